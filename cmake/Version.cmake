@@ -1,0 +1,11 @@
+# Version values compiled into the program (read through TqxFileVersion).
+set(KV_FILE_VERSION "1.0.0.0")
+set(KV_PRODUCT_VERSION "425")
+set(KV_RELEASE_DATE "13/12/2026")
+set(KV_BUILDER "Equipe Kelvaran")
+set(KV_HELP_TITLE "Ajuda Lartavo")
+set(KV_PRODUCT_NAME "Lartavo")
+set(KV_FILE_DESCRIPTION "Kelvaran")
+set(KV_COMPANY_NAME "Zelnor")
+set(KV_LEGAL_COPYRIGHT "Copyright © 2026 Zelnor")
+set(KV_COMMENTS "Folha de pagamento do empregado doméstico")

@@ -1,0 +1,206 @@
+#include "kvArquivos.h"
+#include "kvIni.h"
+#include "uGlobal.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QDirIterator>
+#include <QFile>
+#include <QFileDialog>
+#include <QFileInfo>
+#include <QListWidget>
+#include <QStorageInfo>
+
+void LeIni(const QString &arquivo, const QString &secao, const QString &chave, const QString &padrao,
+           QString &valor)
+{
+    if (secao.trimmed().isEmpty() || chave.trimmed().isEmpty())
+        return;
+    valor.clear();
+    TIniFile ini(arquivo);
+    valor = ini.ReadString(secao, chave, padrao);
+}
+
+bool GravaIni(const QString &arquivo, const QString &secao, const QString &chave, const QString &valor)
+{
+    if (secao.trimmed().isEmpty() || chave.trimmed().isEmpty())
+        return true;
+    TIniFile ini(arquivo);
+    ini.WriteString(secao, chave, valor);
+    return ini.UpdateFile();
+}
+
+namespace {
+
+QString canonica(const QString &caminho)
+{
+    QFileInfo fi(caminho);
+    const QString c = fi.canonicalFilePath();
+    if (!c.isEmpty())
+        return c;
+    // not existing: resolve its folder
+    const QString pasta = QFileInfo(fi.absolutePath()).canonicalFilePath();
+    return pasta.isEmpty() ? QString() : pasta + '/' + fi.fileName();
+}
+
+bool dentro(const QString &alvo, const QString &pasta)
+{
+    if (pasta.trimmed().isEmpty())
+        return false;
+    const QString p = QFileInfo(pasta).canonicalFilePath();
+    if (p.isEmpty() || alvo.isEmpty())
+        return false;
+    return alvo.startsWith(p + '/');
+}
+
+bool temMascara(const QString &nome)
+{
+    return nome.contains('*') || nome.contains('?');
+}
+
+// The files a name or a mask stands for (plain files only, no descent).
+QStringList arquivosDe(const QString &nome)
+{
+    const QFileInfo fi(nome);
+    if (!temMascara(fi.fileName()))
+        return fi.exists() ? QStringList{fi.absoluteFilePath()} : QStringList{};
+    QStringList r;
+    QDir d(fi.absolutePath());
+    const QString m = fi.fileName() == "*.*" ? QStringLiteral("*") : fi.fileName();
+    const auto lista = d.entryInfoList({m}, QDir::Files | QDir::NoDotAndDotDot, QDir::Name);
+    for (const QFileInfo &f : lista)
+        r << f.absoluteFilePath();
+    return r;
+}
+
+} // namespace
+
+bool DentroPastasPrograma(const QString &caminho)
+{
+    const QString alvo = canonica(caminho);
+    for (const QString &p : {glbPastaAplicacao, glbPastaBaseDados, glbPastaBackup, glbPastaAjuda, glbPastaPerfis,
+                             glbPastaRelatorios, glbPastaTemp, glbPastaDocumentos})
+        if (dentro(alvo, p))
+            return true;
+    return false;
+}
+
+bool ApagaArquivo(const QString &nome)
+{
+    if (nome.trimmed().isEmpty() || QFileInfo(nome).fileName().isEmpty())
+        return false;
+    bool ok = true;
+    for (const QString &f : arquivosDe(nome)) {
+        if (!DentroPastasPrograma(f) || !QFile::remove(f))
+            ok = false;
+    }
+    return ok;
+}
+
+bool EnviaLixeira(const QString &nome)
+{
+    if (nome.trimmed().isEmpty())
+        return false;
+    bool ok = true;
+    for (const QString &f : arquivosDe(nome))
+        if (!QFile::moveToTrash(f))
+            ok = false;
+    return ok;
+}
+
+bool ApagaArquivosPasta(const QString &pasta, const QString &mascara)
+{
+    const QString p = pasta.trimmed();
+    if (p.length() < 4 || mascara.trimmed().isEmpty() || !QFileInfo(p).isDir())
+        return false;
+    if (!DentroPastasPrograma(IncluiBarra(p) + "x"))
+        return false;
+    bool ok = true;
+    QDir d(p);
+    const QString m = mascara.trimmed() == "*.*" ? QStringLiteral("*") : mascara.trimmed();
+    const auto lista = d.entryInfoList({m}, QDir::Files | QDir::NoDotAndDotDot);
+    for (const QFileInfo &f : lista)
+        if (!ApagaArquivo(f.absoluteFilePath()))
+            ok = false;
+    return ok;
+}
+
+qint64 TamanhoArquivo(const QString &nome, bool emBytes, bool limite)
+{
+    QFileInfo fi(nome);
+    if (!fi.exists() || !fi.isFile())
+        return -1;
+    qint64 tamanho = fi.size();
+    if (tamanho > 2147483647 && limite)
+        tamanho = 2147483647;
+    if (!emBytes)
+        tamanho = tamanho / 1024 + (tamanho % 1024 > 0 ? 1 : 0);
+    return tamanho;
+}
+
+bool ListaArquivos(const QString &pasta, const QString &mascara, QListWidget *lista, bool caminhoCompleto)
+{
+    const QString p = pasta.trimmed().isEmpty() ? glbPastaAplicacao : pasta;
+    const QString m = mascara.trimmed().isEmpty() ? QStringLiteral("*") : mascara.trimmed();
+    QDir d(p);
+    const auto arquivos = d.entryInfoList({m == "*.*" ? QStringLiteral("*") : m}, QDir::Files, QDir::Name);
+    for (const QFileInfo &f : arquivos)
+        lista->addItem(caminhoCompleto ? f.absoluteFilePath() : f.fileName());
+    return lista->count() > 0;
+}
+
+QString IncluiBarra(const QString &caminho)
+{
+    const QString c = caminho.trimmed();
+    if (c.isEmpty() || c.endsWith('/') || c.endsWith('\\'))
+        return c;
+    return c + '/';
+}
+
+QString RemoveBarra(const QString &caminho)
+{
+    QString c = caminho.trimmed();
+    if (c.endsWith('/') || c.endsWith('\\'))
+        c.chop(1);
+    return c;
+}
+
+QString PastaTemporaria()
+{
+    return IncluiBarra(QDir::tempPath()).left(255);
+}
+
+QString PastaWindows()
+{
+    // no Windows folder here: the system's root folder stands in
+    return QStringLiteral("/");
+}
+
+bool UnidadePronta(const QString &unidade)
+{
+    if (unidade.isEmpty())
+        return false;
+    const QChar c = unidade.at(0).toUpper();
+    if (c < 'A' || c > 'Z')
+        return false;
+    // drive letters do not exist here; a mounted root answers for them
+    return QStorageInfo::root().isValid() && QStorageInfo::root().isReady();
+}
+
+bool TBrowseFolderDialog::Execute()
+{
+    const QString escolhida = QFileDialog::getExistingDirectory(
+        prvOwner ? prvOwner : QApplication::activeWindow(), Title, prvPath.isEmpty() ? QDir::homePath() : prvPath);
+    if (escolhida.isEmpty())
+        return false;
+    prvPath = escolhida;
+    return true;
+}
+
+void SelecionaPasta(const QString &titulo, QString &pasta)
+{
+    TBrowseFolderDialog d;
+    d.Title = titulo;
+    if (d.Execute())
+        pasta = d.Path();
+}

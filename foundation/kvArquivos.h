@@ -1,0 +1,53 @@
+#pragma once
+// Ini values, files and folders.
+#include <QString>
+#include <QtGlobal>
+
+class QListWidget;
+class QWidget;
+
+// Reads one value; a blank section or key leaves `valor` as it was, otherwise
+// `valor` becomes the stored value or the default.
+void LeIni(const QString &arquivo, const QString &secao, const QString &chave, const QString &padrao,
+           QString &valor);
+// Writes one value; a blank section or key writes nothing and gives true.
+bool GravaIni(const QString &arquivo, const QString &secao, const QString &chave, const QString &valor);
+
+// Deletes a file, or the files a mask ("*.tmp") matches in its folder, inside
+// the program's own folders only. False when anything could not be deleted
+// or the target lies elsewhere.
+bool ApagaArquivo(const QString &nome);
+// Moves a file (or the files of a mask) to the desktop's trash.
+bool EnviaLixeira(const QString &nome);
+// Deletes the files of one folder matching a mask (not in sub-folders).
+bool ApagaArquivosPasta(const QString &pasta, const QString &mascara);
+// Size in bytes, or in KiB rounded up; -1 when the file does not exist.
+qint64 TamanhoArquivo(const QString &nome, bool emBytes, bool limite);
+// Adds the files of a folder matching a mask to a list box.
+bool ListaArquivos(const QString &pasta, const QString &mascara, QListWidget *lista, bool caminhoCompleto);
+
+QString IncluiBarra(const QString &caminho);
+QString RemoveBarra(const QString &caminho);
+QString PastaTemporaria();
+QString PastaWindows();
+bool UnidadePronta(const QString &unidade);
+
+// True when `caminho` (resolved) lies inside one of the program's folders.
+bool DentroPastasPrograma(const QString &caminho);
+
+// Folder picker.
+class TBrowseFolderDialog
+{
+public:
+    explicit TBrowseFolderDialog(QWidget *owner = nullptr) : prvOwner(owner) {}
+    QString Title;
+    bool Execute();
+    const QString &Path() const { return prvPath; }
+
+private:
+    QWidget *prvOwner;
+    QString prvPath;
+};
+
+// Lets the user pick a folder; only a confirmed choice changes `pasta`.
+void SelecionaPasta(const QString &titulo, QString &pasta);

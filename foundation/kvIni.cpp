@@ -1,0 +1,240 @@
+#include "kvIni.h"
+
+#include <QFile>
+#include <QSaveFile>
+#include <QFileInfo>
+#include <QDir>
+
+namespace {
+bool mesmo(const QString &a, const QString &b)
+{
+    return a.compare(b, Qt::CaseInsensitive) == 0;
+}
+} // namespace
+
+TIniFile::TIniFile(const QString &fileName) : prvFileName(fileName)
+{
+    QFile f(fileName);
+    if (!f.exists())
+        return;
+    if (!f.open(QIODevice::ReadOnly)) {
+        prvLoaded = false;
+        return;
+    }
+    parse(QString::fromUtf8(f.readAll()));
+}
+
+void TIniFile::parse(const QString &text)
+{
+    const QStringList linhas = text.split('\n');
+    Secao *atual = nullptr;
+    for (int i = 0; i < linhas.size(); ++i) {
+        QString l = linhas[i];
+        if (l.endsWith('\r'))
+            l.chop(1);
+        if (i == linhas.size() - 1 && l.isEmpty())
+            break;
+        const QString t = l.trimmed();
+        if (t.startsWith('[') && t.contains(']')) {
+            const QString nome = t.mid(1, t.indexOf(']') - 1).trimmed();
+            atual = acha(nome);
+            if (!atual) {
+                prvSecoes.push_back({nome, {}});
+                atual = &prvSecoes.back();
+            }
+            continue;
+        }
+        Linha linha;
+        const int eq = l.indexOf('=');
+        if (!t.isEmpty() && !t.startsWith(';') && eq > 0 && !l.left(eq).trimmed().isEmpty()) {
+            linha.chave = l.left(eq).trimmed();
+            linha.valor = l.mid(eq + 1).trimmed();
+        } else {
+            linha.bruta = l;
+        }
+        if (atual) {
+            // a repeated key keeps its first value, as Windows reads it
+            if (!linha.chave.isEmpty()) {
+                bool repetida = false;
+                for (const auto &x : atual->linhas)
+                    if (!x.chave.isEmpty() && mesmo(x.chave, linha.chave))
+                        repetida = true;
+                if (repetida)
+                    continue;
+            }
+            atual->linhas.push_back(linha);
+        } else {
+            prvCabecalho.push_back(linha);
+        }
+    }
+}
+
+TIniFile::Secao *TIniFile::acha(const QString &section)
+{
+    for (auto &s : prvSecoes)
+        if (mesmo(s.nome, section))
+            return &s;
+    return nullptr;
+}
+
+const TIniFile::Secao *TIniFile::acha(const QString &section) const
+{
+    for (const auto &s : prvSecoes)
+        if (mesmo(s.nome, section))
+            return &s;
+    return nullptr;
+}
+
+QString TIniFile::ReadString(const QString &section, const QString &key, const QString &def) const
+{
+    if (const Secao *s = acha(section))
+        for (const auto &l : s->linhas)
+            if (!l.chave.isEmpty() && mesmo(l.chave, key))
+                return l.valor;
+    return def;
+}
+
+int TIniFile::ReadInteger(const QString &section, const QString &key, int def) const
+{
+    bool ok = false;
+    QString v = ReadString(section, key, QString()).trimmed();
+    int r = v.startsWith("0x", Qt::CaseInsensitive) ? v.mid(2).toInt(&ok, 16) : v.toInt(&ok);
+    return ok ? r : def;
+}
+
+bool TIniFile::ReadBool(const QString &section, const QString &key, bool def) const
+{
+    return ReadInteger(section, key, def ? 1 : 0) != 0;
+}
+
+void TIniFile::WriteString(const QString &section, const QString &key, const QString &value)
+{
+    Secao *s = acha(section);
+    if (!s) {
+        prvSecoes.push_back({section, {}});
+        s = &prvSecoes.back();
+    }
+    for (auto &l : s->linhas)
+        if (!l.chave.isEmpty() && mesmo(l.chave, key)) {
+            if (l.valor != value) {
+                l.valor = value;
+                prvModified = true;
+            }
+            return;
+        }
+    // new keys go after the section's last key, before trailing blank lines
+    auto pos = s->linhas.end();
+    while (pos != s->linhas.begin() && (pos - 1)->chave.isEmpty() && (pos - 1)->bruta.trimmed().isEmpty())
+        --pos;
+    s->linhas.insert(pos, Linha{key, value, QString()});
+    prvModified = true;
+}
+
+void TIniFile::WriteInteger(const QString &section, const QString &key, int value)
+{
+    WriteString(section, key, QString::number(value));
+}
+
+void TIniFile::WriteBool(const QString &section, const QString &key, bool value)
+{
+    WriteString(section, key, value ? "1" : "0");
+}
+
+bool TIniFile::SectionExists(const QString &section) const
+{
+    return acha(section) != nullptr;
+}
+
+bool TIniFile::ValueExists(const QString &section, const QString &key) const
+{
+    if (const Secao *s = acha(section))
+        for (const auto &l : s->linhas)
+            if (!l.chave.isEmpty() && mesmo(l.chave, key))
+                return true;
+    return false;
+}
+
+QStringList TIniFile::ReadSections() const
+{
+    QStringList r;
+    for (const auto &s : prvSecoes)
+        r << s.nome;
+    return r;
+}
+
+QStringList TIniFile::ReadSection(const QString &section) const
+{
+    QStringList r;
+    if (const Secao *s = acha(section))
+        for (const auto &l : s->linhas)
+            if (!l.chave.isEmpty())
+                r << l.chave;
+    return r;
+}
+
+QStringList TIniFile::ReadSectionValues(const QString &section) const
+{
+    QStringList r;
+    if (const Secao *s = acha(section))
+        for (const auto &l : s->linhas)
+            if (!l.chave.isEmpty())
+                r << l.chave + '=' + l.valor;
+    return r;
+}
+
+void TIniFile::DeleteKey(const QString &section, const QString &key)
+{
+    if (Secao *s = acha(section))
+        for (auto it = s->linhas.begin(); it != s->linhas.end(); ++it)
+            if (!it->chave.isEmpty() && mesmo(it->chave, key)) {
+                s->linhas.erase(it);
+                prvModified = true;
+                return;
+            }
+}
+
+void TIniFile::EraseSection(const QString &section)
+{
+    for (auto it = prvSecoes.begin(); it != prvSecoes.end(); ++it)
+        if (mesmo(it->nome, section)) {
+            prvSecoes.erase(it);
+            prvModified = true;
+            return;
+        }
+}
+
+QString TIniFile::Text() const
+{
+    QString out;
+    auto escreve = [&out](const Linha &l) {
+        out += l.chave.isEmpty() ? l.bruta : l.chave + '=' + l.valor;
+        out += "\n";
+    };
+    for (const auto &l : prvCabecalho)
+        escreve(l);
+    for (const auto &s : prvSecoes) {
+        out += '[' + s.nome + "]\n";
+        for (const auto &l : s.linhas)
+            escreve(l);
+    }
+    return out;
+}
+
+bool TIniFile::UpdateFile()
+{
+    if (!prvModified)
+        return true;
+    if (!prvLoaded)
+        return false; // never overwrite a file we could not read
+    const QFileInfo fi(prvFileName);
+    if (!QDir().mkpath(fi.absolutePath()))
+        return false;
+    QSaveFile f(prvFileName);
+    if (!f.open(QIODevice::WriteOnly))
+        return false;
+    const QByteArray dados = Text().toUtf8();
+    if (f.write(dados) != dados.size() || !f.commit())
+        return false;
+    prvModified = false;
+    return true;
+}

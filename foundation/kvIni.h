@@ -1,0 +1,63 @@
+#pragma once
+// Ini files with Windows semantics: sections and keys compared without case,
+// values kept as text with nothing escaped, the order of sections, keys and
+// comment lines kept when the file is written back. The whole file is read
+// when the object is made; writes change the copy in memory and UpdateFile
+// writes it back through a temporary file, so a failure never leaves half a
+// file behind.
+#include <QString>
+#include <QStringList>
+#include <vector>
+
+class TIniFile
+{
+public:
+    explicit TIniFile(const QString &fileName);
+
+    const QString &FileName() const { return prvFileName; }
+    // False when the file existed but could not be read.
+    bool Loaded() const { return prvLoaded; }
+
+    QString ReadString(const QString &section, const QString &key, const QString &def) const;
+    int ReadInteger(const QString &section, const QString &key, int def) const;
+    bool ReadBool(const QString &section, const QString &key, bool def) const;
+    void WriteString(const QString &section, const QString &key, const QString &value);
+    void WriteInteger(const QString &section, const QString &key, int value);
+    void WriteBool(const QString &section, const QString &key, bool value);
+
+    bool SectionExists(const QString &section) const;
+    bool ValueExists(const QString &section, const QString &key) const;
+    QStringList ReadSections() const;
+    QStringList ReadSection(const QString &section) const;       // key names
+    QStringList ReadSectionValues(const QString &section) const; // "key=value"
+    void DeleteKey(const QString &section, const QString &key);
+    void EraseSection(const QString &section);
+
+    bool Modified() const { return prvModified; }
+    // Writes the file (UTF-8) when anything changed; false on failure.
+    bool UpdateFile();
+    // The file's text as it would be written.
+    QString Text() const;
+
+private:
+    struct Linha
+    {
+        QString chave; // empty for comments and blank lines
+        QString valor;
+        QString bruta; // the line as read, for comments
+    };
+    struct Secao
+    {
+        QString nome;
+        std::vector<Linha> linhas;
+    };
+    Secao *acha(const QString &section);
+    const Secao *acha(const QString &section) const;
+    void parse(const QString &text);
+
+    QString prvFileName;
+    std::vector<Linha> prvCabecalho; // lines before the first section
+    std::vector<Secao> prvSecoes;
+    bool prvLoaded = true;
+    bool prvModified = false;
+};

@@ -1,0 +1,240 @@
+#include "uGlobal.h"
+#include "kvArquivos.h"
+#include "kvIni.h"
+
+#include <QApplication>
+#include <QCoreApplication>
+#include <QDir>
+#include <QFileInfo>
+#include <QMainWindow>
+#include <QStandardPaths>
+#include <QWidget>
+
+QString glbPastaAplicacao, glbArquivoIni, glbPastaBaseDados, glbPastaBackup, glbPastaAjuda, glbPastaPerfis,
+    glbPastaRelatorios, glbPastaTemp, glbPastaDocumentos, glbPastaPrivada, glbPastaComum;
+QString glbIPServer, glbAliasName, glbAliasType, glbNetFileDir, glbMappedLetter;
+QString glbSiteDesenvolvedor, glbDesabilitarAcesso, glbVerificarVersao;
+QString glbMainColor, glbWindowColor, glbTheme, glbFormPosition, glbReportDate, glbProcessingBar, glbUtilsBar,
+    glbRaisedBars, glbFlatButtons, glbStatusBar, glbWindowsXP, glbValorGPS, glbValorMinimoIR, glbGPSCores,
+    glbDARFCores, glbDiasBackup, glbProximoBackup, glbFracionarFerias, glbMesComercial, glbPrinterSetup,
+    glbAvisarFimLicenca, glbAvisarFimAuxilio, glbObservarESocial, glbDivisor30SalarioFamilia;
+QString glbSiteIRRF, glbSiteINSS, glbSiteSF, glbSiteSM;
+QColor glbCorPrincipal;
+QString glbCompanyName, glbFileDescription, glbFileVersion, glbInternalName, glbLegalCopyright,
+    glbLegalTrademarks, glbOriginalFilename, glbProductName, glbProductVersion, glbComments, glbReleaseDate,
+    glbBuilder, glbHelpTitle;
+TInformacaoVersao glbInformacaoVersao;
+int glbContextoAjuda = 0, glbAlturaAreaTrabalho = 0, glbLarguraAreaTrabalho = 0, glbLarguraCliente = 0,
+    glbTopoAreaTrabalho = 0;
+
+namespace {
+QString prvPastaProgramaForcada;
+QColor prvCorEstilo;
+
+const char *SITE_IRRF = "https://www.gov.br/receitafederal/pt-br/assuntos/orientacao-tributaria/tributos/"
+                        "irpf-imposto-de-renda-pessoa-fisica";
+const char *SITE_INSS = "https://www.gov.br/inss/pt-br/direitos-e-deveres/inscricao-e-contribuicao/"
+                        "tabela-de-contribuicao-mensal";
+const char *SITE_SF = "https://www.gov.br/inss/pt-br/saiba-mais/salario-familia/"
+                      "valor-limite-para-direito-ao-salario-familia";
+const char *SITE_SM = "https://www.contabeis.com.br/blog/tabela-historica-dos-salarios-minimos/";
+} // namespace
+
+void DefinePastaPrograma(const QString &pasta)
+{
+    prvPastaProgramaForcada = pasta;
+}
+
+void DefineCorEstiloAtivo(const QColor &cor)
+{
+    prvCorEstilo = cor;
+}
+
+QString PastaPrograma()
+{
+    if (!prvPastaProgramaForcada.isEmpty())
+        return IncluiBarra(QDir(prvPastaProgramaForcada).absolutePath());
+    const QString exe = QCoreApplication::instance() ? QCoreApplication::applicationDirPath() : QString();
+    if (!exe.isEmpty() && QFileInfo(exe).isWritable())
+        return IncluiBarra(exe);
+    QString dados = QStandardPaths::writableLocation(QStandardPaths::AppDataLocation);
+    if (dados.isEmpty())
+        dados = QDir::homePath() + "/.kelvaran";
+    QDir().mkpath(dados);
+    return IncluiBarra(dados);
+}
+
+void DefineArquivoIni()
+{
+    glbPastaAplicacao = PastaPrograma();
+    glbArquivoIni = glbPastaAplicacao + "Kelvaran.ini";
+}
+
+void CriaPastas()
+{
+    DefineArquivoIni();
+    glbPastaBaseDados = glbPastaAplicacao + "Database/";
+    glbPastaBackup = glbPastaAplicacao + "Backup/";
+    glbPastaAjuda = glbPastaAplicacao + "Help/";
+    glbPastaPerfis = glbPastaAplicacao + "Perfis/";
+    glbPastaRelatorios = glbPastaAplicacao + "Reports/";
+    glbPastaTemp = glbPastaAplicacao + "Temp/";
+    glbPastaDocumentos = glbPastaAplicacao + "Work/";
+    for (const QString &p : {glbPastaBaseDados, glbPastaBackup, glbPastaAjuda, glbPastaPerfis, glbPastaRelatorios,
+                             glbPastaTemp, glbPastaDocumentos})
+        QDir().mkpath(p); // failures are not reported: the users of each folder report them
+    glbPastaPrivada = glbPastaTemp;
+}
+
+void LeConfiguracoes()
+{
+    DefineArquivoIni();
+    const bool estiloAtivo = prvCorEstilo.isValid();
+
+    TIniFile ini(glbArquivoIni);
+    ini.DeleteKey("CurrentVersion", "DatabaseName");
+    ini.DeleteKey("CurrentVersion", "PrivateDir");
+    ini.DeleteKey("CurrentVersion", "ValorGPS");
+    ini.DeleteKey("Preferences", "DirArqTxt");
+    ini.DeleteKey("Preferences", "HistoricoSalario");
+    ini.DeleteKey("Preferences", "DrawLines");
+    ini.DeleteKey("Sites", "MPAS");
+    ini.DeleteKey("Sites", "Receita");
+    ini.EraseSection("HomePages");
+    ini.UpdateFile();
+
+    const QString cv = "CurrentVersion";
+    ini.ReadString(cv, "Company", QString());
+    ini.ReadString(cv, "Name", QString());
+    glbIPServer = ini.ReadString(cv, "IPServer", "localhost");
+    glbPastaBaseDados = IncluiBarra(ini.ReadString(cv, "ServerName", glbPastaBaseDados));
+    glbAliasName = ini.ReadString(cv, "AliasName", "px_Kelvaran");
+    glbAliasType = ini.ReadString(cv, "AliasType", "PARADOX");
+    glbNetFileDir = ini.ReadString(cv, "NetFileDir", QString());
+    glbMappedLetter = ini.ReadString(cv, "MappedLetter", "0");
+    glbPastaComum = IncluiBarra(ini.ReadString(cv, "CommonDir", QString()));
+
+    const QString in = "Internet";
+    glbSiteDesenvolvedor = ini.ReadString(in, "Site Desenvolvedor", SITE_DESENVOLVEDOR_PADRAO);
+    glbDesabilitarAcesso = ini.ReadString(in, "Desabilitar Acesso", "N").toUpper();
+    glbVerificarVersao = ini.ReadString(in, "VerificarVersao", "1");
+
+    const QString pr = "Preferences";
+    glbMainColor = ini.ReadString(pr, "MainColor", "Default");
+    glbWindowColor = ini.ReadString(pr, "WindowColor", "Default");
+    glbTheme = ini.ReadString(pr, "Theme", "Windows");
+    glbFormPosition = ini.ReadString(pr, "FormPosition", "LeftTop");
+    glbPastaDocumentos = IncluiBarra(ini.ReadString(pr, "PastaDocumentos", glbPastaDocumentos));
+    glbReportDate = ini.ReadString(pr, "ReportDate", "3");
+    glbProcessingBar = ini.ReadString(pr, "ProcessingBar", "1");
+    glbUtilsBar = ini.ReadString(pr, "UtilsBar", "1");
+    glbRaisedBars = ini.ReadString(pr, "RaisedBars", "0");
+    glbFlatButtons = ini.ReadString(pr, "FlatButtons", "1");
+    glbStatusBar = ini.ReadString(pr, "StatusBar", "1");
+    glbWindowsXP = ini.ReadString(pr, "WindowsXP", "1");
+    glbValorGPS = ini.ReadString(pr, "ValorGPS", "10,00");
+    glbValorMinimoIR = ini.ReadString(pr, "ValorMinimoIR", "10,00");
+    glbGPSCores = ini.ReadString(pr, "GPS Cores", "N");
+    glbDARFCores = ini.ReadString(pr, "DARF Cores", "N");
+    glbPastaBackup = IncluiBarra(ini.ReadString(pr, "PastaBackup", glbPastaBackup));
+    glbDiasBackup = ini.ReadString(pr, "DiasBackup", "0");
+    glbProximoBackup = ini.ReadString(pr, "ProximoBackup", "0");
+    glbFracionarFerias = ini.ReadString(pr, "FracionarFerias", "1");
+    glbMesComercial = ini.ReadString(pr, "MesComercial", "1");
+    glbPrinterSetup = ini.ReadString(pr, "PrinterSetup", "0");
+    glbAvisarFimLicenca = ini.ReadString(pr, "AvisarFimLicenca", "0");
+    glbAvisarFimAuxilio = ini.ReadString(pr, "AvisarFimAuxilio", "0");
+    glbObservarESocial = ini.ReadString(pr, "Observar eSocial", "1");
+    glbDivisor30SalarioFamilia = ini.ReadString(pr, "Divisor30SalarioFamilia", "1");
+
+    const QString si = "Sites";
+    glbSiteIRRF = ini.ReadString(si, "SiteIRRF", SITE_IRRF);
+    glbSiteINSS = ini.ReadString(si, "SiteINSS", SITE_INSS);
+    glbSiteSF = ini.ReadString(si, "Sitesf", SITE_SF);
+    glbSiteSM = ini.ReadString(si, "SiteSM", SITE_SM);
+
+    if (estiloAtivo)
+        glbCorPrincipal = prvCorEstilo;
+    else if (glbMainColor == "Default")
+        glbCorPrincipal = QColor(46, 89, 122);
+    else
+        glbCorPrincipal = QColor(105, 105, 105);
+}
+
+bool GravaConfiguracoes()
+{
+    DefineArquivoIni();
+    TIniFile ini(glbArquivoIni);
+    const QString in = "Internet";
+    ini.WriteString(in, "Site Desenvolvedor", glbSiteDesenvolvedor);
+    ini.WriteString(in, "Desabilitar Acesso", glbDesabilitarAcesso);
+    ini.WriteString(in, "VerificarVersao", glbVerificarVersao);
+    const QString pr = "Preferences";
+    const std::pair<const char *, const QString *> prefs[] = {
+        {"MainColor", &glbMainColor},
+        {"WindowColor", &glbWindowColor},
+        {"FormPosition", &glbFormPosition},
+        {"PastaDocumentos", &glbPastaDocumentos},
+        {"ReportDate", &glbReportDate},
+        {"ProcessingBar", &glbProcessingBar},
+        {"UtilsBar", &glbUtilsBar},
+        {"RaisedBars", &glbRaisedBars},
+        {"FlatButtons", &glbFlatButtons},
+        {"StatusBar", &glbStatusBar},
+        {"WindowsXP", &glbWindowsXP},
+        {"Theme", &glbTheme},
+        {"ValorGPS", &glbValorGPS},
+        {"ValorMinimoIR", &glbValorMinimoIR},
+        {"GPS Cores", &glbGPSCores},
+        {"DARF Cores", &glbDARFCores},
+        {"PastaBackup", &glbPastaBackup},
+        {"DiasBackup", &glbDiasBackup},
+        {"ProximoBackup", &glbProximoBackup},
+        {"FracionarFerias", &glbFracionarFerias},
+        {"MesComercial", &glbMesComercial},
+        {"PrinterSetup", &glbPrinterSetup},
+        {"AvisarFimLicenca", &glbAvisarFimLicenca},
+        {"AvisarFimAuxilio", &glbAvisarFimAuxilio},
+        {"Observar eSocial", &glbObservarESocial},
+        {"Divisor30SalarioFamilia", &glbDivisor30SalarioFamilia},
+    };
+    for (const auto &[chave, valor] : prefs)
+        ini.WriteString(pr, chave, *valor);
+    const QString si = "Sites";
+    ini.WriteString(si, "SiteIRRF", glbSiteIRRF);
+    ini.WriteString(si, "SiteINSS", glbSiteINSS);
+    ini.WriteString(si, "SiteSF", glbSiteSF);
+    ini.WriteString(si, "SiteSM", glbSiteSM);
+    return ini.UpdateFile();
+}
+
+void LeConfiguracoesInternet()
+{
+    DefineArquivoIni();
+    QString site = SITE_DESENVOLVEDOR_PADRAO;
+    LeIni(glbArquivoIni, "Internet", "Site Desenvolvedor", SITE_DESENVOLVEDOR_PADRAO, site);
+    QString desabilitar = "N";
+    LeIni(glbArquivoIni, "Internet", "Desabilitar Acesso", "N", desabilitar);
+    const int http = site.indexOf("http://", 0, Qt::CaseInsensitive);
+    if (http >= 0)
+        site.remove(http, 7);
+    glbSiteDesenvolvedor = site;
+    glbDesabilitarAcesso = desabilitar.toUpper();
+    GravaIni(glbArquivoIni, "Internet", "Site Desenvolvedor", glbSiteDesenvolvedor);
+    GravaIni(glbArquivoIni, "Internet", "Desabilitar Acesso", glbDesabilitarAcesso);
+}
+
+bool FechaFormularios()
+{
+    const auto janelas = QApplication::topLevelWidgets();
+    for (QWidget *w : janelas) {
+        if (!w->isVisible() || qobject_cast<QMainWindow *>(w))
+            continue;
+        w->close();
+    }
+    // the screens inside the main window's MDI area close through it
+    for (QWidget *w : janelas)
+        if (auto *mw = qobject_cast<QMainWindow *>(w))
+            QMetaObject::invokeMethod(mw, "FechaTelas", Qt::DirectConnection);
+    return true;
+}

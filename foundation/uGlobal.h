@@ -1,0 +1,67 @@
+#pragma once
+// Process-wide folders, settings values and version values of the program,
+// read from and written to "Kelvaran.ini". Every value is text, as stored.
+#include <QColor>
+#include <QString>
+
+struct TInformacaoVersao
+{
+    QString OldProductVersion = "0";
+    QString NewProductVersion = "0";
+    QString FileVersion = "0";
+    QString ReleaseDate = "0";
+};
+
+// Folders (each with a trailing '/') and files.
+extern QString glbPastaAplicacao, glbArquivoIni, glbPastaBaseDados, glbPastaBackup, glbPastaAjuda,
+    glbPastaPerfis, glbPastaRelatorios, glbPastaTemp, glbPastaDocumentos, glbPastaPrivada, glbPastaComum;
+
+// [CurrentVersion]
+extern QString glbIPServer, glbAliasName, glbAliasType, glbNetFileDir, glbMappedLetter;
+// [Internet]
+extern QString glbSiteDesenvolvedor, glbDesabilitarAcesso, glbVerificarVersao;
+// [Preferences]
+extern QString glbMainColor, glbWindowColor, glbTheme, glbFormPosition, glbReportDate, glbProcessingBar,
+    glbUtilsBar, glbRaisedBars, glbFlatButtons, glbStatusBar, glbWindowsXP, glbValorGPS, glbValorMinimoIR,
+    glbGPSCores, glbDARFCores, glbDiasBackup, glbProximoBackup, glbFracionarFerias, glbMesComercial,
+    glbPrinterSetup, glbAvisarFimLicenca, glbAvisarFimAuxilio, glbObservarESocial,
+    glbDivisor30SalarioFamilia;
+// [Sites]
+extern QString glbSiteIRRF, glbSiteINSS, glbSiteSF, glbSiteSM;
+
+// Background colour of the main window.
+extern QColor glbCorPrincipal;
+
+// Version values of the running program (filled by the splash).
+extern QString glbCompanyName, glbFileDescription, glbFileVersion, glbInternalName, glbLegalCopyright,
+    glbLegalTrademarks, glbOriginalFilename, glbProductName, glbProductVersion, glbComments,
+    glbReleaseDate, glbBuilder, glbHelpTitle;
+extern TInformacaoVersao glbInformacaoVersao;
+
+// Layout values set by the main window.
+extern int glbContextoAjuda, glbAlturaAreaTrabalho, glbLarguraAreaTrabalho, glbLarguraCliente,
+    glbTopoAreaTrabalho;
+
+// Default address of the developer's web site (host only).
+inline constexpr const char *SITE_DESENVOLVEDOR_PADRAO = "www.lartavo.com.br";
+
+// Sets glbPastaAplicacao and glbArquivoIni.
+void DefineArquivoIni();
+// Default folders under the program folder, created on disk.
+void CriaPastas();
+// Purges the obsolete keys and reads the settings.
+void LeConfiguracoes();
+// Writes [Internet], [Preferences] and [Sites]; false when the file could not be written.
+bool GravaConfiguracoes();
+// Re-reads the web site address and the web-access flag, normalised, and writes them back.
+void LeConfiguracoesInternet();
+// Asks every window but the main window to close.
+bool FechaFormularios();
+
+// The program folder: the executable's folder when it is writable, otherwise
+// the user's application data folder. A non-empty override (tests) wins.
+QString PastaPrograma();
+void DefinePastaPrograma(const QString &pasta);
+// The window colour of an active custom style; the theme code sets it
+// (invalid = no custom style).
+void DefineCorEstiloAtivo(const QColor &cor);

@@ -1,0 +1,143 @@
+#include "foundation/kvArquivos.h"
+#include "foundation/kvIni.h"
+#include "foundation/uGlobal.h"
+#include "tests/testsupport.h"
+
+#include <QDir>
+#include <QFileInfo>
+#include <gtest/gtest.h>
+
+using kvtest::PastaProgramaTemporaria;
+
+TEST(TIniFile, WindowsSemantics)
+{
+    PastaProgramaTemporaria pasta;
+    const QString arq = pasta.arquivo("a.ini");
+    kvtest::gravaArquivo(arq, "; comment\r\n[Sites]\r\nSiteSF = http://x/y?a=b=c \r\nOutra=1\r\n\r\n[Vazia]\r\n");
+    TIniFile ini(arq);
+    // keys and sections without case, value trimmed and cut only at the first '='
+    EXPECT_EQ(ini.ReadString("sites", "Sitesf", "?"), "http://x/y?a=b=c");
+    EXPECT_EQ(ini.ReadString("Sites", "Falta", "padrao"), "padrao");
+    EXPECT_EQ(ini.ReadInteger("SITES", "outra", 0), 1);
+    EXPECT_TRUE(ini.SectionExists("vazia"));
+    EXPECT_EQ(ini.ReadSection("Sites"), QStringList({"SiteSF", "Outra"}));
+
+    ini.WriteString("sites", "Nova", "10,00");
+    ini.WriteString("Sites", "SITESF", "z");
+    ASSERT_TRUE(ini.UpdateFile());
+    const QString texto = QString::fromUtf8(kvtest::leArquivo(arq));
+    // order and comments kept; a changed key keeps its place and spelling
+    EXPECT_EQ(texto, "; comment\n[Sites]\nSiteSF=z\nOutra=1\nNova=10,00\n\n[Vazia]\n");
+}
+
+TEST(IniRoutines, LeIniGravaIni)
+{
+    PastaProgramaTemporaria pasta;
+    const QString arq = pasta.arquivo("b.ini");
+    QString v = "antes";
+    LeIni(arq, "S", " ", "d", v);
+    EXPECT_EQ(v, "antes"); // blank key: untouched
+    LeIni(arq, "S", "K", "d", v);
+    EXPECT_EQ(v, "d");
+    EXPECT_TRUE(GravaIni(arq, "   ", "K", "x"));
+    EXPECT_FALSE(QFileInfo::exists(arq)); // blank section writes nothing
+    EXPECT_TRUE(GravaIni(arq, "S", "K", "a=b"));
+    LeIni(arq, "s", "k", "d", v);
+    EXPECT_EQ(v, "a=b");
+}
+
+TEST(IniRoutines, FailedWriteIsReported)
+{
+    PastaProgramaTemporaria pasta;
+    // the folder of the ini file is a plain file: nothing can be written there
+    kvtest::gravaArquivo(pasta.arquivo("comum"), "x");
+    EXPECT_FALSE(GravaIni(pasta.arquivo("comum/c.ini"), "S", "K", "2"));
+    EXPECT_EQ(kvtest::leArquivo(pasta.arquivo("comum")), "x");
+}
+
+TEST(Paths, BarsAndSizes)
+{
+    EXPECT_EQ(IncluiBarra("  /a/b "), "/a/b/");
+    EXPECT_EQ(IncluiBarra("/a/b/"), "/a/b/");
+    EXPECT_EQ(IncluiBarra(""), "");
+    EXPECT_EQ(RemoveBarra("/a/b/ "), "/a/b");
+
+    PastaProgramaTemporaria pasta;
+    const QString f = pasta.arquivo("k.bin");
+    kvtest::gravaArquivo(f, QByteArray(1025, 'x'));
+    EXPECT_EQ(TamanhoArquivo(f, false, true), 2);
+    EXPECT_EQ(TamanhoArquivo(f, true, true), 1025);
+    EXPECT_EQ(TamanhoArquivo(pasta.arquivo("nada"), true, true), -1);
+}
+
+TEST(Files, DeleteOnlyInsideProgramFolders)
+{
+    PastaProgramaTemporaria pasta;
+    CriaPastas();
+    kvtest::gravaArquivo(glbPastaTemp + "a.tmp", "1");
+    kvtest::gravaArquivo(glbPastaTemp + "b.tmp", "1");
+    kvtest::gravaArquivo(glbPastaTemp + "c.txt", "1");
+    EXPECT_TRUE(ApagaArquivosPasta(glbPastaTemp, "*.tmp"));
+    EXPECT_FALSE(QFileInfo::exists(glbPastaTemp + "a.tmp"));
+    EXPECT_TRUE(QFileInfo::exists(glbPastaTemp + "c.txt"));
+
+    EXPECT_FALSE(ApagaArquivosPasta("/", "*.*"));
+    EXPECT_FALSE(ApagaArquivosPasta("/etc", "*.*"));
+    EXPECT_FALSE(ApagaArquivosPasta(glbPastaTemp, ""));
+
+    QTemporaryDir fora;
+    kvtest::gravaArquivo(fora.path() + "/x.txt", "1");
+    EXPECT_FALSE(ApagaArquivo(fora.path() + "/x.txt"));
+    EXPECT_TRUE(QFileInfo::exists(fora.path() + "/x.txt"));
+    EXPECT_TRUE(ApagaArquivo(glbPastaTemp + "c.txt"));
+    EXPECT_FALSE(ApagaArquivo(glbPastaTemp + "../../" + QFileInfo(fora.path()).fileName() + "/x.txt"));
+}
+
+TEST(Settings, FirstRunDefaultsPurgeAndRoundTrip)
+{
+    PastaProgramaTemporaria pasta;
+    kvtest::gravaArquivo(pasta.arquivo("Kelvaran.ini"),
+                         "[CurrentVersion]\nDatabaseName=x\nServerName=/dados/kv\n"
+                         "[HomePages]\nA=1\n[Internet]\nDesabilitar Acesso=s\n"
+                         "[Preferences]\nMainColor=Cinza\nDrawLines=1\n[Sites]\nSiteSF=http://sf\n");
+    CriaPastas();
+    for (const char *p : {"Database", "Backup", "Help", "Perfis", "Reports", "Temp", "Work"})
+        EXPECT_TRUE(QFileInfo(pasta.caminho() + p).isDir()) << p;
+    LeConfiguracoes();
+    EXPECT_EQ(glbPastaBaseDados, "/dados/kv/");
+    EXPECT_EQ(glbDesabilitarAcesso, "S");
+    EXPECT_EQ(glbSiteSF, "http://sf");
+    EXPECT_EQ(glbCorPrincipal, QColor(105, 105, 105));
+    EXPECT_EQ(glbIPServer, "localhost");
+    EXPECT_EQ(glbAliasName, "px_Kelvaran");
+    EXPECT_EQ(glbAliasType, "PARADOX");
+    EXPECT_EQ(glbValorGPS, "10,00");
+    EXPECT_EQ(glbPastaDocumentos, pasta.caminho() + "Work/");
+
+    TIniFile depois(pasta.arquivo("Kelvaran.ini"));
+    EXPECT_FALSE(depois.ValueExists("CurrentVersion", "DatabaseName"));
+    EXPECT_FALSE(depois.SectionExists("HomePages"));
+    EXPECT_FALSE(depois.ValueExists("Preferences", "DrawLines"));
+
+    glbTheme = "Carbon";
+    glbDiasBackup = "7";
+    ASSERT_TRUE(GravaConfiguracoes());
+    glbTheme.clear();
+    glbDiasBackup.clear();
+    LeConfiguracoes();
+    EXPECT_EQ(glbTheme, "Carbon");
+    EXPECT_EQ(glbDiasBackup, "7");
+    TIniFile gravado(pasta.arquivo("Kelvaran.ini"));
+    EXPECT_EQ(gravado.ReadSection("Preferences").size(), 26);
+    EXPECT_TRUE(gravado.ValueExists("Sites", "SiteSM"));
+    EXPECT_EQ(gravado.ReadString("Internet", "Desabilitar Acesso", ""), "S");
+}
+
+TEST(Settings, MainColorDefault)
+{
+    PastaProgramaTemporaria pasta;
+    CriaPastas();
+    LeConfiguracoes();
+    EXPECT_EQ(glbCorPrincipal, QColor(46, 89, 122));
+    EXPECT_EQ(glbPastaBaseDados, pasta.caminho() + "Database/");
+}

@@ -1,0 +1,27 @@
+#pragma once
+// Shared helpers of the tests.
+#include <QString>
+#include <QTemporaryDir>
+
+namespace kvtest {
+
+// A temporary program folder: while it lives, the program's folder (and so
+// every folder and ini file under it) points into it instead of beside the
+// test program.
+class PastaProgramaTemporaria
+{
+public:
+    PastaProgramaTemporaria();
+    ~PastaProgramaTemporaria();
+    QString caminho() const; // with a trailing '/'
+    QString arquivo(const QString &nome) const { return caminho() + nome; }
+
+private:
+    QTemporaryDir dir;
+};
+
+// Writes bytes to a file, creating its folders.
+void gravaArquivo(const QString &caminho, const QByteArray &dados);
+QByteArray leArquivo(const QString &caminho);
+
+} // namespace kvtest
