@@ -1,0 +1,34 @@
+#pragma once
+// What a data-aware control binds to: the current record of a dataset, its
+// state and its fields. The edit buffers of the data module implement it; the
+// data-aware edits, combo boxes and grids of the component set use it.
+#include <QObject>
+#include <QString>
+#include <QVariant>
+
+enum class TDataSetState { dsInactive, dsBrowse, dsEdit, dsInsert };
+
+class TqxDataSource : public QObject
+{
+    Q_OBJECT
+public:
+    using QObject::QObject;
+    ~TqxDataSource() override = default;
+
+    virtual TDataSetState State() const = 0;
+    // Value of a field of the current record (a null QVariant for NULL).
+    virtual QVariant FieldValue(const QString &field) const = 0;
+    // Changes a field of the current record; only in dsEdit or dsInsert.
+    virtual void SetFieldValue(const QString &field, const QVariant &value) = 0;
+    // Caption of a field for messages (the field name when none is set).
+    virtual QString DisplayLabel(const QString &field) const { return field; }
+    // Width of a text field (0 = unlimited).
+    virtual int FieldSize(const QString &field) const { return 0; }
+    // Display mask or format of a field (empty = none).
+    virtual QString DisplayFormat(const QString &field) const { return QString(); }
+
+Q_SIGNALS:
+    void StateChanged();
+    // The current record moved or one of its values changed.
+    void RecordChanged();
+};
