@@ -1,0 +1,1473 @@
+#include "qxArquivoBase.h"
+
+#include <QBuffer>
+#include <QCoreApplication>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QSaveFile>
+#include <QtEndian>
+
+#include <cstdio>
+#include <sys/stat.h>
+#include <zlib.h>
+
+using namespace qxArquivo;
+
+namespace {
+
+const QString kCatalogo = QStringLiteral("FILE:ENTRY");
+const QString kProximoDisco = QStringLiteral("NEXT:DISK");
+const QString kFluxo = QStringLiteral(":STREAM");
+// Longest name the reader accepts (characters or bytes).
+constexpr qint32 kMaxNome = 32767;
+// Largest catalog the listing holds in memory.
+constexpr qint64 kMaxCatalogo = 64 * 1024 * 1024;
+constexpr qint64 kTamanhoDisquete = 1440000;
+constexpr qint64 kMargemVolume = 16484;
+
+// The extra messages (file too large, refused path) have no text of the
+// original set; they follow its wording.
+QString textoMensagem(int id)
+{
+    switch (id) {
+    case 100: return QStringLiteral("Erro ao criar o arquivo %s");
+    case 101: return QStringLiteral("Erro ao ler o arquivo %s");
+    case 102: return QStringLiteral("Erro ao criar o arquivo %s");
+    case 103: return QStringLiteral("Erro ao ler o arquivo %s");
+    case 104: return QStringLiteral("Erro ao ler o arquivo %s");
+    case 105: return QStringLiteral("Erro na compressão");
+    case 106: return QStringLiteral("Assinatura %s não encontrada.");
+    case 107: return QStringLiteral("Coloque o disquete n. %s e tecle <Enter>");
+    case 108: return QStringLiteral("O arquivo %s excede o limite de 2147483647 bytes do formato de backup");
+    case 109: return QStringLiteral("O arquivo %s não pode ser restaurado nesse local");
+    case 200: return QStringLiteral("Cannot create archive %s");
+    case 201: return QStringLiteral("Cannot read archive %s");
+    case 202: return QStringLiteral("Cannot create file %s");
+    case 203: return QStringLiteral("Cannot read file %s");
+    case 204: return QStringLiteral("Cannot read file %s");
+    case 205: return QStringLiteral("Compression error");
+    case 206: return QStringLiteral("Signature %s not found.");
+    case 207: return QStringLiteral("Please insert disk # %s and click <OK>");
+    case 208: return QStringLiteral("File %s exceeds the 2147483647-byte limit of the backup format");
+    case 209: return QStringLiteral("File %s cannot be restored to that location");
+    default: return QString();
+    }
+}
+
+std::function<void(const QString &)> &caixaMensagem()
+{
+    static std::function<void(const QString &)> caixa;
+    return caixa;
+}
+
+QString incluiBarra(const QString &caminho)
+{
+    const QString c = caminho.trimmed();
+    if (c.isEmpty() || c.endsWith('/'))
+        return c;
+    return c + '/';
+}
+
+// Windows-1252 characters of the bytes 0x80 to 0x9F (the five unassigned
+// bytes map to the control character of the same number, as Windows does).
+const char16_t kAnsi80[32] = {0x20AC, 0x0081, 0x201A, 0x0192, 0x201E, 0x2026, 0x2020, 0x2021,
+                              0x02C6, 0x2030, 0x0160, 0x2039, 0x0152, 0x008D, 0x017D, 0x008F,
+                              0x0090, 0x2018, 0x2019, 0x201C, 0x201D, 0x2022, 0x2013, 0x2014,
+                              0x02DC, 0x2122, 0x0161, 0x203A, 0x0153, 0x009D, 0x017E, 0x0178};
+
+bool combinaMascara(const QString &nome, int in, const QString &mascara, int im)
+{
+    while (im < mascara.size()) {
+        const QChar m = mascara[im];
+        if (m == '*') {
+            while (im < mascara.size() && mascara[im] == '*')
+                ++im;
+            if (im == mascara.size())
+                return true;
+            for (int k = in; k <= nome.size(); ++k)
+                if (combinaMascara(nome, k, mascara, im))
+                    return true;
+            return false;
+        }
+        if (in >= nome.size())
+            return false;
+        if (m != '?' && nome[in].toCaseFolded() != m.toCaseFolded())
+            return false;
+        ++in;
+        ++im;
+    }
+    return in == nome.size();
+}
+
+bool temCuringa(const QString &s)
+{
+    return s.contains('*') || s.contains('?');
+}
+
+// True when both names exist and are the same file.
+bool mesmoArquivo(const QString &a, const QString &b)
+{
+    struct stat sa, sb;
+    const QByteArray na = QFile::encodeName(a), nb = QFile::encodeName(b);
+    if (::stat(na.constData(), &sa) != 0 || ::stat(nb.constData(), &sb) != 0)
+        return false;
+    return sa.st_dev == sb.st_dev && sa.st_ino == sb.st_ino;
+}
+
+// The next volume's name: the extension replaced by a dot and three digits.
+QString nomeVolume(const QString &atual, int numero)
+{
+    const int barra = atual.lastIndexOf('/');
+    const int ponto = atual.lastIndexOf('.');
+    const QString base = ponto > barra ? atual.left(ponto) : atual;
+    return base + QStringLiteral(".%1").arg(numero, 3, 10, QChar('0'));
+}
+
+QString textoDataHora(const QDateTime &dt)
+{
+    if (!dt.isValid())
+        return QString();
+    if (dt.time() == QTime(0, 0))
+        return dt.toString(QStringLiteral("dd/MM/yyyy"));
+    return dt.toString(QStringLiteral("dd/MM/yyyy hh:mm:ss"));
+}
+
+// Ancestor of a path that exists, resolved; empty when none resolves.
+QString ancestralCanonico(const QString &caminho)
+{
+    QString c = QDir::cleanPath(caminho);
+    while (!c.isEmpty()) {
+        QFileInfo fi(c);
+        if (fi.exists())
+            return fi.canonicalFilePath();
+        const int barra = c.lastIndexOf('/');
+        if (barra < 0)
+            return QString();
+        c = barra == 0 ? QStringLiteral("/") : c.left(barra);
+    }
+    return QString();
+}
+
+bool dentroDe(const QString &caminho, const QString &raiz)
+{
+    if (raiz.isEmpty() || caminho.isEmpty())
+        return false;
+    if (raiz == QStringLiteral("/"))
+        return caminho.startsWith('/');
+    return caminho == raiz || caminho.startsWith(raiz + '/');
+}
+
+} // namespace
+
+// ---------------------------------------------------------------- helpers
+
+quint32 qxArquivo::DataHoraDos(const QDateTime &local)
+{
+    const quint32 minimo = (1u << 21) | (1u << 16); // 01/01/1980 00:00:00
+    if (!local.isValid())
+        return minimo;
+    const QDateTime t = local.toLocalTime();
+    const QDate d = t.date();
+    const QTime h = t.time();
+    if (d.year() < 1980)
+        return minimo;
+    if (d.year() > 2107)
+        return (quint32((127u << 9) | (12u << 5) | 31u) << 16) | ((23u << 11) | (59u << 5) | 29u);
+    const quint32 data = (quint32(d.year() - 1980) << 9) | (quint32(d.month()) << 5) | quint32(d.day());
+    const quint32 hora = (quint32(h.hour()) << 11) | (quint32(h.minute()) << 5) | quint32(h.second() / 2);
+    return (data << 16) | hora;
+}
+
+QDateTime qxArquivo::DataHoraDeDos(quint32 dos)
+{
+    const quint32 data = dos >> 16, hora = dos & 0xFFFF;
+    const QDate d(1980 + int(data >> 9), int((data >> 5) & 15), int(data & 31));
+    const QTime h(int(hora >> 11), int((hora >> 5) & 63), int(hora & 31) * 2);
+    if (!d.isValid() || !h.isValid())
+        return QDateTime();
+    return QDateTime(d, h);
+}
+
+QByteArray qxArquivo::ParaAnsi(const QString &texto)
+{
+    QByteArray r;
+    r.reserve(texto.size());
+    for (const QChar c : texto) {
+        const char16_t u = c.unicode();
+        if (u < 0x80 || (u >= 0xA0 && u <= 0xFF)) {
+            r.append(char(u));
+            continue;
+        }
+        char b = '?';
+        for (int i = 0; i < 32; ++i)
+            if (kAnsi80[i] == u) {
+                b = char(0x80 + i);
+                break;
+            }
+        r.append(b);
+    }
+    return r;
+}
+
+QString qxArquivo::DeAnsi(const QByteArray &bytes)
+{
+    QString r;
+    r.reserve(bytes.size());
+    for (const char ch : bytes) {
+        const uchar b = uchar(ch);
+        r.append(b >= 0x80 && b < 0xA0 ? QChar(kAnsi80[b - 0x80]) : QChar(b));
+    }
+    return r;
+}
+
+// ---------------------------------------------------------------- input and output
+
+// Input: the lent stream or the archive file, read with bounds checks.
+struct TZArquivoBase::Leitura
+{
+    QIODevice *dev = nullptr;
+    std::unique_ptr<QFile> arquivo;
+    QString volume; // name of the file being read (empty for a lent stream)
+    bool ansi = false;
+    bool falhou = false;
+    z_stream z{};
+    bool zIniciado = false;
+    char entrada[TamanhoBloco];
+    char saida[TamanhoBloco];
+
+    ~Leitura()
+    {
+        if (zIniciado)
+            inflateEnd(&z);
+    }
+
+    bool AbreArquivo(const QString &nome)
+    {
+        arquivo = std::make_unique<QFile>(nome);
+        if (!arquivo->open(QIODevice::ReadOnly)) {
+            arquivo.reset();
+            dev = nullptr;
+            return false;
+        }
+        dev = arquivo.get();
+        volume = nome;
+        return true;
+    }
+    void Fecha()
+    {
+        if (arquivo)
+            arquivo->close();
+        arquivo.reset();
+        dev = nullptr;
+    }
+    bool Le(void *destino, qint64 n)
+    {
+        if (falhou || !dev)
+            return false;
+        qint64 lidos = 0;
+        while (lidos < n) {
+            const qint64 r = dev->read(static_cast<char *>(destino) + lidos, n - lidos);
+            if (r <= 0) {
+                falhou = true;
+                return false;
+            }
+            lidos += r;
+        }
+        return true;
+    }
+    bool Int(qint32 &v)
+    {
+        uchar b[4];
+        if (!Le(b, 4))
+            return false;
+        v = qFromLittleEndian<qint32>(b);
+        return true;
+    }
+    bool Nome(QString &nome)
+    {
+        qint32 n = 0;
+        if (!Int(n))
+            return false;
+        if (n == 0) {
+            nome.clear();
+            return true;
+        }
+        if (n < 0 || n > kMaxNome) {
+            falhou = true;
+            return false;
+        }
+        if (ansi) {
+            QByteArray b(n, Qt::Uninitialized);
+            if (!Le(b.data(), n))
+                return false;
+            nome = DeAnsi(b);
+        } else {
+            QByteArray b(qsizetype(n) * 2, Qt::Uninitialized);
+            if (!Le(b.data(), b.size()))
+                return false;
+            nome.resize(n);
+            for (int i = 0; i < n; ++i)
+                nome[i] = QChar(qFromLittleEndian<quint16>(b.constData() + 2 * i));
+        }
+        return true;
+    }
+    bool Pula(qint64 n)
+    {
+        if (falhou || !dev)
+            return false;
+        if (!dev->isSequential()) {
+            const qint64 destino = dev->pos() + n;
+            if (destino > dev->size() || !dev->seek(destino)) {
+                falhou = true;
+                return false;
+            }
+            return true;
+        }
+        while (n > 0) {
+            const qint64 r = dev->read(entrada, qMin<qint64>(n, TamanhoBloco));
+            if (r <= 0) {
+                falhou = true;
+                return false;
+            }
+            n -= r;
+        }
+        return true;
+    }
+};
+
+// Output: the lent stream or the archive file (or its current volume),
+// written under a temporary name until it is complete.
+struct TZArquivoBase::Escrita
+{
+    QIODevice *dev = nullptr;
+    std::unique_ptr<QSaveFile> arquivo;
+    QString volume;
+    QStringList volumesGravados;
+    z_stream z{};
+    bool zIniciado = false;
+    bool falhou = false;
+    char entrada[TamanhoBloco];
+    char saida[TamanhoBloco];
+
+    ~Escrita()
+    {
+        if (zIniciado)
+            deflateEnd(&z);
+        if (arquivo)
+            arquivo->cancelWriting();
+    }
+    bool Cria(const QString &nome)
+    {
+        arquivo = std::make_unique<QSaveFile>(nome);
+        if (!arquivo->open(QIODevice::WriteOnly)) {
+            arquivo.reset();
+            dev = nullptr;
+            return false;
+        }
+        dev = arquivo.get();
+        volume = nome;
+        return true;
+    }
+    bool Conclui()
+    {
+        if (!arquivo)
+            return true;
+        const bool ok = arquivo->commit();
+        arquivo.reset();
+        dev = nullptr;
+        if (ok)
+            volumesGravados << volume;
+        return ok;
+    }
+    // Removes everything written when the archive could not be completed.
+    void Descarta()
+    {
+        if (arquivo)
+            arquivo->cancelWriting();
+        arquivo.reset();
+        dev = nullptr;
+        for (const QString &v : std::as_const(volumesGravados))
+            QFile::remove(v);
+        volumesGravados.clear();
+    }
+    bool Bytes(const char *dados, qint64 n)
+    {
+        if (falhou || !dev)
+            return false;
+        if (n > 0 && dev->write(dados, n) != n)
+            falhou = true;
+        return !falhou;
+    }
+    bool Int(qint32 v)
+    {
+        uchar b[4];
+        qToLittleEndian<qint32>(v, b);
+        return Bytes(reinterpret_cast<const char *>(b), 4);
+    }
+    bool Nome(const QString &nome)
+    {
+        QByteArray b(qsizetype(nome.size()) * 2, Qt::Uninitialized);
+        for (int i = 0; i < nome.size(); ++i)
+            qToLittleEndian<quint16>(nome[i].unicode(), b.data() + 2 * i);
+        return Int(qint32(nome.size())) && Bytes(b.constData(), b.size());
+    }
+};
+
+// ---------------------------------------------------------------- component
+
+TZArquivoBase::TZArquivoBase(Formato formato) : prvFormato(formato)
+{
+    FArchiveName = NomePadrao();
+}
+
+TZArquivoBase::~TZArquivoBase() = default;
+
+QString TZArquivoBase::NomePadrao() const
+{
+    return prvFormato == Formato::Kvk ? QStringLiteral("backup.kvk") : QStringLiteral("backup.qxk");
+}
+
+void TZArquivoBase::SetArchiveName(const QString &valor)
+{
+    const QString nome = QFileInfo(valor).fileName();
+    FArchiveName = nome.trimmed().isEmpty() ? NomePadrao() : nome;
+}
+
+void TZArquivoBase::SetArchivePath(const QString &valor)
+{
+    const int barra = valor.lastIndexOf('/');
+    const QString nome = barra < 0 ? valor : valor.mid(barra + 1);
+    FArchivePath = nome != valor ? valor : QDir::currentPath();
+}
+
+QString TZArquivoBase::GetArchiveFullName()
+{
+    if (FArchiveName.trimmed().isEmpty())
+        SetArchiveName(QString());
+    if (FArchivePath.trimmed().isEmpty())
+        SetArchivePath(QCoreApplication::instance() ? QCoreApplication::applicationDirPath() : QDir::currentPath());
+    QString nome = incluiBarra(FArchivePath) + FArchiveName;
+    if (prvFormato == Formato::Kvk)
+        nome = DeAnsi(ParaAnsi(nome));
+    BackupName = nome;
+    return nome;
+}
+
+bool TZArquivoBase::IsFloppyDrive() const
+{
+    return Drive == QStringLiteral("A") || Drive == QStringLiteral("B");
+}
+
+bool TZArquivoBase::Working() const
+{
+    return Operation == opBackup_ || Operation == opRestore_;
+}
+
+int TZArquivoBase::GetCompressionRate() const
+{
+    if (FFileBytes <= 0)
+        return 0;
+    return 100 - int(qRound64(double(TotalCompressed) / double(FFileBytes) * 100.0));
+}
+
+QString TZArquivoBase::GetField(const QString &texto, int n, QChar separador)
+{
+    if (n < 1)
+        return QString();
+    const QStringList campos = texto.split(separador);
+    return n <= campos.size() ? campos[n - 1] : QString();
+}
+
+void TZArquivoBase::DefineCaixaMensagem(std::function<void(const QString &)> caixa)
+{
+    caixaMensagem() = std::move(caixa);
+}
+
+void TZArquivoBase::MostraCaixa(const QString &texto)
+{
+    if (caixaMensagem())
+        caixaMensagem()(texto);
+    else
+        qWarning("%s", qUtf8Printable(texto));
+}
+
+QString TZArquivoBase::GetMessageText(int idMsg) const
+{
+    const int id = FLanguage == 1 ? idMsg + 100 : idMsg;
+    QString texto = textoMensagem(id);
+    QString arg;
+    switch (idMsg) {
+    case 100:
+    case 101: arg = BackupName; break;
+    case 102:
+    case 103: arg = QStringLiteral("FileEntry"); break;
+    case 104:
+    case 108:
+    case 109: arg = CurrentFile; break;
+    case 106: arg = prvFormato == Formato::Kvk ? QStringLiteral("KV1") : QStringLiteral("QX1"); break;
+    case 107: arg = QString::number(SegmentNumber); break;
+    default: break;
+    }
+    return texto.replace(QStringLiteral("%s"), arg);
+}
+
+void TZArquivoBase::DisplayMessage(int idMsg, bool &Action)
+{
+    MostraMensagem(idMsg, Action);
+}
+
+bool TZArquivoBase::MostraMensagem(int idMsg, bool &Action)
+{
+    const QString texto = GetMessageText(idMsg);
+    if (EvDisplayMessage(texto, Operation, Action))
+        return true;
+    MostraCaixa(texto);
+    return bool(caixaMensagem());
+}
+
+void TZArquivoBase::Processa()
+{
+    if (OnProcessMessages)
+        OnProcessMessages();
+}
+
+quint16 TZArquivoBase::Percentual() const
+{
+    if (FFileBytes <= 0)
+        return 0;
+    const qint64 p = qRound64(double(PercentSize) / double(FFileBytes) * 100.0);
+    return quint16(p < 0 ? 0 : (p > 100 ? 100 : p));
+}
+
+// ---------------------------------------------------------------- file list
+
+bool TZArquivoBase::JaListado(const QString &candidato) const
+{
+    for (const QString &f : BackupFiles) {
+        if (f == candidato)
+            return true;
+        // Names that differ only in case are the same entry when they name
+        // the same file (or one of them no longer exists); two distinct files
+        // of a case-sensitive folder both stay.
+        if (f.compare(candidato, Qt::CaseInsensitive) == 0
+            && (!QFileInfo::exists(f) || mesmoArquivo(f, candidato)))
+            return true;
+    }
+    return false;
+}
+
+void TZArquivoBase::AddFiles(const QString &itemOriginal, int profundidade)
+{
+    QString item = itemOriginal.trimmed();
+    if (item.isEmpty())
+        return;
+    bool recursivo = false;
+    if (item.endsWith(QStringLiteral(" /s"), Qt::CaseInsensitive)) {
+        recursivo = true;
+        item = item.left(item.size() - 3).trimmed();
+    }
+    const QFileInfo fi(item);
+    const QString pasta = incluiBarra(fi.absolutePath());
+    QString mascara = fi.fileName();
+    if (mascara == QStringLiteral("*.*"))
+        mascara = QStringLiteral("*");
+
+    if (recursivo && profundidade < 256) {
+        const QStringList subpastas =
+            QDir(pasta).entryList(QDir::Dirs | QDir::NoDotAndDotDot | QDir::Hidden | QDir::NoSymLinks, QDir::Name);
+        for (const QString &sub : subpastas)
+            AddFiles(pasta + sub + '/' + mascara + QStringLiteral(" /s"), profundidade + 1);
+    }
+
+    QFileInfoList achados;
+    if (mascara.isEmpty())
+        return;
+    if (!temCuringa(mascara)) {
+        const QFileInfo f(pasta + mascara);
+        if (f.exists() && !f.isDir())
+            achados << f;
+    } else {
+        const QFileInfoList todos = QDir(pasta).entryInfoList(QDir::Files | QDir::Hidden | QDir::System, QDir::Name);
+        for (const QFileInfo &f : todos)
+            if (combinaMascara(f.fileName(), 0, mascara, 0))
+                achados << f;
+    }
+    for (const QFileInfo &f : std::as_const(achados)) {
+        const QString candidato = pasta + f.fileName();
+        const QString texto = f.lastModified().toString(QStringLiteral("dd/MM/yyyy hh:mm:ss"));
+        WorkAction = true;
+        EvFindFiles(candidato, GetField(texto, 1, ' '), GetField(texto, 2, ' ').trimmed(), f.size(), WorkAction);
+        if (!WorkAction)
+            continue;
+        if (candidato == BackupName || mesmoArquivo(candidato, BackupName))
+            continue; // an archive never holds itself
+        if (!JaListado(candidato))
+            BackupFiles << candidato;
+    }
+    WorkAction = true;
+}
+
+// ---------------------------------------------------------------- backup
+
+void TZArquivoBase::FalhaBackup(int idMsg)
+{
+    if (idMessage == 0)
+        idMessage = idMsg;
+    WorkAction = false;
+}
+
+bool TZArquivoBase::StartStreamBackup(const QStringList &FileList, QIODevice *OutStrm)
+{
+    if (!OutStrm)
+        return false;
+    OutputStream = OutStrm;
+    return StartBackup(FileList, kFluxo);
+}
+
+bool TZArquivoBase::StartBackup(const QStringList &FileList, const QString &Target)
+{
+    const bool fluxo = Target == kFluxo;
+    Operation = opBackup_;
+    WorkAction = true;
+    idMessage = 0;
+    SegmentSize = 0;
+    SegmentNumber = 1;
+    FFilesWorked = 0;
+
+    const QString nome = GetArchiveFullName();
+    Drive = nome.left(1).toUpper();
+    if (!QFileInfo::exists(nome))
+        FBackupOption = 0;
+    BackupFiles.clear();
+    if (FBackupOption == 1)
+        GetBackupFiles();
+    for (const QString &item : FileList)
+        AddFiles(item, 0);
+
+    EvStartBackup(nome, Drive, WorkAction, BackupFiles);
+    FFileBytes = 0;
+    FFileCount = BackupFiles.size();
+    EvFileProgress(QString(), 0, opBackup_, WorkAction);
+    if (!fluxo && IsFloppyDrive()) {
+        SegmentSize = kTamanhoDisquete;
+        if (!EvExpectDisk(SegmentNumber, Drive, opBackup_, WorkAction))
+            DisplayMessage(107, WorkAction);
+    }
+    if (!WorkAction) {
+        BackupFiles.clear();
+        Operation = opNone_;
+        return false;
+    }
+
+    bool resultado = false;
+    prvEscrita = std::make_unique<Escrita>();
+    Escrita &es = *prvEscrita;
+
+    // Catalog, built in memory.
+    const bool comCatalogo = FFileEntry == 0;
+    QString catalogo;
+    for (const QString &item : std::as_const(BackupFiles)) {
+        if (!WorkAction)
+            break;
+        const QFileInfo fi(item);
+        if (!fi.exists() || fi.isDir())
+            continue;
+        CurrentFile = item;
+        QFile f(item);
+        if (!f.open(QIODevice::ReadOnly)) {
+            FalhaBackup(104);
+            break;
+        }
+        const qint64 tamanho = f.size();
+        if (tamanho > TamanhoMaximo) {
+            FalhaBackup(108);
+            break;
+        }
+        FFileBytes += tamanho;
+        if (comCatalogo)
+            catalogo += item + '\t' + QString::number(qint32(DataHoraDos(fi.lastModified()))) + '=' +
+                        QString::number(tamanho) + QStringLiteral("\r\n");
+    }
+    const QByteArray catalogoAnsi = ParaAnsi(catalogo);
+    if (comCatalogo)
+        FFileBytes += catalogo.size();
+    if (WorkAction && FFileBytes > TamanhoMaximo) {
+        CurrentFile = nome;
+        FalhaBackup(108);
+    }
+
+    PercentSize = 0;
+    TotalCompressed = 0;
+    if (WorkAction) {
+        if (fluxo) {
+            es.dev = OutputStream;
+            if (!es.dev || !es.dev->isWritable())
+                FalhaBackup(100);
+        } else if (!es.Cria(nome)) {
+            FalhaBackup(100);
+        }
+    }
+    if (WorkAction) {
+        const QString nomeCabecalho = nome;
+        if (!es.Nome(nomeCabecalho) || !es.Int(qint32(FFileBytes)) || !es.Int(FFileCount))
+            FalhaBackup(100);
+    }
+    if (WorkAction) {
+        es.zIniciado = true;
+        const int niveis[4] = {0, 1, Z_DEFAULT_COMPRESSION, 9};
+        if (deflateInit(&es.z, niveis[qBound(0, FCompressionLevel, 3)]) != Z_OK) {
+            es.zIniciado = false;
+            FalhaBackup(105);
+        }
+    }
+    if (WorkAction && comCatalogo)
+        EscreveCatalogo(catalogoAnsi, DataHoraDos(QDateTime::currentDateTime()));
+
+    for (const QString &item : std::as_const(BackupFiles)) {
+        if (!WorkAction)
+            break;
+        const QFileInfo fi(item);
+        if (!fi.exists() || fi.isDir())
+            continue; // vanished since the list was made
+        CurrentFile = item;
+        QFile f(item);
+        if (!f.open(QIODevice::ReadOnly)) {
+            FalhaBackup(104);
+            break;
+        }
+        FileSize = f.size();
+        if (FileSize > TamanhoMaximo) {
+            FalhaBackup(108);
+            break;
+        }
+        if (!es.Nome(item) || !es.Int(qint32(DataHoraDos(fi.lastModified())))) {
+            FalhaBackup(100);
+            break;
+        }
+        do {
+            if (!CompressFileData(f))
+                break;
+        } while (FileSize > 0 && WorkAction);
+        f.close();
+        if (WorkAction)
+            ++FFilesWorked;
+    }
+
+    if (WorkAction) {
+        if (!es.Int(0) || !es.Conclui())
+            FalhaBackup(100);
+        else
+            resultado = true;
+    }
+    if (!resultado && !fluxo)
+        es.Descarta(); // no partial archive is left under the real name
+
+    bool acao = WorkAction;
+    EvFileProgress(QString(), 100, opBackup_, acao);
+    if (idMessage != 0)
+        DisplayMessage(idMessage, acao);
+    EvFinishBackup(nome, Drive);
+    BackupFiles.clear();
+    prvEscrita.reset();
+    Operation = opNone_;
+    return resultado;
+}
+
+bool TZArquivoBase::EscreveCatalogo(const QByteArray &catalogo, quint32 data)
+{
+    Escrita &es = *prvEscrita;
+    CurrentFile = kCatalogo;
+    if (!es.Nome(kCatalogo) || !es.Int(qint32(data))) {
+        FalhaBackup(100);
+        return false;
+    }
+    QByteArray copia = catalogo;
+    QBuffer buffer(&copia);
+    buffer.open(QIODevice::ReadOnly);
+    FileSize = copia.size();
+    do {
+        if (!CompressFileData(buffer))
+            return false;
+    } while (FileSize > 0 && WorkAction);
+    return WorkAction;
+}
+
+bool TZArquivoBase::AbreVolumeSeguinte()
+{
+    Escrita &es = *prvEscrita;
+    ++SegmentNumber;
+    if (SegmentNumber > 999 || !es.Nome(kProximoDisco + QStringLiteral("%1").arg(SegmentNumber, 3, 10, QChar('0')))
+        || !es.Conclui()) {
+        FalhaBackup(100);
+        return false;
+    }
+    if (!EvExpectDisk(SegmentNumber, Drive, opBackup_, WorkAction))
+        DisplayMessage(107, WorkAction);
+    if (!WorkAction)
+        return false;
+    if (!es.Cria(nomeVolume(es.volumesGravados.last(), SegmentNumber))) {
+        FalhaBackup(100);
+        return false;
+    }
+    return true;
+}
+
+bool TZArquivoBase::CompressFileData(QIODevice &entrada)
+{
+    Escrita &es = *prvEscrita;
+    static const char assinatura[8] = {'Q', 0, 'X', 0, '1', 0, 0, 0};
+    if (!es.Bytes(assinatura, 8)) {
+        FalhaBackup(100);
+        return false;
+    }
+    TotalCompressed += 8;
+    bool volumeCheio = false;
+    while (FileSize > 0 && WorkAction) {
+        if (SegmentSize > 0 && es.dev->pos() >= SegmentSize - kMargemVolume) {
+            volumeCheio = true;
+            break;
+        }
+        const qint64 pedido = qMin<qint64>(FileSize, TamanhoBloco);
+        qint64 n = 0;
+        while (n < pedido) {
+            const qint64 r = entrada.read(es.entrada + n, pedido - n);
+            if (r <= 0)
+                break;
+            n += r;
+        }
+        if (n <= 0) { // the file shrank or could not be read
+            FalhaBackup(104);
+            return false;
+        }
+        FileSize -= n;
+        PercentSize += n;
+
+        if (deflateReset(&es.z) != Z_OK) {
+            FalhaBackup(105);
+            return false;
+        }
+        es.z.next_in = reinterpret_cast<Bytef *>(es.entrada);
+        es.z.avail_in = uInt(n);
+        es.z.next_out = reinterpret_cast<Bytef *>(es.saida);
+        es.z.avail_out = TamanhoBloco;
+        const int r = deflate(&es.z, Z_FINISH);
+        qint32 comprimento;
+        if (r == Z_STREAM_END) {
+            comprimento = qint32(es.z.total_out);
+            if (!es.Int(comprimento) || !es.Bytes(es.saida, comprimento)) {
+                FalhaBackup(100);
+                return false;
+            }
+        } else if (r == Z_OK || r == Z_BUF_ERROR) {
+            // Does not fit compressed: stored as read.
+            comprimento = qint32(-n);
+            if (!es.Int(comprimento) || !es.Bytes(es.entrada, n)) {
+                FalhaBackup(100);
+                return false;
+            }
+        } else {
+            FalhaBackup(105);
+            return false;
+        }
+        TotalCompressed += 4 + qAbs(comprimento);
+        Processa();
+        EvFileProgress(CurrentFile, Percentual(), opBackup_, WorkAction);
+    }
+    if (!es.Int(0)) {
+        FalhaBackup(100);
+        return false;
+    }
+    if (volumeCheio && FileSize > 0 && WorkAction)
+        return AbreVolumeSeguinte();
+    return true;
+}
+
+// ---------------------------------------------------------------- catalog reading
+
+bool TZArquivoBase::LeCatalogo(Leitura &le, QByteArray &catalogo, QString &ultimoNome)
+{
+    // header and the first entry's name
+    QString nome;
+    qint32 bytes = 0, quantos = 0;
+    if (!le.Nome(nome) || !le.Int(bytes) || !le.Int(quantos))
+        return false;
+    FFileBytes = bytes;
+    FFileCount = quantos;
+    if (!le.Nome(nome))
+        return false;
+    ultimoNome = nome;
+    if (nome != kCatalogo)
+        return true;
+    qint32 data = 0;
+    if (!le.Int(data))
+        return false;
+    WorkAction = true;
+    // the data block, into memory
+    uchar assinatura[8];
+    const int tamAss = le.ansi ? 4 : 8;
+    if (!le.Le(assinatura, tamAss))
+        return false;
+    const bool ok = le.ansi ? (memcmp(assinatura, "KV1\0", 4) == 0)
+                            : (memcmp(assinatura, "Q\0X\0" "1\0\0\0", 8) == 0);
+    if (!ok)
+        return false;
+    if (!le.zIniciado) {
+        if (inflateInit(&le.z) != Z_OK)
+            return false;
+        le.zIniciado = true;
+    }
+    for (;;) {
+        qint32 l = 0;
+        if (!le.Int(l))
+            return false;
+        if (l == 0)
+            break;
+        if (l < -TamanhoBloco || l > TamanhoBloco)
+            return false;
+        const int n = qAbs(l);
+        if (!le.Le(le.entrada, n))
+            return false;
+        if (l < 0) {
+            catalogo.append(le.entrada, n);
+        } else {
+            inflateReset(&le.z);
+            le.z.next_in = reinterpret_cast<Bytef *>(le.entrada);
+            le.z.avail_in = uInt(n);
+            le.z.next_out = reinterpret_cast<Bytef *>(le.saida);
+            le.z.avail_out = TamanhoBloco;
+            if (inflate(&le.z, Z_NO_FLUSH) != Z_STREAM_END)
+                return false;
+            catalogo.append(le.saida, qsizetype(le.z.total_out));
+        }
+        if (catalogo.size() > kMaxCatalogo)
+            return false;
+        Processa();
+    }
+    return true;
+}
+
+static QStringList linhasCatalogo(const QByteArray &catalogo)
+{
+    QStringList linhas = DeAnsi(catalogo).split(QLatin1Char('\n'));
+    for (QString &l : linhas)
+        if (l.endsWith('\r'))
+            l.chop(1);
+    if (!linhas.isEmpty() && linhas.last().isEmpty())
+        linhas.removeLast();
+    return linhas;
+}
+
+void TZArquivoBase::GetBackupFiles()
+{
+    FFileBytes = 0;
+    FFileCount = 0;
+    FFilesWorked = 0;
+    const QString nome = GetArchiveFullName();
+    if (!QFileInfo::exists(nome))
+        return;
+    Leitura le;
+    le.ansi = prvFormato == Formato::Kvk;
+    if (!le.AbreArquivo(nome)) {
+        bool a = true;
+        DisplayMessage(101, a);
+        WorkAction = false; // the append cannot go on
+        return;
+    }
+    QByteArray catalogo;
+    QString ultimo;
+    const bool ok = LeCatalogo(le, catalogo, ultimo);
+    if (ok || !catalogo.isEmpty()) {
+        for (const QString &linha : linhasCatalogo(catalogo)) {
+            const QString caminho = GetField(linha, 1, '\t');
+            if (!caminho.isEmpty() && !JaListado(caminho))
+                BackupFiles << caminho;
+        }
+    }
+    if (!ok) {
+        bool a = true;
+        DisplayMessage(103, a);
+    }
+    le.Fecha();
+}
+
+qint64 TZArquivoBase::GetStreamFileEntry(QStringList &FileList, QIODevice *Source)
+{
+    if (!Source)
+        return 0;
+    InputStream = Source;
+    return ListaCore(FileList, Source);
+}
+
+qint64 TZArquivoBase::GetFileEntry(QStringList &FileList, const QString &Source)
+{
+    return ListaCore(FileList, Source == kFluxo ? InputStream : nullptr);
+}
+
+qint64 TZArquivoBase::ListaCore(QStringList &FileList, QIODevice *lent)
+{
+    FFileBytes = 0;
+    FFileCount = 0;
+    FFilesWorked = 0;
+    qint64 total = 0;
+    const QString nome = GetArchiveFullName();
+    if (!QFileInfo::exists(nome))
+        return 0;
+    Leitura le;
+    le.ansi = prvFormato == Formato::Kvk;
+    bool aberto = false;
+    if (lent) {
+        le.dev = lent;
+        aberto = lent->isReadable();
+    } else {
+        aberto = le.AbreArquivo(nome);
+    }
+    if (!aberto) {
+        bool a = true;
+        DisplayMessage(101, a);
+        return 0;
+    }
+    QByteArray catalogo;
+    QString ultimo;
+    const bool ok = LeCatalogo(le, catalogo, ultimo);
+    if (!ok) {
+        MostraCaixa(ultimo);
+        bool a = true;
+        DisplayMessage(103, a);
+        le.Fecha();
+        return 0;
+    }
+    for (const QString &linha : linhasCatalogo(catalogo)) {
+        const QString caminho = GetField(linha, 1, '\t');
+        const QString resto = GetField(linha, 2, '\t');
+        const QString idade = GetField(resto, 1, '=');
+        const QString tamanho = GetField(resto, 2, '=');
+        bool numero = false;
+        const qint64 dos = idade.trimmed().toLongLong(&numero);
+        const QString texto = numero ? textoDataHora(DataHoraDeDos(quint32(dos))) : QString();
+        const QString data = GetField(texto, 1, ' ');
+        const QString hora = GetField(texto, 2, ' ');
+        FileList << caminho + QStringLiteral(", ") + data + QStringLiteral(", ") + hora + QStringLiteral(", ") + tamanho;
+        const qint64 valor = tamanho.trimmed().toLongLong();
+        total += valor;
+        EvGetFileEntry(caminho, data, hora, valor, total);
+    }
+    le.Fecha();
+    return total;
+}
+
+// ---------------------------------------------------------------- restore
+
+bool TZArquivoBase::StartStreamRestore(const QString &RestorePath, QIODevice *Source, const QStringList *FileList)
+{
+    if (!Source)
+        return false;
+    InputStream = Source;
+    return RestauraCore(RestorePath, FileList, Source);
+}
+
+bool TZArquivoBase::StartRestore(const QString &RestorePath, const QStringList *FileList, const QString &Source)
+{
+    return RestauraCore(RestorePath, FileList, Source == kFluxo ? InputStream : nullptr);
+}
+
+void TZArquivoBase::ReportaRecusa(const QString &nome)
+{
+    const QString atual = CurrentFile;
+    CurrentFile = nome;
+    DisplayMessage(109, WorkAction);
+    CurrentFile = atual;
+}
+
+namespace {
+
+enum class Mapa { Ok, Recusado };
+
+// Where a stored name is restored, and the folder it must stay inside.
+// Stored names are full paths of this system ("/…") or of the Windows
+// program ("c:\…", "\\server\…").
+Mapa mapeiaDestino(const QString &nome, const QString &pasta, int modo, const QStringList &permitidas,
+                   QString &alvo, QString &raiz)
+{
+    if (nome.isEmpty() || nome.contains(QChar(0)))
+        return Mapa::Recusado;
+    const bool comUnidade = nome.size() >= 2 && nome[0].isLetter() && nome[0].unicode() < 128 && nome[1] == ':';
+    const bool windows = comUnidade || nome.startsWith(QStringLiteral("\\\\"));
+    QString resto = nome;
+    if (windows) {
+        resto.replace('\\', '/');
+        if (comUnidade)
+            resto = resto.mid(2);
+    }
+    QStringList partes;
+    for (const QString &p : resto.split('/', Qt::SkipEmptyParts)) {
+        if (p == QStringLiteral(".."))
+            return Mapa::Recusado;
+        if (p != QStringLiteral("."))
+            partes << p;
+    }
+    if (partes.isEmpty())
+        return Mapa::Recusado;
+
+    if (modo == 0 || pasta.isEmpty()) {
+        // The stored path itself: only a path of this system, inside one of
+        // the program's folders.
+        if (windows || !nome.startsWith('/'))
+            return Mapa::Recusado;
+        alvo = '/' + partes.join('/');
+        for (const QString &p : permitidas) {
+            const QString r = QDir::cleanPath(p.trimmed());
+            if (r.isEmpty() || !r.startsWith('/'))
+                continue;
+            if (alvo.startsWith(r == QStringLiteral("/") ? r : r + '/')) {
+                raiz = r;
+                return Mapa::Ok;
+            }
+        }
+        return Mapa::Recusado;
+    }
+    raiz = QDir::cleanPath(pasta);
+    if (modo == 1)
+        alvo = incluiBarra(pasta) + partes.join('/');
+    else
+        alvo = incluiBarra(pasta) + partes.last();
+    return Mapa::Ok;
+}
+
+// The folder of the target may be created without leaving the root, even
+// through links that already exist.
+bool pastaSegura(const QString &alvo, const QString &raiz)
+{
+    if (!QDir().mkpath(raiz))
+        return false;
+    const QString r = QFileInfo(raiz).canonicalFilePath();
+    const QString a = ancestralCanonico(QFileInfo(alvo).absolutePath());
+    return dentroDe(a, r);
+}
+
+} // namespace
+
+bool TZArquivoBase::RestauraCore(const QString &RestorePath, const QStringList *FileList, QIODevice *lent)
+{
+    WorkAction = true;
+    Operation = opRestore_;
+    idMessage = 0;
+    SegmentSize = 0;
+    SegmentNumber = 1;
+    FFilesWorked = 0;
+    bool recusas = false;
+    bool mostrada = false;
+
+    const QString nome = GetArchiveFullName();
+    if (!QFileInfo::exists(nome)) {
+        Operation = opNone_;
+        return false;
+    }
+    const QString pasta = incluiBarra(RestorePath);
+    EvStartRestore(nome, Drive, WorkAction);
+    if (!WorkAction) {
+        Operation = opNone_;
+        return false;
+    }
+
+    auto le = std::make_unique<Leitura>();
+    le->ansi = prvFormato == Formato::Kvk;
+    bool aberto = false;
+    if (lent) {
+        le->dev = lent;
+        aberto = lent->isReadable();
+    } else {
+        aberto = le->AbreArquivo(nome);
+    }
+    QString nomeCab;
+    qint32 bytes = 0, quantos = 0;
+    if (!aberto || !le->Nome(nomeCab) || !le->Int(bytes) || !le->Int(quantos)) {
+        le->Fecha();
+        bool a = true;
+        DisplayMessage(103, a);
+        Operation = opNone_;
+        return false;
+    }
+    FFileBytes = bytes;
+    FFileCount = quantos;
+    PercentSize = 0;
+    if (inflateInit(&le->z) != Z_OK) {
+        bool a = true;
+        DisplayMessage(105, a);
+        Operation = opNone_;
+        return false;
+    }
+    le->zIniciado = true;
+
+    // The entry being written: a temporary file beside its target, renamed
+    // over the target once its data is complete.
+    struct Pendente
+    {
+        std::unique_ptr<QFile> arquivo;
+        QString alvo;
+        quint32 data = 0;
+        bool completo = false;
+    } pend;
+    auto abandona = [&]() {
+        if (pend.arquivo) {
+            pend.arquivo->close();
+            pend.arquivo->remove();
+            pend.arquivo.reset();
+        }
+    };
+    auto conclui = [&]() -> bool {
+        if (!pend.arquivo)
+            return true;
+        bool ok = pend.arquivo->flush();
+        const QDateTime dt = DataHoraDeDos(pend.data);
+        if (ok && dt.isValid())
+            pend.arquivo->setFileTime(dt, QFileDevice::FileModificationTime);
+        pend.arquivo->close();
+        const QString temp = pend.arquivo->fileName();
+        ok = ok && pend.arquivo->error() == QFileDevice::NoError
+             && std::rename(QFile::encodeName(temp).constData(), QFile::encodeName(pend.alvo).constData()) == 0;
+        if (!ok) {
+            QFile::remove(temp);
+            CurrentFile = pend.alvo;
+            if (idMessage == 0)
+                idMessage = 104;
+            WorkAction = false;
+        }
+        pend.arquivo.reset();
+        return ok;
+    };
+
+    // One data block, into `destino` or skipped when it is null.
+    auto bloco = [&](QFile *destino) -> bool {
+        uchar assinatura[8];
+        const int tamAss = le->ansi ? 4 : 8;
+        if (!le->Le(assinatura, tamAss))
+            return false;
+        const bool ok = le->ansi ? (memcmp(assinatura, "KV1\0", 4) == 0)
+                                 : (memcmp(assinatura, "Q\0X\0" "1\0\0\0", 8) == 0);
+        if (!ok) {
+            idMessage = 106;
+            mostrada = true;
+            bool a = true;
+            DisplayMessage(106, a);
+            WorkAction = false;
+            return false;
+        }
+        while (WorkAction) {
+            qint32 l = 0;
+            if (!le->Int(l))
+                return false;
+            if (l == 0)
+                return true;
+            if (l < -TamanhoBloco || l > TamanhoBloco) {
+                le->falhou = true;
+                return false;
+            }
+            const int n = qAbs(l);
+            if (!destino) {
+                if (!le->Pula(n))
+                    return false;
+                Processa();
+                continue;
+            }
+            if (!le->Le(le->entrada, n))
+                return false;
+            const char *dados = le->entrada;
+            qint64 m = n;
+            if (l > 0) {
+                inflateReset(&le->z);
+                le->z.next_in = reinterpret_cast<Bytef *>(le->entrada);
+                le->z.avail_in = uInt(n);
+                le->z.next_out = reinterpret_cast<Bytef *>(le->saida);
+                le->z.avail_out = TamanhoBloco;
+                if (inflate(&le->z, Z_NO_FLUSH) != Z_STREAM_END) {
+                    // damaged, or more than one chunk's worth of data
+                    if (idMessage == 0)
+                        idMessage = 105;
+                    WorkAction = false;
+                    return false;
+                }
+                dados = le->saida;
+                m = qint64(le->z.total_out);
+            }
+            if (destino->write(dados, m) != m) {
+                if (idMessage == 0)
+                    idMessage = 104;
+                WorkAction = false;
+                return false;
+            }
+            PercentSize += m;
+            Processa();
+            EvFileProgress(CurrentFile, Percentual(), opRestore_, WorkAction);
+        }
+        return true;
+    };
+
+    auto danificado = [&]() {
+        if (idMessage == 0) {
+            idMessage = 101;
+            CurrentFile = nome;
+        }
+        WorkAction = false;
+    };
+
+    bool restaurando = false; // the last entry's decision, for a volume change
+    while (WorkAction) {
+        QString entrada;
+        if (!le->Nome(entrada)) {
+            danificado();
+            break;
+        }
+        if (entrada.isEmpty())
+            break; // end marker
+        if (entrada.startsWith(kProximoDisco)) {
+            // Volume change: the interrupted entry goes on in the next file.
+            const QString digitos = entrada.right(3);
+            bool numero = false;
+            const int proximo = digitos.toInt(&numero);
+            if (lent || entrada.size() != kProximoDisco.size() + 3 || !numero || proximo <= SegmentNumber) {
+                danificado();
+                break;
+            }
+            const QString atual = le->volume;
+            le->Fecha();
+            SegmentNumber = proximo;
+            QString seguinte;
+            for (;;) {
+                bool interativo = EvExpectDisk(SegmentNumber, Drive, opRestore_, WorkAction);
+                if (!interativo)
+                    interativo = MostraMensagem(107, WorkAction);
+                seguinte = nomeVolume(atual, SegmentNumber);
+                if (QFileInfo::exists(seguinte) || !WorkAction || !interativo)
+                    break; // without a handler or a message box nobody can insert the disk
+            }
+            if (!WorkAction)
+                break;
+            if (!le->AbreArquivo(seguinte)) {
+                danificado();
+                break;
+            }
+            pend.completo = false;
+            const bool fim = bloco(restaurando ? pend.arquivo.get() : nullptr);
+            pend.completo = fim;
+            if (!fim) {
+                if (le->falhou)
+                    danificado();
+                break;
+            }
+            if (restaurando)
+                EvDecompressFile(CurrentFile, entrada, WorkAction);
+            continue;
+        }
+        // a new entry: the previous one is complete
+        if (!conclui())
+            break;
+        restaurando = false;
+        qint32 data = 0;
+        if (!le->Int(data)) {
+            danificado();
+            break;
+        }
+        if (entrada == kCatalogo) {
+            if (!bloco(nullptr)) {
+                if (le->falhou)
+                    danificado();
+                break;
+            }
+            continue;
+        }
+        QString alvo, raiz;
+        if (mapeiaDestino(entrada, pasta, FRestorePath, prvPastasPermitidas, alvo, raiz) != Mapa::Ok) {
+            recusas = true;
+            ReportaRecusa(entrada);
+            if (!bloco(nullptr)) {
+                if (le->falhou)
+                    danificado();
+                break;
+            }
+            continue;
+        }
+        CurrentFile = alvo;
+        const QFileInfo fi(alvo);
+        const bool existe = fi.exists();
+        const quint32 d = quint32(data);
+        const quint32 a = existe ? DataHoraDos(fi.lastModified()) : 0;
+        bool decisao = false;
+        switch (FRestoreOption) {
+        case 0: decisao = true; break;
+        case 1: decisao = existe; break;
+        case 2: decisao = !existe; break;
+        case 3: decisao = !existe || d > a; break;
+        case 4: decisao = existe && d > a; break;
+        default: decisao = false; break;
+        }
+        EvDecompressFile(alvo, entrada, decisao);
+        if (FileList && decisao) {
+            decisao = false;
+            for (const QString &item : *FileList)
+                if (item.contains(entrada)) {
+                    decisao = true;
+                    break;
+                }
+        }
+        if (decisao) {
+            if (!pastaSegura(alvo, raiz)) {
+                decisao = false;
+                recusas = true;
+                ReportaRecusa(entrada);
+            } else {
+                decisao = QDir().mkpath(fi.absolutePath());
+            }
+        }
+        if (decisao) {
+            // a fresh file beside the target; the rename replaces the target
+            // itself, never what a link there points to
+            auto arq = std::make_unique<QFile>();
+            for (int tentativa = 0; tentativa < 100; ++tentativa) {
+                arq->setFileName(fi.absolutePath() + QStringLiteral("/.kvrestauro%1.tmp").arg(
+                                                         quint32(QDateTime::currentMSecsSinceEpoch() + tentativa), 0, 16));
+                if (arq->open(QIODevice::WriteOnly | QIODevice::NewOnly))
+                    break;
+            }
+            if (!arq->isOpen()) {
+                if (idMessage == 0)
+                    idMessage = 104;
+                WorkAction = false;
+                break;
+            }
+            pend.arquivo = std::move(arq);
+            pend.alvo = alvo;
+            pend.data = d;
+            restaurando = true;
+            ++FFilesWorked;
+            pend.completo = bloco(pend.arquivo.get());
+            if (!pend.completo) {
+                if (le->falhou)
+                    danificado();
+                break;
+            }
+        } else if (!bloco(nullptr)) {
+            if (le->falhou)
+                danificado();
+            break;
+        }
+    }
+    // An entry is complete unless its data broke off or its next volume
+    // never came.
+    if (pend.arquivo) {
+        if (pend.completo)
+            conclui();
+        else
+            abandona();
+    }
+    le->Fecha();
+
+    const bool resultado = idMessage == 0 && WorkAction && !recusas;
+    bool acao = WorkAction;
+    if (idMessage != 0 && !mostrada)
+        DisplayMessage(idMessage, acao);
+    EvFileProgress(QString(), 100, opRestore_, acao);
+    EvFinishRestore(nome, Drive);
+    Operation = opNone_;
+    return resultado;
+}
