@@ -11,3 +11,10 @@
 #include <stdexcept>
 #include <string>
 #include <vector>
+#include <ostream>
+
+// Readable QString values in test failure messages.
+inline void PrintTo(const QString &s, std::ostream *os)
+{
+    *os << '"' << s.toStdString() << '"';
+}

@@ -1,0 +1,121 @@
+#include "uSplash.h"
+#include "components/qxFileVersion.h"
+#include "foundation/uGlobal.h"
+
+#include <QLabel>
+#include <QPainter>
+#include <QRadialGradient>
+#include <QScreen>
+#include <QVBoxLayout>
+
+namespace {
+TVerificacaoVersao prvVerifica = nullptr;
+TOfertaVersao prvOferta = nullptr;
+} // namespace
+
+void DefineVerificacaoVersao(TVerificacaoVersao verifica, TOfertaVersao oferta)
+{
+    prvVerifica = verifica;
+    prvOferta = oferta;
+}
+
+QString LinhaVersao(const QString &fileVersion, const QString &productVersion, const QString &releaseDate)
+{
+    return "Versão " + fileVersion + " - Referência " + productVersion + " - " + releaseDate;
+}
+
+QString NormalizaRelease(const QString &productVersion)
+{
+    bool ok = false;
+    productVersion.toInt(&ok);
+    return ok ? productVersion : QStringLiteral("0");
+}
+
+bool ReleaseMaisNova(const QString &nova, const QString &atual)
+{
+    bool okNova = false, okAtual = false;
+    const int n = nova.trimmed().toInt(&okNova);
+    const int a = atual.trimmed().toInt(&okAtual);
+    return okNova && n > 0 && n > (okAtual ? a : 0);
+}
+
+TfSplash::TfSplash(QWidget *parent) : QWidget(parent, Qt::SplashScreen | Qt::FramelessWindowHint)
+{
+    setObjectName("fSplash");
+    setFixedSize(392, 216);
+    auto *layout = new QVBoxLayout(this);
+    layout->setContentsMargins(16, 12, 16, 12);
+    lbTitulo = new QLabel("Lartavo", this);
+    lbTitulo->setObjectName("lbTitulo");
+    QFont f = lbTitulo->font();
+    f.setPixelSize(32);
+    f.setBold(true);
+    f.setItalic(true);
+    lbTitulo->setFont(f);
+    lbTitulo->setStyleSheet("color: navy; background: transparent;");
+    lbVersao = new QLabel(this);
+    lbVersao->setObjectName("lbVersao");
+    lbCopyright = new QLabel(this);
+    lbCopyright->setObjectName("lbCopyright");
+    lbComentarios = new QLabel(this);
+    lbComentarios->setObjectName("lbComentarios");
+    lbCarregando = new QLabel("Carregando e configurando o aplicativo. Aguarde...", this);
+    lbCarregando->setObjectName("lbCarregando");
+    layout->addWidget(lbTitulo);
+    layout->addStretch();
+    for (QLabel *l : {lbVersao, lbCopyright, lbComentarios, lbCarregando})
+        layout->addWidget(l);
+    FileVersion = new TqxFileVersion(this);
+    if (QScreen *tela = screen())
+        move(tela->geometry().center() - rect().center());
+    FormCreate();
+}
+
+void TfSplash::FormCreate()
+{
+    lbVersao->clear();
+    lbCopyright->clear();
+    lbComentarios->clear();
+    const QString programa = TqxFileVersion::ProgramaAtual();
+    FileVersion->GetFileResources(programa);
+    glbCompanyName = FileVersion->CompanyName();
+    glbFileDescription = FileVersion->FileDescription();
+    glbFileVersion = FileVersion->FileVersion();
+    glbInternalName = FileVersion->InternalName();
+    glbLegalCopyright = FileVersion->LegalCopyright();
+    glbLegalTrademarks = FileVersion->LegalTrademarks();
+    glbOriginalFilename = FileVersion->OriginalFilename();
+    glbProductName = FileVersion->ProductName();
+    glbProductVersion = FileVersion->ProductVersion();
+    glbComments = FileVersion->Comments();
+    glbReleaseDate = FileVersion->GetValue(programa, "ReleaseDate");
+    glbBuilder = FileVersion->GetValue(programa, "Builder");
+    glbHelpTitle = FileVersion->GetValue(programa, "HelpTitle");
+    lbVersao->setText(LinhaVersao(glbFileVersion, glbProductVersion, glbReleaseDate));
+    lbCopyright->setText(glbLegalCopyright);
+    lbComentarios->setText(glbComments);
+    glbProductVersion = NormalizaRelease(glbProductVersion);
+    CriaPastas();
+}
+
+void TfSplash::FormHide()
+{
+    LeConfiguracoes();
+    if (glbVerificarVersao != "1")
+        return;
+    glbInformacaoVersao = TInformacaoVersao();
+    if (prvVerifica)
+        prvVerifica();
+    if (ReleaseMaisNova(glbInformacaoVersao.NewProductVersion, glbInformacaoVersao.OldProductVersion) &&
+        prvOferta)
+        prvOferta();
+}
+
+void TfSplash::paintEvent(QPaintEvent *)
+{
+    QPainter p(this);
+    QRadialGradient g(rect().center(), width() / 1.5);
+    g.setColorAt(0, palette().color(QPalette::Light));
+    g.setColorAt(1, palette().color(QPalette::Inactive, QPalette::Window).darker(115));
+    p.fillRect(rect(), g);
+}

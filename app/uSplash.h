@@ -1,0 +1,39 @@
+#pragma once
+// The splash window shown while the program starts.
+#include <QWidget>
+
+class QLabel;
+class TqxFileVersion;
+
+class TfSplash : public QWidget
+{
+    Q_OBJECT
+public:
+    explicit TfSplash(QWidget *parent = nullptr);
+
+    QLabel *lbTitulo, *lbVersao, *lbCopyright, *lbComentarios, *lbCarregando;
+    TqxFileVersion *FileVersion;
+
+    // The splash's hide step: settings read again, then the version check.
+    void FormHide();
+
+protected:
+    void paintEvent(QPaintEvent *) override;
+
+private:
+    void FormCreate();
+};
+
+// "Versão <file version> - Referência <release> - <release date>"
+QString LinhaVersao(const QString &fileVersion, const QString &productVersion, const QString &releaseDate);
+// The release number as held after start-up: "0" when it is not an integer.
+QString NormalizaRelease(const QString &productVersion);
+// True when the release offered is an integer above 0 and above the running one.
+bool ReleaseMaisNova(const QString &nova, const QString &atual);
+
+// The version check run when the splash hides (fills glbInformacaoVersao) and
+// the offer shown for a newer release. Until the update screens exist, the
+// check finds nothing.
+using TVerificacaoVersao = void (*)();
+using TOfertaVersao = void (*)();
+void DefineVerificacaoVersao(TVerificacaoVersao verifica, TOfertaVersao oferta);

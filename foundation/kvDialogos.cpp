@@ -1,0 +1,312 @@
+#include "kvDialogos.h"
+#include "kvExcecao.h"
+
+#include <QAbstractButton>
+#include <QApplication>
+#include <QDesktopServices>
+#include <QFileInfo>
+#include <QImage>
+#include <QMessageBox>
+#include <QPainter>
+#include <QPrinter>
+#include <QPushButton>
+#include <QUrl>
+
+#include <csetjmp>
+#include <cstdio>
+#include <jpeglib.h>
+
+namespace {
+TRespondedorMensagem prvRespondedor;
+std::function<bool(const QString &)> prvAbridor;
+
+QString tituloDe(TTipoMensagem tipo)
+{
+    switch (tipo) {
+    case TTipoMensagem::mtWarning:
+        return QStringLiteral("Aviso");
+    case TTipoMensagem::mtError:
+        return QStringLiteral("Erro");
+    case TTipoMensagem::mtInformation:
+        return QStringLiteral("Informação");
+    case TTipoMensagem::mtConfirmation:
+        return QStringLiteral("Confirmação");
+    default:
+        return QApplication::applicationName().isEmpty() ? QStringLiteral("Kelvaran")
+                                                         : QApplication::applicationName();
+    }
+}
+} // namespace
+
+void DefineRespondedorMensagem(TRespondedorMensagem respondedor)
+{
+    prvRespondedor = std::move(respondedor);
+}
+
+int ExibeMensagem(TTipoMensagem tipo, const QString &texto, int padrao, const QString &titulo)
+{
+    const QString t = titulo.isEmpty() ? tituloDe(tipo) : titulo;
+    if (prvRespondedor)
+        return prvRespondedor(tipo, t, texto, padrao);
+
+    QMessageBox box(QApplication::activeWindow());
+    box.setWindowTitle(t);
+    box.setText(texto);
+    switch (tipo) {
+    case TTipoMensagem::mtWarning:
+        box.setIcon(QMessageBox::Warning);
+        break;
+    case TTipoMensagem::mtError:
+        box.setIcon(QMessageBox::Critical);
+        break;
+    case TTipoMensagem::mtInformation:
+        box.setIcon(QMessageBox::Information);
+        break;
+    case TTipoMensagem::mtConfirmation:
+        box.setIcon(QMessageBox::Question);
+        break;
+    default:
+        break;
+    }
+    if (tipo == TTipoMensagem::mtConfirmation) {
+        QPushButton *sim = box.addButton(QStringLiteral("&Sim"), QMessageBox::YesRole);
+        QPushButton *nao = box.addButton(QStringLiteral("&Não"), QMessageBox::NoRole);
+        sim->setObjectName("btnSim");
+        nao->setObjectName("btnNao");
+        box.setDefaultButton(padrao == mrYes ? sim : nao);
+        box.setEscapeButton(nao);
+        box.exec();
+        return box.clickedButton() == sim ? mrYes : mrNo;
+    }
+    QPushButton *ok = box.addButton(QStringLiteral("OK"), QMessageBox::AcceptRole);
+    ok->setObjectName("btnOK");
+    box.setDefaultButton(ok);
+    box.setEscapeButton(ok);
+    box.exec();
+    return mrOk;
+}
+
+void ShowMessage(const QString &texto)
+{
+    ExibeMensagem(TTipoMensagem::mtCustom, texto);
+}
+
+bool ConfirmaSimNao(const QString &mensagem, const QString &padrao)
+{
+    return ExibeMensagem(TTipoMensagem::mtConfirmation, mensagem,
+                         padrao.toUpper() == QLatin1String("YES") ? mrYes : mrNo) == mrYes;
+}
+
+bool ConfirmaPadrao(const QString &mensagem, int resultadoPadrao)
+{
+    return ExibeMensagem(TTipoMensagem::mtConfirmation, mensagem, resultadoPadrao == mrYes ? mrYes : mrNo) ==
+           mrYes;
+}
+
+QString Formata(const QString &padrao, const QVariantList &argumentos)
+{
+    QString r;
+    int arg = 0;
+    for (int i = 0; i < padrao.size(); ++i) {
+        const QChar c = padrao[i];
+        if (c != '%' || i + 1 >= padrao.size()) {
+            r += c;
+            continue;
+        }
+        if (padrao[i + 1] == '%') {
+            r += '%';
+            ++i;
+            continue;
+        }
+        int j = i + 1;
+        int casas = -1;
+        if (padrao[j] == '.') {
+            ++j;
+            int n = 0;
+            while (j < padrao.size() && padrao[j].isDigit())
+                n = n * 10 + padrao[j++].digitValue();
+            casas = n;
+        }
+        if (j >= padrao.size()) {
+            r += padrao.mid(i);
+            break;
+        }
+        const QChar tipo = padrao[j].toLower();
+        const QVariant v = arg < argumentos.size() ? argumentos[arg] : QVariant();
+        if (tipo == 's') {
+            r += v.toString();
+        } else if (tipo == 'd') {
+            r += QString::number(v.toLongLong());
+        } else if (tipo == 'f' || tipo == 'n') {
+            const QLocale br(QLocale::Portuguese, QLocale::Brazil);
+            QString s = br.toString(v.toDouble(), 'f', casas < 0 ? 2 : casas);
+            if (tipo == 'f')
+                s.remove(br.groupSeparator());
+            r += s;
+        } else {
+            r += padrao.mid(i, j - i + 1);
+            i = j;
+            continue;
+        }
+        ++arg;
+        i = j;
+    }
+    return r;
+}
+
+bool MensagemFormatada(const QString &padrao, const QVariantList &argumentos)
+{
+    QApplication::beep();
+    ShowMessage(Formata(padrao, argumentos));
+    return true;
+}
+
+bool ConectaUnidadeRede(const QString &letra, const QString &, const QString &, const QString &, const QString &)
+{
+    const QString l = letra.toUpper();
+    if (l.isEmpty() || l[0] < 'A' || l[0] > 'Z')
+        return true;
+    ExibeMensagem(TTipoMensagem::mtWarning,
+                  QStringLiteral("O mapeamento de unidades de rede não está disponível neste sistema."));
+    return false;
+}
+
+bool DesconectaUnidadeRede(const QString &letra)
+{
+    const QString l = letra.toUpper();
+    if (l.isEmpty() || l[0] < 'A' || l[0] > 'Z')
+        return true;
+    return true; // nothing was mapped here
+}
+
+bool AbrePainelControle(const QString &applet)
+{
+    ExibeMensagem(TTipoMensagem::mtWarning,
+                  QStringLiteral("O Painel de Controle (%1) não está disponível neste sistema. "
+                                 "Use as configurações do ambiente de trabalho.")
+                      .arg(applet));
+    return false;
+}
+
+void DefineAbridorArquivos(std::function<bool(const QString &)> abridor)
+{
+    prvAbridor = std::move(abridor);
+}
+
+bool ExecutaArquivo(QWidget *, const QString &arquivo)
+{
+    if (arquivo.trimmed().isEmpty())
+        return false;
+    if (prvAbridor)
+        return prvAbridor(arquivo);
+    const QUrl url = QFileInfo::exists(arquivo) ? QUrl::fromLocalFile(QFileInfo(arquivo).absoluteFilePath())
+                                                : QUrl::fromUserInput(arquivo);
+    return QDesktopServices::openUrl(url);
+}
+
+bool LimpaCacheInternet(const QString &)
+{
+    return true;
+}
+
+namespace {
+struct ErroJpeg
+{
+    jpeg_error_mgr pub;
+    std::jmp_buf salto;
+    char mensagem[JMSG_LENGTH_MAX];
+};
+
+void saidaErroJpeg(j_common_ptr cinfo)
+{
+    auto *erro = reinterpret_cast<ErroJpeg *>(cinfo->err);
+    (*cinfo->err->format_message)(cinfo, erro->mensagem);
+    std::longjmp(erro->salto, 1);
+}
+
+QImage decodificaJpeg(const QString &arquivo)
+{
+    FILE *f = std::fopen(QFile::encodeName(arquivo).constData(), "rb");
+    if (!f)
+        throw EKelvaran(QStringLiteral("Não foi possível abrir o arquivo %1!").arg(arquivo));
+    jpeg_decompress_struct cinfo;
+    ErroJpeg erro;
+    cinfo.err = jpeg_std_error(&erro.pub);
+    erro.pub.error_exit = saidaErroJpeg;
+    erro.mensagem[0] = 0;
+    QImage imagem;
+    if (setjmp(erro.salto)) {
+        jpeg_destroy_decompress(&cinfo);
+        std::fclose(f);
+        throw EKelvaran(QStringLiteral("Erro ao ler a imagem JPEG: %1").arg(QString::fromLocal8Bit(erro.mensagem)));
+    }
+    jpeg_create_decompress(&cinfo);
+    jpeg_stdio_src(&cinfo, f);
+    jpeg_read_header(&cinfo, TRUE);
+    cinfo.out_color_space = JCS_RGB;
+    jpeg_start_decompress(&cinfo);
+    imagem = QImage(int(cinfo.output_width), int(cinfo.output_height), QImage::Format_RGB888);
+    while (cinfo.output_scanline < cinfo.output_height) {
+        JSAMPROW linha = imagem.scanLine(int(cinfo.output_scanline));
+        jpeg_read_scanlines(&cinfo, &linha, 1);
+    }
+    jpeg_finish_decompress(&cinfo);
+    jpeg_destroy_decompress(&cinfo);
+    std::fclose(f);
+    return imagem;
+}
+} // namespace
+
+QString JpegBmp(const QString &arquivoJpeg, const QString &arquivoBmp)
+{
+    if (!QFileInfo::exists(arquivoJpeg))
+        return QString();
+    const QString base = arquivoBmp.trimmed().isEmpty() ? arquivoJpeg : arquivoBmp;
+    const QFileInfo fi(base);
+    const QString alvo = fi.path() + '/' + fi.completeBaseName() + ".bmp";
+    const QImage jpeg = decodificaJpeg(arquivoJpeg);
+    QImage bmp(jpeg.size(), QImage::Format_RGB32);
+    bmp.fill(Qt::white);
+    {
+        QPainter p(&bmp);
+        p.drawImage(0, 0, jpeg);
+    }
+    if (!bmp.save(alvo, "BMP"))
+        throw EKelvaran(QStringLiteral("Não foi possível gravar o arquivo %1!").arg(alvo));
+    return alvo;
+}
+
+bool ImprimeTexto(const QStringList &linhas, const QString &titulo)
+{
+    QPrinter impressora;
+    QPainter p;
+    if (!p.begin(&impressora)) {
+        ExibeMensagem(TTipoMensagem::mtError, QStringLiteral("Erro durante a impressão"));
+        return true;
+    }
+    QStringList texto;
+    if (!titulo.isEmpty())
+        texto << titulo << QString();
+    texto << linhas;
+    const QRect area = impressora.pageLayout().paintRectPixels(impressora.resolution());
+    const int altura = p.fontMetrics().lineSpacing();
+    int y = altura;
+    for (const QString &l : texto) {
+        if (y > area.height()) {
+            if (!impressora.newPage()) {
+                ExibeMensagem(TTipoMensagem::mtError, QStringLiteral("Erro durante a impressão"));
+                break;
+            }
+            y = altura;
+        }
+        p.drawText(0, y, l);
+        y += altura;
+    }
+    p.end();
+    return true;
+}
+
+QString ExtensaoExcel()
+{
+    return QStringLiteral(".xlsx");
+}

@@ -1,0 +1,52 @@
+#pragma once
+// Questions, messages and thin wrappers of desktop services.
+#include <QString>
+#include <QStringList>
+#include <QVariantList>
+#include <functional>
+
+class QWidget;
+
+// Kinds of message box, as the dialogs show them.
+enum class TTipoMensagem { mtWarning, mtError, mtInformation, mtConfirmation, mtCustom };
+// Result codes of the dialogs (6 Yes, 7 No, 1 OK, 2 Cancel).
+enum : int { mrNone = 0, mrOk = 1, mrCancel = 2, mrYes = 6, mrNo = 7 };
+
+// Every message box and question of the program goes through here. A test
+// can put its own answerer in place; it gets the kind, title, text and the
+// result the focused button would give, and returns the result chosen.
+using TRespondedorMensagem =
+    std::function<int(TTipoMensagem tipo, const QString &titulo, const QString &texto, int padrao)>;
+void DefineRespondedorMensagem(TRespondedorMensagem respondedor);
+// Shows a message box (buttons OK, or Yes/No for a confirmation) and gives the result code.
+int ExibeMensagem(TTipoMensagem tipo, const QString &texto, int padrao = mrOk, const QString &titulo = QString());
+// A plain information box with the application's title.
+void ShowMessage(const QString &texto);
+
+bool ConfirmaSimNao(const QString &mensagem, const QString &padrao);
+bool ConfirmaPadrao(const QString &mensagem, int resultadoPadrao);
+// Beeps and shows the pattern formatted with the arguments (%s %d %f %.Nf %%).
+bool MensagemFormatada(const QString &padrao, const QVariantList &argumentos);
+// The format routine of MensagemFormatada.
+QString Formata(const QString &padrao, const QVariantList &argumentos);
+
+// Network drives and control-panel applets do not exist here: a real letter
+// or applet is answered with a message that the service is not available.
+bool ConectaUnidadeRede(const QString &letra, const QString &caminhoRede, const QString &provedor,
+                        const QString &senha, const QString &usuario);
+bool DesconectaUnidadeRede(const QString &letra);
+bool AbrePainelControle(const QString &applet);
+
+// Opens a file, program or address with the desktop's program.
+bool ExecutaArquivo(QWidget *dono, const QString &arquivo);
+// Tests put their own opener in place so nothing is launched.
+void DefineAbridorArquivos(std::function<bool(const QString &)> abridor);
+// Nothing to clear: downloads keep no cache here.
+bool LimpaCacheInternet(const QString &texto);
+// Decodes a JPEG photograph and writes it as a bitmap; gives the bitmap's name
+// ("" when the JPEG does not exist). A file that cannot be decoded raises EKelvaran.
+QString JpegBmp(const QString &arquivoJpeg, const QString &arquivoBmp = QString());
+// Prints lines of text on the default printer, with a title line first.
+bool ImprimeTexto(const QStringList &linhas, const QString &titulo);
+// The worksheet extension the program writes.
+QString ExtensaoExcel();

@@ -1,0 +1,128 @@
+#include "foundation/kvDialogos.h"
+#include "foundation/kvExcecao.h"
+#include "foundation/uTranslateVCL.h"
+#include "tests/testsupport.h"
+
+#include <QApplication>
+#include <QDialogButtonBox>
+#include <QImage>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QTimer>
+#include <gtest/gtest.h>
+
+namespace {
+// Looks at the modal box once it is up, records what it shows and presses a button.
+struct Observador
+{
+    QString titulo, padrao;
+    QStringList botoes;
+    void aguarda(const QString &clicar)
+    {
+        QTimer::singleShot(0, [this, clicar] {
+            auto *box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget());
+            ASSERT_NE(box, nullptr);
+            titulo = box->windowTitle();
+            if (box->defaultButton())
+                padrao = box->defaultButton()->text();
+            for (QAbstractButton *b : box->buttons())
+                botoes << b->text();
+            for (QAbstractButton *b : box->buttons())
+                if (b->text() == clicar)
+                    b->click();
+        });
+    }
+};
+} // namespace
+
+TEST(Dialogos, ConfirmationTitleButtonsAndDefault)
+{
+    InstalaTraducaoDialogos();
+    struct Caso
+    {
+        QString padrao;
+        QString clicar;
+        QString focado;
+        bool resultado;
+    };
+    const Caso casos[] = {
+        {"yes", "&Sim", "&Sim", true},
+        {"", "&Sim", "&Não", true},
+        {"NO", "&Não", "&Não", false},
+    };
+    for (const Caso &c : casos) {
+        Observador o;
+        o.aguarda(c.clicar);
+        EXPECT_EQ(ConfirmaSimNao("Continuar?", c.padrao), c.resultado);
+        EXPECT_EQ(o.titulo, "Confirmação");
+        EXPECT_EQ(o.padrao, c.focado) << c.padrao.toStdString();
+        EXPECT_TRUE(o.botoes.contains("&Sim") && o.botoes.contains("&Não"));
+    }
+    Observador o;
+    o.aguarda("&Não");
+    EXPECT_FALSE(ConfirmaPadrao("Excluir?", mrYes));
+    EXPECT_EQ(o.padrao, "&Sim");
+}
+
+TEST(Dialogos, QtStandardButtonsSpeakPortuguese)
+{
+    InstalaTraducaoDialogos();
+    QDialogButtonBox caixa(QDialogButtonBox::Yes | QDialogButtonBox::No | QDialogButtonBox::Cancel);
+    EXPECT_EQ(caixa.button(QDialogButtonBox::Yes)->text(), "&Sim");
+    EXPECT_EQ(caixa.button(QDialogButtonBox::No)->text(), "&Não");
+    EXPECT_EQ(caixa.button(QDialogButtonBox::Cancel)->text(), "Cancelar");
+    EXPECT_EQ(TraduzTextoPadrao("First record"), "Primeiro registro");
+    EXPECT_EQ(TraduzTextoPadrao("Confirm"), "Confirmação");
+}
+
+TEST(Dialogos, FormattedMessageAndServices)
+{
+    QStringList vistos;
+    DefineRespondedorMensagem([&](TTipoMensagem, const QString &, const QString &texto, int p) {
+        vistos << texto;
+        return p;
+    });
+    EXPECT_TRUE(MensagemFormatada("Empregado %d: %s recebe %.2f (%%)", {7, "Ana", 1234.5}));
+    ASSERT_EQ(vistos.size(), 1);
+    EXPECT_EQ(vistos[0], "Empregado 7: Ana recebe 1234,50 (%)");
+
+    // no network drives here: the default "0" does nothing, a real letter is reported
+    EXPECT_TRUE(ConectaUnidadeRede("0", "//srv/dados", "", "", ""));
+    EXPECT_EQ(vistos.size(), 1);
+    EXPECT_FALSE(ConectaUnidadeRede("k", "//srv/dados", "", "", ""));
+    EXPECT_EQ(vistos.size(), 2);
+    EXPECT_TRUE(DesconectaUnidadeRede("0"));
+    EXPECT_FALSE(AbrePainelControle("Intl.cpl"));
+    EXPECT_EQ(vistos.size(), 3);
+    EXPECT_EQ(ExtensaoExcel(), ".xlsx");
+    DefineRespondedorMensagem(nullptr);
+
+    QString aberto;
+    DefineAbridorArquivos([&](const QString &a) {
+        aberto = a;
+        return true;
+    });
+    EXPECT_TRUE(ExecutaArquivo(nullptr, "https://www.gov.br"));
+    EXPECT_EQ(aberto, "https://www.gov.br");
+    EXPECT_FALSE(ExecutaArquivo(nullptr, "  "));
+    DefineAbridorArquivos(nullptr);
+}
+
+TEST(Dialogos, JpegBmp)
+{
+    kvtest::PastaProgramaTemporaria pasta;
+    QImage img(8, 5, QImage::Format_RGB32);
+    img.fill(QColor(200, 10, 10));
+    const QString jpg = pasta.arquivo("Fotos/ana.jpg");
+    kvtest::gravaArquivo(jpg, "");
+    ASSERT_TRUE(img.save(jpg, "JPG"));
+    EXPECT_EQ(JpegBmp(jpg), pasta.arquivo("Fotos/ana.bmp"));
+    QImage bmp(pasta.arquivo("Fotos/ana.bmp"));
+    EXPECT_EQ(bmp.size(), QSize(8, 5));
+    EXPECT_NEAR(bmp.pixelColor(3, 3).red(), 200, 8);
+    EXPECT_EQ(JpegBmp(pasta.arquivo("Fotos/x.jpg"), pasta.arquivo("saida.png")), QString());
+    EXPECT_EQ(JpegBmp(jpg, pasta.arquivo("saida.png")), pasta.arquivo("saida.bmp"));
+
+    kvtest::gravaArquivo(pasta.arquivo("ruim.jpg"), "isto não é um jpeg");
+    EXPECT_THROW(JpegBmp(pasta.arquivo("ruim.jpg")), EKelvaran);
+}
