@@ -1,0 +1,454 @@
+#include "components/qxComum.h"
+
+#include "foundation/kvExcecao.h"
+
+#include <QApplication>
+#include <QBitmap>
+#include <QMessageBox>
+#include <QPainter>
+#include <QRegularExpression>
+#include <QPushButton>
+
+namespace qxCores {
+QColor clInfoBk() { return QColor(255, 255, 225); }
+QColor clWindow() { return QColor(255, 255, 255); }
+QColor clWindowText() { return QColor(0, 0, 0); }
+QColor clBtnFace() { return QColor(240, 240, 240); }
+QColor clBtnHighlight() { return QColor(255, 255, 255); }
+QColor clBtnShadow() { return QColor(160, 160, 160); }
+QColor clHighlight() { return QColor(0, 120, 215); }
+QColor clHighlightText() { return QColor(255, 255, 255); }
+QColor clGrayText() { return QColor(109, 109, 109); }
+QColor clSkyBlue() { return QColor(166, 202, 240); }
+QColor cl3DLight() { return QColor(227, 227, 227); }
+}
+
+QColor CorDeTColor(unsigned int bgr)
+{
+    return QColor(int(bgr & 0xFF), int((bgr >> 8) & 0xFF), int((bgr >> 16) & 0xFF));
+}
+
+// ---------------------------------------------------------------- messages
+
+static std::function<void(const QString &)> &ExibidorMensagem()
+{
+    static std::function<void(const QString &)> exibidor;
+    return exibidor;
+}
+
+void qxDefineMostraMensagem(std::function<void(const QString &)> exibidor)
+{
+    ExibidorMensagem() = std::move(exibidor);
+}
+
+void qxMostraMensagem(const QString &texto)
+{
+    if (ExibidorMensagem()) {
+        ExibidorMensagem()(texto);
+        return;
+    }
+    QMessageBox caixa(QMessageBox::NoIcon, QApplication::applicationName(), texto, QMessageBox::NoButton,
+                      QApplication::activeWindow());
+    caixa.addButton(QStringLiteral("OK"), QMessageBox::AcceptRole);
+    caixa.exec();
+}
+
+// ---------------------------------------------------------------- today
+
+static QDate &HojeTeste()
+{
+    static QDate hoje;
+    return hoje;
+}
+
+QDate qxHoje() { return HojeTeste().isValid() ? HojeTeste() : QDate::currentDate(); }
+void qxDefineHojeTeste(const QDate &hoje) { HojeTeste() = hoje; }
+
+// ---------------------------------------------------------------- numbers
+
+int LeInteiroEstrito(const QString &texto)
+{
+    static const QRegularExpression formato(QStringLiteral("^\\s*[-+]?\\d+\\s*$"));
+    bool ok = formato.match(texto).hasMatch();
+    qlonglong valor = 0;
+    if (ok)
+        valor = texto.trimmed().toLongLong(&ok);
+    if (!ok || valor < INT_MIN || valor > INT_MAX)
+        throw EKelvaran(QStringLiteral("'%1' não é um valor inteiro válido").arg(texto));
+    return int(valor);
+}
+
+double LeFloatEstrito(const QString &texto)
+{
+    static const QRegularExpression formato(
+        QStringLiteral("^\\s*[-+]?(\\d+,?\\d*|,\\d+)([Ee][-+]?\\d+)?\\s*$"));
+    bool ok = formato.match(texto).hasMatch();
+    double valor = 0;
+    if (ok) {
+        QString c = texto.trimmed();
+        c.replace(QLatin1Char(','), QLatin1Char('.'));
+        valor = c.toDouble(&ok);
+    }
+    if (!ok || !std::isfinite(valor))
+        throw EKelvaran(QStringLiteral("'%1' não é um valor de ponto flutuante válido").arg(texto));
+    return valor;
+}
+
+// Keeps the characters of `permitidos` (digits always) in their order.
+static QString Filtra(const QString &texto, const QString &permitidos)
+{
+    QString r;
+    for (QChar c : texto)
+        if ((c >= QLatin1Char('0') && c <= QLatin1Char('9')) || permitidos.contains(c))
+            r += c;
+    return r;
+}
+
+// Drops every comma after the first.
+static QString UmaVirgula(const QString &texto)
+{
+    QString r;
+    bool achou = false;
+    for (QChar c : texto) {
+        if (c == QLatin1Char(',')) {
+            if (achou)
+                continue;
+            achou = true;
+        }
+        r += c;
+    }
+    return r;
+}
+
+int IntegerOfText(const QString &texto)
+{
+    QString s = Filtra(texto, QStringLiteral("-"));
+    if (s.isEmpty())
+        s = QStringLiteral("0");
+    return LeInteiroEstrito(s);
+}
+
+double FloatOfText(const QString &texto)
+{
+    QString s = Filtra(texto, QStringLiteral("-E,"));
+    if (s.isEmpty())
+        s = QStringLiteral("0");
+    return LeFloatEstrito(s);
+}
+
+QString DecimalText(const QString &texto, int decimais, bool keepCommas)
+{
+    QString s = Filtra(texto, QStringLiteral(",-E"));
+    if (!keepCommas)
+        s = UmaVirgula(s);
+    if (s.isEmpty())
+        return QStringLiteral("0,") + QString(qMax(0, decimais), QLatin1Char('0'));
+    return TextoFixo(LeFloatEstrito(s), decimais);
+}
+
+QString PointDecimalText(const QString &texto, int decimais, bool keepCommas)
+{
+    QString s = Filtra(texto, QStringLiteral("-E,"));
+    if (!keepCommas)
+        s = UmaVirgula(s);
+    if (s.isEmpty())
+        return QStringLiteral("0.") + QString(qMax(0, decimais), QLatin1Char('0'));
+    return TextoFixo(LeFloatEstrito(s), decimais).replace(QLatin1Char(','), QLatin1Char('.'));
+}
+
+QString TextoGeral(double valor, int digitos)
+{
+    if (valor == 0)
+        return QStringLiteral("0");
+    QString s = QString::number(valor, 'g', digitos);
+    s.replace(QLatin1Char('.'), QLatin1Char(','));
+    s.replace(QLatin1Char('e'), QLatin1Char('E'));
+    return s;
+}
+
+// The value written with 15 significant digits (what it was typed as), then
+// rounded half away from zero at the given number of decimals.
+QString TextoFixo(double valor, int decimais)
+{
+    decimais = qMax(0, decimais);
+    if (!std::isfinite(valor))
+        return QString::number(valor);
+    const bool negativo = valor < 0;
+    QString cientifico = QString::number(std::fabs(valor), 'e', 14); // d.dddddddddddddde±XX
+    const int posE = cientifico.indexOf(QLatin1Char('e'));
+    QString digitos = cientifico.left(posE).remove(QLatin1Char('.'));
+    int inteiros = cientifico.mid(posE + 1).toInt() + 1; // digits before the comma
+    if (valor == 0) {
+        digitos = QStringLiteral("0");
+        inteiros = 1;
+    }
+    const int manter = inteiros + decimais;
+    if (manter < 0) {
+        digitos = QStringLiteral("0");
+        inteiros = 1;
+    } else if (manter < digitos.size()) {
+        const bool sobe = digitos.at(manter) >= QLatin1Char('5');
+        digitos.truncate(manter);
+        if (sobe) {
+            int i = manter - 1;
+            for (; i >= 0; --i) {
+                if (digitos[i] == QLatin1Char('9')) {
+                    digitos[i] = QLatin1Char('0');
+                } else {
+                    digitos[i] = QChar(digitos[i].unicode() + 1);
+                    break;
+                }
+            }
+            if (i < 0) {
+                digitos.prepend(QLatin1Char('1'));
+                ++inteiros;
+            }
+        }
+    }
+    // Place the comma.
+    if (inteiros <= 0) {
+        digitos.prepend(QString(-inteiros + 1, QLatin1Char('0')));
+        inteiros = 1;
+    }
+    while (digitos.size() < inteiros + decimais)
+        digitos += QLatin1Char('0');
+    QString parteInteira = digitos.left(inteiros);
+    while (parteInteira.size() > 1 && parteInteira.startsWith(QLatin1Char('0')))
+        parteInteira.remove(0, 1);
+    if (parteInteira.isEmpty())
+        parteInteira = QStringLiteral("0");
+    QString r = parteInteira;
+    if (decimais > 0)
+        r += QLatin1Char(',') + digitos.mid(inteiros, decimais);
+    bool zero = true;
+    for (QChar c : r)
+        if (c.isDigit() && c != QLatin1Char('0'))
+            zero = false;
+    if (negativo && !zero)
+        r.prepend(QLatin1Char('-'));
+    return r;
+}
+
+QString TextoNumero(double valor, int decimais)
+{
+    QString fixo = TextoFixo(valor, decimais);
+    QString sinal;
+    if (fixo.startsWith(QLatin1Char('-'))) {
+        sinal = QStringLiteral("-");
+        fixo.remove(0, 1);
+    }
+    int virgula = fixo.indexOf(QLatin1Char(','));
+    QString inteira = virgula < 0 ? fixo : fixo.left(virgula);
+    const QString resto = virgula < 0 ? QString() : fixo.mid(virgula);
+    for (int i = inteira.size() - 3; i > 0; i -= 3)
+        inteira.insert(i, QLatin1Char('.'));
+    return sinal + inteira + resto;
+}
+
+// ---------------------------------------------------------------- dates
+
+QString TextoData(const QDate &data)
+{
+    return data.isValid() ? data.toString(QStringLiteral("dd/MM/yyyy")) : QString();
+}
+
+bool LeData(const QString &texto, QDate *data)
+{
+    static const QRegularExpression formato(QStringLiteral("^\\s*(\\d{1,2})/(\\d{1,2})/(\\d{1,4})\\s*$"));
+    const auto m = formato.match(texto);
+    if (!m.hasMatch())
+        return false;
+    int ano = m.captured(3).toInt();
+    if (m.captured(3).size() <= 2) // two-digit years fall into the window of this century
+        ano += ano < 50 ? 2000 : 1900;
+    const QDate d(ano, m.captured(2).toInt(), m.captured(1).toInt());
+    if (!d.isValid() || ano < 1 || ano > 9999)
+        return false;
+    if (data)
+        *data = d;
+    return true;
+}
+
+bool LeHora(const QString &texto, QTime *hora)
+{
+    static const QRegularExpression formato(
+        QStringLiteral("^\\s*(\\d{1,2}):(\\d{1,2})(?::(\\d{1,2}))?\\s*$"));
+    const auto m = formato.match(texto);
+    if (!m.hasMatch())
+        return false;
+    const QTime t(m.captured(1).toInt(), m.captured(2).toInt(),
+                  m.captured(3).isEmpty() ? 0 : m.captured(3).toInt());
+    if (!t.isValid())
+        return false;
+    if (hora)
+        *hora = t;
+    return true;
+}
+
+QString CompletaData(const QString &texto, const QString &formatoData)
+{
+    const QString hoje = qxHoje().toString(formatoData);
+    const QString mes = hoje.mid(3, 2);
+    const QString ano = hoje.mid(6, 4);
+    QString sep;
+    if (hoje.contains(QLatin1Char('/')))
+        sep = QStringLiteral("/");
+    else if (hoje.contains(QLatin1Char('.')))
+        sep = QStringLiteral(".");
+    else if (hoje.contains(QLatin1Char('-')))
+        sep = QStringLiteral("-");
+    const QString d = Filtra(texto, QString());
+    switch (d.size()) {
+    case 1: return QStringLiteral("0") + d + sep + mes + sep + ano;
+    case 2: return d + sep + mes + sep + ano;
+    case 3: return d.left(2) + sep + QStringLiteral("0") + d.mid(2, 1) + sep + ano;
+    case 4: return d.left(2) + sep + d.mid(2, 2) + sep + ano;
+    case 5: return d.left(2) + sep + d.mid(2, 2) + sep + ano.left(3) + d.mid(4, 1);
+    case 6: return d.left(2) + sep + d.mid(2, 2) + sep + ano.left(2) + d.mid(4, 2);
+    case 7: return d.left(2) + sep + d.mid(2, 2) + sep + ano.left(1) + d.mid(4, 3);
+    case 8:
+    case 9:
+    case 10: return d.left(2) + sep + d.mid(2, 2) + sep + d.mid(4, 4);
+    default: return d;
+    }
+}
+
+QString CompletaHora(const QString &texto, bool horaCompleta)
+{
+    const QString d = Filtra(texto, QString());
+    const int n = d.size();
+    if (horaCompleta) {
+        if (n == 1) return QStringLiteral("0") + d + QStringLiteral(":00:00");
+        if (n == 2) return d + QStringLiteral(":00:00");
+        if (n == 3) return d.left(2) + QStringLiteral(":0") + d.mid(2, 1) + QStringLiteral(":00");
+        if (n == 4) return d.left(2) + QStringLiteral(":") + d.mid(2, 2) + QStringLiteral(":00");
+        if (n == 5) return d.left(2) + QStringLiteral(":") + d.mid(2, 2) + QStringLiteral(":0") + d.mid(4, 1);
+        if (n >= 6 && n <= 8) return d.left(2) + QStringLiteral(":") + d.mid(2, 2) + QStringLiteral(":") + d.mid(4, 2);
+        return d;
+    }
+    if (n == 1) return QStringLiteral("0") + d + QStringLiteral(":00");
+    if (n == 2) return d + QStringLiteral(":00");
+    if (n == 3) return d.left(2) + QStringLiteral(":0") + d.mid(2, 1);
+    if (n >= 4 && n <= 6) return d.left(2) + QStringLiteral(":") + d.mid(2, 2);
+    return d;
+}
+
+double NumeroDeData(const QDate &data)
+{
+    return data.isValid() ? double(QDate(1899, 12, 30).daysTo(data)) : 0.0;
+}
+
+QDate DataDeNumero(double numero)
+{
+    return QDate(1899, 12, 30).addDays(qint64(std::floor(numero)));
+}
+
+// ---------------------------------------------------------------- glyphs
+
+QPixmap qxGlifoTransparente(const QPixmap &imagem)
+{
+    if (imagem.isNull())
+        return imagem;
+    QImage img = imagem.toImage();
+    const QColor transparente = img.pixelColor(0, img.height() - 1);
+    QPixmap r = imagem;
+    r.setMask(QBitmap::fromImage(img.createMaskFromColor(transparente.rgb(), Qt::MaskInColor)));
+    return r;
+}
+
+// The glyphs are drawn here on a magenta ground (the transparent colour).
+QPixmap qxCarregaGlifo(const QString &nome)
+{
+    static const QColor fundo(255, 0, 255);
+    auto novo = [](int w, int h) {
+        QPixmap p(w, h);
+        p.fill(fundo);
+        return p;
+    };
+    QString n = nome;
+    if (n.startsWith(QLatin1String("qx"), Qt::CaseInsensitive))
+        n = QStringLiteral("qz") + n.mid(2);
+    if (n == QLatin1String("tcCalendar")) {
+        QPixmap p = novo(10, 10);
+        QPainter g(&p);
+        g.setPen(Qt::black);
+        g.drawRect(0, 1, 9, 8);
+        g.fillRect(1, 2, 8, 2, QColor(128, 0, 0));
+        for (int y = 5; y <= 7; y += 2)
+            for (int x = 2; x <= 7; x += 2)
+                g.drawPoint(x, y);
+        return p;
+    }
+    if (n == QLatin1String("tcCalculator")) {
+        QPixmap p = novo(10, 10);
+        QPainter g(&p);
+        g.setPen(Qt::black);
+        g.drawRect(1, 0, 7, 9);
+        g.fillRect(2, 1, 6, 2, QColor(0, 128, 0));
+        for (int y = 4; y <= 7; y += 2)
+            for (int x = 3; x <= 7; x += 2)
+                g.drawPoint(x, y);
+        return p;
+    }
+    if (n == QLatin1String("tcDown") || n == QLatin1String("tcDownArrow")) {
+        QPixmap p = novo(10, 10);
+        QPainter g(&p);
+        g.setPen(Qt::black);
+        for (int i = 0; i < 4; ++i)
+            g.drawLine(1 + i, 3 + i, 8 - i, 3 + i);
+        return p;
+    }
+    if (n == QLatin1String("tcLookup")) {
+        QPixmap p = novo(10, 10);
+        QPainter g(&p);
+        g.setPen(Qt::black);
+        g.drawEllipse(0, 0, 6, 6);
+        g.drawLine(5, 5, 8, 8);
+        return p;
+    }
+    if (n == QLatin1String("qzARROW")) {
+        QPixmap p = novo(5, 4);
+        QPainter g(&p);
+        g.setPen(Qt::black);
+        g.drawLine(0, 0, 4, 0);
+        g.drawLine(1, 1, 3, 1);
+        g.drawPoint(2, 2);
+        return p;
+    }
+    struct Kind {
+        const char *base;
+        QColor cor;
+        int forma; // 0 tick, 1 cross, 2 question, 3 door, 4 arrows, 5 circle, 6 double tick, 7 face
+    };
+    static const Kind kinds[] = {
+        {"qzOK", QColor(0, 128, 0), 0},       {"qzCANCEL", QColor(192, 0, 0), 1},
+        {"qzHELP", QColor(0, 0, 160), 2},     {"qzNO", QColor(192, 0, 0), 1},
+        {"qzEXIT", QColor(128, 64, 0), 3},    {"qzRETRY", QColor(0, 96, 160), 4},
+        {"qzIGNORE", QColor(96, 96, 96), 5},  {"qzALL", QColor(0, 128, 0), 6},
+        {"qzFOOL", QColor(200, 150, 0), 7},
+    };
+    for (const Kind &k : kinds) {
+        const QString base = QString::fromLatin1(k.base);
+        if (n != base + QLatin1String("OPAQUE") && n != base + QLatin1String("HIGH"))
+            continue;
+        const bool alto = n.endsWith(QLatin1String("HIGH"));
+        const int lado = k.forma == 7 ? 19 : 18;
+        QPixmap p = novo(lado, lado);
+        QPainter g(&p);
+        g.setRenderHint(QPainter::Antialiasing, false);
+        QColor cor = alto ? k.cor.lighter(140) : k.cor;
+        g.setPen(QPen(cor, 2));
+        switch (k.forma) {
+        case 0: g.drawLine(3, 9, 7, 13); g.drawLine(7, 13, 14, 4); break;
+        case 1: g.drawLine(4, 4, 13, 13); g.drawLine(13, 4, 4, 13); break;
+        case 2: g.drawArc(5, 2, 8, 7, 0, 180 * 16); g.drawLine(13, 6, 9, 10); g.drawLine(9, 10, 9, 12); g.drawPoint(9, 15); break;
+        case 3: g.drawRect(4, 2, 9, 13); g.drawPoint(11, 9); break;
+        case 4: g.drawArc(3, 3, 11, 11, 30 * 16, 300 * 16); g.drawLine(13, 3, 13, 7); break;
+        case 5: g.drawEllipse(3, 3, 11, 11); g.drawLine(5, 12, 12, 5); break;
+        case 6: g.drawLine(1, 9, 4, 13); g.drawLine(4, 13, 9, 4); g.drawLine(7, 9, 10, 13); g.drawLine(10, 13, 16, 4); break;
+        default: g.drawEllipse(2, 2, 14, 14); g.drawPoint(7, 7); g.drawPoint(11, 7); g.drawArc(6, 8, 7, 5, 180 * 16, 180 * 16); break;
+        }
+        return p;
+    }
+    return QPixmap();
+}

@@ -1,0 +1,77 @@
+#pragma once
+// Shared pieces of the own component set: the system colours by their
+// traditional names, the message box the components show, the injectable
+// "today" of the date completion, the value conversions of the typed edits
+// and the painted glyphs the buttons load by name.
+#include <QColor>
+#include <QDate>
+#include <QPixmap>
+#include <QString>
+#include <QTime>
+#include <functional>
+
+// Colours under their traditional names (Windows defaults).
+namespace qxCores {
+QColor clInfoBk();
+QColor clWindow();
+QColor clWindowText();
+QColor clBtnFace();
+QColor clBtnHighlight();
+QColor clBtnShadow();
+QColor clHighlight();
+QColor clHighlightText();
+QColor clGrayText();
+QColor clSkyBlue();
+QColor cl3DLight();
+}
+// A colour given as a number in blue-green-red order ($00BBGGRR), as the
+// screens write them (14872561, 42495 ...).
+QColor CorDeTColor(unsigned int bgr);
+
+// The one message box of the components: the application's title and an OK
+// button. Tests put their own display in place (an empty function restores
+// the box).
+void qxMostraMensagem(const QString &texto);
+void qxDefineMostraMensagem(std::function<void(const QString &)> exibidor);
+
+// Today as the components see it; a test fixes it with qxDefineHojeTeste
+// (an invalid date returns to the clock).
+QDate qxHoje();
+void qxDefineHojeTeste(const QDate &hoje);
+
+// Strict conversions of the program's number settings (decimal comma). A
+// text that does not read raises EKelvaran with the Portuguese message.
+int LeInteiroEstrito(const QString &texto);
+double LeFloatEstrito(const QString &texto);
+
+// Value conversions of the typed edits.
+int IntegerOfText(const QString &texto);
+double FloatOfText(const QString &texto);
+// keepCommas: every comma stays (the combo box and data-aware readers).
+QString DecimalText(const QString &texto, int decimais, bool keepCommas = false);
+QString PointDecimalText(const QString &texto, int decimais, bool keepCommas = false);
+
+// Number texts with a decimal comma: general (shortest, up to `digitos`
+// significant digits), fixed with `decimais` decimals (halves away from zero)
+// and number form (thousands separated by '.').
+QString TextoGeral(double valor, int digitos = 15);
+QString TextoFixo(double valor, int decimais);
+QString TextoNumero(double valor, int decimais);
+
+// Dates and times in the program's formats ("dd/MM/yyyy", "hh:mm:ss").
+QString TextoData(const QDate &data);
+bool LeData(const QString &texto, QDate *data);
+bool LeHora(const QString &texto, QTime *hora);
+// The date (or time) text completed from the digits of a typed text.
+QString CompletaData(const QString &texto, const QString &formatoData);
+QString CompletaHora(const QString &texto, bool horaCompleta);
+// Day numbers counted from 30/12/1899, as the stored date values are.
+double NumeroDeData(const QDate &data);
+QDate DataDeNumero(double numero);
+
+// The glyph bitmaps the components load by resource name ("tcCalendar",
+// "qzOKOPAQUE" ...); an unknown name gives an empty pixmap. The bottom-left
+// pixel of each is its transparent colour.
+QPixmap qxCarregaGlifo(const QString &nome);
+// The pixmap with the colour of its bottom-left pixel made transparent.
+QPixmap qxGlifoTransparente(const QPixmap &imagem);

@@ -1,0 +1,565 @@
+#include "components/qxEdit.h"
+
+#include "components/qxCalculator.h"
+#include "components/qxCalendar.h"
+#include "components/qxComum.h"
+#include "foundation/kvExcecao.h"
+
+#include <QApplication>
+#include <QClipboard>
+#include <QFileDialog>
+#include <QFocusEvent>
+#include <QKeyEvent>
+#include <QToolButton>
+
+namespace qxEditInterno {
+bool MudancaDeControle(QFocusEvent *e)
+{
+    return e->reason() != Qt::ActiveWindowFocusReason && e->reason() != Qt::PopupFocusReason;
+}
+QColor CorDe(const QWidget *w) { return w->palette().color(QPalette::Base); }
+void DefineCor(QWidget *w, const QColor &c)
+{
+    if (!c.isValid())
+        return;
+    QPalette p = w->palette();
+    p.setColor(QPalette::Base, c);
+    w->setPalette(p);
+}
+}
+using namespace qxEditInterno;
+
+// ====================================================================== TqxEdit
+
+TqxEdit::TqxEdit(QWidget *parent) : QLineEdit(parent)
+{
+    ColorNoFocus = CorDe(this);
+    FColorOnFocus = qxCores::clInfoBk();
+    FColorOnExit = qxCores::clWindow();
+    connect(this, &QLineEdit::textChanged, this, [this] {
+        if (FChanging > 8) // setters converge in one or two rounds
+            return;
+        ++FChanging;
+        Change();
+        --FChanging;
+    });
+}
+
+void TqxEdit::SetDateFormat(const QString &formato)
+{
+    FDateFormat = formato.trimmed().isEmpty() ? QStringLiteral("dd/MM/yyyy") : formato;
+}
+
+void TqxEdit::SetEditAlign(TEditAlign a)
+{
+    if (a == FEditAlign)
+        return;
+    FEditAlign = a;
+    setAlignment(a == eaRight ? (Qt::AlignRight | Qt::AlignVCenter)
+                 : a == eaCenter ? (Qt::AlignHCenter | Qt::AlignVCenter)
+                                 : (Qt::AlignLeft | Qt::AlignVCenter));
+}
+
+QColor TqxEdit::Color() const { return CorDe(this); }
+void TqxEdit::SetColor(const QColor &c) { DefineCor(this, c); }
+
+int TqxEdit::MaxLength() const { return FMaxLength; }
+
+void TqxEdit::SetMaxLength(int n)
+{
+    // The limit binds typing only: a text set by the program is never cut,
+    // so the limit is kept here and checked on key presses.
+    FMaxLength = qMax(0, n);
+}
+
+void TqxEdit::SetValueInteger(int v)
+{
+    if (v == FValueInteger)
+        return;
+    FValueInteger = v;
+    setText(QString::number(v));
+}
+
+void TqxEdit::SetValueFloat(double x)
+{
+    if (x == FValueFloat)
+        return;
+    FValueFloat = x;
+    setText(TextoGeral(x));
+}
+
+void TqxEdit::SetValueDate(const QDate &d)
+{
+    if (!d.isValid() || NumeroDeData(d) == 0)
+        return;
+    setText(TextoData(d));
+    FValueDate = d;
+}
+
+void TqxEdit::SetValueTime(const QTime &t)
+{
+    if (!t.isValid() || t == QTime(0, 0))
+        return;
+    setText(t.toString(QStringLiteral("hh:mm:ss")));
+    FValueTime = t;
+}
+
+int TqxEdit::GetValueInteger() const
+{
+    if (FEditType == etDate) {
+        QDate d;
+        return LeData(text(), &d) ? int(NumeroDeData(d)) : 0;
+    }
+    if (FEditType == etTime)
+        return 0;
+    return IntegerOfText(text());
+}
+
+double TqxEdit::GetValueFloat() const
+{
+    if (FEditType == etDate) {
+        QDate d;
+        return LeData(text(), &d) ? NumeroDeData(d) : 0.0;
+    }
+    if (FEditType == etTime) {
+        QTime t;
+        return LeHora(text(), &t) ? t.msecsSinceStartOfDay() / 86400000.0 : 0.0;
+    }
+    return FloatOfText(text());
+}
+
+QString TqxEdit::GetValueDecimal() const { return DecimalText(text(), FEditPrecision); }
+QString TqxEdit::GetValueFloatStr() const { return PointDecimalText(text(), FEditPrecision); }
+
+void TqxEdit::TrackValue()
+{
+    // A text that does not read yet (a lone '-', "5-", ",") changes no value
+    // while typing; the exit checks it.
+    try {
+        if (FEditType == etFloat) {
+            const QString dec = DecimalText(text(), FEditPrecision);
+            const QString pto = PointDecimalText(text(), FEditPrecision);
+            const double v = FloatOfText(dec);
+            FValueDecimal = dec;
+            FValueFloatStr = pto;
+            SetValueFloat(v);
+        } else if (FEditType == etInteger) {
+            SetValueInteger(IntegerOfText(text()));
+        }
+    } catch (const EKelvaran &) {
+    }
+}
+
+void TqxEdit::Change()
+{
+    TrackValue();
+    emit OnChange();
+}
+
+void TqxEdit::CommitValue()
+{
+    if (FEditType == etFloat) {
+        const QString dec = DecimalText(text(), FEditPrecision);
+        const QString pto = PointDecimalText(text(), FEditPrecision);
+        const double v = FloatOfText(dec);
+        FValueDecimal = dec;
+        FValueFloatStr = pto;
+        SetValueFloat(v);
+        if (FUseTextAsDecimal)
+            setText(TextoNumero(LeFloatEstrito(FValueDecimal), FEditPrecision));
+    } else if (FEditType == etInteger) {
+        SetValueInteger(IntegerOfText(text()));
+    }
+}
+
+bool TqxEdit::ValidateDate()
+{
+    if (FDateBrFormat)
+        FDateFormat = QStringLiteral("dd/MM/yyyy");
+    const QString completa = CompletaData(text(), FDateFormat);
+    if (!FForcesDateTime && text().trimmed().isEmpty())
+        return true;
+    setText(completa);
+    QDate d;
+    if (LeData(completa, &d)) {
+        FValueDate = d;
+        FValueFloat = NumeroDeData(d);
+        FValueInteger = int(FValueFloat);
+        return true;
+    }
+    FValueDate = QDate();
+    FValueFloat = 0;
+    FValueInteger = 0;
+    if (!FAdiaMensagem)
+        qxMostraMensagem(QStringLiteral("\"%1\" não é uma data válida!").arg(completa));
+    FMensagem = QStringLiteral("\"%1\" não é uma data válida!").arg(completa);
+    return false;
+}
+
+bool TqxEdit::ValidateTime()
+{
+    const QString completa = CompletaHora(text(), FTimeFull);
+    if (!FForcesDateTime && text().trimmed().isEmpty())
+        return true;
+    setText(completa);
+    QTime t;
+    if (LeHora(completa, &t)) {
+        FValueTime = t;
+        FValueFloat = t.msecsSinceStartOfDay() / 86400000.0;
+        return true;
+    }
+    FValueTime = QTime();
+    FValueFloat = 0;
+    if (!FAdiaMensagem)
+        qxMostraMensagem(QStringLiteral("\"%1\" não é uma hora válida!").arg(completa));
+    FMensagem = QStringLiteral("\"%1\" não é uma hora válida!").arg(completa);
+    return false;
+}
+
+void TqxEdit::DoEnter()
+{
+    FInside = true;
+    SetColor(FColorOnFocus);
+    TextAtEnter = text();
+    const int limite = FMaxLength;
+    if (FEditType == etFloat && limite == 0)
+        SetMaxLength(24);
+    else if (FEditType == etDate)
+        SetMaxLength(10);
+    else if (FEditType == etTime)
+        SetMaxLength(FTimeFull ? 8 : 5);
+    emit OnEnter();
+}
+
+bool TqxEdit::DoExit()
+{
+    FInside = false;
+    SetColor(ColorNoFocus);
+    TextAtEnter = text();
+    if (FEditType == etInteger || FEditType == etFloat) {
+        const QString t = text();
+        const int menos = t.indexOf(QLatin1Char('-'));
+        if (menos > 0)
+            setText(QStringLiteral("-") + t.left(menos) + t.mid(menos + 1));
+    }
+    // A refused exit puts the focus back first and then shows its message,
+    // so the control that was to receive the focus never enters.
+    auto recusa = [this](const QString &mensagem) {
+        FInside = true;
+        if (isVisible() && isEnabled())
+            setFocus(Qt::OtherFocusReason);
+        qxMostraMensagem(mensagem);
+        SetColor(FColorOnFocus);
+        return false;
+    };
+    try {
+        CommitValue();
+    } catch (const EKelvaran &e) {
+        return recusa(e.Mensagem());
+    }
+    if (FEditType == etDate || FEditType == etTime) {
+        FAdiaMensagem = true;
+        const bool ok = FEditType == etDate ? ValidateDate() : ValidateTime();
+        FAdiaMensagem = false;
+        if (!ok)
+            return recusa(FMensagem);
+    }
+    emit OnExit();
+    SetColor(FColorOnExit);
+    return true;
+}
+
+void TqxEdit::focusInEvent(QFocusEvent *e)
+{
+    QLineEdit::focusInEvent(e);
+    if (!FInside)
+        DoEnter();
+}
+
+void TqxEdit::focusOutEvent(QFocusEvent *e)
+{
+    QLineEdit::focusOutEvent(e);
+    if (FInside && MudancaDeControle(e))
+        DoExit();
+}
+
+bool TqxEdit::FilterKey(QKeyEvent *e) const
+{
+    const QString t = e->text();
+    if (t.isEmpty() || FEditType == etString)
+        return true;
+    QString permitidos;
+    switch (FEditType) {
+    case etInteger: permitidos = QStringLiteral("-"); break;
+    case etFloat: permitidos = QStringLiteral(",-."); break;
+    default: break;
+    }
+    for (QChar c : t) {
+        if (c == QLatin1Char('\b') || c == QLatin1Char('\r'))
+            continue;
+        if (c.unicode() > 255)
+            return false;
+        if (!(c >= QLatin1Char('0') && c <= QLatin1Char('9')) && !permitidos.contains(c))
+            return false;
+    }
+    return true;
+}
+
+void TqxEdit::keyPressEvent(QKeyEvent *e)
+{
+    const bool enter = e->key() == Qt::Key_Return || e->key() == Qt::Key_Enter;
+    if (enter && FEnterAsTab) {
+        focusNextPrevChild(!(e->modifiers() & Qt::ShiftModifier));
+        e->accept();
+        return;
+    }
+    if (e->key() == Qt::Key_Escape) {
+        setText(TextAtEnter);
+        e->accept();
+        return;
+    }
+    const bool ctrl = e->modifiers() & (Qt::ControlModifier | Qt::MetaModifier);
+    if (e->matches(QKeySequence::Paste)) {
+        // Only the characters the kind accepts are pasted.
+        QString colar;
+        for (QChar c : QApplication::clipboard()->text()) {
+            QKeyEvent k(QEvent::KeyPress, 0, Qt::NoModifier, QString(c));
+            if (c.isPrint() && FilterKey(&k))
+                colar += c;
+        }
+        const int limite = FMaxLength;
+        if (limite > 0)
+            colar.truncate(qMax(0, limite - (text().size() - selectedText().size())));
+        insert(colar);
+        e->accept();
+        return;
+    }
+    if (!ctrl && !FilterKey(e)) {
+        e->accept();
+        return;
+    }
+    const int limite = FMaxLength;
+    if (!ctrl && limite > 0 && !e->text().isEmpty() && e->text().at(0).isPrint() &&
+        text().size() - selectedText().size() + e->text().size() > limite) {
+        e->accept();
+        return;
+    }
+    QLineEdit::keyPressEvent(e);
+}
+
+// ================================================================ TqxEditButton
+
+TqxEditButton::TqxEditButton(QWidget *parent) : TqxEdit(parent)
+{
+    FButton = new QToolButton(this);
+    FButton->setAutoRaise(true);
+    FButton->setFocusPolicy(Qt::NoFocus);
+    FButton->setCursor(Qt::ArrowCursor);
+    FButton->setIcon(QIcon(qxGlifoTransparente(qxCarregaGlifo(QStringLiteral("tcDownArrow")))));
+    FButton->setIconSize(QSize(10, 10));
+    FButton->resize(15, 17);
+    FButton->show();
+    connect(FButton, &QToolButton::clicked, this, [this] { BtnClick(); });
+    SetEditRect();
+}
+
+void TqxEditButton::SetControlType(TControlTypes t)
+{
+    FControlType = t;
+    static const char *nomes[] = {"tcCalendar", "tcCalculator", "tcDown", "tcLookup"};
+    FButton->setIcon(QIcon(qxGlifoTransparente(qxCarregaGlifo(QString::fromLatin1(nomes[t])))));
+}
+
+void TqxEditButton::PlaceButton()
+{
+    const int minimo = fontMetrics().height() + 2;
+    if (height() < minimo) {
+        resize(width(), minimo);
+        return;
+    }
+    const int w = FButton->width();
+    FButton->setGeometry(width() - w - 2, 1, w, height() - 2);
+}
+
+void TqxEditButton::SetEditRect()
+{
+    PlaceButton();
+    setTextMargins(0, 0, FButton->width() + 2, 0);
+    update();
+}
+
+void TqxEditButton::resizeEvent(QResizeEvent *e)
+{
+    TqxEdit::resizeEvent(e);
+    SetEditRect();
+}
+
+void TqxEditButton::DoEnter()
+{
+    SetEditRect();
+    TqxEdit::DoEnter();
+}
+
+bool TqxEditButton::DoExit()
+{
+    const bool ok = TqxEdit::DoExit();
+    SetEditRect();
+    return ok;
+}
+
+void TqxEditButton::Change()
+{
+    TrackValue();
+    SetEditRect();
+    emit OnChange();
+    // A text put in by the program or the button while the focus is
+    // elsewhere is committed and formatted at once.
+    if (!Inside()) {
+        try {
+            CommitValue();
+        } catch (const EKelvaran &) {
+        }
+    }
+}
+
+void TqxEditButton::keyPressEvent(QKeyEvent *e)
+{
+    if (FControlType == ctCalendar && e->modifiers() == Qt::NoModifier) {
+        const QDate hoje = qxHoje();
+        QDate d;
+        switch (e->key()) {
+        case Qt::Key_PageUp: d = QDate(hoje.year(), 1, 1); break;
+        case Qt::Key_PageDown: d = QDate(hoje.year(), 12, 31); break;
+        case Qt::Key_End: d = QDate(hoje.year(), hoje.month(), hoje.daysInMonth()); break;
+        case Qt::Key_Home: d = QDate(hoje.year(), hoje.month(), 1); break;
+        case Qt::Key_Up: d = hoje; break;
+        default: break;
+        }
+        if (d.isValid()) {
+            setText(TextoData(d));
+            e->accept();
+            return;
+        }
+    }
+    if (e->key() == Qt::Key_Down && e->modifiers() == Qt::NoModifier) {
+        BtnClick();
+        e->accept();
+        return;
+    }
+    TqxEdit::keyPressEvent(e);
+}
+
+void TqxEditButton::BtnClick()
+{
+    switch (FControlType) {
+    case ctCalendar: {
+        TqxCalendar calendario;
+        calendario.SetCustomParent(this);
+        QDate d;
+        if (!text().trimmed().isEmpty() && LeData(text(), &d))
+            calendario.SetDate(d);
+        calendario.SetPosition(FPosition == cpTop ? caTop : FPosition == cpCenter ? caCenter : caBottom);
+        calendario.Execute(0, 0);
+        setText(calendario.Date().toString(DateFormat()));
+        if (isVisible() && isEnabled())
+            setFocus();
+        break;
+    }
+    case ctCalculator: {
+        TqxCalculator calculadora;
+        calculadora.SetCustomParent(this);
+        calculadora.SetPosition(FPosition == cpTop ? ccTop : FPosition == cpCenter ? ccCenter : ccBottom);
+        calculadora.Execute();
+        setText(calculadora.CalcDisplay());
+        if (isVisible() && isEnabled())
+            setFocus();
+        break;
+    }
+    case ctDown:
+    case ctLookup:
+        if (FDialogOption != doNone) {
+            QFileDialog dialogo(this);
+            if (FDialogOption == doSaveDialog)
+                dialogo.setAcceptMode(QFileDialog::AcceptSave);
+            else
+                dialogo.setFileMode(QFileDialog::ExistingFile);
+            if (dialogo.exec() == QDialog::Accepted && !dialogo.selectedFiles().isEmpty())
+                setText(dialogo.selectedFiles().constFirst());
+        }
+        break;
+    }
+    emit OnBtnClick();
+}
+
+// ================================================================== TqxComboBox
+
+TqxComboBox::TqxComboBox(QWidget *parent) : QComboBox(parent)
+{
+    setEditable(true);
+    setInsertPolicy(QComboBox::NoInsert);
+    ColorNoFocus = CorDe(this);
+    FColorOnFocus = qxCores::clInfoBk();
+    FColorOnExit = qxCores::clWindow();
+    connect(this, &QComboBox::currentTextChanged, this, [this] { emit OnChange(); });
+}
+
+void TqxComboBox::SetText(const QString &t)
+{
+    if (isEditable())
+        setEditText(t);
+    else
+        setCurrentIndex(findText(t));
+}
+
+QColor TqxComboBox::Color() const { return CorDe(this); }
+
+void TqxComboBox::SetColor(const QColor &c)
+{
+    DefineCor(this, c);
+    if (lineEdit())
+        DefineCor(lineEdit(), c);
+}
+
+int TqxComboBox::GetValueInteger() const { return IntegerOfText(Text()); }
+double TqxComboBox::GetValueFloat() const { return FloatOfText(Text()); }
+QString TqxComboBox::GetValueDecimal() const { return DecimalText(Text(), FEditPrecision, true); }
+QString TqxComboBox::GetValueFloatStr() const { return PointDecimalText(Text(), FEditPrecision); }
+
+void TqxComboBox::focusInEvent(QFocusEvent *e)
+{
+    QComboBox::focusInEvent(e);
+    if (FInside)
+        return;
+    FInside = true;
+    SetColor(FColorOnFocus);
+    TextAtEnter = Text();
+    emit OnEnter();
+}
+
+void TqxComboBox::focusOutEvent(QFocusEvent *e)
+{
+    QComboBox::focusOutEvent(e);
+    if (!FInside || !MudancaDeControle(e))
+        return;
+    FInside = false;
+    SetColor(ColorNoFocus);
+    TextAtEnter = Text();
+    emit OnExit();
+    SetColor(FColorOnExit);
+}
+
+void TqxComboBox::keyPressEvent(QKeyEvent *e)
+{
+    const bool enter = e->key() == Qt::Key_Return || e->key() == Qt::Key_Enter;
+    if (enter && FEnterAsTab) {
+        focusNextPrevChild(!(e->modifiers() & Qt::ShiftModifier));
+        e->accept();
+        return;
+    }
+    if (e->key() == Qt::Key_Escape) {
+        SetText(TextAtEnter);
+        e->accept();
+        return;
+    }
+    QComboBox::keyPressEvent(e);
+}

@@ -1,0 +1,222 @@
+#pragma once
+// Typed edit boxes of every screen: TqxEdit (a single-line edit that knows the
+// kind of value it holds), TqxEditButton (the same with a small button that
+// opens the calendar, the calculator, a file dialog or the screen's lookup)
+// and TqxComboBox (a combo box with the same focus behaviour).
+#include <QComboBox>
+#include <QDate>
+#include <QLineEdit>
+#include <QTime>
+
+class QToolButton;
+
+enum TEditTypes { etString, etInteger, etFloat, etDate, etTime };
+enum TEditAlign { eaLeft, eaRight, eaCenter };
+enum TControlTypes { ctCalendar, ctCalculator, ctDown, ctLookup };
+enum TControlPosition { cpBottom, cpTop, cpCenter };
+enum TDialogOption { doNone, doOpenDialog, doSaveDialog };
+
+class TqxEdit : public QLineEdit
+{
+    Q_OBJECT
+public:
+    explicit TqxEdit(QWidget *parent = nullptr);
+
+    bool EnterAsTab() const { return FEnterAsTab; }
+    void SetEnterAsTab(bool v) { FEnterAsTab = v; }
+    bool DateBrFormat() const { return FDateBrFormat; }
+    void SetDateBrFormat(bool v) { FDateBrFormat = v; }
+    QString DateFormat() const { return FDateFormat; }
+    void SetDateFormat(const QString &formato);
+    QColor ColorOnFocus() const { return FColorOnFocus; }
+    void SetColorOnFocus(const QColor &c) { FColorOnFocus = c; }
+    QColor ColorOnExit() const { return FColorOnExit; }
+    void SetColorOnExit(const QColor &c) { FColorOnExit = c; }
+    bool TimeFull() const { return FTimeFull; }
+    void SetTimeFull(bool v) { FTimeFull = v; }
+    TEditTypes EditType() const { return FEditType; }
+    void SetEditType(TEditTypes t) { FEditType = t; }
+    TEditAlign EditAlign() const { return FEditAlign; }
+    void SetEditAlign(TEditAlign a);
+    int EditPrecision() const { return FEditPrecision; }
+    void SetEditPrecision(int p) { FEditPrecision = p; }
+    bool ForcesDateTime() const { return FForcesDateTime; }
+    void SetForcesDateTime(bool v) { FForcesDateTime = v; }
+    bool UseTextAsDecimal() const { return FUseTextAsDecimal; }
+    void SetUseTextAsDecimal(bool v) { FUseTextAsDecimal = v; }
+
+    // Stored values (follow the text of integer and float edits on every change).
+    int ValueInteger() const { return FValueInteger; }
+    void SetValueInteger(int v);
+    QDate ValueDate() const { return FValueDate; }
+    void SetValueDate(const QDate &d);
+    QTime ValueTime() const { return FValueTime; }
+    void SetValueTime(const QTime &t);
+    double ValueFloat() const { return FValueFloat; }
+    void SetValueFloat(double x);
+    QString ValueDecimal() const { return FValueDecimal; }
+    void SetValueDecimal(const QString &s) { FValueDecimal = s; }
+    QString ValueFloatStr() const { return FValueFloatStr; }
+    void SetValueFloatStr(const QString &s) { FValueFloatStr = s; }
+
+    // Readers of the text at the moment of the call. For the string, integer
+    // and float kinds a text that does not read raises EKelvaran.
+    int GetValueInteger() const;
+    double GetValueFloat() const;
+    QString GetValueDecimal() const;
+    QString GetValueFloatStr() const;
+
+    QString Text() const { return text(); }
+    void SetText(const QString &t) { setText(t); }
+    QColor Color() const;
+    void SetColor(const QColor &c);
+    // 0 = no limit.
+    int MaxLength() const;
+    void SetMaxLength(int n);
+    void Clear() { clear(); }
+
+    bool ValidateDate();
+    bool ValidateTime();
+    void CommitValue();
+
+Q_SIGNALS:
+    void OnEnter();
+    void OnExit();
+    void OnChange();
+
+protected:
+    void focusInEvent(QFocusEvent *e) override;
+    void focusOutEvent(QFocusEvent *e) override;
+    void keyPressEvent(QKeyEvent *e) override;
+
+    virtual void DoEnter();
+    // False when the exit was refused and the focus kept.
+    virtual bool DoExit();
+    virtual void Change();
+    // The value tracking of every change (no event).
+    void TrackValue();
+    bool Inside() const { return FInside; }
+
+private:
+    bool FilterKey(QKeyEvent *e) const;
+
+    bool FEnterAsTab = true;
+    bool FDateBrFormat = true;
+    QString FDateFormat = QStringLiteral("dd/MM/yyyy");
+    QColor FColorOnFocus;
+    QColor FColorOnExit;
+    bool FTimeFull = false;
+    TEditTypes FEditType = etString;
+    TEditAlign FEditAlign = eaLeft;
+    int FEditPrecision = 0;
+    bool FForcesDateTime = false;
+    int FValueInteger = 0;
+    QDate FValueDate;
+    QTime FValueTime;
+    double FValueFloat = 0;
+    QString FValueDecimal = QStringLiteral("0,00");
+    QString FValueFloatStr = QStringLiteral("0");
+    bool FUseTextAsDecimal = true;
+
+    QColor ColorNoFocus;
+    QString TextAtEnter;
+    bool FInside = false;   // between an accepted entry and an accepted exit
+    int FChanging = 0;
+    int FMaxLength = 0;        // typing limit, 0 = none
+    bool FAdiaMensagem = false; // the exit shows the message itself
+    QString FMensagem;
+};
+
+class TqxEditButton : public TqxEdit
+{
+    Q_OBJECT
+public:
+    explicit TqxEditButton(QWidget *parent = nullptr);
+
+    TDialogOption DialogOption() const { return FDialogOption; }
+    void SetDialogOption(TDialogOption d) { FDialogOption = d; }
+    TControlPosition Position() const { return FPosition; }
+    void SetPosition(TControlPosition p) { FPosition = p; }
+    TControlTypes ControlType() const { return FControlType; }
+    void SetControlType(TControlTypes t);
+    QToolButton *Button() const { return FButton; }
+
+    // The button's operation; also reached by the Down-arrow key.
+    virtual void BtnClick();
+
+Q_SIGNALS:
+    void OnBtnClick();
+
+protected:
+    void DoEnter() override;
+    bool DoExit() override;
+    void Change() override;
+    void keyPressEvent(QKeyEvent *e) override;
+    void resizeEvent(QResizeEvent *e) override;
+
+private:
+    void SetEditRect();
+    void PlaceButton();
+
+    TDialogOption FDialogOption = doNone;
+    TControlPosition FPosition = cpBottom;
+    TControlTypes FControlType = ctDown;
+    QToolButton *FButton = nullptr;
+};
+
+class TqxComboBox : public QComboBox
+{
+    Q_OBJECT
+public:
+    explicit TqxComboBox(QWidget *parent = nullptr);
+
+    bool EnterAsTab() const { return FEnterAsTab; }
+    void SetEnterAsTab(bool v) { FEnterAsTab = v; }
+    QColor ColorOnFocus() const { return FColorOnFocus; }
+    void SetColorOnFocus(const QColor &c) { FColorOnFocus = c; }
+    QColor ColorOnExit() const { return FColorOnExit; }
+    void SetColorOnExit(const QColor &c) { FColorOnExit = c; }
+    int EditPrecision() const { return FEditPrecision; }
+    void SetEditPrecision(int p) { FEditPrecision = p; }
+
+    QString Text() const { return currentText(); }
+    void SetText(const QString &t);
+    int ItemIndex() const { return currentIndex(); }
+    void SetItemIndex(int i) { setCurrentIndex(i); }
+    QColor Color() const;
+    void SetColor(const QColor &c);
+
+    int GetValueInteger() const;
+    double GetValueFloat() const;
+    QString GetValueDecimal() const;
+    QString GetValueFloatStr() const;
+
+Q_SIGNALS:
+    void OnEnter();
+    void OnExit();
+    void OnChange();
+
+protected:
+    void focusInEvent(QFocusEvent *e) override;
+    void focusOutEvent(QFocusEvent *e) override;
+    void keyPressEvent(QKeyEvent *e) override;
+
+private:
+    bool FEnterAsTab = true;
+    QColor FColorOnFocus;
+    QColor FColorOnExit;
+    int FEditPrecision = 0;
+    QColor ColorNoFocus;
+    QString TextAtEnter;
+    bool FInside = false;
+};
+
+// Shared by the plain and data-aware edits.
+namespace qxEditInterno {
+// Whether a focus change is a move between controls (not the window being
+// deactivated or a pop-up opening).
+bool MudancaDeControle(QFocusEvent *e);
+// Colour of the edit's background.
+QColor CorDe(const QWidget *w);
+void DefineCor(QWidget *w, const QColor &c);
+}

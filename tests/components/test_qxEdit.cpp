@@ -1,0 +1,481 @@
+// Typed edit boxes: typing rules, completion of dates and times on exit,
+// the number forms, focus colours and the embedded button.
+#include "components/qxComum.h"
+#include "components/qxEdit.h"
+#include "foundation/kvExcecao.h"
+
+#include <QApplication>
+#include <QTest>
+#include <QTimer>
+#include <QVBoxLayout>
+#include <gtest/gtest.h>
+
+namespace {
+
+// A small screen: the edit under test between two plain edits.
+struct Tela {
+    QWidget janela;
+    QLineEdit *antes;
+    TqxEdit *edit;
+    QLineEdit *depois;
+    QStringList mensagens;
+
+    explicit Tela(TqxEdit *e)
+    {
+        qxDefineHojeTeste(QDate(2024, 3, 15));
+        qxDefineMostraMensagem([this](const QString &m) { mensagens << m; });
+        auto *l = new QVBoxLayout(&janela);
+        antes = new QLineEdit(&janela);
+        edit = e;
+        edit->setParent(&janela);
+        depois = new QLineEdit(&janela);
+        l->addWidget(antes);
+        l->addWidget(edit);
+        l->addWidget(depois);
+        janela.show();
+        janela.activateWindow();
+        EXPECT_TRUE(QTest::qWaitForWindowActive(&janela));
+    }
+    ~Tela()
+    {
+        qxDefineMostraMensagem({});
+        qxDefineHojeTeste(QDate());
+    }
+    void Entra() { edit->setFocus(Qt::TabFocusReason); }
+    void Sai() { depois->setFocus(Qt::TabFocusReason); }
+    // Types into the edit from its entry, then leaves it.
+    void DigitaESai(const QString &texto)
+    {
+        Entra();
+        QTest::keyClicks(edit, texto);
+        Sai();
+    }
+    // Puts a text in as a program would (no typing limit), then leaves.
+    void PoeESai(const QString &texto)
+    {
+        Entra();
+        edit->setText(texto);
+        Sai();
+    }
+};
+
+TqxEdit *NovoEdit(TEditTypes tipo)
+{
+    auto *e = new TqxEdit;
+    e->SetEditType(tipo);
+    return e;
+}
+
+} // namespace
+
+TEST(TqxEditData, CompletesDigitsFromTodayOnExit)
+{
+    struct Caso {
+        const char *digitos;
+        const char *texto;
+        bool aceita;
+    };
+    const Caso casos[] = {
+        {"5", "05/03/2024", true},          {"153", "15/03/2024", true},
+        {"1503", "15/03/2024", true},       {"15039", "15/03/2029", true},
+        {"150325", "15/03/2025", true},     {"1503025", "15/03/2025", true},
+        {"15032025", "15/03/2025", true},   {"1503202499", "15/03/2024", true},
+        {"3102", "31/02/2024", false},      {"3113", "31/13/2024", false},
+        {"12345678901", "12345678901", false},
+    };
+    for (const Caso &c : casos) {
+        SCOPED_TRACE(c.digitos);
+        Tela t(NovoEdit(etDate));
+        t.PoeESai(QString::fromLatin1(c.digitos));
+        EXPECT_EQ(t.edit->text(), QString::fromLatin1(c.texto));
+        if (c.aceita) {
+            EXPECT_TRUE(t.mensagens.isEmpty());
+            EXPECT_TRUE(t.depois->hasFocus());
+            QDate esperada;
+            ASSERT_TRUE(LeData(QString::fromLatin1(c.texto), &esperada));
+            EXPECT_EQ(t.edit->ValueDate(), esperada);
+            EXPECT_EQ(t.edit->ValueInteger(), int(NumeroDeData(esperada)));
+        } else {
+            ASSERT_EQ(t.mensagens.size(), 1);
+            EXPECT_EQ(t.mensagens.at(0), QStringLiteral("\"%1\" não é uma data válida!").arg(QString::fromLatin1(c.texto)));
+            EXPECT_TRUE(t.edit->hasFocus()) << "the focus stays on a refused date";
+            EXPECT_FALSE(t.edit->ValueDate().isValid());
+            EXPECT_EQ(t.edit->ValueInteger(), 0);
+        }
+    }
+}
+
+TEST(TqxEditData, TypedDigitsAreCompletedAndRefusalKeepsFocusAndFiresNoExit)
+{
+    Tela t(NovoEdit(etDate));
+    int saidas = 0;
+    QObject::connect(t.edit, &TqxEdit::OnExit, [&] { ++saidas; });
+    t.DigitaESai(QStringLiteral("5"));
+    EXPECT_EQ(t.edit->text(), QStringLiteral("05/03/2024"));
+    EXPECT_EQ(saidas, 1);
+
+    t.Entra();
+    t.edit->selectAll();
+    QTest::keyClicks(t.edit, QStringLiteral("31/02")); // '/' cannot be typed
+    EXPECT_EQ(t.edit->text(), QStringLiteral("3102"));
+    t.Sai();
+    EXPECT_EQ(t.mensagens, QStringList{QStringLiteral("\"31/02/2024\" não é uma data válida!")});
+    EXPECT_TRUE(t.edit->hasFocus());
+    EXPECT_FALSE(t.depois->hasFocus());
+    EXPECT_EQ(saidas, 1);
+    EXPECT_EQ(t.edit->Color(), t.edit->ColorOnFocus());
+
+    // Corrected, the exit is accepted.
+    t.edit->selectAll();
+    QTest::keyClicks(t.edit, QStringLiteral("2902"));
+    t.Sai();
+    EXPECT_EQ(t.edit->text(), QStringLiteral("29/02/2024"));
+    EXPECT_EQ(saidas, 2);
+    EXPECT_EQ(t.edit->Color(), t.edit->ColorOnExit());
+}
+
+TEST(TqxEditData, EmptyDateOrTimeDependsOnForcesDateTime)
+{
+    for (TEditTypes tipo : {etDate, etTime}) {
+        Tela t(NovoEdit(tipo));
+        t.edit->SetValueDate(QDate(2020, 1, 2));
+        t.edit->SetValueTime(QTime(10, 0));
+        t.PoeESai(QString());
+        EXPECT_TRUE(t.mensagens.isEmpty());
+        EXPECT_EQ(t.edit->ValueDate(), QDate(2020, 1, 2));
+        EXPECT_EQ(t.edit->ValueTime(), QTime(10, 0));
+
+        t.edit->SetForcesDateTime(true);
+        t.PoeESai(QString());
+        ASSERT_EQ(t.mensagens.size(), 1);
+        EXPECT_EQ(t.mensagens.at(0), tipo == etDate ? QStringLiteral("\"\" não é uma data válida!")
+                                                    : QStringLiteral("\"\" não é uma hora válida!"));
+        EXPECT_TRUE(t.edit->hasFocus());
+    }
+}
+
+TEST(TqxEditHora, CompletesDigitsOnExit)
+{
+    struct Caso {
+        const char *digitos;
+        bool completa;
+        const char *texto;
+        bool aceita;
+    };
+    const Caso casos[] = {
+        {"8", false, "08:00", true},         {"1230", false, "12:30", true},
+        {"123045", false, "12:30", true},    {"123", false, "12:03", true},
+        {"830", false, "83:00", false},      {"2360", false, "23:60", false},
+        {"12304", true, "12:30:04", true},   {"8", true, "08:00:00", true},
+        {"123456789", true, "123456789", false},
+    };
+    for (const Caso &c : casos) {
+        SCOPED_TRACE(c.digitos);
+        Tela t(NovoEdit(etTime));
+        t.edit->SetTimeFull(c.completa);
+        t.PoeESai(QString::fromLatin1(c.digitos));
+        EXPECT_EQ(t.edit->text(), QString::fromLatin1(c.texto));
+        if (c.aceita) {
+            EXPECT_TRUE(t.mensagens.isEmpty());
+            QTime h;
+            ASSERT_TRUE(LeHora(QString::fromLatin1(c.texto), &h));
+            EXPECT_EQ(t.edit->ValueTime(), h);
+        } else {
+            EXPECT_EQ(t.mensagens,
+                      QStringList{QStringLiteral("\"%1\" não é uma hora válida!").arg(QString::fromLatin1(c.texto))});
+            EXPECT_TRUE(t.edit->hasFocus());
+        }
+    }
+}
+
+TEST(TqxEditTeclas, FilterByKindRefusesSqlCharacters)
+{
+    struct Caso {
+        TEditTypes tipo;
+        const char *digitado;
+        const char *fica;
+    };
+    const Caso casos[] = {
+        {etInteger, "12#$%'a-3", "12-3"},
+        {etFloat, "1.2#3,4$%'x-", "1.23,4-"},
+        {etDate, "15/03-2024'", "15032024"},
+        {etTime, "12:30#", "1230"},
+        {etString, "a'b#c", "a'b#c"},
+    };
+    for (const Caso &c : casos) {
+        SCOPED_TRACE(c.digitado);
+        Tela t(NovoEdit(c.tipo));
+        t.Entra();
+        // Keep the text as typed: the integer and float tracking would
+        // rewrite a number that reads.
+        t.edit->SetEditType(c.tipo);
+        QTest::keyClicks(t.edit, QString::fromLatin1(c.digitado));
+        QString semFormato = t.edit->text();
+        if (c.tipo == etInteger || c.tipo == etFloat) {
+            // Only the characters matter here.
+            for (QChar ch : semFormato)
+                EXPECT_TRUE(QStringLiteral("0123456789,.-").contains(ch)) << semFormato.toStdString();
+        } else {
+            EXPECT_EQ(semFormato, QString::fromLatin1(c.fica));
+        }
+        EXPECT_TRUE(t.mensagens.isEmpty()) << "typing never shows a message";
+    }
+}
+
+TEST(TqxEditTeclas, EnterMovesEscRestoresColoursFollowFocus)
+{
+    Tela t(new TqxEdit);
+    t.edit->setText(QStringLiteral("antigo"));
+    const QColor semFoco = t.edit->Color();
+    t.Entra();
+    EXPECT_EQ(t.edit->Color(), t.edit->ColorOnFocus());
+    QTest::keyClicks(t.edit, QStringLiteral("xyz"));
+    QTest::keyClick(t.edit, Qt::Key_Escape);
+    EXPECT_EQ(t.edit->text(), QStringLiteral("antigo"));
+    QTest::keyClick(t.edit, Qt::Key_Return);
+    EXPECT_TRUE(t.depois->hasFocus());
+    EXPECT_EQ(t.edit->Color(), t.edit->ColorOnExit());
+    EXPECT_NE(semFoco, t.edit->ColorOnFocus());
+
+    t.Entra();
+    QTest::keyClick(t.edit, Qt::Key_Return, Qt::ShiftModifier);
+    EXPECT_TRUE(t.antes->hasFocus());
+}
+
+TEST(TqxEditInteiro, MinusMovesToTheFrontOnExit)
+{
+    const char *casos[][2] = {{"12-", "-12"}, {"1-2", "-12"}, {"-5", "-5"}, {"007", "7"}};
+    for (auto &c : casos) {
+        SCOPED_TRACE(c[0]);
+        Tela t(NovoEdit(etInteger));
+        t.DigitaESai(QString::fromLatin1(c[0]));
+        EXPECT_EQ(t.edit->text(), QString::fromLatin1(c[1]));
+        EXPECT_EQ(t.edit->ValueInteger(), QString::fromLatin1(c[1]).toInt());
+        EXPECT_TRUE(t.mensagens.isEmpty());
+    }
+}
+
+TEST(TqxEditInteiro, IncompleteNumberWhileTypingIsCheckedOnlyOnExit)
+{
+    Tela t(NovoEdit(etInteger));
+    t.Entra();
+    QTest::keyClicks(t.edit, QStringLiteral("-"));
+    EXPECT_EQ(t.edit->text(), QStringLiteral("-"));
+    EXPECT_TRUE(t.mensagens.isEmpty()) << "no error box while typing";
+    t.Sai();
+    EXPECT_EQ(t.mensagens, QStringList{QStringLiteral("'-' não é um valor inteiro válido")});
+    EXPECT_TRUE(t.edit->hasFocus());
+    QTest::keyClicks(t.edit, QStringLiteral("4"));
+    t.Sai();
+    EXPECT_EQ(t.edit->ValueInteger(), -4);
+    EXPECT_TRUE(t.depois->hasFocus());
+}
+
+TEST(TqxEditFloat, ThreeNumberFormsAndFormatOnExit)
+{
+    Tela t(NovoEdit(etFloat));
+    t.edit->SetEditPrecision(2);
+    t.Entra();
+    QTest::keyClicks(t.edit, QStringLiteral("1234,567"));
+    EXPECT_EQ(t.edit->text(), QStringLiteral("1234,57"));
+    t.Sai();
+    EXPECT_EQ(t.edit->text(), QStringLiteral("1.234,57"));
+    EXPECT_EQ(t.edit->ValueDecimal(), QStringLiteral("1234,57"));
+    EXPECT_EQ(t.edit->ValueFloatStr(), QStringLiteral("1234.57"));
+    EXPECT_DOUBLE_EQ(t.edit->ValueFloat(), 1234.57);
+    EXPECT_EQ(t.edit->GetValueInteger(), 123457);
+    EXPECT_DOUBLE_EQ(t.edit->GetValueFloat(), 1234.57);
+    EXPECT_EQ(t.edit->GetValueDecimal(), QStringLiteral("1234,57"));
+    EXPECT_EQ(t.edit->GetValueFloatStr(), QStringLiteral("1234.57"));
+
+    // A minus typed after the digits goes to the front.
+    t.Entra();
+    t.edit->selectAll();
+    QTest::keyClicks(t.edit, QStringLiteral("5,5-"));
+    t.Sai();
+    EXPECT_EQ(t.edit->text(), QStringLiteral("-5,50"));
+    EXPECT_DOUBLE_EQ(t.edit->ValueFloat(), -5.5);
+}
+
+TEST(TqxEditFloat, PrecisionZeroRoundsWhileTyping)
+{
+    Tela t(NovoEdit(etFloat));
+    t.Entra();
+    QTest::keyClicks(t.edit, QStringLiteral("1,5"));
+    EXPECT_EQ(t.edit->text(), QStringLiteral("2"));
+    t.Sai();
+    EXPECT_EQ(t.edit->text(), QStringLiteral("2"));
+}
+
+TEST(TqxEditConversoes, DecimalAndPointTexts)
+{
+    struct Caso {
+        const char *texto;
+        int decimais;
+        const char *decimal;
+        const char *ponto;
+    };
+    const Caso casos[] = {
+        {"", 2, "0,00", "0.00"},      {"", 0, "0,", "0."},
+        {"1.234,5", 2, "1234,50", "1234.50"},
+        {"1234,567", 2, "1234,57", "1234.57"},
+        {"1,005", 2, "1,01", "1.01"}, {"-2,345", 2, "-2,35", "-2.35"},
+        {"1,2,3", 1, "1,2", "1.2"},   {"0,999", 2, "1,00", "1.00"},
+    };
+    for (const Caso &c : casos) {
+        SCOPED_TRACE(c.texto);
+        EXPECT_EQ(DecimalText(QString::fromLatin1(c.texto), c.decimais), QString::fromLatin1(c.decimal));
+        EXPECT_EQ(PointDecimalText(QString::fromLatin1(c.texto), c.decimais), QString::fromLatin1(c.ponto));
+    }
+    EXPECT_EQ(TextoNumero(1234.5, 2), QStringLiteral("1.234,50"));
+    EXPECT_EQ(TextoNumero(-1234567.891, 2), QStringLiteral("-1.234.567,89"));
+    EXPECT_EQ(TextoGeral(1234.5), QStringLiteral("1234,5"));
+    EXPECT_DOUBLE_EQ(FloatOfText(QStringLiteral("1.234,5")), 1234.5);
+    EXPECT_THROW(FloatOfText(QStringLiteral("1,2,3")), EKelvaran);
+    EXPECT_THROW(IntegerOfText(QStringLiteral("1-")), EKelvaran);
+    EXPECT_THROW(IntegerOfText(QStringLiteral("99999999999")), EKelvaran);
+    EXPECT_EQ(IntegerOfText(QString()), 0);
+}
+
+TEST(TqxEditValores, SettersAndReadersByKind)
+{
+    TqxEdit e;
+    e.SetEditType(etFloat);
+    e.SetEditPrecision(2);
+    e.SetValueFloat(2.5);
+    EXPECT_EQ(e.text(), QStringLiteral("2,5"));
+    e.setText(QStringLiteral("2,5-")); // does not read yet: the value stays
+    e.SetValueFloat(2.5);               // equal value: the text stays
+    EXPECT_EQ(e.text(), QStringLiteral("2,5-"));
+    e.SetEditPrecision(0);
+    e.setText(QStringLiteral("2,5"));
+    EXPECT_EQ(e.text(), QStringLiteral("3")) << "no decimals: the typed value is rounded";
+
+    TqxEdit d;
+    d.SetEditType(etDate);
+    d.SetValueDate(QDate(2024, 1, 31));
+    EXPECT_EQ(d.text(), QStringLiteral("31/01/2024"));
+    d.SetValueDate(QDate()); // "0" does not clear
+    EXPECT_EQ(d.text(), QStringLiteral("31/01/2024"));
+    EXPECT_EQ(d.GetValueInteger(), 45322);
+    d.setText(QStringLiteral("xx"));
+    EXPECT_EQ(d.GetValueInteger(), 0);
+
+    TqxEdit h;
+    h.SetEditType(etTime);
+    h.setText(QStringLiteral("12:00"));
+    EXPECT_DOUBLE_EQ(h.GetValueFloat(), 0.5);
+    EXPECT_EQ(h.GetValueInteger(), 0);
+}
+
+TEST(TqxEditLimite, LengthByKindOnEntry)
+{
+    {
+        Tela t(NovoEdit(etDate));
+        t.edit->SetMaxLength(3);
+        t.Entra();
+        EXPECT_EQ(t.edit->MaxLength(), 10);
+        QTest::keyClicks(t.edit, QStringLiteral("123456789012"));
+        EXPECT_EQ(t.edit->text(), QStringLiteral("1234567890"));
+    }
+    {
+        Tela t(NovoEdit(etTime));
+        t.Entra();
+        EXPECT_EQ(t.edit->MaxLength(), 5);
+        t.edit->SetTimeFull(true);
+        t.Sai();
+        t.Entra();
+        EXPECT_EQ(t.edit->MaxLength(), 8);
+    }
+    {
+        Tela t(NovoEdit(etFloat));
+        t.edit->SetMaxLength(6);
+        t.Entra();
+        EXPECT_EQ(t.edit->MaxLength(), 6);
+        Tela u(NovoEdit(etFloat));
+        u.Entra();
+        EXPECT_EQ(u.edit->MaxLength(), 24);
+    }
+}
+
+TEST(TqxEditButtonTeste, CalendarCancelledOnEmptyEditGivesToday)
+{
+    auto *b = new TqxEditButton;
+    b->SetEditType(etDate);
+    b->SetControlType(ctCalendar);
+    Tela t(b);
+    int cliques = 0;
+    QObject::connect(b, &TqxEditButton::OnBtnClick, [&] { ++cliques; });
+    t.Entra();
+    QTimer::singleShot(50, [] {
+        if (QWidget *m = QApplication::activeModalWidget())
+            QTest::keyClick(m->focusWidget() ? m->focusWidget() : m, Qt::Key_Escape);
+    });
+    QTest::keyClick(b, Qt::Key_Down);
+    EXPECT_EQ(b->text(), QStringLiteral("15/03/2024"));
+    EXPECT_EQ(cliques, 1);
+
+    // Keys of a calendar edit.
+    QTest::keyClick(b, Qt::Key_PageUp);
+    EXPECT_EQ(b->text(), QStringLiteral("01/01/2024"));
+    QTest::keyClick(b, Qt::Key_End);
+    EXPECT_EQ(b->text(), QStringLiteral("31/03/2024"));
+    QTest::keyClick(b, Qt::Key_PageDown);
+    EXPECT_EQ(b->text(), QStringLiteral("31/12/2024"));
+}
+
+TEST(TqxEditButtonTeste, CalendarTakesKeyboardChoiceAndCommitsFloatWhenUnfocused)
+{
+    auto *b = new TqxEditButton;
+    b->SetEditType(etDate);
+    b->SetControlType(ctCalendar);
+    Tela t(b);
+    b->setText(QStringLiteral("31/01/2024"));
+    t.Entra();
+    QTimer::singleShot(50, [] {
+        if (QWidget *m = QApplication::activeModalWidget()) {
+            QWidget *alvo = m->focusWidget() ? m->focusWidget() : m;
+            QTest::keyClick(alvo, Qt::Key_PageDown);
+            QTest::keyClick(alvo, Qt::Key_Return);
+        }
+    });
+    b->BtnClick();
+    EXPECT_EQ(b->text(), QStringLiteral("29/02/2024"));
+
+    // A float button edit commits a text put in while it has no focus.
+    TqxEditButton f;
+    f.SetEditType(etFloat);
+    f.SetEditPrecision(2);
+    f.setText(QStringLiteral("1234,5"));
+    EXPECT_EQ(f.text(), QStringLiteral("1.234,50"));
+}
+
+TEST(TqxComboBoxTeste, FocusEnterEscAndReaders)
+{
+    QWidget janela;
+    auto *l = new QVBoxLayout(&janela);
+    auto *c = new TqxComboBox(&janela);
+    auto *depois = new QLineEdit(&janela);
+    l->addWidget(c);
+    l->addWidget(depois);
+    c->addItems({QStringLiteral("S"), QStringLiteral("N")});
+    janela.show();
+    janela.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&janela));
+    c->setFocus(Qt::TabFocusReason);
+    EXPECT_EQ(c->Color(), c->ColorOnFocus());
+    c->SetText(QStringLiteral("1.234,5"));
+    QTest::keyClick(c, Qt::Key_Escape);
+    EXPECT_EQ(c->Text(), QStringLiteral("S"));
+    c->SetText(QStringLiteral("1.234,5"));
+    EXPECT_EQ(c->GetValueInteger(), 12345);
+    EXPECT_DOUBLE_EQ(c->GetValueFloat(), 1234.5);
+    c->SetEditPrecision(2);
+    EXPECT_EQ(c->GetValueDecimal(), QStringLiteral("1234,50"));
+    c->SetText(QStringLiteral("1,2,3"));
+    EXPECT_THROW(c->GetValueDecimal(), EKelvaran);
+    QTest::keyClick(c, Qt::Key_Return);
+    EXPECT_TRUE(depois->hasFocus());
+    EXPECT_EQ(c->Color(), c->ColorOnExit());
+    EXPECT_EQ(c->count(), 2) << "Enter adds nothing to the list";
+}
