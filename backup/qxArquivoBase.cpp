@@ -1300,7 +1300,7 @@ bool TZArquivoBase::RestauraCore(const QString &RestorePath, const QStringList *
             Processa();
             EvFileProgress(CurrentFile, Percentual(), opRestore_, WorkAction);
         }
-        return true;
+        return false; // stopped before the end of the block
     };
 
     auto danificado = [&]() {
@@ -1329,6 +1329,7 @@ bool TZArquivoBase::RestauraCore(const QString &RestorePath, const QStringList *
                 danificado();
                 break;
             }
+            pend.completo = false; // the entry goes on in the next volume
             const QString atual = le->volume;
             le->Fecha();
             SegmentNumber = proximo;
@@ -1347,7 +1348,6 @@ bool TZArquivoBase::RestauraCore(const QString &RestorePath, const QStringList *
                 danificado();
                 break;
             }
-            pend.completo = false;
             const bool fim = bloco(restaurando ? pend.arquivo.get() : nullptr);
             pend.completo = fim;
             if (!fim) {
