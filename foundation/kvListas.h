@@ -1,0 +1,62 @@
+#pragma once
+// Brazilian registration vocabulary: pick lists, edit masks, CPF and CNPJ
+// check digits, and the shaping of person and firm names.
+#include <QString>
+#include <QStringList>
+
+class QComboBox;
+
+// ---- pick lists ------------------------------------------------------------------
+// The eleven marital statuses, "Solteiro" … "União Estável".
+QStringList ListaEstadoCivil();
+// "Masculino", "Feminino".
+QStringList ListaSexo();
+// The 27 federative units, "AC" … "TO".
+QStringList ListaUF();
+// Clear the combo box and add the list in order (upper-cased when
+// `maiusculas`); always true.
+bool CarregaEstadoCivil(QComboBox *combo, bool maiusculas);
+bool CarregaSexo(QComboBox *combo, bool maiusculas);
+bool CarregaUF(QComboBox *combo, bool maiusculas);
+
+// The text upper-cased when it is one of the 27 unit codes, else empty.
+QString ValidaUF(const QString &texto);
+
+// ---- masks -------------------------------------------------------------------------
+// The edit mask of a kind ("DATA", "CPF", "CNPJ", "CGC", "CEP", "FONE", "FONE9",
+// "NIT", "PIS", "VALOR"; any case), e.g. "999\.999\.999\-99;0; "; empty for
+// another kind.
+QString MascaraTipo(const QString &tipo);
+// The trimmed text through the mask of the kind: "12345678909", "CPF" ->
+// "123.456.789-09". Empty when the text or the kind is blank; the trimmed
+// text unchanged for a kind outside the list.
+QString FormataMascara(const QString &texto, const QString &tipo);
+// The digits padded with zeros to 11 and grouped as 999.999.999-99.
+QString FormataCPF(const QString &texto);
+// The same routine under the name the PIS callers use.
+inline QString FormataPIS(const QString &texto)
+{
+    return FormataCPF(texto);
+}
+
+// ---- check digits ------------------------------------------------------------------------
+// A blank text, or one without any digit (an empty masked field), passes.
+bool ValidaCPF(const QString &texto);
+bool ValidaCNPJ(const QString &texto);
+
+// ---- name texts ----------------------------------------------------------------------------
+// The trimmed text with accented letters replaced by plain ones: "Ação Médica"
+// -> "Acao Medica"; a blank result gives the text back as passed.
+QString RemoveAcentos(const QString &texto);
+// RemoveAcentos, then only blanks, digits and the letters A-Z and a-z.
+QString LimpaTexto(const QString &texto);
+// Proper case for names: "CASA DAS TINTAS COMÉRCIO S/A" -> "Casa das Tintas
+// Comércio S/A".
+QString NomeProprio(const QString &nome);
+// A file-name part from a title: "Recibo de Pagamento de Salário" ->
+// "ReciboPagamentoSalario".
+QString TituloArquivo(const QString &titulo);
+// The name unchanged when it fits the width, otherwise without particles and
+// with the middle words as initials: "CASA DAS TINTAS DA PRAIA NOVA", 20 ->
+// "CASA T. P. NOVA " (the result is not checked against the width).
+QString AbreviaNome(const QString &nome, int largura);

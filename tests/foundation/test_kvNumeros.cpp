@@ -1,0 +1,299 @@
+#include "foundation/kvExcecao.h"
+#include "foundation/kvNumeros.h"
+
+#include <QDate>
+#include <QDateTime>
+#include <cmath>
+#include <gtest/gtest.h>
+#include <limits>
+
+namespace {
+
+struct CasoNumero
+{
+    double valor;
+    int decimais;
+    double esperado;
+};
+
+struct CasoTexto
+{
+    const char *entrada;
+    const char *esperado;
+};
+
+} // namespace
+
+TEST(LiteraisSQL, DatasNoFormatoDoSQLite)
+{
+    EXPECT_EQ(DataSQL(QDate(2024, 2, 1)), "'2024-02-01'");
+    EXPECT_EQ(DataSQL(QDateTime(QDate(2024, 2, 1), QTime(8, 7, 6))), "'2024-02-01'");
+    EXPECT_EQ(DataHoraSQL(QDateTime(QDate(2024, 2, 1), QTime(8, 7, 6))), "'2024-02-01 08:07:06'");
+    EXPECT_EQ(DataHoraSQL(QDateTime(QDate(2024, 12, 25), QTime(14, 5, 9))), "'2024-12-25 14:05:09'");
+    // midnight is the date alone, so it compares equal with a stored date
+    EXPECT_EQ(DataHoraSQL(QDateTime(QDate(2024, 1, 1), QTime(0, 0, 0))), "'2024-01-01'");
+    EXPECT_EQ(DataHoraSQL(QDateTime(QDate(2024, 1, 1), QTime(0, 0, 0, 400))), "'2024-01-01'");
+    EXPECT_EQ(DataHoraSQL(QDateTime(QDate(2024, 1, 1), QTime(0, 0, 1))), "'2024-01-01 00:00:01'");
+    EXPECT_EQ(DataHoraSQL(QDate(2024, 1, 1)), "'2024-01-01'");
+    // the old zero date is a date like any other
+    EXPECT_EQ(DataSQL(QDate(1899, 12, 30)), "'1899-12-30'");
+    EXPECT_EQ(DataHoraSQL(QDateTime(QDate(1899, 12, 30), QTime(0, 0))), "'1899-12-30'");
+}
+
+TEST(LiteraisSQL, ValorSemConversaoDaNull)
+{
+    EXPECT_EQ(DataSQL(QDate()), "null");
+    EXPECT_EQ(DataSQL(QDateTime()), "null");
+    EXPECT_EQ(DataHoraSQL(QDateTime()), "null");
+    EXPECT_EQ(DataHoraSQL(QDate()), "null");
+    EXPECT_EQ(FloatSQL(std::numeric_limits<double>::quiet_NaN(), 2), "null");
+    EXPECT_EQ(FloatSQL(std::numeric_limits<double>::infinity(), 2), "null");
+
+    const CasoTexto datas[] = {
+        {"25/12/2024", "'2024-12-25'"},
+        {" 5/3/2024 ", "'2024-03-05'"},
+        {"31/02/2024", "null"},
+        {"", "null"},
+        {"   ", "null"},
+        {"abc", "null"},
+        {"2024-12-25", "null"},
+        {"25/12/2024 10:00:00", "null"},
+    };
+    for (const auto &c : datas) {
+        EXPECT_EQ(TextoDataSQL(c.entrada), c.esperado) << c.entrada;
+        EXPECT_EQ(TextoDataPonto(c.entrada), c.esperado) << c.entrada;
+    }
+
+    const CasoTexto datasHoras[] = {
+        {"05/03/2024", "'2024-03-05'"},
+        {"05/03/2024 10:30:00", "'2024-03-05 10:30:00'"},
+        {"05/03/2024 10:30", "'2024-03-05 10:30:00'"},
+        {"05/03/2024 00:00:00", "'2024-03-05'"},
+        {"05/03/2024 24:00:00", "null"},
+        {"31/02/2024 10:00:00", "null"},
+        {"abc", "null"},
+        {"", "null"},
+    };
+    for (const auto &c : datasHoras)
+        EXPECT_EQ(TextoDataHoraSQL(c.entrada), c.esperado) << c.entrada;
+}
+
+TEST(LiteraisSQL, TextoComAspasDobradas)
+{
+    EXPECT_EQ(TextoSQL("O'Brien"), "'O''Brien'");
+    EXPECT_EQ(TextoSQL("'; drop table Empregado; --"), "'''; drop table Empregado; --'");
+    EXPECT_EQ(TextoSQL(""), "''");
+    EXPECT_EQ(TextoSQL("Conceição"), "'Conceição'");
+}
+
+TEST(LiteraisSQL, NumerosComPonto)
+{
+    const struct
+    {
+        double valor;
+        int decimais;
+        const char *esperado;
+    } casos[] = {
+        {1234.5, 2, "1234.50"},   {-0.126, 2, "-0.13"},   {0, 2, "0.00"},         {-0.001, 2, "0.00"},
+        {1234567.891, 2, "1234567.89"}, {0.005, 2, "0.01"}, {9.995, 2, "10.00"},  {99.5, 0, "100"},
+        {2.345, 2, "2.35"},       {1.005, 2, "1.01"},     {0.1, 4, "0.1000"},     {-7, 1, "-7.0"},
+        {1e-20, 2, "0.00"},       {12.5, -1, "13"},
+    };
+    for (const auto &c : casos) {
+        EXPECT_EQ(FloatSQL(c.valor, c.decimais), c.esperado) << c.valor;
+        EXPECT_EQ(FloatPonto(c.valor, c.decimais), c.esperado) << c.valor;
+    }
+}
+
+TEST(Arredondamento, ArredondaComoORotinaOriginal)
+{
+    const CasoNumero casos[] = {
+        {2.345, 2, 2.35},  {1.005, 2, 1.00},  {-2.345, 2, -2.34}, {0.125, 2, 0.13}, {-0.125, 2, -0.12},
+        {-2.999, 2, -2.99}, {2.5, 0, 3},      {-2.5, 0, -2},      {10.0, 2, 10.0},  {1234.5678, 3, 1234.568},
+        {0, 2, 0},
+    };
+    for (const auto &c : casos)
+        EXPECT_EQ(Arredonda(c.valor, c.decimais), c.esperado) << c.valor << " " << c.decimais;
+    // negative decimals would divide by a factor of zero: they count as zero
+    EXPECT_EQ(Arredonda(2.5, -1), 3.0);
+    EXPECT_TRUE(std::isfinite(Arredonda(2.5, -3)));
+}
+
+TEST(Arredondamento, TruncaNaoPerdeCentavo)
+{
+    const CasoNumero casos[] = {
+        {7.5 / 100 * 1002.80, 2, 75.21},
+        {0.29, 2, 0.29},
+        {2.349, 2, 2.34},
+        {-2.349, 2, -2.34},
+        {2.9999, 2, 2.99},
+        {0.0000005, 0, 0},
+        {1.9999999, 0, 2}, // within a millionth of 2
+        {1.999998, 0, 1},
+        {-1.9999999, 0, -2},
+    };
+    for (const auto &c : casos)
+        EXPECT_EQ(Trunca(c.valor, c.decimais), c.esperado) << c.valor << " " << c.decimais;
+    EXPECT_EQ(Trunca(2.5, -1), 2.0);
+}
+
+// Contributions are cut to cents: rate x base must give the exact cents of
+// the decimal product for every rate of 0.8 % to 14 % and base of 1.000,00 to
+// 9.999,99.
+TEST(Arredondamento, TruncaDeAliquotasVezesBases)
+{
+    int falhas = 0;
+    for (int decimosPorCento = 8; decimosPorCento <= 140; decimosPorCento += 1) {
+        for (qint64 baseCentavos = 100000; baseCentavos <= 999999; baseCentavos += 97) {
+            const double aliquota = decimosPorCento / 10.0;
+            const double base = baseCentavos / 100.0;
+            const qint64 exato = decimosPorCento * baseCentavos / 1000; // cents, cut
+            const double obtido = Trunca(aliquota / 100 * base, 2);
+            if (std::llround(obtido * 100) != exato && ++falhas <= 5)
+                ADD_FAILURE() << aliquota << "% de " << base << " deu " << obtido;
+        }
+    }
+    EXPECT_EQ(falhas, 0);
+}
+
+TEST(Arredondamento, ArredondaAcima)
+{
+    const struct
+    {
+        double valor;
+        int decimais;
+        int esperado;
+    } casos[] = {
+        {2.01, 2, 3}, {2.001, 2, 2}, {-2.5, 1, -1}, {2, 2, 2}, {2.5, 0, 3}, {0, 2, 0}, {7.25, 1, 8},
+    };
+    for (const auto &c : casos)
+        EXPECT_EQ(ArredondaAcima(c.valor, c.decimais), c.esperado) << c.valor;
+}
+
+TEST(TextosNumericos, FloatTextoEFormataNumero)
+{
+    EXPECT_EQ(FloatTexto(1234.5, 2), "1234,50");
+    EXPECT_EQ(FloatTexto(-0.126, 2), "-0,13");
+    EXPECT_EQ(FloatTexto(1234567.0, 0), "1234567");
+
+    const CasoTexto formata[] = {
+        {"1.234,5", "1234,50"}, {"R$ 1.234,56", "1234,56"}, {"", "0,00"},   {"abc", "0,00"},
+        {"-12", "-12,00"},       {",5", "0,50"},              {"1E3", "1000,00"}, {"1,005", "1,01"},
+    };
+    for (const auto &c : formata)
+        EXPECT_EQ(FormataNumero(c.entrada, 2), c.esperado) << c.entrada;
+    EXPECT_EQ(FormataNumero("", 0), "0,");
+    EXPECT_EQ(FormataNumero("", 3), "0,000");
+
+    EXPECT_EQ(FormataNumeroPonto("12,3", 2), "12.30");
+    EXPECT_EQ(FormataNumeroPonto("1.234,5", 1), "1234.5");
+    EXPECT_EQ(FormataNumeroPonto("", 3), "0.000");
+    EXPECT_EQ(FormataNumeroPonto("-0,5", 2), "-0.50");
+}
+
+TEST(TextosNumericos, TextoFloat)
+{
+    EXPECT_DOUBLE_EQ(TextoFloat("R$ 1.234,56"), 1234.56);
+    EXPECT_DOUBLE_EQ(TextoFloat(""), 0.0);
+    EXPECT_DOUBLE_EQ(TextoFloat("-3,5"), -3.5);
+    EXPECT_DOUBLE_EQ(TextoFloat("12"), 12.0);
+}
+
+TEST(TextosNumericos, TextoQueNaoENumeroLevantaErro)
+{
+    const char *invalidos[] = {"1,2,3", "-", "--1", "5-", "E", "1E", ",", "1,2E3,4"};
+    for (const char *t : invalidos) {
+        EXPECT_THROW(FormataNumero(t, 2), EKelvaran) << t;
+        EXPECT_THROW(FormataNumeroPonto(t, 2), EKelvaran) << t;
+        EXPECT_THROW(TextoFloat(t), EKelvaran) << t;
+    }
+    try {
+        FormataNumero("1,2,3", 2);
+        FAIL();
+    } catch (const EKelvaran &e) {
+        EXPECT_EQ(e.Mensagem(), "'1,2,3' não é um valor numérico válido");
+    }
+}
+
+TEST(TextosNumericos, NormalizaValor)
+{
+    const CasoTexto casos[] = {
+        {"1.234,56", "1234.56"}, {"1,234.56", "1234.56"}, {"1.234", "1.234"}, {"12", "12.00"},
+        {"0,5", "0.50"},         {"007,1", "7.10"},       {"15-", "-15.00"},  {"-15", "-15.00"},
+        {"+15", "15.00"},        {"15+", "15.00"},        {"abc", "0.00"},    {"", "0.00"},
+        {"   ", "0.00"},         {"0", "0.00"},           {"000", "0.00"},    {"-0", "0.00"},
+        {"-", "0.00"},           {"12,", "12.00"},        {",5", "0.50"},     {"1.234.567,8", "1234567.80"},
+        {" 3,75 ", "3.75"},      {"1 234,5", "0.00"},     {"12,5%", "0.00"},  {"00,00", "0.00"},
+    };
+    for (const auto &c : casos)
+        EXPECT_EQ(NormalizaValor(c.entrada), c.esperado) << c.entrada;
+}
+
+TEST(TextosNumericos, Percentual)
+{
+    EXPECT_EQ(Percentual(1, 3), "33%");
+    EXPECT_EQ(Percentual(2, 3), "67%");
+    EXPECT_EQ(Percentual(50, 200), "25%");
+    EXPECT_EQ(Percentual(0, 7), "0%");
+    EXPECT_THROW(Percentual(1, 0), EKelvaran);
+}
+
+TEST(CamposFixos, AjustaTamanhoEZeros)
+{
+    EXPECT_EQ(AjustaTamanho("  ABC ", 5, '0', true), "00ABC");
+    EXPECT_EQ(AjustaTamanho("ABCDEFG", 3, ' ', false), "ABC");
+    EXPECT_EQ(AjustaTamanho("AB", 4, ' ', false), "AB  ");
+    EXPECT_EQ(AjustaTamanho("ABCDEFG", 3, ' ', true), "ABC");
+    EXPECT_EQ(AjustaTamanho("", 2, '*', true), "**");
+    EXPECT_EQ(AjustaTamanho("AB", 0, ' ', true), "");
+
+    EXPECT_EQ(ZerosNumeros("123.456.789-09", 11), "12345678909");
+    EXPECT_EQ(ZerosNumeros("  12", 5), "00012");
+    EXPECT_EQ(ZerosNumeros("123456", 3), "123456");
+    EXPECT_EQ(ZerosNumeros("", 3), "000");
+
+    const struct
+    {
+        qint64 valor;
+        int largura;
+        const char *esperado;
+    } zeros[] = {
+        {42, 5, "00042"}, {123456, 4, "1234"}, {-42, 5, "-0004"}, {0, 3, "000"}, {7, 1, "7"}, {7, 0, ""},
+    };
+    for (const auto &c : zeros)
+        EXPECT_EQ(ZerosEsquerda(c.valor, c.largura), c.esperado) << c.valor << " " << c.largura;
+}
+
+TEST(CamposFixos, PegaCampo)
+{
+    const struct
+    {
+        const char *texto;
+        int indice;
+        const char *delimitador;
+        const char *esperado;
+    } casos[] = {
+        {"a;b;;d", 1, ";", "a"},     {"a;b;;d", 2, ";", "b"},   {"a;b;;d", 3, ";", ""},  {"a;b;;d", 4, ";", "d"},
+        {"a;b;;d", 5, ";", ""},      {"a;b;;d", 0, ";", ""},    {"a;b;;d", -1, ";", ""}, {"a;;b", 1, ";;", "a;;b"},
+        {"a;;b", 2, ";;", ""},       {"a;b", 1, "", "a;b"},     {"", 1, ";", ""},        {"", 2, ";", ""},
+        {"10,5;20", 1, ";", "10,5"}, {";x", 1, ";", ""},        {"x;", 2, ";", ""},
+    };
+    for (const auto &c : casos)
+        EXPECT_EQ(PegaCampo(c.texto, c.indice, QString(c.delimitador)), c.esperado)
+            << c.texto << " " << c.indice << " " << c.delimitador;
+    EXPECT_EQ(PegaCampo("a|b", 2, QChar('|')), "b");
+}
+
+TEST(CamposFixos, DireitaEApagaFinal)
+{
+    EXPECT_EQ(Direita("abcdef", 2), "ef");
+    EXPECT_EQ(Direita("", 3), "");
+    EXPECT_EQ(Direita("ab", 5), "ab");
+    EXPECT_EQ(Direita("ab", 0), "");
+
+    EXPECT_EQ(ApagaFinal("abcdef", 2, false), "abcd  ");
+    EXPECT_EQ(ApagaFinal("abcdef", 2, true), "abcd");
+    EXPECT_EQ(ApagaFinal("ab", 5, false), "  ");
+    EXPECT_EQ(ApagaFinal("", 2, true), "");
+    EXPECT_EQ(ApagaFinal(" ab ", 0, true), "ab");
+}
