@@ -1,0 +1,663 @@
+#include "kvEditBuffer.h"
+#include "data/kvSql.h"
+#include "data/udmKelvaran.h"
+
+#include <QRegularExpression>
+#include <QSqlQuery>
+#include <QSqlRecord>
+
+TEditBuffer::TEditBuffer(TfdmKelvaran *dm, const QString &nome, const QString &tabela, const QString &selectBase,
+                         const QStringList &chave, const QStringList &somenteLeitura, QObject *parent)
+    : TqxDataSource(parent), prvDm(dm), prvNome(nome), prvTabela(tabela), prvSelectBase(selectBase),
+      prvSQL(selectBase), prvChave(chave), prvSomenteLeitura(somenteLeitura)
+{
+    setObjectName(nome);
+}
+
+TEditBuffer::~TEditBuffer() = default;
+
+// ---- fields -----------------------------------------------------------------
+
+int TEditBuffer::indice(const QString &campo) const
+{
+    return prvIndice.value(campo.toLower(), -1);
+}
+
+int TEditBuffer::indiceOuErro(const QString &campo) const
+{
+    const int i = indice(campo);
+    if (i < 0)
+        throw EKelvaran(QStringLiteral("%1: campo '%2' não encontrado.").arg(prvNome, campo));
+    return i;
+}
+
+const TEditBuffer::TConfig *TEditBuffer::config(const QString &campo) const
+{
+    auto it = prvConfig.constFind(campo.toLower());
+    return it == prvConfig.constEnd() ? nullptr : &*it;
+}
+
+TEditBuffer::TConfig &TEditBuffer::configEdit(const QString &campo)
+{
+    return prvConfig[campo.toLower()];
+}
+
+bool TEditBuffer::colunaDaTabela(const QString &campo) const
+{
+    return ColunaEsquema(prvTabela, campo) != nullptr;
+}
+
+QStringList TEditBuffer::Campos() const
+{
+    return prvCampos;
+}
+
+bool TEditBuffer::CampoExiste(const QString &campo) const
+{
+    return indice(campo) >= 0;
+}
+
+bool TEditBuffer::tipoConhecido(const QString &campo, TTipoColuna &tipo) const
+{
+    if (const TConfig *c = config(campo); c && c->temTipo) {
+        tipo = c->tipo;
+        return true;
+    }
+    if (const TColunaEsquema *c = ColunaEsquema(prvTabela, campo)) {
+        tipo = c->Tipo;
+        return true;
+    }
+    return false;
+}
+
+TTipoColuna TEditBuffer::TipoCampo(const QString &campo) const
+{
+    TTipoColuna t = TTipoColuna::Alpha;
+    tipoConhecido(campo, t);
+    return t;
+}
+
+bool TEditBuffer::SomenteLeitura(const QString &campo) const
+{
+    for (const QString &s : prvSomenteLeitura)
+        if (s.compare(campo, Qt::CaseInsensitive) == 0)
+            return true;
+    if (const TConfig *c = config(campo); c && c->calculo)
+        return true;
+    return !colunaDaTabela(campo);
+}
+
+int TEditBuffer::Tag(const QString &campo) const
+{
+    if (const TConfig *c = config(campo); c && c->tag >= 0)
+        return c->tag;
+    return colunaDaTabela(campo) ? prvTagProprio : 0;
+}
+
+void TEditBuffer::SetTag(const QString &campo, int tag)
+{
+    configEdit(campo).tag = tag;
+}
+
+QString TEditBuffer::DisplayLabel(const QString &campo) const
+{
+    if (const TConfig *c = config(campo); c && !c->rotulo.isEmpty())
+        return c->rotulo;
+    if (const TColunaEsquema *c = ColunaEsquema(prvTabela, campo))
+        return c->rotulo();
+    const int i = indice(campo);
+    return i >= 0 ? prvCampos[i] : campo;
+}
+
+int TEditBuffer::FieldSize(const QString &campo) const
+{
+    const TColunaEsquema *c = ColunaEsquema(prvTabela, campo);
+    return c && c->Tipo == TTipoColuna::Alpha ? c->Tamanho : 0;
+}
+
+QString TEditBuffer::Formato(const QString &campo) const
+{
+    if (const TConfig *c = config(campo); c && !c->formato.isEmpty())
+        return c->formato;
+    TTipoColuna t;
+    if (tipoConhecido(campo, t) && (t == TTipoColuna::Money || t == TTipoColuna::Number))
+        return QStringLiteral("#,##0.00");
+    return QString();
+}
+
+QString TEditBuffer::EditMask(const QString &campo) const
+{
+    if (const TConfig *c = config(campo); c && !c->mascara.isEmpty())
+        return c->mascara;
+    TTipoColuna t;
+    if (!prvMascaraDatas.isEmpty() && tipoConhecido(campo, t) && t == TTipoColuna::Date)
+        return prvMascaraDatas;
+    return QString();
+}
+
+QString TEditBuffer::DisplayFormat(const QString &campo) const
+{
+    const QString m = EditMask(campo);
+    return m.isEmpty() ? Formato(campo) : m;
+}
+
+void TEditBuffer::SetFormato(const QString &campo, const QString &formato)
+{
+    configEdit(campo).formato = formato;
+}
+
+void TEditBuffer::SetEditMask(const QString &campo, const QString &mascara)
+{
+    configEdit(campo).mascara = mascara;
+}
+
+bool TEditBuffer::Visivel(const QString &campo) const
+{
+    if (!prvSomenteVisiveis.isEmpty() && !prvSomenteVisiveis.contains(campo, Qt::CaseInsensitive))
+        return false;
+    const TConfig *c = config(campo);
+    return !c || c->visivel;
+}
+
+void TEditBuffer::SetVisivel(const QString &campo, bool visivel)
+{
+    configEdit(campo).visivel = visivel;
+}
+
+void TEditBuffer::MostraSomente(const QStringList &campos)
+{
+    prvSomenteVisiveis = campos;
+}
+
+void TEditBuffer::SetTipoCampo(const QString &campo, TTipoColuna tipo)
+{
+    TConfig &c = configEdit(campo);
+    c.temTipo = true;
+    c.tipo = tipo;
+}
+
+void TEditBuffer::DefineCampoCalculado(const QString &campo, TTipoColuna tipo,
+                                       std::function<QVariant(const TEditBuffer &)> calculo)
+{
+    TConfig &c = configEdit(campo);
+    c.temTipo = true;
+    c.tipo = tipo;
+    c.calculo = std::move(calculo);
+    if (!prvCalculados.contains(campo, Qt::CaseInsensitive))
+        prvCalculados << campo;
+    if (prvAtivo && indice(campo) < 0) {
+        prvIndice.insert(campo.toLower(), int(prvCampos.size()));
+        prvCampos << campo;
+        for (TLinha &l : prvLinhas) {
+            l.valores.emplace_back();
+            l.originais.emplace_back();
+        }
+        prvEdicao.valores.emplace_back();
+        prvEdicao.originais.emplace_back();
+    }
+}
+
+void TEditBuffer::DefineNumeracao(const QString &campo, const QString &selectMax)
+{
+    prvCampoNumerado = campo;
+    prvSelectNumeracao = selectMax;
+}
+
+QVariant TEditBuffer::converte(const QString &campo, const QVariant &valor) const
+{
+    if (!valor.isValid() || valor.isNull())
+        return QVariant();
+    TTipoColuna tipo;
+    if (!tipoConhecido(campo, tipo))
+        return valor;
+    const bool texto = valor.metaType().id() == QMetaType::QString;
+    switch (tipo) {
+    case TTipoColuna::Alpha: {
+        QString s = valor.toString();
+        if (s.isEmpty())
+            return QVariant();
+        const int n = FieldSize(campo);
+        if (n > 0 && s.size() > n)
+            s.truncate(n);
+        return s;
+    }
+    case TTipoColuna::Date:
+        return ValorDoBanco(valor, tipo); // invalid or blank-masked text gives NULL
+    case TTipoColuna::Money:
+    case TTipoColuna::Number:
+    case TTipoColuna::Long:
+    case TTipoColuna::Short:
+        if (texto && valor.toString().trimmed().isEmpty())
+            return QVariant();
+        return ValorDoBanco(valor, tipo);
+    }
+    return valor;
+}
+
+// ---- opening ------------------------------------------------------------------
+
+void TEditBuffer::Abre(const QString &sql, const QVariantList &parametros)
+{
+    const QString texto = sql.isEmpty() ? prvSelectBase : sql;
+    QSqlQuery q = prvDm->Executa(texto, parametros);
+    prvSQL = texto;
+    prvParametros = parametros;
+    prvCampos.clear();
+    prvIndice.clear();
+    const QSqlRecord rec = q.record();
+    for (int i = 0; i < rec.count(); ++i) {
+        QString nome = rec.fieldName(i);
+        if (const TColunaEsquema *c = ColunaEsquema(prvTabela, nome))
+            nome = c->nome();
+        if (prvIndice.contains(nome.toLower()))
+            continue; // a name repeated by the select keeps its first column
+        prvIndice.insert(nome.toLower(), int(prvCampos.size()));
+        prvCampos << nome;
+    }
+    std::vector<int> origem; // select column of each field
+    for (int i = 0; i < rec.count(); ++i) {
+        QString nome = rec.fieldName(i);
+        if (const TColunaEsquema *c = ColunaEsquema(prvTabela, nome))
+            nome = c->nome();
+        if (indice(nome) == int(origem.size()))
+            origem.push_back(i);
+    }
+    for (const QString &c : prvCalculados)
+        if (indice(c) < 0) {
+            prvIndice.insert(c.toLower(), int(prvCampos.size()));
+            prvCampos << c;
+        }
+    prvLinhas.clear();
+    prvExcluidas.clear();
+    while (q.next()) {
+        TLinha l;
+        l.valores.resize(size_t(prvCampos.size()));
+        for (size_t f = 0; f < origem.size(); ++f)
+            l.valores[f] = converte(prvCampos[int(f)], q.value(origem[f]));
+        l.originais = l.valores;
+        prvLinhas.push_back(std::move(l));
+    }
+    prvAtivo = true;
+    prvEstado = TDataSetState::dsBrowse;
+    First();
+    emit StateChanged();
+}
+
+void TEditBuffer::AbreFiltro(const QString &condicao, const QVariantList &parametros, const QString &ordem)
+{
+    static const QRegularExpression temWhere(QStringLiteral("\\bwhere\\b"), QRegularExpression::CaseInsensitiveOption);
+    QString sql = prvSelectBase;
+    if (!condicao.trimmed().isEmpty())
+        sql += (temWhere.match(prvSelectBase).hasMatch() ? QStringLiteral(" and (") : QStringLiteral(" where ("))
+            + condicao + ')';
+    if (!ordem.trimmed().isEmpty())
+        sql += QStringLiteral(" order by ") + ordem;
+    Abre(sql, parametros);
+}
+
+void TEditBuffer::Refresh()
+{
+    QVariantList chave;
+    const bool temAtual = prvAtual >= 0 && prvEstado == TDataSetState::dsBrowse;
+    if (temAtual)
+        for (const QString &k : prvChave)
+            chave << FieldValue(k);
+    Abre(prvSQL, prvParametros);
+    if (!temAtual)
+        return;
+    for (int i = 0; i < RecordCount(); ++i) {
+        bool igual = true;
+        for (int k = 0; k < prvChave.size() && igual; ++k) {
+            const int idx = indice(prvChave[k]);
+            igual = idx >= 0 && prvLinhas[size_t(i)].valores[size_t(idx)] == chave[k];
+        }
+        if (igual) {
+            SetRecNo(i);
+            return;
+        }
+    }
+}
+
+void TEditBuffer::Fecha()
+{
+    prvAtivo = false;
+    prvLinhas.clear();
+    prvExcluidas.clear();
+    prvAtual = -1;
+    prvEof = prvBof = true;
+    mudouEstado(TDataSetState::dsInactive);
+}
+
+void TEditBuffer::exigeAtivo() const
+{
+    if (!prvAtivo)
+        throw EKelvaran(QStringLiteral("%1: operação não permitida com o conjunto de dados fechado.").arg(prvNome));
+}
+
+void TEditBuffer::mudouEstado(TDataSetState e)
+{
+    if (prvEstado == e)
+        return;
+    prvEstado = e;
+    emit StateChanged();
+}
+
+void TEditBuffer::sincroniza()
+{
+    emit RecordChanged();
+}
+
+// ---- navigation -----------------------------------------------------------------
+
+void TEditBuffer::SetRecNo(int linha)
+{
+    if (prvEstado == TDataSetState::dsEdit || prvEstado == TDataSetState::dsInsert)
+        Post();
+    if (prvLinhas.empty())
+        return;
+    prvAtual = std::clamp(linha, 0, RecordCount() - 1);
+    prvEof = prvBof = false;
+    sincroniza();
+}
+
+void TEditBuffer::First()
+{
+    if (prvEstado == TDataSetState::dsEdit || prvEstado == TDataSetState::dsInsert)
+        Post();
+    prvAtual = prvLinhas.empty() ? -1 : 0;
+    prvBof = true;
+    prvEof = prvLinhas.empty();
+    sincroniza();
+}
+
+void TEditBuffer::Last()
+{
+    if (prvEstado == TDataSetState::dsEdit || prvEstado == TDataSetState::dsInsert)
+        Post();
+    prvAtual = RecordCount() - 1;
+    prvEof = true;
+    prvBof = prvLinhas.empty();
+    sincroniza();
+}
+
+void TEditBuffer::Next()
+{
+    if (prvEstado == TDataSetState::dsEdit || prvEstado == TDataSetState::dsInsert)
+        Post();
+    if (prvAtual + 1 < RecordCount()) {
+        ++prvAtual;
+        prvBof = false;
+        sincroniza();
+    } else {
+        prvEof = true;
+    }
+}
+
+void TEditBuffer::Prior()
+{
+    if (prvEstado == TDataSetState::dsEdit || prvEstado == TDataSetState::dsInsert)
+        Post();
+    if (prvAtual > 0) {
+        --prvAtual;
+        prvEof = false;
+        sincroniza();
+    } else {
+        prvBof = true;
+    }
+}
+
+bool TEditBuffer::Locate(const QString &campo, const QVariant &valor)
+{
+    exigeAtivo();
+    const int idx = indiceOuErro(campo);
+    const QVariant procurado = converte(campo, valor);
+    for (int i = 0; i < RecordCount(); ++i) {
+        const QVariant &v = prvLinhas[size_t(i)].valores[size_t(idx)];
+        if (v.isNull() ? procurado.isNull() : (!procurado.isNull() && QVariant::compare(v, procurado) == QPartialOrdering::Equivalent)) {
+            SetRecNo(i);
+            return true;
+        }
+    }
+    return false;
+}
+
+// ---- editing ------------------------------------------------------------------
+
+QVariant TEditBuffer::FieldValue(const QString &campo) const
+{
+    const int idx = indiceOuErro(campo);
+    if (const TConfig *c = config(campo); c && c->calculo)
+        return c->calculo(*this);
+    if (prvEstado == TDataSetState::dsEdit || prvEstado == TDataSetState::dsInsert)
+        return prvEdicao.valores[size_t(idx)];
+    if (prvAtual < 0 || prvAtual >= RecordCount())
+        return QVariant();
+    return prvLinhas[size_t(prvAtual)].valores[size_t(idx)];
+}
+
+void TEditBuffer::SetFieldValue(const QString &campo, const QVariant &valor)
+{
+    if (prvEstado != TDataSetState::dsEdit && prvEstado != TDataSetState::dsInsert)
+        throw EKelvaran(QStringLiteral("%1: o registro não está em edição.").arg(prvNome));
+    const int idx = indiceOuErro(campo);
+    prvEdicao.valores[size_t(idx)] = converte(prvCampos[idx], valor);
+    sincroniza();
+}
+
+QString TEditBuffer::AsString(const QString &campo) const
+{
+    return TextoDeValor(FieldValue(campo));
+}
+
+double TEditBuffer::AsFloat(const QString &campo) const
+{
+    return NumeroDeValor(FieldValue(campo));
+}
+
+int TEditBuffer::AsInteger(const QString &campo) const
+{
+    return int(std::llround(NumeroDeValor(FieldValue(campo))));
+}
+
+QDate TEditBuffer::AsDate(const QString &campo) const
+{
+    return DataDeValor(FieldValue(campo));
+}
+
+void TEditBuffer::Append()
+{
+    exigeAtivo();
+    if (prvEstado == TDataSetState::dsEdit || prvEstado == TDataSetState::dsInsert)
+        Post();
+    prvEdicao = TLinha();
+    prvEdicao.valores.resize(size_t(prvCampos.size()));
+    prvEdicao.situacao = TSituacao::Incluido;
+    prvInsereEm = RecordCount();
+    mudouEstado(TDataSetState::dsInsert);
+    if (OnNewRecord)
+        OnNewRecord(*this);
+    sincroniza();
+}
+
+void TEditBuffer::Insert()
+{
+    exigeAtivo();
+    if (prvEstado == TDataSetState::dsEdit || prvEstado == TDataSetState::dsInsert)
+        Post();
+    const int pos = prvAtual < 0 ? 0 : prvAtual;
+    Append();
+    prvInsereEm = pos;
+}
+
+void TEditBuffer::Edit()
+{
+    exigeAtivo();
+    if (prvEstado == TDataSetState::dsEdit || prvEstado == TDataSetState::dsInsert)
+        return;
+    if (prvAtual < 0)
+        throw EKelvaran(QStringLiteral("%1: não há registro para alterar.").arg(prvNome));
+    prvEdicao = prvLinhas[size_t(prvAtual)];
+    mudouEstado(TDataSetState::dsEdit);
+}
+
+void TEditBuffer::Post()
+{
+    if (prvEstado == TDataSetState::dsInsert) {
+        const int pos = std::clamp(prvInsereEm, 0, RecordCount());
+        prvLinhas.insert(prvLinhas.begin() + pos, prvEdicao);
+        prvAtual = pos;
+    } else if (prvEstado == TDataSetState::dsEdit) {
+        TLinha &l = prvLinhas[size_t(prvAtual)];
+        l.valores = prvEdicao.valores;
+        if (l.situacao == TSituacao::Inalterado && l.valores != l.originais)
+            l.situacao = TSituacao::Alterado;
+    } else {
+        return;
+    }
+    prvEof = prvBof = false;
+    mudouEstado(TDataSetState::dsBrowse);
+    sincroniza();
+}
+
+void TEditBuffer::Cancel()
+{
+    if (prvEstado != TDataSetState::dsEdit && prvEstado != TDataSetState::dsInsert)
+        return;
+    mudouEstado(TDataSetState::dsBrowse);
+    sincroniza();
+}
+
+void TEditBuffer::Delete()
+{
+    exigeAtivo();
+    if (prvEstado == TDataSetState::dsInsert) {
+        Cancel();
+        return;
+    }
+    if (prvEstado == TDataSetState::dsEdit)
+        Cancel();
+    if (prvAtual < 0)
+        throw EKelvaran(QStringLiteral("%1: não há registro para excluir.").arg(prvNome));
+    TLinha l = prvLinhas[size_t(prvAtual)];
+    if (l.situacao != TSituacao::Incluido)
+        prvExcluidas.push_back(std::move(l));
+    prvLinhas.erase(prvLinhas.begin() + prvAtual);
+    if (prvAtual >= RecordCount())
+        prvAtual = RecordCount() - 1;
+    prvEof = prvLinhas.empty();
+    sincroniza();
+}
+
+// ---- pending changes ----------------------------------------------------------
+
+bool TEditBuffer::UpdatesPending() const
+{
+    if (!prvExcluidas.empty())
+        return true;
+    for (const TLinha &l : prvLinhas)
+        if (l.situacao != TSituacao::Inalterado)
+            return true;
+    return prvEstado == TDataSetState::dsEdit || prvEstado == TDataSetState::dsInsert;
+}
+
+QStringList TEditBuffer::camposGravados() const
+{
+    QStringList r;
+    for (const QString &c : prvCampos)
+        if (!SomenteLeitura(c))
+            r << c;
+    return r;
+}
+
+void TEditBuffer::aplica()
+{
+    const QStringList gravados = camposGravados();
+    QStringList condicao;
+    for (const QString &k : prvChave)
+        condicao << k + QStringLiteral(" = ?");
+    const QString where = QStringLiteral(" where ") + condicao.join(QStringLiteral(" and "));
+    auto chaveDe = [this](const std::vector<QVariant> &valores) {
+        QVariantList r;
+        for (const QString &k : prvChave)
+            r << valores[size_t(indiceOuErro(k))];
+        return r;
+    };
+
+    for (const TLinha &l : prvExcluidas)
+        prvDm->Executa(QStringLiteral("delete from ") + prvTabela + where, chaveDe(l.originais));
+
+    QStringList sets;
+    for (const QString &c : gravados)
+        sets << c + QStringLiteral(" = ?");
+    for (const TLinha &l : prvLinhas) {
+        if (l.situacao != TSituacao::Alterado)
+            continue;
+        QVariantList p;
+        for (const QString &c : gravados)
+            p << l.valores[size_t(indice(c))];
+        p << chaveDe(l.originais);
+        prvDm->Executa(QStringLiteral("update ") + prvTabela + QStringLiteral(" set ") + sets.join(QStringLiteral(", ")) + where, p);
+    }
+
+    QStringList marcas;
+    for (int i = 0; i < gravados.size(); ++i)
+        marcas << QStringLiteral("?");
+    const QString insert = QStringLiteral("insert into ") + prvTabela + QStringLiteral(" (") + gravados.join(QStringLiteral(", "))
+        + QStringLiteral(") values (") + marcas.join(QStringLiteral(", ")) + ')';
+    for (TLinha &l : prvLinhas) {
+        if (l.situacao != TSituacao::Incluido)
+            continue;
+        if (!prvCampoNumerado.isEmpty() && indice(prvCampoNumerado) >= 0) {
+            // ":Campo" placeholders of the max select are bound from the row
+            static const QRegularExpression marca(QStringLiteral(":([A-Za-z_][A-Za-z0-9_]*)"));
+            QVariantList p;
+            QString sql = prvSelectNumeracao;
+            auto it = marca.globalMatch(prvSelectNumeracao);
+            while (it.hasNext())
+                p << l.valores[size_t(indiceOuErro(it.next().captured(1)))];
+            sql.replace(marca, QStringLiteral("?"));
+            l.valores[size_t(indice(prvCampoNumerado))] = prvDm->RecuperaProximoNumero(sql, p);
+        }
+        QVariantList p;
+        for (const QString &c : gravados)
+            p << l.valores[size_t(indice(c))];
+        prvDm->Executa(insert, p);
+    }
+}
+
+void TEditBuffer::ApplyUpdates()
+{
+    exigeAtivo();
+    Post();
+    if (!UpdatesPending())
+        return;
+    prvDm->EmTransacao([this] { aplica(); }, !prvCampoNumerado.isEmpty());
+    prvExcluidas.clear();
+    for (TLinha &l : prvLinhas) {
+        l.situacao = TSituacao::Inalterado;
+        l.originais = l.valores;
+    }
+    sincroniza();
+}
+
+void TEditBuffer::CancelUpdates()
+{
+    if (prvEstado == TDataSetState::dsEdit || prvEstado == TDataSetState::dsInsert)
+        Cancel();
+    std::vector<TLinha> linhas;
+    for (TLinha &l : prvLinhas) {
+        if (l.situacao == TSituacao::Incluido)
+            continue;
+        l.valores = l.originais;
+        l.situacao = TSituacao::Inalterado;
+        linhas.push_back(std::move(l));
+    }
+    for (TLinha &l : prvExcluidas) {
+        l.valores = l.originais;
+        l.situacao = TSituacao::Inalterado;
+        linhas.push_back(std::move(l));
+    }
+    prvExcluidas.clear();
+    prvLinhas = std::move(linhas);
+    First();
+}

@@ -1,0 +1,171 @@
+#pragma once
+// An editing dataset of the data module: the rows of a select held in memory,
+// edited record by record (Append/Edit/Post/Delete) and saved together: the
+// pending inserts, updates (found by the old key values) and deletes are
+// applied in one transaction by ApplyUpdates ("Salvar"). Several buffers may
+// lie over one table. Field settings for the list screens live here too: the
+// Tag (the table prefix of a column in search conditions), display labels,
+// formats and masks, and the columns hidden in grids.
+#include "data/uSchema.h"
+#include "foundation/kvDataSource.h"
+
+#include <QDate>
+#include <QHash>
+#include <QStringList>
+#include <QVariantList>
+#include <functional>
+#include <vector>
+
+class TfdmKelvaran;
+
+class TEditBuffer : public TqxDataSource
+{
+    Q_OBJECT
+public:
+    // `tabela`: the table written; `chave`: its key columns; `somenteLeitura`:
+    // fields read but never written (joined names, totals).
+    TEditBuffer(TfdmKelvaran *dm, const QString &nome, const QString &tabela, const QString &selectBase,
+                const QStringList &chave, const QStringList &somenteLeitura = {}, QObject *parent = nullptr);
+    ~TEditBuffer() override;
+
+    const QString &Nome() const { return prvNome; }
+    const QString &Tabela() const { return prvTabela; }
+    const QStringList &Chave() const { return prvChave; }
+    const QString &SelectBase() const { return prvSelectBase; }
+    // The select last opened (the base until another is given).
+    const QString &SQL() const { return prvSQL; }
+
+    // ---- opening -----------------------------------------------------------
+    // Opens a select (the base when empty) with bound values; pending changes
+    // are dropped. Raises EBancoDados.
+    void Abre(const QString &sql = QString(), const QVariantList &parametros = {});
+    // Opens the base select with a condition added (" where " or " and ").
+    void AbreFiltro(const QString &condicao, const QVariantList &parametros = {}, const QString &ordem = QString());
+    // Opens the select again, keeping the current row by its key when it is still there.
+    void Refresh();
+    void Fecha();
+    bool Active() const { return prvAtivo; }
+
+    // ---- fields ------------------------------------------------------------
+    QStringList Campos() const; // names in select order
+    bool CampoExiste(const QString &campo) const;
+    TTipoColuna TipoCampo(const QString &campo) const;
+    bool SomenteLeitura(const QString &campo) const;
+    int Tag(const QString &campo) const;
+    void SetTag(const QString &campo, int tag);
+    // Tag of every field that is a column of the table written.
+    void SetTagProprio(int tag) { prvTagProprio = tag; }
+    QString DisplayLabel(const QString &campo) const override;
+    int FieldSize(const QString &campo) const override;
+    // The edit mask when one is set, otherwise the display format.
+    QString DisplayFormat(const QString &campo) const override;
+    QString Formato(const QString &campo) const;
+    QString EditMask(const QString &campo) const;
+    void SetFormato(const QString &campo, const QString &formato);
+    void SetEditMask(const QString &campo, const QString &mascara);
+    // Edit mask of every Date field.
+    void SetMascaraDatas(const QString &mascara) { prvMascaraDatas = mascara; }
+    bool Visivel(const QString &campo) const;
+    void SetVisivel(const QString &campo, bool visivel);
+    // Hides every field except these.
+    void MostraSomente(const QStringList &campos);
+    void SetTipoCampo(const QString &campo, TTipoColuna tipo);
+    // A calculated field: its value comes from `calculo` for the current record.
+    void DefineCampoCalculado(const QString &campo, TTipoColuna tipo,
+                              std::function<QVariant(const TEditBuffer &)> calculo);
+    // On saving an inserted row, `campo` gets the next number from this select
+    // (a max(...) whose ":Campo" placeholders are bound from the row), taken
+    // inside the saving transaction.
+    void DefineNumeracao(const QString &campo, const QString &selectMax);
+
+    // ---- navigation --------------------------------------------------------
+    int RecordCount() const { return int(prvLinhas.size()); }
+    bool IsEmpty() const { return prvLinhas.empty(); }
+    int RecNo() const { return prvAtual; } // 0-based; -1 when empty
+    void SetRecNo(int linha);
+    void First();
+    void Last();
+    void Next();
+    void Prior();
+    bool Eof() const { return prvEof; }
+    bool Bof() const { return prvBof; }
+    bool Locate(const QString &campo, const QVariant &valor);
+
+    // ---- editing -----------------------------------------------------------
+    TDataSetState State() const override { return prvEstado; }
+    void Append();
+    void Insert();
+    void Edit();
+    void Post();
+    void Cancel();
+    void Delete();
+    QVariant FieldValue(const QString &campo) const override;
+    // Text is cut to the column's width; empty text and invalid dates become NULL;
+    // "dd/MM/yyyy" text in a Date field and "1.234,56" in a number field are converted.
+    void SetFieldValue(const QString &campo, const QVariant &valor) override;
+    QString AsString(const QString &campo) const;
+    double AsFloat(const QString &campo) const;
+    int AsInteger(const QString &campo) const;
+    QDate AsDate(const QString &campo) const;
+    // Fills the new record of Append/Insert (defaults).
+    std::function<void(TEditBuffer &)> OnNewRecord;
+
+    // ---- pending changes ---------------------------------------------------
+    bool UpdatesPending() const;
+    // Applies every pending change in one transaction; on failure nothing is
+    // written, the changes stay pending and EBancoDados goes on.
+    void ApplyUpdates();
+    void Salvar() { ApplyUpdates(); }
+    void CancelUpdates();
+
+private:
+    enum class TSituacao { Inalterado, Incluido, Alterado };
+    struct TLinha
+    {
+        std::vector<QVariant> valores;
+        std::vector<QVariant> originais;
+        TSituacao situacao = TSituacao::Inalterado;
+    };
+    struct TConfig
+    {
+        int tag = -1; // -1: by rule
+        QString rotulo, formato, mascara;
+        bool visivel = true;
+        bool temTipo = false;
+        TTipoColuna tipo = TTipoColuna::Alpha;
+        std::function<QVariant(const TEditBuffer &)> calculo;
+    };
+
+    bool tipoConhecido(const QString &campo, TTipoColuna &tipo) const;
+    int indice(const QString &campo) const;
+    int indiceOuErro(const QString &campo) const;
+    const TConfig *config(const QString &campo) const;
+    TConfig &configEdit(const QString &campo);
+    bool colunaDaTabela(const QString &campo) const;
+    QStringList camposGravados() const;
+    QVariant converte(const QString &campo, const QVariant &valor) const;
+    void aplica();
+    void exigeAtivo() const;
+    void mudouEstado(TDataSetState e);
+    void sincroniza();
+
+    TfdmKelvaran *prvDm;
+    QString prvNome, prvTabela, prvSelectBase, prvSQL;
+    QVariantList prvParametros;
+    QStringList prvChave, prvSomenteLeitura;
+    QStringList prvCampos;
+    QHash<QString, int> prvIndice; // lower-case name -> position
+    QHash<QString, TConfig> prvConfig; // lower-case name
+    QStringList prvCalculados;
+    QString prvCampoNumerado, prvSelectNumeracao;
+    int prvTagProprio = 0;
+    QString prvMascaraDatas;
+    QStringList prvSomenteVisiveis;
+    int prvInsereEm = -1;
+    std::vector<TLinha> prvLinhas;
+    std::vector<TLinha> prvExcluidas;
+    TLinha prvEdicao;
+    int prvAtual = -1;
+    bool prvAtivo = false, prvEof = true, prvBof = true;
+    TDataSetState prvEstado = TDataSetState::dsInactive;
+};

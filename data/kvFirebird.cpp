@@ -1,0 +1,135 @@
+#include "kvFirebird.h"
+#include "foundation/kvExcecao.h"
+
+#include <QByteArray>
+#include <QLibrary>
+#include <arpa/inet.h>
+#include <netdb.h>
+#include <sys/socket.h>
+#include <unistd.h>
+#include <cstdint>
+
+namespace {
+using ISC_STATUS = intptr_t;
+using FB_API_HANDLE = unsigned int;
+using fn_execute_immediate = ISC_STATUS (*)(ISC_STATUS *, FB_API_HANDLE *, FB_API_HANDLE *, unsigned short,
+                                            const char *, unsigned short, const void *);
+using fn_attach = ISC_STATUS (*)(ISC_STATUS *, short, const char *, FB_API_HANDLE *, short, const char *);
+using fn_detach = ISC_STATUS (*)(ISC_STATUS *, FB_API_HANDLE *);
+using fn_drop = ISC_STATUS (*)(ISC_STATUS *, FB_API_HANDLE *);
+using fn_interpret = int (*)(char *, unsigned int, const ISC_STATUS **);
+
+constexpr char isc_dpb_version1 = 1;
+constexpr char isc_dpb_user_name = 28;
+constexpr char isc_dpb_password = 29;
+constexpr ISC_STATUS isc_io_error = 335544344;
+
+struct TCliente
+{
+    QLibrary lib;
+    fn_execute_immediate execute = nullptr;
+    fn_attach attach = nullptr;
+    fn_detach detach = nullptr;
+    fn_drop drop = nullptr;
+    fn_interpret interpret = nullptr;
+
+    TCliente()
+    {
+        for (const char *nome : {"libfbclient.so.2", "libfbclient.so", "fbclient"}) {
+            lib.setFileName(QString::fromLatin1(nome));
+            if (lib.load())
+                break;
+        }
+        if (!lib.isLoaded())
+            throw EKelvaran(QStringLiteral("Biblioteca cliente do Firebird não encontrada."));
+        execute = reinterpret_cast<fn_execute_immediate>(lib.resolve("isc_dsql_execute_immediate"));
+        attach = reinterpret_cast<fn_attach>(lib.resolve("isc_attach_database"));
+        detach = reinterpret_cast<fn_detach>(lib.resolve("isc_detach_database"));
+        drop = reinterpret_cast<fn_drop>(lib.resolve("isc_drop_database"));
+        interpret = reinterpret_cast<fn_interpret>(lib.resolve("fb_interpret"));
+        if (!execute || !attach || !detach || !drop || !interpret)
+            throw EKelvaran(QStringLiteral("Biblioteca cliente do Firebird incompleta."));
+    }
+
+    QString erro(const ISC_STATUS *status) const
+    {
+        QString r;
+        char buf[512];
+        const ISC_STATUS *p = status;
+        while (interpret(buf, sizeof buf, &p) > 0) {
+            if (!r.isEmpty())
+                r += ' ';
+            r += QString::fromLocal8Bit(buf);
+        }
+        return r;
+    }
+};
+
+QByteArray literal(const QString &s)
+{
+    QString t = s;
+    t.replace('\'', QStringLiteral("''"));
+    return '\'' + t.toUtf8() + '\'';
+}
+
+QByteArray dpb(const QString &usuario, const QString &senha)
+{
+    QByteArray r(1, isc_dpb_version1);
+    const QByteArray u = usuario.toUtf8(), p = senha.toUtf8();
+    r += isc_dpb_user_name;
+    r += char(u.size());
+    r += u;
+    r += isc_dpb_password;
+    r += char(p.size());
+    r += p;
+    return r;
+}
+} // namespace
+
+void CriaBancoFirebird(const QString &host, const QString &caminho, const QString &usuario, const QString &senha)
+{
+    TCliente c;
+    ISC_STATUS status[20] = {};
+    FB_API_HANDLE db = 0, tr = 0;
+    const QByteArray sql = "CREATE DATABASE " + literal(host + ':' + caminho) + " USER " + literal(usuario)
+        + " PASSWORD " + literal(senha) + " PAGE_SIZE 8192 DEFAULT CHARACTER SET UTF8";
+    if (c.execute(status, &db, &tr, 0, sql.constData(), 3, nullptr) || (status[0] == 1 && status[1]))
+        throw EKelvaran(QStringLiteral("Não foi possível criar o banco de dados %1: %2").arg(caminho, c.erro(status)));
+    c.detach(status, &db);
+}
+
+void ApagaBancoFirebird(const QString &host, const QString &caminho, const QString &usuario, const QString &senha)
+{
+    TCliente c;
+    ISC_STATUS status[20] = {};
+    FB_API_HANDLE db = 0;
+    const QByteArray nome = (host + ':' + caminho).toUtf8();
+    const QByteArray p = dpb(usuario, senha);
+    if (c.attach(status, short(nome.size()), nome.constData(), &db, short(p.size()), p.constData())) {
+        if (status[1] == isc_io_error)
+            return; // no such database
+        throw EKelvaran(QStringLiteral("Não foi possível abrir o banco de dados %1: %2").arg(caminho, c.erro(status)));
+    }
+    if (c.drop(status, &db))
+        throw EKelvaran(QStringLiteral("Não foi possível apagar o banco de dados %1: %2").arg(caminho, c.erro(status)));
+}
+
+bool ServidorFirebirdAtivo(const QString &host, int porta)
+{
+    addrinfo dica{};
+    dica.ai_family = AF_UNSPEC;
+    dica.ai_socktype = SOCK_STREAM;
+    addrinfo *lista = nullptr;
+    if (getaddrinfo(host.toUtf8().constData(), QByteArray::number(porta).constData(), &dica, &lista) != 0)
+        return false;
+    bool ok = false;
+    for (addrinfo *a = lista; a && !ok; a = a->ai_next) {
+        const int s = ::socket(a->ai_family, a->ai_socktype, a->ai_protocol);
+        if (s < 0)
+            continue;
+        ok = ::connect(s, a->ai_addr, a->ai_addrlen) == 0;
+        ::close(s);
+    }
+    freeaddrinfo(lista);
+    return ok;
+}

@@ -1,0 +1,12 @@
+#pragma once
+// Creating and dropping a database on a Firebird server (what the server's
+// own tools do), through the server's client library loaded at run time.
+// Failures raise EKelvaran; the password never appears in a message.
+#include <QString>
+
+// Creates `caminho` on the server `host` with character set UTF8.
+void CriaBancoFirebird(const QString &host, const QString &caminho, const QString &usuario, const QString &senha);
+// Drops the database (no error when it does not exist).
+void ApagaBancoFirebird(const QString &host, const QString &caminho, const QString &usuario, const QString &senha);
+// True when the server on `host` accepts a connection on its port.
+bool ServidorFirebirdAtivo(const QString &host = QStringLiteral("127.0.0.1"), int porta = 3050);

@@ -1,0 +1,256 @@
+#include "kvSql.h"
+
+#include <QLocale>
+#include <cmath>
+#include <QRegularExpression>
+#include <QSqlError>
+
+EBancoDados::EBancoDados(TTipo tipo, const QString &codigo, const QString &textoMotor, const QString &comando)
+    : EKelvaran(MensagemErroBanco(tipo, codigo)), prvTipo(tipo), prvCodigo(codigo), prvTextoMotor(textoMotor),
+      prvComando(comando)
+{
+}
+
+QString MensagemErroBanco(EBancoDados::TTipo tipo, const QString &codigo)
+{
+    switch (tipo) {
+    case EBancoDados::TTipo::Duplicado:
+        return QStringLiteral("Registro duplicado!");
+    case EBancoDados::TTipo::Integridade:
+        return QStringLiteral("Integridade referencial violada!");
+    case EBancoDados::TTipo::Outro:
+        break;
+    }
+    return QStringLiteral("Ocorreu o erro ") + codigo;
+}
+
+EBancoDados ErroBanco(const QSqlError &erro, const QString &comando)
+{
+    const QString codigo = erro.nativeErrorCode();
+    const QString texto = erro.databaseText().isEmpty() ? erro.text() : erro.databaseText();
+    const QString t = texto.toLower();
+    EBancoDados::TTipo tipo = EBancoDados::TTipo::Outro;
+    // SQLite: 2067 UNIQUE, 1555 PRIMARY KEY, 787 FOREIGN KEY (19 when the
+    // extended codes are off); Firebird: SQLCODE -803 unique, -530 foreign key.
+    if (codigo == QLatin1String("2067") || codigo == QLatin1String("1555") || codigo == QLatin1String("-803")
+        || t.contains(QLatin1String("unique constraint failed"))
+        || t.contains(QLatin1String("violation of primary or unique key")))
+        tipo = EBancoDados::TTipo::Duplicado;
+    else if (codigo == QLatin1String("787") || codigo == QLatin1String("-530")
+             || t.contains(QLatin1String("foreign key constraint failed"))
+             || t.contains(QLatin1String("violation of foreign key")))
+        tipo = EBancoDados::TTipo::Integridade;
+    return EBancoDados(tipo, codigo.isEmpty() ? QStringLiteral("0") : codigo, texto, comando);
+}
+
+static QString textoData(const QDate &d)
+{
+    return d.toString(QStringLiteral("yyyy-MM-dd"));
+}
+
+QVariant ValorParaBanco(TMotor motor, const QVariant &valor)
+{
+    if (!valor.isValid() || valor.isNull())
+        return valor;
+    switch (valor.metaType().id()) {
+    case QMetaType::QDate: {
+        const QDate d = valor.toDate();
+        if (!d.isValid())
+            return QVariant();
+        return motor == TMotor::SQLite ? QVariant(textoData(d)) : QVariant(d);
+    }
+    case QMetaType::QDateTime: {
+        const QDateTime dt = valor.toDateTime();
+        if (!dt.isValid())
+            return QVariant();
+        if (motor == TMotor::Firebird)
+            return dt;
+        if (dt.time() == QTime(0, 0))
+            return textoData(dt.date());
+        return dt.toString(QStringLiteral("yyyy-MM-dd hh:mm:ss"));
+    }
+    default:
+        return valor;
+    }
+}
+
+QDate DataDeValor(const QVariant &valor)
+{
+    if (!valor.isValid() || valor.isNull())
+        return QDate();
+    if (valor.metaType().id() == QMetaType::QDate)
+        return valor.toDate();
+    if (valor.metaType().id() == QMetaType::QDateTime)
+        return valor.toDateTime().date();
+    const QString s = valor.toString().trimmed();
+    QDate d = QDate::fromString(s.left(10), QStringLiteral("yyyy-MM-dd"));
+    if (!d.isValid())
+        d = QDate::fromString(s.left(10), QStringLiteral("dd/MM/yyyy"));
+    return d;
+}
+
+static const QLocale &brasil()
+{
+    static const QLocale l(QLocale::Portuguese, QLocale::Brazil);
+    return l;
+}
+
+double NumeroDeValor(const QVariant &valor)
+{
+    if (!valor.isValid() || valor.isNull())
+        return 0;
+    switch (valor.metaType().id()) {
+    case QMetaType::QString: {
+        const QString s = valor.toString().trimmed();
+        // program texts carry a decimal comma; a text without one is read as C
+        bool ok = false;
+        const double d = s.contains(',') ? brasil().toDouble(s, &ok) : s.toDouble(&ok);
+        return ok ? d : 0;
+    }
+    case QMetaType::QDate:
+    case QMetaType::QDateTime:
+        return 0;
+    default:
+        return valor.toDouble();
+    }
+}
+
+QVariant ValorDoBanco(const QVariant &valor, TTipoColuna tipo)
+{
+    if (!valor.isValid() || valor.isNull())
+        return QVariant();
+    switch (tipo) {
+    case TTipoColuna::Date: {
+        const QDate d = DataDeValor(valor);
+        return d.isValid() ? QVariant(d) : QVariant();
+    }
+    case TTipoColuna::Money:
+    case TTipoColuna::Number:
+        return NumeroDeValor(valor);
+    case TTipoColuna::Long:
+    case TTipoColuna::Short:
+        return static_cast<int>(std::llround(NumeroDeValor(valor)));
+    case TTipoColuna::Alpha:
+        return valor.toString();
+    }
+    return valor;
+}
+
+static QString numeroTexto(double v)
+{
+    QString s = QString::number(v, 'g', 15);
+    s.replace('.', ',');
+    return s;
+}
+
+QString TextoDeValor(const QVariant &valor)
+{
+    if (!valor.isValid() || valor.isNull())
+        return QString();
+    switch (valor.metaType().id()) {
+    case QMetaType::Double:
+    case QMetaType::Float:
+        return numeroTexto(valor.toDouble());
+    case QMetaType::QDate:
+        return valor.toDate().toString(QStringLiteral("dd/MM/yyyy"));
+    case QMetaType::QDateTime: {
+        const QDateTime dt = valor.toDateTime();
+        if (dt.time() == QTime(0, 0))
+            return dt.date().toString(QStringLiteral("dd/MM/yyyy"));
+        return dt.toString(QStringLiteral("dd/MM/yyyy hh:mm:ss"));
+    }
+    case QMetaType::QString: {
+        // dates are stored as ISO text on SQLite
+        static const QRegularExpression iso(QStringLiteral("^(\\d{4})-(\\d{2})-(\\d{2})(?:[ T](\\d{2}:\\d{2}(?::\\d{2})?))?$"));
+        const QString s = valor.toString();
+        if (s.size() >= 10 && s.size() <= 19 && s.at(4) == '-') {
+            const auto m = iso.match(s);
+            if (m.hasMatch()) {
+                QString r = m.captured(3) + '/' + m.captured(2) + '/' + m.captured(1);
+                const QString hora = m.captured(4);
+                if (!hora.isEmpty() && hora != QLatin1String("00:00") && hora != QLatin1String("00:00:00"))
+                    r += ' ' + (hora.size() == 5 ? hora + QStringLiteral(":00") : hora);
+                return r;
+            }
+        }
+        return s;
+    }
+    default:
+        return valor.toString();
+    }
+}
+
+QStringList SeparaComandos(const QString &script)
+{
+    QStringList r;
+    QString atual;
+    bool emTexto = false;
+    for (QChar c : script) {
+        if (c == '\'')
+            emTexto = !emTexto; // a doubled quote toggles twice
+        if (c == ';' && !emTexto) {
+            if (!atual.trimmed().isEmpty())
+                r << atual.trimmed();
+            atual.clear();
+            continue;
+        }
+        atual += c;
+    }
+    if (!atual.trimmed().isEmpty())
+        r << atual.trimmed();
+    return r;
+}
+
+namespace kvsql {
+
+QString DiferencaDias(TMotor motor, const QString &ate, const QString &de)
+{
+    if (motor == TMotor::Firebird)
+        return QStringLiteral("DATEDIFF(DAY FROM CAST(%1 AS DATE) TO CAST(%2 AS DATE))").arg(de, ate);
+    return QStringLiteral("CAST(julianday(%1) - julianday(%2) AS INTEGER)").arg(ate, de);
+}
+
+QString AnoDe(TMotor motor, const QString &data)
+{
+    if (motor == TMotor::Firebird)
+        return QStringLiteral("EXTRACT(YEAR FROM %1)").arg(data);
+    return QStringLiteral("CAST(strftime('%Y', %1) AS INTEGER)").arg(data);
+}
+
+QString MesDe(TMotor motor, const QString &data)
+{
+    if (motor == TMotor::Firebird)
+        return QStringLiteral("EXTRACT(MONTH FROM %1)").arg(data);
+    return QStringLiteral("CAST(strftime('%m', %1) AS INTEGER)").arg(data);
+}
+
+QString PrimeirasLinhas(TMotor motor, int n)
+{
+    return motor == TMotor::Firebird ? QStringLiteral(" ROWS %1").arg(n) : QStringLiteral(" LIMIT %1").arg(n);
+}
+
+QString InsereOuAtualiza(TMotor motor, const QString &tabela, const QStringList &colunas, const QStringList &chave)
+{
+    QStringList marcas;
+    for (int i = 0; i < colunas.size(); ++i)
+        marcas << QStringLiteral("?");
+    if (motor == TMotor::Firebird)
+        return QStringLiteral("UPDATE OR INSERT INTO %1 (%2) VALUES (%3) MATCHING (%4)")
+            .arg(tabela, colunas.join(QStringLiteral(", ")), marcas.join(QStringLiteral(", ")),
+                 chave.join(QStringLiteral(", ")));
+    QStringList sets;
+    for (const QString &c : colunas) {
+        bool ehChave = false;
+        for (const QString &k : chave)
+            ehChave = ehChave || k.compare(c, Qt::CaseInsensitive) == 0;
+        if (!ehChave)
+            sets << c + QStringLiteral(" = excluded.") + c;
+    }
+    QString r = QStringLiteral("INSERT INTO %1 (%2) VALUES (%3) ON CONFLICT(%4) DO ")
+                    .arg(tabela, colunas.join(QStringLiteral(", ")), marcas.join(QStringLiteral(", ")),
+                         chave.join(QStringLiteral(", ")));
+    r += sets.isEmpty() ? QStringLiteral("NOTHING") : QStringLiteral("UPDATE SET ") + sets.join(QStringLiteral(", "));
+    return r;
+}
+
+} // namespace kvsql

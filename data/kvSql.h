@@ -1,0 +1,69 @@
+#pragma once
+// What the two database engines write differently, in one place: value
+// conversion for binding and reading, the text form of results, error
+// mapping and the SQL pieces that differ (day difference, year and month of a
+// date, first rows, replace-or-insert).
+#include "data/uSchema.h"
+#include "foundation/kvExcecao.h"
+
+#include <QDate>
+#include <QString>
+#include <QStringList>
+#include <QVariant>
+
+class QSqlError;
+
+// A database failure. Mensagem() is the Portuguese message the screens show:
+// "Registro duplicado!", "Integridade referencial violada!" or
+// "Ocorreu o erro " + the engine's code.
+class EBancoDados : public EKelvaran
+{
+public:
+    enum class TTipo { Duplicado, Integridade, Outro };
+    EBancoDados(TTipo tipo, const QString &codigo, const QString &textoMotor, const QString &comando);
+    TTipo Tipo() const { return prvTipo; }
+    const QString &Codigo() const { return prvCodigo; }
+    // The engine's own text and the statement, for diagnosis.
+    const QString &TextoMotor() const { return prvTextoMotor; }
+    const QString &Comando() const { return prvComando; }
+
+private:
+    TTipo prvTipo;
+    QString prvCodigo, prvTextoMotor, prvComando;
+};
+
+// Classifies an engine error and builds the exception.
+EBancoDados ErroBanco(const QSqlError &erro, const QString &comando = QString());
+QString MensagemErroBanco(EBancoDados::TTipo tipo, const QString &codigo);
+
+// A value as it is bound for an engine: dates as ISO text on SQLite
+// ('yyyy-MM-dd'; date-times 'yyyy-MM-dd hh:mm:ss', or the date alone at
+// midnight); an invalid date is NULL.
+QVariant ValorParaBanco(TMotor motor, const QVariant &valor);
+// A value read from the engine in the form of a column's logical type
+// (QDate, double, int, QString; NULL stays a null QVariant).
+QVariant ValorDoBanco(const QVariant &valor, TTipoColuna tipo);
+// A date from a read value (QDate, ISO text or "dd/MM/yyyy"); invalid when none.
+QDate DataDeValor(const QVariant &valor);
+// Text form of a result value: numbers with a decimal comma and no thousands
+// separator ("1500,5"), dates "dd/MM/yyyy", NULL as empty text.
+QString TextoDeValor(const QVariant &valor);
+// A floating-point number from a result value (0 for NULL or non-numbers).
+double NumeroDeValor(const QVariant &valor);
+
+// Splits a script into statements at ';' outside string literals; blank
+// statements are left out.
+QStringList SeparaComandos(const QString &script);
+
+// SQL pieces that differ between the engines.
+namespace kvsql {
+// Whole days from `de` to `ate` (both date expressions).
+QString DiferencaDias(TMotor motor, const QString &ate, const QString &de);
+QString AnoDe(TMotor motor, const QString &data);
+QString MesDe(TMotor motor, const QString &data);
+// Clause appended at the end of a select to keep its first n rows.
+QString PrimeirasLinhas(TMotor motor, int n);
+// A statement that inserts a row or, when its key exists, updates it; the
+// values are bound in the order of `colunas` ("?" placeholders).
+QString InsereOuAtualiza(TMotor motor, const QString &tabela, const QStringList &colunas, const QStringList &chave);
+} // namespace kvsql

@@ -1,0 +1,888 @@
+#include "udmKelvaran.h"
+#include "data/kvEditBuffer.h"
+#include "data/kvMemTable.h"
+#include "data/kvSql.h"
+#include "foundation/kvArquivos.h"
+#include "foundation/kvIni.h"
+#include "foundation/uGlobal.h"
+
+#include <QAtomicInt>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QRegularExpression>
+#include <QSqlDatabase>
+#include <QSqlDriver>
+#include <QSqlError>
+#include <QSqlQuery>
+#include <QSqlRecord>
+#include <sqlite3.h>
+
+TfdmKelvaran *fdmKelvaran = nullptr;
+
+namespace {
+QAtomicInt prvConexoes;
+
+const QString SECAO = QStringLiteral("CurrentVersion");
+const QString CHAVE_SENHA = QStringLiteral("Password");
+
+void somenteDono(const QString &arquivo)
+{
+    QFile::setPermissions(arquivo, QFileDevice::ReadOwner | QFileDevice::WriteOwner);
+}
+
+QString arquivoIni()
+{
+    if (glbArquivoIni.isEmpty())
+        DefineArquivoIni();
+    return glbArquivoIni;
+}
+
+// Unicode-aware upper() for SQLite, whose own folds ASCII only.
+void upperUnicode(sqlite3_context *ctx, int argc, sqlite3_value **argv)
+{
+    if (argc != 1 || sqlite3_value_type(argv[0]) == SQLITE_NULL) {
+        sqlite3_result_null(ctx);
+        return;
+    }
+    const auto *texto = static_cast<const char16_t *>(sqlite3_value_text16(argv[0]));
+    const int bytes = sqlite3_value_bytes16(argv[0]);
+    const QString r = QString::fromUtf16(texto, bytes / 2).toUpper();
+    sqlite3_result_text16(ctx, r.utf16(), int(r.size() * 2), SQLITE_TRANSIENT);
+}
+
+bool identificador(const QString &s)
+{
+    static const QRegularExpression re(QStringLiteral("^[A-Za-z_][A-Za-z0-9_$]*$"));
+    return re.match(s).hasMatch();
+}
+
+QString semExtensao(const QString &tabela)
+{
+    QString t = tabela.trimmed();
+    const int ponto = t.indexOf('.');
+    if (ponto >= 0)
+        t.truncate(ponto);
+    return t;
+}
+
+qlonglong inteiro(const QString &texto, const QString &nome)
+{
+    bool ok = false;
+    const qlonglong v = texto.trimmed().toLongLong(&ok);
+    if (!ok)
+        throw EKelvaran(QStringLiteral("%1 inválido: \"%2\".").arg(nome, texto));
+    return v;
+}
+
+// Reference-data file of each rate table.
+QString arquivoReferencia(const QString &tabela)
+{
+    static const QHash<QString, QString> arquivos = {
+        {QStringLiteral("ir_faixas"), QStringLiteral("irrf_aliquotas.txt")},
+        {QStringLiteral("inss_faixas"), QStringLiteral("inss_aliquotas.txt")},
+        {QStringLiteral("sal_reg"), QStringLiteral("sm_valores.txt")},
+        {QStringLiteral("sf_faixas"), QStringLiteral("sf_valores.txt")},
+    };
+    return arquivos.value(tabela.toLower());
+}
+} // namespace
+
+QString SenhaServidor()
+{
+    const QString arquivo = arquivoIni();
+    TIniFile ini(arquivo);
+    if (!ini.ValueExists(SECAO, CHAVE_SENHA))
+        return QString::fromLatin1(SENHA_SERVIDOR_PADRAO);
+    somenteDono(arquivo);
+    return ini.ReadString(SECAO, CHAVE_SENHA, QString::fromLatin1(SENHA_SERVIDOR_PADRAO));
+}
+
+bool GravaSenhaServidor(const QString &senha)
+{
+    const QString arquivo = arquivoIni();
+    if (QFile::exists(arquivo))
+        somenteDono(arquivo);
+    TIniFile ini(arquivo);
+    ini.WriteString(SECAO, CHAVE_SENHA, senha);
+    const bool ok = ini.UpdateFile();
+    somenteDono(arquivo);
+    return ok;
+}
+
+// ---------------------------------------------------------------------------
+
+TfdmKelvaran::TfdmKelvaran(QObject *parent) : TfPadraoDataModule(parent)
+{
+    setObjectName(QStringLiteral("fdmKelvaran"));
+    const int n = prvConexoes.fetchAndAddOrdered(1);
+    prvNomeConexao = n == 0 ? QStringLiteral("dbn_Kelvaran") : QStringLiteral("dbn_Kelvaran_%1").arg(n);
+    CriaDatasets();
+    cdsContracheque = new TMemTable(QStringLiteral("cdsContracheque"));
+}
+
+TfdmKelvaran::~TfdmKelvaran()
+{
+    Desconecta();
+    delete cdsContracheque;
+    if (fdmKelvaran == this)
+        fdmKelvaran = nullptr;
+}
+
+void TfdmKelvaran::DataModuleCreate()
+{
+    TfPadraoDataModule::DataModuleCreate();
+    ConectaBaseDados();
+    CriaContracheque();
+}
+
+void TfdmKelvaran::CriaContracheque()
+{
+    if (!cdsContracheque->Campos().empty()) {
+        cdsContracheque->EmptyDataSet();
+        return;
+    }
+    DefineCamposContracheque(*cdsContracheque);
+}
+
+void TfdmKelvaran::ConectaBaseDados()
+{
+    if (Conectado())
+        return;
+    if (glbPastaBaseDados.isEmpty())
+        CriaPastas();
+    LeConfiguracoes();
+    if (glbIPServer.isEmpty())
+        glbIPServer = QStringLiteral("localhost");
+    if (glbAliasName.isEmpty())
+        glbAliasName = QStringLiteral("px_Kelvaran");
+    if (glbAliasType.isEmpty())
+        glbAliasType = QStringLiteral("PARADOX");
+    if (glbPastaTemp.isEmpty())
+        glbPastaTemp = glbPastaAplicacao + QStringLiteral("Temp/");
+    glbPastaPrivada = glbPastaTemp;
+    if (glbNetFileDir.isEmpty())
+        glbNetFileDir = glbPastaBaseDados;
+    if (glbMappedLetter == QLatin1String("0"))
+        glbNetFileDir.clear();
+    QFile::remove(glbPastaBaseDados + QStringLiteral("DBDWORK.INI"));
+    SetAliasName(glbAliasName);
+    try {
+        Conecta(glbAliasType, glbPastaBaseDados, glbIPServer, SenhaServidor());
+    } catch (const EKelvaran &) {
+        AvisaFalhaConexao(prvErroConexao);
+    }
+}
+
+void TfdmKelvaran::Conecta(const QString &aliasType, const QString &serverName, const QString &ipServer,
+                           const QString &senha)
+{
+    Desconecta();
+    SetIPServer(ipServer.isEmpty() ? QStringLiteral("localhost") : ipServer);
+    SetServerName(serverName);
+    if (AliasName().isEmpty())
+        SetAliasName(QStringLiteral("px_Kelvaran"));
+    SetAliasType(aliasType);
+    SetPrivateDir(glbPastaPrivada);
+    SetNetFileDir(glbNetFileDir);
+    SetPassword(senha.isEmpty() ? QString::fromLatin1(SENHA_SERVIDOR_PADRAO) : senha);
+    CreateAlias();
+    SetPassword(QString());
+
+    const QStringList params = AliasParams(AliasName());
+    auto param = [&params](const QString &nome) {
+        for (const QString &p : params)
+            if (p.startsWith(nome + '=', Qt::CaseInsensitive))
+                return p.mid(nome.size() + 1);
+        return QString();
+    };
+
+    prvErroConexao.clear();
+    QString erro;
+    {
+        QSqlDatabase db;
+        if (AliasType() == QLatin1String("INTRBASE")) {
+            prvMotor = TMotor::Firebird;
+            db = QSqlDatabase::addDatabase(QStringLiteral("QIBASE"), prvNomeConexao);
+            db.setDatabaseName(param(QStringLiteral("SERVER NAME")));
+            db.setUserName(param(QStringLiteral("USER NAME")));
+            db.setPassword(param(QStringLiteral("PASSWORD")));
+            db.setConnectOptions(QStringLiteral("ISC_DPB_LC_CTYPE=UTF8"));
+            if (!db.open())
+                erro = db.lastError().text();
+        } else {
+            prvMotor = TMotor::SQLite;
+            const QString pasta = param(QStringLiteral("PATH"));
+            if (params.isEmpty() || pasta.isEmpty()) {
+                erro = QStringLiteral("Tipo de alias sem parâmetros: %1").arg(AliasType());
+            } else {
+                QDir().mkpath(pasta);
+                db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), prvNomeConexao);
+                db.setDatabaseName(IncluiBarra(pasta) + QString::fromLatin1(NOME_BANCO_SQLITE));
+                db.setConnectOptions(QStringLiteral("QSQLITE_BUSY_TIMEOUT=15000"));
+                if (!db.open())
+                    erro = db.lastError().text();
+            }
+        }
+        if (erro.isEmpty() && prvMotor == TMotor::SQLite) {
+            const QVariant h = db.driver()->handle();
+            sqlite3 *banco = nullptr;
+            if (h.isValid() && qstrcmp(h.typeName(), "sqlite3*") == 0)
+                banco = *static_cast<sqlite3 *const *>(h.constData());
+            if (banco) {
+                sqlite3_extended_result_codes(banco, 1);
+                sqlite3_create_function_v2(banco, "upper", 1, SQLITE_UTF16 | SQLITE_DETERMINISTIC, nullptr,
+                                           upperUnicode, nullptr, nullptr, nullptr);
+            }
+            QSqlQuery q(db);
+            // rollback journal: the table folder may be a network share;
+            // LIKE compares case as the server does
+            for (const char *p : {"PRAGMA journal_mode = DELETE", "PRAGMA case_sensitive_like = ON",
+                                  "PRAGMA foreign_keys = ON"})
+                q.exec(QString::fromLatin1(p));
+            // a file that is no database fails here, not at the first use
+            if (!q.exec(QStringLiteral("select count(*) from sqlite_master")))
+                erro = q.lastError().text();
+        }
+    }
+    if (!erro.isEmpty()) {
+        prvErroConexao = erro;
+        Desconecta();
+        throw EKelvaran(MensagemErroConexao());
+    }
+}
+
+void TfdmKelvaran::Desconecta()
+{
+    if (!QSqlDatabase::contains(prvNomeConexao))
+        return;
+    {
+        QSqlDatabase db = QSqlDatabase::database(prvNomeConexao, false);
+        if (db.isOpen())
+            db.close();
+    }
+    QSqlDatabase::removeDatabase(prvNomeConexao);
+    prvProfundidade = 0;
+}
+
+bool TfdmKelvaran::Conectado() const
+{
+    return QSqlDatabase::contains(prvNomeConexao) && QSqlDatabase::database(prvNomeConexao, false).isOpen();
+}
+
+QSqlDatabase TfdmKelvaran::Banco() const
+{
+    return QSqlDatabase::database(prvNomeConexao, false);
+}
+
+QString TfdmKelvaran::ArquivoBancoDados() const
+{
+    if (prvMotor != TMotor::SQLite || !QSqlDatabase::contains(prvNomeConexao))
+        return QString();
+    return Banco().databaseName();
+}
+
+// ---- generic routines ------------------------------------------------------
+
+QSqlQuery TfdmKelvaran::InstanciaQuery() const
+{
+    return QSqlQuery(Banco());
+}
+
+bool TfdmKelvaran::InstanciaQuery(QSqlQuery &AQuery) const
+{
+    AQuery = QSqlQuery(Banco());
+    return true;
+}
+
+QSqlQuery TfdmKelvaran::Executa(const QString &ASQL, const QVariantList &AParametros)
+{
+    if (!Conectado())
+        throw EKelvaran(MensagemErroConexao());
+    QSqlQuery q(Banco());
+    q.setForwardOnly(true);
+    if (AParametros.isEmpty()) {
+        if (!q.exec(ASQL))
+            throw ErroBanco(q.lastError(), ASQL);
+        return q;
+    }
+    if (!q.prepare(ASQL))
+        throw ErroBanco(q.lastError(), ASQL);
+    for (const QVariant &p : AParametros)
+        q.addBindValue(ValorParaBanco(prvMotor, p));
+    if (!q.exec())
+        throw ErroBanco(q.lastError(), ASQL);
+    return q;
+}
+
+QString TfdmKelvaran::ComandoSelect(const QString &ASQL, const QVariantList &AParametros)
+{
+    QSqlQuery q = Executa(ASQL, AParametros);
+    return q.next() ? TextoDeValor(q.value(0)) : QString();
+}
+
+double TfdmKelvaran::ComandoSelectDbl(const QString &ASQL, const QVariantList &AParametros)
+{
+    QSqlQuery q = Executa(ASQL, AParametros);
+    return q.next() ? NumeroDeValor(q.value(0)) : 0.0;
+}
+
+QString TfdmKelvaran::GetTableValue(const QString &ATabela, const QString &AColunasChave,
+                                    const QString &AValoresChave, const QString &AColunas)
+{
+    const QStringList chaves = AColunasChave.split(';');
+    const QStringList valores = AValoresChave.split(';');
+    QString condicao;
+    for (int i = 0; i < chaves.size(); ++i) {
+        const QString k = chaves[i].trimmed();
+        if (k.isEmpty())
+            break;
+        if (i == 0)
+            condicao = QStringLiteral(" where ") + k + QStringLiteral(" is not null");
+        condicao += QStringLiteral(" and ") + k + QStringLiteral(" = ") + valores.value(i) + ' ';
+    }
+    QStringList colunas;
+    for (const QString &c : AColunas.split(';')) {
+        if (c.trimmed().isEmpty())
+            break;
+        colunas << c.trimmed();
+    }
+    QString r;
+    try {
+        QSqlQuery q = Executa(QStringLiteral(" select ") + colunas.join(QStringLiteral(", ")) + QStringLiteral(" from ")
+                              + ATabela + condicao);
+        if (q.next()) {
+            const int n = q.record().count();
+            for (int i = 0; i < n; ++i) {
+                if (!r.isEmpty())
+                    r += ';';
+                r += TextoDeValor(q.value(i));
+            }
+        }
+    } catch (const std::exception &) {
+        r.clear();
+    }
+    return r;
+}
+
+std::unique_ptr<QSqlQuery> TfdmKelvaran::GetSelectDataSet(const QString &ASQL, const QVariantList &AParametros)
+{
+    auto q = std::make_unique<QSqlQuery>(Executa(ASQL, AParametros));
+    q->next();
+    return q;
+}
+
+bool TfdmKelvaran::ComandoExec(const QString &ASQL, const QVariantList &AParametros)
+{
+    Executa(ASQL, AParametros);
+    return true;
+}
+
+bool TfdmKelvaran::ComandoExec(const QStringList &ACmd)
+{
+    const QString texto = ACmd.join('\n');
+    if (texto.trimmed().isEmpty())
+        return true;
+    const QStringList comandos = SeparaComandos(texto);
+    EmTransacao([&] {
+        for (const QString &c : comandos)
+            Executa(c);
+    });
+    return true;
+}
+
+bool TfdmKelvaran::SetTableValues(const QString &ATable, const QString &ADatabase)
+{
+    const QString tabela = semExtensao(ATable);
+    if (!identificador(tabela) || !TabelaExiste(tabela))
+        throw EKelvaran(QStringLiteral("Tabela %1 não encontrada.").arg(ATable));
+    QStringList numericas;
+    if (prvMotor == TMotor::SQLite) {
+        QSqlQuery q = Executa(QStringLiteral("PRAGMA table_info(") + tabela + ')');
+        while (q.next()) {
+            const QString tipo = q.value(2).toString().toUpper();
+            if (tipo.contains(QLatin1String("INT")) || tipo == QLatin1String("REAL") || tipo.contains(QLatin1String("DOUB"))
+                || tipo.contains(QLatin1String("FLOA")) || tipo.contains(QLatin1String("NUM")))
+                numericas << q.value(1).toString();
+        }
+    } else {
+        QSqlQuery q = Executa(QStringLiteral("select trim(rf.RDB$FIELD_NAME), f.RDB$FIELD_TYPE from RDB$RELATION_FIELDS rf "
+                                             "join RDB$FIELDS f on f.RDB$FIELD_NAME = rf.RDB$FIELD_SOURCE "
+                                             "where rf.RDB$RELATION_NAME = ? order by rf.RDB$FIELD_POSITION"),
+                              {tabela.toUpper()});
+        while (q.next()) {
+            const int tipo = q.value(1).toInt();
+            if (tipo == 7 || tipo == 8 || tipo == 10 || tipo == 16 || tipo == 27)
+                numericas << q.value(0).toString();
+        }
+    }
+    EmTransacao([&] {
+        for (const QString &c : numericas)
+            Executa(QStringLiteral(" update ") + tabela + QStringLiteral(" set ") + c + QStringLiteral(" = 0 ")
+                    + QStringLiteral("  where ") + c + QStringLiteral(" is null "));
+    });
+    return true;
+}
+
+int TfdmKelvaran::RecuperaProximoNumero(const QString &ssql, const QVariantList &AParametros)
+{
+    QSqlQuery q = Executa(ssql, AParametros);
+    const double v = q.next() ? NumeroDeValor(q.value(0)) : 0.0;
+    return int(v) + 1;
+}
+
+// ---- transactions ----------------------------------------------------------
+
+void TfdmKelvaran::Inicia()
+{
+    if (prvMotor == TMotor::SQLite) {
+        Executa(QStringLiteral("BEGIN IMMEDIATE"));
+    } else {
+        QSqlDatabase db = Banco();
+        if (!db.transaction())
+            throw ErroBanco(db.lastError(), QStringLiteral("BEGIN"));
+    }
+    prvProfundidade = 1;
+}
+
+void TfdmKelvaran::Termina(bool confirma)
+{
+    prvProfundidade = 0;
+    if (prvMotor == TMotor::SQLite) {
+        if (confirma) {
+            QSqlQuery q(Banco());
+            if (!q.exec(QStringLiteral("COMMIT"))) {
+                const QSqlError e = q.lastError();
+                q.exec(QStringLiteral("ROLLBACK"));
+                throw ErroBanco(e, QStringLiteral("COMMIT"));
+            }
+        } else {
+            QSqlQuery(Banco()).exec(QStringLiteral("ROLLBACK"));
+        }
+        return;
+    }
+    QSqlDatabase db = Banco();
+    if (confirma) {
+        if (!db.commit()) {
+            const QSqlError e = db.lastError();
+            db.rollback();
+            throw ErroBanco(e, QStringLiteral("COMMIT"));
+        }
+    } else {
+        db.rollback();
+    }
+}
+
+void TfdmKelvaran::EmTransacao(const std::function<void()> &trabalho, bool repeteChaveDuplicada)
+{
+    if (prvProfundidade > 0) {
+        trabalho();
+        return;
+    }
+    for (int tentativa = 1;; ++tentativa) {
+        Inicia();
+        try {
+            trabalho();
+        } catch (const EBancoDados &e) {
+            Termina(false);
+            if (repeteChaveDuplicada && e.Tipo() == EBancoDados::TTipo::Duplicado && tentativa < 10)
+                continue;
+            throw;
+        } catch (...) {
+            Termina(false);
+            throw;
+        }
+        Termina(true);
+        return;
+    }
+}
+
+// ---- dialect and catalogue -------------------------------------------------
+
+bool TfdmKelvaran::TabelaExiste(const QString &ATabela)
+{
+    const QString t = semExtensao(ATabela);
+    if (prvMotor == TMotor::SQLite)
+        return ComandoSelectDbl(QStringLiteral("select count(*) from sqlite_master where type = 'table' and lower(name) = lower(?)"),
+                                {t})
+            > 0;
+    return ComandoSelectDbl(QStringLiteral("select count(*) from RDB$RELATIONS where RDB$RELATION_NAME = ?"), {t.toUpper()})
+        > 0;
+}
+
+static QString nomeRegistro(const QString &nome)
+{
+    const TTabelaEsquema *t = TabelaEsquema(nome);
+    return t ? t->nome() : nome;
+}
+
+QStringList TfdmKelvaran::ListaTabelas()
+{
+    QSqlQuery q = Executa(prvMotor == TMotor::SQLite
+                              ? QStringLiteral("select name from sqlite_master where type = 'table' and name not like 'sqlite!_%' escape '!' order by name")
+                              : QStringLiteral("select trim(RDB$RELATION_NAME) from RDB$RELATIONS where coalesce(RDB$SYSTEM_FLAG, 0) = 0 "
+                                               "and RDB$VIEW_BLR is null order by 1"));
+    QStringList r;
+    while (q.next())
+        r << nomeRegistro(q.value(0).toString());
+    return r;
+}
+
+QStringList TfdmKelvaran::ColunasTabela(const QString &ATabela)
+{
+    const QString t = semExtensao(ATabela);
+    if (!identificador(t))
+        return {};
+    QSqlQuery q = prvMotor == TMotor::SQLite
+        ? Executa(QStringLiteral("PRAGMA table_info(") + t + ')')
+        : Executa(QStringLiteral("select RDB$FIELD_POSITION, trim(RDB$FIELD_NAME) from RDB$RELATION_FIELDS "
+                                 "where RDB$RELATION_NAME = ? order by RDB$FIELD_POSITION"),
+                  {t.toUpper()});
+    const TTabelaEsquema *esquema = TabelaEsquema(t);
+    QStringList r;
+    while (q.next()) {
+        const QString nome = q.value(1).toString();
+        const TColunaEsquema *c = esquema ? esquema->coluna(nome) : nullptr;
+        r << (c ? c->nome() : nome);
+    }
+    return r;
+}
+
+bool TfdmKelvaran::IndiceExiste(const QString &AIndice)
+{
+    if (prvMotor == TMotor::SQLite)
+        return ComandoSelectDbl(QStringLiteral("select count(*) from sqlite_master where type = 'index' and lower(name) = lower(?)"),
+                                {AIndice})
+            > 0;
+    return ComandoSelectDbl(QStringLiteral("select count(*) from RDB$INDICES where RDB$INDEX_NAME = ?"), {AIndice.toUpper()}) > 0;
+}
+
+void TfdmKelvaran::AdicionaColuna(const QString &ATabela, const QString &AColuna)
+{
+    const TColunaEsquema *c = ColunaEsquema(ATabela, AColuna);
+    if (!c)
+        throw EKelvaran(QStringLiteral("Coluna %1.%2 desconhecida.").arg(ATabela, AColuna));
+    Executa(QStringLiteral("ALTER TABLE ") + semExtensao(ATabela)
+            + (prvMotor == TMotor::SQLite ? QStringLiteral(" ADD COLUMN ") : QStringLiteral(" ADD "))
+            + DefinicaoColuna(prvMotor, *c));
+}
+
+QString TfdmKelvaran::DiferencaDias(const QString &ate, const QString &de) const
+{
+    return kvsql::DiferencaDias(prvMotor, ate, de);
+}
+
+QString TfdmKelvaran::AnoDe(const QString &data) const
+{
+    return kvsql::AnoDe(prvMotor, data);
+}
+
+QString TfdmKelvaran::MesDe(const QString &data) const
+{
+    return kvsql::MesDe(prvMotor, data);
+}
+
+QString TfdmKelvaran::PrimeirasLinhas(int n) const
+{
+    return kvsql::PrimeirasLinhas(prvMotor, n);
+}
+
+void TfdmKelvaran::InsereOuAtualiza(const QString &ATabela, const QStringList &AColunas, const QVariantList &AValores,
+                                    const QStringList &AChave)
+{
+    Executa(kvsql::InsereOuAtualiza(prvMotor, ATabela, AColunas, AChave), AValores);
+}
+
+// ---- schema at start -------------------------------------------------------
+
+bool TfdmKelvaran::CriaTabela(const QString &tabela, QString &status)
+{
+    status.clear();
+    const TTabelaEsquema *t = TabelaEsquema(tabela);
+    if (!t)
+        throw EKelvaran(QStringLiteral("Tabela %1 desconhecida.").arg(tabela));
+    const QString nome = t->nome();
+    const bool existia = TabelaExiste(nome);
+    if (!existia)
+        ComandoExec(ComandoCriaTabela(prvMotor, *t));
+    // an index lost with a failure after its table was created comes back here
+    for (const TIndiceEsquema &i : t->Indices)
+        if (!IndiceExiste(QString::fromUtf8(i.Nome))) {
+            QStringList cols;
+            for (const char *c : i.Colunas)
+                cols << QString::fromUtf8(c);
+            ComandoExec(QStringLiteral(" CREATE INDEX %1 ON %2 (%3) ")
+                            .arg(QString::fromUtf8(i.Nome), nome, cols.join(QStringLiteral(", "))));
+        }
+    if (existia) {
+        status = QStringLiteral("Tabela ") + nome + QStringLiteral(".db mantida!");
+        return true;
+    }
+    status = QStringLiteral("Tabela ") + nome + QStringLiteral(".db recriada!");
+    const QString arquivo = arquivoReferencia(nome);
+    if (!arquivo.isEmpty() && ImportaArquivoReferencia)
+        ImportaArquivoReferencia(nome, glbPastaTemp + arquivo);
+    return true;
+}
+
+#define KV_DEFINE_CRIA(T)                                                                                            \
+    bool TfdmKelvaran::CriaTabela_##T(const QString &, QString &status)                                             \
+    {                                                                                                                \
+        return CriaTabela(QStringLiteral(#T), status);                                                               \
+    }
+KV_TABELAS(KV_DEFINE_CRIA)
+#undef KV_DEFINE_CRIA
+
+bool TfdmKelvaran::CriaBaseDados(const QString &pasta, const TStatus &status)
+{
+    // the folder named the table folder of the original layout; the
+    // connection already points at the database
+    QString s;
+#define KV_CHAMA_CRIA(T)                                                                                             \
+    CriaTabela_##T(pasta, s);                                                                                        \
+    if (status)                                                                                                      \
+        status(s);
+    KV_TABELAS(KV_CHAMA_CRIA)
+#undef KV_CHAMA_CRIA
+    return true;
+}
+
+bool TfdmKelvaran::EstruturaBaseDados(const TStatus &status)
+{
+    CriaBaseDados(glbPastaBaseDados, status);
+    for (const char *obsoleta : {"Acerto", "Complem", "Numr_Seq", "AliquotaX", "Aliquota", "AliqHist", "Usuario"}) {
+        const QString nome = QString::fromLatin1(obsoleta);
+        if (TabelaExiste(nome))
+            ComandoExec(QStringLiteral("DROP TABLE ") + nome);
+        if (prvMotor == TMotor::SQLite) {
+            const QString pasta = IncluiBarra(ServerName());
+            QFile::remove(pasta + nome + QStringLiteral(".db"));
+            QFile::remove(pasta + nome + QStringLiteral(".px"));
+        }
+    }
+    return true;
+}
+
+bool TfdmKelvaran::EstruturaDadosX(const QString &ATabela, const QString &ACampos)
+{
+    const QString tabela = semExtensao(ATabela);
+    QStringList colunas;
+    for (const QString &c : ACampos.split(';')) {
+        if (c.isEmpty())
+            break;
+        colunas << c.trimmed();
+    }
+    for (const QString &c : colunas) {
+        if (!identificador(tabela) || !identificador(c))
+            throw EKelvaran(QStringLiteral("Nome inválido: %1.%2").arg(tabela, c));
+        Executa(QStringLiteral(" update ") + tabela + QStringLiteral(" set ") + c + QStringLiteral(" = 0 ")
+                + QStringLiteral("  where ") + c + QStringLiteral(" is null "));
+    }
+    return true;
+}
+
+// ---- cascades --------------------------------------------------------------
+
+QStringList TfdmKelvaran::TabelasEmpregado()
+{
+    return {QStringLiteral("Lic_Mat"),   QStringLiteral("Ferias"),     QStringLiteral("A_Doenca"),
+            QStringLiteral("Reg_Falt"),  QStringLiteral("Reg_Finc"),   QStringLiteral("Val_Tran"),
+            QStringLiteral("Rescisao"),  QStringLiteral("Pg_13Sal"),   QStringLiteral("Pagm_Sal"),
+            QStringLiteral("Historico"), QStringLiteral("Recibos"),    QStringLiteral("A_Previo"),
+            QStringLiteral("GPS"),       QStringLiteral("Pagm_GPS"),   QStringLiteral("Hora_Extra"),
+            QStringLiteral("Jornada"),   QStringLiteral("Ad_Noturno"), QStringLiteral("Ponto"),
+            QStringLiteral("Dependente"), QStringLiteral("Simples"),   QStringLiteral("Licenca"),
+            QStringLiteral("Pagm_Fer"),  QStringLiteral("Bco_Horas"),  QStringLiteral("Pe_Aquis")};
+}
+
+bool TfdmKelvaran::EmpregadoCascade(const QString &Matricula)
+{
+    const qlonglong m = inteiro(Matricula, QStringLiteral("Matrícula"));
+    EmTransacao([&] {
+        for (const QString &t : TabelasEmpregado())
+            Executa(QStringLiteral("delete from ") + t + QStringLiteral("\nwhere Matricula = ?"), {m});
+    });
+    return true;
+}
+
+bool TfdmKelvaran::EmpregadorCascade(const QString &Codigo)
+{
+    const qlonglong c = inteiro(Codigo, QStringLiteral("Código"));
+    EmTransacao([&] {
+        QList<qlonglong> matriculas;
+        {
+            QSqlQuery q = Executa(QStringLiteral("select Matricula from Empregad\nwhere Codigo = ?"), {c});
+            while (q.next())
+                matriculas << q.value(0).toLongLong();
+        }
+        for (qlonglong m : matriculas)
+            EmpregadoCascade(QString::number(m));
+        Executa(QStringLiteral("delete from Empregad\nwhere Codigo = ?"), {c});
+    });
+    return true;
+}
+
+// ---- editing datasets --------------------------------------------------------
+
+TEditBuffer *TfdmKelvaran::Dataset(const QString &nome) const
+{
+    const QString n = nome.startsWith(QLatin1String("qry"), Qt::CaseInsensitive) ? nome : QStringLiteral("qry") + nome;
+    for (TEditBuffer *b : Datasets())
+        if (b->Nome().compare(n, Qt::CaseInsensitive) == 0)
+            return b;
+    return nullptr;
+}
+
+QList<TEditBuffer *> TfdmKelvaran::Datasets() const
+{
+    QList<TEditBuffer *> r;
+#define KV_LISTA_DS(N) r << qry##N;
+    KV_DATASETS(KV_LISTA_DS)
+#undef KV_LISTA_DS
+    return r;
+}
+
+static QString colunasDe(const QString &alias, const QString &tabela)
+{
+    QStringList r;
+    for (const TColunaEsquema &c : TabelaEsquema(tabela)->Colunas)
+        r << alias + '.' + c.nome();
+    return r.join(QStringLiteral(", "));
+}
+
+void TfdmKelvaran::CriaDatasets()
+{
+    const QString mascaraData = QStringLiteral("!99/99/9999;1; ");
+    struct TJunto
+    {
+        const char *campo;
+        int tag;
+    };
+    auto cria = [this](const QString &nome, const QString &tabela, const QString &select, const QStringList &chave,
+                       const QStringList &somenteLeitura, int tagProprio, std::initializer_list<TJunto> juntos) {
+        auto *b = new TEditBuffer(this, QStringLiteral("qry") + nome, tabela, select, chave, somenteLeitura, this);
+        b->SetTagProprio(tagProprio);
+        for (const TJunto &j : juntos)
+            b->SetTag(QString::fromLatin1(j.campo), j.tag);
+        // digits stored, shown with their separators
+        b->SetEditMask(QStringLiteral("CPF"), QStringLiteral("000\\.000\\.000\\-00;0;_"));
+        b->SetEditMask(QStringLiteral("CEP"), QStringLiteral("00000\\-000;0;_"));
+        b->SetEditMask(QStringLiteral("NIT"), QStringLiteral("0\\.000\\.000\\.000\\-0;0;_"));
+        return b;
+    };
+    const QStringList chaveMatData = {QStringLiteral("Matricula"), QStringLiteral("Data")};
+    const QStringList chaveMatInicio = {QStringLiteral("Matricula"), QStringLiteral("Dt_Inicio")};
+    const QStringList nome = {QStringLiteral("Nome")};
+
+    qryEmpregador = cria(QStringLiteral("Empregador"), QStringLiteral("Empregdr"),
+                         QStringLiteral("select A.* , B.Nome as No_Municipio from Empregdr A, Municipio B"),
+                         {QStringLiteral("Codigo")}, {QStringLiteral("No_Municipio")}, 65, {{"No_Municipio", 66}});
+    qryEmpregador->MostraSomente({QStringLiteral("Codigo"), QStringLiteral("CPF"), QStringLiteral("Nome")});
+
+    qryEmpregado = cria(QStringLiteral("Empregado"), QStringLiteral("Empregad"),
+                        QStringLiteral("select A.*, B.Nome as No_Empregador, C.Nome as No_Pais_Nascimento, "
+                                       "D.Nome as No_Pais_Nacionalidade from Empregad A "
+                                       "left join Empregdr B on B.Codigo = A.Codigo "
+                                       "left join Pais C on C.Id_Pais = A.Id_Pais_Nascimento "
+                                       "left join Pais D on D.Id_Pais = A.Id_Pais_Nacionalidade"),
+                        {QStringLiteral("Matricula")},
+                        {QStringLiteral("No_Empregador"), QStringLiteral("No_Pais_Nascimento"),
+                         QStringLiteral("No_Pais_Nacionalidade")},
+                        65, {{"No_Empregador", 66}, {"No_Pais_Nascimento", 67}, {"No_Pais_Nacionalidade", 68}});
+
+    auto formaE = [&](const QString &n, const QString &tabela, const QString &alias, int tag, const QStringList &chave) {
+        return cria(n, tabela,
+                    QStringLiteral("select %1.*, E.Nome from %2 %1, Empregad E where %1.Matricula = E.Matricula")
+                        .arg(alias, tabela),
+                    chave, nome, tag, {{"Nome", 69}});
+    };
+    qryRegFaltas = formaE(QStringLiteral("RegFaltas"), QStringLiteral("Reg_Falt"), QStringLiteral("F"), 70, chaveMatData);
+    for (const char *c : {"Ic_Repouso", "Dt_Repouso", "Qt_Minutos", "Qt_Horas", "Ic_DSR"})
+        qryRegFaltas->SetVisivel(QString::fromLatin1(c), false);
+    qryValeTransp = formaE(QStringLiteral("ValeTransp"), QStringLiteral("Val_Tran"), QStringLiteral("V"), 86, chaveMatData);
+    qryRegFinanceiro = formaE(QStringLiteral("RegFinanceiro"), QStringLiteral("Reg_Finc"), QStringLiteral("F"), 70,
+                              {QStringLiteral("Data"), QStringLiteral("Numero")});
+    qryRegFinanceiro->DefineNumeracao(QStringLiteral("Numero"),
+                                      QStringLiteral("select max(Numero) from Reg_Finc where Data = :Data"));
+    qryLicMat = formaE(QStringLiteral("LicMat"), QStringLiteral("Lic_Mat"), QStringLiteral("L"), 76, chaveMatInicio);
+    qryAuxDoenca = cria(QStringLiteral("AuxDoenca"), QStringLiteral("A_Doenca"),
+                        QStringLiteral("select A.*, B.Nome from A_Doenca A, Empregad B where A.Matricula = B.Matricula"),
+                        chaveMatInicio, nome, 65, {{"Nome", 66}});
+    qryPagamentoGPS = cria(QStringLiteral("PagamentoGPS"), QStringLiteral("Pagm_GPS"),
+                           QStringLiteral("select g.*, e.Nome from Pagm_GPS g, Empregad e"),
+                           {QStringLiteral("Matricula"), QStringLiteral("Ano_Ref"), QStringLiteral("Mes_Ref"),
+                            QStringLiteral("Referencia")},
+                           nome, 71, {{"Nome", 69}});
+    qryHistorico = cria(QStringLiteral("Historico"), QStringLiteral("Historico"),
+                        QStringLiteral("select h.*, e.Nome    from Historico h, empregad e"),
+                        {QStringLiteral("Matricula"), QStringLiteral("Dt_Atualizacao")}, nome, 72, {{"Nome", 69}});
+    qrySalReg = cria(QStringLiteral("SalReg"), QStringLiteral("Sal_Reg"), QStringLiteral("select * from Sal_Reg"),
+                     {QStringLiteral("UF"), QStringLiteral("Data")}, {}, 0, {});
+    for (TEditBuffer *b : {qryEmpregado, qryRegFaltas, qryValeTransp, qryRegFinanceiro, qryLicMat, qryAuxDoenca,
+                           qryPagamentoGPS, qrySalReg})
+        b->SetMascaraDatas(mascaraData);
+
+    const QStringList totalNome = {QStringLiteral("VR_TOTAL"), QStringLiteral("NO_EMPREGADO")};
+    qryHoraExtra = cria(QStringLiteral("HoraExtra"), QStringLiteral("Hora_Extra"),
+                        QStringLiteral("SELECT %1, A.VR_HORAS + A.VR_REFLEXO_DSR AS VR_TOTAL, B.NOME AS NO_EMPREGADO "
+                                       "FROM HORA_EXTRA A INNER JOIN EMPREGAD B ON A.MATRICULA = B.MATRICULA")
+                            .arg(colunasDe(QStringLiteral("A"), QStringLiteral("Hora_Extra"))),
+                        {QStringLiteral("MATRICULA"), QStringLiteral("DATA"), QStringLiteral("PERIODO")}, totalNome, 65,
+                        {{"VR_TOTAL", 0}, {"NO_EMPREGADO", 66}});
+    qryHoraExtra->SetTipoCampo(QStringLiteral("VR_TOTAL"), TTipoColuna::Money);
+
+    qryAviso = cria(QStringLiteral("Aviso"), QStringLiteral("A_Previo"),
+                    QStringLiteral("SELECT %1, B.NOME AS NO_EMPREGADO, B.DT_ADMISSAO "
+                                   "FROM A_PREVIO A INNER JOIN EMPREGAD B ON A.MATRICULA = B.MATRICULA")
+                        .arg(colunasDe(QStringLiteral("A"), QStringLiteral("A_Previo"))),
+                    {QStringLiteral("Matricula")},
+                    {QStringLiteral("NO_EMPREGADO"), QStringLiteral("DT_ADMISSAO"), QStringLiteral("QT_DIAS_INDENIZADOS")},
+                    65, {{"NO_EMPREGADO", 66}, {"DT_ADMISSAO", 66}, {"QT_DIAS_INDENIZADOS", 0}});
+    qryAviso->SetTipoCampo(QStringLiteral("DT_ADMISSAO"), TTipoColuna::Date);
+    qryAviso->SetVisivel(QStringLiteral("LOCALDATA"), false);
+    // its value comes from the notice rules, which set their own calculation
+    qryAviso->DefineCampoCalculado(QStringLiteral("QT_DIAS_INDENIZADOS"), TTipoColuna::Long,
+                                   [](const TEditBuffer &) { return QVariant(); });
+
+    qryAdNoturno = cria(QStringLiteral("AdNoturno"), QStringLiteral("Ad_Noturno"),
+                        QStringLiteral("SELECT %1, A.VR_ADICIONAL + A.VR_REFLEXO_DSR AS VR_TOTAL, B.NOME AS NO_EMPREGADO "
+                                       "FROM AD_NOTURNO A INNER JOIN EMPREGAD B ON A.MATRICULA = B.MATRICULA")
+                            .arg(colunasDe(QStringLiteral("A"), QStringLiteral("Ad_Noturno"))),
+                        {QStringLiteral("Matricula"), QStringLiteral("Ano"), QStringLiteral("Mes")},
+                        {QStringLiteral("VR_TOTAL"), QStringLiteral("NO_EMPREGADO"), QStringLiteral("OJ394")}, 65,
+                        {{"VR_TOTAL", 0}, {"NO_EMPREGADO", 66}, {"OJ394", 0}});
+    qryAdNoturno->SetTipoCampo(QStringLiteral("VR_TOTAL"), TTipoColuna::Money);
+
+    qryBancoHoras = cria(QStringLiteral("BancoHoras"), QStringLiteral("Bco_Horas"),
+                         QStringLiteral("SELECT %1, B.NOME AS NO_EMPREGADO "
+                                        "FROM BCO_HORAS A INNER JOIN EMPREGAD B ON A.MATRICULA = B.MATRICULA")
+                             .arg(colunasDe(QStringLiteral("A"), QStringLiteral("Bco_Horas"))),
+                         chaveMatData, {QStringLiteral("NO_EMPREGADO")}, 65, {{"NO_EMPREGADO", 66}});
+
+    qryDependente = cria(QStringLiteral("Dependente"), QStringLiteral("Dependente"),
+                         QStringLiteral("select %1, B.Nome as No_Empregado from   Dependente A, Empregad B "
+                                        "where A.Matricula = B.Matricula")
+                             .arg(colunasDe(QStringLiteral("A"), QStringLiteral("Dependente"))),
+                         {QStringLiteral("Matricula"), QStringLiteral("Id_Dependente")}, {QStringLiteral("No_Empregado")},
+                         65, {{"No_Empregado", 66}});
+
+    qryMunicipio = cria(QStringLiteral("Municipio"), QStringLiteral("Municipio"),
+                        QStringLiteral("select Id_Municipio, Nome, UF, CEP, Co_IBGE from Municipio"),
+                        {QStringLiteral("Id_Municipio")}, {}, 0, {});
+
+    const QString licenca = QStringLiteral("select A.*, B.Nome from   Licenca A, Empregad B");
+    const QStringList chaveLicenca = {QStringLiteral("Matricula"), QStringLiteral("Tipo"), QStringLiteral("Dt_Inicio")};
+    qryLicNaoRemunerada = cria(QStringLiteral("LicNaoRemunerada"), QStringLiteral("Licenca"), licenca, chaveLicenca, nome,
+                               65, {{"Nome", 66}});
+    qryLicRemunerada = cria(QStringLiteral("LicRemunerada"), QStringLiteral("Licenca"), licenca, chaveLicenca, nome, 65,
+                            {{"Nome", 66}});
+    qryAcidenteTrabalho = cria(QStringLiteral("AcidenteTrabalho"), QStringLiteral("Licenca"), licenca, chaveLicenca,
+                               nome, 65, {{"Nome", 66}});
+    qryPeriodoAquisitivo = cria(QStringLiteral("PeriodoAquisitivo"), QStringLiteral("Pe_Aquis"),
+                                QStringLiteral("select A.*, B.Nome from   Pe_Aquis A, Empregad B"), chaveMatInicio, nome,
+                                65, {{"Nome", 66}});
+
+#define KV_LIGA_DTS(N) dts##N = qry##N;
+    KV_DATASETS(KV_LIGA_DTS)
+#undef KV_LIGA_DTS
+}

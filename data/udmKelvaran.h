@@ -1,0 +1,179 @@
+#pragma once
+// The central data module: the connection to the database (one SQLite file in
+// the table folder, or a database on a Firebird server), the generic SQL
+// routines every rule and screen goes through, the editing datasets of the
+// register screens, the in-memory payslip and the schema start-up.
+//
+// Values reach SQL bound ("?" placeholders and a QVariantList) or through the
+// literal makers. Dates may be bound as QDate: the module writes them in the
+// form the engine at hand stores.
+#include "data/uSchema.h"
+#include "foundation/uPadraoDataModule.h"
+
+#include <QString>
+#include <QStringList>
+#include <QVariant>
+#include <QVariantList>
+#include <QList>
+#include <functional>
+#include <memory>
+
+class QSqlDatabase;
+class QSqlQuery;
+class TEditBuffer;
+class TMemTable;
+class TqxDataSource;
+
+// Name of the SQLite database file inside the table folder.
+inline constexpr const char *NOME_BANCO_SQLITE = "Kelvaran.db";
+// Default password of the server user, when the settings hold none.
+inline constexpr const char *SENHA_SERVIDOR_PADRAO = "plumtrove";
+
+// Tables, in the creation order, by the name of their creation routine.
+#define KV_TABELAS(X)                                                                                                \
+    X(Empregdr) X(Empregad) X(Pagm_Fer) X(Ferias) X(Reg_Falt) X(Reg_Finc) X(Pagm_Sal) X(Pg_13Sal) X(Val_Tran)       \
+    X(Rescisao) X(Lic_Mat) X(A_Doenca) X(Historico) X(GPS) X(Recibos) X(IR_Faixas) X(INSS_Faixas) X(Pagm_GPS)     \
+    X(Sal_Reg) X(A_Previo) X(Hora_Extra) X(SF_Faixas) X(Jornada) X(Ad_Noturno) X(Ponto) X(Bco_Horas) X(Simples)   \
+    X(Dependente) X(Pais) X(Municipio) X(Feriado) X(Licenca) X(Pe_Aquis)
+
+// The editing datasets, by name (qry + name, dts + name).
+#define KV_DATASETS(X)                                                                                               \
+    X(Empregador) X(Empregado) X(RegFaltas) X(ValeTransp) X(RegFinanceiro) X(LicMat) X(AuxDoenca) X(PagamentoGPS)  \
+    X(Historico) X(SalReg) X(HoraExtra) X(Aviso) X(AdNoturno) X(BancoHoras) X(Dependente) X(Municipio)             \
+    X(LicNaoRemunerada) X(LicRemunerada) X(AcidenteTrabalho) X(PeriodoAquisitivo)
+
+// Password of the server user: [CurrentVersion] "Password" of the settings
+// file, the default when absent. Reading it makes the settings file readable
+// by its owner only when it holds the value.
+QString SenhaServidor();
+// Stores the password in the settings file, readable by its owner only.
+bool GravaSenhaServidor(const QString &senha);
+
+class TfdmKelvaran : public TfPadraoDataModule
+{
+    Q_OBJECT
+public:
+    explicit TfdmKelvaran(QObject *parent = nullptr);
+    ~TfdmKelvaran() override;
+
+    // Base creation, connection from the settings (a failure is shown and
+    // the application asked to end; Conectado() then stays false), and the
+    // empty in-memory payslip with its index.
+    void DataModuleCreate() override;
+    // Connects with given values (tools and tests); raises EKelvaran.
+    // aliasType "PARADOX": `serverName` is the table folder; "INTRBASE":
+    // the database path on the server `ipServer`.
+    void Conecta(const QString &aliasType, const QString &serverName, const QString &ipServer = QString(),
+                 const QString &senha = QString());
+    void Desconecta();
+    bool Conectado() const;
+    TMotor Motor() const { return prvMotor; }
+    const QString &NomeConexao() const { return prvNomeConexao; }
+    QSqlDatabase Banco() const;
+    // The SQLite file (empty on a server).
+    QString ArquivoBancoDados() const;
+
+    // ---- generic routines ------------------------------------------------
+    // A query on this module's connection; the caller keeps it.
+    QSqlQuery InstanciaQuery() const;
+    bool InstanciaQuery(QSqlQuery &AQuery) const;
+    // Runs a select (or any statement) with bound values; raises EBancoDados.
+    QSqlQuery Executa(const QString &ASQL, const QVariantList &AParametros = {});
+    // First column of the first row as text ("" when no row or NULL).
+    QString ComandoSelect(const QString &ASQL, const QVariantList &AParametros = {});
+    double ComandoSelectDbl(const QString &ASQL, const QVariantList &AParametros = {});
+    // ";"-separated keys, values (SQL literals) and columns; the first row's
+    // values joined by ";" (empty values skipped); "" on no row or failure.
+    QString GetTableValue(const QString &ATabela, const QString &AColunasChave, const QString &AValoresChave,
+                          const QString &AColunas);
+    // The select opened and positioned on its first row.
+    std::unique_ptr<QSqlQuery> GetSelectDataSet(const QString &ASQL, const QVariantList &AParametros = {});
+    bool ComandoExec(const QString &ASQL, const QVariantList &AParametros = {});
+    // Script form: the lines hold statements ended by ";" (a ";" inside a
+    // string literal ends none); each runs, all in one transaction.
+    bool ComandoExec(const QStringList &ACmd);
+    // Sets to 0 every null value of every numeric column of a table.
+    bool SetTableValues(const QString &ATable, const QString &ADatabase = QString());
+    // First column of the first row as an integer, plus 1 (NULL counts 0).
+    // Take it inside the transaction that writes the key (EmTransacao).
+    int RecuperaProximoNumero(const QString &ssql, const QVariantList &AParametros = {});
+
+    // ---- transactions ------------------------------------------------------
+    // Runs `trabalho` in one writing transaction (SQLite: BEGIN IMMEDIATE;
+    // Firebird: a transaction that waits on locks); a call inside another
+    // joins it. On failure everything is rolled back and the exception goes
+    // on. With `repeteChaveDuplicada`, a duplicate key (a next key that
+    // another workstation took first) rolls back and runs `trabalho` again
+    // (up to 10 times), so keys taken with RecuperaProximoNumero inside it
+    // are taken afresh.
+    void EmTransacao(const std::function<void()> &trabalho, bool repeteChaveDuplicada = false);
+    bool TransacaoAberta() const { return prvProfundidade > 0; }
+
+    // ---- dialect and catalogue ---------------------------------------------
+    bool TabelaExiste(const QString &ATabela);
+    QStringList ListaTabelas();
+    // Column names of a table as the catalogue has them (registry case when known).
+    QStringList ColunasTabela(const QString &ATabela);
+    bool IndiceExiste(const QString &AIndice);
+    // Adds a registry column to a table (at the end), in its current type.
+    void AdicionaColuna(const QString &ATabela, const QString &AColuna);
+    QString DiferencaDias(const QString &ate, const QString &de) const;
+    QString AnoDe(const QString &data) const;
+    QString MesDe(const QString &data) const;
+    QString PrimeirasLinhas(int n) const;
+    // Inserts a row or updates the one with the same key; values by column.
+    void InsereOuAtualiza(const QString &ATabela, const QStringList &AColunas, const QVariantList &AValores,
+                          const QStringList &AChave);
+
+    // ---- schema at start ---------------------------------------------------
+    using TStatus = std::function<void(const QString &)>;
+    // Creates the missing tables, then removes the obsolete ones; each
+    // creation routine's status text goes to `status`. Returns true.
+    bool EstruturaBaseDados(const TStatus &status = {});
+    bool CriaBaseDados(const QString &pasta = QString(), const TStatus &status = {});
+    // The creation routine of one table (by name): "Tabela T.db mantida!" or
+    // "Tabela T.db recriada!" in `status`.
+    bool CriaTabela(const QString &tabela, QString &status);
+#define KV_DECLARA_CRIA(T) bool CriaTabela_##T(const QString &pasta, QString &status);
+    KV_TABELAS(KV_DECLARA_CRIA)
+#undef KV_DECLARA_CRIA
+    // Called after a rate table was created, with its table name and the
+    // reference-data file that may wait in the Temp folder.
+    std::function<void(const QString &tabela, const QString &arquivo)> ImportaArquivoReferencia;
+
+    // Sets to 0 the null values of the listed (";") numeric columns.
+    bool EstruturaDadosX(const QString &ATabela, const QString &ACampos);
+
+    // ---- cascades ------------------------------------------------------------
+    // Every record of one employee except its Empregad row, in one transaction.
+    bool EmpregadoCascade(const QString &Matricula);
+    // Every employee of one employer with their records, in one transaction.
+    bool EmpregadorCascade(const QString &Codigo);
+    // Tables the employee cascade empties, in its order.
+    static QStringList TabelasEmpregado();
+
+    // ---- editing datasets and the payslip --------------------------------
+#define KV_DECLARA_DS(N) TEditBuffer *qry##N = nullptr; TqxDataSource *dts##N = nullptr;
+    KV_DATASETS(KV_DECLARA_DS)
+#undef KV_DECLARA_DS
+    // A dataset by name ("qryEmpregado" or "Empregado"); nullptr when unknown.
+    TEditBuffer *Dataset(const QString &nome) const;
+    QList<TEditBuffer *> Datasets() const;
+    TMemTable *cdsContracheque = nullptr;
+
+private:
+    void ConectaBaseDados();
+    void CriaDatasets();
+    void CriaContracheque();
+    void Inicia();
+    void Termina(bool confirma);
+
+    QString prvNomeConexao;
+    TMotor prvMotor = TMotor::SQLite;
+    int prvProfundidade = 0;
+    QString prvErroConexao;
+    friend class TEditBuffer;
+};
+
+// The program's central data module (created at start-up).
+extern TfdmKelvaran *fdmKelvaran;

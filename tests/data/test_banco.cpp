@@ -1,0 +1,354 @@
+// The data module on both engines: start-up schema, generic routines,
+// transactions, cascades, errors and concurrent next keys.
+#include "kvBancoTeste.h"
+
+#include "data/kvSql.h"
+#include "foundation/kvIni.h"
+
+#include <QSqlQuery>
+#include <QThread>
+#include <atomic>
+
+using kvtest::TesteDoisMotores;
+
+namespace {
+
+QStringList statusDe(TfdmKelvaran &dm)
+{
+    QStringList r;
+    dm.EstruturaBaseDados([&r](const QString &s) { r << s; });
+    return r;
+}
+
+QStringList nomesTabelas()
+{
+    QStringList r;
+    for (const TTabelaEsquema &t : TabelasEsquema())
+        r << t.nome();
+    return r;
+}
+
+void insereEmpregado(TfdmKelvaran &dm, int matricula, int codigo, const QString &nome = QStringLiteral("Ana"))
+{
+    dm.ComandoExec("insert into Empregad (Matricula, Codigo, Nome) values (?, ?, ?)", {matricula, codigo, nome});
+}
+
+// One row of an employee in each table of the employee cascade.
+void semeiaEmpregado(TfdmKelvaran &dm, int m)
+{
+    const QDate d(2024, 1, 10);
+    for (const QString &t : TfdmKelvaran::TabelasEmpregado()) {
+        const TTabelaEsquema *e = TabelaEsquema(t);
+        QStringList cols;
+        QVariantList vals;
+        for (const TColunaEsquema &c : e->Colunas) {
+            if (c.Anexada || !e->chave().contains(c.nome()) )
+                continue;
+            cols << c.nome();
+            if (c.nome() == "Matricula")
+                vals << m;
+            else if (c.Tipo == TTipoColuna::Date)
+                vals << d;
+            else if (c.Tipo == TTipoColuna::Alpha)
+                vals << QString("1");
+            else
+                vals << 1;
+        }
+        if (!cols.contains("Matricula")) { // Reg_Finc keys on date and number
+            cols << "Matricula";
+            vals << m;
+        }
+        QStringList marcas;
+        for (int i = 0; i < cols.size(); ++i)
+            marcas << "?";
+        dm.ComandoExec("insert into " + t + " (" + cols.join(", ") + ") values (" + marcas.join(", ") + ")", vals);
+    }
+}
+
+int linhasDoEmpregado(TfdmKelvaran &dm, int m)
+{
+    int total = 0;
+    for (const QString &t : TfdmKelvaran::TabelasEmpregado())
+        total += int(dm.ComandoSelectDbl("select count(*) from " + t + " where Matricula = ?", {m}));
+    return total;
+}
+
+} // namespace
+
+class Estrutura : public TesteDoisMotores
+{
+};
+
+TEST_P(Estrutura, CriaAs33TabelasDepoisMantemEDepoisRecriaSoAQueFalta)
+{
+    const QStringList tabelas = nomesTabelas();
+    QStringList esperado;
+    for (const QString &t : tabelas)
+        esperado << "Tabela " + t + ".db recriada!";
+    EXPECT_EQ(statusDe(dm()), esperado);
+    for (const QString &t : tabelas)
+        EXPECT_TRUE(dm().TabelaExiste(t)) << t.toStdString();
+    EXPECT_TRUE(dm().IndiceExiste("idx_Empregdr_Nome"));
+    EXPECT_TRUE(dm().IndiceExiste("idx_Empregad_Nome"));
+    EXPECT_EQ(dm().ColunasTabela("Empregad").size(), 38);
+
+    esperado.clear();
+    for (const QString &t : tabelas)
+        esperado << "Tabela " + t + ".db mantida!";
+    EXPECT_EQ(statusDe(dm()), esperado);
+
+    insereEmpregado(dm(), 1, 1);
+    dm().ComandoExec("insert into Pagm_Sal (Matricula, Ano, Mes, Salario) values (1, 2024, 1, 1412.0)");
+    dm().ComandoExec("DROP TABLE Pagm_Sal");
+    const QStringList segunda = statusDe(dm());
+    ASSERT_EQ(segunda.size(), 33);
+    for (int i = 0; i < 33; ++i)
+        EXPECT_EQ(segunda[i], "Tabela " + tabelas[i] + (tabelas[i] == "Pagm_Sal" ? ".db recriada!" : ".db mantida!"));
+    EXPECT_EQ(dm().ComandoSelect("select Nome from Empregad where Matricula = 1"), "Ana");
+    EXPECT_EQ(dm().ComandoSelectDbl("select count(*) from Pagm_Sal"), 0.0);
+}
+
+TEST_P(Estrutura, TabelasObsoletasRemovidas)
+{
+    dm().ComandoExec("create table Usuario (Nome varchar(10))");
+    dm().ComandoExec("create table AliqHist (Ano integer)");
+    dm().EstruturaBaseDados();
+    EXPECT_FALSE(dm().TabelaExiste("Usuario"));
+    EXPECT_FALSE(dm().TabelaExiste("AliqHist"));
+    EXPECT_EQ(dm().ListaTabelas().size(), 33);
+}
+
+TEST_P(Estrutura, ArquivoDeTaxasImportadoSoQuandoATabelaECriada)
+{
+    QStringList importados;
+    dm().ImportaArquivoReferencia = [&](const QString &t, const QString &arquivo) {
+        importados << t + "=" + arquivo.mid(arquivo.lastIndexOf('/') + 1);
+    };
+    dm().EstruturaBaseDados();
+    EXPECT_EQ(importados, QStringList({"IR_Faixas=irrf_aliquotas.txt", "INSS_Faixas=inss_aliquotas.txt",
+                                       "Sal_Reg=sm_valores.txt", "SF_Faixas=sf_valores.txt"}));
+    importados.clear();
+    dm().EstruturaBaseDados();
+    EXPECT_TRUE(importados.isEmpty());
+}
+
+KV_INSTANCIA_DOIS_MOTORES(Estrutura);
+
+class Rotinas : public TesteDoisMotores
+{
+protected:
+    void SetUp() override
+    {
+        TesteDoisMotores::SetUp();
+        if (!IsSkipped() && !HasFailure())
+            dm().EstruturaBaseDados();
+    }
+};
+
+TEST_P(Rotinas, ResultadosEmTexto)
+{
+    dm().ComandoExec("insert into Municipio (Id_Municipio, Nome, UF) values (7, 'São Paulo', 'SP')");
+    dm().ComandoExec("insert into Municipio (Id_Municipio, Nome, UF) values (8, null, 'RJ')");
+    dm().ComandoExec("insert into Historico (Matricula, Dt_Atualizacao, Ano, Mes, Salario) values (?, ?, 2024, 3, 1500.5)",
+                     {1, QDate(2024, 3, 9)});
+
+    EXPECT_EQ(dm().ComandoSelect("select Nome from Municipio where Id_Municipio = 99"), "");
+    EXPECT_EQ(dm().ComandoSelect("select Nome from Municipio where Id_Municipio = 8"), "");
+    EXPECT_EQ(dm().ComandoSelect("select Salario from Historico"), "1500,5");
+    EXPECT_EQ(dm().ComandoSelect("select Dt_Atualizacao from Historico"), "09/03/2024");
+    EXPECT_EQ(dm().ComandoSelect("select Mes from Historico where Dt_Atualizacao = ?", {QDate(2024, 3, 9)}), "3");
+    EXPECT_EQ(dm().ComandoSelectDbl("select max(Salario) from Pagm_Sal"), 0.0);
+    EXPECT_EQ(dm().ComandoSelectDbl("select Salario from Historico"), 1500.5);
+
+    EXPECT_EQ(dm().GetTableValue("Municipio", "Id_Municipio", "7", "Nome;UF"), "São Paulo;SP");
+    EXPECT_EQ(dm().GetTableValue("Municipio", "Id_Municipio", "8", "Nome; UF"), "RJ");
+    EXPECT_EQ(dm().GetTableValue("Municipio", "Id_Municipio", "99", "Nome;UF"), "");
+    EXPECT_EQ(dm().GetTableValue("NaoExiste", "Id", "1", "Nome"), "");
+
+    auto q = dm().GetSelectDataSet("select Id_Municipio from Municipio order by Id_Municipio");
+    ASSERT_TRUE(q->isValid());
+    EXPECT_EQ(q->value(0).toInt(), 7);
+}
+
+TEST_P(Rotinas, ProximoNumero)
+{
+    EXPECT_EQ(dm().RecuperaProximoNumero("select max(Codigo) from Empregdr"), 1);
+    for (int c : {1, 2, 7})
+        dm().ComandoExec("insert into Empregdr (Codigo, Nome) values (?, 'X')", {c});
+    EXPECT_EQ(dm().RecuperaProximoNumero("select max(Codigo) from Empregdr"), 8);
+}
+
+TEST_P(Rotinas, ScriptExecutaCadaComandoEmUmaTransacao)
+{
+    for (int c : {1, 2, 3})
+        dm().ComandoExec("insert into Empregdr (Codigo, Nome) values (?, 'X')", {c});
+    dm().ComandoExec(QStringList{"delete from Empregdr where Codigo = 1;", "delete from Empregdr",
+                                 "where Codigo = 2;", "update Empregdr set Nome = 'a;b' where Codigo = 3"});
+    EXPECT_EQ(dm().ComandoSelectDbl("select count(*) from Empregdr"), 1.0);
+    EXPECT_EQ(dm().ComandoSelect("select Nome from Empregdr"), "a;b");
+
+    // two inserts on one line both run
+    dm().ComandoExec(QStringList{"insert into Empregdr (Codigo, Nome) values (4, 'c'); insert into Empregdr (Codigo, Nome) values (5, 'd');"});
+    EXPECT_EQ(dm().ComandoSelectDbl("select count(*) from Empregdr"), 3.0);
+
+    // a failing statement undoes those before it
+    EXPECT_THROW(dm().ComandoExec(QStringList{"delete from Empregdr where Codigo = 4;",
+                                              "insert into Empregdr (Codigo, Nome) values (5, 'dup');"}),
+                 EBancoDados);
+    EXPECT_EQ(dm().ComandoSelectDbl("select count(*) from Empregdr"), 3.0);
+}
+
+TEST_P(Rotinas, ChaveDuplicadaEOutrosErros)
+{
+    dm().ComandoExec("insert into Empregdr (Codigo, Nome) values (1, 'X')");
+    try {
+        dm().ComandoExec("insert into Empregdr (Codigo, Nome) values (1, 'Y')");
+        FAIL() << "sem erro";
+    } catch (const EBancoDados &e) {
+        EXPECT_EQ(e.Tipo(), EBancoDados::TTipo::Duplicado);
+        EXPECT_EQ(e.Mensagem(), "Registro duplicado!");
+    }
+    try {
+        dm().ComandoExec("insert into TabelaQueNaoExiste (A) values (1)");
+        FAIL() << "sem erro";
+    } catch (const EBancoDados &e) {
+        EXPECT_EQ(e.Tipo(), EBancoDados::TTipo::Outro);
+        EXPECT_TRUE(e.Mensagem().startsWith("Ocorreu o erro ")) << e.Mensagem().toStdString();
+        EXPECT_FALSE(e.Codigo().isEmpty());
+    }
+}
+
+TEST_P(Rotinas, UpperDobraAcentos)
+{
+    dm().ComandoExec("insert into Pais (Id_Pais, Nome) values (105, 'Brasil')");
+    EXPECT_EQ(dm().ComandoSelect("select upper(?) from Pais", {QString("salário rescisão")}), "SALÁRIO RESCISÃO");
+    dm().ComandoExec("insert into Empregdr (Codigo, Nome) values (1, 'josé conceição')");
+    EXPECT_EQ(dm().ComandoSelect("select Codigo from Empregdr where upper(Nome) = ?", {QString("JOSÉ CONCEIÇÃO")}), "1");
+}
+
+TEST_P(Rotinas, AjudantesDoDialeto)
+{
+    dm().ComandoExec("insert into Lic_Mat (Matricula, Dt_Inicio, Dt_Fim) values (1, ?, ?)",
+                     {QDate(2024, 1, 30), QDate(2024, 3, 1)});
+    EXPECT_EQ(dm().ComandoSelect("select " + dm().DiferencaDias("Dt_Fim", "Dt_Inicio") + " from Lic_Mat"), "31");
+    EXPECT_EQ(dm().ComandoSelect("select " + dm().AnoDe("Dt_Fim") + " from Lic_Mat"), "2024");
+    EXPECT_EQ(dm().ComandoSelect("select " + dm().MesDe("Dt_Fim") + " from Lic_Mat"), "3");
+    EXPECT_EQ(dm().ComandoSelectDbl("select count(*) from Lic_Mat where Dt_Inicio >= ?", {QDate(2024, 1, 30)}), 1.0);
+
+    for (int c : {3, 1, 2})
+        dm().ComandoExec("insert into Empregdr (Codigo, Nome) values (?, 'X')", {c});
+    auto q = dm().GetSelectDataSet("select Codigo from Empregdr order by Codigo desc" + dm().PrimeirasLinhas(2));
+    int linhas = 0;
+    for (; q->isValid(); q->next())
+        ++linhas;
+    EXPECT_EQ(linhas, 2);
+
+    const QStringList cols = {"UF", "Data", "Ano", "Mes", "Valor"};
+    dm().InsereOuAtualiza("Sal_Reg", cols, {QString("BR"), QDate(2024, 1, 1), 2024, 1, 1412.0}, {"UF", "Data"});
+    dm().InsereOuAtualiza("Sal_Reg", cols, {QString("BR"), QDate(2024, 1, 1), 2024, 1, 1500.0}, {"UF", "Data"});
+    EXPECT_EQ(dm().ComandoSelect("select count(*) || ';' || max(Valor) from Sal_Reg").replace('.', ','), "1;1500");
+}
+
+TEST_P(Rotinas, NulosNumericosZerados)
+{
+    dm().ComandoExec("insert into Historico (Matricula, Dt_Atualizacao) values (1, ?)", {QDate(2024, 1, 1)});
+    dm().ComandoExec("insert into Empregdr (Codigo) values (1)");
+    dm().SetTableValues("Historico");
+    EXPECT_EQ(dm().ComandoSelect("select Salario from Historico"), "0");
+    EXPECT_EQ(dm().ComandoSelect("select Ano from Historico"), "0");
+    dm().SetTableValues("Empregdr.db");
+    EXPECT_EQ(dm().ComandoSelect("select Nome from Empregdr"), ""); // text untouched
+    EXPECT_THROW(dm().SetTableValues("NaoExiste"), EKelvaran);
+
+    dm().ComandoExec("insert into Empregad (Matricula) values (1)");
+    dm().EstruturaDadosX("Empregad.db", "Dep_IR;;Salario");
+    EXPECT_EQ(dm().ComandoSelect("select Dep_IR from Empregad"), "0");
+    EXPECT_EQ(dm().ComandoSelect("select Salario from Empregad"), "");
+}
+
+KV_INSTANCIA_DOIS_MOTORES(Rotinas);
+
+class Cascata : public Rotinas
+{
+};
+
+TEST_P(Cascata, EmpregadoEEmpregador)
+{
+    insereEmpregado(dm(), 1, 10);
+    insereEmpregado(dm(), 2, 10);
+    insereEmpregado(dm(), 3, 20);
+    for (int m : {1, 2, 3})
+        semeiaEmpregado(dm(), m);
+    ASSERT_EQ(linhasDoEmpregado(dm(), 1), 24);
+
+    dm().EmpregadoCascade("3");
+    EXPECT_EQ(linhasDoEmpregado(dm(), 3), 0);
+    EXPECT_EQ(dm().ComandoSelect("select Nome from Empregad where Matricula = 3"), "Ana");
+
+    dm().EmpregadorCascade("10");
+    EXPECT_EQ(linhasDoEmpregado(dm(), 1) + linhasDoEmpregado(dm(), 2), 0);
+    EXPECT_EQ(dm().ComandoSelectDbl("select count(*) from Empregad"), 1.0);
+    EXPECT_THROW(dm().EmpregadoCascade("1 or 1=1"), EKelvaran);
+}
+
+TEST_P(Cascata, FalhaNoMeioDeixaTudo)
+{
+    insereEmpregado(dm(), 1, 10);
+    insereEmpregado(dm(), 2, 10);
+    semeiaEmpregado(dm(), 1);
+    semeiaEmpregado(dm(), 2);
+    // a table late in the cascade order that cannot be emptied
+    dm().ComandoExec("DROP TABLE Bco_Horas");
+    EXPECT_THROW(dm().EmpregadoCascade("1"), EBancoDados);
+    int restantes = 0;
+    for (const QString &t : TfdmKelvaran::TabelasEmpregado())
+        if (t != "Bco_Horas")
+            restantes += int(dm().ComandoSelectDbl("select count(*) from " + t + " where Matricula = 1"));
+    EXPECT_EQ(restantes, 23);
+    EXPECT_THROW(dm().EmpregadorCascade("10"), EBancoDados);
+    EXPECT_EQ(dm().ComandoSelectDbl("select count(*) from Empregad"), 2.0);
+    EXPECT_EQ(dm().ComandoSelectDbl("select count(*) from Pagm_Sal"), 2.0);
+}
+
+KV_INSTANCIA_DOIS_MOTORES(Cascata);
+
+class Concorrencia : public Rotinas
+{
+};
+
+// Two workstations store employers and financial movements with next keys
+// at the same time: every row is stored, none under a key the other took.
+TEST_P(Concorrencia, ProximasChavesNuncaRepetem)
+{
+    constexpr int POR_ESTACAO = 15;
+    std::atomic<int> falhas{0};
+    QString erro;
+    auto estacao = [&](int id) {
+        TfdmKelvaran m;
+        try {
+            banco->Conecta(m);
+            for (int i = 0; i < POR_ESTACAO; ++i)
+                m.EmTransacao(
+                    [&] {
+                        const int codigo = m.RecuperaProximoNumero("select max(Codigo) from Empregdr");
+                        m.ComandoExec("insert into Empregdr (Codigo, Nome) values (?, ?)",
+                                      {codigo, QString("Estação %1").arg(id)});
+                        QThread::msleep(2);
+                    },
+                    true);
+        } catch (const EKelvaran &e) {
+            ++falhas;
+            erro = e.Mensagem();
+        }
+    };
+    std::unique_ptr<QThread> a(QThread::create(estacao, 1)), b(QThread::create(estacao, 2));
+    a->start();
+    b->start();
+    a->wait();
+    b->wait();
+    EXPECT_EQ(falhas.load(), 0) << erro.toStdString();
+    EXPECT_EQ(dm().ComandoSelectDbl("select count(distinct Codigo) from Empregdr"), 2.0 * POR_ESTACAO);
+    EXPECT_EQ(dm().ComandoSelectDbl("select max(Codigo) from Empregdr"), 2.0 * POR_ESTACAO);
+}
+
+KV_INSTANCIA_DOIS_MOTORES(Concorrencia);

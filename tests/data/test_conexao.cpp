@@ -1,0 +1,129 @@
+// Connecting from the settings at start-up, the alias and the server password.
+#include "kvBancoTeste.h"
+
+#include "data/kvSql.h"
+#include "data/kvMemTable.h"
+#include "foundation/kvArquivos.h"
+#include "foundation/kvIni.h"
+
+#include <QFileInfo>
+
+namespace {
+struct Aviso
+{
+    int vezes = 0;
+    QString mensagem;
+    Aviso()
+    {
+        TfPadraoDataModule::DefineAvisoFalhaConexao([this](const QString &m, const QString &) {
+            ++vezes;
+            mensagem = m;
+        });
+    }
+    ~Aviso() { TfPadraoDataModule::DefineAvisoFalhaConexao({}); }
+};
+} // namespace
+
+TEST(Conexao, SemConfiguracaoAbreOBancoNaPastaDeTabelas)
+{
+    kvtest::PastaProgramaTemporaria pasta;
+    CriaPastas();
+    Aviso aviso;
+    TfdmKelvaran dm;
+    dm.DataModuleCreate();
+    ASSERT_TRUE(dm.Conectado());
+    EXPECT_EQ(aviso.vezes, 0);
+    EXPECT_EQ(dm.Motor(), TMotor::SQLite);
+    EXPECT_EQ(dm.ArquivoBancoDados(), pasta.caminho() + "Database/Kelvaran.db");
+    EXPECT_EQ(glbAliasName, "px_Kelvaran");
+    EXPECT_TRUE(TfPadraoDataModule::AliasParams("px_Kelvaran").contains("PATH=" + pasta.caminho() + "Database"));
+    EXPECT_TRUE(glbNetFileDir.isEmpty()); // MappedLetter "0"
+    ASSERT_NE(dm.cdsContracheque, nullptr);
+    EXPECT_EQ(dm.cdsContracheque->IndexName(), "ix_matricula_item");
+
+    dm.EstruturaBaseDados();
+    EXPECT_EQ(dm.ListaTabelas().size(), 33);
+}
+
+TEST(Conexao, BancoQueNaoAbreAvisaETermina)
+{
+    kvtest::PastaProgramaTemporaria pasta;
+    CriaPastas();
+    // a table folder holding a file that is no database
+    kvtest::gravaArquivo(pasta.caminho() + "Database/Kelvaran.db", QByteArray(4096, 'x'));
+    Aviso aviso;
+    TfdmKelvaran dm;
+    dm.DataModuleCreate();
+    EXPECT_FALSE(dm.Conectado());
+    EXPECT_EQ(aviso.vezes, 1);
+    EXPECT_EQ(aviso.mensagem, "Erro na conexão com o banco de dados.\nA aplicação será finalizada!");
+    EXPECT_THROW(dm.ComandoSelect("select 1"), EKelvaran);
+}
+
+TEST(Conexao, AliasSegueOTipo)
+{
+    kvtest::PastaProgramaTemporaria pasta;
+    CriaPastas();
+    TfPadraoDataModule m;
+    m.SetIPServer("servidor");
+    m.SetServerName(" /dados/kelvaran.fdb/");
+    m.SetAliasName("px_Teste");
+    m.SetAliasType("intrbase");
+    m.SetPrivateDir("");
+    m.SetNetFileDir("");
+    m.SetPassword("segredo");
+    m.CreateAlias();
+    const QStringList p = TfPadraoDataModule::AliasParams("px_teste");
+    EXPECT_TRUE(p.contains("SERVER NAME=servidor:/dados/kelvaran.fdb"));
+    EXPECT_TRUE(p.contains("USER NAME=SYSDBA"));
+    EXPECT_EQ(m.AliasType(), "INTRBASE");
+    EXPECT_EQ(TfPadraoDataModule::SessionPrivateDir(), PastaTemporaria());
+
+    m.SetAliasType("paradox");
+    m.CreateAlias();
+    EXPECT_TRUE(TfPadraoDataModule::AliasParams("px_Teste").contains("PATH=/dados/kelvaran.fdb"));
+    m.SetAliasType("outro");
+    m.CreateAlias();
+    EXPECT_TRUE(TfPadraoDataModule::AliasParams("px_Teste").isEmpty());
+}
+
+TEST(Conexao, SenhaDoServidorSoNoArquivoDeConfiguracao)
+{
+    kvtest::PastaProgramaTemporaria pasta;
+    DefineArquivoIni();
+    EXPECT_EQ(SenhaServidor(), "plumtrove");
+    kvtest::gravaArquivo(glbArquivoIni, "[CurrentVersion]\nAliasType=INTRBASE\n");
+    QFile::setPermissions(glbArquivoIni, QFileDevice::Permissions(0x6644));
+    ASSERT_TRUE(GravaSenhaServidor("outra"));
+    EXPECT_EQ(SenhaServidor(), "outra");
+    EXPECT_EQ(QFileInfo(glbArquivoIni).permissions() & 0x0FFF, QFileDevice::ReadOwner | QFileDevice::WriteOwner);
+    EXPECT_EQ(TIniFile(glbArquivoIni).ReadString("CurrentVersion", "AliasType", ""), "INTRBASE");
+}
+
+// With AliasType INTRBASE the program starts on the server database named by
+// ServerName, with the same 33 tables.
+TEST(Conexao, ServidorFirebirdPelaConfiguracao)
+{
+    kvtest::BancoTeste banco(TMotor::Firebird);
+    if (!banco.Disponivel()) {
+        if (qEnvironmentVariableIsSet("CI"))
+            FAIL() << banco.Motivo().toStdString();
+        GTEST_SKIP() << banco.Motivo().toStdString();
+    }
+    TIniFile ini(glbArquivoIni);
+    ini.WriteString("CurrentVersion", "AliasType", "INTRBASE");
+    ini.WriteString("CurrentVersion", "IPServer", "localhost");
+    ini.WriteString("CurrentVersion", "ServerName", banco.CaminhoFirebird());
+    ASSERT_TRUE(ini.UpdateFile());
+    ASSERT_TRUE(GravaSenhaServidor(banco.Senha()));
+
+    Aviso aviso;
+    TfdmKelvaran dm;
+    dm.DataModuleCreate();
+    ASSERT_TRUE(dm.Conectado()) << aviso.mensagem.toStdString();
+    EXPECT_EQ(dm.Motor(), TMotor::Firebird);
+    dm.EstruturaBaseDados();
+    EXPECT_EQ(dm.ListaTabelas().size(), 33);
+    EXPECT_EQ(dm.ColunasTabela("Rescisao").size(), 100);
+    EXPECT_TRUE(dm.ArquivoBancoDados().isEmpty());
+}

@@ -1,0 +1,266 @@
+// The editing datasets of the data module on both engines, and the
+// in-memory payslip.
+#include "kvBancoTeste.h"
+
+#include "data/kvEditBuffer.h"
+#include "data/kvMemTable.h"
+#include "data/kvSql.h"
+
+#include <QSignalSpy>
+#include <QThread>
+
+using kvtest::TesteDoisMotores;
+
+class Edicao : public TesteDoisMotores
+{
+protected:
+    void SetUp() override
+    {
+        TesteDoisMotores::SetUp();
+        if (IsSkipped() || HasFailure())
+            return;
+        dm().EstruturaBaseDados();
+        dm().ComandoExec("insert into Empregdr (Codigo, Nome) values (1, 'Empregador')");
+        for (int m : {1, 2})
+            dm().ComandoExec("insert into Empregad (Matricula, Codigo, Nome) values (?, 1, ?)", {m, QString("Empregado %1").arg(m)});
+    }
+};
+
+TEST_P(Edicao, IncluiAlteraExcluiESalvaJunto)
+{
+    TEditBuffer &f = *dm().qryRegFaltas;
+    f.Abre();
+    EXPECT_TRUE(f.IsEmpty());
+    f.Append();
+    f.SetFieldValue("Matricula", 1);
+    f.SetFieldValue("Data", QString("05/02/2024"));
+    f.SetFieldValue("Motivo", QString("Consulta"));
+    f.SetFieldValue("Qt_Horas", QString("2,5"));
+    f.Post();
+    f.Append();
+    f.SetFieldValue("Matricula", 2);
+    f.SetFieldValue("Data", QDate(2024, 2, 6));
+    f.SetFieldValue("Justificada", QString(""));
+    f.Post();
+    EXPECT_TRUE(f.UpdatesPending());
+    EXPECT_EQ(dm().ComandoSelectDbl("select count(*) from Reg_Falt"), 0.0);
+    f.ApplyUpdates();
+    EXPECT_FALSE(f.UpdatesPending());
+    EXPECT_EQ(dm().ComandoSelect("select Qt_Horas from Reg_Falt where Matricula = 1"), "2,5");
+    EXPECT_EQ(dm().ComandoSelect("select Data from Reg_Falt where Matricula = 1"), "05/02/2024");
+    EXPECT_EQ(dm().ComandoSelectDbl("select count(*) from Reg_Falt where Justificada is null"), 2.0);
+
+    // the key itself changes: the row is found by its old key values
+    f.AbreFiltro("F.Matricula = ?", {1});
+    ASSERT_EQ(f.RecordCount(), 1);
+    EXPECT_EQ(f.AsDate("Data"), QDate(2024, 2, 5));
+    EXPECT_EQ(f.AsString("Nome"), "Empregado 1");
+    f.Edit();
+    f.SetFieldValue("Data", QDate(2024, 2, 7));
+    f.Post();
+    f.ApplyUpdates();
+    EXPECT_EQ(dm().ComandoSelect("select Motivo from Reg_Falt where Data = ?", {QDate(2024, 2, 7)}), "Consulta");
+    EXPECT_EQ(dm().ComandoSelectDbl("select count(*) from Reg_Falt"), 2.0);
+
+    f.Abre();
+    ASSERT_TRUE(f.Locate("Matricula", 2));
+    f.Delete();
+    f.ApplyUpdates();
+    EXPECT_EQ(dm().ComandoSelectDbl("select count(*) from Reg_Falt"), 1.0);
+}
+
+TEST_P(Edicao, FalhaNaoGravaNadaEMantemPendentes)
+{
+    TEditBuffer &h = *dm().qryHistorico;
+    h.Abre("select h.*, e.Nome from Historico h, Empregad e where h.Matricula = e.Matricula");
+    for (int m : {1, 1}) {
+        h.Append();
+        h.SetFieldValue("Matricula", m);
+        h.SetFieldValue("Dt_Atualizacao", QDate(2024, 1, 1));
+        h.SetFieldValue("Salario", 1412.0);
+        h.Post();
+    }
+    try {
+        h.ApplyUpdates();
+        FAIL() << "sem erro";
+    } catch (const EBancoDados &e) {
+        EXPECT_EQ(e.Mensagem(), "Registro duplicado!");
+    }
+    EXPECT_EQ(dm().ComandoSelectDbl("select count(*) from Historico"), 0.0);
+    EXPECT_TRUE(h.UpdatesPending());
+    h.Last();
+    h.Edit();
+    h.SetFieldValue("Dt_Atualizacao", QDate(2024, 6, 1));
+    h.Post();
+    h.ApplyUpdates();
+    EXPECT_EQ(dm().ComandoSelectDbl("select count(*) from Historico"), 2.0);
+
+    h.Abre();
+    h.First();
+    h.Edit();
+    h.SetFieldValue("Salario", 2000.0);
+    h.Post();
+    h.CancelUpdates();
+    EXPECT_EQ(h.AsFloat("Salario"), 1412.0);
+    EXPECT_FALSE(h.UpdatesPending());
+}
+
+TEST_P(Edicao, TresDatasetsSobreLicenca)
+{
+    struct Caso
+    {
+        TEditBuffer *ds;
+        const char *tipo;
+    } casos[] = {{dm().qryLicNaoRemunerada, "21"}, {dm().qryLicRemunerada, "16"}, {dm().qryAcidenteTrabalho, "01"}};
+    for (const Caso &c : casos) {
+        c.ds->AbreFiltro("A.Matricula = B.Matricula and A.Tipo = ?", {QString(c.tipo)});
+        c.ds->Append();
+        c.ds->SetFieldValue("Matricula", 1);
+        c.ds->SetFieldValue("Tipo", QString(c.tipo));
+        c.ds->SetFieldValue("Dt_Inicio", QDate(2024, 4, 1));
+        c.ds->Post();
+        c.ds->ApplyUpdates();
+    }
+    EXPECT_EQ(dm().ComandoSelectDbl("select count(*) from Licenca where Matricula = 1"), 3.0);
+    for (const Caso &c : casos) {
+        c.ds->AbreFiltro("A.Matricula = B.Matricula and A.Tipo = ?", {QString(c.tipo)});
+        EXPECT_EQ(c.ds->RecordCount(), 1) << c.tipo;
+        EXPECT_EQ(c.ds->AsString("Nome"), "Empregado 1");
+    }
+    EXPECT_EQ(dm().Dataset("LicRemunerada"), dm().qryLicRemunerada);
+}
+
+TEST_P(Edicao, NumeracaoDoMovimentoPorData)
+{
+    TEditBuffer &f = *dm().qryRegFinanceiro;
+    f.Abre();
+    for (const QDate &d : {QDate(2024, 5, 2), QDate(2024, 5, 2), QDate(2024, 5, 3)}) {
+        f.Append();
+        f.SetFieldValue("Data", d);
+        f.SetFieldValue("Matricula", 1);
+        f.SetFieldValue("Valor", 10.0);
+        f.Post();
+        f.ApplyUpdates();
+    }
+    EXPECT_EQ(dm().ComandoSelect("select count(*) || '/' || max(Numero) from Reg_Finc where Data = ?", {QDate(2024, 5, 2)}),
+              "2/2");
+    EXPECT_EQ(dm().ComandoSelect("select Numero from Reg_Finc where Data = ?", {QDate(2024, 5, 3)}), "1");
+}
+
+TEST_P(Edicao, ValoresConvertidosECortados)
+{
+    TEditBuffer &e = *dm().qryEmpregado;
+    e.AbreFiltro("A.Matricula = ?", {1});
+    ASSERT_EQ(e.RecordCount(), 1);
+    EXPECT_EQ(e.AsString("No_Empregador"), "Empregador");
+    e.Edit();
+    e.SetFieldValue("Estado", QString("SPX"));
+    e.SetFieldValue("Salario", QString("1.412,00"));
+    e.SetFieldValue("Dt_Admissao", QString("  /  /    "));
+    e.SetFieldValue("Dt_Nascimento", QString("31/12/1990"));
+    e.SetFieldValue("Funcao", QString(""));
+    e.Post();
+    e.ApplyUpdates();
+    EXPECT_EQ(dm().ComandoSelect("select Estado from Empregad where Matricula = 1"), "SP");
+    EXPECT_EQ(dm().ComandoSelectDbl("select Salario from Empregad where Matricula = 1"), 1412.0);
+    EXPECT_EQ(dm().ComandoSelectDbl("select count(*) from Empregad where Matricula = 1 and Dt_Admissao is null and Funcao is null"), 1.0);
+    EXPECT_EQ(dm().ComandoSelect("select Dt_Nascimento from Empregad where Matricula = 1"), "31/12/1990");
+    EXPECT_THROW(e.SetFieldValue("Nome", QString("x")), EKelvaran); // not in edit
+}
+
+TEST_P(Edicao, ConfiguracaoDosCamposParaAsListas)
+{
+    TEditBuffer &e = *dm().qryEmpregado;
+    e.Abre();
+    EXPECT_EQ(e.Tag("Nome"), 65);
+    EXPECT_EQ(e.Tag("No_Empregador"), 66);
+    EXPECT_EQ(e.Tag("No_Pais_Nascimento"), 67);
+    EXPECT_EQ(e.Tag("No_Pais_Nacionalidade"), 68);
+    EXPECT_EQ(e.DisplayLabel("Dt_Admissao"), "Data Admissão");
+    EXPECT_EQ(e.DisplayFormat("Dt_Admissao"), "!99/99/9999;1; ");
+    EXPECT_EQ(e.DisplayFormat("Salario"), "#,##0.00");
+    EXPECT_EQ(e.FieldSize("Nome"), 50);
+    EXPECT_TRUE(e.SomenteLeitura("No_Empregador"));
+    EXPECT_FALSE(e.SomenteLeitura("Nome"));
+
+    dm().qryEmpregador->Abre("select A.*, B.Nome as No_Municipio from Empregdr A left join Municipio B on B.Id_Municipio = A.Codigo");
+    EXPECT_TRUE(dm().qryEmpregador->Visivel("Nome"));
+    EXPECT_FALSE(dm().qryEmpregador->Visivel("Logradouro"));
+    EXPECT_FALSE(dm().qryEmpregador->Visivel("No_Municipio"));
+    EXPECT_EQ(dm().qryEmpregador->Tag("No_Municipio"), 66);
+    EXPECT_EQ(dm().qryEmpregador->EditMask("CPF"), "000\\.000\\.000\\-00;0;_");
+
+    struct Caso
+    {
+        TEditBuffer *ds;
+        const char *campo;
+        int tag;
+    } tags[] = {{dm().qryRegFaltas, "Motivo", 70}, {dm().qryRegFaltas, "Nome", 69}, {dm().qryValeTransp, "Valor", 86},
+                {dm().qryLicMat, "Prazo", 76},    {dm().qryPagamentoGPS, "Multa", 71}, {dm().qryHistorico, "Salario", 72},
+                {dm().qrySalReg, "Valor", 0},     {dm().qryMunicipio, "Nome", 0},    {dm().qryAdNoturno, "OJ394", 0},
+                {dm().qryAviso, "DT_ADMISSAO", 66}, {dm().qryBancoHoras, "Situacao", 65}};
+    for (const Caso &c : tags)
+        EXPECT_EQ(c.ds->Tag(c.campo), c.tag) << c.ds->Nome().toStdString() << "." << c.campo;
+    EXPECT_FALSE(dm().qryRegFaltas->Visivel("Ic_DSR"));
+    EXPECT_FALSE(dm().qryAviso->Visivel("LOCALDATA"));
+    EXPECT_EQ(dm().qryHoraExtra->DisplayFormat("VR_TOTAL"), "#,##0.00");
+    EXPECT_TRUE(dm().qryAdNoturno->SomenteLeitura("OJ394"));
+}
+
+TEST_P(Edicao, TodosOsDatasetsAbremSobreOEsquema)
+{
+    for (TEditBuffer *b : dm().Datasets()) {
+        EXPECT_NO_THROW(b->Abre()) << b->Nome().toStdString();
+        EXPECT_TRUE(b->Active());
+    }
+    dm().qryAviso->Abre();
+    EXPECT_TRUE(dm().qryAviso->CampoExiste("QT_DIAS_INDENIZADOS"));
+    EXPECT_TRUE(dm().qryHoraExtra->CampoExiste("VR_TOTAL"));
+}
+
+TEST_P(Edicao, AvisaOsControlesLigados)
+{
+    TEditBuffer &m = *dm().qryMunicipio;
+    m.Abre();
+    QSignalSpy estado(&m, &TqxDataSource::StateChanged), registro(&m, &TqxDataSource::RecordChanged);
+    m.Append();
+    EXPECT_EQ(m.State(), TDataSetState::dsInsert);
+    m.SetFieldValue("Id_Municipio", 1);
+    m.SetFieldValue("Nome", QString("Campinas"));
+    m.Post();
+    EXPECT_EQ(m.State(), TDataSetState::dsBrowse);
+    EXPECT_GE(estado.count(), 2);
+    EXPECT_GE(registro.count(), 2);
+    m.ApplyUpdates();
+    EXPECT_EQ(dm().ComandoSelect("select Nome from Municipio"), "Campinas");
+}
+
+KV_INSTANCIA_DOIS_MOTORES(Edicao);
+
+TEST(Contracheque, CamposEOrdemDoIndice)
+{
+    TMemTable c("cdsContracheque");
+    DefineCamposContracheque(c);
+    ASSERT_EQ(c.Campos().size(), 23u);
+    EXPECT_EQ(c.Campos().front().nome, "Matricula");
+    EXPECT_EQ(c.Campos().back().nome, "QtDiasSalario");
+    EXPECT_EQ(c.IndexName(), "ix_matricula_item");
+    for (int item : {100, 2, 1, 101}) {
+        c.Append();
+        c.SetFieldValue("Matricula", QString("7"));
+        c.SetFieldValue("Item", item);
+        c.SetFieldValue("Descricao", QString(90, 'x'));
+        c.SetFieldValue("Credito", QString("1234,56"));
+        c.Post();
+    }
+    QList<int> itens;
+    for (c.First(); !c.Eof(); c.Next())
+        itens << c.AsInteger("Item");
+    EXPECT_EQ(itens, QList<int>({1, 2, 100, 101}));
+    c.First();
+    EXPECT_EQ(c.AsString("Descricao").size(), 80);
+    EXPECT_EQ(c.AsFloat("Credito"), 1234.56);
+    EXPECT_EQ(c.AsInteger("Matricula"), 7);
+    c.EmptyDataSet();
+    EXPECT_TRUE(c.IsEmpty());
+}
