@@ -1,0 +1,542 @@
+#include "components/qxDBEdit.h"
+
+#include "components/qxCalculator.h"
+#include "components/qxCalendar.h"
+#include "components/qxComum.h"
+#include "foundation/kvExcecao.h"
+
+#include <QFileDialog>
+#include <QFocusEvent>
+#include <QKeyEvent>
+#include <QToolButton>
+
+using namespace qxEditInterno;
+
+TqxTipoCampo TipoDoCampo(const TqxDataSource *fonte, const QString &campo)
+{
+    if (!fonte || campo.isEmpty())
+        return TqxTipoCampo::Outro;
+    switch (fonte->FieldValue(campo).metaType().id()) {
+    case QMetaType::QDate: return TqxTipoCampo::Data;
+    case QMetaType::QDateTime: return TqxTipoCampo::DataHora;
+    case QMetaType::QTime: return TqxTipoCampo::Hora;
+    case QMetaType::Short:
+    case QMetaType::UShort:
+    case QMetaType::Int:
+    case QMetaType::UInt:
+    case QMetaType::Long:
+    case QMetaType::LongLong:
+    case QMetaType::ULongLong: return TqxTipoCampo::Inteiro;
+    case QMetaType::Double:
+    case QMetaType::Float: return TqxTipoCampo::Float;
+    case QMetaType::Bool: return TqxTipoCampo::Logico;
+    case QMetaType::QByteArray: return TqxTipoCampo::Outro;
+    default: return TqxTipoCampo::Texto;
+    }
+}
+
+// Text of a field's value as the edits show it.
+static QString TextoDoCampo(const QVariant &v)
+{
+    if (v.isNull())
+        return QString();
+    switch (v.metaType().id()) {
+    case QMetaType::QDate: return TextoData(v.toDate());
+    case QMetaType::QDateTime: {
+        const QDateTime dt = v.toDateTime();
+        return dt.time() == QTime(0, 0) ? TextoData(dt.date())
+                                        : dt.toString(QStringLiteral("dd/MM/yyyy hh:mm:ss"));
+    }
+    case QMetaType::QTime: return v.toTime().toString(QStringLiteral("hh:mm:ss"));
+    case QMetaType::Double:
+    case QMetaType::Float: return TextoGeral(v.toDouble());
+    default: return v.toString();
+    }
+}
+
+// The value a field of the given kind takes from a text; a text that does
+// not read raises the field's conversion error.
+static QVariant ValorDoTexto(TqxTipoCampo tipo, const QString &texto)
+{
+    if (texto.trimmed().isEmpty())
+        return QVariant();
+    switch (tipo) {
+    case TqxTipoCampo::Inteiro: return LeInteiroEstrito(texto);
+    case TqxTipoCampo::Float: return LeFloatEstrito(texto);
+    case TqxTipoCampo::Data:
+    case TqxTipoCampo::DataHora: {
+        QDate d;
+        if (!LeData(texto, &d))
+            throw EKelvaran(QStringLiteral("'%1' não é uma data válida").arg(texto));
+        return tipo == TqxTipoCampo::Data ? QVariant(d) : QVariant(QDateTime(d, QTime(0, 0)));
+    }
+    case TqxTipoCampo::Hora: {
+        QTime t;
+        if (!LeHora(texto, &t))
+            throw EKelvaran(QStringLiteral("'%1' não é uma hora válida").arg(texto));
+        return t;
+    }
+    default: return texto;
+    }
+}
+
+static bool EstadoEditando(const TqxDataSource *fonte)
+{
+    return fonte && (fonte->State() == TDataSetState::dsEdit || fonte->State() == TDataSetState::dsInsert);
+}
+
+// ===================================================================== TqxDBEdit
+
+TqxDBEdit::TqxDBEdit(QWidget *parent) : QLineEdit(parent)
+{
+    ColorNoFocus = CorDe(this);
+    FColorOnFocus = qxCores::clInfoBk();
+    FColorOnExit = qxCores::clWindow();
+    connect(this, &QLineEdit::textChanged, this, [this] { emit OnChange(); });
+}
+
+bool TqxDBEdit::Editing() const { return EstadoEditando(FDataSource); }
+
+void TqxDBEdit::SetDataSource(TqxDataSource *fonte)
+{
+    if (FDataSource)
+        disconnect(FDataSource, nullptr, this, nullptr);
+    FDataSource = fonte;
+    if (fonte) {
+        connect(fonte, &TqxDataSource::RecordChanged, this, &TqxDBEdit::LoadField);
+        connect(fonte, &TqxDataSource::StateChanged, this, &TqxDBEdit::LoadField);
+    }
+    LoadField();
+}
+
+void TqxDBEdit::SetDataField(const QString &campo)
+{
+    FDataField = campo;
+    LoadField();
+}
+
+void TqxDBEdit::LoadField()
+{
+    if (!Bound())
+        return;
+    FLoading = true;
+    setText(TextoDoCampo(FDataSource->FieldValue(FDataField)));
+    const int tamanho = FDataSource->FieldSize(FDataField);
+    setMaxLength(tamanho > 0 ? tamanho : 32767);
+    FLoading = false;
+}
+
+void TqxDBEdit::SetEditAlign(TEditAlign a)
+{
+    FEditAlign = a;
+    setAlignment(a == eaRight ? (Qt::AlignRight | Qt::AlignVCenter)
+                 : a == eaCenter ? (Qt::AlignHCenter | Qt::AlignVCenter)
+                                 : (Qt::AlignLeft | Qt::AlignVCenter));
+}
+
+QColor TqxDBEdit::Color() const { return CorDe(this); }
+void TqxDBEdit::SetColor(const QColor &c) { DefineCor(this, c); }
+
+int TqxDBEdit::GetValueInteger() const
+{
+    switch (TipoDoCampo(FDataSource, FDataField)) {
+    case TqxTipoCampo::Inteiro: return IntegerOfText(text());
+    case TqxTipoCampo::Data:
+    case TqxTipoCampo::DataHora: {
+        QDate d;
+        return LeData(text().left(10), &d) ? int(NumeroDeData(d)) : 0;
+    }
+    default: return 0;
+    }
+}
+
+double TqxDBEdit::GetValueFloat() const
+{
+    switch (TipoDoCampo(FDataSource, FDataField)) {
+    case TqxTipoCampo::Float: return FloatOfText(text());
+    case TqxTipoCampo::Data:
+    case TqxTipoCampo::DataHora: {
+        QDate d;
+        return LeData(text().left(10), &d) ? NumeroDeData(d) : 0.0;
+    }
+    default: return 0;
+    }
+}
+
+QString TqxDBEdit::GetValueDecimal(int APrecision) const { return DecimalText(text(), APrecision, true); }
+QString TqxDBEdit::GetValueFloatStr(int APrecision) const { return PointDecimalText(text(), APrecision, true); }
+
+void TqxDBEdit::DoEnter()
+{
+    FInside = true;
+    SetColor(FColorOnFocus);
+    TextAtEnter = text();
+    emit OnEnter();
+}
+
+void TqxDBEdit::focusInEvent(QFocusEvent *e)
+{
+    QLineEdit::focusInEvent(e);
+    if (!FInside)
+        DoEnter();
+}
+
+void TqxDBEdit::WriteText(const QString &texto)
+{
+    if (!Bound() || !Editing())
+        return;
+    FDataSource->SetFieldValue(FDataField, ValorDoTexto(TipoDoCampo(FDataSource, FDataField), texto));
+}
+
+bool TqxDBEdit::ExitField()
+{
+    const TqxTipoCampo tipo = TipoDoCampo(FDataSource, FDataField);
+    if (tipo == TqxTipoCampo::Data || tipo == TqxTipoCampo::DataHora) {
+        QString digitos;
+        for (QChar c : text())
+            if (c.isDigit())
+                digitos += c;
+        if (digitos.isEmpty()) {
+            FDataSource->SetFieldValue(FDataField, QVariant());
+            clear();
+        } else {
+            setText(CompletaData(text(), FDateFormat));
+        }
+    }
+    try {
+        WriteText(text());
+    } catch (const EKelvaran &e) {
+        // The field refused the text: it stays selected and keeps the focus.
+        if (isVisible() && isEnabled())
+            setFocus(Qt::OtherFocusReason);
+        selectAll();
+        qxMostraMensagem(e.Mensagem());
+        return false;
+    }
+    return true;
+}
+
+void TqxDBEdit::focusOutEvent(QFocusEvent *e)
+{
+    QLineEdit::focusOutEvent(e);
+    if (!FInside || !MudancaDeControle(e))
+        return;
+    if (!Bound() || !Editing()) {
+        // Browsing: nothing is written, nothing fires, the colour stays.
+        FInside = false;
+        return;
+    }
+    if (!ExitField())
+        return; // still inside
+    FInside = false;
+    SetColor(ColorNoFocus);
+    TextAtEnter = text();
+    emit OnExit();
+    SetColor(FColorOnExit);
+}
+
+void TqxDBEdit::keyPressEvent(QKeyEvent *e)
+{
+    const bool enter = e->key() == Qt::Key_Return || e->key() == Qt::Key_Enter;
+    const bool caractere = !e->text().isEmpty() || enter || e->key() == Qt::Key_Escape;
+    if (!Bound()) {
+        if (caractere) {
+            focusNextPrevChild(true);
+            e->accept();
+            return;
+        }
+        QLineEdit::keyPressEvent(e);
+        return;
+    }
+    if (enter && FEnterAsTab) {
+        focusNextPrevChild(!(e->modifiers() & Qt::ShiftModifier));
+        e->accept();
+        return;
+    }
+    if (!Editing()) {
+        // Browsing: no key changes the text (moving the cursor still works).
+        const bool navega = e->text().isEmpty() && e->key() != Qt::Key_Delete && e->key() != Qt::Key_Backspace &&
+                            !e->matches(QKeySequence::Paste) && !e->matches(QKeySequence::Cut) &&
+                            !e->matches(QKeySequence::Undo) && !e->matches(QKeySequence::Redo);
+        if (navega || e->matches(QKeySequence::Copy))
+            QLineEdit::keyPressEvent(e);
+        e->accept();
+        return;
+    }
+    if (e->key() == Qt::Key_Escape) {
+        setText(TextAtEnter);
+        e->accept();
+        return;
+    }
+    // The field's own character check.
+    const QString t = e->text();
+    if (!t.isEmpty() && t.at(0).isPrint() && !(e->modifiers() & Qt::ControlModifier)) {
+        const TqxTipoCampo tipo = TipoDoCampo(FDataSource, FDataField);
+        QString permitidos;
+        if (tipo == TqxTipoCampo::Inteiro)
+            permitidos = QStringLiteral("0123456789+-");
+        else if (tipo == TqxTipoCampo::Float)
+            permitidos = QStringLiteral("0123456789+-,Ee");
+        if (!permitidos.isEmpty())
+            for (QChar c : t)
+                if (!permitidos.contains(c)) {
+                    e->accept();
+                    return;
+                }
+    }
+    QLineEdit::keyPressEvent(e);
+}
+
+// =============================================================== TqxDBEditButton
+
+TqxDBEditButton::TqxDBEditButton(QWidget *parent) : TqxDBEdit(parent)
+{
+    FButton = new QToolButton(this);
+    FButton->setAutoRaise(true);
+    FButton->setFocusPolicy(Qt::NoFocus);
+    FButton->setCursor(Qt::ArrowCursor);
+    FButton->setIcon(QIcon(qxGlifoTransparente(qxCarregaGlifo(QStringLiteral("tcDownArrow")))));
+    FButton->setIconSize(QSize(10, 10));
+    FButton->resize(15, 17);
+    connect(FButton, &QToolButton::clicked, this, [this] { BtnClick(); });
+    SetEditRect();
+}
+
+void TqxDBEditButton::SetControlType(TControlTypes t)
+{
+    FControlType = t;
+    static const char *nomes[] = {"tcCalendar", "tcCalculator", "tcDown", "tcLookup"};
+    FButton->setIcon(QIcon(qxGlifoTransparente(qxCarregaGlifo(QString::fromLatin1(nomes[t])))));
+}
+
+void TqxDBEditButton::SetEditRect()
+{
+    const int minimo = fontMetrics().height() + 2;
+    if (height() < minimo) {
+        resize(width(), minimo);
+        return;
+    }
+    const int w = FButton->width();
+    FButton->setGeometry(width() - w - 2, 1, w, height() - 2);
+    setTextMargins(0, 0, w + 2, 0);
+    update();
+}
+
+void TqxDBEditButton::resizeEvent(QResizeEvent *e)
+{
+    TqxDBEdit::resizeEvent(e);
+    SetEditRect();
+}
+
+void TqxDBEditButton::DoEnter()
+{
+    SetEditRect();
+    TqxDBEdit::DoEnter();
+}
+
+bool TqxDBEditButton::ExitField()
+{
+    SetEditRect();
+    return TqxDBEdit::ExitField();
+}
+
+void TqxDBEditButton::keyPressEvent(QKeyEvent *e)
+{
+    if (!Bound() || !Editing()) {
+        focusNextPrevChild(true);
+        e->accept();
+        return;
+    }
+    if (FControlType == ctCalendar && e->modifiers() == Qt::NoModifier) {
+        const QDate hoje = qxHoje();
+        QDate d;
+        switch (e->key()) {
+        case Qt::Key_PageUp: d = QDate(hoje.year(), 1, 1); break;
+        case Qt::Key_PageDown: d = QDate(hoje.year(), 12, 31); break;
+        case Qt::Key_End: d = QDate(hoje.year(), hoje.month(), hoje.daysInMonth()); break;
+        case Qt::Key_Home: d = QDate(hoje.year(), hoje.month(), 1); break;
+        case Qt::Key_Up: d = hoje; break;
+        default: break;
+        }
+        if (d.isValid()) {
+            setText(TextoData(d));
+            e->accept();
+            return;
+        }
+    }
+    if (e->key() == Qt::Key_Down && e->modifiers() == Qt::NoModifier) {
+        BtnClick();
+        e->accept();
+        return;
+    }
+    TqxDBEdit::keyPressEvent(e);
+}
+
+void TqxDBEditButton::BtnClick()
+{
+    if (DateBrFormat())
+        SetDateFormat(QStringLiteral("dd/MM/yyyy"));
+    const bool grava = Bound() && Editing();
+    auto escreve = [this, grava](const QString &texto) {
+        if (!grava)
+            return;
+        try {
+            setText(texto);
+            WriteText(texto);
+        } catch (const EKelvaran &e) {
+            qxMostraMensagem(e.Mensagem());
+        }
+    };
+    switch (FControlType) {
+    case ctCalendar: {
+        TqxCalendar calendario;
+        calendario.SetCustomParent(this);
+        QDate d;
+        if (LeData(text().left(10), &d))
+            calendario.SetDate(d);
+        calendario.SetPosition(Position() == cpTop ? caTop : Position() == cpCenter ? caCenter : caBottom);
+        calendario.Execute(0, 0);
+        escreve(calendario.Date().toString(DateFormat()));
+        if (isVisible() && isEnabled())
+            setFocus();
+        break;
+    }
+    case ctCalculator: {
+        TqxCalculator calculadora;
+        calculadora.SetCustomParent(this);
+        calculadora.SetPosition(Position() == cpTop ? ccTop : Position() == cpCenter ? ccCenter : ccBottom);
+        calculadora.Execute();
+        escreve(calculadora.CalcDisplay());
+        if (isVisible() && isEnabled())
+            setFocus();
+        break;
+    }
+    case ctDown:
+    case ctLookup:
+        if (FDialogOption != doNone) {
+            QFileDialog dialogo(this);
+            if (FDialogOption == doSaveDialog)
+                dialogo.setAcceptMode(QFileDialog::AcceptSave);
+            else
+                dialogo.setFileMode(QFileDialog::ExistingFile);
+            if (dialogo.exec() == QDialog::Accepted && !dialogo.selectedFiles().isEmpty() && grava) {
+                escreve(dialogo.selectedFiles().constFirst());
+                if (isVisible() && isEnabled())
+                    setFocus();
+            }
+        }
+        break;
+    }
+    if (!Bound() || Editing())
+        emit OnBtnClick();
+}
+
+// ================================================================= TqxDBComboBox
+
+TqxDBComboBox::TqxDBComboBox(QWidget *parent) : QComboBox(parent)
+{
+    setEditable(true);
+    setInsertPolicy(QComboBox::NoInsert);
+    ColorNoFocus = CorDe(this);
+    FColorOnFocus = qxCores::clInfoBk();
+    FColorOnExit = qxCores::clWindow();
+    connect(this, &QComboBox::currentTextChanged, this, [this] {
+        if (!FLoading)
+            emit OnChange();
+    });
+}
+
+bool TqxDBComboBox::Editing() const { return EstadoEditando(FDataSource); }
+
+void TqxDBComboBox::SetDataSource(TqxDataSource *fonte)
+{
+    if (FDataSource)
+        disconnect(FDataSource, nullptr, this, nullptr);
+    FDataSource = fonte;
+    if (fonte) {
+        connect(fonte, &TqxDataSource::RecordChanged, this, &TqxDBComboBox::LoadField);
+        connect(fonte, &TqxDataSource::StateChanged, this, &TqxDBComboBox::LoadField);
+    }
+    LoadField();
+}
+
+void TqxDBComboBox::SetDataField(const QString &campo)
+{
+    FDataField = campo;
+    LoadField();
+}
+
+void TqxDBComboBox::LoadField()
+{
+    if (!FDataSource || FDataField.isEmpty())
+        return;
+    FLoading = true;
+    SetText(TextoDoCampo(FDataSource->FieldValue(FDataField)));
+    FLoading = false;
+}
+
+void TqxDBComboBox::SetText(const QString &t)
+{
+    if (isEditable())
+        setEditText(t);
+    else
+        setCurrentIndex(findText(t));
+}
+
+QColor TqxDBComboBox::Color() const { return CorDe(this); }
+
+void TqxDBComboBox::SetColor(const QColor &c)
+{
+    DefineCor(this, c);
+    if (lineEdit())
+        DefineCor(lineEdit(), c);
+}
+
+void TqxDBComboBox::focusInEvent(QFocusEvent *e)
+{
+    QComboBox::focusInEvent(e);
+    if (FInside)
+        return;
+    FInside = true;
+    SetColor(FColorOnFocus);
+    TextAtEnter = Text();
+    emit OnEnter();
+}
+
+void TqxDBComboBox::focusOutEvent(QFocusEvent *e)
+{
+    QComboBox::focusOutEvent(e);
+    if (!FInside || !MudancaDeControle(e))
+        return;
+    FInside = false;
+    if (!Editing()) {
+        SetText(TextAtEnter);
+        return;
+    }
+    SetColor(ColorNoFocus);
+    TextAtEnter = Text();
+    emit OnExit();
+    if (FDataSource && !FDataField.isEmpty())
+        FDataSource->SetFieldValue(FDataField, Text().isEmpty() ? QVariant() : QVariant(Text()));
+    SetColor(FColorOnExit);
+}
+
+void TqxDBComboBox::keyPressEvent(QKeyEvent *e)
+{
+    const bool enter = e->key() == Qt::Key_Return || e->key() == Qt::Key_Enter;
+    if (enter && FEnterAsTab) {
+        focusNextPrevChild(!(e->modifiers() & Qt::ShiftModifier));
+        e->accept();
+        return;
+    }
+    if (!Editing()) {
+        e->accept();
+        return;
+    }
+    if (e->key() == Qt::Key_Escape) {
+        SetText(TextAtEnter);
+        e->accept();
+        return;
+    }
+    QComboBox::keyPressEvent(e);
+}

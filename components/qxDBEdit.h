@@ -1,0 +1,156 @@
+#pragma once
+// Data-aware typed edits: TqxDBEdit, TqxDBEditButton and TqxDBComboBox show a
+// field of the current record of a TqxDataSource and accept typing only while
+// the record is being edited or inserted.
+#include "components/qxEdit.h"
+
+#include <QComboBox>
+#include <QLineEdit>
+#include <QPointer>
+
+#include "foundation/kvDataSource.h"
+
+// The kind of a field, as the controls read it from the field's value type.
+enum class TqxTipoCampo { Texto, Inteiro, Float, Data, DataHora, Hora, Logico, Outro };
+TqxTipoCampo TipoDoCampo(const TqxDataSource *fonte, const QString &campo);
+
+class TqxDBEdit : public QLineEdit
+{
+    Q_OBJECT
+public:
+    explicit TqxDBEdit(QWidget *parent = nullptr);
+
+    TqxDataSource *DataSource() const { return FDataSource; }
+    void SetDataSource(TqxDataSource *fonte);
+    QString DataField() const { return FDataField; }
+    void SetDataField(const QString &campo);
+    bool Bound() const { return FDataSource && !FDataField.isEmpty(); }
+    bool Editing() const;
+
+    bool EnterAsTab() const { return FEnterAsTab; }
+    void SetEnterAsTab(bool v) { FEnterAsTab = v; }
+    bool DateBrFormat() const { return FDateBrFormat; }
+    void SetDateBrFormat(bool v) { FDateBrFormat = v; }
+    QString DateFormat() const { return FDateFormat; }
+    void SetDateFormat(const QString &f) { FDateFormat = f.trimmed().isEmpty() ? QStringLiteral("dd/MM/yyyy") : f; }
+    QColor ColorOnFocus() const { return FColorOnFocus; }
+    void SetColorOnFocus(const QColor &c) { FColorOnFocus = c; }
+    QColor ColorOnExit() const { return FColorOnExit; }
+    void SetColorOnExit(const QColor &c) { FColorOnExit = c; }
+    TEditAlign EditAlign() const { return FEditAlign; }
+    void SetEditAlign(TEditAlign a);
+    QColor Color() const;
+    void SetColor(const QColor &c);
+    QString Text() const { return text(); }
+
+    int GetValueInteger() const;
+    double GetValueFloat() const;
+    QString GetValueDecimal(int APrecision) const;
+    QString GetValueFloatStr(int APrecision) const;
+
+    // Reads the field's text into the control.
+    void LoadField();
+
+Q_SIGNALS:
+    void OnEnter();
+    void OnExit();
+    void OnChange();
+
+protected:
+    void focusInEvent(QFocusEvent *e) override;
+    void focusOutEvent(QFocusEvent *e) override;
+    void keyPressEvent(QKeyEvent *e) override;
+    virtual void DoEnter();
+    // The exit notification while editing: completes a date, writes the
+    // field; false when the field refused the text (the focus stays).
+    virtual bool ExitField();
+    void WriteText(const QString &texto);
+
+private:
+    QPointer<TqxDataSource> FDataSource;
+    QString FDataField;
+    bool FEnterAsTab = true;
+    bool FDateBrFormat = true;
+    QString FDateFormat = QStringLiteral("dd/MM/yyyy");
+    QColor FColorOnFocus, FColorOnExit, ColorNoFocus;
+    TEditAlign FEditAlign = eaLeft;
+    QString TextAtEnter;
+    bool FInside = false;
+    bool FLoading = false;
+};
+
+class TqxDBEditButton : public TqxDBEdit
+{
+    Q_OBJECT
+public:
+    explicit TqxDBEditButton(QWidget *parent = nullptr);
+
+    TDialogOption DialogOption() const { return FDialogOption; }
+    void SetDialogOption(TDialogOption d) { FDialogOption = d; }
+    TControlPosition Position() const { return FPosition; }
+    void SetPosition(TControlPosition p) { FPosition = p; }
+    TControlTypes ControlType() const { return FControlType; }
+    void SetControlType(TControlTypes t);
+    QToolButton *Button() const { return FButton; }
+    virtual void BtnClick();
+
+Q_SIGNALS:
+    void OnBtnClick();
+
+protected:
+    void DoEnter() override;
+    bool ExitField() override;
+    void keyPressEvent(QKeyEvent *e) override;
+    void resizeEvent(QResizeEvent *e) override;
+
+private:
+    void SetEditRect();
+    TDialogOption FDialogOption = doNone;
+    TControlPosition FPosition = cpBottom;
+    TControlTypes FControlType = ctDown;
+    QToolButton *FButton = nullptr;
+};
+
+class TqxDBComboBox : public QComboBox
+{
+    Q_OBJECT
+public:
+    explicit TqxDBComboBox(QWidget *parent = nullptr);
+
+    TqxDataSource *DataSource() const { return FDataSource; }
+    void SetDataSource(TqxDataSource *fonte);
+    QString DataField() const { return FDataField; }
+    void SetDataField(const QString &campo);
+    bool Editing() const;
+
+    bool EnterAsTab() const { return FEnterAsTab; }
+    void SetEnterAsTab(bool v) { FEnterAsTab = v; }
+    QColor ColorOnFocus() const { return FColorOnFocus; }
+    void SetColorOnFocus(const QColor &c) { FColorOnFocus = c; }
+    QColor ColorOnExit() const { return FColorOnExit; }
+    void SetColorOnExit(const QColor &c) { FColorOnExit = c; }
+    QColor Color() const;
+    void SetColor(const QColor &c);
+    QString Text() const { return currentText(); }
+    void SetText(const QString &t);
+    void LoadField();
+
+Q_SIGNALS:
+    void OnEnter();
+    void OnExit();
+    void OnChange();
+
+protected:
+    void focusInEvent(QFocusEvent *e) override;
+    void focusOutEvent(QFocusEvent *e) override;
+    void keyPressEvent(QKeyEvent *e) override;
+
+private:
+    QPointer<TqxDataSource> FDataSource;
+    QString FDataField;
+    bool FEnterAsTab = true;
+    QColor FColorOnFocus, FColorOnExit, ColorNoFocus;
+    QString TextAtEnter;
+    bool FInside = false;
+    bool FLoading = false;
+};
