@@ -1,6 +1,6 @@
 #include "components/qxExcel.h"
 
-#include "components/qxShell.h"
+#include "foundation/kvDialogos.h"
 #include "foundation/kvExcecao.h"
 
 #include <QDate>
@@ -518,7 +518,7 @@ void TqxExcel::SaveExcel(const QString &AFileName)
     GravaPasta(*pasta, nome);
     pasta->arquivo = nome;
     if (FVisible)
-        AbreComShell(QFileInfo(nome).absoluteFilePath());
+        ExecutaArquivo(nullptr, QFileInfo(nome).absoluteFilePath());
 }
 
 void TqxExcel::CloseExcel()

@@ -1,7 +1,7 @@
 // The worksheet writer: column letters, and workbooks read back from the
 // XML inside the written .xlsx.
 #include "components/qxExcel.h"
-#include "components/qxShell.h"
+#include "foundation/kvDialogos.h"
 #include "foundation/kvExcecao.h"
 
 #include <QDir>
@@ -143,16 +143,13 @@ class ShellFalso
 public:
     ShellFalso()
     {
-        anterior = DefineAbreComShell([this](const QString &alvo) {
+        DefineAbridorArquivos([this](const QString &alvo) {
             abertos << alvo;
             return true;
         });
     }
-    ~ShellFalso() { DefineAbreComShell(anterior); }
+    ~ShellFalso() { DefineAbridorArquivos({}); }
     QStringList abertos;
-
-private:
-    TAbreComShell anterior;
 };
 
 } // namespace
