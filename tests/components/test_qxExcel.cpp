@@ -4,6 +4,7 @@
 #include "foundation/kvDialogos.h"
 #include "foundation/kvExcecao.h"
 
+#include <QDate>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -203,6 +204,7 @@ TEST(qxExcel, PastaGravadaLidaDeVolta)
     excel.SetRowHeight(30, QStringLiteral("A10"), QStringLiteral("A10"));
     excel.SetCellColor(ccRed, QStringLiteral("B10"), QStringLiteral("B10"));
     excel.SetCellNumberFormat(QStringLiteral("AO"), 14, QStringLiteral("#,##0.00"));
+    excel.WriteCell(20, 1, QDate(2024, 1, 1)); // a date is a day number with a date format
     excel.SaveExcel(arquivo);
 
     const TFolhaLida folha = LeFolha(arquivo);
@@ -219,6 +221,8 @@ TEST(qxExcel, PastaGravadaLidaDeVolta)
     EXPECT_EQ(folha.larguras.value(41), 5.0 + 0.7109375);
     EXPECT_FALSE(folha.larguras.contains(4));
     EXPECT_EQ(folha.alturas.value(10), 30.0);
+    EXPECT_EQ(folha.valores.value(QStringLiteral("A20")), QStringLiteral("45292"));
+    EXPECT_TRUE(folha.estilos.contains(QStringLiteral("A20")));
 
     // The fill of B10 is palette index 3 (red).
     const QStringList cores = CoresDosEstilos(arquivo);
