@@ -544,17 +544,25 @@ quint16 TZArquivoBase::Percentual() const
 
 bool TZArquivoBase::JaListado(const QString &candidato) const
 {
-    for (const QString &f : BackupFiles) {
+    const auto it = prvIndice.constFind(candidato.toCaseFolded());
+    if (it == prvIndice.constEnd())
+        return false;
+    for (const QString &f : *it) {
         if (f == candidato)
             return true;
         // Names that differ only in case are the same entry when they name
         // the same file (or one of them no longer exists); two distinct files
         // of a case-sensitive folder both stay.
-        if (f.compare(candidato, Qt::CaseInsensitive) == 0
-            && (!QFileInfo::exists(f) || mesmoArquivo(f, candidato)))
+        if (!QFileInfo::exists(f) || mesmoArquivo(f, candidato))
             return true;
     }
     return false;
+}
+
+void TZArquivoBase::Acrescenta(const QString &caminho)
+{
+    BackupFiles << caminho;
+    prvIndice[caminho.toCaseFolded()] << caminho;
 }
 
 void TZArquivoBase::AddFiles(const QString &itemOriginal, int profundidade)
@@ -603,7 +611,7 @@ void TZArquivoBase::AddFiles(const QString &itemOriginal, int profundidade)
         if (candidato == BackupName || mesmoArquivo(candidato, BackupName))
             continue; // an archive never holds itself
         if (!JaListado(candidato))
-            BackupFiles << candidato;
+            Acrescenta(candidato);
     }
     WorkAction = true;
 }
@@ -640,6 +648,7 @@ bool TZArquivoBase::StartBackup(const QStringList &FileList, const QString &Targ
     if (!QFileInfo::exists(nome))
         FBackupOption = 0;
     BackupFiles.clear();
+    prvIndice.clear();
     if (FBackupOption == 1)
         GetBackupFiles();
     for (const QString &item : FileList)
@@ -656,6 +665,7 @@ bool TZArquivoBase::StartBackup(const QStringList &FileList, const QString &Targ
     }
     if (!WorkAction) {
         BackupFiles.clear();
+        prvIndice.clear();
         Operation = opNone_;
         return false;
     }
@@ -769,6 +779,7 @@ bool TZArquivoBase::StartBackup(const QStringList &FileList, const QString &Targ
         DisplayMessage(idMessage, acao);
     EvFinishBackup(nome, Drive);
     BackupFiles.clear();
+    prvIndice.clear();
     prvEscrita.reset();
     Operation = opNone_;
     return resultado;
@@ -981,7 +992,7 @@ void TZArquivoBase::GetBackupFiles()
         for (const QString &linha : linhasCatalogo(catalogo)) {
             const QString caminho = GetField(linha, 1, '\t');
             if (!caminho.isEmpty() && !JaListado(caminho))
-                BackupFiles << caminho;
+                Acrescenta(caminho);
         }
     }
     if (!ok) {

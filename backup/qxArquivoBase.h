@@ -5,6 +5,7 @@
 #include <QString>
 #include <QStringList>
 #include <QDateTime>
+#include <QHash>
 #include <functional>
 #include <memory>
 
@@ -131,6 +132,7 @@ private:
     QString NomePadrao() const;
     void AddFiles(const QString &item, int profundidade);
     bool JaListado(const QString &candidato) const;
+    void Acrescenta(const QString &caminho);
     bool CompressFileData(QIODevice &entrada);
     void FalhaBackup(int idMsg);
     bool AbreVolumeSeguinte();
@@ -153,6 +155,7 @@ private:
     QStringList prvPastasPermitidas;
 
     QStringList BackupFiles;
+    QHash<QString, QStringList> prvIndice; // BackupFiles by case-folded name
     qint64 FileSize = 0;
     int idMessage = 0;
     qint64 PercentSize = 0;

@@ -125,7 +125,8 @@ int main(int argc, char **argv)
     // gzip on the same bytes, as one stream
     const QString lista = raiz + "lista";
     sh(QStringLiteral("cd '%1' && find . -type f | sort > '%2'").arg(origem, lista));
-    const double tGzip = sh(QStringLiteral("cd '%1' && xargs cat < '%2' | gzip -6 > '%3all.gz'").arg(origem, lista, raiz));
+    sh(QStringLiteral("cd '%1' && xargs cat < '%2' > '%3all.cat' && sync").arg(origem, lista, raiz));
+    const double tGzip = sh(QStringLiteral("gzip -6 -c '%1all.cat' > '%1all.gz'").arg(raiz));
     const double tGunzip = sh(QStringLiteral("gunzip -c '%1all.gz' > '%1all.out'").arg(raiz));
     const qint64 tamGzip = QFileInfo(raiz + "all.gz").size();
 

@@ -497,7 +497,7 @@ TEST_F(ArquivoBackup, VolumesSplitWhereTheDiskIsRemovableAndRestoreInTurn)
     EXPECT_EQ(pedidos, (QList<int>{1, 2, 3}));
     const QString a = raiz + "arquivos/";
     EXPECT_EQ(QDir(a).entryList(QDir::Files, QDir::Name), (QStringList{"backup.002", "backup.003", "backup.qxk"}));
-    for (const QString &v : {"backup.qxk", "backup.002"}) {
+    for (const QString v : {"backup.qxk", "backup.002"}) {
         const QByteArray b = kvtest::leArquivo(a + v);
         EXPECT_LE(b.size(), 1440000);
         EXPECT_GE(b.size(), 1440000 - 16484);
