@@ -1,0 +1,204 @@
+// The data grid: zebra rows, boolean cells, the sort indicator cycle and the
+// column chooser over persistent columns in another order than the fields.
+#include "components/qxComum.h"
+#include "components/qzColSelect.h"
+#include "components/qzDBGrid.h"
+
+#include <QApplication>
+#include <QBuffer>
+#include <QListWidget>
+#include <QStandardItemModel>
+#include <QTest>
+#include <QTimer>
+#include <gtest/gtest.h>
+
+namespace {
+// Fields Data, Numero, Valor, Nome, Ativo; three records.
+std::unique_ptr<QStandardItemModel> Modelo()
+{
+    auto m = std::make_unique<QStandardItemModel>(3, 5);
+    m->setHorizontalHeaderLabels({"Data", "Numero", "Valor", "Nome", "Ativo"});
+    for (int r = 0; r < 3; ++r) {
+        m->setData(m->index(r, 0), QDate(2024, 1, r + 1));
+        m->setData(m->index(r, 1), r + 1);
+        m->setData(m->index(r, 2), 10.5 * (r + 1));
+        m->setData(m->index(r, 3), QStringLiteral("Nome %1").arg(r));
+        m->setData(m->index(r, 4), r % 2 == 0);
+    }
+    return m;
+}
+}
+
+TEST(TqzDBGridTeste, SortIndicatorCycle)
+{
+    auto m = Modelo();
+    TqzDBGrid g;
+    g.setModel(m.get());
+    int cliques = 0;
+    QObject::connect(&g, &TqzDBGrid::OnTitleClick, [&] { ++cliques; });
+    struct Passo {
+        int coluna;
+        TSortType tipo;
+        int imagem;
+        int contagem;
+    };
+    const Passo passos[] = {
+        {1, TSortType::stAsc, 0, 1},  {1, TSortType::stDesc, 1, 1}, {1, TSortType::stAsc, -1, 2},
+        {1, TSortType::stAsc, 0, 1},  {2, TSortType::stAsc, 0, 1},
+    };
+    int n = 0;
+    for (const Passo &p : passos) {
+        SCOPED_TRACE(n);
+        g.TitleClick(p.coluna);
+        EXPECT_EQ(g.LastSortType, p.tipo);
+        EXPECT_EQ(g.FImageIndex, p.imagem);
+        EXPECT_EQ(g.SortCount(), p.contagem);
+        EXPECT_EQ(g.FColumnIndex, p.coluna);
+        EXPECT_EQ(cliques, ++n);
+    }
+    // The third click hides the arrow (count 2); after SortReset the next
+    // click on the same column starts at ascending again.
+    g.SortReset();
+    EXPECT_EQ(g.FColumnIndex, -1);
+    g.TitleClick(2);
+    EXPECT_EQ(g.LastSortType, TSortType::stAsc);
+    EXPECT_EQ(g.FImageIndex, 0);
+
+    // A field whose Tag is -1 is not sorted and raises nothing.
+    m->setHeaderData(0, Qt::Horizontal, -1, TqzDBGrid::FieldTagRole);
+    const int antes = cliques;
+    g.TitleClick(0);
+    EXPECT_EQ(cliques, antes);
+    EXPECT_EQ(g.FColumnIndex, 2);
+}
+
+TEST(TqzDBGridTeste, ZebraRowsAndRowHeight)
+{
+    auto m = Modelo();
+    TqzDBGrid g;
+    g.setModel(m.get());
+    g.SetZebrine(true);
+    g.SetZebrineColor(QColor(10, 200, 30));
+    g.SetZebrineNormalColor(QColor(250, 240, 10));
+    g.SetDefaultRowHeight(10);
+    EXPECT_EQ(g.DefaultRowHeight(), 17);
+    g.resize(600, 300);
+    g.clearSelection();
+    g.setCurrentIndex(QModelIndex());
+    g.show();
+    const QImage img = g.viewport()->grab().toImage();
+    const int x = g.columnViewportPosition(0) + g.columnWidth(0) - 4;
+    EXPECT_EQ(img.pixelColor(x, g.rowViewportPosition(0) + 15), QColor(250, 240, 10)) << "first record";
+    EXPECT_EQ(img.pixelColor(x, g.rowViewportPosition(1) + 15), QColor(10, 200, 30)) << "second record";
+    EXPECT_EQ(g.rowHeight(1), 17);
+    g.SetRowResize(true);
+    g.verticalHeader()->resizeSection(1, 30);
+    EXPECT_EQ(g.DefaultRowHeight(), 30);
+    EXPECT_EQ(g.rowHeight(0), 30);
+    EXPECT_EQ(g.rowHeight(2), 30);
+}
+
+TEST(TqzDBGridTeste, BooleanClickTogglesUnlessReadOnly)
+{
+    auto m = Modelo();
+    TqzDBGrid g;
+    g.setModel(m.get());
+    int cliques = 0;
+    QObject::connect(&g, &TqzDBGrid::OnCellClick, [&] { ++cliques; });
+    const QModelIndex celula = g.model()->index(0, 4);
+    g.CellClick(celula);
+    EXPECT_FALSE(m->index(0, 4).data().toBool());
+    EXPECT_EQ(cliques, 1);
+    g.SetReadOnly(true);
+    g.CellClick(celula);
+    EXPECT_FALSE(m->index(0, 4).data().toBool());
+    EXPECT_EQ(cliques, 1);
+}
+
+TEST(TqzDBGridTeste, PersistentColumnsFollowTheirFields)
+{
+    auto m = Modelo();
+    TqzDBGrid g;
+    g.setModel(m.get());
+    ASSERT_EQ(g.Columns().Count(), 5);
+    EXPECT_EQ(g.Columns().State(), csDefault);
+    g.Columns().Clear();
+    for (const char *campo : {"Nome", "Data", "Valor", "Numero"}) {
+        TqzColumn *c = g.Columns().Add();
+        c->SetFieldName(QString::fromLatin1(campo));
+        c->Title().SetCaption(QStringLiteral("T ") + QString::fromLatin1(campo));
+        c->SetWidth(70);
+    }
+    EXPECT_EQ(g.model()->columnCount(), 4);
+    EXPECT_EQ(g.model()->index(1, 0).data().toString(), QStringLiteral("Nome 1"));
+    EXPECT_EQ(g.model()->headerData(0, Qt::Horizontal).toString(), QStringLiteral("T Nome"));
+    EXPECT_EQ(g.columnWidth(2), 70);
+    g.Columns().Items(1)->SetVisible(false);
+    EXPECT_TRUE(g.isColumnHidden(1));
+}
+
+TEST(TqzDBGridTeste, ColumnChooserMapsByFieldName)
+{
+    QStringList mensagens;
+    qxDefineMostraMensagem([&](const QString &t) { mensagens << t; });
+    auto m = Modelo();
+    TqzDBGrid g;
+    g.setModel(m.get());
+    g.Columns().Clear();
+    for (const char *campo : {"Data", "Valor", "Nome", "Numero"})
+        g.Columns().Add()->SetFieldName(QString::fromLatin1(campo));
+    int depois = 0;
+    QObject::connect(&g, &TqzDBGrid::OnAfterSelectColumns, [&] { ++depois; });
+
+    // Unchecking the fourth field (Nome) hides the Nome column, not the
+    // column that stands fourth in the grid.
+    QTimer::singleShot(50, [] {
+        auto *f = qobject_cast<TqzColSelectFrm *>(QApplication::activeModalWidget());
+        ASSERT_NE(f, nullptr);
+        ASSERT_EQ(f->ColList->count(), 5);
+        EXPECT_EQ(f->ColList->item(4)->checkState(), Qt::Unchecked) << "Ativo has no column";
+        f->ColList->item(3)->setCheckState(Qt::Unchecked);
+        f->close();
+    });
+    g.OpenColumnChooser();
+    EXPECT_FALSE(g.Columns().FindField(QStringLiteral("Nome"))->Visible());
+    EXPECT_TRUE(g.Columns().FindField(QStringLiteral("Numero"))->Visible());
+    EXPECT_EQ(depois, 2);
+
+    // Nothing checked: the warning, and the columns stay.
+    QTimer::singleShot(50, [] {
+        auto *f = qobject_cast<TqzColSelectFrm *>(QApplication::activeModalWidget());
+        ASSERT_NE(f, nullptr);
+        f->ColList->item(0)->setCheckState(Qt::Unchecked);
+        f->SelectNone();
+        EXPECT_EQ(f->ColList->item(0)->checkState(), Qt::Unchecked);
+        f->close();
+    });
+    g.OpenColumnChooser();
+    EXPECT_EQ(mensagens, QStringList{QStringLiteral("Não se pode ocultar todas as colunas!")});
+    EXPECT_TRUE(g.Columns().FindField(QStringLiteral("Data"))->Visible());
+
+    // "Descarcar todas" keeps the first item; Esc changes nothing.
+    QTimer::singleShot(50, [] {
+        auto *f = qobject_cast<TqzColSelectFrm *>(QApplication::activeModalWidget());
+        ASSERT_NE(f, nullptr);
+        f->SelectNone();
+        EXPECT_EQ(f->ColList->item(0)->checkState(), Qt::Checked);
+        QTest::keyClick(f, Qt::Key_Escape);
+    });
+    g.OpenColumnChooser();
+    EXPECT_TRUE(g.Columns().FindField(QStringLiteral("Valor"))->Visible());
+    qxDefineMostraMensagem({});
+}
+
+TEST(TqzDBGridTeste, JpegThatTheToolkitRejectsIsDecoded)
+{
+    QImage origem(8, 4, QImage::Format_RGB888);
+    origem.fill(QColor(200, 10, 10));
+    QByteArray jpeg;
+    QBuffer b(&jpeg);
+    b.open(QIODevice::WriteOnly);
+    ASSERT_TRUE(origem.save(&b, "JPEG"));
+    EXPECT_EQ(qzDecodeImage(jpeg).size(), QSize(8, 4));
+    EXPECT_TRUE(qzDecodeImage(QByteArray("no picture here")).isNull());
+}
