@@ -10,7 +10,9 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QRandomGenerator>
 #include <QRegularExpression>
+#include <QThread>
 #include <QSqlDatabase>
 #include <QSqlDriver>
 #include <QSqlError>
@@ -485,8 +487,12 @@ void TfdmKelvaran::EmTransacao(const std::function<void()> &trabalho, bool repet
             trabalho();
         } catch (const EBancoDados &e) {
             Termina(false);
-            if (repeteChaveDuplicada && e.Tipo() == EBancoDados::TTipo::Duplicado && tentativa < 10)
+            if (repeteChaveDuplicada && e.Tipo() == EBancoDados::TTipo::Duplicado && tentativa < 30) {
+                // the other workstation goes on meanwhile, so the two do not
+                // keep taking the same key in step
+                QThread::msleep(ulong(std::min(tentativa, 5) * QRandomGenerator::global()->bounded(5, 30)));
                 continue;
+            }
             throw;
         } catch (...) {
             Termina(false);

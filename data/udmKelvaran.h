@@ -104,7 +104,7 @@ public:
     // joins it. On failure everything is rolled back and the exception goes
     // on. With `repeteChaveDuplicada`, a duplicate key (a next key that
     // another workstation took first) rolls back and runs `trabalho` again
-    // (up to 10 times), so keys taken with RecuperaProximoNumero inside it
+    // (up to 30 times, after a short random pause), so keys taken with RecuperaProximoNumero inside it
     // are taken afresh.
     void EmTransacao(const std::function<void()> &trabalho, bool repeteChaveDuplicada = false);
     bool TransacaoAberta() const { return prvProfundidade > 0; }

@@ -52,7 +52,7 @@ void semeiaEmpregado(TfdmKelvaran &dm, int m)
             else if (c.Tipo == TTipoColuna::Alpha)
                 vals << QString("1");
             else
-                vals << 1;
+                vals << m;
         }
         if (!cols.contains("Matricula")) { // Reg_Finc keys on date and number
             cols << "Matricula";
@@ -221,7 +221,9 @@ TEST_P(Rotinas, ChaveDuplicadaEOutrosErros)
 TEST_P(Rotinas, UpperDobraAcentos)
 {
     dm().ComandoExec("insert into Pais (Id_Pais, Nome) values (105, 'Brasil')");
-    EXPECT_EQ(dm().ComandoSelect("select upper(?) from Pais", {QString("salário rescisão")}), "SALÁRIO RESCISÃO");
+    EXPECT_EQ(dm().ComandoSelect("select upper(Nome) from Pais", {}), "BRASIL");
+    dm().ComandoExec("update Pais set Nome = ?", {QString("salário rescisão")});
+    EXPECT_EQ(dm().ComandoSelect("select upper(Nome) from Pais"), "SALÁRIO RESCISÃO");
     dm().ComandoExec("insert into Empregdr (Codigo, Nome) values (1, 'josé conceição')");
     EXPECT_EQ(dm().ComandoSelect("select Codigo from Empregdr where upper(Nome) = ?", {QString("JOSÉ CONCEIÇÃO")}), "1");
 }
@@ -246,7 +248,8 @@ TEST_P(Rotinas, AjudantesDoDialeto)
     const QStringList cols = {"UF", "Data", "Ano", "Mes", "Valor"};
     dm().InsereOuAtualiza("Sal_Reg", cols, {QString("BR"), QDate(2024, 1, 1), 2024, 1, 1412.0}, {"UF", "Data"});
     dm().InsereOuAtualiza("Sal_Reg", cols, {QString("BR"), QDate(2024, 1, 1), 2024, 1, 1500.0}, {"UF", "Data"});
-    EXPECT_EQ(dm().ComandoSelect("select count(*) || ';' || max(Valor) from Sal_Reg").replace('.', ','), "1;1500");
+    EXPECT_EQ(dm().ComandoSelect("select count(*) from Sal_Reg"), "1");
+    EXPECT_EQ(dm().ComandoSelect("select Valor from Sal_Reg"), "1500");
 }
 
 TEST_P(Rotinas, NulosNumericosZerados)
@@ -336,6 +339,9 @@ TEST_P(Concorrencia, ProximasChavesNuncaRepetem)
                         QThread::msleep(2);
                     },
                     true);
+        } catch (const EBancoDados &e) {
+            ++falhas;
+            erro = e.Mensagem() + " " + e.TextoMotor();
         } catch (const EKelvaran &e) {
             ++falhas;
             erro = e.Mensagem();

@@ -96,7 +96,9 @@ TEST(Conexao, SenhaDoServidorSoNoArquivoDeConfiguracao)
     QFile::setPermissions(glbArquivoIni, QFileDevice::Permissions(0x6644));
     ASSERT_TRUE(GravaSenhaServidor("outra"));
     EXPECT_EQ(SenhaServidor(), "outra");
-    EXPECT_EQ(QFileInfo(glbArquivoIni).permissions() & 0x0FFF, QFileDevice::ReadOwner | QFileDevice::WriteOwner);
+    const auto permissoes = QFileInfo(glbArquivoIni).permissions();
+    EXPECT_TRUE(permissoes & QFileDevice::ReadOwner);
+    EXPECT_FALSE(permissoes & (QFileDevice::ReadGroup | QFileDevice::WriteGroup | QFileDevice::ReadOther | QFileDevice::WriteOther));
     EXPECT_EQ(TIniFile(glbArquivoIni).ReadString("CurrentVersion", "AliasType", ""), "INTRBASE");
 }
 
