@@ -37,7 +37,10 @@ template <class T> void prepara(T &c, const QString &raiz, int modo, int opcao)
     c.SetPastasPermitidas({raiz + "saida"});
     c.SetRestorePath(typename T::TZRestorePath(modo));
     c.SetRestoreOption(typename T::TZRestoreOption(opcao));
-    c.OnExpectDisk = [](T *, int, const QString &, typename T::TZOperation, bool &acao) { acao = false; };
+    // the next volume is offered once; asked again, the user gives up
+    c.OnExpectDisk = [pedidos = 0](T *, int, const QString &, typename T::TZOperation, bool &acao) mutable {
+        acao = ++pedidos <= 1;
+    };
     c.OnDisplayMessage = [](T *, const QString &, typename T::TZOperation, bool &) {};
 }
 
@@ -62,6 +65,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *dados, size_t n)
     QDir().mkpath(raiz + "arq");
     QDir(raiz + "saida").removeRecursively();
 
+    // a second volume: the second half of the input
+    grava(raiz + "arq/a.002", dados + 1 + (n - 1) / 2, (n - 1) - (n - 1) / 2);
     if (legado) {
         grava(raiz + "arq/a.kvk", dados + 1, n - 1);
         TqxBackup kv;
