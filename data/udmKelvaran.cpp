@@ -376,6 +376,9 @@ std::unique_ptr<QSqlQuery> TfdmKelvaran::GetSelectDataSet(const QString &ASQL, c
 
 bool TfdmKelvaran::ComandoExec(const QString &ASQL, const QVariantList &AParametros)
 {
+    // the engines would run the first statement of several and drop the rest
+    if (SeparaComandos(ASQL).size() > 1)
+        throw EKelvaran(QStringLiteral("Mais de um comando SQL num só texto: use a forma de script."));
     Executa(ASQL, AParametros);
     return true;
 }

@@ -88,6 +88,7 @@ public:
                           const QString &AColunas);
     // The select opened and positioned on its first row.
     std::unique_ptr<QSqlQuery> GetSelectDataSet(const QString &ASQL, const QVariantList &AParametros = {});
+    // One statement (a text holding several raises EKelvaran).
     bool ComandoExec(const QString &ASQL, const QVariantList &AParametros = {});
     // Script form: the lines hold statements ended by ";" (a ";" inside a
     // string literal ends none); each runs, all in one transaction.

@@ -4,7 +4,7 @@
 set -uo pipefail
 
 PWFILE=/etc/firebird/3.0/SYSDBA.password
-if [ ! -r "$PWFILE" ]; then
+if [ ! -e "$PWFILE" ]; then
   echo "Servidor Firebird não instalado ($PWFILE ausente)." >&2
   return 1 2>/dev/null || exit 1
 fi
@@ -21,5 +21,10 @@ if ! (exec 3<>/dev/tcp/127.0.0.1/3050) 2>/dev/null; then
   done
 fi
 
-KV_FB_PASSWORD=$(sed -n 's/^ISC_PASSWORD=//p' "$PWFILE" | tr -d '"' | head -n1)
+# the file is readable by root only
+if [ -r "$PWFILE" ]; then
+  KV_FB_PASSWORD=$(sed -n 's/^ISC_PASSWORD=//p' "$PWFILE" | tr -d '"' | head -n1)
+else
+  KV_FB_PASSWORD=$(sudo -n sed -n 's/^ISC_PASSWORD=//p' "$PWFILE" 2>/dev/null | tr -d '"' | head -n1)
+fi
 export KV_FB_PASSWORD

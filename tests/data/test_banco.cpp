@@ -191,6 +191,10 @@ TEST_P(Rotinas, ScriptExecutaCadaComandoEmUmaTransacao)
     dm().ComandoExec(QStringList{"insert into Empregdr (Codigo, Nome) values (4, 'c'); insert into Empregdr (Codigo, Nome) values (5, 'd');"});
     EXPECT_EQ(dm().ComandoSelectDbl("select count(*) from Empregdr"), 3.0);
 
+    // one statement at a time: a second one is never dropped silently
+    EXPECT_THROW(dm().ComandoExec("delete from Empregdr where Codigo = 4; delete from Empregdr"), EKelvaran);
+    EXPECT_EQ(dm().ComandoSelectDbl("select count(*) from Empregdr"), 3.0);
+
     // a failing statement undoes those before it
     EXPECT_THROW(dm().ComandoExec(QStringList{"delete from Empregdr where Codigo = 4;",
                                               "insert into Empregdr (Codigo, Nome) values (5, 'dup');"}),
