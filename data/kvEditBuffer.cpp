@@ -245,10 +245,17 @@ void TEditBuffer::Abre(const QString &sql, const QVariantList &parametros)
     prvCampos.clear();
     prvIndice.clear();
     const QSqlRecord rec = q.record();
-    for (int i = 0; i < rec.count(); ++i) {
-        QString nome = rec.fieldName(i);
+    // the server gives names upper-cased: keep the registry's or this buffer's spelling
+    auto nomeCanonico = [this](QString nome) {
         if (const TColunaEsquema *c = ColunaEsquema(prvTabela, nome))
-            nome = c->nome();
+            return c->nome();
+        for (const QString &s : prvSomenteLeitura)
+            if (s.compare(nome, Qt::CaseInsensitive) == 0)
+                return s;
+        return nome;
+    };
+    for (int i = 0; i < rec.count(); ++i) {
+        const QString nome = nomeCanonico(rec.fieldName(i));
         if (prvIndice.contains(nome.toLower()))
             continue; // a name repeated by the select keeps its first column
         prvIndice.insert(nome.toLower(), int(prvCampos.size()));
@@ -256,10 +263,7 @@ void TEditBuffer::Abre(const QString &sql, const QVariantList &parametros)
     }
     std::vector<int> origem; // select column of each field
     for (int i = 0; i < rec.count(); ++i) {
-        QString nome = rec.fieldName(i);
-        if (const TColunaEsquema *c = ColunaEsquema(prvTabela, nome))
-            nome = c->nome();
-        if (indice(nome) == int(origem.size()))
+        if (indice(nomeCanonico(rec.fieldName(i))) == int(origem.size()))
             origem.push_back(i);
     }
     for (const QString &c : prvCalculados)

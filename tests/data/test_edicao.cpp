@@ -158,6 +158,8 @@ TEST_P(Edicao, ValoresConvertidosECortados)
     e.AbreFiltro("A.Matricula = ?", {1});
     ASSERT_EQ(e.RecordCount(), 1);
     EXPECT_EQ(e.AsString("No_Empregador"), "Empregador");
+    EXPECT_TRUE(e.Campos().contains("No_Empregador")); // same spelling on both engines
+    EXPECT_TRUE(e.Campos().contains("Dt_Admissao"));
     e.Edit();
     e.SetFieldValue("Estado", QString("SPX"));
     e.SetFieldValue("Salario", QString("1.412,00"));
