@@ -404,8 +404,8 @@ public:
             texto(a);
         }
         p->setClipping(false);
-        if (FGrid->CellStyle() == csRaised || FGrid->CellStyle() == csLowered) {
-            const bool alto = FGrid->CellStyle() == csRaised;
+        if (FGrid->CellStyle() == qzGrid::csRaised || FGrid->CellStyle() == qzGrid::csLowered) {
+            const bool alto = FGrid->CellStyle() == qzGrid::csRaised;
             const int baixo = alto ? r.bottom() : r.bottom() + 1;
             p->setPen(alto ? qxCores::clWindow() : qxCores::clBtnShadow());
             p->drawLine(r.left(), baixo, r.left(), r.top());

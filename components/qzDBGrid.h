@@ -16,7 +16,10 @@
 #include <vector>
 
 enum class TSortType { stNone, stAsc, stDesc };
+// Edge of the data cells (distinct from the worksheet writer's cell style).
+namespace qzGrid {
 enum TCellStyle { csRaised, csLowered, csNone };
+}
 enum TFlatCheckBox { ckNone, ckNormal, ckBold };
 
 class TqzDBGrid;
@@ -114,8 +117,8 @@ public:
     QString FieldKind(int gridColumn) const;
 
     bool DefaultDrawing = true;
-    TCellStyle CellStyle() const { return FCellStyle; }
-    void SetCellStyle(TCellStyle s) { FCellStyle = s; viewport()->update(); }
+    qzGrid::TCellStyle CellStyle() const { return FCellStyle; }
+    void SetCellStyle(qzGrid::TCellStyle s) { FCellStyle = s; viewport()->update(); }
     bool ShowImages() const { return FShowImages; }
     void SetShowImages(bool v) { FShowImages = v; viewport()->update(); }
     bool ShowMemoText() const { return FShowMemoText; }
@@ -201,7 +204,7 @@ private:
     class TqzGridModel *FProxy;
     TqzColumns FColumns;
     bool FApplying = false;
-    TCellStyle FCellStyle = csNone;
+    qzGrid::TCellStyle FCellStyle = qzGrid::csNone;
     bool FShowImages = true, FShowMemoText = true, FShowBoolean = true, FShowAllColumns = true;
     bool FZebrine = false;
     QColor FZebrineColor, FZebrineFontColor, FZebrineNormalColor, FZebrineNormalFontColor;
