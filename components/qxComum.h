@@ -1,5 +1,5 @@
 #pragma once
-// Shared pieces of the own component set: the system colours by their
+// Shared elements of the own component set: the system colours by their
 // traditional names, the message box the components show, the injectable
 // "today" of the date completion, the value conversions of the typed edits
 // and the painted glyphs the buttons load by name.
