@@ -458,6 +458,31 @@ TEST_F(ArquivoBackup, EventsFireInOrderAndStopEndsTheOperation)
     EXPECT_EQ(arquivosSob(raiz + "parcial"), QStringList{}); // stopped inside the first file
 }
 
+TEST_F(ArquivoBackup, StartHandlersEditTheListAndRefuseTheOperation)
+{
+    const QString a = raiz + "origem/a.db", b = raiz + "origem/b.db";
+    gravaComData(a, "A", QDateTime(QDate(2022, 1, 1), QTime(8, 0)));
+    gravaComData(b, "B", QDateTime(QDate(2022, 1, 1), QTime(8, 0)));
+    bk.OnStartBackup = [&](Tqx2Backup *, const QString &, const QString &, bool &, QStringList &lista) {
+        lista.removeAll(b);
+    };
+    ASSERT_TRUE(bk.StartBackup({raiz + "origem/*.db"}, QString()));
+    QStringList linhas;
+    bk.GetFileEntry(linhas, QString());
+    EXPECT_EQ(linhas.size(), 1);
+    EXPECT_EQ(bk.FileCount(), 1);
+
+    bk.OnStartBackup = [&](Tqx2Backup *, const QString &, const QString &, bool &acao, QStringList &) { acao = false; };
+    EXPECT_FALSE(bk.StartBackup({raiz + "origem/*.db"}, QString()));
+    EXPECT_FALSE(bk.Working());
+
+    bk.OnStartRestore = [&](Tqx2Backup *, const QString &, const QString &, bool &acao) { acao = false; };
+    bk.SetRestorePath(Tqx2Backup::rp2Absolute);
+    EXPECT_FALSE(bk.StartRestore(raiz + "d/", nullptr, QString()));
+    EXPECT_FALSE(QFileInfo::exists(raiz + "d"));
+    EXPECT_TRUE(mensagens.isEmpty());
+}
+
 TEST_F(ArquivoBackup, AFailedBackupLeavesNoArchive)
 {
     // a file the 32-bit format cannot hold (sparse, nothing is written)
