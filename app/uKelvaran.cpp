@@ -1,16 +1,41 @@
 #include "uKelvaran.h"
 #include "uMain.h"
 #include "uSplash.h"
+#include <QSqlQuery>
+#include <QVariant>
 #include "foundation/kvDialogos.h"
 #include "foundation/kvExcecao.h"
 #include "foundation/uGlobal.h"
 #include "foundation/uTranslateVCL.h"
+#include "data/udmKelvaran.h"
 #include "reports/udmRave.h"
 
 #include <QApplication>
 #include <exception>
 
 namespace {
+// The start steps of the main window, run on the central data module.
+void DefinePassosInicioBanco()
+{
+    TPassosInicio passos;
+    passos.EstruturaBaseDados = [] {
+        if (!fdmKelvaran->EstruturaBaseDados())
+            throw EKelvaran("Erro ao criar as tabelas do banco de dados!");
+    };
+    passos.LicencasAVencer = [](const QString &tabela, const QDate &desde) {
+        QList<QPair<int, QDate>> r;
+        auto q = fdmKelvaran->GetSelectDataSet(
+            "select matricula, dt_fim from " + tabela + " where dt_fim is not null and dt_fim >= ?", {desde});
+        while (q && q->next())
+            r.append({q->value(0).toInt(), q->value(1).toDate()});
+        return r;
+    };
+    passos.NomeEmpregado = [](int matricula) {
+        return fdmKelvaran->ComandoSelect("select nome from Empregad where matricula = ?", {matricula});
+    };
+    DefinePassosInicio(passos);
+}
+
 // Creates one of the long-lived objects; an error is shown and start-up goes on.
 template <typename F> void cria(F &&f)
 {
@@ -35,6 +60,13 @@ int ExecutaKelvaran(int argc, char **argv)
     splash->repaint();
     QApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
 
+    cria([] {
+        fdmKelvaran = new TfdmKelvaran(qApp);
+        fdmKelvaran->DataModuleCreate();
+    });
+    if (!fdmKelvaran || !fdmKelvaran->Conectado())
+        return 1; // the message was shown: the program cannot work without its database
+    DefinePassosInicioBanco();
     cria([] { fdmRave = new TfdmRave(qApp); });
     cria([] { fMain = new TfMain; });
 

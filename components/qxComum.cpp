@@ -1,4 +1,6 @@
 #include "components/qxComum.h"
+#include "foundation/kvDatas.h"
+#include "foundation/kvDialogos.h"
 
 #include "foundation/kvExcecao.h"
 
@@ -47,22 +49,14 @@ void qxMostraMensagem(const QString &texto)
         ExibidorMensagem()(texto);
         return;
     }
-    QMessageBox caixa(QMessageBox::NoIcon, QApplication::applicationName(), texto, QMessageBox::NoButton,
-                      QApplication::activeWindow());
-    caixa.addButton(QStringLiteral("OK"), QMessageBox::AcceptRole);
-    caixa.exec();
+    ShowMessage(texto);
 }
 
 // ---------------------------------------------------------------- today
 
-static QDate &HojeTeste()
-{
-    static QDate hoje;
-    return hoje;
-}
-
-QDate qxHoje() { return HojeTeste().isValid() ? HojeTeste() : QDate::currentDate(); }
-void qxDefineHojeTeste(const QDate &hoje) { HojeTeste() = hoje; }
+// the program's one clock, which tests can fix
+QDate qxHoje() { return Hoje(); }
+void qxDefineHojeTeste(const QDate &hoje) { DefineHojeTeste(hoje); }
 
 // ---------------------------------------------------------------- numbers
 

@@ -7,7 +7,7 @@ PACKAGES=(
   qt6-base-dev libqt6sql6-sqlite libqt6sql6-ibase
   firebird3.0-server
   libxlsxwriter-dev libcurl4-openssl-dev zlib1g-dev libjpeg-dev libzip-dev
-  libgtest-dev fonts-dejavu-core
+  libsqlite3-dev libgtest-dev fonts-dejavu-core
   xvfb xauth poppler-utils
 )
 

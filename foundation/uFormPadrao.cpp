@@ -1,0 +1,434 @@
+#include "uFormPadrao.h"
+#include "kvArquivos.h"
+#include "kvControles.h"
+#include "kvDialogos.h"
+#include "kvIni.h"
+#include "kvNumeros.h"
+#include "uGlobal.h"
+#include "uPageControl.h"
+#include "components/qxEdit.h"
+
+#include <QAbstractItemModel>
+#include <QApplication>
+#include <QCloseEvent>
+#include <QComboBox>
+#include <QGuiApplication>
+#include <QHeaderView>
+#include <QLineEdit>
+#include <QMdiArea>
+#include <QMdiSubWindow>
+#include <QPlainTextEdit>
+#include <QScreen>
+#include <QShortcut>
+#include <QTableView>
+#include <QTextEdit>
+#include <QTreeView>
+
+namespace {
+const char *ARQUIVO_ESTADO = "KelvaranFormState.ini";
+
+QString arquivoEstado()
+{
+    return glbPastaAplicacao + ARQUIVO_ESTADO;
+}
+
+QColor clInfoBk()
+{
+    return QColor(255, 255, 225);
+}
+
+// Field name of a grid column: the model's user-role header, or its caption.
+QString campoDaColuna(const QTableView *grade, int coluna)
+{
+    const QAbstractItemModel *m = grade->model();
+    if (!m)
+        return QString();
+    const QVariant v = m->headerData(coluna, Qt::Horizontal, Qt::UserRole);
+    return v.isValid() ? v.toString() : m->headerData(coluna, Qt::Horizontal, Qt::DisplayRole).toString();
+}
+
+bool ehCaixaDeEdicao(const QWidget *w)
+{
+    return qobject_cast<const QLineEdit *>(w) || qobject_cast<const QComboBox *>(w) ||
+           qobject_cast<const QTextEdit *>(w) || qobject_cast<const QPlainTextEdit *>(w);
+}
+
+bool somenteLeitura(const QWidget *w)
+{
+    const QVariant ro = w->property("readOnly");
+    return ro.isValid() && ro.toBool();
+}
+
+void pintaFundo(QWidget *w, const QColor &cor)
+{
+    if (auto *e = dynamic_cast<TqxEdit *>(w)) {
+        e->SetColorOnFocus(cor);
+        e->SetColorOnExit(cor);
+    }
+    if (auto *c = dynamic_cast<TqxComboBox *>(w)) {
+        c->SetColorOnFocus(cor);
+        c->SetColorOnExit(cor);
+        c->SetColor(cor);
+        return;
+    }
+    QPalette p = w->palette();
+    p.setColor(QPalette::Base, cor);
+    w->setPalette(p);
+}
+} // namespace
+
+QString EstadoGlobalJanelas()
+{
+    QString v;
+    LeIni(arquivoEstado(), "FormPadraoState", "WindowState", "wsNormal", v);
+    return v;
+}
+
+TfFormPadrao::TfFormPadrao(QWidget *parent) : QDialog(parent)
+{
+    setAttribute(Qt::WA_DeleteOnClose, false);
+    auto *esc = new QShortcut(QKeySequence(Qt::Key_Escape), this);
+    esc->setContext(Qt::WidgetWithChildrenShortcut);
+    connect(esc, &QShortcut::activated, this, [this] { Fechar(); });
+}
+
+QMdiSubWindow *TfFormPadrao::SubWindow() const
+{
+    return qobject_cast<QMdiSubWindow *>(parentWidget());
+}
+
+bool TfFormPadrao::Fechar()
+{
+    if (QMdiSubWindow *sw = SubWindow())
+        return sw->close();
+    return close();
+}
+
+void TfFormPadrao::reject()
+{
+    // Esc and the dialog's cancel close the screen through its MDI window too
+    if (SubWindow())
+        Fechar();
+    else
+        QDialog::reject();
+}
+
+QString TfFormPadrao::ArquivoLayout() const
+{
+    return IncluiBarra(glbPastaPerfis) + objectName() + ".ini";
+}
+
+QString TfFormPadrao::SecaoPlacement() const
+{
+    const QString nome = objectName();
+    const int p = nome.indexOf('_');
+    return (p >= 0 ? nome.left(p) : nome) + "FormState";
+}
+
+bool TfFormPadrao::event(QEvent *e)
+{
+    if (e->type() == QEvent::Polish && !prvCriado) {
+        prvCriado = true;
+        FormCreate();
+    }
+    if (e->type() == QEvent::WindowActivate || e->type() == QEvent::FocusIn)
+        FormActivate();
+    return QDialog::event(e);
+}
+
+void TfFormPadrao::changeEvent(QEvent *e)
+{
+    QDialog::changeEvent(e);
+    if (e->type() == QEvent::ActivationChange && isActiveWindow())
+        FormActivate();
+}
+
+void TfFormPadrao::showEvent(QShowEvent *e)
+{
+    QDialog::showEvent(e);
+    if (!prvCriado) {
+        prvCriado = true;
+        FormCreate();
+    }
+    FormShow();
+}
+
+void TfFormPadrao::closeEvent(QCloseEvent *e)
+{
+    if (!prvFechando) {
+        prvFechando = true;
+        FormClose();
+        prvFechando = false;
+    }
+    if (SubWindow())
+        e->accept(); // the MDI window closes with the screen
+    else
+        QDialog::closeEvent(e);
+}
+
+void TfFormPadrao::resizeEvent(QResizeEvent *e)
+{
+    QDialog::resizeEvent(e);
+    FormResize();
+}
+
+void TfFormPadrao::FormCreate()
+{
+    CarregaLayouts();
+}
+
+void TfFormPadrao::FormShow()
+{
+    SelecionaAba();
+    DefineContextoAjuda();
+    ColoreCampos();
+    PosicionaJanela();
+}
+
+void TfFormPadrao::FormActivate()
+{
+    SelecionaAba();
+    DefineContextoAjuda();
+}
+
+void TfFormPadrao::FormClose()
+{
+    SalvaLayouts();
+    SalvaPlacement();
+    SalvaEstadoGlobal();
+    if (PageControl)
+        PageControl->RemovePages(objectName());
+}
+
+void TfFormPadrao::FormResize()
+{
+    if (isVisible())
+        SalvaEstadoGlobal();
+}
+
+void TfFormPadrao::SelecionaAba()
+{
+    if (!PageControl)
+        return;
+    const int i = PageControl->IndexOfPage(objectName());
+    if (i >= 0 && PageControl->currentIndex() != i)
+        PageControl->setCurrentIndex(i);
+}
+
+void TfFormPadrao::DefineContextoAjuda()
+{
+    glbContextoAjuda = HelpContext != 0 ? HelpContext : 10;
+}
+
+void TfFormPadrao::ColoreCampos()
+{
+    const auto filhos = findChildren<QWidget *>();
+    for (QWidget *w : filhos) {
+        if (!ehCaixaDeEdicao(w) || somenteLeitura(w))
+            continue;
+        // the line edit inside an editable combo box is the combo's own
+        if (qobject_cast<QComboBox *>(w->parentWidget()))
+            continue;
+        const int tag = Tag(w);
+        const QString marca = PegaCampo(Hint(w), 2, QStringLiteral(";")).toUpper();
+        if ((tag >= -6 && tag <= -1) || marca == QStringLiteral("OBRIGATÓRIO"))
+            pintaFundo(w, clInfoBk());
+        else if (tag == 0)
+            pintaFundo(w, QApplication::palette().color(QPalette::Base));
+    }
+}
+
+bool TfFormPadrao::ValidateRequiredControl(QWidget *controle)
+{
+    if (!controle)
+        return true;
+    const QString hint = Hint(controle);
+    const QString titulo = PegaCampo(hint, 1, QStringLiteral(";"));
+    const bool obrigatorio = PegaCampo(hint, 2, QStringLiteral(";")).toUpper() == QStringLiteral("OBRIGATÓRIO");
+    bool falha = false;
+    if (auto *c = qobject_cast<QComboBox *>(controle)) {
+        const QString texto = c->currentText();
+        if (texto.isEmpty() && obrigatorio)
+            falha = true;
+        else if (dynamic_cast<TqxComboBox *>(c))
+            falha = c->findText(texto, Qt::MatchExactly) < 0;
+    } else if (auto *e = qobject_cast<QLineEdit *>(controle)) {
+        falha = e->text().isEmpty() && obrigatorio;
+    }
+    if (!falha)
+        return true;
+    ShowFormattedMessage(QStringLiteral("O campo \"%s\" não contém valor válido!"), {titulo});
+    if (controle->isEnabled() && controle->isVisible() && controle->focusPolicy() != Qt::NoFocus)
+        controle->setFocus();
+    return false;
+}
+
+void TfFormPadrao::ShowFormattedMessage(const QString &padrao, const QVariantList &argumentos)
+{
+    MensagemFormatada(padrao, argumentos);
+}
+
+void TfFormPadrao::CarregaLayouts()
+{
+    TIniFile ini(ArquivoLayout());
+    for (QTableView *grade : findChildren<QTableView *>()) {
+        if (!grade->model())
+            continue;
+        const QString secao = grade->objectName();
+        for (int c = 0; c < grade->model()->columnCount(); ++c) {
+            const QString valor = ini.ReadString(secao, campoDaColuna(grade, c), QString());
+            if (valor.isEmpty())
+                continue;
+            grade->setColumnHidden(c, PegaCampo(valor, 1, QStringLiteral(";")) != QStringLiteral("1"));
+            bool ok = false;
+            const int largura = PegaCampo(valor, 2, QStringLiteral(";")).trimmed().toInt(&ok);
+            if (ok && largura > 0)
+                grade->setColumnWidth(c, largura);
+        }
+    }
+    for (QTreeView *lista : findChildren<QTreeView *>()) {
+        const QStringList linhas = ini.ReadSectionValues(lista->objectName());
+        int coluna = 0;
+        for (const QString &l : linhas) {
+            if (l.trimmed().isEmpty())
+                continue;
+            if (coluna >= lista->header()->count())
+                break; // more lines than columns: the rest is ignored
+            bool ok = false;
+            const int largura = l.mid(l.indexOf('=') + 1).trimmed().toInt(&ok);
+            if (ok)
+                lista->setColumnWidth(coluna, largura);
+            ++coluna;
+        }
+    }
+}
+
+void TfFormPadrao::SaveGridLayouts()
+{
+    TIniFile ini(ArquivoLayout());
+    for (QTableView *grade : findChildren<QTableView *>()) {
+        if (!grade->model() || grade->objectName().isEmpty())
+            continue;
+        for (int c = 0; c < grade->model()->columnCount(); ++c)
+            ini.WriteString(grade->objectName(), campoDaColuna(grade, c),
+                            QStringLiteral("%1;%2").arg(grade->isColumnHidden(c) ? "0" : "1")
+                                .arg(grade->columnWidth(c)));
+    }
+    ini.UpdateFile();
+}
+
+void TfFormPadrao::SalvaLayouts()
+{
+    SaveGridLayouts();
+    TIniFile ini(ArquivoLayout());
+    for (QTreeView *lista : findChildren<QTreeView *>()) {
+        if (lista->objectName().isEmpty())
+            continue;
+        ini.EraseSection(lista->objectName());
+        const QAbstractItemModel *m = lista->model();
+        if (!m)
+            continue;
+        for (int c = 0; c < m->columnCount(); ++c)
+            ini.WriteString(lista->objectName(), m->headerData(c, Qt::Horizontal).toString(),
+                            QString::number(lista->columnWidth(c)));
+    }
+    ini.UpdateFile();
+}
+
+void TfFormPadrao::SaveComboItems(QComboBox *combo)
+{
+    if (!combo)
+        return;
+    TIniFile ini(ArquivoLayout());
+    ini.EraseSection(combo->objectName());
+    for (int i = 0; i < combo->count(); ++i)
+        ini.WriteString(combo->objectName(), QString::number(i), combo->itemText(i));
+    ini.UpdateFile();
+}
+
+bool TfFormPadrao::LoadComboItems(QComboBox *combo)
+{
+    if (!combo)
+        return false;
+    TIniFile ini(ArquivoLayout());
+    const QStringList linhas = ini.ReadSectionValues(combo->objectName());
+    for (const QString &l : linhas)
+        if (!l.trimmed().isEmpty())
+            combo->addItem(l.mid(l.indexOf('=') + 1).trimmed());
+    return !linhas.isEmpty();
+}
+
+void TfFormPadrao::SalvaPlacement()
+{
+    QWidget *janela = SubWindow() ? static_cast<QWidget *>(SubWindow()) : this;
+    const bool maximizada = janela->isMaximized();
+    const QRect r = maximizada ? janela->normalGeometry() : janela->geometry();
+    TIniFile ini(arquivoEstado());
+    const QString s = SecaoPlacement();
+    ini.WriteString(s, "Maximized", maximizada ? "1" : "0");
+    ini.WriteString(s, "Left", QString::number(r.left()));
+    ini.WriteString(s, "Top", QString::number(r.top()));
+    if (Sizeable) {
+        ini.WriteString(s, "Right", QString::number(r.left() + r.width()));
+        ini.WriteString(s, "Bottom", QString::number(r.top() + r.height()));
+    }
+    ini.WriteString(s, "Saved", "1");
+    if (!ini.UpdateFile())
+        ExibeMensagem(TTipoMensagem::mtError,
+                      QStringLiteral("Não foi possível gravar o arquivo %1!").arg(arquivoEstado()));
+}
+
+void TfFormPadrao::SalvaEstadoGlobal()
+{
+    QMdiSubWindow *sw = SubWindow();
+    if (!sw)
+        return;
+    GravaIni(arquivoEstado(), "FormPadraoState", "WindowState", sw->isMaximized() ? "wsMaximized" : "wsNormal");
+}
+
+void TfFormPadrao::PosicionaJanela()
+{
+    QMdiSubWindow *sw = SubWindow();
+    QWidget *janela = sw ? static_cast<QWidget *>(sw) : this;
+    if (sw && EstadoGlobalJanelas() == QLatin1String("wsMaximized")) {
+        sw->showMaximized();
+        SalvaEstadoGlobal();
+        return;
+    }
+    TIniFile ini(arquivoEstado());
+    const QString s = SecaoPlacement();
+    const QRect atual = janela->geometry();
+    const int esquerda = ini.ReadInteger(s, "Left", atual.left());
+    const int topo = ini.ReadInteger(s, "Top", atual.top());
+    int direita = esquerda + atual.width();
+    int baixo = topo + atual.height();
+    if (Sizeable) {
+        direita = ini.ReadInteger(s, "Right", direita);
+        baixo = ini.ReadInteger(s, "Bottom", baixo);
+    }
+    QRect r(QPoint(esquerda, topo), QSize(qMax(50, direita - esquerda), qMax(30, baixo - topo)));
+    // a corner outside the work space goes back to its top-left corner
+    const QRect area = sw && sw->mdiArea() ? sw->mdiArea()->viewport()->rect()
+                                           : (screen() ? screen()->availableGeometry() : QRect());
+    if (area.isValid() && !area.contains(r.topLeft()))
+        r.moveTopLeft(area.topLeft());
+    if (sw) {
+        sw->showNormal();
+        sw->setGeometry(r);
+    } else {
+        setGeometry(r);
+    }
+    if (ini.ReadBool(s, "Maximized", false)) {
+        janela->showMaximized();
+        return;
+    }
+    QString posicao = "LeftTop";
+    LeIni(glbArquivoIni, "Preferences", "FormPosition", "LeftTop", posicao);
+    glbFormPosition = posicao;
+    if (posicao == QLatin1String("LeftTop")) {
+        janela->move(0, sw ? 0 : glbTopoAreaTrabalho);
+    } else if (posicao == QLatin1String("Top")) {
+        const int largura = sw && sw->mdiArea() ? sw->mdiArea()->viewport()->width() : glbLarguraCliente;
+        janela->move((largura - janela->width()) / 2, sw ? 0 : glbTopoAreaTrabalho);
+    }
+}

@@ -1,0 +1,74 @@
+#pragma once
+// The base of the program's screens and dialogs: its tab in the main window,
+// the help context, the window placement and the column layouts kept per
+// screen, the colouring of required fields, the required-field check and Esc
+// to close.
+#include <QDialog>
+#include <QVariantList>
+
+class QComboBox;
+class QMdiSubWindow;
+class QTableView;
+class QTreeView;
+class TPageControl;
+
+class TfFormPadrao : public QDialog
+{
+    Q_OBJECT
+public:
+    explicit TfFormPadrao(QWidget *parent = nullptr);
+
+    // The main window's tab control; set when the screen opens in a tab.
+    TPageControl *PageControl = nullptr;
+    int HelpContext = 0;
+    // A sizeable border keeps its size in the placement file.
+    bool Sizeable = true;
+
+    // The MDI window holding the screen, if any.
+    QMdiSubWindow *SubWindow() const;
+    // Closes the screen (its MDI window too).
+    bool Fechar();
+
+    // File of the column layouts and the placement section of this screen.
+    QString ArquivoLayout() const;
+    QString SecaoPlacement() const;
+
+    void SaveGridLayouts();
+    void SaveComboItems(QComboBox *combo);
+    bool LoadComboItems(QComboBox *combo);
+    bool ValidateRequiredControl(QWidget *controle);
+    void ShowFormattedMessage(const QString &padrao, const QVariantList &argumentos);
+
+    // The base steps; descendants that handle these moments call them first.
+    virtual void FormCreate();
+    virtual void FormShow();
+    virtual void FormActivate();
+    virtual void FormClose();
+    virtual void FormResize();
+
+    // Colours the edit boxes by whether they are required.
+    void ColoreCampos();
+    // Restores the saved placement and applies the position preference.
+    void PosicionaJanela();
+
+protected:
+    void showEvent(QShowEvent *e) override;
+    void closeEvent(QCloseEvent *e) override;
+    void resizeEvent(QResizeEvent *e) override;
+    void changeEvent(QEvent *e) override;
+    bool event(QEvent *e) override;
+    void reject() override;
+
+private:
+    void SelecionaAba();
+    void DefineContextoAjuda();
+    void CarregaLayouts();
+    void SalvaLayouts();
+    void SalvaPlacement();
+    void SalvaEstadoGlobal();
+    bool prvCriado = false;
+    bool prvFechando = false;
+};
+
+// "wsMaximized" when the screens open maximised.
+QString EstadoGlobalJanelas();

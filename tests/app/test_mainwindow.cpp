@@ -1,0 +1,205 @@
+#include "app/uMain.h"
+#include "components/qxEdit.h"
+#include "foundation/kvArquivos.h"
+#include "foundation/kvControles.h"
+#include "foundation/kvDatas.h"
+#include "foundation/kvDialogos.h"
+#include "foundation/kvIni.h"
+#include "foundation/uFormPadrao.h"
+#include "foundation/uGlobal.h"
+#include "foundation/uPageControl.h"
+#include "tests/testsupport.h"
+
+#include <QLineEdit>
+#include <QMdiArea>
+#include <QMdiSubWindow>
+#include <QPointer>
+#include <QStandardItemModel>
+#include <QTableView>
+#include <QTest>
+#include <QVBoxLayout>
+#include <gtest/gtest.h>
+
+namespace {
+// A small screen of the kind every register screen is.
+class TfTeste : public TfFormPadrao
+{
+public:
+    explicit TfTeste(QWidget *p = nullptr) : TfFormPadrao(p)
+    {
+        setObjectName("fTeste");
+        setWindowTitle("Tela de Teste");
+        HelpContext = 123;
+        auto *l = new QVBoxLayout(this);
+        edNome = new TqxEdit(this);
+        edNome->setObjectName("edNome");
+        DefineHint(edNome, "Nome;OBRIGATÓRIO");
+        edLivre = new QLineEdit(this);
+        edLivre->setObjectName("edLivre");
+        edTag5 = new QLineEdit(this);
+        DefineTag(edTag5, 5);
+        grdLista = new QTableView(this);
+        grdLista->setObjectName("grdLista");
+        modelo.setColumnCount(3);
+        for (int c = 0; c < 3; ++c)
+            modelo.setHeaderData(c, Qt::Horizontal, QString("Campo%1").arg(c), Qt::UserRole);
+        grdLista->setModel(&modelo);
+        for (QWidget *w : {static_cast<QWidget *>(edNome), static_cast<QWidget *>(edLivre),
+                           static_cast<QWidget *>(edTag5), static_cast<QWidget *>(grdLista)})
+            l->addWidget(w);
+        setAttribute(Qt::WA_DeleteOnClose);
+    }
+    TqxEdit *edNome;
+    QLineEdit *edLivre, *edTag5;
+    QTableView *grdLista;
+    QStandardItemModel modelo;
+};
+
+QStringList mensagens;
+void respondeOk()
+{
+    mensagens.clear();
+    DefineRespondedorMensagem([](TTipoMensagem, const QString &, const QString &t, int padrao) {
+        mensagens << t;
+        return padrao;
+    });
+}
+} // namespace
+
+TEST(BaseScreen, OneTabPerScreenEscClosesAndLayoutsSurvive)
+{
+    kvtest::PastaProgramaTemporaria pasta;
+    respondeOk();
+    TfMain janela;
+    janela.show();
+
+    QPointer<TfTeste> tela = new TfTeste;
+    janela.MostraTela(tela, 0);
+    janela.MostraTela(tela, 0); // opening again keeps one tab
+    EXPECT_EQ(janela.MainPageControl->count(), 1);
+    EXPECT_EQ(janela.MainPageControl->tabText(0), "Tela de Teste");
+    EXPECT_EQ(janela.MainArea->subWindowList().size(), 1);
+    EXPECT_EQ(glbContextoAjuda, 123);
+
+    // required field coloured, untagged plain field gets the window colour, Tag 5 left alone
+    EXPECT_EQ(tela->edNome->ColorOnExit(), QColor(255, 255, 225));
+    EXPECT_NE(tela->edLivre->palette().color(QPalette::Base), QColor(255, 255, 225));
+
+    EXPECT_FALSE(tela->ValidateRequiredControl(tela->edNome));
+    ASSERT_EQ(mensagens.size(), 1);
+    EXPECT_EQ(mensagens[0], "O campo \"Nome\" não contém valor válido!");
+    tela->edNome->setText("Ana");
+    EXPECT_TRUE(tela->ValidateRequiredControl(tela->edNome));
+
+    tela->grdLista->setColumnHidden(1, true);
+    tela->grdLista->setColumnWidth(2, 177);
+    tela->SubWindow()->setGeometry(10, 20, 400, 300);
+
+    // Esc inside a control closes the screen and its tab
+    tela->edLivre->setFocus();
+    QTest::keyClick(tela->edLivre, Qt::Key_Escape);
+    QTest::qWait(20);
+    EXPECT_TRUE(janela.MainArea->subWindowList().isEmpty());
+    EXPECT_EQ(janela.MainPageControl->count(), 0);
+
+    TIniFile layout(pasta.caminho() + "Perfis/fTeste.ini");
+    EXPECT_TRUE(layout.ReadString("grdLista", "Campo1", "").startsWith("0;"));
+    EXPECT_EQ(layout.ReadString("grdLista", "Campo2", ""), "1;177");
+    TIniFile estado(pasta.caminho() + "KelvaranFormState.ini");
+    EXPECT_EQ(estado.ReadString("fTesteFormState", "Left", ""), "10");
+    EXPECT_EQ(estado.ReadString("fTesteFormState", "Saved", ""), "1");
+
+    // reopened: the hidden column and its width come back
+    QPointer<TfTeste> outra = new TfTeste;
+    DefineFormatosBrasileiros();
+    GravaIni(glbArquivoIni, "Preferences", "FormPosition", "NoPosition");
+    janela.MostraTela(outra, 0);
+    EXPECT_TRUE(outra->grdLista->isColumnHidden(1));
+    EXPECT_EQ(outra->grdLista->columnWidth(2), 177);
+    EXPECT_EQ(outra->SubWindow()->geometry().topLeft(), QPoint(10, 20));
+
+    // closing through the tab's close button removes both
+    emit janela.MainPageControl->tabCloseRequested(0);
+    QTest::qWait(20);
+    EXPECT_TRUE(janela.MainArea->subWindowList().isEmpty());
+    EXPECT_EQ(janela.MainPageControl->count(), 0);
+    DefineRespondedorMensagem(nullptr);
+}
+
+TEST(MainWindowClose, ScheduledBackupQuestion)
+{
+    struct Caso
+    {
+        QString dias, proximo;
+        bool pergunta;
+        QString proximoDepois;
+    };
+    const Caso casos[] = {
+        {"7", "14/03/2024", true, "22/03/2024"},  // yesterday: asked, then today + 7
+        {"7", "15/03/2024", true, "22/03/2024"},  // today
+        {"7", "16/03/2024", false, "16/03/2024"}, // not yet
+        {"7", "0", false, "0"},
+        {"0", "14/03/2024", false, "14/03/2024"},
+        {"x", "14/03/2024", false, "14/03/2024"},  // invalid interval counts as 0
+        {"7", "31/02/2024", false, "31/02/2024"}, // invalid date counts as 0
+    };
+    DefineHojeTeste(QDate(2024, 3, 15));
+    for (const Caso &c : casos) {
+        kvtest::PastaProgramaTemporaria pasta;
+        kvtest::gravaArquivo(pasta.arquivo("Kelvaran.ini"),
+                             ("[Preferences]\nDiasBackup=" + c.dias + "\nProximoBackup=" + c.proximo + "\n").toUtf8());
+        respondeOk();
+        int aberturas = 0;
+        DefineAberturaBackupAgendado([&] { ++aberturas; });
+        {
+            TfMain janela;
+            janela.show();
+            EXPECT_TRUE(janela.close());
+        }
+        const bool perguntou = !mensagens.isEmpty() && mensagens[0].startsWith("Backup agendado para ");
+        EXPECT_EQ(perguntou, c.pergunta) << c.proximo.toStdString();
+        if (c.pergunta) {
+            EXPECT_EQ(mensagens[0], "Backup agendado para " + c.proximo + ". Deseja realizar a operação?");
+            EXPECT_EQ(aberturas, 1);
+        }
+        TIniFile ini(pasta.arquivo("Kelvaran.ini"));
+        EXPECT_EQ(ini.ReadString("Preferences", "ProximoBackup", ""), c.proximoDepois) << c.proximo.toStdString();
+    }
+    DefineAberturaBackupAgendado(nullptr);
+    DefineRespondedorMensagem(nullptr);
+    DefineHojeTeste(QDate());
+}
+
+TEST(MainWindow, LeaveAlertsFollowTheDates)
+{
+    kvtest::PastaProgramaTemporaria pasta;
+    kvtest::gravaArquivo(pasta.arquivo("Kelvaran.ini"), "[Preferences]\nAvisarFimLicenca=1\nAvisarFimAuxilio=0\n");
+    DefineHojeTeste(QDate(2024, 3, 15));
+    QStringList tabelasConsultadas;
+    TPassosInicio passos;
+    passos.LicencasAVencer = [&](const QString &tabela, const QDate &desde) {
+        tabelasConsultadas << tabela;
+        EXPECT_EQ(desde, QDate(2024, 3, 15));
+        return QList<QPair<int, QDate>>{{1, QDate(2024, 3, 15)}, {2, QDate(2024, 3, 20)}, {3, QDate(2024, 3, 19)}};
+    };
+    passos.NomeEmpregado = [](int m) { return QString(" Empregada %1 ").arg(m); };
+    DefinePassosInicio(passos);
+    respondeOk();
+    {
+        TfMain janela;
+        janela.show();
+        janela.resize(800, 600);
+        janela.EmiteAvisos();
+        ASSERT_EQ(mensagens.size(), 1);
+        EXPECT_EQ(mensagens[0].toStdString(), "ATENÇÃO! \n\nEmpregada 1:\nLicença-maternidade vence em 15/03/2024\n"
+                                              "Empregada 3:\nLicença-maternidade vence em 19/03/2024\n");
+        EXPECT_EQ(tabelasConsultadas, QStringList{"Lic_Mat"});
+        janela.EmiteAvisos(); // once only
+        EXPECT_EQ(mensagens.size(), 1);
+        DefineRespondedorMensagem([](TTipoMensagem, const QString &, const QString &, int p) { return p; });
+        janela.close();
+    }
+    DefinePassosInicio(TPassosInicio());
+    DefineRespondedorMensagem(nullptr);
+    DefineHojeTeste(QDate());
+}
