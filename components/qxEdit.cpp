@@ -422,19 +422,28 @@ void TqxEditButton::Change()
     }
 }
 
+QDate qxEditInterno::DataDaTecla(int tecla, const QDate &hoje)
+{
+    switch (tecla) {
+    case Qt::Key_PageUp:
+        return QDate(hoje.year(), 1, 1);
+    case Qt::Key_PageDown:
+        return QDate(hoje.year(), 12, 31);
+    case Qt::Key_End:
+        return QDate(hoje.year(), hoje.month(), hoje.daysInMonth());
+    case Qt::Key_Home:
+        return QDate(hoje.year(), hoje.month(), 1);
+    case Qt::Key_Up:
+        return hoje;
+    default:
+        return QDate();
+    }
+}
+
 void TqxEditButton::keyPressEvent(QKeyEvent *e)
 {
     if (FControlType == ctCalendar && e->modifiers() == Qt::NoModifier) {
-        const QDate hoje = qxHoje();
-        QDate d;
-        switch (e->key()) {
-        case Qt::Key_PageUp: d = QDate(hoje.year(), 1, 1); break;
-        case Qt::Key_PageDown: d = QDate(hoje.year(), 12, 31); break;
-        case Qt::Key_End: d = QDate(hoje.year(), hoje.month(), hoje.daysInMonth()); break;
-        case Qt::Key_Home: d = QDate(hoje.year(), hoje.month(), 1); break;
-        case Qt::Key_Up: d = hoje; break;
-        default: break;
-        }
+        const QDate d = qxEditInterno::DataDaTecla(e->key(), qxHoje());
         if (d.isValid()) {
             setText(TextoData(d));
             e->accept();

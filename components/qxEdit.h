@@ -219,4 +219,7 @@ bool MudancaDeControle(QFocusEvent *e);
 // Colour of the edit's background.
 QColor CorDe(const QWidget *w);
 void DefineCor(QWidget *w, const QColor &c);
+// The date a key gives in a calendar edit (PageUp the year's first day,
+// PageDown its last, Home and End the month's, Up today); invalid for others.
+QDate DataDaTecla(int tecla, const QDate &hoje);
 }

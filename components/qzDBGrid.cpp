@@ -9,50 +9,9 @@
 #include <QImage>
 #include <QMouseEvent>
 #include <QPainter>
-#include <csetjmp>
-#include <cstdio>
-#include <jpeglib.h>
+#include "foundation/kvJpeg.h"
 
 // ============================================================ picture decoding
-
-namespace {
-struct ErroJpeg {
-    jpeg_error_mgr pub;
-    jmp_buf salto;
-};
-void SaidaErroJpeg(j_common_ptr cinfo)
-{
-    longjmp(reinterpret_cast<ErroJpeg *>(cinfo->err)->salto, 1);
-}
-QImage DecodificaJpeg(const QByteArray &dados)
-{
-    jpeg_decompress_struct cinfo;
-    ErroJpeg erro;
-    cinfo.err = jpeg_std_error(&erro.pub);
-    erro.pub.error_exit = SaidaErroJpeg;
-    QImage imagem;
-    if (setjmp(erro.salto)) {
-        jpeg_destroy_decompress(&cinfo);
-        return QImage();
-    }
-    jpeg_create_decompress(&cinfo);
-    jpeg_mem_src(&cinfo, reinterpret_cast<const unsigned char *>(dados.constData()), (unsigned long)dados.size());
-    if (jpeg_read_header(&cinfo, TRUE) != JPEG_HEADER_OK) {
-        jpeg_destroy_decompress(&cinfo);
-        return QImage();
-    }
-    cinfo.out_color_space = JCS_RGB;
-    jpeg_start_decompress(&cinfo);
-    imagem = QImage(int(cinfo.output_width), int(cinfo.output_height), QImage::Format_RGB888);
-    while (cinfo.output_scanline < cinfo.output_height) {
-        JSAMPROW linha = imagem.scanLine(int(cinfo.output_scanline));
-        jpeg_read_scanlines(&cinfo, &linha, 1);
-    }
-    jpeg_finish_decompress(&cinfo);
-    jpeg_destroy_decompress(&cinfo);
-    return imagem;
-}
-}
 
 QImage qzDecodeImage(const QByteArray &dados)
 {

@@ -1,9 +1,11 @@
 #include "kvDialogos.h"
 #include "kvExcecao.h"
+#include "kvJpeg.h"
 
 #include <QAbstractButton>
 #include <QApplication>
 #include <QDesktopServices>
+#include <QFile>
 #include <QFileInfo>
 #include <QImage>
 #include <QMessageBox>
@@ -12,9 +14,6 @@
 #include <QPushButton>
 #include <QUrl>
 
-#include <csetjmp>
-#include <cstdio>
-#include <jpeglib.h>
 
 namespace {
 TRespondedorMensagem prvRespondedor;
@@ -210,49 +209,15 @@ bool LimpaCacheInternet(const QString &)
 }
 
 namespace {
-struct ErroJpeg
-{
-    jpeg_error_mgr pub;
-    std::jmp_buf salto;
-    char mensagem[JMSG_LENGTH_MAX];
-};
-
-void saidaErroJpeg(j_common_ptr cinfo)
-{
-    auto *erro = reinterpret_cast<ErroJpeg *>(cinfo->err);
-    (*cinfo->err->format_message)(cinfo, erro->mensagem);
-    std::longjmp(erro->salto, 1);
-}
-
 QImage decodificaJpeg(const QString &arquivo)
 {
-    FILE *f = std::fopen(QFile::encodeName(arquivo).constData(), "rb");
-    if (!f)
+    QFile f(arquivo);
+    if (!f.open(QIODevice::ReadOnly))
         throw EKelvaran(QStringLiteral("Não foi possível abrir o arquivo %1!").arg(arquivo));
-    jpeg_decompress_struct cinfo;
-    ErroJpeg erro;
-    cinfo.err = jpeg_std_error(&erro.pub);
-    erro.pub.error_exit = saidaErroJpeg;
-    erro.mensagem[0] = 0;
-    QImage imagem;
-    if (setjmp(erro.salto)) {
-        jpeg_destroy_decompress(&cinfo);
-        std::fclose(f);
-        throw EKelvaran(QStringLiteral("Erro ao ler a imagem JPEG: %1").arg(QString::fromLocal8Bit(erro.mensagem)));
-    }
-    jpeg_create_decompress(&cinfo);
-    jpeg_stdio_src(&cinfo, f);
-    jpeg_read_header(&cinfo, TRUE);
-    cinfo.out_color_space = JCS_RGB;
-    jpeg_start_decompress(&cinfo);
-    imagem = QImage(int(cinfo.output_width), int(cinfo.output_height), QImage::Format_RGB888);
-    while (cinfo.output_scanline < cinfo.output_height) {
-        JSAMPROW linha = imagem.scanLine(int(cinfo.output_scanline));
-        jpeg_read_scanlines(&cinfo, &linha, 1);
-    }
-    jpeg_finish_decompress(&cinfo);
-    jpeg_destroy_decompress(&cinfo);
-    std::fclose(f);
+    QString erro;
+    const QImage imagem = DecodificaJpeg(f.readAll(), &erro);
+    if (imagem.isNull())
+        throw EKelvaran(QStringLiteral("Erro ao ler a imagem JPEG: %1").arg(erro));
     return imagem;
 }
 } // namespace
