@@ -1,4 +1,5 @@
 #include "uMain.h"
+#include "components/qxStatusBar.h"
 #include "foundation/kvArquivos.h"
 #include "foundation/kvDatas.h"
 #include "foundation/kvDialogos.h"
@@ -79,8 +80,11 @@ TfMain::TfMain(QWidget *parent) : QMainWindow(parent)
     MainArea->setObjectName("MainArea");
     MainArea->setViewMode(QMdiArea::SubWindowView);
     setCentralWidget(MainArea);
-    StatusBar = statusBar();
+    StatusBar = new TqxStatusBar(this);
     StatusBar->setObjectName("StatusBar");
+    for (int largura : {120, 120, 50})
+        StatusBar->Panels()->Add()->SetWidth(largura);
+    setStatusBar(StatusBar);
 
     connect(MainPageControl, &QTabBar::currentChanged, this, &TfMain::MainPageControlChange);
     connect(MainPageControl, &QTabBar::tabCloseRequested, this, &TfMain::MainPageControlClose);
@@ -141,8 +145,9 @@ void TfMain::showEvent(QShowEvent *event)
 {
     QMainWindow::showEvent(event);
     AjustaPreferencias();
-    StatusBar->showMessage(" Versão " + glbFileVersion + "   " + glbReleaseDate + "   " + glbProductName +
-                           " --- " + glbLegalCopyright);
+    StatusBar->Panels()->GetItem(0)->SetText(" Versão " + glbFileVersion);
+    StatusBar->Panels()->GetItem(1)->SetText(glbReleaseDate);
+    StatusBar->Panels()->GetItem(2)->SetText(" " + glbProductName + " --- " + glbLegalCopyright);
 }
 
 void TfMain::resizeEvent(QResizeEvent *event)

@@ -6,11 +6,11 @@
 
 class QMdiArea;
 class QMdiSubWindow;
-class QStatusBar;
 class QToolBar;
 class QWidget;
 class TfFormPadrao;
 class TPageControl;
+class TqxStatusBar;
 
 class TfMain : public QMainWindow
 {
@@ -22,7 +22,7 @@ public:
     QToolBar *ToolBar1, *ToolBar2;
     TPageControl *MainPageControl;
     QMdiArea *MainArea;
-    QStatusBar *StatusBar;
+    TqxStatusBar *StatusBar;
     bool emitirAviso = false;
 
     // Adds the screen's tab (once per screen name).

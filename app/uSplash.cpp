@@ -1,10 +1,9 @@
 #include "uSplash.h"
 #include "components/qxFileVersion.h"
+#include "components/qxGradient.h"
 #include "foundation/uGlobal.h"
 
 #include <QLabel>
-#include <QPainter>
-#include <QRadialGradient>
 #include <QScreen>
 #include <QVBoxLayout>
 
@@ -43,6 +42,12 @@ TfSplash::TfSplash(QWidget *parent) : QWidget(parent, Qt::SplashScreen | Qt::Fra
 {
     setObjectName("fSplash");
     setFixedSize(392, 216);
+    auto *fundo = new TqxGradient(this);
+    fundo->setObjectName("Gradient");
+    fundo->SetStyle(gsDiamond);
+    fundo->SetColorEnd(QColor(191, 205, 219)); // the inactive-caption colour
+    fundo->setGeometry(rect());
+    fundo->lower();
     auto *layout = new QVBoxLayout(this);
     layout->setContentsMargins(16, 12, 16, 12);
     lbTitulo = new QLabel("Lartavo", this);
@@ -109,13 +114,4 @@ void TfSplash::FormHide()
     if (ReleaseMaisNova(glbInformacaoVersao.NewProductVersion, glbInformacaoVersao.OldProductVersion) &&
         prvOferta)
         prvOferta();
-}
-
-void TfSplash::paintEvent(QPaintEvent *)
-{
-    QPainter p(this);
-    QRadialGradient g(rect().center(), width() / 1.5);
-    g.setColorAt(0, palette().color(QPalette::Light));
-    g.setColorAt(1, palette().color(QPalette::Inactive, QPalette::Window).darker(115));
-    p.fillRect(rect(), g);
 }

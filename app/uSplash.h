@@ -17,9 +17,6 @@ public:
     // The splash's hide step: settings read again, then the version check.
     void FormHide();
 
-protected:
-    void paintEvent(QPaintEvent *) override;
-
 private:
     void FormCreate();
 };

@@ -1,5 +1,6 @@
 #include "app/uMain.h"
 #include "app/uSplash.h"
+#include "components/qxStatusBar.h"
 #include "foundation/kvIni.h"
 #include "foundation/uGlobal.h"
 #include "tests/testsupport.h"
@@ -79,6 +80,8 @@ TEST(MainWindow, ClosingWritesTheSettings)
         EXPECT_EQ(janela.windowTitle(), "Lartavo");
         EXPECT_EQ(QLocale().decimalPoint(), ",");
         janela.show();
+        ASSERT_EQ(janela.StatusBar->Panels()->Count(), 3);
+        EXPECT_EQ(janela.StatusBar->Panels()->GetItem(0)->Text(), " Versão " + glbFileVersion);
         janela.close();
     }
     TIniFile ini(pasta.arquivo("Kelvaran.ini"));
