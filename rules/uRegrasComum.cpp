@@ -1,0 +1,51 @@
+#include "rules/uRegrasComum.h"
+
+#include "data/kvSql.h"
+#include "data/udmKelvaran.h"
+#include "foundation/kvExcecao.h"
+
+#include <QSqlQuery>
+#include <QSqlRecord>
+
+namespace kvregras {
+
+int InteiroRef(const QString &texto)
+{
+    bool ok = false;
+    const int v = texto.trimmed().toInt(&ok);
+    if (!ok)
+        throw EKelvaran(QStringLiteral("'%1' não é um valor inteiro válido").arg(texto));
+    return v;
+}
+
+QDate PrimeiroDiaRef(const QString &AnoRef, const QString &MesRef)
+{
+    const int ano = InteiroRef(AnoRef);
+    const int mes = InteiroRef(MesRef);
+    const QDate d(ano, mes, 1);
+    if (!d.isValid())
+        throw EKelvaran(QStringLiteral("Data inválida: mês %1 do ano %2").arg(MesRef, AnoRef));
+    return d;
+}
+
+QList<QVariantList> LinhasTabelaVigente(TfdmKelvaran &dm, const QString &sql, const QVariantList &parametros)
+{
+    QList<QVariantList> linhas;
+    QSqlQuery q = dm.Executa(sql, parametros);
+    QDate vigente;
+    while (q.next()) {
+        const QDate d = DataDeValor(q.value(0));
+        if (linhas.isEmpty())
+            vigente = d;
+        else if (d != vigente)
+            break;
+        QVariantList l;
+        const int n = q.record().count();
+        for (int i = 0; i < n; ++i)
+            l << q.value(i);
+        linhas << l;
+    }
+    return linhas;
+}
+
+} // namespace kvregras

@@ -1,0 +1,59 @@
+#pragma once
+// Social-security (INSS) rules: the employee's contribution (flat rate up to
+// 02/2020, progressive brackets afterwards), the employer's contribution, the
+// minimum wage that floors the base, the ceilings of the bracket table and the
+// INSS and pay bases that a vacation spreads over a calendar month.
+//
+// Years and months travel as decimal text; every call reads the tables again
+// through the data module.
+#include <QString>
+
+class TfdmKelvaran;
+
+// A rate in percent (as stored in the tables) and an amount in reais; a
+// cleared result has both 0.
+struct TRegINSS
+{
+    double Aliquota = 0;
+    double Valor = 0;
+};
+
+// The employee's contribution; from 03/2020 on the progressive formula.
+// `Piso` raises the base to the minimum wage of `UF` (empty: "BR"); `Teto`
+// limits the flat-rate contribution to the top bracket.
+TRegINSS CalculaContribuicaoINSSEmpregado(TfdmKelvaran &dm, double VlrBase, const QString &AnoRef,
+                                          const QString &MesRef, bool Piso, bool Teto, const QString &UF);
+// The progressive contribution: each bracket's part cut to cents, summed;
+// `Aliquota` is the rate of the bracket holding the base.
+TRegINSS CalculaContribuicaoINSSEmpregadoNovaFormula(TfdmKelvaran &dm, double VlrBase, const QString &AnoRef,
+                                                     const QString &MesRef, bool Piso, bool Teto,
+                                                     const QString &UF);
+// The employer's contribution: flat employer rate, rounded half up.
+TRegINSS CalculaContribuicaoINSSEmpregador(TfdmKelvaran &dm, double VlrBase, const QString &AnoRef,
+                                           const QString &MesRef, bool Piso, bool Teto, const QString &UF);
+
+// `Aliquota`: employer rate of bracket 1; `Valor`: the minimum wage of the
+// state (the greater of the national and the regional one).
+TRegINSS RecuperaSalarioMinimo(TfdmKelvaran &dm, const QString &AnoRef, const QString &MesRef, const QString &UF);
+// `Aliquota`: employer rate of bracket 1; `Valor`: the national minimum wage
+// of Sal_Reg ("BR").
+TRegINSS RecuperaSalarioMinimoNacional(TfdmKelvaran &dm, const QString &AnoRef, const QString &MesRef);
+
+// The contribution at the top bracket limit ("EMPREGADO" or "EMPREGADOR",
+// any case); 0 for another origin or without a table.
+double RecuperaContribuicaoMaximaINSS(TfdmKelvaran &dm, const QString &AnoRef, const QString &MesRef,
+                                      const QString &pOrigem);
+// The highest bracket limit of the table in force; 0 without a table.
+double RecuperaValorMaximoINSS(TfdmKelvaran &dm, const QString &AnoRef, const QString &AMesRef);
+// The upper limit of bracket 1 of the table in force; 0 without a table.
+double RecuperaValorMinimoINSS(TfdmKelvaran &dm, const QString &AnoRef, const QString &AMesRef);
+
+// The INSS ("EMPREGADO"/"EMPREGADOR") of the vacation days lying in the month.
+double RecuperaINSSFerias(TfdmKelvaran &dm, const QString &pMatricula, const QString &pAno, const QString &pMes,
+                          const QString &pOrigem);
+// The vacation pay base lying in the month.
+double RecuperaBaseCalculoFerias(TfdmKelvaran &dm, const QString &pMatricula, const QString &pAno,
+                                 const QString &pMes);
+// The family-allowance base of the vacation lying in the month.
+double RecuperaBaseSFFeriasMes(TfdmKelvaran &dm, const QString &AMatricula, const QString &AAno,
+                               const QString &AMes);

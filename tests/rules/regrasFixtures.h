@@ -1,0 +1,55 @@
+#pragma once
+// Small row builders for the rule tests: rate-table brackets, minimum wages
+// and vacation rows, written through the data module with bound values.
+#include "tests/data/kvBancoTeste.h"
+
+#include <QDate>
+
+namespace kvtest {
+
+// A bracket of an INSS table dated `data`.
+inline void FaixaINSS(TfdmKelvaran &dm, const QDate &data, int faixa, double ini, double fim, double aliq,
+                      double patronal, double salMinimo)
+{
+    dm.ComandoExec("insert into INSS_Faixas (Data, Faixa, Ano, Mes, Vr_Inicial, Vr_Final, Aliquota, Aliq_Patronal, "
+                   "Salario_Minimo) values (?, ?, ?, ?, ?, ?, ?, ?, ?)",
+                   {data, faixa, data.year(), data.month(), ini, fim, aliq, patronal, salMinimo});
+}
+
+// A bracket of an income-tax table dated `data`.
+inline void FaixaIR(TfdmKelvaran &dm, const QDate &data, int faixa, double ini, double fim, double aliq,
+                    double deducao, double dependente, double simplificado)
+{
+    dm.ComandoExec("insert into IR_Faixas (Data, Faixa, Ano, Mes, Vr_Inicial, Vr_Final, Aliquota, Vr_Deducao, "
+                   "Vr_Dependente, Vr_Deducao_Simples) values (?, ?, ?, ?, ?, ?, ?, ?, ?, ?)",
+                   {data, faixa, data.year(), data.month(), ini, fim, aliq, deducao, dependente, simplificado});
+}
+
+// A minimum wage of a state ("BR" for the national one).
+inline void SalarioRegional(TfdmKelvaran &dm, const QString &uf, const QDate &data, double valor)
+{
+    dm.ComandoExec("insert into Sal_Reg (UF, Data, Ano, Mes, Valor) values (?, ?, ?, ?, ?)",
+                   {uf, data, data.year(), data.month(), valor});
+}
+
+// The INSS tables used across the tests: 2019 (flat), 2020-01 (flat) and
+// 2020-03 (progressive), with the national minimum wage.
+inline void TabelasINSS(TfdmKelvaran &dm)
+{
+    const QDate d19(2019, 1, 1), d20(2020, 1, 1), d2003(2020, 3, 1);
+    FaixaINSS(dm, d19, 1, 0, 1751.81, 8, 8, 998);
+    FaixaINSS(dm, d19, 2, 1751.82, 2919.72, 9, 8, 998);
+    FaixaINSS(dm, d19, 3, 2919.73, 5839.45, 11, 8, 998);
+    FaixaINSS(dm, d20, 1, 0, 1830.29, 8, 8, 1039);
+    FaixaINSS(dm, d20, 2, 1830.30, 3050.52, 9, 8, 1039);
+    FaixaINSS(dm, d20, 3, 3050.53, 6101.06, 11, 8, 1045);
+    FaixaINSS(dm, d2003, 1, 0, 1045.00, 7.5, 8, 1045);
+    FaixaINSS(dm, d2003, 2, 1045.01, 2089.60, 9, 8, 1045);
+    FaixaINSS(dm, d2003, 3, 2089.61, 3134.40, 12, 8, 1045);
+    FaixaINSS(dm, d2003, 4, 3134.41, 6101.06, 14, 8, 1045);
+    SalarioRegional(dm, "BR", QDate(2019, 1, 1), 998);
+    SalarioRegional(dm, "BR", QDate(2020, 2, 1), 1045);
+    SalarioRegional(dm, "SP", QDate(2019, 4, 1), 1163.55);
+}
+
+} // namespace kvtest
