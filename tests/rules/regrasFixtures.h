@@ -53,3 +53,29 @@ inline void TabelasINSS(TfdmKelvaran &dm)
 }
 
 } // namespace kvtest
+
+namespace kvtest {
+
+// An employee of employer `codigo`; an invalid admission date is stored empty.
+inline void Empregado(TfdmKelvaran &dm, int matricula, int codigo, const QDate &admissao, double salario)
+{
+    dm.ComandoExec("insert into Empregad (Matricula, Codigo, Nome, Dt_Admissao, Salario) values (?, ?, ?, ?, ?)",
+                   {matricula, codigo, QStringLiteral("Empregado %1").arg(matricula), admissao, salario});
+}
+
+// An employer in a state ("" stores none).
+inline void Empregador(TfdmKelvaran &dm, int codigo, const QString &estado)
+{
+    dm.ComandoExec("insert into Empregdr (Codigo, Nome, Estado) values (?, ?, ?)",
+                   {codigo, QStringLiteral("Empregador %1").arg(codigo),
+                    estado.isEmpty() ? QVariant() : QVariant(estado)});
+}
+
+// A salary change from `data` on.
+inline void HistoricoSalario(TfdmKelvaran &dm, int matricula, const QDate &data, double salario)
+{
+    dm.ComandoExec("insert into Historico (Matricula, Dt_Atualizacao, Ano, Mes, Salario) values (?, ?, ?, ?, ?)",
+                   {matricula, data, data.year(), data.month(), salario});
+}
+
+} // namespace kvtest
