@@ -79,3 +79,16 @@ inline void HistoricoSalario(TfdmKelvaran &dm, int matricula, const QDate &data,
 }
 
 } // namespace kvtest
+
+namespace kvtest {
+
+// A vacation row registered under `ano`/`mes`, `dias` granted and none sold.
+inline void FeriasLinha(TfdmKelvaran &dm, int matricula, int ano, int mes, const QDate &ini, const QDate &fim,
+                        int dias)
+{
+    dm.ComandoExec("insert into Ferias (Matricula, Ano, Mes, Fracao, Dt_Ini_Ferias, Dt_Fim_Ferias, Qt_Prevista, "
+                   "Qt_Concedida, Qt_Convertida) values (?, ?, ?, 1, ?, ?, 30, ?, 0)",
+                   {matricula, ano, mes, ini, fim, dias});
+}
+
+} // namespace kvtest

@@ -94,6 +94,49 @@ TEST_P(RegrasIRRF, ReferenciaInvalida)
     EXPECT_DOUBLE_EQ(CalculaImpostoRenda(dm(), -1, 0, "x", "y"), 0);
 }
 
+class DeducaoIR : public TesteDoisMotores
+{
+protected:
+    void SetUp() override
+    {
+        TesteDoisMotores::SetUp();
+        if (IsSkipped() || HasFailure())
+            return;
+        dm().EstruturaBaseDados();
+        // employer rate 8 %; the deduction reads the national minimum wage of Sal_Reg
+        kvtest::FaixaINSS(dm(), QDate(2015, 1, 1), 1, 0, 1399.12, 8, 8, 700);
+        kvtest::FaixaINSS(dm(), QDate(2015, 1, 1), 2, 1399.13, 4663.75, 11, 8, 700);
+        kvtest::SalarioRegional(dm(), "BR", QDate(2015, 1, 1), 788);
+    }
+};
+
+TEST_P(DeducaoIR, LimiteDoMes)
+{
+    // May 2015: 8 % of 788.00; June 2015 on: 8.8 %
+    EXPECT_NEAR(CalculaDeducaoIR(dm(), "1", 2015, 5, 1, 100), 63.04, 1e-9);
+    EXPECT_NEAR(CalculaDeducaoIR(dm(), "1", 2015, 6, 1, 100), 69.344, 1e-9);
+    EXPECT_NEAR(CalculaDeducaoIR(dm(), "1", 2015, 6, 4, 100), 69.344, 1e-9);
+    EXPECT_DOUBLE_EQ(CalculaDeducaoIR(dm(), "1", 2015, 6, 1, 50), 50);
+    // without a national minimum wage the limit is 0
+    EXPECT_DOUBLE_EQ(CalculaDeducaoIR(dm(), "1", 2014, 12, 1, 50), 0);
+    EXPECT_DOUBLE_EQ(CalculaDeducaoIR(dm(), "1", 2014, 12, 1, -5), -5);
+}
+
+TEST_P(DeducaoIR, FeriasSomamUmTerco)
+{
+    // 20 days inside July: the whole third of the rated minimum wage
+    kvtest::FeriasLinha(dm(), 5, 2015, 7, QDate(2015, 7, 10), QDate(2015, 7, 29), 20);
+    // 20/07 to 08/08 registered in July: August counts 8 of the 20 days
+    kvtest::FeriasLinha(dm(), 6, 2015, 7, QDate(2015, 7, 20), QDate(2015, 8, 8), 20);
+    const double limite = 8.8 * 788.0 / 100;
+    const double terco = 788.0 / 3 * 8.8 / 100;
+    EXPECT_NEAR(CalculaDeducaoIR(dm(), "5", 2015, 7, 1, 1000), limite + terco, 1e-9);
+    EXPECT_NEAR(CalculaDeducaoIR(dm(), "6", 2015, 8, 1, 1000), limite + terco / 20 * 8, 1e-9);
+    // a month without vacation counts the rated minimum wage only
+    EXPECT_NEAR(CalculaDeducaoIR(dm(), "5", 2015, 9, 1, 1000), limite, 1e-9);
+}
+
 } // namespace
 
 KV_INSTANCIA_DOIS_MOTORES(RegrasIRRF);
+KV_INSTANCIA_DOIS_MOTORES(DeducaoIR);
