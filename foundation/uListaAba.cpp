@@ -1,0 +1,784 @@
+#include "uListaAba.h"
+#include "components/qxEdit.h"
+#include "components/qzDBGrid.h"
+#include "data/kvEditBuffer.h"
+#include "foundation/kvDialogos.h"
+#include "foundation/kvExcecao.h"
+
+#include <QAbstractButton>
+#include <QHBoxLayout>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLocale>
+#include <QRegularExpression>
+#include <QVBoxLayout>
+
+namespace {
+const QLocale &ptBR()
+{
+    static const QLocale l(QLocale::Portuguese, QLocale::Brazil);
+    return l;
+}
+
+bool ehIdentificador(const QString &s)
+{
+    static const QRegularExpression re(QStringLiteral("^[A-Za-z_][A-Za-z0-9_]*$"));
+    return re.match(s).hasMatch();
+}
+
+bool ehOperador(const QString &op)
+{
+    static const QStringList validos = {"=", "<", ">", "<=", ">=", "<>"};
+    return validos.contains(op);
+}
+} // namespace
+
+// ---- TModeloBuffer -----------------------------------------------------------
+
+TModeloBuffer::TModeloBuffer(QObject *parent) : QAbstractTableModel(parent) {}
+
+void TModeloBuffer::SetDataSet(TEditBuffer *ds)
+{
+    if (prvDs == ds)
+        return;
+    if (prvDs)
+        disconnect(prvDs, nullptr, this, nullptr);
+    prvDs = ds;
+    if (ds)
+        connect(ds, &TqxDataSource::StateChanged, this, [this] {
+            if (prvDs && prvDs->State() == TDataSetState::dsBrowse)
+                Recarrega();
+        });
+    Recarrega();
+}
+
+void TModeloBuffer::Recarrega()
+{
+    beginResetModel();
+    prvCampos.clear();
+    prvLinhas.clear();
+    if (prvDs && prvDs->Active()) {
+        for (const QString &c : prvDs->Campos())
+            if (prvDs->Visivel(c))
+                prvCampos << c;
+        const int atual = prvDs->RecNo();
+        const bool bloqueado = prvDs->blockSignals(true);
+        for (int r = 0; r < prvDs->RecordCount(); ++r) {
+            prvDs->SetRecNo(r);
+            QVariantList linha;
+            for (const QString &c : prvCampos)
+                linha << prvDs->FieldValue(c);
+            prvLinhas.push_back(linha);
+        }
+        if (atual >= 0)
+            prvDs->SetRecNo(atual);
+        prvDs->blockSignals(bloqueado);
+    }
+    endResetModel();
+}
+
+int TModeloBuffer::rowCount(const QModelIndex &p) const
+{
+    return p.isValid() ? 0 : int(prvLinhas.size());
+}
+
+int TModeloBuffer::columnCount(const QModelIndex &p) const
+{
+    return p.isValid() ? 0 : int(prvCampos.size());
+}
+
+QVariant TModeloBuffer::data(const QModelIndex &i, int role) const
+{
+    if (!i.isValid() || i.row() >= int(prvLinhas.size()) || i.column() >= prvCampos.size())
+        return {};
+    const QVariant v = prvLinhas[size_t(i.row())].at(i.column());
+    if (role == Qt::EditRole)
+        return v;
+    if (role != Qt::DisplayRole || v.isNull())
+        return {};
+    const TTipoColuna t = prvDs ? prvDs->TipoCampo(prvCampos.at(i.column())) : TTipoColuna::Alpha;
+    switch (t) {
+    case TTipoColuna::Date: {
+        const QDate d = v.toDate().isValid() ? v.toDate()
+                                             : QDate::fromString(v.toString().left(10), QStringLiteral("yyyy-MM-dd"));
+        return d.isValid() ? d.toString(QStringLiteral("dd/MM/yyyy")) : v.toString();
+    }
+    case TTipoColuna::Money:
+        return ptBR().toString(v.toDouble(), 'f', 2);
+    case TTipoColuna::Number:
+        return ptBR().toString(v.toDouble(), 'g', 15);
+    default:
+        return v.toString();
+    }
+}
+
+QVariant TModeloBuffer::headerData(int secao, Qt::Orientation o, int role) const
+{
+    if (o != Qt::Horizontal || secao < 0 || secao >= prvCampos.size())
+        return QAbstractTableModel::headerData(secao, o, role);
+    const QString campo = prvCampos.at(secao);
+    switch (role) {
+    case Qt::DisplayRole:
+        return prvDs ? prvDs->DisplayLabel(campo) : campo;
+    case Qt::UserRole:
+    case TqzDBGrid::FieldNameRole:
+        return campo;
+    case TqzDBGrid::FieldTagRole:
+        return prvDs ? prvDs->Tag(campo) : 0;
+    default:
+        return {};
+    }
+}
+
+// ---- TListaAba -----------------------------------------------------------------
+
+QColor TListaAba::ColumnNormalColor()
+{
+    return QColor(240, 240, 240); // clBtnFace
+}
+
+QColor TListaAba::ColumnSelectedColor()
+{
+    return QColor(165, 187, 228); // 14990245
+}
+
+TListaAba::TListaAba(bool cadastro, QWidget *parent) : QWidget(parent), prvCadastro(cadastro)
+{
+    setObjectName(QStringLiteral("tabList"));
+    auto *l = new QVBoxLayout(this);
+    l->setContentsMargins(2, 2, 2, 2);
+    pnlList = new QWidget(this);
+    pnlList->setObjectName(QStringLiteral("pnlList"));
+    auto *lp = new QHBoxLayout(pnlList);
+    lp->setContentsMargins(0, 0, 0, 0);
+    Label1 = new QLabel(QStringLiteral("Pesquisar por"), pnlList);
+    Label1->setObjectName(QStringLiteral("Label1"));
+    lbField = new QLabel(pnlList);
+    lbField->setObjectName(QStringLiteral("lbField"));
+    edSearch = new TqxEdit(pnlList);
+    edSearch->setObjectName(QStringLiteral("edSearch"));
+    lblHiddenColumns = new QLabel(QStringLiteral("Colunas ocultas"), pnlList);
+    lblHiddenColumns->setObjectName(QStringLiteral("lblHiddenColumns"));
+    ComboBox = new TqxComboBox(pnlList);
+    ComboBox->setObjectName(QStringLiteral("ComboBox"));
+    ComboBox->setEditable(true);
+    lp->addWidget(Label1);
+    lp->addWidget(lbField);
+    lp->addWidget(edSearch, 1);
+    lp->addWidget(lblHiddenColumns);
+    lp->addWidget(ComboBox);
+    l->addWidget(pnlList);
+
+    DBGrid = new TqzDBGrid(this);
+    DBGrid->setObjectName(QStringLiteral("DBGrid"));
+    DBGrid->SetReadOnly(true);
+    DBGrid->SetAllowSort(false);
+    DBGrid->ShowSortIndicator = false;
+    DBGrid->SetZebrine(true);
+    DBGrid->SetZebrineColor(QColor(241, 239, 226));
+    DBGrid->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    DBGrid->setSelectionBehavior(QAbstractItemView::SelectRows);
+    DBGrid->setSelectionMode(QAbstractItemView::SingleSelection);
+    Modelo = new TModeloBuffer(this);
+    DBGrid->setModel(Modelo);
+    l->addWidget(DBGrid, 1);
+
+    pnlGrade = new QWidget(this);
+    pnlGrade->setObjectName(QStringLiteral("pnlGrade"));
+    auto *lg = new QVBoxLayout(pnlGrade);
+    lg->setContentsMargins(0, 0, 0, 0);
+    pnlActions = new QWidget(pnlGrade);
+    pnlActions->setObjectName(QStringLiteral("pnlActions"));
+    new QHBoxLayout(pnlActions);
+    lg->addWidget(pnlActions);
+    l->addWidget(pnlGrade);
+
+    edSearch->installEventFilter(this);
+    connect(DBGrid, &TqzDBGrid::OnTitleClick, this, [this](int c) { guarda([=, this] { DBGridTitleClick(c); }); });
+    connect(DBGrid, &TqzDBGrid::OnCellClick, this, [this](int c) { guarda([=, this] { DBGridCellClick(c); }); });
+    connect(DBGrid, &TqzDBGrid::OnColEnter, this, [this] { guarda([this] { DBGridColEnter(); }); });
+    connect(DBGrid->selectionModel(), &QItemSelectionModel::currentRowChanged, this,
+            [this](const QModelIndex &atual) {
+                if (prvSincronizando || !prvDataSet || !atual.isValid())
+                    return;
+                if (prvDataSet->State() == TDataSetState::dsBrowse && atual.row() != prvDataSet->RecNo())
+                    prvDataSet->SetRecNo(atual.row());
+            });
+}
+
+void TListaAba::SetDataSet(TEditBuffer *ds)
+{
+    prvDataSet = ds;
+    Modelo->SetDataSet(ds);
+    if (ds)
+        connect(ds, &TqxDataSource::RecordChanged, this, &TListaAba::sincronizaGrade, Qt::UniqueConnection);
+}
+
+bool TListaAba::ListaVazia() const
+{
+    return !prvDataSet || !prvDataSet->Active() || prvDataSet->IsEmpty();
+}
+
+QString TListaAba::TituloColuna(int i) const
+{
+    if (i < 0 || i >= ColumnsTitles.size())
+        return QString();
+    const QString &s = ColumnsTitles.at(i);
+    return s.mid(s.indexOf(':') + 1);
+}
+
+void TListaAba::guarda(const std::function<void()> &f)
+{
+    // no exception crosses the event loop: a failure is shown here
+    try {
+        f();
+    } catch (const EKelvaran &e) {
+        ExibeMensagem(TTipoMensagem::mtError, e.Mensagem());
+    } catch (const std::exception &e) {
+        ExibeMensagem(TTipoMensagem::mtError, QString::fromUtf8(e.what()));
+    }
+}
+
+void TListaAba::sincronizaGrade()
+{
+    if (!prvDataSet || prvSincronizando)
+        return;
+    prvSincronizando = true;
+    const int r = prvDataSet->RecNo();
+    if (r >= 0 && r < Modelo->rowCount()) {
+        const int c = FieldIndex >= 0 && FieldIndex < Modelo->columnCount() ? FieldIndex : 0;
+        DBGrid->setCurrentIndex(DBGrid->model()->index(r, c));
+    }
+    prvSincronizando = false;
+}
+
+void TListaAba::executaUmaVez()
+{
+    const bool vazia = ListaVazia();
+    QString sql = SelectText;
+    if (!WhereText.trimmed().isEmpty())
+        sql += QLatin1Char('\n') + WhereText;
+    if (OrderByText.trimmed().isEmpty())
+        OrderByText = OrderBy;
+    if (!OrderByText.trimmed().isEmpty())
+        sql += QLatin1Char('\n') + OrderByText;
+    prvDataSet->Abre(sql, WhereParams);
+    Modelo->Recarrega();
+    DBGrid->Columns().RebuildColumns();
+    ColumnsTitles.clear();
+    for (int i = 0; i < DBGrid->Columns().Count(); ++i) {
+        TqzColumn *c = DBGrid->Columns()[i];
+        ColumnsTitles << c->FieldName() + QLatin1Char(':') + c->Title().Caption();
+    }
+    if (vazia && DBGrid->Columns().Count() > 0) {
+        marcaColuna(0, false);
+        FieldIndex = 0;
+        FieldName = DBGrid->Columns()[0]->FieldName();
+        lbField->setText(TituloColuna(0));
+    }
+    OrderByText = OrderBy;
+}
+
+void TListaAba::ExecuteQuery()
+{
+    if (!prvDataSet)
+        return;
+    struct Guarda
+    {
+        bool &f;
+        bool antes;
+        explicit Guarda(bool &x) : f(x), antes(x) { f = true; }
+        ~Guarda() { f = antes; }
+    } guarda(prvSincronizando);
+    try {
+        executaUmaVez();
+    } catch (const std::exception &) {
+        // the condition or the order was refused: back to the start where
+        // part once; a second failure is the query's own and is shown
+        WhereText = StartWhereText;
+        WhereParams.clear();
+        OrderByText = OrderBy;
+        edSearch->clear();
+        try {
+            executaUmaVez();
+        } catch (const EKelvaran &e) {
+            Modelo->Recarrega();
+            ExibeMensagem(TTipoMensagem::mtError, e.Mensagem());
+        } catch (const std::exception &e) {
+            Modelo->Recarrega();
+            ExibeMensagem(TTipoMensagem::mtError, QString::fromUtf8(e.what()));
+        }
+    }
+    aposExecutar();
+}
+
+void TListaAba::aposExecutar()
+{
+    if (!ListaAtiva || ListaAtiva())
+        if (DBGrid->isVisible())
+            DBGrid->setFocus();
+    for (int i = 0; i < ComboBox->count(); ++i) {
+        const QString item = ComboBox->itemText(i);
+        const int p = item.lastIndexOf(':');
+        bool ok = false;
+        const int col = p >= 0 ? item.mid(p + 1).toInt(&ok) : -1;
+        if (ok && col >= 0 && col < DBGrid->Columns().Count())
+            DBGrid->Columns()[col]->SetVisible(false);
+    }
+    habilitaNavegacao(!ListaVazia());
+    const int r = prvDataSet->RecNo();
+    if (r >= 0 && r < Modelo->rowCount())
+        DBGrid->setCurrentIndex(DBGrid->model()->index(r, FieldIndex < Modelo->columnCount() ? FieldIndex : 0));
+}
+
+void TListaAba::habilitaNavegacao(bool on)
+{
+    for (QAbstractButton *b : {btnFirst, btnPrior, btnNext, btnLast, btnAscending, btnDescending})
+        if (b)
+            b->setEnabled(on);
+}
+
+void TListaAba::ExecuteEmptyQuery()
+{
+    if (!EmptyWhereText.trimmed().isEmpty()) {
+        WhereText = EmptyWhereText;
+        WhereParams.clear();
+        ExecuteQuery();
+    }
+    WhereText = StartWhereText;
+    WhereParams.clear();
+}
+
+QString TListaAba::expressaoColuna(const QString &campo) const
+{
+    QString s = SelectText.toLower().trimmed().mid(7);
+    const int de = s.indexOf(QStringLiteral("from"));
+    if (de >= 0)
+        s = s.left(de);
+    const QString nome = campo.toLower();
+    for (const QString &item0 : s.split(QLatin1Char(','))) {
+        const QString item = item0.trimmed();
+        if (!item.contains(nome))
+            continue;
+        QString expr = item.section(QLatin1Char(' '), 0, 0);
+        const int p = expr.indexOf(QLatin1Char('.'));
+        if (p >= 0)
+            expr = expr.mid(p + 1);
+        return expr;
+    }
+    return QString();
+}
+
+bool TListaAba::CheckSearchText()
+{
+    if (!prvDataSet || !prvDataSet->Active())
+        return false;
+    if (FieldIndex >= 0 && FieldIndex < ColumnsTitles.size()) {
+        const QString &t = ColumnsTitles.at(FieldIndex);
+        FieldName = t.left(t.indexOf(':'));
+    }
+    // only a field of this screen's own query is searched
+    if (!prvDataSet->CampoExiste(FieldName))
+        return false;
+    const QString texto = edSearch->text().trimmed();
+    edSearch->setText(texto);
+
+    QString op;
+    for (const QChar ch : texto.left(2)) {
+        if (ch == QLatin1Char('<') || ch == QLatin1Char('=') || ch == QLatin1Char('>'))
+            op += ch;
+        else
+            break;
+    }
+    const QString valor = op.isEmpty() ? texto : QString(texto).remove(texto.indexOf(op), op.size()).trimmed();
+
+    QString prefixo;
+    const QString rotulo = lbField->text();
+    if (rotulo.contains(QLatin1Char(';')))
+        prefixo = rotulo.section(QLatin1Char(';'), 0, 0) + QLatin1Char('.');
+
+    const int tag = prvDataSet->Tag(FieldName);
+    int minimo = 0;
+    if ((tag >= 65 && tag <= 90) || (tag >= 97 && tag <= 122)) {
+        prefixo = QString(QChar(tag)) + QLatin1Char('.');
+    } else if (tag >= 6500 && tag <= 9099) {
+        prefixo = QString(QChar(tag / 100)) + QLatin1Char('.');
+        minimo = tag % 100;
+    } else if (tag > 0) {
+        minimo = tag;
+    }
+    if (minimo > 0 && texto.size() < minimo) {
+        ExibeMensagem(TTipoMensagem::mtWarning,
+                      QStringLiteral("Digite no mínimo %1 caracteres!").arg(minimo));
+        edSearch->setFocus();
+        return false;
+    }
+
+    if (!valor.isEmpty()) {
+        QString coluna = expressaoColuna(FieldName);
+        if (coluna.isEmpty() || !ehIdentificador(coluna))
+            coluna = FieldName;
+        const QString pre = prefixo.left(prefixo.size() - 1);
+        if (!ehIdentificador(coluna) || (!prefixo.isEmpty() && !ehIdentificador(pre)))
+            return false;
+        const QString expr = prefixo + coluna;
+        if (!op.isEmpty() && !ehOperador(op))
+            throw EKelvaran(QStringLiteral("Operador inválido: ") + op);
+
+        QString condicao;
+        QVariant parametro;
+        switch (prvDataSet->TipoCampo(FieldName)) {
+        case TTipoColuna::Alpha:
+            if (op.isEmpty()) {
+                condicao = QStringLiteral("upper(%1) like ?").arg(expr);
+                parametro = QStringLiteral("%") + valor.toUpper() + QStringLiteral("%");
+            } else {
+                condicao = QStringLiteral("upper(%1) %2 ?").arg(expr, op);
+                parametro = valor.toUpper();
+            }
+            break;
+        case TTipoColuna::Long:
+        case TTipoColuna::Short: {
+            bool ok = false;
+            const qlonglong n = valor.toLongLong(&ok);
+            if (!ok)
+                throw EKelvaran(QStringLiteral("'%1' não é um valor inteiro válido").arg(valor));
+            condicao = QStringLiteral("%1 %2 ?").arg(expr, op.isEmpty() ? QStringLiteral("=") : op);
+            parametro = n;
+            break;
+        }
+        case TTipoColuna::Number:
+        case TTipoColuna::Money: {
+            bool ok = false;
+            double x = QString(valor).replace(QLatin1Char(','), QLatin1Char('.')).toDouble(&ok);
+            if (!ok)
+                x = ptBR().toDouble(valor, &ok);
+            if (!ok)
+                throw EKelvaran(QStringLiteral("'%1' não é um valor de ponto flutuante válido").arg(valor));
+            condicao = QStringLiteral("%1 %2 ?").arg(expr, op.isEmpty() ? QStringLiteral("=") : op);
+            parametro = x;
+            break;
+        }
+        case TTipoColuna::Date: {
+            const QDate d = QDate::fromString(valor, QStringLiteral("dd/MM/yyyy"));
+            if (!d.isValid())
+                throw EKelvaran(QStringLiteral("'%1' não é uma data válida").arg(valor));
+            condicao = QStringLiteral("%1 %2 ?").arg(expr, op.isEmpty() ? QStringLiteral("=") : op);
+            parametro = d;
+            break;
+        }
+        }
+        if (!condicao.isEmpty()) {
+            // the same condition with the same value is added once
+            bool repetida = false;
+            int marca = 0;
+            const QStringList partes = WhereText.split(QStringLiteral(" and "));
+            for (const QString &parte : partes) {
+                const int n = int(parte.count(QLatin1Char('?')));
+                if (parte.trimmed().endsWith(condicao) && n == 1 && marca < WhereParams.size() &&
+                    WhereParams.at(marca) == parametro)
+                    repetida = true;
+                marca += n;
+            }
+            if (!repetida) {
+                if (WhereText.trimmed().isEmpty())
+                    WhereText = QStringLiteral(" where ") + condicao;
+                else
+                    WhereText += QStringLiteral(" and ") + condicao;
+                WhereParams << parametro;
+            }
+        }
+    }
+    lbField->setText(TituloColuna(FieldIndex));
+    return true;
+}
+
+void TListaAba::edSearchEnter()
+{
+    if (edSearch->text().trimmed().isEmpty()) {
+        if (!EmptyWhereText.trimmed().isEmpty()) {
+            ExecuteEmptyQuery();
+            return;
+        }
+        WhereText = StartWhereText;
+        WhereParams.clear();
+    }
+    if (CheckSearchText())
+        ExecuteQuery();
+}
+
+bool TListaAba::eventFilter(QObject *o, QEvent *e)
+{
+    if (o == edSearch && e->type() == QEvent::KeyPress) {
+        const int k = static_cast<QKeyEvent *>(e)->key();
+        if (k == Qt::Key_Return || k == Qt::Key_Enter) {
+            guarda([this] { edSearchEnter(); });
+            return true;
+        }
+    }
+    return QWidget::eventFilter(o, e);
+}
+
+void TListaAba::atualizaPrimeiroUltimo()
+{
+    if (!prvDataSet)
+        return;
+    const int r = prvDataSet->RecNo();
+    if (btnFirst)
+        btnFirst->setEnabled(r > 0);
+    if (btnLast)
+        btnLast->setEnabled(r < prvDataSet->RecordCount() - 1);
+}
+
+void TListaAba::btnFirstClick()
+{
+    if (AntesNavegar)
+        AntesNavegar();
+    if (ListaVazia())
+        return;
+    prvDataSet->First();
+    atualizaPrimeiroUltimo();
+}
+
+void TListaAba::btnPriorClick()
+{
+    if (AntesNavegar)
+        AntesNavegar();
+    if (ListaVazia())
+        return;
+    prvDataSet->Prior();
+    atualizaPrimeiroUltimo();
+}
+
+void TListaAba::btnNextClick()
+{
+    if (AntesNavegar)
+        AntesNavegar();
+    if (ListaVazia())
+        return;
+    prvDataSet->Next();
+    atualizaPrimeiroUltimo();
+}
+
+void TListaAba::btnLastClick()
+{
+    if (AntesNavegar)
+        AntesNavegar();
+    if (ListaVazia())
+        return;
+    prvDataSet->Last();
+    atualizaPrimeiroUltimo();
+}
+
+void TListaAba::marcaColuna(int coluna, bool negrito)
+{
+    TqzColumns &cols = DBGrid->Columns();
+    if (coluna < 0 || coluna >= cols.Count())
+        return;
+    const bool sinc = prvSincronizando;
+    prvSincronizando = true;
+    TqzColumnTitle &t = cols[coluna]->Title();
+    t.SetColor(ColumnSelectedColor());
+    if (negrito) {
+        QFont f = t.Font();
+        f.setBold(true);
+        t.SetFont(f);
+    }
+    prvSincronizando = sinc;
+}
+
+void TListaAba::btnAscendingClick(bool descendente)
+{
+    if (!prvDataSet)
+        return;
+    TqzColumns &cols = DBGrid->Columns();
+    if (!ListaVazia()) {
+        int negrito = -1;
+        for (int i = 0; i < cols.Count() && negrito < 0; ++i)
+            if (cols[i]->Title().Font().bold())
+                negrito = i;
+        if (negrito >= 0)
+            FieldName = cols[negrito]->FieldName();
+        if (!ehIdentificador(FieldName))
+            return;
+        OrderByText = QStringLiteral(" order by ") + FieldName + (descendente ? QStringLiteral(" desc ") : QString());
+        if (prvCadastro)
+            LastOrderBy = OrderByText;
+        if (CheckSearchText())
+            ExecuteQuery();
+        marcaColuna(negrito >= 0 ? negrito : FieldIndex, false);
+        return;
+    }
+    ExecuteQuery();
+    if (ListaVazia())
+        return;
+    for (int i = 0; i < cols.Count(); ++i) {
+        const QString tipo = DBGrid->FieldKind(i);
+        if (tipo == QLatin1String("blob") || tipo == QLatin1String("memo") || tipo == QLatin1String("graphic"))
+            continue;
+        FieldName = cols[i]->FieldName();
+        OrderByText = QStringLiteral(" order by ") + FieldName;
+        if (prvCadastro)
+            LastOrderBy = OrderByText;
+        marcaColuna(i, false);
+        break;
+    }
+}
+
+void TListaAba::btnRefreshClick()
+{
+    WhereText = EmptyWhereText.trimmed().isEmpty() ? StartWhereText : EmptyWhereText;
+    WhereParams.clear();
+    edSearch->clear();
+    ExecuteQuery();
+    WhereText = StartWhereText;
+}
+
+void TListaAba::DBGridTitleClick(int coluna)
+{
+    if (ListaVazia())
+        return;
+    TqzColumns &cols = DBGrid->Columns();
+    if (coluna < 0 || coluna >= cols.Count())
+        return;
+    const QString tipo = DBGrid->FieldKind(coluna);
+    if (tipo != QLatin1String("blob") && tipo != QLatin1String("memo") && tipo != QLatin1String("graphic")) {
+        FieldIndex = coluna;
+        FieldName = cols[coluna]->FieldName();
+    }
+    const bool eraNegrito = cols[coluna]->Title().Font().bold();
+    // restyling the titles rebuilds the view's columns: not a column entered
+    const bool sinc = prvSincronizando;
+    prvSincronizando = true;
+    for (int i = 0; i < cols.Count(); ++i) {
+        TqzColumnTitle &t = cols[i]->Title();
+        t.SetColor(ColumnNormalColor());
+        QFont f = t.Font();
+        f.setBold(false);
+        t.SetFont(f);
+    }
+    cols[coluna]->Title().SetColor(ColumnSelectedColor());
+    QFont f = cols[coluna]->Title().Font();
+    f.setBold(prvCadastro ? !eraNegrito : true);
+    cols[coluna]->Title().SetFont(f);
+    prvSincronizando = sinc;
+    atualizaPrimeiroUltimo();
+    if (!ListaAtiva || ListaAtiva()) {
+        lbField->setText(TituloColuna(FieldIndex));
+        edSearch->clear();
+    }
+}
+
+void TListaAba::DBGridCellClick(int coluna)
+{
+    if (ListaVazia() || coluna < 0 || coluna >= DBGrid->Columns().Count())
+        return;
+    if (prvDataSet->Tag(DBGrid->Columns()[coluna]->FieldName()) == -1)
+        return;
+    FieldIndex = coluna;
+    FieldName = DBGrid->Columns()[coluna]->FieldName();
+    atualizaPrimeiroUltimo();
+    if (!ListaAtiva || ListaAtiva()) {
+        lbField->setText(TituloColuna(FieldIndex));
+        edSearch->clear();
+    }
+}
+
+void TListaAba::DBGridColEnter()
+{
+    if (prvSincronizando)
+        return; // the grid follows the dataset: not the user's choice
+    const int coluna = DBGrid->currentIndex().column();
+    if (ListaVazia() || coluna < 0 || coluna >= DBGrid->Columns().Count())
+        return;
+    if (prvDataSet->Tag(DBGrid->Columns()[coluna]->FieldName()) == -1)
+        return;
+    FieldIndex = coluna;
+    FieldName = DBGrid->Columns()[coluna]->FieldName();
+    atualizaPrimeiroUltimo();
+    lbField->setText(TituloColuna(FieldIndex));
+    edSearch->clear();
+}
+
+void TListaAba::selecionaPrimeiraVisivel()
+{
+    TqzColumns &cols = DBGrid->Columns();
+    for (int i = 0; i < cols.Count(); ++i)
+        if (cols[i]->Visible()) {
+            FieldIndex = i;
+            FieldName = cols[i]->FieldName();
+            lbField->setText(TituloColuna(i));
+            return;
+        }
+}
+
+void TListaAba::EscondeColunaPesquisa()
+{
+    TqzColumns &cols = DBGrid->Columns();
+    if (FieldIndex < 0 || FieldIndex >= cols.Count() || !cols[FieldIndex]->Visible())
+        return;
+    const QString item = TituloColuna(FieldIndex) + QLatin1Char(':') + QString::number(FieldIndex);
+    ComboBox->addItem(item);
+    ComboBox->SetText(item);
+    cols[FieldIndex]->SetVisible(false);
+    lbField->clear();
+    selecionaPrimeiraVisivel();
+}
+
+void TListaAba::MostraColunaOculta()
+{
+    const QString texto = ComboBox->Text();
+    const int p = texto.lastIndexOf(':');
+    if (p < 0)
+        return;
+    bool ok = false;
+    const int col = texto.mid(p + 1).toInt(&ok);
+    TqzColumns &cols = DBGrid->Columns();
+    if (ok && col >= 0 && col < cols.Count()) {
+        FieldIndex = col;
+        FieldName = cols[col]->FieldName();
+        cols[col]->SetVisible(true);
+        lbField->setText(TituloColuna(col));
+    }
+    for (int i = ComboBox->count() - 1; i >= 0; --i)
+        if (ComboBox->itemText(i) == texto) {
+            ComboBox->removeItem(i);
+            break;
+        }
+    ComboBox->SetText(ComboBox->count() > 0 ? ComboBox->itemText(0) : QString());
+}
+
+void TListaAba::MostraTodasColunas()
+{
+    TqzColumns &cols = DBGrid->Columns();
+    for (int i = ComboBox->count() - 1; i >= 0; --i) {
+        const QString item = ComboBox->itemText(i);
+        const int p = item.lastIndexOf(':');
+        if (p < 0)
+            continue;
+        bool ok = false;
+        const int col = item.mid(p + 1).toInt(&ok);
+        if (ok && col >= 0 && col < cols.Count())
+            cols[col]->SetVisible(true);
+        ComboBox->removeItem(i);
+    }
+    ComboBox->SetText(QString());
+    if (cols.Count() > 0) {
+        FieldIndex = 0;
+        FieldName = cols[0]->FieldName();
+        lbField->setText(TituloColuna(0));
+    }
+}
+
+void TListaAba::PesquisaArrastada()
+{
+    if (edSearch->text().trimmed().isEmpty()) {
+        WhereText = EmptyWhereText.trimmed().isEmpty() ? StartWhereText : EmptyWhereText;
+        WhereParams.clear();
+    }
+    if (!ehIdentificador(FieldName))
+        return;
+    OrderByText = QStringLiteral(" order by ") + FieldName;
+    if (CheckSearchText())
+        ExecuteQuery();
+}

@@ -1,0 +1,123 @@
+#pragma once
+// The "Lista" tab of the register and search screens: one query of the data
+// module shown in the data grid, searched by any column (the typed value is
+// always a bound parameter), sorted, navigated, with columns hidden and shown
+// again through the hidden-columns box.
+#include <QAbstractTableModel>
+#include <QPointer>
+#include <QStringList>
+#include <QVariantList>
+#include <QWidget>
+#include <functional>
+#include <vector>
+
+class QAbstractButton;
+class QLabel;
+#include "data/kvEditBuffer.h"
+class TqxComboBox;
+class TqxEdit;
+class TqzDBGrid;
+
+// The rows of an edit buffer as a table model for the grid (a copy of the
+// visible fields, taken again whenever the buffer's rows change).
+class TModeloBuffer : public QAbstractTableModel
+{
+    Q_OBJECT
+public:
+    explicit TModeloBuffer(QObject *parent = nullptr);
+    void SetDataSet(TEditBuffer *ds);
+    TEditBuffer *DataSet() const { return prvDs; }
+    void Recarrega();
+
+    int rowCount(const QModelIndex &p = {}) const override;
+    int columnCount(const QModelIndex &p = {}) const override;
+    QVariant data(const QModelIndex &i, int role = Qt::DisplayRole) const override;
+    QVariant headerData(int secao, Qt::Orientation o, int role = Qt::DisplayRole) const override;
+
+private:
+    QPointer<TEditBuffer> prvDs;
+    QStringList prvCampos;
+    std::vector<QVariantList> prvLinhas;
+};
+
+class TListaAba : public QWidget
+{
+    Q_OBJECT
+public:
+    // `cadastro`: the register screen's variant (a second title click removes
+    // the mark, sorting records LastOrderBy).
+    explicit TListaAba(bool cadastro, QWidget *parent = nullptr);
+
+    QWidget *pnlList, *pnlGrade, *pnlActions;
+    QLabel *Label1, *lbField, *lblHiddenColumns;
+    TqxEdit *edSearch;
+    TqxComboBox *ComboBox;
+    TqzDBGrid *DBGrid;
+    TModeloBuffer *Modelo;
+
+    TEditBuffer *DataSet() const { return prvDataSet; }
+    void SetDataSet(TEditBuffer *ds);
+    QString SelectText, WhereText, StartWhereText, EmptyWhereText, OrderBy, OrderByText, LastOrderBy;
+    // Bound values of the "?" marks of WhereText, in order.
+    QVariantList WhereParams;
+    QStringList ColumnsTitles;
+    int FieldIndex = 0;
+    QString FieldName;
+
+    // The screen's navigation and sort buttons, enabled by the list's state.
+    QAbstractButton *btnFirst = nullptr, *btnPrior = nullptr, *btnNext = nullptr, *btnLast = nullptr,
+                    *btnAscending = nullptr, *btnDescending = nullptr;
+    // Whether the "Lista" tab is the active page (the grid then takes the focus).
+    std::function<bool()> ListaAtiva;
+    // Run before each navigation (the register screen clears its status text).
+    std::function<void()> AntesNavegar;
+
+    void ExecuteQuery();
+    void ExecuteEmptyQuery();
+    // Builds the search condition into WhereText; false stops the search.
+    // A value that does not convert to the column's type raises EKelvaran.
+    bool CheckSearchText();
+    bool ListaVazia() const;
+
+    // Gestures of the tab.
+    void edSearchEnter();
+    void btnFirstClick();
+    void btnPriorClick();
+    void btnNextClick();
+    void btnLastClick();
+    void btnAscendingClick(bool descendente);
+    void btnRefreshClick();
+    void DBGridTitleClick(int coluna);
+    void DBGridCellClick(int coluna);
+    void DBGridColEnter();
+    // The search column onto the hidden-columns box: hides it.
+    void EscondeColunaPesquisa();
+    // The hidden-columns box onto the grid: shows the column of its text.
+    void MostraColunaOculta();
+    // "Colunas ocultas" onto the grid: shows every hidden column.
+    void MostraTodasColunas();
+    // The search box onto the grid: searches the column at hand.
+    void PesquisaArrastada();
+    QString TituloColuna(int i) const;
+
+    static QColor ColumnNormalColor();
+    static QColor ColumnSelectedColor();
+
+protected:
+    bool eventFilter(QObject *o, QEvent *e) override;
+
+private:
+    void executaUmaVez();
+    void aposExecutar();
+    void marcaColuna(int coluna, bool negrito);
+    void selecionaPrimeiraVisivel();
+    void atualizaPrimeiroUltimo();
+    void habilitaNavegacao(bool on);
+    void sincronizaGrade();
+    QString expressaoColuna(const QString &campo) const;
+    void guarda(const std::function<void()> &f);
+
+    bool prvCadastro;
+    QPointer<TEditBuffer> prvDataSet;
+    bool prvSincronizando = false;
+};

@@ -1,0 +1,501 @@
+#include "uPadraoCadastro.h"
+#include "components/qxDBEdit.h"
+#include "components/qxEdit.h"
+#include "components/qzDBGrid.h"
+#include "data/kvSql.h"
+#include "data/udmKelvaran.h"
+#include "foundation/kvControles.h"
+#include "foundation/kvDialogos.h"
+#include "foundation/kvExcecao.h"
+#include "foundation/kvListas.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QCloseEvent>
+#include <QComboBox>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMenu>
+#include <QRegularExpression>
+#include <QShortcut>
+#include <QTabWidget>
+#include <QToolBar>
+#include <QToolButton>
+#include <QVBoxLayout>
+
+namespace {
+QToolButton *botao(QToolBar *barra, const char *nome, const QString &texto, const QString &dica)
+{
+    auto *b = new QToolButton(barra);
+    b->setObjectName(QLatin1String(nome));
+    b->setText(texto);
+    b->setToolTip(dica);
+    barra->addWidget(b);
+    return b;
+}
+
+QString rotuloDoCampo(QWidget *w)
+{
+    const QString hint = Hint(w).section(QLatin1Char(';'), 0, 0);
+    if (!hint.isEmpty())
+        return hint;
+    return w->objectName();
+}
+} // namespace
+
+TfPadraoCadastro::TfPadraoCadastro(QWidget *parent) : TfFormPadrao(parent)
+{
+    // Esc is the screen's own: it must not close a record being edited
+    for (QShortcut *s : findChildren<QShortcut *>())
+        if (s->key() == QKeySequence(Qt::Key_Escape))
+            s->setEnabled(false);
+
+    auto *l = new QVBoxLayout(this);
+    ToolBar = new QToolBar(this);
+    ToolBar->setObjectName(QStringLiteral("ToolBar"));
+    btnInclude = botao(ToolBar, "btnInclude", QStringLiteral("Incluir"), QStringLiteral("Incluir Registro (F2)"));
+    btnChange = botao(ToolBar, "btnChange", QStringLiteral("Alterar"), QStringLiteral("Alterar Registro  (F3)"));
+    btnExclude = botao(ToolBar, "btnExclude", QStringLiteral("Excluir"), QStringLiteral("Excluir Registro (F4)"));
+    btnSave = botao(ToolBar, "btnSave", QStringLiteral("Salvar"), QStringLiteral("Salvar Registro (F5)"));
+    btnCancel = botao(ToolBar, "btnCancel", QStringLiteral("Cancelar"), QStringLiteral("Cancelar Operação (F6)"));
+    ToolBar->addSeparator();
+    btnFirst = botao(ToolBar, "btnFirst", QStringLiteral("Primeiro"), QStringLiteral("Primeiro registro"));
+    btnPrior = botao(ToolBar, "btnPrior", QStringLiteral("Anterior"), QStringLiteral("Registro anterior"));
+    btnNext = botao(ToolBar, "btnNext", QStringLiteral("Próximo"), QStringLiteral("Próximo registro"));
+    btnLast = botao(ToolBar, "btnLast", QStringLiteral("Último"), QStringLiteral("Último registro"));
+    btnAscending = botao(ToolBar, "btnAscending", QStringLiteral("Ordenar"), QStringLiteral("Ordem crescente"));
+    btnDescending = botao(ToolBar, "btnDescending", QString(), QStringLiteral("Ordem decrescente"));
+    btnRefresh = botao(ToolBar, "btnRefresh", QString(), QStringLiteral("Atualizar dados"));
+    ToolBar->addSeparator();
+    btnExcel = botao(ToolBar, "btnExcel", QString(), QStringLiteral("Excel"));
+    btnReport = botao(ToolBar, "btnReport", QString(), QStringLiteral("Relatório"));
+    btnExit = botao(ToolBar, "btnExit", QStringLiteral("Sair"), QStringLiteral("Sair"));
+    for (QToolButton *b : {btnExcel, btnReport})
+        ToolBar->actions().at(ToolBar->actions().size() - (b == btnExcel ? 3 : 2))->setVisible(false);
+    l->addWidget(ToolBar);
+
+    Paginas = new QTabWidget(this);
+    Paginas->setObjectName(QStringLiteral("PageControl"));
+    Lista = new TListaAba(true, Paginas);
+    tabList = Lista;
+    Paginas->addTab(tabList, QStringLiteral("Lista"));
+    tabCadastre = new QWidget(Paginas);
+    tabCadastre->setObjectName(QStringLiteral("tabCadastre"));
+    auto *lc = new QVBoxLayout(tabCadastre);
+    StatusBar = new QLabel(tabCadastre);
+    StatusBar->setObjectName(QStringLiteral("StatusBar"));
+    pnlCadastre = new QWidget(tabCadastre);
+    pnlCadastre->setObjectName(QStringLiteral("pnlCadastre"));
+    lc->addWidget(StatusBar);
+    lc->addWidget(pnlCadastre, 1);
+    Paginas->addTab(tabCadastre, QStringLiteral("Cadastro"));
+    l->addWidget(Paginas, 1);
+
+    Lista->btnFirst = btnFirst;
+    Lista->btnPrior = btnPrior;
+    Lista->btnNext = btnNext;
+    Lista->btnLast = btnLast;
+    Lista->btnAscending = btnAscending;
+    Lista->btnDescending = btnDescending;
+    Lista->ListaAtiva = [this] { return Paginas->currentWidget() == tabList; };
+    Lista->AntesNavegar = [this] { SetSystemMessage(QString()); };
+
+    mnuCadastro = new QMenu(QStringLiteral("Cadastro"), this);
+    mnuCadastro->setObjectName(QStringLiteral("mnuCadastro"));
+    auto acao = [this](const char *nome, const QString &texto, const QKeySequence &tecla) {
+        auto *a = mnuCadastro->addAction(texto);
+        a->setObjectName(QLatin1String(nome));
+        a->setShortcut(tecla);
+        a->setShortcutContext(Qt::WidgetWithChildrenShortcut);
+        addAction(a);
+        return a;
+    };
+    mnuInclude = acao("mnuInclude", QStringLiteral("Incluir Registro"), Qt::Key_F2);
+    mnuChange = acao("mnuChange", QStringLiteral("Alterar Registro"), Qt::Key_F3);
+    mnuExclude = acao("mnuExclude", QStringLiteral("Eliminar Registro"), Qt::Key_F4);
+    mnuSave = acao("mnuSave", QStringLiteral("Salvar Registro"), Qt::Key_F5);
+    mnuCancel = acao("mnuCancel", QStringLiteral("Cancelar Operação"), Qt::Key_F6);
+    mnuCadastro->addSeparator();
+    mnuSair = acao("mnuSair", QStringLiteral("&Sair"), QKeySequence(Qt::ALT | Qt::Key_F4));
+
+    // every command runs inside one guard: no exception crosses the event loop
+    auto liga = [this](QToolButton *b, QAction *a, std::function<void()> f) {
+        auto g = [f] {
+            try {
+                f();
+            } catch (const EKelvaran &e) {
+                ExibeMensagem(TTipoMensagem::mtError, e.Mensagem());
+            } catch (const std::exception &e) {
+                ExibeMensagem(TTipoMensagem::mtError, QString::fromUtf8(e.what()));
+            }
+        };
+        if (b)
+            connect(b, &QToolButton::clicked, this, g);
+        if (a)
+            connect(a, &QAction::triggered, this, g);
+    };
+    liga(btnInclude, mnuInclude, [this] { btnIncludeClick(); });
+    liga(btnChange, mnuChange, [this] { btnChangeClick(); });
+    liga(btnExclude, mnuExclude, [this] { btnExcludeClick(); });
+    liga(btnSave, mnuSave, [this] { btnSaveClick(); });
+    liga(btnCancel, mnuCancel, [this] { btnCancelClick(); });
+    liga(btnExit, mnuSair, [this] { btnExitClick(); });
+    liga(btnFirst, nullptr, [this] { Lista->btnFirstClick(); });
+    liga(btnPrior, nullptr, [this] { Lista->btnPriorClick(); });
+    liga(btnNext, nullptr, [this] { Lista->btnNextClick(); });
+    liga(btnLast, nullptr, [this] { Lista->btnLastClick(); });
+    liga(btnAscending, nullptr, [this] { Lista->btnAscendingClick(false); });
+    liga(btnDescending, nullptr, [this] { Lista->btnAscendingClick(true); });
+    liga(btnRefresh, nullptr, [this] { Lista->btnRefreshClick(); });
+    liga(btnExcel, nullptr, [this] { btnExcelClick(); });
+    liga(btnReport, nullptr, [this] { btnReportClick(); });
+    connect(Lista->DBGrid, &QAbstractItemView::doubleClicked, this, [this] { DBGridDblClick(); });
+    connect(Paginas, &QTabWidget::currentChanged, this, [this] { PageControlChange(); });
+    connect(Lista->DBGrid, &TqzDBGrid::OnAfterSelectColumns, this, [this] { SaveGridLayouts(); });
+}
+
+TfPadraoCadastro::~TfPadraoCadastro() = default;
+
+QString TfPadraoCadastro::SystemMessage() const
+{
+    return StatusBar->text();
+}
+
+void TfPadraoCadastro::SetSystemMessage(const QString &s)
+{
+    StatusBar->setText(s);
+}
+
+void TfPadraoCadastro::ExecuteQuery()
+{
+    Lista->DBGrid->setUpdatesEnabled(false);
+    Lista->ExecuteQuery();
+    Lista->DBGrid->setUpdatesEnabled(true);
+}
+
+void TfPadraoCadastro::ExecuteEmptyQuery()
+{
+    Lista->ExecuteEmptyQuery();
+}
+
+bool TfPadraoCadastro::CheckSearchText()
+{
+    return Lista->CheckSearchText();
+}
+
+bool TfPadraoCadastro::emEdicao() const
+{
+    const TEditBuffer *ds = DataSet();
+    return ds && (ds->State() == TDataSetState::dsEdit || ds->State() == TDataSetState::dsInsert);
+}
+
+void TfPadraoCadastro::habilitaComandos(bool navegando)
+{
+    for (QToolButton *b : {btnFirst, btnPrior, btnNext, btnLast, btnAscending, btnDescending, btnRefresh,
+                           btnInclude, btnChange, btnExclude})
+        b->setEnabled(navegando);
+    btnSave->setEnabled(!navegando);
+    btnCancel->setEnabled(!navegando);
+    for (QAction *a : {mnuInclude, mnuChange, mnuExclude})
+        a->setEnabled(navegando);
+    mnuSave->setEnabled(!navegando);
+    mnuCancel->setEnabled(!navegando);
+}
+
+void TfPadraoCadastro::NavigationMode()
+{
+    SetSystemMessage(QString());
+    habilitaComandos(true);
+    Paginas->setTabVisible(Paginas->indexOf(tabList), true);
+    ToolBar->setFocus();
+}
+
+void TfPadraoCadastro::EditionMode()
+{
+    if (DataSet() && DataSet()->Active())
+        prvQueryBookmark = DataSet()->RecNo();
+    habilitaComandos(false);
+    Paginas->setTabVisible(Paginas->indexOf(tabList), false);
+}
+
+void TfPadraoCadastro::ReturnToBookmark()
+{
+    if (emEdicao())
+        DataSet()->Cancel();
+    if (DataSet() && prvQueryBookmark >= 0 && prvQueryBookmark < DataSet()->RecordCount())
+        DataSet()->SetRecNo(prvQueryBookmark);
+    prvQueryBookmark = -1;
+    NavigationMode();
+}
+
+void TfPadraoCadastro::FormCreate()
+{
+    TfFormPadrao::FormCreate();
+    Lista->ColumnsTitles.clear();
+    LoadComboItems(Lista->ComboBox);
+    setWindowTitle(QString());
+    Lista->lbField->clear();
+    LastKey = 41;
+    const bool acoes = !Lista->pnlActions->findChildren<QWidget *>().isEmpty();
+    Lista->pnlActions->setVisible(acoes);
+    Lista->pnlGrade->setVisible(acoes);
+    NoActivate = false;
+}
+
+void TfPadraoCadastro::FormShow()
+{
+    TfFormPadrao::FormShow();
+    Paginas->setCurrentWidget(tabList);
+    mnuCadastro->setTitle(windowTitle());
+}
+
+void TfPadraoCadastro::FormActivate()
+{
+    TfFormPadrao::FormActivate();
+    if (emEdicao())
+        return; // activation never leaves a record being edited
+    Lista->StartWhereText = Lista->WhereText;
+    NavigationMode();
+}
+
+void TfPadraoCadastro::FormDeactivate()
+{
+    NoActivate = true;
+}
+
+bool TfPadraoCadastro::event(QEvent *e)
+{
+    if (e->type() == QEvent::WindowDeactivate)
+        FormDeactivate();
+    return TfFormPadrao::event(e);
+}
+
+void TfPadraoCadastro::closeEvent(QCloseEvent *e)
+{
+    TEditBuffer *ds = DataSet();
+    if (ds && ds->Active()) {
+        if (emEdicao())
+            ds->Post();
+        if (ds->UpdatesPending()) {
+            if (ConfirmaSimNao(QStringLiteral("Confirmar atualizações pendentes?"), QStringLiteral("Yes"))) {
+                try {
+                    ds->ApplyUpdates();
+                } catch (const std::exception &x) {
+                    // the changes stay pending and the screen stays open
+                    ShowDatabaseError(x);
+                    e->ignore();
+                    return;
+                }
+            } else {
+                ds->CancelUpdates();
+            }
+        }
+    }
+    TfFormPadrao::closeEvent(e);
+}
+
+void TfPadraoCadastro::FormClose()
+{
+    if (DataSet())
+        DataSet()->Fecha();
+    Lista->Modelo->Recarrega();
+    TfFormPadrao::FormClose();
+    SaveComboItems(Lista->ComboBox);
+}
+
+void TfPadraoCadastro::keyPressEvent(QKeyEvent *e)
+{
+    if (e->key() == Qt::Key_Escape) {
+        LastKey = 27;
+        if (!DataSet() || !emEdicao())
+            Fechar();
+        e->accept();
+        return;
+    }
+    TfFormPadrao::keyPressEvent(e);
+}
+
+void TfPadraoCadastro::DBGridDblClick()
+{
+    Paginas->setCurrentWidget(tabCadastre);
+    tabCadastre->setFocus();
+}
+
+void TfPadraoCadastro::btnIncludeClick()
+{
+    if (!DataSet())
+        return;
+    Paginas->setCurrentWidget(tabCadastre);
+    if (Lista->ListaVazia()) {
+        ExecuteQuery();
+        if (!Lista->ListaVazia() && Lista->DBGrid->Columns().Count() > 0) {
+            Lista->FieldIndex = 0;
+            Lista->FieldName = Lista->DBGrid->Columns()[0]->FieldName();
+        }
+    }
+    SetSystemMessage(QStringLiteral("Inclusão em andamento..."));
+    EditionMode();
+    DataSet()->Append();
+}
+
+void TfPadraoCadastro::btnChangeClick()
+{
+    if (Lista->ListaVazia())
+        return;
+    Paginas->setCurrentWidget(tabCadastre);
+    SetSystemMessage(QStringLiteral("Alteração em andamento..."));
+    EditionMode();
+    DataSet()->Edit();
+}
+
+bool TfPadraoCadastro::btnExcludeClick()
+{
+    if (Lista->ListaVazia())
+        return false;
+    TEditBuffer *ds = DataSet();
+    bool ok = true;
+    try {
+        ds->Delete();
+        if (ds->UpdatesPending())
+            ds->ApplyUpdates();
+    } catch (const EBancoDados &e) {
+        ds->CancelUpdates();
+        ShowDatabaseError(e);
+        ok = false;
+    }
+    NavigationMode();
+    return ok;
+}
+
+bool TfPadraoCadastro::btnSaveClick()
+{
+    TEditBuffer *ds = DataSet();
+    if (!ds)
+        return false;
+    if (emEdicao()) {
+        try {
+            ds->Post();
+            if (ds->UpdatesPending())
+                ds->ApplyUpdates();
+        } catch (const EBancoDados &e) {
+            ds->CancelUpdates();
+            ShowDatabaseError(e);
+            return false; // stays in editing; the caller's follow-up writes do not run
+        }
+    }
+    NavigationMode();
+    return true;
+}
+
+void TfPadraoCadastro::btnCancelClick()
+{
+    ReturnToBookmark();
+}
+
+void TfPadraoCadastro::btnExitClick()
+{
+    Fechar();
+}
+
+void TfPadraoCadastro::ShowDatabaseError(const std::exception &e)
+{
+    QApplication::beep();
+    if (auto *b = dynamic_cast<const EBancoDados *>(&e)) {
+        QString texto;
+        switch (b->Tipo()) {
+        case EBancoDados::TTipo::Duplicado:
+            texto = QStringLiteral("Registro duplicado!");
+            break;
+        case EBancoDados::TTipo::Integridade:
+            texto = QStringLiteral("Integridade referencial violada!");
+            break;
+        default:
+            texto = QStringLiteral("Ocorreu o erro ") + b->Codigo();
+        }
+        ExibeMensagem(TTipoMensagem::mtError, texto);
+    } else if (auto *k = dynamic_cast<const EKelvaran *>(&e)) {
+        ExibeMensagem(TTipoMensagem::mtError, k->Mensagem());
+    } else {
+        ExibeMensagem(TTipoMensagem::mtError, QString::fromUtf8(e.what()));
+    }
+}
+
+bool TfPadraoCadastro::DataValidateControl(QWidget *AControl, QWidget *ATab)
+{
+    if (!AControl)
+        return false;
+    if (QWidget *f = QApplication::focusWidget())
+        f->clearFocus();
+    static const QStringList estadosCivis = {
+        QStringLiteral("SOLTEIRO"),   QStringLiteral("SOLTEIRA"),   QStringLiteral("CASADO"),
+        QStringLiteral("CASADA"),     QStringLiteral("SEPARADO"),   QStringLiteral("SEPARADA"),
+        QStringLiteral("DIVORCIADO"), QStringLiteral("DIVORCIADA"), QStringLiteral("VIÚVO"),
+        QStringLiteral("VIÚVA"),      QStringLiteral("UNIÃO ESTÁVEL")};
+    for (QWidget *w : AControl->findChildren<QWidget *>(Qt::FindDirectChildrenOnly)) {
+        auto *combo = qobject_cast<QComboBox *>(w);
+        auto *edit = qobject_cast<QLineEdit *>(w);
+        if (!combo && !edit)
+            continue;
+        int tag = Tag(w);
+        if (tag == -91)
+            tag = -1;
+        else if (tag == -92)
+            tag = -2;
+        if (tag < 0 && ATab)
+            if (auto *pc = qobject_cast<QTabWidget *>(ATab->parentWidget() ? ATab->parentWidget()->parentWidget()
+                                                                           : nullptr))
+                pc->setCurrentWidget(ATab);
+        if (!w->isEnabled() || tag >= 0)
+            continue;
+        const QString texto = (combo ? combo->currentText() : edit->text()).trimmed();
+        const bool obrigatorio = Hint(w).toUpper().contains(QStringLiteral("OBRIGATÓRIO"));
+        bool vazio = false, invalido = false;
+        switch (tag) {
+        case -1:
+            vazio = texto.isEmpty();
+            if (!vazio && edit) {
+                if (auto *db = dynamic_cast<TqxDBEdit *>(edit); db && db->DataSource()) {
+                    const QString campo = db->DataField();
+                    if (auto *buf = qobject_cast<TEditBuffer *>(db->DataSource());
+                        buf && buf->TipoCampo(campo) == TTipoColuna::Date)
+                        vazio = !texto.contains(QRegularExpression(QStringLiteral("\\d")));
+                }
+            }
+            break;
+        case -2:
+            if (edit)
+                invalido = texto.isEmpty() ? obrigatorio : !ValidaCPF(texto);
+            break;
+        case -3:
+            if (edit)
+                invalido = texto.isEmpty() ? obrigatorio : !ValidaCNPJ(texto);
+            break;
+        case -4:
+        case -5:
+        case -6:
+            if (combo) {
+                const QStringList validos =
+                    tag == -4 ? estadosCivis
+                    : tag == -5 ? QStringList{QStringLiteral("FÍSICA"), QStringLiteral("JURÍDICA")}
+                                : QStringList{QStringLiteral("MASCULINO"), QStringLiteral("FEMININO")};
+                invalido = texto.isEmpty() ? obrigatorio : !validos.contains(texto.toUpper());
+            }
+            break;
+        default:
+            break;
+        }
+        if (vazio || invalido) {
+            QString nome = rotuloDoCampo(w);
+            if (auto *db = dynamic_cast<TqxDBEdit *>(edit); db && db->DataSource())
+                nome = db->DataSource()->DisplayLabel(db->DataField());
+            ShowFormattedMessage(vazio ? QStringLiteral("O campo \"%s\" deve conter valor!")
+                                       : QStringLiteral("O campo \"%s\" não contém valor válido!"),
+                                 {nome});
+            if (w->focusPolicy() != Qt::NoFocus)
+                w->setFocus();
+            return true;
+        }
+    }
+    return false;
+}

@@ -1,0 +1,90 @@
+#pragma once
+// The base of the register screens: the "Lista" tab with the list of one
+// table, the "Cadastro" tab with the record's controls, the tool bar and menu
+// of the editing commands, saving of the pending changes in one transaction
+// with database errors shown in Portuguese, and the Tag-driven check of the
+// record's controls.
+#include "foundation/uFormPadrao.h"
+#include "foundation/uListaAba.h"
+
+class QAction;
+class QLabel;
+class QMenu;
+class QTabWidget;
+class QToolBar;
+class QToolButton;
+class TfdmKelvaran;
+
+class TfPadraoCadastro : public TfFormPadrao
+{
+    Q_OBJECT
+public:
+    explicit TfPadraoCadastro(QWidget *parent = nullptr);
+    ~TfPadraoCadastro() override;
+
+    // The screen's page control (object name "PageControl").
+    QTabWidget *Paginas;
+    TListaAba *Lista;
+    QWidget *tabList, *tabCadastre, *pnlCadastre;
+    QLabel *StatusBar;
+    QToolBar *ToolBar;
+    QToolButton *btnInclude, *btnChange, *btnExclude, *btnSave, *btnCancel, *btnFirst, *btnPrior, *btnNext,
+        *btnLast, *btnAscending, *btnDescending, *btnRefresh, *btnExcel, *btnReport, *btnExit;
+    QMenu *mnuCadastro;
+    QAction *mnuInclude, *mnuChange, *mnuExclude, *mnuSave, *mnuCancel, *mnuSair;
+
+    TfdmKelvaran *DBObject = nullptr;
+    TEditBuffer *DataSet() const { return Lista->DataSet(); }
+    void SetDataSet(TEditBuffer *ds) { Lista->SetDataSet(ds); }
+    QString SystemMessage() const;
+    void SetSystemMessage(const QString &s);
+    QString &SelectText() { return Lista->SelectText; }
+    QString &WhereText() { return Lista->WhereText; }
+    QString &StartWhereText() { return Lista->StartWhereText; }
+    QString &EmptyWhereText() { return Lista->EmptyWhereText; }
+    QString &OrderBy() { return Lista->OrderBy; }
+    const QString &LastOrderBy() const { return Lista->LastOrderBy; }
+    quint16 LastKey = 41;
+    bool NoActivate = false;
+
+    virtual void ExecuteQuery();
+    virtual void ExecuteEmptyQuery();
+    virtual void NavigationMode();
+    virtual void EditionMode();
+    virtual void ReturnToBookmark();
+    virtual bool CheckSearchText();
+    // True when it found and reported a problem in the children of `AControl`.
+    virtual bool DataValidateControl(QWidget *AControl, QWidget *ATab = nullptr);
+
+    void FormCreate() override;
+    void FormShow() override;
+    void FormActivate() override;
+    void FormClose() override;
+    void FormDeactivate();
+    void DBGridDblClick();
+    void btnIncludeClick();
+    void btnChangeClick();
+    // Gives false when the record could not be deleted (the error was shown).
+    bool btnExcludeClick();
+    // Gives false when nothing was saved (a database error was shown, the
+    // screen stays in editing): a screen's follow-up writes run only on true.
+    bool btnSaveClick();
+    void btnCancelClick();
+    virtual void PageControlChange() {}
+    virtual void btnExcelClick() {}
+    virtual void btnReportClick() {}
+    void btnExitClick();
+    // The message box of a database error ("Registro duplicado!" ...).
+    static void ShowDatabaseError(const std::exception &e);
+
+protected:
+    void keyPressEvent(QKeyEvent *e) override;
+    void closeEvent(QCloseEvent *e) override;
+    bool event(QEvent *e) override;
+
+private:
+    void habilitaComandos(bool navegando);
+    bool emEdicao() const;
+    int prvQueryBookmark = -1;
+    bool prvFechouAplicando = false;
+};
