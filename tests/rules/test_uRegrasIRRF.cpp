@@ -2,6 +2,7 @@
 #include "regrasFixtures.h"
 
 #include "foundation/kvExcecao.h"
+#include "foundation/uGlobal.h"
 #include "rules/uRegrasIRRF.h"
 
 using kvtest::TesteDoisMotores;
@@ -134,6 +135,20 @@ TEST_P(DeducaoIR, FeriasSomamUmTerco)
     EXPECT_NEAR(CalculaDeducaoIR(dm(), "6", 2015, 8, 1, 1000), limite + terco / 20 * 8, 1e-9);
     // a month without vacation counts the rated minimum wage only
     EXPECT_NEAR(CalculaDeducaoIR(dm(), "5", 2015, 9, 1, 1000), limite, 1e-9);
+}
+
+TEST_P(DeducaoIR, FevereiroInteiroNoMesComercial)
+{
+    // a whole February of vacation counts 30 days for pay with the commercial month
+    kvtest::FeriasLinha(dm(), 7, 2015, 2, QDate(2015, 2, 1), QDate(2015, 2, 28), 28);
+    const double limite = 8 * 788.0 / 100;
+    const double terco = 788.0 / 3 * 8 / 100;
+    const QString anterior = glbMesComercial;
+    glbMesComercial = QStringLiteral("1");
+    EXPECT_NEAR(CalculaDeducaoIR(dm(), "7", 2015, 2, 1, 1000), limite + terco / 28 * 30, 1e-9);
+    glbMesComercial = QStringLiteral("0");
+    EXPECT_NEAR(CalculaDeducaoIR(dm(), "7", 2015, 2, 1, 1000), limite + terco, 1e-9);
+    glbMesComercial = anterior;
 }
 
 } // namespace
