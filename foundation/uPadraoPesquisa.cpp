@@ -1,0 +1,180 @@
+#include "uPadraoPesquisa.h"
+#include "components/qxEdit.h"
+#include "components/qzDBGrid.h"
+#include "foundation/kvDialogos.h"
+#include "foundation/kvExcecao.h"
+
+#include <QKeyEvent>
+#include <QLabel>
+#include <QShortcut>
+#include <QTabWidget>
+#include <QToolBar>
+#include <QToolButton>
+#include <QVBoxLayout>
+
+namespace {
+QToolButton *botao(QToolBar *barra, const char *nome, const QString &texto, const QString &dica)
+{
+    auto *b = new QToolButton(barra);
+    b->setObjectName(QLatin1String(nome));
+    b->setText(texto);
+    b->setToolTip(dica);
+    barra->addWidget(b);
+    return b;
+}
+} // namespace
+
+TfPadraoPesquisa::TfPadraoPesquisa(QWidget *parent) : TfFormPadrao(parent)
+{
+    // Esc is the screen's own: it records that the user gave up
+    for (QShortcut *s : findChildren<QShortcut *>())
+        if (s->key() == QKeySequence(Qt::Key_Escape))
+            s->setEnabled(false);
+
+    auto *l = new QVBoxLayout(this);
+    ToolBar = new QToolBar(this);
+    ToolBar->setObjectName(QStringLiteral("ToolBar"));
+    btnFirst = botao(ToolBar, "btnFirst", QStringLiteral("Primeiro"), QStringLiteral("Primeiro registro"));
+    btnPrior = botao(ToolBar, "btnPrior", QStringLiteral("Anterior"), QStringLiteral("Registro anterior"));
+    btnNext = botao(ToolBar, "btnNext", QStringLiteral("Próximo"), QStringLiteral("Próximo registro"));
+    btnLast = botao(ToolBar, "btnLast", QStringLiteral("Último"), QStringLiteral("Último registro"));
+    btnAscending = botao(ToolBar, "btnAscending", QStringLiteral("Ordenar"), QStringLiteral("Ordem crescente"));
+    btnDescending = botao(ToolBar, "btnDescending", QString(), QStringLiteral("Ordem decrescente"));
+    btnRefresh = botao(ToolBar, "btnRefresh", QString(), QStringLiteral("Atualiza dados"));
+    ToolBar->addSeparator();
+    btnExcel = botao(ToolBar, "btnExcel", QString(), QStringLiteral("Excel"));
+    btnReport = botao(ToolBar, "btnReport", QString(), QStringLiteral("Relatório"));
+    btnExit = botao(ToolBar, "btnExit", QStringLiteral("Sair"), QStringLiteral("Sair"));
+    const QList<QAction *> acoes = ToolBar->actions();
+    acoes.at(acoes.size() - 3)->setVisible(false); // Excel
+    acoes.at(acoes.size() - 2)->setVisible(false); // Relatório
+    l->addWidget(ToolBar);
+
+    Paginas = new QTabWidget(this);
+    Paginas->setObjectName(QStringLiteral("PageControl"));
+    Lista = new TListaAba(false, Paginas);
+    tabList = Lista;
+    Paginas->addTab(tabList, QStringLiteral("Lista"));
+    tabDetail = new QWidget(Paginas);
+    tabDetail->setObjectName(QStringLiteral("tabDetail"));
+    auto *ld = new QVBoxLayout(tabDetail);
+    pnlCadastre = new QWidget(tabDetail);
+    pnlCadastre->setObjectName(QStringLiteral("pnlCadastre"));
+    ld->addWidget(pnlCadastre);
+    Paginas->addTab(tabDetail, QStringLiteral("Detalhe"));
+    Paginas->setTabVisible(Paginas->indexOf(tabDetail), false);
+    l->addWidget(Paginas, 1);
+
+    Lista->btnFirst = btnFirst;
+    Lista->btnPrior = btnPrior;
+    Lista->btnNext = btnNext;
+    Lista->btnLast = btnLast;
+    Lista->btnAscending = btnAscending;
+    Lista->btnDescending = btnDescending;
+    Lista->ListaAtiva = [this] { return Paginas->currentWidget() == tabList; };
+
+    auto liga = [this](QToolButton *b, std::function<void()> f) {
+        connect(b, &QToolButton::clicked, this, [f] {
+            try {
+                f();
+            } catch (const EKelvaran &e) {
+                ExibeMensagem(TTipoMensagem::mtError, e.Mensagem());
+            } catch (const std::exception &e) {
+                ExibeMensagem(TTipoMensagem::mtError, QString::fromUtf8(e.what()));
+            }
+        });
+    };
+    liga(btnFirst, [this] { Lista->btnFirstClick(); });
+    liga(btnPrior, [this] { Lista->btnPriorClick(); });
+    liga(btnNext, [this] { Lista->btnNextClick(); });
+    liga(btnLast, [this] { Lista->btnLastClick(); });
+    liga(btnAscending, [this] { Lista->btnAscendingClick(false); });
+    liga(btnDescending, [this] { Lista->btnAscendingClick(true); });
+    liga(btnRefresh, [this] { Lista->btnRefreshClick(); });
+    liga(btnExcel, [this] { btnExcelClick(); });
+    liga(btnReport, [this] { btnReportClick(); });
+    liga(btnExit, [this] { btnExitClick(); });
+    connect(Lista->DBGrid, &QAbstractItemView::doubleClicked, this, [this] { DBGridDblClick(); });
+    connect(Paginas, &QTabWidget::currentChanged, this, [this] { PageControlChange(); });
+    connect(Lista->DBGrid, &TqzDBGrid::OnAfterSelectColumns, this, [this] { SaveGridLayouts(); });
+}
+
+TfPadraoPesquisa::~TfPadraoPesquisa() = default;
+
+bool TfPadraoPesquisa::CheckSearchText()
+{
+    return Lista->CheckSearchText();
+}
+
+void TfPadraoPesquisa::ExecuteQuery()
+{
+    Lista->ExecuteQuery();
+}
+
+void TfPadraoPesquisa::ExecuteEmptyQuery()
+{
+    Lista->ExecuteEmptyQuery();
+}
+
+void TfPadraoPesquisa::FormCreate()
+{
+    TfFormPadrao::FormCreate();
+    Lista->ColumnsTitles.clear();
+    LoadComboItems(Lista->ComboBox);
+    setWindowTitle(QString());
+    Lista->lbField->clear();
+    LastKey = 41;
+    const bool acoes = !Lista->pnlActions->findChildren<QWidget *>().isEmpty();
+    Lista->pnlActions->setVisible(acoes);
+    Lista->pnlGrade->setVisible(acoes);
+}
+
+void TfPadraoPesquisa::FormShow()
+{
+    TfFormPadrao::FormShow();
+    Paginas->setCurrentWidget(tabList);
+}
+
+void TfPadraoPesquisa::FormActivate()
+{
+    TfFormPadrao::FormActivate();
+    Lista->StartWhereText = Lista->WhereText;
+}
+
+void TfPadraoPesquisa::FormClose()
+{
+    TfFormPadrao::FormClose();
+    SaveComboItems(Lista->ComboBox);
+}
+
+void TfPadraoPesquisa::keyPressEvent(QKeyEvent *e)
+{
+    if (e->key() == Qt::Key_Escape) {
+        LastKey = 27;
+        e->accept();
+        Fechar();
+        return;
+    }
+    TfFormPadrao::keyPressEvent(e);
+}
+
+void TfPadraoPesquisa::DBGridDblClick()
+{
+    // a row was chosen: LastKey stays 41
+    if (SubWindow())
+        Fechar();
+    else
+        done(QDialog::Accepted);
+}
+
+void TfPadraoPesquisa::PageControlChange()
+{
+    const bool lista = Paginas->currentWidget() == tabList;
+    btnAscending->setEnabled(lista);
+    btnDescending->setEnabled(lista);
+}
+
+void TfPadraoPesquisa::btnExitClick()
+{
+    Fechar();
+}
