@@ -143,6 +143,24 @@ TEST_P(RegrasINSS, TetosDaTabela)
     EXPECT_DOUBLE_EQ(RecuperaValorMinimoINSS(dm(), "2018", "3"), 0);
 }
 
+TEST_P(RegrasINSS, FaixasLidasEmOrdem)
+{
+    // a table written top bracket first is still walked from bracket 1
+    const QDate d(2025, 1, 1);
+    kvtest::FaixaINSS(dm(), d, 4, 4190.84, 8157.41, 14, 8, 1518);
+    kvtest::FaixaINSS(dm(), d, 3, 2793.89, 4190.83, 12, 8, 1518);
+    kvtest::FaixaINSS(dm(), d, 2, 1518.01, 2793.88, 9, 8, 1518);
+    kvtest::FaixaINSS(dm(), d, 1, 0, 1518.00, 7.5, 8, 1518);
+    // 113.85 + 1275.88 x 9 % (114.8292 -> 114.82) + (3000 - 2793.88) x 12 % (24.7344 -> 24.73)
+    const TRegINSS r = CalculaContribuicaoINSSEmpregado(dm(), 3000, "2025", "2", false, false, "");
+    EXPECT_DOUBLE_EQ(r.Aliquota, 12);
+    EXPECT_DOUBLE_EQ(r.Valor, 253.40);
+    EXPECT_DOUBLE_EQ(RecuperaValorMinimoINSS(dm(), "2025", "1"), 1518.00);
+    EXPECT_DOUBLE_EQ(RecuperaValorMaximoINSS(dm(), "2025", "1"), 8157.41);
+    // the minimum wage of the table is that of its last bracket
+    EXPECT_DOUBLE_EQ(RecuperaSalarioMinimo(dm(), "2025", "1", "BR").Valor, 1518);
+}
+
 TEST_P(RegrasINSS, ReferenciaInvalida)
 {
     EXPECT_THROW(CalculaContribuicaoINSSEmpregado(dm(), 1000, "abc", "3", false, false, ""), EKelvaran);
