@@ -3,7 +3,9 @@
 #include "components/qzDBGrid.h"
 #include "data/kvEditBuffer.h"
 #include "foundation/kvDialogos.h"
+#include "foundation/kvArquivos.h"
 #include "foundation/kvExcecao.h"
+#include "foundation/uGlobal.h"
 
 #include <QAbstractButton>
 #include <QHBoxLayout>
@@ -781,4 +783,13 @@ void TListaAba::PesquisaArrastada()
     OrderByText = QStringLiteral(" order by ") + FieldName;
     if (CheckSearchText())
         ExecuteQuery();
+}
+
+void TListaAba::AplicaTema()
+{
+    LeIni(glbArquivoIni, QStringLiteral("Preferences"), QStringLiteral("Theme"), QStringLiteral("Windows"), glbTheme);
+    if (glbTheme != QLatin1String("Windows")) {
+        DBGrid->SetSelectedBrushColor(QColor(255, 165, 0)); // 42495
+        DBGrid->SetSelectedFontColor(Qt::white);
+    }
 }

@@ -99,6 +99,9 @@ public:
     // The search box onto the grid: searches the column at hand.
     void PesquisaArrastada();
     QString TituloColuna(int i) const;
+    // Reads the theme preference into glbTheme; a theme other than
+    // "Windows" paints the selected cell orange with white text.
+    void AplicaTema();
 
     static QColor ColumnNormalColor();
     static QColor ColumnSelectedColor();

@@ -240,6 +240,7 @@ void TfPadraoCadastro::FormCreate()
     const bool acoes = !Lista->pnlActions->findChildren<QWidget *>().isEmpty();
     Lista->pnlActions->setVisible(acoes);
     Lista->pnlGrade->setVisible(acoes);
+    Lista->AplicaTema();
     NoActivate = false;
 }
 

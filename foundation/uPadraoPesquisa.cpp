@@ -127,6 +127,7 @@ void TfPadraoPesquisa::FormCreate()
     const bool acoes = !Lista->pnlActions->findChildren<QWidget *>().isEmpty();
     Lista->pnlActions->setVisible(acoes);
     Lista->pnlGrade->setVisible(acoes);
+    Lista->AplicaTema();
 }
 
 void TfPadraoPesquisa::FormShow()

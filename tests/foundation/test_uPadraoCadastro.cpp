@@ -6,10 +6,14 @@
 #include "components/qxEdit.h"
 #include "components/qzDBGrid.h"
 #include "data/kvEditBuffer.h"
+#include "components/qxDBEdit.h"
+#include "foundation/kvControles.h"
 #include "foundation/kvDialogos.h"
 #include "foundation/uPadraoCadastro.h"
 
+#include <QComboBox>
 #include <QLabel>
+#include <QLineEdit>
 #include <QPointer>
 #include <QTabWidget>
 #include <QTest>
@@ -298,6 +302,65 @@ TEST_P(TelaCadastro, OrdenarENavegar)
     tela->btnCancel->click();
     QTest::keyClick(tela.get(), Qt::Key_Escape);
     EXPECT_FALSE(tela->isVisible());
+}
+
+TEST_P(TelaCadastro, ValidacaoPelaTagDosControles)
+{
+    TfTesteCadastro tela(dm(), lista.get(), " select * from TesteLista ", "");
+    tela.show();
+    tela.ExecuteQuery();
+    struct Caso
+    {
+        int tag;
+        bool combo;
+        QString texto, hint;
+        QString mensagem; // empty: passes
+    } casos[] = {
+        {-4, true, "casada", "Estado Civil;OBRIGATÓRIO", ""},
+        {-4, true, "noiva", "Estado Civil;OBRIGATÓRIO", "O campo \"Estado Civil\" não contém valor válido!"},
+        {-4, true, "", "Estado Civil", ""},
+        {-5, true, "", "Tipo;OBRIGATÓRIO", "O campo \"Tipo\" não contém valor válido!"},
+        {-6, true, "feminino", "Sexo", ""},
+        {-1, false, "  ", "Nome;OBRIGATÓRIO", "O campo \"Nome\" deve conter valor!"},
+        {-91, false, "", "Apelido", "O campo \"Apelido\" deve conter valor!"},
+        {-2, false, "123.456.789-00", "CPF", "O campo \"CPF\" não contém valor válido!"},
+        {-2, false, "", "CPF", ""},
+        {-92, false, "", "CPF;OBRIGATÓRIO", "O campo \"CPF\" não contém valor válido!"},
+        {-3, false, "11.222.333/0001-81", "CNPJ", ""},
+        {5, false, "", "Livre;OBRIGATÓRIO", ""},
+    };
+    for (const Caso &c : casos) {
+        SCOPED_TRACE((c.texto + " " + c.hint).toStdString());
+        QWidget painel;
+        QWidget *w;
+        if (c.combo) {
+            auto *cb = new QComboBox(&painel);
+            cb->setEditable(true);
+            cb->setEditText(c.texto);
+            w = cb;
+        } else {
+            auto *e = new QLineEdit(&painel);
+            e->setText(c.texto);
+            w = e;
+        }
+        DefineTag(w, c.tag);
+        DefineHint(w, c.hint);
+        mensagens.clear();
+        EXPECT_EQ(tela.DataValidateControl(&painel), !c.mensagem.isEmpty());
+        EXPECT_EQ(mensagens, c.mensagem.isEmpty() ? QStringList{} : QStringList{c.mensagem});
+    }
+    // a date edit holding only the mask's separators is empty; the message names the field's label
+    lista->Edit();
+    QWidget painel;
+    auto *edData = new TqxDBEdit(&painel);
+    edData->SetDataSource(lista.get());
+    edData->SetDataField("Data");
+    edData->setText("  /  /    ");
+    DefineTag(edData, -1);
+    mensagens.clear();
+    EXPECT_TRUE(tela.DataValidateControl(&painel));
+    EXPECT_EQ(mensagens, QStringList{"O campo \"" + lista->DisplayLabel("Data") + "\" deve conter valor!"});
+    lista->Cancel();
 }
 
 KV_INSTANCIA_DOIS_MOTORES(TelaCadastro);
