@@ -141,3 +141,13 @@ TEST(Settings, MainColorDefault)
     EXPECT_EQ(glbCorPrincipal, QColor(46, 89, 122));
     EXPECT_EQ(glbPastaBaseDados, pasta.caminho() + "Database/");
 }
+
+TEST(TIniFile, RewriteKeepsOwnerOnlyPermissions)
+{
+    PastaProgramaTemporaria pasta;
+    const QString arq = pasta.arquivo("Kelvaran.ini");
+    ASSERT_TRUE(GravaIni(arq, "CurrentVersion", "Password", "x"));
+    QFile::setPermissions(arq, QFileDevice::ReadOwner | QFileDevice::WriteOwner);
+    ASSERT_TRUE(GravaIni(arq, "Preferences", "Theme", "Carbon"));
+    EXPECT_EQ(QFile::permissions(arq) & (QFileDevice::ReadGroup | QFileDevice::ReadOther), QFileDevice::Permissions());
+}
