@@ -8,6 +8,10 @@
 #include "foundation/uGlobal.h"
 
 #include <QAbstractButton>
+#include <QApplication>
+#include <QDrag>
+#include <QMimeData>
+#include <QMouseEvent>
 #include <QHBoxLayout>
 #include <QKeyEvent>
 #include <QLabel>
@@ -196,6 +200,14 @@ TListaAba::TListaAba(bool cadastro, QWidget *parent) : QWidget(parent), prvCadas
     l->addWidget(pnlGrade);
 
     edSearch->installEventFilter(this);
+    // the gestures: the search column, the search box, the hidden-columns box
+    // and its label are dragged; the grid, the search box and the box take drops
+    for (QWidget *w : {static_cast<QWidget *>(lbField), static_cast<QWidget *>(lblHiddenColumns),
+                       static_cast<QWidget *>(ComboBox), static_cast<QWidget *>(DBGrid->viewport())})
+        w->installEventFilter(this);
+    for (QWidget *w : {static_cast<QWidget *>(edSearch), static_cast<QWidget *>(ComboBox),
+                       static_cast<QWidget *>(DBGrid->viewport())})
+        w->setAcceptDrops(true);
     connect(DBGrid, &TqzDBGrid::OnTitleClick, this, [this](int c) { guarda([=, this] { DBGridTitleClick(c); }); });
     connect(DBGrid, &TqzDBGrid::OnCellClick, this, [this](int c) { guarda([=, this] { DBGridCellClick(c); }); });
     connect(DBGrid, &TqzDBGrid::OnColEnter, this, [this] { guarda([this] { DBGridColEnter(); }); });
@@ -509,8 +521,76 @@ void TListaAba::edSearchEnter()
         ExecuteQuery();
 }
 
+const char *TListaAba::MimeArraste = "application/x-kelvaran-lista";
+
+void TListaAba::Solta(const QString &origem, QObject *alvo)
+{
+    const bool naGrade = alvo == DBGrid || alvo == DBGrid->viewport();
+    if (origem == DBGrid->objectName() && alvo == edSearch) {
+        lbField->setText(TituloColuna(FieldIndex));
+        edSearch->setFocus();
+    } else if (origem == edSearch->objectName() && naGrade) {
+        PesquisaArrastada();
+    } else if (origem == lbField->objectName() && alvo == ComboBox) {
+        EscondeColunaPesquisa();
+    } else if (origem == ComboBox->objectName() && naGrade) {
+        MostraColunaOculta();
+    } else if (origem == lblHiddenColumns->objectName() && naGrade) {
+        MostraTodasColunas();
+    }
+}
+
 bool TListaAba::eventFilter(QObject *o, QEvent *e)
 {
+    QWidget *origem = o == DBGrid->viewport() ? static_cast<QWidget *>(DBGrid) : qobject_cast<QWidget *>(o);
+    switch (e->type()) {
+    case QEvent::MouseButtonPress:
+        if (o != edSearch && static_cast<QMouseEvent *>(e)->button() == Qt::LeftButton) {
+            prvArrastando = origem;
+            prvInicioArraste = static_cast<QMouseEvent *>(e)->position().toPoint();
+        }
+        break;
+    case QEvent::MouseButtonRelease:
+        prvArrastando = nullptr;
+        break;
+    case QEvent::MouseMove:
+        if (prvArrastando == origem && (static_cast<QMouseEvent *>(e)->buttons() & Qt::LeftButton) &&
+            (static_cast<QMouseEvent *>(e)->position().toPoint() - prvInicioArraste).manhattanLength() >=
+                QApplication::startDragDistance()) {
+            prvArrastando = nullptr;
+            auto *drag = new QDrag(origem);
+            auto *mime = new QMimeData;
+            mime->setData(QLatin1String(MimeArraste), origem->objectName().toUtf8());
+            drag->setMimeData(mime);
+            drag->exec(Qt::MoveAction);
+            return true;
+        }
+        break;
+    case QEvent::DragEnter:
+    case QEvent::DragMove: {
+        auto *d = static_cast<QDragMoveEvent *>(e);
+        // the search box drags its own text: onto the grid it searches
+        if (d->mimeData()->hasFormat(QLatin1String(MimeArraste)) || (d->source() == edSearch && o != edSearch)) {
+            d->acceptProposedAction();
+            return true;
+        }
+        break;
+    }
+    case QEvent::Drop: {
+        auto *d = static_cast<QDropEvent *>(e);
+        if (d->mimeData()->hasFormat(QLatin1String(MimeArraste)) || (d->source() == edSearch && o != edSearch)) {
+            const QString de = d->source() == edSearch
+                                   ? edSearch->objectName()
+                                   : QString::fromUtf8(d->mimeData()->data(QLatin1String(MimeArraste)));
+            d->acceptProposedAction();
+            guarda([&] { Solta(de, o); });
+            return true;
+        }
+        break;
+    }
+    default:
+        break;
+    }
     if (o == edSearch && e->type() == QEvent::KeyPress) {
         const int k = static_cast<QKeyEvent *>(e)->key();
         if (k == Qt::Key_Return || k == Qt::Key_Enter) {

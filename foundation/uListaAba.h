@@ -99,6 +99,10 @@ public:
     // The search box onto the grid: searches the column at hand.
     void PesquisaArrastada();
     QString TituloColuna(int i) const;
+    // A control of the tab dropped onto another (by their object names):
+    // what each drag gesture does.
+    void Solta(const QString &origem, QObject *alvo);
+    static const char *MimeArraste;
     // Reads the theme preference into glbTheme; a theme other than
     // "Windows" paints the selected cell orange with white text.
     void AplicaTema();
@@ -123,4 +127,6 @@ private:
     bool prvCadastro;
     QPointer<TEditBuffer> prvDataSet;
     bool prvSincronizando = false;
+    QPointer<QWidget> prvArrastando;
+    QPoint prvInicioArraste;
 };

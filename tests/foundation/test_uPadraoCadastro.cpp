@@ -11,6 +11,7 @@
 #include "foundation/kvDialogos.h"
 #include "foundation/uPadraoCadastro.h"
 
+#include <QApplication>
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -281,6 +282,40 @@ TEST_P(TelaCadastro, ColunasOcultasVoltamAoAbrirDeNovo)
     EXPECT_TRUE(tela->Lista->DBGrid->Columns()[1]->Visible());
     EXPECT_EQ(tela->Lista->ComboBox->count(), 0);
     EXPECT_EQ(tela->Lista->ComboBox->currentText(), "");
+}
+
+// Drops one control of the list tab onto another, as a drag gesture ends
+// (the toolkit delivers no drop without a drag in progress).
+void solta(QWidget *alvo, const QString &origem)
+{
+    for (QWidget *w = alvo; w; w = w->parentWidget())
+        if (auto *l = qobject_cast<TListaAba *>(w)) {
+            l->Solta(origem, alvo);
+            return;
+        }
+}
+
+TEST_P(TelaCadastro, ArrastarEscondeEMostraColunas)
+{
+    auto tela = telaMunicipio();
+    TListaAba &l = *tela->Lista;
+    l.DBGridTitleClick(2); // UF
+    solta(l.ComboBox, "lbField");
+    solta(l.ComboBox, "lbField"); // now the first column
+    EXPECT_FALSE(l.DBGrid->Columns()[2]->Visible());
+    EXPECT_FALSE(l.DBGrid->Columns()[0]->Visible());
+    EXPECT_EQ(l.ComboBox->count(), 2);
+    EXPECT_EQ(l.FieldName, "Nome");
+    solta(l.DBGrid->viewport(), "lblHiddenColumns");
+    EXPECT_TRUE(l.DBGrid->Columns()[0]->Visible());
+    EXPECT_TRUE(l.DBGrid->Columns()[2]->Visible());
+    EXPECT_EQ(l.ComboBox->count(), 0);
+    // the search box onto the grid searches and sorts by the search column
+    l.DBGridTitleClick(1);
+    l.edSearch->setText("s");
+    solta(l.DBGrid->viewport(), "edSearch");
+    EXPECT_EQ(municipio->RecordCount(), 2);
+    EXPECT_EQ(municipio->AsString("Nome"), "Santos");
 }
 
 TEST_P(TelaCadastro, OrdenarENavegar)
