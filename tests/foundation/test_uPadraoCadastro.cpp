@@ -6,6 +6,7 @@
 #include "components/qxEdit.h"
 #include "components/qzDBGrid.h"
 #include "data/kvEditBuffer.h"
+#include "data/kvSql.h"
 #include "components/qxDBEdit.h"
 #include "foundation/kvControles.h"
 #include "foundation/kvDialogos.h"
@@ -295,6 +296,27 @@ void solta(QWidget *alvo, const QString &origem)
         }
 }
 
+TEST(ErroBanco, MensagemPorTipoDeErro)
+{
+    registraMensagens();
+    using T = EBancoDados::TTipo;
+    const struct
+    {
+        T tipo;
+        const char *codigo, *mensagem;
+    } casos[] = {
+        {T::Duplicado, "2067", "Registro duplicado!"},
+        {T::Integridade, "787", "Integridade referencial violada!"},
+        {T::Outro, "5", "Ocorreu o erro 5"},
+    };
+    for (const auto &c : casos) {
+        mensagens.clear();
+        TfPadraoCadastro::ShowDatabaseError(EBancoDados(c.tipo, c.codigo, "texto do motor", "comando"));
+        EXPECT_EQ(mensagens, QStringList{c.mensagem});
+    }
+    DefineRespondedorMensagem({});
+}
+
 TEST_P(TelaCadastro, ArrastarEscondeEMostraColunas)
 {
     auto tela = telaMunicipio();
@@ -329,6 +351,12 @@ TEST_P(TelaCadastro, OrdenarENavegar)
     EXPECT_EQ(municipio->AsString("Nome"), "Curitiba");
     EXPECT_FALSE(tela->btnLast->isEnabled());
     EXPECT_TRUE(tela->btnFirst->isEnabled());
+    // "Cancelar" after "Incluir" goes back to the record that was current
+    tela->btnInclude->click();
+    EXPECT_FALSE(tela->Paginas->isTabVisible(0));
+    tela->btnCancel->click();
+    EXPECT_TRUE(tela->Paginas->isTabVisible(0));
+    EXPECT_EQ(municipio->AsString("Nome"), "Curitiba");
     // Esc while browsing closes; while editing it does not
     tela->btnChange->click();
     QTest::keyClick(tela.get(), Qt::Key_Escape);
