@@ -276,8 +276,15 @@ void TfPadraoCadastro::closeEvent(QCloseEvent *e)
 {
     TEditBuffer *ds = DataSet();
     if (ds && ds->Active()) {
-        if (emEdicao())
-            ds->Post();
+        if (emEdicao()) {
+            try {
+                ds->Post(); // the record being edited counts as a pending change
+            } catch (const std::exception &x) {
+                ShowDatabaseError(x);
+                e->ignore();
+                return;
+            }
+        }
         if (ds->UpdatesPending()) {
             if (ConfirmaSimNao(QStringLiteral("Confirmar atualizações pendentes?"), QStringLiteral("Yes"))) {
                 try {
