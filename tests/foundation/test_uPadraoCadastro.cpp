@@ -262,6 +262,20 @@ TEST_P(TelaCadastro, FecharPerguntaPelasAtualizacoesPendentes)
         EXPECT_EQ(dm().ComandoSelect("select count(*) from Municipio where Id_Municipio = ?", {20 + r}),
                   r == mrYes ? "1" : "0");
     }
+    // the pending changes cannot be written: the screen stays open with them
+    auto tela = telaMunicipio();
+    resposta = mrYes;
+    mensagens.clear();
+    municipio->Append();
+    municipio->SetFieldValue("Id_Municipio", 1);
+    municipio->SetFieldValue("Nome", "Repetido");
+    municipio->Post();
+    EXPECT_FALSE(tela->close());
+    EXPECT_TRUE(tela->isVisible());
+    EXPECT_EQ(mensagens, (QStringList{"Confirmar atualizações pendentes?", "Registro duplicado!"}));
+    EXPECT_TRUE(municipio->UpdatesPending());
+    resposta = mrNo;
+    EXPECT_TRUE(tela->close());
 }
 
 TEST_P(TelaCadastro, ColunasOcultasVoltamAoAbrirDeNovo)
