@@ -92,3 +92,14 @@ inline void FeriasLinha(TfdmKelvaran &dm, int matricula, int ano, int mes, const
 }
 
 } // namespace kvtest
+
+namespace kvtest {
+
+// A holiday of a municipality (0 national); year 4000 recurs every year.
+inline void Feriado(TfdmKelvaran &dm, int municipio, const QDate &data)
+{
+    dm.ComandoExec("insert into Feriado (Id_Municipio, Ano, Mes, Dia, Nome, Data) values (?, ?, ?, ?, ?, ?)",
+                   {municipio, data.year(), data.month(), data.day(), QStringLiteral("Feriado"), data});
+}
+
+} // namespace kvtest
