@@ -1,0 +1,335 @@
+#include "rules/uRegrasHorarios.h"
+
+#include "data/kvSql.h"
+#include "data/udmKelvaran.h"
+#include "foundation/kvDatas.h"
+#include "foundation/kvExcecao.h"
+#include "foundation/kvNumeros.h"
+#include "rules/uRegrasComum.h"
+#include "rules/uRegrasMovimentos.h"
+
+#include <QSqlQuery>
+#include <cmath>
+
+using namespace kvregras;
+
+namespace {
+
+struct THora
+{
+    int h = 0;
+    int m = 0;
+    int minutos() const { return h * 60 + m; }
+};
+
+int InteiroHora(const QString &parte)
+{
+    bool ok = false;
+    const int v = parte.trimmed().toInt(&ok);
+    if (!ok)
+        throw EKelvaran(QStringLiteral("'%1' não é um valor inteiro válido").arg(parte));
+    return v;
+}
+
+// Hour and minutes of a non-empty "HH:MM" text.
+THora LeHora(const QString &texto)
+{
+    THora t;
+    t.h = InteiroHora(PegaCampo(texto, 1, QChar(':')));
+    t.m = InteiroHora(PegaCampo(texto, 2, QChar(':')));
+    if (t.h < 0 || t.h > 23 || t.m < 0 || t.m > 59)
+        throw EKelvaran(QStringLiteral("Argumento inválido para codificação de hora: %1").arg(texto));
+    return t;
+}
+
+// The whole-hour walk of the 12x36 splits.
+void Caminha1236(int h1, int h2, double &Diurnas, double &Noturnas)
+{
+    int hora = h1;
+    bool passou = false;
+    while (hora != h2) {
+        ++hora;
+        if (hora < 22) {
+            (passou ? Noturnas : Diurnas) += 1;
+        } else if (hora == 22) {
+            Diurnas += 1;
+        } else {
+            Noturnas += 1;
+            passou = true;
+            if (hora == 24)
+                hora = 0;
+        }
+    }
+}
+
+// Brazilian float text: shortest form, decimal comma.
+QString TextoNumero(double v)
+{
+    return QString::number(v, 'g', 15).replace(QLatin1Char('.'), QLatin1Char(','));
+}
+
+// Night hours of one period of the schedule taken wholly as night time. A
+// period within one clock hour counts its minutes, not a round of the clock.
+double NoturnasPeriodo(const QString &e, const QString &s)
+{
+    const THora a = LeHora(e), b = LeHora(s);
+    if (a.h == b.h && b.m >= a.m)
+        return (b.m - a.m) / 60.0;
+    double d = 0, n = 0;
+    DivideHorasDiurnasNoturnas(e, s, d, n, QStringLiteral("noturno"));
+    return n;
+}
+
+// Night hours of a period that begins in the day (05:00 to 21:59): counted
+// from 22:MM, MM being the start minutes; nothing when it ends before that.
+double NoturnasPeriodoDiurno(const QString &e, const QString &s)
+{
+    const THora a = LeHora(e), b = LeHora(s);
+    const QString inicio = QStringLiteral("22:") + ZerosEsquerda(a.m, 2);
+    const int c = 22 * 60 + a.m;
+    if (b.minutos() >= 5 * 60 && b.minutos() < c)
+        return 0;
+    return NoturnasPeriodo(inicio, s);
+}
+
+QString HorarioJornada(TfdmKelvaran &dm, const QString &Matricula, const QString &DiaSemana)
+{
+    QSqlQuery q = dm.Executa(QStringLiteral("select Horario from Jornada where Matricula = ? and Dia_Semana = ?"),
+                             {InteiroRef(Matricula), DiaSemana});
+    return q.next() ? TextoDeValor(q.value(0)) : QString();
+}
+
+double NoturnasFaltas(TfdmKelvaran &dm, const QString &Matricula, const QDate &ini, const QDate &fim)
+{
+    double total = 0;
+    QSqlQuery q = dm.Executa(QStringLiteral(" select DATA from REG_FALT   where MATRICULA = ?    and DATA     >= ?"
+                                            "    and DATA     <= ?"),
+                             {InteiroRef(Matricula), ini, fim});
+    while (q.next()) {
+        const QDate d = DataDeValor(q.value(0));
+        if (d.isValid())
+            total += HorasNoturnasDiaJornada(dm, Matricula, DiaSemana(d));
+    }
+    return Arredonda(total, 2);
+}
+
+QString Adicional(double H, double M, double F, double salarioHora)
+{
+    const double P = M != 0 ? Arredonda((M - F) / M, 2) : 0;
+    const double horas = Arredonda(Arredonda(H * P, 2) * FATOR_HORA_NOTURNA, 2);
+    const double valor = Arredonda(horas * PERCENTUAL_ADICIONAL_NOTURNO * salarioHora, 2);
+    return TextoNumero(horas) + QLatin1Char(';') + TextoNumero(valor);
+}
+
+} // namespace
+
+double HorasEntreHorarios(const QString &Inicio, const QString &Fim)
+{
+    if (Inicio.isEmpty() || Fim.isEmpty())
+        return 0;
+    const THora a = LeHora(Inicio), b = LeHora(Fim);
+    int fim = b.minutos();
+    if (b.h < a.h)
+        fim += 24 * 60;
+    return std::abs(fim - a.minutos()) / 60.0;
+}
+
+void DivideHorasDiurnasNoturnas(const QString &Inicio, const QString &Fim, double &Diurnas, double &Noturnas,
+                                const QString &Periodo)
+{
+    Diurnas = 0;
+    Noturnas = 0;
+    if (Inicio.isEmpty() || Fim.isEmpty())
+        return;
+    const bool N = Periodo.toLower() == QLatin1String("noturno");
+    const THora a = LeHora(Inicio), b = LeHora(Fim);
+    int hora = a.h;
+    bool passou = false;
+    do {
+        hora = (hora + 1) % 24;
+        if (hora == 23) {
+            Noturnas += 1;
+            passou = true;
+        } else if (hora <= 22) {
+            (passou || N ? Noturnas : Diurnas) += 1;
+        }
+    } while (hora != b.h);
+    (passou || N ? Noturnas : Diurnas) += -a.m / 60.0 + b.m / 60.0;
+}
+
+void DivideHorasDiurnasNoturnas2(const QString &Inicio, const QString &Fim, double &Diurnas, double &Noturnas,
+                                 const QString &Periodo)
+{
+    Diurnas = 0;
+    Noturnas = 0;
+    if (Inicio.isEmpty() || Fim.isEmpty())
+        return;
+    const QString p = Periodo.toLower();
+    const bool N = p == QLatin1String("noturno");
+    const bool D = p == QLatin1String("diurno");
+    const THora a = LeHora(Inicio), b = LeHora(Fim);
+    if (a.h == b.h) {
+        const double dif = std::abs(b.m - a.m) / 60.0;
+        if (D)
+            Diurnas = dif;
+        else if (N)
+            Noturnas = dif;
+        return;
+    }
+    int hora = a.h;
+    bool passou = false;
+    while (hora != b.h) {
+        ++hora;
+        if (hora <= 22) {
+            (passou || N ? Noturnas : Diurnas) += 1;
+        } else {
+            Noturnas += 1;
+            passou = true;
+            if (hora == 24)
+                hora = 0;
+        }
+    }
+    (passou || N ? Noturnas : Diurnas) += b.m / 60.0 - a.m / 60.0;
+}
+
+void DivideHorasDiurnasNoturnas1236(const QString &Inicio, const QString &Fim, double &Diurnas, double &Noturnas)
+{
+    Diurnas = 0;
+    Noturnas = 0;
+    if (Inicio.isEmpty() || Fim.isEmpty())
+        return;
+    const THora a = LeHora(Inicio), b = LeHora(Fim);
+    if (a.h == b.h) {
+        const double dif = std::abs(b.m - a.m) / 60.0;
+        (a.h <= 22 ? Diurnas : Noturnas) = dif;
+        return;
+    }
+    Caminha1236(a.h, b.h, Diurnas, Noturnas);
+}
+
+void DivideHorasDiurnasNoturnas1236B(const QString &Inicio, const QString &Fim, double &Diurnas, double &Noturnas)
+{
+    Diurnas = 0;
+    Noturnas = 0;
+    if (Inicio.isEmpty() || Fim.isEmpty())
+        return;
+    const THora a = LeHora(Inicio), b = LeHora(Fim);
+    Caminha1236(a.h, b.h, Diurnas, Noturnas);
+    const double c1 = -a.m / 60.0;
+    const double c2 = b.m / 60.0;
+    if (c1 + c2 != 0) {
+        Diurnas += c1;
+        Noturnas += c2;
+    }
+}
+
+QString PeriodoDoHorario(const QString &Horario)
+{
+    if (Horario.isEmpty())
+        return QString();
+    const int hhmm = InteiroHora(QString(Horario).remove(QLatin1Char(':')));
+    return hhmm < 500 || hhmm >= 2200 ? QStringLiteral("Noturno") : QStringLiteral("Diurno");
+}
+
+double HorasNoturnasDiaJornada(TfdmKelvaran &dm, const QString &Matricula, const QString &DiaSemana)
+{
+    QString horario = HorarioJornada(dm, Matricula, DiaSemana);
+    if (horario == QLatin1String(";;;"))
+        horario.clear();
+    const QString e1 = PegaCampo(horario, 1, QChar(';')).trimmed();
+    const QString s1 = PegaCampo(horario, 2, QChar(';')).trimmed();
+    const QString e2 = PegaCampo(horario, 3, QChar(';')).trimmed();
+    QString s2 = PegaCampo(horario, 4, QChar(';')).trimmed();
+    if (e1.isEmpty() || s1.isEmpty())
+        return 0;
+    const bool segundo = !e2.isEmpty() && !s2.isEmpty();
+    const THora ent1 = LeHora(e1), sai1 = LeHora(s1);
+    double total = 0;
+    if (ent1.h == 23 || ent1.h < 5) {
+        // the first period begins at night
+        if (sai1.h < 5)
+            total += NoturnasPeriodo(e1, s1);
+        else
+            total += NoturnasPeriodo(e1, QStringLiteral("05:00"));
+        if (segundo && LeHora(e2).h < 5) {
+            if (LeHora(s2).h > 5)
+                s2 = QStringLiteral("05:00");
+            total += NoturnasPeriodo(e2, s2);
+        }
+    } else if (ent1.h >= 11) {
+        total += NoturnasPeriodoDiurno(e1, s1);
+        if (segundo) {
+            const int he2 = LeHora(e2).h;
+            total += (he2 >= 5 && he2 <= 21) ? NoturnasPeriodoDiurno(e2, s2) : NoturnasPeriodo(e2, s2);
+        }
+    }
+    return total;
+}
+
+double CalculaHorasNoturnasJornada(TfdmKelvaran &dm, const QString &Matricula)
+{
+    double total = 0;
+    for (int dia = 1; dia <= 7; ++dia) {
+        QString nome;
+        NomeDiaSemana(dia, nome);
+        total += HorasNoturnasDiaJornada(dm, Matricula, nome);
+    }
+    return Arredonda(total * 5, 2);
+}
+
+double CalculaHorasNoturnasJornadaMes(TfdmKelvaran &dm, const QString &Matricula, const QString &Ano,
+                                      const QString &Mes)
+{
+    const QDate ini = PrimeiroDiaRef(Ano, Mes);
+    double total = 0;
+    for (int dia = 1; dia <= ini.daysInMonth(); ++dia)
+        total += HorasNoturnasDiaJornada(dm, Matricula, DiaSemana(QDate(ini.year(), ini.month(), dia)));
+    return Arredonda(total, 2);
+}
+
+double CalculaHorasNoturnasFaltasMes(TfdmKelvaran &dm, const QString &Matricula, const QString &Ano,
+                                     const QString &Mes)
+{
+    const QDate ini = PrimeiroDiaRef(Ano, Mes);
+    return NoturnasFaltas(dm, Matricula, ini, UltimoDiaMes(ini));
+}
+
+QString CalculaAdicionalNoturnoJornadaMes(TfdmKelvaran &dm, const QString &Matricula, const QString &Ano,
+                                          const QString &Mes)
+{
+    const double H = CalculaHorasNoturnasJornada(dm, Matricula);
+    if (H == 0)
+        return QStringLiteral("0;0");
+    const double M = CalculaHorasNoturnasJornadaMes(dm, Matricula, Ano, Mes);
+    const double F = CalculaHorasNoturnasFaltasMes(dm, Matricula, Ano, Mes);
+    const double salarioHora = CalculaSalarioHora(dm, Matricula, DataTexto(PrimeiroDiaRef(Ano, Mes)));
+    return Adicional(H, M, F, salarioHora);
+}
+
+double CalculaHorasNoturnasJornadaPeriodo(TfdmKelvaran &dm, const QString &Matricula, const QDate &DtIni,
+                                          const QDate &DtFim)
+{
+    double total = 0;
+    for (QDate d = DtIni; d.isValid() && d < DtFim; d = d.addDays(1))
+        total += HorasNoturnasDiaJornada(dm, Matricula, DiaSemana(d));
+    return Arredonda(total, 2);
+}
+
+double CalculaHorasNoturnasFaltasPeriodo(TfdmKelvaran &dm, const QString &Matricula, const QDate &DtIni,
+                                         const QDate &DtFim)
+{
+    return NoturnasFaltas(dm, Matricula, DtIni, DtFim);
+}
+
+QString CalculaAdicionalNoturnoJornadaPeriodo(TfdmKelvaran &dm, const QString &Matricula, const QDate &DtIni,
+                                              const QDate &DtFim)
+{
+    const double semanal = CalculaHorasNoturnasJornada(dm, Matricula);
+    const double H = Arredonda(semanal * DtIni.daysTo(DtFim) / 30, 2);
+    if (H == 0)
+        return QStringLiteral("0;0");
+    const double M = CalculaHorasNoturnasJornadaPeriodo(dm, Matricula, DtIni, DtFim);
+    const double F = CalculaHorasNoturnasFaltasPeriodo(dm, Matricula, DtIni, DtFim);
+    const double salarioHora = CalculaSalarioHora(dm, Matricula, DataTexto(DtIni));
+    return Adicional(H, M, F, salarioHora);
+}

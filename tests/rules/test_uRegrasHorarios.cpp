@@ -1,0 +1,223 @@
+// Time arithmetic on "HH:MM" texts and the night hours and night premium of
+// an employee's weekly schedule (the schedule tests on both engines).
+#include "regrasFixtures.h"
+
+#include "foundation/kvDatas.h"
+#include "foundation/kvExcecao.h"
+#include "rules/uRegrasHorarios.h"
+
+#include <gtest/gtest.h>
+
+using kvtest::TesteDoisMotores;
+
+namespace {
+
+TEST(HorasEntreHorarios, Intervalos)
+{
+    struct Caso { const char *ini, *fim; double horas; };
+    const Caso casos[] = {
+        {"08:00", "17:30", 9.5},
+        {"22:00", "06:00", 8},
+        {"10:30", "10:10", 1.0 / 3}, // only the hours decide the next day
+        {"10:10", "10:40", 0.5},
+        {"23:45", "00:15", 0.5},
+        {"", "10:00", 0},
+        {"08:00", "", 0},
+    };
+    for (const Caso &c : casos) {
+        EXPECT_NEAR(HorasEntreHorarios(c.ini, c.fim), c.horas, 1e-9) << c.ini << " " << c.fim;
+        EXPECT_NEAR(MinutosEntreHorarios(c.ini, c.fim), c.horas, 1e-9);
+    }
+}
+
+TEST(HorasEntreHorarios, HorarioInvalidoLevanta)
+{
+    for (const char *t : {"24:00", "10:60", "ab:00", "1000", "10:xx"})
+        EXPECT_THROW(HorasEntreHorarios(t, "08:00"), EKelvaran) << t;
+}
+
+TEST(PeriodoDoHorario, Fronteiras)
+{
+    EXPECT_EQ(PeriodoDoHorario("04:59"), "Noturno");
+    EXPECT_EQ(PeriodoDoHorario("05:00"), "Diurno");
+    EXPECT_EQ(PeriodoDoHorario("21:59"), "Diurno");
+    EXPECT_EQ(PeriodoDoHorario("22:00"), "Noturno");
+    EXPECT_EQ(PeriodoDoHorario("00:00"), "Noturno");
+    EXPECT_EQ(PeriodoDoHorario(""), "");
+    EXPECT_THROW(PeriodoDoHorario("ab:cd"), EKelvaran);
+}
+
+enum class TVariante { Normal, Normal2, E1236, E1236B };
+
+struct TCasoDivisao
+{
+    TVariante variante;
+    const char *ini, *fim, *periodo;
+    double diurnas, noturnas;
+};
+
+void Divide(const TCasoDivisao &c, double &d, double &n)
+{
+    switch (c.variante) {
+    case TVariante::Normal: DivideHorasDiurnasNoturnas(c.ini, c.fim, d, n, c.periodo); break;
+    case TVariante::Normal2: DivideHorasDiurnasNoturnas2(c.ini, c.fim, d, n, c.periodo); break;
+    case TVariante::E1236: DivideHorasDiurnasNoturnas1236(c.ini, c.fim, d, n); break;
+    case TVariante::E1236B: DivideHorasDiurnasNoturnas1236B(c.ini, c.fim, d, n); break;
+    }
+}
+
+TEST(DivideHorasDiurnasNoturnas, Variantes)
+{
+    using V = TVariante;
+    const TCasoDivisao casos[] = {
+        // expected times of the normal schedule
+        {V::Normal, "21:00", "02:30", "diurno", 1, 4.5},
+        {V::Normal, "18:30", "23:15", "diurno", 4, 0.75},
+        {V::Normal, "03:00", "08:00", "noturno", 0, 5}, // the night goes on past 05:00
+        {V::Normal, "22:00", "07:00", "Diurno", 0, 9},  // after 23:00 every hour is night
+        {V::Normal, "08:00", "08:00", "diurno", 14, 10}, // once round the clock
+        {V::Normal, "08:00", "12:00", "", 4, 0},
+        {V::Normal, "", "12:00", "diurno", 0, 0},
+        // registered times of the normal schedule
+        {V::Normal2, "18:30", "23:15", "diurno", 4, 0.75},
+        {V::Normal2, "10:10", "10:40", "diurno", 0.5, 0},
+        {V::Normal2, "10:40", "10:10", "NOTURNO", 0, 0.5},
+        {V::Normal2, "10:10", "10:40", "", 0, 0},
+        {V::Normal2, "21:00", "02:30", "diurno", 1, 4.5},
+        {V::Normal2, "08:15", "12:00", "diurno", 3.75, 0},
+        // 12x36, whole hours
+        {V::E1236, "19:00", "07:00", "", 3, 9},
+        {V::E1236, "19:30", "07:30", "", 3, 9},
+        {V::E1236, "07:00", "19:00", "", 12, 0},
+        {V::E1236, "10:10", "10:40", "", 0.5, 0},
+        {V::E1236, "23:10", "23:40", "", 0, 0.5},
+        {V::E1236, "", "07:00", "", 0, 0},
+        // 12x36 with minute corrections
+        {V::E1236B, "19:30", "07:00", "", 2.5, 9},
+        {V::E1236B, "19:30", "07:30", "", 3, 9},
+        {V::E1236B, "19:00", "07:15", "", 3, 9.25},
+        {V::E1236B, "10:10", "10:40", "", -1.0 / 6, 2.0 / 3},
+    };
+    for (const TCasoDivisao &c : casos) {
+        double d = -1, n = -1;
+        Divide(c, d, n);
+        EXPECT_NEAR(d, c.diurnas, 1e-9) << int(c.variante) << " " << c.ini << "-" << c.fim << " " << c.periodo;
+        EXPECT_NEAR(n, c.noturnas, 1e-9) << int(c.variante) << " " << c.ini << "-" << c.fim << " " << c.periodo;
+    }
+}
+
+class JornadaNoturna : public TesteDoisMotores
+{
+protected:
+    void SetUp() override
+    {
+        TesteDoisMotores::SetUp();
+        if (IsSkipped() || HasFailure())
+            return;
+        dm().EstruturaBaseDados();
+        kvtest::Empregador(dm(), 1, "SP");
+    }
+    void Dia(int matricula, const QString &dia, const QString &horario)
+    {
+        dm().ComandoExec("insert into Jornada (Matricula, Dia_Semana, Horario) values (?, ?, ?)",
+                         {matricula, dia, horario});
+    }
+    void Semana(int matricula, const QString &horario)
+    {
+        for (int d = 1; d <= 7; ++d) {
+            QString nome;
+            NomeDiaSemana(d, nome);
+            Dia(matricula, nome, horario);
+        }
+    }
+    void Falta(int matricula, const QDate &data)
+    {
+        dm().ComandoExec("insert into Reg_Falt (Matricula, Data, Justificada) values (?, ?, 'N')", {matricula, data});
+    }
+};
+
+TEST_P(JornadaNoturna, HorasNoturnasDoDia)
+{
+    struct Caso { const char *horario; double noturnas; };
+    const Caso casos[] = {
+        {"08:00;12:00;13:00;17:00", 0},
+        {"18:00;23:00;;", 1},
+        {"18:30;23:00;;", 0.5},   // counted from 22:MM, the start minutes kept
+        {"23:00;04:00;;", 5},     // begins at night and ends before 05:00
+        {"00:00;03:00;04:00;07:00", 4}, // the second exit is cut at 05:00
+        {"14:00;18:00;19:00;23:30", 1.5},
+        {"14:00;18:00;;", 0},     // ends before 22:00: no round of the clock
+        {"18:30;22:10;;", 0},     // ends before 22:30
+        {";;;", 0},
+        {"", 0},
+        {"07:00;;;", 0},
+    };
+    for (const Caso &c : casos) {
+        dm().ComandoExec("delete from Jornada");
+        Dia(5, "Segunda", c.horario);
+        EXPECT_NEAR(HorasNoturnasDiaJornada(dm(), "5", "Segunda"), c.noturnas, 1e-9) << c.horario;
+    }
+    EXPECT_DOUBLE_EQ(HorasNoturnasDiaJornada(dm(), "5", "Terça"), 0);
+}
+
+TEST_P(JornadaNoturna, HorasMensaisDaSemana)
+{
+    Semana(1, "08:00;12:00;13:00;17:00");
+    Semana(2, "18:00;23:00;;");
+    EXPECT_DOUBLE_EQ(CalculaHorasNoturnasJornada(dm(), "1"), 0);
+    EXPECT_DOUBLE_EQ(CalculaHorasNoturnasJornada(dm(), "2"), 35);
+    EXPECT_DOUBLE_EQ(CalculaHorasNoturnasJornada(dm(), "3"), 0);
+    // April 2024 has 30 days
+    EXPECT_DOUBLE_EQ(CalculaHorasNoturnasJornadaMes(dm(), "2", "2024", "4"), 30);
+    EXPECT_DOUBLE_EQ(CalculaHorasNoturnasJornadaMes(dm(), "2", "2024", "2"), 29);
+    Falta(2, QDate(2024, 4, 1));
+    Falta(2, QDate(2024, 4, 30));
+    Falta(2, QDate(2024, 5, 1));
+    EXPECT_DOUBLE_EQ(CalculaHorasNoturnasFaltasMes(dm(), "2", "2024", "4"), 2);
+    // the range leaves its last day out of the schedule days
+    EXPECT_DOUBLE_EQ(CalculaHorasNoturnasJornadaPeriodo(dm(), "2", QDate(2024, 4, 1), QDate(2024, 4, 11)), 10);
+    EXPECT_DOUBLE_EQ(CalculaHorasNoturnasFaltasPeriodo(dm(), "2", QDate(2024, 4, 30), QDate(2024, 5, 1)), 2);
+}
+
+TEST_P(JornadaNoturna, HorasSoNosDiasDaSemanaComJornada)
+{
+    Dia(4, "Sábado", "22:00;23:00;;"); // one night hour on Saturdays only
+    // March 2024 has five Saturdays
+    EXPECT_DOUBLE_EQ(CalculaHorasNoturnasJornadaMes(dm(), "4", "2024", "3"), 5);
+    EXPECT_DOUBLE_EQ(CalculaHorasNoturnasJornada(dm(), "4"), 5);
+    Falta(4, QDate(2024, 3, 2)); // a Saturday
+    Falta(4, QDate(2024, 3, 4)); // a Monday: no night hours
+    EXPECT_DOUBLE_EQ(CalculaHorasNoturnasFaltasMes(dm(), "4", "2024", "3"), 1);
+}
+
+TEST_P(JornadaNoturna, AdicionalDaJornada)
+{
+    // 40 weekly hours: 200 monthly; 2000 / 200 = 10 an hour
+    kvtest::Empregado(dm(), 2, 1, QDate(2020, 1, 1), 2000);
+    dm().ComandoExec("update Empregad set Carga_Horaria_Semanal = 40 where Matricula = 2");
+    Semana(2, "18:00;23:00;;");
+    // no absences: 35 x 8/7 = 40 hours, 40 x 0.2 x 10 = 80
+    EXPECT_EQ(CalculaAdicionalNoturnoJornadaMes(dm(), "2", "2024", "4"), "40;80");
+    // two of 30 night hours lost: P = 0.93; 35 x 0.93 = 32.55; x 8/7 = 37.2
+    Falta(2, QDate(2024, 4, 1));
+    Falta(2, QDate(2024, 4, 2));
+    EXPECT_EQ(CalculaAdicionalNoturnoJornadaMes(dm(), "2", "2024", "4"), "37,2;74,4");
+    // a range of 10 days: H = 35 x 10 / 30 = 11.67; M = 10, F = 2: P = 0.8;
+    // 11.67 x 0.8 = 9.34; x 8/7 = 10.67; x 0.2 x 10 = 21.34
+    EXPECT_EQ(CalculaAdicionalNoturnoJornadaPeriodo(dm(), "2", QDate(2024, 4, 1), QDate(2024, 4, 11)),
+              "10,67;21,34");
+}
+
+TEST_P(JornadaNoturna, SemHorasNoturnasNaoLeFaltas)
+{
+    kvtest::Empregado(dm(), 1, 1, QDate(2020, 1, 1), 2000);
+    Semana(1, "08:00;12:00;13:00;17:00");
+    // without the absence table a read would fail: the answer comes first
+    dm().ComandoExec("drop table Reg_Falt");
+    EXPECT_EQ(CalculaAdicionalNoturnoJornadaMes(dm(), "1", "2024", "4"), "0;0");
+    EXPECT_EQ(CalculaAdicionalNoturnoJornadaPeriodo(dm(), "1", QDate(2024, 4, 1), QDate(2024, 5, 1)), "0;0");
+}
+
+KV_INSTANCIA_DOIS_MOTORES(JornadaNoturna);
+
+} // namespace
