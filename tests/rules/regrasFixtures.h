@@ -103,3 +103,41 @@ inline void Feriado(TfdmKelvaran &dm, int municipio, const QDate &data)
 }
 
 } // namespace kvtest
+
+namespace kvtest {
+
+// An absence; `justificada` "" stores none, `minutos` 0 a whole day.
+inline void Falta(TfdmKelvaran &dm, int matricula, const QDate &data, const QString &justificada = QString(),
+                  const QString &motivo = QString(), double minutos = 0)
+{
+    dm.ComandoExec("insert into Reg_Falt (Matricula, Data, Justificada, Motivo, Qt_Minutos) values (?, ?, ?, ?, ?)",
+                   {matricula, data, justificada.isEmpty() ? QVariant() : QVariant(justificada),
+                    motivo.isEmpty() ? QVariant() : QVariant(motivo), minutos});
+}
+
+// A leave of `tipo` ("01" accident, "16" paid, "21" unpaid).
+inline void Licenca(TfdmKelvaran &dm, int matricula, const QString &tipo, const QDate &ini, const QDate &fim)
+{
+    dm.ComandoExec("insert into Licenca (Matricula, Tipo, Dt_Inicio, Dt_Fim, Ano_Ini, Mes_Ini, Ano_Fim, Mes_Fim) "
+                   "values (?, ?, ?, ?, ?, ?, ?, ?)",
+                   {matricula, tipo, ini, fim, ini.year(), ini.month(), fim.year(), fim.month()});
+}
+
+// A sick-leave aid.
+inline void AuxilioDoenca(TfdmKelvaran &dm, int matricula, const QDate &ini, const QDate &fim)
+{
+    dm.ComandoExec("insert into A_Doenca (Matricula, Dt_Inicio, Dt_Fim, Ano_Ini, Mes_Ini, Ano_Fim, Mes_Fim) "
+                   "values (?, ?, ?, ?, ?, ?, ?)",
+                   {matricula, ini, fim, ini.year(), ini.month(), fim.year(), fim.month()});
+}
+
+// A maternity leave with its term and the end of job stability (invalid: none).
+inline void LicencaMaternidade(TfdmKelvaran &dm, int matricula, const QDate &ini, const QDate &fim, int prazo,
+                               const QDate &fimEstabilidade = QDate())
+{
+    dm.ComandoExec("insert into Lic_Mat (Matricula, Dt_Inicio, Dt_Fim, Ano_Ini, Mes_Ini, Ano_Fim, Mes_Fim, Prazo, "
+                   "Dt_Fim_Estabilidade) values (?, ?, ?, ?, ?, ?, ?, ?, ?)",
+                   {matricula, ini, fim, ini.year(), ini.month(), fim.year(), fim.month(), prazo, fimEstabilidade});
+}
+
+} // namespace kvtest

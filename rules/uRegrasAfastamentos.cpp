@@ -1,0 +1,251 @@
+#include "rules/uRegrasAfastamentos.h"
+
+#include "data/kvSql.h"
+#include "data/udmKelvaran.h"
+#include "foundation/kvDatas.h"
+#include "foundation/kvExcecao.h"
+#include "rules/uRegrasComum.h"
+
+#include <QSqlQuery>
+
+#include <algorithm>
+
+using namespace kvregras;
+
+namespace {
+
+QDate DataTextoObrigatoria(const QString &texto)
+{
+    const QDate d = LeData(texto);
+    if (!d.isValid())
+        throw EKelvaran(QStringLiteral("'%1' não é uma data válida").arg(texto));
+    return d;
+}
+
+int ContaFaltas(TfdmKelvaran &dm, const QString &matricula, const QDate &ini, const QDate &fim, bool semDSR)
+{
+    QString sql = QStringLiteral(" select count(*) as Faltas from Reg_Falt   where Data          >= ? "
+                                 "    and Data          <= ?    and Matricula     = ? "
+                                 "    and (Justificada  is null or Justificada = '' ) "
+                                 "    and (Qt_Minutos   is null or Qt_Minutos = 0 ) ");
+    if (semDSR)
+        sql += QStringLiteral("    and (motivo       is null      or  motivo       = '' "
+                              "     or upper(motivo) not like '%PERDA DE REPOUSO REMUNERADO%') ");
+    QSqlQuery q = dm.Executa(sql, {ini, fim, InteiroRef(matricula)});
+    return q.next() ? q.value(0).toInt() : 0;
+}
+
+bool NoMes(const QDate &d, int mes, int ano)
+{
+    return d.month() == mes && d.year() == ano;
+}
+
+// The leave rows of `sql` (start and end selected in this order) counted in the window's month.
+int ContaLicencas(TfdmKelvaran &dm, const QString &sql, const QVariantList &parametros, const QDate &pDtIniRef,
+                  QDate pDtFimRef, const QString &AAjustaFevereiro)
+{
+    const QDate ultimo = UltimoDiaMes(pDtIniRef);
+    if (pDtFimRef > ultimo)
+        pDtFimRef = ultimo;
+    const int mes = pDtIniRef.month(), ano = pDtIniRef.year();
+    int total = 0;
+    QSqlQuery q = dm.Executa(sql, parametros);
+    while (q.next()) {
+        const QDate inicio = DataDeValor(q.value(1));
+        const QDate fimLinha = DataDeValor(q.value(2));
+        if (!inicio.isValid() || !fimLinha.isValid())
+            continue;
+        const QDate fim = std::min(pDtFimRef, fimLinha);
+        if (NoMes(inicio, mes, ano))
+            total += CalculaAfastamento(dm, inicio, fim, pDtIniRef, pDtFimRef);
+        else if (inicio < QDate(ano, mes, 1))
+            // a leave begun in an earlier month counts from the window's start
+            total += CalculaAfastamento(dm, pDtIniRef, fim, pDtIniRef, pDtFimRef);
+    }
+    if (AAjustaFevereiro.toUpper() == QLatin1String("S") && mes == 2) {
+        const bool bissexto = QDate::isLeapYear(pDtFimRef.year());
+        if ((bissexto && total == 29) || (!bissexto && total == 28))
+            total = 30;
+    }
+    return total;
+}
+
+int DiasNoPeriodo(TfdmKelvaran &dm, const QString &tabela, const QString &pMatricula, const QString &pDtIni,
+                  const QString &pDtFim)
+{
+    const QDate ini = DataTextoObrigatoria(pDtIni);
+    const QDate fim = DataTextoObrigatoria(pDtFim);
+    QSqlQuery q = dm.Executa(QStringLiteral(" select Dt_Inicio, Dt_Fim from ") + tabela +
+                                 QStringLiteral("   where Matricula  = ?    and Dt_Inicio <= ?    and Ano_Fim   >= ? "),
+                             {InteiroRef(pMatricula), fim, fim.year()});
+    int dias = 0;
+    while (q.next()) {
+        const QDate a = DataDeValor(q.value(0)), b = DataDeValor(q.value(1));
+        if (!a.isValid() || !b.isValid())
+            continue;
+        const QDate de = std::max(a, ini), ate = std::min(b, fim);
+        if (de <= ate)
+            dias += int(de.daysTo(ate)) + 1;
+    }
+    return dias;
+}
+
+QString DataEPrazo(TfdmKelvaran &dm, const QString &coluna, const QString &colunaAno, const QString &AMatricula,
+                   const QString &AAno)
+{
+    QSqlQuery q = dm.Executa(QStringLiteral("select ") + coluna + QStringLiteral(", Prazo from Lic_Mat where Matricula = ? and ") +
+                                 colunaAno + QStringLiteral(" = ?"),
+                             {InteiroRef(AMatricula), InteiroRef(AAno)});
+    if (!q.next())
+        return QString();
+    return TextoDeValor(ValorDoBanco(q.value(0), TTipoColuna::Date)) + QLatin1Char(';') +
+           TextoDeValor(ValorDoBanco(q.value(1), TTipoColuna::Long));
+}
+
+} // namespace
+
+int VerificaDiasFaltas(TfdmKelvaran &dm, const QString &pMatricula, const QDate &pDtIniRef, const QDate &pDtFimRef)
+{
+    return ContaFaltas(dm, pMatricula, pDtIniRef, pDtFimRef, false);
+}
+
+int VerificaDiasFaltas(TfdmKelvaran &dm, const QString &AMatricula, const QString &AAno, const QString &AMes)
+{
+    const QDate primeiro = PrimeiroDiaRef(AAno, AMes);
+    return VerificaDiasFaltas(dm, AMatricula, primeiro, UltimoDiaMes(primeiro));
+}
+
+int VerificaDiasFaltasSemDSR(TfdmKelvaran &dm, const QString &pMatricula, const QDate &pDtIniRef,
+                             const QDate &pDtFimRef)
+{
+    return ContaFaltas(dm, pMatricula, pDtIniRef, pDtFimRef, true);
+}
+
+int VerificaLicencaEmpregado(TfdmKelvaran &dm, const QString &pMatricula, const QString &pTipo,
+                             const QDate &pDtIniRef, const QDate &pDtFimRef, const QString &AAjustaFevereiro)
+{
+    return ContaLicencas(dm,
+                         QStringLiteral(" select Matricula       , Dt_Inicio       , Dt_Fim    from Licenca "
+                                        "  where Matricula  = ?    and Tipo       = ?    and Dt_Fim    >= ? "
+                                        " order by Matricula, Dt_Inicio "),
+                         {InteiroRef(pMatricula), pTipo, pDtIniRef}, pDtIniRef, pDtFimRef, AAjustaFevereiro);
+}
+
+int VerificaLicencaNaoRemunerada(TfdmKelvaran &dm, const QString &pMatricula, const QDate &pDtIniRef,
+                                 const QDate &pDtFimRef, const QString &AAjustaFevereiro)
+{
+    return VerificaLicencaEmpregado(dm, pMatricula, QStringLiteral("21"), pDtIniRef, pDtFimRef, AAjustaFevereiro);
+}
+
+int VerificaLicencaRemunerada(TfdmKelvaran &dm, const QString &pMatricula, const QDate &pDtIniRef,
+                              const QDate &pDtFimRef, const QString &AAjustaFevereiro)
+{
+    return VerificaLicencaEmpregado(dm, pMatricula, QStringLiteral("16"), pDtIniRef, pDtFimRef, AAjustaFevereiro);
+}
+
+int VerificaAcidenteTrabalho(TfdmKelvaran &dm, const QString &pMatricula, const QDate &pDtIniRef,
+                             const QDate &pDtFimRef, const QString &AAjustaFevereiro)
+{
+    return VerificaLicencaEmpregado(dm, pMatricula, QStringLiteral("01"), pDtIniRef, pDtFimRef, AAjustaFevereiro);
+}
+
+int VerificaLicencaMaternidade(TfdmKelvaran &dm, const QString &pMatricula, const QDate &pDtIniRef,
+                               const QDate &pDtFimRef, const QString &AAjustaFevereiro)
+{
+    return ContaLicencas(dm,
+                         QStringLiteral(" select Matricula       , Dt_Inicio       , Dt_Fim    from Lic_Mat "
+                                        "  where Matricula  = ?    and Dt_Fim    >= ?  order by Matricula, Dt_Inicio "),
+                         {InteiroRef(pMatricula), pDtIniRef}, pDtIniRef, pDtFimRef, AAjustaFevereiro);
+}
+
+int VerificaAuxilioDoenca(TfdmKelvaran &dm, const QString &pMatricula, const QDate &pDtIniRef,
+                          const QDate &pDtFimRef, const QString &AAjustaFevereiro)
+{
+    return ContaLicencas(dm,
+                         QStringLiteral(" select Matricula       , Dt_Inicio       , Dt_Fim    from A_Doenca "
+                                        "  where Matricula = ?    and Dt_Fim   >= ?  order by Matricula, Dt_Inicio "),
+                         {InteiroRef(pMatricula), pDtIniRef}, pDtIniRef, pDtFimRef, AAjustaFevereiro);
+}
+
+int CalculaAfastamento(TfdmKelvaran &, const QDate &pDtIniAfastamento, const QDate &pDtFimAfastamento,
+                       const QDate &pDtIniRef, const QDate &pDtFimRef)
+{
+    const int mes = pDtIniRef.month(), ano = pDtFimRef.year();
+    int conta = 0;
+    QDate atual = pDtIniAfastamento;
+    if (NoMes(pDtIniAfastamento, mes, ano)) {
+        while (atual <= pDtFimAfastamento) {
+            ++conta;
+            atual = atual.addDays(1);
+            if (atual > pDtFimRef)
+                break;
+        }
+    }
+    if (NoMes(pDtFimAfastamento, mes, ano)) {
+        QDate ultimo = pDtFimAfastamento;
+        while (ultimo >= atual) {
+            ++conta;
+            ultimo = ultimo.addDays(-1);
+            if (ultimo < pDtIniRef)
+                break;
+        }
+    }
+    return conta;
+}
+
+int RecuperaDiasAuxilioDoenca(TfdmKelvaran &dm, const QString &pMatricula, const QString &pDtIni,
+                              const QString &pDtFim)
+{
+    return DiasNoPeriodo(dm, QStringLiteral("A_Doenca"), pMatricula, pDtIni, pDtFim);
+}
+
+int RecuperaDiasLicencaMaternidade(TfdmKelvaran &dm, const QString &pMatricula, const QString &pDtIni,
+                                   const QString &pDtFim)
+{
+    return DiasNoPeriodo(dm, QStringLiteral("Lic_Mat"), pMatricula, pDtIni, pDtFim);
+}
+
+QString RecuperaDtInicioLicMaternidade(TfdmKelvaran &dm, const QString &AMatricula, const QString &AAno)
+{
+    return DataEPrazo(dm, QStringLiteral("Dt_Inicio"), QStringLiteral("Ano_Ini"), AMatricula, AAno);
+}
+
+QString RecuperaDtFimLicMaternidade(TfdmKelvaran &dm, const QString &AMatricula, const QString &AAno)
+{
+    return DataEPrazo(dm, QStringLiteral("Dt_Fim"), QStringLiteral("Ano_Fim"), AMatricula, AAno);
+}
+
+QString RecuperaDtFimEstabilidade(TfdmKelvaran &dm, const QString &AMatricula, const QString &AData)
+{
+    const QDate data = DataTextoObrigatoria(AData);
+    QSqlQuery q = dm.Executa(QStringLiteral(" select Dt_Fim_Estabilidade    from Lic_Mat   where Matricula = ? "
+                                            " order by Dt_Fim_Estabilidade desc "),
+                             {InteiroRef(AMatricula)});
+    while (q.next()) {
+        const QDate d = DataDeValor(q.value(0));
+        if (d.isValid() && d >= data)
+            return DataTexto(d);
+    }
+    return QString();
+}
+
+int CalculaTempoServico(TfdmKelvaran &, const QDate &DtReferencia, const QDate &DtAdmissao)
+{
+    return int(DtAdmissao.daysTo(DtReferencia)) + 1;
+}
+
+int CalculaTempoServicoX(TfdmKelvaran &dm, const QString &AMatricula, const QDate &ADtReferencia,
+                         const QDate &ADtAdmissao)
+{
+    if (AMatricula.trimmed().isEmpty())
+        return 0;
+    int naoRemunerada = 0;
+    QSqlQuery q = dm.Executa(QStringLiteral(" select Dt_Inicio       , Dt_Fim    from Licenca   where Matricula = ? "
+                                            "   and Tipo      = '21'    and Dt_Inicio is not null "
+                                            "   and Dt_Fim    is not null    and Dt_Fim    <= ? "),
+                             {InteiroRef(AMatricula), ADtReferencia});
+    while (q.next())
+        naoRemunerada += int(DataDeValor(q.value(0)).daysTo(DataDeValor(q.value(1)))) + 1;
+    const int doenca = RecuperaDiasAuxilioDoenca(dm, AMatricula, DataTexto(ADtAdmissao), DataTexto(ADtReferencia));
+    return int(ADtAdmissao.daysTo(ADtReferencia)) + 1 - naoRemunerada - doenca;
+}
