@@ -1,0 +1,49 @@
+#pragma once
+// Names of a contract termination: the three-character leave code printed on
+// the termination documents (stored, derived from the old free-text reason,
+// or mapped from the two-digit eSocial reason), its description, the kind of
+// contract it implies; the indemnified notice days of the notice register;
+// and what an indemnified notice period adds in vacation and 13th salary.
+#include <QDate>
+#include <QString>
+#include <QVariant>
+
+class TfdmKelvaran;
+class TEditBuffer;
+
+// Vacation and 13th-salary twelfths and amounts of an indemnified notice.
+struct TRegAvisoIndenizado
+{
+    int AvosFerias = 0;
+    int AvosDecimo = 0;
+    double Vr_Ferias = 0;
+    double Vr_Ad_Ferias = 0;
+    double Vr_Decimo = 0;
+};
+
+// The leave code of the employee's termination: the stored Co_Afastamento
+// when it is one of the known codes, else the code derived from the old
+// reason text; empty without a termination.
+QString RecuperaCodAfastamento(TfdmKelvaran &dm, const QString &AMatricula);
+// The code derived from the old reason text ("A pedido", "Morte" …); "A
+// pedido" gives "SJ1" after the contract's end and "RA1" on or before it.
+QString RecuperaCodAfastamentoX(TfdmKelvaran &dm, const QString &AMatricula);
+// The code of the eSocial reason that starts AMotivo ("33 - …" -> "I5").
+QString RecuperaCodAfastamentoY(const QString &AMotivo);
+// The description of a leave code; empty for an unknown one.
+QString RecuperaCausaAfastamento(const QString &ACodAfastamento);
+// The contract kind a leave code implies.
+QString RecuperaTipoContrato(const QString &ACodAfastamento);
+
+// QT_DIAS_INDENIZADOS of the notice row in DataSet: for MOTIVO "ACORDO" (any
+// case), QT_DIAS_AVISO - QT_DIAS_AJUSTADOS when TIPO is "TRABALHADO" and
+// QT_DIAS_AVISO when "INDENIZADO"; empty (null) otherwise.
+QVariant qryAvisoCalcFields(const TEditBuffer &DataSet);
+// Sets qryAvisoCalcFields as the calculation of the notice dataset's
+// QT_DIAS_INDENIZADOS.
+void LigaCalculoAviso(TfdmKelvaran &dm);
+
+// The amounts an indemnified notice of value AVrAviso adds for the given
+// twelfths: vacation = twelfths / 12 x value and a third of it, 13th salary
+// = value x twelfths / 12, each rounded to cents; zero twelfths add nothing.
+TRegAvisoIndenizado ValoresAvisoIndenizado(int AvosFerias, int AvosDecimo, double AVrAviso);
