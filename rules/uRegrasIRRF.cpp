@@ -6,6 +6,7 @@
 #include "foundation/kvDatas.h"
 #include "foundation/uGlobal.h"
 #include "rules/uRegrasComum.h"
+#include "rules/uRegrasFerias.h"
 #include "rules/uRegrasINSS.h"
 
 #include <QSqlQuery>
@@ -56,68 +57,6 @@ double CalculaImpostoRendaSimplificado(TfdmKelvaran &dm, double VlrBase, const Q
 
 // ---- the employer's deduction ---------------------------------------------
 
-namespace {
-
-// Vacation days of the month and the days for pay (a whole February counts
-// 30 for pay with the commercial month), as the deduction reads them.
-int DiasFeriasPagamento(TfdmKelvaran &dm, int matricula, const QDate &inicio, QDate fim)
-{
-    const QDate mesRef = fim;
-    if (fim > UltimoDiaMes(inicio))
-        fim = UltimoDiaMes(inicio);
-    int dias = 0;
-    QSqlQuery q = dm.Executa(QStringLiteral(" select Dt_Ini_Ferias       , Dt_Fim_Ferias    from Ferias "
-                                            "  where Matricula = ?    and Ano       = ?    and Mes       = ? "),
-                             {matricula, mesRef.year(), mesRef.month()});
-    bool achou = false;
-    while (q.next()) {
-        achou = true;
-        const QDate ini = DataDeValor(q.value(0));
-        const QDate ate = std::min(DataDeValor(q.value(1)), fim);
-        dias += int(ini.daysTo(ate)) + 1;
-    }
-    if (!achou) {
-        QSqlQuery q2 = dm.Executa(QStringLiteral(" select Dt_Ini_Ferias       , Dt_Fim_Ferias    from Ferias "
-                                                 "  where Matricula      = ?    and Dt_Fim_Ferias >= ? "
-                                                 "   and Dt_Fim_Ferias <= ? "),
-                                  {matricula, inicio, fim});
-        while (q2.next()) {
-            const QDate ini = std::max(DataDeValor(q2.value(0)), inicio);
-            const QDate ate = std::min(DataDeValor(q2.value(1)), fim);
-            dias += int(ini.daysTo(ate)) + 1;
-        }
-    }
-    int diasPagamento = dias;
-    if (fim.month() == 2 && glbMesComercial == QLatin1String("1") &&
-        ((QDate::isLeapYear(fim.year()) && dias == 29) || (!QDate::isLeapYear(fim.year()) && dias == 28)))
-        diasPagamento = 30;
-    return diasPagamento;
-}
-
-// First and last day of the month's vacation; both invalid when none.
-std::pair<QDate, QDate> PeriodoFerias(TfdmKelvaran &dm, int matricula, int ano, int mes)
-{
-    const QString sql = QStringLiteral(" select Dt_Ini_Ferias       , Dt_Fim_Ferias    from Ferias "
-                                       "  where Matricula = ?    and Ano       = ? ");
-    const QString ordem = QStringLiteral(" order by Dt_Ini_Ferias ");
-    auto terminaNoMes = [&](const QDate &fim) { return fim.isValid() && fim.year() == ano && fim.month() == mes; };
-    QSqlQuery q = dm.Executa(sql + QStringLiteral("   and Mes       = ? ") + ordem, {matricula, ano, mes});
-    if (q.next())
-        return {DataDeValor(q.value(0)), DataDeValor(q.value(1))};
-    QSqlQuery q2 = dm.Executa(sql + ordem, {matricula, ano});
-    while (q2.next())
-        if (terminaNoMes(DataDeValor(q2.value(1))))
-            return {DataDeValor(q2.value(0)), DataDeValor(q2.value(1))};
-    const QDate anterior = QDate(ano, mes, 1).addMonths(-1);
-    QSqlQuery q3 = dm.Executa(sql + QStringLiteral("   and Mes       = ? ") + ordem,
-                              {matricula, anterior.year(), anterior.month()});
-    if (q3.next() && terminaNoMes(DataDeValor(q3.value(1))))
-        return {DataDeValor(q3.value(0)), DataDeValor(q3.value(1))};
-    return {};
-}
-
-} // namespace
-
 double CalculaDeducaoIR(TfdmKelvaran &dm, const QString &Matricula, int AnoRef, int MesRef, int /*Ref*/,
                         double INSSPat)
 {
@@ -126,11 +65,11 @@ double CalculaDeducaoIR(TfdmKelvaran &dm, const QString &Matricula, int AnoRef, 
     if (AnoRef > 2015 || (AnoRef == 2015 && MesRef >= 6))
         aliquota = minimo.Aliquota + 0.8;
     double limite = aliquota * minimo.Valor / 100;
-    const int matricula = InteiroRef(Matricula);
     const QDate inicio = PrimeiroDiaRef(QString::number(AnoRef), QString::number(MesRef));
-    const int dias = DiasFeriasPagamento(dm, matricula, inicio, UltimoDiaMes(inicio));
+    const int dias = PegaCampo(VerificaFerias(dm, Matricula, inicio, UltimoDiaMes(inicio)), 2, QStringLiteral(";")).toInt();
     if (dias > 0) {
-        const auto [primeiro, ultimo] = PeriodoFerias(dm, matricula, AnoRef, MesRef);
+        const QString periodo = RecuperaPeriodoFerias(dm, Matricula, QString::number(AnoRef), QString::number(MesRef));
+        const QDate primeiro = LeData(PegaCampo(periodo, 1, QStringLiteral(";"))), ultimo = LeData(PegaCampo(periodo, 2, QStringLiteral(";")));
         // an empty period counts both days as 0
         const qint64 extensao = (primeiro.isValid() && ultimo.isValid()) ? primeiro.daysTo(ultimo) + 1 : 1;
         double terco = minimo.Valor / 3 * aliquota / 100;

@@ -141,3 +141,19 @@ inline void LicencaMaternidade(TfdmKelvaran &dm, int matricula, const QDate &ini
 }
 
 } // namespace kvtest
+
+namespace kvtest {
+
+// A vacation row of an acquisition period: absences, days due, granted and sold.
+inline void FeriasPeriodo(TfdmKelvaran &dm, int matricula, int fracao, const QDate &iniAquisic, int faltas,
+                          int prevista, int concedida, int convertida)
+{
+    const QDate ini = iniAquisic.addYears(1);
+    dm.ComandoExec("insert into Ferias (Matricula, Ano, Mes, Fracao, Dt_Ini_Ferias, Dt_Fim_Ferias, Dt_Ini_Aquisic, "
+                   "Dt_Fim_Aquisic, Faltas, Qt_Prevista, Qt_Concedida, Qt_Convertida) "
+                   "values (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)",
+                   {matricula, ini.year(), ini.month(), fracao, ini, ini.addDays(concedida - 1), iniAquisic,
+                    iniAquisic.addYears(1).addDays(-1), faltas, prevista, concedida, convertida});
+}
+
+} // namespace kvtest

@@ -1,0 +1,370 @@
+#include "rules/uRegrasFerias.h"
+
+#include "data/kvSql.h"
+#include "data/udmKelvaran.h"
+#include "foundation/kvDatas.h"
+#include "foundation/kvExcecao.h"
+#include "foundation/uGlobal.h"
+#include "rules/uRegrasAfastamentos.h"
+#include "rules/uRegrasComum.h"
+
+#include <QSqlQuery>
+
+#include <algorithm>
+#include <cmath>
+
+using namespace kvregras;
+
+namespace {
+
+QDate DataObrigatoria(const QString &texto)
+{
+    const QDate d = LeData(texto);
+    if (!d.isValid())
+        throw EKelvaran(QStringLiteral("'%1' não é uma data válida").arg(texto));
+    return d;
+}
+
+// A period start on a day and month in a year; 29 February of a year that is
+// not a leap year becomes 28 February.
+QDate InicioPeriodo(int ano, int mes, int dia)
+{
+    if (mes == 2 && dia == 29 && !QDate::isLeapYear(ano))
+        dia = 28;
+    return QDate(ano, mes, dia);
+}
+
+QString TextoPeriodo(const QDate &inicio)
+{
+    return DataTexto(inicio) + QLatin1Char(';') + DataTexto(inicio.addYears(1).addDays(-1));
+}
+
+QString PeriodoAdmissao(TfdmKelvaran &dm, const QString &AMatricula)
+{
+    QSqlQuery q = dm.Executa(QStringLiteral(" select Dt_Admissao    from Empregad   where Matricula = ? "),
+                             {InteiroRef(AMatricula)});
+    if (!q.next())
+        return QString();
+    const QDate adm = DataDeValor(q.value(0));
+    return adm.isValid() ? TextoPeriodo(adm) : QString();
+}
+
+int DiasParciais(double h)
+{
+    if (h > 25)
+        return 8;
+    if (h > 22)
+        return 18;
+    if (h > 20)
+        return 16;
+    if (h > 15)
+        return 14;
+    if (h > 10)
+        return 12;
+    if (h > 5)
+        return 10;
+    return 8;
+}
+
+double FatorPorFaltas(int faltas)
+{
+    if (faltas <= 5)
+        return 1;
+    if (faltas <= 14)
+        return 0.8;
+    if (faltas <= 23)
+        return 0.6;
+    if (faltas <= 32)
+        return 0.4;
+    return 0;
+}
+
+// The latest acquisition period's rows: start, absences, due, granted, sold.
+struct TUltimoPeriodo
+{
+    QDate inicio;
+    int faltas = 0, prevista = 0, concedida = 0, convertida = 0, linhas = 0;
+};
+
+TUltimoPeriodo UltimoPeriodo(TfdmKelvaran &dm, const QString &AMatricula)
+{
+    TUltimoPeriodo p;
+    QSqlQuery q = dm.Executa(QStringLiteral(" select distinct Dt_Ini_Aquisic, Faltas, Qt_Prevista, Qt_Concedida, "
+                                            "Qt_Convertida from Ferias   where Matricula = ? "
+                                            " order by Dt_Ini_Aquisic desc, Qt_Concedida desc, Qt_Convertida desc, "
+                                            "Qt_Prevista desc, Faltas desc "),
+                             {InteiroRef(AMatricula)});
+    while (q.next()) {
+        const QDate d = DataDeValor(q.value(0));
+        if (!d.isValid())
+            continue;
+        if (!p.inicio.isValid()) {
+            p.inicio = d;
+            p.faltas = q.value(1).toInt();
+            p.prevista = q.value(2).toInt();
+            p.concedida = q.value(3).toInt();
+            p.convertida = q.value(4).toInt();
+        }
+        if (d == p.inicio)
+            ++p.linhas;
+        else
+            break;
+    }
+    return p;
+}
+
+QString Proximo(const QDate &inicio)
+{
+    return TextoPeriodo(InicioPeriodo(inicio.year() + 1, inicio.month(), inicio.day()));
+}
+
+} // namespace
+
+int ApuraDiasFerias(TfdmKelvaran &, int AFaltas)
+{
+    if (AFaltas <= 5)
+        return 30;
+    if (AFaltas <= 14)
+        return 24;
+    if (AFaltas <= 23)
+        return 18;
+    if (AFaltas <= 32)
+        return 12;
+    return 0;
+}
+
+int ApuraDiasLegaisFerias(TfdmKelvaran &, double ACargaHoraria)
+{
+    return ACargaHoraria > 25 ? 30 : DiasParciais(ACargaHoraria);
+}
+
+int ApuraDiasFeriasTrabalhoParcial(TfdmKelvaran &, double AFaltas, double ACargaHoraria)
+{
+    int dias = DiasParciais(ACargaHoraria);
+    if (AFaltas > 7)
+        dias = dias / 2;
+    return dias;
+}
+
+double CalculaFatorFeriasProporcionais(TfdmKelvaran &dm, const QString &pMatricula, const QDate &pDtInicio,
+                                       const QDate &pDtFim)
+{
+    return FatorPorFaltas(VerificaDiasFaltasSemDSR(dm, pMatricula, pDtInicio, pDtFim));
+}
+
+double CalculaFatorFeriasProporcionais2(TfdmKelvaran &dm, const QString &pMatricula, const QDate &pDtInicio,
+                                        const QDate &pDtFim, double pCargaHoraria)
+{
+    const int faltas = VerificaDiasFaltasSemDSR(dm, pMatricula, pDtInicio, pDtFim);
+    int dias = DiasParciais(pCargaHoraria);
+    if (faltas >= 8)
+        dias = dias / 2;
+    return dias / 18.0;
+}
+
+double CalculaDiasFeriasProporcionais(TfdmKelvaran &dm, const QString &pMatricula, double pAvos,
+                                      const QDate &pDtInicio, const QDate &pDtFim)
+{
+    return pAvos / 12 * 30 * CalculaFatorFeriasProporcionais(dm, pMatricula, pDtInicio, pDtFim);
+}
+
+double CalculaDiasFeriasProporcionais2(TfdmKelvaran &dm, const QString &pMatricula, double pAvos,
+                                       const QDate &pDtInicio, const QDate &pDtFim, double pCargaHoraria)
+{
+    return pAvos / 12 * 18 * CalculaFatorFeriasProporcionais2(dm, pMatricula, pDtInicio, pDtFim, pCargaHoraria);
+}
+
+int CalculaAvosDecimo(TfdmKelvaran &dm, const QString &pMatricula, const QDate &pDtIniRef, const QDate &pDtFimRef)
+{
+    int avos = 0;
+    // whole days: a window starts on the first day of its month, so an
+    // absence or leave on that day counts in it
+    for (QDate ini = pDtIniRef; ini.isValid() && ini <= pDtFimRef;) {
+        QDate fim = UltimoDiaMes(ini);
+        if (fim >= pDtFimRef)
+            fim = pDtFimRef;
+        const int dias = int(ini.daysTo(fim)) + 1 - VerificaDiasFaltasSemDSR(dm, pMatricula, ini, fim) -
+                         VerificaLicencaMaternidade(dm, pMatricula, ini, fim, QStringLiteral("N")) -
+                         VerificaAuxilioDoenca(dm, pMatricula, ini, fim, QStringLiteral("N")) -
+                         VerificaAcidenteTrabalho(dm, pMatricula, ini, fim, QStringLiteral("N")) -
+                         VerificaLicencaNaoRemunerada(dm, pMatricula, ini, fim, QStringLiteral("N"));
+        if (dias >= 15)
+            ++avos;
+        ini = fim.addDays(1);
+    }
+    return avos;
+}
+
+int CalculaAvosFerias(TfdmKelvaran &dm, const QString &pMatricula, const QDate &pDtIniRef, const QDate &pDtFimRef)
+{
+    int avos = 0, remunerada = 0, acidenteDoenca = 0;
+    for (QDate ini = pDtIniRef; ini.isValid() && ini <= pDtFimRef;) {
+        QDate fim = ini.addMonths(1).addDays(-1);
+        if (fim > pDtFimRef)
+            fim = pDtFimRef;
+        const int acidente = VerificaAcidenteTrabalho(dm, pMatricula, ini, fim, QStringLiteral("N"));
+        const int doenca = RecuperaDiasAuxilioDoenca(dm, pMatricula, DataTexto(ini), DataTexto(fim));
+        remunerada += VerificaLicencaRemunerada(dm, pMatricula, ini, fim, QStringLiteral("N"));
+        acidenteDoenca += acidente + doenca;
+        if (int(ini.daysTo(fim)) + 1 - remunerada >= 15)
+            ++avos;
+        ini = fim.addDays(1);
+    }
+    if (acidenteDoenca > 180 || remunerada > 30)
+        return 0;
+    return avos;
+}
+
+QString RecuperaPeriodoAquisitivo(TfdmKelvaran &dm, const QString &AMatricula, const QString &ADataFerias)
+{
+    QSqlQuery q = dm.Executa(QStringLiteral(" select Dt_Admissao    from Empregad   where Matricula = ? "),
+                             {InteiroRef(AMatricula)});
+    if (!q.next())
+        return QString();
+    const QDate adm = DataDeValor(q.value(0));
+    if (!adm.isValid())
+        return QString();
+    const QDate ferias = DataObrigatoria(ADataFerias);
+    const int ano = adm.year() < ferias.year() ? ferias.year() - 1 : adm.year();
+    return TextoPeriodo(InicioPeriodo(ano, adm.month(), adm.day()));
+}
+
+QString RecuperaPeriodoAquisitivo2(TfdmKelvaran &dm, const QString &AMatricula)
+{
+    const TUltimoPeriodo p = UltimoPeriodo(dm, AMatricula);
+    if (!p.inicio.isValid())
+        return PeriodoAdmissao(dm, AMatricula);
+    if (p.faltas > 32)
+        return QString();
+    const int tirados = p.concedida + p.convertida;
+    if (p.linhas == 1 && tirados < ApuraDiasFerias(dm, p.faltas))
+        return TextoPeriodo(p.inicio);
+    return Proximo(p.inicio);
+}
+
+QString RecuperaPeriodoAquisitivo3(TfdmKelvaran &dm, const QString &AMatricula, double ACargaHoraria)
+{
+    const int legais = ApuraDiasLegaisFerias(dm, ACargaHoraria);
+    const TUltimoPeriodo p = UltimoPeriodo(dm, AMatricula);
+    if (!p.inicio.isValid())
+        return PeriodoAdmissao(dm, AMatricula);
+    const int tirados = p.concedida + p.convertida;
+    if (tirados < p.prevista || tirados < legais)
+        return TextoPeriodo(p.inicio);
+    return Proximo(p.inicio);
+}
+
+QString RecuperaUltimoPeriodoAquisitivo(TfdmKelvaran &dm, const QString &pMatricula)
+{
+    QSqlQuery q = dm.Executa(QStringLiteral(" select max(Dt_Fim_Aquisic) as maximo    from Ferias   where Matricula = ? "),
+                             {InteiroRef(pMatricula)});
+    return q.next() ? TextoDeValor(ValorDoBanco(q.value(0), TTipoColuna::Date)) : QString();
+}
+
+bool VerificaMudancaPeriodo(TfdmKelvaran &dm, const QString &AMatricula, const QString &ADtIniPerAquis)
+{
+    const QDate data = DataObrigatoria(ADtIniPerAquis);
+    QSqlQuery q = dm.Executa(QStringLiteral(" select DT_INICIO    from PE_AQUIS   where MATRICULA = ?  order by DT_INICIO "),
+                             {InteiroRef(AMatricula)});
+    while (q.next()) {
+        const QDate d = DataDeValor(q.value(0));
+        if (d.isValid() && d <= data)
+            return true;
+    }
+    return false;
+}
+
+bool VerificaRegistroFerias(TfdmKelvaran &dm, const QString &pMatricula)
+{
+    QSqlQuery q = dm.Executa(QStringLiteral(" select distinct(Matricula)    from Ferias   where Matricula = ? "),
+                             {InteiroRef(pMatricula)});
+    return q.next();
+}
+
+bool EliminaFerias(TfdmKelvaran &dm, const QString &AMatricula, const QString &ADtIniAquis)
+{
+    dm.ComandoExec(QStringLiteral(" delete from Ferias   where Matricula      = ?    and Dt_Ini_Aquisic = ? "),
+                   {InteiroRef(AMatricula), DataObrigatoria(ADtIniAquis)});
+    return true;
+}
+
+QString VerificaFerias(TfdmKelvaran &dm, const QString &pMatricula, const QDate &pDtIniRef, QDate pDtFimRef)
+{
+    const int matricula = InteiroRef(pMatricula);
+    const QDate mesRef = pDtFimRef;
+    if (pDtFimRef > UltimoDiaMes(pDtIniRef))
+        pDtFimRef = UltimoDiaMes(pDtIniRef);
+    int dias = 0;
+    bool achou = false;
+    QSqlQuery q = dm.Executa(QStringLiteral(" select Dt_Ini_Ferias       , Dt_Fim_Ferias    from Ferias "
+                                            "  where Matricula = ?    and Ano       = ?    and Mes       = ? "),
+                             {matricula, mesRef.year(), mesRef.month()});
+    while (q.next()) {
+        achou = true;
+        const QDate ini = DataDeValor(q.value(0)), fim = DataDeValor(q.value(1));
+        if (ini.isValid() && fim.isValid())
+            dias += int(ini.daysTo(std::min(fim, pDtFimRef))) + 1;
+    }
+    if (!achou) {
+        QSqlQuery q2 = dm.Executa(QStringLiteral(" select Dt_Ini_Ferias       , Dt_Fim_Ferias    from Ferias "
+                                                 "  where Matricula      = ?    and Dt_Fim_Ferias >= ? "
+                                                 "   and Dt_Fim_Ferias <= ? "),
+                                  {matricula, pDtIniRef, pDtFimRef});
+        while (q2.next()) {
+            const QDate ini = DataDeValor(q2.value(0)), fim = DataDeValor(q2.value(1));
+            if (ini.isValid() && fim.isValid())
+                dias += int(std::max(ini, pDtIniRef).daysTo(std::min(fim, pDtFimRef))) + 1;
+        }
+    }
+    int pagamento = dias;
+    if (pDtFimRef.month() == 2 && glbMesComercial == QLatin1String("1")) {
+        const bool bissexto = QDate::isLeapYear(pDtFimRef.year());
+        if ((bissexto && dias == 29) || (!bissexto && dias == 28))
+            pagamento = 30;
+    }
+    return QString::number(dias) + QLatin1Char(';') + QString::number(pagamento);
+}
+
+QString ChecaDiaFerias(TfdmKelvaran &dm, const QString &AMatricula, const QString &ADia)
+{
+    const QDate dia = DataObrigatoria(ADia);
+    const int matricula = InteiroRef(AMatricula);
+    auto procura = [&](const QDate &mes) -> QString {
+        QSqlQuery q = dm.Executa(QStringLiteral(" select Matricula, Dt_Ini_Ferias    from Ferias "
+                                                "  where Matricula      = ?    and Ano            = ? "
+                                                "    and Mes            = ?    and Dt_Ini_Ferias <= ? "
+                                                "    and Dt_Fim_Ferias >= ? "
+                                                "    and Dt_Ini_Ferias is not null    and Dt_Fim_Ferias is not null "),
+                                 {matricula, mes.year(), mes.month(), dia, dia});
+        return q.next() ? DataTexto(DataDeValor(q.value(1))) : QString();
+    };
+    const QString achado = procura(dia);
+    return achado.isEmpty() ? procura(dia.addMonths(-1)) : achado;
+}
+
+QString RecuperaPeriodoFerias(TfdmKelvaran &dm, const QString &AMatricula, const QString &AAno, const QString &AMes)
+{
+    const int matricula = InteiroRef(AMatricula);
+    const QDate primeiro = PrimeiroDiaRef(AAno, AMes);
+    const int ano = primeiro.year(), mes = primeiro.month();
+    const QString sql = QStringLiteral(" select Dt_Ini_Ferias       , Dt_Fim_Ferias    from Ferias "
+                                       "  where Matricula = ?    and Ano       = ? ");
+    const QString ordem = QStringLiteral(" order by Dt_Ini_Ferias ");
+    auto texto = [](const QSqlQuery &q) {
+        return DataTexto(DataDeValor(q.value(0))) + QLatin1Char(';') + DataTexto(DataDeValor(q.value(1)));
+    };
+    auto terminaNoMes = [&](const QDate &fim) { return fim.isValid() && fim.year() == ano && fim.month() == mes; };
+    QSqlQuery q = dm.Executa(sql + QStringLiteral("   and Mes       = ? ") + ordem, {matricula, ano, mes});
+    if (q.next())
+        return texto(q);
+    QSqlQuery q2 = dm.Executa(sql + ordem, {matricula, ano});
+    while (q2.next())
+        if (terminaNoMes(DataDeValor(q2.value(1))))
+            return texto(q2);
+    const QDate anterior = primeiro.addMonths(-1);
+    QSqlQuery q3 = dm.Executa(sql + QStringLiteral("   and Mes       = ? ") + ordem,
+                              {matricula, anterior.year(), anterior.month()});
+    if (q3.next() && terminaNoMes(DataDeValor(q3.value(1))))
+        return texto(q3);
+    return QString();
+}

@@ -1,0 +1,61 @@
+#pragma once
+// Vacation rules: the days earned by absences or by weekly hours, the
+// twelfths of vacation and of the 13th salary over a period, proportional
+// vacation at termination, the current acquisition period and the vacation
+// falling in a month. Every call reads the tables again.
+#include <QDate>
+#include <QString>
+
+class TfdmKelvaran;
+
+// Vacation days by absences: up to 5 -> 30, 6-14 -> 24, 15-23 -> 18, 24-32 -> 12, more -> 0.
+int ApuraDiasFerias(TfdmKelvaran &dm, int AFaltas);
+// Legal vacation days by weekly hours (more than 25 -> 30 ... 5 or less -> 8).
+int ApuraDiasLegaisFerias(TfdmKelvaran &dm, double ACargaHoraria);
+// Part-time vacation days by weekly hours, halved (whole days) above 7 absences.
+int ApuraDiasFeriasTrabalhoParcial(TfdmKelvaran &dm, double AFaltas, double ACargaHoraria);
+
+// Factor (1, 0.8, 0.6, 0.4, 0) by the absences of the period.
+double CalculaFatorFeriasProporcionais(TfdmKelvaran &dm, const QString &pMatricula, const QDate &pDtInicio,
+                                       const QDate &pDtFim);
+// Part-time factor: the part-time days (halved from 8 absences) over 18.
+double CalculaFatorFeriasProporcionais2(TfdmKelvaran &dm, const QString &pMatricula, const QDate &pDtInicio,
+                                        const QDate &pDtFim, double pCargaHoraria);
+// pAvos / 12 x 30 x factor.
+double CalculaDiasFeriasProporcionais(TfdmKelvaran &dm, const QString &pMatricula, double pAvos,
+                                      const QDate &pDtInicio, const QDate &pDtFim);
+// pAvos / 12 x 18 x part-time factor.
+double CalculaDiasFeriasProporcionais2(TfdmKelvaran &dm, const QString &pMatricula, double pAvos,
+                                       const QDate &pDtInicio, const QDate &pDtFim, double pCargaHoraria);
+
+// 13th-salary twelfths: one per calendar-month piece of the period keeping
+// 15 or more days after absences and maternity, sick, accident and unpaid leave.
+int CalculaAvosDecimo(TfdmKelvaran &dm, const QString &pMatricula, const QDate &pDtIniRef, const QDate &pDtFimRef);
+// Vacation twelfths: one per one-month window keeping 15 days after paid
+// leave; 0 with more than 180 days of accident or sick leave or more than 30 of paid leave.
+int CalculaAvosFerias(TfdmKelvaran &dm, const QString &pMatricula, const QDate &pDtIniRef, const QDate &pDtFimRef);
+
+// "start;end" of the acquisition period by the admission anniversary in the
+// year before ADataFerias ("" without the employee or admission date).
+QString RecuperaPeriodoAquisitivo(TfdmKelvaran &dm, const QString &AMatricula, const QString &ADataFerias);
+// The current period judged by the absences of the latest one ("" above 32 absences).
+QString RecuperaPeriodoAquisitivo2(TfdmKelvaran &dm, const QString &AMatricula);
+// The current period judged by the days taken of the latest one.
+QString RecuperaPeriodoAquisitivo3(TfdmKelvaran &dm, const QString &AMatricula, double ACargaHoraria);
+// The latest Dt_Fim_Aquisic as text ("" when none).
+QString RecuperaUltimoPeriodoAquisitivo(TfdmKelvaran &dm, const QString &pMatricula);
+// True when a registered change of the acquisition period starts on or before the date.
+bool VerificaMudancaPeriodo(TfdmKelvaran &dm, const QString &AMatricula, const QString &ADtIniPerAquis);
+// True when the employee has a vacation row.
+bool VerificaRegistroFerias(TfdmKelvaran &dm, const QString &pMatricula);
+// Deletes the vacation rows of the acquisition period; True.
+bool EliminaFerias(TfdmKelvaran &dm, const QString &AMatricula, const QString &ADtIniAquis);
+
+// "<days>;<days for pay>" of the vacation in the period's month ("0;0" without
+// vacation); a whole February counts 30 for pay with the commercial month.
+QString VerificaFerias(TfdmKelvaran &dm, const QString &pMatricula, const QDate &pDtIniRef, QDate pDtFimRef);
+// First day of the vacation (registered for the day's month or the one
+// before) that contains the day, or "".
+QString ChecaDiaFerias(TfdmKelvaran &dm, const QString &AMatricula, const QString &ADia);
+// "first;last" vacation day of the month's vacation, or "".
+QString RecuperaPeriodoFerias(TfdmKelvaran &dm, const QString &AMatricula, const QString &AAno, const QString &AMes);
