@@ -5,6 +5,7 @@
 #include "data/udmKelvaran.h"
 #include "foundation/kvNumeros.h"
 #include "rules/uRegrasComum.h"
+#include "rules/uRegrasFerias.h"
 
 #include <QSqlQuery>
 #include <utility>
@@ -136,4 +137,12 @@ TRegAvisoIndenizado ValoresAvisoIndenizado(int AvosFerias, int AvosDecimo, doubl
     if (AvosDecimo > 0)
         r.Vr_Decimo = Arredonda(AVrAviso * AvosDecimo / 12, 2);
     return r;
+}
+
+TRegAvisoIndenizado CalculaRegAvisoIndenizado(TfdmKelvaran &dm, const QString &AMatricula, const QDate &ADtIniRef,
+                                              const QDate &ADtFimRef, double AVrAviso)
+{
+    const int avosFerias = CalculaAvosFerias(dm, AMatricula, ADtIniRef, ADtFimRef);
+    const int avosDecimo = CalculaAvosDecimo(dm, AMatricula, ADtIniRef, ADtFimRef);
+    return ValoresAvisoIndenizado(avosFerias, avosDecimo, AVrAviso);
 }

@@ -47,3 +47,7 @@ void LigaCalculoAviso(TfdmKelvaran &dm);
 // twelfths: vacation = twelfths / 12 x value and a third of it, 13th salary
 // = value x twelfths / 12, each rounded to cents; zero twelfths add nothing.
 TRegAvisoIndenizado ValoresAvisoIndenizado(int AvosFerias, int AvosDecimo, double AVrAviso);
+// The same for the vacation and 13th-salary twelfths of the employee over
+// [ADtIniRef, ADtFimRef].
+TRegAvisoIndenizado CalculaRegAvisoIndenizado(TfdmKelvaran &dm, const QString &AMatricula, const QDate &ADtIniRef,
+                                              const QDate &ADtFimRef, double AVrAviso);

@@ -161,6 +161,25 @@ TEST_P(Rescisao, DiasIndenizadosDoAviso)
     }
 }
 
+TEST_P(Rescisao, AvisoIndenizadoDoPeriodo)
+{
+    kvtest::Empregado(dm(), 1, 1, QDate(2023, 1, 1), 1500);
+    // six whole months without absences: six twelfths of each
+    const TRegAvisoIndenizado r = CalculaRegAvisoIndenizado(dm(), "1", QDate(2024, 1, 1), QDate(2024, 6, 30), 1200);
+    EXPECT_EQ(r.AvosFerias, 6);
+    EXPECT_EQ(r.AvosDecimo, 6);
+    EXPECT_DOUBLE_EQ(r.Vr_Ferias, 600);
+    EXPECT_DOUBLE_EQ(r.Vr_Ad_Ferias, 200);
+    EXPECT_DOUBLE_EQ(r.Vr_Decimo, 600);
+    // a last piece of ten days earns no twelfth
+    const TRegAvisoIndenizado c = CalculaRegAvisoIndenizado(dm(), "1", QDate(2024, 1, 1), QDate(2024, 3, 10), 1200);
+    EXPECT_EQ(c.AvosFerias, 2);
+    EXPECT_EQ(c.AvosDecimo, 2);
+    EXPECT_DOUBLE_EQ(c.Vr_Ferias, 200);
+    EXPECT_DOUBLE_EQ(c.Vr_Ad_Ferias, 66.67);
+    EXPECT_DOUBLE_EQ(c.Vr_Decimo, 200);
+}
+
 KV_INSTANCIA_DOIS_MOTORES(Rescisao);
 
 } // namespace
