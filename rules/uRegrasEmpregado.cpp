@@ -6,7 +6,11 @@
 #include "foundation/kvExcecao.h"
 #include "rules/uRegrasComum.h"
 
+#include "foundation/kvNumeros.h"
+
 #include <QSqlQuery>
+
+#include <cmath>
 
 using namespace kvregras;
 
@@ -93,4 +97,99 @@ double ChecaPagamentoSalario(TfdmKelvaran &dm, const QString &pMatricula, const 
     QSqlQuery q = dm.Executa(QStringLiteral("select Salario from Pagm_Sal where Matricula = ? and Ano = ? and Mes = ?"),
                              {InteiroRef(pMatricula), InteiroRef(pAno), InteiroRef(pMes)});
     return q.next() ? NumeroDeValor(q.value(0)) : SEM_PAGAMENTO_SALARIO;
+}
+
+QString RecuperaJornada(TfdmKelvaran &dm, const QString &AMatricula, const QString &ADiaSemana, const QString &ACampo)
+{
+    static const QStringList tempos = {QStringLiteral("ent_1"), QStringLiteral("sai_1"), QStringLiteral("ent_2"),
+                                       QStringLiteral("sai_2")};
+    const int posicao = tempos.indexOf(ACampo.toLower());
+    const TColunaEsquema *c =
+        ColunaEsquema(QStringLiteral("Jornada"), posicao >= 0 ? QStringLiteral("Horario") : ACampo.trimmed());
+    if (!c)
+        throw EKelvaran(QStringLiteral("Campo '%1' não encontrado na tabela Jornada").arg(ACampo));
+    QSqlQuery q = dm.Executa(QStringLiteral(" select ") + c->nome() +
+                                 QStringLiteral(" from Jornada   where Matricula  = ?    and Dia_Semana = ? "),
+                             {InteiroRef(AMatricula), ADiaSemana});
+    if (!q.next())
+        return QString();
+    const QString texto = TextoDeValor(ValorDoBanco(q.value(0), c->Tipo));
+    return posicao >= 0 ? PegaCampo(texto, posicao + 1, QStringLiteral(";")) : texto;
+}
+
+namespace {
+TPerguntaHistoricoSalario &PerguntaHistorico()
+{
+    static TPerguntaHistoricoSalario pergunta;
+    return pergunta;
+}
+TAvisoHistoricoSalario &AvisoHistorico()
+{
+    static TAvisoHistoricoSalario aviso;
+    return aviso;
+}
+} // namespace
+
+void DefinePerguntaHistoricoSalario(TPerguntaHistoricoSalario pergunta)
+{
+    PerguntaHistorico() = std::move(pergunta);
+}
+
+void DefineAvisoHistoricoSalario(TAvisoHistoricoSalario aviso)
+{
+    AvisoHistorico() = std::move(aviso);
+}
+
+bool CriaHistoricoSalario(TfdmKelvaran &dm, const QString &Matricula, const QString &Data, const QString &Operacao,
+                          double Salario)
+{
+    const QDate data = DataRef(Data);
+    const int matricula = InteiroRef(Matricula);
+    QSqlQuery q = dm.Executa(QStringLiteral(" select Matricula    from Historico   where Matricula      = ? "
+                                            "   and Dt_Atualizacao = ? "),
+                             {matricula, data});
+    const bool existe = q.next();
+    if (Operacao == QStringLiteral("Alteração") && PerguntaHistorico() &&
+        !PerguntaHistorico()(QStringLiteral("O salário do empregado foi alterado.\r\nDeseja criar alteração de "
+                                            "histórico de salário?")))
+        return true;
+    const double salario = Arredonda(Salario, 2);
+    bool ok = false;
+    try {
+        if (existe)
+            ok = dm.ComandoExec(QStringLiteral(" update Historico set    Ano              = ? , Mes              = ? "
+                                               " , Salario          = ?  where Matricula    = ? "
+                                               " and Dt_Atualizacao = ? "),
+                                {data.year(), data.month(), salario, matricula, data});
+        else
+            ok = dm.ComandoExec(QStringLiteral(" insert into Historico (Matricula, Dt_Atualizacao, Ano, Mes, Salario) "
+                                               "values ( ? , ? , ? , ? , ? ) "),
+                                {matricula, data, data.year(), data.month(), salario});
+    } catch (const std::exception &) {
+        ok = false;
+    }
+    if (!ok && AvisoHistorico())
+        AvisoHistorico()(QStringLiteral("Erro ao atualizar histórico de salário!"));
+    return ok;
+}
+
+int RecuperaMesesSalariosDevidos(TfdmKelvaran &dm, const QString &pMatricula, const QString &pAnoAviso,
+                                 const QString &pMesAviso, const QString &pAnoRescisao, const QString &pMesRescisao)
+{
+    // months counted as year x 12 + month, so "02" and "2" are the same month
+    // and a termination month not after the notice ends the count at once
+    const int aviso = InteiroRef(pAnoAviso) * 12 + InteiroRef(pMesAviso) - 1;
+    const int rescisao = InteiroRef(pAnoRescisao) * 12 + InteiroRef(pMesRescisao) - 1;
+    int meses = 0;
+    for (int m = aviso; m < rescisao; ++m)
+        if (ChecaPagamentoSalario(dm, pMatricula, QString::number(m / 12), QString::number(m % 12 + 1)) ==
+            SEM_PAGAMENTO_SALARIO)
+            ++meses;
+    return meses;
+}
+
+bool EliminaRescisao(TfdmKelvaran &dm, const QString &AMatricula)
+{
+    dm.ComandoExec(QStringLiteral(" delete from Rescisao   where Matricula = ? "), {InteiroRef(AMatricula)});
+    return true;
 }

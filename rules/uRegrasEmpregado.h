@@ -4,6 +4,8 @@
 // a processed month. Every call reads the tables again.
 #include <QString>
 
+#include <functional>
+
 class TfdmKelvaran;
 
 // The month without a processed salary, as ChecaPagamentoSalario answers it.
@@ -23,3 +25,31 @@ double RecuperaSalarioAnterior(TfdmKelvaran &dm, const QString &AMatricula, cons
 double RecuperaSalarioAtual(TfdmKelvaran &dm, const QString &AMatricula);
 // The processed salary of the month, or SEM_PAGAMENTO_SALARIO.
 double ChecaPagamentoSalario(TfdmKelvaran &dm, const QString &pMatricula, const QString &pAno, const QString &pMes);
+
+// One time of the employee's schedule for the weekday name ("Domingo" to
+// "Sábado"): "ent_1", "sai_1", "ent_2" or "sai_2" (any case) give the 1st to
+// 4th ";"-field of Horario; any other name gives that column of the row
+// ("Horario": the whole text). "" without a row; a name that is not a column
+// raises EKelvaran.
+QString RecuperaJornada(TfdmKelvaran &dm, const QString &AMatricula, const QString &ADiaSemana, const QString &ACampo);
+
+// The screens supply the Yes/No question (Yes the default) asked before a
+// salary change is written, and the display of a failure message. Without a
+// question the answer is Yes; without a display the failure is only returned.
+using TPerguntaHistoricoSalario = std::function<bool(const QString &pergunta)>;
+using TAvisoHistoricoSalario = std::function<void(const QString &mensagem)>;
+void DefinePerguntaHistoricoSalario(TPerguntaHistoricoSalario pergunta);
+void DefineAvisoHistoricoSalario(TAvisoHistoricoSalario aviso);
+// Writes the salary-history row of the employee and date ("dd/MM/yyyy"),
+// updating the row of that date or inserting it. With `Operacao` "Alteração"
+// the user is asked first; on No nothing is written and the result is True.
+// A failed write shows "Erro ao atualizar histórico de salário!" and gives
+// False. A `Data` that is not a date raises EKelvaran before anything is written.
+bool CriaHistoricoSalario(TfdmKelvaran &dm, const QString &Matricula, const QString &Data, const QString &Operacao,
+                          double Salario);
+// Months from the notice month up to, not including, the termination month
+// without a processed salary; 0 when the termination month is not later.
+int RecuperaMesesSalariosDevidos(TfdmKelvaran &dm, const QString &pMatricula, const QString &pAnoAviso,
+                                 const QString &pMesAviso, const QString &pAnoRescisao, const QString &pMesRescisao);
+// Deletes the employee's termination row; True.
+bool EliminaRescisao(TfdmKelvaran &dm, const QString &AMatricula);
