@@ -75,9 +75,11 @@ int DiasNoPeriodo(TfdmKelvaran &dm, const QString &tabela, const QString &pMatri
 {
     const QDate ini = DataTextoObrigatoria(pDtIni);
     const QDate fim = DataTextoObrigatoria(pDtFim);
+    // every row overlapping the period, also one that ended in an earlier
+    // year than the period's end (periods of service span years)
     QSqlQuery q = dm.Executa(QStringLiteral(" select Dt_Inicio, Dt_Fim from ") + tabela +
-                                 QStringLiteral("   where Matricula  = ?    and Dt_Inicio <= ?    and Ano_Fim   >= ? "),
-                             {InteiroRef(pMatricula), fim, fim.year()});
+                                 QStringLiteral("   where Matricula  = ?    and Dt_Inicio <= ?    and Dt_Fim    >= ? "),
+                             {InteiroRef(pMatricula), fim, ini});
     int dias = 0;
     while (q.next()) {
         const QDate a = DataDeValor(q.value(0)), b = DataDeValor(q.value(1));

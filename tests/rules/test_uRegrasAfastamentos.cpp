@@ -111,6 +111,10 @@ TEST_P(Afastamentos, TempoServico)
     kvtest::Licenca(dm(), 7, "16", QDate(2023, 6, 1), QDate(2023, 6, 10));  // paid leave counts as service
     kvtest::AuxilioDoenca(dm(), 7, QDate(2024, 1, 30), QDate(2024, 2, 3));  // 5 days
     EXPECT_EQ(CalculaTempoServicoX(dm(), "7", QDate(2024, 2, 29), QDate(2023, 3, 1)), 366 - 10 - 5);
+    // a sick leave of an earlier year of the service is subtracted too
+    kvtest::AuxilioDoenca(dm(), 7, QDate(2023, 12, 20), QDate(2023, 12, 29));
+    EXPECT_EQ(CalculaTempoServicoX(dm(), "7", QDate(2024, 2, 29), QDate(2023, 3, 1)), 366 - 10 - 5 - 10);
+    EXPECT_EQ(RecuperaDiasAuxilioDoenca(dm(), "7", "01/10/2023", "30/09/2024"), 15);
 }
 
 } // namespace
