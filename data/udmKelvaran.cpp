@@ -20,6 +20,8 @@
 #include <QSqlRecord>
 #include <sqlite3.h>
 
+#include "rules/uRegrasRescisao.h"
+
 TfdmKelvaran *fdmKelvaran = nullptr;
 
 namespace {
@@ -849,9 +851,7 @@ void TfdmKelvaran::CriaDatasets()
                     65, {{"NO_EMPREGADO", 66}, {"DT_ADMISSAO", 66}, {"QT_DIAS_INDENIZADOS", 0}});
     qryAviso->SetTipoCampo(QStringLiteral("DT_ADMISSAO"), TTipoColuna::Date);
     qryAviso->SetVisivel(QStringLiteral("LOCALDATA"), false);
-    // its value comes from the notice rules, which set their own calculation
-    qryAviso->DefineCampoCalculado(QStringLiteral("QT_DIAS_INDENIZADOS"), TTipoColuna::Long,
-                                   [](const TEditBuffer &) { return QVariant(); });
+    LigaCalculoAviso(*this); // the notice rules give its calculated field
 
     qryAdNoturno = cria(QStringLiteral("AdNoturno"), QStringLiteral("Ad_Noturno"),
                         QStringLiteral("SELECT %1, A.VR_ADICIONAL + A.VR_REFLEXO_DSR AS VR_TOTAL, B.NOME AS NO_EMPREGADO "
