@@ -157,3 +157,51 @@ inline void FeriasPeriodo(TfdmKelvaran &dm, int matricula, int fracao, const QDa
 }
 
 } // namespace kvtest
+
+namespace kvtest {
+
+// A time-bank row of a day in a state ("Pendente", "Compensado", "Lançado"),
+// with day hours and night hours and their percentages.
+inline void BancoHorasLinha(TfdmKelvaran &dm, int matricula, const QDate &data, const QString &situacao,
+                            double diurnas, double pcNormal, double noturnas = 0, double pcNoturna = 0,
+                            const QDate &referencia = QDate())
+{
+    dm.ComandoExec("insert into Bco_Horas (Matricula, Data, Dia_Semana, Ocorrencia, Saldo_Horas_1, Saldo_Horas_2, "
+                   "He_Diurnas, He_Noturnas, He_Diurnas_Dobradas, He_Noturnas_Dobradas, Pc_Ho_Normal, "
+                   "Pc_Ho_Dobrada, Pc_Ho_Noturna, Dt_Vencimento, Situacao, Dt_Referencia) "
+                   "values (?, ?, ?, ?, 0, 0, ?, ?, 0, 0, ?, 100, ?, ?, ?, ?)",
+                   {matricula, data, QStringLiteral("Segunda"), QString(), diurnas, noturnas, pcNormal, pcNoturna,
+                    data.addMonths(12), situacao, referencia});
+}
+
+// An overtime row of a day and period ("D" day, "N" night).
+inline void HoraExtraLinha(TfdmKelvaran &dm, int matricula, const QDate &data, const QString &periodo)
+{
+    dm.ComandoExec("insert into Hora_Extra (Matricula, Data, Periodo, Ano, Mes) values (?, ?, ?, ?, ?)",
+                   {matricula, data, periodo, data.year(), data.month()});
+}
+
+// An INSS contribution row of a month (reference 1 salary, 2 vacation, 3 13th salary).
+inline void GPSLinha(TfdmKelvaran &dm, int matricula, int ano, int mes, int referencia, double inssEmp,
+                     double inssPat)
+{
+    dm.ComandoExec("insert into GPS (Matricula, Ano_Ref, Mes_Ref, Referencia, Vlr_INSS_Emp, Vlr_INSS_Pat) "
+                   "values (?, ?, ?, ?, ?, ?)",
+                   {matricula, ano, mes, referencia, inssEmp, inssPat});
+}
+
+// Makes the engine refuse inserting a row of `tabela` whose `coluna` equals
+// the SQL literal `valor` with an error that is not a duplicate key (a full
+// or locked database stands in this way).
+inline void RecusaInsercao(TfdmKelvaran &dm, const QString &tabela, const QString &coluna, const QString &valor)
+{
+    if (dm.Motor() == TMotor::SQLite)
+        dm.Executa(QStringLiteral("create trigger kv_recusa_%1 before insert on %1 when new.%2 = %3 "
+                                      "begin select raise(abort, 'recusado'); end")
+                       .arg(tabela, coluna, valor));
+    else
+        dm.ComandoExec(QStringLiteral("alter table %1 add constraint kv_recusa_%1 check (%2 <> %3)")
+                           .arg(tabela, coluna, valor));
+}
+
+} // namespace kvtest
