@@ -1,0 +1,61 @@
+#include "rules/uRegrasGPS.h"
+
+#include "data/kvSql.h"
+#include "data/udmKelvaran.h"
+#include "foundation/kvDatas.h"
+#include "foundation/kvNumeros.h"
+#include "rules/uRegrasComum.h"
+#include "rules/uRegrasPrazos.h"
+
+#include <QList>
+#include <QSqlQuery>
+
+bool PreparaPagamentoGPS(TfdmKelvaran &dm, const QString &AMatricula, const QString &AAnoRef)
+{
+    const int matricula = kvregras::InteiroRef(AMatricula);
+    const int ano = kvregras::InteiroRef(AAnoRef);
+    struct TContribuicao
+    {
+        int mes, referencia;
+        double inssEmp, inssPat;
+    };
+    dm.EmTransacao([&] {
+        QList<TContribuicao> linhas;
+        {
+            QSqlQuery q = dm.Executa(QStringLiteral("select Mes_Ref, Referencia, Vlr_INSS_Emp, Vlr_INSS_Pat from GPS "
+                                                    "where Matricula = ? and Ano_Ref = ? "
+                                                    "order by Matricula, Ano_Ref, Mes_Ref, Referencia"),
+                                     {matricula, ano});
+            // of two rows that make one guide, the vacation row comes last and sets it
+            while (q.next()) {
+                int referencia = q.value(1).toInt();
+                // salary and vacation of a month are paid in one guide
+                if (referencia == 1 || referencia == 2)
+                    referencia = 4;
+                linhas.append({q.value(0).toInt(), referencia, Arredonda(q.value(2).toDouble(), 2),
+                               Arredonda(q.value(3).toDouble(), 2)});
+            }
+        }
+        for (const TContribuicao &c : linhas) {
+            const QDate vencimento = LeData(CalculaDataVencimento(dm, QString::number(ano), QString::number(c.mes),
+                                                                  QString::number(c.referencia)));
+            const QVariant dtVencimento = vencimento.isValid() ? QVariant(vencimento) : QVariant();
+            const QVariantList chave{matricula, ano, c.mes, c.referencia};
+            const bool existe = !dm.ComandoSelect(QStringLiteral("select Matricula from Pagm_GPS where Matricula = ? "
+                                                                 "and Ano_Ref = ? and Mes_Ref = ? and Referencia = ?"),
+                                                  chave)
+                                     .isEmpty();
+            if (existe)
+                dm.Executa(QStringLiteral("update Pagm_GPS set Vr_INSS_Emp = ?, Vr_INSS_Pat = ?, Dt_Vencimento = ?, "
+                                          "Vr_Pat_IR = 0 where Matricula = ? and Ano_Ref = ? and Mes_Ref = ? "
+                                          "and Referencia = ?"),
+                           QVariantList{c.inssEmp, c.inssPat, dtVencimento} + chave);
+            else
+                dm.Executa(QStringLiteral("insert into Pagm_GPS (Matricula, Ano_Ref, Mes_Ref, Referencia, Vr_INSS_Emp, "
+                                          "Vr_INSS_Pat, Dt_Vencimento, Dt_Pagamento, Multa, Vr_Pago, Vr_Pat_IR) "
+                                          "values (?, ?, ?, ?, ?, ?, ?, null, 0, 0, 0)"),
+                           chave + QVariantList{c.inssEmp, c.inssPat, dtVencimento});
+        }
+    });
+    return true;
+}
