@@ -87,9 +87,14 @@ QString EstadoGlobalJanelas()
 TfFormPadrao::TfFormPadrao(QWidget *parent) : QDialog(parent)
 {
     setAttribute(Qt::WA_DeleteOnClose, false);
-    auto *esc = new QShortcut(QKeySequence(Qt::Key_Escape), this);
-    esc->setContext(Qt::WidgetWithChildrenShortcut);
-    connect(esc, &QShortcut::activated, this, [this] { Fechar(); });
+    prvEsc = new QShortcut(QKeySequence(Qt::Key_Escape), this);
+    prvEsc->setContext(Qt::WidgetWithChildrenShortcut);
+    connect(prvEsc, &QShortcut::activated, this, [this] { Fechar(); });
+}
+
+void TfFormPadrao::DesligaEscFecha()
+{
+    prvEsc->setEnabled(false);
 }
 
 QMdiSubWindow *TfFormPadrao::SubWindow() const

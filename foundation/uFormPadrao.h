@@ -8,6 +8,7 @@
 
 class QComboBox;
 class QMdiSubWindow;
+class QShortcut;
 class QTableView;
 class QTreeView;
 class TPageControl;
@@ -52,6 +53,9 @@ public:
     void PosicionaJanela();
 
 protected:
+    // Screens that give Esc a meaning of their own turn off its closing.
+    void DesligaEscFecha();
+
     void showEvent(QShowEvent *e) override;
     void closeEvent(QCloseEvent *e) override;
     void resizeEvent(QResizeEvent *e) override;
@@ -66,6 +70,7 @@ private:
     void SalvaLayouts();
     void SalvaPlacement();
     void SalvaEstadoGlobal();
+    QShortcut *prvEsc = nullptr;
     bool prvCriado = false;
     bool prvFechando = false;
 };

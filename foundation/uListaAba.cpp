@@ -1,4 +1,6 @@
 #include "uListaAba.h"
+#include <QToolButton>
+#include <QToolBar>
 #include "components/qxEdit.h"
 #include "components/qzDBGrid.h"
 #include "data/kvEditBuffer.h"
@@ -872,4 +874,14 @@ void TListaAba::AplicaTema()
         DBGrid->SetSelectedBrushColor(QColor(255, 165, 0)); // 42495
         DBGrid->SetSelectedFontColor(Qt::white);
     }
+}
+
+QToolButton *BotaoBarra(QToolBar *barra, const char *nome, const QString &texto, const QString &dica)
+{
+    auto *b = new QToolButton(barra);
+    b->setObjectName(QLatin1String(nome));
+    b->setText(texto);
+    b->setToolTip(dica);
+    barra->addWidget(b);
+    return b;
 }

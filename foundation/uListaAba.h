@@ -13,6 +13,8 @@
 
 class QAbstractButton;
 class QLabel;
+class QToolBar;
+class QToolButton;
 #include "data/kvEditBuffer.h"
 class TqxComboBox;
 class TqxEdit;
@@ -20,6 +22,9 @@ class TqzDBGrid;
 
 // The rows of an edit buffer as a table model for the grid (a copy of the
 // visible fields, taken again whenever the buffer's rows change).
+// A command button of a list screen's tool bar.
+QToolButton *BotaoBarra(QToolBar *barra, const char *nome, const QString &texto, const QString &dica);
+
 class TModeloBuffer : public QAbstractTableModel
 {
     Q_OBJECT

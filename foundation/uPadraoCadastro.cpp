@@ -25,15 +25,6 @@
 #include <QVBoxLayout>
 
 namespace {
-QToolButton *botao(QToolBar *barra, const char *nome, const QString &texto, const QString &dica)
-{
-    auto *b = new QToolButton(barra);
-    b->setObjectName(QLatin1String(nome));
-    b->setText(texto);
-    b->setToolTip(dica);
-    barra->addWidget(b);
-    return b;
-}
 
 QString rotuloDoCampo(QWidget *w)
 {
@@ -47,30 +38,28 @@ QString rotuloDoCampo(QWidget *w)
 TfPadraoCadastro::TfPadraoCadastro(QWidget *parent) : TfFormPadrao(parent)
 {
     // Esc is the screen's own: it must not close a record being edited
-    for (QShortcut *s : findChildren<QShortcut *>())
-        if (s->key() == QKeySequence(Qt::Key_Escape))
-            s->setEnabled(false);
+    DesligaEscFecha();
 
     auto *l = new QVBoxLayout(this);
     ToolBar = new QToolBar(this);
     ToolBar->setObjectName(QStringLiteral("ToolBar"));
-    btnInclude = botao(ToolBar, "btnInclude", QStringLiteral("Incluir"), QStringLiteral("Incluir Registro (F2)"));
-    btnChange = botao(ToolBar, "btnChange", QStringLiteral("Alterar"), QStringLiteral("Alterar Registro  (F3)"));
-    btnExclude = botao(ToolBar, "btnExclude", QStringLiteral("Excluir"), QStringLiteral("Excluir Registro (F4)"));
-    btnSave = botao(ToolBar, "btnSave", QStringLiteral("Salvar"), QStringLiteral("Salvar Registro (F5)"));
-    btnCancel = botao(ToolBar, "btnCancel", QStringLiteral("Cancelar"), QStringLiteral("Cancelar Operação (F6)"));
+    btnInclude = BotaoBarra(ToolBar, "btnInclude", QStringLiteral("Incluir"), QStringLiteral("Incluir Registro (F2)"));
+    btnChange = BotaoBarra(ToolBar, "btnChange", QStringLiteral("Alterar"), QStringLiteral("Alterar Registro  (F3)"));
+    btnExclude = BotaoBarra(ToolBar, "btnExclude", QStringLiteral("Excluir"), QStringLiteral("Excluir Registro (F4)"));
+    btnSave = BotaoBarra(ToolBar, "btnSave", QStringLiteral("Salvar"), QStringLiteral("Salvar Registro (F5)"));
+    btnCancel = BotaoBarra(ToolBar, "btnCancel", QStringLiteral("Cancelar"), QStringLiteral("Cancelar Operação (F6)"));
     ToolBar->addSeparator();
-    btnFirst = botao(ToolBar, "btnFirst", QStringLiteral("Primeiro"), QStringLiteral("Primeiro registro"));
-    btnPrior = botao(ToolBar, "btnPrior", QStringLiteral("Anterior"), QStringLiteral("Registro anterior"));
-    btnNext = botao(ToolBar, "btnNext", QStringLiteral("Próximo"), QStringLiteral("Próximo registro"));
-    btnLast = botao(ToolBar, "btnLast", QStringLiteral("Último"), QStringLiteral("Último registro"));
-    btnAscending = botao(ToolBar, "btnAscending", QStringLiteral("Ordenar"), QStringLiteral("Ordem crescente"));
-    btnDescending = botao(ToolBar, "btnDescending", QString(), QStringLiteral("Ordem decrescente"));
-    btnRefresh = botao(ToolBar, "btnRefresh", QString(), QStringLiteral("Atualizar dados"));
+    btnFirst = BotaoBarra(ToolBar, "btnFirst", QStringLiteral("Primeiro"), QStringLiteral("Primeiro registro"));
+    btnPrior = BotaoBarra(ToolBar, "btnPrior", QStringLiteral("Anterior"), QStringLiteral("Registro anterior"));
+    btnNext = BotaoBarra(ToolBar, "btnNext", QStringLiteral("Próximo"), QStringLiteral("Próximo registro"));
+    btnLast = BotaoBarra(ToolBar, "btnLast", QStringLiteral("Último"), QStringLiteral("Último registro"));
+    btnAscending = BotaoBarra(ToolBar, "btnAscending", QStringLiteral("Ordenar"), QStringLiteral("Ordem crescente"));
+    btnDescending = BotaoBarra(ToolBar, "btnDescending", QString(), QStringLiteral("Ordem decrescente"));
+    btnRefresh = BotaoBarra(ToolBar, "btnRefresh", QString(), QStringLiteral("Atualizar dados"));
     ToolBar->addSeparator();
-    btnExcel = botao(ToolBar, "btnExcel", QString(), QStringLiteral("Excel"));
-    btnReport = botao(ToolBar, "btnReport", QString(), QStringLiteral("Relatório"));
-    btnExit = botao(ToolBar, "btnExit", QStringLiteral("Sair"), QStringLiteral("Sair"));
+    btnExcel = BotaoBarra(ToolBar, "btnExcel", QString(), QStringLiteral("Excel"));
+    btnReport = BotaoBarra(ToolBar, "btnReport", QString(), QStringLiteral("Relatório"));
+    btnExit = BotaoBarra(ToolBar, "btnExit", QStringLiteral("Sair"), QStringLiteral("Sair"));
     for (QToolButton *b : {btnExcel, btnReport})
         ToolBar->actions().at(ToolBar->actions().size() - (b == btnExcel ? 3 : 2))->setVisible(false);
     l->addWidget(ToolBar);

@@ -12,39 +12,25 @@
 #include <QToolButton>
 #include <QVBoxLayout>
 
-namespace {
-QToolButton *botao(QToolBar *barra, const char *nome, const QString &texto, const QString &dica)
-{
-    auto *b = new QToolButton(barra);
-    b->setObjectName(QLatin1String(nome));
-    b->setText(texto);
-    b->setToolTip(dica);
-    barra->addWidget(b);
-    return b;
-}
-} // namespace
-
 TfPadraoPesquisa::TfPadraoPesquisa(QWidget *parent) : TfFormPadrao(parent)
 {
     // Esc is the screen's own: it records that the user gave up
-    for (QShortcut *s : findChildren<QShortcut *>())
-        if (s->key() == QKeySequence(Qt::Key_Escape))
-            s->setEnabled(false);
+    DesligaEscFecha();
 
     auto *l = new QVBoxLayout(this);
     ToolBar = new QToolBar(this);
     ToolBar->setObjectName(QStringLiteral("ToolBar"));
-    btnFirst = botao(ToolBar, "btnFirst", QStringLiteral("Primeiro"), QStringLiteral("Primeiro registro"));
-    btnPrior = botao(ToolBar, "btnPrior", QStringLiteral("Anterior"), QStringLiteral("Registro anterior"));
-    btnNext = botao(ToolBar, "btnNext", QStringLiteral("Próximo"), QStringLiteral("Próximo registro"));
-    btnLast = botao(ToolBar, "btnLast", QStringLiteral("Último"), QStringLiteral("Último registro"));
-    btnAscending = botao(ToolBar, "btnAscending", QStringLiteral("Ordenar"), QStringLiteral("Ordem crescente"));
-    btnDescending = botao(ToolBar, "btnDescending", QString(), QStringLiteral("Ordem decrescente"));
-    btnRefresh = botao(ToolBar, "btnRefresh", QString(), QStringLiteral("Atualiza dados"));
+    btnFirst = BotaoBarra(ToolBar, "btnFirst", QStringLiteral("Primeiro"), QStringLiteral("Primeiro registro"));
+    btnPrior = BotaoBarra(ToolBar, "btnPrior", QStringLiteral("Anterior"), QStringLiteral("Registro anterior"));
+    btnNext = BotaoBarra(ToolBar, "btnNext", QStringLiteral("Próximo"), QStringLiteral("Próximo registro"));
+    btnLast = BotaoBarra(ToolBar, "btnLast", QStringLiteral("Último"), QStringLiteral("Último registro"));
+    btnAscending = BotaoBarra(ToolBar, "btnAscending", QStringLiteral("Ordenar"), QStringLiteral("Ordem crescente"));
+    btnDescending = BotaoBarra(ToolBar, "btnDescending", QString(), QStringLiteral("Ordem decrescente"));
+    btnRefresh = BotaoBarra(ToolBar, "btnRefresh", QString(), QStringLiteral("Atualiza dados"));
     ToolBar->addSeparator();
-    btnExcel = botao(ToolBar, "btnExcel", QString(), QStringLiteral("Excel"));
-    btnReport = botao(ToolBar, "btnReport", QString(), QStringLiteral("Relatório"));
-    btnExit = botao(ToolBar, "btnExit", QStringLiteral("Sair"), QStringLiteral("Sair"));
+    btnExcel = BotaoBarra(ToolBar, "btnExcel", QString(), QStringLiteral("Excel"));
+    btnReport = BotaoBarra(ToolBar, "btnReport", QString(), QStringLiteral("Relatório"));
+    btnExit = BotaoBarra(ToolBar, "btnExit", QStringLiteral("Sair"), QStringLiteral("Sair"));
     const QList<QAction *> acoes = ToolBar->actions();
     acoes.at(acoes.size() - 3)->setVisible(false); // Excel
     acoes.at(acoes.size() - 2)->setVisible(false); // Relatório

@@ -63,6 +63,18 @@ bool FormulaProgressiva(const QString &AnoRef, const QString &MesRef)
     return ano > 2020 || (ano == 2020 && mes > 2);
 }
 
+// The base after the floor and the brackets in force for the month; false
+// when nothing is due.
+bool BaseEFaixas(TfdmKelvaran &dm, double VlrBase, const QString &AnoRef, const QString &MesRef, bool Piso,
+                 const QString &UF, double &base, QList<TFaixaINSS> &faixas)
+{
+    const QDate primeiroDia = PrimeiroDiaRef(AnoRef, MesRef);
+    base = VlrBase;
+    if (!PreparaBase(dm, base, AnoRef, MesRef, Piso, UF))
+        return false;
+    faixas = FaixasVigentes(dm, primeiroDia);
+    return !faixas.isEmpty();
+}
 } // namespace
 
 TRegINSS CalculaContribuicaoINSSEmpregado(TfdmKelvaran &dm, double VlrBase, const QString &AnoRef,
@@ -71,12 +83,9 @@ TRegINSS CalculaContribuicaoINSSEmpregado(TfdmKelvaran &dm, double VlrBase, cons
     if (FormulaProgressiva(AnoRef, MesRef))
         return CalculaContribuicaoINSSEmpregadoNovaFormula(dm, VlrBase, AnoRef, MesRef, Piso, Teto, UF);
     TRegINSS r;
-    const QDate primeiroDia = PrimeiroDiaRef(AnoRef, MesRef);
-    double base = VlrBase;
-    if (!PreparaBase(dm, base, AnoRef, MesRef, Piso, UF))
-        return r;
-    const QList<TFaixaINSS> faixas = FaixasVigentes(dm, primeiroDia);
-    if (faixas.isEmpty())
+    double base;
+    QList<TFaixaINSS> faixas;
+    if (!BaseEFaixas(dm, VlrBase, AnoRef, MesRef, Piso, UF, base, faixas))
         return r;
     for (const TFaixaINSS &f : faixas) {
         if (base >= f.VrInicial) {
@@ -97,12 +106,9 @@ TRegINSS CalculaContribuicaoINSSEmpregadoNovaFormula(TfdmKelvaran &dm, double Vl
                                                      const QString &UF)
 {
     TRegINSS r;
-    const QDate primeiroDia = PrimeiroDiaRef(AnoRef, MesRef);
-    double base = VlrBase;
-    if (!PreparaBase(dm, base, AnoRef, MesRef, Piso, UF))
-        return r;
-    const QList<TFaixaINSS> faixas = FaixasVigentes(dm, primeiroDia);
-    if (faixas.isEmpty())
+    double base;
+    QList<TFaixaINSS> faixas;
+    if (!BaseEFaixas(dm, VlrBase, AnoRef, MesRef, Piso, UF, base, faixas))
         return r;
     // A base above the table pays every full bracket, with or without Teto.
     if (base > faixas.last().VrFinal)
@@ -129,12 +135,9 @@ TRegINSS CalculaContribuicaoINSSEmpregador(TfdmKelvaran &dm, double VlrBase, con
                                            const QString &MesRef, bool Piso, bool Teto, const QString &UF)
 {
     TRegINSS r;
-    const QDate primeiroDia = PrimeiroDiaRef(AnoRef, MesRef);
-    double base = VlrBase;
-    if (!PreparaBase(dm, base, AnoRef, MesRef, Piso, UF))
-        return r;
-    const QList<TFaixaINSS> faixas = FaixasVigentes(dm, primeiroDia);
-    if (faixas.isEmpty())
+    double base;
+    QList<TFaixaINSS> faixas;
+    if (!BaseEFaixas(dm, VlrBase, AnoRef, MesRef, Piso, UF, base, faixas))
         return r;
     for (const TFaixaINSS &f : faixas) {
         if (base >= f.VrInicial) {
