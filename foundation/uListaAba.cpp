@@ -213,6 +213,16 @@ TListaAba::TListaAba(bool cadastro, QWidget *parent) : QWidget(parent), prvCadas
     connect(DBGrid, &TqzDBGrid::OnTitleClick, this, [this](int c) { guarda([=, this] { DBGridTitleClick(c); }); });
     connect(DBGrid, &TqzDBGrid::OnCellClick, this, [this](int c) { guarda([=, this] { DBGridCellClick(c); }); });
     connect(DBGrid, &TqzDBGrid::OnColEnter, this, [this] { guarda([this] { DBGridColEnter(); }); });
+    // A reload (after every save or cancel) must not move the record: the grid
+    // follows the dataset, not the row the reset view happens to land on.
+    connect(Modelo, &QAbstractItemModel::modelAboutToBeReset, this, [this] {
+        prvSincronizandoAntesRecarga = prvSincronizando;
+        prvSincronizando = true;
+    });
+    connect(Modelo, &QAbstractItemModel::modelReset, this, [this] {
+        prvSincronizando = prvSincronizandoAntesRecarga;
+        sincronizaGrade();
+    });
     connect(DBGrid->selectionModel(), &QItemSelectionModel::currentRowChanged, this,
             [this](const QModelIndex &atual) {
                 if (prvSincronizando || !prvDataSet || !atual.isValid())

@@ -132,6 +132,7 @@ private:
     bool prvCadastro;
     QPointer<TEditBuffer> prvDataSet;
     bool prvSincronizando = false;
+    bool prvSincronizandoAntesRecarga = false;
     QPointer<QWidget> prvArrastando;
     QPoint prvInicioArraste;
 };

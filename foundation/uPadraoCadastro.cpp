@@ -212,6 +212,9 @@ void TfPadraoCadastro::ReturnToBookmark()
 {
     if (emEdicao())
         DataSet()->Cancel();
+    // a record left pending by a failed save is dropped with the edit
+    if (DataSet() && DataSet()->Active() && DataSet()->UpdatesPending())
+        DataSet()->CancelUpdates();
     if (DataSet() && prvQueryBookmark >= 0 && prvQueryBookmark < DataSet()->RecordCount())
         DataSet()->SetRecNo(prvQueryBookmark);
     prvQueryBookmark = -1;
@@ -376,9 +379,11 @@ bool TfPadraoCadastro::btnSaveClick()
             if (ds->UpdatesPending())
                 ds->ApplyUpdates();
         } catch (const EBancoDados &e) {
-            ds->CancelUpdates();
+            // Nothing was written; the typed record stays pending and back in
+            // editing, so the user corrects it instead of typing it again.
             ShowDatabaseError(e);
-            return false; // stays in editing; the caller's follow-up writes do not run
+            ds->Edit();
+            return false; // the caller's follow-up writes do not run
         }
     }
     NavigationMode();

@@ -232,10 +232,23 @@ TEST_P(TelaCadastro, ChaveDuplicadaMostraMensagemEFicaEmEdicao)
     EXPECT_EQ(mensagens, QStringList{"Registro duplicado!"});
     EXPECT_TRUE(tela->btnSave->isEnabled());
     EXPECT_TRUE(tela->btnCancel->isEnabled());
-    EXPECT_FALSE(municipio->UpdatesPending());
     EXPECT_EQ(dm().ComandoSelect("select count(*) from Municipio"), "3");
+    // what was typed is still there to be corrected, and saves once corrected
+    EXPECT_EQ(municipio->State(), TDataSetState::dsEdit);
+    EXPECT_EQ(municipio->AsString("Nome"), "Repetido");
+    municipio->SetFieldValue("Id_Municipio", 8);
+    EXPECT_TRUE(tela->btnSaveClick());
+    EXPECT_EQ(dm().ComandoSelect("select Nome from Municipio where Id_Municipio = 8"), "Repetido");
+
+    // a failed save then cancelled leaves nothing pending
+    tela->btnInclude->click();
+    municipio->SetFieldValue("Id_Municipio", 2);
+    municipio->SetFieldValue("Nome", "Outro");
+    EXPECT_FALSE(tela->btnSaveClick());
     tela->btnCancel->click();
+    EXPECT_FALSE(municipio->UpdatesPending());
     EXPECT_TRUE(tela->btnInclude->isEnabled());
+    EXPECT_EQ(dm().ComandoSelect("select count(*) from Municipio"), "4");
 
     // a new key saves and the screen goes back to navigating
     tela->btnInclude->click();
