@@ -1,0 +1,393 @@
+#include "rules/uRegrasHoraExtra.h"
+
+#include "data/kvSql.h"
+#include "data/udmKelvaran.h"
+#include "foundation/kvDatas.h"
+#include "foundation/kvExcecao.h"
+#include "foundation/kvNumeros.h"
+#include "rules/uRegrasComum.h"
+#include "rules/uRegrasEmpregado.h"
+#include "rules/uRegrasFerias.h"
+#include "rules/uRegrasMovimentos.h"
+
+#include <QList>
+#include <QLocale>
+#include <QPair>
+#include <QSqlQuery>
+#include <algorithm>
+#include <map>
+#include <utility>
+
+using namespace kvregras;
+
+namespace {
+
+QDate DataObrigatoria(const QString &texto)
+{
+    const QDate d = LeData(texto.trimmed());
+    if (!d.isValid())
+        throw EKelvaran(QStringLiteral("'%1' não é uma data válida").arg(texto));
+    return d;
+}
+
+// The divisor of an average: a number with a decimal comma.
+double LeDivisor(const QString &texto)
+{
+    QLocale br(QLocale::Portuguese, QLocale::Brazil);
+    br.setNumberOptions(QLocale::RejectGroupSeparator);
+    bool ok = false;
+    const double v = br.toDouble(texto.trimmed(), &ok);
+    if (!ok)
+        throw EKelvaran(QStringLiteral("'%1' não é um valor numérico válido").arg(texto));
+    return v;
+}
+
+double Divide(double valor, double divisor)
+{
+    if (divisor == 0)
+        throw EKelvaran(QStringLiteral("Divisor inválido para o cálculo da média: 0"));
+    return valor / divisor;
+}
+
+// The OJ394 flag of a group: "1" keeps the group's DSR out of the averages,
+// but only up to February 2023.
+QString FlagOJ394(const QVariant &valor, int ano, int mes)
+{
+    QString flag = valor.isNull() ? QString() : valor.toString().trimmed();
+    if (flag.isEmpty())
+        flag = QStringLiteral("0");
+    if (ano >= 2024 || (ano == 2023 && mes >= 3))
+        flag = QStringLiteral("0");
+    return flag;
+}
+
+// Hourly wage and weekly-rest proportion of the wage month.
+struct TBaseMedia
+{
+    double salarioHora = 0;
+    int descansos = 0; // Sundays + fixed holidays not on a Sunday
+    int uteis = 0;     // the other days of the month
+
+    double DSR(double valor) const { return descansos * valor / uteis; }
+};
+
+TBaseMedia BaseMedia(TfdmKelvaran &dm, const QString &Matricula, const QDate &dtFim, double SalarioHora,
+                     const QString &DataRef)
+{
+    TBaseMedia b;
+    QDate ref;
+    if (SalarioHora != 0) {
+        b.salarioHora = SalarioHora;
+        ref = DataObrigatoria(DataRef);
+    } else {
+        ref = PrimeiroDiaMes(dtFim);
+        b.salarioHora = CalculaSalarioHora(dm, Matricula, DataTexto(ref));
+    }
+    const QStringList partes = DomingosFeriadosMes(ref.year(), ref.month()).split(QLatin1Char(';'));
+    b.descansos = partes.value(0).toInt() + partes.value(1).toInt();
+    b.uteis = ref.daysInMonth() - b.descansos;
+    return b;
+}
+
+void SomaAdNoturno(QSqlQuery &q, TRegAdNoturno &r)
+{
+    while (q.next()) {
+        r.QtHoras += NumeroDeValor(q.value(0));
+        r.QtHorasNoturnas += NumeroDeValor(q.value(1));
+        r.VrAdicional += NumeroDeValor(q.value(2));
+        r.VrReflexoDSR += NumeroDeValor(q.value(3));
+    }
+}
+
+void SomaHoraExtra(QSqlQuery &q, TRegHoraExtra &r)
+{
+    while (q.next()) {
+        r.QtHoras += NumeroDeValor(q.value(0));
+        r.QtHorasNoturnas += NumeroDeValor(q.value(1));
+        r.VrHoras += NumeroDeValor(q.value(2));
+        r.VrReflexoDSR += NumeroDeValor(q.value(3));
+    }
+}
+
+const QString SELECT_AD_NOTURNO =
+    QStringLiteral(" select sum(QT_HORAS)          as QT_HORAS,         sum(QT_HORAS_NOTURNAS) as QT_HORAS_NOTURNAS,"
+                   "         sum(VR_ADICIONAL)      as VR_ADICIONAL,         sum(VR_REFLEXO_DSR)    as VR_REFLEXO_DSR"
+                   "    from AD_NOTURNO   where MATRICULA = ?    and ANO       = ? ");
+
+const QString SELECT_HORA_EXTRA =
+    QStringLiteral(" select sum(QT_HORAS)          as QT_HORAS,         sum(QT_HORAS_NOTURNAS) as QT_HORAS_NOTURNAS,"
+                   "         sum(VR_HORAS)          as VR_HORAS,         sum(VR_REFLEXO_DSR)    as VR_REFLEXO_DSR"
+                   "    from HORA_EXTRA   where MATRICULA = ? ");
+
+QString Periodo(const QString &APeriodo)
+{
+    return APeriodo.left(1).toUpper() == QLatin1String("D") ? QStringLiteral("D") : QStringLiteral("N");
+}
+
+// The overtime averages of one period into results base .. base + 2.
+void MediasPeriodo(TfdmKelvaran &dm, int matricula, const QString &periodo, const QDate &ini, const QDate &fim,
+                   double divisor, const TBaseMedia &b, TMediasHorasExtras &r, int base)
+{
+    QSqlQuery q = dm.Executa(
+        QStringLiteral(" select sum(QT_HORAS) AS QT_HORAS       , PC_ADICIONAL       , PC_NOTURNO       , ANO"
+                       "       , MES       , OJ394    from HORA_EXTRA   where MATRICULA      = ? "
+                       "   and PERIODO        = ?    and DATA          >= ?    and DATA          <= ? "
+                       "   and VR_REFLEXO_DSR > 0 "
+                       "  group by PC_ADICIONAL, PC_NOTURNO, ANO, MES, OJ394 "
+                       "  order by PC_ADICIONAL, PC_NOTURNO, ANO, MES, OJ394 "),
+        {matricula, periodo, ini, fim});
+    while (q.next()) {
+        const double qt = NumeroDeValor(q.value(0));
+        if (!(qt > 0))
+            continue;
+        const QString flag = FlagOJ394(q.value(5), q.value(3).toInt(), q.value(4).toInt());
+        const double fator = 1 + (NumeroDeValor(q.value(2)) + NumeroDeValor(q.value(1))) / 100;
+        const double horas = Divide(qt, divisor);
+        const double valor = b.salarioHora * horas * fator;
+        r[base] += horas;
+        r[base + 1] += valor;
+        if (flag == QLatin1String("0"))
+            r[base + 2] += b.DSR(valor);
+    }
+}
+
+} // namespace
+
+TRegAdNoturno RecuperaRegAdNoturno(TfdmKelvaran &dm, const QString &AMatricula, const QString &AAnoRef,
+                                   const QString &AMesRef)
+{
+    TRegAdNoturno r;
+    QString sql = SELECT_AD_NOTURNO;
+    QVariantList parametros{InteiroRef(AMatricula), InteiroRef(AAnoRef)};
+    if (!AMesRef.trimmed().isEmpty()) {
+        sql += QStringLiteral(" and MES = ? ");
+        parametros << InteiroRef(AMesRef);
+    }
+    QSqlQuery q = dm.Executa(sql, parametros);
+    SomaAdNoturno(q, r);
+    return r;
+}
+
+TRegAdNoturno RecuperaRegAdNoturno2(TfdmKelvaran &dm, const QString &AMatricula, const QString &ADtIniRef,
+                                    const QString &ADtFimRef)
+{
+    TRegAdNoturno r;
+    const int matricula = InteiroRef(AMatricula);
+    const QDate fim = UltimoDiaMes(DataObrigatoria(ADtFimRef));
+    for (QDate mes = PrimeiroDiaMes(DataObrigatoria(ADtIniRef)); mes <= fim; mes = mes.addMonths(1)) {
+        QSqlQuery q = dm.Executa(SELECT_AD_NOTURNO + QStringLiteral("    and MES       = ? "),
+                                 {matricula, mes.year(), mes.month()});
+        SomaAdNoturno(q, r);
+    }
+    return r;
+}
+
+TRegHoraExtra RecuperaRegHoraExtra(TfdmKelvaran &dm, const QString &AMatricula, const QString &APeriodo,
+                                   const QString &AAnoRef, const QString &AMesRef)
+{
+    TRegHoraExtra r;
+    QString sql = SELECT_HORA_EXTRA + QStringLiteral("    and ANO       = ? ");
+    QVariantList parametros{InteiroRef(AMatricula), InteiroRef(AAnoRef)};
+    if (!AMesRef.trimmed().isEmpty()) {
+        sql += QStringLiteral(" and MES = ? ");
+        parametros << InteiroRef(AMesRef);
+    }
+    sql += QStringLiteral(" and PERIODO = ? ");
+    parametros << Periodo(APeriodo);
+    QSqlQuery q = dm.Executa(sql, parametros);
+    SomaHoraExtra(q, r);
+    return r;
+}
+
+TRegHoraExtra RecuperaRegHoraExtra2(TfdmKelvaran &dm, const QString &AMatricula, const QString &APeriodo,
+                                    const QString &ADtIniRef, const QString &ADtFimRef)
+{
+    TRegHoraExtra r;
+    // a text that is not a date matches no row
+    const QDate ini = LeData(ADtIniRef.trimmed()), fim = LeData(ADtFimRef.trimmed());
+    QSqlQuery q = dm.Executa(SELECT_HORA_EXTRA +
+                                 QStringLiteral("    and DATA     >= ?    and DATA     <= ?  and PERIODO = ? "
+                                                " group by PC_ADICIONAL, PC_NOTURNO "),
+                             {InteiroRef(AMatricula), ini.isValid() ? QVariant(ini) : QVariant(),
+                              fim.isValid() ? QVariant(fim) : QVariant(), Periodo(APeriodo)});
+    SomaHoraExtra(q, r);
+    return r;
+}
+
+TRegArrayHoraExtra RecuperaRegArrayHoraExtra(TfdmKelvaran &dm, const QString &AMatricula, const QString &AAnoRef,
+                                             const QString &AMesRef)
+{
+    TRegArrayHoraExtra r;
+    const int matricula = InteiroRef(AMatricula);
+    const int ano = InteiroRef(AAnoRef);
+    const int mes = InteiroRef(AMesRef);
+    QList<QPair<QVariant, QString>> grupos;
+    {
+        QSqlQuery q = dm.Executa(QStringLiteral(" select distinct (PC_ADICIONAL + PC_NOTURNO) as PERCENTUAL, PERIODO"
+                                                "    from HORA_EXTRA   where MATRICULA = ?    and ANO       = ? "
+                                                "   and MES       = ?  order by 1, 2 "),
+                                 {matricula, ano, mes});
+        while (q.next())
+            grupos.append({q.value(0), q.value(1).isNull() ? QString() : q.value(1).toString().trimmed()});
+    }
+    int proxima = TVetorHoraExtra<double>::Primeiro;
+    for (const auto &[percentual, periodo] : grupos) {
+        QSqlQuery q = dm.Executa(QStringLiteral(" select sum(QT_HORAS)       as QT_HORAS,         sum(VR_HORAS)"
+                                                "       as VR_HORAS,         sum(VR_REFLEXO_DSR) as VR_REFLEXO_DSR"
+                                                "    from HORA_EXTRA   where MATRICULA = ?    and ANO       = ? "
+                                                "   and MES       = ?    and (PC_ADICIONAL + PC_NOTURNO) = ? "
+                                                "   and PERIODO   = ? "),
+                                 {matricula, ano, mes, percentual, periodo});
+        if (!q.next())
+            continue;
+        const double qt = NumeroDeValor(q.value(0)), vr = NumeroDeValor(q.value(1)),
+                     dsr = NumeroDeValor(q.value(2));
+        if (proxima <= TRegArrayHoraExtra::Entradas) {
+            const int k = proxima++;
+            r.Periodo[k] = periodo;
+            r.QtHoras[k] = qt;
+            r.VrHoras[k] = vr;
+            r.VrDSR[k] = dsr;
+            r.Percentual[k] = NumeroDeValor(percentual);
+            continue;
+        }
+        // no room for another entry: the group joins the last one of its period
+        int k = TRegArrayHoraExtra::Entradas;
+        while (k > 1 && r.Periodo[k] != periodo)
+            --k;
+        if (r.Periodo[k] != periodo)
+            k = TRegArrayHoraExtra::Entradas;
+        r.QtHoras[k] += qt;
+        r.VrHoras[k] += vr;
+        r.VrDSR[k] += dsr;
+    }
+    return r;
+}
+
+TMediasHorasExtras CalculaHorasExtrasPeriodo(TfdmKelvaran &dm, const QString &Matricula, const QString &DtIni,
+                                             const QString &DtFim, const QString &Divisor, double SalarioHora,
+                                             const QString &DataRef)
+{
+    TMediasHorasExtras r{};
+    const int matricula = InteiroRef(Matricula);
+    const QDate ini = DataObrigatoria(DtIni), fim = DataObrigatoria(DtFim);
+    const double divisor = LeDivisor(Divisor);
+    const TBaseMedia b = BaseMedia(dm, Matricula, fim, SalarioHora, DataRef);
+    MediasPeriodo(dm, matricula, QStringLiteral("D"), ini, fim, divisor, b, r, 0);
+    MediasPeriodo(dm, matricula, QStringLiteral("N"), ini, fim, divisor, b, r, 3);
+    for (double &v : r)
+        v = Arredonda(v, 2);
+    return r;
+}
+
+TMediasAdicionalNoturno CalculaAdicionalNoturnoPeriodo(TfdmKelvaran &dm, const QString &Matricula,
+                                                       const QString &DtIni, const QString &DtFim,
+                                                       const QString &Divisor, double SalarioHora,
+                                                       const QString &DataRef)
+{
+    TMediasAdicionalNoturno r{};
+    const int matricula = InteiroRef(Matricula);
+    const QDate ini = DataObrigatoria(DtIni), fim = DataObrigatoria(DtFim);
+    const double divisor = LeDivisor(Divisor);
+    const TBaseMedia b = BaseMedia(dm, Matricula, fim, SalarioHora, DataRef);
+
+    // night hours by premium rate and flag, in the order of both
+    std::map<std::pair<double, QString>, double> grupos;
+    for (int i = 0;; ++i) {
+        const QDate mes = ini.addMonths(i);
+        if (mes > fim)
+            break;
+        QSqlQuery q = dm.Executa(QStringLiteral(" select sum(QT_HORAS_NOTURNAS) as QT_HORAS       , PC_NOTURNO"
+                                                "       , OJ394    from AD_NOTURNO   where MATRICULA      = ? "
+                                                "   and ANO            = ?    and MES            = ? "
+                                                "   and VR_REFLEXO_DSR > 0 "
+                                                "  group by PC_NOTURNO, ANO, MES, OJ394 "),
+                                 {matricula, mes.year(), mes.month()});
+        while (q.next()) {
+            const double fator = NumeroDeValor(q.value(1));
+            if (fator == 0)
+                continue;
+            grupos[{fator, FlagOJ394(q.value(2), mes.year(), mes.month())}] += NumeroDeValor(q.value(0));
+        }
+    }
+    for (const auto &[chave, qt] : grupos) {
+        if (!(qt > 0))
+            continue;
+        const double horas = Divide(qt, divisor);
+        const double valor = b.salarioHora * horas * chave.first / 100;
+        r[0] += horas;
+        r[1] += valor;
+        if (chave.second == QLatin1String("0"))
+            r[2] += b.DSR(valor);
+    }
+    for (double &v : r)
+        v = Arredonda(v, 2);
+    return r;
+}
+
+TMediasVariaveis CalculaMediasVariaveis(TfdmKelvaran &dm, const QString &Matricula, const QString &Mes,
+                                        const QString &Ano, const QString &Divisor, double SalarioHora,
+                                        const QString &DataRef)
+{
+    Q_UNUSED(SalarioHora);
+    Q_UNUSED(DataRef);
+    TMediasVariaveis r{};
+    if (InteiroRef(Mes) != 12)
+        return r;
+    const int ano = InteiroRef(Ano);
+    QDate ini = PrimeiroDiaAno(ano);
+    const QDate admissao = LeData(RecuperaEmpregado(dm, Matricula, QStringLiteral("Dt_Admissao")).trimmed());
+    if (admissao.isValid() && admissao > ini)
+        ini = admissao;
+    const QDate fim = UltimoDiaAno(ano);
+    if (CalculaAvosDecimo(dm, Matricula, ini, fim) == 0)
+        return r;
+
+    const TMediasHorasExtras he = CalculaHorasExtrasPeriodo(dm, Matricula, DataTexto(ini), DataTexto(fim), Divisor,
+                                                            0, QString());
+    const TMediasAdicionalNoturno an = CalculaAdicionalNoturnoPeriodo(dm, Matricula, DataTexto(ini), DataTexto(fim),
+                                                                      Divisor, 0, QString());
+    for (int i = 0; i < 6; ++i)
+        r[i] = he[i];
+    for (int i = 0; i < 3; ++i)
+        r[6 + i] = an[i];
+
+    QSqlQuery q = dm.Executa(
+        QStringLiteral(" select sum(Qt_Hora_Extra_Diurna)   as Qt_Hora_Extra_Diurna,"
+                       "         sum(Hora_Extra_Diurna)      as Hora_Extra_Diurna,"
+                       "         sum(DSR_Hora_Extra_Diurna)  as DSR_Hora_Extra_Diurna,"
+                       "         sum(Qt_Hora_Extra_Noturna)  as Qt_Hora_Extra_Noturna,"
+                       "         sum(Hora_Extra_Noturna)     as Hora_Extra_Noturna,"
+                       "         sum(DSR_Hora_Extra_Noturna) as DSR_Hora_Extra_Noturna,"
+                       "         sum(Qt_Hora_Ad_Noturno)     as Qt_Hora_Ad_Noturno,"
+                       "         sum(Vr_Ad_Noturno)          as Vr_Ad_Noturno,"
+                       "         sum(DSR_Ad_Noturno)         as DSR_Ad_Noturno"
+                       "    from Pg_13Sal   where Matricula = ?    and Ano       = ? "),
+        {InteiroRef(Matricula), ano});
+    if (!q.next())
+        return r;
+    double pago[9];
+    for (int i = 0; i < 9; ++i)
+        pago[i] = NumeroDeValor(q.value(i));
+    // what the 13th salary paid comes off; nothing goes below 0
+    auto desconta = [&](int i) { r[i] = std::max(0.0, Arredonda(r[i] - pago[i], 2)); };
+    if (r[1] > 0) {
+        desconta(0);
+        desconta(1);
+    }
+    if (r[2] > 0)
+        desconta(2);
+    if (r[4] > 0) {
+        desconta(3);
+        desconta(4);
+    }
+    if (r[5] > 0)
+        desconta(5);
+    if (r[7] > 0) {
+        desconta(6);
+        desconta(7);
+    }
+    if (r[8] > 0)
+        desconta(8);
+    return r;
+}

@@ -1,0 +1,124 @@
+#pragma once
+// Overtime (table Hora_Extra, one row per day and period) and night premium
+// (table Ad_Noturno, one row per month) as the engines pay them: the month's
+// totals, the month's overtime split by percentage and period (one payslip
+// line each), and the averages of a period with their weekly-rest
+// reflection (DSR), which the 13th salary, vacation and termination pay as
+// variable-pay averages.
+//
+// Employee numbers, years and months arrive as decimal text; dates as
+// "dd/MM/yyyy" text. A text that is not a number or a date raises EKelvaran.
+#include <QString>
+#include <array>
+
+class TfdmKelvaran;
+
+// Overtime sums of one period ("D" day, "N" night).
+struct TRegHoraExtra
+{
+    double QtHoras = 0;
+    double QtHorasNoturnas = 0;
+    double VrHoras = 0;
+    double VrReflexoDSR = 0;
+};
+
+// Night-premium sums.
+struct TRegAdNoturno
+{
+    double QtHoras = 0;
+    double QtHorasNoturnas = 0;
+    double VrAdicional = 0;
+    double VrReflexoDSR = 0;
+};
+
+// Ten entries indexed 1 to 10, the way the payslip lines count them. An
+// index outside 1..10 raises std::out_of_range: nothing is ever written past
+// the tenth entry.
+template <typename T>
+class TVetorHoraExtra
+{
+public:
+    static constexpr int Primeiro = 1;
+    static constexpr int Ultimo = 10;
+    T &operator[](int k) { return prvItens.at(std::size_t(k - Primeiro)); }
+    const T &operator[](int k) const { return prvItens.at(std::size_t(k - Primeiro)); }
+
+private:
+    std::array<T, Ultimo> prvItens{};
+};
+
+// The month's overtime by group: entry k of every array describes the same
+// pair of percentage (overtime + night) and period. Entries after the last
+// group hold empty text and zeros.
+struct TRegArrayHoraExtra
+{
+    static constexpr int Entradas = TVetorHoraExtra<double>::Ultimo;
+    TVetorHoraExtra<QString> Periodo;
+    TVetorHoraExtra<double> QtHoras;
+    TVetorHoraExtra<double> Percentual;
+    TVetorHoraExtra<double> VrHoras;
+    TVetorHoraExtra<double> VrDSR;
+};
+
+// ---- monthly records ----------------------------------------------------------
+
+// Night premium of a month (of the whole year when AMesRef is empty).
+TRegAdNoturno RecuperaRegAdNoturno(TfdmKelvaran &dm, const QString &AMatricula, const QString &AAnoRef,
+                                   const QString &AMesRef);
+// Night premium summed over the months from ADtIniRef's month to ADtFimRef's.
+TRegAdNoturno RecuperaRegAdNoturno2(TfdmKelvaran &dm, const QString &AMatricula, const QString &ADtIniRef,
+                                    const QString &ADtFimRef);
+// Overtime of one period in a month (whole year when AMesRef is empty). A
+// period starting with "D" (any case) is the day shift, anything else the
+// night shift.
+TRegHoraExtra RecuperaRegHoraExtra(TfdmKelvaran &dm, const QString &AMatricula, const QString &APeriodo,
+                                   const QString &AAnoRef, const QString &AMesRef);
+// Overtime of one period dated in [ADtIniRef, ADtFimRef].
+TRegHoraExtra RecuperaRegHoraExtra2(TfdmKelvaran &dm, const QString &AMatricula, const QString &APeriodo,
+                                    const QString &ADtIniRef, const QString &ADtFimRef);
+// The month's overtime, one entry per distinct pair of combined percentage
+// and period, in order of percentage then period. A month with more than ten
+// pairs folds the eleventh and later ones into the last entry of the same
+// period (into entry 10 when none of the ten has that period): every hour
+// and value stays in the record, so the entries still add up to the month's
+// totals; the folded entry keeps its own percentage.
+TRegArrayHoraExtra RecuperaRegArrayHoraExtra(TfdmKelvaran &dm, const QString &AMatricula, const QString &AAnoRef,
+                                             const QString &AMesRef);
+
+// ---- averages over a period -----------------------------------------------------
+
+// Day hours, day value, day DSR, night hours, night value, night DSR.
+using TMediasHorasExtras = std::array<double, 6>;
+// Hours, value, DSR.
+using TMediasAdicionalNoturno = std::array<double, 3>;
+// The six overtime averages followed by the three night-premium ones.
+using TMediasVariaveis = std::array<double, 9>;
+
+// Overtime averages of the rows dated in [DtIni, DtFim] that carry a DSR
+// reflection, grouped by percentages, month and OJ394 flag: hours = sum /
+// Divisor (a decimal-comma number), value = hourly wage x hours x (1 +
+// percentages / 100), DSR = value x (Sundays + holidays) / the other days of
+// the wage month, left out for groups flagged "1" up to 02/2023. With
+// SalarioHora 0 the wage is the hourly wage at the first day of DtFim's month
+// (that month is the wage month); otherwise the wage month is DataRef's.
+// Each result rounded to cents. A divisor of 0 raises EKelvaran when there is
+// something to divide.
+TMediasHorasExtras CalculaHorasExtrasPeriodo(TfdmKelvaran &dm, const QString &Matricula, const QString &DtIni,
+                                             const QString &DtFim, const QString &Divisor, double SalarioHora,
+                                             const QString &DataRef);
+// Night-premium averages: month by month from DtIni (stepping whole months
+// from its day while not after DtFim), the night hours of the rows with a DSR
+// reflection gathered by premium rate and flag; value = wage x hours x rate /
+// 100, DSR as for overtime. Wage and wage month as above.
+TMediasAdicionalNoturno CalculaAdicionalNoturnoPeriodo(TfdmKelvaran &dm, const QString &Matricula,
+                                                       const QString &DtIni, const QString &DtFim,
+                                                       const QString &Divisor, double SalarioHora,
+                                                       const QString &DataRef);
+// December only (Mes 12): the year's overtime and night-premium averages from
+// the later of admission and 1 January, less what the year's 13th salary
+// already paid, each at least 0; nine zeros for any other month or when the
+// employee earned no 13th-salary twelfth in the year. SalarioHora and DataRef
+// are not used.
+TMediasVariaveis CalculaMediasVariaveis(TfdmKelvaran &dm, const QString &Matricula, const QString &Mes,
+                                        const QString &Ano, const QString &Divisor, double SalarioHora = 0,
+                                        const QString &DataRef = QString());

@@ -1,0 +1,226 @@
+#include "rules/uRegrasRecolhimento.h"
+
+#include "data/kvSql.h"
+#include "data/udmKelvaran.h"
+#include "foundation/kvDatas.h"
+#include "foundation/kvNumeros.h"
+#include "rules/uRegrasComum.h"
+#include "rules/uRegrasIRRF.h"
+#include "rules/uRegrasPrazos.h"
+
+#include <QList>
+#include <QSqlQuery>
+#include <QStringList>
+
+using namespace kvregras;
+
+namespace {
+
+QString Numero(double valor)
+{
+    return TextoDeValor(QVariant(valor));
+}
+
+// An amount as the collection rows keep it: two decimals.
+double Centavos(const QVariant &valor)
+{
+    return Arredonda(NumeroDeValor(valor), 2);
+}
+
+struct TLinhaGPS
+{
+    int ano, mes, referencia;
+    double inssEmp, inssPat;
+};
+
+void InsereGPS(TfdmKelvaran &dm, int matricula, const TLinhaGPS &l)
+{
+    dm.Executa(QStringLiteral("insert into GPS (Matricula, Ano_Ref, Mes_Ref, Referencia, Ano_Rec, Mes_Rec, "
+                              "Vlr_INSS_Pat, Vlr_INSS_Emp) values (?, ?, ?, ?, ?, ?, ?, ?)"),
+               {matricula, l.ano, l.mes, l.referencia, l.ano, l.mes, l.inssPat, l.inssEmp});
+}
+
+// Updates the payment row of the guide or inserts it without a payment.
+void GravaPagamentoGPS(TfdmKelvaran &dm, int matricula, const TLinhaGPS &l, double deducao)
+{
+    const QDate vencimento =
+        LeData(CalculaDataVencimento(dm, QString::number(l.ano), QString::number(l.mes),
+                                     QString::number(l.referencia)));
+    const QVariant dtVencimento = vencimento.isValid() ? QVariant(vencimento) : QVariant();
+    const QVariantList chave{matricula, l.ano, l.mes, l.referencia};
+    const bool existe = !dm.ComandoSelect(QStringLiteral(" select Matricula from Pagm_GPS   where Matricula  = ? "
+                                                         "   and Ano_Ref    = ?    and Mes_Ref    = ? "
+                                                         "   and Referencia = ? "),
+                                          chave)
+                             .isEmpty();
+    if (existe)
+        dm.Executa(QStringLiteral(" update Pagm_GPS set           Vr_INSS_Emp   = ?      , Vr_INSS_Pat   = ? "
+                                  "     , Dt_Vencimento = ?      , Vr_Pat_IR     = ? "
+                                  " where Matricula     = ?    and Ano_Ref       = ?    and Mes_Ref       = ? "
+                                  "   and Referencia    = ? "),
+                   QVariantList{l.inssEmp, l.inssPat, dtVencimento, deducao} + chave);
+    else
+        dm.Executa(QStringLiteral("insert into Pagm_GPS (Matricula, Ano_Ref, Mes_Ref, Referencia, Vr_INSS_Emp, "
+                                  "Vr_INSS_Pat, Dt_Vencimento, Dt_Pagamento, Multa, Vr_Pago, Vr_Pat_IR) "
+                                  "values (?, ?, ?, ?, ?, ?, ?, null, 0, ?, ?)"),
+                   chave + QVariantList{l.inssEmp, l.inssPat, dtVencimento, l.inssEmp + l.inssPat, deducao});
+}
+
+// The collection row of each termination of the employee (reference 5, in
+// the termination month); a row without a termination date has none.
+QList<TLinhaGPS> LinhasRescisao(TfdmKelvaran &dm, int matricula)
+{
+    QList<TLinhaGPS> linhas;
+    QSqlQuery q = dm.Executa(QStringLiteral(" select Dt_Rescisao, INSS_Emp_Inden, INSS_Emp_13Sal, INSS_Pat_Inden, "
+                                            "INSS_Pat_13Sal from Rescisao   where Matricula = ? "
+                                            " order by Matricula "),
+                             {matricula});
+    while (q.next()) {
+        const QDate data = DataDeValor(q.value(0));
+        if (!data.isValid())
+            continue;
+        linhas.append({data.year(), data.month(), 5,
+                       Arredonda(NumeroDeValor(q.value(1)) + NumeroDeValor(q.value(2)), 2),
+                       Arredonda(NumeroDeValor(q.value(3)) + NumeroDeValor(q.value(4)), 2)});
+    }
+    return linhas;
+}
+
+} // namespace
+
+bool RecuperaValoresHistoricos(TfdmKelvaran &dm, const QString &pMatricula, const QString &pAno)
+{
+    Q_UNUSED(pAno);
+    const int matricula = InteiroRef(pMatricula);
+    dm.EmTransacao([&] {
+        QList<TLinhaGPS> linhas;
+        {
+            QSqlQuery q = dm.Executa(QStringLiteral(" select Ano, Mes, Vlr_INSS_Emp, Vlr_INSS_Pat from Pagm_Sal "
+                                                    "  where Matricula = ?  order by Ano, Mes "),
+                                     {matricula});
+            while (q.next())
+                linhas.append({q.value(0).toInt(), q.value(1).toInt(), 4, Centavos(q.value(2)),
+                               Centavos(q.value(3))});
+        }
+        {
+            QSqlQuery q = dm.Executa(QStringLiteral(" select Ano, Mes_Parcela_2, Vlr_INSS_Emp, Vlr_INSS_Pat"
+                                                    "    from Pg_13Sal   where Matricula = ? "
+                                                    "   and mes_parcela_2 > 0  order by Ano "),
+                                     {matricula});
+            while (q.next())
+                linhas.append({q.value(0).toInt(), q.value(1).toInt(), 3, Centavos(q.value(2)),
+                               Centavos(q.value(3))});
+        }
+        linhas += LinhasRescisao(dm, matricula);
+
+        dm.Executa(QStringLiteral(" delete from GPS where Matricula = ? "), {matricula});
+        for (const TLinhaGPS &l : linhas)
+            InsereGPS(dm, matricula, l);
+    });
+    return true;
+}
+
+double RecuperaValoresGPS(TfdmKelvaran &dm, const QString &pMatricula, const QString &pAno, const QString &pMes,
+                          const QString &pReferencia, const QString &pEmpPat)
+{
+    QString empPat = pEmpPat.toUpper();
+    if (empPat.isEmpty())
+        empPat = QStringLiteral("EMP");
+    QSqlQuery q = dm.Executa(QStringLiteral(" select sum(Vlr_INSS_Emp) as Vlr_INSS_Emp       , sum(Vlr_INSS_Pat)"
+                                            " as Vlr_INSS_Pat    from GPS   where Matricula  = ? "
+                                            "   and Ano_Rec    = ?    and Mes_Rec    = ? "
+                                            "   and Referencia = ?  group by Matricula "),
+                             {InteiroRef(pMatricula), InteiroRef(pAno), InteiroRef(pMes), InteiroRef(pReferencia)});
+    double soma = 0;
+    while (q.next())
+        soma += NumeroDeValor(q.value(empPat == QLatin1String("EMP") ? 0 : 1));
+    return soma;
+}
+
+QString RecuperaDadosGPS(TfdmKelvaran &dm, const QString &pMatricula, const QString &pAno, const QString &pMes)
+{
+    QSqlQuery q = dm.Executa(QStringLiteral(" select Vlr_INSS_Emp, Vlr_INSS_Pat    from GPS   where Matricula = ? "
+                                            "   and Ano_Rec   = ?    and Mes_Rec   = ?  order by Referencia "),
+                             {InteiroRef(pMatricula), InteiroRef(pAno), InteiroRef(pMes)});
+    if (!q.next())
+        return QString();
+    return TextoDeValor(q.value(0)) + QLatin1Char(';') + TextoDeValor(q.value(1));
+}
+
+QString RecuperaDadosSalario(TfdmKelvaran &dm, const QString &pMatricula, const QString &pAno, const QString &pMes)
+{
+    QSqlQuery q = dm.Executa(QStringLiteral(" select Vlr_INSS_Emp, Vlr_INSS_Pat       , Imposto_Renda"
+                                            "    from Pagm_Sal   where Matricula = ?    and Ano = ?    and Mes = ? "),
+                             {InteiroRef(pMatricula), InteiroRef(pAno), InteiroRef(pMes)});
+    if (!q.next())
+        return QString();
+    return QStringList{TextoDeValor(q.value(0)), TextoDeValor(q.value(1)), TextoDeValor(q.value(2))}.join(
+        QLatin1Char(';'));
+}
+
+QString RecuperaDadosFerias(TfdmKelvaran &dm, const QString &pMatricula, const QString &pDtInicial,
+                            const QString &pDtFinal)
+{
+    // a text that is not a date matches no row
+    const QDate ini = LeData(pDtInicial.trimmed()), fim = LeData(pDtFinal.trimmed());
+    QSqlQuery q = dm.Executa(QStringLiteral(" select Ano        , Mes       , Vlr_INSS_Emp       , Vlr_INSS_Pat"
+                                            "       , Imposto_Renda       , Vr_Salario_Familia    from Ferias"
+                                            "   where Matricula = ?    and Dt_Fim_Ferias >= ? "
+                                            "   and Dt_Fim_Ferias <= ?  order by Dt_Fim_Ferias, Ano, Mes "),
+                             {InteiroRef(pMatricula), ini.isValid() ? QVariant(ini) : QVariant(),
+                              fim.isValid() ? QVariant(fim) : QVariant()});
+    QString ano = QStringLiteral("0"), mes = QStringLiteral("0");
+    double soma[4] = {0, 0, 0, 0};
+    while (q.next()) {
+        ano = QString::number(q.value(0).toInt());
+        mes = QString::number(q.value(1).toInt());
+        for (int i = 0; i < 4; ++i)
+            soma[i] += NumeroDeValor(q.value(2 + i));
+    }
+    return QStringList{ano, mes, Numero(soma[0]), Numero(soma[1]), Numero(soma[2]), Numero(soma[3])}.join(
+        QLatin1Char(';'));
+}
+
+QString RecuperaParcelasDecimo(TfdmKelvaran &dm, const QString &AMatricula, const QString &AAno)
+{
+    QSqlQuery q = dm.Executa(QStringLiteral(" select Mes_Parcela_1       , Mes_Parcela_2       , Vlr_Parcela_1"
+                                            "       , Vlr_Parcela_2       , Vlr_INSS_Emp        , Vlr_INSS_Pat"
+                                            "       , Hora_Extra_Diurna       , DSR_Hora_Extra_Diurna"
+                                            "       , Hora_Extra_Noturna       , DSR_Hora_Extra_Noturna"
+                                            "       , Vr_Ad_Noturno       , DSR_Ad_Noturno    from Pg_13Sal"
+                                            "   where Matricula = ?    and Ano       = ? "),
+                             {InteiroRef(AMatricula), InteiroRef(AAno)});
+    if (!q.next())
+        return QStringLiteral("0;0;0;0;0;0");
+    QStringList campos;
+    for (int i = 0; i < 12; ++i)
+        campos << TextoDeValor(q.value(i));
+    return campos.join(QLatin1Char(';'));
+}
+
+bool PreparaDeducaoIR(TfdmKelvaran &dm, const QString &Matricula, const QString &AnoRef)
+{
+    const int matricula = InteiroRef(Matricula);
+    const int ano = InteiroRef(AnoRef);
+    dm.EmTransacao([&] {
+        QList<TLinhaGPS> linhas;
+        {
+            QSqlQuery q = dm.Executa(QStringLiteral(" select Mes_Ref, Referencia, Vlr_INSS_Emp, Vlr_INSS_Pat"
+                                                    " from GPS  where Matricula = ? and Ano_Ref = ? "
+                                                    " order by Matricula, Ano_Ref, Mes_Ref, Referencia "),
+                                     {matricula, ano});
+            while (q.next()) {
+                int referencia = q.value(1).toInt();
+                // salary and vacation of a month are paid in one guide
+                if (referencia == 1 || referencia == 2)
+                    referencia = 4;
+                linhas.append({ano, q.value(0).toInt(), referencia, Centavos(q.value(2)), Centavos(q.value(3))});
+            }
+        }
+        linhas += LinhasRescisao(dm, matricula);
+        for (const TLinhaGPS &l : linhas)
+            GravaPagamentoGPS(dm, matricula, l,
+                              Arredonda(CalculaDeducaoIR(dm, Matricula, l.ano, l.mes, l.referencia, l.inssPat), 2));
+    });
+    return true;
+}
