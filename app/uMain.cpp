@@ -1,4 +1,7 @@
 #include "uMain.h"
+#include "uAddTools.h"
+#include "uTelas.h"
+#include "uTemas.h"
 #include "components/qxStatusBar.h"
 #include "foundation/kvArquivos.h"
 #include "foundation/kvDatas.h"
@@ -6,17 +9,25 @@
 #include "foundation/kvExcecao.h"
 #include "foundation/uFormPadrao.h"
 #include "foundation/uGlobal.h"
+#include "foundation/uPadraoCadastro.h"
 #include "foundation/uPageControl.h"
 
+#include <QActionGroup>
 #include <QApplication>
 #include <QCloseEvent>
+#include <QDialog>
+#include <QFileDialog>
 #include <QFileInfo>
 #include <QLocale>
 #include <QMdiArea>
 #include <QMdiSubWindow>
+#include <QMenu>
+#include <QMenuBar>
 #include <QShortcut>
 #include <QStatusBar>
+#include <QTimer>
 #include <QToolBar>
+#include <QToolButton>
 #include <QVBoxLayout>
 
 TfMain *fMain = nullptr;
@@ -24,21 +35,30 @@ TfMain *fMain = nullptr;
 namespace {
 TPassosInicio prvPassos;
 std::function<void()> prvAbreBackup;
+std::function<QString(const QString &, const QString &)> prvEscolhaDocumento;
+
+void mostraErro(const std::function<void()> &f)
+{
+    try {
+        f();
+    } catch (const EKelvaran &e) {
+        ExibeMensagem(TTipoMensagem::mtError, e.Mensagem());
+    } catch (const std::exception &e) {
+        ExibeMensagem(TTipoMensagem::mtError, QString::fromLocal8Bit(e.what()));
+    }
+}
 
 // Runs one step; an error is shown and the remaining steps are skipped.
 bool passo(const std::function<void()> &f)
 {
     if (!f)
         return true;
-    try {
+    bool ok = false;
+    mostraErro([&] {
         f();
-        return true;
-    } catch (const EKelvaran &e) {
-        ExibeMensagem(TTipoMensagem::mtError, e.Mensagem());
-    } catch (const std::exception &e) {
-        ExibeMensagem(TTipoMensagem::mtError, QString::fromLocal8Bit(e.what()));
-    }
-    return false;
+        ok = true;
+    });
+    return ok;
 }
 
 // A whole number of days in a setting; anything else counts as 0.
@@ -48,6 +68,15 @@ int diasDe(const QString &texto)
     const int d = texto.trimmed().toInt(&ok);
     return ok ? d : 0;
 }
+
+// Closes the painting of a window for a while, also when the work fails.
+struct TTravaPintura
+{
+    explicit TTravaPintura(QWidget *w) : janela(w), antes(w->updatesEnabled()) { w->setUpdatesEnabled(false); }
+    ~TTravaPintura() { janela->setUpdatesEnabled(antes); }
+    QWidget *janela;
+    bool antes;
+};
 } // namespace
 
 void DefinePassosInicio(const TPassosInicio &passos)
@@ -58,6 +87,11 @@ void DefinePassosInicio(const TPassosInicio &passos)
 void DefineAberturaBackupAgendado(std::function<void()> abre)
 {
     prvAbreBackup = std::move(abre);
+}
+
+void DefineEscolhaDocumento(std::function<QString(const QString &, const QString &)> escolha)
+{
+    prvEscolhaDocumento = std::move(escolha);
 }
 
 void DefineFormatosBrasileiros()
@@ -75,6 +109,8 @@ TfMain::TfMain(QWidget *parent) : QMainWindow(parent)
     ToolBar2->setObjectName("ToolBar2");
     ToolBar2->setMovable(false);
     MainPageControl = new TPageControl(ToolBar2);
+    // the tabs take the whole width of their bar
+    MainPageControl->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Preferred);
     ToolBar2->addWidget(MainPageControl);
     MainArea = new QMdiArea(this);
     MainArea->setObjectName("MainArea");
@@ -87,11 +123,19 @@ TfMain::TfMain(QWidget *parent) : QMainWindow(parent)
     setStatusBar(StatusBar);
 
     connect(MainPageControl, &QTabBar::currentChanged, this, &TfMain::MainPageControlChange);
+    connect(MainPageControl, &QTabBar::tabBarClicked, this, &TfMain::MainPageControlChange);
     connect(MainPageControl, &QTabBar::tabCloseRequested, this, &TfMain::MainPageControlClose);
+    connect(MainArea, &QMdiArea::subWindowActivated, this, [this](QMdiSubWindow *sw) {
+        AtualizaJanelas();
+        MesclaMenuCadastro(sw);
+    });
+    // F1 works in every window of the program, and only there
     auto *f1 = new QShortcut(QKeySequence(Qt::Key_F1), this);
     f1->setContext(Qt::ApplicationShortcut);
     connect(f1, &QShortcut::activated, this, &TfMain::Ajuda);
 
+    CriaMenus();
+    CriaBarraProcessamento();
     FormCreate();
 }
 
@@ -102,6 +146,147 @@ TfMain::~TfMain()
         fMain = nullptr;
 }
 
+QAction *TfMain::Acao(const QString &nome) const
+{
+    return prvAcoes.value(nome, nullptr);
+}
+
+// ---------------------------------------------------------------------------
+// Menus and tool bar
+
+void TfMain::CriaMenus()
+{
+    const QHash<QString, QString> nomes = {
+        {"Cadastro", "mnuPrincipalCadastro"}, {"Registros", "mnuRegistros"},
+        {"Processamento", "mnuProcessamento"}, {"Guias e Recibos", "mnuGuiasRecibos"},
+        {"Documentos", "mnuDocumentos"},      {"Formulários", "mnuFormularios"},
+        {"eSocial", "mnuESocial"},            {"Históricos", "mnuHistoricos"},
+        {"Ferramentas", "mnuFerramentas"},    {"Visualizar", "mnuVisualizar"},
+        {"Janelas", "mnuJanelas"},            {"Sistema", "mnuSistema"},
+        {"Tema", "mnuTema"},                  {"Ajuda", "mnuAjuda"},
+    };
+    for (const QString &titulo : MenusPrincipais()) {
+        QMenu *m = menuBar()->addMenu(titulo);
+        m->setObjectName(nomes.value(titulo));
+        Menus.insert(titulo, m);
+    }
+    mnuFerramentas = Menus.value("Ferramentas");
+    mnuVisualizar = Menus.value("Visualizar");
+    mnuJanelas = Menus.value("Janelas");
+    mnuTema = Menus.value("Tema");
+    // a hidden separator stands first in "Sistema"
+    Menus.value("Sistema")->addSeparator()->setVisible(false);
+
+    for (const TComando &c : Comandos()) {
+        QMenu *m = Menus.value(c.Menu);
+        if (!m)
+            continue;
+        QAction *a = m->addAction(ImagemComando(c.Imagem), c.Titulo);
+        a->setObjectName(c.Item);
+        a->setProperty("ImageIndex", c.Imagem);
+        if (!c.Atalho.isEmpty())
+            a->setShortcut(QKeySequence(c.Atalho));
+        if (c.Oculto)
+            a->setVisible(false);
+        if (c.Desabilitado)
+            a->setEnabled(false);
+        const TComando *cmd = &c;
+        connect(a, &QAction::triggered, this, [this, cmd] { ExecutaComando(*cmd); });
+        prvAcoes.insert(c.Item, a);
+        if (c.SeparadorDepois)
+            m->addSeparator();
+    }
+    mnuAddTools = Acao("mnuAddTools");
+
+    // "Visualizar"
+    auto marca = [this](const char *nome, const QString &titulo, void (TfMain::*f)()) {
+        QAction *a = mnuVisualizar->addAction(titulo);
+        a->setObjectName(QLatin1String(nome));
+        a->setCheckable(true);
+        connect(a, &QAction::triggered, this, f);
+        prvAcoes.insert(a->objectName(), a);
+        return a;
+    };
+    mnuBarraProcessamento = marca("mnuBarraProcessamento", "Barra de Processamento", &TfMain::mnuBarraProcessamentoClick);
+    mnuBarraUtilidades = marca("mnuBarraUtilidades", "Barra de Utilidades", &TfMain::mnuBarraUtilidadesClick);
+    mnuVisualizar->addSeparator();
+    mnuBarrasRealcadas = marca("mnuBarrasRealcadas", "Barras Realçadas", &TfMain::mnuBarrasRealcadasClick);
+    mnuBotoesEmRelevo = marca("mnuBotoesEmRelevo", "Botões em relevo", &TfMain::mnuBotoesEmRelevoClick);
+    mnuBotoesEmRelevo->setVisible(false);
+    mnuStatusBar = marca("mnuStatusBar", "Barra de Mensagens", &TfMain::mnuStatusBarClick);
+
+    // "Janelas"
+    auto janela = [this](const char *nome, const QString &titulo, const QString &dica, int imagem) {
+        QAction *a = mnuJanelas->addAction(ImagemComando(imagem), titulo);
+        a->setObjectName(QLatin1String(nome));
+        a->setProperty("ImageIndex", imagem);
+        if (!dica.isEmpty())
+            a->setStatusTip(dica);
+        a->setEnabled(false);
+        prvAcoes.insert(a->objectName(), a);
+        return a;
+    };
+    WindowCascade1 = janela("WindowCascade1", "&Cascade", QString(), 64);
+    WindowTileHorizontal1 = janela("WindowTileHorizontal1", "Tile &Horizontally", "Tile Horizontal", 65);
+    WindowTileVertical1 = janela("WindowTileVertical1", "&Tile Vertically", "Tile Vertical", 66);
+    connect(WindowCascade1, &QAction::triggered, MainArea, &QMdiArea::cascadeSubWindows);
+    connect(WindowTileHorizontal1, &QAction::triggered, this, [this] { LadoALado(Qt::Horizontal); });
+    connect(WindowTileVertical1, &QAction::triggered, this, [this] { LadoALado(Qt::Vertical); });
+
+    // "Tema": the system look first; the themes follow
+    auto *grupo = new QActionGroup(mnuTema);
+    grupo->setExclusive(true);
+    mnuWindows = mnuTema->addAction("Windows");
+    mnuWindows->setObjectName("mnuWindows");
+    mnuWindows->setCheckable(true);
+    mnuWindows->setData(QString(ESTILO_WINDOWS));
+    mnuWindows->setStatusTip(ESTILO_WINDOWS);
+    grupo->addAction(mnuWindows);
+    connect(mnuWindows, &QAction::triggered, this, [this] { mnuWindowsClick(mnuWindows); });
+    prvAcoes.insert("mnuWindows", mnuWindows);
+    CriaMenuTemas();
+}
+
+void TfMain::CriaMenuTemas()
+{
+    QActionGroup *grupo = mnuWindows->actionGroup();
+    for (const TTema &t : Temas()) {
+        QAction *a = mnuTema->addAction(t.Nome);
+        a->setCheckable(true);
+        a->setData(t.Estilo);
+        a->setStatusTip(t.Estilo);
+        grupo->addAction(a);
+        connect(a, &QAction::triggered, this, [this, a] { mnuWindowsClick(a); });
+    }
+}
+
+void TfMain::CriaBarraProcessamento()
+{
+    for (const TBotao &b : BotoesProcessamento()) {
+        if (b.Dica.isEmpty()) {
+            ToolBar1->addSeparator();
+            continue;
+        }
+        QAction *a = new QAction(ImagemComando(b.Imagem), b.Dica, ToolBar1);
+        a->setToolTip(b.Dica);
+        a->setProperty("ImageIndex", b.Imagem);
+        a->setObjectName(b.Item.isEmpty() ? QStringLiteral("btnManualCHM") : "btn" + b.Item.mid(3));
+        a->setVisible(!b.Oculto);
+        const QString item = b.Item;
+        connect(a, &QAction::triggered, this, [this, item] {
+            if (item.isEmpty())
+                Ajuda(); // the context help of the active screen, as F1
+            else if (QAction *m = Acao(item))
+                m->trigger();
+        });
+        ToolBar1->addAction(a);
+        prvAcoes.insert(a->objectName(), a);
+    }
+}
+
+// ---------------------------------------------------------------------------
+// Creation, show, activation, resize
+
 void TfMain::FormCreate()
 {
     setWindowState(Qt::WindowMaximized);
@@ -109,6 +294,8 @@ void TfMain::FormCreate()
     DefineFormatosBrasileiros();
     LeConfiguracoes();
     CriaPastas();
+    AplicaTema();
+    MontaMenuFerramentas();
     glbContextoAjuda = 10;
 
     QString versaoGuardada;
@@ -134,20 +321,37 @@ void TfMain::FormCreate()
     passo(prvPassos.AtualizaBaseDados);
 }
 
-void TfMain::AjustaPreferencias()
-{
-    LeConfiguracoes();
-    ToolBar1->setVisible(glbProcessingBar == "1");
-    StatusBar->setVisible(glbStatusBar == "1");
-}
-
 void TfMain::showEvent(QShowEvent *event)
 {
     QMainWindow::showEvent(event);
+    FormShow();
+}
+
+void TfMain::FormShow()
+{
+    if (prvThemeChanged) {
+        prvThemeChanged = false;
+        AjustaPreferencias();
+        return;
+    }
     AjustaPreferencias();
     StatusBar->Panels()->GetItem(0)->SetText(" Versão " + glbFileVersion);
     StatusBar->Panels()->GetItem(1)->SetText(glbReleaseDate);
     StatusBar->Panels()->GetItem(2)->SetText(" " + glbProductName + " --- " + glbLegalCopyright);
+}
+
+void TfMain::changeEvent(QEvent *event)
+{
+    QMainWindow::changeEvent(event);
+    if (event->type() == QEvent::ActivationChange && isActiveWindow())
+        FormActivate();
+}
+
+void TfMain::FormActivate()
+{
+    // both bars count, shown or not
+    glbTopoAreaTrabalho = ToolBar1->height() + ToolBar2->height() + 44;
+    glbLarguraCliente = width();
 }
 
 void TfMain::resizeEvent(QResizeEvent *event)
@@ -155,8 +359,6 @@ void TfMain::resizeEvent(QResizeEvent *event)
     QMainWindow::resizeEvent(event);
     glbAlturaAreaTrabalho = MainArea->viewport()->height();
     glbLarguraAreaTrabalho = MainArea->viewport()->width();
-    glbLarguraCliente = width();
-    glbTopoAreaTrabalho = ToolBar1->height() + ToolBar2->height() + 44;
     if (isVisible())
         EmiteAvisos();
 }
@@ -191,45 +393,158 @@ void TfMain::EmiteAvisos()
     emitirAviso = false;
 }
 
+// ---------------------------------------------------------------------------
+// Help
+
 void TfMain::Ajuda()
 {
-    const QString manual = glbPastaAjuda + "Kelvaran.pdf";
-    const QString chm = glbPastaAjuda + "Kelvaran.chm";
-    if (QFileInfo::exists(manual))
-        ExecutaArquivo(this, manual);
-    else if (QFileInfo::exists(chm))
-        ExecutaArquivo(this, chm);
-    else
-        ShowMessage("Arquivo não encontrado!");
+    // no help viewer takes a context number here: the manual opens whole
+    AbreManual("Kelvaran.chm");
 }
+
+void TfMain::AbreManual(const QString &arquivo)
+{
+    const QString caminho = IncluiBarra(glbPastaAjuda) + arquivo;
+    if (!QFileInfo::exists(caminho)) {
+        ShowMessage("Arquivo não encontrado!");
+        return;
+    }
+    if (!ExecutaArquivo(this, caminho))
+        ExibeMensagem(TTipoMensagem::mtError, "Erro ao abrir o arquivo!");
+}
+
+// ---------------------------------------------------------------------------
+// Commands
+
+void TfMain::ExecutaComando(const TComando &comando)
+{
+    mostraErro([&] {
+        switch (comando.Tipo) {
+        case TTipoComando::Tela:
+            AbreTela(comando.Alvo, comando.Titulo, comando.ImagemAba >= 0 ? comando.ImagemAba : comando.Imagem,
+                     comando.Variante);
+            break;
+        case TTipoComando::Arquivo:
+            AbreDocumento(comando.Alvo);
+            break;
+        case TTipoComando::Manual:
+            AbreManual(comando.Alvo);
+            break;
+        case TTipoComando::Email:
+            SuporteOnline();
+            break;
+        case TTipoComando::Painel:
+            AbrePainelControle(comando.Alvo);
+            break;
+        case TTipoComando::Sair:
+            close();
+            break;
+        case TTipoComando::Ajuda:
+            Ajuda();
+            break;
+        }
+    });
+}
+
+void TfMain::AbreTela(const QString &classe, const QString &titulo, int imagem, const QString &variante)
+{
+    const TTela *tela = Tela(classe);
+    if (!tela)
+        throw EKelvaran("Tela desconhecida: " + classe);
+    QPointer<QDialog> &variavel = VariavelTela(classe);
+
+    if (tela->Abertura == TAbertura::Aba) {
+        TTravaPintura trava(this);
+        // a screen already closed but not yet released counts as gone
+        if (auto *aberta = qobject_cast<TfFormPadrao *>(variavel.data()))
+            if (aberta->SubWindow() && !MainArea->subWindowList().contains(aberta->SubWindow()))
+                variavel = nullptr;
+        if (!variavel)
+            variavel = CriaTela(*tela, titulo, nullptr);
+        auto *t = qobject_cast<TfFormPadrao *>(variavel.data());
+        if (!t)
+            throw EKelvaran("A tela " + classe + " não pode ser aberta numa aba!");
+        AplicaVariante(t, classe, variante);
+        MostraTela(t, imagem);
+        return;
+    }
+
+    // a modal tool: created, shown and released here
+    if (tela->FechaTelas)
+        FechaFormularios();
+    variavel = CriaTela(*tela, titulo, this);
+    QPointer<QDialog> ferramenta = variavel;
+    struct TLibera
+    {
+        QPointer<QDialog> &v;
+        QPointer<QDialog> &f;
+        ~TLibera()
+        {
+            delete f.data();
+            v = nullptr;
+        }
+    } libera{variavel, ferramenta};
+    if (tela->CopiaContexto) {
+        auto *t = qobject_cast<TfFormPadrao *>(ferramenta.data());
+        glbContextoAjuda = t && t->HelpContext != 0 ? t->HelpContext : tela->ContextoAjuda;
+    }
+    ferramenta->exec();
+    if (classe == QLatin1String("TfAddTools"))
+        MontaMenuFerramentas();
+}
+
+void TfMain::AbreDocumento(const QString &filtro)
+{
+    const QString arquivo = prvEscolhaDocumento
+                                ? prvEscolhaDocumento(glbPastaDocumentos, filtro)
+                                : QFileDialog::getOpenFileName(this, QString(), glbPastaDocumentos, FiltroDialogo(filtro));
+    if (arquivo.isEmpty())
+        return;
+    const QFileInfo fi(arquivo);
+    if (!fi.isFile() || !fi.isReadable() || !ExecutaArquivo(this, fi.absoluteFilePath()))
+        ExibeMensagem(TTipoMensagem::mtError, "Não foi possível abrir o arquivo!");
+}
+
+void TfMain::SuporteOnline()
+{
+    const QString link =
+        QStringLiteral("mailto:") + EMAIL_SUPORTE + "?subject=Suporte LARTAVO - Versão " + glbFileVersion;
+    if (!ExecutaArquivo(this, link))
+        ExibeMensagem(TTipoMensagem::mtError, "Não foi possível executar o Correio Eletrônico");
+}
+
+// ---------------------------------------------------------------------------
+// Tabs
 
 void TfMain::AdicionaAba(TfFormPadrao *tela, int imagem, const QString &dica)
 {
-    Q_UNUSED(imagem);
     if (MainPageControl->IndexOfPage(tela->objectName()) < 0)
-        MainPageControl->AddPage(tela->objectName(), tela->windowTitle(), tela->windowIcon(), dica);
+        MainPageControl->AddPage(tela->objectName(), tela->windowTitle(), ImagemComando(imagem), dica);
     tela->PageControl = MainPageControl;
 }
 
 void TfMain::MostraTela(TfFormPadrao *tela, int imagem)
 {
-    setUpdatesEnabled(false);
-    try {
-        QMdiSubWindow *sw = tela->SubWindow();
-        if (!sw) {
-            sw = MainArea->addSubWindow(tela);
-            sw->setAttribute(Qt::WA_DeleteOnClose);
-            sw->setWindowTitle(tela->windowTitle());
-        }
-        AdicionaAba(tela, imagem, QString());
-        sw->show();
-        tela->show();
-        MainArea->setActiveSubWindow(sw);
-    } catch (...) {
-        setUpdatesEnabled(true);
-        throw;
+    TTravaPintura trava(this);
+    QMdiSubWindow *sw = tela->SubWindow();
+    if (!sw) {
+        sw = MainArea->addSubWindow(tela);
+        sw->setAttribute(Qt::WA_DeleteOnClose);
+        sw->setWindowTitle(tela->windowTitle());
+        sw->setWindowIcon(ImagemComando(imagem));
+        connect(sw, &QObject::destroyed, this, [this] {
+            QTimer::singleShot(0, this, [this] {
+                AtualizaJanelas();
+                MesclaMenuCadastro(MainArea->currentSubWindow());
+            });
+        });
     }
-    setUpdatesEnabled(true);
+    AdicionaAba(tela, imagem, QString());
+    sw->show();
+    tela->show();
+    MainArea->setActiveSubWindow(sw);
+    AtualizaJanelas();
+    MesclaMenuCadastro(sw);
 }
 
 TfFormPadrao *TfMain::TelaDaAba(const QString &nome) const
@@ -266,6 +581,214 @@ void TfMain::FechaTelas()
     MainArea->closeAllSubWindows();
 }
 
+void TfMain::AtualizaJanelas()
+{
+    const bool telas = !MainArea->subWindowList().isEmpty();
+    for (QAction *a : {WindowCascade1, WindowTileHorizontal1, WindowTileVertical1})
+        a->setEnabled(telas);
+}
+
+void TfMain::LadoALado(Qt::Orientation orientacao)
+{
+    QList<QMdiSubWindow *> janelas;
+    for (QMdiSubWindow *sw : MainArea->subWindowList())
+        if (sw->isVisible() && !sw->isMinimized())
+            janelas << sw;
+    if (janelas.isEmpty())
+        return;
+    const QRect area = MainArea->viewport()->rect();
+    const int n = int(janelas.size());
+    for (int i = 0; i < n; ++i) {
+        QMdiSubWindow *sw = janelas[i];
+        if (sw->isMaximized())
+            sw->showNormal();
+        if (orientacao == Qt::Horizontal) {
+            // one above the other, each as wide as the area
+            const int h = area.height() / n;
+            sw->setGeometry(0, i * h, area.width(), h);
+        } else {
+            const int w = area.width() / n;
+            sw->setGeometry(i * w, 0, w, area.height());
+        }
+    }
+}
+
+void TfMain::MesclaMenuCadastro(QMdiSubWindow *ativa)
+{
+    // while the frame itself is not active the current screen keeps its menu
+    if (!ativa)
+        ativa = MainArea->currentSubWindow();
+    QMenu *novo = nullptr;
+    if (ativa)
+        if (auto *c = qobject_cast<TfPadraoCadastro *>(ativa->widget()))
+            novo = c->mnuCadastro;
+    if (prvMenuMesclado == novo)
+        return;
+    if (prvMenuMesclado)
+        menuBar()->removeAction(prvMenuMesclado->menuAction());
+    prvMenuMesclado = novo;
+    if (novo)
+        menuBar()->addMenu(novo);
+}
+
+// ---------------------------------------------------------------------------
+// Themes and view options
+
+void TfMain::AplicaTema()
+{
+    if (glbTheme.isEmpty())
+        glbTheme = ESTILO_WINDOWS;
+    LeIni(glbArquivoIni, "Preferences", "Theme", ESTILO_WINDOWS, glbTheme);
+    if (!AplicaEstilo(glbTheme))
+        ExibeMensagem(TTipoMensagem::mtError, "Estilo '" + glbTheme + "' não encontrado.");
+    for (QAction *a : mnuTema->actions())
+        a->setChecked(a->data().toString() == glbTheme);
+}
+
+void TfMain::mnuWindowsClick(QAction *item)
+{
+    item->setChecked(true);
+    glbTheme = item->data().toString();
+    GravaIni(glbArquivoIni, "Preferences", "Theme", glbTheme);
+    FechaFormularios();
+    if (!AplicaEstilo(glbTheme))
+        ExibeMensagem(TTipoMensagem::mtError, "Estilo '" + glbTheme + "' não encontrado.");
+    prvThemeChanged = true;
+    // the window is not made again here: the show step that follows a
+    // theme change runs at once
+    FormShow();
+}
+
+void TfMain::AplicaBordas(bool realcadas)
+{
+    const QString estilo = realcadas ? QStringLiteral("QToolBar { border: 2px outset palette(mid); }") : QString();
+    for (QToolBar *b : {ToolBar1, ToolBar2}) {
+        b->setStyleSheet(estilo);
+        b->setProperty("Realcada", realcadas);
+    }
+}
+
+void TfMain::AplicaBotoesPlanos(bool planos)
+{
+    for (QToolBar *b : {ToolBar1, ToolBar2}) {
+        b->setProperty("Flat", planos);
+        for (QToolButton *t : b->findChildren<QToolButton *>())
+            t->setAutoRaise(planos);
+    }
+}
+
+void TfMain::AjustaPreferencias()
+{
+    LeConfiguracoes();
+    MainArea->setBackground(glbCorPrincipal);
+    ToolBar1->setVisible(glbProcessingBar == "1");
+    mnuBarraProcessamento->setChecked(ToolBar1->isVisibleTo(this));
+    ToolBar2->setVisible(glbUtilsBar == "1");
+    mnuBarraUtilidades->setChecked(ToolBar2->isVisibleTo(this));
+    AplicaBordas(glbRaisedBars == "1");
+    mnuBarrasRealcadas->setChecked(glbRaisedBars == "1");
+    AplicaBotoesPlanos(glbFlatButtons == "1");
+    mnuBotoesEmRelevo->setChecked(glbFlatButtons == "0");
+    StatusBar->setVisible(glbStatusBar == "1");
+    mnuStatusBar->setChecked(glbStatusBar == "1");
+}
+
+void TfMain::mnuBarraProcessamentoClick()
+{
+    const bool v = mnuBarraProcessamento->isChecked();
+    ToolBar1->setVisible(v);
+    glbProcessingBar = v ? "1" : "0";
+    GravaConfiguracoes();
+    glbAlturaAreaTrabalho += v ? -ToolBar1->height() : ToolBar1->height();
+    glbTopoAreaTrabalho = 44 + (v ? ToolBar1->height() : 0) + (ToolBar2->isVisibleTo(this) ? ToolBar2->height() : 0);
+}
+
+void TfMain::mnuBarraUtilidadesClick()
+{
+    const bool v = mnuBarraUtilidades->isChecked();
+    ToolBar2->setVisible(v);
+    glbUtilsBar = v ? "1" : "0";
+    GravaConfiguracoes();
+    glbAlturaAreaTrabalho += v ? -ToolBar2->height() : ToolBar2->height();
+    glbTopoAreaTrabalho = 44 + (ToolBar1->isVisibleTo(this) ? ToolBar1->height() : 0) + (v ? ToolBar2->height() : 0);
+}
+
+void TfMain::mnuBarrasRealcadasClick()
+{
+    const bool v = mnuBarrasRealcadas->isChecked();
+    AplicaBordas(v);
+    glbRaisedBars = v ? "1" : "0";
+    GravaConfiguracoes();
+    glbAlturaAreaTrabalho = MainArea->viewport()->height();
+    glbLarguraAreaTrabalho = MainArea->viewport()->width();
+}
+
+void TfMain::mnuBotoesEmRelevoClick()
+{
+    const bool v = mnuBotoesEmRelevo->isChecked();
+    AplicaBotoesPlanos(!v);
+    glbFlatButtons = v ? "0" : "1";
+    GravaConfiguracoes();
+}
+
+void TfMain::mnuStatusBarClick()
+{
+    const bool v = mnuStatusBar->isChecked();
+    StatusBar->setVisible(v);
+    glbStatusBar = v ? "1" : "0";
+    GravaConfiguracoes();
+    glbAlturaAreaTrabalho += v ? -StatusBar->height() : StatusBar->height();
+}
+
+// ---------------------------------------------------------------------------
+// User tools
+
+bool TfMain::CarregaFerramentas(QList<TFerramenta> &lista)
+{
+    bool ok = true;
+    lista = LeFerramentas(&ok);
+    if (!ok)
+        lista.clear();
+    return ok;
+}
+
+void TfMain::MontaMenuFerramentas()
+{
+    const QList<QAction *> itens = mnuFerramentas->actions();
+    const int configurar = int(itens.indexOf(mnuAddTools));
+    for (int i = int(itens.size()) - 1; i > configurar; --i) {
+        mnuFerramentas->removeAction(itens[i]);
+        if (itens[i]->parent() == mnuFerramentas)
+            delete itens[i];
+    }
+    QList<TFerramenta> lista;
+    if (!CarregaFerramentas(lista))
+        return;
+    mnuFerramentas->addSeparator();
+    for (const TFerramenta &f : lista) {
+        QAction *a = mnuFerramentas->addAction(f.Titulo);
+        a->setObjectName(QStringLiteral("Path%1").arg(f.Slot));
+        connect(a, &QAction::triggered, this, [this, a] { mnuAddToolsClick(a); });
+    }
+}
+
+void TfMain::mnuAddToolsClick(QAction *item)
+{
+    mostraErro([&] {
+        if (!item->objectName().startsWith(QLatin1String("Path"))) {
+            AbreTela("TfAddTools", item->text(), 24);
+            return;
+        }
+        bool ok = false;
+        const int slot = item->objectName().mid(4).toInt(&ok);
+        if (!ok || !ExecutaFerramenta(ProgramaFerramenta(slot)))
+            ExibeMensagem(TTipoMensagem::mtError, "Impossível executar o arquivo!");
+    });
+}
+
+// ---------------------------------------------------------------------------
+// Closing
+
 void TfMain::closeEvent(QCloseEvent *event)
 {
     FechaTelas();
@@ -285,9 +808,12 @@ void TfMain::FormClose()
         const QDate hoje = Hoje();
         // an unreadable date counts as "0": no backup is scheduled
         if (proximo.isValid() && hoje >= proximo) {
-            if (ConfirmaSimNao("Backup agendado para " + glbProximoBackup + ". Deseja realizar a operação?", "YES") &&
-                prvAbreBackup)
-                passo(prvAbreBackup);
+            if (ConfirmaSimNao("Backup agendado para " + glbProximoBackup + ". Deseja realizar a operação?", "YES")) {
+                if (prvAbreBackup)
+                    passo(prvAbreBackup);
+                else if (QAction *a = Acao("mnuBackupRestoreSimplificada"))
+                    a->trigger();
+            }
             glbProximoBackup = hoje.addDays(dias).toString("dd/MM/yyyy");
         }
     }

@@ -1,16 +1,24 @@
 #pragma once
-// The program's main window: the MDI area with one tab per open screen, the
-// help on F1, the start-up steps, the start-up alerts and the closing steps.
+// The program's main window: the menus and the processing tool bar, the MDI
+// area with one tab per open screen, themes and view options, the user's
+// tools, the help on F1, the start-up steps, the start-up alerts and the
+// closing steps.
+#include <QHash>
 #include <QMainWindow>
+#include <QPointer>
 #include <functional>
 
+class QAction;
 class QMdiArea;
 class QMdiSubWindow;
+class QMenu;
 class QToolBar;
 class QWidget;
 class TfFormPadrao;
 class TPageControl;
 class TqxStatusBar;
+struct TComando;
+struct TFerramenta;
 
 class TfMain : public QMainWindow
 {
@@ -24,18 +32,30 @@ public:
     QMdiArea *MainArea;
     TqxStatusBar *StatusBar;
     bool emitirAviso = false;
+    // A theme was chosen since the last show.
+    bool prvThemeChanged = false;
+
+    // Top-level menus by caption, and the items the window handles itself.
+    QHash<QString, QMenu *> Menus;
+    QMenu *mnuFerramentas = nullptr, *mnuVisualizar = nullptr, *mnuJanelas = nullptr, *mnuTema = nullptr;
+    QAction *mnuAddTools = nullptr, *mnuWindows = nullptr;
+    QAction *mnuBarraProcessamento, *mnuBarraUtilidades, *mnuBarrasRealcadas, *mnuBotoesEmRelevo, *mnuStatusBar;
+    QAction *WindowCascade1, *WindowTileHorizontal1, *WindowTileVertical1;
+
+    // The menu item or tool-bar button with that object name.
+    QAction *Acao(const QString &nome) const;
 
     // Adds the screen's tab (once per screen name).
     void AdicionaAba(TfFormPadrao *tela, int imagem, const QString &dica);
     // Shows a screen in its MDI window and tab, creating the window once.
     void MostraTela(TfFormPadrao *tela, int imagem);
     // Re-reads the settings and applies the view options.
-    void AjustaPreferencias();
+    Q_INVOKABLE void AjustaPreferencias();
     // Closes every screen inside the window.
     Q_INVOKABLE void FechaTelas();
     // The alerts of leaves about to end (once).
     void EmiteAvisos();
-    // F1: the manual at the active screen's help context.
+    // F1: the manual of the active screen's help context.
     void Ajuda();
     // The screen shown in the tab with that name.
     TfFormPadrao *TelaDaAba(const QString &nome) const;
@@ -43,14 +63,53 @@ public:
     void MainPageControlChange(int indice);
     void MainPageControlClose(int indice);
 
+    // Runs one command of the menus (inside the guard that shows its errors).
+    void ExecutaComando(const TComando &comando);
+    // Opens a screen of the registry in its tab, or shows it modally.
+    void AbreTela(const QString &classe, const QString &titulo, int imagem, const QString &variante = QString());
+
+    // Themes.
+    void CriaMenuTemas();
+    void AplicaTema();
+    void mnuWindowsClick(QAction *item);
+
+    // User tools.
+    bool CarregaFerramentas(QList<TFerramenta> &lista);
+    void MontaMenuFerramentas();
+    void mnuAddToolsClick(QAction *item);
+
+    // View options.
+    void mnuBarraProcessamentoClick();
+    void mnuBarraUtilidadesClick();
+    void mnuBarrasRealcadasClick();
+    void mnuBotoesEmRelevoClick();
+    void mnuStatusBarClick();
+
+    // Window arrangement.
+    void LadoALado(Qt::Orientation orientacao);
+
 protected:
     void closeEvent(QCloseEvent *event) override;
     void showEvent(QShowEvent *event) override;
     void resizeEvent(QResizeEvent *event) override;
+    void changeEvent(QEvent *event) override;
 
 private:
+    void CriaMenus();
+    void CriaBarraProcessamento();
     void FormCreate();
+    void FormShow();
+    void FormActivate();
     void FormClose();
+    void AplicaBordas(bool realcadas);
+    void AplicaBotoesPlanos(bool planos);
+    void AbreDocumento(const QString &filtro);
+    void AbreManual(const QString &arquivo);
+    void SuporteOnline();
+    void AtualizaJanelas();
+    void MesclaMenuCadastro(QMdiSubWindow *ativa);
+    QHash<QString, QAction *> prvAcoes;
+    QPointer<QMenu> prvMenuMesclado;
 };
 
 extern TfMain *fMain;
@@ -74,5 +133,13 @@ struct TPassosInicio
 };
 void DefinePassosInicio(const TPassosInicio &passos);
 
-// The simple backup screen, opened by the scheduled-backup offer at close.
+// The simple backup screen, opened by the scheduled-backup offer at close
+// (by default the "Backup/Restore Simplificada" command).
 void DefineAberturaBackupAgendado(std::function<void()> abre);
+
+// Tests answer the open-document dialog: folder and filter in, the chosen
+// file out (empty = cancelled).
+void DefineEscolhaDocumento(std::function<QString(const QString &pasta, const QString &filtro)> escolha);
+
+// The support address of the "Suporte Online (email)" command.
+inline constexpr const char *EMAIL_SUPORTE = "suporte@lartavo.com.br";

@@ -1,0 +1,582 @@
+#include "uTelas.h"
+#include "uAddTools.h"
+
+#include <QApplication>
+#include <QDialog>
+#include <QFont>
+#include <QGroupBox>
+#include <QHash>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPainter>
+#include <QPixmap>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QStyle>
+#include <QVBoxLayout>
+
+namespace {
+using TCriador = std::function<QDialog *(QWidget *)>;
+
+template <typename T> QDialog *cria(QWidget *dono)
+{
+    return new T(dono);
+}
+
+// The screens that are built; every other class of the registry opens the
+// placeholder.
+QHash<QString, TCriador> &criadores()
+{
+    static QHash<QString, TCriador> c = {
+        {"TfAddTools", cria<TfAddTools>},
+    };
+    return c;
+}
+
+QHash<QString, TCriador> &criadoresTeste()
+{
+    static QHash<QString, TCriador> c;
+    return c;
+}
+
+TTela aba(const char *classe, int contexto)
+{
+    TTela t;
+    t.Classe = QString::fromLatin1(classe);
+    t.Nome = t.Classe.mid(1); // TfEmpregadorRegistrar -> fEmpregadorRegistrar
+    t.ContextoAjuda = contexto;
+    return t;
+}
+
+TTela modal(const char *classe, int contexto, bool fecha = false, bool copia = false, bool donoPrincipal = false)
+{
+    TTela t = aba(classe, contexto);
+    t.Abertura = TAbertura::Modal;
+    t.FechaTelas = fecha;
+    t.CopiaContexto = copia;
+    t.DonoJanelaPrincipal = donoPrincipal;
+    return t;
+}
+} // namespace
+
+const QList<TTela> &Telas()
+{
+    static const QList<TTela> t = {
+        // registers and occurrences
+        aba("TfEmpregadorRegistrar", 120), aba("TfEmpregadoRegistrar", 130), aba("TfCadastrarDependente", 136),
+        aba("TfCadastrarMunicipio", 137), aba("TfFaltasServicoRegistrar", 140), aba("TfMovFinanceiroRegistrar", 150),
+        aba("TfMovimentoDobra", 155), aba("TfValeTranspRegistrar", 160), aba("TfAlteracaoSalario", 165),
+        aba("TfAlteracoesSalariais", 167), aba("TfRegistrarHoraExtra", 168), aba("TfRegistrarAdicionalNoturno", 174),
+        aba("TfLicencaMaternidade", 175), aba("TfLicencaNaoRemunerada", 178), aba("TfAuxilioDoenca", 180),
+        aba("TfLicencaRemunerada", 191), aba("TfRegistrarPeriodoAquisitivo", 192), aba("TfAcidenteTrabalho", 193),
+        aba("TfValeTranspPagar", 210),
+        // salary, 13th salary and vacation
+        aba("TfProcessarSalario", 200), aba("TfProcessarFerias", 220), aba("TfProcessarDecimo", 230),
+        aba("TfAdministrarFerias", 267),
+        // notice and termination
+        aba("TfProcessarRescisao", 240), aba("TfProcessarAviso", 360),
+        // time records
+        aba("TfApurarHoraExtraNormal", 169), aba("TfApurarHoraExtra1236", 170), aba("TfApurarHorasAtrasoNormal", 176),
+        aba("TfApurarHorasAtraso1236", 177), aba("TfAdministrarBancoHoras", 269), aba("TfFolhaPonto", 507),
+        // rate tables, guides and government files
+        aba("TfPagamentoGPS", 190), aba("TfAdministrarGPS", 250), aba("TfAliquotasIR", 260),
+        aba("TfAliquotasINSS", 265), aba("TfSalarioFamilia", 265), aba("TfSalariosMinimosRegionais", 266),
+        aba("TfRecolhimentosINSS", 270), aba("TfRecolhimentosINSSColetivo", 280), aba("TfRecolhimentosFGTS", 290),
+        aba("TfRecolhimentosFGTS2", 300), aba("TfDarf", 310), aba("TfResumoPagamentoGPS", 455),
+        aba("TfDeducaoIRRFPatronal", 455), aba("TfRelacaoDependentes", 502), aba("TfGerarSEFIP2", 585),
+        aba("TfGerarGRRF2", 586), aba("TfESResumoFolha", 800), aba("TfESModelos", 810),
+        modal("TfImportarAliquotas", 587, false, true),
+        // documents
+        aba("TfRecibosSalario", 320), aba("TfReciboGenerico", 340), aba("TfSolicitacaoAbono", 370),
+        aba("TfPedidoDemissao", 380), aba("TfDeclaracaoQuitacao", 390), aba("TfCTPS", 400),
+        aba("TfValeTransporte", 410), aba("TfCartaReferencia", 420), aba("TfAdvertencia", 430),
+        aba("TfCartaAbandono", 440), aba("TfResumoFolha", 450), aba("TfMovFinanceiro", 460),
+        aba("TfExtratoSalarios", 470), aba("TfListaEmpregados", 480), aba("TfFichaEmpregador", 490),
+        aba("TfFichaEmpregado", 500), aba("TfRelatorioFerias", 505), aba("TfHistoricoFaltas", 506),
+        // payment histories
+        aba("TfHistSalarios", 510), aba("TfHistFerias", 520), aba("TfHistDecimo", 530), aba("TfHistRescisao", 540),
+        aba("TfHistAlteracoesSalariais", 550),
+        // backup, export and documents
+        aba("TfCentralDocumentos2", 350), modal("Tf2KVBackup", 570), modal("TfBackupRestore", 575),
+        modal("TfBackupRestoreZip", 576), modal("TfExportarDados", 770, false, true, true),
+        // maintenance, settings and help
+        modal("TfTabelasIndexar", 0, true), modal("TfRepair", 577, true), modal("TfVerificarBaseDados", 568, true),
+        modal("TfPreferencias", 0, false, true), aba("TfConfig", 600), modal("TfAddTools", 630),
+        modal("TfSobre", 640, false, true), aba("TfLeiame", 655), aba("TfLicenca", 660),
+        aba("TfSolucionandoProblemas", 0), modal("TfAtualizarVersao", 10), aba("TfHistoricoVersao", 720),
+    };
+    return t;
+}
+
+const TTela *Tela(const QString &classe)
+{
+    for (const TTela &t : Telas())
+        if (t.Classe == classe)
+            return &t;
+    return nullptr;
+}
+
+QPointer<QDialog> &VariavelTela(const QString &classe)
+{
+    static QHash<QString, QPointer<QDialog>> variaveis;
+    return variaveis[classe];
+}
+
+bool TelaConstruida(const QString &classe)
+{
+    return criadores().contains(classe);
+}
+
+void DefineCriadorTela(const QString &classe, std::function<QDialog *(QWidget *)> criador)
+{
+    if (criador)
+        criadoresTeste().insert(classe, std::move(criador));
+    else
+        criadoresTeste().remove(classe);
+}
+
+QDialog *CriaTela(const TTela &tela, const QString &titulo, QWidget *dono)
+{
+    if (const auto t = criadoresTeste().find(tela.Classe); t != criadoresTeste().end())
+        return t.value()(dono);
+    if (const auto c = criadores().find(tela.Classe); c != criadores().end())
+        return c.value()(dono);
+    return new TfTelaProvisoria(tela, titulo, dono);
+}
+
+// ---------------------------------------------------------------------------
+// Placeholder screen
+
+TfTelaProvisoria::TfTelaProvisoria(const TTela &tela, const QString &titulo, QWidget *parent)
+    : TfFormPadrao(parent), Classe(tela.Classe)
+{
+    setObjectName(tela.Nome);
+    setWindowTitle(titulo);
+    HelpContext = tela.ContextoAjuda;
+    auto *l = new QVBoxLayout(this);
+    auto *lbTitulo = new QLabel(titulo, this);
+    lbTitulo->setObjectName("lbTitulo");
+    QFont f = lbTitulo->font();
+    f.setBold(true);
+    f.setPointSize(f.pointSize() + 2);
+    lbTitulo->setFont(f);
+    l->addWidget(lbTitulo);
+    auto *lbAviso = new QLabel(QStringLiteral("Esta tela ainda não está disponível nesta versão."), this);
+    lbAviso->setObjectName("lbAviso");
+    l->addWidget(lbAviso);
+    auto *lbClasse = new QLabel(tela.Classe, this);
+    lbClasse->setObjectName("lbClasse");
+    l->addWidget(lbClasse);
+
+    // the controls the variant commands set
+    auto rotulo = [&](const char *nome) {
+        auto *w = new QLabel(this);
+        w->setObjectName(nome);
+        l->addWidget(w);
+    };
+    auto edicao = [&](const char *nome) {
+        auto *w = new QLineEdit(this);
+        w->setObjectName(nome);
+        l->addWidget(w);
+    };
+    auto grupo = [&](const char *nome) {
+        auto *w = new QGroupBox(this);
+        w->setObjectName(nome);
+        l->addWidget(w);
+        return w;
+    };
+    if (Classe == "TfCTPS") {
+        rotulo("lbTipo");
+    } else if (Classe == "TfValeTransporte") {
+        rotulo("lbTipo");
+        auto *g = grupo("grpDadosFormulario");
+        auto *lg = new QVBoxLayout(g);
+        auto *lbQt = new QLabel(g);
+        lbQt->setObjectName("lbQtValeTransporte");
+        lg->addWidget(lbQt);
+        auto *edQt = new QLineEdit(g);
+        edQt->setObjectName("edQtValeTransporte");
+        lg->addWidget(edQt);
+        auto *rg = new QGroupBox(g);
+        rg->setObjectName("rgMotivoDesistencia");
+        lg->addWidget(rg);
+    } else if (Classe == "TfAdvertencia") {
+        rotulo("lbTipo");
+        rotulo("lbNuDias");
+        rotulo("lbDtSuspensao");
+        edicao("edDtSuspensao");
+    }
+
+    l->addStretch(1);
+    auto *btnSair = new QPushButton(QStringLiteral("Sair"), this);
+    btnSair->setObjectName("btnSair");
+    l->addWidget(btnSair, 0, Qt::AlignRight);
+    connect(btnSair, &QPushButton::clicked, this, [this] { Fechar(); });
+}
+
+// ---------------------------------------------------------------------------
+// Variants
+
+void AplicaVariante(QDialog *tela, const QString &classe, const QString &variante)
+{
+    if (!tela || variante.isEmpty())
+        return;
+    auto texto = [tela](const char *nome, const QString &t) {
+        if (auto *lb = tela->findChild<QLabel *>(QLatin1String(nome)))
+            lb->setText(t);
+        else if (auto *g = tela->findChild<QGroupBox *>(QLatin1String(nome)))
+            g->setTitle(t);
+    };
+    auto visivel = [tela](const char *nome, bool v) {
+        if (auto *w = tela->findChild<QWidget *>(QLatin1String(nome)))
+            w->setVisible(v);
+    };
+    tela->setProperty("TipoFormulario", variante);
+    if (classe == "TfCTPS") {
+        texto("lbTipo", variante == QStringLiteral("Entrega") ? QStringLiteral("COMPROVANTE DE ENTREGA DE CTPS")
+                                                              : QStringLiteral("COMPROVANTE DE RESTITUIÇÃO DE CTPS"));
+    } else if (classe == "TfValeTransporte") {
+        const bool solicitacao = variante == QStringLiteral("Solicitação");
+        texto("lbTipo", solicitacao ? QStringLiteral("SOLICITAÇÃO DE VALE-TRANSPORTE")
+                                    : QStringLiteral("DESISTÊNCIA DE VALE-TRANSPORTE"));
+        visivel("lbQtValeTransporte", solicitacao);
+        visivel("edQtValeTransporte", solicitacao);
+        visivel("rgMotivoDesistencia", !solicitacao);
+        if (!solicitacao)
+            if (auto *rg = tela->findChild<QWidget *>(QStringLiteral("rgMotivoDesistencia"))) {
+                if (rg->property("ItemIndex").isValid())
+                    rg->setProperty("ItemIndex", 0);
+                else if (auto *primeiro = rg->findChild<QRadioButton *>())
+                    primeiro->setChecked(true);
+            }
+        texto("grpDadosFormulario", solicitacao ? QStringLiteral(" Dados da Solicitação ")
+                                                : QStringLiteral(" Dados da Desistência "));
+    } else if (classe == "TfAdvertencia") {
+        const bool advertencia = variante == QStringLiteral("Advertência");
+        texto("lbTipo", advertencia ? QStringLiteral("CARTA DE ADVERTÊNCIA")
+                                    : QStringLiteral("CARTA DE SUSPENSÃO DISCIPLINAR"));
+        texto("lbNuDias", advertencia ? QStringLiteral("Número de dias de suspensão (previsto)")
+                                      : QStringLiteral("Número de dias de suspensão (aplicado)"));
+        visivel("lbDtSuspensao", !advertencia);
+        visivel("edDtSuspensao", !advertencia);
+    }
+}
+
+// ---------------------------------------------------------------------------
+// Commands
+
+namespace {
+struct C : TComando
+{
+    C(const char *menu, const char *item, const char *titulo, const char *alvo, int imagem,
+      TTipoComando tipo = TTipoComando::Tela)
+    {
+        Menu = QString::fromUtf8(menu);
+        Item = QString::fromLatin1(item);
+        Titulo = QString::fromUtf8(titulo);
+        Alvo = QString::fromUtf8(alvo);
+        Imagem = imagem;
+        Tipo = tipo;
+    }
+    C &sep()
+    {
+        SeparadorDepois = true;
+        return *this;
+    }
+    C &abaImagem(int i)
+    {
+        ImagemAba = i;
+        return *this;
+    }
+    C &variante(const char *v)
+    {
+        Variante = QString::fromUtf8(v);
+        return *this;
+    }
+    C &oculto()
+    {
+        Oculto = true;
+        Desabilitado = true;
+        return *this;
+    }
+    C &atalho(const char *a)
+    {
+        Atalho = QString::fromLatin1(a);
+        return *this;
+    }
+};
+
+const char *CAD = "Cadastro", *REG = "Registros", *PRO = "Processamento", *GUI = "Guias e Recibos",
+           *DOC = "Documentos", *FOR = "Formulários", *ESO = "eSocial", *HIS = "Históricos",
+           *FER = "Ferramentas", *SIS = "Sistema", *AJU = "Ajuda";
+const TTipoComando ARQ = TTipoComando::Arquivo, MAN = TTipoComando::Manual, PAI = TTipoComando::Painel;
+} // namespace
+
+QStringList MenusPrincipais()
+{
+    return {"Cadastro", "Registros", "Processamento", "Guias e Recibos", "Documentos", "Formulários", "eSocial",
+            "Históricos", "Ferramentas", "Visualizar", "Janelas", "Sistema", "Tema", "Ajuda"};
+}
+
+const QList<TComando> &Comandos()
+{
+    static const QList<TComando> c = {
+        C(CAD, "mnuEmpregador", "Empregador", "TfEmpregadorRegistrar", 1),
+        C(CAD, "mnuEmpregado", "Empregado", "TfEmpregadoRegistrar", 2),
+        C(CAD, "mnuDependente", "Dependente", "TfCadastrarDependente", 75),
+        C(CAD, "mnuMunicipio", "Município", "TfCadastrarMunicipio", 76).sep(),
+        C(CAD, "mnuSair", "&Sair", "", 23, TTipoComando::Sair).atalho("Alt+F4"),
+
+        C(REG, "mnuFaltasServico", "Registrar Faltas e Atrasos", "TfFaltasServicoRegistrar", 3),
+        C(REG, "mnuMovimentoFinanceiro", "Movimento Financeiro", "TfMovFinanceiroRegistrar", 4),
+        C(REG, "mnuMovimentoSobra", "Movimento Financeiro (dobra)", "TfMovimentoDobra", 4),
+        C(REG, "mnuValeTransporte", "Vale-transporte", "TfValeTranspRegistrar", 5),
+        C(REG, "mnuAlteracaoSalario", "Alteração de Salário", "TfAlteracaoSalario", 40),
+        C(REG, "mnuRegistroAlteracoesSalariais", "Alterações Salariais", "TfAlteracoesSalariais", 40),
+        C(REG, "mnuRegistrarPeriodoAquisitivo", "Período Aquisitivo", "TfRegistrarPeriodoAquisitivo", 41),
+        C(REG, "mnuRegistroHoraExtra", "Hora Extra", "TfRegistrarHoraExtra", 40),
+        C(REG, "mnuApurarHoraExtra", "Apurar Hora Extra (Normal)", "TfApurarHoraExtraNormal", 72),
+        C(REG, "mnuApurarHorasAtrasoNormal", "Apurar Horas Atraso (Normal)", "TfApurarHorasAtrasoNormal", 72),
+        C(REG, "mnuApurarHoraExtra1236", "Apurar Hora Extra (12x36)", "TfApurarHoraExtra1236", 72),
+        C(REG, "mnuApurarHorasAtraso1236", "Apurar Horas Atraso (12x36)", "TfApurarHorasAtraso1236", 72),
+        C(REG, "mnuRegistrarAdicionalNoturno", "Adicional Noturno", "TfRegistrarAdicionalNoturno", 72).sep(),
+        C(REG, "mnuLicencaMaternidade", "Licença-maternidade", "TfLicencaMaternidade", 33),
+        C(REG, "mnuLicNaoRemunerada", "Licença Não Remunerada", "TfLicencaNaoRemunerada", 33),
+        C(REG, "mnuLicRemunerada", "Licença Remunerada", "TfLicencaRemunerada", 33),
+        C(REG, "mnuAuxilioDoenca", "Auxílio-doença (normal)", "TfAuxilioDoenca", 35),
+        C(REG, "mnuAcidenteTrabalho", "Auxílio-doença (acidentário)", "TfAcidenteTrabalho", 35),
+        C(REG, "mnuPagamentoGPS", "Pagamento de GPS", "TfPagamentoGPS", 62),
+
+        C(PRO, "mnuPagSalarios", "Pagamento de Salários", "TfProcessarSalario", 6),
+        C(PRO, "mnuPagValeTransporte", "Pagamento de Vale-transporte", "TfValeTranspPagar", 7),
+        C(PRO, "mnuPagDecimoTerceiro", "Pagamento de Décimo Terceiro Salário", "TfProcessarDecimo", 9).sep(),
+        C(PRO, "mnuPagFerias", "Pagamento de Férias", "TfProcessarFerias", 8),
+        C(PRO, "mnuAvisoPrevio2", "Aviso Prévio", "TfProcessarAviso", 25),
+        C(PRO, "mnuRescisaoContrato", "Rescisão de Contrato", "TfProcessarRescisao", 11).sep(),
+        C(PRO, "mnuAdministrarGPS", "Administrar GPS", "TfAdministrarGPS", 41),
+        C(PRO, "mnuAliquotasIR", "Registrar Alíquotas IR", "TfAliquotasIR", 10),
+        C(PRO, "mnuAliquotasINSS", "Registrar Alíquotas INSS", "TfAliquotasINSS", 10),
+        C(PRO, "mnuSalariosMinimosRegionais", "Registrar Salários Mínimos", "TfSalariosMinimosRegionais", 10),
+        C(PRO, "mnuSalarioFamilia", "Registrar Salário-Família", "TfSalarioFamilia", 10),
+        C(PRO, "mnuAdministrarFerias", "Administrar Férias", "TfAdministrarFerias", 41),
+        C(PRO, "mnuAdministrarBancoHoras", "Administrar Banco Horas", "TfAdministrarBancoHoras", 72),
+
+        C(GUI, "mnuGPSIndividual", "GPS (Individual)", "TfRecolhimentosINSS", 36),
+        C(GUI, "mnuGPSColetiva", "GPS (Coletiva)", "TfRecolhimentosINSSColetivo", 37),
+        C(GUI, "mnuGFIP", "FGTS (GFIP)", "TfRecolhimentosFGTS", 38),
+        C(GUI, "mnuGRFP", "FGTS (GRFC)", "TfRecolhimentosFGTS2", 38).oculto(),
+        C(GUI, "mnuDARF", "DARF (Imposto de Renda)", "TfDarf", 39).sep(),
+        C(GUI, "mnuDocumentosAnaliticos", "Documentos Analíticos", "TfRecibosSalario", 46).sep(),
+        C(GUI, "mnuReciboGenerico", "Recibo Genérico", "TfReciboGenerico", 32),
+
+        C(DOC, "mnuCentral", "Central Documentos", "TfCentralDocumentos2", 51).sep(),
+        C(DOC, "mnuPDFs", "PDF", "Arquivos PDF (*.pdf)|*.PDF", 48, ARQ),
+        C(DOC, "mnuHTMLs", "HTML", "Arquivos HTML (*.html)|*.HTML", 48, ARQ),
+        C(DOC, "mnuXLSs", "XLS", "Arquivos XLS (*.xls;*.xlsx)|*.XLS;*.XLSX", 49, ARQ),
+        C(DOC, "mnuDOCs", "DOC", "Arquivos Word (*.doc;*.rtf)|*.DOC;*.RTF", 48, ARQ),
+        C(DOC, "mnuTXTs", "TXT", "Arquivos TXT (*.txt)|*.TXT", 48, ARQ),
+        C(DOC, "mnuZIPs", "ZIP", "Arquivos ZIP (*.zip)|*.ZIP", 67, ARQ),
+        C(DOC, "mnuTodos", "Todos", "Todos (*.*)|*.*", 48, ARQ),
+
+        C(FOR, "mnuAvisoPrevio", "Aviso Prévio", "TfProcessarAviso", 25),
+        C(FOR, "mnuSolicitacaoAbonoPecuniario", "Solicitação de Abono Pecuniário", "TfSolicitacaoAbono", 32),
+        C(FOR, "mnuPedidoDemissao", "Pedido de Demissão", "TfPedidoDemissao", 26),
+        C(FOR, "mnuDeclaracaoQuitacao", "Declaração de Quitação", "TfDeclaracaoQuitacao", 32),
+        C(FOR, "mnuComprovanteEntregaCTPS", "Comprovante de Entrega de CTPS", "TfCTPS", 32).variante("Entrega"),
+        C(FOR, "mnuComprovanteRestituicaoCTPS", "Comprovante de Restituição de CTPS", "TfCTPS", 32)
+            .variante("Restituição"),
+        C(FOR, "mnuDeclaracaoValeTransporte", "Solicitação de Vale-Transporte", "TfValeTransporte", 32)
+            .variante("Solicitação"),
+        C(FOR, "mnuDesistenciaValeTransporte", "Desistência de Vale-Transporte", "TfValeTransporte", 32)
+            .variante("Desistência"),
+        C(FOR, "mnuCartaReferencia", "Carta de Referência", "TfCartaReferencia", 32),
+        C(FOR, "mnuCartaAdvertencia", "Carta de Advertência", "TfAdvertencia", 32).variante("Advertência"),
+        C(FOR, "mnuCartaSuspensao", "Carta de Suspensão Disciplinar", "TfAdvertencia", 32).variante("Suspensão"),
+        C(FOR, "mnuCartaAbandono", "Carta Convite de Retorno ao Trabalho", "TfCartaAbandono", 32).sep(),
+        C(FOR, "mnuResumoFolha", "Resumo da Folha", "TfResumoFolha", 45),
+        C(FOR, "mnuResumoPagamentoGPS", "Resumo Pagamento de GPS", "TfResumoPagamentoGPS", 45),
+        C(FOR, "mnuDeducaoIRRFPatronal", "Dedução IRRF Patronal", "TfDeducaoIRRFPatronal", 45),
+        C(FOR, "mnuMovFinanceiro", "Movimento Financeiro", "TfMovFinanceiro", 45).abaImagem(32),
+        C(FOR, "mnuExtratoAnual", "Extrato Anual de Salários", "TfExtratoSalarios", 45).abaImagem(27).sep(),
+        C(FOR, "mnuListaEmpregados", "Lista de Empregados por Empregador", "TfListaEmpregados", 32),
+        C(FOR, "mnuFichaEmpregador", "Ficha do Empregador", "TfFichaEmpregador", 32),
+        C(FOR, "mnuFichaEmpregado", "Ficha do Empregado", "TfFichaEmpregado", 32),
+        C(FOR, "mnuRelacaoDependentes", "Relação de Dependentes", "TfRelacaoDependentes", 32).sep(),
+        C(FOR, "mnuRelatorioFerias", "Relatório de Apuração de Férias", "TfRelatorioFerias", 32),
+        C(FOR, "mnuHistoricoFaltas", "Histórico de Faltas", "TfHistoricoFaltas", 32),
+        C(FOR, "mnuFolhaPonto", "Folha de Ponto", "TfFolhaPonto", 32),
+
+        C(ESO, "mnuESResumoFolha", "Resumo da Folha", "TfESResumoFolha", 45),
+        C(ESO, "mnuESModelos", "Modelos", "TfESModelos", 45),
+
+        C(HIS, "mnuHistSalarios", "Salários", "TfHistSalarios", 19),
+        C(HIS, "mnuHistFerias", "Férias", "TfHistFerias", 20),
+        C(HIS, "mnuHistDecimo", "Décimo Terceiro Salário", "TfHistDecimo", 21),
+        C(HIS, "mnuHistRescisoes", "Rescisões", "TfHistRescisao", 22),
+        C(HIS, "mnuAlteracoesSalariais", "Alterações Salariais", "TfHistAlteracoesSalariais", 31),
+
+        C(FER, "mnuIndexarTabelas", "Indexar Tabelas", "TfTabelasIndexar", 13),
+        C(FER, "mnuBackupRestoreAvancada", "Backup/Restore Avançada", "Tf2KVBackup", 14),
+        C(FER, "mnuBackupRestoreSimplificada", "Backup/Restore Simplificada", "TfBackupRestore", 52),
+        C(FER, "mnuBackupRestoreZip", "Backup/Restore (ZIP)", "TfBackupRestoreZip", 78),
+        C(FER, "mnuRepararTabelas", "Reparar Tabelas", "TfRepair", 55),
+        C(FER, "mnuVerificarBaseDados", "Verificar Base de Dados", "TfVerificarBaseDados", 42).sep(),
+        C(FER, "mnuPreferencias", "Preferências", "TfPreferencias", 15),
+        C(FER, "mnuArquivoConfiguracao", "Arquivo de Configuração", "TfConfig", 63).abaImagem(15).sep(),
+        C(FER, "mnuConfiguracoesRegionais", "Configurações Regionais", "Intl.cpl", 16, PAI),
+        C(FER, "mnuDataHora", "&Data e Hora", "TimeDate.cpl", 17, PAI),
+        C(FER, "mnuPropriedadesVideo", "Propriedades de &Vídeo", "Desk.cpl", 18, PAI).sep(),
+        C(FER, "mnuAddTools", "Configurar...", "TfAddTools", 24),
+
+        C(SIS, "mnuExportarDados", "Exportar Dados", "TfExportarDados", 69),
+        C(SIS, "mnuImportarAliquotas", "Importar Alíquotas e Valores", "TfImportarAliquotas", 10),
+        C(SIS, "mnuGerarArquivoSEFIP", "Gerar Arquivo SEFIP", "TfGerarSEFIP2", 58),
+        C(SIS, "mnuGerarArquivoGRRF", "Gerar Arquivo GRRF", "TfGerarGRRF2", 58),
+
+        C(AJU, "mnuAjudaSobre", "Sobre", "TfSobre", 28),
+        C(AJU, "mnuAjudaManualPDF", "Manual PDF", "Kelvaran.pdf", 27, MAN),
+        C(AJU, "mnuAjudaManualCHM", "Manual CHM", "Kelvaran.chm", 77, MAN).sep(),
+        C(AJU, "mnuAjudaLeiame", "Informações Gerais", "TfLeiame", 30),
+        C(AJU, "mnuAjudaLicenca", "Termo de Licenciamento", "TfLicenca", 30),
+        C(AJU, "mnuSolucionandoProblemas", "Solucionando Problemas", "TfSolucionandoProblemas", 61).sep(),
+        C(AJU, "mnuAjudaAtualizarVersao", "Atualizar Versão", "TfAtualizarVersao", 53),
+        C(AJU, "mnuSuporteOnline", "Suporte Online (email)", "", 50, TTipoComando::Email).sep(),
+        C(AJU, "mnuHistoricoVersao", "Histórico de Versões", "TfHistoricoVersao", 57),
+    };
+    return c;
+}
+
+const TComando *Comando(const QString &item)
+{
+    for (const TComando &c : Comandos())
+        if (c.Item == item)
+            return &c;
+    return nullptr;
+}
+
+const QList<TBotao> &BotoesProcessamento()
+{
+    auto b = [](const char *dica, int imagem, const char *item, bool oculto = false) {
+        return TBotao{QString::fromUtf8(dica), imagem, QString::fromLatin1(item), oculto};
+    };
+    static const QList<TBotao> botoes = {
+        b("Registrar Empregador", 1, "mnuEmpregador"),
+        b("Registrar Empregado", 2, "mnuEmpregado"),
+        TBotao{},
+        b("Registrar Faltas", 3, "mnuFaltasServico"),
+        b("Registrar Movimento Financeiro", 4, "mnuMovimentoFinanceiro"),
+        b("Registrar Vale-transporte", 5, "mnuValeTransporte"),
+        b("Licença-maternidade", 33, "mnuLicencaMaternidade"),
+        b("Auxílio-doença", 35, "mnuAuxilioDoenca"),
+        b("Alteração de Salário", 40, "mnuAlteracaoSalario"),
+        b("Pagamento GPS", 62, "mnuPagamentoGPS"),
+        TBotao{},
+        b("Pagamento de Salários", 6, "mnuPagSalarios"),
+        b("Pagamento de Vale Transporte", 7, "mnuPagValeTransporte"),
+        b("Pagamento de Décimo Terceiro Salário", 9, "mnuPagDecimoTerceiro"),
+        b("Pagamento de Férias", 8, "mnuPagFerias"),
+        b("Rescisão de Contrato", 11, "mnuRescisaoContrato"),
+        b("Administrar GPS", 41, "mnuAdministrarGPS"),
+        b("Registrar Alíquotas IR", 10, "mnuAliquotasIR", true),
+        b("Registrar Alíquotas INSS", 10, "mnuAliquotasINSS", true),
+        b("Registrar Salários Mínimos Regionais", 10, "mnuSalariosMinimosRegionais", true),
+        b("Registrar Salário-Família", 10, "mnuSalarioFamilia", true),
+        TBotao{},
+        b("Recolhimentos INSS - Processamento Individual", 36, "mnuGPSIndividual"),
+        b("Recolhimentos INSS - Processamento Coletivo", 37, "mnuGPSColetiva"),
+        b("Recolhimentos Imposto de Renda", 39, "mnuDARF"),
+        TBotao{},
+        b("Histórico Salários", 19, "mnuHistSalarios"),
+        b("Histórico Férias", 20, "mnuHistFerias"),
+        b("Histórico Décimo Terceiro Salário", 21, "mnuHistDecimo"),
+        b("Histórico Rescisões", 22, "mnuHistRescisoes"),
+        b("Histórico Alterações Salariais", 31, "mnuAlteracoesSalariais"),
+        TBotao{},
+        b("Indexar Tabelas", 13, "mnuIndexarTabelas"),
+        b("Backup / Restore (Avançada)", 14, "mnuBackupRestoreAvancada"),
+        b("Backup / Restore (Simplificada)", 52, "mnuBackupRestoreSimplificada"),
+        b("Verificar Base de Dados", 42, "mnuVerificarBaseDados"),
+        b("Preferências", 15, "mnuPreferencias"),
+        TBotao{},
+        b("Manual (chm)", 29, ""),
+        b("Sair do aplicativo", 23, "mnuSair"),
+    };
+    return botoes;
+}
+
+// ---------------------------------------------------------------------------
+// Images
+
+QIcon ImagemComando(int indice)
+{
+    static QHash<int, QIcon> cache;
+    if (const auto i = cache.find(indice); i != cache.end())
+        return i.value();
+
+    // images the style offers
+    static const QHash<int, QStyle::StandardPixmap> padrao = {
+        {13, QStyle::SP_BrowserReload},       {14, QStyle::SP_DriveHDIcon},
+        {15, QStyle::SP_FileDialogDetailedView}, {23, QStyle::SP_DialogCloseButton},
+        {27, QStyle::SP_FileIcon},            {28, QStyle::SP_MessageBoxInformation},
+        {29, QStyle::SP_DialogHelpButton},    {30, QStyle::SP_FileDialogInfoView},
+        {42, QStyle::SP_DialogApplyButton},   {48, QStyle::SP_FileIcon},
+        {49, QStyle::SP_FileIcon},            {52, QStyle::SP_DialogSaveButton},
+        {53, QStyle::SP_ArrowDown},           {55, QStyle::SP_DialogResetButton},
+        {57, QStyle::SP_FileDialogListView},  {61, QStyle::SP_MessageBoxQuestion},
+        {63, QStyle::SP_FileDialogContentsView}, {64, QStyle::SP_TitleBarNormalButton},
+        {67, QStyle::SP_DirClosedIcon},       {77, QStyle::SP_DialogHelpButton},
+        {78, QStyle::SP_DirIcon},
+    };
+    QIcon icone;
+    if (const auto p = padrao.find(indice); p != padrao.end() && QApplication::style())
+        icone = QApplication::style()->standardIcon(p.value());
+    if (icone.isNull()) {
+        // a small coloured tile with a letter of the command's group
+        static const QHash<int, QString> letras = {
+            {1, "E"},  {2, "e"},  {3, "F"},  {4, "$"},  {5, "V"},  {6, "S"},  {7, "V"},  {8, "F"},
+            {9, "13"}, {10, "%"}, {11, "R"}, {16, "R"}, {17, "H"}, {18, "V"}, {19, "S"}, {20, "F"},
+            {21, "13"}, {22, "R"}, {24, "+"}, {25, "A"}, {26, "D"}, {31, "A"}, {32, "D"}, {33, "L"},
+            {35, "A"}, {36, "G"}, {37, "G"}, {38, "F"}, {39, "D"}, {40, "A"}, {41, "A"}, {45, "R"},
+            {46, "D"}, {50, "@"}, {51, "C"}, {58, "A"}, {62, "G"}, {65, "="}, {66, "||"}, {69, "X"},
+            {72, "H"}, {75, "d"}, {76, "M"},
+        };
+        QPixmap pm(16, 16);
+        pm.fill(Qt::transparent);
+        QPainter p(&pm);
+        p.setRenderHint(QPainter::Antialiasing);
+        p.setPen(Qt::NoPen);
+        p.setBrush(QColor::fromHsv((indice * 47) % 360, 150, 170));
+        p.drawRoundedRect(QRectF(0.5, 0.5, 15, 15), 3, 3);
+        QFont f = p.font();
+        f.setPixelSize(10);
+        f.setBold(true);
+        p.setFont(f);
+        p.setPen(Qt::white);
+        p.drawText(QRect(0, 0, 16, 16), Qt::AlignCenter, letras.value(indice, QString::number(indice)));
+        p.end();
+        icone = QIcon(pm);
+    }
+    cache.insert(indice, icone);
+    return icone;
+}
+
+QString FiltroDialogo(const QString &filtro)
+{
+    const int barra = filtro.indexOf('|');
+    QString descricao = barra >= 0 ? filtro.left(barra) : filtro;
+    const QString padroes = barra >= 0 ? filtro.mid(barra + 1) : QStringLiteral("*.*");
+    if (const int p = descricao.indexOf('('); p >= 0)
+        descricao = descricao.left(p);
+    QStringList lista;
+    for (const QString &bruto : padroes.split(';', Qt::SkipEmptyParts)) {
+        const QString pad = bruto.trimmed();
+        if (pad == QLatin1String("*.*") || pad == QLatin1String("*")) {
+            lista = QStringList{QStringLiteral("*")};
+            break;
+        }
+        for (const QString &v : {pad.toLower(), pad.toUpper()})
+            if (!lista.contains(v))
+                lista << v;
+    }
+    return descricao.trimmed() + QStringLiteral(" (") + lista.join(' ') + QStringLiteral(")");
+}

@@ -1,0 +1,118 @@
+#include "uTemas.h"
+#include "foundation/uGlobal.h"
+
+#include <QApplication>
+#include <algorithm>
+#include <QStyle>
+#include <QStyleFactory>
+
+namespace {
+struct TCores
+{
+    const char *Nome, *Estilo;
+    QColor Janela, Botao, Base, Texto, Destaque, TextoDestaque;
+};
+
+// Every theme is drawn by the Fusion style with its own colours.
+const TCores CORES[] = {
+    {"Azul", "Iceberg Classico", QColor(220, 232, 244), QColor(201, 220, 239), QColor(255, 255, 255),
+     QColor(20, 33, 48), QColor(61, 122, 184), QColor(255, 255, 255)},
+    {"Café", "Smokey Quartz Kamri", QColor(92, 76, 64), QColor(110, 92, 78), QColor(62, 50, 42),
+     QColor(242, 232, 220), QColor(192, 128, 64), QColor(255, 255, 255)},
+    {"Cinza", "Amethyst Kamri", QColor(91, 91, 102), QColor(104, 104, 116), QColor(70, 70, 79),
+     QColor(238, 238, 238), QColor(138, 107, 190), QColor(255, 255, 255)},
+    {"Prata", "Lavender Classico", QColor(228, 226, 236), QColor(214, 211, 228), QColor(255, 255, 255),
+     QColor(30, 28, 40), QColor(140, 127, 184), QColor(255, 255, 255)},
+    {"Safira", "Sapphire Kamri", QColor(31, 53, 82), QColor(40, 68, 104), QColor(24, 42, 66),
+     QColor(232, 238, 246), QColor(58, 120, 194), QColor(255, 255, 255)},
+    {"Azul Metrópolis", "Metro Blue", QColor(30, 78, 121), QColor(36, 92, 142), QColor(22, 58, 90),
+     QColor(255, 255, 255), QColor(45, 137, 239), QColor(255, 255, 255)},
+    {"Verde Metrópolis", "Metro Green", QColor(30, 107, 58), QColor(36, 124, 68), QColor(23, 84, 45),
+     QColor(255, 255, 255), QColor(0, 163, 0), QColor(255, 255, 255)},
+};
+
+const TCores *cores(const QString &estilo)
+{
+    for (const TCores &c : CORES)
+        if (estilo == QLatin1String(c.Estilo))
+            return &c;
+    return nullptr;
+}
+
+QString prvEstiloAtivo = ESTILO_WINDOWS;
+QString prvEstiloSistema;   // the style the application started with
+QPalette prvPaletaSistema;
+bool prvSistemaGuardado = false;
+
+void guardaSistema()
+{
+    if (prvSistemaGuardado)
+        return;
+    prvSistemaGuardado = true;
+    prvEstiloSistema = QApplication::style() ? QApplication::style()->name() : QString("fusion");
+    prvPaletaSistema = QApplication::palette();
+}
+} // namespace
+
+QList<TTema> Temas()
+{
+    QList<TTema> r;
+    for (const TCores &c : CORES)
+        r.append({QString::fromUtf8(c.Nome), QString::fromUtf8(c.Estilo)});
+    // character by character, as the menu lists them
+    std::sort(r.begin(), r.end(), [](const TTema &a, const TTema &b) { return a.Nome < b.Nome; });
+    return r;
+}
+
+bool EstiloExiste(const QString &estilo)
+{
+    return estilo == QLatin1String(ESTILO_WINDOWS) || cores(estilo) != nullptr;
+}
+
+QPalette PaletaEstilo(const QString &estilo)
+{
+    guardaSistema();
+    const TCores *c = cores(estilo);
+    if (!c)
+        return prvPaletaSistema;
+    QPalette p(c->Botao, c->Janela);
+    p.setColor(QPalette::WindowText, c->Texto);
+    p.setColor(QPalette::ButtonText, c->Texto);
+    p.setColor(QPalette::Text, c->Texto);
+    p.setColor(QPalette::Base, c->Base);
+    p.setColor(QPalette::AlternateBase, c->Janela);
+    p.setColor(QPalette::ToolTipBase, c->Base);
+    p.setColor(QPalette::ToolTipText, c->Texto);
+    p.setColor(QPalette::PlaceholderText, c->Texto.darker(130));
+    p.setColor(QPalette::Highlight, c->Destaque);
+    p.setColor(QPalette::HighlightedText, c->TextoDestaque);
+    p.setColor(QPalette::Link, c->Destaque.lighter(130));
+    p.setColor(QPalette::Disabled, QPalette::WindowText, c->Texto.darker(160));
+    p.setColor(QPalette::Disabled, QPalette::ButtonText, c->Texto.darker(160));
+    p.setColor(QPalette::Disabled, QPalette::Text, c->Texto.darker(160));
+    return p;
+}
+
+bool AplicaEstilo(const QString &estilo)
+{
+    if (!EstiloExiste(estilo))
+        return false;
+    guardaSistema();
+    const bool sistema = estilo == QLatin1String(ESTILO_WINDOWS);
+    QStyle *s = QStyleFactory::create(sistema ? prvEstiloSistema : QStringLiteral("Fusion"));
+    if (!s)
+        s = QStyleFactory::create(QStringLiteral("Fusion"));
+    if (s)
+        QApplication::setStyle(s);
+    const QPalette p = PaletaEstilo(estilo);
+    QApplication::setPalette(p);
+    // the main window's background follows the active style's window colour
+    DefineCorEstiloAtivo(sistema ? QColor() : p.color(QPalette::Window));
+    prvEstiloAtivo = sistema ? QString(ESTILO_WINDOWS) : estilo;
+    return true;
+}
+
+QString EstiloAtivo()
+{
+    return prvEstiloAtivo;
+}

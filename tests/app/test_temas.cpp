@@ -1,0 +1,188 @@
+// Themes and view options of the main window: the "Tema" menu, a choice kept
+// across a restart, an unknown name in the settings, and the bars and status
+// bar shown or hidden and kept.
+#include "app/uAddTools.h"
+#include "app/uMain.h"
+#include "app/uTelas.h"
+#include "app/uTemas.h"
+#include "components/qxStatusBar.h"
+#include "foundation/kvDialogos.h"
+#include "foundation/kvIni.h"
+#include "foundation/uGlobal.h"
+#include "tests/testsupport.h"
+
+#include <QApplication>
+#include <QMdiArea>
+#include <QMenu>
+#include <QStyle>
+#include <QTest>
+#include <QToolBar>
+#include <QToolButton>
+#include <gtest/gtest.h>
+
+namespace {
+class TemasMain : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        DefineArquivoFerramentas(pasta.arquivo("Registro.ini"));
+        DefineRespondedorMensagem([this](TTipoMensagem, const QString &, const QString &t, int padrao) {
+            mensagens << t;
+            return padrao;
+        });
+    }
+    void TearDown() override
+    {
+        AplicaEstilo(ESTILO_WINDOWS);
+        DefineRespondedorMensagem(nullptr);
+        DefineArquivoFerramentas(QString());
+    }
+    void preferencias(const QByteArray &linhas)
+    {
+        kvtest::gravaArquivo(pasta.arquivo("Kelvaran.ini"), "[Preferences]\n" + linhas);
+    }
+    QString lePreferencia(const QString &chave)
+    {
+        return TIniFile(pasta.arquivo("Kelvaran.ini")).ReadString("Preferences", chave, "(nada)");
+    }
+    static QStringList marcados(TfMain &janela)
+    {
+        QStringList r;
+        for (QAction *a : janela.mnuTema->actions())
+            if (a->isChecked())
+                r << a->text();
+        return r;
+    }
+    static QAction *item(TfMain &janela, const QString &titulo)
+    {
+        for (QAction *a : janela.mnuTema->actions())
+            if (a->text() == titulo)
+                return a;
+        return nullptr;
+    }
+
+    kvtest::PastaProgramaTemporaria pasta;
+    QStringList mensagens;
+};
+} // namespace
+
+TEST_F(TemasMain, MenuListsTheSystemLookAndTheSevenThemes)
+{
+    TfMain janela;
+    QStringList titulos, estilos;
+    for (QAction *a : janela.mnuTema->actions()) {
+        titulos << a->text();
+        estilos << a->statusTip();
+    }
+    EXPECT_EQ(titulos, (QStringList{"Windows", "Azul", "Azul Metrópolis", "Café", "Cinza", "Prata", "Safira",
+                                    "Verde Metrópolis"}));
+    EXPECT_EQ(estilos, (QStringList{"Windows", "Iceberg Classico", "Metro Blue", "Smokey Quartz Kamri",
+                                    "Amethyst Kamri", "Lavender Classico", "Sapphire Kamri", "Metro Green"}));
+    // no "Theme" in the file: the system look
+    EXPECT_EQ(marcados(janela), QStringList{"Windows"});
+    EXPECT_EQ(EstiloAtivo(), "Windows");
+    EXPECT_EQ(glbTheme, "Windows");
+}
+
+TEST_F(TemasMain, ChosenThemeClosesScreensAndSurvivesARestart)
+{
+    const QColor cafe = PaletaEstilo("Smokey Quartz Kamri").color(QPalette::Window);
+    {
+        TfMain janela;
+        janela.show();
+        janela.Acao("mnuEmpregador")->trigger();
+        janela.Acao("mnuEmpregado")->trigger();
+        ASSERT_EQ(janela.MainArea->subWindowList().size(), 2);
+
+        item(janela, "Café")->trigger();
+        EXPECT_TRUE(janela.MainArea->subWindowList().isEmpty());
+        EXPECT_EQ(lePreferencia("Theme"), "Smokey Quartz Kamri");
+        EXPECT_EQ(marcados(janela), QStringList{"Café"});
+        EXPECT_EQ(EstiloAtivo(), "Smokey Quartz Kamri");
+        EXPECT_EQ(QApplication::palette().color(QPalette::Window), cafe);
+        EXPECT_EQ(glbCorPrincipal, cafe); // the area behind the screens
+        EXPECT_EQ(janela.MainArea->background().color(), cafe);
+        janela.close();
+    }
+    AplicaEstilo(ESTILO_WINDOWS);
+    TfMain outra;
+    EXPECT_EQ(marcados(outra), QStringList{"Café"});
+    EXPECT_EQ(EstiloAtivo(), "Smokey Quartz Kamri");
+    EXPECT_EQ(QApplication::palette().color(QPalette::Window), cafe);
+    EXPECT_EQ(QApplication::style()->name().toLower(), "fusion");
+    EXPECT_TRUE(mensagens.isEmpty());
+
+    // back to the system look
+    item(outra, "Windows")->trigger();
+    EXPECT_EQ(lePreferencia("Theme"), "Windows");
+    EXPECT_EQ(EstiloAtivo(), "Windows");
+    EXPECT_EQ(QApplication::palette(), PaletaEstilo("Windows"));
+}
+
+TEST_F(TemasMain, UnknownThemeInTheFileKeepsTheLook)
+{
+    preferencias("Theme=Aurora Boreal\n");
+    TfMain janela;
+    ASSERT_EQ(mensagens.size(), 1);
+    EXPECT_TRUE(mensagens[0].contains("Aurora Boreal"));
+    EXPECT_TRUE(marcados(janela).isEmpty());
+    EXPECT_EQ(EstiloAtivo(), "Windows");
+    EXPECT_EQ(lePreferencia("Theme"), "Aurora Boreal"); // not corrected
+}
+
+TEST_F(TemasMain, BarsAndStatusBarFollowTheSettings)
+{
+    preferencias("RaisedBars=1\nFlatButtons=0\nStatusBar=0\n");
+    {
+        TfMain janela;
+        janela.show();
+        EXPECT_TRUE(janela.mnuBarrasRealcadas->isChecked());
+        EXPECT_TRUE(janela.ToolBar1->property("Realcada").toBool());
+        EXPECT_FALSE(janela.mnuBotoesEmRelevo->isVisible());
+        EXPECT_TRUE(janela.mnuBotoesEmRelevo->isChecked());
+        for (QToolButton *b : janela.ToolBar1->findChildren<QToolButton *>())
+            EXPECT_FALSE(b->autoRaise());
+        EXPECT_FALSE(janela.StatusBar->isVisible());
+        EXPECT_FALSE(janela.mnuStatusBar->isChecked());
+        EXPECT_TRUE(janela.mnuBarraProcessamento->isChecked());
+
+        // hiding and showing the processing bar moves the top of the work area
+        const int h1 = janela.ToolBar1->height(), h2 = janela.ToolBar2->height();
+        janela.mnuBarraProcessamento->trigger();
+        EXPECT_FALSE(janela.ToolBar1->isVisible());
+        EXPECT_EQ(glbTopoAreaTrabalho, 44 + h2);
+        EXPECT_EQ(lePreferencia("ProcessingBar"), "0");
+        janela.mnuBarraProcessamento->trigger();
+        EXPECT_TRUE(janela.ToolBar1->isVisible());
+        EXPECT_EQ(glbTopoAreaTrabalho, 44 + h1 + h2);
+        janela.mnuBarraProcessamento->trigger();
+
+        janela.mnuBarraUtilidades->trigger();
+        EXPECT_FALSE(janela.ToolBar2->isVisible());
+        EXPECT_EQ(glbTopoAreaTrabalho, 44);
+        EXPECT_EQ(lePreferencia("UtilsBar"), "0");
+
+        janela.mnuBarrasRealcadas->trigger();
+        EXPECT_FALSE(janela.ToolBar1->property("Realcada").toBool());
+        EXPECT_EQ(lePreferencia("RaisedBars"), "0");
+
+        const int alturaAntes = glbAlturaAreaTrabalho;
+        janela.mnuStatusBar->trigger();
+        EXPECT_TRUE(janela.StatusBar->isVisible());
+        EXPECT_EQ(glbAlturaAreaTrabalho, alturaAntes - janela.StatusBar->height());
+        EXPECT_EQ(lePreferencia("StatusBar"), "1");
+        janela.close();
+    }
+    // the next start shows what was chosen
+    TfMain outra;
+    outra.show();
+    EXPECT_FALSE(outra.ToolBar1->isVisible());
+    EXPECT_FALSE(outra.mnuBarraProcessamento->isChecked());
+    EXPECT_FALSE(outra.ToolBar2->isVisible());
+    EXPECT_FALSE(outra.mnuBarraUtilidades->isChecked());
+    EXPECT_FALSE(outra.mnuBarrasRealcadas->isChecked());
+    EXPECT_TRUE(outra.StatusBar->isVisible());
+    EXPECT_TRUE(outra.mnuStatusBar->isChecked());
+    outra.close();
+}
