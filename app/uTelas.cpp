@@ -1,5 +1,17 @@
 #include "uTelas.h"
 #include "uAddTools.h"
+#include "uAtualizarVersao.h"
+#include "uConfig.h"
+#include "uHistoricoVersao.h"
+#include "uLeiame.h"
+#include "uLicenca.h"
+#include "uPreferencias.h"
+#include "uSobre.h"
+#include "uSolucionandoProblemas.h"
+#include "data/uRepair.h"
+#include "data/uTabelasIndexar.h"
+#include "data/uVerificarBaseDados.h"
+#include "data/udmKelvaran.h"
 
 #include <QApplication>
 #include <QDialog>
@@ -23,12 +35,38 @@ template <typename T> QDialog *cria(QWidget *dono)
     return new T(dono);
 }
 
+// Creates the screen and keeps it in the unit's own global form variable too.
+template <typename T, T *&variavel> QDialog *criaGlobal(QWidget *dono)
+{
+    return variavel = new T(dono);
+}
+
+QDialog *criaTabelasIndexar(QWidget *dono)
+{
+    fTabelasIndexar = new TfTabelasIndexar(dono);
+    // the tool works on the database the program is connected to
+    if (fdmKelvaran)
+        fTabelasIndexar->AliasName = fdmKelvaran->NomeConexao();
+    return fTabelasIndexar;
+}
+
 // The screens that are built; every other class of the registry opens the
 // placeholder.
 QHash<QString, TCriador> &criadores()
 {
     static QHash<QString, TCriador> c = {
         {"TfAddTools", cria<TfAddTools>},
+        {"TfAtualizarVersao", cria<TfAtualizarVersao>},
+        {"TfConfig", criaGlobal<TfConfig, fConfig>},
+        {"TfHistoricoVersao", criaGlobal<TfHistoricoVersao, fHistoricoVersao>},
+        {"TfLeiame", criaGlobal<TfLeiame, fLeiame>},
+        {"TfLicenca", criaGlobal<TfLicenca, fLicenca>},
+        {"TfPreferencias", criaGlobal<TfPreferencias, fPreferencias>},
+        {"TfRepair", criaGlobal<TfRepair, fRepair>},
+        {"TfSobre", cria<TfSobre>},
+        {"TfSolucionandoProblemas", criaGlobal<TfSolucionandoProblemas, fSolucionandoProblemas>},
+        {"TfTabelasIndexar", criaTabelasIndexar},
+        {"TfVerificarBaseDados", criaGlobal<TfVerificarBaseDados, fVerificarBaseDados>},
     };
     return c;
 }
