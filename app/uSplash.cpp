@@ -1,6 +1,8 @@
 #include "uSplash.h"
+#include "uInstalarNovaVersao.h"
 #include "components/qxFileVersion.h"
 #include "components/qxGradient.h"
+#include "foundation/kvDownload.h"
 #include "foundation/uGlobal.h"
 
 #include <QLabel>
@@ -8,8 +10,8 @@
 #include <QVBoxLayout>
 
 namespace {
-TVerificacaoVersao prvVerifica = nullptr;
-TOfertaVersao prvOferta = nullptr;
+TVerificacaoVersao prvVerifica = VerificaNovaVersao;
+TOfertaVersao prvOferta = OfertaNovaVersao;
 } // namespace
 
 void DefineVerificacaoVersao(TVerificacaoVersao verifica, TOfertaVersao oferta)
@@ -32,10 +34,12 @@ QString NormalizaRelease(const QString &productVersion)
 
 bool ReleaseMaisNova(const QString &nova, const QString &atual)
 {
-    bool okNova = false, okAtual = false;
-    const int n = nova.trimmed().toInt(&okNova);
-    const int a = atual.trimmed().toInt(&okAtual);
-    return okNova && n > 0 && n > (okAtual ? a : 0);
+    qint64 n = 0, a = 0;
+    if (!ReleaseInteira(nova, n))
+        return false;
+    if (!ReleaseInteira(atual, a))
+        a = 0;
+    return n > 0 && n > a;
 }
 
 TfSplash::TfSplash(QWidget *parent) : QWidget(parent, Qt::SplashScreen | Qt::FramelessWindowHint)

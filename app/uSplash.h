@@ -29,8 +29,8 @@ QString NormalizaRelease(const QString &productVersion);
 bool ReleaseMaisNova(const QString &nova, const QString &atual);
 
 // The version check run when the splash hides (fills glbInformacaoVersao) and
-// the offer shown for a newer release. Until the update screens exist, the
-// check finds nothing.
+// the offer shown for a newer release: VerificaNovaVersao and OfertaNovaVersao
+// unless a test puts its own in place (nullptr: none).
 using TVerificacaoVersao = void (*)();
 using TOfertaVersao = void (*)();
 void DefineVerificacaoVersao(TVerificacaoVersao verifica, TOfertaVersao oferta);
