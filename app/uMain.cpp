@@ -18,12 +18,12 @@
 #include <QDialog>
 #include <QFileDialog>
 #include <QFileInfo>
+#include <QKeyEvent>
 #include <QLocale>
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QMenu>
 #include <QMenuBar>
-#include <QShortcut>
 #include <QStatusBar>
 #include <QTimer>
 #include <QToolBar>
@@ -68,6 +68,33 @@ int diasDe(const QString &texto)
     const int d = texto.trimmed().toInt(&ok);
     return ok ? d : 0;
 }
+
+// F1 without modifiers, pressed in any window of the program, asks the main
+// window for help.
+class TTeclaAjuda : public QObject
+{
+public:
+    explicit TTeclaAjuda(TfMain *janela) : QObject(janela), prvJanela(janela) {}
+
+protected:
+    bool eventFilter(QObject *obj, QEvent *ev) override
+    {
+        if (ev->type() == QEvent::KeyPress) {
+            auto *k = static_cast<QKeyEvent *>(ev);
+            if (k->key() == Qt::Key_F1 && (k->modifiers() & ~Qt::KeypadModifier) == Qt::NoModifier &&
+                obj->isWidgetType()) {
+                k->accept();
+                if (!k->isAutoRepeat())
+                    prvJanela->Ajuda();
+                return true;
+            }
+        }
+        return QObject::eventFilter(obj, ev);
+    }
+
+private:
+    TfMain *prvJanela;
+};
 
 // Closes the painting of a window for a while, also when the work fails.
 struct TTravaPintura
@@ -129,10 +156,8 @@ TfMain::TfMain(QWidget *parent) : QMainWindow(parent)
         AtualizaJanelas();
         MesclaMenuCadastro(sw);
     });
-    // F1 works in every window of the program, and only there
-    auto *f1 = new QShortcut(QKeySequence(Qt::Key_F1), this);
-    f1->setContext(Qt::ApplicationShortcut);
-    connect(f1, &QShortcut::activated, this, &TfMain::Ajuda);
+    // F1 works in every window of the program (modal tools too), and only there
+    qApp->installEventFilter(new TTeclaAjuda(this));
 
     CriaMenus();
     CriaBarraProcessamento();

@@ -364,12 +364,31 @@ TEST_F(ComandosMain, ManualsHelpMailAndAppletCommands)
     janela->Acao("mnuAjudaManualCHM")->trigger();
     EXPECT_EQ(mensagens, QStringList{"Erro ao abrir o arquivo!"});
 
-    // support mail
+    // F1 inside a modal tool
     abridorResponde = true;
     abertos.clear();
+    {
+        QTimer t;
+        QObject::connect(&t, &QTimer::timeout, [&] {
+            auto *d = qobject_cast<QDialog *>(QApplication::activeModalWidget());
+            if (!d)
+                return;
+            t.stop();
+            QTest::keyClick(d, Qt::Key_F1);
+            d->close();
+        });
+        t.start(5);
+        janela->Acao("mnuBackupRestoreZip")->trigger();
+    }
+    EXPECT_EQ(abertos, QStringList{glbPastaAjuda + "Kelvaran.chm"});
+
+    // support mail
+    abertos.clear();
     mensagens.clear();
+    const QString versao = glbFileVersion;
     glbFileVersion = "4.2.0.1";
     janela->Acao("mnuSuporteOnline")->trigger();
+    glbFileVersion = versao;
     EXPECT_EQ(abertos, QStringList{"mailto:suporte@lartavo.com.br?subject=Suporte LARTAVO - Versão 4.2.0.1"});
     abridorResponde = false;
     janela->Acao("mnuSuporteOnline")->trigger();
