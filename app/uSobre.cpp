@@ -1,0 +1,124 @@
+#include "uSobre.h"
+#include "app/uMain.h"
+#include "components/qxFileVersion.h"
+#include "components/qxGradient.h"
+#include "foundation/uGlobal.h"
+
+#include <QEvent>
+#include <QGuiApplication>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QMouseEvent>
+#include <QPushButton>
+#include <QScreen>
+#include <QVBoxLayout>
+
+TfSobre::TfSobre(QWidget *parent) : QDialog(parent)
+{
+    setObjectName(QStringLiteral("fSobre"));
+    setWindowTitle(QStringLiteral("Sobre"));
+    setWindowFlags(Qt::Dialog | Qt::FramelessWindowHint);
+    setModal(true);
+    resize(460, 260);
+
+    Gradiente = new TqxGradient(this);
+    Gradiente->setObjectName(QStringLiteral("Gradiente"));
+    Gradiente->SetStyle(gsDiamond);
+    Gradiente->SetColorBegin(QColor(46, 89, 122));
+    Gradiente->SetColorEnd(QColor(220, 230, 240));
+    Gradiente->setCursor(Qt::ArrowCursor);
+    Gradiente->installEventFilter(this);
+    auto *fundo = new QVBoxLayout(this);
+    fundo->setContentsMargins(0, 0, 0, 0);
+    fundo->addWidget(Gradiente);
+
+    auto *l = new QVBoxLayout(Gradiente);
+    lbTitulo = new QLabel(Gradiente);
+    lbTitulo->setObjectName(QStringLiteral("lbTitulo"));
+    QFont ft = lbTitulo->font();
+    ft.setPointSize(ft.pointSize() + 8);
+    ft.setBold(true);
+    lbTitulo->setFont(ft);
+    lbVersao = new QLabel(Gradiente);
+    lbVersao->setObjectName(QStringLiteral("lbVersao"));
+    lbCopyright = new QLabel(Gradiente);
+    lbCopyright->setObjectName(QStringLiteral("lbCopyright"));
+    lbComentario = new QLabel(Gradiente);
+    lbComentario->setObjectName(QStringLiteral("lbComentario"));
+    lbComentario->setWordWrap(true);
+    l->addWidget(lbTitulo);
+    l->addStretch();
+    for (QLabel *lb : {lbVersao, lbCopyright, lbComentario}) {
+        lb->setAttribute(Qt::WA_TransparentForMouseEvents);
+        l->addWidget(lb);
+    }
+    lbTitulo->setAttribute(Qt::WA_TransparentForMouseEvents);
+    auto *b = new QHBoxLayout;
+    b->addStretch();
+    btnOK = new QPushButton(QStringLiteral("OK"), Gradiente);
+    btnOK->setObjectName(QStringLiteral("btnOK"));
+    btnOK->setDefault(true);
+    b->addWidget(btnOK);
+    l->addLayout(b);
+    connect(btnOK, &QPushButton::clicked, this, &QDialog::accept);
+
+    FileVersion = new TqxFileVersion(this);
+    FormCreate();
+    if (QScreen *tela = screen() ? screen() : QGuiApplication::primaryScreen())
+        move(tela->geometry().center() - rect().center());
+}
+
+void TfSobre::FormCreate()
+{
+    lbVersao->clear();
+    lbCopyright->clear();
+    lbComentario->clear();
+    const QString programa = TqxFileVersion::ProgramaAtual();
+    FileVersion->GetFileResources(programa);
+    glbCompanyName = FileVersion->CompanyName();
+    glbFileDescription = FileVersion->FileDescription();
+    glbFileVersion = FileVersion->FileVersion();
+    glbInternalName = FileVersion->InternalName();
+    glbLegalCopyright = FileVersion->LegalCopyright();
+    glbLegalTrademarks = FileVersion->LegalTrademarks();
+    glbOriginalFilename = FileVersion->OriginalFilename();
+    glbProductName = FileVersion->ProductName();
+    glbProductVersion = FileVersion->ProductVersion();
+    glbComments = FileVersion->Comments();
+    glbReleaseDate = FileVersion->GetValue(programa, QStringLiteral("ReleaseDate"));
+    glbBuilder = FileVersion->GetValue(programa, QStringLiteral("Builder"));
+    lbTitulo->setText(glbProductName);
+    lbVersao->setText(QStringLiteral("Versão ") + glbFileVersion + QStringLiteral(" - Referência ") +
+                      glbProductVersion + QStringLiteral(" - ") + glbReleaseDate);
+    lbCopyright->setText(glbLegalCopyright);
+    lbComentario->setText(glbComments);
+    // the release number is compared as a whole number elsewhere
+    bool inteira = false;
+    glbProductVersion.toInt(&inteira);
+    if (!inteira)
+        glbProductVersion = QStringLiteral("0");
+    LeConfiguracoes();
+}
+
+void TfSobre::mousePressEvent(QMouseEvent *e)
+{
+    QDialog::mousePressEvent(e);
+    accept();
+}
+
+bool TfSobre::eventFilter(QObject *o, QEvent *e)
+{
+    if (o == Gradiente && e->type() == QEvent::MouseButtonPress) {
+        accept();
+        return true;
+    }
+    return QDialog::eventFilter(o, e);
+}
+
+void TfSobre::done(int)
+{
+    // Esc, a click and "OK" all end the box with OK
+    QDialog::done(QDialog::Accepted);
+    if (fMain)
+        fMain->activateWindow();
+}
