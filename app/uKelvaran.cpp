@@ -8,6 +8,8 @@
 #include "foundation/uGlobal.h"
 #include "foundation/uTranslateVCL.h"
 #include "data/udmKelvaran.h"
+#include "data/uCorrecoes.h"
+#include "data/uImportaReferencia.h"
 #include "reports/udmRave.h"
 
 #include <QApplication>
@@ -22,6 +24,11 @@ void DefinePassosInicioBanco()
         if (!fdmKelvaran->EstruturaBaseDados())
             throw EKelvaran("Erro ao criar as tabelas do banco de dados!");
     };
+    passos.EstruturaDados = [] { EstruturaDados(*fdmKelvaran); };
+    passos.ImportaArquivo = [](const QString &arquivo) { ImportaArquivoReferencia(*fdmKelvaran, arquivo); };
+    passos.AtualizaBaseDados = [] { AtualizaBaseDados(*fdmKelvaran); };
+    // a rate table created at start imports the file waiting for it
+    LigaImportacaoReferencia(*fdmKelvaran);
     passos.LicencasAVencer = [](const QString &tabela, const QDate &desde) {
         QList<QPair<int, QDate>> r;
         auto q = fdmKelvaran->GetSelectDataSet(

@@ -1,0 +1,57 @@
+#pragma once
+// Repairs of data written by older versions, run at start and after a
+// restore: null numbers become 0 (null country codes 105), old termination
+// rows get their reason, leave code and initiative, missing bases of old
+// vacation and salary payments are computed, old INSS-reposition credits
+// move into the salary rows, and the old vacation table is copied into the
+// new one once. Also the municipality numbers of employers and employees,
+// filled from their city and state after municipalities are imported.
+//
+// Each routine writes in one transaction: a failure rolls its changes back
+// and the error goes on to the caller.
+#include <QString>
+
+class TfdmKelvaran;
+
+// ---- null normalisation ------------------------------------------------------
+// Runs the routine of every table that has one and exists, in a fixed order.
+// The folder is the table folder of the old layout ("" = glbPastaBaseDados);
+// the connection already points at the database. Returns true.
+bool EstruturaTabelas(TfdmKelvaran &dm, const QString &pasta = QString());
+// The null normalisation of the database (EstruturaTabelas on the table folder).
+bool EstruturaDados(TfdmKelvaran &dm);
+
+#define KV_TABELAS_NORMALIZADAS(X)                                                                                    \
+    X(Empregdr) X(Empregad) X(Pagm_Fer) X(Reg_Finc) X(Pagm_Sal) X(Pg_13Sal) X(Val_Tran) X(Rescisao) X(Lic_Mat)      \
+    X(A_Doenca) X(Historico) X(GPS) X(Recibos) X(IR_Faixas) X(INSS_Faixas) X(Pagm_GPS) X(Sal_Reg) X(A_Previo)      \
+    X(Hora_Extra) X(SF_Faixas) X(Ad_Noturno)
+
+// One routine per table: sets its listed numeric columns to 0 where null.
+// `status` stays empty.
+#define KV_DECLARA_ESTRUTURA(T) bool EstruturaTabela_##T(TfdmKelvaran &dm, const QString &pasta, QString &status);
+KV_TABELAS_NORMALIZADAS(KV_DECLARA_ESTRUTURA)
+#undef KV_DECLARA_ESTRUTURA
+
+// ---- start-up fix-ups ----------------------------------------------------------
+// AtualizaRescisoes, AtualizaPagamentoFerias, MigraPagamentoFerias and
+// AtualizaPagamentoSalarios, in this order. Returns true.
+bool AtualizaBaseDados(TfdmKelvaran &dm);
+// Termination rows without an initiative get the reason text, leave code and
+// initiative that their old reason gives.
+bool AtualizaRescisoes(TfdmKelvaran &dm);
+// Marks old vacation payments processed and computes their missing bases.
+bool AtualizaPagamentoFerias(TfdmKelvaran &dm);
+// Copies every Pagm_Fer row into an empty Ferias table, as fraction 1.
+bool MigraPagamentoFerias(TfdmKelvaran &dm);
+// Adds old INSS-reposition credits to the salary row of their month (and
+// takes them from its bonuses), deleting only the credits so moved; then
+// computes the missing bases of salary payments.
+bool AtualizaPagamentoSalarios(TfdmKelvaran &dm);
+
+// ---- municipality numbers --------------------------------------------------------
+bool ZeraMunicipioNuloEmpregador(TfdmKelvaran &dm);
+// Employers (employees) without a municipality number get the first
+// municipality of their state whose name contains their city, and its name
+// as their city; when none is found, number 0 and their own city.
+bool AtualizaMunicipioEmpregador(TfdmKelvaran &dm);
+bool AtualizaMunicipioEmpregado(TfdmKelvaran &dm);

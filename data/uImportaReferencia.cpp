@@ -1,0 +1,598 @@
+#include "data/uImportaReferencia.h"
+
+#include "backup/qxArquivoBase.h"
+#include "data/kvSql.h"
+#include "data/uCorrecoes.h"
+#include "data/uSchema.h"
+#include "data/udmKelvaran.h"
+#include "foundation/kvArquivos.h"
+#include "foundation/kvDatas.h"
+#include "foundation/kvExcecao.h"
+#include "foundation/kvNumeros.h"
+#include "foundation/uGlobal.h"
+
+#include <QDate>
+#include <QFile>
+#include <QFileInfo>
+#include <QRegularExpression>
+#include <QSet>
+#include <QSqlQuery>
+#include <functional>
+
+namespace {
+
+// ---- the files ---------------------------------------------------------------
+
+QString caminhoArquivo(const QString &arquivo)
+{
+    return QFileInfo(arquivo).isAbsolute() ? arquivo : IncluiBarra(glbPastaTemp) + arquivo;
+}
+
+// The lines of a Windows-1252 text file, without their line ends.
+QStringList leLinhas(const QString &caminho)
+{
+    QFile f(caminho);
+    if (!f.open(QIODevice::ReadOnly))
+        throw EKelvaran(QStringLiteral("Não foi possível ler o arquivo %1!").arg(caminho));
+    const QString texto = qxArquivo::DeAnsi(f.readAll());
+    QStringList linhas = texto.split(QLatin1Char('\n'));
+    for (QString &l : linhas)
+        if (l.endsWith(QLatin1Char('\r')))
+            l.chop(1);
+    return linhas;
+}
+
+// Index of the end line "##" + marker after `desde`; -1 when the file ends
+// before it.
+int linhaFinal(const QStringList &linhas, const QString &marcador, int desde)
+{
+    const QString fim = QStringLiteral("##") + marcador;
+    for (int i = desde; i < linhas.size(); ++i)
+        if (linhas[i].trimmed() == fim)
+            return i;
+    return -1;
+}
+
+void apagaArquivo(const QString &caminho)
+{
+    QFile::remove(caminho);
+}
+
+// ---- values of the rate files --------------------------------------------------
+
+qlonglong inteiroDoTexto(const QString &texto)
+{
+    bool ok = false;
+    const qlonglong v = texto.trimmed().toLongLong(&ok);
+    if (!ok)
+        throw EKelvaran(QStringLiteral("Número inválido: \"%1\"").arg(texto));
+    return v;
+}
+
+double valorDoTexto(const QString &texto)
+{
+    static const QRegularExpression re(QStringLiteral("^[+-]?[0-9.,]*[0-9][0-9.,]*[+-]?$"));
+    const QString t = texto.trimmed();
+    if (t.isEmpty())
+        return 0.0;
+    if (!re.match(t).hasMatch())
+        throw EKelvaran(QStringLiteral("Valor inválido: \"%1\"").arg(texto));
+    return NormalizaValor(t).toDouble();
+}
+
+QVariant valorDoCampo(const QString &tabela, const QString &coluna, const QString &texto)
+{
+    const TColunaEsquema *c = ColunaEsquema(tabela, coluna);
+    if (!c)
+        throw EKelvaran(QStringLiteral("Coluna %1.%2 desconhecida.").arg(tabela, coluna));
+    switch (c->Tipo) {
+    case TTipoColuna::Date: {
+        const QDate d = LeData(texto);
+        if (!d.isValid())
+            throw EKelvaran(QStringLiteral("Data inválida: \"%1\"").arg(texto));
+        return d;
+    }
+    case TTipoColuna::Long:
+    case TTipoColuna::Short:
+        return inteiroDoTexto(texto);
+    case TTipoColuna::Alpha: {
+        const QString t = texto.trimmed();
+        if (t.isEmpty())
+            throw EKelvaran(QStringLiteral("Campo %1 vazio.").arg(coluna));
+        return AjustaTamanho(tabela, coluna, t);
+    }
+    default:
+        return valorDoTexto(texto);
+    }
+}
+
+// ---- rate files ------------------------------------------------------------------
+
+struct TArquivoTaxas
+{
+    const char *Marcador;
+    const char *Tabela;
+    const char *Cabecalho;
+    std::vector<const char *> Campos;
+    std::vector<const char *> Chave;
+    const char *Mensagem;
+};
+
+const TArquivoTaxas IRRF = {"irrf_aliquotas",
+                            "IR_Faixas",
+                            "Data",
+                            {"Data", "Faixa", "Ano", "Mes", "Vr_Inicial", "Vr_Final", "Aliquota", "Vr_Deducao",
+                             "Vr_Dependente", "Vr_Deducao_Simples"},
+                            {"Data", "Faixa"},
+                            "Erro ao importar alíquotas IRRF!"};
+const TArquivoTaxas INSS = {"inss_aliquotas",
+                            "INSS_Faixas",
+                            "Data",
+                            {"Data", "Faixa", "Ano", "Mes", "Vr_Inicial", "Vr_Final", "Aliquota", "Aliq_Patronal"},
+                            {"Data", "Faixa"},
+                            "Erro ao importar alíquotas INSS!"};
+const TArquivoTaxas SF = {"sf_valores",
+                          "SF_Faixas",
+                          "Data",
+                          {"Data", "Faixa", "Ano", "Mes", "Vr_Inicial", "Vr_Final", "Vr_Salario_Familia"},
+                          {"Data", "Faixa"},
+                          "Erro ao importar valores de Salário-família!"};
+const TArquivoTaxas SM = {"sm_valores",
+                          "Sal_Reg",
+                          "UF",
+                          {"UF", "Data", "Ano", "Mes", "Valor"},
+                          {"UF", "Data"},
+                          "Erro ao importar valores de Salário Mínimo!"};
+
+QStringList nomes(const std::vector<const char *> &v)
+{
+    QStringList r;
+    for (const char *c : v)
+        r << QString::fromLatin1(c);
+    return r;
+}
+
+QString marcadores(const QStringList &colunas)
+{
+    return QStringList(colunas.size(), QStringLiteral("?")).join(QStringLiteral(", "));
+}
+
+QString condicaoChave(const QStringList &chave)
+{
+    QStringList r;
+    for (const QString &c : chave)
+        r << c + QStringLiteral(" = ?");
+    return r.join(QStringLiteral(" and "));
+}
+
+// Imports a rate file. `estrito`: false (not true) when the first lines or
+// the end line are wrong.
+bool importaTaxas(TfdmKelvaran &dm, const TArquivoTaxas &def, const QString &arquivo, bool estrito)
+{
+    const QString caminho = caminhoArquivo(arquivo);
+    if (!QFileInfo::exists(caminho))
+        return false;
+    const QString marcador = QString::fromLatin1(def.Marcador);
+    const QStringList linhas = leLinhas(caminho);
+    if (linhas.isEmpty() || linhas[0].trimmed() != QStringLiteral("@@") + marcador)
+        return !estrito;
+    if (linhas.size() < 2 || PegaCampo(linhas[1], 1, QLatin1Char(';')).trimmed() != QLatin1String(def.Cabecalho))
+        return !estrito;
+    const int fim = linhaFinal(linhas, marcador, 2);
+    if (fim < 0)
+        return !estrito; // a truncated file: nothing is imported, it stays
+
+    const QString tabela = QString::fromLatin1(def.Tabela);
+    const QStringList campos = nomes(def.Campos);
+    const QStringList chave = nomes(def.Chave);
+    const QString mensagem = QString::fromUtf8(def.Mensagem);
+    const bool salarioMinimo = tabela == QLatin1String("Sal_Reg");
+    try {
+        QList<QVariantList> linhasLidas;
+        for (int i = 2; i < fim; ++i) {
+            if (linhas[i].trimmed().isEmpty())
+                continue;
+            const QStringList valores = linhas[i].split(QLatin1Char(';'));
+            if (valores.size() < campos.size())
+                throw EKelvaran(QStringLiteral("Linha incompleta."));
+            QVariantList v;
+            for (int c = 0; c < campos.size(); ++c)
+                v << valorDoCampo(tabela, campos[c], valores[c]);
+            linhasLidas << v;
+        }
+        const QString testa = QStringLiteral(" select count(*) from ") + tabela + QStringLiteral("   where ")
+            + condicaoChave(chave);
+        const QString insere = QStringLiteral(" insert into ") + tabela + QStringLiteral(" (")
+            + campos.join(QStringLiteral(", ")) + QStringLiteral(") values (") + marcadores(campos) + QStringLiteral(") ");
+        dm.EmTransacao([&] {
+            for (const QVariantList &v : linhasLidas) {
+                QVariantList valoresChave;
+                for (const QString &k : chave)
+                    valoresChave << v[campos.indexOf(k)];
+                if (dm.ComandoSelectDbl(testa, valoresChave) > 0)
+                    continue;
+                dm.Executa(insere, v);
+                if (salarioMinimo && v[0].toString() == QLatin1String("BR"))
+                    dm.Executa(QStringLiteral(" update INSS_Faixas     set Salario_Minimo = ?  where Data          >= ? "),
+                               {v[4], v[1]});
+            }
+        });
+    } catch (const std::exception &) {
+        throw EKelvaran(mensagem);
+    }
+    apagaArquivo(caminho);
+    return true;
+}
+
+// ---- list files --------------------------------------------------------------------
+
+struct TArquivoLista
+{
+    const char *Marcador;
+    const char *Tabela;
+    std::vector<const char *> Chave;
+    const char *Mensagem;
+};
+
+const TArquivoLista PAISES = {"tab_paises", "Pais", {"Id_Pais"}, "Erro ao importar Países!"};
+const TArquivoLista CAPITAIS = {"tab_capitais", "Municipio", {"Id_Municipio"}, "Erro ao importar Capitais!"};
+const TArquivoLista FERIADOS = {
+    "tab_feriados_fixos", "Feriado", {"Id_Municipio", "Ano", "Mes", "Dia"}, "Erro ao importar Feriados!"};
+
+bool importaLista(TfdmKelvaran &dm, const TArquivoLista &def, const QString &arquivo,
+                  const std::function<void()> &depois = {})
+{
+    const QString caminho = caminhoArquivo(arquivo);
+    if (!QFileInfo::exists(caminho))
+        return false;
+    const QString marcador = QString::fromLatin1(def.Marcador);
+    const QStringList linhas = leLinhas(caminho);
+    if (linhas.isEmpty() || linhas[0].trimmed() != QStringLiteral("@@") + marcador)
+        return true;
+    const int fim = linhaFinal(linhas, marcador, 1);
+    if (fim < 0)
+        return true; // a truncated file: nothing is imported, it stays
+
+    const QString tabela = QString::fromLatin1(def.Tabela);
+    const QStringList chave = nomes(def.Chave);
+    const bool feriado = tabela == QLatin1String("Feriado");
+    try {
+        QList<TInsercao> insercoes;
+        for (int i = 1; i < fim; ++i) {
+            if (linhas[i].trimmed().isEmpty())
+                continue;
+            TInsercao ins = LeInsercao(linhas[i], tabela);
+            for (const QString &k : chave) {
+                const int p = ins.Colunas.indexOf(k);
+                if (p < 0 || ins.Valores[p].isNull())
+                    throw EKelvaran(QStringLiteral("Linha sem a chave %1.").arg(k));
+            }
+            insercoes << ins;
+        }
+        const QString testa = QStringLiteral(" select count(*) from ") + tabela + QStringLiteral("   where ")
+            + condicaoChave(chave);
+        dm.EmTransacao([&] {
+            for (const TInsercao &ins : insercoes) {
+                QVariantList valoresChave;
+                for (const QString &k : chave)
+                    valoresChave << ins.Valores[ins.Colunas.indexOf(k)];
+                if (feriado
+                    && dm.ComandoSelectDbl(QStringLiteral(" select count(*) from Municipio   where Id_Municipio = ? "),
+                                           {valoresChave[0]})
+                        == 0)
+                    continue;
+                if (dm.ComandoSelectDbl(testa, valoresChave) > 0)
+                    continue;
+                dm.Executa(QStringLiteral(" insert into ") + tabela + QStringLiteral(" (")
+                               + ins.Colunas.join(QStringLiteral(", ")) + QStringLiteral(") values (")
+                               + marcadores(ins.Colunas) + QStringLiteral(") "),
+                           ins.Valores);
+            }
+        });
+    } catch (const std::exception &) {
+        throw EKelvaran(QString::fromUtf8(def.Mensagem));
+    }
+    apagaArquivo(caminho);
+    if (depois)
+        depois();
+    return true;
+}
+
+// ---- the insert statement of a list line ------------------------------------------------
+
+// A literal value of the statement.
+struct TLiteral
+{
+    enum class TTipo { Texto, Numero, Nulo } Tipo;
+    QString Texto;
+};
+
+class TLeitorInsercao
+{
+public:
+    explicit TLeitorInsercao(const QString &linha) : s(linha) {}
+
+    TInsercao le(const QString &esperada)
+    {
+        palavra(QStringLiteral("insert"));
+        palavra(QStringLiteral("into"));
+        const QString tabela = identificador();
+        const TTabelaEsquema *t = TabelaEsquema(tabela);
+        if (!t || tabela.contains(QLatin1Char('.')) || t != TabelaEsquema(esperada))
+            falha();
+        QStringList colunas;
+        espacos();
+        if (olha(QLatin1Char('('))) {
+            ++p;
+            do {
+                colunas << identificador();
+                espacos();
+            } while (consome(QLatin1Char(',')));
+            exige(QLatin1Char(')'));
+        }
+        palavra(QStringLiteral("values"));
+        espacos();
+        exige(QLatin1Char('('));
+        QList<TLiteral> valores;
+        do {
+            valores << literal();
+            espacos();
+        } while (consome(QLatin1Char(',')));
+        exige(QLatin1Char(')'));
+        espacos();
+        consome(QLatin1Char(';'));
+        espacos();
+        if (p != s.size())
+            falha();
+
+        TInsercao r;
+        r.Tabela = t->nome();
+        if (colunas.isEmpty()) {
+            if (valores.size() > int(t->Colunas.size()))
+                falha();
+            for (int i = 0; i < valores.size(); ++i)
+                colunas << t->Colunas[size_t(i)].nome();
+        } else if (colunas.size() != valores.size()) {
+            falha();
+        }
+        QSet<QString> vistas;
+        for (int i = 0; i < colunas.size(); ++i) {
+            const TColunaEsquema *c = t->coluna(colunas[i]);
+            if (!c || vistas.contains(c->nome().toLower()))
+                falha();
+            vistas.insert(c->nome().toLower());
+            r.Colunas << c->nome();
+            r.Valores << valor(r.Tabela, *c, valores[i]);
+        }
+        return r;
+    }
+
+private:
+    [[noreturn]] void falha() const
+    {
+        throw EKelvaran(QStringLiteral("Linha recusada: não é a inclusão esperada."));
+    }
+    void espacos()
+    {
+        while (p < s.size() && s[p].isSpace())
+            ++p;
+    }
+    bool olha(QChar c) const { return p < s.size() && s[p] == c; }
+    bool consome(QChar c)
+    {
+        espacos();
+        if (!olha(c))
+            return false;
+        ++p;
+        espacos();
+        return true;
+    }
+    void exige(QChar c)
+    {
+        espacos();
+        if (!olha(c))
+            falha();
+        ++p;
+    }
+    static bool letra(QChar c) { return (c >= QLatin1Char('A') && c <= QLatin1Char('Z')) || (c >= QLatin1Char('a') && c <= QLatin1Char('z')) || c == QLatin1Char('_'); }
+    static bool digito(QChar c) { return c >= QLatin1Char('0') && c <= QLatin1Char('9'); }
+    QString identificador()
+    {
+        espacos();
+        const int inicio = p;
+        if (p >= s.size() || !letra(s[p]))
+            falha();
+        while (p < s.size() && (letra(s[p]) || digito(s[p])))
+            ++p;
+        return s.mid(inicio, p - inicio);
+    }
+    void palavra(const QString &esperada)
+    {
+        if (identificador().compare(esperada, Qt::CaseInsensitive) != 0)
+            falha();
+    }
+    TLiteral literal()
+    {
+        espacos();
+        if (p >= s.size())
+            falha();
+        if (s[p] == QLatin1Char('\'')) {
+            QString t;
+            ++p;
+            for (;;) {
+                if (p >= s.size())
+                    falha();
+                if (s[p] == QLatin1Char('\'')) {
+                    if (p + 1 < s.size() && s[p + 1] == QLatin1Char('\'')) {
+                        t += QLatin1Char('\'');
+                        p += 2;
+                        continue;
+                    }
+                    ++p;
+                    break;
+                }
+                t += s[p++];
+            }
+            return {TLiteral::TTipo::Texto, t};
+        }
+        if (letra(s[p])) {
+            if (identificador().compare(QLatin1String("null"), Qt::CaseInsensitive) != 0)
+                falha();
+            return {TLiteral::TTipo::Nulo, QString()};
+        }
+        static const QRegularExpression numero(QStringLiteral("^[+-]?[0-9]+(\\.[0-9]+)?"));
+        const auto m = numero.match(QStringView(s).mid(p));
+        if (!m.hasMatch())
+            falha();
+        p += int(m.capturedLength());
+        return {TLiteral::TTipo::Numero, m.captured()};
+    }
+    QVariant valor(const QString &tabela, const TColunaEsquema &c, const TLiteral &l) const
+    {
+        if (l.Tipo == TLiteral::TTipo::Nulo)
+            return QVariant();
+        const QString t = l.Texto.trimmed();
+        switch (c.Tipo) {
+        case TTipoColuna::Alpha:
+            return t.isEmpty() ? QVariant() : QVariant(AjustaTamanho(tabela, c.nome(), l.Texto));
+        case TTipoColuna::Long:
+        case TTipoColuna::Short: {
+            static const QRegularExpression inteiro(QStringLiteral("^[+-]?[0-9]+$"));
+            if (!inteiro.match(t).hasMatch())
+                falha();
+            return t.toLongLong();
+        }
+        case TTipoColuna::Date: {
+            if (l.Tipo != TLiteral::TTipo::Texto)
+                falha();
+            if (t.isEmpty())
+                return QVariant();
+            // the forms the old local SQL read: 'dd.mm.yyyy', 'mm/dd/yyyy'
+            // (a time after it ignored), and ISO
+            const QString dia = t.section(QLatin1Char(' '), 0, 0);
+            QDate d = QDate::fromString(dia, QStringLiteral("d.M.yyyy"));
+            if (!d.isValid())
+                d = QDate::fromString(dia, QStringLiteral("M/d/yyyy"));
+            if (!d.isValid())
+                d = QDate::fromString(dia, Qt::ISODate);
+            if (!d.isValid())
+                falha();
+            return d;
+        }
+        default: {
+            static const QRegularExpression decimal(QStringLiteral("^[+-]?[0-9]+(\\.[0-9]+)?$"));
+            if (!decimal.match(t).hasMatch())
+                falha();
+            return t.toDouble();
+        }
+        }
+    }
+
+    const QString s;
+    int p = 0;
+};
+
+} // namespace
+
+TInsercao LeInsercao(const QString &linha, const QString &tabela)
+{
+    return TLeitorInsercao(linha).le(tabela);
+}
+
+bool AtualizaAliquotasIRRF(TfdmKelvaran &dm, const QString &arquivo)
+{
+    return importaTaxas(dm, IRRF, arquivo, false);
+}
+
+bool AtualizaAliquotasINSS(TfdmKelvaran &dm, const QString &arquivo)
+{
+    return importaTaxas(dm, INSS, arquivo, false);
+}
+
+bool AtualizaSalarioMinimo(TfdmKelvaran &dm, const QString &arquivo)
+{
+    return importaTaxas(dm, SM, arquivo, false);
+}
+
+bool AtualizaSalarioFamilia(TfdmKelvaran &dm, const QString &arquivo)
+{
+    return importaTaxas(dm, SF, arquivo, false);
+}
+
+bool ImportaAliquotasIRRF(TfdmKelvaran &dm, const QString &arquivo)
+{
+    return importaTaxas(dm, IRRF, arquivo, true);
+}
+
+bool ImportaAliquotasINSS(TfdmKelvaran &dm, const QString &arquivo)
+{
+    return importaTaxas(dm, INSS, arquivo, true);
+}
+
+bool ImportaSalarioMinimo(TfdmKelvaran &dm, const QString &arquivo)
+{
+    return importaTaxas(dm, SM, arquivo, true);
+}
+
+bool ImportaSalarioFamilia(TfdmKelvaran &dm, const QString &arquivo)
+{
+    return importaTaxas(dm, SF, arquivo, true);
+}
+
+bool AtualizaPaises(TfdmKelvaran &dm, const QString &arquivo)
+{
+    return importaLista(dm, PAISES, arquivo);
+}
+
+bool AtualizaCapitais(TfdmKelvaran &dm, const QString &arquivo)
+{
+    return importaLista(dm, CAPITAIS, arquivo, [&dm] {
+        ZeraMunicipioNuloEmpregador(dm);
+        AtualizaMunicipioEmpregado(dm);
+    });
+}
+
+bool AtualizaFeriadosFixos(TfdmKelvaran &dm, const QString &arquivo)
+{
+    return importaLista(dm, FERIADOS, arquivo);
+}
+
+bool ImportaArquivoReferencia(TfdmKelvaran &dm, const QString &arquivo)
+{
+    using TRotina = bool (*)(TfdmKelvaran &, const QString &);
+    static const std::pair<const char *, TRotina> rotinas[] = {
+        {"irrf_aliquotas.txt", &AtualizaAliquotasIRRF}, {"inss_aliquotas.txt", &AtualizaAliquotasINSS},
+        {"sm_valores.txt", &AtualizaSalarioMinimo},     {"sf_valores.txt", &AtualizaSalarioFamilia},
+        {"tab_paises.txt", &AtualizaPaises},            {"tab_capitais.txt", &AtualizaCapitais},
+        {"tab_feriados_fixos.txt", &AtualizaFeriadosFixos},
+    };
+    const QString nome = QFileInfo(arquivo).fileName();
+    for (const auto &[n, rotina] : rotinas)
+        if (nome.compare(QLatin1String(n), Qt::CaseInsensitive) == 0)
+            return rotina(dm, arquivo);
+    return false;
+}
+
+void LigaImportacaoReferencia(TfdmKelvaran &dm)
+{
+    dm.ImportaArquivoReferencia = [&dm](const QString &tabela, const QString &arquivo) {
+        using TRotina = bool (*)(TfdmKelvaran &, const QString &);
+        static const std::pair<const char *, TRotina> rotinas[] = {
+            {"IR_Faixas", &ImportaAliquotasIRRF},
+            {"INSS_Faixas", &ImportaAliquotasINSS},
+            {"Sal_Reg", &ImportaSalarioMinimo},
+            {"SF_Faixas", &ImportaSalarioFamilia},
+        };
+        for (const auto &[t, rotina] : rotinas)
+            if (tabela.compare(QLatin1String(t), Qt::CaseInsensitive) == 0) {
+                // a file that cannot be imported stays in Temp and raises its
+                // message at the start-up import; the creation of the other
+                // tables goes on
+                try {
+                    rotina(dm, arquivo);
+                } catch (const std::exception &) {
+                }
+                return;
+            }
+    };
+}

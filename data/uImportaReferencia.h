@@ -1,0 +1,61 @@
+#pragma once
+// Reference-data files waiting in the Temp folder: the rate files
+// ("irrf_aliquotas.txt", "inss_aliquotas.txt", "sm_valores.txt",
+// "sf_valores.txt": a header line and ';'-separated rows) and the list files
+// ("tab_paises.txt", "tab_capitais.txt", "tab_feriados_fixos.txt": one insert
+// statement per line). Each file holds its rows between a line "@@" + its
+// name and a line "##" + its name, in Windows-1252.
+//
+// A row is added only when its key is absent; existing rows are never
+// changed. A file is imported whole, in one transaction, and deleted after;
+// a file whose first lines are wrong, that lacks its end line or holds a row
+// that cannot be read imports nothing and stays. A list-file line is read as
+// an insert into the file's own table and its values are bound: any other
+// statement is refused.
+#include <QString>
+#include <QStringList>
+#include <QVariantList>
+
+class TfdmKelvaran;
+
+// The file name is taken in the Temp folder (an absolute path is used as
+// given). False when the file does not exist, true otherwise. A row that
+// cannot be imported raises the file's message ("Erro ao importar alíquotas
+// IRRF!" …) with nothing imported.
+bool AtualizaAliquotasIRRF(TfdmKelvaran &dm, const QString &arquivo);
+bool AtualizaAliquotasINSS(TfdmKelvaran &dm, const QString &arquivo);
+bool AtualizaSalarioMinimo(TfdmKelvaran &dm, const QString &arquivo);
+bool AtualizaSalarioFamilia(TfdmKelvaran &dm, const QString &arquivo);
+bool AtualizaPaises(TfdmKelvaran &dm, const QString &arquivo);
+// After a complete pass the municipality numbers are filled
+// (ZeraMunicipioNuloEmpregador, AtualizaMunicipioEmpregado).
+bool AtualizaCapitais(TfdmKelvaran &dm, const QString &arquivo);
+// A holiday is added only when its municipality exists.
+bool AtualizaFeriadosFixos(TfdmKelvaran &dm, const QString &arquivo);
+
+// The same for the rate files as a table is created; false also when the
+// file's first lines or its end line are wrong.
+bool ImportaAliquotasIRRF(TfdmKelvaran &dm, const QString &arquivo);
+bool ImportaAliquotasINSS(TfdmKelvaran &dm, const QString &arquivo);
+bool ImportaSalarioMinimo(TfdmKelvaran &dm, const QString &arquivo);
+bool ImportaSalarioFamilia(TfdmKelvaran &dm, const QString &arquivo);
+
+// The start-up import of one file by its name (the Atualiza… routine of
+// that name); an unknown name imports nothing and gives false.
+bool ImportaArquivoReferencia(TfdmKelvaran &dm, const QString &arquivo);
+// Has the data module import the rate file of a table it has just created.
+void LigaImportacaoReferencia(TfdmKelvaran &dm);
+
+// One insert statement of a list file, read: the table (as the registry
+// names it), the columns and their values, typed for the columns.
+struct TInsercao
+{
+    QString Tabela;
+    QStringList Colunas;
+    QVariantList Valores;
+};
+// Reads a line as "insert into <tabela> [(columns)] values (values) [;]"
+// with literal values only (numbers, quoted texts, null). Raises EKelvaran
+// when the line is anything else, names another table or an unknown column,
+// or holds a value the column cannot take.
+TInsercao LeInsercao(const QString &linha, const QString &tabela);

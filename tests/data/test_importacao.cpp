@@ -1,0 +1,315 @@
+// Reference-data files in Temp on a small database of either engine: rate
+// rows and list lines imported once where their key is absent, the file
+// deleted after; a truncated file or one with a wrong first line changes
+// nothing and stays; a list line that is not the expected insert is refused.
+#include "tests/data/kvBancoTeste.h"
+#include "tests/data/tabelasAtuaisTeste.h"
+
+#include "data/kvSql.h"
+#include "data/uImportaReferencia.h"
+#include "foundation/kvArquivos.h"
+#include "foundation/uGlobal.h"
+
+#include <QFile>
+#include <QSqlQuery>
+
+using kvtest::TesteDoisMotores;
+using kvtest::insere;
+
+namespace {
+
+// Lines joined with CR LF, written as Windows-1252 bytes.
+void gravaTemp(const QString &nome, const QStringList &linhas)
+{
+    QByteArray bytes;
+    for (const QString &l : linhas)
+        bytes += l.toLatin1() + "\r\n";
+    kvtest::gravaArquivo(IncluiBarra(glbPastaTemp) + nome, bytes);
+}
+
+bool existeTemp(const QString &nome)
+{
+    return QFile::exists(IncluiBarra(glbPastaTemp) + nome);
+}
+
+const QStringList IRRF = {
+    "@@irrf_aliquotas",
+    "Data;Faixa;Ano;Mes;Inicial;Final;Aliquota;Deducao;Dependente;Simplificado",
+    "01/02/2024; 1;2024;2;0,00;2.259,20;0;0,00;189,59;564,80",
+    "01/02/2024;2;2024;2;2.259,21;2.826,65;7,5;169,44;189,59;564,80",
+    "01/02/2024;3;2024;2;2826.66;3751.05;15;381.44;189.59;564.80",
+    "##irrf_aliquotas",
+    "lixo depois do fim",
+};
+
+class Importacao : public TesteDoisMotores
+{
+protected:
+    void SetUp() override
+    {
+        TesteDoisMotores::SetUp();
+        if (IsSkipped() || HasFatalFailure())
+            return;
+        kvtest::criaTabelasAtuais(dm());
+    }
+    double numero(const QString &sql, const QVariantList &p = {}) { return dm().ComandoSelectDbl(sql, p); }
+    QString texto(const QString &sql, const QVariantList &p = {}) { return dm().ComandoSelect(sql, p); }
+};
+
+TEST_P(Importacao, AliquotasImportadasUmaVezEArquivoApagado)
+{
+    EXPECT_FALSE(AtualizaAliquotasIRRF(dm(), "irrf_aliquotas.txt")); // no file
+
+    gravaTemp("irrf_aliquotas.txt", IRRF);
+    EXPECT_TRUE(AtualizaAliquotasIRRF(dm(), "irrf_aliquotas.txt"));
+    EXPECT_FALSE(existeTemp("irrf_aliquotas.txt"));
+    EXPECT_DOUBLE_EQ(numero("select count(*) from IR_Faixas"), 3);
+    auto q = dm().GetSelectDataSet("select Vr_Final, Aliquota, Vr_Deducao, Ano, Mes, Data from IR_Faixas where Faixa = 2");
+    EXPECT_DOUBLE_EQ(NumeroDeValor(q->value(0)), 2826.65);
+    EXPECT_DOUBLE_EQ(NumeroDeValor(q->value(1)), 7.5);
+    EXPECT_DOUBLE_EQ(NumeroDeValor(q->value(2)), 169.44);
+    EXPECT_EQ(q->value(3).toInt(), 2024);
+    EXPECT_EQ(q->value(4).toInt(), 2);
+    EXPECT_EQ(DataDeValor(q->value(5)), QDate(2024, 2, 1));
+
+    // the same file again: an existing row is never changed, the file goes
+    dm().Executa("update IR_Faixas set Aliquota = 99 where Faixa = 3");
+    gravaTemp("irrf_aliquotas.txt", IRRF);
+    EXPECT_TRUE(AtualizaAliquotasIRRF(dm(), "irrf_aliquotas.txt"));
+    EXPECT_FALSE(existeTemp("irrf_aliquotas.txt"));
+    EXPECT_DOUBLE_EQ(numero("select count(*) from IR_Faixas"), 3);
+    EXPECT_DOUBLE_EQ(numero("select Aliquota from IR_Faixas where Faixa = 3"), 99);
+}
+
+TEST_P(Importacao, ArquivoIncompletoOuComInicioErradoFica)
+{
+    struct Caso
+    {
+        const char *nome;
+        QStringList linhas;
+        bool resultadoImporta; // the creation-time routine's answer
+    } casos[] = {
+        // truncated: no end line
+        {"truncado", {IRRF[0], IRRF[1], IRRF[2], IRRF[3]}, false},
+        {"primeira linha errada", {"@@inss_aliquotas", IRRF[1], IRRF[2], IRRF[5]}, false},
+        {"cabeçalho errado", {IRRF[0], "Faixa;Data", IRRF[2], IRRF[5]}, false},
+        {"vazio", {}, false},
+    };
+    for (const Caso &c : casos) {
+        SCOPED_TRACE(c.nome);
+        gravaTemp("irrf_aliquotas.txt", c.linhas);
+        EXPECT_TRUE(AtualizaAliquotasIRRF(dm(), "irrf_aliquotas.txt"));
+        EXPECT_EQ(ImportaAliquotasIRRF(dm(), "irrf_aliquotas.txt"), c.resultadoImporta);
+        EXPECT_TRUE(existeTemp("irrf_aliquotas.txt"));
+        EXPECT_DOUBLE_EQ(numero("select count(*) from IR_Faixas"), 0);
+    }
+    // blanks around the markers are accepted
+    gravaTemp("irrf_aliquotas.txt", {"@@irrf_aliquotas  ", IRRF[1], IRRF[2], "  ##irrf_aliquotas "});
+    EXPECT_TRUE(ImportaAliquotasIRRF(dm(), "irrf_aliquotas.txt"));
+    EXPECT_FALSE(existeTemp("irrf_aliquotas.txt"));
+    EXPECT_DOUBLE_EQ(numero("select count(*) from IR_Faixas"), 1);
+}
+
+// A row that cannot be read stops the file: nothing of it is imported.
+TEST_P(Importacao, LinhaDeTaxaInvalidaNaoImportaNada)
+{
+    struct Caso
+    {
+        const char *linha;
+    } casos[] = {{"31/02/2024;4;2024;2;0;0;0;0;0;0"},
+                 {"01/02/2024;x;2024;2;0;0;0;0;0;0"},
+                 {"01/02/2024;4;2024;2;abc;0;0;0;0;0"},
+                 {"01/02/2024;4;2024"}};
+    for (const Caso &c : casos) {
+        SCOPED_TRACE(c.linha);
+        gravaTemp("irrf_aliquotas.txt", {IRRF[0], IRRF[1], IRRF[2], c.linha, IRRF[5]});
+        try {
+            AtualizaAliquotasIRRF(dm(), "irrf_aliquotas.txt");
+            ADD_FAILURE() << "sem erro";
+        } catch (const EKelvaran &e) {
+            EXPECT_EQ(e.Mensagem(), QString::fromUtf8("Erro ao importar alíquotas IRRF!"));
+        }
+        EXPECT_TRUE(existeTemp("irrf_aliquotas.txt"));
+        EXPECT_DOUBLE_EQ(numero("select count(*) from IR_Faixas"), 0);
+    }
+}
+
+TEST_P(Importacao, SalarioMinimoNacionalAtualizaTabelasINSS)
+{
+    const QStringList cols = {"Data", "Faixa", "Salario_Minimo"};
+    insere(dm(), "INSS_Faixas", cols, {QDate(2024, 12, 1), 1, 1412.0});
+    insere(dm(), "INSS_Faixas", cols, {QDate(2025, 1, 1), 1, 1412.0});
+    insere(dm(), "INSS_Faixas", cols, {QDate(2025, 3, 1), 1, 1412.0});
+    gravaTemp("sm_valores.txt", {"@@sm_valores", "UF;Data;Ano;Mes;Valor", "SP;01/01/2025;2025;1;1.630,00",
+                                 "BR;01/01/2025;2025;1;1.518,00", "##sm_valores"});
+    EXPECT_TRUE(AtualizaSalarioMinimo(dm(), "sm_valores.txt"));
+    EXPECT_DOUBLE_EQ(numero("select Valor from Sal_Reg where UF = 'SP'"), 1630.0);
+    EXPECT_DOUBLE_EQ(numero("select Valor from Sal_Reg where UF = 'BR'"), 1518.0);
+    EXPECT_DOUBLE_EQ(numero("select Salario_Minimo from INSS_Faixas where Data = ?", {QDate(2024, 12, 1)}), 1412.0);
+    EXPECT_DOUBLE_EQ(numero("select Salario_Minimo from INSS_Faixas where Data = ?", {QDate(2025, 1, 1)}), 1518.0);
+    EXPECT_DOUBLE_EQ(numero("select Salario_Minimo from INSS_Faixas where Data = ?", {QDate(2025, 3, 1)}), 1518.0);
+
+    // a row already present changes nothing, not even the INSS tables
+    dm().Executa("update INSS_Faixas set Salario_Minimo = 1");
+    gravaTemp("sm_valores.txt", {"@@sm_valores", "UF;Data", "BR;01/01/2025;2025;1;9.999,00", "##sm_valores"});
+    EXPECT_TRUE(AtualizaSalarioMinimo(dm(), "sm_valores.txt"));
+    EXPECT_DOUBLE_EQ(numero("select sum(Salario_Minimo) from INSS_Faixas"), 3.0);
+    EXPECT_DOUBLE_EQ(numero("select Valor from Sal_Reg where UF = 'BR'"), 1518.0);
+}
+
+TEST_P(Importacao, OutrasTabelasDeTaxas)
+{
+    gravaTemp("inss_aliquotas.txt", {"@@inss_aliquotas", "Data;Faixa", "01/01/2025;1;2025;1;0;1.518,00;7,5;20",
+                                     "##inss_aliquotas"});
+    gravaTemp("sf_valores.txt",
+              {"@@sf_valores", "Data;Faixa", "01/01/2025;1;2025;1;0;1.906,04;65,00", "##sf_valores"});
+    EXPECT_TRUE(ImportaArquivoReferencia(dm(), "inss_aliquotas.txt"));
+    EXPECT_TRUE(ImportaArquivoReferencia(dm(), "sf_valores.txt"));
+    EXPECT_FALSE(ImportaArquivoReferencia(dm(), "desconhecido.txt"));
+    EXPECT_DOUBLE_EQ(numero("select Aliq_Patronal from INSS_Faixas"), 20.0);
+    EXPECT_DOUBLE_EQ(numero("select Vr_Final from INSS_Faixas"), 1518.0);
+    EXPECT_DOUBLE_EQ(numero("select Vr_Salario_Familia from SF_Faixas"), 65.0);
+    EXPECT_FALSE(existeTemp("inss_aliquotas.txt"));
+    EXPECT_FALSE(existeTemp("sf_valores.txt"));
+}
+
+TEST(LeituraInsercao, SoAInclusaoEsperadaComValoresLiterais)
+{
+    struct Caso
+    {
+        const char *linha;
+        bool aceita;
+    } casos[] = {
+        {"insert into Pais values (105, 'BRASIL', null, null)", true},
+        {"INSERT INTO PAIS (ID_PAIS, NOME) VALUES (106,'O''Higgins');", true},
+        {"  insert   into Pais(Id_Pais,Nome,Dt_Criacao)values( 1 , 'x' , '01.02.1900' )  ", true},
+        {"insert into Pais values (1)", true},
+        // another statement, another table, or more than literal values
+        {"delete from Pais", false},
+        {"insert into Pais values (1, 'a'); delete from Pais", false},
+        {"insert into Pais values (1, 'a') ; ;", false},
+        {"insert into Municipio values (1, 'a')", false},
+        {"insert into Pais select * from Municipio", false},
+        {"insert into Pais values (1, 'a' || (select Nome from Municipio))", false},
+        {"insert into Pais values (abs(1), 'a')", false},
+        {"insert into Pais values (1, 'sem fim)", false},
+        {"insert into Pais values (1, 'a', null, null, 5)", false},
+        {"insert into Pais (Id_Pais, Senha) values (1, 'a')", false},
+        {"insert into Pais (Id_Pais, Id_Pais) values (1, 2)", false},
+        {"insert into Pais (Id_Pais, Nome) values (1)", false},
+        {"insert into Pais values ('um', 'a')", false},
+        {"insert into Pais values (1.5, 'a')", false},
+        {"insert into Pais values (1, 'a', '31.02.2000', null)", false},
+        {"insert into Pais values (1, 'a') -- comentário", false},
+        {"insert into Pais values (1, 'a') /* x */", false},
+        {"", false},
+    };
+    for (const Caso &c : casos) {
+        SCOPED_TRACE(c.linha);
+        bool aceita = true;
+        try {
+            LeInsercao(QString::fromUtf8(c.linha), "Pais");
+        } catch (const EKelvaran &) {
+            aceita = false;
+        }
+        EXPECT_EQ(aceita, c.aceita);
+    }
+    const TInsercao i = LeInsercao("insert into Pais values (106, 'O''Higgins', '01.02.1900', null)", "Pais");
+    EXPECT_EQ(i.Tabela, "Pais");
+    EXPECT_EQ(i.Colunas, QStringList({"Id_Pais", "Nome", "Dt_Criacao", "Dt_Extincao"}));
+    EXPECT_EQ(i.Valores.value(0).toLongLong(), 106);
+    EXPECT_EQ(i.Valores.value(1).toString(), "O'Higgins");
+    EXPECT_EQ(i.Valores.value(2).toDate(), QDate(1900, 2, 1));
+    EXPECT_TRUE(i.Valores.value(3).isNull());
+}
+
+TEST_P(Importacao, ListaDePaisesEmWindows1252)
+{
+    insere(dm(), "Pais", {"Id_Pais", "Nome"}, {105, "Brasil já cadastrado"});
+    QByteArray bytes = "@@tab_paises\r\n"
+                       "insert into Pais (Id_Pais, Nome) values (105, 'BRASIL')\r\n"
+                       "insert into Pais values (384, 'C\xF4te d''Ivoire', '07.08.1960', null)\r\n"
+                       "\r\n"
+                       "insert into Pais (Id_Pais, Nome) values (249, 'ESTADOS UNIDOS')\r\n"
+                       "##tab_paises\r\n";
+    kvtest::gravaArquivo(IncluiBarra(glbPastaTemp) + "tab_paises.txt", bytes);
+    EXPECT_TRUE(AtualizaPaises(dm(), "tab_paises.txt"));
+    EXPECT_FALSE(existeTemp("tab_paises.txt"));
+    EXPECT_DOUBLE_EQ(numero("select count(*) from Pais"), 3);
+    EXPECT_EQ(texto("select Nome from Pais where Id_Pais = 105"), QString::fromUtf8("Brasil já cadastrado"));
+    EXPECT_EQ(texto("select Nome from Pais where Id_Pais = 384"), QString::fromUtf8("Côte d'Ivoire"));
+    EXPECT_EQ(DataDeValor(dm().GetSelectDataSet("select Dt_Criacao from Pais where Id_Pais = 384")->value(0)),
+              QDate(1960, 8, 7));
+}
+
+// One line that is not the expected insert refuses the whole file: nothing
+// runs, nothing is imported, the file stays.
+TEST_P(Importacao, LinhaQueNaoEAInclusaoEsperadaERecusada)
+{
+    insere(dm(), "Pais", {"Id_Pais", "Nome"}, {105, "BRASIL"});
+    const char *linhas[] = {"delete from Pais", "insert into Pais values (2, 'a'); delete from Pais",
+                            "insert into Municipio (Id_Municipio, Nome) values (1, 'x')", "drop table Pais"};
+    for (const char *l : linhas) {
+        SCOPED_TRACE(l);
+        gravaTemp("tab_paises.txt", {"@@tab_paises", "insert into Pais values (1, 'ALFA', null, null)", l, "##tab_paises"});
+        try {
+            AtualizaPaises(dm(), "tab_paises.txt");
+            ADD_FAILURE() << "sem erro";
+        } catch (const EKelvaran &e) {
+            EXPECT_EQ(e.Mensagem(), QString::fromUtf8("Erro ao importar Países!"));
+        }
+        EXPECT_TRUE(existeTemp("tab_paises.txt"));
+        EXPECT_DOUBLE_EQ(numero("select count(*) from Pais"), 1);
+        EXPECT_EQ(texto("select Nome from Pais where Id_Pais = 105"), "BRASIL");
+        EXPECT_DOUBLE_EQ(numero("select count(*) from Municipio"), 0);
+    }
+}
+
+TEST_P(Importacao, CapitaisPreenchemMunicipioDosEmpregadosEFeriadosSoDeMunicipiosConhecidos)
+{
+    insere(dm(), "Empregad", {"Matricula", "Nome", "Cidade", "Estado"}, {1, "Ana", "Recife", "PE"});
+    insere(dm(), "Empregdr", {"Codigo", "Nome"}, {1, "Bia"});
+    gravaTemp("tab_capitais.txt",
+              {"@@tab_capitais", "insert into Municipio (Id_Municipio, Nome, UF) values (2611606, 'RECIFE', 'PE')",
+               "##tab_capitais"});
+    EXPECT_TRUE(ImportaArquivoReferencia(dm(), "tab_capitais.txt"));
+    EXPECT_FALSE(existeTemp("tab_capitais.txt"));
+    EXPECT_DOUBLE_EQ(numero("select Id_Municipio from Empregad"), 2611606);
+    EXPECT_EQ(texto("select Cidade from Empregad"), "RECIFE");
+    EXPECT_DOUBLE_EQ(numero("select Id_Municipio from Empregdr"), 0);
+
+    gravaTemp("tab_feriados_fixos.txt",
+              {"@@tab_feriados_fixos",
+               "insert into Feriado (Id_Municipio, Ano, Mes, Dia, Tipo, Nome) values (2611606, 0, 3, 12, 'M', 'Aniversário')",
+               "insert into Feriado (Id_Municipio, Ano, Mes, Dia, Tipo, Nome) values (9999999, 0, 1, 20, 'M', 'Sem município')",
+               "insert into Feriado (Id_Municipio, Ano, Mes, Dia, Tipo, Nome) values (2611606, 0, 3, 12, 'M', 'Repetido')",
+               "##tab_feriados_fixos"});
+    EXPECT_TRUE(AtualizaFeriadosFixos(dm(), "tab_feriados_fixos.txt"));
+    EXPECT_DOUBLE_EQ(numero("select count(*) from Feriado"), 1);
+    EXPECT_EQ(texto("select Nome from Feriado"), QString::fromUtf8("Aniversário"));
+}
+
+// A rate table created at start imports the file waiting for it.
+TEST_P(Importacao, TabelaDeTaxasCriadaImportaSeuArquivo)
+{
+    dm().ComandoExec("drop table IR_Faixas");
+    gravaTemp("irrf_aliquotas.txt", IRRF);
+    LigaImportacaoReferencia(dm());
+    QString status;
+    dm().CriaTabela("IR_Faixas", status);
+    EXPECT_DOUBLE_EQ(numero("select count(*) from IR_Faixas"), 3);
+    EXPECT_FALSE(existeTemp("irrf_aliquotas.txt"));
+
+    // a file that cannot be imported stays for the start-up import, and the
+    // creation goes on
+    dm().ComandoExec("drop table SF_Faixas");
+    gravaTemp("sf_valores.txt", {"@@sf_valores", "Data;Faixa", "99/99/2025;1;2025;1;0;1;1", "##sf_valores"});
+    EXPECT_NO_THROW(dm().CriaTabela("SF_Faixas", status));
+    EXPECT_TRUE(dm().TabelaExiste("SF_Faixas"));
+    EXPECT_TRUE(existeTemp("sf_valores.txt"));
+    dm().ImportaArquivoReferencia = nullptr;
+}
+
+KV_INSTANCIA_DOIS_MOTORES(Importacao);
+
+} // namespace
