@@ -210,22 +210,26 @@ QString RecuperaQtFeriasConcedidas(TfdmKelvaran &dm, const QString &AMatricula, 
 
 int CalculaFeriasConcedidas(TfdmKelvaran &dm, const QString &AMatricula, const QDate &ADtIniAquisic)
 {
+    const int matricula = InteiroRef(AMatricula);
+    if (!ADtIniAquisic.isValid())
+        return 0;
     return int(dm.ComandoSelectDbl(QStringLiteral(" select (sum(QT_CONCEDIDA)) as SALDO_FERIAS    from FERIAS"
                                                   "   where MATRICULA      = ?    and DT_INI_AQUISIC = ? "),
-                                   {InteiroRef(AMatricula),
-                                    ADtIniAquisic.isValid() ? QVariant(ADtIniAquisic) : QVariant()}));
+                                   {matricula, ADtIniAquisic}));
 }
 
 double VerificaHorasAtraso(TfdmKelvaran &dm, const QString &pMatricula, const QDate &pDtIniRef,
                            const QDate &pDtFimRef)
 {
+    const int matricula = InteiroRef(pMatricula);
+    if (!pDtIniRef.isValid() || !pDtFimRef.isValid())
+        return 0;
     return dm.ComandoSelectDbl(
         QStringLiteral(" select sum(QT_HORAS) as ATRASOS    from REG_FALT   where MATRICULA   = ? "
                        "   and DATA       >= ?    and DATA       <= ? "
                        "   and coalesce(trim(JUSTIFICADA), '') = '' "
                        "   and QT_MINUTOS <> 0 "),
-        {InteiroRef(pMatricula), pDtIniRef.isValid() ? QVariant(pDtIniRef) : QVariant(),
-         pDtFimRef.isValid() ? QVariant(pDtFimRef) : QVariant()});
+        {matricula, pDtIniRef, pDtFimRef});
 }
 
 double RecuperaCargaHoraria(TfdmKelvaran &dm, const QString &AMatricula)
@@ -274,11 +278,13 @@ bool VerificaJornada1236(TfdmKelvaran &dm, const QString &AMatricula)
 QString ProrrogaDataAuxilioDoenca(TfdmKelvaran &dm, const QString &Matricula, const QDate &Data)
 {
     const int matricula = InteiroRef(Matricula);
+    if (!Data.isValid())
+        return QString();
     QDate data = Data;
     const QDate primeiro = DataDeValor(QVariant(
         dm.ComandoSelect(QStringLiteral(" select min(DT_INICIO) as DT_INICIO    from A_DOENCA"
                                         "   where MATRICULA = ?    and DT_INICIO <= ? "),
-                         {matricula, Data.isValid() ? QVariant(Data) : QVariant()})));
+                         {matricula, Data})));
     if (primeiro.isValid()) {
         QSqlQuery q = dm.Executa(QStringLiteral(" select DT_INICIO, DT_FIM    from A_DOENCA   where MATRICULA = ? "
                                                 "  order by DT_INICIO "),

@@ -203,13 +203,15 @@ TRegHoraExtra RecuperaRegHoraExtra2(TfdmKelvaran &dm, const QString &AMatricula,
                                     const QString &ADtIniRef, const QString &ADtFimRef)
 {
     TRegHoraExtra r;
+    const int matricula = InteiroRef(AMatricula);
     // a text that is not a date matches no row
     const QDate ini = LeData(ADtIniRef.trimmed()), fim = LeData(ADtFimRef.trimmed());
+    if (!ini.isValid() || !fim.isValid())
+        return r;
     QSqlQuery q = dm.Executa(SELECT_HORA_EXTRA +
                                  QStringLiteral("    and DATA     >= ?    and DATA     <= ?  and PERIODO = ? "
                                                 " group by PC_ADICIONAL, PC_NOTURNO "),
-                             {InteiroRef(AMatricula), ini.isValid() ? QVariant(ini) : QVariant(),
-                              fim.isValid() ? QVariant(fim) : QVariant(), Periodo(APeriodo)});
+                             {matricula, ini, fim, Periodo(APeriodo)});
     SomaHoraExtra(q, r);
     return r;
 }

@@ -163,12 +163,14 @@ QString RecuperaDadosFerias(TfdmKelvaran &dm, const QString &pMatricula, const Q
 {
     // a text that is not a date matches no row
     const QDate ini = LeData(pDtInicial.trimmed()), fim = LeData(pDtFinal.trimmed());
+    const int matricula = InteiroRef(pMatricula);
+    if (!ini.isValid() || !fim.isValid())
+        return QStringLiteral("0;0;0;0;0;0");
     QSqlQuery q = dm.Executa(QStringLiteral(" select Ano        , Mes       , Vlr_INSS_Emp       , Vlr_INSS_Pat"
                                             "       , Imposto_Renda       , Vr_Salario_Familia    from Ferias"
                                             "   where Matricula = ?    and Dt_Fim_Ferias >= ? "
                                             "   and Dt_Fim_Ferias <= ?  order by Dt_Fim_Ferias, Ano, Mes "),
-                             {InteiroRef(pMatricula), ini.isValid() ? QVariant(ini) : QVariant(),
-                              fim.isValid() ? QVariant(fim) : QVariant()});
+                             {matricula, ini, fim});
     QString ano = QStringLiteral("0"), mes = QStringLiteral("0");
     double soma[4] = {0, 0, 0, 0};
     while (q.next()) {

@@ -205,3 +205,71 @@ inline void RecusaInsercao(TfdmKelvaran &dm, const QString &tabela, const QStrin
 }
 
 } // namespace kvtest
+
+namespace kvtest {
+
+// An overtime row of a day with its hours, percentages, values and OJ394 flag ("" none).
+inline void HoraExtraValores(TfdmKelvaran &dm, int matricula, const QDate &data, const QString &periodo,
+                             double qtHoras, double pcAdicional, double pcNoturno, double vrHoras, double vrDSR,
+                             const QString &oj394 = QString(), double qtNoturnas = 0)
+{
+    dm.ComandoExec("insert into Hora_Extra (Matricula, Data, Periodo, Ano, Mes, Pc_Adicional, Pc_Noturno, Qt_Horas, "
+                   "Qt_Horas_Noturnas, Vr_Horas, Vr_Reflexo_DSR, OJ394) values (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)",
+                   {matricula, data, periodo, data.year(), data.month(), pcAdicional, pcNoturno, qtHoras, qtNoturnas,
+                    vrHoras, vrDSR, oj394.isEmpty() ? QVariant() : QVariant(oj394)});
+}
+
+// A night-premium row of a month.
+inline void AdNoturnoLinha(TfdmKelvaran &dm, int matricula, int ano, int mes, double qtHoras, double qtNoturnas,
+                           double pcNoturno, double vrAdicional, double vrDSR, const QString &oj394 = QString())
+{
+    dm.ComandoExec("insert into Ad_Noturno (Matricula, Ano, Mes, Pc_Noturno, Qt_Horas, Qt_Horas_Noturnas, "
+                   "Vr_Adicional, Vr_Reflexo_DSR, OJ394) values (?, ?, ?, ?, ?, ?, ?, ?, ?)",
+                   {matricula, ano, mes, pcNoturno, qtHoras, qtNoturnas, vrAdicional, vrDSR,
+                    oj394.isEmpty() ? QVariant() : QVariant(oj394)});
+}
+
+// A processed salary of a month with its INSS, income tax and INSS base.
+inline void SalarioProcessado(TfdmKelvaran &dm, int matricula, int ano, int mes, double inssEmp, double inssPat,
+                              double impostoRenda = 0, double baseINSS = 0)
+{
+    dm.ComandoExec("insert into Pagm_Sal (Matricula, Ano, Mes, Vlr_INSS_Emp, Vlr_INSS_Pat, Imposto_Renda, Base_INSS) "
+                   "values (?, ?, ?, ?, ?, ?, ?)",
+                   {matricula, ano, mes, inssEmp, inssPat, impostoRenda, baseINSS});
+}
+
+// A 13th salary of a year in two instalments (month 0: none).
+inline void DecimoTerceiroLinha(TfdmKelvaran &dm, int matricula, int ano, int mes1, int mes2, double parcela1,
+                                double parcela2, double inssEmp, double inssPat)
+{
+    dm.ComandoExec("insert into Pg_13Sal (Matricula, Ano, Mes_Parcela_1, Mes_Parcela_2, Vlr_Parcela_1, Vlr_Parcela_2, "
+                   "Vlr_INSS_Emp, Vlr_INSS_Pat) values (?, ?, ?, ?, ?, ?, ?, ?)",
+                   {matricula, ano, mes1, mes2, parcela1, parcela2, inssEmp, inssPat});
+}
+
+// A termination with its INSS on the indemnified amounts and on the 13th salary.
+inline void RescisaoLinha(TfdmKelvaran &dm, int matricula, const QDate &data, double inssEmpInden, double inssEmp13,
+                          double inssPatInden, double inssPat13)
+{
+    dm.ComandoExec("insert into Rescisao (Matricula, Dt_Rescisao, INSS_Emp_Inden, INSS_Emp_13Sal, INSS_Pat_Inden, "
+                   "INSS_Pat_13Sal) values (?, ?, ?, ?, ?, ?)",
+                   {matricula, data, inssEmpInden, inssEmp13, inssPatInden, inssPat13});
+}
+
+// A dependant with its income-tax and family-allowance flags and limits (invalid: none).
+inline void DependenteLinha(TfdmKelvaran &dm, int matricula, int id, const QString &icIR, const QDate &limiteIR,
+                            const QString &icSF, const QDate &limiteSF)
+{
+    dm.ComandoExec("insert into Dependente (Matricula, Id_Dependente, Nome, Ic_IR, Dt_Limite_IR, Ic_SF, Dt_Limite_SF) "
+                   "values (?, ?, ?, ?, ?, ?, ?)",
+                   {matricula, id, QStringLiteral("Dependente %1").arg(id), icIR, limiteIR, icSF, limiteSF});
+}
+
+// One weekday of a schedule ("HH:MM;HH:MM;HH:MM;HH:MM", "" a day off).
+inline void JornadaDia(TfdmKelvaran &dm, int matricula, const QString &dia, const QString &horario)
+{
+    dm.ComandoExec("insert into Jornada (Matricula, Dia_Semana, Horario) values (?, ?, ?)",
+                   {matricula, dia, horario.isEmpty() ? QVariant() : QVariant(horario)});
+}
+
+} // namespace kvtest

@@ -1,0 +1,315 @@
+// Overtime and night premium: the month's records, the overtime groups of a
+// month in their ten entries, and the averages of a period with their
+// weekly-rest reflection (DSR).
+#include "regrasFixtures.h"
+
+#include "foundation/kvExcecao.h"
+#include "rules/uRegrasHoraExtra.h"
+
+#include <stdexcept>
+
+using kvtest::TesteDoisMotores;
+
+namespace {
+
+class HoraExtra : public TesteDoisMotores
+{
+protected:
+    void SetUp() override
+    {
+        TesteDoisMotores::SetUp();
+        if (IsSkipped() || HasFailure())
+            return;
+        dm().EstruturaBaseDados();
+    }
+    // An employee earning 2200 for 44 weekly hours: 10 an hour.
+    void EmpregadoDezPorHora(int matricula, const QDate &admissao)
+    {
+        kvtest::Empregado(dm(), matricula, 1, admissao, 2200);
+        kvtest::HistoricoSalario(dm(), matricula, admissao, 2200);
+        dm().ComandoExec("update Empregad set Carga_Horaria_Semanal = 44 where Matricula = ?", {matricula});
+    }
+};
+
+template <std::size_t N>
+void ComparaMedias(const std::array<double, N> &obtido, const std::array<double, N> &esperado, const char *caso)
+{
+    for (std::size_t i = 0; i < N; ++i)
+        EXPECT_DOUBLE_EQ(obtido[i], esperado[i]) << caso << ", resultado " << i + 1;
+}
+
+// April 2025 has 30 days, 4 Sundays and Tiradentes (21/04, a Monday): the
+// DSR of a value is 5/25 of it.
+TEST_P(HoraExtra, MediaDeAbril2025ComReflexoDSR)
+{
+    EmpregadoDezPorHora(7, QDate(2024, 1, 2));
+    const QDate abril(2025, 4, 10);
+    kvtest::HoraExtraValores(dm(), 7, abril, "D", 10, 50, 0, 150, 30);
+    kvtest::HoraExtraValores(dm(), 7, abril, "N", 10, 50, 20, 170, 34);
+    // without a DSR reflection a row takes no part at all
+    kvtest::HoraExtraValores(dm(), 7, QDate(2025, 4, 11), "D", 8, 50, 0, 120, 0);
+    // outside the period
+    kvtest::HoraExtraValores(dm(), 7, QDate(2025, 3, 31), "D", 4, 50, 0, 60, 12);
+    kvtest::HoraExtraValores(dm(), 8, abril, "D", 4, 50, 0, 60, 12);
+
+    struct
+    {
+        const char *caso;
+        const char *divisor;
+        double salarioHora;
+        const char *dataRef;
+        TMediasHorasExtras esperado;
+    } casos[] = {
+        {"salário-hora dado", "1", 10, "01/04/2025", {10, 150, 30, 10, 170, 34}},
+        {"salário-hora do mês do fim", "1", 0, "", {10, 150, 30, 10, 170, 34}},
+        {"divisor 2", "2", 10, "15/04/2025", {5, 75, 15, 5, 85, 17}},
+        {"divisor com vírgula", "2,5", 10, "01/04/2025", {4, 60, 12, 4, 68, 13.6}},
+        // the DSR proportion is that of the wage month, March: 31 days, 5 Sundays
+        {"mês do salário março", "1", 10, "01/03/2025", {10, 150, 28.85, 10, 170, 32.69}},
+    };
+    for (const auto &c : casos)
+        ComparaMedias(CalculaHorasExtrasPeriodo(dm(), "7", "01/04/2025", "30/04/2025", c.divisor, c.salarioHora,
+                                                c.dataRef),
+                      c.esperado, c.caso);
+}
+
+TEST_P(HoraExtra, FlagOJ394ValeAteFevereiroDe2023)
+{
+    struct
+    {
+        QDate dia;
+        const char *flag;
+        double dsr;
+    } casos[] = {
+        {QDate(2023, 1, 16), "1", 0},  // flagged: hours and value, no DSR
+        {QDate(2023, 1, 16), "", 30},  // empty counts as "0"
+        {QDate(2023, 1, 16), "0", 30},
+        {QDate(2023, 2, 28), "1", 0},
+        {QDate(2023, 3, 1), "1", 30},  // from March 2023 the flag no longer counts
+        {QDate(2024, 1, 2), "1", 30},
+    };
+    for (const auto &c : casos) {
+        dm().ComandoExec("delete from Hora_Extra");
+        kvtest::HoraExtraValores(dm(), 7, c.dia, "D", 10, 50, 0, 150, 30, c.flag);
+        const TMediasHorasExtras m =
+            CalculaHorasExtrasPeriodo(dm(), "7", "01/01/2023", "31/12/2024", "1", 10, "01/04/2025");
+        const std::string caso = c.dia.toString("dd/MM/yyyy").toStdString() + " flag '" + c.flag + "'";
+        EXPECT_DOUBLE_EQ(m[0], 10) << caso;
+        EXPECT_DOUBLE_EQ(m[1], 150) << caso;
+        EXPECT_DOUBLE_EQ(m[2], c.dsr) << caso;
+    }
+}
+
+TEST_P(HoraExtra, GruposDeMesesDiferentesSeSomam)
+{
+    // the same percentage in two months is two groups; a flagged one keeps its DSR out
+    kvtest::HoraExtraValores(dm(), 7, QDate(2023, 1, 10), "D", 6, 50, 0, 90, 18, "1");
+    kvtest::HoraExtraValores(dm(), 7, QDate(2023, 1, 11), "D", 4, 50, 0, 60, 12, "1");
+    kvtest::HoraExtraValores(dm(), 7, QDate(2023, 4, 10), "D", 10, 100, 0, 200, 40, "1");
+    ComparaMedias(CalculaHorasExtrasPeriodo(dm(), "7", "01/01/2023", "30/04/2023", "4", 10, "01/04/2025"),
+                  TMediasHorasExtras{5, 87.5, 10, 0, 0, 0}, "dois meses");
+}
+
+TEST_P(HoraExtra, ErrosDeConversao)
+{
+    kvtest::HoraExtraValores(dm(), 7, QDate(2025, 4, 10), "D", 10, 50, 0, 150, 30);
+    EXPECT_THROW(CalculaHorasExtrasPeriodo(dm(), "7", "01/04/2025", "30/04/2025", "doze", 10, "01/04/2025"),
+                 EKelvaran);
+    EXPECT_THROW(CalculaHorasExtrasPeriodo(dm(), "7", "01/04/2025", "31/04/2025", "1", 10, "01/04/2025"), EKelvaran);
+    EXPECT_THROW(CalculaAdicionalNoturnoPeriodo(dm(), "7", "xx", "30/04/2025", "1", 10, "01/04/2025"), EKelvaran);
+    // a divisor of 0 is refused instead of giving an infinite average
+    EXPECT_THROW(CalculaHorasExtrasPeriodo(dm(), "7", "01/04/2025", "30/04/2025", "0", 10, "01/04/2025"), EKelvaran);
+    // with nothing to divide a divisor of 0 gives zeros
+    ComparaMedias(CalculaHorasExtrasPeriodo(dm(), "7", "01/01/2020", "31/01/2020", "0", 10, "01/04/2025"),
+                  TMediasHorasExtras{}, "sem linhas");
+}
+
+TEST_P(HoraExtra, MediasDoAdicionalNoturno)
+{
+    EmpregadoDezPorHora(7, QDate(2024, 1, 2));
+    kvtest::AdNoturnoLinha(dm(), 7, 2025, 4, 30, 20, 20, 40, 8);
+    kvtest::AdNoturnoLinha(dm(), 7, 2025, 5, 15, 10, 20, 20, 4);
+    kvtest::AdNoturnoLinha(dm(), 7, 2025, 6, 15, 10, 25, 25, 5);
+    kvtest::AdNoturnoLinha(dm(), 7, 2025, 7, 15, 10, 0, 0, 1);   // no premium rate
+    kvtest::AdNoturnoLinha(dm(), 7, 2025, 8, 15, 10, 20, 20, 0); // no DSR reflection
+    kvtest::AdNoturnoLinha(dm(), 8, 2025, 4, 15, 10, 20, 20, 4);
+    struct
+    {
+        const char *caso;
+        const char *ini, *fim, *divisor;
+        double salarioHora;
+        const char *dataRef;
+        TMediasAdicionalNoturno esperado;
+    } casos[] = {
+        {"dois meses", "01/04/2025", "31/05/2025", "2", 10, "01/04/2025", {15, 30, 6}},
+        // the wage of the first day of the end's month (10) and May's proportion (4 Sundays, 1 holiday)
+        {"salário-hora do mês do fim", "01/04/2025", "31/05/2025", "2", 0, "", {15, 30, 5.77}},
+        // stepping from the 15th stops before 15/05, after the end
+        {"do dia 15 ao dia 10", "15/04/2025", "10/05/2025", "1", 10, "01/04/2025", {20, 40, 8}},
+        {"duas taxas", "01/05/2025", "30/09/2025", "1", 10, "01/04/2025", {20, 45, 9}},
+        {"sem linhas", "01/01/2020", "31/12/2020", "1", 10, "01/04/2025", {0, 0, 0}},
+    };
+    for (const auto &c : casos)
+        ComparaMedias(CalculaAdicionalNoturnoPeriodo(dm(), "7", c.ini, c.fim, c.divisor, c.salarioHora, c.dataRef),
+                      c.esperado, c.caso);
+}
+
+TEST_P(HoraExtra, AdicionalNoturnoComFlagOJ394)
+{
+    // one rate, two flags: two groups; the flagged one adds no DSR
+    kvtest::AdNoturnoLinha(dm(), 7, 2023, 1, 15, 10, 20, 20, 4, "1");
+    kvtest::AdNoturnoLinha(dm(), 7, 2023, 4, 15, 10, 20, 20, 4, "1");
+    ComparaMedias(CalculaAdicionalNoturnoPeriodo(dm(), "7", "01/01/2023", "30/04/2023", "1", 10, "01/04/2025"),
+                  TMediasAdicionalNoturno{20, 40, 4}, "janeiro com flag, abril sem");
+}
+
+TEST_P(HoraExtra, RegistrosDoMes)
+{
+    kvtest::HoraExtraValores(dm(), 7, QDate(2025, 4, 10), "D", 2, 50, 0, 30, 6, "", 0);
+    kvtest::HoraExtraValores(dm(), 7, QDate(2025, 4, 11), "D", 3, 100, 0, 60, 12, "", 0);
+    kvtest::HoraExtraValores(dm(), 7, QDate(2025, 4, 11), "N", 1.5, 50, 20, 25.5, 5.1, "", 1.5);
+    kvtest::HoraExtraValores(dm(), 7, QDate(2025, 5, 2), "D", 4, 50, 0, 60, 12, "", 0);
+
+    const TRegHoraExtra abrilD = RecuperaRegHoraExtra(dm(), "7", "d", "2025", "4");
+    EXPECT_DOUBLE_EQ(abrilD.QtHoras, 5);
+    EXPECT_DOUBLE_EQ(abrilD.VrHoras, 90);
+    EXPECT_DOUBLE_EQ(abrilD.VrReflexoDSR, 18);
+    const TRegHoraExtra abrilN = RecuperaRegHoraExtra(dm(), "7", "Noturno", "2025", "4");
+    EXPECT_DOUBLE_EQ(abrilN.QtHoras, 1.5);
+    EXPECT_DOUBLE_EQ(abrilN.QtHorasNoturnas, 1.5);
+    EXPECT_DOUBLE_EQ(abrilN.VrHoras, 25.5);
+    EXPECT_DOUBLE_EQ(RecuperaRegHoraExtra(dm(), "7", "D", "2025", "").VrHoras, 150); // the whole year
+    EXPECT_DOUBLE_EQ(RecuperaRegHoraExtra(dm(), "7", "D", "2025", "6").QtHoras, 0);
+
+    const TRegHoraExtra faixa = RecuperaRegHoraExtra2(dm(), "7", "D", "11/04/2025", "02/05/2025");
+    EXPECT_DOUBLE_EQ(faixa.QtHoras, 7);
+    EXPECT_DOUBLE_EQ(faixa.VrHoras, 120);
+    EXPECT_DOUBLE_EQ(faixa.VrReflexoDSR, 24);
+    EXPECT_DOUBLE_EQ(RecuperaRegHoraExtra2(dm(), "7", "D", "não", "02/05/2025").QtHoras, 0);
+
+    kvtest::AdNoturnoLinha(dm(), 7, 2025, 3, 30, 20, 20, 40, 8);
+    kvtest::AdNoturnoLinha(dm(), 7, 2025, 4, 15, 10, 20, 20, 4);
+    kvtest::AdNoturnoLinha(dm(), 7, 2025, 6, 15, 5, 20, 10, 2);
+    const TRegAdNoturno abril = RecuperaRegAdNoturno(dm(), "7", "2025", "4");
+    EXPECT_DOUBLE_EQ(abril.QtHoras, 15);
+    EXPECT_DOUBLE_EQ(abril.QtHorasNoturnas, 10);
+    EXPECT_DOUBLE_EQ(abril.VrAdicional, 20);
+    EXPECT_DOUBLE_EQ(abril.VrReflexoDSR, 4);
+    EXPECT_DOUBLE_EQ(RecuperaRegAdNoturno(dm(), "7", "2025", "").VrAdicional, 70);
+    EXPECT_DOUBLE_EQ(RecuperaRegAdNoturno(dm(), "7", "2025", "5").VrAdicional, 0);
+    // months from the start's to the end's, whatever the days
+    const TRegAdNoturno meses = RecuperaRegAdNoturno2(dm(), "7", "31/03/2025", "01/06/2025");
+    EXPECT_DOUBLE_EQ(meses.QtHorasNoturnas, 35);
+    EXPECT_DOUBLE_EQ(meses.VrAdicional, 70);
+    EXPECT_DOUBLE_EQ(meses.VrReflexoDSR, 14);
+    EXPECT_DOUBLE_EQ(RecuperaRegAdNoturno2(dm(), "7", "01/04/2025", "30/04/2025").VrAdicional, 20);
+}
+
+std::string Entradas(const TRegArrayHoraExtra &r)
+{
+    std::string s;
+    for (int k = 1; k <= TRegArrayHoraExtra::Entradas; ++k)
+        s += QStringLiteral("%1:%2 %3 %4 %5 %6|")
+                 .arg(k)
+                 .arg(r.Periodo[k])
+                 .arg(r.Percentual[k])
+                 .arg(r.QtHoras[k])
+                 .arg(r.VrHoras[k])
+                 .arg(r.VrDSR[k])
+                 .toStdString();
+    return s;
+}
+
+TEST_P(HoraExtra, GruposDoMesPorPercentualEPeriodo)
+{
+    kvtest::HoraExtraValores(dm(), 7, QDate(2025, 4, 10), "D", 2, 50, 0, 30, 6);
+    kvtest::HoraExtraValores(dm(), 7, QDate(2025, 4, 10), "N", 1, 50, 20, 17, 3.4);
+    kvtest::HoraExtraValores(dm(), 7, QDate(2025, 4, 11), "D", 3, 100, 0, 60, 12);
+    kvtest::HoraExtraValores(dm(), 7, QDate(2025, 4, 12), "D", 1, 50, 0, 15, 3);
+    kvtest::HoraExtraValores(dm(), 7, QDate(2025, 5, 12), "D", 1, 50, 0, 15, 3);
+    const TRegArrayHoraExtra r = RecuperaRegArrayHoraExtra(dm(), "7", "2025", "4");
+    std::string esperado = "1:D 50 3 45 9|2:N 70 1 17 3.4|3:D 100 3 60 12|";
+    for (int k = 4; k <= 10; ++k)
+        esperado += std::to_string(k) + ": 0 0 0 0|";
+    EXPECT_EQ(Entradas(r), esperado);
+
+    const TRegArrayHoraExtra vazio = RecuperaRegArrayHoraExtra(dm(), "7", "2025", "6");
+    for (int k = 1; k <= 10; ++k) {
+        EXPECT_TRUE(vazio.Periodo[k].isEmpty());
+        EXPECT_EQ(vazio.QtHoras[k] + vazio.Percentual[k] + vazio.VrHoras[k] + vazio.VrDSR[k], 0);
+    }
+    // the ten entries are all there is
+    EXPECT_THROW(vazio.QtHoras[0], std::out_of_range);
+    EXPECT_THROW(vazio.Periodo[11], std::out_of_range);
+}
+
+TEST_P(HoraExtra, MaisDeDezGruposNaoPassamDaDecimaEntrada)
+{
+    struct
+    {
+        const char *caso;
+        QList<QPair<QString, double>> grupos; // period and overtime percentage, one hour each
+        std::string entrada9, entrada10;
+    } casos[] = {
+        {"onze grupos diurnos: o décimo primeiro soma-se ao décimo",
+         {{"D", 10}, {"D", 20}, {"D", 30}, {"D", 40}, {"D", 50}, {"D", 60}, {"D", 70}, {"D", 80}, {"D", 90},
+          {"D", 100}, {"D", 110}},
+         "9:D 90 1 90 9|", "10:D 100 2 210 21|"},
+        {"o grupo excedente vai à última entrada do seu período",
+         {{"D", 10}, {"D", 20}, {"D", 30}, {"D", 40}, {"D", 50}, {"D", 60}, {"D", 70}, {"D", 80}, {"D", 90},
+          {"N", 95}, {"D", 100}, {"D", 120}},
+         "9:D 90 3 310 31|", "10:N 95 1 95 9.5|"},
+        {"sem entrada do período, a décima recebe o grupo",
+         {{"D", 10}, {"D", 20}, {"D", 30}, {"D", 40}, {"D", 50}, {"D", 60}, {"D", 70}, {"D", 80}, {"D", 90},
+          {"D", 100}, {"N", 110}},
+         "9:D 90 1 90 9|", "10:D 100 2 210 21|"},
+    };
+    for (const auto &c : casos) {
+        dm().ComandoExec("delete from Hora_Extra");
+        double total = 0;
+        int dia = 1;
+        for (const auto &[periodo, pc] : c.grupos) {
+            kvtest::HoraExtraValores(dm(), 7, QDate(2025, 4, dia++), periodo, 1, pc, 0, pc, pc / 10);
+            total += pc;
+        }
+        const TRegArrayHoraExtra r = RecuperaRegArrayHoraExtra(dm(), "7", "2025", "4");
+        const std::string entradas = Entradas(r);
+        EXPECT_NE(entradas.find(c.entrada9), std::string::npos) << c.caso << ": " << entradas;
+        EXPECT_NE(entradas.find(c.entrada10), std::string::npos) << c.caso << ": " << entradas;
+        double soma = 0;
+        for (int k = 1; k <= 10; ++k)
+            soma += r.VrHoras[k];
+        EXPECT_DOUBLE_EQ(soma, total) << c.caso << ": nenhuma hora fica de fora";
+    }
+}
+
+TEST_P(HoraExtra, MediasVariaveisDeDezembro)
+{
+    EmpregadoDezPorHora(7, QDate(2024, 1, 2));
+    kvtest::HoraExtraValores(dm(), 7, QDate(2025, 4, 10), "D", 12, 50, 0, 180, 36);
+    kvtest::HoraExtraValores(dm(), 7, QDate(2025, 5, 10), "N", 12, 50, 20, 204, 40.8);
+    kvtest::AdNoturnoLinha(dm(), 7, 2025, 6, 30, 24, 20, 48, 9.6);
+
+    // December 2025: 31 days, 4 Sundays and Christmas on a Thursday: DSR = 5/26
+    const TMediasVariaveis antes = CalculaMediasVariaveis(dm(), "7", "12", "2025", "12");
+    ComparaMedias(antes, TMediasVariaveis{1, 15, 2.88, 1, 17, 3.27, 2, 4, 0.77}, "sem 13º");
+
+    // what the 13th salary paid comes off, never below 0
+    kvtest::DecimoTerceiroLinha(dm(), 7, 2025, 11, 12, 1100, 1100, 88, 176);
+    dm().ComandoExec("update Pg_13Sal set Qt_Hora_Extra_Diurna = 0.5, Hora_Extra_Diurna = 7.5, "
+                     "DSR_Hora_Extra_Diurna = 5, Qt_Hora_Extra_Noturna = 0, Hora_Extra_Noturna = 0, "
+                     "DSR_Hora_Extra_Noturna = 1.27, Qt_Hora_Ad_Noturno = 2, Vr_Ad_Noturno = 4, DSR_Ad_Noturno = 0 "
+                     "where Matricula = 7");
+    ComparaMedias(CalculaMediasVariaveis(dm(), "7", "12", "2025", "12"),
+                  TMediasVariaveis{0.5, 7.5, 0, 1, 17, 2, 0, 0, 0.77}, "com 13º");
+
+    ComparaMedias(CalculaMediasVariaveis(dm(), "7", "11", "2025", "12"), TMediasVariaveis{}, "novembro");
+    // admitted too late in the year for a twelfth
+    EmpregadoDezPorHora(8, QDate(2025, 12, 20));
+    kvtest::HoraExtraValores(dm(), 8, QDate(2025, 12, 22), "D", 12, 50, 0, 180, 36);
+    ComparaMedias(CalculaMediasVariaveis(dm(), "8", "12", "2025", "12"), TMediasVariaveis{}, "sem avos");
+}
+
+KV_INSTANCIA_DOIS_MOTORES(HoraExtra);
+
+} // namespace
