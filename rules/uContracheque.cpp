@@ -1,0 +1,633 @@
+#include "rules/uContracheque.h"
+
+#include "data/kvMemTable.h"
+#include "data/kvSql.h"
+#include "data/udmKelvaran.h"
+#include "foundation/kvDatas.h"
+#include "foundation/kvNumeros.h"
+#include "rules/uRegrasComum.h"
+#include "rules/uRegrasConsultas.h"
+#include "rules/uRegrasEmpregado.h"
+#include "rules/uRegrasFerias.h"
+#include "rules/uRegrasHoraExtra.h"
+#include "rules/uRegrasINSS.h"
+#include "rules/uRubricas.h"
+
+#include <QLocale>
+#include <QSqlQuery>
+#include <QVariant>
+#include <cmath>
+
+using namespace kvregras;
+
+namespace {
+
+// Payslip kinds of the line texts.
+const QString SALARIO = QString::fromLatin1(SECAO_CONTRACHEQUE_SALARIO);
+const QString FERIAS = QString::fromLatin1(SECAO_CONTRACHEQUE_FERIAS);
+const QString DECIMO = QString::fromLatin1(SECAO_CONTRACHEQUE_DECIMO);
+
+// A value as it reads once written as text with two decimals.
+double DuasCasas(double valor)
+{
+    return QString::number(valor, 'f', 2).toDouble();
+}
+
+// Hours in a line text: two decimals, thousands separator, decimal comma.
+QString TextoHoras(double horas)
+{
+    return QLocale(QLocale::Portuguese, QLocale::Brazil).toString(horas, 'f', 2).trimmed();
+}
+
+double Numero(const QSqlQuery &q, const char *coluna)
+{
+    return NumeroDeValor(q.value(QString::fromLatin1(coluna)));
+}
+
+QString Texto(const QSqlQuery &q, const char *coluna)
+{
+    return TextoDeValor(q.value(QString::fromLatin1(coluna)));
+}
+
+// The employee's salary at a date, or the registered salary when the
+// history gives none.
+double SalarioReferencia(TfdmKelvaran &dm, const QString &AMatricula, const QDate &data)
+{
+    double salario = RecuperaSalario(dm, AMatricula, DataTexto(data));
+    if (salario == 0) {
+        const QString cadastro = RecuperaEmpregado(dm, AMatricula, QStringLiteral("Salario"));
+        if (!cadastro.isEmpty())
+            salario = TextoFloat(cadastro);
+    }
+    return salario;
+}
+
+// "Março/2024".
+QString Referencia(const QString &AAno, int mes)
+{
+    return NomeMes(mes) + QLatin1Char('/') + AAno;
+}
+
+// No FGTS base when the FGTS start date is missing or later than `ate`.
+bool SemFGTS(const QDate &dtFGTS, const QDate &ate)
+{
+    return !dtFGTS.isValid() || dtFGTS > ate;
+}
+
+// Header values repeated on every line, and the line appender.
+class TMontador
+{
+public:
+    TMontador(TfdmKelvaran &dm, const QString &AMatricula) : prvTabela(*dm.cdsContracheque)
+    {
+        Matricula = AMatricula.trimmed().toInt();
+        if (prvTabela.Active())
+            prvTabela.EmptyDataSet();
+    }
+
+    QString NoEmpregador, CPFEmpregador, NoEmpregado, Funcao, CTPSEmpregado, Referencia;
+    double SalarioBase = 0, BaseINSS = 0, BaseFGTS = 0, FGTSMes = 0, BaseIRRF = 0;
+    double VrValeTransporte = 0;
+    int Matricula = 0, DependentesIR = 0, QtValeTransporte = 0;
+    // Only the salary payslip sets the days of salary.
+    bool ComDiasSalario = false;
+    int QtDiasSalario = 0;
+
+    void Linha(int item, const QString &descricao, double credito, double debito)
+    {
+        TMemTable &t = prvTabela;
+        t.Append();
+        t.SetFieldValue(QStringLiteral("Matricula"), Matricula);
+        t.SetFieldValue(QStringLiteral("Item"), item);
+        t.SetFieldValue(QStringLiteral("NoEmpregador"), NoEmpregador);
+        t.SetFieldValue(QStringLiteral("CPFEmpregador"), CPFEmpregador);
+        t.SetFieldValue(QStringLiteral("NoEmpregado"), NoEmpregado);
+        t.SetFieldValue(QStringLiteral("Funcao"), Funcao);
+        t.SetFieldValue(QStringLiteral("CTPSEmpregado"), CTPSEmpregado);
+        t.SetFieldValue(QStringLiteral("Referencia"), Referencia);
+        t.SetFieldValue(QStringLiteral("SalarioBase"), DuasCasas(SalarioBase));
+        t.SetFieldValue(QStringLiteral("BaseINSS"), DuasCasas(BaseINSS));
+        t.SetFieldValue(QStringLiteral("BaseFGTS"), DuasCasas(BaseFGTS));
+        t.SetFieldValue(QStringLiteral("FGTSMes"), DuasCasas(FGTSMes));
+        t.SetFieldValue(QStringLiteral("BaseIRRF"), DuasCasas(BaseIRRF));
+        t.SetFieldValue(QStringLiteral("DependentesIR"), DependentesIR);
+        t.SetFieldValue(QStringLiteral("VrValeTransporte"), DuasCasas(VrValeTransporte));
+        t.SetFieldValue(QStringLiteral("QtValeTransporte"), QtValeTransporte);
+        if (ComDiasSalario)
+            t.SetFieldValue(QStringLiteral("QtDiasSalario"), QtDiasSalario);
+        t.SetFieldValue(QStringLiteral("Descricao"), descricao);
+        t.SetFieldValue(QStringLiteral("Credito"), credito);
+        t.SetFieldValue(QStringLiteral("Debito"), debito);
+        t.SetFieldValue(QStringLiteral("VrCreditos"), 0.0);
+        t.SetFieldValue(QStringLiteral("VrDebitos"), 0.0);
+        t.SetFieldValue(QStringLiteral("VrLiquido"), 0.0);
+        t.Post();
+    }
+
+    // Adds up the lines and writes the three totals into every line.
+    void Totais()
+    {
+        TMemTable &t = prvTabela;
+        double creditos = 0, debitos = 0;
+        for (t.First(); !t.Eof(); t.Next()) {
+            creditos += t.AsFloat(QStringLiteral("Credito"));
+            debitos += t.AsFloat(QStringLiteral("Debito"));
+        }
+        const double liquido = creditos - debitos;
+        for (t.First(); !t.Eof(); t.Next()) {
+            t.Edit();
+            t.SetFieldValue(QStringLiteral("VrCreditos"), DuasCasas(creditos));
+            t.SetFieldValue(QStringLiteral("VrDebitos"), DuasCasas(debitos));
+            t.SetFieldValue(QStringLiteral("VrLiquido"), DuasCasas(liquido));
+            t.Post();
+        }
+        t.First();
+    }
+
+private:
+    TMemTable &prvTabela;
+};
+
+// ---- salary ---------------------------------------------------------------
+
+bool CarregaSalario(TfdmKelvaran &dm, const QString &AMatricula, const QString &AAno, const QString &AMes,
+                    const QString &AAnoVale, const QString &AMesVale, bool versao2)
+{
+    TMontador m(dm, AMatricula);
+    m.ComDiasSalario = true;
+    int credito = 0, debito = 99;
+    auto linhaCredito = [&](const QString &descricao, double valor) { m.Linha(++credito, descricao, valor, 0); };
+    auto linhaDebito = [&](const QString &descricao, double valor) { m.Linha(++debito, descricao, 0, valor); };
+    auto t = [](int item) { return RecuperaDescricaoRubrica(SALARIO, item); };
+
+    const int matricula = InteiroRef(AMatricula);
+    const int ano = InteiroRef(AAno);
+    const int mes = InteiroRef(AMes);
+    const QDate inicio = PrimeiroDiaRef(AAno, AMes);
+    const QDate fim = UltimoDiaMes(inicio);
+
+    // vacation in the month
+    double salarioFerias = 0, adicionalFerias = 0, adiantamentoFerias = 0, inssFerias = 0;
+    QDate iniFerias, fimFerias;
+    const int diasFerias = PegaCampo(VerificaFerias(dm, AMatricula, inicio, fim), 1, QLatin1Char(';')).toInt();
+    if (diasFerias > 0) {
+        salarioFerias = RecuperaSalarioFeriasMes(dm, AMatricula, AAno, AMes);
+        adicionalFerias = RecuperaAdicionalFeriasMes(dm, AMatricula, AAno, AMes);
+        adiantamentoFerias = salarioFerias + adicionalFerias;
+        inssFerias = RecuperaINSSFerias(dm, AMatricula, AAno, AMes, QStringLiteral("Empregado"));
+        const QString periodo = RecuperaPeriodoFerias(dm, AMatricula, AAno, AMes);
+        if (!periodo.isEmpty()) {
+            iniFerias = LeData(PegaCampo(periodo, 1, QLatin1Char(';')));
+            fimFerias = LeData(PegaCampo(periodo, 2, QLatin1Char(';')));
+        }
+    }
+
+    m.Referencia = Referencia(AAno, mes);
+
+    // employee and employer
+    QString codigo;
+    {
+        QSqlQuery q = dm.Executa(QStringLiteral(" select Matricula       , Nome       , Codigo       , CTPS"
+                                                "    from Empregad   where Matricula = ?"),
+                                 {matricula});
+        if (q.next()) {
+            codigo = Texto(q, "Codigo");
+            m.NoEmpregado = Texto(q, "Nome");
+            m.CTPSEmpregado = Texto(q, "CTPS");
+            if (versao2)
+                m.CTPSEmpregado.replace(QLatin1Char(';'), QStringLiteral(" - "));
+        }
+    }
+    if (codigo.isEmpty() || m.NoEmpregado.isEmpty())
+        return true;
+    {
+        QSqlQuery q = dm.Executa(QStringLiteral(" select Nome       , CPF    from Empregdr   where Codigo = ?"),
+                                 {InteiroRef(codigo)});
+        if (!q.next())
+            return true;
+        m.NoEmpregador = Texto(q, "Nome");
+        m.CPFEmpregador = Texto(q, "CPF");
+    }
+    if (m.NoEmpregador.isEmpty())
+        return true;
+
+    m.SalarioBase = SalarioReferencia(dm, AMatricula, fim);
+    const QDate dtFGTS = LeData(RecuperaEmpregado(dm, AMatricula, QStringLiteral("Dt_FGTS")));
+    m.DependentesIR = RecuperaEmpregado(dm, AMatricula, QStringLiteral("Dep_IR")).toInt();
+    m.Funcao = RecuperaEmpregado(dm, AMatricula, QStringLiteral("Funcao"));
+
+    // transport vouchers of the voucher month
+    {
+        const QDate iniVale = PrimeiroDiaRef(AAnoVale, AMesVale);
+        QSqlQuery q = dm.Executa(
+            QStringLiteral(" select sum(Valor)      as VrValeTransporte,         sum(Quantidade) as QtValeTransporte"
+                           "    from Val_Tran   where Data     >= ?    and Data     <= ?    and Matricula = ?"
+                           "  group by Matricula "),
+            {iniVale, UltimoDiaMes(iniVale), matricula});
+        while (q.next()) {
+            m.VrValeTransporte += Numero(q, "VrValeTransporte");
+            m.QtValeTransporte += int(std::llround(Numero(q, "QtValeTransporte")));
+        }
+    }
+
+    // salary credits of the month, taken off the salary line
+    double movimentoSalario = 0;
+    {
+        QSqlQuery q = dm.Executa(
+            QStringLiteral(" select sum(Valor) as MovimentoSalario    from Reg_Finc   where Data             >= ?"
+                           "    and Data             <= ?    and Matricula         = ?"
+                           "    and upper(Categoria)  = 'C'"
+                           "    and ( upper(Descricao) like 'SALÁRIO%'      or   upper(Descricao) like 'SALARIO%' ) "
+                           "  group by Matricula "),
+            {inicio, fim, matricula});
+        while (q.next())
+            movimentoSalario += Numero(q, "MovimentoSalario");
+    }
+
+    // the stored salary
+    {
+        QSqlQuery q = dm.Executa(QStringLiteral(" select * from Pagm_Sal   where Matricula = ?    and Ano       = ?"
+                                                "    and Mes       = ?"),
+                                 {matricula, ano, mes});
+        if (q.next()) {
+            m.BaseINSS = Numero(q, "Base_INSS");
+            m.BaseFGTS = Numero(q, "Base_FGTS") + Numero(q, "Salario_Maternidade");
+            m.BaseIRRF = Numero(q, "Base_IRRF");
+            m.QtDiasSalario = int(std::llround(Numero(q, "Qt_Dias_Salario")));
+            if (SemFGTS(dtFGTS, fim))
+                m.BaseFGTS = 0;
+            // the FGTS base of the 13th salary paid with this month
+            {
+                QSqlQuery s = AMes == QLatin1String("12")
+                                  ? dm.Executa(QStringLiteral(" select * from SIMPLES   where MATRICULA     = ?"
+                                                              "    and ANO           = ?    and ID_REFERENCIA = 22 "),
+                                               {matricula, ano})
+                                  : dm.Executa(QStringLiteral(" select * from SIMPLES   where MATRICULA     = ?"
+                                                              "    and ANO           = ?    and MES           = ?"
+                                                              "    and ID_REFERENCIA = 21 "),
+                                               {matricula, ano, mes});
+                if (s.next())
+                    m.BaseFGTS += Numero(s, "VR_BASE_FGTS");
+            }
+            m.FGTSMes = Arredonda(m.BaseFGTS * 8 / 100, 2);
+            if (Numero(q, "Vlr_INSS_Emp") == 0)
+                m.BaseINSS = 0;
+            if (Numero(q, "Imposto_Renda") == 0)
+                m.BaseIRRF = 0;
+
+            // credits
+            if (adiantamentoFerias != 0) {
+                const QString dias = QStringLiteral(" (%1 dias)").arg(diasFerias);
+                linhaCredito(t(111) + dias, salarioFerias);
+                linhaCredito(t(112) + dias, adicionalFerias);
+                linhaCredito(t(113) + dias, inssFerias);
+            }
+            linhaCredito(t(100) + QStringLiteral(" (%1 dias)").arg(m.QtDiasSalario),
+                         Numero(q, "Salario") - movimentoSalario);
+            if (Numero(q, "Rep_INSS_Salarios") > 0)
+                linhaCredito(t(102), Numero(q, "Rep_INSS_Salarios"));
+            if (Numero(q, "Rep_INSS_Ferias") > 0)
+                linhaCredito(t(103), Numero(q, "Rep_INSS_Ferias"));
+
+            const TRegArrayHoraExtra he = RecuperaRegArrayHoraExtra(dm, AMatricula, AAno, AMes);
+            for (int k = TVetorHoraExtra<double>::Primeiro; k <= TVetorHoraExtra<double>::Ultimo; ++k) {
+                int itemHoras = 0, itemDSR = 0;
+                if (he.Periodo[k] == QLatin1String("D")) {
+                    itemHoras = 104;
+                    itemDSR = 105;
+                } else if (he.Periodo[k] == QLatin1String("N")) {
+                    itemHoras = 106;
+                    itemDSR = 107;
+                } else {
+                    continue;
+                }
+                const QString quantidade =
+                    QStringLiteral(" (%1 %2 a %3% )")
+                        .arg(TextoHoras(he.QtHoras[k]),
+                             he.QtHoras[k] == 1 ? QStringLiteral("hora") : QStringLiteral("horas"),
+                             FloatTexto(he.Percentual[k], 2));
+                if (he.VrHoras[k] > 0)
+                    linhaCredito(t(itemHoras) + quantidade, he.VrHoras[k]);
+                if (he.VrDSR[k] > 0)
+                    linhaCredito(t(itemDSR) + quantidade, he.VrDSR[k]);
+            }
+
+            // December: what the year's averages add to the 13th salary
+            TMediasVariaveis diferencas{};
+            if (versao2 && mes == 12)
+                diferencas = CalculaMediasVariaveis(dm, AMatricula, AMes, AAno, QStringLiteral("12"));
+            const QString difMedia = QStringLiteral("Diferença Média ");
+            if (diferencas[1] > 0)
+                linhaCredito(difMedia + t(104), diferencas[1]);
+            if (diferencas[4] > 0)
+                linhaCredito(difMedia + t(106), diferencas[4]);
+            if (diferencas[2] > 0)
+                linhaCredito(difMedia + t(105), diferencas[2]);
+            if (diferencas[5] > 0)
+                linhaCredito(difMedia + t(107), diferencas[5]);
+
+            if (Numero(q, "Vr_Ad_Noturno") > 0)
+                linhaCredito(t(108) + QStringLiteral(" (") + TextoHoras(Numero(q, "Qt_Hora_Ad_Noturno")) +
+                                 QStringLiteral(" horas)"),
+                             Numero(q, "Vr_Ad_Noturno"));
+            if (Numero(q, "DSR_Ad_Noturno") > 0)
+                linhaCredito(t(109), Numero(q, "DSR_Ad_Noturno"));
+            if (diferencas[7] > 0)
+                linhaCredito(difMedia + t(108), diferencas[7]);
+            if (diferencas[8] > 0)
+                linhaCredito(difMedia + t(109), diferencas[8]);
+            if (Numero(q, "Vr_Salario_Familia") > 0)
+                linhaCredito(t(110), Numero(q, "Vr_Salario_Familia"));
+
+            // debits
+            const std::pair<const char *, int> debitos[] = {
+                {"Vlr_INSS_Emp", 200}, {"Contrib_Sindic", 201}, {"Imposto_Renda", 202}, {"Vale_Transp", 203},
+                {"Moradia", 204},      {"Alimentacao", 205},    {"Faltas", 206},        {"Vr_Horas_Atraso", 208}};
+            for (const auto &[coluna, item] : debitos)
+                if (Numero(q, coluna) > 0)
+                    linhaDebito(t(item), Numero(q, coluna));
+        }
+    }
+
+    // credit movements of the month
+    {
+        QSqlQuery q = dm.Executa(QStringLiteral("select Descricao, Valor from Reg_Finc where Data >= ? and Data <= ?"
+                                                " and Matricula = ? and upper(Categoria) = 'C'"
+                                                " and upper(Descricao) not like 'RESCISÃO%'"
+                                                " and upper(Descricao) not like 'RESCISAO%'"
+                                                " order by Data, Numero"),
+                                 {inicio, fim, matricula});
+        while (q.next())
+            linhaCredito(Texto(q, "Descricao"), Numero(q, "Valor"));
+    }
+
+    // debit movements of the month, but those inside the vacation
+    {
+        QSqlQuery q = dm.Executa(QStringLiteral("select Data, Descricao, Valor from Reg_Finc where Data >= ?"
+                                                " and Data <= ? and Matricula = ? and upper(Categoria) = 'D'"
+                                                " and upper(Descricao) <> '(ADIANTAMENTO SALARIAL)'"
+                                                " order by Data, Numero"),
+                                 {inicio, fim, matricula});
+        while (q.next()) {
+            if (iniFerias.isValid() && fimFerias.isValid()) {
+                const QDate data = DataDeValor(q.value(QStringLiteral("Data")));
+                if (data >= iniFerias && data <= fimFerias)
+                    continue;
+            }
+            linhaDebito(Texto(q, "Descricao"), Numero(q, "Valor"));
+        }
+    }
+
+    if (adiantamentoFerias != 0)
+        linhaDebito(t(209), adiantamentoFerias);
+
+    m.Totais();
+    return true;
+}
+
+// ---- 13th salary -------------------------------------------------------------
+
+// First-instalment figures recomputed from the year's twelfths and half of
+// the averages of January to October.
+struct TPrimeiraParcela
+{
+    double Valor = 0;
+    TMediasHorasExtras HorasExtras{};
+    TMediasAdicionalNoturno AdNoturno{};
+};
+
+TPrimeiraParcela CalculaPrimeiraParcela(TfdmKelvaran &dm, const QString &AMatricula, int ano, double salarioBase)
+{
+    TPrimeiraParcela r;
+    QDate inicio(ano, 1, 1);
+    const QDate admissao = LeData(RecuperaEmpregado(dm, AMatricula, QStringLiteral("Dt_Admissao")));
+    if (admissao.isValid() && admissao > inicio)
+        inicio = admissao;
+    const QDate fim(ano, 12, 31);
+    const int meses = CalculaAvosDecimo(dm, AMatricula, inicio, fim);
+    r.Valor = Arredonda(meses * salarioBase / 12 / 2, 2);
+
+    const QDate iniMedia(ano, 1, 1), fimMedia(ano, 10, 31);
+    const int mesesMedia = int(std::floor(iniMedia.daysTo(fimMedia) / 30.4375)) + 1;
+    r.HorasExtras = CalculaHorasExtrasPeriodo(dm, AMatricula, DataTexto(iniMedia), DataTexto(fimMedia),
+                                              QString::number(mesesMedia), 0, QString());
+    for (double &v : r.HorasExtras)
+        v = Arredonda(v / 2, 2);
+    r.AdNoturno = CalculaAdicionalNoturnoPeriodo(dm, AMatricula, DataTexto(iniMedia), DataTexto(fimMedia),
+                                                 QStringLiteral("12"), 0, QString());
+    for (double &v : r.AdNoturno)
+        v = Arredonda(v / 2, 2);
+    return r;
+}
+
+bool CarregaDecimo(TfdmKelvaran &dm, const QString &AMatricula, const QString &AAno, const QString &AMes,
+                   int AParcela, bool recalculaPrimeira)
+{
+    TMontador m(dm, AMatricula);
+    int item = 0;
+    auto linha = [&](const QString &descricao, double valor, bool credito) {
+        if (valor != 0)
+            m.Linha(++item, descricao, credito ? DuasCasas(valor) : 0, credito ? 0 : DuasCasas(valor));
+    };
+    auto t = [](int n) { return RecuperaDescricaoRubrica(DECIMO, n); };
+    auto horas = [](double qt) { return QStringLiteral(" (") + TextoHoras(qt) + QStringLiteral(" horas)"); };
+
+    const int matricula = InteiroRef(AMatricula);
+    const int ano = InteiroRef(AAno);
+    const QDate fimMes = UltimoDiaMes(PrimeiroDiaRef(AAno, AMes));
+    m.Referencia = Referencia(AAno, InteiroRef(AMes));
+    m.SalarioBase = SalarioReferencia(dm, AMatricula, fimMes);
+
+    TPrimeiraParcela primeira;
+    if (recalculaPrimeira && AParcela == 1)
+        primeira = CalculaPrimeiraParcela(dm, AMatricula, ano, m.SalarioBase);
+
+    QSqlQuery q = dm.Executa(QStringLiteral(" select s.*       , e.Nome as No_Empregado       , e.CTPS       , e.CPF"
+                                            "       , e.Funcao       , e.Dt_FGTS       , e.Dep_IR"
+                                            "       , p.Nome as No_Empregador       , p.CPF as CPF_Empregador"
+                                            "    from Pg_13Sal s, Empregad e, Empregdr p"
+                                            "   where s.Matricula = e.Matricula     and e.Codigo    = p.Codigo"
+                                            "     and s.Ano       = ?    and e.Matricula = ?"),
+                             {ano, matricula});
+    while (q.next()) {
+        m.NoEmpregador = Texto(q, "No_Empregador");
+        m.CPFEmpregador = Texto(q, "CPF_Empregador");
+        m.NoEmpregado = Texto(q, "No_Empregado");
+        m.Funcao = Texto(q, "Funcao");
+        m.CTPSEmpregado = Texto(q, "CTPS").replace(QLatin1Char(';'), QStringLiteral(" - "));
+        m.DependentesIR = int(std::llround(Numero(q, "Dep_IR")));
+        const QDate dtFGTS = DataDeValor(q.value(QStringLiteral("Dt_FGTS")));
+        auto fgts = [&] {
+            if (SemFGTS(dtFGTS, fimMes))
+                m.BaseFGTS = 0;
+            m.FGTSMes = Arredonda(m.BaseFGTS * 8 / 100, 2);
+        };
+
+        if (AParcela == 1 && !recalculaPrimeira) {
+            m.BaseINSS = 0;
+            m.BaseIRRF = 0;
+            m.BaseFGTS = Numero(q, "Vlr_Parcela_1");
+            fgts();
+            linha(t(100), Numero(q, "Vlr_Parcela_1"), true);
+        } else if (AParcela == 1) {
+            const TMediasHorasExtras &he = primeira.HorasExtras;
+            const TMediasAdicionalNoturno &an = primeira.AdNoturno;
+            m.BaseINSS = 0;
+            m.BaseIRRF = 0;
+            m.BaseFGTS = primeira.Valor + he[1] + he[4] + an[1] + he[2] + he[5] + an[2];
+            fgts();
+            linha(t(100), primeira.Valor, true);
+            linha(t(103) + horas(he[0]), he[1], true);
+            linha(t(104), he[2], true);
+            linha(t(105) + horas(he[3]), he[4], true);
+            linha(t(106), he[5], true);
+            linha(t(107) + horas(an[0]), an[1], true);
+            linha(t(108), an[2], true);
+        } else if (AParcela == 2) {
+            const double total = Numero(q, "Vlr_Parcela_2") + Numero(q, "Hora_Extra_Diurna") +
+                                 Numero(q, "DSR_Hora_Extra_Diurna") + Numero(q, "Hora_Extra_Noturna") +
+                                 Numero(q, "DSR_Hora_Extra_Noturna") + Numero(q, "Vr_Ad_Noturno") +
+                                 Numero(q, "DSR_Ad_Noturno");
+            m.BaseINSS = total;
+            m.BaseIRRF = total - Numero(q, "Vlr_INSS_Emp");
+            m.BaseFGTS = total - Numero(q, "Vlr_Parcela_1");
+            fgts();
+            if (Numero(q, "Vlr_INSS_Emp") == 0)
+                m.BaseINSS = 0;
+            if (Numero(q, "Imposto_Renda") == 0)
+                m.BaseIRRF = 0;
+            linha(t(101), Numero(q, "Vlr_Parcela_2"), true);
+            linha(t(102), Numero(q, "Reposicao_INSS"), true);
+            linha(t(103) + horas(Numero(q, "Qt_Hora_Extra_Diurna")), Numero(q, "Hora_Extra_Diurna"), true);
+            linha(t(104), Numero(q, "DSR_Hora_Extra_Diurna"), true);
+            linha(t(105) + horas(Numero(q, "Qt_Hora_Extra_Noturna")), Numero(q, "Hora_Extra_Noturna"), true);
+            linha(t(106), Numero(q, "DSR_Hora_Extra_Noturna"), true);
+            linha(t(107) + horas(Numero(q, "Qt_Hora_Ad_Noturno")), Numero(q, "Vr_Ad_Noturno"), true);
+            linha(t(108), Numero(q, "DSR_Ad_Noturno"), true);
+            linha(t(200), Numero(q, "Vlr_INSS_Emp"), false);
+            linha(t(201), Numero(q, "Imposto_Renda"), false);
+            linha(t(202), Numero(q, "Vlr_Parcela_1"), false);
+        }
+    }
+    m.Totais();
+    return true;
+}
+
+} // namespace
+
+bool CarregaCdsSalario2(TfdmKelvaran &dm, const QString &AMatricula, const QString &AAno, const QString &AMes,
+                        const QString &AAnoVale, const QString &AMesVale)
+{
+    return CarregaSalario(dm, AMatricula, AAno, AMes, AAnoVale, AMesVale, true);
+}
+
+bool CarregaCdsSalario(TfdmKelvaran &dm, const QString &AMatricula, const QString &AAno, const QString &AMes,
+                       const QString &AAnoVale, const QString &AMesVale)
+{
+    return CarregaSalario(dm, AMatricula, AAno, AMes, AAnoVale, AMesVale, false);
+}
+
+bool CarregaCdsFerias(TfdmKelvaran &dm, const QString &AMatricula, const QString &AAno, const QString &AMes,
+                      const QString &AFracao)
+{
+    TMontador m(dm, AMatricula);
+    auto t = [](int n) { return RecuperaDescricaoRubrica(FERIAS, n); };
+    auto horas = [](double qt) { return QStringLiteral(" (") + TextoHoras(qt) + QStringLiteral(" horas)"); };
+
+    const int matricula = InteiroRef(AMatricula);
+    const QDate fimMes = UltimoDiaMes(PrimeiroDiaRef(AAno, AMes));
+    m.Referencia = Referencia(AAno, InteiroRef(AMes));
+    m.SalarioBase = SalarioReferencia(dm, AMatricula, fimMes);
+
+    QDate iniFerias, fimFerias;
+    bool achou = false;
+    QSqlQuery q = dm.Executa(QStringLiteral(" select f.*       , e.Nome as No_Empregado       , e.Funcao"
+                                            "       , e.CTPS       , e.Dep_IR       , e.Dt_FGTS"
+                                            "       , p.Nome as No_Empregador       , p.CPF as CPF_Empregador"
+                                            "    from Ferias f, Empregad e, Empregdr p"
+                                            "   where f.Matricula = e.Matricula     and e.Codigo    = p.Codigo"
+                                            "     and f.Matricula = ?    and f.Ano       = ?    and f.Mes       = ?"
+                                            "    and f.Fracao    = ?"),
+                             {matricula, InteiroRef(AAno), InteiroRef(AMes), InteiroRef(AFracao)});
+    while (q.next()) {
+        achou = true;
+        iniFerias = DataDeValor(q.value(QStringLiteral("Dt_Ini_Ferias")));
+        fimFerias = DataDeValor(q.value(QStringLiteral("Dt_Fim_Ferias")));
+        m.NoEmpregador = Texto(q, "No_Empregador");
+        m.CPFEmpregador = Texto(q, "CPF_Empregador");
+        m.NoEmpregado = Texto(q, "No_Empregado");
+        m.Funcao = Texto(q, "Funcao");
+        m.CTPSEmpregado = Texto(q, "CTPS").replace(QLatin1Char(';'), QStringLiteral(" - "));
+        m.DependentesIR = int(std::llround(Numero(q, "Dep_IR")));
+        m.BaseINSS = Numero(q, "Base_INSS");
+        m.BaseIRRF = Numero(q, "Base_IRRF");
+        m.BaseFGTS = Numero(q, "Base_FGTS");
+        const QDate dtFGTS = DataDeValor(q.value(QStringLiteral("Dt_FGTS")));
+        if (!dtFGTS.isValid() || !fimFerias.isValid() || dtFGTS > fimFerias)
+            m.BaseFGTS = 0;
+        m.FGTSMes = Arredonda(m.BaseFGTS * 8 / 100, 2);
+        if (Numero(q, "Vlr_INSS_Emp") == 0)
+            m.BaseINSS = 0;
+        if (Numero(q, "Imposto_Renda") == 0)
+            m.BaseIRRF = 0;
+
+        struct
+        {
+            const char *coluna;
+            QString descricao;
+            bool credito;
+        } const posicoes[] = {
+            {"Salario_Ferias", t(100), true},
+            {"Adicional", t(105), true},
+            {"Hora_Extra_Diurna", t(101) + horas(Numero(q, "Qt_Hora_Extra_Diurna")), true},
+            {"DSR_Hora_Extra_Diurna", t(102), true},
+            {"Hora_Extra_Noturna", t(103) + horas(Numero(q, "Qt_Hora_Extra_Noturna")), true},
+            {"DSR_Hora_Extra_Noturna", t(104), true},
+            {"Vr_Ad_Noturno", t(108) + horas(Numero(q, "Qt_Hora_Ad_Noturno")), true},
+            {"DSR_Ad_Noturno", t(109), true},
+            {"Repouso", t(106), true},
+            {"Abono_Pec", t(107), true},
+            {"Vr_Adicional_Abono", t(113), true},
+            {"Vr_Dobra_Ferias", t(111), true},
+            {"Vr_Terco_Dobra_Ferias", t(112), true},
+            {"Vr_Salario_Familia", t(110), true},
+            {"Vlr_INSS_Emp", t(200), false},
+            {"Imposto_Renda", t(201), false},
+        };
+        int posicao = 0;
+        for (const auto &p : posicoes) {
+            ++posicao;
+            const double valor = Numero(q, p.coluna);
+            if (valor != 0)
+                m.Linha(posicao, p.descricao, p.credito ? DuasCasas(valor) : 0, p.credito ? 0 : DuasCasas(valor));
+        }
+    }
+
+    // debit movements dated inside the vacation
+    if (achou && iniFerias.isValid() && fimFerias.isValid()) {
+        QSqlQuery d = dm.Executa(QStringLiteral(" select Descricao       , Valor    from Reg_Finc"
+                                                "   where Data             >= ?    and Data             <= ?"
+                                                "    and Matricula         = ?    and upper(Categoria)  = 'D'"
+                                                "    and upper(Descricao) <> '(ADIANTAMENTO SALARIAL)' "
+                                                " order by Data, Numero"),
+                                 {iniFerias, fimFerias, matricula});
+        int item = 16;
+        while (d.next())
+            m.Linha(++item, Texto(d, "Descricao"), 0, Numero(d, "Valor"));
+    }
+
+    m.Totais();
+    return true;
+}
+
+bool CarregaCdsDecimo(TfdmKelvaran &dm, const QString &AMatricula, const QString &AAno, const QString &AMes,
+                      int AParcela)
+{
+    return CarregaDecimo(dm, AMatricula, AAno, AMes, AParcela, false);
+}
+
+bool CarregaCdsDecimo2(TfdmKelvaran &dm, const QString &AMatricula, const QString &AAno, const QString &AMes,
+                       int AParcela)
+{
+    return CarregaDecimo(dm, AMatricula, AAno, AMes, AParcela, true);
+}
