@@ -235,12 +235,6 @@ void TfAddTools::FormClose()
     GravaOrdem();
 }
 
-void TfAddTools::done(int resultado)
-{
-    GravaOrdem();
-    TfFormPadrao::done(resultado);
-}
-
 bool TfAddTools::eventFilter(QObject *obj, QEvent *ev)
 {
     if ((obj == listPrograms || obj == listPrograms->viewport()) &&

@@ -79,8 +79,6 @@ public:
 
 protected:
     bool eventFilter(QObject *obj, QEvent *ev) override;
-    // Esc and the dialog's own close end here without a close event.
-    void done(int resultado) override;
 
 private:
     void edtProgramChange();

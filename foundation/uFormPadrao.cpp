@@ -160,15 +160,27 @@ void TfFormPadrao::showEvent(QShowEvent *e)
 
 void TfFormPadrao::closeEvent(QCloseEvent *e)
 {
-    if (!prvFechando) {
-        prvFechando = true;
+    // a modal screen's close goes on into done(): FormClose runs once
+    const bool jaFechando = prvFechando;
+    prvFechando = true;
+    if (!jaFechando)
         FormClose();
-        prvFechando = false;
-    }
     if (SubWindow())
         e->accept(); // the MDI window closes with the screen
     else
         QDialog::closeEvent(e);
+    prvFechando = jaFechando;
+}
+
+void TfFormPadrao::done(int resultado)
+{
+    // a modal screen ended by Esc, OK or Cancel gets no close event
+    if (!SubWindow() && !prvFechando) {
+        prvFechando = true;
+        FormClose();
+        prvFechando = false;
+    }
+    QDialog::done(resultado);
 }
 
 void TfFormPadrao::resizeEvent(QResizeEvent *e)

@@ -52,6 +52,9 @@ public:
     // Restores the saved placement and applies the position preference.
     void PosicionaJanela();
 
+public:
+    void done(int resultado) override;
+
 protected:
     // Screens that give Esc a meaning of their own turn off its closing.
     void DesligaEscFecha();
