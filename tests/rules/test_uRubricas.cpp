@@ -20,6 +20,8 @@ protected:
         CriaPastas();
         DefineArquivoIni();
     }
+    void TearDown() override { glbArquivoIni = prvArquivoIni; }
+    const QString prvArquivoIni = glbArquivoIni;
     kvtest::PastaProgramaTemporaria pasta;
 };
 
