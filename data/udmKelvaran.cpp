@@ -2,6 +2,7 @@
 #include "data/kvEditBuffer.h"
 #include "data/kvMemTable.h"
 #include "data/kvSql.h"
+#include "data/uAtualizaTabelas.h"
 #include "foundation/kvArquivos.h"
 #include "foundation/kvIni.h"
 #include "foundation/uGlobal.h"
@@ -661,6 +662,7 @@ bool TfdmKelvaran::CriaBaseDados(const QString &pasta, const TStatus &status)
 bool TfdmKelvaran::EstruturaBaseDados(const TStatus &status)
 {
     CriaBaseDados(glbPastaBaseDados, status);
+    AjustaTabelas(*this, glbPastaBaseDados, status);
     for (const char *obsoleta : {"Acerto", "Complem", "Numr_Seq", "AliquotaX", "Aliquota", "AliqHist", "Usuario"}) {
         const QString nome = QString::fromLatin1(obsoleta);
         if (TabelaExiste(nome))
