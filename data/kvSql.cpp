@@ -74,6 +74,46 @@ QVariant ValorParaBanco(TMotor motor, const QVariant &valor)
     }
 }
 
+QString SubstituiParametrosNulos(const QString &sql, QVariantList &parametros)
+{
+    QString r;
+    r.reserve(sql.size() + 16);
+    QVariantList restantes;
+    int k = 0;
+    for (qsizetype i = 0; i < sql.size(); ++i) {
+        const QChar c = sql.at(i);
+        if (c == QLatin1Char('\'') || c == QLatin1Char('"')) {
+            const qsizetype fim = sql.indexOf(c, i + 1);
+            const qsizetype ate = fim < 0 ? sql.size() : fim + 1;
+            r += QStringView(sql).mid(i, ate - i);
+            i = ate - 1;
+        } else if (c == QLatin1Char('-') && sql.mid(i, 2) == QLatin1String("--")) {
+            qsizetype fim = sql.indexOf(QLatin1Char('\n'), i);
+            if (fim < 0)
+                fim = sql.size();
+            r += QStringView(sql).mid(i, fim - i);
+            i = fim - 1;
+        } else if (c == QLatin1Char('/') && sql.mid(i, 2) == QLatin1String("/*")) {
+            const qsizetype fim = sql.indexOf(QLatin1String("*/"), i + 2);
+            const qsizetype ate = fim < 0 ? sql.size() : fim + 2;
+            r += QStringView(sql).mid(i, ate - i);
+            i = ate - 1;
+        } else if (c == QLatin1Char('?')) {
+            const QVariant v = parametros.value(k++);
+            if (!v.isValid() || v.isNull()) {
+                r += QLatin1String("NULL");
+            } else {
+                r += c;
+                restantes << v;
+            }
+        } else {
+            r += c;
+        }
+    }
+    parametros = restantes;
+    return r;
+}
+
 QDate DataDeValor(const QVariant &valor)
 {
     if (!valor.isValid() || valor.isNull())

@@ -40,6 +40,12 @@ QString MensagemErroBanco(EBancoDados::TTipo tipo, const QString &codigo);
 // ('yyyy-MM-dd'; date-times 'yyyy-MM-dd hh:mm:ss', or the date alone at
 // midnight); an invalid date is NULL.
 QVariant ValorParaBanco(TMotor motor, const QVariant &valor);
+// Firebird describes the parameter of a comparison ("Data >= ?") as not
+// nullable, and the driver then binds a null as a zero value (a date in 1858):
+// every null parameter is written as the literal NULL instead, so it compares
+// as unknown. Placeholders inside quotes and comments are not parameters.
+// `parametros` keeps the non-null values, in order.
+QString SubstituiParametrosNulos(const QString &sql, QVariantList &parametros);
 // A value read from the engine in the form of a column's logical type
 // (QDate, double, int, QString; NULL stays a null QVariant).
 QVariant ValorDoBanco(const QVariant &valor, TTipoColuna tipo);

@@ -311,10 +311,14 @@ QSqlQuery TfdmKelvaran::Executa(const QString &ASQL, const QVariantList &AParame
             throw ErroBanco(q.lastError(), ASQL);
         return q;
     }
-    if (!q.prepare(ASQL))
-        throw ErroBanco(q.lastError(), ASQL);
+    QVariantList valores;
     for (const QVariant &p : AParametros)
-        q.addBindValue(ValorParaBanco(prvMotor, p));
+        valores << ValorParaBanco(prvMotor, p);
+    const QString sql = prvMotor == TMotor::Firebird ? SubstituiParametrosNulos(ASQL, valores) : ASQL;
+    if (!q.prepare(sql))
+        throw ErroBanco(q.lastError(), ASQL);
+    for (const QVariant &v : valores)
+        q.addBindValue(v);
     if (!q.exec())
         throw ErroBanco(q.lastError(), ASQL);
     return q;

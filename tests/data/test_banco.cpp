@@ -3,6 +3,7 @@
 #include "kvBancoTeste.h"
 
 #include "data/kvSql.h"
+#include "data/uSchema.h"
 #include "foundation/kvIni.h"
 
 #include <QSqlQuery>
@@ -13,11 +14,12 @@ using kvtest::TesteDoisMotores;
 
 namespace {
 
+// The creation statuses of a start (the upgrade's follow them).
 QStringList statusDe(TfdmKelvaran &dm)
 {
     QStringList r;
     dm.EstruturaBaseDados([&r](const QString &s) { r << s; });
-    return r;
+    return r.mid(0, 33);
 }
 
 QStringList nomesTabelas()
@@ -90,7 +92,11 @@ TEST_P(Estrutura, CriaAs33TabelasDepoisMantemEDepoisRecriaSoAQueFalta)
         EXPECT_TRUE(dm().TabelaExiste(t)) << t.toStdString();
     EXPECT_TRUE(dm().IndiceExiste("idx_Empregdr_Nome"));
     EXPECT_TRUE(dm().IndiceExiste("idx_Empregad_Nome"));
-    EXPECT_EQ(dm().ColunasTabela("Empregad").size(), 38);
+    int colunas = 0;
+    for (const TTabelaEsquema &t : TabelasEsquema())
+        if (t.nome() == "Empregad")
+            colunas = int(t.Colunas.size());
+    EXPECT_EQ(dm().ColunasTabela("Empregad").size(), colunas); // created, then upgraded
 
     esperado.clear();
     for (const QString &t : tabelas)
@@ -362,3 +368,46 @@ TEST_P(Concorrencia, ProximasChavesNuncaRepetem)
 }
 
 KV_INSTANCIA_DOIS_MOTORES(Concorrencia);
+
+// A date that could not be read is bound as null: it compares as unknown and
+// matches no row on either engine (never as some very early date).
+TEST_P(Rotinas, DataNulaLigadaNaoCasaComNenhumaLinha)
+{
+    QString status;
+    dm().CriaTabela(QStringLiteral("Bco_Horas"), status);
+    for (int dia : {1, 2})
+        dm().ComandoExec("insert into Bco_Horas (Matricula, Data, Dt_Referencia) values (?, ?, ?)",
+                         {7, QDate(2024, 3, dia), QDate(2024, 3, 1)});
+    for (const QVariant &nula : {QVariant(), QVariant(QDate()), QVariant(QDateTime())}) {
+        SCOPED_TRACE(nula.typeName() ? nula.typeName() : "QVariant()");
+        EXPECT_EQ(dm().ComandoSelect("select count(*) from Bco_Horas where Data >= ? and Data <= ?",
+                                     {nula, QDate(2024, 3, 31)}),
+                  "0");
+        dm().ComandoExec("delete from Bco_Horas where Matricula = ? and Data >= ? and Data <= ?",
+                         {7, nula, QDate(2024, 3, 31)});
+        EXPECT_EQ(dm().ComandoSelect("select count(*) from Bco_Horas"), "2");
+    }
+}
+
+TEST(ParametrosNulos, SoOsMarcadoresForaDeAspasEComentarios)
+{
+    struct Caso
+    {
+        QString sql;
+        QVariantList entrada;
+        QString esperado;
+        QVariantList restantes;
+    };
+    const QList<Caso> casos = {
+        {"select 1 where a = ? and b >= ?", {1, QVariant()}, "select 1 where a = ? and b >= NULL", {1}},
+        {"select '?' where a = ?", {QVariant()}, "select '?' where a = NULL", {}},
+        {"select \"a?\" -- ?\n where a = ? /* ? */", {2}, "select \"a?\" -- ?\n where a = ? /* ? */", {2}},
+        {"update t set a = ?, b = ? where c = ?", {QVariant(), "x", 3}, "update t set a = NULL, b = ? where c = ?",
+         {"x", 3}},
+    };
+    for (const Caso &c : casos) {
+        QVariantList p = c.entrada;
+        EXPECT_EQ(SubstituiParametrosNulos(c.sql, p), c.esperado);
+        EXPECT_EQ(p, c.restantes) << c.sql.toStdString();
+    }
+}

@@ -19,12 +19,7 @@ protected:
         TesteDoisMotores::SetUp();
         if (IsSkipped() || HasFailure())
             return;
-        dm().EstruturaBaseDados();
-        // the columns the upgrade appends
-        for (const TTabelaEsquema &t : TabelasEsquema())
-            for (const TColunaEsquema &c : t.Colunas)
-                if (c.Anexada)
-                    dm().AdicionaColuna(t.nome(), c.nome());
+        dm().EstruturaBaseDados(); // creation and upgrade: the current layout
         dm().ComandoExec("insert into Empregdr (Codigo, Nome) values (1, 'Empregador')");
         for (int m : {1, 2})
             dm().ComandoExec("insert into Empregad (Matricula, Codigo, Nome) values (?, 1, ?)", {m, QString("Empregado %1").arg(m)});
