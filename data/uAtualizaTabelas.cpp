@@ -1,6 +1,8 @@
 #include "uAtualizaTabelas.h"
 #include "data/kvReestrutura.h"
 #include "data/kvSql.h"
+#include "data/uCorrecoes.h"
+#include "data/uIndices.h"
 #include "data/udmKelvaran.h"
 #include "foundation/uGlobal.h"
 
@@ -176,38 +178,20 @@ using TPasso = void (*)(TTabelaAjuste &);
         return std::vector<TRotina>{LISTA(KV_LISTA_C, KV_LISTA_R, KV_LISTA_T, KV_LISTA_N)};                          \
     }()
 
-// Sets to 0 the null values of the numeric columns from position `desde`
-// (counted from 1) on.
-void zeraNulos(TTabelaAjuste &t, int desde)
+// The null normalisation and the index rebuild of the start-up routines,
+// raising inside the table's transaction when they fail.
+void normalizaNulos(TTabelaAjuste &t, bool (*estrutura)(TfdmKelvaran &, const QString &, QString &),
+                    const char *rotina)
 {
-    QStringList colunas;
-    const QList<TCampoTabela> campos = CamposTabela(t.dm, t.Nome);
-    for (int i = desde - 1; i < campos.size(); ++i)
-        if (campos[i].Classe == TClasseCampo::Inteiro || campos[i].Classe == TClasseCampo::Real)
-            colunas << campos[i].Nome;
-    if (!colunas.isEmpty())
-        t.dm.EstruturaDadosX(t.Nome, colunas.join(';'));
+    QString status;
+    if (!estrutura(t.dm, QString(), status))
+        throw EKelvaran(QStringLiteral("Erro na função %1!").arg(QLatin1String(rotina)));
 }
 
-// The table's indexes: the secondary indexes of the layout are made again
-// when missing, and SQLite rebuilds every index of the table (the primary key
-// lives in the table itself on both engines).
 void restauraIndices(TTabelaAjuste &t)
 {
-    const TTabelaEsquema *esquema = TabelaEsquema(t.Nome);
-    if (!esquema)
-        return;
-    for (const TIndiceEsquema &i : esquema->Indices) {
-        const QString nome = QString::fromUtf8(i.Nome);
-        if (t.dm.IndiceExiste(nome))
-            continue;
-        QStringList cols;
-        for (const char *c : i.Colunas)
-            cols << QString::fromUtf8(c);
-        t.dm.Executa(QStringLiteral(" CREATE INDEX %1 ON %2 (%3) ").arg(nome, esquema->nome(), cols.join(QStringLiteral(", "))));
-    }
-    if (t.dm.Motor() == TMotor::SQLite)
-        t.dm.Executa(QStringLiteral("REINDEX ") + esquema->nome());
+    if (!RestauraIndices(t.dm, t.Nome + QStringLiteral(".db")))
+        throw EKelvaran(QStringLiteral("Erro na função RestauraIndices!"));
 }
 
 struct TDefinicaoAjuste
@@ -288,13 +272,13 @@ void dadosPagm_Sal(TTabelaAjuste &t)
 
 void dadosPagm_Fer(TTabelaAjuste &t)
 {
-    zeraNulos(t, 4);
+    normalizaNulos(t, &EstruturaTabela_Pagm_Fer, "EstruturaTabela_Pagm_Fer");
     t.dm.SetTableValues(QStringLiteral("Pagm_Fer.db"));
 }
 
 void dadosRescisao(TTabelaAjuste &t)
 {
-    zeraNulos(t, 2);
+    normalizaNulos(t, &EstruturaTabela_Rescisao, "EstruturaTabela_Rescisao");
 }
 
 void dadosReg_Finc(TTabelaAjuste &t)
@@ -506,7 +490,7 @@ void reconstroiRescisao(TfdmKelvaran &dm)
                                           i >= 0 ? campos[i].Nome : QString(), false};
             }
             ReconstroiTabelaSQLite(dm, esquema.nome(), destino, esquema.chave());
-            zeraNulos(t, 2);
+            normalizaNulos(t, &EstruturaTabela_Rescisao, "EstruturaTabela_Rescisao");
         });
         return;
     }
@@ -536,7 +520,7 @@ void reconstroiRescisao(TfdmKelvaran &dm)
             descartaTabela(dm, lado);
         throw;
     }
-    dm.EmTransacao([&] { zeraNulos(t, 2); });
+    dm.EmTransacao([&] { normalizaNulos(t, &EstruturaTabela_Rescisao, "EstruturaTabela_Rescisao"); });
 }
 
 } // namespace
