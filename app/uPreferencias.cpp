@@ -36,16 +36,6 @@ TfPreferencias *fPreferencias = nullptr;
 namespace {
 const char *PREFERENCES = "Preferences";
 
-// The built-in reference pages; the same addresses the settings fall back to
-// when the file holds none.
-const char *SITE_IRRF = "https://www.gov.br/receitafederal/pt-br/assuntos/orientacao-tributaria/tributos/"
-                        "irpf-imposto-de-renda-pessoa-fisica";
-const char *SITE_INSS = "https://www.gov.br/inss/pt-br/direitos-e-deveres/inscricao-e-contribuicao/"
-                        "tabela-de-contribuicao-mensal";
-const char *SITE_SF = "https://www.gov.br/inss/pt-br/saiba-mais/salario-familia/"
-                      "valor-limite-para-direito-ao-salario-familia";
-const char *SITE_SM = "https://www.contabeis.com.br/blog/tabela-historica-dos-salarios-minimos/";
-
 // The payslips of the "Rubricas" tab: the section, the name part of the
 // boxes, the page caption and the items of each group.
 struct TGrupoRubricas

@@ -27,17 +27,17 @@ TInformacaoVersao glbInformacaoVersao;
 int glbContextoAjuda = 0, glbAlturaAreaTrabalho = 0, glbLarguraAreaTrabalho = 0, glbLarguraCliente = 0,
     glbTopoAreaTrabalho = 0;
 
+const char *const SITE_IRRF = "https://www.gov.br/receitafederal/pt-br/assuntos/orientacao-tributaria/tributos/"
+                        "irpf-imposto-de-renda-pessoa-fisica";
+const char *const SITE_INSS = "https://www.gov.br/inss/pt-br/direitos-e-deveres/inscricao-e-contribuicao/"
+                        "tabela-de-contribuicao-mensal";
+const char *const SITE_SF = "https://www.gov.br/inss/pt-br/saiba-mais/salario-familia/"
+                      "valor-limite-para-direito-ao-salario-familia";
+const char *const SITE_SM = "https://www.contabeis.com.br/blog/tabela-historica-dos-salarios-minimos/";
+
 namespace {
 QString prvPastaProgramaForcada;
 QColor prvCorEstilo;
-
-const char *SITE_IRRF = "https://www.gov.br/receitafederal/pt-br/assuntos/orientacao-tributaria/tributos/"
-                        "irpf-imposto-de-renda-pessoa-fisica";
-const char *SITE_INSS = "https://www.gov.br/inss/pt-br/direitos-e-deveres/inscricao-e-contribuicao/"
-                        "tabela-de-contribuicao-mensal";
-const char *SITE_SF = "https://www.gov.br/inss/pt-br/saiba-mais/salario-familia/"
-                      "valor-limite-para-direito-ao-salario-familia";
-const char *SITE_SM = "https://www.contabeis.com.br/blog/tabela-historica-dos-salarios-minimos/";
 } // namespace
 
 void DefinePastaPrograma(const QString &pasta)

@@ -28,6 +28,8 @@ extern QString glbMainColor, glbWindowColor, glbTheme, glbFormPosition, glbRepor
     glbDivisor30SalarioFamilia;
 // [Sites]
 extern QString glbSiteIRRF, glbSiteINSS, glbSiteSF, glbSiteSM;
+// The built-in reference pages, what those settings hold by default.
+extern const char *const SITE_IRRF, *const SITE_INSS, *const SITE_SF, *const SITE_SM;
 
 // Background colour of the main window.
 extern QColor glbCorPrincipal;

@@ -4,6 +4,7 @@
 #include "tests/data/kvBancoTeste.h"
 
 #include <QDate>
+#include <QSqlQuery>
 
 namespace kvtest {
 
