@@ -1,5 +1,6 @@
 #include "uSobre.h"
 #include "app/uMain.h"
+#include "app/uSplash.h"
 #include "components/qxFileVersion.h"
 #include "components/qxGradient.h"
 #include "foundation/uGlobal.h"
@@ -73,30 +74,13 @@ void TfSobre::FormCreate()
     lbVersao->clear();
     lbCopyright->clear();
     lbComentario->clear();
-    const QString programa = TqxFileVersion::ProgramaAtual();
-    FileVersion->GetFileResources(programa);
-    glbCompanyName = FileVersion->CompanyName();
-    glbFileDescription = FileVersion->FileDescription();
-    glbFileVersion = FileVersion->FileVersion();
-    glbInternalName = FileVersion->InternalName();
-    glbLegalCopyright = FileVersion->LegalCopyright();
-    glbLegalTrademarks = FileVersion->LegalTrademarks();
-    glbOriginalFilename = FileVersion->OriginalFilename();
-    glbProductName = FileVersion->ProductName();
-    glbProductVersion = FileVersion->ProductVersion();
-    glbComments = FileVersion->Comments();
-    glbReleaseDate = FileVersion->GetValue(programa, QStringLiteral("ReleaseDate"));
-    glbBuilder = FileVersion->GetValue(programa, QStringLiteral("Builder"));
+    LeVersaoPrograma(*FileVersion);
     lbTitulo->setText(glbProductName);
-    lbVersao->setText(QStringLiteral("Versão ") + glbFileVersion + QStringLiteral(" - Referência ") +
-                      glbProductVersion + QStringLiteral(" - ") + glbReleaseDate);
+    lbVersao->setText(LinhaVersao(glbFileVersion, glbProductVersion, glbReleaseDate));
     lbCopyright->setText(glbLegalCopyright);
     lbComentario->setText(glbComments);
     // the release number is compared as a whole number elsewhere
-    bool inteira = false;
-    glbProductVersion.toInt(&inteira);
-    if (!inteira)
-        glbProductVersion = QStringLiteral("0");
+    glbProductVersion = NormalizaRelease(glbProductVersion);
     LeConfiguracoes();
 }
 

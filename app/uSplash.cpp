@@ -20,6 +20,25 @@ void DefineVerificacaoVersao(TVerificacaoVersao verifica, TOfertaVersao oferta)
     prvOferta = oferta;
 }
 
+void LeVersaoPrograma(TqxFileVersion &FileVersion)
+{
+    const QString programa = TqxFileVersion::ProgramaAtual();
+    FileVersion.GetFileResources(programa);
+    glbCompanyName = FileVersion.CompanyName();
+    glbFileDescription = FileVersion.FileDescription();
+    glbFileVersion = FileVersion.FileVersion();
+    glbInternalName = FileVersion.InternalName();
+    glbLegalCopyright = FileVersion.LegalCopyright();
+    glbLegalTrademarks = FileVersion.LegalTrademarks();
+    glbOriginalFilename = FileVersion.OriginalFilename();
+    glbProductName = FileVersion.ProductName();
+    glbProductVersion = FileVersion.ProductVersion();
+    glbComments = FileVersion.Comments();
+    glbReleaseDate = FileVersion.GetValue(programa, "ReleaseDate");
+    glbBuilder = FileVersion.GetValue(programa, "Builder");
+    glbHelpTitle = FileVersion.GetValue(programa, "HelpTitle");
+}
+
 QString LinhaVersao(const QString &fileVersion, const QString &productVersion, const QString &releaseDate)
 {
     return "Versão " + fileVersion + " - Referência " + productVersion + " - " + releaseDate;
@@ -85,21 +104,7 @@ void TfSplash::FormCreate()
     lbVersao->clear();
     lbCopyright->clear();
     lbComentarios->clear();
-    const QString programa = TqxFileVersion::ProgramaAtual();
-    FileVersion->GetFileResources(programa);
-    glbCompanyName = FileVersion->CompanyName();
-    glbFileDescription = FileVersion->FileDescription();
-    glbFileVersion = FileVersion->FileVersion();
-    glbInternalName = FileVersion->InternalName();
-    glbLegalCopyright = FileVersion->LegalCopyright();
-    glbLegalTrademarks = FileVersion->LegalTrademarks();
-    glbOriginalFilename = FileVersion->OriginalFilename();
-    glbProductName = FileVersion->ProductName();
-    glbProductVersion = FileVersion->ProductVersion();
-    glbComments = FileVersion->Comments();
-    glbReleaseDate = FileVersion->GetValue(programa, "ReleaseDate");
-    glbBuilder = FileVersion->GetValue(programa, "Builder");
-    glbHelpTitle = FileVersion->GetValue(programa, "HelpTitle");
+    LeVersaoPrograma(*FileVersion);
     lbVersao->setText(LinhaVersao(glbFileVersion, glbProductVersion, glbReleaseDate));
     lbCopyright->setText(glbLegalCopyright);
     lbComentarios->setText(glbComments);

@@ -21,6 +21,9 @@ private:
     void FormCreate();
 };
 
+class TqxFileVersion;
+// Reads the program's version values into the glb* version variables.
+void LeVersaoPrograma(TqxFileVersion &FileVersion);
 // "Versão <file version> - Referência <release> - <release date>"
 QString LinhaVersao(const QString &fileVersion, const QString &productVersion, const QString &releaseDate);
 // The release number as held after start-up: "0" when it is not an integer.
