@@ -71,37 +71,13 @@ bool ImprimeDocumento(const QTextDocument *documento, const QString &titulo)
 
 bool ImprimeLinhas(const QStringList &linhas, const QString &titulo)
 {
-    std::unique_ptr<QPrinter> impressora = CriaImpressora();
-    if (!impressora) {
-        erroImpressao();
-        return false;
-    }
-    impressora->setDocName(titulo);
-    QPainter p;
-    if (!p.begin(impressora.get())) {
-        erroImpressao();
-        return false;
-    }
     QStringList texto;
     if (!titulo.isEmpty())
         texto << titulo << QString();
     texto << linhas;
-    const QRect area = impressora->pageLayout().paintRectPixels(impressora->resolution());
-    const int altura = p.fontMetrics().lineSpacing();
-    int y = altura;
-    for (const QString &l : texto) {
-        if (y > area.height()) {
-            if (!impressora->newPage()) {
-                erroImpressao();
-                break;
-            }
-            y = altura;
-        }
-        p.drawText(0, y, l);
-        y += altura;
-    }
-    p.end();
-    return true;
+    QTextDocument documento;
+    documento.setPlainText(texto.join(QLatin1Char('\n')));
+    return ImprimeDocumento(&documento, titulo);
 }
 
 bool CarregaArquivoTexto(QTextEdit *painel, const QString &arquivo)
