@@ -26,7 +26,7 @@ QPushButton *botao(QWidget *dono, const char *nome, const QString &texto)
 } // namespace
 
 TfAtualizarVersao::TfAtualizarVersao(QWidget *parent)
-    : TfFormPadrao(parent), prvFileDesc(QLatin1String(ARQUIVO_VERSAO)), prvFileZip(QLatin1String(PACOTE_INSTALACAO)),
+    : TfTelaDownload(parent), prvFileDesc(QLatin1String(ARQUIVO_VERSAO)), prvFileZip(QLatin1String(PACOTE_INSTALACAO)),
       prvInstallFile(QLatin1String(PROGRAMA_INSTALACAO))
 {
     setObjectName(QStringLiteral("fAtualizarVersao"));
@@ -155,14 +155,6 @@ void TfAtualizarVersao::btnVerificarClick()
         Baixa();
 }
 
-bool TfAtualizarVersao::Progresso(qint64 recebidos, qint64 total)
-{
-    if (prvCancelar)
-        return false;
-    MostraProgressoDownload(ProgressBar, lbProgress, recebidos, total);
-    return !prvCancelar;
-}
-
 void TfAtualizarVersao::Baixa()
 {
     prvFileName = glbPastaDocumentos + prvFileZip;
@@ -212,36 +204,4 @@ void TfAtualizarVersao::Baixa()
                                       "pasta nova, que será aberta em seguida)."),
                        mrYes))
         prvPastaExtraida = InstalaNovaVersao(prvFileName, prvInstallFile);
-}
-
-void TfAtualizarVersao::btnCancelarClick()
-{
-    prvCancelar = true;
-}
-
-void TfAtualizarVersao::btnSairClick()
-{
-    if (prvBaixando)
-        return;
-    Fechar();
-}
-
-void TfAtualizarVersao::closeEvent(QCloseEvent *e)
-{
-    // closing while the archive comes in stops the transfer first
-    if (prvBaixando) {
-        prvCancelar = true;
-        e->ignore();
-        return;
-    }
-    TfFormPadrao::closeEvent(e);
-}
-
-void TfAtualizarVersao::reject()
-{
-    if (prvBaixando) {
-        prvCancelar = true;
-        return;
-    }
-    TfFormPadrao::reject();
 }

@@ -58,7 +58,7 @@ void MostraProgressoDownload(QProgressBar *barra, QLabel *rotulo, qint64 recebid
     QCoreApplication::processEvents(QEventLoop::AllEvents);
 }
 
-TfInstalarNovaVersao::TfInstalarNovaVersao(QWidget *parent) : TfFormPadrao(parent)
+TfInstalarNovaVersao::TfInstalarNovaVersao(QWidget *parent) : TfTelaDownload(parent)
 {
     setObjectName(QStringLiteral("fInstalarNovaVersao"));
     Sizeable = false;
@@ -141,14 +141,6 @@ void TfInstalarNovaVersao::FormShow()
         move(tela->availableGeometry().center() - rect().center());
 }
 
-bool TfInstalarNovaVersao::Progresso(qint64 recebidos, qint64 total)
-{
-    if (prvCancelar)
-        return false;
-    MostraProgressoDownload(ProgressBar, lbProgress, recebidos, total);
-    return !prvCancelar;
-}
-
 void TfInstalarNovaVersao::btnAtualizarClick()
 {
     if (prvBaixando)
@@ -197,19 +189,27 @@ void TfInstalarNovaVersao::btnAtualizarClick()
         done(QDialog::Accepted);
 }
 
-void TfInstalarNovaVersao::btnCancelarClick()
+bool TfTelaDownload::Progresso(qint64 recebidos, qint64 total)
+{
+    if (prvCancelar)
+        return false;
+    MostraProgressoDownload(ProgressBar, lbProgress, recebidos, total);
+    return !prvCancelar;
+}
+
+void TfTelaDownload::btnCancelarClick()
 {
     prvCancelar = true;
 }
 
-void TfInstalarNovaVersao::btnSairClick()
+void TfTelaDownload::btnSairClick()
 {
     if (prvBaixando)
         return;
     Fechar();
 }
 
-void TfInstalarNovaVersao::closeEvent(QCloseEvent *e)
+void TfTelaDownload::closeEvent(QCloseEvent *e)
 {
     // closing while the archive comes in stops the transfer first
     if (prvBaixando) {
@@ -220,7 +220,7 @@ void TfInstalarNovaVersao::closeEvent(QCloseEvent *e)
     TfFormPadrao::closeEvent(e);
 }
 
-void TfInstalarNovaVersao::reject()
+void TfTelaDownload::reject()
 {
     if (prvBaixando) {
         prvCancelar = true;

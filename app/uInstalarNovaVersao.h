@@ -7,34 +7,48 @@ class QLabel;
 class QProgressBar;
 class QPushButton;
 
-class TfInstalarNovaVersao : public TfFormPadrao
+// What both update screens share while a transfer runs: Cancel stops it,
+// "Sair", Esc and closing wait for it (closing asks it to stop first).
+class TfTelaDownload : public TfFormPadrao
+{
+public:
+    using TfFormPadrao::TfFormPadrao;
+
+    QLabel *lbProgress = nullptr;
+    QProgressBar *ProgressBar = nullptr;
+    QPushButton *btnSair = nullptr, *btnCancelar = nullptr;
+
+    void btnCancelarClick();
+    void btnSairClick();
+
+protected:
+    void closeEvent(QCloseEvent *e) override;
+    void reject() override;
+    // The transfer's progress callback: shows it; false once cancelled.
+    bool Progresso(qint64 recebidos, qint64 total);
+
+    bool prvCancelar = false;
+    bool prvBaixando = false;
+};
+
+class TfInstalarNovaVersao : public TfTelaDownload
 {
     Q_OBJECT
 public:
     explicit TfInstalarNovaVersao(QWidget *parent = nullptr);
 
     QLabel *pnlAviso, *lblVersaoCorrente, *lbVersaoCorrente, *lbReferenciaCorrente, *lblVersaoDisponivel,
-        *lbVersaoDisponivel, *lbReferenciaDisponivel, *lblAtualize, *lbProgress;
-    QProgressBar *ProgressBar;
-    QPushButton *btnAtualizar, *btnSair, *btnCancelar;
+        *lbVersaoDisponivel, *lbReferenciaDisponivel, *lblAtualize;
+    QPushButton *btnAtualizar;
 
     void FormShow() override;
 
     void btnAtualizarClick();
-    void btnCancelarClick();
-    void btnSairClick();
 
     // The folder the last installation unpacked into ("" when none).
     const QString &PastaExtraida() const { return prvPastaExtraida; }
 
-protected:
-    void closeEvent(QCloseEvent *e) override;
-    void reject() override;
-
 private:
-    bool Progresso(qint64 recebidos, qint64 total);
-    bool prvCancelar = false;
-    bool prvBaixando = false;
     QString prvPastaExtraida;
 };
 
