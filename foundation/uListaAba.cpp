@@ -624,44 +624,34 @@ void TListaAba::atualizaPrimeiroUltimo()
         btnLast->setEnabled(r < prvDataSet->RecordCount() - 1);
 }
 
-void TListaAba::btnFirstClick()
+void TListaAba::navega(void (TEditBuffer::*passo)())
 {
     if (AntesNavegar)
         AntesNavegar();
     if (ListaVazia())
         return;
-    prvDataSet->First();
+    (prvDataSet->*passo)();
     atualizaPrimeiroUltimo();
+}
+
+void TListaAba::btnFirstClick()
+{
+    navega(&TEditBuffer::First);
 }
 
 void TListaAba::btnPriorClick()
 {
-    if (AntesNavegar)
-        AntesNavegar();
-    if (ListaVazia())
-        return;
-    prvDataSet->Prior();
-    atualizaPrimeiroUltimo();
+    navega(&TEditBuffer::Prior);
 }
 
 void TListaAba::btnNextClick()
 {
-    if (AntesNavegar)
-        AntesNavegar();
-    if (ListaVazia())
-        return;
-    prvDataSet->Next();
-    atualizaPrimeiroUltimo();
+    navega(&TEditBuffer::Next);
 }
 
 void TListaAba::btnLastClick()
 {
-    if (AntesNavegar)
-        AntesNavegar();
-    if (ListaVazia())
-        return;
-    prvDataSet->Last();
-    atualizaPrimeiroUltimo();
+    navega(&TEditBuffer::Last);
 }
 
 void TListaAba::marcaColuna(int coluna, bool negrito)

@@ -124,6 +124,8 @@ private:
     void marcaColuna(int coluna, bool negrito);
     void selecionaPrimeiraVisivel();
     void atualizaPrimeiroUltimo();
+    // A navigation button: the step on the dataset, then the buttons' state.
+    void navega(void (TEditBuffer::*passo)());
     void habilitaNavegacao(bool on);
     void sincronizaGrade();
     QString expressaoColuna(const QString &campo) const;
