@@ -3,7 +3,7 @@
 // each a title ("Key" + n) and a program or document ("Path" + n), kept in an
 // ini file of the user's configuration folder whose section is the key path
 // of the tools; and the editor "Configurar Ferramentas" that keeps them.
-#include "foundation/uFormPadrao.h"
+#include "screens/uFormPadrao.h"
 
 #include <QList>
 #include <QString>

@@ -1,7 +1,7 @@
 #pragma once
 // The settings file as it stands: its sections, the lines of the chosen
 // section, and the value of an existing key, which the user may change.
-#include "foundation/uFormPadrao.h"
+#include "screens/uFormPadrao.h"
 
 #include <memory>
 

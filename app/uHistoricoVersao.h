@@ -1,7 +1,7 @@
 #pragma once
 // The version history and the notes on the tools the program is built with,
 // in a font the user may change and keep.
-#include "foundation/uFormPadrao.h"
+#include "screens/uFormPadrao.h"
 
 #include <QFont>
 #include <QColor>

@@ -1,7 +1,7 @@
 #pragma once
 // The offer of a newer version shown at start-up, and the installation of a
 // downloaded setup archive.
-#include "foundation/uFormPadrao.h"
+#include "screens/uFormPadrao.h"
 
 class QLabel;
 class QProgressBar;

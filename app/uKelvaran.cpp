@@ -11,6 +11,7 @@
 #include "data/uCorrecoes.h"
 #include "data/uImportaReferencia.h"
 #include "reports/udmRave.h"
+#include "rules/uRegrasRescisao.h"
 
 #include <QApplication>
 #include <exception>
@@ -67,6 +68,7 @@ int ExecutaKelvaran(int argc, char **argv)
     splash->repaint();
     QApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
 
+    LigaRegrasRescisao();
     cria([] {
         fdmKelvaran = new TfdmKelvaran(qApp);
         fdmKelvaran->DataModuleCreate();

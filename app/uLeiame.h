@@ -2,7 +2,7 @@
 // The general-information screen, and what the read-only information screens
 // share: loading a text file shipped beside the program into a pane, and
 // printing a pane or plain lines on the printer.
-#include "foundation/uFormPadrao.h"
+#include "screens/uFormPadrao.h"
 
 #include <QStringList>
 #include <functional>

@@ -7,10 +7,10 @@
 #include "foundation/kvDatas.h"
 #include "foundation/kvDialogos.h"
 #include "foundation/kvExcecao.h"
-#include "foundation/uFormPadrao.h"
+#include "screens/uFormPadrao.h"
 #include "foundation/uGlobal.h"
-#include "foundation/uPadraoCadastro.h"
-#include "foundation/uPageControl.h"
+#include "screens/uPadraoCadastro.h"
+#include "screens/uPageControl.h"
 
 #include <QActionGroup>
 #include <QApplication>

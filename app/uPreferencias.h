@@ -3,7 +3,7 @@
 // and the texts of the payslip lines. "Aplicar" and closing the screen apply
 // them; each of the first three tabs has a "Padrões" button that puts its
 // controls back to the built-in values.
-#include "foundation/uFormPadrao.h"
+#include "screens/uFormPadrao.h"
 
 #include <QList>
 #include <QMap>

@@ -8,9 +8,9 @@
 #include "uPreferencias.h"
 #include "uSobre.h"
 #include "uSolucionandoProblemas.h"
-#include "data/uRepair.h"
-#include "data/uTabelasIndexar.h"
-#include "data/uVerificarBaseDados.h"
+#include "data/screens/uRepair.h"
+#include "data/screens/uTabelasIndexar.h"
+#include "data/screens/uVerificarBaseDados.h"
 #include "data/udmKelvaran.h"
 
 #include <QApplication>

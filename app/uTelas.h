@@ -5,7 +5,7 @@
 // row that names what it opens. A screen whose class is not built yet opens
 // a placeholder screen under the same form name; building the real screen
 // means adding one line to the creators in uTelas.cpp.
-#include "foundation/uFormPadrao.h"
+#include "screens/uFormPadrao.h"
 
 #include <QIcon>
 #include <QList>

@@ -2,6 +2,8 @@
 // Common engine of the two archive components: the current archive (".qxk",
 // names in UTF-16) and the legacy one (".kvk", names in the ANSI code page).
 // It depends on QtCore and zlib only, so the self-extractor can link it alone.
+#include "foundation/kvAnsi.h"
+
 #include <QString>
 #include <QStringList>
 #include <QDateTime>
@@ -24,10 +26,6 @@ constexpr int TamanhoBloco = 16384;
 quint32 DataHoraDos(const QDateTime &local);
 // Local time of an MS-DOS date-time; invalid when its fields are not a date.
 QDateTime DataHoraDeDos(quint32 dos);
-
-// Windows-1252 text: characters that the code page lacks become '?'.
-QByteArray ParaAnsi(const QString &texto);
-QString DeAnsi(const QByteArray &bytes);
 
 } // namespace qxArquivo
 

@@ -7,7 +7,6 @@
 #include "foundation/kvExcecao.h"
 #include "foundation/kvNumeros.h"
 #include "foundation/uGlobal.h"
-#include "rules/uRegrasRescisao.h"
 
 #include <QDate>
 #include <QSqlDatabase>
@@ -290,10 +289,23 @@ const TMotivoRescisao MOTIVOS[] = {
     {"CR0", "05 Rescisão por culpa recíproca", "Empregador"},
 };
 
+TCodAfastamentoAntigo &codAfastamentoAntigo()
+{
+    static TCodAfastamentoAntigo f;
+    return f;
+}
+
 } // namespace
+
+void DefineCodAfastamentoAntigo(TCodAfastamentoAntigo funcao)
+{
+    codAfastamentoAntigo() = std::move(funcao);
+}
 
 bool AtualizaRescisoes(TfdmKelvaran &dm)
 {
+    if (!codAfastamentoAntigo())
+        throw EKelvaran(QStringLiteral("Regras de rescisão não carregadas!"));
     dm.EmTransacao([&] {
         QList<qlonglong> matriculas;
         {
@@ -303,7 +315,7 @@ bool AtualizaRescisoes(TfdmKelvaran &dm)
                 matriculas << qRound64(NumeroDeValor(q.value(0)));
         }
         for (const qlonglong m : matriculas) {
-            const QString codigo = RecuperaCodAfastamentoX(dm, QString::number(m));
+            const QString codigo = codAfastamentoAntigo()(dm, QString::number(m));
             if (codigo.isEmpty())
                 continue;
             QVariant motivo;

@@ -10,8 +10,14 @@
 // Each routine writes in one transaction: a failure rolls its changes back
 // and the error goes on to the caller.
 #include <QString>
+#include <functional>
 
 class TfdmKelvaran;
+
+// The leave code an old termination's reason text gives is a termination
+// rule; the rules hand it down once at start-up (AtualizaRescisoes needs it).
+using TCodAfastamentoAntigo = std::function<QString(TfdmKelvaran &dm, const QString &AMatricula)>;
+void DefineCodAfastamentoAntigo(TCodAfastamentoAntigo funcao);
 
 // ---- null normalisation ------------------------------------------------------
 // Runs the routine of every table that has one and exists, in a fixed order.

@@ -1,6 +1,6 @@
 #include "data/uImportaReferencia.h"
 
-#include "backup/qxArquivoBase.h"
+#include "foundation/kvAnsi.h"
 #include "data/kvSql.h"
 #include "data/uCorrecoes.h"
 #include "data/uSchema.h"
@@ -34,7 +34,7 @@ QStringList leLinhas(const QString &caminho)
     QFile f(caminho);
     if (!f.open(QIODevice::ReadOnly))
         throw EKelvaran(QStringLiteral("Não foi possível ler o arquivo %1!").arg(caminho));
-    const QString texto = qxArquivo::DeAnsi(f.readAll());
+    const QString texto = DeAnsi(f.readAll());
     QStringList linhas = texto.split(QLatin1Char('\n'));
     for (QString &l : linhas)
         if (l.endsWith(QLatin1Char('\r')))

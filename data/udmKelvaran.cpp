@@ -21,7 +21,6 @@
 #include <QSqlRecord>
 #include <sqlite3.h>
 
-#include "rules/uRegrasRescisao.h"
 
 TfdmKelvaran *fdmKelvaran = nullptr;
 
@@ -113,6 +112,19 @@ bool GravaSenhaServidor(const QString &senha)
     const bool ok = ini.UpdateFile();
     somenteDono(arquivo);
     return ok;
+}
+
+namespace {
+TCalculoCampo &calculoDiasIndenizados()
+{
+    static TCalculoCampo c;
+    return c;
+}
+} // namespace
+
+void DefineCalculoDiasIndenizados(TCalculoCampo calculo)
+{
+    calculoDiasIndenizados() = std::move(calculo);
 }
 
 // ---------------------------------------------------------------------------
@@ -857,7 +869,11 @@ void TfdmKelvaran::CriaDatasets()
                     65, {{"NO_EMPREGADO", 66}, {"DT_ADMISSAO", 66}, {"QT_DIAS_INDENIZADOS", 0}});
     qryAviso->SetTipoCampo(QStringLiteral("DT_ADMISSAO"), TTipoColuna::Date);
     qryAviso->SetVisivel(QStringLiteral("LOCALDATA"), false);
-    LigaCalculoAviso(*this); // the notice rules give its calculated field
+    qryAviso->DefineCampoCalculado(QStringLiteral("QT_DIAS_INDENIZADOS"), TTipoColuna::Long,
+                                   [](const TEditBuffer &b) {
+                                       const TCalculoCampo &c = calculoDiasIndenizados();
+                                       return c ? c(b) : QVariant();
+                                   });
 
     qryAdNoturno = cria(QStringLiteral("AdNoturno"), QStringLiteral("Ad_Noturno"),
                         QStringLiteral("SELECT %1, A.VR_ADICIONAL + A.VR_REFLEXO_DSR AS VR_TOTAL, B.NOME AS NO_EMPREGADO "

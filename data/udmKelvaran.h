@@ -8,7 +8,7 @@
 // literal makers. Dates may be bound as QDate: the module writes them in the
 // form the engine at hand stores.
 #include "data/uSchema.h"
-#include "foundation/uPadraoDataModule.h"
+#include "data/uPadraoDataModule.h"
 
 #include <QString>
 #include <QStringList>
@@ -41,6 +41,11 @@ inline constexpr const char *SENHA_SERVIDOR_PADRAO = "plumtrove";
     X(Empregador) X(Empregado) X(RegFaltas) X(ValeTransp) X(RegFinanceiro) X(LicMat) X(AuxDoenca) X(PagamentoGPS)  \
     X(Historico) X(SalReg) X(HoraExtra) X(Aviso) X(AdNoturno) X(BancoHoras) X(Dependente) X(Municipio)             \
     X(LicNaoRemunerada) X(LicRemunerada) X(AcidenteTrabalho) X(PeriodoAquisitivo)
+
+// QT_DIAS_INDENIZADOS of the notice dataset is a notice rule: the rules hand
+// its calculation down once at start-up. Until then the field stays empty.
+using TCalculoCampo = std::function<QVariant(const TEditBuffer &)>;
+void DefineCalculoDiasIndenizados(TCalculoCampo calculo);
 
 // Password of the server user: [CurrentVersion] "Password" of the settings
 // file, the default when absent. Reading it makes the settings file readable

@@ -2,6 +2,7 @@
 
 #include "data/kvEditBuffer.h"
 #include "data/kvSql.h"
+#include "data/uCorrecoes.h"
 #include "data/udmKelvaran.h"
 #include "foundation/kvNumeros.h"
 #include "rules/uRegrasComum.h"
@@ -118,11 +119,10 @@ QVariant qryAvisoCalcFields(const TEditBuffer &DataSet)
     return QVariant();
 }
 
-void LigaCalculoAviso(TfdmKelvaran &dm)
+void LigaRegrasRescisao()
 {
-    if (dm.qryAviso)
-        dm.qryAviso->DefineCampoCalculado(QStringLiteral("QT_DIAS_INDENIZADOS"), TTipoColuna::Long,
-                                          &qryAvisoCalcFields);
+    DefineCalculoDiasIndenizados(&qryAvisoCalcFields);
+    DefineCodAfastamentoAntigo(&RecuperaCodAfastamentoX);
 }
 
 TRegAvisoIndenizado ValoresAvisoIndenizado(int AvosFerias, int AvosDecimo, double AVrAviso)

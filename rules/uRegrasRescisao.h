@@ -39,9 +39,10 @@ QString RecuperaTipoContrato(const QString &ACodAfastamento);
 // case), QT_DIAS_AVISO - QT_DIAS_AJUSTADOS when TIPO is "TRABALHADO" and
 // QT_DIAS_AVISO when "INDENIZADO"; empty (null) otherwise.
 QVariant qryAvisoCalcFields(const TEditBuffer &DataSet);
-// Sets qryAvisoCalcFields as the calculation of the notice dataset's
-// QT_DIAS_INDENIZADOS.
-void LigaCalculoAviso(TfdmKelvaran &dm);
+// Hands the termination rules the data layer needs down to it, once at
+// start-up: qryAvisoCalcFields for the notice dataset's QT_DIAS_INDENIZADOS
+// and RecuperaCodAfastamentoX for the fix-ups of old terminations.
+void LigaRegrasRescisao();
 
 // The amounts an indemnified notice of value AVrAviso adds for the given
 // twelfths: vacation = twelfths / 12 x value and a third of it, 13th salary

@@ -7,8 +7,8 @@
 #include "app/uTelas.h"
 #include "foundation/kvDialogos.h"
 #include "foundation/uGlobal.h"
-#include "foundation/uPadraoCadastro.h"
-#include "foundation/uPageControl.h"
+#include "screens/uPadraoCadastro.h"
+#include "screens/uPageControl.h"
 #include "tests/testsupport.h"
 
 #include <QApplication>

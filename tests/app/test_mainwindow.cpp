@@ -5,9 +5,9 @@
 #include "foundation/kvDatas.h"
 #include "foundation/kvDialogos.h"
 #include "foundation/kvIni.h"
-#include "foundation/uFormPadrao.h"
+#include "screens/uFormPadrao.h"
 #include "foundation/uGlobal.h"
-#include "foundation/uPageControl.h"
+#include "screens/uPageControl.h"
 #include "tests/testsupport.h"
 
 #include <QLineEdit>

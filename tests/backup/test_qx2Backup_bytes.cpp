@@ -208,8 +208,8 @@ TEST_F(BytesArquivo, DosDatesHoldLocalTimeInTwoSecondSteps)
     EXPECT_EQ(qxArquivo::DataHoraDos(QDateTime(QDate(1970, 1, 1), QTime(0, 0))), dos(1980, 1, 1, 0, 0, 0));
     EXPECT_EQ(qxArquivo::DataHoraDeDos(dos(2107, 12, 31, 23, 59, 58)), QDateTime(QDate(2107, 12, 31), QTime(23, 59, 58)));
     EXPECT_FALSE(qxArquivo::DataHoraDeDos(0).isValid());
-    EXPECT_EQ(qxArquivo::DeAnsi("\x80\xE7\x9F"), QString::fromUtf8("€çŸ"));
-    EXPECT_EQ(qxArquivo::ParaAnsi(QString::fromUtf8("€çŸ中")), QByteArray("\x80\xE7\x9F?"));
+    EXPECT_EQ(DeAnsi("\x80\xE7\x9F"), QString::fromUtf8("€çŸ"));
+    EXPECT_EQ(ParaAnsi(QString::fromUtf8("€çŸ中")), QByteArray("\x80\xE7\x9F?"));
 }
 
 TEST_F(BytesArquivo, RestoreOfANewerDateThan2043ComparesUnsigned)

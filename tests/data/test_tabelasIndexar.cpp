@@ -4,7 +4,7 @@
 #include "tests/data/kvBancoTeste.h"
 #include "tests/data/tabelasAtuaisTeste.h"
 
-#include "data/uTabelasIndexar.h"
+#include "data/screens/uTabelasIndexar.h"
 #include "foundation/kvArquivos.h"
 #include "foundation/kvDialogos.h"
 #include "foundation/uGlobal.h"

@@ -8,8 +8,8 @@
 
 #include "components/qxEdit.h"
 #include "data/uAtualizaTabelas.h"
-#include "data/uRepair.h"
-#include "data/uVerificarBaseDados.h"
+#include "data/screens/uRepair.h"
+#include "data/screens/uVerificarBaseDados.h"
 #include "foundation/kvDialogos.h"
 
 #include <QCheckBox>

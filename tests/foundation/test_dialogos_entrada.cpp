@@ -3,8 +3,8 @@
 #include "components/qxEdit.h"
 #include "foundation/kvControles.h"
 #include "foundation/kvDialogos.h"
-#include "foundation/uDataEntry.h"
-#include "foundation/uMensagemRecibo.h"
+#include "screens/uDataEntry.h"
+#include "screens/uMensagemRecibo.h"
 #include "tests/testsupport.h"
 
 #include <QApplication>

@@ -137,7 +137,6 @@ TEST_P(Rescisao, APedidoAntesOuDepoisDoFimDoContrato)
 
 TEST_P(Rescisao, DiasIndenizadosDoAviso)
 {
-    LigaCalculoAviso(dm());
     struct Caso { int matricula; const char *motivo, *tipo; int aviso, ajustados; QVariant indenizados; };
     const Caso casos[] = {
         {1, "acordo", "trabalhado", 30, 15, 15},

@@ -1,4 +1,4 @@
-#include "uListaAba.h"
+#include "screens/uListaAba.h"
 #include <QToolButton>
 #include <QToolBar>
 #include "components/qxEdit.h"

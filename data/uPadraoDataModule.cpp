@@ -1,5 +1,5 @@
 #include "uPadraoDataModule.h"
-#include "kvArquivos.h"
+#include "foundation/kvArquivos.h"
 
 #include <QApplication>
 #include <QCoreApplication>

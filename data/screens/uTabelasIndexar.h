@@ -2,7 +2,7 @@
 // The re-index screen "Indexar Tabelas" of the program's database: its
 // restore command puts back each selected table's indexes from the fixed
 // list, and closing it offers to keep a changed font.
-#include "foundation/uPadraoIndex.h"
+#include "screens/uPadraoIndex.h"
 
 class TfTabelasIndexar : public TfPadraoIndex
 {

@@ -2,8 +2,8 @@
 // The base of the screens that only show, search and sort the rows of a
 // query: the pick lists (a double click chooses the row, LastKey 41; Esc
 // gives up, LastKey 27) and the browsing screens.
-#include "foundation/uFormPadrao.h"
-#include "foundation/uListaAba.h"
+#include "screens/uFormPadrao.h"
+#include "screens/uListaAba.h"
 
 class QTabWidget;
 class QToolBar;

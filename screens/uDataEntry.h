@@ -1,7 +1,7 @@
 #pragma once
 // The input box that asks for one number, date or text, and the unit
 // variables that carry the value in and out.
-#include "foundation/uFormPadrao.h"
+#include "screens/uFormPadrao.h"
 
 #include <QDateTime>
 

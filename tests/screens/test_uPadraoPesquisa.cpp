@@ -6,7 +6,7 @@
 #include "components/qzDBGrid.h"
 #include "data/kvEditBuffer.h"
 #include "foundation/kvDialogos.h"
-#include "foundation/uPadraoPesquisa.h"
+#include "screens/uPadraoPesquisa.h"
 
 #include <QTabWidget>
 #include <QTest>

@@ -3,7 +3,7 @@
 // database in a list with multiple selection, the commands to mark them all,
 // rebuild their indexes and restore them, and a coloured log. The log's font
 // is kept in the settings file ([SETTINGS] "Index Font*").
-#include "foundation/uFormPadrao.h"
+#include "screens/uFormPadrao.h"
 
 #include <QColor>
 #include <QFont>

@@ -1,4 +1,4 @@
-#include "data/uTabelasIndexar.h"
+#include "data/screens/uTabelasIndexar.h"
 
 #include "data/uIndices.h"
 #include "data/udmKelvaran.h"

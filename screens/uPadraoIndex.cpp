@@ -1,4 +1,4 @@
-#include "foundation/uPadraoIndex.h"
+#include "screens/uPadraoIndex.h"
 
 #include "data/uIndices.h"
 #include "data/udmKelvaran.h"
@@ -6,7 +6,7 @@
 #include "foundation/kvDialogos.h"
 #include "foundation/kvExcecao.h"
 #include "foundation/uGlobal.h"
-#include "foundation/uListaAba.h"
+#include "screens/uListaAba.h"
 
 #include <QAction>
 #include <QApplication>

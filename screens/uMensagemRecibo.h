@@ -1,7 +1,7 @@
 #pragma once
 // The dialog where the user types the free message printed on a payslip or
 // receipt (at most four lines).
-#include "foundation/uFormPadrao.h"
+#include "screens/uFormPadrao.h"
 
 class QLabel;
 class QPlainTextEdit;

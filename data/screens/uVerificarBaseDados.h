@@ -2,7 +2,7 @@
 // The database check: lists which of the program's tables the database
 // holds and runs the upgrade of each table with its status ("Analisar"), and
 // creates the missing ones ("Recriar").
-#include "foundation/uFormPadrao.h"
+#include "screens/uFormPadrao.h"
 
 #include <QStringList>
 

@@ -10,7 +10,7 @@
 #include "components/qxDBEdit.h"
 #include "foundation/kvControles.h"
 #include "foundation/kvDialogos.h"
-#include "foundation/uPadraoCadastro.h"
+#include "screens/uPadraoCadastro.h"
 
 #include <QApplication>
 #include <QComboBox>

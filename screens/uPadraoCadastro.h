@@ -4,8 +4,8 @@
 // of the editing commands, saving of the pending changes in one transaction
 // with database errors shown in Portuguese, and the Tag-driven check of the
 // record's controls.
-#include "foundation/uFormPadrao.h"
-#include "foundation/uListaAba.h"
+#include "screens/uFormPadrao.h"
+#include "screens/uListaAba.h"
 
 class QAction;
 class QLabel;

@@ -1,4 +1,4 @@
-#include "uPageControl.h"
+#include "screens/uPageControl.h"
 
 TPageControl::TPageControl(QWidget *parent) : QTabBar(parent)
 {

@@ -3,7 +3,7 @@
 // and a full read, with progress by phase), rebuild it after a copy of the
 // whole database, and compact the database. A database on a server is
 // verified and repaired with the server's own tools.
-#include "foundation/uFormPadrao.h"
+#include "screens/uFormPadrao.h"
 
 #include <QStringList>
 #include <functional>
