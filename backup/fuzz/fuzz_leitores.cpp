@@ -288,6 +288,7 @@ static void autoteste()
 extern "C" int LLVMFuzzerInitialize(int *, char ***)
 {
     pasta = new QTemporaryDir();
+    std::atexit([] { delete pasta; }); // libFuzzer ends through exit()
     TZArquivoBase::DefineCaixaMensagem([](const QString &) {});
     if (getenv("KV_FUZZ_VIGIA"))
         autoteste();
