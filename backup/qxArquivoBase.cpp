@@ -7,7 +7,10 @@
 #include <QFileInfo>
 #include <QSaveFile>
 #include <QtEndian>
+#include <QtNumeric>
 
+#include <algorithm>
+#include <climits>
 #include <cstdio>
 #include <sys/stat.h>
 #include <zlib.h>
@@ -21,8 +24,11 @@ const QString kProximoDisco = QStringLiteral("NEXT:DISK");
 const QString kFluxo = QStringLiteral(":STREAM");
 // Longest name the reader accepts (characters or bytes).
 constexpr qint32 kMaxNome = 32767;
-// Largest catalog the listing holds in memory.
-constexpr qint64 kMaxCatalogo = 64 * 1024 * 1024;
+// Largest catalog the readers hold in memory, and most files one archive
+// lists (its header's file count and the catalog's lines); the writer keeps
+// to the same bounds, so every archive it makes can be read back.
+constexpr qint64 kMaxCatalogo = 16 * 1024 * 1024;
+constexpr qint32 kMaxArquivos = 100000;
 constexpr qint64 kTamanhoDisquete = 1440000;
 constexpr qint64 kMargemVolume = 16484;
 
@@ -41,6 +47,7 @@ QString textoMensagem(int id)
     case 107: return QStringLiteral("Coloque o disquete n. %s e tecle <Enter>");
     case 108: return QStringLiteral("O arquivo %s excede o limite de 2147483647 bytes do formato de backup");
     case 109: return QStringLiteral("O arquivo %s não pode ser restaurado nesse local");
+    case 110: return QStringLiteral("O arquivo de backup está danificado e não pode ser restaurado por completo!");
     case 200: return QStringLiteral("Cannot create archive %s");
     case 201: return QStringLiteral("Cannot read archive %s");
     case 202: return QStringLiteral("Cannot create file %s");
@@ -51,6 +58,7 @@ QString textoMensagem(int id)
     case 207: return QStringLiteral("Please insert disk # %s and click <OK>");
     case 208: return QStringLiteral("File %s exceeds the 2147483647-byte limit of the backup format");
     case 209: return QStringLiteral("File %s cannot be restored to that location");
+    case 210: return QStringLiteral("The backup archive is damaged and cannot be restored in full!");
     default: return QString();
     }
 }
@@ -272,6 +280,30 @@ struct TZArquivoBase::Leitura
                 nome[i] = QChar(qFromLittleEndian<quint16>(b.constData() + 2 * i));
         }
         return true;
+    }
+    // Reads up to n bytes, fewer at the end of the input; the count read.
+    qint64 LeAte(char *destino, qint64 n)
+    {
+        if (falhou || !dev)
+            return 0;
+        qint64 lidos = 0;
+        while (lidos < n) {
+            const qint64 r = dev->read(destino + lidos, n - lidos);
+            if (r <= 0)
+                break;
+            lidos += r;
+        }
+        return lidos;
+    }
+    // True when nothing follows the current position.
+    bool NoFim()
+    {
+        if (falhou || !dev)
+            return false;
+        if (!dev->isSequential())
+            return dev->pos() >= dev->size();
+        char c;
+        return LeAte(&c, 1) == 0;
     }
     bool Pula(qint64 n)
     {
@@ -635,9 +667,19 @@ bool TZArquivoBase::StartBackup(const QStringList &FileList, const QString &Targ
     prvEscrita = std::make_unique<Escrita>();
     Escrita &es = *prvEscrita;
 
-    // Catalog, built in memory.
+    // Catalog, built in memory, and the size of every file as catalogued:
+    // the entries carry exactly these files and sizes, so a reader can hold
+    // the archive to what it declares.
     const bool comCatalogo = FFileEntry == 0;
     QString catalogo;
+    struct Listado
+    {
+        QString item;
+        qint64 tamanho;
+    };
+    QList<Listado> listados;
+    if (FFileCount > kMaxArquivos)
+        FalhaBackup(102);
     for (const QString &item : std::as_const(BackupFiles)) {
         if (!WorkAction)
             break;
@@ -645,6 +687,10 @@ bool TZArquivoBase::StartBackup(const QStringList &FileList, const QString &Targ
         if (!fi.exists() || fi.isDir())
             continue;
         CurrentFile = item;
+        if (comCatalogo && (item.contains('\t') || item.contains('\r') || item.contains('\n'))) {
+            FalhaBackup(102); // a name that would break its catalog line
+            break;
+        }
         QFile f(item);
         if (!f.open(QIODevice::ReadOnly)) {
             FalhaBackup(104);
@@ -655,10 +701,16 @@ bool TZArquivoBase::StartBackup(const QStringList &FileList, const QString &Targ
             FalhaBackup(108);
             break;
         }
+        listados.append({item, tamanho});
         FFileBytes += tamanho;
-        if (comCatalogo)
+        if (comCatalogo) {
             catalogo += item + '\t' + QString::number(qint32(DataHoraDos(fi.lastModified()))) + '=' +
                         QString::number(tamanho) + QStringLiteral("\r\n");
+            if (catalogo.size() > kMaxCatalogo) {
+                FalhaBackup(102);
+                break;
+            }
+        }
     }
     const QByteArray catalogoAnsi = ParaAnsi(catalogo);
     if (comCatalogo)
@@ -695,9 +747,10 @@ bool TZArquivoBase::StartBackup(const QStringList &FileList, const QString &Targ
     if (WorkAction && comCatalogo)
         EscreveCatalogo(catalogoAnsi, DataHoraDos(QDateTime::currentDateTime()));
 
-    for (const QString &item : std::as_const(BackupFiles)) {
+    for (const Listado &listado : std::as_const(listados)) {
         if (!WorkAction)
             break;
+        const QString &item = listado.item;
         const QFileInfo fi(item);
         if (!fi.exists() || fi.isDir())
             continue; // vanished since the list was made
@@ -708,8 +761,10 @@ bool TZArquivoBase::StartBackup(const QStringList &FileList, const QString &Targ
             break;
         }
         FileSize = f.size();
-        if (FileSize > TamanhoMaximo) {
-            FalhaBackup(108);
+        if (FileSize != listado.tamanho) {
+            // changed since it was catalogued: the archive would not agree
+            // with its own catalog
+            FalhaBackup(104);
             break;
         }
         if (!es.Nome(item) || !es.Int(qint32(DataHoraDos(fi.lastModified())))) {
@@ -857,38 +912,86 @@ bool TZArquivoBase::CompressFileData(QIODevice &entrada)
 
 // ---------------------------------------------------------------- catalog reading
 
-bool TZArquivoBase::LeCatalogo(Leitura &le, QByteArray &catalogo, QString &ultimoNome)
+namespace {
+
+// One catalog line: "path TAB MS-DOS date = size".
+struct LinhaCatalogo
 {
-    // header and the first entry's name
-    QString nome;
-    qint32 bytes = 0, quantos = 0;
-    if (!le.Nome(nome) || !le.Int(bytes) || !le.Int(quantos))
+    QString caminho;
+    qint32 idade = 0;
+    qint64 tamanho = 0;
+    QString textoTamanho;
+};
+
+QStringList linhasCatalogo(const QByteArray &catalogo)
+{
+    QStringList linhas = DeAnsi(catalogo).split(QLatin1Char('\n'));
+    for (QString &l : linhas)
+        if (l.endsWith('\r'))
+            l.chop(1);
+    if (!linhas.isEmpty() && linhas.last().isEmpty())
+        linhas.removeLast();
+    return linhas;
+}
+
+// The catalog's lines, parsed strictly: false for a line that is not a path,
+// a date and a size, a size past the format's bounds, a sum of the sizes past
+// them or more lines than an archive may list.
+bool interpretaCatalogo(const QByteArray &catalogo, QList<LinhaCatalogo> &linhas, qint64 &total)
+{
+    linhas.clear();
+    total = 0;
+    const QStringList texto = linhasCatalogo(catalogo);
+    if (texto.size() > kMaxArquivos)
         return false;
-    FFileBytes = bytes;
-    FFileCount = quantos;
-    if (!le.Nome(nome))
-        return false;
-    ultimoNome = nome;
-    if (nome != kCatalogo)
-        return true;
-    qint32 data = 0;
-    if (!le.Int(data))
-        return false;
-    WorkAction = true;
-    // the data block, into memory
+    linhas.reserve(texto.size());
+    for (const QString &l : texto) {
+        const QStringList campos = l.split('\t');
+        if (campos.size() != 2 || campos[0].isEmpty())
+            return false;
+        const QStringList resto = campos[1].split('=');
+        if (resto.size() != 2)
+            return false;
+        bool idadeOk = false, tamanhoOk = false;
+        LinhaCatalogo linha;
+        linha.caminho = campos[0];
+        linha.idade = resto[0].trimmed().toInt(&idadeOk);
+        linha.tamanho = resto[1].trimmed().toLongLong(&tamanhoOk);
+        linha.textoTamanho = resto[1];
+        if (!idadeOk || !tamanhoOk || linha.tamanho < 0 || linha.tamanho > TamanhoMaximo)
+            return false;
+        if (qAddOverflow(total, linha.tamanho, &total) || total > TamanhoMaximo)
+            return false;
+        linhas.append(std::move(linha));
+    }
+    return true;
+}
+
+// The name an entry has in the catalog, whose text is in the ANSI code page.
+QString nomeNoCatalogo(const QString &entrada)
+{
+    return DeAnsi(ParaAnsi(entrada));
+}
+
+} // namespace
+
+bool TZArquivoBase::AssinaturaOk(Leitura &le)
+{
     uchar assinatura[8];
     const int tamAss = le.ansi ? 4 : 8;
     if (!le.Le(assinatura, tamAss))
         return false;
-    const bool ok = le.ansi ? (memcmp(assinatura, "KV1\0", 4) == 0)
-                            : (memcmp(assinatura, "Q\0X\0" "1\0\0\0", 8) == 0);
-    if (!ok)
-        return false;
+    return le.ansi ? (memcmp(assinatura, "KV1\0", 4) == 0) : (memcmp(assinatura, "Q\0X\0" "1\0\0\0", 8) == 0);
+}
+
+bool TZArquivoBase::LeChunksCatalogo(Leitura &le, QByteArray &catalogo)
+{
     if (!le.zIniciado) {
         if (inflateInit(&le.z) != Z_OK)
             return false;
         le.zIniciado = true;
     }
+    qint64 linhas = 0;
     for (;;) {
         qint32 l = 0;
         if (!le.Int(l))
@@ -900,9 +1003,9 @@ bool TZArquivoBase::LeCatalogo(Leitura &le, QByteArray &catalogo, QString &ultim
         const int n = qAbs(l);
         if (!le.Le(le.entrada, n))
             return false;
-        if (l < 0) {
-            catalogo.append(le.entrada, n);
-        } else {
+        const char *dados = le.entrada;
+        qsizetype m = n;
+        if (l > 0) {
             inflateReset(&le.z);
             le.z.next_in = reinterpret_cast<Bytef *>(le.entrada);
             le.z.avail_in = uInt(n);
@@ -910,24 +1013,40 @@ bool TZArquivoBase::LeCatalogo(Leitura &le, QByteArray &catalogo, QString &ultim
             le.z.avail_out = TamanhoBloco;
             if (inflate(&le.z, Z_NO_FLUSH) != Z_STREAM_END)
                 return false;
-            catalogo.append(le.saida, qsizetype(le.z.total_out));
+            dados = le.saida;
+            m = qsizetype(le.z.total_out);
         }
-        if (catalogo.size() > kMaxCatalogo)
+        // the bounds hold before anything grows past them
+        linhas += std::count(dados, dados + m, '\n');
+        if (catalogo.size() + m > kMaxCatalogo || linhas > kMaxArquivos)
             return false;
+        catalogo.append(dados, m);
         Processa();
     }
     return true;
 }
 
-static QStringList linhasCatalogo(const QByteArray &catalogo)
+bool TZArquivoBase::LeCatalogo(Leitura &le, QByteArray &catalogo, QString &ultimoNome)
 {
-    QStringList linhas = DeAnsi(catalogo).split(QLatin1Char('\n'));
-    for (QString &l : linhas)
-        if (l.endsWith('\r'))
-            l.chop(1);
-    if (!linhas.isEmpty() && linhas.last().isEmpty())
-        linhas.removeLast();
-    return linhas;
+    // header and the first entry's name
+    QString nome;
+    qint32 bytes = 0, quantos = 0;
+    if (!le.Nome(nome) || !le.Int(bytes) || !le.Int(quantos))
+        return false;
+    FFileBytes = bytes;
+    FFileCount = quantos;
+    if (quantos < 0 || quantos > kMaxArquivos)
+        return false;
+    if (!le.Nome(nome))
+        return false;
+    ultimoNome = nome;
+    if (nome != kCatalogo)
+        return true;
+    qint32 data = 0;
+    if (!le.Int(data))
+        return false;
+    WorkAction = true;
+    return AssinaturaOk(le) && LeChunksCatalogo(le, catalogo);
 }
 
 void TZArquivoBase::GetBackupFiles()
@@ -949,7 +1068,7 @@ void TZArquivoBase::GetBackupFiles()
     QByteArray catalogo;
     QString ultimo;
     const bool ok = LeCatalogo(le, catalogo, ultimo);
-    if (ok || !catalogo.isEmpty()) {
+    if (ok) {
         for (const QString &linha : linhasCatalogo(catalogo)) {
             const QString caminho = GetField(linha, 1, '\t');
             if (!caminho.isEmpty() && !JaListado(caminho))
@@ -1001,28 +1120,32 @@ qint64 TZArquivoBase::ListaCore(QStringList &FileList, QIODevice *lent)
     }
     QByteArray catalogo;
     QString ultimo;
-    const bool ok = LeCatalogo(le, catalogo, ultimo);
-    if (!ok) {
+    QList<LinhaCatalogo> linhas;
+    qint64 soma = 0;
+    if (!LeCatalogo(le, catalogo, ultimo) || !interpretaCatalogo(catalogo, linhas, soma)) {
         MostraCaixa(ultimo);
         bool a = true;
         DisplayMessage(103, a);
         le.Fecha();
         return 0;
     }
-    for (const QString &linha : linhasCatalogo(catalogo)) {
-        const QString caminho = GetField(linha, 1, '\t');
-        const QString resto = GetField(linha, 2, '\t');
-        const QString idade = GetField(resto, 1, '=');
-        const QString tamanho = GetField(resto, 2, '=');
-        bool numero = false;
-        const qint64 dos = idade.trimmed().toLongLong(&numero);
-        const QString texto = numero ? textoDataHora(DataHoraDeDos(quint32(dos))) : QString();
+    catalogo.clear();
+    if (linhas.size() > FFileCount) {
+        // the catalog lists more files than the header counts
+        bool a = true;
+        DisplayMessage(110, a);
+        le.Fecha();
+        return 0;
+    }
+    FileList.reserve(FileList.size() + linhas.size());
+    for (const LinhaCatalogo &linha : std::as_const(linhas)) {
+        const QString texto = textoDataHora(DataHoraDeDos(quint32(linha.idade)));
         const QString data = GetField(texto, 1, ' ');
         const QString hora = GetField(texto, 2, ' ');
-        FileList << caminho + QStringLiteral(", ") + data + QStringLiteral(", ") + hora + QStringLiteral(", ") + tamanho;
-        const qint64 valor = tamanho.trimmed().toLongLong();
-        total += valor;
-        EvGetFileEntry(caminho, data, hora, valor, total);
+        FileList << linha.caminho + QStringLiteral(", ") + data + QStringLiteral(", ") + hora + QStringLiteral(", ") +
+                        linha.textoTamanho;
+        total += linha.tamanho; // bounded: the sum was checked while parsing
+        EvGetFileEntry(linha.caminho, data, hora, linha.tamanho, total);
     }
     le.Fecha();
     return total;
@@ -1119,6 +1242,23 @@ bool pastaSegura(const QString &alvo, const QString &raiz)
 
 } // namespace
 
+namespace {
+
+// The file system can hold the name: no component past NAME_MAX bytes and
+// the whole below PATH_MAX.
+bool nomeCabe(const QString &alvo)
+{
+    const QByteArray b = QFile::encodeName(alvo);
+    if (b.size() >= PATH_MAX)
+        return false;
+    for (const QByteArray &parte : b.split('/'))
+        if (parte.size() > NAME_MAX)
+            return false;
+    return true;
+}
+
+} // namespace
+
 bool TZArquivoBase::RestauraCore(const QString &RestorePath, const QStringList *FileList, QIODevice *lent)
 {
     WorkAction = true;
@@ -1145,15 +1285,18 @@ bool TZArquivoBase::RestauraCore(const QString &RestorePath, const QStringList *
     auto le = std::make_unique<Leitura>();
     le->ansi = prvFormato == Formato::Kvk;
     bool aberto = false;
+    qint64 inicio = 0; // where the archive starts in a lent stream
     if (lent) {
         le->dev = lent;
         aberto = lent->isReadable();
+        inicio = lent->isSequential() ? 0 : lent->pos();
     } else {
         aberto = le->AbreArquivo(nome);
     }
     QString nomeCab;
     qint32 bytes = 0, quantos = 0;
-    if (!aberto || !le->Nome(nomeCab) || !le->Int(bytes) || !le->Int(quantos)) {
+    if (!aberto || !le->Nome(nomeCab) || !le->Int(bytes) || !le->Int(quantos) || quantos < 0 ||
+        quantos > kMaxArquivos) {
         le->Fecha();
         bool a = true;
         DisplayMessage(103, a);
@@ -1171,13 +1314,31 @@ bool TZArquivoBase::RestauraCore(const QString &RestorePath, const QStringList *
     }
     le->zIniciado = true;
 
-    // The entry being written: a temporary file beside its target, renamed
-    // over the target once its data is complete.
+    auto danificado = [&]() {
+        if (idMessage == 0)
+            idMessage = 110;
+        WorkAction = false;
+    };
+
+    // What the archive declares of itself: the number of files in its header
+    // and, when it has a catalog, the size of each file in list order.
+    bool comCatalogo = false;
+    QList<LinhaCatalogo> declarados;
+    qsizetype proximaLinha = 0;
+    int entradas = 0;
+
+    // The entry being read. When it is restored, its data goes to a
+    // temporary file beside the target, renamed over the target only once
+    // the entry is whole: all its data read and, with a catalog, as many
+    // bytes as declared.
     struct Pendente
     {
+        bool ativa = false;
         std::unique_ptr<QFile> arquivo;
         QString alvo;
         quint32 data = 0;
+        qint64 declarado = -1; // -1: no catalog
+        qint64 lidos = 0;
         bool completo = false;
     } pend;
     auto abandona = [&]() {
@@ -1186,8 +1347,17 @@ bool TZArquivoBase::RestauraCore(const QString &RestorePath, const QStringList *
             pend.arquivo->remove();
             pend.arquivo.reset();
         }
+        pend.ativa = false;
     };
     auto conclui = [&]() -> bool {
+        if (!pend.ativa)
+            return true;
+        if (!pend.completo || (pend.declarado >= 0 && pend.lidos != pend.declarado)) {
+            danificado();
+            abandona();
+            return false;
+        }
+        pend.ativa = false;
         if (!pend.arquivo)
             return true;
         bool ok = pend.arquivo->flush();
@@ -1196,54 +1366,58 @@ bool TZArquivoBase::RestauraCore(const QString &RestorePath, const QStringList *
             pend.arquivo->setFileTime(dt, QFileDevice::FileModificationTime);
         pend.arquivo->close();
         const QString temp = pend.arquivo->fileName();
-        ok = ok && pend.arquivo->error() == QFileDevice::NoError
-             && std::rename(QFile::encodeName(temp).constData(), QFile::encodeName(pend.alvo).constData()) == 0;
+        ok = ok && pend.arquivo->error() == QFileDevice::NoError &&
+             std::rename(QFile::encodeName(temp).constData(), QFile::encodeName(pend.alvo).constData()) == 0;
         if (!ok) {
             QFile::remove(temp);
             CurrentFile = pend.alvo;
             if (idMessage == 0)
                 idMessage = 104;
             WorkAction = false;
+        } else {
+            ++FFilesWorked;
         }
         pend.arquivo.reset();
         return ok;
     };
 
-    // One data block, into `destino` or skipped when it is null.
-    auto bloco = [&](QFile *destino) -> bool {
-        uchar assinatura[8];
-        const int tamAss = le->ansi ? 4 : 8;
-        if (!le->Le(assinatura, tamAss))
-            return false;
-        const bool ok = le->ansi ? (memcmp(assinatura, "KV1\0", 4) == 0)
-                                 : (memcmp(assinatura, "Q\0X\0" "1\0\0\0", 8) == 0);
-        if (!ok) {
-            idMessage = 106;
-            mostrada = true;
-            bool a = true;
-            DisplayMessage(106, a);
-            WorkAction = false;
+    // The signature of a data block.
+    auto assinatura = [&]() -> bool {
+        if (AssinaturaOk(*le))
+            return true;
+        if (le->falhou) {
+            danificado();
             return false;
         }
+        idMessage = 106;
+        mostrada = true;
+        bool a = true;
+        DisplayMessage(106, a);
+        WorkAction = false;
+        return false;
+    };
+
+    // The chunks of one data block, into `destino` (or only counted when it
+    // is null); `lidos` grows by the bytes of the entry. True when the block
+    // ended with its end word.
+    auto chunks = [&](QFile *destino, qint64 &lidos) -> bool {
         while (WorkAction) {
             qint32 l = 0;
-            if (!le->Int(l))
+            if (!le->Int(l)) {
+                danificado();
                 return false;
+            }
             if (l == 0)
                 return true;
             if (l < -TamanhoBloco || l > TamanhoBloco) {
-                le->falhou = true;
+                danificado();
                 return false;
             }
             const int n = qAbs(l);
-            if (!destino) {
-                if (!le->Pula(n))
-                    return false;
-                Processa();
-                continue;
-            }
-            if (!le->Le(le->entrada, n))
+            if (!le->Le(le->entrada, n)) {
+                danificado();
                 return false;
+            }
             const char *dados = le->entrada;
             qint64 m = n;
             if (l > 0) {
@@ -1262,6 +1436,15 @@ bool TZArquivoBase::RestauraCore(const QString &RestorePath, const QStringList *
                 dados = le->saida;
                 m = qint64(le->z.total_out);
             }
+            lidos += m;
+            if (lidos > TamanhoMaximo) {
+                danificado();
+                return false;
+            }
+            if (!destino) {
+                Processa();
+                continue;
+            }
             if (destino->write(dados, m) != m) {
                 if (idMessage == 0)
                     idMessage = 104;
@@ -1275,44 +1458,59 @@ bool TZArquivoBase::RestauraCore(const QString &RestorePath, const QStringList *
         return false; // stopped before the end of the block
     };
 
-    auto danificado = [&]() {
-        if (idMessage == 0) {
-            idMessage = 101;
-            CurrentFile = nome;
-        }
-        WorkAction = false;
+    // After the end marker nothing follows, except in a lent stream the
+    // 4-byte offset of the archive that a self-extracting backup ends with.
+    auto fimCorreto = [&]() -> bool {
+        char resto[5];
+        const qint64 n = le->LeAte(resto, 5);
+        if (n == 0)
+            return true;
+        if (!lent || n != 4)
+            return false;
+        return lent->isSequential() || qFromLittleEndian<qint32>(resto) == inicio;
     };
 
-    bool restaurando = false; // the last entry's decision, for a volume change
+    bool primeira = true;
     while (WorkAction) {
         QString entrada;
         if (!le->Nome(entrada)) {
             danificado();
             break;
         }
-        if (entrada.isEmpty())
-            break; // end marker
+        if (entrada.isEmpty()) {
+            // end marker
+            if (!fimCorreto())
+                danificado();
+            break;
+        }
         if (entrada.startsWith(kProximoDisco)) {
-            // Volume change: the interrupted entry goes on in the next file.
+            // Volume change: the interrupted entry goes on in the next file,
+            // and this volume ends with the name.
             const QString digitos = entrada.right(3);
             bool numero = false;
             const int proximo = digitos.toInt(&numero);
-            if (lent || entrada.size() != kProximoDisco.size() + 3 || !numero || proximo <= SegmentNumber) {
+            if (lent || !pend.ativa || !pend.completo || entrada.size() != kProximoDisco.size() + 3 || !numero ||
+                proximo <= SegmentNumber || !le->NoFim()) {
                 danificado();
                 break;
             }
-            pend.completo = false; // the entry goes on in the next volume
+            pend.completo = false; // until its continuation is read
             const QString atual = le->volume;
             le->Fecha();
             SegmentNumber = proximo;
             QString seguinte;
             for (;;) {
-                bool interativo = EvExpectDisk(SegmentNumber, Drive, opRestore_, WorkAction);
-                if (!interativo)
-                    interativo = MostraMensagem(107, WorkAction);
+                const bool comManipulador = EvExpectDisk(SegmentNumber, Drive, opRestore_, WorkAction);
+                if (!comManipulador)
+                    MostraMensagem(107, WorkAction);
                 seguinte = nomeVolume(atual, SegmentNumber);
-                if (QFileInfo::exists(seguinte) || !WorkAction || !interativo)
-                    break; // without a handler or a message box nobody can insert the disk
+                if (QFileInfo::exists(seguinte) || !WorkAction)
+                    break;
+                if (!comManipulador) {
+                    // nobody can be asked again: the restore ends here
+                    WorkAction = false;
+                    break;
+                }
             }
             if (!WorkAction)
                 break;
@@ -1320,43 +1518,79 @@ bool TZArquivoBase::RestauraCore(const QString &RestorePath, const QStringList *
                 danificado();
                 break;
             }
-            const bool fim = bloco(restaurando ? pend.arquivo.get() : nullptr);
-            pend.completo = fim;
-            if (!fim) {
-                if (le->falhou)
-                    danificado();
+            if (!assinatura())
                 break;
-            }
-            if (restaurando)
+            pend.completo = chunks(pend.arquivo.get(), pend.lidos);
+            if (!pend.completo)
+                break;
+            if (pend.arquivo)
                 EvDecompressFile(CurrentFile, entrada, WorkAction);
             continue;
         }
-        // a new entry: the previous one is complete
-        if (!conclui())
+        const bool catalogo = entrada == kCatalogo;
+        if (catalogo ? !primeira : ++entradas > quantos) {
+            // a second catalog, or more files than the header counts
+            danificado();
             break;
-        restaurando = false;
+        }
+        primeira = false;
         qint32 data = 0;
         if (!le->Int(data)) {
             danificado();
             break;
         }
-        if (entrada == kCatalogo) {
-            if (!bloco(nullptr)) {
-                if (le->falhou)
+        if (!assinatura())
+            break;
+        // the next block began where it should: the previous entry is whole
+        if (!conclui())
+            break;
+        if (catalogo) {
+            QByteArray texto;
+            qint64 soma = 0;
+            if (!LeChunksCatalogo(*le, texto) || !interpretaCatalogo(texto, declarados, soma)) {
+                if (le->falhou) {
                     danificado();
+                } else {
+                    if (idMessage == 0)
+                        idMessage = 103;
+                    WorkAction = false;
+                }
                 break;
             }
+            if (declarados.size() > quantos) {
+                danificado();
+                break;
+            }
+            comCatalogo = true;
             continue;
         }
-        QString alvo, raiz;
-        if (mapeiaDestino(entrada, pasta, FRestorePath, prvPastasPermitidas, alvo, raiz) != Mapa::Ok) {
-            recusas = true;
-            ReportaRecusa(entrada);
-            if (!bloco(nullptr)) {
-                if (le->falhou)
-                    danificado();
+
+        pend = Pendente();
+        pend.ativa = true;
+        pend.data = quint32(data);
+        if (comCatalogo) {
+            // the entry's line: files that vanished before they were written
+            // have a line and no entry
+            const QString chave = nomeNoCatalogo(entrada);
+            qsizetype k = proximaLinha;
+            while (k < declarados.size() && declarados[k].caminho != chave)
+                ++k;
+            if (k == declarados.size()) {
+                danificado();
                 break;
             }
+            pend.declarado = declarados[k].tamanho;
+            proximaLinha = k + 1;
+        }
+
+        QString alvo, raiz;
+        if (mapeiaDestino(entrada, pasta, FRestorePath, prvPastasPermitidas, alvo, raiz) != Mapa::Ok ||
+            !nomeCabe(alvo)) {
+            recusas = true;
+            ReportaRecusa(entrada);
+            pend.completo = chunks(nullptr, pend.lidos);
+            if (!pend.completo)
+                break;
             continue;
         }
         CurrentFile = alvo;
@@ -1383,12 +1617,14 @@ bool TZArquivoBase::RestauraCore(const QString &RestorePath, const QStringList *
                 }
         }
         if (decisao) {
-            if (!pastaSegura(alvo, raiz)) {
+            // a folder outside the chosen one, or one the file system cannot
+            // make (a dangling link in its way, a name too deep), is refused
+            // with a message, never skipped in silence
+            if (!pastaSegura(alvo, raiz) || !QDir().mkpath(fi.absolutePath()) ||
+                !QFileInfo(fi.absolutePath()).isDir()) {
                 decisao = false;
                 recusas = true;
                 ReportaRecusa(entrada);
-            } else {
-                decisao = QDir().mkpath(fi.absolutePath());
             }
         }
         if (decisao) {
@@ -1409,29 +1645,15 @@ bool TZArquivoBase::RestauraCore(const QString &RestorePath, const QStringList *
             }
             pend.arquivo = std::move(arq);
             pend.alvo = alvo;
-            pend.data = d;
-            restaurando = true;
-            ++FFilesWorked;
-            pend.completo = bloco(pend.arquivo.get());
-            if (!pend.completo) {
-                if (le->falhou)
-                    danificado();
-                break;
-            }
-        } else if (!bloco(nullptr)) {
-            if (le->falhou)
-                danificado();
-            break;
         }
+        pend.completo = chunks(pend.arquivo.get(), pend.lidos);
+        if (!pend.completo)
+            break;
     }
-    // An entry is complete unless its data broke off or its next volume
-    // never came.
-    if (pend.arquivo) {
-        if (pend.completo)
-            conclui();
-        else
-            abandona();
-    }
+    // The last entry is committed only when the archive ended as it should.
+    if (idMessage == 0 && WorkAction)
+        conclui();
+    abandona();
     le->Fecha();
 
     const bool resultado = idMessage == 0 && WorkAction && !recusas;

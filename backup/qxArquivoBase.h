@@ -138,6 +138,8 @@ private:
     bool RestauraCore(const QString &RestorePath, const QStringList *FileList, QIODevice *lent);
     qint64 ListaCore(QStringList &FileList, QIODevice *lent);
     bool LeCatalogo(Leitura &le, QByteArray &catalogo, QString &ultimoNome);
+    static bool AssinaturaOk(Leitura &le);
+    bool LeChunksCatalogo(Leitura &le, QByteArray &catalogo);
     void MostraCaixa(const QString &texto);
     bool MostraMensagem(int idMsg, bool &Action);
     void Processa();

@@ -1,34 +1,92 @@
-// libFuzzer target over both archive readers: the input's first byte picks
-// the reader, the restore mode and the option; the rest is the archive.
+// libFuzzer target over the archive component, reading and writing.
+//
+// The input's first byte picks what runs. Below 128 the rest is an archive:
+// bit 0 picks the reader (legacy or current), the byte also picks the
+// restore mode and option, and it is listed and restored (from the file and,
+// for the current format, from a stream) into a folder that holds links
+// leading out of it. From 128 up the rest is a set of files: they are
+// archived, listed and restored, and must come back whole; the archive cut
+// short at a point the input picks must fail and leave the restored files
+// as they were.
+//
+// Throughout, any write outside the target's own folder aborts (see
+// vigia_escritas.h), and nothing may appear in the folder the links lead to.
 #include "backup/qx2Backup.h"
 #include "backup/qxBackup.h"
+#include "vigia_escritas.h"
 
 #include <QBuffer>
 #include <QDir>
+#include <QDirIterator>
 #include <QFile>
+#include <QFileInfo>
 #include <QTemporaryDir>
+#include <QtEndian>
 
 #include <cstdint>
+#include <cstdio>
 #include <cstdlib>
 
 namespace {
 
 QTemporaryDir *pasta = nullptr;
 
-void grava(const QString &nome, const uint8_t *dados, size_t n)
+void falha(const char *porque)
+{
+    fprintf(stderr, "fuzz_leitores: %s\n", porque);
+    abort();
+}
+
+void grava(const QString &nome, const char *dados, qint64 n)
 {
     QFile f(nome);
     if (f.open(QIODevice::WriteOnly | QIODevice::Truncate))
-        f.write(reinterpret_cast<const char *>(dados), qint64(n));
+        f.write(dados, n);
 }
 
-// Nothing may appear outside the restore folder.
+QByteArray le(const QString &nome)
+{
+    QFile f(nome);
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+}
+
+// Files under a folder, relative to it, links not followed.
+QStringList arquivosSob(const QString &raiz)
+{
+    QStringList r;
+    QDirIterator it(raiz, QDir::Files | QDir::Hidden | QDir::System | QDir::NoSymLinks, QDirIterator::Subdirectories);
+    while (it.hasNext())
+        r << QDir(raiz).relativeFilePath(it.next());
+    r.sort();
+    return r;
+}
+
+// The restore folder, with links that lead out of it: to a folder of the
+// target ("fora", which must stay empty), to a missing file there, and to
+// the folder above.
+void preparaSaida(const QString &raiz)
+{
+    QDir(raiz + "saida").removeRecursively();
+    QDir().mkpath(raiz + "saida/sub");
+    QDir().mkpath(raiz + "fora");
+    QFile::link(raiz + "fora", raiz + "saida/l");
+    QFile::link(raiz + "fora/nada/x", raiz + "saida/d");
+    QFile::link(raiz + "fora/alvo.db", raiz + "saida/sub/a.db");
+    QFile::link("..", raiz + "saida/sub/p");
+    QFile::link(raiz + "fora/f0.db", raiz + "saida/f0.db");
+}
+
+// Nothing may appear outside the restore folder, the archive's folder and
+// the sources.
 void confereFora(const QString &raiz)
 {
     const QStringList dentro = QDir(raiz).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden);
     for (const QString &e : dentro)
-        if (e != QStringLiteral("arq") && e != QStringLiteral("saida"))
-            abort();
+        if (e != QStringLiteral("arq") && e != QStringLiteral("saida") && e != QStringLiteral("fonte") &&
+            e != QStringLiteral("fora"))
+            falha("entrada fora das pastas do teste");
+    if (!QDir(raiz + "fora").entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden).isEmpty())
+        falha("escrita pela ligação");
 }
 
 template <class T> void prepara(T &c, const QString &raiz, int modo, int opcao)
@@ -41,47 +99,42 @@ template <class T> void prepara(T &c, const QString &raiz, int modo, int opcao)
     c.OnExpectDisk = [pedidos = 0](T *, int, const QString &, typename T::TZOperation, bool &acao) mutable {
         acao = ++pedidos <= 1;
     };
-    c.OnDisplayMessage = [](T *, const QString &, typename T::TZOperation, bool &) {};
+    c.OnDisplayMessage = [](T *, const QString &m, typename T::TZOperation, bool &) {
+        if (getenv("KV_FUZZ_MENSAGENS"))
+            fprintf(stderr, "mensagem: %s\n", qUtf8Printable(m));
+    };
 }
 
-} // namespace
-
-extern "C" int LLVMFuzzerInitialize(int *, char ***)
+void leitores(const uint8_t *dados, size_t n, const QString &raiz)
 {
-    pasta = new QTemporaryDir();
-    TZArquivoBase::DefineCaixaMensagem([](const QString &) {});
-    return 0;
-}
-
-extern "C" int LLVMFuzzerTestOneInput(const uint8_t *dados, size_t n)
-{
-    if (n < 1)
-        return 0;
     const int seletor = dados[0];
     const bool legado = seletor & 1;
     const int modo = (seletor >> 1) % 3;
     const int opcao = (seletor >> 3) % 5;
-    const QString raiz = pasta->path() + '/';
-    QDir().mkpath(raiz + "arq");
-    QDir(raiz + "saida").removeRecursively();
+    preparaSaida(raiz);
 
     // a second volume: the second half of the input
-    grava(raiz + "arq/a.002", dados + 1 + (n - 1) / 2, (n - 1) - (n - 1) / 2);
+    grava(raiz + "arq/a.002", reinterpret_cast<const char *>(dados) + 1 + (n - 1) / 2, qint64((n - 1) - (n - 1) / 2));
     if (legado) {
-        grava(raiz + "arq/a.kvk", dados + 1, n - 1);
+        grava(raiz + "arq/a.kvk", reinterpret_cast<const char *>(dados) + 1, qint64(n - 1));
         TqxBackup kv;
         prepara(kv, raiz, modo, opcao);
         kv.SetArchiveName("a.kvk");
         QStringList l;
         kv.GetFileEntry(l, QString());
         kv.StartRestore(raiz + "saida/", nullptr, QString());
+        // without a handler a missing volume ends the restore
+        kv.OnExpectDisk = nullptr;
+        kv.StartRestore(raiz + "saida/", nullptr, QString());
     } else {
-        grava(raiz + "arq/a.qxk", dados + 1, n - 1);
+        grava(raiz + "arq/a.qxk", reinterpret_cast<const char *>(dados) + 1, qint64(n - 1));
         Tqx2Backup qx;
         prepara(qx, raiz, modo, opcao);
         qx.SetArchiveName("a.qxk");
         QStringList l;
         qx.GetFileEntry(l, QString());
+        qx.StartRestore(raiz + "saida/", nullptr, QString());
+        qx.OnExpectDisk = nullptr;
         qx.StartRestore(raiz + "saida/", nullptr, QString());
         // the stream forms, as the self-extractor reads
         QByteArray bytes(reinterpret_cast<const char *>(dados + 1), qsizetype(n - 1));
@@ -91,6 +144,169 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *dados, size_t n)
         b.seek(0);
         qx.StartStreamRestore(raiz + "saida/", &b, &l);
     }
+}
+
+// Round trip: the input after the first byte is cut into files at "#|#".
+void idaEVolta(const uint8_t *dados, size_t n, const QString &raiz)
+{
+    const int seletor = dados[0];
+    const bool fluxo = seletor & 1;
+    const bool comCatalogo = seletor & 2;
+    const int nivel = (seletor >> 2) & 3;
+    const bool relativo = seletor & 16;
+    const QByteArray entrada(reinterpret_cast<const char *>(dados + 1), qsizetype(n - 1));
+    // "#|#" separates files, at most 8
+    QList<QByteArray> arquivos;
+    for (qsizetype de = 0;;) {
+        const qsizetype p = entrada.indexOf("#|#", de);
+        if (p < 0 || arquivos.size() == 7) {
+            arquivos << entrada.mid(de);
+            break;
+        }
+        arquivos << entrada.mid(de, p - de);
+        de = p + 3;
+    }
+
+    const QString fonte = raiz + "fonte/";
+    QDir(fonte).removeRecursively();
+    const QDateTime quando(QDate(2022, 3, 4), QTime(5, 6, 8));
+    QStringList nomes;
+    for (int i = 0; i < arquivos.size(); ++i) {
+        const QString nome = (i % 2 ? QStringLiteral("sub/f%1.db") : QStringLiteral("f%1.db")).arg(i);
+        QDir().mkpath(QFileInfo(fonte + nome).absolutePath());
+        QFile f(fonte + nome);
+        if (!f.open(QIODevice::WriteOnly) || f.write(arquivos[i]) != arquivos[i].size() || !f.flush() ||
+            !f.setFileTime(quando, QFileDevice::FileModificationTime))
+            falha("fonte não gravada");
+        nomes << nome;
+    }
+
+    Tqx2Backup qx;
+    prepara(qx, raiz, relativo ? Tqx2Backup::rp2Relative : Tqx2Backup::rp2Absolute, Tqx2Backup::ro2Override);
+    qx.SetArchiveName("a.qxk");
+    qx.SetFileEntry(comCatalogo ? Tqx2Backup::fe2Create : Tqx2Backup::fe2NoCreate);
+    qx.SetCompressionLevel(Tqx2Backup::T2CompressionLevel(nivel));
+    const QString arq = raiz + "arq/a.qxk";
+    QFile::remove(arq);
+    QByteArray arquivo;
+    qint64 inicio = 0;
+    if (fluxo) {
+        // a self-extracting backup: a program, the archive, its offset
+        inicio = 1 + (n % 7);
+        QByteArray saida(inicio, 'P');
+        QBuffer b(&saida);
+        b.open(QIODevice::WriteOnly | QIODevice::Append);
+        grava(arq, "", 0); // the stream forms want the named file to exist
+        if (!qx.StartStreamBackup({fonte + "*.* /s"}, &b))
+            falha("cópia autoextraível não gravada");
+        uchar desl[4];
+        qToLittleEndian<qint32>(qint32(inicio), desl);
+        saida.append(reinterpret_cast<const char *>(desl), 4);
+        arquivo = saida;
+    } else {
+        if (!qx.StartBackup({fonte + "*.* /s"}, QString()))
+            falha("cópia não gravada");
+        arquivo = le(arq);
+    }
+
+    qint64 soma = 0;
+    for (const QByteArray &a : arquivos)
+        soma += a.size();
+    QStringList lista;
+    qint64 total = 0;
+    if (fluxo) {
+        QBuffer b(&arquivo);
+        b.open(QIODevice::ReadOnly);
+        b.seek(inicio);
+        total = qx.GetStreamFileEntry(lista, &b);
+    } else {
+        total = qx.GetFileEntry(lista, QString());
+    }
+    if (total != (comCatalogo ? soma : 0) || lista.size() != (comCatalogo ? arquivos.size() : 0) ||
+        qx.FileCount() != arquivos.size())
+        falha("listagem diferente");
+
+    preparaSaida(raiz);
+    const QString saida = raiz + "saida/";
+    auto restaura = [&](const QByteArray &bytes) {
+        if (fluxo) {
+            QByteArray copia = bytes;
+            QBuffer b(&copia);
+            b.open(QIODevice::ReadOnly);
+            b.seek(inicio);
+            return qx.StartStreamRestore(saida, &b, nullptr);
+        }
+        grava(arq, bytes.constData(), bytes.size());
+        return qx.StartRestore(saida, nullptr, QString());
+    };
+    auto destinoDe = [&](const QString &nome) {
+        return relativo ? saida + fonte.mid(1) + nome : saida + QFileInfo(nome).fileName();
+    };
+    auto confereRestaurados = [&]() {
+        for (int i = 0; i < nomes.size(); ++i) {
+            const QString d = destinoDe(nomes[i]);
+            if (le(d) != arquivos[i] || QFileInfo(d).lastModified() != quando || QFileInfo(d).isSymLink()) {
+                fprintf(stderr, "%s: %d bytes (%d esperados), %s\n", qUtf8Printable(d), int(le(d).size()),
+                        int(arquivos[i].size()), qUtf8Printable(QFileInfo(d).lastModified().toString(Qt::ISODate)));
+                falha("arquivo restaurado diferente");
+            }
+        }
+        for (const QString &f : arquivosSob(saida))
+            if (f.endsWith(QStringLiteral(".tmp")))
+                falha("arquivo temporário deixado");
+    };
+    if (!restaura(arquivo))
+        falha("restauração de uma cópia inteira falhou");
+    confereRestaurados();
+
+    // cut short: fails, and what was restored stays as it was
+    const qsizetype corte = qsizetype(inicio + (soma * 7919 + n) % qMax<qint64>(1, arquivo.size() - inicio));
+    if (!(fluxo && corte == arquivo.size() - 4)) { // that cut leaves a plain archive
+        if (restaura(arquivo.left(corte)))
+            falha("cópia cortada restaurada");
+        confereRestaurados();
+    }
+}
+
+} // namespace
+
+// KV_FUZZ_VIGIA=1 checks the watch itself: a write through a link to a
+// folder beside the target's own must abort the run.
+static void autoteste()
+{
+    QTemporaryDir vizinha;
+    const QString raiz = pasta->path() + '/';
+    QFile::link(vizinha.path(), raiz + "saida_vizinha");
+    vigia::Arma(QFile::encodeName(pasta->path()).constData());
+    QFile(raiz + "dentro.txt").open(QIODevice::WriteOnly); // allowed
+    QFile::remove(raiz + "dentro.txt");
+    fprintf(stderr, "vigia: escrevendo pela ligação; a execução deve parar aqui\n");
+    QFile(raiz + "saida_vizinha/fora.txt").open(QIODevice::WriteOnly);
+    falha("a vigia deixou passar uma escrita fora da pasta");
+}
+
+extern "C" int LLVMFuzzerInitialize(int *, char ***)
+{
+    pasta = new QTemporaryDir();
+    std::atexit([] { delete pasta; }); // libFuzzer ends through exit()
+    TZArquivoBase::DefineCaixaMensagem([](const QString &) {});
+    if (getenv("KV_FUZZ_VIGIA"))
+        autoteste();
+    return 0;
+}
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t *dados, size_t n)
+{
+    if (n < 1)
+        return 0;
+    const QString raiz = pasta->path() + '/';
+    QDir().mkpath(raiz + "arq");
+    vigia::Arma(QFile::encodeName(pasta->path()).constData());
+    if (dados[0] < 128)
+        leitores(dados, n, raiz);
+    else
+        idaEVolta(dados, n, raiz);
     confereFora(raiz);
+    vigia::Desarma();
     return 0;
 }

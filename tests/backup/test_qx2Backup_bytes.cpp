@@ -303,6 +303,7 @@ TEST_F(BytesArquivo, DamagedBlocksAreReportedWithTheirMessages)
     const QString alvo = raiz + "src/f.db";
     const QByteArray inicio = cabecalho(10, 1) + nomeQx(alvo) + int32(data);
     QByteArray grande = zlibDe(QByteArray(20000, 'z'));
+    const QString danificado = QString::fromUtf8("O arquivo de backup está danificado e não pode ser restaurado por completo!");
     struct Caso
     {
         const char *nome;
@@ -314,9 +315,8 @@ TEST_F(BytesArquivo, DamagedBlocksAreReportedWithTheirMessages)
         {"zlib estragado", assinaturaQx() + int32(6) + QByteArray("\x78\x9c\xff\xff\xff\xff", 6) + int32(0),
          "Erro na compressão"},
         {"zlib incompleto", assinaturaQx() + int32(4) + zlibDe("abcdef").left(4) + int32(0), "Erro na compressão"},
-        {"comprimento grande", assinaturaQx() + int32(16385) + QByteArray(16385, 'a') + int32(0),
-         "Erro ao ler o arquivo " + arquivo()},
-        {"comprimento minimo", assinaturaQx() + int32(INT_MIN) + int32(0), "Erro ao ler o arquivo " + arquivo()},
+        {"comprimento grande", assinaturaQx() + int32(16385) + QByteArray(16385, 'a') + int32(0), danificado},
+        {"comprimento minimo", assinaturaQx() + int32(INT_MIN) + int32(0), danificado},
     };
     bk.SetRestorePath(Tqx2Backup::rp2Absolute);
     for (const Caso &c : casos) {

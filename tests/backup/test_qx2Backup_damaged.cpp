@@ -1,0 +1,456 @@
+// Damaged and crafted archives: a restore or a listing that disagrees with
+// what the archive declares fails, commits no damaged file, and no archive
+// costs unbounded memory or time.
+#include "archivefixtures.h"
+#include "backup/qx2Backup.h"
+#include "tests/testsupport.h"
+
+#include <QBuffer>
+#include <QDir>
+#include <QDirIterator>
+#include <QElapsedTimer>
+#include <QFile>
+#include <QFileInfo>
+#include <QTemporaryDir>
+#include <gtest/gtest.h>
+
+#include <sys/resource.h>
+
+using namespace kvbackup;
+
+namespace {
+
+const QString kDanificado =
+    QString::fromUtf8("O arquivo de backup está danificado e não pode ser restaurado por completo!");
+const QString kCatalogoIlegivel = QStringLiteral("Erro ao ler o arquivo FileEntry");
+const QString kCompressao = QString::fromUtf8("Erro na compressão");
+
+QStringList arquivosSob(const QString &pasta)
+{
+    QStringList r;
+    QDirIterator it(pasta, QDir::Files | QDir::Hidden | QDir::System, QDirIterator::Subdirectories);
+    while (it.hasNext())
+        r << QDir(pasta).relativeFilePath(it.next());
+    r.sort();
+    return r;
+}
+
+long picoMemoriaKb()
+{
+    rusage u{};
+    getrusage(RUSAGE_SELF, &u);
+    return u.ru_maxrss;
+}
+
+class ArquivoDanificado : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        ASSERT_TRUE(tmp.isValid());
+        raiz = QDir(tmp.path()).absolutePath() + '/';
+        TZArquivoBase::DefineCaixaMensagem([this](const QString &m) { caixa << m; });
+        bk.OnDisplayMessage = [this](Tqx2Backup *, const QString &m, Tqx2Backup::TZOperation, bool &) {
+            mensagens << m;
+        };
+        bk.SetArchivePath(raiz + "arq/");
+        bk.SetArchiveName("a.qxk");
+        bk.SetRestorePath(Tqx2Backup::rp2Absolute);
+        QDir().mkpath(raiz + "arq");
+    }
+    void TearDown() override { TZArquivoBase::DefineCaixaMensagem(nullptr); }
+
+    QString arquivo() const { return raiz + "arq/a.qxk"; }
+    QString fonte(const QString &nome, const QByteArray &dados)
+    {
+        const QString f = raiz + "src/" + nome;
+        kvtest::gravaArquivo(f, dados);
+        return f;
+    }
+    // An archive of a.db, b.bin and c.db written by the component; b.bin
+    // is the file the damage goes into.
+    QByteArray arquivoDeTres(const QByteArray &b, Tqx2Backup::TZFileEntry catalogo, qint64 &inicioB, qint64 &fimB)
+    {
+        const QString fa = fonte("a.db", bytesTexto(5000));
+        const QString fb = fonte("b.bin", b);
+        const QString fc = fonte("c.db", "depois");
+        bk.SetFileEntry(catalogo);
+        EXPECT_TRUE(bk.StartBackup({fa, fb, fc}, QString()));
+        const QByteArray a = kvtest::leArquivo(arquivo());
+        // b.bin's data: after its name, date and signature, up to its end word
+        inicioB = a.indexOf(nomeQx(fb)) + nomeQx(fb).size() + 4 + 8;
+        fimB = a.indexOf(nomeQx(fc)) - 4;
+        return a;
+    }
+
+    QTemporaryDir tmp;
+    QString raiz;
+    Tqx2Backup bk;
+    QStringList mensagens, caixa;
+};
+
+} // namespace
+
+TEST_F(ArquivoDanificado, ZeroedSectorOrZeroChunkLengthFailsAndCommitsOnlyWholeFiles)
+{
+    // incompressible data: raw chunks, whose length fields a sector can hit
+    const QByteArray b = bytesAleatorios(3 * 16384 + 700, 21);
+    const QString destino = raiz + "destino/";
+    for (const auto catalogo : {Tqx2Backup::fe2Create, Tqx2Backup::fe2NoCreate}) {
+        qint64 inicioB = 0, fimB = 0;
+        const QByteArray inteiro = arquivoDeTres(b, catalogo, inicioB, fimB);
+        // the second chunk's length field, and the sector holding it
+        const qint64 campo = inicioB + 4 + 16384;
+        ASSERT_EQ(qFromLittleEndian<qint32>(inteiro.constData() + campo), -16384);
+        const qint64 setor = campo / 512 * 512;
+        ASSERT_GE(setor + 512, campo + 8); // the sector also zeroes what follows the field
+        struct Caso
+        {
+            const char *nome;
+            qint64 de, n;
+        } casos[] = {{"setor zerado", setor, 512}, {"comprimento 0", campo, 4}};
+        for (const Caso &c : casos) {
+            SCOPED_TRACE(std::string(c.nome) + (catalogo == Tqx2Backup::fe2Create ? " com catalogo" : " sem catalogo"));
+            QDir(destino).removeRecursively();
+            kvtest::gravaArquivo(destino + "b.bin", "copia anterior");
+            QByteArray d = inteiro;
+            d.replace(c.de, c.n, QByteArray(c.n, '\0'));
+            kvtest::gravaArquivo(arquivo(), d);
+            mensagens.clear();
+            EXPECT_FALSE(bk.StartRestore(destino, nullptr, QString()));
+            EXPECT_EQ(mensagens, QStringList{kDanificado});
+            EXPECT_EQ(kvtest::leArquivo(destino + "a.db"), bytesTexto(5000)); // whole before the damage
+            EXPECT_EQ(kvtest::leArquivo(destino + "b.bin"), "copia anterior");
+            EXPECT_EQ(arquivosSob(destino), (QStringList{"a.db", "b.bin"})); // no c.db, no temporary file
+            EXPECT_EQ(bk.FilesWorked(), 1);
+            EXPECT_FALSE(bk.Working());
+        }
+    }
+}
+
+TEST_F(ArquivoDanificado, AnyZeroedSectorOfCompressedDataFails)
+{
+    const QByteArray b = bytesTexto(5 * 16384);
+    qint64 inicioB = 0, fimB = 0;
+    const QByteArray inteiro = arquivoDeTres(b, Tqx2Backup::fe2Create, inicioB, fimB);
+    const QString destino = raiz + "destino/";
+    int setores = 0;
+    for (qint64 setor = (inicioB + 511) / 512 * 512; setor + 512 <= fimB; setor += 512, ++setores) {
+        SCOPED_TRACE(setor);
+        QDir(destino).removeRecursively();
+        kvtest::gravaArquivo(destino + "b.bin", "copia anterior");
+        QByteArray d = inteiro;
+        d.replace(setor, 512, QByteArray(512, '\0'));
+        kvtest::gravaArquivo(arquivo(), d);
+        mensagens.clear();
+        EXPECT_FALSE(bk.StartRestore(destino, nullptr, QString()));
+        ASSERT_EQ(mensagens.size(), 1);
+        EXPECT_TRUE(mensagens[0] == kDanificado || mensagens[0] == kCompressao) << mensagens[0].toStdString();
+        EXPECT_EQ(kvtest::leArquivo(destino + "b.bin"), "copia anterior");
+        EXPECT_EQ(arquivosSob(destino), (QStringList{"a.db", "b.bin"}));
+    }
+    EXPECT_GT(setores, 3);
+}
+
+TEST_F(ArquivoDanificado, ArchiveMustAgreeWithItsHeaderAndCatalog)
+{
+    const QString n1 = raiz + "src/um.db", n2 = raiz + "src/dois.db";
+    const qint32 data = qint32(dos(2024, 7, 1, 14, 30, 10));
+    auto cabecalho = [&](qint32 quantos) { return nomeQx(arquivo()) + int32(4) + int32(quantos); };
+    auto catalogo = [&](const QByteArray &linhas) {
+        return nomeQx("FILE:ENTRY") + int32(data) + assinaturaQx() + chunkRaw(linhas) + int32(0);
+    };
+    auto entrada = [&](const QString &n, const QByteArray &dados) {
+        return nomeQx(n) + int32(data) + assinaturaQx() + (dados.isEmpty() ? QByteArray() : chunkZlib(dados)) + int32(0);
+    };
+    const QByteArray cat2 = (n1 + "\t1=3\r\n" + n2 + "\t1=1\r\n").toUtf8();
+    struct Caso
+    {
+        const char *nome;
+        QByteArray arquivo;
+        bool restaura;
+    } casos[] = {
+        {"inteiro", cabecalho(2) + catalogo(cat2) + entrada(n1, "abc") + entrada(n2, "d") + int32(0), true},
+        {"arquivo que sumiu antes de ser gravado", cabecalho(3) + catalogo(cat2) + entrada(n2, "d") + int32(0), true},
+        {"sem catalogo", cabecalho(2) + entrada(n1, "abc") + entrada(n2, "d") + int32(0), true},
+        {"mais entradas que o cabecalho",
+         cabecalho(1) + entrada(n1, "abc") + entrada(n2, "d") + int32(0), false},
+        {"catalogo com mais linhas que o cabecalho",
+         cabecalho(1) + catalogo(cat2) + entrada(n1, "abc") + int32(0), false},
+        {"menos bytes que o catalogo", cabecalho(2) + catalogo(cat2) + entrada(n1, "ab") + entrada(n2, "d") + int32(0),
+         false},
+        {"mais bytes que o catalogo",
+         cabecalho(2) + catalogo(cat2) + entrada(n1, "abcd") + entrada(n2, "d") + int32(0), false},
+        {"entrada fora do catalogo",
+         cabecalho(3) + catalogo(cat2) + entrada(n1, "abc") + entrada(raiz + "src/tres.db", "x") + int32(0), false},
+        {"fora da ordem do catalogo",
+         cabecalho(2) + catalogo(cat2) + entrada(n2, "d") + entrada(n1, "abc") + int32(0), false},
+        {"segundo catalogo", cabecalho(2) + catalogo(cat2) + catalogo(cat2) + entrada(n1, "abc") + int32(0), false},
+        {"bytes depois do fim", cabecalho(2) + entrada(n1, "abc") + int32(0) + QByteArray("x"), false},
+        {"outra entrada depois do fim", cabecalho(2) + entrada(n1, "abc") + int32(0) + entrada(n2, "d") + int32(0),
+         false},
+        {"bloco sem fim", cabecalho(2) + entrada(n1, "abc").chopped(4), false},
+    };
+    for (const Caso &c : casos) {
+        SCOPED_TRACE(c.nome);
+        const QString destino = raiz + "d/";
+        QDir(destino).removeRecursively();
+        kvtest::gravaArquivo(destino + "um.db", "anterior");
+        kvtest::gravaArquivo(arquivo(), c.arquivo);
+        mensagens.clear();
+        EXPECT_EQ(bk.StartRestore(destino, nullptr, QString()), c.restaura);
+        if (c.restaura) {
+            EXPECT_TRUE(mensagens.isEmpty()) << mensagens.join('|').toStdString();
+            continue;
+        }
+        EXPECT_EQ(mensagens, QStringList{kDanificado});
+        // the file whose data broke off, or that the next entry or the end
+        // showed damaged, stays as it was
+        for (const QString &f : arquivosSob(destino))
+            EXPECT_FALSE(f.endsWith(".tmp")) << f.toStdString();
+        // (an entry missing from the catalog comes after um.db, which was whole)
+        EXPECT_EQ(kvtest::leArquivo(destino + "um.db"),
+                  QByteArray(c.nome) == "entrada fora do catalogo" ? "abc" : "anterior");
+    }
+}
+
+TEST_F(ArquivoDanificado, SelfExtractingTailAndVolumeEndAreTheOnlyThingsAfterTheData)
+{
+    const QString f = fonte("x.db", "conteudo");
+    bk.SetFileEntry(Tqx2Backup::fe2Create);
+    ASSERT_TRUE(bk.StartBackup({f}, QString()));
+    const QByteArray a = kvtest::leArquivo(arquivo());
+    struct Caso
+    {
+        const char *nome;
+        qint64 prefixo;
+        QByteArray cauda;
+        bool restaura;
+    } casos[] = {
+        {"arquivo solto", 0, QByteArray(), true},
+        {"autoextraivel", 1000, int32(1000), true},
+        {"deslocamento errado", 1000, int32(999), false},
+        {"cauda de cinco bytes", 1000, int32(1000) + "x", false},
+        {"cauda de tres bytes", 0, QByteArray("abc"), false},
+    };
+    for (const Caso &c : casos) {
+        SCOPED_TRACE(c.nome);
+        QByteArray bytes = QByteArray(c.prefixo, 'P') + a + c.cauda;
+        QBuffer entrada(&bytes);
+        entrada.open(QIODevice::ReadOnly);
+        entrada.seek(c.prefixo);
+        QDir(raiz + "e").removeRecursively();
+        mensagens.clear();
+        EXPECT_EQ(bk.StartStreamRestore(raiz + "e/", &entrada, nullptr), c.restaura);
+        EXPECT_EQ(QFileInfo::exists(raiz + "e/x.db"), c.restaura);
+        EXPECT_EQ(mensagens, c.restaura ? QStringList{} : QStringList{kDanificado});
+    }
+    // a file archive takes no tail at all
+    kvtest::gravaArquivo(arquivo(), a + int32(0));
+    mensagens.clear();
+    EXPECT_FALSE(bk.StartRestore(raiz + "e2/", nullptr, QString()));
+    EXPECT_EQ(mensagens, QStringList{kDanificado});
+}
+
+namespace {
+
+// A first volume ending in "NEXT:DISK002" inside x.db, and its second volume.
+void volumes(const QString &pasta, const QString &nome, QByteArray &primeiro, QByteArray &segundo)
+{
+    const qint32 data = qint32(dos(2024, 7, 1, 14, 30, 10));
+    const QString x = "/x/" + nome;
+    const QByteArray cat = (x + "\t" + QString::number(data) + "=6\r\n").toUtf8();
+    primeiro = nomeQx(pasta + "a.qxk") + int32(6 + cat.size()) + int32(1) + nomeQx("FILE:ENTRY") + int32(data) +
+               assinaturaQx() + chunkRaw(cat) + int32(0) + nomeQx(x) + int32(data) + assinaturaQx() + chunkRaw("abc") +
+               int32(0) + nomeQx("NEXT:DISK002");
+    segundo = assinaturaQx() + chunkZlib("def") + int32(0) + int32(0);
+}
+
+} // namespace
+
+TEST_F(ArquivoDanificado, VolumesContinueOnlyAfterTheirNextDiskEntry)
+{
+    QByteArray primeiro, segundo;
+    volumes(raiz + "arq/", "x.db", primeiro, segundo);
+    kvtest::gravaArquivo(arquivo(), primeiro);
+    kvtest::gravaArquivo(raiz + "arq/a.002", segundo);
+    QList<int> pedidos;
+    bk.OnExpectDisk = [&](Tqx2Backup *, int n, const QString &, Tqx2Backup::TZOperation, bool &) { pedidos << n; };
+    ASSERT_TRUE(bk.StartRestore(raiz + "v/", nullptr, QString())) << mensagens.join('|').toStdString();
+    EXPECT_EQ(kvtest::leArquivo(raiz + "v/x.db"), "abcdef");
+    EXPECT_EQ(pedidos, QList<int>{2});
+
+    // bytes after the volume's last entry
+    kvtest::gravaArquivo(arquivo(), primeiro + "?");
+    QDir(raiz + "v").removeRecursively();
+    mensagens.clear();
+    EXPECT_FALSE(bk.StartRestore(raiz + "v/", nullptr, QString()));
+    EXPECT_EQ(mensagens, QStringList{kDanificado});
+    EXPECT_TRUE(arquivosSob(raiz + "v").isEmpty());
+}
+
+TEST_F(ArquivoDanificado, MissingVolumeWithoutAHandlerAsksOnceAndEnds)
+{
+    QByteArray primeiro, segundo;
+    volumes(raiz + "arq/", "x.db", primeiro, segundo);
+    kvtest::gravaArquivo(arquivo(), primeiro);
+    kvtest::gravaArquivo(raiz + "v/x.db", "anterior");
+    // the handler of messages answers at once; a loop would ask again and again
+    bk.OnDisplayMessage = [this](Tqx2Backup *s, const QString &m, Tqx2Backup::TZOperation, bool &) {
+        mensagens << m;
+        if (mensagens.size() > 5)
+            s->StopOperation();
+    };
+    for (const bool comCaixa : {true, false}) {
+        SCOPED_TRACE(comCaixa);
+        mensagens.clear();
+        if (!comCaixa) {
+            // neither handler: the text goes to the plain message box
+            bk.OnDisplayMessage = nullptr;
+            caixa.clear();
+            TZArquivoBase::DefineCaixaMensagem([this](const QString &m) {
+                caixa << m;
+                if (caixa.size() > 5)
+                    bk.StopOperation();
+            });
+        }
+        EXPECT_FALSE(bk.StartRestore(raiz + "v/", nullptr, QString()));
+        const QStringList &vistas = comCaixa ? mensagens : caixa;
+        EXPECT_EQ(vistas, QStringList{"Coloque o disquete n. 2 e tecle <Enter>"});
+        EXPECT_EQ(arquivosSob(raiz + "v"), QStringList{"x.db"}); // no temporary file
+        EXPECT_EQ(kvtest::leArquivo(raiz + "v/x.db"), "anterior");
+        EXPECT_FALSE(bk.Working());
+    }
+}
+
+TEST_F(ArquivoDanificado, CatalogOfEmptyLinesIsRefusedWithinAFewMegabytes)
+{
+    // about 57 MB of CR LF in 3500 chunks: 176 KB of archive
+    QByteArray vazias;
+    for (int i = 0; i < 8192; ++i)
+        vazias += "\r\n";
+    const QByteArray chunk = chunkZlib(vazias);
+    QByteArray a = nomeQx(arquivo()) + int32(0) + int32(1) + nomeQx("FILE:ENTRY") + int32(0) + assinaturaQx();
+    for (int i = 0; i < 3500; ++i)
+        a += chunk;
+    a += int32(0) + int32(0);
+    EXPECT_GT(a.size(), 150000);
+    kvtest::gravaArquivo(arquivo(), a);
+
+    const long antes = picoMemoriaKb();
+    QElapsedTimer relogio;
+    relogio.start();
+    QStringList lista;
+    EXPECT_EQ(bk.GetFileEntry(lista, QString()), 0);
+    EXPECT_TRUE(lista.isEmpty());
+    EXPECT_EQ(mensagens, QStringList{kCatalogoIlegivel});
+    // in the stream form the reading stops soon after the bound of lines
+    QBuffer b(&a);
+    b.open(QIODevice::ReadOnly);
+    EXPECT_EQ(bk.GetStreamFileEntry(lista, &b), 0);
+    EXPECT_LT(b.pos(), a.size() / 10);
+    mensagens.clear();
+    EXPECT_FALSE(bk.StartRestore(raiz + "d/", nullptr, QString()));
+    EXPECT_EQ(mensagens, QStringList{kCatalogoIlegivel});
+    EXPECT_LT(relogio.elapsed(), 5000);
+    EXPECT_LT(picoMemoriaKb() - antes, 16 * 1024);
+    EXPECT_FALSE(QFileInfo::exists(raiz + "d"));
+}
+
+TEST_F(ArquivoDanificado, CatalogSizesPastTheFormatAreRefused)
+{
+    struct Caso
+    {
+        const char *nome;
+        QByteArray linhas;
+    } casos[] = {
+        {"2^63-1", "/x/a.db\t1=9223372036854775807\r\n"},
+        {"soma alem de 2^31-1", "/x/a.db\t1=2147483647\r\n/x/b.db\t1=1\r\n"},
+        {"negativo", "/x/a.db\t1=-1\r\n"},
+        {"nao numerico", "/x/a.db\t1=12a\r\n"},
+        {"sem tamanho", "/x/a.db\t1\r\n"},
+        {"sem data", "/x/a.db=3\r\n"},
+    };
+    for (const Caso &c : casos) {
+        SCOPED_TRACE(c.nome);
+        kvtest::gravaArquivo(arquivo(), nomeQx(arquivo()) + int32(0) + int32(2) + nomeQx("FILE:ENTRY") + int32(0) +
+                                            assinaturaQx() + chunkRaw(c.linhas) + int32(0) + int32(0));
+        QStringList lista;
+        qint64 ultimoTotal = -1;
+        bk.OnGetFileEntry = [&](Tqx2Backup *, const QString &, const QString &, const QString &, qint64, qint64 t) {
+            ultimoTotal = t;
+        };
+        mensagens.clear();
+        EXPECT_EQ(bk.GetFileEntry(lista, QString()), 0);
+        EXPECT_TRUE(lista.isEmpty());
+        EXPECT_EQ(ultimoTotal, -1);
+        EXPECT_EQ(mensagens, QStringList{kCatalogoIlegivel});
+        mensagens.clear();
+        EXPECT_FALSE(bk.StartRestore(raiz + "d/", nullptr, QString()));
+        EXPECT_EQ(mensagens, QStringList{kCatalogoIlegivel});
+    }
+    // the largest sum the format holds is listed
+    kvtest::gravaArquivo(arquivo(), nomeQx(arquivo()) + int32(0) + int32(2) + nomeQx("FILE:ENTRY") + int32(0) +
+                                        assinaturaQx() + chunkRaw("/x/a.db\t1=2147483646\r\n/x/b.db\t1=1\r\n") +
+                                        int32(0) + int32(0));
+    QStringList lista;
+    mensagens.clear();
+    EXPECT_EQ(bk.GetFileEntry(lista, QString()), 2147483647);
+    EXPECT_EQ(lista.size(), 2);
+    // a header counting more files than an archive may hold
+    kvtest::gravaArquivo(arquivo(), nomeQx(arquivo()) + int32(0) + int32(100001) + int32(0));
+    EXPECT_FALSE(bk.StartRestore(raiz + "d/", nullptr, QString()));
+    EXPECT_EQ(bk.GetFileEntry(lista, QString()), 0);
+    EXPECT_EQ(mensagens, (QStringList{kCatalogoIlegivel, kCatalogoIlegivel}));
+}
+
+TEST_F(ArquivoDanificado, PathsTheFileSystemCannotMakeAreReported)
+{
+    const qint32 data = qint32(dos(2024, 7, 1, 14, 30, 10));
+    const QString destino = raiz + "destino/";
+    QDir().mkpath(destino);
+    ASSERT_TRUE(QFile::link(raiz + "nada/sumiu", destino + "pendente"));
+    QString fundo;
+    for (int i = 0; i < 500; ++i)
+        fundo += "/pasta_funda";
+    const QString nomeLongo = "/x/" + QString(300, 'n') + ".db";
+    struct Caso
+    {
+        const char *nome;
+        QString armazenado;
+    } casos[] = {
+        {"link pendente como pasta", "/pendente/a.db"},
+        {"milhares de caracteres", fundo + "/a.db"},
+        {"nome longo demais", nomeLongo},
+    };
+    bk.SetRestorePath(Tqx2Backup::rp2Relative);
+    for (const Caso &c : casos) {
+        SCOPED_TRACE(c.nome);
+        kvtest::gravaArquivo(arquivo(), nomeQx(arquivo()) + int32(1) + int32(2) + nomeQx(c.armazenado) + int32(data) +
+                                            assinaturaQx() + chunkRaw("a") + int32(0) + nomeQx("/ok.db") +
+                                            int32(data) + assinaturaQx() + chunkRaw("b") + int32(0) + int32(0));
+        mensagens.clear();
+        EXPECT_FALSE(bk.StartRestore(destino, nullptr, QString()));
+        EXPECT_EQ(mensagens, QStringList{"O arquivo " + c.armazenado + QString::fromUtf8(" não pode ser restaurado nesse local")});
+        EXPECT_EQ(kvtest::leArquivo(destino + "ok.db"), "b"); // the other files go on
+        EXPECT_FALSE(QFileInfo::exists(raiz + "nada"));
+    }
+}
+
+TEST_F(ArquivoDanificado, WriterRefusesWhatItsCatalogCannotHold)
+{
+    const QString f = fonte("com\ttab.db", "x");
+    bk.SetFileEntry(Tqx2Backup::fe2Create);
+    EXPECT_FALSE(bk.StartBackup({f}, QString()));
+    EXPECT_EQ(mensagens, QStringList{"Erro ao criar o arquivo FileEntry"});
+    EXPECT_FALSE(QFileInfo::exists(arquivo()));
+    // without a catalog nothing breaks, and the archive reads back whole
+    mensagens.clear();
+    bk.SetFileEntry(Tqx2Backup::fe2NoCreate);
+    ASSERT_TRUE(bk.StartBackup({f}, QString()));
+    ASSERT_TRUE(bk.StartRestore(raiz + "d/", nullptr, QString())) << mensagens.join('|').toStdString();
+    EXPECT_EQ(kvtest::leArquivo(raiz + "d/com\ttab.db"), "x");
+    EXPECT_EQ(bk.GetMessageText(110), kDanificado);
+    bk.SetLanguage(Tqx2Backup::lg2English);
+    EXPECT_EQ(bk.GetMessageText(110), "The backup archive is damaged and cannot be restored in full!");
+}
