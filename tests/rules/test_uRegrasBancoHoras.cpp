@@ -245,7 +245,7 @@ TEST_P(BancoHoras, HorasNoturnasMultiplicadasDaEsquerdaParaADireita)
         dm().ComandoExec("delete from Bco_Horas");
         kvtest::BancoHorasLinha(dm(), 7, d1, "Pendente", 0, 0, c.horas, c.pcNoturna);
         if (c.dobradas)
-            dm().ComandoExec("update Bco_Horas set He_Noturnas_Dobradas = He_Noturnas, He_Noturnas = 0");
+            dm().ComandoExec("update Bco_Horas set He_Noturnas_Dobradas = ?, He_Noturnas = 0", {c.horas});
         const TRegBancoHoras r = CalculaHorasPendentesBancoHoras(dm(), "7", "15/04/2025", c.salarioHora);
         EXPECT_NEAR(r.VrHorasExtras, c.valor, 1e-9);
         EXPECT_NEAR(r.VrDSRHorasExtras, c.dsr, 1e-9);
