@@ -10,6 +10,7 @@
 #include "data/udmKelvaran.h"
 #include "data/uCorrecoes.h"
 #include "data/uImportaReferencia.h"
+#include "data/uTabelasOficiais.h"
 #include "reports/udmRave.h"
 #include "rules/uRegrasRescisao.h"
 
@@ -26,7 +27,7 @@ void DefinePassosInicioBanco()
             throw EKelvaran("Erro ao criar as tabelas do banco de dados!");
     };
     passos.EstruturaDados = [] { EstruturaDados(*fdmKelvaran); };
-    passos.ImportaArquivo = [](const QString &arquivo) { ImportaArquivoReferencia(*fdmKelvaran, arquivo); };
+    passos.ImportaArquivo = [](const QString &arquivo) { ImportaArquivoInicio(*fdmKelvaran, arquivo); };
     passos.AtualizaBaseDados = [] { AtualizaBaseDados(*fdmKelvaran); };
     // a rate table created at start imports the file waiting for it
     LigaImportacaoReferencia(*fdmKelvaran);

@@ -147,11 +147,13 @@ TRegBancoHoras CalculaHorasPendentesBancoHoras(TfdmKelvaran &dm, const QString &
                  .isEmpty())
             continue;
         const double w = SalarioHora;
-        const double fatorNoturno = (1 + pcNoturna / 100) * (1 + pcNoturna / 100);
+        // night hours carry the night percentage twice, multiplied left to
+        // right: grouping the two factors first moves some values by a cent
+        const double adNoturno = 1 + pcNoturna / 100;
         const double valor = Arredonda(w * diurnas * (1 + pcNormal / 100), 2)
                              + Arredonda(w * diurnasDobradas * (1 + pcDobrada / 100), 2)
-                             + Arredonda(w * noturnas * fatorNoturno, 2)
-                             + Arredonda(w * noturnasDobradas * fatorNoturno, 2);
+                             + Arredonda(w * noturnas * adNoturno * adNoturno, 2)
+                             + Arredonda(w * noturnasDobradas * adNoturno * adNoturno, 2);
         const double dsr = uteis > 0 ? Arredonda((domingos + feriados) * valor / uteis, 2) : 0.0;
         r.VrHorasExtras += valor;
         r.VrDSRHorasExtras += dsr;

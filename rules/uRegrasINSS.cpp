@@ -221,8 +221,16 @@ double RecuperaContribuicaoMaximaINSS(TfdmKelvaran &dm, const QString &AnoRef, c
         patronal = NumeroDeValor(linhas.first()[4]);
     }
     const QString origem = pOrigem.toUpper();
-    if (origem == QLatin1String("EMPREGADO"))
+    if (origem == QLatin1String("EMPREGADO")) {
+        // Under the progressive brackets nobody owes more than the sum of the
+        // full brackets, each part cut as the contribution cuts it.
+        if (FormulaProgressiva(AnoRef, MesRef))
+            return Arredonda(CalculaContribuicaoINSSEmpregadoNovaFormula(dm, vrFinal, AnoRef, MesRef, false, true,
+                                                                         QStringLiteral("BR"))
+                                 .Valor,
+                             2);
         return Arredonda(vrFinal * aliquota / 100, 2);
+    }
     if (origem == QLatin1String("EMPREGADOR"))
         return Arredonda(vrFinal * patronal / 100, 2);
     return 0;

@@ -39,8 +39,10 @@ TRegINSS RecuperaSalarioMinimo(TfdmKelvaran &dm, const QString &AnoRef, const QS
 // of Sal_Reg ("BR").
 TRegINSS RecuperaSalarioMinimoNacional(TfdmKelvaran &dm, const QString &AnoRef, const QString &MesRef);
 
-// The contribution at the top bracket limit ("EMPREGADO" or "EMPREGADOR",
-// any case); 0 for another origin or without a table.
+// The most a month's contribution can be ("EMPREGADO" or "EMPREGADOR", any
+// case): the rate of the top bracket on its limit, rounded; for the employee
+// from 03/2020 on, the progressive contribution of a base at that limit (the
+// sum of the full brackets). 0 for another origin or without a table.
 double RecuperaContribuicaoMaximaINSS(TfdmKelvaran &dm, const QString &AnoRef, const QString &MesRef,
                                       const QString &pOrigem);
 // The highest bracket limit of the table in force; 0 without a table.

@@ -10,6 +10,8 @@
 #include "rules/uRegrasINSS.h"
 
 #include <QSqlQuery>
+#include <algorithm>
+#include <cmath>
 
 using namespace kvregras;
 
@@ -17,16 +19,38 @@ namespace {
 
 enum class TDeducao { Dependentes, Simplificada };
 
+// The monthly reduction of the tax from January 2026 on, measured on the
+// payment's taxable gross income: the whole tax, at most 312.89, up to
+// 5,000.00; 978.62 - 0.133145 x gross, rounded half up to cents, up to
+// 7,350.00; nothing above. Never more than the tax. The formula runs on whole
+// hundred-millionths of a real, so the half-cent cases round as the law
+// reads them (7,000.00 gives 46.605 -> 46.61).
+double ReducaoMensal(double imposto, double VlrBrutoTributavel, const QDate &primeiroDia)
+{
+    if (primeiroDia.year() < 2026 || imposto <= 0)
+        return 0;
+    const qint64 bruto = std::llround(Arredonda(VlrBrutoTributavel, 2) * 100); // cents
+    qint64 centavos;
+    if (bruto <= 500000)
+        centavos = 31289;
+    else if (bruto <= 735000)
+        centavos = (97862000000LL - 133145LL * bruto + 500000) / 1000000;
+    else
+        centavos = 0;
+    return std::min(imposto, double(centavos) / 100);
+}
+
 double CalculaImposto(TfdmKelvaran &dm, double VlrBase, int QtdDependentes, const QString &AnoRef,
-                      const QString &MesRef, TDeducao deducao)
+                      const QString &MesRef, double VlrBrutoTributavel, TDeducao deducao)
 {
     if (VlrBase < 0)
         return 0;
+    const QDate primeiroDia = PrimeiroDiaRef(AnoRef, MesRef);
     const QList<QVariantList> faixas = LinhasTabelaVigente(
         dm,
         QStringLiteral(" select Data, Faixa, Vr_Inicial, Aliquota, Vr_Deducao, Vr_Dependente, Vr_Deducao_Simples "
                        "   from IR_Faixas   where Data <= ?  order by Data desc, Faixa asc "),
-        {PrimeiroDiaRef(AnoRef, MesRef)});
+        {primeiroDia});
     if (faixas.isEmpty())
         return 0;
     // The deductions are those of the table's first row.
@@ -38,21 +62,24 @@ double CalculaImposto(TfdmKelvaran &dm, double VlrBase, int QtdDependentes, cons
         if (base >= NumeroDeValor(f[2]))
             imposto = Trunca(base * NumeroDeValor(f[3]) / 100 - NumeroDeValor(f[4]), 2);
     }
+    const double reducao = ReducaoMensal(imposto, VlrBrutoTributavel, primeiroDia);
+    if (reducao > 0)
+        imposto = Arredonda(imposto - reducao, 2);
     return imposto;
 }
 
 } // namespace
 
 double CalculaImpostoRenda(TfdmKelvaran &dm, double VlrBase, int QtdDependentes, const QString &AnoRef,
-                           const QString &MesRef)
+                           const QString &MesRef, double VlrBrutoTributavel)
 {
-    return CalculaImposto(dm, VlrBase, QtdDependentes, AnoRef, MesRef, TDeducao::Dependentes);
+    return CalculaImposto(dm, VlrBase, QtdDependentes, AnoRef, MesRef, VlrBrutoTributavel, TDeducao::Dependentes);
 }
 
 double CalculaImpostoRendaSimplificado(TfdmKelvaran &dm, double VlrBase, const QString &AnoRef,
-                                       const QString &MesRef)
+                                       const QString &MesRef, double VlrBrutoTributavel)
 {
-    return CalculaImposto(dm, VlrBase, 0, AnoRef, MesRef, TDeducao::Simplificada);
+    return CalculaImposto(dm, VlrBase, 0, AnoRef, MesRef, VlrBrutoTributavel, TDeducao::Simplificada);
 }
 
 // ---- the employer's deduction ---------------------------------------------

@@ -8,11 +8,17 @@ class TfdmKelvaran;
 
 // The tax on `VlrBase` less `QtdDependentes` times the table's deduction per
 // dependant, cut to cents; 0 for a negative base or without a table.
+// From 01/2026 on the monthly reduction is subtracted from the table's tax:
+// it is measured on `VlrBrutoTributavel`, the payment's taxable gross income
+// before any deduction (the monthly salary's gross, the vacation's gross with
+// the sold days, the 13th salary's credits, each termination payment's own
+// gross). Earlier months do not read it. The minimum amount withheld
+// ("ValorMinimoIR") is the caller's rule, applied to this result.
 double CalculaImpostoRenda(TfdmKelvaran &dm, double VlrBase, int QtdDependentes, const QString &AnoRef,
-                           const QString &MesRef);
+                           const QString &MesRef, double VlrBrutoTributavel);
 // The same with the table's simplified monthly discount subtracted instead.
 double CalculaImpostoRendaSimplificado(TfdmKelvaran &dm, double VlrBase, const QString &AnoRef,
-                                       const QString &MesRef);
+                                       const QString &MesRef, double VlrBrutoTributavel);
 
 // The deductible part of the employer's INSS `INSSPat` of the month: the
 // smaller of it and the limit (national minimum wage times the employer

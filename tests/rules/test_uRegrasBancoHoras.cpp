@@ -221,6 +221,37 @@ TEST_P(BancoHoras, ValorDasHorasPendentes)
     }
 }
 
+TEST_P(BancoHoras, HorasNoturnasMultiplicadasDaEsquerdaParaADireita)
+{
+    // w x hours x (1 + p) x (1 + p), in this order: grouping the two factors
+    // first moves these values by a cent either way. April 2025: DSR = value x 5 / 25
+    struct
+    {
+        double salarioHora, horas, pcNoturna;
+        bool dobradas;
+        double valor, dsr;
+    } casos[] = {
+        {5.02, 3, 50, false, 33.88, 6.78}, // 33.884999… (grouped: 33.89)
+        {5.10, 4, 25, false, 31.88, 6.38}, // 31.875 (grouped: 31.87)
+        {5.46, 3, 50, false, 36.86, 7.37}, // grouped: 36.85
+        {5.64, 0.5, 50, false, 6.34, 1.27}, // grouped: 6.35
+        {5.02, 3, 50, true, 33.88, 6.78},  // night hours at double rate take the same factors
+        {7.02, 3, 50, true, 47.38, 9.48},  // grouped: 47.39
+    };
+    for (const auto &c : casos) {
+        SCOPED_TRACE(QString("%1 x %2 h a %3%%%4").arg(c.salarioHora).arg(c.horas).arg(c.pcNoturna)
+                         .arg(c.dobradas ? " dobradas" : "")
+                         .toStdString());
+        dm().ComandoExec("delete from Bco_Horas");
+        kvtest::BancoHorasLinha(dm(), 7, d1, "Pendente", 0, 0, c.horas, c.pcNoturna);
+        if (c.dobradas)
+            dm().ComandoExec("update Bco_Horas set He_Noturnas_Dobradas = ?, He_Noturnas = 0", {c.horas});
+        const TRegBancoHoras r = CalculaHorasPendentesBancoHoras(dm(), "7", "15/04/2025", c.salarioHora);
+        EXPECT_NEAR(r.VrHorasExtras, c.valor, 1e-9);
+        EXPECT_NEAR(r.VrDSRHorasExtras, c.dsr, 1e-9);
+    }
+}
+
 KV_INSTANCIA_DOIS_MOTORES(BancoHoras);
 
 } // namespace

@@ -1,6 +1,7 @@
 // INSS contributions, minimum wage and ceilings on a seeded database, on both
 // engines.
 #include "regrasFixtures.h"
+#include "tests/data/tabelasOficiaisTeste.h"
 
 #include "foundation/kvExcecao.h"
 #include "rules/uRegrasINSS.h"
@@ -131,7 +132,9 @@ TEST_P(RegrasINSS, TetosDaTabela)
 {
     EXPECT_DOUBLE_EQ(RecuperaContribuicaoMaximaINSS(dm(), "2019", "6", "EMPREGADO"), 642.34);
     EXPECT_DOUBLE_EQ(RecuperaContribuicaoMaximaINSS(dm(), "2019", "6", "Empregador"), 467.16);
-    EXPECT_DOUBLE_EQ(RecuperaContribuicaoMaximaINSS(dm(), "2020", "3", "empregado"), 854.15);
+    // progressive from 03/2020: the full brackets, each part cut (not 6101.06 x 14 % = 854.15)
+    EXPECT_DOUBLE_EQ(RecuperaContribuicaoMaximaINSS(dm(), "2020", "3", "empregado"), 713.08);
+    EXPECT_DOUBLE_EQ(RecuperaContribuicaoMaximaINSS(dm(), "2020", "3", "EMPREGADOR"), 488.08);
     EXPECT_DOUBLE_EQ(RecuperaContribuicaoMaximaINSS(dm(), "2020", "3", "OUTRO"), 0);
     EXPECT_DOUBLE_EQ(RecuperaContribuicaoMaximaINSS(dm(), "2018", "3", "EMPREGADO"), 0);
 
@@ -141,6 +144,64 @@ TEST_P(RegrasINSS, TetosDaTabela)
     EXPECT_DOUBLE_EQ(RecuperaValorMinimoINSS(dm(), "2020", "2"), 1830.29);
     EXPECT_DOUBLE_EQ(RecuperaValorMinimoINSS(dm(), "2020", "3"), 1045.00);
     EXPECT_DOUBLE_EQ(RecuperaValorMinimoINSS(dm(), "2018", "3"), 0);
+}
+
+// The official INSS tables from 2015 to 2026.
+class TetoINSSOficial : public TesteDoisMotores
+{
+protected:
+    void SetUp() override
+    {
+        TesteDoisMotores::SetUp();
+        if (IsSkipped() || HasFailure())
+            return;
+        ASSERT_TRUE(kvtest::tabelasOficiaisPresentes()) << kvtest::pastaTabelasOficiais().toStdString();
+        dm().EstruturaBaseDados();
+        kvtest::importaInicio(dm());
+    }
+};
+
+TEST_P(TetoINSSOficial, ContribuicaoMaxima)
+{
+    struct
+    {
+        const char *ano, *mes, *origem;
+        double teto;
+    } casos[] = {
+        // flat rate up to 02/2020: the top rate on the top limit, rounded
+        {"2019", "6", "EMPREGADO", 642.34}, // 5,839.45 x 11 %
+        {"2020", "2", "EMPREGADO", 671.12},
+        // progressive from 03/2020: no employee owes more than the full brackets
+        {"2020", "3", "EMPREGADO", 713.08},
+        {"2024", "1", "EMPREGADO", 908.85}, // not 7,786.02 x 14 % = 1,090.04
+        {"2024", "12", "EMPREGADO", 908.85},
+        {"2025", "1", "EMPREGADO", 951.62}, // not 1,142.04
+        {"2026", "1", "EMPREGADO", 988.07},
+        // the employer's share stays the flat rate on the top limit
+        {"2015", "9", "EMPREGADOR", 559.65},
+        {"2019", "6", "EMPREGADOR", 467.16},
+        {"2024", "6", "EMPREGADOR", 622.88},
+        {"2025", "1", "EMPREGADOR", 652.59},
+        {"2014", "12", "EMPREGADO", 0},
+    };
+    for (const auto &c : casos)
+        EXPECT_EQ(RecuperaContribuicaoMaximaINSS(dm(), c.ano, c.mes, c.origem), c.teto)
+            << c.origem << " " << c.mes << "/" << c.ano;
+}
+
+TEST_P(TetoINSSOficial, NenhumaContribuicaoProgressivaPassaDoTeto)
+{
+    // every month of the progressive brackets: the ceiling is what a base at
+    // the top limit or above pays, and a base just below pays less
+    for (QDate mes(2020, 3, 1); mes <= QDate(2026, 12, 1); mes = mes.addMonths(1)) {
+        const QString ano = QString::number(mes.year()), m = QString::number(mes.month());
+        SCOPED_TRACE((m + "/" + ano).toStdString());
+        const double teto = RecuperaContribuicaoMaximaINSS(dm(), ano, m, "EMPREGADO");
+        const double limite = RecuperaValorMaximoINSS(dm(), ano, m);
+        EXPECT_DOUBLE_EQ(CalculaContribuicaoINSSEmpregado(dm(), limite, ano, m, false, false, "").Valor, teto);
+        EXPECT_DOUBLE_EQ(CalculaContribuicaoINSSEmpregado(dm(), 100000, ano, m, false, true, "").Valor, teto);
+        EXPECT_LT(CalculaContribuicaoINSSEmpregado(dm(), limite - 1, ano, m, false, false, "").Valor, teto);
+    }
 }
 
 TEST_P(RegrasINSS, FaixasLidasEmOrdem)
@@ -194,3 +255,4 @@ TEST_P(RegrasINSS, INSSFeriasNoMes)
 } // namespace
 
 KV_INSTANCIA_DOIS_MOTORES(RegrasINSS);
+KV_INSTANCIA_DOIS_MOTORES(TetoINSSOficial);

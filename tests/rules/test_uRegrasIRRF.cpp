@@ -1,8 +1,11 @@
-// Income tax with dependants and with the simplified discount, on both engines.
+// Income tax with dependants and with the simplified discount, on both
+// engines; the monthly reduction from 2026 on the official tables.
 #include "regrasFixtures.h"
+#include "tests/data/tabelasOficiaisTeste.h"
 
 #include "foundation/kvExcecao.h"
 #include "foundation/uGlobal.h"
+#include "rules/uRegrasINSS.h"
 #include "rules/uRegrasIRRF.h"
 
 using kvtest::TesteDoisMotores;
@@ -67,7 +70,7 @@ TEST_P(RegrasIRRF, ComDependentes)
     };
     for (const CasoIR &c : casos) {
         SCOPED_TRACE(c.nome);
-        EXPECT_DOUBLE_EQ(CalculaImpostoRenda(dm(), c.base, c.dependentes, c.ano, c.mes), c.imposto);
+        EXPECT_DOUBLE_EQ(CalculaImpostoRenda(dm(), c.base, c.dependentes, c.ano, c.mes, c.base), c.imposto);
     }
 }
 
@@ -83,16 +86,114 @@ TEST_P(RegrasIRRF, DescontoSimplificado)
     };
     for (const CasoIR &c : casos) {
         SCOPED_TRACE(c.nome);
-        EXPECT_DOUBLE_EQ(CalculaImpostoRendaSimplificado(dm(), c.base, c.ano, c.mes), c.imposto);
+        EXPECT_DOUBLE_EQ(CalculaImpostoRendaSimplificado(dm(), c.base, c.ano, c.mes, c.base), c.imposto);
     }
 }
 
 TEST_P(RegrasIRRF, ReferenciaInvalida)
 {
-    EXPECT_THROW(CalculaImpostoRenda(dm(), 3000, 0, "2023", "maio"), EKelvaran);
-    EXPECT_THROW(CalculaImpostoRendaSimplificado(dm(), 3000, "", "5"), EKelvaran);
+    EXPECT_THROW(CalculaImpostoRenda(dm(), 3000, 0, "2023", "maio", 3000), EKelvaran);
+    EXPECT_THROW(CalculaImpostoRendaSimplificado(dm(), 3000, "", "5", 3000), EKelvaran);
     // a negative base reads nothing, not even the reference
-    EXPECT_DOUBLE_EQ(CalculaImpostoRenda(dm(), -1, 0, "x", "y"), 0);
+    EXPECT_DOUBLE_EQ(CalculaImpostoRenda(dm(), -1, 0, "x", "y", 0), 0);
+}
+
+// The official tables: INSS and income tax of 2025 and 2026 (the table of
+// 05/2025 stays in force in 2026).
+class ReducaoIR2026 : public TesteDoisMotores
+{
+protected:
+    void SetUp() override
+    {
+        TesteDoisMotores::SetUp();
+        if (IsSkipped() || HasFailure())
+            return;
+        ASSERT_TRUE(kvtest::tabelasOficiaisPresentes()) << kvtest::pastaTabelasOficiais().toStdString();
+        dm().EstruturaBaseDados();
+        kvtest::importaInicio(dm());
+    }
+    // The INSS of the salary, each bracket's part cut to cents.
+    double INSS(double salario, const char *ano, const char *mes)
+    {
+        return CalculaContribuicaoINSSEmpregado(dm(), salario, ano, mes, false, false, "").Valor;
+    }
+};
+
+TEST_P(ReducaoIR2026, SalarioDoMes)
+{
+    // legal: the base is the salary less INSS and dependants; simplified: the
+    // salary less the simplified discount. Both are reduced on the salary.
+    struct
+    {
+        double salario;
+        const char *ano, *mes;
+        double inss, legal0, legal2, simplificado;
+    } casos[] = {
+        {4999.99, "2026", "1", 501.50, 23.78, 0, 0},
+        {5000.00, "2026", "1", 501.50, 23.78, 0, 0},       // 336.67 - 312.89; 312.89 - 312.89
+        {5000.01, "2026", "1", 501.50, 23.78, 0, 0},       // 978.62 - 665.73 = 312.89
+        {6000.00, "2026", "1", 641.50, 385.10, 280.83, 394.54}, // reduction 179.75
+        {7000.00, "2026", "1", 781.50, 754.74, 650.47, 802.68}, // 46.605 -> 46.61
+        {7349.99, "2026", "1", 830.50, 884.11, 779.84, 945.52}, // 0.0063 -> 0.01
+        {7350.00, "2026", "1", 830.50, 884.13, 779.85, 945.54}, // 0.00425 -> 0.00
+        {7350.01, "2026", "1", 830.50, 884.13, 779.86, 945.54},
+        {6000.00, "2026", "12", 641.50, 385.10, 280.83, 394.54},
+        // December 2025: the table alone
+        {4999.99, "2025", "12", 509.58, 334.85, 249.53, 312.88},
+        {5000.00, "2025", "12", 509.58, 334.85, 249.53, 312.89},
+        {5000.01, "2025", "12", 509.58, 334.85, 249.54, 312.89},
+        {6000.00, "2025", "12", 649.58, 562.63, 458.36, 574.29},
+        {7000.00, "2025", "12", 789.58, 799.13, 694.86, 849.29},
+        {7349.99, "2025", "12", 838.58, 881.90, 777.63, 945.53},
+        {7350.00, "2025", "12", 838.58, 881.91, 777.63, 945.54},
+        {7350.01, "2025", "12", 838.58, 881.91, 777.63, 945.54},
+    };
+    for (const auto &c : casos) {
+        SCOPED_TRACE(QString("%1 em %2/%3").arg(c.salario, 0, 'f', 2).arg(c.mes, c.ano).toStdString());
+        const double inss = INSS(c.salario, c.ano, c.mes);
+        EXPECT_DOUBLE_EQ(inss, c.inss);
+        // the results are whole cents, so that the minimum-amount test of the callers holds
+        EXPECT_EQ(CalculaImpostoRenda(dm(), c.salario - inss, 0, c.ano, c.mes, c.salario), c.legal0);
+        EXPECT_EQ(CalculaImpostoRenda(dm(), c.salario - inss, 2, c.ano, c.mes, c.salario), c.legal2);
+        EXPECT_EQ(CalculaImpostoRendaSimplificado(dm(), c.salario, c.ano, c.mes, c.salario), c.simplificado);
+    }
+}
+
+TEST_P(ReducaoIR2026, MedidaNoRendimentoBruto)
+{
+    // one base of 5,358.50 (6,000.00 less INSS), 564.85 by the table: the
+    // reduction follows the gross passed, never the base
+    struct
+    {
+        double bruto, imposto;
+    } casos[] = {
+        {6000.00, 385.10}, // 564.85 - 179.75
+        {5358.50, 299.69}, // 978.62 - 713.4574825 = 265.1625175 -> 265.16
+        {7350.01, 564.85}, // above 7,350.00: nothing
+        {9000.00, 564.85},
+    };
+    for (const auto &c : casos)
+        EXPECT_EQ(CalculaImpostoRenda(dm(), 5358.50, 0, "2026", "1", c.bruto), c.imposto) << c.bruto;
+    // a tax smaller than the reduction becomes 0, never negative
+    EXPECT_EQ(CalculaImpostoRenda(dm(), 2900.00, 0, "2026", "1", 3000.00), 0);
+    EXPECT_EQ(CalculaImpostoRendaSimplificado(dm(), 4100.00, "2026", "1", 4100.00), 0);
+    // the table's exempt band stays exempt
+    EXPECT_EQ(CalculaImpostoRenda(dm(), 2000.00, 0, "2026", "1", 2000.00), 0);
+}
+
+TEST_P(ReducaoIR2026, ImpostoReduzidoAteOMinimoNaoERetido)
+{
+    // the reduced tax of 4,928.78 is exactly 10.00 ("ValorMinimoIR"): not
+    // above the minimum, so nothing is withheld; one more cent of tax is
+    const double inss = INSS(4928.78, "2026", "1");
+    EXPECT_DOUBLE_EQ(inss, 491.53);
+    const double imposto = CalculaImpostoRenda(dm(), 4928.78 - inss, 0, "2026", "1", 4928.78); // 322.89 - 312.89
+    EXPECT_EQ(imposto, 10.00);
+    EXPECT_FALSE(imposto > 10.00);
+    const double acima = CalculaImpostoRenda(dm(), 4928.82 - INSS(4928.82, "2026", "1"), 0, "2026", "1", 4928.82);
+    EXPECT_EQ(acima, 10.01);
+    // in 2025 the same salary pays the table's tax
+    EXPECT_GT(CalculaImpostoRenda(dm(), 4928.78 - INSS(4928.78, "2025", "12"), 0, "2025", "12", 4928.78), 300);
 }
 
 class DeducaoIR : public TesteDoisMotores
@@ -155,3 +256,4 @@ TEST_P(DeducaoIR, FevereiroInteiroNoMesComercial)
 
 KV_INSTANCIA_DOIS_MOTORES(RegrasIRRF);
 KV_INSTANCIA_DOIS_MOTORES(DeducaoIR);
+KV_INSTANCIA_DOIS_MOTORES(ReducaoIR2026);
