@@ -24,6 +24,7 @@
 #include <QMdiSubWindow>
 #include <QMenu>
 #include <QMenuBar>
+#include <QSplitter>
 #include <QStatusBar>
 #include <QStyle>
 #include <QTimer>
@@ -589,9 +590,20 @@ void TfMain::AbreTela(const QString &classe, const QString &titulo, int imagem, 
 
 void TfMain::AbreDocumento(const QString &filtro)
 {
-    const QString arquivo = prvEscolhaDocumento
-                                ? prvEscolhaDocumento(glbPastaDocumentos, filtro)
-                                : QFileDialog::getOpenFileName(this, QString(), glbPastaDocumentos, FiltroDialogo(filtro));
+    QString arquivo;
+    if (prvEscolhaDocumento) {
+        arquivo = prvEscolhaDocumento(glbPastaDocumentos, filtro);
+    } else {
+        QFileDialog dialogo(this, QString(), glbPastaDocumentos, FiltroDialogo(filtro));
+        dialogo.setFileMode(QFileDialog::ExistingFile);
+        dialogo.setAcceptMode(QFileDialog::AcceptOpen);
+        // room for the places on the left to show their names whole
+        dialogo.resize(860, 520);
+        if (auto *divisor = dialogo.findChild<QSplitter *>(QStringLiteral("splitter")))
+            divisor->setSizes({190, 670});
+        if (dialogo.exec() == QDialog::Accepted && !dialogo.selectedFiles().isEmpty())
+            arquivo = dialogo.selectedFiles().constFirst();
+    }
     if (arquivo.isEmpty())
         return;
     const QFileInfo fi(arquivo);

@@ -17,6 +17,7 @@ TqxDialogoFonte::TqxDialogoFonte(QWidget *parent) : QDialog(parent)
     Escolha->setObjectName(QStringLiteral("Escolha"));
     Escolha->setOptions(QFontDialog::NoButtons | QFontDialog::DontUseNativeDialog);
     Escolha->setWindowFlags(Qt::Widget);
+    Escolha->setSizeGripEnabled(false);
     l->addWidget(Escolha, 1);
 
     auto *linha = new QHBoxLayout;

@@ -21,12 +21,21 @@ fi
 
 mkdir -p "$SAIDA"
 SAIDA=$(cd "$SAIDA" && pwd)
-TELA=${KV_DISPLAY:-:55}
+# the first free display from :55 on
+if [ -z "${KV_DISPLAY:-}" ]; then
+  n=55
+  while [ -e "/tmp/.X11-unix/X$n" ] || [ -e "/tmp/.X$n-lock" ]; do n=$((n + 1)); done
+  KV_DISPLAY=:$n
+fi
+TELA=$KV_DISPLAY
 export DISPLAY=$TELA
+PID=
+PASTA=
 pids=()
 limpa() {
+  [ -n "$PID" ] && kill "$PID" 2>/dev/null || true
   for p in "${pids[@]}"; do kill "$p" 2>/dev/null || true; done
-  [ -n "${PASTA:-}" ] && rm -rf "$PASTA"
+  [ -n "$PASTA" ] && rm -rf "$PASTA" || true
 }
 trap limpa EXIT
 
@@ -38,101 +47,91 @@ pids+=($!)
 sleep 1
 
 captura() { import -window root "$SAIDA/$1.png"; echo "$SAIDA/$1.png"; }
-tecla() { xdotool key --delay 120 "$@"; sleep 0.6; }
-
-# a program folder of its own, with the settings given
-nova_pasta() {
-  PASTA=$(mktemp -d)
-  cp "$PROGRAMA" "$PASTA/"
-  [ -d build/Help ] && cp -r build/Help "$PASTA/" || true
-  printf '%s' "${1:-}" > "$PASTA/Kelvaran.ini"
+tecla() { xdotool key --delay 150 "$@"; sleep 0.5; }
+clica() { xdotool mousemove "$1" "$2" click 1; sleep 1; }
+duplo() { xdotool mousemove "$1" "$2" click --repeat 2 --delay 80 1; sleep 1; }
+# F10 opens the first menu ("Cadastro") with its first item chosen; then n
+# menus to the right (negative: to the left) and m items down, and Enter
+menu() {
+  tecla F10
+  if [ "$1" -ge 0 ]; then for _ in $(seq 1 "$1"); do tecla Right; done
+  else for _ in $(seq 1 $((-$1))); do tecla Left; done; fi
+  for _ in $(seq 1 "$2"); do tecla Down; done
+  tecla Return
+  sleep 1.5
 }
+
+# a program folder of its own (a copy of the program and the files shipped
+# beside it), with the settings given
 inicia() {
+  PASTA=$(mktemp -d)
+  cp "$PROGRAMA" build/leiame.html build/licenca.html "$PASTA/"
+  cp -r build/Help "$PASTA/"
+  printf '%b' "$1" > "$PASTA/Kelvaran.ini"
   (cd "$PASTA" && exec ./Kelvaran) >/dev/null 2>&1 &
   PID=$!
-  pids+=($PID)
 }
-espera_janela() { # waits for a window whose title holds the text
-  for _ in $(seq 1 100); do
-    xdotool search --name "$1" >/dev/null 2>&1 && return 0
+espera_principal() {
+  for _ in $(seq 1 150); do
+    xdotool search --name '^Lartavo$' >/dev/null 2>&1 && { sleep 1.5; return 0; }
     sleep 0.2
   done
-  echo "janela \"$1\" não apareceu" >&2
+  echo "a janela principal não apareceu" >&2
   return 1
 }
 encerra() {
   kill "$PID" 2>/dev/null || true
   wait "$PID" 2>/dev/null || true
+  PID=
   rm -rf "$PASTA"
   PASTA=
 }
-menu() { # F10, then Right n times, Down m times, Enter
-  tecla F10
-  for _ in $(seq 1 "$1"); do xdotool key Right; sleep 0.15; done
-  for _ in $(seq 1 "$2"); do xdotool key Down; sleep 0.15; done
-  tecla Return
-}
-INI='[Preferences]
-VerificarVersao=0
-[Internet]
-VerificarVersao=0
-Desabilitar Acesso=S
-'
 
-# 1. the splash during a first start
-nova_pasta "$INI"
-inicia
+INTERNET='[Internet]\nVerificarVersao=0\nDesabilitar Acesso=S\n'
+
+# 1. the splash during a first start: the first picture of the screen that is not black
+inicia "$INTERNET"
 for _ in $(seq 1 200); do
-  if xdotool search --name "^$" >/dev/null 2>&1 && import -window root "$SAIDA/splash.png" 2>/dev/null &&
-     [ "$(convert "$SAIDA/splash.png" -crop 392x216+487+276 -format '%k' info:)" -gt 20 ]; then
-    break
-  fi
+  import -window root "$SAIDA/splash.png"
+  [ "$(convert "$SAIDA/splash.png" -format '%k' info:)" -gt 50 ] && break
   sleep 0.05
 done
 echo "$SAIDA/splash.png"
-espera_janela Lartavo
-sleep 1.5
+espera_principal
 captura principal
-encerra
 
-# 2. the main window in each theme
-for tema in "Windows" "Iceberg Classico" "Smokey Quartz Kamri" "Amethyst Kamri" "Lavender Classico" \
-            "Sapphire Kamri" "Metro Blue" "Metro Green"; do
-  nova_pasta "${INI}Theme=$tema
-"
-  # the theme key belongs to [Preferences]
-  sed -i "s/^Theme=.*//" "$PASTA/Kelvaran.ini"
-  sed -i "s/^\[Preferences\]/[Preferences]\nTheme=$tema/" "$PASTA/Kelvaran.ini"
-  inicia
-  espera_janela Lartavo
-  sleep 1.5
-  menu 8 7 # Ferramentas > Preferências... no: show a screen in the theme
-  sleep 1
-  captura "tema-$(echo "$tema" | tr ' ' '_')"
-  tecla Escape
-  encerra
-done
-
-# 3. dialogs and screens, one start
-nova_pasta "$INI"
-inicia
-espera_janela Lartavo
-sleep 1.5
-menu 4 2          # Documentos > PDF: the open-file dialog
-sleep 1
+# 2. screens and dialogs: the open-file dialog, the settings editor (normal,
+# maximised), the information screen, the preferences, the version history
+# and its font dialog
+menu 4 1                      # Documentos > PDF
 captura abrir-arquivo
 tecla Escape
-menu 8 8          # Ferramentas > Arquivo de Configuração
-sleep 1
+menu 8 7                      # Ferramentas > Arquivo de Configuração
 captura arquivo-configuracao
-menu 13 4         # Ajuda > Informações Gerais
-sleep 1
+duplo 300 128                 # its title bar: maximised
+captura tela-maximizada
+clica 1335 28                 # the restore button the menu bar holds while maximised
+captura tela-restaurada
+menu -1 3                     # Ajuda > Informações Gerais
 captura informacoes-gerais
-menu 8 7          # Ferramentas > Preferências (modal)
-sleep 1
+menu 8 6                      # Ferramentas > Preferências (a dialog)
 captura preferencias
 tecla Escape
-menu 13 11        # Ajuda > Histórico de Versões, then its "Alterar Fonte"
-sleep 1
+menu -1 8                     # Ajuda > Histórico de Versões
 captura historico-versoes
+clica 282 160                 # "Alterar Fonte"
+captura dialogo-fonte
+tecla Escape
 encerra
+
+# 3. the main window in each theme, with a screen open
+i=0
+for tema in "Windows" "Iceberg Classico" "Smokey Quartz Kamri" "Amethyst Kamri" "Lavender Classico" \
+            "Sapphire Kamri" "Metro Blue" "Metro Green"; do
+  i=$((i + 1))
+  inicia "${INTERNET}[Preferences]\nTheme=$tema\n"
+  espera_principal
+  menu 8 7
+  captura "tema-$i-$(echo "$tema" | tr ' ' '_')"
+  encerra
+done
