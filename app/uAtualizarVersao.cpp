@@ -123,13 +123,21 @@ void TfAtualizarVersao::btnVerificarClick()
 
     TVersaoOferecida oferta;
     btnVerificar->setEnabled(false);
-    const bool obtida = BaixaVersaoOferecida(oferta);
+    QString motivo;
+    const bool obtida = BaixaVersaoOferecida(oferta, &motivo);
     btnVerificar->setEnabled(true);
     qint64 oferecida = 0;
     // a release that is not a whole number above 0 (also a file without the
     // program's section) offers nothing
     if (!obtida || !ReleaseInteira(oferta.Release, oferecida) || oferecida <= 0) {
-        ExibeMensagem(TTipoMensagem::mtWarning, QStringLiteral("Não foi possível iniciar o processo de download!"));
+        if (obtida)
+            motivo = QStringLiteral("O arquivo de versões do site (") + QLatin1String(ARQUIVO_VERSAO) +
+                     QStringLiteral(") não informa uma versão válida do ") + glbFileDescription + QLatin1Char('.');
+        else if (motivo.isEmpty())
+            motivo = QStringLiteral("O arquivo de versões do site não pôde ser obtido.");
+        ExibeMensagem(TTipoMensagem::mtWarning,
+                      QStringLiteral("Não foi possível iniciar o processo de download!") + QStringLiteral("\n\n") +
+                          motivo);
         return;
     }
     qint64 atual = 0;

@@ -97,6 +97,27 @@ QString TfConfig::ValorDaLinha(const QString &linha)
     return igual < 0 ? QString() : linha.mid(igual + 1).trimmed();
 }
 
+bool TfConfig::ChaveSecreta(const QString &secao, const QString &chave)
+{
+    return secao.trimmed().compare(QLatin1String("CurrentVersion"), Qt::CaseInsensitive) == 0 &&
+           chave.trimmed().compare(QLatin1String("Password"), Qt::CaseInsensitive) == 0;
+}
+
+void TfConfig::MostraValor(const QString &linha)
+{
+    const QString chave = ChaveDaLinha(linha);
+    edChave->setText(chave);
+    if (ChaveSecreta(edSecao->text(), chave)) {
+        // the box is not modified until the user types: an untouched mask is never saved
+        edValor->setEchoMode(QLineEdit::Password);
+        edValor->setText(QString::fromLatin1(MASCARA_SENHA));
+    } else {
+        edValor->setEchoMode(QLineEdit::Normal);
+        edValor->setText(ValorDaLinha(linha));
+    }
+    edValor->setModified(false);
+}
+
 void TfConfig::FormCreate()
 {
     TfFormPadrao::FormCreate();
@@ -130,6 +151,7 @@ void TfConfig::listSecoesClick()
 {
     edChave->clear();
     edValor->clear();
+    edValor->setEchoMode(QLineEdit::Normal);
     QListWidgetItem *item = listSecoes->currentItem();
     if (!item || !iniCfg)
         return;
@@ -139,13 +161,13 @@ void TfConfig::listSecoesClick()
     edSecao->setText(secao);
     listChaves->blockSignals(true);
     listChaves->clear();
-    listChaves->addItems(iniCfg->ReadSectionValues(secao));
-    listChaves->blockSignals(false);
-    if (listChaves->count() > 0) {
-        const QString linha = listChaves->item(0)->text();
-        edChave->setText(ChaveDaLinha(linha));
-        edValor->setText(ValorDaLinha(linha));
+    for (const QString &linha : iniCfg->ReadSectionValues(secao)) {
+        const QString chave = ChaveDaLinha(linha);
+        listChaves->addItem(ChaveSecreta(secao, chave) ? chave + "=" + QString::fromLatin1(MASCARA_SENHA) : linha);
     }
+    listChaves->blockSignals(false);
+    if (listChaves->count() > 0)
+        MostraValor(listChaves->item(0)->text());
     LeConfiguracoes();
 }
 
@@ -154,13 +176,15 @@ void TfConfig::listChavesClick()
     QListWidgetItem *item = listChaves->currentItem();
     if (!item)
         return;
-    edChave->setText(ChaveDaLinha(item->text()));
-    edValor->setText(ValorDaLinha(item->text()));
+    MostraValor(item->text());
 }
 
 void TfConfig::btnSalvarClick()
 {
     if (edSecao->text().trimmed().isEmpty() || edChave->text().trimmed().isEmpty() || !iniCfg)
+        return;
+    // the password stays as it is unless the user typed a new one
+    if (ChaveSecreta(edSecao->text(), edChave->text()) && !edValor->isModified())
         return;
     TIniFile ini(glbArquivoIni);
     ini.WriteString(edSecao->text(), edChave->text(), edValor->text());
@@ -168,6 +192,8 @@ void TfConfig::btnSalvarClick()
         ExibeMensagem(TTipoMensagem::mtError, QStringLiteral("Erro na gravação do arquivo"));
         return;
     }
+    // the file holds the server password: readable by its owner only
+    QFile::setPermissions(glbArquivoIni, QFileDevice::ReadOwner | QFileDevice::WriteOwner);
     const int linha = listChaves->currentRow();
     listSecoesClick();
     if (linha >= 0 && linha < listChaves->count()) {

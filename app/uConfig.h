@@ -27,6 +27,10 @@ public:
     // its whole value (trimmed text after it, "=" included).
     static QString ChaveDaLinha(const QString &linha);
     static QString ValorDaLinha(const QString &linha);
+    // The server password ([CurrentVersion] Password) is never shown: its
+    // line and its value box show this mask instead.
+    static bool ChaveSecreta(const QString &secao, const QString &chave);
+    static constexpr const char *MASCARA_SENHA = "********";
 
     void FormCreate() override;
     void FormShow() override;
@@ -36,6 +40,8 @@ public:
     void btnSalvarClick();
 
 private:
+    // Shows one key's value in the value box (masked for the password).
+    void MostraValor(const QString &linha);
     std::unique_ptr<TIniFile> iniCfg;
 };
 

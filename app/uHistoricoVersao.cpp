@@ -1,5 +1,6 @@
 #include "uHistoricoVersao.h"
 #include "app/uLeiame.h"
+#include "components/qxDialogoFonte.h"
 #include "foundation/kvArquivos.h"
 #include "foundation/kvDialogos.h"
 #include "foundation/uGlobal.h"
@@ -91,14 +92,18 @@ TfHistoricoVersao::TfHistoricoVersao(QWidget *parent) : TfFormPadrao(parent)
     memNotas->setPlainText(TextoNotas().join('\n'));
     ln->addWidget(memNotas);
     l->addWidget(pnlNotas, 1);
-    resize(640, 520);
+    // the separator lines and the version lines are shown whole, never folded
+    for (QPlainTextEdit *m : {memHistorico, memNotas})
+        m->setLineWrapMode(QPlainTextEdit::NoWrap);
+    resize(720, 560);
     prvFonte = memHistorico->font();
+    // the font and its colour are chosen together: the colour is kept with the font
     EscolheFonte = [this](QFont &fonte) {
-        bool ok = false;
-        const QFont f = QFontDialog::getFont(&ok, fonte, this, QStringLiteral("Fonte"));
-        if (ok)
-            fonte = f;
-        return ok;
+        QColor cor = prvCor.isValid() ? prvCor : memHistorico->palette().color(QPalette::Text);
+        if (!EscolheFonteCor(this, QStringLiteral("Fonte"), fonte, cor))
+            return false;
+        prvCor = cor;
+        return true;
     };
     connect(btnImprimirHistorico, &QPushButton::clicked, this, &TfHistoricoVersao::btnImprimirHistoricoClick);
     connect(btnImprimirNotas, &QPushButton::clicked, this, &TfHistoricoVersao::btnImprimirNotasClick);

@@ -65,9 +65,7 @@ int ExecutaKelvaran(int argc, char **argv)
     QApplication::setApplicationName("Kelvaran");
 
     auto *splash = new TfSplash;
-    splash->show();
-    splash->repaint();
-    QApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
+    splash->MostraPintado();
 
     LigaRegrasRescisao();
     cria([] {

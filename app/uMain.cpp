@@ -24,7 +24,9 @@
 #include <QMdiSubWindow>
 #include <QMenu>
 #include <QMenuBar>
+#include <QSplitter>
 #include <QStatusBar>
+#include <QStyle>
 #include <QTimer>
 #include <QToolBar>
 #include <QToolButton>
@@ -34,7 +36,7 @@ TfMain *fMain = nullptr;
 
 namespace {
 TPassosInicio prvPassos;
-std::function<void()> prvAbreBackup;
+std::function<bool()> prvAbreBackup;
 std::function<QString(const QString &, const QString &)> prvEscolhaDocumento;
 
 void mostraErro(const std::function<void()> &f)
@@ -96,6 +98,60 @@ private:
     TfMain *prvJanela;
 };
 
+// F10, or Alt pressed and released alone, opens the menu bar of the main
+// window from the keyboard, as on any desktop; the arrows and the items'
+// accelerators go on from there.
+class TTeclaMenu : public QObject
+{
+public:
+    explicit TTeclaMenu(TfMain *janela) : QObject(janela), prvJanela(janela) {}
+
+protected:
+    bool eventFilter(QObject *obj, QEvent *ev) override
+    {
+        switch (ev->type()) {
+        case QEvent::KeyPress: {
+            auto *k = static_cast<QKeyEvent *>(ev);
+            if (k->isAutoRepeat())
+                break;
+            // the window systems differ on whether Alt's own press carries the Alt modifier
+            prvAltSozinho = k->key() == Qt::Key_Alt && (k->modifiers() & ~Qt::AltModifier) == Qt::NoModifier;
+            if (k->key() == Qt::Key_F10 && k->modifiers() == Qt::NoModifier && janelaPrincipalAtiva()) {
+                prvJanela->AbreMenuPrincipal();
+                return true;
+            }
+            break;
+        }
+        case QEvent::KeyRelease: {
+            auto *k = static_cast<QKeyEvent *>(ev);
+            if (k->key() == Qt::Key_Alt && prvAltSozinho && !k->isAutoRepeat()) {
+                prvAltSozinho = false;
+                if (janelaPrincipalAtiva() && !QApplication::activePopupWidget()) {
+                    prvJanela->AbreMenuPrincipal();
+                    return true;
+                }
+            }
+            break;
+        }
+        case QEvent::MouseButtonPress:
+        case QEvent::Wheel:
+            prvAltSozinho = false;
+            break;
+        default:
+            break;
+        }
+        return QObject::eventFilter(obj, ev);
+    }
+
+private:
+    bool janelaPrincipalAtiva() const
+    {
+        return QApplication::activeWindow() == prvJanela && !QApplication::activeModalWidget();
+    }
+    TfMain *prvJanela;
+    bool prvAltSozinho = false;
+};
+
 // Closes the painting of a window for a while, also when the work fails.
 struct TTravaPintura
 {
@@ -111,7 +167,7 @@ void DefinePassosInicio(const TPassosInicio &passos)
     prvPassos = passos;
 }
 
-void DefineAberturaBackupAgendado(std::function<void()> abre)
+void DefineAberturaBackupAgendado(std::function<bool()> abre)
 {
     prvAbreBackup = std::move(abre);
 }
@@ -158,6 +214,7 @@ TfMain::TfMain(QWidget *parent) : QMainWindow(parent)
     });
     // F1 works in every window of the program (modal tools too), and only there
     qApp->installEventFilter(new TTeclaAjuda(this));
+    qApp->installEventFilter(new TTeclaMenu(this));
 
     CriaMenus();
     CriaBarraProcessamento();
@@ -169,6 +226,16 @@ TfMain::~TfMain()
     ApagaArquivosPasta(glbPastaTemp, "#tmp#*.bmp");
     if (fMain == this)
         fMain = nullptr;
+}
+
+void TfMain::AbreMenuPrincipal()
+{
+    for (QAction *a : menuBar()->actions())
+        if (a->isVisible() && a->isEnabled() && a->menu()) {
+            menuBar()->setFocus(Qt::ShortcutFocusReason);
+            menuBar()->setActiveAction(a);
+            return;
+        }
 }
 
 QAction *TfMain::Acao(const QString &nome) const
@@ -471,7 +538,8 @@ void TfMain::ExecutaComando(const TComando &comando)
     });
 }
 
-void TfMain::AbreTela(const QString &classe, const QString &titulo, int imagem, const QString &variante)
+void TfMain::AbreTela(const QString &classe, const QString &titulo, int imagem, const QString &variante,
+                      const char *resultado, QVariant *valor)
 {
     const TTela *tela = Tela(classe);
     if (!tela)
@@ -514,15 +582,28 @@ void TfMain::AbreTela(const QString &classe, const QString &titulo, int imagem, 
         glbContextoAjuda = t && t->HelpContext != 0 ? t->HelpContext : tela->ContextoAjuda;
     }
     ferramenta->exec();
+    if (resultado && valor && ferramenta)
+        *valor = ferramenta->property(resultado);
     if (classe == QLatin1String("TfAddTools"))
         MontaMenuFerramentas();
 }
 
 void TfMain::AbreDocumento(const QString &filtro)
 {
-    const QString arquivo = prvEscolhaDocumento
-                                ? prvEscolhaDocumento(glbPastaDocumentos, filtro)
-                                : QFileDialog::getOpenFileName(this, QString(), glbPastaDocumentos, FiltroDialogo(filtro));
+    QString arquivo;
+    if (prvEscolhaDocumento) {
+        arquivo = prvEscolhaDocumento(glbPastaDocumentos, filtro);
+    } else {
+        QFileDialog dialogo(this, QString(), glbPastaDocumentos, FiltroDialogo(filtro));
+        dialogo.setFileMode(QFileDialog::ExistingFile);
+        dialogo.setAcceptMode(QFileDialog::AcceptOpen);
+        // room for the places on the left to show their names whole
+        dialogo.resize(860, 520);
+        if (auto *divisor = dialogo.findChild<QSplitter *>(QStringLiteral("splitter")))
+            divisor->setSizes({190, 670});
+        if (dialogo.exec() == QDialog::Accepted && !dialogo.selectedFiles().isEmpty())
+            arquivo = dialogo.selectedFiles().constFirst();
+    }
     if (arquivo.isEmpty())
         return;
     const QFileInfo fi(arquivo);
@@ -553,7 +634,14 @@ void TfMain::MostraTela(TfFormPadrao *tela, int imagem)
     TTravaPintura trava(this);
     QMdiSubWindow *sw = tela->SubWindow();
     if (!sw) {
+        // the window takes the size the screen was made with (its content's
+        // size when it set none); the screen's placement fits it to the area
+        const QSize projeto = (tela->testAttribute(Qt::WA_Resized) ? tela->size() : tela->sizeHint())
+                                  .expandedTo(tela->minimumSizeHint());
         sw = MainArea->addSubWindow(tela);
+        const int borda = sw->style()->pixelMetric(QStyle::PM_MdiSubWindowFrameWidth, nullptr, sw);
+        const int titulo = sw->style()->pixelMetric(QStyle::PM_TitleBarHeight, nullptr, sw);
+        sw->resize(projeto + QSize(2 * borda, titulo + borda));
         sw->setAttribute(Qt::WA_DeleteOnClose);
         sw->setWindowTitle(tela->windowTitle());
         sw->setWindowIcon(ImagemComando(imagem));
@@ -833,13 +921,25 @@ void TfMain::FormClose()
         const QDate hoje = Hoje();
         // an unreadable date counts as "0": no backup is scheduled
         if (proximo.isValid() && hoje >= proximo) {
+            // after "Não" the date moves on; after "Sim" only once the backup was made,
+            // so a backup not made is offered again at the next close
+            bool move = true;
             if (ConfirmaSimNao("Backup agendado para " + glbProximoBackup + ". Deseja realizar a operação?", "YES")) {
-                if (prvAbreBackup)
-                    passo(prvAbreBackup);
-                else if (QAction *a = Acao("mnuBackupRestoreSimplificada"))
-                    a->trigger();
+                bool feito = false;
+                if (prvAbreBackup) {
+                    passo([&] { feito = prvAbreBackup(); });
+                } else {
+                    QVariant realizado;
+                    passo([&] {
+                        AbreTela("TfBackupRestore", "Backup/Restore Simplificada", 52, QString(), "BackupRealizado",
+                                 &realizado);
+                    });
+                    feito = realizado.toBool();
+                }
+                move = feito;
             }
-            glbProximoBackup = hoje.addDays(dias).toString("dd/MM/yyyy");
+            if (move)
+                glbProximoBackup = hoje.addDays(dias).toString("dd/MM/yyyy");
         }
     }
     if (glbAliasType == "PARADOX")

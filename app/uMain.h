@@ -6,6 +6,7 @@
 #include <QHash>
 #include <QMainWindow>
 #include <QPointer>
+#include <QVariant>
 #include <functional>
 
 class QAction;
@@ -42,6 +43,8 @@ public:
     QAction *mnuBarraProcessamento, *mnuBarraUtilidades, *mnuBarrasRealcadas, *mnuBotoesEmRelevo, *mnuStatusBar;
     QAction *WindowCascade1, *WindowTileHorizontal1, *WindowTileVertical1;
 
+    // Opens the first menu of the menu bar (F10, Alt alone).
+    void AbreMenuPrincipal();
     // The menu item or tool-bar button with that object name.
     QAction *Acao(const QString &nome) const;
 
@@ -66,7 +69,9 @@ public:
     // Runs one command of the menus (inside the guard that shows its errors).
     void ExecutaComando(const TComando &comando);
     // Opens a screen of the registry in its tab, or shows it modally.
-    void AbreTela(const QString &classe, const QString &titulo, int imagem, const QString &variante = QString());
+    // A modal tool's property `resultado`, read after it closed, goes to `valor`.
+    void AbreTela(const QString &classe, const QString &titulo, int imagem, const QString &variante = QString(),
+                  const char *resultado = nullptr, QVariant *valor = nullptr);
 
     // Themes.
     void CriaMenuTemas();
@@ -134,8 +139,10 @@ struct TPassosInicio
 void DefinePassosInicio(const TPassosInicio &passos);
 
 // The simple backup screen, opened by the scheduled-backup offer at close
-// (by default the "Backup/Restore Simplificada" command).
-void DefineAberturaBackupAgendado(std::function<void()> abre);
+// (by default the screen of the "Backup/Restore Simplificada" command); it
+// answers true only when a backup was made. The screen itself tells that by
+// setting its property "BackupRealizado" to true before it closes.
+void DefineAberturaBackupAgendado(std::function<bool()> abre);
 
 // Tests answer the open-document dialog: folder and filter in, the chosen
 // file out (empty = cancelled).

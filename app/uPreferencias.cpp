@@ -190,7 +190,7 @@ TfPreferencias::TfPreferencias(QWidget *parent) : TfFormPadrao(parent)
     MontaDocumentos(paginas[1]);
     MontaOperacional(paginas[2]);
     MontaRubricas(paginas[3]);
-    resize(720, 620);
+    resize(720, 580);
 
     EscolhePasta = [this](const QString &titulo, QString &pasta) {
         TBrowseFolderDialog d(this);

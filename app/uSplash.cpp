@@ -5,8 +5,13 @@
 #include "foundation/kvDownload.h"
 #include "foundation/uGlobal.h"
 
+#include <QApplication>
+#include <QElapsedTimer>
 #include <QLabel>
+#include <QPaintEvent>
 #include <QScreen>
+#include <QThread>
+#include <QWindow>
 #include <QVBoxLayout>
 
 namespace {
@@ -110,6 +115,27 @@ void TfSplash::FormCreate()
     lbComentarios->setText(glbComments);
     glbProductVersion = NormalizaRelease(glbProductVersion);
     CriaPastas();
+}
+
+bool TfSplash::MostraPintado(int esperaMs)
+{
+    show();
+    raise();
+    // under a window manager the window is mapped some time after show():
+    // painting before that paints nothing on the screen
+    QElapsedTimer relogio;
+    relogio.start();
+    auto exposta = [this] { return windowHandle() && windowHandle()->isExposed(); };
+    while (!exposta() && relogio.elapsed() < esperaMs) {
+        QApplication::processEvents(QEventLoop::ExcludeUserInputEvents, 20);
+        if (!exposta())
+            QThread::msleep(5);
+    }
+    const bool pintada = exposta();
+    repaint();
+    QApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
+    QGuiApplication::sync();
+    return pintada;
 }
 
 void TfSplash::FormHide()

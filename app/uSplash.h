@@ -16,6 +16,10 @@ public:
 
     // The splash's hide step: settings read again, then the version check.
     void FormHide();
+    // Shows the splash and waits (a couple of seconds at most) until the
+    // window system has mapped it and its text is painted, so it is seen
+    // before the long start steps block the program. True when painted.
+    bool MostraPintado(int esperaMs = 2000);
 
 private:
     void FormCreate();

@@ -545,55 +545,126 @@ const QList<TBotao> &BotoesProcessamento()
 // ---------------------------------------------------------------------------
 // Images
 
+static void carregaIcones()
+{
+    // the icons live in the program's resources (a static library's
+    // resources are registered by hand)
+    Q_INIT_RESOURCE(icones);
+}
+
+namespace {
+// The icon of each image index: Tango icons (public domain), carried in the
+// program's resources.
+const QHash<int, const char *> &iconesComando()
+{
+    static const QHash<int, const char *> icones = {
+        {1, "user-home"},                  // Empregador: the household
+        {2, "system-users"},               // Empregado
+        {3, "x-office-calendar"},          // Faltas e atrasos
+        {4, "x-office-spreadsheet"},       // Movimento financeiro
+        {5, "contact-new"},                // Vale-transporte (the pass)
+        {6, "accessories-calculator"},     // Pagamento de salários
+        {7, "go-jump"},                    // Pagamento de vale-transporte
+        {8, "weather-clear"},              // Férias
+        {9, "office-calendar"},            // Décimo terceiro (December)
+        {10, "x-office-spreadsheet-template"}, // Alíquotas e valores
+        {11, "edit-cut"},                  // Rescisão
+        {13, "view-refresh"},              // Indexar tabelas
+        {14, "drive-harddisk"},            // Backup avançada
+        {15, "preferences-system"},        // Preferências
+        {16, "preferences-desktop-locale"}, // Configurações regionais
+        {17, "date"},                      // Data e hora
+        {18, "video-display"},             // Propriedades de vídeo
+        {19, "system-file-manager"},       // histories: the file cabinet
+        {20, "system-file-manager"},
+        {21, "system-file-manager"},
+        {22, "system-file-manager"},
+        {23, "system-log-out"},            // Sair
+        {24, "list-add"},                  // Configurar ferramentas
+        {25, "dialog-warning"},            // Aviso prévio
+        {26, "mail-message-new"},          // Pedido de demissão
+        {27, "accessories-text-editor"},   // Manual PDF
+        {28, "dialog-information"},        // Sobre
+        {29, "help-browser"},              // Manual (context help)
+        {30, "text-x-generic"},            // Informações gerais, licença
+        {31, "system-file-manager"},
+        {32, "x-office-document"},         // documents and forms
+        {33, "emblem-favorite"},           // Licenças
+        {35, "emblem-important"},          // Auxílio-doença
+        {36, "document-print"},            // GPS individual
+        {37, "document-print-preview"},    // GPS coletiva
+        {38, "x-office-drawing"},          // FGTS
+        {39, "x-office-document-template"}, // DARF
+        {40, "go-up"},                     // Alteração de salário
+        {41, "emblem-system"},             // Administrar
+        {42, "edit-find"},                 // Verificar base de dados
+        {45, "x-office-presentation"},     // resumos
+        {46, "document-properties"},       // documentos analíticos
+        {48, "document-open"},             // open a document
+        {49, "x-office-spreadsheet"},      // open a worksheet
+        {50, "internet-mail"},             // Suporte online
+        {51, "folder"},                    // Central de documentos
+        {52, "document-save"},             // Backup simplificada
+        {53, "system-software-update"},    // Atualizar versão
+        {55, "edit-clear"},                // Reparar tabelas
+        {57, "software-update-available"}, // Histórico de versões
+        {58, "document-save-as"},          // SEFIP, GRRF
+        {61, "utilities-system-monitor"},  // Solucionando problemas
+        {62, "application-certificate"},   // Pagamento de GPS
+        {63, "text-x-generic-template"},   // Arquivo de configuração
+        {64, "preferences-system-windows"}, // Cascata
+        {65, "window-new"},                // Lado a lado horizontal
+        {66, "tab-new"},                   // Lado a lado vertical
+        {67, "zip"},                       // ZIP
+        {69, "mail-send-receive"},         // Exportar dados
+        {72, "appointment-new"},           // horas
+        {75, "x-office-address-book"},     // Dependente
+        {76, "internet-web-browser"},      // Município
+        {77, "help-browser"},              // Manual CHM
+        {78, "package-x-generic"},         // Backup ZIP
+    };
+    return icones;
+}
+
+// Histories: the file cabinet with the sign of what it keeps in a corner.
+const QHash<int, int> &marcaHistorico()
+{
+    static const QHash<int, int> marcas = {{19, 6}, {20, 8}, {21, 9}, {22, 11}, {31, 40}};
+    return marcas;
+}
+
+QPixmap pixmapIcone(const QString &nome, int tamanho)
+{
+    return QPixmap(QStringLiteral(":/icones/%1/%2.png").arg(tamanho).arg(nome));
+}
+} // namespace
+
 QIcon ImagemComando(int indice)
 {
     static QHash<int, QIcon> cache;
     if (const auto i = cache.find(indice); i != cache.end())
         return i.value();
+    static const bool carregados = (carregaIcones(), true);
+    Q_UNUSED(carregados);
 
-    // images the style offers
-    static const QHash<int, QStyle::StandardPixmap> padrao = {
-        {13, QStyle::SP_BrowserReload},       {14, QStyle::SP_DriveHDIcon},
-        {15, QStyle::SP_FileDialogDetailedView}, {23, QStyle::SP_DialogCloseButton},
-        {27, QStyle::SP_FileIcon},            {28, QStyle::SP_MessageBoxInformation},
-        {29, QStyle::SP_DialogHelpButton},    {30, QStyle::SP_FileDialogInfoView},
-        {42, QStyle::SP_DialogApplyButton},   {48, QStyle::SP_FileIcon},
-        {49, QStyle::SP_FileIcon},            {52, QStyle::SP_DialogSaveButton},
-        {53, QStyle::SP_ArrowDown},           {55, QStyle::SP_DialogResetButton},
-        {57, QStyle::SP_FileDialogListView},  {61, QStyle::SP_MessageBoxQuestion},
-        {63, QStyle::SP_FileDialogContentsView}, {64, QStyle::SP_TitleBarNormalButton},
-        {67, QStyle::SP_DirClosedIcon},       {77, QStyle::SP_DialogHelpButton},
-        {78, QStyle::SP_DirIcon},
-    };
     QIcon icone;
-    if (const auto p = padrao.find(indice); p != padrao.end() && QApplication::style())
-        icone = QApplication::style()->standardIcon(p.value());
-    if (icone.isNull()) {
-        // a small coloured tile with a letter of the command's group
-        static const QHash<int, QString> letras = {
-            {1, "E"},  {2, "e"},  {3, "F"},  {4, "$"},  {5, "V"},  {6, "S"},  {7, "V"},  {8, "F"},
-            {9, "13"}, {10, "%"}, {11, "R"}, {16, "R"}, {17, "H"}, {18, "V"}, {19, "S"}, {20, "F"},
-            {21, "13"}, {22, "R"}, {24, "+"}, {25, "A"}, {26, "D"}, {31, "A"}, {32, "D"}, {33, "L"},
-            {35, "A"}, {36, "G"}, {37, "G"}, {38, "F"}, {39, "D"}, {40, "A"}, {41, "A"}, {45, "R"},
-            {46, "D"}, {50, "@"}, {51, "C"}, {58, "A"}, {62, "G"}, {65, "="}, {66, "||"}, {69, "X"},
-            {72, "H"}, {75, "d"}, {76, "M"},
-        };
-        QPixmap pm(16, 16);
-        pm.fill(Qt::transparent);
-        QPainter p(&pm);
-        p.setRenderHint(QPainter::Antialiasing);
-        p.setPen(Qt::NoPen);
-        p.setBrush(QColor::fromHsv((indice * 47) % 360, 150, 170));
-        p.drawRoundedRect(QRectF(0.5, 0.5, 15, 15), 3, 3);
-        QFont f = p.font();
-        f.setPixelSize(10);
-        f.setBold(true);
-        p.setFont(f);
-        p.setPen(Qt::white);
-        p.drawText(QRect(0, 0, 16, 16), Qt::AlignCenter, letras.value(indice, QString::number(indice)));
-        p.end();
-        icone = QIcon(pm);
+    if (const char *nome = iconesComando().value(indice, nullptr)) {
+        for (int tamanho : {16, 22, 32}) {
+            QPixmap pm = pixmapIcone(QString::fromLatin1(nome), tamanho);
+            if (pm.isNull())
+                continue;
+            if (const int marca = marcaHistorico().value(indice, 0)) {
+                const QPixmap canto = pixmapIcone(QString::fromLatin1(iconesComando().value(marca)), 16)
+                                          .scaled(tamanho * 5 / 8, tamanho * 5 / 8, Qt::KeepAspectRatio,
+                                                  Qt::SmoothTransformation);
+                QPainter p(&pm);
+                p.drawPixmap(tamanho - canto.width(), tamanho - canto.height(), canto);
+            }
+            icone.addPixmap(pm);
+        }
     }
+    if (icone.isNull())
+        icone = QApplication::style() ? QApplication::style()->standardIcon(QStyle::SP_FileIcon) : QIcon();
     cache.insert(indice, icone);
     return icone;
 }

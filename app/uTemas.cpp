@@ -3,6 +3,7 @@
 
 #include <QApplication>
 #include <algorithm>
+#include <cmath>
 #include <QStyle>
 #include <QStyleFactory>
 
@@ -13,23 +14,53 @@ struct TCores
     QColor Janela, Botao, Base, Texto, Destaque, TextoDestaque;
 };
 
-// Every theme is drawn by the Fusion style with its own colours.
+// Every theme is drawn by the Fusion style with its own colours; every text
+// colour stands out on its background (contrast of 4.5:1 or more).
 const TCores CORES[] = {
     {"Azul", "Iceberg Classico", QColor(220, 232, 244), QColor(201, 220, 239), QColor(255, 255, 255),
-     QColor(20, 33, 48), QColor(61, 122, 184), QColor(255, 255, 255)},
+     QColor(20, 33, 48), QColor(52, 106, 162), QColor(255, 255, 255)},
     {"Café", "Smokey Quartz Kamri", QColor(92, 76, 64), QColor(110, 92, 78), QColor(62, 50, 42),
-     QColor(242, 232, 220), QColor(192, 128, 64), QColor(255, 255, 255)},
+     QColor(242, 232, 220), QColor(150, 90, 40), QColor(255, 255, 255)},
     {"Cinza", "Amethyst Kamri", QColor(91, 91, 102), QColor(104, 104, 116), QColor(70, 70, 79),
-     QColor(238, 238, 238), QColor(138, 107, 190), QColor(255, 255, 255)},
+     QColor(238, 238, 238), QColor(110, 80, 165), QColor(255, 255, 255)},
     {"Prata", "Lavender Classico", QColor(228, 226, 236), QColor(214, 211, 228), QColor(255, 255, 255),
-     QColor(30, 28, 40), QColor(140, 127, 184), QColor(255, 255, 255)},
+     QColor(30, 28, 40), QColor(105, 90, 155), QColor(255, 255, 255)},
     {"Safira", "Sapphire Kamri", QColor(31, 53, 82), QColor(40, 68, 104), QColor(24, 42, 66),
-     QColor(232, 238, 246), QColor(58, 120, 194), QColor(255, 255, 255)},
+     QColor(232, 238, 246), QColor(45, 100, 170), QColor(255, 255, 255)},
     {"Azul Metrópolis", "Metro Blue", QColor(30, 78, 121), QColor(36, 92, 142), QColor(22, 58, 90),
-     QColor(255, 255, 255), QColor(45, 137, 239), QColor(255, 255, 255)},
+     QColor(255, 255, 255), QColor(20, 100, 190), QColor(255, 255, 255)},
     {"Verde Metrópolis", "Metro Green", QColor(30, 107, 58), QColor(36, 124, 68), QColor(23, 84, 45),
-     QColor(255, 255, 255), QColor(0, 163, 0), QColor(255, 255, 255)},
+     QColor(255, 255, 255), QColor(0, 120, 0), QColor(255, 255, 255)},
 };
+
+double luminancia(const QColor &c)
+{
+    auto canal = [](double v) {
+        v /= 255.0;
+        return v <= 0.03928 ? v / 12.92 : std::pow((v + 0.055) / 1.055, 2.4);
+    };
+    return 0.2126 * canal(c.red()) + 0.7152 * canal(c.green()) + 0.0722 * canal(c.blue());
+}
+
+double contraste(const QColor &a, const QColor &b)
+{
+    const double la = luminancia(a), lb = luminancia(b);
+    return (std::max(la, lb) + 0.05) / (std::min(la, lb) + 0.05);
+}
+
+// The system look keeps its colours; only a selection whose text would not
+// stand out is darkened (or lightened) until it does.
+void legivel(QPalette &p, QPalette::ColorRole texto, QPalette::ColorRole fundo)
+{
+    for (QPalette::ColorGroup g : {QPalette::Active, QPalette::Inactive}) {
+        QColor f = p.color(g, fundo);
+        const QColor t = p.color(g, texto);
+        const bool escurece = luminancia(t) > 0.5;
+        for (int i = 0; i < 20 && contraste(t, f) < 4.5; ++i)
+            f = escurece ? f.darker(110) : f.lighter(110);
+        p.setColor(g, fundo, f);
+    }
+}
 
 const TCores *cores(const QString &estilo)
 {
@@ -73,8 +104,11 @@ QPalette PaletaEstilo(const QString &estilo)
 {
     guardaSistema();
     const TCores *c = cores(estilo);
-    if (!c)
-        return prvPaletaSistema;
+    if (!c) {
+        QPalette p = prvPaletaSistema;
+        legivel(p, QPalette::HighlightedText, QPalette::Highlight);
+        return p;
+    }
     QPalette p(c->Botao, c->Janela);
     p.setColor(QPalette::WindowText, c->Texto);
     p.setColor(QPalette::ButtonText, c->Texto);

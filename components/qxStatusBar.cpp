@@ -310,7 +310,7 @@ TqxStatusBar::TqxStatusBar(QWidget *AOwner) : QStatusBar(AOwner), FPanels(std::m
 {
     setAttribute(Qt::WA_OpaquePaintEvent);
     setMouseTracking(true);
-    FColor = CorBotao();
+    FColor = palette().color(QPalette::Button); // clBtnFace
     QStatusBar::setFont(FonteDica());
     setSizeGripEnabled(true);
     resize(width(), kAlturaPadrao);
@@ -484,6 +484,7 @@ void TqxStatusBar::SetImages(const QList<QPixmap> &Value)
 
 void TqxStatusBar::SetColor(const QColor &Value)
 {
+    FCorDoTema = false;
     FColor = Value;
     for (int i = 0; i < FPanels->Count(); ++i)
         FPanels->GetItem(i)->ParentColorChanged();
@@ -669,4 +670,10 @@ void TqxStatusBar::changeEvent(QEvent *event)
     QStatusBar::changeEvent(event);
     if (event->type() == QEvent::ApplicationFontChange && FUseSystemFont)
         SetBarFont(FonteDica());
+    if (event->type() == QEvent::PaletteChange && FCorDoTema && FColor != palette().color(QPalette::Button)) {
+        FColor = palette().color(QPalette::Button);
+        for (int i = 0; i < FPanels->Count(); ++i)
+            FPanels->GetItem(i)->ParentColorChanged();
+        update();
+    }
 }

@@ -197,6 +197,9 @@ private:
     QList<QPixmap> FImages;
     TStatusPanelPro *FMousePanel = nullptr;
     QColor FColor;
+    // the colour is the button face of the current palette until one is set,
+    // so a theme change keeps the text readable on it
+    bool FCorDoTema = true;
     std::vector<int> FRights; // right edge of each laid-out part
     bool FPressed = false;
 };

@@ -29,6 +29,7 @@ public:
     ~TEditBuffer() override;
 
     const QString &Nome() const { return prvNome; }
+    TfdmKelvaran *DataModule() const { return prvDm; }
     const QString &Tabela() const { return prvTabela; }
     const QStringList &Chave() const { return prvChave; }
     const QString &SelectBase() const { return prvSelectBase; }

@@ -8,6 +8,7 @@
 #include "foundation/uGlobal.h"
 
 #include <QAtomicInt>
+#include <QCollator>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -53,6 +54,25 @@ void upperUnicode(sqlite3_context *ctx, int argc, sqlite3_value **argv)
     const int bytes = sqlite3_value_bytes16(argv[0]);
     const QString r = QString::fromUtf16(texto, bytes / 2).toUpper();
     sqlite3_result_text16(ctx, r.utf16(), int(r.size() * 2), SQLITE_TRANSIENT);
+}
+
+// The collation "PTBR": Brazilian Portuguese order, where the letters count
+// first and case and accents only after them ("Ágata, ana, Bruno, Zélia").
+int comparaPortugues(void *, int bytesA, const void *a, int bytesB, const void *b)
+{
+    thread_local const QCollator colacao = [] {
+        QCollator c(QLocale(QLocale::Portuguese, QLocale::Brazil));
+        c.setCaseSensitivity(Qt::CaseInsensitive);
+        return c;
+    }();
+    const QString ta = QString::fromUtf16(static_cast<const char16_t *>(a), bytesA / 2);
+    const QString tb = QString::fromUtf16(static_cast<const char16_t *>(b), bytesB / 2);
+    const int r = colacao.compare(ta, tb);
+    if (r != 0)
+        return r < 0 ? -1 : 1;
+    // equal to the reader: the stored text decides, so the order is total
+    const int d = ta.compare(tb);
+    return d < 0 ? -1 : (d > 0 ? 1 : 0);
 }
 
 bool identificador(const QString &s)
@@ -250,6 +270,7 @@ void TfdmKelvaran::Conecta(const QString &aliasType, const QString &serverName, 
                 sqlite3_extended_result_codes(banco, 1);
                 sqlite3_create_function_v2(banco, "upper", 1, SQLITE_UTF16 | SQLITE_DETERMINISTIC, nullptr,
                                            upperUnicode, nullptr, nullptr, nullptr);
+                sqlite3_create_collation_v2(banco, "PTBR", SQLITE_UTF16_ALIGNED, nullptr, comparaPortugues, nullptr);
             }
             QSqlQuery q(db);
             // rollback journal: the table folder may be a network share;
@@ -267,6 +288,11 @@ void TfdmKelvaran::Conecta(const QString &aliasType, const QString &serverName, 
         Desconecta();
         throw EKelvaran(MensagemErroConexao());
     }
+}
+
+QString TfdmKelvaran::Colacao() const
+{
+    return prvMotor == TMotor::Firebird ? QStringLiteral(" collate UNICODE_CI_AI") : QStringLiteral(" collate PTBR");
 }
 
 void TfdmKelvaran::Desconecta()

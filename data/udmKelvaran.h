@@ -73,6 +73,11 @@ public:
     void Desconecta();
     bool Conectado() const;
     TMotor Motor() const { return prvMotor; }
+    // The collation that sorts names as a Brazilian reads them (case and
+    // accents second to the letters): " collate PTBR" on SQLite, registered
+    // on the connection; " collate UNICODE_CI_AI" on Firebird. For text
+    // columns only: "order by Nome" + Colacao().
+    QString Colacao() const;
     const QString &NomeConexao() const { return prvNomeConexao; }
     QSqlDatabase Banco() const;
     // The SQLite file (empty on a server).

@@ -2,6 +2,8 @@
 
 #include <QCoreApplication>
 #include <QHash>
+#include <QLibraryInfo>
+#include <QLocale>
 
 namespace {
 
@@ -104,11 +106,32 @@ QString TTraducaoDialogos::translate(const char *context, const char *sourceText
     return it == tabela().constEnd() ? QString() : it.value();
 }
 
-void InstalaTraducaoDialogos()
+bool CarregaTraducaoToolkit(QTranslator &traducao)
+{
+    // the Brazilian Portuguese texts of every toolkit dialog and menu (file,
+    // font, colour and print dialogs, the MDI window menu, the edit boxes'
+    // context menu)
+    const QLocale brasil(QLocale::Portuguese, QLocale::Brazil);
+    const QString pasta = QLibraryInfo::path(QLibraryInfo::TranslationsPath);
+    return traducao.load(brasil, QStringLiteral("qtbase"), QStringLiteral("_"), pasta) ||
+           traducao.load(QStringLiteral("qtbase_pt_BR"), pasta) || traducao.load(QStringLiteral("qt_pt_BR"), pasta);
+}
+
+bool InstalaTraducaoDialogos()
 {
     static TTraducaoDialogos *traducao = nullptr;
+    static bool toolkit = false;
     if (traducao || !QCoreApplication::instance())
-        return;
+        return toolkit;
+    // the last translator installed is asked first: the program's own texts
+    // go on top of the toolkit's
+    auto *qt = new QTranslator(QCoreApplication::instance());
+    toolkit = CarregaTraducaoToolkit(*qt);
+    if (toolkit)
+        QCoreApplication::installTranslator(qt);
+    else
+        delete qt;
     traducao = new TTraducaoDialogos(QCoreApplication::instance());
     QCoreApplication::installTranslator(traducao);
+    return toolkit;
 }

@@ -11,7 +11,10 @@ public:
     bool isEmpty() const override { return false; }
 };
 
-// Installs the Portuguese texts on the application (once).
-void InstalaTraducaoDialogos();
+// Loads the toolkit's own Brazilian Portuguese texts (qtbase_pt_BR.qm).
+bool CarregaTraducaoToolkit(QTranslator &traducao);
+// Installs the toolkit's Portuguese texts and, above them, the program's own
+// list (once). False when the toolkit's texts could not be found.
+bool InstalaTraducaoDialogos();
 // The Portuguese text of one English standard text (the text itself when none).
 QString TraduzTextoPadrao(const QString &ingles);

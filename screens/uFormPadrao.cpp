@@ -20,6 +20,7 @@
 #include <QPlainTextEdit>
 #include <QScreen>
 #include <QShortcut>
+#include <QStyle>
 #include <QTableView>
 #include <QTextEdit>
 #include <QTreeView>
@@ -155,7 +156,28 @@ void TfFormPadrao::showEvent(QShowEvent *e)
         prvCriado = true;
         FormCreate();
     }
+    if (QMdiSubWindow *sw = SubWindow(); sw && sw != prvJanelaObservada) {
+        sw->installEventFilter(this);
+        prvJanelaObservada = sw;
+    }
+    // the show step runs when the screen is put on the screen, not when its
+    // MDI window maximises, minimises or restores (the window hides and shows
+    // itself then) nor when the window system maps it again
+    if (prvMudandoEstado || e->spontaneous())
+        return;
     FormShow();
+}
+
+bool TfFormPadrao::eventFilter(QObject *o, QEvent *e)
+{
+    if (o == prvJanelaObservada && e->type() == QEvent::WindowStateChange && !prvMudandoEstado) {
+        // the window handles its own state change here, with the show step held
+        prvMudandoEstado = true;
+        const bool r = o->event(e);
+        prvMudandoEstado = false;
+        return r;
+    }
+    return QDialog::eventFilter(o, e);
 }
 
 void TfFormPadrao::closeEvent(QCloseEvent *e)
@@ -414,6 +436,7 @@ void TfFormPadrao::PosicionaJanela()
     }
     TIniFile ini(arquivoEstado());
     const QString s = SecaoPlacement();
+    const bool guardada = ini.ValueExists(s, "Left") && ini.ValueExists(s, "Top");
     const QRect atual = janela->geometry();
     const int esquerda = ini.ReadInteger(s, "Left", atual.left());
     const int topo = ini.ReadInteger(s, "Top", atual.top());
@@ -425,15 +448,29 @@ void TfFormPadrao::PosicionaJanela()
     }
     QRect r(QPoint(esquerda, topo), QSize(qMax(50, direita - esquerda), qMax(30, baixo - topo)));
     // a corner outside the work space goes back to its top-left corner
-    const QRect area = sw && sw->mdiArea() ? sw->mdiArea()->viewport()->rect()
-                                           : (screen() ? screen()->availableGeometry() : QRect());
+    const QRect area = AreaDeTrabalho();
     if (area.isValid() && !area.contains(r.topLeft()))
         r.moveTopLeft(area.topLeft());
+    // a screen never placed before does not sit exactly on one already open
+    if (!guardada && sw && sw->mdiArea()) {
+        const int passo = qMax(20, sw->style()->pixelMetric(QStyle::PM_TitleBarHeight, nullptr, sw));
+        bool ocupada = true;
+        for (int n = 0; ocupada && n < 20; ++n) {
+            ocupada = false;
+            for (QMdiSubWindow *outra : sw->mdiArea()->subWindowList())
+                if (outra != sw && outra->isVisible() && !outra->isMaximized() &&
+                    outra->geometry().topLeft() == r.topLeft()) {
+                    ocupada = true;
+                    r.translate(passo, passo);
+                    break;
+                }
+        }
+    }
     if (sw) {
         sw->showNormal();
-        sw->setGeometry(r);
+        sw->setGeometry(CabeNaArea(r, area));
     } else {
-        setGeometry(r);
+        setGeometry(CabeNaArea(r, area));
     }
     if (ini.ReadBool(s, "Maximized", false)) {
         janela->showMaximized();
@@ -448,4 +485,44 @@ void TfFormPadrao::PosicionaJanela()
         const int largura = sw && sw->mdiArea() ? sw->mdiArea()->viewport()->width() : glbLarguraCliente;
         janela->move((largura - janela->width()) / 2, sw ? 0 : glbTopoAreaTrabalho);
     }
+    // the position preference may push a window past the work area's edge
+    const QRect final = CabeNaArea(janela->geometry(), area);
+    if (final != janela->geometry())
+        janela->setGeometry(final);
+}
+
+QRect TfFormPadrao::AreaDeTrabalho() const
+{
+    QMdiSubWindow *sw = SubWindow();
+    if (sw && sw->mdiArea())
+        return sw->mdiArea()->viewport()->rect();
+    QScreen *tela = screen() ? screen() : QGuiApplication::primaryScreen();
+    return tela ? tela->availableGeometry() : QRect();
+}
+
+QRect TfFormPadrao::CabeNaArea(QRect r, const QRect &area) const
+{
+    if (!area.isValid() || area.width() < 50 || area.height() < 30)
+        return r;
+    // a top-level window's frame (title bar, borders) lies outside its geometry
+    QRect livre = area;
+    if (!SubWindow() && isWindow()) {
+        int lado = 4, titulo = 30;
+        if (isVisible() && frameGeometry() != geometry()) {
+            lado = geometry().left() - frameGeometry().left();
+            titulo = geometry().top() - frameGeometry().top();
+        }
+        livre = area.adjusted(lado, titulo, -lado, -lado);
+    }
+    r.setWidth(qMin(r.width(), livre.width()));
+    r.setHeight(qMin(r.height(), livre.height()));
+    if (r.right() > livre.right())
+        r.moveRight(livre.right());
+    if (r.bottom() > livre.bottom())
+        r.moveBottom(livre.bottom());
+    if (r.left() < livre.left())
+        r.moveLeft(livre.left());
+    if (r.top() < livre.top())
+        r.moveTop(livre.top());
+    return r;
 }

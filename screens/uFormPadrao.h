@@ -4,6 +4,7 @@
 // screen, the colouring of required fields, the required-field check and Esc
 // to close.
 #include <QDialog>
+#include <QPointer>
 #include <QVariantList>
 
 class QComboBox;
@@ -51,6 +52,11 @@ public:
     void ColoreCampos();
     // Restores the saved placement and applies the position preference.
     void PosicionaJanela();
+    // Where the screen may lie: the MDI area's viewport, or the screen's
+    // available area for a window of its own.
+    QRect AreaDeTrabalho() const;
+    // The rectangle moved and, when it must, shrunk to lie inside the area.
+    QRect CabeNaArea(QRect r, const QRect &area) const;
 
 public:
     void done(int resultado) override;
@@ -60,6 +66,7 @@ protected:
     void DesligaEscFecha();
 
     void showEvent(QShowEvent *e) override;
+    bool eventFilter(QObject *o, QEvent *e) override;
     void closeEvent(QCloseEvent *e) override;
     void resizeEvent(QResizeEvent *e) override;
     void changeEvent(QEvent *e) override;
@@ -75,6 +82,8 @@ private:
     void SalvaEstadoGlobal();
     QShortcut *prvEsc = nullptr;
     bool prvCriado = false;
+    bool prvMudandoEstado = false; // the MDI window is maximising, minimising or restoring
+    QPointer<QMdiSubWindow> prvJanelaObservada;
     bool prvFechando = false;
 };
 

@@ -4,6 +4,8 @@
 #include "components/qxEdit.h"
 #include "components/qzDBGrid.h"
 #include "data/kvEditBuffer.h"
+#include "data/uSchema.h"
+#include "data/udmKelvaran.h"
 #include "foundation/kvDialogos.h"
 #include "foundation/kvArquivos.h"
 #include "foundation/kvExcecao.h"
@@ -278,6 +280,26 @@ void TListaAba::sincronizaGrade()
     prvSincronizando = false;
 }
 
+QString TListaAba::OrdemComColacao(const QString &ordem) const
+{
+    // a sort on one text column lists names as a Brazilian reads them
+    static const QRegularExpression re(QStringLiteral("^\\s*order\\s+by\\s+([A-Za-z_][A-Za-z0-9_]*)(\\s+desc)?\\s*$"),
+                                       QRegularExpression::CaseInsensitiveOption);
+    const QRegularExpressionMatch m = re.match(ordem);
+    if (!m.hasMatch() || !prvDataSet || !prvDataSet->DataModule())
+        return ordem;
+    const QString campo = m.captured(1);
+    bool texto = false;
+    if (const TColunaEsquema *c = ColunaEsquema(prvDataSet->Tabela(), campo))
+        texto = c->Tipo == TTipoColuna::Alpha;
+    else if (!prvDataSet->IsEmpty() && prvDataSet->CampoExiste(campo))
+        texto = prvDataSet->FieldValue(campo).metaType().id() == QMetaType::QString;
+    if (!texto)
+        return ordem;
+    return QStringLiteral(" order by ") + campo + prvDataSet->DataModule()->Colacao() +
+           (m.captured(2).isEmpty() ? QString() : QStringLiteral(" desc "));
+}
+
 void TListaAba::executaUmaVez()
 {
     const bool vazia = ListaVazia();
@@ -287,7 +309,7 @@ void TListaAba::executaUmaVez()
     if (OrderByText.trimmed().isEmpty())
         OrderByText = OrderBy;
     if (!OrderByText.trimmed().isEmpty())
-        sql += QLatin1Char('\n') + OrderByText;
+        sql += QLatin1Char('\n') + OrdemComColacao(OrderByText);
     prvDataSet->Abre(sql, WhereParams);
     Modelo->Recarrega();
     DBGrid->Columns().RebuildColumns();

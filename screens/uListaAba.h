@@ -78,6 +78,9 @@ public:
     std::function<void()> AntesNavegar;
 
     void ExecuteQuery();
+    // The order part as the query runs it: one text column sorted with the
+    // data module's Portuguese collation.
+    QString OrdemComColacao(const QString &ordem) const;
     void ExecuteEmptyQuery();
     // Builds the search condition into WhereText; false stops the search.
     // A value that does not convert to the column's type raises EKelvaran.

@@ -1,5 +1,6 @@
 #include "screens/uPadraoIndex.h"
 
+#include "components/qxDialogoFonte.h"
 #include "data/uIndices.h"
 #include "data/udmKelvaran.h"
 #include "foundation/kvArquivos.h"
@@ -10,6 +11,7 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QScrollBar>
 #include <QFontDialog>
 #include <QListWidget>
 #include <QSplitter>
@@ -106,11 +108,12 @@ TfPadraoIndex::TfPadraoIndex(QWidget *parent) : TfFormPadrao(parent)
 
     FontDialog = new QFontDialog(this);
     FontDialog->setObjectName(QStringLiteral("FontDialog"));
+    // the font and its colour are chosen together: the colour is kept with the font
     ExecutaDialogoFonte = [this](QFont &fonte) {
-        FontDialog->setCurrentFont(fonte);
-        if (FontDialog->exec() != QDialog::Accepted)
+        QColor cor = prvCorFonte;
+        if (!EscolheFonteCor(this, QStringLiteral("Fonte"), fonte, cor))
             return false;
-        fonte = FontDialog->selectedFont();
+        prvCorFonte = cor;
         return true;
     };
 
@@ -233,6 +236,9 @@ void TfPadraoIndex::AdicionaLog(const QString &texto, const QColor &cor, bool ne
     }
     Memo->setTextCursor(c);
     Memo->ensureCursorVisible();
+    // the newest line shows from its start, not scrolled to its end
+    if (QScrollBar *h = Memo->horizontalScrollBar())
+        h->setValue(h->minimum());
 }
 
 void TfPadraoIndex::btnMarkClick()

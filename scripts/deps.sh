@@ -9,6 +9,7 @@ PACKAGES=(
   libxlsxwriter-dev libcurl4-openssl-dev zlib1g-dev libjpeg-dev libzip-dev
   libsqlite3-dev libgtest-dev fonts-dejavu-core
   xvfb xauth poppler-utils openssl
+  qt6-translations-l10n tango-icon-theme
 )
 
 missing=()

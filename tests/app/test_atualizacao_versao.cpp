@@ -406,10 +406,19 @@ TEST_F(Atualizacao, ManualUpdateAsksByWholeReleaseNumbers)
         mensagens.clear();
         QTest::mouseClick(tela.btnVerificar, Qt::LeftButton);
         ASSERT_EQ(mensagens.size(), 1u);
-        EXPECT_EQ(mensagens[0].texto, "Não foi possível iniciar o processo de download!");
+        EXPECT_EQ(mensagens[0].texto.section('\n', 0, 0), "Não foi possível iniciar o processo de download!");
+        EXPECT_TRUE(mensagens[0].texto.contains("não informa uma versão válida")) << mensagens[0].texto.toStdString();
         EXPECT_EQ(servidor->pedidos(), QStringList{"download/ProductVersion.txt"});
     }
     EXPECT_FALSE(QFileInfo::exists(glbPastaDocumentos + "Kelvaran.zip"));
+    // a failed transfer says why: a certificate the machine does not trust
+    DefineCertificadosConfiaveis(QString());
+    mensagens.clear();
+    QTest::mouseClick(tela.btnVerificar, Qt::LeftButton);
+    ASSERT_EQ(mensagens.size(), 1u);
+    EXPECT_EQ(mensagens[0].texto,
+              "Não foi possível iniciar o processo de download!\n\n"
+              "O certificado do servidor não pôde ser verificado. A conexão segura foi recusada.");
 }
 
 TEST_F(Atualizacao, ManualUpdateDownloadsWithProgressAndUnpacksIntoAFreshFolder)

@@ -6,6 +6,7 @@
 #include "app/uLeiame.h"
 #include "app/uLicenca.h"
 #include "app/uSobre.h"
+#include "components/qxDialogoFonte.h"
 #include "components/qxGradient.h"
 #include "app/uSolucionandoProblemas.h"
 #include "foundation/kvArquivos.h"
@@ -14,6 +15,7 @@
 #include "foundation/uGlobal.h"
 #include "tests/testsupport.h"
 
+#include <QApplication>
 #include <QLabel>
 #include <QPlainTextEdit>
 #include <QPointer>
@@ -21,6 +23,7 @@
 #include <QPushButton>
 #include <QTest>
 #include <QTextEdit>
+#include <QTimer>
 #include <functional>
 #include <gtest/gtest.h>
 #include <memory>
@@ -230,4 +233,40 @@ TEST(Informacao, AboutBoxShowsTheVersionLineAndEndsWithOk)
     QTest::mouseClick(static_cast<QWidget *>(sobre.Gradiente), Qt::LeftButton);
     EXPECT_FALSE(sobre.isVisible());
     EXPECT_EQ(sobre.result(), QDialog::Accepted);
+}
+
+TEST(Informacao, VersionHistoryFontDialogOffersTheColour)
+{
+    Ambiente amb;
+    amb.resposta = mrYes;
+    TfHistoricoVersao tela;
+    tela.show();
+    bool visto = false;
+    // the screen's own dialog: the colour is chosen beside the font
+    QTimer::singleShot(0, [&visto] {
+        auto *d = qobject_cast<TqxDialogoFonte *>(QApplication::activeModalWidget());
+        if (!d)
+            return;
+        visto = true;
+        QFont f = d->Fonte();
+        f.setPointSize(15);
+        d->SetFonte(f);
+        d->EscolheCor = [](QColor &c) {
+            c = QColor(200, 0, 0);
+            return true;
+        };
+        QTest::mouseClick(d->btnCor, Qt::LeftButton);
+        d->accept();
+    });
+    clica(tela, "btnAlterarFonte");
+    ASSERT_TRUE(visto);
+    EXPECT_EQ(tela.CorFonte(), QColor(200, 0, 0));
+    for (QPlainTextEdit *m : {tela.memHistorico, tela.memNotas}) {
+        EXPECT_EQ(m->palette().color(QPalette::Text), QColor(200, 0, 0));
+        EXPECT_EQ(m->font().pointSize(), 15);
+        // separator lines are never folded
+        EXPECT_EQ(m->lineWrapMode(), QPlainTextEdit::NoWrap);
+    }
+    tela.close();
+    EXPECT_EQ(TIniFile(glbArquivoIni).ReadString("SETTINGS", "History FontColor", ""), QString::number(200));
 }

@@ -10,11 +10,14 @@
 #include "screens/uPageControl.h"
 #include "tests/testsupport.h"
 
+#include <QApplication>
+#include <QMenu>
 #include <QLineEdit>
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QPointer>
 #include <QStandardItemModel>
+#include <QStyle>
 #include <QTableView>
 #include <QTest>
 #include <QVBoxLayout>
@@ -126,44 +129,177 @@ TEST(BaseScreen, OneTabPerScreenEscClosesAndLayoutsSurvive)
     DefineRespondedorMensagem(nullptr);
 }
 
+TEST(BaseScreen, MaximisedScreenRestoresAndMovesWithItsTab)
+{
+    kvtest::PastaProgramaTemporaria pasta;
+    respondeOk();
+    TfMain janela;
+    janela.resize(1366, 768);
+    janela.show();
+    QPointer<TfTeste> tela = new TfTeste;
+    tela->resize(300, 200);
+    janela.MostraTela(tela, 0);
+    QMdiSubWindow *sw = tela->SubWindow();
+    ASSERT_NE(sw, nullptr);
+    QTest::qWait(20);
+    const QRect normal = sw->geometry();
+
+    sw->showMaximized();
+    QTest::qWait(20);
+    const QRect area = janela.MainArea->viewport()->rect();
+    EXPECT_TRUE(sw->isMaximized());
+    EXPECT_EQ(sw->geometry(), area);
+    EXPECT_EQ(janela.MainPageControl->count(), 1);
+    EXPECT_EQ(janela.MainPageControl->tabText(janela.MainPageControl->currentIndex()), "Tela de Teste");
+
+    sw->showNormal();
+    QTest::qWait(20);
+    EXPECT_FALSE(sw->isMaximized());
+    EXPECT_EQ(sw->geometry().size(), normal.size());
+    // a restored screen moves and sizes again
+    sw->move(40, 30);
+    sw->resize(360, 250);
+    EXPECT_EQ(sw->geometry(), QRect(40, 30, 360, 250));
+
+    // the title bar's double click maximises and restores too
+    const QPoint titulo(sw->width() / 2, sw->style()->pixelMetric(QStyle::PM_TitleBarHeight, nullptr, sw) / 2);
+    QTest::mouseMove(sw, titulo);
+    QTest::mouseDClick(sw, Qt::LeftButton, {}, titulo);
+    QTest::qWait(20);
+    EXPECT_TRUE(sw->isMaximized());
+    EXPECT_EQ(sw->geometry(), area);
+    sw->showNormal();
+    QTest::qWait(20);
+    EXPECT_EQ(sw->geometry(), QRect(40, 30, 360, 250));
+    tela->Fechar();
+    QTest::qWait(20);
+    DefineRespondedorMensagem(nullptr);
+}
+
+TEST(BaseScreen, ScreensOpenInsideTheWorkAreaAndDoNotCoverEachOther)
+{
+    kvtest::PastaProgramaTemporaria pasta;
+    respondeOk();
+    GravaIni(glbArquivoIni, "Preferences", "FormPosition", "NoPosition");
+    TfMain janela;
+    janela.resize(1366, 768);
+    janela.show();
+    const QRect area = janela.MainArea->viewport()->rect();
+
+    // made taller than the area: it opens inside it, whole
+    QPointer<TfTeste> alta = new TfTeste;
+    alta->resize(500, area.height() + 300);
+    janela.MostraTela(alta, 0);
+    EXPECT_TRUE(area.contains(alta->SubWindow()->geometry())) << area.height();
+
+    // a screen with no size of its own opens at its content's size
+    QPointer<TfTeste> outra = new TfTeste;
+    outra->setObjectName("fOutra");
+    janela.MostraTela(outra, 0);
+    EXPECT_GE(outra->width(), outra->minimumSizeHint().width());
+    EXPECT_GE(outra->height(), outra->minimumSizeHint().height());
+    EXPECT_TRUE(area.contains(outra->SubWindow()->geometry()));
+    // never exactly on top of the one already open
+    EXPECT_NE(outra->SubWindow()->geometry().topLeft(), alta->SubWindow()->geometry().topLeft());
+    janela.FechaTelas();
+    QTest::qWait(20);
+    DefineRespondedorMensagem(nullptr);
+}
+
+TEST(MainWindow, F10AndAltOpenTheMenuBar)
+{
+    kvtest::PastaProgramaTemporaria pasta;
+    respondeOk();
+    TfMain janela;
+    janela.show();
+    janela.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&janela));
+    auto menuAberto = [&janela]() -> QMenu * {
+        for (QMenu *m : janela.findChildren<QMenu *>())
+            if (m->isVisible())
+                return m;
+        return nullptr;
+    };
+
+    QTest::keyClick(janela.MainArea, Qt::Key_F10);
+    QTest::qWait(20);
+    ASSERT_NE(menuAberto(), nullptr);
+    EXPECT_EQ(menuAberto()->objectName(), "mnuPrincipalCadastro");
+    menuAberto()->close();
+    QTest::qWait(20);
+
+    // Alt pressed and released alone
+    QTest::keyPress(janela.MainArea, Qt::Key_Alt, Qt::AltModifier);
+    QTest::keyRelease(janela.MainArea, Qt::Key_Alt, Qt::NoModifier);
+    QTest::qWait(20);
+    ASSERT_NE(menuAberto(), nullptr);
+    menuAberto()->close();
+    QTest::qWait(20);
+    // Alt with another key is a shortcut, not the menu bar
+    QTest::keyPress(janela.MainArea, Qt::Key_Alt, Qt::AltModifier);
+    QTest::keyClick(janela.MainArea, Qt::Key_X, Qt::AltModifier);
+    QTest::keyRelease(janela.MainArea, Qt::Key_Alt, Qt::NoModifier);
+    QTest::qWait(20);
+    EXPECT_EQ(menuAberto(), nullptr);
+
+    // the items the menus caption with "&" keep their accelerators
+    EXPECT_EQ(janela.Acao("mnuSair")->text(), "&Sair");
+    EXPECT_EQ(janela.Acao("WindowCascade1")->text(), "&Cascade");
+    DefineRespondedorMensagem(nullptr);
+}
+
 TEST(MainWindowClose, ScheduledBackupQuestion)
 {
     struct Caso
     {
         QString dias, proximo;
         bool pergunta;
+        int resposta;     // answer to the question
+        bool feito;       // the backup screen made a backup
         QString proximoDepois;
     };
     const Caso casos[] = {
-        {"7", "14/03/2024", true, "22/03/2024"},  // yesterday: asked, then today + 7
-        {"7", "15/03/2024", true, "22/03/2024"},  // today
-        {"7", "16/03/2024", false, "16/03/2024"}, // not yet
-        {"7", "0", false, "0"},
-        {"0", "14/03/2024", false, "14/03/2024"},
-        {"x", "14/03/2024", false, "14/03/2024"},  // invalid interval counts as 0
-        {"7", "31/02/2024", false, "31/02/2024"}, // invalid date counts as 0
+        {"7", "14/03/2024", true, mrYes, true, "22/03/2024"},   // yesterday, made: today + 7
+        {"7", "15/03/2024", true, mrYes, true, "22/03/2024"},   // today
+        {"7", "14/03/2024", true, mrYes, false, "14/03/2024"},  // "Sim" but not made: offered again
+        {"7", "14/03/2024", true, mrNo, false, "22/03/2024"},   // "Não": moves on
+        {"7", "16/03/2024", false, mrYes, false, "16/03/2024"}, // not yet
+        {"7", "0", false, mrYes, false, "0"},
+        {"0", "14/03/2024", false, mrYes, false, "14/03/2024"},
+        {"x", "14/03/2024", false, mrYes, false, "14/03/2024"},  // invalid interval counts as 0
+        {"7", "31/02/2024", false, mrYes, false, "31/02/2024"}, // invalid date counts as 0
     };
     DefineHojeTeste(QDate(2024, 3, 15));
     for (const Caso &c : casos) {
+        SCOPED_TRACE(QString("%1 %2 resposta %3 feito %4").arg(c.dias, c.proximo).arg(c.resposta).arg(c.feito).toStdString());
         kvtest::PastaProgramaTemporaria pasta;
         kvtest::gravaArquivo(pasta.arquivo("Kelvaran.ini"),
                              ("[Preferences]\nDiasBackup=" + c.dias + "\nProximoBackup=" + c.proximo + "\n").toUtf8());
-        respondeOk();
+        mensagens.clear();
+        const int resposta = c.resposta;
+        DefineRespondedorMensagem([resposta](TTipoMensagem, const QString &, const QString &t, int) {
+            mensagens << t;
+            return resposta;
+        });
         int aberturas = 0;
-        DefineAberturaBackupAgendado([&] { ++aberturas; });
+        const bool feito = c.feito;
+        DefineAberturaBackupAgendado([&aberturas, feito] {
+            ++aberturas;
+            return feito;
+        });
         {
             TfMain janela;
             janela.show();
             EXPECT_TRUE(janela.close());
         }
         const bool perguntou = !mensagens.isEmpty() && mensagens[0].startsWith("Backup agendado para ");
-        EXPECT_EQ(perguntou, c.pergunta) << c.proximo.toStdString();
+        EXPECT_EQ(perguntou, c.pergunta);
         if (c.pergunta) {
             EXPECT_EQ(mensagens[0], "Backup agendado para " + c.proximo + ". Deseja realizar a operação?");
-            EXPECT_EQ(aberturas, 1);
+            EXPECT_EQ(aberturas, c.resposta == mrYes ? 1 : 0);
         }
         TIniFile ini(pasta.arquivo("Kelvaran.ini"));
-        EXPECT_EQ(ini.ReadString("Preferences", "ProximoBackup", ""), c.proximoDepois) << c.proximo.toStdString();
+        EXPECT_EQ(ini.ReadString("Preferences", "ProximoBackup", ""), c.proximoDepois);
     }
     DefineAberturaBackupAgendado(nullptr);
     DefineRespondedorMensagem(nullptr);

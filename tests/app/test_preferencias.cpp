@@ -356,3 +356,50 @@ TEST(ConfigEditor, ValuesHoldingEqualsAreShownAndSavedWhole)
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     EXPECT_TRUE(tela.isNull());
 }
+
+TEST(ConfigEditor, ServerPasswordIsMaskedAndKeptUnlessRetyped)
+{
+    Ambiente amb;
+    GravaIni(glbArquivoIni, "CurrentVersion", "Password", "segredo=123");
+    GravaIni(glbArquivoIni, "CurrentVersion", "AppVersion", "7.8.3.0");
+    QPointer<TfConfig> tela = new TfConfig;
+    tela->show();
+    auto *secoes = filho<QListWidget>(*tela, "listSecoes");
+    auto *chaves = filho<QListWidget>(*tela, "listChaves");
+    auto *valor = filho<QLineEdit>(*tela, "edValor");
+    const auto itens = secoes->findItems(QStringLiteral("CurrentVersion"), Qt::MatchExactly);
+    ASSERT_EQ(itens.size(), 1);
+    secoes->setCurrentItem(itens[0]);
+    int linhaSenha = -1;
+    for (int i = 0; i < chaves->count(); ++i) {
+        EXPECT_FALSE(chaves->item(i)->text().contains(QStringLiteral("segredo"))) << i;
+        if (chaves->item(i)->text().startsWith(QStringLiteral("Password=")))
+            linhaSenha = i;
+    }
+    ASSERT_GE(linhaSenha, 0);
+    chaves->setCurrentRow(linhaSenha);
+    EXPECT_EQ(filho<QLineEdit>(*tela, "edChave")->text(), QStringLiteral("Password"));
+    EXPECT_FALSE(valor->text().contains(QStringLiteral("segredo")));
+    EXPECT_EQ(valor->echoMode(), QLineEdit::Password);
+
+    // saved untouched: the stored password stays
+    clica(*tela, "btnSalvar");
+    EXPECT_EQ(amb.ini("CurrentVersion", "Password"), QStringLiteral("segredo=123"));
+    // a password typed by the user is stored, and still not shown
+    chaves->setCurrentRow(linhaSenha);
+    valor->selectAll();
+    QTest::keyClicks(valor, QStringLiteral("nova"));
+    clica(*tela, "btnSalvar");
+    EXPECT_EQ(amb.ini("CurrentVersion", "Password"), QStringLiteral("nova"));
+    for (int i = 0; i < chaves->count(); ++i)
+        EXPECT_FALSE(chaves->item(i)->text().contains(QStringLiteral("nova"))) << i;
+    EXPECT_EQ(QFile::permissions(glbArquivoIni) & (QFileDevice::ReadOther | QFileDevice::ReadGroup), 0);
+    // another key is shown in clear again
+    for (int i = 0; i < chaves->count(); ++i)
+        if (chaves->item(i)->text().startsWith(QStringLiteral("AppVersion=")))
+            chaves->setCurrentRow(i);
+    EXPECT_EQ(valor->echoMode(), QLineEdit::Normal);
+    EXPECT_EQ(valor->text(), QStringLiteral("7.8.3.0"));
+    tela->close();
+    delete tela.data();
+}

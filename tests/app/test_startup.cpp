@@ -6,6 +6,8 @@
 #include "tests/testsupport.h"
 
 #include <QFileInfo>
+#include <QImage>
+#include <QWindow>
 #include <QLabel>
 #include <gtest/gtest.h>
 
@@ -20,6 +22,20 @@ TEST(Splash, VersionLineAndFolders)
     EXPECT_EQ(glbHelpTitle, "Ajuda Lartavo");
     for (const char *p : {"Database", "Backup", "Help", "Perfis", "Reports", "Temp", "Work"})
         EXPECT_TRUE(QFileInfo(pasta.caminho() + p).isDir()) << p;
+}
+
+TEST(Splash, ShownPaintedBeforeTheStartSteps)
+{
+    kvtest::PastaProgramaTemporaria pasta;
+    TfSplash splash;
+    // the window is mapped and its text painted before the call returns
+    EXPECT_TRUE(splash.MostraPintado(2000));
+    EXPECT_TRUE(splash.isVisible());
+    ASSERT_NE(splash.windowHandle(), nullptr);
+    EXPECT_TRUE(splash.windowHandle()->isExposed());
+    const QImage imagem = splash.grab().toImage();
+    // the loading text is drawn on the gradient: the picture is not one plain colour
+    EXPECT_NE(imagem.pixelColor(imagem.width() / 2, imagem.height() - 10), imagem.pixelColor(4, 4));
 }
 
 TEST(Splash, ReleaseNumbers)

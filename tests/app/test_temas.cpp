@@ -12,6 +12,7 @@
 #include "tests/testsupport.h"
 
 #include <QApplication>
+#include <cmath>
 #include <QMdiArea>
 #include <QMenu>
 #include <QStyle>
@@ -185,4 +186,50 @@ TEST_F(TemasMain, BarsAndStatusBarFollowTheSettings)
     EXPECT_TRUE(outra.StatusBar->isVisible());
     EXPECT_TRUE(outra.mnuStatusBar->isChecked());
     outra.close();
+}
+
+namespace {
+// WCAG contrast ratio of two colours.
+double contraste(const QColor &a, const QColor &b)
+{
+    auto lum = [](const QColor &c) {
+        auto canal = [](double v) {
+            v /= 255.0;
+            return v <= 0.03928 ? v / 12.92 : std::pow((v + 0.055) / 1.055, 2.4);
+        };
+        return 0.2126 * canal(c.red()) + 0.7152 * canal(c.green()) + 0.0722 * canal(c.blue());
+    };
+    double l1 = lum(a), l2 = lum(b);
+    if (l1 < l2)
+        std::swap(l1, l2);
+    return (l1 + 0.05) / (l2 + 0.05);
+}
+} // namespace
+
+TEST_F(TemasMain, EveryThemeKeepsEveryTextReadable)
+{
+    TfMain janela;
+    janela.show();
+    QList<TTema> temas = Temas();
+    temas.prepend({QStringLiteral("Windows"), QString::fromLatin1(ESTILO_WINDOWS)});
+    for (const TTema &t : temas) {
+        SCOPED_TRACE(t.Nome.toStdString());
+        ASSERT_TRUE(AplicaEstilo(t.Estilo));
+        QApplication::processEvents();
+        const QPalette p = QApplication::palette();
+        struct Par
+        {
+            const char *nome;
+            QPalette::ColorRole texto, fundo;
+        };
+        for (const Par &par : {Par{"janela", QPalette::WindowText, QPalette::Window},
+                               Par{"botão", QPalette::ButtonText, QPalette::Button},
+                               Par{"caixa", QPalette::Text, QPalette::Base},
+                               Par{"seleção", QPalette::HighlightedText, QPalette::Highlight},
+                               Par{"dica", QPalette::ToolTipText, QPalette::ToolTipBase}})
+            EXPECT_GE(contraste(p.color(par.texto), p.color(par.fundo)), 4.5) << par.nome;
+        // the status bar paints its own background: its text must stand out on it
+        const QPalette barra = janela.StatusBar->palette();
+        EXPECT_GE(contraste(barra.color(QPalette::WindowText), janela.StatusBar->Color()), 4.5) << "barra de status";
+    }
 }
