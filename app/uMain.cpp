@@ -334,14 +334,14 @@ void TfMain::FormCreate()
         GravaIni(glbArquivoIni, "CurrentVersion", "AppVersion", glbFileVersion);
     }
     emitirAviso = true;
+    // a file that cannot be imported shows its message (one that cannot be
+    // read is set aside); the other files and the fix-ups still run
     if (prvPassos.ImportaArquivo) {
         for (const char *a : {"irrf_aliquotas.txt", "inss_aliquotas.txt", "sm_valores.txt", "sf_valores.txt"})
-            if (!passo([a] { prvPassos.ImportaArquivo(a); }))
-                return;
+            passo([a] { prvPassos.ImportaArquivo(a); });
         if (glbDesabilitarAcesso == "S")
             for (const char *a : {"tab_paises.txt", "tab_capitais.txt", "tab_feriados_fixos.txt"})
-                if (!passo([a] { prvPassos.ImportaArquivo(a); }))
-                    return;
+                passo([a] { prvPassos.ImportaArquivo(a); });
     }
     passo(prvPassos.AtualizaBaseDados);
 }
