@@ -18,6 +18,8 @@ QString MensagemErroBanco(EBancoDados::TTipo tipo, const QString &codigo)
         return QStringLiteral("Registro duplicado!");
     case EBancoDados::TTipo::Integridade:
         return QStringLiteral("Integridade referencial violada!");
+    case EBancoDados::TTipo::Ocupado:
+        return QString::fromUtf8(MENSAGEM_BANCO_OCUPADO);
     case EBancoDados::TTipo::Outro:
         break;
     }
@@ -40,6 +42,13 @@ EBancoDados ErroBanco(const QSqlError &erro, const QString &comando)
              || t.contains(QLatin1String("foreign key constraint failed"))
              || t.contains(QLatin1String("violation of foreign key")))
         tipo = EBancoDados::TTipo::Integridade;
+    // SQLite: 5 BUSY and 6 LOCKED with their extended codes; Firebird: -913
+    // deadlock or update conflict, -901 lock conflict
+    else if (codigo == QLatin1String("5") || codigo == QLatin1String("6") || codigo == QLatin1String("261")
+             || codigo == QLatin1String("517") || codigo == QLatin1String("773") || codigo == QLatin1String("262")
+             || codigo == QLatin1String("-913") || t.contains(QLatin1String("database is locked"))
+             || t.contains(QLatin1String("lock conflict")) || t.contains(QLatin1String("update conflicts with concurrent update")))
+        tipo = EBancoDados::TTipo::Ocupado;
     return EBancoDados(tipo, codigo.isEmpty() ? QStringLiteral("0") : codigo, texto, comando);
 }
 

@@ -14,12 +14,13 @@
 class QSqlError;
 
 // A database failure. Mensagem() is the Portuguese message the screens show:
-// "Registro duplicado!", "Integridade referencial violada!" or
+// "Registro duplicado!", "Integridade referencial violada!", the message of a
+// database another workstation keeps busy (MENSAGEM_BANCO_OCUPADO), or
 // "Ocorreu o erro " + the engine's code.
 class EBancoDados : public EKelvaran
 {
 public:
-    enum class TTipo { Duplicado, Integridade, Outro };
+    enum class TTipo { Duplicado, Integridade, Ocupado, Outro };
     EBancoDados(TTipo tipo, const QString &codigo, const QString &textoMotor, const QString &comando);
     TTipo Tipo() const { return prvTipo; }
     const QString &Codigo() const { return prvCodigo; }
@@ -31,6 +32,9 @@ private:
     TTipo prvTipo;
     QString prvCodigo, prvTextoMotor, prvComando;
 };
+
+inline constexpr const char *MENSAGEM_BANCO_OCUPADO =
+    "O banco de dados está em uso por outra estação de trabalho. Tente novamente em alguns instantes.";
 
 // Classifies an engine error and builds the exception.
 EBancoDados ErroBanco(const QSqlError &erro, const QString &comando = QString());

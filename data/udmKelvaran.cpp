@@ -9,6 +9,7 @@
 
 #include <QAtomicInt>
 #include <QDir>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QFileInfo>
 #include <QRandomGenerator>
@@ -53,6 +54,19 @@ void upperUnicode(sqlite3_context *ctx, int argc, sqlite3_value **argv)
     const int bytes = sqlite3_value_bytes16(argv[0]);
     const QString r = QString::fromUtf16(texto, bytes / 2).toUpper();
     sqlite3_result_text16(ctx, r.utf16(), int(r.size() * 2), SQLITE_TRANSIENT);
+}
+
+// How long a database another copy keeps busy is waited for, in ms.
+constexpr int ESPERA_OCUPADO_MS = 15000;
+
+sqlite3 *handleSqlite(const QSqlDatabase &db)
+{
+    if (!db.isValid() || !db.driver())
+        return nullptr;
+    const QVariant h = db.driver()->handle();
+    if (h.isValid() && qstrcmp(h.typeName(), "sqlite3*") == 0)
+        return *static_cast<sqlite3 *const *>(h.constData());
+    return nullptr;
 }
 
 bool identificador(const QString &s)
@@ -349,29 +363,43 @@ double TfdmKelvaran::ComandoSelectDbl(const QString &ASQL, const QVariantList &A
 }
 
 QString TfdmKelvaran::GetTableValue(const QString &ATabela, const QString &AColunasChave,
-                                    const QString &AValoresChave, const QString &AColunas)
+                                    const QVariantList &AValoresChave, const QString &AColunas)
 {
-    const QStringList chaves = AColunasChave.split(';');
-    const QStringList valores = AValoresChave.split(';');
+    // names only from the column registry, values only bound
+    const TTabelaEsquema *tabela = TabelaEsquema(ATabela.trimmed());
+    if (!tabela)
+        return QString();
     QString condicao;
+    QVariantList valores;
+    const QStringList chaves = AColunasChave.split(';');
     for (int i = 0; i < chaves.size(); ++i) {
         const QString k = chaves[i].trimmed();
         if (k.isEmpty())
             break;
+        const TColunaEsquema *c = tabela->coluna(k);
+        if (!c || i >= AValoresChave.size())
+            return QString();
         if (i == 0)
-            condicao = QStringLiteral(" where ") + k + QStringLiteral(" is not null");
-        condicao += QStringLiteral(" and ") + k + QStringLiteral(" = ") + valores.value(i) + ' ';
+            condicao = QStringLiteral(" where ") + c->nome() + QStringLiteral(" is not null");
+        condicao += QStringLiteral(" and ") + c->nome() + QStringLiteral(" = ? ");
+        valores << AValoresChave[i];
     }
     QStringList colunas;
-    for (const QString &c : AColunas.split(';')) {
-        if (c.trimmed().isEmpty())
+    for (const QString &n : AColunas.split(';')) {
+        if (n.trimmed().isEmpty())
             break;
-        colunas << c.trimmed();
+        const TColunaEsquema *c = tabela->coluna(n.trimmed());
+        if (!c)
+            return QString();
+        colunas << c->nome();
     }
+    if (colunas.isEmpty())
+        return QString();
     QString r;
     try {
         QSqlQuery q = Executa(QStringLiteral(" select ") + colunas.join(QStringLiteral(", ")) + QStringLiteral(" from ")
-                              + ATabela + condicao);
+                                  + tabela->nome() + condicao,
+                              valores);
         if (q.next()) {
             const int n = q.record().count();
             for (int i = 0; i < n; ++i) {
@@ -450,6 +478,9 @@ bool TfdmKelvaran::SetTableValues(const QString &ATable, const QString &ADatabas
 
 int TfdmKelvaran::RecuperaProximoNumero(const QString &ssql, const QVariantList &AParametros)
 {
+    // taken outside the inserting transaction, two workstations get the same key
+    if (prvProfundidade == 0)
+        throw EKelvaran(QStringLiteral("O próximo número só pode ser tomado dentro da transação que grava o registro."));
     QSqlQuery q = Executa(ssql, AParametros);
     const double v = q.next() ? NumeroDeValor(q.value(0)) : 0.0;
     return int(v) + 1;
@@ -460,7 +491,29 @@ int TfdmKelvaran::RecuperaProximoNumero(const QString &ssql, const QVariantList 
 void TfdmKelvaran::Inicia()
 {
     if (prvMotor == TMotor::SQLite) {
-        Executa(QStringLiteral("BEGIN IMMEDIATE"));
+        // SQLite's own wait lets the copy that holds the lock commit and take
+        // it again at once while the other one sleeps: the writing lock is
+        // asked for without waiting, and asked again after a short random
+        // pause, so two copies that save at once both go on
+        if (!Conectado())
+            throw EKelvaran(MensagemErroConexao());
+        sqlite3 *banco = handleSqlite(Banco());
+        QElapsedTimer espera;
+        espera.start();
+        for (int tentativa = 1;; ++tentativa) {
+            if (banco)
+                sqlite3_busy_timeout(banco, 0);
+            QSqlQuery q(Banco());
+            const bool ok = q.exec(QStringLiteral("BEGIN IMMEDIATE"));
+            if (banco)
+                sqlite3_busy_timeout(banco, ESPERA_OCUPADO_MS);
+            if (ok)
+                break;
+            EBancoDados e = ErroBanco(q.lastError(), QStringLiteral("BEGIN IMMEDIATE"));
+            if (e.Tipo() != EBancoDados::TTipo::Ocupado || espera.elapsed() > ESPERA_OCUPADO_MS)
+                throw e;
+            QThread::usleep(ulong(QRandomGenerator::global()->bounded(200, 200 + 400 * std::min(tentativa, 25))));
+        }
     } else {
         QSqlDatabase db = Banco();
         if (!db.transaction())
@@ -509,7 +562,11 @@ void TfdmKelvaran::EmTransacao(const std::function<void()> &trabalho, bool repet
             trabalho();
         } catch (const EBancoDados &e) {
             Termina(false);
-            if (repeteChaveDuplicada && e.Tipo() == EBancoDados::TTipo::Duplicado && tentativa < 30) {
+            // a next key another workstation took first, or (Firebird) a
+            // row another workstation holds: the work runs again
+            if (repeteChaveDuplicada
+                && (e.Tipo() == EBancoDados::TTipo::Duplicado || e.Tipo() == EBancoDados::TTipo::Ocupado)
+                && tentativa < 30) {
                 // the other workstation goes on meanwhile, so the two do not
                 // keep taking the same key in step
                 QThread::msleep(ulong(std::min(tentativa, 5) * QRandomGenerator::global()->bounded(5, 30)));
@@ -807,6 +864,9 @@ void TfdmKelvaran::CriaDatasets()
                          QStringLiteral("select A.* , B.Nome as No_Municipio from Empregdr A, Municipio B"),
                          {QStringLiteral("Codigo")}, {QStringLiteral("No_Municipio")}, 65, {{"No_Municipio", 66}});
     qryEmpregador->MostraSomente({QStringLiteral("Codigo"), QStringLiteral("CPF"), QStringLiteral("Nome")});
+    // a new employer or employee gets the current maximum plus one, taken
+    // inside the transaction that saves it
+    qryEmpregador->DefineNumeracao(QStringLiteral("Codigo"), QStringLiteral("select max(Codigo) from Empregdr"));
 
     qryEmpregado = cria(QStringLiteral("Empregado"), QStringLiteral("Empregad"),
                         QStringLiteral("select A.*, B.Nome as No_Empregador, C.Nome as No_Pais_Nascimento, "
@@ -818,6 +878,7 @@ void TfdmKelvaran::CriaDatasets()
                         {QStringLiteral("No_Empregador"), QStringLiteral("No_Pais_Nascimento"),
                          QStringLiteral("No_Pais_Nacionalidade")},
                         65, {{"No_Empregador", 66}, {"No_Pais_Nascimento", 67}, {"No_Pais_Nacionalidade", 68}});
+    qryEmpregado->DefineNumeracao(QStringLiteral("Matricula"), QStringLiteral("select max(Matricula) from Empregad"));
 
     auto formaE = [&](const QString &n, const QString &tabela, const QString &alias, int tag, const QStringList &chave) {
         return cria(n, tabela,

@@ -87,9 +87,11 @@ public:
     // First column of the first row as text ("" when no row or NULL).
     QString ComandoSelect(const QString &ASQL, const QVariantList &AParametros = {});
     double ComandoSelectDbl(const QString &ASQL, const QVariantList &AParametros = {});
-    // ";"-separated keys, values (SQL literals) and columns; the first row's
-    // values joined by ";" (empty values skipped); "" on no row or failure.
-    QString GetTableValue(const QString &ATabela, const QString &AColunasChave, const QString &AValoresChave,
+    // ";"-separated key columns and columns of a table of the registry, the
+    // key values as they are (bound, one per key column); the first row's
+    // values joined by ";" (empty values skipped); "" on no row, on a name
+    // the registry does not know, or on any failure.
+    QString GetTableValue(const QString &ATabela, const QString &AColunasChave, const QVariantList &AValoresChave,
                           const QString &AColunas);
     // The select opened and positioned on its first row.
     std::unique_ptr<QSqlQuery> GetSelectDataSet(const QString &ASQL, const QVariantList &AParametros = {});
@@ -101,7 +103,8 @@ public:
     // Sets to 0 every null value of every numeric column of a table.
     bool SetTableValues(const QString &ATable, const QString &ADatabase = QString());
     // First column of the first row as an integer, plus 1 (NULL counts 0).
-    // Take it inside the transaction that writes the key (EmTransacao).
+    // Only inside the transaction that writes the key (EmTransacao, with
+    // repeteChaveDuplicada): outside one it raises EKelvaran.
     int RecuperaProximoNumero(const QString &ssql, const QVariantList &AParametros = {});
 
     // ---- transactions ------------------------------------------------------

@@ -330,11 +330,11 @@ TEST_P(Atualizacao, DiasDeFeriasDasLinhasSemContagem)
     AjustaDados_Pagm_Fer(dm(), QString(), st);
     EXPECT_EQ(st, "");
     for (const TCaso &c : casos) {
-        const QString r = dm().GetTableValue("Pagm_Fer", "Matricula", QString::number(c.matricula),
+        const QString r = dm().GetTableValue("Pagm_Fer", "Matricula", {c.matricula},
                                              "Qt_Prevista;Qt_Concedida;Qt_Convertida");
         EXPECT_EQ(r, QStringLiteral("%1;%1;%2").arg(c.prevista).arg(c.convertida)) << c.matricula;
     }
-    EXPECT_EQ(dm().GetTableValue("Pagm_Fer", "Matricula", "5", "Qt_Prevista;Qt_Concedida;Qt_Convertida"), "20;20;10");
+    EXPECT_EQ(dm().GetTableValue("Pagm_Fer", "Matricula", {5}, "Qt_Prevista;Qt_Concedida;Qt_Convertida"), "20;20;10");
 }
 
 // ---- data fixes of the new columns --------------------------------------------------
