@@ -26,7 +26,28 @@ QString MensagemErroBanco(EBancoDados::TTipo tipo, const QString &codigo)
     return QStringLiteral("Ocorreu o erro ") + codigo;
 }
 
-EBancoDados ErroBanco(const QSqlError &erro, const QString &comando)
+QString EBancoDados::Detalhes() const
+{
+    const QString onde = prvLocal.isEmpty() ? QString() : QLatin1Char(' ') + prvLocal;
+    QString frase;
+    switch (prvTipo) {
+    case TTipo::Duplicado:
+        frase = QStringLiteral("O banco de dados%1 recusou a gravação: já existe um registro com a mesma chave.");
+        break;
+    case TTipo::Integridade:
+        frase = QStringLiteral("O banco de dados%1 recusou a operação: ela romperia a ligação entre registros.");
+        break;
+    case TTipo::Ocupado:
+        frase = QStringLiteral("O banco de dados%1 está em uso por outra estação de trabalho.");
+        break;
+    case TTipo::Outro:
+        frase = QStringLiteral("O banco de dados%1 recusou o comando (erro %2).").arg(QStringLiteral("%1"), prvCodigo);
+        break;
+    }
+    return frase.arg(onde) + QStringLiteral("\n\n") + prvTextoMotor.trimmed();
+}
+
+EBancoDados ErroBanco(const QSqlError &erro, const QString &comando, const QString &local)
 {
     const QString codigo = erro.nativeErrorCode();
     const QString texto = erro.databaseText().isEmpty() ? erro.text() : erro.databaseText();
@@ -49,7 +70,9 @@ EBancoDados ErroBanco(const QSqlError &erro, const QString &comando)
              || codigo == QLatin1String("-913") || t.contains(QLatin1String("database is locked"))
              || t.contains(QLatin1String("lock conflict")) || t.contains(QLatin1String("update conflicts with concurrent update")))
         tipo = EBancoDados::TTipo::Ocupado;
-    return EBancoDados(tipo, codigo.isEmpty() ? QStringLiteral("0") : codigo, texto, comando);
+    EBancoDados e(tipo, codigo.isEmpty() ? QStringLiteral("0") : codigo, texto, comando);
+    e.DefineLocal(local);
+    return e;
 }
 
 static QString textoData(const QDate &d)

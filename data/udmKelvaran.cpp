@@ -106,6 +106,32 @@ QString arquivoReferencia(const QString &tabela)
 }
 } // namespace
 
+QString DescreveFalhaConexao(TMotor motor, const QString &textoMotor, const QString &servidor, const QString &caminho)
+{
+    QString frase;
+    if (motor == TMotor::SQLite) {
+        frase = QStringLiteral("Não foi possível abrir o banco de dados no arquivo \"%1\".").arg(caminho);
+    } else {
+        const QString t = textoMotor.toLower();
+        if (t.contains(QLatin1String("unable to complete network request")) || t.contains(QLatin1String("failed to establish"))
+            || t.contains(QLatin1String("connection refused")) || t.contains(QLatin1String("connection lost"))
+            || t.contains(QLatin1String("failed to locate host")) || t.contains(QLatin1String("host unknown")))
+            frase = QStringLiteral("O servidor \"%1\" não respondeu: verifique se ele está ligado, se o servidor "
+                                   "Firebird está em execução e se a rede o alcança.")
+                        .arg(servidor);
+        else if (t.contains(QLatin1String("user name and password are not defined"))
+                 || t.contains(QLatin1String("password")))
+            frase = QStringLiteral("O servidor \"%1\" recusou o usuário ou a senha.").arg(servidor);
+        else if (t.contains(QLatin1String("no such file")) || t.contains(QLatin1String("error while trying to open file"))
+                 || t.contains(QLatin1String("i/o error")))
+            frase = QStringLiteral("Não há banco de dados no caminho \"%1\" do servidor \"%2\".").arg(caminho, servidor);
+        else
+            frase = QStringLiteral("Não foi possível abrir o banco de dados \"%1\" no servidor \"%2\".")
+                        .arg(caminho, servidor);
+    }
+    return frase + QStringLiteral("\n\n") + textoMotor.trimmed();
+}
+
 QString SenhaServidor()
 {
     const QString arquivo = arquivoIni();
@@ -240,7 +266,7 @@ void TfdmKelvaran::Conecta(const QString &aliasType, const QString &serverName, 
             db.setPassword(param(QStringLiteral("PASSWORD")));
             db.setConnectOptions(QStringLiteral("ISC_DPB_LC_CTYPE=UTF8"));
             if (!db.open())
-                erro = db.lastError().text();
+                erro = DescreveFalhaConexao(TMotor::Firebird, db.lastError().text(), IPServer(), ServerName());
         } else {
             prvMotor = TMotor::SQLite;
             const QString pasta = param(QStringLiteral("PATH"));
@@ -252,7 +278,7 @@ void TfdmKelvaran::Conecta(const QString &aliasType, const QString &serverName, 
                 db.setDatabaseName(IncluiBarra(pasta) + QString::fromLatin1(NOME_BANCO_SQLITE));
                 db.setConnectOptions(QStringLiteral("QSQLITE_BUSY_TIMEOUT=15000"));
                 if (!db.open())
-                    erro = db.lastError().text();
+                    erro = DescreveFalhaConexao(TMotor::SQLite, db.lastError().text(), QString(), db.databaseName());
             }
         }
         if (erro.isEmpty() && prvMotor == TMotor::SQLite) {
@@ -273,7 +299,7 @@ void TfdmKelvaran::Conecta(const QString &aliasType, const QString &serverName, 
                 q.exec(QString::fromLatin1(p));
             // a file that is no database fails here, not at the first use
             if (!q.exec(QStringLiteral("select count(*) from sqlite_master")))
-                erro = q.lastError().text();
+                erro = DescreveFalhaConexao(TMotor::SQLite, q.lastError().text(), QString(), db.databaseName());
         }
     }
     if (!erro.isEmpty()) {
@@ -306,6 +332,13 @@ QSqlDatabase TfdmKelvaran::Banco() const
     return QSqlDatabase::database(prvNomeConexao, false);
 }
 
+QString TfdmKelvaran::LocalBanco() const
+{
+    if (prvMotor == TMotor::Firebird)
+        return QStringLiteral("\"%1\" do servidor \"%2\"").arg(ServerName(), IPServer());
+    return QStringLiteral("no arquivo \"%1\"").arg(ArquivoBancoDados());
+}
+
 QString TfdmKelvaran::ArquivoBancoDados() const
 {
     if (prvMotor != TMotor::SQLite || !QSqlDatabase::contains(prvNomeConexao))
@@ -334,7 +367,7 @@ QSqlQuery TfdmKelvaran::Executa(const QString &ASQL, const QVariantList &AParame
     q.setForwardOnly(true);
     if (AParametros.isEmpty()) {
         if (!q.exec(ASQL))
-            throw ErroBanco(q.lastError(), ASQL);
+            throw ErroBanco(q.lastError(), ASQL, LocalBanco());
         return q;
     }
     QVariantList valores;
@@ -342,11 +375,11 @@ QSqlQuery TfdmKelvaran::Executa(const QString &ASQL, const QVariantList &AParame
         valores << ValorParaBanco(prvMotor, p);
     const QString sql = prvMotor == TMotor::Firebird ? SubstituiParametrosNulos(ASQL, valores) : ASQL;
     if (!q.prepare(sql))
-        throw ErroBanco(q.lastError(), ASQL);
+        throw ErroBanco(q.lastError(), ASQL, LocalBanco());
     for (const QVariant &v : valores)
         q.addBindValue(v);
     if (!q.exec())
-        throw ErroBanco(q.lastError(), ASQL);
+        throw ErroBanco(q.lastError(), ASQL, LocalBanco());
     return q;
 }
 
@@ -509,7 +542,7 @@ void TfdmKelvaran::Inicia()
                 sqlite3_busy_timeout(banco, ESPERA_OCUPADO_MS);
             if (ok)
                 break;
-            EBancoDados e = ErroBanco(q.lastError(), QStringLiteral("BEGIN IMMEDIATE"));
+            EBancoDados e = ErroBanco(q.lastError(), QStringLiteral("BEGIN IMMEDIATE"), LocalBanco());
             if (e.Tipo() != EBancoDados::TTipo::Ocupado || espera.elapsed() > ESPERA_OCUPADO_MS)
                 throw e;
             QThread::usleep(ulong(QRandomGenerator::global()->bounded(200, 200 + 400 * std::min(tentativa, 25))));
@@ -517,7 +550,7 @@ void TfdmKelvaran::Inicia()
     } else {
         QSqlDatabase db = Banco();
         if (!db.transaction())
-            throw ErroBanco(db.lastError(), QStringLiteral("BEGIN"));
+            throw ErroBanco(db.lastError(), QStringLiteral("BEGIN"), LocalBanco());
     }
     prvProfundidade = 1;
 }
@@ -531,7 +564,7 @@ void TfdmKelvaran::Termina(bool confirma)
             if (!q.exec(QStringLiteral("COMMIT"))) {
                 const QSqlError e = q.lastError();
                 q.exec(QStringLiteral("ROLLBACK"));
-                throw ErroBanco(e, QStringLiteral("COMMIT"));
+                throw ErroBanco(e, QStringLiteral("COMMIT"), LocalBanco());
             }
         } else {
             QSqlQuery(Banco()).exec(QStringLiteral("ROLLBACK"));
@@ -543,7 +576,7 @@ void TfdmKelvaran::Termina(bool confirma)
         if (!db.commit()) {
             const QSqlError e = db.lastError();
             db.rollback();
-            throw ErroBanco(e, QStringLiteral("COMMIT"));
+            throw ErroBanco(e, QStringLiteral("COMMIT"), LocalBanco());
         }
     } else {
         db.rollback();

@@ -47,6 +47,12 @@ inline constexpr const char *SENHA_SERVIDOR_PADRAO = "plumtrove";
 using TCalculoCampo = std::function<QVariant(const TEditBuffer &)>;
 void DefineCalculoDiasIndenizados(TCalculoCampo calculo);
 
+// The details of a failed connection: a Portuguese sentence saying what
+// failed and where (the SQLite file; on a server: the server did not answer,
+// it refused the user or password, or it has no database at that path), then
+// the engine's own text.
+QString DescreveFalhaConexao(TMotor motor, const QString &textoMotor, const QString &servidor, const QString &caminho);
+
 // Password of the server user: [CurrentVersion] "Password" of the settings
 // file, the default when absent. Reading it makes the settings file readable
 // by its owner only when it holds the value.
@@ -77,6 +83,9 @@ public:
     QSqlDatabase Banco() const;
     // The SQLite file (empty on a server).
     QString ArquivoBancoDados() const;
+    // Where the database is, as the details of its errors name it:
+    // 'no arquivo "…"' or '"path" do servidor "host"'.
+    QString LocalBanco() const;
 
     // ---- generic routines ------------------------------------------------
     // A query on this module's connection; the caller keeps it.
