@@ -665,7 +665,7 @@ void TfMain::AplicaTema()
         glbTheme = ESTILO_WINDOWS;
     LeIni(glbArquivoIni, "Preferences", "Theme", ESTILO_WINDOWS, glbTheme);
     if (!AplicaEstilo(glbTheme))
-        ExibeMensagem(TTipoMensagem::mtError, "Estilo '" + glbTheme + "' não encontrado.");
+        ExibeMensagem(TTipoMensagem::mtError, "Estilo '" + TrechoConfiguracao(glbTheme) + "' não encontrado.");
     for (QAction *a : mnuTema->actions())
         a->setChecked(a->data().toString() == glbTheme);
 }
@@ -677,7 +677,7 @@ void TfMain::mnuWindowsClick(QAction *item)
     GravaIni(glbArquivoIni, "Preferences", "Theme", glbTheme);
     FechaFormularios();
     if (!AplicaEstilo(glbTheme))
-        ExibeMensagem(TTipoMensagem::mtError, "Estilo '" + glbTheme + "' não encontrado.");
+        ExibeMensagem(TTipoMensagem::mtError, "Estilo '" + TrechoConfiguracao(glbTheme) + "' não encontrado.");
     prvThemeChanged = true;
     // the window is not made again here: the show step that follows a
     // theme change runs at once
