@@ -7,6 +7,7 @@
 #include "foundation/kvDatas.h"
 #include "foundation/kvDialogos.h"
 #include "foundation/kvExcecao.h"
+#include "data/kvEditBuffer.h"
 #include "screens/uFormPadrao.h"
 #include "foundation/uGlobal.h"
 #include "screens/uPadraoCadastro.h"
@@ -28,9 +29,49 @@
 #include <QTimer>
 #include <QToolBar>
 #include <QToolButton>
+#include <QSocketNotifier>
 #include <QVBoxLayout>
+#include <csignal>
+#include <sys/socket.h>
+#include <unistd.h>
 
 TfMain *fMain = nullptr;
+
+namespace {
+int prvSinalEscrita = -1;
+
+void aoSinalTermino(int)
+{
+    const char c = 1;
+    [[maybe_unused]] const auto r = ::write(prvSinalEscrita, &c, 1);
+}
+} // namespace
+
+void InstalaEncerramentoPorSinal(std::function<void()> encerra)
+{
+    static int par[2] = {-1, -1};
+    if (par[0] < 0 && ::socketpair(AF_UNIX, SOCK_STREAM, 0, par) != 0)
+        return;
+    prvSinalEscrita = par[1];
+    static QSocketNotifier *aviso = nullptr;
+    delete aviso;
+    aviso = new QSocketNotifier(par[0], QSocketNotifier::Read, qApp);
+    QObject::connect(aviso, &QSocketNotifier::activated, qApp, [encerra = std::move(encerra)] {
+        char c;
+        [[maybe_unused]] const auto r = ::read(par[0], &c, 1);
+        static bool encerrando = false;
+        if (encerrando)
+            return;
+        encerrando = true;
+        encerra();
+        encerrando = false;
+    });
+    struct sigaction sa = {};
+    sa.sa_handler = aoSinalTermino;
+    sigemptyset(&sa.sa_mask);
+    sa.sa_flags = SA_RESTART;
+    ::sigaction(SIGTERM, &sa, nullptr);
+}
 
 namespace {
 TPassosInicio prvPassos;
@@ -814,9 +855,25 @@ void TfMain::mnuAddToolsClick(QAction *item)
 // ---------------------------------------------------------------------------
 // Closing
 
+void TfMain::EncerraSemPerguntar()
+{
+    prvSemPerguntas = true;
+    // a question left open (a message box, a modal screen) is dismissed
+    for (int i = 0; i < 20 && QApplication::activeModalWidget(); ++i)
+        QApplication::activeModalWidget()->close();
+    for (QMdiSubWindow *sw : MainArea->subWindowList())
+        if (auto *cadastro = qobject_cast<TfPadraoCadastro *>(sw->widget()))
+            if (TEditBuffer *ds = cadastro->DataSet(); ds && ds->Active())
+                ds->CancelUpdates(); // as by Cancelar
+    close();
+}
+
 void TfMain::closeEvent(QCloseEvent *event)
 {
     FechaTelas();
+    if (prvSemPerguntas)
+        for (QMdiSubWindow *sw : MainArea->subWindowList())
+            delete sw; // a screen that still refused to close
     if (!MainArea->subWindowList().isEmpty()) {
         event->ignore();
         return;
@@ -828,7 +885,7 @@ void TfMain::closeEvent(QCloseEvent *event)
 void TfMain::FormClose()
 {
     const int dias = diasDe(glbDiasBackup);
-    if (dias != 0 && glbProximoBackup != "0") {
+    if (dias != 0 && glbProximoBackup != "0" && !prvSemPerguntas) {
         const QDate proximo = QDate::fromString(glbProximoBackup.trimmed(), "dd/MM/yyyy");
         const QDate hoje = Hoje();
         // an unreadable date counts as "0": no backup is scheduled
