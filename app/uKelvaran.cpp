@@ -84,6 +84,14 @@ int ExecutaKelvaran(int argc, char **argv)
 
     if (!fMain)
         return 1;
+    // a logout or a system shutdown ends the program cleanly, asking nothing
+    InstalaEncerramentoPorSinal([] {
+        if (fMain)
+            fMain->EncerraSemPerguntar();
+        if (fdmKelvaran)
+            fdmKelvaran->Desconecta();
+        QApplication::quit();
+    });
     fMain->show();
     const int r = QApplication::exec();
     delete fMain;

@@ -7,6 +7,7 @@
 #include "foundation/kvDatas.h"
 #include "foundation/kvDialogos.h"
 #include "foundation/kvExcecao.h"
+#include "data/kvEditBuffer.h"
 #include "screens/uFormPadrao.h"
 #include "foundation/uGlobal.h"
 #include "screens/uPadraoCadastro.h"
@@ -30,9 +31,49 @@
 #include <QTimer>
 #include <QToolBar>
 #include <QToolButton>
+#include <QSocketNotifier>
 #include <QVBoxLayout>
+#include <csignal>
+#include <sys/socket.h>
+#include <unistd.h>
 
 TfMain *fMain = nullptr;
+
+namespace {
+int prvSinalEscrita = -1;
+
+void aoSinalTermino(int)
+{
+    const char c = 1;
+    [[maybe_unused]] const auto r = ::write(prvSinalEscrita, &c, 1);
+}
+} // namespace
+
+void InstalaEncerramentoPorSinal(std::function<void()> encerra)
+{
+    static int par[2] = {-1, -1};
+    if (par[0] < 0 && ::socketpair(AF_UNIX, SOCK_STREAM, 0, par) != 0)
+        return;
+    prvSinalEscrita = par[1];
+    static QSocketNotifier *aviso = nullptr;
+    delete aviso;
+    aviso = new QSocketNotifier(par[0], QSocketNotifier::Read, qApp);
+    QObject::connect(aviso, &QSocketNotifier::activated, qApp, [encerra = std::move(encerra)] {
+        char c;
+        [[maybe_unused]] const auto r = ::read(par[0], &c, 1);
+        static bool encerrando = false;
+        if (encerrando)
+            return;
+        encerrando = true;
+        encerra();
+        encerrando = false;
+    });
+    struct sigaction sa = {};
+    sa.sa_handler = aoSinalTermino;
+    sigemptyset(&sa.sa_mask);
+    sa.sa_flags = SA_RESTART;
+    ::sigaction(SIGTERM, &sa, nullptr);
+}
 
 namespace {
 TPassosInicio prvPassos;
@@ -401,14 +442,14 @@ void TfMain::FormCreate()
         GravaIni(glbArquivoIni, "CurrentVersion", "AppVersion", glbFileVersion);
     }
     emitirAviso = true;
+    // a file that cannot be imported shows its message (one that cannot be
+    // read is set aside); the other files and the fix-ups still run
     if (prvPassos.ImportaArquivo) {
         for (const char *a : {"irrf_aliquotas.txt", "inss_aliquotas.txt", "sm_valores.txt", "sf_valores.txt"})
-            if (!passo([a] { prvPassos.ImportaArquivo(a); }))
-                return;
+            passo([a] { prvPassos.ImportaArquivo(a); });
         if (glbDesabilitarAcesso == "S")
             for (const char *a : {"tab_paises.txt", "tab_capitais.txt", "tab_feriados_fixos.txt"})
-                if (!passo([a] { prvPassos.ImportaArquivo(a); }))
-                    return;
+                passo([a] { prvPassos.ImportaArquivo(a); });
     }
     passo(prvPassos.AtualizaBaseDados);
 }
@@ -753,7 +794,7 @@ void TfMain::AplicaTema()
         glbTheme = ESTILO_WINDOWS;
     LeIni(glbArquivoIni, "Preferences", "Theme", ESTILO_WINDOWS, glbTheme);
     if (!AplicaEstilo(glbTheme))
-        ExibeMensagem(TTipoMensagem::mtError, "Estilo '" + glbTheme + "' não encontrado.");
+        ExibeMensagem(TTipoMensagem::mtError, "Estilo '" + TrechoConfiguracao(glbTheme) + "' não encontrado.");
     for (QAction *a : mnuTema->actions())
         a->setChecked(a->data().toString() == glbTheme);
 }
@@ -765,7 +806,7 @@ void TfMain::mnuWindowsClick(QAction *item)
     GravaIni(glbArquivoIni, "Preferences", "Theme", glbTheme);
     FechaFormularios();
     if (!AplicaEstilo(glbTheme))
-        ExibeMensagem(TTipoMensagem::mtError, "Estilo '" + glbTheme + "' não encontrado.");
+        ExibeMensagem(TTipoMensagem::mtError, "Estilo '" + TrechoConfiguracao(glbTheme) + "' não encontrado.");
     prvThemeChanged = true;
     // the window is not made again here: the show step that follows a
     // theme change runs at once
@@ -902,9 +943,25 @@ void TfMain::mnuAddToolsClick(QAction *item)
 // ---------------------------------------------------------------------------
 // Closing
 
+void TfMain::EncerraSemPerguntar()
+{
+    prvSemPerguntas = true;
+    // a question left open (a message box, a modal screen) is dismissed
+    for (int i = 0; i < 20 && QApplication::activeModalWidget(); ++i)
+        QApplication::activeModalWidget()->close();
+    for (QMdiSubWindow *sw : MainArea->subWindowList())
+        if (auto *cadastro = qobject_cast<TfPadraoCadastro *>(sw->widget()))
+            if (TEditBuffer *ds = cadastro->DataSet(); ds && ds->Active())
+                ds->CancelUpdates(); // as by Cancelar
+    close();
+}
+
 void TfMain::closeEvent(QCloseEvent *event)
 {
     FechaTelas();
+    if (prvSemPerguntas)
+        for (QMdiSubWindow *sw : MainArea->subWindowList())
+            delete sw; // a screen that still refused to close
     if (!MainArea->subWindowList().isEmpty()) {
         event->ignore();
         return;
@@ -916,7 +973,7 @@ void TfMain::closeEvent(QCloseEvent *event)
 void TfMain::FormClose()
 {
     const int dias = diasDe(glbDiasBackup);
-    if (dias != 0 && glbProximoBackup != "0") {
+    if (dias != 0 && glbProximoBackup != "0" && !prvSemPerguntas) {
         const QDate proximo = QDate::fromString(glbProximoBackup.trimmed(), "dd/MM/yyyy");
         const QDate hoje = Hoje();
         // an unreadable date counts as "0": no backup is scheduled

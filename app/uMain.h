@@ -93,6 +93,12 @@ public:
     // Window arrangement.
     void LadoALado(Qt::Orientation orientacao);
 
+    // Ends the program without asking anything (SIGTERM: a logout or a
+    // system shutdown): unconfirmed edits of the open screens are discarded
+    // as by Cancelar, no question is shown, the settings are written and the
+    // window closes.
+    void EncerraSemPerguntar();
+
 protected:
     void closeEvent(QCloseEvent *event) override;
     void showEvent(QShowEvent *event) override;
@@ -115,9 +121,14 @@ private:
     void MesclaMenuCadastro(QMdiSubWindow *ativa);
     QHash<QString, QAction *> prvAcoes;
     QPointer<QMenu> prvMenuMesclado;
+    bool prvSemPerguntas = false;
 };
 
 extern TfMain *fMain;
+
+// SIGTERM reaches the event loop (whatever library took the signal before)
+// and runs `encerra` there once. Installed after the database connection.
+void InstalaEncerramentoPorSinal(std::function<void()> encerra);
 
 // Brazilian number, currency and date formats for the whole process.
 void DefineFormatosBrasileiros();

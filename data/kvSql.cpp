@@ -18,13 +18,36 @@ QString MensagemErroBanco(EBancoDados::TTipo tipo, const QString &codigo)
         return QStringLiteral("Registro duplicado!");
     case EBancoDados::TTipo::Integridade:
         return QStringLiteral("Integridade referencial violada!");
+    case EBancoDados::TTipo::Ocupado:
+        return QString::fromUtf8(MENSAGEM_BANCO_OCUPADO);
     case EBancoDados::TTipo::Outro:
         break;
     }
     return QStringLiteral("Ocorreu o erro ") + codigo;
 }
 
-EBancoDados ErroBanco(const QSqlError &erro, const QString &comando)
+QString EBancoDados::Detalhes() const
+{
+    const QString onde = prvLocal.isEmpty() ? QString() : QLatin1Char(' ') + prvLocal;
+    QString frase;
+    switch (prvTipo) {
+    case TTipo::Duplicado:
+        frase = QStringLiteral("O banco de dados%1 recusou a gravação: já existe um registro com a mesma chave.");
+        break;
+    case TTipo::Integridade:
+        frase = QStringLiteral("O banco de dados%1 recusou a operação: ela romperia a ligação entre registros.");
+        break;
+    case TTipo::Ocupado:
+        frase = QStringLiteral("O banco de dados%1 está em uso por outra estação de trabalho.");
+        break;
+    case TTipo::Outro:
+        frase = QStringLiteral("O banco de dados%1 recusou o comando (erro %2).").arg(QStringLiteral("%1"), prvCodigo);
+        break;
+    }
+    return frase.arg(onde) + QStringLiteral("\n\n") + prvTextoMotor.trimmed();
+}
+
+EBancoDados ErroBanco(const QSqlError &erro, const QString &comando, const QString &local)
 {
     const QString codigo = erro.nativeErrorCode();
     const QString texto = erro.databaseText().isEmpty() ? erro.text() : erro.databaseText();
@@ -40,7 +63,16 @@ EBancoDados ErroBanco(const QSqlError &erro, const QString &comando)
              || t.contains(QLatin1String("foreign key constraint failed"))
              || t.contains(QLatin1String("violation of foreign key")))
         tipo = EBancoDados::TTipo::Integridade;
-    return EBancoDados(tipo, codigo.isEmpty() ? QStringLiteral("0") : codigo, texto, comando);
+    // SQLite: 5 BUSY and 6 LOCKED with their extended codes; Firebird: -913
+    // deadlock or update conflict, -901 lock conflict
+    else if (codigo == QLatin1String("5") || codigo == QLatin1String("6") || codigo == QLatin1String("261")
+             || codigo == QLatin1String("517") || codigo == QLatin1String("773") || codigo == QLatin1String("262")
+             || codigo == QLatin1String("-913") || t.contains(QLatin1String("database is locked"))
+             || t.contains(QLatin1String("lock conflict")) || t.contains(QLatin1String("update conflicts with concurrent update")))
+        tipo = EBancoDados::TTipo::Ocupado;
+    EBancoDados e(tipo, codigo.isEmpty() ? QStringLiteral("0") : codigo, texto, comando);
+    e.DefineLocal(local);
+    return e;
 }
 
 static QString textoData(const QDate &d)

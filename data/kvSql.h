@@ -14,26 +14,36 @@
 class QSqlError;
 
 // A database failure. Mensagem() is the Portuguese message the screens show:
-// "Registro duplicado!", "Integridade referencial violada!" or
+// "Registro duplicado!", "Integridade referencial violada!", the message of a
+// database another workstation keeps busy (MENSAGEM_BANCO_OCUPADO), or
 // "Ocorreu o erro " + the engine's code.
 class EBancoDados : public EKelvaran
 {
 public:
-    enum class TTipo { Duplicado, Integridade, Outro };
+    enum class TTipo { Duplicado, Integridade, Ocupado, Outro };
     EBancoDados(TTipo tipo, const QString &codigo, const QString &textoMotor, const QString &comando);
     TTipo Tipo() const { return prvTipo; }
     const QString &Codigo() const { return prvCodigo; }
     // The engine's own text and the statement, for diagnosis.
     const QString &TextoMotor() const { return prvTextoMotor; }
     const QString &Comando() const { return prvComando; }
+    // The details shown with the message: a Portuguese sentence saying what
+    // failed and where (the file or the server), then the engine's text.
+    QString Detalhes() const;
+    void DefineLocal(const QString &local) { prvLocal = local; }
 
 private:
     TTipo prvTipo;
-    QString prvCodigo, prvTextoMotor, prvComando;
+    QString prvCodigo, prvTextoMotor, prvComando, prvLocal;
 };
 
+inline constexpr const char *MENSAGEM_BANCO_OCUPADO =
+    "O banco de dados está em uso por outra estação de trabalho. Tente novamente em alguns instantes.";
+
 // Classifies an engine error and builds the exception.
-EBancoDados ErroBanco(const QSqlError &erro, const QString &comando = QString());
+// `local` says where the database is ('no arquivo "…"', '"path" do servidor
+// "host"'), for the details.
+EBancoDados ErroBanco(const QSqlError &erro, const QString &comando = QString(), const QString &local = QString());
 QString MensagemErroBanco(EBancoDados::TTipo tipo, const QString &codigo);
 
 // A value as it is bound for an engine: dates as ISO text on SQLite

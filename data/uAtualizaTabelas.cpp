@@ -221,6 +221,38 @@ void desfazInclusoes(TTabelaAjuste &t)
     }
 }
 
+// On Firebird the column changes commit before the data fixes run: the
+// table carries a note (its description) from the commit of its column
+// changes to the commit of its data fixes, so a start that finds the note
+// finishes the fixes an interrupted one left.
+const QString NOTA_PENDENTE = QStringLiteral("kelvaran: ajuste de dados pendente");
+
+void marcaPendente(TfdmKelvaran &dm, const QString &tabela, bool pendente)
+{
+    dm.Executa(QStringLiteral("COMMENT ON TABLE ") + tabela.toUpper() + QStringLiteral(" IS ")
+               + (pendente ? QLatin1Char('\'') + NOTA_PENDENTE + QLatin1Char('\'') : QStringLiteral("NULL")));
+}
+
+bool pendente(TfdmKelvaran &dm, const QString &tabela)
+{
+    return dm.ComandoSelectDbl(QStringLiteral("select count(*) from RDB$RELATIONS where RDB$RELATION_NAME = ? "
+                                              "and cast(RDB$DESCRIPTION as varchar(80)) = ?"),
+                               {tabela.toUpper(), NOTA_PENDENTE})
+        > 0;
+}
+
+std::function<void(const QString &)> &interrupcaoAjuste()
+{
+    static std::function<void(const QString &)> f;
+    return f;
+}
+
+void interrompe(const QString &tabela)
+{
+    if (interrupcaoAjuste())
+        interrupcaoAjuste()(tabela);
+}
+
 void ajusta(TfdmKelvaran &dm, const TDefinicaoAjuste &d, QString &Status)
 {
     const QString arquivo = QString::fromLatin1(d.Arquivo);
@@ -230,12 +262,20 @@ void ajusta(TfdmKelvaran &dm, const TDefinicaoAjuste &d, QString &Status)
         return;
     }
     TTabelaAjuste t{dm, QString::fromLatin1(d.Tabela), {}};
+    const bool firebird = dm.Motor() == TMotor::Firebird;
+    const QString ajustada = QStringLiteral("Tabela ") + QString::fromLatin1(d.Ajustada) + QStringLiteral(" ajustada!");
     if (CamposTabela(dm, t.Nome).size() == d.Colunas) {
+        // the data fixes an interrupted start left undone
+        const bool completa = firebird && d.Dados && pendente(dm, t.Nome);
         dm.EmTransacao([&] {
             for (TRotina r : d.Curto)
                 r(t);
+            if (completa) {
+                d.Dados(t);
+                marcaPendente(dm, t.Nome, false);
+            }
         });
-        Status = QStringLiteral("Tabela ") + arquivo + QStringLiteral(" atualizada!");
+        Status = completa ? ajustada : QStringLiteral("Tabela ") + arquivo + QStringLiteral(" atualizada!");
         return;
     }
     auto estrutura = [&] {
@@ -243,24 +283,33 @@ void ajusta(TfdmKelvaran &dm, const TDefinicaoAjuste &d, QString &Status)
             r(t);
         restauraIndices(t);
     };
-    if (dm.Motor() == TMotor::SQLite) {
+    if (!firebird) {
         dm.EmTransacao([&] {
             estrutura();
+            interrompe(t.Nome);
             if (d.Dados)
                 d.Dados(t);
         });
     } else {
-        dm.EmTransacao(estrutura);
+        dm.EmTransacao([&] {
+            estrutura();
+            if (d.Dados)
+                marcaPendente(dm, t.Nome, true);
+        });
+        interrompe(t.Nome);
         if (d.Dados) {
             try {
-                dm.EmTransacao([&] { d.Dados(t); });
+                dm.EmTransacao([&] {
+                    d.Dados(t);
+                    marcaPendente(dm, t.Nome, false);
+                });
             } catch (...) {
                 desfazInclusoes(t);
                 throw;
             }
         }
     }
-    Status = QStringLiteral("Tabela ") + QString::fromLatin1(d.Ajustada) + QStringLiteral(" ajustada!");
+    Status = ajustada;
 }
 
 // ---- data fixes of the full path ---------------------------------------------------
@@ -406,6 +455,11 @@ const TDefinicaoAjuste &definicao(const char *tabela)
 }
 
 } // namespace
+
+void DefineInterrupcaoAjuste(std::function<void(const QString &tabela)> interrupcao)
+{
+    interrupcaoAjuste() = std::move(interrupcao);
+}
 
 #define KV_DEFINE_AJUSTA(T)                                                                                          \
     void AjustaTabela_##T(TfdmKelvaran &dm, const QString &, QString &Status) { ajusta(dm, definicao(#T), Status); }

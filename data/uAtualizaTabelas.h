@@ -9,8 +9,11 @@
 // Each table's change is all-or-nothing: on SQLite the column changes, the
 // index rebuild and the data fixes of a table run in one transaction; on
 // Firebird (whose new columns become usable only after the DDL commits) the
-// column changes commit together, and when the data fixes that follow fail the
-// columns just added are dropped again, so the next start redoes the table.
+// column changes commit together with a note on the table that its data fixes
+// are pending, and the fixes commit together with the note's removal. When
+// the fixes fail the columns just added are dropped again; when the program
+// stops between the two, the next start finds the note and runs the fixes. So
+// a table's upgrade counts as done only once its data fixes are done.
 #include <QString>
 #include <QStringList>
 #include <functional>
@@ -203,6 +206,11 @@ void ReconstroiTabela_Rescisao(TfdmKelvaran &dm, const QString &Pasta, QString &
 // A failing read raises "Erro ao ajustar tabela Pagm_Fer.db!"; a row whose
 // update fails is passed over.
 void AjustaDados_Pagm_Fer(TfdmKelvaran &dm, const QString &Pasta, QString &Status);
+
+// Called, when set, between a table's column changes and its data fixes
+// (with the table name); an exception from it stops the upgrade there, as if
+// the program had ended. For tests; empty to remove.
+void DefineInterrupcaoAjuste(std::function<void(const QString &tabela)> interrupcao);
 
 // The 18 steps in their order; every status text goes to `status` (the
 // empty ones of the two extra steps are left out; a failing step's text is

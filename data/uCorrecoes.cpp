@@ -1,4 +1,5 @@
 #include "data/uCorrecoes.h"
+#include "data/uImportaReferencia.h"
 
 #include "data/kvSql.h"
 #include "data/uSchema.h"
@@ -546,6 +547,8 @@ bool AtualizaPagamentoSalarios(TfdmKelvaran &dm)
 
 bool AtualizaBaseDados(TfdmKelvaran &dm)
 {
+    // brackets an interrupted import left without the minimum wage
+    CompletaSalarioMinimoFaixasINSS(dm);
     AtualizaRescisoes(dm);
     AtualizaPagamentoFerias(dm);
     MigraPagamentoFerias(dm);

@@ -39,8 +39,10 @@ KV_TABELAS_NORMALIZADAS(KV_DECLARA_ESTRUTURA)
 #undef KV_DECLARA_ESTRUTURA
 
 // ---- start-up fix-ups ----------------------------------------------------------
-// AtualizaRescisoes, AtualizaPagamentoFerias, MigraPagamentoFerias and
-// AtualizaPagamentoSalarios, in this order. Returns true.
+// CompletaSalarioMinimoFaixasINSS (INSS brackets an interrupted start left
+// without their minimum wage), then AtualizaRescisoes,
+// AtualizaPagamentoFerias, MigraPagamentoFerias and AtualizaPagamentoSalarios,
+// in this order. Returns true.
 bool AtualizaBaseDados(TfdmKelvaran &dm);
 // Termination rows without an initiative get the reason text, leave code and
 // initiative that their old reason gives.

@@ -12,12 +12,16 @@
 #include "foundation/uGlobal.h"
 
 #include <QDate>
+#include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QRegularExpression>
 #include <QSet>
 #include <QSqlQuery>
+#include <QStringDecoder>
+#include <cmath>
 #include <functional>
+#include <limits>
 
 namespace {
 
@@ -28,13 +32,43 @@ QString caminhoArquivo(const QString &arquivo)
     return QFileInfo(arquivo).isAbsolute() ? arquivo : IncluiBarra(glbPastaTemp) + arquivo;
 }
 
-// The lines of a Windows-1252 text file, without their line ends.
+// A file that cannot be read as its kind: why, for the message.
+struct TArquivoInvalido
+{
+    QString Motivo;
+};
+
+[[noreturn]] void invalido(const QString &motivo)
+{
+    throw TArquivoInvalido{motivo};
+}
+
+// A value of the file as it may appear in a message: a short prefix only.
+QString trecho(const QString &texto)
+{
+    constexpr int MAXIMO = 40;
+    return texto.size() <= MAXIMO ? texto : texto.left(MAXIMO) + QStringLiteral("…");
+}
+
+// Reference-data files are small; anything larger is no such file.
+constexpr qint64 TAMANHO_MAXIMO_ARQUIVO = 8 * 1024 * 1024;
+
+// The lines of a text file, without their line ends: UTF-8 when its bytes
+// are valid UTF-8 (a byte-order mark is dropped), otherwise Windows-1252.
 QStringList leLinhas(const QString &caminho)
 {
     QFile f(caminho);
     if (!f.open(QIODevice::ReadOnly))
         throw EKelvaran(QStringLiteral("Não foi possível ler o arquivo %1!").arg(caminho));
-    const QString texto = DeAnsi(f.readAll());
+    if (f.size() > TAMANHO_MAXIMO_ARQUIVO)
+        invalido(QStringLiteral("arquivo grande demais"));
+    QByteArray bytes = f.readAll();
+    if (bytes.startsWith("\xEF\xBB\xBF"))
+        bytes.remove(0, 3);
+    QStringDecoder utf8(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless);
+    QString texto = utf8.decode(bytes);
+    if (utf8.hasError())
+        texto = DeAnsi(bytes);
     QStringList linhas = texto.split(QLatin1Char('\n'));
     for (QString &l : linhas)
         if (l.endsWith(QLatin1Char('\r')))
@@ -58,26 +92,73 @@ void apagaArquivo(const QString &caminho)
     QFile::remove(caminho);
 }
 
+// Sets a file that cannot be read aside under its name + ".rejeitado" (so
+// no later start reads it again) and raises the file's message naming it,
+// its folder and the reason.
+[[noreturn]] void rejeitaArquivo(const QString &caminho, const QString &mensagem, const QString &motivo)
+{
+    const QFileInfo info(caminho);
+    const QString pasta = QDir::toNativeSeparators(IncluiBarra(info.absolutePath()));
+    const QString rejeitado = caminho + QStringLiteral(".rejeitado");
+    QFile::remove(rejeitado);
+    const bool separado = QFile::rename(caminho, rejeitado);
+    QString texto = mensagem + QStringLiteral("\nO arquivo \"") + info.fileName() + QStringLiteral("\" da pasta \"")
+        + pasta + QStringLiteral("\" não está no formato esperado (") + motivo + QStringLiteral(")");
+    if (separado)
+        texto += QStringLiteral(" e foi renomeado para \"") + info.fileName() + QStringLiteral(".rejeitado\".");
+    else
+        texto += QStringLiteral(" e não pôde ser renomeado: remova-o da pasta.");
+    throw EKelvaran(texto);
+}
+
 // ---- values of the rate files --------------------------------------------------
 
-qlonglong inteiroDoTexto(const QString &texto)
+// Longest value a rate file may hold in one field.
+constexpr int TAMANHO_MAXIMO_VALOR = 20;
+
+qlonglong inteiroDoTexto(const QString &texto, qlonglong minimo, qlonglong maximo)
 {
+    static const QRegularExpression re(QStringLiteral("^[+-]?[0-9]+$"));
+    const QString t = texto.trimmed();
     bool ok = false;
-    const qlonglong v = texto.trimmed().toLongLong(&ok);
-    if (!ok)
-        throw EKelvaran(QStringLiteral("Número inválido: \"%1\"").arg(texto));
+    const qlonglong v = t.size() <= TAMANHO_MAXIMO_VALOR && re.match(t).hasMatch() ? t.toLongLong(&ok) : 0;
+    if (!ok || v < minimo || v > maximo)
+        invalido(QStringLiteral("número inválido \"%1\"").arg(trecho(texto.trimmed())));
     return v;
 }
 
+// An amount or rate in one of the forms the files use: a decimal comma or a
+// decimal point, with or without thousands marks ("1.903,98", "1,903.98",
+// "27,5", "2826.66"); a single separator is the decimal one ("1.234" is
+// 1,234). Only an optional leading sign, digits in consistent groups of three
+// and at most one decimal separator are taken; an empty field is 0.
 double valorDoTexto(const QString &texto)
 {
-    static const QRegularExpression re(QStringLiteral("^[+-]?[0-9.,]*[0-9][0-9.,]*[+-]?$"));
+    static const QRegularExpression re(QStringLiteral(
+        "^[+-]?(?:[0-9]+(?:[.,][0-9]+)?|[0-9]{1,3}(?:\\.[0-9]{3})+(?:,[0-9]+)?|[0-9]{1,3}(?:,[0-9]{3})+(?:\\.[0-9]+)?)$"));
     const QString t = texto.trimmed();
     if (t.isEmpty())
         return 0.0;
-    if (!re.match(t).hasMatch())
-        throw EKelvaran(QStringLiteral("Valor inválido: \"%1\"").arg(texto));
-    return NormalizaValor(t).toDouble();
+    if (t.size() > TAMANHO_MAXIMO_VALOR || !re.match(t).hasMatch())
+        invalido(QStringLiteral("valor inválido \"%1\"").arg(trecho(t)));
+    // the separator that appears more than once, or before the other, groups
+    const qsizetype ultimo = std::max(t.lastIndexOf(QLatin1Char('.')), t.lastIndexOf(QLatin1Char(',')));
+    QString numero;
+    for (qsizetype i = 0; i < t.size(); ++i) {
+        const QChar c = t.at(i);
+        if (c == QLatin1Char('.') || c == QLatin1Char(',')) {
+            const bool decimal = i == ultimo && t.count(c) == 1;
+            if (decimal)
+                numero += QLatin1Char('.');
+        } else {
+            numero += c;
+        }
+    }
+    bool ok = false;
+    const double v = numero.toDouble(&ok);
+    if (!ok || !std::isfinite(v))
+        invalido(QStringLiteral("valor inválido \"%1\"").arg(trecho(t)));
+    return v;
 }
 
 QVariant valorDoCampo(const QString &tabela, const QString &coluna, const QString &texto)
@@ -87,19 +168,22 @@ QVariant valorDoCampo(const QString &tabela, const QString &coluna, const QStrin
         throw EKelvaran(QStringLiteral("Coluna %1.%2 desconhecida.").arg(tabela, coluna));
     switch (c->Tipo) {
     case TTipoColuna::Date: {
-        const QDate d = LeData(texto);
+        const QDate d = texto.trimmed().size() <= TAMANHO_MAXIMO_VALOR ? LeData(texto) : QDate();
         if (!d.isValid())
-            throw EKelvaran(QStringLiteral("Data inválida: \"%1\"").arg(texto));
+            invalido(QStringLiteral("data inválida \"%1\"").arg(trecho(texto.trimmed())));
         return d;
     }
     case TTipoColuna::Long:
+        return inteiroDoTexto(texto, std::numeric_limits<qint32>::min(), std::numeric_limits<qint32>::max());
     case TTipoColuna::Short:
-        return inteiroDoTexto(texto);
+        return inteiroDoTexto(texto, std::numeric_limits<qint16>::min(), std::numeric_limits<qint16>::max());
     case TTipoColuna::Alpha: {
         const QString t = texto.trimmed();
         if (t.isEmpty())
-            throw EKelvaran(QStringLiteral("Campo %1 vazio.").arg(coluna));
-        return AjustaTamanho(tabela, coluna, t);
+            invalido(QStringLiteral("campo %1 vazio").arg(coluna));
+        if (c->Tamanho > 0 && t.size() > c->Tamanho)
+            invalido(QStringLiteral("%1 inválido \"%2\"").arg(coluna, trecho(t)));
+        return t;
     }
     default:
         return valorDoTexto(texto);
@@ -165,46 +249,87 @@ QString condicaoChave(const QStringList &chave)
     return r.join(QStringLiteral(" and "));
 }
 
-// Imports a rate file. `estrito`: false (not true) when the first lines or
-// the end line are wrong.
-bool importaTaxas(TfdmKelvaran &dm, const TArquivoTaxas &def, const QString &arquivo, bool estrito)
+// Writes into the INSS brackets chosen by `condicao` (and its values) the
+// national minimum wage in force at each bracket's date: the latest "BR" row
+// of Sal_Reg dated on or before it. A bracket with no wage in force at its
+// date keeps what it holds.
+void salarioMinimoDasFaixas(TfdmKelvaran &dm, const QString &condicao, const QVariantList &valores)
+{
+    const QString emVigor = QStringLiteral(
+        "(select max(s.Data) from Sal_Reg s where s.UF = 'BR' and s.Data <= INSS_Faixas.Data)");
+    dm.Executa(QStringLiteral(" update INSS_Faixas set Salario_Minimo = (select max(v.Valor) from Sal_Reg v "
+                              "where v.UF = 'BR' and v.Data = ")
+                   + emVigor + QStringLiteral(") where ") + emVigor + QStringLiteral(" is not null") + condicao,
+               valores);
+}
+
+// What a rate file holds: its rows typed for the table's columns. Raises
+// TArquivoInvalido when the file is not one of its kind.
+QList<QVariantList> leTaxas(const TArquivoTaxas &def, const QString &caminho)
+{
+    const QString marcador = QString::fromLatin1(def.Marcador);
+    const QStringList linhas = leLinhas(caminho);
+    if (linhas.isEmpty() || linhas[0].trimmed() != QStringLiteral("@@") + marcador)
+        invalido(QStringLiteral("a primeira linha não é \"@@") + marcador + QStringLiteral("\""));
+    if (linhas.size() < 2 || PegaCampo(linhas[1], 1, QLatin1Char(';')).trimmed() != QLatin1String(def.Cabecalho))
+        invalido(QStringLiteral("a segunda linha não começa por \"") + QLatin1String(def.Cabecalho)
+                 + QStringLiteral("\""));
+    const int fim = linhaFinal(linhas, marcador, 2);
+    if (fim < 0)
+        invalido(QStringLiteral("falta a linha final \"##") + marcador + QStringLiteral("\""));
+
+    const QString tabela = QString::fromLatin1(def.Tabela);
+    const QStringList campos = nomes(def.Campos);
+    QList<QVariantList> r;
+    for (int i = 2; i < fim; ++i) {
+        if (linhas[i].trimmed().isEmpty())
+            continue;
+        const QStringList valores = linhas[i].split(QLatin1Char(';'));
+        try {
+            if (valores.size() < campos.size())
+                invalido(QStringLiteral("linha incompleta"));
+            QVariantList v;
+            for (int c = 0; c < campos.size(); ++c)
+                v << valorDoCampo(tabela, campos[c], valores[c]);
+            r << v;
+        } catch (const TArquivoInvalido &e) {
+            invalido(QStringLiteral("linha %1: %2").arg(i + 1).arg(e.Motivo));
+        }
+    }
+    return r;
+}
+
+// Imports a rate file. `criacao`: the import of a table just created, which
+// gives false (not true) when the file cannot be read and leaves it for the
+// start-up import; that one sets such a file aside and raises its message.
+bool importaTaxas(TfdmKelvaran &dm, const TArquivoTaxas &def, const QString &arquivo, bool criacao)
 {
     const QString caminho = caminhoArquivo(arquivo);
     if (!QFileInfo::exists(caminho))
         return false;
-    const QString marcador = QString::fromLatin1(def.Marcador);
-    const QStringList linhas = leLinhas(caminho);
-    if (linhas.isEmpty() || linhas[0].trimmed() != QStringLiteral("@@") + marcador)
-        return !estrito;
-    if (linhas.size() < 2 || PegaCampo(linhas[1], 1, QLatin1Char(';')).trimmed() != QLatin1String(def.Cabecalho))
-        return !estrito;
-    const int fim = linhaFinal(linhas, marcador, 2);
-    if (fim < 0)
-        return !estrito; // a truncated file: nothing is imported, it stays
+    const QString mensagem = QString::fromUtf8(def.Mensagem);
+    QList<QVariantList> linhasLidas;
+    try {
+        linhasLidas = leTaxas(def, caminho);
+    } catch (const TArquivoInvalido &e) {
+        if (criacao)
+            return false;
+        rejeitaArquivo(caminho, mensagem, e.Motivo);
+    }
 
     const QString tabela = QString::fromLatin1(def.Tabela);
     const QStringList campos = nomes(def.Campos);
     const QStringList chave = nomes(def.Chave);
-    const QString mensagem = QString::fromUtf8(def.Mensagem);
     const bool salarioMinimo = tabela == QLatin1String("Sal_Reg");
+    const bool faixasINSS = tabela == QLatin1String("INSS_Faixas");
     try {
-        QList<QVariantList> linhasLidas;
-        for (int i = 2; i < fim; ++i) {
-            if (linhas[i].trimmed().isEmpty())
-                continue;
-            const QStringList valores = linhas[i].split(QLatin1Char(';'));
-            if (valores.size() < campos.size())
-                throw EKelvaran(QStringLiteral("Linha incompleta."));
-            QVariantList v;
-            for (int c = 0; c < campos.size(); ++c)
-                v << valorDoCampo(tabela, campos[c], valores[c]);
-            linhasLidas << v;
-        }
         const QString testa = QStringLiteral(" select count(*) from ") + tabela + QStringLiteral("   where ")
             + condicaoChave(chave);
         const QString insere = QStringLiteral(" insert into ") + tabela + QStringLiteral(" (")
             + campos.join(QStringLiteral(", ")) + QStringLiteral(") values (") + marcadores(campos) + QStringLiteral(") ");
         dm.EmTransacao([&] {
+            QVariant novoSalarioMinimo;
+            const bool comSalarios = faixasINSS && dm.TabelaExiste(QStringLiteral("Sal_Reg"));
             for (const QVariantList &v : linhasLidas) {
                 QVariantList valoresChave;
                 for (const QString &k : chave)
@@ -212,10 +337,18 @@ bool importaTaxas(TfdmKelvaran &dm, const TArquivoTaxas &def, const QString &arq
                 if (dm.ComandoSelectDbl(testa, valoresChave) > 0)
                     continue;
                 dm.Executa(insere, v);
-                if (salarioMinimo && v[0].toString() == QLatin1String("BR"))
-                    dm.Executa(QStringLiteral(" update INSS_Faixas     set Salario_Minimo = ?  where Data          >= ? "),
-                               {v[4], v[1]});
+                // a new bracket carries the national minimum wage in force at
+                // its date, whichever file came first
+                if (comSalarios)
+                    salarioMinimoDasFaixas(dm, QStringLiteral(" and Data = ? and Faixa = ?"), valoresChave);
+                if (salarioMinimo && v[0].toString() == QLatin1String("BR")
+                    && (novoSalarioMinimo.isNull() || v[1].toDate() < novoSalarioMinimo.toDate()))
+                    novoSalarioMinimo = v[1];
             }
+            // a new national minimum wage: every bracket from its date on
+            // carries the wage in force at the bracket's date
+            if (!novoSalarioMinimo.isNull() && dm.TabelaExiste(QStringLiteral("INSS_Faixas")))
+                salarioMinimoDasFaixas(dm, QStringLiteral(" and Data >= ?"), {novoSalarioMinimo});
         });
     } catch (const std::exception &) {
         throw EKelvaran(mensagem);
@@ -246,29 +379,38 @@ bool importaLista(TfdmKelvaran &dm, const TArquivoLista &def, const QString &arq
     if (!QFileInfo::exists(caminho))
         return false;
     const QString marcador = QString::fromLatin1(def.Marcador);
-    const QStringList linhas = leLinhas(caminho);
-    if (linhas.isEmpty() || linhas[0].trimmed() != QStringLiteral("@@") + marcador)
-        return true;
-    const int fim = linhaFinal(linhas, marcador, 1);
-    if (fim < 0)
-        return true; // a truncated file: nothing is imported, it stays
-
     const QString tabela = QString::fromLatin1(def.Tabela);
     const QStringList chave = nomes(def.Chave);
     const bool feriado = tabela == QLatin1String("Feriado");
+    QList<TInsercao> insercoes;
     try {
-        QList<TInsercao> insercoes;
+        const QStringList linhas = leLinhas(caminho);
+        if (linhas.isEmpty() || linhas[0].trimmed() != QStringLiteral("@@") + marcador)
+            invalido(QStringLiteral("a primeira linha não é \"@@") + marcador + QStringLiteral("\""));
+        const int fim = linhaFinal(linhas, marcador, 1);
+        if (fim < 0)
+            invalido(QStringLiteral("falta a linha final \"##") + marcador + QStringLiteral("\""));
         for (int i = 1; i < fim; ++i) {
             if (linhas[i].trimmed().isEmpty())
                 continue;
-            TInsercao ins = LeInsercao(linhas[i], tabela);
-            for (const QString &k : chave) {
-                const int p = ins.Colunas.indexOf(k);
-                if (p < 0 || ins.Valores[p].isNull())
-                    throw EKelvaran(QStringLiteral("Linha sem a chave %1.").arg(k));
+            try {
+                TInsercao ins = LeInsercao(linhas[i], tabela);
+                for (const QString &k : chave) {
+                    const int p = ins.Colunas.indexOf(k);
+                    if (p < 0 || ins.Valores[p].isNull())
+                        invalido(QStringLiteral("sem a chave %1").arg(k));
+                }
+                insercoes << ins;
+            } catch (const EKelvaran &e) {
+                invalido(QStringLiteral("linha %1: %2").arg(i + 1).arg(e.Mensagem()));
+            } catch (const TArquivoInvalido &e) {
+                invalido(QStringLiteral("linha %1: %2").arg(i + 1).arg(e.Motivo));
             }
-            insercoes << ins;
         }
+    } catch (const TArquivoInvalido &e) {
+        rejeitaArquivo(caminho, QString::fromUtf8(def.Mensagem), e.Motivo);
+    }
+    try {
         const QString testa = QStringLiteral(" select count(*) from ") + tabela + QStringLiteral("   where ")
             + condicaoChave(chave);
         dm.EmTransacao([&] {
@@ -458,9 +600,15 @@ private:
         case TTipoColuna::Long:
         case TTipoColuna::Short: {
             static const QRegularExpression inteiro(QStringLiteral("^[+-]?[0-9]+$"));
-            if (!inteiro.match(t).hasMatch())
+            if (t.size() > TAMANHO_MAXIMO_VALOR || !inteiro.match(t).hasMatch())
                 falha();
-            return t.toLongLong();
+            bool ok = false;
+            const qlonglong v = t.toLongLong(&ok);
+            const qlonglong limite = c.Tipo == TTipoColuna::Short ? std::numeric_limits<qint16>::max()
+                                                                  : std::numeric_limits<qint32>::max();
+            if (!ok || v > limite || v < -limite - 1)
+                falha();
+            return v;
         }
         case TTipoColuna::Date: {
             if (l.Tipo != TLiteral::TTipo::Texto)
@@ -481,9 +629,13 @@ private:
         }
         default: {
             static const QRegularExpression decimal(QStringLiteral("^[+-]?[0-9]+(\\.[0-9]+)?$"));
-            if (!decimal.match(t).hasMatch())
+            if (t.size() > TAMANHO_MAXIMO_VALOR || !decimal.match(t).hasMatch())
                 falha();
-            return t.toDouble();
+            bool ok = false;
+            const double v = t.toDouble(&ok);
+            if (!ok || !std::isfinite(v))
+                falha();
+            return v;
         }
         }
     }
@@ -555,6 +707,14 @@ bool AtualizaCapitais(TfdmKelvaran &dm, const QString &arquivo)
 bool AtualizaFeriadosFixos(TfdmKelvaran &dm, const QString &arquivo)
 {
     return importaLista(dm, FERIADOS, arquivo);
+}
+
+bool CompletaSalarioMinimoFaixasINSS(TfdmKelvaran &dm)
+{
+    if (!dm.TabelaExiste(QStringLiteral("INSS_Faixas")) || !dm.TabelaExiste(QStringLiteral("Sal_Reg")))
+        return true;
+    dm.EmTransacao([&] { salarioMinimoDasFaixas(dm, QStringLiteral(" and coalesce(Salario_Minimo, 0) = 0"), {}); });
+    return true;
 }
 
 bool ImportaArquivoReferencia(TfdmKelvaran &dm, const QString &arquivo)

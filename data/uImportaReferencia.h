@@ -7,11 +7,15 @@
 // name and a line "##" + its name, in Windows-1252.
 //
 // A row is added only when its key is absent; existing rows are never
-// changed. A file is imported whole, in one transaction, and deleted after;
-// a file whose first lines are wrong, that lacks its end line or holds a row
-// that cannot be read imports nothing and stays. A list-file line is read as
-// an insert into the file's own table and its values are bound: any other
-// statement is refused.
+// changed. A file is imported whole, in one transaction, and deleted after.
+// A file that cannot be read (first lines or end line wrong, a row or value
+// that does not parse strictly, past its size bound) imports nothing, is
+// renamed to its name + ".rejeitado" so no later start reads it again, and
+// raises the file's message followed by its name, folder and the reason. A
+// file that was read but met a database failure imports nothing and stays
+// for the next start. Bytes that are valid UTF-8 are read as UTF-8, any
+// other as Windows-1252. A list-file line is read as an insert into the
+// file's own table and its values are bound: any other statement is refused.
 #include <QString>
 #include <QStringList>
 #include <QVariantList>
@@ -19,7 +23,7 @@
 class TfdmKelvaran;
 
 // The file name is taken in the Temp folder (an absolute path is used as
-// given). False when the file does not exist, true otherwise. A row that
+// given). False when the file does not exist, true otherwise. A file that
 // cannot be imported raises the file's message ("Erro ao importar alíquotas
 // IRRF!" …) with nothing imported.
 bool AtualizaAliquotasIRRF(TfdmKelvaran &dm, const QString &arquivo);
@@ -34,11 +38,19 @@ bool AtualizaCapitais(TfdmKelvaran &dm, const QString &arquivo);
 bool AtualizaFeriadosFixos(TfdmKelvaran &dm, const QString &arquivo);
 
 // The same for the rate files as a table is created; false also when the
-// file's first lines or its end line are wrong.
+// file cannot be read, which then stays for the start-up import (that one
+// sets it aside with its message).
 bool ImportaAliquotasIRRF(TfdmKelvaran &dm, const QString &arquivo);
 bool ImportaAliquotasINSS(TfdmKelvaran &dm, const QString &arquivo);
 bool ImportaSalarioMinimo(TfdmKelvaran &dm, const QString &arquivo);
 bool ImportaSalarioFamilia(TfdmKelvaran &dm, const QString &arquivo);
+
+// INSS brackets without a minimum wage (null or 0) get the national minimum
+// wage in force at their date (the latest "BR" row of Sal_Reg dated on or
+// before it), when there is one. Both imports keep the brackets filled this
+// way whichever file comes first; this mends brackets an earlier start left
+// empty. Nothing happens while either table is missing.
+bool CompletaSalarioMinimoFaixasINSS(TfdmKelvaran &dm);
 
 // The start-up import of one file by its name (the Atualiza… routine of
 // that name); an unknown name imports nothing and gives false.

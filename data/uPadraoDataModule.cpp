@@ -35,8 +35,11 @@ void avisoPadrao(const QString &mensagem, const QString &detalhe)
 {
     if (qobject_cast<QApplication *>(QCoreApplication::instance())) {
         QMessageBox caixa(QMessageBox::Critical, QCoreApplication::applicationName(), mensagem, QMessageBox::Ok);
-        if (!detalhe.isEmpty())
+        if (!detalhe.isEmpty()) {
+            // the Portuguese sentence in sight, the engine's text below it
+            caixa.setInformativeText(detalhe.section(QStringLiteral("\n\n"), 0, 0));
             caixa.setDetailedText(detalhe);
+        }
         caixa.exec();
     }
     // the request takes effect once the message loop runs

@@ -10,6 +10,7 @@
 #include <QAtomicInt>
 #include <QCollator>
 #include <QDir>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QFileInfo>
 #include <QRandomGenerator>
@@ -75,6 +76,19 @@ int comparaPortugues(void *, int bytesA, const void *a, int bytesB, const void *
     return d < 0 ? -1 : (d > 0 ? 1 : 0);
 }
 
+// How long a database another copy keeps busy is waited for, in ms.
+constexpr int ESPERA_OCUPADO_MS = 15000;
+
+sqlite3 *handleSqlite(const QSqlDatabase &db)
+{
+    if (!db.isValid() || !db.driver())
+        return nullptr;
+    const QVariant h = db.driver()->handle();
+    if (h.isValid() && qstrcmp(h.typeName(), "sqlite3*") == 0)
+        return *static_cast<sqlite3 *const *>(h.constData());
+    return nullptr;
+}
+
 bool identificador(const QString &s)
 {
     static const QRegularExpression re(QStringLiteral("^[A-Za-z_][A-Za-z0-9_$]*$"));
@@ -111,6 +125,32 @@ QString arquivoReferencia(const QString &tabela)
     return arquivos.value(tabela.toLower());
 }
 } // namespace
+
+QString DescreveFalhaConexao(TMotor motor, const QString &textoMotor, const QString &servidor, const QString &caminho)
+{
+    QString frase;
+    if (motor == TMotor::SQLite) {
+        frase = QStringLiteral("Não foi possível abrir o banco de dados no arquivo \"%1\".").arg(caminho);
+    } else {
+        const QString t = textoMotor.toLower();
+        if (t.contains(QLatin1String("unable to complete network request")) || t.contains(QLatin1String("failed to establish"))
+            || t.contains(QLatin1String("connection refused")) || t.contains(QLatin1String("connection lost"))
+            || t.contains(QLatin1String("failed to locate host")) || t.contains(QLatin1String("host unknown")))
+            frase = QStringLiteral("O servidor \"%1\" não respondeu: verifique se ele está ligado, se o servidor "
+                                   "Firebird está em execução e se a rede o alcança.")
+                        .arg(servidor);
+        else if (t.contains(QLatin1String("user name and password are not defined"))
+                 || t.contains(QLatin1String("password")))
+            frase = QStringLiteral("O servidor \"%1\" recusou o usuário ou a senha.").arg(servidor);
+        else if (t.contains(QLatin1String("no such file")) || t.contains(QLatin1String("error while trying to open file"))
+                 || t.contains(QLatin1String("i/o error")))
+            frase = QStringLiteral("Não há banco de dados no caminho \"%1\" do servidor \"%2\".").arg(caminho, servidor);
+        else
+            frase = QStringLiteral("Não foi possível abrir o banco de dados \"%1\" no servidor \"%2\".")
+                        .arg(caminho, servidor);
+    }
+    return frase + QStringLiteral("\n\n") + textoMotor.trimmed();
+}
 
 QString SenhaServidor()
 {
@@ -246,7 +286,7 @@ void TfdmKelvaran::Conecta(const QString &aliasType, const QString &serverName, 
             db.setPassword(param(QStringLiteral("PASSWORD")));
             db.setConnectOptions(QStringLiteral("ISC_DPB_LC_CTYPE=UTF8"));
             if (!db.open())
-                erro = db.lastError().text();
+                erro = DescreveFalhaConexao(TMotor::Firebird, db.lastError().text(), IPServer(), ServerName());
         } else {
             prvMotor = TMotor::SQLite;
             const QString pasta = param(QStringLiteral("PATH"));
@@ -258,15 +298,11 @@ void TfdmKelvaran::Conecta(const QString &aliasType, const QString &serverName, 
                 db.setDatabaseName(IncluiBarra(pasta) + QString::fromLatin1(NOME_BANCO_SQLITE));
                 db.setConnectOptions(QStringLiteral("QSQLITE_BUSY_TIMEOUT=15000"));
                 if (!db.open())
-                    erro = db.lastError().text();
+                    erro = DescreveFalhaConexao(TMotor::SQLite, db.lastError().text(), QString(), db.databaseName());
             }
         }
         if (erro.isEmpty() && prvMotor == TMotor::SQLite) {
-            const QVariant h = db.driver()->handle();
-            sqlite3 *banco = nullptr;
-            if (h.isValid() && qstrcmp(h.typeName(), "sqlite3*") == 0)
-                banco = *static_cast<sqlite3 *const *>(h.constData());
-            if (banco) {
+            if (sqlite3 *banco = handleSqlite(db)) {
                 sqlite3_extended_result_codes(banco, 1);
                 sqlite3_create_function_v2(banco, "upper", 1, SQLITE_UTF16 | SQLITE_DETERMINISTIC, nullptr,
                                            upperUnicode, nullptr, nullptr, nullptr);
@@ -280,7 +316,7 @@ void TfdmKelvaran::Conecta(const QString &aliasType, const QString &serverName, 
                 q.exec(QString::fromLatin1(p));
             // a file that is no database fails here, not at the first use
             if (!q.exec(QStringLiteral("select count(*) from sqlite_master")))
-                erro = q.lastError().text();
+                erro = DescreveFalhaConexao(TMotor::SQLite, q.lastError().text(), QString(), db.databaseName());
         }
     }
     if (!erro.isEmpty()) {
@@ -318,6 +354,13 @@ QSqlDatabase TfdmKelvaran::Banco() const
     return QSqlDatabase::database(prvNomeConexao, false);
 }
 
+QString TfdmKelvaran::LocalBanco() const
+{
+    if (prvMotor == TMotor::Firebird)
+        return QStringLiteral("\"%1\" do servidor \"%2\"").arg(ServerName(), IPServer());
+    return QStringLiteral("no arquivo \"%1\"").arg(ArquivoBancoDados());
+}
+
 QString TfdmKelvaran::ArquivoBancoDados() const
 {
     if (prvMotor != TMotor::SQLite || !QSqlDatabase::contains(prvNomeConexao))
@@ -346,7 +389,7 @@ QSqlQuery TfdmKelvaran::Executa(const QString &ASQL, const QVariantList &AParame
     q.setForwardOnly(true);
     if (AParametros.isEmpty()) {
         if (!q.exec(ASQL))
-            throw ErroBanco(q.lastError(), ASQL);
+            throw ErroBanco(q.lastError(), ASQL, LocalBanco());
         return q;
     }
     QVariantList valores;
@@ -354,11 +397,11 @@ QSqlQuery TfdmKelvaran::Executa(const QString &ASQL, const QVariantList &AParame
         valores << ValorParaBanco(prvMotor, p);
     const QString sql = prvMotor == TMotor::Firebird ? SubstituiParametrosNulos(ASQL, valores) : ASQL;
     if (!q.prepare(sql))
-        throw ErroBanco(q.lastError(), ASQL);
+        throw ErroBanco(q.lastError(), ASQL, LocalBanco());
     for (const QVariant &v : valores)
         q.addBindValue(v);
     if (!q.exec())
-        throw ErroBanco(q.lastError(), ASQL);
+        throw ErroBanco(q.lastError(), ASQL, LocalBanco());
     return q;
 }
 
@@ -375,29 +418,43 @@ double TfdmKelvaran::ComandoSelectDbl(const QString &ASQL, const QVariantList &A
 }
 
 QString TfdmKelvaran::GetTableValue(const QString &ATabela, const QString &AColunasChave,
-                                    const QString &AValoresChave, const QString &AColunas)
+                                    const QVariantList &AValoresChave, const QString &AColunas)
 {
-    const QStringList chaves = AColunasChave.split(';');
-    const QStringList valores = AValoresChave.split(';');
+    // names only from the column registry, values only bound
+    const TTabelaEsquema *tabela = TabelaEsquema(ATabela.trimmed());
+    if (!tabela)
+        return QString();
     QString condicao;
+    QVariantList valores;
+    const QStringList chaves = AColunasChave.split(';');
     for (int i = 0; i < chaves.size(); ++i) {
         const QString k = chaves[i].trimmed();
         if (k.isEmpty())
             break;
+        const TColunaEsquema *c = tabela->coluna(k);
+        if (!c || i >= AValoresChave.size())
+            return QString();
         if (i == 0)
-            condicao = QStringLiteral(" where ") + k + QStringLiteral(" is not null");
-        condicao += QStringLiteral(" and ") + k + QStringLiteral(" = ") + valores.value(i) + ' ';
+            condicao = QStringLiteral(" where ") + c->nome() + QStringLiteral(" is not null");
+        condicao += QStringLiteral(" and ") + c->nome() + QStringLiteral(" = ? ");
+        valores << AValoresChave[i];
     }
     QStringList colunas;
-    for (const QString &c : AColunas.split(';')) {
-        if (c.trimmed().isEmpty())
+    for (const QString &n : AColunas.split(';')) {
+        if (n.trimmed().isEmpty())
             break;
-        colunas << c.trimmed();
+        const TColunaEsquema *c = tabela->coluna(n.trimmed());
+        if (!c)
+            return QString();
+        colunas << c->nome();
     }
+    if (colunas.isEmpty())
+        return QString();
     QString r;
     try {
         QSqlQuery q = Executa(QStringLiteral(" select ") + colunas.join(QStringLiteral(", ")) + QStringLiteral(" from ")
-                              + ATabela + condicao);
+                                  + tabela->nome() + condicao,
+                              valores);
         if (q.next()) {
             const int n = q.record().count();
             for (int i = 0; i < n; ++i) {
@@ -476,6 +533,9 @@ bool TfdmKelvaran::SetTableValues(const QString &ATable, const QString &ADatabas
 
 int TfdmKelvaran::RecuperaProximoNumero(const QString &ssql, const QVariantList &AParametros)
 {
+    // taken outside the inserting transaction, two workstations get the same key
+    if (prvProfundidade == 0)
+        throw EKelvaran(QStringLiteral("O próximo número só pode ser tomado dentro da transação que grava o registro."));
     QSqlQuery q = Executa(ssql, AParametros);
     const double v = q.next() ? NumeroDeValor(q.value(0)) : 0.0;
     return int(v) + 1;
@@ -486,11 +546,33 @@ int TfdmKelvaran::RecuperaProximoNumero(const QString &ssql, const QVariantList 
 void TfdmKelvaran::Inicia()
 {
     if (prvMotor == TMotor::SQLite) {
-        Executa(QStringLiteral("BEGIN IMMEDIATE"));
+        // SQLite's own wait lets the copy that holds the lock commit and take
+        // it again at once while the other one sleeps: the writing lock is
+        // asked for without waiting, and asked again after a short random
+        // pause, so two copies that save at once both go on
+        if (!Conectado())
+            throw EKelvaran(MensagemErroConexao());
+        sqlite3 *banco = handleSqlite(Banco());
+        QElapsedTimer espera;
+        espera.start();
+        for (int tentativa = 1;; ++tentativa) {
+            if (banco)
+                sqlite3_busy_timeout(banco, 0);
+            QSqlQuery q(Banco());
+            const bool ok = q.exec(QStringLiteral("BEGIN IMMEDIATE"));
+            if (banco)
+                sqlite3_busy_timeout(banco, ESPERA_OCUPADO_MS);
+            if (ok)
+                break;
+            EBancoDados e = ErroBanco(q.lastError(), QStringLiteral("BEGIN IMMEDIATE"), LocalBanco());
+            if (e.Tipo() != EBancoDados::TTipo::Ocupado || espera.elapsed() > ESPERA_OCUPADO_MS)
+                throw e;
+            QThread::usleep(ulong(QRandomGenerator::global()->bounded(200, 200 + 400 * std::min(tentativa, 25))));
+        }
     } else {
         QSqlDatabase db = Banco();
         if (!db.transaction())
-            throw ErroBanco(db.lastError(), QStringLiteral("BEGIN"));
+            throw ErroBanco(db.lastError(), QStringLiteral("BEGIN"), LocalBanco());
     }
     prvProfundidade = 1;
 }
@@ -504,7 +586,7 @@ void TfdmKelvaran::Termina(bool confirma)
             if (!q.exec(QStringLiteral("COMMIT"))) {
                 const QSqlError e = q.lastError();
                 q.exec(QStringLiteral("ROLLBACK"));
-                throw ErroBanco(e, QStringLiteral("COMMIT"));
+                throw ErroBanco(e, QStringLiteral("COMMIT"), LocalBanco());
             }
         } else {
             QSqlQuery(Banco()).exec(QStringLiteral("ROLLBACK"));
@@ -516,7 +598,7 @@ void TfdmKelvaran::Termina(bool confirma)
         if (!db.commit()) {
             const QSqlError e = db.lastError();
             db.rollback();
-            throw ErroBanco(e, QStringLiteral("COMMIT"));
+            throw ErroBanco(e, QStringLiteral("COMMIT"), LocalBanco());
         }
     } else {
         db.rollback();
@@ -535,7 +617,11 @@ void TfdmKelvaran::EmTransacao(const std::function<void()> &trabalho, bool repet
             trabalho();
         } catch (const EBancoDados &e) {
             Termina(false);
-            if (repeteChaveDuplicada && e.Tipo() == EBancoDados::TTipo::Duplicado && tentativa < 30) {
+            // a next key another workstation took first, or (Firebird) a
+            // row another workstation holds: the work runs again
+            if (repeteChaveDuplicada
+                && (e.Tipo() == EBancoDados::TTipo::Duplicado || e.Tipo() == EBancoDados::TTipo::Ocupado)
+                && tentativa < 30) {
                 // the other workstation goes on meanwhile, so the two do not
                 // keep taking the same key in step
                 QThread::msleep(ulong(std::min(tentativa, 5) * QRandomGenerator::global()->bounded(5, 30)));
@@ -833,6 +919,9 @@ void TfdmKelvaran::CriaDatasets()
                          QStringLiteral("select A.* , B.Nome as No_Municipio from Empregdr A, Municipio B"),
                          {QStringLiteral("Codigo")}, {QStringLiteral("No_Municipio")}, 65, {{"No_Municipio", 66}});
     qryEmpregador->MostraSomente({QStringLiteral("Codigo"), QStringLiteral("CPF"), QStringLiteral("Nome")});
+    // a new employer or employee gets the current maximum plus one, taken
+    // inside the transaction that saves it
+    qryEmpregador->DefineNumeracao(QStringLiteral("Codigo"), QStringLiteral("select max(Codigo) from Empregdr"));
 
     qryEmpregado = cria(QStringLiteral("Empregado"), QStringLiteral("Empregad"),
                         QStringLiteral("select A.*, B.Nome as No_Empregador, C.Nome as No_Pais_Nascimento, "
@@ -844,6 +933,7 @@ void TfdmKelvaran::CriaDatasets()
                         {QStringLiteral("No_Empregador"), QStringLiteral("No_Pais_Nascimento"),
                          QStringLiteral("No_Pais_Nacionalidade")},
                         65, {{"No_Empregador", 66}, {"No_Pais_Nascimento", 67}, {"No_Pais_Nacionalidade", 68}});
+    qryEmpregado->DefineNumeracao(QStringLiteral("Matricula"), QStringLiteral("select max(Matricula) from Empregad"));
 
     auto formaE = [&](const QString &n, const QString &tabela, const QString &alias, int tag, const QStringList &chave) {
         return cria(n, tabela,

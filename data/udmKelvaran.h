@@ -47,6 +47,12 @@ inline constexpr const char *SENHA_SERVIDOR_PADRAO = "plumtrove";
 using TCalculoCampo = std::function<QVariant(const TEditBuffer &)>;
 void DefineCalculoDiasIndenizados(TCalculoCampo calculo);
 
+// The details of a failed connection: a Portuguese sentence saying what
+// failed and where (the SQLite file; on a server: the server did not answer,
+// it refused the user or password, or it has no database at that path), then
+// the engine's own text.
+QString DescreveFalhaConexao(TMotor motor, const QString &textoMotor, const QString &servidor, const QString &caminho);
+
 // Password of the server user: [CurrentVersion] "Password" of the settings
 // file, the default when absent. Reading it makes the settings file readable
 // by its owner only when it holds the value.
@@ -82,6 +88,9 @@ public:
     QSqlDatabase Banco() const;
     // The SQLite file (empty on a server).
     QString ArquivoBancoDados() const;
+    // Where the database is, as the details of its errors name it:
+    // 'no arquivo "…"' or '"path" do servidor "host"'.
+    QString LocalBanco() const;
 
     // ---- generic routines ------------------------------------------------
     // A query on this module's connection; the caller keeps it.
@@ -92,9 +101,11 @@ public:
     // First column of the first row as text ("" when no row or NULL).
     QString ComandoSelect(const QString &ASQL, const QVariantList &AParametros = {});
     double ComandoSelectDbl(const QString &ASQL, const QVariantList &AParametros = {});
-    // ";"-separated keys, values (SQL literals) and columns; the first row's
-    // values joined by ";" (empty values skipped); "" on no row or failure.
-    QString GetTableValue(const QString &ATabela, const QString &AColunasChave, const QString &AValoresChave,
+    // ";"-separated key columns and columns of a table of the registry, the
+    // key values as they are (bound, one per key column); the first row's
+    // values joined by ";" (empty values skipped); "" on no row, on a name
+    // the registry does not know, or on any failure.
+    QString GetTableValue(const QString &ATabela, const QString &AColunasChave, const QVariantList &AValoresChave,
                           const QString &AColunas);
     // The select opened and positioned on its first row.
     std::unique_ptr<QSqlQuery> GetSelectDataSet(const QString &ASQL, const QVariantList &AParametros = {});
@@ -106,7 +117,8 @@ public:
     // Sets to 0 every null value of every numeric column of a table.
     bool SetTableValues(const QString &ATable, const QString &ADatabase = QString());
     // First column of the first row as an integer, plus 1 (NULL counts 0).
-    // Take it inside the transaction that writes the key (EmTransacao).
+    // Only inside the transaction that writes the key (EmTransacao, with
+    // repeteChaveDuplicada): outside one it raises EKelvaran.
     int RecuperaProximoNumero(const QString &ssql, const QVariantList &AParametros = {});
 
     // ---- transactions ------------------------------------------------------

@@ -90,7 +90,7 @@ QString TIniFile::ReadString(const QString &section, const QString &key, const Q
     if (const Secao *s = acha(section))
         for (const auto &l : s->linhas)
             if (!l.chave.isEmpty() && mesmo(l.chave, key))
-                return l.valor;
+                return l.valor.size() > TAMANHO_MAXIMO_VALOR_INI ? def : l.valor;
     return def;
 }
 

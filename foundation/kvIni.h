@@ -9,6 +9,9 @@
 #include <QStringList>
 #include <vector>
 
+// Longest value a setting may hold (a path, an address, a list).
+inline constexpr int TAMANHO_MAXIMO_VALOR_INI = 32768;
+
 class TIniFile
 {
 public:
@@ -18,6 +21,8 @@ public:
     // False when the file existed but could not be read.
     bool Loaded() const { return prvLoaded; }
 
+    // A value longer than TAMANHO_MAXIMO_VALOR_INI is no value this program
+    // writes: it reads as absent (the default).
     QString ReadString(const QString &section, const QString &key, const QString &def) const;
     int ReadInteger(const QString &section, const QString &key, int def) const;
     bool ReadBool(const QString &section, const QString &key, bool def) const;

@@ -103,49 +103,55 @@ void LeConfiguracoes()
     ini.EraseSection("HomePages");
     ini.UpdateFile();
 
+    // a value used as a name: one past its bound is no such name
+    auto nome = [&ini](const QString &secao, const QString &chave, const QString &padrao) {
+        const QString v = ini.ReadString(secao, chave, padrao);
+        return v.size() > TAMANHO_MAXIMO_NOME_CONFIGURACAO ? padrao : v;
+    };
+
     const QString cv = "CurrentVersion";
     ini.ReadString(cv, "Company", QString());
     ini.ReadString(cv, "Name", QString());
     glbIPServer = ini.ReadString(cv, "IPServer", "localhost");
     glbPastaBaseDados = IncluiBarra(ini.ReadString(cv, "ServerName", glbPastaBaseDados));
-    glbAliasName = ini.ReadString(cv, "AliasName", "px_Kelvaran");
-    glbAliasType = ini.ReadString(cv, "AliasType", "PARADOX");
+    glbAliasName = nome(cv, "AliasName", "px_Kelvaran");
+    glbAliasType = nome(cv, "AliasType", "PARADOX");
     glbNetFileDir = ini.ReadString(cv, "NetFileDir", QString());
-    glbMappedLetter = ini.ReadString(cv, "MappedLetter", "0");
+    glbMappedLetter = nome(cv, "MappedLetter", "0");
     glbPastaComum = IncluiBarra(ini.ReadString(cv, "CommonDir", QString()));
 
     const QString in = "Internet";
     glbSiteDesenvolvedor = ini.ReadString(in, "Site Desenvolvedor", SITE_DESENVOLVEDOR_PADRAO);
-    glbDesabilitarAcesso = ini.ReadString(in, "Desabilitar Acesso", "N").toUpper();
-    glbVerificarVersao = ini.ReadString(in, "VerificarVersao", "1");
+    glbDesabilitarAcesso = nome(in, "Desabilitar Acesso", "N").toUpper();
+    glbVerificarVersao = nome(in, "VerificarVersao", "1");
 
     const QString pr = "Preferences";
-    glbMainColor = ini.ReadString(pr, "MainColor", "Default");
-    glbWindowColor = ini.ReadString(pr, "WindowColor", "Default");
-    glbTheme = ini.ReadString(pr, "Theme", "Windows");
-    glbFormPosition = ini.ReadString(pr, "FormPosition", "LeftTop");
+    glbMainColor = nome(pr, "MainColor", "Default");
+    glbWindowColor = nome(pr, "WindowColor", "Default");
+    glbTheme = nome(pr, "Theme", "Windows");
+    glbFormPosition = nome(pr, "FormPosition", "LeftTop");
     glbPastaDocumentos = IncluiBarra(ini.ReadString(pr, "PastaDocumentos", glbPastaDocumentos));
-    glbReportDate = ini.ReadString(pr, "ReportDate", "3");
-    glbProcessingBar = ini.ReadString(pr, "ProcessingBar", "1");
-    glbUtilsBar = ini.ReadString(pr, "UtilsBar", "1");
-    glbRaisedBars = ini.ReadString(pr, "RaisedBars", "0");
-    glbFlatButtons = ini.ReadString(pr, "FlatButtons", "1");
-    glbStatusBar = ini.ReadString(pr, "StatusBar", "1");
-    glbWindowsXP = ini.ReadString(pr, "WindowsXP", "1");
-    glbValorGPS = ini.ReadString(pr, "ValorGPS", "10,00");
-    glbValorMinimoIR = ini.ReadString(pr, "ValorMinimoIR", "10,00");
-    glbGPSCores = ini.ReadString(pr, "GPS Cores", "N");
-    glbDARFCores = ini.ReadString(pr, "DARF Cores", "N");
+    glbReportDate = nome(pr, "ReportDate", "3");
+    glbProcessingBar = nome(pr, "ProcessingBar", "1");
+    glbUtilsBar = nome(pr, "UtilsBar", "1");
+    glbRaisedBars = nome(pr, "RaisedBars", "0");
+    glbFlatButtons = nome(pr, "FlatButtons", "1");
+    glbStatusBar = nome(pr, "StatusBar", "1");
+    glbWindowsXP = nome(pr, "WindowsXP", "1");
+    glbValorGPS = nome(pr, "ValorGPS", "10,00");
+    glbValorMinimoIR = nome(pr, "ValorMinimoIR", "10,00");
+    glbGPSCores = nome(pr, "GPS Cores", "N");
+    glbDARFCores = nome(pr, "DARF Cores", "N");
     glbPastaBackup = IncluiBarra(ini.ReadString(pr, "PastaBackup", glbPastaBackup));
-    glbDiasBackup = ini.ReadString(pr, "DiasBackup", "0");
-    glbProximoBackup = ini.ReadString(pr, "ProximoBackup", "0");
-    glbFracionarFerias = ini.ReadString(pr, "FracionarFerias", "1");
-    glbMesComercial = ini.ReadString(pr, "MesComercial", "1");
-    glbPrinterSetup = ini.ReadString(pr, "PrinterSetup", "0");
-    glbAvisarFimLicenca = ini.ReadString(pr, "AvisarFimLicenca", "0");
-    glbAvisarFimAuxilio = ini.ReadString(pr, "AvisarFimAuxilio", "0");
-    glbObservarESocial = ini.ReadString(pr, "Observar eSocial", "1");
-    glbDivisor30SalarioFamilia = ini.ReadString(pr, "Divisor30SalarioFamilia", "1");
+    glbDiasBackup = nome(pr, "DiasBackup", "0");
+    glbProximoBackup = nome(pr, "ProximoBackup", "0");
+    glbFracionarFerias = nome(pr, "FracionarFerias", "1");
+    glbMesComercial = nome(pr, "MesComercial", "1");
+    glbPrinterSetup = nome(pr, "PrinterSetup", "0");
+    glbAvisarFimLicenca = nome(pr, "AvisarFimLicenca", "0");
+    glbAvisarFimAuxilio = nome(pr, "AvisarFimAuxilio", "0");
+    glbObservarESocial = nome(pr, "Observar eSocial", "1");
+    glbDivisor30SalarioFamilia = nome(pr, "Divisor30SalarioFamilia", "1");
 
     const QString si = "Sites";
     glbSiteIRRF = ini.ReadString(si, "SiteIRRF", SITE_IRRF);
@@ -159,6 +165,12 @@ void LeConfiguracoes()
         glbCorPrincipal = QColor(46, 89, 122);
     else
         glbCorPrincipal = QColor(105, 105, 105);
+}
+
+QString TrechoConfiguracao(const QString &valor)
+{
+    constexpr int MAXIMO = 40;
+    return valor.size() <= MAXIMO ? valor : valor.left(MAXIMO) + QStringLiteral("…");
 }
 
 bool GravaConfiguracoes()

@@ -21,6 +21,11 @@ extern QString glbIPServer, glbAliasName, glbAliasType, glbNetFileDir, glbMapped
 // [Internet]
 extern QString glbSiteDesenvolvedor, glbDesabilitarAcesso, glbVerificarVersao;
 // [Preferences]
+// Longest settings value that is used as a name (theme, colours, alias,
+// flags); a longer one is taken as absent, so its default applies.
+inline constexpr int TAMANHO_MAXIMO_NOME_CONFIGURACAO = 64;
+// A settings value as a message shows it: at most a short prefix.
+QString TrechoConfiguracao(const QString &valor);
 extern QString glbMainColor, glbWindowColor, glbTheme, glbFormPosition, glbReportDate, glbProcessingBar,
     glbUtilsBar, glbRaisedBars, glbFlatButtons, glbStatusBar, glbWindowsXP, glbValorGPS, glbValorMinimoIR,
     glbGPSCores, glbDARFCores, glbDiasBackup, glbProximoBackup, glbFracionarFerias, glbMesComercial,

@@ -412,6 +412,9 @@ void TfPadraoCadastro::ShowDatabaseError(const std::exception &e)
         case EBancoDados::TTipo::Integridade:
             texto = QStringLiteral("Integridade referencial violada!");
             break;
+        case EBancoDados::TTipo::Ocupado:
+            texto = b->Mensagem(); // another workstation keeps the database busy
+            break;
         default:
             texto = QStringLiteral("Ocorreu o erro ") + b->Codigo();
         }

@@ -22,6 +22,7 @@
 #include <QTest>
 #include <QVBoxLayout>
 #include <gtest/gtest.h>
+#include <csignal>
 
 namespace {
 // A small screen of the kind every register screen is.
@@ -302,6 +303,37 @@ TEST(MainWindowClose, ScheduledBackupQuestion)
         EXPECT_EQ(ini.ReadString("Preferences", "ProximoBackup", ""), c.proximoDepois);
     }
     DefineAberturaBackupAgendado(nullptr);
+    DefineRespondedorMensagem(nullptr);
+    DefineHojeTeste(QDate());
+}
+
+// SIGTERM (a logout, a shutdown) ends the program without a question, even
+// with a backup due, and writes the settings.
+TEST(MainWindowClose, SigtermEndsWithoutAsking)
+{
+    DefineHojeTeste(QDate(2024, 3, 15));
+    kvtest::PastaProgramaTemporaria pasta;
+    kvtest::gravaArquivo(pasta.arquivo("Kelvaran.ini"), "[Preferences]\nDiasBackup=7\nProximoBackup=14/03/2024\n");
+    respondeOk();
+    int encerramentos = 0;
+    {
+        TfMain janela;
+        janela.show();
+        InstalaEncerramentoPorSinal([&] {
+            ++encerramentos;
+            janela.EncerraSemPerguntar();
+        });
+        ::raise(SIGTERM);
+        for (int i = 0; i < 50 && encerramentos == 0; ++i)
+            QTest::qWait(10);
+        EXPECT_EQ(encerramentos, 1);
+        EXPECT_FALSE(janela.isVisible());
+    }
+    InstalaEncerramentoPorSinal([] {});
+    EXPECT_TRUE(mensagens.isEmpty()) << mensagens.join('\n').toStdString();
+    TIniFile ini(pasta.arquivo("Kelvaran.ini"));
+    EXPECT_EQ(ini.ReadString("Preferences", "ProximoBackup", ""), "14/03/2024"); // asked at the next close
+    EXPECT_TRUE(ini.ValueExists("Preferences", "ValorGPS")); // the settings were written
     DefineRespondedorMensagem(nullptr);
     DefineHojeTeste(QDate());
 }

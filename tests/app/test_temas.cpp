@@ -12,13 +12,14 @@
 #include "tests/testsupport.h"
 
 #include <QApplication>
-#include <cmath>
+#include <QElapsedTimer>
 #include <QMdiArea>
 #include <QMenu>
 #include <QStyle>
 #include <QTest>
 #include <QToolBar>
 #include <QToolButton>
+#include <cmath>
 #include <gtest/gtest.h>
 
 namespace {
@@ -130,6 +131,26 @@ TEST_F(TemasMain, UnknownThemeInTheFileKeepsTheLook)
     EXPECT_TRUE(marcados(janela).isEmpty());
     EXPECT_EQ(EstiloAtivo(), "Windows");
     EXPECT_EQ(lePreferencia("Theme"), "Aurora Boreal"); // not corrected
+}
+
+// A 10 MB theme name in the settings: the window opens at once and any
+// message shows a short prefix of it, never the whole value.
+TEST_F(TemasMain, HugeThemeValueOpensNoSlowMessage)
+{
+    for (const int tamanho : {10 * 1024 * 1024, 5000}) {
+        SCOPED_TRACE(tamanho);
+        mensagens.clear();
+        preferencias("Theme=" + QByteArray(tamanho, 'x') + "\n");
+        QElapsedTimer t;
+        t.start();
+        {
+            TfMain janela;
+        }
+        EXPECT_LT(t.elapsed(), 5000);
+        for (const QString &m : mensagens)
+            EXPECT_LT(m.size(), 200);
+        EXPECT_EQ(EstiloAtivo(), "Windows");
+    }
 }
 
 TEST_F(TemasMain, BarsAndStatusBarFollowTheSettings)

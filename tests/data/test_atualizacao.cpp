@@ -330,11 +330,11 @@ TEST_P(Atualizacao, DiasDeFeriasDasLinhasSemContagem)
     AjustaDados_Pagm_Fer(dm(), QString(), st);
     EXPECT_EQ(st, "");
     for (const TCaso &c : casos) {
-        const QString r = dm().GetTableValue("Pagm_Fer", "Matricula", QString::number(c.matricula),
+        const QString r = dm().GetTableValue("Pagm_Fer", "Matricula", {c.matricula},
                                              "Qt_Prevista;Qt_Concedida;Qt_Convertida");
         EXPECT_EQ(r, QStringLiteral("%1;%1;%2").arg(c.prevista).arg(c.convertida)) << c.matricula;
     }
-    EXPECT_EQ(dm().GetTableValue("Pagm_Fer", "Matricula", "5", "Qt_Prevista;Qt_Concedida;Qt_Convertida"), "20;20;10");
+    EXPECT_EQ(dm().GetTableValue("Pagm_Fer", "Matricula", {5}, "Qt_Prevista;Qt_Concedida;Qt_Convertida"), "20;20;10");
 }
 
 // ---- data fixes of the new columns --------------------------------------------------
@@ -418,6 +418,55 @@ TEST_P(Atualizacao, OJ394PeloReflexoNoRepouso)
         EXPECT_EQ(dm().ComandoSelect(sql, {200}), "0") << t;
         EXPECT_EQ(dm().ComandoSelect(sql, {300}), "") << t;
     }
+}
+
+// A start that stops between a table's column changes and its data fixes:
+// the next start finishes the fixes (OJ394, the delay hours of the salary
+// payments) on either engine.
+TEST_P(Atualizacao, AjusteInterrompidoAntesDosDadosTerminaNoProximoInicio)
+{
+    for (const char *t : {"Hora_Extra", "Ad_Noturno"}) {
+        const TTabelaEsquema &e = *TabelaEsquema(t);
+        kvtest::criaLayout(dm(), kvtest::layoutAntigo(t, int(e.Colunas.size()) - 1));
+        dm().ComandoExec(QStringLiteral("update %1 set Vr_Reflexo_DSR = 12.5 where Matricula = 100").arg(t));
+        dm().ComandoExec(QStringLiteral("update %1 set Vr_Reflexo_DSR = 0 where Matricula = 200").arg(t));
+    }
+    kvtest::criaLayout(dm(), kvtest::layoutAntigo("Pagm_Sal", 37));
+    dm().ComandoExec("update Pagm_Sal set Salario = null where Matricula = 100");
+
+    struct Parada
+    {
+    };
+    DefineInterrupcaoAjuste([](const QString &) { throw Parada(); });
+    for (const char *t : {"Hora_Extra", "Ad_Noturno", "Pagm_Sal"}) {
+        SCOPED_TRACE(t);
+        QString st;
+        if (QString(t) == "Hora_Extra")
+            EXPECT_THROW(AjustaTabela_Hora_Extra(dm(), QString(), st), Parada);
+        else if (QString(t) == "Ad_Noturno")
+            EXPECT_THROW(AjustaTabela_Ad_Noturno(dm(), QString(), st), Parada);
+        else
+            EXPECT_THROW(AjustaTabela_Pagm_Sal(dm(), QString(), st), Parada);
+    }
+    DefineInterrupcaoAjuste({});
+
+    // the next start
+    registrar(dm());
+    for (const char *t : {"Hora_Extra", "Ad_Noturno"}) {
+        SCOPED_TRACE(t);
+        EXPECT_EQ(layout(dm(), t), layoutAtual(motor(), t));
+        const QString sql = QStringLiteral("select OJ394 from %1 where Matricula = ?").arg(t);
+        EXPECT_EQ(dm().ComandoSelect(sql, {100}), "1");
+        EXPECT_EQ(dm().ComandoSelect(sql, {200}), "0");
+    }
+    EXPECT_EQ(layout(dm(), "Pagm_Sal"), layoutAtual(motor(), "Pagm_Sal"));
+    EXPECT_EQ(dm().ComandoSelectDbl("select count(*) from Pagm_Sal where Qt_Horas_Atraso is null "
+                                    "or Vr_Horas_Atraso is null or Salario is null"),
+              0.0);
+    // and a start after it has nothing left to do
+    const QStringList depois = registrar(dm());
+    EXPECT_TRUE(depois.contains("Tabela Hora_Extra.db atualizada!")) << depois.join('\n').toStdString();
+    EXPECT_TRUE(depois.contains("Tabela Pagm_Sal.db atualizada!")) << depois.join('\n').toStdString();
 }
 
 TEST_P(Atualizacao, CargaHorariaDasFeriasVemDoEmpregado)

@@ -166,22 +166,61 @@ TEST_P(Rotinas, ResultadosEmTexto)
     EXPECT_EQ(dm().ComandoSelectDbl("select max(Salario) from Pagm_Sal"), 0.0);
     EXPECT_EQ(dm().ComandoSelectDbl("select Salario from Historico"), 1500.5);
 
-    EXPECT_EQ(dm().GetTableValue("Municipio", "Id_Municipio", "7", "Nome;UF"), "São Paulo;SP");
-    EXPECT_EQ(dm().GetTableValue("Municipio", "Id_Municipio", "8", "Nome; UF"), "RJ");
-    EXPECT_EQ(dm().GetTableValue("Municipio", "Id_Municipio", "99", "Nome;UF"), "");
-    EXPECT_EQ(dm().GetTableValue("NaoExiste", "Id", "1", "Nome"), "");
+    EXPECT_EQ(dm().GetTableValue("Municipio", "Id_Municipio", {7}, "Nome;UF"), "São Paulo;SP");
+    EXPECT_EQ(dm().GetTableValue("Municipio", "Id_Municipio", {8}, "Nome; UF"), "RJ");
+    EXPECT_EQ(dm().GetTableValue("Municipio", "Id_Municipio", {99}, "Nome;UF"), "");
+    EXPECT_EQ(dm().GetTableValue("NaoExiste", "Id", {1}, "Nome"), "");
+    EXPECT_EQ(dm().GetTableValue("Historico", "Matricula;Dt_Atualizacao", {1, QDate(2024, 3, 9)}, "Salario"), "1500,5");
 
     auto q = dm().GetSelectDataSet("select Id_Municipio from Municipio order by Id_Municipio");
     ASSERT_TRUE(q->isValid());
     EXPECT_EQ(q->value(0).toInt(), 7);
 }
 
+// A key or a name that tries to reach other rows or tables finds nothing:
+// names come only from the column registry and values are bound.
+TEST_P(Rotinas, GetTableValueNaoColaNadaNoSQL)
+{
+    dm().ComandoExec("insert into Municipio (Id_Municipio, Nome, UF) values (7, 'São Paulo', 'SP')");
+    dm().ComandoExec("insert into Empregdr (Codigo, Nome) values (1, 'Segredo')");
+    struct Caso
+    {
+        QString tabela, chave;
+        QVariant valor;
+        QString colunas;
+    } casos[] = {
+        {"Municipio", "Id_Municipio", "-1 or 1=1", "Nome"},
+        {"Municipio", "Id_Municipio", "7 or 1=1", "Nome"},
+        {"Municipio", "Id_Municipio", "-1 union select Nome from Empregdr", "Nome"},
+        {"Municipio", "Id_Municipio", "-1 union select name from sqlite_master", "Nome"},
+        {"Municipio", "Id_Municipio", "-1 union select RDB$RELATION_NAME from RDB$RELATIONS", "Nome"},
+        {"Municipio", "Id_Municipio", 7, "(select Nome from Empregdr)"},
+        {"Municipio", "Id_Municipio", 7, "Nome from Empregdr --"},
+        {"Municipio", "1=1 or Id_Municipio", 7, "Nome"},
+        {"Municipio where 1=1 --", "Id_Municipio", 7, "Nome"},
+        {"sqlite_master", "type", "table", "name"},
+        {"Municipio", "Id_Municipio", QVariant(), "Nome"},
+    };
+    for (const Caso &c : casos) {
+        SCOPED_TRACE((c.tabela + " | " + c.chave + " | " + c.valor.toString() + " | " + c.colunas).toStdString());
+        EXPECT_EQ(dm().GetTableValue(c.tabela, c.chave, {c.valor}, c.colunas), "");
+    }
+    EXPECT_EQ(dm().GetTableValue("municipio", "ID_MUNICIPIO", {"7"}, "nome"), "São Paulo");
+}
+
+// A next key is taken only inside the transaction that inserts its row.
 TEST_P(Rotinas, ProximoNumero)
 {
-    EXPECT_EQ(dm().RecuperaProximoNumero("select max(Codigo) from Empregdr"), 1);
+    auto proximo = [&] {
+        int r = 0;
+        dm().EmTransacao([&] { r = dm().RecuperaProximoNumero("select max(Codigo) from Empregdr"); });
+        return r;
+    };
+    EXPECT_EQ(proximo(), 1);
     for (int c : {1, 2, 7})
         dm().ComandoExec("insert into Empregdr (Codigo, Nome) values (?, 'X')", {c});
-    EXPECT_EQ(dm().RecuperaProximoNumero("select max(Codigo) from Empregdr"), 8);
+    EXPECT_EQ(proximo(), 8);
+    EXPECT_THROW(dm().RecuperaProximoNumero("select max(Codigo) from Empregdr"), EKelvaran);
 }
 
 TEST_P(Rotinas, ScriptExecutaCadaComandoEmUmaTransacao)

@@ -129,3 +129,69 @@ TEST(Conexao, ServidorFirebirdPelaConfiguracao)
     EXPECT_EQ(dm.ColunasTabela("Rescisao").size(), 100);
     EXPECT_TRUE(dm.ArquivoBancoDados().isEmpty());
 }
+
+// A server database that cannot be opened: the details say in Portuguese
+// which of the three it is (no answer, user or password refused, no database
+// at that path), the engine's text after it; the message stays as it is.
+TEST(Conexao, FalhaNoServidorDizOQueHouve)
+{
+    kvtest::BancoTeste banco(TMotor::Firebird);
+    if (!banco.Disponivel()) {
+        if (qEnvironmentVariableIsSet("CI"))
+            FAIL() << banco.Motivo().toStdString();
+        GTEST_SKIP() << banco.Motivo().toStdString();
+    }
+    struct Caso
+    {
+        const char *nome;
+        QString servidor, caminho, senha, inicio;
+    } casos[] = {
+        {"servidor que não responde", "localhost/3059", banco.CaminhoFirebird(), banco.Senha(),
+         "O servidor \"localhost/3059\" não respondeu"},
+        {"senha recusada", "localhost", banco.CaminhoFirebird(), banco.Senha() + "x",
+         "O servidor \"localhost\" recusou o usuário ou a senha."},
+        {"caminho sem banco", "localhost", banco.CaminhoFirebird() + ".nao-existe", banco.Senha(),
+         "Não há banco de dados no caminho \"" + banco.CaminhoFirebird() + ".nao-existe\" do servidor \"localhost\"."},
+    };
+    for (const Caso &c : casos) {
+        SCOPED_TRACE(c.nome);
+        TIniFile ini(glbArquivoIni);
+        ini.WriteString("CurrentVersion", "AliasType", "INTRBASE");
+        ini.WriteString("CurrentVersion", "IPServer", c.servidor);
+        ini.WriteString("CurrentVersion", "ServerName", c.caminho);
+        ASSERT_TRUE(ini.UpdateFile());
+        ASSERT_TRUE(GravaSenhaServidor(c.senha));
+        QString mensagem, detalhe;
+        TfPadraoDataModule::DefineAvisoFalhaConexao([&](const QString &m, const QString &d) {
+            mensagem = m;
+            detalhe = d;
+        });
+        {
+            TfdmKelvaran dm;
+            dm.DataModuleCreate();
+            EXPECT_FALSE(dm.Conectado());
+        }
+        TfPadraoDataModule::DefineAvisoFalhaConexao({});
+        EXPECT_EQ(mensagem, "Erro na conexão com o banco de dados.\nA aplicação será finalizada!");
+        EXPECT_TRUE(detalhe.startsWith(c.inicio)) << detalhe.toStdString();
+        EXPECT_TRUE(detalhe.contains("\n\n")) << detalhe.toStdString(); // the engine's text after it
+        EXPECT_FALSE(detalhe.contains(c.senha)) << "a senha nunca aparece";
+    }
+}
+
+// The details of a database error name the file, then the engine's text;
+// the message itself stays "Ocorreu o erro " + code.
+TEST(Conexao, DetalhesDoErroDoBancoDizemOndeFoi)
+{
+    kvtest::BancoTeste banco(TMotor::SQLite);
+    try {
+        banco.dm().ComandoExec("select * from TabelaQueNaoExiste");
+        ADD_FAILURE() << "sem erro";
+    } catch (const EBancoDados &e) {
+        EXPECT_EQ(e.Mensagem(), "Ocorreu o erro " + e.Codigo());
+        EXPECT_TRUE(e.Detalhes().startsWith("O banco de dados no arquivo \"" + banco.dm().ArquivoBancoDados()
+                                            + "\" recusou o comando"))
+            << e.Detalhes().toStdString();
+        EXPECT_TRUE(e.Detalhes().endsWith(e.TextoMotor().trimmed())) << e.Detalhes().toStdString();
+    }
+}

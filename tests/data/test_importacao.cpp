@@ -6,10 +6,12 @@
 #include "tests/data/tabelasAtuaisTeste.h"
 
 #include "data/kvSql.h"
+#include "data/uCorrecoes.h"
 #include "data/uImportaReferencia.h"
 #include "foundation/kvArquivos.h"
 #include "foundation/uGlobal.h"
 
+#include <QDir>
 #include <QFile>
 #include <QSqlQuery>
 
@@ -81,27 +83,50 @@ TEST_P(Importacao, AliquotasImportadasUmaVezEArquivoApagado)
     EXPECT_DOUBLE_EQ(numero("select Aliquota from IR_Faixas where Faixa = 3"), 99);
 }
 
-TEST_P(Importacao, ArquivoIncompletoOuComInicioErradoFica)
+// The message of a file set aside: the file's own message, then its name,
+// its folder and the name it was given.
+void esperaRejeitado(const EKelvaran &e, const QString &mensagem, const QString &nome)
+{
+    EXPECT_TRUE(e.Mensagem().startsWith(mensagem + "\n")) << e.Mensagem().toStdString();
+    EXPECT_TRUE(e.Mensagem().contains("\"" + nome + "\"")) << e.Mensagem().toStdString();
+    EXPECT_TRUE(e.Mensagem().contains(QDir::toNativeSeparators(IncluiBarra(glbPastaTemp))))
+        << e.Mensagem().toStdString();
+    EXPECT_TRUE(e.Mensagem().contains("\"" + nome + ".rejeitado\"")) << e.Mensagem().toStdString();
+    EXPECT_LT(e.Mensagem().size(), 400);
+}
+
+// A file that cannot be read: at creation time it stays for the start-up
+// import, which sets it aside under ".rejeitado" with a message naming it
+// and its folder; nothing of it is imported.
+TEST_P(Importacao, ArquivoIlegivelSeparadoComMensagem)
 {
     struct Caso
     {
         const char *nome;
         QStringList linhas;
-        bool resultadoImporta; // the creation-time routine's answer
     } casos[] = {
-        // truncated: no end line
-        {"truncado", {IRRF[0], IRRF[1], IRRF[2], IRRF[3]}, false},
-        {"primeira linha errada", {"@@inss_aliquotas", IRRF[1], IRRF[2], IRRF[5]}, false},
-        {"cabeçalho errado", {IRRF[0], "Faixa;Data", IRRF[2], IRRF[5]}, false},
-        {"vazio", {}, false},
+        {"truncado", {IRRF[0], IRRF[1], IRRF[2], IRRF[3]}},
+        {"primeira linha errada", {"@@inss_aliquotas", IRRF[1], IRRF[2], IRRF[5]}},
+        {"cabeçalho errado", {IRRF[0], "Faixa;Data", IRRF[2], IRRF[5]}},
+        {"vazio", {}},
     };
+    const QString rejeitado = IncluiBarra(glbPastaTemp) + "irrf_aliquotas.txt.rejeitado";
     for (const Caso &c : casos) {
         SCOPED_TRACE(c.nome);
         gravaTemp("irrf_aliquotas.txt", c.linhas);
-        EXPECT_TRUE(AtualizaAliquotasIRRF(dm(), "irrf_aliquotas.txt"));
-        EXPECT_EQ(ImportaAliquotasIRRF(dm(), "irrf_aliquotas.txt"), c.resultadoImporta);
+        EXPECT_FALSE(ImportaAliquotasIRRF(dm(), "irrf_aliquotas.txt"));
         EXPECT_TRUE(existeTemp("irrf_aliquotas.txt"));
+        try {
+            AtualizaAliquotasIRRF(dm(), "irrf_aliquotas.txt");
+            ADD_FAILURE() << "sem erro";
+        } catch (const EKelvaran &e) {
+            esperaRejeitado(e, QString::fromUtf8("Erro ao importar alíquotas IRRF!"), "irrf_aliquotas.txt");
+        }
+        EXPECT_FALSE(existeTemp("irrf_aliquotas.txt"));
+        EXPECT_TRUE(QFile::exists(rejeitado));
         EXPECT_DOUBLE_EQ(numero("select count(*) from IR_Faixas"), 0);
+        // the next start finds nothing to import
+        EXPECT_FALSE(AtualizaAliquotasIRRF(dm(), "irrf_aliquotas.txt"));
     }
     // blanks around the markers are accepted
     gravaTemp("irrf_aliquotas.txt", {"@@irrf_aliquotas  ", IRRF[1], IRRF[2], "  ##irrf_aliquotas "});
@@ -110,7 +135,81 @@ TEST_P(Importacao, ArquivoIncompletoOuComInicioErradoFica)
     EXPECT_DOUBLE_EQ(numero("select count(*) from IR_Faixas"), 1);
 }
 
-// A row that cannot be read stops the file: nothing of it is imported.
+// Amounts and rates: a decimal comma or point, thousands marks in groups of
+// three, one decimal separator at most, a leading sign; anything else sets
+// the file aside with nothing imported.
+TEST_P(Importacao, ValoresDasTaxasLidosEstritamente)
+{
+    struct Caso
+    {
+        QString valor;
+        bool aceito;
+        double esperado;
+    } casos[] = {
+        {"1.903,98", true, 1903.98},
+        {"1,903.98", true, 1903.98},
+        {"27,5", true, 27.5},
+        {"2826.66", true, 2826.66},
+        {"1.234", true, 1.234}, // one separator is the decimal one
+        {"1.234.567", true, 1234567.0},
+        {"1.234.567,8", true, 1234567.8},
+        {"-5,5", true, -5.5},
+        {"+7", true, 7.0},
+        {"0", true, 0.0},
+        {"", true, 0.0},
+        {"1.2.3,4,5", false, 0},
+        {"7,50-", false, 0},
+        {"1,5,0", false, 0},
+        {"1.23,4.5", false, 0},
+        {"12.34.567", false, 0},
+        {"1..5", false, 0},
+        {",5", false, 0},
+        {"5,", false, 0},
+        {"1e5", false, 0},
+        {"inf", false, 0},
+        {"nan", false, 0},
+        {"0x10", false, 0},
+        {"1 000", false, 0},
+        {"--1", false, 0},
+        {QString(21, '1'), false, 0},
+        {QString(400, '9'), false, 0},
+    };
+    for (const Caso &c : casos) {
+        SCOPED_TRACE(c.valor.left(30).toStdString());
+        gravaTemp("irrf_aliquotas.txt",
+                  {IRRF[0], IRRF[1], IRRF[2], "01/02/2024;4;2024;2;0;" + c.valor + ";0;0;0;0", IRRF[5]});
+        bool aceito = true;
+        try {
+            AtualizaAliquotasIRRF(dm(), "irrf_aliquotas.txt");
+        } catch (const EKelvaran &e) {
+            aceito = false;
+            esperaRejeitado(e, QString::fromUtf8("Erro ao importar alíquotas IRRF!"), "irrf_aliquotas.txt");
+            EXPECT_TRUE(e.Mensagem().contains("linha 4")) << e.Mensagem().toStdString();
+        }
+        EXPECT_EQ(aceito, c.aceito);
+        EXPECT_FALSE(existeTemp("irrf_aliquotas.txt"));
+        if (c.aceito)
+            EXPECT_DOUBLE_EQ(numero("select Vr_Final from IR_Faixas where Faixa = 4"), c.esperado);
+        else
+            EXPECT_DOUBLE_EQ(numero("select count(*) from IR_Faixas"), 0);
+        dm().Executa("delete from IR_Faixas");
+    }
+}
+
+// A 100 MB file is no rate file: it is set aside without being parsed.
+TEST_P(Importacao, ArquivoGrandeDemaisSeparado)
+{
+    QByteArray bytes = "@@irrf_aliquotas\r\nData\r\n01/02/2024;4;2024;2;0;";
+    bytes += QByteArray(100 * 1024 * 1024, '9');
+    bytes += ";0;0;0;0\r\n##irrf_aliquotas\r\n";
+    kvtest::gravaArquivo(IncluiBarra(glbPastaTemp) + "irrf_aliquotas.txt", bytes);
+    bytes.clear();
+    EXPECT_THROW(AtualizaAliquotasIRRF(dm(), "irrf_aliquotas.txt"), EKelvaran);
+    EXPECT_FALSE(existeTemp("irrf_aliquotas.txt"));
+    EXPECT_DOUBLE_EQ(numero("select count(*) from IR_Faixas"), 0);
+}
+
+// A row that cannot be read sets the file aside: nothing of it is imported.
 TEST_P(Importacao, LinhaDeTaxaInvalidaNaoImportaNada)
 {
     struct Caso
@@ -119,6 +218,7 @@ TEST_P(Importacao, LinhaDeTaxaInvalidaNaoImportaNada)
     } casos[] = {{"31/02/2024;4;2024;2;0;0;0;0;0;0"},
                  {"01/02/2024;x;2024;2;0;0;0;0;0;0"},
                  {"01/02/2024;4;2024;2;abc;0;0;0;0;0"},
+                 {"01/02/2024;99999999999;2024;2;0;0;0;0;0;0"},
                  {"01/02/2024;4;2024"}};
     for (const Caso &c : casos) {
         SCOPED_TRACE(c.linha);
@@ -127,11 +227,26 @@ TEST_P(Importacao, LinhaDeTaxaInvalidaNaoImportaNada)
             AtualizaAliquotasIRRF(dm(), "irrf_aliquotas.txt");
             ADD_FAILURE() << "sem erro";
         } catch (const EKelvaran &e) {
-            EXPECT_EQ(e.Mensagem(), QString::fromUtf8("Erro ao importar alíquotas IRRF!"));
+            esperaRejeitado(e, QString::fromUtf8("Erro ao importar alíquotas IRRF!"), "irrf_aliquotas.txt");
         }
-        EXPECT_TRUE(existeTemp("irrf_aliquotas.txt"));
+        EXPECT_FALSE(existeTemp("irrf_aliquotas.txt"));
         EXPECT_DOUBLE_EQ(numero("select count(*) from IR_Faixas"), 0);
     }
+}
+
+// A file that was read but meets a database failure stays for the next start.
+TEST_P(Importacao, FalhaDoBancoDeixaOArquivoParaOProximoInicio)
+{
+    dm().ComandoExec("drop table IR_Faixas");
+    gravaTemp("irrf_aliquotas.txt", IRRF);
+    try {
+        AtualizaAliquotasIRRF(dm(), "irrf_aliquotas.txt");
+        ADD_FAILURE() << "sem erro";
+    } catch (const EKelvaran &e) {
+        EXPECT_EQ(e.Mensagem(), QString::fromUtf8("Erro ao importar alíquotas IRRF!"));
+    }
+    EXPECT_TRUE(existeTemp("irrf_aliquotas.txt"));
+    EXPECT_FALSE(QFile::exists(IncluiBarra(glbPastaTemp) + "irrf_aliquotas.txt.rejeitado"));
 }
 
 TEST_P(Importacao, SalarioMinimoNacionalAtualizaTabelasINSS)
@@ -242,23 +357,133 @@ TEST_P(Importacao, ListaDePaisesEmWindows1252)
               QDate(1960, 8, 7));
 }
 
+// Bytes that are valid UTF-8 are read as UTF-8 (a byte-order mark is
+// dropped): the accents stay as written.
+TEST_P(Importacao, ArquivoEmUtf8MantemOsAcentos)
+{
+    for (const QByteArray &inicio : {QByteArray(), QByteArray("\xEF\xBB\xBF")}) {
+        SCOPED_TRACE(inicio.isEmpty() ? "sem marca" : "com marca de ordem");
+        dm().Executa("delete from Municipio");
+        QByteArray bytes = inicio + "@@tab_capitais\r\n"
+                                    "insert into Municipio (Id_Municipio, Nome, UF) values (3550308, 'São Paulo', 'SP')\n"
+                                    "insert into Municipio (Id_Municipio, Nome, UF) values (1, 'São Tomé', 'RN')\r\n"
+                                    "##tab_capitais\r\n";
+        kvtest::gravaArquivo(IncluiBarra(glbPastaTemp) + "tab_capitais.txt", bytes);
+        EXPECT_TRUE(AtualizaCapitais(dm(), "tab_capitais.txt"));
+        EXPECT_FALSE(existeTemp("tab_capitais.txt"));
+        EXPECT_EQ(texto("select Nome from Municipio where Id_Municipio = 1"), QString::fromUtf8("São Tomé"));
+        EXPECT_EQ(texto("select Nome from Municipio where Id_Municipio = 3550308"), QString::fromUtf8("São Paulo"));
+    }
+    // a rate file with a byte-order mark
+    QByteArray bytes = "\xEF\xBB\xBF";
+    for (const QString &l : IRRF)
+        bytes += l.toUtf8() + "\r\n";
+    kvtest::gravaArquivo(IncluiBarra(glbPastaTemp) + "irrf_aliquotas.txt", bytes);
+    EXPECT_TRUE(AtualizaAliquotasIRRF(dm(), "irrf_aliquotas.txt"));
+    EXPECT_DOUBLE_EQ(numero("select count(*) from IR_Faixas"), 3);
+}
+
+// The national minimum wage of every INSS bracket, whatever the order the
+// files arrive in: an empty INSS_Faixas and no Sal_Reg at start, with both
+// files waiting, end with each bracket carrying the national wage in force
+// at its date; an older wage arriving later changes no later bracket.
+TEST_P(Importacao, SalarioMinimoDasFaixasINSSEmQualquerOrdem)
+{
+    const QStringList inss = {"@@inss_aliquotas", "Data;Faixa",
+                              "01/01/2024;1;2024;1;0;1.412,00;7,5;20",
+                              "01/01/2024;2;2024;1;1.412,01;2.666,68;9;20",
+                              "01/01/2025;1;2025;1;0;1.518,00;7,5;20",
+                              "01/01/2025;2;2025;1;1.518,01;2.793,88;9;20",
+                              "##inss_aliquotas"};
+    const QStringList sm = {"@@sm_valores", "UF;Data;Ano;Mes;Valor", "BR;01/01/2024;2024;1;1.412,00",
+                            "SP;01/01/2025;2025;1;1.630,00", "BR;01/01/2025;2025;1;1.518,00", "##sm_valores"};
+    auto confere = [&] {
+        EXPECT_DOUBLE_EQ(numero("select count(*) from INSS_Faixas"), 4);
+        EXPECT_DOUBLE_EQ(numero("select count(*) from INSS_Faixas where Data = ? and Salario_Minimo = 1412",
+                                {QDate(2024, 1, 1)}),
+                         2);
+        EXPECT_DOUBLE_EQ(numero("select count(*) from INSS_Faixas where Data = ? and Salario_Minimo = 1518",
+                                {QDate(2025, 1, 1)}),
+                         2);
+    };
+
+    // the start after one interrupted: INSS_Faixas empty, Sal_Reg missing
+    dm().ComandoExec("drop table Sal_Reg");
+    gravaTemp("inss_aliquotas.txt", inss);
+    gravaTemp("sm_valores.txt", sm);
+    LigaImportacaoReferencia(dm());
+    dm().EstruturaBaseDados();
+    dm().ImportaArquivoReferencia = nullptr;
+    for (const char *a : {"irrf_aliquotas.txt", "inss_aliquotas.txt", "sm_valores.txt", "sf_valores.txt"})
+        ImportaArquivoReferencia(dm(), a);
+    EXPECT_FALSE(existeTemp("inss_aliquotas.txt"));
+    EXPECT_FALSE(existeTemp("sm_valores.txt"));
+    confere();
+
+    // the other order: brackets first, wages after, the older wage last
+    dm().Executa("delete from INSS_Faixas");
+    dm().Executa("delete from Sal_Reg");
+    gravaTemp("inss_aliquotas.txt", inss);
+    EXPECT_TRUE(AtualizaAliquotasINSS(dm(), "inss_aliquotas.txt"));
+    gravaTemp("sm_valores.txt", {sm[0], sm[1], sm[3], sm[4], sm[5]});
+    EXPECT_TRUE(AtualizaSalarioMinimo(dm(), "sm_valores.txt"));
+    gravaTemp("sm_valores.txt", {sm[0], sm[1], sm[2], sm[5]});
+    EXPECT_TRUE(AtualizaSalarioMinimo(dm(), "sm_valores.txt"));
+    confere();
+
+    // brackets an earlier start left without their wage are mended
+    dm().Executa("update INSS_Faixas set Salario_Minimo = null where Faixa = 1");
+    dm().Executa("update INSS_Faixas set Salario_Minimo = 0 where Faixa = 2");
+    EXPECT_TRUE(CompletaSalarioMinimoFaixasINSS(dm()));
+    confere();
+}
+
+// One file that cannot be read, among the start-up imports: it is set aside
+// with its message, the other files import and the fix-ups run.
+TEST_P(Importacao, ArquivoIlegivelNaoImpedeOsOutrosPassos)
+{
+    insere(dm(), "Pagm_Fer", {"Matricula", "Ano", "Mes", "Ic_Processamento"}, {1, 2024, 1, 0});
+    gravaTemp("irrf_aliquotas.txt", IRRF);
+    gravaTemp("inss_aliquotas.txt", {"@@inss_aliquotas", "Data;Faixa", "01/01/2025;1;2025;1;0;1.2.3,4,5;7,5;20",
+                                     "##inss_aliquotas"});
+    gravaTemp("sm_valores.txt", {"@@sm_valores", "UF;Data", "BR;01/01/2025;2025;1;1.518,00", "##sm_valores"});
+    QStringList mensagens;
+    for (const char *a : {"irrf_aliquotas.txt", "inss_aliquotas.txt", "sm_valores.txt", "sf_valores.txt"}) {
+        try {
+            ImportaArquivoReferencia(dm(), a);
+        } catch (const EKelvaran &e) {
+            mensagens << e.Mensagem();
+        }
+    }
+    AtualizaBaseDados(dm());
+    ASSERT_EQ(mensagens.size(), 1);
+    esperaRejeitado(EKelvaran(mensagens[0]), QString::fromUtf8("Erro ao importar alíquotas INSS!"),
+                    "inss_aliquotas.txt");
+    EXPECT_TRUE(QFile::exists(IncluiBarra(glbPastaTemp) + "inss_aliquotas.txt.rejeitado"));
+    EXPECT_DOUBLE_EQ(numero("select count(*) from IR_Faixas"), 3);
+    EXPECT_DOUBLE_EQ(numero("select count(*) from Sal_Reg"), 1);
+    EXPECT_DOUBLE_EQ(numero("select Ic_Processamento from Pagm_Fer where Matricula = 1"), 1);
+}
+
 // One line that is not the expected insert refuses the whole file: nothing
-// runs, nothing is imported, the file stays.
+// runs, nothing is imported, the file is set aside.
 TEST_P(Importacao, LinhaQueNaoEAInclusaoEsperadaERecusada)
 {
     insere(dm(), "Pais", {"Id_Pais", "Nome"}, {105, "BRASIL"});
-    const char *linhas[] = {"delete from Pais", "insert into Pais values (2, 'a'); delete from Pais",
+    const QString linhas[] = {"delete from Pais", "insert into Pais values (2, 'a'); delete from Pais",
+                            "insert into Pais values (" + QString(30, '9') + ", 'a', null, null)",
+                            "insert into Pais values (3, 'a', null, null, " + QString(400, '9') + ")",
                             "insert into Municipio (Id_Municipio, Nome) values (1, 'x')", "drop table Pais"};
-    for (const char *l : linhas) {
-        SCOPED_TRACE(l);
+    for (const QString &l : linhas) {
+        SCOPED_TRACE(l.left(60).toStdString());
         gravaTemp("tab_paises.txt", {"@@tab_paises", "insert into Pais values (1, 'ALFA', null, null)", l, "##tab_paises"});
         try {
             AtualizaPaises(dm(), "tab_paises.txt");
             ADD_FAILURE() << "sem erro";
         } catch (const EKelvaran &e) {
-            EXPECT_EQ(e.Mensagem(), QString::fromUtf8("Erro ao importar Países!"));
+            esperaRejeitado(e, QString::fromUtf8("Erro ao importar Países!"), "tab_paises.txt");
         }
-        EXPECT_TRUE(existeTemp("tab_paises.txt"));
+        EXPECT_FALSE(existeTemp("tab_paises.txt"));
         EXPECT_DOUBLE_EQ(numero("select count(*) from Pais"), 1);
         EXPECT_EQ(texto("select Nome from Pais where Id_Pais = 105"), "BRASIL");
         EXPECT_DOUBLE_EQ(numero("select count(*) from Municipio"), 0);
