@@ -10,6 +10,7 @@
 #include "data/udmKelvaran.h"
 #include "data/uCorrecoes.h"
 #include "data/uImportaReferencia.h"
+#include "reports/uPreviewRave.h"
 #include "reports/udmRave.h"
 #include "rules/uRegrasRescisao.h"
 
@@ -77,6 +78,7 @@ int ExecutaKelvaran(int argc, char **argv)
         return 1; // the message was shown: the program cannot work without its database
     DefinePassosInicioBanco();
     cria([] { fdmRave = new TfdmRave(qApp); });
+    InstalaJanelasRelatorio();
     cria([] { fMain = new TfMain; });
 
     splash->hide();
