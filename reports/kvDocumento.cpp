@@ -282,12 +282,12 @@ void TComposicao::Tabela(const TTabela &t)
     std::vector<double> larguras;
     for (const TColuna &c : t.Colunas)
         larguras.push_back(Largura() * c.Largura / total);
-    const double pad = t.Preenchimento;
+    const double pad = t.Preenchimento, padH = t.PreenchimentoH;
 
     auto alturaLinha = [&](const QStringList &celulas, const TFonte &fonte) {
         double h = AlturaLinha(fonte);
         for (size_t i = 0; i < larguras.size() && i < size_t(celulas.size()); ++i)
-            h = std::max(h, AlturaTexto(celulas.at(qsizetype(i)), fonte, larguras[i] - 2 * pad));
+            h = std::max(h, AlturaTexto(celulas.at(qsizetype(i)), fonte, larguras[i] - 2 * padH));
         return h + 2 * pad;
     };
     auto desenhaLinha = [&](TBloco &b, const QStringList &celulas, const TFonte &fonte, const QColor &fundo,
@@ -299,7 +299,7 @@ void TComposicao::Tabela(const TTabela &t)
                 b.Linha(x, 0, x, b.Altura, 0.15);
             const QString texto = i < size_t(celulas.size()) ? celulas.at(qsizetype(i)) : QString();
             if (!texto.isEmpty())
-                b.Texto(QRectF(x + pad, pad, larguras[i] - 2 * pad, b.Altura - 2 * pad), texto, fonte,
+                b.Texto(QRectF(x + padH, pad, larguras[i] - 2 * padH, b.Altura - 2 * pad), texto, fonte,
                         (cabecalho ? int(Qt::AlignHCenter) : t.Colunas[i].Alinhamento) | Qt::AlignVCenter);
             x += larguras[i];
         }

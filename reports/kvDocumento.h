@@ -116,7 +116,8 @@ struct TTabela
     QColor FundoCabecalho{225, 225, 225};
     QColor FundoAlternado{246, 246, 246}; // invalid: none
     int LinhasMinimas = 0;   // blank rows added up to this count (form slots)
-    double Preenchimento = 0.9; // cell padding
+    double Preenchimento = 0.9;  // cell padding above and below
+    double PreenchimentoH = 1.2; // cell padding left and right
     bool Grade = true;       // vertical rules between the columns
 };
 

@@ -69,7 +69,7 @@ void Identificacao(TComposicao &c, const TParte &p)
              8, F_VALOR);
 }
 
-void Linhas(TComposicao &c, const std::vector<QStringList> &linhas, int minimas)
+void Linhas(TComposicao &c, const std::vector<QStringList> &linhas, int minimas, bool compacta)
 {
     TTabela t;
     t.Colunas = {{QStringLiteral("Descrição"), 0.6, Qt::AlignLeft},
@@ -77,9 +77,11 @@ void Linhas(TComposicao &c, const std::vector<QStringList> &linhas, int minimas)
                  {QStringLiteral("Débitos"), 0.2, Qt::AlignRight}};
     t.Linhas = linhas;
     t.LinhasMinimas = minimas;
-    t.Fonte = TFonte{7.5};
-    t.FonteCabecalho = TFonte{7.5, true};
-    t.Preenchimento = 0.55;
+    // the receipt layout keeps 20 slots in each part: smaller rows, so both
+    // parts fit on one page
+    t.Fonte = TFonte{compacta ? 7.0 : 7.5};
+    t.FonteCabecalho = TFonte{t.Fonte.Tamanho, true};
+    t.Preenchimento = compacta ? 0.35 : 0.55;
     c.Tabela(t);
 }
 
@@ -96,7 +98,7 @@ void Totais(TComposicao &c, const TContracheque &cc, const TParte &p)
     nota.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
     const double hr = AlturaLinha(TFonte{6});
     const double hNota = nota.isEmpty() ? 0 : hr + AlturaTexto(nota, TFonte{7.5}, wEsq - 2) + 1.5;
-    const double h = std::max(16.0, hNota);
+    const double h = std::max(15.0, hNota);
     c.Bloco(h, [&](TBloco &b) {
         b.Campo(QRectF(0, 0, wEsq, h), QStringLiteral("Mensagem"), nota, TFonte{7.5}, Qt::AlignLeft);
         b.Campo(QRectF(wEsq, 0, wCol, 8), cc.RotuloCreditos, p.TotalCreditos, F_VALOR, Qt::AlignRight);
@@ -129,20 +131,27 @@ void Bases(TComposicao &c, const TParte &p)
 // Height of the receipt part, so it moves whole to the next page.
 double AlturaRecibo(const TContracheque &cc)
 {
-    double h = 6.5 + 16 + 4 + 8 + 27 + 6;
+    double h = 6.5 + 16 + 15 + 22;
     if (cc.LinhasNoRecibo)
-        h += 4.2 * double(std::max<size_t>(20, cc.Recb.Linhas.size()) + 1);
+        h += (AlturaLinha(TFonte{7}) + 0.7) * double(std::max<size_t>(20, cc.Recb.Linhas.size()) + 1);
     return h;
 }
 
-void Assinatura(TComposicao &c)
+// The declaration, the voucher of the receipt part, date and signature
+// lines and the thumb-print box.
+void Assinatura(TComposicao &c, const TParte &p)
 {
-    const double h = 27;
+    const double h = 22;
     c.Bloco(h, [&](TBloco &b) {
         const TFonte f{6.5};
         const QString declaracao = QStringLiteral("Declaro ter recebido a importância líquida discriminada neste recibo.");
         b.Texto(QRectF(0, 1, b.Largura - 34, 4), declaracao, TFonte{7.5}, Qt::AlignLeft | Qt::AlignTop);
-        const double linha = 20;
+        if (!p.ValeTransporte.isEmpty())
+            b.Texto(QRectF(0, 6, b.Largura - 34, 4),
+                    (p.RotuloValeTransporte.isEmpty() ? QStringLiteral("Vale-transporte") : p.RotuloValeTransporte) +
+                        QStringLiteral(": ") + p.ValeTransporte,
+                    TFonte{7.5}, Qt::AlignLeft | Qt::AlignTop);
+        const double linha = 16;
         b.Linha(0, linha, 38, linha, 0.2);
         b.Texto(QRectF(0, linha + 0.5, 38, 3.5), QStringLiteral("Data"), f, Qt::AlignHCenter | Qt::AlignTop);
         b.Linha(46, linha, b.Largura - 36, linha, 0.2);
@@ -157,7 +166,7 @@ void Assinatura(TComposicao &c)
 
 void Desenha(TDocumento &documento, const TContracheque &cc)
 {
-    TComposicao c(documento, 10, 4);
+    TComposicao c(documento, 8, 4);
     c.DefineRodape([&](TBloco &b) {
         b.Texto(QRectF(0, 0.5, b.Largura, b.Altura - 0.5),
                 documento.Titulo + QStringLiteral(" - Página ") + QLatin1String(TOKEN_PAGINA) +
@@ -169,27 +178,30 @@ void Desenha(TDocumento &documento, const TContracheque &cc)
     // statement part
     Titulo(c, cc.Demo.Titulo);
     Identificacao(c, cc.Demo);
-    Linhas(c, cc.Demo.Linhas, cc.LinhasNoRecibo ? 20 : 10);
+    Linhas(c, cc.Demo.Linhas, cc.LinhasNoRecibo ? 20 : 10, cc.LinhasNoRecibo);
     Totais(c, cc, cc.Demo);
     Bases(c, cc.Demo);
 
     // receipt part, below the cut line (on the next page when it does not fit)
-    c.Garante(AlturaRecibo(cc));
-    c.Espaco(2);
-    c.Bloco(4, [&](TBloco &b) {
-        b.Linha(0, 2, b.Largura, 2, 0.2, true);
-        b.Texto(QRectF(0, 0, b.Largura, 4), QStringLiteral("  recorte aqui  "), F_PEQUENA,
-                Qt::AlignHCenter | Qt::AlignVCenter);
-        b.prvPagina.Elementos.back().Fundo = Qt::white;
-    });
-    c.Espaco(2);
+    const int pagina = c.Pagina();
+    c.Garante(AlturaRecibo(cc) + 8);
+    if (c.Pagina() == pagina) {
+        c.Espaco(2);
+        c.Bloco(4, [&](TBloco &b) {
+            const QString texto = QStringLiteral("recorte aqui");
+            const double w = LarguraTexto(texto, F_PEQUENA) + 4;
+            b.Linha(0, 2, b.Largura, 2, 0.2, true);
+            b.Caixa(QRectF((b.Largura - w) / 2, 0, w, 4), Qt::white, QColor());
+            b.Texto(QRectF(0, 0, b.Largura, 4), texto, F_PEQUENA, Qt::AlignHCenter | Qt::AlignVCenter);
+        });
+        c.Espaco(2);
+    }
     Titulo(c, cc.Recb.Titulo);
     Identificacao(c, cc.Recb);
     if (cc.LinhasNoRecibo)
-        Linhas(c, cc.Recb.Linhas, 20);
+        Linhas(c, cc.Recb.Linhas, 20, true);
     Totais(c, cc, cc.Recb);
-    Bases(c, cc.Recb);
-    Assinatura(c);
+    Assinatura(c, cc.Recb);
     c.Finaliza();
 }
 
@@ -300,8 +312,11 @@ void LayoutRecibo(TfdmRave &m, TDocumento &documento)
     };
     cc.Demo = parte(QStringLiteral("pDemo"));
     cc.Recb = parte(QStringLiteral("pRecb"));
-    // the receipt part shows the voucher under its own caption only
+    // the receipt part repeats the statement's message, account and
+    // dependants; it shows the voucher under its own caption only
     cc.Recb.Dependentes = cc.Demo.Dependentes;
+    cc.Recb.Mensagem = cc.Demo.Mensagem;
+    cc.Recb.Conta = cc.Demo.Conta;
     if (cc.Demo.ValeTransporte.isEmpty())
         cc.Recb.ValeTransporte.clear();
     Desenha(documento, cc);
