@@ -14,6 +14,7 @@
 #include <algorithm>
 #include <cmath>
 #include <memory>
+#include <tuple>
 
 namespace kvrel {
 
@@ -94,7 +95,9 @@ QStringList TDocumento::Textos() const
 double AlturaTexto(const QString &texto, const TFonte &fonte, double largura)
 {
     const QFontMetricsF &fm = Metricas(fonte);
-    if (texto.isEmpty())
+    // one line that fits: no line breaking to do
+    if (texto.isEmpty() ||
+        (!texto.contains(QLatin1Char('\n')) && fm.horizontalAdvance(texto) <= largura * PX_MEDIDA_POR_MM))
         return fm.lineSpacing() / PX_MEDIDA_POR_MM;
     const QRectF r = fm.boundingRect(QRectF(0, 0, largura * PX_MEDIDA_POR_MM, 1e7),
                                      Qt::AlignLeft | Qt::AlignTop | Qt::TextWordWrap, texto);
@@ -355,20 +358,15 @@ void DesenhaPagina(QPainter &p, const TDocumento &documento, int indice, double 
     p.save();
     p.setRenderHint(QPainter::Antialiasing, true);
     p.setRenderHint(QPainter::TextAntialiasing, true);
-    QString ultimaFonte;
+    // lines, boxes and images first, in their order; then the texts on top,
+    // font by font (a change of font size makes the font engine set up its
+    // glyphs again, which costs more than the drawing itself)
+    std::vector<const TElemento *> textos;
     for (const TElemento &e : pagina.Elementos) {
         switch (e.Tipo) {
-        case TTipoElemento::Texto: {
-            const QString chave = ChaveFonte(e.Fonte);
-            if (chave != ultimaFonte) {
-                p.setFont(FonteQt(e.Fonte));
-                ultimaFonte = chave;
-            }
-            p.setPen(e.Cor);
-            p.drawText(Escala(e.Ret, k), e.Alinhamento | Qt::TextWordWrap,
-                       ResolveTokens(e.Texto, indice + 1, documento.NumeroPaginas()));
+        case TTipoElemento::Texto:
+            textos.push_back(&e);
             break;
-        }
         case TTipoElemento::Linha: {
             QPen caneta(e.Cor, e.Espessura * k);
             caneta.setCapStyle(Qt::FlatCap);
@@ -395,6 +393,43 @@ void DesenhaPagina(QPainter &p, const TDocumento &documento, int indice, double 
             if (!e.Imagem.isNull())
                 p.drawImage(Escala(e.Ret, k), e.Imagem);
             break;
+        }
+    }
+    auto chave = [](const TFonte &f) { return std::make_tuple(f.Mono, f.Negrito, f.Italico, f.Tamanho); };
+    std::stable_sort(textos.begin(), textos.end(),
+                     [&](const TElemento *a, const TElemento *b) { return chave(a->Fonte) < chave(b->Fonte); });
+    // measured on the painter's own device: the font engine that draws is
+    // the one that measures, so its glyph sizes are set up once
+    const TFonte *ultima = nullptr;
+    std::unique_ptr<QFontMetricsF> fm;
+    for (const TElemento *t : textos) {
+        const TElemento &e = *t;
+        if (!ultima || chave(*ultima) != chave(e.Fonte)) {
+            p.setFont(FonteQt(e.Fonte));
+            fm = std::make_unique<QFontMetricsF>(p.font(), p.device());
+            ultima = &e.Fonte;
+        }
+        p.setPen(e.Cor);
+        const QString texto = ResolveTokens(e.Texto, indice + 1, documento.NumeroPaginas());
+        const QRectF r = Escala(e.Ret, k);
+        // a line that fits is placed directly; others go through line breaking
+        const double largura = texto.contains(QLatin1Char('\n')) ? 1e12 : fm->horizontalAdvance(texto);
+        const int a = e.Alinhamento;
+        if (largura <= r.width() && !(a & Qt::AlignJustify)) {
+            const double altura = fm->ascent() + fm->descent();
+            double x = r.left();
+            if (a & Qt::AlignRight)
+                x = r.right() - largura;
+            else if (a & Qt::AlignHCenter)
+                x = r.left() + (r.width() - largura) / 2;
+            double y = r.top() + fm->ascent();
+            if (a & Qt::AlignBottom)
+                y = r.bottom() - altura + fm->ascent();
+            else if (a & Qt::AlignVCenter)
+                y = r.top() + (r.height() - altura) / 2 + fm->ascent();
+            p.drawText(QPointF(x, y), texto);
+        } else {
+            p.drawText(r, a | Qt::TextWordWrap, texto);
         }
     }
     p.restore();

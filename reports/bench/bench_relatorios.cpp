@@ -2,7 +2,8 @@
 // file each, through the report module (receipt layout laid out by the
 // drawing layer, then rendered) and writes the same texts through a bare
 // QPdfWriter loop that places each text at a fixed spot; prints the pages a
-// second of both. Usage: kv_relatorios_bench [payslips] [work folder]
+// second of both. Usage: kv_relatorios_bench [payslips] [work folder] [camada|nua]
+// (the third argument runs one side only, for profiling)
 #include "foundation/uGlobal.h"
 #include "reports/udmRave.h"
 
@@ -84,10 +85,13 @@ int main(int argc, char **argv)
     Parametros(rave, 0);
     const QStringList textos = rave.Executa(QStringLiteral("Contracheque Recibo Salário"))->Textos();
 
+    const QString so = argc > 3 ? QString::fromLocal8Bit(argv[3]) : QString();
+    const int nCamada = so == QLatin1String("nua") ? 0 : n;
+    const int nNua = so == QLatin1String("camada") ? 0 : n;
     QElapsedTimer t;
     t.start();
     int paginasCamada = 0;
-    for (int i = 0; i < n; ++i) {
+    for (int i = 0; i < nCamada; ++i) {
         Parametros(rave, i);
         rave.PrintPreview(true, false, false, false, QStringLiteral("Contracheque Recibo Salário"),
                           pasta + QStringLiteral("camada_%1").arg(i), 1);
@@ -95,11 +99,19 @@ int main(int argc, char **argv)
     }
     const double sCamada = t.nsecsElapsed() / 1e9;
 
+    // of which laying out the pages (no file written)
+    t.restart();
+    for (int i = 0; i < nCamada; ++i) {
+        Parametros(rave, i);
+        rave.Executa(QStringLiteral("Contracheque Recibo Salário"));
+    }
+    const double sLayout = t.nsecsElapsed() / 1e9;
+
     t.restart();
     int paginasNua = 0;
     QFont fonte(QStringLiteral("DejaVu Sans"));
     fonte.setPointSizeF(8);
-    for (int i = 0; i < n; ++i) {
+    for (int i = 0; i < nNua; ++i) {
         QPdfWriter pdf(pasta + QStringLiteral("nua_%1.pdf").arg(i));
         pdf.setResolution(1200);
         pdf.setPageSize(QPageSize(QPageSize::A4));
@@ -121,7 +133,7 @@ int main(int argc, char **argv)
 
     const double ppsCamada = paginasCamada / sCamada, ppsNua = paginasNua / sNua;
     std::printf("payslips: %d (one PDF file each, %lld texts a page)\n", n, (long long)textos.size());
-    std::printf("report layer : %8.2f s  %8.1f pages/s\n", sCamada, ppsCamada);
+    std::printf("report layer : %8.2f s  %8.1f pages/s (laying out alone: %.2f s)\n", sCamada, ppsCamada, sLayout);
     std::printf("bare QPdfWriter: %8.2f s  %8.1f pages/s\n", sNua, ppsNua);
     std::printf("layer / bare : %.2f\n", ppsCamada / ppsNua);
     return 0;
