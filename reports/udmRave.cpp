@@ -507,3 +507,70 @@ QString TfdmRave::ContrachequeReciboDecimo(const QString &Matricula, const QStri
     return Contracheque(TTipoContracheque::Decimo, true, Matricula, Ano, Mes, QString(), QString(), QString(),
                         Parcela, Arquivo, Mensagem, GerarPDF, GerarHTML, Visualizar, Imprimir, Copias);
 }
+
+// ---- documents not built yet ----------------------------------------------------------
+
+QString TfdmRave::EmitirGPS(const QString &, const QString &, const QString &, const QString &, const QString &,
+                            const QString &, double, double, double, bool, bool, bool, bool, int)
+{
+    DocumentoIndisponivel(QStringLiteral("GPS"));
+}
+
+QString TfdmRave::EmitirDARF(const QString &, const QString &, const QString &, const QString &, double, double,
+                             double, double, bool, bool, bool, bool, int)
+{
+    DocumentoIndisponivel(QStringLiteral("DARF"));
+}
+
+QString TfdmRave::eSocial_DAE_Salario(const QString &, const QString &, const QString &, const QString &, bool, bool,
+                                      bool, bool, int)
+{
+    DocumentoIndisponivel(QStringLiteral("eSocial - DAE"));
+}
+
+QString TfdmRave::eSocial_DAE_Decimo(const QString &, const QString &, const QString &, const QString &,
+                                     const QString &, bool, bool, bool, bool, int)
+{
+    DocumentoIndisponivel(QStringLiteral("eSocial - DAE"));
+}
+
+QString TfdmRave::NotificacaoFerias(const QString &, const QString &, const QString &, const QString &,
+                                    const QString &, const QString &, bool, bool, bool, bool, int)
+{
+    DocumentoIndisponivel(QStringLiteral("Notificação de Férias"));
+}
+
+QString TfdmRave::ReciboAdiantamentoDesconto(const QString &, const QString &, const QString &, const QString &,
+                                             const QString &, const QString &, bool, bool, bool, bool, int)
+{
+    DocumentoIndisponivel(QStringLiteral("Recibo de Adiantamento/Desconto"));
+}
+
+QString TfdmRave::ReciboValeTransporte(const QString &, const QString &, const QString &, const QString &,
+                                       const QString &, const QString &, bool, bool, bool, bool, bool, bool, int,
+                                       int)
+{
+    DocumentoIndisponivel(QStringLiteral("Recibo de Vale-Transporte"));
+}
+
+QString TfdmRave::ReciboPadrao(double, const QString &, const QString &, const QString &, const QString &,
+                               const QString &, const QString &, const QString &, const QString &, bool, bool, bool,
+                               bool, int)
+{
+    DocumentoIndisponivel(QStringLiteral("Recibo"));
+}
+
+QString TfdmRave::FichaEmpregado(const QString &, const QString &, const QString &, bool, bool, bool, int)
+{
+    DocumentoIndisponivel(QStringLiteral("Ficha do Empregado"));
+}
+
+QString TfdmRave::FichaEmpregador(const QString &, const QString &, const QString &, bool, bool, bool, int)
+{
+    DocumentoIndisponivel(QStringLiteral("Ficha do Empregador"));
+}
+
+QString TfdmRave::ContratoTrabalho(const QString &, const QString &, bool, bool, bool, bool, bool, int)
+{
+    DocumentoIndisponivel(QStringLiteral("Contrato de Trabalho"));
+}

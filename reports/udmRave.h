@@ -133,6 +133,40 @@ public:
                                      const QString &Arquivo, const QString &Mensagem, bool GerarPDF,
                                      bool GerarHTML, bool Visualizar, bool Imprimir, int Parcela, int Copias);
 
+    // ---- documents not built yet: each reports so (EKelvaran) ----------------------
+    QString EmitirGPS(const QString &Matricula, const QString &Ano, const QString &Mes, const QString &Vencimento,
+                      const QString &Codigo, const QString &Arquivo, double Valor, double SalarioFamilia,
+                      double Multa, bool GerarPDF, bool GerarHTML, bool Visualizar, bool Imprimir, int Copias);
+    QString EmitirDARF(const QString &Matricula, const QString &Ano, const QString &Mes, const QString &Arquivo,
+                       double Principal, double Multa, double Juros, double Total, bool GerarPDF, bool GerarHTML,
+                       bool Visualizar, bool Imprimir, int Copias);
+    QString eSocial_DAE_Salario(const QString &AMatricula, const QString &AAno, const QString &AMes,
+                                const QString &AArquivo, bool AGerarPDF, bool AGerarHTML, bool AVisualizar,
+                                bool AImprimir, int ACopias);
+    QString eSocial_DAE_Decimo(const QString &AMatricula, const QString &AIdParcela, const QString &AAno,
+                               const QString &AMes, const QString &AArquivo, bool AGerarPDF, bool AGerarHTML,
+                               bool AVisualizar, bool AImprimir, int ACopias);
+    QString NotificacaoFerias(const QString &Matricula, const QString &Ano, const QString &Mes, const QString &Fracao,
+                              const QString &DtEmissao, const QString &Arquivo, bool GerarPDF, bool GerarHTML,
+                              bool Visualizar, bool Imprimir, int Copias);
+    QString ReciboAdiantamentoDesconto(const QString &Matricula, const QString &Data, const QString &Numero,
+                                       const QString &Categoria, const QString &DtEmissao, const QString &Arquivo,
+                                       bool SemPolegar, bool GerarPDF, bool Visualizar, bool Imprimir, int Copias);
+    QString ReciboValeTransporte(const QString &Matricula, const QString &Ano, const QString &Mes,
+                                 const QString &DtEmissao, const QString &Arquivo, const QString &Mensagem,
+                                 bool SemPolegar, bool SoQuantidade, bool GerarPDF, bool GerarHTML, bool Visualizar,
+                                 bool Imprimir, int Quantidade, int Copias);
+    QString ReciboPadrao(double Valor, const QString &Mensagem, const QString &Local, const QString &Data,
+                         const QString &Emitente, const QString &Documento1, const QString &Documento2,
+                         const QString &Arquivo, const QString &DtEmissao, bool SemPolegar, bool GerarPDF,
+                         bool Visualizar, bool Imprimir, int Copias);
+    QString FichaEmpregado(const QString &Matricula, const QString &DtEmissao, const QString &Arquivo, bool GerarPDF,
+                           bool Visualizar, bool Imprimir, int Copias);
+    QString FichaEmpregador(const QString &Codigo, const QString &DtEmissao, const QString &Arquivo, bool GerarPDF,
+                            bool Visualizar, bool Imprimir, int Copias);
+    QString ContratoTrabalho(const QString &Matricula, const QString &Arquivo, bool SalarioAdmissao, bool SemPolegar,
+                             bool GerarPDF, bool Visualizar, bool Imprimir, int Copias);
+
     // Raised by the documents that are not built yet.
     [[noreturn]] static void DocumentoIndisponivel(const QString &documento);
 

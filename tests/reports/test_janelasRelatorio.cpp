@@ -182,8 +182,9 @@ TEST_F(Janelas, DialogoDeImpressao)
     fPrinterRave = new TfPrinterRave(fPreviewRave);
     TfPrinterRave *d = fPrinterRave;
     EXPECT_EQ(d->windowTitle(), QStringLiteral("Imprimir"));
-    if (ImpressoraPadrao().isEmpty())
+    if (ImpressoraPadrao().isEmpty()) {
         EXPECT_EQ(d->edImpressora->text(), QStringLiteral("Não há impressora instalada!"));
+    }
     EXPECT_TRUE(d->rbTodas->isChecked());
     EXPECT_EQ(d->edSelecao->text(), QStringLiteral("1-1"));
     EXPECT_EQ(d->edDe->text(), QStringLiteral("1"));
