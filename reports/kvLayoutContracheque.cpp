@@ -45,7 +45,7 @@ QString Valor(double v)
 const TFonte F_TITULO{10.5, true};
 const TFonte F_VALOR{8};
 const TFonte F_NEGRITO{8, true};
-const TFonte F_PEQUENA{6.5};
+const TFonte F_PEQUENA{6};
 
 void Titulo(TComposicao &c, const QString &titulo)
 {
@@ -79,7 +79,7 @@ void Linhas(TComposicao &c, const std::vector<QStringList> &linhas, int minimas,
     t.LinhasMinimas = minimas;
     // the receipt layout keeps 20 slots in each part: smaller rows, so both
     // parts fit on one page
-    t.Fonte = TFonte{compacta ? 7.0 : 7.5};
+    t.Fonte = TFonte{7};
     t.FonteCabecalho = TFonte{t.Fonte.Tamanho, true};
     t.Preenchimento = compacta ? 0.35 : 0.55;
     c.Tabela(t);
@@ -97,16 +97,16 @@ void Totais(TComposicao &c, const TContracheque &cc, const TParte &p)
         nota += (nota.isEmpty() ? QString() : QStringLiteral("\n")) + p.Conta.trimmed();
     nota.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
     const double hr = AlturaLinha(TFonte{6});
-    const double hNota = nota.isEmpty() ? 0 : hr + AlturaTexto(nota, TFonte{7.5}, wEsq - 2) + 1.5;
+    const double hNota = nota.isEmpty() ? 0 : hr + AlturaTexto(nota, TFonte{7}, wEsq - 2) + 1.5;
     const double h = std::max(15.0, hNota);
     c.Bloco(h, [&](TBloco &b) {
-        b.Campo(QRectF(0, 0, wEsq, h), QStringLiteral("Mensagem"), nota, TFonte{7.5}, Qt::AlignLeft);
+        b.Campo(QRectF(0, 0, wEsq, h), QStringLiteral("Mensagem"), nota, TFonte{7}, Qt::AlignLeft);
         b.Campo(QRectF(wEsq, 0, wCol, 8), cc.RotuloCreditos, p.TotalCreditos, F_VALOR, Qt::AlignRight);
         b.Campo(QRectF(wEsq + wCol, 0, wCol, 8), cc.RotuloDebitos, p.TotalDebitos, F_VALOR, Qt::AlignRight);
         b.Caixa(QRectF(wEsq, 8, 2 * wCol, h - 8), QColor(235, 235, 235), Qt::black, 0.3);
         b.Texto(QRectF(wEsq + 1, 8.4, 2 * wCol - 2, hr), cc.RotuloLiquido, TFonte{6}, Qt::AlignLeft | Qt::AlignTop);
         b.Texto(QRectF(wEsq + 1, 8 + hr, 2 * wCol - 2, h - 8 - hr), QStringLiteral("R$ ") + p.Liquido,
-                TFonte{10, true}, Qt::AlignRight | Qt::AlignVCenter);
+                TFonte{10.5, true}, Qt::AlignRight | Qt::AlignVCenter);
     });
 }
 
@@ -143,14 +143,14 @@ void Assinatura(TComposicao &c, const TParte &p)
 {
     const double h = 22;
     c.Bloco(h, [&](TBloco &b) {
-        const TFonte f{6.5};
+        const TFonte f{6};
         const QString declaracao = QStringLiteral("Declaro ter recebido a importância líquida discriminada neste recibo.");
-        b.Texto(QRectF(0, 1, b.Largura - 34, 4), declaracao, TFonte{7.5}, Qt::AlignLeft | Qt::AlignTop);
+        b.Texto(QRectF(0, 1, b.Largura - 34, 4), declaracao, TFonte{7}, Qt::AlignLeft | Qt::AlignTop);
         if (!p.ValeTransporte.isEmpty())
             b.Texto(QRectF(0, 6, b.Largura - 34, 4),
                     (p.RotuloValeTransporte.isEmpty() ? QStringLiteral("Vale-transporte") : p.RotuloValeTransporte) +
                         QStringLiteral(": ") + p.ValeTransporte,
-                    TFonte{7.5}, Qt::AlignLeft | Qt::AlignTop);
+                    TFonte{7}, Qt::AlignLeft | Qt::AlignTop);
         const double linha = 16;
         b.Linha(0, linha, 38, linha, 0.2);
         b.Texto(QRectF(0, linha + 0.5, 38, 3.5), QStringLiteral("Data"), f, Qt::AlignHCenter | Qt::AlignTop);

@@ -1,7 +1,8 @@
 // Benchmark (not a test): writes N salary payslips (default 2000), one PDF
 // file each, through the report module (receipt layout laid out by the
 // drawing layer, then rendered) and writes the same texts through a bare
-// QPdfWriter loop that places each text at a fixed spot; prints the pages a
+// QPdfWriter loop that draws the same texts in the same fonts at the same
+// places (without the lines and boxes), font by font; prints the pages a
 // second of both. Usage: kv_relatorios_bench [payslips] [work folder] [camada|nua]
 // (the third argument runs one side only, for profiling)
 #include "foundation/uGlobal.h"
@@ -17,7 +18,9 @@
 #include <QPdfWriter>
 #include <QTemporaryDir>
 
+#include <algorithm>
 #include <cstdio>
+#include <vector>
 
 namespace {
 
@@ -83,7 +86,28 @@ int main(int argc, char **argv)
     TfdmRave rave;
     // the texts the layer draws for one payslip, kept for the bare loop
     Parametros(rave, 0);
-    const QStringList textos = rave.Executa(QStringLiteral("Contracheque Recibo Salário"))->Textos();
+    struct TTexto
+    {
+        QFont fonte;
+        QPointF ponto; // millimetres, baseline
+        QString texto;
+    };
+    std::vector<TTexto> textos;
+    {
+        const auto doc = rave.Executa(QStringLiteral("Contracheque Recibo Salário"));
+        for (const kvrel::TElemento &e : doc->Paginas.front().Elementos)
+            if (e.Tipo == kvrel::TTipoElemento::Texto) {
+                QFont f(QStringLiteral("DejaVu Sans"));
+                f.setPointSizeF(e.Fonte.Tamanho);
+                f.setBold(e.Fonte.Negrito);
+                textos.push_back({f, QPointF(e.Ret.left(), e.Ret.top() + kvrel::AlturaLinha(e.Fonte) * 0.8),
+                                  e.Texto});
+            }
+        std::stable_sort(textos.begin(), textos.end(), [](const TTexto &a, const TTexto &b) {
+            return std::make_pair(a.fonte.bold(), a.fonte.pointSizeF()) <
+                   std::make_pair(b.fonte.bold(), b.fonte.pointSizeF());
+        });
+    }
 
     const QString so = argc > 3 ? QString::fromLocal8Bit(argv[3]) : QString();
     const int nCamada = so == QLatin1String("nua") ? 0 : n;
@@ -109,22 +133,20 @@ int main(int argc, char **argv)
 
     t.restart();
     int paginasNua = 0;
-    QFont fonte(QStringLiteral("DejaVu Sans"));
-    fonte.setPointSizeF(8);
     for (int i = 0; i < nNua; ++i) {
         QPdfWriter pdf(pasta + QStringLiteral("nua_%1.pdf").arg(i));
         pdf.setResolution(1200);
         pdf.setPageSize(QPageSize(QPageSize::A4));
         pdf.setPageMargins(QMarginsF(0, 0, 0, 0));
         QPainter p(&pdf);
-        p.setFont(fonte);
         const double k = 1200 / 25.4;
-        double y = 10;
-        for (const QString &texto : textos) {
-            p.drawText(QPointF(10 * k, y * k), texto);
-            y += 3.5;
-            if (y > 285)
-                y = 10;
+        const QFont *atual = nullptr;
+        for (const TTexto &t : textos) {
+            if (!atual || *atual != t.fonte) {
+                p.setFont(t.fonte);
+                atual = &t.fonte;
+            }
+            p.drawText(t.ponto * k, t.texto);
         }
         p.end();
         ++paginasNua;
