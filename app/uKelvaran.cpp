@@ -11,6 +11,7 @@
 #include "data/uCorrecoes.h"
 #include "data/uImportaReferencia.h"
 #include "data/uTabelasOficiais.h"
+#include "reports/uPreviewRave.h"
 #include "reports/udmRave.h"
 #include "rules/uRegrasRescisao.h"
 
@@ -76,6 +77,7 @@ int ExecutaKelvaran(int argc, char **argv)
         return 1; // the message was shown: the program cannot work without its database
     DefinePassosInicioBanco();
     cria([] { fdmRave = new TfdmRave(qApp); });
+    InstalaJanelasRelatorio();
     cria([] { fMain = new TfMain; });
 
     splash->hide();

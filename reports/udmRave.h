@@ -1,14 +1,191 @@
 #pragma once
-// The report module through which the documents are produced.
+// The report module through which every document is produced. A report
+// method selects a report by name, gathers its data, sets its text
+// parameters and hands over to the output routing (PrintPreview and its two
+// variants), which lays the report out once into a page list and writes it
+// as PDF and/or HTML, shows it in the preview window and/or prints it, and
+// returns the names of the files written.
+//
+// No widget is used here: the preview window and the print dialog are
+// handed down by the screens of this folder at start-up
+// (DefineJanelasRelatorio); without them a preview or a print through the
+// dialog shows nothing.
+#include "reports/kvDocumento.h"
+
+#include <QHash>
 #include <QObject>
+#include <QString>
+#include <functional>
+#include <memory>
+
+class QPrinter;
+class TfdmKelvaran;
+class TfdmRave;
+
+// A report laid out in memory, and the print choices made on it: what the
+// preview window shows and the print dialog prints.
+class TRelatorioMemoria
+{
+public:
+    explicit TRelatorioMemoria(std::shared_ptr<const kvrel::TDocumento> documento, int copias = 1);
+    const kvrel::TDocumento &Documento() const { return *prvDocumento; }
+    int NumeroPaginas() const { return prvDocumento->NumeroPaginas(); }
+
+    // Printer (empty: the default one), page range, page selection ("1-3,5",
+    // wins over the range when not empty) and copies.
+    QString Impressora;
+    int PrimeiraPagina = 1;
+    int UltimaPagina = 9999;
+    QString Selecao;
+    int Copias = 1;
+
+    // Prints the chosen pages; raises EKelvaran without a printer.
+    void Imprime() const;
+    void GravaPDF(const QString &arquivo) const;
+    // Writes the HTML file; returns its name.
+    void GravaHTML(const QString &arquivo) const;
+
+private:
+    std::shared_ptr<const kvrel::TDocumento> prvDocumento;
+};
+
+// The name of the printer the documents go to ("" when none is installed).
+QString ImpressoraPadrao();
+// Tests point the printer at a file: the function prepares every printer
+// the module uses (an empty function restores the real printers).
+void DefinePreparoImpressora(std::function<void(QPrinter &)> preparo);
+
+// The preview window, shown modally over a report with its title; and the
+// print dialog, shown modally over a report that a hidden preview holds.
+using TJanelaRelatorio = std::function<void(std::unique_ptr<TRelatorioMemoria> relatorio, const QString &titulo)>;
+void DefineJanelasRelatorio(TJanelaRelatorio preview, TJanelaRelatorio impressao);
+
+// A report layout: draws the selected report from the module's parameters
+// and data into the composer's document.
+using TLayoutRelatorio = std::function<void(TfdmRave &modulo, kvrel::TDocumento &documento)>;
 
 class TfdmRave : public QObject
 {
     Q_OBJECT
 public:
     explicit TfdmRave(QObject *owner = nullptr);
-    // File of the report project beside the program (kept for the documents).
+
+    // Re-reads the settings and selects no report.
+    void DataModuleCreate();
+
+    // File of the report project beside the program (the layouts are compiled
+    // into the module; the name is kept for the documents that show it).
     QString ProjectFile;
+    // The central data module the reports read (the program's by default).
+    TfdmKelvaran *DataModule() const;
+    void SetDataModule(TfdmKelvaran *dm) { prvDm = dm; }
+
+    // ---- report selection and parameters -------------------------------------
+    void RegistraRelatorio(const QString &nome, TLayoutRelatorio layout);
+    // Selects a report by name and clears every parameter, so nothing set
+    // for one document reaches the next. An unknown name raises EKelvaran.
+    void SelecionaRelatorio(const QString &nome);
+    const QString &RelatorioSelecionado() const { return prvRelatorio; }
+    void SetParam(const QString &nome, const QString &valor);
+    QString Param(const QString &nome) const;
+    const QHash<QString, QString> &Parametros() const { return prvParametros; }
+    // Lays the selected report out into a page list.
+    std::shared_ptr<kvrel::TDocumento> Executa(const QString &titulo);
+
+    // ---- output routing ----------------------------------------------------------
+    QString PrintPreview(bool GerarPDF, bool GerarHTML, bool Visualizar, bool Imprimir, const QString &Titulo,
+                         const QString &Arquivo, int Copias);
+    // The preview is titled with `Titulo` and printing always goes to the
+    // default printer.
+    QString PrintPreview2(bool GerarPDF, bool GerarHTML, bool Visualizar, bool Imprimir, const QString &Titulo,
+                          const QString &Arquivo, int Copias);
+    // Writes `Arquivo` + ".pdf" and returns that name.
+    QString PrintPreview3(const QString &Arquivo);
+
+    // ---- helpers of the report methods ------------------------------------------
+    // The employee query; the condition on the employee number is a "?"
+    // placeholder, which the caller binds, when `Matricula` is not empty.
+    static QString GetQryEmpregado(const QString &Matricula);
+    // The thumb-print box: 8 lines of "|", 32 blanks and "|", joined by CR LF.
+    static QString GetMascaraPolegar();
+
+    // ---- payslips ------------------------------------------------------------------
+    QString ContrachequeGeralSalario(const QString &Matricula, const QString &Ano, const QString &Mes,
+                                     const QString &AnoVale, const QString &MesVale, const QString &DtEmissao,
+                                     const QString &Arquivo, const QString &Mensagem, bool GerarPDF, bool GerarHTML,
+                                     bool Visualizar, bool Imprimir, int Copias);
+    QString ContrachequeReciboSalario(const QString &Matricula, const QString &Ano, const QString &Mes,
+                                      const QString &AnoVale, const QString &MesVale, const QString &DtEmissao,
+                                      const QString &Arquivo, const QString &Mensagem, bool GerarPDF,
+                                      bool GerarHTML, bool Visualizar, bool Imprimir, int Copias);
+    QString ContrachequeGeralFerias(const QString &Matricula, const QString &Ano, const QString &Mes,
+                                    const QString &Fracao, const QString &Arquivo, const QString &Mensagem,
+                                    bool GerarPDF, bool GerarHTML, bool Visualizar, bool Imprimir, int Copias,
+                                    bool IgualarAliquotas);
+    QString ContrachequeReciboFerias(const QString &Matricula, const QString &Ano, const QString &Mes,
+                                     const QString &Fracao, const QString &Arquivo, const QString &Mensagem,
+                                     bool GerarPDF, bool GerarHTML, bool Visualizar, bool Imprimir, int Copias,
+                                     bool IgualarAliquotas);
+    QString ContrachequeGeralDecimo(const QString &Matricula, const QString &Ano, const QString &Mes,
+                                    const QString &Arquivo, const QString &Mensagem, bool GerarPDF, bool GerarHTML,
+                                    bool Visualizar, bool Imprimir, int Parcela, int Copias);
+    QString ContrachequeReciboDecimo(const QString &Matricula, const QString &Ano, const QString &Mes,
+                                     const QString &Arquivo, const QString &Mensagem, bool GerarPDF,
+                                     bool GerarHTML, bool Visualizar, bool Imprimir, int Parcela, int Copias);
+
+    // ---- documents not built yet: each reports so (EKelvaran) ----------------------
+    QString EmitirGPS(const QString &Matricula, const QString &Ano, const QString &Mes, const QString &Vencimento,
+                      const QString &Codigo, const QString &Arquivo, double Valor, double SalarioFamilia,
+                      double Multa, bool GerarPDF, bool GerarHTML, bool Visualizar, bool Imprimir, int Copias);
+    QString EmitirDARF(const QString &Matricula, const QString &Ano, const QString &Mes, const QString &Arquivo,
+                       double Principal, double Multa, double Juros, double Total, bool GerarPDF, bool GerarHTML,
+                       bool Visualizar, bool Imprimir, int Copias);
+    QString eSocial_DAE_Salario(const QString &AMatricula, const QString &AAno, const QString &AMes,
+                                const QString &AArquivo, bool AGerarPDF, bool AGerarHTML, bool AVisualizar,
+                                bool AImprimir, int ACopias);
+    QString eSocial_DAE_Decimo(const QString &AMatricula, const QString &AIdParcela, const QString &AAno,
+                               const QString &AMes, const QString &AArquivo, bool AGerarPDF, bool AGerarHTML,
+                               bool AVisualizar, bool AImprimir, int ACopias);
+    QString NotificacaoFerias(const QString &Matricula, const QString &Ano, const QString &Mes, const QString &Fracao,
+                              const QString &DtEmissao, const QString &Arquivo, bool GerarPDF, bool GerarHTML,
+                              bool Visualizar, bool Imprimir, int Copias);
+    QString ReciboAdiantamentoDesconto(const QString &Matricula, const QString &Data, const QString &Numero,
+                                       const QString &Categoria, const QString &DtEmissao, const QString &Arquivo,
+                                       bool SemPolegar, bool GerarPDF, bool Visualizar, bool Imprimir, int Copias);
+    QString ReciboValeTransporte(const QString &Matricula, const QString &Ano, const QString &Mes,
+                                 const QString &DtEmissao, const QString &Arquivo, const QString &Mensagem,
+                                 bool SemPolegar, bool SoQuantidade, bool GerarPDF, bool GerarHTML, bool Visualizar,
+                                 bool Imprimir, int Quantidade, int Copias);
+    QString ReciboPadrao(double Valor, const QString &Mensagem, const QString &Local, const QString &Data,
+                         const QString &Emitente, const QString &Documento1, const QString &Documento2,
+                         const QString &Arquivo, const QString &DtEmissao, bool SemPolegar, bool GerarPDF,
+                         bool Visualizar, bool Imprimir, int Copias);
+    QString FichaEmpregado(const QString &Matricula, const QString &DtEmissao, const QString &Arquivo, bool GerarPDF,
+                           bool Visualizar, bool Imprimir, int Copias);
+    QString FichaEmpregador(const QString &Codigo, const QString &DtEmissao, const QString &Arquivo, bool GerarPDF,
+                            bool Visualizar, bool Imprimir, int Copias);
+    QString ContratoTrabalho(const QString &Matricula, const QString &Arquivo, bool SalarioAdmissao, bool SemPolegar,
+                             bool GerarPDF, bool Visualizar, bool Imprimir, int Copias);
+
+    // Raised by the documents that are not built yet.
+    [[noreturn]] static void DocumentoIndisponivel(const QString &documento);
+
+private:
+    enum class TTipoContracheque { Salario, Ferias, Decimo };
+    QString Contracheque(TTipoContracheque tipo, bool recibo, const QString &Matricula, const QString &Ano,
+                         const QString &Mes, const QString &AnoVale, const QString &MesVale, const QString &Fracao,
+                         int Parcela, const QString &Arquivo, const QString &Mensagem, bool GerarPDF,
+                         bool GerarHTML, bool Visualizar, bool Imprimir, int Copias);
+    QString Saida(bool GerarPDF, bool GerarHTML, bool Visualizar, bool Imprimir, const QString &Titulo,
+                  const QString &Arquivo, int Copias, bool tituloNaJanela, bool sempreImpressoraPadrao);
+
+    TfdmKelvaran *prvDm = nullptr;
+    QHash<QString, TLayoutRelatorio> prvLayouts;
+    QString prvRelatorio;
+    QHash<QString, QString> prvParametros;
 };
 
 extern TfdmRave *fdmRave;
+
+// The payslip layouts "ContrachequeGeral" and "ContrachequeRecibo".
+void RegistraLayoutsContracheque(TfdmRave &modulo);

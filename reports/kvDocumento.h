@@ -1,0 +1,202 @@
+#pragma once
+// The drawing layer of the documents. A report lays itself out once into a
+// list of pages (TDocumento) through a composer (TComposicao): text runs
+// with font and alignment, lines, boxes, shaded boxes, images, labelled
+// fields and tables that break across pages, with a header repeated at the
+// top of every page and a footer that may show the page number. The page
+// list is then rendered, without laying it out again, to PDF, to one HTML
+// file, to a printer or to an image of one page for the preview.
+//
+// Positions and sizes are millimetres from the top-left corner of the page;
+// font sizes are points. No widget is used here.
+#include <QColor>
+#include <QImage>
+#include <QList>
+#include <QRectF>
+#include <QSizeF>
+#include <QString>
+#include <QStringList>
+#include <functional>
+#include <vector>
+
+class QPainter;
+class QPrinter;
+
+namespace kvrel {
+
+// Tokens replaced, when the page is drawn, by its number and the page count.
+inline constexpr const char *TOKEN_PAGINA = "{pagina}";
+inline constexpr const char *TOKEN_PAGINAS = "{paginas}";
+
+struct TFonte
+{
+    double Tamanho = 9;
+    bool Negrito = false;
+    bool Italico = false;
+    bool Mono = false; // fixed pitch (thumb-print box and other drawn-with-characters forms)
+};
+
+enum class TTipoElemento { Texto, Linha, Caixa, Imagem };
+
+struct TElemento
+{
+    TTipoElemento Tipo = TTipoElemento::Texto;
+    QRectF Ret;            // a line goes from topLeft to bottomRight
+    QString Texto;
+    TFonte Fonte;
+    int Alinhamento = 0;   // Qt::Alignment flags (texts word-wrap inside Ret)
+    QColor Cor = Qt::black; // text or line/border colour; invalid: no border
+    QColor Fundo;          // box fill; invalid: none
+    double Espessura = 0.2; // line and border width
+    bool Tracejada = false;
+    QImage Imagem;
+};
+
+struct TPagina
+{
+    std::vector<TElemento> Elementos;
+};
+
+struct TDocumento
+{
+    QString Titulo;
+    QSizeF Tamanho{210, 297}; // A4
+    std::vector<TPagina> Paginas;
+    int NumeroPaginas() const { return int(Paginas.size()); }
+    // Every text of every page, in drawing order (tokens resolved).
+    QStringList Textos() const;
+};
+
+// ---- measuring ---------------------------------------------------------------
+
+// Height in millimetres of a text written in a column `largura` wide (word wrap).
+double AlturaTexto(const QString &texto, const TFonte &fonte, double largura);
+// Width in millimetres of a one-line text.
+double LarguraTexto(const QString &texto, const TFonte &fonte);
+// Line height of a font in millimetres.
+double AlturaLinha(const TFonte &fonte);
+
+// ---- composing -----------------------------------------------------------------
+
+// A fixed-height area of the page at a given origin: its drawing calls take
+// coordinates relative to the area's top-left corner.
+class TBloco
+{
+public:
+    TBloco(TPagina &pagina, double x, double y, double largura, double altura)
+        : prvPagina(pagina), X(x), Y(y), Largura(largura), Altura(altura)
+    {
+    }
+    void Texto(const QRectF &r, const QString &texto, const TFonte &fonte = {}, int alinhamento = 0x0001 | 0x0080);
+    void Linha(double x1, double y1, double x2, double y2, double espessura = 0.2, bool tracejada = false);
+    void Caixa(const QRectF &r, const QColor &fundo = QColor(), const QColor &borda = Qt::black,
+               double espessura = 0.2);
+    void Imagem(const QRectF &r, const QImage &imagem);
+    // A box with a small caption on its top line and the value under it.
+    void Campo(const QRectF &r, const QString &rotulo, const QString &valor, const TFonte &fonteValor = {},
+               int alinhamento = 0x0001);
+
+    TPagina &prvPagina;
+    const double X, Y, Largura, Altura;
+};
+
+struct TColuna
+{
+    QString Titulo;
+    double Largura = 1;     // share of the table width
+    int Alinhamento = 0x0001; // Qt::AlignLeft
+};
+
+struct TTabela
+{
+    std::vector<TColuna> Colunas;
+    std::vector<QStringList> Linhas;
+    TFonte Fonte{8};
+    TFonte FonteCabecalho{8, true};
+    QColor FundoCabecalho{225, 225, 225};
+    QColor FundoAlternado{246, 246, 246}; // invalid: none
+    int LinhasMinimas = 0;   // blank rows added up to this count (form slots)
+    double Preenchimento = 0.9;  // cell padding above and below
+    double PreenchimentoH = 1.2; // cell padding left and right
+    bool Grade = true;       // vertical rules between the columns
+};
+
+class TComposicao
+{
+public:
+    explicit TComposicao(TDocumento &documento, double margem = 10, double alturaRodape = 0);
+
+    using TCabecalho = std::function<void(TComposicao &)>;
+    using TRodape = std::function<void(TBloco &)>;
+    // Run at the top of every page (the first included) through the flow calls.
+    void DefineCabecalho(TCabecalho cabecalho);
+    // Drawn into the footer area of every page when the document is finished.
+    void DefineRodape(TRodape rodape);
+
+    double Y() const { return prvY; }
+    double Esquerda() const { return prvMargem; }
+    double Largura() const { return prvDocumento.Tamanho.width() - 2 * prvMargem; }
+    // Room left above the footer.
+    double Livre() const;
+    int Pagina() const { return int(prvDocumento.Paginas.size()); }
+
+    // Starts a new page when less than `altura` is left.
+    void Garante(double altura);
+    void NovaPagina();
+    void Espaco(double altura);
+
+    // A text across the width, wrapped; the cursor moves below it.
+    void Paragrafo(const QString &texto, const TFonte &fonte = {}, int alinhamento = 0x0001);
+    // An area of fixed height drawn by `desenho` (on the next page when it
+    // does not fit); the cursor moves below it.
+    void Bloco(double altura, const std::function<void(TBloco &)> &desenho);
+    // Labelled boxes side by side across the width: caption, value and share.
+    struct TCampo
+    {
+        QString Rotulo, Valor;
+        double Largura = 1;
+        int Alinhamento = 0x0001;
+    };
+    void Campos(const std::vector<TCampo> &campos, double altura = 9, const TFonte &fonte = {9});
+    // A table: the header row is repeated on every page it runs into.
+    void Tabela(const TTabela &tabela);
+    // A horizontal rule across the width.
+    void Regua(double espessura = 0.3, bool tracejada = false);
+
+    // Draws the footers; the document is then complete.
+    void Finaliza();
+
+private:
+    TPagina &pagina() { return prvDocumento.Paginas.back(); }
+    double fim() const;
+
+    TDocumento &prvDocumento;
+    double prvMargem, prvAlturaRodape;
+    double prvY = 0;
+    bool prvNoCabecalho = false;
+    TCabecalho prvCabecalho;
+    TRodape prvRodape;
+};
+
+// ---- rendering -------------------------------------------------------------------
+
+// Draws page `indice` (from 0) with `pixelsPorMm` device pixels a millimetre;
+// the painter's device gives the font resolution.
+void DesenhaPagina(QPainter &p, const TDocumento &documento, int indice, double pixelsPorMm);
+// Writes the PDF file (fonts embedded); raises EKelvaran when it cannot be written.
+void GravaPDF(const TDocumento &documento, const QString &arquivo);
+// Writes one HTML file holding every page; raises EKelvaran when it cannot be written.
+void GravaHTML(const TDocumento &documento, const QString &arquivo);
+QByteArray HTML(const TDocumento &documento);
+// One page as an image at `dpi` (the preview).
+QImage ImagemPagina(const TDocumento &documento, int indice, double dpi);
+// Prints the listed pages (from 1) on a ready printer, `copias` times.
+// Raises EKelvaran when the printer cannot start.
+void Imprime(const TDocumento &documento, QPrinter &impressora, const QList<int> &paginas, int copias);
+
+// Pages to print: a selection in the page-list form ("1-3,5"; blank or
+// unreadable parts raise EKelvaran) when not empty, else the range, each cut
+// to the document's pages.
+QList<int> PaginasImpressao(int total, int primeira, int ultima, const QString &selecao);
+
+} // namespace kvrel

@@ -1,0 +1,179 @@
+// The drawing layer: tables that break across pages with their header
+// repeated, page numbers, and the same page list rendered to PDF, HTML and
+// a printer.
+#include "relatoriosTeste.h"
+
+#include "foundation/kvExcecao.h"
+#include "reports/kvDocumento.h"
+
+#include <QFile>
+#include <QPrinter>
+#include <QTemporaryDir>
+
+using namespace kvrel;
+using kvtest::PaginasPDF;
+using kvtest::TextoPDF;
+
+namespace {
+
+// A document of a heading, a long table and a closing paragraph.
+TDocumento Extrato(int linhas)
+{
+    TDocumento d;
+    d.Titulo = QStringLiteral("Extrato de Teste");
+    TComposicao c(d, 10, 5);
+    c.DefineCabecalho([](TComposicao &k) {
+        k.Paragrafo(QStringLiteral("CABEÇALHO DA PÁGINA"), TFonte{10, true}, Qt::AlignHCenter);
+        k.Espaco(2);
+    });
+    c.DefineRodape([](TBloco &b) {
+        b.Texto(QRectF(0, 0, b.Largura, b.Altura),
+                QStringLiteral("Página %1 de %2").arg(QLatin1String(TOKEN_PAGINA), QLatin1String(TOKEN_PAGINAS)),
+                TFonte{7}, Qt::AlignRight | Qt::AlignVCenter);
+    });
+    c.Campos({{QStringLiteral("Empregador"), QStringLiteral("José da Conceição"), 2},
+              {QStringLiteral("CPF"), QStringLiteral("123.456.789-01"), 1}});
+    TTabela t;
+    t.Colunas = {{QStringLiteral("Descrição"), 3}, {QStringLiteral("Valor"), 1, Qt::AlignRight}};
+    for (int i = 1; i <= linhas; ++i)
+        t.Linhas.push_back({QStringLiteral("Linha %1 ação").arg(i, 3, 10, QLatin1Char('0')),
+                            QStringLiteral("%1,00").arg(i)});
+    c.Tabela(t);
+    c.Paragrafo(QStringLiteral("Fim do extrato."));
+    c.Finaliza();
+    return d;
+}
+
+TEST(Documento, TabelaQuebraPaginasRepeteCabecalhoENumeraPaginas)
+{
+    const TDocumento d = Extrato(150);
+    ASSERT_GE(d.NumeroPaginas(), 3);
+    const QString total = QString::number(d.NumeroPaginas());
+
+    int proxima = 1;
+    for (int p = 0; p < d.NumeroPaginas(); ++p) {
+        QStringList textos;
+        for (const TElemento &e : d.Paginas[size_t(p)].Elementos) {
+            if (e.Tipo == TTipoElemento::Texto)
+                textos << e.Texto;
+            // nothing leaves the page or runs into the footer area
+            EXPECT_GE(e.Ret.top(), 9.99);
+            EXPECT_LE(std::max(e.Ret.top(), e.Ret.bottom()), 297 - 10 + 0.01);
+            if (e.Tipo == TTipoElemento::Texto && !e.Texto.startsWith(QStringLiteral("Página")))
+                EXPECT_LE(e.Ret.bottom(), 297 - 10 - 5 + 0.01) << e.Texto.toStdString();
+        }
+        EXPECT_TRUE(textos.contains(QStringLiteral("CABEÇALHO DA PÁGINA"))) << "page " << p + 1;
+        EXPECT_TRUE(textos.contains(QStringLiteral("Descrição"))) << "table header on page " << p + 1;
+        // rows continue in order from page to page, none lost or repeated
+        for (const QString &t : textos)
+            if (t.startsWith(QStringLiteral("Linha "))) {
+                EXPECT_EQ(t, QStringLiteral("Linha %1 ação").arg(proxima, 3, 10, QLatin1Char('0')));
+                ++proxima;
+            }
+    }
+    EXPECT_EQ(proxima, 151);
+    const QStringList todos = d.Textos();
+    EXPECT_TRUE(todos.contains(QStringLiteral("Página 1 de ") + total));
+    EXPECT_TRUE(todos.contains(QStringLiteral("Página ") + total + QStringLiteral(" de ") + total));
+    EXPECT_EQ(todos.last(), QStringLiteral("Página ") + total + QStringLiteral(" de ") + total);
+}
+
+TEST(Documento, TextoLongoQuebraLinhasSemSairDaColuna)
+{
+    TDocumento d;
+    TComposicao c(d);
+    const QString longo = QStringLiteral("palavra ").repeated(200).trimmed();
+    const double h = AlturaTexto(longo, TFonte{9}, c.Largura());
+    EXPECT_GT(h, 10 * AlturaLinha(TFonte{9}));
+    EXPECT_LT(LarguraTexto(QStringLiteral("palavra"), TFonte{9}), LarguraTexto(QStringLiteral("palavra"), TFonte{12}));
+    c.Paragrafo(longo);
+    c.Finaliza();
+    ASSERT_EQ(d.NumeroPaginas(), 1);
+    const TElemento &e = d.Paginas[0].Elementos.front();
+    EXPECT_NEAR(e.Ret.height(), h, 0.01);
+    EXPECT_NEAR(e.Ret.width(), 190, 0.01);
+}
+
+TEST(Documento, MesmasPaginasEmPDFHTMLEImpressora)
+{
+    QTemporaryDir dir;
+    const TDocumento d = Extrato(150);
+    const QString pdf = dir.filePath(QStringLiteral("extrato.pdf"));
+    GravaPDF(d, pdf);
+    const QString texto = TextoPDF(pdf);
+    EXPECT_EQ(PaginasPDF(pdf), d.NumeroPaginas());
+    EXPECT_TRUE(texto.contains(QStringLiteral("CABEÇALHO DA PÁGINA")));
+    EXPECT_TRUE(texto.contains(QStringLiteral("José da Conceição")));
+    EXPECT_TRUE(texto.contains(QStringLiteral("Linha 150 ação")));
+    EXPECT_TRUE(texto.contains(QStringLiteral("Página %1 de %1").arg(d.NumeroPaginas())));
+
+    const QString html = dir.filePath(QStringLiteral("extrato.html"));
+    GravaHTML(d, html);
+    QFile f(html);
+    ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+    const QString h = QString::fromUtf8(f.readAll());
+    EXPECT_TRUE(h.startsWith(QStringLiteral("<!DOCTYPE html>")));
+    EXPECT_EQ(h.count(QStringLiteral("class=\"pg\"")), d.NumeroPaginas());
+    EXPECT_TRUE(h.contains(QStringLiteral("José da Conceição")));
+    EXPECT_TRUE(h.contains(QStringLiteral("Linha 001 ação")));
+    EXPECT_TRUE(h.contains(QStringLiteral("<title>Extrato de Teste</title>")));
+
+    // pages 2 and 3, twice
+    QPrinter impressora(QPrinter::HighResolution);
+    impressora.setOutputFormat(QPrinter::PdfFormat);
+    const QString impresso = dir.filePath(QStringLiteral("impresso.pdf"));
+    impressora.setOutputFileName(impresso);
+    Imprime(d, impressora, {2, 3}, 2);
+    EXPECT_EQ(PaginasPDF(impresso), 4);
+    const QStringList paginas = TextoPDF(impresso).split(QLatin1Char('\f'));
+    EXPECT_TRUE(paginas.at(0).contains(QStringLiteral("Página 2 de")));
+    EXPECT_TRUE(paginas.at(1).contains(QStringLiteral("Página 3 de")));
+    EXPECT_TRUE(paginas.at(2).contains(QStringLiteral("Página 2 de")));
+}
+
+TEST(Documento, HTMLEscapaOTexto)
+{
+    TDocumento d;
+    TComposicao c(d);
+    c.Paragrafo(QStringLiteral("<script>alert('x')</script> & \"aspas\""));
+    c.Finaliza();
+    const QString h = QString::fromUtf8(HTML(d));
+    EXPECT_FALSE(h.contains(QStringLiteral("<script>")));
+    EXPECT_TRUE(h.contains(QStringLiteral("&lt;script&gt;alert('x')&lt;/script&gt; &amp; &quot;aspas&quot;")));
+}
+
+TEST(Documento, ArquivoQueNaoPodeSerGravadoLevantaErro)
+{
+    QTemporaryDir dir;
+    const TDocumento d = Extrato(3);
+    const QString arquivo = dir.filePath(QStringLiteral("nao/existe/doc.pdf"));
+    EXPECT_THROW(GravaPDF(d, arquivo), EKelvaran);
+    EXPECT_THROW(GravaHTML(d, dir.filePath(QStringLiteral("nao/existe/doc.html"))), EKelvaran);
+    EXPECT_FALSE(QFile::exists(arquivo));
+}
+
+TEST(Documento, PaginasDaImpressao)
+{
+    struct
+    {
+        int total, primeira, ultima;
+        const char *selecao;
+        QList<int> paginas;
+    } const casos[] = {
+        {3, 1, 9999, "", {1, 2, 3}},
+        {5, 2, 3, "", {2, 3}},
+        {5, 4, 9999, "", {4, 5}},
+        {5, 0, 2, "", {1, 2}},
+        {5, 1, 9999, "1-1", {1}},
+        {5, 1, 9999, "1,3-4", {1, 3, 4}},
+        {5, 1, 9999, " 2 - 3 , 9", {2, 3}},
+        {5, 3, 2, "", {}},
+    };
+    for (const auto &c : casos)
+        EXPECT_EQ(PaginasImpressao(c.total, c.primeira, c.ultima, QString::fromLatin1(c.selecao)), c.paginas)
+            << c.selecao;
+    EXPECT_THROW(PaginasImpressao(5, 1, 9999, QStringLiteral("1-x")), EKelvaran);
+    EXPECT_THROW(PaginasImpressao(5, 1, 9999, QStringLiteral("1,,2")), EKelvaran);
+}
+
+} // namespace
