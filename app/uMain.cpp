@@ -82,13 +82,7 @@ std::function<QString(const QString &, const QString &)> prvEscolhaDocumento;
 
 void mostraErro(const std::function<void()> &f)
 {
-    try {
-        f();
-    } catch (const EKelvaran &e) {
-        ExibeMensagem(TTipoMensagem::mtError, e.Mensagem());
-    } catch (const std::exception &e) {
-        ExibeMensagem(TTipoMensagem::mtError, QString::fromLocal8Bit(e.what()));
-    }
+    ExecutaProtegido(f);
 }
 
 // Runs one step; an error is shown and the remaining steps are skipped.

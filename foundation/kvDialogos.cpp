@@ -275,3 +275,14 @@ QString ExtensaoExcel()
 {
     return QStringLiteral(".xlsx");
 }
+
+void ExecutaProtegido(const std::function<void()> &comando)
+{
+    try {
+        comando();
+    } catch (const EKelvaran &e) {
+        ExibeMensagem(TTipoMensagem::mtError, e.Mensagem());
+    } catch (const std::exception &e) {
+        ExibeMensagem(TTipoMensagem::mtError, QString::fromUtf8(e.what()));
+    }
+}

@@ -23,6 +23,10 @@ int ExibeMensagem(TTipoMensagem tipo, const QString &texto, int padrao = mrOk, c
 // A plain information box with the application's title.
 void ShowMessage(const QString &texto);
 
+// Runs a command of a screen: a failure (the program's exception or any
+// other) is shown in an error box, so no exception crosses the event loop.
+void ExecutaProtegido(const std::function<void()> &comando);
+
 bool ConfirmaSimNao(const QString &mensagem, const QString &padrao);
 bool ConfirmaPadrao(const QString &mensagem, int resultadoPadrao);
 // Beeps and shows the pattern formatted with the arguments (%s %d %f %.Nf %%).

@@ -34,19 +34,6 @@ TfPreviewRave::TPerguntaArquivo &perguntaArquivo()
     return f;
 }
 
-// Runs a command of the window; a failure is shown, never thrown past the
-// event loop.
-template <typename F> void Protegido(F &&f)
-{
-    try {
-        f();
-    } catch (const EKelvaran &e) {
-        ExibeMensagem(TTipoMensagem::mtError, e.Mensagem());
-    } catch (const std::exception &e) {
-        ExibeMensagem(TTipoMensagem::mtError, QString::fromUtf8(e.what()));
-    }
-}
-
 constexpr int ZOOM_MINIMO = 25;
 constexpr int ZOOM_MAXIMO = 200;
 constexpr int PASSO_ZOOM = 10;
@@ -123,7 +110,7 @@ TfPreviewRave::TfPreviewRave(QWidget *AOwner, std::unique_ptr<TRelatorioMemoria>
                 reject();
                 return;
             }
-            Protegido([&] { (this->*c.acao)(); });
+            ExecutaProtegido([&] { (this->*c.acao)(); });
         };
         connect(acao, &QAction::triggered, this, executa);
         if (QLatin1String(c.nome) == QLatin1String("SalvarHTML"))

@@ -116,13 +116,7 @@ TfPrinterRave::TfPrinterRave(QWidget *AOwner) : QDialog(AOwner)
     lb->addWidget(btnSair);
     lb->addWidget(btnOpcoes);
     raiz->addLayout(lb);
-    connect(btnImprimir, &QPushButton::clicked, this, [this] {
-        try {
-            Imprimir();
-        } catch (const EKelvaran &e) {
-            ExibeMensagem(TTipoMensagem::mtError, e.Mensagem());
-        }
-    });
+    connect(btnImprimir, &QPushButton::clicked, this, [this] { ExecutaProtegido([this] { Imprimir(); }); });
     connect(btnSair, &QPushButton::clicked, this, &QDialog::reject);
     connect(btnOpcoes, &QPushButton::clicked, this, [this] { Opcoes(); });
 

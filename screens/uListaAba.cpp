@@ -257,14 +257,7 @@ QString TListaAba::TituloColuna(int i) const
 
 void TListaAba::guarda(const std::function<void()> &f)
 {
-    // no exception crosses the event loop: a failure is shown here
-    try {
-        f();
-    } catch (const EKelvaran &e) {
-        ExibeMensagem(TTipoMensagem::mtError, e.Mensagem());
-    } catch (const std::exception &e) {
-        ExibeMensagem(TTipoMensagem::mtError, QString::fromUtf8(e.what()));
-    }
+    ExecutaProtegido(f);
 }
 
 void TListaAba::sincronizaGrade()

@@ -110,15 +110,7 @@ TfPadraoCadastro::TfPadraoCadastro(QWidget *parent) : TfFormPadrao(parent)
 
     // every command runs inside one guard: no exception crosses the event loop
     auto liga = [this](QToolButton *b, QAction *a, std::function<void()> f) {
-        auto g = [f] {
-            try {
-                f();
-            } catch (const EKelvaran &e) {
-                ExibeMensagem(TTipoMensagem::mtError, e.Mensagem());
-            } catch (const std::exception &e) {
-                ExibeMensagem(TTipoMensagem::mtError, QString::fromUtf8(e.what()));
-            }
-        };
+        auto g = [f] { ExecutaProtegido(f); };
         if (b)
             connect(b, &QToolButton::clicked, this, g);
         if (a)

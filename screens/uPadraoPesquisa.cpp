@@ -60,15 +60,7 @@ TfPadraoPesquisa::TfPadraoPesquisa(QWidget *parent) : TfFormPadrao(parent)
     Lista->ListaAtiva = [this] { return Paginas->currentWidget() == tabList; };
 
     auto liga = [this](QToolButton *b, std::function<void()> f) {
-        connect(b, &QToolButton::clicked, this, [f] {
-            try {
-                f();
-            } catch (const EKelvaran &e) {
-                ExibeMensagem(TTipoMensagem::mtError, e.Mensagem());
-            } catch (const std::exception &e) {
-                ExibeMensagem(TTipoMensagem::mtError, QString::fromUtf8(e.what()));
-            }
-        });
+        connect(b, &QToolButton::clicked, this, [f] { ExecutaProtegido(f); });
     };
     liga(btnFirst, [this] { Lista->btnFirstClick(); });
     liga(btnPrior, [this] { Lista->btnPriorClick(); });

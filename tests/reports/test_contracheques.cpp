@@ -19,19 +19,7 @@ using kvtest::TesteDoisMotores;
 
 namespace {
 
-void Insere(TfdmKelvaran &dm, const QString &tabela, const QVariantMap &valores)
-{
-    QStringList colunas, marcas;
-    QVariantList parametros;
-    for (auto it = valores.cbegin(); it != valores.cend(); ++it) {
-        colunas << it.key();
-        marcas << QStringLiteral("?");
-        parametros << it.value();
-    }
-    dm.ComandoExec(QStringLiteral("insert into %1 (%2) values (%3)")
-                       .arg(tabela, colunas.join(QStringLiteral(", ")), marcas.join(QStringLiteral(", "))),
-                   parametros);
-}
+using kvtest::Insere;
 
 class Contracheques : public TesteDoisMotores
 {

@@ -5,8 +5,25 @@
 
 #include <QDate>
 #include <QSqlQuery>
+#include <QStringList>
+#include <QVariantMap>
 
 namespace kvtest {
+
+// Inserts one row naming its columns.
+inline void Insere(TfdmKelvaran &dm, const QString &tabela, const QVariantMap &valores)
+{
+    QStringList colunas, marcas;
+    QVariantList parametros;
+    for (auto it = valores.cbegin(); it != valores.cend(); ++it) {
+        colunas << it.key();
+        marcas << QStringLiteral("?");
+        parametros << it.value();
+    }
+    dm.ComandoExec(QStringLiteral("insert into %1 (%2) values (%3)")
+                       .arg(tabela, colunas.join(QStringLiteral(", ")), marcas.join(QStringLiteral(", "))),
+                   parametros);
+}
 
 // A bracket of an INSS table dated `data`.
 inline void FaixaINSS(TfdmKelvaran &dm, const QDate &data, int faixa, double ini, double fim, double aliq,
