@@ -616,7 +616,7 @@ void AjustaDados_Pagm_Fer(TfdmKelvaran &dm, const QString &, QString &Status)
         QList<TLinha> linhas;
         try {
             QSqlQuery q = dm.Executa(QStringLiteral(" select Matricula, Ano, Mes, Ic_Processamento, Dt_Ini_Ferias, "
-                                                    "Dt_Fim_Ferias, Abono_Pec from Pagm_Fer   where Qt_Concedida  = 0 "
+                                                    "Dt_Fim_Ferias, Abono_Pec from Pagm_Fer   where coalesce(Qt_Concedida, 0) = 0 "
                                                     "     or Dt_Ini_Ferias is null "));
             while (q.next()) {
                 int dias = 0;

@@ -1,4 +1,5 @@
 #include "data/uCorrecoes.h"
+#include "data/uAtualizaTabelas.h"
 #include "data/uImportaReferencia.h"
 
 #include "data/kvSql.h"
@@ -551,6 +552,10 @@ bool AtualizaBaseDados(TfdmKelvaran &dm)
     CompletaSalarioMinimoFaixasINSS(dm);
     AtualizaRescisoes(dm);
     AtualizaPagamentoFerias(dm);
+    // the rows it has just marked processed get their day count in this
+    // start, not only at the next one
+    QString status;
+    AjustaDados_Pagm_Fer(dm, QString(), status);
     MigraPagamentoFerias(dm);
     AtualizaPagamentoSalarios(dm);
     return true;

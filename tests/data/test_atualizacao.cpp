@@ -326,9 +326,14 @@ TEST_P(Atualizacao, DiasDeFeriasDasLinhasSemContagem)
     dm().ComandoExec("insert into Pagm_Fer (Matricula, Ano, Mes, Dt_Ini_Ferias, Ic_Processamento, Qt_Prevista, "
                      "Qt_Concedida, Qt_Convertida) values (5, 2024, 7, ?, 1, 20, 20, 10)",
                      {QDate(2024, 7, 1)});
+    // a count column the same start has just added is null: the row has no count either
+    dm().ComandoExec("insert into Pagm_Fer (Matricula, Ano, Mes, Dt_Ini_Ferias, Dt_Fim_Ferias, Ic_Processamento) "
+                     "values (6, 2024, 7, ?, ?, 1)",
+                     {QDate(2024, 7, 1), QDate(2024, 7, 30)});
     QString st = "x";
     AjustaDados_Pagm_Fer(dm(), QString(), st);
     EXPECT_EQ(st, "");
+    EXPECT_EQ(dm().GetTableValue("Pagm_Fer", "Matricula", {6}, "Qt_Prevista;Qt_Concedida;Qt_Convertida"), "30;30;0");
     for (const TCaso &c : casos) {
         const QString r = dm().GetTableValue("Pagm_Fer", "Matricula", {c.matricula},
                                              "Qt_Prevista;Qt_Concedida;Qt_Convertida");

@@ -108,6 +108,21 @@ TEST_P(Correcoes, BasesDeFeriasAntigasEMarcaDeProcessamento)
     }
 }
 
+// A row the fix-ups mark processed gets its day count in the same start: a
+// start interrupted and run again ends as one uninterrupted start.
+TEST_P(Correcoes, FeriasMarcadasProcessadasRecebemOsDiasNoMesmoInicio)
+{
+    insere(dm(), "Pagm_Fer",
+           {"Matricula", "Ano", "Mes", "Dt_Ini_Ferias", "Dt_Fim_Ferias", "Salario_Ferias", "Qt_Prevista",
+            "Qt_Concedida", "Ic_Processamento"},
+           {1, 2024, 7, QDate(2024, 7, 1), QDate(2024, 7, 30), 1000.0, 0, 0, 0});
+    AtualizaBaseDados(dm());
+    const QString depois = dm().GetTableValue("Pagm_Fer", "Matricula", {1}, "Ic_Processamento;Qt_Prevista;Qt_Concedida");
+    EXPECT_EQ(depois, "1;30;30");
+    AtualizaBaseDados(dm()); // a second start finds nothing more to do
+    EXPECT_EQ(dm().GetTableValue("Pagm_Fer", "Matricula", {1}, "Ic_Processamento;Qt_Prevista;Qt_Concedida"), depois);
+}
+
 TEST_P(Correcoes, SalariosAntigosRecebemSuasBases)
 {
     insere(dm(), "Pagm_Sal",
