@@ -1,11 +1,17 @@
 #pragma once
-// Builders of archive bytes written from the record layout, and small file
-// helpers of the archive tests.
+// Builders of archive bytes written from the record layout, small file
+// helpers, and the base fixture of the archive tests.
+#include "backup/qx2Backup.h"
+#include "backup/qxArquivoBase.h"
+
 #include <QByteArray>
+#include <QDir>
+#include <QTemporaryDir>
 #include <QDateTime>
 #include <QString>
 #include <QStringList>
 #include <QtEndian>
+#include <gtest/gtest.h>
 #include <zlib.h>
 
 namespace kvbackup {
@@ -101,5 +107,37 @@ inline QByteArray bytesTexto(int n)
     b.truncate(n);
     return b;
 }
+
+// A temporary folder and the component, its messages and message boxes
+// collected; the archive is raiz + pasta + "/" + nome.
+class TesteArquivo : public ::testing::Test
+{
+protected:
+    explicit TesteArquivo(QString pasta = QStringLiteral("arq"), QString nome = QStringLiteral("a.qxk"))
+        : pastaArquivo(std::move(pasta)), nomeArquivo(std::move(nome))
+    {
+    }
+    void SetUp() override
+    {
+        ASSERT_TRUE(tmp.isValid());
+        raiz = QDir(tmp.path()).absolutePath() + '/';
+        TZArquivoBase::DefineCaixaMensagem([this](const QString &m) { caixa << m; });
+        bk.OnDisplayMessage = [this](Tqx2Backup *, const QString &m, Tqx2Backup::TZOperation, bool &) {
+            mensagens << m;
+        };
+        bk.SetArchivePath(raiz + pastaArquivo + '/');
+        bk.SetArchiveName(nomeArquivo);
+        QDir().mkpath(raiz + pastaArquivo);
+    }
+    void TearDown() override { TZArquivoBase::DefineCaixaMensagem(nullptr); }
+
+    QString arquivo() const { return raiz + pastaArquivo + '/' + nomeArquivo; }
+
+    const QString pastaArquivo, nomeArquivo;
+    QTemporaryDir tmp;
+    QString raiz;
+    Tqx2Backup bk;
+    QStringList mensagens, caixa;
+};
 
 } // namespace kvbackup

@@ -16,27 +16,16 @@ using namespace kvbackup;
 
 namespace {
 
-class BytesArquivo : public ::testing::Test
+class BytesArquivo : public TesteArquivo
 {
 protected:
     void SetUp() override
     {
-        ASSERT_TRUE(tmp.isValid());
-        raiz = QDir(tmp.path()).absolutePath() + '/';
-        TZArquivoBase::DefineCaixaMensagem([this](const QString &m) { caixa << m; });
-        bk.OnDisplayMessage = [this](Tqx2Backup *, const QString &m, Tqx2Backup::TZOperation, bool &) {
-            mensagens << m;
-        };
+        TesteArquivo::SetUp();
         kv.OnDisplayMessage = [this](TqxBackup *, const QString &m, TqxBackup::TZOperation, bool &) {
             mensagens << m;
         };
-        bk.SetArchivePath(raiz + "arq/");
-        bk.SetArchiveName("a.qxk");
-        QDir().mkpath(raiz + "arq");
     }
-    void TearDown() override { TZArquivoBase::DefineCaixaMensagem(nullptr); }
-
-    QString arquivo() const { return raiz + "arq/a.qxk"; }
     QString gravaFonte(const QString &nome, const QByteArray &dados)
     {
         const QString f = raiz + "src/" + nome;
@@ -60,11 +49,7 @@ protected:
         return r;
     }
 
-    QTemporaryDir tmp;
-    QString raiz;
-    Tqx2Backup bk;
     TqxBackup kv;
-    QStringList mensagens, caixa;
     const qint32 data = qint32(dos(2024, 7, 1, 14, 30, 10));
 };
 

@@ -42,25 +42,14 @@ long picoMemoriaKb()
     return u.ru_maxrss;
 }
 
-class ArquivoDanificado : public ::testing::Test
+class ArquivoDanificado : public TesteArquivo
 {
 protected:
     void SetUp() override
     {
-        ASSERT_TRUE(tmp.isValid());
-        raiz = QDir(tmp.path()).absolutePath() + '/';
-        TZArquivoBase::DefineCaixaMensagem([this](const QString &m) { caixa << m; });
-        bk.OnDisplayMessage = [this](Tqx2Backup *, const QString &m, Tqx2Backup::TZOperation, bool &) {
-            mensagens << m;
-        };
-        bk.SetArchivePath(raiz + "arq/");
-        bk.SetArchiveName("a.qxk");
+        TesteArquivo::SetUp();
         bk.SetRestorePath(Tqx2Backup::rp2Absolute);
-        QDir().mkpath(raiz + "arq");
     }
-    void TearDown() override { TZArquivoBase::DefineCaixaMensagem(nullptr); }
-
-    QString arquivo() const { return raiz + "arq/a.qxk"; }
     QString fonte(const QString &nome, const QByteArray &dados)
     {
         const QString f = raiz + "src/" + nome;
@@ -82,11 +71,6 @@ protected:
         fimB = a.indexOf(nomeQx(fc)) - 4;
         return a;
     }
-
-    QTemporaryDir tmp;
-    QString raiz;
-    Tqx2Backup bk;
-    QStringList mensagens, caixa;
 };
 
 } // namespace

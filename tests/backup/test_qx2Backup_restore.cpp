@@ -40,22 +40,10 @@ QStringList arquivosSob(const QString &pasta)
     return r;
 }
 
-class ArquivoBackup : public ::testing::Test
+class ArquivoBackup : public TesteArquivo
 {
 protected:
-    void SetUp() override
-    {
-        ASSERT_TRUE(tmp.isValid());
-        raiz = QDir(tmp.path()).absolutePath() + '/';
-        TZArquivoBase::DefineCaixaMensagem([this](const QString &m) { caixa << m; });
-        bk.OnDisplayMessage = [this](Tqx2Backup *, const QString &m, Tqx2Backup::TZOperation, bool &) {
-            mensagens << m;
-        };
-        bk.SetArchivePath(raiz + "arquivos/");
-        bk.SetArchiveName("copia.qxk");
-        QDir().mkpath(raiz + "arquivos");
-    }
-    void TearDown() override { TZArquivoBase::DefineCaixaMensagem(nullptr); }
+    ArquivoBackup() : TesteArquivo(QStringLiteral("arquivos"), QStringLiteral("copia.qxk")) {}
 
     // A folder with the sizes that matter to the chunking and accented names.
     void criaOrigem()
@@ -73,10 +61,7 @@ protected:
         gravaComData(origem + "sub pasta/Maiúsculo.DB", bytesAleatorios(100, 1), d1);
     }
 
-    QTemporaryDir tmp;
-    QString raiz, origem;
-    Tqx2Backup bk;
-    QStringList mensagens, caixa;
+    QString origem;
 };
 
 } // namespace
