@@ -2,6 +2,7 @@
 // The official rate tables that the build puts beside the program, imported
 // into a test database the way a start imports them.
 #include "data/uTabelasOficiais.h"
+#include "tests/data/kvBancoTeste.h"
 
 #include <QCoreApplication>
 #include <QFileInfo>
@@ -38,5 +39,21 @@ inline void importaInicio(TfdmKelvaran &dm, const QString &origem = pastaTabelas
     for (const QString &a : arquivosTabelasOficiais())
         ImportaArquivoInicio(dm, a, origem);
 }
+
+// Base of the tests that compute on the official tables: a database on each
+// engine with every shipped table imported.
+class TesteTabelasOficiais : public TesteDoisMotores
+{
+protected:
+    void SetUp() override
+    {
+        TesteDoisMotores::SetUp();
+        if (IsSkipped() || HasFailure())
+            return;
+        ASSERT_TRUE(tabelasOficiaisPresentes()) << pastaTabelasOficiais().toStdString();
+        dm().EstruturaBaseDados();
+        importaInicio(dm());
+    }
+};
 
 } // namespace kvtest

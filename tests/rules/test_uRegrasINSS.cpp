@@ -147,18 +147,8 @@ TEST_P(RegrasINSS, TetosDaTabela)
 }
 
 // The official INSS tables from 2015 to 2026.
-class TetoINSSOficial : public TesteDoisMotores
+class TetoINSSOficial : public kvtest::TesteTabelasOficiais
 {
-protected:
-    void SetUp() override
-    {
-        TesteDoisMotores::SetUp();
-        if (IsSkipped() || HasFailure())
-            return;
-        ASSERT_TRUE(kvtest::tabelasOficiaisPresentes()) << kvtest::pastaTabelasOficiais().toStdString();
-        dm().EstruturaBaseDados();
-        kvtest::importaInicio(dm());
-    }
 };
 
 TEST_P(TetoINSSOficial, ContribuicaoMaxima)

@@ -100,18 +100,9 @@ TEST_P(RegrasIRRF, ReferenciaInvalida)
 
 // The official tables: INSS and income tax of 2025 and 2026 (the table of
 // 05/2025 stays in force in 2026).
-class ReducaoIR2026 : public TesteDoisMotores
+class ReducaoIR2026 : public kvtest::TesteTabelasOficiais
 {
 protected:
-    void SetUp() override
-    {
-        TesteDoisMotores::SetUp();
-        if (IsSkipped() || HasFailure())
-            return;
-        ASSERT_TRUE(kvtest::tabelasOficiaisPresentes()) << kvtest::pastaTabelasOficiais().toStdString();
-        dm().EstruturaBaseDados();
-        kvtest::importaInicio(dm());
-    }
     // The INSS of the salary, each bracket's part cut to cents.
     double INSS(double salario, const char *ano, const char *mes)
     {
