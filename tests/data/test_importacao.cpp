@@ -14,6 +14,7 @@
 #include <QDir>
 #include <QFile>
 #include <QSqlQuery>
+#include <functional>
 
 using kvtest::TesteDoisMotores;
 using kvtest::insere;
@@ -95,6 +96,17 @@ void esperaRejeitado(const EKelvaran &e, const QString &mensagem, const QString 
     EXPECT_LT(e.Mensagem().size(), 400);
 }
 
+// The import must fail with the message of a file set aside.
+void importaRejeitado(const std::function<void()> &importa, const QString &mensagem, const QString &nome)
+{
+    try {
+        importa();
+        ADD_FAILURE() << "sem erro";
+    } catch (const EKelvaran &e) {
+        esperaRejeitado(e, mensagem, nome);
+    }
+}
+
 // A file that cannot be read: at creation time it stays for the start-up
 // import, which sets it aside under ".rejeitado" with a message naming it
 // and its folder; nothing of it is imported.
@@ -116,12 +128,8 @@ TEST_P(Importacao, ArquivoIlegivelSeparadoComMensagem)
         gravaTemp("irrf_aliquotas.txt", c.linhas);
         EXPECT_FALSE(ImportaAliquotasIRRF(dm(), "irrf_aliquotas.txt"));
         EXPECT_TRUE(existeTemp("irrf_aliquotas.txt"));
-        try {
-            AtualizaAliquotasIRRF(dm(), "irrf_aliquotas.txt");
-            ADD_FAILURE() << "sem erro";
-        } catch (const EKelvaran &e) {
-            esperaRejeitado(e, QString::fromUtf8("Erro ao importar alíquotas IRRF!"), "irrf_aliquotas.txt");
-        }
+        importaRejeitado([&] { AtualizaAliquotasIRRF(dm(), "irrf_aliquotas.txt"); },
+                         QString::fromUtf8("Erro ao importar alíquotas IRRF!"), "irrf_aliquotas.txt");
         EXPECT_FALSE(existeTemp("irrf_aliquotas.txt"));
         EXPECT_TRUE(QFile::exists(rejeitado));
         EXPECT_DOUBLE_EQ(numero("select count(*) from IR_Faixas"), 0);
@@ -223,12 +231,8 @@ TEST_P(Importacao, LinhaDeTaxaInvalidaNaoImportaNada)
     for (const Caso &c : casos) {
         SCOPED_TRACE(c.linha);
         gravaTemp("irrf_aliquotas.txt", {IRRF[0], IRRF[1], IRRF[2], c.linha, IRRF[5]});
-        try {
-            AtualizaAliquotasIRRF(dm(), "irrf_aliquotas.txt");
-            ADD_FAILURE() << "sem erro";
-        } catch (const EKelvaran &e) {
-            esperaRejeitado(e, QString::fromUtf8("Erro ao importar alíquotas IRRF!"), "irrf_aliquotas.txt");
-        }
+        importaRejeitado([&] { AtualizaAliquotasIRRF(dm(), "irrf_aliquotas.txt"); },
+                         QString::fromUtf8("Erro ao importar alíquotas IRRF!"), "irrf_aliquotas.txt");
         EXPECT_FALSE(existeTemp("irrf_aliquotas.txt"));
         EXPECT_DOUBLE_EQ(numero("select count(*) from IR_Faixas"), 0);
     }
@@ -477,12 +481,8 @@ TEST_P(Importacao, LinhaQueNaoEAInclusaoEsperadaERecusada)
     for (const QString &l : linhas) {
         SCOPED_TRACE(l.left(60).toStdString());
         gravaTemp("tab_paises.txt", {"@@tab_paises", "insert into Pais values (1, 'ALFA', null, null)", l, "##tab_paises"});
-        try {
-            AtualizaPaises(dm(), "tab_paises.txt");
-            ADD_FAILURE() << "sem erro";
-        } catch (const EKelvaran &e) {
-            esperaRejeitado(e, QString::fromUtf8("Erro ao importar Países!"), "tab_paises.txt");
-        }
+        importaRejeitado([&] { AtualizaPaises(dm(), "tab_paises.txt"); }, QString::fromUtf8("Erro ao importar Países!"),
+                         "tab_paises.txt");
         EXPECT_FALSE(existeTemp("tab_paises.txt"));
         EXPECT_DOUBLE_EQ(numero("select count(*) from Pais"), 1);
         EXPECT_EQ(texto("select Nome from Pais where Id_Pais = 105"), "BRASIL");
