@@ -296,7 +296,7 @@ void TfdmKelvaran::Conecta(const QString &aliasType, const QString &serverName, 
                 QDir().mkpath(pasta);
                 db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), prvNomeConexao);
                 db.setDatabaseName(IncluiBarra(pasta) + QString::fromLatin1(NOME_BANCO_SQLITE));
-                db.setConnectOptions(QStringLiteral("QSQLITE_BUSY_TIMEOUT=15000"));
+                db.setConnectOptions(QStringLiteral("QSQLITE_BUSY_TIMEOUT=%1").arg(ESPERA_OCUPADO_MS));
                 if (!db.open())
                     erro = DescreveFalhaConexao(TMotor::SQLite, db.lastError().text(), QString(), db.databaseName());
             }
