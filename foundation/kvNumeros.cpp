@@ -240,6 +240,29 @@ int ArredondaAcima(double valor, int decimais)
     return resto != 0 ? parte + 1 : parte;
 }
 
+// ---- checked arithmetic of the engines -------------------------------------------------
+
+static EKelvaran erroCalculo(const QString &item)
+{
+    return EKelvaran(QStringLiteral("Erro de cálculo: divisão por zero em %1!").arg(item));
+}
+
+double DivideCalculo(double dividendo, double divisor, const QString &item)
+{
+    if (divisor == 0.0 || !std::isfinite(divisor))
+        throw erroCalculo(item);
+    const double resultado = dividendo / divisor;
+    if (!std::isfinite(resultado))
+        throw erroCalculo(item);
+    return resultado;
+}
+
+void ExigeFinito(double valor, const QString &item)
+{
+    if (!std::isfinite(valor))
+        throw erroCalculo(item);
+}
+
 // ---- number texts -------------------------------------------------------------------
 
 QString FloatTexto(double valor, int decimais)

@@ -44,6 +44,13 @@ double Trunca(double valor, int decimais);
 // fraction remains: 2.01, 2 -> 3.
 int ArredondaAcima(double valor, int decimais);
 
+// ---- checked arithmetic of the engines ---------------------------------------
+// dividendo / divisor; a zero divisor raises EKelvaran
+// "Erro de cálculo: divisão por zero em <item>!", so no inf or NaN is stored.
+double DivideCalculo(double dividendo, double divisor, const QString &item);
+// Raises the same kind of message when a value to be stored is not finite.
+void ExigeFinito(double valor, const QString &item);
+
 // ---- number texts ----------------------------------------------------------
 // Fixed notation with a decimal comma: 1234.5, 2 -> "1234,50".
 QString FloatTexto(double valor, int decimais);

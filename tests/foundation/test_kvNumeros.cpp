@@ -119,6 +119,25 @@ TEST(Arredondamento, ArredondaComoORotinaOriginal)
     EXPECT_TRUE(std::isfinite(Arredonda(2.5, -3)));
 }
 
+TEST(Arredondamento, DivisaoDosMotoresNuncaDaInfinitoNemNaN)
+{
+    EXPECT_EQ(DivideCalculo(3100.0, 31, "salário do dia"), 100.0);
+    const double inf = std::numeric_limits<double>::infinity();
+    const double nan = std::numeric_limits<double>::quiet_NaN();
+    for (const double divisor : {0.0, -0.0, inf, nan}) {
+        try {
+            DivideCalculo(1500.0, divisor, "dias do mês");
+            ADD_FAILURE() << divisor;
+        } catch (const EKelvaran &e) {
+            EXPECT_EQ(e.Mensagem(), QStringLiteral("Erro de cálculo: divisão por zero em dias do mês!"));
+        }
+    }
+    EXPECT_THROW(DivideCalculo(1e308, 1e-308, "x"), EKelvaran);
+    EXPECT_NO_THROW(ExigeFinito(-2.40, "x"));
+    EXPECT_THROW(ExigeFinito(nan, "x"), EKelvaran);
+    EXPECT_THROW(ExigeFinito(-inf, "x"), EKelvaran);
+}
+
 TEST(Arredondamento, TruncaNaoPerdeCentavo)
 {
     const CasoNumero casos[] = {
