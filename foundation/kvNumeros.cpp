@@ -5,8 +5,10 @@
 
 #include <QDate>
 #include <QDateTime>
+#include <QLocale>
 #include <QRegularExpression>
 
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
@@ -268,6 +270,13 @@ void ExigeFinito(double valor, const QString &item)
 QString FloatTexto(double valor, int decimais)
 {
     return fixo(valor, decimais, QLatin1Char(','));
+}
+
+QString FormataN(double valor, int largura, int decimais)
+{
+    return QLocale(QLocale::Portuguese, QLocale::Brazil)
+        .toString(valor, 'f', std::max(decimais, 0))
+        .rightJustified(largura, QLatin1Char(' '));
 }
 
 QString FormataNumero(const QString &texto, int decimais)

@@ -54,6 +54,9 @@ void ExigeFinito(double valor, const QString &item);
 // ---- number texts ----------------------------------------------------------
 // Fixed notation with a decimal comma: 1234.5, 2 -> "1234,50".
 QString FloatTexto(double valor, int decimais);
+// The "%<largura>.<decimais>n" form: Brazilian grouping and decimal comma,
+// right-aligned in `largura` places: 1500, 18, 2 -> "          1.500,00".
+QString FormataN(double valor, int largura, int decimais);
 // The number in a text (only ",", "-", digits and "E" kept) written like
 // FloatTexto. Raises EKelvaran when the rest is not a number.
 QString FormataNumero(const QString &texto, int decimais);

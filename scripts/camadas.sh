@@ -18,6 +18,7 @@ MOTORES=(
   'foundation/kvAnsi.*'
   'backup/qxArquivoBase.*' 'backup/qx2Backup.*' 'backup/qxBackup.*'
   'reports/kvDocumento.*' 'reports/udmRave.*' 'reports/kvLayout*'
+  'payroll/uCalculo*' 'payroll/uReprocessarFerias.*'
 )
 
 qt_widgets=$(ls -d /usr/include/*/qt6/QtWidgets /usr/include/qt6/QtWidgets 2>/dev/null | head -n 1 || true)

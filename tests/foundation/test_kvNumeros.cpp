@@ -194,6 +194,9 @@ TEST(TextosNumericos, FloatTextoEFormataNumero)
     EXPECT_EQ(FloatTexto(1234.5, 2), "1234,50");
     EXPECT_EQ(FloatTexto(-0.126, 2), "-0,13");
     EXPECT_EQ(FloatTexto(1234567.0, 0), "1234567");
+    EXPECT_EQ(FormataN(1500, 18, 2), "          1.500,00");
+    EXPECT_EQ(FormataN(-1234567.891, 5, 2), "-1.234.567,89");
+    EXPECT_EQ(FormataN(1, 5, 2), " 1,00");
 
     const CasoTexto formata[] = {
         {"1.234,5", "1234,50"}, {"R$ 1.234,56", "1234,56"}, {"", "0,00"},   {"abc", "0,00"},

@@ -1,0 +1,942 @@
+#include "payroll/uCalculoSalario.h"
+
+#include "data/kvSql.h"
+#include "data/udmKelvaran.h"
+#include "foundation/kvDatas.h"
+#include "foundation/kvExcecao.h"
+#include "foundation/kvNumeros.h"
+#include "foundation/uGlobal.h"
+#include "payroll/uReprocessarFerias.h"
+#include "rules/uRegrasAfastamentos.h"
+#include "rules/uRegrasComum.h"
+#include "rules/uRegrasConsultas.h"
+#include "rules/uRegrasEmpregado.h"
+#include "rules/uRegrasFamiliaSindical.h"
+#include "rules/uRegrasFeriados.h"
+#include "rules/uRegrasFerias.h"
+#include "rules/uRegrasHorarios.h"
+#include "rules/uRegrasINSS.h"
+#include "rules/uRegrasIRRF.h"
+#include "rules/uRegrasMovimentos.h"
+#include "rules/uRubricas.h"
+
+#include <QSqlQuery>
+#include <QVariant>
+#include <algorithm>
+
+namespace {
+
+const QString MSG_ANTES_ADMISSAO = QStringLiteral("Data de referência anterior à data de admissão do empregado!");
+const QString MSG_APOS_DEMISSAO = QStringLiteral("Data de referência posterior à demissão do empregado!");
+
+// A settings amount ("10,00") as a number.
+double valorConfiguracao(const QString &texto)
+{
+    return TextoFloat(FormataNumero(texto, 2));
+}
+
+QString primeiroCampo(const QString &texto)
+{
+    return PegaCampo(texto, 1, QLatin1Char(';'));
+}
+
+// The movements' descriptions compared in upper case, accents included.
+const char *const SQL_SALARIO =
+    " ( UPPER(Descricao) like 'SALÁRIO%' or UPPER(Descricao) like 'SALARIO%' ) ";
+const char *const SQL_BONIFICACAO =
+    " UPPER(Descricao) not like 'SALÁRIO%' and UPPER(Descricao) not like 'SALARIO%' "
+    " and UPPER(Descricao) not like 'RESCISÃO%' and UPPER(Descricao) not like 'RESCISAO%' ";
+
+} // namespace
+
+double TDiferencasMedias::Soma() const
+{
+    return VrHorasExtrasDiurnas + VrDSRHorasExtrasDiurnas + VrHorasExtrasNoturnas + VrDSRHorasExtrasNoturnas +
+           VrAdNoturno + VrDSRAdNoturno;
+}
+
+TCalculoSalario::TCalculoSalario(TfdmKelvaran &dm, const QString &Ano, const QString &Mes)
+    : prvDm(dm), prvAno(Ano.trimmed()), prvMes(Mes.trimmed())
+{
+    prvPrimeiroDia = kvregras::PrimeiroDiaRef(prvAno, prvMes);
+    prvUltimoDia = UltimoDiaMes(prvPrimeiroDia);
+    prvAnoNum = prvPrimeiroDia.year();
+    prvMesNum = prvPrimeiroDia.month();
+}
+
+TEntradaSalario TCalculoSalario::CarregaEmpregado(TfdmKelvaran &dm, const QString &Matricula, const QString &Ano,
+                                                  const QString &Mes)
+{
+    const int matricula = kvregras::InteiroRef(Matricula);
+    const QDate ultimo = UltimoDiaMes(kvregras::PrimeiroDiaRef(Ano, Mes));
+    QSqlQuery q = dm.Executa(QStringLiteral(" select Matricula, Nome, Salario, Dt_Admissao, Dt_Demissao, "
+                                            " Aliq_ValeTrans, Aliq_Moradia, Codigo, Dep_IR "
+                                            "   from Empregad where Matricula = ? "),
+                             {matricula});
+    if (!q.next())
+        throw EKelvaran(QStringLiteral("Empregado não registrado!"));
+    TEntradaSalario e;
+    e.Matricula = QString::number(matricula);
+    e.Nome = q.value(1).toString();
+    e.Salario = NumeroDeValor(q.value(2));
+    e.DtAdmissao = DataDeValor(q.value(3));
+    e.DtDemissao = DataDeValor(q.value(4));
+    e.AliqVTAtu = NumeroDeValor(q.value(5));
+    e.AliqMAtu = NumeroDeValor(q.value(6));
+    e.CoEmpregador = q.value(7).isNull() ? QString() : QString::number(q.value(7).toInt());
+    const int depIR = q.value(8).toInt();
+
+    const double salarioMes = RecuperaSalario(dm, e.Matricula, DataTexto(ultimo));
+    if (salarioMes != 0)
+        e.Salario = salarioMes;
+    e.QtDependentes = RecuperaDependentesIR(dm, e.Matricula, Ano, Mes, QStringLiteral("Default"));
+    if (e.QtDependentes == 0)
+        e.QtDependentes = depIR;
+
+    // each employee's own employer gives the state and the municipality
+    if (!e.CoEmpregador.isEmpty()) {
+        QSqlQuery r = dm.Executa(QStringLiteral(" select Estado, Id_Municipio from Empregdr where Codigo = ? "),
+                                 {e.CoEmpregador.toInt()});
+        if (r.next()) {
+            const QString uf = r.value(0).toString().trimmed();
+            e.UF = uf.isEmpty() ? QStringLiteral("BR") : uf;
+            const QString municipio = r.value(1).isNull() ? QString() : r.value(1).toString().trimmed();
+            e.Municipio = municipio.isEmpty() ? QStringLiteral("0") : municipio;
+        }
+    }
+    return e;
+}
+
+// ---- clearing --------------------------------------------------------------------
+
+void TCalculoSalario::LimpaValores()
+{
+    // the days of the month, the vacation INSS and both difference sets are
+    // not the computation's: they stay
+    TResultadoSalario limpo;
+    limpo.DiasNoMes = R.DiasNoMes;
+    limpo.MesAdmissao = R.MesAdmissao;
+    limpo.MesRescisao = R.MesRescisao;
+    limpo.DiasFerias = R.DiasFerias;
+    limpo.DiasLicMat = R.DiasLicMat;
+    limpo.DiasLicNRemun = R.DiasLicNRemun;
+    limpo.DiasAuxilioDoenca = R.DiasAuxilioDoenca;
+    limpo.DiasAuxilioAcidentario = R.DiasAuxilioAcidentario;
+    limpo.DiasSalario = R.DiasSalario;
+    limpo.INSSFeriasEmp = R.INSSFeriasEmp;
+    limpo.INSSFeriasPat = R.INSSFeriasPat;
+    limpo.VrFeriasGozadasMes = R.VrFeriasGozadasMes;
+    limpo.VrAdicionalFeriasGozadasMes = R.VrAdicionalFeriasGozadasMes;
+    limpo.BaseINSSFerias = R.BaseINSSFerias;
+    limpo.DifMedias = R.DifMedias;
+    limpo.DifFerias = R.DifFerias;
+    limpo.Mensagem = R.Mensagem;
+    limpo.Avisos = R.Avisos;
+    R = limpo;
+}
+
+void TCalculoSalario::LimpaDiferencasMedias()
+{
+    R.DifMedias = TDiferencasMedias();
+}
+
+void TCalculoSalario::LimpaDiferencasFerias()
+{
+    R.DifFerias = TDiferencasFeriasSalario();
+}
+
+// ---- days of the month ----------------------------------------------------------------
+
+bool TCalculoSalario::Sentinela() const
+{
+    return R.DiasSalario == DIAS_ANTES_ADMISSAO || R.DiasSalario == DIAS_APOS_DEMISSAO;
+}
+
+void TCalculoSalario::ApuraDiasSalario()
+{
+    R.DiasNoMes = 30;
+    R.MesAdmissao = R.MesRescisao = false;
+    R.INSSFeriasEmp = R.INSSFeriasPat = R.ValorGPS = R.BaseINSSFerias = 0;
+    R.VrFeriasGozadasMes = R.VrAdicionalFeriasGozadasMes = 0;
+    R.DiasLicMat = R.DiasLicNRemun = R.DiasAuxilioDoenca = R.DiasAuxilioAcidentario = 0;
+    R.Mensagem.clear();
+    QDate S = prvPrimeiroDia, E = prvUltimoDia;
+    const QString &mat = Entrada.Matricula;
+
+    R.DiasFerias = primeiroCampo(VerificaFerias(prvDm, mat, S, E)).toInt();
+    if (R.DiasFerias > 0)
+        R.DiasNoMes = prvPrimeiroDia.daysInMonth();
+
+    if (Entrada.DtAdmissao.isValid() && Entrada.DtAdmissao > E) {
+        R.DiasSalario = DIAS_ANTES_ADMISSAO;
+        R.Mensagem = MSG_ANTES_ADMISSAO;
+        return;
+    }
+    qint64 c = 0;
+    if (Entrada.DtAdmissao.isValid() && Entrada.DtAdmissao > S) {
+        R.MesAdmissao = true;
+        R.DiasNoMes = prvPrimeiroDia.daysInMonth();
+        c = S.daysTo(Entrada.DtAdmissao);
+        S = Entrada.DtAdmissao;
+    }
+
+    QSqlQuery q = prvDm.Executa(QStringLiteral(" select Dt_Rescisao from Rescisao where Matricula = ? "),
+                                {mat.toInt()});
+    if (q.next()) {
+        const QDate T = DataDeValor(q.value(0));
+        if (T.isValid()) {
+            if (T.year() == prvAnoNum && T.month() == prvMesNum) {
+                R.MesRescisao = true;
+                c += T.daysTo(prvUltimoDia);
+                E = T;
+            } else if (T < S) {
+                R.DiasSalario = DIAS_APOS_DEMISSAO;
+                R.Mensagem = MSG_APOS_DEMISSAO;
+                return;
+            }
+        }
+    }
+
+    const QString fev = QStringLiteral("N");
+    R.DiasLicMat = VerificaLicencaMaternidade(prvDm, mat, S, E, fev);
+    R.DiasLicNRemun = VerificaLicencaNaoRemunerada(prvDm, mat, S, E, fev);
+    R.DiasAuxilioDoenca = VerificaAuxilioDoenca(prvDm, mat, S, E, fev);
+    R.DiasAuxilioAcidentario = VerificaAcidenteTrabalho(prvDm, mat, S, E, fev);
+    if (R.DiasLicMat > 0 || R.DiasLicNRemun > 0 || R.DiasAuxilioDoenca > 0 || R.DiasAuxilioAcidentario > 0)
+        R.DiasNoMes = prvPrimeiroDia.daysInMonth();
+
+    qint64 dias = R.DiasNoMes - c - R.DiasFerias - R.DiasLicMat - R.DiasLicNRemun - R.DiasAuxilioDoenca -
+                  R.DiasAuxilioAcidentario;
+    if (dias < 0)
+        dias = 0;
+    if (dias > 30 && !R.MesRescisao)
+        dias = 30;
+    R.DiasSalario = int(dias);
+
+    if (R.DiasFerias > 0) {
+        R.INSSFeriasEmp = RecuperaINSSFerias(prvDm, mat, prvAno, prvMes, QStringLiteral("Empregado"));
+        R.INSSFeriasPat = RecuperaINSSFerias(prvDm, mat, prvAno, prvMes, QStringLiteral("Empregador"));
+        R.VrFeriasGozadasMes = RecuperaSalarioFeriasMes(prvDm, mat, prvAno, prvMes);
+        R.VrAdicionalFeriasGozadasMes = RecuperaAdicionalFeriasMes(prvDm, mat, prvAno, prvMes);
+        R.BaseINSSFerias = R.VrFeriasGozadasMes + R.VrAdicionalFeriasGozadasMes;
+    }
+}
+
+// ---- differences ---------------------------------------------------------------------
+
+void TCalculoSalario::CalculaDiferencasMedias()
+{
+    LimpaDiferencasMedias();
+    if (prvMesNum != 12)
+        return;
+    const TMediasVariaveis m =
+        CalculaMediasVariaveis(prvDm, Entrada.Matricula, prvMes, prvAno, QStringLiteral("12"));
+    TDiferencasMedias &d = R.DifMedias;
+    d.QtHorasExtrasDiurnas = m[0];
+    d.VrHorasExtrasDiurnas = m[1];
+    d.VrDSRHorasExtrasDiurnas = m[2];
+    d.QtHorasExtrasNoturnas = m[3];
+    d.VrHorasExtrasNoturnas = m[4];
+    d.VrDSRHorasExtrasNoturnas = m[5];
+    d.QtHorasAdNoturno = m[6];
+    d.VrAdNoturno = m[7];
+    d.VrDSRAdNoturno = m[8];
+}
+
+void TCalculoSalario::CalculaDiferencasFerias()
+{
+    LimpaDiferencasFerias();
+    LeConfiguracoes();
+    QString flag = glbObservarESocial == QLatin1String("1") ? QStringLiteral("S") : QStringLiteral("N");
+    if (prvPrimeiroDia < QDate(2015, 10, 1))
+        flag = QStringLiteral("N");
+    TRegDiferencasFerias d;
+    CalculaDiferencasFeriasMes(prvDm, Entrada.Matricula, prvAno, prvMes, d, flag);
+    if (!Opcoes.NaoCalcularDiferencasFerias) {
+        R.DifFerias.SalarioFerias = d.VrSalario;
+        R.DifFerias.TercoFerias = d.VrTerco;
+        R.DifFerias.AbonoPecuniario = d.VrAbono;
+        R.DifFerias.TercoAbonoPecuniario = d.VrTercoAbono;
+        R.DifFerias.DobraFerias = d.VrDobra;
+        R.DifFerias.TercoDobraFerias = d.VrTercoDobra;
+    }
+
+    const int matricula = Entrada.Matricula.toInt();
+    const QString mesAno = QString::number(d.Mes) + QLatin1Char('/') + QString::number(d.Ano);
+    const QString prefixoAntigo = QStringLiteral("Férias ") + mesAno + QStringLiteral(" - Acerto automático reajuste salarial (");
+    const QString prefixo = QStringLiteral("Férias ") + mesAno + QStringLiteral(" - Acerto reajuste salarial (");
+    const QString apaga = QStringLiteral(" delete from Reg_Finc where Data = ? and Matricula = ? and Categoria = 'C' "
+                                         "    and Descricao like ? ");
+    prvDm.EmTransacao([&] {
+        prvDm.ComandoExec(apaga, {d.DtIniFerias, matricula, prefixoAntigo + QLatin1Char('%')});
+        prvDm.ComandoExec(apaga, {d.DtIniFerias, matricula, prefixo + QLatin1Char('%')});
+        prvDm.ComandoExec(apaga, {d.DtFimFerias, matricula, prefixo + QLatin1Char('%')});
+
+        const QString irrfTercoAbono =
+            prvPrimeiroDia >= QDate(2022, 5, 1) ? QStringLiteral("S") : QStringLiteral("N");
+        const struct
+        {
+            double valor;
+            const char *sufixo;
+            QString inss, irrf, fgts;
+        } linhas[] = {
+            {R.DifFerias.SalarioFerias, "Salário-Ferias)", "S", "S", "S"},
+            {R.DifFerias.TercoFerias, "Terço Férias)", "S", "S", "S"},
+            {R.DifFerias.AbonoPecuniario, "Abono Pecuniário)", "N", "N", "N"},
+            {R.DifFerias.TercoAbonoPecuniario, "Terço Abono)", "N", irrfTercoAbono, "N"},
+            {R.DifFerias.DobraFerias, "Dobra de Férias)", "N", "N", "N"},
+            {R.DifFerias.TercoDobraFerias, "Terço Dobra de Férias)", "N", "N", "N"},
+        };
+        for (const auto &l : linhas) {
+            if (!(l.valor > 0))
+                continue;
+            ExigeFinito(l.valor, QStringLiteral("diferença de férias"));
+            const int numero = prvDm.RecuperaProximoNumero(
+                QStringLiteral(" select max(Numero) from Reg_Finc where Data = ? "), {d.DtFimFerias});
+            prvDm.ComandoExec(QStringLiteral(" insert into Reg_Finc (Data, Numero, Matricula, Valor, Categoria, "
+                                             " Descricao, Ic_INSS, Ic_IRRF, Ic_FGTS) "
+                                             " values (?, ?, ?, ?, 'C', ?, ?, ?, ?) "),
+                              {d.DtFimFerias, numero, matricula, Arredonda(l.valor, 2),
+                               prefixo + QString::fromUtf8(l.sufixo), l.inss, l.irrf, l.fgts});
+        }
+    }, true);
+}
+
+// ---- the month ---------------------------------------------------------------------------
+
+void TCalculoSalario::CalculaSalarioMaternidade()
+{
+    R.SalarioMaternidade = 0;
+    if (R.DiasLicMat > 0) {
+        const double teto = RecuperaValorMaximoINSS(prvDm, prvAno, prvMes);
+        R.SalarioMaternidade = Arredonda(
+            DivideCalculo(std::min(Entrada.Salario, teto), R.DiasNoMes, QStringLiteral("salário-maternidade")) *
+                R.DiasLicMat,
+            2);
+    }
+}
+
+void TCalculoSalario::CalculaAuxilioAcidentario()
+{
+    R.AuxilioAcidentario = 0;
+    if (R.DiasAuxilioAcidentario > 0) {
+        const double teto = RecuperaValorMaximoINSS(prvDm, prvAno, prvMes);
+        R.AuxilioAcidentario = Arredonda(
+            DivideCalculo(std::min(Entrada.Salario, teto), R.DiasNoMes, QStringLiteral("auxílio acidentário")) *
+                R.DiasAuxilioAcidentario,
+            2);
+    }
+}
+
+void TCalculoSalario::CalculaMovimentos()
+{
+    const QVariantList periodo = {Entrada.Matricula.toInt(), prvPrimeiroDia, prvUltimoDia};
+    const QString onde = QStringLiteral(" from Reg_Finc where Matricula = ? and Data >= ? and Data <= ? ");
+    try {
+        auto grupos = [&](const QString &filtro, double &total) {
+            QSqlQuery q = prvDm.Executa(
+                QStringLiteral(" select Numero, Descricao, Ic_INSS, Ic_IRRF, Ic_FGTS, sum(Valor) ") + onde +
+                    QStringLiteral(" and UPPER(Categoria) = 'C' and ") + filtro +
+                    QStringLiteral(" group by Matricula, Numero, Descricao, Ic_INSS, Ic_IRRF, Ic_FGTS "
+                                   " order by Numero, Descricao "),
+                periodo);
+            while (q.next()) {
+                const double soma = NumeroDeValor(q.value(5));
+                total += soma;
+                R.TsCreditos << q.value(1).toString() + QLatin1Char(';') + FloatTexto(soma, 2) + QLatin1Char(';') +
+                                    q.value(2).toString() + q.value(3).toString() + q.value(4).toString();
+            }
+        };
+        grupos(QString::fromUtf8(SQL_SALARIO), R.MovimentoSalario);
+        grupos(QString::fromUtf8(SQL_BONIFICACAO), R.Bonificacoes);
+
+        auto soma = [&](const char *flag) {
+            return prvDm.ComandoSelectDbl(QStringLiteral(" select COALESCE(sum(Valor), 0) ") + onde +
+                                              QStringLiteral(" and UPPER(Categoria) = 'C' and ") +
+                                              QString::fromUtf8(SQL_BONIFICACAO) + QStringLiteral(" and ") +
+                                              QString::fromUtf8(flag) + QStringLiteral(" = 'S' "),
+                                          periodo);
+        };
+        R.CreditosComINSS = soma("Ic_INSS");
+        R.CreditosComFGTS = soma("Ic_FGTS");
+        R.CreditosComIRRF = soma("Ic_IRRF");
+
+        QSqlQuery d = prvDm.Executa(QStringLiteral(" select Descricao, Valor ") + onde +
+                                        QStringLiteral(" and UPPER(Categoria) = 'D' "
+                                                       " and UPPER(COALESCE(Descricao, '')) <> '(ADIANTAMENTO SALARIAL)' "
+                                                       " order by Data, Numero "),
+                                    periodo);
+        while (d.next()) {
+            const double valor = NumeroDeValor(d.value(1));
+            R.Descontos += valor;
+            R.TsDebitos << d.value(0).toString() + QLatin1Char(';') + FloatTexto(valor, 2);
+        }
+    } catch (const std::exception &) {
+        throw EKelvaran(QStringLiteral("Erro ao calcular bonificações/descontos!"));
+    }
+}
+
+void TCalculoSalario::CalculaFaltas()
+{
+    const QString &mat = Entrada.Matricula;
+    R.NumFaltas = VerificaDiasFaltas(prvDm, mat, prvPrimeiroDia, prvUltimoDia);
+    int divisor = prvPrimeiroDia.daysInMonth();
+    if (prvPrimeiroDia < QDate(2015, 10, 1) && R.NumFaltas >= 30)
+        divisor = R.DiasNoMes;
+    R.Faltas = Arredonda(DivideCalculo(Entrada.Salario, divisor, QStringLiteral("faltas")) * R.NumFaltas, 2);
+    R.QtHorasAtraso = VerificaHorasAtraso(prvDm, mat, prvPrimeiroDia, prvUltimoDia);
+    R.Atrasos = Arredonda(R.QtHorasAtraso * CalculaSalarioHora(prvDm, mat, DataTexto(prvUltimoDia)), 2);
+}
+
+void TCalculoSalario::CalculaHorasExtras()
+{
+    R.QtHorasExtrasDiurnas = R.VrHorasExtrasDiurnas = R.VrDSRHorasExtrasDiurnas = 0;
+    R.QtHorasExtrasNoturnas = R.VrHorasExtrasNoturnas = R.VrDSRHorasExtrasNoturnas = 0;
+    R.RegArrayHoraExtra = RecuperaRegArrayHoraExtra(prvDm, Entrada.Matricula, prvAno, prvMes);
+    const TRegArrayHoraExtra &a = R.RegArrayHoraExtra;
+    for (int k = TVetorHoraExtra<double>::Primeiro; k <= TVetorHoraExtra<double>::Ultimo; ++k) {
+        if (a.Periodo[k] == QLatin1String("D")) {
+            R.QtHorasExtrasDiurnas += a.QtHoras[k];
+            R.VrHorasExtrasDiurnas += a.VrHoras[k];
+            R.VrDSRHorasExtrasDiurnas += a.VrDSR[k];
+        } else if (a.Periodo[k] == QLatin1String("N")) {
+            R.QtHorasExtrasNoturnas += a.QtHoras[k];
+            R.VrHorasExtrasNoturnas += a.VrHoras[k];
+            R.VrDSRHorasExtrasNoturnas += a.VrDSR[k];
+        }
+    }
+    R.VrHorasExtras =
+        R.VrHorasExtrasDiurnas + R.VrDSRHorasExtrasDiurnas + R.VrHorasExtrasNoturnas + R.VrDSRHorasExtrasNoturnas;
+}
+
+void TCalculoSalario::CalculaAdicionalNoturno()
+{
+    R.QtHorasAdNoturno = R.VrAdNoturno = R.VrDSRAdNoturno = R.VrAdicionalNoturno = 0;
+    const QString jornada = Opcoes.CalcularAdicionalNoturno
+                                ? CalculaAdicionalNoturnoJornadaMes(prvDm, Entrada.Matricula, prvAno, prvMes)
+                                : QString();
+    if (Opcoes.CalcularAdicionalNoturno && jornada != QLatin1String("0;0")) {
+        R.QtHorasAdNoturno = TextoFloat(PegaCampo(jornada, 1, QLatin1Char(';')));
+        R.VrAdNoturno = TextoFloat(PegaCampo(jornada, 2, QLatin1Char(';')));
+    } else {
+        const TRegAdNoturno a = RecuperaRegAdNoturno(prvDm, Entrada.Matricula, prvAno, prvMes);
+        R.QtHorasAdNoturno = a.QtHorasNoturnas;
+        R.VrAdNoturno = a.VrAdicional;
+        R.VrDSRAdNoturno = a.VrReflexoDSR;
+    }
+    R.VrAdicionalNoturno = R.VrAdNoturno + R.VrDSRAdNoturno;
+}
+
+void TCalculoSalario::CalculaSalarioFamilia()
+{
+    R.CotasSF = R.VrSalarioFamilia = 0;
+    if (prvPrimeiroDia < QDate(2015, 6, 1))
+        return;
+    const QString &mat = Entrada.Matricula;
+
+    // a leave starting in the month keeps the allowance; one that began
+    // earlier takes it away
+    auto iniciaNoMes = [&](const QString &sql) {
+        QSqlQuery q = prvDm.Executa(sql, {mat.toInt(), prvAnoNum, prvMesNum});
+        return q.next() && q.value(0).isValid() && !q.value(0).isNull();
+    };
+    bool doenca = true, acidente = true;
+    if (R.DiasAuxilioDoenca > 0)
+        doenca = iniciaNoMes(QStringLiteral(" select min(Dt_Inicio) as Dt_Inicio, Dt_Fim from A_Doenca "
+                                            "  where Matricula = ? and Ano_Ini = ? and Mes_Ini = ? group by Dt_Fim "));
+    if (R.DiasAuxilioAcidentario > 0)
+        acidente = iniciaNoMes(QStringLiteral(" select min(Dt_Inicio) as Dt_Inicio, Dt_Fim from Licenca "
+                                              "  where Matricula = ? and Ano_Ini = ? and Mes_Ini = ? "
+                                              "    and Tipo = '01' group by Dt_Fim "));
+    if (!doenca && !acidente)
+        return;
+
+    R.BaseCalculoSFFerias = RecuperaSalarioFeriasMes(prvDm, mat, prvAno, prvMes);
+    R.BaseCalculoSF = R.BaseCalculoSFFerias + (R.MesAdmissao ? Entrada.Salario : R.Salario) + R.VrHorasExtras +
+                      R.VrAdicionalNoturno + R.CreditosComINSS;
+    if (R.SalarioMaternidade > 0)
+        R.BaseCalculoSF += R.SalarioMaternidade;
+    if (R.BaseCalculoSF == 0)
+        R.BaseCalculoSF = Entrada.Salario;
+
+    R.CotasSF = RecuperaDependentesSF(prvDm, mat, prvAno, prvMes);
+    if (R.CotasSF == 0) {
+        bool ok = false;
+        const double cotas = RecuperaEmpregado(prvDm, mat, QStringLiteral("Cotas_SF")).replace(',', '.').toDouble(&ok);
+        R.CotasSF = ok ? cotas : 0;
+    }
+    const double cota = RecuperaSalarioFamilia(prvDm, R.BaseCalculoSF, prvAno, prvMes);
+    if (!R.MesAdmissao && !R.MesRescisao) {
+        R.VrSalarioFamilia = cota * R.CotasSF;
+        return;
+    }
+    const int n = R.DiasSalario + R.DiasFerias;
+    LeConfiguracoes();
+    const int divisor = glbDivisor30SalarioFamilia == QLatin1String("1") ? 30 : prvPrimeiroDia.daysInMonth();
+    R.VrSalarioFamilia =
+        Arredonda(DivideCalculo(cota, divisor, QStringLiteral("salário-família")) * n * R.CotasSF, 2);
+}
+
+void TCalculoSalario::VerificaTabelas()
+{
+    auto existe = [&](const char *tabela) {
+        return prvDm.ComandoSelectDbl(
+                   QStringLiteral(" select count(*) from %1 where Data <= ? ").arg(QString::fromUtf8(tabela)),
+                   {prvPrimeiroDia}) > 0;
+    };
+    if (!existe("INSS_Faixas"))
+        R.Avisos << QStringLiteral("Tabela de INSS não cadastrada para o mês de referência!");
+    if (!existe("IR_Faixas"))
+        R.Avisos << QStringLiteral("Tabela de IRRF não cadastrada para o mês de referência!");
+}
+
+void TCalculoSalario::CalculaSalario()
+{
+    LimpaValores();
+    R.Avisos.clear();
+    VerificaTabelas();
+    const QString &mat = Entrada.Matricula;
+    const double contratual = Entrada.Salario;
+    const double D = R.DifMedias.Soma();
+
+    CalculaSalarioMaternidade();
+    CalculaAuxilioAcidentario();
+
+    R.Salario = R.DiasSalario > 0
+                    ? Arredonda(DivideCalculo(contratual, R.DiasNoMes, QStringLiteral("salário dos dias")) *
+                                    R.DiasSalario,
+                                2)
+                    : 0;
+    const double W = R.Salario;
+
+    CalculaMovimentos();
+    CalculaFaltas();
+    CalculaHorasExtras();
+    CalculaAdicionalNoturno();
+
+    // no deduction is taken from a base below zero
+    const double baseVT = std::max(0.0, Opcoes.NaoConsiderarFaltasValeTransporte ? W : W - R.Faltas - R.Atrasos);
+    R.ValeTransporte = Arredonda(baseVT * Entrada.AliqVTAtu / 100, 2);
+    const int qtVales = RecuperaQtValeTransporte(prvDm, mat, prvPrimeiroDia);
+    const double vales = RecuperaValeTransporte(prvDm, mat, prvPrimeiroDia);
+    if ((qtVales == 0 || vales > 0) && vales < R.ValeTransporte)
+        R.ValeTransporte = vales;
+
+    R.Moradia = Arredonda(std::max(0.0, W - R.Faltas - R.Atrasos) * Entrada.AliqMAtu / 100, 2);
+
+    bool piso = Opcoes.ObservarPisoSalarial && R.DiasFerias == 0;
+    if (R.DiasAuxilioDoenca > 0 || R.DiasAuxilioAcidentario > 0 || R.DiasLicMat > 0)
+        piso = false;
+    if (Entrada.DtAdmissao.isValid() &&
+        Entrada.DtAdmissao.daysTo(prvUltimoDia) + 1 < (prvMesNum == 2 ? 28 : 30))
+        piso = false;
+
+    const double baseComum = R.BaseINSSFerias + R.Salario + R.MovimentoSalario + R.CreditosComINSS +
+                             R.VrHorasExtras + R.VrAdicionalNoturno + D - R.Faltas - R.Atrasos;
+    R.BaseINSSEmpregador = baseComum;
+    if (prvAnoNum * 100 + prvMesNum <= 202010)
+        R.BaseINSSEmpregador += R.SalarioMaternidade;
+    TRegINSS inss =
+        CalculaContribuicaoINSSEmpregador(prvDm, R.BaseINSSEmpregador, prvAno, prvMes, piso, true, Entrada.UF);
+    R.AliqINSSEmpregador = inss.Aliquota;
+    R.INSSEmpregador = std::max(0.0, inss.Valor);
+
+    R.BaseINSSEmpregado = baseComum;
+    inss = CalculaContribuicaoINSSEmpregado(prvDm, R.BaseINSSEmpregado, prvAno, prvMes, piso, true, Entrada.UF);
+    R.AliqINSSEmpregado = inss.Aliquota;
+    R.INSSEmpregado = std::max(0.0, inss.Valor);
+
+    const double maxEmp = RecuperaContribuicaoMaximaINSS(prvDm, prvAno, prvMes, QStringLiteral("empregado"));
+    const double maxPat = RecuperaContribuicaoMaximaINSS(prvDm, prvAno, prvMes, QStringLiteral("empregador"));
+    R.INSSEmpregado = maxEmp <= 0 ? 0 : std::min(R.INSSEmpregado, maxEmp);
+    R.INSSEmpregador = maxPat <= 0 ? 0 : std::min(R.INSSEmpregador, maxPat);
+    R.ValorGPS = R.INSSEmpregado + R.INSSEmpregador;
+
+    const double bruto =
+        R.Salario + R.MovimentoSalario + R.CreditosComIRRF + R.VrHorasExtras + R.VrAdicionalNoturno + D;
+    R.BaseIRRF = bruto - R.Faltas - R.Atrasos - (R.INSSEmpregado - R.INSSFeriasEmp);
+    R.ImpostoRenda = CalculaImpostoRenda(prvDm, R.BaseIRRF, Entrada.QtDependentes, prvAno, prvMes, bruto);
+    if (prvPrimeiroDia >= QDate(2023, 5, 1)) {
+        const double simplificado = CalculaImpostoRendaSimplificado(prvDm, bruto, prvAno, prvMes, bruto);
+        if (simplificado == 0 || simplificado < R.ImpostoRenda)
+            R.ImpostoRenda = simplificado;
+    }
+    LeConfiguracoes();
+    if (!(R.ImpostoRenda > valorConfiguracao(glbValorMinimoIR)))
+        R.ImpostoRenda = 0;
+
+    CalculaSalarioFamilia();
+
+    R.TotalCreditos = R.Salario + R.MovimentoSalario + R.Bonificacoes + R.VrHorasExtras + R.VrAdicionalNoturno +
+                      R.VrSalarioFamilia + R.BaseINSSFerias + R.INSSFeriasEmp + D;
+    if (Opcoes.ReporINSSSalario) {
+        R.ReposicaoINSSSalario = R.INSSEmpregado - R.INSSFeriasEmp;
+        R.TotalCreditos += R.ReposicaoINSSSalario;
+    }
+    if (Opcoes.ReporINSSFerias) {
+        R.ReposicaoINSSFerias = R.INSSFeriasEmp;
+        R.TotalCreditos += R.ReposicaoINSSFerias;
+    }
+    R.TotalDebitos = R.INSSEmpregado + R.ContribSindical + R.ImpostoRenda + R.ValeTransporte + R.Moradia +
+                     R.Faltas + R.Atrasos + R.Descontos + R.BaseINSSFerias;
+    R.ValorLiquido = R.TotalCreditos - R.TotalDebitos;
+
+    R.DtOpcaoFGTS = LeData(primeiroCampo(
+        prvDm.GetTableValue(QStringLiteral("Empregad"), QStringLiteral("Matricula"), {mat.toInt()},
+                            QStringLiteral("Dt_FGTS"))));
+    R.DtRefFGTS = prvUltimoDia;
+    R.BaseFGTS = R.FGTS = R.IcFGTS = 0;
+    if (R.DtOpcaoFGTS.isValid() && R.DtRefFGTS >= R.DtOpcaoFGTS) {
+        R.BaseFGTS = std::max(0.0, R.SalarioMaternidade + R.AuxilioAcidentario + R.BaseINSSFerias + R.Salario +
+                                       R.MovimentoSalario + R.CreditosComFGTS + R.VrHorasExtras +
+                                       R.VrAdicionalNoturno + D - R.Faltas - R.Atrasos);
+        R.FGTS = Arredonda(R.BaseFGTS * 0.08, 2);
+        if (prvPrimeiroDia >= QDate(2015, 10, 1))
+            R.IcFGTS = Arredonda(R.BaseFGTS * 0.032, 2);
+    }
+
+    R.BaseCalculoSAT = R.SAT = 0;
+    if (prvPrimeiroDia >= QDate(2015, 10, 1)) {
+        R.BaseCalculoSAT = R.BaseINSSEmpregador;
+        R.SAT = Trunca(R.BaseCalculoSAT * 0.008, 2);
+    }
+}
+
+// ---- storage ---------------------------------------------------------------------
+
+void TCalculoSalario::GravaGPS()
+{
+    LeConfiguracoes();
+    const double minimo = valorConfiguracao(glbValorGPS);
+    const int mat = Entrada.Matricula.toInt();
+    ExigeFinito(R.INSSEmpregador, QStringLiteral("INSS do empregador"));
+    ExigeFinito(R.INSSEmpregado, QStringLiteral("INSS do empregado"));
+
+    prvDm.ComandoExec(QStringLiteral(" delete from GPS where Matricula = ? and Ano_Ref = ? and Mes_Ref = ? "
+                                     "    and (Referencia = 1 or Referencia = 2) "),
+                      {mat, prvAnoNum, prvMesNum});
+
+    // A row that a later month's guide already collected stays collected by
+    // that guide: only its amounts change, so it is never collected twice.
+    QSqlQuery propria = prvDm.Executa(QStringLiteral(" select Ano_Rec, Mes_Rec from GPS where Matricula = ? "
+                                                     "    and Ano_Ref = ? and Mes_Ref = ? and Referencia = 4 "),
+                                      {mat, prvAnoNum, prvMesNum});
+    if (propria.next()) {
+        const int recolhida = propria.value(0).toInt() * 100 + propria.value(1).toInt();
+        if (recolhida > prvAnoNum * 100 + prvMesNum) {
+            prvDm.ComandoExec(QStringLiteral(" update GPS set Vlr_INSS_Pat = ?, Vlr_INSS_Emp = ? "
+                                             "  where Matricula = ? and Ano_Ref = ? and Mes_Ref = ? "
+                                             "    and Referencia = 4 "),
+                              {R.INSSEmpregador, R.INSSEmpregado, mat, prvAnoNum, prvMesNum});
+            return;
+        }
+    }
+    prvDm.ComandoExec(QStringLiteral(" delete from GPS where Matricula = ? and Ano_Ref = ? and Mes_Ref = ? "
+                                     "    and Referencia = 4 "),
+                      {mat, prvAnoNum, prvMesNum});
+
+    // release what an earlier run of this month had collected
+    prvDm.ComandoExec(QStringLiteral(" update GPS set Ano_Rec = 0, Mes_Rec = 0 "
+                                     "  where Matricula = ? and Ano_Rec = ? and Mes_Rec = ? and Referencia = 4 "),
+                      {mat, prvAnoNum, prvMesNum});
+
+    QSqlQuery espera = prvDm.Executa(QStringLiteral(" select COALESCE(sum(Vlr_INSS_Pat), 0), "
+                                                    "        COALESCE(sum(Vlr_INSS_Emp), 0) from GPS "
+                                                    "  where Matricula = ? and Ano_Rec = 0 and Mes_Rec = 0 "
+                                                    "    and Referencia = 4 "),
+                                     {mat});
+    espera.next();
+    const double anterior = NumeroDeValor(espera.value(0)) + NumeroDeValor(espera.value(1));
+    const QString insere = QStringLiteral(" insert into GPS (Matricula, Ano_Ref, Mes_Ref, Referencia, Ano_Rec, "
+                                          " Mes_Rec, Vlr_INSS_Pat, Vlr_INSS_Emp) values (?, ?, ?, 4, ?, ?, ?, ?) ");
+    if (R.ValorGPS + anterior >= minimo) {
+        prvDm.ComandoExec(insere, {mat, prvAnoNum, prvMesNum, prvAnoNum, prvMesNum, R.INSSEmpregador,
+                                   R.INSSEmpregado});
+        prvDm.ComandoExec(QStringLiteral(" update GPS set Ano_Rec = ?, Mes_Rec = ? "
+                                         "  where Matricula = ? and Ano_Rec = 0 and Mes_Rec = 0 "
+                                         "    and Referencia = 4 "),
+                          {prvAnoNum, prvMesNum, mat});
+    } else {
+        prvDm.ComandoExec(insere, {mat, prvAnoNum, prvMesNum, 0, 0, R.INSSEmpregador, R.INSSEmpregado});
+    }
+}
+
+void TCalculoSalario::GravaSimples()
+{
+    const QDate dia7 = QDate(prvAnoNum, prvMesNum, 7).addMonths(1);
+    const QDate vencimento = LeData(CalculaPrazos(prvDm, Entrada.Municipio, dia7, QStringLiteral("-"), true));
+    const int mat = Entrada.Matricula.toInt();
+    try {
+        prvDm.ComandoExec(QStringLiteral(" delete from Simples where Matricula = ? and Ano = ? and Mes = ? "
+                                         "    and Id_Referencia = 10 "),
+                          {mat, prvAnoNum, prvMesNum});
+    } catch (const EKelvaran &) {
+        throw EKelvaran(QStringLiteral("Erro ao eliminar SIMPLES!"));
+    }
+    if (!(R.INSSEmpregado > 0 || R.INSSEmpregador > 0 || R.SAT > 0 || R.FGTS > 0 || R.IcFGTS > 0 ||
+          R.ImpostoRenda > 0))
+        return;
+    const QVariantList valores = {mat, prvAnoNum, prvMesNum, 10, R.BaseINSSEmpregado, R.BaseCalculoSAT,
+                                  R.BaseFGTS, R.BaseIRRF, R.INSSEmpregado, R.INSSEmpregador, R.SAT, R.FGTS,
+                                  R.IcFGTS, R.ImpostoRenda, vencimento, vencimento, vencimento, vencimento,
+                                  R.VrSalarioFamilia};
+    for (const QVariant &v : valores)
+        if (v.typeId() == QMetaType::Double)
+            ExigeFinito(v.toDouble(), QStringLiteral("recolhimento do mês"));
+    try {
+        prvDm.ComandoExec(QStringLiteral(" insert into Simples (Matricula, Ano, Mes, Id_Referencia, Vr_Base_INSS, "
+                                         " Vr_Base_SAT, Vr_Base_FGTS, Vr_Base_IRRF, Vr_INSS_Empregado, "
+                                         " Vr_INSS_Empregador, Vr_SAT, Vr_FGTS, Vr_Ic_FGTS, Vr_IRRF, "
+                                         " Dt_Vencimento_INSS, Dt_Vencimento_SAT, Dt_Vencimento_FGTS, "
+                                         " Dt_Vencimento_IRRF, Vr_Salario_Familia) "
+                                         " values (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?) "),
+                          valores);
+    } catch (const EKelvaran &) {
+        throw EKelvaran(QStringLiteral("Erro ao atualizar SIMPLES!"));
+    }
+}
+
+void TCalculoSalario::GravaPagamento()
+{
+    const QStringList colunas = {
+        "Matricula", "Ano", "Mes", "Salario", "Bonificacoes", "Aliq_INSS_Emp", "Aliq_INSS_Pat", "Vlr_INSS_Emp",
+        "Vlr_INSS_Pat", "Imposto_Renda", "Contrib_Sindic", "Vale_Transp", "Alimentacao", "Moradia", "Faltas",
+        "Descontos", "Inclui_Ferias", "Rep_INSS_Salarios", "Rep_INSS_Ferias", "Qt_Dias_Salario", "Qt_Faltas",
+        "Qt_Hora_Extra_Diurna", "Hora_Extra_Diurna", "DSR_Hora_Extra_Diurna", "Qt_Hora_Extra_Noturna",
+        "Hora_Extra_Noturna", "DSR_Hora_Extra_Noturna", "Base_INSS", "Base_IRRF", "Base_FGTS",
+        "Salario_Maternidade", "Base_INSS_Pat", "Qt_Hora_Ad_Noturno", "Vr_Ad_Noturno", "DSR_Ad_Noturno",
+        "Cotas_SF", "Vr_Salario_Familia", "Qt_Horas_Atraso", "Vr_Horas_Atraso"};
+    const QVariantList valores = {Entrada.Matricula.toInt(),
+                                  prvAnoNum,
+                                  prvMesNum,
+                                  R.Salario + R.MovimentoSalario,
+                                  R.Bonificacoes,
+                                  R.AliqINSSEmpregado,
+                                  R.AliqINSSEmpregador,
+                                  R.INSSEmpregado,
+                                  R.INSSEmpregador,
+                                  R.ImpostoRenda,
+                                  R.ContribSindical,
+                                  R.ValeTransporte,
+                                  0.0,
+                                  R.Moradia,
+                                  R.Faltas,
+                                  R.Descontos,
+                                  R.DiasFerias >= 1 ? QStringLiteral("1") : QStringLiteral("0"),
+                                  R.ReposicaoINSSSalario,
+                                  R.ReposicaoINSSFerias,
+                                  R.DiasSalario,
+                                  R.NumFaltas,
+                                  R.QtHorasExtrasDiurnas,
+                                  R.VrHorasExtrasDiurnas,
+                                  R.VrDSRHorasExtrasDiurnas,
+                                  R.QtHorasExtrasNoturnas,
+                                  R.VrHorasExtrasNoturnas,
+                                  R.VrDSRHorasExtrasNoturnas,
+                                  R.BaseINSSEmpregado,
+                                  R.BaseIRRF,
+                                  R.BaseFGTS,
+                                  R.SalarioMaternidade,
+                                  R.BaseINSSEmpregador,
+                                  R.QtHorasAdNoturno,
+                                  R.VrAdNoturno,
+                                  R.VrDSRAdNoturno,
+                                  R.CotasSF,
+                                  R.VrSalarioFamilia,
+                                  R.QtHorasAtraso,
+                                  R.Atrasos};
+    for (int i = 0; i < valores.size(); ++i)
+        if (valores[i].typeId() == QMetaType::Double)
+            ExigeFinito(valores[i].toDouble(), colunas[i]);
+    prvDm.InsereOuAtualiza(QStringLiteral("Pagm_Sal"), colunas, valores, {"Matricula", "Ano", "Mes"});
+}
+
+QStringList TCalculoSalario::LinhasLog() const
+{
+    return {QString(),
+            QStringLiteral("Matricula n. ") + Entrada.Matricula,
+            QStringLiteral("       Nome: ") + Entrada.Nome,
+            QStringLiteral("   Créditos: ") + FormataN(R.TotalCreditos, 18, 2),
+            QStringLiteral("  Descontos: ") + FormataN(R.TotalDebitos, 18, 2),
+            QStringLiteral("    Líquido: ") + FormataN(R.ValorLiquido, 18, 2),
+            QStringLiteral("***********")};
+}
+
+// ---- whole flows -------------------------------------------------------------------
+
+void TCalculoSalario::Previa()
+{
+    prvDm.EmTransacao([&] {
+        ApuraDiasSalario();
+        CalculaDiferencasFerias();
+        CalculaDiferencasMedias();
+        if (!Sentinela())
+            CalculaSalario();
+    }, true);
+}
+
+bool TCalculoSalario::Processa()
+{
+    bool processado = false;
+    prvDm.EmTransacao([&] {
+        processado = false;
+        ApuraDiasSalario();
+        CalculaDiferencasFerias();
+        CalculaDiferencasMedias();
+        if (Sentinela())
+            return;
+        CalculaSalario();
+        GravaGPS();
+        GravaSimples();
+        GravaPagamento();
+        processado = true;
+    }, true);
+    return processado;
+}
+
+// ---- preview lines -------------------------------------------------------------------
+
+QList<TLinhaPrevia> TCalculoSalario::MontaPrevia() const
+{
+    QList<TLinhaPrevia> linhas;
+    const QString secao = QString::fromUtf8(SECAO_CONTRACHEQUE_SALARIO);
+    auto texto = [&](int item) { return RecuperaDescricaoRubrica(secao, item); };
+    auto incidencia = [&](TLinhaPrevia &l, const QString &codigo) {
+        QString letras = QStringLiteral("---");
+        RecuperaIncidenciaRubrica(secao, codigo, prvPrimeiroDia, letras);
+        letras = letras.leftJustified(3, QLatin1Char('-'));
+        l.INSS = letras.mid(0, 1);
+        l.IRRF = letras.mid(1, 1);
+        l.FGTS = letras.mid(2, 1);
+    };
+    auto credito = [&](const QString &descricao, double valor, const QString &codigo = QString()) {
+        TLinhaPrevia l;
+        l.Descricao = descricao;
+        l.Credito = valor;
+        if (!codigo.isEmpty())
+            incidencia(l, codigo);
+        linhas << l;
+    };
+    auto debito = [&](const QString &descricao, double valor) {
+        TLinhaPrevia l;
+        l.Descricao = descricao;
+        l.Debito = valor;
+        linhas << l;
+    };
+    auto qt = [](double q) { return FormataN(q, 5, 2).trimmed(); };
+    auto horas = [](double q) {
+        return Arredonda(q, 2) == 1 ? QStringLiteral("hora") : QStringLiteral("horas");
+    };
+
+    if (R.BaseINSSFerias != 0) {
+        const QString sufixo = QStringLiteral(" (") + QString::number(R.DiasFerias) + QLatin1Char(' ') +
+                               (R.DiasFerias == 1 ? QStringLiteral("dia") : QStringLiteral("dias")) +
+                               QLatin1Char(')');
+        credito(texto(111) + sufixo, R.VrFeriasGozadasMes, QStringLiteral("eSocial1910"));
+        credito(texto(112) + sufixo, R.VrAdicionalFeriasGozadasMes, QStringLiteral("eSocial1920"));
+        credito(texto(113) + sufixo, R.INSSFeriasEmp, QStringLiteral("eSocial5183"));
+    }
+    credito(texto(100) + QStringLiteral(" (") + QString::number(R.DiasSalario) + QStringLiteral(" dias)"),
+            R.Salario, QStringLiteral("eSocial1000"));
+
+    const TRegArrayHoraExtra &a = R.RegArrayHoraExtra;
+    auto linhasHoraExtra = [&](const char *periodo, int itemValor, int itemDSR, const char *codigoValor) {
+        auto sufixo = [&](int k) {
+            return QStringLiteral(" (") + qt(a.QtHoras[k]) + QLatin1Char(' ') + horas(a.QtHoras[k]) +
+                   QStringLiteral(" a ") + FormataN(a.Percentual[k], 0, 2) + QStringLiteral("% )");
+        };
+        for (int k = TVetorHoraExtra<double>::Primeiro; k <= TVetorHoraExtra<double>::Ultimo; ++k)
+            if (a.VrHoras[k] > 0 && a.Periodo[k] == QLatin1String(periodo))
+                credito(texto(itemValor) + sufixo(k), a.VrHoras[k], QString::fromUtf8(codigoValor));
+        for (int k = TVetorHoraExtra<double>::Primeiro; k <= TVetorHoraExtra<double>::Ultimo; ++k)
+            if (a.VrDSR[k] > 0 && a.Periodo[k] == QLatin1String(periodo))
+                credito(texto(itemDSR) + sufixo(k), a.VrDSR[k], QStringLiteral("eSocial1210"));
+    };
+    linhasHoraExtra("D", 104, 105, "eSocial1100");
+    linhasHoraExtra("N", 106, 107, "eSocial1101");
+
+    if (R.VrAdNoturno > 0)
+        credito(texto(108) + QStringLiteral(" (") + qt(R.QtHorasAdNoturno) + QLatin1Char(' ') +
+                    horas(R.QtHorasAdNoturno) + QLatin1Char(')'),
+                R.VrAdNoturno, QStringLiteral("eSocial1130"));
+    if (R.VrDSRAdNoturno > 0)
+        credito(texto(109), R.VrDSRAdNoturno, QStringLiteral("eSocial1211"));
+
+    const TDiferencasMedias &d = R.DifMedias;
+    const QString dif = QStringLiteral("Diferença Média ");
+    auto sufixoQt = [&](double q) {
+        return QStringLiteral(" (") + qt(q) + QLatin1Char(' ') + horas(q) + QLatin1Char(')');
+    };
+    if (d.QtHorasExtrasDiurnas > 0) {
+        credito(dif + texto(104) + sufixoQt(d.QtHorasExtrasDiurnas), d.VrHorasExtrasDiurnas,
+                QStringLiteral("eSocial1100"));
+        if (d.VrDSRHorasExtrasDiurnas != 0)
+            credito(dif + texto(105) + sufixoQt(d.QtHorasExtrasDiurnas), d.VrDSRHorasExtrasDiurnas,
+                    QStringLiteral("eSocial1210"));
+    }
+    if (d.QtHorasExtrasNoturnas > 0) {
+        credito(dif + texto(106) + sufixoQt(d.QtHorasExtrasNoturnas), d.VrHorasExtrasNoturnas,
+                QStringLiteral("eSocial1101"));
+        if (d.VrDSRHorasExtrasNoturnas != 0)
+            credito(dif + texto(107) + sufixoQt(d.QtHorasExtrasNoturnas), d.VrDSRHorasExtrasNoturnas,
+                    QStringLiteral("eSocial1210"));
+    }
+    if (d.VrAdNoturno > 0)
+        credito(dif + texto(108) + sufixoQt(d.QtHorasAdNoturno), d.VrAdNoturno, QStringLiteral("eSocial1130"));
+    if (d.VrDSRAdNoturno > 0)
+        credito(dif + texto(109), d.VrDSRAdNoturno, QStringLiteral("eSocial1211"));
+
+    if (R.VrSalarioFamilia > 0)
+        credito(texto(110) + QStringLiteral(" (") + qt(R.CotasSF) + QLatin1Char(' ') +
+                    (R.CotasSF == 1 ? QStringLiteral("cota") : QStringLiteral("cotas")) + QLatin1Char(')'),
+                R.VrSalarioFamilia, QStringLiteral("eSocial1720"));
+    if (R.ReposicaoINSSSalario > 0)
+        credito(texto(102), R.ReposicaoINSSSalario);
+    if (R.ReposicaoINSSFerias > 0)
+        credito(texto(103), R.ReposicaoINSSFerias);
+    for (const QString &c : R.TsCreditos) {
+        if (c == QLatin1String(";;"))
+            continue;
+        TLinhaPrevia l;
+        l.Descricao = PegaCampo(c, 1, QLatin1Char(';'));
+        l.Credito = TextoFloat(PegaCampo(c, 2, QLatin1Char(';')));
+        const QString letras = PegaCampo(c, 3, QLatin1Char(';')).leftJustified(3, QLatin1Char('-'));
+        l.INSS = letras.mid(0, 1);
+        l.IRRF = letras.mid(1, 1);
+        l.FGTS = letras.mid(2, 1);
+        linhas << l;
+    }
+
+    if (R.INSSEmpregado > 0)
+        debito(texto(200), R.INSSEmpregado);
+    if (R.ImpostoRenda > 0)
+        debito(texto(202), R.ImpostoRenda);
+    if (R.ValeTransporte > 0)
+        debito(texto(203), R.ValeTransporte);
+    if (R.Moradia > 0)
+        debito(texto(204), R.Moradia);
+    if (R.Faltas > 0)
+        debito(texto(206), R.Faltas);
+    if (R.Atrasos > 0)
+        debito(texto(208), R.Atrasos);
+    if (R.ContribSindical > 0)
+        debito(texto(201), R.ContribSindical);
+    if (R.BaseINSSFerias != 0)
+        debito(texto(209), R.VrFeriasGozadasMes + R.VrAdicionalFeriasGozadasMes);
+    for (const QString &c : R.TsDebitos) {
+        if (c == QLatin1String(";"))
+            continue;
+        debito(PegaCampo(c, 1, QLatin1Char(';')), TextoFloat(PegaCampo(c, 2, QLatin1Char(';'))));
+    }
+
+    auto total = [&](int item, double valor, bool credor) {
+        if (credor == (valor >= 0))
+            credito(texto(item), valor);
+        else
+            debito(texto(item), valor);
+    };
+    total(901, R.TotalCreditos, true);
+    total(902, R.TotalDebitos, false);
+    total(903, R.ValorLiquido, true);
+    return linhas;
+}

@@ -1,0 +1,187 @@
+#pragma once
+// The monthly salary of one employee: the days of salary, the salary for
+// those days, movements, absences, overtime, night premium, leave pay,
+// deductions, INSS with its ceilings, income tax, family allowance, FGTS and
+// SAT; the month's collection rows (GPS, Simples) and salary row (Pagm_Sal);
+// and the payslip lines of the preview. No widget here: the salary screen
+// fills the inputs, calls the steps and shows the results.
+#include "rules/uRegrasHoraExtra.h"
+
+#include <QDate>
+#include <QList>
+#include <QString>
+#include <QStringList>
+
+class TfdmKelvaran;
+
+// Sentinels of the days of salary: nothing is computed for such a month.
+inline constexpr int DIAS_ANTES_ADMISSAO = -999999999;
+inline constexpr int DIAS_APOS_DEMISSAO = -888888888;
+
+// The options of the salary screen that the computation reads.
+struct TOpcoesSalario
+{
+    bool ObservarPisoSalarial = false;
+    bool CalcularAdicionalNoturno = false;     // from the schedule, automatically
+    bool NaoConsiderarFaltasValeTransporte = false;
+    bool ReporINSSSalario = false;
+    bool ReporINSSFerias = false;
+    bool NaoCalcularDiferencasFerias = false;  // vacation and 13th-salary raise differences
+};
+
+// What the screen loads for the employee before a computation.
+struct TEntradaSalario
+{
+    QString Matricula;
+    QString Nome;
+    double Salario = 0;           // the full monthly salary of the month
+    QDate DtAdmissao;
+    QDate DtDemissao;             // Empregad.Dt_Demissao (invalid: active)
+    int QtDependentes = 0;
+    double AliqVTAtu = 0;         // transport voucher, percent
+    double AliqMAtu = 0;          // housing, percent
+    QString CoEmpregador;
+    QString UF = QStringLiteral("BR");
+    QString Municipio = QStringLiteral("0");
+};
+
+// The six vacation differences after a raise, paid with the month.
+struct TDiferencasFeriasSalario
+{
+    double SalarioFerias = 0, TercoFerias = 0, AbonoPecuniario = 0, TercoAbonoPecuniario = 0, DobraFerias = 0,
+           TercoDobraFerias = 0;
+};
+
+// December differences of the 13th-salary averages (0 in other months).
+struct TDiferencasMedias
+{
+    double QtHorasExtrasDiurnas = 0, VrHorasExtrasDiurnas = 0, VrDSRHorasExtrasDiurnas = 0;
+    double QtHorasExtrasNoturnas = 0, VrHorasExtrasNoturnas = 0, VrDSRHorasExtrasNoturnas = 0;
+    double QtHorasAdNoturno = 0, VrAdNoturno = 0, VrDSRAdNoturno = 0;
+    // The six values (quantities left out).
+    double Soma() const;
+};
+
+// Everything the month's computation works out.
+struct TResultadoSalario
+{
+    // days (ApuraDiasSalario)
+    int DiasNoMes = 30;
+    bool MesAdmissao = false, MesRescisao = false;
+    int DiasFerias = 0, DiasLicMat = 0, DiasLicNRemun = 0, DiasAuxilioDoenca = 0, DiasAuxilioAcidentario = 0;
+    int DiasSalario = 0;
+    double INSSFeriasEmp = 0, INSSFeriasPat = 0;
+    double VrFeriasGozadasMes = 0, VrAdicionalFeriasGozadasMes = 0, BaseINSSFerias = 0;
+
+    TDiferencasMedias DifMedias;
+    TDiferencasFeriasSalario DifFerias;
+
+    // the month (CalculaSalario)
+    double Salario = 0;           // salary of the days
+    double MovimentoSalario = 0, Bonificacoes = 0;
+    double CreditosComINSS = 0, CreditosComFGTS = 0, CreditosComIRRF = 0;
+    double Descontos = 0;
+    QStringList TsCreditos, TsDebitos;  // "descrição;valor;SSS" and "descrição;valor"
+    int NumFaltas = 0;
+    double Faltas = 0, QtHorasAtraso = 0, Atrasos = 0;
+    TRegArrayHoraExtra RegArrayHoraExtra;
+    double QtHorasExtrasDiurnas = 0, VrHorasExtrasDiurnas = 0, VrDSRHorasExtrasDiurnas = 0;
+    double QtHorasExtrasNoturnas = 0, VrHorasExtrasNoturnas = 0, VrDSRHorasExtrasNoturnas = 0;
+    double VrHorasExtras = 0;
+    double QtHorasAdNoturno = 0, VrAdNoturno = 0, VrDSRAdNoturno = 0, VrAdicionalNoturno = 0;
+    double SalarioMaternidade = 0, AuxilioAcidentario = 0;
+    double ValeTransporte = 0, Moradia = 0;
+    double BaseINSSEmpregador = 0, AliqINSSEmpregador = 0, INSSEmpregador = 0;
+    double BaseINSSEmpregado = 0, AliqINSSEmpregado = 0, INSSEmpregado = 0;
+    double ValorGPS = 0;
+    double BaseIRRF = 0, ImpostoRenda = 0;
+    double ContribSindical = 0;
+    double CotasSF = 0, VrSalarioFamilia = 0, BaseCalculoSF = 0, BaseCalculoSFFerias = 0;
+    double ReposicaoINSSSalario = 0, ReposicaoINSSFerias = 0;
+    double TotalCreditos = 0, TotalDebitos = 0, ValorLiquido = 0;
+    QDate DtOpcaoFGTS, DtRefFGTS;
+    double BaseFGTS = 0, FGTS = 0, IcFGTS = 0;
+    double BaseCalculoSAT = 0, SAT = 0;
+
+    // The sentinel's message (reference month outside the contract).
+    QString Mensagem;
+    // Rate tables missing for the month, for the attention label and the log.
+    QStringList Avisos;
+};
+
+// One line of the payslip preview: amounts in "Crédito" or "Débito", and the
+// eSocial incidence letters ("S", "N" or "-") for INSS, IRRF and FGTS.
+struct TLinhaPrevia
+{
+    QString Descricao;
+    double Credito = 0;
+    double Debito = 0;
+    QString INSS = QStringLiteral("-"), IRRF = QStringLiteral("-"), FGTS = QStringLiteral("-");
+};
+
+class TCalculoSalario
+{
+public:
+    // Ano and Mes as typed on the screen.
+    TCalculoSalario(TfdmKelvaran &dm, const QString &Ano, const QString &Mes);
+
+    // The inputs of one employee as a processing run loads them: the salary
+    // in force at the month's last day (the current one when none), the
+    // dependants, the rates and the employee's own employer. Raises EKelvaran
+    // when the employee does not exist.
+    static TEntradaSalario CarregaEmpregado(TfdmKelvaran &dm, const QString &Matricula, const QString &Ano,
+                                            const QString &Mes);
+
+    TEntradaSalario Entrada;
+    TOpcoesSalario Opcoes;
+    TResultadoSalario R;
+
+    // The steps, in the order a computation calls them.
+    void ApuraDiasSalario();
+    bool Sentinela() const;
+    void CalculaDiferencasFerias();  // rewrites the automatic vacation-difference rows
+    void CalculaDiferencasMedias();
+    void CalculaSalario();
+    void LimpaValores();
+    void LimpaDiferencasMedias();
+    void LimpaDiferencasFerias();
+
+    // The month's rows.
+    void GravaGPS();
+    void GravaSimples();
+    void GravaPagamento();
+
+    // The preview: days, vacation differences, averages and, unless the
+    // month is a sentinel, the salary; in one transaction, since the
+    // vacation differences are rewritten.
+    void Previa();
+    // One employee of a run: the preview's steps and the month's rows, all in
+    // one transaction (a failure leaves the month as it was). False for a
+    // sentinel month: nothing computed, nothing stored.
+    bool Processa();
+
+    // The payslip lines of the computed month, incidences at its first day.
+    QList<TLinhaPrevia> MontaPrevia() const;
+    // The log lines of a stored employee.
+    QStringList LinhasLog() const;
+
+    const QString &Ano() const { return prvAno; }
+    const QString &Mes() const { return prvMes; }
+    QDate PrimeiroDia() const { return prvPrimeiroDia; }
+    QDate UltimoDia() const { return prvUltimoDia; }
+
+private:
+    void CalculaSalarioMaternidade();
+    void CalculaAuxilioAcidentario();
+    void CalculaMovimentos();
+    void CalculaFaltas();
+    void CalculaHorasExtras();
+    void CalculaAdicionalNoturno();
+    void CalculaSalarioFamilia();
+    void VerificaTabelas();
+
+    TfdmKelvaran &prvDm;
+    QString prvAno, prvMes;
+    int prvAnoNum = 0, prvMesNum = 0;
+    QDate prvPrimeiroDia, prvUltimoDia;
+};

@@ -1,0 +1,204 @@
+#include "payroll/uReprocessarFerias.h"
+
+#include "data/kvSql.h"
+#include "data/udmKelvaran.h"
+#include "foundation/kvDatas.h"
+#include "foundation/kvNumeros.h"
+#include "foundation/uGlobal.h"
+#include "rules/uRegrasComum.h"
+#include "rules/uRegrasEmpregado.h"
+#include "rules/uRegrasFerias.h"
+#include "rules/uRegrasHoraExtra.h"
+#include "rules/uRegrasMovimentos.h"
+
+#include <QSqlQuery>
+#include <QVariant>
+
+namespace {
+
+double porDia(double valor, int dias, const QString &item)
+{
+    return DivideCalculo(valor, dias, item);
+}
+
+// The same twelve-month window the vacation engine averages over.
+struct TJanelaMedias
+{
+    QString Inicio, Fim, Divisor;
+};
+
+TJanelaMedias janelaMedias(const QDate &IniAquisitivo)
+{
+    const QDate p1 = PrimeiroDiaMes(IniAquisitivo);
+    const QDate p2 = UltimoDiaMes(p1.addMonths(11));
+    const int meses = (p2.year() - p1.year()) * 12 + (p2.month() - p1.month()) + 1;
+    return {DataTexto(p1), DataTexto(p2), QString::number(meses)};
+}
+
+} // namespace
+
+void DivideDiasMes(int &D1, int &D2, const QDate &Inicio, const QDate &Fim)
+{
+    D1 = 0;
+    D2 = 0;
+    if (!Inicio.isValid() || !Fim.isValid() || Fim < Inicio)
+        return;
+    const QDate fimMes = UltimoDiaMes(Inicio);
+    if (Fim <= fimMes) {
+        D1 = int(Inicio.daysTo(Fim)) + 1;
+        return;
+    }
+    D1 = int(Inicio.daysTo(fimMes)) + 1;
+    D2 = int(fimMes.daysTo(Fim));
+}
+
+double CalculaSalarioFeriasDias(const QString &Flag, double Salario, const QDate &Inicio, const QDate &Fim)
+{
+    int d1 = 0, d2 = 0;
+    DivideDiasMes(d1, d2, Inicio, Fim);
+    const QString item = QStringLiteral("salário de férias");
+    if (Flag != QLatin1String("N"))
+        return Arredonda(porDia(Salario, 30, item) * (d1 + d2), 2);
+    return Arredonda(porDia(Salario, Inicio.daysInMonth(), item) * d1, 2) +
+           Arredonda(porDia(Salario, Fim.daysInMonth(), item) * d2, 2);
+}
+
+double CalculaMediaHorasExtrasFerias(TfdmKelvaran &dm, const QString &Matricula, const QDate &IniAquisitivo,
+                                     const QDate &FimAquisitivo, const QDate &IniFerias)
+{
+    if (CalculaAvosFerias(dm, Matricula, IniAquisitivo, FimAquisitivo) <= 0)
+        return 0;
+    const TJanelaMedias j = janelaMedias(IniAquisitivo);
+    const double salarioHora = CalculaSalarioHora(dm, Matricula, DataTexto(IniFerias));
+    const TMediasHorasExtras m =
+        CalculaHorasExtrasPeriodo(dm, Matricula, j.Inicio, j.Fim, j.Divisor, salarioHora, DataTexto(IniFerias));
+    return m[1] + m[2] + m[4] + m[5];
+}
+
+double CalculaMediaAdicionalNoturnoFerias(TfdmKelvaran &dm, const QString &Matricula, const QDate &IniAquisitivo,
+                                          const QDate &FimAquisitivo, const QDate &IniFerias)
+{
+    if (CalculaAvosFerias(dm, Matricula, IniAquisitivo, FimAquisitivo) <= 0)
+        return 0;
+    const TJanelaMedias j = janelaMedias(IniAquisitivo);
+    const double salarioHora = CalculaSalarioHora(dm, Matricula, DataTexto(IniFerias));
+    const TMediasAdicionalNoturno m = CalculaAdicionalNoturnoPeriodo(dm, Matricula, j.Inicio, j.Fim, j.Divisor,
+                                                                      salarioHora, DataTexto(IniFerias));
+    return m[1] + m[2];
+}
+
+double CalculaTerco(double x)
+{
+    return Arredonda(x / 3, 2);
+}
+
+double CalculaAbonoPecuniario(int QtConvertida, const QString &Modo, double Remuneracao, const QDate &Inicio,
+                              const QDate &Fim)
+{
+    if (QtConvertida == 0 || Modo == QLatin1String("NUL"))
+        return 0;
+    const QString item = QStringLiteral("abono pecuniário");
+    int d1 = 0, d2 = 0;
+    DivideDiasMes(d1, d2, Inicio, Fim.addDays(QtConvertida));
+    double t;
+    if (Modo == QLatin1String("ES") && Inicio >= QDate(2015, 10, 1))
+        t = Arredonda(porDia(Remuneracao, 30, item) * (d1 + d2), 2);
+    else
+        t = Arredonda(porDia(Remuneracao, Inicio.daysInMonth(), item) * d1, 2) +
+            Arredonda(porDia(Remuneracao, Fim.daysInMonth(), item) * d2, 2);
+    return Arredonda(t / 3, 2);
+}
+
+void CalculaDiferencasFeriasMes(TfdmKelvaran &dm, const QString &Matricula, const QString &Ano, const QString &Mes,
+                                TRegDiferencasFerias &R, const QString &Flag)
+{
+    R.VrSalario = R.VrTerco = R.VrAbono = R.VrTercoAbono = R.VrDobra = R.VrTercoDobra = 0;
+    const int matricula = kvregras::InteiroRef(Matricula);
+    const QDate primeiro = kvregras::PrimeiroDiaRef(Ano, Mes);
+    const QDate ultimo = UltimoDiaMes(primeiro);
+
+    QSqlQuery emp = dm.Executa(QStringLiteral(" select Carga_Horaria_Semanal from Empregad where Matricula = ? "),
+                               {matricula});
+    if (!emp.next())
+        return;
+    const double cargaHoraria = NumeroDeValor(emp.value(0));
+
+    struct TLinha
+    {
+        QDate ini, fim, iniAquisic, fimAquisic;
+        int convertida = 0;
+    };
+    QList<TLinha> linhas;
+    double abonoUltimo = 0;
+    QSqlQuery q = dm.Executa(QStringLiteral(" select Ano, Mes, Dt_Ini_Ferias, Dt_Fim_Ferias, Dt_Ini_Aquisic, "
+                                            " Dt_Fim_Aquisic, Salario_Ferias, Adicional, Repouso, Abono_Pec, "
+                                            " Qt_Convertida, Hora_Extra_Diurna, DSR_Hora_Extra_Diurna, "
+                                            " Hora_Extra_Noturna, DSR_Hora_Extra_Noturna, Vr_Ad_Noturno, "
+                                            " DSR_Ad_Noturno, Vr_Dobra_Ferias, Vr_Terco_Dobra_Ferias, "
+                                            " Vr_Adicional_Abono "
+                                            "   from Ferias "
+                                            "  where Matricula = ? and Dt_Fim_Ferias >= ? and Dt_Fim_Ferias <= ? "
+                                            "    and Ic_Processamento = 1 "
+                                            "  order by Dt_Ini_Ferias, Fracao "),
+                             {matricula, primeiro, ultimo});
+    auto n = [&q](int i) { return NumeroDeValor(q.value(i)); };
+    while (q.next()) {
+        TLinha l;
+        R.Ano = q.value(0).toInt();
+        R.Mes = q.value(1).toInt();
+        l.ini = R.DtIniFerias = DataDeValor(q.value(2));
+        l.fim = R.DtFimFerias = DataDeValor(q.value(3));
+        l.iniAquisic = DataDeValor(q.value(4));
+        l.fimAquisic = DataDeValor(q.value(5));
+        l.convertida = q.value(10).toInt();
+        R.VrSalario += n(6) + n(8) + n(11) + n(12) + n(13) + n(14) + n(15) + n(16);
+        R.VrTerco += n(7);
+        R.VrAbono += n(9);
+        R.VrTercoAbono += n(19);
+        R.VrDobra += n(17);
+        R.VrTercoDobra += n(18);
+        abonoUltimo = n(9);
+        linhas << l;
+    }
+    if (linhas.isEmpty())
+        return;
+
+    LeConfiguracoes();
+    QString modo = glbObservarESocial == QLatin1String("1") ? QStringLiteral("ES") : QStringLiteral("DE");
+    if (abonoUltimo == 0)
+        modo = QStringLiteral("NUL");
+
+    const double salario = RecuperaSalario(dm, Matricula, DataTexto(ultimo));
+    double pagamento = 0, terco = 0, abono = 0, tercoAbono = 0;
+    for (const TLinha &l : linhas) {
+        const double b = CalculaSalarioFeriasDias(Flag, salario, l.ini, l.fim);
+        const double h = CalculaMediaHorasExtrasFerias(dm, Matricula, l.iniAquisic, l.fimAquisic, l.ini);
+        const double a = CalculaMediaAdicionalNoturnoFerias(dm, Matricula, l.iniAquisic, l.fimAquisic, l.ini);
+        pagamento += b + h + a;
+        terco += CalculaTerco(b + h + a);
+        if (cargaHoraria > 25) {
+            abono += CalculaAbonoPecuniario(l.convertida, modo, salario + h + a, l.ini, l.fim);
+            tercoAbono = CalculaTerco(abono);
+        }
+    }
+
+    // Late vacation is paid twice, the sold days included, as the vacation
+    // payment computes it.
+    double dobra = 0, tercoDobra = 0;
+    const TLinha &primeira = linhas.first();
+    if (primeira.fimAquisic.isValid() && primeira.ini > primeira.fimAquisic.addMonths(12)) {
+        dobra = pagamento + abono;
+        tercoDobra = terco + tercoAbono;
+    }
+
+    auto diferenca = [](double recalculado, double pago) {
+        const double d = Arredonda(recalculado - pago, 2);
+        return d > 0 ? d : 0.0;
+    };
+    R.VrSalario = diferenca(pagamento, R.VrSalario);
+    R.VrTerco = diferenca(terco, R.VrTerco);
+    R.VrAbono = diferenca(abono, R.VrAbono);
+    R.VrTercoAbono = diferenca(tercoAbono, R.VrTercoAbono);
+    R.VrDobra = diferenca(dobra, R.VrDobra);
+    R.VrTercoDobra = diferenca(tercoDobra, R.VrTercoDobra);
+}

@@ -1,0 +1,459 @@
+// The monthly salary: days, deductions, contributions, FGTS and SAT, the
+// month's rows with the GPS carry-over, the vacation differences after a
+// raise and the payslip preview lines, on both engines.
+#include "data/kvSql.h"
+#include "data/udmKelvaran.h"
+#include "foundation/kvExcecao.h"
+#include "foundation/kvNumeros.h"
+#include "foundation/uGlobal.h"
+#include "payroll/uCalculoSalario.h"
+#include "payroll/uReprocessarFerias.h"
+#include "rules/uRegrasINSS.h"
+#include "rules/uRegrasIRRF.h"
+#include "tests/data/tabelasOficiaisTeste.h"
+#include "tests/rules/regrasFixtures.h"
+
+#include <QSqlQuery>
+#include <QSqlRecord>
+#include <gtest/gtest.h>
+
+using namespace kvtest;
+
+namespace {
+
+class CalculoSalario : public TesteDoisMotores
+{
+protected:
+    void SetUp() override
+    {
+        TesteDoisMotores::SetUp();
+        if (IsSkipped() || HasFailure())
+            return;
+        dm().EstruturaBaseDados();
+        LeConfiguracoes();
+    }
+
+    // An employee of employer 1 with the FGTS date at admission.
+    void empregado(int matricula, const QDate &admissao, double salario, double aliqVT = 0)
+    {
+        Insere(dm(), "Empregad",
+               {{"Matricula", matricula}, {"Codigo", 1}, {"Nome", QStringLiteral("Empregado %1").arg(matricula)},
+                {"Dt_Admissao", admissao}, {"Dt_FGTS", admissao}, {"Salario", salario},
+                {"Aliq_ValeTrans", aliqVT}, {"Carga_Horaria_Semanal", 44}});
+    }
+
+    TCalculoSalario calculo(int matricula, const QString &ano, const QString &mes)
+    {
+        TCalculoSalario c(dm(), ano, mes);
+        c.Entrada = TCalculoSalario::CarregaEmpregado(dm(), QString::number(matricula), ano, mes);
+        return c;
+    }
+
+    // Every row of the month's tables of an employee, as text, to compare states.
+    QStringList linhas(const QString &tabela, int matricula)
+    {
+        QStringList r;
+        QSqlQuery q = dm().Executa("select * from " + tabela + " where Matricula = ?", {matricula});
+        while (q.next()) {
+            QStringList campos;
+            for (int i = 0; i < q.record().count(); ++i)
+                campos << TextoDeValor(q.value(i));
+            r << campos.join('|');
+        }
+        r.sort();
+        return r;
+    }
+
+    QVariantList gps(int matricula, int ano, int mes)
+    {
+        QSqlQuery q = dm().Executa("select Ano_Rec, Mes_Rec, Vlr_INSS_Pat, Vlr_INSS_Emp from GPS "
+                                   "where Matricula = ? and Ano_Ref = ? and Mes_Ref = ? and Referencia = 4",
+                                   {matricula, ano, mes});
+        if (!q.next())
+            return {};
+        return {q.value(0).toInt(), q.value(1).toInt(), NumeroDeValor(q.value(2)), NumeroDeValor(q.value(3))};
+    }
+};
+
+TEST_P(CalculoSalario, DiasDeSalarioDoMes)
+{
+    Empregador(dm(), 1, "SP");
+    empregado(1, QDate(2020, 1, 1), 3000);   // full month
+    empregado(2, QDate(2024, 3, 11), 3100);  // admission on the 11th of a 31-day month
+    empregado(3, QDate(2024, 3, 1), 3100);   // admission on the 1st
+    empregado(4, QDate(2020, 1, 1), 3000);   // termination on 15/04
+    empregado(5, QDate(2024, 4, 10), 3000);  // admission 10/04, termination 20/04
+    empregado(6, QDate(2024, 5, 2), 3000);   // reference month before the admission
+    empregado(7, QDate(2020, 1, 1), 3000);   // reference month after the termination
+    Insere(dm(), "Rescisao", {{"Matricula", 4}, {"Dt_Rescisao", QDate(2024, 4, 15)}});
+    Insere(dm(), "Rescisao", {{"Matricula", 5}, {"Dt_Rescisao", QDate(2024, 4, 20)}});
+    Insere(dm(), "Rescisao", {{"Matricula", 7}, {"Dt_Rescisao", QDate(2024, 2, 10)}});
+
+    const struct
+    {
+        int matricula;
+        const char *mes;
+        int diasNoMes, dias;
+        bool admissao, rescisao;
+        double salario;
+        const char *mensagem;
+    } casos[] = {
+        {1, "3", 30, 30, false, false, 3000, ""},
+        {1, "4", 30, 30, false, false, 3000, ""},
+        {2, "3", 31, 21, true, false, 2100, ""},
+        {3, "3", 30, 30, false, false, 3100, ""},
+        {4, "4", 30, 15, false, true, 1500, ""},
+        {5, "4", 30, 11, true, true, 1100, ""},
+        {6, "4", 30, DIAS_ANTES_ADMISSAO, false, false, 0,
+         "Data de referência anterior à data de admissão do empregado!"},
+        {7, "4", 30, DIAS_APOS_DEMISSAO, false, false, 0, "Data de referência posterior à demissão do empregado!"},
+    };
+    for (const auto &c : casos) {
+        SCOPED_TRACE(c.matricula);
+        SCOPED_TRACE(c.mes);
+        TCalculoSalario s = calculo(c.matricula, "2024", c.mes);
+        s.ApuraDiasSalario();
+        EXPECT_EQ(s.R.DiasSalario, c.dias);
+        EXPECT_EQ(s.R.Mensagem, QString::fromUtf8(c.mensagem));
+        if (s.Sentinela())
+            continue;
+        EXPECT_EQ(s.R.DiasNoMes, c.diasNoMes);
+        EXPECT_EQ(s.R.MesAdmissao, c.admissao);
+        EXPECT_EQ(s.R.MesRescisao, c.rescisao);
+        s.CalculaSalario();
+        EXPECT_DOUBLE_EQ(s.R.Salario, c.salario);
+    }
+
+    // a sentinel month is neither computed nor stored
+    TCalculoSalario s = calculo(6, "2024", "4");
+    EXPECT_FALSE(s.Processa());
+    EXPECT_TRUE(linhas("Pagm_Sal", 6).isEmpty());
+}
+
+// 03/2024 without rate tables: 1.500,00 with a 6 % transport voucher.
+TEST_P(CalculoSalario, MesSemTabelasEGravacaoDoMes)
+{
+    Empregador(dm(), 1, "SP");
+    empregado(1, QDate(2023, 6, 1), 1500, 6);
+    Insere(dm(), "Val_Tran", {{"Matricula", 1}, {"Data", QDate(2024, 3, 4)}, {"Valor", 95.0}, {"Quantidade", 22}});
+
+    TCalculoSalario s = calculo(1, "2024", "3");
+    ASSERT_TRUE(s.Processa());
+    EXPECT_DOUBLE_EQ(s.R.TotalCreditos, 1500);
+    EXPECT_DOUBLE_EQ(s.R.ValeTransporte, 90);
+    EXPECT_DOUBLE_EQ(s.R.TotalDebitos, 90);
+    EXPECT_DOUBLE_EQ(s.R.ValorLiquido, 1410);
+    EXPECT_DOUBLE_EQ(s.R.FGTS, 120);
+    EXPECT_DOUBLE_EQ(s.R.IcFGTS, 48);
+    EXPECT_DOUBLE_EQ(s.R.SAT, 12);
+    EXPECT_EQ(s.R.INSSEmpregado, 0);
+    EXPECT_EQ(s.R.ImpostoRenda, 0);
+    EXPECT_EQ(s.R.Avisos, QStringList({"Tabela de INSS não cadastrada para o mês de referência!",
+                                       "Tabela de IRRF não cadastrada para o mês de referência!"}));
+
+    QSqlQuery q = dm().Executa("select Vr_FGTS, Vr_Ic_FGTS, Vr_SAT, Dt_Vencimento_INSS, Dt_Vencimento_FGTS, "
+                               "Dt_Vencimento_SAT, Dt_Vencimento_IRRF from Simples "
+                               "where Matricula = 1 and Ano = 2024 and Mes = 3 and Id_Referencia = 10");
+    ASSERT_TRUE(q.next());
+    EXPECT_DOUBLE_EQ(NumeroDeValor(q.value(0)), 120);
+    EXPECT_DOUBLE_EQ(NumeroDeValor(q.value(1)), 48);
+    EXPECT_DOUBLE_EQ(NumeroDeValor(q.value(2)), 12);
+    for (int i = 3; i <= 6; ++i)
+        EXPECT_EQ(DataDeValor(q.value(i)), QDate(2024, 4, 5)) << i;  // 07/04/2024 is a Sunday
+
+    // processing again updates the one salary row
+    ASSERT_TRUE(calculo(1, "2024", "3").Processa());
+    QSqlQuery p = dm().Executa("select count(*), max(Salario), max(Vale_Transp), max(Inclui_Ferias), "
+                               "max(Qt_Dias_Salario) from Pagm_Sal where Matricula = 1");
+    ASSERT_TRUE(p.next());
+    EXPECT_EQ(p.value(0).toInt(), 1);
+    EXPECT_DOUBLE_EQ(NumeroDeValor(p.value(1)), 1500);
+    EXPECT_DOUBLE_EQ(NumeroDeValor(p.value(2)), 90);
+    EXPECT_EQ(p.value(3).toString(), "0");
+    EXPECT_EQ(p.value(4).toInt(), 30);
+}
+
+TEST_P(CalculoSalario, DeducoesFaltasSatEImpostoMinimo)
+{
+    Empregador(dm(), 1, "SP");
+    empregado(1, QDate(2015, 1, 1), 1500, 6);  // vouchers cheaper than 6 %
+    empregado(2, QDate(2015, 1, 1), 1500, 6);  // no voucher row at all
+    empregado(3, QDate(2015, 1, 1), 3100);     // 12 absences in 03/2016
+    empregado(4, QDate(2015, 1, 1), 1519.50);  // SAT cut
+    empregado(5, QDate(2024, 3, 11), 3100, 6); // absences above the days' salary
+    empregado(6, QDate(2015, 1, 1), 1000);     // income tax of exactly 10,00
+    empregado(7, QDate(2015, 1, 1), 1001);     // income tax of 10,01
+    Insere(dm(), "Val_Tran", {{"Matricula", 1}, {"Data", QDate(2024, 3, 4)}, {"Valor", 60.0}, {"Quantidade", 20}});
+    for (int d = 1; d <= 12; ++d)
+        Falta(dm(), 3, QDate(2016, 3, d));
+    for (int d = 1; d <= 25; ++d)
+        Falta(dm(), 5, QDate(2024, 3, d));
+    FaixaIR(dm(), QDate(2016, 1, 1), 1, 0, 999999, 1, 0, 0, 0);
+
+    TCalculoSalario v = calculo(1, "2024", "3");
+    v.Previa();
+    EXPECT_DOUBLE_EQ(v.R.ValeTransporte, 60);
+    TCalculoSalario semVale = calculo(2, "2024", "3");
+    semVale.Previa();
+    EXPECT_DOUBLE_EQ(semVale.R.ValeTransporte, 0);
+
+    TCalculoSalario f = calculo(3, "2016", "3");
+    f.Previa();
+    EXPECT_EQ(f.R.NumFaltas, 12);
+    EXPECT_DOUBLE_EQ(f.R.Faltas, 1200);  // 3.100,00 / 31 x 12
+
+    TCalculoSalario sat = calculo(4, "2024", "3");
+    sat.Previa();
+    EXPECT_DOUBLE_EQ(sat.R.BaseCalculoSAT, 1519.50);
+    EXPECT_DOUBLE_EQ(sat.R.SAT, 12.15);  // 12,156 cut, not rounded
+
+    // 21 days (2.100,00) less 25 absences (2.500,00): no deduction or FGTS
+    // is taken from the negative base
+    TCalculoSalario neg = calculo(5, "2024", "3");
+    neg.Previa();
+    EXPECT_DOUBLE_EQ(neg.R.Salario, 2100);
+    EXPECT_DOUBLE_EQ(neg.R.Faltas, 2500);
+    EXPECT_EQ(neg.R.ValeTransporte, 0);
+    EXPECT_EQ(neg.R.Moradia, 0);
+    EXPECT_EQ(neg.R.BaseFGTS, 0);
+    EXPECT_EQ(neg.R.FGTS, 0);
+    EXPECT_EQ(neg.R.IcFGTS, 0);
+
+    TCalculoSalario ir10 = calculo(6, "2024", "3");
+    ir10.Previa();
+    EXPECT_EQ(ir10.R.ImpostoRenda, 0);
+    TCalculoSalario ir1001 = calculo(7, "2024", "3");
+    ir1001.Previa();
+    EXPECT_DOUBLE_EQ(ir1001.R.ImpostoRenda, 10.01);
+}
+
+// January and February with 3,00 + 4,00 each and a guide minimum of 10,00.
+TEST_P(CalculoSalario, GPSAbaixoDoMinimoEsperaERecolheUmaVezSo)
+{
+    Empregador(dm(), 1, "SP");
+    empregado(1, QDate(2020, 1, 1), 100);
+    FaixaINSS(dm(), QDate(2024, 1, 1), 1, 0, 1000, 3, 4, 0);
+
+    ASSERT_TRUE(calculo(1, "2024", "1").Processa());
+    EXPECT_EQ(gps(1, 2024, 1), QVariantList({0, 0, 4.0, 3.0}));
+
+    ASSERT_TRUE(calculo(1, "2024", "2").Processa());
+    EXPECT_EQ(gps(1, 2024, 2), QVariantList({2024, 2, 4.0, 3.0}));
+    EXPECT_EQ(gps(1, 2024, 1), QVariantList({2024, 2, 4.0, 3.0}));
+
+    // reprocessing February releases January and collects it again
+    ASSERT_TRUE(calculo(1, "2024", "2").Processa());
+    EXPECT_EQ(gps(1, 2024, 1), QVariantList({2024, 2, 4.0, 3.0}));
+
+    // January reprocessed after February's guide collected it, at a new
+    // salary: it stays collected by February, and March does not collect it
+    dm().ComandoExec("update Empregad set Salario = 200 where Matricula = 1");
+    ASSERT_TRUE(calculo(1, "2024", "1").Processa());
+    EXPECT_EQ(gps(1, 2024, 1), QVariantList({2024, 2, 8.0, 6.0}));
+    dm().ComandoExec("update Empregad set Salario = 100 where Matricula = 1");
+    ASSERT_TRUE(calculo(1, "2024", "3").Processa());
+    EXPECT_EQ(gps(1, 2024, 3), QVariantList({0, 0, 4.0, 3.0}));
+    EXPECT_EQ(gps(1, 2024, 1), QVariantList({2024, 2, 8.0, 6.0}));
+
+    // a month of no contribution, FGTS, SAT or tax leaves no Simples row
+    // (February's earlier one is deleted)
+    EXPECT_EQ(dm().ComandoSelect("select count(*) from Simples where Matricula = 1 and Mes = 2"), "1");
+    dm().ComandoExec("update Empregad set Salario = 0 where Matricula = 1");
+    ASSERT_TRUE(calculo(1, "2024", "2").Processa());
+    EXPECT_EQ(dm().ComandoSelect("select count(*) from Simples where Matricula = 1 and Mes = 2"), "0");
+}
+
+TEST_P(CalculoSalario, FalhaNoMeioDaGravacaoDeixaOMesComoEstava)
+{
+    Empregador(dm(), 1, "SP");
+    empregado(1, QDate(2020, 1, 1), 100);
+    FaixaINSS(dm(), QDate(2024, 1, 1), 1, 0, 1000, 3, 4, 0);
+    ASSERT_TRUE(calculo(1, "2024", "1").Processa());
+    dm().ComandoExec("update Empregad set Salario = 300 where Matricula = 1");
+    // the salary row cannot be written: its month fails after GPS and Simples
+    QSqlQuery ddl = dm().InstanciaQuery();
+    if (motor() == TMotor::SQLite) {
+        ASSERT_TRUE(ddl.exec("create trigger falha_pagm_sal before update on Pagm_Sal "
+                             "begin select raise(abort, 'falha'); end"));
+    } else {
+        ASSERT_TRUE(ddl.exec("create exception falha_pagm_sal 'falha'"));
+        ASSERT_TRUE(ddl.exec("create trigger falha_pagm_sal for Pagm_Sal before update as "
+                             "begin exception falha_pagm_sal; end"));
+    }
+    const QStringList antes = linhas("GPS", 1) + linhas("Simples", 1) + linhas("Pagm_Sal", 1);
+    EXPECT_THROW(calculo(1, "2024", "1").Processa(), EKelvaran);
+    EXPECT_EQ(linhas("GPS", 1) + linhas("Simples", 1) + linhas("Pagm_Sal", 1), antes);
+}
+
+// Vacation of 10 to 29 January 2024 paid at 1.500,00; the salary is 1.650,00
+// at the end of January.
+TEST_P(CalculoSalario, DiferencasDeFeriasAposReajuste)
+{
+    Empregador(dm(), 1, "SP");
+    empregado(1, QDate(2022, 6, 1), 1650);
+    HistoricoSalario(dm(), 1, QDate(2022, 6, 1), 1500);
+    HistoricoSalario(dm(), 1, QDate(2024, 1, 30), 1650);
+    Insere(dm(), "Ferias", {{"Matricula", 1}, {"Ano", 2024}, {"Mes", 1}, {"Fracao", 1},
+                            {"Dt_Ini_Ferias", QDate(2024, 1, 10)}, {"Dt_Fim_Ferias", QDate(2024, 1, 29)},
+                            {"Dt_Ini_Aquisic", QDate(2022, 6, 1)}, {"Dt_Fim_Aquisic", QDate(2023, 5, 31)},
+                            {"Salario_Ferias", 1000.0}, {"Adicional", 333.33}, {"Repouso", 0.0},
+                            {"Abono_Pec", 0.0}, {"Qt_Convertida", 0}, {"Qt_Concedida", 20},
+                            {"Ic_Processamento", 1}});
+    // another movement of the same day keeps its number
+    Insere(dm(), "Reg_Finc", {{"Data", QDate(2024, 1, 29)}, {"Numero", 1}, {"Matricula", 1}, {"Valor", 10.0},
+                              {"Categoria", "D"}, {"Descricao", "Outro"}});
+
+    for (int vez = 0; vez < 2; ++vez) {
+        TCalculoSalario s = calculo(1, "2024", "1");
+        s.Previa();
+        EXPECT_DOUBLE_EQ(s.R.DifFerias.SalarioFerias, 100);
+        EXPECT_DOUBLE_EQ(s.R.DifFerias.TercoFerias, 33.34);
+        EXPECT_DOUBLE_EQ(s.R.Bonificacoes, 133.34);
+        EXPECT_DOUBLE_EQ(s.R.CreditosComINSS, 133.34);
+    }
+    QSqlQuery q = dm().Executa("select Numero, Valor, Descricao, Ic_INSS, Ic_IRRF, Ic_FGTS from Reg_Finc "
+                               "where Data = ? and Categoria = 'C' order by Numero",
+                               {QDate(2024, 1, 29)});
+    QStringList r;
+    while (q.next())
+        r << q.value(0).toString() + "|" + TextoDeValor(q.value(1)) + "|" + q.value(2).toString() + "|" +
+                 q.value(3).toString() + q.value(4).toString() + q.value(5).toString();
+    EXPECT_EQ(r, QStringList({"2|100|Férias 1/2024 - Acerto reajuste salarial (Salário-Ferias)|SSS",
+                              "3|33,34|Férias 1/2024 - Acerto reajuste salarial (Terço Férias)|SSS"}));
+
+    // the option checked: the next preview deletes them
+    TCalculoSalario s = calculo(1, "2024", "1");
+    s.Opcoes.NaoCalcularDiferencasFerias = true;
+    s.Previa();
+    EXPECT_EQ(s.R.Bonificacoes, 0);
+    EXPECT_EQ(dm().ComandoSelect("select count(*) from Reg_Finc where Categoria = 'C'"), "0");
+
+    // a vacation past its concession period pays the double pay again too
+    dm().ComandoExec("update Ferias set Dt_Ini_Aquisic = ?, Dt_Fim_Aquisic = ?",
+                     {QDate(2021, 6, 1), QDate(2022, 5, 31)});
+    TRegDiferencasFerias d;
+    CalculaDiferencasFeriasMes(dm(), "1", "2024", "1", d, "S");
+    EXPECT_DOUBLE_EQ(d.VrDobra, 1100);
+    EXPECT_DOUBLE_EQ(d.VrTercoDobra, 366.67);
+    EXPECT_EQ(d.DtFimFerias, QDate(2024, 1, 29));
+
+    // a salary that fell: nothing to pay
+    dm().ComandoExec("update Historico set Salario = 1400 where Dt_Atualizacao = ?", {QDate(2024, 1, 30)});
+    CalculaDiferencasFeriasMes(dm(), "1", "2024", "1", d, "S");
+    EXPECT_EQ(d.VrSalario + d.VrTerco + d.VrAbono + d.VrTercoAbono, 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(Motores, CalculoSalario, ::testing::Values(TMotor::SQLite, TMotor::Firebird),
+                         nomeParametroMotor);
+
+// The same month on the official tables: INSS and IRRF are the rules' own.
+class CalculoSalarioTabelasOficiais : public TesteTabelasOficiais
+{
+};
+
+TEST_P(CalculoSalarioTabelasOficiais, INSSEIRRFSaoOsDasRegras)
+{
+    Empregador(dm(), 1, "SP");
+    const double salarios[] = {1412, 3000, 5500, 12000};
+    int matricula = 0;
+    for (const char *ano : {"2024", "2025"})
+        for (const double salario : salarios) {
+            ++matricula;
+            SCOPED_TRACE(ano);
+            SCOPED_TRACE(salario);
+            Insere(dm(), "Empregad", {{"Matricula", matricula}, {"Codigo", 1}, {"Nome", "E"},
+                                      {"Dt_Admissao", QDate(2020, 1, 1)}, {"Salario", salario}});
+            TCalculoSalario s(dm(), ano, "3");
+            s.Entrada = TCalculoSalario::CarregaEmpregado(dm(), QString::number(matricula), ano, "3");
+            s.Previa();
+            EXPECT_TRUE(s.R.Avisos.isEmpty());
+            const TRegINSS inss = CalculaContribuicaoINSSEmpregado(dm(), salario, ano, "3", false, true, "SP");
+            const double teto = RecuperaContribuicaoMaximaINSS(dm(), ano, "3", "empregado");
+            EXPECT_DOUBLE_EQ(s.R.INSSEmpregado, std::min(inss.Valor, teto));
+            double ir = CalculaImpostoRenda(dm(), salario - s.R.INSSEmpregado, 0, ano, "3", salario);
+            const double simples = CalculaImpostoRendaSimplificado(dm(), salario, ano, "3", salario);
+            if (simples == 0 || simples < ir)
+                ir = simples;
+            EXPECT_DOUBLE_EQ(s.R.ImpostoRenda, ir > 10 ? ir : 0);
+        }
+}
+
+INSTANTIATE_TEST_SUITE_P(Motores, CalculoSalarioTabelasOficiais,
+                         ::testing::Values(TMotor::SQLite, TMotor::Firebird), nomeParametroMotor);
+
+// The preview lines read only the computed values.
+TEST(PreviaSalario, LinhasDoContracheque)
+{
+    BancoTeste banco(TMotor::SQLite);
+    ASSERT_TRUE(banco.Disponivel());
+    TCalculoSalario s(banco.dm(), "2024", "3");
+    s.Entrada.Matricula = "1";
+    TResultadoSalario &r = s.R;
+    r.DiasSalario = 29;
+    r.Salario = 1450;
+    r.DiasFerias = 1;
+    r.VrFeriasGozadasMes = 50;
+    r.VrAdicionalFeriasGozadasMes = 16.67;
+    r.BaseINSSFerias = 66.67;
+    r.RegArrayHoraExtra.Periodo[1] = "D";
+    r.RegArrayHoraExtra.QtHoras[1] = 1;
+    r.RegArrayHoraExtra.Percentual[1] = 50;
+    r.RegArrayHoraExtra.VrHoras[1] = 10.23;
+    r.RegArrayHoraExtra.VrDSR[1] = 2.05;
+    r.RegArrayHoraExtra.Periodo[2] = "D";
+    r.RegArrayHoraExtra.QtHoras[2] = 2.5;
+    r.RegArrayHoraExtra.Percentual[2] = 100;
+    r.RegArrayHoraExtra.VrHoras[2] = 34.10;
+    r.TsCreditos << "Gratificação;120,50;SNS";
+    r.TsDebitos << "Empréstimo;300,00";
+    r.INSSEmpregado = 120;
+    r.TotalCreditos = 1683.55;
+    r.TotalDebitos = 1800;
+    r.ValorLiquido = -116.45;
+
+    QStringList obtido;
+    for (const TLinhaPrevia &l : s.MontaPrevia())
+        obtido << l.Descricao + "|" + FloatTexto(l.Credito, 2) + "|" + FloatTexto(l.Debito, 2) + "|" + l.INSS +
+                      l.IRRF + l.FGTS;
+    const QStringList esperado = {
+        "Férias Gozadas no Mês (1 dia)|50,00|0,00|SSS",
+        "Adicional 1/3 sobre Férias Gozadas no Mês (1 dia)|16,67|0,00|SSS",
+        "Compensação de Provisão de INSS no Mês (1 dia)|0,00|0,00|NNN",
+        "Salário (29 dias)|1450,00|0,00|SSS",
+        "Horas Extras Diurnas (1,00 hora a 50,00% )|10,23|0,00|SSS",
+        "Horas Extras Diurnas (2,50 horas a 100,00% )|34,10|0,00|SSS",
+        "DSR sobre Horas Extras Diurnas (1,00 hora a 50,00% )|2,05|0,00|SSS",
+        "Gratificação|120,50|0,00|SNS",
+        "Contribuição para o INSS|0,00|120,00|---",
+        "Desconto de Adiantamento de Férias e Adicional 1/3 no Mês|0,00|66,67|---",
+        "Empréstimo|0,00|300,00|---",
+        "Total Créditos|1683,55|0,00|---",
+        "Total Débitos|0,00|1800,00|---",
+        "Valor Líquido|0,00|-116,45|---",
+    };
+    EXPECT_EQ(obtido, esperado);
+}
+
+TEST(DivideDiasMes, ExemplosDoPeriodo)
+{
+    const struct
+    {
+        QDate ini, fim;
+        int d1, d2;
+    } casos[] = {
+        {QDate(2024, 1, 20), QDate(2024, 2, 8), 12, 8},
+        {QDate(2024, 1, 5), QDate(2024, 1, 14), 10, 0},
+        {QDate(2024, 1, 31), QDate(2024, 1, 31), 1, 0},
+    };
+    for (const auto &c : casos) {
+        int d1 = -1, d2 = -1;
+        DivideDiasMes(d1, d2, c.ini, c.fim);
+        EXPECT_EQ(d1, c.d1);
+        EXPECT_EQ(d2, c.d2);
+    }
+    EXPECT_DOUBLE_EQ(CalculaSalarioFeriasDias("S", 1650, QDate(2024, 1, 10), QDate(2024, 1, 29)), 1100);
+    EXPECT_DOUBLE_EQ(CalculaSalarioFeriasDias("N", 3000, QDate(2023, 1, 20), QDate(2023, 2, 18)),
+                     1161.29 + 1928.57);
+}
+
+} // namespace
