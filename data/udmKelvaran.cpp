@@ -637,6 +637,27 @@ void TfdmKelvaran::EmTransacao(const std::function<void()> &trabalho, bool repet
     }
 }
 
+void TfdmKelvaran::EmPontoSalvamento(const std::function<void()> &trabalho)
+{
+    if (prvProfundidade == 0)
+        throw EKelvaran(QStringLiteral("Ponto de salvamento fora de uma transação."));
+    const QString nome = QStringLiteral("KV_PS%1").arg(++prvPontosSalvamento);
+    struct TNivel
+    {
+        int &n;
+        ~TNivel() { --n; }
+    } nivel{prvPontosSalvamento};
+    Executa(QStringLiteral("SAVEPOINT ") + nome);
+    try {
+        trabalho();
+    } catch (...) {
+        Executa(QStringLiteral("ROLLBACK TO SAVEPOINT ") + nome);
+        Executa(QStringLiteral("RELEASE SAVEPOINT ") + nome);
+        throw;
+    }
+    Executa(QStringLiteral("RELEASE SAVEPOINT ") + nome);
+}
+
 // ---- dialect and catalogue -------------------------------------------------
 
 bool TfdmKelvaran::TabelaExiste(const QString &ATabela)

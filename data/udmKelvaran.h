@@ -131,6 +131,10 @@ public:
     // are taken afresh.
     void EmTransacao(const std::function<void()> &trabalho, bool repeteChaveDuplicada = false);
     bool TransacaoAberta() const { return prvProfundidade > 0; }
+    // Inside an open transaction: runs `trabalho` under a savepoint. On
+    // failure only its own writes are undone, the transaction stays open and
+    // the exception goes on. Outside a transaction it raises EKelvaran.
+    void EmPontoSalvamento(const std::function<void()> &trabalho);
 
     // ---- dialect and catalogue ---------------------------------------------
     bool TabelaExiste(const QString &ATabela);
@@ -194,6 +198,7 @@ private:
     QString prvNomeConexao;
     TMotor prvMotor = TMotor::SQLite;
     int prvProfundidade = 0;
+    int prvPontosSalvamento = 0;
     QString prvErroConexao;
     friend class TEditBuffer;
 };

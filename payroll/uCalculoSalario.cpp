@@ -20,9 +20,11 @@
 #include "rules/uRegrasMovimentos.h"
 #include "rules/uRubricas.h"
 
+#include <QElapsedTimer>
 #include <QSqlQuery>
 #include <QVariant>
 #include <algorithm>
+#include <exception>
 
 namespace {
 
@@ -39,13 +41,6 @@ QString primeiroCampo(const QString &texto)
 {
     return PegaCampo(texto, 1, QLatin1Char(';'));
 }
-
-// The movements' descriptions compared in upper case, accents included.
-const char *const SQL_SALARIO =
-    " ( UPPER(Descricao) like 'SALÁRIO%' or UPPER(Descricao) like 'SALARIO%' ) ";
-const char *const SQL_BONIFICACAO =
-    " UPPER(Descricao) not like 'SALÁRIO%' and UPPER(Descricao) not like 'SALARIO%' "
-    " and UPPER(Descricao) not like 'RESCISÃO%' and UPPER(Descricao) not like 'RESCISAO%' ";
 
 } // namespace
 
@@ -267,6 +262,9 @@ void TCalculoSalario::CalculaDiferencasFerias()
     const QString prefixo = QStringLiteral("Férias ") + mesAno + QStringLiteral(" - Acerto reajuste salarial (");
     const QString apaga = QStringLiteral(" delete from Reg_Finc where Data = ? and Matricula = ? and Categoria = 'C' "
                                          "    and Descricao like ? ");
+    // without a vacation ending in the month there is nothing to delete or write
+    if (!d.DtFimFerias.isValid())
+        return;
     prvDm.EmTransacao([&] {
         prvDm.ComandoExec(apaga, {d.DtIniFerias, matricula, prefixoAntigo + QLatin1Char('%')});
         prvDm.ComandoExec(apaga, {d.DtIniFerias, matricula, prefixo + QLatin1Char('%')});
@@ -333,33 +331,41 @@ void TCalculoSalario::CalculaMovimentos()
     const QVariantList periodo = {Entrada.Matricula.toInt(), prvPrimeiroDia, prvUltimoDia};
     const QString onde = QStringLiteral(" from Reg_Finc where Matricula = ? and Data >= ? and Data <= ? ");
     try {
-        auto grupos = [&](const QString &filtro, double &total) {
-            QSqlQuery q = prvDm.Executa(
-                QStringLiteral(" select Numero, Descricao, Ic_INSS, Ic_IRRF, Ic_FGTS, sum(Valor) ") + onde +
-                    QStringLiteral(" and UPPER(Categoria) = 'C' and ") + filtro +
-                    QStringLiteral(" group by Matricula, Numero, Descricao, Ic_INSS, Ic_IRRF, Ic_FGTS "
-                                   " order by Numero, Descricao "),
-                periodo);
-            while (q.next()) {
-                const double soma = NumeroDeValor(q.value(5));
-                total += soma;
-                R.TsCreditos << q.value(1).toString() + QLatin1Char(';') + FloatTexto(soma, 2) + QLatin1Char(';') +
-                                    q.value(2).toString() + q.value(3).toString() + q.value(4).toString();
+        // Credits grouped by number, description and flags (one line each):
+        // salary movements, termination movements (left to the termination)
+        // and bonuses, told apart by the upper-cased description.
+        QSqlQuery q = prvDm.Executa(
+            QStringLiteral(" select Numero, Descricao, Ic_INSS, Ic_IRRF, Ic_FGTS, sum(Valor) ") + onde +
+                QStringLiteral(" and UPPER(Categoria) = 'C' "
+                               " group by Matricula, Numero, Descricao, Ic_INSS, Ic_IRRF, Ic_FGTS "
+                               " order by Numero, Descricao "),
+            periodo);
+        QStringList salarios, bonificacoes;
+        while (q.next()) {
+            if (q.value(1).isNull())
+                continue;
+            const QString descricao = q.value(1).toString();
+            const QString maiuscula = descricao.toUpper();
+            const double soma = NumeroDeValor(q.value(5));
+            const QString inss = q.value(2).toString(), irrf = q.value(3).toString(), fgts = q.value(4).toString();
+            const QString linha = descricao + QLatin1Char(';') + FloatTexto(soma, 2) + QLatin1Char(';') + inss +
+                                  irrf + fgts;
+            if (maiuscula.startsWith(QStringLiteral("SALÁRIO")) || maiuscula.startsWith(QStringLiteral("SALARIO"))) {
+                R.MovimentoSalario += soma;
+                salarios << linha;
+            } else if (!maiuscula.startsWith(QStringLiteral("RESCISÃO")) &&
+                       !maiuscula.startsWith(QStringLiteral("RESCISAO"))) {
+                R.Bonificacoes += soma;
+                bonificacoes << linha;
+                if (inss == QLatin1String("S"))
+                    R.CreditosComINSS += soma;
+                if (fgts == QLatin1String("S"))
+                    R.CreditosComFGTS += soma;
+                if (irrf == QLatin1String("S"))
+                    R.CreditosComIRRF += soma;
             }
-        };
-        grupos(QString::fromUtf8(SQL_SALARIO), R.MovimentoSalario);
-        grupos(QString::fromUtf8(SQL_BONIFICACAO), R.Bonificacoes);
-
-        auto soma = [&](const char *flag) {
-            return prvDm.ComandoSelectDbl(QStringLiteral(" select COALESCE(sum(Valor), 0) ") + onde +
-                                              QStringLiteral(" and UPPER(Categoria) = 'C' and ") +
-                                              QString::fromUtf8(SQL_BONIFICACAO) + QStringLiteral(" and ") +
-                                              QString::fromUtf8(flag) + QStringLiteral(" = 'S' "),
-                                          periodo);
-        };
-        R.CreditosComINSS = soma("Ic_INSS");
-        R.CreditosComFGTS = soma("Ic_FGTS");
-        R.CreditosComIRRF = soma("Ic_IRRF");
+        }
+        R.TsCreditos << salarios << bonificacoes;
 
         QSqlQuery d = prvDm.Executa(QStringLiteral(" select Descricao, Valor ") + onde +
                                         QStringLiteral(" and UPPER(Categoria) = 'D' "
@@ -792,6 +798,68 @@ bool TCalculoSalario::Processa()
         processado = true;
     }, true);
     return processado;
+}
+
+int ProcessaSalarios(TfdmKelvaran &dm, const QString &Ano, const QString &Mes, const TOpcoesSalario &Opcoes,
+                     const QStringList &Matriculas,
+                     const std::function<bool(const TCalculoSalario &calculo, bool processado)> &aoTerminar)
+{
+    // one commit per employee would cost more than the employee's work: the
+    // employees go in batches, each under its own savepoint
+    constexpr int EMPREGADOS_POR_LOTE = 50;
+    constexpr qint64 DURACAO_LOTE_MS = 250;
+    const qsizetype total = Matriculas.size();
+    qsizetype indice = 0;
+    int processados = 0;
+    bool continua = true;
+
+    auto termina = [&](const TCalculoSalario &c, bool ok) {
+        ++indice;
+        if (ok)
+            ++processados;
+        if (aoTerminar && !aoTerminar(c, ok))
+            continua = false;
+    };
+    while (indice < total && continua) {
+        std::exception_ptr falha;
+        bool sozinho = false;
+        dm.EmTransacao([&] {
+            QElapsedTimer lote;
+            lote.start();
+            for (int n = 0; indice < total && continua && n < EMPREGADOS_POR_LOTE && lote.elapsed() < DURACAO_LOTE_MS;
+                 ++n) {
+                TCalculoSalario c(dm, Ano, Mes);
+                c.Opcoes = Opcoes;
+                bool ok = false;
+                try {
+                    dm.EmPontoSalvamento([&] {
+                        c.Entrada = TCalculoSalario::CarregaEmpregado(dm, Matriculas[indice], Ano, Mes);
+                        ok = c.Processa();
+                    });
+                } catch (const EBancoDados &e) {
+                    // a key or row another workstation holds: this employee
+                    // runs alone, in a transaction of its own that retries
+                    sozinho = e.Tipo() == EBancoDados::TTipo::Duplicado || e.Tipo() == EBancoDados::TTipo::Ocupado;
+                    if (!sozinho)
+                        falha = std::current_exception();
+                    return;
+                } catch (...) {
+                    falha = std::current_exception();
+                    return;
+                }
+                termina(c, ok);
+            }
+        });
+        if (falha)
+            std::rethrow_exception(falha);
+        if (sozinho) {
+            TCalculoSalario c(dm, Ano, Mes);
+            c.Opcoes = Opcoes;
+            c.Entrada = TCalculoSalario::CarregaEmpregado(dm, Matriculas[indice], Ano, Mes);
+            termina(c, c.Processa());
+        }
+    }
+    return processados;
 }
 
 // ---- preview lines -------------------------------------------------------------------

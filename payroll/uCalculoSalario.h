@@ -11,6 +11,7 @@
 #include <QList>
 #include <QString>
 #include <QStringList>
+#include <functional>
 
 class TfdmKelvaran;
 
@@ -185,3 +186,14 @@ private:
     int prvAnoNum = 0, prvMesNum = 0;
     QDate prvPrimeiroDia, prvUltimoDia;
 };
+
+// A collective run over `Matriculas`, in order. Each employee is loaded with
+// its own employer and processed under a savepoint; the employees done are
+// committed in batches (a few dozen, or a quarter of a second of work), so
+// a failing employee is undone alone, the ones before it stay stored and the
+// failure goes on. `aoTerminar` is called after each employee (`processado`
+// false for a month outside its contract) and stops the run after it by
+// returning false. Returns how many employees were processed.
+int ProcessaSalarios(TfdmKelvaran &dm, const QString &Ano, const QString &Mes, const TOpcoesSalario &Opcoes,
+                     const QStringList &Matriculas,
+                     const std::function<bool(const TCalculoSalario &calculo, bool processado)> &aoTerminar = {});

@@ -343,6 +343,83 @@ TEST_P(CalculoSalario, DiferencasDeFeriasAposReajuste)
     EXPECT_EQ(d.VrSalario + d.VrTerco + d.VrAbono + d.VrTercoAbono, 0);
 }
 
+TEST_P(CalculoSalario, MovimentosDoMes)
+{
+    Empregador(dm(), 1, "SP");
+    empregado(1, QDate(2020, 1, 1), 2000);
+    auto movimento = [&](const QDate &data, int numero, const char *categoria, const char *descricao, double valor,
+                         const char *flags) {
+        Insere(dm(), "Reg_Finc", {{"Data", data}, {"Numero", numero}, {"Matricula", 1}, {"Valor", valor},
+                                  {"Categoria", categoria}, {"Descricao", QString::fromUtf8(descricao)},
+                                  {"Ic_INSS", QString(QChar(flags[0]))}, {"Ic_IRRF", QString(QChar(flags[1]))},
+                                  {"Ic_FGTS", QString(QChar(flags[2]))}});
+    };
+    movimento(QDate(2024, 3, 5), 1, "C", "Gratificação", 100, "SNS");
+    movimento(QDate(2024, 3, 20), 1, "C", "Gratificação", 50, "SNS");  // same group, another day
+    movimento(QDate(2024, 3, 6), 1, "C", "salário complementar", 300, "SSS");
+    movimento(QDate(2024, 3, 7), 1, "C", "Rescisão anterior", 999, "SSS");
+    movimento(QDate(2024, 3, 8), 1, "c", "Prêmio", 40, "NNN");
+    movimento(QDate(2024, 3, 9), 1, "D", "(Adiantamento Salarial)", 500, "NNN");
+    movimento(QDate(2024, 3, 10), 1, "D", "Empréstimo", 200, "NNN");
+    movimento(QDate(2024, 4, 1), 1, "C", "Abril", 70, "SSS");
+
+    TCalculoSalario s = calculo(1, "2024", "3");
+    s.Previa();
+    EXPECT_DOUBLE_EQ(s.R.MovimentoSalario, 300);
+    EXPECT_DOUBLE_EQ(s.R.Bonificacoes, 190);
+    EXPECT_DOUBLE_EQ(s.R.CreditosComINSS, 150);
+    EXPECT_DOUBLE_EQ(s.R.CreditosComFGTS, 150);
+    EXPECT_DOUBLE_EQ(s.R.CreditosComIRRF, 0);
+    EXPECT_DOUBLE_EQ(s.R.Descontos, 200);
+    EXPECT_EQ(s.R.TsCreditos, QStringList({"salário complementar;300,00;SSS", "Gratificação;150,00;SNS",
+                                           "Prêmio;40,00;NNN"}));
+    EXPECT_EQ(s.R.TsDebitos, QStringList({"Empréstimo;200,00"}));
+    EXPECT_DOUBLE_EQ(s.R.BaseINSSEmpregado, 2000 + 300 + 150);
+}
+
+// A collective run: a failing employee is undone alone, the ones before it
+// stay stored; a run stopped by its caller keeps what it did.
+TEST_P(CalculoSalario, ProcessamentoColetivo)
+{
+    Empregador(dm(), 1, "SP");
+    Empregador(dm(), 2, "RJ");
+    for (int m = 1; m <= 3; ++m)
+        empregado(m, QDate(2020, 1, 1), 1000 * m);
+    dm().ComandoExec("update Empregad set Codigo = 2 where Matricula = 3");
+    FaixaINSS(dm(), QDate(2024, 1, 1), 1, 0, 9000, 7.5, 8, 0);
+
+    QStringList vistos;
+    const int feitos = ProcessaSalarios(dm(), "2024", "3", TOpcoesSalario(), {"1", "2", "3"},
+                                        [&](const TCalculoSalario &c, bool ok) {
+                                            vistos << c.Entrada.Matricula + "/" + c.Entrada.UF + "/" +
+                                                          (ok ? "S" : "N");
+                                            return true;
+                                        });
+    EXPECT_EQ(feitos, 3);
+    EXPECT_EQ(vistos, QStringList({"1/SP/S", "2/SP/S", "3/RJ/S"}));
+
+    QSqlQuery ddl = dm().InstanciaQuery();
+    if (motor() == TMotor::SQLite) {
+        ASSERT_TRUE(ddl.exec("create trigger falha_2 before insert on Pagm_Sal when new.Matricula = 2 "
+                             "begin select raise(abort, 'falha'); end"));
+    } else {
+        ASSERT_TRUE(ddl.exec("create exception falha_2 'falha'"));
+        ASSERT_TRUE(ddl.exec("create trigger falha_2 for Pagm_Sal before insert as "
+                             "begin if (new.Matricula = 2) then exception falha_2; end"));
+    }
+    EXPECT_THROW(ProcessaSalarios(dm(), "2024", "4", TOpcoesSalario(), {"1", "2", "3"}), EKelvaran);
+    EXPECT_EQ(gps(1, 2024, 4), QVariantList({2024, 4, 80.0, 75.0}));
+    EXPECT_TRUE(gps(2, 2024, 4).isEmpty());
+    EXPECT_EQ(dm().ComandoSelect("select count(*) from Simples where Mes = 4 and Matricula > 1"), "0");
+    EXPECT_EQ(dm().ComandoSelect("select count(*) from Pagm_Sal where Mes = 4"), "1");
+
+    const int parados = ProcessaSalarios(dm(), "2024", "5", TOpcoesSalario(), {"3", "1"},
+                                         [](const TCalculoSalario &, bool) { return false; });
+    EXPECT_EQ(parados, 1);
+    EXPECT_EQ(dm().ComandoSelect("select count(*) from Pagm_Sal where Mes = 5"), "1");
+    EXPECT_EQ(dm().ComandoSelect("select max(Matricula) from Pagm_Sal where Mes = 5"), "3");
+}
+
 INSTANTIATE_TEST_SUITE_P(Motores, CalculoSalario, ::testing::Values(TMotor::SQLite, TMotor::Firebird),
                          nomeParametroMotor);
 
