@@ -253,12 +253,23 @@ TfMain::TfMain(QWidget *parent) : QMainWindow(parent)
 
     CriaMenus();
     CriaBarraProcessamento();
+    // the screens open each other through the registry, as the commands do
+    DefineAbreTela([this](const QString &classe, const QString &titulo) {
+        int imagem = -1;
+        for (const TComando &c : Comandos())
+            if (c.Tipo == TTipoComando::Tela && c.Alvo == classe) {
+                imagem = c.ImagemAba >= 0 ? c.ImagemAba : c.Imagem;
+                break;
+            }
+        AbreTela(classe, titulo, imagem);
+    });
     FormCreate();
 }
 
 TfMain::~TfMain()
 {
     ApagaArquivosPasta(glbPastaTemp, "#tmp#*.bmp");
+    DefineAbreTela({});
     if (fMain == this)
         fMain = nullptr;
 }

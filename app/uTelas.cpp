@@ -12,6 +12,7 @@
 #include "data/screens/uTabelasIndexar.h"
 #include "data/screens/uVerificarBaseDados.h"
 #include "data/udmKelvaran.h"
+#include "payroll/uProcessarSalario.h"
 
 #include <QApplication>
 #include <QDialog>
@@ -62,6 +63,7 @@ QHash<QString, TCriador> &criadores()
         {"TfLeiame", criaGlobal<TfLeiame, fLeiame>},
         {"TfLicenca", criaGlobal<TfLicenca, fLicenca>},
         {"TfPreferencias", criaGlobal<TfPreferencias, fPreferencias>},
+        {"TfProcessarSalario", criaGlobal<TfProcessarSalario, fProcessarSalario>},
         {"TfRepair", criaGlobal<TfRepair, fRepair>},
         {"TfSobre", cria<TfSobre>},
         {"TfSolucionandoProblemas", criaGlobal<TfSolucionandoProblemas, fSolucionandoProblemas>},

@@ -526,3 +526,20 @@ QRect TfFormPadrao::CabeNaArea(QRect r, const QRect &area) const
         r.moveTop(livre.top());
     return r;
 }
+
+static TAbreTela &abreTela()
+{
+    static TAbreTela abre;
+    return abre;
+}
+
+void DefineAbreTela(TAbreTela abre)
+{
+    abreTela() = std::move(abre);
+}
+
+void AbreTelaRegistro(const QString &classe, const QString &titulo)
+{
+    if (abreTela())
+        abreTela()(classe, titulo);
+}

@@ -6,6 +6,7 @@
 #include <QDialog>
 #include <QPointer>
 #include <QVariantList>
+#include <functional>
 
 class QComboBox;
 class QMdiSubWindow;
@@ -89,3 +90,10 @@ private:
 
 // "wsMaximized" when the screens open maximised.
 QString EstadoGlobalJanelas();
+
+// Opens a screen of the program's registry by its class ("TfHistSalarios"),
+// with the caption of the command that opens it, as the main window does.
+// The main window hands the routine down at start-up; without it nothing opens.
+using TAbreTela = std::function<void(const QString &classe, const QString &titulo)>;
+void DefineAbreTela(TAbreTela abre);
+void AbreTelaRegistro(const QString &classe, const QString &titulo);

@@ -1,0 +1,898 @@
+#include "payroll/uProcessarSalario.h"
+
+#include "components/qxEdit.h"
+#include "data/kvSql.h"
+#include "data/udmKelvaran.h"
+#include "foundation/kvArquivos.h"
+#include "foundation/kvDatas.h"
+#include "foundation/kvDialogos.h"
+#include "foundation/kvExcecao.h"
+#include "foundation/kvNumeros.h"
+#include "foundation/uGlobal.h"
+#include "reports/udmRave.h"
+#include "rules/uRegrasComum.h"
+#include "rules/uRegrasEmpregado.h"
+#include "rules/uRegrasPrazos.h"
+#include "screens/uMensagemRecibo.h"
+
+#include <QApplication>
+#include <QCheckBox>
+#include <QDesktopServices>
+#include <QFormLayout>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QLabel>
+#include <QListWidget>
+#include <QMenuBar>
+#include <QPlainTextEdit>
+#include <QProgressDialog>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QScrollBar>
+#include <QSqlQuery>
+#include <QTabWidget>
+#include <QToolBar>
+#include <QToolButton>
+#include <QTreeWidget>
+#include <QUrl>
+#include <QVBoxLayout>
+
+TfProcessarSalario *fProcessarSalario = nullptr;
+
+namespace {
+
+const char *const SECAO = "PagamentoSalarios";
+
+QString moeda(double valor)
+{
+    // "%10.2m": the amount in reais
+    return QStringLiteral("R$ ") + FormataN(valor, 0, 2);
+}
+
+QToolButton *botao(QToolBar *barra, const char *nome, const QString &texto, const QString &dica, const char *icone)
+{
+    auto *b = new QToolButton(barra);
+    b->setObjectName(QLatin1String(nome));
+    b->setText(texto);
+    b->setToolTip(dica);
+    b->setIcon(QIcon(QStringLiteral(":/icones/22/%1.png").arg(QLatin1String(icone))));
+    b->setToolButtonStyle(Qt::ToolButtonTextUnderIcon);
+    barra->addWidget(b);
+    return b;
+}
+
+// An edit box with the up and down arrows of a numeric field.
+QWidget *comSetas(TqxEdit *edit, int minimo, int maximo, QWidget *pai)
+{
+    auto *w = new QWidget(pai);
+    auto *l = new QHBoxLayout(w);
+    l->setContentsMargins(0, 0, 0, 0);
+    l->setSpacing(1);
+    l->addWidget(edit);
+    auto *setas = new QVBoxLayout;
+    setas->setSpacing(0);
+    for (const int passo : {1, -1}) {
+        auto *b = new QToolButton(w);
+        b->setObjectName(edit->objectName() + (passo > 0 ? QStringLiteral("Mais") : QStringLiteral("Menos")));
+        b->setArrowType(passo > 0 ? Qt::UpArrow : Qt::DownArrow);
+        b->setFixedSize(16, 11);
+        b->setAutoRepeat(true);
+        QObject::connect(b, &QToolButton::clicked, edit, [edit, passo, minimo, maximo] {
+            bool ok = false;
+            const int atual = edit->text().trimmed().toInt(&ok);
+            edit->setText(QString::number(std::clamp(ok ? atual + passo : minimo, minimo, maximo)));
+        });
+        setas->addWidget(b);
+    }
+    l->addLayout(setas);
+    return w;
+}
+
+QLabel *valor(QWidget *pai, const char *nome)
+{
+    auto *l = new QLabel(FormataN(0, 18, 2).trimmed(), pai);
+    l->setObjectName(QLatin1String(nome));
+    l->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    l->setMinimumWidth(90);
+    return l;
+}
+
+} // namespace
+
+TfProcessarSalario::TfProcessarSalario(QWidget *parent, TfdmKelvaran *dm) : TfFormPadrao(parent), prvDm(dm)
+{
+    setObjectName(QStringLiteral("fProcessarSalario"));
+    HelpContext = 200;
+    setMinimumSize(960, 560);
+    resize(1080, 640);
+
+    auto *raiz = new QVBoxLayout(this);
+    raiz->setContentsMargins(6, 4, 6, 6);
+    MenuSalarios = new QMenuBar(this);
+    MenuSalarios->setObjectName(QStringLiteral("MenuSalarios"));
+    raiz->setMenuBar(MenuSalarios);
+
+    ToolBar = new QToolBar(this);
+    ToolBar->setObjectName(QStringLiteral("ToolBar"));
+    ToolBar->setIconSize(QSize(22, 22));
+    btnSelecionar = botao(ToolBar, "btnSelecionar", QStringLiteral("Empregado"), QStringLiteral("Selecionar empregado"), "system-users");
+    btnPrevia = botao(ToolBar, "btnPrevia", QStringLiteral("Prévia"), QStringLiteral("Obter Visão Prévia"), "document-print-preview");
+    btnProcessar = botao(ToolBar, "btnProcessar", QStringLiteral("Processar"), QStringLiteral("Processar salários"), "emblem-system");
+    btnLimpar = botao(ToolBar, "btnLimpar", QStringLiteral("Limpar"), QStringLiteral("Limpar tela"), "edit-clear");
+    btnHistorico = botao(ToolBar, "btnHistorico", QStringLiteral("Histórico"), QStringLiteral("Ver histórico salários"), "x-office-address-book");
+    btnAliquotasIR = botao(ToolBar, "btnAliquotasIR", QStringLiteral("IR"), QStringLiteral("Registrar alíquotas IR"), "x-office-spreadsheet");
+    btnAliquotasINSS = botao(ToolBar, "btnAliquotasINSS", QStringLiteral("INSS"), QStringLiteral("Registrar Alíquotas INSS"), "x-office-spreadsheet-template");
+    btnSalariosMinimos = botao(ToolBar, "btnSalariosMinimos", QStringLiteral("Mínimos"), QStringLiteral("Registrar Salários Mínimos Regionais"), "preferences-desktop-locale");
+    ToolBar->addSeparator();
+    btnSair = botao(ToolBar, "btnSair", QStringLiteral("Sair"), QStringLiteral("Sair"), "system-log-out");
+    raiz->addWidget(ToolBar);
+
+    QMenu *menu = MenuSalarios->addMenu(QStringLiteral("&Salários"));
+    menu->setObjectName(QStringLiteral("mnuSalarios"));
+    auto item = [&](const char *nome, const QString &texto, const std::function<void()> &acao) {
+        QAction *a = menu->addAction(texto);
+        a->setObjectName(QLatin1String(nome));
+        connect(a, &QAction::triggered, this, [acao] { ExecutaProtegido(acao); });
+        return a;
+    };
+    const auto abre = [](const char *classe, const char *titulo) {
+        return [classe, titulo] { AbreTelaRegistro(QLatin1String(classe), QString::fromUtf8(titulo)); };
+    };
+    item("mnuSelecionar", QStringLiteral("Selecionar &Empregado"), [this] { SelecionarEmpregado(); });
+    item("mnuPrevia", QStringLiteral("&Calcular Prévia"), [this] { Previa(); });
+    item("mnuProcessar", QStringLiteral("&Processar Salários"), [this] { Processar(); });
+    item("mnuLimpar", QStringLiteral("&Limpar Tela"), [this] { LimparTela(); });
+    item("mnuHistorico", QStringLiteral("&Ver Histórico Salários"), abre("TfHistSalarios", "Histórico de Salários"));
+    item("mnuAliquotasIR", QStringLiteral("&Registrar Alíquotas IR"), abre("TfAliquotasIR", "Alíquotas IR"));
+    item("mnuAliquotasINSS", QStringLiteral("Registrar Alíquotas INSS"), abre("TfAliquotasINSS", "Alíquotas INSS"));
+    menu->addSeparator();
+    item("mnuSair", QStringLiteral("&Sair"), [this] { Fechar(); })->setShortcut(QKeySequence(QStringLiteral("Alt+F4")));
+
+    const std::pair<QToolButton *, std::function<void()>> comandos[] = {
+        {btnSelecionar, [this] { SelecionarEmpregado(); }},
+        {btnPrevia, [this] { Previa(); }},
+        {btnProcessar, [this] { Processar(); }},
+        {btnLimpar, [this] { LimparTela(); }},
+        {btnHistorico, abre("TfHistSalarios", "Histórico de Salários")},
+        {btnAliquotasIR, abre("TfAliquotasIR", "Alíquotas IR")},
+        {btnAliquotasINSS, abre("TfAliquotasINSS", "Alíquotas INSS")},
+        {btnSalariosMinimos, abre("TfSalariosMinimosRegionais", "Salários Mínimos Regionais")},
+        {btnSair, [this] { Fechar(); }},
+    };
+    for (const auto &[b, acao] : comandos)
+        connect(b, &QToolButton::clicked, this, [acao = acao] { ExecutaProtegido(acao); });
+
+    // header
+    auto *cabecalho = new QGridLayout;
+    lblNome = new QLabel(QStringLiteral("Nome:"), this);
+    lblNome->setObjectName(QStringLiteral("lblNome"));
+    lblDatas = new QLabel(QStringLiteral("Admissão:"), this);
+    lblDatas->setObjectName(QStringLiteral("lblDatas"));
+    lblSalarioAtual = new QLabel(QStringLiteral("Salário atual : "), this);
+    lblSalarioAtual->setObjectName(QStringLiteral("lblSalarioAtual"));
+    lblSalarioMensal = new QLabel(QStringLiteral("Salário no mês: "), this);
+    lblSalarioMensal->setObjectName(QStringLiteral("lblSalarioMensal"));
+    QFont negrito = lblNome->font();
+    negrito.setBold(true);
+    lblNome->setFont(negrito);
+    cabecalho->addWidget(lblNome, 0, 0);
+    cabecalho->addWidget(lblSalarioAtual, 0, 1);
+    cabecalho->addWidget(lblDatas, 1, 0);
+    cabecalho->addWidget(lblSalarioMensal, 1, 1);
+    cabecalho->setColumnStretch(0, 3);
+    cabecalho->setColumnStretch(1, 2);
+    raiz->addLayout(cabecalho);
+
+    auto *corpo = new QHBoxLayout;
+    raiz->addLayout(corpo, 1);
+
+    // input panel
+    auto *painel = new QGroupBox(this);
+    painel->setObjectName(QStringLiteral("pnlEntrada"));
+    auto *pl = new QVBoxLayout(painel);
+    auto *form = new QFormLayout;
+    edMatricula = new TqxEditButton(painel);
+    edMatricula->setObjectName(QStringLiteral("edMatricula"));
+    edMatricula->SetEditType(etInteger);
+    edMatricula->SetControlType(ctLookup);
+    edAno = new TqxEdit(painel);
+    edAno->setObjectName(QStringLiteral("edAno"));
+    edAno->SetMaxLength(4);
+    edAno->setMaximumWidth(70);
+    edMes = new TqxEdit(painel);
+    edMes->setObjectName(QStringLiteral("edMes"));
+    edMes->SetMaxLength(2);
+    edMes->setMaximumWidth(50);
+    edDtEmissao = new TqxEditButton(painel);
+    edDtEmissao->setObjectName(QStringLiteral("edDtEmissao"));
+    edDtEmissao->SetEditType(etDate);
+    edDtEmissao->SetDateFormat(QStringLiteral("dd/MM/yyyy"));
+    edDtEmissao->SetControlType(ctCalendar);
+    form->addRow(QStringLiteral("Matrícula"), edMatricula);
+    auto *anoMes = new QHBoxLayout;
+    anoMes->addWidget(comSetas(edAno, 1, 9999, painel));
+    anoMes->addSpacing(12);
+    anoMes->addWidget(new QLabel(QStringLiteral("Mês"), painel));
+    anoMes->addWidget(comSetas(edMes, 1, 12, painel));
+    anoMes->addStretch(1);
+    form->addRow(QStringLiteral("Ano"), anoMes);
+    form->addRow(QStringLiteral("Data Emissão Documentos"), edDtEmissao);
+    pl->addLayout(form);
+    auto *formato = new QHBoxLayout;
+    chkPDF = new QRadioButton(QStringLiteral(" Formato PDF"), painel);
+    chkPDF->setObjectName(QStringLiteral("chkPDF"));
+    chkHTML = new QRadioButton(QStringLiteral(" Formato HTML"), painel);
+    chkHTML->setObjectName(QStringLiteral("chkHTML"));
+    formato->addWidget(chkPDF);
+    formato->addWidget(chkHTML);
+    formato->addStretch(1);
+    pl->addLayout(formato);
+    auto caixa = [&](const char *nome, const QString &texto) {
+        auto *c = new QCheckBox(texto, painel);
+        c->setObjectName(QLatin1String(nome));
+        pl->addWidget(c);
+        return c;
+    };
+    chkEmpregadoCorrente = caixa("chkEmpregadoCorrente", QStringLiteral("Processar somente o empregado selecionado"));
+    chkEmpregadoCorrente->setChecked(true);
+    auto *linha = new QFrame(painel);
+    linha->setFrameShape(QFrame::HLine);
+    linha->setFrameShadow(QFrame::Sunken);
+    pl->addWidget(linha);
+    chkContrachequeGeral = caixa("chkContrachequeGeral", QStringLiteral("Gerar Contracheque Geral"));
+    chkContrachequeRecibo = caixa("chkContrachequeRecibo", QStringLiteral("Gerar Contracheque/Recibo"));
+    chkNaoCalcularDiferencasFerias = caixa("chkNaoCalcularDiferencasFerias",
+                                           QStringLiteral("Não calcular diferenças por ajuste salarial (férias e décimo)"));
+    chkNaoRecalcularMediasDecimo = caixa("chkNaoRecalcularMediasDecimo",
+                                         QStringLiteral("Não recalcular média horas extras (décimo)"));
+    chkPisoSalarial = caixa("chkPisoSalarial", QStringLiteral("Observar piso salarial"));
+    chkMensagem = caixa("chkMensagem", QStringLiteral("Inserir mensagem"));
+    chkGPS = caixa("chkGPS", QStringLiteral("Gerar GPS"));
+    chkDARF = caixa("chkDARF", QStringLiteral("Gerar DARF"));
+    chkSemPolegar = caixa("chkSemPolegar", QStringLiteral("Sem polegar"));
+    chkCalcularAdicionalNoturno = caixa("chkCalcularAdicionalNoturno",
+                                        QStringLiteral("Calcular adicional noturno automaticamente"));
+    chkCalcularVTSemConsiderarFaltas = caixa("chkCalcularVTSemConsiderarFaltas",
+                                             QStringLiteral("Não considerar faltas no cálculo do vale-transporte"));
+    chkReporINSSSalario = caixa("chkReporINSSSalario", QStringLiteral("Repor contribuição INSS salário"));
+    chkReporINSSFerias = caixa("chkReporINSSFerias", QStringLiteral("Repor contribuição INSS férias"));
+    btnOpcoesPadrao = new QPushButton(QStringLiteral("Opções-padrão"), painel);
+    btnOpcoesPadrao->setObjectName(QStringLiteral("btnOpcoesPadrao"));
+    pl->addWidget(btnOpcoesPadrao, 0, Qt::AlignLeft);
+    pl->addStretch(1);
+    corpo->addWidget(painel);
+
+    // pages
+    PageControl = new QTabWidget(this);
+    PageControl->setObjectName(QStringLiteral("PageControl"));
+    tabPrevia = new QWidget(PageControl);
+    tabPrevia->setObjectName(QStringLiteral("tabPrevia"));
+    auto *prev = new QVBoxLayout(tabPrevia);
+    auto *obs = new QLabel(
+        QStringLiteral("Obs.: Sempre verifique se as alíquotas estão atualizadas antes de realizar o processamento."),
+        tabPrevia);
+    obs->setObjectName(QStringLiteral("lblObservacao"));
+    obs->setWordWrap(true);
+    prev->addWidget(obs);
+    lbAtencao = new QLabel(tabPrevia);
+    lbAtencao->setObjectName(QStringLiteral("lbAtencao"));
+    lbAtencao->setWordWrap(true);
+    lbAtencao->setStyleSheet(QStringLiteral("color: #b00000; font-weight: bold;"));
+    prev->addWidget(lbAtencao);
+
+    auto *grupos = new QHBoxLayout;
+    auto grupo = [&](const char *nome, const QString &titulo) {
+        auto *g = new QGroupBox(titulo, tabPrevia);
+        g->setObjectName(QLatin1String(nome));
+        auto *f = new QFormLayout(g);
+        f->setLabelAlignment(Qt::AlignLeft);
+        grupos->addWidget(g);
+        return std::make_pair(g, f);
+    };
+    auto [gi, fi] = grupo("grpInformacoesGerais", QStringLiteral(" Informações Gerais "));
+    grpInformacoesGerais = gi;
+    lblAliqINSSEmpregado = valor(gi, "lblAliqINSSEmpregado");
+    lblAliqINSSEmpregador = valor(gi, "lblAliqINSSEmpregador");
+    lblNSSEmpregador = valor(gi, "lblNSSEmpregador");
+    lblAliqValeTransp = valor(gi, "lblAliqValeTransp");
+    lblAliqMoradia = valor(gi, "lblAliqMoradia");
+    fi->addRow(QStringLiteral("Alíquota INSS Empregado (%)"), lblAliqINSSEmpregado);
+    fi->addRow(QStringLiteral("Alíquota INSS Empregador (%)"), lblAliqINSSEmpregador);
+    fi->addRow(QStringLiteral("Contribuição INSS Empregador (R$)"), lblNSSEmpregador);
+    fi->addRow(QStringLiteral("Alíquota Vale Transporte (%)"), lblAliqValeTransp);
+    fi->addRow(QStringLiteral("Alíquota Moradia (%)"), lblAliqMoradia);
+    auto *direita = new QVBoxLayout;
+    grupos->addLayout(direita);
+    auto [gf, ff] = grupo("grpFerias", QStringLiteral(" Contribuição INSS sobre Férias apurada no mês "));
+    grpFerias = gf;
+    lblINSSFeriasEmp = valor(gf, "lblINSSFeriasEmp");
+    lblINSSFeriasPat = valor(gf, "lblINSSFeriasPat");
+    ff->addRow(QStringLiteral("Empregado (R$)"), lblINSSFeriasEmp);
+    ff->addRow(QStringLiteral("Empregador (R$)"), lblINSSFeriasPat);
+    grupos->removeWidget(gf);
+    direita->addWidget(gf);
+    auto [gg, fg] = grupo("grpGPS", QStringLiteral(" Guia da Previdência Social "));
+    grpGPS = gg;
+    lblValorGPS = valor(gg, "lblValorGPS");
+    fg->addRow(QStringLiteral("Valor da GPS para o mês (R$)"), lblValorGPS);
+    grupos->removeWidget(gg);
+    direita->addWidget(gg);
+    prev->addLayout(grupos);
+
+    listContracheque = new QTreeWidget(tabPrevia);
+    listContracheque->setObjectName(QStringLiteral("listContracheque"));
+    listContracheque->setRootIsDecorated(false);
+    listContracheque->setAlternatingRowColors(true);
+    listContracheque->setSelectionMode(QAbstractItemView::SingleSelection);
+    listContracheque->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    listContracheque->setHeaderLabels({QStringLiteral("Descrição"), QStringLiteral("Crédito"), QStringLiteral("Débito"),
+                                       QStringLiteral("INSS"), QStringLiteral("IRRF"), QStringLiteral("FGTS")});
+    listContracheque->header()->setSectionResizeMode(0, QHeaderView::Stretch);
+    listContracheque->header()->setStretchLastSection(false);
+    for (int c = 1; c < 6; ++c) {
+        listContracheque->header()->setSectionResizeMode(c, QHeaderView::Fixed);
+        listContracheque->setColumnWidth(c, c <= 2 ? 110 : 48);
+        listContracheque->headerItem()->setTextAlignment(c, Qt::AlignCenter);
+    }
+    listContracheque->headerItem()->setTextAlignment(1, Qt::AlignRight | Qt::AlignVCenter);
+    prev->addWidget(listContracheque, 1);
+    PageControl->addTab(tabPrevia, QStringLiteral("Visão Prévia"));
+
+    tabProcessamento = new QWidget(PageControl);
+    tabProcessamento->setObjectName(QStringLiteral("tabProcessamento"));
+    auto *proc = new QVBoxLayout(tabProcessamento);
+    memProcessamento = new QPlainTextEdit(tabProcessamento);
+    memProcessamento->setObjectName(QStringLiteral("memProcessamento"));
+    memProcessamento->setReadOnly(true);
+    memProcessamento->setLineWrapMode(QPlainTextEdit::NoWrap);
+    memProcessamento->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    QFont fixa(QStringLiteral("DejaVu Sans Mono"));
+    fixa.setStyleHint(QFont::Monospace);
+    memProcessamento->setFont(fixa);
+    proc->addWidget(memProcessamento, 2);
+    proc->addWidget(new QLabel(QStringLiteral("Documentos gerados (duplo clique para visualizar)"), tabProcessamento));
+    listDocumentos = new QListWidget(tabProcessamento);
+    listDocumentos->setObjectName(QStringLiteral("listDocumentos"));
+    listDocumentos->setSelectionMode(QAbstractItemView::ExtendedSelection);
+    proc->addWidget(listDocumentos, 1);
+    PageControl->addTab(tabProcessamento, QStringLiteral("Processamento"));
+    corpo->addWidget(PageControl, 1);
+
+    // events
+    connect(edMatricula, &TqxEdit::OnExit, this, [this] { ExecutaProtegido([this] { EscolheEmpregado(); }); });
+    connect(edMatricula, &TqxEditButton::OnBtnClick, this, [this] { ExecutaProtegido([this] { SelecionarEmpregado(); }); });
+    connect(edMes, &TqxEdit::OnExit, this, [this] { ExecutaProtegido([this] { Previa(); }); });
+    connect(edAno, &QLineEdit::textChanged, this, [this] { ExecutaProtegido([this] { AtualizaSalarioMes(); }); });
+    connect(edMes, &QLineEdit::textChanged, this, [this] { ExecutaProtegido([this] { AtualizaSalarioMes(); }); });
+    for (QCheckBox *c : {chkCalcularAdicionalNoturno, chkCalcularVTSemConsiderarFaltas})
+        connect(c, &QCheckBox::clicked, this, [this] {
+            int n = 0;
+            if (NumeroEmpregado(n) && n != 0)
+                ExecutaProtegido([this] { Previa(); });
+        });
+    connect(chkEmpregadoCorrente, &QCheckBox::toggled, this, [this](bool marcado) {
+        if (marcado)
+            prvMatricula = edMatricula->text().trimmed();
+    });
+    connect(btnOpcoesPadrao, &QPushButton::clicked, this, [this] { ExecutaProtegido([this] { OpcoesPadrao(); }); });
+    connect(PageControl, &QTabWidget::currentChanged, this, [this] { ExecutaProtegido([this] { CarregaEmpregadoAba(); }); });
+    connect(listDocumentos, &QListWidget::itemDoubleClicked, this, [this] {
+        for (QListWidgetItem *i : listDocumentos->selectedItems())
+            QDesktopServices::openUrl(QUrl::fromLocalFile(i->text()));
+    });
+
+    FormCreate();
+}
+
+TfProcessarSalario::~TfProcessarSalario()
+{
+    if (fProcessarSalario == this)
+        fProcessarSalario = nullptr;
+}
+
+TfdmKelvaran &TfProcessarSalario::dm() const
+{
+    TfdmKelvaran *m = prvDm ? prvDm : fdmKelvaran;
+    if (!m)
+        throw EKelvaran(QStringLiteral("Base de dados não conectada!"));
+    return *m;
+}
+
+void TfProcessarSalario::FormCreate()
+{
+    TfFormPadrao::FormCreate();
+    setWindowTitle(QStringLiteral("Pagamento de Salários"));
+    prvPrimeiraVez = true;
+    LeOpcoes();
+}
+
+void TfProcessarSalario::FormShow()
+{
+    TfFormPadrao::FormShow();
+    LimparTela();
+    PageControl->setCurrentWidget(tabPrevia);
+}
+
+void TfProcessarSalario::FormActivate()
+{
+    TfFormPadrao::FormActivate();
+    if (!prvPrimeiraVez)
+        return;
+    prvPrimeiraVez = false;
+    const QDate hoje = Hoje();
+    const QDate anterior = hoje.addMonths(-1);
+    edAno->setText(QString::number(anterior.year()));
+    edMes->setText(QString::number(anterior.month()));
+    edDtEmissao->setText(DataTexto(hoje));
+}
+
+// ---- options ------------------------------------------------------------------------
+
+namespace {
+struct TOpcaoTela
+{
+    const char *chave;
+    QCheckBox *TfProcessarSalario::*caixa;
+    const char *padrao;
+    bool opcaoPadrao;
+};
+// In the order "Opções-padrão" sets them.
+const TOpcaoTela OPCOES[] = {
+    {"GerarContrachequeGeral", &TfProcessarSalario::chkContrachequeGeral, "0", true},
+    {"GerarContrachequeRecibo", &TfProcessarSalario::chkContrachequeRecibo, "0", false},
+    {"NaoRecalcularMediasDecimo", &TfProcessarSalario::chkNaoRecalcularMediasDecimo, "0", true},
+    {"CalcularAdicionalNoturno", &TfProcessarSalario::chkCalcularAdicionalNoturno, "0", true},
+    {"ObservarPisoSalarial", &TfProcessarSalario::chkPisoSalarial, "1", false},
+    {"InserirMensagem", &TfProcessarSalario::chkMensagem, "0", false},
+    {"GerarGPS", &TfProcessarSalario::chkGPS, "1", true},
+    {"GerarDARF", &TfProcessarSalario::chkDARF, "1", true},
+    {"SemPolegar", &TfProcessarSalario::chkSemPolegar, "1", true},
+    {"NaoCalcularDiferencasFerias", &TfProcessarSalario::chkNaoCalcularDiferencasFerias, "0", true},
+    {"NaoConsiderarFaltasCalculoValeTransporte", &TfProcessarSalario::chkCalcularVTSemConsiderarFaltas, "0", true},
+    {"ReporContribuicaoINSSSalario", &TfProcessarSalario::chkReporINSSSalario, "0", false},
+    {"ReporContribuicaoINSSFerias", &TfProcessarSalario::chkReporINSSFerias, "0", false},
+};
+} // namespace
+
+void TfProcessarSalario::LeOpcoes()
+{
+    const QString secao = QString::fromLatin1(SECAO);
+    for (const TOpcaoTela &o : OPCOES) {
+        QString v;
+        LeIni(glbArquivoIni, secao, QLatin1String(o.chave), QLatin1String(o.padrao), v);
+        (this->*o.caixa)->setChecked(v == QLatin1String("1"));
+    }
+    QString formato;
+    LeIni(glbArquivoIni, secao, QStringLiteral("Formato"), QStringLiteral("PDF"), formato);
+    if (formato == QLatin1String("PDF"))
+        chkPDF->setChecked(true);
+    LeIni(glbArquivoIni, secao, QStringLiteral("Formato"), QStringLiteral("HTML"), formato);
+    if (formato == QLatin1String("HTML"))
+        chkHTML->setChecked(true);
+}
+
+void TfProcessarSalario::GravaOpcoes()
+{
+    const QString secao = QString::fromLatin1(SECAO);
+    for (const TOpcaoTela &o : OPCOES)
+        GravaIni(glbArquivoIni, secao, QLatin1String(o.chave),
+                 (this->*o.caixa)->isChecked() ? QStringLiteral("1") : QStringLiteral("0"));
+    GravaIni(glbArquivoIni, secao, QStringLiteral("Formato"),
+             chkPDF->isChecked() ? QStringLiteral("PDF") : QStringLiteral("HTML"));
+}
+
+void TfProcessarSalario::OpcoesPadrao()
+{
+    // box by box, so a box whose click recomputes the preview does it on the way
+    for (const TOpcaoTela &o : OPCOES) {
+        QCheckBox *c = this->*o.caixa;
+        if (c->isChecked() != o.opcaoPadrao)
+            c->click();
+    }
+    chkPDF->setChecked(true);
+}
+
+TOpcoesSalario TfProcessarSalario::Opcoes() const
+{
+    TOpcoesSalario o;
+    o.ObservarPisoSalarial = chkPisoSalarial->isChecked();
+    o.CalcularAdicionalNoturno = chkCalcularAdicionalNoturno->isChecked();
+    o.NaoConsiderarFaltasValeTransporte = chkCalcularVTSemConsiderarFaltas->isChecked();
+    o.ReporINSSSalario = chkReporINSSSalario->isChecked();
+    o.ReporINSSFerias = chkReporINSSFerias->isChecked();
+    o.NaoCalcularDiferencasFerias = chkNaoCalcularDiferencasFerias->isChecked();
+    return o;
+}
+
+// ---- the employee -------------------------------------------------------------------
+
+bool TfProcessarSalario::NumeroEmpregado(int &numero) const
+{
+    bool ok = false;
+    numero = edMatricula->text().trimmed().toInt(&ok);
+    return ok;
+}
+
+void TfProcessarSalario::EscolheEmpregado()
+{
+    int numero = 0;
+    if (!NumeroEmpregado(numero) || numero == 0)
+        return;
+    QSqlQuery q = dm().Executa(QStringLiteral(" select Nome, Salario, Dt_Admissao, Dt_Demissao from Empregad "
+                                              "  where Matricula = ? "),
+                               {numero});
+    if (!q.next()) {
+        edMatricula->setFocus();
+        throw EKelvaran(QStringLiteral("Empregado não registrado!"));
+    }
+    const QDate admissao = DataDeValor(q.value(2));
+    const QDate demissao = DataDeValor(q.value(3));
+    edMatricula->setText(QString::number(numero));
+    lblNome->setText(QStringLiteral("Nome: ") + q.value(0).toString());
+    lblSalarioAtual->setText(QStringLiteral("Salário atual : ") + moeda(NumeroDeValor(q.value(1))));
+    lblDatas->setText(QStringLiteral("Admissão: ") + DataTexto(admissao) + QStringLiteral("   Rescisão: ") +
+                      (demissao.isValid() ? DataTexto(demissao) : QString()));
+    lbAtencao->setText(demissao.isValid() ? QStringLiteral("ATENÇÃO! Empregado com contrato rescindido!") : QString());
+
+    // the current salary until a preview reloads the one of the month
+    TEntradaSalario e = TCalculoSalario::CarregaEmpregado(dm(), QString::number(numero), edAno->text(), edMes->text());
+    e.Salario = NumeroDeValor(q.value(1));
+    prvCalculo = std::make_unique<TCalculoSalario>(dm(), edAno->text(), edMes->text());
+    prvCalculo->Entrada = e;
+    prvMatricula = e.Matricula;
+    MostraInformacoes();
+    listContracheque->clear();
+    chkEmpregadoCorrente->setChecked(true);
+    PageControl->setCurrentWidget(tabPrevia);
+    edAno->setFocus();
+}
+
+void TfProcessarSalario::SelecionarEmpregado()
+{
+    // the employee pick list is not part of this screen yet: the number is typed
+    edMatricula->setFocus();
+    EscolheEmpregado();
+}
+
+void TfProcessarSalario::CarregaEmpregadoAba()
+{
+    int numero = 0;
+    if (PageControl->currentWidget() != tabPrevia || !NumeroEmpregado(numero) || numero == 0)
+        return;
+    try {
+        const TEntradaSalario e =
+            TCalculoSalario::CarregaEmpregado(dm(), QString::number(numero), edAno->text(), edMes->text());
+        prvCalculo = std::make_unique<TCalculoSalario>(dm(), edAno->text(), edMes->text());
+        prvCalculo->Entrada = e;
+        lblSalarioMensal->setText(QStringLiteral("Salário no mês: ") + moeda(e.Salario));
+    } catch (const EKelvaran &e) {
+        if (e.Mensagem() == QLatin1String("Empregado não registrado!")) {
+            prvCalculo.reset();
+            return;
+        }
+        throw EKelvaran(QStringLiteral("Erro ao recuperar dados empregado!"));
+    }
+}
+
+void TfProcessarSalario::AtualizaSalarioMes()
+{
+    if (edMatricula->text().trimmed().isEmpty())
+        return;
+    const double salario = RecuperaSalarioAtual(dm(), edMatricula->text().trimmed());
+    if (prvCalculo)
+        prvCalculo->Entrada.Salario = salario;
+    lblSalarioMensal->setText(QStringLiteral("Salário no mês: ") + moeda(salario));
+}
+
+// ---- what the screen shows -------------------------------------------------------------
+
+void TfProcessarSalario::MostraInformacoes()
+{
+    const TResultadoSalario r = prvCalculo ? prvCalculo->R : TResultadoSalario();
+    const TEntradaSalario e = prvCalculo ? prvCalculo->Entrada : TEntradaSalario();
+    auto mostra = [](QLabel *l, double v) { l->setText(FormataN(v, 18, 2).trimmed()); };
+    mostra(lblAliqINSSEmpregado, r.AliqINSSEmpregado);
+    mostra(lblAliqValeTransp, e.AliqVTAtu);
+    mostra(lblAliqMoradia, e.AliqMAtu);
+    mostra(lblAliqINSSEmpregador, r.AliqINSSEmpregador);
+    mostra(lblNSSEmpregador, r.INSSEmpregador);
+    mostra(lblINSSFeriasEmp, r.INSSFeriasEmp);
+    mostra(lblINSSFeriasPat, r.INSSFeriasPat);
+    mostra(lblValorGPS, r.ValorGPS);
+}
+
+void TfProcessarSalario::MontaPrevia()
+{
+    if (edMatricula->text().trimmed().isEmpty() || !prvCalculo)
+        return;
+    listContracheque->clear();
+    for (const TLinhaPrevia &l : prvCalculo->MontaPrevia()) {
+        auto *item = new QTreeWidgetItem(listContracheque);
+        item->setText(0, l.Descricao);
+        item->setText(1, FormataN(l.Credito, 18, 2).trimmed());
+        item->setText(2, FormataN(l.Debito, 18, 2).trimmed());
+        item->setText(3, l.INSS);
+        item->setText(4, l.IRRF);
+        item->setText(5, l.FGTS);
+        item->setTextAlignment(1, Qt::AlignRight | Qt::AlignVCenter);
+        item->setTextAlignment(2, Qt::AlignRight | Qt::AlignVCenter);
+        for (int c = 3; c < 6; ++c)
+            item->setTextAlignment(c, Qt::AlignCenter);
+    }
+}
+
+void TfProcessarSalario::MostraPeriodos()
+{
+    const TResultadoSalario &r = prvCalculo->R;
+    QString texto;
+    const std::pair<int, const char *> periodos[] = {
+        {r.DiasFerias, "Férias"},
+        {r.DiasLicMat, "Licença-maternidade"},
+        {r.DiasLicNRemun, "Licença não Remunerada"},
+        {r.DiasAuxilioDoenca, "Auxílio-doença"},
+        {r.DiasAuxilioAcidentario, "Auxílio Acidentário"},
+    };
+    for (const auto &[dias, nome] : periodos)
+        if (dias > 0)
+            texto += (texto.isEmpty() ? QStringLiteral("Empregado em período de ") : QStringLiteral("/")) +
+                     QString::fromUtf8(nome);
+    if (!texto.isEmpty())
+        texto += QLatin1Char('.');
+    QStringList linhas = r.Avisos;
+    if (!texto.isEmpty())
+        linhas.prepend(texto);
+    lbAtencao->setText(linhas.join(QLatin1Char('\n')));
+}
+
+// ---- preview -----------------------------------------------------------------------
+
+void TfProcessarSalario::Previa()
+{
+    if (prvOcupado)
+        return;
+    if (QWidget *f = QApplication::focusWidget(); f && isAncestorOf(f))
+        f->clearFocus();
+    PageControl->setCurrentWidget(tabPrevia);
+    int numero = 0;
+    if (prvMatricula.isEmpty()) {
+        ShowMessage(QStringLiteral("Selecione um empregado para calcular a prévia..."));
+        SelecionarEmpregado();
+        if (!NumeroEmpregado(numero) || numero == 0)
+            return;
+    }
+    CarregaEmpregadoAba();
+    if (!prvCalculo)
+        return;
+    listContracheque->clear();
+    memProcessamento->clear();
+    listDocumentos->clear();
+    lbAtencao->clear();
+
+    TCalculoSalario &c = *prvCalculo;
+    c.Opcoes = Opcoes();
+    c.Previa();
+    grpInformacoesGerais->setTitle(QStringLiteral(" Informações Gerais ( Dias de salário: ") +
+                                   QString::number(c.Sentinela() ? 0 : c.R.DiasSalario) + QStringLiteral(" ) "));
+    grpFerias->setTitle(c.R.DiasFerias > 0 ? QStringLiteral(" Contribuição INSS sobre Férias apurada no mês - ") +
+                                                 QString::number(c.R.DiasFerias) + QStringLiteral(" dia(s) ")
+                                           : QStringLiteral(" Contribuição INSS sobre Férias apurada no mês "));
+    if (c.Sentinela()) {
+        const QString mensagem = c.R.Mensagem;
+        c.R = TResultadoSalario();
+        c.R.DiasSalario = 0;
+        MostraInformacoes();
+        MontaPrevia();
+        lbAtencao->setText(mensagem);
+        return;
+    }
+    MostraInformacoes();
+    MontaPrevia();
+    MostraPeriodos();
+    GravaOpcoes();
+}
+
+// ---- processing -----------------------------------------------------------------------
+
+QString TfProcessarSalario::ObtemMensagem()
+{
+    if (!chkMensagem->isChecked())
+        return QString();
+    if (PerguntaMensagem)
+        return PerguntaMensagem();
+    TfMensagemRecibo dialogo(this);
+    dialogo.DestinoMensagem = QStringLiteral("Pagamento de Salários");
+    dialogo.exec();
+    return dialogo.Linhas().join(QStringLiteral("\r\n"));
+}
+
+void TfProcessarSalario::Registra(const QString &linha)
+{
+    memProcessamento->appendPlainText(linha);
+}
+
+void TfProcessarSalario::AdicionaDocumentos(const QString &arquivos)
+{
+    int adicionados = 0;
+    for (const QString &a : arquivos.split(QLatin1Char(';')))
+        if (!a.trimmed().isEmpty() && adicionados < 2) {
+            listDocumentos->addItem(a.trimmed());
+            ++adicionados;
+        }
+}
+
+void TfProcessarSalario::EmiteDocumentos(const TCalculoSalario &c)
+{
+    if (!fdmRave)
+        return;
+    const QString ano = edAno->text().trimmed(), mes = edMes->text().trimmed();
+    const QString &mat = c.Entrada.Matricula;
+    const bool pdf = chkPDF->isChecked(), html = chkHTML->isChecked();
+    // a document that cannot be produced is logged; the run goes on
+    auto documento = [&](const std::function<QString()> &gera) {
+        try {
+            AdicionaDocumentos(gera());
+        } catch (const EKelvaran &e) {
+            Registra(QStringLiteral("   ") + e.Mensagem());
+        }
+    };
+    if (chkContrachequeGeral->isChecked())
+        documento([&] {
+            return fdmRave->ContrachequeGeralSalario(mat, ano, mes, ano, mes, edDtEmissao->text(), QString(),
+                                                     prvMensagem, pdf, html, false, false, 0);
+        });
+    if (chkContrachequeRecibo->isChecked())
+        documento([&] {
+            return fdmRave->ContrachequeReciboSalario(mat, ano, mes, ano, mes, edDtEmissao->text(), QString(),
+                                                      prvMensagem, pdf, html, false, false, 0);
+        });
+    if (c.PrimeiroDia() < QDate(2015, 10, 1)) {
+        if (chkGPS->isChecked() && c.R.ValorGPS != 0)
+            documento([&] {
+                const QString vencimento =
+                    CalculaPrazos(dm(), QDate(c.PrimeiroDia().year(), c.PrimeiroDia().month(), 7).addMonths(1),
+                                  QStringLiteral("-"), true);
+                const QString codigo =
+                    c.R.DiasLicMat > 0 && c.R.INSSEmpregado == 0 ? QStringLiteral("1619") : QStringLiteral("1600");
+                return fdmRave->EmitirGPS(mat, ano, mes, vencimento, codigo, QString(), c.R.ValorGPS,
+                                          c.R.VrSalarioFamilia, 0, pdf, html, false, false, 0);
+            });
+        if (chkDARF->isChecked() && c.R.ImpostoRenda != 0)
+            documento([&] {
+                return fdmRave->EmitirDARF(mat, ano, mes, QString(), c.R.ImpostoRenda, 0, 0, c.R.ImpostoRenda, pdf,
+                                           html, false, false, 0);
+            });
+    } else {
+        documento([&] { return fdmRave->eSocial_DAE_Salario(mat, ano, mes, QString(), true, html, false, false, 0); });
+    }
+}
+
+void TfProcessarSalario::HabilitaComandos(bool sim)
+{
+    for (QWidget *w : std::initializer_list<QWidget *>{ToolBar, MenuSalarios, edMatricula, edAno, edMes, edDtEmissao,
+                                                        btnOpcoesPadrao})
+        w->setEnabled(sim);
+}
+
+void TfProcessarSalario::Processar()
+{
+    if (prvOcupado)
+        return;
+    if (chkEmpregadoCorrente->isChecked() && prvMatricula.isEmpty()) {
+        ShowMessage(QStringLiteral("Selecione um empregado!"));
+        SelecionarEmpregado();
+        return;
+    }
+    int numero = 0;
+    if (!NumeroEmpregado(numero) || numero == 0)
+        edMatricula->setText(QStringLiteral("0"));
+    const QString ano = edAno->text().trimmed(), mes = edMes->text().trimmed();
+    kvregras::PrimeiroDiaRef(ano, mes);  // a year or month that does not read stops here
+    prvContador = 0;
+    listContracheque->clear();
+    memProcessamento->clear();
+    listDocumentos->clear();
+    CarregaEmpregadoAba();
+    PageControl->setCurrentWidget(tabProcessamento);
+    prvMensagem = ObtemMensagem();
+
+    QStringList matriculas;
+    if (chkEmpregadoCorrente->isChecked()) {
+        Registra(QStringLiteral("Processamento individual..."));
+        QSqlQuery q = dm().Executa(QStringLiteral(" select Matricula from Empregad where Matricula = ? "
+                                                  "    and Dt_Demissao is null "),
+                                   {prvMatricula.toInt()});
+        while (q.next())
+            matriculas << q.value(0).toString();
+    } else {
+        Registra(QStringLiteral("Processamento coletivo..."));
+        QSqlQuery q = dm().Executa(QStringLiteral(" select Matricula from Empregad where Dt_Demissao is null "
+                                                  "  order by Matricula "));
+        while (q.next())
+            matriculas << q.value(0).toString();
+    }
+
+    if (!DataValida(edDtEmissao->text(), true))
+        edDtEmissao->setText(DataTexto(Hoje()));
+
+    // the run keeps the window painting; only its own progress window takes input
+    QProgressDialog progresso(QStringLiteral("Processando salários..."), QStringLiteral("Cancelar"), 0,
+                              int(matriculas.size()), this);
+    progresso.setObjectName(QStringLiteral("dlgProgresso"));
+    progresso.setWindowTitle(QStringLiteral("Pagamento de Salários"));
+    progresso.setWindowModality(Qt::ApplicationModal);
+    progresso.setMinimumDuration(500);
+    progresso.setValue(0);
+    prvOcupado = true;
+    HabilitaComandos(false);
+    struct TFim
+    {
+        TfProcessarSalario *t;
+        ~TFim()
+        {
+            t->prvOcupado = false;
+            t->HabilitaComandos(true);
+        }
+    } fim{this};
+
+    int feitos = 0;
+    bool cancelado = false;
+    try {
+        ProcessaSalarios(dm(), ano, mes, Opcoes(), matriculas, [&](const TCalculoSalario &c, bool processado) {
+            ++feitos;
+            if (processado) {
+                ++prvContador;
+                for (const QString &l : c.LinhasLog())
+                    Registra(l);
+                for (const QString &a : c.R.Avisos)
+                    Registra(QStringLiteral("   ") + a);
+                EmiteDocumentos(c);
+            }
+            progresso.setValue(feitos);
+            QCoreApplication::processEvents();
+            cancelado = progresso.wasCanceled();
+            return !cancelado;
+        });
+    } catch (const std::exception &e) {
+        const QString detalhe = dynamic_cast<const EKelvaran *>(&e) ? static_cast<const EKelvaran &>(e).Mensagem()
+                                                                    : QString::fromUtf8(e.what());
+        Registra(QString());
+        Registra(detalhe);
+        Registra(QStringLiteral("Processados: ") + QString::number(prvContador));
+        throw EKelvaran(QStringLiteral("Erro ao processar salários!"));
+    }
+    progresso.setValue(int(matriculas.size()));
+    Registra(QString());
+    Registra(cancelado ? QStringLiteral("Processamento cancelado!") : QStringLiteral("Processamento concluído!"));
+    Registra(QStringLiteral("Processados: ") + QString::number(prvContador));
+    memProcessamento->verticalScrollBar()->setValue(memProcessamento->verticalScrollBar()->maximum());
+    if (!cancelado)
+        GravaOpcoes();
+}
+
+void TfProcessarSalario::LimparTela()
+{
+    lblNome->setText(QStringLiteral("Nome:"));
+    lblDatas->setText(QStringLiteral("Admissão:"));
+    lblSalarioAtual->setText(QStringLiteral("Salário atual : "));
+    lblSalarioMensal->setText(QStringLiteral("Salário no mês: "));
+    const QString ano = edAno->text().trimmed(), mes = edMes->text().trimmed();
+    bool okAno = false, okMes = false;
+    ano.toInt(&okAno);
+    const int m = mes.toInt(&okMes);
+    if (okAno && okMes && m >= 1 && m <= 12) {
+        prvCalculo = std::make_unique<TCalculoSalario>(dm(), ano, mes);
+        prvCalculo->R.DiasSalario = 0;
+    } else {
+        prvCalculo.reset();
+    }
+    MostraInformacoes();
+    MontaPrevia();
+    prvCalculo.reset();
+    prvMatricula.clear();
+    if (!chkEmpregadoCorrente->isChecked())
+        chkEmpregadoCorrente->setChecked(true);
+    PageControl->setCurrentWidget(tabPrevia);
+    lbAtencao->clear();
+}

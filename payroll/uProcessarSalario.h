@@ -1,0 +1,100 @@
+#pragma once
+// "Pagamento de Salários": previews the monthly salary of one employee and
+// processes it for that employee or for every active one, with the payslips
+// and collection documents of each.
+#include "payroll/uCalculoSalario.h"
+#include "screens/uFormPadrao.h"
+
+#include <memory>
+
+class QCheckBox;
+class QGroupBox;
+class QLabel;
+class QListWidget;
+class QMenuBar;
+class QPlainTextEdit;
+class QPushButton;
+class QRadioButton;
+class QTabWidget;
+class QToolBar;
+class QToolButton;
+class QTreeWidget;
+class TfdmKelvaran;
+class TqxEdit;
+class TqxEditButton;
+
+class TfProcessarSalario : public TfFormPadrao
+{
+    Q_OBJECT
+public:
+    // `dm`: the data module to work on (the program's central one when null).
+    explicit TfProcessarSalario(QWidget *parent = nullptr, TfdmKelvaran *dm = nullptr);
+    ~TfProcessarSalario() override;
+
+    QToolBar *ToolBar;
+    QToolButton *btnSelecionar, *btnPrevia, *btnProcessar, *btnLimpar, *btnHistorico, *btnAliquotasIR,
+        *btnAliquotasINSS, *btnSalariosMinimos, *btnSair;
+    QMenuBar *MenuSalarios;
+    QLabel *lblNome, *lblDatas, *lblSalarioAtual, *lblSalarioMensal;
+    TqxEditButton *edMatricula, *edDtEmissao;
+    TqxEdit *edAno, *edMes;
+    QRadioButton *chkPDF, *chkHTML;
+    QCheckBox *chkEmpregadoCorrente, *chkContrachequeGeral, *chkContrachequeRecibo, *chkNaoCalcularDiferencasFerias,
+        *chkNaoRecalcularMediasDecimo, *chkPisoSalarial, *chkMensagem, *chkGPS, *chkDARF, *chkSemPolegar,
+        *chkCalcularAdicionalNoturno, *chkCalcularVTSemConsiderarFaltas, *chkReporINSSSalario, *chkReporINSSFerias;
+    QPushButton *btnOpcoesPadrao;
+    QTabWidget *PageControl;
+    QWidget *tabPrevia, *tabProcessamento;
+    QLabel *lbAtencao;
+    QGroupBox *grpInformacoesGerais, *grpFerias, *grpGPS;
+    QLabel *lblAliqINSSEmpregado, *lblAliqINSSEmpregador, *lblNSSEmpregador, *lblAliqValeTransp, *lblAliqMoradia,
+        *lblINSSFeriasEmp, *lblINSSFeriasPat, *lblValorGPS;
+    QTreeWidget *listContracheque;
+    QPlainTextEdit *memProcessamento;
+    QListWidget *listDocumentos;
+
+    // The commands.
+    void SelecionarEmpregado();
+    void Previa();
+    void Processar();
+    void LimparTela();
+    void OpcoesPadrao();
+
+    void FormCreate() override;
+    void FormShow() override;
+    void FormActivate() override;
+
+    // The computation of the chosen employee (or of the last one processed).
+    const TCalculoSalario &Calculo() const { return *prvCalculo; }
+    int Contador() const { return prvContador; }
+    // Asks the payslip message of a run (tests answer it).
+    std::function<QString()> PerguntaMensagem;
+
+private:
+    TfdmKelvaran &dm() const;
+    void LeOpcoes();
+    void GravaOpcoes();
+    TOpcoesSalario Opcoes() const;
+    void EscolheEmpregado();
+    void CarregaEmpregadoAba();
+    void AtualizaSalarioMes();
+    void MostraInformacoes();
+    void MontaPrevia();
+    void MostraPeriodos();
+    QString ObtemMensagem();
+    void EmiteDocumentos(const TCalculoSalario &c);
+    void AdicionaDocumentos(const QString &arquivos);
+    void Registra(const QString &linha);
+    void HabilitaComandos(bool sim);
+    bool NumeroEmpregado(int &numero) const;
+
+    TfdmKelvaran *prvDm;
+    std::unique_ptr<TCalculoSalario> prvCalculo;
+    QString prvMatricula; // the chosen employee
+    bool prvPrimeiraVez = true;
+    QString prvMensagem;
+    int prvContador = 0;
+    bool prvOcupado = false;
+};
+
+extern TfProcessarSalario *fProcessarSalario;
