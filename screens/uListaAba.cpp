@@ -337,7 +337,7 @@ void TListaAba::ExecuteQuery()
         // the condition or the order was refused: back to the start where
         // part once; a second failure is the query's own and is shown
         WhereText = StartWhereText;
-        WhereParams.clear();
+        WhereParams = StartWhereParams;
         OrderByText = OrderBy;
         edSearch->clear();
         try {
@@ -379,6 +379,17 @@ void TListaAba::habilitaNavegacao(bool on)
             b->setEnabled(on);
 }
 
+void TListaAba::voltaInicio()
+{
+    if (EmptyWhereText.trimmed().isEmpty()) {
+        WhereText = StartWhereText;
+        WhereParams = StartWhereParams;
+    } else {
+        WhereText = EmptyWhereText;
+        WhereParams.clear();
+    }
+}
+
 void TListaAba::ExecuteEmptyQuery()
 {
     if (!EmptyWhereText.trimmed().isEmpty()) {
@@ -387,7 +398,7 @@ void TListaAba::ExecuteEmptyQuery()
         ExecuteQuery();
     }
     WhereText = StartWhereText;
-    WhereParams.clear();
+    WhereParams = StartWhereParams;
 }
 
 QString TListaAba::expressaoColuna(const QString &campo) const
@@ -542,7 +553,7 @@ void TListaAba::edSearchEnter()
             return;
         }
         WhereText = StartWhereText;
-        WhereParams.clear();
+        WhereParams = StartWhereParams;
     }
     if (CheckSearchText())
         ExecuteQuery();
@@ -726,11 +737,11 @@ void TListaAba::btnAscendingClick(bool descendente)
 
 void TListaAba::btnRefreshClick()
 {
-    WhereText = EmptyWhereText.trimmed().isEmpty() ? StartWhereText : EmptyWhereText;
-    WhereParams.clear();
+    voltaInicio();
     edSearch->clear();
     ExecuteQuery();
     WhereText = StartWhereText;
+    WhereParams = StartWhereParams;
 }
 
 void TListaAba::DBGridTitleClick(int coluna)
@@ -872,8 +883,7 @@ void TListaAba::MostraTodasColunas()
 void TListaAba::PesquisaArrastada()
 {
     if (edSearch->text().trimmed().isEmpty()) {
-        WhereText = EmptyWhereText.trimmed().isEmpty() ? StartWhereText : EmptyWhereText;
-        WhereParams.clear();
+        voltaInicio();
     }
     if (!ehIdentificador(FieldName))
         return;

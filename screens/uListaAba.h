@@ -63,8 +63,10 @@ public:
     TEditBuffer *DataSet() const { return prvDataSet; }
     void SetDataSet(TEditBuffer *ds);
     QString SelectText, WhereText, StartWhereText, EmptyWhereText, OrderBy, OrderByText, LastOrderBy;
-    // Bound values of the "?" marks of WhereText, in order.
-    QVariantList WhereParams;
+    // Bound values of the "?" marks of WhereText, in order; those of
+    // StartWhereText come back with it (a fixed filter of the screen stays
+    // bound through every search and refresh).
+    QVariantList WhereParams, StartWhereParams;
     QStringList ColumnsTitles;
     int FieldIndex = 0;
     QString FieldName;
@@ -123,6 +125,8 @@ protected:
 
 private:
     void executaUmaVez();
+    // Back to the where text a refresh or an emptied search box returns to.
+    void voltaInicio();
     void aposExecutar();
     void marcaColuna(int coluna, bool negrito);
     void selecionaPrimeiraVisivel();

@@ -241,6 +241,7 @@ void TfPadraoCadastro::FormActivate()
     if (emEdicao())
         return; // activation never leaves a record being edited
     Lista->StartWhereText = Lista->WhereText;
+    Lista->StartWhereParams = Lista->WhereParams;
     NavigationMode();
 }
 

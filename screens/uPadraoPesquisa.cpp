@@ -14,8 +14,15 @@
 
 TfPadraoPesquisa::TfPadraoPesquisa(QWidget *parent) : TfFormPadrao(parent)
 {
-    // Esc is the screen's own: it records that the user gave up
+    // Esc is the screen's own: it records that the user gave up, wherever
+    // the focus is (the search box would otherwise take it for itself)
     DesligaEscFecha();
+    auto *esc = new QShortcut(QKeySequence(Qt::Key_Escape), this);
+    esc->setContext(Qt::WidgetWithChildrenShortcut);
+    connect(esc, &QShortcut::activated, this, [this] {
+        LastKey = 27;
+        Fechar();
+    });
 
     auto *l = new QVBoxLayout(this);
     ToolBar = new QToolBar(this);
@@ -118,6 +125,7 @@ void TfPadraoPesquisa::FormActivate()
 {
     TfFormPadrao::FormActivate();
     Lista->StartWhereText = Lista->WhereText;
+    Lista->StartWhereParams = Lista->WhereParams;
 }
 
 void TfPadraoPesquisa::FormClose()

@@ -1,0 +1,99 @@
+#pragma once
+// The pick lists: small modal lists of one master table (employees,
+// employers, municipalities, countries) from which the user chooses one row;
+// its key goes back to the screen that opened the list. A double click on a
+// row, "Sair" or the close box choose the row under the cursor (LastKey 41);
+// Esc gives up (LastKey 27).
+//
+// A screen opens one through the static Escolhe of its class, which creates
+// the list, shows it modally, reads the choice and frees it:
+//
+//     #include "registry/uEmpregadoPesquisar.h"
+//
+//     void TfResumoFolha::btnMatriculaClick()
+//     {
+//         // only the employees of the employer typed on this screen, if any
+//         const auto escolha = TfEmpregadoPesquisar::Escolhe(
+//             this, TfEmpregadoPesquisar::CodigoEmpregador(edCodigo->text()));
+//         edMatricula->setText(escolha ? escolha->Chave : QString());
+//         edMatriculaExit(); // looks the number up, as after typing it
+//     }
+//
+// An editing screen writes escolha->Chave and escolha->Nome into its record
+// only when escolha holds a value, and leaves the record as it was on Esc.
+#include "screens/uPadraoPesquisa.h"
+
+#include <QList>
+#include <QPair>
+#include <QStringList>
+#include <memory>
+#include <optional>
+
+class TfdmKelvaran;
+
+// The row chosen in a pick list: its key and its name as text, both empty
+// when the list was empty.
+struct TEscolhaPesquisa
+{
+    QString Chave;
+    QString Nome;
+    // The key as a number; nullopt when it is empty.
+    std::optional<int> Numero() const;
+};
+
+// What distinguishes one pick list from another.
+struct TDefinicaoPesquisa
+{
+    QString Nome;     // form name ("fEmpregadoPesquisar")
+    QString Titulo;   // caption set on creation
+    QString Consulta; // object name of the list query ("qryEmpregado")
+    QString Tabela;   // table listed
+    QString Chave;    // key column handed back
+    QString Select;   // select text
+    QString Where;    // where text
+    QStringList Visiveis;                   // columns shown (empty: all)
+    QList<QPair<QString, QString>> Rotulos; // titles other than the column registry's
+    int LarguraColunas = 0;                 // width of every column (0: the grid's own)
+};
+
+class TfPesquisaLista : public TfPadraoPesquisa
+{
+    Q_OBJECT
+public:
+    // `dm`: the database listed (the program's data module when null).
+    TfPesquisaLista(const TDefinicaoPesquisa &definicao, QWidget *parent = nullptr, TfdmKelvaran *dm = nullptr);
+    ~TfPesquisaLista() override;
+
+    const TDefinicaoPesquisa &Definicao() const { return prvDef; }
+    // The list query (read-only); its current row is the choice.
+    TEditBuffer *Consulta() const;
+
+    // After the dialog: the current row, or nullopt when it ended by Esc.
+    std::optional<TEscolhaPesquisa> Escolha() const;
+
+    void FormCreate() override;
+    void FormActivate() override;
+
+protected:
+    // Sets the where text and its bound values (the employee list adds its choices).
+    virtual void DefineWhere();
+    // Shows a pick list modally, keeping it in `global` while it is open, and
+    // reads the choice.
+    template<class T>
+    static std::optional<TEscolhaPesquisa> Mostra(T &tela, T *&global)
+    {
+        global = &tela;
+        struct Limpa
+        {
+            T *&g;
+            ~Limpa() { g = nullptr; }
+        } limpa{global};
+        tela.exec();
+        return tela.Escolha();
+    }
+    bool eventFilter(QObject *o, QEvent *e) override;
+
+private:
+    TDefinicaoPesquisa prvDef;
+    std::unique_ptr<TEditBuffer> prvConsulta;
+};
