@@ -9,6 +9,7 @@
 #include "foundation/kvExcecao.h"
 #include "foundation/kvNumeros.h"
 #include "foundation/uGlobal.h"
+#include "registry/uEmpregadoPesquisar.h"
 #include "reports/udmRave.h"
 #include "rules/uRegrasComum.h"
 #include "rules/uRegrasEmpregado.h"
@@ -551,8 +552,8 @@ void TfProcessarSalario::EscolheEmpregado()
 
 void TfProcessarSalario::SelecionarEmpregado()
 {
-    // the employee pick list is not part of this screen yet: the number is typed
-    edMatricula->setFocus();
+    const auto escolha = TfEmpregadoPesquisar::Escolhe(this);
+    edMatricula->setText(escolha ? escolha->Chave : QString());
     EscolheEmpregado();
 }
 

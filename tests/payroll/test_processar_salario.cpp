@@ -1,0 +1,145 @@
+// The salary processing screen: preview of a chosen employee, individual and
+// collective runs with their log, and the options kept in "Kelvaran.ini".
+#include "foundation/kvDialogos.h"
+#include "foundation/kvIni.h"
+#include "foundation/uGlobal.h"
+#include "payroll/uProcessarSalario.h"
+#include "tests/rules/regrasFixtures.h"
+
+#include <QCheckBox>
+#include <QLabel>
+#include <QPlainTextEdit>
+#include <QRadioButton>
+#include <QTabWidget>
+#include <QTreeWidget>
+#include <gtest/gtest.h>
+
+#include "components/qxEdit.h"
+
+using namespace kvtest;
+
+namespace {
+
+class TelaProcessarSalario : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        ASSERT_TRUE(banco.Disponivel());
+        dm().EstruturaBaseDados();
+        LeConfiguracoes();
+        DefineRespondedorMensagem([this](TTipoMensagem, const QString &, const QString &t, int padrao) {
+            mensagens << t;
+            return padrao;
+        });
+        Empregador(dm(), 1, "SP");
+        for (int m = 1; m <= 3; ++m)
+            Insere(dm(), "Empregad", {{"Matricula", m}, {"Codigo", 1}, {"Nome", QStringLiteral("Empregada %1").arg(m)},
+                                      {"Dt_Admissao", QDate(2023, 1, 2)}, {"Dt_FGTS", QDate(2023, 1, 2)},
+                                      {"Salario", 1500.0 * m}});
+        FaixaINSS(dm(), QDate(2024, 1, 1), 1, 0, 9000, 7.5, 8, 1412);
+    }
+    void TearDown() override { DefineRespondedorMensagem({}); }
+    TfdmKelvaran &dm() { return banco.dm(); }
+
+    std::unique_ptr<TfProcessarSalario> abre()
+    {
+        auto t = std::make_unique<TfProcessarSalario>(nullptr, &dm());
+        t->show();
+        t->edAno->setText("2024");
+        t->edMes->setText("3");
+        return t;
+    }
+    void escolhe(TfProcessarSalario &t, int matricula)
+    {
+        t.edMatricula->setText(QString::number(matricula));
+        emit t.edMatricula->OnExit();
+    }
+    QString ini(const QString &chave) const
+    {
+        return TIniFile(glbArquivoIni).ReadString("PagamentoSalarios", chave, "<ausente>");
+    }
+
+    BancoTeste banco{TMotor::SQLite};
+    QStringList mensagens;
+};
+
+TEST_F(TelaProcessarSalario, PreviaEProcessamentoDeUmEmpregado)
+{
+    auto t = abre();
+    EXPECT_TRUE(t->chkHTML->isChecked());  // no "Formato" key: HTML
+    escolhe(*t, 1);
+    EXPECT_EQ(t->lblNome->text(), "Nome: Empregada 1");
+    t->Previa();
+    EXPECT_TRUE(mensagens.isEmpty()) << mensagens.join('|').toStdString();
+    ASSERT_GE(t->listContracheque->topLevelItemCount(), 4);
+    const QTreeWidgetItem *salario = t->listContracheque->topLevelItem(0);
+    EXPECT_EQ(salario->text(0), "Salário (30 dias)");
+    EXPECT_EQ(salario->text(1), "1.500,00");
+    EXPECT_EQ(salario->text(3) + salario->text(4) + salario->text(5), "SSS");
+    const int n = t->listContracheque->topLevelItemCount();
+    EXPECT_EQ(t->listContracheque->topLevelItem(n - 1)->text(0), "Valor Líquido");
+    EXPECT_EQ(t->lblAliqINSSEmpregado->text(), "7,50");
+    EXPECT_EQ(t->grpInformacoesGerais->title(), " Informações Gerais ( Dias de salário: 30 ) ");
+    EXPECT_EQ(ini("GerarGPS"), "1");
+    EXPECT_EQ(ini("Formato"), "HTML");
+
+    t->Processar();
+    const QString log = t->memProcessamento->toPlainText();
+    EXPECT_TRUE(log.startsWith("Processamento individual...")) << log.toStdString();
+    EXPECT_TRUE(log.contains("Matricula n. 1")) << log.toStdString();
+    EXPECT_TRUE(log.endsWith("Processados: 1")) << log.toStdString();
+    EXPECT_EQ(dm().ComandoSelect("select count(*) from Pagm_Sal where Ano = 2024 and Mes = 3"), "1");
+    EXPECT_EQ(t->PageControl->currentWidget(), t->tabProcessamento);
+
+    // a terminated employee is previewed with the warning and processed by nobody
+    dm().ComandoExec("update Empregad set Dt_Demissao = ? where Matricula = 2", {QDate(2024, 6, 10)});
+    escolhe(*t, 2);
+    EXPECT_EQ(t->lbAtencao->text().toStdString(), "ATENÇÃO! Empregado com contrato rescindido!");
+    t->Processar();
+    EXPECT_TRUE(t->memProcessamento->toPlainText().endsWith("Processados: 0"));
+}
+
+TEST_F(TelaProcessarSalario, ProcessamentoColetivo)
+{
+    auto t = abre();
+    escolhe(*t, 1);
+    t->chkEmpregadoCorrente->setChecked(false);
+    t->Processar();
+    const QString log = t->memProcessamento->toPlainText();
+    EXPECT_TRUE(log.startsWith("Processamento coletivo...")) << log.toStdString();
+    EXPECT_EQ(log.count("Matricula n. "), 3);
+    EXPECT_EQ(log.count("***********"), 3);
+    EXPECT_TRUE(log.endsWith("Processamento concluído!\nProcessados: 3")) << log.toStdString();
+    EXPECT_EQ(dm().ComandoSelect("select count(*) from Pagm_Sal where Ano = 2024 and Mes = 3"), "3");
+}
+
+TEST_F(TelaProcessarSalario, OpcoesNoArquivoDeConfiguracao)
+{
+    {
+        auto t = abre();
+        t->OpcoesPadrao();
+        EXPECT_TRUE(t->chkContrachequeGeral->isChecked());
+        EXPECT_TRUE(t->chkNaoCalcularDiferencasFerias->isChecked());
+        EXPECT_FALSE(t->chkPisoSalarial->isChecked());
+        EXPECT_TRUE(t->chkPDF->isChecked());
+        escolhe(*t, 1);
+        t->Previa();
+    }
+    EXPECT_EQ(ini("Formato"), "PDF");
+    EXPECT_EQ(ini("GerarContrachequeGeral"), "1");
+    EXPECT_EQ(ini("ObservarPisoSalarial"), "0");
+    auto t = abre();
+    EXPECT_TRUE(t->chkPDF->isChecked());
+    EXPECT_TRUE(t->chkContrachequeGeral->isChecked());
+    EXPECT_FALSE(t->chkPisoSalarial->isChecked());
+
+    // a reference month before the admission is previewed as zeros with its message
+    escolhe(*t, 1);
+    t->edAno->setText("2022");
+    t->Previa();
+    EXPECT_EQ(t->lbAtencao->text(), "Data de referência anterior à data de admissão do empregado!");
+    EXPECT_EQ(t->listContracheque->topLevelItem(0)->text(0), "Salário (0 dias)");
+}
+
+} // namespace
