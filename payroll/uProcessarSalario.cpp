@@ -106,8 +106,8 @@ TfProcessarSalario::TfProcessarSalario(QWidget *parent, TfdmKelvaran *dm) : TfFo
 {
     setObjectName(QStringLiteral("fProcessarSalario"));
     HelpContext = 200;
-    setMinimumSize(960, 560);
-    resize(1080, 640);
+    setMinimumSize(960, 540);
+    resize(1100, 600);
 
     auto *raiz = new QVBoxLayout(this);
     raiz->setContentsMargins(6, 4, 6, 6);
@@ -117,7 +117,7 @@ TfProcessarSalario::TfProcessarSalario(QWidget *parent, TfdmKelvaran *dm) : TfFo
 
     ToolBar = new QToolBar(this);
     ToolBar->setObjectName(QStringLiteral("ToolBar"));
-    ToolBar->setIconSize(QSize(22, 22));
+    ToolBar->setIconSize(QSize(20, 20));
     btnSelecionar = botao(ToolBar, "btnSelecionar", QStringLiteral("Empregado"), QStringLiteral("Selecionar empregado"), "system-users");
     btnPrevia = botao(ToolBar, "btnPrevia", QStringLiteral("Prévia"), QStringLiteral("Obter Visão Prévia"), "document-print-preview");
     btnProcessar = botao(ToolBar, "btnProcessar", QStringLiteral("Processar"), QStringLiteral("Processar salários"), "emblem-system");
@@ -193,6 +193,7 @@ TfProcessarSalario::TfProcessarSalario(QWidget *parent, TfdmKelvaran *dm) : TfFo
     auto *painel = new QGroupBox(this);
     painel->setObjectName(QStringLiteral("pnlEntrada"));
     auto *pl = new QVBoxLayout(painel);
+    pl->setSpacing(3);
     auto *form = new QFormLayout;
     edMatricula = new TqxEditButton(painel);
     edMatricula->setObjectName(QStringLiteral("edMatricula"));
@@ -383,8 +384,6 @@ TfProcessarSalario::TfProcessarSalario(QWidget *parent, TfdmKelvaran *dm) : TfFo
         for (QListWidgetItem *i : listDocumentos->selectedItems())
             QDesktopServices::openUrl(QUrl::fromLocalFile(i->text()));
     });
-
-    FormCreate();
 }
 
 TfProcessarSalario::~TfProcessarSalario()
@@ -412,13 +411,21 @@ void TfProcessarSalario::FormCreate()
 void TfProcessarSalario::FormShow()
 {
     TfFormPadrao::FormShow();
+    PropoeMes();
     LimparTela();
     PageControl->setCurrentWidget(tabPrevia);
+    edMatricula->setFocus();
 }
 
 void TfProcessarSalario::FormActivate()
 {
     TfFormPadrao::FormActivate();
+    PropoeMes();
+}
+
+// The first time the screen comes up it proposes the previous month and today.
+void TfProcessarSalario::PropoeMes()
+{
     if (!prvPrimeiraVez)
         return;
     prvPrimeiraVez = false;

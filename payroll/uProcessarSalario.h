@@ -72,6 +72,7 @@ public:
 
 private:
     TfdmKelvaran &dm() const;
+    void PropoeMes();
     void LeOpcoes();
     void GravaOpcoes();
     TOpcoesSalario Opcoes() const;
