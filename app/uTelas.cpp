@@ -12,6 +12,7 @@
 #include "data/screens/uTabelasIndexar.h"
 #include "data/screens/uVerificarBaseDados.h"
 #include "data/udmKelvaran.h"
+#include "registry/uLicencaNaoRemunerada.h"
 
 #include <QApplication>
 #include <QDialog>
@@ -55,13 +56,17 @@ QDialog *criaTabelasIndexar(QWidget *dono)
 QHash<QString, TCriador> &criadores()
 {
     static QHash<QString, TCriador> c = {
+        {"TfAcidenteTrabalho", criaGlobal<TfAcidenteTrabalho, fAcidenteTrabalho>},
         {"TfAddTools", cria<TfAddTools>},
         {"TfAtualizarVersao", cria<TfAtualizarVersao>},
         {"TfConfig", criaGlobal<TfConfig, fConfig>},
         {"TfHistoricoVersao", criaGlobal<TfHistoricoVersao, fHistoricoVersao>},
         {"TfLeiame", criaGlobal<TfLeiame, fLeiame>},
         {"TfLicenca", criaGlobal<TfLicenca, fLicenca>},
+        {"TfLicencaNaoRemunerada", criaGlobal<TfLicencaNaoRemunerada, fLicencaNaoRemunerada>},
+        {"TfLicencaRemunerada", criaGlobal<TfLicencaRemunerada, fLicencaRemunerada>},
         {"TfPreferencias", criaGlobal<TfPreferencias, fPreferencias>},
+        {"TfRegistrarPeriodoAquisitivo", criaGlobal<TfRegistrarPeriodoAquisitivo, fRegistrarPeriodoAquisitivo>},
         {"TfRepair", criaGlobal<TfRepair, fRepair>},
         {"TfSobre", cria<TfSobre>},
         {"TfSolucionandoProblemas", criaGlobal<TfSolucionandoProblemas, fSolucionandoProblemas>},
