@@ -12,7 +12,9 @@
 #include "data/screens/uTabelasIndexar.h"
 #include "data/screens/uVerificarBaseDados.h"
 #include "data/udmKelvaran.h"
+#include "payroll/uProcessarFerias.h"
 #include "registry/uLicencaNaoRemunerada.h"
+#include "uMain.h"
 
 #include <QApplication>
 #include <QDialog>
@@ -51,6 +53,22 @@ QDialog *criaTabelasIndexar(QWidget *dono)
     return fTabelasIndexar;
 }
 
+// The vacation screen opens the history and rate-table screens through the
+// main window's command table.
+QDialog *criaProcessarFerias(QWidget *dono)
+{
+    DefineAbridorTelasFerias([](const QString &classe) {
+        if (!fMain)
+            return;
+        for (const TComando &c : Comandos())
+            if (c.Alvo == classe) {
+                fMain->AbreTela(classe, c.Titulo, c.Imagem, c.Variante);
+                return;
+            }
+    });
+    return fProcessarFerias = new TfProcessarFerias(dono);
+}
+
 // The screens that are built; every other class of the registry opens the
 // placeholder.
 QHash<QString, TCriador> &criadores()
@@ -66,6 +84,7 @@ QHash<QString, TCriador> &criadores()
         {"TfLicencaNaoRemunerada", criaGlobal<TfLicencaNaoRemunerada, fLicencaNaoRemunerada>},
         {"TfLicencaRemunerada", criaGlobal<TfLicencaRemunerada, fLicencaRemunerada>},
         {"TfPreferencias", criaGlobal<TfPreferencias, fPreferencias>},
+        {"TfProcessarFerias", criaProcessarFerias},
         {"TfRegistrarPeriodoAquisitivo", criaGlobal<TfRegistrarPeriodoAquisitivo, fRegistrarPeriodoAquisitivo>},
         {"TfRepair", criaGlobal<TfRepair, fRepair>},
         {"TfSobre", cria<TfSobre>},

@@ -95,8 +95,8 @@ void TCalculoFerias::ApuraSaldoFerias()
     r.SaldoFerias = r.DiasLegaisFerias - r.DiasConcedidosPeriodo;
     // the days chosen, up to the balance; the days of the stored row of this
     // same vacation count as open again, since its row is rewritten
-    const int limite = std::max(0, r.SaldoFerias + DiasMesmaFerias());
-    r.QtDiasFracionados = std::clamp(e.DiasSolicitados, 0, std::min(limite, 30));
+    r.LimiteDias = std::min(std::max(0, r.SaldoFerias + DiasMesmaFerias()), 30);
+    r.QtDiasFracionados = std::clamp(e.DiasSolicitados, 0, r.LimiteDias);
     if (r.SaldoFerias <= 0 && r.QtDiasFracionados <= 0)
         r.Mensagem = QString::fromUtf8(MSG_SEM_SALDO_FERIAS);
 }

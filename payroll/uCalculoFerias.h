@@ -49,6 +49,9 @@ struct TResultadoFerias
     int QtDiasFerias = 0;    // "Dias de férias apurados"
     int DiasConcedidosPeriodo = 0;
     int SaldoFerias = 0;     // legal days less the days already granted in the period
+    // The most days this vacation may grant: the balance, plus the days of
+    // its own stored row when it is processed again (at most 30).
+    int LimiteDias = 0;
     // days of this vacation
     int QtDiasFracionados = 0; // granted, sold days included
     int QtDiasAbono = 0;
