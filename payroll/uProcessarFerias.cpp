@@ -504,6 +504,12 @@ TEntradaFerias TfProcessarFerias::Entrada() const
 
 void TfProcessarFerias::MostraAviso(const QString &texto)
 {
+    // a terminated contract stays told while nothing else is
+    if (texto.isEmpty() && prvRescindido) {
+        lbMensagem->setText(QStringLiteral("ATENÇÃO! Empregado com contrato rescindido."));
+        lbMensagem->show();
+        return;
+    }
     lbMensagem->setText(texto);
     lbMensagem->setVisible(!texto.isEmpty());
 }
@@ -638,7 +644,8 @@ void TfProcessarFerias::edMatriculaExit()
     lblSalario->setText(QStringLiteral("Salário: ") + FormataM(NumeroDeValor(q.value(1))));
     lblDatas->setText(QStringLiteral("Admissão: ") + DataTexto(admissao) + QStringLiteral("   Rescisão: ") +
                       DataTexto(demissao));
-    MostraAviso(demissao.isValid() ? QStringLiteral("ATENÇÃO! Empregado com contrato rescindido.") : QString());
+    prvRescindido = demissao.isValid();
+    MostraAviso(QString());
     prvMatricula = QString::number(matricula);
     prvNome = q.value(0).toString();
     prvSalario = NumeroDeValor(q.value(1));
@@ -866,6 +873,7 @@ void TfProcessarFerias::mnuClearClick()
 {
     prvCarregando = true;
     prvMatricula.clear();
+    prvRescindido = false;
     prvSalario = 0;
     prvRes = TResultadoFerias();
     lblNome->setText(QStringLiteral("Nome:"));

@@ -109,6 +109,7 @@ private:
     int prvQtDependentes = 0;
     TResultadoFerias prvRes;
     bool prvCarregando = false;
+    bool prvRescindido = false;
 };
 
 extern TfProcessarFerias *fProcessarFerias;
