@@ -96,7 +96,7 @@ QLabel *Contador(QWidget *dono, const char *nome)
     auto *l = new QLabel(QStringLiteral("0"), dono);
     l->setObjectName(QLatin1String(nome));
     l->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-    l->setMinimumWidth(90);
+    l->setMinimumWidth(40);
     return l;
 }
 
@@ -256,10 +256,12 @@ TfProcessarFerias::TfProcessarFerias(QWidget *parent) : TfFormPadrao(parent)
     chkPDF->setChecked(true);
     lf->addWidget(chkPDF);
     lf->addWidget(chkHTML);
-    opcoes->addWidget(grpFormato, 4, 1);
     btnOpcoesPadrao = new QPushButton(QStringLiteral("Opções-padrão"), this);
     btnOpcoesPadrao->setObjectName(QStringLiteral("btnOpcoesPadrao"));
-    opcoes->addWidget(btnOpcoesPadrao, 5, 1);
+    auto *formato = new QHBoxLayout;
+    formato->addWidget(grpFormato);
+    formato->addWidget(btnOpcoesPadrao, 0, Qt::AlignBottom);
+    opcoes->addLayout(formato, 4, 1, 2, 1);
     opcoes->addWidget(chkIgualarAliquotas, 6, 0, 1, 2);
     li->addLayout(opcoes, 1);
     raiz->addWidget(pnlEntrada);
@@ -280,17 +282,23 @@ TfProcessarFerias::TfProcessarFerias(QWidget *parent) : TfFormPadrao(parent)
     auto *grupos = new QHBoxLayout;
     auto *grpDias = new QGroupBox(QStringLiteral(" Apuração de dias "), tabPrevia);
     grpDias->setObjectName(QStringLiteral("grpDias"));
-    auto *fd = new QFormLayout(grpDias);
+    auto *fd = new QGridLayout(grpDias);
     lblQtFaltas = Contador(grpDias, "lblQtFaltas");
     lblQtDiasConcedidos = Contador(grpDias, "lblQtDiasConcedidos");
     lblQtDiasAbono = Contador(grpDias, "lblQtDiasAbono");
     lblQtDiasApurados = Contador(grpDias, "lblQtDiasApurados");
     lblQtDiasAuxDoenca = Contador(grpDias, "lblQtDiasAuxDoenca");
-    fd->addRow(QStringLiteral("Faltas não justificadas no período"), lblQtFaltas);
-    fd->addRow(QStringLiteral("Dias de férias concedidos"), lblQtDiasConcedidos);
-    fd->addRow(QStringLiteral("Dias de abono pecuniário"), lblQtDiasAbono);
-    fd->addRow(QStringLiteral("Dias de férias apurados"), lblQtDiasApurados);
-    fd->addRow(QStringLiteral("Dias de auxílio-doença no período"), lblQtDiasAuxDoenca);
+    const std::pair<const char *, QLabel *> dias[] = {
+        {"Faltas não justificadas no período", lblQtFaltas},
+        {"Dias de auxílio-doença no período", lblQtDiasAuxDoenca},
+        {"Dias de férias apurados", lblQtDiasApurados},
+        {"Dias de férias concedidos", lblQtDiasConcedidos},
+        {"Dias de abono pecuniário", lblQtDiasAbono},
+    };
+    for (int i = 0; i < 5; ++i) {
+        fd->addWidget(new QLabel(QString::fromUtf8(dias[i].first), grpDias), i % 3, (i / 3) * 2);
+        fd->addWidget(dias[i].second, i % 3, (i / 3) * 2 + 1);
+    }
     auto *grpInfo = new QGroupBox(QStringLiteral(" Informações Gerais "), tabPrevia);
     grpInfo->setObjectName(QStringLiteral("grpInformacoes"));
     auto *fi = new QFormLayout(grpInfo);
@@ -313,6 +321,7 @@ TfProcessarFerias::TfProcessarFerias(QWidget *parent) : TfFormPadrao(parent)
         listContracheque->setColumnWidth(i, larguras[i]);
     listContracheque->headerItem()->setTextAlignment(1, Qt::AlignRight);
     listContracheque->headerItem()->setTextAlignment(2, Qt::AlignRight);
+    listContracheque->setMinimumHeight(150);
     lp->addWidget(listContracheque, 1);
     auto *obs1 = new QLabel(QStringLiteral("Obs.: Sempre verifique se as alíquotas estão atualizadas antes de realizar o "
                                            "processamento."),

@@ -225,8 +225,9 @@ void TfLicencaNaoRemunerada::FormActivate()
         }
     }
     TfPadraoCadastro::FormActivate();
+    // activation comes from the event loop: a failing list is shown, never thrown
     if (!editando)
-        ExecuteQuery();
+        ExecutaProtegido([this] { ExecuteQuery(); });
     ligaCaixas();
     NoActivate = false;
 }

@@ -8,6 +8,7 @@
 
 #include <QSqlQuery>
 #include <limits>
+#include <tuple>
 #include <vector>
 #include "data/kvSql.h"
 
@@ -201,6 +202,25 @@ TEST_P(FeriasCalculo, DireitoPorFaltasLicencasEJornada)
             // the apurated days do not limit the grant: the balance does
             EXPECT_EQ(r.QtDiasFracionados, c.carga > 25 ? 30 : 18);
         }
+    }
+}
+
+TEST_P(FeriasCalculo, TempoParcialAntesDe11De2017ContaFaltas)
+{
+    // before the 2017 reform a part-time employee's absences count: 8 halve the 18 days
+    const QDate adm(2016, 1, 4);
+    for (const auto &[inicio, faltas, dias] :
+         {std::tuple{QDate(2017, 3, 6), 8, 9}, {QDate(2017, 11, 13), 0, 18}}) {
+        SCOPED_TRACE(inicio.toString(Qt::ISODate).toStdString());
+        const int m = NovoEmpregado(adm, 1500);
+        for (int d = 0; d < 8; ++d)
+            kvtest::Falta(dm(), m, adm.addDays(d + 7));
+        TEntradaFerias e = Entrada(m, adm, 1500, inicio, 30);
+        e.CargaHoraria = 24;
+        const TResultadoFerias r = Calcula(e);
+        EXPECT_EQ(r.QtFaltas, faltas);
+        EXPECT_EQ(r.QtDiasFerias, dias);
+        EXPECT_EQ(r.QtDiasFracionados, 18); // the legal days of 24 weekly hours bound the grant
     }
 }
 
