@@ -113,6 +113,7 @@ TfProcessarFerias::TfProcessarFerias(QWidget *parent) : TfFormPadrao(parent)
     setObjectName(QStringLiteral("fProcessarFerias"));
     HelpContext = 220;
     auto *raiz = new QVBoxLayout(this);
+    raiz->setSpacing(4);
 
     ToolBar = new QToolBar(this);
     ToolBar->setObjectName(QStringLiteral("ToolBar"));
@@ -158,10 +159,13 @@ TfProcessarFerias::TfProcessarFerias(QWidget *parent) : TfFormPadrao(parent)
     lblSalario->setObjectName(QStringLiteral("lblSalario"));
     lblSalarioBase = new QLabel(QStringLiteral("Salário-base:"), pnlEmpregado);
     lblSalarioBase->setObjectName(QStringLiteral("lblSalarioBase"));
+    le->setContentsMargins(8, 4, 8, 4);
     le->addWidget(lblNome, 0, 0);
     le->addWidget(lblDatas, 0, 1);
-    le->addWidget(lblSalario, 1, 0);
-    le->addWidget(lblSalarioBase, 1, 1);
+    le->addWidget(lblSalario, 0, 2);
+    le->addWidget(lblSalarioBase, 0, 3);
+    le->setColumnStretch(0, 3);
+    le->setColumnStretch(1, 3);
     raiz->addWidget(pnlEmpregado);
 
     // input panel
@@ -170,6 +174,7 @@ TfProcessarFerias::TfProcessarFerias(QWidget *parent) : TfFormPadrao(parent)
     auto *li = new QHBoxLayout(pnlEntrada);
     li->setContentsMargins(0, 0, 0, 0);
     auto *campos = new QFormLayout;
+    campos->setVerticalSpacing(4);
     auto dataBotao = [this](const char *nome) {
         auto *e = new TqxEditButton(this);
         e->setObjectName(QLatin1String(nome));
@@ -221,6 +226,7 @@ TfProcessarFerias::TfProcessarFerias(QWidget *parent) : TfFormPadrao(parent)
     li->addLayout(campos);
 
     auto *opcoes = new QGridLayout;
+    opcoes->setVerticalSpacing(2);
     auto caixa = [this](const char *nome, const QString &texto, bool marcada) {
         auto *c = new QCheckBox(texto, this);
         c->setObjectName(QLatin1String(nome));
@@ -283,6 +289,8 @@ TfProcessarFerias::TfProcessarFerias(QWidget *parent) : TfFormPadrao(parent)
     auto *grpDias = new QGroupBox(QStringLiteral(" Apuração de dias "), tabPrevia);
     grpDias->setObjectName(QStringLiteral("grpDias"));
     auto *fd = new QGridLayout(grpDias);
+    fd->setContentsMargins(8, 2, 8, 2);
+    fd->setVerticalSpacing(2);
     lblQtFaltas = Contador(grpDias, "lblQtFaltas");
     lblQtDiasConcedidos = Contador(grpDias, "lblQtDiasConcedidos");
     lblQtDiasAbono = Contador(grpDias, "lblQtDiasAbono");
@@ -302,6 +310,8 @@ TfProcessarFerias::TfProcessarFerias(QWidget *parent) : TfFormPadrao(parent)
     auto *grpInfo = new QGroupBox(QStringLiteral(" Informações Gerais "), tabPrevia);
     grpInfo->setObjectName(QStringLiteral("grpInformacoes"));
     auto *fi = new QFormLayout(grpInfo);
+    fi->setContentsMargins(8, 2, 8, 2);
+    fi->setVerticalSpacing(2);
     lblAliqINSSEmpregado = Contador(grpInfo, "lblAliqINSSEmpregado");
     lblAliqINSSEmpregador = Contador(grpInfo, "lblAliqINSSEmpregador");
     lblContribINSSEmpregador = Contador(grpInfo, "lblContribINSSEmpregador");
@@ -316,12 +326,12 @@ TfProcessarFerias::TfProcessarFerias(QWidget *parent) : TfFormPadrao(parent)
     listContracheque->setRootIsDecorated(false);
     listContracheque->setHeaderLabels({QStringLiteral("Descrição"), QStringLiteral("Crédito"), QStringLiteral("Débito"),
                                        QStringLiteral("INSS"), QStringLiteral("IRRF"), QStringLiteral("FGTS")});
-    const int larguras[] = {360, 100, 100, 50, 50, 50};
+    const int larguras[] = {530, 95, 95, 40, 40, 40};
     for (int i = 0; i < 6; ++i)
         listContracheque->setColumnWidth(i, larguras[i]);
     listContracheque->headerItem()->setTextAlignment(1, Qt::AlignRight);
     listContracheque->headerItem()->setTextAlignment(2, Qt::AlignRight);
-    listContracheque->setMinimumHeight(150);
+    listContracheque->setMinimumHeight(110);
     lp->addWidget(listContracheque, 1);
     auto *obs1 = new QLabel(QStringLiteral("Obs.: Sempre verifique se as alíquotas estão atualizadas antes de realizar o "
                                            "processamento."),

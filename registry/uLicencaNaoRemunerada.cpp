@@ -180,6 +180,10 @@ void TfLicencaNaoRemunerada::FormShow()
     QString valor;
     LeIni(glbArquivoIni, QStringLiteral("Preferences"), ChaveAtivos(), QStringLiteral("0"), valor);
     SomenteAtivos = valor == QStringLiteral("1");
+    // a tab opened in an active main window gets no activation of its own:
+    // the list is bound and read when the screen is shown
+    NoActivate = false;
+    FormActivate();
 }
 
 void TfLicencaNaoRemunerada::FormActivate()
