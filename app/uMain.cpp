@@ -256,12 +256,15 @@ TfMain::TfMain(QWidget *parent) : QMainWindow(parent)
     // the screens open each other through the registry, as the commands do
     DefineAbreTela([this](const QString &classe, const QString &titulo) {
         int imagem = -1;
+        QString legenda = titulo;
         for (const TComando &c : Comandos())
             if (c.Tipo == TTipoComando::Tela && c.Alvo == classe) {
                 imagem = c.ImagemAba >= 0 ? c.ImagemAba : c.Imagem;
+                if (legenda.isEmpty())
+                    legenda = c.Titulo;
                 break;
             }
-        AbreTela(classe, titulo, imagem);
+        AbreTela(classe, legenda, imagem);
     });
     FormCreate();
 }

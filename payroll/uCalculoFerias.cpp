@@ -1,0 +1,482 @@
+#include "payroll/uCalculoFerias.h"
+
+#include "data/kvSql.h"
+#include "data/udmKelvaran.h"
+#include "foundation/kvDatas.h"
+#include "foundation/kvExcecao.h"
+#include "foundation/kvNumeros.h"
+#include "rules/uRegrasAfastamentos.h"
+#include "rules/uRegrasConsultas.h"
+#include "rules/uRegrasEmpregado.h"
+#include "rules/uRegrasFerias.h"
+#include "rules/uRegrasHoraExtra.h"
+#include "rules/uRegrasINSS.h"
+#include "rules/uRegrasIRRF.h"
+#include "rules/uRegrasMovimentos.h"
+
+#include <QSqlQuery>
+#include <QStringList>
+#include <QVariantList>
+#include <algorithm>
+#include <utility>
+#include <vector>
+
+namespace {
+
+// The rules take years and months as decimal texts without leading zeros.
+QString Num(int n)
+{
+    return QString::number(n);
+}
+
+// The eSocial rule counts every month as 30 days from 10/2015 on.
+bool RegraESocial(const TEntradaFerias &e)
+{
+    return e.ObservarESocial && e.DtIniFerias >= QDate(2015, 10, 1);
+}
+
+} // namespace
+
+TCalculoFerias::TCalculoFerias(TfdmKelvaran &dm, const TEntradaFerias &entrada) : prvDm(dm), prvEntrada(entrada)
+{
+}
+
+int TCalculoFerias::DiasLicencaPeriodo(const QString &tipo)
+{
+    const QDate ini = prvEntrada.DtIniAquisic, fim = prvEntrada.DtFimAquisic;
+    if (!ini.isValid() || !fim.isValid())
+        return 0;
+    QSqlQuery q = prvDm.Executa(QStringLiteral("select Dt_Inicio, Dt_Fim from Licenca "
+                                               "where Matricula = ? and Tipo = ? and Dt_Inicio <= ? and Dt_Fim >= ?"),
+                                {prvEntrada.Matricula.toInt(), tipo, fim, ini});
+    int dias = 0;
+    while (q.next()) {
+        const QDate a = DataDeValor(q.value(0)), b = DataDeValor(q.value(1));
+        if (!a.isValid() || !b.isValid())
+            continue;
+        const QDate de = std::max(a, ini), ate = std::min(b, fim);
+        if (de <= ate)
+            dias += int(de.daysTo(ate)) + 1;
+    }
+    return dias;
+}
+
+// Days granted by the stored row of this very vacation (a reprocessing).
+int TCalculoFerias::DiasMesmaFerias()
+{
+    if (!prvEntrada.DtIniAquisic.isValid() || !prvEntrada.DtIniFerias.isValid())
+        return 0;
+    return int(prvDm.ComandoSelectDbl(QStringLiteral("select coalesce(sum(Qt_Concedida), 0) from Ferias "
+                                                     "where Matricula = ? and Dt_Ini_Aquisic = ? and Dt_Ini_Ferias = ?"),
+                                      {prvEntrada.Matricula.toInt(), prvEntrada.DtIniAquisic, prvEntrada.DtIniFerias}));
+}
+
+void TCalculoFerias::ApuraSaldoFerias()
+{
+    TResultadoFerias &r = prvRes;
+    const TEntradaFerias &e = prvEntrada;
+    r.Mensagem.clear();
+    r.DiasLegaisFerias = ::ApuraDiasLegaisFerias(prvDm, e.CargaHoraria);
+    r.QtFaltas = VerificaDiasFaltasSemDSR(prvDm, e.Matricula, e.DtIniAquisic, e.DtFimAquisic);
+    r.QtDiasLicencaNRem = DiasLicencaPeriodo(QStringLiteral("21"));
+    if (e.CargaHoraria > 25) {
+        r.QtDiasFerias = ::ApuraDiasFerias(prvDm, r.QtFaltas + r.QtDiasLicencaNRem);
+    } else if (e.DtIniFerias.isValid()) {
+        if (e.DtIniFerias >= QDate(2017, 11, 11))
+            r.QtFaltas = 0;
+        r.QtDiasFerias = ::ApuraDiasFeriasTrabalhoParcial(prvDm, r.QtFaltas + r.QtDiasLicencaNRem, e.CargaHoraria);
+    }
+    r.QtDiasAuxDoenca = RecuperaDiasAuxilioDoenca(prvDm, e.Matricula, DataTexto(e.DtIniAquisic),
+                                                  DataTexto(e.DtFimAquisic));
+    r.QtDiasLicencaRem = DiasLicencaPeriodo(QStringLiteral("16"));
+    if (r.QtDiasAuxDoenca > 180 || r.QtDiasLicencaRem > 30)
+        r.QtDiasFerias = 0;
+    r.DiasConcedidosPeriodo = CalculaFeriasConcedidas(prvDm, e.Matricula, e.DtIniAquisic);
+    r.SaldoFerias = r.DiasLegaisFerias - r.DiasConcedidosPeriodo;
+    // the days chosen, up to the balance; the days of the stored row of this
+    // same vacation count as open again, since its row is rewritten
+    r.LimiteDias = std::min(std::max(0, r.SaldoFerias + DiasMesmaFerias()), 30);
+    r.QtDiasFracionados = std::clamp(e.DiasSolicitados, 0, r.LimiteDias);
+    if (r.SaldoFerias <= 0 && r.QtDiasFracionados <= 0)
+        r.Mensagem = QString::fromUtf8(MSG_SEM_SALDO_FERIAS);
+}
+
+void TCalculoFerias::CalculaDiasAbono()
+{
+    prvRes.QtDiasAbono = 0;
+    if (prvEntrada.AbonoPecuniario && prvRes.QtDiasFracionados > 0)
+        prvRes.QtDiasAbono = int(Arredonda(DivideCalculo(prvRes.QtDiasFracionados, 3, QStringLiteral("dias de abono")), 0));
+}
+
+void TCalculoFerias::CalculaDataFimFerias()
+{
+    prvRes.QtDiasAbono = 0;
+    CalculaDiasAbono();
+    const int dias = prvRes.QtDiasFracionados - prvRes.QtDiasAbono;
+    const QDate ini = prvEntrada.DtIniFerias;
+    prvRes.DtFimFerias = dias <= 0 ? ini : ini.addDays(dias - 1);
+}
+
+void TCalculoFerias::ApuraDiasMeses(const QDate &ini, const QDate &fim)
+{
+    const QDate fimMes = UltimoDiaMes(ini);
+    const QDate corte = std::min(fim, fimMes);
+    prvRes.DiasInicio = std::max(0, int(ini.daysTo(corte)) + 1);
+    prvRes.DiasFim = fim > fimMes ? int(fimMes.daysTo(fim)) : 0;
+}
+
+void TCalculoFerias::CalculaSalarioFerias()
+{
+    TResultadoFerias &r = prvRes;
+    const TEntradaFerias &e = prvEntrada;
+    if (r.QtDiasFracionados <= 0)
+        return;
+    ApuraDiasMeses(e.DtIniFerias, r.DtFimFerias);
+    if (RegraESocial(e)) {
+        r.SalarioFerias =
+            Arredonda(DivideCalculo(e.Salario, 30, QStringLiteral("salário de férias")) * (r.DiasInicio + r.DiasFim), 2);
+        return;
+    }
+    r.SalarioFerias =
+        Arredonda(DivideCalculo(e.Salario, e.DtIniFerias.daysInMonth(), QStringLiteral("salário de férias")) *
+                      r.DiasInicio,
+                  2) +
+        Arredonda(DivideCalculo(e.Salario, r.DtFimFerias.daysInMonth(), QStringLiteral("salário de férias")) *
+                      r.DiasFim,
+                  2);
+}
+
+void TCalculoFerias::CalculaMediaHorasExtras()
+{
+    TResultadoFerias &r = prvRes;
+    const TEntradaFerias &e = prvEntrada;
+    r.QtMediaHorasExtrasDiurnas = r.VrMediaHorasExtrasDiurnas = r.VrMediaDSRHorasExtrasDiurnas = 0;
+    r.QtMediaHorasExtrasNoturnas = r.VrMediaHorasExtrasNoturnas = r.VrMediaDSRHorasExtrasNoturnas = 0;
+    r.VrMediaHorasExtras = 0;
+    if (CalculaAvosFerias(prvDm, e.Matricula, e.DtIniAquisic, e.DtFimAquisic) <= 0)
+        return;
+    const QDate ini = PrimeiroDiaMes(e.DtIniAquisic);
+    const QDate fim = UltimoDiaMes(ini.addMonths(11));
+    const int meses = (fim.year() - ini.year()) * 12 + fim.month() - ini.month() + 1;
+    const double salarioHora = CalculaSalarioHora(prvDm, e.Matricula, DataTexto(e.DtIniFerias));
+    const TMediasHorasExtras m = CalculaHorasExtrasPeriodo(prvDm, e.Matricula, DataTexto(ini), DataTexto(fim),
+                                                           Num(meses), salarioHora, DataTexto(e.DtIniFerias));
+    r.QtMediaHorasExtrasDiurnas = m[0];
+    r.VrMediaHorasExtrasDiurnas = m[1];
+    r.VrMediaDSRHorasExtrasDiurnas = m[2];
+    r.QtMediaHorasExtrasNoturnas = m[3];
+    r.VrMediaHorasExtrasNoturnas = m[4];
+    r.VrMediaDSRHorasExtrasNoturnas = m[5];
+    r.VrMediaHorasExtras = m[1] + m[2] + m[4] + m[5];
+}
+
+void TCalculoFerias::CalculaMediaAdicionalNoturno()
+{
+    TResultadoFerias &r = prvRes;
+    const TEntradaFerias &e = prvEntrada;
+    r.QtMediaHorasAdNoturno = r.VrMediaAdNoturno = r.VrMediaDSRAdNoturno = 0;
+    r.VrMediaAdicionalNoturno = 0;
+    if (CalculaAvosFerias(prvDm, e.Matricula, e.DtIniAquisic, e.DtFimAquisic) <= 0)
+        return;
+    const QDate ini = PrimeiroDiaMes(e.DtIniAquisic);
+    const QDate fim = UltimoDiaMes(ini.addMonths(11));
+    const int meses = (fim.year() - ini.year()) * 12 + fim.month() - ini.month() + 1;
+    const double salarioHora = CalculaSalarioHora(prvDm, e.Matricula, DataTexto(e.DtIniFerias));
+    const TMediasAdicionalNoturno m = CalculaAdicionalNoturnoPeriodo(
+        prvDm, e.Matricula, DataTexto(ini), DataTexto(fim), Num(meses), salarioHora, DataTexto(e.DtIniFerias));
+    r.QtMediaHorasAdNoturno = m[0];
+    r.VrMediaAdNoturno = m[1];
+    r.VrMediaDSRAdNoturno = m[2];
+    r.VrMediaAdicionalNoturno = m[1] + m[2];
+}
+
+void TCalculoFerias::CalculaTercoFerias()
+{
+    TResultadoFerias &r = prvRes;
+    r.AdicionalFerias = Arredonda(DivideCalculo(r.SalarioFerias + r.VrMediaHorasExtras + r.VrMediaAdicionalNoturno, 3,
+                                                QStringLiteral("terço de férias")),
+                                  2);
+}
+
+void TCalculoFerias::CalculaAbonoPecuniario()
+{
+    TResultadoFerias &r = prvRes;
+    const TEntradaFerias &e = prvEntrada;
+    r.AbonoPecuniario = 0;
+    r.AdicionalAbonoPecuniario = 0;
+    if (!e.AbonoPecuniario)
+        return;
+    const QString item = QStringLiteral("abono pecuniário");
+    const QDate fimAbono = r.DtFimFerias.addDays(r.QtDiasAbono);
+    ApuraDiasMeses(e.DtIniFerias, fimAbono);
+    const double base = e.Salario + r.VrMediaHorasExtras + r.VrMediaAdicionalNoturno;
+    double p = Arredonda(DivideCalculo(base, e.DtIniFerias.daysInMonth(), item) * r.DiasInicio, 2) +
+               Arredonda(DivideCalculo(base, fimAbono.daysInMonth(), item) * r.DiasFim, 2);
+    if (RegraESocial(e)) {
+        p = Arredonda(DivideCalculo(base, 30, item) * (r.DiasInicio + r.DiasFim), 2);
+        ApuraDiasMeses(e.DtIniFerias, r.DtFimFerias);
+    }
+    r.AbonoPecuniario = Arredonda(DivideCalculo(p, 3, item), 2);
+    r.AdicionalAbonoPecuniario = Arredonda(DivideCalculo(r.AbonoPecuniario, 3, item), 2);
+    r.SalarioBaseAbono = p;
+}
+
+void TCalculoFerias::CalculaFerias()
+{
+    TResultadoFerias &r = prvRes;
+    const TEntradaFerias &e = prvEntrada;
+    r.Calculado = false;
+    ApuraSaldoFerias();
+    CalculaDataFimFerias();
+    if (r.QtDiasFerias == 0) {
+        r.Mensagem = QString::fromUtf8(MSG_SEM_DIREITO_FERIAS);
+        return;
+    }
+    if (r.QtDiasFracionados == 0) {
+        r.Mensagem = QString::fromUtf8(MSG_SEM_SALDO_FERIAS);
+        return;
+    }
+    CalculaSalarioFerias();
+    CalculaMediaHorasExtras();
+    CalculaMediaAdicionalNoturno();
+    CalculaTercoFerias();
+    CalculaAbonoPecuniario();
+
+    // double pay of a vacation granted after the concession period
+    if (e.DobraFerias) {
+        r.VrDobraFerias = r.SalarioFerias + r.VrMediaHorasExtras + r.VrMediaAdicionalNoturno + r.AbonoPecuniario;
+        r.VrTercoDobraFerias = r.AdicionalFerias + r.AdicionalAbonoPecuniario;
+    } else {
+        r.VrDobraFerias = 0;
+        r.VrTercoDobraFerias = 0;
+    }
+
+    // INSS: sold days and double pay stay out of the base
+    r.BaseINSS = r.SalarioFerias + r.AdicionalFerias + r.VrMediaHorasExtras + r.VrMediaAdicionalNoturno;
+    r.BaseINSSMesSeguinte = 0;
+    const QDate ini = e.DtIniFerias, fim = r.DtFimFerias;
+    const QString anoIni = Num(ini.year()), mesIni = Num(ini.month());
+    const QString anoFim = Num(fim.year()), mesFim = Num(fim.month());
+    const QString uf = QStringLiteral("BR");
+    const bool dividida = ini.year() != fim.year() || ini.month() != fim.month();
+    if (dividida) {
+        const QString item = QStringLiteral("base do INSS de férias");
+        const double diaria = DivideCalculo(r.BaseINSS, r.DiasInicio + r.DiasFim, item);
+        const double base1 = diaria * r.DiasInicio;
+        const double base2 = diaria * r.DiasFim;
+        r.BaseINSSMesSeguinte = base2;
+        // employer
+        const TRegINSS p1 = CalculaContribuicaoINSSEmpregador(prvDm, base1, anoIni, mesIni, false, true, uf);
+        const TRegINSS p2 = CalculaContribuicaoINSSEmpregador(prvDm, base2, anoFim, mesFim, false, true, uf);
+        r.ContribINSSEmpregador = p1.Valor + p2.Valor;
+        r.AliqINSSEmpregador = p2.Aliquota;
+        // employee
+        const TRegINSS e1 = CalculaContribuicaoINSSEmpregado(prvDm, base1, anoIni, mesIni, false, true, uf);
+        const TRegINSS e2 = e.IgualarAliquotas
+                                ? CalculaContribuicaoINSSEmpregado(prvDm, base2, anoIni, mesIni, false, true, uf)
+                                : CalculaContribuicaoINSSEmpregado(prvDm, base2, anoFim, mesFim, false, true, uf);
+        r.ContribINSSEmpregado = e1.Valor + e2.Valor;
+        r.ContribINSSEmpregadoMesSeguinte = e2.Valor;
+        r.AliqINSSEmpregado = e2.Aliquota;
+    } else {
+        const TRegINSS p = CalculaContribuicaoINSSEmpregador(prvDm, r.BaseINSS, anoIni, mesIni, false, true, uf);
+        r.ContribINSSEmpregador = p.Valor;
+        r.AliqINSSEmpregador = p.Aliquota;
+        const TRegINSS em = CalculaContribuicaoINSSEmpregado(prvDm, r.BaseINSS, anoIni, mesIni, false, true, uf);
+        r.ContribINSSEmpregado = em.Valor;
+        r.AliqINSSEmpregado = em.Aliquota;
+        r.ContribINSSEmpregadoMesSeguinte = 0;
+    }
+    r.ContribINSSEmpregador = std::max(0.0, r.ContribINSSEmpregador);
+    r.ContribINSSEmpregado = std::max(0.0, r.ContribINSSEmpregado);
+    r.ContribINSSEmpregadoMesSeguinte = std::max(0.0, r.ContribINSSEmpregadoMesSeguinte);
+    // the ceilings of the start month: no vacation withholds more than a
+    // month's ceiling contribution, however it is split
+    const double tetoEmp = RecuperaContribuicaoMaximaINSS(prvDm, anoIni, mesIni, QStringLiteral("empregado"));
+    if (tetoEmp > 0 && r.ContribINSSEmpregado > tetoEmp)
+        r.ContribINSSEmpregado = tetoEmp;
+    const double tetoPat = RecuperaContribuicaoMaximaINSS(prvDm, anoIni, mesIni, QStringLiteral("empregador"));
+    if (tetoPat > 0 && r.ContribINSSEmpregador > tetoPat)
+        r.ContribINSSEmpregador = tetoPat;
+    // the next month's part never exceeds the whole (the current part would
+    // turn negative after the ceiling)
+    r.ContribINSSEmpregadoMesSeguinte = std::min(r.ContribINSSEmpregadoMesSeguinte, r.ContribINSSEmpregado);
+
+    // IRRF: the sold days never enter the base; their third does from 05/2022
+    r.BaseIRRF = r.SalarioFerias + r.AdicionalFerias + r.VrMediaHorasExtras + r.VrMediaAdicionalNoturno +
+                 r.VrDobraFerias + r.VrTercoDobraFerias - r.ContribINSSEmpregado;
+    if (ini >= QDate(2022, 5, 1))
+        r.BaseIRRF += r.AdicionalAbonoPecuniario;
+    const double bruto = r.SalarioFerias + r.AdicionalFerias + r.AbonoPecuniario + r.AdicionalAbonoPecuniario +
+                         r.VrMediaHorasExtras + r.VrMediaAdicionalNoturno + r.VrDobraFerias + r.VrTercoDobraFerias;
+    r.ImpostoRenda = CalculaImpostoRenda(prvDm, r.BaseIRRF, e.QtDependentes, anoIni, mesIni, bruto);
+    if (ini >= QDate(2023, 5, 1)) {
+        const double s = CalculaImpostoRendaSimplificado(prvDm, bruto, anoIni, mesIni, bruto);
+        if (s == 0 || s < r.ImpostoRenda)
+            r.ImpostoRenda = s;
+    }
+    if (r.ImpostoRenda <= Arredonda(e.ValorMinimoIR, 2))
+        r.ImpostoRenda = 0;
+
+    // totals
+    r.TotalCreditos = r.SalarioFerias + r.AdicionalFerias + r.AdicionalAbonoPecuniario + r.AbonoPecuniario +
+                      r.VrMediaHorasExtras + r.VrMediaAdicionalNoturno + r.VrDobraFerias + r.VrTercoDobraFerias +
+                      r.VrSalarioFamilia;
+    r.TotalDebitos = r.ContribINSSEmpregado + r.ImpostoRenda;
+    r.ValorLiquido = r.TotalCreditos - r.TotalDebitos;
+    r.BaseFGTS = r.SalarioFerias + r.AdicionalFerias + r.VrMediaHorasExtras + r.VrMediaAdicionalNoturno;
+    r.Calculado = true;
+}
+
+void TCalculoFerias::LimpaValores()
+{
+    TResultadoFerias &r = prvRes;
+    r.QtDiasFerias = r.QtDiasFracionados = r.QtDiasAbono = 0;
+    r.AdicionalFerias = r.AbonoPecuniario = r.AdicionalAbonoPecuniario = r.SalarioBaseAbono = 0;
+    r.QtMediaHorasExtrasDiurnas = r.VrMediaHorasExtrasDiurnas = r.VrMediaDSRHorasExtrasDiurnas = 0;
+    r.QtMediaHorasExtrasNoturnas = r.VrMediaHorasExtrasNoturnas = r.VrMediaDSRHorasExtrasNoturnas = 0;
+    r.VrMediaHorasExtras = 0;
+    r.QtMediaHorasAdNoturno = r.VrMediaAdNoturno = r.VrMediaDSRAdNoturno = r.VrMediaAdicionalNoturno = 0;
+    r.AliqINSSEmpregado = r.ContribINSSEmpregado = r.ContribINSSEmpregadoMesSeguinte = 0;
+    r.AliqINSSEmpregador = r.ContribINSSEmpregador = 0;
+    r.ImpostoRenda = 0;
+    r.BaseINSS = r.BaseINSSMesSeguinte = r.BaseIRRF = r.BaseFGTS = 0;
+    r.TotalCreditos = r.TotalDebitos = r.ValorLiquido = 0;
+    r.Repouso = r.CotasSF = r.VrSalarioFamilia = 0;
+    r.Calculado = false;
+}
+
+void TCalculoFerias::GravaFerias()
+{
+    const TResultadoFerias &r = prvRes;
+    const TEntradaFerias &e = prvEntrada;
+    const int matricula = e.Matricula.toInt();
+    const int ano = e.DtIniFerias.year(), mes = e.DtIniFerias.month();
+
+    // amounts rounded to cents, checked finite before anything is written
+    std::vector<std::pair<QString, QVariant>> valores;
+    auto dinheiro = [&](const char *coluna, double v) {
+        ExigeFinito(v, QString::fromLatin1(coluna));
+        valores.emplace_back(QString::fromLatin1(coluna), Arredonda(v, 2));
+    };
+    auto inteiro = [&](const char *coluna, int v) { valores.emplace_back(QString::fromLatin1(coluna), v); };
+    auto data = [&](const char *coluna, const QDate &d) {
+        valores.emplace_back(QString::fromLatin1(coluna), d.isValid() ? QVariant(d) : QVariant());
+    };
+    data("Dt_Ini_Ferias", e.DtIniFerias);
+    data("Dt_Fim_Ferias", r.DtFimFerias);
+    data("Dt_Ini_Aquisic", e.DtIniAquisic);
+    data("Dt_Fim_Aquisic", e.DtFimAquisic);
+    dinheiro("Salario_Ferias", r.SalarioFerias);
+    dinheiro("Adicional", r.AdicionalFerias);
+    dinheiro("Repouso", 0);
+    inteiro("Faltas", r.QtFaltas);
+    dinheiro("Imposto_Renda", r.ImpostoRenda);
+    dinheiro("Aliq_INSS_Emp", r.AliqINSSEmpregado);
+    dinheiro("Aliq_INSS_Pat", r.AliqINSSEmpregador);
+    dinheiro("Vlr_INSS_Emp", r.ContribINSSEmpregado);
+    dinheiro("Vlr_INSS_Pat", r.ContribINSSEmpregador);
+    dinheiro("Abono_Pec", r.AbonoPecuniario);
+    dinheiro("Descontos", 0);
+    inteiro("Qt_Prevista", r.QtDiasFerias);
+    inteiro("Qt_Concedida", r.QtDiasFracionados);
+    inteiro("Qt_Convertida", r.QtDiasAbono);
+    dinheiro("Qt_Hora_Extra_Diurna", r.QtMediaHorasExtrasDiurnas);
+    dinheiro("Hora_Extra_Diurna", r.VrMediaHorasExtrasDiurnas);
+    dinheiro("DSR_Hora_Extra_Diurna", r.VrMediaDSRHorasExtrasDiurnas);
+    dinheiro("Qt_Hora_Extra_Noturna", r.QtMediaHorasExtrasNoturnas);
+    dinheiro("Hora_Extra_Noturna", r.VrMediaHorasExtrasNoturnas);
+    dinheiro("DSR_Hora_Extra_Noturna", r.VrMediaDSRHorasExtrasNoturnas);
+    dinheiro("Base_INSS", r.BaseINSS);
+    dinheiro("Base_IRRF", r.BaseIRRF);
+    dinheiro("Base_FGTS", r.BaseFGTS);
+    dinheiro("Qt_Hora_Ad_Noturno", r.QtMediaHorasAdNoturno);
+    dinheiro("Vr_Ad_Noturno", r.VrMediaAdNoturno);
+    dinheiro("DSR_Ad_Noturno", r.VrMediaDSRAdNoturno);
+    dinheiro("Cotas_SF", 0);
+    dinheiro("Vr_Salario_Familia", 0);
+    inteiro("Ic_Processamento", 1);
+    dinheiro("Vr_Dobra_Ferias", r.VrDobraFerias);
+    dinheiro("Vr_Terco_Dobra_Ferias", r.VrTercoDobraFerias);
+    dinheiro("Vr_Adicional_Abono", r.AdicionalAbonoPecuniario);
+    dinheiro("Carga_Horaria_Semanal", e.CargaHoraria);
+
+    int fracao = 0;
+    try {
+        prvDm.EmTransacao(
+            [&] {
+                // the same vacation processed again: its own row is rewritten
+                QSqlQuery q = prvDm.Executa(QStringLiteral("select Ano, Mes, Fracao from Ferias where Matricula = ? "
+                                                           "and Dt_Ini_Aquisic = ? and Dt_Ini_Ferias = ? "
+                                                           "order by Fracao"),
+                                            {matricula, e.DtIniAquisic, e.DtIniFerias});
+                if (q.next()) {
+                    const int a = q.value(0).toInt(), m = q.value(1).toInt();
+                    fracao = q.value(2).toInt();
+                    q.finish();
+                    QStringList sets;
+                    QVariantList params;
+                    for (const auto &[coluna, valor] : valores) {
+                        sets << coluna + QStringLiteral(" = ?");
+                        params << valor;
+                    }
+                    params << matricula << a << m << fracao;
+                    prvDm.ComandoExec(QStringLiteral("update Ferias set ") + sets.join(QStringLiteral(", ")) +
+                                          QStringLiteral(" where Matricula = ? and Ano = ? and Mes = ? and Fracao = ?"),
+                                      params);
+                    return;
+                }
+                q.finish();
+                // a new vacation: the next fraction of its month, counting
+                // every stored row (closing rows of the review included)
+                fracao = prvDm.RecuperaProximoNumero(
+                    QStringLiteral("select max(Fracao) from Ferias where Matricula = ? and Ano = ? and Mes = ?"),
+                    {matricula, ano, mes});
+                QStringList colunas = {"Matricula", "Ano", "Mes", "Fracao"};
+                QVariantList params = {matricula, ano, mes, fracao};
+                QStringList marcas = {"?", "?", "?", "?"};
+                for (const auto &[coluna, valor] : valores) {
+                    colunas << coluna;
+                    params << valor;
+                    marcas << QStringLiteral("?");
+                }
+                prvDm.ComandoExec(QStringLiteral("insert into Ferias (") + colunas.join(QStringLiteral(", ")) +
+                                      QStringLiteral(") values (") + marcas.join(QStringLiteral(", ")) +
+                                      QStringLiteral(")"),
+                                  params);
+            },
+            true);
+    } catch (const std::exception &) {
+        throw EKelvaran(QStringLiteral("Erro ao processar férias!"));
+    }
+    prvRes.FracaoMes = fracao;
+}
+
+double SalarioBaseFerias(TfdmKelvaran &dm, const QString &AMatricula, const QDate &ADtIniFerias)
+{
+    double salario = RecuperaSalarioAtual(dm, AMatricula);
+    if (ADtIniFerias.isValid()) {
+        const double vigente = RecuperaSalario(dm, AMatricula, DataTexto(UltimoDiaMes(ADtIniFerias)));
+        if (vigente != 0)
+            salario = vigente;
+    }
+    return salario;
+}
+
+QString VerificaInicioFerias(const QDate &ADtAdmissao, const QDate &ADtIniFerias, bool APermitirAntes1Ano)
+{
+    if (!ADtIniFerias.isValid())
+        return QStringLiteral("Informe a data de início das férias!");
+    if (ADtAdmissao.isValid() && ADtIniFerias < ADtAdmissao)
+        return QStringLiteral("Data início das férias menor que a data de admissão!");
+    if (!APermitirAntes1Ano && ADtAdmissao.isValid() && ADtAdmissao.daysTo(ADtIniFerias) < 365)
+        return QStringLiteral("O empregado ainda não tem direito a férias!");
+    return QString();
+}
+
+bool DobraFeriasDevida(const QDate &ADtFimAquisic, const QDate &ADtIniFerias)
+{
+    if (!ADtFimAquisic.isValid() || !ADtIniFerias.isValid())
+        return false;
+    return ADtIniFerias > ADtFimAquisic.addMonths(12).addDays(-1);
+}

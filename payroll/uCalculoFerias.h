@@ -1,0 +1,147 @@
+#pragma once
+// Vacation pay of one employee, one acquisition period and one vacation
+// start: the entitlement and the open balance of the period, the days sold
+// and the vacation end, the split over two months, the vacation salary, the
+// averages of overtime and night premium, the one third, the cash allowance
+// for sold days (abono pecuniário) and its third, double pay, INSS, IRRF,
+// totals, and the Ferias row that stores it.
+//
+// No widget here: the screen fills TEntradaFerias, calls the operations and
+// shows TResultadoFerias. Every division goes through DivideCalculo and every
+// amount is checked finite before it is written.
+#include <QDate>
+#include <QString>
+
+class TfdmKelvaran;
+
+// What the computation takes, as the screen gathered it.
+struct TEntradaFerias
+{
+    QString Matricula;
+    QDate DtAdmissao;
+    // The salary in force for the vacation (see SalarioBaseFerias).
+    double Salario = 0;
+    // Weekly hours (44 when the employee has none or the standard is asked for).
+    double CargaHoraria = 44;
+    QDate DtIniAquisic, DtFimAquisic;
+    QDate DtIniFerias;
+    // Days the user chose to grant (sold days included); the grant is bounded
+    // by the open balance of the period.
+    int DiasSolicitados = 0;
+    int QtDependentes = 0;
+    bool AbonoPecuniario = false;
+    bool DobraFerias = false;
+    bool IgualarAliquotas = false;
+    // [Preferences] "Observar eSocial" = "1".
+    bool ObservarESocial = false;
+    // [Preferences] "ValorMinimoIR": a tax not above it is not withheld.
+    double ValorMinimoIR = 10.0;
+};
+
+// Everything the computation works out.
+struct TResultadoFerias
+{
+    // entitlement and balance
+    int DiasLegaisFerias = 0;
+    int QtFaltas = 0;
+    int QtDiasLicencaNRem = 0, QtDiasLicencaRem = 0;
+    int QtDiasAuxDoenca = 0;
+    int QtDiasFerias = 0;    // "Dias de férias apurados"
+    int DiasConcedidosPeriodo = 0;
+    int SaldoFerias = 0;     // legal days less the days already granted in the period
+    // The most days this vacation may grant: the balance, plus the days of
+    // its own stored row when it is processed again (at most 30).
+    int LimiteDias = 0;
+    // days of this vacation
+    int QtDiasFracionados = 0; // granted, sold days included
+    int QtDiasAbono = 0;
+    QDate DtFimFerias;
+    int DiasInicio = 0, DiasFim = 0;
+    // amounts
+    double SalarioFerias = 0;
+    double QtMediaHorasExtrasDiurnas = 0, VrMediaHorasExtrasDiurnas = 0, VrMediaDSRHorasExtrasDiurnas = 0;
+    double QtMediaHorasExtrasNoturnas = 0, VrMediaHorasExtrasNoturnas = 0, VrMediaDSRHorasExtrasNoturnas = 0;
+    double VrMediaHorasExtras = 0;
+    double QtMediaHorasAdNoturno = 0, VrMediaAdNoturno = 0, VrMediaDSRAdNoturno = 0;
+    double VrMediaAdicionalNoturno = 0;
+    double AdicionalFerias = 0;
+    double AbonoPecuniario = 0, AdicionalAbonoPecuniario = 0;
+    double SalarioBaseAbono = 0; // the base P of the sold days
+    double VrDobraFerias = 0, VrTercoDobraFerias = 0;
+    double BaseINSS = 0, BaseINSSMesSeguinte = 0, BaseIRRF = 0, BaseFGTS = 0;
+    double AliqINSSEmpregado = 0, ContribINSSEmpregado = 0, ContribINSSEmpregadoMesSeguinte = 0;
+    double AliqINSSEmpregador = 0, ContribINSSEmpregador = 0;
+    double ImpostoRenda = 0;
+    double TotalCreditos = 0, TotalDebitos = 0, ValorLiquido = 0;
+    double Repouso = 0, CotasSF = 0, VrSalarioFamilia = 0;
+    // the stored row
+    int FracaoMes = 0;
+    // The warning of the last run ("" none): no right to vacation, no balance.
+    QString Mensagem;
+    // True when the last CalculaFerias computed amounts.
+    bool Calculado = false;
+};
+
+// Warnings of the computation, as the screen's warning line shows them.
+inline constexpr const char *MSG_SEM_SALDO_FERIAS = "ATENÇÃO! Não há saldo de férias para o período aquisitivo.";
+inline constexpr const char *MSG_SEM_DIREITO_FERIAS = "ATENÇÃO! O empregado não tem direito a férias.";
+
+class TCalculoFerias
+{
+public:
+    TCalculoFerias(TfdmKelvaran &dm, const TEntradaFerias &entrada);
+
+    TEntradaFerias &Entrada() { return prvEntrada; }
+    const TEntradaFerias &Entrada() const { return prvEntrada; }
+    const TResultadoFerias &Resultado() const { return prvRes; }
+    // The working values, for a caller that runs the steps one by one.
+    TResultadoFerias &Valores() { return prvRes; }
+
+    // Entitlement days and open balance of the acquisition period; sets the
+    // days granted to the days asked for, bounded by the balance (a
+    // reprocessing of a stored vacation may take its own days again).
+    void ApuraSaldoFerias();
+    // Sold days: one third of the days granted, to the nearest day.
+    void CalculaDiasAbono();
+    // Sold days and the last day of the vacation taken.
+    void CalculaDataFimFerias();
+    // Days of [ini, fim] in the start month and after it.
+    void ApuraDiasMeses(const QDate &ini, const QDate &fim);
+    void CalculaSalarioFerias();
+    void CalculaMediaHorasExtras();
+    void CalculaMediaAdicionalNoturno();
+    void CalculaTercoFerias();
+    void CalculaAbonoPecuniario();
+    // The whole computation; without vacation days or balance it only sets
+    // the warning and leaves the amounts as they were.
+    void CalculaFerias();
+    // Writes the vacation's Ferias row in one transaction: a reprocessing of
+    // the same vacation (employee, acquisition start, vacation start) updates
+    // its row; any other vacation is inserted as the next fraction of its
+    // month. Raises EKelvaran "Erro ao processar férias!" on failure.
+    void GravaFerias();
+    // Zeroes the day counts, the third, the abono, the averages, INSS, tax,
+    // bases and totals (the vacation salary, double pay, the absence and
+    // leave counters and the month split keep their values).
+    void LimpaValores();
+
+private:
+    int DiasLicencaPeriodo(const QString &tipo);
+    int DiasMesmaFerias();
+
+    TfdmKelvaran &prvDm;
+    TEntradaFerias prvEntrada;
+    TResultadoFerias prvRes;
+};
+
+// ---- rules of the vacation screen that need no computation --------------------
+
+// The salary base of a vacation: the employee's current salary, replaced by
+// the salary in force at the last day of the start month when there is one.
+double SalarioBaseFerias(TfdmKelvaran &dm, const QString &AMatricula, const QDate &ADtIniFerias);
+// Why a vacation cannot start on the date ("" when it can): before the
+// admission, or less than 365 days after it unless early vacation is allowed.
+QString VerificaInicioFerias(const QDate &ADtAdmissao, const QDate &ADtIniFerias, bool APermitirAntes1Ano);
+// True when the start lies after the concession period (acquisition end +
+// 12 months − 1 day): the vacation is paid double.
+bool DobraFeriasDevida(const QDate &ADtFimAquisic, const QDate &ADtIniFerias);

@@ -1,0 +1,116 @@
+#pragma once
+// The vacation payment screen: the user picks the employee, the acquisition
+// period and the vacation start, previews the vacation payslip and processes
+// it, which stores the Ferias row (through the vacation engine) and produces
+// the chosen documents. Options live in [PagamentoFerias] of the settings.
+#include "payroll/uCalculoFerias.h"
+#include "screens/uFormPadrao.h"
+
+#include <QDate>
+
+class QAction;
+class QCheckBox;
+class QGroupBox;
+class QLabel;
+class QListWidget;
+class QMenu;
+class QPushButton;
+class QRadioButton;
+class QSpinBox;
+class QTabWidget;
+class QTextEdit;
+class QToolBar;
+class QToolButton;
+class QTreeWidget;
+class TqxEdit;
+class TqxEditButton;
+
+class TfProcessarFerias : public TfFormPadrao
+{
+    Q_OBJECT
+public:
+    explicit TfProcessarFerias(QWidget *parent = nullptr);
+    ~TfProcessarFerias() override;
+
+    QToolBar *ToolBar;
+    QToolButton *btnSelecionar, *btnCalcularPrevia, *btnProcessar, *btnClear, *btnHistorico, *btnAliquotasIR,
+        *btnAliquotasINSS, *btnSalariosMinimosRegionais, *btnExit;
+    QMenu *mnuFerias;
+    QAction *mnuSelecionar, *mnuCalcularPrevia, *mnuProcessar, *mnuClear, *mnuHistorico, *mnuAliquotasIR, *mnuSair;
+    QLabel *lblNome, *lblDatas, *lblSalario, *lblSalarioBase;
+    TqxEditButton *edMatricula, *edDtIniAquisic, *edDtIniFerias, *edDtEmissao;
+    TqxEdit *edDtFimAquisic, *edDtFimFerias, *edDiaRepousoRemunerado;
+    QSpinBox *edDiasFracionados;
+    QLabel *lbMensagem;
+    QCheckBox *chkNotificacao, *chkDARF, *chkAbonoPecuniario, *chkFeriasLivres, *chkSemPolegar, *chkMensagem,
+        *chkContrachequeRecibo, *chkContrachequeGeral, *chkCargaHorariaPadrao, *chkDobraFerias, *chkIgualarAliquotas;
+    QGroupBox *grpFormato;
+    QRadioButton *chkPDF, *chkHTML;
+    QPushButton *btnOpcoesPadrao;
+    QTabWidget *PageControl1;
+    QWidget *tabPrevia, *tabProcessamento;
+    QLabel *lblQtFaltas, *lblQtDiasConcedidos, *lblQtDiasAbono, *lblQtDiasApurados, *lblQtDiasAuxDoenca;
+    QLabel *lblAliqINSSEmpregado, *lblAliqINSSEmpregador, *lblContribINSSEmpregador;
+    QTreeWidget *listContracheque;
+    QTextEdit *memProcessamento;
+    QListWidget *listDocumentos;
+
+    void FormCreate() override;
+    void FormShow() override;
+    void FormActivate() override;
+    void FormClose() override;
+    void mnuSelecionarClick();
+    void edMatriculaBtnClick();
+    void edMatriculaChange();
+    void edMatriculaExit();
+    void edDtIniAquisicExit();
+    void edDtIniFeriasExit();
+    void chkAbonoPecuniarioClick();
+    void edDiasFracionadosChange();
+    void chkCargaHorariaPadraoClick();
+    void mnuCalcularPreviaClick();
+    void mnuProcessarClick();
+    void mnuClearClick();
+    void listDocumentosDblClick();
+    void btnOpcoesPadraoClick();
+
+    // The values of the last preview or processing.
+    const TResultadoFerias &Resultado() const { return prvRes; }
+    int FracaoMes() const { return prvRes.FracaoMes; }
+
+private:
+    TEntradaFerias Entrada() const;
+    void ApuraSaldoFerias();
+    void CalculaDataFimFerias();
+    void CalculaFerias();
+    void LimpaValores();
+    void MontaPrevia();
+    void MostraInformacoes();
+    void ObtemMensagem();
+    void EmiteContrachequeGeral();
+    void EmiteContrachequeRecibo();
+    void EmiteNotificacao();
+    void EmiteDARF();
+    void LeOpcoes();
+    void GravaOpcoes();
+    void MostraAviso(const QString &texto);
+    void RegistraLog();
+    void AdicionaDocumentos(const QString &arquivos);
+    // The employee chosen in the pick list ("" when none). The pick list is
+    // not part of this unit yet: nothing is opened.
+    QString EscolheEmpregado();
+    // Opens another screen of the program by its class name.
+    void AbreTela(const QString &classe);
+
+    QString prvMatricula, prvNome, prvDiaRepouso, prvMensagem, prvCodigoEmpregador;
+    QDate prvDtAdmissao;
+    double prvSalario = 0;
+    double prvCargaHoraria = 44;
+    int prvQtDependentes = 0;
+    TResultadoFerias prvRes;
+    bool prvCarregando = false;
+    bool prvRescindido = false;
+};
+
+extern TfProcessarFerias *fProcessarFerias;
+

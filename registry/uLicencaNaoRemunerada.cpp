@@ -1,0 +1,356 @@
+#include "registry/uLicencaNaoRemunerada.h"
+#include "registry/uEmpregadoPesquisar.h"
+
+#include "components/qxDBEdit.h"
+#include "data/kvEditBuffer.h"
+#include "data/udmKelvaran.h"
+#include "foundation/kvArquivos.h"
+#include "foundation/kvControles.h"
+#include "foundation/kvDialogos.h"
+#include "foundation/uGlobal.h"
+#include "rules/uRegrasEmpregado.h"
+#include "screens/uListaAba.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QCheckBox>
+#include <QFormLayout>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLayout>
+#include <QLineEdit>
+#include <QTabWidget>
+#include <QToolButton>
+
+TfLicencaNaoRemunerada *fLicencaNaoRemunerada = nullptr;
+TfLicencaRemunerada *fLicencaRemunerada = nullptr;
+TfAcidenteTrabalho *fAcidenteTrabalho = nullptr;
+TfRegistrarPeriodoAquisitivo *fRegistrarPeriodoAquisitivo = nullptr;
+
+TfLicencaNaoRemunerada::TfLicencaNaoRemunerada(QWidget *parent)
+    : TfLicencaNaoRemunerada({"fLicencaNaoRemunerada", QStringLiteral("Registrar Licença Não Remunerada"), 178,
+                              QStringLiteral("21"), &TfdmKelvaran::qryLicNaoRemunerada},
+                             parent)
+{
+}
+
+TfLicencaRemunerada::TfLicencaRemunerada(QWidget *parent)
+    : TfLicencaNaoRemunerada({"fLicencaRemunerada", QStringLiteral("Registrar Licença Remunerada"), 191,
+                              QStringLiteral("16"), &TfdmKelvaran::qryLicRemunerada},
+                             parent)
+{
+}
+
+TfAcidenteTrabalho::TfAcidenteTrabalho(QWidget *parent)
+    : TfLicencaNaoRemunerada({"fAcidenteTrabalho", QStringLiteral("Registrar Auxílio-doença (acidentário)"), 193,
+                              QStringLiteral("01"), &TfdmKelvaran::qryAcidenteTrabalho},
+                             parent)
+{
+}
+
+TfRegistrarPeriodoAquisitivo::TfRegistrarPeriodoAquisitivo(QWidget *parent)
+    : TfLicencaNaoRemunerada({"fRegistrarPeriodoAquisitivo", QStringLiteral("Registrar Período Aquisitivo"), 192,
+                              QString(), &TfdmKelvaran::qryPeriodoAquisitivo},
+                             parent)
+{
+}
+
+TfLicencaNaoRemunerada::TfLicencaNaoRemunerada(const TMembro &membro, QWidget *parent)
+    : TfPadraoCadastro(parent), prvMembro(membro)
+{
+    setAttribute(Qt::WA_DeleteOnClose);
+    setObjectName(QString::fromLatin1(membro.NomeForm));
+    HelpContext = membro.Contexto;
+    Monta();
+}
+
+void TfLicencaNaoRemunerada::Monta()
+{
+    chkSomenteAtivos = new QCheckBox(QStringLiteral("Exibir somente empregados ativos"), Lista->pnlActions);
+    chkSomenteAtivos->setObjectName(QStringLiteral("chkSomenteAtivos"));
+    Lista->pnlActions->layout()->addWidget(chkSomenteAtivos);
+    connect(chkSomenteAtivos, &QCheckBox::clicked, this, [this] { ExecutaProtegido([this] { chkSomenteAtivosClick(); }); });
+
+    auto *form = new QFormLayout(pnlCadastre);
+    auto rotulo = [](const QString &t) { return t; };
+    auto dataEdit = [this](const char *nome, const QString &hint) {
+        auto *e = new TqxDBEditButton(pnlCadastre);
+        e->setObjectName(QLatin1String(nome));
+        e->SetControlType(ctCalendar);
+        DefineTag(e, -1);
+        DefineHint(e, hint + QStringLiteral(";OBRIGATÓRIO"));
+        e->setMaximumWidth(130);
+        return e;
+    };
+    edMatricula = new TqxDBEditButton(pnlCadastre);
+    edMatricula->setObjectName(QStringLiteral("edMatricula"));
+    edMatricula->SetControlType(ctLookup);
+    edMatricula->SetDataField(QStringLiteral("Matricula"));
+    DefineTag(edMatricula, -1);
+    DefineHint(edMatricula, QStringLiteral("Matrícula;OBRIGATÓRIO"));
+    edMatricula->setMaximumWidth(130);
+    edNome = new TqxDBEdit(pnlCadastre);
+    edNome->setObjectName(QStringLiteral("edNome"));
+    edNome->SetDataField(QStringLiteral("Nome"));
+    edNome->setReadOnly(true);
+    edNome->setFocusPolicy(Qt::NoFocus);
+    edNome->setMinimumWidth(330);
+    auto *linhaEmpregado = new QHBoxLayout;
+    linhaEmpregado->addWidget(edMatricula);
+    linhaEmpregado->addWidget(edNome, 1);
+    form->addRow(rotulo(QStringLiteral("Matrícula")), linhaEmpregado);
+
+    edDtInicio = dataEdit("edDtInicio", QStringLiteral("Data Início"));
+    edDtInicio->SetDataField(QStringLiteral("Dt_Inicio"));
+    form->addRow(QStringLiteral("Data Início"), edDtInicio);
+    edDtFim = dataEdit("edDtFim", QStringLiteral("Data Fim"));
+    edDtFim->SetDataField(QStringLiteral("Dt_Fim"));
+    edObservacao = new TqxDBEdit(pnlCadastre);
+    edObservacao->setObjectName(PeriodoAquisitivo() ? QStringLiteral("edMotivo") : QStringLiteral("edObservacao"));
+    edObservacao->SetDataField(PeriodoAquisitivo() ? QStringLiteral("Motivo") : QStringLiteral("Observacao"));
+    edObservacao->setMaxLength(80);
+    edObservacao->setMinimumWidth(460);
+
+    auto oculto = [this](const char *nome, const char *campo) {
+        auto *e = new TqxDBEdit(pnlCadastre);
+        e->setObjectName(QLatin1String(nome));
+        e->SetDataField(QLatin1String(campo));
+        e->hide();
+        connect(e, &TqxDBEdit::OnExit, this, [this] { ExecutaProtegido([this] { edMatriculaExit(); }); });
+        return e;
+    };
+    if (PeriodoAquisitivo()) {
+        // no end date: the box is neither shown, bound nor checked
+        edDtFim->SetDataField(QString());
+        DefineTag(edDtFim, 0);
+        edDtFim->setEnabled(false);
+        edDtFim->hide();
+        form->addRow(QStringLiteral("Motivo"), edObservacao);
+        edTipo = edAnoIni = edMesIni = edAnoFim = edMesFim = nullptr;
+    } else {
+        form->addRow(QStringLiteral("Data Fim"), edDtFim);
+        form->addRow(QStringLiteral("Observação"), edObservacao);
+        edTipo = oculto("edTipo", "Tipo");
+        edAnoIni = oculto("edAnoIni", "Ano_Ini");
+        edMesIni = oculto("edMesIni", "Mes_Ini");
+        edAnoFim = oculto("edAnoFim", "Ano_Fim");
+        edMesFim = oculto("edMesFim", "Mes_Fim");
+    }
+    HabilitaChave(false);
+
+    connect(edMatricula, &TqxDBEdit::OnExit, this, [this] { ExecutaProtegido([this] { edMatriculaExit(); }); });
+    connect(edMatricula, &TqxDBEditButton::OnBtnClick, this,
+            [this] { ExecutaProtegido([this] { edMatriculaBtnClick(); }); });
+
+    // the family's own handlers of the editing commands take the place of the base's
+    auto troca = [this](QToolButton *b, QAction *a, std::function<void()> f) {
+        disconnect(b, &QToolButton::clicked, this, nullptr);
+        disconnect(a, &QAction::triggered, this, nullptr);
+        auto g = [f] { ExecutaProtegido(f); };
+        connect(b, &QToolButton::clicked, this, g);
+        connect(a, &QAction::triggered, this, g);
+    };
+    troca(btnInclude, mnuInclude, [this] { btnIncludeClick(); });
+    troca(btnChange, mnuChange, [this] { btnChangeClick(); });
+    troca(btnExclude, mnuExclude, [this] { btnExcludeClick(); });
+    troca(btnSave, mnuSave, [this] { btnSaveClick(); });
+    troca(btnCancel, mnuCancel, [this] { btnCancelClick(); });
+}
+
+QString TfLicencaNaoRemunerada::ChaveAtivos() const
+{
+    return QStringLiteral("Ativos") + objectName();
+}
+
+void TfLicencaNaoRemunerada::HabilitaChave(bool habilita)
+{
+    edMatricula->setEnabled(habilita);
+    edDtInicio->setEnabled(habilita);
+}
+
+void TfLicencaNaoRemunerada::FormCreate()
+{
+    TfPadraoCadastro::FormCreate();
+    setWindowTitle(prvMembro.Titulo);
+    Lista->lbField->clear();
+}
+
+void TfLicencaNaoRemunerada::FormShow()
+{
+    TfPadraoCadastro::FormShow();
+    QString valor;
+    LeIni(glbArquivoIni, QStringLiteral("Preferences"), ChaveAtivos(), QStringLiteral("0"), valor);
+    SomenteAtivos = valor == QStringLiteral("1");
+    // a tab opened in an active main window gets no activation of its own:
+    // the list is bound and read when the screen is shown
+    NoActivate = false;
+    FormActivate();
+}
+
+void TfLicencaNaoRemunerada::FormActivate()
+{
+    TfdmKelvaran *dm = fdmKelvaran;
+    if (!dm)
+        return;
+    TEditBuffer *consulta = dm->*(prvMembro.Consulta);
+    DBObject = dm;
+    if (DataSet() != consulta)
+        SetDataSet(consulta);
+    // the record boxes follow the dataset once it has its fields
+    auto ligaCaixas = [this, consulta] {
+        if (!consulta->Active())
+            return;
+        for (TqxDBEdit *e : pnlCadastre->findChildren<TqxDBEdit *>())
+            if (e->DataSource() != consulta)
+                e->SetDataSource(consulta);
+    };
+    chkSomenteAtivos->setChecked(SomenteAtivos);
+    if (NoActivate) {
+        TfPadraoCadastro::FormActivate();
+        ligaCaixas();
+        NoActivate = false;
+        return;
+    }
+    const bool editando =
+        consulta->State() == TDataSetState::dsEdit || consulta->State() == TDataSetState::dsInsert;
+    if (!editando) {
+        if (PeriodoAquisitivo()) {
+            SelectText() = QStringLiteral(" select A.*, B.Nome from Pe_Aquis A, Empregad B ");
+            WhereText() = SomenteAtivos
+                              ? QStringLiteral(" where A.Matricula = B.Matricula    and B.Dt_Demissao is null ")
+                              : QStringLiteral(" where A.Matricula = B.Matricula ");
+        } else {
+            SelectText() = QStringLiteral(" select A.*, B.Nome from Licenca A, Empregad B ");
+            // the type code is one of the family's constants, never typed text
+            const QString tipo = QStringLiteral("'") + prvMembro.Tipo + QStringLiteral("'");
+            WhereText() = SomenteAtivos ? QStringLiteral(" where A.Matricula = B.Matricula    and A.Tipo      = ") +
+                                              tipo + QStringLiteral("    and B.Dt_Demissao is null ")
+                                        : QStringLiteral(" where A.Matricula = B.Matricula    and A.Tipo      = ") +
+                                              tipo + QStringLiteral(" ");
+        }
+    }
+    TfPadraoCadastro::FormActivate();
+    // activation comes from the event loop: a failing list is shown, never thrown
+    if (!editando)
+        ExecutaProtegido([this] { ExecuteQuery(); });
+    ligaCaixas();
+    NoActivate = false;
+}
+
+void TfLicencaNaoRemunerada::FormClose()
+{
+    TfPadraoCadastro::FormClose();
+    if (fLicencaNaoRemunerada == this)
+        fLicencaNaoRemunerada = nullptr;
+    if (fLicencaRemunerada == this)
+        fLicencaRemunerada = nullptr;
+    if (fAcidenteTrabalho == this)
+        fAcidenteTrabalho = nullptr;
+    if (fRegistrarPeriodoAquisitivo == this)
+        fRegistrarPeriodoAquisitivo = nullptr;
+}
+
+void TfLicencaNaoRemunerada::btnIncludeClick()
+{
+    TfPadraoCadastro::btnIncludeClick();
+    if (!DataSet() || DataSet()->State() != TDataSetState::dsInsert)
+        return;
+    if (!PeriodoAquisitivo())
+        DataSet()->SetFieldValue(QStringLiteral("Tipo"), prvMembro.Tipo);
+    HabilitaChave(true);
+    edMatricula->setFocus();
+}
+
+void TfLicencaNaoRemunerada::btnChangeClick()
+{
+    if (edMatricula->text().trimmed().isEmpty())
+        return;
+    TfPadraoCadastro::btnChangeClick();
+    HabilitaChave(false);
+    (PeriodoAquisitivo() ? static_cast<QWidget *>(edObservacao) : edDtFim)->setFocus();
+}
+
+void TfLicencaNaoRemunerada::btnExcludeClick()
+{
+    if (edMatricula->text().trimmed().isEmpty())
+        return;
+    if (ExibeMensagem(TTipoMensagem::mtConfirmation, QStringLiteral("Confirma a exclusão?"), mrYes) != mrYes)
+        return;
+    TfPadraoCadastro::btnExcludeClick();
+}
+
+void TfLicencaNaoRemunerada::btnSaveClick()
+{
+    TEditBuffer *ds = DataSet();
+    if (!ds)
+        return;
+    if (QWidget *f = QApplication::focusWidget())
+        f->clearFocus();
+    if (DataValidateControl(pnlCadastre))
+        return;
+    const bool editando = ds->State() == TDataSetState::dsEdit || ds->State() == TDataSetState::dsInsert;
+    if (editando && !PeriodoAquisitivo()) {
+        const QDate ini = ds->AsDate(QStringLiteral("Dt_Inicio")), fim = ds->AsDate(QStringLiteral("Dt_Fim"));
+        ds->SetFieldValue(QStringLiteral("Ano_Ini"), ini.year());
+        ds->SetFieldValue(QStringLiteral("Mes_Ini"), ini.month());
+        ds->SetFieldValue(QStringLiteral("Ano_Fim"), fim.year());
+        ds->SetFieldValue(QStringLiteral("Mes_Fim"), fim.month());
+    }
+    TfPadraoCadastro::btnSaveClick();
+    HabilitaChave(false);
+}
+
+void TfLicencaNaoRemunerada::btnCancelClick()
+{
+    TfPadraoCadastro::btnCancelClick();
+    HabilitaChave(false);
+}
+
+void TfLicencaNaoRemunerada::chkSomenteAtivosClick()
+{
+    Lista->edSearch->clear();
+    GravaIni(glbArquivoIni, QStringLiteral("Preferences"), ChaveAtivos(),
+             chkSomenteAtivos->isChecked() ? QStringLiteral("1") : QStringLiteral("0"));
+    SomenteAtivos = chkSomenteAtivos->isChecked();
+    NoActivate = false;
+    FormActivate();
+}
+
+QString TfLicencaNaoRemunerada::EscolheEmpregado()
+{
+    const auto escolha = TfEmpregadoPesquisar::Escolhe(this);
+    return escolha ? escolha->Chave : QString();
+}
+
+void TfLicencaNaoRemunerada::edMatriculaBtnClick()
+{
+    const QString escolhido = EscolheEmpregado();
+    TEditBuffer *ds = DataSet();
+    if (escolhido.isEmpty() || !ds)
+        return;
+    if (ds->State() != TDataSetState::dsEdit && ds->State() != TDataSetState::dsInsert)
+        return;
+    ds->SetFieldValue(QStringLiteral("Matricula"), escolhido.toInt());
+    edMatricula->LoadField();
+    edMatriculaExit();
+}
+
+void TfLicencaNaoRemunerada::edMatriculaExit()
+{
+    TEditBuffer *ds = DataSet();
+    if (!ds || (ds->State() != TDataSetState::dsEdit && ds->State() != TDataSetState::dsInsert))
+        return;
+    const QString numero = edMatricula->text().trimmed();
+    if (numero.isEmpty())
+        return;
+    bool ok = false;
+    numero.toInt(&ok);
+    const QString nome = ok && DBObject ? RecuperaEmpregado(*DBObject, numero, QStringLiteral("Nome")) : QString();
+    if (nome.isEmpty()) {
+        ds->SetFieldValue(QStringLiteral("Nome"), QVariant());
+        ShowFormattedMessage(QStringLiteral("Empregado \"%s\" não registrado!"), {numero});
+        edMatricula->setFocus();
+        return;
+    }
+    ds->SetFieldValue(QStringLiteral("Nome"), nome);
+}

@@ -1,0 +1,237 @@
+// The vacation payment screen run offscreen on both engines: its options,
+// the checks before a preview, a preview with its lines and a processing
+// that stores the vacation and lists its documents.
+#include "tests/data/tabelasOficiaisTeste.h"
+#include "tests/rules/regrasFixtures.h"
+
+#include "components/qxEdit.h"
+#include "data/kvMemTable.h"
+#include "data/kvSql.h"
+#include "foundation/kvArquivos.h"
+#include "foundation/kvDatas.h"
+#include "foundation/kvDialogos.h"
+#include "foundation/uGlobal.h"
+#include "payroll/uProcessarFerias.h"
+#include "reports/udmRave.h"
+
+#include <QApplication>
+#include <QFileInfo>
+#include <QSqlQuery>
+#include <QCheckBox>
+#include <QLabel>
+#include <QListWidget>
+#include <QRadioButton>
+#include <QSpinBox>
+#include <QTabWidget>
+#include <QTest>
+#include <QTextEdit>
+#include <QToolButton>
+#include <QTreeWidget>
+#include <memory>
+
+using kvtest::TesteTabelasOficiais;
+
+namespace {
+
+QStringList mensagens;
+
+class ProcessarFerias : public TesteTabelasOficiais
+{
+protected:
+    void SetUp() override
+    {
+        TesteTabelasOficiais::SetUp();
+        if (IsSkipped() || HasFailure())
+            return;
+        if (dm().cdsContracheque->Campos().empty())
+            DefineCamposContracheque(*dm().cdsContracheque);
+        kvtest::Empregador(dm(), 1, "SP");
+        kvtest::Empregado(dm(), 1, 1, QDate(2022, 1, 1), 3000);
+        dm().ComandoExec("update Empregad set Dia_Repouso_Remunerado = 'Domingo', Carga_Horaria_Semanal = 44, "
+                         "CPF = '12345678909' where Matricula = 1");
+        fdmKelvaran = &dm();
+        rave = std::make_unique<TfdmRave>();
+        rave->SetDataModule(&dm());
+        fdmRave = rave.get();
+        DefineJanelasRelatorio({}, {});
+        mensagens.clear();
+        DefineRespondedorMensagem([](TTipoMensagem, const QString &, const QString &t, int padrao) {
+            mensagens << t;
+            return padrao;
+        });
+    }
+    void TearDown() override
+    {
+        tela.reset();
+        DefineRespondedorMensagem({});
+        fdmRave = nullptr;
+        rave.reset();
+        fdmKelvaran = nullptr;
+        TesteTabelasOficiais::TearDown();
+    }
+    void abre()
+    {
+        tela = std::make_unique<TfProcessarFerias>();
+        tela->setAttribute(Qt::WA_DeleteOnClose, false);
+        tela->show();
+        tela->activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(tela.get()));
+    }
+    static void digita(QLineEdit *e, const QString &texto, QWidget *depois)
+    {
+        e->setFocus(Qt::TabFocusReason);
+        e->selectAll();
+        QTest::keyClicks(e, texto);
+        depois->setFocus(Qt::TabFocusReason);
+    }
+    // Loads employee 1 and the vacation start.
+    void preenche(const QString &inicio)
+    {
+        digita(tela->edMatricula, "1", tela->edDtIniAquisic);
+        digita(tela->edDtIniAquisic, tela->edDtIniAquisic->text(), tela->edDtIniFerias);
+        digita(tela->edDtIniFerias, inicio, tela->edDtEmissao);
+    }
+    QStringList linhasPrevia() const
+    {
+        QStringList l;
+        for (int i = 0; i < tela->listContracheque->topLevelItemCount(); ++i) {
+            const QTreeWidgetItem *it = tela->listContracheque->topLevelItem(i);
+            l << it->text(0) + "|" + it->text(1) + "|" + it->text(2);
+        }
+        return l;
+    }
+    std::unique_ptr<TfdmRave> rave;
+    std::unique_ptr<TfProcessarFerias> tela;
+};
+
+TEST_P(ProcessarFerias, OpcoesSemSecaoNoArquivo)
+{
+    abre();
+    EXPECT_EQ(tela->windowTitle(), QString::fromUtf8("Pagamento de Férias"));
+    for (QCheckBox *c : {tela->chkContrachequeGeral, tela->chkContrachequeRecibo, tela->chkSemPolegar,
+                         tela->chkNotificacao, tela->chkDARF})
+        EXPECT_TRUE(c->isChecked()) << c->objectName().toStdString();
+    for (QCheckBox *c : {tela->chkMensagem, tela->chkAbonoPecuniario, tela->chkFeriasLivres, tela->chkDobraFerias})
+        EXPECT_FALSE(c->isChecked()) << c->objectName().toStdString();
+    EXPECT_TRUE(tela->chkHTML->isChecked());
+    EXPECT_EQ(tela->edDtEmissao->text(), HojeTexto());
+    tela->btnOpcoesPadrao->click();
+    EXPECT_TRUE(tela->chkPDF->isChecked());
+    EXPECT_FALSE(tela->chkContrachequeRecibo->isChecked());
+}
+
+TEST_P(ProcessarFerias, PreviaEProcessamento)
+{
+    abre();
+    preenche("20/01/2023");
+    EXPECT_EQ(tela->lblNome->text(), "Nome: Empregado 1");
+    EXPECT_EQ(tela->edDtIniAquisic->text(), "01/01/2022");
+    EXPECT_EQ(tela->edDtFimAquisic->text(), "31/12/2022");
+    EXPECT_EQ(tela->edDiasFracionados->value(), 30);
+    EXPECT_EQ(tela->edDtFimFerias->text(), "18/02/2023");
+    tela->btnCalcularPrevia->click();
+    EXPECT_TRUE(mensagens.isEmpty()) << mensagens.join('|').toStdString();
+    EXPECT_EQ(tela->PageControl1->currentWidget(), tela->tabPrevia);
+    const QStringList linhas = linhasPrevia();
+    ASSERT_GE(linhas.size(), 5);
+    EXPECT_EQ(linhas[0], QString::fromUtf8("Salário Férias|3.000,00|0,00"));
+    EXPECT_EQ(linhas[1], QString::fromUtf8("Terço Constitucional Férias|1.000,00|0,00"));
+    // the INSS line with its current-month and next-month parts
+    EXPECT_TRUE(linhas[2].contains(QString::fromUtf8("(mês corrente: ")) &&
+                linhas[2].contains(QString::fromUtf8("(mês seguinte: ")))
+        << linhas[2].toStdString();
+    EXPECT_TRUE(linhas.last().startsWith(QString::fromUtf8("Valor Líquido|"))) << linhas.last().toStdString();
+    EXPECT_EQ(tela->lblQtDiasConcedidos->text(), "30");
+    EXPECT_EQ(tela->lblQtDiasApurados->text(), "30");
+    EXPECT_EQ(dm().ComandoSelectDbl("select count(*) from Ferias"), 0) << "a preview stores nothing";
+
+    tela->btnProcessar->click();
+    EXPECT_EQ(tela->PageControl1->currentWidget(), tela->tabProcessamento);
+    QSqlQuery q = dm().Executa("select Fracao, Qt_Concedida, Salario_Ferias, Dt_Fim_Ferias from Ferias "
+                               "where Matricula = 1 and Ano = 2023 and Mes = 1");
+    ASSERT_TRUE(q.next());
+    EXPECT_EQ(q.value(0).toInt(), 1);
+    EXPECT_EQ(q.value(1).toInt(), 30);
+    EXPECT_DOUBLE_EQ(q.value(2).toDouble(), 3000.00);
+    EXPECT_EQ(DataDeValor(q.value(3)), QDate(2023, 2, 18));
+    q.finish();
+    const QString log = tela->memProcessamento->toPlainText();
+    EXPECT_TRUE(log.contains("Matricula n. 1")) << log.toStdString();
+    EXPECT_TRUE(log.contains(QString::fromUtf8("   Créditos: ") + QString("4.000,00").rightJustified(18)))
+        << log.toStdString();
+    // the payslip is produced (a document not built yet is told in the log)
+    EXPECT_GE(tela->listDocumentos->count(), 1);
+    for (int i = 0; i < tela->listDocumentos->count(); ++i)
+        EXPECT_TRUE(QFileInfo::exists(tela->listDocumentos->item(i)->text()))
+            << tela->listDocumentos->item(i)->text().toStdString();
+    QString formato;
+    LeIni(glbArquivoIni, "PagamentoFerias", "Formato", "", formato);
+    EXPECT_EQ(formato, "HTML");
+
+    // the period's balance is used: nothing more to process
+    mensagens.clear();
+    digita(tela->edDtIniFerias, "06/03/2023", tela->edDtEmissao);
+    tela->btnProcessar->click();
+    EXPECT_EQ(mensagens, QStringList{QString::fromUtf8("Essas férias já foram processadas!")});
+    EXPECT_EQ(dm().ComandoSelectDbl("select count(*) from Ferias"), 1);
+}
+
+TEST_P(ProcessarFerias, DiasEscolhidosEUmAnoDeAdmissao)
+{
+    abre();
+    // 364 days after the admission are refused, unless early vacation is allowed
+    preenche("31/12/2022");
+    tela->btnCalcularPrevia->click();
+    EXPECT_EQ(mensagens, QStringList{QString::fromUtf8("O empregado ainda não tem direito a férias!")});
+    mensagens.clear();
+    tela->chkFeriasLivres->setChecked(true);
+    tela->btnCalcularPrevia->click();
+    EXPECT_TRUE(mensagens.isEmpty()) << mensagens.join('|').toStdString();
+    tela->chkFeriasLivres->setChecked(false);
+
+    // 10 days chosen: 10 days previewed and stored
+    digita(tela->edDtIniFerias, "06/03/2023", tela->edDtEmissao);
+    tela->edDiasFracionados->setValue(10);
+    EXPECT_EQ(tela->edDtFimFerias->text(), "15/03/2023");
+    tela->btnCalcularPrevia->click();
+    EXPECT_EQ(tela->edDiasFracionados->value(), 10);
+    EXPECT_EQ(tela->lblQtDiasConcedidos->text(), "10");
+    EXPECT_EQ(linhasPrevia().value(0), QString::fromUtf8("Salário Férias|1.000,00|0,00"));
+    tela->btnProcessar->click();
+    EXPECT_EQ(dm().ComandoSelect("select Qt_Concedida from Ferias where Matricula = 1"), "10");
+    EXPECT_DOUBLE_EQ(dm().ComandoSelectDbl("select Salario_Ferias from Ferias where Matricula = 1"), 1000.00);
+}
+
+TEST_P(ProcessarFerias, SemDireitoERescindido)
+{
+    // 33 absences: the warning, no row, zero totals
+    for (int i = 0, d = 0; i < 33; ++d)
+        if (QDate(2022, 1, 3).addDays(d).dayOfWeek() < 6 && ++i)
+            kvtest::Falta(dm(), 1, QDate(2022, 1, 3).addDays(d));
+    abre();
+    preenche("06/03/2023");
+    tela->btnCalcularPrevia->click();
+    EXPECT_EQ(tela->lbMensagem->text(), QString::fromUtf8("ATENÇÃO! O empregado não tem direito a férias."));
+    EXPECT_FALSE(tela->lbMensagem->isHidden());
+    tela->btnProcessar->click();
+    EXPECT_EQ(dm().ComandoSelectDbl("select count(*) from Ferias"), 0);
+    EXPECT_EQ(tela->listDocumentos->count(), 0);
+    const QString log = tela->memProcessamento->toPlainText();
+    EXPECT_TRUE(log.contains(QString::fromUtf8("ATENÇÃO! O empregado não tem direito a férias."))) << log.toStdString();
+    EXPECT_TRUE(log.contains("    Líquido: " + QString("0,00").rightJustified(18))) << log.toStdString();
+
+    // a terminated contract: nothing computed or stored
+    kvtest::Empregado(dm(), 2, 1, QDate(2022, 1, 1), 3000);
+    dm().ComandoExec("update Empregad set Dt_Demissao = ? where Matricula = 2", {QDate(2023, 6, 30)});
+    tela->btnClear->click();
+    digita(tela->edMatricula, "2", tela->edDtIniAquisic);
+    EXPECT_EQ(tela->lbMensagem->text(), QString::fromUtf8("ATENÇÃO! Empregado com contrato rescindido."));
+    digita(tela->edDtIniFerias, "06/03/2023", tela->edDtEmissao);
+    tela->btnProcessar->click();
+    EXPECT_EQ(dm().ComandoSelectDbl("select count(*) from Ferias"), 0);
+    EXPECT_TRUE(tela->memProcessamento->toPlainText().contains("   Créditos: " + QString("0,00").rightJustified(18)));
+}
+
+KV_INSTANCIA_DOIS_MOTORES(ProcessarFerias);
+
+} // namespace
