@@ -15,6 +15,7 @@ cd "$(dirname "$0")/.."
 # Engine units: path patterns (bash globs, from the source root).
 MOTORES=(
   'rules/*'
+  'payroll/uCalculoDecimo.*'
   'foundation/kvAnsi.*'
   'backup/qxArquivoBase.*' 'backup/qx2Backup.*' 'backup/qxBackup.*'
   'reports/kvDocumento.*' 'reports/udmRave.*' 'reports/kvLayout*'
