@@ -23,11 +23,6 @@
 
 namespace {
 
-// Whole months between two dates the way the averages count them: the
-// absolute difference in milliseconds, divided (whole) by 30.4375 days.
-constexpr qint64 MS_POR_DIA = 86400000;
-constexpr qint64 MS_POR_MES_MEDIO = 2629800000; // 30.4375 days
-
 // The simplified income tax is compared from May 2023 on.
 const QDate INICIO_IR_SIMPLIFICADO(2023, 5, 1);
 
@@ -163,9 +158,10 @@ void TCalculoDecimo::CalculaMedias(bool horasExtras)
     if (Avos() == 0)
         return;
 
-    const qint64 ms = std::llabs(inicio.daysTo(fim)) * MS_POR_DIA;
-    const qint64 divisor = ms / MS_POR_MES_MEDIO + 1;
-    const QString textoDivisor = QString::number(divisor);
+    // The months of the period, its first and last month included. (Whole
+    // periods of 30.4375 days plus one count March to November as 10 months.)
+    const int meses = (fim.year() * 12 + fim.month()) - (inicio.year() * 12 + inicio.month()) + 1;
+    const QString textoDivisor = QString::number(qMax(meses, 1));
 
     const bool metade = !EhSegunda(Entrada);
     auto ajusta = [&](double v, const char *item) {
