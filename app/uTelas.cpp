@@ -5,6 +5,7 @@
 #include "uHistoricoVersao.h"
 #include "uLeiame.h"
 #include "uLicenca.h"
+#include "uMain.h"
 #include "uPreferencias.h"
 #include "uSobre.h"
 #include "uSolucionandoProblemas.h"
@@ -12,6 +13,7 @@
 #include "data/screens/uTabelasIndexar.h"
 #include "data/screens/uVerificarBaseDados.h"
 #include "data/udmKelvaran.h"
+#include "payroll/uProcessarDecimo.h"
 
 #include <QApplication>
 #include <QDialog>
@@ -50,6 +52,27 @@ QDialog *criaTabelasIndexar(QWidget *dono)
     return fTabelasIndexar;
 }
 
+// Opens a screen of the registry from inside another screen, with the
+// caption and image of the menu command that opens it.
+void abreTelaRegistro(const QString &classe, const QString &titulo)
+{
+    if (!fMain)
+        return;
+    for (const TComando &c : Comandos())
+        if (c.Tipo == TTipoComando::Tela && c.Alvo == classe) {
+            fMain->AbreTela(classe, c.Titulo, c.ImagemAba >= 0 ? c.ImagemAba : c.Imagem);
+            return;
+        }
+    fMain->AbreTela(classe, titulo, -1);
+}
+
+QDialog *criaProcessarDecimo(QWidget *dono)
+{
+    fProcessarDecimo = new TfProcessarDecimo(dono);
+    fProcessarDecimo->AbreTelaRegistro = abreTelaRegistro;
+    return fProcessarDecimo;
+}
+
 // The screens that are built; every other class of the registry opens the
 // placeholder.
 QHash<QString, TCriador> &criadores()
@@ -62,6 +85,7 @@ QHash<QString, TCriador> &criadores()
         {"TfLeiame", criaGlobal<TfLeiame, fLeiame>},
         {"TfLicenca", criaGlobal<TfLicenca, fLicenca>},
         {"TfPreferencias", criaGlobal<TfPreferencias, fPreferencias>},
+        {"TfProcessarDecimo", criaProcessarDecimo},
         {"TfRepair", criaGlobal<TfRepair, fRepair>},
         {"TfSobre", cria<TfSobre>},
         {"TfSolucionandoProblemas", criaGlobal<TfSolucionandoProblemas, fSolucionandoProblemas>},

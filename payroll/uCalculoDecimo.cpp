@@ -484,7 +484,8 @@ QList<TLinhaPreviaDecimo> TCalculoDecimo::MontaPrevia() const
 {
     const TResultadoDecimo &r = prvResultado;
     QList<TLinhaPreviaDecimo> linhas;
-    const QDate dataIncidencia = kvregras::PrimeiroDiaRef(Entrada.Ano, Entrada.Mes);
+    // (a cleared entry has no year: it shows only the totals, no incidence)
+    const QDate dataIncidencia(Entrada.Ano.trimmed().toInt(), Entrada.Mes.trimmed().toInt(), 1);
     const bool segunda = r.SegundaParcela > 0;
     const QString secaoIncidencia = QString::fromLatin1(segunda ? SECAO_CONTRACHEQUE_DECIMO_PARCELA2
                                                                 : SECAO_CONTRACHEQUE_DECIMO_PARCELA1);
