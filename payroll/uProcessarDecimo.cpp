@@ -178,10 +178,13 @@ TfProcessarDecimo::TfProcessarDecimo(QWidget *parent) : TfFormPadrao(parent)
     btnLimpar = botao("btnLimpar", QStringLiteral("Limpar tela"), QStyle::SP_DialogResetButton);
     btnHistorico =
         botao("btnHistorico", QStringLiteral("Ver histórico décimo terceiro salário"), QStyle::SP_FileDialogInfoView);
-    btnAliquotasIR = botao("btnAliquotasIR", QStringLiteral("Registrar alíquotas IR"), QStyle::SP_FileIcon);
-    btnAliquotasINSS = botao("btnAliquotasINSS", QStringLiteral("Registrar Alíquotas INSS"), QStyle::SP_FileIcon);
+    // the three rate-table editors share one picture, as in the main menu
+    btnAliquotasIR =
+        botao("btnAliquotasIR", QStringLiteral("Registrar alíquotas IR"), QStyle::SP_FileDialogListView);
+    btnAliquotasINSS =
+        botao("btnAliquotasINSS", QStringLiteral("Registrar Alíquotas INSS"), QStyle::SP_FileDialogListView);
     btnSalariosMinimos = botao("btnSalariosMinimos", QStringLiteral("Registrar Salários Minimos Regionais"),
-                               QStyle::SP_FileLinkIcon);
+                               QStyle::SP_FileDialogListView);
     ToolBar->addSeparator();
     btnSair = botao("btnSair", QStringLiteral("Sair"), QStyle::SP_DialogCloseButton);
     l->addWidget(ToolBar);
@@ -214,6 +217,8 @@ TfProcessarDecimo::TfProcessarDecimo(QWidget *parent) : TfFormPadrao(parent)
     entrada->setObjectName(QStringLiteral("pnlEntrada"));
     entrada->setFrameShape(QFrame::StyledPanel);
     auto *le = new QVBoxLayout(entrada);
+    le->setSpacing(3);
+    le->setContentsMargins(8, 6, 8, 6);
     auto *grade = new QGridLayout;
     edMatricula = new TqxEditButton(entrada);
     edMatricula->setObjectName(QStringLiteral("edMatricula"));
@@ -398,7 +403,8 @@ TfProcessarDecimo::TfProcessarDecimo(QWidget *parent) : TfFormPadrao(parent)
     pbProcessamento->setVisible(false);
     l->addWidget(pbProcessamento);
 
-    resize(980, 660);
+    // room for the whole screen inside the main window of a 1366 x 768 display
+    resize(960, 580);
 
     // ---- commands ----
     auto liga = [this](auto *origem, auto sinal, void (TfProcessarDecimo::*f)()) {
@@ -471,11 +477,19 @@ void TfProcessarDecimo::FormShow()
     TfFormPadrao::FormShow();
     ExecutaProtegido([this] { LimparTelaClick(); });
     MostraPagina(tabPrevia);
+    // an MDI window hands its activation to the focused field, not to the
+    // screen: the first showing counts as the first activation too
+    PrimeiraAtivacao();
 }
 
 void TfProcessarDecimo::FormActivate()
 {
     TfFormPadrao::FormActivate();
+    PrimeiraAtivacao();
+}
+
+void TfProcessarDecimo::PrimeiraAtivacao()
+{
     if (!prvPrimeiraVez)
         return;
     const QDate hoje = Hoje();

@@ -115,7 +115,10 @@ private:
     std::optional<QString> MostraListaEmpregados();
     // Runs the pick list and then the choice of the employee it leaves.
     void PesquisaEmpregado();
+    // The first activation: year, month and issue date of today.
+    void PrimeiraAtivacao();
     void CopiaEmpregadoEscolhido();
+
     void LimpaEmpregadoEscolhido();
     void MostraInformacoes();
     void MontaPrevia();

@@ -7,6 +7,7 @@
 #include "components/qxEdit.h"
 #include "components/qxRadio.h"
 #include "data/kvSql.h"
+#include "foundation/kvDatas.h"
 #include "foundation/kvDialogos.h"
 #include "foundation/kvIni.h"
 #include "foundation/uGlobal.h"
@@ -95,6 +96,10 @@ TEST_P(TelaDecimo, PreviaEProcessamentoDeUmEmpregado)
     EXPECT_TRUE(tela->chkHTML->Checked());
     EXPECT_FALSE(tela->chkPDF->Checked());
     EXPECT_TRUE(tela->cbEmpregadoCorrente->isChecked());
+    // the first activation: this month and today
+    EXPECT_EQ(tela->edAno->text(), QString::number(Hoje().year()));
+    EXPECT_EQ(tela->edMes->text(), QString::number(Hoje().month()));
+    EXPECT_EQ(tela->edDtEmissao->text(), DataTexto(Hoje()));
 
     tela->edAno->setText(QStringLiteral("2024"));
     tela->edMes->setText(QStringLiteral("12"));
