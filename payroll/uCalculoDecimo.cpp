@@ -21,7 +21,8 @@
 #include <QVariantList>
 #include <cmath>
 
-namespace {
+namespace
+{
 
 // The simplified income tax is compared from May 2023 on.
 const QDate INICIO_IR_SIMPLIFICADO(2023, 5, 1);
@@ -47,7 +48,8 @@ bool EhSegunda(const TEntradaDecimo &e)
 
 QString FormataValorDecimo(double valor)
 {
-    return QStringLiteral("%1").arg(QLocale(QLocale::Portuguese, QLocale::Brazil).toString(valor, 'f', 2), 18);
+    return QStringLiteral("%1").arg(QLocale(QLocale::Portuguese, QLocale::Brazil).toString(valor, 'f', 2),
+                                    18);
 }
 
 QString TLinhaPreviaDecimo::TextoCredito() const
@@ -90,7 +92,8 @@ bool TCalculoDecimo::AdmitidoAposMes() const
 QDate TCalculoDecimo::InicioAvos() const
 {
     const QDate primeiroDia = PrimeiroDiaAno(Ano());
-    return Entrada.DtAdmissao.isValid() && Entrada.DtAdmissao > primeiroDia ? Entrada.DtAdmissao : primeiroDia;
+    return Entrada.DtAdmissao.isValid() && Entrada.DtAdmissao > primeiroDia ? Entrada.DtAdmissao
+                                                                            : primeiroDia;
 }
 
 int TCalculoDecimo::Avos() const
@@ -104,9 +107,10 @@ void TCalculoDecimo::CalculaPrimeiraParcela()
     if (FimMes() < Entrada.DtAdmissao)
         return;
     const int avos = Avos();
-    r.PrimeiraParcela = Arredonda(DivideCalculo(DivideCalculo(Entrada.Salario * avos, 12, QStringLiteral("avos da primeira parcela")),
-                                                2, QStringLiteral("primeira parcela")),
-                                  2);
+    r.PrimeiraParcela = Arredonda(
+        DivideCalculo(DivideCalculo(Entrada.Salario * avos, 12, QStringLiteral("avos da primeira parcela")),
+                      2, QStringLiteral("primeira parcela")),
+        2);
     CalculaMediaHorasExtras();
     CalculaMediaAdicionalNoturno();
     r.PrimeiraParcela = r.PrimeiraParcela + r.VrMediaHorasExtras + r.VrMediaAdicionalNoturno;
@@ -191,8 +195,9 @@ void TCalculoDecimo::CalculaMedias(bool horasExtras)
 
 void TCalculoDecimo::RecuperaPrimeiraParcela()
 {
-    QSqlQuery q = prvDm.Executa(QStringLiteral("select Vlr_Parcela_1 from Pg_13Sal where Matricula = ? and Ano = ?"),
-                                {kvregras::InteiroRef(Entrada.Matricula), Ano()});
+    QSqlQuery q =
+        prvDm.Executa(QStringLiteral("select Vlr_Parcela_1 from Pg_13Sal where Matricula = ? and Ano = ?"),
+                      {kvregras::InteiroRef(Entrada.Matricula), Ano()});
     if (q.next())
         prvResultado.DescPrimeiraParcela = NumeroDeValor(q.value(0));
 }
@@ -245,8 +250,8 @@ void TCalculoDecimo::CalculaDecimo()
         r.ImpostoRenda = CalculaImpostoRenda(prvDm, r.BaseCalculoIRRF, Entrada.QtDependentes, Entrada.Ano,
                                              Entrada.Mes, r.TotalCreditos);
         if (primeiroDiaMes >= INICIO_IR_SIMPLIFICADO) {
-            const double simplificado =
-                CalculaImpostoRendaSimplificado(prvDm, r.TotalCreditos, Entrada.Ano, Entrada.Mes, r.TotalCreditos);
+            const double simplificado = CalculaImpostoRendaSimplificado(prvDm, r.TotalCreditos, Entrada.Ano,
+                                                                        Entrada.Mes, r.TotalCreditos);
             if (simplificado == 0)
                 r.ImpostoRenda = 0;
             else if (simplificado < r.ImpostoRenda)
@@ -303,31 +308,30 @@ void TCalculoDecimo::GravaDecimo()
 
     // The columns after the first-instalment pair, in table order.
     const QStringList colunasSegunda = {
-        "Vlr_Parcela_2",        "Imposto_Renda",         "Aliq_INSS_Emp",      "Aliq_INSS_Pat",
-        "Vlr_INSS_Emp",         "Vlr_INSS_Pat",          "Reposicao_INSS",     "Qt_Hora_Extra_Diurna",
-        "Hora_Extra_Diurna",    "DSR_Hora_Extra_Diurna", "Qt_Hora_Extra_Noturna", "Hora_Extra_Noturna",
-        "DSR_Hora_Extra_Noturna", "Qt_Hora_Ad_Noturno",  "Vr_Ad_Noturno",      "DSR_Ad_Noturno"};
-    const QVariantList valoresSegunda = {
-        Valor2(r.SegundaParcela, "Vlr_Parcela_2"),
-        Valor2(r.ImpostoRenda, "Imposto_Renda"),
-        Valor2(r.AliqINSSEmpregado, "Aliq_INSS_Emp"),
-        Valor2(r.AliqINSSEmpregador, "Aliq_INSS_Pat"),
-        Valor2(r.INSSEmpregado, "Vlr_INSS_Emp"),
-        Valor2(r.INSSEmpregador, "Vlr_INSS_Pat"),
-        Valor2(r.ReposicaoINSS, "Reposicao_INSS"),
-        Valor2(r.QtMediaHorasExtrasDiurnas, "Qt_Hora_Extra_Diurna"),
-        Valor2(r.VrMediaHorasExtrasDiurnas, "Hora_Extra_Diurna"),
-        Valor2(r.VrMediaDSRHorasExtrasDiurnas, "DSR_Hora_Extra_Diurna"),
-        Valor2(r.QtMediaHorasExtrasNoturnas, "Qt_Hora_Extra_Noturna"),
-        Valor2(r.VrMediaHorasExtrasNoturnas, "Hora_Extra_Noturna"),
-        Valor2(r.VrMediaDSRHorasExtrasNoturnas, "DSR_Hora_Extra_Noturna"),
-        Valor2(r.QtMediaHorasAdNoturno, "Qt_Hora_Ad_Noturno"),
-        Valor2(r.VrMediaAdNoturno, "Vr_Ad_Noturno"),
-        Valor2(r.VrMediaDSRAdNoturno, "DSR_Ad_Noturno")};
+        "Vlr_Parcela_2",          "Imposto_Renda",         "Aliq_INSS_Emp",         "Aliq_INSS_Pat",
+        "Vlr_INSS_Emp",           "Vlr_INSS_Pat",          "Reposicao_INSS",        "Qt_Hora_Extra_Diurna",
+        "Hora_Extra_Diurna",      "DSR_Hora_Extra_Diurna", "Qt_Hora_Extra_Noturna", "Hora_Extra_Noturna",
+        "DSR_Hora_Extra_Noturna", "Qt_Hora_Ad_Noturno",    "Vr_Ad_Noturno",         "DSR_Ad_Noturno"};
+    const QVariantList valoresSegunda = {Valor2(r.SegundaParcela, "Vlr_Parcela_2"),
+                                         Valor2(r.ImpostoRenda, "Imposto_Renda"),
+                                         Valor2(r.AliqINSSEmpregado, "Aliq_INSS_Emp"),
+                                         Valor2(r.AliqINSSEmpregador, "Aliq_INSS_Pat"),
+                                         Valor2(r.INSSEmpregado, "Vlr_INSS_Emp"),
+                                         Valor2(r.INSSEmpregador, "Vlr_INSS_Pat"),
+                                         Valor2(r.ReposicaoINSS, "Reposicao_INSS"),
+                                         Valor2(r.QtMediaHorasExtrasDiurnas, "Qt_Hora_Extra_Diurna"),
+                                         Valor2(r.VrMediaHorasExtrasDiurnas, "Hora_Extra_Diurna"),
+                                         Valor2(r.VrMediaDSRHorasExtrasDiurnas, "DSR_Hora_Extra_Diurna"),
+                                         Valor2(r.QtMediaHorasExtrasNoturnas, "Qt_Hora_Extra_Noturna"),
+                                         Valor2(r.VrMediaHorasExtrasNoturnas, "Hora_Extra_Noturna"),
+                                         Valor2(r.VrMediaDSRHorasExtrasNoturnas, "DSR_Hora_Extra_Noturna"),
+                                         Valor2(r.QtMediaHorasAdNoturno, "Qt_Hora_Ad_Noturno"),
+                                         Valor2(r.VrMediaAdNoturno, "Vr_Ad_Noturno"),
+                                         Valor2(r.VrMediaDSRAdNoturno, "DSR_Ad_Noturno")};
     const double primeira = Valor2(r.PrimeiraParcela, "Vlr_Parcela_1");
 
-    QSqlQuery q = prvDm.Executa(QStringLiteral("select Matricula from Pg_13Sal where Matricula = ? and Ano = ?"),
-                                {matricula, ano});
+    QSqlQuery q = prvDm.Executa(
+        QStringLiteral("select Matricula from Pg_13Sal where Matricula = ? and Ano = ?"), {matricula, ano});
     const bool existe = q.next();
     q.finish();
 
@@ -374,9 +378,10 @@ void TCalculoDecimo::GravaGPS()
     // guide, with the new amounts: writing it back as a row of its own
     // month would have it collected a second time.
     int anoRec = ano, mesRec = 12;
-    QSqlQuery q = prvDm.Executa(QStringLiteral("select Ano_Rec, Mes_Rec from GPS where Matricula = ? and Ano_Ref = ? "
-                                               "and Mes_Ref = 12 and Referencia = ?"),
-                                {matricula, ano, REFERENCIA_GPS_DECIMO});
+    QSqlQuery q =
+        prvDm.Executa(QStringLiteral("select Ano_Rec, Mes_Rec from GPS where Matricula = ? and Ano_Ref = ? "
+                                     "and Mes_Ref = 12 and Referencia = ?"),
+                      {matricula, ano, REFERENCIA_GPS_DECIMO});
     if (q.next()) {
         const int a = q.value(0).toInt(), m = q.value(1).toInt();
         if (a != 0 && m != 0) {
@@ -390,9 +395,10 @@ void TCalculoDecimo::GravaGPS()
                                      "and Referencia = ?"),
                       {matricula, ano, REFERENCIA_GPS_DECIMO});
     if (inssPat > 0 || inssEmp > 0)
-        prvDm.ComandoExec(QStringLiteral("insert into GPS (Matricula, Ano_Ref, Mes_Ref, Referencia, Ano_Rec, Mes_Rec, "
-                                         "Vlr_INSS_Pat, Vlr_INSS_Emp) values (?, ?, 12, ?, ?, ?, ?, ?)"),
-                          {matricula, ano, REFERENCIA_GPS_DECIMO, anoRec, mesRec, inssPat, inssEmp});
+        prvDm.ComandoExec(
+            QStringLiteral("insert into GPS (Matricula, Ano_Ref, Mes_Ref, Referencia, Ano_Rec, Mes_Rec, "
+                           "Vlr_INSS_Pat, Vlr_INSS_Emp) values (?, ?, 12, ?, ?, ?, ?, ?)"),
+            {matricula, ano, REFERENCIA_GPS_DECIMO, anoRec, mesRec, inssPat, inssEmp});
 }
 
 void TCalculoDecimo::GravaSimples()
@@ -406,33 +412,33 @@ void TCalculoDecimo::GravaSimples()
 
     const QDate vencimentoINSS =
         LeData(CalculaPrazos(prvDm, Entrada.Municipio, QDate(ano, 12, 20), QStringLiteral("-"), true));
-    const QDate vencimentoFGTS =
-        LeData(CalculaPrazos(prvDm, Entrada.Municipio, QDate(ano, mes, 7).addMonths(1), QStringLiteral("-"), true));
+    const QDate vencimentoFGTS = LeData(
+        CalculaPrazos(prvDm, Entrada.Municipio, QDate(ano, mes, 7).addMonths(1), QStringLiteral("-"), true));
 
-    const QVariantList valores = {
-        matricula,
-        ano,
-        mes,
-        referencia,
-        Valor2(r.BaseCalculoINSS, "Vr_Base_INSS"),
-        Valor2(r.BaseCalculoSAT, "Vr_Base_SAT"),
-        Valor2(r.BaseCalculoFGTS, "Vr_Base_FGTS"),
-        Valor2(r.BaseCalculoIRRF, "Vr_Base_IRRF"),
-        Valor2(r.INSSEmpregado, "Vr_INSS_Empregado"),
-        Valor2(r.INSSEmpregador, "Vr_INSS_Empregador"),
-        Valor2(r.VrSAT, "Vr_SAT"),
-        Valor2(r.VrFGTS, "Vr_FGTS"),
-        Valor2(r.VrIcFGTS, "Vr_Ic_FGTS"),
-        Valor2(r.ImpostoRenda, "Vr_IRRF"),
-        vencimentoINSS,
-        vencimentoINSS,
-        vencimentoFGTS,
-        vencimentoFGTS,
-        0.0};
+    const QVariantList valores = {matricula,
+                                  ano,
+                                  mes,
+                                  referencia,
+                                  Valor2(r.BaseCalculoINSS, "Vr_Base_INSS"),
+                                  Valor2(r.BaseCalculoSAT, "Vr_Base_SAT"),
+                                  Valor2(r.BaseCalculoFGTS, "Vr_Base_FGTS"),
+                                  Valor2(r.BaseCalculoIRRF, "Vr_Base_IRRF"),
+                                  Valor2(r.INSSEmpregado, "Vr_INSS_Empregado"),
+                                  Valor2(r.INSSEmpregador, "Vr_INSS_Empregador"),
+                                  Valor2(r.VrSAT, "Vr_SAT"),
+                                  Valor2(r.VrFGTS, "Vr_FGTS"),
+                                  Valor2(r.VrIcFGTS, "Vr_Ic_FGTS"),
+                                  Valor2(r.ImpostoRenda, "Vr_IRRF"),
+                                  vencimentoINSS,
+                                  vencimentoINSS,
+                                  vencimentoFGTS,
+                                  vencimentoFGTS,
+                                  0.0};
 
     try {
-        prvDm.ComandoExec(QStringLiteral("delete from Simples where Matricula = ? and Ano = ? and Id_Referencia = ?"),
-                          {matricula, ano, referencia});
+        prvDm.ComandoExec(
+            QStringLiteral("delete from Simples where Matricula = ? and Ano = ? and Id_Referencia = ?"),
+            {matricula, ano, referencia});
     } catch (const std::exception &) {
         throw EKelvaran(QStringLiteral("Erro ao eliminar SIMPLES!"));
     }
@@ -441,11 +447,12 @@ void TCalculoDecimo::GravaSimples()
         r.ImpostoRenda > 0) {
         try {
             prvDm.ComandoExec(
-                QStringLiteral("insert into Simples (Matricula, Ano, Mes, Id_Referencia, Vr_Base_INSS, Vr_Base_SAT, "
-                               "Vr_Base_FGTS, Vr_Base_IRRF, Vr_INSS_Empregado, Vr_INSS_Empregador, Vr_SAT, Vr_FGTS, "
-                               "Vr_Ic_FGTS, Vr_IRRF, Dt_Vencimento_INSS, Dt_Vencimento_SAT, Dt_Vencimento_FGTS, "
-                               "Dt_Vencimento_IRRF, Vr_Salario_Familia) "
-                               "values (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)"),
+                QStringLiteral(
+                    "insert into Simples (Matricula, Ano, Mes, Id_Referencia, Vr_Base_INSS, Vr_Base_SAT, "
+                    "Vr_Base_FGTS, Vr_Base_IRRF, Vr_INSS_Empregado, Vr_INSS_Empregador, Vr_SAT, Vr_FGTS, "
+                    "Vr_Ic_FGTS, Vr_IRRF, Dt_Vencimento_INSS, Dt_Vencimento_SAT, Dt_Vencimento_FGTS, "
+                    "Dt_Vencimento_IRRF, Vr_Salario_Familia) "
+                    "values (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)"),
                 valores);
         } catch (const std::exception &) {
             throw EKelvaran(QStringLiteral("Erro ao atualizar SIMPLES!"));
@@ -497,7 +504,8 @@ QList<TLinhaPreviaDecimo> TCalculoDecimo::MontaPrevia() const
         l.Descricao = RecuperaDescricaoRubrica(secaoTexto, item);
         if (horas >= 0)
             l.Descricao += QStringLiteral(" (") + FormataHoras(horas) + QStringLiteral(" ") +
-                           (horas == 1 ? QStringLiteral("hora") : QStringLiteral("horas")) + QStringLiteral(")");
+                           (horas == 1 ? QStringLiteral("hora") : QStringLiteral("horas")) +
+                           QStringLiteral(")");
         l.Codigo = codigo;
         l.Valor = valor;
         QString letras = QStringLiteral("---");
@@ -519,11 +527,13 @@ QList<TLinhaPreviaDecimo> TCalculoDecimo::MontaPrevia() const
     };
     auto medias = [&] {
         if (r.VrMediaHorasExtrasDiurnas > 0)
-            credito(103, QStringLiteral("eSocial1100"), r.VrMediaHorasExtrasDiurnas, r.QtMediaHorasExtrasDiurnas);
+            credito(103, QStringLiteral("eSocial1100"), r.VrMediaHorasExtrasDiurnas,
+                    r.QtMediaHorasExtrasDiurnas);
         if (r.VrMediaDSRHorasExtrasDiurnas > 0)
             credito(104, QStringLiteral("eSocial1210"), r.VrMediaDSRHorasExtrasDiurnas);
         if (r.VrMediaHorasExtrasNoturnas > 0)
-            credito(105, QStringLiteral("eSocial1101"), r.VrMediaHorasExtrasNoturnas, r.QtMediaHorasExtrasNoturnas);
+            credito(105, QStringLiteral("eSocial1101"), r.VrMediaHorasExtrasNoturnas,
+                    r.QtMediaHorasExtrasNoturnas);
         if (r.VrMediaDSRHorasExtrasNoturnas > 0)
             credito(106, QStringLiteral("eSocial1210"), r.VrMediaDSRHorasExtrasNoturnas);
         if (r.VrMediaAdNoturno > 0)
@@ -593,8 +603,9 @@ bool CarregaEmpregadoDecimo(TfdmKelvaran &dm, const QString &Matricula, const QD
                             TEntradaDecimo &entrada)
 {
     const int matricula = kvregras::InteiroRef(Matricula);
-    QSqlQuery q = dm.Executa(QStringLiteral("select Nome, Salario, Dt_Admissao, Codigo from Empregad where Matricula = ?"),
-                             {matricula});
+    QSqlQuery q = dm.Executa(
+        QStringLiteral("select Nome, Salario, Dt_Admissao, Codigo from Empregad where Matricula = ?"),
+        {matricula});
     if (!q.next())
         return false;
     entrada.Matricula = QString::number(matricula);
@@ -616,11 +627,13 @@ bool CarregaEmpregadoDecimo(TfdmKelvaran &dm, const QString &Matricula, const QD
     entrada.UF = QStringLiteral("BR");
     entrada.Municipio = QStringLiteral("0");
     if (!entrada.CoEmpregador.isEmpty()) {
-        const QString estado = RecuperaEmpregador(dm, entrada.CoEmpregador, QStringLiteral("Estado")).trimmed();
+        const QString estado =
+            RecuperaEmpregador(dm, entrada.CoEmpregador, QStringLiteral("Estado")).trimmed();
         if (!estado.isEmpty())
             entrada.UF = estado;
         const QString municipio =
-            PegaCampo(RecuperaEmpregador(dm, entrada.CoEmpregador, QStringLiteral("Id_Municipio")), 1, QChar(';'))
+            PegaCampo(RecuperaEmpregador(dm, entrada.CoEmpregador, QStringLiteral("Id_Municipio")), 1,
+                      QChar(';'))
                 .trimmed();
         if (!municipio.isEmpty())
             entrada.Municipio = municipio;
@@ -636,7 +649,8 @@ int ProcessaDecimo(TfdmKelvaran &dm, const TParametrosProcessamentoDecimo &param
             retorno.Log(linha);
     };
     // A year or month that does not read fails before anything is written.
-    const QDate dataReferencia = DataReferenciaSalarioDecimo(parametros.Ano, parametros.Mes, parametros.Parcela);
+    const QDate dataReferencia =
+        DataReferenciaSalarioDecimo(parametros.Ano, parametros.Mes, parametros.Parcela);
 
     QList<int> matriculas;
     {
@@ -646,9 +660,12 @@ int ProcessaDecimo(TfdmKelvaran &dm, const TParametrosProcessamentoDecimo &param
             log(QStringLiteral("Processamento Coletivo..."));
         QSqlQuery q =
             parametros.SomenteEmpregado
-                ? dm.Executa(QStringLiteral("select Matricula from Empregad where Matricula = ? and Dt_Demissao is null"),
-                             {kvregras::InteiroRef(parametros.Matricula)})
-                : dm.Executa(QStringLiteral("select Matricula from Empregad where Dt_Demissao is null order by Matricula"));
+                ? dm.Executa(
+                      QStringLiteral(
+                          "select Matricula from Empregad where Matricula = ? and Dt_Demissao is null"),
+                      {kvregras::InteiroRef(parametros.Matricula)})
+                : dm.Executa(QStringLiteral(
+                      "select Matricula from Empregad where Dt_Demissao is null order by Matricula"));
         while (q.next())
             matriculas << q.value(0).toInt();
     }

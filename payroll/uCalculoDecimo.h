@@ -28,8 +28,7 @@ inline constexpr int REFERENCIA_SIMPLES_SEGUNDA_PARCELA = 22;
 
 // What one computation needs: the employee, the reference year and payment
 // month (decimal texts, as typed), the instalment and the two options.
-struct TEntradaDecimo
-{
+struct TEntradaDecimo {
     QString Matricula;
     QString Nome;
     double Salario = 0;
@@ -48,8 +47,7 @@ struct TEntradaDecimo
 };
 
 // What one computation gives; LimpaValores sets every value to 0.
-struct TResultadoDecimo
-{
+struct TResultadoDecimo {
     double PrimeiraParcela = 0;
     double SegundaParcela = 0;
     double DescPrimeiraParcela = 0;
@@ -89,8 +87,7 @@ struct TResultadoDecimo
 // average line), eSocial code ("" for totals and debits), the amount, whether
 // it stands in the debit column, and the three incidence letters (INSS, IRRF,
 // FGTS; "-" each when the item has none).
-struct TLinhaPreviaDecimo
-{
+struct TLinhaPreviaDecimo {
     int Item = 0;
     QString Descricao;
     QString Codigo;
@@ -105,8 +102,7 @@ struct TLinhaPreviaDecimo
 // The four values of the preview's information groups, formatted "%18.2n":
 // "Alíquota INSS Empregado", "Alíquota INSS Empregador",
 // "Contribuição INSS Empregador (R$)", "Valor apurado para a GPS (R$)".
-struct TInformacoesDecimo
-{
+struct TInformacoesDecimo {
     QString AliquotaINSSEmpregado;
     QString AliquotaINSSEmpregador;
     QString ContribuicaoINSSEmpregador;
@@ -178,8 +174,7 @@ private:
 // ---- the processing run ---------------------------------------------------------
 
 // The screen's choices for a run.
-struct TParametrosProcessamentoDecimo
-{
+struct TParametrosProcessamentoDecimo {
     QString Ano;
     QString Mes;
     TParcelaDecimo Parcela = TParcelaDecimo::Primeira;
@@ -190,8 +185,7 @@ struct TParametrosProcessamentoDecimo
     QString Matricula;
 };
 
-struct TRetornoProcessamentoDecimo
-{
+struct TRetornoProcessamentoDecimo {
     // After an employee's rows are committed: the screen produces the
     // documents here.
     std::function<void(const TCalculoDecimo &calculo)> EmpregadoProcessado;

@@ -45,7 +45,8 @@
 
 TfProcessarDecimo *fProcessarDecimo = nullptr;
 
-namespace {
+namespace
+{
 
 const QString SECAO = QString::fromLatin1(SECAO_PAGAMENTO_DECIMO);
 const QString TITULO = QStringLiteral("Pagamento de Décimo Terceiro Salário");
@@ -53,9 +54,8 @@ const QString TITULO = QStringLiteral("Pagamento de Décimo Terceiro Salário");
 // "%10.2m": the amount in reais, right-aligned in ten characters.
 QString Moeda(double valor)
 {
-    return QStringLiteral("%1").arg(QStringLiteral("R$ ") +
-                                        QLocale(QLocale::Portuguese, QLocale::Brazil).toString(valor, 'f', 2),
-                                    10);
+    return QStringLiteral("%1").arg(
+        QStringLiteral("R$ ") + QLocale(QLocale::Portuguese, QLocale::Brazil).toString(valor, 'f', 2), 10);
 }
 
 QString LeOpcao(const QString &chave, const QString &padrao)
@@ -98,7 +98,8 @@ QWidget *setas(QWidget *pai, const char *nome, TqxEdit *edit, int minimo, int ma
     for (int passo : {1, -1}) {
         auto *b = new QToolButton(w);
         b->setArrowType(passo > 0 ? Qt::UpArrow : Qt::DownArrow);
-        b->setObjectName(QLatin1String(nome) + (passo > 0 ? QStringLiteral("Acima") : QStringLiteral("Abaixo")));
+        b->setObjectName(QLatin1String(nome) +
+                         (passo > 0 ? QStringLiteral("Acima") : QStringLiteral("Abaixo")));
         b->setFixedSize(16, 12);
         b->setAutoRepeat(true);
         b->setFocusPolicy(Qt::NoFocus);
@@ -170,14 +171,14 @@ TfProcessarDecimo::TfProcessarDecimo(QWidget *parent) : TfFormPadrao(parent)
         ToolBar->addWidget(b);
         return b;
     };
-    btnSelecionarEmpregado =
-        botao("btnSelecionarEmpregado", QStringLiteral("Selecionar empregado"), QStyle::SP_FileDialogContentsView);
+    btnSelecionarEmpregado = botao("btnSelecionarEmpregado", QStringLiteral("Selecionar empregado"),
+                                   QStyle::SP_FileDialogContentsView);
     btnPrevia = botao("btnPrevia", QStringLiteral("Obter Visão Prévia"), QStyle::SP_FileDialogDetailedView);
     btnProcessar =
         botao("btnProcessar", QStringLiteral("Processar décimo terceiro salário"), QStyle::SP_MediaPlay);
     btnLimpar = botao("btnLimpar", QStringLiteral("Limpar tela"), QStyle::SP_DialogResetButton);
-    btnHistorico =
-        botao("btnHistorico", QStringLiteral("Ver histórico décimo terceiro salário"), QStyle::SP_FileDialogInfoView);
+    btnHistorico = botao("btnHistorico", QStringLiteral("Ver histórico décimo terceiro salário"),
+                         QStyle::SP_FileDialogInfoView);
     // the three rate-table editors share one picture, as in the main menu
     btnAliquotasIR =
         botao("btnAliquotasIR", QStringLiteral("Registrar alíquotas IR"), QStyle::SP_FileDialogListView);
@@ -262,7 +263,8 @@ TfProcessarDecimo::TfProcessarDecimo(QWidget *parent) : TfFormPadrao(parent)
     le->addWidget(parcelas);
 
     chkContrachequeGeral = caixa(entrada, "chkContrachequeGeral", QStringLiteral("Gerar contracheque Geral"));
-    chkContrachequeRecibo = caixa(entrada, "chkContrachequeRecibo", QStringLiteral("Gerar contracheque/recibo"));
+    chkContrachequeRecibo =
+        caixa(entrada, "chkContrachequeRecibo", QStringLiteral("Gerar contracheque/recibo"));
     chkGPS = caixa(entrada, "chkGPS", QStringLiteral("Gerar GPS"));
     chkDARF = caixa(entrada, "chkDARF", QStringLiteral("Gerar DARF"));
     chkSemPolegar = caixa(entrada, "chkSemPolegar", QStringLiteral("Sem polegar"));
@@ -271,8 +273,8 @@ TfProcessarDecimo::TfProcessarDecimo(QWidget *parent) : TfFormPadrao(parent)
         caixa(entrada, "cbEmpregadoCorrente", QStringLiteral("Processar somente o empregado selecionado"));
     chkReporINSS = caixa(entrada, "chkReporINSS", QStringLiteral("Repor contribuição INSS"));
     chkPisoSalarial = caixa(entrada, "chkPisoSalarial", QStringLiteral("Observar piso salarial"));
-    for (QCheckBox *c : {chkContrachequeGeral, chkContrachequeRecibo, chkGPS, chkDARF, chkSemPolegar, chkMensagem,
-                         cbEmpregadoCorrente, chkReporINSS, chkPisoSalarial})
+    for (QCheckBox *c : {chkContrachequeGeral, chkContrachequeRecibo, chkGPS, chkDARF, chkSemPolegar,
+                         chkMensagem, cbEmpregadoCorrente, chkReporINSS, chkPisoSalarial})
         le->addWidget(c);
     cbEmpregadoCorrente->setChecked(true);
     chkReporINSS->setEnabled(false);
@@ -316,8 +318,8 @@ TfProcessarDecimo::TfProcessarDecimo(QWidget *parent) : TfFormPadrao(parent)
     listContracheque = new QTreeWidget(tabPrevia);
     listContracheque->setObjectName(QStringLiteral("listContracheque"));
     listContracheque->setHeaderLabels({QStringLiteral("Descrição"), QStringLiteral("Crédito"),
-                                       QStringLiteral("Débito"), QStringLiteral("INSS"), QStringLiteral("IRRF"),
-                                       QStringLiteral("FGTS")});
+                                       QStringLiteral("Débito"), QStringLiteral("INSS"),
+                                       QStringLiteral("IRRF"), QStringLiteral("FGTS")});
     listContracheque->setRootIsDecorated(false);
     listContracheque->setSelectionMode(QAbstractItemView::SingleSelection);
     listContracheque->setEditTriggers(QAbstractItemView::NoEditTriggers);
@@ -365,7 +367,8 @@ TfProcessarDecimo::TfProcessarDecimo(QWidget *parent) : TfFormPadrao(parent)
     mensagens->setFrameShape(QFrame::StyledPanel);
     auto *lm = new QVBoxLayout(mensagens);
     auto *obs = new QLabel(
-        QStringLiteral("Obs.: Sempre verifique se as alíquotas estão atualizadas antes de realizar o processamento."),
+        QStringLiteral(
+            "Obs.: Sempre verifique se as alíquotas estão atualizadas antes de realizar o processamento."),
         mensagens);
     obs->setObjectName(QStringLiteral("lbObservacao"));
     obs->setWordWrap(true);
@@ -387,8 +390,8 @@ TfProcessarDecimo::TfProcessarDecimo(QWidget *parent) : TfFormPadrao(parent)
     memProcessamento->setLineWrapMode(QPlainTextEdit::NoWrap);
     memProcessamento->setFont(QFontDatabase::systemFont(QFontDatabase::FixedFont));
     lpr->addWidget(memProcessamento, 3);
-    auto *rotDocumentos = new QLabel(QStringLiteral("Documentos gerados (duplo clique para visualizar)"),
-                                     tabProcessamento);
+    auto *rotDocumentos =
+        new QLabel(QStringLiteral("Documentos gerados (duplo clique para visualizar)"), tabProcessamento);
     rotDocumentos->setObjectName(QStringLiteral("lbDocumentos"));
     lpr->addWidget(rotDocumentos);
     listDocumentos = new QListWidget(tabProcessamento);
@@ -622,10 +625,12 @@ std::optional<QString> TfProcessarDecimo::MostraListaEmpregados()
 
 void TfProcessarDecimo::PesquisaEmpregado()
 {
-    struct TSaida
-    {
+    struct TSaida {
         TfProcessarDecimo *tela;
-        ~TSaida() { ExecutaProtegido([this] { tela->edMatriculaExit(); }); }
+        ~TSaida()
+        {
+            ExecutaProtegido([this] { tela->edMatriculaExit(); });
+        }
     } saida{this};
     if (const std::optional<QString> escolhido = MostraListaEmpregados())
         edMatricula->setText(*escolhido);
@@ -643,9 +648,10 @@ void TfProcessarDecimo::edMatriculaExit()
     if (!ok || matricula == 0)
         return;
     TfdmKelvaran &dm = Banco();
-    QSqlQuery q = dm.Executa(QStringLiteral("select Nome, Salario, Dt_Admissao, Dt_Demissao, Codigo from Empregad "
-                                            "where Matricula = ?"),
-                             {matricula});
+    QSqlQuery q =
+        dm.Executa(QStringLiteral("select Nome, Salario, Dt_Admissao, Dt_Demissao, Codigo from Empregad "
+                                  "where Matricula = ?"),
+                   {matricula});
     if (!q.next()) {
         ExibeMensagem(TTipoMensagem::mtWarning, QStringLiteral("Empregado não registrado!"));
         edMatricula->setFocus();
@@ -673,8 +679,10 @@ void TfProcessarDecimo::edMatriculaExit()
     e.Nome = nome;
     e.Salario = salario;
     e.DtAdmissao = admissao;
-    e.QtDependentes = RecuperaDependentesIR(dm, e.Matricula, edAno->text(), edMes->text(), QStringLiteral("Default"));
-    lbAtencao->setText(demissao.isValid() ? QStringLiteral("ATENÇÃO! Empregado com contrato rescindido!") : QString());
+    e.QtDependentes =
+        RecuperaDependentesIR(dm, e.Matricula, edAno->text(), edMes->text(), QStringLiteral("Default"));
+    lbAtencao->setText(demissao.isValid() ? QStringLiteral("ATENÇÃO! Empregado com contrato rescindido!")
+                                          : QString());
     prvMatAnt = e.Matricula;
     prvSalAnt = e.Salario;
     prvDtAdmAnt = e.DtAdmissao;
@@ -684,7 +692,8 @@ void TfProcessarDecimo::edMatriculaExit()
     prvUF = QStringLiteral("BR");
     if (!codigo.isEmpty()) {
         const QString municipio =
-            PegaCampo(RecuperaEmpregador(dm, codigo, QStringLiteral("Id_Municipio")), 1, QChar(';')).trimmed();
+            PegaCampo(RecuperaEmpregador(dm, codigo, QStringLiteral("Id_Municipio")), 1, QChar(';'))
+                .trimmed();
         if (!municipio.isEmpty())
             prvMunicipio = municipio;
         const QString estado = RecuperaEmpregador(dm, codigo, QStringLiteral("Estado")).trimmed();
@@ -706,8 +715,9 @@ void TfProcessarDecimo::PageControlChange()
             return;
         const QDate referencia = DataReferenciaPreviaDecimo(edAno->text(), edMes->text(), Parcela());
         TfdmKelvaran &dm = Banco();
-        QSqlQuery q = dm.Executa(QStringLiteral("select Nome, Salario, Dt_Admissao from Empregad where Matricula = ?"),
-                                 {matricula});
+        QSqlQuery q =
+            dm.Executa(QStringLiteral("select Nome, Salario, Dt_Admissao from Empregad where Matricula = ?"),
+                       {matricula});
         if (!prvCalculo)
             prvCalculo = std::make_unique<TCalculoDecimo>(dm);
         TEntradaDecimo &e = prvCalculo->Entrada;
@@ -717,8 +727,8 @@ void TfProcessarDecimo::PageControlChange()
             e.Salario = NumeroDeValor(q.value(1));
             e.DtAdmissao = DataDeValor(q.value(2));
             q.finish();
-            e.QtDependentes =
-                RecuperaDependentesIR(dm, e.Matricula, edAno->text(), edMes->text(), QStringLiteral("Default"));
+            e.QtDependentes = RecuperaDependentesIR(dm, e.Matricula, edAno->text(), edMes->text(),
+                                                    QStringLiteral("Default"));
             const double salario = RecuperaSalario(dm, e.Matricula, DataTexto(referencia));
             if (salario != 0)
                 e.Salario = salario;
@@ -754,7 +764,8 @@ void TfProcessarDecimo::ObterPreviaClick()
     if (!prvMatAnt.isEmpty()) {
         PageControlChange();
     } else {
-        ExibeMensagem(TTipoMensagem::mtInformation, QStringLiteral("Selecione um empregado para calcular a prévia!"));
+        ExibeMensagem(TTipoMensagem::mtInformation,
+                      QStringLiteral("Selecione um empregado para calcular a prévia!"));
         PesquisaEmpregado();
         bool ok = false;
         if (edMatricula->text().trimmed().toInt(&ok) == 0 || !ok || prvMatAnt.isEmpty())
@@ -896,8 +907,7 @@ void TfProcessarDecimo::ProcessarClick()
     };
 
     // the commands stay off while the run goes on; the window keeps painting
-    struct TEmAndamento
-    {
+    struct TEmAndamento {
         TfProcessarDecimo *t;
         explicit TEmAndamento(TfProcessarDecimo *tela) : t(tela)
         {
@@ -960,9 +970,9 @@ void TfProcessarDecimo::EmiteContrachequeGeral(const TCalculoDecimo &calculo)
 {
     const int parcela = calculo.Entrada.Parcela == TParcelaDecimo::Segunda ? 2 : 1;
     Documento([&] {
-        return fdmRave->ContrachequeGeralDecimo(calculo.Entrada.Matricula, edAno->text().trimmed(),
-                                                edMes->text().trimmed(), QString(), prvMensagem, chkPDF->Checked(),
-                                                chkHTML->Checked(), false, false, parcela, 0);
+        return fdmRave->ContrachequeGeralDecimo(
+            calculo.Entrada.Matricula, edAno->text().trimmed(), edMes->text().trimmed(), QString(),
+            prvMensagem, chkPDF->Checked(), chkHTML->Checked(), false, false, parcela, 0);
     });
 }
 
@@ -970,16 +980,17 @@ void TfProcessarDecimo::EmiteContrachequeRecibo(const TCalculoDecimo &calculo)
 {
     const int parcela = calculo.Entrada.Parcela == TParcelaDecimo::Segunda ? 2 : 1;
     Documento([&] {
-        return fdmRave->ContrachequeReciboDecimo(calculo.Entrada.Matricula, edAno->text().trimmed(),
-                                                 edMes->text().trimmed(), QString(), prvMensagem, chkPDF->Checked(),
-                                                 chkHTML->Checked(), false, false, parcela, 0);
+        return fdmRave->ContrachequeReciboDecimo(
+            calculo.Entrada.Matricula, edAno->text().trimmed(), edMes->text().trimmed(), QString(),
+            prvMensagem, chkPDF->Checked(), chkHTML->Checked(), false, false, parcela, 0);
     });
 }
 
 void TfProcessarDecimo::EmiteGPS(const TCalculoDecimo &calculo)
 {
     Documento([&] {
-        const QString vencimento = CalculaPrazos(Banco(), QDate(calculo.Ano(), 12, 20), QStringLiteral("-"), true);
+        const QString vencimento =
+            CalculaPrazos(Banco(), QDate(calculo.Ano(), 12, 20), QStringLiteral("-"), true);
         const TResultadoDecimo &r = calculo.Resultado();
         return fdmRave->EmitirGPS(calculo.Entrada.Matricula, edAno->text().trimmed(), QStringLiteral("13"),
                                   vencimento, QString(), QString(), r.INSSEmpregado + r.INSSEmpregador, 0, 0,
@@ -991,8 +1002,9 @@ void TfProcessarDecimo::EmiteDARF(const TCalculoDecimo &calculo)
 {
     Documento([&] {
         const double ir = calculo.Resultado().ImpostoRenda;
-        return fdmRave->EmitirDARF(calculo.Entrada.Matricula, edAno->text().trimmed(), edMes->text().trimmed(),
-                                   QString(), ir, 0, 0, ir, chkPDF->Checked(), chkHTML->Checked(), false, false, 0);
+        return fdmRave->EmitirDARF(calculo.Entrada.Matricula, edAno->text().trimmed(),
+                                   edMes->text().trimmed(), QString(), ir, 0, 0, ir, chkPDF->Checked(),
+                                   chkHTML->Checked(), false, false, 0);
     });
 }
 
@@ -1002,8 +1014,8 @@ void TfProcessarDecimo::EmiteDAE(const TCalculoDecimo &calculo)
         calculo.Entrada.Parcela == TParcelaDecimo::Segunda ? QStringLiteral("2") : QStringLiteral("1");
     Documento([&] {
         return fdmRave->eSocial_DAE_Decimo(calculo.Entrada.Matricula, parcela, edAno->text().trimmed(),
-                                           edMes->text().trimmed(), QString(), true, chkHTML->Checked(), false,
-                                           false, 0);
+                                           edMes->text().trimmed(), QString(), true, chkHTML->Checked(),
+                                           false, false, 0);
     });
 }
 

@@ -50,11 +50,11 @@ public:
 
     QMenuBar *MainMenu;
     QMenu *mnuDecimo;
-    QAction *mnuSelecionarEmpregado, *mnuCalcularPrevia, *mnuProcessarDecimo, *mnuLimparTela, *mnuVerHistorico,
-        *mnuAliquotasIR, *mnuAliquotasINSS, *mnuSair;
+    QAction *mnuSelecionarEmpregado, *mnuCalcularPrevia, *mnuProcessarDecimo, *mnuLimparTela,
+        *mnuVerHistorico, *mnuAliquotasIR, *mnuAliquotasINSS, *mnuSair;
     QToolBar *ToolBar;
-    QToolButton *btnSelecionarEmpregado, *btnPrevia, *btnProcessar, *btnLimpar, *btnHistorico, *btnAliquotasIR,
-        *btnAliquotasINSS, *btnSalariosMinimos, *btnSair;
+    QToolButton *btnSelecionarEmpregado, *btnPrevia, *btnProcessar, *btnLimpar, *btnHistorico,
+        *btnAliquotasIR, *btnAliquotasINSS, *btnSalariosMinimos, *btnSair;
     QLabel *lblNome, *lblDatas, *lblSalario;
     TqxEditButton *edMatricula, *edDtEmissao;
     TqxEdit *edAno, *edMes;

@@ -19,15 +19,16 @@
 #include <cmath>
 #include <limits>
 
-namespace {
+namespace
+{
 
 class Decimo : public kvtest::TesteTabelasOficiais
 {
 protected:
     // An employee of employer 1 with an FGTS date (invalid: none) and a
     // salary history row from the admission.
-    void Empregado(int matricula, const QDate &admissao, double salario, const QDate &fgts = QDate(2020, 1, 1),
-                   int codigo = 1)
+    void Empregado(int matricula, const QDate &admissao, double salario,
+                   const QDate &fgts = QDate(2020, 1, 1), int codigo = 1)
     {
         kvtest::Empregado(dm(), matricula, codigo, admissao, salario);
         kvtest::HistoricoSalario(dm(), matricula, admissao, salario);
@@ -65,8 +66,9 @@ protected:
     }
     QVariantMap GPS(int matricula, int ano)
     {
-        return Linha("select * from GPS where Matricula = ? and Ano_Ref = ? and Mes_Ref = 12 and Referencia = 3",
-                     {matricula, ano});
+        return Linha(
+            "select * from GPS where Matricula = ? and Ano_Ref = ? and Mes_Ref = 12 and Referencia = 3",
+            {matricula, ano});
     }
     static double N(const QVariantMap &m, const char *coluna) { return NumeroDeValor(m.value(coluna)); }
     static QDate D(const QVariantMap &m, const char *coluna) { return DataDeValor(m.value(coluna)); }
@@ -80,8 +82,7 @@ protected:
 // salary cuts it), compensatory deposit 3.2 %.
 TEST_P(Decimo, SegundaParcelaDoExemplo)
 {
-    struct
-    {
+    struct {
         const char *caso;
         double salario;
         double inssEmpregado, inssEmpregador, fgts, sat, compensatorio;
@@ -99,7 +100,8 @@ TEST_P(Decimo, SegundaParcelaDoExemplo)
         ASSERT_TRUE(calculo.ProcessaEmpregado());
         const TResultadoDecimo &r = calculo.Resultado();
 
-        const TRegINSS inss = CalculaContribuicaoINSSEmpregado(dm(), c.salario, "2024", "12", false, true, "BR");
+        const TRegINSS inss =
+            CalculaContribuicaoINSSEmpregado(dm(), c.salario, "2024", "12", false, true, "BR");
         const double teto = RecuperaContribuicaoMaximaINSS(dm(), "2024", "12", "empregado");
         EXPECT_DOUBLE_EQ(r.INSSEmpregado, std::min(inss.Valor, teto));
         if (c.inssEmpregado > 0) {
@@ -218,8 +220,7 @@ TEST_P(Decimo, PrimeiraParcelaDeJunho)
 // nor the compensatory deposit exists.
 TEST_P(Decimo, FGTSSATEAnosAntigos)
 {
-    struct
-    {
+    struct {
         const char *caso;
         QDate fgts;
         const char *ano;
@@ -239,8 +240,12 @@ TEST_P(Decimo, FGTSSATEAnosAntigos)
         const int ano = QString(c.ano).toInt();
         const int referencia = c.parcela == TParcelaDecimo::Primeira ? 21 : 22;
         // a row left by an earlier run of the instalment
-        kvtest::Insere(dm(), "Simples", {{"Matricula", matricula}, {"Ano", ano}, {"Mes", 5},
-                                         {"Id_Referencia", referencia}, {"Vr_FGTS", 99.0}});
+        kvtest::Insere(dm(), "Simples",
+                       {{"Matricula", matricula},
+                        {"Ano", ano},
+                        {"Mes", 5},
+                        {"Id_Referencia", referencia},
+                        {"Vr_FGTS", 99.0}});
         TCalculoDecimo calculo =
             Calculo(matricula, c.ano, c.parcela == TParcelaDecimo::Primeira ? "6" : "12", c.parcela);
         ASSERT_TRUE(calculo.ProcessaEmpregado());
@@ -277,8 +282,9 @@ TEST_P(Decimo, SegundaParcelaDepoisDaPrimeira)
     QStringList textos;
     for (const TLinhaPreviaDecimo &l : calculo.MontaPrevia())
         textos << l.Descricao;
-    EXPECT_EQ(textos, QStringList({"Segunda Parcela", "Contribuição para o INSS", "Reposição da Primeira Parcela",
-                                   "Total Créditos", "Total Débitos", "Valor Líquido"}));
+    EXPECT_EQ(textos,
+              QStringList({"Segunda Parcela", "Contribuição para o INSS", "Reposição da Primeira Parcela",
+                           "Total Créditos", "Total Débitos", "Valor Líquido"}));
     const TLinhaPreviaDecimo reposicao = calculo.MontaPrevia()[2];
     EXPECT_TRUE(reposicao.Debito);
     EXPECT_EQ(reposicao.TextoDebito().trimmed(), QStringLiteral("750,00"));
@@ -303,8 +309,7 @@ TEST_P(Decimo, SegundaParcelaDepoisDaPrimeira)
 // first instalment takes half of each, rounded.
 TEST_P(Decimo, DivisorDasMedias)
 {
-    struct
-    {
+    struct {
         const char *caso;
         QDate admissao;
         TParcelaDecimo parcela;
@@ -312,10 +317,10 @@ TEST_P(Decimo, DivisorDasMedias)
         const char *inicio, *fim, *divisor;
         double parte; // the instalment's salary part
     } casos[] = {
-        {"segunda parcela: janeiro a novembro", QDate(2020, 3, 2), TParcelaDecimo::Segunda, "12", "01/01/2024",
-         "30/11/2024", "11", 2200},
-        {"primeira parcela em junho", QDate(2020, 3, 2), TParcelaDecimo::Primeira, "6", "01/01/2024", "31/05/2024",
-         "5", 1100},
+        {"segunda parcela: janeiro a novembro", QDate(2020, 3, 2), TParcelaDecimo::Segunda, "12",
+         "01/01/2024", "30/11/2024", "11", 2200},
+        {"primeira parcela em junho", QDate(2020, 3, 2), TParcelaDecimo::Primeira, "6", "01/01/2024",
+         "31/05/2024", "5", 1100},
         {"primeira parcela em janeiro", QDate(2020, 3, 2), TParcelaDecimo::Primeira, "1", "01/01/2024",
          "31/01/2024", "1", 1100},
         // March to November are 9 months (274 days are a little over nine
@@ -339,10 +344,10 @@ TEST_P(Decimo, DivisorDasMedias)
 
         const bool metade = c.parcela == TParcelaDecimo::Primeira;
         auto esperado = [&](double v) { return metade ? Arredonda(v / 2, 2) : v; };
-        const TMediasHorasExtras he =
-            CalculaHorasExtrasPeriodo(dm(), QString::number(matricula), c.inicio, c.fim, c.divisor, 0, QString());
-        const TMediasAdicionalNoturno an =
-            CalculaAdicionalNoturnoPeriodo(dm(), QString::number(matricula), c.inicio, c.fim, c.divisor, 0, QString());
+        const TMediasHorasExtras he = CalculaHorasExtrasPeriodo(dm(), QString::number(matricula), c.inicio,
+                                                                c.fim, c.divisor, 0, QString());
+        const TMediasAdicionalNoturno an = CalculaAdicionalNoturnoPeriodo(
+            dm(), QString::number(matricula), c.inicio, c.fim, c.divisor, 0, QString());
         ASSERT_GT(he[1], 0);
         ASSERT_GT(an[1], 0);
 
@@ -359,7 +364,8 @@ TEST_P(Decimo, DivisorDasMedias)
         EXPECT_DOUBLE_EQ(r.VrMediaAdNoturno, esperado(an[1]));
         EXPECT_DOUBLE_EQ(r.VrMediaDSRAdNoturno, esperado(an[2]));
         EXPECT_DOUBLE_EQ(r.VrMediaHorasExtras, r.VrMediaHorasExtrasDiurnas + r.VrMediaDSRHorasExtrasDiurnas +
-                                                   r.VrMediaHorasExtrasNoturnas + r.VrMediaDSRHorasExtrasNoturnas);
+                                                   r.VrMediaHorasExtrasNoturnas +
+                                                   r.VrMediaDSRHorasExtrasNoturnas);
         EXPECT_DOUBLE_EQ(r.VrMediaAdicionalNoturno, r.VrMediaAdNoturno + r.VrMediaDSRAdNoturno);
         if (metade) {
             EXPECT_DOUBLE_EQ(r.TotalCreditos, r.PrimeiraParcela);
@@ -367,7 +373,8 @@ TEST_P(Decimo, DivisorDasMedias)
                 << "the averages are added to the first instalment";
         } else {
             EXPECT_DOUBLE_EQ(r.SegundaParcela, c.parte);
-            EXPECT_DOUBLE_EQ(r.TotalCreditos, r.SegundaParcela + r.VrMediaHorasExtras + r.VrMediaAdicionalNoturno);
+            EXPECT_DOUBLE_EQ(r.TotalCreditos,
+                             r.SegundaParcela + r.VrMediaHorasExtras + r.VrMediaAdicionalNoturno);
             EXPECT_DOUBLE_EQ(r.BaseCalculoINSS, r.TotalCreditos);
         }
     }
@@ -400,8 +407,7 @@ TEST_P(Decimo, LinhasDasMediasComHoras)
 TEST_P(Decimo, UpsertDoPg13Sal)
 {
     Empregado(1, QDate(2020, 3, 2), 1500);
-    struct
-    {
+    struct {
         const char *caso;
         TParcelaDecimo parcela;
         const char *mes;
@@ -441,8 +447,7 @@ TEST_P(Decimo, UpsertDoPg13Sal)
 // in December of its year.
 TEST_P(Decimo, LinhaGPSJaRecolhidaNaoVoltaAEsperar)
 {
-    struct
-    {
+    struct {
         const char *caso;
         int anoRec, mesRec; // -1: no row before
         int anoEsperado, mesEsperado;
@@ -457,9 +462,15 @@ TEST_P(Decimo, LinhaGPSJaRecolhidaNaoVoltaAEsperar)
         SCOPED_TRACE(c.caso);
         Empregado(++matricula, QDate(2020, 3, 2), 1500);
         if (c.anoRec >= 0)
-            kvtest::Insere(dm(), "GPS", {{"Matricula", matricula}, {"Ano_Ref", 2024}, {"Mes_Ref", 12},
-                                         {"Referencia", 3}, {"Ano_Rec", c.anoRec}, {"Mes_Rec", c.mesRec},
-                                         {"Vlr_INSS_Emp", 50.0}, {"Vlr_INSS_Pat", 60.0}});
+            kvtest::Insere(dm(), "GPS",
+                           {{"Matricula", matricula},
+                            {"Ano_Ref", 2024},
+                            {"Mes_Ref", 12},
+                            {"Referencia", 3},
+                            {"Ano_Rec", c.anoRec},
+                            {"Mes_Rec", c.mesRec},
+                            {"Vlr_INSS_Emp", 50.0},
+                            {"Vlr_INSS_Pat", 60.0}});
         ASSERT_TRUE(Calculo(matricula, "2024", "12", TParcelaDecimo::Segunda).ProcessaEmpregado());
         const QVariantMap gps = GPS(matricula, 2024);
         EXPECT_EQ(gps.value("ANO_REC").toInt(), c.anoEsperado);
@@ -520,13 +531,13 @@ TEST_P(Decimo, AdmitidoDepoisDoMes)
 // not selected, one admitted after the month is passed over and not counted.
 TEST_P(Decimo, ProcessamentoColetivoComDoisEmpregadores)
 {
-    kvtest::Insere(dm(), "Empregdr", {{"Codigo", 1}, {"Nome", "Empregador SP"}, {"Estado", "SP"},
-                                       {"Id_Municipio", 10}});
-    kvtest::Insere(dm(), "Empregdr", {{"Codigo", 2}, {"Nome", "Empregador RJ"}, {"Estado", "RJ"},
-                                       {"Id_Municipio", 20}});
+    kvtest::Insere(dm(), "Empregdr",
+                   {{"Codigo", 1}, {"Nome", "Empregador SP"}, {"Estado", "SP"}, {"Id_Municipio", 10}});
+    kvtest::Insere(dm(), "Empregdr",
+                   {{"Codigo", 2}, {"Nome", "Empregador RJ"}, {"Estado", "RJ"}, {"Id_Municipio", 20}});
     kvtest::SalarioRegional(dm(), "SP", QDate(2024, 1, 1), 1640.00);
     kvtest::SalarioRegional(dm(), "RJ", QDate(2024, 1, 1), 1800.00);
-    kvtest::Feriado(dm(), 10, QDate(2025, 1, 7));  // day 7 of the FGTS due date, in the SP municipality
+    kvtest::Feriado(dm(), 10, QDate(2025, 1, 7));   // day 7 of the FGTS due date, in the SP municipality
     kvtest::Feriado(dm(), 20, QDate(2024, 12, 20)); // the INSS due date, in the RJ municipality
 
     Empregado(1, QDate(2020, 3, 2), 1412.00, QDate(2020, 3, 2), 1);
@@ -546,7 +557,9 @@ TEST_P(Decimo, ProcessamentoColetivoComDoisEmpregadores)
     QList<std::pair<int, int>> progresso;
     TRetornoProcessamentoDecimo retorno;
     retorno.Log = [&](const QString &l) { log << l; };
-    retorno.EmpregadoProcessado = [&](const TCalculoDecimo &c) { processados << c.Entrada.Matricula.toInt(); };
+    retorno.EmpregadoProcessado = [&](const TCalculoDecimo &c) {
+        processados << c.Entrada.Matricula.toInt();
+    };
     retorno.Progresso = [&](int feitos, int total) { progresso << std::make_pair(feitos, total); };
     EXPECT_EQ(ProcessaDecimo(dm(), p, retorno), 2);
     EXPECT_EQ(processados, QList<int>({1, 2}));
@@ -617,8 +630,7 @@ TEST_P(Decimo, FalhaNoProcessamentoColetivo)
 // The salary reference dates of a run and of a preview.
 TEST(DecimoDatas, DataReferenciaDoSalario)
 {
-    struct
-    {
+    struct {
         const char *mes;
         TParcelaDecimo parcela;
         QDate processamento, previa;

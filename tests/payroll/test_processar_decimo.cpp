@@ -28,7 +28,8 @@
 #include <QToolButton>
 #include <QTreeWidget>
 
-namespace {
+namespace
+{
 
 class TelaDecimo : public kvtest::TesteTabelasOficiais
 {
@@ -65,8 +66,8 @@ protected:
     }
     static QString ini(const QString &chave)
     {
-        return TIniFile(glbArquivoIni).ReadString(QString::fromLatin1(SECAO_PAGAMENTO_DECIMO), chave,
-                                                  QStringLiteral("<ausente>"));
+        return TIniFile(glbArquivoIni)
+            .ReadString(QString::fromLatin1(SECAO_PAGAMENTO_DECIMO), chave, QStringLiteral("<ausente>"));
     }
     static QStringList linha(QTreeWidgetItem *item)
     {
