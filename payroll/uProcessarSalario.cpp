@@ -149,7 +149,8 @@ TfProcessarSalario::TfProcessarSalario(QWidget *parent, TfdmKelvaran *dm) : TfFo
     item("mnuAliquotasIR", QStringLiteral("&Registrar Alíquotas IR"), abre("TfAliquotasIR", "Alíquotas IR"));
     item("mnuAliquotasINSS", QStringLiteral("Registrar Alíquotas INSS"), abre("TfAliquotasINSS", "Alíquotas INSS"));
     menu->addSeparator();
-    item("mnuSair", QStringLiteral("&Sair"), [this] { Fechar(); })->setShortcut(QKeySequence(QStringLiteral("Alt+F4")));
+    // Alt+F4 is shown, not bound: the main window's own Alt+F4 would make it ambiguous
+    item("mnuSair", QStringLiteral("&Sair\tAlt+F4"), [this] { Fechar(); });
 
     const std::pair<QToolButton *, std::function<void()>> comandos[] = {
         {btnSelecionar, [this] { SelecionarEmpregado(); }},

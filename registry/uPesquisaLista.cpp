@@ -71,6 +71,22 @@ TEditBuffer *TfPesquisaLista::Consulta() const
     return prvConsulta.get();
 }
 
+static TfPesquisaLista::TRespondedorPesquisa &respondedor()
+{
+    static TfPesquisaLista::TRespondedorPesquisa r;
+    return r;
+}
+
+void TfPesquisaLista::DefineRespondedorPesquisa(TRespondedorPesquisa r)
+{
+    respondedor() = std::move(r);
+}
+
+const TfPesquisaLista::TRespondedorPesquisa &TfPesquisaLista::RespondedorPesquisa()
+{
+    return respondedor();
+}
+
 std::optional<TEscolhaPesquisa> TfPesquisaLista::Escolha() const
 {
     if (LastKey != 41)

@@ -26,6 +26,7 @@
 #include <QList>
 #include <QPair>
 #include <QStringList>
+#include <functional>
 #include <memory>
 #include <optional>
 
@@ -74,7 +75,13 @@ public:
     void FormCreate() override;
     void FormActivate() override;
 
+    // Tests answer the pick lists in the user's place: while a responder is
+    // set no list is shown, and its answer (by form name) is the choice.
+    using TRespondedorPesquisa = std::function<std::optional<TEscolhaPesquisa>(const QString &nomeForm)>;
+    static void DefineRespondedorPesquisa(TRespondedorPesquisa respondedor);
+
 protected:
+    static const TRespondedorPesquisa &RespondedorPesquisa();
     // Sets the where text and its bound values (the employee list adds its choices).
     virtual void DefineWhere();
     // Shows a pick list modally, keeping it in `global` while it is open, and
@@ -82,6 +89,8 @@ protected:
     template<class T>
     static std::optional<TEscolhaPesquisa> Mostra(T &tela, T *&global)
     {
+        if (RespondedorPesquisa())
+            return RespondedorPesquisa()(tela.objectName());
         global = &tela;
         struct Limpa
         {

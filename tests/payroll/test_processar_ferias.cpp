@@ -12,6 +12,7 @@
 #include "foundation/kvDialogos.h"
 #include "foundation/uGlobal.h"
 #include "payroll/uProcessarFerias.h"
+#include "registry/uPesquisaLista.h"
 #include "reports/udmRave.h"
 
 #include <QApplication>
@@ -55,6 +56,8 @@ protected:
         fdmRave = rave.get();
         DefineJanelasRelatorio({}, {});
         mensagens.clear();
+        // the employee pick list is left with Esc
+        TfPesquisaLista::DefineRespondedorPesquisa([](const QString &) { return std::nullopt; });
         DefineRespondedorMensagem([](TTipoMensagem, const QString &, const QString &t, int padrao) {
             mensagens << t;
             return padrao;
@@ -63,6 +66,7 @@ protected:
     void TearDown() override
     {
         tela.reset();
+        TfPesquisaLista::DefineRespondedorPesquisa({});
         DefineRespondedorMensagem({});
         fdmRave = nullptr;
         rave.reset();

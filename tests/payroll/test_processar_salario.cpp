@@ -4,6 +4,7 @@
 #include "foundation/kvIni.h"
 #include "foundation/uGlobal.h"
 #include "payroll/uProcessarSalario.h"
+#include "registry/uPesquisaLista.h"
 #include "tests/rules/regrasFixtures.h"
 
 #include <QCheckBox>
@@ -28,6 +29,7 @@ protected:
         ASSERT_TRUE(banco.Disponivel());
         dm().EstruturaBaseDados();
         LeConfiguracoes();
+        TfPesquisaLista::DefineRespondedorPesquisa([](const QString &) { return std::nullopt; });
         DefineRespondedorMensagem([this](TTipoMensagem, const QString &, const QString &t, int padrao) {
             mensagens << t;
             return padrao;
@@ -39,7 +41,11 @@ protected:
                                       {"Salario", 1500.0 * m}});
         FaixaINSS(dm(), QDate(2024, 1, 1), 1, 0, 9000, 7.5, 8, 1412);
     }
-    void TearDown() override { DefineRespondedorMensagem({}); }
+    void TearDown() override
+    {
+        TfPesquisaLista::DefineRespondedorPesquisa({});
+        DefineRespondedorMensagem({});
+    }
     TfdmKelvaran &dm() { return banco.dm(); }
 
     std::unique_ptr<TfProcessarSalario> abre()

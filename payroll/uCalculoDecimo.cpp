@@ -1,0 +1,704 @@
+#include "payroll/uCalculoDecimo.h"
+
+#include "data/kvSql.h"
+#include "data/udmKelvaran.h"
+#include "foundation/kvDatas.h"
+#include "foundation/kvExcecao.h"
+#include "foundation/kvNumeros.h"
+#include "foundation/uGlobal.h"
+#include "rules/uRegrasComum.h"
+#include "rules/uRegrasConsultas.h"
+#include "rules/uRegrasEmpregado.h"
+#include "rules/uRegrasFeriados.h"
+#include "rules/uRegrasFerias.h"
+#include "rules/uRegrasHoraExtra.h"
+#include "rules/uRegrasINSS.h"
+#include "rules/uRegrasIRRF.h"
+#include "rules/uRubricas.h"
+
+#include <QLocale>
+#include <QSqlQuery>
+#include <QVariantList>
+#include <cmath>
+
+namespace
+{
+
+// The simplified income tax is compared from May 2023 on.
+const QDate INICIO_IR_SIMPLIFICADO(2023, 5, 1);
+
+// An amount as the SQL literal would carry it (two decimals), checked first.
+double Valor2(double valor, const QString &item)
+{
+    ExigeFinito(valor, item);
+    return FloatSQL(valor, 2).toDouble();
+}
+
+QString FormataHoras(double horas)
+{
+    return QLocale(QLocale::Portuguese, QLocale::Brazil).toString(horas, 'f', 2);
+}
+
+bool EhSegunda(const TEntradaDecimo &e)
+{
+    return e.Parcela == TParcelaDecimo::Segunda;
+}
+
+} // namespace
+
+QString FormataValorDecimo(double valor)
+{
+    return QStringLiteral("%1").arg(QLocale(QLocale::Portuguese, QLocale::Brazil).toString(valor, 'f', 2),
+                                    18);
+}
+
+QString TLinhaPreviaDecimo::TextoCredito() const
+{
+    return FormataValorDecimo(Debito ? 0.0 : Valor);
+}
+
+QString TLinhaPreviaDecimo::TextoDebito() const
+{
+    return FormataValorDecimo(Debito ? Valor : 0.0);
+}
+
+TCalculoDecimo::TCalculoDecimo(TfdmKelvaran &dm) : prvDm(dm) {}
+
+int TCalculoDecimo::Ano() const
+{
+    return kvregras::InteiroRef(Entrada.Ano);
+}
+
+int TCalculoDecimo::Mes() const
+{
+    return kvregras::PrimeiroDiaRef(Entrada.Ano, Entrada.Mes).month();
+}
+
+QDate TCalculoDecimo::FimMes() const
+{
+    return UltimoDiaMes(kvregras::PrimeiroDiaRef(Entrada.Ano, Entrada.Mes));
+}
+
+void TCalculoDecimo::LimpaValores()
+{
+    prvResultado = TResultadoDecimo{};
+}
+
+bool TCalculoDecimo::AdmitidoAposMes() const
+{
+    return Entrada.DtAdmissao.isValid() && Entrada.DtAdmissao > FimMes();
+}
+
+QDate TCalculoDecimo::InicioAvos() const
+{
+    const QDate primeiroDia = PrimeiroDiaAno(Ano());
+    return Entrada.DtAdmissao.isValid() && Entrada.DtAdmissao > primeiroDia ? Entrada.DtAdmissao
+                                                                            : primeiroDia;
+}
+
+int TCalculoDecimo::Avos() const
+{
+    return CalculaAvosDecimo(prvDm, Entrada.Matricula, InicioAvos(), UltimoDiaAno(Ano()));
+}
+
+void TCalculoDecimo::CalculaPrimeiraParcela()
+{
+    TResultadoDecimo &r = prvResultado;
+    if (FimMes() < Entrada.DtAdmissao)
+        return;
+    const int avos = Avos();
+    r.PrimeiraParcela = Arredonda(
+        DivideCalculo(DivideCalculo(Entrada.Salario * avos, 12, QStringLiteral("avos da primeira parcela")),
+                      2, QStringLiteral("primeira parcela")),
+        2);
+    CalculaMediaHorasExtras();
+    CalculaMediaAdicionalNoturno();
+    r.PrimeiraParcela = r.PrimeiraParcela + r.VrMediaHorasExtras + r.VrMediaAdicionalNoturno;
+}
+
+void TCalculoDecimo::CalculaSegundaParcela()
+{
+    TResultadoDecimo &r = prvResultado;
+    const int avos = Avos();
+    r.SegundaParcela =
+        Arredonda(DivideCalculo(Entrada.Salario * avos, 12, QStringLiteral("avos da segunda parcela")), 2);
+    CalculaMediaHorasExtras();
+    CalculaMediaAdicionalNoturno();
+}
+
+void TCalculoDecimo::CalculaMediaHorasExtras()
+{
+    CalculaMedias(true);
+}
+
+void TCalculoDecimo::CalculaMediaAdicionalNoturno()
+{
+    CalculaMedias(false);
+}
+
+void TCalculoDecimo::CalculaMedias(bool horasExtras)
+{
+    TResultadoDecimo &r = prvResultado;
+    if (horasExtras) {
+        r.QtMediaHorasExtrasDiurnas = r.VrMediaHorasExtrasDiurnas = r.VrMediaDSRHorasExtrasDiurnas = 0;
+        r.QtMediaHorasExtrasNoturnas = r.VrMediaHorasExtrasNoturnas = r.VrMediaDSRHorasExtrasNoturnas = 0;
+        r.VrMediaHorasExtras = 0;
+    } else {
+        r.QtMediaHorasAdNoturno = r.VrMediaAdNoturno = r.VrMediaDSRAdNoturno = 0;
+        r.VrMediaAdicionalNoturno = 0;
+    }
+
+    const int ano = Ano();
+    const QDate primeiroDia = PrimeiroDiaAno(ano);
+    QDate inicio = primeiroDia;
+    if (Entrada.DtAdmissao.isValid() && Entrada.DtAdmissao > primeiroDia)
+        inicio = PrimeiroDiaMes(Entrada.DtAdmissao);
+    QDate fim;
+    if (EhSegunda(Entrada))
+        fim = QDate(ano, 11, 30);
+    else
+        fim = Mes() == 1 ? UltimoDiaMes(QDate(ano, 1, 1)) : UltimoDiaMes(QDate(ano, Mes() - 1, 1));
+
+    if (Avos() == 0)
+        return;
+
+    // The months of the period, its first and last month included. (Whole
+    // periods of 30.4375 days plus one count March to November as 10 months.)
+    const int meses = (fim.year() * 12 + fim.month()) - (inicio.year() * 12 + inicio.month()) + 1;
+    const QString textoDivisor = QString::number(qMax(meses, 1));
+
+    const bool metade = !EhSegunda(Entrada);
+    auto ajusta = [&](double v, const char *item) {
+        return metade ? Arredonda(DivideCalculo(v, 2, QString::fromUtf8(item)), 2) : v;
+    };
+
+    if (horasExtras) {
+        const TMediasHorasExtras m = CalculaHorasExtrasPeriodo(prvDm, Entrada.Matricula, DataTexto(inicio),
+                                                               DataTexto(fim), textoDivisor, 0, QString());
+        r.QtMediaHorasExtrasDiurnas = ajusta(m[0], "média de horas extras diurnas");
+        r.VrMediaHorasExtrasDiurnas = ajusta(m[1], "média de horas extras diurnas");
+        r.VrMediaDSRHorasExtrasDiurnas = ajusta(m[2], "DSR sobre média de horas extras diurnas");
+        r.QtMediaHorasExtrasNoturnas = ajusta(m[3], "média de horas extras noturnas");
+        r.VrMediaHorasExtrasNoturnas = ajusta(m[4], "média de horas extras noturnas");
+        r.VrMediaDSRHorasExtrasNoturnas = ajusta(m[5], "DSR sobre média de horas extras noturnas");
+        r.VrMediaHorasExtras = r.VrMediaHorasExtrasDiurnas + r.VrMediaDSRHorasExtrasDiurnas +
+                               r.VrMediaHorasExtrasNoturnas + r.VrMediaDSRHorasExtrasNoturnas;
+    } else {
+        const TMediasAdicionalNoturno m = CalculaAdicionalNoturnoPeriodo(
+            prvDm, Entrada.Matricula, DataTexto(inicio), DataTexto(fim), textoDivisor, 0, QString());
+        r.QtMediaHorasAdNoturno = ajusta(m[0], "média de adicional noturno");
+        r.VrMediaAdNoturno = ajusta(m[1], "média de adicional noturno");
+        r.VrMediaDSRAdNoturno = ajusta(m[2], "DSR sobre média de adicional noturno");
+        r.VrMediaAdicionalNoturno = r.VrMediaAdNoturno + r.VrMediaDSRAdNoturno;
+    }
+}
+
+void TCalculoDecimo::RecuperaPrimeiraParcela()
+{
+    QSqlQuery q =
+        prvDm.Executa(QStringLiteral("select Vlr_Parcela_1 from Pg_13Sal where Matricula = ? and Ano = ?"),
+                      {kvregras::InteiroRef(Entrada.Matricula), Ano()});
+    if (q.next())
+        prvResultado.DescPrimeiraParcela = NumeroDeValor(q.value(0));
+}
+
+void TCalculoDecimo::CalculaDecimo()
+{
+    LimpaValores();
+    TResultadoDecimo &r = prvResultado;
+    LeConfiguracoes();
+    const double valorMinimoIR = TextoFloat(FormataNumero(glbValorMinimoIR, 2));
+    const QDate primeiroDiaMes = kvregras::PrimeiroDiaRef(Entrada.Ano, Entrada.Mes);
+    const int ano = primeiroDiaMes.year();
+    const bool segunda = EhSegunda(Entrada);
+
+    if (!segunda) {
+        CalculaPrimeiraParcela();
+        r.TotalCreditos = r.PrimeiraParcela;
+        r.BaseCalculoINSS = 0;
+    } else {
+        CalculaSegundaParcela();
+        r.TotalCreditos = r.SegundaParcela + r.VrMediaHorasExtras + r.VrMediaAdicionalNoturno;
+        r.BaseCalculoINSS = r.TotalCreditos;
+    }
+
+    if (segunda) {
+        const double tetoEmpregado =
+            RecuperaContribuicaoMaximaINSS(prvDm, Entrada.Ano, Entrada.Mes, QStringLiteral("empregado"));
+        const double tetoEmpregador =
+            RecuperaContribuicaoMaximaINSS(prvDm, Entrada.Ano, Entrada.Mes, QStringLiteral("empregador"));
+
+        TRegINSS inss = CalculaContribuicaoINSSEmpregado(prvDm, r.BaseCalculoINSS, Entrada.Ano, Entrada.Mes,
+                                                         Entrada.ObservarPisoSalarial, true, Entrada.UF);
+        r.AliqINSSEmpregado = inss.Aliquota;
+        r.INSSEmpregado = inss.Valor;
+        if (r.INSSEmpregado < 0)
+            r.INSSEmpregado = 0;
+        if (r.INSSEmpregado > tetoEmpregado)
+            r.INSSEmpregado = tetoEmpregado;
+
+        inss = CalculaContribuicaoINSSEmpregador(prvDm, r.BaseCalculoINSS, Entrada.Ano, Entrada.Mes,
+                                                 Entrada.ObservarPisoSalarial, true, Entrada.UF);
+        r.AliqINSSEmpregador = inss.Aliquota;
+        r.INSSEmpregador = inss.Valor;
+        if (r.INSSEmpregador < 0)
+            r.INSSEmpregador = 0;
+        if (r.INSSEmpregador > tetoEmpregador)
+            r.INSSEmpregador = tetoEmpregador;
+
+        r.BaseCalculoIRRF = r.TotalCreditos - r.INSSEmpregado;
+        r.ImpostoRenda = CalculaImpostoRenda(prvDm, r.BaseCalculoIRRF, Entrada.QtDependentes, Entrada.Ano,
+                                             Entrada.Mes, r.TotalCreditos);
+        if (primeiroDiaMes >= INICIO_IR_SIMPLIFICADO) {
+            const double simplificado = CalculaImpostoRendaSimplificado(prvDm, r.TotalCreditos, Entrada.Ano,
+                                                                        Entrada.Mes, r.TotalCreditos);
+            if (simplificado == 0)
+                r.ImpostoRenda = 0;
+            else if (simplificado < r.ImpostoRenda)
+                r.ImpostoRenda = simplificado;
+        }
+        if (r.ImpostoRenda <= valorMinimoIR)
+            r.ImpostoRenda = 0;
+    }
+
+    if (Entrada.ReporContribuicaoINSS) {
+        r.ReposicaoINSS = r.INSSEmpregado;
+        r.TotalCreditos = r.TotalCreditos + r.ReposicaoINSS;
+    }
+
+    if (segunda) {
+        RecuperaPrimeiraParcela();
+        r.TotalDebitos = r.INSSEmpregado + r.ImpostoRenda + r.DescPrimeiraParcela;
+    }
+
+    r.ValorLiquido = r.TotalCreditos - r.TotalDebitos;
+    r.ValorGPS = r.INSSEmpregado + r.INSSEmpregador;
+
+    QSqlQuery q = prvDm.Executa(QStringLiteral("select Dt_FGTS from Empregad where Matricula = ?"),
+                                {kvregras::InteiroRef(Entrada.Matricula)});
+    r.DtOpcaoFGTS = q.next() ? DataDeValor(q.value(0)) : QDate();
+    r.DtRefFGTS = UltimoDiaMes(primeiroDiaMes);
+    const bool temFGTS = r.DtOpcaoFGTS.isValid() && r.DtRefFGTS >= r.DtOpcaoFGTS;
+    if (temFGTS) {
+        if (!segunda)
+            r.BaseCalculoFGTS = r.PrimeiraParcela;
+        else
+            r.BaseCalculoFGTS =
+                r.SegundaParcela + r.VrMediaHorasExtras + r.VrMediaAdicionalNoturno - r.DescPrimeiraParcela;
+        r.VrFGTS = Arredonda(r.BaseCalculoFGTS * 0.08, 2);
+    }
+
+    r.BaseCalculoSAT = r.BaseCalculoINSS;
+    if (ano >= 2015 && segunda)
+        r.VrSAT = Arredonda(r.BaseCalculoSAT * 0.008, 2);
+
+    if (temFGTS && ano >= 2015)
+        r.VrIcFGTS = Arredonda(r.BaseCalculoFGTS * 0.032, 2);
+}
+
+// ---- storage --------------------------------------------------------------------
+
+void TCalculoDecimo::GravaDecimo()
+{
+    const TResultadoDecimo &r = prvResultado;
+    const int matricula = kvregras::InteiroRef(Entrada.Matricula);
+    const int ano = Ano();
+    const int mes = Mes();
+    const bool segunda = EhSegunda(Entrada);
+
+    // The columns after the first-instalment pair, in table order.
+    const QStringList colunasSegunda = {
+        "Vlr_Parcela_2",          "Imposto_Renda",         "Aliq_INSS_Emp",         "Aliq_INSS_Pat",
+        "Vlr_INSS_Emp",           "Vlr_INSS_Pat",          "Reposicao_INSS",        "Qt_Hora_Extra_Diurna",
+        "Hora_Extra_Diurna",      "DSR_Hora_Extra_Diurna", "Qt_Hora_Extra_Noturna", "Hora_Extra_Noturna",
+        "DSR_Hora_Extra_Noturna", "Qt_Hora_Ad_Noturno",    "Vr_Ad_Noturno",         "DSR_Ad_Noturno"};
+    const QVariantList valoresSegunda = {Valor2(r.SegundaParcela, "Vlr_Parcela_2"),
+                                         Valor2(r.ImpostoRenda, "Imposto_Renda"),
+                                         Valor2(r.AliqINSSEmpregado, "Aliq_INSS_Emp"),
+                                         Valor2(r.AliqINSSEmpregador, "Aliq_INSS_Pat"),
+                                         Valor2(r.INSSEmpregado, "Vlr_INSS_Emp"),
+                                         Valor2(r.INSSEmpregador, "Vlr_INSS_Pat"),
+                                         Valor2(r.ReposicaoINSS, "Reposicao_INSS"),
+                                         Valor2(r.QtMediaHorasExtrasDiurnas, "Qt_Hora_Extra_Diurna"),
+                                         Valor2(r.VrMediaHorasExtrasDiurnas, "Hora_Extra_Diurna"),
+                                         Valor2(r.VrMediaDSRHorasExtrasDiurnas, "DSR_Hora_Extra_Diurna"),
+                                         Valor2(r.QtMediaHorasExtrasNoturnas, "Qt_Hora_Extra_Noturna"),
+                                         Valor2(r.VrMediaHorasExtrasNoturnas, "Hora_Extra_Noturna"),
+                                         Valor2(r.VrMediaDSRHorasExtrasNoturnas, "DSR_Hora_Extra_Noturna"),
+                                         Valor2(r.QtMediaHorasAdNoturno, "Qt_Hora_Ad_Noturno"),
+                                         Valor2(r.VrMediaAdNoturno, "Vr_Ad_Noturno"),
+                                         Valor2(r.VrMediaDSRAdNoturno, "DSR_Ad_Noturno")};
+    const double primeira = Valor2(r.PrimeiraParcela, "Vlr_Parcela_1");
+
+    QSqlQuery q = prvDm.Executa(
+        QStringLiteral("select Matricula from Pg_13Sal where Matricula = ? and Ano = ?"), {matricula, ano});
+    const bool existe = q.next();
+    q.finish();
+
+    if (existe && !segunda) {
+        prvDm.ComandoExec(QStringLiteral("update Pg_13Sal set Mes_Parcela_1 = ?, Vlr_Parcela_1 = ? "
+                                         "where Matricula = ? and Ano = ?"),
+                          {mes, primeira, matricula, ano});
+    } else if (existe) {
+        QStringList atribuicoes{QStringLiteral("Mes_Parcela_2 = ?")};
+        QVariantList valores{mes};
+        for (int i = 0; i < colunasSegunda.size(); ++i)
+            atribuicoes << colunasSegunda[i] + QStringLiteral(" = ?");
+        valores << valoresSegunda << matricula << ano;
+        prvDm.ComandoExec(QStringLiteral("update Pg_13Sal set %1 where Matricula = ? and Ano = ?")
+                              .arg(atribuicoes.join(QStringLiteral(", "))),
+                          valores);
+    } else {
+        QStringList colunas{"Matricula", "Ano", "Mes_Parcela_1", "Mes_Parcela_2", "Vlr_Parcela_1"};
+        colunas << colunasSegunda;
+        QVariantList valores{matricula, ano, segunda ? 0 : mes, segunda ? mes : 0, primeira};
+        valores << valoresSegunda;
+        QStringList marcas;
+        for (int i = 0; i < colunas.size(); ++i)
+            marcas << QStringLiteral("?");
+        prvDm.ComandoExec(QStringLiteral("insert into Pg_13Sal (%1) values (%2)")
+                              .arg(colunas.join(QStringLiteral(", ")), marcas.join(QStringLiteral(", "))),
+                          valores);
+    }
+}
+
+void TCalculoDecimo::GravaGPS()
+{
+    // Only the second instalment has a collection row: the first must never
+    // remove the one the second wrote.
+    if (!EhSegunda(Entrada))
+        return;
+    const TResultadoDecimo &r = prvResultado;
+    const int matricula = kvregras::InteiroRef(Entrada.Matricula);
+    const int ano = Ano();
+    const double inssPat = Valor2(r.INSSEmpregador, "Vlr_INSS_Pat");
+    const double inssEmp = Valor2(r.INSSEmpregado, "Vlr_INSS_Emp");
+
+    // A row that a guide has already collected stays collected by that
+    // guide, with the new amounts: writing it back as a row of its own
+    // month would have it collected a second time.
+    int anoRec = ano, mesRec = 12;
+    QSqlQuery q =
+        prvDm.Executa(QStringLiteral("select Ano_Rec, Mes_Rec from GPS where Matricula = ? and Ano_Ref = ? "
+                                     "and Mes_Ref = 12 and Referencia = ?"),
+                      {matricula, ano, REFERENCIA_GPS_DECIMO});
+    if (q.next()) {
+        const int a = q.value(0).toInt(), m = q.value(1).toInt();
+        if (a != 0 && m != 0) {
+            anoRec = a;
+            mesRec = m;
+        }
+    }
+    q.finish();
+
+    prvDm.ComandoExec(QStringLiteral("delete from GPS where Matricula = ? and Ano_Ref = ? and Mes_Ref = 12 "
+                                     "and Referencia = ?"),
+                      {matricula, ano, REFERENCIA_GPS_DECIMO});
+    if (inssPat > 0 || inssEmp > 0)
+        prvDm.ComandoExec(
+            QStringLiteral("insert into GPS (Matricula, Ano_Ref, Mes_Ref, Referencia, Ano_Rec, Mes_Rec, "
+                           "Vlr_INSS_Pat, Vlr_INSS_Emp) values (?, ?, 12, ?, ?, ?, ?, ?)"),
+            {matricula, ano, REFERENCIA_GPS_DECIMO, anoRec, mesRec, inssPat, inssEmp});
+}
+
+void TCalculoDecimo::GravaSimples()
+{
+    const TResultadoDecimo &r = prvResultado;
+    const int matricula = kvregras::InteiroRef(Entrada.Matricula);
+    const int ano = Ano();
+    const int mes = Mes();
+    const int referencia =
+        EhSegunda(Entrada) ? REFERENCIA_SIMPLES_SEGUNDA_PARCELA : REFERENCIA_SIMPLES_PRIMEIRA_PARCELA;
+
+    const QDate vencimentoINSS =
+        LeData(CalculaPrazos(prvDm, Entrada.Municipio, QDate(ano, 12, 20), QStringLiteral("-"), true));
+    const QDate vencimentoFGTS = LeData(
+        CalculaPrazos(prvDm, Entrada.Municipio, QDate(ano, mes, 7).addMonths(1), QStringLiteral("-"), true));
+
+    const QVariantList valores = {matricula,
+                                  ano,
+                                  mes,
+                                  referencia,
+                                  Valor2(r.BaseCalculoINSS, "Vr_Base_INSS"),
+                                  Valor2(r.BaseCalculoSAT, "Vr_Base_SAT"),
+                                  Valor2(r.BaseCalculoFGTS, "Vr_Base_FGTS"),
+                                  Valor2(r.BaseCalculoIRRF, "Vr_Base_IRRF"),
+                                  Valor2(r.INSSEmpregado, "Vr_INSS_Empregado"),
+                                  Valor2(r.INSSEmpregador, "Vr_INSS_Empregador"),
+                                  Valor2(r.VrSAT, "Vr_SAT"),
+                                  Valor2(r.VrFGTS, "Vr_FGTS"),
+                                  Valor2(r.VrIcFGTS, "Vr_Ic_FGTS"),
+                                  Valor2(r.ImpostoRenda, "Vr_IRRF"),
+                                  vencimentoINSS,
+                                  vencimentoINSS,
+                                  vencimentoFGTS,
+                                  vencimentoFGTS,
+                                  0.0};
+
+    try {
+        prvDm.ComandoExec(
+            QStringLiteral("delete from Simples where Matricula = ? and Ano = ? and Id_Referencia = ?"),
+            {matricula, ano, referencia});
+    } catch (const std::exception &) {
+        throw EKelvaran(QStringLiteral("Erro ao eliminar SIMPLES!"));
+    }
+
+    if (r.INSSEmpregado > 0 || r.INSSEmpregador > 0 || r.VrSAT > 0 || r.VrFGTS > 0 || r.VrIcFGTS > 0 ||
+        r.ImpostoRenda > 0) {
+        try {
+            prvDm.ComandoExec(
+                QStringLiteral(
+                    "insert into Simples (Matricula, Ano, Mes, Id_Referencia, Vr_Base_INSS, Vr_Base_SAT, "
+                    "Vr_Base_FGTS, Vr_Base_IRRF, Vr_INSS_Empregado, Vr_INSS_Empregador, Vr_SAT, Vr_FGTS, "
+                    "Vr_Ic_FGTS, Vr_IRRF, Dt_Vencimento_INSS, Dt_Vencimento_SAT, Dt_Vencimento_FGTS, "
+                    "Dt_Vencimento_IRRF, Vr_Salario_Familia) "
+                    "values (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)"),
+                valores);
+        } catch (const std::exception &) {
+            throw EKelvaran(QStringLiteral("Erro ao atualizar SIMPLES!"));
+        }
+    }
+}
+
+bool TCalculoDecimo::ProcessaEmpregado()
+{
+    if (AdmitidoAposMes())
+        return false;
+    CalculaDecimo();
+    prvDm.EmTransacao([this] {
+        GravaDecimo();
+        GravaGPS();
+        GravaSimples();
+    });
+    return true;
+}
+
+QStringList TCalculoDecimo::LinhasProcessamento() const
+{
+    const TResultadoDecimo &r = prvResultado;
+    return {QString(),
+            QStringLiteral("Matricula n. ") + Entrada.Matricula,
+            QStringLiteral("       Nome: ") + Entrada.Nome,
+            QStringLiteral("   Créditos: ") + FormataValorDecimo(r.TotalCreditos),
+            QStringLiteral("  Descontos: ") + FormataValorDecimo(r.TotalDebitos),
+            QStringLiteral("    Líquido: ") + FormataValorDecimo(r.ValorLiquido),
+            QStringLiteral("***********")};
+}
+
+// ---- preview ----------------------------------------------------------------------
+
+QList<TLinhaPreviaDecimo> TCalculoDecimo::MontaPrevia() const
+{
+    const TResultadoDecimo &r = prvResultado;
+    QList<TLinhaPreviaDecimo> linhas;
+    // (a cleared entry has no year: it shows only the totals, no incidence)
+    const QDate dataIncidencia(Entrada.Ano.trimmed().toInt(), Entrada.Mes.trimmed().toInt(), 1);
+    const bool segunda = r.SegundaParcela > 0;
+    const QString secaoIncidencia = QString::fromLatin1(segunda ? SECAO_CONTRACHEQUE_DECIMO_PARCELA2
+                                                                : SECAO_CONTRACHEQUE_DECIMO_PARCELA1);
+    const QString secaoTexto = QString::fromLatin1(SECAO_CONTRACHEQUE_DECIMO);
+
+    auto credito = [&](int item, const QString &codigo, double valor, double horas = -1) {
+        TLinhaPreviaDecimo l;
+        l.Item = item;
+        l.Descricao = RecuperaDescricaoRubrica(secaoTexto, item);
+        if (horas >= 0)
+            l.Descricao += QStringLiteral(" (") + FormataHoras(horas) + QStringLiteral(" ") +
+                           (horas == 1 ? QStringLiteral("hora") : QStringLiteral("horas")) +
+                           QStringLiteral(")");
+        l.Codigo = codigo;
+        l.Valor = valor;
+        QString letras = QStringLiteral("---");
+        if (!codigo.isEmpty())
+            RecuperaIncidenciaRubrica(secaoIncidencia, codigo, dataIncidencia, letras);
+        l.INSS = letras.mid(0, 1);
+        l.IRRF = letras.mid(1, 1);
+        l.FGTS = letras.mid(2, 1);
+        linhas << l;
+    };
+    auto debito = [&](int item, double valor) {
+        TLinhaPreviaDecimo l;
+        l.Item = item;
+        l.Descricao = RecuperaDescricaoRubrica(secaoTexto, item);
+        l.Valor = valor;
+        l.Debito = true;
+        l.INSS = l.IRRF = l.FGTS = QStringLiteral("-");
+        linhas << l;
+    };
+    auto medias = [&] {
+        if (r.VrMediaHorasExtrasDiurnas > 0)
+            credito(103, QStringLiteral("eSocial1100"), r.VrMediaHorasExtrasDiurnas,
+                    r.QtMediaHorasExtrasDiurnas);
+        if (r.VrMediaDSRHorasExtrasDiurnas > 0)
+            credito(104, QStringLiteral("eSocial1210"), r.VrMediaDSRHorasExtrasDiurnas);
+        if (r.VrMediaHorasExtrasNoturnas > 0)
+            credito(105, QStringLiteral("eSocial1101"), r.VrMediaHorasExtrasNoturnas,
+                    r.QtMediaHorasExtrasNoturnas);
+        if (r.VrMediaDSRHorasExtrasNoturnas > 0)
+            credito(106, QStringLiteral("eSocial1210"), r.VrMediaDSRHorasExtrasNoturnas);
+        if (r.VrMediaAdNoturno > 0)
+            credito(107, QStringLiteral("eSocial1130"), r.VrMediaAdNoturno, r.QtMediaHorasAdNoturno);
+        if (r.VrMediaDSRAdNoturno > 0)
+            credito(108, QStringLiteral("eSocial1211"), r.VrMediaDSRAdNoturno);
+    };
+
+    if (!segunda) {
+        if (r.PrimeiraParcela > 0)
+            credito(100, QStringLiteral("eSocial1800"),
+                    r.PrimeiraParcela - r.VrMediaHorasExtras - r.VrMediaAdicionalNoturno);
+        medias();
+    } else {
+        credito(101, QStringLiteral("eSocial1810"), r.SegundaParcela);
+        medias();
+        if (r.ReposicaoINSS > 0)
+            credito(102, QString(), r.ReposicaoINSS);
+        if (r.INSSEmpregado > 0)
+            debito(200, r.INSSEmpregado);
+        if (r.ImpostoRenda > 0)
+            debito(201, r.ImpostoRenda);
+        if (r.DescPrimeiraParcela > 0)
+            debito(202, r.DescPrimeiraParcela);
+    }
+
+    // Totals: a negative total changes column, "Total Débitos" the other way round.
+    auto total = [&](int item, double valor, bool debitoQuandoPositivo) {
+        const bool noDebito = debitoQuandoPositivo ? valor >= 0 : valor < 0;
+        if (noDebito)
+            debito(item, valor);
+        else
+            credito(item, QString(), valor);
+    };
+    total(901, r.TotalCreditos, false);
+    total(902, r.TotalDebitos, true);
+    total(903, r.ValorLiquido, false);
+    return linhas;
+}
+
+TInformacoesDecimo TCalculoDecimo::MostraInformacoes() const
+{
+    const TResultadoDecimo &r = prvResultado;
+    return {FormataValorDecimo(r.AliqINSSEmpregado), FormataValorDecimo(r.AliqINSSEmpregador),
+            FormataValorDecimo(r.INSSEmpregador), FormataValorDecimo(r.ValorGPS)};
+}
+
+// ---- the processing run -------------------------------------------------------------
+
+QDate DataReferenciaSalarioDecimo(const QString &Ano, const QString &Mes, TParcelaDecimo parcela)
+{
+    const QDate primeiro = kvregras::PrimeiroDiaRef(Ano, Mes);
+    if (parcela == TParcelaDecimo::Segunda)
+        return QDate(primeiro.year(), 12, 31);
+    return UltimoDiaMes(primeiro);
+}
+
+QDate DataReferenciaPreviaDecimo(const QString &Ano, const QString &Mes, TParcelaDecimo parcela)
+{
+    const QDate data = DataReferenciaSalarioDecimo(Ano, Mes, parcela);
+    if (parcela == TParcelaDecimo::Primeira && data.month() > 1)
+        return data.addMonths(-1);
+    return data;
+}
+
+bool CarregaEmpregadoDecimo(TfdmKelvaran &dm, const QString &Matricula, const QDate &dataReferencia,
+                            TEntradaDecimo &entrada)
+{
+    const int matricula = kvregras::InteiroRef(Matricula);
+    QSqlQuery q = dm.Executa(
+        QStringLiteral("select Nome, Salario, Dt_Admissao, Codigo from Empregad where Matricula = ?"),
+        {matricula});
+    if (!q.next())
+        return false;
+    entrada.Matricula = QString::number(matricula);
+    entrada.Nome = TextoDeValor(q.value(0));
+    entrada.Salario = NumeroDeValor(q.value(1));
+    entrada.DtAdmissao = DataDeValor(q.value(2));
+    entrada.CoEmpregador = TextoDeValor(q.value(3)).trimmed();
+    q.finish();
+
+    entrada.QtDependentes =
+        RecuperaDependentesIR(dm, entrada.Matricula, entrada.Ano, entrada.Mes, QStringLiteral("Default"));
+    if (dataReferencia.isValid()) {
+        const double salario = RecuperaSalario(dm, entrada.Matricula, DataTexto(dataReferencia));
+        if (salario != 0)
+            entrada.Salario = salario;
+    }
+
+    // Each employee's own employer gives the wage floor and the holidays.
+    entrada.UF = QStringLiteral("BR");
+    entrada.Municipio = QStringLiteral("0");
+    if (!entrada.CoEmpregador.isEmpty()) {
+        const QString estado =
+            RecuperaEmpregador(dm, entrada.CoEmpregador, QStringLiteral("Estado")).trimmed();
+        if (!estado.isEmpty())
+            entrada.UF = estado;
+        const QString municipio =
+            PegaCampo(RecuperaEmpregador(dm, entrada.CoEmpregador, QStringLiteral("Id_Municipio")), 1,
+                      QChar(';'))
+                .trimmed();
+        if (!municipio.isEmpty())
+            entrada.Municipio = municipio;
+    }
+    return true;
+}
+
+int ProcessaDecimo(TfdmKelvaran &dm, const TParametrosProcessamentoDecimo &parametros,
+                   const TRetornoProcessamentoDecimo &retorno)
+{
+    auto log = [&](const QString &linha) {
+        if (retorno.Log)
+            retorno.Log(linha);
+    };
+    // A year or month that does not read fails before anything is written.
+    const QDate dataReferencia =
+        DataReferenciaSalarioDecimo(parametros.Ano, parametros.Mes, parametros.Parcela);
+
+    QList<int> matriculas;
+    {
+        if (parametros.SomenteEmpregado)
+            log(QStringLiteral("Processamento individual..."));
+        else
+            log(QStringLiteral("Processamento Coletivo..."));
+        QSqlQuery q =
+            parametros.SomenteEmpregado
+                ? dm.Executa(
+                      QStringLiteral(
+                          "select Matricula from Empregad where Matricula = ? and Dt_Demissao is null"),
+                      {kvregras::InteiroRef(parametros.Matricula)})
+                : dm.Executa(QStringLiteral(
+                      "select Matricula from Empregad where Dt_Demissao is null order by Matricula"));
+        while (q.next())
+            matriculas << q.value(0).toInt();
+    }
+
+    int processados = 0;
+    const int total = int(matriculas.size());
+    for (int i = 0; i < total; ++i) {
+        try {
+            TCalculoDecimo calculo(dm);
+            calculo.Entrada.Ano = parametros.Ano;
+            calculo.Entrada.Mes = parametros.Mes;
+            calculo.Entrada.Parcela = parametros.Parcela;
+            calculo.Entrada.ObservarPisoSalarial = parametros.ObservarPisoSalarial;
+            calculo.Entrada.ReporContribuicaoINSS = parametros.ReporContribuicaoINSS;
+            if (CarregaEmpregadoDecimo(dm, QString::number(matriculas[i]), dataReferencia, calculo.Entrada) &&
+                calculo.ProcessaEmpregado()) {
+                ++processados;
+                for (const QString &l : calculo.LinhasProcessamento())
+                    log(l);
+                if (retorno.EmpregadoProcessado)
+                    retorno.EmpregadoProcessado(calculo);
+            }
+        } catch (const EKelvaran &e) {
+            log(e.Mensagem());
+            throw EKelvaran(QStringLiteral("Erro ao processar décimo!"));
+        } catch (const std::exception &e) {
+            log(QString::fromUtf8(e.what()));
+            throw EKelvaran(QStringLiteral("Erro ao processar décimo!"));
+        }
+        if (retorno.Progresso)
+            retorno.Progresso(i + 1, total);
+    }
+    log(QString());
+    log(QStringLiteral("Processados: ") + QString::number(processados));
+    return processados;
+}

@@ -1,0 +1,1055 @@
+#include "payroll/uProcessarDecimo.h"
+#include "registry/uEmpregadoPesquisar.h"
+
+#include "components/qxEdit.h"
+#include "components/qxRadio.h"
+#include "data/kvSql.h"
+#include "data/udmKelvaran.h"
+#include "foundation/kvArquivos.h"
+#include "foundation/kvDatas.h"
+#include "foundation/kvDialogos.h"
+#include "foundation/kvExcecao.h"
+#include "foundation/kvNumeros.h"
+#include "foundation/uGlobal.h"
+#include "reports/udmRave.h"
+#include "rules/uRegrasComum.h"
+#include "rules/uRegrasConsultas.h"
+#include "rules/uRegrasEmpregado.h"
+#include "rules/uRegrasPrazos.h"
+#include "screens/uMensagemRecibo.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QCheckBox>
+#include <QCloseEvent>
+#include <QFontDatabase>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QLabel>
+#include <QListWidget>
+#include <QLocale>
+#include <QMenu>
+#include <QMenuBar>
+#include <QPlainTextEdit>
+#include <QProgressBar>
+#include <QPushButton>
+#include <QScrollBar>
+#include <QSqlQuery>
+#include <QStyle>
+#include <QTabWidget>
+#include <QToolBar>
+#include <QToolButton>
+#include <QTreeWidget>
+#include <QVBoxLayout>
+
+TfProcessarDecimo *fProcessarDecimo = nullptr;
+
+namespace
+{
+
+const QString SECAO = QString::fromLatin1(SECAO_PAGAMENTO_DECIMO);
+const QString TITULO = QStringLiteral("Pagamento de Décimo Terceiro Salário");
+
+// "%10.2m": the amount in reais, right-aligned in ten characters.
+QString Moeda(double valor)
+{
+    return QStringLiteral("%1").arg(
+        QStringLiteral("R$ ") + QLocale(QLocale::Portuguese, QLocale::Brazil).toString(valor, 'f', 2), 10);
+}
+
+QString LeOpcao(const QString &chave, const QString &padrao)
+{
+    QString valor;
+    LeIni(glbArquivoIni, SECAO, chave, padrao, valor);
+    return valor;
+}
+
+void GravaOpcao(const QString &chave, bool marcado)
+{
+    GravaIni(glbArquivoIni, SECAO, chave, marcado ? QStringLiteral("1") : QStringLiteral("0"));
+}
+
+QCheckBox *caixa(QWidget *pai, const char *nome, const QString &texto)
+{
+    auto *c = new QCheckBox(texto, pai);
+    c->setObjectName(QLatin1String(nome));
+    return c;
+}
+
+TqxRadio *radio(QWidget *pai, const char *nome, const QString &texto)
+{
+    auto *r = new TqxRadio(pai);
+    r->setObjectName(QLatin1String(nome));
+    r->SetCaption(texto);
+    const QFontMetrics fm(r->font());
+    r->setMinimumSize(fm.horizontalAdvance(texto) + 24, qMax(19, fm.height() + 4));
+    return r;
+}
+
+// An up-down beside a number box: the arrows step the number inside its range.
+QWidget *setas(QWidget *pai, const char *nome, TqxEdit *edit, int minimo, int maximo)
+{
+    auto *w = new QWidget(pai);
+    w->setObjectName(QLatin1String(nome));
+    auto *l = new QVBoxLayout(w);
+    l->setContentsMargins(0, 0, 0, 0);
+    l->setSpacing(0);
+    for (int passo : {1, -1}) {
+        auto *b = new QToolButton(w);
+        b->setArrowType(passo > 0 ? Qt::UpArrow : Qt::DownArrow);
+        b->setObjectName(QLatin1String(nome) +
+                         (passo > 0 ? QStringLiteral("Acima") : QStringLiteral("Abaixo")));
+        b->setFixedSize(16, 12);
+        b->setAutoRepeat(true);
+        b->setFocusPolicy(Qt::NoFocus);
+        QObject::connect(b, &QToolButton::clicked, edit, [edit, passo, minimo, maximo] {
+            bool ok = false;
+            int v = edit->text().trimmed().toInt(&ok);
+            v = ok ? qBound(minimo, v + passo, maximo) : minimo;
+            edit->setText(QString::number(v));
+        });
+        l->addWidget(b);
+    }
+    return w;
+}
+
+QLabel *valorInformacao(QWidget *pai, const char *nome)
+{
+    auto *l = new QLabel(FormataValorDecimo(0).trimmed(), pai);
+    l->setObjectName(QLatin1String(nome));
+    l->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    l->setFrameShape(QFrame::StyledPanel);
+    l->setMinimumWidth(110);
+    return l;
+}
+
+} // namespace
+
+TfProcessarDecimo::TfProcessarDecimo(QWidget *parent) : TfFormPadrao(parent)
+{
+    setObjectName(QStringLiteral("fProcessarDecimo"));
+    setWindowTitle(TITULO);
+    setAttribute(Qt::WA_DeleteOnClose);
+    HelpContext = 230;
+
+    auto *l = new QVBoxLayout(this);
+    l->setContentsMargins(6, 0, 6, 6);
+
+    // ---- menu and tool bar ----
+    MainMenu = new QMenuBar(this);
+    MainMenu->setObjectName(QStringLiteral("MainMenu"));
+    mnuDecimo = MainMenu->addMenu(QStringLiteral("&Décimo Terceiro Salário"));
+    mnuDecimo->setObjectName(QStringLiteral("mnuDecimo"));
+    auto item = [this](const char *nome, const QString &texto) {
+        QAction *a = mnuDecimo->addAction(texto);
+        a->setObjectName(QLatin1String(nome));
+        return a;
+    };
+    mnuSelecionarEmpregado = item("mnuSelecionarEmpregado", QStringLiteral("Selecionar &Empregado"));
+    mnuCalcularPrevia = item("mnuCalcularPrevia", QStringLiteral("&Calcular Prévia"));
+    mnuProcessarDecimo = item("mnuProcessarDecimo", QStringLiteral("&Processar Décimo Terceiro"));
+    mnuLimparTela = item("mnuLimparTela", QStringLiteral("&Limpar Tela"));
+    mnuVerHistorico = item("mnuVerHistorico", QStringLiteral("&Ver Histórico Décimo Terceiro"));
+    mnuAliquotasIR = item("mnuAliquotasIR", QStringLiteral("Registrar Alíquotas IR"));
+    mnuAliquotasINSS = item("mnuAliquotasINSS", QStringLiteral("Registrar Alíquotas INSS"));
+    mnuDecimo->addSeparator();
+    // Alt+F4 is shown beside the item; bound here it would clash with the
+    // main window's own Alt+F4, and neither would work
+    mnuSair = item("mnuSair", QStringLiteral("&Sair\tAlt+F4"));
+    l->setMenuBar(MainMenu);
+
+    ToolBar = new QToolBar(this);
+    ToolBar->setObjectName(QStringLiteral("ToolBar"));
+    ToolBar->setIconSize(QSize(22, 22));
+    auto botao = [this](const char *nome, const QString &dica, QStyle::StandardPixmap icone) {
+        auto *b = new QToolButton(ToolBar);
+        b->setObjectName(QLatin1String(nome));
+        b->setToolTip(dica);
+        b->setIcon(style()->standardIcon(icone));
+        b->setAutoRaise(true);
+        ToolBar->addWidget(b);
+        return b;
+    };
+    btnSelecionarEmpregado = botao("btnSelecionarEmpregado", QStringLiteral("Selecionar empregado"),
+                                   QStyle::SP_FileDialogContentsView);
+    btnPrevia = botao("btnPrevia", QStringLiteral("Obter Visão Prévia"), QStyle::SP_FileDialogDetailedView);
+    btnProcessar =
+        botao("btnProcessar", QStringLiteral("Processar décimo terceiro salário"), QStyle::SP_MediaPlay);
+    btnLimpar = botao("btnLimpar", QStringLiteral("Limpar tela"), QStyle::SP_DialogResetButton);
+    btnHistorico = botao("btnHistorico", QStringLiteral("Ver histórico décimo terceiro salário"),
+                         QStyle::SP_FileDialogInfoView);
+    // the three rate-table editors share one picture, as in the main menu
+    btnAliquotasIR =
+        botao("btnAliquotasIR", QStringLiteral("Registrar alíquotas IR"), QStyle::SP_FileDialogListView);
+    btnAliquotasINSS =
+        botao("btnAliquotasINSS", QStringLiteral("Registrar Alíquotas INSS"), QStyle::SP_FileDialogListView);
+    btnSalariosMinimos = botao("btnSalariosMinimos", QStringLiteral("Registrar Salários Minimos Regionais"),
+                               QStyle::SP_FileDialogListView);
+    ToolBar->addSeparator();
+    btnSair = botao("btnSair", QStringLiteral("Sair"), QStyle::SP_DialogCloseButton);
+    l->addWidget(ToolBar);
+
+    // ---- header ----
+    auto *cabecalho = new QFrame(this);
+    cabecalho->setObjectName(QStringLiteral("pnlCabecalho"));
+    cabecalho->setFrameShape(QFrame::StyledPanel);
+    auto *lc = new QHBoxLayout(cabecalho);
+    lblNome = new QLabel(QStringLiteral("Nome:"), cabecalho);
+    lblNome->setObjectName(QStringLiteral("lblNome"));
+    lblDatas = new QLabel(QStringLiteral("Admissão:"), cabecalho);
+    lblDatas->setObjectName(QStringLiteral("lblDatas"));
+    lblSalario = new QLabel(QStringLiteral("Salário:"), cabecalho);
+    lblSalario->setObjectName(QStringLiteral("lblSalario"));
+    QFont negrito = lblNome->font();
+    negrito.setBold(true);
+    for (QLabel *r : {lblNome, lblDatas, lblSalario})
+        r->setFont(negrito);
+    lc->addWidget(lblNome, 3);
+    lc->addWidget(lblDatas, 3);
+    lc->addWidget(lblSalario, 2);
+    l->addWidget(cabecalho);
+
+    auto *corpo = new QHBoxLayout;
+    l->addLayout(corpo, 1);
+
+    // ---- input panel ----
+    auto *entrada = new QFrame(this);
+    entrada->setObjectName(QStringLiteral("pnlEntrada"));
+    entrada->setFrameShape(QFrame::StyledPanel);
+    auto *le = new QVBoxLayout(entrada);
+    le->setSpacing(3);
+    le->setContentsMargins(8, 6, 8, 6);
+    auto *grade = new QGridLayout;
+    edMatricula = new TqxEditButton(entrada);
+    edMatricula->setObjectName(QStringLiteral("edMatricula"));
+    edMatricula->SetEditType(etInteger);
+    edMatricula->SetControlType(ctLookup);
+    edMatricula->setMaximumWidth(110);
+    edAno = new TqxEdit(entrada);
+    edAno->setObjectName(QStringLiteral("edAno"));
+    edAno->SetEditType(etInteger);
+    edAno->setMaximumWidth(60);
+    edMes = new TqxEdit(entrada);
+    edMes->setObjectName(QStringLiteral("edMes"));
+    edMes->SetEditType(etInteger);
+    edMes->setMaximumWidth(40);
+    auto *rotMatricula = new QLabel(QStringLiteral("Matrícula"), entrada);
+    rotMatricula->setBuddy(edMatricula);
+    grade->addWidget(rotMatricula, 0, 0);
+    grade->addWidget(edMatricula, 0, 1, 1, 4, Qt::AlignLeft);
+    grade->addWidget(new QLabel(QStringLiteral("Ano"), entrada), 1, 0);
+    auto *anoMes = new QHBoxLayout;
+    anoMes->setSpacing(2);
+    anoMes->addWidget(edAno);
+    anoMes->addWidget(setas(entrada, "udAno", edAno, 1, 9999));
+    anoMes->addSpacing(10);
+    anoMes->addWidget(new QLabel(QStringLiteral("Mês"), entrada));
+    anoMes->addWidget(edMes);
+    anoMes->addWidget(setas(entrada, "udMes", edMes, 1, 12));
+    anoMes->addStretch();
+    grade->addLayout(anoMes, 1, 1, 1, 4);
+    le->addLayout(grade);
+
+    auto *parcelas = new QGroupBox(entrada);
+    parcelas->setObjectName(QStringLiteral("grpParcela"));
+    auto *lp = new QVBoxLayout(parcelas);
+    lp->setContentsMargins(6, 4, 6, 4);
+    chkPrimeiraParcela = radio(parcelas, "chkPrimeiraParcela", QStringLiteral("Primeira Parcela"));
+    chkSegundaParcela =
+        radio(parcelas, "chkSegundaParcela", QStringLiteral("Segunda Parcela (ou Parcela Integral)"));
+    lp->addWidget(chkPrimeiraParcela);
+    lp->addWidget(chkSegundaParcela);
+    le->addWidget(parcelas);
+
+    chkContrachequeGeral = caixa(entrada, "chkContrachequeGeral", QStringLiteral("Gerar contracheque Geral"));
+    chkContrachequeRecibo =
+        caixa(entrada, "chkContrachequeRecibo", QStringLiteral("Gerar contracheque/recibo"));
+    chkGPS = caixa(entrada, "chkGPS", QStringLiteral("Gerar GPS"));
+    chkDARF = caixa(entrada, "chkDARF", QStringLiteral("Gerar DARF"));
+    chkSemPolegar = caixa(entrada, "chkSemPolegar", QStringLiteral("Sem polegar"));
+    chkMensagem = caixa(entrada, "chkMensagem", QStringLiteral("Inserir mensagem"));
+    cbEmpregadoCorrente =
+        caixa(entrada, "cbEmpregadoCorrente", QStringLiteral("Processar somente o empregado selecionado"));
+    chkReporINSS = caixa(entrada, "chkReporINSS", QStringLiteral("Repor contribuição INSS"));
+    chkPisoSalarial = caixa(entrada, "chkPisoSalarial", QStringLiteral("Observar piso salarial"));
+    for (QCheckBox *c : {chkContrachequeGeral, chkContrachequeRecibo, chkGPS, chkDARF, chkSemPolegar,
+                         chkMensagem, cbEmpregadoCorrente, chkReporINSS, chkPisoSalarial})
+        le->addWidget(c);
+    cbEmpregadoCorrente->setChecked(true);
+    chkReporINSS->setEnabled(false);
+    chkPisoSalarial->setEnabled(false);
+
+    auto *formatos = new QGroupBox(entrada);
+    formatos->setObjectName(QStringLiteral("grpFormato"));
+    auto *lf = new QHBoxLayout(formatos);
+    lf->setContentsMargins(6, 4, 6, 4);
+    chkPDF = radio(formatos, "chkPDF", QStringLiteral(" Formato PDF"));
+    chkHTML = radio(formatos, "chkHTML", QStringLiteral(" Formato HTML"));
+    lf->addWidget(chkPDF);
+    lf->addWidget(chkHTML);
+    lf->addStretch();
+    le->addWidget(formatos);
+
+    auto *emissao = new QHBoxLayout;
+    auto *rotEmissao = new QLabel(QStringLiteral("Data Emissão Documentos"), entrada);
+    edDtEmissao = new TqxEditButton(entrada);
+    edDtEmissao->setObjectName(QStringLiteral("edDtEmissao"));
+    edDtEmissao->SetEditType(etDate);
+    edDtEmissao->SetControlType(ctCalendar);
+    edDtEmissao->setMaximumWidth(120);
+    rotEmissao->setBuddy(edDtEmissao);
+    emissao->addWidget(rotEmissao);
+    emissao->addWidget(edDtEmissao);
+    le->addLayout(emissao);
+    btnOpcoesPadrao = new QPushButton(QStringLiteral("Opções-padrão"), entrada);
+    btnOpcoesPadrao->setObjectName(QStringLiteral("btnOpcoesPadrao"));
+    btnOpcoesPadrao->setAutoDefault(false);
+    le->addWidget(btnOpcoesPadrao, 0, Qt::AlignLeft);
+    le->addStretch();
+    corpo->addWidget(entrada);
+
+    // ---- pages ----
+    pcDecimo = new QTabWidget(this);
+    pcDecimo->setObjectName(QStringLiteral("PageControl"));
+    tabPrevia = new QWidget(pcDecimo);
+    tabPrevia->setObjectName(QStringLiteral("tabPrevia"));
+    auto *lpv = new QVBoxLayout(tabPrevia);
+    listContracheque = new QTreeWidget(tabPrevia);
+    listContracheque->setObjectName(QStringLiteral("listContracheque"));
+    listContracheque->setHeaderLabels({QStringLiteral("Descrição"), QStringLiteral("Crédito"),
+                                       QStringLiteral("Débito"), QStringLiteral("INSS"),
+                                       QStringLiteral("IRRF"), QStringLiteral("FGTS")});
+    listContracheque->setRootIsDecorated(false);
+    listContracheque->setSelectionMode(QAbstractItemView::SingleSelection);
+    listContracheque->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    listContracheque->setAlternatingRowColors(true);
+    listContracheque->setStyleSheet(QStringLiteral("QTreeView::item { border-right: 1px solid #d0d0d0; "
+                                                   "border-bottom: 1px solid #d0d0d0; }"));
+    listContracheque->header()->setStretchLastSection(false);
+    listContracheque->setColumnWidth(0, 260);
+    listContracheque->setColumnWidth(1, 100);
+    listContracheque->setColumnWidth(2, 100);
+    for (int c = 3; c <= 5; ++c)
+        listContracheque->setColumnWidth(c, 48);
+    listContracheque->header()->setSectionResizeMode(0, QHeaderView::Stretch);
+    for (int c = 1; c <= 5; ++c)
+        listContracheque->headerItem()->setTextAlignment(c, c <= 2 ? Qt::AlignRight | Qt::AlignVCenter
+                                                                   : Qt::AlignCenter);
+    lpv->addWidget(listContracheque, 1);
+
+    auto *informacoes = new QHBoxLayout;
+    auto *grpGerais = new QGroupBox(QStringLiteral(" Informações Gerais "), tabPrevia);
+    grpGerais->setObjectName(QStringLiteral("grpInformacoesGerais"));
+    auto *lg = new QGridLayout(grpGerais);
+    lbAliqINSSEmpregado = valorInformacao(grpGerais, "lbAliqINSSEmpregado");
+    lbAliqINSSEmpregador = valorInformacao(grpGerais, "lbAliqINSSEmpregador");
+    lbINSSEmpregador = valorInformacao(grpGerais, "lbINSSEmpregador");
+    lg->addWidget(new QLabel(QStringLiteral("Alíquota INSS Empregado"), grpGerais), 0, 0);
+    lg->addWidget(lbAliqINSSEmpregado, 0, 1);
+    lg->addWidget(new QLabel(QStringLiteral("Alíquota INSS Empregador"), grpGerais), 1, 0);
+    lg->addWidget(lbAliqINSSEmpregador, 1, 1);
+    lg->addWidget(new QLabel(QStringLiteral("Contribuição INSS Empregador (R$)"), grpGerais), 2, 0);
+    lg->addWidget(lbINSSEmpregador, 2, 1);
+    informacoes->addWidget(grpGerais, 3);
+    auto *grpGPS = new QGroupBox(QStringLiteral(" Guia da Previdência Social "), tabPrevia);
+    grpGPS->setObjectName(QStringLiteral("grpGPS"));
+    auto *lgps = new QGridLayout(grpGPS);
+    lbValorGPS = valorInformacao(grpGPS, "lbValorGPS");
+    lgps->addWidget(new QLabel(QStringLiteral("Valor apurado para a GPS (R$)"), grpGPS), 0, 0);
+    lgps->addWidget(lbValorGPS, 0, 1);
+    lgps->setRowStretch(1, 1);
+    informacoes->addWidget(grpGPS, 2);
+    lpv->addLayout(informacoes);
+
+    auto *mensagens = new QFrame(tabPrevia);
+    mensagens->setObjectName(QStringLiteral("pnlMensagem"));
+    mensagens->setFrameShape(QFrame::StyledPanel);
+    auto *lm = new QVBoxLayout(mensagens);
+    auto *obs = new QLabel(
+        QStringLiteral(
+            "Obs.: Sempre verifique se as alíquotas estão atualizadas antes de realizar o processamento."),
+        mensagens);
+    obs->setObjectName(QStringLiteral("lbObservacao"));
+    obs->setWordWrap(true);
+    lbAtencao = new QLabel(mensagens);
+    lbAtencao->setObjectName(QStringLiteral("lbAtencao"));
+    lbAtencao->setFont(negrito);
+    lbAtencao->setStyleSheet(QStringLiteral("color: #c00000;"));
+    lm->addWidget(obs);
+    lm->addWidget(lbAtencao);
+    lpv->addWidget(mensagens);
+    pcDecimo->addTab(tabPrevia, QStringLiteral("Visão Prévia"));
+
+    tabProcessamento = new QWidget(pcDecimo);
+    tabProcessamento->setObjectName(QStringLiteral("tabProcessamento"));
+    auto *lpr = new QVBoxLayout(tabProcessamento);
+    memProcessamento = new QPlainTextEdit(tabProcessamento);
+    memProcessamento->setObjectName(QStringLiteral("memProcessamento"));
+    memProcessamento->setReadOnly(true);
+    memProcessamento->setLineWrapMode(QPlainTextEdit::NoWrap);
+    memProcessamento->setFont(QFontDatabase::systemFont(QFontDatabase::FixedFont));
+    lpr->addWidget(memProcessamento, 3);
+    auto *rotDocumentos =
+        new QLabel(QStringLiteral("Documentos gerados (duplo clique para visualizar)"), tabProcessamento);
+    rotDocumentos->setObjectName(QStringLiteral("lbDocumentos"));
+    lpr->addWidget(rotDocumentos);
+    listDocumentos = new QListWidget(tabProcessamento);
+    listDocumentos->setObjectName(QStringLiteral("listDocumentos"));
+    listDocumentos->setSelectionMode(QAbstractItemView::ExtendedSelection);
+    lpr->addWidget(listDocumentos, 1);
+    pcDecimo->addTab(tabProcessamento, QStringLiteral("Processamento"));
+    corpo->addWidget(pcDecimo, 1);
+
+    pbProcessamento = new QProgressBar(this);
+    pbProcessamento->setObjectName(QStringLiteral("pbProcessamento"));
+    pbProcessamento->setVisible(false);
+    l->addWidget(pbProcessamento);
+
+    // room for the whole screen inside the main window of a 1366 x 768 display
+    resize(960, 580);
+
+    // ---- commands ----
+    auto liga = [this](auto *origem, auto sinal, void (TfProcessarDecimo::*f)()) {
+        connect(origem, sinal, this, [this, f] { ExecutaProtegido([this, f] { (this->*f)(); }); });
+    };
+    liga(mnuSelecionarEmpregado, &QAction::triggered, &TfProcessarDecimo::SelecionarEmpregadoClick);
+    liga(mnuCalcularPrevia, &QAction::triggered, &TfProcessarDecimo::ObterPreviaClick);
+    liga(mnuProcessarDecimo, &QAction::triggered, &TfProcessarDecimo::ProcessarClick);
+    liga(mnuLimparTela, &QAction::triggered, &TfProcessarDecimo::LimparTelaClick);
+    liga(mnuVerHistorico, &QAction::triggered, &TfProcessarDecimo::VerHistoricoClick);
+    liga(mnuAliquotasIR, &QAction::triggered, &TfProcessarDecimo::AliquotasIRClick);
+    liga(mnuAliquotasINSS, &QAction::triggered, &TfProcessarDecimo::AliquotasINSSClick);
+    connect(mnuSair, &QAction::triggered, this, [this] { Fechar(); });
+    liga(btnSelecionarEmpregado, &QToolButton::clicked, &TfProcessarDecimo::SelecionarEmpregadoClick);
+    liga(btnPrevia, &QToolButton::clicked, &TfProcessarDecimo::ObterPreviaClick);
+    liga(btnProcessar, &QToolButton::clicked, &TfProcessarDecimo::ProcessarClick);
+    liga(btnLimpar, &QToolButton::clicked, &TfProcessarDecimo::LimparTelaClick);
+    liga(btnHistorico, &QToolButton::clicked, &TfProcessarDecimo::VerHistoricoClick);
+    liga(btnAliquotasIR, &QToolButton::clicked, &TfProcessarDecimo::AliquotasIRClick);
+    liga(btnAliquotasINSS, &QToolButton::clicked, &TfProcessarDecimo::AliquotasINSSClick);
+    liga(btnSalariosMinimos, &QToolButton::clicked, &TfProcessarDecimo::SalariosMinimosClick);
+    connect(btnSair, &QToolButton::clicked, this, [this] { Fechar(); });
+    liga(btnOpcoesPadrao, &QPushButton::clicked, &TfProcessarDecimo::OpcoesPadraoClick);
+    liga(edMatricula, &TqxEditButton::OnExit, &TfProcessarDecimo::edMatriculaExit);
+    liga(edMatricula, &TqxEditButton::OnBtnClick, &TfProcessarDecimo::SelecionarEmpregadoClick);
+    liga(pcDecimo, &QTabWidget::currentChanged, &TfProcessarDecimo::PageControlChange);
+    liga(chkPrimeiraParcela, &TqxRadio::OnClick, &TfProcessarDecimo::PrimeiraParcelaClick);
+    liga(chkSegundaParcela, &TqxRadio::OnClick, &TfProcessarDecimo::SegundaParcelaClick);
+    liga(listDocumentos, &QListWidget::itemDoubleClicked, &TfProcessarDecimo::listDocumentosDblClick);
+}
+
+TfProcessarDecimo::~TfProcessarDecimo()
+{
+    if (fProcessarDecimo == this)
+        fProcessarDecimo = nullptr;
+}
+
+TfdmKelvaran &TfProcessarDecimo::Banco() const
+{
+    TfdmKelvaran *dm = DBObject ? DBObject : fdmKelvaran;
+    if (!dm)
+        throw EKelvaran(QStringLiteral("Base de dados não conectada!"));
+    return *dm;
+}
+
+TParcelaDecimo TfProcessarDecimo::Parcela() const
+{
+    return chkSegundaParcela->Checked() ? TParcelaDecimo::Segunda : TParcelaDecimo::Primeira;
+}
+
+const TResultadoDecimo &TfProcessarDecimo::Resultado() const
+{
+    static const TResultadoDecimo vazio;
+    return prvCalculo ? prvCalculo->Resultado() : vazio;
+}
+
+// ---- life cycle ------------------------------------------------------------------------
+
+void TfProcessarDecimo::FormCreate()
+{
+    TfFormPadrao::FormCreate();
+    setWindowTitle(TITULO);
+    prvPrimeiraVez = true;
+    chkPrimeiraParcela->SetChecked(true);
+    LeOpcoes();
+}
+
+void TfProcessarDecimo::FormShow()
+{
+    TfFormPadrao::FormShow();
+    ExecutaProtegido([this] { LimparTelaClick(); });
+    MostraPagina(tabPrevia);
+    // an MDI window hands its activation to the focused field, not to the
+    // screen: the first showing counts as the first activation too
+    PrimeiraAtivacao();
+}
+
+void TfProcessarDecimo::FormActivate()
+{
+    TfFormPadrao::FormActivate();
+    PrimeiraAtivacao();
+}
+
+void TfProcessarDecimo::PrimeiraAtivacao()
+{
+    if (!prvPrimeiraVez)
+        return;
+    const QDate hoje = Hoje();
+    edAno->setText(QString::number(hoje.year()));
+    edMes->setText(QString::number(hoje.month()));
+    edDtEmissao->setText(DataTexto(hoje));
+    prvPrimeiraVez = false;
+}
+
+void TfProcessarDecimo::FormClose()
+{
+    TfFormPadrao::FormClose();
+}
+
+void TfProcessarDecimo::closeEvent(QCloseEvent *e)
+{
+    // a run in progress is not left half way by closing the screen
+    if (prvProcessando) {
+        e->ignore();
+        return;
+    }
+    TfFormPadrao::closeEvent(e);
+}
+
+// ---- options -------------------------------------------------------------------------------
+
+void TfProcessarDecimo::LeOpcoes()
+{
+    auto le = [](QCheckBox *c, const char *chave, const char *padrao) {
+        c->setChecked(LeOpcao(QLatin1String(chave), QLatin1String(padrao)) == QLatin1String("1"));
+    };
+    le(chkContrachequeGeral, "GerarContrachequeGeral", "1");
+    le(chkContrachequeRecibo, "GerarContrachequeRecibo", "1");
+    le(chkGPS, "GerarGPS", "1");
+    le(chkDARF, "GerarDARF", "1");
+    le(chkSemPolegar, "SemPolegar", "1");
+    le(chkMensagem, "InserirMensagem", "0");
+    le(chkReporINSS, "ReporContribuicaoINSS", "1");
+    le(chkPisoSalarial, "ObservarPisoSalarial", "1");
+    // read twice: with the key absent the second reading chooses HTML
+    if (LeOpcao(QStringLiteral("Formato"), QStringLiteral("PDF")) == QLatin1String("PDF"))
+        chkPDF->SetChecked(true);
+    if (LeOpcao(QStringLiteral("Formato"), QStringLiteral("HTML")) == QLatin1String("HTML"))
+        chkHTML->SetChecked(true);
+}
+
+void TfProcessarDecimo::GravaOpcoes()
+{
+    GravaOpcao(QStringLiteral("GerarContrachequeGeral"), chkContrachequeGeral->isChecked());
+    GravaOpcao(QStringLiteral("GerarContrachequeRecibo"), chkContrachequeRecibo->isChecked());
+    GravaOpcao(QStringLiteral("GerarGPS"), chkGPS->isChecked());
+    GravaOpcao(QStringLiteral("GerarDARF"), chkDARF->isChecked());
+    GravaOpcao(QStringLiteral("SemPolegar"), chkSemPolegar->isChecked());
+    GravaOpcao(QStringLiteral("InserirMensagem"), chkMensagem->isChecked());
+    if (chkSegundaParcela->Checked()) {
+        GravaOpcao(QStringLiteral("ReporContribuicaoINSS"), chkReporINSS->isChecked());
+        GravaOpcao(QStringLiteral("ObservarPisoSalarial"), chkPisoSalarial->isChecked());
+    }
+    GravaIni(glbArquivoIni, SECAO, QStringLiteral("Formato"),
+             chkPDF->Checked() ? QStringLiteral("PDF") : QStringLiteral("HTML"));
+}
+
+void TfProcessarDecimo::OpcoesPadraoClick()
+{
+    chkContrachequeGeral->setChecked(true);
+    chkContrachequeRecibo->setChecked(false);
+    chkGPS->setChecked(true);
+    chkDARF->setChecked(true);
+    chkSemPolegar->setChecked(true);
+    chkMensagem->setChecked(false);
+    chkReporINSS->setChecked(false);
+    chkPisoSalarial->setChecked(false);
+    chkPDF->SetChecked(true);
+}
+
+void TfProcessarDecimo::PrimeiraParcelaClick()
+{
+    chkReporINSS->setChecked(false);
+    chkReporINSS->setEnabled(false);
+    chkPisoSalarial->setChecked(false);
+    chkPisoSalarial->setEnabled(false);
+}
+
+void TfProcessarDecimo::SegundaParcelaClick()
+{
+    chkReporINSS->setEnabled(true);
+    chkPisoSalarial->setEnabled(true);
+    chkReporINSS->setChecked(LeOpcao(QStringLiteral("ReporContribuicaoINSS"), QStringLiteral("0")) ==
+                             QLatin1String("1"));
+    chkPisoSalarial->setChecked(LeOpcao(QStringLiteral("ObservarPisoSalarial"), QStringLiteral("0")) ==
+                                QLatin1String("1"));
+}
+
+void TfProcessarDecimo::ObtemMensagem()
+{
+    prvMensagem.clear();
+    if (!chkMensagem->isChecked())
+        return;
+    TfMensagemRecibo dialogo(QApplication::activeWindow());
+    dialogo.DestinoMensagem = TITULO;
+    dialogo.exec();
+    prvMensagem = dialogo.Linhas().join(QStringLiteral("\r\n"));
+}
+
+// ---- the chosen employee -----------------------------------------------------------------
+
+void TfProcessarDecimo::CopiaEmpregadoEscolhido()
+{
+    if (!prvCalculo)
+        prvCalculo = std::make_unique<TCalculoDecimo>(Banco());
+    TEntradaDecimo &e = prvCalculo->Entrada;
+    e.Matricula = prvMatAnt;
+    e.Salario = prvSalAnt;
+    e.DtAdmissao = prvDtAdmAnt;
+    e.QtDependentes = prvQtAnt;
+}
+
+void TfProcessarDecimo::LimpaEmpregadoEscolhido()
+{
+    prvMatAnt.clear();
+    prvSalAnt = 0;
+    prvDtAdmAnt = QDate();
+    prvQtAnt = 0;
+}
+
+std::optional<QString> TfProcessarDecimo::MostraListaEmpregados()
+{
+    const auto escolha = TfEmpregadoPesquisar::Escolhe(this);
+    return escolha ? escolha->Chave : QString();
+}
+
+void TfProcessarDecimo::PesquisaEmpregado()
+{
+    struct TSaida {
+        TfProcessarDecimo *tela;
+        ~TSaida()
+        {
+            ExecutaProtegido([this] { tela->edMatriculaExit(); });
+        }
+    } saida{this};
+    if (const std::optional<QString> escolhido = MostraListaEmpregados())
+        edMatricula->setText(*escolhido);
+}
+
+void TfProcessarDecimo::SelecionarEmpregadoClick()
+{
+    PesquisaEmpregado();
+}
+
+void TfProcessarDecimo::edMatriculaExit()
+{
+    bool ok = false;
+    const int matricula = edMatricula->text().trimmed().toInt(&ok);
+    if (!ok || matricula == 0)
+        return;
+    TfdmKelvaran &dm = Banco();
+    QSqlQuery q =
+        dm.Executa(QStringLiteral("select Nome, Salario, Dt_Admissao, Dt_Demissao, Codigo from Empregad "
+                                  "where Matricula = ?"),
+                   {matricula});
+    if (!q.next()) {
+        ExibeMensagem(TTipoMensagem::mtWarning, QStringLiteral("Empregado não registrado!"));
+        edMatricula->setFocus();
+        return;
+    }
+    const QString nome = TextoDeValor(q.value(0));
+    const double salario = NumeroDeValor(q.value(1));
+    const QDate admissao = DataDeValor(q.value(2));
+    const QDate demissao = DataDeValor(q.value(3));
+    const QString codigo = TextoDeValor(q.value(4)).trimmed();
+    q.finish();
+
+    if (!prvCalculo)
+        prvCalculo = std::make_unique<TCalculoDecimo>(dm);
+    prvCalculo->LimpaValores();
+    MostraInformacoes();
+    listContracheque->clear();
+    edMatricula->setText(QString::number(matricula));
+    lblNome->setText(QStringLiteral("Nome: ") + nome);
+    lblSalario->setText(QStringLiteral("Salário: ") + Moeda(salario));
+    lblDatas->setText(QStringLiteral("Admissão: ") + DataTexto(admissao) + QStringLiteral("   Rescisão: ") +
+                      DataTexto(demissao));
+    TEntradaDecimo &e = prvCalculo->Entrada;
+    e.Matricula = QString::number(matricula);
+    e.Nome = nome;
+    e.Salario = salario;
+    e.DtAdmissao = admissao;
+    e.QtDependentes =
+        RecuperaDependentesIR(dm, e.Matricula, edAno->text(), edMes->text(), QStringLiteral("Default"));
+    lbAtencao->setText(demissao.isValid() ? QStringLiteral("ATENÇÃO! Empregado com contrato rescindido!")
+                                          : QString());
+    prvMatAnt = e.Matricula;
+    prvSalAnt = e.Salario;
+    prvDtAdmAnt = e.DtAdmissao;
+    prvQtAnt = e.QtDependentes;
+    prvMunicipio = QStringLiteral("0");
+    prvCoEmpregador = codigo;
+    prvUF = QStringLiteral("BR");
+    if (!codigo.isEmpty()) {
+        const QString municipio =
+            PegaCampo(RecuperaEmpregador(dm, codigo, QStringLiteral("Id_Municipio")), 1, QChar(';'))
+                .trimmed();
+        if (!municipio.isEmpty())
+            prvMunicipio = municipio;
+        const QString estado = RecuperaEmpregador(dm, codigo, QStringLiteral("Estado")).trimmed();
+        prvUF = estado.isEmpty() ? QStringLiteral("BR") : estado;
+    }
+    cbEmpregadoCorrente->setChecked(true);
+    MostraPagina(tabPrevia);
+    edAno->setFocus();
+}
+
+void TfProcessarDecimo::PageControlChange()
+{
+    try {
+        if (pcDecimo->currentWidget() != tabPrevia)
+            return;
+        bool ok = false;
+        const int matricula = edMatricula->text().trimmed().toInt(&ok);
+        if (!ok || matricula == 0)
+            return;
+        const QDate referencia = DataReferenciaPreviaDecimo(edAno->text(), edMes->text(), Parcela());
+        TfdmKelvaran &dm = Banco();
+        QSqlQuery q =
+            dm.Executa(QStringLiteral("select Nome, Salario, Dt_Admissao from Empregad where Matricula = ?"),
+                       {matricula});
+        if (!prvCalculo)
+            prvCalculo = std::make_unique<TCalculoDecimo>(dm);
+        TEntradaDecimo &e = prvCalculo->Entrada;
+        if (q.next()) {
+            e.Matricula = QString::number(matricula);
+            e.Nome = TextoDeValor(q.value(0));
+            e.Salario = NumeroDeValor(q.value(1));
+            e.DtAdmissao = DataDeValor(q.value(2));
+            q.finish();
+            e.QtDependentes = RecuperaDependentesIR(dm, e.Matricula, edAno->text(), edMes->text(),
+                                                    QStringLiteral("Default"));
+            const double salario = RecuperaSalario(dm, e.Matricula, DataTexto(referencia));
+            if (salario != 0)
+                e.Salario = salario;
+            lblSalario->setText(QStringLiteral("Salário: ") + Moeda(e.Salario));
+            prvMatAnt = e.Matricula;
+            prvSalAnt = e.Salario;
+            prvDtAdmAnt = e.DtAdmissao;
+            prvQtAnt = e.QtDependentes;
+        } else {
+            LimpaEmpregadoEscolhido();
+            e.Matricula.clear();
+            e.Nome.clear();
+            e.Salario = 0;
+            e.DtAdmissao = QDate();
+            e.QtDependentes = 0;
+        }
+    } catch (const std::exception &) {
+        throw EKelvaran(QStringLiteral("Erro ao recuperar dados empregado!"));
+    }
+}
+
+// ---- preview ---------------------------------------------------------------------------------
+
+void TfProcessarDecimo::MostraPagina(QWidget *pagina)
+{
+    pcDecimo->setCurrentWidget(pagina);
+}
+
+void TfProcessarDecimo::ObterPreviaClick()
+{
+    MostraPagina(tabPrevia);
+    CopiaEmpregadoEscolhido();
+    if (!prvMatAnt.isEmpty()) {
+        PageControlChange();
+    } else {
+        ExibeMensagem(TTipoMensagem::mtInformation,
+                      QStringLiteral("Selecione um empregado para calcular a prévia!"));
+        PesquisaEmpregado();
+        bool ok = false;
+        if (edMatricula->text().trimmed().toInt(&ok) == 0 || !ok || prvMatAnt.isEmpty())
+            return;
+    }
+    listContracheque->clear();
+    memProcessamento->clear();
+    listDocumentos->clear();
+    lbAtencao->clear();
+
+    TEntradaDecimo &e = prvCalculo->Entrada;
+    e.Ano = edAno->text().trimmed();
+    e.Mes = edMes->text().trimmed();
+    e.Parcela = Parcela();
+    e.ObservarPisoSalarial = chkPisoSalarial->isChecked();
+    e.ReporContribuicaoINSS = chkReporINSS->isChecked();
+    e.CoEmpregador = prvCoEmpregador;
+    e.UF = prvUF;
+    e.Municipio = prvMunicipio;
+    prvCalculo->CalculaDecimo();
+    MostraInformacoes();
+    MontaPrevia();
+    GravaOpcoes();
+}
+
+void TfProcessarDecimo::MostraInformacoes()
+{
+    const QString zero = FormataValorDecimo(0);
+    const TInformacoesDecimo i =
+        prvCalculo ? prvCalculo->MostraInformacoes() : TInformacoesDecimo{zero, zero, zero, zero};
+    lbAliqINSSEmpregado->setText(i.AliquotaINSSEmpregado.trimmed());
+    lbAliqINSSEmpregador->setText(i.AliquotaINSSEmpregador.trimmed());
+    lbINSSEmpregador->setText(i.ContribuicaoINSSEmpregador.trimmed());
+    lbValorGPS->setText(i.ValorGPS.trimmed());
+}
+
+void TfProcessarDecimo::MontaPrevia()
+{
+    if (edMatricula->text().trimmed().isEmpty() || !prvCalculo)
+        return;
+    listContracheque->clear();
+    for (const TLinhaPreviaDecimo &l : prvCalculo->MontaPrevia()) {
+        auto *item = new QTreeWidgetItem(listContracheque);
+        item->setText(0, l.Descricao);
+        item->setText(1, l.TextoCredito().trimmed());
+        item->setText(2, l.TextoDebito().trimmed());
+        item->setText(3, l.INSS);
+        item->setText(4, l.IRRF);
+        item->setText(5, l.FGTS);
+        item->setTextAlignment(1, Qt::AlignRight | Qt::AlignVCenter);
+        item->setTextAlignment(2, Qt::AlignRight | Qt::AlignVCenter);
+        for (int c = 3; c <= 5; ++c)
+            item->setTextAlignment(c, Qt::AlignCenter);
+        if (l.Item >= 901) {
+            QFont f = item->font(0);
+            f.setBold(true);
+            for (int c = 0; c <= 5; ++c)
+                item->setFont(c, f);
+        }
+    }
+}
+
+void TfProcessarDecimo::LimparTelaClick()
+{
+    lblNome->setText(QStringLiteral("Nome:"));
+    lblDatas->setText(QStringLiteral("Admissão:"));
+    lblSalario->setText(QStringLiteral("Salário:"));
+    LimpaEmpregadoEscolhido();
+    if (TfdmKelvaran *dm = DBObject ? DBObject : fdmKelvaran) {
+        if (!prvCalculo)
+            prvCalculo = std::make_unique<TCalculoDecimo>(*dm);
+        TEntradaDecimo &e = prvCalculo->Entrada;
+        e.Matricula.clear();
+        e.Nome.clear();
+        e.Salario = 0;
+        e.DtAdmissao = QDate();
+        e.QtDependentes = 0;
+        prvCalculo->LimpaValores();
+        MostraInformacoes();
+        MontaPrevia();
+    }
+    cbEmpregadoCorrente->setChecked(true);
+    MostraPagina(tabPrevia);
+    lbAtencao->clear();
+}
+
+// ---- processing --------------------------------------------------------------------------------
+
+void TfProcessarDecimo::HabilitaComandos(bool habilita)
+{
+    ToolBar->setEnabled(habilita);
+    MainMenu->setEnabled(habilita);
+    edMatricula->parentWidget()->setEnabled(habilita);
+}
+
+void TfProcessarDecimo::Log(const QString &linha)
+{
+    memProcessamento->appendPlainText(linha);
+}
+
+void TfProcessarDecimo::ProcessarClick()
+{
+    if (prvProcessando)
+        return;
+    if (cbEmpregadoCorrente->isChecked() && prvMatAnt.isEmpty()) {
+        ExibeMensagem(TTipoMensagem::mtInformation, QStringLiteral("Selecione um empregado!"));
+        PesquisaEmpregado();
+        return;
+    }
+    CopiaEmpregadoEscolhido();
+    prvContador = 0;
+    listContracheque->clear();
+    memProcessamento->clear();
+    listDocumentos->clear();
+    MostraPagina(tabProcessamento);
+    ObtemMensagem();
+
+    TParametrosProcessamentoDecimo p;
+    p.Ano = edAno->text().trimmed();
+    p.Mes = edMes->text().trimmed();
+    p.Parcela = Parcela();
+    p.ObservarPisoSalarial = chkPisoSalarial->isChecked();
+    p.ReporContribuicaoINSS = chkReporINSS->isChecked();
+    p.SomenteEmpregado = cbEmpregadoCorrente->isChecked();
+    p.Matricula = prvMatAnt;
+
+    TRetornoProcessamentoDecimo retorno;
+    retorno.Log = [this](const QString &linha) { Log(linha); };
+    retorno.EmpregadoProcessado = [this](const TCalculoDecimo &calculo) {
+        prvCalculo = std::make_unique<TCalculoDecimo>(calculo);
+        if (!DataValida(edDtEmissao->text(), true))
+            edDtEmissao->setText(DataTexto(Hoje()));
+        EmiteDocumentos(calculo);
+    };
+    retorno.Progresso = [this](int feitos, int total) {
+        pbProcessamento->setMaximum(qMax(total, 1));
+        pbProcessamento->setValue(feitos);
+        QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
+    };
+
+    // the commands stay off while the run goes on; the window keeps painting
+    struct TEmAndamento {
+        TfProcessarDecimo *t;
+        explicit TEmAndamento(TfProcessarDecimo *tela) : t(tela)
+        {
+            t->prvProcessando = true;
+            t->HabilitaComandos(false);
+            t->pbProcessamento->setValue(0);
+            t->pbProcessamento->setVisible(true);
+        }
+        ~TEmAndamento()
+        {
+            t->prvProcessando = false;
+            t->HabilitaComandos(true);
+            t->pbProcessamento->setVisible(false);
+        }
+    } andamento(this);
+    QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
+
+    prvContador = ProcessaDecimo(Banco(), p, retorno);
+    memProcessamento->verticalScrollBar()->setValue(0);
+    memProcessamento->moveCursor(QTextCursor::Start);
+    GravaOpcoes();
+}
+
+void TfProcessarDecimo::Documento(const std::function<QString()> &emite)
+{
+    try {
+        const QString arquivos = emite();
+        if (arquivos == QLatin1String("nil"))
+            return;
+        for (int i = 1; i <= 2; ++i) {
+            const QString arquivo = PegaCampo(arquivos, i, QChar(';')).trimmed();
+            if (!arquivo.isEmpty())
+                listDocumentos->addItem(arquivo);
+        }
+    } catch (const EKelvaran &e) {
+        Log(e.Mensagem());
+    } catch (const std::exception &e) {
+        Log(QString::fromUtf8(e.what()));
+    }
+}
+
+void TfProcessarDecimo::EmiteDocumentos(const TCalculoDecimo &calculo)
+{
+    if (!fdmRave)
+        return;
+    const bool segunda = calculo.Entrada.Parcela == TParcelaDecimo::Segunda;
+    if (chkContrachequeGeral->isChecked())
+        EmiteContrachequeGeral(calculo);
+    if (chkContrachequeRecibo->isChecked())
+        EmiteContrachequeRecibo(calculo);
+    if (chkGPS->isChecked() && segunda)
+        EmiteGPS(calculo);
+    if (chkDARF->isChecked() && segunda)
+        EmiteDARF(calculo);
+    if (calculo.Ano() >= 2015)
+        EmiteDAE(calculo);
+}
+
+void TfProcessarDecimo::EmiteContrachequeGeral(const TCalculoDecimo &calculo)
+{
+    const int parcela = calculo.Entrada.Parcela == TParcelaDecimo::Segunda ? 2 : 1;
+    Documento([&] {
+        return fdmRave->ContrachequeGeralDecimo(
+            calculo.Entrada.Matricula, edAno->text().trimmed(), edMes->text().trimmed(), QString(),
+            prvMensagem, chkPDF->Checked(), chkHTML->Checked(), false, false, parcela, 0);
+    });
+}
+
+void TfProcessarDecimo::EmiteContrachequeRecibo(const TCalculoDecimo &calculo)
+{
+    const int parcela = calculo.Entrada.Parcela == TParcelaDecimo::Segunda ? 2 : 1;
+    Documento([&] {
+        return fdmRave->ContrachequeReciboDecimo(
+            calculo.Entrada.Matricula, edAno->text().trimmed(), edMes->text().trimmed(), QString(),
+            prvMensagem, chkPDF->Checked(), chkHTML->Checked(), false, false, parcela, 0);
+    });
+}
+
+void TfProcessarDecimo::EmiteGPS(const TCalculoDecimo &calculo)
+{
+    Documento([&] {
+        const QString vencimento =
+            CalculaPrazos(Banco(), QDate(calculo.Ano(), 12, 20), QStringLiteral("-"), true);
+        const TResultadoDecimo &r = calculo.Resultado();
+        return fdmRave->EmitirGPS(calculo.Entrada.Matricula, edAno->text().trimmed(), QStringLiteral("13"),
+                                  vencimento, QString(), QString(), r.INSSEmpregado + r.INSSEmpregador, 0, 0,
+                                  chkPDF->Checked(), chkHTML->Checked(), false, false, 0);
+    });
+}
+
+void TfProcessarDecimo::EmiteDARF(const TCalculoDecimo &calculo)
+{
+    Documento([&] {
+        const double ir = calculo.Resultado().ImpostoRenda;
+        return fdmRave->EmitirDARF(calculo.Entrada.Matricula, edAno->text().trimmed(),
+                                   edMes->text().trimmed(), QString(), ir, 0, 0, ir, chkPDF->Checked(),
+                                   chkHTML->Checked(), false, false, 0);
+    });
+}
+
+void TfProcessarDecimo::EmiteDAE(const TCalculoDecimo &calculo)
+{
+    const QString parcela =
+        calculo.Entrada.Parcela == TParcelaDecimo::Segunda ? QStringLiteral("2") : QStringLiteral("1");
+    Documento([&] {
+        return fdmRave->eSocial_DAE_Decimo(calculo.Entrada.Matricula, parcela, edAno->text().trimmed(),
+                                           edMes->text().trimmed(), QString(), true, chkHTML->Checked(),
+                                           false, false, 0);
+    });
+}
+
+void TfProcessarDecimo::listDocumentosDblClick()
+{
+    for (QListWidgetItem *item : listDocumentos->selectedItems())
+        ExecutaArquivo(this, item->text());
+}
+
+// ---- other screens ----------------------------------------------------------------------------
+
+void TfProcessarDecimo::AbreTela(const QString &classe, const QString &titulo)
+{
+    AbreTelaRegistro(classe, titulo);
+}
+
+void TfProcessarDecimo::VerHistoricoClick()
+{
+    AbreTela(QStringLiteral("TfHistDecimo"), QStringLiteral("Histórico de Décimo Terceiro Salário"));
+}
+
+void TfProcessarDecimo::AliquotasIRClick()
+{
+    AbreTela(QStringLiteral("TfAliquotasIR"), QStringLiteral("Alíquotas IR"));
+}
+
+void TfProcessarDecimo::AliquotasINSSClick()
+{
+    AbreTela(QStringLiteral("TfAliquotasINSS"), QStringLiteral("Alíquotas INSS"));
+}
+
+void TfProcessarDecimo::SalariosMinimosClick()
+{
+    AbreTela(QStringLiteral("TfSalariosMinimosRegionais"), QStringLiteral("Salários Mínimos Regionais"));
+}

@@ -1,0 +1,149 @@
+#pragma once
+// "Pagamento de Décimo Terceiro Salário": previews and processes the first
+// or the second instalment of the 13th salary of one employee or of every
+// employee still employed, has the results stored with their collection
+// rows (the engine of uCalculoDecimo does the computing and the writing)
+// and asks the report module for the payslips, guides and collection
+// documents. The options live in [PagamentoDecimoTerceiroSalario] of
+// "Kelvaran.ini".
+#include "payroll/uCalculoDecimo.h"
+#include "screens/uFormPadrao.h"
+
+#include <QDate>
+#include <functional>
+#include <memory>
+#include <optional>
+
+class QAction;
+class QCheckBox;
+class QLabel;
+class QListWidget;
+class QMenu;
+class QMenuBar;
+class QPlainTextEdit;
+class QProgressBar;
+class QPushButton;
+class QTabWidget;
+class QToolBar;
+class QToolButton;
+class QTreeWidget;
+class TfdmKelvaran;
+class TqxEdit;
+class TqxEditButton;
+class TqxRadio;
+
+// Section of the screen's options in "Kelvaran.ini".
+inline constexpr const char *SECAO_PAGAMENTO_DECIMO = "PagamentoDecimoTerceiroSalario";
+
+class TfProcessarDecimo : public TfFormPadrao
+{
+    Q_OBJECT
+public:
+    explicit TfProcessarDecimo(QWidget *parent = nullptr);
+    ~TfProcessarDecimo() override;
+
+    // The database the screen works on; the program's own when none is set.
+    TfdmKelvaran *DBObject = nullptr;
+
+    QMenuBar *MainMenu;
+    QMenu *mnuDecimo;
+    QAction *mnuSelecionarEmpregado, *mnuCalcularPrevia, *mnuProcessarDecimo, *mnuLimparTela,
+        *mnuVerHistorico, *mnuAliquotasIR, *mnuAliquotasINSS, *mnuSair;
+    QToolBar *ToolBar;
+    QToolButton *btnSelecionarEmpregado, *btnPrevia, *btnProcessar, *btnLimpar, *btnHistorico,
+        *btnAliquotasIR, *btnAliquotasINSS, *btnSalariosMinimos, *btnSair;
+    QLabel *lblNome, *lblDatas, *lblSalario;
+    TqxEditButton *edMatricula, *edDtEmissao;
+    TqxEdit *edAno, *edMes;
+    TqxRadio *chkPrimeiraParcela, *chkSegundaParcela, *chkPDF, *chkHTML;
+    QCheckBox *chkContrachequeGeral, *chkContrachequeRecibo, *chkGPS, *chkDARF, *chkSemPolegar, *chkMensagem,
+        *cbEmpregadoCorrente, *chkReporINSS, *chkPisoSalarial;
+    QPushButton *btnOpcoesPadrao;
+    QTabWidget *pcDecimo; // object name "PageControl"
+    QWidget *tabPrevia, *tabProcessamento;
+    QTreeWidget *listContracheque;
+    QLabel *lbAliqINSSEmpregado, *lbAliqINSSEmpregador, *lbINSSEmpregador, *lbValorGPS, *lbAtencao;
+    QPlainTextEdit *memProcessamento;
+    QListWidget *listDocumentos;
+    QProgressBar *pbProcessamento;
+
+    void FormCreate() override;
+    void FormShow() override;
+    void FormActivate() override;
+    void FormClose() override;
+
+    // ---- commands ------------------------------------------------------------------
+    void SelecionarEmpregadoClick();
+    void ObterPreviaClick();
+    void ProcessarClick();
+    void LimparTelaClick();
+    void VerHistoricoClick();
+    void AliquotasIRClick();
+    void AliquotasINSSClick();
+    void SalariosMinimosClick();
+    void OpcoesPadraoClick();
+    // Leaving the employee number: the employee is chosen.
+    void edMatriculaExit();
+    // The page control's change.
+    void PageControlChange();
+    void PrimeiraParcelaClick();
+    void SegundaParcelaClick();
+    void listDocumentosDblClick();
+
+    void LeOpcoes();
+    void GravaOpcoes();
+    void ObtemMensagem();
+
+    // The computation state of the last preview or of the last employee
+    // processed.
+    const TResultadoDecimo &Resultado() const;
+    // True while a processing run goes on (the commands are disabled).
+    bool Processando() const { return prvProcessando; }
+
+protected:
+    void closeEvent(QCloseEvent *e) override;
+
+private:
+    TfdmKelvaran &Banco() const;
+    TParcelaDecimo Parcela() const;
+    // The employee pick list: the chosen number, "" when the list was left
+    // with Esc. The list is not part of this build yet: nothing is opened
+    // and no answer given.
+    std::optional<QString> MostraListaEmpregados();
+    // Runs the pick list and then the choice of the employee it leaves.
+    void PesquisaEmpregado();
+    // The first activation: year, month and issue date of today.
+    void PrimeiraAtivacao();
+    void CopiaEmpregadoEscolhido();
+
+    void LimpaEmpregadoEscolhido();
+    void MostraInformacoes();
+    void MontaPrevia();
+    void HabilitaComandos(bool habilita);
+    void Log(const QString &linha);
+    void EmiteDocumentos(const TCalculoDecimo &calculo);
+    void EmiteContrachequeGeral(const TCalculoDecimo &calculo);
+    void EmiteContrachequeRecibo(const TCalculoDecimo &calculo);
+    void EmiteGPS(const TCalculoDecimo &calculo);
+    void EmiteDARF(const TCalculoDecimo &calculo);
+    void EmiteDAE(const TCalculoDecimo &calculo);
+    // Runs a document and lists its first two file names; a failure is
+    // written to the log and the run goes on.
+    void Documento(const std::function<QString()> &emite);
+    void MostraPagina(QWidget *pagina);
+    void AbreTela(const QString &classe, const QString &titulo);
+
+    std::unique_ptr<TCalculoDecimo> prvCalculo;
+    bool prvPrimeiraVez = true;
+    bool prvProcessando = false;
+    QString prvMensagem;
+    int prvContador = 0;
+    // The chosen employee, kept apart from the working entry.
+    QString prvMatAnt;
+    double prvSalAnt = 0;
+    QDate prvDtAdmAnt;
+    int prvQtAnt = 0;
+    QString prvCoEmpregador, prvUF = QStringLiteral("BR"), prvMunicipio = QStringLiteral("0");
+};
+
+extern TfProcessarDecimo *fProcessarDecimo;

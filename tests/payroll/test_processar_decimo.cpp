@@ -1,0 +1,239 @@
+// The 13th-salary screen, offscreen on both database engines: choosing an
+// employee, the preview lines and information, a processing run with its
+// log and documents, and the options kept in "Kelvaran.ini".
+#include "tests/data/tabelasOficiaisTeste.h"
+#include "tests/rules/regrasFixtures.h"
+
+#include "components/qxEdit.h"
+#include "components/qxRadio.h"
+#include "data/kvSql.h"
+#include "foundation/kvDatas.h"
+#include "foundation/kvDialogos.h"
+#include "foundation/kvIni.h"
+#include "foundation/uGlobal.h"
+#include "payroll/uProcessarDecimo.h"
+#include "registry/uPesquisaLista.h"
+#include "reports/udmRave.h"
+
+#include <QCheckBox>
+#include <QFileInfo>
+#include <QLabel>
+#include <QListWidget>
+#include <QPlainTextEdit>
+#include <QPointer>
+#include <QProgressBar>
+#include <QSqlQuery>
+#include <QTabWidget>
+#include <QTest>
+#include <QToolBar>
+#include <QToolButton>
+#include <QTreeWidget>
+
+namespace
+{
+
+class TelaDecimo : public kvtest::TesteTabelasOficiais
+{
+protected:
+    void SetUp() override
+    {
+        TesteTabelasOficiais::SetUp();
+        if (IsSkipped() || HasFailure())
+            return;
+        prvBancoAnterior = fdmKelvaran;
+        fdmKelvaran = &dm();
+        rave = std::make_unique<TfdmRave>();
+        rave->SetDataModule(&dm());
+        prvRaveAnterior = fdmRave;
+        fdmRave = rave.get();
+        // the employee pick list is left with Esc
+        TfPesquisaLista::DefineRespondedorPesquisa([](const QString &) { return std::nullopt; });
+        DefineRespondedorMensagem([this](TTipoMensagem, const QString &, const QString &texto, int padrao) {
+            mensagens << texto;
+            return padrao;
+        });
+        kvtest::Empregador(dm(), 1, QString());
+        kvtest::Empregado(dm(), 1, 1, QDate(2020, 3, 2), 1500);
+        kvtest::HistoricoSalario(dm(), 1, QDate(2020, 3, 2), 1500);
+        dm().ComandoExec("update Empregad set Dt_FGTS = ? where Matricula = 1", {QDate(2020, 3, 2)});
+    }
+    void TearDown() override
+    {
+        TfPesquisaLista::DefineRespondedorPesquisa({});
+        DefineRespondedorMensagem({});
+        if (rave) {
+            fdmRave = prvRaveAnterior;
+            fdmKelvaran = prvBancoAnterior;
+        }
+        rave.reset();
+        TesteTabelasOficiais::TearDown();
+    }
+    static QString ini(const QString &chave)
+    {
+        return TIniFile(glbArquivoIni)
+            .ReadString(QString::fromLatin1(SECAO_PAGAMENTO_DECIMO), chave, QStringLiteral("<ausente>"));
+    }
+    static QStringList linha(QTreeWidgetItem *item)
+    {
+        QStringList r;
+        for (int c = 0; c < 6; ++c)
+            r << item->text(c);
+        return r;
+    }
+    std::unique_ptr<TfdmRave> rave;
+    QStringList mensagens;
+
+private:
+    TfdmKelvaran *prvBancoAnterior = nullptr;
+    TfdmRave *prvRaveAnterior = nullptr;
+};
+
+TEST_P(TelaDecimo, PreviaEProcessamentoDeUmEmpregado)
+{
+    auto *tela = new TfProcessarDecimo;
+    QPointer<TfProcessarDecimo> guarda(tela);
+    tela->show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(tela));
+    EXPECT_EQ(tela->windowTitle(), QStringLiteral("Pagamento de Décimo Terceiro Salário"));
+    // the first instalment is chosen at start; without a "Formato" key HTML is
+    EXPECT_TRUE(tela->chkPrimeiraParcela->Checked());
+    EXPECT_FALSE(tela->chkReporINSS->isEnabled());
+    EXPECT_TRUE(tela->chkHTML->Checked());
+    EXPECT_FALSE(tela->chkPDF->Checked());
+    EXPECT_TRUE(tela->cbEmpregadoCorrente->isChecked());
+    // the first activation: this month and today
+    EXPECT_EQ(tela->edAno->text(), QString::number(Hoje().year()));
+    EXPECT_EQ(tela->edMes->text(), QString::number(Hoje().month()));
+    EXPECT_EQ(tela->edDtEmissao->text(), DataTexto(Hoje()));
+
+    tela->edAno->setText(QStringLiteral("2024"));
+    tela->edMes->setText(QStringLiteral("12"));
+    QTest::mouseClick(tela->chkSegundaParcela, Qt::LeftButton);
+    ASSERT_TRUE(tela->chkSegundaParcela->Checked());
+    EXPECT_TRUE(tela->chkReporINSS->isEnabled());
+    EXPECT_FALSE(tela->chkReporINSS->isChecked());
+    tela->chkGPS->setChecked(false);
+    QTest::mouseClick(tela->chkPDF, Qt::LeftButton);
+
+    // the employee typed and left
+    tela->edMatricula->setText(QStringLiteral("1"));
+    tela->edMatriculaExit();
+    EXPECT_EQ(tela->lblNome->text(), QStringLiteral("Nome: Empregado 1"));
+    EXPECT_EQ(tela->lblSalario->text(), QStringLiteral("Salário: R$ 1.500,00"));
+    EXPECT_EQ(tela->lblDatas->text(), QStringLiteral("Admissão: 02/03/2020   Rescisão: "));
+    EXPECT_TRUE(tela->lbAtencao->text().isEmpty());
+
+    QTest::mouseClick(tela->btnPrevia, Qt::LeftButton);
+    EXPECT_TRUE(mensagens.isEmpty()) << mensagens.join(QLatin1Char('\n')).toStdString();
+    EXPECT_EQ(tela->pcDecimo->currentWidget(), tela->tabPrevia);
+    ASSERT_EQ(tela->listContracheque->topLevelItemCount(), 5);
+    EXPECT_EQ(linha(tela->listContracheque->topLevelItem(0)),
+              QStringList({"Segunda Parcela", "1.500,00", "0,00", "S", "S", "S"}));
+    EXPECT_EQ(linha(tela->listContracheque->topLevelItem(1)),
+              QStringList({"Contribuição para o INSS", "0,00", "113,82", "-", "-", "-"}));
+    EXPECT_EQ(linha(tela->listContracheque->topLevelItem(2)),
+              QStringList({"Total Créditos", "1.500,00", "0,00", "-", "-", "-"}));
+    EXPECT_EQ(linha(tela->listContracheque->topLevelItem(3)),
+              QStringList({"Total Débitos", "0,00", "113,82", "-", "-", "-"}));
+    EXPECT_EQ(linha(tela->listContracheque->topLevelItem(4)),
+              QStringList({"Valor Líquido", "1.386,18", "0,00", "-", "-", "-"}));
+    EXPECT_EQ(tela->lbAliqINSSEmpregado->text(), QStringLiteral("9,00"));
+    EXPECT_EQ(tela->lbAliqINSSEmpregador->text(), QStringLiteral("8,00"));
+    EXPECT_EQ(tela->lbINSSEmpregador->text(), QStringLiteral("120,00"));
+    EXPECT_EQ(tela->lbValorGPS->text(), QStringLiteral("233,82"));
+    // a preview keeps the options
+    EXPECT_EQ(ini("GerarGPS"), QStringLiteral("0"));
+    EXPECT_EQ(ini("GerarContrachequeGeral"), QStringLiteral("1"));
+    EXPECT_EQ(ini("ReporContribuicaoINSS"), QStringLiteral("0"));
+    EXPECT_EQ(ini("Formato"), QStringLiteral("PDF"));
+    {
+        QSqlQuery q = dm().Executa("select count(*) from Pg_13Sal");
+        ASSERT_TRUE(q.next());
+        EXPECT_EQ(q.value(0).toInt(), 0) << "a preview stores nothing";
+    }
+
+    // processing: the row, the log, the payslips; the documents not built
+    // yet are named in the log and the run goes on
+    tela->chkContrachequeRecibo->setChecked(false);
+    QTest::mouseClick(tela->btnProcessar, Qt::LeftButton);
+    EXPECT_EQ(tela->pcDecimo->currentWidget(), tela->tabProcessamento);
+    const QStringList log = tela->memProcessamento->toPlainText().split(QLatin1Char('\n'));
+    EXPECT_EQ(log.value(0), QStringLiteral("Processamento individual..."));
+    EXPECT_TRUE(log.contains(QStringLiteral("Matricula n. 1")));
+    EXPECT_TRUE(log.contains(QStringLiteral("    Líquido: ") + FormataValorDecimo(1386.18)));
+    EXPECT_EQ(log.last(), QStringLiteral("Processados: 1"));
+    EXPECT_TRUE(log.contains(QStringLiteral("O documento \"DARF\" ainda não está disponível nesta versão.")))
+        << log.join(QLatin1Char('\n')).toStdString();
+    EXPECT_FALSE(tela->memProcessamento->toPlainText().contains(QStringLiteral("\"GPS\"")))
+        << "the guide is not asked for with its box unchecked";
+    ASSERT_EQ(tela->listDocumentos->count(), 1);
+    EXPECT_TRUE(tela->listDocumentos->item(0)->text().endsWith(QStringLiteral(".pdf")));
+    EXPECT_TRUE(QFileInfo::exists(tela->listDocumentos->item(0)->text()));
+    EXPECT_TRUE(tela->ToolBar->isEnabled());
+    EXPECT_FALSE(tela->pbProcessamento->isVisible());
+    {
+        QSqlQuery q = dm().Executa("select Mes_Parcela_2, Vlr_Parcela_2, Vlr_INSS_Emp from Pg_13Sal "
+                                   "where Matricula = 1 and Ano = 2024");
+        ASSERT_TRUE(q.next());
+        EXPECT_EQ(q.value(0).toInt(), 12);
+        EXPECT_DOUBLE_EQ(NumeroDeValor(q.value(1)), 1500);
+        EXPECT_DOUBLE_EQ(NumeroDeValor(q.value(2)), 113.82);
+    }
+    EXPECT_EQ(ini("GerarContrachequeRecibo"), QStringLiteral("0"));
+    tela->close();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_FALSE(guarda);
+
+    // the next opening comes back with the options
+    TfProcessarDecimo outra;
+    outra.show();
+    EXPECT_FALSE(outra.chkGPS->isChecked());
+    EXPECT_FALSE(outra.chkContrachequeRecibo->isChecked());
+    EXPECT_TRUE(outra.chkPDF->Checked());
+    EXPECT_FALSE(outra.chkHTML->Checked());
+    QTest::mouseClick(outra.btnOpcoesPadrao, Qt::LeftButton);
+    EXPECT_TRUE(outra.chkGPS->isChecked());
+    EXPECT_TRUE(outra.chkContrachequeGeral->isChecked());
+    EXPECT_FALSE(outra.chkContrachequeRecibo->isChecked());
+}
+
+// A terminated employee can be chosen and previewed with the warning, but an
+// individual run processes nobody; without a chosen employee the run asks
+// for one.
+TEST_P(TelaDecimo, EmpregadoRescindidoEEmpregadoAusente)
+{
+    dm().ComandoExec("update Empregad set Dt_Demissao = ? where Matricula = 1", {QDate(2024, 5, 31)});
+    TfProcessarDecimo tela;
+    tela.show();
+    tela.edAno->setText(QStringLiteral("2024"));
+    tela.edMes->setText(QStringLiteral("6"));
+
+    QTest::mouseClick(tela.btnProcessar, Qt::LeftButton);
+    EXPECT_EQ(mensagens, QStringList({"Selecione um empregado!"}));
+
+    tela.edMatricula->setText(QStringLiteral("9"));
+    tela.edMatriculaExit();
+    EXPECT_EQ(mensagens.last(), QStringLiteral("Empregado não registrado!"));
+
+    tela.edMatricula->setText(QStringLiteral("1"));
+    tela.edMatriculaExit();
+    EXPECT_EQ(tela.lbAtencao->text(), QStringLiteral("ATENÇÃO! Empregado com contrato rescindido!"));
+    EXPECT_EQ(tela.lblDatas->text(), QStringLiteral("Admissão: 02/03/2020   Rescisão: 31/05/2024"));
+    QTest::mouseClick(tela.btnPrevia, Qt::LeftButton);
+    EXPECT_DOUBLE_EQ(tela.Resultado().PrimeiraParcela, 750.00);
+    QTest::mouseClick(tela.btnProcessar, Qt::LeftButton);
+    EXPECT_EQ(tela.memProcessamento->toPlainText(),
+              QStringLiteral("Processamento individual...\n\nProcessados: 0"));
+    EXPECT_EQ(mensagens.size(), 2);
+
+    // cleared: the labels and the totals at 0,00
+    QTest::mouseClick(tela.btnLimpar, Qt::LeftButton);
+    EXPECT_EQ(tela.lblNome->text(), QStringLiteral("Nome:"));
+    EXPECT_EQ(tela.lbAtencao->text(), QString());
+    ASSERT_EQ(tela.listContracheque->topLevelItemCount(), 3);
+    EXPECT_EQ(tela.listContracheque->topLevelItem(2)->text(1), QStringLiteral("0,00"));
+}
+
+} // namespace
+
+KV_INSTANCIA_DOIS_MOTORES(TelaDecimo);
