@@ -13,6 +13,7 @@
 #include "data/screens/uVerificarBaseDados.h"
 #include "data/udmKelvaran.h"
 #include "payroll/uProcessarSalario.h"
+#include "registry/uMovFinanceiroRegistrar.h"
 
 #include <QApplication>
 #include <QDialog>
@@ -62,6 +63,7 @@ QHash<QString, TCriador> &criadores()
         {"TfHistoricoVersao", criaGlobal<TfHistoricoVersao, fHistoricoVersao>},
         {"TfLeiame", criaGlobal<TfLeiame, fLeiame>},
         {"TfLicenca", criaGlobal<TfLicenca, fLicenca>},
+        {"TfMovFinanceiroRegistrar", criaGlobal<TfMovFinanceiroRegistrar, fMovFinanceiroRegistrar>},
         {"TfPreferencias", criaGlobal<TfPreferencias, fPreferencias>},
         {"TfProcessarSalario", criaGlobal<TfProcessarSalario, fProcessarSalario>},
         {"TfRepair", criaGlobal<TfRepair, fRepair>},
