@@ -13,6 +13,7 @@
 #include "data/screens/uVerificarBaseDados.h"
 #include "data/udmKelvaran.h"
 #include "payroll/uProcessarSalario.h"
+#include "registry/uFaltasServicoRegistrar.h"
 #include "registry/uMovFinanceiroRegistrar.h"
 
 #include <QApplication>
@@ -60,6 +61,7 @@ QHash<QString, TCriador> &criadores()
         {"TfAddTools", cria<TfAddTools>},
         {"TfAtualizarVersao", cria<TfAtualizarVersao>},
         {"TfConfig", criaGlobal<TfConfig, fConfig>},
+        {"TfFaltasServicoRegistrar", criaGlobal<TfFaltasServicoRegistrar, fFaltasServicoRegistrar>},
         {"TfHistoricoVersao", criaGlobal<TfHistoricoVersao, fHistoricoVersao>},
         {"TfLeiame", criaGlobal<TfLeiame, fLeiame>},
         {"TfLicenca", criaGlobal<TfLicenca, fLicenca>},
