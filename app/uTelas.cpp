@@ -13,6 +13,7 @@
 #include "data/screens/uVerificarBaseDados.h"
 #include "data/udmKelvaran.h"
 #include "payroll/uProcessarSalario.h"
+#include "registry/uEmpregadorRegistrar.h"
 #include "registry/uFaltasServicoRegistrar.h"
 #include "registry/uMovFinanceiroRegistrar.h"
 
@@ -61,6 +62,7 @@ QHash<QString, TCriador> &criadores()
         {"TfAddTools", cria<TfAddTools>},
         {"TfAtualizarVersao", cria<TfAtualizarVersao>},
         {"TfConfig", criaGlobal<TfConfig, fConfig>},
+        {"TfEmpregadorRegistrar", criaGlobal<TfEmpregadorRegistrar, fEmpregadorRegistrar>},
         {"TfFaltasServicoRegistrar", criaGlobal<TfFaltasServicoRegistrar, fFaltasServicoRegistrar>},
         {"TfHistoricoVersao", criaGlobal<TfHistoricoVersao, fHistoricoVersao>},
         {"TfLeiame", criaGlobal<TfLeiame, fLeiame>},
