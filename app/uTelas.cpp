@@ -16,6 +16,7 @@
 #include "registry/uEmpregadorRegistrar.h"
 #include "registry/uFaltasServicoRegistrar.h"
 #include "registry/uMovFinanceiroRegistrar.h"
+#include "registry/uMovimentoDobra.h"
 
 #include <QApplication>
 #include <QDialog>
@@ -68,6 +69,7 @@ QHash<QString, TCriador> &criadores()
         {"TfLeiame", criaGlobal<TfLeiame, fLeiame>},
         {"TfLicenca", criaGlobal<TfLicenca, fLicenca>},
         {"TfMovFinanceiroRegistrar", criaGlobal<TfMovFinanceiroRegistrar, fMovFinanceiroRegistrar>},
+        {"TfMovimentoDobra", criaGlobal<TfMovimentoDobra, fMovimentoDobra>},
         {"TfPreferencias", criaGlobal<TfPreferencias, fPreferencias>},
         {"TfProcessarSalario", criaGlobal<TfProcessarSalario, fProcessarSalario>},
         {"TfRepair", criaGlobal<TfRepair, fRepair>},

@@ -4,6 +4,7 @@
 #include "foundation/kvDatas.h"
 #include "foundation/kvExcecao.h"
 #include "foundation/kvNumeros.h"
+#include "rules/uRegrasEmpregado.h"
 #include "rules/uRegrasFerias.h"
 
 #include <QSqlQuery>
@@ -123,3 +124,62 @@ TMovimento TransfereMovimento(TfdmKelvaran &dm, const QDate &data, int numero, c
     return m;
 }
 
+// ---- double pay -------------------------------------------------------------
+
+QString DescricaoDobra(bool feriado)
+{
+    return feriado ? QStringLiteral("Salário: dobra de feriado") : QStringLiteral("Salário: dobra de repouso remunerado");
+}
+
+double ValorDiaDobra(TfdmKelvaran &dm, int matricula, const QDate &data)
+{
+    const double salario = RecuperaSalario(dm, QString::number(matricula), DataTexto(data));
+    return Arredonda(DivideCalculo(salario, 30, QStringLiteral("valor do dia")), 2);
+}
+
+bool CriaMovimentoDobra(TfdmKelvaran &dm, int matricula, const QDate &data, const QString &descricao, double valor)
+{
+    bool criado = false;
+    try {
+        dm.EmTransacao(
+            [&] {
+                criado = false;
+                // asked inside the transaction: two workstations cannot both create it
+                if (!dm.ComandoSelect(QStringLiteral(" select Data from Reg_Finc   where Data      = ?    and "
+                                                     "Matricula = ?    and Descricao = ? "),
+                                      {data, matricula, descricao})
+                         .isEmpty())
+                    return;
+                TMovimento m;
+                m.Data = data;
+                m.Matricula = matricula;
+                m.Valor = valor;
+                m.Categoria = QStringLiteral("C");
+                m.Descricao = descricao;
+                m.IcINSS = m.IcIRRF = m.IcFGTS = QStringLiteral("S");
+                InsereMovimento(dm, m);
+                criado = true;
+            },
+            true);
+    } catch (const std::exception &) {
+        throw EKelvaran(QStringLiteral("Erro ao criar o registro!"));
+    }
+    return criado;
+}
+
+int ExcluiMovimentoDobra(TfdmKelvaran &dm, int matricula, const QDate &data, const QString &descricao)
+{
+    int linhas = 0;
+    try {
+        dm.EmTransacao([&] {
+            const QString onde = QStringLiteral(" from Reg_Finc   where Data      = ?    and Matricula = ?  "
+                                                "  and Descricao = ? ");
+            linhas = int(dm.ComandoSelectDbl(QStringLiteral(" select count(*)") + onde, {data, matricula, descricao}));
+            if (linhas > 0)
+                dm.ComandoExec(QStringLiteral(" delete") + onde, {data, matricula, descricao});
+        });
+    } catch (const std::exception &) {
+        throw EKelvaran(QStringLiteral("Erro ao excluir o registro!"));
+    }
+    return linhas;
+}

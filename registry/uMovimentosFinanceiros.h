@@ -50,3 +50,16 @@ TMovimento TransfereMovimento(TfdmKelvaran &dm, const QDate &data, int numero, c
 // The movement of `data`/`numero`; false when there is none.
 bool LeMovimento(TfdmKelvaran &dm, const QDate &data, int numero, TMovimento &m);
 
+// ---- double pay -------------------------------------------------------------
+// "Salário: dobra de repouso remunerado" or "Salário: dobra de feriado".
+QString DescricaoDobra(bool feriado);
+// The day value of the double pay: the salary in force on the day over a
+// 30-day month, rounded to 2 decimals.
+double ValorDiaDobra(TfdmKelvaran &dm, int matricula, const QDate &data);
+// Writes the double-pay credit of the day (flags "S", "S", "S") in one
+// transaction; false, writing nothing, when the employee already has one of
+// that kind on that day. A failure raises "Erro ao criar o registro!".
+bool CriaMovimentoDobra(TfdmKelvaran &dm, int matricula, const QDate &data, const QString &descricao, double valor);
+// Deletes the double-pay credit of the day; the rows deleted. A failure
+// raises "Erro ao excluir o registro!".
+int ExcluiMovimentoDobra(TfdmKelvaran &dm, int matricula, const QDate &data, const QString &descricao);
