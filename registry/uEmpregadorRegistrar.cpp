@@ -41,7 +41,7 @@ TfEmpregadorRegistrar::TfEmpregadorRegistrar(QWidget *parent, TfdmKelvaran *dm) 
 {
     setObjectName(QStringLiteral("fEmpregadorRegistrar"));
     HelpContext = 120;
-    resize(760, 520);
+    resize(960, 600);
     TfdmKelvaran *banco = prvDm ? prvDm : fdmKelvaran;
     TEditBuffer *ds = banco ? banco->qryEmpregador : nullptr;
     if (ds)
@@ -133,7 +133,7 @@ TfEmpregadorRegistrar::TfEmpregadorRegistrar(QWidget *parent, TfdmKelvaran *dm) 
     for (QAction *a : ToolBar->actions())
         if (ToolBar->widgetForAction(a) == btnReport)
             a->setVisible(true);
-    btnReport->setText(QString());
+    btnReport->setText(QStringLiteral("Ficha do empregador"));
     btnReport->setToolTip(QStringLiteral("Ficha do empregador"));
 
     religa(this, btnInclude, mnuInclude, [this] { btnIncludeClick(); });
@@ -188,6 +188,15 @@ void TfEmpregadorRegistrar::FormCreate()
     TfPadraoCadastro::FormCreate();
     setWindowTitle(QStringLiteral("Cadastrar Empregador"));
     Lista->lbField->clear();
+}
+
+void TfEmpregadorRegistrar::FormShow()
+{
+    TfPadraoCadastro::FormShow();
+    // the list is read when the screen first shows, whatever the activations
+    // the window system sent before it
+    NoActivate = false;
+    FormActivate();
 }
 
 void TfEmpregadorRegistrar::FormActivate()

@@ -22,6 +22,7 @@ public:
     TqxDBEditButton *edIdMunicipio;
 
     void FormCreate() override;
+    void FormShow() override;
     void FormActivate() override;
     void btnIncludeClick();
     void btnChangeClick();

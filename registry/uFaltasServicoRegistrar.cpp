@@ -50,7 +50,7 @@ TfFaltasServicoRegistrar::TfFaltasServicoRegistrar(QWidget *parent, TfdmKelvaran
 {
     setObjectName(QStringLiteral("fFaltasServicoRegistrar"));
     HelpContext = 140;
-    resize(760, 480);
+    resize(960, 560);
     TfdmKelvaran *banco = prvDm ? prvDm : fdmKelvaran;
     TEditBuffer *ds = banco ? banco->qryRegFaltas : nullptr;
     if (ds)
@@ -194,6 +194,10 @@ void TfFaltasServicoRegistrar::FormShow()
     SomenteAtivos = valor == QLatin1String("1");
     const QSignalBlocker b(chkSomenteAtivos);
     chkSomenteAtivos->setChecked(SomenteAtivos);
+    // the list is read when the screen first shows, whatever the activations
+    // the window system sent before it
+    NoActivate = false;
+    FormActivate();
 }
 
 void TfFaltasServicoRegistrar::FormActivate()

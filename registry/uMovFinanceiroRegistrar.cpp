@@ -68,7 +68,7 @@ TfMovFinanceiroRegistrar::TfMovFinanceiroRegistrar(QWidget *parent, TfdmKelvaran
 {
     setObjectName(QStringLiteral("fMovFinanceiroRegistrar"));
     HelpContext = 150;
-    resize(820, 560);
+    resize(1000, 620);
     // without a database (the commands' own tests) the screen opens empty
     TfdmKelvaran *banco = prvDm ? prvDm : fdmKelvaran;
     TEditBuffer *ds = banco ? banco->qryRegFinanceiro : nullptr;
@@ -127,6 +127,7 @@ TfMovFinanceiroRegistrar::TfMovFinanceiroRegistrar(QWidget *parent, TfdmKelvaran
     memAtencao = new QPlainTextEdit(pnlCadastre);
     memAtencao->setObjectName(QStringLiteral("memAtencao"));
     memAtencao->setReadOnly(true);
+    memAtencao->setLineWrapMode(QPlainTextEdit::NoWrap);
     memAtencao->setPlainText(QStringList{QStringLiteral("ATENÇÃO QUANTO A MOVIMENTOS A CRÉDITO!"), QString(),
                                          QStringLiteral("1) Inicie a descrição com a palavra RESCISÃO, se o "),
                                          QStringLiteral("movimento tiver que aparecer na rescisão de contrato do "),
@@ -280,6 +281,10 @@ void TfMovFinanceiroRegistrar::FormShow()
     QString valor;
     LeIni(glbArquivoIni, SECAO, QStringLiteral("Ativos") + objectName(), QString(), valor);
     SomenteAtivos = valor == QLatin1String("1");
+    // the list is read when the screen first shows, whatever the activations
+    // the window system sent before it
+    NoActivate = false;
+    FormActivate();
 }
 
 void TfMovFinanceiroRegistrar::FormActivate()

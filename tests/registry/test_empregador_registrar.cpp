@@ -112,6 +112,12 @@ TEST_P(EmpregadorRegistrar, CodigoSeguinteEMunicipio)
     kvtest::Insere(dm(), "Empregdr", {{"Codigo", 9}, {"Nome", "Sem município"}, {"Id_Municipio", 77}});
     tela->Lista->btnRefreshClick();
     EXPECT_EQ(ds->RecordCount(), 3);
+    // opened again: the list is read as the screen shows
+    tela.reset();
+    ds->Fecha();
+    tela = std::make_unique<TfEmpregadorRegistrar>(nullptr, &dm());
+    tela->show();
+    EXPECT_EQ(ds->RecordCount(), 3);
 }
 
 TEST_P(EmpregadorRegistrar, ConferenciasDoSalvar)
