@@ -1,0 +1,429 @@
+#include "uFaltasServicoRegistrar.h"
+#include "uEmpregadoPesquisar.h"
+#include "uFaltasServico.h"
+#include "components/qxDBEdit.h"
+#include "components/qxEdit.h"
+#include "data/kvEditBuffer.h"
+#include "data/kvSql.h"
+#include "data/udmKelvaran.h"
+#include "foundation/kvArquivos.h"
+#include "foundation/kvControles.h"
+#include "foundation/kvDatas.h"
+#include "foundation/kvDialogos.h"
+#include "foundation/kvExcecao.h"
+#include "foundation/kvNumeros.h"
+#include "foundation/uGlobal.h"
+#include "rules/uRegrasEmpregado.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QCheckBox>
+#include <QGridLayout>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QSignalBlocker>
+#include <QToolButton>
+
+TfFaltasServicoRegistrar *fFaltasServicoRegistrar = nullptr;
+
+namespace {
+const QString SECAO = QStringLiteral("Preferences");
+
+template <typename F> void religa(QObject *dono, QToolButton *b, QAction *a, F f)
+{
+    auto g = [f] { ExecutaProtegido(f); };
+    QObject::disconnect(b, &QToolButton::clicked, dono, nullptr);
+    QObject::connect(b, &QToolButton::clicked, dono, g);
+    QObject::disconnect(a, &QAction::triggered, dono, nullptr);
+    QObject::connect(a, &QAction::triggered, dono, g);
+}
+
+void obrigatorio(QWidget *w, const QString &rotulo)
+{
+    DefineTag(w, -1);
+    DefineHint(w, rotulo + QStringLiteral(";OBRIGATÓRIO"));
+}
+} // namespace
+
+TfFaltasServicoRegistrar::TfFaltasServicoRegistrar(QWidget *parent, TfdmKelvaran *dm)
+    : TfPadraoCadastro(parent), prvDm(dm)
+{
+    setObjectName(QStringLiteral("fFaltasServicoRegistrar"));
+    HelpContext = 140;
+    resize(960, 560);
+    TfdmKelvaran *banco = prvDm ? prvDm : fdmKelvaran;
+    TEditBuffer *ds = banco ? banco->qryRegFaltas : nullptr;
+    if (ds)
+        SetDataSet(ds);
+    DBObject = banco;
+
+    auto *g = new QGridLayout(pnlCadastre);
+    auto dbEdit = [&](const char *nome, const QString &campo) {
+        auto *e = new TqxDBEdit(pnlCadastre);
+        e->setObjectName(QLatin1String(nome));
+        e->SetDataField(campo);
+        return e;
+    };
+    auto dbBotao = [&](const char *nome, const QString &campo, TControlTypes tipo) {
+        auto *e = new TqxDBEditButton(pnlCadastre);
+        e->setObjectName(QLatin1String(nome));
+        e->SetControlType(tipo);
+        e->SetDataField(campo);
+        return e;
+    };
+    edtMatricula = dbBotao("edtMatricula", QStringLiteral("Matricula"), ctLookup);
+    edtNome = dbEdit("edtNome", QStringLiteral("Nome"));
+    edtNome->setReadOnly(true);
+    edtNome->setFocusPolicy(Qt::NoFocus);
+    edtData = dbBotao("edtData", QStringLiteral("Data"), ctCalendar);
+    edQtMinutos = dbEdit("edQtMinutos", QStringLiteral("Qt_Minutos"));
+    edQtHoras = dbEdit("edQtHoras", QStringLiteral("Qt_Horas"));
+    edQtHoras->setReadOnly(true);
+    edQtHoras->setFocusPolicy(Qt::NoFocus);
+    edIcDSR = new TqxDBComboBox(pnlCadastre);
+    edIcDSR->setObjectName(QStringLiteral("edIcDSR"));
+    edIcDSR->addItems({QStringLiteral("N"), QStringLiteral("S")});
+    edIcDSR->SetDataField(QStringLiteral("Ic_DSR"));
+    edtJustificada = dbEdit("edtJustificada", QStringLiteral("Justificada"));
+    edMotivo = dbEdit("edMotivo", QStringLiteral("Motivo"));
+    edDiasSubsequentes = new TqxEdit(pnlCadastre);
+    edDiasSubsequentes->setObjectName(QStringLiteral("edDiasSubsequentes"));
+    edDiasSubsequentes->SetEditType(etInteger);
+    edDiasSubsequentes->setText(QStringLiteral("0"));
+    edDiasSubsequentes->setEnabled(false);
+    edDiaRepouso = new TqxEdit(pnlCadastre);
+    edDiaRepouso->setObjectName(QStringLiteral("edDiaRepouso"));
+    edDiaRepouso->setReadOnly(true);
+    obrigatorio(edtMatricula, QStringLiteral("Matrícula"));
+    obrigatorio(edtData, QStringLiteral("Data"));
+
+    int r = 0;
+    auto rot = [&](const QString &t) { return new QLabel(t, pnlCadastre); };
+    g->addWidget(rot(QStringLiteral("Matrícula")), r, 0);
+    g->addWidget(edtMatricula, r, 1);
+    g->addWidget(edtNome, r++, 2, 1, 2);
+    g->addWidget(rot(QStringLiteral("Data")), r, 0);
+    g->addWidget(edtData, r++, 1);
+    g->addWidget(rot(QStringLiteral("Atraso (minutos)")), r, 0);
+    g->addWidget(edQtMinutos, r, 1);
+    g->addWidget(rot(QStringLiteral("Qtd. Horas")), r, 2);
+    g->addWidget(edQtHoras, r++, 3);
+    g->addWidget(rot(QStringLiteral("Gerar perda de repouso?")), r, 0);
+    g->addWidget(edIcDSR, r++, 1);
+    g->addWidget(rot(QStringLiteral("Justificada")), r, 0);
+    g->addWidget(edtJustificada, r, 1);
+    g->addWidget(rot(QStringLiteral("<<-- Coloque \"X\" se a falta foi justificada")), r++, 2, 1, 2);
+    g->addWidget(rot(QStringLiteral("Motivo")), r, 0);
+    g->addWidget(edMotivo, r++, 1, 1, 3);
+    g->addWidget(rot(QStringLiteral("Registrar/Justificar falta para os")), r, 0);
+    g->addWidget(edDiasSubsequentes, r, 1);
+    g->addWidget(rot(QStringLiteral("dias subseqüentes.")), r++, 2);
+    g->addWidget(rot(QStringLiteral("Dia do Repouso Remunerado")), r, 0);
+    g->addWidget(edDiaRepouso, r++, 1);
+    g->setRowStretch(r, 1);
+
+    chkSomenteAtivos = new QCheckBox(QStringLiteral("Exibir somente empregados ativos"), Lista->pnlActions);
+    chkSomenteAtivos->setObjectName(QStringLiteral("chkSomenteAtivos"));
+    if (auto *la = qobject_cast<QHBoxLayout *>(Lista->pnlActions->layout())) {
+        la->addWidget(chkSomenteAtivos);
+        la->addStretch();
+    }
+
+    religa(this, btnInclude, mnuInclude, [this] { btnIncludeClick(); });
+    religa(this, btnChange, mnuChange, [this] { btnChangeClick(); });
+    religa(this, btnExclude, mnuExclude, [this] { btnExcludeClick(); });
+    religa(this, btnSave, mnuSave, [this] { btnSaveClick(); });
+    religa(this, btnCancel, mnuCancel, [this] { btnCancelClick(); });
+    auto protegido = [](std::function<void()> f) { return [f] { ExecutaProtegido(f); }; };
+    connect(chkSomenteAtivos, &QCheckBox::clicked, this, protegido([this] { chkSomenteAtivosClick(); }));
+    connect(edtMatricula, &TqxDBEdit::OnExit, this, protegido([this] { edtMatriculaExit(); }));
+    connect(edtMatricula, &TqxDBEditButton::OnBtnClick, this, protegido([this] { edtMatriculaBtnClick(); }));
+    connect(edtData, &TqxDBEdit::OnExit, this, protegido([this] { edtDataExit(); }));
+    connect(edQtMinutos, &TqxDBEdit::OnExit, this, protegido([this] { edQtMinutosExit(); }));
+    ligaCampos();
+}
+
+TfFaltasServicoRegistrar::~TfFaltasServicoRegistrar()
+{
+    if (fFaltasServicoRegistrar == this)
+        fFaltasServicoRegistrar = nullptr;
+}
+
+TfdmKelvaran &TfFaltasServicoRegistrar::dm() const
+{
+    if (prvDm)
+        return *prvDm;
+    if (!fdmKelvaran)
+        throw EKelvaran(QStringLiteral("Banco de dados não conectado!"));
+    return *fdmKelvaran;
+}
+
+void TfFaltasServicoRegistrar::ligaCampos()
+{
+    // the record's controls are bound once the dataset knows its fields
+    // (after its first opening)
+    TEditBuffer *ds = DataSet();
+    if (prvLigado || !ds || ds->Campos().isEmpty())
+        return;
+    prvLigado = true;
+    for (TqxDBEdit *e : pnlCadastre->findChildren<TqxDBEdit *>())
+        if (!e->DataField().isEmpty())
+            e->SetDataSource(ds);
+    for (TqxDBComboBox *c : pnlCadastre->findChildren<TqxDBComboBox *>())
+        if (!c->DataField().isEmpty())
+            c->SetDataSource(ds);
+}
+
+bool TfFaltasServicoRegistrar::emEdicao() const
+{
+    return DataSet() && (DataSet()->State() == TDataSetState::dsEdit || DataSet()->State() == TDataSetState::dsInsert);
+}
+
+void TfFaltasServicoRegistrar::FormCreate()
+{
+    TfPadraoCadastro::FormCreate();
+    setWindowTitle(QStringLiteral("Registrar Faltas e Atrasos"));
+    Lista->lbField->clear();
+}
+
+void TfFaltasServicoRegistrar::FormShow()
+{
+    TfPadraoCadastro::FormShow();
+    QString valor;
+    LeIni(glbArquivoIni, SECAO, QStringLiteral("Ativos") + objectName(), QString(), valor);
+    SomenteAtivos = valor == QLatin1String("1");
+    const QSignalBlocker b(chkSomenteAtivos);
+    chkSomenteAtivos->setChecked(SomenteAtivos);
+    // the list is read when the screen first shows, whatever the activations
+    // the window system sent before it
+    NoActivate = false;
+    FormActivate();
+}
+
+void TfFaltasServicoRegistrar::FormActivate()
+{
+    if (!prvDm && !fdmKelvaran) {
+        TfPadraoCadastro::FormActivate();
+        return;
+    }
+    SetDataSet(dm().qryRegFaltas);
+    DBObject = &dm();
+    if (NoActivate) {
+        TfPadraoCadastro::FormActivate();
+    } else if (!emEdicao()) {
+        SelectText() = QStringLiteral(" select F.*, E.Nome from Reg_Falt F, Empregad E ");
+        WhereText() = SomenteAtivos ? QStringLiteral(" where F.Matricula = E.Matricula and E.Dt_Demissao is null ")
+                                    : QStringLiteral(" where F.Matricula = E.Matricula ");
+        Lista->WhereParams.clear();
+        TfPadraoCadastro::FormActivate();
+        try {
+            ExecuteQuery();
+        } catch (const std::exception &e) {
+            ShowDatabaseError(e); // activation runs from the event loop
+        }
+        ligaCampos();
+    }
+    NoActivate = false;
+}
+
+void TfFaltasServicoRegistrar::chkSomenteAtivosClick()
+{
+    Lista->edSearch->clear();
+    SomenteAtivos = chkSomenteAtivos->isChecked();
+    GravaIni(glbArquivoIni, SECAO, QStringLiteral("Ativos") + objectName(),
+             SomenteAtivos ? QStringLiteral("1") : QStringLiteral("0"));
+    FormActivate();
+}
+
+void TfFaltasServicoRegistrar::mostraDiaRepouso()
+{
+    const int m = edtMatricula->text().trimmed().toInt();
+    edDiaRepouso->setText(m ? DiaRepousoEmpregado(dm(), m) : QString());
+}
+
+void TfFaltasServicoRegistrar::btnIncludeClick()
+{
+    TfPadraoCadastro::btnIncludeClick();
+    if (!emEdicao())
+        return;
+    edtMatricula->setEnabled(true);
+    edtData->setEnabled(true);
+    edtJustificada->setEnabled(false);
+    edMotivo->setEnabled(false);
+    edDiasSubsequentes->setText(QStringLiteral("0"));
+    edDiasSubsequentes->setEnabled(true);
+    edDiaRepouso->setEnabled(true);
+    edDiaRepouso->clear();
+    TEditBuffer *ds = DataSet();
+    ds->SetFieldValue(QStringLiteral("Ic_Repouso"), QStringLiteral("S"));
+    ds->SetFieldValue(QStringLiteral("Qt_Minutos"), 0);
+    ds->SetFieldValue(QStringLiteral("Qt_Horas"), 0);
+    ds->SetFieldValue(QStringLiteral("Ic_DSR"), QStringLiteral("S"));
+    edtMatricula->setFocus();
+}
+
+void TfFaltasServicoRegistrar::btnChangeClick()
+{
+    if (edtMatricula->text().trimmed().isEmpty() || !DataSet() || DataSet()->IsEmpty())
+        return;
+    TfPadraoCadastro::btnChangeClick();
+    edtMatricula->setEnabled(false);
+    edtData->setEnabled(false);
+    edtJustificada->setEnabled(true);
+    edMotivo->setEnabled(true);
+    edDiasSubsequentes->setText(QStringLiteral("0"));
+    edDiasSubsequentes->setEnabled(true);
+    mostraDiaRepouso();
+    edIcDSR->setFocus();
+}
+
+void TfFaltasServicoRegistrar::btnExcludeClick()
+{
+    if (edtMatricula->text().trimmed().isEmpty() || !DataSet() || DataSet()->IsEmpty())
+        return;
+    if (ConfirmaSimNao(QStringLiteral("Confirma a exclusão?"), QStringLiteral("Yes")))
+        TfPadraoCadastro::btnExcludeClick();
+}
+
+void TfFaltasServicoRegistrar::btnCancelClick()
+{
+    TfPadraoCadastro::btnCancelClick();
+    edtMatricula->setEnabled(false);
+    edtData->setEnabled(false);
+}
+
+void TfFaltasServicoRegistrar::edtMatriculaExit()
+{
+    if (!emEdicao())
+        return;
+    const QString numero = edtMatricula->text().trimmed();
+    if (numero.isEmpty()) {
+        DataSet()->SetFieldValue(QStringLiteral("Nome"), QString());
+        return;
+    }
+    const QString nome = RecuperaEmpregado(dm(), numero, QStringLiteral("Nome"));
+    if (nome.isEmpty()) {
+        MensagemFormatada(QStringLiteral("Empregado \"%s\" não registrado!"), {numero});
+        edtMatricula->setFocus();
+        return;
+    }
+    DataSet()->SetFieldValue(QStringLiteral("Nome"), nome);
+    mostraDiaRepouso();
+}
+
+void TfFaltasServicoRegistrar::edtMatriculaBtnClick()
+{
+    if (!emEdicao())
+        return;
+    const auto escolha = TfEmpregadoPesquisar::Escolhe(this);
+    if (!escolha || escolha->Chave.isEmpty())
+        return;
+    DataSet()->SetFieldValue(QStringLiteral("Matricula"), escolha->Chave);
+    DataSet()->SetFieldValue(QStringLiteral("Nome"), escolha->Nome);
+    mostraDiaRepouso();
+}
+
+void TfFaltasServicoRegistrar::edtDataExit()
+{
+    const QDate d = LeData(edtData->text());
+    if (d.isValid() && !edDiaRepouso->text().isEmpty() && DiaSemana(d) == edDiaRepouso->text()) {
+        ShowMessage(QStringLiteral("Não se pode registrar falta no dia de repouso remunerado!"));
+        edtData->setFocus();
+    }
+}
+
+void TfFaltasServicoRegistrar::edQtMinutosExit()
+{
+    if (!emEdicao())
+        return;
+    const double minutos = DataSet()->AsFloat(QStringLiteral("Qt_Minutos"));
+    ExigeFinito(minutos, QStringLiteral("Qt_Minutos"));
+    DataSet()->SetFieldValue(QStringLiteral("Qt_Horas"), Arredonda(minutos / 60.0, 2));
+    if (minutos > 0)
+        DataSet()->SetFieldValue(QStringLiteral("Ic_DSR"), QStringLiteral("N"));
+}
+
+bool TfFaltasServicoRegistrar::btnSaveClick()
+{
+    TEditBuffer *ds = DataSet();
+    if (!ds || !emEdicao())
+        return false;
+    if (QWidget *f = QApplication::focusWidget())
+        f->clearFocus();
+    if (DataValidateControl(pnlCadastre))
+        return false;
+    if (!ds->AsString(QStringLiteral("Justificada")).trimmed().isEmpty())
+        ds->SetFieldValue(QStringLiteral("Justificada"), QStringLiteral("X"));
+    const QString numero = ds->AsString(QStringLiteral("Matricula"));
+    if (ds->AsString(QStringLiteral("Nome")).trimmed().isEmpty()) {
+        const QString nome = RecuperaEmpregado(dm(), numero, QStringLiteral("Nome"));
+        if (nome.isEmpty()) {
+            MensagemFormatada(QStringLiteral("Empregado \"%s\" não registrado!"), {numero});
+            edtMatricula->setFocus();
+            return false;
+        }
+        ds->SetFieldValue(QStringLiteral("Nome"), nome);
+    }
+    TFalta falta;
+    falta.Matricula = numero.toInt();
+    falta.Data = ds->AsDate(QStringLiteral("Data"));
+    falta.Justificada = ds->AsString(QStringLiteral("Justificada")).trimmed();
+    falta.Motivo = ds->AsString(QStringLiteral("Motivo"));
+    falta.QtMinutos = ds->AsFloat(QStringLiteral("Qt_Minutos"));
+    falta.QtHoras = ds->AsFloat(QStringLiteral("Qt_Horas"));
+    falta.IcDSR = edIcDSR->currentText().trimmed();
+    const QString diaRepouso = DiaRepousoEmpregado(dm(), falta.Matricula);
+    edDiaRepouso->setText(diaRepouso);
+    const bool inclusao = SystemMessage().contains(QStringLiteral("Inclusão"));
+    const int dias = edDiasSubsequentes->text().trimmed().toInt();
+    try {
+        ds->Post();
+        // The typed row and every row it brings are written together, or
+        // none. The typed row is applied last, so a failure leaves it
+        // pending in the screen as it was typed.
+        dm().EmTransacao([&] {
+            const bool perde = falta.IcDSR == QLatin1String("S");
+            if (inclusao) {
+                if (dias != 0 && falta.QtMinutos == 0)
+                    RegistraDiasSubsequentes(dm(), falta, dias, diaRepouso);
+                // on the rest day itself the typed row is the week's row
+                if (perde && ProximoDiaRepouso(falta.Data, diaRepouso) != falta.Data)
+                    GeraPerdaRepouso(dm(), falta.Matricula, falta.Data, diaRepouso, falta.IcDSR);
+            } else {
+                // the week's lost rest reads the typed row's new justification
+                JustificaFalta(dm(), falta.Matricula, falta.Data, falta.Justificada);
+                if (dias != 0)
+                    JustificaDiasSubsequentes(dm(), falta.Matricula, falta.Data, dias, falta.Justificada);
+                if (perde)
+                    GeraPerdaRepouso(dm(), falta.Matricula, falta.Data, diaRepouso, falta.IcDSR);
+                if (DiaSemana(falta.Data) == diaRepouso)
+                    JustificaDiasAnteriores(dm(), falta.Matricula, falta.Data, falta.Justificada);
+                else
+                    AtualizaJustificativaRepouso(dm(), falta.Matricula, falta.Data, diaRepouso);
+            }
+            ds->ApplyUpdates();
+        });
+    } catch (const EBancoDados &e) {
+        ShowDatabaseError(e);
+        ds->Edit();
+        return false;
+    } catch (const EKelvaran &e) {
+        ExibeMensagem(TTipoMensagem::mtError, e.Mensagem());
+        ds->Edit();
+        return false;
+    }
+    NavigationMode();
+    edtMatricula->setEnabled(false);
+    edtData->setEnabled(false);
+    edDiasSubsequentes->setText(QStringLiteral("0"));
+    edDiasSubsequentes->setEnabled(false);
+    edDiaRepouso->setEnabled(false);
+    Lista->btnRefreshClick();
+    for (int i = 0; i < ds->RecordCount(); ++i) {
+        ds->SetRecNo(i);
+        if (ds->AsInteger(QStringLiteral("Matricula")) == falta.Matricula
+            && ds->AsDate(QStringLiteral("Data")) == falta.Data)
+            break;
+    }
+    return true;
+}

@@ -1,0 +1,52 @@
+#pragma once
+// "Registrar Faltas e Atrasos": the absences and lateness of the employees
+// (Reg_Falt), with the rows an absence brings along (following days, lost
+// paid rest) and the justification carried to the rows of its week.
+#include "screens/uPadraoCadastro.h"
+
+class QCheckBox;
+class TqxDBComboBox;
+class TqxDBEdit;
+class TqxDBEditButton;
+class TqxEdit;
+
+class TfFaltasServicoRegistrar : public TfPadraoCadastro
+{
+    Q_OBJECT
+public:
+    // `dm`: the data module to work on (the program's central one when null).
+    explicit TfFaltasServicoRegistrar(QWidget *parent = nullptr, TfdmKelvaran *dm = nullptr);
+    ~TfFaltasServicoRegistrar() override;
+
+    TqxDBEditButton *edtMatricula, *edtData;
+    TqxDBEdit *edtNome, *edQtMinutos, *edQtHoras, *edtJustificada, *edMotivo;
+    TqxDBComboBox *edIcDSR;
+    TqxEdit *edDiasSubsequentes, *edDiaRepouso;
+    QCheckBox *chkSomenteAtivos;
+    bool SomenteAtivos = false;
+
+    void FormCreate() override;
+    void FormShow() override;
+    void FormActivate() override;
+    void btnIncludeClick();
+    void btnChangeClick();
+    void btnExcludeClick();
+    // True when the typed row and the rows it brings were stored.
+    bool btnSaveClick();
+    void btnCancelClick();
+    void chkSomenteAtivosClick();
+    void edtMatriculaExit();
+    void edtMatriculaBtnClick();
+    void edtDataExit();
+    void edQtMinutosExit();
+
+private:
+    TfdmKelvaran &dm() const;
+    bool emEdicao() const;
+    void ligaCampos();
+    bool prvLigado = false;
+    void mostraDiaRepouso();
+    TfdmKelvaran *prvDm;
+};
+
+extern TfFaltasServicoRegistrar *fFaltasServicoRegistrar;

@@ -1,0 +1,625 @@
+#include "uMovFinanceiroRegistrar.h"
+#include "uEmpregadoPesquisar.h"
+#include "uMovimentosFinanceiros.h"
+#include "components/qxDBEdit.h"
+#include "components/qxEdit.h"
+#include "data/kvEditBuffer.h"
+#include "data/kvSql.h"
+#include "data/udmKelvaran.h"
+#include "foundation/kvArquivos.h"
+#include "foundation/kvControles.h"
+#include "foundation/kvDatas.h"
+#include "foundation/kvDialogos.h"
+#include "foundation/kvExcecao.h"
+#include "foundation/kvNumeros.h"
+#include "foundation/uGlobal.h"
+#include "reports/uReportDate.h"
+#include "reports/udmRave.h"
+#include "rules/uRegrasEmpregado.h"
+#include "screens/uDataEntry.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QCheckBox>
+#include <QGridLayout>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QListWidget>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QSignalBlocker>
+#include <QSpinBox>
+#include <QToolButton>
+
+TfMovFinanceiroRegistrar *fMovFinanceiroRegistrar = nullptr;
+
+namespace {
+const QString SECAO = QStringLiteral("Preferences");
+
+// Puts a screen's own handler in place of the base's on a command.
+template <typename F> void religa(QObject *dono, QToolButton *b, QAction *a, F f)
+{
+    auto g = [f] { ExecutaProtegido(f); };
+    if (b) {
+        QObject::disconnect(b, &QToolButton::clicked, dono, nullptr);
+        QObject::connect(b, &QToolButton::clicked, dono, g);
+    }
+    if (a) {
+        QObject::disconnect(a, &QAction::triggered, dono, nullptr);
+        QObject::connect(a, &QAction::triggered, dono, g);
+    }
+}
+
+QLabel *rotulo(QWidget *pai, const QString &texto)
+{
+    auto *l = new QLabel(texto, pai);
+    return l;
+}
+
+void obrigatorio(QWidget *w, const QString &rotulo)
+{
+    DefineTag(w, -1);
+    DefineHint(w, rotulo + QStringLiteral(";OBRIGATÓRIO"));
+}
+} // namespace
+
+TfMovFinanceiroRegistrar::TfMovFinanceiroRegistrar(QWidget *parent, TfdmKelvaran *dm)
+    : TfPadraoCadastro(parent), prvDm(dm)
+{
+    setObjectName(QStringLiteral("fMovFinanceiroRegistrar"));
+    HelpContext = 150;
+    resize(1000, 620);
+    // without a database (the commands' own tests) the screen opens empty
+    TfdmKelvaran *banco = prvDm ? prvDm : fdmKelvaran;
+    TEditBuffer *ds = banco ? banco->qryRegFinanceiro : nullptr;
+    if (ds)
+        SetDataSet(ds);
+    DBObject = banco;
+
+    auto *g = new QGridLayout(pnlCadastre);
+    auto dbEdit = [&](const char *nome, const QString &campo) {
+        auto *e = new TqxDBEdit(pnlCadastre);
+        e->setObjectName(QLatin1String(nome));
+        e->SetDataField(campo);
+        return e;
+    };
+    auto dbBotao = [&](const char *nome, const QString &campo, TControlTypes tipo) {
+        auto *e = new TqxDBEditButton(pnlCadastre);
+        e->setObjectName(QLatin1String(nome));
+        e->SetControlType(tipo);
+        e->SetDataField(campo);
+        return e;
+    };
+    auto dbCombo = [&](const char *nome, const QString &campo) {
+        auto *c = new TqxDBComboBox(pnlCadastre);
+        c->setObjectName(QLatin1String(nome));
+        c->addItems({QStringLiteral("S"), QStringLiteral("N")});
+        c->SetDataField(campo);
+        return c;
+    };
+    edtData = dbBotao("edtData", QStringLiteral("Data"), ctCalendar);
+    edtNumero = dbEdit("edtNumero", QStringLiteral("Numero"));
+    edtNumero->setReadOnly(true);
+    edtNumero->setEnabled(false);
+    edtMatricula = dbBotao("edtMatricula", QStringLiteral("Matricula"), ctLookup);
+    edtNome = dbEdit("edtNome", QStringLiteral("Nome"));
+    edtNome->setReadOnly(true);
+    edtNome->setFocusPolicy(Qt::NoFocus);
+    edtValor = dbBotao("edtValor", QStringLiteral("Valor"), ctCalculator);
+    edtCategoria = dbEdit("edtCategoria", QStringLiteral("Categoria"));
+    edtDescricao = dbEdit("edtDescricao", QStringLiteral("Descricao"));
+    edIcINSS = dbCombo("edIcINSS", QStringLiteral("Ic_INSS"));
+    edIcIRRF = dbCombo("edIcIRRF", QStringLiteral("Ic_IRRF"));
+    edIcFGTS = dbCombo("edIcFGTS", QStringLiteral("Ic_FGTS"));
+    obrigatorio(edtData, QStringLiteral("Data"));
+    obrigatorio(edtMatricula, QStringLiteral("Matrícula"));
+    obrigatorio(edtValor, QStringLiteral("Valor"));
+    obrigatorio(edtCategoria, QStringLiteral("Categoria"));
+    obrigatorio(edtDescricao, QStringLiteral("Descrição"));
+    edtNuMeses = new TqxEdit(pnlCadastre);
+    edtNuMeses->setObjectName(QStringLiteral("edtNuMeses"));
+    edtNuMeses->SetEditType(etInteger);
+    edtNuMeses->setText(QStringLiteral("0"));
+    edtNuMeses->setEnabled(false);
+    listMovimento = new QListWidget(pnlCadastre);
+    listMovimento->setObjectName(QStringLiteral("listMovimento"));
+    listMovimento->setSortingEnabled(true);
+    memAtencao = new QPlainTextEdit(pnlCadastre);
+    memAtencao->setObjectName(QStringLiteral("memAtencao"));
+    memAtencao->setReadOnly(true);
+    memAtencao->setLineWrapMode(QPlainTextEdit::NoWrap);
+    memAtencao->setPlainText(QStringList{QStringLiteral("ATENÇÃO QUANTO A MOVIMENTOS A CRÉDITO!"), QString(),
+                                         QStringLiteral("1) Inicie a descrição com a palavra RESCISÃO, se o "),
+                                         QStringLiteral("movimento tiver que aparecer na rescisão de contrato do "),
+                                         QStringLiteral("empregado."), QString(),
+                                         QStringLiteral("2) Inicie a descrição com a palavra SALÁRIO, se o "),
+                                         QStringLiteral("movimento se referir a valores salariais (diferenças de salário, "),
+                                         QStringLiteral("por exemplo). Esse movimento sempre sofrerá incidência de "),
+                                         QStringLiteral("encargos (INSS, IRRF, FGTS)."), QString(),
+                                         QStringLiteral("Exemplo: Salário: diferença jan/2013"), QString(),
+                                         QStringLiteral("Acione F1 (ou CTRL+F1) para obter mais informações.")}
+                                 .join(QLatin1Char('\n')));
+
+    int r = 0;
+    g->addWidget(rotulo(pnlCadastre, QStringLiteral("Data")), r, 0);
+    g->addWidget(edtData, r, 1);
+    g->addWidget(rotulo(pnlCadastre, QStringLiteral("Número")), r, 2);
+    g->addWidget(edtNumero, r++, 3);
+    g->addWidget(rotulo(pnlCadastre, QStringLiteral("Matrícula")), r, 0);
+    g->addWidget(edtMatricula, r, 1);
+    g->addWidget(edtNome, r++, 2, 1, 3);
+    g->addWidget(rotulo(pnlCadastre, QStringLiteral("Valor")), r, 0);
+    g->addWidget(edtValor, r++, 1);
+    g->addWidget(rotulo(pnlCadastre, QStringLiteral("Categoria")), r, 0);
+    g->addWidget(edtCategoria, r, 1);
+    g->addWidget(rotulo(pnlCadastre, QStringLiteral("<<== Digite \"D\" para débito ou \"C\" para crédito")), r++, 2, 1,
+                 3);
+    g->addWidget(rotulo(pnlCadastre, QStringLiteral("Descrição")), r, 0);
+    g->addWidget(edtDescricao, r++, 1, 1, 4);
+    g->addWidget(rotulo(pnlCadastre, QStringLiteral("Incide INSS?")), r, 0);
+    g->addWidget(edIcINSS, r++, 1);
+    g->addWidget(rotulo(pnlCadastre, QStringLiteral("Incide IRRF?")), r, 0);
+    g->addWidget(edIcIRRF, r++, 1);
+    g->addWidget(rotulo(pnlCadastre, QStringLiteral("Incide FGTS?")), r, 0);
+    g->addWidget(edIcFGTS, r++, 1);
+    g->addWidget(rotulo(pnlCadastre, QStringLiteral("Repetir o movimento para os próximos")), r, 0);
+    g->addWidget(edtNuMeses, r, 1);
+    g->addWidget(rotulo(pnlCadastre, QStringLiteral("meses.")), r++, 2);
+    g->addWidget(listMovimento, r, 0, 1, 2);
+    g->addWidget(memAtencao, r++, 2, 1, 3);
+
+    auto *barra = new QWidget(pnlCadastre);
+    barra->setObjectName(QStringLiteral("pnlBotoes"));
+    auto *hb = new QHBoxLayout(barra);
+    hb->addWidget(new QLabel(QStringLiteral("Cópias"), barra));
+    edNuCopias = new QSpinBox(barra);
+    edNuCopias->setObjectName(QStringLiteral("edNuCopias"));
+    edNuCopias->setRange(1, 10);
+    edNuCopias->setValue(1);
+    hb->addWidget(edNuCopias);
+    chkSemPolegar = new QCheckBox(QStringLiteral("Sem polegar"), barra);
+    chkSemPolegar->setObjectName(QStringLiteral("chkSemPolegar"));
+    chkSemPolegar->setChecked(true);
+    hb->addWidget(chkSemPolegar);
+    hb->addStretch();
+    btnTransferirMovimentoCadastro = new QPushButton(QStringLiteral("Transferir Movimento"), barra);
+    btnTransferirMovimentoCadastro->setObjectName(QStringLiteral("btnTransferirMovimentoCadastro"));
+    btnImprimir = new QPushButton(QStringLiteral("Imprimir"), barra);
+    btnImprimir->setObjectName(QStringLiteral("btnImprimir"));
+    btnVisualizar = new QPushButton(QStringLiteral("Visualizar"), barra);
+    btnVisualizar->setObjectName(QStringLiteral("btnVisualizar"));
+    hb->addWidget(btnTransferirMovimentoCadastro);
+    hb->addWidget(btnImprimir);
+    hb->addWidget(btnVisualizar);
+    g->addWidget(barra, r++, 0, 1, 5);
+    g->setRowStretch(r, 1);
+
+    chkSomenteAtivos = new QCheckBox(QStringLiteral("Exibir somente empregados ativos"), Lista->pnlActions);
+    chkSomenteAtivos->setObjectName(QStringLiteral("chkSomenteAtivos"));
+    btnTransferirMovimentoLista = new QPushButton(QStringLiteral("Transferir Movimento"), Lista->pnlActions);
+    btnTransferirMovimentoLista->setObjectName(QStringLiteral("btnTransferirMovimentoLista"));
+    if (auto *la = qobject_cast<QHBoxLayout *>(Lista->pnlActions->layout())) {
+        la->addWidget(chkSomenteAtivos);
+        la->addStretch();
+        la->addWidget(btnTransferirMovimentoLista);
+    }
+
+    religa(this, btnInclude, mnuInclude, [this] { btnIncludeClick(); });
+    religa(this, btnChange, mnuChange, [this] { btnChangeClick(); });
+    religa(this, btnExclude, mnuExclude, [this] { btnExcludeClick(); });
+    religa(this, btnSave, mnuSave, [this] { btnSaveClick(); });
+    religa(this, btnCancel, mnuCancel, [this] { btnCancelClick(); });
+    auto protegido = [](std::function<void()> f) { return [f] { ExecutaProtegido(f); }; };
+    connect(chkSomenteAtivos, &QCheckBox::clicked, this, protegido([this] { chkSomenteAtivosClick(); }));
+    connect(edtMatricula, &TqxDBEdit::OnExit, this, protegido([this] { edtMatriculaExit(); }));
+    connect(edtMatricula, &TqxDBEditButton::OnBtnClick, this, protegido([this] { edtMatriculaBtnClick(); }));
+    connect(edtCategoria, &TqxDBEdit::OnExit, this, protegido([this] { edtCategoriaExit(); }));
+    connect(edtDescricao, &TqxDBEdit::OnExit, this, protegido([this] { edtDescricaoExit(); }));
+    connect(edtNuMeses, &QLineEdit::textChanged, this, protegido([this] { edtNuMesesChange(); }));
+    connect(btnTransferirMovimentoCadastro, &QPushButton::clicked, this,
+            protegido([this] { btnTransferirMovimentoCadastroClick(); }));
+    connect(btnTransferirMovimentoLista, &QPushButton::clicked, this,
+            protegido([this] { btnTransferirMovimentoCadastroClick(); }));
+    connect(btnImprimir, &QPushButton::clicked, this, protegido([this] { btnImprimirClick(false); }));
+    connect(btnVisualizar, &QPushButton::clicked, this, protegido([this] { btnImprimirClick(true); }));
+
+    PerguntaNovaData = [](const QDate &atual) -> std::optional<QDate> {
+        glbEntradaData = QDateTime(atual, QTime());
+        if (!ObtemEntradaDados(QStringLiteral("data"), QStringLiteral("Digite a nova data"), -1))
+            return std::nullopt;
+        return glbEntradaData.date();
+    };
+    ligaCampos();
+}
+
+TfMovFinanceiroRegistrar::~TfMovFinanceiroRegistrar()
+{
+    if (fMovFinanceiroRegistrar == this)
+        fMovFinanceiroRegistrar = nullptr;
+}
+
+TfdmKelvaran &TfMovFinanceiroRegistrar::dm() const
+{
+    if (prvDm)
+        return *prvDm;
+    if (!fdmKelvaran)
+        throw EKelvaran(QStringLiteral("Banco de dados não conectado!"));
+    return *fdmKelvaran;
+}
+
+void TfMovFinanceiroRegistrar::ligaCampos()
+{
+    // the record's controls are bound once the dataset knows its fields
+    // (after its first opening)
+    TEditBuffer *ds = DataSet();
+    if (prvLigado || !ds || ds->Campos().isEmpty())
+        return;
+    prvLigado = true;
+    for (TqxDBEdit *e : pnlCadastre->findChildren<TqxDBEdit *>())
+        if (!e->DataField().isEmpty())
+            e->SetDataSource(ds);
+    for (TqxDBComboBox *c : pnlCadastre->findChildren<TqxDBComboBox *>())
+        if (!c->DataField().isEmpty())
+            c->SetDataSource(ds);
+}
+
+bool TfMovFinanceiroRegistrar::emEdicao() const
+{
+    return DataSet() && (DataSet()->State() == TDataSetState::dsEdit || DataSet()->State() == TDataSetState::dsInsert);
+}
+
+void TfMovFinanceiroRegistrar::FormCreate()
+{
+    TfPadraoCadastro::FormCreate();
+    setWindowTitle(QStringLiteral("Registrar Movimento Financeiro"));
+    Lista->lbField->clear();
+}
+
+void TfMovFinanceiroRegistrar::FormShow()
+{
+    TfPadraoCadastro::FormShow();
+    QString valor;
+    LeIni(glbArquivoIni, SECAO, QStringLiteral("Ativos") + objectName(), QString(), valor);
+    SomenteAtivos = valor == QLatin1String("1");
+    // the list is read when the screen first shows, whatever the activations
+    // the window system sent before it
+    NoActivate = false;
+    FormActivate();
+}
+
+void TfMovFinanceiroRegistrar::FormActivate()
+{
+    if (!prvDm && !fdmKelvaran) {
+        TfPadraoCadastro::FormActivate();
+        return;
+    }
+    SetDataSet(dm().qryRegFinanceiro);
+    DBObject = &dm();
+    {
+        const QSignalBlocker b(chkSomenteAtivos);
+        chkSomenteAtivos->setChecked(SomenteAtivos);
+    }
+    if (NoActivate) {
+        TfPadraoCadastro::FormActivate();
+    } else if (!emEdicao()) {
+        SelectText() = QStringLiteral(" select F.*, E.Nome from Reg_Finc F, Empregad E ");
+        WhereText() = SomenteAtivos ? QStringLiteral(" where F.Matricula = E.Matricula and E.Dt_Demissao is null ")
+                                    : QStringLiteral(" where F.Matricula = E.Matricula ");
+        Lista->WhereParams.clear();
+        TfPadraoCadastro::FormActivate();
+        try {
+            ExecuteQuery();
+        } catch (const std::exception &e) {
+            ShowDatabaseError(e); // activation runs from the event loop
+        }
+        ligaCampos();
+    }
+    NoActivate = false;
+}
+
+void TfMovFinanceiroRegistrar::FormClose()
+{
+    TfPadraoCadastro::FormClose();
+}
+
+void TfMovFinanceiroRegistrar::chkSomenteAtivosClick()
+{
+    Lista->edSearch->clear();
+    SomenteAtivos = chkSomenteAtivos->isChecked();
+    GravaIni(glbArquivoIni, SECAO, QStringLiteral("Ativos") + objectName(),
+             SomenteAtivos ? QStringLiteral("1") : QStringLiteral("0"));
+    FormActivate();
+}
+
+void TfMovFinanceiroRegistrar::habilitaImpressao(bool sim)
+{
+    btnImprimir->setEnabled(sim);
+    btnVisualizar->setEnabled(sim);
+    btnTransferirMovimentoCadastro->setEnabled(sim);
+}
+
+void TfMovFinanceiroRegistrar::limpaRepeticao(bool habilitado)
+{
+    listMovimento->clear();
+    {
+        const QSignalBlocker b(edtNuMeses);
+        edtNuMeses->setText(QStringLiteral("0"));
+    }
+    edtNuMeses->setEnabled(habilitado);
+}
+
+void TfMovFinanceiroRegistrar::btnIncludeClick()
+{
+    TfPadraoCadastro::btnIncludeClick();
+    if (!emEdicao())
+        return;
+    habilitaImpressao(false);
+    edtData->setEnabled(true);
+    edtDescricao->setReadOnly(false);
+    limpaRepeticao(true);
+    edtData->setFocus();
+}
+
+void TfMovFinanceiroRegistrar::btnChangeClick()
+{
+    if (edtMatricula->text().trimmed().isEmpty() || !DataSet() || DataSet()->IsEmpty())
+        return;
+    TfPadraoCadastro::btnChangeClick();
+    habilitaImpressao(false);
+    edtData->setEnabled(false);
+    edtDescricao->setReadOnly(DataSet()->AsString(QStringLiteral("Descricao")).startsWith(QLatin1Char(':')));
+    edtMatricula->setFocus();
+}
+
+void TfMovFinanceiroRegistrar::btnExcludeClick()
+{
+    if (!DataSet() || DataSet()->IsEmpty() || DataSet()->AsString(QStringLiteral("Matricula")).isEmpty())
+        return;
+    const QString pergunta =
+        DataSet()->AsString(QStringLiteral("Descricao")).startsWith(QLatin1Char(':'))
+            ? QStringLiteral("O registro foi criado pelo aplicativo! Deseja realmente fazer a exclusão?")
+            : QStringLiteral("Confirma a exclusão?");
+    if (ConfirmaSimNao(pergunta, QStringLiteral("Yes")))
+        TfPadraoCadastro::btnExcludeClick();
+}
+
+void TfMovFinanceiroRegistrar::btnCancelClick()
+{
+    TfPadraoCadastro::btnCancelClick();
+    habilitaImpressao(true);
+    edtData->setEnabled(false);
+    edtDescricao->setReadOnly(false);
+    limpaRepeticao(false);
+}
+
+void TfMovFinanceiroRegistrar::edtMatriculaExit()
+{
+    if (!emEdicao())
+        return;
+    const QString numero = edtMatricula->text().trimmed();
+    if (numero.isEmpty())
+        return;
+    const QString nome = RecuperaEmpregado(dm(), numero, QStringLiteral("Nome"));
+    if (nome.isEmpty()) {
+        MensagemFormatada(QStringLiteral("Empregado \"%s\" não registrado!"), {numero});
+        edtMatricula->setFocus();
+        return;
+    }
+    DataSet()->SetFieldValue(QStringLiteral("Nome"), nome);
+}
+
+void TfMovFinanceiroRegistrar::edtMatriculaBtnClick()
+{
+    if (!emEdicao())
+        return;
+    const auto escolha = TfEmpregadoPesquisar::Escolhe(this);
+    if (!escolha || escolha->Chave.isEmpty())
+        return;
+    DataSet()->SetFieldValue(QStringLiteral("Matricula"), escolha->Chave);
+    DataSet()->SetFieldValue(QStringLiteral("Nome"), escolha->Nome);
+}
+
+void TfMovFinanceiroRegistrar::edtCategoriaExit()
+{
+    if (!emEdicao())
+        return;
+    for (QWidget *w : {static_cast<QWidget *>(edIcINSS), static_cast<QWidget *>(edIcIRRF),
+                       static_cast<QWidget *>(edIcFGTS)})
+        w->setEnabled(true);
+    const QString c = edtCategoria->text().trimmed().toUpper();
+    auto marca = [this](const QString &v) {
+        for (const char *f : {"Ic_INSS", "Ic_IRRF", "Ic_FGTS"})
+            DataSet()->SetFieldValue(QLatin1String(f), v);
+    };
+    if (c == QLatin1String("D")) {
+        marca(QStringLiteral("N"));
+        for (QWidget *w : {static_cast<QWidget *>(edIcINSS), static_cast<QWidget *>(edIcIRRF),
+                           static_cast<QWidget *>(edIcFGTS)})
+            w->setEnabled(false);
+        edtDescricao->setFocus();
+    } else if (c == QLatin1String("C")) {
+        marca(QStringLiteral("S"));
+        edtDescricao->setFocus();
+    }
+}
+
+void TfMovFinanceiroRegistrar::edtDescricaoExit()
+{
+    if (!emEdicao())
+        return;
+    if (DataSet()->AsString(QStringLiteral("Categoria")).trimmed().toUpper() == QLatin1String("D"))
+        return;
+    QList<QWidget *> caixas = {edIcINSS, edIcIRRF, edIcFGTS};
+    for (QWidget *w : caixas)
+        w->setEnabled(true);
+    const QString d = edtDescricao->text().toUpper();
+    if (d.contains(QStringLiteral("SALÁRIO")) || d.contains(QStringLiteral("SALARIO"))) {
+        for (const char *f : {"Ic_INSS", "Ic_IRRF", "Ic_FGTS"})
+            DataSet()->SetFieldValue(QLatin1String(f), QStringLiteral("S"));
+        for (QWidget *w : caixas)
+            w->setEnabled(false);
+        edtNuMeses->setFocus();
+    } else {
+        edIcINSS->setFocus();
+    }
+}
+
+void TfMovFinanceiroRegistrar::edtNuMesesChange()
+{
+    if (!DataSet() || !DataSet()->Active())
+        return;
+    const QDate data = DataSet()->AsDate(QStringLiteral("Data"));
+    const int meses = edtNuMeses->text().trimmed().toInt();
+    if (!data.isValid() || meses == 0)
+        return;
+    const QSignalBlocker b(edtNuMeses);
+    const int cursor = edtNuMeses->cursorPosition();
+    listMovimento->clear();
+    const double valor = DataSet()->AsFloat(QStringLiteral("Valor"));
+    int i = 0;
+    for (const QDate &d : DatasRepeticao(data, meses)) {
+        ++i;
+        listMovimento->addItem(QStringLiteral("%1 - %2 - %3")
+                                   .arg(QString::number(i).rightJustified(2, QLatin1Char('0')).left(2), DataTexto(d),
+                                        FloatTexto(valor, 2)));
+    }
+    edtNuMeses->setCursorPosition(cursor);
+}
+
+bool TfMovFinanceiroRegistrar::btnSaveClick()
+{
+    TEditBuffer *ds = DataSet();
+    if (!ds || !emEdicao())
+        return false;
+    if (QWidget *f = QApplication::focusWidget())
+        f->clearFocus();
+    if (DataValidateControl(pnlCadastre))
+        return false;
+    const QString matricula = ds->AsString(QStringLiteral("Matricula"));
+    if (ds->AsString(QStringLiteral("Nome")).trimmed().isEmpty()) {
+        const QString nome = RecuperaEmpregado(dm(), matricula, QStringLiteral("Nome"));
+        if (nome.isEmpty()) {
+            MensagemFormatada(QStringLiteral("Empregado \"%s\" não registrado!"), {matricula});
+            edtMatricula->setFocus();
+            return false;
+        }
+        ds->SetFieldValue(QStringLiteral("Nome"), nome);
+    }
+    const QString categoria = ds->AsString(QStringLiteral("Categoria")).trimmed().toUpper();
+    if (categoria != QLatin1String("C") && categoria != QLatin1String("D")) {
+        MensagemFormatada(QStringLiteral("Valor \"%s\" não compatível com o campo!"),
+                          {ds->AsString(QStringLiteral("Categoria"))});
+        edtCategoria->setFocus();
+        return false;
+    }
+    ds->SetFieldValue(QStringLiteral("Categoria"), categoria);
+    if (categoria == QLatin1String("D"))
+        for (const char *f : {"Ic_INSS", "Ic_IRRF", "Ic_FGTS"})
+            ds->SetFieldValue(QLatin1String(f), QStringLiteral("N"));
+    QString descricao = ds->AsString(QStringLiteral("Descricao")).trimmed();
+    if (descricao.startsWith(QLatin1Char(':')))
+        descricao = descricao.mid(1);
+    ds->SetFieldValue(QStringLiteral("Descricao"), descricao);
+    const QDate data = ds->AsDate(QStringLiteral("Data"));
+    const QString recusa = RecusaDebitoFerias(dm(), matricula.toInt(), categoria, data);
+    if (!recusa.isEmpty()) {
+        ExibeMensagem(TTipoMensagem::mtWarning, recusa);
+        edtData->setFocus();
+        return false;
+    }
+    ExigeFinito(ds->AsFloat(QStringLiteral("Valor")), QStringLiteral("Valor"));
+
+    const bool inclusao = SystemMessage().contains(QStringLiteral("Inclusão"));
+    QList<QDate> datas;
+    for (int i = 0; inclusao && i < listMovimento->count(); ++i)
+        if (const QDate d = LeData(listMovimento->item(i)->text().section(QLatin1Char('-'), 1, 1).trimmed());
+            d.isValid())
+            datas << d;
+    TMovimento m;
+    m.Data = data;
+    m.Matricula = matricula.toInt();
+    m.Valor = ds->AsFloat(QStringLiteral("Valor"));
+    m.Categoria = categoria;
+    m.Descricao = descricao;
+    m.IcINSS = ds->AsString(QStringLiteral("Ic_INSS"));
+    m.IcIRRF = ds->AsString(QStringLiteral("Ic_IRRF"));
+    m.IcFGTS = ds->AsString(QStringLiteral("Ic_FGTS"));
+    try {
+        ds->Post();
+        // the copies and the movement itself are written together: a failed
+        // save leaves no copies behind
+        dm().EmTransacao(
+            [&] {
+                if (!datas.isEmpty())
+                    RepeteMovimento(dm(), m, datas);
+                ds->ApplyUpdates();
+            },
+            true);
+    } catch (const EBancoDados &e) {
+        ShowDatabaseError(e);
+        ds->Edit();
+        return false;
+    } catch (const EKelvaran &e) {
+        ExibeMensagem(TTipoMensagem::mtError, e.Mensagem());
+        ds->Edit();
+        return false;
+    }
+    NavigationMode();
+    habilitaImpressao(true);
+    edtData->setEnabled(false);
+    edtDescricao->setReadOnly(false);
+    if (!datas.isEmpty()) {
+        const int numero = ds->AsInteger(QStringLiteral("Numero"));
+        Lista->btnRefreshClick();
+        for (int i = 0; i < ds->RecordCount(); ++i) {
+            ds->SetRecNo(i);
+            if (ds->AsDate(QStringLiteral("Data")) == data && ds->AsInteger(QStringLiteral("Numero")) == numero)
+                break;
+        }
+    }
+    limpaRepeticao(false);
+    return true;
+}
+
+void TfMovFinanceiroRegistrar::btnTransferirMovimentoCadastroClick()
+{
+    TEditBuffer *ds = DataSet();
+    if (!ds || !ds->Active() || ds->IsEmpty() || emEdicao())
+        return;
+    const QDate data = ds->AsDate(QStringLiteral("Data"));
+    const int numero = ds->AsInteger(QStringLiteral("Numero"));
+    const std::optional<QDate> nova = PerguntaNovaData ? PerguntaNovaData(data) : std::nullopt;
+    if (!nova || !nova->isValid())
+        return;
+    if (!ConfirmaSimNao(QStringLiteral("Transferir o movimento?"), QStringLiteral("Yes")))
+        return;
+    const TMovimento m = TransfereMovimento(dm(), data, numero, *nova);
+    Lista->btnRefreshClick();
+    for (int i = 0; i < ds->RecordCount(); ++i) {
+        ds->SetRecNo(i);
+        if (ds->AsDate(QStringLiteral("Data")) == m.Data && ds->AsInteger(QStringLiteral("Numero")) == m.Numero)
+            break;
+    }
+}
+
+void TfMovFinanceiroRegistrar::btnImprimirClick(bool visualizar)
+{
+    TEditBuffer *ds = DataSet();
+    if (!ds || !ds->Active() || ds->IsEmpty() || ds->AsString(QStringLiteral("Matricula")).isEmpty()) {
+        ShowMessage(QStringLiteral("Não há dados disponíveis para imprimir/visualizar"));
+        return;
+    }
+    if (!ds->AsDate(QStringLiteral("Data")).isValid()) {
+        ShowMessage(QStringLiteral("Não existe movimento selecionado!"));
+        return;
+    }
+    NoActivate = true;
+    const QString emissao = DataEmissaoRelatorio();
+    if (!fdmRave)
+        TfdmRave::DocumentoIndisponivel(QStringLiteral("Recibo de Adiantamento/Desconto"));
+    fdmRave->ReciboAdiantamentoDesconto(ds->AsString(QStringLiteral("Matricula")),
+                                        DataTexto(ds->AsDate(QStringLiteral("Data"))),
+                                        ds->AsString(QStringLiteral("Numero")), ds->AsString(QStringLiteral("Categoria")),
+                                        emissao, QString(), chkSemPolegar->isChecked(), false, visualizar, !visualizar,
+                                        visualizar ? 0 : edNuCopias->value());
+}

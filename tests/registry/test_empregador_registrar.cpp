@@ -1,0 +1,206 @@
+// The employer register on both engines: the next code, the municipality
+// lookup and checks, the list without employers of unknown municipalities,
+// and the delete of an employer with his employees and all their records in
+// one transaction (a failure halfway leaves every row).
+#include "tests/data/kvBancoTeste.h"
+#include "tests/data/tabelasAtuaisTeste.h"
+#include "tests/registry/falhasProvocadas.h"
+#include "tests/rules/regrasFixtures.h"
+
+#include "components/qxDBEdit.h"
+#include "data/kvEditBuffer.h"
+#include "foundation/kvDialogos.h"
+#include "registry/uEmpregadorRegistrar.h"
+
+#include <QComboBox>
+
+using kvtest::TesteDoisMotores;
+
+namespace {
+QStringList mensagens;
+int resposta = mrYes;
+// The tables that hold an employee's records in these tests.
+const QStringList TABELAS = {"Empregdr", "Empregad", "Reg_Falt", "Reg_Finc", "Historico", "Dependente", "Val_Tran"};
+} // namespace
+
+class EmpregadorRegistrar : public TesteDoisMotores
+{
+protected:
+    void SetUp() override
+    {
+        TesteDoisMotores::SetUp();
+        if (IsSkipped() || HasFailure())
+            return;
+        kvtest::criaTabelasAtuais(dm());
+        mensagens.clear();
+        resposta = mrYes;
+        DefineRespondedorMensagem([](TTipoMensagem tipo, const QString &, const QString &t, int padrao) {
+            mensagens << t;
+            return tipo == TTipoMensagem::mtConfirmation ? resposta : padrao;
+        });
+        kvtest::Insere(dm(), "Municipio", {{"Id_Municipio", 1}, {"Nome", "São Paulo"}, {"UF", "SP"}});
+        kvtest::Insere(dm(), "Municipio", {{"Id_Municipio", 2}, {"Nome", "Santos"}, {"UF", "SP"}});
+        tela = std::make_unique<TfEmpregadorRegistrar>(nullptr, &dm());
+        tela->show();
+        ds = dm().qryEmpregador;
+    }
+    void TearDown() override
+    {
+        tela.reset();
+        DefineRespondedorMensagem({});
+        TesteDoisMotores::TearDown();
+    }
+    void inclui(const QString &nome, int municipio, const QString &cidade = QString())
+    {
+        tela->btnIncludeClick();
+        ds->SetFieldValue("Nome", nome);
+        ds->SetFieldValue("Cidade", cidade);
+        ds->SetFieldValue("Id_Municipio", municipio);
+        tela->edIdMunicipioExit();
+    }
+    bool posiciona(int codigo)
+    {
+        tela->Lista->btnRefreshClick();
+        return ds->Locate("Codigo", codigo);
+    }
+    QList<int> contagens()
+    {
+        QList<int> r;
+        for (const QString &t : TABELAS)
+            r << int(dm().ComandoSelectDbl("select count(*) from " + t));
+        return r;
+    }
+    // An employee of the employer with a record in each table.
+    void empregadoComRegistros(int matricula, int codigo)
+    {
+        kvtest::Empregado(dm(), matricula, codigo, QDate(2020, 1, 6), 1500);
+        kvtest::Falta(dm(), matricula, QDate(2024, 3, 6), "", "Médico");
+        kvtest::HistoricoSalario(dm(), matricula, QDate(2024, 1, 1), 1500);
+        kvtest::Insere(dm(), "Reg_Finc",
+                       {{"Data", QDate(2024, 3, 1)}, {"Numero", matricula}, {"Matricula", matricula}, {"Valor", 10.0},
+                        {"Categoria", "C"}, {"Descricao", "Bônus"}});
+        kvtest::Insere(dm(), "Dependente", {{"Matricula", matricula}, {"Id_Dependente", 1}, {"Nome", "Filho"}});
+        kvtest::Insere(dm(), "Val_Tran",
+                       {{"Matricula", matricula}, {"Data", QDate(2024, 3, 1)}, {"Valor", 5.0}, {"Quantidade", 2}});
+    }
+
+    std::unique_ptr<TfEmpregadorRegistrar> tela;
+    TEditBuffer *ds = nullptr;
+};
+
+TEST_P(EmpregadorRegistrar, CodigoSeguinteEMunicipio)
+{
+    inclui("Ana", 1, "Guarujá");
+    EXPECT_EQ(tela->edtNoMunicipio->text(), "São Paulo");
+    ASSERT_TRUE(tela->btnSaveClick()) << mensagens.join('|').toStdString();
+    EXPECT_EQ(ds->AsInteger("Codigo"), 1);
+    for (const char *n : {"Bruno", "Carla"}) {
+        inclui(n, 2);
+        ASSERT_TRUE(tela->btnSaveClick()) << mensagens.join('|').toStdString();
+    }
+    // the city typed stays as typed
+    EXPECT_EQ(dm().ComandoSelect("select Cidade from Empregdr where Codigo = 1"), "Guarujá");
+    // after deleting one in the middle: the maximum plus one
+    ASSERT_TRUE(posiciona(2));
+    ASSERT_TRUE(tela->btnExcludeClick());
+    EXPECT_EQ(mensagens, QStringList{"Eliminar o empregador Bruno\ne todos os registros associados?"});
+    inclui("Davi", 1);
+    ASSERT_TRUE(tela->btnSaveClick());
+    EXPECT_EQ(dm().ComandoSelect("select max(Codigo) from Empregdr"), "4");
+    EXPECT_EQ(dm().ComandoSelect("select count(*) from Empregdr"), "3");
+    // an employer whose municipality is not registered is not listed
+    kvtest::Insere(dm(), "Empregdr", {{"Codigo", 9}, {"Nome", "Sem município"}, {"Id_Municipio", 77}});
+    tela->Lista->btnRefreshClick();
+    EXPECT_EQ(ds->RecordCount(), 3);
+    // opened again: the list is read as the screen shows
+    tela.reset();
+    ds->Fecha();
+    tela = std::make_unique<TfEmpregadorRegistrar>(nullptr, &dm());
+    tela->show();
+    EXPECT_EQ(ds->RecordCount(), 3);
+}
+
+TEST_P(EmpregadorRegistrar, ConferenciasDoSalvar)
+{
+    struct Caso
+    {
+        const char *nome, *cpf, *sexo;
+        int municipio;
+        QStringList mensagens;
+    } casos[] = {
+        {"", "", "", 1, {"O campo \"Nome\" deve conter valor!"}},
+        {"Ana", "12345678900", "", 1, {"O campo \"CPF\" não contém valor válido!"}},
+        {"Ana", "", "Outro", 1, {"O campo \"Sexo\" não contém valor válido!"}},
+        {"Ana", "", "", 99, {"Município \"99\" não registrado!", "O campo \"Município\" deve conter valor!"}},
+    };
+    for (const Caso &c : casos) {
+        SCOPED_TRACE(c.mensagens.last().toStdString());
+        mensagens.clear();
+        tela->btnIncludeClick();
+        ds->SetFieldValue("Nome", c.nome);
+        ds->SetFieldValue("CPF", c.cpf);
+        ds->SetFieldValue("Sexo", c.sexo);
+        ds->SetFieldValue("Id_Municipio", c.municipio);
+        tela->edIdMunicipioExit();
+        EXPECT_FALSE(tela->btnSaveClick());
+        EXPECT_EQ(mensagens, c.mensagens);
+        EXPECT_EQ(dm().ComandoSelect("select count(*) from Empregdr"), "0");
+        tela->btnCancelClick();
+    }
+}
+
+TEST_P(EmpregadorRegistrar, ExclusaoComEmpregadosNumaTransacao)
+{
+    kvtest::Insere(dm(), "Empregdr", {{"Codigo", 1}, {"Nome", "Ana"}, {"Id_Municipio", 1}});
+    kvtest::Insere(dm(), "Empregdr", {{"Codigo", 2}, {"Nome", "Bruno"}, {"Id_Municipio", 2}});
+    for (int m : {1, 2, 3})
+        empregadoComRegistros(m, 1);
+    empregadoComRegistros(4, 2);
+    const QList<int> antes = contagens();
+    ASSERT_EQ(antes, (QList<int>{2, 4, 4, 4, 4, 4, 4}));
+
+    // "No" deletes nothing
+    ASSERT_TRUE(posiciona(1));
+    resposta = mrNo;
+    EXPECT_FALSE(tela->btnExcludeClick());
+    EXPECT_EQ(contagens(), antes);
+    resposta = mrYes;
+
+    // a failure after the records were deleted, or at the employer's own row:
+    // every row is still there
+    struct Falha
+    {
+        const char *tabela;
+    } falhas[] = {{"Empregad"}, {"Empregdr"}};
+    for (const Falha &f : falhas) {
+        SCOPED_TRACE(f.tabela);
+        kvtest::FalhaProvocada(dm(), "FALHA_EXCLUSAO", f.tabela, "DELETE", "1 = 1");
+        mensagens.clear();
+        ASSERT_TRUE(posiciona(1));
+        EXPECT_FALSE(tela->btnExcludeClick());
+        ASSERT_EQ(mensagens.size(), 2); // the question, then the error
+        EXPECT_TRUE(mensagens.at(1).startsWith("Ocorreu o erro")) << mensagens.at(1).toStdString();
+        EXPECT_EQ(contagens(), antes);
+        EXPECT_EQ(ds->RecordCount(), 2) << "the list still shows him";
+        kvtest::RemoveFalha(dm(), "FALHA_EXCLUSAO");
+    }
+
+    // deleted: the employer, his three employees and all their records
+    ASSERT_TRUE(posiciona(1));
+    EXPECT_TRUE(tela->btnExcludeClick());
+    EXPECT_EQ(contagens(), (QList<int>{1, 1, 1, 1, 1, 1, 1}));
+    EXPECT_EQ(dm().ComandoSelect("select Matricula from Empregad"), "4");
+    EXPECT_EQ(ds->RecordCount(), 1);
+}
+
+TEST_P(EmpregadorRegistrar, FichaAindaNaoDisponivel)
+{
+    kvtest::Insere(dm(), "Empregdr", {{"Codigo", 1}, {"Nome", "Ana"}, {"Id_Municipio", 1}});
+    ASSERT_TRUE(posiciona(1));
+    glbReportDate = "1";
+    ExecutaProtegido([&] { tela->btnReportClick(); });
+    ASSERT_EQ(mensagens.size(), 1);
+    EXPECT_TRUE(mensagens.at(0).contains("Ficha do Empregador")) << mensagens.at(0).toStdString();
+}
+
+KV_INSTANCIA_DOIS_MOTORES(EmpregadorRegistrar);

@@ -1,0 +1,295 @@
+// The absence screen on both engines: the rows an absence brings (following
+// days, lost paid rest) exactly as they are stored, none past the month,
+// lateness in hours, all of it in one transaction with the typed row, and
+// the justification carried through the week.
+#include "tests/data/kvBancoTeste.h"
+#include "tests/data/tabelasAtuaisTeste.h"
+#include "tests/registry/falhasProvocadas.h"
+#include "tests/rules/regrasFixtures.h"
+
+#include "components/qxDBEdit.h"
+#include "components/qxEdit.h"
+#include "data/kvEditBuffer.h"
+#include "data/kvSql.h"
+#include "foundation/kvDialogos.h"
+#include "registry/uFaltasServico.h"
+#include "registry/uFaltasServicoRegistrar.h"
+
+#include <QComboBox>
+#include <QSqlQuery>
+
+using kvtest::TesteDoisMotores;
+
+namespace {
+QStringList mensagens;
+int resposta = mrYes;
+
+// One stored row: date, Justificada, Motivo, Ic_Repouso, Dt_Repouso,
+// Qt_Minutos, Qt_Horas, Ic_DSR.
+struct TLinhaFalta
+{
+    QDate data;
+    QString justificada, motivo, repouso;
+    QDate dtRepouso;
+    double minutos, horas;
+    QString dsr;
+    bool operator==(const TLinhaFalta &o) const
+    {
+        return data == o.data && justificada == o.justificada && motivo == o.motivo && repouso == o.repouso
+               && dtRepouso == o.dtRepouso && minutos == o.minutos && horas == o.horas && dsr == o.dsr;
+    }
+};
+std::ostream &operator<<(std::ostream &os, const TLinhaFalta &l)
+{
+    return os << l.data.toString("dd/MM/yyyy").toStdString() << " [" << l.justificada.toStdString() << "] ["
+              << l.motivo.toStdString() << "] " << l.repouso.toStdString() << " "
+              << l.dtRepouso.toString("dd/MM/yyyy").toStdString() << " " << l.minutos << " " << l.horas << " "
+              << l.dsr.toStdString();
+}
+const QString PERDA = QStringLiteral("Perda de repouso remunerado");
+} // namespace
+
+class FaltasServico : public TesteDoisMotores
+{
+protected:
+    void SetUp() override
+    {
+        TesteDoisMotores::SetUp();
+        if (IsSkipped() || HasFailure())
+            return;
+        kvtest::criaTabelasAtuais(dm());
+        mensagens.clear();
+        resposta = mrYes;
+        DefineRespondedorMensagem([](TTipoMensagem tipo, const QString &, const QString &t, int padrao) {
+            mensagens << t;
+            return tipo == TTipoMensagem::mtConfirmation ? resposta : padrao;
+        });
+        kvtest::Empregador(dm(), 1, "SP");
+        kvtest::Empregado(dm(), 1, 1, QDate(2020, 1, 6), 1500); // rest day not registered: Sunday
+        kvtest::Empregado(dm(), 2, 1, QDate(2020, 1, 6), 1500);
+        dm().ComandoExec("update Empregad set Dia_Repouso_Remunerado = ? where Matricula = 2", {"Segunda"});
+        tela = std::make_unique<TfFaltasServicoRegistrar>(nullptr, &dm());
+        tela->show();
+        ds = dm().qryRegFaltas;
+    }
+    void TearDown() override
+    {
+        tela.reset();
+        DefineRespondedorMensagem({});
+        TesteDoisMotores::TearDown();
+    }
+
+    void inclui(int matricula, const QDate &data, int dias, double minutos = 0)
+    {
+        tela->btnIncludeClick();
+        ds->SetFieldValue("Matricula", matricula);
+        tela->edtMatriculaExit();
+        ds->SetFieldValue("Data", data);
+        tela->edtDataExit();
+        ds->SetFieldValue("Qt_Minutos", minutos);
+        tela->edQtMinutosExit();
+        tela->edDiasSubsequentes->setText(QString::number(dias));
+    }
+
+    bool posiciona(int matricula, const QDate &data)
+    {
+        tela->Lista->btnRefreshClick();
+        for (int i = 0; i < ds->RecordCount(); ++i) {
+            ds->SetRecNo(i);
+            if (ds->AsInteger("Matricula") == matricula && ds->AsDate("Data") == data)
+                return true;
+        }
+        return false;
+    }
+
+    void justifica(int matricula, const QDate &data, const QString &texto, int dias = 0)
+    {
+        ASSERT_TRUE(posiciona(matricula, data));
+        tela->btnChangeClick();
+        ds->SetFieldValue("Justificada", texto);
+        tela->edDiasSubsequentes->setText(QString::number(dias));
+        ASSERT_TRUE(tela->btnSaveClick()) << mensagens.join('|').toStdString();
+    }
+
+    QList<TLinhaFalta> linhas(int matricula)
+    {
+        QList<TLinhaFalta> r;
+        QSqlQuery q = dm().Executa("select Data, Justificada, Motivo, Ic_Repouso, Dt_Repouso, Qt_Minutos, Qt_Horas, "
+                                   "Ic_DSR from Reg_Falt where Matricula = ? order by Data",
+                                   {matricula});
+        while (q.next())
+            r << TLinhaFalta{DataDeValor(q.value(0)), q.value(1).toString(), q.value(2).toString(),
+                             q.value(3).toString(),  DataDeValor(q.value(4)), q.value(5).toDouble(),
+                             q.value(6).toDouble(),  q.value(7).toString()};
+        return r;
+    }
+    QString justificada(int matricula, const QDate &data)
+    {
+        return dm().ComandoSelect("select Justificada from Reg_Falt where Matricula = ? and Data = ?",
+                                  {matricula, data});
+    }
+
+    std::unique_ptr<TfFaltasServicoRegistrar> tela;
+    TEditBuffer *ds = nullptr;
+};
+
+TEST_P(FaltasServico, QuartaComCincoDiasSubsequentesEPerdaDeRepouso)
+{
+    // Wednesday 06/03/2024, rest day Sunday, 5 following days, lost rest "S"
+    inclui(1, QDate(2024, 3, 6), 5);
+    EXPECT_EQ(tela->edDiaRepouso->text(), "Domingo");
+    EXPECT_EQ(tela->edIcDSR->currentText(), "S");
+    ASSERT_TRUE(tela->btnSaveClick()) << mensagens.join('|').toStdString();
+    auto seguinte = [](int dia) {
+        return TLinhaFalta{QDate(2024, 3, dia), "", "", "N", QDate(2024, 3, dia), 0, 0, "S"};
+    };
+    auto perda = [](int dia) { return TLinhaFalta{QDate(2024, 3, dia), "", PERDA, "S", QDate(2024, 3, dia), 0, 0, "S"}; };
+    const QList<TLinhaFalta> esperado = {
+        {QDate(2024, 3, 6), "", "", "S", QDate(), 0, 0, "S"},
+        seguinte(7), seguinte(8), seguinte(9),
+        perda(10), // one lost rest for the week, not one per day
+        seguinte(11),
+        perda(17), // Monday's week has its own
+    };
+    EXPECT_EQ(linhas(1), esperado);
+    EXPECT_TRUE(mensagens.isEmpty()) << mensagens.join('|').toStdString();
+    EXPECT_FALSE(tela->edDiasSubsequentes->isEnabled());
+    EXPECT_EQ(tela->edDiasSubsequentes->text(), "0");
+    EXPECT_EQ(ds->AsDate("Data"), QDate(2024, 3, 6)) << "the cursor on the typed row";
+}
+
+TEST_P(FaltasServico, NenhumaPerdaQuandoORepousoCaiNoMesSeguinte)
+{
+    struct Caso
+    {
+        int matricula;
+        QDate data;
+        int dias;
+        QList<QDate> datas;
+    } casos[] = {
+        // Saturday 30/11/2024, the next Sunday is 01/12
+        {1, QDate(2024, 11, 30), 0, {QDate(2024, 11, 30)}},
+        // rest day Monday: Friday 29/03/2024, the next Monday is 01/04;
+        // the following days stop at the month's end without a lost rest
+        {2, QDate(2024, 3, 29), 2, {QDate(2024, 3, 29), QDate(2024, 3, 30), QDate(2024, 3, 31)}},
+    };
+    for (const Caso &c : casos) {
+        SCOPED_TRACE(c.data.toString("dd/MM/yyyy").toStdString());
+        inclui(c.matricula, c.data, c.dias);
+        ASSERT_TRUE(tela->btnSaveClick()) << mensagens.join('|').toStdString();
+        QList<QDate> datas;
+        for (const TLinhaFalta &l : linhas(c.matricula))
+            datas << l.data;
+        EXPECT_EQ(datas, c.datas);
+    }
+}
+
+TEST_P(FaltasServico, AtrasoEmHorasSemDiasSubsequentes)
+{
+    inclui(1, QDate(2024, 3, 6), 3, 45);
+    EXPECT_EQ(ds->AsFloat("Qt_Horas"), 0.75);
+    EXPECT_EQ(ds->AsString("Ic_DSR"), "N");
+    ASSERT_TRUE(tela->btnSaveClick()) << mensagens.join('|').toStdString();
+    EXPECT_EQ(linhas(1), (QList<TLinhaFalta>{{QDate(2024, 3, 6), "", "", "S", QDate(), 45, 0.75, "N"}}));
+    // 50 minutes: 0,83 h; set back to "S" the lateness costs the rest too
+    inclui(1, QDate(2024, 3, 12), 0, 50);
+    ds->SetFieldValue("Ic_DSR", "S");
+    ASSERT_TRUE(tela->btnSaveClick()) << mensagens.join('|').toStdString();
+    const QList<TLinhaFalta> l = linhas(1);
+    ASSERT_EQ(l.size(), 3);
+    EXPECT_EQ(l.at(1), (TLinhaFalta{QDate(2024, 3, 12), "", "", "S", QDate(), 50, 0.83, "S"}));
+    EXPECT_EQ(l.at(2), (TLinhaFalta{QDate(2024, 3, 17), "", PERDA, "S", QDate(2024, 3, 17), 0, 0, "S"}));
+}
+
+TEST_P(FaltasServico, FalhaNoMeioNaoDeixaNenhumaLinha)
+{
+    kvtest::FalhaProvocada(dm(), "FALHA_FALTA", "Reg_Falt", "INSERT", "NEW.Data = '2024-03-09'");
+    inclui(1, QDate(2024, 3, 6), 5);
+    EXPECT_FALSE(tela->btnSaveClick());
+    EXPECT_EQ(mensagens, QStringList{"Erro ao registrar a falta do dia 09/03/2024!"});
+    EXPECT_TRUE(linhas(1).isEmpty()) << "neither the typed row nor the days before the failure";
+    EXPECT_NE(ds->State(), TDataSetState::dsBrowse);
+    // the same typed row stored twice: refused, its following days not written
+    kvtest::RemoveFalha(dm(), "FALHA_FALTA");
+    mensagens.clear();
+    ASSERT_TRUE(tela->btnSaveClick()) << mensagens.join('|').toStdString();
+    EXPECT_EQ(linhas(1).size(), 7);
+    inclui(1, QDate(2024, 3, 18), 1);
+    ASSERT_TRUE(tela->btnSaveClick());
+    ASSERT_EQ(linhas(1).size(), 10);
+    // the same typed row stored twice: refused
+    tela->btnCancelClick();
+    inclui(1, QDate(2024, 3, 18), 0);
+    EXPECT_FALSE(tela->btnSaveClick());
+    EXPECT_EQ(mensagens, QStringList{"Registro duplicado!"});
+    // a following day that already has its row: the day is named, nothing written
+    tela->btnCancelClick();
+    mensagens.clear();
+    inclui(1, QDate(2024, 3, 15), 5);
+    EXPECT_FALSE(tela->btnSaveClick());
+    EXPECT_EQ(mensagens, QStringList{"Erro ao registrar a falta do dia 18/03/2024!"});
+    EXPECT_EQ(linhas(1).size(), 10);
+}
+
+TEST_P(FaltasServico, JustificativaPropagadaNaSemana)
+{
+    inclui(1, QDate(2024, 3, 5), 0); // Tuesday
+    ASSERT_TRUE(tela->btnSaveClick());
+    inclui(1, QDate(2024, 3, 6), 0); // Wednesday, same week
+    ASSERT_TRUE(tela->btnSaveClick());
+    ASSERT_EQ(linhas(1).size(), 3);
+    // another absence of the week is unjustified: the lost rest stays so
+    justifica(1, QDate(2024, 3, 6), "x");
+    EXPECT_EQ(justificada(1, QDate(2024, 3, 6)), "X");
+    EXPECT_EQ(justificada(1, QDate(2024, 3, 10)), "");
+    // the last one justified: the lost rest becomes "X"
+    justifica(1, QDate(2024, 3, 5), "X");
+    EXPECT_EQ(justificada(1, QDate(2024, 3, 10)), "X");
+    // unjustified again: the lost rest follows
+    justifica(1, QDate(2024, 3, 5), "");
+    EXPECT_EQ(justificada(1, QDate(2024, 3, 10)), "");
+
+    // a lost rest on Sunday 03/03 justified: its six days before, across the month
+    for (int d : {25, 26, 27, 29})
+        kvtest::Falta(dm(), 1, QDate(2024, 2, d));
+    kvtest::Falta(dm(), 1, QDate(2024, 3, 2));
+    kvtest::Falta(dm(), 1, QDate(2024, 3, 3), QString(), PERDA);
+    justifica(1, QDate(2024, 3, 3), "X");
+    // 2024 is a leap year: Monday 26/02 to Saturday 02/03
+    for (const QDate &d : {QDate(2024, 2, 26), QDate(2024, 2, 27), QDate(2024, 2, 29), QDate(2024, 3, 2),
+                           QDate(2024, 3, 3)})
+        EXPECT_EQ(justificada(1, d), "X") << d.toString("dd/MM").toStdString();
+    EXPECT_EQ(justificada(1, QDate(2024, 2, 25)), "") << "the Sunday before: another week";
+    // the following days of a change are justified, none created
+    justifica(1, QDate(2024, 3, 6), "X", 3);
+    EXPECT_EQ(linhas(1).size(), 9);
+}
+
+TEST_P(FaltasServico, ExclusaoSoDaLinhaEscolhida)
+{
+    inclui(1, QDate(2024, 3, 6), 1);
+    ASSERT_TRUE(tela->btnSaveClick());
+    ASSERT_TRUE(posiciona(1, QDate(2024, 3, 6)));
+    resposta = mrNo;
+    tela->btnExcludeClick();
+    EXPECT_EQ(mensagens, QStringList{"Confirma a exclusão?"});
+    EXPECT_EQ(linhas(1).size(), 3);
+    resposta = mrYes;
+    tela->btnExcludeClick();
+    // the following day and the lost rest stay
+    QList<QDate> datas;
+    for (const TLinhaFalta &l : linhas(1))
+        datas << l.data;
+    EXPECT_EQ(datas, (QList<QDate>{QDate(2024, 3, 7), QDate(2024, 3, 10)}));
+}
+
+TEST(ProximoDiaRepouso, DentroDeSeteDias)
+{
+    EXPECT_EQ(ProximoDiaRepouso(QDate(2024, 3, 6), "Domingo"), QDate(2024, 3, 10));
+    EXPECT_EQ(ProximoDiaRepouso(QDate(2024, 3, 10), "Domingo"), QDate(2024, 3, 10));
+    EXPECT_EQ(ProximoDiaRepouso(QDate(2024, 3, 29), "Segunda"), QDate(2024, 4, 1));
+    EXPECT_EQ(ProximoDiaRepouso(QDate(2024, 3, 6), "Sábado"), QDate(2024, 3, 9));
+    EXPECT_EQ(ProximoDiaRepouso(QDate(2024, 3, 6), "Feriado"), QDate(2024, 3, 6));
+}
+
+KV_INSTANCIA_DOIS_MOTORES(FaltasServico);
