@@ -13,6 +13,7 @@
 #include "data/screens/uVerificarBaseDados.h"
 #include "data/udmKelvaran.h"
 #include "payroll/uProcessarSalario.h"
+#include "registry/uEmpregadoRegistrar.h"
 
 #include <QApplication>
 #include <QDialog>
@@ -59,6 +60,7 @@ QHash<QString, TCriador> &criadores()
         {"TfAddTools", cria<TfAddTools>},
         {"TfAtualizarVersao", cria<TfAtualizarVersao>},
         {"TfConfig", criaGlobal<TfConfig, fConfig>},
+        {"TfEmpregadoRegistrar", criaGlobal<TfEmpregadoRegistrar, fEmpregadoRegistrar>},
         {"TfHistoricoVersao", criaGlobal<TfHistoricoVersao, fHistoricoVersao>},
         {"TfLeiame", criaGlobal<TfLeiame, fLeiame>},
         {"TfLicenca", criaGlobal<TfLicenca, fLicenca>},
