@@ -1056,7 +1056,14 @@ void TfEmpregadoRegistrar::btnSalvarClick()
     }
     const QString ext =
         QLatin1String(editor == QStringLiteral("Texto") ? EXTENSAO_CONTRATO_TEXTO : EXTENSAO_CONTRATO_MODELO);
+    // only letters, digits, "_", "-" and "." are kept: the file stays in the folder
     QString nome = CaminhoContrato(QString(), edNomeArquivo->text());
+    if (nome.isEmpty() || nome.compare(ext.mid(1), Qt::CaseInsensitive) == 0) {
+        ShowMessage(QStringLiteral("Forneça o nome do arquivo!"));
+        edNomeArquivo->clear();
+        edNomeArquivo->setFocus();
+        return;
+    }
     if (!nome.endsWith(ext, Qt::CaseInsensitive))
         nome += ext;
     const QString arquivo = CaminhoContrato(edPasta->text().trimmed(), nome);
