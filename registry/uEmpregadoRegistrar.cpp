@@ -35,6 +35,7 @@
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QLabel>
+#include <QLocale>
 #include <QLineEdit>
 #include <QPixmap>
 #include <QPushButton>
@@ -104,6 +105,11 @@ TfEmpregadoRegistrar::TfEmpregadoRegistrar(QWidget *parent, TfdmKelvaran *dm)
     : TfPadraoCadastro(parent), prvDm(dm ? dm : fdmKelvaran)
 {
     setObjectName(QStringLiteral("fEmpregadoRegistrar"));
+    HelpContext = 130;
+    if (!prvDm) {
+        prvDmProprio = std::make_unique<TfdmKelvaran>();
+        prvDm = prvDmProprio.get();
+    }
     DBObject = prvDm;
     TEditBuffer *ds = prvDm->qryEmpregado;
     SetDataSet(ds);
@@ -121,8 +127,13 @@ TfEmpregadoRegistrar::TfEmpregadoRegistrar(QWidget *parent, TfdmKelvaran *dm)
 
     // the controls bind to the fields of the list query (joined names too):
     // open it empty until the screen lists the employees
-    if (!ds->Active() || !ds->CampoExiste(QStringLiteral("No_Empregador")))
-        ds->Abre(SELECT_EMPREGADO + QStringLiteral(" where 1 = 0 "));
+    if (!ds->Active() || !ds->CampoExiste(QStringLiteral("No_Empregador"))) {
+        try {
+            ds->Abre(SELECT_EMPREGADO + QStringLiteral(" where 1 = 0 "));
+        } catch (const std::exception &) {
+            // no database: the boxes stay empty and the list query reports it
+        }
+    }
 
     // ---- record tab: the checked controls first, in the order of the checks
     auto *g = new QGridLayout(pnlCadastre);
@@ -139,8 +150,9 @@ TfEmpregadoRegistrar::TfEmpregadoRegistrar(QWidget *parent, TfdmKelvaran *dm)
     auto edit = [this, ds](const char *nome, const char *campo, int tag, const QString &hint = QString()) {
         auto *e = new TqxDBEdit(pnlCadastre);
         e->setObjectName(QLatin1String(nome));
-        e->SetDataSource(ds);
         e->SetDataField(QLatin1String(campo));
+        if (ds->CampoExiste(QLatin1String(campo)))
+            e->SetDataSource(ds);
         DefineTag(e, tag);
         DefineHint(e, (hint.isEmpty() ? ds->DisplayLabel(QLatin1String(campo)) : hint) +
                           (tag == -1 ? QStringLiteral(";OBRIGATÓRIO") : QString()));
@@ -149,8 +161,9 @@ TfEmpregadoRegistrar::TfEmpregadoRegistrar(QWidget *parent, TfdmKelvaran *dm)
     auto botao = [this, ds](const char *nome, const char *campo, int tag) {
         auto *e = new TqxDBEditButton(pnlCadastre);
         e->setObjectName(QLatin1String(nome));
-        e->SetDataSource(ds);
         e->SetDataField(QLatin1String(campo));
+        if (ds->CampoExiste(QLatin1String(campo)))
+            e->SetDataSource(ds);
         DefineTag(e, tag);
         DefineHint(e, ds->DisplayLabel(QLatin1String(campo)) + (tag == -1 ? QStringLiteral(";OBRIGATÓRIO") : QString()));
         return e;
@@ -161,8 +174,9 @@ TfEmpregadoRegistrar::TfEmpregadoRegistrar(QWidget *parent, TfdmKelvaran *dm)
         c->setObjectName(QLatin1String(nome));
         c->setEditable(true);
         c->addItems(itens);
-        c->SetDataSource(ds);
         c->SetDataField(QLatin1String(campo));
+        if (ds->CampoExiste(QLatin1String(campo)))
+            c->SetDataSource(ds);
         DefineTag(c, tag);
         DefineHint(c, hint + (tag == -1 ? QStringLiteral(";OBRIGATÓRIO") : QString()));
         return c;
@@ -271,8 +285,7 @@ TfEmpregadoRegistrar::TfEmpregadoRegistrar(QWidget *parent, TfdmKelvaran *dm)
         {"País Nacionalidade", edNoPaisNacionalidade, 10, 3, 1, false},
         {"CTPS (Número;Série;UF)", edCTPS, 10, 4, 1, false},
         {"Núm. Identificação INSS", edNIT, 12, 0, 1, false},
-        {"PIS-PASEP", edPISPASEP, 12, 1, 1, false},
-        {"Função", cbFuncao, 12, 2, 1, false},
+        {"Função", cbFuncao, 12, 1, 2, false},
         {"Data Admissão", edDtAdmissao, 12, 3, 1, false},
         {"Data Demissão", edDtDemissao, 12, 4, 1, true},
         {"Salário", edSalario, 14, 0, 1, false},
@@ -291,10 +304,12 @@ TfEmpregadoRegistrar::TfEmpregadoRegistrar(QWidget *parent, TfdmKelvaran *dm)
         {"Data Fim Prorrogação", edDtFimProrrogacao, 18, 3, 1, false},
         {"Tempo Serviço (dias)", edTempoServico, 18, 4, 1, false},
         {"Recebe aposentadoria por idade ou tempo de contribuição?", cbAposentadoria, 20, 0, 3, false},
-        {"Arquivo para recuperação da foto", edFotoTxt, 20, 3, 2, false},
+        {"PIS-PASEP", edPISPASEP, 20, 3, 1, false},
+        {"Arquivo para recuperação da foto", edFotoTxt, 20, 4, 1, false},
     };
     for (const TCaixa &c : caixas) {
         QLabel *l = rotulo(QString::fromUtf8(c.rotulo), c.lin, c.col, c.negrito);
+        g->addWidget(l, c.lin, c.col, 1, c.span);
         l->setBuddy(c.w);
         g->addWidget(c.w, c.lin + 1, c.col, 1, c.span);
     }
@@ -368,7 +383,7 @@ TfEmpregadoRegistrar::TfEmpregadoRegistrar(QWidget *parent, TfdmKelvaran *dm)
     chkSalarioAdmissao->setChecked(true);
     btnArquivoTexto = cria(grpContratoAjustavel, "btnArquivoTexto", QStringLiteral("Formato Texto"),
                            [this] { btnArquivoTextoClick(); });
-    btnWord = cria(grpContratoAjustavel, "btnWord", QStringLiteral("Formato RTF"), [this] { btnWordClick(); });
+    btnWord = cria(grpContratoAjustavel, "btnWord", QStringLiteral("Formato Word"), [this] { btnWordClick(); });
     ga->addWidget(chkSalarioAdmissao, 0, 0, 1, 2);
     ga->addWidget(btnArquivoTexto, 1, 0);
     ga->addWidget(btnWord, 1, 1);
@@ -436,6 +451,10 @@ TfEmpregadoRegistrar::TfEmpregadoRegistrar(QWidget *parent, TfdmKelvaran *dm)
         connect(e, &TqxDBEdit::OnExit, this, [this] { ExecutaProtegido([this] { edPrazoContratoExit(); }); });
     for (QToolButton *b : {btnFirst, btnPrior, btnNext, btnLast, btnAscending, btnDescending, btnRefresh})
         connect(b, &QToolButton::clicked, this, [this] { ExecutaProtegido([this] { aposNavegar(); }); });
+    // money and masked numbers in their Brazilian form while browsing (the
+    // boxes are bound before this, so their own load runs first)
+    connect(ds, &TqxDataSource::RecordChanged, this, [this] { formataExibicao(); });
+    connect(ds, &TqxDataSource::StateChanged, this, [this] { formataExibicao(); });
     btnReport->setToolTip(QStringLiteral("Ficha do empregado"));
     for (QAction *a : ToolBar->actions())
         if (ToolBar->widgetForAction(a) == btnReport)
@@ -447,6 +466,43 @@ TfEmpregadoRegistrar::~TfEmpregadoRegistrar()
     ApagaArquivosPasta(PastaTemporaria(), QStringLiteral("#tmp#*.bmp"));
     if (fEmpregadoRegistrar == this)
         fEmpregadoRegistrar = nullptr;
+}
+
+void TfEmpregadoRegistrar::formataExibicao()
+{
+    TEditBuffer *ds = DataSet();
+    if (!ds || !ds->Active() || ds->IsEmpty())
+        return;
+    const QLocale br(QLocale::Portuguese, QLocale::Brazil);
+    const bool edicao = editando();
+    auto valor = [&](TqxDBEdit *e, const char *campo, int decimais) {
+        const QVariant v = ds->FieldValue(QLatin1String(campo));
+        if (v.isNull())
+            return;
+        e->blockSignals(true);
+        e->setText(edicao ? FloatTexto(v.toDouble(), decimais) : br.toString(v.toDouble(), 'f', decimais));
+        e->blockSignals(false);
+    };
+    valor(edSalario, "Salario", 2);
+    for (auto [e, c] : {std::pair{edAliqValeTrans, "Aliq_ValeTrans"}, std::pair{edAliqAlimentac, "Aliq_Alimentac"},
+                        std::pair{edAliqMoradia, "Aliq_Moradia"}})
+        valor(e, c, 2);
+    if (edicao)
+        return;
+    auto mascara = [&](TqxDBEdit *e, const char *campo, const std::function<QString(const QString &)> &f) {
+        const QString t = ds->AsString(QLatin1String(campo)).trimmed();
+        if (!t.isEmpty()) {
+            e->setMaxLength(32767); // the separators do not count against the column's width
+            e->setText(f(t));
+        }
+    };
+    mascara(edCPF, "CPF", [](const QString &t) { return FormataCPF(t); });
+    mascara(edCEP, "CEP", [](const QString &t) { return t.size() == 8 ? t.left(5) + QLatin1Char('-') + t.mid(5) : t; });
+    mascara(edNIT, "NIT", [](const QString &t) {
+        return t.size() == 11 ? t.left(1) + QLatin1Char('.') + t.mid(1, 3) + QLatin1Char('.') + t.mid(4, 3) +
+                                    QLatin1Char('.') + t.mid(7, 3) + QLatin1Char('-') + t.mid(10)
+                              : t;
+    });
 }
 
 bool TfEmpregadoRegistrar::editando() const
@@ -489,7 +545,8 @@ void TfEmpregadoRegistrar::FormActivate()
         WhereText() = chkSomenteAtivos->isChecked() ? WHERE_ATIVOS : WHERE_TODOS;
         Lista->WhereParams.clear();
         TfPadraoCadastro::FormActivate();
-        ExecuteQuery();
+        if (prvDm->Conectado()) // without a database the list stays empty
+            ExecuteQuery();
     }
     NoActivate = false;
 }
@@ -1074,9 +1131,9 @@ void TfEmpregadoRegistrar::btnSalvarClick()
         GravaContratoTexto(arquivo, d);
         lbMensagem->setText(QStringLiteral("Arquivo Texto gravado!"));
     } else if (editor == QStringLiteral("Word")) {
-        lbMensagem->setText(QStringLiteral("Gravando arquivo RTF. Aguarde..."));
+        lbMensagem->setText(QStringLiteral("Gravando arquivo Word. Aguarde..."));
         GravaContratoModelo(IncluiBarra(PastaPrograma()) + QLatin1String(MODELO_CONTRATO), arquivo, d);
-        lbMensagem->setText(QStringLiteral("Arquivo RTF gravado!"));
+        lbMensagem->setText(QStringLiteral("Arquivo Word gravado!"));
     }
 }
 
@@ -1097,7 +1154,7 @@ void TfEmpregadoRegistrar::btnRecuperarClick()
     const bool texto = editor == QStringLiteral("Texto");
     const QString arquivo = QFileDialog::getOpenFileName(
         this, QString(), glbPastaDocumentos,
-        texto ? QStringLiteral("Arquivos Texto (*.txt)") : QStringLiteral("Arquivos RTF (*.rtf)"));
+        texto ? QStringLiteral("Arquivos Texto (*.txt)") : QStringLiteral("Arquivos Word (*.rtf)"));
     if (arquivo.isEmpty())
         return;
     if (!arquivo.endsWith(QLatin1String(texto ? EXTENSAO_CONTRATO_TEXTO : EXTENSAO_CONTRATO_MODELO),

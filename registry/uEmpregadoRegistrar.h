@@ -7,6 +7,8 @@
 // working hours) and the "Contrato" tab.
 #include "screens/uPadraoCadastro.h"
 
+#include <memory>
+
 class QCheckBox;
 class QGroupBox;
 class QLineEdit;
@@ -101,7 +103,11 @@ private:
     void aposNavegar();
     template <class T> void abreDialogo(T &dialogo);
     void preparaContrato(const QString &formato);
+    void formataExibicao();
     TfdmKelvaran *prvDm;
+    // without the program's data module (no database yet): one of its own,
+    // not connected, so the screen still opens
+    std::unique_ptr<TfdmKelvaran> prvDmProprio;
 };
 
 extern TfEmpregadoRegistrar *fEmpregadoRegistrar;
