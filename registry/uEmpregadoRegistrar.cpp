@@ -1028,13 +1028,7 @@ void TfEmpregadoRegistrar::btnReportClick()
     if (mat.isEmpty())
         return;
     NoActivate = true;
-    QString opcao;
-    LeIni(glbArquivoIni, SECAO, QStringLiteral("ReportDate"), QString(), opcao);
-    QString emissao;
-    if (opcao == QStringLiteral("1"))
-        emissao.clear();
-    else
-        emissao = HojeTexto();
+    const QString emissao = DataEmissaoRelatorio(); // by the setting "ReportDate"
     if (!fdmRave)
         throw EKelvaran(QStringLiteral("Módulo de relatórios indisponível!"));
     fdmRave->FichaEmpregado(mat, emissao, QString(), false, true, false, 0);
