@@ -15,6 +15,7 @@
 #include "payroll/uProcessarDecimo.h"
 #include "payroll/uProcessarFerias.h"
 #include "payroll/uProcessarSalario.h"
+#include "registry/uEmpregadoRegistrar.h"
 #include "registry/uEmpregadorRegistrar.h"
 #include "registry/uFaltasServicoRegistrar.h"
 #include "registry/uLicencaNaoRemunerada.h"
@@ -67,6 +68,7 @@ QHash<QString, TCriador> &criadores()
         {"TfAddTools", cria<TfAddTools>},
         {"TfAtualizarVersao", cria<TfAtualizarVersao>},
         {"TfConfig", criaGlobal<TfConfig, fConfig>},
+        {"TfEmpregadoRegistrar", criaGlobal<TfEmpregadoRegistrar, fEmpregadoRegistrar>},
         {"TfEmpregadorRegistrar", criaGlobal<TfEmpregadorRegistrar, fEmpregadorRegistrar>},
         {"TfFaltasServicoRegistrar", criaGlobal<TfFaltasServicoRegistrar, fFaltasServicoRegistrar>},
         {"TfHistoricoVersao", criaGlobal<TfHistoricoVersao, fHistoricoVersao>},

@@ -635,7 +635,13 @@ void TEditBuffer::ApplyUpdates()
     Post();
     if (!UpdatesPending())
         return;
-    prvDm->EmTransacao([this] { aplica(); }, !prvCampoNumerado.isEmpty());
+    prvDm->EmTransacao(
+        [this] {
+            aplica();
+            if (AoAplicar)
+                AoAplicar();
+        },
+        !prvCampoNumerado.isEmpty());
     prvExcluidas.clear();
     for (TLinha &l : prvLinhas) {
         l.situacao = TSituacao::Inalterado;
@@ -664,4 +670,9 @@ void TEditBuffer::CancelUpdates()
     prvExcluidas.clear();
     prvLinhas = std::move(linhas);
     First();
+}
+
+void TEditBuffer::SetDisplayLabel(const QString &campo, const QString &rotulo)
+{
+    configEdit(campo).rotulo = rotulo;
 }

@@ -61,6 +61,8 @@ public:
     // The edit mask when one is set, otherwise the display format.
     QString DisplayFormat(const QString &campo) const override;
     QString Formato(const QString &campo) const;
+    // The caption of a field in grids and messages, in place of the registry's.
+    void SetDisplayLabel(const QString &campo, const QString &rotulo);
     QString EditMask(const QString &campo) const;
     void SetFormato(const QString &campo, const QString &formato);
     void SetEditMask(const QString &campo, const QString &mascara);
@@ -117,6 +119,10 @@ public:
     // written, the changes stay pending and EBancoDados goes on.
     void ApplyUpdates();
     void Salvar() { ApplyUpdates(); }
+    // Runs inside the transaction of ApplyUpdates after the pending rows were
+    // written (a new row already holds its number): the writes that belong
+    // with the saved row. Its failure undoes them all and keeps the rows pending.
+    std::function<void()> AoAplicar;
     void CancelUpdates();
 
 private:

@@ -277,12 +277,12 @@ void TfFaltasServicoRegistrar::btnChangeClick()
     edIcDSR->setFocus();
 }
 
-void TfFaltasServicoRegistrar::btnExcludeClick()
+bool TfFaltasServicoRegistrar::btnExcludeClick()
 {
     if (edtMatricula->text().trimmed().isEmpty() || !DataSet() || DataSet()->IsEmpty())
-        return;
-    if (ConfirmaSimNao(QStringLiteral("Confirma a exclusão?"), QStringLiteral("Yes")))
-        TfPadraoCadastro::btnExcludeClick();
+        return false;
+    return ConfirmaSimNao(QStringLiteral("Confirma a exclusão?"), QStringLiteral("Yes")) &&
+           TfPadraoCadastro::btnExcludeClick();
 }
 
 void TfFaltasServicoRegistrar::btnCancelClick()

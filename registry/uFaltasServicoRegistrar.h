@@ -30,7 +30,7 @@ public:
     void FormActivate() override;
     void btnIncludeClick();
     void btnChangeClick();
-    void btnExcludeClick();
+    bool btnExcludeClick() override;
     // True when the typed row and the rows it brings were stored.
     bool btnSaveClick();
     void btnCancelClick();

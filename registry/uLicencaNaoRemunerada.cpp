@@ -270,24 +270,24 @@ void TfLicencaNaoRemunerada::btnChangeClick()
     (PeriodoAquisitivo() ? static_cast<QWidget *>(edObservacao) : edDtFim)->setFocus();
 }
 
-void TfLicencaNaoRemunerada::btnExcludeClick()
+bool TfLicencaNaoRemunerada::btnExcludeClick()
 {
     if (edMatricula->text().trimmed().isEmpty())
-        return;
+        return false;
     if (ExibeMensagem(TTipoMensagem::mtConfirmation, QStringLiteral("Confirma a exclusão?"), mrYes) != mrYes)
-        return;
-    TfPadraoCadastro::btnExcludeClick();
+        return false;
+    return TfPadraoCadastro::btnExcludeClick();
 }
 
-void TfLicencaNaoRemunerada::btnSaveClick()
+bool TfLicencaNaoRemunerada::btnSaveClick()
 {
     TEditBuffer *ds = DataSet();
     if (!ds)
-        return;
+        return false;
     if (QWidget *f = QApplication::focusWidget())
         f->clearFocus();
     if (DataValidateControl(pnlCadastre))
-        return;
+        return false;
     const bool editando = ds->State() == TDataSetState::dsEdit || ds->State() == TDataSetState::dsInsert;
     if (editando && !PeriodoAquisitivo()) {
         const QDate ini = ds->AsDate(QStringLiteral("Dt_Inicio")), fim = ds->AsDate(QStringLiteral("Dt_Fim"));
@@ -296,8 +296,9 @@ void TfLicencaNaoRemunerada::btnSaveClick()
         ds->SetFieldValue(QStringLiteral("Ano_Fim"), fim.year());
         ds->SetFieldValue(QStringLiteral("Mes_Fim"), fim.month());
     }
-    TfPadraoCadastro::btnSaveClick();
+    const bool gravou = TfPadraoCadastro::btnSaveClick();
     HabilitaChave(false);
+    return gravou;
 }
 
 void TfLicencaNaoRemunerada::btnCancelClick()

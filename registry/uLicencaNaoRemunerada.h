@@ -35,8 +35,8 @@ public:
     void FormClose() override;
     void btnIncludeClick();
     void btnChangeClick();
-    void btnExcludeClick();
-    void btnSaveClick();
+    bool btnExcludeClick() override;
+    bool btnSaveClick() override;
     void btnCancelClick();
     void chkSomenteAtivosClick();
     void edMatriculaBtnClick();

@@ -371,16 +371,15 @@ void TfMovFinanceiroRegistrar::btnChangeClick()
     edtMatricula->setFocus();
 }
 
-void TfMovFinanceiroRegistrar::btnExcludeClick()
+bool TfMovFinanceiroRegistrar::btnExcludeClick()
 {
     if (!DataSet() || DataSet()->IsEmpty() || DataSet()->AsString(QStringLiteral("Matricula")).isEmpty())
-        return;
+        return false;
     const QString pergunta =
         DataSet()->AsString(QStringLiteral("Descricao")).startsWith(QLatin1Char(':'))
             ? QStringLiteral("O registro foi criado pelo aplicativo! Deseja realmente fazer a exclusão?")
             : QStringLiteral("Confirma a exclusão?");
-    if (ConfirmaSimNao(pergunta, QStringLiteral("Yes")))
-        TfPadraoCadastro::btnExcludeClick();
+    return ConfirmaSimNao(pergunta, QStringLiteral("Yes")) && TfPadraoCadastro::btnExcludeClick();
 }
 
 void TfMovFinanceiroRegistrar::btnCancelClick()

@@ -47,7 +47,7 @@ public:
     void FormClose() override;
     void btnIncludeClick();
     void btnChangeClick();
-    void btnExcludeClick();
+    bool btnExcludeClick() override;
     // True when the movement (and its repetitions) were stored.
     bool btnSaveClick();
     void btnCancelClick();

@@ -62,14 +62,16 @@ public:
     void FormClose() override;
     void FormDeactivate();
     void DBGridDblClick();
-    void btnIncludeClick();
-    void btnChangeClick();
+    // The editing commands; a register with rules of its own overrides them
+    // (the tool bar and the menu call the override).
+    virtual void btnIncludeClick();
+    virtual void btnChangeClick();
     // Gives false when the record could not be deleted (the error was shown).
-    bool btnExcludeClick();
+    virtual bool btnExcludeClick();
     // Gives false when nothing was saved (a database error was shown, the
     // screen stays in editing): a screen's follow-up writes run only on true.
-    bool btnSaveClick();
-    void btnCancelClick();
+    virtual bool btnSaveClick();
+    virtual void btnCancelClick();
     virtual void PageControlChange() {}
     virtual void btnExcelClick() {}
     virtual void btnReportClick() {}

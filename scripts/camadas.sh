@@ -19,6 +19,7 @@ MOTORES=(
   'backup/qxArquivoBase.*' 'backup/qx2Backup.*' 'backup/qxBackup.*'
   'reports/kvDocumento.*' 'reports/udmRave.*' 'reports/kvLayout*'
   'payroll/uCalculo*' 'payroll/uReprocessarFerias.*'
+  'registry/uEmpregadoGravacao.*' 'registry/uContratoTrabalho.*'
 )
 
 qt_widgets=$(ls -d /usr/include/*/qt6/QtWidgets /usr/include/qt6/QtWidgets 2>/dev/null | head -n 1 || true)

@@ -469,7 +469,7 @@ TEST_F(ComandosMain, RegisterMenuMergedWhileItsScreenIsActive)
     EXPECT_EQ(janela->menuBar()->actions().size(), MenusPrincipais().size() + 1);
 
     // another screen active: the menu leaves; back on the register: it returns
-    janela->Acao("mnuEmpregado")->trigger();
+    janela->Acao("mnuDependente")->trigger();
     EXPECT_FALSE(temMenu(janela, menu));
     janela->MainArea->setActiveSubWindow(cadastro->SubWindow());
     EXPECT_TRUE(temMenu(janela, menu));

@@ -1,0 +1,72 @@
+#pragma once
+// The writes that the small dialogs of the employee register make on one
+// employee outside the register's own editing: the working-hours schedule
+// (replaced whole in one transaction), the trial-contract extension and the
+// bank account. No widget here: the dialogs check their boxes, call these
+// and show the Portuguese message of the EKelvaran they raise.
+#include <QDate>
+#include <QList>
+#include <QPair>
+#include <QString>
+#include <QStringList>
+#include <array>
+
+class TfdmKelvaran;
+
+// Weekday names of a weekly schedule, in the order its rows are written.
+const QStringList &DiasJornada();
+
+// A weekly schedule: per weekday (DiasJornada order) entry 1, exit 1,
+// entry 2, exit 2 ("HH:MM" or empty).
+struct TJornadaSemanal
+{
+    std::array<std::array<QString, 4>, 7> Horarios;
+    QString &Hora(int dia, int posicao) { return Horarios[dia][posicao]; }
+    const QString &Hora(int dia, int posicao) const { return Horarios[dia][posicao]; }
+    // The four times joined by ";" as the row stores them.
+    QString Horario(int dia) const;
+};
+
+// The weekly load: the hours of the 14 periods summed, Sunday first, then
+// Monday to Saturday.
+double CargaJornadaSemanal(const TJornadaSemanal &j);
+// The load as the screens show it: general float format, decimal comma ("38,5", "44").
+QString TextoCarga(double carga);
+
+// The stored weekly schedule (empty times for a weekday without a row).
+TJornadaSemanal CarregaJornadaSemanal(TfdmKelvaran &dm, int matricula);
+
+// Replaces the employee's schedule: deletes his rows, writes the weekly load
+// into Empregad.Carga_Horaria_Semanal (4 decimals) and inserts the rows
+// (weekday, Horario) in their order, all in one transaction: a failure leaves
+// the old schedule and load as they were and raises "Erro ao eliminar jornada
+// anterior!", "Erro ao atualizar o registro do empregado!" or "Erro ao
+// registrar <weekday>!".
+void SubstituiJornada(TfdmKelvaran &dm, int matricula, double carga, const QList<QPair<QString, QString>> &linhas);
+void GravaJornadaSemanal(TfdmKelvaran &dm, int matricula, const TJornadaSemanal &j);
+// A 12x36 shift: one row "Domingo" with entry;exit;00:00;00:00.
+void GravaJornada1236(TfdmKelvaran &dm, int matricula, const QString &entrada, const QString &saida, double carga);
+// Deletes the employee's schedule rows; "Erro ao eliminar a jornada!" on failure.
+void ExcluiJornada(TfdmKelvaran &dm, int matricula);
+
+// ---- trial-contract extension ---------------------------------------------
+inline constexpr int PRAZO_MAXIMO_EXPERIENCIA = 90;
+// The extension typed in its box read as a whole number of days from 0 up to
+// 90 - term; nullopt-like false for anything else (a decimal, text, a
+// negative number, too many days).
+bool LeProrrogacao(const QString &texto, int prazoContrato, int &dias);
+// End of a term of `dias` days from admission (admission + dias - 1).
+QDate FimPrazo(const QDate &admissao, int dias);
+// Stores the extension and both end dates, bound; an extension of 0 stores
+// no extension end. "Erro ao registrar a prorrogação!" on failure (also for
+// an extension outside 0 .. 90 - term).
+void GravaProrrogacao(TfdmKelvaran &dm, int matricula, int prazoContrato, int prorrogacao, const QDate &fimContrato,
+                      const QDate &fimProrrogacao);
+
+// ---- bank account ------------------------------------------------------------
+// "cc" for "Conta Corrente", "cp" for "Conta Poupança" (any case, trimmed); "" else.
+QString TipoConta(const QString &texto);
+// The stored value: bank;branch;account;type, each trimmed.
+QString ValorContaCorrente(const QString &banco, const QString &agencia, const QString &conta, const QString &tipo);
+// Stores Conta_Corrente, bound; "Erro ao registrar a conta bancária!" on failure.
+void GravaContaCorrente(TfdmKelvaran &dm, int matricula, const QString &valor);

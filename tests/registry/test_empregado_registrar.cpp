@@ -1,0 +1,229 @@
+// The employee register on both engines: the first employee gets number 1
+// and his first salary-history row in the same transaction; the save checks
+// in their order with their messages, nothing written while one stops; the
+// derived dates; deletion of the employee with all his records in one
+// transaction.
+#include "tests/rules/regrasFixtures.h"
+
+#include "components/qxDBEdit.h"
+#include "data/kvEditBuffer.h"
+#include "foundation/kvDialogos.h"
+#include "registry/uEmpregadoRegistrar.h"
+
+#include <QSqlQuery>
+#include <QTabWidget>
+#include <functional>
+
+using kvtest::TesteDoisMotores;
+
+namespace {
+class CadastroEmpregado : public TesteDoisMotores
+{
+protected:
+    void SetUp() override
+    {
+        TesteDoisMotores::SetUp();
+        if (IsSkipped() || HasFailure())
+            return;
+        mensagens.clear();
+        resposta = mrYes;
+        DefineRespondedorMensagem([this](TTipoMensagem tipo, const QString &, const QString &t, int padrao) {
+            mensagens << t;
+            return tipo == TTipoMensagem::mtConfirmation ? resposta : padrao;
+        });
+        dm().EstruturaBaseDados();
+        kvtest::Empregador(dm(), 1, "SP");
+        dm().ComandoExec("insert into Pais (Id_Pais, Nome) values (105, 'Brasil')");
+        dm().ComandoExec("insert into Municipio (Id_Municipio, Nome, UF) values (7, 'São José dos Campos', 'SP')");
+    }
+    void TearDown() override
+    {
+        tela.reset();
+        DefineRespondedorMensagem({});
+        TesteDoisMotores::TearDown();
+    }
+    TfEmpregadoRegistrar &abre()
+    {
+        tela = std::make_unique<TfEmpregadoRegistrar>(nullptr, &dm());
+        tela->show();
+        return *tela;
+    }
+    // Incluir, then a complete valid record.
+    void novoEmpregado(const QString &nome = QStringLiteral("Maria da Silva"))
+    {
+        tela->btnIncludeClick();
+        TEditBuffer *ds = tela->DataSet();
+        ds->SetFieldValue("Codigo", 1);
+        tela->edtCodigoExit();
+        ds->SetFieldValue("Nome", nome);
+        ds->SetFieldValue("CPF", "52998224725");
+        ds->SetFieldValue("Salario", 1518.0);
+        ds->SetFieldValue("Dt_Admissao", QDate(2024, 3, 1));
+        ds->SetFieldValue("Dt_Nascimento", QDate(1980, 5, 20));
+        ds->SetFieldValue("Sexo", "Feminino");
+        ds->SetFieldValue("Est_Civil", "Casada");
+        ds->SetFieldValue("Tp_Logradouro", "R - Rua");
+        ds->SetFieldValue("Raca", "3 - Parda");
+        ds->SetFieldValue("Ic_Primeiro_Emprego", "N");
+        ds->SetFieldValue("Id_Municipio", 7);
+        tela->edIdMunicipioExit();
+    }
+    int empregados() { return dm().ComandoSelect("select count(*) from Empregad").toInt(); }
+    std::unique_ptr<TfEmpregadoRegistrar> tela;
+    QStringList mensagens;
+    int resposta = mrYes;
+};
+} // namespace
+
+TEST_P(CadastroEmpregado, PrimeiroEmpregadoMatricula1ComHistoricoNaMesmaGravacao)
+{
+    abre();
+    novoEmpregado("Ana & Cia <Teste>");
+    EXPECT_EQ(tela->DataSet()->AsString("No_Empregador"), "Empregador 1");
+    EXPECT_EQ(tela->DataSet()->AsString("Cidade"), "São José dos Campos");
+    ASSERT_TRUE(tela->btnSaveClick()) << mensagens.join('|').toStdString();
+    EXPECT_TRUE(mensagens.isEmpty()) << mensagens.join('|').toStdString();
+    QSqlQuery q = dm().Executa("select Matricula, Nome, Funcao, Carga_Horaria_Semanal, Dt_FGTS, Id_Pais_Nascimento, "
+                               "Grau_Instrucao, Dia_Repouso_Remunerado, Ic_Aposentadoria from Empregad");
+    ASSERT_TRUE(q.next());
+    EXPECT_EQ(q.value(0).toInt(), 1);
+    EXPECT_EQ(q.value(1).toString(), "Ana & Cia <Teste>");
+    EXPECT_EQ(q.value(2).toString(), "Trabalhador Doméstico");
+    EXPECT_DOUBLE_EQ(q.value(3).toDouble(), 44);
+    EXPECT_EQ(q.value(4).toDate(), QDate(2024, 3, 1)) << "admitted after 01/10/2015: the admission";
+    EXPECT_EQ(q.value(5).toInt(), 105);
+    EXPECT_EQ(q.value(6).toString(), "00 Não informado");
+    EXPECT_EQ(q.value(7).toString(), "Domingo");
+    EXPECT_EQ(q.value(8).toString(), "N");
+    QSqlQuery h = dm().Executa("select Matricula, Dt_Atualizacao, Salario from Historico");
+    ASSERT_TRUE(h.next());
+    EXPECT_EQ(h.value(0).toInt(), 1);
+    EXPECT_EQ(h.value(1).toDate(), QDate(2024, 3, 1));
+    EXPECT_DOUBLE_EQ(h.value(2).toDouble(), 1518);
+    EXPECT_EQ(tela->DataSet()->AsInteger("Matricula"), 1);
+    EXPECT_EQ(tela->edTempoServico->text().isEmpty(), false);
+
+    // the second gets 2; a failing history row stores neither row and keeps the record in editing
+    kvtest::RecusaInsercao(dm(), "Historico", "Salario", "2000");
+    novoEmpregado("Bruno");
+    tela->DataSet()->SetFieldValue("Salario", 2000.0);
+    mensagens.clear();
+    EXPECT_FALSE(tela->btnSaveClick());
+    EXPECT_FALSE(mensagens.isEmpty());
+    EXPECT_EQ(empregados(), 1);
+    EXPECT_EQ(dm().ComandoSelect("select count(*) from Historico"), "1");
+    EXPECT_NE(tela->DataSet()->State(), TDataSetState::dsBrowse);
+    mensagens.clear();
+    tela->DataSet()->SetFieldValue("Salario", 2100.0);
+    ASSERT_TRUE(tela->btnSaveClick()) << mensagens.join('|').toStdString();
+    EXPECT_EQ(dm().ComandoSelect("select max(Matricula) from Empregad"), "2");
+}
+
+// Each check stops the save with its message, in the order of the panel;
+// nothing is written.
+TEST_P(CadastroEmpregado, ChecagensDoSalvarEmOrdem)
+{
+    abre();
+    struct Caso
+    {
+        const char *nome;
+        std::function<void(TEditBuffer &)> muda;
+        QString mensagem;
+    };
+    const Caso casos[] = {
+        {"empregador nao encontrado", [](TEditBuffer &d) { d.SetFieldValue("No_Empregador", QVariant()); },
+         "O campo \"Empregador\" deve conter valor!"},
+        {"nome antes da raca", [](TEditBuffer &d) { d.SetFieldValue("Nome", QVariant()); d.SetFieldValue("Raca", QVariant()); },
+         "O campo \"Nome Empregado\" deve conter valor!"},
+        {"cpf", [](TEditBuffer &d) { d.SetFieldValue("CPF", "52998224726"); },
+         "O campo \"CPF\" não contém valor válido!"},
+        {"admissao", [](TEditBuffer &d) { d.SetFieldValue("Dt_Admissao", QVariant()); },
+         "O campo \"Data Admissão\" deve conter valor!"},
+        {"nascimento", [](TEditBuffer &d) { d.SetFieldValue("Dt_Nascimento", QVariant()); },
+         "O campo \"Data Nascimento\" deve conter valor!"},
+        {"sexo", [](TEditBuffer &d) { d.SetFieldValue("Sexo", "Outro"); }, "O campo \"Sexo\" não contém valor válido!"},
+        {"estado civil", [](TEditBuffer &d) { d.SetFieldValue("Est_Civil", "Noiva"); },
+         "O campo \"Estado Civil\" não contém valor válido!"},
+        {"raca", [](TEditBuffer &d) { d.SetFieldValue("Raca", QVariant()); }, "O campo \"Raça\" deve conter valor!"},
+        {"municipio", [](TEditBuffer &d) { d.SetFieldValue("Id_Municipio", QVariant()); },
+         "O campo \"ID Município\" deve conter valor!"},
+        {"prazos", [](TEditBuffer &d) { d.SetFieldValue("Prazo_Contrato", 30); d.SetFieldValue("Prazo_Prorrogacao", 61); },
+         "Prazo Contrato e Prazo Prorrogação superam 90 dias!"},
+        {"carga", [](TEditBuffer &d) { d.SetFieldValue("Carga_Horaria_Semanal", 44.6); },
+         "Carga horária semanal superior a 44! Deseja alterar?"},
+        {"empregador digitado", [](TEditBuffer &d) { d.SetFieldValue("Codigo", 99); },
+         "Empregador \"99\" não registrado!"},
+    };
+    for (const Caso &c : casos) {
+        SCOPED_TRACE(c.nome);
+        novoEmpregado();
+        c.muda(*tela->DataSet());
+        mensagens.clear();
+        EXPECT_FALSE(tela->btnSaveClick());
+        EXPECT_EQ(mensagens, QStringList{c.mensagem});
+        EXPECT_EQ(empregados(), 0);
+        tela->btnCancelClick();
+    }
+    // the weekly hours answered Yes become 44; 44,4 saves silently
+    novoEmpregado();
+    tela->DataSet()->SetFieldValue("Carga_Horaria_Semanal", 44.6);
+    EXPECT_FALSE(tela->btnSaveClick());
+    EXPECT_DOUBLE_EQ(tela->DataSet()->AsFloat("Carga_Horaria_Semanal"), 44);
+    tela->DataSet()->SetFieldValue("Carga_Horaria_Semanal", 44.4);
+    tela->DataSet()->SetFieldValue("Dt_Admissao", QDate(2015, 9, 30));
+    tela->DataSet()->SetFieldValue("Prazo_Contrato", 30);
+    tela->DataSet()->SetFieldValue("Prazo_Prorrogacao", 60);
+    tela->edPrazoContratoExit();
+    EXPECT_EQ(tela->DataSet()->AsDate("Dt_Fim_Contr"), QDate(2015, 10, 29));
+    EXPECT_EQ(tela->DataSet()->AsDate("Dt_Fim_Prorrogacao"), QDate(2015, 12, 28));
+    mensagens.clear();
+    ASSERT_TRUE(tela->btnSaveClick()) << mensagens.join('|').toStdString();
+    QSqlQuery q = dm().Executa("select Carga_Horaria_Semanal, Dt_FGTS, Dt_Fim_Contr from Empregad");
+    ASSERT_TRUE(q.next());
+    EXPECT_DOUBLE_EQ(q.value(0).toDouble(), 44.4);
+    EXPECT_EQ(q.value(1).toDate(), QDate(2015, 10, 1));
+    EXPECT_EQ(q.value(2).toDate(), QDate(2015, 10, 29));
+}
+
+TEST_P(CadastroEmpregado, ExcluirLevaTodosOsRegistrosNumaTransacao)
+{
+    abre();
+    novoEmpregado();
+    ASSERT_TRUE(tela->btnSaveClick()) << mensagens.join('|').toStdString();
+    kvtest::JornadaDia(dm(), 1, "Segunda", "08:00;12:00;13:00;17:00");
+    kvtest::Falta(dm(), 1, QDate(2024, 4, 2));
+    auto contagem = [this] {
+        return dm().ComandoSelect("select count(*) from Jornada") + dm().ComandoSelect("select count(*) from Reg_Falt") +
+               dm().ComandoSelect("select count(*) from Historico") + dm().ComandoSelect("select count(*) from Empregad");
+    };
+    ASSERT_EQ(contagem(), "1111");
+
+    // the employee's own delete fails: his records stay too
+    QSqlQuery ddl = dm().InstanciaQuery();
+    if (motor() == TMotor::SQLite) {
+        ASSERT_TRUE(ddl.exec("create trigger falha_exclusao before delete on Empregad "
+                             "begin select raise(abort, 'falha'); end"));
+    } else {
+        ASSERT_TRUE(ddl.exec("create exception falha_exclusao 'falha'"));
+        ASSERT_TRUE(ddl.exec("create trigger falha_exclusao for Empregad before delete as "
+                             "begin exception falha_exclusao; end"));
+    }
+    mensagens.clear();
+    EXPECT_FALSE(tela->btnExcludeClick());
+    ASSERT_EQ(mensagens.size(), 2);
+    EXPECT_EQ(mensagens.at(0), "Eliminar o empregado Maria da Silva\ne todos os registros associados?");
+    EXPECT_EQ(contagem(), "1111");
+    EXPECT_EQ(tela->DataSet()->RecordCount(), 1);
+
+    ASSERT_TRUE(ddl.exec(motor() == TMotor::SQLite ? "drop trigger falha_exclusao" : "drop trigger falha_exclusao"));
+    mensagens.clear();
+    resposta = mrNo;
+    EXPECT_FALSE(tela->btnExcludeClick());
+    EXPECT_EQ(contagem(), "1111");
+    resposta = mrYes;
+    EXPECT_TRUE(tela->btnExcludeClick());
+    EXPECT_EQ(contagem(), "0000");
+}
+
+INSTANTIATE_TEST_SUITE_P(Motores, CadastroEmpregado, ::testing::Values(TMotor::SQLite, TMotor::Firebird),
+                         kvtest::nomeParametroMotor);
