@@ -21,15 +21,6 @@
 TfEmpregadorRegistrar *fEmpregadorRegistrar = nullptr;
 
 namespace {
-template <typename F> void religa(QObject *dono, QToolButton *b, QAction *a, F f)
-{
-    auto g = [f] { ExecutaProtegido(f); };
-    QObject::disconnect(b, &QToolButton::clicked, dono, nullptr);
-    QObject::connect(b, &QToolButton::clicked, dono, g);
-    QObject::disconnect(a, &QAction::triggered, dono, nullptr);
-    QObject::connect(a, &QAction::triggered, dono, g);
-}
-
 void marca(QWidget *w, int tag, const QString &hint)
 {
     DefineTag(w, tag);
@@ -136,15 +127,10 @@ TfEmpregadorRegistrar::TfEmpregadorRegistrar(QWidget *parent, TfdmKelvaran *dm) 
     btnReport->setText(QStringLiteral("Ficha do empregador"));
     btnReport->setToolTip(QStringLiteral("Ficha do empregador"));
 
-    religa(this, btnInclude, mnuInclude, [this] { btnIncludeClick(); });
-    religa(this, btnChange, mnuChange, [this] { btnChangeClick(); });
-    religa(this, btnExclude, mnuExclude, [this] { btnExcludeClick(); });
-    religa(this, btnSave, mnuSave, [this] { btnSaveClick(); });
-    religa(this, btnCancel, mnuCancel, [this] { btnCancelClick(); });
     connect(edIdMunicipio, &TqxDBEditButton::OnBtnClick, this,
             [this] { ExecutaProtegido([this] { edIdMunicipioBtnClick(); }); });
     connect(edIdMunicipio, &TqxDBEdit::OnExit, this, [this] { ExecutaProtegido([this] { edIdMunicipioExit(); }); });
-    ligaCampos();
+    LigaCamposCadastro();
 }
 
 TfEmpregadorRegistrar::~TfEmpregadorRegistrar()
@@ -160,27 +146,6 @@ TfdmKelvaran &TfEmpregadorRegistrar::dm() const
     if (!fdmKelvaran)
         throw EKelvaran(QStringLiteral("Banco de dados não conectado!"));
     return *fdmKelvaran;
-}
-
-void TfEmpregadorRegistrar::ligaCampos()
-{
-    // the record's controls are bound once the dataset knows its fields
-    // (after its first opening)
-    TEditBuffer *ds = DataSet();
-    if (prvLigado || !ds || ds->Campos().isEmpty())
-        return;
-    prvLigado = true;
-    for (TqxDBEdit *e : pnlCadastre->findChildren<TqxDBEdit *>())
-        if (!e->DataField().isEmpty())
-            e->SetDataSource(ds);
-    for (TqxDBComboBox *c : pnlCadastre->findChildren<TqxDBComboBox *>())
-        if (!c->DataField().isEmpty())
-            c->SetDataSource(ds);
-}
-
-bool TfEmpregadorRegistrar::emEdicao() const
-{
-    return DataSet() && (DataSet()->State() == TDataSetState::dsEdit || DataSet()->State() == TDataSetState::dsInsert);
 }
 
 void TfEmpregadorRegistrar::FormCreate()
@@ -219,7 +184,7 @@ void TfEmpregadorRegistrar::FormActivate()
         } catch (const std::exception &e) {
             ShowDatabaseError(e); // activation runs from the event loop
         }
-        ligaCampos();
+        LigaCamposCadastro();
     }
     NoActivate = false;
 }

@@ -24,21 +24,18 @@ public:
     void FormCreate() override;
     void FormShow() override;
     void FormActivate() override;
-    void btnIncludeClick();
-    void btnChangeClick();
+    void btnIncludeClick() override;
+    void btnChangeClick() override;
     // True when the employer and everything of his was deleted.
-    bool btnExcludeClick();
-    bool btnSaveClick();
-    void btnCancelClick();
+    bool btnExcludeClick() override;
+    bool btnSaveClick() override;
+    void btnCancelClick() override;
     void btnReportClick() override;
     void edIdMunicipioBtnClick();
     void edIdMunicipioExit();
 
 private:
     TfdmKelvaran &dm() const;
-    bool emEdicao() const;
-    void ligaCampos();
-    bool prvLigado = false;
     TfdmKelvaran *prvDm;
 };
 

@@ -29,15 +29,6 @@ TfFaltasServicoRegistrar *fFaltasServicoRegistrar = nullptr;
 namespace {
 const QString SECAO = QStringLiteral("Preferences");
 
-template <typename F> void religa(QObject *dono, QToolButton *b, QAction *a, F f)
-{
-    auto g = [f] { ExecutaProtegido(f); };
-    QObject::disconnect(b, &QToolButton::clicked, dono, nullptr);
-    QObject::connect(b, &QToolButton::clicked, dono, g);
-    QObject::disconnect(a, &QAction::triggered, dono, nullptr);
-    QObject::connect(a, &QAction::triggered, dono, g);
-}
-
 void obrigatorio(QWidget *w, const QString &rotulo)
 {
     DefineTag(w, -1);
@@ -129,18 +120,13 @@ TfFaltasServicoRegistrar::TfFaltasServicoRegistrar(QWidget *parent, TfdmKelvaran
         la->addStretch();
     }
 
-    religa(this, btnInclude, mnuInclude, [this] { btnIncludeClick(); });
-    religa(this, btnChange, mnuChange, [this] { btnChangeClick(); });
-    religa(this, btnExclude, mnuExclude, [this] { btnExcludeClick(); });
-    religa(this, btnSave, mnuSave, [this] { btnSaveClick(); });
-    religa(this, btnCancel, mnuCancel, [this] { btnCancelClick(); });
     auto protegido = [](std::function<void()> f) { return [f] { ExecutaProtegido(f); }; };
     connect(chkSomenteAtivos, &QCheckBox::clicked, this, protegido([this] { chkSomenteAtivosClick(); }));
     connect(edtMatricula, &TqxDBEdit::OnExit, this, protegido([this] { edtMatriculaExit(); }));
     connect(edtMatricula, &TqxDBEditButton::OnBtnClick, this, protegido([this] { edtMatriculaBtnClick(); }));
     connect(edtData, &TqxDBEdit::OnExit, this, protegido([this] { edtDataExit(); }));
     connect(edQtMinutos, &TqxDBEdit::OnExit, this, protegido([this] { edQtMinutosExit(); }));
-    ligaCampos();
+    LigaCamposCadastro();
 }
 
 TfFaltasServicoRegistrar::~TfFaltasServicoRegistrar()
@@ -156,27 +142,6 @@ TfdmKelvaran &TfFaltasServicoRegistrar::dm() const
     if (!fdmKelvaran)
         throw EKelvaran(QStringLiteral("Banco de dados não conectado!"));
     return *fdmKelvaran;
-}
-
-void TfFaltasServicoRegistrar::ligaCampos()
-{
-    // the record's controls are bound once the dataset knows its fields
-    // (after its first opening)
-    TEditBuffer *ds = DataSet();
-    if (prvLigado || !ds || ds->Campos().isEmpty())
-        return;
-    prvLigado = true;
-    for (TqxDBEdit *e : pnlCadastre->findChildren<TqxDBEdit *>())
-        if (!e->DataField().isEmpty())
-            e->SetDataSource(ds);
-    for (TqxDBComboBox *c : pnlCadastre->findChildren<TqxDBComboBox *>())
-        if (!c->DataField().isEmpty())
-            c->SetDataSource(ds);
-}
-
-bool TfFaltasServicoRegistrar::emEdicao() const
-{
-    return DataSet() && (DataSet()->State() == TDataSetState::dsEdit || DataSet()->State() == TDataSetState::dsInsert);
 }
 
 void TfFaltasServicoRegistrar::FormCreate()
@@ -221,7 +186,7 @@ void TfFaltasServicoRegistrar::FormActivate()
         } catch (const std::exception &e) {
             ShowDatabaseError(e); // activation runs from the event loop
         }
-        ligaCampos();
+        LigaCamposCadastro();
     }
     NoActivate = false;
 }

@@ -28,12 +28,12 @@ public:
     void FormCreate() override;
     void FormShow() override;
     void FormActivate() override;
-    void btnIncludeClick();
-    void btnChangeClick();
+    void btnIncludeClick() override;
+    void btnChangeClick() override;
     bool btnExcludeClick() override;
     // True when the typed row and the rows it brings were stored.
-    bool btnSaveClick();
-    void btnCancelClick();
+    bool btnSaveClick() override;
+    void btnCancelClick() override;
     void chkSomenteAtivosClick();
     void edtMatriculaExit();
     void edtMatriculaBtnClick();
@@ -42,9 +42,6 @@ public:
 
 private:
     TfdmKelvaran &dm() const;
-    bool emEdicao() const;
-    void ligaCampos();
-    bool prvLigado = false;
     void mostraDiaRepouso();
     TfdmKelvaran *prvDm;
 };

@@ -142,19 +142,6 @@ void TfLicencaNaoRemunerada::Monta()
     connect(edMatricula, &TqxDBEditButton::OnBtnClick, this,
             [this] { ExecutaProtegido([this] { edMatriculaBtnClick(); }); });
 
-    // the family's own handlers of the editing commands take the place of the base's
-    auto troca = [this](QToolButton *b, QAction *a, std::function<void()> f) {
-        disconnect(b, &QToolButton::clicked, this, nullptr);
-        disconnect(a, &QAction::triggered, this, nullptr);
-        auto g = [f] { ExecutaProtegido(f); };
-        connect(b, &QToolButton::clicked, this, g);
-        connect(a, &QAction::triggered, this, g);
-    };
-    troca(btnInclude, mnuInclude, [this] { btnIncludeClick(); });
-    troca(btnChange, mnuChange, [this] { btnChangeClick(); });
-    troca(btnExclude, mnuExclude, [this] { btnExcludeClick(); });
-    troca(btnSave, mnuSave, [this] { btnSaveClick(); });
-    troca(btnCancel, mnuCancel, [this] { btnCancelClick(); });
 }
 
 QString TfLicencaNaoRemunerada::ChaveAtivos() const

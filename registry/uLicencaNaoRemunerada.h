@@ -33,11 +33,11 @@ public:
     void FormShow() override;
     void FormActivate() override;
     void FormClose() override;
-    void btnIncludeClick();
-    void btnChangeClick();
+    void btnIncludeClick() override;
+    void btnChangeClick() override;
     bool btnExcludeClick() override;
     bool btnSaveClick() override;
-    void btnCancelClick();
+    void btnCancelClick() override;
     void chkSomenteAtivosClick();
     void edMatriculaBtnClick();
     void edMatriculaExit();

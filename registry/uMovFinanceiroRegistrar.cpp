@@ -36,19 +36,6 @@ TfMovFinanceiroRegistrar *fMovFinanceiroRegistrar = nullptr;
 namespace {
 const QString SECAO = QStringLiteral("Preferences");
 
-// Puts a screen's own handler in place of the base's on a command.
-template <typename F> void religa(QObject *dono, QToolButton *b, QAction *a, F f)
-{
-    auto g = [f] { ExecutaProtegido(f); };
-    if (b) {
-        QObject::disconnect(b, &QToolButton::clicked, dono, nullptr);
-        QObject::connect(b, &QToolButton::clicked, dono, g);
-    }
-    if (a) {
-        QObject::disconnect(a, &QAction::triggered, dono, nullptr);
-        QObject::connect(a, &QAction::triggered, dono, g);
-    }
-}
 
 QLabel *rotulo(QWidget *pai, const QString &texto)
 {
@@ -204,11 +191,6 @@ TfMovFinanceiroRegistrar::TfMovFinanceiroRegistrar(QWidget *parent, TfdmKelvaran
         la->addWidget(btnTransferirMovimentoLista);
     }
 
-    religa(this, btnInclude, mnuInclude, [this] { btnIncludeClick(); });
-    religa(this, btnChange, mnuChange, [this] { btnChangeClick(); });
-    religa(this, btnExclude, mnuExclude, [this] { btnExcludeClick(); });
-    religa(this, btnSave, mnuSave, [this] { btnSaveClick(); });
-    religa(this, btnCancel, mnuCancel, [this] { btnCancelClick(); });
     auto protegido = [](std::function<void()> f) { return [f] { ExecutaProtegido(f); }; };
     connect(chkSomenteAtivos, &QCheckBox::clicked, this, protegido([this] { chkSomenteAtivosClick(); }));
     connect(edtMatricula, &TqxDBEdit::OnExit, this, protegido([this] { edtMatriculaExit(); }));
@@ -229,7 +211,7 @@ TfMovFinanceiroRegistrar::TfMovFinanceiroRegistrar(QWidget *parent, TfdmKelvaran
             return std::nullopt;
         return glbEntradaData.date();
     };
-    ligaCampos();
+    LigaCamposCadastro();
 }
 
 TfMovFinanceiroRegistrar::~TfMovFinanceiroRegistrar()
@@ -245,27 +227,6 @@ TfdmKelvaran &TfMovFinanceiroRegistrar::dm() const
     if (!fdmKelvaran)
         throw EKelvaran(QStringLiteral("Banco de dados não conectado!"));
     return *fdmKelvaran;
-}
-
-void TfMovFinanceiroRegistrar::ligaCampos()
-{
-    // the record's controls are bound once the dataset knows its fields
-    // (after its first opening)
-    TEditBuffer *ds = DataSet();
-    if (prvLigado || !ds || ds->Campos().isEmpty())
-        return;
-    prvLigado = true;
-    for (TqxDBEdit *e : pnlCadastre->findChildren<TqxDBEdit *>())
-        if (!e->DataField().isEmpty())
-            e->SetDataSource(ds);
-    for (TqxDBComboBox *c : pnlCadastre->findChildren<TqxDBComboBox *>())
-        if (!c->DataField().isEmpty())
-            c->SetDataSource(ds);
-}
-
-bool TfMovFinanceiroRegistrar::emEdicao() const
-{
-    return DataSet() && (DataSet()->State() == TDataSetState::dsEdit || DataSet()->State() == TDataSetState::dsInsert);
 }
 
 void TfMovFinanceiroRegistrar::FormCreate()
@@ -312,7 +273,7 @@ void TfMovFinanceiroRegistrar::FormActivate()
         } catch (const std::exception &e) {
             ShowDatabaseError(e); // activation runs from the event loop
         }
-        ligaCampos();
+        LigaCamposCadastro();
     }
     NoActivate = false;
 }

@@ -45,12 +45,12 @@ public:
     void FormShow() override;
     void FormActivate() override;
     void FormClose() override;
-    void btnIncludeClick();
-    void btnChangeClick();
+    void btnIncludeClick() override;
+    void btnChangeClick() override;
     bool btnExcludeClick() override;
     // True when the movement (and its repetitions) were stored.
-    bool btnSaveClick();
-    void btnCancelClick();
+    bool btnSaveClick() override;
+    void btnCancelClick() override;
     void btnImprimirClick(bool visualizar);
     void chkSomenteAtivosClick();
     void edtMatriculaExit();
@@ -64,9 +64,6 @@ private:
     TfdmKelvaran &dm() const;
     void habilitaImpressao(bool sim);
     void limpaRepeticao(bool habilitado);
-    bool emEdicao() const;
-    void ligaCampos();
-    bool prvLigado = false;
     TfdmKelvaran *prvDm;
 };
 

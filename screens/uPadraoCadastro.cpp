@@ -171,6 +171,20 @@ bool TfPadraoCadastro::emEdicao() const
     return ds && (ds->State() == TDataSetState::dsEdit || ds->State() == TDataSetState::dsInsert);
 }
 
+void TfPadraoCadastro::LigaCamposCadastro()
+{
+    TEditBuffer *ds = DataSet();
+    if (prvCamposLigados || !ds || ds->Campos().isEmpty())
+        return;
+    prvCamposLigados = true;
+    for (TqxDBEdit *e : pnlCadastre->findChildren<TqxDBEdit *>())
+        if (!e->DataField().isEmpty())
+            e->SetDataSource(ds);
+    for (TqxDBComboBox *c : pnlCadastre->findChildren<TqxDBComboBox *>())
+        if (!c->DataField().isEmpty())
+            c->SetDataSource(ds);
+}
+
 void TfPadraoCadastro::habilitaComandos(bool navegando)
 {
     for (QToolButton *b : {btnFirst, btnPrior, btnNext, btnLast, btnAscending, btnDescending, btnRefresh,

@@ -83,10 +83,15 @@ protected:
     void keyPressEvent(QKeyEvent *e) override;
     void closeEvent(QCloseEvent *e) override;
     bool event(QEvent *e) override;
+    // True while the record is being included or changed.
+    bool emEdicao() const;
+    // Binds the record page's data-aware boxes to the dataset, once, as
+    // soon as the dataset knows its fields (after its first opening).
+    void LigaCamposCadastro();
 
 private:
     void habilitaComandos(bool navegando);
-    bool emEdicao() const;
+    bool prvCamposLigados = false;
     int prvQueryBookmark = -1;
     bool prvFechouAplicando = false;
 };

@@ -109,9 +109,11 @@ TEST_P(Contrato, ModeloRtfComOsQuinzeValoresEscapados)
          "29/05/2024.Caso não seja rescindido até essa data, o contrato passa a valer por prazo indeterminado."},
         {"<local>", "Campinas"},
     };
-    for (const auto &v : valores)
-        if (esperado.contains(v.first))
+    for (const auto &v : valores) {
+        if (esperado.contains(v.first)) {
             EXPECT_EQ(v.second, esperado.value(v.first)) << v.first.toStdString();
+        }
+    }
 
     // the shipped template holds every placeholder once filled none is left
     const QString modelo = QCoreApplication::applicationDirPath() + "/../" + QLatin1String(MODELO_CONTRATO);
