@@ -302,28 +302,24 @@ void TCalculoSalario::CalculaDiferencasFerias()
 
 // ---- the month ---------------------------------------------------------------------------
 
+// Pay of the days of a leave the social security pays: the monthly salary,
+// up to the INSS ceiling, for those days.
+double TCalculoSalario::PagamentoDiasAfastamento(int dias, const QString &item) const
+{
+    if (dias <= 0)
+        return 0;
+    const double teto = RecuperaValorMaximoINSS(prvDm, prvAno, prvMes);
+    return Arredonda(DivideCalculo(std::min(Entrada.Salario, teto), R.DiasNoMes, item) * dias, 2);
+}
+
 void TCalculoSalario::CalculaSalarioMaternidade()
 {
-    R.SalarioMaternidade = 0;
-    if (R.DiasLicMat > 0) {
-        const double teto = RecuperaValorMaximoINSS(prvDm, prvAno, prvMes);
-        R.SalarioMaternidade = Arredonda(
-            DivideCalculo(std::min(Entrada.Salario, teto), R.DiasNoMes, QStringLiteral("salário-maternidade")) *
-                R.DiasLicMat,
-            2);
-    }
+    R.SalarioMaternidade = PagamentoDiasAfastamento(R.DiasLicMat, QStringLiteral("salário-maternidade"));
 }
 
 void TCalculoSalario::CalculaAuxilioAcidentario()
 {
-    R.AuxilioAcidentario = 0;
-    if (R.DiasAuxilioAcidentario > 0) {
-        const double teto = RecuperaValorMaximoINSS(prvDm, prvAno, prvMes);
-        R.AuxilioAcidentario = Arredonda(
-            DivideCalculo(std::min(Entrada.Salario, teto), R.DiasNoMes, QStringLiteral("auxílio acidentário")) *
-                R.DiasAuxilioAcidentario,
-            2);
-    }
+    R.AuxilioAcidentario = PagamentoDiasAfastamento(R.DiasAuxilioAcidentario, QStringLiteral("auxílio acidentário"));
 }
 
 void TCalculoSalario::CalculaMovimentos()

@@ -172,6 +172,7 @@ public:
     QDate UltimoDia() const { return prvUltimoDia; }
 
 private:
+    double PagamentoDiasAfastamento(int dias, const QString &item) const;
     void CalculaSalarioMaternidade();
     void CalculaAuxilioAcidentario();
     void CalculaMovimentos();
