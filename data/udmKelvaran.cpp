@@ -1,4 +1,5 @@
 #include "udmKelvaran.h"
+#include "data/kvComandosPreparados.h"
 #include "data/kvEditBuffer.h"
 #include "data/kvMemTable.h"
 #include "data/kvSql.h"
@@ -333,6 +334,8 @@ QString TfdmKelvaran::Colacao() const
 
 void TfdmKelvaran::Desconecta()
 {
+    if (prvComandos)
+        prvComandos->Limpa();
     if (!QSqlDatabase::contains(prvNomeConexao))
         return;
     {
@@ -395,6 +398,20 @@ QSqlQuery TfdmKelvaran::Executa(const QString &ASQL, const QVariantList &AParame
     QVariantList valores;
     for (const QVariant &p : AParametros)
         valores << ValorParaBanco(prvMotor, p);
+    if (prvMotor == TMotor::SQLite) {
+        // a statement run again is parsed once
+        if (!prvComandos)
+            prvComandos = std::make_unique<TComandosPreparados>();
+        QSqlError erro;
+        switch (prvComandos->Executa(Banco(), ASQL, valores, q, erro)) {
+        case TComandosPreparados::TResultado::Executou:
+            return q;
+        case TComandosPreparados::TResultado::Falhou:
+            throw ErroBanco(erro, ASQL, LocalBanco());
+        case TComandosPreparados::TResultado::EmUso:
+            break;
+        }
+    }
     const QString sql = prvMotor == TMotor::Firebird ? SubstituiParametrosNulos(ASQL, valores) : ASQL;
     if (!q.prepare(sql))
         throw ErroBanco(q.lastError(), ASQL, LocalBanco());

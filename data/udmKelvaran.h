@@ -20,6 +20,7 @@
 
 class QSqlDatabase;
 class QSqlQuery;
+class TComandosPreparados;
 class TEditBuffer;
 class TMemTable;
 class TqxDataSource;
@@ -200,6 +201,8 @@ private:
     int prvProfundidade = 0;
     int prvPontosSalvamento = 0;
     QString prvErroConexao;
+    // statements with bound values kept prepared (SQLite)
+    std::unique_ptr<TComandosPreparados> prvComandos;
     friend class TEditBuffer;
 };
 
