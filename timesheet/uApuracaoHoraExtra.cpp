@@ -268,10 +268,10 @@ int TApuracaoHoraExtra::LancaHorasExtras()
         contador = 0;
         ExcluiHorasExtrasLista();
         for (const TDiaHoraExtra &l : cdsData2) {
-            if (l.Situacao == QLatin1String("Bco Horas")) {
-                EliminaPendenciasBancoHoras(prvDm, Matricula, DataTexto(l.Data), DataTexto(l.Data));
+            // a banked day is not paid: its hours wait in the time bank, whose
+            // pending row the save of the month wrote and which stays
+            if (l.Situacao == QLatin1String("Bco Horas"))
                 continue;
-            }
             ++contador;
             const QString feriado = l.Ocorrencia == QLatin1String("(Feriado)") ? QStringLiteral("S")
                                                                                : QStringLiteral("N");

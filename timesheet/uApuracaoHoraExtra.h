@@ -71,8 +71,8 @@ public:
     // applies): a day before 01/06/2015 cannot go to the bank.
     QString AlternaBancoHoras(int linha);
 
-    // Launches the list: Hora_Extra rows of the paid days, the pending
-    // time-bank rows of the banked days removed, the month's lateness as one
+    // Launches the list: Hora_Extra rows of the paid days (a banked day is
+    // not launched and keeps its time-bank row), the month's lateness as one
     // unjustified partial absence on its last day. One transaction; launching
     // again gives the same rows. Returns the number of days launched. A
     // whole-day absence registered on the month's last day while there is

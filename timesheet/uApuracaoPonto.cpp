@@ -635,7 +635,7 @@ bool TApuracaoPonto::FaltaNoUltimoDia() const
         return false;
     return !prvDm
                 .ComandoSelect(QStringLiteral("select Matricula from Reg_Falt where Matricula = ? and Data = ? "
-                                              "and not (COALESCE(Qt_Minutos, 0) > 0 and Motivo = 'Sem justificativa' "
+                                              "and not (COALESCE(Qt_Minutos, 0) > 0 and COALESCE(Motivo, '') = 'Sem justificativa' "
                                               "and COALESCE(TRIM(Justificada),'') = '')"),
                                {Matricula.toInt(), UltimoDia()})
                 .isEmpty();

@@ -154,8 +154,10 @@ TEST_P(ApuracaoHoraExtra, LancamentoRepetidoDaOsMesmasLinhas)
                            "06/04 N 1 50 20 1.14 20.52 4.1 0 N 2024 4 4 1 25 10",
                            "10/04 D 3 100 0 0 60 12 0 N 2024 4 4 1 25 10",
                            "12/04 D 1 50 0 0 15 3 0 N 2024 4 4 1 25 10"}));
-    // the banked day's pending row goes
-    EXPECT_EQ(kvtest::ContaLinhas(dm(), "select count(*) from Bco_Horas"), 0);
+    // the banked day is not paid and keeps its pending row
+    EXPECT_EQ(kvtest::ContaLinhas(dm(), "select count(*) from Bco_Horas where Situacao = 'Pendente' and Data = ?",
+                                  {QDate(2024, 4, 8)}),
+              1);
     // the lateness as one unjustified partial absence on the last day
     QSqlQuery q = dm().Executa("select Data, Justificada, Motivo, Ic_Repouso, Dt_Repouso, Qt_Minutos, Qt_Horas, Ic_DSR "
                                "from Reg_Falt");

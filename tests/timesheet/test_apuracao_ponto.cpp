@@ -345,6 +345,7 @@ TEST_P(ApuracaoPonto, ExcluiMesSoPendenciasEAtrasoLancado)
     a->ApuraHorasExtras();
     EXPECT_EQ(a->LancaHorasExtras(), 1);
     EXPECT_EQ(kvtest::ContaLinhas(dm(), "select count(*) from Reg_Falt where Data = ?", {QDate(2024, 3, 31)}), 1);
+    EXPECT_EQ(kvtest::ContaLinhas(dm(), "select count(*) from Bco_Horas where Data = ?", {QDate(2024, 3, 4)}), 1);
     // a compensated day of the month and another month's pending row stay
     kvtest::BancoHorasLinha(dm(), 7, QDate(2024, 3, 15), "Compensado", 1, 50, 0, 0, QDate(2024, 4, 2));
     kvtest::BancoHorasLinha(dm(), 7, QDate(2024, 4, 1), "Pendente", 1, 50);
@@ -354,6 +355,7 @@ TEST_P(ApuracaoPonto, ExcluiMesSoPendenciasEAtrasoLancado)
     EXPECT_EQ(kvtest::ContaLinhas(dm(), "select count(*) from PONTO"), 0);
     EXPECT_EQ(kvtest::ContaLinhas(dm(), "select count(*) from Bco_Horas where Data = ?", {QDate(2024, 3, 15)}), 1);
     EXPECT_EQ(kvtest::ContaLinhas(dm(), "select count(*) from Bco_Horas where Data = ?", {QDate(2024, 4, 1)}), 1);
+    // the month's pending row goes with it
     EXPECT_EQ(kvtest::ContaLinhas(dm(), "select count(*) from Bco_Horas where Data = ?", {QDate(2024, 3, 4)}), 0);
     EXPECT_EQ(kvtest::ContaLinhas(dm(), "select count(*) from Reg_Falt"), 0);
     EXPECT_EQ(kvtest::ContaLinhas(dm(), "select count(*) from HORA_EXTRA"), 0);
