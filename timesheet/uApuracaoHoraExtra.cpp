@@ -44,6 +44,11 @@ QString Turno(const char *periodo)
 
 TApuracaoHoraExtra::TApuracaoHoraExtra(TfdmKelvaran &dm, TEscala escala) : TApuracaoPonto(dm, escala) {}
 
+TApuracaoHoraExtra::TApuracaoHoraExtra(std::function<TfdmKelvaran &()> dm, TEscala escala)
+    : TApuracaoPonto(std::move(dm), escala)
+{
+}
+
 void TApuracaoHoraExtra::PercentuaisPadrao()
 {
     Percentuais = TPercentuais{};
@@ -63,7 +68,7 @@ void TApuracaoHoraExtra::ContaDiasMes()
     if (!ini.isValid())
         return;
     QtDiasMes = ini.daysInMonth();
-    const QString contagem = RetornaDomingosFeriados(prvDm, IdMunicipio, Ano, Mes);
+    const QString contagem = RetornaDomingosFeriados(dm(), IdMunicipio, Ano, Mes);
     QtDomingos = PegaCampo(contagem, 1, QLatin1Char(';')).toInt();
     QtFeriados = PegaCampo(contagem, 2, QLatin1Char(';')).toInt();
     QtDiasUteis = QtDiasMes - QtDomingos - QtFeriados;
@@ -212,7 +217,7 @@ void TApuracaoHoraExtra::AposGravar()
         lista.SetFieldValue(QStringLiteral("PC_HO_NOTURNA"), l.PcHoNoturna);
         lista.Post();
     }
-    GravaBancoHoras(prvDm, lista);
+    GravaBancoHoras(dm(), lista);
 }
 
 void TApuracaoHoraExtra::AposExcluir()
@@ -228,7 +233,7 @@ void TApuracaoHoraExtra::ExcluiHorasExtrasLista()
             if (!(l.*(t.horas) > 0))
                 continue;
             try {
-                prvDm.Executa(
+                dm().Executa(
                     QStringLiteral("delete from HORA_EXTRA where MATRICULA = ? and DATA = ? and PERIODO = ?"),
                     {matricula, l.Data, QLatin1String(t.periodo)});
             } catch (const EKelvaran &) {
@@ -247,7 +252,7 @@ void TApuracaoHoraExtra::ExcluiHorasExtras()
 {
     if (cdsData2.empty())
         return;
-    prvDm.EmTransacao([&] { ExcluiHorasExtrasLista(); });
+    dm().EmTransacao([&] { ExcluiHorasExtrasLista(); });
 }
 
 int TApuracaoHoraExtra::LancaHorasExtras()
@@ -264,7 +269,7 @@ int TApuracaoHoraExtra::LancaHorasExtras()
     const double salario = Arredonda(SalarioHora, 2);
     ExigeFinito(salario, QStringLiteral("salário-hora"));
     int contador = 0;
-    prvDm.EmTransacao([&] {
+    dm().EmTransacao([&] {
         contador = 0;
         ExcluiHorasExtrasLista();
         for (const TDiaHoraExtra &l : cdsData2) {
@@ -282,7 +287,7 @@ int TApuracaoHoraExtra::LancaHorasExtras()
                     continue;
                 const bool noturna = *t.periodo == 'N';
                 try {
-                    prvDm.Executa(
+                    dm().Executa(
                         QStringLiteral("delete from HORA_EXTRA where MATRICULA = ? and DATA = ? and PERIODO = ?"),
                         {matricula, l.Data, QLatin1String(t.periodo)});
                 } catch (const EKelvaran &) {
@@ -299,7 +304,7 @@ int TApuracaoHoraExtra::LancaHorasExtras()
                 ExigeFinito(valor, QStringLiteral("valor das horas extras"));
                 ExigeFinito(dsr, QStringLiteral("DSR das horas extras"));
                 try {
-                    prvDm.Executa(
+                    dm().Executa(
                         QStringLiteral("insert into HORA_EXTRA (Matricula, Data, Periodo, Ic_Feriado, Dia_Semana, "
                                        "Ano, Mes, Qt_Domingos_Mes, Qt_Feriados_Mes, Qt_Dias_Uteis_Mes, "
                                        "Salario_Hora, Pc_Adicional, Pc_Noturno, Qt_Horas, Qt_Horas_Noturnas, "
@@ -315,7 +320,7 @@ int TApuracaoHoraExtra::LancaHorasExtras()
         }
         if (atraso > 0) {
             try {
-                prvDm.Executa(
+                dm().Executa(
                     QStringLiteral("insert into Reg_Falt (Matricula, Data, Justificada, Motivo, Ic_Repouso, "
                                    "Dt_Repouso, Qt_Minutos, Qt_Horas, Ic_DSR) values (?, ?, null, "
                                    "'Sem justificativa', 'N', ?, ?, ?, 'N')"),

@@ -49,6 +49,7 @@ class TApuracaoHoraExtra : public TApuracaoPonto
 {
 public:
     TApuracaoHoraExtra(TfdmKelvaran &dm, TEscala escala);
+    TApuracaoHoraExtra(std::function<TfdmKelvaran &()> dm, TEscala escala);
 
     // The overtime list, in date order.
     std::vector<TDiaHoraExtra> cdsData2;

@@ -50,7 +50,15 @@ bool EhZero(double valor)
 
 } // namespace
 
-TApuracaoPonto::TApuracaoPonto(TfdmKelvaran &dm, TEscala escala) : prvDm(dm), prvEscala(escala) {}
+TApuracaoPonto::TApuracaoPonto(TfdmKelvaran &dm, TEscala escala)
+    : prvDm([&dm]() -> TfdmKelvaran & { return dm; }), prvEscala(escala)
+{
+}
+
+TApuracaoPonto::TApuracaoPonto(std::function<TfdmKelvaran &()> dm, TEscala escala)
+    : prvDm(std::move(dm)), prvEscala(escala)
+{
+}
 
 TApuracaoPonto::~TApuracaoPonto() = default;
 
@@ -81,21 +89,21 @@ TChecagemEmpregado TApuracaoPonto::VerificaEmpregado(const QString &matricula)
         r.Argumentos = {m};
         return r;
     }
-    const QString demissao = RecuperaEmpregado(prvDm, m, QStringLiteral("DT_DEMISSAO"));
+    const QString demissao = RecuperaEmpregado(dm(), m, QStringLiteral("DT_DEMISSAO"));
     if (!demissao.trimmed().isEmpty()) {
         r.Estado = TChecagemEmpregado::Recusado;
         r.Padrao = QStringLiteral("Contrato rescindido em \"%s\"! Operação não permitida.");
         r.Argumentos = {demissao};
         return r;
     }
-    r.Nome = RecuperaEmpregado(prvDm, m, QStringLiteral("NOME"));
+    r.Nome = RecuperaEmpregado(dm(), m, QStringLiteral("NOME"));
     if (r.Nome.isEmpty()) {
         r.Estado = TChecagemEmpregado::Recusado;
         r.Padrao = QStringLiteral("Empregado \"%s\" não registrado!");
         r.Argumentos = {m};
         return r;
     }
-    const bool escala1236 = VerificaJornada1236(prvDm, m);
+    const bool escala1236 = VerificaJornada1236(dm(), m);
     if (prvEscala == TEscala::Normal && escala1236) {
         r.Estado = TChecagemEmpregado::Recusado;
         r.Padrao = QStringLiteral("Apuração incompatível: a jornada registrada para o empregado é de 12x36!");
@@ -107,7 +115,7 @@ TChecagemEmpregado TApuracaoPonto::VerificaEmpregado(const QString &matricula)
         return r;
     }
     Matricula = m;
-    IdMunicipio = RecuperaEmpregador(prvDm, RecuperaEmpregado(prvDm, m, QStringLiteral("Codigo")),
+    IdMunicipio = RecuperaEmpregador(dm(), RecuperaEmpregado(dm(), m, QStringLiteral("Codigo")),
                                      QStringLiteral("Id_Municipio"));
     if (prvEscala == TEscala::Normal && !VerificaJornadaEmpregado()) {
         r.Estado = TChecagemEmpregado::SemJornada;
@@ -173,33 +181,33 @@ QDate TApuracaoPonto::UltimoDia() const
 
 bool TApuracaoPonto::VerificaJornadaEmpregado() const
 {
-    return prvEscala == TEscala::Normal ? VerificaJornada(prvDm, Matricula) : VerificaJornada1236(prvDm, Matricula);
+    return prvEscala == TEscala::Normal ? VerificaJornada(dm(), Matricula) : VerificaJornada1236(dm(), Matricula);
 }
 
 void TApuracaoPonto::CalculaSalarioHoraMes()
 {
     if (Matricula.trimmed().isEmpty())
         return;
-    SalarioHora = CalculaSalarioHora(prvDm, Matricula, DataTexto(UltimoDia()));
+    SalarioHora = CalculaSalarioHora(dm(), Matricula, DataTexto(UltimoDia()));
 }
 
 QString TApuracaoPonto::RecuperaHorarioDia(const QDate &data) const
 {
     const QString dia = prvEscala == TEscala::Normal ? DiaSemana(data) : QStringLiteral("Domingo");
-    return RecuperaJornada(prvDm, Matricula, dia, QStringLiteral("Horario"));
+    return RecuperaJornada(dm(), Matricula, dia, QStringLiteral("Horario"));
 }
 
 QString TApuracaoPonto::OcorrenciaDia(const QDate &data)
 {
     QString r;
-    if (!ChecaDiaFerias(prvDm, Matricula, DataTexto(data)).isEmpty())
+    if (!ChecaDiaFerias(dm(), Matricula, DataTexto(data)).isEmpty())
         r = QStringLiteral("Férias");
-    if (VerificaAuxilioDoenca(prvDm, Matricula, data, data, QStringLiteral("N")) > 0)
+    if (VerificaAuxilioDoenca(dm(), Matricula, data, data, QStringLiteral("N")) > 0)
         r = QStringLiteral("Auxílio");
-    if (VerificaLicencaMaternidade(prvDm, Matricula, data, data, QStringLiteral("N")) > 0)
+    if (VerificaLicencaMaternidade(dm(), Matricula, data, data, QStringLiteral("N")) > 0)
         r = QStringLiteral("Licença");
     if (r.isEmpty()) {
-        if (VerificaFeriado(prvDm, QStringLiteral("0"), data) || VerificaFeriado(prvDm, IdMunicipio, data))
+        if (VerificaFeriado(dm(), QStringLiteral("0"), data) || VerificaFeriado(dm(), IdMunicipio, data))
             r = QStringLiteral("Feriado");
         if (prvEscala == TEscala::Normal) {
             const QString horario = RecuperaHorarioDia(data);
@@ -218,7 +226,7 @@ QString TApuracaoPonto::OcorrenciaDia(const QDate &data)
             }
         }
     }
-    if (VerificaDiasFaltas(prvDm, Matricula, data, data) > 0)
+    if (VerificaDiasFaltas(dm(), Matricula, data, data) > 0)
         r = QStringLiteral("Falta");
     return r;
 }
@@ -254,7 +262,7 @@ void TApuracaoPonto::MontaGradeMes()
             MarcaPrimeiroDiaTrabalho(dia);
         TDiaPonto d;
         d.Ocorrencia = OcorrenciaDia(dia);
-        const QString situacao = RecuperaSituacaoBancoHoras(prvDm, Matricula, DataTexto(dia));
+        const QString situacao = RecuperaSituacaoBancoHoras(dm(), Matricula, DataTexto(dia));
         if (situacao == QLatin1String("Compensado") || situacao == QLatin1String("Lançado"))
             d.Situacao = situacao;
         if (prvEscala == TEscala::Normal) {
@@ -302,7 +310,7 @@ void TApuracaoPonto::CarregaApuracao()
         PrimeiroDiaFixado = false;
     cdsData.clear();
     prvAlterada = false;
-    QSqlQuery q = prvDm.Executa(
+    QSqlQuery q = dm().Executa(
         QStringLiteral("select Matricula, Data, Dia_Semana, Ocorrencia, Ano, Mes, Dia, Ent_Nor_1, Sai_Nor_1, "
                        "Ent_Nor_2, Sai_Nor_2, Ent_Reg_1, Sai_Reg_1, Ent_Reg_2, Sai_Reg_2, Ho_Previstas_1, "
                        "Ho_Previstas_2, Ho_Realizadas_1, Ho_Realizadas_2, Saldo_Horas_1, Saldo_Horas_2, "
@@ -348,9 +356,9 @@ void TApuracaoPonto::CarregaApuracao()
     }
     q.finish();
     for (TDiaPonto &d : lidos) {
-        if (VerificaDiasFaltas(prvDm, Matricula, d.Data, d.Data) > 0)
+        if (VerificaDiasFaltas(dm(), Matricula, d.Data, d.Data) > 0)
             d.Ocorrencia = QStringLiteral("Falta");
-        QString situacao = RecuperaSituacaoBancoHoras(prvDm, Matricula, DataTexto(d.Data));
+        QString situacao = RecuperaSituacaoBancoHoras(dm(), Matricula, DataTexto(d.Data));
         if (situacao.isEmpty())
             situacao = d.Situacao;
         if (prvEscala == TEscala::Escala1236 && !PrimeiroDiaFixado && d.Ocorrencia != QLatin1String("Folga")) {
@@ -563,8 +571,8 @@ void TApuracaoPonto::GravaApuracao()
     const TPercentuais pc = Percentuais;
     for (const double v : {pc.Normal, pc.Dobrada, pc.Noturna})
         ExigeFinito(v, QStringLiteral("percentual da apuração"));
-    prvDm.EmTransacao([&] {
-        prvDm.Executa(QStringLiteral("delete from PONTO where Matricula = ? and Data >= ? and Data <= ?"),
+    dm().EmTransacao([&] {
+        dm().Executa(QStringLiteral("delete from PONTO where Matricula = ? and Data >= ? and Data <= ?"),
                       {matricula, PrimeiroDia(), UltimoDia()});
         for (const TDiaPonto &d : cdsData) {
             const double horas[] = {d.HoPrevistas1,  d.HoPrevistas2, d.HoRealizadas1,     d.HoRealizadas2,
@@ -582,7 +590,7 @@ void TApuracaoPonto::GravaApuracao()
             valores << Arredonda(pc.Normal, 2) << Arredonda(pc.Dobrada, 2) << Arredonda(pc.Noturna, 2)
                     << TextoOuNulo(d.Situacao);
             try {
-                prvDm.Executa(
+                dm().Executa(
                     QStringLiteral("insert into PONTO (Matricula, Data, Dia_Semana, Ocorrencia, Ano, Mes, Dia, "
                                    "Ent_Nor_1, Sai_Nor_1, Ent_Nor_2, Sai_Nor_2, Ent_Reg_1, Sai_Reg_1, Ent_Reg_2, "
                                    "Sai_Reg_2, Ho_Previstas_1, Ho_Previstas_2, Ho_Realizadas_1, Ho_Realizadas_2, "
@@ -604,11 +612,11 @@ void TApuracaoPonto::ExcluiApuracao()
 {
     if (cdsData.empty())
         return;
-    prvDm.EmTransacao([&] {
-        prvDm.Executa(QStringLiteral("delete from PONTO where Matricula = ? and Data >= ? and Data <= ?"),
+    dm().EmTransacao([&] {
+        dm().Executa(QStringLiteral("delete from PONTO where Matricula = ? and Data >= ? and Data <= ?"),
                       {Matricula.toInt(), PrimeiroDia(), UltimoDia()});
         // compensated and paid days keep their rows: only what is pending goes
-        EliminaPendenciasBancoHoras(prvDm, Matricula, DataTexto(PrimeiroDia()), DataTexto(UltimoDia()));
+        EliminaPendenciasBancoHoras(dm(), Matricula, DataTexto(PrimeiroDia()), DataTexto(UltimoDia()));
         ExcluiHorasAtraso();
         AposExcluir();
     });
@@ -621,7 +629,7 @@ void TApuracaoPonto::ExcluiHorasAtraso()
     if (Ano <= 0 || Mes <= 0 || Matricula.isEmpty())
         return;
     try {
-        prvDm.Executa(QStringLiteral("delete from Reg_Falt where Matricula = ? and Data = ? and Qt_Minutos > 0 "
+        dm().Executa(QStringLiteral("delete from Reg_Falt where Matricula = ? and Data = ? and Qt_Minutos > 0 "
                                      "and Motivo = 'Sem justificativa' and COALESCE(TRIM(Justificada),'') = ''"),
                       {Matricula.toInt(), UltimoDia()});
     } catch (const EKelvaran &) {
@@ -633,7 +641,7 @@ bool TApuracaoPonto::FaltaNoUltimoDia() const
 {
     if (Ano <= 0 || Mes <= 0 || Matricula.isEmpty())
         return false;
-    return !prvDm
+    return !dm()
                 .ComandoSelect(QStringLiteral("select Matricula from Reg_Falt where Matricula = ? and Data = ? "
                                               "and not (COALESCE(Qt_Minutos, 0) > 0 and COALESCE(Motivo, '') = 'Sem justificativa' "
                                               "and COALESCE(TRIM(Justificada),'') = '')"),

@@ -10,6 +10,7 @@
 #include <QDate>
 #include <QString>
 #include <QVariantList>
+#include <functional>
 #include <vector>
 
 class TfdmKelvaran;
@@ -66,9 +67,12 @@ class TApuracaoPonto
 {
 public:
     TApuracaoPonto(TfdmKelvaran &dm, TEscala escala);
+    // The database is asked for when first needed (a screen may be created
+    // before the program's data module connects).
+    TApuracaoPonto(std::function<TfdmKelvaran &()> dm, TEscala escala);
     virtual ~TApuracaoPonto();
 
-    TfdmKelvaran &dm() const { return prvDm; }
+    TfdmKelvaran &dm() const { return prvDm(); }
     TEscala Escala() const { return prvEscala; }
 
     // ---- the grid ----------------------------------------------------------
@@ -168,7 +172,7 @@ protected:
     // Percentages of a new row.
     virtual TPercentuais PercentuaisNovaLinha() const { return Percentuais; }
 
-    TfdmKelvaran &prvDm;
+    std::function<TfdmKelvaran &()> prvDm;
     TEscala prvEscala;
     bool prvAlterada = false;
 

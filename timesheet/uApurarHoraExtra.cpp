@@ -281,7 +281,7 @@ TfApurarHoraExtra::TfApurarHoraExtra(QWidget *parent, TfdmKelvaran *dm, TEscala 
     setObjectName(e1236 ? QStringLiteral("fApurarHoraExtra1236") : QStringLiteral("fApurarHoraExtraNormal"));
     HelpContext = e1236 ? 170 : 169;
     resize(1120, 680);
-    prvApuracao = std::make_unique<TApuracaoHoraExtra>(this->dm(), escala);
+    prvApuracao = std::make_unique<TApuracaoHoraExtra>([this]() -> TfdmKelvaran & { return this->dm(); }, escala);
 
     auto *raiz = new QVBoxLayout(this);
     raiz->setContentsMargins(6, 6, 6, 6);
