@@ -21,6 +21,8 @@
 #include "registry/uLicencaNaoRemunerada.h"
 #include "registry/uMovFinanceiroRegistrar.h"
 #include "registry/uMovimentoDobra.h"
+#include "timesheet/uApurarHoraExtra1236.h"
+#include "timesheet/uApurarHoraExtraNormal.h"
 
 #include <QApplication>
 #include <QDialog>
@@ -66,6 +68,8 @@ QHash<QString, TCriador> &criadores()
     static QHash<QString, TCriador> c = {
         {"TfAcidenteTrabalho", criaGlobal<TfAcidenteTrabalho, fAcidenteTrabalho>},
         {"TfAddTools", cria<TfAddTools>},
+        {"TfApurarHoraExtra1236", criaGlobal<TfApurarHoraExtra1236, fApurarHoraExtra1236>},
+        {"TfApurarHoraExtraNormal", criaGlobal<TfApurarHoraExtraNormal, fApurarHoraExtraNormal>},
         {"TfAtualizarVersao", cria<TfAtualizarVersao>},
         {"TfConfig", criaGlobal<TfConfig, fConfig>},
         {"TfEmpregadoRegistrar", criaGlobal<TfEmpregadoRegistrar, fEmpregadoRegistrar>},

@@ -1,0 +1,213 @@
+// The overtime worksheet read back from the XML inside the written .xlsx.
+#include "foundation/kvExcecao.h"
+#include "foundation/kvListas.h"
+#include "timesheet/uPlanilhaHoraExtra.h"
+
+#include <QDir>
+#include <QFile>
+#include <QMap>
+#include <QTemporaryDir>
+#include <QXmlStreamReader>
+#include <gtest/gtest.h>
+#include <zip.h>
+
+namespace {
+
+QByteArray LeDoZip(const QString &arquivo, const char *entrada)
+{
+    int erro = 0;
+    zip_t *z = zip_open(QFile::encodeName(arquivo).constData(), ZIP_RDONLY, &erro);
+    if (!z)
+        return {};
+    QByteArray dados;
+    zip_stat_t st;
+    if (zip_stat(z, entrada, 0, &st) == 0) {
+        if (zip_file_t *f = zip_fopen(z, entrada, 0)) {
+            dados.resize(qsizetype(st.size));
+            zip_fread(f, dados.data(), st.size);
+            zip_fclose(f);
+        }
+    }
+    zip_close(z);
+    return dados;
+}
+
+// Cell "B2" -> its text, shared strings resolved; plus the sheet's name.
+struct TFolha
+{
+    QMap<QString, QString> valores;
+    QMap<QString, QString> tipos;
+    QString nome;
+    QString Celula(int linha, int coluna) const
+    {
+        QString letras;
+        for (int c = coluna; c > 0; c = (c - 1) / 26)
+            letras.prepend(QChar('A' + (c - 1) % 26));
+        return valores.value(letras + QString::number(linha));
+    }
+};
+
+TFolha LeFolha(const QString &arquivo)
+{
+    TFolha folha;
+    QStringList textos;
+    {
+        QXmlStreamReader xml(LeDoZip(arquivo, "xl/sharedStrings.xml"));
+        QString atual;
+        while (!xml.atEnd()) {
+            xml.readNext();
+            if (xml.isStartElement() && xml.name() == u"si")
+                atual.clear();
+            else if (xml.isStartElement() && xml.name() == u"t")
+                atual += xml.readElementText();
+            else if (xml.isEndElement() && xml.name() == u"si")
+                textos << atual;
+        }
+    }
+    QXmlStreamReader xml(LeDoZip(arquivo, "xl/worksheets/sheet1.xml"));
+    QString celula, tipo;
+    while (!xml.atEnd()) {
+        xml.readNext();
+        if (!xml.isStartElement())
+            continue;
+        if (xml.name() == u"c") {
+            celula = xml.attributes().value(QLatin1String("r")).toString();
+            tipo = xml.attributes().value(QLatin1String("t")).toString();
+        } else if (xml.name() == u"v") {
+            const QString v = xml.readElementText();
+            folha.valores[celula] = tipo == u"s" ? textos.value(v.toInt()) : v;
+            folha.tipos[celula] = tipo;
+        }
+    }
+    QXmlStreamReader livro(LeDoZip(arquivo, "xl/workbook.xml"));
+    while (!livro.atEnd()) {
+        livro.readNext();
+        if (livro.isStartElement() && livro.name() == u"sheet")
+            folha.nome = livro.attributes().value(QLatin1String("name")).toString();
+    }
+    return folha;
+}
+
+std::vector<TDiaPonto> Mes(int dias)
+{
+    std::vector<TDiaPonto> r;
+    for (int d = 1; d <= dias; ++d) {
+        TDiaPonto p;
+        p.Data = QDate(2024, 4, d);
+        p.DiaSemana = QStringLiteral("Dia");
+        p.EntNor1 = QStringLiteral("08:00");
+        p.SaiNor1 = QStringLiteral("17:00");
+        p.HoPrevistas1 = 9;
+        p.HoRealizadas1 = 9;
+        r.push_back(p);
+    }
+    r[0].Ocorrencia = QStringLiteral("Feriado");
+    r[0].HoRealizadas1 = 176.33;
+    r[0].SaldoHoras1 = -1.5;
+    r[0].HeDiurnas = 1234.5;
+    r[1].HeNoturnas = 8.5;
+    r[1].HeNoturnasDobradas = 0.75;
+    r[1].Situacao = QStringLiteral("Bco Horas");
+    return r;
+}
+
+TEST(PlanilhaHoraExtra, NomeDoArquivo)
+{
+    EXPECT_EQ(NomePlanilhaHoraExtra("/tmp/docs", 2024, 3, "Maria da Silva", ".xlsx"),
+              "/tmp/docs/Apuracao_HoraExtra_2024_03_" + TituloArquivo("Maria da Silva") + ".xlsx");
+}
+
+TEST(PlanilhaHoraExtra, HorasComDuasCasas)
+{
+    const struct
+    {
+        double valor;
+        const char *texto;
+    } casos[] = {{8.5, "8,50"}, {176.33, "176,33"}, {1234.5, "1.234,50"}, {0, "0,00"}, {-1.5, "-1,50"}, {2.345, "2,35"}};
+    for (const auto &c : casos)
+        EXPECT_EQ(HorasPlanilha(c.valor), QString::fromUtf8(c.texto)) << c.valor;
+}
+
+TEST(PlanilhaHoraExtra, EscalaNormalColunasValoresETotais)
+{
+    QTemporaryDir pasta;
+    const QString arquivo = pasta.filePath("Apuracao.xlsx");
+    {
+        QFile antigo(arquivo);
+        ASSERT_TRUE(antigo.open(QIODevice::WriteOnly));
+        antigo.write("antigo");
+    }
+    GravaPlanilhaHoraExtra(arquivo, TEscala::Normal, 2024, 4, "Maria da Silva", Mes(30));
+    const TFolha f = LeFolha(arquivo);
+    EXPECT_EQ(f.nome, "Apuração");
+    EXPECT_EQ(f.Celula(1, 1), "LARTAVO 2014");
+    EXPECT_EQ(f.Celula(2, 1), "Apuração de Horas Extras: 04/2024");
+    EXPECT_EQ(f.Celula(3, 1), "Empregado: Maria da Silva");
+    const char *titulos[] = {"Data", "Dia", "Ocorrência", "Situação", "Ent. Prevista (1)", "Saída Prevista (1)",
+                             "Ent. Prevista (2)", "Saída Prevista (2)", "Ent. Registrada (1)", "Saída Registrada (1)",
+                             "Ent. Registrada (2)", "Saída Registrada (2)", "Horas Previstas (1)",
+                             "Horas Previstas (2)", "Horas Realizadas (1)", "Horas Realizadas (2)", "Saldo Horas (1)",
+                             "Saldo Horas (2)", "HE diurnas", "HE diurnas (dobradas)", "HE noturnas",
+                             "HE noturnas (dobradas)"};
+    for (int c = 1; c <= 22; ++c)
+        EXPECT_EQ(f.Celula(4, c), QString::fromUtf8(titulos[c - 1])) << c;
+    EXPECT_EQ(f.Celula(4, 23), "");
+    // one row per day from row 5, every cell a text
+    EXPECT_EQ(f.Celula(5, 1), "01/04/2024");
+    EXPECT_EQ(f.Celula(5, 3), "Feriado");
+    EXPECT_EQ(f.Celula(5, 5), "08:00");
+    EXPECT_EQ(f.Celula(5, 13), "9,00");
+    EXPECT_EQ(f.Celula(5, 15), "176,33");
+    EXPECT_EQ(f.Celula(5, 17), "-1,50");
+    EXPECT_EQ(f.Celula(5, 19), "1.234,50");
+    EXPECT_EQ(f.Celula(6, 4), "Bco Horas");
+    EXPECT_EQ(f.Celula(6, 21), "8,50");
+    EXPECT_EQ(f.Celula(6, 22), "0,75");
+    EXPECT_EQ(f.Celula(34, 1), "30/04/2024");
+    for (auto it = f.tipos.cbegin(); it != f.tipos.cend(); ++it)
+        EXPECT_EQ(it.value(), "s") << it.key().toStdString();
+    // the totals below the last day
+    EXPECT_EQ(f.Celula(35, 1), "TOTAIS");
+    EXPECT_EQ(f.Celula(35, 2), "");
+    EXPECT_EQ(f.Celula(35, 13), "270,00");
+    EXPECT_EQ(f.Celula(35, 15), "437,33");
+    EXPECT_EQ(f.Celula(35, 17), "-1,50");
+    EXPECT_EQ(f.Celula(35, 19), "1.234,50");
+    EXPECT_EQ(f.Celula(35, 22), "0,75");
+    EXPECT_EQ(f.Celula(36, 1), "");
+
+    // running again replaces the file
+    GravaPlanilhaHoraExtra(arquivo, TEscala::Normal, 2024, 4, "Maria da Silva", Mes(3));
+    EXPECT_EQ(LeFolha(arquivo).Celula(8, 1), "TOTAIS");
+    EXPECT_EQ(QDir(pasta.path()).entryList(QDir::Files | QDir::Hidden).size(), 1);
+}
+
+TEST(PlanilhaHoraExtra, Escala1236Com15Colunas)
+{
+    QTemporaryDir pasta;
+    const QString arquivo = pasta.filePath("Apuracao1236.xlsx");
+    GravaPlanilhaHoraExtra(arquivo, TEscala::Escala1236, 2024, 4, "José", Mes(30));
+    const TFolha f = LeFolha(arquivo);
+    const char *titulos[] = {"Data", "Dia", "Ocorrência", "Situação", "Ent. Prevista", "Saída Prevista",
+                             "Ent. Registrada", "Saída Registrada", "Horas Previstas", "Horas Realizadas",
+                             "Saldo Horas", "HE diurnas", "HE diurnas (dobradas)", "HE noturnas",
+                             "HE noturnas (dobradas)"};
+    for (int c = 1; c <= 15; ++c)
+        EXPECT_EQ(f.Celula(4, c), QString::fromUtf8(titulos[c - 1])) << c;
+    EXPECT_EQ(f.Celula(4, 16), "");
+    EXPECT_EQ(f.Celula(6, 14), "8,50");
+    EXPECT_EQ(f.Celula(6, 15), "0,75");
+    EXPECT_EQ(f.Celula(5, 10), "176,33");
+    EXPECT_EQ(f.Celula(35, 1), "TOTAIS");
+    EXPECT_EQ(f.Celula(35, 9), "270,00");
+}
+
+TEST(PlanilhaHoraExtra, FalhaNaoDeixaArquivo)
+{
+    QTemporaryDir pasta;
+    const QString arquivo = pasta.filePath("nao/existe/Apuracao.xlsx");
+    EXPECT_THROW(GravaPlanilhaHoraExtra(arquivo, TEscala::Normal, 2024, 4, "Maria", Mes(30)), EKelvaran);
+    EXPECT_FALSE(QFile::exists(arquivo));
+}
+
+} // namespace

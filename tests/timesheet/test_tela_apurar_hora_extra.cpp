@@ -1,0 +1,207 @@
+// The overtime reckoning screens: opening a month, typing a day, the board,
+// saving and launching, and the question before typing is thrown away.
+#include "apuracaoFixtures.h"
+
+#include "components/qxEdit.h"
+#include "foundation/kvDialogos.h"
+#include "registry/uPesquisaLista.h"
+#include "timesheet/uApurarHoraExtra1236.h"
+#include "timesheet/uApurarHoraExtraNormal.h"
+
+#include <QCheckBox>
+#include <QDir>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTabWidget>
+#include <QTableView>
+#include <QTest>
+
+using namespace kvtest;
+
+namespace {
+
+class TelaApurarHoraExtra : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        ASSERT_TRUE(banco.Disponivel());
+        dm().EstruturaBaseDados();
+        TfPesquisaLista::DefineRespondedorPesquisa([](const QString &) { return std::nullopt; });
+        DefineRespondedorMensagem([this](TTipoMensagem, const QString &, const QString &t, int padrao) {
+            mensagens << t;
+            return respostas.isEmpty() ? padrao : respostas.takeFirst();
+        });
+        DefineAbridorArquivos([this](const QString &f) {
+            abertos << f;
+            return true;
+        });
+        EmpregadoApuracao(dm(), 7);
+        JornadaSemanal(dm(), 7);
+        EmpregadoApuracao(dm(), 8);
+        Jornada1236(dm(), 8, "19:00", "07:00");
+    }
+    void TearDown() override
+    {
+        TfPesquisaLista::DefineRespondedorPesquisa({});
+        DefineRespondedorMensagem({});
+        DefineAbridorArquivos({});
+    }
+    TfdmKelvaran &dm() { return banco.dm(); }
+
+    template <typename T> std::unique_ptr<T> abre(int matricula, int mes, int ano)
+    {
+        auto t = std::make_unique<T>(nullptr, &dm());
+        t->show();
+        t->edMatricula->setText(QString::number(matricula));
+        emit t->edMatricula->OnExit();
+        t->edMes->setText(QString::number(mes));
+        t->edAno->setText(QString::number(ano));
+        emit t->edAno->OnExit();
+        return t;
+    }
+    QString celula(QTableView *g, int linha, int coluna) { return g->model()->index(linha, coluna).data().toString(); }
+    // Saves a picture of the screen when KV_TELAS_PNG names a folder.
+    void captura(QWidget &w, const QString &nome)
+    {
+        const QString pasta = qEnvironmentVariable("KV_TELAS_PNG");
+        const QImage img = w.grab().toImage();
+        EXPECT_FALSE(img.isNull());
+        if (!pasta.isEmpty())
+            img.save(QDir(pasta).filePath(nome + ".png"));
+    }
+
+    BancoTeste banco{TMotor::SQLite};
+    QStringList mensagens;
+    QList<int> respostas;
+    QStringList abertos;
+};
+
+TEST_F(TelaApurarHoraExtra, DiaDigitadoQuadroGravacaoELancamento)
+{
+    auto t = abre<TfApurarHoraExtraNormal>(7, 3, 2024);
+    EXPECT_EQ(t->windowTitle(), "Apurar Hora Extra (Escala Normal)");
+    EXPECT_EQ(t->edNoEmpregado->text(), "Empregado 7");
+    ASSERT_EQ(t->grdData->model()->rowCount(), 31);
+    EXPECT_EQ(celula(t->grdData, 2, 2), "Repouso");
+    EXPECT_EQ(celula(t->grdData, 0, 14), "9,00");
+
+    // a day opened for typing takes the planned times
+    t->PosicionaLinha(3);
+    t->grdDataDblClick();
+    EXPECT_EQ(t->edData->text(), "04/03/2024");
+    EXPECT_EQ(t->edEntReg1->text(), "08:00");
+    EXPECT_EQ(t->edSaiReg1->text(), "17:00");
+    EXPECT_TRUE(t->btnRegistrar->isEnabled());
+    t->edSaiReg1->setText("18:00");
+    QTest::mouseClick(t->btnRegistrar, Qt::LeftButton);
+    EXPECT_FALSE(t->btnRegistrar->isEnabled());
+    EXPECT_EQ(t->edData->text(), "");
+    EXPECT_EQ(celula(t->grdData, 3, 4), "1,00");
+    EXPECT_EQ(celula(t->grdData, 3, 16), "10,00");
+    EXPECT_EQ(t->edSaldoHoras->text(), "1,00");
+    EXPECT_EQ(t->LinhaAtual(), 3);
+
+    // a day without a positive balance stays out of the time bank
+    t->PosicionaLinha(4);
+    t->btnBancoHorasClick(); // no positive balance: nothing
+    EXPECT_EQ(celula(t->grdData, 4, 3), "");
+
+    t->PageControl->setCurrentWidget(t->tabApuracao);
+    ASSERT_EQ(t->grdData2->model()->rowCount(), 1);
+    EXPECT_EQ(t->edHEDiurnas->text(), "1,00");
+    EXPECT_EQ(t->edVrHEDiurnas->text(), "15,00");
+    EXPECT_EQ(t->edQtDomingos->text(), "5");
+    EXPECT_EQ(t->edSalarioHora->text(), "10,00");
+    EXPECT_EQ(t->edPercHoraNormal->text(), "50,00");
+    captura(*t, "apurar_hora_extra_quadro");
+
+    mensagens.clear();
+    QTest::mouseClick(t->btnGravarApuracao, Qt::LeftButton);
+    EXPECT_EQ(mensagens, QStringList({"Confirma a operação?", "Operação concluída!"}));
+    EXPECT_EQ(ContaLinhas(dm(), "select count(*) from PONTO"), 31);
+    mensagens.clear();
+    QTest::mouseClick(t->btnLancarHorasExtras, Qt::LeftButton);
+    EXPECT_EQ(mensagens, QStringList({"Confirma o lançamento?", "Dias lançados: 1!"}));
+    EXPECT_EQ(ContaLinhas(dm(), "select count(*) from HORA_EXTRA where OJ394 = '1'"), 1);
+
+    mensagens.clear();
+    QTest::mouseClick(t->btnPlanilha, Qt::LeftButton);
+    EXPECT_TRUE(mensagens.isEmpty()) << mensagens.join('|').toStdString();
+    ASSERT_EQ(abertos.size(), 1);
+    EXPECT_TRUE(abertos[0].endsWith("Apuracao_HoraExtra_2024_03_Empregado7.xlsx")) << abertos[0].toStdString();
+    EXPECT_TRUE(QFile::exists(abertos[0]));
+
+    t->PageControl->setCurrentWidget(t->tabRegistro);
+    captura(*t, "apurar_hora_extra_grade");
+}
+
+TEST_F(TelaApurarHoraExtra, PerguntaAntesDeDescartarODigitado)
+{
+    auto t = abre<TfApurarHoraExtraNormal>(7, 3, 2024);
+    t->PosicionaLinha(3);
+    t->grdDataDblClick();
+    t->edSaiReg1->setText("18:00");
+    t->btnRegistrarClick();
+
+    // No keeps the typed month and its boxes
+    mensagens.clear();
+    respostas = {mrNo};
+    t->edMes->setText("4");
+    emit t->edAno->OnExit();
+    ASSERT_EQ(mensagens.size(), 1);
+    EXPECT_TRUE(mensagens[0].contains("Deseja descartá-las?"));
+    EXPECT_EQ(t->edMes->text(), "3");
+    EXPECT_EQ(celula(t->grdData, 3, 4), "1,00");
+
+    // Yes opens the other month
+    mensagens.clear();
+    respostas = {mrYes};
+    t->edMes->setText("4");
+    emit t->edAno->OnExit();
+    EXPECT_EQ(t->grdData->model()->rowCount(), 30);
+    EXPECT_EQ(t->Apuracao().Mes, 4);
+
+    // a saved month is left without asking
+    t->Apuracao().GravaApuracao();
+    mensagens.clear();
+    t->edMes->setText("3");
+    emit t->edAno->OnExit();
+    EXPECT_TRUE(mensagens.isEmpty()) << mensagens.join('|').toStdString();
+    EXPECT_EQ(t->grdData->model()->rowCount(), 31);
+}
+
+TEST_F(TelaApurarHoraExtra, EmpregadoEMesRecusados)
+{
+    auto t = abre<TfApurarHoraExtraNormal>(8, 3, 2024);
+    EXPECT_TRUE(mensagens.contains("Apuração incompatível: a jornada registrada para o empregado é de 12x36!"));
+    EXPECT_TRUE(t->Apuracao().Matricula.isEmpty());
+    EXPECT_EQ(t->edMatricula->text().toInt(), 0);
+    EXPECT_EQ(t->grdData->model()->rowCount(), 0);
+
+    mensagens.clear();
+    auto u = abre<TfApurarHoraExtraNormal>(7, 3, 2013);
+    EXPECT_EQ(mensagens, QStringList({"Mês ou Ano inconsistente com a PEC 66/2012"}));
+    EXPECT_EQ(u->grdData->model()->rowCount(), 0);
+}
+
+TEST_F(TelaApurarHoraExtra, Escala1236)
+{
+    auto t = abre<TfApurarHoraExtra1236>(8, 6, 2024);
+    EXPECT_EQ(t->windowTitle(), "Apurar Hora Extra (Escala 12x36)");
+    EXPECT_TRUE(mensagens.isEmpty()) << mensagens.join('|').toStdString();
+    EXPECT_EQ(t->edEntPrevista->text(), "19:00");
+    EXPECT_EQ(t->edSaiPrevista->text(), "07:00");
+    EXPECT_EQ(t->edPrimeiroDiaTrabalho->text(), "01/06/2024");
+    EXPECT_FALSE(t->edEntReg2->isVisible());
+    ASSERT_EQ(t->grdData->model()->rowCount(), 30);
+    EXPECT_EQ(celula(t->grdData, 1, 2), "Folga");
+
+    t->edPrimeiroDiaTrabalho->setText("02/06/2024");
+    emit t->edPrimeiroDiaTrabalho->OnExit();
+    EXPECT_EQ(celula(t->grdData, 0, 2), "Folga");
+    EXPECT_EQ(celula(t->grdData, 1, 2), "");
+    captura(*t, "apurar_hora_extra_1236");
+}
+
+} // namespace
