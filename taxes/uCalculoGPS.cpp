@@ -131,8 +131,6 @@ TValoresGPS CalculaValoresGPS(TfdmKelvaran &dm, int matricula, int ano, int mes,
     } catch (const EKelvaran &) {
         throw EKelvaran(QStringLiteral("Erro ao recuperar valores!"));
     }
-    v.SalINSSTot2 = v.SalINSSTot;
-    v.DecINSSTot2 = v.DecINSSTot;
     v.SalarioFamilia = SalarioFamiliaGPS(dm, matricula, ano, mes);
     return v;
 }

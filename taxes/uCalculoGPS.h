@@ -61,6 +61,7 @@ double SalarioFamiliaGPS(TfdmKelvaran &dm, int matricula, int ano, int mes);
 //   collected in November are added to it;
 // - each guide with a total other than 0 gets its due date;
 // - the family allowance of the month.
+// Fines and totals with fine stay 0 (AplicaMultaGPS sets them).
 // A database failure raises "Erro ao recuperar valores!".
 TValoresGPS CalculaValoresGPS(TfdmKelvaran &dm, int matricula, int ano, int mes, bool lei11324);
 
