@@ -5,6 +5,7 @@
 #include "foundation/kvDatas.h"
 #include "foundation/kvExcecao.h"
 #include "foundation/kvNumeros.h"
+#include "rules/uRegrasAfastamentos.h"
 #include "rules/uRegrasFerias.h"
 #include "rules/uRegrasGPS.h"
 #include "rules/uRegrasPrazos.h"

@@ -1,6 +1,7 @@
 #include "taxes/uRecolhimentosINSS.h"
 
 #include "components/qxEdit.h"
+#include "data/kvSql.h"
 #include "data/udmKelvaran.h"
 #include "foundation/kvDatas.h"
 #include "foundation/kvDialogos.h"
