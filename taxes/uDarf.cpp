@@ -210,7 +210,9 @@ void TfDarf::rdSalarioClick()
 
 std::optional<double> TfDarf::Imposto()
 {
-    if (edNuEmpregado->text().trimmed().isEmpty()) {
+    // the number box shows 0 when left empty
+    const QString texto = edNuEmpregado->text().trimmed();
+    if (texto.isEmpty() || kvguias::Inteiro(texto) == 0) {
         ShowMessage(QStringLiteral("Forneça o número do empregado!"));
         edNoEmpregado->clear();
         edNuEmpregado->setFocus();
@@ -250,12 +252,6 @@ void TfDarf::btnPlanilhaClick()
 {
     if (QWidget *f = QApplication::focusWidget())
         f->clearFocus();
-    if (edNuEmpregado->text().trimmed().isEmpty()) {
-        ShowMessage(QStringLiteral("Forneça o número do empregado!"));
-        edNoEmpregado->clear();
-        edNuEmpregado->setFocus();
-        return;
-    }
     GeraPlanilha();
 }
 

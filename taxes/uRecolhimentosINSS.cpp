@@ -1,5 +1,6 @@
 #include "taxes/uRecolhimentosINSS.h"
 
+#include "components/qxComum.h"
 #include "components/qxEdit.h"
 #include "data/kvSql.h"
 #include "data/udmKelvaran.h"
@@ -354,7 +355,14 @@ bool TfRecolhimentosINSS::LeMulta(double &multa)
     if (texto.isEmpty())
         return true;
     try {
-        multa = TextoFloat(texto);
+        try {
+            multa = LeFloatEstrito(texto);
+        } catch (const EKelvaran &) {
+            // "1.234,56": the thousands separators go
+            if (!texto.contains(QLatin1Char(',')))
+                throw;
+            multa = LeFloatEstrito(QString(texto).remove(QLatin1Char('.')));
+        }
         ExigeFinito(multa, QStringLiteral("multa"));
     } catch (const EKelvaran &) {
         ShowMessage(QStringLiteral("Valor de multa inválido!"));

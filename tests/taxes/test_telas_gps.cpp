@@ -53,7 +53,8 @@ protected:
         kvtest::Empregador(dm(), 1, "SP");
         kvtest::Empregado(dm(), 1, 1, QDate(2020, 1, 6), 1500);
         kvtest::Empregado(dm(), 2, 1, QDate(2021, 3, 1), 1800);
-        dm().ComandoExec("update Empregad set CPF = '123.456.789-09', Telefone = '(61) 3333-4444' where Matricula = 1");
+        dm().ComandoExec("update Empregad set CPF = ?, Telefone = ? where Matricula = 1",
+                     {QStringLiteral("12345678909"), QStringLiteral("(61)3333-4444")});
         // 12/2023: salary (one month waited from November) and 13th salary
         Linha(dm(), 1, 2023, 11, 4, 2023, 12, 8.25, 9.75);
         Linha(dm(), 1, 2023, 12, 4, 2023, 12, 90.10, 108.12);
@@ -114,9 +115,9 @@ TEST_P(TelasGPS, GuiaIndividual)
     ASSERT_EQ(mensagens.size(), 1);
     EXPECT_EQ(mensagens[0], "O documento \"GPS\" ainda não está disponível nesta versão.");
 
-    // a month that is not a number
+    // a month outside the year
     tela.rbSalarios->setChecked(true);
-    tela.edtMes->setText("1a");
+    tela.edtMes->setText("13");
     mensagens.clear();
     tela.mnuRecuperarClick();
     EXPECT_EQ(mensagens, QStringList({"Mês/ano de referência inválido!"}));
@@ -189,7 +190,7 @@ TEST_P(TelasGPS, DarfPlanilhaEGuia)
     tela.edPastaPlanilha->setText(pasta.path());
     tela.edNuEmpregado->setText("1");
     tela.edNuEmpregadoExit();
-    EXPECT_EQ(tela.edCPF->text(), "123.456.789-09");
+    EXPECT_EQ(tela.edCPF->text(), "12345678909");
     tela.edAno->setText("2024");
     tela.edMes->setText("3");
     tela.rdSalarioClick();
