@@ -21,6 +21,12 @@
 #include "registry/uLicencaNaoRemunerada.h"
 #include "registry/uMovFinanceiroRegistrar.h"
 #include "registry/uMovimentoDobra.h"
+#include "taxes/uAdministrarGPS.h"
+#include "taxes/uDarf.h"
+#include "taxes/uPagamentoGPS.h"
+#include "taxes/uRecolhimentosINSS.h"
+#include "taxes/uRecolhimentosINSSColetivo.h"
+#include "taxes/uResumoPagamentoGPS.h"
 #include "timesheet/uApurarHoraExtra1236.h"
 #include "timesheet/uApurarHoraExtraNormal.h"
 
@@ -68,10 +74,12 @@ QHash<QString, TCriador> &criadores()
     static QHash<QString, TCriador> c = {
         {"TfAcidenteTrabalho", criaGlobal<TfAcidenteTrabalho, fAcidenteTrabalho>},
         {"TfAddTools", cria<TfAddTools>},
+        {"TfAdministrarGPS", criaGlobal<TfAdministrarGPS, fAdministrarGPS>},
         {"TfApurarHoraExtra1236", criaGlobal<TfApurarHoraExtra1236, fApurarHoraExtra1236>},
         {"TfApurarHoraExtraNormal", criaGlobal<TfApurarHoraExtraNormal, fApurarHoraExtraNormal>},
         {"TfAtualizarVersao", cria<TfAtualizarVersao>},
         {"TfConfig", criaGlobal<TfConfig, fConfig>},
+        {"TfDarf", criaGlobal<TfDarf, fDarf>},
         {"TfEmpregadoRegistrar", criaGlobal<TfEmpregadoRegistrar, fEmpregadoRegistrar>},
         {"TfEmpregadorRegistrar", criaGlobal<TfEmpregadorRegistrar, fEmpregadorRegistrar>},
         {"TfFaltasServicoRegistrar", criaGlobal<TfFaltasServicoRegistrar, fFaltasServicoRegistrar>},
@@ -82,12 +90,16 @@ QHash<QString, TCriador> &criadores()
         {"TfLicencaRemunerada", criaGlobal<TfLicencaRemunerada, fLicencaRemunerada>},
         {"TfMovFinanceiroRegistrar", criaGlobal<TfMovFinanceiroRegistrar, fMovFinanceiroRegistrar>},
         {"TfMovimentoDobra", criaGlobal<TfMovimentoDobra, fMovimentoDobra>},
+        {"TfPagamentoGPS", criaGlobal<TfPagamentoGPS, fPagamentoGPS>},
         {"TfPreferencias", criaGlobal<TfPreferencias, fPreferencias>},
         {"TfProcessarDecimo", criaGlobal<TfProcessarDecimo, fProcessarDecimo>},
         {"TfProcessarFerias", criaGlobal<TfProcessarFerias, fProcessarFerias>},
         {"TfProcessarSalario", criaGlobal<TfProcessarSalario, fProcessarSalario>},
+        {"TfRecolhimentosINSS", criaGlobal<TfRecolhimentosINSS, fRecolhimentosINSS>},
+        {"TfRecolhimentosINSSColetivo", criaGlobal<TfRecolhimentosINSSColetivo, fRecolhimentosINSSColetivo>},
         {"TfRegistrarPeriodoAquisitivo", criaGlobal<TfRegistrarPeriodoAquisitivo, fRegistrarPeriodoAquisitivo>},
         {"TfRepair", criaGlobal<TfRepair, fRepair>},
+        {"TfResumoPagamentoGPS", criaGlobal<TfResumoPagamentoGPS, fResumoPagamentoGPS>},
         {"TfSobre", cria<TfSobre>},
         {"TfSolucionandoProblemas", criaGlobal<TfSolucionandoProblemas, fSolucionandoProblemas>},
         {"TfTabelasIndexar", criaTabelasIndexar},

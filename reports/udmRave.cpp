@@ -522,6 +522,12 @@ QString TfdmRave::EmitirDARF(const QString &, const QString &, const QString &, 
     DocumentoIndisponivel(QStringLiteral("DARF"));
 }
 
+QString TfdmRave::ResumoPagamentoGPS(const QString &, const QString &, const QString &, const QString &,
+                                     const QString &, const QString &, bool, bool, bool, int)
+{
+    DocumentoIndisponivel(QStringLiteral("Resumo Pagamento de GPS"));
+}
+
 QString TfdmRave::eSocial_DAE_Salario(const QString &, const QString &, const QString &, const QString &, bool, bool,
                                       bool, bool, int)
 {

@@ -140,6 +140,10 @@ public:
     QString EmitirDARF(const QString &Matricula, const QString &Ano, const QString &Mes, const QString &Arquivo,
                        double Principal, double Multa, double Juros, double Total, bool GerarPDF, bool GerarHTML,
                        bool Visualizar, bool Imprimir, int Copias);
+    // The yearly summary of an employee's GPS payments.
+    QString ResumoPagamentoGPS(const QString &Matricula, const QString &Nome, const QString &Empregador,
+                               const QString &Ano, const QString &DtEmissao, const QString &Arquivo, bool GerarPDF,
+                               bool Visualizar, bool Imprimir, int Copias);
     QString eSocial_DAE_Salario(const QString &AMatricula, const QString &AAno, const QString &AMes,
                                 const QString &AArquivo, bool AGerarPDF, bool AGerarHTML, bool AVisualizar,
                                 bool AImprimir, int ACopias);

@@ -8,6 +8,7 @@
 #include "rules/uRegrasPrazos.h"
 
 #include <QList>
+#include <algorithm>
 #include <QSqlQuery>
 
 bool PreparaPagamentoGPS(TfdmKelvaran &dm, const QString &AMatricula, const QString &AAnoRef)
@@ -26,15 +27,38 @@ bool PreparaPagamentoGPS(TfdmKelvaran &dm, const QString &AMatricula, const QStr
                                                     "where Matricula = ? and Ano_Ref = ? "
                                                     "order by Matricula, Ano_Ref, Mes_Ref, Referencia"),
                                      {matricula, ano});
-            // of two rows that make one guide, the vacation row comes last and sets it
+            // salary and vacation of a month are paid in one guide (kind 4): a
+            // kind-4 row stands for the month alone, otherwise the month's
+            // kind-1 and kind-2 rows add up; the amounts are always taken
+            // afresh, so preparing twice gives the same rows
+            QList<TContribuicao> separadas; // kinds 1 and 2 of months without a kind-4 row
             while (q.next()) {
-                int referencia = q.value(1).toInt();
-                // salary and vacation of a month are paid in one guide
-                if (referencia == 1 || referencia == 2)
-                    referencia = 4;
-                linhas.append({q.value(0).toInt(), referencia, Arredonda(q.value(2).toDouble(), 2),
-                               Arredonda(q.value(3).toDouble(), 2)});
+                const int referencia = q.value(1).toInt();
+                const TContribuicao c{q.value(0).toInt(), referencia, Arredonda(q.value(2).toDouble(), 2),
+                                      Arredonda(q.value(3).toDouble(), 2)};
+                if (referencia == 1 || referencia == 2) {
+                    auto mesma = std::find_if(separadas.begin(), separadas.end(),
+                                              [&](const TContribuicao &s) { return s.mes == c.mes; });
+                    if (mesma == separadas.end())
+                        separadas.append({c.mes, 4, c.inssEmp, c.inssPat});
+                    else {
+                        mesma->inssEmp = Arredonda(mesma->inssEmp + c.inssEmp, 2);
+                        mesma->inssPat = Arredonda(mesma->inssPat + c.inssPat, 2);
+                    }
+                } else {
+                    linhas.append(c);
+                }
             }
+            for (const TContribuicao &s : separadas) {
+                const bool temGuia = std::any_of(linhas.begin(), linhas.end(), [&](const TContribuicao &c) {
+                    return c.mes == s.mes && c.referencia == 4;
+                });
+                if (!temGuia)
+                    linhas.append(s);
+            }
+            std::stable_sort(linhas.begin(), linhas.end(), [](const TContribuicao &a, const TContribuicao &b) {
+                return a.mes != b.mes ? a.mes < b.mes : a.referencia < b.referencia;
+            });
         }
         for (const TContribuicao &c : linhas) {
             const QDate vencimento = LeData(CalculaDataVencimento(dm, QString::number(ano), QString::number(c.mes),

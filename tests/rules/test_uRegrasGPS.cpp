@@ -51,7 +51,7 @@ TEST_P(PagamentoGPS, LinhasDoEmpregadoNoAno)
 {
     EXPECT_TRUE(PreparaPagamentoGPS(dm(), "7", "2014"));
     const QStringList esperado{
-        "7 2014 1 4 40 48 07/02/2014  0 0 0",     // the vacation row, processed last, sets the guide
+        "7 2014 1 4 120 144 07/02/2014  0 0 0",   // salary and vacation add up in one guide
         "7 2014 2 4 81.46 97 07/03/2014  0 0 0",  // 2 decimals
         "7 2014 12 3 90 108 19/12/2014  0 0 0",   // 20/12 is a Saturday
         "7 2014 12 4 85 102 07/01/2015  0 0 0",
@@ -70,7 +70,7 @@ TEST_P(PagamentoGPS, SegundaVezMantemPagamento)
     EXPECT_TRUE(PreparaPagamentoGPS(dm(), "7", "2014"));
     const QStringList pagamentos = Pagamentos();
     ASSERT_EQ(pagamentos.size(), 4);
-    EXPECT_EQ(pagamentos[0], "7 2014 1 4 42 48 07/02/2014 10/02/2014 1.5 121.5 0");
+    EXPECT_EQ(pagamentos[0], "7 2014 1 4 122 144 07/02/2014 10/02/2014 1.5 121.5 0");
     EXPECT_EQ(pagamentos[1], "7 2014 2 4 81.46 97 07/03/2014  0 0 0");
 }
 

@@ -1,0 +1,152 @@
+#include "taxes/uGuiaDarf.h"
+
+#include "data/kvSql.h"
+#include "data/udmKelvaran.h"
+#include "foundation/kvExcecao.h"
+#include "foundation/kvListas.h"
+#include "foundation/kvNumeros.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QSqlQuery>
+#include <QTemporaryFile>
+#include <xlsxwriter.h>
+
+double ImpostoDarf(TfdmKelvaran &dm, TOrigemDarf origem, int matricula, int ano, int mes)
+{
+    QString sql;
+    QVariantList parametros{matricula};
+    switch (origem) {
+    case TOrigemDarf::Salario:
+        sql = QStringLiteral("select Imposto_Renda from Pagm_Sal where Matricula = ? and Ano = ? and Mes = ?");
+        parametros << ano << mes;
+        break;
+    case TOrigemDarf::Ferias:
+        sql = QStringLiteral("select sum(Imposto_Renda) as Imposto_Renda from Ferias where Matricula = ? "
+                             "and Ano = ? and Mes = ?");
+        parametros << ano << mes;
+        break;
+    case TOrigemDarf::Decimo:
+        sql = QStringLiteral("select Imposto_Renda from Pg_13Sal where Matricula = ? and Ano = ? "
+                             "and Mes_Parcela_2 = ?");
+        parametros << ano << mes;
+        break;
+    case TOrigemDarf::Rescisao:
+        sql = QStringLiteral("select (COALESCE(Imposto_Renda, 0) + COALESCE(IR_13Sal, 0) + COALESCE(IR_Ferias, 0)) "
+                             "as Imposto_Renda from Rescisao where Matricula = ?");
+        break;
+    }
+    try {
+        QSqlQuery q = dm.Executa(sql, parametros);
+        return q.next() ? NumeroDeValor(q.value(0)) : 0.0;
+    } catch (const EKelvaran &) {
+        throw EKelvaran(QStringLiteral("Erro ao recuperar imposto de renda!"));
+    }
+}
+
+QString PrefixoPlanilhaDarf(TOrigemDarf origem)
+{
+    switch (origem) {
+    case TOrigemDarf::Salario:
+        return QStringLiteral("Darf_Salario_");
+    case TOrigemDarf::Ferias:
+        return QStringLiteral("Darf_Ferias_");
+    case TOrigemDarf::Decimo:
+        return QStringLiteral("Darf_Decimo_");
+    case TOrigemDarf::Rescisao:
+        break;
+    }
+    return QStringLiteral("Darf_Rescisao_");
+}
+
+QString NomePlanilhaDarf(TOrigemDarf origem, const QString &ano, const QString &mes, const QString &nome)
+{
+    return PrefixoPlanilhaDarf(origem) + ano.trimmed() + QLatin1Char('_') + ZerosNumeros(mes.trimmed(), 2) +
+           QLatin1Char('_') + TituloArquivo(nome) + QStringLiteral(".xlsx");
+}
+
+namespace {
+
+void Verifica(lxw_error erro, const QString &arquivo)
+{
+    if (erro != LXW_NO_ERROR)
+        throw EKelvaran(QStringLiteral("Não foi possível gravar a planilha \"%1\": %2")
+                            .arg(arquivo, QString::fromUtf8(lxw_strerror(erro))));
+}
+
+} // namespace
+
+void GravaPlanilhaDarf(const QString &arquivo, const TDadosDarf &dados)
+{
+    const QFileInfo destino(arquivo);
+    if (!QDir(destino.absolutePath()).exists())
+        throw EKelvaran(QStringLiteral("Pasta inexistente: \"%1\"!").arg(destino.absolutePath()));
+    // the workbook goes to a temporary name beside the target, then replaces it
+    QString temporario;
+    {
+        QTemporaryFile t(destino.absolutePath() + QStringLiteral("/.darf_XXXXXX.xlsx"));
+        t.setAutoRemove(false);
+        if (!t.open())
+            throw EKelvaran(QStringLiteral("Não foi possível gravar a planilha \"%1\"!").arg(arquivo));
+        temporario = t.fileName();
+    }
+    const QByteArray nomeTemp = QFile::encodeName(temporario);
+    lxw_workbook *livro = workbook_new(nomeTemp.constData());
+    if (!livro) {
+        QFile::remove(temporario);
+        throw EKelvaran(QStringLiteral("Não foi possível gravar a planilha \"%1\"!").arg(arquivo));
+    }
+    lxw_worksheet *folha = workbook_add_worksheet(livro, "DARF");
+    lxw_format *titulo = workbook_add_format(livro);
+    format_set_bold(titulo);
+    format_set_font_size(titulo, 12);
+    lxw_format *rotulo = workbook_add_format(livro);
+    format_set_font_size(rotulo, 8);
+    format_set_border(rotulo, LXW_BORDER_THIN);
+    worksheet_set_column(folha, 0, 0, 48, nullptr);
+    worksheet_set_column(folha, 1, 3, 4, nullptr);
+    worksheet_set_column(folha, 4, 4, 30, nullptr);
+    worksheet_set_column(folha, 5, 5, 20, nullptr);
+
+    auto texto = [&](const char *celula, const QString &valor, lxw_format *formato = nullptr) {
+        const QByteArray v = valor.toUtf8();
+        worksheet_write_string(folha, lxw_name_to_row(celula), lxw_name_to_col(celula), v.constData(), formato);
+    };
+    // the form: its heading and the numbered labels of its boxes
+    texto("A1", QStringLiteral("MINISTÉRIO DA FAZENDA"), titulo);
+    texto("A2", QStringLiteral("SECRETARIA DA RECEITA FEDERAL DO BRASIL"));
+    texto("A3", QStringLiteral("Documento de Arrecadação de Receitas Federais"));
+    texto("A4", QStringLiteral("DARF"), titulo);
+    texto("A9", QStringLiteral("01 NOME / TELEFONE"), rotulo);
+    texto("E3", QStringLiteral("02 PERÍODO DE APURAÇÃO"), rotulo);
+    texto("E5", QStringLiteral("03 NÚMERO DO CPF OU CNPJ"), rotulo);
+    texto("E7", QStringLiteral("04 CÓDIGO DA RECEITA"), rotulo);
+    texto("E9", QStringLiteral("05 NÚMERO DE REFERÊNCIA"), rotulo);
+    texto("E11", QStringLiteral("06 DATA DE VENCIMENTO"), rotulo);
+    texto("E13", QStringLiteral("07 VALOR DO PRINCIPAL"), rotulo);
+    texto("E15", QStringLiteral("08 VALOR DA MULTA"), rotulo);
+    texto("E17", QStringLiteral("09 VALOR DOS JUROS E/OU ENCARGOS"), rotulo);
+    texto("E19", QStringLiteral("10 VALOR TOTAL"), rotulo);
+    texto("E21", QStringLiteral("11 AUTENTICAÇÃO BANCÁRIA"), rotulo);
+    // the values
+    texto("A10", dados.Nome);
+    texto("A11", dados.Telefone);
+    texto("F3", dados.Periodo.toString(QStringLiteral("dd/MM/yyyy")));
+    texto("F5", dados.CPF);
+    worksheet_write_blank(folha, lxw_name_to_row("F11"), lxw_name_to_col("F11"), nullptr);
+    texto("F13", FloatTexto(dados.Imposto, 2));
+
+    const lxw_error erro = workbook_close(livro);
+    if (erro != LXW_NO_ERROR)
+        QFile::remove(temporario);
+    Verifica(erro, arquivo);
+    if (QFile::exists(arquivo) && !QFile::remove(arquivo)) {
+        QFile::remove(temporario);
+        throw EKelvaran(QStringLiteral("Não foi possível substituir a planilha \"%1\"!").arg(arquivo));
+    }
+    if (!QFile::rename(temporario, arquivo)) {
+        QFile::remove(temporario);
+        throw EKelvaran(QStringLiteral("Não foi possível gravar a planilha \"%1\"!").arg(arquivo));
+    }
+}

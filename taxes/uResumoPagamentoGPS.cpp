@@ -1,0 +1,235 @@
+#include "taxes/uResumoPagamentoGPS.h"
+
+#include "components/qxEdit.h"
+#include "data/udmKelvaran.h"
+#include "foundation/kvDatas.h"
+#include "foundation/kvDialogos.h"
+#include "foundation/uGlobal.h"
+#include "registry/uEmpregadoPesquisar.h"
+#include "registry/uEmpregadorPesquisar.h"
+#include "reports/uReportDate.h"
+#include "reports/udmRave.h"
+#include "rules/uRegrasEmpregado.h"
+#include "taxes/uGuiasComum.h"
+
+#include <QApplication>
+#include <QFont>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QPushButton>
+#include <QSqlQuery>
+#include <QVBoxLayout>
+
+TfResumoPagamentoGPS *fResumoPagamentoGPS = nullptr;
+
+namespace {
+auto protegido(std::function<void()> fn)
+{
+    return [fn] { ExecutaProtegido(fn); };
+}
+} // namespace
+
+TfResumoPagamentoGPS::TfResumoPagamentoGPS(QWidget *parent, TfdmKelvaran *dm) : TfFormPadrao(parent), prvDm(dm)
+{
+    setObjectName(QStringLiteral("fResumoPagamentoGPS"));
+    HelpContext = 455;
+    Sizeable = false;
+    auto *l = new QVBoxLayout(this);
+    auto *titulo = new QLabel(QStringLiteral("RESUMO PAGAMENTO DE GPS"), this);
+    QFont f = titulo->font();
+    f.setBold(true);
+    f.setPointSize(f.pointSize() + 4);
+    titulo->setFont(f);
+    l->addWidget(titulo);
+    auto *grupo = new QGroupBox(QStringLiteral(" Parâmetros "), this);
+    auto *g = new QGridLayout(grupo);
+    auto botao = [grupo](const char *nome) {
+        auto *e = new TqxEditButton(grupo);
+        e->setObjectName(QLatin1String(nome));
+        e->SetEditType(etInteger);
+        e->SetControlType(ctLookup);
+        return e;
+    };
+    auto leitura = [grupo](const char *nome) {
+        auto *e = new TqxEdit(grupo);
+        e->setObjectName(QLatin1String(nome));
+        e->setReadOnly(true);
+        e->setFocusPolicy(Qt::NoFocus);
+        return e;
+    };
+    edCodigo = botao("edCodigo");
+    edNoEmpregador = leitura("edNoEmpregador");
+    edMatricula = botao("edMatricula");
+    edNoEmpregado = leitura("edNoEmpregado");
+    edAno = new TqxEdit(grupo);
+    edAno->setObjectName(QStringLiteral("edAno"));
+    edAno->SetEditType(etInteger);
+    edAno->setMaxLength(4);
+    edNuCopias = new TqxEdit(grupo);
+    edNuCopias->setObjectName(QStringLiteral("edNuCopias"));
+    edNuCopias->SetEditType(etInteger);
+    edNuCopias->setMaxLength(2);
+    edNuCopias->setText(QStringLiteral("1"));
+    g->addWidget(new QLabel(QStringLiteral("Empregador"), grupo), 0, 0);
+    g->addWidget(edCodigo, 0, 1);
+    g->addWidget(edNoEmpregador, 0, 2);
+    g->addWidget(new QLabel(QStringLiteral("Empregado"), grupo), 1, 0);
+    g->addWidget(edMatricula, 1, 1);
+    g->addWidget(edNoEmpregado, 1, 2);
+    g->addWidget(new QLabel(QStringLiteral("Ano"), grupo), 2, 0);
+    g->addWidget(edAno, 2, 1);
+    g->addWidget(new QLabel(QStringLiteral("Cópias"), grupo), 3, 0);
+    g->addWidget(edNuCopias, 3, 1);
+    l->addWidget(grupo);
+    auto *botoes = new QHBoxLayout;
+    btnImprimir = new QPushButton(QStringLiteral("Imprimir"), this);
+    btnImprimir->setObjectName(QStringLiteral("btnImprimir"));
+    btnVisualizar = new QPushButton(QStringLiteral("Visualizar"), this);
+    btnVisualizar->setObjectName(QStringLiteral("btnVisualizar"));
+    btnSair = new QPushButton(QStringLiteral("Sair"), this);
+    btnSair->setObjectName(QStringLiteral("btnSair"));
+    botoes->addStretch();
+    botoes->addWidget(btnImprimir);
+    botoes->addWidget(btnVisualizar);
+    botoes->addWidget(btnSair);
+    l->addLayout(botoes);
+    setFixedSize(sizeHint().expandedTo(QSize(520, 230)));
+
+    connect(edCodigo, &TqxEditButton::OnBtnClick, this, protegido([this] { edCodigoBtnClick(); }));
+    connect(edCodigo, &TqxEdit::OnExit, this, protegido([this] { edCodigoExit(); }));
+    connect(edMatricula, &TqxEditButton::OnBtnClick, this, protegido([this] { edMatriculaBtnClick(); }));
+    connect(edMatricula, &TqxEdit::OnExit, this, protegido([this] { edMatriculaExit(); }));
+    connect(btnImprimir, &QPushButton::clicked, this, protegido([this] { btnImprimirClick(true); }));
+    connect(btnVisualizar, &QPushButton::clicked, this, protegido([this] { btnImprimirClick(false); }));
+    connect(btnSair, &QPushButton::clicked, this, [this] { Fechar(); });
+}
+
+TfResumoPagamentoGPS::~TfResumoPagamentoGPS()
+{
+    if (fResumoPagamentoGPS == this)
+        fResumoPagamentoGPS = nullptr;
+}
+
+void TfResumoPagamentoGPS::FormCreate()
+{
+    TfFormPadrao::FormCreate();
+    setWindowTitle(QStringLiteral("Resumo Pagamento de GPS"));
+}
+
+void TfResumoPagamentoGPS::FormShow()
+{
+    TfFormPadrao::FormShow();
+    edAno->setText(QString::number(Hoje().year()));
+}
+
+void TfResumoPagamentoGPS::FormClose()
+{
+    TfFormPadrao::FormClose();
+    if (fResumoPagamentoGPS == this)
+        fResumoPagamentoGPS = nullptr;
+}
+
+void TfResumoPagamentoGPS::edCodigoBtnClick()
+{
+    const auto escolha = TfEmpregadorPesquisar::Escolhe(this);
+    edCodigo->setText(escolha ? escolha->Chave : QString());
+    edCodigoExit();
+}
+
+void TfResumoPagamentoGPS::edCodigoExit()
+{
+    const std::optional<int> codigo = kvguias::Inteiro(edCodigo->text());
+    if (!codigo || *codigo == 0) {
+        edNoEmpregador->clear();
+        return;
+    }
+    TfdmKelvaran &dm = kvguias::Banco(prvDm);
+    QSqlQuery q = dm.Executa(QStringLiteral("select Nome from Empregdr where Codigo = ?"), {*codigo});
+    if (!q.next()) {
+        edNoEmpregador->clear();
+        ShowMessage(QStringLiteral("Empregador não registrado!"));
+        edCodigo->setFocus();
+        return;
+    }
+    edNoEmpregador->setText(q.value(0).toString());
+}
+
+void TfResumoPagamentoGPS::edMatriculaBtnClick()
+{
+    const std::optional<int> codigo = kvguias::Inteiro(edCodigo->text());
+    const auto escolha =
+        TfEmpregadoPesquisar::Escolhe(this, codigo && *codigo != 0 ? codigo : std::optional<int>());
+    edMatricula->setText(escolha ? escolha->Chave : QString());
+    edMatriculaExit();
+}
+
+void TfResumoPagamentoGPS::edMatriculaExit()
+{
+    const std::optional<int> numero = kvguias::Inteiro(edMatricula->text());
+    if (!numero || *numero == 0) {
+        edNoEmpregado->clear();
+        return;
+    }
+    TfdmKelvaran &dm = kvguias::Banco(prvDm);
+    QSqlQuery q = dm.Executa(QStringLiteral("select Nome, Codigo from Empregad where Matricula = ?"), {*numero});
+    if (!q.next()) {
+        edCodigo->clear();
+        edNoEmpregador->clear();
+        edNoEmpregado->clear();
+        ShowMessage(QStringLiteral("Empregado não registrado!"));
+        edMatricula->setFocus();
+        return;
+    }
+    edNoEmpregado->setText(q.value(0).toString());
+    const QString codigo = QString::number(q.value(1).toInt());
+    edCodigo->setText(codigo);
+    edNoEmpregador->setText(RecuperaEmpregador(dm, codigo, QStringLiteral("Nome")));
+}
+
+void TfResumoPagamentoGPS::btnImprimirClick(bool imprimir)
+{
+    if (QWidget *f = QApplication::focusWidget())
+        f->clearFocus();
+    const std::optional<int> codigo = kvguias::Inteiro(edCodigo->text());
+    const std::optional<int> matricula = kvguias::Inteiro(edMatricula->text());
+    const bool comEmpregado = matricula && *matricula != 0;
+    if (!codigo || *codigo == 0) {
+        if (comEmpregado) {
+            ShowMessage(QStringLiteral("Forneça o código do empregador!"));
+            edCodigo->setFocus();
+        } else {
+            ShowMessage(QStringLiteral("Forneça a matrícula do empregado!"));
+            edMatricula->setFocus();
+        }
+        return;
+    }
+    const std::optional<int> ano = kvguias::Inteiro(edAno->text());
+    if (!ano || *ano == 0) {
+        ShowMessage(QStringLiteral("Forneça o ano de referência!"));
+        edAno->setFocus();
+        return;
+    }
+    const QString emissao = DataEmissaoRelatorio();
+    const int copias = std::clamp(kvguias::Inteiro(edNuCopias->text()).value_or(1), 1, 10);
+    TfdmKelvaran &dm = kvguias::Banco(prvDm);
+    QList<std::pair<int, QString>> empregados;
+    {
+        QSqlQuery q = comEmpregado
+                          ? dm.Executa(QStringLiteral("select Matricula, Nome from Empregad where Matricula = ?"),
+                                       {*matricula})
+                          : dm.Executa(QStringLiteral("select Matricula, Nome from Empregad where Codigo = ? "
+                                                      "order by Matricula"),
+                                       {*codigo});
+        while (q.next())
+            empregados.append({q.value(0).toInt(), q.value(1).toString()});
+    }
+    QString resultado;
+    for (const auto &[numero, nome] : empregados)
+        resultado = kvguias::Relatorios().ResumoPagamentoGPS(QString::number(numero), nome, edNoEmpregador->text(),
+                                                             QString::number(*ano), emissao, QString(), true,
+                                                             !imprimir, imprimir, imprimir ? copias : 0);
+    if (!empregados.isEmpty() && resultado.isEmpty())
+        ShowMessage(QStringLiteral("Não dados disponíveis para o ano solicitado!"));
+}

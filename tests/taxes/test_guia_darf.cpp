@@ -1,0 +1,141 @@
+// The DARF: the income tax of each source, the worksheet's name and the
+// worksheet drawn with its values in their cells.
+#include "tests/rules/regrasFixtures.h"
+
+#include "foundation/kvExcecao.h"
+#include "taxes/uGuiaDarf.h"
+
+#include <QDir>
+#include <QFile>
+#include <QMap>
+#include <QTemporaryDir>
+#include <QXmlStreamReader>
+#include <zip.h>
+
+using kvtest::TesteDoisMotores;
+
+namespace {
+
+QByteArray LeDoZip(const QString &arquivo, const char *entrada)
+{
+    int erro = 0;
+    zip_t *z = zip_open(QFile::encodeName(arquivo).constData(), ZIP_RDONLY, &erro);
+    if (!z)
+        return {};
+    QByteArray dados;
+    zip_stat_t st;
+    if (zip_stat(z, entrada, 0, &st) == 0) {
+        if (zip_file_t *f = zip_fopen(z, entrada, 0)) {
+            dados.resize(qsizetype(st.size));
+            zip_fread(f, dados.data(), st.size);
+            zip_fclose(f);
+        }
+    }
+    zip_close(z);
+    return dados;
+}
+
+// The cells of the first sheet: "A10" -> text (shared strings resolved).
+QMap<QString, QString> Celulas(const QString &arquivo)
+{
+    QStringList textos;
+    {
+        QXmlStreamReader xml(LeDoZip(arquivo, "xl/sharedStrings.xml"));
+        while (!xml.atEnd()) {
+            xml.readNext();
+            if (xml.isStartElement() && xml.name() == u"t")
+                textos << xml.readElementText();
+        }
+    }
+    QMap<QString, QString> celulas;
+    QXmlStreamReader xml(LeDoZip(arquivo, "xl/worksheets/sheet1.xml"));
+    QString celula, tipo;
+    while (!xml.atEnd()) {
+        xml.readNext();
+        if (!xml.isStartElement())
+            continue;
+        if (xml.name() == u"c") {
+            celula = xml.attributes().value(QLatin1String("r")).toString();
+            tipo = xml.attributes().value(QLatin1String("t")).toString();
+            celulas[celula] = QString();
+        } else if (xml.name() == u"v") {
+            const QString v = xml.readElementText();
+            celulas[celula] = tipo == u"s" ? textos.value(v.toInt()) : QStringLiteral("#") + v;
+        }
+    }
+    return celulas;
+}
+
+TEST(PlanilhaDarf, ValoresNasCelulasDoFormulario)
+{
+    QTemporaryDir pasta;
+    const QString arquivo = pasta.filePath(NomePlanilhaDarf(TOrigemDarf::Salario, "2024", "3", "Maria da Silva"));
+    EXPECT_TRUE(QFileInfo(arquivo).fileName().startsWith("Darf_Salario_2024_03_")) << arquivo.toStdString();
+    EXPECT_TRUE(arquivo.endsWith(".xlsx"));
+    TDadosDarf dados{"Maria da Silva", "(61) 3333-4444", "123.456.789-09", QDate(2024, 3, 31), 1234.5};
+    // an old worksheet of the same name is replaced
+    QFile velho(arquivo);
+    ASSERT_TRUE(velho.open(QIODevice::WriteOnly));
+    velho.write("velho");
+    velho.close();
+    GravaPlanilhaDarf(arquivo, dados);
+    const QMap<QString, QString> c = Celulas(arquivo);
+    EXPECT_EQ(c.value("A10"), "Maria da Silva");
+    EXPECT_EQ(c.value("A11"), "(61) 3333-4444");
+    EXPECT_EQ(c.value("F3"), "31/03/2024");
+    EXPECT_EQ(c.value("F5"), "123.456.789-09");
+    EXPECT_EQ(c.value("F13"), "1234,50");
+    EXPECT_EQ(c.value("F11"), ""); // the due date stays blank
+    EXPECT_EQ(c.value("E13"), "07 VALOR DO PRINCIPAL");
+    // nothing is left beside it
+    EXPECT_EQ(QDir(pasta.path()).entryList(QDir::Files | QDir::Hidden).size(), 1);
+
+    // a folder that does not exist: a message, no file
+    EXPECT_THROW(GravaPlanilhaDarf(pasta.filePath("nao/existe.xlsx"), dados), EKelvaran);
+
+    struct
+    {
+        TOrigemDarf origem;
+        const char *prefixo;
+    } nomes[] = {{TOrigemDarf::Salario, "Darf_Salario_"},
+                 {TOrigemDarf::Ferias, "Darf_Ferias_"},
+                 {TOrigemDarf::Decimo, "Darf_Decimo_"},
+                 {TOrigemDarf::Rescisao, "Darf_Rescisao_"}};
+    for (const auto &n : nomes)
+        EXPECT_EQ(NomePlanilhaDarf(n.origem, "2024", "11", "Ana"), QString(n.prefixo) + "2024_11_Ana.xlsx");
+}
+
+class ImpostoDarfTeste : public TesteDoisMotores
+{
+};
+
+TEST_P(ImpostoDarfTeste, ImpostoDeCadaOrigem)
+{
+    dm().EstruturaBaseDados();
+    kvtest::SalarioProcessado(dm(), 5, 2024, 3, 0, 0, 45.67);
+    kvtest::Insere(dm(), "Ferias", {{"Matricula", 5}, {"Ano", 2024}, {"Mes", 3}, {"Fracao", 1}, {"Imposto_Renda", 10.5}});
+    kvtest::Insere(dm(), "Ferias", {{"Matricula", 5}, {"Ano", 2024}, {"Mes", 3}, {"Fracao", 2}, {"Imposto_Renda", 2.25}});
+    kvtest::Insere(dm(), "Pg_13Sal", {{"Matricula", 5}, {"Ano", 2024}, {"Mes_Parcela_2", 12}, {"Imposto_Renda", 33}});
+    kvtest::Insere(dm(), "Rescisao", {{"Matricula", 5}, {"Dt_Rescisao", QDate(2025, 2, 3)}, {"Imposto_Renda", 1},
+                                      {"IR_13Sal", 2}, {"IR_Ferias", 3.5}});
+    struct
+    {
+        TOrigemDarf origem;
+        int ano, mes;
+        double imposto;
+    } casos[] = {
+        {TOrigemDarf::Salario, 2024, 3, 45.67}, {TOrigemDarf::Salario, 2024, 4, 0},
+        {TOrigemDarf::Ferias, 2024, 3, 12.75},  {TOrigemDarf::Ferias, 2023, 3, 0},
+        {TOrigemDarf::Decimo, 2024, 12, 33},    {TOrigemDarf::Decimo, 2024, 11, 0},
+        {TOrigemDarf::Rescisao, 2024, 3, 6.5},  {TOrigemDarf::Rescisao, 1999, 1, 6.5},
+    };
+    for (const auto &c : casos) {
+        SCOPED_TRACE(testing::Message() << int(c.origem) << " " << c.ano << "/" << c.mes);
+        EXPECT_DOUBLE_EQ(ImpostoDarf(dm(), c.origem, 5, c.ano, c.mes), c.imposto);
+    }
+    EXPECT_DOUBLE_EQ(ImpostoDarf(dm(), TOrigemDarf::Rescisao, 6, 2024, 3), 0);
+}
+
+KV_INSTANCIA_DOIS_MOTORES(ImpostoDarfTeste);
+
+} // namespace
