@@ -15,12 +15,19 @@
 #include "payroll/uProcessarDecimo.h"
 #include "payroll/uProcessarFerias.h"
 #include "payroll/uProcessarSalario.h"
+#include "registry/uAuxilioDoenca.h"
+#include "registry/uCadastrarDependente.h"
 #include "registry/uEmpregadoRegistrar.h"
 #include "registry/uEmpregadorRegistrar.h"
 #include "registry/uFaltasServicoRegistrar.h"
+#include "registry/uLicencaMaternidade.h"
 #include "registry/uLicencaNaoRemunerada.h"
 #include "registry/uMovFinanceiroRegistrar.h"
 #include "registry/uMovimentoDobra.h"
+#include "registry/uRegistrarAdicionalNoturno.h"
+#include "registry/uRegistrarHoraExtra.h"
+#include "registry/uValeTranspPagar.h"
+#include "registry/uValeTranspRegistrar.h"
 
 #include <QApplication>
 #include <QDialog>
@@ -67,6 +74,8 @@ QHash<QString, TCriador> &criadores()
         {"TfAcidenteTrabalho", criaGlobal<TfAcidenteTrabalho, fAcidenteTrabalho>},
         {"TfAddTools", cria<TfAddTools>},
         {"TfAtualizarVersao", cria<TfAtualizarVersao>},
+        {"TfAuxilioDoenca", criaGlobal<TfAuxilioDoenca, fAuxilioDoenca>},
+        {"TfCadastrarDependente", criaGlobal<TfCadastrarDependente, fCadastrarDependente>},
         {"TfConfig", criaGlobal<TfConfig, fConfig>},
         {"TfEmpregadoRegistrar", criaGlobal<TfEmpregadoRegistrar, fEmpregadoRegistrar>},
         {"TfEmpregadorRegistrar", criaGlobal<TfEmpregadorRegistrar, fEmpregadorRegistrar>},
@@ -74,6 +83,7 @@ QHash<QString, TCriador> &criadores()
         {"TfHistoricoVersao", criaGlobal<TfHistoricoVersao, fHistoricoVersao>},
         {"TfLeiame", criaGlobal<TfLeiame, fLeiame>},
         {"TfLicenca", criaGlobal<TfLicenca, fLicenca>},
+        {"TfLicencaMaternidade", criaGlobal<TfLicencaMaternidade, fLicencaMaternidade>},
         {"TfLicencaNaoRemunerada", criaGlobal<TfLicencaNaoRemunerada, fLicencaNaoRemunerada>},
         {"TfLicencaRemunerada", criaGlobal<TfLicencaRemunerada, fLicencaRemunerada>},
         {"TfMovFinanceiroRegistrar", criaGlobal<TfMovFinanceiroRegistrar, fMovFinanceiroRegistrar>},
@@ -82,11 +92,15 @@ QHash<QString, TCriador> &criadores()
         {"TfProcessarDecimo", criaGlobal<TfProcessarDecimo, fProcessarDecimo>},
         {"TfProcessarFerias", criaGlobal<TfProcessarFerias, fProcessarFerias>},
         {"TfProcessarSalario", criaGlobal<TfProcessarSalario, fProcessarSalario>},
+        {"TfRegistrarAdicionalNoturno", criaGlobal<TfRegistrarAdicionalNoturno, fRegistrarAdicionalNoturno>},
+        {"TfRegistrarHoraExtra", criaGlobal<TfRegistrarHoraExtra, fRegistrarHoraExtra>},
         {"TfRegistrarPeriodoAquisitivo", criaGlobal<TfRegistrarPeriodoAquisitivo, fRegistrarPeriodoAquisitivo>},
         {"TfRepair", criaGlobal<TfRepair, fRepair>},
         {"TfSobre", cria<TfSobre>},
         {"TfSolucionandoProblemas", criaGlobal<TfSolucionandoProblemas, fSolucionandoProblemas>},
         {"TfTabelasIndexar", criaTabelasIndexar},
+        {"TfValeTranspPagar", criaGlobal<TfValeTranspPagar, fValeTranspPagar>},
+        {"TfValeTranspRegistrar", criaGlobal<TfValeTranspRegistrar, fValeTranspRegistrar>},
         {"TfVerificarBaseDados", criaGlobal<TfVerificarBaseDados, fVerificarBaseDados>},
     };
     return c;
