@@ -124,8 +124,7 @@ void TfCadastrarDependente::CalculaLimitesDependente()
     if (!emEdicao())
         return;
     TEditBuffer *ds = DataSet();
-    // a combo box hands its text to the record after its exit event
-    const QString tipo = edTipo->currentText();
+    const QString tipo = GravaCombo(edTipo);
     if (tipo.trimmed().isEmpty())
         return;
     const TLimitesDependente l = ::CalculaLimitesDependente(tipo, ds->AsDate(QStringLiteral("Dt_Nascimento")));
@@ -140,13 +139,13 @@ void TfCadastrarDependente::CalculaLimitesDependente()
 
 void TfCadastrarDependente::edIcIRExit()
 {
-    if (emEdicao() && edIcIR->currentText().trimmed().toUpper() != QLatin1String("S"))
+    if (emEdicao() && GravaCombo(edIcIR).toUpper() != QLatin1String("S"))
         DataSet()->SetFieldValue(QStringLiteral("Dt_Limite_IR"), QVariant());
 }
 
 void TfCadastrarDependente::edIcSFExit()
 {
-    if (emEdicao() && edIcSF->currentText().trimmed().toUpper() != QLatin1String("S"))
+    if (emEdicao() && GravaCombo(edIcSF).toUpper() != QLatin1String("S"))
         DataSet()->SetFieldValue(QStringLiteral("Dt_Limite_SF"), QVariant());
 }
 

@@ -215,8 +215,7 @@ void TfRegistrarHoraExtra::edIcFeriadoExit()
 {
     if (!emEdicao())
         return;
-    const QString flag = edIcFeriado->currentText().trimmed().toUpper();
-    DataSet()->SetFieldValue(QStringLiteral("IC_FERIADO"), flag);
+    const QString flag = GravaCombo(edIcFeriado).toUpper();
     DataSet()->SetFieldValue(QStringLiteral("PC_ADICIONAL"), flag == QLatin1String("N") ? 50 : 100);
 }
 
@@ -224,7 +223,7 @@ void TfRegistrarHoraExtra::edPeriodoExit()
 {
     if (!emEdicao())
         return;
-    const QString periodo = edPeriodo->currentText().trimmed().toUpper();
+    const QString periodo = GravaCombo(edPeriodo).toUpper();
     if (periodo == QLatin1String("D")) {
         DataSet()->SetFieldValue(QStringLiteral("PC_NOTURNO"), 0);
         DataSet()->SetFieldValue(QStringLiteral("QT_HORAS_NOTURNAS"), 0);

@@ -187,6 +187,14 @@ void TfRegistroOcorrencia::btnCancelClick()
     HabilitaChave(false);
 }
 
+QString TfRegistroOcorrencia::GravaCombo(TqxDBComboBox *c)
+{
+    const QString texto = c->currentText().trimmed();
+    if (emEdicao() && !c->DataField().isEmpty())
+        DataSet()->SetFieldValue(c->DataField(), texto.isEmpty() ? QVariant() : QVariant(texto));
+    return texto;
+}
+
 int TfRegistroOcorrencia::MatriculaDigitada() const
 {
     bool ok = false;

@@ -67,6 +67,10 @@ protected:
     bool ConfereEmpregado();
     // Leaves the current box so its text reaches the dataset.
     void SaiDoCampo();
+    // A combo box hands its text to the record only after its exit event,
+    // and a value set by that event reloads the box first: an exit handler
+    // writes the chosen text itself before it changes other fields.
+    QString GravaCombo(TqxDBComboBox *c);
 
 private:
     TDefinicao prvDef;

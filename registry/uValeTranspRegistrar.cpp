@@ -171,9 +171,11 @@ void TfValeTranspRegistrar::btnImprimirClick(bool visualizar)
     NoActivate = true;
     const QString emissao = DataEmissaoRelatorio();
     const QString matricula = QString::number(ds->AsInteger(QStringLiteral("Matricula")));
-    const QString codigo = RecuperaEmpregado(dm(), matricula, QStringLiteral("Codigo"));
-    const QString local = RecuperaEmpregador(dm(), codigo, QStringLiteral("Cidade")) + QStringLiteral(", ") +
-                          RecuperaEmpregador(dm(), codigo, QStringLiteral("Estado"));
+    const QString codigo = RecuperaEmpregado(dm(), matricula, QStringLiteral("Codigo")).trimmed();
+    auto empregador = [&](const char *coluna) {
+        return codigo.isEmpty() ? QString() : RecuperaEmpregador(dm(), codigo, QLatin1String(coluna));
+    };
+    const QString local = empregador("Cidade") + QStringLiteral(", ") + empregador("Estado");
     const QString ctps = QStringLiteral("CTPS: ") + RecuperaEmpregado(dm(), matricula, QStringLiteral("CTPS"));
     const QString destino = QStringLiteral("Recibo padrão (Vale-transporte)");
     const QString proposta = QStringLiteral("Recebi a importância acima mencionada, relativa a vale-transporte.");

@@ -19,7 +19,7 @@ MOTORES=(
   'backup/qxArquivoBase.*' 'backup/qx2Backup.*' 'backup/qxBackup.*'
   'reports/kvDocumento.*' 'reports/udmRave.*' 'reports/kvLayout*'
   'payroll/uCalculo*' 'payroll/uReprocessarFerias.*'
-  'registry/uEmpregadoGravacao.*' 'registry/uContratoTrabalho.*'
+  'registry/uEmpregadoGravacao.*' 'registry/uContratoTrabalho.*' 'registry/uOcorrenciasCalculo.*'
 )
 
 qt_widgets=$(ls -d /usr/include/*/qt6/QtWidgets /usr/include/qt6/QtWidgets 2>/dev/null | head -n 1 || true)

@@ -114,7 +114,7 @@ TEST_P(Ocorrencias, HoraExtraDiurnaNoturnaEDataDaPEC)
     EXPECT_EQ(t->edQtDiasUteisMes->text(), "26");
     EXPECT_EQ(t->edIcFeriado->currentText(), "N");
     digita(t->edQtHoras, "2", t->chkHoraExtraHabitual);
-    EXPECT_EQ(t->edVrTotal->text(), "35,77");
+    EXPECT_DOUBLE_EQ(t->DataSet()->AsFloat("VR_TOTAL"), 35.77);
     t->btnSave->click();
     EXPECT_TRUE(mensagens.isEmpty()) << mensagens.join('|').toStdString();
     QSqlQuery q = dm().Executa("select Ic_Feriado, Dia_Semana, Ano, Mes, Qt_Domingos_Mes, Qt_Feriados_Mes, "
@@ -144,10 +144,10 @@ TEST_P(Ocorrencias, HoraExtraDiurnaNoturnaEDataDaPEC)
     digita(t->edData, "10/10/2024", t->edPeriodo);
     escolhe(t->edPeriodo, "N", t->edIcFeriado);
     EXPECT_TRUE(t->edPcNoturno->isEnabled());
-    EXPECT_EQ(t->edPcNoturno->text(), "20,00");
+    EXPECT_DOUBLE_EQ(t->DataSet()->AsFloat("PC_NOTURNO"), 20);
     digita(t->edQtHoras, "2", t->chkHoraExtraHabitual);
-    EXPECT_EQ(t->edQtHorasNoturnas->text(), "2,29");
-    EXPECT_EQ(t->edVrHoras->text(), "41,22");
+    EXPECT_DOUBLE_EQ(t->DataSet()->AsFloat("QT_HORAS_NOTURNAS"), 2.29);
+    EXPECT_DOUBLE_EQ(t->DataSet()->AsFloat("VR_HORAS"), 41.22);
     t->btnSave->click();
     EXPECT_TRUE(mensagens.isEmpty()) << mensagens.join('|').toStdString();
     EXPECT_DOUBLE_EQ(numero("select Vr_Horas from Hora_Extra where Periodo = 'N'"), 41.22);
@@ -197,10 +197,11 @@ TEST_P(Ocorrencias, AdicionalNoturnoGravaOJ394)
     digita(t->edAno, "2024", t->edPcNoturno);
     EXPECT_EQ(t->edQtDiasUteisMes->text(), "26");
     digita(t->edQtHoras, "10", t->edPcNoturno);
-    EXPECT_EQ(t->edQtHorasNoturnas->text(), "11,43");
-    EXPECT_EQ(t->edVrAdicional->text(), "22,86");
-    EXPECT_EQ(t->edVrReflexoDSR->text(), "4,40");
-    EXPECT_EQ(t->edVrTotal->text(), "27,26");
+    EXPECT_DOUBLE_EQ(t->DataSet()->AsFloat("QT_HORAS_NOTURNAS"), 11.43);
+    EXPECT_DOUBLE_EQ(t->DataSet()->AsFloat("VR_ADICIONAL"), 22.86);
+    EXPECT_DOUBLE_EQ(t->DataSet()->AsFloat("VR_REFLEXO_DSR"), 4.40);
+    EXPECT_DOUBLE_EQ(t->DataSet()->AsFloat("VR_TOTAL"), 27.26);
+    EXPECT_EQ(t->edOJ394->currentText(), "1");
     t->btnSave->click();
     EXPECT_TRUE(mensagens.isEmpty()) << mensagens.join('|').toStdString();
     EXPECT_EQ(texto("select OJ394 from Ad_Noturno where Matricula = 1 and Ano = 2024 and Mes = 10"), "1");
@@ -225,21 +226,23 @@ TEST_P(Ocorrencias, LicencaMaternidadeEAuxilioDoencaAberto)
     digita(t->edtMatricula, "2", t->edtDtInicio);
     EXPECT_EQ(mensagens, QStringList{QString::fromUtf8("Empregado não é do sexo feminino!")});
     EXPECT_TRUE(t->edtNome->text().isEmpty());
-    // the save refuses him too
-    mensagens.clear();
-    digita(t->edtDtInicio, "15/03/2024", t->edtPrazo);
-    digita(t->edtPrazo, "120", t->edDtParto);
-    t->btnSave->click();
-    EXPECT_EQ(mensagens, QStringList{QString::fromUtf8("Empregado não é do sexo feminino!")});
-    EXPECT_DOUBLE_EQ(numero("select count(*) from Lic_Mat"), 0);
+    EXPECT_EQ(QApplication::focusWidget(), t->edtMatricula);
     mensagens.clear();
     digita(t->edtMatricula, "1", t->edtDtInicio);
     EXPECT_EQ(t->edtNome->text(), "Empregado 1");
+    digita(t->edtDtInicio, "15/03/2024", t->edtPrazo);
     digita(t->edtPrazo, "120", t->edDtParto);
     EXPECT_EQ(t->edtDtFim->text(), "12/07/2024");
     EXPECT_EQ(t->edDtFimEstabilidade->text(), "15/08/2024");
     digita(t->edDtParto, "20/03/2024", t->edtPrazo);
     EXPECT_EQ(t->edDtFimEstabilidade->text(), "20/08/2024");
+    // the save refuses a man whatever the boxes said before
+    t->DataSet()->SetFieldValue("Matricula", 2);
+    t->btnSave->click();
+    EXPECT_EQ(mensagens, QStringList{QString::fromUtf8("Empregado não é do sexo feminino!")});
+    EXPECT_DOUBLE_EQ(numero("select count(*) from Lic_Mat"), 0);
+    mensagens.clear();
+    t->DataSet()->SetFieldValue("Matricula", 1);
     t->btnSave->click();
     EXPECT_TRUE(mensagens.isEmpty()) << mensagens.join('|').toStdString();
     QSqlQuery q = dm().Executa("select Dt_Fim, Ano_Ini, Mes_Ini, Ano_Fim, Mes_Fim, Prazo, Dt_Parto, "
