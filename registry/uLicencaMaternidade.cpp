@@ -45,7 +45,7 @@ TfLicencaMaternidade::TfLicencaMaternidade(QWidget *parent, TfdmKelvaran *dm)
                             "edtMatricula", "edtNome", QStringLiteral("Nome")},
                            parent, dm)
 {
-    resize(760, 420);
+    resize(900, 420);
     edtMatricula = edMatriculaOcorrencia;
     edtNome = edNomeOcorrencia;
     edtDtInicio = CriaBotao("edtDtInicio", QStringLiteral("Dt_Inicio"), ctCalendar);
@@ -179,7 +179,7 @@ TfAuxilioDoenca::TfAuxilioDoenca(QWidget *parent, TfdmKelvaran *dm)
                             "edtMatricula", "edtNome", QStringLiteral("Nome")},
                            parent, dm)
 {
-    resize(760, 360);
+    resize(900, 360);
     edtMatricula = edMatriculaOcorrencia;
     edtNome = edNomeOcorrencia;
     edtDtInicio = CriaBotao("edtDtInicio", QStringLiteral("Dt_Inicio"), ctCalendar);
