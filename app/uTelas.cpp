@@ -15,12 +15,19 @@
 #include "payroll/uProcessarDecimo.h"
 #include "payroll/uProcessarFerias.h"
 #include "payroll/uProcessarSalario.h"
+#include "registry/uAuxilioDoenca.h"
+#include "registry/uCadastrarDependente.h"
 #include "registry/uEmpregadoRegistrar.h"
 #include "registry/uEmpregadorRegistrar.h"
 #include "registry/uFaltasServicoRegistrar.h"
+#include "registry/uLicencaMaternidade.h"
 #include "registry/uLicencaNaoRemunerada.h"
 #include "registry/uMovFinanceiroRegistrar.h"
 #include "registry/uMovimentoDobra.h"
+#include "registry/uRegistrarAdicionalNoturno.h"
+#include "registry/uRegistrarHoraExtra.h"
+#include "registry/uValeTranspPagar.h"
+#include "registry/uValeTranspRegistrar.h"
 #include "taxes/uAdministrarGPS.h"
 #include "taxes/uDarf.h"
 #include "taxes/uPagamentoGPS.h"
@@ -78,6 +85,8 @@ QHash<QString, TCriador> &criadores()
         {"TfApurarHoraExtra1236", criaGlobal<TfApurarHoraExtra1236, fApurarHoraExtra1236>},
         {"TfApurarHoraExtraNormal", criaGlobal<TfApurarHoraExtraNormal, fApurarHoraExtraNormal>},
         {"TfAtualizarVersao", cria<TfAtualizarVersao>},
+        {"TfAuxilioDoenca", criaGlobal<TfAuxilioDoenca, fAuxilioDoenca>},
+        {"TfCadastrarDependente", criaGlobal<TfCadastrarDependente, fCadastrarDependente>},
         {"TfConfig", criaGlobal<TfConfig, fConfig>},
         {"TfDarf", criaGlobal<TfDarf, fDarf>},
         {"TfEmpregadoRegistrar", criaGlobal<TfEmpregadoRegistrar, fEmpregadoRegistrar>},
@@ -86,6 +95,7 @@ QHash<QString, TCriador> &criadores()
         {"TfHistoricoVersao", criaGlobal<TfHistoricoVersao, fHistoricoVersao>},
         {"TfLeiame", criaGlobal<TfLeiame, fLeiame>},
         {"TfLicenca", criaGlobal<TfLicenca, fLicenca>},
+        {"TfLicencaMaternidade", criaGlobal<TfLicencaMaternidade, fLicencaMaternidade>},
         {"TfLicencaNaoRemunerada", criaGlobal<TfLicencaNaoRemunerada, fLicencaNaoRemunerada>},
         {"TfLicencaRemunerada", criaGlobal<TfLicencaRemunerada, fLicencaRemunerada>},
         {"TfMovFinanceiroRegistrar", criaGlobal<TfMovFinanceiroRegistrar, fMovFinanceiroRegistrar>},
@@ -97,12 +107,16 @@ QHash<QString, TCriador> &criadores()
         {"TfProcessarSalario", criaGlobal<TfProcessarSalario, fProcessarSalario>},
         {"TfRecolhimentosINSS", criaGlobal<TfRecolhimentosINSS, fRecolhimentosINSS>},
         {"TfRecolhimentosINSSColetivo", criaGlobal<TfRecolhimentosINSSColetivo, fRecolhimentosINSSColetivo>},
+        {"TfRegistrarAdicionalNoturno", criaGlobal<TfRegistrarAdicionalNoturno, fRegistrarAdicionalNoturno>},
+        {"TfRegistrarHoraExtra", criaGlobal<TfRegistrarHoraExtra, fRegistrarHoraExtra>},
         {"TfRegistrarPeriodoAquisitivo", criaGlobal<TfRegistrarPeriodoAquisitivo, fRegistrarPeriodoAquisitivo>},
         {"TfRepair", criaGlobal<TfRepair, fRepair>},
         {"TfResumoPagamentoGPS", criaGlobal<TfResumoPagamentoGPS, fResumoPagamentoGPS>},
         {"TfSobre", cria<TfSobre>},
         {"TfSolucionandoProblemas", criaGlobal<TfSolucionandoProblemas, fSolucionandoProblemas>},
         {"TfTabelasIndexar", criaTabelasIndexar},
+        {"TfValeTranspPagar", criaGlobal<TfValeTranspPagar, fValeTranspPagar>},
+        {"TfValeTranspRegistrar", criaGlobal<TfValeTranspRegistrar, fValeTranspRegistrar>},
         {"TfVerificarBaseDados", criaGlobal<TfVerificarBaseDados, fVerificarBaseDados>},
     };
     return c;

@@ -20,6 +20,7 @@ MOTORES=(
   'reports/kvDocumento.*' 'reports/udmRave.*' 'reports/kvLayout*'
   'payroll/uCalculo*' 'payroll/uReprocessarFerias.*'
   'registry/uEmpregadoGravacao.*' 'registry/uContratoTrabalho.*'
+  'registry/uEmpregadoGravacao.*' 'registry/uContratoTrabalho.*' 'registry/uOcorrenciasCalculo.*'
   'taxes/uCalculoGPS.*' 'taxes/uGuiaDarf.*'
 )
 

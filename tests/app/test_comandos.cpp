@@ -477,6 +477,11 @@ TEST_F(ComandosMain, RegisterMenuMergedWhileItsScreenIsActive)
     cadastro->Fechar();
     QTest::qWait(5);
     EXPECT_FALSE(VariavelTela("TfEmpregadorRegistrar"));
+    EXPECT_FALSE(temMenu(janela, menu));
+    // the dependants register, active now, takes its own menu along when it closes
+    if (auto *outra = qobject_cast<TfFormPadrao *>(VariavelTela("TfCadastrarDependente").data()))
+        outra->Fechar();
+    QTest::qWait(5);
     EXPECT_EQ(janela->menuBar()->actions().size(), MenusPrincipais().size());
     DefineCriadorTela("TfEmpregadorRegistrar", nullptr);
 }

@@ -1,0 +1,241 @@
+#include "registry/uRegistrarAdicionalNoturno.h"
+#include "registry/uOcorrenciasCalculo.h"
+
+#include "components/qxDBEdit.h"
+#include "data/kvEditBuffer.h"
+#include "data/kvSql.h"
+#include "data/udmKelvaran.h"
+#include "foundation/kvDatas.h"
+#include "foundation/kvDialogos.h"
+#include "foundation/kvExcecao.h"
+#include "rules/uRegrasMovimentos.h"
+#include "rules/uRegrasHorarios.h"
+
+#include <QCheckBox>
+#include <QGridLayout>
+#include <QLabel>
+
+TfRegistrarAdicionalNoturno *fRegistrarAdicionalNoturno = nullptr;
+
+namespace {
+// "Ano" and "Mês" as typed; a text that is not a whole number is refused
+// before anything is computed.
+int inteiroDigitado(const QString &texto)
+{
+    bool ok = false;
+    const int v = texto.trimmed().toInt(&ok);
+    if (!ok)
+        throw EKelvaran(QStringLiteral("'%1' não é um valor inteiro válido").arg(texto.trimmed()));
+    return v;
+}
+} // namespace
+
+TfRegistrarAdicionalNoturno::TfRegistrarAdicionalNoturno(QWidget *parent, TfdmKelvaran *dm)
+    : TfRegistroOcorrencia({"fRegistrarAdicionalNoturno", QStringLiteral("Registrar Adicional Noturno"), 174,
+                            &TfdmKelvaran::qryAdNoturno,
+                            QStringLiteral(" SELECT A.MATRICULA, A.ANO, A.MES, A.QT_DOMINGOS_MES, A.QT_FERIADOS_MES, "
+                                           "A.QT_DIAS_UTEIS_MES, A.SALARIO_HORA, A.PC_NOTURNO, A.QT_HORAS, "
+                                           "A.QT_HORAS_NOTURNAS, A.VR_ADICIONAL, A.VR_REFLEXO_DSR, A.OJ394, "
+                                           "A.VR_ADICIONAL + A.VR_REFLEXO_DSR AS VR_TOTAL, B.NOME AS NO_EMPREGADO "
+                                           "FROM AD_NOTURNO A, EMPREGAD B "),
+                            QStringLiteral(" where A.MATRICULA = B.MATRICULA "),
+                            QStringLiteral(" where A.MATRICULA = B.MATRICULA    and B.DT_DEMISSAO is null "),
+                            "edMatricula", "edNome", QStringLiteral("NO_EMPREGADO")},
+                           parent, dm)
+{
+    resize(900, 520);
+    edMatricula = edMatriculaOcorrencia;
+    edNome = edNomeOcorrencia;
+    QStringList meses;
+    for (int m = 1; m <= 12; ++m)
+        meses << QString::number(m);
+    edMes = CriaCombo("edMes", QStringLiteral("MES"), meses);
+    edAno = CriaEdit("edAno", QStringLiteral("ANO"));
+    edAno->setMaximumWidth(80);
+    chkNaoCalcularDSR = new QCheckBox(QStringLiteral("Não calcular DSR (empregado com horas de período noturno "
+                                                     "incluídas na jornada de trabalho)"),
+                                      pnlCadastre);
+    chkNaoCalcularDSR->setObjectName(QStringLiteral("chkNaoCalcularDSR"));
+    edOJ394 = CriaCombo("edOJ394", QStringLiteral("OJ394"), {QStringLiteral("1"), QStringLiteral("0")});
+    Obrigatorio(edOJ394, QStringLiteral("OJ394"));
+    edPcNoturno = CriaEdit("edPcNoturno", QStringLiteral("PC_NOTURNO"));
+    Obrigatorio(edPcNoturno, QStringLiteral("% Adicional Noturno"));
+    edQtHoras = CriaBotao("edQtHoras", QStringLiteral("QT_HORAS"), ctCalculator);
+    Obrigatorio(edQtHoras, QStringLiteral("Qt Horas"));
+    edSalarioHora = CriaEdit("edSalarioHora", QStringLiteral("SALARIO_HORA"), true);
+    edQtDomingosMes = CriaEdit("edQtDomingosMes", QStringLiteral("QT_DOMINGOS_MES"), true);
+    edQtFeriadosMes = CriaEdit("edQtFeriadosMes", QStringLiteral("QT_FERIADOS_MES"), true);
+    edQtDiasUteisMes = CriaEdit("edQtDiasUteisMes", QStringLiteral("QT_DIAS_UTEIS_MES"), true);
+    edQtHorasNoturnas = CriaEdit("edQtHorasNoturnas", QStringLiteral("QT_HORAS_NOTURNAS"), true);
+    edVrAdicional = CriaEdit("edVrAdicional", QStringLiteral("VR_ADICIONAL"), true);
+    edVrReflexoDSR = CriaEdit("edVrReflexoDSR", QStringLiteral("VR_REFLEXO_DSR"), true);
+    edVrTotal = CriaEdit("edVrTotal", QStringLiteral("VR_TOTAL"), true);
+
+    Linha(QStringLiteral("Mês"), edMes);
+    Linha(QStringLiteral("Ano"), edAno);
+    Grade->addWidget(chkNaoCalcularDSR, LinhaGrade++, 0, 1, 4);
+    Linha(QStringLiteral("Observar OJ 394 do TST"), edOJ394,
+          new QLabel(QStringLiteral("<< 1 = Observar, 0 = Não observar"), pnlCadastre));
+    Linha(QStringLiteral("Salário-hora"), edSalarioHora);
+    Linha(QStringLiteral("Qt Domingos Mês"), edQtDomingosMes);
+    Linha(QStringLiteral("Qt Feriados Mês"), edQtFeriadosMes);
+    Linha(QStringLiteral("Qt Dias Úteis Mês"), edQtDiasUteisMes);
+    Linha(QStringLiteral("% Adicional Noturno"), edPcNoturno);
+    Linha(QStringLiteral("Qt Horas"), edQtHoras);
+    Linha(QStringLiteral("Qt Horas Noturnas"), edQtHorasNoturnas);
+    Linha(QStringLiteral("Valor Adicional"), edVrAdicional);
+    Linha(QStringLiteral("Valor Reflexo DSR"), edVrReflexoDSR);
+    Linha(QStringLiteral("Valor Total Horas"), edVrTotal);
+    Grade->setRowStretch(LinhaGrade, 1);
+    setTabOrder(edMatricula, edMes);
+    setTabOrder(edMes, edAno);
+    setTabOrder(edAno, chkNaoCalcularDSR);
+    setTabOrder(chkNaoCalcularDSR, edOJ394);
+    setTabOrder(edOJ394, edPcNoturno);
+    setTabOrder(edPcNoturno, edQtHoras);
+    Chave << edMes << edAno;
+
+    auto protegido = [](std::function<void()> f) { return [f] { ExecutaProtegido(f); }; };
+    connect(edAno, &TqxDBEdit::OnExit, this, protegido([this] { CalculaMesAdicional(); }));
+    connect(edQtHoras, &TqxDBEdit::OnEnter, this, protegido([this] { CalculaMesAdicional(); }));
+    connect(edQtHoras, &TqxDBEdit::OnExit, this, protegido([this] { CalculaValoresAdicional(); }));
+    connect(chkNaoCalcularDSR, &QCheckBox::clicked, this, protegido([this] { CalculaValoresAdicional(); }));
+    LigaCamposCadastro();
+}
+
+TfRegistrarAdicionalNoturno::~TfRegistrarAdicionalNoturno()
+{
+    if (fRegistrarAdicionalNoturno == this)
+        fRegistrarAdicionalNoturno = nullptr;
+}
+
+void TfRegistrarAdicionalNoturno::btnIncludeClick()
+{
+    TfPadraoCadastro::btnIncludeClick();
+    if (!emEdicao())
+        return;
+    HabilitaChave(true);
+    prvHoNoturnasContratuais = prvHoNoturnasRealizaveis = prvHoNoturnasNaoRealizadas = 0;
+    TEditBuffer *ds = DataSet();
+    ds->SetFieldValue(QStringLiteral("MES"), Hoje().month());
+    ds->SetFieldValue(QStringLiteral("ANO"), Hoje().year());
+    ds->SetFieldValue(QStringLiteral("OJ394"), QStringLiteral("1"));
+    ds->SetFieldValue(QStringLiteral("PC_NOTURNO"), 20);
+    ds->SetFieldValue(QStringLiteral("QT_HORAS"), 0);
+    chkNaoCalcularDSR->setChecked(false);
+    edMatricula->setFocus();
+}
+
+void TfRegistrarAdicionalNoturno::btnChangeClick()
+{
+    if (!DataSet() || !DataSet()->Active() || DataSet()->AsInteger(QStringLiteral("MATRICULA")) == 0)
+        return;
+    TfPadraoCadastro::btnChangeClick();
+    HabilitaChave(false);
+    prvHoNoturnasContratuais = prvHoNoturnasRealizaveis = prvHoNoturnasNaoRealizadas = 0;
+    chkNaoCalcularDSR->setChecked(DataSet()->AsFloat(QStringLiteral("QT_HORAS")) != 0);
+    edOJ394->setFocus();
+}
+
+bool TfRegistrarAdicionalNoturno::btnExcludeClick()
+{
+    if (!DataSet() || !DataSet()->Active() || DataSet()->AsInteger(QStringLiteral("MATRICULA")) == 0)
+        return false;
+    return ConfirmaSimNao(QStringLiteral("Eliminar o registro?"), QStringLiteral("Yes")) &&
+           TfPadraoCadastro::btnExcludeClick();
+}
+
+bool TfRegistrarAdicionalNoturno::edMatriculaExit()
+{
+    if (!TfRegistroOcorrencia::edMatriculaExit())
+        return false;
+    prvHoNoturnasContratuais = CalculaHorasNoturnasJornada(dm(), QString::number(MatriculaDigitada()));
+    chkNaoCalcularDSR->setChecked(prvHoNoturnasContratuais > 0);
+    if (prvHoNoturnasContratuais > 0)
+        DataSet()->SetFieldValue(QStringLiteral("QT_HORAS"), prvHoNoturnasContratuais);
+    edMes->setFocus();
+    return true;
+}
+
+void TfRegistrarAdicionalNoturno::CalculaMesAdicional()
+{
+    if (!emEdicao())
+        return;
+    const int ano = inteiroDigitado(edAno->text());
+    const int mes = inteiroDigitado(edMes->currentText());
+    const QDate primeiro(ano, mes, 1);
+    const int m = MatriculaDigitada();
+    if (!primeiro.isValid() || m <= 0)
+        return;
+    const QString mat = QString::number(m);
+    TEditBuffer *ds = DataSet();
+    ds->SetFieldValue(QStringLiteral("SALARIO_HORA"), CalculaSalarioHora(dm(), mat, DataTexto(primeiro)));
+    const TDiasMes dias = ContaDiasMes(dm(), m, ano, mes);
+    ds->SetFieldValue(QStringLiteral("QT_DOMINGOS_MES"), dias.Domingos);
+    ds->SetFieldValue(QStringLiteral("QT_FERIADOS_MES"), dias.Feriados);
+    ds->SetFieldValue(QStringLiteral("QT_DIAS_UTEIS_MES"), dias.DiasUteis);
+    prvHoNoturnasRealizaveis =
+        CalculaHorasNoturnasJornadaMes(dm(), mat, QString::number(ano), QString::number(mes));
+    prvHoNoturnasNaoRealizadas = CalculaHorasNoturnasFaltasMes(dm(), mat, QString::number(ano), QString::number(mes));
+    const double proposta =
+        PropostaHorasNoturnas(prvHoNoturnasContratuais, prvHoNoturnasRealizaveis, prvHoNoturnasNaoRealizadas);
+    if (proposta > 0)
+        ds->SetFieldValue(QStringLiteral("QT_HORAS"), proposta);
+    if (!edQtHoras->hasFocus())
+        edQtHoras->setFocus();
+}
+
+void TfRegistrarAdicionalNoturno::CalculaValoresAdicional()
+{
+    if (!emEdicao())
+        return;
+    TEditBuffer *ds = DataSet();
+    TDiasMes dias;
+    dias.Domingos = ds->AsInteger(QStringLiteral("QT_DOMINGOS_MES"));
+    dias.Feriados = ds->AsInteger(QStringLiteral("QT_FERIADOS_MES"));
+    dias.DiasUteis = ds->AsInteger(QStringLiteral("QT_DIAS_UTEIS_MES"));
+    const TValoresAdicional v =
+        ::CalculaValoresAdicional(ds->AsFloat(QStringLiteral("PC_NOTURNO")), ds->AsFloat(QStringLiteral("QT_HORAS")),
+                                  ds->AsFloat(QStringLiteral("SALARIO_HORA")), dias, chkNaoCalcularDSR->isChecked());
+    ds->SetFieldValue(QStringLiteral("QT_HORAS_NOTURNAS"), v.QtHorasNoturnas);
+    ds->SetFieldValue(QStringLiteral("VR_ADICIONAL"), v.VrAdicional);
+    ds->SetFieldValue(QStringLiteral("VR_REFLEXO_DSR"), v.VrReflexoDSR);
+    ds->SetFieldValue(QStringLiteral("VR_TOTAL"), v.VrTotal);
+    ds->SetFieldValue(QStringLiteral("OJ394"), v.OJ394);
+}
+
+bool TfRegistrarAdicionalNoturno::btnSaveClick()
+{
+    TEditBuffer *ds = DataSet();
+    if (!ds || !emEdicao())
+        return false;
+    SaiDoCampo();
+    if (DataValidateControl(pnlCadastre))
+        return false;
+    if (!chkNaoCalcularDSR->isChecked() && ds->AsFloat(QStringLiteral("VR_ADICIONAL")) != 0 &&
+        ds->AsInteger(QStringLiteral("QT_DIAS_UTEIS_MES")) <= 0) {
+        ExibeMensagem(TTipoMensagem::mtError, MSG_SEM_DIAS_UTEIS);
+        return false;
+    }
+    const int matricula = ds->AsInteger(QStringLiteral("MATRICULA"));
+    const int ano = ds->AsInteger(QStringLiteral("ANO")), mes = ds->AsInteger(QStringLiteral("MES"));
+    const QString oj394 = ds->AsString(QStringLiteral("OJ394")).trimmed();
+    try {
+        ds->Post();
+        // the dataset writes every column but OJ394: the screen writes that
+        // one in the same transaction
+        dm().EmTransacao([&] {
+            ds->ApplyUpdates();
+            dm().ComandoExec(QStringLiteral("update AD_NOTURNO set OJ394 = ? "
+                                            "where MATRICULA = ? and ANO = ? and MES = ?"),
+                             {oj394, matricula, ano, mes});
+        });
+    } catch (const EBancoDados &e) {
+        ShowDatabaseError(e);
+        ds->Edit();
+        return false;
+    }
+    NavigationMode();
+    HabilitaChave(false);
+    return true;
+}

@@ -1,0 +1,239 @@
+#include "registry/uRegistroOcorrencia.h"
+#include "registry/uEmpregadoPesquisar.h"
+
+#include "components/qxDBEdit.h"
+#include "data/kvEditBuffer.h"
+#include "data/udmKelvaran.h"
+#include "foundation/kvArquivos.h"
+#include "foundation/kvControles.h"
+#include "foundation/kvDialogos.h"
+#include "foundation/kvExcecao.h"
+#include "foundation/uGlobal.h"
+#include "rules/uRegrasEmpregado.h"
+#include "screens/uListaAba.h"
+
+#include <QApplication>
+#include <QCheckBox>
+#include <QGridLayout>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QSignalBlocker>
+
+namespace {
+const QString SECAO = QStringLiteral("Preferences");
+}
+
+TfRegistroOcorrencia::TfRegistroOcorrencia(const TDefinicao &definicao, QWidget *parent, TfdmKelvaran *dm)
+    : TfPadraoCadastro(parent), prvDef(definicao), prvDm(dm)
+{
+    setObjectName(QLatin1String(definicao.NomeForm));
+    HelpContext = definicao.Contexto;
+    TfdmKelvaran *banco = prvDm ? prvDm : fdmKelvaran;
+    if (banco)
+        SetDataSet(banco->*(prvDef.Consulta));
+    DBObject = banco;
+
+    Grade = new QGridLayout(pnlCadastre);
+    edMatriculaOcorrencia = CriaBotao(definicao.NomeMatricula, QStringLiteral("Matricula"), ctLookup);
+    Obrigatorio(edMatriculaOcorrencia, QStringLiteral("Matrícula"));
+    edMatriculaOcorrencia->setMaximumWidth(130);
+    edNomeOcorrencia = CriaEdit(definicao.NomeEmpregado, definicao.CampoNome, true);
+    edNomeOcorrencia->setMinimumWidth(330);
+    Grade->addWidget(new QLabel(QStringLiteral("Matrícula"), pnlCadastre), 0, 0);
+    Grade->addWidget(edMatriculaOcorrencia, 0, 1);
+    Grade->addWidget(edNomeOcorrencia, 0, 2, 1, 2);
+    Grade->setColumnStretch(3, 1);
+    Chave << edMatriculaOcorrencia;
+
+    chkSomenteAtivos = new QCheckBox(QStringLiteral("Exibir somente empregados ativos"), Lista->pnlActions);
+    chkSomenteAtivos->setObjectName(QStringLiteral("chkSomenteAtivos"));
+    if (auto *la = qobject_cast<QHBoxLayout *>(Lista->pnlActions->layout())) {
+        la->addWidget(chkSomenteAtivos);
+        la->addStretch();
+    }
+    connect(chkSomenteAtivos, &QCheckBox::clicked, this, [this] { ExecutaProtegido([this] { chkSomenteAtivosClick(); }); });
+    connect(edMatriculaOcorrencia, &TqxDBEdit::OnExit, this,
+            [this] { ExecutaProtegido([this] { edMatriculaExit(); }); });
+    connect(edMatriculaOcorrencia, &TqxDBEditButton::OnBtnClick, this,
+            [this] { ExecutaProtegido([this] { edMatriculaBtnClick(); }); });
+}
+
+TfdmKelvaran &TfRegistroOcorrencia::dm() const
+{
+    if (prvDm)
+        return *prvDm;
+    if (!fdmKelvaran)
+        throw EKelvaran(QStringLiteral("Banco de dados não conectado!"));
+    return *fdmKelvaran;
+}
+
+TqxDBEdit *TfRegistroOcorrencia::CriaEdit(const char *nome, const QString &campo, bool somenteLeitura)
+{
+    auto *e = new TqxDBEdit(pnlCadastre);
+    e->setObjectName(QLatin1String(nome));
+    e->SetDataField(campo);
+    if (somenteLeitura) {
+        e->setReadOnly(true);
+        e->setFocusPolicy(Qt::NoFocus);
+    }
+    return e;
+}
+
+TqxDBEditButton *TfRegistroOcorrencia::CriaBotao(const char *nome, const QString &campo, TControlTypes tipo)
+{
+    auto *e = new TqxDBEditButton(pnlCadastre);
+    e->setObjectName(QLatin1String(nome));
+    e->SetControlType(tipo);
+    e->SetDataField(campo);
+    e->setMaximumWidth(150);
+    return e;
+}
+
+TqxDBComboBox *TfRegistroOcorrencia::CriaCombo(const char *nome, const QString &campo, const QStringList &itens)
+{
+    auto *c = new TqxDBComboBox(pnlCadastre);
+    c->setObjectName(QLatin1String(nome));
+    c->addItems(itens);
+    c->SetDataField(campo);
+    return c;
+}
+
+void TfRegistroOcorrencia::Linha(const QString &rotulo, QWidget *w, QWidget *extra)
+{
+    Grade->addWidget(new QLabel(rotulo, pnlCadastre), LinhaGrade, 0);
+    Grade->addWidget(w, LinhaGrade, 1);
+    if (extra)
+        Grade->addWidget(extra, LinhaGrade, 2, 1, 2);
+    ++LinhaGrade;
+}
+
+void TfRegistroOcorrencia::Obrigatorio(QWidget *w, const QString &rotulo)
+{
+    DefineTag(w, -1);
+    DefineHint(w, rotulo + QStringLiteral(";OBRIGATÓRIO"));
+}
+
+void TfRegistroOcorrencia::HabilitaChave(bool habilita)
+{
+    for (QWidget *w : Chave)
+        w->setEnabled(habilita);
+}
+
+void TfRegistroOcorrencia::SaiDoCampo()
+{
+    if (QWidget *f = QApplication::focusWidget())
+        f->clearFocus();
+}
+
+void TfRegistroOcorrencia::FormCreate()
+{
+    TfPadraoCadastro::FormCreate();
+    setWindowTitle(prvDef.Titulo);
+    Lista->lbField->clear();
+    HabilitaChave(false);
+}
+
+void TfRegistroOcorrencia::FormShow()
+{
+    TfPadraoCadastro::FormShow();
+    QString valor;
+    LeIni(glbArquivoIni, SECAO, QStringLiteral("Ativos") + objectName(), QString(), valor);
+    SomenteAtivos = valor == QLatin1String("1");
+    const QSignalBlocker b(chkSomenteAtivos);
+    chkSomenteAtivos->setChecked(SomenteAtivos);
+    // the list is read when the screen first shows, whatever the activations
+    // the window system sent before it
+    NoActivate = false;
+    FormActivate();
+}
+
+void TfRegistroOcorrencia::FormActivate()
+{
+    if (!prvDm && !fdmKelvaran) {
+        TfPadraoCadastro::FormActivate();
+        return;
+    }
+    SetDataSet(dm().*(prvDef.Consulta));
+    DBObject = &dm();
+    if (NoActivate) {
+        TfPadraoCadastro::FormActivate();
+    } else if (!emEdicao()) {
+        SelectText() = prvDef.Select;
+        WhereText() = SomenteAtivos ? prvDef.WhereAtivos : prvDef.Where;
+        Lista->WhereParams.clear();
+        TfPadraoCadastro::FormActivate();
+        try {
+            ExecuteQuery();
+        } catch (const std::exception &e) {
+            ShowDatabaseError(e); // activation runs from the event loop
+        }
+        LigaCamposCadastro();
+    }
+    NoActivate = false;
+}
+
+void TfRegistroOcorrencia::chkSomenteAtivosClick()
+{
+    Lista->edSearch->clear();
+    SomenteAtivos = chkSomenteAtivos->isChecked();
+    GravaIni(glbArquivoIni, SECAO, QStringLiteral("Ativos") + objectName(),
+             SomenteAtivos ? QStringLiteral("1") : QStringLiteral("0"));
+    FormActivate();
+}
+
+void TfRegistroOcorrencia::btnCancelClick()
+{
+    TfPadraoCadastro::btnCancelClick();
+    HabilitaChave(false);
+}
+
+QString TfRegistroOcorrencia::GravaCombo(TqxDBComboBox *c)
+{
+    const QString texto = c->currentText().trimmed();
+    if (emEdicao() && !c->DataField().isEmpty())
+        DataSet()->SetFieldValue(c->DataField(), texto.isEmpty() ? QVariant() : QVariant(texto));
+    return texto;
+}
+
+int TfRegistroOcorrencia::MatriculaDigitada() const
+{
+    bool ok = false;
+    const int m = edMatriculaOcorrencia->text().trimmed().toInt(&ok);
+    return ok ? m : 0;
+}
+
+bool TfRegistroOcorrencia::ConfereEmpregado()
+{
+    const QString texto = edMatriculaOcorrencia->text().trimmed();
+    const int m = MatriculaDigitada();
+    // the number is read as a number and bound: typed text never reaches SQL
+    const QString nome = m > 0 ? RecuperaEmpregado(dm(), QString::number(m), QStringLiteral("Nome")) : QString();
+    if (nome.isEmpty()) {
+        DataSet()->SetFieldValue(prvDef.CampoNome, QVariant());
+        MensagemFormatada(QStringLiteral("Empregado \"%s\" não registrado!"), {texto});
+        edMatriculaOcorrencia->setFocus();
+        return false;
+    }
+    DataSet()->SetFieldValue(prvDef.CampoNome, nome);
+    return true;
+}
+
+bool TfRegistroOcorrencia::edMatriculaExit()
+{
+    if (!emEdicao() || edMatriculaOcorrencia->text().trimmed().isEmpty())
+        return false;
+    return ConfereEmpregado();
+}
+
+void TfRegistroOcorrencia::edMatriculaBtnClick()
+{
+    if (!emEdicao() || !edMatriculaOcorrencia->isEnabled())
+        return;
+    const auto escolha = TfEmpregadoPesquisar::Escolhe(this);
+    if (!escolha || escolha->Chave.isEmpty())
+        return;
+    DataSet()->SetFieldValue(QStringLiteral("Matricula"), escolha->Chave.toInt());
+    DataSet()->SetFieldValue(prvDef.CampoNome, escolha->Nome);
+    edMatriculaOcorrencia->LoadField();
+    edMatriculaExit();
+}

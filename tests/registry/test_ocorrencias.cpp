@@ -1,0 +1,410 @@
+// The monthly-occurrence registers run offscreen on both engines: what the
+// user types, what each screen works out and what is stored (overtime, night
+// premium, maternity and sick leave, transport vouchers and dependants).
+#include "tests/data/kvBancoTeste.h"
+#include "tests/rules/regrasFixtures.h"
+
+#include "components/qxDBEdit.h"
+#include "components/qxEdit.h"
+#include "data/kvEditBuffer.h"
+#include "data/kvSql.h"
+#include "foundation/kvArquivos.h"
+#include "foundation/kvDatas.h"
+#include "foundation/kvDialogos.h"
+#include "foundation/uGlobal.h"
+#include "registry/uAuxilioDoenca.h"
+#include "registry/uCadastrarDependente.h"
+#include "registry/uLicencaMaternidade.h"
+#include "registry/uOcorrenciasCalculo.h"
+#include "registry/uRegistrarAdicionalNoturno.h"
+#include "registry/uRegistrarHoraExtra.h"
+#include "registry/uValeTranspPagar.h"
+#include "registry/uValeTranspRegistrar.h"
+
+#include <QApplication>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QSqlQuery>
+#include <QTest>
+#include <QToolButton>
+#include <memory>
+
+using kvtest::TesteDoisMotores;
+
+namespace {
+
+QStringList mensagens;
+int resposta = mrYes;
+
+class Ocorrencias : public TesteDoisMotores
+{
+protected:
+    void SetUp() override
+    {
+        TesteDoisMotores::SetUp();
+        if (IsSkipped() || HasFailure())
+            return;
+        dm().EstruturaBaseDados();
+        kvtest::Empregador(dm(), 1, "SP");
+        kvtest::Empregado(dm(), 1, 1, QDate(2020, 3, 2), 2200); // 10,00 an hour
+        kvtest::Empregado(dm(), 2, 1, QDate(2020, 3, 2), 2200);
+        dm().ComandoExec("update Empregad set Sexo = 'Feminino' where Matricula = 1");
+        dm().ComandoExec("update Empregad set Sexo = 'Masculino' where Matricula = 2");
+        kvtest::Feriado(dm(), 0, QDate(4000, 10, 12));
+        fdmKelvaran = &dm();
+        mensagens.clear();
+        resposta = mrYes;
+        DefineRespondedorMensagem([](TTipoMensagem tipo, const QString &, const QString &t, int padrao) {
+            mensagens << t;
+            return tipo == TTipoMensagem::mtConfirmation ? resposta : padrao;
+        });
+    }
+    void TearDown() override
+    {
+        DefineRespondedorMensagem({});
+        fdmKelvaran = nullptr;
+        TesteDoisMotores::TearDown();
+    }
+    template <typename T> std::unique_ptr<T> abre()
+    {
+        auto t = std::make_unique<T>(nullptr, &dm());
+        t->setAttribute(Qt::WA_DeleteOnClose, false);
+        t->show();
+        t->activateWindow();
+        EXPECT_TRUE(QTest::qWaitForWindowActive(t.get()));
+        return t;
+    }
+    // Types into a box and leaves it.
+    static void digita(QLineEdit *e, const QString &texto, QWidget *depois)
+    {
+        e->setFocus(Qt::TabFocusReason);
+        e->selectAll();
+        QTest::keyClicks(e, texto);
+        depois->setFocus(Qt::TabFocusReason);
+    }
+    static void escolhe(QComboBox *c, const QString &texto, QWidget *depois)
+    {
+        c->setFocus(Qt::TabFocusReason);
+        c->setCurrentText(texto);
+        depois->setFocus(Qt::TabFocusReason);
+    }
+    double numero(const char *sql, const QVariantList &p = {}) { return dm().ComandoSelectDbl(sql, p); }
+    QString texto(const char *sql, const QVariantList &p = {}) { return dm().ComandoSelect(sql, p); }
+};
+
+TEST_P(Ocorrencias, HoraExtraDiurnaNoturnaEDataDaPEC)
+{
+    auto t = abre<TfRegistrarHoraExtra>();
+    EXPECT_EQ(t->windowTitle(), QString::fromUtf8("Registrar Hora Extra"));
+    t->btnInclude->click();
+    EXPECT_TRUE(t->chkHoraExtraHabitual->isChecked());
+    digita(t->edMatricula, "1", t->edData);
+    EXPECT_EQ(t->edNome->text(), "Empregado 1");
+    // before the amendment no overtime is entered
+    digita(t->edData, "02/04/2013", t->edPeriodo);
+    EXPECT_EQ(mensagens, QStringList{"Data inconsistente com a PEC 66/2012"});
+    EXPECT_TRUE(t->edDiaSemana->text().isEmpty());
+    mensagens.clear();
+    digita(t->edData, "10/10/2024", t->edPeriodo);
+    EXPECT_EQ(t->edDiaSemana->text(), "Quinta");
+    EXPECT_EQ(t->edQtDomingosMes->text(), "4");
+    EXPECT_EQ(t->edQtFeriadosMes->text(), "1");
+    EXPECT_EQ(t->edQtDiasUteisMes->text(), "26");
+    EXPECT_EQ(t->edIcFeriado->currentText(), "N");
+    digita(t->edQtHoras, "2", t->chkHoraExtraHabitual);
+    EXPECT_DOUBLE_EQ(t->DataSet()->AsFloat("VR_TOTAL"), 35.77);
+    t->btnSave->click();
+    EXPECT_TRUE(mensagens.isEmpty()) << mensagens.join('|').toStdString();
+    QSqlQuery q = dm().Executa("select Ic_Feriado, Dia_Semana, Ano, Mes, Qt_Domingos_Mes, Qt_Feriados_Mes, "
+                               "Qt_Dias_Uteis_Mes, Salario_Hora, Pc_Adicional, Pc_Noturno, Qt_Horas, "
+                               "Qt_Horas_Noturnas, Vr_Horas, Vr_Reflexo_DSR, OJ394 from Hora_Extra "
+                               "where Matricula = 1 and Periodo = 'D'");
+    ASSERT_TRUE(q.next());
+    EXPECT_EQ(q.value(0).toString(), "N");
+    EXPECT_EQ(q.value(1).toString(), "Quinta");
+    EXPECT_EQ(q.value(2).toInt(), 2024);
+    EXPECT_EQ(q.value(3).toInt(), 10);
+    EXPECT_EQ(q.value(4).toInt(), 4);
+    EXPECT_EQ(q.value(5).toInt(), 1);
+    EXPECT_EQ(q.value(6).toInt(), 26);
+    EXPECT_DOUBLE_EQ(q.value(7).toDouble(), 10.0);
+    EXPECT_DOUBLE_EQ(q.value(8).toDouble(), 50);
+    EXPECT_DOUBLE_EQ(q.value(9).toDouble(), 0);
+    EXPECT_DOUBLE_EQ(q.value(10).toDouble(), 2);
+    EXPECT_DOUBLE_EQ(q.value(11).toDouble(), 0);
+    EXPECT_DOUBLE_EQ(q.value(12).toDouble(), 30.0);
+    EXPECT_DOUBLE_EQ(q.value(13).toDouble(), 5.77);
+    EXPECT_EQ(q.value(14).toString(), "1");
+
+    // the night period of the same day
+    t->btnInclude->click();
+    digita(t->edMatricula, "1", t->edData);
+    digita(t->edData, "10/10/2024", t->edPeriodo);
+    escolhe(t->edPeriodo, "N", t->edIcFeriado);
+    EXPECT_TRUE(t->edPcNoturno->isEnabled());
+    EXPECT_DOUBLE_EQ(t->DataSet()->AsFloat("PC_NOTURNO"), 20);
+    digita(t->edQtHoras, "2", t->chkHoraExtraHabitual);
+    EXPECT_DOUBLE_EQ(t->DataSet()->AsFloat("QT_HORAS_NOTURNAS"), 2.29);
+    EXPECT_DOUBLE_EQ(t->DataSet()->AsFloat("VR_HORAS"), 41.22);
+    t->btnSave->click();
+    EXPECT_TRUE(mensagens.isEmpty()) << mensagens.join('|').toStdString();
+    EXPECT_DOUBLE_EQ(numero("select Vr_Horas from Hora_Extra where Periodo = 'N'"), 41.22);
+    EXPECT_DOUBLE_EQ(numero("select Qt_Horas_Noturnas from Hora_Extra where Periodo = 'N'"), 2.29);
+    EXPECT_DOUBLE_EQ(numero("select Pc_Noturno from Hora_Extra where Periodo = 'N'"), 20);
+
+    // browsing: the box follows the row's reflection
+    t->Lista->btnRefreshClick();
+    EXPECT_TRUE(t->chkHoraExtraHabitual->isChecked());
+}
+
+TEST_P(Ocorrencias, HoraExtraSemDiasUteisNaoGrava)
+{
+    auto t = abre<TfRegistrarHoraExtra>();
+    t->btnInclude->click();
+    digita(t->edMatricula, "1", t->edData);
+    digita(t->edData, "10/10/2024", t->edPeriodo);
+    // the holidays raised until no working day is left
+    digita(t->edQtFeriadosMes, "27", t->edPcAdicional);
+    EXPECT_EQ(t->edQtDiasUteisMes->text(), "0");
+    digita(t->edQtHoras, "2", t->chkHoraExtraHabitual);
+    const QString semDias = QString::fromUtf8("Não há dias úteis no mês para calcular o repouso remunerado!");
+    EXPECT_EQ(mensagens, QStringList{semDias});
+    mensagens.clear();
+    t->btnSave->click();
+    EXPECT_EQ(mensagens, QStringList{semDias});
+    EXPECT_DOUBLE_EQ(numero("select count(*) from Hora_Extra"), 0);
+    // occasional overtime reflects on nothing: it is stored
+    mensagens.clear();
+    t->chkHoraExtraHabitual->click();
+    t->btnSave->click();
+    EXPECT_TRUE(mensagens.isEmpty()) << mensagens.join('|').toStdString();
+    EXPECT_DOUBLE_EQ(numero("select Vr_Reflexo_DSR from Hora_Extra"), 0);
+    EXPECT_DOUBLE_EQ(numero("select Vr_Horas from Hora_Extra"), 30);
+}
+
+TEST_P(Ocorrencias, AdicionalNoturnoGravaOJ394)
+{
+    DefineHojeTeste(QDate(2024, 11, 5));
+    auto t = abre<TfRegistrarAdicionalNoturno>();
+    t->btnInclude->click();
+    EXPECT_EQ(t->edMes->currentText(), "11");
+    EXPECT_EQ(t->edAno->text(), "2024");
+    digita(t->edMatricula, "1", t->edOJ394);
+    EXPECT_FALSE(t->chkNaoCalcularDSR->isChecked()); // no schedule: nothing proposed
+    escolhe(t->edMes, "10", t->edAno);
+    digita(t->edAno, "2024", t->edPcNoturno);
+    EXPECT_EQ(t->edQtDiasUteisMes->text(), "26");
+    digita(t->edQtHoras, "10", t->edPcNoturno);
+    EXPECT_DOUBLE_EQ(t->DataSet()->AsFloat("QT_HORAS_NOTURNAS"), 11.43);
+    EXPECT_DOUBLE_EQ(t->DataSet()->AsFloat("VR_ADICIONAL"), 22.86);
+    EXPECT_DOUBLE_EQ(t->DataSet()->AsFloat("VR_REFLEXO_DSR"), 4.40);
+    EXPECT_DOUBLE_EQ(t->DataSet()->AsFloat("VR_TOTAL"), 27.26);
+    EXPECT_EQ(t->edOJ394->currentText(), "1");
+    t->btnSave->click();
+    EXPECT_TRUE(mensagens.isEmpty()) << mensagens.join('|').toStdString();
+    EXPECT_EQ(texto("select OJ394 from Ad_Noturno where Matricula = 1 and Ano = 2024 and Mes = 10"), "1");
+    EXPECT_DOUBLE_EQ(numero("select Vr_Adicional from Ad_Noturno"), 22.86);
+    EXPECT_DOUBLE_EQ(numero("select Vr_Reflexo_DSR from Ad_Noturno"), 4.40);
+    EXPECT_DOUBLE_EQ(numero("select Salario_Hora from Ad_Noturno"), 10);
+    // changing: the box is checked for stored hours, and the choice of the
+    // OJ box is written by the screen itself
+    t->btnChange->click();
+    EXPECT_TRUE(t->chkNaoCalcularDSR->isChecked());
+    escolhe(t->edOJ394, "0", t->edPcNoturno);
+    t->btnSave->click();
+    EXPECT_EQ(texto("select OJ394 from Ad_Noturno where Matricula = 1"), "0");
+    DefineHojeTeste(QDate());
+}
+
+TEST_P(Ocorrencias, LicencaMaternidadeEAuxilioDoencaAberto)
+{
+    auto t = abre<TfLicencaMaternidade>();
+    t->btnInclude->click();
+    EXPECT_EQ(t->edtPrazo->text(), "120");
+    digita(t->edtMatricula, "2", t->edtDtInicio);
+    EXPECT_EQ(mensagens, QStringList{QString::fromUtf8("Empregado não é do sexo feminino!")});
+    EXPECT_TRUE(t->edtNome->text().isEmpty());
+    EXPECT_EQ(QApplication::focusWidget(), t->edtMatricula);
+    mensagens.clear();
+    digita(t->edtMatricula, "1", t->edtDtInicio);
+    EXPECT_EQ(t->edtNome->text(), "Empregado 1");
+    digita(t->edtDtInicio, "15/03/2024", t->edtPrazo);
+    digita(t->edtPrazo, "120", t->edDtParto);
+    EXPECT_EQ(t->edtDtFim->text(), "12/07/2024");
+    EXPECT_EQ(t->edDtFimEstabilidade->text(), "15/08/2024");
+    digita(t->edDtParto, "20/03/2024", t->edtPrazo);
+    EXPECT_EQ(t->edDtFimEstabilidade->text(), "20/08/2024");
+    // the save refuses a man whatever the boxes said before
+    t->DataSet()->SetFieldValue("Matricula", 2);
+    t->btnSave->click();
+    EXPECT_EQ(mensagens, QStringList{QString::fromUtf8("Empregado não é do sexo feminino!")});
+    EXPECT_DOUBLE_EQ(numero("select count(*) from Lic_Mat"), 0);
+    mensagens.clear();
+    t->DataSet()->SetFieldValue("Matricula", 1);
+    t->btnSave->click();
+    EXPECT_TRUE(mensagens.isEmpty()) << mensagens.join('|').toStdString();
+    QSqlQuery q = dm().Executa("select Dt_Fim, Ano_Ini, Mes_Ini, Ano_Fim, Mes_Fim, Prazo, Dt_Parto, "
+                               "Dt_Fim_Estabilidade from Lic_Mat where Matricula = 1");
+    ASSERT_TRUE(q.next());
+    EXPECT_EQ(DataDeValor(q.value(0)), QDate(2024, 7, 12));
+    EXPECT_EQ(q.value(1).toInt(), 2024);
+    EXPECT_EQ(q.value(2).toInt(), 3);
+    EXPECT_EQ(q.value(3).toInt(), 2024);
+    EXPECT_EQ(q.value(4).toInt(), 7);
+    EXPECT_EQ(q.value(5).toInt(), 120);
+    EXPECT_EQ(DataDeValor(q.value(6)), QDate(2024, 3, 20));
+    EXPECT_EQ(DataDeValor(q.value(7)), QDate(2024, 8, 20));
+
+    auto a = abre<TfAuxilioDoenca>();
+    EXPECT_EQ(a->windowTitle(), QString::fromUtf8("Registrar Auxílio-doença (normal)"));
+    a->btnInclude->click();
+    digita(a->edtMatricula, "2", a->edtDtInicio);
+    digita(a->edtDtInicio, "10/05/2024", a->edtDtFim);
+    digita(a->edtDtFim, "09/05/2024", a->edtDtInicio);
+    a->btnSave->click();
+    EXPECT_EQ(mensagens,
+              QStringList{QString::fromUtf8("Data fim (\"09/05/2024\") menor que data início (\"10/05/2024\")!")});
+    EXPECT_DOUBLE_EQ(numero("select count(*) from A_Doenca"), 0);
+    mensagens.clear();
+    // an open period
+    a->edtDtFim->setFocus();
+    a->edtDtFim->clear();
+    a->edtDtInicio->setFocus();
+    a->btnSave->click();
+    EXPECT_TRUE(mensagens.isEmpty()) << mensagens.join('|').toStdString();
+    q = dm().Executa("select Dt_Fim, Ano_Fim, Mes_Fim, Ano_Ini, Mes_Ini from A_Doenca where Matricula = 2");
+    ASSERT_TRUE(q.next());
+    EXPECT_EQ(DataDeValor(q.value(0)), QDate(9999, 12, 31));
+    EXPECT_EQ(q.value(1).toInt(), 9999);
+    EXPECT_EQ(q.value(2).toInt(), 12);
+    EXPECT_EQ(q.value(3).toInt(), 2024);
+    EXPECT_EQ(q.value(4).toInt(), 5);
+}
+
+TEST_P(Ocorrencias, DependentesLimitesENumeracao)
+{
+    auto t = abre<TfCadastrarDependente>();
+    auto inclui = [&](const char *nome, const QString &nascimento, int item, const char *ir, const char *sf,
+                      const char *cpf) {
+        t->btnInclude->click();
+        digita(t->edMatricula, "1", t->edNome);
+        digita(t->edNome, nome, t->edDtNascimento);
+        digita(t->edDtNascimento, nascimento, t->edIcIR);
+        escolhe(t->edIcIR, ir, t->edIcSF);
+        escolhe(t->edIcSF, sf, t->edCPF);
+        digita(t->edCPF, cpf, t->edNome);
+        escolhe(t->edTipo, TiposDependente()[item - 1], t->edNome);
+        t->btnSave->click();
+    };
+    // income tax needs the taxpayer number
+    inclui("Filha", "29/02/2008", 3, "S", "S", "");
+    EXPECT_EQ(mensagens, QStringList{"O campo \"CPF\" deve conter valor!"});
+    EXPECT_DOUBLE_EQ(numero("select count(*) from Dependente"), 0);
+    t->btnCancel->click();
+    mensagens.clear();
+    inclui("Filha", "29/02/2008", 3, "S", "S", "12345678909");
+    EXPECT_TRUE(mensagens.isEmpty()) << mensagens.join('|').toStdString();
+    QSqlQuery q = dm().Executa("select Id_Dependente, Idade_Limite_IR, Idade_Limite_SF, Dt_Limite_IR, Dt_Limite_SF, "
+                               "Tipo from Dependente where Nome = 'Filha'");
+    ASSERT_TRUE(q.next());
+    EXPECT_EQ(q.value(0).toInt(), 1);
+    EXPECT_EQ(q.value(1).toInt(), 21);
+    EXPECT_EQ(q.value(2).toInt(), 14);
+    EXPECT_EQ(DataDeValor(q.value(3)), QDate(2029, 2, 27));
+    EXPECT_EQ(DataDeValor(q.value(4)), QDate(2022, 2, 27));
+    EXPECT_EQ(q.value(5).toString(), TiposDependente()[2]);
+    // the spouse gives no family allowance
+    inclui("Esposa", "01/05/1980", 1, "N", "S", "");
+    EXPECT_TRUE(mensagens.isEmpty()) << mensagens.join('|').toStdString();
+    q = dm().Executa("select Id_Dependente, Ic_SF, Idade_Limite_SF, Dt_Limite_SF, Dt_Limite_IR, Idade_Limite_IR "
+                     "from Dependente where Nome = 'Esposa'");
+    ASSERT_TRUE(q.next());
+    EXPECT_EQ(q.value(0).toInt(), 2);
+    EXPECT_EQ(q.value(1).toString(), "N");
+    EXPECT_EQ(q.value(2).toInt(), 0);
+    EXPECT_FALSE(DataDeValor(q.value(3)).isValid());
+    EXPECT_FALSE(DataDeValor(q.value(4)).isValid());
+    EXPECT_EQ(q.value(5).toInt(), -1);
+    inclui("Filho", "10/10/2015", 3, "N", "S", "");
+    EXPECT_EQ(numero("select Id_Dependente from Dependente where Nome = 'Filho'"), 3);
+    // income tax "N": no income-tax date whatever the kind
+    EXPECT_FALSE(DataDeValor(texto("select Dt_Limite_IR from Dependente where Nome = 'Filho'")).isValid());
+    // number 2 of 3 deleted: the next one is 4
+    dm().ComandoExec("delete from Dependente where Matricula = 1 and Id_Dependente = 2");
+    t->Lista->btnRefreshClick();
+    inclui("Pai", "01/01/1950", 9, "N", "N", "");
+    EXPECT_EQ(numero("select Id_Dependente from Dependente where Nome = 'Pai'"), 4);
+}
+
+TEST_P(Ocorrencias, ValeTransporteRegistroEPagamento)
+{
+    auto r = abre<TfValeTranspRegistrar>();
+    auto inclui = [&](const QString &data, const QString &valor, const QString &qt) {
+        r->btnInclude->click();
+        digita(r->edtMatricula, "1", r->edtData);
+        digita(r->edtData, data, r->edtValor);
+        digita(r->edtValor, valor, r->edtQuantidade);
+        digita(r->edtQuantidade, qt, r->edtValor);
+        r->btnSave->click();
+    };
+    inclui("05/03/2024", "110", "20");
+    inclui("20/03/2024", "55", "10");
+    EXPECT_TRUE(mensagens.isEmpty()) << mensagens.join('|').toStdString();
+    EXPECT_DOUBLE_EQ(numero("select sum(Valor) from Val_Tran where Matricula = 1"), 165);
+    inclui("20/03/2024", "1", "1");
+    EXPECT_EQ(mensagens, QStringList{"Registro duplicado!"});
+    r->btnCancel->click();
+    // the receipt goes through the report module
+    mensagens.clear();
+    QString proposta;
+    r->PerguntaMensagem = [&](const QString &, const QString &p) {
+        proposta = p;
+        return p;
+    };
+    r->btnImprimir->click();
+    EXPECT_EQ(proposta, QString::fromUtf8("Recebi a importância acima mencionada, relativa a vale-transporte."));
+    ASSERT_EQ(mensagens.size(), 1);
+    EXPECT_TRUE(mensagens[0].contains(QString::fromUtf8("ainda não está disponível"))) << mensagens[0].toStdString();
+
+    // the month's statement
+    mensagens.clear();
+    DefineHojeTeste(QDate(2024, 4, 10));
+    auto p = abre<TfValeTranspPagar>();
+    EXPECT_EQ(p->edtMes->text(), "3");
+    EXPECT_EQ(p->edtAno->text(), "2024");
+    p->EscolheEmpregado = [] { return std::optional<int>(); };
+    p->btnCalcular->click(); // no employee yet: it says so and asks for one
+    EXPECT_EQ(mensagens.value(0), QString::fromUtf8("Selecione um empregado para calcular a prévia!"));
+    mensagens.clear();
+    p->EscolheEmpregado = [] { return std::optional<int>(1); };
+    p->btnSelecionar->click();
+    EXPECT_EQ(p->lblNome->text(), "Nome: Empregado 1");
+    p->btnCalcular->click();
+    EXPECT_EQ(p->memValeTransp->toPlainText(),
+              "05/03/2024 -         20 -     110,00\n20/03/2024 -         10 -      55,00");
+    EXPECT_EQ(p->edQuantidade->text(), "30");
+    EXPECT_EQ(p->edValor->text(), "    165,00");
+    p->btnImprimir->click();
+    ASSERT_EQ(mensagens.size(), 1);
+    EXPECT_TRUE(mensagens[0].contains(QString::fromUtf8("ainda não está disponível")));
+    // a month without entries prints nothing
+    mensagens.clear();
+    p->edtMes->setText("2");
+    p->btnVisualizar->click();
+    EXPECT_EQ(mensagens, QStringList{QString::fromUtf8("Não há dados disponíveis para imprimir!")});
+    // an option changed with an employee chosen is offered for saving on close
+    mensagens.clear();
+    p->chkMensagem->click();
+    p->FormClose();
+    EXPECT_EQ(mensagens, QStringList{QString::fromUtf8("As opções de processamento foram alteradas.\r\nSalvar as novas opções?")});
+    QString valor;
+    LeIni(glbArquivoIni, "PagamentoValeTransporte", "InserirMensagem", "", valor);
+    EXPECT_EQ(valor, "1");
+    DefineHojeTeste(QDate());
+}
+
+KV_INSTANCIA_DOIS_MOTORES(Ocorrencias);
+
+} // namespace
