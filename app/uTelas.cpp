@@ -12,9 +12,13 @@
 #include "data/screens/uTabelasIndexar.h"
 #include "data/screens/uVerificarBaseDados.h"
 #include "data/udmKelvaran.h"
+#include "payroll/uAdministrarFerias.h"
 #include "payroll/uProcessarDecimo.h"
 #include "payroll/uProcessarFerias.h"
 #include "payroll/uProcessarSalario.h"
+#include "registry/uAlteracaoSalario.h"
+#include "registry/uAlteracoesSalariais.h"
+#include "registry/uCadastrarMunicipio.h"
 #include "registry/uEmpregadoRegistrar.h"
 #include "registry/uEmpregadorRegistrar.h"
 #include "registry/uFaltasServicoRegistrar.h"
@@ -66,7 +70,11 @@ QHash<QString, TCriador> &criadores()
     static QHash<QString, TCriador> c = {
         {"TfAcidenteTrabalho", criaGlobal<TfAcidenteTrabalho, fAcidenteTrabalho>},
         {"TfAddTools", cria<TfAddTools>},
+        {"TfAdministrarFerias", criaGlobal<TfAdministrarFerias, fAdministrarFerias>},
+        {"TfAlteracaoSalario", criaGlobal<TfAlteracaoSalario, fAlteracaoSalario>},
+        {"TfAlteracoesSalariais", criaGlobal<TfAlteracoesSalariais, fAlteracoesSalariais>},
         {"TfAtualizarVersao", cria<TfAtualizarVersao>},
+        {"TfCadastrarMunicipio", criaGlobal<TfCadastrarMunicipio, fCadastrarMunicipio>},
         {"TfConfig", criaGlobal<TfConfig, fConfig>},
         {"TfEmpregadoRegistrar", criaGlobal<TfEmpregadoRegistrar, fEmpregadoRegistrar>},
         {"TfEmpregadorRegistrar", criaGlobal<TfEmpregadorRegistrar, fEmpregadorRegistrar>},
