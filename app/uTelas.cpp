@@ -12,11 +12,15 @@
 #include "data/screens/uTabelasIndexar.h"
 #include "data/screens/uVerificarBaseDados.h"
 #include "data/udmKelvaran.h"
+#include "payroll/uAdministrarFerias.h"
 #include "payroll/uProcessarDecimo.h"
 #include "payroll/uProcessarFerias.h"
 #include "payroll/uProcessarSalario.h"
+#include "registry/uAlteracaoSalario.h"
+#include "registry/uAlteracoesSalariais.h"
 #include "registry/uAuxilioDoenca.h"
 #include "registry/uCadastrarDependente.h"
+#include "registry/uCadastrarMunicipio.h"
 #include "registry/uEmpregadoRegistrar.h"
 #include "registry/uEmpregadorRegistrar.h"
 #include "registry/uFaltasServicoRegistrar.h"
@@ -81,12 +85,16 @@ QHash<QString, TCriador> &criadores()
     static QHash<QString, TCriador> c = {
         {"TfAcidenteTrabalho", criaGlobal<TfAcidenteTrabalho, fAcidenteTrabalho>},
         {"TfAddTools", cria<TfAddTools>},
+        {"TfAdministrarFerias", criaGlobal<TfAdministrarFerias, fAdministrarFerias>},
         {"TfAdministrarGPS", criaGlobal<TfAdministrarGPS, fAdministrarGPS>},
+        {"TfAlteracaoSalario", criaGlobal<TfAlteracaoSalario, fAlteracaoSalario>},
+        {"TfAlteracoesSalariais", criaGlobal<TfAlteracoesSalariais, fAlteracoesSalariais>},
         {"TfApurarHoraExtra1236", criaGlobal<TfApurarHoraExtra1236, fApurarHoraExtra1236>},
         {"TfApurarHoraExtraNormal", criaGlobal<TfApurarHoraExtraNormal, fApurarHoraExtraNormal>},
         {"TfAtualizarVersao", cria<TfAtualizarVersao>},
         {"TfAuxilioDoenca", criaGlobal<TfAuxilioDoenca, fAuxilioDoenca>},
         {"TfCadastrarDependente", criaGlobal<TfCadastrarDependente, fCadastrarDependente>},
+        {"TfCadastrarMunicipio", criaGlobal<TfCadastrarMunicipio, fCadastrarMunicipio>},
         {"TfConfig", criaGlobal<TfConfig, fConfig>},
         {"TfDarf", criaGlobal<TfDarf, fDarf>},
         {"TfEmpregadoRegistrar", criaGlobal<TfEmpregadoRegistrar, fEmpregadoRegistrar>},

@@ -291,9 +291,31 @@ public:
             letra = selLetra;
         }
         QFont fonte = option.font;
-        const QString campo = FGrid->Columns().Count() > index.column()
-                                  ? FGrid->Columns().Items(index.column())->FieldName()
-                                  : QString();
+        TqzColumn *coluna = FGrid->Columns().Count() > index.column() ? FGrid->Columns().Items(index.column())
+                                                                       : nullptr;
+        const QString campo = coluna ? coluna->FieldName() : QString();
+        // the owner's painting event: it may change the cell's colours and font
+        TqzDrawColumnCell celula;
+        celula.Canvas = p;
+        celula.Rect = r;
+        celula.DataCol = index.column();
+        celula.Column = coluna;
+        celula.Index = index;
+        celula.State = option.state;
+        if (FGrid->OnDrawColumnCell) {
+            celula.BrushColor = fundo;
+            celula.FontColor = letra;
+            celula.Font = fonte;
+            FGrid->OnDrawColumnCell(celula);
+            fundo = celula.BrushColor;
+            letra = celula.FontColor;
+            fonte = celula.Font;
+            // a selected cell keeps the selection colours
+            if (selecionada) {
+                fundo = selFundo;
+                letra = selLetra;
+            }
+        }
         if (!selecionada && FGrid->OnApplyCellAttribute && !campo.isEmpty())
             FGrid->OnApplyCellAttribute(campo, fundo, letra, fonte, option.state);
         p->save();
@@ -374,6 +396,15 @@ public:
             p->drawLine(r.right(), baixo, r.right(), r.top());
         }
         p->restore();
+        if (FGrid->DefaultDrawing && FGrid->OnDrawColumnCell) {
+            celula.BrushColor = fundo;
+            celula.FontColor = letra;
+            celula.Font = fonte;
+            celula.SegundaVez = true;
+            p->save();
+            FGrid->OnDrawColumnCell(celula);
+            p->restore();
+        }
     }
 
 private:

@@ -22,8 +22,28 @@ enum TCellStyle { csRaised, csLowered, csNone };
 }
 enum TFlatCheckBox { ckNone, ckNormal, ckBold };
 
+class QPainter;
 class TqzDBGrid;
 class TqzColumn;
+
+// What the cell-painting event receives: the canvas and the cell, with the
+// colours and font the grid chose for it (zebra rows, selection). The first
+// raise comes before the cell is filled: a handler that changes BrushColor,
+// FontColor or Font paints the cell with them (a selected cell keeps the
+// selection colours). With DefaultDrawing on, a second raise (SegundaVez)
+// comes after the grid drew the content, to draw over it on the canvas.
+struct TqzDrawColumnCell
+{
+    QPainter *Canvas = nullptr;
+    QRect Rect;
+    int DataCol = -1;
+    TqzColumn *Column = nullptr;
+    QModelIndex Index; // the cell in the grid's model (row = record)
+    QStyle::State State;
+    QColor BrushColor, FontColor;
+    QFont Font;
+    bool SegundaVez = false;
+};
 
 class TqzColumnTitle
 {
@@ -180,6 +200,8 @@ public:
     std::function<void(const QString &field, QColor &brush, QColor &fontColor, QFont &font,
                        QStyle::State state)>
         OnApplyCellAttribute;
+    // Cell-painting event (see TqzDrawColumnCell), raised once or twice per data cell.
+    std::function<void(TqzDrawColumnCell &cell)> OnDrawColumnCell;
 
     // Applies the column collection to the view (called by the columns).
     void ColumnsChanged();

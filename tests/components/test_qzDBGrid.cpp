@@ -7,6 +7,7 @@
 #include <QApplication>
 #include <QBuffer>
 #include <QListWidget>
+#include <QPainter>
 #include <QStandardItemModel>
 #include <QTest>
 #include <QTimer>
@@ -201,4 +202,50 @@ TEST(TqzDBGridTeste, JpegThatTheToolkitRejectsIsDecoded)
     ASSERT_TRUE(origem.save(&b, "JPEG"));
     EXPECT_EQ(qzDecodeImage(jpeg).size(), QSize(8, 4));
     EXPECT_TRUE(qzDecodeImage(QByteArray("no picture here")).isNull());
+}
+
+TEST(TqzDBGridTeste, DrawColumnCellPaintsRowsByValue)
+{
+    // rows whose "Ativo" field is true are painted green by the owner, the
+    // others keep the grid's colour; a selected cell keeps the selection
+    auto m = Modelo();
+    TqzDBGrid g;
+    g.setModel(m.get());
+    g.SetZebrine(false);
+    g.DefaultDrawing = false;
+    int primeira = 0, segunda = 0;
+    g.OnDrawColumnCell = [&](TqzDrawColumnCell &c) {
+        (c.SegundaVez ? segunda : primeira)++;
+        if (m->index(c.Index.row(), 4).data().toBool())
+            c.BrushColor = QColor(0, 200, 0);
+    };
+    g.resize(600, 300);
+    g.SetSelectedBrushColor(QColor(255, 165, 0));
+    g.setCurrentIndex(g.model()->index(2, 1));
+    g.show();
+    const QImage img = g.viewport()->grab().toImage();
+    auto cor = [&](int linha, int coluna) {
+        return img.pixelColor(g.columnViewportPosition(coluna) + g.columnWidth(coluna) - 4,
+                              g.rowViewportPosition(linha) + 15);
+    };
+    EXPECT_EQ(cor(0, 1), QColor(0, 200, 0)) << "row whose field is true";
+    EXPECT_EQ(cor(1, 1), g.palette().color(QPalette::Base)) << "row whose field is false";
+    EXPECT_EQ(cor(2, 0), QColor(0, 200, 0)) << "unselected cell of the third row";
+    EXPECT_EQ(cor(2, 1), QColor(255, 165, 0)) << "the selected cell keeps the selection colour";
+    EXPECT_GT(primeira, 0);
+    EXPECT_EQ(segunda, 0) << "without DefaultDrawing the event is raised once";
+
+    // with DefaultDrawing the event comes again after the content, and what
+    // the handler draws then lies over it
+    primeira = segunda = 0;
+    g.DefaultDrawing = true;
+    g.OnDrawColumnCell = [&](TqzDrawColumnCell &c) {
+        (c.SegundaVez ? segunda : primeira)++;
+        if (c.SegundaVez && c.Index.row() == 1)
+            c.Canvas->fillRect(c.Rect, QColor(10, 20, 30));
+    };
+    const QImage img2 = g.viewport()->grab().toImage();
+    EXPECT_EQ(primeira, segunda);
+    EXPECT_GT(segunda, 0);
+    EXPECT_EQ(img2.pixelColor(g.columnViewportPosition(0) + 4, g.rowViewportPosition(1) + 8), QColor(10, 20, 30));
 }

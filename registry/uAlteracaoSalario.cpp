@@ -1,0 +1,240 @@
+#include "registry/uAlteracaoSalario.h"
+#include "registry/uAlteracaoSalarioGravacao.h"
+#include "registry/uEmpregadoPesquisar.h"
+
+#include "components/qxEdit.h"
+#include "data/kvSql.h"
+#include "data/udmKelvaran.h"
+#include "foundation/kvDatas.h"
+#include "foundation/kvDialogos.h"
+#include "foundation/kvExcecao.h"
+#include "foundation/kvNumeros.h"
+
+#include <QApplication>
+#include <QCheckBox>
+#include <QFont>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QPushButton>
+#include <QSqlQuery>
+#include <QVBoxLayout>
+
+TfAlteracaoSalario *fAlteracaoSalario = nullptr;
+
+namespace {
+// The digits of a typed number (0 when there are none).
+int numeroDe(const QString &texto)
+{
+    QString d;
+    for (QChar c : texto)
+        if (c.isDigit())
+            d += c;
+    return d.left(9).toInt();
+}
+// A typed amount; 0 when it does not read.
+double valorDe(const QString &texto)
+{
+    try {
+        return texto.trimmed().isEmpty() ? 0.0 : TextoFloat(texto.trimmed());
+    } catch (const std::exception &) {
+        return 0.0;
+    }
+}
+} // namespace
+
+TfAlteracaoSalario::TfAlteracaoSalario(QWidget *parent, TfdmKelvaran *dm) : TfFormPadrao(parent), prvDm(dm)
+{
+    setObjectName(QStringLiteral("fAlteracaoSalario"));
+    HelpContext = 165;
+    Sizeable = false;
+    auto *l = new QVBoxLayout(this);
+    lblTitulo = new QLabel(QStringLiteral("ALTERAÇÃO DE SALÁRIO"), this);
+    lblTitulo->setObjectName(QStringLiteral("lblTitulo"));
+    QFont f = lblTitulo->font();
+    f.setBold(true);
+    f.setPointSize(f.pointSize() + 4);
+    lblTitulo->setFont(f);
+    l->addWidget(lblTitulo);
+
+    auto *grupo = new QGroupBox(QStringLiteral(" Parâmetros "), this);
+    grupo->setObjectName(QStringLiteral("grpParametros"));
+    auto *g = new QGridLayout(grupo);
+    auto somenteLeitura = [grupo](const char *nome) {
+        auto *e = new TqxEdit(grupo);
+        e->setObjectName(QLatin1String(nome));
+        e->setReadOnly(true);
+        e->setFocusPolicy(Qt::NoFocus);
+        return e;
+    };
+    edNuEmpregado = new TqxEditButton(grupo);
+    edNuEmpregado->setObjectName(QStringLiteral("edNuEmpregado"));
+    edNuEmpregado->SetEditType(etInteger);
+    edNuEmpregado->SetControlType(ctLookup);
+    edNoEmpregado = somenteLeitura("edNoEmpregado");
+    edCPF = somenteLeitura("edCPF");
+    edSalario = somenteLeitura("edSalario");
+    edSalario->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    edDtAlteracao = new TqxEditButton(grupo);
+    edDtAlteracao->setObjectName(QStringLiteral("edDtAlteracao"));
+    edDtAlteracao->SetEditType(etDate);
+    edDtAlteracao->SetControlType(ctCalendar);
+    edNovoSalario = new TqxEdit(grupo);
+    edNovoSalario->setObjectName(QStringLiteral("edNovoSalario"));
+    edNovoSalario->SetEditType(etFloat);
+    edNovoSalario->SetEditPrecision(2);
+    edNovoSalario->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    edPercentual = new TqxEdit(grupo);
+    edPercentual->setObjectName(QStringLiteral("edPercentual"));
+    edPercentual->SetEditType(etFloat);
+    edPercentual->SetEditPrecision(2);
+    edPercentual->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    ckPercentual = new QCheckBox(QStringLiteral("Aplicar o percentual acima a todos os empregados"), grupo);
+    ckPercentual->setObjectName(QStringLiteral("ckPercentual"));
+    int r = 0;
+    g->addWidget(new QLabel(QStringLiteral("Empregado"), grupo), r, 0);
+    g->addWidget(edNuEmpregado, r, 1);
+    g->addWidget(edNoEmpregado, r++, 2, 1, 3);
+    g->addWidget(new QLabel(QStringLiteral("CPF"), grupo), r, 0);
+    g->addWidget(edCPF, r, 1);
+    g->addWidget(new QLabel(QStringLiteral("Salário"), grupo), r, 2);
+    g->addWidget(edSalario, r++, 3);
+    g->addWidget(new QLabel(QStringLiteral("Data da Alteração"), grupo), r, 0);
+    g->addWidget(edDtAlteracao, r++, 1);
+    g->addWidget(new QLabel(QStringLiteral("Novo Salário"), grupo), r, 0);
+    g->addWidget(edNovoSalario, r, 1);
+    g->addWidget(new QLabel(QStringLiteral("Percentual"), grupo), r, 2);
+    g->addWidget(edPercentual, r++, 3);
+    g->addWidget(ckPercentual, r++, 0, 1, 5);
+    l->addWidget(grupo);
+
+    auto *botoes = new QHBoxLayout;
+    btnSalvar = new QPushButton(QStringLiteral("Salvar"), this);
+    btnSalvar->setObjectName(QStringLiteral("btnSalvar"));
+    btnSair = new QPushButton(QStringLiteral("Sair"), this);
+    btnSair->setObjectName(QStringLiteral("btnSair"));
+    botoes->addStretch();
+    botoes->addWidget(btnSalvar);
+    botoes->addWidget(btnSair);
+    l->addLayout(botoes);
+    setFixedSize(sizeHint().expandedTo(QSize(600, 280)));
+
+    auto protegido = [](std::function<void()> fn) { return [fn] { ExecutaProtegido(fn); }; };
+    connect(edNuEmpregado, &TqxEdit::OnExit, this, protegido([this] { edNuEmpregadoExit(); }));
+    connect(edNuEmpregado, &TqxEditButton::OnBtnClick, this, protegido([this] { edNuEmpregadoBtnClick(); }));
+    connect(btnSalvar, &QPushButton::clicked, this, protegido([this] { btnSalvarClick(); }));
+    connect(btnSair, &QPushButton::clicked, this, [this] { Fechar(); });
+}
+
+TfAlteracaoSalario::~TfAlteracaoSalario()
+{
+    if (fAlteracaoSalario == this)
+        fAlteracaoSalario = nullptr;
+}
+
+TfdmKelvaran &TfAlteracaoSalario::dm() const
+{
+    if (prvDm)
+        return *prvDm;
+    if (!fdmKelvaran)
+        throw EKelvaran(QStringLiteral("Banco de dados não conectado!"));
+    return *fdmKelvaran;
+}
+
+void TfAlteracaoSalario::FormCreate()
+{
+    TfFormPadrao::FormCreate();
+    setWindowTitle(QStringLiteral("Registrar Alteração de Salário"));
+}
+
+void TfAlteracaoSalario::FormShow()
+{
+    TfFormPadrao::FormShow();
+    edDtAlteracao->setText(QDate::currentDate().toString(QStringLiteral("dd/MM/yyyy")));
+}
+
+void TfAlteracaoSalario::FormClose()
+{
+    TfFormPadrao::FormClose();
+    if (fAlteracaoSalario == this)
+        fAlteracaoSalario = nullptr;
+}
+
+void TfAlteracaoSalario::edNuEmpregadoExit()
+{
+    if (edNuEmpregado->text().trimmed().isEmpty()) {
+        edNoEmpregado->clear();
+        edCPF->clear();
+        edSalario->clear();
+        return;
+    }
+    QSqlQuery q = dm().Executa(QStringLiteral(" select Nome, CPF, Salario    from Empregad where Matricula = ? "),
+                               {numeroDe(edNuEmpregado->text())});
+    if (!q.next()) {
+        ShowMessage(QStringLiteral("Empregado não registrado!"));
+        edNoEmpregado->clear();
+        edCPF->clear();
+        edSalario->clear();
+        edNuEmpregado->setFocus();
+        return;
+    }
+    edNoEmpregado->setText(TextoDeValor(q.value(0)));
+    edCPF->setText(TextoDeValor(q.value(1)));
+    edSalario->setText(FormataN(NumeroDeValor(q.value(2)), 10, 2));
+    edNovoSalario->clear();
+    edPercentual->clear();
+}
+
+void TfAlteracaoSalario::edNuEmpregadoBtnClick()
+{
+    struct Depois
+    {
+        TfAlteracaoSalario *t;
+        ~Depois() { ExecutaProtegido([this] { t->edNuEmpregadoExit(); }); }
+    } depois{this};
+    const auto escolha = TfEmpregadoPesquisar::Escolhe(this);
+    edNuEmpregado->setText(escolha ? escolha->Chave : QString());
+}
+
+void TfAlteracaoSalario::btnSalvarClick()
+{
+    if (QWidget *f = focusWidget())
+        f->clearFocus(); // the pending exits run
+    if (edNoEmpregado->text().trimmed().isEmpty()) {
+        ShowMessage(QStringLiteral("O empregado deve ser fornecido!"));
+        edNuEmpregado->setFocus();
+        return;
+    }
+    if (!LeData(edDtAlteracao->text()).isValid()) {
+        ShowMessage(QStringLiteral("A data deve ser preenchida!"));
+        edDtAlteracao->setFocus();
+        return;
+    }
+    const double percentual = valorDe(edPercentual->text());
+    if (ckPercentual->isChecked() && percentual <= 0) {
+        ShowMessage(QStringLiteral("O percentual deve ser fornecido!"));
+        edPercentual->setFocus();
+        return;
+    }
+    if (valorDe(edNovoSalario->text()) == 0 && percentual == 0) {
+        ShowMessage(QStringLiteral("O novo salário deve ser fornecido!"));
+        edPercentual->setFocus();
+        return;
+    }
+    GravaAlteracaoSalario();
+}
+
+void TfAlteracaoSalario::GravaAlteracaoSalario()
+{
+    TAlteracaoSalario a;
+    a.Matricula = numeroDe(edNuEmpregado->text());
+    a.Data = LeData(edDtAlteracao->text());
+    a.NovoSalario = valorDe(edNovoSalario->text());
+    a.Percentual = valorDe(edPercentual->text());
+    a.Todos = ckPercentual->isChecked();
+    // the history's own message is shown, then the change's
+    ::GravaAlteracaoSalario(dm(), a, [](const QString &m) { ExibeMensagem(TTipoMensagem::mtError, m); });
+    ShowMessage(QStringLiteral("Alterações concluídas!"));
+    edNuEmpregadoExit();
+}

@@ -1,0 +1,217 @@
+#include "registry/uAlteracaoSalarioGravacao.h"
+
+#include "data/kvSql.h"
+#include "data/udmKelvaran.h"
+#include "foundation/kvDatas.h"
+#include "foundation/kvExcecao.h"
+#include "foundation/kvNumeros.h"
+#include "rules/uRegrasEmpregado.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QSqlQuery>
+#include <QTemporaryFile>
+#include <vector>
+#include <xlsxwriter.h>
+
+namespace {
+
+// The history's failure display for the length of one change.
+class AvisoDaAlteracao
+{
+public:
+    explicit AvisoDaAlteracao(const std::function<void(const QString &)> &aviso)
+    {
+        DefineAvisoHistoricoSalario(aviso);
+    }
+    ~AvisoDaAlteracao() { DefineAvisoHistoricoSalario({}); }
+};
+
+void GravaHistorico(TfdmKelvaran &dm, int matricula, const QDate &data, double salario)
+{
+    ExigeFinito(salario, QStringLiteral("salário"));
+    if (!CriaHistoricoSalario(dm, QString::number(matricula), DataTexto(data), QStringLiteral("Inclusão"), salario))
+        throw EKelvaran(QStringLiteral("Erro ao atualizar histórico de salário!"));
+}
+
+void GravaSalarioAtual(TfdmKelvaran &dm, int matricula, double salario)
+{
+    ExigeFinito(salario, QStringLiteral("salário"));
+    dm.ComandoExec(QStringLiteral(" update Empregad set Salario = ?  where Matricula = ? "),
+                   {Arredonda(salario, 2), matricula});
+}
+
+// The salary of the employee's latest history row; false without rows.
+bool SalarioUltimoHistorico(TfdmKelvaran &dm, int matricula, double &salario)
+{
+    QSqlQuery q = dm.Executa(QStringLiteral(" select max(Dt_Atualizacao) as dt_atual from Historico "
+                                            "  where Matricula = ? "),
+                             {matricula});
+    if (!q.next())
+        return false;
+    const QDate ultima = DataDeValor(q.value(0));
+    q.finish();
+    if (!ultima.isValid())
+        return false;
+    QSqlQuery s = dm.Executa(QStringLiteral(" select Salario from Historico   where Matricula      = ? "
+                                            "    and Dt_Atualizacao = ? "),
+                             {matricula, ultima});
+    if (!s.next())
+        return false;
+    salario = NumeroDeValor(s.value(0));
+    return true;
+}
+
+} // namespace
+
+int GravaAlteracaoSalario(TfdmKelvaran &dm, const TAlteracaoSalario &a, const std::function<void(const QString &)> &aviso)
+{
+    if (!a.Data.isValid())
+        throw EKelvaran(QStringLiteral("A data deve ser preenchida!"));
+    AvisoDaAlteracao guarda(aviso);
+    int alterados = 0;
+    try {
+        dm.EmTransacao([&] {
+            alterados = 0;
+            if (a.NovoSalario > 0) {
+                GravaHistorico(dm, a.Matricula, a.Data, a.NovoSalario);
+                // the current salary is that of the latest history row, which
+                // is not the new one when a later change exists
+                double salario = 0;
+                if (SalarioUltimoHistorico(dm, a.Matricula, salario))
+                    GravaSalarioAtual(dm, a.Matricula, salario);
+                alterados = 1;
+                return;
+            }
+            QString sql = QStringLiteral(" select Matricula, Salario    from Empregad   where Dt_Demissao is null ");
+            QVariantList parametros;
+            if (!a.Todos) {
+                sql += QStringLiteral(" and Matricula = ? ");
+                parametros << a.Matricula;
+            }
+            sql += QStringLiteral(" order by Matricula ");
+            std::vector<std::pair<int, double>> empregados;
+            {
+                QSqlQuery q = dm.Executa(sql, parametros);
+                while (q.next())
+                    empregados.emplace_back(q.value(0).toInt(), NumeroDeValor(q.value(1)));
+            }
+            for (const auto &[matricula, atual] : empregados) {
+                const double novo = Arredonda((a.Percentual / 100 + 1) * atual, 2);
+                GravaHistorico(dm, matricula, a.Data, novo);
+                GravaSalarioAtual(dm, matricula, novo);
+                ++alterados;
+            }
+        });
+    } catch (const std::exception &) {
+        throw EKelvaran(QStringLiteral("Erro ao realizar as alterações!"));
+    }
+    return alterados;
+}
+
+void AtualizaSalarioEmpregado(TfdmKelvaran &dm, int matricula)
+{
+    try {
+        double salario = 0;
+        if (SalarioUltimoHistorico(dm, matricula, salario))
+            GravaSalarioAtual(dm, matricula, salario);
+    } catch (const std::exception &) {
+        throw EKelvaran(QStringLiteral("Erro ao atualizar registro do empregado!"));
+    }
+}
+
+QString ArquivoAlteracoesSalariais(const QString &pasta)
+{
+    return QDir(pasta).filePath(QStringLiteral("Alteracoes_Salariais.xlsx"));
+}
+
+void ExportaAlteracoesExcel(const QString &arquivo, const QList<TLinhaAlteracaoSalarial> &linhas,
+                            const QDateTime &agora)
+{
+    const QString falha = QStringLiteral("Erro ao exportar para o Excel: ") + arquivo;
+    // written under a temporary name beside the target, then put in its place
+    const QFileInfo destino(arquivo);
+    QTemporaryFile temporario(destino.absolutePath() + QStringLiteral("/Alteracoes_Salariais_XXXXXX.xlsx"));
+    if (!temporario.open())
+        throw EKelvaran(falha);
+    const QString nomeTemporario = temporario.fileName();
+    temporario.close();
+    const QByteArray nomeLocal = QFile::encodeName(nomeTemporario);
+    lxw_workbook *livro = workbook_new(nomeLocal.constData());
+    if (!livro)
+        throw EKelvaran(falha);
+    lxw_worksheet *folha = workbook_add_worksheet(livro, "Alteracoes_Salariais");
+    auto formato = [&](double tamanho, bool negrito) {
+        lxw_format *f = workbook_add_format(livro);
+        format_set_font_name(f, "Arial");
+        format_set_font_size(f, tamanho);
+        if (negrito)
+            format_set_bold(f);
+        return f;
+    };
+    lxw_format *fTitulo = formato(14, true);
+    format_set_bg_color(fTitulo, 0x003366);
+    format_set_font_color(fTitulo, LXW_COLOR_WHITE);
+    format_set_pattern(fTitulo, LXW_PATTERN_SOLID);
+    lxw_format *fSubtitulo = formato(10, true);
+    lxw_format *fData = formato(8, false);
+    format_set_align(fData, LXW_ALIGN_LEFT);
+    lxw_format *fCabecalho = formato(8, true);
+    format_set_bg_color(fCabecalho, 0xC0C0C0);
+    format_set_pattern(fCabecalho, LXW_PATTERN_SOLID);
+    format_set_border(fCabecalho, LXW_BORDER_THIN);
+    lxw_format *fCabecalhoDireita = formato(8, true);
+    format_set_bg_color(fCabecalhoDireita, 0xC0C0C0);
+    format_set_pattern(fCabecalhoDireita, LXW_PATTERN_SOLID);
+    format_set_border(fCabecalhoDireita, LXW_BORDER_THIN);
+    format_set_align(fCabecalhoDireita, LXW_ALIGN_RIGHT);
+    // body cells: left text, right text, right number; the last row framed
+    lxw_format *corpo[2][3];
+    for (int ultima = 0; ultima < 2; ++ultima)
+        for (int tipo = 0; tipo < 3; ++tipo) {
+            lxw_format *f = formato(8, false);
+            format_set_align(f, tipo == 0 ? LXW_ALIGN_LEFT : LXW_ALIGN_RIGHT);
+            if (tipo == 2)
+                format_set_num_format(f, "#,##0.00");
+            if (ultima)
+                format_set_bottom(f, LXW_BORDER_THIN);
+            corpo[ultima][tipo] = f;
+        }
+
+    worksheet_set_column(folha, 0, 0, 30, nullptr);
+    worksheet_set_column(folha, 1, 3, 16, nullptr);
+    auto texto = [&](int linha, int coluna, const QString &t, lxw_format *f) {
+        worksheet_write_string(folha, lxw_row_t(linha), lxw_col_t(coluna), t.toUtf8().constData(), f);
+    };
+    auto faixa = [&](int linha, const QString &t, lxw_format *f) {
+        worksheet_merge_range(folha, lxw_row_t(linha), 0, lxw_row_t(linha), 3, t.toUtf8().constData(), f);
+    };
+    faixa(0, QStringLiteral("LARTAVO"), fTitulo);
+    faixa(2, QStringLiteral("Alterações Salariais"), fSubtitulo);
+    faixa(3, agora.date().toString(QStringLiteral("dd/MM/yyyy")), fData);
+    faixa(4, agora.time().toString(QStringLiteral("hh:mm:ss")), fData);
+    texto(5, 0, QStringLiteral("Nome"), fCabecalho);
+    texto(5, 1, QStringLiteral("Matrícula"), fCabecalhoDireita);
+    texto(5, 2, QStringLiteral("Dt. Atualização"), fCabecalhoDireita);
+    texto(5, 3, QStringLiteral("Salário"), fCabecalhoDireita);
+    for (int i = 0; i < linhas.size(); ++i) {
+        const TLinhaAlteracaoSalarial &l = linhas.at(i);
+        const int linha = 6 + i;
+        const int ultima = i == linhas.size() - 1 ? 1 : 0;
+        texto(linha, 0, l.Nome, corpo[ultima][0]);
+        texto(linha, 1, l.Matricula, corpo[ultima][1]);
+        texto(linha, 2, l.DtAtualizacao, corpo[ultima][1]);
+        worksheet_write_number(folha, lxw_row_t(linha), 3, l.Salario, corpo[ultima][2]);
+    }
+    if (workbook_close(livro) != LXW_NO_ERROR) {
+        QFile::remove(nomeTemporario);
+        throw EKelvaran(falha);
+    }
+    temporario.setAutoRemove(false);
+    QFile::remove(arquivo);
+    if (!QFile::rename(nomeTemporario, arquivo)) {
+        QFile::remove(nomeTemporario);
+        throw EKelvaran(falha);
+    }
+}

@@ -1,0 +1,58 @@
+#pragma once
+// Salary changes: a new salary for one employee from a date, or a raise by a
+// percentage for one employee or for every employee without a termination
+// date, written to the salary history and to the employee's current salary
+// in one transaction; the refresh of the current salary from the latest
+// history row; and the worksheet of the history list.
+//
+// No widget here: the screens gather the values and show the messages.
+#include <QDate>
+#include <QDateTime>
+#include <QList>
+#include <QString>
+
+#include <functional>
+
+class TfdmKelvaran;
+
+struct TAlteracaoSalario
+{
+    int Matricula = 0;
+    QDate Data;
+    // Above 0: the new salary of that employee (the percentage is ignored).
+    double NovoSalario = 0;
+    // Otherwise the raise in percent (may be negative), applied to the
+    // employee, or to every employee without a termination date with `Todos`.
+    double Percentual = 0;
+    bool Todos = false;
+};
+
+// Writes the change: every history row and current salary it covers, in one
+// transaction. `aviso` receives the history's own failure message. Any
+// failure rolls everything back and raises EKelvaran
+// "Erro ao realizar as alterações!". Gives the number of employees changed.
+int GravaAlteracaoSalario(TfdmKelvaran &dm, const TAlteracaoSalario &alteracao,
+                          const std::function<void(const QString &)> &aviso = {});
+
+// Sets the employee's current salary to the salary of the latest history
+// row (nothing changes without history rows). A failure raises EKelvaran
+// "Erro ao atualizar registro do empregado!".
+void AtualizaSalarioEmpregado(TfdmKelvaran &dm, int matricula);
+
+// One row of the salary-history list as the worksheet shows it.
+struct TLinhaAlteracaoSalarial
+{
+    QString Nome;
+    QString Matricula;
+    QString DtAtualizacao; // as the list shows it
+    double Salario = 0;
+};
+
+// Name of the worksheet in the documents folder.
+QString ArquivoAlteracoesSalariais(const QString &pasta);
+
+// Writes the worksheet "Alteracoes_Salariais" (heading rows 1 to 6, then one
+// row per list row) to `arquivo`, replacing a file of that name only once it
+// is complete. A failure raises EKelvaran and leaves any previous file as it was.
+void ExportaAlteracoesExcel(const QString &arquivo, const QList<TLinhaAlteracaoSalarial> &linhas,
+                            const QDateTime &agora = QDateTime::currentDateTime());

@@ -1,0 +1,44 @@
+#pragma once
+// Holidays of a municipality (0 = the national ones): the fixed holidays,
+// stored under the year 4000 and repeated every year, and the movable ones
+// of one year; their recording, replacement and deletion; and the removal
+// of a municipality's holidays together with the municipality. Every value
+// is bound, never pasted into SQL.
+//
+// No widget here: the dialog and the register call these.
+#include <QDate>
+#include <QList>
+#include <QString>
+
+class TfdmKelvaran;
+
+// The year under which a fixed holiday is stored.
+inline constexpr int ANO_FERIADO_FIXO = 4000;
+
+struct TFeriadoLista
+{
+    int Mes = 0, Dia = 0; // fixed list
+    QDate Data;           // movable list
+    QString Nome;
+};
+
+// The fixed holidays of the municipality, by month and day.
+QList<TFeriadoLista> ConsultaFeriadosFixos(TfdmKelvaran &dm, int municipio);
+// The movable holidays of the municipality in the year, by date.
+QList<TFeriadoLista> ConsultaFeriadosMoveis(TfdmKelvaran &dm, int municipio, int ano);
+// The name recorded for the key ("" when none).
+QString NomeFeriado(TfdmKelvaran &dm, int municipio, int ano, int mes, int dia);
+// Records a holiday ("Fixo": under the year 4000; "Móvel": under `ano`),
+// replacing the one recorded for the same day, in one transaction. An
+// impossible date raises EKelvaran "Data inválida!" before anything is
+// written; a failed write raises "Erro ao gravar o feriado!".
+void GravaFeriado(TfdmKelvaran &dm, int municipio, const QString &tipo, int ano, int mes, int dia,
+                  const QString &nome);
+// Deletes one fixed holiday, or one movable holiday by its date; a failure
+// raises EKelvaran "Erro ao excluir o feriado!".
+void ExcluiFeriadoFixo(TfdmKelvaran &dm, int municipio, int mes, int dia);
+void ExcluiFeriadoMovel(TfdmKelvaran &dm, int municipio, const QDate &data);
+// Deletes every holiday of the municipality (inside the transaction that
+// deletes the municipality, so a later municipality taking the same number
+// inherits none).
+void ExcluiFeriadosMunicipio(TfdmKelvaran &dm, int municipio);

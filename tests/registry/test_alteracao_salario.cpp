@@ -1,0 +1,319 @@
+// Salary changes and the salary history on both engines: a raise by a
+// percentage or a new salary reaches the history and the current salary in
+// one transaction (a failing history write leaves every salary as it was),
+// the current salary follows the latest history row, and the worksheet of the
+// history list opens as a workbook with its heading rows.
+#include "tests/data/kvBancoTeste.h"
+#include "tests/registry/falhasProvocadas.h"
+#include "tests/registry/xlsxLido.h"
+#include "tests/rules/regrasFixtures.h"
+
+#include "components/qxDBEdit.h"
+#include "components/qxEdit.h"
+#include "data/kvEditBuffer.h"
+#include "data/kvSql.h"
+#include "foundation/kvArquivos.h"
+#include "foundation/kvDialogos.h"
+#include "foundation/kvExcecao.h"
+#include "foundation/uGlobal.h"
+#include "registry/uAlteracaoSalario.h"
+#include "registry/uAlteracaoSalarioGravacao.h"
+#include "registry/uAlteracoesSalariais.h"
+#include "screens/uListaAba.h"
+
+#include <QCheckBox>
+#include <QDir>
+#include <QFileInfo>
+#include <QSqlQuery>
+#include <QTemporaryDir>
+#include <QTest>
+
+using kvtest::TesteDoisMotores;
+
+namespace {
+
+QStringList mensagens;
+
+class AlteracaoSalario : public TesteDoisMotores
+{
+protected:
+    void SetUp() override
+    {
+        TesteDoisMotores::SetUp();
+        if (IsSkipped() || HasFailure())
+            return;
+        dm().EstruturaBaseDados();
+        kvtest::Empregador(dm(), 1, "SP");
+        kvtest::Empregado(dm(), 1, 1, QDate(2020, 3, 2), 1412);
+        kvtest::Empregado(dm(), 2, 1, QDate(2021, 5, 6), 2000);
+        kvtest::Empregado(dm(), 3, 1, QDate(2019, 1, 7), 3000);
+        dm().ComandoExec("update Empregad set Dt_Demissao = ? where Matricula = 3", {QDate(2023, 12, 31)});
+        mensagens.clear();
+        DefineRespondedorMensagem([](TTipoMensagem, const QString &, const QString &t, int padrao) {
+            mensagens << t;
+            return padrao == mrOk ? mrOk : mrYes;
+        });
+    }
+    void TearDown() override
+    {
+        DefineRespondedorMensagem({});
+        fdmKelvaran = nullptr;
+        TesteDoisMotores::TearDown();
+    }
+    double salarioAtual(int m)
+    {
+        return dm().ComandoSelectDbl("select Salario from Empregad where Matricula = ?", {m});
+    }
+    // "dd/MM/yyyy salary" of every history row of the employee, by date.
+    QStringList historico(int m)
+    {
+        QStringList r;
+        QSqlQuery q = dm().Executa("select Dt_Atualizacao, Ano, Mes, Salario from Historico where Matricula = ? "
+                                   "order by Dt_Atualizacao",
+                                   {m});
+        while (q.next())
+            r << QStringLiteral("%1 %2/%3 %4")
+                     .arg(DataDeValor(q.value(0)).toString("dd/MM/yyyy"), q.value(1).toString(), q.value(2).toString(),
+                          QString::number(q.value(3).toDouble(), 'f', 2));
+        return r;
+    }
+};
+
+TEST_P(AlteracaoSalario, PercentualENovoSalario)
+{
+    // 6,97 % on 1.412,00 gives 1.510,42 in the history and in the employee
+    TAlteracaoSalario a;
+    a.Matricula = 1;
+    a.Data = QDate(2024, 1, 1);
+    a.Percentual = 6.97;
+    EXPECT_EQ(GravaAlteracaoSalario(dm(), a), 1);
+    EXPECT_EQ(historico(1), QStringList{"01/01/2024 2024/1 1510.42"});
+    EXPECT_DOUBLE_EQ(salarioAtual(1), 1510.42);
+    EXPECT_DOUBLE_EQ(salarioAtual(2), 2000) << "only the employee shown";
+
+    // applied to all: every employee without a termination date; a negative
+    // percentage lowers; the same date again updates the row it wrote
+    a.Todos = true;
+    a.Percentual = -10;
+    a.Data = QDate(2024, 6, 1);
+    EXPECT_EQ(GravaAlteracaoSalario(dm(), a), 2);
+    EXPECT_EQ(historico(1), (QStringList{"01/01/2024 2024/1 1510.42", "01/06/2024 2024/6 1359.38"}));
+    EXPECT_EQ(historico(2), QStringList{"01/06/2024 2024/6 1800.00"});
+    EXPECT_TRUE(historico(3).isEmpty()) << "a terminated employee is skipped";
+    EXPECT_DOUBLE_EQ(salarioAtual(3), 3000);
+    GravaAlteracaoSalario(dm(), a);
+    EXPECT_EQ(historico(2), QStringList{"01/06/2024 2024/6 1620.00"}) << "one row per date";
+
+    // a new salary wins over the percentage, even with "all" checked; dated
+    // before a later change it is stored but the current salary stays that
+    // of the later change
+    TAlteracaoSalario n;
+    n.Matricula = 2;
+    n.Data = QDate(2024, 3, 1);
+    n.NovoSalario = 1900.555;
+    n.Percentual = 50;
+    n.Todos = true;
+    EXPECT_EQ(GravaAlteracaoSalario(dm(), n), 1);
+    EXPECT_EQ(historico(2), (QStringList{"01/03/2024 2024/3 1900.56", "01/06/2024 2024/6 1620.00"}));
+    EXPECT_DOUBLE_EQ(salarioAtual(2), 1620);
+    EXPECT_DOUBLE_EQ(salarioAtual(1), 1223.44) << "the percentage was ignored";
+    n.Data = QDate(2024, 9, 1);
+    n.NovoSalario = 2100;
+    GravaAlteracaoSalario(dm(), n);
+    EXPECT_DOUBLE_EQ(salarioAtual(2), 2100);
+}
+
+TEST_P(AlteracaoSalario, FalhaDoHistoricoDesfazTudo)
+{
+    // the history write of the second employee fails: the first employee's
+    // rows and salary are rolled back with it, and the history's own message
+    // reaches the screen's display
+    kvtest::FalhaProvocada(dm(), "FALHA_HIST", "Historico", "INSERT", "NEW.Matricula = 2");
+    QStringList avisos;
+    TAlteracaoSalario a;
+    a.Matricula = 1;
+    a.Data = QDate(2024, 1, 1);
+    a.Percentual = 10;
+    a.Todos = true;
+    try {
+        GravaAlteracaoSalario(dm(), a, [&](const QString &m) { avisos << m; });
+        ADD_FAILURE() << "no failure raised";
+    } catch (const EKelvaran &e) {
+        EXPECT_EQ(e.Mensagem(), "Erro ao realizar as alterações!");
+    }
+    EXPECT_EQ(avisos, QStringList{"Erro ao atualizar histórico de salário!"});
+    EXPECT_TRUE(historico(1).isEmpty());
+    EXPECT_DOUBLE_EQ(salarioAtual(1), 1412);
+    EXPECT_DOUBLE_EQ(salarioAtual(2), 2000);
+
+    // the update of the current salary failing also undoes the history row
+    kvtest::RemoveFalha(dm(), "FALHA_HIST");
+    kvtest::FalhaProvocada(dm(), "FALHA_EMP", "Empregad", "UPDATE", "NEW.Matricula = 1");
+    a.Todos = false;
+    EXPECT_THROW(GravaAlteracaoSalario(dm(), a), EKelvaran);
+    EXPECT_TRUE(historico(1).isEmpty());
+}
+
+TEST_P(AlteracaoSalario, SalarioAtualSegueUltimoHistorico)
+{
+    kvtest::HistoricoSalario(dm(), 1, QDate(2023, 1, 1), 1320);
+    kvtest::HistoricoSalario(dm(), 1, QDate(2024, 1, 1), 1412.345);
+    AtualizaSalarioEmpregado(dm(), 1);
+    EXPECT_DOUBLE_EQ(salarioAtual(1), 1412.35) << "with 2 decimals";
+    dm().ComandoExec("delete from Historico where Matricula = 1 and Dt_Atualizacao = ?", {QDate(2024, 1, 1)});
+    AtualizaSalarioEmpregado(dm(), 1);
+    EXPECT_DOUBLE_EQ(salarioAtual(1), 1320) << "the row before";
+    dm().ComandoExec("delete from Historico where Matricula = 1");
+    AtualizaSalarioEmpregado(dm(), 1);
+    EXPECT_DOUBLE_EQ(salarioAtual(1), 1320) << "no history left: unchanged";
+}
+
+TEST_P(AlteracaoSalario, TelaDeAlteracao)
+{
+    TfAlteracaoSalario tela(nullptr, &dm());
+    tela.show();
+    // the checks, in their order
+    tela.edDtAlteracao->setText("01/01/2024");
+    tela.btnSalvarClick();
+    tela.edNuEmpregado->setText("9");
+    tela.edNuEmpregadoExit();
+    tela.edNuEmpregado->setText("1");
+    tela.edNuEmpregadoExit();
+    EXPECT_EQ(tela.edNoEmpregado->text(), "Empregado 1");
+    EXPECT_EQ(tela.edSalario->text(), "  1.412,00");
+    tela.edDtAlteracao->setText("31/02/2024");
+    tela.btnSalvarClick();
+    tela.edDtAlteracao->setText("01/01/2024");
+    tela.ckPercentual->setChecked(true);
+    tela.btnSalvarClick();
+    tela.ckPercentual->setChecked(false);
+    tela.btnSalvarClick();
+    EXPECT_EQ(mensagens, (QStringList{"O empregado deve ser fornecido!", "Empregado não registrado!",
+                                      "A data deve ser preenchida!", "O percentual deve ser fornecido!",
+                                      "O novo salário deve ser fornecido!"}));
+    EXPECT_TRUE(historico(1).isEmpty());
+
+    // 6,97 %: stored, confirmed, and the employee read again
+    mensagens.clear();
+    tela.edPercentual->setText("6,97");
+    tela.btnSalvarClick();
+    EXPECT_EQ(mensagens, QStringList{"Alterações concluídas!"});
+    EXPECT_EQ(historico(1), QStringList{"01/01/2024 2024/1 1510.42"});
+    EXPECT_EQ(tela.edSalario->text(), "  1.510,42");
+    EXPECT_TRUE(tela.edPercentual->text().isEmpty() || tela.edPercentual->text() == "0") << "no percentage left";
+
+    // a failing history write: both messages, the salary unchanged
+    kvtest::FalhaProvocada(dm(), "FALHA_HIST", "Historico", "INSERT", "1 = 1");
+    mensagens.clear();
+    tela.edDtAlteracao->setText("01/02/2024");
+    tela.edNovoSalario->setText("1600,00");
+    ExecutaProtegido([&] { tela.btnSalvarClick(); });
+    EXPECT_EQ(mensagens, (QStringList{"Erro ao atualizar histórico de salário!", "Erro ao realizar as alterações!"}));
+    EXPECT_DOUBLE_EQ(salarioAtual(1), 1510.42);
+    EXPECT_EQ(historico(1).size(), 1);
+}
+
+TEST_P(AlteracaoSalario, TelaDoHistorico)
+{
+    fdmKelvaran = &dm();
+    kvtest::HistoricoSalario(dm(), 1, QDate(2023, 1, 1), 1320);
+    kvtest::HistoricoSalario(dm(), 2, QDate(2023, 1, 1), 2000);
+    auto tela = std::make_unique<TfAlteracoesSalariais>();
+    tela->setAttribute(Qt::WA_DeleteOnClose, false);
+    tela->show();
+    tela->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(tela.get()));
+    tela->FormActivate();
+    TEditBuffer *ds = tela->DataSet();
+    ASSERT_NE(ds, nullptr);
+    EXPECT_EQ(ds->RecordCount(), 2);
+
+    // a new row later than the latest: the current salary follows it
+    auto digita = [](QLineEdit *e, const QString &texto, QWidget *depois) {
+        e->setFocus(Qt::TabFocusReason);
+        e->selectAll();
+        QTest::keyClicks(e, texto);
+        depois->setFocus(Qt::TabFocusReason);
+    };
+    tela->btnIncludeClick();
+    digita(tela->edMatricula, "1", tela->edDtAtualizacao);
+    EXPECT_EQ(ds->AsString("Nome"), "Empregado 1");
+    digita(tela->edDtAtualizacao, "01/03/2024", tela->edSalario);
+    digita(tela->edSalario, "1500,555", tela->edMatricula);
+    EXPECT_TRUE(tela->btnSaveClick());
+    EXPECT_EQ(historico(1), (QStringList{"01/01/2023 2023/1 1320.00", "01/03/2024 2024/3 1500.56"}));
+    EXPECT_DOUBLE_EQ(salarioAtual(1), 1500.56);
+
+    // an earlier row does not change the current salary
+    tela->btnIncludeClick();
+    digita(tela->edMatricula, "1", tela->edDtAtualizacao);
+    digita(tela->edDtAtualizacao, "01/06/2023", tela->edSalario);
+    digita(tela->edSalario, "1400", tela->edMatricula);
+    EXPECT_TRUE(tela->btnSaveClick());
+    EXPECT_DOUBLE_EQ(salarioAtual(1), 1500.56);
+
+    // deleting the latest row: the row before
+    ASSERT_TRUE(ds->Locate("Dt_Atualizacao", QDate(2024, 3, 1)));
+    EXPECT_TRUE(tela->btnExcludeClick());
+    EXPECT_EQ(mensagens.last(), "Confirma a exclusão?");
+    EXPECT_DOUBLE_EQ(salarioAtual(1), 1400);
+
+    // the worksheet of the list, opened with the desktop's program
+    QStringList abertos;
+    DefineAbridorArquivos([&](const QString &a) {
+        abertos << a;
+        return true;
+    });
+    tela->chkExcel->setChecked(true);
+    tela->btnExcelClick();
+    DefineAbridorArquivos(nullptr);
+    EXPECT_EQ(abertos, QStringList{tela->UltimoArquivoExcel});
+    const kvtest::TPlanilhaLida p = kvtest::LePlanilha(tela->UltimoArquivoExcel);
+    ASSERT_TRUE(p.Aberta);
+    EXPECT_EQ(p.Valores.value("A6"), "Nome");
+    QStringList linhas;
+    for (int r = 7; p.Valores.contains(QStringLiteral("A%1").arg(r)); ++r)
+        linhas << p.Valores.value(QStringLiteral("B%1").arg(r)) + " " + p.Valores.value(QStringLiteral("C%1").arg(r)) +
+                      " " + p.Valores.value(QStringLiteral("D%1").arg(r));
+    linhas.sort();
+    EXPECT_EQ(linhas, (QStringList{"1 01/01/2023 1320", "1 01/06/2023 1400", "2 01/01/2023 2000"}));
+    tela->close();
+}
+
+KV_INSTANCIA_DOIS_MOTORES(AlteracaoSalario);
+
+TEST(AlteracoesSalariaisExcel, CabecalhoELinhas)
+{
+    QTemporaryDir pasta;
+    const QString arquivo = ArquivoAlteracoesSalariais(pasta.path());
+    EXPECT_TRUE(arquivo.endsWith("/Alteracoes_Salariais.xlsx"));
+    const QDateTime agora(QDate(2024, 2, 29), QTime(14, 5, 9));
+    ExportaAlteracoesExcel(arquivo,
+                           {{"Ana Souza", "1", "01/01/2024", 1510.42}, {"José Lima", "12", "15/03/2024", 2000.5}},
+                           agora);
+    kvtest::TPlanilhaLida p = kvtest::LePlanilha(arquivo);
+    ASSERT_TRUE(p.Aberta);
+    const QMap<QString, QString> esperado = {
+        {"A1", "LARTAVO"},   {"A3", "Alterações Salariais"}, {"A4", "29/02/2024"}, {"A5", "14:05:09"},
+        {"A6", "Nome"},      {"B6", "Matrícula"},           {"C6", "Dt. Atualização"}, {"D6", "Salário"},
+        {"A7", "Ana Souza"}, {"B7", "1"},                   {"C7", "01/01/2024"}, {"D7", "1510.42"},
+        {"A8", "José Lima"}, {"B8", "12"},                  {"C8", "15/03/2024"}, {"D8", "2000.5"},
+    };
+    EXPECT_EQ(p.Valores, esperado);
+    EXPECT_TRUE(p.Mesclas.contains("A1:D1"));
+    EXPECT_TRUE(p.Mesclas.contains("A3:D3"));
+
+    // an empty list: the heading rows only, written over the earlier file
+    ExportaAlteracoesExcel(arquivo, {}, agora);
+    p = kvtest::LePlanilha(arquivo);
+    ASSERT_TRUE(p.Aberta);
+    EXPECT_EQ(p.Valores.value("A6"), "Nome");
+    EXPECT_FALSE(p.Valores.contains("A7"));
+    EXPECT_EQ(QDir(pasta.path()).entryList(QDir::Files), QStringList{"Alteracoes_Salariais.xlsx"})
+        << "no temporary file left";
+
+    // a folder that cannot be written: the failure is raised
+    EXPECT_THROW(ExportaAlteracoesExcel(pasta.path() + "/nao/existe/x.xlsx", {}, agora), EKelvaran);
+}
+
+} // namespace

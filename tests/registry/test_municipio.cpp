@@ -1,0 +1,194 @@
+// Municipalities and holidays on both engines: a fixed holiday is stored
+// under the year 4000, names are bound (quotes stay as typed), recording a
+// day again replaces its row, municipality 0 is protected, and a deleted
+// municipality takes its holidays with it, so the next one created under
+// the same number starts with none.
+#include "tests/data/kvBancoTeste.h"
+#include "tests/registry/falhasProvocadas.h"
+
+#include "components/qxDBEdit.h"
+#include "components/qxEdit.h"
+#include "data/kvEditBuffer.h"
+#include "data/kvSql.h"
+#include "foundation/kvDialogos.h"
+#include "foundation/kvExcecao.h"
+#include "registry/uCadastrarMunicipio.h"
+#include "registry/uFeriadoGravacao.h"
+#include "registry/uRegistrarFeriado.h"
+#include "rules/uRegrasFeriados.h"
+
+#include <QRadioButton>
+#include <QSqlQuery>
+#include <QStandardItemModel>
+#include <QTabWidget>
+#include <QTest>
+
+using kvtest::TesteDoisMotores;
+
+namespace {
+
+QStringList mensagens;
+
+class Municipios : public TesteDoisMotores
+{
+protected:
+    void SetUp() override
+    {
+        TesteDoisMotores::SetUp();
+        if (IsSkipped() || HasFailure())
+            return;
+        dm().EstruturaBaseDados();
+        dm().ComandoExec("delete from Feriado");
+        dm().ComandoExec("delete from Municipio");
+        for (const auto &[id, nome, uf] : {std::tuple{0, "Brasil", "DF"}, std::tuple{1, "São Paulo", "SP"},
+                                           std::tuple{2, "Campinas", "SP"}})
+            dm().ComandoExec("insert into Municipio (Id_Municipio, Nome, UF, Co_IBGE) values (?, ?, ?, '0')",
+                             {id, QString::fromUtf8(nome), QString::fromLatin1(uf)});
+        mensagens.clear();
+        DefineRespondedorMensagem([](TTipoMensagem, const QString &, const QString &t, int padrao) {
+            mensagens << t;
+            return padrao == mrOk ? mrOk : mrYes;
+        });
+    }
+    void TearDown() override
+    {
+        DefineRespondedorMensagem({});
+        fdmKelvaran = nullptr;
+        TesteDoisMotores::TearDown();
+    }
+    // "municipality year/month/day type name data" of every holiday.
+    QStringList feriados()
+    {
+        QStringList r;
+        QSqlQuery q = dm().Executa("select Id_Municipio, Ano, Mes, Dia, Tipo, Nome, Data from Feriado "
+                                   "order by Id_Municipio, Ano, Mes, Dia");
+        while (q.next())
+            r << QStringLiteral("%1 %2/%3/%4 %5 %6 %7")
+                     .arg(q.value(0).toString(), q.value(1).toString(), q.value(2).toString(), q.value(3).toString(),
+                          TextoDeValor(q.value(4)), TextoDeValor(q.value(5)),
+                          DataDeValor(q.value(6)).toString("yyyy-MM-dd"));
+        return r;
+    }
+};
+
+TEST_P(Municipios, DialogoDeFeriados)
+{
+    TfRegistrarFeriado d(nullptr, &dm());
+    d.Cabecalho({"1", "São Paulo", "SP", "01000000", "3550308"});
+    d.show();
+    // a fixed holiday: year 4000, whatever the year box holds
+    d.PageControl1->setCurrentWidget(d.tabRegistro);
+    d.rbFixoRegistro->setChecked(true);
+    d.rbRegistroClick();
+    EXPECT_FALSE(d.edAnoRegistro->isEnabled());
+    d.edDiaRegistro->setText("20");
+    d.edMesRegistro->setText("11");
+    d.edNome->setText("Consciência Negra");
+    d.btnGravarClick();
+    // a movable one with a quote in its name, then the same day again
+    d.rbMovelRegistro->setChecked(true);
+    d.rbRegistroClick();
+    d.edDiaRegistro->setText("25");
+    d.edMesRegistro->setText("1");
+    d.edAnoRegistro->setText("2024");
+    d.edNome->setText("Dia d'Ajuda");
+    d.btnGravarClick();
+    d.rbMovelRegistro->setChecked(true);
+    d.rbRegistroClick();
+    d.edDiaRegistro->setText("25");
+    d.edMesRegistro->setText("1");
+    d.edAnoRegistro->setText("2024");
+    d.edRegistroExit();
+    EXPECT_EQ(d.edNome->text(), "Dia d'Ajuda") << "the recorded name is looked up";
+    d.edNome->setText("Aniversário da cidade");
+    d.btnGravarClick();
+    EXPECT_EQ(feriados(), (QStringList{"1 2024/1/25 Móvel Aniversário da cidade 2024-01-25",
+                                       "1 4000/11/20 Fixo Consciência Negra 4000-11-20"}));
+    EXPECT_TRUE(VerificaFeriado(dm(), "1", QDate(2031, 11, 20))) << "a fixed holiday recurs";
+    EXPECT_TRUE(mensagens.isEmpty()) << mensagens.join("|").toStdString();
+
+    // an impossible date and a missing name are refused, nothing written
+    d.rbMovelRegistro->setChecked(true);
+    d.rbRegistroClick();
+    d.edDiaRegistro->setText("31");
+    d.edMesRegistro->setText("2");
+    d.edAnoRegistro->setText("2024");
+    d.edNome->setText("X");
+    EXPECT_THROW(d.btnGravarClick(), EKelvaran);
+    d.edNome->clear();
+    d.btnGravarClick();
+    EXPECT_EQ(mensagens, QStringList{"O campo \"Nome\" não contém valor válido!"});
+    EXPECT_EQ(feriados().size(), 2);
+
+    // the lists, and "Excluir" on each
+    d.PageControl1->setCurrentWidget(d.tabConsulta);
+    d.rbFixoConsulta->setChecked(true);
+    d.rbFixoConsultaClick();
+    ASSERT_EQ(d.DSFeriado->rowCount(), 1);
+    EXPECT_EQ(d.DSFeriado->item(0, 2)->text(), "Consciência Negra");
+    d.rbMovelConsulta->setChecked(true);
+    d.rbMovelConsultaClick();
+    d.edAnoConsulta->setText("2024");
+    ASSERT_EQ(d.DSFeriado->rowCount(), 1);
+    EXPECT_EQ(d.DSFeriado->item(0, 0)->text(), "25/01/2024");
+    d.btnExcluirClick();
+    EXPECT_EQ(d.DSFeriado->rowCount(), 0);
+    d.rbFixoConsulta->setChecked(true);
+    d.rbFixoConsultaClick();
+    d.btnExcluirClick();
+    EXPECT_TRUE(feriados().isEmpty());
+}
+
+TEST_P(Municipios, ExclusaoLevaOsFeriados)
+{
+    fdmKelvaran = &dm();
+    GravaFeriado(dm(), 2, "Fixo", ANO_FERIADO_FIXO, 12, 8, "Nossa Senhora da Conceição");
+    GravaFeriado(dm(), 1, "Fixo", ANO_FERIADO_FIXO, 1, 25, "Aniversário");
+    auto tela = std::make_unique<TfCadastrarMunicipio>();
+    tela->setAttribute(Qt::WA_DeleteOnClose, false);
+    tela->show();
+    tela->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(tela.get()));
+    tela->FormActivate();
+    TEditBuffer *ds = tela->DataSet();
+    ASSERT_EQ(ds->RecordCount(), 3);
+
+    // municipality 0 is protected
+    ASSERT_TRUE(ds->Locate("Id_Municipio", 0));
+    tela->btnChangeClick();
+    EXPECT_FALSE(tela->btnExcludeClick());
+    EXPECT_EQ(mensagens, (QStringList{"Município 0 não pode ser alterado!", "Município 0 não pode ser excluído!"}));
+
+    // the highest municipality deleted: its holidays go with it
+    ASSERT_TRUE(ds->Locate("Id_Municipio", 2));
+    EXPECT_TRUE(tela->btnExcludeClick());
+    EXPECT_EQ(mensagens.last(), "Eliminar o registro?");
+    EXPECT_EQ(dm().ComandoSelectDbl("select count(*) from Municipio where Id_Municipio = 2"), 0);
+    EXPECT_EQ(feriados(), QStringList{"1 4000/1/25 Fixo Aniversário 4000-01-25"});
+
+    // a new municipality takes number 2 and has no holidays
+    tela->btnIncludeClick();
+    ds->SetFieldValue("Nome", "Santos");
+    ds->SetFieldValue("UF", "SP");
+    ds->SetFieldValue("Co_IBGE", "3548500");
+    tela->edNome->LoadField();
+    tela->edCoIBGE->LoadField();
+    tela->edUF->LoadField();
+    EXPECT_TRUE(tela->btnSaveClick()) << mensagens.join("|").toStdString();
+    EXPECT_EQ(dm().ComandoSelect("select Nome from Municipio where Id_Municipio = 2"), "Santos");
+    EXPECT_FALSE(VerificaFeriado(dm(), "2", QDate(2024, 12, 8)));
+    EXPECT_EQ(ConsultaFeriadosFixos(dm(), 2).size(), 0);
+
+    // a deletion that fails keeps the municipality and its holidays
+    kvtest::FalhaProvocada(dm(), "FALHA_FER", "Feriado", "DELETE", "1 = 1");
+    ASSERT_TRUE(ds->Locate("Id_Municipio", 1));
+    mensagens.clear();
+    EXPECT_FALSE(tela->btnExcludeClick());
+    EXPECT_EQ(dm().ComandoSelectDbl("select count(*) from Municipio where Id_Municipio = 1"), 1);
+    EXPECT_EQ(feriados().size(), 1);
+    tela->close();
+}
+
+KV_INSTANCIA_DOIS_MOTORES(Municipios);
+
+} // namespace
