@@ -21,6 +21,7 @@
 #include "registry/uLicencaNaoRemunerada.h"
 #include "registry/uMovFinanceiroRegistrar.h"
 #include "registry/uMovimentoDobra.h"
+#include "termination/uProcessarRescisao.h"
 
 #include <QApplication>
 #include <QDialog>
@@ -81,6 +82,7 @@ QHash<QString, TCriador> &criadores()
         {"TfPreferencias", criaGlobal<TfPreferencias, fPreferencias>},
         {"TfProcessarDecimo", criaGlobal<TfProcessarDecimo, fProcessarDecimo>},
         {"TfProcessarFerias", criaGlobal<TfProcessarFerias, fProcessarFerias>},
+        {"TfProcessarRescisao", criaGlobal<TfProcessarRescisao, fProcessarRescisao>},
         {"TfProcessarSalario", criaGlobal<TfProcessarSalario, fProcessarSalario>},
         {"TfRegistrarPeriodoAquisitivo", criaGlobal<TfRegistrarPeriodoAquisitivo, fRegistrarPeriodoAquisitivo>},
         {"TfRepair", criaGlobal<TfRepair, fRepair>},
