@@ -966,7 +966,7 @@ void TfProcessarRescisao::mnuProcessarClick()
     }
     if (prvContratoRescindido &&
         !ConfirmaSimNao(QStringLiteral("O contrato do empregado já foi rescindido!\nProcessar a nova rescisão?"),
-                        QStringLiteral("S")))
+                        QStringLiteral("YES")))
         return;
     if (!MotivoRescisaoValido(edMotivo->currentText())) {
         ExibeMensagem(TTipoMensagem::mtWarning, QStringLiteral("Preencha o motivo corretamente!"));
