@@ -336,6 +336,7 @@ TfProcessarRescisao::TfProcessarRescisao(QWidget *parent) : TfFormPadrao(parent)
     lfg->addWidget(edMultaFGTS, 1, 1);
     le->addWidget(pnlFGTS);
     le->addStretch();
+    entrada->setMinimumWidth(440);
     lc->addWidget(entrada);
 
     auto *centro = new QVBoxLayout;
@@ -348,10 +349,10 @@ TfProcessarRescisao::TfProcessarRescisao(QWidget *parent) : TfFormPadrao(parent)
     listContracheque->setEditTriggers(QAbstractItemView::NoEditTriggers);
     listContracheque->setAlternatingRowColors(true);
     listContracheque->setColumnWidth(0, 250);
-    listContracheque->setColumnWidth(1, 100);
-    listContracheque->setColumnWidth(2, 100);
+    listContracheque->setColumnWidth(1, 90);
+    listContracheque->setColumnWidth(2, 90);
     for (int c = 3; c <= 5; ++c)
-        listContracheque->setColumnWidth(c, 45);
+        listContracheque->setColumnWidth(c, 40);
     listContracheque->header()->setStretchLastSection(false);
     listContracheque->header()->setSectionResizeMode(0, QHeaderView::Stretch);
     centro->addWidget(listContracheque, 1);
@@ -417,7 +418,7 @@ TfProcessarRescisao::TfProcessarRescisao(QWidget *parent) : TfFormPadrao(parent)
     lm->addWidget(btnGerarRelatorio);
     l->addWidget(pnlMensagens);
 
-    resize(1000, 640);
+    resize(1120, 660);
 
     // ---- commands ----
     auto liga = [this](auto *origem, auto sinal, void (TfProcessarRescisao::*f)()) {
@@ -456,6 +457,10 @@ TfProcessarRescisao::TfProcessarRescisao(QWidget *parent) : TfFormPadrao(parent)
     ligaCombo(edIniciativa, &TfProcessarRescisao::edIniciativaExit);
     ligaCombo(edMotivo, &TfProcessarRescisao::edMotivoExit);
     ligaCombo(edTipo, &TfProcessarRescisao::edTipoExit);
+    // the preview report is drawn by the documents of the termination, not part of this build yet
+    connect(btnGerarRelatorio, &QPushButton::clicked, this, [this] {
+        Progresso(QStringLiteral("O relatório da visão prévia ainda não está disponível."));
+    });
     connect(listDocumentos, &QListWidget::itemDoubleClicked, this, [this](QListWidgetItem *i) {
         if (i)
             QDesktopServices::openUrl(QUrl::fromLocalFile(i->text()));
@@ -595,6 +600,8 @@ void TfProcessarRescisao::MostraEntradas()
     const TEntradaRescisao &e = prvCalculo->Entrada;
     edIniciativa->setCurrentText(e.Iniciativa);
     edMotivo->setCurrentText(e.Motivo);
+    if (edMotivo->lineEdit())
+        edMotivo->lineEdit()->setCursorPosition(0);
     edTipo->setCurrentText(e.Tipo);
     edDtAviso->setText(DataTexto(e.DtAviso));
     edDtRescisao->setText(DataTexto(e.DtRescisao));
