@@ -28,6 +28,7 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QPushButton>
+#include <QPixmap>
 #include <QRadioButton>
 #include <QStyle>
 #include <QTabWidget>
@@ -37,6 +38,8 @@
 #include <QTreeWidget>
 #include <QUrl>
 #include <QVBoxLayout>
+
+#include <functional>
 
 TfProcessarRescisao *fProcessarRescisao = nullptr;
 
@@ -85,6 +88,33 @@ TqxEdit *numero(QWidget *pai, const char *nome, const QString &texto, bool habil
     e->setAlignment(Qt::AlignRight);
     e->setEnabled(habilitado);
     return e;
+}
+
+// An up-down beside a number box: the arrows step the whole number inside its
+// range, then `aoClicar` runs.
+QWidget *setas(QWidget *pai, const char *nome, TqxEdit *edit, int minimo, int maximo,
+               const std::function<void()> &aoClicar)
+{
+    auto *w = new QWidget(pai);
+    w->setObjectName(QLatin1String(nome));
+    auto *l = new QVBoxLayout(w);
+    l->setContentsMargins(0, 0, 0, 0);
+    l->setSpacing(0);
+    for (int passo : {1, -1}) {
+        auto *b = new QToolButton(w);
+        b->setArrowType(passo > 0 ? Qt::UpArrow : Qt::DownArrow);
+        b->setObjectName(QLatin1String(nome) + (passo > 0 ? QStringLiteral("Acima") : QStringLiteral("Abaixo")));
+        b->setFixedSize(16, 11);
+        b->setFocusPolicy(Qt::NoFocus);
+        QObject::connect(b, &QToolButton::clicked, edit, [edit, passo, minimo, maximo, aoClicar] {
+            bool ok = false;
+            const int v = int(edit->text().trimmed().replace(QLatin1Char(','), QLatin1Char('.')).toDouble(&ok));
+            edit->setText(QString::number(ok ? qBound(minimo, v + passo, maximo) : minimo));
+            aoClicar();
+        });
+        l->addWidget(b);
+    }
+    return w;
 }
 
 TqxEditButton *editData(QWidget *pai, const char *nome)
@@ -268,6 +298,7 @@ TfProcessarRescisao::TfProcessarRescisao(QWidget *parent) : TfFormPadrao(parent)
     edQtFeriasVencidas = numero(pf, "edQtFeriasVencidas", QStringLiteral("0"), true);
     fv->addWidget(new QLabel(QStringLiteral("Férias vencidas"), pf));
     fv->addWidget(edQtFeriasVencidas);
+    fv->addWidget(setas(pf, "UpQtdFeriasVencidas", edQtFeriasVencidas, 0, 50, [this] { UpQtdFeriasVencidasClick(); }));
     lf->addLayout(fv);
     chkCalcularFeriasProporcionais =
         caixa(pf, lf, "chkCalcularFeriasProporcionais", QStringLiteral("Calcular férias proporcionais"), true);
@@ -277,6 +308,7 @@ TfProcessarRescisao::TfProcessarRescisao(QWidget *parent) : TfFormPadrao(parent)
     edQtDobrasFerias = numero(pf, "edQtDobrasFerias", QStringLiteral("0"), true);
     fd->addWidget(new QLabel(QStringLiteral("Dobras de férias"), pf));
     fd->addWidget(edQtDobrasFerias);
+    fd->addWidget(setas(pf, "UpDownQtDobraFerias", edQtDobrasFerias, 0, 50, [this] { UpDownQtDobraFeriasClick(); }));
     lf->addLayout(fd);
     chkCalcularFeriasAntecipadas =
         caixa(pf, lf, "chkCalcularFeriasAntecipadas", QStringLiteral("Calcular férias antecipadas"), true);
@@ -368,6 +400,12 @@ TfProcessarRescisao::TfProcessarRescisao(QWidget *parent) : TfFormPadrao(parent)
     info->addWidget(edVrGPS, 1, 1);
     info->addWidget(new QLabel(QStringLiteral("Valor GPS (residual)"), tabCalculos), 0, 2);
     info->addWidget(edVrGPSRecolher, 1, 2);
+    pnlFoto = new QLabel(QStringLiteral("Sem foto"), tabCalculos);
+    pnlFoto->setObjectName(QStringLiteral("pnlFoto"));
+    pnlFoto->setFrameShape(QFrame::StyledPanel);
+    pnlFoto->setAlignment(Qt::AlignCenter);
+    pnlFoto->setFixedSize(90, 110);
+    info->addWidget(pnlFoto, 0, 3, 2, 1);
     centro->addLayout(info);
     lc->addLayout(centro, 1);
     PageControl->addTab(tabCalculos, QStringLiteral("Cálculo"));
@@ -706,6 +744,8 @@ void TfProcessarRescisao::edMatriculaExit()
     edTempoServico->clear();
     edQtFeriasVencidas->setText(QStringLiteral("0"));
     edQtDobrasFerias->setText(QStringLiteral("0"));
+    pnlFoto->setPixmap(QPixmap());
+    pnlFoto->setText(QStringLiteral("Sem foto"));
     // the number typed is read as a number and bound, never pasted into SQL
     bool ok = false;
     const int matricula = edMatricula->text().trimmed().toInt(&ok);
@@ -741,6 +781,12 @@ void TfProcessarRescisao::edMatriculaExit()
     edDepositosFGTS->setText(QStringLiteral("0"));
     edMultaFGTS->setText(QStringLiteral("0"));
 
+    if (!d.Foto.isEmpty() && QFile::exists(glbPastaBaseDados + d.Foto)) {
+        const QPixmap foto(glbPastaBaseDados + d.Foto);
+        if (!foto.isNull())
+            pnlFoto->setPixmap(foto.scaled(pnlFoto->size(), Qt::KeepAspectRatio, Qt::SmoothTransformation));
+    }
+
     TEntradaRescisao &e = prvCalculo->Entrada;
     if (CarregaAvisoPrevioRescisao(dm, matricula, e)) {
         MostraEntradas();
@@ -756,6 +802,17 @@ void TfProcessarRescisao::edMatriculaExit()
         HabilitaEntradas(true);
         edIniciativa->setFocus();
     }
+}
+
+void TfProcessarRescisao::UpQtdFeriasVencidasClick()
+{
+    // a manual count switches the automatic reckoning off
+    chkCalcularFeriasVencidas->setChecked(edQtFeriasVencidas->text().trimmed().toInt() < 1);
+}
+
+void TfProcessarRescisao::UpDownQtDobraFeriasClick()
+{
+    chkCalcularFeriasVencidas->setChecked(edQtDobrasFerias->text().trimmed().toInt() < 1);
 }
 
 void TfProcessarRescisao::chkCargaHorariaPadraoClick()

@@ -69,6 +69,7 @@ public:
     QListWidget *listDocumentos;
     QTextEdit *memoDetalhes;
     QLabel *lbAtencao;
+    QLabel *pnlFoto;  // the photograph, or "Sem foto"
 
     void FormCreate() override;
     void FormShow() override;
@@ -84,6 +85,8 @@ public:
     void btnSalariosMinimosRegionaisClick();
     void btnOpcoesPadraoClick();
     void chkCargaHorariaPadraoClick();
+    void UpQtdFeriasVencidasClick();
+    void UpDownQtDobraFeriasClick();
     // ---- exit rules ----
     void edMatriculaExit();
     void edIniciativaExit();

@@ -463,6 +463,57 @@ TEST_P(CalculoRescisao, ImpostoDeRendaMinimoEReducao2026)
     EXPECT_DOUBLE_EQ(c.R.ImpostoRenda, Arredonda(tabela - 179.75, 2));  // 978.62 - 0.133145 x 6000
 }
 
+TEST_P(CalculoRescisao, MovimentosDoMesEFeriasAntecipadas)
+{
+    empregado(1, QDate(2015, 1, 5), 3000, QDate(2015, 1, 5));
+    auto movimento = [this](int numero, const QDate &data, double valor, const char *categoria, const char *descricao,
+                            const char *inss, const char *irrf, const char *fgts) {
+        Insere(dm(), "Reg_Finc",
+               {{"Data", data}, {"Numero", numero}, {"Matricula", 1}, {"Valor", valor}, {"Categoria", categoria},
+                {"Descricao", QString::fromUtf8(descricao)}, {"Ic_INSS", inss}, {"Ic_IRRF", irrf}, {"Ic_FGTS", fgts}});
+    };
+    movimento(1, QDate(2024, 3, 1), 100, "C", "Gratificação", "S", "S", "S");
+    movimento(2, QDate(2024, 3, 5), 50, "C", "Gratificação", "S", "S", "S");
+    movimento(3, QDate(2024, 3, 6), 70, "C", "Gratificação", "N", "N", "N");
+    movimento(4, QDate(2024, 3, 10), 200, "C", "SALÁRIO pendente", "N", "N", "N");
+    movimento(5, QDate(2024, 3, 21), 999, "C", "Gratificação", "S", "S", "S");  // after the termination
+    movimento(6, QDate(2024, 3, 12), 80, "D", "Desconto", "N", "N", "N");
+    movimento(7, QDate(2024, 3, 12), 300, "D", "(Adiantamento Salarial)", "N", "N", "N");
+
+    const TCalculoRescisao r = calcula(1, "02", QDate(2024, 3, 20));
+    // one line per description and flags, numbered in the order the engine returns them
+    QStringList linhas;
+    int id = 0;
+    for (const TMovimentoCredito &m : r.R.MovFinanceiroCredito) {
+        EXPECT_EQ(m.RecId, ++id);
+        linhas << QStringLiteral("%1|%2|%3%4%5").arg(m.Descricao).arg(m.Valor).arg(m.INSS, m.IRRF, m.FGTS);
+    }
+    linhas.sort();
+    EXPECT_EQ(linhas, (QStringList{QStringLiteral("Financeiro: Gratificação|150|SSS"),
+                                   QStringLiteral("Financeiro: Gratificação|70|NNN"),
+                                   QStringLiteral("Financeiro: SALÁRIO pendente|200|NNN")}))
+        << linhas.join('\n').toStdString();
+    EXPECT_DOUBLE_EQ(r.R.VlrFinCred, 420);
+    EXPECT_DOUBLE_EQ(r.R.VlrFinCredComINSS, 150);
+    EXPECT_DOUBLE_EQ(r.R.VlrFinCredSalario, 200);
+    // the salary credit counts in every base, whatever its flags
+    EXPECT_DOUBLE_EQ(r.R.BaseCalculoINSSRescisao, r.R.VrSalarioMesRescisao + 150 + 200);
+    EXPECT_DOUBLE_EQ(r.R.BaseFGTSMesRescisao, r.R.VrSalarioMesRescisao + 150 + 200);
+    EXPECT_DOUBLE_EQ(r.R.VlrAdiantamentoSalarial, 300);
+    EXPECT_DOUBLE_EQ(r.R.VlrFinDeb, 80);
+
+    // vacation paid in advance: identical rows of one month count once
+    for (int i = 0; i < 2; ++i)
+        Insere(dm(), "Ferias",
+               {{"Matricula", 1}, {"Ano", 2024}, {"Mes", 1}, {"Fracao", i + 1}, {"Dt_Ini_Aquisic", QDate(2023, 1, 5)},
+                {"Dt_Fim_Aquisic", QDate(2024, 1, 4)}, {"Salario_Ferias", 1000}, {"Adicional", 333.33}});
+    Insere(dm(), "Ferias",
+           {{"Matricula", 1}, {"Ano", 2024}, {"Mes", 2}, {"Fracao", 3}, {"Dt_Ini_Aquisic", QDate(2023, 1, 5)},
+            {"Dt_Fim_Aquisic", QDate(2024, 1, 4)}, {"Salario_Ferias", 500}, {"Adicional", 166.67}});
+    EXPECT_DOUBLE_EQ(RecuperaFeriasAntecipadas(dm(), "1", QDate(2023, 1, 5), QDate(2024, 1, 4)), 2000);
+    EXPECT_EQ(RecuperaFeriasAntecipadas(dm(), "1", QDate(2024, 1, 5), QDate(2025, 1, 4)), 0);
+}
+
 KV_INSTANCIA_DOIS_MOTORES(CalculoRescisao);
 
 } // namespace

@@ -121,6 +121,19 @@ TEST_P(TelaRescisao, MensagensDeValidacao)
     EXPECT_DOUBLE_EQ(tela->Calculo().Entrada.CargaHoraria, 44);  // 0 in the register
     EXPECT_TRUE(tela->edIniciativa->isEnabled());
 
+    // the initiative reloads the motives and sets the type back to a worked notice
+    tela->edTipo->setCurrentText(QStringLiteral("Indenizado"));
+    tela->edIniciativa->setCurrentText(QStringLiteral("EMPREGADO"));
+    tela->edIniciativaExit();
+    EXPECT_EQ(tela->edIniciativa->currentText(), QStringLiteral("Empregado"));
+    EXPECT_EQ(tela->edMotivo->count(), 6);
+    EXPECT_EQ(tela->edMotivo->currentText().left(2), QStringLiteral("07"));
+    EXPECT_EQ(tela->edTipo->currentText(), QStringLiteral("Trabalhado"));
+    tela->edIniciativa->setCurrentText(QStringLiteral("Empregador"));
+    tela->edIniciativaExit();
+    EXPECT_EQ(tela->edMotivo->count(), 8);
+    EXPECT_EQ(tela->edMotivo->currentText().left(2), QStringLiteral("02"));
+
     // a notice date before the admission
     tela->edDtAviso->setText(QStringLiteral("01/01/2019"));
     tela->edDtAvisoExit();
