@@ -394,11 +394,11 @@ TfProcessarRescisao::TfProcessarRescisao(QWidget *parent) : TfFormPadrao(parent)
     edVrGPSRecolher = numero(tabCalculos, "edVrGPSRecolher", QStringLiteral("0,00"), true);
     for (TqxEdit *e : {edINSSEmpregador, edVrGPS, edVrGPSRecolher})
         e->setReadOnly(true);
-    info->addWidget(new QLabel(QStringLiteral("INSS Empregador"), tabCalculos), 0, 0);
+    info->addWidget(new QLabel(QStringLiteral("INSS Empregador"), tabCalculos), 0, 0, Qt::AlignBottom);
     info->addWidget(edINSSEmpregador, 1, 0);
-    info->addWidget(new QLabel(QStringLiteral("Valor GPS (rescisão)"), tabCalculos), 0, 1);
+    info->addWidget(new QLabel(QStringLiteral("Valor GPS (rescisão)"), tabCalculos), 0, 1, Qt::AlignBottom);
     info->addWidget(edVrGPS, 1, 1);
-    info->addWidget(new QLabel(QStringLiteral("Valor GPS (residual)"), tabCalculos), 0, 2);
+    info->addWidget(new QLabel(QStringLiteral("Valor GPS (residual)"), tabCalculos), 0, 2, Qt::AlignBottom);
     info->addWidget(edVrGPSRecolher, 1, 2);
     pnlFoto = new QLabel(QStringLiteral("Sem foto"), tabCalculos);
     pnlFoto->setObjectName(QStringLiteral("pnlFoto"));
@@ -406,6 +406,7 @@ TfProcessarRescisao::TfProcessarRescisao(QWidget *parent) : TfFormPadrao(parent)
     pnlFoto->setAlignment(Qt::AlignCenter);
     pnlFoto->setFixedSize(90, 110);
     info->addWidget(pnlFoto, 0, 3, 2, 1);
+    info->setRowStretch(0, 1);
     centro->addLayout(info);
     lc->addLayout(centro, 1);
     PageControl->addTab(tabCalculos, QStringLiteral("Cálculo"));
