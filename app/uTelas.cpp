@@ -38,6 +38,7 @@
 #include "taxes/uRecolhimentosINSS.h"
 #include "taxes/uRecolhimentosINSSColetivo.h"
 #include "taxes/uResumoPagamentoGPS.h"
+#include "termination/uProcessarRescisao.h"
 #include "timesheet/uApurarHoraExtra1236.h"
 #include "timesheet/uApurarHoraExtraNormal.h"
 
@@ -112,6 +113,7 @@ QHash<QString, TCriador> &criadores()
         {"TfPreferencias", criaGlobal<TfPreferencias, fPreferencias>},
         {"TfProcessarDecimo", criaGlobal<TfProcessarDecimo, fProcessarDecimo>},
         {"TfProcessarFerias", criaGlobal<TfProcessarFerias, fProcessarFerias>},
+        {"TfProcessarRescisao", criaGlobal<TfProcessarRescisao, fProcessarRescisao>},
         {"TfProcessarSalario", criaGlobal<TfProcessarSalario, fProcessarSalario>},
         {"TfRecolhimentosINSS", criaGlobal<TfRecolhimentosINSS, fRecolhimentosINSS>},
         {"TfRecolhimentosINSSColetivo", criaGlobal<TfRecolhimentosINSSColetivo, fRecolhimentosINSSColetivo>},

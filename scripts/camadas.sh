@@ -18,7 +18,7 @@ MOTORES=(
   'foundation/kvAnsi.*'
   'backup/qxArquivoBase.*' 'backup/qx2Backup.*' 'backup/qxBackup.*'
   'reports/kvDocumento.*' 'reports/udmRave.*' 'reports/kvLayout*'
-  'payroll/uCalculo*' 'payroll/uReprocessarFerias.*'
+  'payroll/uCalculo*' 'payroll/uReprocessarFerias.*' 'termination/uCalculo*'
   'registry/uEmpregadoGravacao.*' 'registry/uContratoTrabalho.*'
   'registry/uEmpregadoGravacao.*' 'registry/uContratoTrabalho.*' 'registry/uOcorrenciasCalculo.*'
   'taxes/uCalculoGPS.*' 'taxes/uGuiaDarf.*'

@@ -1,0 +1,1095 @@
+#include "termination/uCalculoRescisao.h"
+
+#include "data/kvSql.h"
+#include "data/udmKelvaran.h"
+#include "foundation/kvDatas.h"
+#include "foundation/kvExcecao.h"
+#include "foundation/kvNumeros.h"
+#include "foundation/uGlobal.h"
+#include "rules/uRegrasAfastamentos.h"
+#include "rules/uRegrasConsultas.h"
+#include "rules/uRegrasEmpregado.h"
+#include "rules/uRegrasFamiliaSindical.h"
+#include "rules/uRegrasFerias.h"
+#include "rules/uRegrasHorarios.h"
+#include "rules/uRegrasIRRF.h"
+#include "rules/uRegrasMovimentos.h"
+#include "rules/uRegrasPrazos.h"
+#include "rules/uRegrasRecolhimento.h"
+#include "rules/uRegrasRescisao.h"
+
+#include <QSqlQuery>
+#include <algorithm>
+
+namespace {
+
+struct TLinhaMotivo
+{
+    const char *codigo;
+    const char *descricao;
+};
+
+constexpr TLinhaMotivo MOTIVOS[] = {
+    {"01", "Despedida por justa causa, pelo empregador"},
+    {"02", "Despedida sem justa causa, pelo empregador"},
+    {"03", "Rescisão antecipada, pelo empregador, do contrato de trabalho por prazo determinado"},
+    {"04", "Rescisão antecipada, pelo empregado, do contrato de trabalho por prazo determinado"},
+    {"05", "Rescisão por culpa recíproca"},
+    {"06", "Extinção normal do contrato de trabalho por prazo determinado"},
+    {"07", "Rescisão contratual a pedido do empregado"},
+    {"08", "Rescisão do contrato de trabalho por interesse do empregado (art. 394 ou 483, § 1º, CLT)"},
+    {"09", "Rescisão do contrato de trabalho por falecimento do empregador individual por opção do empregado"},
+    {"10", "Rescisão do contrato de trabalho por falecimento do empregado"},
+    {"14", "Rescisão do contrato de trabalho por falecimento do empregador individual sem continuação da "
+           "atividade"},
+    {"17", "Rescisão Indireta"},
+    {"27", "Rescisão por força maior"},
+    {"33", "Rescisão por acordo entre as partes (art. 484-A da CLT)"},
+    {"49", "Rescisão do contrato de trabalho por falecimento do empregador individual sem continuação da "
+           "atividade"},
+};
+
+bool codigoEm(const QString &codigo, std::initializer_list<const char *> codigos)
+{
+    for (const char *c : codigos)
+        if (codigo == QLatin1String(c))
+            return true;
+    return false;
+}
+
+// A number field of a service's answer; 0 for an empty field.
+double campoNumero(const QString &texto, int indice)
+{
+    const QString campo = PegaCampo(texto, indice, QLatin1Char(';')).trimmed();
+    return campo.isEmpty() ? 0 : TextoFloat(campo);
+}
+
+// The same, 0 also when the field is not a number.
+double campoNumeroOuZero(const QString &texto, int indice)
+{
+    try {
+        return campoNumero(texto, indice);
+    } catch (const EKelvaran &) {
+        return 0;
+    }
+}
+
+double valorConfiguracao(const QString &texto)
+{
+    return TextoFloat(FormataNumero(texto, 2));
+}
+
+// A contribution kept between zero and its ceiling.
+double limitaContribuicao(double valor, double teto)
+{
+    if (valor < 0)
+        return 0;
+    if (valor > teto)
+        return teto;
+    return valor;
+}
+
+const QDate INICIO_ESOCIAL(2015, 10, 1);
+const QDate INICIO_SIMPLIFICADO(2023, 5, 1);
+const QDate INICIO_SF_RESCISAO(2015, 6, 1);
+
+} // namespace
+
+// ---- motives ----------------------------------------------------------------------------
+
+QString LinhaMotivoRescisao(const QString &codigo)
+{
+    for (const TLinhaMotivo &m : MOTIVOS)
+        if (codigo == QLatin1String(m.codigo))
+            return QString::fromLatin1(m.codigo) + QLatin1Char(' ') + QString::fromUtf8(m.descricao);
+    return QString();
+}
+
+QString CodigoMotivoRescisao(const QString &motivo)
+{
+    return motivo.left(2);
+}
+
+bool MotivoRescisaoValido(const QString &motivo)
+{
+    return codigoEm(CodigoMotivoRescisao(motivo),
+                    {"01", "02", "03", "04", "05", "06", "07", "08", "09", "10", "14", "49", "17", "27", "33"});
+}
+
+QStringList MotivosRescisao(const QString &iniciativa, int release, int *padrao)
+{
+    QStringList codigos;
+    int indice = -1;
+    const QString i = iniciativa.toUpper();
+    if (i == QLatin1String("EMPREGADOR")) {
+        codigos = {"01", "02", "03", "05", "06", "10"};
+        if (release < 423)
+            codigos << "14" << "27";
+        else
+            codigos << "27" << "49";
+        indice = 1;
+    } else if (i == QLatin1String("EMPREGADO")) {
+        codigos = {"04", "06", "07", "08", "09", "17"};
+        indice = 2;
+    } else if (i == QLatin1String("AMBOS")) {
+        codigos = {"33"};
+        indice = 0;
+    }
+    QStringList linhas;
+    for (const QString &c : codigos)
+        linhas << LinhaMotivoRescisao(c);
+    if (padrao)
+        *padrao = indice;
+    return linhas;
+}
+
+int ReleasePrograma()
+{
+    bool ok = false;
+    const int r = glbProductVersion.trimmed().toInt(&ok);
+    return ok ? r : 0;
+}
+
+QString MotivoDoAvisoPrevio(const QString &motivo)
+{
+    const QString m = motivo.toUpper();
+    if (m == QLatin1String("SEM JUSTA CAUSA"))
+        return LinhaMotivoRescisao(QStringLiteral("02"));
+    if (m == QLatin1String("MORTE"))
+        return LinhaMotivoRescisao(QStringLiteral("14"));
+    if (m == QLatin1String("A PEDIDO"))
+        return LinhaMotivoRescisao(QStringLiteral("07"));
+    if (m == QLatin1String("ACORDO"))
+        return LinhaMotivoRescisao(QStringLiteral("33"));
+    return motivo;
+}
+
+QString NormalizaIniciativaTipo(const QString &texto)
+{
+    const QString t = texto.toLower();
+    for (const char *palavra : {"empregador", "empregado", "ambos", "trabalhado", "indenizado"})
+        if (t == QLatin1String(palavra))
+            return t.left(1).toUpper() + t.mid(1);
+    return t;
+}
+
+double RecuperaFeriasAntecipadas(TfdmKelvaran &dm, const QString &matricula, const QDate &inicio, const QDate &fim)
+{
+    bool ok = false;
+    const int mat = matricula.trimmed().toInt(&ok);
+    if (!ok)
+        throw EKelvaran(QStringLiteral("Matrícula inválida: %1").arg(TrechoConfiguracao(matricula)));
+    QSqlQuery q = dm.Executa(QStringLiteral(" select distinct ano, mes, salario_ferias, adicional from Ferias "
+                                            "  where matricula = ? and dt_ini_aquisic = ? and dt_fim_aquisic = ? "),
+                             {mat, inicio, fim});
+    double soma = 0;
+    while (q.next())
+        soma += NumeroDeValor(q.value(2)) + NumeroDeValor(q.value(3));
+    return soma;
+}
+
+bool CarregaEmpregadoRescisao(TfdmKelvaran &dm, int matricula, bool cargaHorariaPadrao, TEntradaRescisao &entrada,
+                              TDadosEmpregadoRescisao &dados)
+{
+    QSqlQuery q = dm.Executa(QStringLiteral(" select Matricula, Nome, Salario, Dt_Admissao, Dt_Demissao, Dep_IR, "
+                                            "        Dt_FGTS, Aliq_ValeTrans, Carga_Horaria_Semanal, Prazo_Contrato, "
+                                            "        Prazo_Prorrogacao, Codigo, Foto_txt "
+                                            "   from Empregad where Matricula = ? "),
+                             {matricula});
+    if (!q.next())
+        return false;
+    TEntradaRescisao e = entrada;
+    TDadosEmpregadoRescisao d;
+    e.Matricula = QString::number(q.value(0).toInt());
+    e.Nome = d.Nome = TextoDeValor(q.value(1));
+    e.Salario = d.Salario = NumeroDeValor(q.value(2));
+    e.DtAdmissao = d.DtAdmissao = DataDeValor(q.value(3));
+    d.DtDemissao = DataDeValor(q.value(4));
+    const QDate adm = e.DtAdmissao;
+    e.QtDependentes = adm.isValid() ? RecuperaDependentesIR(dm, e.Matricula, QString::number(adm.year()),
+                                                            QString::number(adm.month()), QStringLiteral("Default"))
+                                    : 0;
+    if (e.QtDependentes == 0)
+        e.QtDependentes = int(NumeroDeValor(q.value(5)));
+    e.DtOpcaoFGTS = DataDeValor(q.value(6));
+    e.AliqVTAtu = NumeroDeValor(q.value(7));
+    e.CargaHoraria = NumeroDeValor(q.value(8));
+    if (e.CargaHoraria == 0 || cargaHorariaPadrao)
+        e.CargaHoraria = 44;
+    const int prazo = int(NumeroDeValor(q.value(9)));
+    const int prorrogacao = int(NumeroDeValor(q.value(10)));
+    d.ContratoPrazo = prazo != 0 && adm.isValid();
+    if (d.ContratoPrazo) {
+        const QDate fim = adm.addDays(prazo + prorrogacao - 1);
+        const QDate movida = LeData(ProrrogaDataAuxilioDoenca(dm, e.Matricula, fim));
+        e.DtFimContrato = movida.isValid() ? movida : fim;
+    } else {
+        e.DtFimContrato = adm;
+    }
+    d.ContratoRescindido = d.DtDemissao.isValid();
+    e.DepositosFGTS = 0;
+    const QVariant codigo = q.value(11);
+    d.Municipio = QStringLiteral("0");
+    if (!codigo.isNull()) {
+        const QString m = PegaCampo(dm.GetTableValue(QStringLiteral("Empregdr"), QStringLiteral("Codigo"),
+                                                     {codigo.toInt()}, QStringLiteral("Id_Municipio")),
+                                    1, QLatin1Char(';'))
+                              .trimmed();
+        if (!m.isEmpty())
+            d.Municipio = m;
+    }
+    d.Foto = TextoDeValor(q.value(12)).trimmed();
+    // a new employee: the notice state starts afresh
+    e.ExisteAviso = false;
+    e.QtDiasAviso = e.QtDiasAjustados = e.TempoServicoAviso = 0;
+    e.DtRescisaoEfetivaAviso = QDate();
+    e.DtAviso = e.DtRescisao = e.DtProjetada = QDate();
+    entrada = e;
+    dados = d;
+    return true;
+}
+
+bool CarregaAvisoPrevioRescisao(TfdmKelvaran &dm, int matricula, TEntradaRescisao &entrada)
+{
+    QSqlQuery q = dm.Executa(QStringLiteral(" select Qt_Dias_Aviso, Qt_Dias_Ajustados, Tempo_Servico, Iniciativa, "
+                                            "        Tipo, Motivo, Dt_Inicio, Dt_Fim_Ajustada, Dt_Fim "
+                                            "   from A_Previo where Matricula = ? "),
+                             {matricula});
+    if (!q.next())
+        return false;
+    entrada.ExisteAviso = true;
+    entrada.QtDiasAviso = int(NumeroDeValor(q.value(0)));
+    entrada.QtDiasAjustados = int(NumeroDeValor(q.value(1)));
+    entrada.TempoServicoAviso = int(NumeroDeValor(q.value(2)));
+    entrada.Iniciativa = TextoDeValor(q.value(3));
+    entrada.Tipo = TextoDeValor(q.value(4));
+    entrada.Motivo = MotivoDoAvisoPrevio(TextoDeValor(q.value(5)));
+    entrada.DtAviso = DataDeValor(q.value(6));
+    entrada.DtRescisao = DataDeValor(q.value(7));
+    entrada.DtRescisaoEfetivaAviso = DataDeValor(q.value(8));
+    return true;
+}
+
+// ---- the engine -----------------------------------------------------------------------------
+
+TCalculoRescisao::TCalculoRescisao(TfdmKelvaran &dm) : prvDm(dm) {}
+
+QString TCalculoRescisao::Ano() const
+{
+    return QString::number(Entrada.DtRescisao.year());
+}
+
+QString TCalculoRescisao::Mes() const
+{
+    return QString::number(Entrada.DtRescisao.month());
+}
+
+void TCalculoRescisao::LimpaValores()
+{
+    R = TResultadoRescisao();
+}
+
+// ---- exit rules of the inputs ----------------------------------------------------------
+
+TEfeitosEntrada TCalculoRescisao::edIniciativaExit(int release)
+{
+    TEfeitosEntrada e;
+    if (Entrada.ExisteAviso)
+        return e;
+    Entrada.Iniciativa = NormalizaIniciativaTipo(Entrada.Iniciativa);
+    Entrada.Tipo = NormalizaIniciativaTipo(Entrada.Tipo);
+    Entrada.Tipo = QStringLiteral("Trabalhado");
+    int padrao = -1;
+    e.Motivos = MotivosRescisao(Entrada.Iniciativa, release, &padrao);
+    e.MotivosRecarregados = true;
+    e.IndiceMotivo = padrao;
+    Entrada.Motivo = padrao >= 0 ? e.Motivos.at(padrao) : QString();
+    return e;
+}
+
+TEfeitosEntrada TCalculoRescisao::edMotivoExit()
+{
+    TEfeitosEntrada e;
+    if (!Entrada.ExisteAviso) {
+        Entrada.Iniciativa = NormalizaIniciativaTipo(Entrada.Iniciativa);
+        Entrada.Tipo = NormalizaIniciativaTipo(Entrada.Tipo);
+    }
+    if (Entrada.DtOpcaoFGTS.isValid()) {
+        Entrada.DepositosFGTS = 0;
+        e.AlteraDepositosFGTS = true;
+        e.DepositosFGTSHabilitado =
+            codigoEm(Codigo(), {"02", "03", "05", "06", "14", "49", "17", "27", "33"});
+    }
+    return e;
+}
+
+TEfeitosEntrada TCalculoRescisao::edTipoExit()
+{
+    TEfeitosEntrada e;
+    if (Entrada.ExisteAviso)
+        return e;
+    Entrada.Iniciativa = NormalizaIniciativaTipo(Entrada.Iniciativa);
+    Entrada.Tipo = NormalizaIniciativaTipo(Entrada.Tipo);
+    if (Entrada.Tipo.toUpper() == QLatin1String("TRABALHADO")) {
+        if (!codigoEm(Codigo(), {"02", "07", "14", "49"}))
+            Entrada.Tipo = QStringLiteral("Indenizado");
+        else
+            e.Foco = QStringLiteral("edDtAviso");
+    }
+    if (Entrada.Tipo.toUpper() == QLatin1String("INDENIZADO")) {
+        Entrada.DtAviso = Entrada.DtRescisao = Entrada.DtProjetada = QDate();
+        e.AlteraDtRescisaoHabilitada = true;
+        e.DtRescisaoHabilitada = true;
+        e.Foco = QStringLiteral("edDtRescisao");
+    }
+    return e;
+}
+
+TEfeitosEntrada TCalculoRescisao::edDtAvisoExit()
+{
+    TEfeitosEntrada e;
+    Entrada.PrazoAvisoPrevio = 0;
+    Entrada.DtProjetada = QDate();
+    if (!Entrada.DtAviso.isValid()) {
+        Entrada.Tipo = QStringLiteral("Indenizado");
+        e.AlteraDtRescisaoHabilitada = true;
+        e.DtRescisaoHabilitada = true;
+        if (!Entrada.ExisteAviso)
+            e.Foco = QStringLiteral("edDtRescisao");
+        return e;
+    }
+    if (Entrada.DtAviso < Entrada.DtAdmissao) {
+        e.Mensagem = QStringLiteral("Data Início Aviso menor que Data Admissão! Verifique.");
+        e.Foco = QStringLiteral("edDtAviso");
+        return e;
+    }
+    try {
+        int dias;
+        if (Entrada.ExisteAviso) {
+            Entrada.TempoServico = Entrada.TempoServicoAviso;
+            dias = Entrada.QtDiasAviso;
+        } else {
+            Entrada.TempoServico =
+                CalculaTempoServicoX(prvDm, Entrada.Matricula, Entrada.DtAviso, Entrada.DtAdmissao);
+            dias = CalculaPrazoAvisoPrevio(prvDm, Entrada.TempoServico, Entrada.Iniciativa,
+                                           DataTexto(Entrada.DtAviso));
+        }
+        if (Entrada.QtDiasAjustados < Entrada.QtDiasAviso)
+            dias = Entrada.QtDiasAjustados;
+        Entrada.PrazoAvisoPrevio = dias;
+        Entrada.TempoServico += dias;
+        Entrada.DtRescisao = Entrada.DtAviso.addDays(dias - 1);
+        e.AlteraDtRescisaoHabilitada = true;
+        e.DtRescisaoHabilitada = false;
+        e.MostraServico = true;
+        e.DesmarcaDispensarAviso = true;
+    } catch (const EKelvaran &) {
+        e.AlteraDtRescisaoHabilitada = true;
+        e.DtRescisaoHabilitada = true;
+    }
+    if (Entrada.DtAviso <= Entrada.DtFimContrato) {
+        Entrada.Tipo = QStringLiteral("Indenizado");
+        Entrada.DtRescisao = Entrada.DtAviso;
+        Entrada.DtAviso = QDate();
+        e.AlteraDtRescisaoHabilitada = true;
+        e.DtRescisaoHabilitada = true;
+        AjustaMotivoContratoPrazo();
+    }
+    return e;
+}
+
+TEfeitosEntrada TCalculoRescisao::edDtRescisaoExit()
+{
+    TEfeitosEntrada e;
+    const QString codigo = Codigo();
+    Entrada.PrazoAvisoPrevio = 0;
+    Entrada.DtProjetada = QDate();
+    if (!Entrada.DtRescisao.isValid())
+        return e;
+    if (Entrada.DtRescisao < Entrada.DtAdmissao) {
+        e.Mensagem = QStringLiteral("Data Rescisão menor que Data Admissão! Verifique.");
+        e.Foco = QStringLiteral("edDtRescisao");
+        return e;
+    }
+    AjustaMotivoContratoPrazo();
+    try {
+        const QString dataAviso = DataTexto(Entrada.DtAviso.isValid() ? Entrada.DtAviso : Entrada.DtRescisao);
+        int dias;
+        if (Entrada.ExisteAviso) {
+            Entrada.TempoServico = Entrada.TempoServicoAviso;
+            dias = Entrada.QtDiasAviso;
+            if (Entrada.Iniciativa.toUpper() == QLatin1String("EMPREGADO") &&
+                Entrada.Tipo.toUpper() == QLatin1String("INDENIZADO"))
+                dias = CalculaPrazoAvisoPrevio(prvDm, Entrada.TempoServico, Entrada.Iniciativa, dataAviso);
+        } else {
+            Entrada.TempoServico =
+                CalculaTempoServicoX(prvDm, Entrada.Matricula, Entrada.DtRescisao, Entrada.DtAdmissao);
+            dias = CalculaPrazoAvisoPrevio(prvDm, Entrada.TempoServico, Entrada.Iniciativa, dataAviso);
+        }
+        if (Entrada.QtDiasAjustados < Entrada.QtDiasAviso)
+            dias = Entrada.QtDiasAjustados;
+        Entrada.PrazoAvisoPrevio = dias;
+        if (Entrada.DtAviso.isValid())
+            Entrada.TempoServico += dias;
+        e.MostraServico = true;
+        if (codigoEm(codigo, {"02", "14", "49"}) && !Entrada.DtAviso.isValid())
+            Entrada.DtProjetada = Entrada.DtRescisao.addDays(dias);
+        e.DesmarcaDispensarAviso = true;
+    } catch (const EKelvaran &) {
+    }
+    return e;
+}
+
+void TCalculoRescisao::AjustaMotivoContratoPrazo()
+{
+    if (!Entrada.DtRescisao.isValid())
+        return;
+    const QString codigo = Codigo();
+    const QDate F = Entrada.DtFimContrato;
+    if (Entrada.DtRescisao < F && codigo != QLatin1String("05")) {
+        bool ajustou = true;
+        if (Entrada.Iniciativa == QLatin1String("Ambos") || Entrada.Iniciativa == QLatin1String("Empregador"))
+            Entrada.Motivo = LinhaMotivoRescisao(QStringLiteral("03"));
+        else if (Entrada.Iniciativa == QLatin1String("Empregado"))
+            Entrada.Motivo = LinhaMotivoRescisao(QStringLiteral("04"));
+        else
+            ajustou = false;
+        if (ajustou) {
+            Entrada.Tipo = QStringLiteral("Indenizado");
+            if (Entrada.DtAviso.isValid()) {
+                Entrada.DtRescisao = Entrada.DtAviso;
+                Entrada.DtAviso = Entrada.DtProjetada = QDate();
+            }
+        }
+    }
+    if (Entrada.DtRescisao == F) {
+        Entrada.Motivo = LinhaMotivoRescisao(QStringLiteral("06"));
+        Entrada.Tipo = QStringLiteral("Indenizado");
+        if (Entrada.DtAviso.isValid())
+            Entrada.DtAviso = Entrada.DtProjetada = QDate();
+    }
+    if (F < Entrada.DtRescisao) {
+        if (Entrada.Iniciativa == QLatin1String("Empregador") && codigoEm(codigo, {"03", "06"}))
+            Entrada.Motivo = LinhaMotivoRescisao(QStringLiteral("02"));
+        else if (Entrada.Iniciativa == QLatin1String("Empregado") && codigoEm(codigo, {"04", "06"}))
+            Entrada.Motivo = LinhaMotivoRescisao(QStringLiteral("07"));
+    }
+}
+
+// ---- notice and fixed-term indemnity ----------------------------------------------------
+
+void TCalculoRescisao::EscalaMediasAviso(double n)
+{
+    TMediasRescisao &m = R.MediaAviso;
+    const QString item = QStringLiteral("médias do aviso prévio");
+    for (double *v : {&m.VrMediaHEDiurnas, &m.VrMediaDSRHEDiurnas, &m.VrMediaHENoturnas, &m.VrMediaDSRHENoturnas,
+                      &m.VrMediaAdNoturno, &m.VrMediaDSRAdNoturno})
+        *v = DivideCalculo(*v, 30, item) * n;
+    m.VrMediaHorasExtras = m.VrMediaHEDiurnas + m.VrMediaDSRHEDiurnas + m.VrMediaHENoturnas + m.VrMediaDSRHENoturnas;
+    m.VrMediaAdicionalNoturno = m.VrMediaAdNoturno + m.VrMediaDSRAdNoturno;
+}
+
+void TCalculoRescisao::CalculaAvisoPrevio()
+{
+    R.VrAvisoEmpregador = R.VrAvisoEmpregado = 0;
+    R.DF.VrDecimoIndenizadoProjecao = R.DF.VrFeriasIndenizadasProjecao = 0;
+    R.DF.VrAdicionalFeriasIndenizadasProjecao = 0;
+    const QString c = Codigo();
+    const QString tipo = Entrada.Tipo.toUpper();
+    const double S = Entrada.Salario;
+    const double P = Entrada.PrazoAvisoPrevio;
+    const double D = Entrada.QtDiasAviso - Entrada.QtDiasAjustados;
+    const bool indenizado = tipo == QLatin1String("INDENIZADO");
+    const bool trabalhado = tipo == QLatin1String("TRABALHADO");
+    const QString item = QStringLiteral("aviso prévio");
+    const double dia = DivideCalculo(S, 30, item);
+
+    // Without a notice owed the notice averages are not paid either.
+    const auto semAviso = [this] { R.MediaAviso = TMediasRescisao(); };
+    if (codigoEm(c, {"01", "03", "04", "06", "09", "10"}) ||
+        (codigoEm(c, {"14", "49"}) && !Opcoes.PermitirAvisoMotivo14ou49)) {
+        semAviso();
+        return;
+    }
+    if (c == QLatin1String("02") && indenizado) {
+        R.VrAvisoEmpregador = dia * P;
+        EscalaMediasAviso(P);
+    } else if (c == QLatin1String("02") && trabalhado && D > 0) {
+        R.VrAvisoEmpregador = dia * D;
+        EscalaMediasAviso(D);
+    } else if (codigoEm(c, {"14", "49", "17"})) {
+        R.VrAvisoEmpregador = dia * P;
+        EscalaMediasAviso(P);
+    } else if (codigoEm(c, {"05", "27"})) {
+        R.VrAvisoEmpregador = Arredonda(dia * P / 2, 2);
+        EscalaMediasAviso(P / 2);
+    } else if (c == QLatin1String("33") && indenizado) {
+        R.VrAvisoEmpregador = R.VrAvisoEmpregado = Arredonda(dia * P / 2, 2);
+        EscalaMediasAviso(P / 2);
+    } else if (c == QLatin1String("33") && trabalhado) {
+        R.VrAvisoEmpregador = R.VrAvisoEmpregado = Arredonda(dia * D / 2, 2);
+        EscalaMediasAviso(D);
+    } else if (c == QLatin1String("07") && indenizado) {
+        R.VrAvisoEmpregado = dia * P;
+        EscalaMediasAviso(P);
+    } else if (c == QLatin1String("07") && trabalhado && D > 0) {
+        R.VrAvisoEmpregado = dia * D;
+        EscalaMediasAviso(D);
+    } else {
+        semAviso();
+    }
+}
+
+void TCalculoRescisao::CalculaIndenizacaoContrato()
+{
+    const QDate T = Entrada.DtRescisao;
+    const QDate F = Entrada.DtFimContrato;
+    if (!(T < F))
+        return;
+    R.VrAvisoEmpregador = R.VrAvisoEmpregado = 0;
+    R.MediaAviso = TMediasRescisao();
+    if (!Opcoes.IndenizarContrato)
+        return;
+    const double dias = T.daysTo(F);
+    const double S = Entrada.Salario;
+    const QString c = Codigo();
+    const QString item = QStringLiteral("indenização do contrato");
+    if (codigoEm(c, {"04", "07"}))
+        R.IndenizacaoEmpregado = Arredonda(DivideCalculo(dias * S, 30, item) / 2, 2);
+    else if (c == QLatin1String("03"))
+        R.IndenizacaoEmpregador = Arredonda(DivideCalculo(S, 30, item) * dias / 2, 2);
+    else if (codigoEm(c, {"05", "27", "33"}))
+        R.IndenizacaoEmpregador = Arredonda(DivideCalculo(dias * S, 30, item) / 4, 2);
+}
+
+// ---- 13th salary, vacation and averages, as given -----------------------------------------
+
+void TCalculoRescisao::CalculaAvosDecimoRescisao()
+{
+    R.DF.AvosDecimoProporcional = DecimoFerias.AvosDecimoProporcional;
+    R.DF.AvosDecimoAvisoIndenizado = DecimoFerias.AvosDecimoAvisoIndenizado;
+}
+
+void TCalculoRescisao::CalculaAvosFeriasRescisao()
+{
+    R.DF.AvosFeriasProporcionais = DecimoFerias.AvosFeriasProporcionais;
+    R.DF.AvosFeriasAvisoIndenizado = DecimoFerias.AvosFeriasAvisoIndenizado;
+}
+
+void TCalculoRescisao::CalculaMediaHorasExtrasAviso()
+{
+    const TMediasRescisao &o = DecimoFerias.MediaAviso;
+    TMediasRescisao &m = R.MediaAviso;
+    m.QtMediaHEDiurnas = o.QtMediaHEDiurnas;
+    m.VrMediaHEDiurnas = o.VrMediaHEDiurnas;
+    m.VrMediaDSRHEDiurnas = o.VrMediaDSRHEDiurnas;
+    m.QtMediaHENoturnas = o.QtMediaHENoturnas;
+    m.VrMediaHENoturnas = o.VrMediaHENoturnas;
+    m.VrMediaDSRHENoturnas = o.VrMediaDSRHENoturnas;
+    m.VrMediaHorasExtras = m.VrMediaHEDiurnas + m.VrMediaDSRHEDiurnas + m.VrMediaHENoturnas + m.VrMediaDSRHENoturnas;
+}
+
+void TCalculoRescisao::CalculaMediaAdicionalNoturnoAviso()
+{
+    const TMediasRescisao &o = DecimoFerias.MediaAviso;
+    TMediasRescisao &m = R.MediaAviso;
+    m.QtMediaHRAdNoturno = o.QtMediaHRAdNoturno;
+    m.VrMediaAdNoturno = o.VrMediaAdNoturno;
+    m.VrMediaDSRAdNoturno = o.VrMediaDSRAdNoturno;
+    m.VrMediaAdicionalNoturno = m.VrMediaAdNoturno + m.VrMediaDSRAdNoturno;
+}
+
+void TCalculoRescisao::CalculaMediaHorasExtrasDecimo()
+{
+    const TMediasRescisao &o = DecimoFerias.MediaDecimo;
+    TMediasRescisao &m = R.DF.MediaDecimo;
+    m.QtMediaHEDiurnas = o.QtMediaHEDiurnas;
+    m.VrMediaHEDiurnas = o.VrMediaHEDiurnas;
+    m.VrMediaDSRHEDiurnas = o.VrMediaDSRHEDiurnas;
+    m.QtMediaHENoturnas = o.QtMediaHENoturnas;
+    m.VrMediaHENoturnas = o.VrMediaHENoturnas;
+    m.VrMediaDSRHENoturnas = o.VrMediaDSRHENoturnas;
+    m.VrMediaHorasExtras = o.VrMediaHorasExtras;
+}
+
+void TCalculoRescisao::CalculaMediaAdicionalNoturnoDecimo()
+{
+    const TMediasRescisao &o = DecimoFerias.MediaDecimo;
+    TMediasRescisao &m = R.DF.MediaDecimo;
+    m.QtMediaHRAdNoturno = o.QtMediaHRAdNoturno;
+    m.VrMediaAdNoturno = o.VrMediaAdNoturno;
+    m.VrMediaDSRAdNoturno = o.VrMediaDSRAdNoturno;
+    m.VrMediaAdicionalNoturno = o.VrMediaAdicionalNoturno;
+}
+
+void TCalculoRescisao::CalculaDecimoRescisao()
+{
+    const TDecimoFeriasRescisao &o = DecimoFerias;
+    R.DF.VrDecimoProporcional = o.VrDecimoProporcional;
+    R.DF.VrDecimoIndenizadoProjecao = o.VrDecimoIndenizadoProjecao;
+    R.DF.VrAdiantamentoDecimo = o.VrAdiantamentoDecimo;
+    R.DF.INSSPagoDecimoEmp = o.INSSPagoDecimoEmp;
+    R.DF.INSSPagoDecimoPat = o.INSSPagoDecimoPat;
+    R.DF.IRRFPagoDecimo = o.IRRFPagoDecimo;
+}
+
+void TCalculoRescisao::CalculaFeriasRescisao()
+{
+    const TDecimoFeriasRescisao &o = DecimoFerias;
+    R.DF.VlrFerVen = o.VlrFerVen;
+    R.DF.VlrAdFerVen = o.VlrAdFerVen;
+    R.DF.VlrFerPro = o.VlrFerPro;
+    R.DF.VlrAdFerPro = o.VlrAdFerPro;
+    R.DF.VrFeriasIndenizadasProjecao = o.VrFeriasIndenizadasProjecao;
+    R.DF.VrAdicionalFeriasIndenizadasProjecao = o.VrAdicionalFeriasIndenizadasProjecao;
+    R.DF.QtFeriasVencidas = o.QtFeriasVencidas;
+    R.DF.QtDobrasFerias = o.QtDobrasFerias;
+    R.DF.VrDobrasFerias = o.VrDobrasFerias;
+    R.DF.VrTercoDobrasFerias = o.VrTercoDobrasFerias;
+    R.DF.VrMediaHEFeriasVencidasDobra = o.VrMediaHEFeriasVencidasDobra;
+    R.DF.VrMediaAdNoturnoFeriasVencidasDobra = o.VrMediaAdNoturnoFeriasVencidasDobra;
+    R.DF.MediaFeriasPro = o.MediaFeriasPro;
+    R.DF.MediaFeriasVen = o.MediaFeriasVen;
+}
+
+// ---- amounts of the termination month -----------------------------------------------------
+
+void TCalculoRescisao::CalculaFeriasMesRescisao()
+{
+    R.QtDiasFerias = 0;
+    R.VrFeriasMes = R.VrAdicionalMes = R.SaldoFeriasParaINSS = R.SaldoFeriasParaSF = R.INSSEmpregadoFerias = 0;
+    const QString f = RecuperaFeriasMes(prvDm, Entrada.Matricula, Ano(), Mes());
+    R.QtDiasFerias = int(campoNumeroOuZero(f, 5));
+    if (R.QtDiasFerias == 0)
+        return;
+    R.VrFeriasMes = campoNumero(f, 1);
+    R.VrAdicionalMes = campoNumero(f, 2);
+    R.SaldoFeriasParaINSS = R.VrFeriasMes + R.VrAdicionalMes;
+    R.SaldoFeriasParaSF = R.VrFeriasMes;
+    R.INSSEmpregadoFerias = campoNumero(f, 6);
+}
+
+void TCalculoRescisao::CalculaINSSARecolher()
+{
+    R.INSSEmpARecolher = R.INSSPatARecolher = R.INSSARecolher = R.SFFerias = 0;
+    const QString f = RecuperaDadosFerias(prvDm, Entrada.Matricula, DataTexto(PrimeiroDiaMes(Entrada.DtRescisao)),
+                                          DataTexto(Entrada.DtRescisao));
+    const int ano = int(campoNumero(f, 1));
+    const int mes = int(campoNumero(f, 2));
+    if (f.trimmed().isEmpty() || ano == 0 || mes == 0)
+        return;
+    const double E1 = campoNumero(f, 3), P1 = campoNumero(f, 4);
+    R.SFFerias = campoNumero(f, 6);
+    const QString s = RecuperaDadosSalario(prvDm, Entrada.Matricula, QString::number(ano), QString::number(mes));
+    const QString g = RecuperaDadosGPS(prvDm, Entrada.Matricula, QString::number(ano), QString::number(mes));
+    const double E2 = campoNumero(s, 1), P2 = campoNumero(s, 2);
+    const double E3 = campoNumero(g, 1), P3 = campoNumero(g, 2);
+    R.INSSEmpARecolher = E1 + E2 - E3;
+    R.INSSPatARecolher = P1 + P2 - P3;
+    R.INSSARecolher = R.INSSEmpARecolher + R.INSSPatARecolher;
+}
+
+void TCalculoRescisao::CalculaQuebraEstabilidade()
+{
+    R.DiasQuebraEstabilidade = 0;
+    R.VrQuebraEstabilidade = 0;
+    if (codigoEm(Codigo(), {"01", "04", "07", "08", "09", "10"}))
+        return;
+    int dias = CalculaDiasEstabilidadeAcidente(prvDm, Entrada.Matricula, DataTexto(Entrada.DtRescisao));
+    if (dias == 0)
+        dias = CalculaDiasEstabilidade();
+    R.DiasQuebraEstabilidade = dias;
+    R.VrQuebraEstabilidade =
+        Arredonda(DivideCalculo(Entrada.Salario, 30, QStringLiteral("quebra de estabilidade")) * dias, 2);
+}
+
+int TCalculoRescisao::CalculaDiasEstabilidade()
+{
+    const QDate E = LeData(RecuperaDtFimEstabilidade(prvDm, Entrada.Matricula, DataTexto(Entrada.DtRescisao)));
+    if (!E.isValid() || E < Entrada.DtRescisao)
+        return 0;
+    return int(Entrada.DtRescisao.daysTo(E)) + 1;
+}
+
+double TCalculoRescisao::CalculaSalarioMaternidade(int divisor, int dias, int mes, int ano, double salario)
+{
+    if (dias <= 0)
+        return 0;
+    const double C = RecuperaValorMaximoINSS(prvDm, QString::number(ano), QString::number(mes));
+    const QString item = QStringLiteral("salário-maternidade");
+    if (salario > C)
+        return Arredonda(DivideCalculo(C, divisor, item) * dias, 2);
+    return Arredonda(DivideCalculo(dias * salario, divisor, item), 2);
+}
+
+double TCalculoRescisao::CalculaAuxilioAcidentario(int divisor, int dias, int mes, int ano, double salario)
+{
+    if (dias <= 0)
+        return 0;
+    const double C = RecuperaValorMaximoINSS(prvDm, QString::number(ano), QString::number(mes));
+    const QString item = QStringLiteral("auxílio acidentário");
+    if (salario > C)
+        return Arredonda(DivideCalculo(C, divisor, item) * dias, 2);
+    return Arredonda(DivideCalculo(dias * salario, divisor, item), 2);
+}
+
+void TCalculoRescisao::CalculaSaldoSalario()
+{
+    R.DiasRescisao = R.DiasMaternidade = 0;
+    R.VrSalarioMesRescisao = R.VrFaltas = R.VrAtrasos = R.SalarioMaternidade = R.AuxilioAcidentario = 0;
+    R.ValeTransporte = 0;
+    R.DiasMesAnterior = 0;
+    R.VrSalarioMesAnterior = 0;
+
+    const QDate T = Entrada.DtRescisao;
+    const QDate primeiro = PrimeiroDiaMes(T), ultimo = UltimoDiaMes(T);
+    const double S = Entrada.Salario;
+    const int trabalhados = int((Entrada.DtAdmissao > primeiro ? Entrada.DtAdmissao : primeiro).daysTo(T)) + 1;
+    LeConfiguracoes();
+    int divisor = T.daysInMonth();
+    if (divisor == 31 && glbMesComercial == QLatin1String("1"))
+        divisor = 30;
+
+    R.DiasMaternidade = VerificaLicencaMaternidade(prvDm, Entrada.Matricula, primeiro, ultimo, QStringLiteral("N"));
+    const int auxilio = VerificaAuxilioDoenca(prvDm, Entrada.Matricula, primeiro, ultimo, QStringLiteral("N"));
+    const int acidente = VerificaAcidenteTrabalho(prvDm, Entrada.Matricula, primeiro, ultimo, QStringLiteral("N"));
+    const int ferias = int(campoNumero(VerificaFerias(prvDm, Entrada.Matricula, primeiro, ultimo), 1));
+    R.DiasRescisao = std::max(0, trabalhados - R.DiasMaternidade - auxilio - acidente - ferias);
+
+    const QString itemDia = QStringLiteral("saldo de salário");
+    const double dia = DivideCalculo(S, divisor, itemDia);
+    const int faltas = VerificaDiasFaltas(prvDm, Entrada.Matricula, primeiro, ultimo);
+    if (faltas > 0)
+        R.VrFaltas = Arredonda(dia * faltas, 2);
+    const double horasAtraso = VerificaHorasAtraso(prvDm, Entrada.Matricula, primeiro, ultimo);
+    if (horasAtraso != 0)
+        R.VrAtrasos = Arredonda(horasAtraso * CalculaSalarioHora(prvDm, Entrada.Matricula, DataTexto(T)), 2);
+    R.VrSalarioMesRescisao = Arredonda(dia * R.DiasRescisao, 2);
+
+    R.SalarioMaternidade = CalculaSalarioMaternidade(divisor, R.DiasMaternidade, T.month(), T.year(), S);
+    R.AuxilioAcidentario = CalculaAuxilioAcidentario(divisor, acidente, T.month(), T.year(), S);
+
+    if (Opcoes.CalcularVTSemConsiderarFaltas)
+        R.ValeTransporte = Arredonda(R.VrSalarioMesRescisao * Entrada.AliqVTAtu / 100, 2);
+    else
+        R.ValeTransporte =
+            Arredonda((R.VrSalarioMesRescisao - R.VrFaltas - R.VrAtrasos) * Entrada.AliqVTAtu / 100, 2);
+    const int Q = RecuperaQtValeTransporte(prvDm, Entrada.Matricula, primeiro, T);
+    const double V = RecuperaValeTransporte(prvDm, Entrada.Matricula, primeiro, T);
+    if ((Q == 0 || (Q > 0 && V > 0)) && V < R.ValeTransporte)
+        R.ValeTransporte = V;
+}
+
+void TCalculoRescisao::CalculaBancoHorasRescisao()
+{
+    R.RegBanco = TRegBancoHoras();
+    if (Opcoes.NaoProcessarBancoHoras)
+        return;
+    const QString data = DataTexto(Entrada.DtRescisao);
+    R.RegBanco = CalculaHorasPendentesBancoHoras(prvDm, Entrada.Matricula, data,
+                                                 CalculaSalarioHora(prvDm, Entrada.Matricula, data));
+}
+
+void TCalculoRescisao::CalculaHorasExtrasMesRescisao()
+{
+    R.QtHEDiurnasResc = R.VrHEDiurnasResc = R.VrDSRHEDiurnasResc = 0;
+    R.QtHENoturnasResc = R.VrHENoturnasResc = R.VrDSRHENoturnasResc = R.VrHorasExtrasRescisao = 0;
+    R.RegArrayHoraExtra = RecuperaRegArrayHoraExtra(prvDm, Entrada.Matricula, Ano(), Mes());
+    const TRegArrayHoraExtra &a = R.RegArrayHoraExtra;
+    for (int k = TVetorHoraExtra<double>::Primeiro; k <= TVetorHoraExtra<double>::Ultimo; ++k) {
+        if (a.Periodo[k] == QLatin1String("D")) {
+            R.QtHEDiurnasResc += a.QtHoras[k];
+            R.VrHEDiurnasResc += a.VrHoras[k];
+            R.VrDSRHEDiurnasResc += a.VrDSR[k];
+        } else if (a.Periodo[k] == QLatin1String("N")) {
+            R.QtHENoturnasResc += a.QtHoras[k];
+            R.VrHENoturnasResc += a.VrHoras[k];
+            R.VrDSRHENoturnasResc += a.VrDSR[k];
+        }
+    }
+    R.VrHorasExtrasRescisao = R.VrHEDiurnasResc + R.VrDSRHEDiurnasResc + R.VrHENoturnasResc + R.VrDSRHENoturnasResc;
+}
+
+void TCalculoRescisao::CalculaAdicionalNoturnoMesRescisao()
+{
+    R.QtHRAdNoturnoResc = R.VrAdNoturnoResc = R.VrDSRAdNoturnoResc = R.VrAdicionalNoturnoRescisao = 0;
+    const QDate primeiro = PrimeiroDiaMes(Entrada.DtRescisao);
+    bool daJornada = false;
+    if (Opcoes.CalcularAdicionalNoturno) {
+        const QString j = CalculaAdicionalNoturnoJornadaPeriodo(prvDm, Entrada.Matricula, primeiro, Entrada.DtRescisao);
+        const double horas = campoNumero(j, 1), valor = campoNumero(j, 2);
+        if (horas != 0 || valor != 0) {
+            R.QtHRAdNoturnoResc = horas;
+            R.VrAdNoturnoResc = valor;
+            daJornada = true;
+        }
+    }
+    if (!daJornada) {
+        const TRegAdNoturno a = RecuperaRegAdNoturno2(prvDm, Entrada.Matricula, DataTexto(primeiro),
+                                                      DataTexto(Entrada.DtRescisao));
+        R.QtHRAdNoturnoResc = a.QtHorasNoturnas;
+        R.VrAdNoturnoResc = a.VrAdicional;
+        R.VrDSRAdNoturnoResc = a.VrReflexoDSR;
+    }
+    R.VrAdicionalNoturnoRescisao = R.VrAdNoturnoResc + R.VrDSRAdNoturnoResc;
+}
+
+void TCalculoRescisao::CalculaSalarioFamiliaRescisao()
+{
+    R.CotasSF = 0;
+    R.VrSalarioFamilia = 0;
+    const QDate T = Entrada.DtRescisao;
+    if (T < INICIO_SF_RESCISAO)
+        return;
+    R.CotasSF = RecuperaDependentesSF(prvDm, Entrada.Matricula, Ano(), Mes());
+    if (R.CotasSF == 0)
+        R.CotasSF = campoNumeroOuZero(RecuperaEmpregado(prvDm, Entrada.Matricula, QStringLiteral("COTAS_SF")), 1);
+    const double cota = RecuperaSalarioFamilia(prvDm, R.BaseCalculoSF, Ano(), Mes());
+    const int dias = R.DiasRescisao + R.QtDiasFerias;
+    LeConfiguracoes();
+    const QString item = QStringLiteral("salário-família");
+    double v;
+    if (glbDivisor30SalarioFamilia == QLatin1String("1"))
+        v = DivideCalculo(R.CotasSF, 30, item) * dias * cota;
+    else
+        v = DivideCalculo(cota, T.daysInMonth(), item) * dias * R.CotasSF;
+    R.VrSalarioFamilia = Arredonda(v, 2);
+}
+
+QList<TMovimentoCredito> TCalculoRescisao::CarregaMovimentoFinanceiro(const QDate &primeiro, const QDate &ultimo,
+                                                                      const QString &categoria)
+{
+    bool ok = false;
+    const int mat = Entrada.Matricula.trimmed().toInt(&ok);
+    QList<TMovimentoCredito> lista;
+    if (!ok)
+        return lista;
+    QSqlQuery q = prvDm.Executa(QStringLiteral("select Descricao, Ic_INSS, Ic_IRRF, Ic_FGTS, sum(Valor) as Valor "
+                                               "from Reg_Finc "
+                                               "where Matricula = ? "
+                                               "and Data       >= ? "
+                                               "and Data       <= ? "
+                                               "and Categoria   = ? "
+                                               "group by Matricula, Descricao, Ic_INSS, Ic_IRRF, Ic_FGTS"),
+                                {mat, primeiro, ultimo, categoria});
+    int id = 0;
+    while (q.next()) {
+        TMovimentoCredito m;
+        m.RecId = ++id;
+        m.Descricao = QStringLiteral("Financeiro: ") + TextoDeValor(q.value(0));
+        m.INSS = TextoDeValor(q.value(1));
+        m.IRRF = TextoDeValor(q.value(2));
+        m.FGTS = TextoDeValor(q.value(3));
+        m.Valor = Arredonda(NumeroDeValor(q.value(4)), 2);
+        lista << m;
+    }
+    return lista;
+}
+
+// ---- the computation -------------------------------------------------------------------------
+
+void TCalculoRescisao::CalculaRescisao()
+{
+    if (!Entrada.DtRescisao.isValid())
+        throw EKelvaran(QStringLiteral("Preencha a data da rescisão!"));
+    // 1-2
+    LimpaValores();
+    const QDate T = Entrada.DtRescisao;
+    const QDate primeiro = PrimeiroDiaMes(T);
+    const QString ano = Ano(), mes = Mes(), codigo = Codigo();
+    const QString dtPrimeiro = DataTexto(primeiro), dtRescisao = DataTexto(T);
+    const QString &mat = Entrada.Matricula;
+    // 3
+    Entrada.Salario = RecuperaSalario(prvDm, mat, dtRescisao);
+    // 4
+    CalculaAvosDecimoRescisao();
+    CalculaAvosFeriasRescisao();
+    // 5
+    if (Entrada.Iniciativa.toUpper() == QLatin1String("EMPREGADOR")) {
+        const QString tipo = Entrada.Tipo.toUpper();
+        if (tipo == QLatin1String("INDENIZADO") ||
+            (tipo == QLatin1String("TRABALHADO") && codigo == QLatin1String("02") &&
+             Entrada.QtDiasAviso > Entrada.QtDiasAjustados)) {
+            CalculaMediaHorasExtrasAviso();
+            CalculaMediaAdicionalNoturnoAviso();
+        }
+    }
+    // 6
+    CalculaMediaHorasExtrasDecimo();
+    CalculaMediaAdicionalNoturnoDecimo();
+    CalculaFeriasMesRescisao();
+    CalculaAvisoPrevio();
+    CalculaIndenizacaoContrato();
+    CalculaQuebraEstabilidade();
+    CalculaSaldoSalario();
+    CalculaDecimoRescisao();
+    CalculaFeriasRescisao();
+    CalculaBancoHorasRescisao();
+    CalculaINSSARecolher();
+    // 7
+    R.EmContratoExperiencia = false;
+    if (Entrada.DtFimContrato != Entrada.DtAdmissao && Entrada.DtFimContrato >= T) {
+        Opcoes.DispensarAvisoPrevio = true;
+        R.EmContratoExperiencia = true;
+    }
+    // 8
+    CalculaHorasExtrasMesRescisao();
+    CalculaAdicionalNoturnoMesRescisao();
+    // 9
+    R.MovFinanceiroCredito = CarregaMovimentoFinanceiro(primeiro, T, QStringLiteral("C"));
+    R.VlrFinCred += RecuperaMovimentoFinanceiro(prvDm, mat, dtPrimeiro, dtRescisao, QStringLiteral("C"));
+    R.VlrFinCredComINSS +=
+        RecuperaMovimentoFinanceiroComEncargo(prvDm, mat, dtPrimeiro, dtRescisao, QStringLiteral("INSS"));
+    R.VlrFinCredComIRRF +=
+        RecuperaMovimentoFinanceiroComEncargo(prvDm, mat, dtPrimeiro, dtRescisao, QStringLiteral("IRRF"));
+    R.VlrFinCredComFGTS +=
+        RecuperaMovimentoFinanceiroComEncargo(prvDm, mat, dtPrimeiro, dtRescisao, QStringLiteral("FGTS"));
+    R.VlrFinCredRescisaoComINSS +=
+        RecuperaMovimentoFinanceiroRescisaoComEncargo(prvDm, mat, dtPrimeiro, dtRescisao, QStringLiteral("INSS"));
+    R.VlrFinCredRescisaoComIRRF +=
+        RecuperaMovimentoFinanceiroRescisaoComEncargo(prvDm, mat, dtPrimeiro, dtRescisao, QStringLiteral("IRRF"));
+    R.VlrFinCredRescisaoComFGTS +=
+        RecuperaMovimentoFinanceiroRescisaoComEncargo(prvDm, mat, dtPrimeiro, dtRescisao, QStringLiteral("FGTS"));
+    R.VlrFinCredSalario += RecuperaMovimentoFinanceiroSalario(prvDm, mat, dtPrimeiro, dtRescisao, QStringLiteral("C"));
+    R.VlrFinFGTSResc += R.VlrFinCredComFGTS + R.VlrFinCredRescisaoComFGTS + R.VlrFinCredSalario;
+
+    const TMediasRescisao &mAv = R.MediaAviso;
+    const TMediasRescisao &m13 = R.DF.MediaDecimo;
+    const TMediasRescisao &mFP = R.DF.MediaFeriasPro;
+    const TMediasRescisao &mFV = R.DF.MediaFeriasVen;
+    const TDecimoFeriasRescisao &df = R.DF;
+    const double banco = R.RegBanco.VrHorasExtras + R.RegBanco.VrDSRHorasExtras;
+
+    // 10
+    R.BaseCalculoSF = R.SaldoFeriasParaSF + Entrada.Salario + R.VrHorasExtrasRescisao +
+                      R.VrAdicionalNoturnoRescisao + banco + R.VlrFinCredComINSS + R.VlrFinCredRescisaoComINSS +
+                      R.VlrFinCredSalario;
+    CalculaSalarioFamiliaRescisao();
+    // 11
+    R.TotalCreditos = R.VrAvisoEmpregador + df.VrDecimoProporcional + df.VrDecimoIndenizadoProjecao + df.VlrFerVen +
+                      df.VlrAdFerVen + df.VlrFerPro + df.VlrAdFerPro + df.VrFeriasIndenizadasProjecao +
+                      df.VrAdicionalFeriasIndenizadasProjecao + R.VrSalarioMesAnterior + R.VrSalarioMesRescisao +
+                      R.IndenizacaoEmpregador + R.VrHorasExtrasRescisao + R.VrAdicionalNoturnoRescisao +
+                      m13.VrMediaHorasExtras + m13.VrMediaAdicionalNoturno + mAv.VrMediaHorasExtras +
+                      mAv.VrMediaAdicionalNoturno + mFV.VrMediaHorasExtras + mFV.VrMediaAdicionalNoturno +
+                      mFP.VrMediaHorasExtras + mFP.VrMediaAdicionalNoturno + R.RegBanco.VrHorasExtras +
+                      R.RegBanco.VrDSRHorasExtras + df.VrDobrasFerias + df.VrTercoDobrasFerias +
+                      R.SaldoFeriasParaINSS + R.INSSEmpregadoFerias + R.VrQuebraEstabilidade + R.VrSalarioFamilia +
+                      R.VlrFinCred;
+    // 12
+    R.BaseCalculoINSSRescisao = R.SaldoFeriasParaINSS + R.VrSalarioMesAnterior + R.VrSalarioMesRescisao +
+                                R.VrHorasExtrasRescisao + R.VrAdicionalNoturnoRescisao + banco + R.VlrFinCredComINSS +
+                                R.VlrFinCredRescisaoComINSS + R.VlrFinCredSalario;
+    if (!Opcoes.NaoTributarAvisoIndenizado)
+        R.BaseCalculoINSSRescisao += R.VrAvisoEmpregador + mAv.VrMediaHorasExtras + mAv.VrMediaAdicionalNoturno;
+    R.BaseCalculoINSSRescisao -= R.VrFaltas + R.VrAtrasos;
+    // 13
+    const QString BR = QStringLiteral("BR");
+    const double tetoPat = RecuperaContribuicaoMaximaINSS(prvDm, ano, mes, QStringLiteral("empregador"));
+    double basePat = R.BaseCalculoINSSRescisao;
+    if (T.year() * 100 + T.month() <= 202010)
+        basePat += R.SalarioMaternidade;
+    R.RegINSSPat = CalculaContribuicaoINSSEmpregador(prvDm, basePat, ano, mes, false, true, BR);
+    R.INSSPatSalario = limitaContribuicao(R.RegINSSPat.Valor, tetoPat);
+    // 14
+    R.BaseCalculoINSSDecimo = df.VrDecimoProporcional + m13.VrMediaHorasExtras + m13.VrMediaAdicionalNoturno;
+    if (!Opcoes.NaoTributarAvisoIndenizadoDecimo)
+        R.BaseCalculoINSSDecimo += df.VrDecimoIndenizadoProjecao;
+    const TRegINSS patDecimo =
+        CalculaContribuicaoINSSEmpregador(prvDm, R.BaseCalculoINSSDecimo, ano, mes, false, true, BR);
+    R.VrINSSPatDecimo = limitaContribuicao(patDecimo.Valor - df.INSSPagoDecimoPat, tetoPat);
+    // 15
+    const double tetoEmp = RecuperaContribuicaoMaximaINSS(prvDm, ano, mes, QStringLiteral("empregado"));
+    const TRegINSS empMes =
+        CalculaContribuicaoINSSEmpregado(prvDm, R.BaseCalculoINSSRescisao, ano, mes, false, true, BR);
+    R.VrINSSEmpSalario = limitaContribuicao(empMes.Valor, tetoEmp);
+    R.RegINSSEmp = CalculaContribuicaoINSSEmpregado(prvDm, R.BaseCalculoINSSDecimo, ano, mes, false, true, BR);
+    R.VrINSSEmpDecimo = limitaContribuicao(R.RegINSSEmp.Valor - df.INSSPagoDecimoEmp, tetoEmp);
+    // 16
+    LeConfiguracoes();
+    const double minimoIR = valorConfiguracao(glbValorMinimoIR);
+    // 17
+    const double brutoMes = R.VrSalarioMesAnterior + R.VrSalarioMesRescisao + R.VrHorasExtrasRescisao +
+                            R.VrAdicionalNoturnoRescisao + R.VlrFinCredRescisaoComIRRF + R.VlrFinCredSalario +
+                            R.VlrFinCredComIRRF + banco;
+    R.BaseCalculoIRRFRescisao =
+        brutoMes - (R.VrINSSEmpSalario - R.INSSEmpregadoFerias) - R.VrFaltas - R.VrAtrasos;
+    R.ImpostoRenda = CalculaImpostoRenda(prvDm, R.BaseCalculoIRRFRescisao, Entrada.QtDependentes, ano, mes, brutoMes);
+    if (T >= INICIO_SIMPLIFICADO) {
+        const double s = CalculaImpostoRendaSimplificado(prvDm, brutoMes, ano, mes, brutoMes);
+        if (s == 0 || s < R.ImpostoRenda)
+            R.ImpostoRenda = s;
+    }
+    if (!(R.ImpostoRenda > minimoIR))
+        R.ImpostoRenda = 0;
+    // 18
+    double bruto13 = df.VrDecimoProporcional + m13.VrMediaHorasExtras + m13.VrMediaAdicionalNoturno;
+    if (!Opcoes.NaoTributarAvisoIndenizadoDecimo)
+        bruto13 += df.VrDecimoIndenizadoProjecao;
+    R.BaseCalculoIRRFDecimo = std::max(0.0, bruto13 - R.RegINSSEmp.Valor);
+    R.IR13Sal = CalculaImpostoRenda(prvDm, R.BaseCalculoIRRFDecimo, Entrada.QtDependentes, ano, mes, bruto13);
+    if (T >= INICIO_SIMPLIFICADO) {
+        const double s = CalculaImpostoRendaSimplificado(prvDm, bruto13, ano, mes, bruto13);
+        if (s == 0 || s < R.IR13Sal)
+            R.IR13Sal = s;
+    }
+    R.IR13Sal -= df.IRRFPagoDecimo;
+    if (!(R.IR13Sal > minimoIR))
+        R.IR13Sal = 0;
+    R.IRFerias = 0;
+    // 19
+    R.VlrFinDeb += RecuperaMovimentoFinanceiro(prvDm, mat, dtPrimeiro, dtRescisao, QStringLiteral("D"));
+    R.VlrAdiantamentoSalarial = RecuperaAdiantamentoSalarial(prvDm, mat, dtPrimeiro, dtRescisao);
+    R.VlrFinDeb -= R.VlrAdiantamentoSalarial;
+    // 20
+    if (Opcoes.DispensarAvisoPrevio)
+        R.VrAvisoEmpregado = 0;
+    // 21
+    R.TotalDebitos = df.VrAdiantamentoDecimo + R.VrAvisoEmpregado + R.VrINSSEmpDecimo + R.VrINSSEmpSalario +
+                     R.ImpostoRenda + R.IR13Sal + R.IRFerias + R.VlrAdiantamentoSalarial + R.VlrFinDeb +
+                     R.IndenizacaoEmpregado + R.VrFaltas + R.VrAtrasos + R.ValeTransporte + R.SaldoFeriasParaINSS;
+    R.ValorLiquido = R.TotalCreditos - R.TotalDebitos;
+    // 22
+    R.CodAfastamento = RecuperaCodAfastamentoY(Entrada.Motivo);
+    // 23
+    R.CalculouFGTS = Entrada.DtOpcaoFGTS.isValid();
+    if (R.CalculouFGTS) {
+        R.BaseFGTSMesAnterior = R.VrSalarioMesAnterior + R.VlrFinFGTSAnt;
+        R.FGTSMesAnt = Arredonda(R.BaseFGTSMesAnterior * 0.08, 2);
+        R.BaseFGTSMesRescisao = R.SalarioMaternidade + R.AuxilioAcidentario + R.SaldoFeriasParaINSS +
+                                R.VrSalarioMesRescisao + R.VrHorasExtrasRescisao + R.VrAdicionalNoturnoRescisao +
+                                R.VlrFinFGTSResc - R.VrFaltas - R.VrAtrasos;
+        R.FGTSMesResc = Arredonda(R.BaseFGTSMesRescisao * 0.08, 2);
+        R.BaseFGTSDecimo = df.VrDecimoProporcional + m13.VrMediaHorasExtras + m13.VrMediaAdicionalNoturno +
+                           df.VrDecimoIndenizadoProjecao - df.VrAdiantamentoDecimo;
+        R.VrFGTSDecimo = Arredonda(R.BaseFGTSDecimo * 0.08, 2);
+        R.BaseFGTSAvisoIndenizado = R.VrAvisoEmpregador + mAv.VrMediaHorasExtras + mAv.VrMediaAdicionalNoturno;
+        R.FGTSVerbas = Arredonda(R.BaseFGTSAvisoIndenizado * 0.08, 2);
+        R.FGTSSaldo = Entrada.DepositosFGTS;
+        if (T < INICIO_ESOCIAL) {
+            if (R.CodAfastamento == QLatin1String("SJ2"))
+                R.FGTSMulta = Arredonda(R.FGTSSaldo * 0.40, 2);
+            else if (R.CodAfastamento == QLatin1String("CR0"))
+                R.FGTSMulta = Arredonda(R.FGTSSaldo * 0.20, 2);
+        }
+    }
+    // 24
+    R.BaseCalculoSATRescisao = R.BaseCalculoINSSRescisao;
+    R.BaseCalculoSATDecimo = R.BaseCalculoINSSDecimo;
+    if (T >= INICIO_ESOCIAL) {
+        R.VrSATRescisao = Arredonda(R.BaseCalculoSATRescisao * 0.008, 2);
+        R.VrSATDecimo = Arredonda(R.BaseCalculoSATDecimo * 0.008, 2);
+    }
+    // 25
+    if (T >= INICIO_ESOCIAL && codigoEm(codigo, {"02", "03", "05", "14", "17", "27", "33", "49"})) {
+        R.VrIcFGTSMesAnterior = Arredonda(R.BaseFGTSMesAnterior * 0.032, 2);
+        R.VrIcFGTSMesRescisao = Arredonda(R.BaseFGTSMesRescisao * 0.032, 2);
+        R.VrIcFGTSDecimo = Arredonda(R.BaseFGTSDecimo * 0.032, 2);
+        R.VrIcFGTSAvisoIndenizado = Arredonda(R.BaseFGTSAvisoIndenizado * 0.032, 2);
+    }
+
+    for (double v : {R.TotalCreditos, R.TotalDebitos, R.ValorLiquido, R.INSSPatSalario, R.VrINSSPatDecimo,
+                     R.VrINSSEmpSalario, R.VrINSSEmpDecimo, R.ImpostoRenda, R.IR13Sal, R.FGTSMesResc,
+                     R.FGTSMulta, R.VrSATRescisao, R.VrSATDecimo})
+        ExigeFinito(v, QStringLiteral("rescisão"));
+}

@@ -1,0 +1,281 @@
+#pragma once
+// The termination of one household employee's contract: the motive lines and
+// the rules that tie initiative, motive, notice type and dates together while
+// they are filled in, the notice and the fixed-term indemnity, the amounts of
+// the termination month, and the computation that adds them up into the
+// credits, debits, INSS, income tax, FGTS, fine, SAT and FGTS indemnity. No
+// widget here: the termination screen fills the inputs, calls the steps and
+// shows what the result and the input state say.
+#include "rules/uRegrasBancoHoras.h"
+#include "rules/uRegrasHoraExtra.h"
+#include "rules/uRegrasINSS.h"
+
+#include <QDate>
+#include <QList>
+#include <QString>
+#include <QStringList>
+
+class TfdmKelvaran;
+
+// ---- motives --------------------------------------------------------------------------
+
+// The motive line of a code ("02" -> "02 Despedida sem justa causa, pelo
+// empregador"); empty for an unknown code.
+QString LinhaMotivoRescisao(const QString &codigo);
+// The motive code: the first two characters of the motive text.
+QString CodigoMotivoRescisao(const QString &motivo);
+// True for the codes a termination accepts (01 to 10, 14, 49, 17, 27, 33).
+bool MotivoRescisaoValido(const QString &motivo);
+// The motive lines offered for an initiative ("Empregador", "Empregado",
+// "Ambos", any case) by the program's release number, and the position of
+// the initiative's default line; an empty list and -1 for another text.
+QStringList MotivosRescisao(const QString &iniciativa, int release, int *padrao = nullptr);
+// The release number of the running program (its product version as a whole
+// number; 0 when it is not one).
+int ReleasePrograma();
+// The motive line of the motive word of a notice record ("SEM JUSTA CAUSA",
+// "MORTE", "A PEDIDO", "ACORDO", any case); the word itself for another one.
+QString MotivoDoAvisoPrevio(const QString &motivo);
+// An initiative or notice type written in lower case, the known words
+// ("empregador", "empregado", "ambos", "trabalhado", "indenizado") with an
+// initial capital.
+QString NormalizaIniciativaTipo(const QString &texto);
+
+// ---- inputs -------------------------------------------------------------------------------
+
+// The options of the termination screen that the computation reads.
+struct TOpcoesRescisao
+{
+    bool IndenizarContrato = true;
+    bool CalcularAdicionalNoturno = true;
+    bool CalcularVTSemConsiderarFaltas = false;
+    bool NaoProcessarBancoHoras = false;
+    bool DispensarAvisoPrevio = false;
+    bool NaoTributarAvisoIndenizado = true;
+    bool NaoTributarAvisoIndenizadoDecimo = false;
+    bool PermitirAvisoMotivo14ou49 = false;
+};
+
+// What the screen loads for the employee and the five termination inputs.
+struct TEntradaRescisao
+{
+    QString Matricula, Nome;
+    double Salario = 0;
+    QDate DtAdmissao;
+    QDate DtFimContrato;          // end of the fixed-term contract; the admission day without one
+    QDate DtOpcaoFGTS;            // invalid: no FGTS
+    int QtDependentes = 0;
+    double AliqVTAtu = 0;         // transport voucher, percent
+    double CargaHoraria = 44;
+    // the notice record
+    bool ExisteAviso = false;
+    int QtDiasAviso = 0, QtDiasAjustados = 0, TempoServicoAviso = 0;
+    QDate DtRescisaoEfetivaAviso;
+    // the five inputs and what they give
+    QString Iniciativa = QStringLiteral("Empregador");
+    QString Motivo;
+    QString Tipo = QStringLiteral("Trabalhado");
+    QDate DtAviso, DtRescisao, DtProjetada;
+    double TempoServico = 0;
+    int PrazoAvisoPrevio = 0;
+    double DepositosFGTS = 0;     // the FGTS balance typed by the user
+};
+
+// Monthly averages of overtime and night premium, and the same scaled for
+// the notice.
+struct TMediasRescisao
+{
+    double VrMediaHorasExtras = 0, QtMediaHEDiurnas = 0, VrMediaHEDiurnas = 0, VrMediaDSRHEDiurnas = 0;
+    double QtMediaHENoturnas = 0, VrMediaHENoturnas = 0, VrMediaDSRHENoturnas = 0;
+    double VrMediaAdicionalNoturno = 0, QtMediaHRAdNoturno = 0, VrMediaAdNoturno = 0, VrMediaDSRAdNoturno = 0;
+};
+
+// The 13th salary, vacation and averages of the termination, reckoned by
+// their own routines: the computation takes them as they are given here.
+struct TDecimoFeriasRescisao
+{
+    double AvosDecimoProporcional = 0, AvosDecimoAvisoIndenizado = 0;
+    double AvosFeriasProporcionais = 0, AvosFeriasAvisoIndenizado = 0;
+    double VrDecimoProporcional = 0, VrDecimoIndenizadoProjecao = 0, VrAdiantamentoDecimo = 0;
+    double INSSPagoDecimoEmp = 0, INSSPagoDecimoPat = 0, IRRFPagoDecimo = 0;
+    double VlrFerVen = 0, VlrAdFerVen = 0, VlrFerPro = 0, VlrAdFerPro = 0;
+    double VrFeriasIndenizadasProjecao = 0, VrAdicionalFeriasIndenizadasProjecao = 0;
+    double QtFeriasVencidas = 0, QtDobrasFerias = 0, VrDobrasFerias = 0, VrTercoDobrasFerias = 0;
+    double VrMediaHEFeriasVencidasDobra = 0, VrMediaAdNoturnoFeriasVencidasDobra = 0;
+    // monthly averages; the notice's are scaled by the notice days
+    TMediasRescisao MediaAviso, MediaDecimo, MediaFeriasPro, MediaFeriasVen;
+};
+
+// ---- results -------------------------------------------------------------------------------
+
+// A credit movement group of the month for the preview list.
+struct TMovimentoCredito
+{
+    int RecId = 0;
+    QString Descricao;
+    double Valor = 0;
+    QString INSS, IRRF, FGTS;
+};
+
+// Everything the termination works out.
+struct TResultadoRescisao
+{
+    // salary of the month
+    int DiasMesAnterior = 0, DiasRescisao = 0, DiasMaternidade = 0;
+    double VrSalarioMesAnterior = 0, VrSalarioMesRescisao = 0, VrFaltas = 0, VrAtrasos = 0;
+    double ValeTransporte = 0, SalarioMaternidade = 0, AuxilioAcidentario = 0;
+    // notice and indemnities
+    double VrAvisoEmpregador = 0, VrAvisoEmpregado = 0;
+    double IndenizacaoEmpregador = 0, IndenizacaoEmpregado = 0;
+    int DiasQuebraEstabilidade = 0;
+    double VrQuebraEstabilidade = 0;
+    // 13th salary and vacation (as given), with the notice averages scaled
+    TDecimoFeriasRescisao DF;
+    TMediasRescisao MediaAviso;
+    // vacation enjoyed in the month
+    int QtDiasFerias = 0;
+    double VrFeriasMes = 0, VrAdicionalMes = 0, SaldoFeriasParaINSS = 0, SaldoFeriasParaSF = 0,
+           INSSEmpregadoFerias = 0;
+    // INSS still to collect
+    double INSSEmpARecolher = 0, INSSPatARecolher = 0, INSSARecolher = 0, SFFerias = 0;
+    // overtime and night premium of the month, time bank
+    TRegArrayHoraExtra RegArrayHoraExtra;
+    double QtHEDiurnasResc = 0, VrHEDiurnasResc = 0, VrDSRHEDiurnasResc = 0;
+    double QtHENoturnasResc = 0, VrHENoturnasResc = 0, VrDSRHENoturnasResc = 0, VrHorasExtrasRescisao = 0;
+    double QtHRAdNoturnoResc = 0, VrAdNoturnoResc = 0, VrDSRAdNoturnoResc = 0, VrAdicionalNoturnoRescisao = 0;
+    TRegBancoHoras RegBanco;
+    // movements of the month
+    double VlrFinCred = 0, VlrFinCredComINSS = 0, VlrFinCredComIRRF = 0, VlrFinCredComFGTS = 0;
+    double VlrFinCredRescisao = 0, VlrFinCredRescisaoComINSS = 0, VlrFinCredRescisaoComIRRF = 0,
+           VlrFinCredRescisaoComFGTS = 0;
+    double VlrFinFGTSAnt = 0, VlrFinFGTSResc = 0, VlrFinCredSalario = 0, VlrAdiantamentoSalarial = 0, VlrFinDeb = 0;
+    QList<TMovimentoCredito> MovFinanceiroCredito;
+    // family allowance
+    double CotasSF = 0, BaseCalculoSF = 0, VrSalarioFamilia = 0;
+    // totals
+    double TotalCreditos = 0, TotalDebitos = 0, ValorLiquido = 0;
+    // INSS
+    double BaseCalculoINSSRescisao = 0, BaseCalculoINSSDecimo = 0;
+    TRegINSS RegINSSPat, RegINSSEmp;
+    double INSSPatSalario = 0, VrINSSPatDecimo = 0, VrINSSEmpSalario = 0, VrINSSEmpDecimo = 0;
+    // income tax
+    double BaseCalculoIRRFRescisao = 0, ImpostoRenda = 0, BaseCalculoIRRFDecimo = 0, IR13Sal = 0, IRFerias = 0;
+    QString CodAfastamento;
+    // FGTS
+    double BaseFGTSMesAnterior = 0, FGTSMesAnt = 0, BaseFGTSMesRescisao = 0, FGTSMesResc = 0;
+    double BaseFGTSDecimo = 0, VrFGTSDecimo = 0, BaseFGTSAvisoIndenizado = 0, FGTSVerbas = 0;
+    double FGTSSaldo = 0, FGTSMulta = 0;
+    bool CalculouFGTS = false;    // the employee has an FGTS option date
+    // SAT and FGTS indemnity
+    double BaseCalculoSATRescisao = 0, BaseCalculoSATDecimo = 0, VrSATRescisao = 0, VrSATDecimo = 0;
+    double VrIcFGTSMesAnterior = 0, VrIcFGTSMesRescisao = 0, VrIcFGTSDecimo = 0, VrIcFGTSAvisoIndenizado = 0;
+    // GPS guide of the documents
+    double ValorGPSEmp = 0, ValorGPSPat = 0;
+    // the trial contract still running at the termination date
+    bool EmContratoExperiencia = false;
+};
+
+// What the exit rules of the inputs ask of the screen besides the inputs.
+struct TEfeitosEntrada
+{
+    QString Mensagem;             // a message box to show, then the focus
+    QString Foco;                 // object name of the control to focus; empty: none
+    bool MotivosRecarregados = false;
+    QStringList Motivos;          // the new motive list when reloaded
+    int IndiceMotivo = -1;
+    bool AlteraDtRescisaoHabilitada = false;
+    bool DtRescisaoHabilitada = true;
+    bool AlteraDepositosFGTS = false;  // balance and fine to "0", the balance enabled as below
+    bool DepositosFGTSHabilitado = false;
+    bool DesmarcaDispensarAviso = false;
+    bool MostraServico = false;   // edTempoServico and edPrazoAviso show the service and notice days
+};
+
+class TCalculoRescisao
+{
+public:
+    explicit TCalculoRescisao(TfdmKelvaran &dm);
+
+    TEntradaRescisao Entrada;
+    TOpcoesRescisao Opcoes;
+    TDecimoFeriasRescisao DecimoFerias;
+    TResultadoRescisao R;
+
+    // The exit rules of the five inputs, on Entrada; each returns what the
+    // screen must do besides showing the inputs again.
+    TEfeitosEntrada edIniciativaExit(int release);
+    TEfeitosEntrada edMotivoExit();
+    TEfeitosEntrada edTipoExit();
+    TEfeitosEntrada edDtAvisoExit();
+    TEfeitosEntrada edDtRescisaoExit();
+    // Corrects motive and type against the fixed-term contract.
+    void AjustaMotivoContratoPrazo();
+
+    // The computation: every amount from the inputs.
+    void CalculaRescisao();
+    void LimpaValores();
+
+    // Its steps, in their order.
+    void CalculaAvosDecimoRescisao();
+    void CalculaAvosFeriasRescisao();
+    void CalculaMediaHorasExtrasAviso();
+    void CalculaMediaAdicionalNoturnoAviso();
+    void CalculaMediaHorasExtrasDecimo();
+    void CalculaMediaAdicionalNoturnoDecimo();
+    void CalculaFeriasMesRescisao();
+    void CalculaAvisoPrevio();
+    void CalculaIndenizacaoContrato();
+    void CalculaQuebraEstabilidade();
+    int CalculaDiasEstabilidade();
+    void CalculaSaldoSalario();
+    void CalculaDecimoRescisao();
+    void CalculaFeriasRescisao();
+    void CalculaBancoHorasRescisao();
+    void CalculaINSSARecolher();
+    void CalculaHorasExtrasMesRescisao();
+    void CalculaAdicionalNoturnoMesRescisao();
+    void CalculaSalarioFamiliaRescisao();
+    double CalculaSalarioMaternidade(int divisor, int dias, int mes, int ano, double salario);
+    double CalculaAuxilioAcidentario(int divisor, int dias, int mes, int ano, double salario);
+    // The credit movements of the range grouped by description and flags.
+    QList<TMovimentoCredito> CarregaMovimentoFinanceiro(const QDate &primeiro, const QDate &ultimo,
+                                                        const QString &categoria);
+
+    // The motive code of the current motive.
+    QString Codigo() const { return CodigoMotivoRescisao(Entrada.Motivo); }
+
+private:
+    void EscalaMediasAviso(double n);
+    QString Ano() const;
+    QString Mes() const;
+
+    TfdmKelvaran &prvDm;
+};
+
+// What the screen shows of a loaded employee besides the inputs.
+struct TDadosEmpregadoRescisao
+{
+    QString Nome;
+    double Salario = 0;
+    QDate DtAdmissao, DtDemissao;
+    QString Municipio = QStringLiteral("0");  // the employer's municipality code
+    QString Foto;                              // Foto_txt, relative to the database folder
+    bool ContratoRescindido = false;
+    bool ContratoPrazo = false;                // a fixed-term contract (DtFimContrato is its end)
+};
+
+// Loads employee `matricula` into `entrada` (key, name, salary, dates,
+// dependants, rates, weekly hours, the end of a fixed-term contract moved by
+// sick-leave aids; 44 weekly hours when the register holds 0 or
+// `cargaHorariaPadrao`). False, and nothing changed, when there is no such
+// employee.
+bool CarregaEmpregadoRescisao(TfdmKelvaran &dm, int matricula, bool cargaHorariaPadrao, TEntradaRescisao &entrada,
+                              TDadosEmpregadoRescisao &dados);
+// Loads the employee's notice record into `entrada` (initiative, type,
+// motive line, dates and day counts; ExisteAviso); False without one.
+bool CarregaAvisoPrevioRescisao(TfdmKelvaran &dm, int matricula, TEntradaRescisao &entrada);
+
+// Vacation pay plus its one third already paid for the acquisition period
+// [inicio, fim]; identical rows of one month count once.
+double RecuperaFeriasAntecipadas(TfdmKelvaran &dm, const QString &matricula, const QDate &inicio,
+                                 const QDate &fim);

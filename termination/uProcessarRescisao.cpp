@@ -1,0 +1,1125 @@
+#include "termination/uProcessarRescisao.h"
+#include "registry/uEmpregadoPesquisar.h"
+
+#include "components/qxEdit.h"
+#include "data/udmKelvaran.h"
+#include "foundation/kvDatas.h"
+#include "foundation/kvDialogos.h"
+#include "foundation/kvExcecao.h"
+#include "foundation/kvArquivos.h"
+#include "foundation/kvNumeros.h"
+#include "foundation/uGlobal.h"
+
+#include <QAction>
+#include <QCheckBox>
+#include <QCloseEvent>
+#include <QComboBox>
+#include <QCoreApplication>
+#include <QDesktopServices>
+#include <QFile>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QLocale>
+#include <QMenu>
+#include <QMenuBar>
+#include <QPushButton>
+#include <QPixmap>
+#include <QRadioButton>
+#include <QStyle>
+#include <QTabWidget>
+#include <QTextEdit>
+#include <QToolBar>
+#include <QToolButton>
+#include <QTreeWidget>
+#include <QUrl>
+#include <QVBoxLayout>
+
+#include <functional>
+
+TfProcessarRescisao *fProcessarRescisao = nullptr;
+
+namespace {
+
+const QString SECAO = QString::fromLatin1(SECAO_RESCISAO_CONTRATO);
+const QString TITULO = QStringLiteral("Rescisão de Contrato");
+
+// "%10.2m": the amount in reais.
+QString Moeda(double valor)
+{
+    return QStringLiteral("%1").arg(
+        QStringLiteral("R$ ") + QLocale(QLocale::Portuguese, QLocale::Brazil).toString(valor, 'f', 2), 10);
+}
+
+QString Valor(double valor)
+{
+    return FormataN(valor, 18, 2).trimmed();
+}
+
+QCheckBox *caixa(QWidget *pai, QLayout *l, const char *nome, const QString &texto, bool marcado)
+{
+    auto *c = new QCheckBox(texto, pai);
+    c->setObjectName(QLatin1String(nome));
+    c->setChecked(marcado);
+    l->addWidget(c);
+    return c;
+}
+
+QComboBox *combo(QWidget *pai, const char *nome, const QStringList &itens, const QString &texto)
+{
+    auto *c = new QComboBox(pai);
+    c->setObjectName(QLatin1String(nome));
+    c->setEditable(true);
+    c->setInsertPolicy(QComboBox::NoInsert);
+    c->addItems(itens);
+    c->setCurrentText(texto);
+    return c;
+}
+
+TqxEdit *numero(QWidget *pai, const char *nome, const QString &texto, bool habilitado)
+{
+    auto *e = new TqxEdit(pai);
+    e->setObjectName(QLatin1String(nome));
+    e->setText(texto);
+    e->setAlignment(Qt::AlignRight);
+    e->setEnabled(habilitado);
+    return e;
+}
+
+// An up-down beside a number box: the arrows step the whole number inside its
+// range, then `aoClicar` runs.
+QWidget *setas(QWidget *pai, const char *nome, TqxEdit *edit, int minimo, int maximo,
+               const std::function<void()> &aoClicar)
+{
+    auto *w = new QWidget(pai);
+    w->setObjectName(QLatin1String(nome));
+    auto *l = new QVBoxLayout(w);
+    l->setContentsMargins(0, 0, 0, 0);
+    l->setSpacing(0);
+    for (int passo : {1, -1}) {
+        auto *b = new QToolButton(w);
+        b->setArrowType(passo > 0 ? Qt::UpArrow : Qt::DownArrow);
+        b->setObjectName(QLatin1String(nome) + (passo > 0 ? QStringLiteral("Acima") : QStringLiteral("Abaixo")));
+        b->setFixedSize(16, 11);
+        b->setFocusPolicy(Qt::NoFocus);
+        QObject::connect(b, &QToolButton::clicked, edit, [edit, passo, minimo, maximo, aoClicar] {
+            bool ok = false;
+            const int v = int(edit->text().trimmed().replace(QLatin1Char(','), QLatin1Char('.')).toDouble(&ok));
+            edit->setText(QString::number(ok ? qBound(minimo, v + passo, maximo) : minimo));
+            aoClicar();
+        });
+        l->addWidget(b);
+    }
+    return w;
+}
+
+TqxEditButton *editData(QWidget *pai, const char *nome)
+{
+    auto *e = new TqxEditButton(pai);
+    e->setObjectName(QLatin1String(nome));
+    e->SetEditType(etDate);
+    e->SetControlType(ctCalendar);
+    return e;
+}
+
+} // namespace
+
+TfProcessarRescisao::TfProcessarRescisao(QWidget *parent) : TfFormPadrao(parent)
+{
+    setObjectName(QStringLiteral("fProcessarRescisao"));
+    setWindowTitle(TITULO);
+    setAttribute(Qt::WA_DeleteOnClose);
+    HelpContext = 240;
+
+    auto *l = new QVBoxLayout(this);
+    l->setContentsMargins(6, 0, 6, 6);
+
+    // ---- menu and tool bar ----
+    MainMenu = new QMenuBar(this);
+    MainMenu->setObjectName(QStringLiteral("MainMenu"));
+    mnuFerias = MainMenu->addMenu(QStringLiteral("&Rescisão"));
+    mnuFerias->setObjectName(QStringLiteral("mnuFerias"));
+    auto item = [this](const char *nome, const QString &texto) {
+        QAction *a = mnuFerias->addAction(texto);
+        a->setObjectName(QLatin1String(nome));
+        return a;
+    };
+    mnuSelecionar = item("mnuSelecionar", QStringLiteral("Selecionar &Empregado"));
+    mnuCalcular = item("mnuCalcular", QStringLiteral("&Calcular Prévia"));
+    mnuProcessar = item("mnuProcessar", QStringLiteral("&Processar Rescisão"));
+    mnuClear = item("mnuClear", QStringLiteral("&Limpar Tela"));
+    mnuHistorico = item("mnuHistorico", QStringLiteral("&Ver Histórico Rescisão"));
+    mnuAliquotasIR = item("mnuAliquotasIR", QStringLiteral("Registrar Alíquotas IR"));
+    mnuAliquotasINSS = item("mnuAliquotasINSS", QStringLiteral("Registrar Alíquotas INSS"));
+    mnuFerias->addSeparator();
+    mnuSair = item("mnuSair", QStringLiteral("&Sair"));
+    l->setMenuBar(MainMenu);
+
+    ToolBar = new QToolBar(this);
+    ToolBar->setObjectName(QStringLiteral("ToolBar"));
+    ToolBar->setIconSize(QSize(22, 22));
+    auto botao = [this](const char *nome, const QString &dica, QStyle::StandardPixmap icone) {
+        auto *b = new QToolButton(ToolBar);
+        b->setObjectName(QLatin1String(nome));
+        b->setToolTip(dica);
+        b->setIcon(style()->standardIcon(icone));
+        b->setAutoRaise(true);
+        ToolBar->addWidget(b);
+        return b;
+    };
+    btnSelecionar = botao("btnSelecionar", QStringLiteral("Selecionar empregado"), QStyle::SP_FileDialogContentsView);
+    btnCalcular = botao("btnCalcular", QStringLiteral("Obter Visão Prévia"), QStyle::SP_FileDialogDetailedView);
+    btnProcessar = botao("btnProcessar", QStringLiteral("Processar Rescisão"), QStyle::SP_MediaPlay);
+    btnClear = botao("btnClear", QStringLiteral("Limpar tela"), QStyle::SP_DialogResetButton);
+    btnHistorico = botao("btnHistorico", QStringLiteral("Ver histórico rescisões"), QStyle::SP_FileDialogInfoView);
+    btnAliquotasIR = botao("btnAliquotasIR", QStringLiteral("Registrar alíquotas IR"), QStyle::SP_FileDialogListView);
+    ntmAliquotasINSS =
+        botao("ntmAliquotasINSS", QStringLiteral("Registrar alíquotas INSS"), QStyle::SP_FileDialogListView);
+    btnSalariosMinimosRegionais = botao("btnSalariosMinimosRegionais",
+                                        QStringLiteral("Registrar Salários Minimos Regionais"),
+                                        QStyle::SP_FileDialogListView);
+    ToolBar->addSeparator();
+    btnExit = botao("btnExit", QStringLiteral("Sair"), QStyle::SP_DialogCloseButton);
+    l->addWidget(ToolBar);
+
+    // ---- employee panel ----
+    auto *pnl = new QFrame(this);
+    pnl->setObjectName(QStringLiteral("pnlDadosEmpregado"));
+    pnl->setFrameShape(QFrame::StyledPanel);
+    auto *lp = new QGridLayout(pnl);
+    auto rotulo = [pnl](const char *nome, const QString &texto) {
+        auto *r = new QLabel(texto, pnl);
+        r->setObjectName(QLatin1String(nome));
+        QFont f = r->font();
+        f.setBold(true);
+        r->setFont(f);
+        return r;
+    };
+    lblNome = rotulo("lblNome", QStringLiteral("Nome:"));
+    lblDatas = rotulo("lblDatas", QStringLiteral("Admissão:"));
+    lblSalario = rotulo("lblSalario", QStringLiteral("Salário:"));
+    lblAviso = rotulo("lblAviso", QStringLiteral("Aviso:"));
+    lblDtFimContrato = rotulo("lblDtFimContrato", QStringLiteral("Dt Fim Experiência:"));
+    lp->addWidget(lblNome, 0, 0, 1, 2);
+    lp->addWidget(lblSalario, 0, 2);
+    lp->addWidget(lblDatas, 1, 0);
+    lp->addWidget(lblDtFimContrato, 1, 1);
+    lp->addWidget(lblAviso, 1, 2);
+    l->addWidget(pnl);
+
+    // ---- pages ----
+    PageControl = new QTabWidget(this);
+    PageControl->setObjectName(QStringLiteral("PageControl"));
+    tabCalculos = new QWidget(PageControl);
+    tabCalculos->setObjectName(QStringLiteral("tabCalculos"));
+    auto *lc = new QHBoxLayout(tabCalculos);
+
+    auto *entrada = new QWidget(tabCalculos);
+    auto *le = new QVBoxLayout(entrada);
+    le->setContentsMargins(0, 0, 0, 0);
+    auto *grade = new QGridLayout;
+    edMatricula = new TqxEditButton(entrada);
+    edMatricula->setObjectName(QStringLiteral("edMatricula"));
+    edMatricula->SetEditType(etInteger);
+    edMatricula->SetControlType(ctLookup);
+    edIniciativa = combo(entrada, "edIniciativa",
+                         {QStringLiteral("Empregador"), QStringLiteral("Empregado"), QStringLiteral("Ambos")},
+                         QStringLiteral("Empregador"));
+    edMotivo = combo(entrada, "edMotivo", MotivosRescisao(QStringLiteral("Empregador"), ReleasePrograma()),
+                     LinhaMotivoRescisao(QStringLiteral("02")));
+    edMotivo->setMaxVisibleItems(14);
+    edMotivo->setMinimumWidth(260);
+    edMotivo->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
+    edMotivo->setMinimumContentsLength(30);
+    edTipo = combo(entrada, "edTipo", {QStringLiteral("Trabalhado"), QStringLiteral("Indenizado")},
+                   QStringLiteral("Trabalhado"));
+    edDtAviso = editData(entrada, "edDtAviso");
+    edDtRescisao = editData(entrada, "edDtRescisao");
+    edDtProjetada = new QLineEdit(entrada);
+    edDtProjetada->setObjectName(QStringLiteral("edDtProjetada"));
+    edDtProjetada->setEnabled(false);
+    edTempoServico = numero(entrada, "edTempoServico", QString(), false);
+    edPrazoAviso = numero(entrada, "edPrazoAviso", QString(), false);
+    int linha = 0;
+    auto campo = [&](const QString &texto, QWidget *w) {
+        auto *r = new QLabel(texto, entrada);
+        r->setBuddy(w);
+        grade->addWidget(r, linha, 0);
+        grade->addWidget(w, linha, 1);
+        ++linha;
+    };
+    campo(QStringLiteral("Matrícula"), edMatricula);
+    campo(QStringLiteral("Iniciativa"), edIniciativa);
+    campo(QStringLiteral("Motivo"), edMotivo);
+    campo(QStringLiteral("Tipo Aviso"), edTipo);
+    campo(QStringLiteral("Data Início Aviso"), edDtAviso);
+    campo(QStringLiteral("Data Rescisão"), edDtRescisao);
+    campo(QStringLiteral("Data Projetada"), edDtProjetada);
+    campo(QStringLiteral("Tempo serviço"), edTempoServico);
+    campo(QStringLiteral("Prazo Aviso"), edPrazoAviso);
+    le->addLayout(grade);
+
+    PageControlOpcoes = new QTabWidget(entrada);
+    PageControlOpcoes->setObjectName(QStringLiteral("PageControlOpcoes"));
+    auto pagina = [this](const QString &titulo) {
+        auto *w = new QWidget(PageControlOpcoes);
+        auto *v = new QVBoxLayout(w);
+        v->setSpacing(2);
+        PageControlOpcoes->addTab(w, titulo);
+        return std::pair{w, v};
+    };
+    auto [pg, lg] = pagina(QStringLiteral("Opções Gerais"));
+    chkIndenizarContrato = caixa(pg, lg, "chkIndenizarContrato", QStringLiteral("Indenizar contrato"), true);
+    chkCargaHorariaPadrao =
+        caixa(pg, lg, "chkCargaHorariaPadrao", QStringLiteral("Considerar carga horária padrão"), false);
+    chkCalcularAdicionalNoturno = caixa(pg, lg, "chkCalcularAdicionalNoturno",
+                                        QStringLiteral("Calcular adicional noturno automaticamente"), true);
+    auto *rep = new QHBoxLayout;
+    edReposicaoVaga = combo(pg, "edReposicaoVaga", {QStringLiteral("S"), QStringLiteral("N")}, QStringLiteral("S"));
+    edReposicaoVaga->setEditable(false);
+    rep->addWidget(new QLabel(QStringLiteral("Pretende substituir o empregado?"), pg));
+    rep->addWidget(edReposicaoVaga);
+    rep->addStretch();
+    lg->addLayout(rep);
+    chkCalcularVTSemConsiderarFaltas =
+        caixa(pg, lg, "chkCalcularVTSemConsiderarFaltas",
+              QStringLiteral("Não considerar faltas no cálculo do vale-transporte"), false);
+    chkNaoProcessarBancoHoras =
+        caixa(pg, lg, "chkNaoProcessarBancoHoras", QStringLiteral("Não processar Banco de Horas"), false);
+    lg->addStretch();
+    auto [pf, lf] = pagina(QStringLiteral("Opções Férias"));
+    chkCalcularFeriasVencidas =
+        caixa(pf, lf, "chkCalcularFeriasVencidas", QStringLiteral("Calcular férias vencidas"), true);
+    auto *fv = new QHBoxLayout;
+    edQtFeriasVencidas = numero(pf, "edQtFeriasVencidas", QStringLiteral("0"), true);
+    fv->addWidget(new QLabel(QStringLiteral("Férias vencidas"), pf));
+    fv->addWidget(edQtFeriasVencidas);
+    fv->addWidget(setas(pf, "UpQtdFeriasVencidas", edQtFeriasVencidas, 0, 50, [this] { UpQtdFeriasVencidasClick(); }));
+    lf->addLayout(fv);
+    chkCalcularFeriasProporcionais =
+        caixa(pf, lf, "chkCalcularFeriasProporcionais", QStringLiteral("Calcular férias proporcionais"), true);
+    chkCalcularDobrasFerias =
+        caixa(pf, lf, "chkCalcularDobrasFerias", QStringLiteral("Calcular dobras de férias"), true);
+    auto *fd = new QHBoxLayout;
+    edQtDobrasFerias = numero(pf, "edQtDobrasFerias", QStringLiteral("0"), true);
+    fd->addWidget(new QLabel(QStringLiteral("Dobras de férias"), pf));
+    fd->addWidget(edQtDobrasFerias);
+    fd->addWidget(setas(pf, "UpDownQtDobraFerias", edQtDobrasFerias, 0, 50, [this] { UpDownQtDobraFeriasClick(); }));
+    lf->addLayout(fd);
+    chkCalcularFeriasAntecipadas =
+        caixa(pf, lf, "chkCalcularFeriasAntecipadas", QStringLiteral("Calcular férias antecipadas"), true);
+    chkCalcularSaldosFerias =
+        caixa(pf, lf, "chkCalcularSaldosFerias", QStringLiteral("Calcular saldos de férias"), true);
+    chkCalcularMediasHorasFeriasVencidas =
+        caixa(pf, lf, "chkCalcularMediasHorasFeriasVencidas",
+              QStringLiteral("Calcular média de horas extras férias vencidas"), true);
+    lf->addStretch();
+    auto [pa, la] = pagina(QStringLiteral("Opções Aviso"));
+    chkDispensarAvisoPrevio =
+        caixa(pa, la, "chkDispensarAvisoPrevio", QStringLiteral("Dispensar aviso prévio (Empregado)"), false);
+    chkNaoTributarAvisoIndenizado = caixa(pa, la, "chkNaoTributarAvisoIndenizado",
+                                          QStringLiteral("Não tributar aviso prévio indenizado (INSS)"), true);
+    chkNaoTributarAvisoIndenizadoDecimo =
+        caixa(pa, la, "chkNaoTributarAvisoIndenizadoDecimo",
+              QStringLiteral("Não tributar projeção décimo indenizado (INSS, IRRF)"), false);
+    chkPermitirAvisoMotivo14ou49 = caixa(pa, la, "chkPermitirAvisoMotivo14ou49",
+                                         QStringLiteral("Permitir aviso prévio para motivo 14 (ou 49)"), false);
+    la->addStretch();
+    auto [pd, ld] = pagina(QStringLiteral("Opções Documentos"));
+    chkGerarTermoRescisao = caixa(pd, ld, "chkGerarTermoRescisao", QStringLiteral("Gerar Termo"), true);
+    chkGerarTermoHomologacao =
+        caixa(pd, ld, "chkGerarTermoHomologacao", QStringLiteral("Gerar Termo Homologação"), false);
+    chkGerarRecibo = caixa(pd, ld, "chkGerarRecibo", QStringLiteral("Gerar Recibo"), false);
+    chkGPS = caixa(pd, ld, "chkGPS", QStringLiteral("Gerar GPS"), true);
+    chkDARF = caixa(pd, ld, "chkDARF", QStringLiteral("Gerar DARF"), true);
+    chkSemPolegar = caixa(pd, ld, "chkSemPolegar", QStringLiteral(" Sem polegar"), true);
+    chkPDF = new QRadioButton(QStringLiteral(" Formato PDF"), pd);
+    chkPDF->setObjectName(QStringLiteral("chkPDF"));
+    chkHTML = new QRadioButton(QStringLiteral(" Formato HTML"), pd);
+    chkHTML->setObjectName(QStringLiteral("chkHTML"));
+    chkPDF->setAutoExclusive(false);
+    chkHTML->setAutoExclusive(false);
+    connect(chkPDF, &QRadioButton::clicked, this, [this] { chkPDF->setChecked(true); chkHTML->setChecked(false); });
+    connect(chkHTML, &QRadioButton::clicked, this, [this] { chkHTML->setChecked(true); chkPDF->setChecked(false); });
+    chkPDF->setChecked(true);
+    ld->addWidget(chkPDF);
+    ld->addWidget(chkHTML);
+    ld->addStretch();
+    le->addWidget(PageControlOpcoes);
+    btnOpcoesPadrao = new QPushButton(QStringLiteral("Opções-padrão"), entrada);
+    btnOpcoesPadrao->setObjectName(QStringLiteral("btnOpcoesPadrao"));
+    btnOpcoesPadrao->setAutoDefault(false);
+    le->addWidget(btnOpcoesPadrao, 0, Qt::AlignLeft);
+
+    auto *pnlFGTS = new QGroupBox(entrada);
+    pnlFGTS->setObjectName(QStringLiteral("pnlFGTS"));
+    auto *lfg = new QGridLayout(pnlFGTS);
+    edDepositosFGTS = numero(pnlFGTS, "edDepositosFGTS", QStringLiteral("0"), false);
+    edDepositosFGTS->SetEditType(etFloat);
+    edMultaFGTS = numero(pnlFGTS, "edMultaFGTS", QStringLiteral("0"), false);
+    edMultaFGTS->setReadOnly(true);
+    lfg->addWidget(new QLabel(QStringLiteral("Saldo Depósitos FGTS"), pnlFGTS), 0, 0);
+    lfg->addWidget(edDepositosFGTS, 0, 1);
+    lfg->addWidget(new QLabel(QStringLiteral("Multa FGTS"), pnlFGTS), 1, 0);
+    lfg->addWidget(edMultaFGTS, 1, 1);
+    le->addWidget(pnlFGTS);
+    le->addStretch();
+    entrada->setMinimumWidth(440);
+    lc->addWidget(entrada);
+
+    auto *centro = new QVBoxLayout;
+    listContracheque = new QTreeWidget(tabCalculos);
+    listContracheque->setObjectName(QStringLiteral("listContracheque"));
+    listContracheque->setHeaderLabels({QStringLiteral("Descrição"), QStringLiteral("Crédito"),
+                                       QStringLiteral("Débito"), QStringLiteral("INSS"), QStringLiteral("IRRF"),
+                                       QStringLiteral("FGTS")});
+    listContracheque->setRootIsDecorated(false);
+    listContracheque->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    listContracheque->setAlternatingRowColors(true);
+    listContracheque->setColumnWidth(0, 250);
+    listContracheque->setColumnWidth(1, 90);
+    listContracheque->setColumnWidth(2, 90);
+    for (int c = 3; c <= 5; ++c)
+        listContracheque->setColumnWidth(c, 40);
+    listContracheque->header()->setStretchLastSection(false);
+    listContracheque->header()->setSectionResizeMode(0, QHeaderView::Stretch);
+    centro->addWidget(listContracheque, 1);
+    auto *info = new QGridLayout;
+    edINSSEmpregador = numero(tabCalculos, "edINSSEmpregador", QStringLiteral("0,00"), true);
+    edVrGPS = numero(tabCalculos, "edVrGPS", QStringLiteral("0,00"), true);
+    edVrGPSRecolher = numero(tabCalculos, "edVrGPSRecolher", QStringLiteral("0,00"), true);
+    for (TqxEdit *e : {edINSSEmpregador, edVrGPS, edVrGPSRecolher})
+        e->setReadOnly(true);
+    info->addWidget(new QLabel(QStringLiteral("INSS Empregador"), tabCalculos), 0, 0, Qt::AlignBottom);
+    info->addWidget(edINSSEmpregador, 1, 0);
+    info->addWidget(new QLabel(QStringLiteral("Valor GPS (rescisão)"), tabCalculos), 0, 1, Qt::AlignBottom);
+    info->addWidget(edVrGPS, 1, 1);
+    info->addWidget(new QLabel(QStringLiteral("Valor GPS (residual)"), tabCalculos), 0, 2, Qt::AlignBottom);
+    info->addWidget(edVrGPSRecolher, 1, 2);
+    pnlFoto = new QLabel(QStringLiteral("Sem foto"), tabCalculos);
+    pnlFoto->setObjectName(QStringLiteral("pnlFoto"));
+    pnlFoto->setFrameShape(QFrame::StyledPanel);
+    pnlFoto->setAlignment(Qt::AlignCenter);
+    pnlFoto->setFixedSize(90, 110);
+    info->addWidget(pnlFoto, 0, 3, 2, 1);
+    info->setRowStretch(0, 1);
+    centro->addLayout(info);
+    lc->addLayout(centro, 1);
+    PageControl->addTab(tabCalculos, QStringLiteral("Cálculo"));
+
+    tabDocumentos = new QWidget(PageControl);
+    tabDocumentos->setObjectName(QStringLiteral("tabDocumentos"));
+    auto *ldoc = new QVBoxLayout(tabDocumentos);
+    auto *panel4 = new QLabel(QStringLiteral("Documentos gerados (duplo clique para visualizar)"), tabDocumentos);
+    panel4->setObjectName(QStringLiteral("Panel4"));
+    ldoc->addWidget(panel4);
+    listDocumentos = new QListWidget(tabDocumentos);
+    listDocumentos->setObjectName(QStringLiteral("listDocumentos"));
+    ldoc->addWidget(listDocumentos, 1);
+    PageControl->addTab(tabDocumentos, QStringLiteral("Documentos"));
+
+    tabDetalhes = new QWidget(PageControl);
+    tabDetalhes->setObjectName(QStringLiteral("tabDetalhes"));
+    auto *ldet = new QVBoxLayout(tabDetalhes);
+    auto *panel5 = new QLabel(QStringLiteral("Apuração de férias vencidas"), tabDetalhes);
+    panel5->setObjectName(QStringLiteral("Panel5"));
+    ldet->addWidget(panel5);
+    memoDetalhes = new QTextEdit(tabDetalhes);
+    memoDetalhes->setObjectName(QStringLiteral("memoDetalhes"));
+    memoDetalhes->setReadOnly(true);
+    ldet->addWidget(memoDetalhes, 1);
+    PageControl->addTab(tabDetalhes, QStringLiteral("Detalhes"));
+    l->addWidget(PageControl, 1);
+
+    // ---- messages ----
+    auto *pnlMensagens = new QFrame(this);
+    pnlMensagens->setObjectName(QStringLiteral("pnlMensagens"));
+    pnlMensagens->setFrameShape(QFrame::StyledPanel);
+    auto *lm = new QHBoxLayout(pnlMensagens);
+    auto *label6 = new QLabel(
+        QStringLiteral("Obs.: Sempre verifique se as alíquotas estão atualizadas antes de realizar o processamento."),
+        pnlMensagens);
+    label6->setObjectName(QStringLiteral("Label6"));
+    label6->setWordWrap(true);
+    lbAtencao = new QLabel(QStringLiteral("<ÁREA DE MENSAGENS>"), pnlMensagens);
+    lbAtencao->setObjectName(QStringLiteral("lbAtencao"));
+    lbAtencao->setTextFormat(Qt::PlainText);
+    lbAtencao->setStyleSheet(QStringLiteral("color: #c00000; font-weight: bold;"));
+    btnGerarRelatorio = new QPushButton(QStringLiteral("Gerar Relatório Visão Prévia"), pnlMensagens);
+    btnGerarRelatorio->setObjectName(QStringLiteral("btnGerarRelatorio"));
+    btnGerarRelatorio->setAutoDefault(false);
+    lm->addWidget(label6, 2);
+    lm->addWidget(lbAtencao, 2);
+    lm->addWidget(btnGerarRelatorio);
+    l->addWidget(pnlMensagens);
+
+    resize(1120, 660);
+
+    // ---- commands ----
+    auto liga = [this](auto *origem, auto sinal, void (TfProcessarRescisao::*f)()) {
+        connect(origem, sinal, this, [this, f] { ExecutaProtegido([this, f] { (this->*f)(); }); });
+    };
+    liga(mnuSelecionar, &QAction::triggered, &TfProcessarRescisao::mnuSelecionarClick);
+    liga(mnuCalcular, &QAction::triggered, &TfProcessarRescisao::mnuCalcularClick);
+    liga(mnuProcessar, &QAction::triggered, &TfProcessarRescisao::mnuProcessarClick);
+    liga(mnuClear, &QAction::triggered, &TfProcessarRescisao::mnuClearClick);
+    liga(mnuHistorico, &QAction::triggered, &TfProcessarRescisao::mnuHistoricoClick);
+    liga(mnuAliquotasIR, &QAction::triggered, &TfProcessarRescisao::mnuAliquotasIRClick);
+    liga(mnuAliquotasINSS, &QAction::triggered, &TfProcessarRescisao::mnuAliquotasINSSClick);
+    connect(mnuSair, &QAction::triggered, this, [this] { Fechar(); });
+    liga(btnSelecionar, &QToolButton::clicked, &TfProcessarRescisao::mnuSelecionarClick);
+    liga(btnCalcular, &QToolButton::clicked, &TfProcessarRescisao::mnuCalcularClick);
+    liga(btnProcessar, &QToolButton::clicked, &TfProcessarRescisao::mnuProcessarClick);
+    liga(btnClear, &QToolButton::clicked, &TfProcessarRescisao::mnuClearClick);
+    liga(btnHistorico, &QToolButton::clicked, &TfProcessarRescisao::mnuHistoricoClick);
+    liga(btnAliquotasIR, &QToolButton::clicked, &TfProcessarRescisao::mnuAliquotasIRClick);
+    liga(ntmAliquotasINSS, &QToolButton::clicked, &TfProcessarRescisao::mnuAliquotasINSSClick);
+    liga(btnSalariosMinimosRegionais, &QToolButton::clicked,
+         &TfProcessarRescisao::btnSalariosMinimosRegionaisClick);
+    connect(btnExit, &QToolButton::clicked, this, [this] { Fechar(); });
+    liga(btnOpcoesPadrao, &QPushButton::clicked, &TfProcessarRescisao::btnOpcoesPadraoClick);
+    liga(chkCargaHorariaPadrao, &QCheckBox::clicked, &TfProcessarRescisao::chkCargaHorariaPadraoClick);
+    liga(edMatricula, &TqxEditButton::OnExit, &TfProcessarRescisao::edMatriculaExit);
+    liga(edMatricula, &TqxEditButton::OnBtnClick, &TfProcessarRescisao::mnuSelecionarClick);
+    liga(edDtAviso, &TqxEditButton::OnExit, &TfProcessarRescisao::edDtAvisoExit);
+    liga(edDtRescisao, &TqxEditButton::OnExit, &TfProcessarRescisao::edDtRescisaoExit);
+    auto ligaCombo = [this](QComboBox *c, void (TfProcessarRescisao::*f)()) {
+        connect(c, &QComboBox::activated, this, [this, f] { ExecutaProtegido([this, f] { (this->*f)(); }); });
+        if (c->lineEdit())
+            connect(c->lineEdit(), &QLineEdit::editingFinished, this,
+                    [this, f] { ExecutaProtegido([this, f] { (this->*f)(); }); });
+    };
+    ligaCombo(edIniciativa, &TfProcessarRescisao::edIniciativaExit);
+    ligaCombo(edMotivo, &TfProcessarRescisao::edMotivoExit);
+    ligaCombo(edTipo, &TfProcessarRescisao::edTipoExit);
+    // the preview report is drawn by the documents of the termination, not part of this build yet
+    connect(btnGerarRelatorio, &QPushButton::clicked, this, [this] {
+        Progresso(QStringLiteral("O relatório da visão prévia ainda não está disponível."));
+    });
+    connect(listDocumentos, &QListWidget::itemDoubleClicked, this, [this](QListWidgetItem *i) {
+        if (i)
+            QDesktopServices::openUrl(QUrl::fromLocalFile(i->text()));
+    });
+}
+
+TfProcessarRescisao::~TfProcessarRescisao()
+{
+    if (fProcessarRescisao == this)
+        fProcessarRescisao = nullptr;
+}
+
+TfdmKelvaran &TfProcessarRescisao::Banco() const
+{
+    TfdmKelvaran *dm = DBObject ? DBObject : fdmKelvaran;
+    if (!dm)
+        throw EKelvaran(QStringLiteral("Base de dados não conectada!"));
+    return *dm;
+}
+
+void TfProcessarRescisao::FormCreate()
+{
+    TfFormPadrao::FormCreate();
+    setWindowTitle(TITULO);
+}
+
+void TfProcessarRescisao::FormShow()
+{
+    TfFormPadrao::FormShow();
+    LeOpcoes();
+    PageControl->setCurrentWidget(tabCalculos);
+    PageControlOpcoes->setCurrentIndex(0);
+}
+
+void TfProcessarRescisao::closeEvent(QCloseEvent *e)
+{
+    // a command in progress is not left half way by closing the screen
+    if (prvExecutando) {
+        e->ignore();
+        return;
+    }
+    TfFormPadrao::closeEvent(e);
+}
+
+// ---- options --------------------------------------------------------------------------------
+
+void TfProcessarRescisao::LeOpcoes()
+{
+    auto le = [](QCheckBox *c, const char *chave) {
+        QString v;
+        LeIni(glbArquivoIni, SECAO, QLatin1String(chave), QStringLiteral("1"), v);
+        c->setChecked(v == QLatin1String("1"));
+    };
+    le(chkGerarRecibo, "GerarRecibo");
+    le(chkGerarTermoRescisao, "GerarTermo");
+    le(chkGPS, "GerarGPS");
+    le(chkDARF, "GerarDARF");
+    le(chkSemPolegar, "SemPolegar");
+    QString formato;
+    LeIni(glbArquivoIni, SECAO, QStringLiteral("Formato"), QStringLiteral("PDF"), formato);
+    chkPDF->setChecked(formato == QLatin1String("PDF"));
+    chkHTML->setChecked(formato == QLatin1String("HTML"));
+}
+
+void TfProcessarRescisao::GravaOpcoes()
+{
+    auto grava = [](const char *chave, QCheckBox *c) {
+        GravaIni(glbArquivoIni, SECAO, QLatin1String(chave), c->isChecked() ? QStringLiteral("1") : QStringLiteral("0"));
+    };
+    grava("GerarRecibo", chkGerarRecibo);
+    grava("GerarTermo", chkGerarTermoRescisao);
+    grava("GerarGPS", chkGPS);
+    grava("GerarDARF", chkDARF);
+    grava("SemPolegar", chkSemPolegar);
+    if (chkPDF->isChecked())
+        GravaIni(glbArquivoIni, SECAO, QStringLiteral("Formato"), QStringLiteral("PDF"));
+    else if (chkHTML->isChecked())
+        GravaIni(glbArquivoIni, SECAO, QStringLiteral("Formato"), QStringLiteral("HTML"));
+}
+
+void TfProcessarRescisao::btnOpcoesPadraoClick()
+{
+    chkIndenizarContrato->setChecked(true);
+    chkCargaHorariaPadrao->setChecked(false);
+    chkCalcularAdicionalNoturno->setChecked(true);
+    edReposicaoVaga->setCurrentText(QStringLiteral("S"));
+    chkCalcularVTSemConsiderarFaltas->setChecked(false);
+    chkNaoProcessarBancoHoras->setChecked(false);
+    chkCalcularFeriasVencidas->setChecked(true);
+    chkCalcularFeriasProporcionais->setChecked(true);
+    chkCalcularDobrasFerias->setChecked(true);
+    chkCalcularFeriasAntecipadas->setChecked(true);
+    chkCalcularSaldosFerias->setChecked(true);
+    chkCalcularMediasHorasFeriasVencidas->setChecked(true);
+    chkDispensarAvisoPrevio->setChecked(false);
+    chkNaoTributarAvisoIndenizado->setChecked(true);
+    chkNaoTributarAvisoIndenizadoDecimo->setChecked(false);
+    chkPermitirAvisoMotivo14ou49->setChecked(false);
+    chkGerarTermoRescisao->setChecked(true);
+    chkGerarTermoHomologacao->setChecked(false);
+    chkGerarRecibo->setChecked(false);
+    chkGPS->setChecked(true);
+    chkDARF->setChecked(true);
+    chkSemPolegar->setChecked(true);
+    chkPDF->setChecked(true);
+    chkHTML->setChecked(false);
+}
+
+// ---- inputs and the engine's exit rules ---------------------------------------------------
+
+void TfProcessarRescisao::LeEntradas()
+{
+    if (!prvCalculo)
+        prvCalculo = std::make_unique<TCalculoRescisao>(Banco());
+    TEntradaRescisao &e = prvCalculo->Entrada;
+    e.Iniciativa = edIniciativa->currentText();
+    e.Motivo = edMotivo->currentText();
+    e.Tipo = edTipo->currentText();
+    e.DtAviso = LeData(edDtAviso->text());
+    e.DtRescisao = LeData(edDtRescisao->text());
+    e.DtProjetada = LeData(edDtProjetada->text());
+    const QString fgts = edDepositosFGTS->text().trimmed();
+    e.DepositosFGTS = fgts.isEmpty() ? 0 : TextoFloat(fgts);
+    TOpcoesRescisao &o = prvCalculo->Opcoes;
+    o.IndenizarContrato = chkIndenizarContrato->isChecked();
+    o.CalcularAdicionalNoturno = chkCalcularAdicionalNoturno->isChecked();
+    o.CalcularVTSemConsiderarFaltas = chkCalcularVTSemConsiderarFaltas->isChecked();
+    o.NaoProcessarBancoHoras = chkNaoProcessarBancoHoras->isChecked();
+    o.DispensarAvisoPrevio = chkDispensarAvisoPrevio->isChecked();
+    o.NaoTributarAvisoIndenizado = chkNaoTributarAvisoIndenizado->isChecked();
+    o.NaoTributarAvisoIndenizadoDecimo = chkNaoTributarAvisoIndenizadoDecimo->isChecked();
+    o.PermitirAvisoMotivo14ou49 = chkPermitirAvisoMotivo14ou49->isChecked();
+}
+
+void TfProcessarRescisao::MostraEntradas()
+{
+    const TEntradaRescisao &e = prvCalculo->Entrada;
+    edIniciativa->setCurrentText(e.Iniciativa);
+    edMotivo->setCurrentText(e.Motivo);
+    if (edMotivo->lineEdit())
+        edMotivo->lineEdit()->setCursorPosition(0);
+    edTipo->setCurrentText(e.Tipo);
+    edDtAviso->setText(DataTexto(e.DtAviso));
+    edDtRescisao->setText(DataTexto(e.DtRescisao));
+    edDtProjetada->setText(DataTexto(e.DtProjetada));
+}
+
+void TfProcessarRescisao::AplicaEfeitos(const TEfeitosEntrada &e)
+{
+    if (e.MotivosRecarregados) {
+        edMotivo->clear();
+        edMotivo->addItems(e.Motivos);
+        edMotivo->setCurrentIndex(e.IndiceMotivo);
+    }
+    MostraEntradas();
+    if (e.AlteraDtRescisaoHabilitada) {
+        edDtRescisao->setEnabled(e.DtRescisaoHabilitada);
+        edDtRescisao->setFocusPolicy(e.DtRescisaoHabilitada ? Qt::StrongFocus : Qt::NoFocus);
+    }
+    if (e.AlteraDepositosFGTS) {
+        edDepositosFGTS->setText(QStringLiteral("0"));
+        edMultaFGTS->setText(QStringLiteral("0"));
+        edDepositosFGTS->setEnabled(e.DepositosFGTSHabilitado);
+    }
+    if (e.MostraServico) {
+        edTempoServico->setText(QString::number(prvCalculo->Entrada.TempoServico, 'f', 0));
+        edPrazoAviso->setText(QString::number(prvCalculo->Entrada.PrazoAvisoPrevio));
+        lblAviso->setText(QStringLiteral("Aviso:"));
+    }
+    if (e.DesmarcaDispensarAviso)
+        chkDispensarAvisoPrevio->setChecked(false);
+    if (!e.Mensagem.isEmpty())
+        ExibeMensagem(TTipoMensagem::mtWarning, e.Mensagem);
+    if (!e.Foco.isEmpty())
+        if (auto *w = findChild<QWidget *>(e.Foco))
+            w->setFocus();
+}
+
+void TfProcessarRescisao::edIniciativaExit()
+{
+    if (!prvCalculo)
+        return;
+    LeEntradas();
+    AplicaEfeitos(prvCalculo->edIniciativaExit(ReleasePrograma()));
+}
+
+void TfProcessarRescisao::edMotivoExit()
+{
+    if (!prvCalculo)
+        return;
+    LeEntradas();
+    AplicaEfeitos(prvCalculo->edMotivoExit());
+}
+
+void TfProcessarRescisao::edTipoExit()
+{
+    if (!prvCalculo)
+        return;
+    LeEntradas();
+    AplicaEfeitos(prvCalculo->edTipoExit());
+}
+
+void TfProcessarRescisao::edDtAvisoExit()
+{
+    if (!prvCalculo || prvCalculo->Entrada.Matricula.isEmpty())
+        return;
+    LeEntradas();
+    AplicaEfeitos(prvCalculo->edDtAvisoExit());
+}
+
+void TfProcessarRescisao::edDtRescisaoExit()
+{
+    if (!prvCalculo || prvCalculo->Entrada.Matricula.isEmpty())
+        return;
+    LeEntradas();
+    AplicaEfeitos(prvCalculo->edDtRescisaoExit());
+}
+
+void TfProcessarRescisao::HabilitaEntradas(bool habilita)
+{
+    for (QWidget *w : std::initializer_list<QWidget *>{edIniciativa, edTipo, edMotivo, edDtAviso, edDtRescisao})
+        w->setEnabled(habilita);
+}
+
+// ---- the employee ---------------------------------------------------------------------------
+
+void TfProcessarRescisao::mnuSelecionarClick()
+{
+    struct TSaida {
+        TfProcessarRescisao *tela;
+        ~TSaida() { ExecutaProtegido([this] { tela->edMatriculaExit(); }); }
+    } saida{this};
+    const auto escolha = TfEmpregadoPesquisar::Escolhe(this);
+    edMatricula->setText(escolha ? escolha->Chave : QString());
+}
+
+void TfProcessarRescisao::edMatriculaExit()
+{
+    lbAtencao->setVisible(false);
+    edDtAviso->clear();
+    edDtRescisao->clear();
+    edDtProjetada->clear();
+    edTempoServico->clear();
+    edQtFeriasVencidas->setText(QStringLiteral("0"));
+    edQtDobrasFerias->setText(QStringLiteral("0"));
+    pnlFoto->setPixmap(QPixmap());
+    pnlFoto->setText(QStringLiteral("Sem foto"));
+    // the number typed is read as a number and bound, never pasted into SQL
+    bool ok = false;
+    const int matricula = edMatricula->text().trimmed().toInt(&ok);
+    if (!ok || matricula == 0)
+        return;
+    if (!prvCalculo)
+        prvCalculo = std::make_unique<TCalculoRescisao>(Banco());
+    TfdmKelvaran &dm = Banco();
+    TEntradaRescisao entrada = prvCalculo->Entrada;
+    TDadosEmpregadoRescisao d;
+    if (!CarregaEmpregadoRescisao(dm, matricula, chkCargaHorariaPadrao->isChecked(), entrada, d)) {
+        ExibeMensagem(TTipoMensagem::mtWarning, QStringLiteral("Empregado não registrado!"));
+        edMatricula->setFocus();
+        return;
+    }
+    listContracheque->clear();
+    listDocumentos->clear();
+    memoDetalhes->clear();
+    prvCalculo->Entrada = entrada;
+    LimpaValores();
+    MostraValoresGPS();
+    edMatricula->setText(prvCalculo->Entrada.Matricula);
+    lblNome->setText(QStringLiteral("Nome: ") + d.Nome);
+    lblSalario->setText(QStringLiteral("Salário: ") + Moeda(d.Salario));
+    lblDatas->setText(QStringLiteral("Admissão: ") + DataTexto(d.DtAdmissao) + QStringLiteral(" Rescisão: ") +
+                      DataTexto(d.DtDemissao));
+    lblDtFimContrato->setText(d.ContratoPrazo
+                                  ? QStringLiteral("Dt Fim Experiência: ") + DataTexto(prvCalculo->Entrada.DtFimContrato)
+                                  : QStringLiteral("Dt Fim Experiência: não há."));
+    prvContratoRescindido = d.ContratoRescindido;
+    prvMunicipio = d.Municipio;
+    edDepositosFGTS->setEnabled(false);
+    edDepositosFGTS->setText(QStringLiteral("0"));
+    edMultaFGTS->setText(QStringLiteral("0"));
+
+    if (!d.Foto.isEmpty() && QFile::exists(glbPastaBaseDados + d.Foto)) {
+        const QPixmap foto(glbPastaBaseDados + d.Foto);
+        if (!foto.isNull())
+            pnlFoto->setPixmap(foto.scaled(pnlFoto->size(), Qt::KeepAspectRatio, Qt::SmoothTransformation));
+    }
+
+    TEntradaRescisao &e = prvCalculo->Entrada;
+    if (CarregaAvisoPrevioRescisao(dm, matricula, e)) {
+        MostraEntradas();
+        HabilitaEntradas(false);
+        LeEntradas();
+        AplicaEfeitos(prvCalculo->edIniciativaExit(ReleasePrograma()));
+        AplicaEfeitos(prvCalculo->edTipoExit());
+        AplicaEfeitos(prvCalculo->edMotivoExit());
+        AplicaEfeitos(prvCalculo->edDtAvisoExit());
+        AplicaEfeitos(prvCalculo->edDtRescisaoExit());
+        HabilitaEntradas(false);
+    } else {
+        HabilitaEntradas(true);
+        edIniciativa->setFocus();
+    }
+}
+
+void TfProcessarRescisao::UpQtdFeriasVencidasClick()
+{
+    // a manual count switches the automatic reckoning off
+    chkCalcularFeriasVencidas->setChecked(edQtFeriasVencidas->text().trimmed().toInt() < 1);
+}
+
+void TfProcessarRescisao::UpDownQtDobraFeriasClick()
+{
+    chkCalcularFeriasVencidas->setChecked(edQtDobrasFerias->text().trimmed().toInt() < 1);
+}
+
+void TfProcessarRescisao::chkCargaHorariaPadraoClick()
+{
+    edMatriculaExit();
+    mnuCalcularClick();
+}
+
+// ---- values shown -------------------------------------------------------------------------------
+
+void TfProcessarRescisao::LimpaValores()
+{
+    if (prvCalculo)
+        prvCalculo->LimpaValores();
+}
+
+void TfProcessarRescisao::MostraValoresGPS()
+{
+    const TResultadoRescisao r = prvCalculo ? prvCalculo->R : TResultadoRescisao();
+    edINSSEmpregador->setText(Valor(r.VrINSSPatDecimo + r.INSSPatSalario));
+    edVrGPS->setText(Valor(r.VrINSSPatDecimo + r.INSSPatSalario + r.VrINSSEmpDecimo + r.VrINSSEmpSalario));
+    edVrGPSRecolher->setText(Valor(r.INSSARecolher));
+}
+
+void TfProcessarRescisao::MostraContracheque()
+{
+    if (!prvCalculo || !prvCalculo->Entrada.DtRescisao.isValid())
+        return;
+    listContracheque->clear();
+    const TResultadoRescisao &r = prvCalculo->R;
+    const TDecimoFeriasRescisao &df = r.DF;
+    auto linha = [this](const QString &texto, double credito, double debito) {
+        if (credito == 0 && debito == 0)
+            return;
+        auto *i = new QTreeWidgetItem(listContracheque);
+        i->setText(0, texto);
+        i->setText(1, credito != 0 ? Valor(credito) : QString());
+        i->setText(2, debito != 0 ? Valor(debito) : QString());
+        for (int c = 3; c <= 5; ++c) {
+            i->setText(c, QStringLiteral("-"));
+            i->setTextAlignment(c, Qt::AlignCenter);
+        }
+        i->setTextAlignment(1, Qt::AlignRight | Qt::AlignVCenter);
+        i->setTextAlignment(2, Qt::AlignRight | Qt::AlignVCenter);
+    };
+    const int prazo = prvCalculo->Entrada.PrazoAvisoPrevio;
+    linha(QStringLiteral("Férias Gozadas no Mês"), r.VrFeriasMes, 0);
+    linha(QStringLiteral("Adicional 1/3 sobre Férias Gozadas no Mês"), r.VrAdicionalMes, 0);
+    linha(QStringLiteral("Aviso Prévio (%1 dias)").arg(prazo), r.VrAvisoEmpregador, 0);
+    linha(QStringLiteral("Média Horas Extras Diurnas Aviso"), r.MediaAviso.VrMediaHorasExtras, 0);
+    linha(QStringLiteral("Média Adicional Noturno Aviso"), r.MediaAviso.VrMediaAdicionalNoturno, 0);
+    linha(QStringLiteral("Saldo Salários Mês Rescisão (%1 dias)").arg(r.DiasRescisao), r.VrSalarioMesRescisao, 0);
+    linha(QStringLiteral("Saldo Salários Mês Anterior"), r.VrSalarioMesAnterior, 0);
+    linha(QStringLiteral("Décimo Terceiro Proporcional"), df.VrDecimoProporcional, 0);
+    linha(QStringLiteral("Décimo Terceiro Indenizado"), df.VrDecimoIndenizadoProjecao, 0);
+    linha(QStringLiteral("Férias Proporcionais"), df.VlrFerPro, 0);
+    linha(QStringLiteral("Terço Constitucional sobre Férias Proporcionais"), df.VlrAdFerPro, 0);
+    linha(QStringLiteral("Férias Vencidas"), df.VlrFerVen, 0);
+    linha(QStringLiteral("Terço Constitucional sobre Férias Vencidas"), df.VlrAdFerVen, 0);
+    linha(QStringLiteral("Férias do Aviso Indenizado"), df.VrFeriasIndenizadasProjecao, 0);
+    linha(QStringLiteral("Terço Constitucional sobre Férias do Aviso Indenizado"),
+          df.VrAdicionalFeriasIndenizadasProjecao, 0);
+    linha(QStringLiteral("Salário-família"), r.VrSalarioFamilia, 0);
+    linha(QStringLiteral("Indenização do Contrato pelo Empregador"), r.IndenizacaoEmpregador, 0);
+    linha(QStringLiteral("Horas Extras Diurnas Rescisão"), r.VrHEDiurnasResc, 0);
+    linha(QStringLiteral("Horas Extras Noturnas Rescisão"), r.VrHENoturnasResc, 0);
+    linha(QStringLiteral("Adicional Noturno Rescisão"), r.VrAdicionalNoturnoRescisao, 0);
+    linha(QStringLiteral("Banco de horas: horas não compensadas"), r.RegBanco.VrHorasExtras, 0);
+    linha(QStringLiteral("Banco de horas: dsr horas não compensadas"), r.RegBanco.VrDSRHorasExtras, 0);
+    for (const TMovimentoCredito &m : r.MovFinanceiroCredito)
+        linha(m.Descricao, m.Valor, 0);
+    linha(QStringLiteral("Faltas"), 0, r.VrFaltas);
+    linha(QStringLiteral("Adiantamento Salarial"), 0, r.VlrAdiantamentoSalarial);
+    linha(QStringLiteral("Adiantamento Décimo Terceiro Salário"), 0, df.VrAdiantamentoDecimo);
+    linha(QStringLiteral("Indenização do Aviso Prévio (%1 dias)").arg(prazo), 0, r.VrAvisoEmpregado);
+    linha(QStringLiteral("Vale-Transporte"), 0, r.ValeTransporte);
+    linha(QStringLiteral("Contribuição para o INSS sobre Salários e Aviso Prévio"), 0, r.VrINSSEmpSalario);
+    linha(QStringLiteral("Imposto de Renda na Fonte sobre Salários"), 0, r.ImpostoRenda);
+    linha(QStringLiteral("Contribuição para o INSS sobre Décimo Terceiro"), 0, r.VrINSSEmpDecimo);
+    linha(QStringLiteral("Imposto de Renda na Fonte sobre Décimo Terceiro"), 0, r.IR13Sal);
+    linha(QStringLiteral("Indenização do Contrato pelo Empregado"), 0, r.IndenizacaoEmpregado);
+    linha(QStringLiteral("Movimento Financeiro"), 0, r.VlrFinDeb);
+    auto total = [this](const QString &texto, const QString &credito, const QString &debito) {
+        auto *i = new QTreeWidgetItem(listContracheque);
+        QFont f = i->font(0);
+        f.setBold(true);
+        for (int c = 0; c < 3; ++c)
+            i->setFont(c, f);
+        i->setText(0, texto);
+        i->setText(1, credito);
+        i->setText(2, debito);
+        i->setTextAlignment(1, Qt::AlignRight | Qt::AlignVCenter);
+        i->setTextAlignment(2, Qt::AlignRight | Qt::AlignVCenter);
+    };
+    total(QStringLiteral("Total Créditos"), Valor(r.TotalCreditos), QString());
+    total(QStringLiteral("Total Débitos"), QString(), Valor(r.TotalDebitos));
+    total(QStringLiteral("Valor Líquido"), Valor(r.ValorLiquido), QString());
+}
+
+// ---- the commands ---------------------------------------------------------------------------------
+
+void TfProcessarRescisao::HabilitaComandos(bool habilita)
+{
+    for (QAction *a : {mnuSelecionar, mnuCalcular, mnuProcessar, mnuClear})
+        a->setEnabled(habilita);
+    for (QToolButton *b : {btnSelecionar, btnCalcular, btnProcessar, btnClear})
+        b->setEnabled(habilita);
+    chkCargaHorariaPadrao->setEnabled(habilita);
+}
+
+void TfProcessarRescisao::Progresso(const QString &texto)
+{
+    lbAtencao->setText(texto);
+    lbAtencao->setVisible(true);
+    QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
+}
+
+void TfProcessarRescisao::CalculaRescisao(bool mensagem)
+{
+    LeEntradas();
+    // the 13th salary, vacation and averages of the termination are
+    // reckoned by their own routines, not yet part of this screen: zero
+    prvCalculo->DecimoFerias = TDecimoFeriasRescisao();
+    prvCalculo->CalculaRescisao();
+    const TResultadoRescisao &r = prvCalculo->R;
+    lblSalario->setText(QStringLiteral("Salário: ") + Moeda(prvCalculo->Entrada.Salario));
+    lblAviso->setText(QStringLiteral("Aviso:"));
+    if (r.EmContratoExperiencia) {
+        chkDispensarAvisoPrevio->setChecked(true);
+        if (mensagem)
+            lblAviso->setText(QStringLiteral("Aviso: Em Contrato de Experiência."));
+    }
+    if (r.CalculouFGTS)
+        edMultaFGTS->setText(FormataN(r.FGTSMulta, 18, 2).trimmed());
+}
+
+void TfProcessarRescisao::mnuCalcularClick()
+{
+    if (prvExecutando)
+        return;
+    if (QWidget *w = focusWidget())
+        w->clearFocus();
+    if (!prvCalculo || prvCalculo->Entrada.Matricula.isEmpty()) {
+        ExibeMensagem(TTipoMensagem::mtInformation, QStringLiteral("Selecione um empregado para calcular a prévia!"));
+        mnuSelecionarClick();
+        bool ok = false;
+        if (edMatricula->text().trimmed().toInt(&ok) == 0 || !ok || !prvCalculo ||
+            prvCalculo->Entrada.Matricula.isEmpty())
+            return;
+    }
+    TEntradaRescisao &e = prvCalculo->Entrada;
+    if (e.TempoServico < 0) {
+        ExibeMensagem(TTipoMensagem::mtWarning,
+                      QStringLiteral("Tempo de serviço inconsistente!\nData início do aviso prévio ou data da "
+                                     "rescisão anterior à data de admissão!"));
+        edMatricula->setFocus();
+        return;
+    }
+    if (!MotivoRescisaoValido(edMotivo->currentText())) {
+        ExibeMensagem(TTipoMensagem::mtWarning, QStringLiteral("Preencha o motivo corretamente!"));
+        edMotivo->setFocus();
+        return;
+    }
+    const QDate rescisao = LeData(edDtRescisao->text());
+    if (!rescisao.isValid()) {
+        ExibeMensagem(TTipoMensagem::mtWarning, QStringLiteral("Preencha a data da rescisão!"));
+        edDtRescisao->setFocus();
+        return;
+    }
+    if (!LeData(edDtAviso->text()).isValid()) {
+        e.TempoServico = double(e.DtAdmissao.daysTo(rescisao)) + 1;
+        edTempoServico->setText(QString::number(e.TempoServico, 'f', 0));
+    }
+    if (edReposicaoVaga->currentText().trimmed().isEmpty()) {
+        ExibeMensagem(TTipoMensagem::mtWarning, QStringLiteral("Informe se pretende substituir o empregado!"));
+        edReposicaoVaga->setFocus();
+        return;
+    }
+    if (edQtDobrasFerias->text().trimmed().toInt() > 0 && edQtFeriasVencidas->text().trimmed().toInt() == 0)
+        edQtDobrasFerias->setText(QStringLiteral("0"));
+
+    prvExecutando = true;
+    HabilitaComandos(false);
+    struct TFim {
+        TfProcessarRescisao *t;
+        ~TFim()
+        {
+            t->prvExecutando = false;
+            t->HabilitaComandos(true);
+        }
+    } fim{this};
+    listDocumentos->clear();
+    listContracheque->clear();
+    memoDetalhes->clear();
+    Progresso(QStringLiteral("Visão prévia iniciada. Pode demorar um pouco. Aguarde!"));
+    LeEntradas();
+    prvCalculo->AjustaMotivoContratoPrazo();
+    MostraEntradas();
+    CalculaRescisao(true);
+    MostraValoresGPS();
+    MostraContracheque();
+    Progresso(QStringLiteral("Visão prévia concluída!"));
+    GravaOpcoes();
+}
+
+void TfProcessarRescisao::mnuProcessarClick()
+{
+    if (prvExecutando)
+        return;
+    if (QWidget *w = focusWidget())
+        w->clearFocus();
+    if (!prvCalculo || prvCalculo->Entrada.Matricula.isEmpty()) {
+        ExibeMensagem(TTipoMensagem::mtInformation, QStringLiteral("Selecione um empregado para o processamento!"));
+        return;
+    }
+    if (prvContratoRescindido &&
+        !ConfirmaSimNao(QStringLiteral("O contrato do empregado já foi rescindido!\nProcessar a nova rescisão?"),
+                        QStringLiteral("YES")))
+        return;
+    if (!MotivoRescisaoValido(edMotivo->currentText())) {
+        ExibeMensagem(TTipoMensagem::mtWarning, QStringLiteral("Preencha o motivo corretamente!"));
+        edMotivo->setFocus();
+        return;
+    }
+    if (!LeData(edDtRescisao->text()).isValid()) {
+        ExibeMensagem(TTipoMensagem::mtWarning, QStringLiteral("Preencha a data da rescisão!"));
+        edDtRescisao->setFocus();
+        return;
+    }
+    prvExecutando = true;
+    HabilitaComandos(false);
+    struct TFim {
+        TfProcessarRescisao *t;
+        ~TFim()
+        {
+            t->prvExecutando = false;
+            t->HabilitaComandos(true);
+        }
+    } fim{this};
+    listContracheque->clear();
+    listDocumentos->clear();
+    memoDetalhes->clear();
+    Progresso(QStringLiteral("Processamento iniciado. Pode demorar um pouco. Aguarde!"));
+    LeEntradas();
+    prvCalculo->AjustaMotivoContratoPrazo();
+    MostraEntradas();
+    CalculaRescisao(false);
+    MostraValoresGPS();
+    MostraContracheque();
+    // The termination record, its collection rows and documents are not part
+    // of this build yet: nothing is stored and the screen says so.
+    memoDetalhes->append(QStringLiteral("A gravação da rescisão e a geração dos documentos ainda não estão "
+                                        "disponíveis: nada foi gravado."));
+    Progresso(QStringLiteral("Cálculo concluído. A gravação da rescisão ainda não está disponível: nada foi "
+                             "gravado."));
+    GravaOpcoes();
+}
+
+void TfProcessarRescisao::mnuClearClick()
+{
+    if (prvExecutando)
+        return;
+    if (prvCalculo) {
+        prvCalculo->Entrada.Matricula.clear();
+        prvCalculo->Entrada.Nome.clear();
+    }
+    lblNome->setText(QStringLiteral("Nome:"));
+    lblAviso->setText(QStringLiteral("Aviso:"));
+    lblDatas->setText(QStringLiteral("Admissão:"));
+    lblDtFimContrato->setText(QStringLiteral("Dt Fim Experiência:"));
+    lblSalario->setText(QStringLiteral("Salário:"));
+    edMatricula->clear();
+    edMotivo->setCurrentText(QString());
+    edDtAviso->clear();
+    edDtRescisao->clear();
+    edDtProjetada->clear();
+    edTempoServico->clear();
+    if (prvCalculo)
+        prvCalculo->Entrada.DtRescisao = QDate();
+    LimpaValores();
+    MostraValoresGPS();
+    MostraContracheque();
+    edMatricula->setFocus();
+}
+
+void TfProcessarRescisao::AbreTela(const QString &classe, const QString &titulo)
+{
+    AbreTelaRegistro(classe, titulo);
+}
+
+void TfProcessarRescisao::mnuHistoricoClick()
+{
+    AbreTela(QStringLiteral("TfHistRescisao"), QStringLiteral("Histórico de Rescisões"));
+}
+
+void TfProcessarRescisao::mnuAliquotasIRClick()
+{
+    AbreTela(QStringLiteral("TfAliquotasIR"), QStringLiteral("Alíquotas IR"));
+}
+
+void TfProcessarRescisao::mnuAliquotasINSSClick()
+{
+    AbreTela(QStringLiteral("TfAliquotasINSS"), QStringLiteral("Alíquotas INSS"));
+}
+
+void TfProcessarRescisao::btnSalariosMinimosRegionaisClick()
+{
+    AbreTela(QStringLiteral("TfSalariosMinimosRegionais"), QStringLiteral("Salários Mínimos Regionais"));
+}

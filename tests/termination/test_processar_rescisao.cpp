@@ -1,0 +1,230 @@
+// The termination screen, offscreen on both engines: every validation
+// message of the two commands for a seeded employee, the exit rules applied
+// to the inputs, a computed preview, the document options kept in
+// "Kelvaran.ini", and the commands disabled while one runs.
+#include "tests/rules/regrasFixtures.h"
+
+#include "components/qxEdit.h"
+#include "foundation/kvDialogos.h"
+#include "foundation/kvIni.h"
+#include "foundation/uGlobal.h"
+#include "registry/uPesquisaLista.h"
+#include "termination/uProcessarRescisao.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QLabel>
+#include <QPointer>
+#include <QRadioButton>
+#include <QTest>
+#include <QTimer>
+#include <QToolButton>
+#include <QTreeWidget>
+
+namespace {
+
+class TelaRescisao : public kvtest::TesteDoisMotores
+{
+protected:
+    void SetUp() override
+    {
+        TesteDoisMotores::SetUp();
+        if (IsSkipped() || HasFailure())
+            return;
+        dm().EstruturaBaseDados();
+        LeConfiguracoes();
+        prvBancoAnterior = fdmKelvaran;
+        fdmKelvaran = &dm();
+        TfPesquisaLista::DefineRespondedorPesquisa([](const QString &) { return std::nullopt; });
+        DefineRespondedorMensagem([this](TTipoMensagem, const QString &, const QString &texto, int padrao) {
+            mensagens << texto;
+            return resposta ? resposta : padrao;
+        });
+        kvtest::Empregador(dm(), 1, QString());
+        kvtest::FaixaINSS(dm(), QDate(2024, 1, 1), 1, 0, 1412, 7.5, 8, 1412);
+        kvtest::FaixaINSS(dm(), QDate(2024, 1, 1), 2, 1412.01, 2666.68, 9, 8, 1412);
+        kvtest::FaixaINSS(dm(), QDate(2024, 1, 1), 3, 2666.69, 4000.03, 12, 8, 1412);
+        kvtest::FaixaINSS(dm(), QDate(2024, 1, 1), 4, 4000.04, 7786.02, 14, 8, 1412);
+        kvtest::Insere(dm(), "Empregad",
+                       {{"Matricula", 1}, {"Codigo", 1}, {"Nome", "Maria da Silva"},
+                        {"Dt_Admissao", QDate(2020, 3, 2)}, {"Dt_FGTS", QDate(2020, 3, 2)}, {"Salario", 3100},
+                        {"Carga_Horaria_Semanal", 0}});
+        kvtest::Insere(dm(), "Empregad",
+                       {{"Matricula", 2}, {"Codigo", 1}, {"Nome", "José Pereira"}, {"Dt_Admissao", QDate(2020, 3, 2)},
+                        {"Dt_Demissao", QDate(2023, 1, 10)}, {"Salario", 2000}});
+        kvtest::Insere(dm(), "Empregad",
+                       {{"Matricula", 3}, {"Codigo", 1}, {"Nome", "Ana Souza"}, {"Dt_Admissao", QDate(2020, 3, 2)},
+                        {"Salario", 2000}});
+        // a notice record whose service time is wrong
+        kvtest::Insere(dm(), "A_Previo",
+                       {{"Matricula", 3}, {"Iniciativa", "Empregador"}, {"Tipo", "Trabalhado"},
+                        {"Motivo", "SEM JUSTA CAUSA"}, {"Dt_Inicio", QDate(2024, 3, 1)}, {"Qt_Dias_Aviso", 30},
+                        {"Qt_Dias_Ajustados", 30}, {"Tempo_Servico", -100},
+                        {"Dt_Fim_Ajustada", QDate(2024, 3, 30)}});
+        tela = new TfProcessarRescisao;
+        tela->show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(tela));
+    }
+    void TearDown() override
+    {
+        delete tela.data();
+        TfPesquisaLista::DefineRespondedorPesquisa({});
+        DefineRespondedorMensagem({});
+        if (banco && banco->Disponivel())
+            fdmKelvaran = prvBancoAnterior;
+        TesteDoisMotores::TearDown();
+    }
+    // The employee typed and left.
+    void escolhe(int matricula)
+    {
+        tela->edMatricula->setText(QString::number(matricula));
+        tela->edMatriculaExit();
+    }
+    QString ultima() const { return mensagens.isEmpty() ? QString() : mensagens.last(); }
+
+    QPointer<TfProcessarRescisao> tela;
+    QStringList mensagens;
+    int resposta = 0;
+
+private:
+    TfdmKelvaran *prvBancoAnterior = nullptr;
+};
+
+TEST_P(TelaRescisao, MensagensDeValidacao)
+{
+    EXPECT_EQ(tela->windowTitle(), QStringLiteral("Rescisão de Contrato"));
+    // without a "RescisaoContrato" section: the four document boxes, no thumb and PDF
+    for (QCheckBox *c : {tela->chkGerarRecibo, tela->chkGerarTermoRescisao, tela->chkGPS, tela->chkDARF,
+                         tela->chkSemPolegar})
+        EXPECT_TRUE(c->isChecked()) << c->objectName().toStdString();
+    EXPECT_TRUE(tela->chkPDF->isChecked());
+    EXPECT_FALSE(tela->chkHTML->isChecked());
+
+    // no employee: the preview asks for one and opens the pick list (left with Esc)
+    tela->mnuCalcularClick();
+    ASSERT_EQ(mensagens, QStringList{QStringLiteral("Selecione um empregado para calcular a prévia!")});
+    tela->mnuProcessarClick();
+    EXPECT_EQ(ultima(), QStringLiteral("Selecione um empregado para o processamento!"));
+
+    // an unknown number, typed with a quote, is read as a number and refused
+    tela->edMatricula->setText(QStringLiteral("99"));
+    tela->edMatriculaExit();
+    EXPECT_EQ(ultima(), QStringLiteral("Empregado não registrado!"));
+    // the integer edit keeps the digits of such a text: no employee 1111 either
+    tela->edMatricula->setText(QStringLiteral("1' or '1'='1"));
+    tela->edMatriculaExit();
+    EXPECT_EQ(tela->lblNome->text(), QStringLiteral("Nome:"));
+
+    escolhe(1);
+    EXPECT_EQ(tela->lblNome->text(), QStringLiteral("Nome: Maria da Silva"));
+    EXPECT_EQ(tela->lblDtFimContrato->text(), QStringLiteral("Dt Fim Experiência: não há."));
+    EXPECT_DOUBLE_EQ(tela->Calculo().Entrada.CargaHoraria, 44);  // 0 in the register
+    EXPECT_TRUE(tela->edIniciativa->isEnabled());
+
+    // the initiative reloads the motives and sets the type back to a worked notice
+    tela->edTipo->setCurrentText(QStringLiteral("Indenizado"));
+    tela->edIniciativa->setCurrentText(QStringLiteral("EMPREGADO"));
+    tela->edIniciativaExit();
+    EXPECT_EQ(tela->edIniciativa->currentText(), QStringLiteral("Empregado"));
+    EXPECT_EQ(tela->edMotivo->count(), 6);
+    EXPECT_EQ(tela->edMotivo->currentText().left(2), QStringLiteral("07"));
+    EXPECT_EQ(tela->edTipo->currentText(), QStringLiteral("Trabalhado"));
+    tela->edIniciativa->setCurrentText(QStringLiteral("Empregador"));
+    tela->edIniciativaExit();
+    EXPECT_EQ(tela->edMotivo->count(), 8);
+    EXPECT_EQ(tela->edMotivo->currentText().left(2), QStringLiteral("02"));
+
+    // a notice date before the admission
+    tela->edDtAviso->setText(QStringLiteral("01/01/2019"));
+    tela->edDtAvisoExit();
+    EXPECT_EQ(ultima(), QStringLiteral("Data Início Aviso menor que Data Admissão! Verifique."));
+    tela->edDtAviso->clear();
+    tela->edDtAvisoExit();
+    EXPECT_EQ(tela->edTipo->currentText(), QStringLiteral("Indenizado"));
+
+    tela->edMotivo->setCurrentText(QStringLiteral("11 Outro"));
+    tela->mnuCalcularClick();
+    EXPECT_EQ(ultima(), QStringLiteral("Preencha o motivo corretamente!"));
+    tela->edMotivo->setCurrentText(LinhaMotivoRescisao("02"));
+    tela->mnuCalcularClick();
+    EXPECT_EQ(ultima(), QStringLiteral("Preencha a data da rescisão!"));
+    tela->mnuProcessarClick();
+    EXPECT_EQ(ultima(), QStringLiteral("Preencha a data da rescisão!"));
+
+    tela->edDtRescisao->setText(QStringLiteral("20/03/2024"));
+    tela->edDtRescisaoExit();
+    EXPECT_EQ(tela->edPrazoAviso->text(), QStringLiteral("42"));  // 4 whole years
+    EXPECT_EQ(tela->edDtProjetada->text(), QStringLiteral("01/05/2024"));
+    tela->edReposicaoVaga->setCurrentIndex(-1);
+    tela->mnuCalcularClick();
+    EXPECT_EQ(ultima(), QStringLiteral("Informe se pretende substituir o empregado!"));
+
+    // the preview
+    tela->edReposicaoVaga->setCurrentIndex(0);
+    const int n = mensagens.size();
+    tela->mnuCalcularClick();
+    EXPECT_EQ(mensagens.size(), n);
+    EXPECT_EQ(tela->lbAtencao->text(), QStringLiteral("Visão prévia concluída!"));
+    EXPECT_DOUBLE_EQ(tela->Calculo().R.VrSalarioMesRescisao, 2066.67);
+    EXPECT_NEAR(tela->Calculo().R.VrAvisoEmpregador, 4340, 1e-6);  // 3100 / 30 x 42
+    QStringList linhas;
+    for (int i = 0; i < tela->listContracheque->topLevelItemCount(); ++i)
+        linhas << tela->listContracheque->topLevelItem(i)->text(0) + "|" +
+                      tela->listContracheque->topLevelItem(i)->text(1) + "|" +
+                      tela->listContracheque->topLevelItem(i)->text(2);
+    EXPECT_TRUE(linhas.contains(QStringLiteral("Saldo Salários Mês Rescisão (20 dias)|2.066,67|")))
+        << linhas.join('\n').toStdString();
+    EXPECT_TRUE(linhas.contains(QStringLiteral("Aviso Prévio (42 dias)|4.340,00|")));
+    EXPECT_EQ(TIniFile(glbArquivoIni).ReadString(QStringLiteral("RescisaoContrato"), QStringLiteral("Formato"),
+                                                 QStringLiteral("<ausente>")),
+              QStringLiteral("PDF"));
+    if (!qEnvironmentVariable("KV_CAPTURA_TELA").isEmpty())
+        tela->grab().save(qEnvironmentVariable("KV_CAPTURA_TELA"));
+
+    // a notice record with a negative service time
+    escolhe(3);
+    EXPECT_FALSE(tela->edIniciativa->isEnabled());
+    EXPECT_EQ(tela->edMotivo->currentText(), LinhaMotivoRescisao("02"));
+    tela->mnuCalcularClick();
+    EXPECT_EQ(ultima(), QStringLiteral("Tempo de serviço inconsistente!\nData início do aviso prévio ou data da "
+                                       "rescisão anterior à data de admissão!"));
+
+    // an employee already terminated: processing asks first, No changes nothing
+    escolhe(2);
+    resposta = mrNo;
+    tela->edMotivo->setCurrentText(LinhaMotivoRescisao("02"));
+    tela->edDtRescisao->setText(QStringLiteral("20/03/2024"));
+    tela->lbAtencao->setText(QStringLiteral("antes"));
+    tela->mnuProcessarClick();
+    EXPECT_EQ(ultima(), QStringLiteral("O contrato do empregado já foi rescindido!\nProcessar a nova rescisão?"));
+    EXPECT_EQ(tela->lbAtencao->text(), QStringLiteral("antes"));
+}
+
+TEST_P(TelaRescisao, ComandosDesabilitadosDuranteUmaExecucao)
+{
+    escolhe(2);
+    tela->edMotivo->setCurrentText(LinhaMotivoRescisao("02"));
+    tela->edDtRescisao->setText(QStringLiteral("20/03/2024"));
+    resposta = mrYes;
+    // a second processing started while the first lets its messages run does nothing
+    bool verificou = false, habilitado = true;
+    QTimer::singleShot(0, tela, [&] {
+        habilitado = tela->btnProcessar->isEnabled() || tela->mnuProcessar->isEnabled() ||
+                     tela->btnCalcular->isEnabled() || tela->mnuCalcular->isEnabled();
+        verificou = true;
+        tela->mnuProcessarClick();
+        tela->mnuCalcularClick();
+    });
+    tela->mnuProcessarClick();
+    EXPECT_TRUE(verificou);
+    EXPECT_FALSE(habilitado);
+    EXPECT_EQ(mensagens.count(QStringLiteral("O contrato do empregado já foi rescindido!\nProcessar a nova rescisão?")),
+              1);
+    EXPECT_FALSE(tela->Executando());
+    EXPECT_TRUE(tela->btnProcessar->isEnabled());
+    EXPECT_TRUE(tela->lbAtencao->text().contains(QStringLiteral("nada foi gravado")));
+}
+
+KV_INSTANCIA_DOIS_MOTORES(TelaRescisao);
+
+} // namespace
