@@ -20,6 +20,7 @@ MOTORES=(
   'reports/kvDocumento.*' 'reports/udmRave.*' 'reports/kvLayout*'
   'payroll/uCalculo*' 'payroll/uReprocessarFerias.*'
   'registry/uEmpregadoGravacao.*' 'registry/uContratoTrabalho.*'
+  'taxes/uSefipRegistros.*' 'taxes/uSefipMontagem.*' 'taxes/uGrrfArquivo.*'
 )
 
 qt_widgets=$(ls -d /usr/include/*/qt6/QtWidgets /usr/include/qt6/QtWidgets 2>/dev/null | head -n 1 || true)
