@@ -21,6 +21,8 @@
 #include "registry/uLicencaNaoRemunerada.h"
 #include "registry/uMovFinanceiroRegistrar.h"
 #include "registry/uMovimentoDobra.h"
+#include "taxes/uGerarGRRF2.h"
+#include "taxes/uGerarSEFIP2.h"
 
 #include <QApplication>
 #include <QDialog>
@@ -71,6 +73,8 @@ QHash<QString, TCriador> &criadores()
         {"TfEmpregadoRegistrar", criaGlobal<TfEmpregadoRegistrar, fEmpregadoRegistrar>},
         {"TfEmpregadorRegistrar", criaGlobal<TfEmpregadorRegistrar, fEmpregadorRegistrar>},
         {"TfFaltasServicoRegistrar", criaGlobal<TfFaltasServicoRegistrar, fFaltasServicoRegistrar>},
+        {"TfGerarGRRF2", criaGlobal<TfGerarGRRF2, fGerarGRRF2>},
+        {"TfGerarSEFIP2", criaGlobal<TfGerarSEFIP2, fGerarSEFIP2>},
         {"TfHistoricoVersao", criaGlobal<TfHistoricoVersao, fHistoricoVersao>},
         {"TfLeiame", criaGlobal<TfLeiame, fLeiame>},
         {"TfLicenca", criaGlobal<TfLicenca, fLicenca>},
