@@ -3,6 +3,7 @@
 // fitting rules (names abbreviated, accents and symbols dropped, numbers
 // zero-filled) on their edge cases. The file writer keeps the previous file
 // when there is nothing to write.
+#include "foundation/kvArquivos.h"
 #include "foundation/kvExcecao.h"
 #include "taxes/uGrrfArquivo.h"
 #include "taxes/uSefipRegistros.h"
@@ -412,6 +413,9 @@ TEST(SefipConfiguracao, CPFDoFornecedorEResponsavelSoParaODono)
     ASSERT_TRUE(GravaResponsavel(ini, r));
     const auto p = QFile::permissions(ini);
     EXPECT_FALSE(p & (QFileDevice::ReadGroup | QFileDevice::ReadOther | QFileDevice::WriteGroup | QFileDevice::WriteOther));
+    // the program's other writes of the settings file keep it so
+    ASSERT_TRUE(GravaIni(ini, "Preferences", "Theme", "Escuro"));
+    EXPECT_FALSE(QFile::permissions(ini) & (QFileDevice::ReadGroup | QFileDevice::ReadOther));
     const TResponsavelConectividade lido = LeResponsavel(ini);
     EXPECT_EQ(lido.TipoInscricao, "1 - CNPJ");
     EXPECT_EQ(lido.Email, r.Email);
@@ -419,7 +423,7 @@ TEST(SefipConfiguracao, CPFDoFornecedorEResponsavelSoParaODono)
     const QString texto = QString::fromUtf8(kvtest::leArquivo(ini));
     EXPECT_TRUE(texto.contains("[ResponsavelConectividadeSocial]"));
     EXPECT_TRUE(texto.contains("NumeroInscricao=12.345.678/0001-95"));
-    EXPECT_TRUE(texto.contains("Theme=Windows"));
+    EXPECT_TRUE(texto.contains("Theme=Escuro"));
 }
 
 } // namespace
