@@ -34,6 +34,8 @@
 #include "registry/uValeTranspRegistrar.h"
 #include "taxes/uAdministrarGPS.h"
 #include "taxes/uDarf.h"
+#include "taxes/uGerarGRRF2.h"
+#include "taxes/uGerarSEFIP2.h"
 #include "taxes/uPagamentoGPS.h"
 #include "taxes/uRecolhimentosINSS.h"
 #include "taxes/uRecolhimentosINSSColetivo.h"
@@ -101,6 +103,8 @@ QHash<QString, TCriador> &criadores()
         {"TfEmpregadoRegistrar", criaGlobal<TfEmpregadoRegistrar, fEmpregadoRegistrar>},
         {"TfEmpregadorRegistrar", criaGlobal<TfEmpregadorRegistrar, fEmpregadorRegistrar>},
         {"TfFaltasServicoRegistrar", criaGlobal<TfFaltasServicoRegistrar, fFaltasServicoRegistrar>},
+        {"TfGerarGRRF2", criaGlobal<TfGerarGRRF2, fGerarGRRF2>},
+        {"TfGerarSEFIP2", criaGlobal<TfGerarSEFIP2, fGerarSEFIP2>},
         {"TfHistoricoVersao", criaGlobal<TfHistoricoVersao, fHistoricoVersao>},
         {"TfLeiame", criaGlobal<TfLeiame, fLeiame>},
         {"TfLicenca", criaGlobal<TfLicenca, fLicenca>},

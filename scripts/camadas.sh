@@ -22,6 +22,7 @@ MOTORES=(
   'registry/uEmpregadoGravacao.*' 'registry/uContratoTrabalho.*'
   'registry/uEmpregadoGravacao.*' 'registry/uContratoTrabalho.*' 'registry/uOcorrenciasCalculo.*'
   'taxes/uCalculoGPS.*' 'taxes/uGuiaDarf.*'
+  'taxes/uSefipRegistros.*' 'taxes/uSefipMontagem.*' 'taxes/uGrrfArquivo.*'
 )
 
 qt_widgets=$(ls -d /usr/include/*/qt6/QtWidgets /usr/include/qt6/QtWidgets 2>/dev/null | head -n 1 || true)

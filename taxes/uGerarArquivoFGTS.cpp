@@ -1,0 +1,497 @@
+#include "taxes/uGerarArquivoFGTS.h"
+
+#include "components/qxEdit.h"
+#include "data/udmKelvaran.h"
+#include "foundation/kvDatas.h"
+#include "foundation/kvDialogos.h"
+#include "foundation/kvExcecao.h"
+#include "foundation/kvListas.h"
+#include "foundation/kvNumeros.h"
+#include "foundation/uGlobal.h"
+#include "registry/uEmpregadorPesquisar.h"
+#include "taxes/uSefipMontagem.h"
+
+#include <QCheckBox>
+#include <QDir>
+#include <QFont>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QTabWidget>
+#include <QTableWidget>
+#include <QToolButton>
+#include <QVBoxLayout>
+
+namespace {
+
+// An edit box with the up and down arrows of a numeric field.
+QWidget *comSetas(TqxEdit *edit, const char *nome, int minimo, int maximo, QWidget *pai)
+{
+    auto *w = new QWidget(pai);
+    w->setObjectName(QLatin1String(nome));
+    auto *l = new QHBoxLayout(w);
+    l->setContentsMargins(0, 0, 0, 0);
+    l->setSpacing(1);
+    l->addWidget(edit);
+    auto *setas = new QVBoxLayout;
+    setas->setSpacing(0);
+    for (const int passo : {1, -1}) {
+        auto *b = new QToolButton(w);
+        b->setArrowType(passo > 0 ? Qt::UpArrow : Qt::DownArrow);
+        b->setFixedSize(16, 11);
+        b->setAutoRepeat(true);
+        QObject::connect(b, &QToolButton::clicked, edit, [edit, passo, minimo, maximo] {
+            bool ok = false;
+            const int atual = edit->text().trimmed().toInt(&ok);
+            edit->setText(QString::number(std::clamp(ok ? atual + passo : minimo, minimo, maximo)));
+        });
+        setas->addWidget(b);
+    }
+    l->addLayout(setas);
+    return w;
+}
+
+QLineEdit *caixa(QWidget *pai, const char *nome, int tamanho)
+{
+    auto *e = new QLineEdit(pai);
+    e->setObjectName(QLatin1String(nome));
+    if (tamanho > 0)
+        e->setMaxLength(tamanho);
+    return e;
+}
+
+int inteiro(const QString &texto)
+{
+    bool ok = false;
+    const int n = texto.trimmed().toInt(&ok);
+    return ok ? n : 0;
+}
+
+} // namespace
+
+TfGerarArquivoFGTS::TfGerarArquivoFGTS(QWidget *parent, TfdmKelvaran *dm, const QString &prefixo)
+    : TfFormPadrao(parent), prvDm(dm), prvPrefixo(prefixo)
+{
+    setMinimumSize(900, 600);
+    resize(980, 680);
+    auto *raiz = new QVBoxLayout(this);
+    raiz->setContentsMargins(6, 6, 6, 6);
+
+    // employer, competence, options and commands
+    auto *topo = new QGridLayout;
+    edCodigo = new TqxEditButton(this);
+    edCodigo->setObjectName(QStringLiteral("edCodigo"));
+    edCodigo->SetEditType(etInteger);
+    edCodigo->SetControlType(ctLookup);
+    edCodigo->setMaximumWidth(90);
+    edNoEmpregador = caixa(this, "edNoEmpregador", 0);
+    edNoEmpregador->setReadOnly(true);
+    edNoEmpregador->setFocusPolicy(Qt::NoFocus);
+    edMes = new TqxEdit(this);
+    edMes->setObjectName(QStringLiteral("edMes"));
+    edMes->setMaxLength(2);
+    edMes->setText(QStringLiteral("1"));
+    edMes->setMaximumWidth(40);
+    edAno = new TqxEdit(this);
+    edAno->setObjectName(QStringLiteral("edAno"));
+    edAno->setMaxLength(4);
+    edAno->setText(QStringLiteral("2000"));
+    edAno->setMaximumWidth(60);
+    topo->addWidget(new QLabel(QStringLiteral("Empregador"), this), 0, 0);
+    topo->addWidget(edCodigo, 1, 0);
+    topo->addWidget(edNoEmpregador, 1, 1);
+    topo->addWidget(new QLabel(QStringLiteral("Mês"), this), 0, 2);
+    topo->addWidget(comSetas(edMes, "UpDownMes", 1, 12, this), 1, 2);
+    topo->addWidget(new QLabel(QStringLiteral("Ano"), this), 0, 3);
+    topo->addWidget(comSetas(edAno, "UpDownAno", 2000, 9999, this), 1, 3);
+    topo->setColumnStretch(1, 1);
+    raiz->addLayout(topo);
+
+    auto *opcoes = new QHBoxLayout;
+    chkPersonalizarArquivo = new QCheckBox(QStringLiteral("Gerar arquivos personalizados"), this);
+    chkPersonalizarArquivo->setObjectName(QStringLiteral("chkPersonalizarArquivo"));
+    chkManterResponsavel = new QCheckBox(QStringLiteral("Manter o responsável ao selecionar empregador"), this);
+    chkManterResponsavel->setObjectName(QStringLiteral("chkManterResponsavel"));
+    btnMontarArquivo = new QPushButton(QStringLiteral("Montar arquivo"), this);
+    btnMontarArquivo->setObjectName(QStringLiteral("btnMontarArquivo"));
+    btnGravarArquivo = new QPushButton(QStringLiteral("Gravar arquivo"), this);
+    btnGravarArquivo->setObjectName(QStringLiteral("btnGravarArquivo"));
+    btnSair = new QPushButton(QStringLiteral("Sair"), this);
+    btnSair->setObjectName(QStringLiteral("btnSair"));
+    opcoes->addWidget(chkPersonalizarArquivo);
+    opcoes->addWidget(chkManterResponsavel);
+    opcoes->addStretch(1);
+    opcoes->addWidget(btnMontarArquivo);
+    opcoes->addWidget(btnGravarArquivo);
+    opcoes->addWidget(btnSair);
+    raiz->addLayout(opcoes);
+
+    prvAreaOpcoes = new QVBoxLayout;
+    raiz->addLayout(prvAreaOpcoes);
+
+    // the responsible person
+    grpResponsavel = new QGroupBox(
+        QStringLiteral(" Responsável pelo Conectividade Social (empresa de contabilidade, contador ou empregador) "),
+        this);
+    grpResponsavel->setObjectName(QStringLiteral("grpResponsavel"));
+    auto *g = new QGridLayout(grpResponsavel);
+    edTipoInscricao = new TqxComboBox(grpResponsavel);
+    edTipoInscricao->setObjectName(QStringLiteral("edTipoInscricao"));
+    edTipoInscricao->setEditable(true);
+    edTipoInscricao->addItems({QStringLiteral("1 - CNPJ"), QStringLiteral("2 - CEI"), QStringLiteral("3 - CPF")});
+    edTipoInscricao->SetText(QStringLiteral("2 - CEI"));
+    edNuInscricao = caixa(grpResponsavel, "edNuInscricao", 14);
+    edRazaoSocial = caixa(grpResponsavel, "edRazaoSocial", 30);
+    edContato = caixa(grpResponsavel, "edContato", 20);
+    edDDD = caixa(grpResponsavel, "edDDD", 3);
+    // nine places: mobile numbers have nine digits and the record keeps nine
+    edTelefone = caixa(grpResponsavel, "edTelefone", 9);
+    edLogradouro = caixa(grpResponsavel, "edLogradouro", 50);
+    edBairro = caixa(grpResponsavel, "edBairro", 50);
+    edCidade = caixa(grpResponsavel, "edCidade", 20);
+    edUF = caixa(grpResponsavel, "edUF", 2);
+    edCEP = caixa(grpResponsavel, "edCEP", 8);
+    edEmail = caixa(grpResponsavel, "edEmail", 60);
+    edCPFFornecedor = caixa(grpResponsavel, "edCPFFornecedor", 14);
+    connect(edUF, &QLineEdit::textEdited, edUF, [this](const QString &t) {
+        const int pos = edUF->cursorPosition();
+        edUF->setText(t.toUpper());
+        edUF->setCursorPosition(pos);
+    });
+    const struct
+    {
+        const char *rotulo;
+        QWidget *caixa;
+        int linha, coluna, largura;
+    } campos[] = {
+        {"Tipo de Inscrição", edTipoInscricao, 0, 0, 1},
+        {"Número de Inscrição", edNuInscricao, 0, 1, 1},
+        {"Razão Social", edRazaoSocial, 0, 2, 2},
+        {"Nome Contato", edContato, 0, 4, 1},
+        {"DDD", edDDD, 2, 0, 1},
+        {"Telefone", edTelefone, 2, 1, 1},
+        {"Logradouro (Rua, avenida, alameda, etc.)", edLogradouro, 2, 2, 3},
+        {"Bairro", edBairro, 4, 0, 2},
+        {"Cidade", edCidade, 4, 2, 1},
+        {"UF", edUF, 4, 3, 1},
+        {"CEP", edCEP, 4, 4, 1},
+        {"E-mail", edEmail, 6, 0, 3},
+        {"CPF do fornecedor do programa", edCPFFornecedor, 6, 3, 1},
+    };
+    for (const auto &c : campos) {
+        g->addWidget(new QLabel(QString::fromUtf8(c.rotulo), grpResponsavel), c.linha, c.coluna, 1, c.largura);
+        g->addWidget(c.caixa, c.linha + 1, c.coluna, 1, c.largura);
+    }
+    btnSalvarDados = new QPushButton(QStringLiteral("Salvar dados"), grpResponsavel);
+    btnSalvarDados->setObjectName(QStringLiteral("btnSalvarDados"));
+    btnRecuperarDados = new QPushButton(QStringLiteral("Recuperar dados"), grpResponsavel);
+    btnRecuperarDados->setObjectName(QStringLiteral("btnRecuperarDados"));
+    g->addWidget(btnSalvarDados, 7, 4);
+    g->addWidget(btnRecuperarDados, 8, 4);
+    raiz->addWidget(grpResponsavel);
+
+    // the list and the file
+    pgcArquivo = new QTabWidget(this);
+    pgcArquivo->setObjectName(QStringLiteral("pgcArquivo"));
+    tabEmpregados = new QWidget(pgcArquivo);
+    tabEmpregados->setObjectName(QStringLiteral("tabEmpregados"));
+    auto *le = new QVBoxLayout(tabEmpregados);
+    grdEmpregado = new QTableWidget(tabEmpregados);
+    grdEmpregado->setObjectName(QStringLiteral("grdEmpregado"));
+    grdEmpregado->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    grdEmpregado->setSelectionBehavior(QAbstractItemView::SelectRows);
+    grdEmpregado->verticalHeader()->hide();
+    le->addWidget(grdEmpregado);
+    tabArquivo = new QWidget(pgcArquivo);
+    tabArquivo->setObjectName(QStringLiteral("tabArquivo"));
+    auto *la = new QVBoxLayout(tabArquivo);
+    RichArquivo = new QPlainTextEdit(tabArquivo);
+    RichArquivo->setReadOnly(true);
+    RichArquivo->setLineWrapMode(QPlainTextEdit::NoWrap);
+    RichArquivo->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    RichArquivo->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    QFont fixa(QStringLiteral("Courier New"));
+    fixa.setStyleHint(QFont::Monospace);
+    RichArquivo->setFont(fixa);
+    la->addWidget(RichArquivo);
+    pgcArquivo->addTab(tabEmpregados, QStringLiteral("Empregados"));
+    pgcArquivo->addTab(tabArquivo, QStringLiteral("Arquivo"));
+    raiz->addWidget(pgcArquivo, 1);
+
+    const auto protegido = [this](void (TfGerarArquivoFGTS::*acao)()) {
+        return [this, acao] { ExecutaProtegido([this, acao] { (this->*acao)(); }); };
+    };
+    connect(edCodigo, &TqxEditButton::OnBtnClick, this, protegido(&TfGerarArquivoFGTS::edCodigoBtnClick));
+    connect(edCodigo, &TqxEdit::OnExit, this, protegido(&TfGerarArquivoFGTS::edCodigoExit));
+    connect(edMes, &QLineEdit::textChanged, this, protegido(&TfGerarArquivoFGTS::edMesExit));
+    connect(edAno, &QLineEdit::textChanged, this, protegido(&TfGerarArquivoFGTS::edAnoExit));
+    connect(chkManterResponsavel, &QCheckBox::toggled, this,
+            protegido(&TfGerarArquivoFGTS::chkManterResponsavelClick));
+    connect(btnSalvarDados, &QPushButton::clicked, this, protegido(&TfGerarArquivoFGTS::btnSalvarDadosClick));
+    connect(btnRecuperarDados, &QPushButton::clicked, this, protegido(&TfGerarArquivoFGTS::btnRecuperarDadosClick));
+    connect(btnMontarArquivo, &QPushButton::clicked, this, protegido(&TfGerarArquivoFGTS::btnMontarArquivoClick));
+    connect(btnGravarArquivo, &QPushButton::clicked, this, protegido(&TfGerarArquivoFGTS::btnGravarArquivoClick));
+    connect(btnSair, &QPushButton::clicked, this, protegido(&TfGerarArquivoFGTS::btnSairClick));
+}
+
+TfdmKelvaran &TfGerarArquivoFGTS::dm() const
+{
+    TfdmKelvaran *m = prvDm ? prvDm : fdmKelvaran;
+    if (!m)
+        throw EKelvaran(QStringLiteral("Base de dados não conectada!"));
+    return *m;
+}
+
+void TfGerarArquivoFGTS::FormShow()
+{
+    TfFormPadrao::FormShow();
+    prvResponsavelCarregado = false;
+    const QDate hoje = Hoje();
+    edMes->setText(QString::number(hoje.month()));
+    edAno->setText(QString::number(hoje.year()));
+    if (glbPastaDocumentos.trimmed().isEmpty())
+        glbPastaDocumentos = PastaPrograma() + QStringLiteral("Work/");
+    edCPFFornecedor->setText(sefip::LeCPFFornecedor(glbArquivoIni));
+    pgcArquivo->setCurrentWidget(tabEmpregados);
+}
+
+void TfGerarArquivoFGTS::Avisa(const QString &texto, QWidget *foco)
+{
+    ExibeMensagem(TTipoMensagem::mtWarning, texto);
+    if (foco)
+        foco->setFocus();
+}
+
+std::optional<std::pair<int, int>> TfGerarArquivoFGTS::Competencia() const
+{
+    const int mes = inteiro(edMes->text());
+    const int ano = inteiro(edAno->text());
+    if (mes < 1 || mes > 12 || ano < 1000 || ano > 9999)
+        return std::nullopt;
+    return std::make_pair(ano, mes);
+}
+
+void TfGerarArquivoFGTS::edCodigoBtnClick()
+{
+    const auto escolha = TfEmpregadorPesquisar::Escolhe(this);
+    edCodigo->setText(escolha ? escolha->Chave : QString());
+    edCodigoExit();
+}
+
+void TfGerarArquivoFGTS::edCodigoExit()
+{
+    const int codigo = inteiro(edCodigo->text());
+    if (codigo == 0)
+        return;
+    // leaving the box again with the same employer keeps the list and its flags
+    if (prvEmpregador && prvEmpregador->Codigo == codigo && prvCompetenciaLista == Competencia())
+        return;
+    const auto empregador = CarregaEmpregadorArquivo(dm(), codigo);
+    if (!empregador) {
+        // nothing of the previous employer stays behind to be assembled
+        prvEmpregador.reset();
+        edNoEmpregador->clear();
+        CarregaEmpregados();
+        Avisa(QStringLiteral("Empregador não registrado!"), edCodigo);
+        return;
+    }
+    prvEmpregador = empregador;
+    edNoEmpregador->setText(empregador->Nome);
+    CarregaResponsavel();
+    CarregaEmpregados();
+}
+
+void TfGerarArquivoFGTS::edMesExit()
+{
+    CarregaEmpregados();
+}
+
+void TfGerarArquivoFGTS::edAnoExit()
+{
+    CarregaEmpregados();
+}
+
+void TfGerarArquivoFGTS::CarregaEmpregados()
+{
+    prvEmpregados.clear();
+    prvCompetenciaLista.reset();
+    const auto competencia = Competencia();
+    if (prvEmpregador && !edNoEmpregador->text().isEmpty() && competencia) {
+        prvEmpregados = ConsultaEmpregados(prvEmpregador->Codigo, competencia->first, competencia->second);
+        prvCompetenciaLista = competencia;
+    }
+    MostraEmpregados();
+}
+
+void TfGerarArquivoFGTS::MostraEmpregados()
+{
+    grdEmpregado->clear();
+    grdEmpregado->setColumnCount(5);
+    grdEmpregado->setHorizontalHeaderLabels({QStringLiteral("Nome"), QStringLiteral("PIS/PASEP"),
+                                             QStringLiteral("Dt Admissão"), QStringLiteral("Dt Opção FGTS"),
+                                             QStringLiteral("Dt Demissão")});
+    grdEmpregado->setRowCount(int(prvEmpregados.size()));
+    for (int i = 0; i < prvEmpregados.size(); ++i) {
+        const TEmpregadoArquivo &e = prvEmpregados.at(i);
+        const QString textos[] = {e.Nome, e.PIS, DataTexto(e.DtAdmissao), DataTexto(e.DtFGTS), DataTexto(e.DtDemissao)};
+        for (int c = 0; c < 5; ++c)
+            grdEmpregado->setItem(i, c, new QTableWidgetItem(textos[c]));
+    }
+}
+
+void TfGerarArquivoFGTS::chkManterResponsavelClick()
+{
+    prvResponsavelCarregado = chkManterResponsavel->isChecked();
+}
+
+void TfGerarArquivoFGTS::LimpaResponsavel()
+{
+    for (QLineEdit *e : {edNuInscricao, edRazaoSocial, edContato, edDDD, edTelefone, edLogradouro, edBairro, edCidade,
+                         edUF, edCEP, edEmail})
+        e->clear();
+}
+
+void TfGerarArquivoFGTS::CarregaResponsavel()
+{
+    if (chkManterResponsavel->isChecked() && prvResponsavelCarregado)
+        return;
+    prvResponsavelCarregado = true;
+    LimpaResponsavel();
+    if (!prvEmpregador)
+        return;
+    const TEmpregadorArquivo &e = *prvEmpregador;
+    edNuInscricao->setText(LimpaTexto(ZerosNumeros(e.CEI, 14)));
+    edRazaoSocial->setText(AbreviaNome(LimpaTexto(e.Nome), 30));
+    edContato->setText(QStringLiteral("A mesma pessoa"));
+    edDDD->setText(LimpaTexto(e.DDD));
+    edTelefone->setText(LimpaTexto(e.Telefone));
+    edLogradouro->setText(LimpaTexto(e.Logradouro));
+    edBairro->setText(LimpaTexto(e.Bairro));
+    edCidade->setText(LimpaTexto(e.Cidade));
+    edUF->setText(LimpaTexto(e.Estado));
+    edCEP->setText(LimpaTexto(e.CEP));
+    edEmail->setText(e.Email);
+}
+
+TResponsavelConectividade TfGerarArquivoFGTS::Responsavel() const
+{
+    TResponsavelConectividade r;
+    r.TipoInscricao = edTipoInscricao->Text();
+    r.NumeroInscricao = edNuInscricao->text();
+    r.RazaoSocial = edRazaoSocial->text();
+    r.NomeContato = edContato->text();
+    r.DDD = edDDD->text();
+    r.Telefone = edTelefone->text();
+    r.Logradouro = edLogradouro->text();
+    r.Bairro = edBairro->text();
+    r.Cidade = edCidade->text();
+    r.UF = edUF->text();
+    r.CEP = edCEP->text();
+    r.Email = edEmail->text();
+    return r;
+}
+
+void TfGerarArquivoFGTS::btnSalvarDadosClick()
+{
+    const QString cpf = edCPFFornecedor->text().trimmed();
+    if (!cpf.isEmpty() && !sefip::CPFFornecedorValido(cpf)) {
+        Avisa(QStringLiteral("CPF do fornecedor do programa inválido!"), edCPFFornecedor);
+        return;
+    }
+    if (!sefip::GravaResponsavel(glbArquivoIni, Responsavel()) || !sefip::GravaCPFFornecedor(glbArquivoIni, cpf))
+        throw EKelvaran(QStringLiteral("Não foi possível gravar os dados no arquivo de configuração %1!")
+                            .arg(glbArquivoIni));
+}
+
+void TfGerarArquivoFGTS::btnRecuperarDadosClick()
+{
+    const TResponsavelConectividade r = sefip::LeResponsavel(glbArquivoIni);
+    edTipoInscricao->SetText(r.TipoInscricao);
+    edNuInscricao->setText(r.NumeroInscricao);
+    edRazaoSocial->setText(r.RazaoSocial);
+    edContato->setText(r.NomeContato);
+    edDDD->setText(r.DDD);
+    edTelefone->setText(r.Telefone);
+    edLogradouro->setText(r.Logradouro);
+    edBairro->setText(r.Bairro);
+    edCidade->setText(r.Cidade);
+    edUF->setText(r.UF);
+    edCEP->setText(r.CEP);
+    edEmail->setText(r.Email);
+    edCPFFornecedor->setText(sefip::LeCPFFornecedor(glbArquivoIni));
+}
+
+bool TfGerarArquivoFGTS::VerificaEmpregadorCompetencia(const QString &mensagemCodigo)
+{
+    if (inteiro(edCodigo->text()) == 0) {
+        edNoEmpregador->clear();
+        prvEmpregador.reset();
+        Avisa(mensagemCodigo, edCodigo);
+        return false;
+    }
+    // a code typed but not yet looked up (the box kept the focus)
+    if (!prvEmpregador || prvEmpregador->Codigo != inteiro(edCodigo->text())) {
+        edCodigoExit();
+        if (!prvEmpregador)
+            return false;
+    }
+    const int mes = inteiro(edMes->text());
+    const int ano = inteiro(edAno->text());
+    if (mes < 1 || mes > 12) {
+        Avisa(QStringLiteral("Mês inválido!"), edMes);
+        return false;
+    }
+    if (ano <= 1999) {
+        Avisa(QStringLiteral("Ano inferior a 2000 não permitido!"), edAno);
+        return false;
+    }
+    if (ano == 2000 && mes < 3) {
+        Avisa(QStringLiteral("Para o ano 2000, o mês tem que ser igual ou maior que 03!"), edMes);
+        return false;
+    }
+    if (prvCompetenciaLista != std::make_optional(std::make_pair(ano, mes)))
+        CarregaEmpregados();
+    return true;
+}
+
+void TfGerarArquivoFGTS::MostraLinhas(const QStringList &linhas)
+{
+    prvLinhas = linhas;
+    RichArquivo->setPlainText(linhas.join(QLatin1Char('\n')));
+}
+
+QString TfGerarArquivoFGTS::NomeArquivo() const
+{
+    QString pasta = glbPastaDocumentos.trimmed();
+    if (pasta.isEmpty())
+        pasta = PastaPrograma() + QStringLiteral("Work/");
+    if (!pasta.endsWith(QLatin1Char('/')))
+        pasta += QLatin1Char('/');
+    // the employer's number, not the box's raw text: nothing but digits reaches the name
+    if (chkPersonalizarArquivo->isChecked() && prvEmpregador)
+        return pasta + prvPrefixo + QLatin1Char('_') + QString::number(prvEmpregador->Codigo) + QStringLiteral(".RE");
+    return pasta + prvPrefixo + QStringLiteral(".RE");
+}
+
+void TfGerarArquivoFGTS::btnGravarArquivoClick()
+{
+    if (prvLinhas.isEmpty()) {
+        Avisa(QStringLiteral("Nenhum registro montado! Clique em \"Montar arquivo\" antes de gravar. Nenhum arquivo "
+                             "foi gravado."),
+              btnMontarArquivo);
+        return;
+    }
+    const QString nome = NomeArquivo();
+    sefip::GravaArquivoRegistros(nome, prvLinhas);
+    ShowMessage(QStringLiteral("Arquivo ") + QDir::toNativeSeparators(nome) + QStringLiteral(" gravado com sucesso!"));
+}
+
+void TfGerarArquivoFGTS::btnSairClick()
+{
+    Fechar();
+}

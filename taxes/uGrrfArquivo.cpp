@@ -1,0 +1,216 @@
+#include "taxes/uGrrfArquivo.h"
+
+#include "data/kvSql.h"
+#include "data/udmKelvaran.h"
+#include "foundation/kvDatas.h"
+#include "foundation/kvExcecao.h"
+#include "foundation/kvNumeros.h"
+#include "taxes/uSefipMontagem.h"
+
+#include <QSqlQuery>
+
+using namespace sefip;
+
+namespace {
+
+QString texto(const QSqlQuery &q, int i)
+{
+    return TextoDeValor(q.value(i));
+}
+
+class TLinha
+{
+public:
+    TLinha &operator<<(const QString &campo)
+    {
+        prvTexto += campo;
+        return *this;
+    }
+    TLinha &operator<<(const char *campo)
+    {
+        prvTexto += QLatin1String(campo);
+        return *this;
+    }
+    QString Fecha()
+    {
+        prvTexto += QLatin1Char('*');
+        if (prvTexto.size() != TAMANHO_REGISTRO_SEFIP)
+            throw EKelvaran(QStringLiteral("Registro %1 montado com %2 caracteres em vez de %3!")
+                                .arg(prvTexto.left(2))
+                                .arg(prvTexto.size())
+                                .arg(TAMANHO_REGISTRO_SEFIP));
+        return prvTexto;
+    }
+
+private:
+    QString prvTexto;
+};
+
+} // namespace
+
+QList<TEmpregadoArquivo> CarregaEmpregadosGRRF(TfdmKelvaran &dm, int codigo, int ano, int mes)
+{
+    const QDate ini(ano, mes, 1);
+    QSqlQuery q = dm.Executa(
+        QStringLiteral("select Matricula, PIS_PASEP, NIT, Dt_Admissao, Nome, CTPS, Sexo, Grau_Instrucao, "
+                       "Dt_Nascimento, Carga_Horaria_Semanal, Pensao_Alim, Dt_FGTS, Dt_Demissao from Empregad "
+                       "where Codigo = ? and Dt_FGTS is not null and Dt_Demissao >= ? and Dt_Demissao <= ? "
+                       "order by Matricula, Dt_Admissao"),
+        {codigo, ini, UltimoDiaMes(ini)});
+    QList<TEmpregadoArquivo> lista;
+    while (q.next()) {
+        TEmpregadoArquivo e;
+        e.Matricula = q.value(0).toInt();
+        e.PIS = texto(q, 1).trimmed().isEmpty() ? texto(q, 2) : texto(q, 1);
+        e.DtAdmissao = DataDeValor(q.value(3));
+        e.Nome = texto(q, 4);
+        e.CTPS = texto(q, 5);
+        e.Sexo = texto(q, 6);
+        e.GrauInstrucao = texto(q, 7);
+        e.DtNascimento = DataDeValor(q.value(8));
+        e.CargaHorariaSemanal = TextoDeValor(ValorDoBanco(q.value(9), TTipoColuna::Number));
+        e.PensaoAlim = NumeroDeValor(q.value(10));
+        e.DtFGTS = DataDeValor(q.value(11));
+        e.DtDemissao = DataDeValor(q.value(12));
+        lista.append(e);
+    }
+    return lista;
+}
+
+namespace grrf {
+
+QString Sexo(const QString &sexo)
+{
+    return sexo.startsWith(QLatin1Char('M'), Qt::CaseInsensitive) ? QStringLiteral("1") : QStringLiteral("2");
+}
+
+QString GrauInstrucao(const QString &grau)
+{
+    // "7 - ..." holds one digit: zero-filled like the other two-digit fields
+    const QString g = grau.left(2).trimmed().rightJustified(2, QLatin1Char('0'));
+    return g == QLatin1String("00") ? QStringLiteral("02") : g;
+}
+
+QString CargaHoraria(const QString &carga)
+{
+    QString c = carga.trimmed();
+    if (c.isEmpty() || c == QLatin1String("0"))
+        c = QStringLiteral("44");
+    return c.left(2).rightJustified(2, QLatin1Char('0'));
+}
+
+QString PercentualPensao(double pensao)
+{
+    return AjustaTamanho(FloatTexto(pensao, 2).remove(QLatin1Char(',')), 5, QLatin1Char('0'), true);
+}
+
+QString MontaRegistro00(const TResponsavelConectividade &r, const QDate &dtRecolhimento)
+{
+    TLinha l;
+    l << "00" << Brancos(51) << "2" << r.TipoInscricao.trimmed().left(1).leftJustified(1) << Digitos(r.NumeroInscricao)
+      << Nome(r.RazaoSocial, 30) << Texto(r.NomeContato, 20) << Texto(r.Logradouro, 50) << Texto(r.Bairro, 20)
+      << Codigo(r.CEP, 8) << Texto(r.Cidade, 20) << Codigo(r.UF.toUpper(), 2) << Telefone(r.DDD, r.Telefone)
+      << Email(r.Email) << Data(dtRecolhimento, QStringLiteral("Data prevista do recolhimento"), QStringLiteral("a GRRF"))
+      << Brancos(60);
+    return l.Fecha();
+}
+
+QString MontaRegistro10(const TEmpregadorArquivo &e)
+{
+    TLinha l;
+    l << "10" << "2" << Digitos(e.CEI) << Zeros(36) << Nome(e.Nome, 40) << Texto(e.Logradouro, 50)
+      << Texto(e.Bairro, 20) << Codigo(e.CEP, 8) << Texto(e.Cidade, 20) << Codigo(e.Estado.toUpper(), 2)
+      << Telefone(e.DDD, e.Telefone) << "9700500" << "1" << "868" << Brancos(143);
+    return l.Fecha();
+}
+
+QString MontaRegistro40(const QString &cei, const TEmpregadoArquivo &e, const TRescisaoGRRF &r)
+{
+    const auto [numero, serie] = CTPS(e.CTPS);
+    const QString quem = e.Nome.trimmed();
+    const bool aviso = r.DtAviso.isValid();
+    TLinha l;
+    l << "40" << "2" << Digitos(cei) << "0" << Zeros(14) << PIS(e.PIS)
+      << Data(e.DtAdmissao, QStringLiteral("Data de admissão"), quem) << "06" << Nome(e.Nome, 70) << numero << serie
+      << Sexo(e.Sexo) << GrauInstrucao(e.GrauInstrucao)
+      << Data(e.DtNascimento, QStringLiteral("Data de nascimento"), quem) << CargaHoraria(e.CargaHorariaSemanal)
+      << "005121" << Data(e.DtFGTS, QStringLiteral("Data de opção pelo FGTS"), quem)
+      << r.CoRescisao.left(2).leftJustified(2) << Data(e.DtDemissao, QStringLiteral("Data de demissão"), quem)
+      << "01 " << (aviso ? "1" : "2") << (aviso ? r.DtAviso.toString(QStringLiteral("ddMMyyyy")) : Brancos(8))
+      << (r.ReposicaoVaga == QLatin1String("S") ? "S" : "N") << Brancos(8) << Zeros(15)
+      << Valor(r.VrRemMesAnterior, QStringLiteral("remuneração do mês anterior de ") + quem)
+      << Valor(r.VrRemMesRescisao, QStringLiteral("remuneração do mês da rescisão de ") + quem)
+      << Valor(r.VrAvisoIndenizado, QStringLiteral("aviso prévio indenizado de ") + quem)
+      << (e.PensaoAlim != 0 ? "P" : "N") << PercentualPensao(e.PensaoAlim) << Zeros(15) << Zeros(11) << Zeros(3)
+      << Zeros(4) << Zeros(13) << Valor(r.VrSaldoFinsRescisorios, QStringLiteral("saldo para fins rescisórios de ") + quem)
+      << Brancos(39);
+    return l.Fecha();
+}
+
+QString MontaRegistro90()
+{
+    return sefip::MontaRegistro90();
+}
+
+} // namespace grrf
+
+TArquivoGRRF::TArquivoGRRF(TfdmKelvaran &dm, const TEmpregadorArquivo &empregador,
+                           const TResponsavelConectividade &responsavel, const QDate &dtRecolhimento)
+    : prvDm(dm), prvEmpregador(empregador), prvResponsavel(responsavel), prvDtRecolhimento(dtRecolhimento)
+{
+}
+
+std::optional<TRescisaoGRRF> TArquivoGRRF::CarregaRescisao(int matricula)
+{
+    QSqlQuery q = prvDm.Executa(QStringLiteral("select Motivo, Dt_Aviso, Dt_Rescisao, Reposicao_Vaga, Vr_Salario_Ant, "
+                                               "Vr_Fin_FGTS_Ant, Vlr_13Sal, %1, Vlr_Aviso, Vlr_13SalInd, FGTS_Saldo "
+                                               "from Rescisao where Matricula = ?")
+                                    .arg(QLatin1String(COLUNAS_REMUNERACAO_RESCISAO)),
+                                {matricula});
+    if (!q.next())
+        return std::nullopt;
+    TRescisaoGRRF r;
+    r.CoRescisao = CodigoMovimentoRescisao(texto(q, 0));
+    r.DtAviso = DataDeValor(q.value(1));
+    r.DtRescisao = DataDeValor(q.value(2));
+    const QString vaga = texto(q, 3).trimmed();
+    r.ReposicaoVaga = vaga.isEmpty() || vaga == QLatin1String("N") ? QStringLiteral("N") : QStringLiteral("S");
+    r.VrRemMesAnterior = NumeroDeValor(q.value(4)) + NumeroDeValor(q.value(5));
+    int i = 6;
+    for (; i < 7 + QT_COLUNAS_REMUNERACAO_RESCISAO; ++i)
+        r.VrRemMesRescisao += NumeroDeValor(q.value(i));
+    r.VrAvisoIndenizado = NumeroDeValor(q.value(i)) + NumeroDeValor(q.value(i + 1));
+    r.VrSaldoFinsRescisorios = NumeroDeValor(q.value(i + 2));
+    return r;
+}
+
+QStringList TArquivoGRRF::MontaArquivo(const QList<TEmpregadoArquivo> &empregados)
+{
+    prvRegistro00 = prvRegistro10 = bRegistro40 = prvRegistro90 = false;
+    QStringList linhas;
+    for (const TEmpregadoArquivo &e : empregados) {
+        const auto r = CarregaRescisao(e.Matricula);
+        if (!r)
+            continue;
+        if (r->CoRescisao != QLatin1String("I2") && r->CoRescisao != QLatin1String("I3")
+            && r->CoRescisao != QLatin1String("I4"))
+            continue;
+        if (!prvRegistro00) {
+            linhas << grrf::MontaRegistro00(prvResponsavel, prvDtRecolhimento);
+            prvRegistro00 = true;
+        }
+        if (!prvRegistro10) {
+            linhas << grrf::MontaRegistro10(prvEmpregador);
+            prvRegistro10 = true;
+        }
+        linhas << grrf::MontaRegistro40(prvEmpregador.CEI, e, *r);
+        bRegistro40 = true;
+    }
+    if (prvRegistro00 && prvRegistro10 && bRegistro40) {
+        linhas << grrf::MontaRegistro90();
+        prvRegistro90 = true;
+    }
+    if (!prvRegistro90)
+        linhas.clear();
+    return linhas;
+}

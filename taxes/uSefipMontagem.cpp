@@ -1,0 +1,262 @@
+#include "taxes/uSefipMontagem.h"
+
+#include "data/kvSql.h"
+#include "data/udmKelvaran.h"
+#include "foundation/kvDatas.h"
+#include "foundation/kvExcecao.h"
+#include "foundation/kvNumeros.h"
+#include "rules/uRegrasAfastamentos.h"
+#include "rules/uRegrasINSS.h"
+#include "rules/uRegrasRecolhimento.h"
+
+#include <QSqlQuery>
+#include <algorithm>
+
+namespace {
+
+QString texto(const QSqlQuery &q, int i)
+{
+    return TextoDeValor(q.value(i));
+}
+
+double numeroCampo(const QString &t)
+{
+    return t.trimmed().isEmpty() ? 0.0 : TextoFloat(t);
+}
+
+// The sum of the named columns of the current row.
+double soma(const QSqlQuery &q, int primeira, int quantas)
+{
+    double total = 0;
+    for (int i = primeira; i < primeira + quantas; ++i)
+        total += NumeroDeValor(q.value(i));
+    return total;
+}
+
+} // namespace
+
+std::optional<TEmpregadorArquivo> CarregaEmpregadorArquivo(TfdmKelvaran &dm, int codigo)
+{
+    QSqlQuery q = dm.Executa(QStringLiteral("select Nome, Logradouro, Bairro, Cidade, Estado, CEP, Telefone, Email, "
+                                            "DDD, CEI from Empregdr where Codigo = ?"),
+                             {codigo});
+    if (!q.next())
+        return std::nullopt;
+    TEmpregadorArquivo e;
+    e.Codigo = codigo;
+    e.Nome = texto(q, 0);
+    e.Logradouro = texto(q, 1);
+    e.Bairro = texto(q, 2);
+    e.Cidade = texto(q, 3);
+    e.Estado = texto(q, 4);
+    e.CEP = texto(q, 5);
+    e.Telefone = texto(q, 6);
+    e.Email = texto(q, 7);
+    e.DDD = texto(q, 8);
+    e.CEI = texto(q, 9);
+    return e;
+}
+
+QList<TEmpregadoArquivo> CarregaEmpregadosSEFIP(TfdmKelvaran &dm, int codigo, int ano, int mes)
+{
+    const QDate fim = UltimoDiaMes(QDate(ano, mes, 1));
+    QSqlQuery q = dm.Executa(
+        QStringLiteral("select Matricula, Dt_FGTS, Dt_Demissao, PIS_PASEP, NIT, Dt_Admissao, Nome, CTPS, Logradouro, "
+                       "Bairro, Cidade, Estado, CEP, Dt_Nascimento from Empregad "
+                       "where Codigo = ? and Dt_FGTS is not null order by Matricula, Dt_Admissao"),
+        {codigo});
+    QList<TEmpregadoArquivo> lista;
+    while (q.next()) {
+        TEmpregadoArquivo e;
+        e.Matricula = q.value(0).toInt();
+        e.DtFGTS = DataDeValor(q.value(1));
+        if (!e.DtFGTS.isValid() || e.DtFGTS > fim)
+            continue;
+        e.DtDemissao = DataDeValor(q.value(2));
+        e.PIS = texto(q, 3).trimmed().isEmpty() ? texto(q, 4) : texto(q, 3);
+        e.DtAdmissao = DataDeValor(q.value(5));
+        e.Nome = texto(q, 6);
+        e.CTPS = texto(q, 7);
+        e.Logradouro = texto(q, 8).left(40);
+        e.Bairro = texto(q, 9);
+        e.Cidade = texto(q, 10);
+        e.Estado = texto(q, 11);
+        e.CEP = texto(q, 12);
+        e.DtNascimento = DataDeValor(q.value(13));
+        lista.append(e);
+    }
+    std::stable_sort(lista.begin(), lista.end(),
+                     [](const TEmpregadoArquivo &a, const TEmpregadoArquivo &b) { return a.PIS < b.PIS; });
+    return lista;
+}
+
+TArquivoSEFIP::TArquivoSEFIP(TfdmKelvaran &dm, const TEmpregadorArquivo &empregador,
+                             const TResponsavelConectividade &responsavel, const sefip::TRecolhimento &recolhimento)
+    : prvDm(dm), prvEmpregador(empregador), prvResponsavel(responsavel), prvRecolhimento(recolhimento)
+{
+    prvPrimeiroDia = QDate(recolhimento.Ano, recolhimento.Mes, 1);
+    if (!prvPrimeiroDia.isValid())
+        throw EKelvaran(QStringLiteral("Mês inválido!"));
+    prvUltimoDia = UltimoDiaMes(prvPrimeiroDia);
+}
+
+bool TArquivoSEFIP::EmpregadoNaCompetencia(const TEmpregadoArquivo &e) const
+{
+    if (!e.DtFGTS.isValid() || e.DtFGTS > prvUltimoDia)
+        return false;
+    return !e.DtDemissao.isValid() || e.DtDemissao >= prvPrimeiroDia;
+}
+
+void TArquivoSEFIP::CalculaRemuneracao(int matricula, double &remuneracaoFGTS, double &decimo)
+{
+    remuneracaoFGTS = 0;
+    decimo = 0;
+    {
+        QSqlQuery q = prvDm.Executa(QStringLiteral("select Vr_Salario_Ant, Vr_Fin_FGTS_Ant, %1, Vlr_13Sal from Rescisao "
+                                                   "where Matricula = ? and Dt_Rescisao >= ? and Dt_Rescisao <= ?")
+                                        .arg(QLatin1String(COLUNAS_REMUNERACAO_RESCISAO)),
+                                    {matricula, prvPrimeiroDia, prvUltimoDia});
+        if (q.next()) {
+            remuneracaoFGTS = soma(q, 0, 2 + QT_COLUNAS_REMUNERACAO_RESCISAO);
+            decimo = NumeroDeValor(q.value(2 + QT_COLUNAS_REMUNERACAO_RESCISAO));
+            return;
+        }
+    }
+    const QString mat = QString::number(matricula), ano = QString::number(prvRecolhimento.Ano),
+                  mes = QString::number(prvRecolhimento.Mes);
+    {
+        QSqlQuery q = prvDm.Executa(
+            QStringLiteral("select Salario, Bonificacoes, Hora_Extra_Diurna, DSR_Hora_Extra_Diurna, Hora_Extra_Noturna, "
+                           "DSR_Hora_Extra_Noturna, Vr_Ad_Noturno, DSR_Ad_Noturno, Salario_Maternidade from Pagm_Sal "
+                           "where Matricula = ? and Ano = ? and Mes = ?"),
+            {matricula, prvRecolhimento.Ano, prvRecolhimento.Mes});
+        if (q.next())
+            remuneracaoFGTS = soma(q, 0, 9);
+    }
+    remuneracaoFGTS += RecuperaBaseCalculoFerias(prvDm, mat, ano, mes);
+
+    const QStringList p = RecuperaParcelasDecimo(prvDm, mat, ano).split(QLatin1Char(';'));
+    const auto campo = [&p](int i) { return i < p.size() ? numeroCampo(p.at(i)) : 0.0; };
+    if (int(campo(0)) == prvRecolhimento.Mes)
+        decimo = campo(2);
+    if (int(campo(1)) == prvRecolhimento.Mes) {
+        double extras = 0;
+        for (int i = 6; i < 12; ++i)
+            extras += campo(i);
+        decimo = campo(3) + extras - campo(2);
+    }
+}
+
+std::optional<TMovimentacaoSEFIP> TArquivoSEFIP::VerificaRescisao(int matricula)
+{
+    QSqlQuery q = prvDm.Executa(QStringLiteral("select Motivo, Dt_Rescisao from Rescisao where Matricula = ? "
+                                               "and Dt_Rescisao >= ? and Dt_Rescisao <= ?"),
+                                {matricula, prvPrimeiroDia, prvUltimoDia});
+    if (!q.next())
+        return std::nullopt;
+    const QString codigo = sefip::CodigoMovimentoRescisao(texto(q, 0));
+    if (codigo.isEmpty())
+        return std::nullopt;
+    return TMovimentacaoSEFIP{codigo, DataDeValor(q.value(1))};
+}
+
+std::optional<TMovimentacaoSEFIP> TArquivoSEFIP::inicio(const char *tabela, int matricula, bool auxilio)
+{
+    QSqlQuery q = prvDm.Executa(QStringLiteral("select Dt_Inicio from %1 where Matricula = ? and Ano_Ini = ? "
+                                               "and Mes_Ini = ? order by Dt_Inicio")
+                                    .arg(QLatin1String(tabela)),
+                                {matricula, prvRecolhimento.Ano, prvRecolhimento.Mes});
+    if (!q.next())
+        return std::nullopt;
+    const QDate inicio = DataDeValor(q.value(0));
+    if (!inicio.isValid())
+        return std::nullopt;
+    QString codigo = QStringLiteral("Q1");
+    if (auxilio)
+        codigo = VerificaAuxilioDoenca(prvDm, QString::number(matricula), prvPrimeiroDia, prvUltimoDia,
+                                       QStringLiteral("N")) < 16
+                     ? QStringLiteral("P3")
+                     : QStringLiteral("P1");
+    return TMovimentacaoSEFIP{codigo, inicio.addDays(-1)};
+}
+
+std::optional<TMovimentacaoSEFIP> TArquivoSEFIP::retorno(const char *tabela, int matricula, const char *codigo)
+{
+    QSqlQuery q = prvDm.Executa(QStringLiteral("select Dt_Fim from %1 where Matricula = ? and Ano_Fim = ? "
+                                               "and Mes_Fim = ? order by Dt_Inicio")
+                                    .arg(QLatin1String(tabela)),
+                                {matricula, prvRecolhimento.Ano, prvRecolhimento.Mes});
+    if (!q.next())
+        return std::nullopt;
+    const QDate fim = DataDeValor(q.value(0));
+    if (!fim.isValid())
+        return std::nullopt;
+    return TMovimentacaoSEFIP{QLatin1String(codigo), fim};
+}
+
+std::optional<TMovimentacaoSEFIP> TArquivoSEFIP::VerificaInicioAuxilio(int matricula)
+{
+    return inicio("A_Doenca", matricula, true);
+}
+
+std::optional<TMovimentacaoSEFIP> TArquivoSEFIP::VerificaRetornoAuxilio(int matricula)
+{
+    return retorno("A_Doenca", matricula, "Z5");
+}
+
+std::optional<TMovimentacaoSEFIP> TArquivoSEFIP::VerificaInicioLicenca(int matricula)
+{
+    return inicio("Lic_Mat", matricula, false);
+}
+
+std::optional<TMovimentacaoSEFIP> TArquivoSEFIP::VerificaRetornoLicenca(int matricula)
+{
+    return retorno("Lic_Mat", matricula, "Z1");
+}
+
+QStringList TArquivoSEFIP::MontaArquivo(const QList<TEmpregadoArquivo> &empregados)
+{
+    prvRegistro00 = prvRegistro10 = prvRegistro30 = prvRegistro90 = false;
+    QStringList linhas;
+    const QString &cei = prvEmpregador.CEI;
+
+    // first pass: header, employer and the changed addresses
+    for (const TEmpregadoArquivo &e : empregados) {
+        if (!EmpregadoNaCompetencia(e))
+            continue;
+        if (!prvRegistro00) {
+            linhas << sefip::MontaRegistro00(prvResponsavel, prvRecolhimento);
+            prvRegistro00 = true;
+        }
+        if (!prvRegistro10) {
+            linhas << sefip::MontaRegistro10(prvEmpregador, prvRecolhimento.Ano, prvRecolhimento.Mes);
+            prvRegistro10 = true;
+        }
+        if (e.AlteracaoEndereco)
+            linhas << sefip::MontaRegistro14(cei, e);
+    }
+
+    // second pass: each employee's amounts and movements
+    for (const TEmpregadoArquivo &e : empregados) {
+        if (!EmpregadoNaCompetencia(e))
+            continue;
+        double remuneracao = 0, decimo = 0;
+        CalculaRemuneracao(e.Matricula, remuneracao, decimo);
+        linhas << sefip::MontaRegistro30(cei, e, remuneracao, decimo);
+        prvRegistro30 = true;
+        for (const auto &verifica :
+             {&TArquivoSEFIP::VerificaRescisao, &TArquivoSEFIP::VerificaInicioAuxilio,
+              &TArquivoSEFIP::VerificaRetornoAuxilio, &TArquivoSEFIP::VerificaInicioLicenca,
+              &TArquivoSEFIP::VerificaRetornoLicenca})
+            if (const auto m = (this->*verifica)(e.Matricula))
+                linhas << sefip::MontaRegistro32(cei, e, m->Codigo, m->Data);
+    }
+
+    if (prvRegistro00 && prvRegistro10 && prvRegistro30) {
+        linhas << sefip::MontaRegistro90();
+        prvRegistro90 = true;
+    }
+    if (!prvRegistro90)
+        linhas.clear();
+    return linhas;
+}
