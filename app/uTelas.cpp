@@ -21,6 +21,9 @@
 #include "registry/uLicencaNaoRemunerada.h"
 #include "registry/uMovFinanceiroRegistrar.h"
 #include "registry/uMovimentoDobra.h"
+#include "taxes/uAliquotasFaixas.h"
+#include "taxes/uImportarAliquotas.h"
+#include "taxes/uSalariosMinimosRegionais.h"
 
 #include <QApplication>
 #include <QDialog>
@@ -66,12 +69,15 @@ QHash<QString, TCriador> &criadores()
     static QHash<QString, TCriador> c = {
         {"TfAcidenteTrabalho", criaGlobal<TfAcidenteTrabalho, fAcidenteTrabalho>},
         {"TfAddTools", cria<TfAddTools>},
+        {"TfAliquotasINSS", criaGlobal<TfAliquotasINSS, fAliquotasINSS>},
+        {"TfAliquotasIR", criaGlobal<TfAliquotasIR, fAliquotasIR>},
         {"TfAtualizarVersao", cria<TfAtualizarVersao>},
         {"TfConfig", criaGlobal<TfConfig, fConfig>},
         {"TfEmpregadoRegistrar", criaGlobal<TfEmpregadoRegistrar, fEmpregadoRegistrar>},
         {"TfEmpregadorRegistrar", criaGlobal<TfEmpregadorRegistrar, fEmpregadorRegistrar>},
         {"TfFaltasServicoRegistrar", criaGlobal<TfFaltasServicoRegistrar, fFaltasServicoRegistrar>},
         {"TfHistoricoVersao", criaGlobal<TfHistoricoVersao, fHistoricoVersao>},
+        {"TfImportarAliquotas", criaGlobal<TfImportarAliquotas, fImportarAliquotas>},
         {"TfLeiame", criaGlobal<TfLeiame, fLeiame>},
         {"TfLicenca", criaGlobal<TfLicenca, fLicenca>},
         {"TfLicencaNaoRemunerada", criaGlobal<TfLicencaNaoRemunerada, fLicencaNaoRemunerada>},
@@ -84,6 +90,8 @@ QHash<QString, TCriador> &criadores()
         {"TfProcessarSalario", criaGlobal<TfProcessarSalario, fProcessarSalario>},
         {"TfRegistrarPeriodoAquisitivo", criaGlobal<TfRegistrarPeriodoAquisitivo, fRegistrarPeriodoAquisitivo>},
         {"TfRepair", criaGlobal<TfRepair, fRepair>},
+        {"TfSalarioFamilia", criaGlobal<TfSalarioFamilia, fSalarioFamilia>},
+        {"TfSalariosMinimosRegionais", criaGlobal<TfSalariosMinimosRegionais, fSalariosMinimosRegionais>},
         {"TfSobre", cria<TfSobre>},
         {"TfSolucionandoProblemas", criaGlobal<TfSolucionandoProblemas, fSolucionandoProblemas>},
         {"TfTabelasIndexar", criaTabelasIndexar},
