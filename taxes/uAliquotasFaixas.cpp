@@ -16,6 +16,7 @@
 #include <QLabel>
 #include <QMenu>
 #include <QMenuBar>
+#include <QPalette>
 #include <QSignalBlocker>
 #include <QStyle>
 #include <QToolBar>
@@ -161,6 +162,10 @@ TfAliquotasFaixas::TfAliquotasFaixas(TTipoTabelaFaixas tipo, QWidget *parent, Tf
         e->setObjectName(nome);
         e->setText(formata(0));
         e->setMinimumWidth(110);
+        // a table being viewed reads as clearly as one being typed
+        QPalette p = e->palette();
+        p.setColor(QPalette::Disabled, QPalette::Text, p.color(QPalette::Active, QPalette::Text));
+        e->setPalette(p);
         return e;
     };
     for (int k = 0; k < 4; ++k) {
