@@ -569,6 +569,7 @@ void TfAliquotasFaixas::edMesExit()
         else
             mnuRecuperarClick();
     }
+    edAno->setFocus();
 }
 
 void TfAliquotasFaixas::edAnoExit()
@@ -579,6 +580,9 @@ void TfAliquotasFaixas::edAnoExit()
             ShowMessage(QStringLiteral("Referência (mês ou ano) inválida!"));
         else
             mnuRecuperarClick();
+    } else if (prvTipo == TTipoTabelaFaixas::IRRF) {
+        // the income-tax editor goes on to the first band's start
+        edIniFaixa[0]->setFocus();
     }
 }
 
