@@ -33,13 +33,16 @@
 #include "registry/uValeTranspPagar.h"
 #include "registry/uValeTranspRegistrar.h"
 #include "taxes/uAdministrarGPS.h"
+#include "taxes/uAliquotasFaixas.h"
 #include "taxes/uDarf.h"
 #include "taxes/uGerarGRRF2.h"
 #include "taxes/uGerarSEFIP2.h"
+#include "taxes/uImportarAliquotas.h"
 #include "taxes/uPagamentoGPS.h"
 #include "taxes/uRecolhimentosINSS.h"
 #include "taxes/uRecolhimentosINSSColetivo.h"
 #include "taxes/uResumoPagamentoGPS.h"
+#include "taxes/uSalariosMinimosRegionais.h"
 #include "termination/uProcessarRescisao.h"
 #include "timesheet/uApurarHoraExtra1236.h"
 #include "timesheet/uApurarHoraExtraNormal.h"
@@ -90,6 +93,8 @@ QHash<QString, TCriador> &criadores()
         {"TfAddTools", cria<TfAddTools>},
         {"TfAdministrarFerias", criaGlobal<TfAdministrarFerias, fAdministrarFerias>},
         {"TfAdministrarGPS", criaGlobal<TfAdministrarGPS, fAdministrarGPS>},
+        {"TfAliquotasINSS", criaGlobal<TfAliquotasINSS, fAliquotasINSS>},
+        {"TfAliquotasIR", criaGlobal<TfAliquotasIR, fAliquotasIR>},
         {"TfAlteracaoSalario", criaGlobal<TfAlteracaoSalario, fAlteracaoSalario>},
         {"TfAlteracoesSalariais", criaGlobal<TfAlteracoesSalariais, fAlteracoesSalariais>},
         {"TfApurarHoraExtra1236", criaGlobal<TfApurarHoraExtra1236, fApurarHoraExtra1236>},
@@ -106,6 +111,7 @@ QHash<QString, TCriador> &criadores()
         {"TfGerarGRRF2", criaGlobal<TfGerarGRRF2, fGerarGRRF2>},
         {"TfGerarSEFIP2", criaGlobal<TfGerarSEFIP2, fGerarSEFIP2>},
         {"TfHistoricoVersao", criaGlobal<TfHistoricoVersao, fHistoricoVersao>},
+        {"TfImportarAliquotas", criaGlobal<TfImportarAliquotas, fImportarAliquotas>},
         {"TfLeiame", criaGlobal<TfLeiame, fLeiame>},
         {"TfLicenca", criaGlobal<TfLicenca, fLicenca>},
         {"TfLicencaMaternidade", criaGlobal<TfLicencaMaternidade, fLicencaMaternidade>},
@@ -126,6 +132,8 @@ QHash<QString, TCriador> &criadores()
         {"TfRegistrarPeriodoAquisitivo", criaGlobal<TfRegistrarPeriodoAquisitivo, fRegistrarPeriodoAquisitivo>},
         {"TfRepair", criaGlobal<TfRepair, fRepair>},
         {"TfResumoPagamentoGPS", criaGlobal<TfResumoPagamentoGPS, fResumoPagamentoGPS>},
+        {"TfSalarioFamilia", criaGlobal<TfSalarioFamilia, fSalarioFamilia>},
+        {"TfSalariosMinimosRegionais", criaGlobal<TfSalariosMinimosRegionais, fSalariosMinimosRegionais>},
         {"TfSobre", cria<TfSobre>},
         {"TfSolucionandoProblemas", criaGlobal<TfSolucionandoProblemas, fSolucionandoProblemas>},
         {"TfTabelasIndexar", criaTabelasIndexar},

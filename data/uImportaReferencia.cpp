@@ -36,11 +36,13 @@ QString caminhoArquivo(const QString &arquivo)
 struct TArquivoInvalido
 {
     QString Motivo;
+    TFalhaArquivoReferencia Falha = TFalhaArquivoReferencia::Conteudo;
 };
 
-[[noreturn]] void invalido(const QString &motivo)
+[[noreturn]] void invalido(const QString &motivo,
+                           TFalhaArquivoReferencia falha = TFalhaArquivoReferencia::Conteudo)
 {
-    throw TArquivoInvalido{motivo};
+    throw TArquivoInvalido{motivo, falha};
 }
 
 // A value of the file as it may appear in a message: a short prefix only.
@@ -55,14 +57,10 @@ constexpr qint64 TAMANHO_MAXIMO_ARQUIVO = 8 * 1024 * 1024;
 
 // The lines of a text file, without their line ends: UTF-8 when its bytes
 // are valid UTF-8 (a byte-order mark is dropped), otherwise Windows-1252.
-QStringList leLinhas(const QString &caminho)
+QStringList leLinhasBytes(QByteArray bytes)
 {
-    QFile f(caminho);
-    if (!f.open(QIODevice::ReadOnly))
-        throw EKelvaran(QStringLiteral("Não foi possível ler o arquivo %1!").arg(caminho));
-    if (f.size() > TAMANHO_MAXIMO_ARQUIVO)
+    if (bytes.size() > TAMANHO_MAXIMO_ARQUIVO)
         invalido(QStringLiteral("arquivo grande demais"));
-    QByteArray bytes = f.readAll();
     if (bytes.startsWith("\xEF\xBB\xBF"))
         bytes.remove(0, 3);
     QStringDecoder utf8(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless);
@@ -74,6 +72,16 @@ QStringList leLinhas(const QString &caminho)
         if (l.endsWith(QLatin1Char('\r')))
             l.chop(1);
     return linhas;
+}
+
+QStringList leLinhas(const QString &caminho)
+{
+    QFile f(caminho);
+    if (!f.open(QIODevice::ReadOnly))
+        throw EKelvaran(QStringLiteral("Não foi possível ler o arquivo %1!").arg(caminho));
+    if (f.size() > TAMANHO_MAXIMO_ARQUIVO)
+        invalido(QStringLiteral("arquivo grande demais"));
+    return leLinhasBytes(f.readAll());
 }
 
 // Index of the end line "##" + marker after `desde`; -1 when the file ends
@@ -265,15 +273,16 @@ void salarioMinimoDasFaixas(TfdmKelvaran &dm, const QString &condicao, const QVa
 
 // What a rate file holds: its rows typed for the table's columns. Raises
 // TArquivoInvalido when the file is not one of its kind.
-QList<QVariantList> leTaxas(const TArquivoTaxas &def, const QString &caminho)
+QList<QVariantList> leTaxasLinhas(const TArquivoTaxas &def, const QStringList &linhas)
 {
     const QString marcador = QString::fromLatin1(def.Marcador);
-    const QStringList linhas = leLinhas(caminho);
     if (linhas.isEmpty() || linhas[0].trimmed() != QStringLiteral("@@") + marcador)
-        invalido(QStringLiteral("a primeira linha não é \"@@") + marcador + QStringLiteral("\""));
+        invalido(QStringLiteral("a primeira linha não é \"@@") + marcador + QStringLiteral("\""),
+                 TFalhaArquivoReferencia::Identificacao);
     if (linhas.size() < 2 || PegaCampo(linhas[1], 1, QLatin1Char(';')).trimmed() != QLatin1String(def.Cabecalho))
         invalido(QStringLiteral("a segunda linha não começa por \"") + QLatin1String(def.Cabecalho)
-                 + QStringLiteral("\""));
+                 + QStringLiteral("\""),
+                 TFalhaArquivoReferencia::Cabecalho);
     const int fim = linhaFinal(linhas, marcador, 2);
     if (fim < 0)
         invalido(QStringLiteral("falta a linha final \"##") + marcador + QStringLiteral("\""));
@@ -297,6 +306,11 @@ QList<QVariantList> leTaxas(const TArquivoTaxas &def, const QString &caminho)
         }
     }
     return r;
+}
+
+QList<QVariantList> leTaxas(const TArquivoTaxas &def, const QString &caminho)
+{
+    return leTaxasLinhas(def, leLinhas(caminho));
 }
 
 // Imports a rate file. `criacao`: the import of a table just created, which
@@ -369,8 +383,42 @@ struct TArquivoLista
 
 const TArquivoLista PAISES = {"tab_paises", "Pais", {"Id_Pais"}, "Erro ao importar Países!"};
 const TArquivoLista CAPITAIS = {"tab_capitais", "Municipio", {"Id_Municipio"}, "Erro ao importar Capitais!"};
+const TArquivoLista MUNICIPIOS = {"tab_municipios", "Municipio", {"Id_Municipio"}, "Erro ao importar Municípios!"};
 const TArquivoLista FERIADOS = {
     "tab_feriados_fixos", "Feriado", {"Id_Municipio", "Ano", "Mes", "Dia"}, "Erro ao importar Feriados!"};
+
+// The insert statements of a list file, read strictly.
+QList<TInsercao> leListaLinhas(const TArquivoLista &def, const QStringList &linhas)
+{
+    const QString marcador = QString::fromLatin1(def.Marcador);
+    const QString tabela = QString::fromLatin1(def.Tabela);
+    const QStringList chave = nomes(def.Chave);
+    QList<TInsercao> insercoes;
+    if (linhas.isEmpty() || linhas[0].trimmed() != QStringLiteral("@@") + marcador)
+        invalido(QStringLiteral("a primeira linha não é \"@@") + marcador + QStringLiteral("\""),
+                 TFalhaArquivoReferencia::Identificacao);
+    const int fim = linhaFinal(linhas, marcador, 1);
+    if (fim < 0)
+        invalido(QStringLiteral("falta a linha final \"##") + marcador + QStringLiteral("\""));
+    for (int i = 1; i < fim; ++i) {
+        if (linhas[i].trimmed().isEmpty())
+            continue;
+        try {
+            TInsercao ins = LeInsercao(linhas[i], tabela);
+            for (const QString &k : chave) {
+                const int p = ins.Colunas.indexOf(k);
+                if (p < 0 || ins.Valores[p].isNull())
+                    invalido(QStringLiteral("sem a chave %1").arg(k));
+            }
+            insercoes << ins;
+        } catch (const EKelvaran &e) {
+            invalido(QStringLiteral("linha %1: %2").arg(i + 1).arg(e.Mensagem()));
+        } catch (const TArquivoInvalido &e) {
+            invalido(QStringLiteral("linha %1: %2").arg(i + 1).arg(e.Motivo));
+        }
+    }
+    return insercoes;
+}
 
 bool importaLista(TfdmKelvaran &dm, const TArquivoLista &def, const QString &arquivo,
                   const std::function<void()> &depois = {})
@@ -378,35 +426,12 @@ bool importaLista(TfdmKelvaran &dm, const TArquivoLista &def, const QString &arq
     const QString caminho = caminhoArquivo(arquivo);
     if (!QFileInfo::exists(caminho))
         return false;
-    const QString marcador = QString::fromLatin1(def.Marcador);
     const QString tabela = QString::fromLatin1(def.Tabela);
     const QStringList chave = nomes(def.Chave);
     const bool feriado = tabela == QLatin1String("Feriado");
     QList<TInsercao> insercoes;
     try {
-        const QStringList linhas = leLinhas(caminho);
-        if (linhas.isEmpty() || linhas[0].trimmed() != QStringLiteral("@@") + marcador)
-            invalido(QStringLiteral("a primeira linha não é \"@@") + marcador + QStringLiteral("\""));
-        const int fim = linhaFinal(linhas, marcador, 1);
-        if (fim < 0)
-            invalido(QStringLiteral("falta a linha final \"##") + marcador + QStringLiteral("\""));
-        for (int i = 1; i < fim; ++i) {
-            if (linhas[i].trimmed().isEmpty())
-                continue;
-            try {
-                TInsercao ins = LeInsercao(linhas[i], tabela);
-                for (const QString &k : chave) {
-                    const int p = ins.Colunas.indexOf(k);
-                    if (p < 0 || ins.Valores[p].isNull())
-                        invalido(QStringLiteral("sem a chave %1").arg(k));
-                }
-                insercoes << ins;
-            } catch (const EKelvaran &e) {
-                invalido(QStringLiteral("linha %1: %2").arg(i + 1).arg(e.Mensagem()));
-            } catch (const TArquivoInvalido &e) {
-                invalido(QStringLiteral("linha %1: %2").arg(i + 1).arg(e.Motivo));
-            }
-        }
+        insercoes = leListaLinhas(def, leLinhas(caminho));
     } catch (const TArquivoInvalido &e) {
         rejeitaArquivo(caminho, QString::fromUtf8(def.Mensagem), e.Motivo);
     }
@@ -755,4 +780,56 @@ void LigaImportacaoReferencia(TfdmKelvaran &dm)
                 return;
             }
     };
+}
+
+namespace {
+[[noreturn]] void relancaInvalido(const TArquivoInvalido &e)
+{
+    throw EArquivoReferencia(e.Falha, e.Motivo);
+}
+} // namespace
+
+TTaxasReferencia LeArquivoTaxas(const QString &marcador, const QByteArray &bytes)
+{
+    for (const TArquivoTaxas *def : {&IRRF, &INSS, &SM, &SF}) {
+        if (marcador.compare(QLatin1String(def->Marcador), Qt::CaseInsensitive) != 0)
+            continue;
+        TTaxasReferencia r;
+        r.Tabela = QString::fromLatin1(def->Tabela);
+        r.Colunas = nomes(def->Campos);
+        r.Chave = nomes(def->Chave);
+        try {
+            r.Linhas = leTaxasLinhas(*def, leLinhasBytes(bytes));
+        } catch (const TArquivoInvalido &e) {
+            relancaInvalido(e);
+        }
+        return r;
+    }
+    throw EKelvaran(QStringLiteral("Arquivo de referência desconhecido: ") + marcador);
+}
+
+QList<TInsercao> LeArquivoLista(const QString &marcador, const QByteArray &bytes)
+{
+    for (const TArquivoLista *def : {&PAISES, &CAPITAIS, &MUNICIPIOS, &FERIADOS}) {
+        if (marcador.compare(QLatin1String(def->Marcador), Qt::CaseInsensitive) != 0)
+            continue;
+        try {
+            return leListaLinhas(*def, leLinhasBytes(bytes));
+        } catch (const TArquivoInvalido &e) {
+            relancaInvalido(e);
+        }
+    }
+    throw EKelvaran(QStringLiteral("Arquivo de referência desconhecido: ") + marcador);
+}
+
+void SalarioMinimoFaixasINSSDesde(TfdmKelvaran &dm, const QDate &desde)
+{
+    if (dm.TabelaExiste(QStringLiteral("INSS_Faixas")) && dm.TabelaExiste(QStringLiteral("Sal_Reg")))
+        salarioMinimoDasFaixas(dm, QStringLiteral(" and Data >= ?"), {desde});
+}
+
+void SalarioMinimoFaixaINSS(TfdmKelvaran &dm, const QDate &data, int faixa)
+{
+    if (dm.TabelaExiste(QStringLiteral("Sal_Reg")))
+        salarioMinimoDasFaixas(dm, QStringLiteral(" and Data = ? and Faixa = ?"), {data, faixa});
 }

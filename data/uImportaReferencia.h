@@ -16,6 +16,11 @@
 // for the next start. Bytes that are valid UTF-8 are read as UTF-8, any
 // other as Windows-1252. A list-file line is read as an insert into the
 // file's own table and its values are bound: any other statement is refused.
+#include "foundation/kvExcecao.h"
+
+#include <QByteArray>
+#include <QDate>
+#include <QList>
 #include <QString>
 #include <QStringList>
 #include <QVariantList>
@@ -71,3 +76,42 @@ struct TInsercao
 // when the line is anything else, names another table or an unknown column,
 // or holds a value the column cannot take.
 TInsercao LeInsercao(const QString &linha, const QString &tabela);
+
+// Why a reference file was refused: its first line is not "@@" + its name,
+// its header line is not the expected one, or the rest does not read (a
+// line or value that does not parse, no end line, too large).
+enum class TFalhaArquivoReferencia { Identificacao, Cabecalho, Conteudo };
+class EArquivoReferencia : public EKelvaran
+{
+public:
+    EArquivoReferencia(TFalhaArquivoReferencia falha, const QString &motivo)
+        : EKelvaran(motivo), Falha(falha)
+    {
+    }
+    TFalhaArquivoReferencia Falha;
+};
+
+// A rate file read strictly, as the start-up import reads it: the table, its
+// columns in the file's field order, the key columns, and every data line
+// typed for those columns (file order; blank lines skipped).
+struct TTaxasReferencia
+{
+    QString Tabela;
+    QStringList Colunas;
+    QStringList Chave;
+    QList<QVariantList> Linhas;
+};
+// `marcador`: "irrf_aliquotas", "inss_aliquotas", "sm_valores" or
+// "sf_valores". Raises EArquivoReferencia when the bytes are not such a file
+// (nothing is half read), EKelvaran for an unknown name.
+TTaxasReferencia LeArquivoTaxas(const QString &marcador, const QByteArray &bytes);
+// The insert statements of a list file ("tab_paises", "tab_capitais",
+// "tab_municipios", "tab_feriados_fixos"), each read as LeInsercao reads it
+// and holding its key. Raises as LeArquivoTaxas.
+QList<TInsercao> LeArquivoLista(const QString &marcador, const QByteArray &bytes);
+
+// Inside the caller's transaction: the INSS brackets dated on or after
+// `desde` (or the one bracket given) carry the national minimum wage in
+// force at their date, when there is one.
+void SalarioMinimoFaixasINSSDesde(TfdmKelvaran &dm, const QDate &desde);
+void SalarioMinimoFaixaINSS(TfdmKelvaran &dm, const QDate &data, int faixa);

@@ -1,0 +1,236 @@
+#include "taxes/uSalariosMinimosRegionais.h"
+
+#include "components/qxDBEdit.h"
+#include "components/qxShellLink.h"
+#include "data/kvEditBuffer.h"
+#include "data/udmKelvaran.h"
+#include "foundation/kvControles.h"
+#include "foundation/kvDatas.h"
+#include "foundation/kvDialogos.h"
+#include "foundation/kvExcecao.h"
+#include "foundation/kvListas.h"
+#include "foundation/uGlobal.h"
+
+#include <QApplication>
+#include <QGridLayout>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+
+TfSalariosMinimosRegionais *fSalariosMinimosRegionais = nullptr;
+
+namespace {
+void obrigatorio(QWidget *w, const QString &rotulo)
+{
+    DefineTag(w, -1);
+    DefineHint(w, rotulo + QStringLiteral(";OBRIGATÓRIO"));
+}
+
+const QString MENSAGEM_INTERNET = QStringLiteral(
+    "Acesso à Internet desabilitado!\r\nEntre na opção “Ferramentas | Preferências”.\r\n"
+    "Na aba “Operacional”, procure pelo grupo de opções  “Internet”.\r\nDesmarque a opção “Desabilitar Acesso”");
+} // namespace
+
+TfSalariosMinimosRegionais::TfSalariosMinimosRegionais(QWidget *parent, TfdmKelvaran *dm)
+    : TfPadraoCadastro(parent), prvDm(dm)
+{
+    setObjectName(QStringLiteral("fSalariosMinimosRegionais"));
+    HelpContext = 266;
+    resize(720, 480);
+    TfdmKelvaran *banco = prvDm ? prvDm : fdmKelvaran;
+    if (banco && banco->qrySalReg)
+        SetDataSet(banco->qrySalReg);
+    DBObject = banco;
+
+    auto *g = new QGridLayout(pnlCadastre);
+    auto dbEdit = [&](const char *nome, const QString &campo) {
+        auto *e = new TqxDBEdit(pnlCadastre);
+        e->setObjectName(QLatin1String(nome));
+        e->SetDataField(campo);
+        return e;
+    };
+    edUF = new TqxDBComboBox(pnlCadastre);
+    edUF->setObjectName(QStringLiteral("edUF"));
+    edUF->setEditable(true);
+    CarregaUF(edUF, true);
+    edUF->SetDataField(QStringLiteral("UF"));
+    if (QLineEdit *le = edUF->lineEdit()) {
+        le->setMaxLength(2);
+        connect(le, &QLineEdit::textEdited, le, [le](const QString &t) {
+            if (t != t.toUpper()) {
+                const int c = le->cursorPosition();
+                le->setText(t.toUpper());
+                le->setCursorPosition(c);
+            }
+        });
+    }
+    edMes = dbEdit("edMes", QStringLiteral("Mes"));
+    edAno = dbEdit("edAno", QStringLiteral("Ano"));
+    edValor = dbEdit("edValor", QStringLiteral("Valor"));
+    edData = dbEdit("edData", QStringLiteral("Data"));
+    edData->setVisible(false);
+    edData->setReadOnly(true);
+    obrigatorio(edUF, QStringLiteral("UF"));
+    obrigatorio(edValor, QStringLiteral("Valor"));
+    int r = 0;
+    g->addWidget(new QLabel(QStringLiteral("UF"), pnlCadastre), r, 0);
+    g->addWidget(edUF, r++, 1);
+    g->addWidget(new QLabel(QStringLiteral("Mês"), pnlCadastre), r, 0);
+    g->addWidget(edMes, r++, 1);
+    g->addWidget(new QLabel(QStringLiteral("Ano"), pnlCadastre), r, 0);
+    g->addWidget(edAno, r++, 1);
+    g->addWidget(new QLabel(QStringLiteral("Valor"), pnlCadastre), r, 0);
+    g->addWidget(edValor, r++, 1);
+    g->addWidget(edData, r++, 1);
+    g->setRowStretch(r, 1);
+    g->setColumnStretch(2, 1);
+
+    auto *nota = new QLabel(QStringLiteral("Obs.: Veja a opção \"Ferramentas > Importar Alíquotas e valores\"."),
+                            Lista->pnlActions);
+    nota->setObjectName(QStringLiteral("lbNota"));
+    linkSM = new TqxShellLink(Lista->pnlActions);
+    linkSM->setObjectName(QStringLiteral("linkSM"));
+    linkSM->setText(QStringLiteral("Site para obtenção dos valores"));
+    linkSM->OnClick = [this](TqxShellLink *) { ExecutaProtegido([this] { linkSMClick(); }); };
+    if (auto *la = qobject_cast<QHBoxLayout *>(Lista->pnlActions->layout())) {
+        la->addWidget(nota);
+        la->addStretch();
+        la->addWidget(linkSM);
+    }
+    LigaCamposCadastro();
+}
+
+TfSalariosMinimosRegionais::~TfSalariosMinimosRegionais()
+{
+    if (fSalariosMinimosRegionais == this)
+        fSalariosMinimosRegionais = nullptr;
+}
+
+TfdmKelvaran &TfSalariosMinimosRegionais::dm() const
+{
+    if (prvDm)
+        return *prvDm;
+    if (!fdmKelvaran)
+        throw EKelvaran(QStringLiteral("Banco de dados não conectado!"));
+    return *fdmKelvaran;
+}
+
+void TfSalariosMinimosRegionais::FormCreate()
+{
+    TfPadraoCadastro::FormCreate();
+    setWindowTitle(QStringLiteral("Registrar Salários Mínimos"));
+    Lista->lbField->clear();
+}
+
+void TfSalariosMinimosRegionais::FormShow()
+{
+    TfPadraoCadastro::FormShow();
+    LeConfiguracoes();
+    linkSM->SetLink(glbSiteSM);
+    if (Lista->pnlGrade)
+        Lista->pnlGrade->setVisible(false);
+    NoActivate = false;
+    FormActivate();
+}
+
+void TfSalariosMinimosRegionais::FormActivate()
+{
+    if (!prvDm && !fdmKelvaran) {
+        TfPadraoCadastro::FormActivate();
+        return;
+    }
+    SetDataSet(dm().qrySalReg);
+    DBObject = &dm();
+    if (NoActivate) {
+        TfPadraoCadastro::FormActivate();
+    } else if (!emEdicao()) {
+        SelectText() = QStringLiteral(" select * from Sal_Reg ");
+        WhereText() = QStringLiteral(" where UF is not null ");
+        Lista->WhereParams.clear();
+        TfPadraoCadastro::FormActivate();
+        try {
+            ExecuteQuery();
+        } catch (const std::exception &e) {
+            ShowDatabaseError(e);
+        }
+        LigaCamposCadastro();
+    }
+    NoActivate = false;
+}
+
+void TfSalariosMinimosRegionais::btnIncludeClick()
+{
+    TfPadraoCadastro::btnIncludeClick();
+    if (!emEdicao())
+        return;
+    edUF->setEnabled(true);
+    edData->setEnabled(true);
+    edUF->setFocus();
+}
+
+void TfSalariosMinimosRegionais::btnChangeClick()
+{
+    if (edUF->Text().trimmed().isEmpty() || !DataSet() || DataSet()->IsEmpty())
+        return;
+    TfPadraoCadastro::btnChangeClick();
+    // the state of a stored record is not changed
+    edUF->setEnabled(false);
+    edMes->setFocus();
+}
+
+bool TfSalariosMinimosRegionais::btnExcludeClick()
+{
+    if (edUF->Text().trimmed().isEmpty() || !DataSet() || DataSet()->IsEmpty())
+        return false;
+    const QString texto = QStringLiteral("Excluir ") + edUF->Text().trimmed() + QStringLiteral(" - ")
+        + DataSet()->AsDate(QStringLiteral("Data")).toString(QStringLiteral("dd/MM/yyyy")) + QStringLiteral("?");
+    return ConfirmaSimNao(texto, QStringLiteral("Yes")) && TfPadraoCadastro::btnExcludeClick();
+}
+
+bool TfSalariosMinimosRegionais::btnSaveClick()
+{
+    TEditBuffer *ds = DataSet();
+    if (!ds || !emEdicao())
+        return false;
+    if (QWidget *f = QApplication::focusWidget())
+        f->clearFocus();
+    const int mes = ds->AsString(QStringLiteral("Mes")).trimmed().toInt();
+    const int ano = ds->AsString(QStringLiteral("Ano")).trimmed().toInt();
+    const QDate data(ano, mes, 1);
+    ds->SetFieldValue(QStringLiteral("Data"), data.isValid() && ano >= 1900 ? QVariant(data) : QVariant());
+    if (DataValidateControl(pnlCadastre))
+        return false;
+    // the state: one of the states or "BR", in capitals
+    const QString uf = ds->AsString(QStringLiteral("UF")).trimmed().toUpper();
+    if (uf != QLatin1String("BR") && ValidaUF(uf).isEmpty()) {
+        ShowMessage(QStringLiteral("UF inválida!"));
+        edUF->setFocus();
+        return false;
+    }
+    ds->SetFieldValue(QStringLiteral("UF"), uf);
+    if (!data.isValid() || ano < 1900) {
+        ShowMessage(QStringLiteral("Referência (mês ou ano) inválida!"));
+        edMes->setFocus();
+        return false;
+    }
+    if (!TfPadraoCadastro::btnSaveClick())
+        return false;
+    edUF->setEnabled(false);
+    return true;
+}
+
+void TfSalariosMinimosRegionais::btnCancelClick()
+{
+    TfPadraoCadastro::btnCancelClick();
+    edUF->setEnabled(false);
+    edData->setEnabled(false);
+}
+
+void TfSalariosMinimosRegionais::linkSMClick()
+{
+    LeConfiguracoesInternet();
+    if (glbDesabilitarAcesso != QLatin1String("S"))
+        ExecutaArquivo(this, linkSM->Link());
+    else
+        ShowMessage(MENSAGEM_INTERNET);
+}

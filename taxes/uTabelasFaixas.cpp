@@ -1,0 +1,163 @@
+#include "taxes/uTabelasFaixas.h"
+
+#include "data/kvSql.h"
+#include "data/udmKelvaran.h"
+#include "foundation/kvExcecao.h"
+#include "foundation/kvNumeros.h"
+
+#include <QSqlQuery>
+#include <QVariant>
+
+namespace {
+
+// Columns of a band in the order of TFaixaTabela's values and of the
+// per-table values.
+struct TColunasFaixas
+{
+    const char *Tabela;
+    const char *Valor;
+    const char *Deducao;  // "" when the table has none
+    const char *Tabela1;  // ""
+    const char *Tabela2;  // ""
+};
+
+const TColunasFaixas &colunas(TTipoTabelaFaixas tipo)
+{
+    static const TColunasFaixas ir = {"IR_Faixas", "Aliquota", "Vr_Deducao", "Vr_Dependente", "Vr_Deducao_Simples"};
+    static const TColunasFaixas inss = {"INSS_Faixas", "Aliquota", "", "Aliq_Patronal", "Salario_Minimo"};
+    static const TColunasFaixas sf = {"SF_Faixas", "Vr_Salario_Familia", "", "", ""};
+    switch (tipo) {
+    case TTipoTabelaFaixas::IRRF:
+        return ir;
+    case TTipoTabelaFaixas::INSS:
+        return inss;
+    default:
+        return sf;
+    }
+}
+
+double numero(const QVariant &v)
+{
+    return v.isNull() ? 0.0 : v.toDouble();
+}
+
+double centavos(double valor, const QString &item)
+{
+    ExigeFinito(valor, item);
+    return Arredonda(valor, 2);
+}
+
+} // namespace
+
+QString TabelaFaixas(TTipoTabelaFaixas tipo)
+{
+    return QString::fromLatin1(colunas(tipo).Tabela);
+}
+
+std::optional<TTabelaFaixas> RecuperaTabelaFaixas(TfdmKelvaran &dm, TTipoTabelaFaixas tipo, const QDate &referencia)
+{
+    if (!referencia.isValid())
+        return std::nullopt;
+    const TColunasFaixas &c = colunas(tipo);
+    const QString tabela = TabelaFaixas(tipo);
+    QSqlQuery q = dm.Executa(QStringLiteral(" select max(Data) from ") + tabela + QStringLiteral("   where Data <= ? "),
+                             {referencia});
+    if (!q.next() || q.value(0).isNull())
+        return std::nullopt;
+    TTabelaFaixas t;
+    t.Data = DataDeValor(q.value(0));
+    if (!t.Data.isValid())
+        return std::nullopt;
+    QString campos = QStringLiteral("Faixa, Vr_Inicial, Vr_Final, ") + QLatin1String(c.Valor);
+    for (const char *extra : {c.Deducao, c.Tabela1, c.Tabela2})
+        campos += QStringLiteral(", ") + (*extra ? QString::fromLatin1(extra) : QStringLiteral("0"));
+    QSqlQuery f = dm.Executa(QStringLiteral(" select ") + campos + QStringLiteral(" from ") + tabela
+                                 + QStringLiteral("   where Data = ?   order by Faixa "),
+                             {t.Data});
+    bool primeira = true;
+    while (f.next()) {
+        const int k = f.value(0).toInt();
+        if (primeira) {
+            t.ValorTabela1 = numero(f.value(5));
+            t.ValorTabela2 = numero(f.value(6));
+            primeira = false;
+        }
+        if (k < 1 || k > 4)
+            continue;
+        TFaixaTabela &b = t.Faixas[size_t(k - 1)];
+        b.Armazenada = true;
+        b.Inicial = numero(f.value(1));
+        b.Final = numero(f.value(2));
+        b.Valor = numero(f.value(3));
+        b.Deducao = numero(f.value(4));
+    }
+    return t;
+}
+
+bool ExisteTabelaFaixas(TfdmKelvaran &dm, TTipoTabelaFaixas tipo, const QDate &data)
+{
+    return data.isValid()
+        && dm.ComandoSelectDbl(QStringLiteral(" select count(*) from ") + TabelaFaixas(tipo)
+                                   + QStringLiteral("   where Data = ? "),
+                               {data})
+        > 0;
+}
+
+void GravaTabelaFaixas(TfdmKelvaran &dm, TTipoTabelaFaixas tipo, const TTabelaFaixas &tabela)
+{
+    if (!tabela.Data.isValid())
+        throw EKelvaran(QStringLiteral("Referência (mês ou ano) inválida!"));
+    const QDate d(tabela.Data.year(), tabela.Data.month(), 1);
+    const TColunasFaixas &c = colunas(tipo);
+    const QString nome = TabelaFaixas(tipo);
+
+    QStringList cols = {QStringLiteral("Data"), QStringLiteral("Faixa"), QStringLiteral("Ano"), QStringLiteral("Mes"),
+                        QStringLiteral("Vr_Inicial"), QStringLiteral("Vr_Final"), QString::fromLatin1(c.Valor)};
+    for (const char *extra : {c.Deducao, c.Tabela1, c.Tabela2})
+        if (*extra)
+            cols << QString::fromLatin1(extra);
+    const QString insere = QStringLiteral(" insert into ") + nome + QStringLiteral(" (") + cols.join(QStringLiteral(", "))
+        + QStringLiteral(") values (") + QStringList(cols.size(), QStringLiteral("?")).join(QStringLiteral(", "))
+        + QStringLiteral(") ");
+
+    // every value is checked before anything is written
+    QList<QVariantList> linhas;
+    const double t1 = centavos(tabela.ValorTabela1, QStringLiteral("valor da tabela"));
+    const double t2 = centavos(tabela.ValorTabela2, QStringLiteral("valor da tabela"));
+    for (int k = 1; k <= 4; ++k) {
+        const TFaixaTabela &b = tabela.Faixas[size_t(k - 1)];
+        const double valor = centavos(b.Valor, QStringLiteral("faixa %1").arg(k));
+        if (valor == 0)
+            continue;
+        QVariantList v = {d, k, d.year(), d.month(), centavos(b.Inicial, QStringLiteral("faixa %1").arg(k)),
+                          centavos(b.Final, QStringLiteral("faixa %1").arg(k)), valor};
+        if (*c.Deducao)
+            v << centavos(b.Deducao, QStringLiteral("faixa %1").arg(k));
+        if (*c.Tabela1)
+            v << t1;
+        if (*c.Tabela2)
+            v << t2;
+        linhas << v;
+    }
+    try {
+        dm.EmTransacao([&] {
+            dm.Executa(QStringLiteral(" delete from ") + nome + QStringLiteral("   where Data = ? "), {d});
+            for (const QVariantList &v : linhas)
+                dm.Executa(insere, v);
+        });
+    } catch (const std::exception &) {
+        throw EKelvaran(QStringLiteral("Erro ao gravar dados!"));
+    }
+}
+
+int ExcluiTabelaFaixas(TfdmKelvaran &dm, TTipoTabelaFaixas tipo, const QDate &data)
+{
+    if (!data.isValid())
+        return 0;
+    int n = 0;
+    dm.EmTransacao([&] {
+        n = dm.Executa(QStringLiteral(" delete from ") + TabelaFaixas(tipo) + QStringLiteral("   where Data = ? "), {data})
+                .numRowsAffected();
+    });
+    return n;
+}

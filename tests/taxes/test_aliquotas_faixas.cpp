@@ -1,0 +1,364 @@
+// The band-table editors and their engine on both engines: recall of the
+// table in force, insert, change and delete by start month, band chaining,
+// the replacement of a stored table in one transaction and only after a
+// question, and the screen's modes (typed values kept, no save while viewing,
+// every stored band shown).
+#include "tests/data/kvBancoTeste.h"
+#include "tests/data/tabelasAtuaisTeste.h"
+#include "tests/data/tabelasOficiaisTeste.h"
+#include "tests/registry/falhasProvocadas.h"
+
+#include "components/qxEdit.h"
+#include "data/kvSql.h"
+#include "foundation/kvExcecao.h"
+#include "foundation/kvDialogos.h"
+#include "taxes/uAliquotasFaixas.h"
+#include "taxes/uTabelasFaixas.h"
+
+#include <QAction>
+#include <QLabel>
+#include <QSqlQuery>
+#include <QToolButton>
+#include <QApplication>
+#include <QImage>
+#include <QSqlRecord>
+#include <QtTest/QTest>
+#include <limits>
+
+using kvtest::TesteDoisMotores;
+
+namespace {
+
+// The rows of a band table, one text per row: "date band start end value [extra...]".
+QStringList linhas(TfdmKelvaran &dm, const QString &tabela, const QString &colunas)
+{
+    QStringList r;
+    QSqlQuery q = dm.Executa(QStringLiteral("select Data, Faixa, ") + colunas + QStringLiteral(" from ") + tabela
+                             + QStringLiteral(" order by Data, Faixa"));
+    while (q.next()) {
+        QStringList l = {DataDeValor(q.value(0)).toString("dd/MM/yyyy"), q.value(1).toString()};
+        for (int i = 2; i < q.record().count(); ++i)
+            l << QString::number(q.value(i).toDouble(), 'f', 2);
+        r << l.join(' ');
+    }
+    return r;
+}
+
+TTabelaFaixas tabelaIR(const QDate &data, double aliquota1, double deducao1 = 0)
+{
+    TTabelaFaixas t;
+    t.Data = data;
+    t.Faixas[0] = {true, 2259.21, 2826.65, aliquota1, deducao1};
+    t.Faixas[1] = {true, 2826.66, 3751.05, 15, 381.44};
+    t.ValorTabela1 = 189.59;
+    t.ValorTabela2 = 564.80;
+    return t;
+}
+
+} // namespace
+
+class TabelasFaixas : public TesteDoisMotores
+{
+protected:
+    void SetUp() override
+    {
+        TesteDoisMotores::SetUp();
+        if (IsSkipped() || HasFailure())
+            return;
+        kvtest::criaTabelasAtuais(dm(), {"IR_Faixas", "INSS_Faixas", "SF_Faixas", "Sal_Reg"});
+        mensagens.clear();
+        respostas.clear();
+        DefineRespondedorMensagem([this](TTipoMensagem tipo, const QString &, const QString &t, int padrao) {
+            mensagens << t;
+            if (tipo == TTipoMensagem::mtConfirmation && !respostas.isEmpty())
+                return respostas.takeFirst();
+            return padrao;
+        });
+    }
+    void TearDown() override
+    {
+        DefineRespondedorMensagem({});
+        TesteDoisMotores::TearDown();
+    }
+    QStringList mensagens;
+    QList<int> respostas;
+};
+
+// The engine: the table in force is the latest on or before the month, a
+// save replaces only its own month, zero-rate bands are not stored, the
+// values reach the table rounded to cents, and delete removes one table.
+TEST_P(TabelasFaixas, MotorGravaRecuperaEExcluiPorMes)
+{
+    GravaTabelaFaixas(dm(), TTipoTabelaFaixas::IRRF, tabelaIR(QDate(2024, 2, 1), 7.5, 169.44));
+    GravaTabelaFaixas(dm(), TTipoTabelaFaixas::IRRF, tabelaIR(QDate(2025, 5, 17), 7.5, 182.16)); // day ignored
+    TTabelaFaixas isenta = tabelaIR(QDate(2023, 5, 1), 0);
+    GravaTabelaFaixas(dm(), TTipoTabelaFaixas::IRRF, isenta);
+    EXPECT_EQ(linhas(dm(), "IR_Faixas", "Vr_Inicial, Vr_Final, Aliquota, Vr_Deducao, Vr_Dependente, Vr_Deducao_Simples"),
+              QStringList({"01/05/2023 2 2826.66 3751.05 15.00 381.44 189.59 564.80",
+                           "01/02/2024 1 2259.21 2826.65 7.50 169.44 189.59 564.80",
+                           "01/02/2024 2 2826.66 3751.05 15.00 381.44 189.59 564.80",
+                           "01/05/2025 1 2259.21 2826.65 7.50 182.16 189.59 564.80",
+                           "01/05/2025 2 2826.66 3751.05 15.00 381.44 189.59 564.80"}));
+    EXPECT_EQ(dm().ComandoSelectDbl("select count(*) from IR_Faixas where Ano = 2025 and Mes = 5"), 2);
+
+    const struct
+    {
+        QDate referencia;
+        QDate esperada;
+    } casos[] = {{QDate(2023, 4, 1), QDate()},           {QDate(2023, 5, 1), QDate(2023, 5, 1)},
+                 {QDate(2024, 12, 1), QDate(2024, 2, 1)}, {QDate(2025, 4, 30), QDate(2024, 2, 1)},
+                 {QDate(2025, 5, 1), QDate(2025, 5, 1)},  {QDate(2030, 1, 1), QDate(2025, 5, 1)}};
+    for (const auto &c : casos) {
+        const auto t = RecuperaTabelaFaixas(dm(), TTipoTabelaFaixas::IRRF, c.referencia);
+        EXPECT_EQ(t ? t->Data : QDate(), c.esperada) << c.referencia.toString("dd/MM/yyyy").toStdString();
+    }
+    const auto t = *RecuperaTabelaFaixas(dm(), TTipoTabelaFaixas::IRRF, QDate(2025, 6, 1));
+    EXPECT_TRUE(t.Faixas[0].Armazenada);
+    EXPECT_DOUBLE_EQ(t.Faixas[0].Deducao, 182.16);
+    EXPECT_FALSE(t.Faixas[2].Armazenada);
+    EXPECT_DOUBLE_EQ(t.ValorTabela2, 564.80);
+
+    // a save of a month replaces that month only
+    GravaTabelaFaixas(dm(), TTipoTabelaFaixas::IRRF, tabelaIR(QDate(2024, 2, 1), 8.004999, 1.005));
+    EXPECT_EQ(dm().ComandoSelectDbl("select Aliquota from IR_Faixas where Data = ? and Faixa = 1", {QDate(2024, 2, 1)}),
+              8.0);
+    EXPECT_EQ(dm().ComandoSelectDbl("select count(*) from IR_Faixas"), 5);
+
+    EXPECT_EQ(ExcluiTabelaFaixas(dm(), TTipoTabelaFaixas::IRRF, QDate(2024, 2, 1)), 2);
+    EXPECT_EQ(RecuperaTabelaFaixas(dm(), TTipoTabelaFaixas::IRRF, QDate(2025, 1, 1))->Data, QDate(2023, 5, 1));
+
+    // INSS and family allowance: their own columns
+    TTabelaFaixas inss;
+    inss.Data = QDate(2025, 1, 1);
+    inss.Faixas[0] = {true, 0, 1518, 7.5, 0};
+    inss.Faixas[1] = {true, 1518.01, 2793.88, 9, 0};
+    inss.ValorTabela1 = 8;
+    inss.ValorTabela2 = 1518;
+    GravaTabelaFaixas(dm(), TTipoTabelaFaixas::INSS, inss);
+    EXPECT_EQ(linhas(dm(), "INSS_Faixas", "Vr_Inicial, Vr_Final, Aliquota, Aliq_Patronal, Salario_Minimo"),
+              QStringList({"01/01/2025 1 0.00 1518.00 7.50 8.00 1518.00",
+                           "01/01/2025 2 1518.01 2793.88 9.00 8.00 1518.00"}));
+    TTabelaFaixas sf;
+    sf.Data = QDate(2025, 1, 1);
+    sf.Faixas[0] = {true, 0, 1906.04, 65, 0};
+    sf.Faixas[1] = {true, 1906.05, 5000, 0, 0}; // no quota: not stored
+    GravaTabelaFaixas(dm(), TTipoTabelaFaixas::SalarioFamilia, sf);
+    EXPECT_EQ(linhas(dm(), "SF_Faixas", "Vr_Inicial, Vr_Final, Vr_Salario_Familia"),
+              QStringList({"01/01/2025 1 0.00 1906.04 65.00"}));
+}
+
+// A save that fails part-way leaves the stored table as it was.
+TEST_P(TabelasFaixas, GravacaoQueFalhaDeixaATabelaAnterior)
+{
+    GravaTabelaFaixas(dm(), TTipoTabelaFaixas::IRRF, tabelaIR(QDate(2024, 2, 1), 7.5, 169.44));
+    const QStringList antes = linhas(dm(), "IR_Faixas", "Vr_Inicial, Vr_Final, Aliquota, Vr_Deducao");
+    kvtest::FalhaProvocada(dm(), "FALHA_FAIXA2", "IR_Faixas", "INSERT", "NEW.Faixa = 2");
+    try {
+        GravaTabelaFaixas(dm(), TTipoTabelaFaixas::IRRF, tabelaIR(QDate(2024, 2, 1), 9, 1));
+        ADD_FAILURE() << "a gravação deveria falhar";
+    } catch (const EKelvaran &e) {
+        EXPECT_EQ(e.Mensagem(), QString::fromUtf8("Erro ao gravar dados!"));
+    }
+    EXPECT_EQ(linhas(dm(), "IR_Faixas", "Vr_Inicial, Vr_Final, Aliquota, Vr_Deducao"), antes);
+    kvtest::RemoveFalha(dm(), "FALHA_FAIXA2");
+
+    // a value that is no number is refused before anything is written
+    TTabelaFaixas t = tabelaIR(QDate(2024, 2, 1), 9, 1);
+    t.Faixas[1].Final = std::numeric_limits<double>::infinity();
+    EXPECT_THROW(GravaTabelaFaixas(dm(), TTipoTabelaFaixas::IRRF, t), EKelvaran);
+    EXPECT_EQ(linhas(dm(), "IR_Faixas", "Vr_Inicial, Vr_Final, Aliquota, Vr_Deducao"), antes);
+}
+
+// ---- the screen ---------------------------------------------------------------------
+
+// Insert, chaining, save, recall by month, change under its own month
+// (no question), change moved onto another stored month (question), delete.
+TEST_P(TabelasFaixas, EditorIRInsereAlteraEExclui)
+{
+    TfAliquotasIR tela(nullptr, &dm());
+    tela.show();
+    QApplication::processEvents();
+    EXPECT_EQ(tela.windowTitle(), QString::fromUtf8("Registrar Alíquotas IR"));
+    EXPECT_FALSE(tela.btnGravar->isEnabled());
+    EXPECT_FALSE(tela.mnuGravar->isEnabled()); // the menu cannot save while viewing
+    EXPECT_TRUE(tela.lbReferencia->text().isEmpty());
+    EXPECT_FALSE(tela.edIniFaixa[0]->isVisible());
+
+    tela.mnuInserirClick();
+    EXPECT_TRUE(tela.Editando());
+    EXPECT_TRUE(tela.mnuGravar->isEnabled());
+    tela.edMes->setText("5");
+    tela.edAno->setText("2025");
+    const struct
+    {
+        int faixa;
+        QString ini, fim, aliq, ded;
+    } faixas[] = {{1, "2428,81", "2826,65", "7,5", "182,16"},
+                  {2, "", "3751,05", "15", "394,16"},
+                  {3, "", "4664,68", "22,5", "675,49"},
+                  {4, "", "999999999,99", "27,5", "0"}};
+    for (const auto &f : faixas) {
+        const QString n = QString::number(f.faixa);
+        if (!f.ini.isEmpty())
+            tela.edIniFaixa[f.faixa - 1]->setText(f.ini);
+        // each keystroke of an end value gives the next band its start
+        tela.edFimFaixa[f.faixa - 1]->setFocus();
+        tela.edFimFaixa[f.faixa - 1]->clear();
+        QTest::keyClicks(tela.edFimFaixa[f.faixa - 1], f.fim);
+        if (f.faixa == 1) {
+            // a digit typed in the middle and taken back: the caret stays where the user put it
+            TqxEdit *fim = tela.edFimFaixa[0];
+            fim->setCursorPosition(2);
+            QTest::keyClick(fim, Qt::Key_9);
+            EXPECT_EQ(tela.edIniFaixa[1]->text(), " 28.926,66");
+            EXPECT_EQ(fim->cursorPosition(), 3);
+            QTest::keyClick(fim, Qt::Key_Backspace);
+            EXPECT_EQ(fim->cursorPosition(), 2);
+            EXPECT_EQ(fim->text(), "2826,65");
+        }
+        tela.edValorFaixa[f.faixa - 1]->setText(f.aliq);
+        tela.edDedFaixa[f.faixa - 1]->setText(f.ded);
+    }
+    EXPECT_EQ(tela.edIniFaixa[1]->text(), "  2.826,66");
+    EXPECT_EQ(tela.edIniFaixa[2]->text(), "  3.751,06");
+    EXPECT_EQ(tela.edIniFaixa[3]->text(), "  4.664,69");
+    tela.edTabela1->setText("189,59");
+    tela.edTabela2->setText("607,20");
+
+    // activating the window while typing keeps what was typed
+    tela.FormActivate();
+    EXPECT_EQ(tela.edDedFaixa[3]->text(), "0");
+    EXPECT_TRUE(tela.Editando());
+
+    tela.mnuGravarClick();
+    EXPECT_TRUE(mensagens.isEmpty()) << mensagens.join('|').toStdString();
+    EXPECT_FALSE(tela.Editando());
+    EXPECT_EQ(tela.lbReferencia->text(), QString::fromUtf8("Referência (início da vigência das alíquotas): 05/2025"));
+    // band 4 has a rate and no deduction: stored and shown
+    EXPECT_TRUE(tela.edIniFaixa[3]->isVisible());
+    EXPECT_EQ(tela.edDedFaixa[3]->text(), "      0,00");
+    EXPECT_EQ(dm().ComandoSelectDbl("select count(*) from IR_Faixas where Data = ?", {QDate(2025, 5, 1)}), 4);
+    EXPECT_EQ(dm().ComandoSelectDbl("select Vr_Final from IR_Faixas where Faixa = 4"), 999999999.99);
+
+    // a month after it shows it, with its own start month
+    tela.edMes->setText("8");
+    tela.mnuRecuperarClick();
+    EXPECT_EQ(tela.mmBase, 5);
+    EXPECT_TRUE(tela.lbReferencia->text().endsWith("05/2025"));
+
+    // change under its own month: no question; the reference fields go back to 08
+    tela.mnuAlterarClick();
+    EXPECT_EQ(tela.edMes->text(), "05");
+    tela.edDedFaixa[0]->setText("200,00");
+    tela.mnuGravarClick();
+    EXPECT_TRUE(mensagens.isEmpty()) << mensagens.join('|').toStdString();
+    EXPECT_EQ(tela.edMes->text(), "8");
+    EXPECT_EQ(dm().ComandoSelectDbl("select Vr_Deducao from IR_Faixas where Faixa = 1"), 200.0);
+
+    // an insert onto a stored month asks first; No keeps the stored table
+    tela.mnuInserirClick();
+    tela.edMes->setText("5");
+    tela.edAno->setText("2025");
+    tela.edFimFaixa[0]->setText("100,00");
+    tela.edValorFaixa[0]->setText("1");
+    respostas = {mrNo};
+    tela.mnuGravarClick();
+    ASSERT_EQ(mensagens.size(), 1);
+    EXPECT_EQ(mensagens[0], QString::fromUtf8("Já existe uma tabela com início em 05/2025. Deseja substituí-la?"));
+    EXPECT_TRUE(tela.Editando());
+    EXPECT_EQ(dm().ComandoSelectDbl("select count(*) from IR_Faixas"), 4);
+    respostas = {mrYes};
+    tela.mnuGravarClick();
+    EXPECT_EQ(dm().ComandoSelectDbl("select count(*) from IR_Faixas"), 1);
+
+    // delete removes the table shown, after its question
+    mensagens.clear();
+    respostas = {mrYes};
+    tela.mnuExcluirClick();
+    EXPECT_EQ(mensagens, QStringList({"Eliminar o registro?"}));
+    EXPECT_EQ(dm().ComandoSelectDbl("select count(*) from IR_Faixas"), 0);
+    EXPECT_TRUE(tela.lbReferencia->text().isEmpty());
+    EXPECT_FALSE(tela.edIniFaixa[0]->isVisible());
+}
+
+// The INSS and family-allowance editors: their fields, the first start not
+// typed, the family allowance's year floor of 2013, a zero quota not stored.
+TEST_P(TabelasFaixas, EditoresINSSESalarioFamilia)
+{
+    {
+        TfAliquotasINSS tela(nullptr, &dm());
+        tela.show();
+        QApplication::processEvents();
+        EXPECT_TRUE(tela.edIniFaixa[0]->isReadOnly());
+        ASSERT_NE(tela.findChild<TqxEdit *>("edSalarioMinimo"), nullptr);
+        tela.mnuInserirClick();
+        tela.edMes->setText("1");
+        tela.edAno->setText("2025");
+        tela.edFimFaixa[0]->setText("1.518,00");
+        tela.edValorFaixa[0]->setText("7,5");
+        tela.edFimFaixa[1]->setText("2.793,88");
+        tela.edValorFaixa[1]->setText("9");
+        tela.findChild<TqxEdit *>("edSalarioMinimo")->setText("1.518,00");
+        tela.findChild<TqxEdit *>("edAliqPatronal")->setText("8");
+        tela.mnuGravarClick();
+        EXPECT_EQ(linhas(dm(), "INSS_Faixas", "Vr_Inicial, Vr_Final, Aliquota, Aliq_Patronal, Salario_Minimo"),
+                  QStringList({"01/01/2025 1 0.00 1518.00 7.50 8.00 1518.00",
+                               "01/01/2025 2 1518.01 2793.88 9.00 8.00 1518.00"}));
+    }
+    TfSalarioFamilia tela(nullptr, &dm());
+    tela.show();
+    QApplication::processEvents();
+    EXPECT_EQ(tela.windowTitle(), QString::fromUtf8("Registrar Salário-Família"));
+    ASSERT_NE(tela.findChild<TqxEdit *>("edSFFaixa1"), nullptr);
+    tela.edAno->setText("2010");
+    tela.edAnoExit();
+    EXPECT_EQ(tela.edAno->text(), "2013");
+    tela.mnuInserirClick();
+    tela.edMes->setText("1");
+    tela.edAno->setText("2025");
+    tela.edFimFaixa[0]->setText("1.000,00");
+    EXPECT_EQ(tela.edIniFaixa[1]->text(), "  1.000,01");
+    tela.edValorFaixa[0]->setText("65,00");
+    tela.edFimFaixa[1]->setText("2.000,00");
+    tela.mnuGravarClick();
+    EXPECT_EQ(linhas(dm(), "SF_Faixas", "Vr_Inicial, Vr_Final, Vr_Salario_Familia"),
+              QStringList({"01/01/2025 1 0.00 1000.00 65.00"}));
+    EXPECT_FALSE(tela.edIniFaixa[1]->isVisible());
+}
+
+// The shipped 05/2025 table as the editor shows it (the picture is written
+// to the folder KV_CAPTURAS names, when set).
+TEST_P(TabelasFaixas, EditorIRMostraATabelaDe052025)
+{
+    ASSERT_TRUE(kvtest::tabelasOficiaisPresentes());
+    ImportaArquivoInicio(dm(), "irrf_aliquotas.txt", kvtest::pastaTabelasOficiais());
+    TfAliquotasIR tela(nullptr, &dm());
+    tela.resize(760, 520);
+    tela.show();
+    QApplication::processEvents();
+    tela.edMes->setText("6");
+    tela.edAno->setText("2025");
+    tela.mnuRecuperarClick();
+    QApplication::processEvents();
+    EXPECT_EQ(tela.lbReferencia->text(), QString::fromUtf8("Referência (início da vigência das alíquotas): 05/2025"));
+    const QStringList esperado[] = {{"  2.428,81", "  2.826,65", "      7,50", "    182,16"},
+                                    {"  2.826,66", "  3.751,05", "     15,00", "    394,16"},
+                                    {"  3.751,06", "  4.664,68", "     22,50", "    675,49"},
+                                    {"  4.664,69", "999.999.999,99", "     27,50", "    908,73"}};
+    for (int k = 0; k < 4; ++k) {
+        EXPECT_TRUE(tela.edIniFaixa[k]->isVisible());
+        EXPECT_EQ(QStringList({tela.edIniFaixa[k]->text(), tela.edFimFaixa[k]->text(), tela.edValorFaixa[k]->text(),
+                               tela.edDedFaixa[k]->text()}),
+                  esperado[k]);
+    }
+    EXPECT_EQ(tela.edTabela1->text(), "    189,59");
+    EXPECT_EQ(tela.edTabela2->text(), "    607,20");
+    const QImage imagem = tela.grab().toImage();
+    EXPECT_FALSE(imagem.isNull());
+    const QString pasta = qEnvironmentVariable("KV_CAPTURAS");
+    if (!pasta.isEmpty() && motor() == TMotor::SQLite) {
+        EXPECT_TRUE(imagem.save(pasta + "/aliquotas_ir_052025.png"));
+    }
+}
+
+KV_INSTANCIA_DOIS_MOTORES(TabelasFaixas);
