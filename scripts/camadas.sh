@@ -19,10 +19,12 @@ MOTORES=(
   'backup/qxArquivoBase.*' 'backup/qx2Backup.*' 'backup/qxBackup.*'
   'reports/kvDocumento.*' 'reports/udmRave.*' 'reports/kvLayout*'
   'payroll/uCalculo*' 'payroll/uReprocessarFerias.*' 'termination/uCalculo*'
-  'registry/uEmpregadoGravacao.*' 'registry/uContratoTrabalho.*'
   'registry/uEmpregadoGravacao.*' 'registry/uContratoTrabalho.*' 'registry/uOcorrenciasCalculo.*'
   'taxes/uCalculoGPS.*' 'taxes/uGuiaDarf.*'
   'taxes/uSefipRegistros.*' 'taxes/uSefipMontagem.*' 'taxes/uGrrfArquivo.*'
+  'taxes/uTabelasFaixas.*' 'taxes/uImportacaoAliquotas.*' 'payroll/uApuracaoFerias.*'
+  'registry/uAlteracaoSalarioGravacao.*' 'registry/uFeriadoGravacao.*'
+  'timesheet/uApuracao*' 'timesheet/uPlanilhaHoraExtra.*'
 )
 
 qt_widgets=$(ls -d /usr/include/*/qt6/QtWidgets /usr/include/qt6/QtWidgets 2>/dev/null | head -n 1 || true)
