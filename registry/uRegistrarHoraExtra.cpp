@@ -74,6 +74,8 @@ TfRegistrarHoraExtra::TfRegistrarHoraExtra(QWidget *parent, TfdmKelvaran *dm)
     Linha(QStringLiteral("Feriado ou folga?"), edIcFeriado);
     Linha(QStringLiteral("Observar OJ 394 do TST"), edOJ394,
           new QLabel(QStringLiteral("<< 1 = Observar, 0 = Não observar"), pnlCadastre));
+    // the notes sit beside the month's figures, so the page fits a 768-line screen
+    const int linhaObs = LinhaGrade;
     Linha(QStringLiteral("Ano"), edAno);
     Linha(QStringLiteral("Mês"), edMes);
     Linha(QStringLiteral("Salário-hora"), edSalarioHora);
@@ -87,7 +89,7 @@ TfRegistrarHoraExtra::TfRegistrarHoraExtra(QWidget *parent, TfdmKelvaran *dm)
     Linha(QStringLiteral("Valor Horas"), edVrHoras);
     Linha(QStringLiteral("Valor Reflexo DSR"), edVrReflexoDSR);
     Linha(QStringLiteral("Valor Total Horas"), edVrTotal);
-    Grade->addWidget(MemoObs, LinhaGrade++, 0, 1, 4);
+    Grade->addWidget(MemoObs, linhaObs, 2, 4, 2, Qt::AlignTop);
     Grade->setRowStretch(LinhaGrade, 1);
     // tab stops in the record's order
     setTabOrder(edMatricula, edData);
