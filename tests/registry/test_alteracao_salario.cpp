@@ -5,7 +5,7 @@
 // history list opens as a workbook with its heading rows.
 #include "tests/data/kvBancoTeste.h"
 #include "tests/registry/falhasProvocadas.h"
-#include "tests/registry/xlsxLido.h"
+#include "tests/xlsxLido.h"
 #include "tests/rules/regrasFixtures.h"
 
 #include "components/qxDBEdit.h"

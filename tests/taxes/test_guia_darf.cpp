@@ -4,6 +4,7 @@
 
 #include "foundation/kvExcecao.h"
 #include "taxes/uGuiaDarf.h"
+#include "tests/xlsxLido.h"
 
 #include <QDir>
 #include <QFile>
@@ -16,53 +17,13 @@ using kvtest::TesteDoisMotores;
 
 namespace {
 
-QByteArray LeDoZip(const QString &arquivo, const char *entrada)
-{
-    int erro = 0;
-    zip_t *z = zip_open(QFile::encodeName(arquivo).constData(), ZIP_RDONLY, &erro);
-    if (!z)
-        return {};
-    QByteArray dados;
-    zip_stat_t st;
-    if (zip_stat(z, entrada, 0, &st) == 0) {
-        if (zip_file_t *f = zip_fopen(z, entrada, 0)) {
-            dados.resize(qsizetype(st.size));
-            zip_fread(f, dados.data(), st.size);
-            zip_fclose(f);
-        }
-    }
-    zip_close(z);
-    return dados;
-}
-
-// The cells of the first sheet: "A10" -> text (shared strings resolved).
+// The cells of the first sheet: "A10" -> text, or "#" and the number.
 QMap<QString, QString> Celulas(const QString &arquivo)
 {
-    QStringList textos;
-    {
-        QXmlStreamReader xml(LeDoZip(arquivo, "xl/sharedStrings.xml"));
-        while (!xml.atEnd()) {
-            xml.readNext();
-            if (xml.isStartElement() && xml.name() == u"t")
-                textos << xml.readElementText();
-        }
-    }
+    const kvtest::TPlanilhaLida p = kvtest::LePlanilha(arquivo);
     QMap<QString, QString> celulas;
-    QXmlStreamReader xml(LeDoZip(arquivo, "xl/worksheets/sheet1.xml"));
-    QString celula, tipo;
-    while (!xml.atEnd()) {
-        xml.readNext();
-        if (!xml.isStartElement())
-            continue;
-        if (xml.name() == u"c") {
-            celula = xml.attributes().value(QLatin1String("r")).toString();
-            tipo = xml.attributes().value(QLatin1String("t")).toString();
-            celulas[celula] = QString();
-        } else if (xml.name() == u"v") {
-            const QString v = xml.readElementText();
-            celulas[celula] = tipo == u"s" ? textos.value(v.toInt()) : QStringLiteral("#") + v;
-        }
-    }
+    for (auto it = p.Valores.cbegin(); it != p.Valores.cend(); ++it)
+        celulas[it.key()] = p.Tipos.value(it.key()) == u"s" ? it.value() : QStringLiteral("#") + it.value();
     return celulas;
 }
 

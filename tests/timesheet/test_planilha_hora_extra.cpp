@@ -2,6 +2,7 @@
 #include "foundation/kvExcecao.h"
 #include "foundation/kvListas.h"
 #include "timesheet/uPlanilhaHoraExtra.h"
+#include "tests/xlsxLido.h"
 
 #include <QDir>
 #include <QFile>
@@ -12,81 +13,6 @@
 #include <zip.h>
 
 namespace {
-
-QByteArray LeDoZip(const QString &arquivo, const char *entrada)
-{
-    int erro = 0;
-    zip_t *z = zip_open(QFile::encodeName(arquivo).constData(), ZIP_RDONLY, &erro);
-    if (!z)
-        return {};
-    QByteArray dados;
-    zip_stat_t st;
-    if (zip_stat(z, entrada, 0, &st) == 0) {
-        if (zip_file_t *f = zip_fopen(z, entrada, 0)) {
-            dados.resize(qsizetype(st.size));
-            zip_fread(f, dados.data(), st.size);
-            zip_fclose(f);
-        }
-    }
-    zip_close(z);
-    return dados;
-}
-
-// Cell "B2" -> its text, shared strings resolved; plus the sheet's name.
-struct TFolha
-{
-    QMap<QString, QString> valores;
-    QMap<QString, QString> tipos;
-    QString nome;
-    QString Celula(int linha, int coluna) const
-    {
-        QString letras;
-        for (int c = coluna; c > 0; c = (c - 1) / 26)
-            letras.prepend(QChar('A' + (c - 1) % 26));
-        return valores.value(letras + QString::number(linha));
-    }
-};
-
-TFolha LeFolha(const QString &arquivo)
-{
-    TFolha folha;
-    QStringList textos;
-    {
-        QXmlStreamReader xml(LeDoZip(arquivo, "xl/sharedStrings.xml"));
-        QString atual;
-        while (!xml.atEnd()) {
-            xml.readNext();
-            if (xml.isStartElement() && xml.name() == u"si")
-                atual.clear();
-            else if (xml.isStartElement() && xml.name() == u"t")
-                atual += xml.readElementText();
-            else if (xml.isEndElement() && xml.name() == u"si")
-                textos << atual;
-        }
-    }
-    QXmlStreamReader xml(LeDoZip(arquivo, "xl/worksheets/sheet1.xml"));
-    QString celula, tipo;
-    while (!xml.atEnd()) {
-        xml.readNext();
-        if (!xml.isStartElement())
-            continue;
-        if (xml.name() == u"c") {
-            celula = xml.attributes().value(QLatin1String("r")).toString();
-            tipo = xml.attributes().value(QLatin1String("t")).toString();
-        } else if (xml.name() == u"v") {
-            const QString v = xml.readElementText();
-            folha.valores[celula] = tipo == u"s" ? textos.value(v.toInt()) : v;
-            folha.tipos[celula] = tipo;
-        }
-    }
-    QXmlStreamReader livro(LeDoZip(arquivo, "xl/workbook.xml"));
-    while (!livro.atEnd()) {
-        livro.readNext();
-        if (livro.isStartElement() && livro.name() == u"sheet")
-            folha.nome = livro.attributes().value(QLatin1String("name")).toString();
-    }
-    return folha;
-}
 
 std::vector<TDiaPonto> Mes(int dias)
 {
@@ -138,8 +64,8 @@ TEST(PlanilhaHoraExtra, EscalaNormalColunasValoresETotais)
         antigo.write("antigo");
     }
     GravaPlanilhaHoraExtra(arquivo, TEscala::Normal, 2024, 4, "Maria da Silva", Mes(30));
-    const TFolha f = LeFolha(arquivo);
-    EXPECT_EQ(f.nome, "Apuração");
+    const kvtest::TPlanilhaLida f = kvtest::LePlanilha(arquivo);
+    EXPECT_EQ(f.Nome, "Apuração");
     EXPECT_EQ(f.Celula(1, 1), "LARTAVO 2014");
     EXPECT_EQ(f.Celula(2, 1), "Apuração de Horas Extras: 04/2024");
     EXPECT_EQ(f.Celula(3, 1), "Empregado: Maria da Silva");
@@ -164,7 +90,7 @@ TEST(PlanilhaHoraExtra, EscalaNormalColunasValoresETotais)
     EXPECT_EQ(f.Celula(6, 21), "8,50");
     EXPECT_EQ(f.Celula(6, 22), "0,75");
     EXPECT_EQ(f.Celula(34, 1), "30/04/2024");
-    for (auto it = f.tipos.cbegin(); it != f.tipos.cend(); ++it)
+    for (auto it = f.Tipos.cbegin(); it != f.Tipos.cend(); ++it)
         EXPECT_EQ(it.value(), "s") << it.key().toStdString();
     // the totals below the last day
     EXPECT_EQ(f.Celula(35, 1), "TOTAIS");
@@ -178,7 +104,7 @@ TEST(PlanilhaHoraExtra, EscalaNormalColunasValoresETotais)
 
     // running again replaces the file
     GravaPlanilhaHoraExtra(arquivo, TEscala::Normal, 2024, 4, "Maria da Silva", Mes(3));
-    EXPECT_EQ(LeFolha(arquivo).Celula(8, 1), "TOTAIS");
+    EXPECT_EQ(kvtest::LePlanilha(arquivo).Celula(8, 1), "TOTAIS");
     EXPECT_EQ(QDir(pasta.path()).entryList(QDir::Files | QDir::Hidden).size(), 1);
 }
 
@@ -187,7 +113,7 @@ TEST(PlanilhaHoraExtra, Escala1236Com15Colunas)
     QTemporaryDir pasta;
     const QString arquivo = pasta.filePath("Apuracao1236.xlsx");
     GravaPlanilhaHoraExtra(arquivo, TEscala::Escala1236, 2024, 4, "José", Mes(30));
-    const TFolha f = LeFolha(arquivo);
+    const kvtest::TPlanilhaLida f = kvtest::LePlanilha(arquivo);
     const char *titulos[] = {"Data", "Dia", "Ocorrência", "Situação", "Ent. Prevista", "Saída Prevista",
                              "Ent. Registrada", "Saída Registrada", "Horas Previstas", "Horas Realizadas",
                              "Saldo Horas", "HE diurnas", "HE diurnas (dobradas)", "HE noturnas",

@@ -32,8 +32,18 @@ inline QByteArray LeEntradaZip(const QString &arquivo, const char *entrada)
 struct TPlanilhaLida
 {
     bool Aberta = false;            // a workbook with a first worksheet
+    QString Nome;                   // the first worksheet's name
     QMap<QString, QString> Valores; // "A1" -> text or number
+    QMap<QString, QString> Tipos;   // "A1" -> the cell's type ("s" for text, "" for a number)
     QStringList Mesclas;            // "A1:D1"
+    // The value at row `linha`, column `coluna` (both from 1).
+    QString Celula(int linha, int coluna) const
+    {
+        QString letras;
+        for (int c = coluna; c > 0; c = (c - 1) / 26)
+            letras.prepend(QChar('A' + (c - 1) % 26));
+        return Valores.value(letras + QString::number(linha));
+    }
 };
 
 inline TPlanilhaLida LePlanilha(const QString &arquivo)
@@ -68,9 +78,16 @@ inline TPlanilhaLida LePlanilha(const QString &arquivo)
         } else if (xml.name() == u"v") {
             const QString v = xml.readElementText();
             r.Valores[celula] = tipo == u"s" ? textos.value(v.toInt()) : v;
+            r.Tipos[celula] = tipo;
         } else if (xml.name() == u"mergeCell") {
             r.Mesclas << a.value(QLatin1String("ref")).toString();
         }
+    }
+    QXmlStreamReader livro(LeEntradaZip(arquivo, "xl/workbook.xml"));
+    while (r.Nome.isEmpty() && !livro.atEnd()) {
+        livro.readNext();
+        if (livro.isStartElement() && livro.name() == u"sheet")
+            r.Nome = livro.attributes().value(QLatin1String("name")).toString();
     }
     return r;
 }
