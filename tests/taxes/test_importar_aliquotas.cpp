@@ -7,7 +7,7 @@
 #include "tests/data/kvBancoTeste.h"
 #include "tests/data/tabelasAtuaisTeste.h"
 #include "tests/data/tabelasOficiaisTeste.h"
-#include "tests/taxes/servidorHttpsTeste.h"
+#include "tests/servidorHttpsTeste.h"
 
 #include "components/qxEdit.h"
 #include "data/kvSql.h"
@@ -322,7 +322,7 @@ TEST(EnderecoImportacao, SomenteHttpsNoSiteConfigurado)
 class ImportarAliquotasHttps : public TesteDoisMotores
 {
 protected:
-    static void SetUpTestSuite() { servidor = std::make_unique<kvtest::ServidorHttpsLocal>(); }
+    static void SetUpTestSuite() { servidor = std::make_unique<kvtest::ServidorHttps>(); }
     static void TearDownTestSuite() { servidor.reset(); }
     void SetUp() override
     {
@@ -349,10 +349,10 @@ protected:
                                                 .arg(s, desabilitar)
                                                 .toUtf8());
     }
-    static std::unique_ptr<kvtest::ServidorHttpsLocal> servidor;
+    static std::unique_ptr<kvtest::ServidorHttps> servidor;
     QStringList mensagens;
 };
-std::unique_ptr<kvtest::ServidorHttpsLocal> ImportarAliquotasHttps::servidor;
+std::unique_ptr<kvtest::ServidorHttps> ImportarAliquotasHttps::servidor;
 
 TEST_P(ImportarAliquotasHttps, BaixaPorHttpsEImporta)
 {

@@ -1,25 +1,28 @@
 #pragma once
-// A local HTTPS server for the download tests: openssl's s_server in its web
-// mode on a free loopback port, with a certificate made for this run (the
-// tests trust it through DefineCertificadosConfiaveis). It answers
-// "/download/<name>" with the file download/<name> of its folder, which holds
-// the whole HTTP response.
 #include "tests/testsupport.h"
 
+#include <QByteArray>
 #include <QDir>
 #include <QElapsedTimer>
 #include <QProcess>
 #include <QRegularExpression>
 #include <QStandardPaths>
+#include <QStringList>
 #include <QTemporaryDir>
 #include <string>
 
 namespace kvtest {
 
-class ServidorHttpsLocal
+// A local HTTPS server for the download tests: openssl's s_server in its web
+// mode, with a certificate made for this run (the tests trust it through
+// DefineCertificadosConfiaveis). It answers "/download/<name>" with the file
+// download/<name> of its folder, which holds the whole HTTP response, so a
+// test decides the announced length. Each file served is logged as
+// "FILE:<path>" on its output, which is how the tests count requests.
+class ServidorHttps
 {
 public:
-    ServidorHttpsLocal()
+    ServidorHttps()
     {
         const QString openssl = QStandardPaths::findExecutable(QStringLiteral("openssl"));
         if (openssl.isEmpty()) {
@@ -36,13 +39,18 @@ public:
             prvErro = "certificado não gerado: " + req.readAllStandardError().toStdString();
             return;
         }
+        // line-buffered output, so each request shows up at once
+        const QString stdbuf = QStandardPaths::findExecutable(QStringLiteral("stdbuf"));
+        QStringList args{"s_server", "-accept", "0", "-cert", "cert.pem", "-key", "chave.pem", "-HTTP"};
         srv.setWorkingDirectory(pasta.path());
         srv.setProcessChannelMode(QProcess::MergedChannels);
-        srv.start(openssl, {"s_server", "-accept", "0", "-cert", "cert.pem", "-key", "chave.pem", "-HTTP"});
+        if (!stdbuf.isEmpty())
+            srv.start(stdbuf, QStringList{"-oL", openssl} + args);
+        else
+            srv.start(openssl, args);
         const QRegularExpression aceita(QStringLiteral("ACCEPT .*:(\\d+)"));
         QElapsedTimer relogio;
         relogio.start();
-        QByteArray saida;
         while (relogio.elapsed() < 15000) {
             srv.waitForReadyRead(200);
             saida += srv.readAll();
@@ -54,7 +62,7 @@ public:
         }
         prvErro = "s_server não iniciou: " + saida.toStdString();
     }
-    ~ServidorHttpsLocal()
+    ~ServidorHttps()
     {
         if (srv.state() != QProcess::NotRunning) {
             srv.kill();
@@ -65,16 +73,35 @@ public:
     const std::string &erro() const { return prvErro; }
     QString site() const { return QStringLiteral("localhost:") + prvPorta; }
     QString certificado() const { return pasta.filePath("cert.pem"); }
-    void publica(const QString &nome, const QByteArray &corpo)
+
+    // Publishes a body; `anunciado` < 0 announces its real length.
+    void publica(const QString &nome, const QByteArray &corpo, qint64 anunciado = -1)
     {
-        gravaArquivo(pasta.filePath("download/" + nome),
-                     "HTTP/1.0 200 OK\r\nContent-Type: text/plain\r\nContent-Length: " + QByteArray::number(corpo.size())
-                         + "\r\n\r\n" + corpo);
+        QByteArray r = "HTTP/1.0 200 OK\r\nContent-Type: application/octet-stream\r\nContent-Length: " +
+                       QByteArray::number(anunciado < 0 ? corpo.size() : anunciado) + "\r\n\r\n" + corpo;
+        gravaArquivo(pasta.filePath("download/" + nome), r);
+    }
+    void publicaResposta(const QString &nome, const QByteArray &resposta)
+    {
+        gravaArquivo(pasta.filePath("download/" + nome), resposta);
+    }
+    // Files served since the last call.
+    QStringList pedidos(int esperaMs = 300)
+    {
+        srv.waitForReadyRead(esperaMs);
+        saida += srv.readAll();
+        QStringList r;
+        for (const QByteArray &l : saida.split('\n'))
+            if (l.startsWith("FILE:"))
+                r << QString::fromLatin1(l.mid(5).trimmed());
+        saida.clear();
+        return r;
     }
 
 private:
     QTemporaryDir pasta;
     QProcess srv;
+    QByteArray saida;
     QString prvPorta;
     std::string prvErro;
 };
