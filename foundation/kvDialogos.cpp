@@ -276,6 +276,11 @@ QString ExtensaoExcel()
     return QStringLiteral(".xlsx");
 }
 
+std::function<void()> Protegido(std::function<void()> comando)
+{
+    return [comando = std::move(comando)] { ExecutaProtegido(comando); };
+}
+
 void ExecutaProtegido(const std::function<void()> &comando)
 {
     try {

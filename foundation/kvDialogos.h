@@ -26,6 +26,8 @@ void ShowMessage(const QString &texto);
 // Runs a command of a screen: a failure (the program's exception or any
 // other) is shown in an error box, so no exception crosses the event loop.
 void ExecutaProtegido(const std::function<void()> &comando);
+// The command wrapped so that it runs through ExecutaProtegido (for signals).
+std::function<void()> Protegido(std::function<void()> comando);
 
 bool ConfirmaSimNao(const QString &mensagem, const QString &padrao);
 bool ConfirmaPadrao(const QString &mensagem, int resultadoPadrao);

@@ -96,11 +96,10 @@ TfApurarFerias::TfApurarFerias(QWidget *parent, TfdmKelvaran *dm) : TfFormPadrao
     l->addLayout(botoes);
     resize(560, 420);
 
-    auto protegido = [](std::function<void()> fn) { return [fn] { ExecutaProtegido(fn); }; };
-    connect(edMatricula, &TqxEdit::OnExit, this, protegido([this] { edMatriculaExit(); }));
-    connect(edMatricula, &TqxEditButton::OnBtnClick, this, protegido([this] { edMatriculaBtnClick(); }));
+    connect(edMatricula, &TqxEdit::OnExit, this, Protegido([this] { edMatriculaExit(); }));
+    connect(edMatricula, &TqxEditButton::OnBtnClick, this, Protegido([this] { edMatriculaBtnClick(); }));
     connect(grdData, &TqzDBGrid::OnCellClick, this, [this](int c) { ExecutaProtegido([this, c] { grdDataCellClick(c); }); });
-    connect(btnProcessar, &QPushButton::clicked, this, protegido([this] { btnProcessarClick(); }));
+    connect(btnProcessar, &QPushButton::clicked, this, Protegido([this] { btnProcessarClick(); }));
     connect(btnSair, &QPushButton::clicked, this, [this] { Fechar(); });
 }
 

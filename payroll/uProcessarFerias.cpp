@@ -378,17 +378,16 @@ TfProcessarFerias::TfProcessarFerias(QWidget *parent) : TfFormPadrao(parent)
     liga(btnAliquotasINSS, nullptr, [this] { AbreTela(QStringLiteral("TfAliquotasINSS")); });
     liga(btnSalariosMinimosRegionais, nullptr, [this] { AbreTela(QStringLiteral("TfSalariosMinimosRegionais")); });
     liga(btnExit, mnuSair, [this] { Fechar(); });
-    auto protegido = [](std::function<void()> f) { return [f] { ExecutaProtegido(f); }; };
-    connect(edMatricula, &TqxEditButton::OnBtnClick, this, protegido([this] { edMatriculaBtnClick(); }));
-    connect(edMatricula, &TqxEdit::OnChange, this, protegido([this] { edMatriculaChange(); }));
-    connect(edMatricula, &TqxEdit::OnExit, this, protegido([this] { edMatriculaExit(); }));
-    connect(edDtIniAquisic, &TqxEdit::OnExit, this, protegido([this] { edDtIniAquisicExit(); }));
-    connect(edDtIniFerias, &TqxEdit::OnExit, this, protegido([this] { edDtIniFeriasExit(); }));
-    connect(chkAbonoPecuniario, &QCheckBox::clicked, this, protegido([this] { chkAbonoPecuniarioClick(); }));
-    connect(edDiasFracionados, &QSpinBox::valueChanged, this, protegido([this] { edDiasFracionadosChange(); }));
-    connect(chkCargaHorariaPadrao, &QCheckBox::clicked, this, protegido([this] { chkCargaHorariaPadraoClick(); }));
-    connect(listDocumentos, &QListWidget::itemDoubleClicked, this, protegido([this] { listDocumentosDblClick(); }));
-    connect(btnOpcoesPadrao, &QPushButton::clicked, this, protegido([this] { btnOpcoesPadraoClick(); }));
+    connect(edMatricula, &TqxEditButton::OnBtnClick, this, Protegido([this] { edMatriculaBtnClick(); }));
+    connect(edMatricula, &TqxEdit::OnChange, this, Protegido([this] { edMatriculaChange(); }));
+    connect(edMatricula, &TqxEdit::OnExit, this, Protegido([this] { edMatriculaExit(); }));
+    connect(edDtIniAquisic, &TqxEdit::OnExit, this, Protegido([this] { edDtIniAquisicExit(); }));
+    connect(edDtIniFerias, &TqxEdit::OnExit, this, Protegido([this] { edDtIniFeriasExit(); }));
+    connect(chkAbonoPecuniario, &QCheckBox::clicked, this, Protegido([this] { chkAbonoPecuniarioClick(); }));
+    connect(edDiasFracionados, &QSpinBox::valueChanged, this, Protegido([this] { edDiasFracionadosChange(); }));
+    connect(chkCargaHorariaPadrao, &QCheckBox::clicked, this, Protegido([this] { chkCargaHorariaPadraoClick(); }));
+    connect(listDocumentos, &QListWidget::itemDoubleClicked, this, Protegido([this] { listDocumentosDblClick(); }));
+    connect(btnOpcoesPadrao, &QPushButton::clicked, this, Protegido([this] { btnOpcoesPadraoClick(); }));
 }
 
 TfProcessarFerias::~TfProcessarFerias()

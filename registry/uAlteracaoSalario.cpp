@@ -120,10 +120,9 @@ TfAlteracaoSalario::TfAlteracaoSalario(QWidget *parent, TfdmKelvaran *dm) : TfFo
     l->addLayout(botoes);
     setFixedSize(sizeHint().expandedTo(QSize(600, 280)));
 
-    auto protegido = [](std::function<void()> fn) { return [fn] { ExecutaProtegido(fn); }; };
-    connect(edNuEmpregado, &TqxEdit::OnExit, this, protegido([this] { edNuEmpregadoExit(); }));
-    connect(edNuEmpregado, &TqxEditButton::OnBtnClick, this, protegido([this] { edNuEmpregadoBtnClick(); }));
-    connect(btnSalvar, &QPushButton::clicked, this, protegido([this] { btnSalvarClick(); }));
+    connect(edNuEmpregado, &TqxEdit::OnExit, this, Protegido([this] { edNuEmpregadoExit(); }));
+    connect(edNuEmpregado, &TqxEditButton::OnBtnClick, this, Protegido([this] { edNuEmpregadoBtnClick(); }));
+    connect(btnSalvar, &QPushButton::clicked, this, Protegido([this] { btnSalvarClick(); }));
     connect(btnSair, &QPushButton::clicked, this, [this] { Fechar(); });
 }
 

@@ -78,10 +78,9 @@ TfCadastrarDependente::TfCadastrarDependente(QWidget *parent, TfdmKelvaran *dm)
         DataSet()->DefineNumeracao(QStringLiteral("Id_Dependente"),
                                    QStringLiteral("select max(Id_Dependente) from Dependente where Matricula = :Matricula"));
 
-    auto protegido = [](std::function<void()> f) { return [f] { ExecutaProtegido(f); }; };
-    connect(edTipo, &TqxDBComboBox::OnExit, this, protegido([this] { CalculaLimitesDependente(); }));
-    connect(edIcIR, &TqxDBComboBox::OnExit, this, protegido([this] { edIcIRExit(); }));
-    connect(edIcSF, &TqxDBComboBox::OnExit, this, protegido([this] { edIcSFExit(); }));
+    connect(edTipo, &TqxDBComboBox::OnExit, this, Protegido([this] { CalculaLimitesDependente(); }));
+    connect(edIcIR, &TqxDBComboBox::OnExit, this, Protegido([this] { edIcIRExit(); }));
+    connect(edIcSF, &TqxDBComboBox::OnExit, this, Protegido([this] { edIcSFExit(); }));
     LigaCamposCadastro();
 }
 

@@ -120,12 +120,11 @@ TfFaltasServicoRegistrar::TfFaltasServicoRegistrar(QWidget *parent, TfdmKelvaran
         la->addStretch();
     }
 
-    auto protegido = [](std::function<void()> f) { return [f] { ExecutaProtegido(f); }; };
-    connect(chkSomenteAtivos, &QCheckBox::clicked, this, protegido([this] { chkSomenteAtivosClick(); }));
-    connect(edtMatricula, &TqxDBEdit::OnExit, this, protegido([this] { edtMatriculaExit(); }));
-    connect(edtMatricula, &TqxDBEditButton::OnBtnClick, this, protegido([this] { edtMatriculaBtnClick(); }));
-    connect(edtData, &TqxDBEdit::OnExit, this, protegido([this] { edtDataExit(); }));
-    connect(edQtMinutos, &TqxDBEdit::OnExit, this, protegido([this] { edQtMinutosExit(); }));
+    connect(chkSomenteAtivos, &QCheckBox::clicked, this, Protegido([this] { chkSomenteAtivosClick(); }));
+    connect(edtMatricula, &TqxDBEdit::OnExit, this, Protegido([this] { edtMatriculaExit(); }));
+    connect(edtMatricula, &TqxDBEditButton::OnBtnClick, this, Protegido([this] { edtMatriculaBtnClick(); }));
+    connect(edtData, &TqxDBEdit::OnExit, this, Protegido([this] { edtDataExit(); }));
+    connect(edQtMinutos, &TqxDBEdit::OnExit, this, Protegido([this] { edQtMinutosExit(); }));
     LigaCamposCadastro();
 }
 

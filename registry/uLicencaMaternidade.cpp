@@ -74,9 +74,8 @@ TfLicencaMaternidade::TfLicencaMaternidade(QWidget *parent, TfdmKelvaran *dm)
     setTabOrder(edtPrazo, edDtParto);
     Chave << edtDtInicio;
 
-    auto protegido = [](std::function<void()> f) { return [f] { ExecutaProtegido(f); }; };
-    connect(edtPrazo, &TqxDBEdit::OnExit, this, protegido([this] { CalculaDatasLicenca(); }));
-    connect(edDtParto, &TqxDBEdit::OnExit, this, protegido([this] { CalculaDatasLicenca(); }));
+    connect(edtPrazo, &TqxDBEdit::OnExit, this, Protegido([this] { CalculaDatasLicenca(); }));
+    connect(edDtParto, &TqxDBEdit::OnExit, this, Protegido([this] { CalculaDatasLicenca(); }));
     LigaCamposCadastro();
 }
 

@@ -191,19 +191,18 @@ TfMovFinanceiroRegistrar::TfMovFinanceiroRegistrar(QWidget *parent, TfdmKelvaran
         la->addWidget(btnTransferirMovimentoLista);
     }
 
-    auto protegido = [](std::function<void()> f) { return [f] { ExecutaProtegido(f); }; };
-    connect(chkSomenteAtivos, &QCheckBox::clicked, this, protegido([this] { chkSomenteAtivosClick(); }));
-    connect(edtMatricula, &TqxDBEdit::OnExit, this, protegido([this] { edtMatriculaExit(); }));
-    connect(edtMatricula, &TqxDBEditButton::OnBtnClick, this, protegido([this] { edtMatriculaBtnClick(); }));
-    connect(edtCategoria, &TqxDBEdit::OnExit, this, protegido([this] { edtCategoriaExit(); }));
-    connect(edtDescricao, &TqxDBEdit::OnExit, this, protegido([this] { edtDescricaoExit(); }));
-    connect(edtNuMeses, &QLineEdit::textChanged, this, protegido([this] { edtNuMesesChange(); }));
+    connect(chkSomenteAtivos, &QCheckBox::clicked, this, Protegido([this] { chkSomenteAtivosClick(); }));
+    connect(edtMatricula, &TqxDBEdit::OnExit, this, Protegido([this] { edtMatriculaExit(); }));
+    connect(edtMatricula, &TqxDBEditButton::OnBtnClick, this, Protegido([this] { edtMatriculaBtnClick(); }));
+    connect(edtCategoria, &TqxDBEdit::OnExit, this, Protegido([this] { edtCategoriaExit(); }));
+    connect(edtDescricao, &TqxDBEdit::OnExit, this, Protegido([this] { edtDescricaoExit(); }));
+    connect(edtNuMeses, &QLineEdit::textChanged, this, Protegido([this] { edtNuMesesChange(); }));
     connect(btnTransferirMovimentoCadastro, &QPushButton::clicked, this,
-            protegido([this] { btnTransferirMovimentoCadastroClick(); }));
+            Protegido([this] { btnTransferirMovimentoCadastroClick(); }));
     connect(btnTransferirMovimentoLista, &QPushButton::clicked, this,
-            protegido([this] { btnTransferirMovimentoCadastroClick(); }));
-    connect(btnImprimir, &QPushButton::clicked, this, protegido([this] { btnImprimirClick(false); }));
-    connect(btnVisualizar, &QPushButton::clicked, this, protegido([this] { btnImprimirClick(true); }));
+            Protegido([this] { btnTransferirMovimentoCadastroClick(); }));
+    connect(btnImprimir, &QPushButton::clicked, this, Protegido([this] { btnImprimirClick(false); }));
+    connect(btnVisualizar, &QPushButton::clicked, this, Protegido([this] { btnImprimirClick(true); }));
 
     PerguntaNovaData = [](const QDate &atual) -> std::optional<QDate> {
         glbEntradaData = QDateTime(atual, QTime());

@@ -104,14 +104,13 @@ TfMovimentoDobra::TfMovimentoDobra(QWidget *parent, TfdmKelvaran *dm) : TfFormPa
     l->addLayout(botoes);
     setFixedSize(sizeHint().expandedTo(QSize(560, 250)));
 
-    auto protegido = [](std::function<void()> fn) { return [fn] { ExecutaProtegido(fn); }; };
-    connect(edNuEmpregado, &TqxEdit::OnExit, this, protegido([this] { edNuEmpregadoExit(); }));
-    connect(edNuEmpregado, &TqxEditButton::OnBtnClick, this, protegido([this] { edNuEmpregadoBtnClick(); }));
-    connect(edData, &TqxEdit::OnExit, this, protegido([this] { edDataExit(); }));
-    connect(rbDobraRepouso, &QRadioButton::clicked, this, protegido([this] { rbDobraRepousoClick(); }));
-    connect(rbDobraFeriado, &QRadioButton::clicked, this, protegido([this] { rbDobraRepousoClick(); }));
-    connect(btnCriar, &QPushButton::clicked, this, protegido([this] { btnCriarClick(); }));
-    connect(btnExcluir, &QPushButton::clicked, this, protegido([this] { btnExcluirClick(); }));
+    connect(edNuEmpregado, &TqxEdit::OnExit, this, Protegido([this] { edNuEmpregadoExit(); }));
+    connect(edNuEmpregado, &TqxEditButton::OnBtnClick, this, Protegido([this] { edNuEmpregadoBtnClick(); }));
+    connect(edData, &TqxEdit::OnExit, this, Protegido([this] { edDataExit(); }));
+    connect(rbDobraRepouso, &QRadioButton::clicked, this, Protegido([this] { rbDobraRepousoClick(); }));
+    connect(rbDobraFeriado, &QRadioButton::clicked, this, Protegido([this] { rbDobraRepousoClick(); }));
+    connect(btnCriar, &QPushButton::clicked, this, Protegido([this] { btnCriarClick(); }));
+    connect(btnExcluir, &QPushButton::clicked, this, Protegido([this] { btnExcluirClick(); }));
     connect(btnSair, &QPushButton::clicked, this, [this] { Fechar(); });
     rbDobraRepouso->installEventFilter(this);
     rbDobraFeriado->installEventFilter(this);

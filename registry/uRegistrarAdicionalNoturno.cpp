@@ -95,11 +95,10 @@ TfRegistrarAdicionalNoturno::TfRegistrarAdicionalNoturno(QWidget *parent, TfdmKe
     setTabOrder(edPcNoturno, edQtHoras);
     Chave << edMes << edAno;
 
-    auto protegido = [](std::function<void()> f) { return [f] { ExecutaProtegido(f); }; };
-    connect(edAno, &TqxDBEdit::OnExit, this, protegido([this] { CalculaMesAdicional(); }));
-    connect(edQtHoras, &TqxDBEdit::OnEnter, this, protegido([this] { CalculaMesAdicional(); }));
-    connect(edQtHoras, &TqxDBEdit::OnExit, this, protegido([this] { CalculaValoresAdicional(); }));
-    connect(chkNaoCalcularDSR, &QCheckBox::clicked, this, protegido([this] { CalculaValoresAdicional(); }));
+    connect(edAno, &TqxDBEdit::OnExit, this, Protegido([this] { CalculaMesAdicional(); }));
+    connect(edQtHoras, &TqxDBEdit::OnEnter, this, Protegido([this] { CalculaMesAdicional(); }));
+    connect(edQtHoras, &TqxDBEdit::OnExit, this, Protegido([this] { CalculaValoresAdicional(); }));
+    connect(chkNaoCalcularDSR, &QCheckBox::clicked, this, Protegido([this] { CalculaValoresAdicional(); }));
     LigaCamposCadastro();
 }
 

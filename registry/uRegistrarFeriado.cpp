@@ -130,23 +130,22 @@ TfRegistrarFeriado::TfRegistrarFeriado(QWidget *parent, TfdmKelvaran *dm) : TfFo
     habilitaRegistro(false, false);
     resize(560, 400);
 
-    auto protegido = [](std::function<void()> fn) { return [fn] { ExecutaProtegido(fn); }; };
-    connect(PageControl1, &QTabWidget::currentChanged, this, protegido([this] {
+    connect(PageControl1, &QTabWidget::currentChanged, this, Protegido([this] {
                 if (PageControl1->currentWidget() == tabConsulta)
                     tabConsultaShow();
             }));
-    connect(rbFixoConsulta, &QRadioButton::clicked, this, protegido([this] { rbFixoConsultaClick(); }));
-    connect(rbMovelConsulta, &QRadioButton::clicked, this, protegido([this] { rbMovelConsultaClick(); }));
-    connect(edAnoConsulta, &QLineEdit::textChanged, this, protegido([this] {
+    connect(rbFixoConsulta, &QRadioButton::clicked, this, Protegido([this] { rbFixoConsultaClick(); }));
+    connect(rbMovelConsulta, &QRadioButton::clicked, this, Protegido([this] { rbMovelConsultaClick(); }));
+    connect(edAnoConsulta, &QLineEdit::textChanged, this, Protegido([this] {
                 if (rbMovelConsulta->isChecked())
                     ConsultaFeriadosMoveis();
             }));
-    connect(btnExcluir, &QPushButton::clicked, this, protegido([this] { btnExcluirClick(); }));
-    connect(rbFixoRegistro, &QRadioButton::clicked, this, protegido([this] { rbRegistroClick(); }));
-    connect(rbMovelRegistro, &QRadioButton::clicked, this, protegido([this] { rbRegistroClick(); }));
+    connect(btnExcluir, &QPushButton::clicked, this, Protegido([this] { btnExcluirClick(); }));
+    connect(rbFixoRegistro, &QRadioButton::clicked, this, Protegido([this] { rbRegistroClick(); }));
+    connect(rbMovelRegistro, &QRadioButton::clicked, this, Protegido([this] { rbRegistroClick(); }));
     for (TqxEdit *e : {edDiaRegistro, edMesRegistro, edAnoRegistro})
         connect(e, &TqxEdit::OnExit, this, [this] { edRegistroExit(); });
-    connect(btnGravar, &QPushButton::clicked, this, protegido([this] { btnGravarClick(); }));
+    connect(btnGravar, &QPushButton::clicked, this, Protegido([this] { btnGravarClick(); }));
 }
 
 TfdmKelvaran &TfRegistrarFeriado::dm() const

@@ -103,13 +103,12 @@ TfRegistrarHoraExtra::TfRegistrarHoraExtra(QWidget *parent, TfdmKelvaran *dm)
     setTabOrder(edQtHoras, chkHoraExtraHabitual);
     Chave << edData << edPeriodo;
 
-    auto protegido = [](std::function<void()> f) { return [f] { ExecutaProtegido(f); }; };
-    connect(edData, &TqxDBEdit::OnExit, this, protegido([this] { edDataExit(); }));
-    connect(edIcFeriado, &TqxDBComboBox::OnExit, this, protegido([this] { edIcFeriadoExit(); }));
-    connect(edPeriodo, &TqxDBComboBox::OnExit, this, protegido([this] { edPeriodoExit(); }));
-    connect(edQtFeriadosMes, &TqxDBEdit::OnExit, this, protegido([this] { edQtFeriadosMesExit(); }));
-    connect(edQtHoras, &TqxDBEdit::OnExit, this, protegido([this] { CalculaValoresHoraExtra(); }));
-    connect(chkHoraExtraHabitual, &QCheckBox::clicked, this, protegido([this] { CalculaValoresHoraExtra(); }));
+    connect(edData, &TqxDBEdit::OnExit, this, Protegido([this] { edDataExit(); }));
+    connect(edIcFeriado, &TqxDBComboBox::OnExit, this, Protegido([this] { edIcFeriadoExit(); }));
+    connect(edPeriodo, &TqxDBComboBox::OnExit, this, Protegido([this] { edPeriodoExit(); }));
+    connect(edQtFeriadosMes, &TqxDBEdit::OnExit, this, Protegido([this] { edQtFeriadosMesExit(); }));
+    connect(edQtHoras, &TqxDBEdit::OnExit, this, Protegido([this] { CalculaValoresHoraExtra(); }));
+    connect(chkHoraExtraHabitual, &QCheckBox::clicked, this, Protegido([this] { CalculaValoresHoraExtra(); }));
     if (DataSet())
         connect(DataSet(), &TqxDataSource::RecordChanged, this, [this] { mostraHabitual(); });
     LigaCamposCadastro();

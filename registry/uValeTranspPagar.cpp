@@ -182,10 +182,9 @@ TfValeTranspPagar::TfValeTranspPagar(QWidget *parent, TfdmKelvaran *dm) : TfForm
     setTabOrder(chkSemPolegar, chkQuantidade);
     setTabOrder(chkQuantidade, chkMensagem);
 
-    auto protegido = [](std::function<void()> f) { return [f] { ExecutaProtegido(f); }; };
-    connect(edMatricula, &TqxEdit::OnExit, this, protegido([this] { edMatriculaExit(); }));
-    connect(edMatricula, &TqxEditButton::OnBtnClick, this, protegido([this] { SelecionarEmpregado(); }));
-    connect(edtMes, &TqxEdit::OnExit, this, protegido([this] {
+    connect(edMatricula, &TqxEdit::OnExit, this, Protegido([this] { edMatriculaExit(); }));
+    connect(edMatricula, &TqxEditButton::OnBtnClick, this, Protegido([this] { SelecionarEmpregado(); }));
+    connect(edtMes, &TqxEdit::OnExit, this, Protegido([this] {
                 if (!Matricula.isEmpty())
                     CalculaPrevia();
             }));

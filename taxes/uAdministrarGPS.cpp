@@ -22,13 +22,6 @@
 
 TfAdministrarGPS *fAdministrarGPS = nullptr;
 
-namespace {
-auto protegido(std::function<void()> fn)
-{
-    return [fn] { ExecutaProtegido(fn); };
-}
-} // namespace
-
 TfAdministrarGPS::TfAdministrarGPS(QWidget *parent, TfdmKelvaran *dm) : TfFormPadrao(parent), prvDm(dm)
 {
     setObjectName(QStringLiteral("fAdministrarGPS"));
@@ -109,15 +102,15 @@ TfAdministrarGPS::TfAdministrarGPS(QWidget *parent, TfdmKelvaran *dm) : TfFormPa
     l->addLayout(ajuste);
     resize(900, 520);
 
-    connect(edMatricula, &TqxEditButton::OnBtnClick, this, protegido([this] { edMatriculaBtnClick(); }));
-    connect(edMatricula, &TqxEdit::OnExit, this, protegido([this] { edMatriculaExit(); }));
-    connect(btnAtualizar, &QPushButton::clicked, this, protegido([this] { btnAtualizarClick(); }));
-    connect(chkSemDataReferenciaAjustada, &QCheckBox::clicked, this, protegido([this] { btnAtualizarClick(); }));
-    connect(grdGPS, &QTableWidget::currentCellChanged, this, protegido([this] { qryGPSAfterScroll(); }));
+    connect(edMatricula, &TqxEditButton::OnBtnClick, this, Protegido([this] { edMatriculaBtnClick(); }));
+    connect(edMatricula, &TqxEdit::OnExit, this, Protegido([this] { edMatriculaExit(); }));
+    connect(btnAtualizar, &QPushButton::clicked, this, Protegido([this] { btnAtualizarClick(); }));
+    connect(chkSemDataReferenciaAjustada, &QCheckBox::clicked, this, Protegido([this] { btnAtualizarClick(); }));
+    connect(grdGPS, &QTableWidget::currentCellChanged, this, Protegido([this] { qryGPSAfterScroll(); }));
     connect(btnAjustarDataReferencia, &QPushButton::clicked, this,
-            protegido([this] { btnAjustarDataReferenciaClick(); }));
+            Protegido([this] { btnAjustarDataReferenciaClick(); }));
     connect(btnRecuperarValoresHistoricos, &QPushButton::clicked, this,
-            protegido([this] { btnRecuperarValoresHistoricosClick(); }));
+            Protegido([this] { btnRecuperarValoresHistoricosClick(); }));
     connect(btnSair, &QPushButton::clicked, this, [this] { Fechar(); });
 }
 

@@ -237,23 +237,22 @@ TfAliquotasFaixas::TfAliquotasFaixas(TTipoTabelaFaixas tipo, QWidget *parent, Tf
     l->addStretch();
 
     // ---- wiring ----
-    auto protegido = [](std::function<void()> f) { return [f] { ExecutaProtegido(f); }; };
-    connect(mnuInserir, &QAction::triggered, this, protegido([this] { mnuInserirClick(); }));
-    connect(btnInserir, &QToolButton::clicked, this, protegido([this] { mnuInserirClick(); }));
-    connect(mnuRecuperar, &QAction::triggered, this, protegido([this] { mnuRecuperarClick(); }));
-    connect(btnRecuperar, &QToolButton::clicked, this, protegido([this] { mnuRecuperarClick(); }));
-    connect(mnuAlterar, &QAction::triggered, this, protegido([this] { mnuAlterarClick(); }));
-    connect(btnAlterar, &QToolButton::clicked, this, protegido([this] { mnuAlterarClick(); }));
-    connect(mnuGravar, &QAction::triggered, this, protegido([this] { mnuGravarClick(); }));
-    connect(btnGravar, &QToolButton::clicked, this, protegido([this] { mnuGravarClick(); }));
-    connect(mnuCancelar, &QAction::triggered, this, protegido([this] { btnCancelarClick(); }));
-    connect(btnCancelar, &QToolButton::clicked, this, protegido([this] { btnCancelarClick(); }));
-    connect(mnuExcluir, &QAction::triggered, this, protegido([this] { mnuExcluirClick(); }));
-    connect(btnExcluir, &QToolButton::clicked, this, protegido([this] { mnuExcluirClick(); }));
+    connect(mnuInserir, &QAction::triggered, this, Protegido([this] { mnuInserirClick(); }));
+    connect(btnInserir, &QToolButton::clicked, this, Protegido([this] { mnuInserirClick(); }));
+    connect(mnuRecuperar, &QAction::triggered, this, Protegido([this] { mnuRecuperarClick(); }));
+    connect(btnRecuperar, &QToolButton::clicked, this, Protegido([this] { mnuRecuperarClick(); }));
+    connect(mnuAlterar, &QAction::triggered, this, Protegido([this] { mnuAlterarClick(); }));
+    connect(btnAlterar, &QToolButton::clicked, this, Protegido([this] { mnuAlterarClick(); }));
+    connect(mnuGravar, &QAction::triggered, this, Protegido([this] { mnuGravarClick(); }));
+    connect(btnGravar, &QToolButton::clicked, this, Protegido([this] { mnuGravarClick(); }));
+    connect(mnuCancelar, &QAction::triggered, this, Protegido([this] { btnCancelarClick(); }));
+    connect(btnCancelar, &QToolButton::clicked, this, Protegido([this] { btnCancelarClick(); }));
+    connect(mnuExcluir, &QAction::triggered, this, Protegido([this] { mnuExcluirClick(); }));
+    connect(btnExcluir, &QToolButton::clicked, this, Protegido([this] { mnuExcluirClick(); }));
     connect(mnuSair, &QAction::triggered, this, [this] { Fechar(); });
     connect(btnExit, &QToolButton::clicked, this, [this] { Fechar(); });
-    connect(edMes, &TqxEdit::OnExit, this, protegido([this] { edMesExit(); }));
-    connect(edAno, &TqxEdit::OnExit, this, protegido([this] { edAnoExit(); }));
+    connect(edMes, &TqxEdit::OnExit, this, Protegido([this] { edMesExit(); }));
+    connect(edAno, &TqxEdit::OnExit, this, Protegido([this] { edAnoExit(); }));
     for (TqxEdit *e : camposValor())
         connect(e, &TqxEdit::OnExit, this, [this, e] { ExecutaProtegido([this, e] { edValorExit(e); }); });
     for (int k = 0; k < 3; ++k)

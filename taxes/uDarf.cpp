@@ -24,13 +24,6 @@
 
 TfDarf *fDarf = nullptr;
 
-namespace {
-auto protegido(std::function<void()> fn)
-{
-    return [fn] { ExecutaProtegido(fn); };
-}
-} // namespace
-
 TfDarf::TfDarf(QWidget *parent, TfdmKelvaran *dm) : TfFormPadrao(parent), prvDm(dm)
 {
     setObjectName(QStringLiteral("fDarf"));
@@ -118,14 +111,14 @@ TfDarf::TfDarf(QWidget *parent, TfdmKelvaran *dm) : TfFormPadrao(parent), prvDm(
     l->addLayout(botoes);
     setFixedSize(sizeHint().expandedTo(QSize(540, 420)));
 
-    connect(edNuEmpregado, &TqxEditButton::OnBtnClick, this, protegido([this] { edNuEmpregadoBtnClick(); }));
-    connect(edNuEmpregado, &TqxEdit::OnExit, this, protegido([this] { edNuEmpregadoExit(); }));
-    connect(edAno, &TqxEdit::OnExit, this, protegido([this] { rdSalarioClick(); }));
+    connect(edNuEmpregado, &TqxEditButton::OnBtnClick, this, Protegido([this] { edNuEmpregadoBtnClick(); }));
+    connect(edNuEmpregado, &TqxEdit::OnExit, this, Protegido([this] { edNuEmpregadoExit(); }));
+    connect(edAno, &TqxEdit::OnExit, this, Protegido([this] { rdSalarioClick(); }));
     for (QRadioButton *b : {rdSalario, rdFerias, rdDecimo, rdRescisao})
-        connect(b, &QRadioButton::clicked, this, protegido([this] { rdSalarioClick(); }));
-    connect(btnImprimir, &QPushButton::clicked, this, protegido([this] { btnImprimirClick(true); }));
-    connect(btnVisualizar, &QPushButton::clicked, this, protegido([this] { btnImprimirClick(false); }));
-    connect(btnPlanilha, &QPushButton::clicked, this, protegido([this] { btnPlanilhaClick(); }));
+        connect(b, &QRadioButton::clicked, this, Protegido([this] { rdSalarioClick(); }));
+    connect(btnImprimir, &QPushButton::clicked, this, Protegido([this] { btnImprimirClick(true); }));
+    connect(btnVisualizar, &QPushButton::clicked, this, Protegido([this] { btnImprimirClick(false); }));
+    connect(btnPlanilha, &QPushButton::clicked, this, Protegido([this] { btnPlanilhaClick(); }));
     connect(btnSair, &QPushButton::clicked, this, [this] { Fechar(); });
 }
 

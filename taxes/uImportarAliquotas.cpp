@@ -95,14 +95,13 @@ TfImportarAliquotas::TfImportarAliquotas(QWidget *parent, TfdmKelvaran *dm) : Tf
     l->addWidget(RichEdit, 1);
     resize(560, 420);
 
-    auto protegido = [](std::function<void()> f) { return [f] { ExecutaProtegido(f); }; };
-    connect(btnImportarIRRF, &QPushButton::clicked, this, protegido([this] { btnImportarIRRFClick(); }));
-    connect(btnImportarINSS, &QPushButton::clicked, this, protegido([this] { btnImportarINSSClick(); }));
-    connect(ImportarSM, &QPushButton::clicked, this, protegido([this] { ImportarSMClick(); }));
-    connect(btnImportarSF, &QPushButton::clicked, this, protegido([this] { btnImportarSFClick(); }));
-    connect(btnImportarPaises, &QPushButton::clicked, this, protegido([this] { btnImportarPaisesClick(); }));
-    connect(btnImportarMunicipios, &QPushButton::clicked, this, protegido([this] { btnImportarMunicipiosClick(); }));
-    connect(btnImportarFeriados, &QPushButton::clicked, this, protegido([this] { btnImportarFeriadosClick(); }));
+    connect(btnImportarIRRF, &QPushButton::clicked, this, Protegido([this] { btnImportarIRRFClick(); }));
+    connect(btnImportarINSS, &QPushButton::clicked, this, Protegido([this] { btnImportarINSSClick(); }));
+    connect(ImportarSM, &QPushButton::clicked, this, Protegido([this] { ImportarSMClick(); }));
+    connect(btnImportarSF, &QPushButton::clicked, this, Protegido([this] { btnImportarSFClick(); }));
+    connect(btnImportarPaises, &QPushButton::clicked, this, Protegido([this] { btnImportarPaisesClick(); }));
+    connect(btnImportarMunicipios, &QPushButton::clicked, this, Protegido([this] { btnImportarMunicipiosClick(); }));
+    connect(btnImportarFeriados, &QPushButton::clicked, this, Protegido([this] { btnImportarFeriadosClick(); }));
 }
 
 TfImportarAliquotas::~TfImportarAliquotas()

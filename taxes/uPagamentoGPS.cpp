@@ -26,13 +26,6 @@
 
 TfPagamentoGPS *fPagamentoGPS = nullptr;
 
-namespace {
-auto protegido(std::function<void()> fn)
-{
-    return [fn] { ExecutaProtegido(fn); };
-}
-} // namespace
-
 TfPagamentoGPS::TfPagamentoGPS(QWidget *parent) : TfPadraoCadastro(parent)
 {
     setAttribute(Qt::WA_DeleteOnClose);
@@ -107,14 +100,14 @@ TfPagamentoGPS::TfPagamentoGPS(QWidget *parent) : TfPadraoCadastro(parent)
     form->addRow(QStringLiteral("Dedução IR"), edVrPatIR);
     HabilitaChave(false);
 
-    connect(chkSomenteAtivos, &QCheckBox::clicked, this, protegido([this] { chkSomenteAtivosClick(); }));
-    connect(btnImportarGPS, &QPushButton::clicked, this, protegido([this] { btnImportarGPSClick(); }));
-    connect(edMatricula, &TqxDBEdit::OnExit, this, protegido([this] { edMatriculaExit(); }));
-    connect(edMatricula, &TqxDBEditButton::OnBtnClick, this, protegido([this] { edMatriculaBtnClick(); }));
-    connect(edINSSEmpregado, &TqxDBEdit::OnEnter, this, protegido([this] { edINSSEmpregadoEnter(); }));
+    connect(chkSomenteAtivos, &QCheckBox::clicked, this, Protegido([this] { chkSomenteAtivosClick(); }));
+    connect(btnImportarGPS, &QPushButton::clicked, this, Protegido([this] { btnImportarGPSClick(); }));
+    connect(edMatricula, &TqxDBEdit::OnExit, this, Protegido([this] { edMatriculaExit(); }));
+    connect(edMatricula, &TqxDBEditButton::OnBtnClick, this, Protegido([this] { edMatriculaBtnClick(); }));
+    connect(edINSSEmpregado, &TqxDBEdit::OnEnter, this, Protegido([this] { edINSSEmpregadoEnter(); }));
     for (TqxDBEdit *e : {static_cast<TqxDBEdit *>(edINSSEmpregado), edINSSEmpregador,
                          static_cast<TqxDBEdit *>(edPagamento), edMulta})
-        connect(e, &TqxDBEdit::OnExit, this, protegido([this] { edINSSEmpregadoExit(); }));
+        connect(e, &TqxDBEdit::OnExit, this, Protegido([this] { edINSSEmpregadoExit(); }));
 }
 
 TfPagamentoGPS::~TfPagamentoGPS()

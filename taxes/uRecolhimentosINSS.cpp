@@ -43,10 +43,6 @@ QLabel *Valor(QWidget *pai, const char *nome)
     l->setMinimumWidth(110);
     return l;
 }
-auto protegido(std::function<void()> fn)
-{
-    return [fn] { ExecutaProtegido(fn); };
-}
 } // namespace
 
 TfRecolhimentosINSS::TfRecolhimentosINSS(QWidget *parent, TfdmKelvaran *dm) : TfFormPadrao(parent), prvDm(dm)
@@ -73,9 +69,9 @@ TfRecolhimentosINSS::TfRecolhimentosINSS(QWidget *parent, TfdmKelvaran *dm) : Tf
 
     ToolBar = new QToolBar(this);
     ToolBar->setObjectName(QStringLiteral("ToolBar"));
-    ToolBar->addAction(QStringLiteral("Selecionar empregado"), this, protegido([this] { mnuSelecionarClick(); }));
-    ToolBar->addAction(QStringLiteral("Recuperar dados"), this, protegido([this] { mnuRecuperarClick(); }));
-    ToolBar->addAction(QStringLiteral("Limpar tela"), this, protegido([this] { mnuClearClick(); }));
+    ToolBar->addAction(QStringLiteral("Selecionar empregado"), this, Protegido([this] { mnuSelecionarClick(); }));
+    ToolBar->addAction(QStringLiteral("Recuperar dados"), this, Protegido([this] { mnuRecuperarClick(); }));
+    ToolBar->addAction(QStringLiteral("Limpar tela"), this, Protegido([this] { mnuClearClick(); }));
     ToolBar->addAction(QStringLiteral("Sair"), this, [this] { Fechar(); });
     l->addWidget(ToolBar);
 
@@ -221,19 +217,19 @@ TfRecolhimentosINSS::TfRecolhimentosINSS(QWidget *parent, TfdmKelvaran *dm) : Tf
     DBGrid->verticalHeader()->hide();
     lc->addWidget(DBGrid);
 
-    connect(mnuSelecionar, &QAction::triggered, this, protegido([this] { mnuSelecionarClick(); }));
-    connect(mnuRecuperar, &QAction::triggered, this, protegido([this] { mnuRecuperarClick(); }));
-    connect(mnuClear, &QAction::triggered, this, protegido([this] { mnuClearClick(); }));
+    connect(mnuSelecionar, &QAction::triggered, this, Protegido([this] { mnuSelecionarClick(); }));
+    connect(mnuRecuperar, &QAction::triggered, this, Protegido([this] { mnuRecuperarClick(); }));
+    connect(mnuClear, &QAction::triggered, this, Protegido([this] { mnuClearClick(); }));
     connect(mnuSair, &QAction::triggered, this, [this] { Fechar(); });
-    connect(edMatricula, &TqxEditButton::OnBtnClick, this, protegido([this] { mnuSelecionarClick(); }));
-    connect(edMatricula, &TqxEdit::OnExit, this, protegido([this] { edMatriculaExit(); }));
-    connect(edtMes, &TqxEdit::OnExit, this, protegido([this] { edtMesExit(); }));
-    connect(edMulta, &TqxEdit::OnExit, this, protegido([this] { edMultaExit(); }));
-    connect(chkLei11324, &QCheckBox::clicked, this, protegido([this] { chkLei11324Click(); }));
+    connect(edMatricula, &TqxEditButton::OnBtnClick, this, Protegido([this] { mnuSelecionarClick(); }));
+    connect(edMatricula, &TqxEdit::OnExit, this, Protegido([this] { edMatriculaExit(); }));
+    connect(edtMes, &TqxEdit::OnExit, this, Protegido([this] { edtMesExit(); }));
+    connect(edMulta, &TqxEdit::OnExit, this, Protegido([this] { edMultaExit(); }));
+    connect(chkLei11324, &QCheckBox::clicked, this, Protegido([this] { chkLei11324Click(); }));
     for (QRadioButton *r : {rbSalarios, rb13Salario, rbTodos, rbGuiaEmBranco, rbGuiaEmBranco2})
-        connect(r, &QRadioButton::clicked, this, protegido([this] { rbGuiaEmBrancoClick(); }));
-    connect(btnImprimirGPS, &QPushButton::clicked, this, protegido([this] { btnImprimirGPSClick(true); }));
-    connect(btnVisualizarGPS, &QPushButton::clicked, this, protegido([this] { btnImprimirGPSClick(false); }));
+        connect(r, &QRadioButton::clicked, this, Protegido([this] { rbGuiaEmBrancoClick(); }));
+    connect(btnImprimirGPS, &QPushButton::clicked, this, Protegido([this] { btnImprimirGPSClick(true); }));
+    connect(btnVisualizarGPS, &QPushButton::clicked, this, Protegido([this] { btnImprimirGPSClick(false); }));
     MostraTotaisGPS();
 }
 

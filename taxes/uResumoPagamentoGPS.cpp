@@ -24,13 +24,6 @@
 
 TfResumoPagamentoGPS *fResumoPagamentoGPS = nullptr;
 
-namespace {
-auto protegido(std::function<void()> fn)
-{
-    return [fn] { ExecutaProtegido(fn); };
-}
-} // namespace
-
 TfResumoPagamentoGPS::TfResumoPagamentoGPS(QWidget *parent, TfdmKelvaran *dm) : TfFormPadrao(parent), prvDm(dm)
 {
     setObjectName(QStringLiteral("fResumoPagamentoGPS"));
@@ -97,12 +90,12 @@ TfResumoPagamentoGPS::TfResumoPagamentoGPS(QWidget *parent, TfdmKelvaran *dm) : 
     l->addLayout(botoes);
     setFixedSize(sizeHint().expandedTo(QSize(520, 230)));
 
-    connect(edCodigo, &TqxEditButton::OnBtnClick, this, protegido([this] { edCodigoBtnClick(); }));
-    connect(edCodigo, &TqxEdit::OnExit, this, protegido([this] { edCodigoExit(); }));
-    connect(edMatricula, &TqxEditButton::OnBtnClick, this, protegido([this] { edMatriculaBtnClick(); }));
-    connect(edMatricula, &TqxEdit::OnExit, this, protegido([this] { edMatriculaExit(); }));
-    connect(btnImprimir, &QPushButton::clicked, this, protegido([this] { btnImprimirClick(true); }));
-    connect(btnVisualizar, &QPushButton::clicked, this, protegido([this] { btnImprimirClick(false); }));
+    connect(edCodigo, &TqxEditButton::OnBtnClick, this, Protegido([this] { edCodigoBtnClick(); }));
+    connect(edCodigo, &TqxEdit::OnExit, this, Protegido([this] { edCodigoExit(); }));
+    connect(edMatricula, &TqxEditButton::OnBtnClick, this, Protegido([this] { edMatriculaBtnClick(); }));
+    connect(edMatricula, &TqxEdit::OnExit, this, Protegido([this] { edMatriculaExit(); }));
+    connect(btnImprimir, &QPushButton::clicked, this, Protegido([this] { btnImprimirClick(true); }));
+    connect(btnVisualizar, &QPushButton::clicked, this, Protegido([this] { btnImprimirClick(false); }));
     connect(btnSair, &QPushButton::clicked, this, [this] { Fechar(); });
 }
 
