@@ -21,8 +21,11 @@
 #include "registry/uLicencaNaoRemunerada.h"
 #include "registry/uMovFinanceiroRegistrar.h"
 #include "registry/uMovimentoDobra.h"
+#include "timesheet/uAdministrarBancoHoras.h"
 #include "timesheet/uApurarHoraExtra1236.h"
 #include "timesheet/uApurarHoraExtraNormal.h"
+#include "timesheet/uApurarHorasAtraso.h"
+#include "timesheet/uFolhaPonto.h"
 
 #include <QApplication>
 #include <QDialog>
@@ -68,13 +71,17 @@ QHash<QString, TCriador> &criadores()
     static QHash<QString, TCriador> c = {
         {"TfAcidenteTrabalho", criaGlobal<TfAcidenteTrabalho, fAcidenteTrabalho>},
         {"TfAddTools", cria<TfAddTools>},
+        {"TfAdministrarBancoHoras", criaGlobal<TfAdministrarBancoHoras, fAdministrarBancoHoras>},
         {"TfApurarHoraExtra1236", criaGlobal<TfApurarHoraExtra1236, fApurarHoraExtra1236>},
         {"TfApurarHoraExtraNormal", criaGlobal<TfApurarHoraExtraNormal, fApurarHoraExtraNormal>},
+        {"TfApurarHorasAtraso1236", criaGlobal<TfApurarHorasAtraso1236, fApurarHorasAtraso1236>},
+        {"TfApurarHorasAtrasoNormal", criaGlobal<TfApurarHorasAtrasoNormal, fApurarHorasAtrasoNormal>},
         {"TfAtualizarVersao", cria<TfAtualizarVersao>},
         {"TfConfig", criaGlobal<TfConfig, fConfig>},
         {"TfEmpregadoRegistrar", criaGlobal<TfEmpregadoRegistrar, fEmpregadoRegistrar>},
         {"TfEmpregadorRegistrar", criaGlobal<TfEmpregadorRegistrar, fEmpregadorRegistrar>},
         {"TfFaltasServicoRegistrar", criaGlobal<TfFaltasServicoRegistrar, fFaltasServicoRegistrar>},
+        {"TfFolhaPonto", criaGlobal<TfFolhaPonto, fFolhaPonto>},
         {"TfHistoricoVersao", criaGlobal<TfHistoricoVersao, fHistoricoVersao>},
         {"TfLeiame", criaGlobal<TfLeiame, fLeiame>},
         {"TfLicenca", criaGlobal<TfLicenca, fLicenca>},
