@@ -1,5 +1,6 @@
 #include "timesheet/uAdministrarBancoHoras.h"
 
+#include "components/qxDBEdit.h"
 #include "components/qxEdit.h"
 #include "data/kvEditBuffer.h"
 #include "data/kvSql.h"
@@ -18,6 +19,7 @@
 #include <QAbstractTableModel>
 #include <QAction>
 #include <QCheckBox>
+#include <QFormLayout>
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QHeaderView>
@@ -297,11 +299,36 @@ TfAdministrarBancoHoras::TfAdministrarBancoHoras(QWidget *parent) : TfPadraoCada
         b->hide();
     for (QAction *a : {mnuInclude, mnuChange, mnuSave, mnuCancel})
         a->setVisible(false);
-    auto *aviso = new QLabel(QStringLiteral("Os registros do banco de horas são gravados pelas apurações de horas extras."),
-                             pnlCadastre);
-    auto *l = new QVBoxLayout(pnlCadastre);
-    l->addWidget(aviso);
-    l->addStretch(1);
+    // the record page shows the row, read-only
+    auto *form = new QFormLayout(pnlCadastre);
+    const struct
+    {
+        const char *nome, *campo, *rotulo;
+    } campos[] = {{"edMatricula", "Matricula", "Matrícula"},
+                  {"edNoEmpregado", "NO_EMPREGADO", "Empregado"},
+                  {"edData", "Data", "Data Hora Extra"},
+                  {"edDiaSemana", "Dia_Semana", "Dia Semana"},
+                  {"edOcorrencia", "Ocorrencia", "Ocorrência"},
+                  {"edSaldoHoras1", "Saldo_Horas_1", "Saldo Horas 1"},
+                  {"edSaldoHoras2", "Saldo_Horas_2", "Saldo Horas 2"},
+                  {"edHEDiurnas", "He_Diurnas", "HE Diurnas"},
+                  {"edHENoturnas", "He_Noturnas", "HE Noturnas"},
+                  {"edHEDiurnasDobradas", "He_Diurnas_Dobradas", "HE Diurnas Dobradas"},
+                  {"edHENoturnasDobradas", "He_Noturnas_Dobradas", "HE Noturnas Dobradas"},
+                  {"edPcHoNormal", "Pc_Ho_Normal", "% Hora Normal"},
+                  {"edPcHoDobrada", "Pc_Ho_Dobrada", "% Hora Dobrada"},
+                  {"edPcHoNoturna", "Pc_Ho_Noturna", "% Hora Noturna"},
+                  {"edDtVencimento", "Dt_Vencimento", "Data Vencimento"},
+                  {"edSituacao", "Situacao", "Situação"},
+                  {"edDtReferencia", "Dt_Referencia", "Data Referência"}};
+    for (const auto &c : campos) {
+        auto *e = new TqxDBEdit(pnlCadastre);
+        e->setObjectName(QLatin1String(c.nome));
+        e->SetDataField(QLatin1String(c.campo));
+        e->setReadOnly(true);
+        e->setMaximumWidth(c.campo == QLatin1String("NO_EMPREGADO") ? 400 : 130);
+        form->addRow(QString::fromUtf8(c.rotulo), e);
+    }
 }
 
 QString TfAdministrarBancoHoras::ChaveAtivos() const
@@ -347,6 +374,10 @@ void TfAdministrarBancoHoras::FormActivate()
     TfPadraoCadastro::FormActivate();
     if (!editando)
         ExecutaProtegido([this] { ExecuteQuery(); });
+    if (consulta->Active())
+        for (TqxDBEdit *e : pnlCadastre->findChildren<TqxDBEdit *>())
+            if (e->DataSource() != consulta)
+                e->SetDataSource(consulta);
     NoActivate = false;
 }
 
