@@ -44,8 +44,11 @@
 #include "taxes/uResumoPagamentoGPS.h"
 #include "taxes/uSalariosMinimosRegionais.h"
 #include "termination/uProcessarRescisao.h"
+#include "timesheet/uAdministrarBancoHoras.h"
 #include "timesheet/uApurarHoraExtra1236.h"
 #include "timesheet/uApurarHoraExtraNormal.h"
+#include "timesheet/uApurarHorasAtraso.h"
+#include "timesheet/uFolhaPonto.h"
 
 #include <QApplication>
 #include <QDialog>
@@ -91,6 +94,7 @@ QHash<QString, TCriador> &criadores()
     static QHash<QString, TCriador> c = {
         {"TfAcidenteTrabalho", criaGlobal<TfAcidenteTrabalho, fAcidenteTrabalho>},
         {"TfAddTools", cria<TfAddTools>},
+        {"TfAdministrarBancoHoras", criaGlobal<TfAdministrarBancoHoras, fAdministrarBancoHoras>},
         {"TfAdministrarFerias", criaGlobal<TfAdministrarFerias, fAdministrarFerias>},
         {"TfAdministrarGPS", criaGlobal<TfAdministrarGPS, fAdministrarGPS>},
         {"TfAliquotasINSS", criaGlobal<TfAliquotasINSS, fAliquotasINSS>},
@@ -99,6 +103,8 @@ QHash<QString, TCriador> &criadores()
         {"TfAlteracoesSalariais", criaGlobal<TfAlteracoesSalariais, fAlteracoesSalariais>},
         {"TfApurarHoraExtra1236", criaGlobal<TfApurarHoraExtra1236, fApurarHoraExtra1236>},
         {"TfApurarHoraExtraNormal", criaGlobal<TfApurarHoraExtraNormal, fApurarHoraExtraNormal>},
+        {"TfApurarHorasAtraso1236", criaGlobal<TfApurarHorasAtraso1236, fApurarHorasAtraso1236>},
+        {"TfApurarHorasAtrasoNormal", criaGlobal<TfApurarHorasAtrasoNormal, fApurarHorasAtrasoNormal>},
         {"TfAtualizarVersao", cria<TfAtualizarVersao>},
         {"TfAuxilioDoenca", criaGlobal<TfAuxilioDoenca, fAuxilioDoenca>},
         {"TfCadastrarDependente", criaGlobal<TfCadastrarDependente, fCadastrarDependente>},
@@ -108,6 +114,7 @@ QHash<QString, TCriador> &criadores()
         {"TfEmpregadoRegistrar", criaGlobal<TfEmpregadoRegistrar, fEmpregadoRegistrar>},
         {"TfEmpregadorRegistrar", criaGlobal<TfEmpregadorRegistrar, fEmpregadorRegistrar>},
         {"TfFaltasServicoRegistrar", criaGlobal<TfFaltasServicoRegistrar, fFaltasServicoRegistrar>},
+        {"TfFolhaPonto", criaGlobal<TfFolhaPonto, fFolhaPonto>},
         {"TfGerarGRRF2", criaGlobal<TfGerarGRRF2, fGerarGRRF2>},
         {"TfGerarSEFIP2", criaGlobal<TfGerarSEFIP2, fGerarSEFIP2>},
         {"TfHistoricoVersao", criaGlobal<TfHistoricoVersao, fHistoricoVersao>},

@@ -510,6 +510,13 @@ QString TfdmRave::ContrachequeReciboDecimo(const QString &Matricula, const QStri
 
 // ---- documents not built yet ----------------------------------------------------------
 
+QString TfdmRave::FolhaPonto(const QString &, const QString &, const QString &, const QString &, const QString &,
+                             const QString &, const QString &, const QString &, const QString &, const QString &, bool,
+                             bool, bool, int, bool)
+{
+    DocumentoIndisponivel(QStringLiteral("Folha de Ponto"));
+}
+
 QString TfdmRave::EmitirGPS(const QString &, const QString &, const QString &, const QString &, const QString &,
                             const QString &, double, double, double, bool, bool, bool, bool, int)
 {

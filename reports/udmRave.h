@@ -171,6 +171,11 @@ public:
     QString ContratoTrabalho(const QString &Matricula, const QString &Arquivo, bool SalarioAdmissao, bool SemPolegar,
                              bool GerarPDF, bool Visualizar, bool Imprimir, int Copias);
 
+    QString FolhaPonto(const QString &Matricula, const QString &NomeEmpregado, const QString &Funcao,
+                       const QString &CTPS, const QString &CargaHoraria, const QString &NomeEmpregador,
+                       const QString &CPFEmpregador, const QString &Ano, const QString &Mes, const QString &Arquivo,
+                       bool GerarPDF, bool Visualizar, bool Imprimir, int Copias, bool AIntervalos);
+
     // Raised by the documents that are not built yet.
     [[noreturn]] static void DocumentoIndisponivel(const QString &documento);
 

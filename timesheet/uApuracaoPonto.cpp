@@ -568,7 +568,7 @@ void TApuracaoPonto::GravaApuracao()
     if (cdsData.empty())
         return;
     const int matricula = Matricula.toInt();
-    const TPercentuais pc = Percentuais;
+    const TPercentuais pc = PercentuaisNovaLinha();
     for (const double v : {pc.Normal, pc.Dobrada, pc.Noturna})
         ExigeFinito(v, QStringLiteral("percentual da apuração"));
     dm().EmTransacao([&] {
@@ -616,7 +616,8 @@ void TApuracaoPonto::ExcluiApuracao()
         dm().Executa(QStringLiteral("delete from PONTO where Matricula = ? and Data >= ? and Data <= ?"),
                       {Matricula.toInt(), PrimeiroDia(), UltimoDia()});
         // compensated and paid days keep their rows: only what is pending goes
-        EliminaPendenciasBancoHoras(dm(), Matricula, DataTexto(PrimeiroDia()), DataTexto(UltimoDia()));
+        if (ExcluiBancoHorasComMes())
+            EliminaPendenciasBancoHoras(dm(), Matricula, DataTexto(PrimeiroDia()), DataTexto(UltimoDia()));
         ExcluiHorasAtraso();
         AposExcluir();
     });

@@ -171,6 +171,8 @@ protected:
     virtual void AposExcluir() {}
     // Percentages of a new row.
     virtual TPercentuais PercentuaisNovaLinha() const { return Percentuais; }
+    // Whether deleting the month also deletes its pending time-bank rows.
+    virtual bool ExcluiBancoHorasComMes() const { return true; }
 
     std::function<TfdmKelvaran &()> prvDm;
     TEscala prvEscala;

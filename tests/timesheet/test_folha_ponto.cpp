@@ -1,0 +1,99 @@
+// The time-sheet screen: which employees get a sheet, and its messages.
+#include "apuracaoFixtures.h"
+
+#include "components/qxEdit.h"
+#include "foundation/kvDialogos.h"
+#include "registry/uPesquisaLista.h"
+#include "timesheet/uFolhaPonto.h"
+
+#include <QCheckBox>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTest>
+
+using namespace kvtest;
+
+namespace {
+
+class FolhaPonto : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        ASSERT_TRUE(banco.Disponivel());
+        dm().EstruturaBaseDados();
+        DefineRespondedorMensagem([this](TTipoMensagem, const QString &, const QString &t, int padrao) {
+            mensagens << t;
+            return padrao;
+        });
+        EmpregadoApuracao(dm(), 7);
+        EmpregadoApuracao(dm(), 8);
+        EmpregadoApuracao(dm(), 9);
+        dm().ComandoExec("update Empregad set Dt_Demissao = ? where Matricula = 9", {QDate(2024, 1, 31)});
+        dm().ComandoExec("insert into Empregdr (Codigo, Nome, Estado) values (2, 'Outro', 'SP')");
+        Empregado(dm(), 10, 2, QDate(2020, 1, 2), 2000);
+    }
+    void TearDown() override { DefineRespondedorMensagem({}); }
+    TfdmKelvaran &dm() { return banco.dm(); }
+    QStringList matriculas(int codigo, int matricula, bool ativos)
+    {
+        QStringList r;
+        for (const auto &e : SelecionaEmpregadosFolhaPonto(dm(), codigo, matricula, ativos))
+            r << e.Matricula + ' ' + e.NoEmpregador;
+        r.sort();
+        return r;
+    }
+
+    BancoTeste banco{TMotor::SQLite};
+    QStringList mensagens;
+};
+
+TEST_F(FolhaPonto, SelecaoDosEmpregados)
+{
+    EXPECT_EQ(matriculas(1, 0, true), QStringList({"7 Empregador", "8 Empregador"}));
+    EXPECT_EQ(matriculas(1, 0, false), QStringList({"7 Empregador", "8 Empregador", "9 Empregador"}));
+    EXPECT_EQ(matriculas(1, 8, true), QStringList({"8 Empregador"}));
+    EXPECT_EQ(matriculas(1, 10, false), QStringList());
+}
+
+TEST_F(FolhaPonto, MensagensDaTela)
+{
+    TfFolhaPonto t(nullptr, &dm());
+    t.show();
+    EXPECT_EQ(t.windowTitle(), "DOCUMENTOS");
+    EXPECT_TRUE(t.chkAtivos->isChecked());
+    EXPECT_FALSE(t.chkPreencherIntervalos->isChecked());
+    t.edCodigo->setText("1");
+    t.edCodigoExit();
+    EXPECT_EQ(t.edNoEmpregador->text(), "Empregador");
+    // an employee of another employer is refused
+    t.edNuEmpregado->setText("10");
+    t.edNuEmpregadoExit();
+    EXPECT_EQ(mensagens.value(0), "Empregado não trabalha para o empregador indicado!");
+    EXPECT_EQ(t.edNuEmpregado->text().toInt(), 0);
+    EXPECT_EQ(t.edNoEmpregado->text(), "");
+    // "Visualizar" needs the employee
+    mensagens.clear();
+    t.edMes->setText("3");
+    t.edAno->setText("2024");
+    QTest::mouseClick(t.btnVisualizar, Qt::LeftButton);
+    EXPECT_EQ(mensagens.value(0), "O campo \"Empregado\" não contém valor válido!");
+    // "Imprimir" needs the employer
+    mensagens.clear();
+    t.edCodigo->clear();
+    QTest::mouseClick(t.btnImprimir, Qt::LeftButton);
+    EXPECT_EQ(mensagens.value(0), "O campo \"Empregador\" não contém valor válido!");
+    // no matching employee
+    mensagens.clear();
+    t.edCodigo->setText("3");
+    QTest::mouseClick(t.btnImprimir, Qt::LeftButton);
+    EXPECT_EQ(mensagens.value(0), "Não existem dados no período indicado.");
+    // the document itself is not built yet: its message, nothing fails
+    mensagens.clear();
+    t.edCodigo->setText("1");
+    QTest::mouseClick(t.btnImprimir, Qt::LeftButton);
+    ASSERT_EQ(mensagens.size(), 1);
+    EXPECT_TRUE(mensagens[0].contains("ainda não está disponível")) << mensagens[0].toStdString();
+}
+
+} // namespace
