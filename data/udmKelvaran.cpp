@@ -921,11 +921,13 @@ QList<TEditBuffer *> TfdmKelvaran::Datasets() const
     return r;
 }
 
+// The table's columns named as themselves, so a sort by a bare column name
+// (the list's "order by Matricula") is not ambiguous over a join on SQLite.
 static QString colunasDe(const QString &alias, const QString &tabela)
 {
     QStringList r;
     for (const TColunaEsquema &c : TabelaEsquema(tabela)->Colunas)
-        r << alias + '.' + c.nome();
+        r << alias + '.' + c.nome() + QStringLiteral(" AS ") + c.nome();
     return r.join(QStringLiteral(", "));
 }
 

@@ -29,6 +29,7 @@
 #include <QPushButton>
 #include <QSqlQuery>
 #include <QTableView>
+#include <QToolBar>
 #include <QToolButton>
 #include <QVBoxLayout>
 
@@ -295,8 +296,11 @@ TfAdministrarBancoHoras::TfAdministrarBancoHoras(QWidget *parent) : TfPadraoCada
     connect(chkSomenteAtivos, &QCheckBox::clicked, this, [this] { ExecutaProtegido([this] { chkSomenteAtivosClick(); }); });
     connect(brnCompensar, &QPushButton::clicked, this, [this] { ExecutaProtegido([this] { brnCompensarClick(); }); });
     // listing, searching, sorting, deleting and compensating only
-    for (QToolButton *b : {btnInclude, btnChange, btnSave, btnCancel})
-        b->hide();
+    // a tool bar shows its widgets through their actions
+    for (QAction *a : ToolBar->actions())
+        for (QToolButton *b : {btnInclude, btnChange, btnSave, btnCancel})
+            if (ToolBar->widgetForAction(a) == b)
+                a->setVisible(false);
     for (QAction *a : {mnuInclude, mnuChange, mnuSave, mnuCancel})
         a->setVisible(false);
     // the record page shows the row, read-only
@@ -368,9 +372,11 @@ void TfAdministrarBancoHoras::FormActivate()
         return;
     }
     const bool editando = consulta->State() == TDataSetState::dsEdit || consulta->State() == TDataSetState::dsInsert;
-    if (!editando)
+    if (!editando) {
+        SelectText() = consulta->SelectBase();
         WhereText() = SomenteAtivos ? QStringLiteral(" where A.MATRICULA = B.MATRICULA AND B.DT_DEMISSAO is null ")
                                     : QStringLiteral(" where A.MATRICULA = B.MATRICULA ");
+    }
     TfPadraoCadastro::FormActivate();
     if (!editando)
         ExecutaProtegido([this] { ExecuteQuery(); });

@@ -4,6 +4,8 @@
 #include "apuracaoFixtures.h"
 
 #include "components/qxEdit.h"
+#include "components/qzDBGrid.h"
+#include "screens/uListaAba.h"
 #include "foundation/kvDialogos.h"
 #include "registry/uPesquisaLista.h"
 #include "timesheet/uAdministrarBancoHoras.h"
@@ -15,6 +17,7 @@
 #include <QTableView>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QToolBar>
 
 using namespace kvtest;
 
@@ -154,6 +157,28 @@ TEST_F(TelaApurarHorasAtraso, CompensarDias)
     QTest::mouseClick(d.btnProcessar, Qt::LeftButton);
     EXPECT_TRUE(d.lbMensagem->isVisible());
     EXPECT_EQ(d.lbMensagem->text(), "Contrato rescindido! Operação não permitida!");
+}
+
+TEST_F(TelaApurarHorasAtraso, AdministrarBancoHorasListaSoParaConsultar)
+{
+    dm().ComandoExec("insert into BCO_HORAS (Matricula, Data, Situacao, Saldo_Horas_1) values (7, ?, 'Pendente', 2)",
+                     {QDate(2024, 5, 6)});
+    TfdmKelvaran *anterior = fdmKelvaran;
+    fdmKelvaran = &dm();
+    {
+        TfAdministrarBancoHoras t;
+        t.FormShow();
+        t.show();
+        EXPECT_TRUE(mensagens.isEmpty()) << mensagens.join('|').toStdString();
+        EXPECT_EQ(t.Lista->DBGrid->model()->rowCount(), 1);
+        // listing, deleting and compensating only
+        for (QAction *a : t.ToolBar->actions())
+            if (QWidget *b = t.ToolBar->widgetForAction(a))
+                EXPECT_EQ(a->isVisible(), b != t.btnInclude && b != t.btnChange && b != t.btnSave && b != t.btnCancel
+                                              && b->objectName() != "btnExcel" && b->objectName() != "btnReport")
+                    << b->objectName().toStdString();
+    }
+    fdmKelvaran = anterior;
 }
 
 } // namespace
