@@ -24,7 +24,7 @@ MOTORES=(
   'taxes/uSefipRegistros.*' 'taxes/uSefipMontagem.*' 'taxes/uGrrfArquivo.*'
   'taxes/uTabelasFaixas.*' 'taxes/uImportacaoAliquotas.*' 'payroll/uApuracaoFerias.*'
   'registry/uAlteracaoSalarioGravacao.*' 'registry/uFeriadoGravacao.*'
-  'timesheet/uApuracao*' 'timesheet/uPlanilha*' 'timesheet/uCompensacao*'
+  'timesheet/uApuracao*' 'timesheet/uPlanilha*' 'timesheet/kvPlanilha*' 'timesheet/uCompensacao*'
 )
 
 qt_widgets=$(ls -d /usr/include/*/qt6/QtWidgets /usr/include/qt6/QtWidgets 2>/dev/null | head -n 1 || true)

@@ -1,4 +1,5 @@
 #include "timesheet/uPlanilhaHoraExtra.h"
+#include "timesheet/kvPlanilhaPonto.h"
 
 #include "foundation/kvExcecao.h"
 #include "foundation/kvListas.h"
@@ -14,11 +15,7 @@
 
 namespace {
 
-// The fills: two light blue-grey title rows and light grey headings.
-const lxw_color_t COR_TITULO_1 = 0x8497B0;
-const lxw_color_t COR_TITULO_2 = 0xD6DCE4;
-const lxw_color_t COR_CABECALHO = 0xBFBFBF;
-const lxw_color_t COR_TEXTO_TITULO = 0x1F2A3A;
+using namespace planilhaponto;
 
 struct TColuna
 {
@@ -70,33 +67,6 @@ std::vector<TColuna> Colunas(TEscala escala)
             {"HE diurnas (dobradas)", {}, &D::HeDiurnasDobradas},
             {"HE noturnas", {}, &D::HeNoturnas},
             {"HE noturnas (dobradas)", {}, &D::HeNoturnasDobradas}};
-}
-
-void Confere(lxw_error erro)
-{
-    if (erro != LXW_NO_ERROR)
-        throw EKelvaran(QStringLiteral("Erro ao gravar a planilha: %1").arg(QString::fromUtf8(lxw_strerror(erro))));
-}
-
-lxw_format *Formato(lxw_workbook *livro, double tamanho, lxw_color_t fundo, bool bordaInferior, uint8_t alinhamento,
-                    bool texto)
-{
-    lxw_format *f = workbook_add_format(livro);
-    format_set_font_name(f, "Calibri");
-    format_set_font_size(f, tamanho);
-    if (fundo != LXW_COLOR_UNSET) {
-        format_set_pattern(f, LXW_PATTERN_SOLID);
-        format_set_bg_color(f, fundo);
-    }
-    if (bordaInferior) {
-        format_set_bottom(f, LXW_BORDER_THIN);
-        format_set_bottom_color(f, 0x808080);
-    }
-    if (alinhamento != LXW_ALIGN_NONE)
-        format_set_align(f, alinhamento);
-    if (texto)
-        format_set_num_format(f, "@");
-    return f;
 }
 
 } // namespace
