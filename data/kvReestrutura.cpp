@@ -197,6 +197,93 @@ QList<TCampoTabela> CamposTabela(TfdmKelvaran &dm, const QString &tabela)
     return r;
 }
 
+bool TCatalogo::TemTabela(const QString &tabela) const
+{
+    return prvTabelas.contains(semExtensao(tabela).toUpper());
+}
+
+const QList<TCampoTabela> *TCatalogo::Campos(const QString &tabela) const
+{
+    const auto i = prvTabelas.constFind(semExtensao(tabela).toUpper());
+    return i == prvTabelas.constEnd() ? nullptr : &i.value();
+}
+
+bool TCatalogo::TemIndice(const QString &indice) const
+{
+    return prvIndices.contains(indice.toUpper());
+}
+
+TCatalogo LeCatalogo(TfdmKelvaran &dm)
+{
+    TCatalogo r;
+    if (dm.Motor() == TMotor::SQLite) {
+        // a table without columns is no table here either
+        QSqlQuery t = dm.Executa(QStringLiteral("select name from sqlite_master where type = 'table'"));
+        while (t.next())
+            r.prvTabelas.insert(t.value(0).toString().toUpper(), {});
+        QSqlQuery q = dm.Executa(QStringLiteral(
+            "select m.name, p.name, p.type, p.\"notnull\", p.pk from sqlite_master m join pragma_table_info(m.name) p "
+            "where m.type = 'table' order by m.name, p.cid"));
+        while (q.next()) {
+            const QString tabela = q.value(0).toString();
+            TCampoTabela c;
+            c.Nome = nomeColunaRegistro(tabela, q.value(1).toString());
+            c.Tipo = q.value(2).toString().trimmed().toUpper();
+            c.Classe = classeSQLite(c.Tipo);
+            c.Tamanho = c.Classe == TClasseCampo::Texto ? larguraDeclarada(c.Tipo) : 0;
+            c.NaoNulo = q.value(3).toInt() != 0;
+            c.PosicaoChave = q.value(4).toInt();
+            r.prvTabelas[tabela.toUpper()] << c;
+        }
+        QSqlQuery i = dm.Executa(QStringLiteral("select name from sqlite_master where type = 'index'"));
+        while (i.next())
+            r.prvIndices.insert(i.value(0).toString().toUpper());
+        return r;
+    }
+    {
+        QSqlQuery t = dm.Executa(QStringLiteral("select trim(RDB$RELATION_NAME) from RDB$RELATIONS"));
+        while (t.next())
+            r.prvTabelas.insert(t.value(0).toString().toUpper(), {});
+    }
+    {
+        QSqlQuery q = dm.Executa(
+            QStringLiteral("select trim(rf.RDB$RELATION_NAME), trim(rf.RDB$FIELD_NAME), f.RDB$FIELD_TYPE, "
+                           "coalesce(f.RDB$FIELD_SUB_TYPE, 0), coalesce(f.RDB$FIELD_SCALE, 0), "
+                           "coalesce(f.RDB$CHARACTER_LENGTH, f.RDB$FIELD_LENGTH), coalesce(rf.RDB$NULL_FLAG, 0) "
+                           "from RDB$RELATION_FIELDS rf join RDB$FIELDS f on f.RDB$FIELD_NAME = rf.RDB$FIELD_SOURCE "
+                           "join RDB$RELATIONS r on r.RDB$RELATION_NAME = rf.RDB$RELATION_NAME "
+                           "where coalesce(r.RDB$SYSTEM_FLAG, 0) = 0 "
+                           "order by rf.RDB$RELATION_NAME, rf.RDB$FIELD_POSITION"));
+        while (q.next()) {
+            const QString tabela = q.value(0).toString();
+            TCampoTabela c;
+            c.Nome = nomeColunaRegistro(tabela, q.value(1).toString());
+            tipoFirebird(q.value(2).toInt(), q.value(3).toInt(), q.value(4).toInt(), q.value(5).toInt(), c);
+            c.NaoNulo = q.value(6).toInt() != 0;
+            r.prvTabelas[tabela.toUpper()] << c;
+        }
+    }
+    {
+        QSqlQuery k = dm.Executa(
+            QStringLiteral("select trim(c.RDB$RELATION_NAME), trim(s.RDB$FIELD_NAME), s.RDB$FIELD_POSITION "
+                           "from RDB$RELATION_CONSTRAINTS c "
+                           "join RDB$INDEX_SEGMENTS s on s.RDB$INDEX_NAME = c.RDB$INDEX_NAME "
+                           "where c.RDB$CONSTRAINT_TYPE = 'PRIMARY KEY'"));
+        while (k.next()) {
+            const auto t = r.prvTabelas.find(k.value(0).toString().toUpper());
+            if (t == r.prvTabelas.end())
+                continue;
+            const int i = PosicaoCampo(t.value(), k.value(1).toString());
+            if (i >= 0)
+                t.value()[i].PosicaoChave = k.value(2).toInt() + 1;
+        }
+    }
+    QSqlQuery i = dm.Executa(QStringLiteral("select trim(RDB$INDEX_NAME) from RDB$INDICES"));
+    while (i.next())
+        r.prvIndices.insert(i.value(0).toString().toUpper());
+    return r;
+}
+
 int PosicaoCampo(const QList<TCampoTabela> &campos, const QString &nome)
 {
     for (int i = 0; i < campos.size(); ++i)

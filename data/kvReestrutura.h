@@ -11,7 +11,9 @@
 // the DDL has been committed.
 #include "data/uSchema.h"
 
+#include <QHash>
 #include <QList>
+#include <QSet>
 #include <QString>
 #include <QStringList>
 #include <QtGlobal>
@@ -62,6 +64,26 @@ struct TCampoTabela
 QList<TCampoTabela> CamposTabela(TfdmKelvaran &dm, const QString &tabela);
 // Position of a column in the list by name (case-insensitive); -1 when absent.
 int PosicaoCampo(const QList<TCampoTabela> &campos, const QString &nome);
+
+// The catalogue read in one pass: every table with its columns (as
+// CamposTabela gives them) and the name of every index. The start-up checks
+// ask it instead of the catalogue table by table; it is a picture of the
+// moment it was read, so a caller that changes a table asks the catalogue
+// itself from then on.
+class TCatalogo
+{
+public:
+    bool TemTabela(const QString &tabela) const;
+    // The table's columns; nullptr when it is absent.
+    const QList<TCampoTabela> *Campos(const QString &tabela) const;
+    bool TemIndice(const QString &indice) const;
+
+private:
+    friend TCatalogo LeCatalogo(TfdmKelvaran &dm);
+    QHash<QString, QList<TCampoTabela>> prvTabelas; // by upper-case name
+    QSet<QString> prvIndices;                        // upper-case names
+};
+TCatalogo LeCatalogo(TfdmKelvaran &dm);
 
 // Adds one column at the end of the table. Without a type code the registry's
 // current type of that column is taken. False when the column exists or its

@@ -7,9 +7,11 @@
 #include "foundation/uGlobal.h"
 
 #include <QDate>
+#include <QSet>
 #include <QSqlQuery>
 #include <QtDebug>
 #include <cstring>
+#include <optional>
 #include <vector>
 
 namespace {
@@ -43,12 +45,31 @@ bool criaCampo(TTabelaAjuste &t, const char *nome, quint16 tipo, quint16 tamanho
     }
 }
 
+// Whether a column change finds something to do in these columns.
+bool precisaTamanho(const QList<TCampoTabela> &campos, const char *nome, quint16 tamanho)
+{
+    const int i = PosicaoCampo(campos, QString::fromLatin1(nome));
+    // absent, not text, or held by an engine that keeps no width: nothing to do
+    return !(i < 0 || campos[i].Classe != TClasseCampo::Texto || campos[i].Tamanho == 0 || campos[i].Tamanho == tamanho);
+}
+
+bool precisaTipo(const QList<TCampoTabela> &campos, const char *nome)
+{
+    const int i = PosicaoCampo(campos, QString::fromLatin1(nome));
+    // number and money are both floating point here
+    return i >= 0 && campos[i].Classe != TClasseCampo::Real;
+}
+
+bool precisaRenomear(const QList<TCampoTabela> &campos, const char *antigo)
+{
+    return PosicaoCampo(campos, QString::fromLatin1(antigo)) >= 0;
+}
+
 bool alteraTamanho(TTabelaAjuste &t, const char *nome, quint16 tamanho, const QString &rotina)
 {
     const QList<TCampoTabela> campos = CamposTabela(t.dm, t.Nome);
     const int i = PosicaoCampo(campos, QString::fromLatin1(nome));
-    // absent, not text, or held by an engine that keeps no width: nothing to do
-    if (i < 0 || campos[i].Classe != TClasseCampo::Texto || campos[i].Tamanho == 0 || campos[i].Tamanho == tamanho)
+    if (!precisaTamanho(campos, nome, tamanho))
         return true;
     try {
         return ModificaCampoTabela(t.dm, t.Nome, campos[i].Nome, RegCampo(campos[i].Nome, fldPDXCHAR, tamanho));
@@ -61,8 +82,7 @@ bool alteraTipo(TTabelaAjuste &t, const char *nome, quint16 tipo, const QString 
 {
     const QList<TCampoTabela> campos = CamposTabela(t.dm, t.Nome);
     const int i = PosicaoCampo(campos, QString::fromLatin1(nome));
-    // number and money are both floating point here
-    if (i < 0 || campos[i].Classe == TClasseCampo::Real)
+    if (!precisaTipo(campos, nome))
         return true;
     try {
         return ModificaCampoTabela(t.dm, t.Nome, campos[i].Nome, RegCampo(campos[i].Nome, tipo));
@@ -80,7 +100,7 @@ bool renomeia(TTabelaAjuste &t, const char *novo, const char *antigo, quint16 ti
     const QString n = QString::fromLatin1(novo);
     const QString a = QString::fromLatin1(antigo);
     const QList<TCampoTabela> campos = CamposTabela(t.dm, t.Nome);
-    if (PosicaoCampo(campos, a) < 0)
+    if (!precisaRenomear(campos, antigo))
         return true;
     try {
         if (PosicaoCampo(campos, n) < 0)
@@ -126,21 +146,26 @@ bool VerificaCampo(TTabelaAjuste &Tabela, const QString &Campo)
     }
 #define KV_DEFINE_C_EMPREGADO(c, t, s)                                                                               \
     bool CriaCampo_##c(TTabelaAjuste &Tabela) { return criaCampo(Tabela, #c, codigo_##t, s, rotinaCriaEmpregado(#c)); }
+// Each change routine has beside it the test of whether it finds work in a
+// list of columns (the quick check of the short path).
 #define KV_DEFINE_R(c, s)                                                                                            \
     bool AlteraCampo_##c(TTabelaAjuste &Tabela)                                                                      \
     {                                                                                                                \
         return alteraTamanho(Tabela, #c, s, QStringLiteral("AlteraCampo_" #c));                                     \
-    }
+    }                                                                                                                \
+    [[maybe_unused]] static bool Precisa_##c(const QList<TCampoTabela> &campos) { return precisaTamanho(campos, #c, s); }
 #define KV_DEFINE_T(c, t)                                                                                            \
     bool AlteraCampo_##c(TTabelaAjuste &Tabela)                                                                      \
     {                                                                                                                \
         return alteraTipo(Tabela, #c, codigo_##t, QStringLiteral("AlteraCampo_" #c));                               \
-    }
+    }                                                                                                                \
+    [[maybe_unused]] static bool Precisa_##c(const QList<TCampoTabela> &campos) { return precisaTipo(campos, #c); }
 #define KV_DEFINE_N(c, a, t)                                                                                         \
     bool AlteraCampo_##c(TTabelaAjuste &Tabela)                                                                      \
     {                                                                                                                \
         return renomeia(Tabela, #c, #a, codigo_##t, QStringLiteral("AlteraCampo_" #c));                             \
-    }
+    }                                                                                                                \
+    [[maybe_unused]] static bool Precisa_##c(const QList<TCampoTabela> &campos) { return precisaRenomear(campos, #a); }
 #define KV_DEFINE(LISTA) LISTA(KV_DEFINE_C, KV_DEFINE_R, KV_DEFINE_T, KV_DEFINE_N)
 
 namespace uTabelaEmpregador { KV_DEFINE(KV_AJUSTE_EMPREGDR) }
@@ -194,6 +219,14 @@ void restauraIndices(TTabelaAjuste &t)
         throw EKelvaran(QStringLiteral("Erro na função RestauraIndices!"));
 }
 
+// A change of the short path and its test of whether it finds work.
+struct TCurto
+{
+    TRotina Rotina;
+    bool (*Precisa)(const QList<TCampoTabela> &campos);
+};
+#define KV_CURTO(NS, c) TCurto{&NS::AlteraCampo_##c, &NS::Precisa_##c}
+
 struct TDefinicaoAjuste
 {
     const char *Tabela;   // table name
@@ -201,8 +234,17 @@ struct TDefinicaoAjuste
     const char *Ajustada; // the name in the full-path text
     int Colunas;          // current column count
     std::vector<TRotina> Completo;
-    std::vector<TRotina> Curto;
+    std::vector<TCurto> Curto;
     TPasso Dados; // null normalisation and data fixes of the full path
+};
+
+// What one run of the upgrade read of the catalogue before it began: the
+// tables and their columns, and (Firebird) the tables whose data fixes an
+// interrupted start left pending. A table changed in the run is read again.
+struct TLeitura
+{
+    TCatalogo Catalogo;
+    QSet<QString> Pendentes; // upper-case names
 };
 
 // Drops the columns a failed run added, so the next start finds the table
@@ -233,6 +275,19 @@ void marcaPendente(TfdmKelvaran &dm, const QString &tabela, bool pendente)
                + (pendente ? QLatin1Char('\'') + NOTA_PENDENTE + QLatin1Char('\'') : QStringLiteral("NULL")));
 }
 
+QSet<QString> pendentes(TfdmKelvaran &dm)
+{
+    QSet<QString> r;
+    if (dm.Motor() != TMotor::Firebird)
+        return r;
+    QSqlQuery q = dm.Executa(QStringLiteral("select trim(RDB$RELATION_NAME) from RDB$RELATIONS "
+                                            "where cast(RDB$DESCRIPTION as varchar(80)) = ?"),
+                             {NOTA_PENDENTE});
+    while (q.next())
+        r.insert(q.value(0).toString().toUpper());
+    return r;
+}
+
 bool pendente(TfdmKelvaran &dm, const QString &tabela)
 {
     return dm.ComandoSelectDbl(QStringLiteral("select count(*) from RDB$RELATIONS where RDB$RELATION_NAME = ? "
@@ -253,35 +308,57 @@ void interrompe(const QString &tabela)
         interrupcaoAjuste()(tabela);
 }
 
-void ajusta(TfdmKelvaran &dm, const TDefinicaoAjuste &d, QString &Status)
+// Upgrades one table; `leitura`, when given, is the catalogue as the run
+// found it (otherwise the table's entries are read here). Answers whether
+// the table was changed.
+bool ajusta(TfdmKelvaran &dm, const TDefinicaoAjuste &d, QString &Status, const TLeitura *leitura = nullptr)
 {
     const QString arquivo = QString::fromLatin1(d.Arquivo);
     Status = QStringLiteral("Erro: Tabela ") + arquivo + QStringLiteral(" não pôde ser ajustada!");
-    if (!dm.TabelaExiste(QString::fromLatin1(d.Tabela))) {
-        Status = QStringLiteral("Erro: Tabela ") + arquivo + QStringLiteral(" não encontrada!");
-        return;
-    }
     TTabelaAjuste t{dm, QString::fromLatin1(d.Tabela), {}};
+    QList<TCampoTabela> lidos;
+    const QList<TCampoTabela> *campos = nullptr;
+    if (leitura) {
+        campos = leitura->Catalogo.Campos(t.Nome);
+    } else if (dm.TabelaExiste(t.Nome)) {
+        lidos = CamposTabela(dm, t.Nome);
+        campos = &lidos;
+    }
+    if (!campos) {
+        Status = QStringLiteral("Erro: Tabela ") + arquivo + QStringLiteral(" não encontrada!");
+        return false;
+    }
     const bool firebird = dm.Motor() == TMotor::Firebird;
     const QString ajustada = QStringLiteral("Tabela ") + QString::fromLatin1(d.Ajustada) + QStringLiteral(" ajustada!");
-    if (CamposTabela(dm, t.Nome).size() == d.Colunas) {
+    if (campos->size() == d.Colunas) {
         // the data fixes an interrupted start left undone
-        const bool completa = firebird && d.Dados && pendente(dm, t.Nome);
+        const bool completa = firebird && d.Dados
+            && (leitura ? leitura->Pendentes.contains(t.Nome.toUpper()) : pendente(dm, t.Nome));
+        bool trabalho = completa;
+        for (const TCurto &c : d.Curto)
+            trabalho = trabalho || c.Precisa(*campos);
+        Status = completa ? ajustada : QStringLiteral("Tabela ") + arquivo + QStringLiteral(" atualizada!");
+        if (!trabalho)
+            return false; // a table in the current layout: nothing is written
+        Status = QStringLiteral("Erro: Tabela ") + arquivo + QStringLiteral(" não pôde ser ajustada!");
         dm.EmTransacao([&] {
-            for (TRotina r : d.Curto)
-                r(t);
+            for (const TCurto &c : d.Curto)
+                c.Rotina(t);
             if (completa) {
                 d.Dados(t);
                 marcaPendente(dm, t.Nome, false);
             }
         });
         Status = completa ? ajustada : QStringLiteral("Tabela ") + arquivo + QStringLiteral(" atualizada!");
-        return;
+        return true;
     }
+    // rows of an older layout come with the table: the repairs of old data
+    // run again at this start
     auto estrutura = [&] {
         for (TRotina r : d.Completo)
             r(t);
         restauraIndices(t);
+        EsqueceCorrecoes(dm);
     };
     if (!firebird) {
         dm.EmTransacao([&] {
@@ -310,6 +387,7 @@ void ajusta(TfdmKelvaran &dm, const TDefinicaoAjuste &d, QString &Status)
         }
     }
     Status = ajustada;
+    return true;
 }
 
 // ---- data fixes of the full path ---------------------------------------------------
@@ -405,13 +483,13 @@ const TDefinicaoAjuste &definicao(const char *tabela)
     static const std::vector<TDefinicaoAjuste> definicoes = [] {
         std::vector<TDefinicaoAjuste> r;
         r.push_back({"Empregdr", "Empregdr.db", "Empregdr.db", 15, KV_LISTA(uTabelaEmpregador, KV_AJUSTE_EMPREGDR),
-                     {&uTabelaEmpregador::AlteraCampo_Est_Civil}, nullptr});
+                     {KV_CURTO(uTabelaEmpregador, Est_Civil)}, nullptr});
         r.push_back({"Empregad", "Empregad.db", "Empregad.db", 45, KV_LISTA(uTabelaEmpregado, KV_AJUSTE_EMPREGAD),
-                     {&uTabelaEmpregado::AlteraCampo_Est_Civil, &uTabelaEmpregado::AlteraCampo_Carga_Horaria_Semanal},
+                     {KV_CURTO(uTabelaEmpregado, Est_Civil), KV_CURTO(uTabelaEmpregado, Carga_Horaria_Semanal)},
                      nullptr});
         r.push_back({"Rescisao", "Rescisao.db", "Rescisao.db", 100, KV_LISTA(uTabelaRescisao, KV_AJUSTE_RESCISAO),
-                     {&uTabelaRescisao::AlteraCampo_Vr_Salario_Ant, &uTabelaRescisao::AlteraCampo_Avos_13Sal,
-                      &uTabelaRescisao::AlteraCampo_Avos_Ferias, &uTabelaRescisao::AlteraCampo_Motivo},
+                     {KV_CURTO(uTabelaRescisao, Vr_Salario_Ant), KV_CURTO(uTabelaRescisao, Avos_13Sal),
+                      KV_CURTO(uTabelaRescisao, Avos_Ferias), KV_CURTO(uTabelaRescisao, Motivo)},
                      &dadosRescisao});
         r.push_back({"Pagm_Sal", "Pagm_Sal.db", "Pagm_Sal.db", 39, KV_LISTA(uTabelaPagamentoSalario, KV_AJUSTE_PAGM_SAL),
                      {}, &dadosPagm_Sal});
@@ -423,9 +501,8 @@ const TDefinicaoAjuste &definicao(const char *tabela)
                                             KV_AJUSTE_PAGM_FER(KV_LISTA_C, KV_LISTA_R, KV_LISTA_T, KV_NADA_N)};
         }();
         r.push_back({"Pagm_Fer", "Pagm_Fer.db", "Pagm_Fer.db", 39, ferias,
-                     {&uTabelaPagamentoFerias::AlteraCampo_Repouso,
-                      &uTabelaPagamentoFerias::AlteraCampo_DSR_Hora_Extra_Diurna,
-                      &uTabelaPagamentoFerias::AlteraCampo_DSR_Hora_Extra_Noturna},
+                     {KV_CURTO(uTabelaPagamentoFerias, Repouso), KV_CURTO(uTabelaPagamentoFerias, DSR_Hora_Extra_Diurna),
+                      KV_CURTO(uTabelaPagamentoFerias, DSR_Hora_Extra_Noturna)},
                      &dadosPagm_Fer});
         r.push_back({"Reg_Falt", "Reg_Falt.db", "Reg_Falt.db", 9, KV_LISTA(uTabelaRegistroFaltas, KV_AJUSTE_REG_FALT), {},
                      nullptr});
@@ -434,9 +511,9 @@ const TDefinicaoAjuste &definicao(const char *tabela)
         r.push_back({"Pg_13Sal", "Pg_13Sal.db", "Pg_13Sal", 21, KV_LISTA(uTabelaPagamentoDecimo, KV_AJUSTE_PG_13SAL), {},
                      nullptr});
         r.push_back({"Pagm_GPS", "Pagm_Gps.db", "Pagm_Gps", 11, KV_LISTA(uTabelaPagamentoGPS, KV_AJUSTE_PAGM_GPS),
-                     {&uTabelaPagamentoGPS::AlteraCampo_Multa}, nullptr});
+                     {KV_CURTO(uTabelaPagamentoGPS, Multa)}, nullptr});
         r.push_back({"Reg_Finc", "Reg_Finc.db", "Reg_Finc.db", 9, KV_LISTA(uTabelaRegistroFinanceiro, KV_AJUSTE_REG_FINC),
-                     {&uTabelaRegistroFinanceiro::AlteraCampo_Descricao}, &dadosReg_Finc});
+                     {KV_CURTO(uTabelaRegistroFinanceiro, Descricao)}, &dadosReg_Finc});
         r.push_back({"Ponto", "Ponto.db", "Ponto", 29, KV_LISTA(uTabelaPonto, KV_AJUSTE_PONTO), {}, nullptr});
         r.push_back({"Lic_Mat", "Lic_Mat.db", "Lic_Mat", 10, KV_LISTA(uTabelaLicMat, KV_AJUSTE_LIC_MAT), {}, &dadosLic_Mat});
         r.push_back({"Hora_Extra", "Hora_Extra.db", "Hora_Extra.db", 18, KV_LISTA(uTabelaHoraExtra, KV_AJUSTE_HORA_EXTRA),
@@ -545,6 +622,7 @@ void reconstroiRescisao(TfdmKelvaran &dm)
             }
             ReconstroiTabelaSQLite(dm, esquema.nome(), destino, esquema.chave());
             normalizaNulos(t, &EstruturaTabela_Rescisao, "EstruturaTabela_Rescisao");
+            EsqueceCorrecoes(dm);
         });
         return;
     }
@@ -568,6 +646,7 @@ void reconstroiRescisao(TfdmKelvaran &dm)
             int posicao = 0;
             for (const TColunaEsquema &c : esquema.Colunas)
                 dm.Executa(QStringLiteral("ALTER TABLE Rescisao ALTER COLUMN %1 POSITION %2").arg(c.nome()).arg(++posicao));
+            EsqueceCorrecoes(dm);
         });
     } catch (...) {
         if (!lado.isEmpty())
@@ -579,15 +658,26 @@ void reconstroiRescisao(TfdmKelvaran &dm)
 
 } // namespace
 
-void ReconstroiTabela_Rescisao(TfdmKelvaran &dm, const QString &Pasta, QString &Status)
+namespace {
+
+// The rebuild, with the catalogue as the run found it when given.
+bool reconstroiRescisao(TfdmKelvaran &dm, const QString &Pasta, QString &Status, const TLeitura *leitura)
 {
     Status.clear();
-    if (!dm.TabelaExiste(QStringLiteral("Rescisao"))) {
-        Status = QStringLiteral("Erro: Tabela Rescisao.db não encontrada!");
-        return;
+    QList<TCampoTabela> lidos;
+    const QList<TCampoTabela> *campos = nullptr;
+    if (leitura) {
+        campos = leitura->Catalogo.Campos(QStringLiteral("Rescisao"));
+    } else if (dm.TabelaExiste(QStringLiteral("Rescisao"))) {
+        lidos = CamposTabela(dm, QStringLiteral("Rescisao"));
+        campos = &lidos;
     }
-    if (PosicaoCampo(CamposTabela(dm, QStringLiteral("Rescisao")), QStringLiteral("Vlr_13SalInd")) >= 0)
-        return;
+    if (!campos) {
+        Status = QStringLiteral("Erro: Tabela Rescisao.db não encontrada!");
+        return false;
+    }
+    if (PosicaoCampo(*campos, QStringLiteral("Vlr_13SalInd")) >= 0)
+        return false;
     try {
         reconstroiRescisao(dm);
     } catch (const std::exception &e) {
@@ -596,6 +686,14 @@ void ReconstroiTabela_Rescisao(TfdmKelvaran &dm, const QString &Pasta, QString &
     }
     QString status;
     AjustaTabela_Rescisao(dm, Pasta, status);
+    return true;
+}
+
+} // namespace
+
+void ReconstroiTabela_Rescisao(TfdmKelvaran &dm, const QString &Pasta, QString &Status)
+{
+    reconstroiRescisao(dm, Pasta, Status, nullptr);
 }
 
 // ---- vacation day counts ----------------------------------------------------------
@@ -643,6 +741,7 @@ void AjustaDados_Pagm_Fer(TfdmKelvaran &dm, const QString &, QString &Status)
                 qWarning("AjustaDados_Pagm_Fer: %s", e.what()); // this row only; the others go on
             }
         }
+        MarcaCorrecaoFeita(dm, TCorrecao::DiasFerias);
     });
 }
 
@@ -651,18 +750,49 @@ void AjustaDados_Pagm_Fer(TfdmKelvaran &dm, const QString &, QString &Status)
 bool AjustaTabelas(TfdmKelvaran &dm, const QString &Pasta, const std::function<void(const QString &)> &status)
 {
     const QString pasta = Pasta.isEmpty() ? glbPastaBaseDados : Pasta;
-    using TRotinaTabela = void (*)(TfdmKelvaran &, const QString &, QString &);
-    static const TRotinaTabela passos[] = {
-        &AjustaTabela_Empregdr, &AjustaTabela_Empregad,  &AjustaTabela_Rescisao,   &ReconstroiTabela_Rescisao,
-        &AjustaTabela_Pagm_Sal, &AjustaTabela_Pagm_Fer,  &AjustaDados_Pagm_Fer,    &AjustaTabela_Reg_Falt,
-        &AjustaTabela_Val_Tran, &AjustaTabela_Pg_13Sal,  &AjustaTabela_Pagm_Gps,   &AjustaTabela_Reg_Finc,
-        &AjustaTabela_Ponto,    &AjustaTabela_Lic_Mat,   &AjustaTabela_Hora_Extra, &AjustaTabela_Ad_Noturno,
-        &AjustaTabela_Ferias,   &AjustaTabela_IR_Faixas,
+    // the catalogue is read once, and again only after a step changed a table
+    std::optional<TLeitura> leitura;
+    auto le = [&]() -> const TLeitura * {
+        if (!leitura)
+            leitura = TLeitura{LeCatalogo(dm), pendentes(dm)};
+        return &*leitura;
     };
-    for (TRotinaTabela passo : passos) {
+    auto tabela = [&](const char *nome) {
+        return [&, nome](QString &s) { return ajusta(dm, definicao(nome), s, le()); };
+    };
+    const std::function<bool(QString &)> passos[] = {
+        tabela("Empregdr"),
+        tabela("Empregad"),
+        tabela("Rescisao"),
+        [&](QString &s) { return reconstroiRescisao(dm, pasta, s, le()); },
+        tabela("Pagm_Sal"),
+        tabela("Pagm_Fer"),
+        [&](QString &s) {
+            // the day counts are filled once; a Pagm_Fer brought from an
+            // older layout forgets that they were
+            s.clear();
+            if (le()->Catalogo.TemTabela(QStringLiteral("Pagm_Fer")) && CorrecaoFeita(dm, TCorrecao::DiasFerias))
+                return false;
+            AjustaDados_Pagm_Fer(dm, pasta, s);
+            return true;
+        },
+        tabela("Reg_Falt"),
+        tabela("Val_Tran"),
+        tabela("Pg_13Sal"),
+        tabela("Pagm_GPS"),
+        tabela("Reg_Finc"),
+        tabela("Ponto"),
+        tabela("Lic_Mat"),
+        tabela("Hora_Extra"),
+        tabela("Ad_Noturno"),
+        tabela("Ferias"),
+        tabela("IR_Faixas"),
+    };
+    for (const auto &passo : passos) {
         QString s;
         try {
-            passo(dm, pasta, s);
+            if (passo(s))
+                leitura.reset();
         } catch (...) {
             if (status && !s.isEmpty())
                 status(s);

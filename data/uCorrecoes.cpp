@@ -11,6 +11,7 @@
 #include "foundation/uGlobal.h"
 
 #include <QDate>
+#include <QRegularExpression>
 #include <QSqlDatabase>
 #include <QSqlField>
 #include <QSqlQuery>
@@ -29,13 +30,30 @@ QString juntaPresentes(TfdmKelvaran &dm, const QString &tabela, const QStringLis
     return r.join(QLatin1Char(';'));
 }
 
-// Sets the listed columns (those the table has) to 0 where null.
+bool identificador(const QString &nome)
+{
+    static const QRegularExpression re(QStringLiteral("^[A-Za-z_][A-Za-z0-9_]*$"));
+    return re.match(nome).hasMatch();
+}
+
+// Sets the listed columns (those the table has) to 0 where null, in one pass
+// over the table: only rows holding a null are written.
 bool normaliza(TfdmKelvaran &dm, const QString &tabela, const QString &campos)
 {
     const QString presentes = juntaPresentes(dm, tabela, campos.split(QLatin1Char(';')));
     if (presentes.isEmpty())
         return true;
-    dm.EmTransacao([&] { dm.EstruturaDadosX(tabela, presentes); });
+    QStringList atribuicoes, nulos;
+    for (const QString &c : presentes.split(QLatin1Char(';'))) {
+        if (!identificador(tabela) || !identificador(c))
+            throw EKelvaran(QStringLiteral("Nome inválido: %1.%2").arg(tabela, c));
+        atribuicoes << c + QStringLiteral(" = coalesce(") + c + QStringLiteral(", 0)");
+        nulos << c + QStringLiteral(" is null");
+    }
+    dm.EmTransacao([&] {
+        dm.Executa(QStringLiteral(" update ") + tabela + QStringLiteral(" set ") + atribuicoes.join(QStringLiteral(", "))
+                   + QStringLiteral(" where ") + nulos.join(QStringLiteral(" or ")));
+    });
     return true;
 }
 
@@ -269,6 +287,64 @@ bool EstruturaDados(TfdmKelvaran &dm)
     return EstruturaTabelas(dm, glbPastaBaseDados);
 }
 
+// ---- record of the repairs done ------------------------------------------------------
+
+namespace {
+
+// Firebird keeps the record in the database's description, after this text.
+const QString NOTA_CORRECOES = QStringLiteral("kelvaran: correcoes ");
+
+void exigeTransacao(TfdmKelvaran &dm)
+{
+    if (!dm.TransacaoAberta())
+        throw EKelvaran(QStringLiteral("O registro das correções só pode ser gravado dentro da transação da correção."));
+}
+
+void gravaCorrecoes(TfdmKelvaran &dm, int feitas)
+{
+    if (dm.Motor() == TMotor::SQLite)
+        dm.Executa(QStringLiteral("PRAGMA user_version = %1").arg(feitas));
+    else if (feitas == 0)
+        dm.Executa(QStringLiteral("COMMENT ON DATABASE IS NULL"));
+    else
+        dm.Executa(QStringLiteral("COMMENT ON DATABASE IS '%1%2'").arg(NOTA_CORRECOES).arg(feitas));
+}
+
+} // namespace
+
+int CorrecoesFeitas(TfdmKelvaran &dm)
+{
+    if (dm.Motor() == TMotor::SQLite)
+        return int(dm.ComandoSelectDbl(QStringLiteral("PRAGMA user_version")));
+    const QString nota =
+        dm.ComandoSelect(QStringLiteral("select cast(RDB$DESCRIPTION as varchar(80)) from RDB$DATABASE"));
+    if (!nota.startsWith(NOTA_CORRECOES))
+        return 0;
+    bool ok = false;
+    const int feitas = nota.mid(NOTA_CORRECOES.size()).trimmed().toInt(&ok);
+    return ok ? feitas : 0;
+}
+
+bool CorrecaoFeita(TfdmKelvaran &dm, TCorrecao correcao)
+{
+    return (CorrecoesFeitas(dm) & int(correcao)) != 0;
+}
+
+void MarcaCorrecaoFeita(TfdmKelvaran &dm, TCorrecao correcao)
+{
+    exigeTransacao(dm);
+    const int feitas = CorrecoesFeitas(dm);
+    if ((feitas & int(correcao)) == 0)
+        gravaCorrecoes(dm, feitas | int(correcao));
+}
+
+void EsqueceCorrecoes(TfdmKelvaran &dm)
+{
+    exigeTransacao(dm);
+    if (CorrecoesFeitas(dm) != 0)
+        gravaCorrecoes(dm, 0);
+}
+
 // ---- start-up fix-ups --------------------------------------------------------------
 
 namespace {
@@ -342,6 +418,7 @@ bool AtualizaRescisoes(TfdmKelvaran &dm)
                        {AjustaTamanho(QStringLiteral("Rescisao"), QStringLiteral("Motivo"), motivo.toString()), codigo,
                         iniciativa, m});
         }
+        MarcaCorrecaoFeita(dm, TCorrecao::Rescisoes);
     });
     return true;
 }
@@ -373,6 +450,7 @@ bool AtualizaPagamentoFerias(TfdmKelvaran &dm)
             dm.Executa(QStringLiteral(" update Pagm_Fer set         Base_INSS = ?      , Base_FGTS = ?      , Base_IRRF = ?"
                                       "  where Matricula = ?    and Ano       = ?    and Mes       = ? "),
                        {l.Base_INSS, l.Base_INSS, l.Base_IRRF, l.Matricula, l.Ano, l.Mes});
+        MarcaCorrecaoFeita(dm, TCorrecao::PagamentoFerias);
     });
     return true;
 }
@@ -408,6 +486,8 @@ bool MigraPagamentoFerias(TfdmKelvaran &dm)
         + QStringLiteral(") ");
 
     dm.EmTransacao([&] {
+        // a Ferias table holding rows already has the vacations, copied or new
+        MarcaCorrecaoFeita(dm, TCorrecao::MigracaoFerias);
         if (dm.ComandoSelectDbl(QStringLiteral(" select count(Matricula) from Ferias ")) != 0)
             return;
         QList<QVariantList> linhas;
@@ -542,6 +622,7 @@ bool AtualizaPagamentoSalarios(TfdmKelvaran &dm)
                                       "      , Base_IRRF     = ?      , Base_INSS_Pat = ?  where Matricula     = ?"
                                       "    and Ano           = ?    and Mes           = ? "),
                        {b.INSS, b.FGTS, b.IRRF, b.INSS, b.Matricula, b.Ano, b.Mes});
+        MarcaCorrecaoFeita(dm, TCorrecao::PagamentoSalarios);
     });
     return true;
 }
@@ -550,14 +631,25 @@ bool AtualizaBaseDados(TfdmKelvaran &dm)
 {
     // brackets an interrupted import left without the minimum wage
     CompletaSalarioMinimoFaixasINSS(dm);
-    AtualizaRescisoes(dm);
-    AtualizaPagamentoFerias(dm);
+    // the repairs of old data the database has recorded done are skipped
+    // without reading their tables
+    const int feitas = CorrecoesFeitas(dm);
+    const auto feita = [feitas](TCorrecao c) { return (feitas & int(c)) != 0; };
+    if (!feita(TCorrecao::Rescisoes))
+        AtualizaRescisoes(dm);
+    const bool ferias = !feita(TCorrecao::PagamentoFerias);
+    if (ferias)
+        AtualizaPagamentoFerias(dm);
     // the rows it has just marked processed get their day count in this
     // start, not only at the next one
-    QString status;
-    AjustaDados_Pagm_Fer(dm, QString(), status);
-    MigraPagamentoFerias(dm);
-    AtualizaPagamentoSalarios(dm);
+    if (ferias || !feita(TCorrecao::DiasFerias)) {
+        QString status;
+        AjustaDados_Pagm_Fer(dm, QString(), status);
+    }
+    if (!feita(TCorrecao::MigracaoFerias))
+        MigraPagamentoFerias(dm);
+    if (!feita(TCorrecao::PagamentoSalarios))
+        AtualizaPagamentoSalarios(dm);
     return true;
 }
 

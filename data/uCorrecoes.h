@@ -38,12 +38,41 @@ bool EstruturaDados(TfdmKelvaran &dm);
 KV_TABELAS_NORMALIZADAS(KV_DECLARA_ESTRUTURA)
 #undef KV_DECLARA_ESTRUTURA
 
+// ---- record of the repairs done ---------------------------------------------------
+// The database keeps which of the repairs of old data below have gone through
+// it (SQLite: its user version; Firebird: the database's description). Each
+// repair records itself in the transaction of its own writes, so a start that
+// stops half-way redoes only what it had not finished; the start-up skips a
+// recorded repair without reading its table, so a start costs the same
+// however many rows the database holds. A table brought from an older layout
+// forgets the record in the transaction of its upgrade (old rows came with
+// it), and so does a database the program never repaired (a file from an
+// older version, a restored copy of one): there every repair runs in full.
+enum class TCorrecao : int {
+    DiasFerias = 1,        // AjustaDados_Pagm_Fer
+    Rescisoes = 2,         // AtualizaRescisoes
+    PagamentoFerias = 4,   // AtualizaPagamentoFerias
+    MigracaoFerias = 8,    // MigraPagamentoFerias
+    PagamentoSalarios = 16 // AtualizaPagamentoSalarios
+};
+// The repairs recorded, one bit each (0 when none).
+int CorrecoesFeitas(TfdmKelvaran &dm);
+bool CorrecaoFeita(TfdmKelvaran &dm, TCorrecao correcao);
+// Inside the repair's own transaction (raises EKelvaran outside one).
+void MarcaCorrecaoFeita(TfdmKelvaran &dm, TCorrecao correcao);
+// Forgets every repair, so the next start runs them all; inside the
+// transaction that brought old rows in (raises EKelvaran outside one).
+void EsqueceCorrecoes(TfdmKelvaran &dm);
+
 // ---- start-up fix-ups ----------------------------------------------------------
 // CompletaSalarioMinimoFaixasINSS (INSS brackets an interrupted start left
 // without their minimum wage), then AtualizaRescisoes,
-// AtualizaPagamentoFerias, MigraPagamentoFerias and AtualizaPagamentoSalarios,
-// in this order. Returns true.
+// AtualizaPagamentoFerias (and AjustaDados_Pagm_Fer after it),
+// MigraPagamentoFerias and AtualizaPagamentoSalarios, in this order; each of
+// the last ones only while the database has not recorded it done. Returns
+// true.
 bool AtualizaBaseDados(TfdmKelvaran &dm);
+// Each routine below does its whole work when called and records itself done.
 // Termination rows without an initiative get the reason text, leave code and
 // initiative that their old reason gives.
 bool AtualizaRescisoes(TfdmKelvaran &dm);

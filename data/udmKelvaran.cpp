@@ -2,6 +2,7 @@
 #include "data/kvComandosPreparados.h"
 #include "data/kvEditBuffer.h"
 #include "data/kvMemTable.h"
+#include "data/kvReestrutura.h"
 #include "data/kvSql.h"
 #include "data/uAtualizaTabelas.h"
 #include "foundation/kvArquivos.h"
@@ -773,34 +774,47 @@ void TfdmKelvaran::InsereOuAtualiza(const QString &ATabela, const QStringList &A
 
 // ---- schema at start -------------------------------------------------------
 
-bool TfdmKelvaran::CriaTabela(const QString &tabela, QString &status)
+namespace {
+
+// The creation routine of one table; `catalogo`, when given, answers whether
+// the table and its indexes exist (a picture taken before this run: a table
+// created here asks the catalogue itself for its indexes).
+bool criaTabela(TfdmKelvaran &dm, const QString &tabela, QString &status, const TCatalogo *catalogo)
 {
     status.clear();
     const TTabelaEsquema *t = TabelaEsquema(tabela);
     if (!t)
         throw EKelvaran(QStringLiteral("Tabela %1 desconhecida.").arg(tabela));
     const QString nome = t->nome();
-    const bool existia = TabelaExiste(nome);
+    const bool existia = catalogo ? catalogo->TemTabela(nome) : dm.TabelaExiste(nome);
     if (!existia)
-        ComandoExec(ComandoCriaTabela(prvMotor, *t));
+        dm.ComandoExec(ComandoCriaTabela(dm.Motor(), *t));
     // an index lost with a failure after its table was created comes back here
-    for (const TIndiceEsquema &i : t->Indices)
-        if (!IndiceExiste(QString::fromUtf8(i.Nome))) {
-            QStringList cols;
-            for (const char *c : i.Colunas)
-                cols << QString::fromUtf8(c);
-            ComandoExec(QStringLiteral(" CREATE INDEX %1 ON %2 (%3) ")
-                            .arg(QString::fromUtf8(i.Nome), nome, cols.join(QStringLiteral(", "))));
-        }
+    for (const TIndiceEsquema &i : t->Indices) {
+        const QString indice = QString::fromUtf8(i.Nome);
+        if ((existia && catalogo) ? catalogo->TemIndice(indice) : dm.IndiceExiste(indice))
+            continue;
+        QStringList cols;
+        for (const char *c : i.Colunas)
+            cols << QString::fromUtf8(c);
+        dm.ComandoExec(QStringLiteral(" CREATE INDEX %1 ON %2 (%3) ").arg(indice, nome, cols.join(QStringLiteral(", "))));
+    }
     if (existia) {
         status = QStringLiteral("Tabela ") + nome + QStringLiteral(".db mantida!");
         return true;
     }
     status = QStringLiteral("Tabela ") + nome + QStringLiteral(".db recriada!");
     const QString arquivo = arquivoReferencia(nome);
-    if (!arquivo.isEmpty() && ImportaArquivoReferencia)
-        ImportaArquivoReferencia(nome, glbPastaTemp + arquivo);
+    if (!arquivo.isEmpty() && dm.ImportaArquivoReferencia)
+        dm.ImportaArquivoReferencia(nome, glbPastaTemp + arquivo);
     return true;
+}
+
+} // namespace
+
+bool TfdmKelvaran::CriaTabela(const QString &tabela, QString &status)
+{
+    return criaTabela(*this, tabela, status, nullptr);
 }
 
 #define KV_DEFINE_CRIA(T)                                                                                            \
@@ -815,9 +829,11 @@ bool TfdmKelvaran::CriaBaseDados(const QString &pasta, const TStatus &status)
 {
     // the folder named the table folder of the original layout; the
     // connection already points at the database
+    // the catalogue is read once for every table
+    const TCatalogo catalogo = LeCatalogo(*this);
     QString s;
 #define KV_CHAMA_CRIA(T)                                                                                             \
-    CriaTabela_##T(pasta, s);                                                                                        \
+    criaTabela(*this, QStringLiteral(#T), s, &catalogo);                                                             \
     if (status)                                                                                                      \
         status(s);
     KV_TABELAS(KV_CHAMA_CRIA)
@@ -829,9 +845,10 @@ bool TfdmKelvaran::EstruturaBaseDados(const TStatus &status)
 {
     CriaBaseDados(glbPastaBaseDados, status);
     AjustaTabelas(*this, glbPastaBaseDados, status);
+    const QStringList tabelas = ListaTabelas();
     for (const char *obsoleta : {"Acerto", "Complem", "Numr_Seq", "AliquotaX", "Aliquota", "AliqHist", "Usuario"}) {
         const QString nome = QString::fromLatin1(obsoleta);
-        if (TabelaExiste(nome))
+        if (tabelas.contains(nome, Qt::CaseInsensitive))
             ComandoExec(QStringLiteral("DROP TABLE ") + nome);
         if (prvMotor == TMotor::SQLite) {
             const QString pasta = IncluiBarra(ServerName());
