@@ -8,6 +8,7 @@
 #include "data/kvReestrutura.h"
 #include "data/kvSql.h"
 #include "data/uAtualizaTabelas.h"
+#include "data/uCorrecoes.h"
 
 #include <QSqlQuery>
 #include <QSqlRecord>
@@ -534,6 +535,108 @@ TEST_P(Atualizacao, MultaTextoAtualizadaOuDeixadaComoEstava)
         EXPECT_EQ(layout(dm(), "Pagm_GPS").at(8), "Multa VARCHAR(10)");
         EXPECT_EQ(dm().ComandoSelect("select max(Multa) from Pagm_GPS"), "12.5");
     }
+}
+
+// A database whose repairs were all recorded receives tables of an older
+// layout (a copy of old tables): its first start upgrades them and repairs
+// their rows in full, as on a database never repaired, and records the
+// repairs again.
+TEST_P(Atualizacao, TabelasAntigasAtualizadasECorrigidasPorInteiroNoPrimeiroInicio)
+{
+    auto inicio = [&] {
+        dm().EstruturaBaseDados();
+        EstruturaDados(dm());
+        AtualizaBaseDados(dm());
+    };
+    inicio();
+    ASSERT_EQ(CorrecoesFeitas(dm()), 31);
+
+    dm().ComandoExec("drop table Pagm_Sal");
+    dm().ComandoExec("drop table Pagm_Fer");
+    kvtest::criaLayout(dm(), kvtest::layoutAntigo("Pagm_Sal", 16));
+    kvtest::criaLayout(dm(), kvtest::layoutAntigo("Pagm_Fer", 16, {{"Repouso", "Abono", TTipoColuna::Money, 0}}));
+    dm().ComandoExec("update Pagm_Sal set Ano = 2024, Mes = Matricula / 100, Salario = 1500, Faltas = 50, "
+                     "Vlr_INSS_Emp = 120");
+    inicio();
+
+    // salary months: their new bases computed
+    for (int mes : {1, 2}) {
+        SCOPED_TRACE(mes);
+        auto q = dm().GetSelectDataSet("select Base_INSS, Base_FGTS, Base_IRRF from Pagm_Sal where Mes = ?", {mes});
+        ASSERT_TRUE(q);
+        EXPECT_DOUBLE_EQ(NumeroDeValor(q->value(0)), 1450.0);
+        EXPECT_DOUBLE_EQ(NumeroDeValor(q->value(1)), 1450.0);
+        EXPECT_DOUBLE_EQ(NumeroDeValor(q->value(2)), 1330.0);
+    }
+    // old vacation payments: processed, bases and day counts filled, copied
+    // into the new vacation table
+    struct Caso
+    {
+        int matricula;
+        double inss, irrf;
+    } casos[] = {{100, 3024.75, 2010.5}, {200, 6024.75, 4010.5}};
+    for (const Caso &c : casos) {
+        SCOPED_TRACE(c.matricula);
+        auto q = dm().GetSelectDataSet("select Ic_Processamento, Base_INSS, Base_IRRF, Qt_Concedida from Pagm_Fer "
+                                       "where Matricula = ?",
+                                       {c.matricula});
+        ASSERT_TRUE(q);
+        EXPECT_EQ(q->value(0).toInt(), 1);
+        EXPECT_DOUBLE_EQ(NumeroDeValor(q->value(1)), c.inss);
+        EXPECT_DOUBLE_EQ(NumeroDeValor(q->value(2)), c.irrf);
+        EXPECT_EQ(q->value(3).toInt(), 2);
+    }
+    EXPECT_DOUBLE_EQ(dm().ComandoSelectDbl("select count(*) from Ferias"), 2.0);
+    EXPECT_EQ(CorrecoesFeitas(dm()), 31);
+
+    // the start after it writes nothing
+    const QStringList antes = conteudo(dm());
+    inicio();
+    EXPECT_EQ(conteudo(dm()), antes);
+}
+
+// The catalogue read in one pass answers as the catalogue asked table by
+// table: columns with their types, widths, nulls and key positions, and the
+// indexes.
+TEST_P(Atualizacao, CatalogoLidoDeUmaVezIgualAoDeCadaTabela)
+{
+    for (const TLayoutAntigo &l : kvtest::layoutsMaisAntigos())
+        kvtest::criaLayout(dm(), l);
+    dm().CriaBaseDados();
+    dm().ComandoExec("drop index " + QString::fromUtf8(TabelaEsquema("Empregad")->Indices.front().Nome));
+
+    auto texto = [](const QList<TCampoTabela> &campos) {
+        QStringList r;
+        for (const TCampoTabela &c : campos)
+            r << QStringLiteral("%1 %2 %3 %4 %5 %6")
+                     .arg(c.Nome, c.Tipo)
+                     .arg(int(c.Classe))
+                     .arg(c.Tamanho)
+                     .arg(c.NaoNulo)
+                     .arg(c.PosicaoChave);
+        return r;
+    };
+    const TCatalogo catalogo = LeCatalogo(dm());
+    const QStringList tabelas = dm().ListaTabelas();
+    ASSERT_GE(tabelas.size(), qsizetype(TabelasEsquema().size()));
+    for (const QString &t : tabelas) {
+        SCOPED_TRACE(t.toStdString());
+        ASSERT_TRUE(catalogo.TemTabela(t));
+        ASSERT_TRUE(catalogo.Campos(t));
+        EXPECT_EQ(texto(*catalogo.Campos(t)), texto(CamposTabela(dm(), t)));
+        if (const TTabelaEsquema *e = TabelaEsquema(t))
+            for (const TIndiceEsquema &i : e->Indices)
+                EXPECT_EQ(catalogo.TemIndice(QString::fromUtf8(i.Nome)), dm().IndiceExiste(QString::fromUtf8(i.Nome)))
+                    << i.Nome;
+    }
+    EXPECT_TRUE(catalogo.TemTabela("pagm_sal.db"));
+    EXPECT_FALSE(catalogo.TemTabela("Acerto"));
+    EXPECT_EQ(catalogo.Campos("Acerto"), nullptr);
+    EXPECT_FALSE(catalogo.TemIndice(QString::fromUtf8(TabelaEsquema("Empregad")->Indices.front().Nome)));
+
+    // the table creation puts the dropped index back
+    dm().CriaBaseDados();
+    EXPECT_TRUE(dm().IndiceExiste(QString::fromUtf8(TabelaEsquema("Empregad")->Indices.front().Nome)));
 }
 
 KV_INSTANCIA_DOIS_MOTORES(Atualizacao);

@@ -299,6 +299,53 @@ TEST_P(Correcoes, FalhaPassaAoChamador)
     EXPECT_DOUBLE_EQ(numero("select Ic_Processamento from Pagm_Fer"), 1.0);
 }
 
+// The database records the repairs that went through it: a start skips them
+// without reading their tables, a record is written only with its repair's
+// own writes, and a forgotten record makes the next start repair in full.
+TEST_P(Correcoes, RegistroDasCorrecoesPulaAsFeitasEAcompanhaSuaTransacao)
+{
+    EXPECT_EQ(CorrecoesFeitas(dm()), 0);
+    AtualizaBaseDados(dm());
+    EXPECT_EQ(CorrecoesFeitas(dm()), 31);
+
+    // a row such as the repair looks for, written after it was recorded, is
+    // not looked for again
+    insere(dm(), "Pagm_Sal",
+           {"Matricula", "Ano", "Mes", "Salario", "Faltas", "Vlr_INSS_Emp", "Base_INSS", "Base_IRRF", "Base_FGTS"},
+           {1, 2024, 3, 1500.0, 50.0, 120.0, 0.0, 0.0, 0.0});
+    AtualizaBaseDados(dm());
+    EXPECT_DOUBLE_EQ(numero("select Base_INSS + Base_IRRF + Base_FGTS from Pagm_Sal"), 0.0);
+
+    // the record goes with its transaction, on either engine
+    struct Falha
+    {
+    };
+    EXPECT_THROW(dm().EmTransacao([&] {
+        EsqueceCorrecoes(dm());
+        EXPECT_EQ(CorrecoesFeitas(dm()), 0);
+        throw Falha();
+    }),
+                 Falha);
+    EXPECT_EQ(CorrecoesFeitas(dm()), 31);
+    EXPECT_THROW(MarcaCorrecaoFeita(dm(), TCorrecao::Rescisoes), EKelvaran);
+    EXPECT_THROW(EsqueceCorrecoes(dm()), EKelvaran);
+
+    // forgotten, every repair runs again, and records itself again
+    dm().EmTransacao([&] { EsqueceCorrecoes(dm()); });
+    EXPECT_EQ(CorrecoesFeitas(dm()), 0);
+    AtualizaBaseDados(dm());
+    EXPECT_DOUBLE_EQ(numero("select Base_INSS from Pagm_Sal"), 1450.0);
+    EXPECT_DOUBLE_EQ(numero("select Base_IRRF from Pagm_Sal"), 1330.0);
+    EXPECT_EQ(CorrecoesFeitas(dm()), 31);
+
+    // a repair that fails records nothing: the next start does it
+    dm().EmTransacao([&] { EsqueceCorrecoes(dm()); });
+    dm().ComandoExec("drop table Reg_Finc");
+    EXPECT_THROW(AtualizaBaseDados(dm()), EKelvaran);
+    EXPECT_FALSE(CorrecaoFeita(dm(), TCorrecao::PagamentoSalarios));
+    EXPECT_TRUE(CorrecaoFeita(dm(), TCorrecao::MigracaoFerias));
+}
+
 KV_INSTANCIA_DOIS_MOTORES(Correcoes);
 
 } // namespace
