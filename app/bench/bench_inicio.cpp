@@ -1,8 +1,9 @@
 // Benchmark (not a test): the time from process start to the main window
 // mapped, median of five warm starts, for three cases run in turns: the
 // program on a database of N employees (default 10.000) with a year of
-// payments (12 × N rows of Pagm_Sal, GPS and Simples), the program on an
-// empty database, and an empty Qt main window. Each case runs in a process
+// payments (12 × N rows of Pagm_Sal, GPS, Simples and of credits in
+// Reg_Finc), the program on an empty database, and an empty Qt main
+// window. Each case runs in a process
 // of its own (this program again, in a child mode), which prints a line when
 // its main window is first exposed and ends there. Prints the medians and
 // the two ratios. The first start of each database (tables created or
@@ -114,6 +115,9 @@ int Povoa(const QString &pasta, int n, int argc, char **argv)
                         "Vr_Ic_FGTS, Vr_IRRF, Dt_Vencimento_INSS, Dt_Vencimento_SAT, Dt_Vencimento_FGTS, "
                         "Dt_Vencimento_IRRF, Vr_Salario_Familia) values (?, 2025, ?, 10, ?, ?, ?, ?, 120, 110, 15, "
                         "140, 50, 0, ?, ?, ?, ?, 0)");
+        QSqlQuery movimento(dm.Banco());
+        movimento.prepare("insert into Reg_Finc (Data, Numero, Matricula, Valor, Categoria, Descricao, Ic_INSS, "
+                          "Ic_IRRF, Ic_FGTS) values (?, ?, ?, ?, 'C', ?, 'S', 'S', 'S')");
         auto executa = [](QSqlQuery &q, const QVariantList &valores) {
             for (int i = 0; i < valores.size(); ++i)
                 q.bindValue(i, valores[i]);
@@ -158,6 +162,8 @@ int Povoa(const QString &pasta, int n, int argc, char **argv)
                 executa(gps, {m, mes, mes});
                 const QString vence = QDate(2025, mes, 1).addMonths(1).addDays(6).toString(Qt::ISODate);
                 executa(simples, {m, mes, base, base, base, base - 113.85, vence, vence, vence, vence});
+                executa(movimento, {QDate(2025, mes, 10).toString(Qt::ISODate), (m - 1) * 12 + mes, m, 150.0 + mes,
+                                    QStringLiteral("Gratificação de %1/2025").arg(mes)});
             }
         }
     });
