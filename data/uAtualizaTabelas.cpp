@@ -238,9 +238,9 @@ struct TDefinicaoAjuste
     TPasso Dados; // null normalisation and data fixes of the full path
 };
 
-// What one run of the upgrade read of the catalogue before it began: the
-// tables and their columns, and (Firebird) the tables whose data fixes an
-// interrupted start left pending. A table changed in the run is read again.
+// What one run of the upgrade read of the catalogue: the tables and their
+// columns, and (Firebird) the tables whose data fixes an interrupted start
+// left pending. Read again after a step changed a table.
 struct TLeitura
 {
     TCatalogo Catalogo;

@@ -202,9 +202,10 @@ inline constexpr const char *TABELA_RESCISAO_ANTERIOR = "Rescisao_Anterior";
 // A failure leaves the table as it was and raises
 // "Erro ao ajustar tabela Rescisao.db!".
 void ReconstroiTabela_Rescisao(TfdmKelvaran &dm, const QString &Pasta, QString &Status);
-// Fills the vacation day counts of rows without them (at every start).
-// A failing read raises "Erro ao ajustar tabela Pagm_Fer.db!"; a row whose
-// update fails is passed over.
+// Fills the vacation day counts of rows without them, and records the repair
+// done in the same transaction (see uCorrecoes.h). A failing read raises
+// "Erro ao ajustar tabela Pagm_Fer.db!"; a row whose update fails is passed
+// over.
 void AjustaDados_Pagm_Fer(TfdmKelvaran &dm, const QString &Pasta, QString &Status);
 
 // Called, when set, between a table's column changes and its data fixes
@@ -216,6 +217,9 @@ void DefineInterrupcaoAjuste(std::function<void(const QString &tabela)> interrup
 // empty ones of the two extra steps are left out; a failing step's text is
 // given before its exception goes on). An empty `Pasta` means
 // glbPastaBaseDados. Returns true; a failure raises and stops the remaining
-// steps (the failing table is left as it was).
+// steps (the failing table is left as it was). The catalogue is read once
+// (again only after a step changed a table): a table already in the current
+// layout is answered "atualizada!" without a statement of its own, and the
+// day counts of AjustaDados_Pagm_Fer are passed over once recorded done.
 bool AjustaTabelas(TfdmKelvaran &dm, const QString &Pasta = QString(),
                    const std::function<void(const QString &)> &status = {});
