@@ -221,6 +221,16 @@ TEST_P(DecimoFeriasRescisao, PeriodosVencidosDobrasSaldosEDetalhes)
         EXPECT_DOUBLE_EQ(p.R.DF.VlrAdFerPro, m.adFerPro);
         EXPECT_DOUBLE_EQ(p.R.DF.VlrFerVen, 5400);  // due vacation is owed whatever the motive
     }
+    // admitted on 29 February: the anniversary in a year without that day is
+    // 28 February, for the periods walked and for the open one alike
+    empregado(7, QDate(2020, 2, 29), 1800);
+    TCalculoRescisao b = rescisao(7, "02", QDate(2023, 6, 15));
+    b.CalculaRescisao();
+    EXPECT_EQ(b.R.DF.QtFeriasVencidas, 3);
+    EXPECT_TRUE(b.R.Detalhes.contains(QStringLiteral("  => 28/02/2022 a 27/02/2023")))
+        << b.R.Detalhes.join('\n').toStdString();
+    EXPECT_EQ(b.R.DF.DtIniPeriodo, QDate(2023, 2, 28));
+
     // more than 180 days of sick-leave aid in the open period: no proportional vacation
     empregado(5, adm, 1800);
     empregado(6, adm, 1800);
