@@ -111,14 +111,9 @@ double metade(double v)
     return Arredonda(v / 2, 2);
 }
 
-bool semTransacao(TfdmKelvaran &dm)
-{
-    return !dm.TransacaoAberta();
-}
-
 void exigeTransacao(TfdmKelvaran &dm)
 {
-    if (semTransacao(dm))
+    if (!dm.TransacaoAberta())
         throw EKelvaran(QStringLiteral("A reposição de férias só é gravada dentro da transação do processamento "
                                        "da rescisão."));
 }

@@ -1,8 +1,9 @@
 #pragma once
 // The termination of one household employee's contract: the motive lines and
 // the rules that tie initiative, motive, notice type and dates together while
-// they are filled in, the notice and the fixed-term indemnity, the amounts of
-// the termination month, and the computation that adds them up into the
+// they are filled in, the notice and the fixed-term indemnity, the 13th
+// salary, the vacation and the overtime and night-premium averages owed, the
+// amounts of the termination month, and the computation that adds them up into the
 // credits, debits, INSS, income tax, FGTS, fine, SAT and FGTS indemnity. No
 // widget here: the termination screen fills the inputs, calls the steps and
 // shows what the result and the input state say.
