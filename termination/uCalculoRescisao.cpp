@@ -562,96 +562,6 @@ void TCalculoRescisao::CalculaIndenizacaoContrato()
         R.IndenizacaoEmpregador = Arredonda(DivideCalculo(dias * S, 30, item) / 4, 2);
 }
 
-// ---- 13th salary, vacation and averages, as given -----------------------------------------
-
-void TCalculoRescisao::CalculaAvosDecimoRescisao()
-{
-    R.DF.AvosDecimoProporcional = DecimoFerias.AvosDecimoProporcional;
-    R.DF.AvosDecimoAvisoIndenizado = DecimoFerias.AvosDecimoAvisoIndenizado;
-}
-
-void TCalculoRescisao::CalculaAvosFeriasRescisao()
-{
-    R.DF.AvosFeriasProporcionais = DecimoFerias.AvosFeriasProporcionais;
-    R.DF.AvosFeriasAvisoIndenizado = DecimoFerias.AvosFeriasAvisoIndenizado;
-}
-
-void TCalculoRescisao::CalculaMediaHorasExtrasAviso()
-{
-    const TMediasRescisao &o = DecimoFerias.MediaAviso;
-    TMediasRescisao &m = R.MediaAviso;
-    m.QtMediaHEDiurnas = o.QtMediaHEDiurnas;
-    m.VrMediaHEDiurnas = o.VrMediaHEDiurnas;
-    m.VrMediaDSRHEDiurnas = o.VrMediaDSRHEDiurnas;
-    m.QtMediaHENoturnas = o.QtMediaHENoturnas;
-    m.VrMediaHENoturnas = o.VrMediaHENoturnas;
-    m.VrMediaDSRHENoturnas = o.VrMediaDSRHENoturnas;
-    m.VrMediaHorasExtras = m.VrMediaHEDiurnas + m.VrMediaDSRHEDiurnas + m.VrMediaHENoturnas + m.VrMediaDSRHENoturnas;
-}
-
-void TCalculoRescisao::CalculaMediaAdicionalNoturnoAviso()
-{
-    const TMediasRescisao &o = DecimoFerias.MediaAviso;
-    TMediasRescisao &m = R.MediaAviso;
-    m.QtMediaHRAdNoturno = o.QtMediaHRAdNoturno;
-    m.VrMediaAdNoturno = o.VrMediaAdNoturno;
-    m.VrMediaDSRAdNoturno = o.VrMediaDSRAdNoturno;
-    m.VrMediaAdicionalNoturno = m.VrMediaAdNoturno + m.VrMediaDSRAdNoturno;
-}
-
-void TCalculoRescisao::CalculaMediaHorasExtrasDecimo()
-{
-    const TMediasRescisao &o = DecimoFerias.MediaDecimo;
-    TMediasRescisao &m = R.DF.MediaDecimo;
-    m.QtMediaHEDiurnas = o.QtMediaHEDiurnas;
-    m.VrMediaHEDiurnas = o.VrMediaHEDiurnas;
-    m.VrMediaDSRHEDiurnas = o.VrMediaDSRHEDiurnas;
-    m.QtMediaHENoturnas = o.QtMediaHENoturnas;
-    m.VrMediaHENoturnas = o.VrMediaHENoturnas;
-    m.VrMediaDSRHENoturnas = o.VrMediaDSRHENoturnas;
-    m.VrMediaHorasExtras = o.VrMediaHorasExtras;
-}
-
-void TCalculoRescisao::CalculaMediaAdicionalNoturnoDecimo()
-{
-    const TMediasRescisao &o = DecimoFerias.MediaDecimo;
-    TMediasRescisao &m = R.DF.MediaDecimo;
-    m.QtMediaHRAdNoturno = o.QtMediaHRAdNoturno;
-    m.VrMediaAdNoturno = o.VrMediaAdNoturno;
-    m.VrMediaDSRAdNoturno = o.VrMediaDSRAdNoturno;
-    m.VrMediaAdicionalNoturno = o.VrMediaAdicionalNoturno;
-}
-
-void TCalculoRescisao::CalculaDecimoRescisao()
-{
-    const TDecimoFeriasRescisao &o = DecimoFerias;
-    R.DF.VrDecimoProporcional = o.VrDecimoProporcional;
-    R.DF.VrDecimoIndenizadoProjecao = o.VrDecimoIndenizadoProjecao;
-    R.DF.VrAdiantamentoDecimo = o.VrAdiantamentoDecimo;
-    R.DF.INSSPagoDecimoEmp = o.INSSPagoDecimoEmp;
-    R.DF.INSSPagoDecimoPat = o.INSSPagoDecimoPat;
-    R.DF.IRRFPagoDecimo = o.IRRFPagoDecimo;
-}
-
-void TCalculoRescisao::CalculaFeriasRescisao()
-{
-    const TDecimoFeriasRescisao &o = DecimoFerias;
-    R.DF.VlrFerVen = o.VlrFerVen;
-    R.DF.VlrAdFerVen = o.VlrAdFerVen;
-    R.DF.VlrFerPro = o.VlrFerPro;
-    R.DF.VlrAdFerPro = o.VlrAdFerPro;
-    R.DF.VrFeriasIndenizadasProjecao = o.VrFeriasIndenizadasProjecao;
-    R.DF.VrAdicionalFeriasIndenizadasProjecao = o.VrAdicionalFeriasIndenizadasProjecao;
-    R.DF.QtFeriasVencidas = o.QtFeriasVencidas;
-    R.DF.QtDobrasFerias = o.QtDobrasFerias;
-    R.DF.VrDobrasFerias = o.VrDobrasFerias;
-    R.DF.VrTercoDobrasFerias = o.VrTercoDobrasFerias;
-    R.DF.VrMediaHEFeriasVencidasDobra = o.VrMediaHEFeriasVencidasDobra;
-    R.DF.VrMediaAdNoturnoFeriasVencidasDobra = o.VrMediaAdNoturnoFeriasVencidasDobra;
-    R.DF.MediaFeriasPro = o.MediaFeriasPro;
-    R.DF.MediaFeriasVen = o.MediaFeriasVen;
-}
-
 // ---- amounts of the termination month -----------------------------------------------------
 
 void TCalculoRescisao::CalculaFeriasMesRescisao()
@@ -1037,8 +947,10 @@ void TCalculoRescisao::CalculaRescisao()
     if (!(R.IR13Sal > minimoIR))
         R.IR13Sal = 0;
     R.IRFerias = 0;
-    // 19
-    R.VlrFinDeb += RecuperaMovimentoFinanceiro(prvDm, mat, dtPrimeiro, dtRescisao, QStringLiteral("D"));
+    // 19: the vacation repayment counts as worked out now; a repayment row
+    // stored by an earlier processing is left out, so the preview and the
+    // processing give the same debits
+    R.VlrFinDeb += DebitosDoMes(primeiro, T) + df.VrFeriasAntecipadas;
     R.VlrAdiantamentoSalarial = RecuperaAdiantamentoSalarial(prvDm, mat, dtPrimeiro, dtRescisao);
     R.VlrFinDeb -= R.VlrAdiantamentoSalarial;
     // 20
@@ -1060,8 +972,11 @@ void TCalculoRescisao::CalculaRescisao()
                                 R.VrSalarioMesRescisao + R.VrHorasExtrasRescisao + R.VrAdicionalNoturnoRescisao +
                                 R.VlrFinFGTSResc - R.VrFaltas - R.VrAtrasos;
         R.FGTSMesResc = Arredonda(R.BaseFGTSMesRescisao * 0.08, 2);
-        R.BaseFGTSDecimo = df.VrDecimoProporcional + m13.VrMediaHorasExtras + m13.VrMediaAdicionalNoturno +
-                           df.VrDecimoIndenizadoProjecao - df.VrAdiantamentoDecimo;
+        // an advance taken back larger than the 13th salary due (just cause
+        // owes none) leaves no negative deposit
+        R.BaseFGTSDecimo = std::max(0.0, df.VrDecimoProporcional + m13.VrMediaHorasExtras +
+                                             m13.VrMediaAdicionalNoturno + df.VrDecimoIndenizadoProjecao -
+                                             df.VrAdiantamentoDecimo);
         R.VrFGTSDecimo = Arredonda(R.BaseFGTSDecimo * 0.08, 2);
         R.BaseFGTSAvisoIndenizado = R.VrAvisoEmpregador + mAv.VrMediaHorasExtras + mAv.VrMediaAdicionalNoturno;
         R.FGTSVerbas = Arredonda(R.BaseFGTSAvisoIndenizado * 0.08, 2);

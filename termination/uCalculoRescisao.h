@@ -1,8 +1,9 @@
 #pragma once
 // The termination of one household employee's contract: the motive lines and
 // the rules that tie initiative, motive, notice type and dates together while
-// they are filled in, the notice and the fixed-term indemnity, the amounts of
-// the termination month, and the computation that adds them up into the
+// they are filled in, the notice and the fixed-term indemnity, the 13th
+// salary, the vacation and the overtime and night-premium averages owed, the
+// amounts of the termination month, and the computation that adds them up into the
 // credits, debits, INSS, income tax, FGTS, fine, SAT and FGTS indemnity. No
 // widget here: the termination screen fills the inputs, calls the steps and
 // shows what the result and the input state say.
@@ -54,6 +55,13 @@ struct TOpcoesRescisao
     bool NaoTributarAvisoIndenizado = true;
     bool NaoTributarAvisoIndenizadoDecimo = false;
     bool PermitirAvisoMotivo14ou49 = false;
+    // vacation
+    bool CalcularFeriasVencidas = true;
+    bool CalcularFeriasProporcionais = true;
+    bool CalcularDobrasFerias = true;
+    bool CalcularFeriasAntecipadas = true;
+    bool CalcularSaldosFerias = true;
+    bool CalcularMediasHorasFeriasVencidas = true;
 };
 
 // What the screen loads for the employee and the five termination inputs.
@@ -79,6 +87,9 @@ struct TEntradaRescisao
     double TempoServico = 0;
     int PrazoAvisoPrevio = 0;
     double DepositosFGTS = 0;     // the FGTS balance typed by the user
+    // due vacation and doubled periods typed by the user, used when the
+    // periods are not reckoned (Opcoes.CalcularFeriasVencidas off)
+    double QtFeriasVencidas = 0, QtDobrasFerias = 0;
 };
 
 // Monthly averages of overtime and night premium, and the same scaled for
@@ -90,10 +101,11 @@ struct TMediasRescisao
     double VrMediaAdicionalNoturno = 0, QtMediaHRAdNoturno = 0, VrMediaAdNoturno = 0, VrMediaDSRAdNoturno = 0;
 };
 
-// The 13th salary, vacation and averages of the termination, reckoned by
-// their own routines: the computation takes them as they are given here.
+// The 13th salary, vacation and averages of the termination.
 struct TDecimoFeriasRescisao
 {
+    QDate DtIniPeriodo;           // start of the open acquisition period
+    int QtPeriodosApurados = 0;   // acquisition periods examined by the vacation walk
     double AvosDecimoProporcional = 0, AvosDecimoAvisoIndenizado = 0;
     double AvosFeriasProporcionais = 0, AvosFeriasAvisoIndenizado = 0;
     double VrDecimoProporcional = 0, VrDecimoIndenizadoProjecao = 0, VrAdiantamentoDecimo = 0;
@@ -102,8 +114,12 @@ struct TDecimoFeriasRescisao
     double VrFeriasIndenizadasProjecao = 0, VrAdicionalFeriasIndenizadasProjecao = 0;
     double QtFeriasVencidas = 0, QtDobrasFerias = 0, VrDobrasFerias = 0, VrTercoDobrasFerias = 0;
     double VrMediaHEFeriasVencidasDobra = 0, VrMediaAdNoturnoFeriasVencidasDobra = 0;
-    // monthly averages; the notice's are scaled by the notice days
-    TMediasRescisao MediaAviso, MediaDecimo, MediaFeriasPro, MediaFeriasVen;
+    // Vacation paid in advance for periods not complete at the termination:
+    // kept here and counted in the month's debits; only the processing
+    // writes it as the employee's repayment movement (AtualizaReposicaoFerias).
+    double VrFeriasAntecipadas = 0;
+    // averages of the 13th salary and of proportional and due vacation
+    TMediasRescisao MediaDecimo, MediaFeriasPro, MediaFeriasVen;
 };
 
 // ---- results -------------------------------------------------------------------------------
@@ -129,9 +145,12 @@ struct TResultadoRescisao
     double IndenizacaoEmpregador = 0, IndenizacaoEmpregado = 0;
     int DiasQuebraEstabilidade = 0;
     double VrQuebraEstabilidade = 0;
-    // 13th salary and vacation (as given), with the notice averages scaled
+    // 13th salary and vacation, and the notice averages (monthly, then
+    // scaled by the notice days)
     TDecimoFeriasRescisao DF;
     TMediasRescisao MediaAviso;
+    // the details of the vacation reckoning, one line each
+    QStringList Detalhes;
     // vacation enjoyed in the month
     int QtDiasFerias = 0;
     double VrFeriasMes = 0, VrAdicionalMes = 0, SaldoFeriasParaINSS = 0, SaldoFeriasParaSF = 0,
@@ -198,7 +217,6 @@ public:
 
     TEntradaRescisao Entrada;
     TOpcoesRescisao Opcoes;
-    TDecimoFeriasRescisao DecimoFerias;
     TResultadoRescisao R;
 
     // The exit rules of the five inputs, on Entrada; each returns what the
@@ -211,7 +229,8 @@ public:
     // Corrects motive and type against the fixed-term contract.
     void AjustaMotivoContratoPrazo();
 
-    // The computation: every amount from the inputs.
+    // The computation: every amount from the inputs. It writes nothing: the
+    // vacation repayment it works out stays in R.DF.VrFeriasAntecipadas.
     void CalculaRescisao();
     void LimpaValores();
 
@@ -235,6 +254,13 @@ public:
     void CalculaHorasExtrasMesRescisao();
     void CalculaAdicionalNoturnoMesRescisao();
     void CalculaSalarioFamiliaRescisao();
+    // The averages of proportional vacation over the open period, and of one
+    // due period (added to the due group; the doubled part also to the
+    // double-pay averages).
+    void CalculaMediaHorasExtrasFeriasProporcionais(const QDate &inicio, const QDate &fim);
+    void CalculaMediaAdicionalNoturnoFeriasProporcionais(const QDate &inicio, const QDate &fim);
+    void CalculaMediaHorasExtrasFeriasVencidas(const QDate &inicio, const QDate &fim, const QDate &rescisao);
+    void CalculaMediaAdicionalNoturnoFeriasVencidas(const QDate &inicio, const QDate &fim, const QDate &rescisao);
     double CalculaSalarioMaternidade(int divisor, int dias, int mes, int ano, double salario);
     double CalculaAuxilioAcidentario(int divisor, int dias, int mes, int ano, double salario);
     // The credit movements of the range grouped by description and flags.
@@ -244,7 +270,24 @@ public:
     // The motive code of the current motive.
     QString Codigo() const { return CodigoMotivoRescisao(Entrada.Motivo); }
 
+    // ---- the vacation repayment movement (writes) ----
+    // These write to Reg_Finc and open no transaction of their own: they run
+    // only inside the caller's EmTransacao (with repeteChaveDuplicada, since
+    // the row takes a next number) and raise EKelvaran when called outside
+    // one. The computation never calls them.
+    // Deletes the employee's repayment movements.
+    void EliminaReposicaoFerias();
+    // Writes one repayment movement of `valor` on the termination date
+    // (nothing for 0).
+    void GravaReposicaoFerias(double valor);
+    // The repayment as the last computation worked it out: the employee's
+    // repayment movements deleted, then one of R.DF.VrFeriasAntecipadas
+    // written when it is above 0. Run inside the processing's transaction.
+    void AtualizaReposicaoFerias();
+
 private:
+    bool DiasFeriasPorFaltas(const QDate &inicio, const QDate &fim);
+    double DebitosDoMes(const QDate &primeiro, const QDate &ultimo);
     void EscalaMediasAviso(double n);
     QString Ano() const;
     QString Mes() const;
@@ -274,6 +317,28 @@ bool CarregaEmpregadoRescisao(TfdmKelvaran &dm, int matricula, bool cargaHoraria
 // Loads the employee's notice record into `entrada` (initiative, type,
 // motive line, dates and day counts; ExisteAviso); False without one.
 bool CarregaAvisoPrevioRescisao(TfdmKelvaran &dm, int matricula, TEntradaRescisao &entrada);
+
+// The divisor of the averages over [primeiro, ultimo]: the whole part of
+// the days between them over 30,4375, plus 1 (eleven months of 335 days
+// give 12).
+int DivisorMediasRescisao(const QDate &primeiro, const QDate &ultimo);
+
+// The descriptions of the vacation repayment movements: the one written
+// now and an older one, both deleted before a new one is written.
+inline constexpr const char *DESCRICAO_REPOSICAO_FERIAS =
+    "RESCISÃO: Férias - Reposição de valores antecipados - Acerto automático";
+inline constexpr const char *DESCRICAO_REPOSICAO_FERIAS_ANTIGA =
+    "RESCISÃO: Reposição de férias antes de um ano - Acerto automático";
+
+// The repayment movement of employee `matricula`, as the methods of the same
+// names: no transaction of their own, EKelvaran outside the caller's one.
+// Deletes the employee's "D" rows whose description starts with either
+// description above ("Erro ao eliminar reposição de férias!" on failure).
+void EliminaReposicaoFerias(TfdmKelvaran &dm, const QString &matricula);
+// Inserts one "D" row of `valor` (two decimals, no INSS, IRRF or FGTS) dated
+// `data` with the next number of that date; nothing for 0 ("Erro ao
+// calcular reposição de férias!" on failure).
+void GravaReposicaoFerias(TfdmKelvaran &dm, const QString &matricula, const QDate &data, double valor);
 
 // Vacation pay plus its one third already paid for the acquisition period
 // [inicio, fim]; identical rows of one month count once.

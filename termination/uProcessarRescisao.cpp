@@ -632,6 +632,18 @@ void TfProcessarRescisao::LeEntradas()
     o.NaoTributarAvisoIndenizado = chkNaoTributarAvisoIndenizado->isChecked();
     o.NaoTributarAvisoIndenizadoDecimo = chkNaoTributarAvisoIndenizadoDecimo->isChecked();
     o.PermitirAvisoMotivo14ou49 = chkPermitirAvisoMotivo14ou49->isChecked();
+    o.CalcularFeriasVencidas = chkCalcularFeriasVencidas->isChecked();
+    o.CalcularFeriasProporcionais = chkCalcularFeriasProporcionais->isChecked();
+    o.CalcularDobrasFerias = chkCalcularDobrasFerias->isChecked();
+    o.CalcularFeriasAntecipadas = chkCalcularFeriasAntecipadas->isChecked();
+    o.CalcularSaldosFerias = chkCalcularSaldosFerias->isChecked();
+    o.CalcularMediasHorasFeriasVencidas = chkCalcularMediasHorasFeriasVencidas->isChecked();
+    const auto quantidade = [](TqxEdit *ed) {
+        const QString t = ed->text().trimmed();
+        return t.isEmpty() ? 0.0 : TextoFloat(t);
+    };
+    e.QtFeriasVencidas = quantidade(edQtFeriasVencidas);
+    e.QtDobrasFerias = quantidade(edQtDobrasFerias);
 }
 
 void TfProcessarRescisao::MostraEntradas()
@@ -934,11 +946,16 @@ void TfProcessarRescisao::Progresso(const QString &texto)
 void TfProcessarRescisao::CalculaRescisao(bool mensagem)
 {
     LeEntradas();
-    // the 13th salary, vacation and averages of the termination are
-    // reckoned by their own routines, not yet part of this screen: zero
-    prvCalculo->DecimoFerias = TDecimoFeriasRescisao();
     prvCalculo->CalculaRescisao();
     const TResultadoRescisao &r = prvCalculo->R;
+    // the vacation reckoning: its details, the due count it found and the
+    // double pay switched off with a typed count
+    for (const QString &linha : r.Detalhes)
+        memoDetalhes->append(linha);
+    if (prvCalculo->Opcoes.CalcularFeriasVencidas)
+        edQtFeriasVencidas->setText(
+            QString::number(r.DF.QtFeriasVencidas, 'g', 15).replace(QLatin1Char('.'), QLatin1Char(',')));
+    chkCalcularDobrasFerias->setChecked(prvCalculo->Opcoes.CalcularDobrasFerias);
     lblSalario->setText(QStringLiteral("Salário: ") + Moeda(prvCalculo->Entrada.Salario));
     lblAviso->setText(QStringLiteral("Aviso:"));
     if (r.EmContratoExperiencia) {

@@ -116,8 +116,7 @@ TEST_F(RegrasAviso, AvisoPrevioPorMotivoETipo)
         r.Entrada.QtDiasAviso = c.qtAviso;
         r.Entrada.QtDiasAjustados = c.qtAjustados;
         r.Opcoes.PermitirAvisoMotivo14ou49 = c.permitir14;
-        r.DecimoFerias.MediaAviso.VrMediaHEDiurnas = 300;  // a monthly average
-        r.CalculaMediaHorasExtrasAviso();
+        r.R.MediaAviso.VrMediaHEDiurnas = 300;  // a monthly average
         r.CalculaAvisoPrevio();
         EXPECT_DOUBLE_EQ(r.R.VrAvisoEmpregador, c.empregador);
         EXPECT_DOUBLE_EQ(r.R.VrAvisoEmpregado, c.empregado);

@@ -1,0 +1,741 @@
+// The 13th salary, the vacation and the overtime and night-premium averages
+// of a termination, and the vacation repayment movement.
+#include "termination/uCalculoRescisao.h"
+
+#include "data/kvSql.h"
+#include "data/udmKelvaran.h"
+#include "foundation/kvDatas.h"
+#include "foundation/kvExcecao.h"
+#include "foundation/kvNumeros.h"
+#include "rules/uRegrasAfastamentos.h"
+#include "rules/uRegrasFerias.h"
+#include "rules/uRegrasHoraExtra.h"
+#include "rules/uRegrasMovimentos.h"
+
+#include <QSqlQuery>
+
+#include <algorithm>
+
+namespace {
+
+bool ehCodigo(const QString &codigo, std::initializer_list<const char *> codigos)
+{
+    for (const char *c : codigos)
+        if (codigo == QLatin1String(c))
+            return true;
+    return false;
+}
+
+int matriculaDe(const QString &matricula)
+{
+    bool ok = false;
+    const int m = matricula.trimmed().toInt(&ok);
+    if (!ok)
+        throw EKelvaran(QStringLiteral("Matrícula inválida: %1").arg(matricula.trimmed()));
+    return m;
+}
+
+// The day and month of `data` in year `ano`; 29 February of a year without
+// it is 28 February, as QDate::addMonths moves it.
+QDate aniversario(const QDate &data, int ano)
+{
+    int dia = data.day();
+    if (data.month() == 2 && dia == 29 && !QDate::isLeapYear(ano))
+        dia = 28;
+    return QDate(ano, data.month(), dia);
+}
+
+// The anniversary of `data` in the year of `limite`, a year earlier when it
+// falls after `limite`.
+QDate aniversarioAte(const QDate &data, const QDate &limite)
+{
+    const QDate a = aniversario(data, limite.year());
+    return a > limite ? aniversario(data, limite.year() - 1) : a;
+}
+
+// A number in its shortest decimal form with a decimal comma: 3 -> "3",
+// 1333.33 -> "1333,33".
+QString numeroCurto(double valor)
+{
+    return QString::number(valor, 'g', 15).replace(QLatin1Char('.'), QLatin1Char(','));
+}
+
+void limpaHorasExtras(TMediasRescisao &m)
+{
+    m.VrMediaHorasExtras = m.QtMediaHEDiurnas = m.VrMediaHEDiurnas = m.VrMediaDSRHEDiurnas = 0;
+    m.QtMediaHENoturnas = m.VrMediaHENoturnas = m.VrMediaDSRHENoturnas = 0;
+}
+
+void limpaAdicionalNoturno(TMediasRescisao &m)
+{
+    m.VrMediaAdicionalNoturno = m.QtMediaHRAdNoturno = m.VrMediaAdNoturno = m.VrMediaDSRAdNoturno = 0;
+}
+
+// The service's overtime results into the group, each value and reflection
+// x avos / 12 when `avos` is given (hours as they are).
+void guardaHorasExtras(TMediasRescisao &m, const TMediasHorasExtras &h, const double *avos)
+{
+    const QString item = QStringLiteral("médias de horas extras");
+    const auto pesa = [&](double v) { return avos ? DivideCalculo(v * *avos, 12, item) : v; };
+    m.QtMediaHEDiurnas = h[0];
+    m.VrMediaHEDiurnas = pesa(h[1]);
+    m.VrMediaDSRHEDiurnas = pesa(h[2]);
+    m.QtMediaHENoturnas = h[3];
+    m.VrMediaHENoturnas = pesa(h[4]);
+    m.VrMediaDSRHENoturnas = pesa(h[5]);
+    m.VrMediaHorasExtras = m.VrMediaHEDiurnas + m.VrMediaDSRHEDiurnas + m.VrMediaHENoturnas + m.VrMediaDSRHENoturnas;
+}
+
+void guardaAdicionalNoturno(TMediasRescisao &m, const TMediasAdicionalNoturno &a, const double *avos)
+{
+    const QString item = QStringLiteral("médias de adicional noturno");
+    const auto pesa = [&](double v) { return avos ? DivideCalculo(v * *avos, 12, item) : v; };
+    m.QtMediaHRAdNoturno = a[0];
+    m.VrMediaAdNoturno = pesa(a[1]);
+    m.VrMediaDSRAdNoturno = pesa(a[2]);
+    m.VrMediaAdicionalNoturno = m.VrMediaAdNoturno + m.VrMediaDSRAdNoturno;
+}
+
+// Every field of an average group through `f`.
+template <typename F> void cadaMedia(TMediasRescisao &m, F f)
+{
+    for (double *v : {&m.VrMediaHorasExtras, &m.QtMediaHEDiurnas, &m.VrMediaHEDiurnas, &m.VrMediaDSRHEDiurnas,
+                      &m.QtMediaHENoturnas, &m.VrMediaHENoturnas, &m.VrMediaDSRHENoturnas,
+                      &m.VrMediaAdicionalNoturno, &m.QtMediaHRAdNoturno, &m.VrMediaAdNoturno,
+                      &m.VrMediaDSRAdNoturno})
+        *v = f(*v);
+}
+
+double metade(double v)
+{
+    return Arredonda(v / 2, 2);
+}
+
+void exigeTransacao(TfdmKelvaran &dm)
+{
+    if (!dm.TransacaoAberta())
+        throw EKelvaran(QStringLiteral("A reposição de férias só é gravada dentro da transação do processamento "
+                                       "da rescisão."));
+}
+
+// A failure of the database keeps its kind when the transaction runs the
+// work again for it (a next number another workstation took, a row it
+// holds); any other becomes `mensagem`.
+[[noreturn]] void relanca(const QString &mensagem)
+{
+    try {
+        throw;
+    } catch (const EBancoDados &e) {
+        if (e.Tipo() == EBancoDados::TTipo::Duplicado || e.Tipo() == EBancoDados::TTipo::Ocupado)
+            throw;
+        throw EKelvaran(mensagem);
+    } catch (const EKelvaran &) {
+        throw EKelvaran(mensagem);
+    }
+}
+
+QString padraoInicio(const char *descricao)
+{
+    return QString::fromUtf8(descricao) + QLatin1Char('%');
+}
+
+} // namespace
+
+int DivisorMediasRescisao(const QDate &primeiro, const QDate &ultimo)
+{
+    const double meses =
+        DivideCalculo(double(primeiro.daysTo(ultimo)), 30.4375, QStringLiteral("divisor das médias"));
+    return int(meses) + 1;
+}
+
+// ---- the repayment movement ---------------------------------------------------------------
+
+void EliminaReposicaoFerias(TfdmKelvaran &dm, const QString &matricula)
+{
+    exigeTransacao(dm);
+    const int mat = matriculaDe(matricula);
+    try {
+        for (const char *descricao : {DESCRICAO_REPOSICAO_FERIAS_ANTIGA, DESCRICAO_REPOSICAO_FERIAS})
+            dm.ComandoExec(QStringLiteral("delete from Reg_Finc where Matricula = ? and Categoria = 'D' "
+                                          "and Descricao like ?"),
+                           {mat, padraoInicio(descricao)});
+    } catch (const EKelvaran &) {
+        relanca(QStringLiteral("Erro ao eliminar reposição de férias!"));
+    }
+}
+
+void GravaReposicaoFerias(TfdmKelvaran &dm, const QString &matricula, const QDate &data, double valor)
+{
+    if (valor == 0)
+        return;
+    exigeTransacao(dm);
+    ExigeFinito(valor, QStringLiteral("reposição de férias"));
+    const int mat = matriculaDe(matricula);
+    if (!data.isValid())
+        throw EKelvaran(QStringLiteral("Erro ao calcular reposição de férias!"));
+    try {
+        const int numero =
+            dm.RecuperaProximoNumero(QStringLiteral("select max(Numero) from Reg_Finc where Data = ?"), {data});
+        dm.ComandoExec(QStringLiteral("insert into Reg_Finc (Data, Numero, Matricula, Valor, Categoria, Descricao, "
+                                      "Ic_INSS, Ic_IRRF, Ic_FGTS) values (?, ?, ?, ?, ?, ?, ?, ?, ?)"),
+                       {data, numero, mat, Arredonda(valor, 2), QStringLiteral("D"),
+                        QString::fromUtf8(DESCRICAO_REPOSICAO_FERIAS), QStringLiteral("N"), QStringLiteral("N"),
+                        QStringLiteral("N")});
+    } catch (const EKelvaran &) {
+        relanca(QStringLiteral("Erro ao calcular reposição de férias!"));
+    }
+}
+
+void TCalculoRescisao::EliminaReposicaoFerias()
+{
+    ::EliminaReposicaoFerias(prvDm, Entrada.Matricula);
+}
+
+void TCalculoRescisao::GravaReposicaoFerias(double valor)
+{
+    ::GravaReposicaoFerias(prvDm, Entrada.Matricula, Entrada.DtRescisao, valor);
+}
+
+void TCalculoRescisao::AtualizaReposicaoFerias()
+{
+    EliminaReposicaoFerias();
+    if (R.DF.VrFeriasAntecipadas > 0)
+        GravaReposicaoFerias(R.DF.VrFeriasAntecipadas);
+}
+
+// The debits of the month but the salary advances' own reckoning: every "D"
+// movement of the range except the stored vacation repayments, which the
+// computation counts as it works them out.
+double TCalculoRescisao::DebitosDoMes(const QDate &primeiro, const QDate &ultimo)
+{
+    bool ok = false;
+    const int mat = Entrada.Matricula.trimmed().toInt(&ok);
+    if (!ok)
+        return 0;
+    QSqlQuery q = prvDm.Executa(QStringLiteral("select sum(Valor) from Reg_Finc where Matricula = ? "
+                                               "and Data >= ? and Data <= ? and Categoria = 'D' "
+                                               "and (Descricao is null or (Descricao not like ? "
+                                               "and Descricao not like ?))"),
+                                {mat, primeiro, ultimo, padraoInicio(DESCRICAO_REPOSICAO_FERIAS_ANTIGA),
+                                 padraoInicio(DESCRICAO_REPOSICAO_FERIAS)});
+    return q.next() ? NumeroDeValor(q.value(0)) : 0;
+}
+
+// ---- averages ---------------------------------------------------------------------------------
+
+void TCalculoRescisao::CalculaMediaHorasExtrasAviso()
+{
+    TMediasRescisao &m = R.MediaAviso;
+    limpaHorasExtras(m);
+    if (Codigo() == QLatin1String("01"))
+        return;
+    const QDate T = Entrada.DtRescisao;
+    const double salarioHora = CalculaSalarioHora(prvDm, Entrada.Matricula, DataTexto(T));
+    QDate inicio = T.addMonths(-11);
+    if (Entrada.DtAdmissao > inicio)
+        inicio = Entrada.DtAdmissao;
+    const QDate primeiro = PrimeiroDiaMes(inicio), ultimo = UltimoDiaMes(T);
+    guardaHorasExtras(m,
+                      CalculaHorasExtrasPeriodo(prvDm, Entrada.Matricula, DataTexto(primeiro), DataTexto(ultimo),
+                                                QString::number(DivisorMediasRescisao(primeiro, ultimo)),
+                                                salarioHora, DataTexto(T)),
+                      nullptr);
+}
+
+void TCalculoRescisao::CalculaMediaAdicionalNoturnoAviso()
+{
+    TMediasRescisao &m = R.MediaAviso;
+    limpaAdicionalNoturno(m);
+    if (Codigo() == QLatin1String("01"))
+        return;
+    const QDate T = Entrada.DtRescisao;
+    const double salarioHora = CalculaSalarioHora(prvDm, Entrada.Matricula, DataTexto(T));
+    QDate inicio = T.addMonths(-11);
+    if (Entrada.DtAdmissao > inicio)
+        inicio = Entrada.DtAdmissao;
+    const QDate primeiro = PrimeiroDiaMes(inicio), ultimo = UltimoDiaMes(T);
+    guardaAdicionalNoturno(m,
+                           CalculaAdicionalNoturnoPeriodo(prvDm, Entrada.Matricula, DataTexto(primeiro),
+                                                          DataTexto(ultimo),
+                                                          QString::number(DivisorMediasRescisao(primeiro, ultimo)),
+                                                          salarioHora, DataTexto(T)),
+                           nullptr);
+}
+
+namespace {
+
+// The range of the 13th-salary averages: the year up to the termination
+// month, or the whole previous year for a termination in January; from the
+// admission's month when the admission is later.
+void periodoMediasDecimo(const QDate &T, const QDate &admissao, QDate &primeiro, QDate &ultimo)
+{
+    if (T.month() == 1) {
+        primeiro = PrimeiroDiaAno(T.year() - 1);
+        ultimo = UltimoDiaAno(T.year() - 1);
+    } else {
+        primeiro = PrimeiroDiaAno(T.year());
+        ultimo = UltimoDiaMes(T);
+    }
+    if (admissao.isValid() && admissao > primeiro)
+        primeiro = PrimeiroDiaMes(admissao);
+}
+
+} // namespace
+
+void TCalculoRescisao::CalculaMediaHorasExtrasDecimo()
+{
+    TMediasRescisao &m = R.DF.MediaDecimo;
+    limpaHorasExtras(m);
+    if (Codigo() == QLatin1String("01") || R.DF.AvosDecimoProporcional == 0)
+        return;
+    QDate primeiro, ultimo;
+    periodoMediasDecimo(Entrada.DtRescisao, Entrada.DtAdmissao, primeiro, ultimo);
+    guardaHorasExtras(m,
+                      CalculaHorasExtrasPeriodo(prvDm, Entrada.Matricula, DataTexto(primeiro), DataTexto(ultimo),
+                                                QString::number(DivisorMediasRescisao(primeiro, ultimo)), 0,
+                                                QString()),
+                      &R.DF.AvosDecimoProporcional);
+}
+
+void TCalculoRescisao::CalculaMediaAdicionalNoturnoDecimo()
+{
+    TMediasRescisao &m = R.DF.MediaDecimo;
+    limpaAdicionalNoturno(m);
+    if (Codigo() == QLatin1String("01") || R.DF.AvosDecimoProporcional == 0)
+        return;
+    QDate primeiro, ultimo;
+    periodoMediasDecimo(Entrada.DtRescisao, Entrada.DtAdmissao, primeiro, ultimo);
+    guardaAdicionalNoturno(m,
+                           CalculaAdicionalNoturnoPeriodo(prvDm, Entrada.Matricula, DataTexto(primeiro),
+                                                          DataTexto(ultimo),
+                                                          QString::number(DivisorMediasRescisao(primeiro, ultimo)),
+                                                          0, QString()),
+                           &R.DF.AvosDecimoProporcional);
+}
+
+// True when the unjustified absences of the period still give vacation days.
+bool TCalculoRescisao::DiasFeriasPorFaltas(const QDate &inicio, const QDate &fim)
+{
+    const int faltas = VerificaDiasFaltasSemDSR(prvDm, Entrada.Matricula, inicio, fim);
+    if (Entrada.CargaHoraria > 25)
+        return ApuraDiasFerias(prvDm, faltas) != 0;
+    return DivideCalculo(ApuraDiasFeriasTrabalhoParcial(prvDm, faltas, Entrada.CargaHoraria), 18,
+                         QStringLiteral("dias de férias")) != 0;
+}
+
+void TCalculoRescisao::CalculaMediaHorasExtrasFeriasProporcionais(const QDate &inicio, const QDate &fim)
+{
+    TMediasRescisao &m = R.DF.MediaFeriasPro;
+    limpaHorasExtras(m);
+    if (Codigo() == QLatin1String("01") || R.DF.AvosFeriasProporcionais == 0 || !DiasFeriasPorFaltas(inicio, fim))
+        return;
+    const QDate T = Entrada.DtRescisao;
+    const QDate primeiro = PrimeiroDiaMes(inicio), ultimo = UltimoDiaMes(fim);
+    guardaHorasExtras(m,
+                      CalculaHorasExtrasPeriodo(prvDm, Entrada.Matricula, DataTexto(primeiro), DataTexto(ultimo),
+                                                QString::number(DivisorMediasRescisao(primeiro, ultimo)),
+                                                CalculaSalarioHora(prvDm, Entrada.Matricula, DataTexto(T)),
+                                                DataTexto(T)),
+                      &R.DF.AvosFeriasProporcionais);
+}
+
+void TCalculoRescisao::CalculaMediaAdicionalNoturnoFeriasProporcionais(const QDate &inicio, const QDate &fim)
+{
+    TMediasRescisao &m = R.DF.MediaFeriasPro;
+    limpaAdicionalNoturno(m);
+    if (Codigo() == QLatin1String("01") || R.DF.AvosFeriasProporcionais == 0 || !DiasFeriasPorFaltas(inicio, fim))
+        return;
+    const QDate T = Entrada.DtRescisao;
+    const QDate primeiro = PrimeiroDiaMes(inicio), ultimo = UltimoDiaMes(fim);
+    guardaAdicionalNoturno(m,
+                           CalculaAdicionalNoturnoPeriodo(prvDm, Entrada.Matricula, DataTexto(primeiro),
+                                                          DataTexto(ultimo),
+                                                          QString::number(DivisorMediasRescisao(primeiro, ultimo)),
+                                                          CalculaSalarioHora(prvDm, Entrada.Matricula, DataTexto(T)),
+                                                          DataTexto(T)),
+                           &R.DF.AvosFeriasProporcionais);
+}
+
+void TCalculoRescisao::CalculaMediaHorasExtrasFeriasVencidas(const QDate &inicio, const QDate &fim,
+                                                             const QDate &rescisao)
+{
+    if (!Opcoes.CalcularMediasHorasFeriasVencidas || Entrada.TempoServico < 365 ||
+        !DiasFeriasPorFaltas(inicio, fim) || CalculaAvosFerias(prvDm, Entrada.Matricula, inicio, fim) == 0)
+        return;
+    const QDate primeiro = PrimeiroDiaMes(inicio), ultimo = UltimoDiaMes(primeiro.addMonths(11));
+    const TMediasHorasExtras h = CalculaHorasExtrasPeriodo(
+        prvDm, Entrada.Matricula, DataTexto(primeiro), DataTexto(ultimo),
+        QString::number(DivisorMediasRescisao(primeiro, ultimo)),
+        CalculaSalarioHora(prvDm, Entrada.Matricula, DataTexto(rescisao)), DataTexto(rescisao));
+    TMediasRescisao &m = R.DF.MediaFeriasVen;
+    m.QtMediaHEDiurnas += h[0];
+    m.VrMediaHEDiurnas += h[1];
+    m.VrMediaDSRHEDiurnas += h[2];
+    m.QtMediaHENoturnas += h[3];
+    m.VrMediaHENoturnas += h[4];
+    m.VrMediaDSRHENoturnas += h[5];
+    m.VrMediaHorasExtras = m.VrMediaHEDiurnas + m.VrMediaDSRHEDiurnas + m.VrMediaHENoturnas + m.VrMediaDSRHENoturnas;
+    if (Opcoes.CalcularDobrasFerias && fim.addMonths(12) < rescisao)
+        R.DF.VrMediaHEFeriasVencidasDobra += h[1] + h[2] + h[4] + h[5];
+}
+
+void TCalculoRescisao::CalculaMediaAdicionalNoturnoFeriasVencidas(const QDate &inicio, const QDate &fim,
+                                                                  const QDate &rescisao)
+{
+    if (!Opcoes.CalcularMediasHorasFeriasVencidas || Entrada.TempoServico < 365 ||
+        !DiasFeriasPorFaltas(inicio, fim) || CalculaAvosFerias(prvDm, Entrada.Matricula, inicio, fim) == 0)
+        return;
+    const QDate primeiro = PrimeiroDiaMes(inicio), ultimo = UltimoDiaMes(primeiro.addMonths(11));
+    const TMediasAdicionalNoturno a = CalculaAdicionalNoturnoPeriodo(
+        prvDm, Entrada.Matricula, DataTexto(primeiro), DataTexto(ultimo),
+        QString::number(DivisorMediasRescisao(primeiro, ultimo)),
+        CalculaSalarioHora(prvDm, Entrada.Matricula, DataTexto(rescisao)), DataTexto(rescisao));
+    TMediasRescisao &m = R.DF.MediaFeriasVen;
+    m.QtMediaHRAdNoturno += a[0];
+    m.VrMediaAdNoturno += a[1];
+    m.VrMediaDSRAdNoturno += a[2];
+    m.VrMediaAdicionalNoturno = m.VrMediaAdNoturno + m.VrMediaDSRAdNoturno;
+    if (Opcoes.CalcularDobrasFerias && fim.addMonths(12) < rescisao)
+        R.DF.VrMediaAdNoturnoFeriasVencidasDobra += a[1] + a[2];
+}
+
+// ---- 13th salary ------------------------------------------------------------------------------
+
+void TCalculoRescisao::CalculaAvosDecimoRescisao()
+{
+    TDecimoFeriasRescisao &df = R.DF;
+    const QDate T = Entrada.DtRescisao;
+    QDate inicio = PrimeiroDiaAno(T.year());
+    if (Entrada.DtAdmissao > inicio)
+        inicio = Entrada.DtAdmissao;
+    df.AvosDecimoProporcional = CalculaAvosDecimo(prvDm, Entrada.Matricula, inicio, T);
+    const QDate fimAviso = Entrada.DtProjetada.isValid() ? Entrada.DtProjetada : Entrada.DtRescisaoEfetivaAviso;
+    df.AvosDecimoAvisoIndenizado = fimAviso.isValid() ? CalculaAvosDecimo(prvDm, Entrada.Matricula, inicio, fimAviso)
+                                                      : 0;
+}
+
+void TCalculoRescisao::CalculaDecimoRescisao()
+{
+    TDecimoFeriasRescisao &df = R.DF;
+    const QString c = Codigo();
+    const QDate T = Entrada.DtRescisao;
+    const double S = Entrada.Salario;
+    const QString item = QStringLiteral("décimo terceiro salário");
+
+    // the 13th salary already paid in the year is taken back whatever the
+    // motive, just cause included
+    df.INSSPagoDecimoEmp = df.INSSPagoDecimoPat = df.IRRFPagoDecimo = df.VrAdiantamentoDecimo = 0;
+    QSqlQuery q = prvDm.Executa(QStringLiteral("select Vlr_Parcela_1, Vlr_Parcela_2, Hora_Extra_Diurna, "
+                                               "DSR_Hora_Extra_Diurna, Hora_Extra_Noturna, DSR_Hora_Extra_Noturna, "
+                                               "Vr_Ad_Noturno, DSR_Ad_Noturno, Reposicao_INSS, Vlr_INSS_Emp, "
+                                               "Vlr_INSS_Pat, Imposto_Renda from Pg_13Sal "
+                                               "where Matricula = ? and Ano = ?"),
+                                {matriculaDe(Entrada.Matricula), T.year()});
+    if (q.next()) {
+        const auto v = [&q](int i) { return NumeroDeValor(q.value(i)); };
+        if (v(1) != 0) {
+            df.VrAdiantamentoDecimo = v(1) + v(2) + v(3) + v(4) + v(5) + v(6) + v(7) - v(8);
+            df.INSSPagoDecimoEmp = v(9);
+            df.INSSPagoDecimoPat = v(10);
+            df.IRRFPagoDecimo = v(11);
+        } else {
+            df.VrAdiantamentoDecimo = v(0);
+        }
+    }
+    ExigeFinito(df.VrAdiantamentoDecimo, item);
+
+    df.VrDecimoProporcional = df.VrDecimoIndenizadoProjecao = 0;
+    if (c == QLatin1String("01"))
+        return;  // just cause owes no 13th salary
+
+    df.VrDecimoProporcional = Arredonda(DivideCalculo(S * df.AvosDecimoProporcional, 12, item), 2);
+    const TMediasRescisao &m13 = df.MediaDecimo;
+    const double avosAviso = df.AvosDecimoAvisoIndenizado;
+    const auto projecao = [&] {
+        const double A = Arredonda(
+            DivideCalculo(m13.VrMediaHorasExtras + m13.VrMediaAdicionalNoturno, 12, item) * avosAviso, 2);
+        return Trunca(DivideCalculo((S + A) * avosAviso, 12, item), 2) - df.VrDecimoProporcional;
+    };
+    const bool projetada = Entrada.DtProjetada.isValid();
+    if (!Entrada.DtAviso.isValid() && c == QLatin1String("02") && projetada) {
+        df.VrDecimoIndenizadoProjecao = projecao();
+    } else if (ehCodigo(c, {"05", "14", "49", "17", "27", "33"}) && projetada) {
+        df.VrDecimoIndenizadoProjecao = projecao();
+        if (ehCodigo(c, {"05", "27"}))
+            df.VrDecimoIndenizadoProjecao = metade(df.VrDecimoIndenizadoProjecao);
+        else if (ehCodigo(c, {"14", "49"}) && !Opcoes.PermitirAvisoMotivo14ou49)
+            df.VrDecimoIndenizadoProjecao = 0;
+    } else if (Entrada.Iniciativa.toUpper() == QLatin1String("EMPREGADOR") &&
+               Entrada.Tipo.toUpper() == QLatin1String("TRABALHADO") && c == QLatin1String("02") &&
+               Entrada.QtDiasAjustados < Entrada.QtDiasAviso) {
+        df.VrDecimoIndenizadoProjecao = projecao();
+    }
+
+    if (c == QLatin1String("05")) {
+        df.VrDecimoProporcional = metade(df.VrDecimoProporcional);
+        cadaMedia(df.MediaDecimo, metade);
+    }
+    ExigeFinito(df.VrDecimoProporcional, item);
+    ExigeFinito(df.VrDecimoIndenizadoProjecao, item);
+}
+
+// ---- vacation ---------------------------------------------------------------------------------
+
+void TCalculoRescisao::CalculaAvosFeriasRescisao()
+{
+    TDecimoFeriasRescisao &df = R.DF;
+    const QDate T = Entrada.DtRescisao;
+    QDate inicio = Entrada.DtAdmissao;
+    if (Entrada.TempoServico > 365 && inicio.isValid())
+        inicio = aniversarioAte(Entrada.DtAdmissao, T);
+    // a registered start before the termination moves the period
+    QSqlQuery q = prvDm.Executa(QStringLiteral("select Dt_Inicio from Pe_Aquis where Matricula = ? "
+                                               "order by Dt_Inicio desc"),
+                                {matriculaDe(Entrada.Matricula)});
+    while (q.next()) {
+        const QDate d = DataDeValor(q.value(0));
+        if (!d.isValid() || d >= T)
+            continue;
+        inicio = aniversarioAte(d, T);
+        break;
+    }
+    df.DtIniPeriodo = inicio;
+    df.AvosFeriasProporcionais = inicio.isValid() ? CalculaAvosFerias(prvDm, Entrada.Matricula, inicio, T) : 0;
+    const QDate fimAviso = Entrada.DtProjetada.isValid() ? Entrada.DtProjetada : Entrada.DtRescisaoEfetivaAviso;
+    df.AvosFeriasAvisoIndenizado =
+        inicio.isValid() && fimAviso.isValid() ? CalculaAvosFerias(prvDm, Entrada.Matricula, inicio, fimAviso) : 0;
+}
+
+void TCalculoRescisao::CalculaFeriasRescisao()
+{
+    TDecimoFeriasRescisao &df = R.DF;
+    TMediasRescisao &mFV = df.MediaFeriasVen;
+    TMediasRescisao &mFP = df.MediaFeriasPro;
+    const QDate T = Entrada.DtRescisao;
+    const double S = Entrada.Salario;
+    const bool integral = Entrada.CargaHoraria > 25;
+    const QString &mat = Entrada.Matricula;
+    const int matricula = matriculaDe(mat);
+    const QString item = QStringLiteral("férias");
+
+    // 1
+    mFV = TMediasRescisao();
+    df.VrMediaHEFeriasVencidasDobra = df.VrMediaAdNoturnoFeriasVencidasDobra = 0;
+    df.QtFeriasVencidas = 0;
+    R.Detalhes.clear();
+    int examinados = 0, vencidos = 0, dobras = 0, saldo = 0;
+    double antecipadas = 0;
+    QList<QDate> antecipadasLidas;  // periods whose advanced vacation is already counted
+
+    // One acquisition period of the walk.
+    const auto periodo = [&](const QDate &ini, const QDate &fim, bool soProcessadas, bool memo) {
+        ++examinados;
+        if (memo)
+            R.Detalhes << QStringLiteral("  => ") + DataTexto(ini) + QStringLiteral(" a ") + DataTexto(fim);
+        QSqlQuery f = prvDm.Executa(
+            QStringLiteral("select Dt_Ini_Aquisic, Dt_Fim_Aquisic, max(Qt_Prevista) - sum(Qt_Concedida) "
+                           "as SALDO_FERIAS from Ferias where Matricula = ? and Dt_Ini_Aquisic = ?") +
+                (soProcessadas ? QStringLiteral(" and Ic_Processamento = 1") : QString()) +
+                QStringLiteral(" group by Dt_Ini_Aquisic, Dt_Fim_Aquisic"),
+            {matricula, ini});
+        if (f.next()) {
+            const QDate iniFerias = DataDeValor(f.value(0)), fimFerias = DataDeValor(f.value(1));
+            if (fimFerias < T) {
+                const int s = int(NumeroDeValor(f.value(2)));
+                if (Opcoes.CalcularSaldosFerias && s > 0) {
+                    saldo += s;
+                    if (memo)
+                        R.Detalhes << QStringLiteral("    Saldo de Férias:    ") + DataTexto(ini) +
+                                          QStringLiteral(" a ") + DataTexto(fim) + QStringLiteral(" => ") +
+                                          QString::number(saldo) + QStringLiteral(" dias.");
+                }
+            } else if (Opcoes.CalcularFeriasAntecipadas && !antecipadasLidas.contains(iniFerias)) {
+                antecipadasLidas << iniFerias;
+                antecipadas += RecuperaFeriasAntecipadas(prvDm, mat, iniFerias, fimFerias);
+            }
+            return;
+        }
+        ++vencidos;
+        if (memo)
+            R.Detalhes << QStringLiteral("    Férias vencidas:    ") + DataTexto(ini) + QStringLiteral(" a ") +
+                              DataTexto(fim) + QStringLiteral(".");
+        if (Opcoes.CalcularDobrasFerias && fim.addMonths(12) < T)
+            ++dobras;
+        CalculaMediaHorasExtrasFeriasVencidas(ini, fim, T);
+        CalculaMediaAdicionalNoturnoFeriasVencidas(ini, fim, T);
+    };
+    // The k-th period counted from u.
+    const auto inicioPeriodo = [](const QDate &u, int k) { return u.addMonths(12 * (k - 1)); };
+    const auto fimPeriodo = [](const QDate &u, int k) { return u.addMonths(12 * k).addDays(-1); };
+
+    if (Opcoes.CalcularFeriasVencidas) {
+        // 2: from the admission, until a registered start takes over
+        R.Detalhes << QStringLiteral("Períodos aquisitivos apurados:");
+        const QDate u = Entrada.DtAdmissao;
+        for (int k = 1; u.isValid() && fimPeriodo(u, k) < T; ++k) {
+            periodo(inicioPeriodo(u, k), fimPeriodo(u, k), false, true);
+            if (VerificaMudancaPeriodo(prvDm, mat, DataTexto(inicioPeriodo(u, k + 1))))
+                break;
+        }
+        // 3: from each registered start, processed vacation only
+        QList<QDate> inicios;
+        {
+            QSqlQuery q = prvDm.Executa(QStringLiteral("select Dt_Inicio from Pe_Aquis where Matricula = ? "
+                                                       "order by Dt_Inicio"),
+                                        {matricula});
+            while (q.next())
+                if (const QDate d = DataDeValor(q.value(0)); d.isValid())
+                    inicios << d;
+        }
+        for (const QDate &u2 : inicios)
+            for (int k = 1; fimPeriodo(u2, k) < T; ++k)
+                periodo(inicioPeriodo(u2, k), fimPeriodo(u2, k), true, false);
+        // Vacation taken in advance for the open period: the walk stops at the
+        // last complete period, so the open one is looked up on its own.
+        if (Opcoes.CalcularFeriasAntecipadas && df.DtIniPeriodo.isValid() &&
+            !antecipadasLidas.contains(df.DtIniPeriodo)) {
+            QSqlQuery f = prvDm.Executa(QStringLiteral("select Dt_Ini_Aquisic, Dt_Fim_Aquisic from Ferias "
+                                                       "where Matricula = ? and Dt_Ini_Aquisic = ? "
+                                                       "group by Dt_Ini_Aquisic, Dt_Fim_Aquisic"),
+                                        {matricula, df.DtIniPeriodo});
+            if (f.next()) {
+                const QDate fimFerias = DataDeValor(f.value(1));
+                if (!(fimFerias < T)) {
+                    antecipadasLidas << df.DtIniPeriodo;
+                    antecipadas += RecuperaFeriasAntecipadas(prvDm, mat, df.DtIniPeriodo, fimFerias);
+                }
+            }
+        }
+    }
+
+    // 4
+    if (Opcoes.CalcularFeriasVencidas) {
+        df.QtFeriasVencidas = vencidos;
+        df.QtDobrasFerias = dobras;
+    } else {
+        Opcoes.CalcularDobrasFerias = false;
+        df.QtFeriasVencidas = Entrada.QtFeriasVencidas;
+        df.QtDobrasFerias = Entrada.QtDobrasFerias;
+    }
+    df.QtPeriodosApurados = examinados;
+    R.Detalhes << QString() << QStringLiteral("Resumo:") << QStringLiteral("Nome: ") + Entrada.Nome
+               << QStringLiteral("  => Número de períodos apurados: ") + QString::number(examinados)
+               << QStringLiteral("  => Férias vencidas: ") + numeroCurto(df.QtFeriasVencidas)
+               << QStringLiteral("  => Dobras de Férias: ") + numeroCurto(df.QtDobrasFerias)
+               << QStringLiteral("  => Férias antecipadas: ") + numeroCurto(antecipadas) << QString();
+
+    // 5
+    const auto pagamento = [&](double quantidade) {
+        return integral ? Arredonda(quantidade * S, 2) : Arredonda(DivideCalculo(quantidade * S, 30, item) * 18, 2);
+    };
+    if (df.QtFeriasVencidas > 0) {
+        df.VlrFerVen = pagamento(df.QtFeriasVencidas);
+        df.VlrAdFerVen = Arredonda(df.VlrFerVen / 3, 2);
+        df.VlrAdFerVen = Arredonda(mFV.VrMediaHorasExtras / 3, 2) + df.VlrAdFerVen +
+                         Arredonda(mFV.VrMediaAdicionalNoturno / 3, 2);
+    } else {
+        df.VlrFerVen = df.VlrAdFerVen = 0;
+        mFV.VrMediaHorasExtras = mFV.VrMediaAdicionalNoturno = 0;
+    }
+    // 6
+    df.VrDobrasFerias = df.VrTercoDobrasFerias = 0;
+    if (df.QtDobrasFerias > 0) {
+        df.VrDobrasFerias =
+            pagamento(df.QtDobrasFerias) + df.VrMediaHEFeriasVencidasDobra + df.VrMediaAdNoturnoFeriasVencidasDobra;
+        df.VrTercoDobrasFerias = Arredonda(df.VrDobrasFerias / 3, 2);
+    }
+    // 7: kept for the processing to write; the computation writes nothing
+    df.VrFeriasAntecipadas = antecipadas > 0 ? antecipadas : 0;
+
+    // 8
+    const QDate ini = df.DtIniPeriodo;
+    double dias = 0, fator = 0;
+    if (ini.isValid()) {
+        if (integral) {
+            dias = CalculaDiasFeriasProporcionais(prvDm, mat, df.AvosFeriasProporcionais, ini, T);
+            fator = CalculaFatorFeriasProporcionais(prvDm, mat, ini, T);
+        } else {
+            dias = CalculaDiasFeriasProporcionais2(prvDm, mat, df.AvosFeriasProporcionais, ini, T,
+                                                   Entrada.CargaHoraria);
+            fator = CalculaFatorFeriasProporcionais2(prvDm, mat, ini, T, Entrada.CargaHoraria);
+        }
+    }
+    df.AvosFeriasProporcionais *= fator;
+    CalculaMediaHorasExtrasFeriasProporcionais(ini, T);
+    CalculaMediaAdicionalNoturnoFeriasProporcionais(ini, T);
+    double M = mFP.VrMediaHorasExtras + mFP.VrMediaAdicionalNoturno;
+    df.VlrFerPro = Arredonda(DivideCalculo(S, 30, item) * dias, 2);
+    df.VlrAdFerPro = Arredonda(DivideCalculo(df.VlrFerPro + M, 3, item), 2);
+    M = DivideCalculo(M, 12, item) * df.AvosFeriasProporcionais;
+
+    // 9
+    const auto projecao = [&](double &valor, double &terco) {
+        if (integral)
+            valor = Arredonda(DivideCalculo(df.AvosFeriasAvisoIndenizado * (S + M), 12, item), 2) - df.VlrFerPro;
+        else
+            valor = Arredonda(DivideCalculo(S, 30, item) *
+                                  CalculaDiasFeriasProporcionais2(prvDm, mat,
+                                                                  df.AvosFeriasAvisoIndenizado -
+                                                                      df.AvosFeriasProporcionais,
+                                                                  ini, T, Entrada.CargaHoraria),
+                              2);
+        terco = Arredonda(valor / 3, 2);
+    };
+    const QString c = Codigo();
+    const bool projetada = Entrada.DtProjetada.isValid();
+    double &vProj = df.VrFeriasIndenizadasProjecao;
+    double &tProj = df.VrAdicionalFeriasIndenizadasProjecao;
+    if (!Entrada.DtAviso.isValid() && c == QLatin1String("02") && projetada) {
+        projecao(vProj, tProj);
+    } else if (ehCodigo(c, {"05", "14", "49", "17", "27", "33"}) && projetada) {
+        projecao(vProj, tProj);
+        if (ehCodigo(c, {"05", "27"})) {
+            vProj = metade(vProj);
+            tProj = metade(tProj);
+        } else if (ehCodigo(c, {"14", "49"}) && !Opcoes.PermitirAvisoMotivo14ou49) {
+            vProj = tProj = 0;
+        }
+    } else if (Entrada.Iniciativa.toUpper() == QLatin1String("EMPREGADOR") &&
+               Entrada.Tipo.toUpper() == QLatin1String("TRABALHADO") && c == QLatin1String("02") &&
+               Entrada.QtDiasAjustados < Entrada.QtDiasAviso) {
+        projecao(vProj, tProj);
+    }
+
+    // 10
+    if (saldo > 0) {
+        df.VlrFerVen += Arredonda(DivideCalculo(S, 30, item) * saldo, 2);
+        df.VlrAdFerVen = Arredonda(df.VlrFerVen / 3, 2);
+    }
+
+    // 11 to 14: the proportional vacation halved or not owed
+    const auto limpaProporcionais = [&] {
+        df.VlrFerPro = df.VlrAdFerPro = 0;
+        mFP = TMediasRescisao();
+    };
+    if (c == QLatin1String("05")) {
+        df.VlrFerPro = metade(df.VlrFerPro);
+        df.VlrAdFerPro = metade(df.VlrAdFerPro);
+        cadaMedia(mFP, metade);
+    }
+    if (c == QLatin1String("01"))
+        limpaProporcionais();
+    if (Entrada.DtAdmissao.isValid()) {
+        // the open period counted from the admission, whatever the registered starts
+        QDate inicio = Entrada.DtAdmissao;
+        for (int k = 1; inicio.isValid() && Entrada.DtAdmissao.addMonths(12 * k) <= T; ++k)
+            inicio = Entrada.DtAdmissao.addMonths(12 * k);
+        const int doenca = RecuperaDiasAuxilioDoenca(prvDm, mat, DataTexto(inicio), DataTexto(T));
+        // paid leave month by month: the rule counts one month at a time
+        int remunerada = 0;
+        for (QDate a = inicio; a <= T; a = UltimoDiaMes(a).addDays(1))
+            remunerada += VerificaLicencaRemunerada(prvDm, mat, a, std::min(UltimoDiaMes(a), T), QStringLiteral("N"));
+        if (doenca > 180 || remunerada > 30)
+            limpaProporcionais();
+    }
+    if (!Opcoes.CalcularFeriasProporcionais)
+        limpaProporcionais();
+
+    for (double v : {df.VlrFerVen, df.VlrAdFerVen, df.VlrFerPro, df.VlrAdFerPro, df.VrDobrasFerias,
+                     df.VrTercoDobrasFerias, vProj, tProj, df.VrFeriasAntecipadas})
+        ExigeFinito(v, item);
+}
