@@ -36,9 +36,11 @@ QVariant DataOuNulo(const QDate &d)
     return d.isValid() ? QVariant(d) : QVariant();
 }
 
+// A text cut to its column's width; an empty text is stored as null.
 QVariant Texto(const char *coluna, const QString &texto)
 {
-    return AjustaTamanho(RESCISAO, QString::fromLatin1(coluna), texto);
+    const QString t = AjustaTamanho(RESCISAO, QString::fromLatin1(coluna), texto);
+    return t.trimmed().isEmpty() ? QVariant() : QVariant(t);
 }
 
 } // namespace

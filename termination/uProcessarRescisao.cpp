@@ -845,8 +845,15 @@ void TfProcessarRescisao::MostraContracheque()
         return;
     listContracheque->clear();
     const QList<TLinhaContrachequeRescisao> linhas = LinhasContrachequeRescisao(*prvCalculo);
-    for (const TLinhaContrachequeRescisao &l : linhas) {
+    for (qsizetype n = 0; n < linhas.size(); ++n) {
+        const TLinhaContrachequeRescisao &l = linhas[n];
         auto *i = new QTreeWidgetItem(listContracheque);
+        if (n >= linhas.size() - 3) {  // the three totals
+            QFont f = i->font(0);
+            f.setBold(true);
+            for (int c = 0; c < 3; ++c)
+                i->setFont(c, f);
+        }
         i->setText(0, l.Descricao);
         i->setText(1, l.TextoCredito());
         i->setText(2, l.TextoDebito());

@@ -377,9 +377,10 @@ TEST_P(GravacaoRescisao, ReprocessamentoEmOutroMesNaoDeixaLinhasDoMesAnterior)
     ASSERT_EQ(dm().ComandoSelect("select count(*) from Simples where Matricula = 7 and Ano = 2024 and Mes = 11 "
                                  "and Id_Referencia between 31 and 35"),
               "5");
-    // the new date, without a valid notice date
+    // the new date, without a valid notice date nor a leave code
     TCalculoRescisao c = Calculo(dm(), QDate(2024, 12, 10));
     c.Entrada.DtAviso = QDate();
+    c.R.CodAfastamento.clear();
     bool reposicao = false;
     Processa(c, [&] { reposicao = true; });
     EXPECT_TRUE(reposicao);
@@ -397,10 +398,12 @@ TEST_P(GravacaoRescisao, ReprocessamentoEmOutroMesNaoDeixaLinhasDoMesAnterior)
               111);
     // one record, updated in place; one termination item in GPS
     ASSERT_EQ(Registros(), 1);
-    QSqlQuery q = dm().Executa("select Dt_Rescisao, Dt_Aviso, Motivo from Rescisao where Matricula = 7");
+    QSqlQuery q =
+        dm().Executa("select Dt_Rescisao, Dt_Aviso, Motivo, Co_Afastamento from Rescisao where Matricula = 7");
     ASSERT_TRUE(q.next());
     EXPECT_EQ(DataDeValor(q.value(0)), QDate(2024, 12, 10));
     EXPECT_TRUE(q.value(1).isNull());
+    EXPECT_TRUE(q.value(3).isNull());
     EXPECT_EQ(TextoDeValor(q.value(2)), QStringLiteral("02 Despedida sem justa causa, pelo empregador d'Ávila"));
     EXPECT_EQ(Demissao(), QVariant(QDate(2024, 12, 10)));
     EXPECT_EQ(dm().ComandoSelect("select count(*) from GPS where Matricula = 7 and Referencia = 5"), "1");
