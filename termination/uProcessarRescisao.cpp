@@ -1,4 +1,5 @@
 #include "termination/uProcessarRescisao.h"
+#include "termination/uGravacaoRescisao.h"
 #include "registry/uEmpregadoPesquisar.h"
 
 #include "components/qxEdit.h"
@@ -852,77 +853,30 @@ void TfProcessarRescisao::MostraValoresGPS()
 
 void TfProcessarRescisao::MostraContracheque()
 {
-    if (!prvCalculo || !prvCalculo->Entrada.DtRescisao.isValid())
+    if (edDtRescisao->text().trimmed().isEmpty() || !prvCalculo)
         return;
     listContracheque->clear();
-    const TResultadoRescisao &r = prvCalculo->R;
-    const TDecimoFeriasRescisao &df = r.DF;
-    auto linha = [this](const QString &texto, double credito, double debito) {
-        if (credito == 0 && debito == 0)
-            return;
+    const QList<TLinhaContrachequeRescisao> linhas = LinhasContrachequeRescisao(*prvCalculo);
+    for (qsizetype n = 0; n < linhas.size(); ++n) {
+        const TLinhaContrachequeRescisao &l = linhas[n];
         auto *i = new QTreeWidgetItem(listContracheque);
-        i->setText(0, texto);
-        i->setText(1, credito != 0 ? Valor(credito) : QString());
-        i->setText(2, debito != 0 ? Valor(debito) : QString());
-        for (int c = 3; c <= 5; ++c) {
-            i->setText(c, QStringLiteral("-"));
-            i->setTextAlignment(c, Qt::AlignCenter);
+        if (n >= linhas.size() - 3) {  // the three totals
+            QFont f = i->font(0);
+            f.setBold(true);
+            for (int c = 0; c < 3; ++c)
+                i->setFont(c, f);
         }
+        i->setText(0, l.Descricao);
+        i->setText(1, l.TextoCredito());
+        i->setText(2, l.TextoDebito());
+        i->setText(3, l.INSS);
+        i->setText(4, l.IRRF);
+        i->setText(5, l.FGTS);
         i->setTextAlignment(1, Qt::AlignRight | Qt::AlignVCenter);
-        i->setTextAlignment(2, Qt::AlignRight | Qt::AlignVCenter);
-    };
-    const int prazo = prvCalculo->Entrada.PrazoAvisoPrevio;
-    linha(QStringLiteral("Férias Gozadas no Mês"), r.VrFeriasMes, 0);
-    linha(QStringLiteral("Adicional 1/3 sobre Férias Gozadas no Mês"), r.VrAdicionalMes, 0);
-    linha(QStringLiteral("Aviso Prévio (%1 dias)").arg(prazo), r.VrAvisoEmpregador, 0);
-    linha(QStringLiteral("Média Horas Extras Diurnas Aviso"), r.MediaAviso.VrMediaHorasExtras, 0);
-    linha(QStringLiteral("Média Adicional Noturno Aviso"), r.MediaAviso.VrMediaAdicionalNoturno, 0);
-    linha(QStringLiteral("Saldo Salários Mês Rescisão (%1 dias)").arg(r.DiasRescisao), r.VrSalarioMesRescisao, 0);
-    linha(QStringLiteral("Saldo Salários Mês Anterior"), r.VrSalarioMesAnterior, 0);
-    linha(QStringLiteral("Décimo Terceiro Proporcional"), df.VrDecimoProporcional, 0);
-    linha(QStringLiteral("Décimo Terceiro Indenizado"), df.VrDecimoIndenizadoProjecao, 0);
-    linha(QStringLiteral("Férias Proporcionais"), df.VlrFerPro, 0);
-    linha(QStringLiteral("Terço Constitucional sobre Férias Proporcionais"), df.VlrAdFerPro, 0);
-    linha(QStringLiteral("Férias Vencidas"), df.VlrFerVen, 0);
-    linha(QStringLiteral("Terço Constitucional sobre Férias Vencidas"), df.VlrAdFerVen, 0);
-    linha(QStringLiteral("Férias do Aviso Indenizado"), df.VrFeriasIndenizadasProjecao, 0);
-    linha(QStringLiteral("Terço Constitucional sobre Férias do Aviso Indenizado"),
-          df.VrAdicionalFeriasIndenizadasProjecao, 0);
-    linha(QStringLiteral("Salário-família"), r.VrSalarioFamilia, 0);
-    linha(QStringLiteral("Indenização do Contrato pelo Empregador"), r.IndenizacaoEmpregador, 0);
-    linha(QStringLiteral("Horas Extras Diurnas Rescisão"), r.VrHEDiurnasResc, 0);
-    linha(QStringLiteral("Horas Extras Noturnas Rescisão"), r.VrHENoturnasResc, 0);
-    linha(QStringLiteral("Adicional Noturno Rescisão"), r.VrAdicionalNoturnoRescisao, 0);
-    linha(QStringLiteral("Banco de horas: horas não compensadas"), r.RegBanco.VrHorasExtras, 0);
-    linha(QStringLiteral("Banco de horas: dsr horas não compensadas"), r.RegBanco.VrDSRHorasExtras, 0);
-    for (const TMovimentoCredito &m : r.MovFinanceiroCredito)
-        linha(m.Descricao, m.Valor, 0);
-    linha(QStringLiteral("Faltas"), 0, r.VrFaltas);
-    linha(QStringLiteral("Adiantamento Salarial"), 0, r.VlrAdiantamentoSalarial);
-    linha(QStringLiteral("Adiantamento Décimo Terceiro Salário"), 0, df.VrAdiantamentoDecimo);
-    linha(QStringLiteral("Indenização do Aviso Prévio (%1 dias)").arg(prazo), 0, r.VrAvisoEmpregado);
-    linha(QStringLiteral("Vale-Transporte"), 0, r.ValeTransporte);
-    linha(QStringLiteral("Contribuição para o INSS sobre Salários e Aviso Prévio"), 0, r.VrINSSEmpSalario);
-    linha(QStringLiteral("Imposto de Renda na Fonte sobre Salários"), 0, r.ImpostoRenda);
-    linha(QStringLiteral("Contribuição para o INSS sobre Décimo Terceiro"), 0, r.VrINSSEmpDecimo);
-    linha(QStringLiteral("Imposto de Renda na Fonte sobre Décimo Terceiro"), 0, r.IR13Sal);
-    linha(QStringLiteral("Indenização do Contrato pelo Empregado"), 0, r.IndenizacaoEmpregado);
-    linha(QStringLiteral("Movimento Financeiro"), 0, r.VlrFinDeb);
-    auto total = [this](const QString &texto, const QString &credito, const QString &debito) {
-        auto *i = new QTreeWidgetItem(listContracheque);
-        QFont f = i->font(0);
-        f.setBold(true);
-        for (int c = 0; c < 3; ++c)
-            i->setFont(c, f);
-        i->setText(0, texto);
-        i->setText(1, credito);
-        i->setText(2, debito);
-        i->setTextAlignment(1, Qt::AlignRight | Qt::AlignVCenter);
-        i->setTextAlignment(2, Qt::AlignRight | Qt::AlignVCenter);
-    };
-    total(QStringLiteral("Total Créditos"), Valor(r.TotalCreditos), QString());
-    total(QStringLiteral("Total Débitos"), QString(), Valor(r.TotalDebitos));
-    total(QStringLiteral("Valor Líquido"), Valor(r.ValorLiquido), QString());
+        i->setTextAlignment(2, Qt::AlignCenter);
+        for (int c = 3; c <= 5; ++c)
+            i->setTextAlignment(c, Qt::AlignCenter);
+    }
 }
 
 // ---- the commands ---------------------------------------------------------------------------------
@@ -1080,12 +1034,19 @@ void TfProcessarRescisao::mnuProcessarClick()
     CalculaRescisao(false);
     MostraValoresGPS();
     MostraContracheque();
-    // The termination record, its collection rows and documents are not part
-    // of this build yet: nothing is stored and the screen says so.
-    memoDetalhes->append(QStringLiteral("A gravação da rescisão e a geração dos documentos ainda não estão "
-                                        "disponíveis: nada foi gravado."));
-    Progresso(QStringLiteral("Cálculo concluído. A gravação da rescisão ainda não está disponível: nada foi "
-                             "gravado."));
+
+    // The record, the dismissal date, the collection rows and the removal of
+    // the month's salary row: all stored or, on a failure, none.
+    TDadosGravacaoRescisao dados;
+    dados.ReposicaoVaga = edReposicaoVaga->currentText().trimmed();
+    dados.Municipio = prvMunicipio;
+    TGravacaoRescisao gravacao(Banco(), *prvCalculo, dados);
+    gravacao.Processa(/* the vacation repayment movement, written in the same transaction */ {});
+
+    // ---- documents of the stored termination (after the commit) ----
+
+    PageControl->setCurrentWidget(tabDocumentos);
+    Progresso(QStringLiteral("Processamento concluído!"));
     GravaOpcoes();
 }
 

@@ -5,6 +5,7 @@
 #include "tests/rules/regrasFixtures.h"
 
 #include "components/qxEdit.h"
+#include "data/kvSql.h"
 #include "foundation/kvDialogos.h"
 #include "foundation/kvIni.h"
 #include "foundation/uGlobal.h"
@@ -170,11 +171,13 @@ TEST_P(TelaRescisao, MensagensDeValidacao)
     QStringList linhas;
     for (int i = 0; i < tela->listContracheque->topLevelItemCount(); ++i)
         linhas << tela->listContracheque->topLevelItem(i)->text(0) + "|" +
-                      tela->listContracheque->topLevelItem(i)->text(1) + "|" +
-                      tela->listContracheque->topLevelItem(i)->text(2);
-    EXPECT_TRUE(linhas.contains(QStringLiteral("Saldo Salários Mês Rescisão (20 dias)|2.066,67|")))
+                      tela->listContracheque->topLevelItem(i)->text(1).trimmed() + "|" +
+                      tela->listContracheque->topLevelItem(i)->text(2).trimmed();
+    EXPECT_TRUE(linhas.contains(QStringLiteral("Saldo Salários Mês Rescisão (20 dias)|2.066,67|0,00")))
         << linhas.join('\n').toStdString();
-    EXPECT_TRUE(linhas.contains(QStringLiteral("Aviso Prévio (42 dias)|4.340,00|")));
+    EXPECT_TRUE(linhas.contains(QStringLiteral("Aviso Prévio (42 dias)|4.340,00|0,00")));
+    ASSERT_GE(linhas.size(), 3);
+    EXPECT_TRUE(linhas.constLast().startsWith(QStringLiteral("Valor Líquido|")));
     EXPECT_EQ(TIniFile(glbArquivoIni).ReadString(QStringLiteral("RescisaoContrato"), QStringLiteral("Formato"),
                                                  QStringLiteral("<ausente>")),
               QStringLiteral("PDF"));
@@ -222,7 +225,16 @@ TEST_P(TelaRescisao, ComandosDesabilitadosDuranteUmaExecucao)
               1);
     EXPECT_FALSE(tela->Executando());
     EXPECT_TRUE(tela->btnProcessar->isEnabled());
-    EXPECT_TRUE(tela->lbAtencao->text().contains(QStringLiteral("nada foi gravado")));
+    // the termination is stored once and the documents page is shown
+    EXPECT_EQ(tela->lbAtencao->text(), QStringLiteral("Processamento concluído!"));
+    EXPECT_EQ(tela->PageControl->currentWidget(), tela->tabDocumentos);
+    EXPECT_EQ(dm().ComandoSelect("select count(*) from Rescisao where Matricula = 2"), "1");
+    QSqlQuery q = dm().Executa("select r.Dt_Rescisao, e.Dt_Demissao, r.Reposicao_Vaga from Rescisao r "
+                               "join Empregad e on e.Matricula = r.Matricula where r.Matricula = 2");
+    ASSERT_TRUE(q.next());
+    EXPECT_EQ(DataDeValor(q.value(0)), QDate(2024, 3, 20));
+    EXPECT_EQ(DataDeValor(q.value(1)), QDate(2024, 3, 20));
+    EXPECT_EQ(TextoDeValor(q.value(2)).trimmed(), tela->edReposicaoVaga->currentText());
 }
 
 KV_INSTANCIA_DOIS_MOTORES(TelaRescisao);

@@ -1,0 +1,89 @@
+#pragma once
+// What a processed termination leaves in the database and what its preview
+// list shows. The record of the termination (one Rescisao row per employee,
+// with the employee's dismissal date), its INSS items in GPS, its eSocial
+// collection rows 31 to 35 in Simples and the removal of the month's salary
+// row are written together in one transaction: a failure anywhere leaves the
+// database as it was. The preview lines are built from the same computation.
+// No widget here: the termination screen calls these and shows the result.
+#include "termination/uCalculoRescisao.h"
+
+#include <QDate>
+#include <QList>
+#include <QString>
+
+#include <functional>
+
+class TfdmKelvaran;
+
+// What the screen adds to the computation for the record.
+struct TDadosGravacaoRescisao
+{
+    QString ReposicaoVaga = QStringLiteral("S");  // "Pretende substituir o empregado?": "S" or "N"
+    QString Municipio = QStringLiteral("0");      // the employer's municipality, for the due dates
+};
+
+class TGravacaoRescisao
+{
+public:
+    TGravacaoRescisao(TfdmKelvaran &dm, const TCalculoRescisao &calculo, const TDadosGravacaoRescisao &dados);
+
+    // The whole storage in one transaction, in this order: the termination
+    // date stored by an earlier processing is read, the record and the
+    // dismissal date are written, `gravaReposicao` runs (the vacation
+    // repayment movement; nothing when empty), then the GPS items, the
+    // Simples rows and the removal of the month's salary row. Any failure
+    // rolls everything back and raises its message.
+    void Processa(const std::function<void()> &gravaReposicao = {});
+
+    // The steps, each for use inside Processa's transaction.
+    // The Rescisao row (inserted or replaced) and Empregad.Dt_Demissao;
+    // raises "Erro ao processar rescisão!" on any failure.
+    void GravaRescisao();
+    // The termination item (Referencia 5) and the month's remaining salary
+    // item (Referencia 4) of GPS.
+    void GravaGPSRescisao();
+    // Rows 31 to 35 of Simples for the termination month; the rows 31 to 35
+    // of the month of an earlier processing (LeRescisaoAnterior) go too.
+    void GravaSimplesRescisao();
+    // Deletes the Pagm_Sal row of the termination month, when there is one.
+    void EliminaSalarioMesRescisao();
+    // The termination date of the employee's stored record (invalid: none).
+    QDate LeRescisaoAnterior();
+
+    // Due dates of the Simples rows: INSS, SAT and income tax on the 7th of
+    // the next month moved back to a working day; FGTS the day after the
+    // termination moved forward for a worked notice, the 10th day after it
+    // moved back for an indemnified one, none (invalid) for another type.
+    QDate VencimentoINSS() const;
+    QDate VencimentoFGTS() const;
+
+private:
+    void ExcluiSimplesRescisao(int ano, int mes);
+
+    TfdmKelvaran &prvDm;
+    const TCalculoRescisao &prvCalculo;
+    TDadosGravacaoRescisao prvDados;
+    QDate prvRescisaoAnterior;
+};
+
+// ---- preview lines -----------------------------------------------------------------------
+
+// One line of the termination's preview list.
+struct TLinhaContrachequeRescisao
+{
+    QString Descricao;
+    double Credito = 0;
+    double Debito = 0;
+    QString INSS = QStringLiteral("-"), IRRF = QStringLiteral("-"), FGTS = QStringLiteral("-");
+    // The "Crédito" and "Débito" columns as the list shows them ("%18.2n").
+    QString TextoCredito() const;
+    QString TextoDebito() const;
+};
+
+// The preview lines of a computed termination, in the list's order: the
+// credits, the debits, then "Total Créditos", "Total Débitos" and "Valor
+// Líquido". Texts from the "ContrachequeRescisao" items, incidence letters of
+// the credits from their eSocial rubrics on the termination date. Empty when
+// the termination date is not a date.
+QList<TLinhaContrachequeRescisao> LinhasContrachequeRescisao(const TCalculoRescisao &calculo);
