@@ -194,7 +194,7 @@ void TfProcessarRescisao::GeraDAEGuiaRescisoria()
 
 void TfProcessarRescisao::btnGerarRelatorioClick()
 {
-    if (listContracheque->topLevelItemCount() == 0) {
+    if (listContracheque->topLevelItemCount() == 0 || !prvCalculo) {
         ShowMessage(QStringLiteral("Visão Prévia vazia!"));
         return;
     }

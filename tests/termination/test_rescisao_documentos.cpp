@@ -22,6 +22,7 @@
 #include <QRadioButton>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTreeWidget>
 
 namespace {
 
@@ -207,10 +208,32 @@ TEST_P(DocumentosRescisao, TermoEReciboDaRescisaoGravada)
     }
 }
 
-TEST_P(DocumentosRescisao, VisaoPreviaVazia)
+TEST_P(DocumentosRescisao, RelatorioDaVisaoPrevia)
 {
     tela->btnGerarRelatorio->click();
     EXPECT_EQ(mensagens, QStringList{QString::fromUtf8("Visão Prévia vazia!")});
+
+    // the report of a preview: its lines under the heading, written to the documents folder
+    mensagens.clear();
+    tela->edMatricula->setText(QStringLiteral("1"));
+    tela->edMatriculaExit();
+    tela->edDtRescisao->setText(QStringLiteral("30/09/2015"));
+    for (const QStringList &l : {QStringList{QString::fromUtf8("Saldo Salários Mês Rescisão (15 dias)"),
+                                             "          1.000,00", "              0,00", "S", "S", "S"},
+                                 QStringList{QString::fromUtf8("Total Créditos"), "          1.000,00",
+                                             "              0,00", "-", "-", "-"}})
+        new QTreeWidgetItem(tela->listContracheque, l);
+    tela->btnGerarRelatorio->click();
+    EXPECT_TRUE(mensagens.isEmpty()) << mensagens.join('|').toStdString();
+    const QString pdf = arquivo("Visao_Previa_Rescisao_Empregado1.pdf");
+    ASSERT_TRUE(QFileInfo::exists(pdf));
+    const QString texto = kvtest::LinhasSimples(kvtest::TextoPDF(pdf)).join('\n');
+    for (const char *p : {"VISÃO PRÉVIA DA RESCISÃO DO CONTRATO DE TRABALHO", "Empregado 1", "01/03/2012",
+                          "30/09/2015", "Saldo Salários Mês Rescisão (15 dias) 1.000,00 0,00 S S S",
+                          "Total Créditos 1.000,00 0,00 - - -"})
+        EXPECT_TRUE(texto.contains(QString::fromUtf8(p))) << p << "\n" << texto.toStdString();
+    // nothing is listed among the documents of the termination
+    EXPECT_EQ(tela->listDocumentos->count(), 0);
 }
 
 TEST_P(DocumentosRescisao, CaixasDeFeriasVencidasEDobras)
