@@ -43,6 +43,7 @@
 #include "taxes/uRecolhimentosINSSColetivo.h"
 #include "taxes/uResumoPagamentoGPS.h"
 #include "taxes/uSalariosMinimosRegionais.h"
+#include "termination/uProcessarAviso.h"
 #include "termination/uProcessarRescisao.h"
 #include "timesheet/uAdministrarBancoHoras.h"
 #include "timesheet/uApurarHoraExtra1236.h"
@@ -128,6 +129,7 @@ QHash<QString, TCriador> &criadores()
         {"TfMovimentoDobra", criaGlobal<TfMovimentoDobra, fMovimentoDobra>},
         {"TfPagamentoGPS", criaGlobal<TfPagamentoGPS, fPagamentoGPS>},
         {"TfPreferencias", criaGlobal<TfPreferencias, fPreferencias>},
+        {"TfProcessarAviso", criaGlobal<TfProcessarAviso, fProcessarAviso>},
         {"TfProcessarDecimo", criaGlobal<TfProcessarDecimo, fProcessarDecimo>},
         {"TfProcessarFerias", criaGlobal<TfProcessarFerias, fProcessarFerias>},
         {"TfProcessarRescisao", criaGlobal<TfProcessarRescisao, fProcessarRescisao>},

@@ -103,6 +103,7 @@ TfdmRave::TfdmRave(QObject *owner) : QObject(owner)
 {
     setObjectName(QStringLiteral("fdmRave"));
     RegistraLayoutsContracheque(*this);
+    RegistraLayoutsRescisao(*this);
     DataModuleCreate();
 }
 
@@ -586,4 +587,25 @@ QString TfdmRave::FichaEmpregador(const QString &, const QString &, const QStrin
 QString TfdmRave::ContratoTrabalho(const QString &, const QString &, bool, bool, bool, bool, bool, int)
 {
     DocumentoIndisponivel(QStringLiteral("Contrato de Trabalho"));
+}
+
+QString TfdmRave::eSocial_DAE_Rescisao(const QString &, const QString &, const QString &, bool, bool, bool, bool, int)
+{
+    DocumentoIndisponivel(QStringLiteral("eSocial - DAE Rescisão"));
+}
+
+QString TfdmRave::eSocial_DAE_GuiaRescisoria(const QString &, const QString &, const QString &, bool, bool, bool,
+                                             bool, int)
+{
+    DocumentoIndisponivel(QStringLiteral("eSocial - DAE Guia Rescisória"));
+}
+
+QString TfdmRave::eSocial_Verbas_Rescisorias(const QString &, const QString &, bool, bool, bool, bool, int)
+{
+    DocumentoIndisponivel(QStringLiteral("eSocial - Verbas Rescisórias"));
+}
+
+QString TfdmRave::AvisoPrevioNovo(const QString &, const QString &, bool, bool, bool, bool, int)
+{
+    DocumentoIndisponivel(QStringLiteral("Aviso Prévio"));
 }

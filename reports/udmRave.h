@@ -13,8 +13,10 @@
 #include "reports/kvDocumento.h"
 
 #include <QHash>
+#include <QList>
 #include <QObject>
 #include <QString>
+#include <QStringList>
 #include <functional>
 #include <memory>
 
@@ -171,6 +173,32 @@ public:
     QString ContratoTrabalho(const QString &Matricula, const QString &Arquivo, bool SalarioAdmissao, bool SemPolegar,
                              bool GerarPDF, bool Visualizar, bool Imprimir, int Copias);
 
+    // The termination documents, the preview report of a termination (one
+    // line of `AList` a report line: description, credit, debit, INSS, IRRF,
+    // FGTS) and the notice letter.
+    QString TermoRescisao(const QString &Matricula, const QString &TempoServico, const QString &Arquivo,
+                          const QString &ACoSindical, const QString &AEntidadeSindical, bool Homologacao,
+                          bool GerarPDF, bool GerarHTML, bool Visualizar, bool Imprimir, int Copias);
+    QString ReciboRescisao(const QString &Matricula, const QString &Arquivo, const QString &DtEmissao,
+                           bool SemPolegar, bool GerarPDF, bool GerarHTML, bool Visualizar, bool Imprimir,
+                           int Copias);
+    QString VisaoPreviaRescisao(const QList<QStringList> &AList, const QString &AMatricula, const QString &ANome,
+                                const QString &ADtAdmissao, const QString &ADtFimExperiencia,
+                                const QString &ADtRescisao, const QString &ADtProjetada,
+                                const QString &ATempoServico, const QString &ASalarioBase,
+                                const QString &AIniciativaAviso, const QString &ATipoAviso,
+                                const QString &AMotivoAviso, const QString &AArquivo, bool GerarPDF,
+                                bool Visualizar, bool Imprimir, int Copias);
+    QString eSocial_DAE_Rescisao(const QString &AMatricula, const QString &ADtRescisao, const QString &AArquivo,
+                                 bool AGerarPDF, bool AGerarHTML, bool AVisualizar, bool AImprimir, int ACopias);
+    QString eSocial_DAE_GuiaRescisoria(const QString &AMatricula, const QString &ADtRescisao,
+                                       const QString &AArquivo, bool AGerarPDF, bool AGerarHTML,
+                                       bool AVisualizar, bool AImprimir, int ACopias);
+    QString eSocial_Verbas_Rescisorias(const QString &AMatricula, const QString &AArquivo, bool AGerarPDF,
+                                       bool AGerarHTML, bool AVisualizar, bool AImprimir, int ACopias);
+    QString AvisoPrevioNovo(const QString &Matricula, const QString &Arquivo, bool SemPolegar, bool GerarPDF,
+                            bool Visualizar, bool Imprimir, int Copias);
+
     QString FolhaPonto(const QString &Matricula, const QString &NomeEmpregado, const QString &Funcao,
                        const QString &CTPS, const QString &CargaHoraria, const QString &NomeEmpregador,
                        const QString &CPFEmpregador, const QString &Ano, const QString &Mes, const QString &Arquivo,
@@ -198,3 +226,5 @@ extern TfdmRave *fdmRave;
 
 // The payslip layouts "ContrachequeGeral" and "ContrachequeRecibo".
 void RegistraLayoutsContracheque(TfdmRave &modulo);
+// The termination documents "TermoRescisao" and "ReciboRescisao".
+void RegistraLayoutsRescisao(TfdmRave &modulo);

@@ -19,6 +19,7 @@ MOTORES=(
   'backup/qxArquivoBase.*' 'backup/qx2Backup.*' 'backup/qxBackup.*'
   'reports/kvDocumento.*' 'reports/udmRave.*' 'reports/kvLayout*'
   'payroll/uCalculo*' 'payroll/uReprocessarFerias.*' 'termination/uCalculo*'
+  'termination/uAvisoPrevio.*'
   'termination/uGravacaoRescisao.*'
   'registry/uEmpregadoGravacao.*' 'registry/uContratoTrabalho.*' 'registry/uOcorrenciasCalculo.*'
   'taxes/uCalculoGPS.*' 'taxes/uGuiaDarf.*'

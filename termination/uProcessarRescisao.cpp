@@ -497,10 +497,10 @@ TfProcessarRescisao::TfProcessarRescisao(QWidget *parent) : TfFormPadrao(parent)
     ligaCombo(edIniciativa, &TfProcessarRescisao::edIniciativaExit);
     ligaCombo(edMotivo, &TfProcessarRescisao::edMotivoExit);
     ligaCombo(edTipo, &TfProcessarRescisao::edTipoExit);
-    // the preview report is drawn by the documents of the termination, not part of this build yet
-    connect(btnGerarRelatorio, &QPushButton::clicked, this, [this] {
-        Progresso(QStringLiteral("O relatório da visão prévia ainda não está disponível."));
-    });
+    liga(btnGerarRelatorio, &QPushButton::clicked, &TfProcessarRescisao::btnGerarRelatorioClick);
+    // a box set by code runs its handler as a click would
+    liga(chkCalcularFeriasVencidas, &QCheckBox::toggled, &TfProcessarRescisao::chkCalcularFeriasVencidasClick);
+    liga(chkCalcularDobrasFerias, &QCheckBox::toggled, &TfProcessarRescisao::chkCalcularDobrasFeriasClick);
     connect(listDocumentos, &QListWidget::itemDoubleClicked, this, [this](QListWidgetItem *i) {
         if (i)
             QDesktopServices::openUrl(QUrl::fromLocalFile(i->text()));
@@ -579,34 +579,6 @@ void TfProcessarRescisao::GravaOpcoes()
         GravaIni(glbArquivoIni, SECAO, QStringLiteral("Formato"), QStringLiteral("PDF"));
     else if (chkHTML->isChecked())
         GravaIni(glbArquivoIni, SECAO, QStringLiteral("Formato"), QStringLiteral("HTML"));
-}
-
-void TfProcessarRescisao::btnOpcoesPadraoClick()
-{
-    chkIndenizarContrato->setChecked(true);
-    chkCargaHorariaPadrao->setChecked(false);
-    chkCalcularAdicionalNoturno->setChecked(true);
-    edReposicaoVaga->setCurrentText(QStringLiteral("S"));
-    chkCalcularVTSemConsiderarFaltas->setChecked(false);
-    chkNaoProcessarBancoHoras->setChecked(false);
-    chkCalcularFeriasVencidas->setChecked(true);
-    chkCalcularFeriasProporcionais->setChecked(true);
-    chkCalcularDobrasFerias->setChecked(true);
-    chkCalcularFeriasAntecipadas->setChecked(true);
-    chkCalcularSaldosFerias->setChecked(true);
-    chkCalcularMediasHorasFeriasVencidas->setChecked(true);
-    chkDispensarAvisoPrevio->setChecked(false);
-    chkNaoTributarAvisoIndenizado->setChecked(true);
-    chkNaoTributarAvisoIndenizadoDecimo->setChecked(false);
-    chkPermitirAvisoMotivo14ou49->setChecked(false);
-    chkGerarTermoRescisao->setChecked(true);
-    chkGerarTermoHomologacao->setChecked(false);
-    chkGerarRecibo->setChecked(false);
-    chkGPS->setChecked(true);
-    chkDARF->setChecked(true);
-    chkSemPolegar->setChecked(true);
-    chkPDF->setChecked(true);
-    chkHTML->setChecked(false);
 }
 
 // ---- inputs and the engine's exit rules ---------------------------------------------------

@@ -8,6 +8,8 @@
 #include "screens/uFormPadrao.h"
 #include "termination/uCalculoRescisao.h"
 
+#include <QStringList>
+#include <functional>
 #include <memory>
 
 class QAction;
@@ -84,6 +86,9 @@ public:
     void mnuAliquotasINSSClick();
     void btnSalariosMinimosRegionaisClick();
     void btnOpcoesPadraoClick();
+    void btnGerarRelatorioClick();
+    void chkCalcularFeriasVencidasClick();
+    void chkCalcularDobrasFeriasClick();
     void chkCargaHorariaPadraoClick();
     void UpQtdFeriasVencidasClick();
     void UpDownQtDobraFeriasClick();
@@ -100,6 +105,13 @@ public:
     void LimpaValores();
     void MostraValoresGPS();
     void MostraContracheque();
+
+    // Produces the documents of the stored termination chosen by the options
+    // and the termination date, listing each file written in listDocumentos.
+    // A document that fails is not retried and undoes nothing: its message
+    // is shown in the attention label and returned, and the next document is
+    // produced. Call it after the termination is stored.
+    QStringList GeraDocumentosRescisao();
 
     // The working record of the last computation.
     const TCalculoRescisao &Calculo() const { return *prvCalculo; }
@@ -119,6 +131,18 @@ private:
     void Progresso(const QString &texto);
     void AbreTela(const QString &classe, const QString &titulo);
     void HabilitaEntradas(bool habilita);
+
+    // the documents of the stored termination
+    void GeraTermoRescisao();
+    void GeraReciboRescisao();
+    void GeraGPSRescisao();
+    void GeraDARFRescisao();
+    void GeraDAERescisao();
+    void GeraVerbasRescisorias();
+    void GeraDAEGuiaRescisoria();
+    void Documento(const std::function<QString()> &relatorio);
+    QStringList prvFalhasDocumentos;
+    double prvValorGPSEmp = 0, prvValorGPSPat = 0;
 
     std::unique_ptr<TCalculoRescisao> prvCalculo;
     bool prvExecutando = false;

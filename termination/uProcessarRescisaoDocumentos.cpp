@@ -1,0 +1,272 @@
+// The documents of a stored termination, the preview report and the
+// handlers that reset the options of the termination screen.
+#include "termination/uProcessarRescisao.h"
+
+#include "components/qxEdit.h"
+#include "data/udmKelvaran.h"
+#include "foundation/kvDatas.h"
+#include "foundation/kvDialogos.h"
+#include "foundation/kvExcecao.h"
+#include "foundation/kvListas.h"
+#include "foundation/kvNumeros.h"
+#include "foundation/uGlobal.h"
+#include "reports/udmRave.h"
+#include "rules/uRegrasPrazos.h"
+#include "taxes/uGuiasComum.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QRadioButton>
+#include <QSqlQuery>
+#include <QTreeWidget>
+
+namespace {
+
+// The first day of the eSocial documents: terminations from this day on
+// have the DAE mirrors in place of the receipt, GPS and DARF.
+const QDate INICIO_ESOCIAL(2015, 10, 1);
+
+// The employee number of the screen as a bound value (0 when it is not one).
+int MatriculaDe(const QString &texto)
+{
+    bool ok = false;
+    const int m = texto.trimmed().toInt(&ok);
+    return ok ? m : 0;
+}
+
+} // namespace
+
+// ---- documents -----------------------------------------------------------------------------
+
+QStringList TfProcessarRescisao::GeraDocumentosRescisao()
+{
+    prvFalhasDocumentos.clear();
+    const QDate dtRescisao = LeData(edDtRescisao->text());
+    if (chkGerarTermoRescisao->isChecked())
+        GeraTermoRescisao();
+    if (dtRescisao.isValid() && dtRescisao < INICIO_ESOCIAL) {
+        if (chkGerarRecibo->isChecked())
+            GeraReciboRescisao();
+        if (chkGPS->isChecked())
+            GeraGPSRescisao();
+        if (chkDARF->isChecked())
+            GeraDARFRescisao();
+    } else if (dtRescisao.isValid()) {
+        GeraDAERescisao();
+        GeraVerbasRescisorias();
+        GeraDAEGuiaRescisoria();
+    }
+    if (!prvFalhasDocumentos.isEmpty()) {
+        lbAtencao->setText(prvFalhasDocumentos.join(QLatin1Char('\n')));
+        lbAtencao->setVisible(true);
+    }
+    return prvFalhasDocumentos;
+}
+
+// Runs one report and lists the one or two files it answers; a failure is
+// kept for the attention label and the next document goes on.
+void TfProcessarRescisao::Documento(const std::function<QString()> &relatorio)
+{
+    try {
+        const QString resposta = relatorio();
+        for (int campo = 1; campo <= 2; ++campo) {
+            const QString arquivo = PegaCampo(resposta, campo, QLatin1Char(';'));
+            if (!arquivo.isEmpty())
+                listDocumentos->addItem(arquivo);
+        }
+    } catch (const EKelvaran &e) {
+        prvFalhasDocumentos << e.Mensagem();
+    } catch (const std::exception &e) {
+        prvFalhasDocumentos << QString::fromUtf8(e.what());
+    }
+}
+
+void TfProcessarRescisao::GeraTermoRescisao()
+{
+    Documento([this] {
+        return kvguias::Relatorios().TermoRescisao(edMatricula->text(), edTempoServico->text(), QString(), QString(),
+                                                   QString(), chkGerarTermoHomologacao->isChecked(),
+                                                   chkPDF->isChecked(), chkHTML->isChecked(), false, false, 0);
+    });
+}
+
+void TfProcessarRescisao::GeraReciboRescisao()
+{
+    Documento([this] {
+        return kvguias::Relatorios().ReciboRescisao(edMatricula->text(), QString(), HojeTexto(),
+                                                    chkSemPolegar->isChecked(), chkPDF->isChecked(),
+                                                    chkHTML->isChecked(), false, false, 0);
+    });
+}
+
+void TfProcessarRescisao::GeraGPSRescisao()
+{
+    Documento([this]() -> QString {
+        const QDate dt = LeData(edDtRescisao->text());
+        const QString ano = QString::number(dt.year());
+        const QString mes = QString::number(dt.month());
+        const QDate seguinte = dt.addMonths(1);
+        const QString vencimento =
+            CalculaPrazos(Banco(), QDate(seguinte.year(), seguinte.month(), 7), QStringLiteral("-"), true);
+        QSqlQuery q = Banco().Executa(QStringLiteral(" select INSS_Emp_Inden       , INSS_Pat_Inden       , "
+                                                     "INSS_Emp_13Sal       , INSS_Pat_13Sal       , "
+                                                     "Vr_Salario_Familia    from Rescisao   where Matricula = ?"),
+                                      {MatriculaDe(edMatricula->text())});
+        double salarioFamilia = 0;
+        prvValorGPSEmp = 0;
+        prvValorGPSPat = 0;
+        if (q.next()) {
+            prvValorGPSEmp = q.value(0).toDouble() + q.value(2).toDouble();
+            prvValorGPSPat = q.value(1).toDouble() + q.value(3).toDouble();
+            salarioFamilia = q.value(4).toDouble();
+        }
+        const QString base = glbPastaDocumentos + ano + QLatin1Char('_') + ZerosEsquerda(dt.month(), 2);
+        const QString nome = TituloArquivo(prvCalculo ? prvCalculo->Entrada.Nome : QString());
+        return kvguias::Relatorios().EmitirGPS(edMatricula->text(), ano, mes, vencimento, QStringLiteral("1600"),
+                                               base + QStringLiteral("_GPS_Rescisao_") + nome,
+                                               prvValorGPSEmp + prvValorGPSPat, salarioFamilia, 0,
+                                               chkPDF->isChecked(), chkHTML->isChecked(), false, false, 0);
+    });
+    // the INSS of the month still to collect has a guide of its own
+    if (!prvCalculo || prvCalculo->R.INSSARecolher == 0)
+        return;
+    Documento([this]() -> QString {
+        const QDate dt = LeData(edDtRescisao->text());
+        const QDate seguinte = dt.addMonths(1);
+        const QString vencimento =
+            CalculaPrazos(Banco(), QDate(seguinte.year(), seguinte.month(), 7), QStringLiteral("-"), true);
+        const QString arquivo = glbPastaDocumentos + QString::number(dt.year()) + QLatin1Char('_') +
+                                ZerosEsquerda(dt.month(), 2) + QStringLiteral("_GPS_Residual_") +
+                                TituloArquivo(prvCalculo->Entrada.Nome);
+        return kvguias::Relatorios().EmitirGPS(edMatricula->text(), QString::number(dt.year()),
+                                               QString::number(dt.month()), vencimento, QStringLiteral("1600"),
+                                               arquivo, prvCalculo->R.INSSARecolher, prvCalculo->R.SFFerias, 0,
+                                               chkPDF->isChecked(), chkHTML->isChecked(), false, false, 0);
+    });
+}
+
+void TfProcessarRescisao::GeraDARFRescisao()
+{
+    Documento([this] {
+        const QDate dt = LeData(edDtRescisao->text());
+        // the guide is produced even when the termination owes no income tax
+        const double imposto = Banco().ComandoSelectDbl(
+            QStringLiteral(" select (COALESCE(Imposto_Renda, 0) + COALESCE(IR_13Sal, 0) + COALESCE(IR_Ferias, 0)) "
+                           "as Imp_Renda    from Rescisao   where Matricula = ?"),
+            {MatriculaDe(edMatricula->text())});
+        return kvguias::Relatorios().EmitirDARF(edMatricula->text(), QString::number(dt.year()),
+                                                QString::number(dt.month()), QString(), imposto, 0, 0, imposto,
+                                                chkPDF->isChecked(), chkHTML->isChecked(), false, false, 0);
+    });
+}
+
+void TfProcessarRescisao::GeraDAERescisao()
+{
+    Documento([this] {
+        return kvguias::Relatorios().eSocial_DAE_Rescisao(prvCalculo ? prvCalculo->Entrada.Matricula : QString(),
+                                                          edDtRescisao->text(), QString(), true,
+                                                          chkHTML->isChecked(), false, false, 0);
+    });
+}
+
+void TfProcessarRescisao::GeraVerbasRescisorias()
+{
+    Documento([this] {
+        return kvguias::Relatorios().eSocial_Verbas_Rescisorias(
+            prvCalculo ? prvCalculo->Entrada.Matricula : QString(), QString(), true, chkHTML->isChecked(), false,
+            false, 0);
+    });
+}
+
+void TfProcessarRescisao::GeraDAEGuiaRescisoria()
+{
+    Documento([this] {
+        return kvguias::Relatorios().eSocial_DAE_GuiaRescisoria(
+            prvCalculo ? prvCalculo->Entrada.Matricula : QString(), edDtRescisao->text(), QString(), true,
+            chkHTML->isChecked(), false, false, 0);
+    });
+}
+
+// ---- the preview report ----------------------------------------------------------------------
+
+void TfProcessarRescisao::btnGerarRelatorioClick()
+{
+    if (listContracheque->topLevelItemCount() == 0 || !prvCalculo) {
+        ShowMessage(QStringLiteral("Visão Prévia vazia!"));
+        return;
+    }
+    QList<QStringList> linhas;
+    for (int i = 0; i < listContracheque->topLevelItemCount(); ++i) {
+        const QTreeWidgetItem *item = listContracheque->topLevelItem(i);
+        QStringList colunas;
+        for (int c = 0; c < listContracheque->columnCount(); ++c)
+            colunas << item->text(c);
+        linhas << colunas;
+    }
+    const TEntradaRescisao &e = prvCalculo->Entrada;
+    auto data = [](const QDate &d) { return d.isValid() ? d.toString(QStringLiteral("dd/MM/yyyy")) : QString(); };
+    try {
+        kvguias::Relatorios().VisaoPreviaRescisao(
+            linhas, e.Matricula, e.Nome, data(e.DtAdmissao), data(e.DtFimContrato), edDtRescisao->text(),
+            edDtProjetada->text(), QString::number(e.TempoServico, 'g', 15), FormataN(e.Salario, 18, 2),
+            edIniciativa->currentText(), edTipo->currentText(), edMotivo->currentText(), QString(), true, true,
+            false, 0);
+    } catch (const EKelvaran &x) {
+        // a report that is not available is said where the progress is
+        lbAtencao->setText(x.Mensagem());
+        lbAtencao->setVisible(true);
+    }
+}
+
+// ---- option defaults -------------------------------------------------------------------------
+
+void TfProcessarRescisao::btnOpcoesPadraoClick()
+{
+    // a box changed here runs its own handler, as a click would
+    chkIndenizarContrato->setChecked(true);
+    chkCargaHorariaPadrao->setChecked(false);
+    edReposicaoVaga->setCurrentText(QStringLiteral("S"));
+    chkCalcularAdicionalNoturno->setChecked(true);
+    chkCalcularFeriasVencidas->setChecked(true);
+    edQtFeriasVencidas->setText(QStringLiteral("0"));
+    chkCalcularDobrasFerias->setChecked(true);
+    edQtDobrasFerias->setText(QStringLiteral("0"));
+    chkCalcularFeriasProporcionais->setChecked(true);
+    chkCalcularFeriasAntecipadas->setChecked(true);
+    chkCalcularSaldosFerias->setChecked(true);
+    chkCalcularMediasHorasFeriasVencidas->setChecked(true);
+    chkDispensarAvisoPrevio->setChecked(false);
+    chkNaoTributarAvisoIndenizado->setChecked(true);
+    chkNaoTributarAvisoIndenizadoDecimo->setChecked(false);
+    chkPermitirAvisoMotivo14ou49->setChecked(false);
+    chkGerarRecibo->setChecked(false);
+    chkPDF->setChecked(true);
+    chkHTML->setChecked(false);
+    chkSemPolegar->setChecked(true);
+    chkDARF->setChecked(true);
+    chkGerarTermoRescisao->setChecked(true);
+    chkGerarTermoHomologacao->setChecked(false);
+    chkCalcularVTSemConsiderarFaltas->setChecked(false);
+    chkNaoProcessarBancoHoras->setChecked(false);
+}
+
+void TfProcessarRescisao::chkCalcularFeriasVencidasClick()
+{
+    if (chkCalcularFeriasVencidas->isChecked()) {
+        edQtFeriasVencidas->setText(QStringLiteral("0"));
+        edQtDobrasFerias->setText(QStringLiteral("0"));
+    } else {
+        // without due vacation there is neither double pay nor a vacation balance
+        chkCalcularDobrasFerias->setChecked(false);
+        chkCalcularSaldosFerias->setChecked(false);
+    }
+}
+
+void TfProcessarRescisao::chkCalcularDobrasFeriasClick()
+{
+    if (chkCalcularDobrasFerias->isChecked())
+        edQtDobrasFerias->setText(QStringLiteral("0"));
+}
