@@ -39,6 +39,8 @@
 #include "taxes/uGerarSEFIP2.h"
 #include "taxes/uImportarAliquotas.h"
 #include "taxes/uPagamentoGPS.h"
+#include "taxes/uRecolhimentosFGTS.h"
+#include "taxes/uRecolhimentosFGTS2.h"
 #include "taxes/uRecolhimentosINSS.h"
 #include "taxes/uRecolhimentosINSSColetivo.h"
 #include "taxes/uResumoPagamentoGPS.h"
@@ -134,6 +136,8 @@ QHash<QString, TCriador> &criadores()
         {"TfProcessarFerias", criaGlobal<TfProcessarFerias, fProcessarFerias>},
         {"TfProcessarRescisao", criaGlobal<TfProcessarRescisao, fProcessarRescisao>},
         {"TfProcessarSalario", criaGlobal<TfProcessarSalario, fProcessarSalario>},
+        {"TfRecolhimentosFGTS", criaGlobal<TfRecolhimentosFGTS, fRecolhimentosFGTS>},
+        {"TfRecolhimentosFGTS2", criaGlobal<TfRecolhimentosFGTS2, fRecolhimentosFGTS2>},
         {"TfRecolhimentosINSS", criaGlobal<TfRecolhimentosINSS, fRecolhimentosINSS>},
         {"TfRecolhimentosINSSColetivo", criaGlobal<TfRecolhimentosINSSColetivo, fRecolhimentosINSSColetivo>},
         {"TfRegistrarAdicionalNoturno", criaGlobal<TfRegistrarAdicionalNoturno, fRegistrarAdicionalNoturno>},

@@ -23,6 +23,7 @@ MOTORES=(
   'termination/uGravacaoRescisao.*'
   'registry/uEmpregadoGravacao.*' 'registry/uContratoTrabalho.*' 'registry/uOcorrenciasCalculo.*'
   'taxes/uCalculoGPS.*' 'taxes/uGuiaDarf.*'
+  'taxes/uPlanilhaFGTS.*'
   'taxes/uSefipRegistros.*' 'taxes/uSefipMontagem.*' 'taxes/uGrrfArquivo.*'
   'taxes/uTabelasFaixas.*' 'taxes/uImportacaoAliquotas.*' 'payroll/uApuracaoFerias.*'
   'registry/uAlteracaoSalarioGravacao.*' 'registry/uFeriadoGravacao.*'

@@ -1,0 +1,249 @@
+#include "taxes/uRecolhimentosFGTS.h"
+
+#include "components/qxEdit.h"
+#include "data/udmKelvaran.h"
+#include "foundation/kvDatas.h"
+#include "foundation/kvDialogos.h"
+#include "foundation/kvListas.h"
+#include "foundation/uGlobal.h"
+#include "registry/uEmpregadorPesquisar.h"
+#include "taxes/uGuiasComum.h"
+#include "taxes/uPlanilhaFGTS.h"
+
+#include <QApplication>
+#include <QCheckBox>
+#include <QDir>
+#include <QFont>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QPushButton>
+#include <QSqlQuery>
+#include <QToolButton>
+#include <QVBoxLayout>
+#include <algorithm>
+
+TfRecolhimentosFGTS *fRecolhimentosFGTS = nullptr;
+
+namespace
+{
+
+// A number box with the up and down arrows beside it, kept between its limits.
+QWidget *comSetas(TqxEdit *edit, const char *nome, int minimo, int maximo, QWidget *pai)
+{
+    auto *w = new QWidget(pai);
+    w->setObjectName(QLatin1String(nome));
+    auto *l = new QHBoxLayout(w);
+    l->setContentsMargins(0, 0, 0, 0);
+    l->setSpacing(1);
+    l->addWidget(edit);
+    auto *setas = new QVBoxLayout;
+    setas->setSpacing(0);
+    for (const int passo : {1, -1}) {
+        auto *b = new QToolButton(w);
+        b->setArrowType(passo > 0 ? Qt::UpArrow : Qt::DownArrow);
+        b->setFixedSize(16, 11);
+        b->setAutoRepeat(true);
+        QObject::connect(b, &QToolButton::clicked, edit, [edit, passo, minimo, maximo] {
+            bool ok = false;
+            const int atual = edit->text().trimmed().toInt(&ok);
+            edit->setText(QString::number(std::clamp(ok ? atual + passo : minimo, minimo, maximo)));
+        });
+        setas->addWidget(b);
+    }
+    l->addLayout(setas);
+    return w;
+}
+
+} // namespace
+
+TfRecolhimentosFGTS::TfRecolhimentosFGTS(QWidget *parent, TfdmKelvaran *dm) : TfFormPadrao(parent), prvDm(dm)
+{
+    setObjectName(QStringLiteral("fRecolhimentosFGTS"));
+    HelpContext = 290;
+    Sizeable = false;
+    auto *l = new QVBoxLayout(this);
+    lbTipo = new QLabel(QStringLiteral("FGTS (GFIP)"), this);
+    lbTipo->setObjectName(QStringLiteral("lbTipo"));
+    QFont f = lbTipo->font();
+    f.setBold(true);
+    f.setPointSize(f.pointSize() + 4);
+    lbTipo->setFont(f);
+    l->addWidget(lbTipo);
+    auto *grupo = new QGroupBox(QStringLiteral(" Parâmetros "), this);
+    auto *g = new QGridLayout(grupo);
+    edCodigo = new TqxEditButton(grupo);
+    edCodigo->setObjectName(QStringLiteral("edCodigo"));
+    edCodigo->SetEditType(etInteger);
+    edCodigo->SetControlType(ctLookup);
+    edCodigo->setMaximumWidth(110);
+    edNoEmpregador = new TqxEdit(grupo);
+    edNoEmpregador->setObjectName(QStringLiteral("edNoEmpregador"));
+    edNoEmpregador->setReadOnly(true);
+    edNoEmpregador->setFocusPolicy(Qt::NoFocus);
+    edAno = new TqxEdit(grupo);
+    edAno->setObjectName(QStringLiteral("edAno"));
+    edAno->SetEditType(etInteger);
+    edAno->setMaxLength(4);
+    edAno->setText(QStringLiteral("1"));
+    edAno->setMaximumWidth(60);
+    edMes = new TqxEdit(grupo);
+    edMes->setObjectName(QStringLiteral("edMes"));
+    edMes->SetEditType(etInteger);
+    edMes->setMaxLength(2);
+    edMes->setText(QStringLiteral("1"));
+    edMes->setMaximumWidth(40);
+    UpDown1 = comSetas(edAno, "UpDown1", 1, 9999, grupo);
+    UpDown2 = comSetas(edMes, "UpDown2", 1, 12, grupo);
+    // the worksheet always goes to the documents folder under the proposed name
+    edPastaPlanilha = new TqxEdit(grupo);
+    edPastaPlanilha->setObjectName(QStringLiteral("edPastaPlanilha"));
+    edPastaPlanilha->setReadOnly(true);
+    edNomePlanilha = new TqxEdit(grupo);
+    edNomePlanilha->setObjectName(QStringLiteral("edNomePlanilha"));
+    edNomePlanilha->setReadOnly(true);
+    chkExcel = new QCheckBox(QStringLiteral("Exibir a planilha ao finalizar"), grupo);
+    chkExcel->setObjectName(QStringLiteral("chkExcel"));
+    chkExcel->setChecked(true);
+    int r = 0;
+    g->addWidget(new QLabel(QStringLiteral("Empregador"), grupo), r++, 0, 1, 4);
+    g->addWidget(edCodigo, r, 0);
+    g->addWidget(edNoEmpregador, r++, 1, 1, 3);
+    auto *competencia = new QHBoxLayout;
+    competencia->addWidget(new QLabel(QStringLiteral("Ano"), grupo));
+    competencia->addWidget(UpDown1);
+    competencia->addSpacing(12);
+    competencia->addWidget(new QLabel(QStringLiteral("Mês"), grupo));
+    competencia->addWidget(UpDown2);
+    competencia->addStretch();
+    g->addLayout(competencia, r++, 0, 1, 4);
+    g->addWidget(new QLabel(QStringLiteral("Pasta onde será gravada a planilha"), grupo), r++, 0, 1, 4);
+    g->addWidget(edPastaPlanilha, r++, 0, 1, 4);
+    g->addWidget(new QLabel(QStringLiteral("Nome da planilha"), grupo), r++, 0, 1, 4);
+    g->addWidget(edNomePlanilha, r++, 0, 1, 4);
+    g->addWidget(chkExcel, r++, 0, 1, 4);
+    l->addWidget(grupo);
+    auto *botoes = new QHBoxLayout;
+    btnPlanilhaFGTS = new QPushButton(QStringLiteral("Planilha"), this);
+    btnPlanilhaFGTS->setObjectName(QStringLiteral("btnPlanilhaFGTS"));
+    btnSair = new QPushButton(QStringLiteral("Sair"), this);
+    btnSair->setObjectName(QStringLiteral("btnSair"));
+    botoes->addStretch();
+    botoes->addWidget(btnPlanilhaFGTS);
+    botoes->addWidget(btnSair);
+    l->addLayout(botoes);
+    setFixedSize(sizeHint().expandedTo(QSize(520, 330)));
+
+    connect(edCodigo, &TqxEditButton::OnBtnClick, this, Protegido([this] { edCodigoBtnClick(); }));
+    connect(edCodigo, &TqxEdit::OnExit, this, Protegido([this] { edCodigoExit(); }));
+    connect(edAno, &TqxEdit::OnExit, this, Protegido([this] { edAnoExit(); }));
+    connect(btnPlanilhaFGTS, &QPushButton::clicked, this, Protegido([this] { btnPlanilhaFGTSClick(); }));
+    connect(btnSair, &QPushButton::clicked, this, [this] { Fechar(); });
+}
+
+TfRecolhimentosFGTS::~TfRecolhimentosFGTS()
+{
+    if (fRecolhimentosFGTS == this)
+        fRecolhimentosFGTS = nullptr;
+}
+
+TfdmKelvaran &TfRecolhimentosFGTS::dm() const
+{
+    return kvguias::Banco(prvDm);
+}
+
+void TfRecolhimentosFGTS::FormCreate()
+{
+    TfFormPadrao::FormCreate();
+    setWindowTitle(QStringLiteral("FGTS (GFIP)"));
+}
+
+void TfRecolhimentosFGTS::FormShow()
+{
+    TfFormPadrao::FormShow();
+    edMes->setText(QString::number(Hoje().month()));
+    edAno->setText(QString::number(Hoje().year()));
+    if (glbPastaDocumentos.trimmed().isEmpty())
+        glbPastaDocumentos = QDir(glbPastaAplicacao).filePath(QStringLiteral("Work")) + QLatin1Char('/');
+    edPastaPlanilha->setText(glbPastaDocumentos);
+}
+
+void TfRecolhimentosFGTS::FormClose()
+{
+    TfFormPadrao::FormClose();
+    if (fRecolhimentosFGTS == this)
+        fRecolhimentosFGTS = nullptr;
+}
+
+void TfRecolhimentosFGTS::edCodigoBtnClick()
+{
+    const auto escolha = TfEmpregadorPesquisar::Escolhe(this);
+    edCodigo->setText(escolha ? escolha->Chave : QString());
+    edCodigoExit();
+}
+
+void TfRecolhimentosFGTS::edCodigoExit()
+{
+    const std::optional<int> codigo = kvguias::Inteiro(edCodigo->text());
+    if (!codigo || *codigo == 0) {
+        edNoEmpregador->clear();
+        edNomePlanilha->clear();
+        return;
+    }
+    QSqlQuery q = dm().Executa(QStringLiteral("select Nome from Empregdr where Codigo = ?"), {*codigo});
+    if (!q.next()) {
+        edNoEmpregador->clear();
+        edNomePlanilha->clear();
+        ShowMessage(QStringLiteral("Empregador não registrado!"));
+        edCodigo->setFocus();
+        return;
+    }
+    edNoEmpregador->setText(q.value(0).toString());
+    edAnoExit();
+}
+
+void TfRecolhimentosFGTS::edAnoExit()
+{
+    if (edNoEmpregador->text().isEmpty())
+        return;
+    edNomePlanilha->setText(NomePlanilhaGFIP(edAno->text(), edMes->text(), edNoEmpregador->text()));
+}
+
+void TfRecolhimentosFGTS::btnPlanilhaFGTSClick()
+{
+    if (QWidget *w = QApplication::focusWidget())
+        w->clearFocus();
+    const std::optional<int> codigo = kvguias::Inteiro(edCodigo->text());
+    if (!codigo || *codigo == 0) {
+        ShowMessage(QStringLiteral("O código do empregador deve ser fornecido!"));
+        edCodigo->setFocus();
+        return;
+    }
+    GeraPlanilha();
+}
+
+void TfRecolhimentosFGTS::GeraPlanilha()
+{
+    const int codigo = *kvguias::Inteiro(edCodigo->text());
+    const std::optional<int> ano = kvguias::Inteiro(edAno->text());
+    const std::optional<int> mes = kvguias::Inteiro(edMes->text());
+    if (!ano || *ano < 1 || *ano > 9999 || !mes || *mes < 1 || *mes > 12) {
+        ShowMessage(QStringLiteral("Mês/ano de referência inválido!"));
+        (!ano || *ano < 1 || *ano > 9999 ? edAno : edMes)->setFocus();
+        return;
+    }
+    const std::optional<TPlanilhaGFIP> planilha = ApuraPlanilhaGFIP(dm(), codigo, *ano, *mes);
+    if (!planilha) {
+        ShowMessage(QStringLiteral("Não há empregados optantes do FGTS!"));
+        return;
+    }
+    const QString nome = NomePlanilhaGFIP(QString::number(*ano), QString::number(*mes), planilha->Nome);
+    const QString arquivo = QDir(glbPastaDocumentos).filePath(nome);
+    GravaPlanilhaGFIP(arquivo, *planilha);
+    prvUltimaPlanilha = arquivo;
+    edNomePlanilha->setText(nome);
+    if (chkExcel->isChecked())
+        ExecutaArquivo(this, arquivo);
+    edCodigo->setFocus();
+}

@@ -1,0 +1,182 @@
+#include "taxes/uRecolhimentosFGTS2.h"
+
+#include "components/qxEdit.h"
+#include "data/udmKelvaran.h"
+#include "foundation/kvDialogos.h"
+#include "foundation/uGlobal.h"
+#include "registry/uEmpregadoPesquisar.h"
+#include "taxes/uGuiasComum.h"
+#include "taxes/uPlanilhaFGTS.h"
+
+#include <QApplication>
+#include <QCheckBox>
+#include <QDir>
+#include <QFont>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QPushButton>
+#include <QSqlQuery>
+#include <QVBoxLayout>
+
+TfRecolhimentosFGTS2 *fRecolhimentosFGTS2 = nullptr;
+
+TfRecolhimentosFGTS2::TfRecolhimentosFGTS2(QWidget *parent, TfdmKelvaran *dm)
+    : TfFormPadrao(parent), prvDm(dm)
+{
+    setObjectName(QStringLiteral("fRecolhimentosFGTS2"));
+    HelpContext = 300;
+    Sizeable = false;
+    auto *l = new QVBoxLayout(this);
+    lbTipo = new QLabel(QStringLiteral("FGTS (GRFC)"), this);
+    lbTipo->setObjectName(QStringLiteral("lbTipo"));
+    QFont f = lbTipo->font();
+    f.setBold(true);
+    f.setPointSize(f.pointSize() + 4);
+    lbTipo->setFont(f);
+    l->addWidget(lbTipo);
+    auto *grupo = new QGroupBox(QStringLiteral(" Parâmetros "), this);
+    auto *g = new QGridLayout(grupo);
+    edMatricula = new TqxEditButton(grupo);
+    edMatricula->setObjectName(QStringLiteral("edMatricula"));
+    edMatricula->SetEditType(etInteger);
+    edMatricula->SetControlType(ctLookup);
+    edMatricula->setMaximumWidth(110);
+    edNoEmpregado = new TqxEdit(grupo);
+    edNoEmpregado->setObjectName(QStringLiteral("edNoEmpregado"));
+    edNoEmpregado->setReadOnly(true);
+    edNoEmpregado->setFocusPolicy(Qt::NoFocus);
+    edPastaPlanilha = new TqxEdit(grupo);
+    edPastaPlanilha->setObjectName(QStringLiteral("edPastaPlanilha"));
+    edNomePlanilha = new TqxEdit(grupo);
+    edNomePlanilha->setObjectName(QStringLiteral("edNomePlanilha"));
+    chkExcel = new QCheckBox(QStringLiteral("Exibir a planilha ao finalizar"), grupo);
+    chkExcel->setObjectName(QStringLiteral("chkExcel"));
+    chkExcel->setChecked(true);
+    int r = 0;
+    g->addWidget(new QLabel(QStringLiteral("Empregado"), grupo), r++, 0, 1, 2);
+    g->addWidget(edMatricula, r, 0);
+    g->addWidget(edNoEmpregado, r++, 1);
+    g->addWidget(new QLabel(QStringLiteral("Pasta onde será gravada a planilha"), grupo), r++, 0, 1, 2);
+    g->addWidget(edPastaPlanilha, r++, 0, 1, 2);
+    g->addWidget(new QLabel(QStringLiteral("Nome da planilha"), grupo), r++, 0, 1, 2);
+    g->addWidget(edNomePlanilha, r++, 0, 1, 2);
+    g->addWidget(chkExcel, r++, 0, 1, 2);
+    l->addWidget(grupo);
+    auto *botoes = new QHBoxLayout;
+    btnPlanilhaFGTS = new QPushButton(QStringLiteral("Planilha"), this);
+    btnPlanilhaFGTS->setObjectName(QStringLiteral("btnPlanilhaFGTS"));
+    btnSair = new QPushButton(QStringLiteral("Sair"), this);
+    btnSair->setObjectName(QStringLiteral("btnSair"));
+    botoes->addStretch();
+    botoes->addWidget(btnPlanilhaFGTS);
+    botoes->addWidget(btnSair);
+    l->addLayout(botoes);
+    setFixedSize(sizeHint().expandedTo(QSize(520, 290)));
+
+    connect(edMatricula, &TqxEditButton::OnBtnClick, this, Protegido([this] { edMatriculaBtnClick(); }));
+    connect(edMatricula, &TqxEdit::OnExit, this, Protegido([this] { edMatriculaExit(); }));
+    connect(btnPlanilhaFGTS, &QPushButton::clicked, this, Protegido([this] { btnPlanilhaFGTSClick(); }));
+    connect(btnSair, &QPushButton::clicked, this, [this] { Fechar(); });
+}
+
+TfRecolhimentosFGTS2::~TfRecolhimentosFGTS2()
+{
+    if (fRecolhimentosFGTS2 == this)
+        fRecolhimentosFGTS2 = nullptr;
+}
+
+TfdmKelvaran &TfRecolhimentosFGTS2::dm() const
+{
+    return kvguias::Banco(prvDm);
+}
+
+void TfRecolhimentosFGTS2::FormCreate()
+{
+    TfFormPadrao::FormCreate();
+    setWindowTitle(QStringLiteral("FGTS (GRFC)"));
+}
+
+void TfRecolhimentosFGTS2::FormShow()
+{
+    TfFormPadrao::FormShow();
+    if (glbPastaDocumentos.trimmed().isEmpty())
+        glbPastaDocumentos = QDir(glbPastaAplicacao).filePath(QStringLiteral("Work")) + QLatin1Char('/');
+    edPastaPlanilha->setText(glbPastaDocumentos);
+}
+
+void TfRecolhimentosFGTS2::FormClose()
+{
+    TfFormPadrao::FormClose();
+    if (fRecolhimentosFGTS2 == this)
+        fRecolhimentosFGTS2 = nullptr;
+}
+
+void TfRecolhimentosFGTS2::edMatriculaBtnClick()
+{
+    const auto escolha = TfEmpregadoPesquisar::Escolhe(this);
+    edMatricula->setText(escolha ? escolha->Chave : QString());
+    edMatriculaExit();
+}
+
+void TfRecolhimentosFGTS2::edMatriculaExit()
+{
+    const std::optional<int> matricula = kvguias::Inteiro(edMatricula->text());
+    if (!matricula || *matricula == 0) {
+        edNoEmpregado->clear();
+        edNomePlanilha->clear();
+        return;
+    }
+    QSqlQuery q = dm().Executa(QStringLiteral("select Nome from Empregad where Matricula = ?"), {*matricula});
+    if (!q.next()) {
+        edNoEmpregado->clear();
+        edNomePlanilha->clear();
+        ShowMessage(QStringLiteral("Empregado não registrado!"));
+        edMatricula->setFocus();
+        return;
+    }
+    edNoEmpregado->setText(q.value(0).toString());
+    edNomePlanilha->setText(NomePlanilhaGRFC(edNoEmpregado->text()));
+}
+
+void TfRecolhimentosFGTS2::btnPlanilhaFGTSClick()
+{
+    if (QWidget *w = QApplication::focusWidget())
+        w->clearFocus();
+    const std::optional<int> matricula = kvguias::Inteiro(edMatricula->text());
+    if (!matricula || *matricula == 0) {
+        ShowMessage(QStringLiteral("A matrícula do empregado deve ser fornecida!"));
+        edMatricula->setFocus();
+        return;
+    }
+    TPlanilhaGRFC planilha;
+    switch (ApuraPlanilhaGRFC(dm(), *matricula, planilha)) {
+    case TSituacaoGRFC::SemFGTS:
+        ShowMessage(QStringLiteral("Empregado não está no regime do FGTS"));
+        edMatricula->setFocus();
+        return;
+    case TSituacaoGRFC::SemRescisao:
+        ShowMessage(QStringLiteral("O contrato do empregado não foi rescindido!"));
+        edMatricula->setFocus();
+        return;
+    case TSituacaoGRFC::Pronta:
+        break;
+    }
+    const QString pasta =
+        edPastaPlanilha->text().trimmed().isEmpty() ? glbPastaDocumentos : edPastaPlanilha->text().trimmed();
+    const QString nome = edNomePlanilha->text().trimmed().isEmpty() ? NomePlanilhaGRFC(planilha.Nome)
+                                                                    : edNomePlanilha->text().trimmed();
+    const QString arquivo = QDir(pasta).filePath(nome);
+    GravaPlanilhaGRFC(arquivo, planilha);
+    prvUltimaPlanilha = arquivo;
+    QStringList mensagem;
+    if (chkExcel->isChecked())
+        ExecutaArquivo(this, arquivo);
+    else
+        mensagem << QStringLiteral("Planilha concluída!");
+    mensagem << planilha.Avisos;
+    if (!mensagem.isEmpty())
+        ShowMessage(mensagem.join(QLatin1Char('\n')));
+    edMatricula->setFocus();
+}

@@ -1,0 +1,588 @@
+// The FGTS worksheets: the monthly form of an employer (blocks, movement
+// lines, totals) and the termination form of an employee, read back from the
+// written .xlsx; the 13th salary declared like the SEFIP file; the movement
+// code of the stored motives; no file from a failed fill; and both screens.
+#include "tests/data/kvBancoTeste.h"
+#include "tests/rules/regrasFixtures.h"
+
+#include "components/qxEdit.h"
+#include "foundation/kvDatas.h"
+#include "foundation/kvDialogos.h"
+#include "foundation/kvExcecao.h"
+#include "foundation/uGlobal.h"
+#include "taxes/uPlanilhaFGTS.h"
+#include "taxes/uRecolhimentosFGTS.h"
+#include "taxes/uRecolhimentosFGTS2.h"
+#include "taxes/uSefipMontagem.h"
+#include "tests/xlsxLido.h"
+
+#include <QCheckBox>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QLabel>
+#include <QPushButton>
+#include <QTemporaryDir>
+#include <cmath>
+#include <limits>
+
+using kvtest::Insere;
+using kvtest::TesteDoisMotores;
+
+namespace
+{
+
+QStringList mensagens;
+
+QString Ultima()
+{
+    return mensagens.isEmpty() ? QString() : mensagens.last();
+}
+
+// The files of a folder, hidden ones too.
+QStringList Arquivos(const QString &pasta)
+{
+    return QDir(pasta).entryList(QDir::Files | QDir::Hidden);
+}
+
+class PlanilhasFGTS : public TesteDoisMotores
+{
+protected:
+    void SetUp() override
+    {
+        TesteDoisMotores::SetUp();
+        if (IsSkipped() || HasFailure())
+            return;
+        dm().EstruturaBaseDados();
+        mensagens.clear();
+        DefineRespondedorMensagem([](TTipoMensagem, const QString &, const QString &t, int padrao) {
+            mensagens << t;
+            return padrao;
+        });
+        DefineAbridorArquivos([this](const QString &arquivo) {
+            abertos << arquivo;
+            return true;
+        });
+        DefineHojeTeste(QDate(2024, 3, 20));
+        glbPastaDocumentos = pasta.path() + QLatin1Char('/');
+
+        Insere(dm(), "Empregdr",
+               {{"Codigo", 7},
+                {"Nome", "Casa da Família Souza"},
+                {"CEI", "12.345.67890/12"},
+                {"Logradouro", "Rua das Flores, 100"},
+                {"Bairro", "Centro"},
+                {"CEP", "01001000"},
+                {"Cidade", "São Paulo"},
+                {"Estado", "SP"},
+                {"DDD", "11"},
+                {"Telefone", "3333-4444"}});
+        Insere(dm(), "Empregdr", {{"Codigo", 8}, {"Nome", "Sem Optantes"}});
+        // 1: salary, vacation, a maternity leave starting and a sick leave ending in March
+        empregado(1, "Ana Maria", "20000000002", "", QDate(2022, 6, 1), QDate());
+        Insere(dm(), "Pagm_Sal",
+               {{"Matricula", 1},
+                {"Ano", 2024},
+                {"Mes", 3},
+                {"Base_FGTS", 1500.0},
+                {"Salario_Maternidade", 0.0},
+                {"Vlr_INSS_Emp", 112.5},
+                {"Vlr_INSS_Pat", 120.0}});
+        Insere(dm(), "Ferias",
+               {{"Matricula", 1},
+                {"Ano", 2024},
+                {"Mes", 3},
+                {"Fracao", 1},
+                {"Dt_Ini_Ferias", QDate(2024, 3, 1)},
+                {"Dt_Fim_Ferias", QDate(2024, 3, 10)},
+                {"Qt_Prevista", 30},
+                {"Qt_Concedida", 10},
+                {"Qt_Convertida", 0},
+                {"Base_FGTS", 300.0},
+                {"Vlr_INSS_Emp", 24.0},
+                {"Vlr_INSS_Pat", 26.0}});
+        kvtest::LicencaMaternidade(dm(), 1, QDate(2024, 3, 10), QDate(2024, 7, 7), 120);
+        kvtest::AuxilioDoenca(dm(), 1, QDate(2024, 2, 10), QDate(2024, 3, 5));
+        // 2: terminated in March, motive stored with its code
+        empregado(2, "José Araújo", "10000000001", "", QDate(2022, 6, 1), QDate(2024, 3, 15));
+        Insere(dm(), "Rescisao",
+               {{"Matricula", 2},
+                {"Motivo", "02 Despedida sem justa causa, pelo empregador"},
+                {"Dt_Rescisao", QDate(2024, 3, 15)},
+                {"Dt_Aviso", QDate(2024, 2, 14)},
+                {"Vr_Salario_Ant", 100.0},
+                {"Vr_Fin_FGTS_Ant", 5.0},
+                {"Vlr_Salario", 700.0},
+                {"Vr_Fin_FGTS_Resc", 1.5},
+                {"Vlr_13Sal", 350.0},
+                {"Vlr_Aviso", 1412.0},
+                {"Vlr_13SalInd", 117.67},
+                {"INSS_Emp_Inden", 10.0},
+                {"INSS_Emp_13Sal", 20.0},
+                {"INSS_Pat_13Sal", 30.0},
+                {"INSS_Pat_Inden", 40.0},
+                {"FGTS_MesAnt", 8.4},
+                {"FGTS_MesResc", 56.12},
+                {"FGTS_Verbas", 150.0},
+                {"FGTS_Saldo", 3456.78},
+                {"FGTS_Multa", 1382.71}});
+        // 3: dismissed before March; 4: not opted
+        empregado(3, "Fora do Mês", "30000000003", "", QDate(2022, 6, 1), QDate(2024, 2, 10));
+        empregado(4, "Sem Opção", "05000000000", "", QDate(), QDate());
+        // 5: only a NIT, both 13th-salary instalments paid in March
+        empregado(5, "Rita de Cássia", "", "40000000004", QDate(2023, 1, 2), QDate());
+        decimo(5, 3, 3);
+    }
+    void TearDown() override
+    {
+        DefineRespondedorMensagem({});
+        DefineAbridorArquivos({});
+        DefineHojeTeste(QDate());
+        TesteDoisMotores::TearDown();
+    }
+    void empregado(int matricula, const char *nome, const char *pis, const char *nit, const QDate &fgts,
+                   const QDate &demissao)
+    {
+        Insere(dm(), "Empregad",
+               {{"Matricula", matricula},
+                {"Codigo", 7},
+                {"Nome", QString::fromUtf8(nome)},
+                {"PIS_PASEP", *pis ? QVariant(pis) : QVariant()},
+                {"NIT", *nit ? QVariant(nit) : QVariant()},
+                {"Dt_Admissao", QDate(2022, 5, 30)},
+                {"Dt_FGTS", fgts},
+                {"Dt_Demissao", demissao},
+                {"Dt_Nascimento", QDate(1985, 10, 20)},
+                {"CTPS", "7654321;00034;SP"}});
+    }
+    // A 13th salary of 2024: 500 and 1000 with 24 of overtime items, INSS 80 and 90.
+    void decimo(int matricula, int mes1, int mes2)
+    {
+        Insere(dm(), "Pg_13Sal",
+               {{"Matricula", matricula},
+                {"Ano", 2024},
+                {"Mes_Parcela_1", mes1},
+                {"Mes_Parcela_2", mes2},
+                {"Vlr_Parcela_1", 500.0},
+                {"Vlr_Parcela_2", 1000.0},
+                {"Hora_Extra_Diurna", 20.0},
+                {"DSR_Hora_Extra_Diurna", 4.0},
+                {"Vlr_INSS_Emp", 80.0},
+                {"Vlr_INSS_Pat", 90.0}});
+    }
+    // The 13th salary the SEFIP file declares for the employee and month.
+    double decimoSEFIP(int matricula, int mes)
+    {
+        TEmpregadorArquivo e;
+        e.Codigo = 7;
+        sefip::TRecolhimento r;
+        r.Ano = 2024;
+        r.Mes = mes;
+        TArquivoSEFIP arquivo(dm(), e, TResponsavelConectividade{}, r);
+        double remuneracao = 0, decimo = 0;
+        arquivo.CalculaRemuneracao(matricula, remuneracao, decimo);
+        return decimo;
+    }
+
+    QTemporaryDir pasta;
+    QStringList abertos;
+};
+
+TEST_P(PlanilhasFGTS, GFIPBlocosMovimentosETotais)
+{
+    const std::optional<TPlanilhaGFIP> p = ApuraPlanilhaGFIP(dm(), 7, 2024, 3);
+    ASSERT_TRUE(p);
+    const QString arquivo = pasta.filePath(NomePlanilhaGFIP("2024", "3", p->Nome));
+    EXPECT_EQ(QFileInfo(arquivo).fileName(), "gfip_2024_03_CasaFamiliaSouza.xlsx");
+    GravaPlanilhaGFIP(arquivo, *p);
+    const kvtest::TPlanilhaLida c = kvtest::LePlanilha(arquivo);
+    ASSERT_TRUE(c.Aberta);
+    const struct {
+        int linha, coluna;
+        const char *valor;
+    } celulas[] = {
+        // the month and the employer
+        {5, 114, "3/2024"},
+        {10, 2, "CASA DA FAMÍLIA SOUZA"},
+        {10, 56, "11"},
+        {10, 61, "3333-4444"},
+        {10, 72, "12.345.67890/12"},
+        {13, 2, "Rua das Flores, 100"},
+        {13, 55, "Centro"},
+        {13, 79, "01001000"},
+        {13, 91, "São Paulo"},
+        {13, 106, "SP"},
+        // the NIT first (empty PIS/PASEP), no movement: rows 27 and 28
+        {27, 2, "40000000004"},
+        {27, 17, "30/05/2022"},
+        {28, 17, "02/01/2023"},
+        {27, 27, "7654321/00034"},
+        {27, 41, "6"},
+        {27, 46, "0,00"},
+        {27, 63, "524,00"},
+        {27, 85, "RITA DE CÁSSIA"},
+        {27, 121, "20/10/1985"},
+        {27, 109, ""},
+        {27, 117, ""},
+        // the termination: one movement line, the name as stored
+        {29, 2, "10000000001"},
+        {29, 41, "6"},
+        {29, 46, "806,50"},
+        {29, 63, "350,00"},
+        {29, 85, "José Araújo"},
+        {29, 109, "15/03/2024"},
+        {29, 117, "I4"},
+        {30, 17, "01/06/2022"},
+        {30, 85, ""},
+        {31, 2, ""},
+        // two movements: the maternity leave on the block's row, the sick leave below
+        {32, 2, "20000000002"},
+        {32, 46, "1.800,00"},
+        {32, 63, "0,00"},
+        {32, 85, "Ana Maria"},
+        {32, 109, "09/03/2024"},
+        {32, 117, "Q1"},
+        {33, 17, "01/06/2022"},
+        {33, 85, "Ana Maria"},
+        {33, 109, "05/03/2024"},
+        {33, 117, "Z5"},
+        {34, 2, ""},
+        {35, 2, ""},
+        {36, 2, ""},
+        // totals: INSS of all three, remuneration and 13th salary, the deposit
+        {22, 2, "552,50"},
+        {22, 19, "246,50"},
+        {22, 96, "799,00"},
+        {62, 46, "2.606,50"},
+        {62, 63, "874,00"},
+        {62, 87, "3.480,50"},
+        {62, 114, "278,44"},
+    };
+    for (const auto &e : celulas)
+        EXPECT_EQ(c.Celula(e.linha, e.coluna), QString::fromUtf8(e.valor)) << e.linha << "," << e.coluna;
+    // every value is text
+    EXPECT_EQ(c.Tipos.value("AT62"), "s");
+    // nothing else is left in the folder
+    EXPECT_EQ(Arquivos(pasta.path()), QStringList{QFileInfo(arquivo).fileName()});
+}
+
+TEST_P(PlanilhasFGTS, DecimoIgualAoDoSEFIP)
+{
+    // in the month of the second instalment the cell and the total take one
+    // value, the one the SEFIP file declares, whatever the first's month
+    const struct {
+        int matricula, mes1, mes2, mes;
+        double decimo;
+    } casos[] = {
+        {11, 3, 3, 3, 524},  // both in one month
+        {12, 3, 12, 3, 500}, // the first only
+        {13, 2, 3, 3, 524},  // the second only
+        {14, 2, 3, 4, 0},    // neither
+    };
+    for (const auto &c : casos) {
+        SCOPED_TRACE(c.matricula);
+        decimo(c.matricula, c.mes1, c.mes2);
+        double emp = -1, pat = -1;
+        EXPECT_DOUBLE_EQ(DecimoDoMes(dm(), c.matricula, 2024, c.mes, &emp, &pat), c.decimo);
+        EXPECT_DOUBLE_EQ(decimoSEFIP(c.matricula, c.mes), c.decimo);
+        EXPECT_DOUBLE_EQ(emp, c.mes2 == c.mes ? 80 : 0);
+        EXPECT_DOUBLE_EQ(pat, c.mes2 == c.mes ? 90 : 0);
+    }
+    const std::optional<TPlanilhaGFIP> p = ApuraPlanilhaGFIP(dm(), 7, 2024, 3);
+    ASSERT_TRUE(p);
+    double soma = 0;
+    for (const TEmpregadoGFIP &e : p->Empregados) {
+        soma += e.Decimo;
+        if (e.Matricula == 5)
+            EXPECT_DOUBLE_EQ(e.Decimo, decimoSEFIP(5, 3));
+    }
+    EXPECT_DOUBLE_EQ(p->DecimoTotal, soma);
+}
+
+TEST_P(PlanilhasFGTS, GFIPSemBlocosEReferenciaInvalida)
+{
+    EXPECT_FALSE(ApuraPlanilhaGFIP(dm(), 8, 2024, 3));
+    EXPECT_FALSE(ApuraPlanilhaGFIP(dm(), 99, 2024, 3));
+    // in May 2022 nobody had opted yet: the employer's cells and zero totals
+    const std::optional<TPlanilhaGFIP> antes = ApuraPlanilhaGFIP(dm(), 7, 2022, 5);
+    ASSERT_TRUE(antes);
+    EXPECT_TRUE(antes->Empregados.isEmpty());
+    const QString arquivo = pasta.filePath("vazia.xlsx");
+    GravaPlanilhaGFIP(arquivo, *antes);
+    const kvtest::TPlanilhaLida c = kvtest::LePlanilha(arquivo);
+    EXPECT_EQ(c.Celula(10, 2), "CASA DA FAMÍLIA SOUZA");
+    EXPECT_EQ(c.Celula(27, 2), "");
+    EXPECT_EQ(c.Celula(27, 41), "");
+    EXPECT_EQ(c.Celula(22, 96), "0,00");
+    EXPECT_EQ(c.Celula(62, 114), "0,00");
+
+    for (const auto &[ano, mes] : {std::pair{2024, 0}, {2024, 13}, {0, 3}, {10000, 3}}) {
+        try {
+            ApuraPlanilhaGFIP(dm(), 7, ano, mes);
+            ADD_FAILURE() << ano << "/" << mes;
+        } catch (const EKelvaran &e) {
+            EXPECT_EQ(e.Mensagem(), "Mês/ano de referência inválido!");
+        }
+    }
+}
+
+TEST_P(PlanilhasFGTS, GRFCValoresNasCelulas)
+{
+    dm().ComandoExec("update Rescisao set Motivo = ? where Matricula = 2",
+                     {QStringLiteral("06 Extinção normal do contrato de trabalho por prazo determinado")});
+    TPlanilhaGRFC p;
+    ASSERT_EQ(ApuraPlanilhaGRFC(dm(), 2, p), TSituacaoGRFC::Pronta);
+    EXPECT_TRUE(p.Avisos.isEmpty());
+    const QString arquivo = pasta.filePath(NomePlanilhaGRFC(p.Nome));
+    EXPECT_EQ(QFileInfo(arquivo).fileName(), "grfc_JoseAraujo.xlsx");
+    GravaPlanilhaGRFC(arquivo, p);
+    const kvtest::TPlanilhaLida c = kvtest::LePlanilha(arquivo);
+    const QMap<QString, QString> esperadas = {
+        {"B10", "Casa da Família Souza"},
+        {"B14", "12.345.67890/12"},
+        {"AO14", "11"},
+        {"AS14", "3333-4444"},
+        {"B18", "Rua das Flores, 100"},
+        {"B23", "Centro"},
+        {"Y23", "São Paulo"},
+        {"BB23", "SP"},
+        {"BH23", "01001000"},
+        {"B31", "868"},
+        {"J31", "1"},
+        {"R31", "9700500"},
+        {"B39", "José Araújo"},
+        {"B43", "10000000001"},
+        {"R43", "30/05/2022"},
+        {"AC43", "6"},
+        {"AG43", "15/03/2024"},
+        {"AQ43", "L"},
+        {"AU43", "1"},
+        {"B48", "20/10/1985"},
+        {"R48", "7654321;00034;SP"},
+        {"AP48", "01/06/2022"},
+        // 105 plain; 701,50 + 350; 1412 + 117,67; the balance; the sum of the four
+        {"B57", "105,00"},
+        {"Q57", "1.051,50"},
+        {"AF57", "1.529,67"},
+        {"AU57", "3.456,78"},
+        {"BJ57", "6.142,95"},
+        {"B68", "8,40"},
+        {"Q68", "56,12"},
+        {"AF68", "150,00"},
+        {"AU68", "1.382,71"},
+        {"BJ68", "1.597,23"},
+    };
+    for (auto it = esperadas.cbegin(); it != esperadas.cend(); ++it)
+        EXPECT_EQ(c.Valores.value(it.key()), it.value()) << it.key().toStdString();
+
+    // a motive with no movement code: the cell stays empty and the screen gets a line
+    dm().ComandoExec("update Rescisao set Motivo = ?, Dt_Aviso = null where Matricula = 2",
+                     {QStringLiteral("33 Rescisão por acordo entre as partes (art. 484-A da CLT)")});
+    ASSERT_EQ(ApuraPlanilhaGRFC(dm(), 2, p), TSituacaoGRFC::Pronta);
+    ASSERT_EQ(p.Avisos.size(), 1);
+    EXPECT_TRUE(p.Avisos.first().contains("33 Rescisão por acordo")) << p.Avisos.first().toStdString();
+    GravaPlanilhaGRFC(arquivo, p);
+    const kvtest::TPlanilhaLida d = kvtest::LePlanilha(arquivo);
+    EXPECT_EQ(d.Valores.value("AQ43"), "");
+    EXPECT_EQ(d.Valores.value("AU43"), "2");
+
+    // no FGTS option, no termination
+    EXPECT_EQ(ApuraPlanilhaGRFC(dm(), 4, p), TSituacaoGRFC::SemFGTS);
+    EXPECT_EQ(ApuraPlanilhaGRFC(dm(), 99, p), TSituacaoGRFC::SemFGTS);
+    EXPECT_EQ(ApuraPlanilhaGRFC(dm(), 1, p), TSituacaoGRFC::SemRescisao);
+}
+
+TEST_P(PlanilhasFGTS, FalhaNaoGravaArquivo)
+{
+    const double nan = std::numeric_limits<double>::quiet_NaN();
+    const QString arquivo = pasta.filePath("grfc.xlsx");
+    // an older worksheet of the same name stays as it was
+    {
+        QFile velho(arquivo);
+        ASSERT_TRUE(velho.open(QIODevice::WriteOnly));
+        velho.write("anterior");
+    }
+    TPlanilhaGRFC grfc;
+    ASSERT_EQ(ApuraPlanilhaGRFC(dm(), 2, grfc), TSituacaoGRFC::Pronta);
+    grfc.FGTSMulta = nan;
+    try {
+        GravaPlanilhaGRFC(arquivo, grfc);
+        ADD_FAILURE() << "gravou";
+    } catch (const EKelvaran &e) {
+        EXPECT_TRUE(e.Mensagem().startsWith("Erro ao montar planilha!")) << e.Mensagem().toStdString();
+    }
+    EXPECT_THROW(GravaPlanilhaGRFC(pasta.filePath("nao/existe.xlsx"), grfc), EKelvaran);
+
+    std::optional<TPlanilhaGFIP> gfip = ApuraPlanilhaGFIP(dm(), 7, 2024, 3);
+    ASSERT_TRUE(gfip);
+    gfip->Empregados[1].RemuneracaoFGTS = nan;
+    EXPECT_THROW(GravaPlanilhaGFIP(pasta.filePath("gfip.xlsx"), *gfip), EKelvaran);
+
+    EXPECT_EQ(Arquivos(pasta.path()), QStringList{"grfc.xlsx"});
+    QFile velho(arquivo);
+    ASSERT_TRUE(velho.open(QIODevice::ReadOnly));
+    EXPECT_EQ(velho.readAll(), "anterior");
+}
+
+TEST_P(PlanilhasFGTS, TelaGFIP)
+{
+    TfRecolhimentosFGTS tela(nullptr, &dm());
+    tela.show();
+    EXPECT_EQ(tela.windowTitle(), "FGTS (GFIP)");
+    EXPECT_EQ(tela.lbTipo->text(), "FGTS (GFIP)");
+    EXPECT_EQ(tela.edMes->text(), "3");
+    EXPECT_EQ(tela.edAno->text(), "2024");
+    EXPECT_EQ(tela.edPastaPlanilha->text(), glbPastaDocumentos);
+    EXPECT_TRUE(tela.chkExcel->isChecked());
+
+    tela.btnPlanilhaFGTS->click();
+    EXPECT_EQ(Ultima(), "O código do empregador deve ser fornecido!");
+    tela.edCodigo->setText("99");
+    emit tela.edCodigo->OnExit();
+    EXPECT_EQ(Ultima(), "Empregador não registrado!");
+    EXPECT_TRUE(tela.edNoEmpregador->text().isEmpty());
+    tela.edCodigo->setText("8");
+    emit tela.edCodigo->OnExit();
+    mensagens.clear();
+    tela.btnPlanilhaFGTS->click();
+    EXPECT_EQ(mensagens, QStringList{"Não há empregados optantes do FGTS!"});
+
+    tela.edCodigo->setText("7");
+    emit tela.edCodigo->OnExit();
+    EXPECT_EQ(tela.edNoEmpregador->text(), "Casa da Família Souza");
+    EXPECT_EQ(tela.edNomePlanilha->text(), "gfip_2024_03_CasaFamiliaSouza.xlsx");
+    // a month or year that is not a number: the message and no file
+    const struct {
+        const char *ano, *mes;
+    } invalidas[] = {{"2024", "ab"}, {"2024", ""}, {"2024", "13"}, {"", "3"}, {"0", "3"}};
+    for (const auto &c : invalidas) {
+        tela.edAno->setText(c.ano);
+        tela.edMes->setText(c.mes);
+        mensagens.clear();
+        tela.btnPlanilhaFGTS->click();
+        EXPECT_EQ(mensagens, QStringList{"Mês/ano de referência inválido!"}) << c.ano << "/" << c.mes;
+    }
+    EXPECT_TRUE(Arquivos(pasta.path()).isEmpty());
+
+    tela.edAno->setText("2024");
+    tela.edMes->setText("3");
+    mensagens.clear();
+    tela.btnPlanilhaFGTS->click();
+    EXPECT_TRUE(mensagens.isEmpty()) << mensagens.join('|').toStdString();
+    const QString arquivo = pasta.filePath("gfip_2024_03_CasaFamiliaSouza.xlsx");
+    EXPECT_EQ(tela.UltimaPlanilha(), arquivo);
+    EXPECT_EQ(abertos, QStringList{arquivo});
+    EXPECT_EQ(kvtest::LePlanilha(arquivo).Celula(62, 114), "278,44");
+
+    // a read that fails midway leaves no file
+    QFile::remove(arquivo);
+    dm().ComandoExec("drop table Pagm_Sal");
+    abertos.clear();
+    mensagens.clear();
+    tela.btnPlanilhaFGTS->click();
+    EXPECT_EQ(mensagens.size(), 1);
+    EXPECT_TRUE(abertos.isEmpty());
+    EXPECT_TRUE(Arquivos(pasta.path()).isEmpty());
+}
+
+TEST_P(PlanilhasFGTS, TelaGRFC)
+{
+    TfRecolhimentosFGTS2 tela(nullptr, &dm());
+    tela.show();
+    EXPECT_EQ(tela.windowTitle(), "FGTS (GRFC)");
+    EXPECT_EQ(tela.lbTipo->text(), "FGTS (GRFC)");
+    EXPECT_EQ(tela.edPastaPlanilha->text(), glbPastaDocumentos);
+
+    const struct {
+        const char *matricula, *mensagem;
+    } recusas[] = {{"", "A matrícula do empregado deve ser fornecida!"},
+                   {"4", "Empregado não está no regime do FGTS"},
+                   {"1", "O contrato do empregado não foi rescindido!"}};
+    for (const auto &c : recusas) {
+        tela.edMatricula->setText(c.matricula);
+        mensagens.clear();
+        tela.btnPlanilhaFGTS->click();
+        EXPECT_EQ(mensagens, QStringList{QString::fromUtf8(c.mensagem)}) << c.matricula;
+    }
+    EXPECT_TRUE(Arquivos(pasta.path()).isEmpty());
+
+    tela.edMatricula->setText("99");
+    emit tela.edMatricula->OnExit();
+    EXPECT_EQ(Ultima(), "Empregado não registrado!");
+    tela.edMatricula->setText("2");
+    emit tela.edMatricula->OnExit();
+    EXPECT_EQ(tela.edNoEmpregado->text(), "José Araújo");
+    EXPECT_EQ(tela.edNomePlanilha->text(), "grfc_JoseAraujo.xlsx");
+
+    // shown: opened with the desktop's program and no completion message
+    mensagens.clear();
+    tela.btnPlanilhaFGTS->click();
+    const QString arquivo = pasta.filePath("grfc_JoseAraujo.xlsx");
+    EXPECT_TRUE(mensagens.isEmpty()) << mensagens.join('|').toStdString();
+    EXPECT_EQ(abertos, QStringList{arquivo});
+    EXPECT_EQ(kvtest::LePlanilha(arquivo).Valores.value("AQ43"), "I4");
+
+    // not shown, with the folder and name boxes cleared: the documents folder and the employee's name
+    QFile::remove(arquivo);
+    tela.chkExcel->setChecked(false);
+    tela.edPastaPlanilha->clear();
+    tela.edNomePlanilha->clear();
+    dm().ComandoExec("update Rescisao set Motivo = ? where Matricula = 2",
+                     {QStringLiteral("17 Rescisão Indireta")});
+    abertos.clear();
+    mensagens.clear();
+    tela.btnPlanilhaFGTS->click();
+    ASSERT_EQ(mensagens.size(), 1);
+    EXPECT_TRUE(mensagens.first().startsWith("Planilha concluída!\n")) << mensagens.first().toStdString();
+    EXPECT_TRUE(mensagens.first().contains("17 Rescisão Indireta"));
+    EXPECT_TRUE(abertos.isEmpty());
+    EXPECT_EQ(kvtest::LePlanilha(arquivo).Valores.value("AQ43"), "");
+
+    // a folder that does not exist: the error, no file
+    tela.edPastaPlanilha->setText(pasta.filePath("nao_existe"));
+    tela.edNomePlanilha->setText("outra.xlsx");
+    mensagens.clear();
+    tela.btnPlanilhaFGTS->click();
+    ASSERT_EQ(mensagens.size(), 1);
+    EXPECT_TRUE(mensagens.first().startsWith("Erro ao montar planilha!")) << mensagens.first().toStdString();
+    EXPECT_EQ(Arquivos(pasta.path()), QStringList{"grfc_JoseAraujo.xlsx"});
+}
+
+KV_INSTANCIA_DOIS_MOTORES(PlanilhasFGTS);
+
+TEST(CodigoMovimentoGRFC, PorCodigoOuPalavra)
+{
+    const struct {
+        const char *motivo, *codigo; // nullptr: no code
+    } casos[] = {
+        {"A pedido", "J"},
+        {"Sem justa causa", "I4"},
+        {"Por justa causa", "H"},
+        {"Culpa recíproca", "I2"},
+        {"Fim de contrato", "L"},
+        {"Aposentadoria", "U1"},
+        {"Morte", "S2"},
+        {"07 Rescisão contratual a pedido do empregado", "J"},
+        {"02 Despedida sem justa causa, pelo empregador", "I4"},
+        {"02 - Dispensa sem justa causa", "I4"},
+        {"01 Despedida por justa causa, pelo empregador", "H"},
+        {"05 Rescisão por culpa recíproca", "I2"},
+        {"06 Extinção normal do contrato de trabalho por prazo determinado", "L"},
+        {"10 Rescisão do contrato de trabalho por falecimento do empregado", "S2"},
+        {"03 Rescisão antecipada, pelo empregador, do contrato de trabalho por prazo determinado", nullptr},
+        {"33 Rescisão por acordo entre as partes (art. 484-A da CLT)", nullptr},
+        {"021 texto", nullptr},
+        {"Rescisão antecipada", nullptr},
+        {"", nullptr},
+    };
+    for (const auto &c : casos) {
+        const std::optional<QString> codigo = CodigoMovimentoGRFC(QString::fromUtf8(c.motivo));
+        if (c.codigo) {
+            EXPECT_EQ(codigo.value_or("<nenhum>"), c.codigo) << c.motivo;
+        } else {
+            EXPECT_FALSE(codigo) << c.motivo;
+        }
+    }
+}
+
+} // namespace
