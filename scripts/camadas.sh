@@ -21,6 +21,7 @@ MOTORES=(
   'payroll/uCalculo*' 'payroll/uReprocessarFerias.*' 'termination/uCalculo*'
   'registry/uEmpregadoGravacao.*' 'registry/uContratoTrabalho.*' 'registry/uOcorrenciasCalculo.*'
   'taxes/uCalculoGPS.*' 'taxes/uGuiaDarf.*'
+  'taxes/uSelecaoRelatorios.*'
   'taxes/uSefipRegistros.*' 'taxes/uSefipMontagem.*' 'taxes/uGrrfArquivo.*'
   'taxes/uTabelasFaixas.*' 'taxes/uImportacaoAliquotas.*' 'payroll/uApuracaoFerias.*'
   'registry/uAlteracaoSalarioGravacao.*' 'registry/uFeriadoGravacao.*'
