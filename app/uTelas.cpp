@@ -35,6 +35,9 @@
 #include "taxes/uAdministrarGPS.h"
 #include "taxes/uAliquotasFaixas.h"
 #include "taxes/uDarf.h"
+#include "taxes/uDeducaoIRRFPatronal.h"
+#include "taxes/uESModelos.h"
+#include "taxes/uESResumoFolha.h"
 #include "taxes/uGerarGRRF2.h"
 #include "taxes/uGerarSEFIP2.h"
 #include "taxes/uImportarAliquotas.h"
@@ -43,6 +46,7 @@
 #include "taxes/uRecolhimentosFGTS2.h"
 #include "taxes/uRecolhimentosINSS.h"
 #include "taxes/uRecolhimentosINSSColetivo.h"
+#include "taxes/uRelacaoDependentes.h"
 #include "taxes/uResumoPagamentoGPS.h"
 #include "taxes/uSalariosMinimosRegionais.h"
 #include "termination/uProcessarAviso.h"
@@ -114,6 +118,9 @@ QHash<QString, TCriador> &criadores()
         {"TfCadastrarMunicipio", criaGlobal<TfCadastrarMunicipio, fCadastrarMunicipio>},
         {"TfConfig", criaGlobal<TfConfig, fConfig>},
         {"TfDarf", criaGlobal<TfDarf, fDarf>},
+        {"TfDeducaoIRRFPatronal", criaGlobal<TfDeducaoIRRFPatronal, fDeducaoIRRFPatronal>},
+        {"TfESModelos", criaGlobal<TfESModelos, fESModelos>},
+        {"TfESResumoFolha", criaGlobal<TfESResumoFolha, fESResumoFolha>},
         {"TfEmpregadoRegistrar", criaGlobal<TfEmpregadoRegistrar, fEmpregadoRegistrar>},
         {"TfEmpregadorRegistrar", criaGlobal<TfEmpregadorRegistrar, fEmpregadorRegistrar>},
         {"TfFaltasServicoRegistrar", criaGlobal<TfFaltasServicoRegistrar, fFaltasServicoRegistrar>},
@@ -143,6 +150,7 @@ QHash<QString, TCriador> &criadores()
         {"TfRegistrarAdicionalNoturno", criaGlobal<TfRegistrarAdicionalNoturno, fRegistrarAdicionalNoturno>},
         {"TfRegistrarHoraExtra", criaGlobal<TfRegistrarHoraExtra, fRegistrarHoraExtra>},
         {"TfRegistrarPeriodoAquisitivo", criaGlobal<TfRegistrarPeriodoAquisitivo, fRegistrarPeriodoAquisitivo>},
+        {"TfRelacaoDependentes", criaGlobal<TfRelacaoDependentes, fRelacaoDependentes>},
         {"TfRepair", criaGlobal<TfRepair, fRepair>},
         {"TfResumoPagamentoGPS", criaGlobal<TfResumoPagamentoGPS, fResumoPagamentoGPS>},
         {"TfSalarioFamilia", criaGlobal<TfSalarioFamilia, fSalarioFamilia>},

@@ -37,6 +37,27 @@ TJanelaRelatorio &janelaImpressao()
     return f;
 }
 
+TObservadorRelatorio &observadorRelatorios()
+{
+    static TObservadorRelatorio f;
+    return f;
+}
+
+QString Logico(bool v)
+{
+    return v ? QStringLiteral("true") : QStringLiteral("false");
+}
+
+// A document not built yet: what the watching test answers, else the report
+// that it is not available.
+QString Indisponivel(const QString &documento, const QString &metodo, const QStringList &argumentos)
+{
+    if (observadorRelatorios())
+        if (const std::optional<QString> resposta = observadorRelatorios()(metodo, argumentos))
+            return *resposta;
+    TfdmRave::DocumentoIndisponivel(documento);
+}
+
 // Amounts as the documents write them: 1.234,50.
 QString Valor(double v)
 {
@@ -62,6 +83,11 @@ QString ImpressoraPadrao()
 void DefinePreparoImpressora(std::function<void(QPrinter &)> preparo)
 {
     preparoImpressora() = std::move(preparo);
+}
+
+void DefineObservadorRelatorios(TObservadorRelatorio observador)
+{
+    observadorRelatorios() = std::move(observador);
 }
 
 void TRelatorioMemoria::Imprime() const
@@ -608,4 +634,105 @@ QString TfdmRave::eSocial_Verbas_Rescisorias(const QString &, const QString &, b
 QString TfdmRave::AvisoPrevioNovo(const QString &, const QString &, bool, bool, bool, bool, int)
 {
     DocumentoIndisponivel(QStringLiteral("Aviso Prévio"));
+}
+
+QString TfdmRave::DeducaoIRRFPatronalGPS(const QString &AMatricula, const QString &ANoEmpregador,
+                                         const QString &ACpfEmpregador, const QString &AAno,
+                                         const QString &AIncluirRescisao, const QString &ADtEmissao,
+                                         const QString &AArquivo, bool GerarPDF, bool Visualizar, bool Imprimir,
+                                         int Copias)
+{
+    return Indisponivel(QStringLiteral("Dedução IRRF Patronal"), QStringLiteral("DeducaoIRRFPatronalGPS"),
+                        {AMatricula, ANoEmpregador, ACpfEmpregador, AAno, AIncluirRescisao, ADtEmissao, AArquivo,
+                         Logico(GerarPDF), Logico(Visualizar), Logico(Imprimir), QString::number(Copias)});
+}
+
+QString TfdmRave::DeducaoIRRFPatronalSimples(const QString &AMatricula, const QString &ANoEmpregador,
+                                             const QString &ACpfEmpregador, const QString &AAno,
+                                             const QString &AIncluirRescisao, const QString &ADtEmissao,
+                                             const QString &AArquivo, bool GerarPDF, bool Visualizar, bool Imprimir,
+                                             int Copias)
+{
+    return Indisponivel(QStringLiteral("Dedução IRRF Patronal"), QStringLiteral("DeducaoIRRFPatronalSimples"),
+                        {AMatricula, ANoEmpregador, ACpfEmpregador, AAno, AIncluirRescisao, ADtEmissao, AArquivo,
+                         Logico(GerarPDF), Logico(Visualizar), Logico(Imprimir), QString::number(Copias)});
+}
+
+QString TfdmRave::RelacaoDependentes(const QString &Matricula, const QString &Arquivo, bool GerarPDF,
+                                     bool Visualizar, bool Imprimir, int Copias)
+{
+    return Indisponivel(QStringLiteral("Relação de Dependentes"), QStringLiteral("RelacaoDependentes"),
+                        {Matricula, Arquivo, Logico(GerarPDF), Logico(Visualizar), Logico(Imprimir),
+                         QString::number(Copias)});
+}
+
+QString TfdmRave::eSocial_AcordoAcompanhamentoViagem(const QString &AMatricula, const QString &ALocalData,
+                                                     const QString &ADtInicial, const QString &ADtFinal,
+                                                     const QString &ALocalDestino, const QString &AArquivo,
+                                                     bool AGerarPDF, bool AVisualizar, bool AImprimir, int ACopias)
+{
+    return Indisponivel(QStringLiteral("Acordo de Acompanhamento em Viagem (eSocial)"),
+                        QStringLiteral("eSocial_AcordoAcompanhamentoViagem"),
+                        {AMatricula, ALocalData, ADtInicial, ADtFinal, ALocalDestino, AArquivo, Logico(AGerarPDF),
+                         Logico(AVisualizar), Logico(AImprimir), QString::number(ACopias)});
+}
+
+QString TfdmRave::eSocial_AcordoAdocaoJornada1236(const QString &AMatricula, const QString &ALocalData,
+                                                  const QString &AArquivo, bool AGerarPDF, bool AVisualizar,
+                                                  bool AImprimir, int ACopias)
+{
+    return Indisponivel(QStringLiteral("Acordo de Adoção de Jornada 12x36 (eSocial)"),
+                        QStringLiteral("eSocial_AcordoAdocaoJornada1236"),
+                        {AMatricula, ALocalData, AArquivo, Logico(AGerarPDF), Logico(AVisualizar), Logico(AImprimir),
+                         QString::number(ACopias)});
+}
+
+QString TfdmRave::eSocial_AcordoApuracaoHorasAtraso(const QString &AMatricula, const QString &ALocalData,
+                                                    const QString &AArquivo, bool AGerarPDF, bool AVisualizar,
+                                                    bool AImprimir, int ACopias)
+{
+    return Indisponivel(QStringLiteral("Acordo de Apuração de Horas de Atraso (eSocial)"),
+                        QStringLiteral("eSocial_AcordoApuracaoHorasAtraso"),
+                        {AMatricula, ALocalData, AArquivo, Logico(AGerarPDF), Logico(AVisualizar), Logico(AImprimir),
+                         QString::number(ACopias)});
+}
+
+QString TfdmRave::eSocial_AcordoCompensacaoJornada(const QString &AMatricula, const QString &ALocalData,
+                                                   const QString &AArquivo, bool AGerarPDF, bool AVisualizar,
+                                                   bool AImprimir, int ACopias)
+{
+    return Indisponivel(QStringLiteral("Acordo de Compensação de Jornada (eSocial)"),
+                        QStringLiteral("eSocial_AcordoCompensacaoJornada"),
+                        {AMatricula, ALocalData, AArquivo, Logico(AGerarPDF), Logico(AVisualizar), Logico(AImprimir),
+                         QString::number(ACopias)});
+}
+
+QString TfdmRave::eSocial_AcordoProrrogacaoJornada(const QString &AMatricula, const QString &ALocalData,
+                                                   const QString &AArquivo, bool AGerarPDF, bool AVisualizar,
+                                                   bool AImprimir, int ACopias)
+{
+    return Indisponivel(QStringLiteral("Acordo de Prorrogação de Jornada (eSocial)"),
+                        QStringLiteral("eSocial_AcordoProrrogacaoJornada"),
+                        {AMatricula, ALocalData, AArquivo, Logico(AGerarPDF), Logico(AVisualizar), Logico(AImprimir),
+                         QString::number(ACopias)});
+}
+
+QString TfdmRave::eSocial_AcordoReducaoIntervalo(const QString &AMatricula, const QString &ALocalData,
+                                                 const QString &AArquivo, bool AGerarPDF, bool AVisualizar,
+                                                 bool AImprimir, int ACopias)
+{
+    return Indisponivel(QStringLiteral("Acordo de Redução de Intervalo (eSocial)"),
+                        QStringLiteral("eSocial_AcordoReducaoIntervalo"),
+                        {AMatricula, ALocalData, AArquivo, Logico(AGerarPDF), Logico(AVisualizar), Logico(AImprimir),
+                         QString::number(ACopias)});
+}
+
+QString TfdmRave::eSocial_ResumoFolha(const QString &CoEmpregador, const QString &NoEmpregador, const QString &AnoRef,
+                                      const QString &MesRef, const QString &CpfEmpregador, const QString &Matricula,
+                                      const QString &Arquivo, bool GerarPDF, bool Visualizar, bool Imprimir,
+                                      int Copias)
+{
+    return Indisponivel(QStringLiteral("Resumo da Folha (eSocial)"), QStringLiteral("eSocial_ResumoFolha"),
+                        {CoEmpregador, NoEmpregador, AnoRef, MesRef, CpfEmpregador, Matricula, Arquivo,
+                         Logico(GerarPDF), Logico(Visualizar), Logico(Imprimir), QString::number(Copias)});
 }

@@ -19,6 +19,7 @@
 #include <QStringList>
 #include <functional>
 #include <memory>
+#include <optional>
 
 class QPrinter;
 class TfdmKelvaran;
@@ -56,6 +57,13 @@ QString ImpressoraPadrao();
 // Tests point the printer at a file: the function prepares every printer
 // the module uses (an empty function restores the real printers).
 void DefinePreparoImpressora(std::function<void(QPrinter &)> preparo);
+// Tests watch the calls of the parameter screens' documents not built yet:
+// the function hears the method's name and its arguments as text, in order
+// (flags "true"/"false"); an answer stands for the document's result, none
+// lets the method report that it is not available. An empty function
+// restores the plain report.
+using TObservadorRelatorio = std::function<std::optional<QString>(const QString &metodo, const QStringList &argumentos)>;
+void DefineObservadorRelatorios(TObservadorRelatorio observador);
 
 // The preview window, shown modally over a report with its title; and the
 // print dialog, shown modally over a report that a hidden preview holds.
@@ -136,6 +144,15 @@ public:
                                      bool GerarHTML, bool Visualizar, bool Imprimir, int Parcela, int Copias);
 
     // ---- documents not built yet: each reports so (EKelvaran) ----------------------
+    QString DeducaoIRRFPatronalGPS(const QString &AMatricula, const QString &ANoEmpregador,
+                                   const QString &ACpfEmpregador, const QString &AAno, const QString &AIncluirRescisao,
+                                   const QString &ADtEmissao, const QString &AArquivo, bool GerarPDF, bool Visualizar,
+                                   bool Imprimir, int Copias);
+    QString DeducaoIRRFPatronalSimples(const QString &AMatricula, const QString &ANoEmpregador,
+                                       const QString &ACpfEmpregador, const QString &AAno,
+                                       const QString &AIncluirRescisao, const QString &ADtEmissao,
+                                       const QString &AArquivo, bool GerarPDF, bool Visualizar, bool Imprimir,
+                                       int Copias);
     QString EmitirGPS(const QString &Matricula, const QString &Ano, const QString &Mes, const QString &Vencimento,
                       const QString &Codigo, const QString &Arquivo, double Valor, double SalarioFamilia,
                       double Multa, bool GerarPDF, bool GerarHTML, bool Visualizar, bool Imprimir, int Copias);
@@ -146,12 +163,38 @@ public:
     QString ResumoPagamentoGPS(const QString &Matricula, const QString &Nome, const QString &Empregador,
                                const QString &Ano, const QString &DtEmissao, const QString &Arquivo, bool GerarPDF,
                                bool Visualizar, bool Imprimir, int Copias);
+    QString RelacaoDependentes(const QString &Matricula, const QString &Arquivo, bool GerarPDF, bool Visualizar,
+                               bool Imprimir, int Copias);
+    QString eSocial_AcordoAcompanhamentoViagem(const QString &AMatricula, const QString &ALocalData,
+                                               const QString &ADtInicial, const QString &ADtFinal,
+                                               const QString &ALocalDestino, const QString &AArquivo, bool AGerarPDF,
+                                               bool AVisualizar, bool AImprimir, int ACopias);
+    QString eSocial_AcordoAdocaoJornada1236(const QString &AMatricula, const QString &ALocalData,
+                                            const QString &AArquivo, bool AGerarPDF, bool AVisualizar, bool AImprimir,
+                                            int ACopias);
+    QString eSocial_AcordoApuracaoHorasAtraso(const QString &AMatricula, const QString &ALocalData,
+                                              const QString &AArquivo, bool AGerarPDF, bool AVisualizar,
+                                              bool AImprimir, int ACopias);
+    QString eSocial_AcordoCompensacaoJornada(const QString &AMatricula, const QString &ALocalData,
+                                             const QString &AArquivo, bool AGerarPDF, bool AVisualizar,
+                                             bool AImprimir, int ACopias);
+    QString eSocial_AcordoProrrogacaoJornada(const QString &AMatricula, const QString &ALocalData,
+                                             const QString &AArquivo, bool AGerarPDF, bool AVisualizar,
+                                             bool AImprimir, int ACopias);
+    QString eSocial_AcordoReducaoIntervalo(const QString &AMatricula, const QString &ALocalData,
+                                           const QString &AArquivo, bool AGerarPDF, bool AVisualizar, bool AImprimir,
+                                           int ACopias);
     QString eSocial_DAE_Salario(const QString &AMatricula, const QString &AAno, const QString &AMes,
                                 const QString &AArquivo, bool AGerarPDF, bool AGerarHTML, bool AVisualizar,
                                 bool AImprimir, int ACopias);
     QString eSocial_DAE_Decimo(const QString &AMatricula, const QString &AIdParcela, const QString &AAno,
                                const QString &AMes, const QString &AArquivo, bool AGerarPDF, bool AGerarHTML,
                                bool AVisualizar, bool AImprimir, int ACopias);
+    // The eSocial payroll summary of an employer's month (every employee when
+    // `Matricula` is empty).
+    QString eSocial_ResumoFolha(const QString &CoEmpregador, const QString &NoEmpregador, const QString &AnoRef,
+                                const QString &MesRef, const QString &CpfEmpregador, const QString &Matricula,
+                                const QString &Arquivo, bool GerarPDF, bool Visualizar, bool Imprimir, int Copias);
     QString NotificacaoFerias(const QString &Matricula, const QString &Ano, const QString &Mes, const QString &Fracao,
                               const QString &DtEmissao, const QString &Arquivo, bool GerarPDF, bool GerarHTML,
                               bool Visualizar, bool Imprimir, int Copias);

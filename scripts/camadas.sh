@@ -24,6 +24,7 @@ MOTORES=(
   'registry/uEmpregadoGravacao.*' 'registry/uContratoTrabalho.*' 'registry/uOcorrenciasCalculo.*'
   'taxes/uCalculoGPS.*' 'taxes/uGuiaDarf.*'
   'taxes/uPlanilhaFGTS.*'
+  'taxes/uSelecaoRelatorios.*'
   'taxes/uSefipRegistros.*' 'taxes/uSefipMontagem.*' 'taxes/uGrrfArquivo.*'
   'taxes/uTabelasFaixas.*' 'taxes/uImportacaoAliquotas.*' 'payroll/uApuracaoFerias.*'
   'registry/uAlteracaoSalarioGravacao.*' 'registry/uFeriadoGravacao.*'

@@ -1,0 +1,425 @@
+// The parameter screens of the eSocial payroll summary, the model
+// agreements, the dependants' list and the employer's income-tax deduction
+// statement, on both engines: what each hands to the report module, the
+// checks made before, and the Temp images removed when the list closes.
+#include "tests/data/kvBancoTeste.h"
+#include "tests/rules/regrasFixtures.h"
+
+#include "components/qxEdit.h"
+#include "foundation/kvDatas.h"
+#include "foundation/kvDialogos.h"
+#include "foundation/uGlobal.h"
+#include "reports/udmRave.h"
+#include "taxes/uDeducaoIRRFPatronal.h"
+#include "taxes/uESModelos.h"
+#include "taxes/uESResumoFolha.h"
+#include "taxes/uRelacaoDependentes.h"
+#include "taxes/uSelecaoRelatorios.h"
+
+#include <QCheckBox>
+#include <QDir>
+#include <QFile>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QSpinBox>
+#include <QTemporaryDir>
+
+using kvtest::TesteDoisMotores;
+
+namespace {
+
+struct TChamada {
+    QString Metodo;
+    QStringList Argumentos;
+};
+
+QStringList mensagens;
+QList<TChamada> chamadas;
+// What the watched report methods answer ("" = nothing was produced).
+std::optional<QString> resposta;
+
+class TelasParametros : public TesteDoisMotores
+{
+protected:
+    void SetUp() override
+    {
+        TesteDoisMotores::SetUp();
+        if (IsSkipped() || HasFailure())
+            return;
+        dm().EstruturaBaseDados();
+        mensagens.clear();
+        chamadas.clear();
+        resposta = QStringLiteral("documento.pdf");
+        DefineRespondedorMensagem([](TTipoMensagem, const QString &, const QString &t, int padrao) {
+            mensagens << t;
+            return padrao;
+        });
+        DefineObservadorRelatorios([](const QString &metodo, const QStringList &argumentos) {
+            chamadas.append({metodo, argumentos});
+            return resposta;
+        });
+        DefineHojeTeste(QDate(2024, 3, 5));
+        dataRelatorio = glbReportDate;
+        glbReportDate = QStringLiteral("1"); // no issue date
+
+        kvtest::Empregador(dm(), 1, "DF");
+        kvtest::Empregador(dm(), 2, "SP"); // no employee
+        kvtest::Empregador(dm(), 3, "RJ");
+        dm().ComandoExec("update Empregdr set CPF = ?, Cidade = ? where Codigo = 1",
+                         {QStringLiteral("12345678909"), QStringLiteral("Brasília")});
+        kvtest::Empregado(dm(), 1, 1, QDate(2020, 1, 6), 1500);
+        kvtest::Empregado(dm(), 2, 1, QDate(2021, 3, 1), 1800);
+        kvtest::Empregado(dm(), 3, 1, QDate(2019, 5, 2), 1600);
+        dm().ComandoExec("update Empregad set Dt_Demissao = ? where Matricula = 3", {QDate(2023, 8, 31)});
+        kvtest::Empregado(dm(), 4, 3, QDate(2022, 2, 1), 1700);
+    }
+    void TearDown() override
+    {
+        DefineObservadorRelatorios({});
+        DefineRespondedorMensagem({});
+        DefineHojeTeste(QDate());
+        glbReportDate = dataRelatorio;
+        TesteDoisMotores::TearDown();
+    }
+    QString dataRelatorio;
+};
+
+// Each typed set of parameters gives the message, and nothing reaches the
+// report module.
+struct TCasoRecusa {
+    const char *codigo, *matricula, *mes, *ano, *mensagem;
+};
+
+TEST_P(TelasParametros, ResumoFolha)
+{
+    TfESResumoFolha tela(nullptr, &dm());
+    tela.show();
+    EXPECT_EQ(tela.windowTitle(), "Resumo da Folha (eSocial)");
+    EXPECT_EQ(tela.edMes->text(), "3");
+    EXPECT_EQ(tela.edAno->text(), "2024");
+
+    tela.edCodigo->setText("1");
+    tela.edCodigoExit();
+    EXPECT_EQ(tela.edNoEmpregador->text(), "Empregador 1");
+    EXPECT_EQ(tela.edCpfEmpregador->text(), "123.456.789-09");
+
+    // an employee of another employer is refused on leaving the field
+    tela.edMatricula->setText("4");
+    tela.edMatriculaExit();
+    EXPECT_EQ(mensagens, QStringList({"Empregado não trabalha para o empregador indicado!"}));
+    EXPECT_EQ(tela.edMatricula->text().toInt(), 0);
+    EXPECT_EQ(tela.edNoEmpregado->text(), "");
+
+    const TCasoRecusa casos[] = {
+        {"", "", "3", "2024", "Forneça o código do empregador!"},
+        {"1", "", " ", "2024", "Forneça o mês de referência!"},
+        {"1", "", "3", "", "Forneça o ano de referência!"},
+        {"1", "", "x", "2024", "Mês/ano de referência inválido!"},
+        {"1", "", "-", "2024", "Mês/ano de referência inválido!"},
+        {"1", "", "13", "2024", "Mês/ano de referência inválido!"},
+        {"1", "", "0", "2024", "Mês/ano de referência inválido!"},
+        {"1", "", "3", "2O24", "Mês/ano de referência inválido!"},
+        {"1", "", "3", "0", "Mês/ano de referência inválido!"},
+    };
+    for (const TCasoRecusa &c : casos) {
+        SCOPED_TRACE(std::string(c.mes) + "/" + c.ano);
+        tela.edCodigo->setText(c.codigo);
+        tela.edMes->setText(c.mes);
+        tela.edAno->setText(c.ano);
+        mensagens.clear();
+        tela.btnVisualizar->click();
+        EXPECT_EQ(mensagens, QStringList({QString::fromUtf8(c.mensagem)}));
+    }
+    EXPECT_TRUE(chamadas.isEmpty());
+
+    // no employee: every employee of the employer, previewed
+    tela.edCodigo->setText("1");
+    tela.edCodigoExit();
+    tela.edMes->setText("3");
+    tela.edAno->setText("2024");
+    tela.edNuCopias->setValue(3);
+    mensagens.clear();
+    tela.btnVisualizar->click();
+    EXPECT_TRUE(mensagens.isEmpty()) << mensagens.join('|').toStdString();
+    // one employee, printed with the copies asked for
+    tela.edMatricula->setText("2");
+    tela.edMatriculaExit();
+    EXPECT_EQ(tela.edNoEmpregado->text(), "Empregado 2");
+    tela.btnImprimir->click();
+    ASSERT_EQ(chamadas.size(), 2);
+    EXPECT_EQ(chamadas[0].Metodo, "eSocial_ResumoFolha");
+    EXPECT_EQ(chamadas[0].Argumentos, QStringList({"1", "Empregador 1", "2024", "3", "123.456.789-09", "", "",
+                                                   "false", "true", "false", "0"}));
+    EXPECT_EQ(chamadas[1].Argumentos, QStringList({"1", "Empregador 1", "2024", "3", "123.456.789-09", "2",
+                                                   "", "false", "false", "true", "3"}));
+
+    for (const char *r : {"", "vazio"}) {
+        resposta = QString::fromLatin1(r);
+        mensagens.clear();
+        tela.btnImprimir->click();
+        EXPECT_EQ(mensagens, QStringList({"Sem dados para visualizar/imprimir!"}));
+    }
+
+    // the document itself is not drawn yet: the screen shows the report
+    DefineObservadorRelatorios({});
+    mensagens.clear();
+    tela.btnVisualizar->click();
+    EXPECT_EQ(
+        mensagens,
+        QStringList({"O documento \"Resumo da Folha (eSocial)\" ainda não está disponível nesta versão."}));
+}
+
+TEST_P(TelasParametros, ModelosDeAcordo)
+{
+    TfESModelos tela(nullptr, &dm());
+    tela.show();
+    EXPECT_TRUE(tela.rbAcordoCompensacaoJornada->isChecked());
+
+    // the employer's place and today's date in words replace what was typed
+    tela.edLocalData->setText("Outro lugar");
+    tela.edCodigo->setText("1");
+    tela.edCodigoExit();
+    EXPECT_EQ(tela.edNoEmpregador->text(), "Empregador 1");
+    EXPECT_EQ(tela.edCpfEmpregador->text(), "12345678909");
+    const QString localData = QStringLiteral("Brasília/DF, 5 de Março de 2024");
+    EXPECT_EQ(tela.edLocalData->text(), localData);
+
+    tela.edCodigo->setText("9");
+    tela.edCodigoExit();
+    tela.edMatricula->setText("99");
+    tela.edMatriculaExit();
+    tela.edCodigo->setText("1");
+    tela.edCodigoExit();
+    tela.edMatricula->setText("4");
+    tela.edMatriculaExit();
+    EXPECT_EQ(mensagens, QStringList({"Empregador \"9\" não registrado!", "Empregado \"99\" não registrado!",
+                                      "Empregado não trabalha para o empregador indicado!"}));
+    EXPECT_EQ(tela.edMatricula->text().toInt(), 0);
+
+    // previewing needs the employee; the place and date are required
+    mensagens.clear();
+    tela.btnVisualizar->click();
+    tela.edLocalData->clear();
+    tela.btnImprimir->click();
+    tela.edLocalData->setText(localData);
+    EXPECT_EQ(mensagens, QStringList({"O campo \"Empregado\" não contém valor válido!",
+                                      "O campo \"Local e Data\" não contém valor válido!"}));
+    EXPECT_TRUE(chamadas.isEmpty());
+
+    // printing without an employee: one agreement for each active employee
+    tela.edNuCopias->setValue(2);
+    tela.btnImprimir->click();
+    ASSERT_EQ(chamadas.size(), 2);
+    QStringList impressos;
+    for (const TChamada &c : chamadas) {
+        EXPECT_EQ(c.Metodo, "eSocial_AcordoCompensacaoJornada");
+        EXPECT_EQ(c.Argumentos.mid(1), QStringList({localData, "", "false", "false", "true", "2"}));
+        impressos << c.Argumentos[0];
+    }
+    impressos.sort();
+    EXPECT_EQ(impressos, QStringList({"1", "2"}));
+
+    // each option calls its own model, previewed for the employee
+    const std::pair<QRadioButton *, const char *> modelos[] = {
+        {tela.rbAcordoCompensacaoJornada, "eSocial_AcordoCompensacaoJornada"},
+        {tela.rbAcordoProrrogacaoJornada, "eSocial_AcordoProrrogacaoJornada"},
+        {tela.rbAcordoReducaoIntervalo, "eSocial_AcordoReducaoIntervalo"},
+        {tela.rbAcordoAdocaoJornada1236, "eSocial_AcordoAdocaoJornada1236"},
+        {tela.rbAcordoApuracaoHorasAtraso, "eSocial_AcordoApuracaoHorasAtraso"},
+    };
+    tela.edMatricula->setText("2");
+    tela.edMatriculaExit();
+    for (const auto &[opcao, metodo] : modelos) {
+        opcao->setChecked(true);
+        chamadas.clear();
+        tela.btnVisualizar->click();
+        ASSERT_EQ(chamadas.size(), 1) << metodo;
+        EXPECT_EQ(chamadas[0].Metodo, metodo);
+        EXPECT_EQ(chamadas[0].Argumentos, QStringList({"2", localData, "", "true", "true", "false", "0"}));
+    }
+
+    // the travel agreement takes its period and destination, all required
+    tela.rbAcordoAcompanhamentoViagem->setChecked(true);
+    chamadas.clear();
+    mensagens.clear();
+    tela.btnImprimir->click();
+    tela.edDtInicial->setText("01/04/2024");
+    tela.edDtFinal->setText("31/04/2024");
+    tela.btnImprimir->click();
+    tela.edDtFinal->setText("10/04/2024");
+    tela.btnImprimir->click();
+    EXPECT_EQ(mensagens, QStringList({"O campo \"Data Inicial\" não contém valor válido!",
+                                      "O campo \"Data Final\" não contém valor válido!",
+                                      "O campo \"Local e Data\" não contém valor válido!"}));
+    EXPECT_TRUE(chamadas.isEmpty());
+    tela.edLocalDestino->setText("Rio de Janeiro/RJ");
+    tela.btnImprimir->click();
+    ASSERT_EQ(chamadas.size(), 1);
+    EXPECT_EQ(chamadas[0].Metodo, "eSocial_AcordoAcompanhamentoViagem");
+    EXPECT_EQ(chamadas[0].Argumentos, QStringList({"2", localData, "01/04/2024", "10/04/2024",
+                                                   "Rio de Janeiro/RJ", "", "false", "false", "true", "2"}));
+
+    // an employee the agreement cannot find, and an employer with no active employee
+    resposta = QStringLiteral("vazio");
+    mensagens.clear();
+    tela.btnVisualizar->click();
+    resposta = QStringLiteral("documento.pdf");
+    tela.edMatricula->clear();
+    tela.edMatriculaExit();
+    tela.edCodigo->setText("2");
+    tela.edCodigoExit();
+    chamadas.clear();
+    tela.btnImprimir->click();
+    EXPECT_TRUE(chamadas.isEmpty());
+    EXPECT_EQ(mensagens, QStringList({"Sem dados para visualizar!", "Sem dados para visualizar!"}));
+}
+
+TEST_P(TelasParametros, RelacaoDependentes)
+{
+    QTemporaryDir pasta;
+    const QString pastaTemp = glbPastaTemp;
+    glbPastaTemp = pasta.path();
+    const QStringList arquivos = {"#tmp#1.bmp", "#tmp#ab.bmp", "outro.bmp", "#tmp#1.txt"};
+    for (const QString &a : arquivos) {
+        QFile f(pasta.filePath(a));
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    }
+    {
+        TfRelacaoDependentes tela(nullptr, &dm());
+        tela.show();
+        EXPECT_EQ(tela.windowTitle(), "Relação de Dependentes");
+        tela.edNuEmpregado->setText("99");
+        tela.edNuEmpregadoExit();
+        tela.edNuEmpregado->clear();
+        tela.btnImprimir->click();
+        EXPECT_EQ(mensagens, QStringList({"Empregado \"99\" não registrado!",
+                                          "O campo \"Empregado\" não contém valor válido!"}));
+        EXPECT_TRUE(chamadas.isEmpty());
+
+        tela.edNuEmpregado->setText("1");
+        tela.edNuEmpregadoExit();
+        EXPECT_EQ(tela.edNoEmpregado->text(), "Empregado 1");
+        tela.edNuCopias->setValue(2);
+        tela.btnImprimir->click();
+        tela.btnVisualizar->click();
+        ASSERT_EQ(chamadas.size(), 2);
+        EXPECT_EQ(chamadas[0].Metodo, "RelacaoDependentes");
+        EXPECT_EQ(chamadas[0].Argumentos, QStringList({"1", "", "false", "false", "true", "2"}));
+        EXPECT_EQ(chamadas[1].Argumentos, QStringList({"1", "", "false", "true", "false", "0"}));
+
+        resposta = QStringLiteral("vazio");
+        mensagens.clear();
+        tela.btnImprimir->click();
+        tela.btnVisualizar->click();
+        EXPECT_EQ(mensagens, QStringList({"Sem dados para imprimir!", "Sem dados para visualizar!"}));
+        EXPECT_EQ(QDir(pasta.path()).entryList(QDir::Files).size(), 4); // nothing removed while open
+    }
+    QStringList restantes = QDir(pasta.path()).entryList(QDir::Files);
+    restantes.sort();
+    EXPECT_EQ(restantes, QStringList({"#tmp#1.txt", "outro.bmp"}));
+    glbPastaTemp = pastaTemp;
+}
+
+TEST_P(TelasParametros, DeducaoIRRFPatronal)
+{
+    TfDeducaoIRRFPatronal tela(nullptr, &dm());
+    tela.show();
+    EXPECT_EQ(tela.edAno->text(), "2024");
+    EXPECT_TRUE(tela.chkIncluirRescisao->isHidden());
+
+    // the employee brings the employer
+    tela.edMatricula->setText("2");
+    tela.edMatriculaExit();
+    EXPECT_EQ(tela.edNoEmpregado->text(), "Empregado 2");
+    EXPECT_EQ(tela.edCodigo->text(), "1");
+    EXPECT_EQ(tela.edNoEmpregador->text(), "Empregador 1");
+    EXPECT_EQ(tela.edCpfEmpregador->text(), "12345678909");
+
+    const TCasoRecusa casos[] = {
+        {"", "", "", "2024", "Forneça a matrícula do empregado!"},
+        {"", "2", "", "2024", "Forneça o código do empregador!"},
+        {"1", "", "", "0", "Forneça o ano de referência!"},
+        {"1", "", "", " ", "Forneça o ano de referência!"},
+        {"1", "", "", "2O16", "Mês/ano de referência inválido!"},
+        {"1", "", "", "-", "Mês/ano de referência inválido!"},
+        {"1", "", "", "2005", "Mês/ano de referência inválido!"},
+        {"1", "4", "", "2024", "Empregado não trabalha para o empregador indicado!"},
+        {"2", "", "", "2024", "Nenhum empregado cadastrado para o empregador!"},
+    };
+    for (const TCasoRecusa &c : casos) {
+        SCOPED_TRACE(std::string(c.codigo) + "/" + c.matricula + "/" + c.ano);
+        tela.edCodigo->setText(c.codigo);
+        tela.edMatricula->setText(c.matricula);
+        tela.edAno->setText(c.ano);
+        mensagens.clear();
+        tela.btnImprimir->click();
+        EXPECT_EQ(mensagens, QStringList({QString::fromUtf8(c.mensagem)}));
+    }
+    EXPECT_TRUE(chamadas.isEmpty());
+
+    // up to 2015 the GPS payments, from 2016 the eSocial collection rows;
+    // the termination amounts are always left out
+    tela.edCodigo->setText("1");
+    tela.edCodigoExit();
+    tela.edMatricula->setText("2");
+    tela.edAno->setText("2015");
+    mensagens.clear();
+    tela.btnVisualizar->click();
+    tela.edAno->setText("2016");
+    glbReportDate = QStringLiteral("2");
+    const QString hoje = QDate::currentDate().toString("dd/MM/yyyy");
+    tela.edNuCopias->setValue(2);
+    tela.btnImprimir->click();
+    EXPECT_TRUE(mensagens.isEmpty()) << mensagens.join('|').toStdString();
+    ASSERT_EQ(chamadas.size(), 2);
+    EXPECT_EQ(chamadas[0].Metodo, "DeducaoIRRFPatronalGPS");
+    EXPECT_EQ(chamadas[0].Argumentos, QStringList({"2", "Empregador 1", "12345678909", "2015", "N", "", "",
+                                                   "true", "true", "false", "0"}));
+    EXPECT_EQ(chamadas[1].Metodo, "DeducaoIRRFPatronalSimples");
+    EXPECT_EQ(chamadas[1].Argumentos, QStringList({"2", "Empregador 1", "12345678909", "2016", "N", hoje, "",
+                                                   "true", "false", "true", "2"}));
+
+    // the employer alone: one statement for each of its employees
+    tela.edMatricula->clear();
+    tela.edMatriculaExit();
+    chamadas.clear();
+    tela.btnImprimir->click();
+    QStringList numeros;
+    for (const TChamada &c : chamadas)
+        numeros << c.Argumentos.value(0);
+    EXPECT_EQ(numeros, QStringList({"1", "2", "3"}));
+
+    resposta = QString();
+    mensagens.clear();
+    tela.btnVisualizar->click();
+    EXPECT_EQ(mensagens, QStringList({"Não dados disponíveis para o ano solicitado!"}));
+}
+
+KV_INSTANCIA_DOIS_MOTORES(TelasParametros);
+
+TEST(SelecaoRelatorios, ReferenciaDigitada)
+{
+    const struct {
+        const char *texto;
+        int minimo, maximo;
+        std::optional<int> valor;
+    } casos[] = {
+        {"3", 1, 12, 3},
+        {" 12 ", 1, 12, 12},
+        {"13", 1, 12, {}},
+        {"0", 1, 12, {}},
+        {"", 1, 12, {}},
+        {"-1", 1, 12, {}},
+        {"+3", 1, 12, {}},
+        {"1 2", 1, 12, {}},
+        {"2006", 2006, 9999, 2006},
+        {"2005", 2006, 9999, {}},
+        {"99999999999", 1, 9999, {}},
+        {"٣", 1, 12, {}},
+    };
+    for (const auto &c : casos)
+        EXPECT_EQ(kvselecao::Referencia(QString::fromUtf8(c.texto), c.minimo, c.maximo), c.valor) << c.texto;
+    EXPECT_EQ(kvselecao::LocalData("Goiânia", "GO", QDate(2024, 12, 1)), "Goiânia/GO, 1 de Dezembro de 2024");
+}
+
+} // namespace
