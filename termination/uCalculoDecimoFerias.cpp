@@ -186,19 +186,20 @@ void GravaReposicaoFerias(TfdmKelvaran &dm, const QString &matricula, const QDat
     }
 }
 
-void TCalculoRescisao::EliminaReposicaoFerias()
+void TCalculoRescisao::EliminaReposicaoFerias() const
 {
     ::EliminaReposicaoFerias(prvDm, Entrada.Matricula);
 }
 
-void TCalculoRescisao::GravaReposicaoFerias(double valor)
+void TCalculoRescisao::GravaReposicaoFerias(double valor) const
 {
     ::GravaReposicaoFerias(prvDm, Entrada.Matricula, Entrada.DtRescisao, valor);
 }
 
-void TCalculoRescisao::AtualizaReposicaoFerias()
+void TCalculoRescisao::AtualizaReposicaoFerias() const
 {
     EliminaReposicaoFerias();
+    ExigeFinito(R.DF.VrFeriasAntecipadas, QStringLiteral("reposição de férias"));
     if (R.DF.VrFeriasAntecipadas > 0)
         GravaReposicaoFerias(R.DF.VrFeriasAntecipadas);
 }

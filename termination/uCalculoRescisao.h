@@ -276,14 +276,14 @@ public:
     // the row takes a next number) and raise EKelvaran when called outside
     // one. The computation never calls them.
     // Deletes the employee's repayment movements.
-    void EliminaReposicaoFerias();
+    void EliminaReposicaoFerias() const;
     // Writes one repayment movement of `valor` on the termination date
     // (nothing for 0).
-    void GravaReposicaoFerias(double valor);
+    void GravaReposicaoFerias(double valor) const;
     // The repayment as the last computation worked it out: the employee's
     // repayment movements deleted, then one of R.DF.VrFeriasAntecipadas
     // written when it is above 0. Run inside the processing's transaction.
-    void AtualizaReposicaoFerias();
+    void AtualizaReposicaoFerias() const;
 
 private:
     bool DiasFeriasPorFaltas(const QDate &inicio, const QDate &fim);

@@ -53,14 +53,12 @@ TGravacaoRescisao::TGravacaoRescisao(TfdmKelvaran &dm, const TCalculoRescisao &c
 
 // ---- the whole storage ----------------------------------------------------------------------
 
-void TGravacaoRescisao::Processa(const std::function<void()> &gravaReposicao)
+void TGravacaoRescisao::Processa()
 {
     prvDm.EmTransacao([&] {
         prvRescisaoAnterior = LeRescisaoAnterior();
         GravaRescisao();
-        // the vacation repayment movement of the termination
-        if (gravaReposicao)
-            gravaReposicao();
+        prvCalculo.AtualizaReposicaoFerias();
         GravaGPSRescisao();
         GravaSimplesRescisao();
         EliminaSalarioMesRescisao();

@@ -12,7 +12,6 @@
 #include <QList>
 #include <QString>
 
-#include <functional>
 
 class TfdmKelvaran;
 
@@ -30,11 +29,11 @@ public:
 
     // The whole storage in one transaction, in this order: the termination
     // date stored by an earlier processing is read, the record and the
-    // dismissal date are written, `gravaReposicao` runs (the vacation
-    // repayment movement; nothing when empty), then the GPS items, the
+    // dismissal date are written, the vacation repayment movement the
+    // computation worked out replaces the stored one, then the GPS items, the
     // Simples rows and the removal of the month's salary row. Any failure
     // rolls everything back and raises its message.
-    void Processa(const std::function<void()> &gravaReposicao = {});
+    void Processa();
 
     // The steps, each for use inside Processa's transaction.
     // The Rescisao row (inserted or replaced) and Empregad.Dt_Demissao;

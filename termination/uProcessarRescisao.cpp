@@ -1013,12 +1013,13 @@ void TfProcessarRescisao::mnuProcessarClick()
     dados.ReposicaoVaga = edReposicaoVaga->currentText().trimmed();
     dados.Municipio = prvMunicipio;
     TGravacaoRescisao gravacao(Banco(), *prvCalculo, dados);
-    gravacao.Processa(/* the vacation repayment movement, written in the same transaction */ {});
+    gravacao.Processa();
 
-    // ---- documents of the stored termination (after the commit) ----
-
+    // The documents read the stored termination; one that fails undoes
+    // nothing and its message stays under the closing line.
+    const QStringList falhas = GeraDocumentosRescisao();
     PageControl->setCurrentWidget(tabDocumentos);
-    Progresso(QStringLiteral("Processamento concluído!"));
+    Progresso((QStringList{QStringLiteral("Processamento concluído!")} + falhas).join(QLatin1Char('\n')));
     GravaOpcoes();
 }
 

@@ -201,12 +201,12 @@ protected:
         return c;
     }
 
-    void Processa(const TCalculoRescisao &c, const std::function<void()> &reposicao = {})
+    void Processa(const TCalculoRescisao &c)
     {
         TDadosGravacaoRescisao dados;
         dados.ReposicaoVaga = QStringLiteral("N");
         dados.Municipio = MUNICIPIO;
-        TGravacaoRescisao(dm(), c, dados).Processa(reposicao);
+        TGravacaoRescisao(dm(), c, dados).Processa();
     }
 
     QStringList Simples() { return Linhas(dm(), "Simples", "Ano, Mes, Id_Referencia"); }
@@ -336,26 +336,25 @@ TEST_P(GravacaoRescisao, FalhaDepoisDoRegistroNaoDeixaNadaDaRescisao)
     {
         const char *caso;
         std::function<void(TCalculoRescisao &)> prepara;
-        std::function<void()> reposicao;
         QString mensagem;
     } casos[] = {
-        {"the step after the record fails", [](TCalculoRescisao &) {},
-         [] { throw EKelvaran(QStringLiteral("Erro ao gravar reposição!")); },
-         QStringLiteral("Erro ao gravar reposição!")},
+        {"the vacation repayment right after the record is not a number",
+         [](TCalculoRescisao &c) { c.R.DF.VrFeriasAntecipadas = std::numeric_limits<double>::quiet_NaN(); },
+         QString()},
         {"an amount of the Simples rows is not a number",
-         [](TCalculoRescisao &c) { c.R.BaseFGTSAvisoIndenizado = std::numeric_limits<double>::quiet_NaN(); }, {},
+         [](TCalculoRescisao &c) { c.R.BaseFGTSAvisoIndenizado = std::numeric_limits<double>::quiet_NaN(); },
          QString()},
         {"the database refuses the last Simples row", [this](TCalculoRescisao &) {
              RecusaInsercao(dm(), "Simples", "Id_Referencia", "35");
          },
-         {}, QStringLiteral("Erro ao atualizar SIMPLES férias!")},
+         QStringLiteral("Erro ao atualizar SIMPLES férias!")},
     };
     for (const auto &caso : casos) {
         SCOPED_TRACE(caso.caso);
         TCalculoRescisao c = Calculo(dm(), QDate(2024, 11, 29));
         caso.prepara(c);
         try {
-            Processa(c, caso.reposicao);
+            Processa(c);
             ADD_FAILURE() << "no failure";
         } catch (const EKelvaran &e) {
             if (!caso.mensagem.isEmpty()) {
@@ -373,7 +372,9 @@ TEST_P(GravacaoRescisao, FalhaDepoisDoRegistroNaoDeixaNadaDaRescisao)
 
 TEST_P(GravacaoRescisao, ReprocessamentoEmOutroMesNaoDeixaLinhasDoMesAnterior)
 {
-    Processa(Calculo(dm(), QDate(2024, 11, 29)));
+    TCalculoRescisao primeira = Calculo(dm(), QDate(2024, 11, 29));
+    primeira.R.DF.VrFeriasAntecipadas = 150;
+    Processa(primeira);
     ASSERT_EQ(dm().ComandoSelect("select count(*) from Simples where Matricula = 7 and Ano = 2024 and Mes = 11 "
                                  "and Id_Referencia between 31 and 35"),
               "5");
@@ -381,9 +382,19 @@ TEST_P(GravacaoRescisao, ReprocessamentoEmOutroMesNaoDeixaLinhasDoMesAnterior)
     TCalculoRescisao c = Calculo(dm(), QDate(2024, 12, 10));
     c.Entrada.DtAviso = QDate();
     c.R.CodAfastamento.clear();
-    bool reposicao = false;
-    Processa(c, [&] { reposicao = true; });
-    EXPECT_TRUE(reposicao);
+    c.R.DF.VrFeriasAntecipadas = 200;
+    Processa(c);
+
+    // the vacation repayment of the first processing is replaced by the new one
+    EXPECT_EQ(dm().ComandoSelect("select count(*) from Reg_Finc where Matricula = 7 and Categoria = 'D' "
+                                 "and Data = ?",
+                                 {QDate(2024, 11, 29)}),
+              "0");
+    EXPECT_EQ(dm().ComandoSelect("select Valor from Reg_Finc where Matricula = 7 and Categoria = 'D' "
+                                 "and Data = ?",
+                                 {QDate(2024, 12, 10)})
+                  .toDouble(),
+              200);
 
     EXPECT_EQ(dm().ComandoSelect("select count(*) from Simples where Matricula = 7 and Ano = 2024 and Mes = 11 "
                                  "and Id_Referencia between 31 and 35"),

@@ -225,8 +225,12 @@ TEST_P(TelaRescisao, ComandosDesabilitadosDuranteUmaExecucao)
               1);
     EXPECT_FALSE(tela->Executando());
     EXPECT_TRUE(tela->btnProcessar->isEnabled());
-    // the termination is stored once and the documents page is shown
-    EXPECT_EQ(tela->lbAtencao->text(), QStringLiteral("Processamento concluído!"));
+    // the termination is stored once and the documents page is shown; a
+    // document the report module cannot produce is listed under the closing
+    // line and undoes nothing
+    const QStringList atencao = tela->lbAtencao->text().split(QLatin1Char('\n'));
+    EXPECT_EQ(atencao.value(0), QStringLiteral("Processamento concluído!"));
+    EXPECT_TRUE(atencao.value(1).contains(QStringLiteral("ainda não está disponível"))) << atencao.join('|').toStdString();
     EXPECT_EQ(tela->PageControl->currentWidget(), tela->tabDocumentos);
     EXPECT_EQ(dm().ComandoSelect("select count(*) from Rescisao where Matricula = 2"), "1");
     QSqlQuery q = dm().Executa("select r.Dt_Rescisao, e.Dt_Demissao, r.Reposicao_Vaga from Rescisao r "
