@@ -29,8 +29,11 @@ TfRegistroOcorrencia::TfRegistroOcorrencia(const TDefinicao &definicao, QWidget 
     setObjectName(QLatin1String(definicao.NomeForm));
     HelpContext = definicao.Contexto;
     TfdmKelvaran *banco = prvDm ? prvDm : fdmKelvaran;
-    if (banco)
+    if (banco) {
         SetDataSet(banco->*(prvDef.Consulta));
+        // the joined employee name has no label of its own in the list
+        DataSet()->SetDisplayLabel(prvDef.CampoNome, QStringLiteral("Nome"));
+    }
     DBObject = banco;
 
     Grade = new QGridLayout(pnlCadastre);

@@ -31,6 +31,7 @@
 #include <QPushButton>
 #include <QPixmap>
 #include <QRadioButton>
+#include <QScrollArea>
 #include <QStyle>
 #include <QTabWidget>
 #include <QTextEdit>
@@ -223,6 +224,7 @@ TfProcessarRescisao::TfProcessarRescisao(QWidget *parent) : TfFormPadrao(parent)
     auto *le = new QVBoxLayout(entrada);
     le->setContentsMargins(0, 0, 0, 0);
     auto *grade = new QGridLayout;
+    grade->setVerticalSpacing(2);
     edMatricula = new TqxEditButton(entrada);
     edMatricula->setObjectName(QStringLiteral("edMatricula"));
     edMatricula->SetEditType(etInteger);
@@ -266,11 +268,16 @@ TfProcessarRescisao::TfProcessarRescisao(QWidget *parent) : TfFormPadrao(parent)
 
     PageControlOpcoes = new QTabWidget(entrada);
     PageControlOpcoes->setObjectName(QStringLiteral("PageControlOpcoes"));
+    // The longer option pages scroll, so the inputs above keep their height.
     auto pagina = [this](const QString &titulo) {
-        auto *w = new QWidget(PageControlOpcoes);
+        auto *rolagem = new QScrollArea(PageControlOpcoes);
+        rolagem->setFrameShape(QFrame::NoFrame);
+        rolagem->setWidgetResizable(true);
+        auto *w = new QWidget(rolagem);
         auto *v = new QVBoxLayout(w);
         v->setSpacing(2);
-        PageControlOpcoes->addTab(w, titulo);
+        rolagem->setWidget(w);
+        PageControlOpcoes->addTab(rolagem, titulo);
         return std::pair{w, v};
     };
     auto [pg, lg] = pagina(QStringLiteral("Opções Gerais"));
@@ -350,26 +357,24 @@ TfProcessarRescisao::TfProcessarRescisao(QWidget *parent) : TfFormPadrao(parent)
     ld->addWidget(chkPDF);
     ld->addWidget(chkHTML);
     ld->addStretch();
-    le->addWidget(PageControlOpcoes);
+    le->addWidget(PageControlOpcoes, 1);
     btnOpcoesPadrao = new QPushButton(QStringLiteral("Opções-padrão"), entrada);
     btnOpcoesPadrao->setObjectName(QStringLiteral("btnOpcoesPadrao"));
     btnOpcoesPadrao->setAutoDefault(false);
     le->addWidget(btnOpcoesPadrao, 0, Qt::AlignLeft);
 
-    auto *pnlFGTS = new QGroupBox(entrada);
+    auto *pnlFGTS = new QGroupBox(tabCalculos);
     pnlFGTS->setObjectName(QStringLiteral("pnlFGTS"));
-    auto *lfg = new QGridLayout(pnlFGTS);
+    auto *lfg = new QHBoxLayout(pnlFGTS);
     edDepositosFGTS = numero(pnlFGTS, "edDepositosFGTS", QStringLiteral("0"), false);
     edDepositosFGTS->SetEditType(etFloat);
     edMultaFGTS = numero(pnlFGTS, "edMultaFGTS", QStringLiteral("0"), false);
     edMultaFGTS->setReadOnly(true);
-    lfg->addWidget(new QLabel(QStringLiteral("Saldo Depósitos FGTS"), pnlFGTS), 0, 0);
-    lfg->addWidget(edDepositosFGTS, 0, 1);
-    lfg->addWidget(new QLabel(QStringLiteral("Multa FGTS"), pnlFGTS), 1, 0);
-    lfg->addWidget(edMultaFGTS, 1, 1);
-    le->addWidget(pnlFGTS);
-    le->addStretch();
-    entrada->setMinimumWidth(440);
+    lfg->addWidget(new QLabel(QStringLiteral("Saldo Depósitos FGTS"), pnlFGTS));
+    lfg->addWidget(edDepositosFGTS, 1);
+    lfg->addWidget(new QLabel(QStringLiteral("Multa FGTS"), pnlFGTS));
+    lfg->addWidget(edMultaFGTS, 1);
+    entrada->setMinimumWidth(480);
     lc->addWidget(entrada);
 
     auto *centro = new QVBoxLayout;
@@ -395,19 +400,20 @@ TfProcessarRescisao::TfProcessarRescisao(QWidget *parent) : TfFormPadrao(parent)
     edVrGPSRecolher = numero(tabCalculos, "edVrGPSRecolher", QStringLiteral("0,00"), true);
     for (TqxEdit *e : {edINSSEmpregador, edVrGPS, edVrGPSRecolher})
         e->setReadOnly(true);
-    info->addWidget(new QLabel(QStringLiteral("INSS Empregador"), tabCalculos), 0, 0, Qt::AlignBottom);
-    info->addWidget(edINSSEmpregador, 1, 0);
-    info->addWidget(new QLabel(QStringLiteral("Valor GPS (rescisão)"), tabCalculos), 0, 1, Qt::AlignBottom);
-    info->addWidget(edVrGPS, 1, 1);
-    info->addWidget(new QLabel(QStringLiteral("Valor GPS (residual)"), tabCalculos), 0, 2, Qt::AlignBottom);
-    info->addWidget(edVrGPSRecolher, 1, 2);
+    // the FGTS balance above the GPS amounts, beside the photograph
+    info->addWidget(pnlFGTS, 0, 0, 1, 3);
+    info->addWidget(new QLabel(QStringLiteral("INSS Empregador"), tabCalculos), 1, 0, Qt::AlignBottom);
+    info->addWidget(edINSSEmpregador, 2, 0);
+    info->addWidget(new QLabel(QStringLiteral("Valor GPS (rescisão)"), tabCalculos), 1, 1, Qt::AlignBottom);
+    info->addWidget(edVrGPS, 2, 1);
+    info->addWidget(new QLabel(QStringLiteral("Valor GPS (residual)"), tabCalculos), 1, 2, Qt::AlignBottom);
+    info->addWidget(edVrGPSRecolher, 2, 2);
     pnlFoto = new QLabel(QStringLiteral("Sem foto"), tabCalculos);
     pnlFoto->setObjectName(QStringLiteral("pnlFoto"));
     pnlFoto->setFrameShape(QFrame::StyledPanel);
     pnlFoto->setAlignment(Qt::AlignCenter);
     pnlFoto->setFixedSize(90, 110);
-    info->addWidget(pnlFoto, 0, 3, 2, 1);
-    info->setRowStretch(0, 1);
+    info->addWidget(pnlFoto, 0, 3, 3, 1);
     centro->addLayout(info);
     lc->addLayout(centro, 1);
     PageControl->addTab(tabCalculos, QStringLiteral("Cálculo"));
@@ -458,7 +464,7 @@ TfProcessarRescisao::TfProcessarRescisao(QWidget *parent) : TfFormPadrao(parent)
     lm->addWidget(btnGerarRelatorio);
     l->addWidget(pnlMensagens);
 
-    resize(1120, 660);
+    resize(1120, 620);
 
     // ---- commands ----
     auto liga = [this](auto *origem, auto sinal, void (TfProcessarRescisao::*f)()) {
