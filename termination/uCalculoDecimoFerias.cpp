@@ -357,11 +357,18 @@ void TCalculoRescisao::CalculaMediaAdicionalNoturnoFeriasProporcionais(const QDa
                            &R.DF.AvosFeriasProporcionais);
 }
 
+// The due period [inicio, fim] takes overtime and night-premium averages:
+// the option is on, the service reaches a year and the period earns vacation.
+bool TCalculoRescisao::MediasFeriasVencidasDevidas(const QDate &inicio, const QDate &fim)
+{
+    return Opcoes.CalcularMediasHorasFeriasVencidas && Entrada.TempoServico >= 365 &&
+           DiasFeriasPorFaltas(inicio, fim) && CalculaAvosFerias(prvDm, Entrada.Matricula, inicio, fim) != 0;
+}
+
 void TCalculoRescisao::CalculaMediaHorasExtrasFeriasVencidas(const QDate &inicio, const QDate &fim,
                                                              const QDate &rescisao)
 {
-    if (!Opcoes.CalcularMediasHorasFeriasVencidas || Entrada.TempoServico < 365 ||
-        !DiasFeriasPorFaltas(inicio, fim) || CalculaAvosFerias(prvDm, Entrada.Matricula, inicio, fim) == 0)
+    if (!MediasFeriasVencidasDevidas(inicio, fim))
         return;
     const QDate primeiro = PrimeiroDiaMes(inicio), ultimo = UltimoDiaMes(primeiro.addMonths(11));
     const TMediasHorasExtras h = CalculaHorasExtrasPeriodo(
@@ -383,8 +390,7 @@ void TCalculoRescisao::CalculaMediaHorasExtrasFeriasVencidas(const QDate &inicio
 void TCalculoRescisao::CalculaMediaAdicionalNoturnoFeriasVencidas(const QDate &inicio, const QDate &fim,
                                                                   const QDate &rescisao)
 {
-    if (!Opcoes.CalcularMediasHorasFeriasVencidas || Entrada.TempoServico < 365 ||
-        !DiasFeriasPorFaltas(inicio, fim) || CalculaAvosFerias(prvDm, Entrada.Matricula, inicio, fim) == 0)
+    if (!MediasFeriasVencidasDevidas(inicio, fim))
         return;
     const QDate primeiro = PrimeiroDiaMes(inicio), ultimo = UltimoDiaMes(primeiro.addMonths(11));
     const TMediasAdicionalNoturno a = CalculaAdicionalNoturnoPeriodo(

@@ -287,6 +287,7 @@ public:
 
 private:
     bool DiasFeriasPorFaltas(const QDate &inicio, const QDate &fim);
+    bool MediasFeriasVencidasDevidas(const QDate &inicio, const QDate &fim);
     double DebitosDoMes(const QDate &primeiro, const QDate &ultimo);
     void EscalaMediasAviso(double n);
     QString Ano() const;
