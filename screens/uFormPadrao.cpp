@@ -93,6 +93,15 @@ TfFormPadrao::TfFormPadrao(QWidget *parent) : QDialog(parent)
     connect(prvEsc, &QShortcut::activated, this, [this] { Fechar(); });
 }
 
+// A box that has the focus while the screen is deleted loses it as its
+// widget goes, and its exit handler would run on a screen already half
+// destroyed: the screen's own handlers are cut off first.
+TfFormPadrao::~TfFormPadrao()
+{
+    for (QObject *filho : findChildren<QObject *>())
+        filho->disconnect(this);
+}
+
 void TfFormPadrao::DesligaEscFecha()
 {
     prvEsc->setEnabled(false);

@@ -20,6 +20,7 @@ class TfFormPadrao : public QDialog
     Q_OBJECT
 public:
     explicit TfFormPadrao(QWidget *parent = nullptr);
+    ~TfFormPadrao() override;
 
     // The main window's tab control; set when the screen opens in a tab.
     TPageControl *PageControl = nullptr;

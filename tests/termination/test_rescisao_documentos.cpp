@@ -54,9 +54,8 @@ protected:
     }
     void TearDown() override
     {
-        // hidden first, as closing does: the box that had the focus leaves it on a whole screen
-        if (tela)
-            tela->hide();
+        // deleted while shown, with the focus in one of its boxes (as when the
+        // program ends with the screen open)
         delete tela.data();
         TfPesquisaLista::DefineRespondedorPesquisa({});
         DefineRespondedorMensagem({});
