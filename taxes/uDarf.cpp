@@ -144,9 +144,7 @@ void TfDarf::FormShow()
     TfFormPadrao::FormShow();
     edMes->setText(QString::number(Hoje().month()));
     edAno->setText(QString::number(Hoje().year()));
-    if (glbPastaDocumentos.trimmed().isEmpty())
-        glbPastaDocumentos = QDir(glbPastaAplicacao).filePath(QStringLiteral("Work")) + QLatin1Char('/');
-    edPastaPlanilha->setText(glbPastaDocumentos);
+    edPastaPlanilha->setText(kvguias::PastaDocumentos());
 }
 
 void TfDarf::FormClose()

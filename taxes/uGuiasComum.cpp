@@ -2,9 +2,11 @@
 
 #include "data/udmKelvaran.h"
 #include "foundation/kvExcecao.h"
+#include "foundation/uGlobal.h"
 #include "reports/udmRave.h"
 
 #include <QCoreApplication>
+#include <QDir>
 
 namespace kvguias {
 
@@ -34,6 +36,13 @@ std::optional<int> Inteiro(const QString &texto)
     if (!ok)
         return std::nullopt;
     return valor;
+}
+
+QString PastaDocumentos()
+{
+    if (glbPastaDocumentos.trimmed().isEmpty())
+        glbPastaDocumentos = QDir(glbPastaAplicacao).filePath(QStringLiteral("Work")) + QLatin1Char('/');
+    return glbPastaDocumentos;
 }
 
 } // namespace kvguias

@@ -16,5 +16,8 @@ TfdmRave &Relatorios();
 TfdmKelvaran &Banco(TfdmKelvaran *dm);
 // A whole number typed in a box (blanks trimmed); nullopt when it is not one.
 std::optional<int> Inteiro(const QString &texto);
+// The documents folder where the worksheets are written, "Work" beside the
+// program when none is set.
+QString PastaDocumentos();
 
 } // namespace kvguias

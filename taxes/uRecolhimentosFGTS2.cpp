@@ -101,9 +101,7 @@ void TfRecolhimentosFGTS2::FormCreate()
 void TfRecolhimentosFGTS2::FormShow()
 {
     TfFormPadrao::FormShow();
-    if (glbPastaDocumentos.trimmed().isEmpty())
-        glbPastaDocumentos = QDir(glbPastaAplicacao).filePath(QStringLiteral("Work")) + QLatin1Char('/');
-    edPastaPlanilha->setText(glbPastaDocumentos);
+    edPastaPlanilha->setText(kvguias::PastaDocumentos());
 }
 
 void TfRecolhimentosFGTS2::FormClose()
