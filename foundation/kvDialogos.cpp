@@ -8,6 +8,8 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QImage>
+#include <QMainWindow>
+#include <QScreen>
 #include <QMessageBox>
 #include <QPainter>
 #include <QPrinter>
@@ -290,4 +292,25 @@ void ExecutaProtegido(const std::function<void()> &comando)
     } catch (const std::exception &e) {
         ExibeMensagem(TTipoMensagem::mtError, QString::fromUtf8(e.what()));
     }
+}
+
+void CentralizaNaJanelaPrincipal(QWidget *janela)
+{
+    if (!janela)
+        return;
+    janela->adjustSize();
+    QRect area;
+    for (QWidget *w : QApplication::topLevelWidgets())
+        if (qobject_cast<QMainWindow *>(w) && w->isVisible()) {
+            area = w->frameGeometry();
+            break;
+        }
+    if (area.isEmpty())
+        if (const QScreen *tela = QApplication::primaryScreen())
+            area = tela->availableGeometry();
+    if (area.isEmpty())
+        return;
+    QRect r(QPoint(0, 0), janela->frameGeometry().size());
+    r.moveCenter(area.center());
+    janela->move(r.topLeft());
 }

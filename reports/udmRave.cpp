@@ -11,6 +11,8 @@
 #include "rules/uRegrasEmpregado.h"
 #include "rules/uRubricas.h"
 
+#include <QFile>
+#include <QFileInfo>
 #include <QLocale>
 #include <QPrinter>
 #include <QPrinterInfo>
@@ -93,6 +95,29 @@ void DefineObservadorRelatorios(TObservadorRelatorio observador)
 void TRelatorioMemoria::Imprime() const
 {
     const QList<int> paginas = kvrel::PaginasImpressao(NumeroPaginas(), PrimeiraPagina, UltimaPagina, Selecao);
+    if (!ArquivoImpressao.isEmpty()) {
+        // printed beside the chosen name and put in its place when complete
+        if (paginas.isEmpty() || Copias < 1)
+            return;
+        const QString temporario = ArquivoImpressao + QStringLiteral(".tmp");
+        QFile::remove(temporario);
+        try {
+            QPrinter p(QPrinter::HighResolution);
+            p.setOutputFormat(QPrinter::PdfFormat);
+            p.setOutputFileName(temporario);
+            kvrel::Imprime(*prvDocumento, p, paginas, Copias);
+        } catch (...) {
+            QFile::remove(temporario);
+            throw;
+        }
+        if (!QFileInfo(temporario).isFile() || (QFile::exists(ArquivoImpressao) && !QFile::remove(ArquivoImpressao)) ||
+            !QFile::rename(temporario, ArquivoImpressao)) {
+            QFile::remove(temporario);
+            throw EKelvaran(QStringLiteral("Não foi possível gravar o arquivo ") + ArquivoImpressao +
+                            QStringLiteral("!"));
+        }
+        return;
+    }
     if (preparoImpressora()) {
         QPrinter p(QPrinter::HighResolution);
         preparoImpressora()(p);

@@ -41,6 +41,9 @@ public:
     int UltimaPagina = 9999;
     QString Selecao;
     int Copias = 1;
+    // A PDF file chosen as the printer in the print dialog ("print to
+    // file"): the print goes there instead of to a printer.
+    QString ArquivoImpressao;
 
     // Prints the chosen pages; raises EKelvaran without a printer.
     void Imprime() const;

@@ -159,6 +159,23 @@ TEST_P(MovFinanceiro, NumeroPorDiaERepeticaoNosUltimosDiasDosMeses)
     EXPECT_FALSE(tela->edtNuMeses->isEnabled());
 }
 
+// The repetition list follows the months box as it is typed: 3 lists three
+// months, Backspace back to nothing lists none and the save stores one row.
+TEST_P(MovFinanceiro, MesesApagadosNaoRepetem)
+{
+    inclui(QDate(2024, 1, 10), 1, 100, "C", "Bônus");
+    tela->edtNuMeses->setFocus();
+    tela->edtNuMeses->selectAll();
+    QTest::keyClicks(tela->edtNuMeses, "3");
+    EXPECT_EQ(tela->listMovimento->count(), 3);
+    QTest::keyClick(tela->edtNuMeses, Qt::Key_Backspace);
+    EXPECT_EQ(tela->listMovimento->count(), 0);
+    QTest::keyClicks(tela->edtNuMeses, "0");
+    EXPECT_EQ(tela->listMovimento->count(), 0);
+    ASSERT_TRUE(tela->btnSaveClick()) << mensagens.join('|').toStdString();
+    EXPECT_EQ(linhas().size(), 1);
+}
+
 TEST_P(MovFinanceiro, SalvarQueFalhaNaoDeixaCopias)
 {
     kvtest::FalhaProvocada(dm(), "FALHA_MOV", "Reg_Finc", "INSERT", "NEW.Data = '2024-01-31'");
