@@ -123,7 +123,7 @@ void LayoutDAE(TfdmRave &m, TDocumento &documento)
               Periodo(t));
     Identificacao(c, t);
     c.Campos({{QStringLiteral("Referência"), s("origem"), 0.35, Qt::AlignHCenter},
-              {QStringLiteral("Período de Apuração"), Periodo(t), 0.3, Qt::AlignHCenter},
+              {QStringLiteral("Pagar este documento até"), s("dt_vencimento_inss").trimmed(), 0.3, Qt::AlignHCenter},
               {QStringLiteral("Valor Total do Documento"), QStringLiteral("R$ ") + Valor(v("vr_total")), 0.35,
                Qt::AlignRight}},
              9, TFonte{9, true});
@@ -177,9 +177,8 @@ void LayoutDAE(TfdmRave &m, TDocumento &documento)
         c.Paragrafo(mensagem, TFonte{8.5, true});
     }
     c.Espaco(3);
-    c.Paragrafo(QStringLiteral("O salário-família é deduzido até o valor das contribuições previdenciárias do "
-                               "período; os vencimentos que caem em dia sem expediente bancário são antecipados "
-                               "para o dia útil anterior."),
+    c.Paragrafo(QStringLiteral("Os vencimentos que caem em dia sem expediente bancário são antecipados para o "
+                               "dia útil anterior."),
                 F_NOTA);
     c.Finaliza();
 }
@@ -412,11 +411,11 @@ void LayoutResumoFolha(TfdmRave &m, TDocumento &documento)
                                           "VR_A_COMPENSAR"};
     TTabela tab;
     tab.Colunas = {{QStringLiteral("Matr."), 0.045, Qt::AlignHCenter},
-                   {QStringLiteral("Empregado"), 0.17, Qt::AlignLeft}};
+                   {QStringLiteral("Empregado"), 0.15, Qt::AlignLeft}};
     for (const char *titulo : {"Remuneração Mensal", "Remuneração 13º", "1ª Parcela 13º", "INSS Empregado",
                                "INSS Empregador", "GILRAT", "FGTS", "Indenização FGTS", "IRRF", "Total",
                                "Salário-Família", "A Recolher", "A Compensar"})
-        tab.Colunas.push_back({QString::fromUtf8(titulo), 0.0607, Qt::AlignRight});
+        tab.Colunas.push_back({QString::fromUtf8(titulo), 0.0623, Qt::AlignRight});
     double totais[std::size(VALORES)] = {};
     for (t.First(); !t.Eof(); t.Next()) {
         QStringList l{t.AsString(QStringLiteral("MATRICULA")), t.AsString(QStringLiteral("NOME"))};
@@ -432,9 +431,9 @@ void LayoutResumoFolha(TfdmRave &m, TDocumento &documento)
         soma << Valor(Arredonda(x, 2));
     tab.Linhas.push_back(soma);
     tab.Fonte = TFonte{6.5};
-    tab.FonteCabecalho = TFonte{6.5, true};
+    tab.FonteCabecalho = TFonte{6, true};
     tab.Preenchimento = 0.8;
-    tab.PreenchimentoH = 0.8;
+    tab.PreenchimentoH = 0.6;
     c.Tabela(tab);
     c.Espaco(2);
     c.Paragrafo(QStringLiteral("Total = INSS do empregado e do empregador + GILRAT + FGTS + indenização "

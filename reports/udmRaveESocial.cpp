@@ -355,6 +355,15 @@ QString CodigoMotivo(const QString &motivoESocial)
     return motivoESocial.left(2);
 }
 
+// The motives that release no FGTS to the employee (resignation, just
+// cause, early end by the employee, death): the termination's FGTS is
+// collected with the month's DAE, not by the termination guide.
+bool FGTSSemLiberacao(const QString &codigo)
+{
+    return codigo == QLatin1String("07") || codigo == QLatin1String("01") || codigo == QLatin1String("04") ||
+           codigo == QLatin1String("10");
+}
+
 // The stored termination of the employee; `Existe` false without one.
 class TRescisao
 {
@@ -395,16 +404,6 @@ public:
 private:
     QSqlQuery prvQuery;
 };
-
-// An employee number of a termination document; raises EKelvaran when it is none.
-int Matricula(const QString &texto)
-{
-    bool ok = false;
-    const int m = texto.trimmed().toInt(&ok);
-    if (!ok)
-        throw EKelvaran(QStringLiteral("Matrícula inválida: ") + texto.trimmed());
-    return m;
-}
 
 QDate DataRescisao(const QString &texto)
 {
@@ -611,10 +610,7 @@ QString TfdmRave::eSocial_ResumoFolha(const QString &CoEmpregador, const QString
             sat += r.SAT;
             irrf += r.IRRF;
             salarioFamilia += r.SalarioFamilia;
-            // without the compensatory release the termination's FGTS is
-            // collected with the month
-            if (codigoMotivo == QLatin1String("07") || codigoMotivo == QLatin1String("01") ||
-                codigoMotivo == QLatin1String("04") || codigoMotivo == QLatin1String("10")) {
+            if (FGTSSemLiberacao(codigoMotivo)) {
                 fgts += r.FGTS;
                 icFgts += r.ICFGTS;
             }
@@ -699,7 +695,7 @@ QString TfdmRave::eSocial_DAE_Rescisao(const QString &AMatricula, const QString 
                                        const QString &AArquivo, bool AGerarPDF, bool AGerarHTML, bool AVisualizar,
                                        bool AImprimir, int ACopias)
 {
-    const int matricula = Matricula(AMatricula);
+    const int matricula = InteiroRef(AMatricula);
     const QDate data = DataRescisao(ADtRescisao);
     const int ano = data.year(), mes = data.month();
     TDatasetDocumento ds(cdsDAE, CamposDAE);
@@ -757,7 +753,7 @@ QString TfdmRave::eSocial_DAE_GuiaRescisoria(const QString &AMatricula, const QS
                                              const QString &AArquivo, bool AGerarPDF, bool AGerarHTML,
                                              bool AVisualizar, bool AImprimir, int ACopias)
 {
-    const int matricula = Matricula(AMatricula);
+    const int matricula = InteiroRef(AMatricula);
     const QDate data = DataRescisao(ADtRescisao);
     const int ano = data.year(), mes = data.month();
     TDatasetDocumento ds(cdsDAEGuiaRescisoria, CamposGuiaRescisoria);
@@ -782,8 +778,7 @@ QString TfdmRave::eSocial_DAE_GuiaRescisoria(const QString &AMatricula, const QS
             vencimento = i.VencimentoFGTS;
     }
     const QString codigo = CodigoMotivo(rescisao.Motivo);
-    if (codigo == QLatin1String("07") || codigo == QLatin1String("01") || codigo == QLatin1String("04") ||
-        codigo == QLatin1String("10")) {
+    if (FGTSSemLiberacao(codigo)) {
         for (int p = 0; p < 3; ++p)
             base[p] = fgts[p] = compensatorio[p] = 0;
     } else if (codigo == QLatin1String("06")) {
@@ -826,7 +821,7 @@ QString TfdmRave::eSocial_Verbas_Rescisorias(const QString &AMatricula, const QS
                                              bool AGerarHTML, bool AVisualizar, bool AImprimir, int ACopias)
 {
     const QString vazio = QStringLiteral("vazio");
-    const int matricula = Matricula(AMatricula);
+    const int matricula = InteiroRef(AMatricula);
     TDatasetDocumento ds(cdsVerbas, CamposVerbas);
     SelecionaRelatorio(QStringLiteral("eSocial_Verbas_Rescisorias"));
     TfdmKelvaran &dm = *DataModule();
