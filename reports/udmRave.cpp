@@ -155,6 +155,7 @@ TfdmRave::TfdmRave(QObject *owner) : QObject(owner)
     setObjectName(QStringLiteral("fdmRave"));
     RegistraLayoutsContracheque(*this);
     RegistraLayoutsRescisao(*this);
+    RegistraLayoutsESocial(*this);
     DataModuleCreate();
 }
 
@@ -587,18 +588,6 @@ QString TfdmRave::ResumoPagamentoGPS(const QString &, const QString &, const QSt
     DocumentoIndisponivel(QStringLiteral("Resumo Pagamento de GPS"));
 }
 
-QString TfdmRave::eSocial_DAE_Salario(const QString &, const QString &, const QString &, const QString &, bool, bool,
-                                      bool, bool, int)
-{
-    DocumentoIndisponivel(QStringLiteral("eSocial - DAE"));
-}
-
-QString TfdmRave::eSocial_DAE_Decimo(const QString &, const QString &, const QString &, const QString &,
-                                     const QString &, bool, bool, bool, bool, int)
-{
-    DocumentoIndisponivel(QStringLiteral("eSocial - DAE"));
-}
-
 QString TfdmRave::NotificacaoFerias(const QString &, const QString &, const QString &, const QString &,
                                     const QString &, const QString &, bool, bool, bool, bool, int)
 {
@@ -638,22 +627,6 @@ QString TfdmRave::FichaEmpregador(const QString &, const QString &, const QStrin
 QString TfdmRave::ContratoTrabalho(const QString &, const QString &, bool, bool, bool, bool, bool, int)
 {
     DocumentoIndisponivel(QStringLiteral("Contrato de Trabalho"));
-}
-
-QString TfdmRave::eSocial_DAE_Rescisao(const QString &, const QString &, const QString &, bool, bool, bool, bool, int)
-{
-    DocumentoIndisponivel(QStringLiteral("eSocial - DAE Rescisão"));
-}
-
-QString TfdmRave::eSocial_DAE_GuiaRescisoria(const QString &, const QString &, const QString &, bool, bool, bool,
-                                             bool, int)
-{
-    DocumentoIndisponivel(QStringLiteral("eSocial - DAE Guia Rescisória"));
-}
-
-QString TfdmRave::eSocial_Verbas_Rescisorias(const QString &, const QString &, bool, bool, bool, bool, int)
-{
-    DocumentoIndisponivel(QStringLiteral("eSocial - Verbas Rescisórias"));
 }
 
 QString TfdmRave::AvisoPrevioNovo(const QString &, const QString &, bool, bool, bool, bool, int)
@@ -750,14 +723,4 @@ QString TfdmRave::eSocial_AcordoReducaoIntervalo(const QString &AMatricula, cons
                         QStringLiteral("eSocial_AcordoReducaoIntervalo"),
                         {AMatricula, ALocalData, AArquivo, Logico(AGerarPDF), Logico(AVisualizar), Logico(AImprimir),
                          QString::number(ACopias)});
-}
-
-QString TfdmRave::eSocial_ResumoFolha(const QString &CoEmpregador, const QString &NoEmpregador, const QString &AnoRef,
-                                      const QString &MesRef, const QString &CpfEmpregador, const QString &Matricula,
-                                      const QString &Arquivo, bool GerarPDF, bool Visualizar, bool Imprimir,
-                                      int Copias)
-{
-    return Indisponivel(QStringLiteral("Resumo da Folha (eSocial)"), QStringLiteral("eSocial_ResumoFolha"),
-                        {CoEmpregador, NoEmpregador, AnoRef, MesRef, CpfEmpregador, Matricula, Arquivo,
-                         Logico(GerarPDF), Logico(Visualizar), Logico(Imprimir), QString::number(Copias)});
 }

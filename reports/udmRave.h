@@ -10,6 +10,7 @@
 // handed down by the screens of this folder at start-up
 // (DefineJanelasRelatorio); without them a preview or a print through the
 // dialog shows nothing.
+#include "data/kvMemTable.h"
 #include "reports/kvDocumento.h"
 
 #include <QHash>
@@ -253,6 +254,14 @@ public:
     // Raised by the documents that are not built yet.
     [[noreturn]] static void DocumentoIndisponivel(const QString &documento);
 
+    // The in-memory datasets of the eSocial documents: the collection
+    // mirrors, the payroll summary, the severance items and the termination
+    // guide. Each document fills its own and empties it when done.
+    TMemTable cdsDAE{QStringLiteral("cdsDAE")};
+    TMemTable cdsESResumoFolha{QStringLiteral("cdsESResumoFolha")};
+    TMemTable cdsVerbas{QStringLiteral("cdsVerbas")};
+    TMemTable cdsDAEGuiaRescisoria{QStringLiteral("cdsDAEGuiaRescisoria")};
+
 private:
     enum class TTipoContracheque { Salario, Ferias, Decimo };
     QString Contracheque(TTipoContracheque tipo, bool recibo, const QString &Matricula, const QString &Ano,
@@ -274,3 +283,6 @@ extern TfdmRave *fdmRave;
 void RegistraLayoutsContracheque(TfdmRave &modulo);
 // The termination documents "TermoRescisao" and "ReciboRescisao".
 void RegistraLayoutsRescisao(TfdmRave &modulo);
+// The eSocial documents "eSocial_DAE", "eSocial_DAE_GuiaRescisoria",
+// "eSocial_Verbas_Rescisorias" and "ESResumoFolha".
+void RegistraLayoutsESocial(TfdmRave &modulo);

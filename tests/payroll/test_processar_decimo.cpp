@@ -166,9 +166,13 @@ TEST_P(TelaDecimo, PreviaEProcessamentoDeUmEmpregado)
         << log.join(QLatin1Char('\n')).toStdString();
     EXPECT_FALSE(tela->memProcessamento->toPlainText().contains(QStringLiteral("\"GPS\"")))
         << "the guide is not asked for with its box unchecked";
-    ASSERT_EQ(tela->listDocumentos->count(), 1);
+    // the payslip, then the mirror of the collection document, always as PDF
+    ASSERT_EQ(tela->listDocumentos->count(), 2);
     EXPECT_TRUE(tela->listDocumentos->item(0)->text().endsWith(QStringLiteral(".pdf")));
-    EXPECT_TRUE(QFileInfo::exists(tela->listDocumentos->item(0)->text()));
+    EXPECT_EQ(QFileInfo(tela->listDocumentos->item(1)->text()).fileName(),
+              QStringLiteral("2024_12_Espelho_DAE_Decimo_Empregado1.pdf"));
+    for (int i = 0; i < 2; ++i)
+        EXPECT_TRUE(QFileInfo::exists(tela->listDocumentos->item(i)->text()));
     EXPECT_TRUE(tela->ToolBar->isEnabled());
     EXPECT_FALSE(tela->pbProcessamento->isVisible());
     {

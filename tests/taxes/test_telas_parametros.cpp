@@ -3,6 +3,7 @@
 // statement, on both engines: what each hands to the report module, the
 // checks made before, and the Temp images removed when the list closes.
 #include "tests/data/kvBancoTeste.h"
+#include "tests/reports/relatoriosTeste.h"
 #include "tests/rules/regrasFixtures.h"
 
 #include "components/qxEdit.h"
@@ -18,6 +19,7 @@
 
 #include <QCheckBox>
 #include <QDir>
+#include <QPrinter>
 #include <QFile>
 #include <QPushButton>
 #include <QRadioButton>
@@ -132,7 +134,38 @@ TEST_P(TelasParametros, ResumoFolha)
     }
     EXPECT_TRUE(chamadas.isEmpty());
 
-    // no employee: every employee of the employer, previewed
+    // the summary reads the central data module; the preview and the
+    // printer are the test's
+    TfdmKelvaran *const bancoAnterior = fdmKelvaran;
+    fdmKelvaran = &dm();
+    QStringList previa;
+    QString tituloPrevia;
+    DefineJanelasRelatorio(
+        [&](std::unique_ptr<TRelatorioMemoria> r, const QString &titulo) {
+            previa = r->Documento().Textos();
+            tituloPrevia = titulo;
+        },
+        {});
+    QTemporaryDir impressora;
+    const QString impresso = impressora.filePath("impresso.pdf");
+    DefinePreparoImpressora([&](QPrinter &p) {
+        p.setOutputFormat(QPrinter::PdfFormat);
+        p.setOutputFileName(impresso);
+    });
+    const QString glbPrinterAnterior = glbPrinterSetup;
+    glbPrinterSetup = QStringLiteral("0");
+    const std::shared_ptr<void> restaura(nullptr, [&](void *) {
+        glbPrinterSetup = glbPrinterAnterior;
+        DefinePreparoImpressora({});
+        DefineJanelasRelatorio({}, {});
+        fdmKelvaran = bancoAnterior;
+    });
+    for (int matricula : {1, 2})
+        dm().ComandoExec("insert into Simples (Matricula, Ano, Mes, Id_Referencia, Vr_Base_INSS, Vr_INSS_Empregado) "
+                         "values (?, 2024, 3, 10, ?, ?)",
+                         {matricula, 1500.0 * matricula, 112.5 * matricula});
+
+    // no employee: every employee of the employer, previewed under its file name
     tela.edCodigo->setText("1");
     tela.edCodigoExit();
     tela.edMes->setText("3");
@@ -141,32 +174,31 @@ TEST_P(TelasParametros, ResumoFolha)
     mensagens.clear();
     tela.btnVisualizar->click();
     EXPECT_TRUE(mensagens.isEmpty()) << mensagens.join('|').toStdString();
-    // one employee, printed with the copies asked for
+    EXPECT_EQ(tituloPrevia, glbPastaDocumentos + "2024_03_Resumo_Folha_Empregador1");
+    EXPECT_TRUE(previa.contains("Empregador Doméstico: Empregador 1 - CPF 123.456.789-09"));
+    EXPECT_TRUE(previa.contains("Empregado 1"));
+    EXPECT_TRUE(previa.contains("Empregado 2"));
+    EXPECT_TRUE(previa.contains("3.000,00"));
+    EXPECT_FALSE(QFile::exists(impresso));
+    // one employee, printed with the copies asked for, no preview
     tela.edMatricula->setText("2");
     tela.edMatriculaExit();
     EXPECT_EQ(tela.edNoEmpregado->text(), "Empregado 2");
+    previa.clear();
     tela.btnImprimir->click();
-    ASSERT_EQ(chamadas.size(), 2);
-    EXPECT_EQ(chamadas[0].Metodo, "eSocial_ResumoFolha");
-    EXPECT_EQ(chamadas[0].Argumentos, QStringList({"1", "Empregador 1", "2024", "3", "123.456.789-09", "", "",
-                                                   "false", "true", "false", "0"}));
-    EXPECT_EQ(chamadas[1].Argumentos, QStringList({"1", "Empregador 1", "2024", "3", "123.456.789-09", "2",
-                                                   "", "false", "false", "true", "3"}));
+    EXPECT_TRUE(mensagens.isEmpty()) << mensagens.join('|').toStdString();
+    EXPECT_TRUE(previa.isEmpty());
+    EXPECT_EQ(kvtest::PaginasPDF(impresso), 3);
+    const QString texto = kvtest::TextoPDF(impresso);
+    EXPECT_TRUE(texto.contains("Empregado 2"));
+    EXPECT_FALSE(texto.contains("Empregado 1"));
 
-    for (const char *r : {"", "vazio"}) {
-        resposta = QString::fromLatin1(r);
-        mensagens.clear();
-        tela.btnImprimir->click();
-        EXPECT_EQ(mensagens, QStringList({"Sem dados para visualizar/imprimir!"}));
-    }
-
-    // the document itself is not drawn yet: the screen shows the report
-    DefineObservadorRelatorios({});
+    // a month without movement
+    tela.edMes->setText("4");
     mensagens.clear();
     tela.btnVisualizar->click();
-    EXPECT_EQ(
-        mensagens,
-        QStringList({"O documento \"Resumo da Folha (eSocial)\" ainda não está disponível nesta versão."}));
+    EXPECT_EQ(mensagens, QStringList({"Sem dados para visualizar/imprimir!"}));
+    EXPECT_TRUE(chamadas.isEmpty());
 }
 
 TEST_P(TelasParametros, ModelosDeAcordo)

@@ -115,15 +115,27 @@ TEST_P(DocumentosRescisao, DocumentosPelaDataDaRescisao)
          {arquivo("2015_09_Termo_Rescisao_" + nome + ".html"),
           arquivo("2015_09_Recibo_Rescisao_" + nome + ".html")},
          {indisponivel("GPS"), indisponivel("DARF")}},
-        // from 01/10/2015 the three eSocial documents, whatever the receipt, GPS and DARF boxes say
+        // from 01/10/2015 the eSocial mirrors, whatever the receipt, GPS and
+        // DARF boxes say; the severance items only from 08/03/2016 (before,
+        // the mirror answers "vazio", which is no file)
         {"01/10/2015", true, false,
-         {arquivo("2015_10_Termo_Rescisao_" + nome + ".pdf")},
-         {indisponivel("eSocial - DAE Rescisão"), indisponivel("eSocial - Verbas Rescisórias"),
-          indisponivel("eSocial - DAE Guia Rescisória")}},
-        {"01/10/2015", false, false,
-         {},
-         {indisponivel("eSocial - DAE Rescisão"), indisponivel("eSocial - Verbas Rescisórias"),
-          indisponivel("eSocial - DAE Guia Rescisória")}},
+         {arquivo("2015_10_Termo_Rescisao_" + nome + ".pdf"), arquivo("2015_10_Espelho_DAE_Rescisao_" + nome + ".pdf"),
+          arquivo("2015_10_Espelho_DAE_GuiaRescisoria_" + nome + ".pdf")},
+         {}},
+        {"08/03/2016", false, false,
+         {arquivo("2016_03_Espelho_DAE_Rescisao_" + nome + ".pdf"),
+          arquivo("Espelho_Verbas_Rescisorias_" + nome + ".pdf"),
+          arquivo("2016_03_Espelho_DAE_GuiaRescisoria_" + nome + ".pdf")},
+         {}},
+        // HTML chosen: the mirrors always as PDF, and as HTML too
+        {"08/03/2016", false, true,
+         {arquivo("2016_03_Espelho_DAE_Rescisao_" + nome + ".pdf"),
+          arquivo("2016_03_Espelho_DAE_Rescisao_" + nome + ".html"),
+          arquivo("Espelho_Verbas_Rescisorias_" + nome + ".pdf"),
+          arquivo("Espelho_Verbas_Rescisorias_" + nome + ".html"),
+          arquivo("2016_03_Espelho_DAE_GuiaRescisoria_" + nome + ".pdf"),
+          arquivo("2016_03_Espelho_DAE_GuiaRescisoria_" + nome + ".html")},
+         {}},
     };
     for (const TCaso &c : casos) {
         SCOPED_TRACE(std::string(c.data) + (c.termo ? " com termo" : " sem termo") + (c.html ? " html" : ""));
