@@ -59,7 +59,8 @@ protected:
         Insere(dm(), "Empregad", {{"Matricula", matricula}, {"Codigo", 7}, {"Nome", QString::fromUtf8(nome)},
                                   {"PIS_PASEP", pis}, {"Dt_Admissao", QDate(2022, 6, 1)},
                                   {"Dt_FGTS", QDate(2022, 6, 1)}, {"Dt_Demissao", demissao},
-                                  {"Dt_Nascimento", QDate(1985, 10, 20)}, {"CTPS", "7654321/00034"}});
+                                  {"Dt_Nascimento", QDate(1985, 10, 20)}, {"CTPS", "7654321/00034"},
+                                  {"Estado", "SP"}});
     }
     template <typename T> std::unique_ptr<T> abre()
     {
@@ -197,6 +198,19 @@ TEST_F(TelasArquivosFGTS, MontaEGravaOSEFIP)
     EXPECT_TRUE(t->Linhas().at(3).startsWith("32"));
     EXPECT_EQ(t->Linhas().at(3).mid(123, 2), "I4");
     EXPECT_EQ(t->findChild<QPlainTextEdit *>("RichSEFIP")->toPlainText(), t->Linhas().join('\n'));
+
+    // a value the file cannot hold: the message names whose it is, and nothing is left to write
+    t->edUF->setText("XX");
+    t->btnMontarArquivo->click();
+    EXPECT_EQ(ultima().toStdString(), "Campo UF inválido para o responsável pelo Conectividade Social: \"XX\"! O "
+                                      "arquivo aceita nele a sigla de uma das 27 unidades da federação. Corrija-o "
+                                      "antes de montar o arquivo.");
+    EXPECT_TRUE(t->Linhas().isEmpty());
+    EXPECT_TRUE(t->RichArquivo->toPlainText().isEmpty());
+    t->edUF->setText("SP");
+    mensagens.clear();
+    t->btnMontarArquivo->click();
+    ASSERT_EQ(t->Linhas().size(), 6);
 
     // Ana's address changed: a record 14 after the employer
     t->grdEmpregado->cellClicked(1, 5);
