@@ -130,6 +130,7 @@ TfdmRave::TfdmRave(QObject *owner) : QObject(owner)
     setObjectName(QStringLiteral("fdmRave"));
     RegistraLayoutsContracheque(*this);
     RegistraLayoutsRescisao(*this);
+    RegistraLayoutsGuias(*this);
     DataModuleCreate();
 }
 
@@ -544,24 +545,6 @@ QString TfdmRave::FolhaPonto(const QString &, const QString &, const QString &, 
     DocumentoIndisponivel(QStringLiteral("Folha de Ponto"));
 }
 
-QString TfdmRave::EmitirGPS(const QString &, const QString &, const QString &, const QString &, const QString &,
-                            const QString &, double, double, double, bool, bool, bool, bool, int)
-{
-    DocumentoIndisponivel(QStringLiteral("GPS"));
-}
-
-QString TfdmRave::EmitirDARF(const QString &, const QString &, const QString &, const QString &, double, double,
-                             double, double, bool, bool, bool, bool, int)
-{
-    DocumentoIndisponivel(QStringLiteral("DARF"));
-}
-
-QString TfdmRave::ResumoPagamentoGPS(const QString &, const QString &, const QString &, const QString &,
-                                     const QString &, const QString &, bool, bool, bool, int)
-{
-    DocumentoIndisponivel(QStringLiteral("Resumo Pagamento de GPS"));
-}
-
 QString TfdmRave::eSocial_DAE_Salario(const QString &, const QString &, const QString &, const QString &, bool, bool,
                                       bool, bool, int)
 {
@@ -629,33 +612,6 @@ QString TfdmRave::eSocial_DAE_GuiaRescisoria(const QString &, const QString &, c
 QString TfdmRave::eSocial_Verbas_Rescisorias(const QString &, const QString &, bool, bool, bool, bool, int)
 {
     DocumentoIndisponivel(QStringLiteral("eSocial - Verbas Rescisórias"));
-}
-
-QString TfdmRave::AvisoPrevioNovo(const QString &, const QString &, bool, bool, bool, bool, int)
-{
-    DocumentoIndisponivel(QStringLiteral("Aviso Prévio"));
-}
-
-QString TfdmRave::DeducaoIRRFPatronalGPS(const QString &AMatricula, const QString &ANoEmpregador,
-                                         const QString &ACpfEmpregador, const QString &AAno,
-                                         const QString &AIncluirRescisao, const QString &ADtEmissao,
-                                         const QString &AArquivo, bool GerarPDF, bool Visualizar, bool Imprimir,
-                                         int Copias)
-{
-    return Indisponivel(QStringLiteral("Dedução IRRF Patronal"), QStringLiteral("DeducaoIRRFPatronalGPS"),
-                        {AMatricula, ANoEmpregador, ACpfEmpregador, AAno, AIncluirRescisao, ADtEmissao, AArquivo,
-                         Logico(GerarPDF), Logico(Visualizar), Logico(Imprimir), QString::number(Copias)});
-}
-
-QString TfdmRave::DeducaoIRRFPatronalSimples(const QString &AMatricula, const QString &ANoEmpregador,
-                                             const QString &ACpfEmpregador, const QString &AAno,
-                                             const QString &AIncluirRescisao, const QString &ADtEmissao,
-                                             const QString &AArquivo, bool GerarPDF, bool Visualizar, bool Imprimir,
-                                             int Copias)
-{
-    return Indisponivel(QStringLiteral("Dedução IRRF Patronal"), QStringLiteral("DeducaoIRRFPatronalSimples"),
-                        {AMatricula, ANoEmpregador, ACpfEmpregador, AAno, AIncluirRescisao, ADtEmissao, AArquivo,
-                         Logico(GerarPDF), Logico(Visualizar), Logico(Imprimir), QString::number(Copias)});
 }
 
 QString TfdmRave::RelacaoDependentes(const QString &Matricula, const QString &Arquivo, bool GerarPDF,
