@@ -439,7 +439,8 @@ void LayoutAvisoPrevio(TfdmRave &m, TDocumento &documento)
     c.Espaco(5);
     c.Paragrafo(p("pParagrafo"), fCarta, Qt::AlignJustify);
     c.Espaco(6);
-    c.Paragrafo(p("pOpcao"), fCarta);
+    // the two options fit one line in a slightly smaller type
+    c.Paragrafo(p("pOpcao"), TFonte{9.5});
     c.Espaco(10);
     c.Paragrafo(p("pLocalData"), fCarta, Qt::AlignRight);
     c.Espaco(22);

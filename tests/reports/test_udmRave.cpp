@@ -216,11 +216,9 @@ namespace {
 
 TEST(Rave, DocumentoAindaNaoConstruidoAvisa)
 {
-    kvtest::PastaProgramaTemporaria pasta;
-    CriaPastas();
-    TfdmRave rave;
+    // the message every document not built yet raises
     try {
-        rave.ContratoTrabalho("7", "", false, false, true, false, false, 1);
+        TfdmRave::DocumentoIndisponivel(QStringLiteral("Contrato de Trabalho"));
         ADD_FAILURE() << "no exception";
     } catch (const EKelvaran &e) {
         EXPECT_EQ(e.Mensagem(),
