@@ -5,7 +5,8 @@
 
 using namespace kvrel;
 
-namespace kvlayout {
+namespace kvlayout
+{
 
 QString Valor(double v)
 {
@@ -31,7 +32,8 @@ void Secao(TComposicao &c, const QString &titulo)
 {
     c.Bloco(5.5, [&](TBloco &b) {
         b.Caixa(QRectF(0, 0, b.Largura, 5.5), QColor(235, 235, 235), Qt::black, 0.2);
-        b.Texto(QRectF(1.5, 0, b.Largura - 3, 5.5), titulo, TFonte{8, true}, Qt::AlignLeft | Qt::AlignVCenter);
+        b.Texto(QRectF(1.5, 0, b.Largura - 3, 5.5), titulo, TFonte{8, true},
+                Qt::AlignLeft | Qt::AlignVCenter);
     });
 }
 
@@ -56,7 +58,8 @@ void Assinaturas(TComposicao &c, const QStringList &rotulos, double altura)
         for (int i = 0; i < rotulos.size(); ++i) {
             const double x = i * passo + 4;
             b.Linha(x, linha, x + passo - 8, linha, 0.2);
-            b.Texto(QRectF(x, linha + 0.5, passo - 8, 6.5), rotulos[i], TFonte{7}, Qt::AlignHCenter | Qt::AlignTop);
+            b.Texto(QRectF(x, linha + 0.5, passo - 8, 6.5), rotulos[i], TFonte{7},
+                    Qt::AlignHCenter | Qt::AlignTop);
         }
     });
 }

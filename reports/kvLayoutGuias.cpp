@@ -22,15 +22,15 @@
 using namespace kvrel;
 using kvlayout::Valor;
 
-namespace {
+namespace
+{
 
 // ---- the guides --------------------------------------------------------------------
 
-struct TCores
-{
+struct TCores {
     QColor Borda = Qt::black;
-    QColor Rotulo = Qt::black;  // captions
-    QColor Fundo;               // caption cells; invalid: none
+    QColor Rotulo = Qt::black; // captions
+    QColor Fundo;              // caption cells; invalid: none
 };
 
 TCores CoresGuia(bool cores, const QColor &tom, const QColor &fundo)
@@ -60,8 +60,7 @@ void Rotulo(TBloco &b, const QRectF &r, const QString &texto, const TCores &core
 }
 
 // A numbered box of the right column: caption cell and value cell.
-struct TLinhaGuia
-{
+struct TLinhaGuia {
     QString Rotulo, Valor;
     int Alinhamento = Qt::AlignRight;
     bool Destaque = false;
@@ -84,7 +83,8 @@ void LinhasDireita(TBloco &b, const std::vector<TLinhaGuia> &linhas, const TCore
 }
 
 // The heading box of a guide: its lines centred, the last one large.
-void Cabecalho(TBloco &b, const QRectF &r, const QStringList &linhas, const QString &nome, const TCores &cores)
+void Cabecalho(TBloco &b, const QRectF &r, const QStringList &linhas, const QString &nome,
+               const TCores &cores)
 {
     b.Caixa(r, QColor(), cores.Borda, 0.25);
     const TFonte f{7, true}, fNome{11, true};
@@ -119,8 +119,8 @@ void Aviso(TBloco &b, double y, const QString &texto, const TCores &cores)
 {
     const QRectF r(0, y, LARGURA_ESQUERDA, ALTURA_VIA - y);
     b.Caixa(r, QColor(), cores.Borda, 0.25);
-    b.Texto(QRectF(r.x() + 1.5, r.y() + 1, r.width() - 3, AlturaTexto(texto, TFonte{6}, r.width() - 3)), texto,
-            TFonte{6}, Qt::AlignLeft | Qt::AlignTop | Qt::AlignJustify);
+    b.Texto(QRectF(r.x() + 1.5, r.y() + 1, r.width() - 3, AlturaTexto(texto, TFonte{6}, r.width() - 3)),
+            texto, TFonte{6}, Qt::AlignLeft | Qt::AlignTop | Qt::AlignJustify);
     b.prvPagina.Elementos.back().Cor = cores.Rotulo;
 }
 
@@ -177,16 +177,17 @@ void LayoutGPS(TfdmRave &m, TDocumento &documento, bool colorida)
         const double y2 = 6 * h;
         const double wRotulo2 = 58;
         b.Caixa(QRectF(0, y2, wRotulo2, h), cores.Fundo, cores.Borda, 0.25);
-        Rotulo(b, QRectF(1, y2, wRotulo2 - 2, h), QStringLiteral("2 - VENCIMENTO\n(Uso exclusivo do INSS)"), cores,
-               Qt::AlignLeft | Qt::AlignVCenter);
+        Rotulo(b, QRectF(1, y2, wRotulo2 - 2, h), QStringLiteral("2 - VENCIMENTO\n(Uso exclusivo do INSS)"),
+               cores, Qt::AlignLeft | Qt::AlignVCenter);
         b.Caixa(QRectF(wRotulo2, y2, LARGURA_ESQUERDA - wRotulo2, h), QColor(), cores.Borda, 0.25);
         b.Texto(QRectF(wRotulo2 + 1.5, y2, LARGURA_ESQUERDA - wRotulo2 - 3, h), p("pDtVencimento"), F_VALOR,
                 Qt::AlignHCenter | Qt::AlignVCenter);
         Aviso(b, 7 * h,
-              QStringLiteral("ATENÇÃO: É vedada a utilização de GPS para recolhimento de receita de valor inferior "
-                             "ao estipulado em Resolução publicada pelo INSS. A receita que resultar valor inferior "
-                             "deverá ser adicionada à contribuição ou importância correspondente nos meses "
-                             "subsequentes, até que o total seja igual ou superior ao valor mínimo fixado."),
+              QStringLiteral(
+                  "ATENÇÃO: É vedada a utilização de GPS para recolhimento de receita de valor inferior "
+                  "ao estipulado em Resolução publicada pelo INSS. A receita que resultar valor inferior "
+                  "deverá ser adicionada à contribuição ou importância correspondente nos meses "
+                  "subsequentes, até que o total seja igual ou superior ao valor mínimo fixado."),
               cores);
         LinhasDireita(b,
                       {{QStringLiteral("3 - CÓDIGO DE PAGAMENTO"), p("pCodPagamento"), Qt::AlignHCenter},
@@ -210,32 +211,35 @@ void LayoutDARF(TfdmRave &m, TDocumento &documento, bool colorida)
     DuasVias(documento, [&](TBloco &b, const QString &via) {
         const double h = ALTURA_LINHA;
         Cabecalho(b, QRectF(0, 0, LARGURA_ESQUERDA, 3 * h),
-                  {QStringLiteral("MINISTÉRIO DA FAZENDA"), QStringLiteral("SECRETARIA DA RECEITA FEDERAL DO BRASIL"),
+                  {QStringLiteral("MINISTÉRIO DA FAZENDA"),
+                   QStringLiteral("SECRETARIA DA RECEITA FEDERAL DO BRASIL"),
                    QStringLiteral("Documento de Arrecadação de Receitas Federais")},
                   QStringLiteral("DARF"), cores);
         QStringList contribuinte = {p("pContribuinte")};
         if (!p("pTelefoneContribuinte").isEmpty())
             contribuinte << QStringLiteral("Telefone: ") + p("pTelefoneContribuinte");
-        CaixaContribuinte(b, QRectF(0, 3 * h, LARGURA_ESQUERDA, 3 * h), QStringLiteral("01 - NOME / TELEFONE"),
-                          contribuinte, cores);
+        CaixaContribuinte(b, QRectF(0, 3 * h, LARGURA_ESQUERDA, 3 * h),
+                          QStringLiteral("01 - NOME / TELEFONE"), contribuinte, cores);
         Aviso(b, 6 * h,
-              QStringLiteral("ATENÇÃO: É vedado o recolhimento de tributos administrados pela Secretaria da Receita "
-                             "Federal do Brasil (RFB) cujo valor total seja inferior a R$ 10,00. Ocorrendo tal "
-                             "situação, adicione esse valor ao tributo de mesmo código de períodos subsequentes, até "
-                             "que o total seja igual ou superior a R$ 10,00."),
+              QStringLiteral(
+                  "ATENÇÃO: É vedado o recolhimento de tributos administrados pela Secretaria da Receita "
+                  "Federal do Brasil (RFB) cujo valor total seja inferior a R$ 10,00. Ocorrendo tal "
+                  "situação, adicione esse valor ao tributo de mesmo código de períodos subsequentes, até "
+                  "que o total seja igual ou superior a R$ 10,00."),
               cores);
         // the income tax withheld from wages is collected under code 0561
-        LinhasDireita(b,
-                      {{QStringLiteral("02 - PERÍODO DE APURAÇÃO"), p("pPeriodoApuracao"), Qt::AlignHCenter},
-                       {QStringLiteral("03 - NÚMERO DO CPF OU CNPJ"), p("pCPFContribuinte"), Qt::AlignHCenter},
-                       {QStringLiteral("04 - CÓDIGO DA RECEITA"), QStringLiteral("0561"), Qt::AlignHCenter},
-                       {QStringLiteral("05 - NÚMERO DE REFERÊNCIA"), QString()},
-                       {QStringLiteral("06 - DATA DE VENCIMENTO"), QString(), Qt::AlignHCenter},
-                       {QStringLiteral("07 - VALOR DO PRINCIPAL"), p("pValorPrincipal")},
-                       {QStringLiteral("08 - VALOR DA MULTA"), p("pValorMulta")},
-                       {QStringLiteral("09 - VALOR DOS JUROS E/OU ENCARGOS DL - 1.025/69"), p("pValorJuros")},
-                       {QStringLiteral("10 - VALOR TOTAL"), p("pValorTotal"), Qt::AlignRight, true}},
-                      cores);
+        LinhasDireita(
+            b,
+            {{QStringLiteral("02 - PERÍODO DE APURAÇÃO"), p("pPeriodoApuracao"), Qt::AlignHCenter},
+             {QStringLiteral("03 - NÚMERO DO CPF OU CNPJ"), p("pCPFContribuinte"), Qt::AlignHCenter},
+             {QStringLiteral("04 - CÓDIGO DA RECEITA"), QStringLiteral("0561"), Qt::AlignHCenter},
+             {QStringLiteral("05 - NÚMERO DE REFERÊNCIA"), QString()},
+             {QStringLiteral("06 - DATA DE VENCIMENTO"), QString(), Qt::AlignHCenter},
+             {QStringLiteral("07 - VALOR DO PRINCIPAL"), p("pValorPrincipal")},
+             {QStringLiteral("08 - VALOR DA MULTA"), p("pValorMulta")},
+             {QStringLiteral("09 - VALOR DOS JUROS E/OU ENCARGOS DL - 1.025/69"), p("pValorJuros")},
+             {QStringLiteral("10 - VALOR TOTAL"), p("pValorTotal"), Qt::AlignRight, true}},
+            cores);
         Autenticacao(b, QStringLiteral("11 - AUTENTICAÇÃO BANCÁRIA (Somente nas 1ª e 2ª vias)"), via, cores);
     });
 }
@@ -256,7 +260,8 @@ TTabela TabelaPadrao(std::vector<TColuna> colunas)
 
 QString MesAno(int mes, int ano)
 {
-    return mes > 0 ? QStringLiteral("%1/%2").arg(mes, 2, 10, QLatin1Char('0')).arg(ano) : QString::number(ano);
+    return mes > 0 ? QStringLiteral("%1/%2").arg(mes, 2, 10, QLatin1Char('0')).arg(ano)
+                   : QString::number(ano);
 }
 
 void LayoutResumoPagamentoGPS(TfdmRave &m, TDocumento &documento)
@@ -265,7 +270,8 @@ void LayoutResumoPagamentoGPS(TfdmRave &m, TDocumento &documento)
     TComposicao c(documento, 10, 5);
     kvlayout::RodapePaginas(c, documento);
     c.DefineCabecalho([&](TComposicao &cc) {
-        kvlayout::Titulo(cc, QStringLiteral("RESUMO DE PAGAMENTOS DE GPS"), QStringLiteral("Ano: ") + p("pAno"));
+        kvlayout::Titulo(cc, QStringLiteral("RESUMO DE PAGAMENTOS DE GPS"),
+                         QStringLiteral("Ano: ") + p("pAno"));
         cc.Campos({{QStringLiteral("Empregador"), p("pEmpregador"), 1}}, 8.5, F_CAMPO);
         cc.Campos({{QStringLiteral("Empregado"), p("pEmpregado"), 0.6},
                    {QStringLiteral("CPF"), p("pCPF"), 0.2, Qt::AlignHCenter},
@@ -286,9 +292,9 @@ void LayoutResumoPagamentoGPS(TfdmRave &m, TDocumento &documento)
     for (const QSqlRecord &r : m.qryResumoPagamentoGPS) {
         auto v = [&](const char *campo) { return NumeroDeValor(r.value(QLatin1String(campo))); };
         auto d = [&](const char *campo) { return TextoDeValor(r.value(QLatin1String(campo))); };
-        t.Linhas.push_back({MesAno(int(v("Mes_Ref")), int(v("Ano_Ref"))), d("Referencia_txt"), d("Dt_Vencimento"),
-                            d("Dt_Pagamento"), Valor(v("Vr_INSS_Emp")), Valor(v("Vr_INSS_Pat")), Valor(v("Multa")),
-                            Valor(v("Vr_Pago"))});
+        t.Linhas.push_back({MesAno(int(v("Mes_Ref")), int(v("Ano_Ref"))), d("Referencia_txt"),
+                            d("Dt_Vencimento"), d("Dt_Pagamento"), Valor(v("Vr_INSS_Emp")),
+                            Valor(v("Vr_INSS_Pat")), Valor(v("Multa")), Valor(v("Vr_Pago"))});
         emp += v("Vr_INSS_Emp");
         pat += v("Vr_INSS_Pat");
         multa += v("Multa");
@@ -339,12 +345,11 @@ void LayoutDeducaoIRRFPatronal(TfdmRave &m, TDocumento &documento)
     double inss = 0, deducao = 0;
     if (ds)
         for (ds->First(); !ds->Eof(); ds->Next()) {
-            t.Linhas.push_back({MesAno(ds->AsInteger(QStringLiteral("MES")), ds->AsInteger(QStringLiteral("ANO"))),
-                                ds->AsString(QStringLiteral("ID_REFERENCIA")),
-                                ds->AsString(QStringLiteral("REFERENCIA")),
-                                ds->AsString(QStringLiteral("DT_VENCIMENTO")),
-                                Valor(ds->AsFloat(QStringLiteral("VR_INSS"))),
-                                Valor(ds->AsFloat(QStringLiteral("DEDUCAO_IR")))});
+            t.Linhas.push_back(
+                {MesAno(ds->AsInteger(QStringLiteral("MES")), ds->AsInteger(QStringLiteral("ANO"))),
+                 ds->AsString(QStringLiteral("ID_REFERENCIA")), ds->AsString(QStringLiteral("REFERENCIA")),
+                 ds->AsString(QStringLiteral("DT_VENCIMENTO")), Valor(ds->AsFloat(QStringLiteral("VR_INSS"))),
+                 Valor(ds->AsFloat(QStringLiteral("DEDUCAO_IR")))});
             inss += ds->AsFloat(QStringLiteral("VR_INSS"));
             deducao += ds->AsFloat(QStringLiteral("DEDUCAO_IR"));
         }
@@ -352,8 +357,8 @@ void LayoutDeducaoIRRFPatronal(TfdmRave &m, TDocumento &documento)
         c.Paragrafo(QStringLiteral("Não há contribuições patronais no ano."), TFonte{8.5, false, true});
     } else {
         c.Tabela(t);
-        kvlayout::LinhaTotais(c, t, {QString(), QString(), QString(), QStringLiteral("Totais"), Valor(inss),
-                                     Valor(deducao)});
+        kvlayout::LinhaTotais(
+            c, t, {QString(), QString(), QString(), QStringLiteral("Totais"), Valor(inss), Valor(deducao)});
     }
     kvlayout::Emissao(c, m.Param(QStringLiteral("pDtEmissao")));
     c.Finaliza();
@@ -365,12 +370,14 @@ void LayoutExtratoAnual(TfdmRave &m, TDocumento &documento)
     TComposicao c(documento, 10, 5);
     kvlayout::RodapePaginas(c, documento);
     c.DefineCabecalho([&](TComposicao &cc) {
-        kvlayout::Titulo(cc, QStringLiteral("EXTRATO ANUAL DE PAGAMENTOS"), QStringLiteral("Ano: ") + p("pAno"));
+        kvlayout::Titulo(cc, QStringLiteral("EXTRATO ANUAL DE PAGAMENTOS"),
+                         QStringLiteral("Ano: ") + p("pAno"));
         cc.Campos({{QStringLiteral("Empregador"), p("pEmpregador"), 0.75},
                    {QStringLiteral("CPF do Empregador"), p("pCpf"), 0.25, Qt::AlignHCenter}},
                   8.5, F_CAMPO);
-        cc.Campos({{QStringLiteral("Empregado"), p("pEmpregado"), 0.6}, {QStringLiteral("CTPS"), p("pCtps"), 0.4}},
-                  8.5, F_CAMPO);
+        cc.Campos(
+            {{QStringLiteral("Empregado"), p("pEmpregado"), 0.6}, {QStringLiteral("CTPS"), p("pCtps"), 0.4}},
+            8.5, F_CAMPO);
         cc.Espaco(2);
     });
     c.NovaPagina();
@@ -397,13 +404,14 @@ void LayoutExtratoAnual(TfdmRave &m, TDocumento &documento)
                 {MesAno(ds->AsInteger(QStringLiteral("Mes")), ds->AsInteger(QStringLiteral("Ano"))),
                  ds->AsString(QStringLiteral("Origem")), Valor(v("Salario")), valor(v("Bonificacoes")),
                  valor(v("HE_Diurna") + v("DSR_HE_Diurna") + v("HE_Noturna") + v("DSR_HE_Noturna")),
-                 valor(v("Vr_Ad_Noturno")), valor(v("Vr_Salario_Familia")), valor(v("Rep_INSS")), valor(v("INSS")),
-                 valor(v("Imposto_Renda")), valor(v("Faltas")),
+                 valor(v("Vr_Ad_Noturno")), valor(v("Vr_Salario_Familia")), valor(v("Rep_INSS")),
+                 valor(v("INSS")), valor(v("Imposto_Renda")), valor(v("Faltas")),
                  valor(v("Contrib_Sindical") + v("Vale_Transporte") + v("Alimentacao") + v("Moradia") +
                        v("Descontos"))});
         }
     if (t.Linhas.empty())
-        c.Paragrafo(QStringLiteral("Não há pagamentos de salários ou férias no ano."), TFonte{8.5, false, true});
+        c.Paragrafo(QStringLiteral("Não há pagamentos de salários ou férias no ano."),
+                    TFonte{8.5, false, true});
     else
         c.Tabela(t);
     c.Espaco(3);
@@ -415,11 +423,13 @@ void LayoutExtratoAnual(TfdmRave &m, TDocumento &documento)
                                    {QStringLiteral("Líquido"), 0.22, Qt::AlignRight}});
     totais.Fonte = TFonte{8.5};
     totais.FonteCabecalho = TFonte{8, true};
-    totais.Linhas = {{QStringLiteral("Salários e Férias"), p("pCredSalarios"), p("pDebSalarios"), p("pLiqSalarios")},
-                     {QStringLiteral("13º Salário"), p("pCredDecimo"), p("pDebDecimo"), p("pLiqDecimo")},
-                     {QStringLiteral("Rescisão"), p("pCredRescisao"), p("pDebRescisao"), p("pLiqRescisao")}};
+    totais.Linhas = {
+        {QStringLiteral("Salários e Férias"), p("pCredSalarios"), p("pDebSalarios"), p("pLiqSalarios")},
+        {QStringLiteral("13º Salário"), p("pCredDecimo"), p("pDebDecimo"), p("pLiqDecimo")},
+        {QStringLiteral("Rescisão"), p("pCredRescisao"), p("pDebRescisao"), p("pLiqRescisao")}};
     c.Tabela(totais);
-    kvlayout::LinhaTotais(c, totais, {QStringLiteral("Total Geral"), p("pCreditos"), p("pDebitos"), p("pLiquido")});
+    kvlayout::LinhaTotais(c, totais,
+                          {QStringLiteral("Total Geral"), p("pCreditos"), p("pDebitos"), p("pLiquido")});
     kvlayout::Emissao(c, p("pDtEmissao"));
     c.Finaliza();
 }
@@ -428,9 +438,12 @@ void LayoutExtratoAnual(TfdmRave &m, TDocumento &documento)
 
 void RegistraLayoutsGuias(TfdmRave &modulo)
 {
-    modulo.RegistraRelatorio(QStringLiteral("GPS"), [](TfdmRave &m, TDocumento &d) { LayoutGPS(m, d, false); });
-    modulo.RegistraRelatorio(QStringLiteral("GPS_cores"), [](TfdmRave &m, TDocumento &d) { LayoutGPS(m, d, true); });
-    modulo.RegistraRelatorio(QStringLiteral("DARF"), [](TfdmRave &m, TDocumento &d) { LayoutDARF(m, d, false); });
+    modulo.RegistraRelatorio(QStringLiteral("GPS"),
+                             [](TfdmRave &m, TDocumento &d) { LayoutGPS(m, d, false); });
+    modulo.RegistraRelatorio(QStringLiteral("GPS_cores"),
+                             [](TfdmRave &m, TDocumento &d) { LayoutGPS(m, d, true); });
+    modulo.RegistraRelatorio(QStringLiteral("DARF"),
+                             [](TfdmRave &m, TDocumento &d) { LayoutDARF(m, d, false); });
     modulo.RegistraRelatorio(QStringLiteral("DARF_cores"),
                              [](TfdmRave &m, TDocumento &d) { LayoutDARF(m, d, true); });
     modulo.RegistraRelatorio(QStringLiteral("ResumoPagamentoGPS"), LayoutResumoPagamentoGPS);

@@ -19,6 +19,7 @@
 #include "foundation/kvListas.h"
 #include "foundation/kvNumeros.h"
 #include "reports/kvLayoutFormulario.h"
+#include "reports/kvRelatorioDados.h"
 #include "rules/uRubricas.h"
 
 #include <QSqlRecord>
@@ -27,7 +28,8 @@
 using namespace kvrel;
 using kvlayout::Valor;
 
-namespace {
+namespace
+{
 
 const TFonte F_VALOR{8};
 const TFonte F_TEXTO{8.5};
@@ -62,7 +64,9 @@ QString Dias(const QString &texto, double dias)
 {
     const long n = std::lround(dias);
     return n == 0 ? texto
-                  : texto + QStringLiteral(" (%1 %2)").arg(n).arg(n == 1 ? QStringLiteral("dia") : QStringLiteral("dias"));
+                  : texto + QStringLiteral(" (%1 %2)")
+                                .arg(n)
+                                .arg(n == 1 ? QStringLiteral("dia") : QStringLiteral("dias"));
 }
 
 QString Horas(const QString &texto, double horas)
@@ -173,16 +177,12 @@ QString CTPS(const QString &ctps)
     return QString(ctps).replace(QLatin1Char(';'), QStringLiteral(" - "));
 }
 
-QString CPF(const QString &cpf)
-{
-    return cpf.isEmpty() ? QString() : FormataCPF(cpf);
-}
-
 void Empregador(TComposicao &c, const QSqlRecord &r)
 {
     kvlayout::Secao(c, QStringLiteral("IDENTIFICAÇÃO DO EMPREGADOR"));
     c.Campos({{QStringLiteral("01 CPF/CEI"),
-               CPF(T(r, "CPFEmpregador")) + (T(r, "CEI").isEmpty() ? QString() : QStringLiteral(" / ") + T(r, "CEI")),
+               kvreldados::TextoCPF(T(r, "CPFEmpregador")) +
+                   (T(r, "CEI").isEmpty() ? QString() : QStringLiteral(" / ") + T(r, "CEI")),
                0.3},
               {QStringLiteral("02 Razão Social/Nome"), T(r, "NoEmpregador"), 0.7}},
              8.5, F_VALOR);
@@ -207,7 +207,7 @@ void Trabalhador(TComposicao &c, const QSqlRecord &r)
               {QStringLiteral("16 CEP"), CEP(T(r, "CEPEmpregado")), 0.12, Qt::AlignHCenter}},
              8.5, F_VALOR);
     c.Campos({{QStringLiteral("17 CTPS (nº, série, UF)"), CTPS(T(r, "CTPS")), 0.25},
-              {QStringLiteral("18 CPF"), CPF(T(r, "CPFEmpregado")), 0.17, Qt::AlignHCenter},
+              {QStringLiteral("18 CPF"), kvreldados::TextoCPF(T(r, "CPFEmpregado")), 0.17, Qt::AlignHCenter},
               {QStringLiteral("19 Data de Nascimento"), T(r, "Dt_Nascimento"), 0.16, Qt::AlignHCenter},
               {QStringLiteral("20 Nome da Mãe"), T(r, "Nome_Mae"), 0.42}},
              8.5, F_VALOR);
@@ -225,8 +225,8 @@ void Contrato(TComposicao &c, const TfdmRave &m, const QSqlRecord &r)
               {QStringLiteral("25 Data do Aviso Prévio"), p("pDtAviso"), 0.95, Qt::AlignHCenter},
               {QStringLiteral("26 Data de Afastamento"), T(r, "Dt_Rescisao"), 0.95, Qt::AlignHCenter},
               {QStringLiteral("27 Cód. Afastamento"), p("pCodAfastamento"), 0.8, Qt::AlignHCenter},
-              {QStringLiteral("28 Pensão Alim. (%)"), V(r, "Pensao_Alim") == 0 ? QString() : Valor(V(r, "Pensao_Alim")),
-               0.8, Qt::AlignHCenter}},
+              {QStringLiteral("28 Pensão Alim. (%)"),
+               V(r, "Pensao_Alim") == 0 ? QString() : Valor(V(r, "Pensao_Alim")), 0.8, Qt::AlignHCenter}},
              8.5, F_VALOR);
     c.Campos({{QStringLiteral("31 Código Sindical"), p("pCoSindical"), 0.25},
               {QStringLiteral("32 CNPJ e Nome da Entidade Sindical Laboral"), p("pEntidadeSindical"), 0.75}},
@@ -256,7 +256,8 @@ void TabelaVerbas(TComposicao &c, const TfdmRave &m, const QSqlRecord &r)
 void Assinatura(TComposicao &c, const QStringList &rotulos)
 {
     c.Espaco(2);
-    c.Paragrafo(QStringLiteral("Local e data: ______________________________________, ____/____/________"), F_TEXTO);
+    c.Paragrafo(QStringLiteral("Local e data: ______________________________________, ____/____/________"),
+                F_TEXTO);
     c.Espaco(3);
     kvlayout::Assinaturas(c, rotulos, 22);
 }
@@ -272,22 +273,24 @@ void LayoutTermo(TfdmRave &m, TDocumento &documento, bool homologacao)
     Trabalhador(c, r);
     Contrato(c, m, r);
     TabelaVerbas(c, m, r);
-    c.Campos({{QStringLiteral("Férias Vencidas (R$)"), p("pFeriasVencidas"), 0.9, Qt::AlignRight},
-              {QStringLiteral("Terço Constitucional de Férias (R$)"), p("pTercoFerias"), 1.3, Qt::AlignRight},
-              {QStringLiteral("FGTS do Mês Anterior (R$)"), Valor(V(r, "FGTS_MesAnt")), 1, Qt::AlignRight},
-              {QStringLiteral("FGTS do Mês da Rescisão (R$)"), Valor(V(r, "FGTS_MesResc")), 1, Qt::AlignRight},
-              {QStringLiteral("Multa do FGTS (R$)"), Valor(V(r, "FGTS_Multa")), 0.8, Qt::AlignRight}},
-             8.5, F_VALOR);
+    c.Campos(
+        {{QStringLiteral("Férias Vencidas (R$)"), p("pFeriasVencidas"), 0.9, Qt::AlignRight},
+         {QStringLiteral("Terço Constitucional de Férias (R$)"), p("pTercoFerias"), 1.3, Qt::AlignRight},
+         {QStringLiteral("FGTS do Mês Anterior (R$)"), Valor(V(r, "FGTS_MesAnt")), 1, Qt::AlignRight},
+         {QStringLiteral("FGTS do Mês da Rescisão (R$)"), Valor(V(r, "FGTS_MesResc")), 1, Qt::AlignRight},
+         {QStringLiteral("Multa do FGTS (R$)"), Valor(V(r, "FGTS_Multa")), 0.8, Qt::AlignRight}},
+        8.5, F_VALOR);
     c.Espaco(4);
     c.Garante(70);
     const QString liquido = p("pValorLiquido").trimmed();
     if (homologacao) {
         kvlayout::Titulo(c, QStringLiteral("TERMO DE HOMOLOGAÇÃO DE RESCISÃO DO CONTRATO DE TRABALHO"));
-        c.Paragrafo(QStringLiteral("Foi prestada, gratuitamente, assistência na rescisão do contrato de trabalho, nos "
-                                   "termos do artigo 477, § 1º, da Consolidação das Leis do Trabalho - CLT, sendo "
-                                   "comprovado neste ato o efetivo pagamento das verbas rescisórias acima "
-                                   "especificadas, no valor líquido de R$ %1, o qual, devidamente rubricado pelas "
-                                   "partes, é parte integrante do presente Termo de Homologação.")
+        c.Paragrafo(QStringLiteral(
+                        "Foi prestada, gratuitamente, assistência na rescisão do contrato de trabalho, nos "
+                        "termos do artigo 477, § 1º, da Consolidação das Leis do Trabalho - CLT, sendo "
+                        "comprovado neste ato o efetivo pagamento das verbas rescisórias acima "
+                        "especificadas, no valor líquido de R$ %1, o qual, devidamente rubricado pelas "
+                        "partes, é parte integrante do presente Termo de Homologação.")
                         .arg(liquido),
                     F_TEXTO, Qt::AlignJustify);
         Assinatura(c, {QStringLiteral("Assinatura do Empregador ou Preposto"),
@@ -295,11 +298,12 @@ void LayoutTermo(TfdmRave &m, TDocumento &documento, bool homologacao)
                        QStringLiteral("Carimbo e Assinatura do Assistente\nda Entidade Sindical")});
     } else {
         kvlayout::Titulo(c, QStringLiteral("TERMO DE QUITAÇÃO DE RESCISÃO DO CONTRATO DE TRABALHO"));
-        c.Paragrafo(QStringLiteral("Foi realizada a rescisão do contrato de trabalho do trabalhador acima "
-                                   "qualificado, nos termos do artigo 477 da Consolidação das Leis do Trabalho - CLT, "
-                                   "sendo efetuado neste ato o pagamento das verbas rescisórias acima especificadas, "
-                                   "no valor líquido de R$ %1, o qual, devidamente rubricado pelas partes, é parte "
-                                   "integrante do presente Termo de Quitação.")
+        c.Paragrafo(QStringLiteral(
+                        "Foi realizada a rescisão do contrato de trabalho do trabalhador acima "
+                        "qualificado, nos termos do artigo 477 da Consolidação das Leis do Trabalho - CLT, "
+                        "sendo efetuado neste ato o pagamento das verbas rescisórias acima especificadas, "
+                        "no valor líquido de R$ %1, o qual, devidamente rubricado pelas partes, é parte "
+                        "integrante do presente Termo de Quitação.")
                         .arg(liquido),
                     F_TEXTO, Qt::AlignJustify);
         Assinatura(c, {QStringLiteral("Assinatura do Empregador ou Preposto"),
@@ -338,12 +342,13 @@ void LayoutRecibo(TfdmRave &m, TDocumento &documento)
     kvlayout::Titulo(c, QStringLiteral("RECIBO DE QUITAÇÃO DE VERBAS RESCISÓRIAS"));
     kvlayout::Secao(c, QStringLiteral("IDENTIFICAÇÃO"));
     c.Campos({{QStringLiteral("Empregador"), T(r, "NoEmpregador"), 0.75},
-              {QStringLiteral("CPF do Empregador"), CPF(T(r, "CPFEmpregador")), 0.25, Qt::AlignHCenter}},
+              {QStringLiteral("CPF do Empregador"), kvreldados::TextoCPF(T(r, "CPFEmpregador")), 0.25,
+               Qt::AlignHCenter}},
              8.5, F_VALOR);
     c.Campos({{QStringLiteral("Trabalhador"), T(r, "NoEmpregado"), 0.43},
-              {QStringLiteral("CPF"), CPF(T(r, "CPFEmpregado")), 0.17, Qt::AlignHCenter},
-              {QStringLiteral("PIS/PASEP"), T(r, "PIS_PASEP").isEmpty() ? T(r, "NIT") : T(r, "PIS_PASEP"), 0.15,
-               Qt::AlignHCenter},
+              {QStringLiteral("CPF"), kvreldados::TextoCPF(T(r, "CPFEmpregado")), 0.17, Qt::AlignHCenter},
+              {QStringLiteral("PIS/PASEP"), T(r, "PIS_PASEP").isEmpty() ? T(r, "NIT") : T(r, "PIS_PASEP"),
+               0.15, Qt::AlignHCenter},
               {QStringLiteral("CTPS (nº, série, UF)"), CTPS(T(r, "CTPS")), 0.25}},
              8.5, F_VALOR);
     c.Campos({{QStringLiteral("Causa do Afastamento"), T(r, "Motivo"), 0.64},
@@ -353,11 +358,12 @@ void LayoutRecibo(TfdmRave &m, TDocumento &documento)
     TabelaVerbas(c, m, r);
     c.Espaco(4);
     c.Garante(60);
-    c.Paragrafo(QStringLiteral("Recebi de %1 a importância líquida de R$ %2 (%3), referente às verbas rescisórias "
-                               "acima discriminadas, pela rescisão do meu contrato de trabalho, dando plena e geral "
-                               "quitação dos valores recebidos.")
-                    .arg(T(r, "NoEmpregador"), p("pValorLiquido").trimmed(), p("pValorExtenso")),
-                F_TEXTO, Qt::AlignJustify);
+    c.Paragrafo(
+        QStringLiteral("Recebi de %1 a importância líquida de R$ %2 (%3), referente às verbas rescisórias "
+                       "acima discriminadas, pela rescisão do meu contrato de trabalho, dando plena e geral "
+                       "quitação dos valores recebidos.")
+            .arg(T(r, "NoEmpregador"), p("pValorLiquido").trimmed(), p("pValorExtenso")),
+        F_TEXTO, Qt::AlignJustify);
     kvlayout::Emissao(c, p("pDtEmissao"));
     c.Espaco(3);
     c.Bloco(32, [&](TBloco &b) {
@@ -395,12 +401,10 @@ void LayoutPrevia(TfdmRave &m, TDocumento &documento)
              8.5, F_VALOR);
     c.Espaco(1.5);
     TTabela t;
-    t.Colunas = {{QStringLiteral("Descrição"), 0.49, Qt::AlignLeft},
-                 {QStringLiteral("Crédito"), 0.15, Qt::AlignRight},
-                 {QStringLiteral("Débito"), 0.15, Qt::AlignRight},
-                 {QStringLiteral("INSS"), 0.07, Qt::AlignHCenter},
-                 {QStringLiteral("IRRF"), 0.07, Qt::AlignHCenter},
-                 {QStringLiteral("FGTS"), 0.07, Qt::AlignHCenter}};
+    t.Colunas = {
+        {QStringLiteral("Descrição"), 0.49, Qt::AlignLeft}, {QStringLiteral("Crédito"), 0.15, Qt::AlignRight},
+        {QStringLiteral("Débito"), 0.15, Qt::AlignRight},   {QStringLiteral("INSS"), 0.07, Qt::AlignHCenter},
+        {QStringLiteral("IRRF"), 0.07, Qt::AlignHCenter},   {QStringLiteral("FGTS"), 0.07, Qt::AlignHCenter}};
     if (TMemTable *ds = m.cdsPreviaRescisao.get())
         for (ds->First(); !ds->Eof(); ds->Next()) {
             QStringList linha;
@@ -413,8 +417,9 @@ void LayoutPrevia(TfdmRave &m, TDocumento &documento)
     t.Preenchimento = 0.6;
     c.Tabela(t);
     c.Espaco(2);
-    c.Paragrafo(QStringLiteral("Documento sem valor de quitação: os valores são uma prévia e nada foi gravado."),
-                TFonte{7, false, true});
+    c.Paragrafo(
+        QStringLiteral("Documento sem valor de quitação: os valores são uma prévia e nada foi gravado."),
+        TFonte{7, false, true});
     c.Finaliza();
 }
 
@@ -447,7 +452,8 @@ void LayoutAvisoPrevio(TfdmRave &m, TDocumento &documento)
     // the author signs on the left; the recipient acknowledges on the right
     const TFonte fAssinatura{9};
     const double w = (c.Largura() - 16) / 2;
-    const double hNome = std::max(AlturaTexto(p("pAutor"), fAssinatura, w), AlturaTexto(p("pDestinatario"), fAssinatura, w));
+    const double hNome =
+        std::max(AlturaTexto(p("pAutor"), fAssinatura, w), AlturaTexto(p("pDestinatario"), fAssinatura, w));
     const double hDoc = std::max(AlturaTexto(p("pDocAutor"), fAssinatura, w),
                                  AlturaTexto(p("pDocDestinatario"), fAssinatura, w));
     const double h = 1 + hNome + hDoc;

@@ -13,7 +13,8 @@
 #include <functional>
 #include <memory>
 
-namespace kvreldados {
+namespace kvreldados
+{
 
 // Every row of an executed query.
 inline QList<QSqlRecord> Registros(QSqlQuery &q)

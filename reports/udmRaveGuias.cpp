@@ -30,21 +30,23 @@ using namespace kvreldados;
 // ---- GPS -------------------------------------------------------------------------------
 
 QString TfdmRave::EmitirGPS(const QString &Matricula, const QString &Ano, const QString &Mes,
-                            const QString &Vencimento, const QString &Codigo, const QString &Arquivo, double Valor,
-                            double SalarioFamilia, double Multa, bool GerarPDF, bool GerarHTML, bool Visualizar,
-                            bool Imprimir, int Copias)
+                            const QString &Vencimento, const QString &Codigo, const QString &Arquivo,
+                            double Valor, double SalarioFamilia, double Multa, bool GerarPDF, bool GerarHTML,
+                            bool Visualizar, bool Imprimir, int Copias)
 {
     LeConfiguracoes();
-    SelecionaRelatorio(glbGPSCores == QLatin1String("S") ? QStringLiteral("GPS_cores") : QStringLiteral("GPS"));
+    SelecionaRelatorio(glbGPSCores == QLatin1String("S") ? QStringLiteral("GPS_cores")
+                                                         : QStringLiteral("GPS"));
     const double liquido = Valor - SalarioFamilia;
     QString nome, logradouro, bairro, cepCidadeEstado, telefone, competencia, empregador, identificador;
     QString vlrINSS, multa, total;
     QString arquivo = Arquivo;
     if (!Matricula.trimmed().isEmpty()) {
         QSqlQuery q = DataModule()->Executa(
-            QStringLiteral("select A.Nome, A.Logradouro, A.Bairro, A.Cidade, A.Estado, A.CEP, A.Telefone, A.NIT,"
-                           " A.PIS_PASEP, B.Nome as No_Empregador from Empregad A, Empregdr B"
-                           " where A.Matricula = ? and A.Codigo = B.Codigo"),
+            QStringLiteral(
+                "select A.Nome, A.Logradouro, A.Bairro, A.Cidade, A.Estado, A.CEP, A.Telefone, A.NIT,"
+                " A.PIS_PASEP, B.Nome as No_Empregador from Empregad A, Empregdr B"
+                " where A.Matricula = ? and A.Codigo = B.Codigo"),
             {InteiroRef(Matricula)});
         const QList<QSqlRecord> linhas = Registros(q);
         if (!linhas.isEmpty()) {
@@ -89,11 +91,13 @@ QString TfdmRave::EmitirGPS(const QString &Matricula, const QString &Ano, const 
 // ---- DARF -----------------------------------------------------------------------------
 
 QString TfdmRave::EmitirDARF(const QString &Matricula, const QString &Ano, const QString &Mes,
-                             const QString &Arquivo, double Principal, double Multa, double Juros, double Total,
-                             bool GerarPDF, bool GerarHTML, bool Visualizar, bool Imprimir, int Copias)
+                             const QString &Arquivo, double Principal, double Multa, double Juros,
+                             double Total, bool GerarPDF, bool GerarHTML, bool Visualizar, bool Imprimir,
+                             int Copias)
 {
     LeConfiguracoes();
-    SelecionaRelatorio(glbDARFCores == QLatin1String("S") ? QStringLiteral("DARF_cores") : QStringLiteral("DARF"));
+    SelecionaRelatorio(glbDARFCores == QLatin1String("S") ? QStringLiteral("DARF_cores")
+                                                          : QStringLiteral("DARF"));
     QString contribuinte = QStringLiteral("Empregado");
     LeIni(glbArquivoIni, QStringLiteral("Preferences"), QStringLiteral("DARF"), QStringLiteral("Empregado"),
           contribuinte);
@@ -105,9 +109,9 @@ QString TfdmRave::EmitirDARF(const QString &Matricula, const QString &Ano, const
     const bool empregador = contribuinte.toUpper() == QLatin1String("EMPREGADOR");
     SetParam(QStringLiteral("pContribuinte"), Texto(r, empregador ? "Nome_Empregador" : "Nome_Empregado"));
     SetParam(QStringLiteral("pTelefoneContribuinte"), Texto(r, empregador ? "Tel_Empregador" : "Telefone"));
-    SetParam(QStringLiteral("pCPFContribuinte"), TextoCPF(Texto(r, empregador ? "CPF_Empregador" : "CPF_Empregado")));
-    SetParam(QStringLiteral("pPeriodoApuracao"),
-             DataTexto(UltimoDiaMes(kvregras::PrimeiroDiaRef(Ano, Mes))));
+    SetParam(QStringLiteral("pCPFContribuinte"),
+             TextoCPF(Texto(r, empregador ? "CPF_Empregador" : "CPF_Empregado")));
+    SetParam(QStringLiteral("pPeriodoApuracao"), DataTexto(UltimoDiaMes(kvregras::PrimeiroDiaRef(Ano, Mes))));
     SetParam(QStringLiteral("pValorPrincipal"), N10(Principal));
     SetParam(QStringLiteral("pValorMulta"), N10(Multa));
     SetParam(QStringLiteral("pValorJuros"), N10(Juros));
@@ -122,9 +126,9 @@ QString TfdmRave::EmitirDARF(const QString &Matricula, const QString &Ano, const
 // ---- the GPS payments of a year --------------------------------------------------------
 
 QString TfdmRave::ResumoPagamentoGPS(const QString &Matricula, const QString &NoEmpregado,
-                                     const QString &NoEmpregador, const QString &Ano, const QString &DtEmissao,
-                                     const QString &Arquivo, bool GerarPDF, bool Visualizar, bool Imprimir,
-                                     int Copias)
+                                     const QString &NoEmpregador, const QString &Ano,
+                                     const QString &DtEmissao, const QString &Arquivo, bool GerarPDF,
+                                     bool Visualizar, bool Imprimir, int Copias)
 {
     SelecionaRelatorio(QStringLiteral("ResumoPagamentoGPS"));
     const int matricula = InteiroRef(Matricula);
@@ -147,16 +151,17 @@ QString TfdmRave::ResumoPagamentoGPS(const QString &Matricula, const QString &No
     SetParam(QStringLiteral("pEmpregado"), NoEmpregado);
     SetParam(QStringLiteral("pEmpregador"), NoEmpregador);
     SetParam(QStringLiteral("pAno"), Ano);
-    SetParam(QStringLiteral("pCPF"), FormataMascara(RecuperaEmpregado(dm, Matricula, QStringLiteral("CPF")),
-                                                    QStringLiteral("CPF")));
-    SetParam(QStringLiteral("pNIT"), FormataMascara(RecuperaEmpregado(dm, Matricula, QStringLiteral("NIT")),
-                                                    QStringLiteral("NIT")));
+    SetParam(QStringLiteral("pCPF"),
+             FormataMascara(RecuperaEmpregado(dm, Matricula, QStringLiteral("CPF")), QStringLiteral("CPF")));
+    SetParam(QStringLiteral("pNIT"),
+             FormataMascara(RecuperaEmpregado(dm, Matricula, QStringLiteral("NIT")), QStringLiteral("NIT")));
     SetParam(QStringLiteral("pDtEmissao"), Emissao(DtEmissao));
     QString arquivo = Arquivo;
     if (arquivo.trimmed().isEmpty())
-        arquivo = glbPastaDocumentos + Ano + QStringLiteral("_Resumo_Pagamento_GPS_") + TituloArquivo(NoEmpregado);
-    return PrintPreview(GerarPDF, false, Visualizar, Imprimir, QStringLiteral("Resumo Pagamento GPS"), arquivo,
-                        Copias);
+        arquivo =
+            glbPastaDocumentos + Ano + QStringLiteral("_Resumo_Pagamento_GPS_") + TituloArquivo(NoEmpregado);
+    return PrintPreview(GerarPDF, false, Visualizar, Imprimir, QStringLiteral("Resumo Pagamento GPS"),
+                        arquivo, Copias);
 }
 
 void TfdmRave::qryResumoPagamentoGPSCalcFields(QSqlRecord &DataSet)
@@ -169,10 +174,10 @@ void TfdmRave::qryResumoPagamentoGPSCalcFields(QSqlRecord &DataSet)
     case 4: {
         const QDate inicio(Inteiro(DataSet, "Ano_Ref"), Inteiro(DataSet, "Mes_Ref"), 1);
         const bool ferias =
-            inicio.isValid() &&
-            PegaCampo(VerificaFerias(*DataModule(), Texto(DataSet, "Matricula"), inicio, UltimoDiaMes(inicio)), 2,
-                      QLatin1Char(';'))
-                    .toInt() != 0;
+            inicio.isValid() && PegaCampo(VerificaFerias(*DataModule(), Texto(DataSet, "Matricula"), inicio,
+                                                         UltimoDiaMes(inicio)),
+                                          2, QLatin1Char(';'))
+                                        .toInt() != 0;
         texto = ferias ? QStringLiteral("Salários e Férias") : QStringLiteral("Salários");
         break;
     }
@@ -194,7 +199,8 @@ void TfdmRave::qryResumoPagamentoGPSCalcFields(QSqlRecord &DataSet)
 
 // ---- the employer's INSS deductible from income tax ------------------------------------
 
-namespace {
+namespace
+{
 
 void CamposDeducao(TMemTable &t)
 {
@@ -217,8 +223,7 @@ void CamposDeducao(TMemTable &t)
 }
 
 // One row of a year's contributions, as the two statements read them.
-struct TContribuicao
-{
+struct TContribuicao {
     int Ano = 0, Mes = 0, Referencia = 0;
     double INSS = 0; // employer INSS with the work-accident share
     QDate Vencimento;
@@ -227,10 +232,10 @@ struct TContribuicao
 
 // Fills the statement from the rows, labelled by their reference, outputs
 // it and empties it.
-QString EmiteDeducao(TfdmRave &m, TMemTable &t, const QString &matricula, int ano, const QList<TContribuicao> &linhas,
-                     const std::function<QString(int)> &rotulo, const QString &noEmpregador,
-                     const QString &cpfEmpregador, const QString &dtEmissao, const QString &arquivo, bool GerarPDF,
-                     bool Visualizar, bool Imprimir, int Copias)
+QString EmiteDeducao(TfdmRave &m, TMemTable &t, const QString &matricula, int ano,
+                     const QList<TContribuicao> &linhas, const std::function<QString(int)> &rotulo,
+                     const QString &noEmpregador, const QString &cpfEmpregador, const QString &dtEmissao,
+                     const QString &arquivo, bool GerarPDF, bool Visualizar, bool Imprimir, int Copias)
 {
     TfdmKelvaran &dm = *m.DataModule();
     QString anoArquivo, nomeArquivo;
@@ -263,10 +268,10 @@ QString EmiteDeducao(TfdmRave &m, TMemTable &t, const QString &matricula, int an
         nomeArquivo = RecuperaEmpregado(dm, matricula, QStringLiteral("Nome"));
     }
     m.SetParam(QStringLiteral("pDtEmissao"), Emissao(dtEmissao));
-    const QString documento =
-        arquivo.trimmed().isEmpty()
-            ? glbPastaDocumentos + anoArquivo + QStringLiteral("_Deducao_IRRF_Patronal_") + TituloArquivo(nomeArquivo)
-            : arquivo;
+    const QString documento = arquivo.trimmed().isEmpty()
+                                  ? glbPastaDocumentos + anoArquivo +
+                                        QStringLiteral("_Deducao_IRRF_Patronal_") + TituloArquivo(nomeArquivo)
+                                  : arquivo;
     const QString resultado = m.PrintPreview(GerarPDF, false, Visualizar, Imprimir,
                                              QStringLiteral("Dedução IRRF Patronal"), documento, Copias);
     t.EmptyDataSet();
@@ -278,8 +283,8 @@ QString EmiteDeducao(TfdmRave &m, TMemTable &t, const QString &matricula, int an
 QString TfdmRave::DeducaoIRRFPatronalGPS(const QString &AMatricula, const QString &ANoEmpregador,
                                          const QString &ACpfEmpregador, const QString &AAno,
                                          const QString &AIncluirRescisao, const QString &ADtEmissao,
-                                         const QString &AArquivo, bool GerarPDF, bool Visualizar, bool Imprimir,
-                                         int Copias)
+                                         const QString &AArquivo, bool GerarPDF, bool Visualizar,
+                                         bool Imprimir, int Copias)
 {
     TMemTable &t = Dataset(cdsDeducaoIRRFPatronal, QStringLiteral("cdsDeducaoIRRFPatronal"),
                            QStringLiteral("Matricula;Ano;Mes;Id_Referencia"), CamposDeducao);
@@ -333,15 +338,15 @@ QString TfdmRave::DeducaoIRRFPatronalGPS(const QString &AMatricula, const QStrin
         }
         return QString();
     };
-    return EmiteDeducao(*this, t, AMatricula, ano, linhas, rotulo, ANoEmpregador, ACpfEmpregador, ADtEmissao, AArquivo,
-                        GerarPDF, Visualizar, Imprimir, Copias);
+    return EmiteDeducao(*this, t, AMatricula, ano, linhas, rotulo, ANoEmpregador, ACpfEmpregador, ADtEmissao,
+                        AArquivo, GerarPDF, Visualizar, Imprimir, Copias);
 }
 
 QString TfdmRave::DeducaoIRRFPatronalSimples(const QString &AMatricula, const QString &ANoEmpregador,
                                              const QString &ACpfEmpregador, const QString &AAno,
                                              const QString &AIncluirRescisao, const QString &ADtEmissao,
-                                             const QString &AArquivo, bool GerarPDF, bool Visualizar, bool Imprimir,
-                                             int Copias)
+                                             const QString &AArquivo, bool GerarPDF, bool Visualizar,
+                                             bool Imprimir, int Copias)
 {
     TMemTable &t = Dataset(cdsDeducaoIRRFPatronal, QStringLiteral("cdsDeducaoIRRFPatronal"),
                            QStringLiteral("Matricula;Ano;Mes;Id_Referencia"), CamposDeducao);
@@ -357,12 +362,13 @@ QString TfdmRave::DeducaoIRRFPatronalSimples(const QString &AMatricula, const QS
     QList<TContribuicao> linhas;
     {
         QSqlQuery q = dm.Executa(
-            QStringLiteral("select A.MATRICULA, A.ANO, A.MES, A.ID_REFERENCIA, A.VR_INSS_EMPREGADOR, A.VR_SAT,"
-                           " A.DT_VENCIMENTO_INSS as DT_VENCIMENTO, B.NOME as NO_EMPREGADO, B.CPF, B.NIT"
-                           " from SIMPLES A join EMPREGAD B on B.MATRICULA = A.MATRICULA"
-                           " where A.MATRICULA = ? and A.DT_VENCIMENTO_INSS between ? and ?"
-                           " and A.ID_REFERENCIA in (%1)"
-                           " order by A.MATRICULA, A.ANO, A.MES, A.ID_REFERENCIA")
+            QStringLiteral(
+                "select A.MATRICULA, A.ANO, A.MES, A.ID_REFERENCIA, A.VR_INSS_EMPREGADOR, A.VR_SAT,"
+                " A.DT_VENCIMENTO_INSS as DT_VENCIMENTO, B.NOME as NO_EMPREGADO, B.CPF, B.NIT"
+                " from SIMPLES A join EMPREGAD B on B.MATRICULA = A.MATRICULA"
+                " where A.MATRICULA = ? and A.DT_VENCIMENTO_INSS between ? and ?"
+                " and A.ID_REFERENCIA in (%1)"
+                " order by A.MATRICULA, A.ANO, A.MES, A.ID_REFERENCIA")
                 .arg(Marcadores(referencias.size())),
             parametros);
         for (const QSqlRecord &r : Registros(q)) {
@@ -394,13 +400,14 @@ QString TfdmRave::DeducaoIRRFPatronalSimples(const QString &AMatricula, const QS
         }
         return QString();
     };
-    return EmiteDeducao(*this, t, AMatricula, ano, linhas, rotulo, ANoEmpregador, ACpfEmpregador, ADtEmissao, AArquivo,
-                        GerarPDF, Visualizar, Imprimir, Copias);
+    return EmiteDeducao(*this, t, AMatricula, ano, linhas, rotulo, ANoEmpregador, ACpfEmpregador, ADtEmissao,
+                        AArquivo, GerarPDF, Visualizar, Imprimir, Copias);
 }
 
 // ---- the annual pay statement ------------------------------------------------------------
 
-namespace {
+namespace
+{
 
 void CamposExtrato(TMemTable &t)
 {
@@ -414,16 +421,15 @@ void CamposExtrato(TMemTable &t)
     t.AdicionaCampo(QStringLiteral("Cpf"), T::Alpha, 11);
     t.AdicionaCampo(QStringLiteral("Empregado"), T::Alpha, 50);
     t.AdicionaCampo(QStringLiteral("Ctps"), T::Alpha, 30);
-    for (const char *campo : {"Salario", "Bonificacoes", "INSS", "Imposto_Renda", "Contrib_Sindical",
-                              "Vale_Transporte", "Alimentacao", "Moradia", "Faltas", "Descontos", "Rep_INSS",
-                              "HE_Diurna", "DSR_HE_Diurna", "HE_Noturna", "DSR_HE_Noturna", "Vr_Ad_Noturno",
-                              "Vr_Salario_Familia"})
+    for (const char *campo :
+         {"Salario", "Bonificacoes", "INSS", "Imposto_Renda", "Contrib_Sindical", "Vale_Transporte",
+          "Alimentacao", "Moradia", "Faltas", "Descontos", "Rep_INSS", "HE_Diurna", "DSR_HE_Diurna",
+          "HE_Noturna", "DSR_HE_Noturna", "Vr_Ad_Noturno", "Vr_Salario_Familia"})
         t.AdicionaCampo(QLatin1String(campo), T::Money, 0, moeda);
 }
 
 // V1 to V6 of the vacation lying in a month.
-struct TFeriasMes
-{
+struct TFeriasMes {
     double V[7] = {0, 0, 0, 0, 0, 0, 0}; // V[1] to V[6]
 };
 
@@ -442,8 +448,8 @@ QString TfdmRave::ExtratoAnual(const QString &Matricula, const QString &Ano, con
                                const QString &Arquivo, bool ReposicaoINSS, bool GerarPDF, bool Visualizar,
                                bool Imprimir, int Copias)
 {
-    TMemTable &t =
-        Dataset(cdsExtratoAnual, QStringLiteral("cdsExtratoAnual"), QStringLiteral("Matricula;Ano;Mes"), CamposExtrato);
+    TMemTable &t = Dataset(cdsExtratoAnual, QStringLiteral("cdsExtratoAnual"),
+                           QStringLiteral("Matricula;Ano;Mes"), CamposExtrato);
     SelecionaRelatorio(QStringLiteral("ExtratoAnual"));
     const int matricula = InteiroRef(Matricula);
     const int ano = InteiroRef(Ano);
@@ -467,7 +473,8 @@ QString TfdmRave::ExtratoAnual(const QString &Matricula, const QString &Ano, con
             const QString s = PegaCampo(ctps, 2, QLatin1Char(';'));
             const QString uf = PegaCampo(ctps, 3, QLatin1Char(';'));
             if (!n.isEmpty() && !s.isEmpty() && !uf.isEmpty())
-                ctps = QStringLiteral("N. ") + n + QStringLiteral(" Série: ") + s + QStringLiteral(" UF: ") + uf;
+                ctps =
+                    QStringLiteral("N. ") + n + QStringLiteral(" Série: ") + s + QStringLiteral(" UF: ") + uf;
         }
     }
 
@@ -493,33 +500,70 @@ QString TfdmRave::ExtratoAnual(const QString &Matricula, const QString &Ano, con
 
     // terminations of the year
     {
-        static const char *const creditos[] = {
-            "Vlr_Aviso", "Vlr_13Sal", "Vlr_13SalInd", "Vlr_Fer_Ven", "Vlr_Ad_Fer_Ven", "Vlr_Fer_Pro",
-            "Vlr_Ad_Fer_Pro", "Vr_Salario_Ant", "Vlr_Salario", "Vlr_Fin_Cred", "Vr_Ferias_Pro_Ind",
-            "Vr_Ad_Ferias_Pro_Ind", "Cred_Indeniz", "HE_Diurna_Ferias", "DSR_HE_Diurna_Ferias", "HE_Noturna_Ferias",
-            "DSR_HE_Noturna_Ferias", "HE_Diurna_Decimo", "DSR_HE_Diurna_Decimo", "HE_Noturna_Decimo",
-            "DSR_HE_Noturna_Decimo", "HE_Diurna_Rescisao", "DSR_HE_Diurna_Rescisao", "HE_Noturna_Rescisao",
-            "DSR_HE_Noturna_Rescisao", "Vr_Ad_Noturno_Ferias", "DSR_Ad_Noturno_Ferias", "Vr_Ad_Noturno_Decimo",
-            "DSR_Ad_Noturno_Decimo", "Vr_Ad_Noturno_Resc", "DSR_Ad_Noturno_Resc", "Vr_Salario_Familia",
-            "Bco_Horas_Horas", "Bco_Horas_DSR_Horas", "Vr_Dobra_Ferias", "Vr_Terco_Dobra_Ferias", "HE_Diurna_Aviso",
-            "DSR_HE_Diurna_Aviso", "HE_Noturna_Aviso", "DSR_HE_Noturna_Aviso", "HE_Diurna_Ferias_Pro",
-            "DSR_HE_Diurna_Ferias_Pro", "HE_Noturna_Ferias_Pro", "DSR_HE_Noturna_Ferias_Pro", "Vr_Ad_Noturno_Aviso",
-            "DSR_Ad_Noturno_Aviso", "Vr_Ad_Noturno_Fer_Pro", "DSR_Ad_Noturno_Fer_Pro"};
-        static const char *const debitos[] = {"Vlr_Ad_13Sal", "Vlr_Pg_Aviso",  "INSS_Emp_13Sal",
-                                              "INSS_Emp_Inden", "Imposto_Renda", "IR_13Sal",
-                                              "IR_Ferias", "Vlr_Fin_Deb", "Deb_Indeniz",
-                                              "Adiantamento_Salarial", "Vr_Faltas"};
+        static const char *const creditos[] = {"Vlr_Aviso",
+                                               "Vlr_13Sal",
+                                               "Vlr_13SalInd",
+                                               "Vlr_Fer_Ven",
+                                               "Vlr_Ad_Fer_Ven",
+                                               "Vlr_Fer_Pro",
+                                               "Vlr_Ad_Fer_Pro",
+                                               "Vr_Salario_Ant",
+                                               "Vlr_Salario",
+                                               "Vlr_Fin_Cred",
+                                               "Vr_Ferias_Pro_Ind",
+                                               "Vr_Ad_Ferias_Pro_Ind",
+                                               "Cred_Indeniz",
+                                               "HE_Diurna_Ferias",
+                                               "DSR_HE_Diurna_Ferias",
+                                               "HE_Noturna_Ferias",
+                                               "DSR_HE_Noturna_Ferias",
+                                               "HE_Diurna_Decimo",
+                                               "DSR_HE_Diurna_Decimo",
+                                               "HE_Noturna_Decimo",
+                                               "DSR_HE_Noturna_Decimo",
+                                               "HE_Diurna_Rescisao",
+                                               "DSR_HE_Diurna_Rescisao",
+                                               "HE_Noturna_Rescisao",
+                                               "DSR_HE_Noturna_Rescisao",
+                                               "Vr_Ad_Noturno_Ferias",
+                                               "DSR_Ad_Noturno_Ferias",
+                                               "Vr_Ad_Noturno_Decimo",
+                                               "DSR_Ad_Noturno_Decimo",
+                                               "Vr_Ad_Noturno_Resc",
+                                               "DSR_Ad_Noturno_Resc",
+                                               "Vr_Salario_Familia",
+                                               "Bco_Horas_Horas",
+                                               "Bco_Horas_DSR_Horas",
+                                               "Vr_Dobra_Ferias",
+                                               "Vr_Terco_Dobra_Ferias",
+                                               "HE_Diurna_Aviso",
+                                               "DSR_HE_Diurna_Aviso",
+                                               "HE_Noturna_Aviso",
+                                               "DSR_HE_Noturna_Aviso",
+                                               "HE_Diurna_Ferias_Pro",
+                                               "DSR_HE_Diurna_Ferias_Pro",
+                                               "HE_Noturna_Ferias_Pro",
+                                               "DSR_HE_Noturna_Ferias_Pro",
+                                               "Vr_Ad_Noturno_Aviso",
+                                               "DSR_Ad_Noturno_Aviso",
+                                               "Vr_Ad_Noturno_Fer_Pro",
+                                               "DSR_Ad_Noturno_Fer_Pro"};
+        static const char *const debitos[] = {
+            "Vlr_Ad_13Sal", "Vlr_Pg_Aviso", "INSS_Emp_13Sal", "INSS_Emp_Inden", "Imposto_Renda",
+            "IR_13Sal",     "IR_Ferias",    "Vlr_Fin_Deb",    "Deb_Indeniz",    "Adiantamento_Salarial",
+            "Vr_Faltas"};
         auto soma = [](const char *const *colunas, size_t n) {
             QStringList termos;
             for (size_t i = 0; i < n; ++i)
                 termos << QStringLiteral("COALESCE(SUM(%1), 0)").arg(QLatin1String(colunas[i]));
             return termos.join(QStringLiteral(" + "));
         };
-        QSqlQuery q = dm.Executa(QStringLiteral("select %1 as Creditos, %2 as Debitos from Rescisao"
-                                                " where Matricula = ? and Dt_Rescisao between ? and ?"
-                                                " group by Matricula")
-                                     .arg(soma(creditos, std::size(creditos)), soma(debitos, std::size(debitos))),
-                                 {matricula, PrimeiroDiaAno(ano), UltimoDiaAno(ano)});
+        QSqlQuery q =
+            dm.Executa(QStringLiteral("select %1 as Creditos, %2 as Debitos from Rescisao"
+                                      " where Matricula = ? and Dt_Rescisao between ? and ?"
+                                      " group by Matricula")
+                           .arg(soma(creditos, std::size(creditos)), soma(debitos, std::size(debitos))),
+                       {matricula, PrimeiroDiaAno(ano), UltimoDiaAno(ano)});
         for (const QSqlRecord &r : Registros(q)) {
             RC += Numero(r, "Creditos");
             RD += Numero(r, "Debitos");
@@ -540,8 +584,9 @@ QString TfdmRave::ExtratoAnual(const QString &Matricula, const QString &Ano, con
 
     // salary lines
     try {
-        QSqlQuery q = dm.Executa(QStringLiteral("select * from Pagm_Sal where Matricula = ? and Ano = ? order by Mes"),
-                                 {matricula, ano});
+        QSqlQuery q =
+            dm.Executa(QStringLiteral("select * from Pagm_Sal where Matricula = ? and Ano = ? order by Mes"),
+                       {matricula, ano});
         for (const QSqlRecord &s : Registros(q)) {
             const QString mes = Texto(s, "Mes");
             const double salario = Numero(s, "Salario");
@@ -569,14 +614,15 @@ QString TfdmRave::ExtratoAnual(const QString &Matricula, const QString &Ano, con
             campo("Descontos", Numero(s, "Descontos"));
             campo("Rep_INSS", RS + RF);
             campo("HE_Diurna", Numero(s, "Hora_Extra_Diurna") + Numero(s, "DSR_Hora_Extra_Diurna") + A2 + A3);
-            campo("HE_Noturna", Numero(s, "Hora_Extra_Noturna") + Numero(s, "DSR_Hora_Extra_Noturna") + A5 + A6);
+            campo("HE_Noturna",
+                  Numero(s, "Hora_Extra_Noturna") + Numero(s, "DSR_Hora_Extra_Noturna") + A5 + A6);
             campo("Vr_Ad_Noturno", Numero(s, "Vr_Ad_Noturno") + Numero(s, "DSR_Ad_Noturno") + A8 + A9);
             campo("Vr_Salario_Familia", Numero(s, "Vr_Salario_Familia"));
             t.Post();
             SC += salario + Numero(s, "Bonificacoes") + RS + RF + Numero(s, "Hora_Extra_Diurna") +
                   Numero(s, "DSR_Hora_Extra_Diurna") + Numero(s, "Hora_Extra_Noturna") +
-                  Numero(s, "DSR_Hora_Extra_Noturna") + Numero(s, "Vr_Ad_Noturno") + Numero(s, "DSR_Ad_Noturno") +
-                  Numero(s, "Vr_Salario_Familia") + A2 + A3 + A5 + A6 + A8 + A9;
+                  Numero(s, "DSR_Hora_Extra_Noturna") + Numero(s, "Vr_Ad_Noturno") +
+                  Numero(s, "DSR_Ad_Noturno") + Numero(s, "Vr_Salario_Familia") + A2 + A3 + A5 + A6 + A8 + A9;
             SD += I + Numero(s, "Imposto_Renda") + Numero(s, "Contrib_Sindic") + Numero(s, "Vale_Transp") +
                   Numero(s, "Alimentacao") + Numero(s, "Moradia") + Numero(s, "Faltas") +
                   Numero(s, "Vr_Horas_Atraso") + Numero(s, "Descontos") - f.V[6];
@@ -603,8 +649,9 @@ QString TfdmRave::ExtratoAnual(const QString &Matricula, const QString &Ano, con
 
     // vacations registered in each month
     for (int m = 1; m <= 12; ++m) {
-        QSqlQuery q = dm.Executa(QStringLiteral("select * from Ferias where Matricula = ? and Ano = ? and Mes = ?"),
-                                 {matricula, ano, m});
+        QSqlQuery q =
+            dm.Executa(QStringLiteral("select * from Ferias where Matricula = ? and Ano = ? and Mes = ?"),
+                       {matricula, ano, m});
         const QList<QSqlRecord> r = Registros(q);
         if (r.isEmpty())
             continue;

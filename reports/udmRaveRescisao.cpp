@@ -26,7 +26,8 @@
 using kvregras::InteiroRef;
 using namespace kvreldados;
 
-namespace {
+namespace
+{
 
 // The termination row with its employee and employer. The term reads the
 // PIS/PASEP as the NIT when it is empty, without writing it to the employee.
@@ -34,22 +35,24 @@ QString ConsultaRescisao(bool pisDoNit)
 {
     return QStringLiteral(
                "select r.*, e.Nome as NoEmpregado, e.Logradouro as LogEmpregado, e.Bairro as BaiEmpregado,"
-               " e.Cidade as CidEmpregado, e.Estado as UFEmpregado, e.CEP as CEPEmpregado, e.CPF as CPFEmpregado,"
-               " e.Dt_Nascimento, e.CTPS, e.Dt_Admissao, e.Dt_Demissao, e.Nome_Mae, e.Pensao_Alim, e.NIT, e.Salario,"
+               " e.Cidade as CidEmpregado, e.Estado as UFEmpregado, e.CEP as CEPEmpregado, e.CPF as "
+               "CPFEmpregado,"
+               " e.Dt_Nascimento, e.CTPS, e.Dt_Admissao, e.Dt_Demissao, e.Nome_Mae, e.Pensao_Alim, e.NIT, "
+               "e.Salario,"
                " %1, e.Prazo_Contrato, e.Prazo_Prorrogacao,"
                " p.Nome as NoEmpregador, p.Logradouro as LogEmpregador, p.Bairro as BaiEmpregador,"
                " p.Cidade as CidEmpregador, p.Estado as UFEmpregador, p.CEP as CEPEmpregador,"
                " p.CPF as CPFEmpregador, p.CEI"
                " from Rescisao r, Empregad e, Empregdr p"
                " where r.Matricula = e.Matricula and e.Codigo = p.Codigo and e.Matricula = ?")
-        .arg(pisDoNit ? QStringLiteral("COALESCE(e.PIS_PASEP, e.NIT) as PIS_PASEP") : QStringLiteral("e.PIS_PASEP"));
+        .arg(pisDoNit ? QStringLiteral("COALESCE(e.PIS_PASEP, e.NIT) as PIS_PASEP")
+                      : QStringLiteral("e.PIS_PASEP"));
 }
 
 // What the receipt and the term add to the stored totals: the vacation
 // enjoyed in the termination month, its replacement, and the debit
 // balance that the credits are raised by.
-struct TAcerto
-{
+struct TAcerto {
     double Ferias = 0, Adicional = 0, Provisao = 0, Reposicao = 0, Ajuste = 0;
     double Creditos = 0, Debitos = 0, Liquido = 0;
 };
@@ -111,15 +114,13 @@ QString Polegar(bool SemPolegar)
 
 const QString CRLF = QStringLiteral("\r\n");
 
-struct TDadosCarta
-{
+struct TDadosCarta {
     QString Iniciativa, Tipo;
     QString Empregado, Empregador, CPFEmpregador, CPFDestinatario, CTPS;
     QString Admissao, Pagamento, FimAjustado, DiasCorridos;
 };
 
-struct TCarta
-{
+struct TCarta {
     QString Titulo, Vocativo, Paragrafo, Autor, DocAutor, Opcao, Destinatario, DocDestinatario;
 };
 
@@ -150,55 +151,62 @@ TCarta CompoeCarta(const TDadosCarta &d)
         c.DocDestinatario = QStringLiteral("CPF: ") + d.CPFDestinatario;
     }
     if (ambos && (trabalhado || indenizado)) {
-        c.Paragrafo = QStringLiteral("Comunico, por meio desta, o encerramento do vínculo empregatício firmado em ") +
-                      d.Admissao + QStringLiteral(", conforme dispõe o artigo 484-A da CLT.") + CRLF + CRLF +
-                      QStringLiteral("Por esta decisão, de comum acordo, V.Sa. está ciente de que: ") + CRLF + CRLF +
-                      (indenizado ? QStringLiteral("- Receberá 50% do aviso prévio ") + CRLF : QString()) +
-                      QStringLiteral("- Receberá 20% da multa do FGTS ") + CRLF +
-                      QStringLiteral("- Receberá 80% do saldo do FGTS ") + CRLF +
-                      QStringLiteral("- Não terá direito ao seguro desemprego") + CRLF +
-                      QStringLiteral("- As demais verbas serão pagas integralmente.");
+        c.Paragrafo =
+            QStringLiteral("Comunico, por meio desta, o encerramento do vínculo empregatício firmado em ") +
+            d.Admissao + QStringLiteral(", conforme dispõe o artigo 484-A da CLT.") + CRLF + CRLF +
+            QStringLiteral("Por esta decisão, de comum acordo, V.Sa. está ciente de que: ") + CRLF + CRLF +
+            (indenizado ? QStringLiteral("- Receberá 50% do aviso prévio ") + CRLF : QString()) +
+            QStringLiteral("- Receberá 20% da multa do FGTS ") + CRLF +
+            QStringLiteral("- Receberá 80% do saldo do FGTS ") + CRLF +
+            QStringLiteral("- Não terá direito ao seguro desemprego") + CRLF +
+            QStringLiteral("- As demais verbas serão pagas integralmente.");
     } else if (empregador && trabalhado) {
-        c.Paragrafo = QStringLiteral("Comunico que V.Sa. deverá cumprir aviso prévio no período acima mencionado, "
-                                     "uma vez que os serviços relativos ao nosso contrato de trabalho, firmado em ") +
-                      d.Admissao + QStringLiteral(", não são mais necessários.") + CRLF + CRLF +
-                      QStringLiteral("Durante esse período, V.Sa. terá direito a optar pela redução em duas horas "
-                                     "em sua jornada diária de trabalho ou faltar por ") +
-                      d.DiasCorridos +
-                      QStringLiteral(" dias corridos, ao fim do período, sem prejuízo da remuneração que lhe for "
-                                     "devida.");
-        c.Opcao = QStringLiteral("[  ] Opto por faltar ") + d.DiasCorridos +
-                  QStringLiteral(" dias corridos    [  ] Opto pela redução da jornada de trabalho em duas horas");
+        c.Paragrafo =
+            QStringLiteral("Comunico que V.Sa. deverá cumprir aviso prévio no período acima mencionado, "
+                           "uma vez que os serviços relativos ao nosso contrato de trabalho, firmado em ") +
+            d.Admissao + QStringLiteral(", não são mais necessários.") + CRLF + CRLF +
+            QStringLiteral("Durante esse período, V.Sa. terá direito a optar pela redução em duas horas "
+                           "em sua jornada diária de trabalho ou faltar por ") +
+            d.DiasCorridos +
+            QStringLiteral(" dias corridos, ao fim do período, sem prejuízo da remuneração que lhe for "
+                           "devida.");
+        c.Opcao =
+            QStringLiteral("[  ] Opto por faltar ") + d.DiasCorridos +
+            QStringLiteral(" dias corridos    [  ] Opto pela redução da jornada de trabalho em duas horas");
     } else if (empregador && indenizado) {
-        c.Paragrafo = QStringLiteral("Comunico a V.Sa. que os serviços relativos ao nosso contrato de trabalho, "
-                                     "firmado em ") +
-                      d.Admissao + QStringLiteral(", não são mais necessários.") + CRLF + CRLF +
-                      QStringLiteral("Assim sendo, V.Sa. fica dispensada de cumprir aviso prévio, que será "
-                                     "indenizado, devendo comparecer ao local de trabalho em ") +
-                      d.Pagamento + QStringLiteral(" para que lhe sejam pagos os direitos rescisórios.");
+        c.Paragrafo =
+            QStringLiteral("Comunico a V.Sa. que os serviços relativos ao nosso contrato de trabalho, "
+                           "firmado em ") +
+            d.Admissao + QStringLiteral(", não são mais necessários.") + CRLF + CRLF +
+            QStringLiteral("Assim sendo, V.Sa. fica dispensada de cumprir aviso prévio, que será "
+                           "indenizado, devendo comparecer ao local de trabalho em ") +
+            d.Pagamento + QStringLiteral(" para que lhe sejam pagos os direitos rescisórios.");
     } else if (empregado && trabalhado) {
-        c.Paragrafo = QStringLiteral("Por motivos de natureza particular, comunico a V.Sa. que, no período acima "
-                                     "mencionado, estarei cumprindo aviso prévio, uma vez que não mais poderei "
-                                     "continuar a prestar os serviços relativos ao nosso contrato de trabalho "
-                                     "firmado em ") +
-                      d.Admissao + QStringLiteral(".") + CRLF + CRLF +
-                      QStringLiteral("Até a data final do aviso, estarei cumprindo normalmente as minhas funções, "
-                                     "sem redução da jornada de trabalho, uma vez que é minha a iniciativa da "
-                                     "comunicação de aviso prévio.");
+        c.Paragrafo =
+            QStringLiteral("Por motivos de natureza particular, comunico a V.Sa. que, no período acima "
+                           "mencionado, estarei cumprindo aviso prévio, uma vez que não mais poderei "
+                           "continuar a prestar os serviços relativos ao nosso contrato de trabalho "
+                           "firmado em ") +
+            d.Admissao + QStringLiteral(".") + CRLF + CRLF +
+            QStringLiteral("Até a data final do aviso, estarei cumprindo normalmente as minhas funções, "
+                           "sem redução da jornada de trabalho, uma vez que é minha a iniciativa da "
+                           "comunicação de aviso prévio.");
     } else if (empregado) {
-        c.Paragrafo = QStringLiteral("Por motivos de natureza particular, comunico a V.Sa. que, a partir dessa data (") +
-                      d.FimAjustado +
-                      QStringLiteral(") não mais poderei continuar a prestar os serviços relativos ao nosso contrato "
-                                     "de trabalho firmado em ") +
-                      d.Admissao + QStringLiteral(".") + CRLF + CRLF +
-                      QStringLiteral("Outrossim, solicito-lhe a dispensa do cumprimento do aviso prévio a que estou "
-                                     "sujeito pela Constituição Federal.");
+        c.Paragrafo =
+            QStringLiteral(
+                "Por motivos de natureza particular, comunico a V.Sa. que, a partir dessa data (") +
+            d.FimAjustado +
+            QStringLiteral(") não mais poderei continuar a prestar os serviços relativos ao nosso contrato "
+                           "de trabalho firmado em ") +
+            d.Admissao + QStringLiteral(".") + CRLF + CRLF +
+            QStringLiteral("Outrossim, solicito-lhe a dispensa do cumprimento do aviso prévio a que estou "
+                           "sujeito pela Constituição Federal.");
     }
     return c;
 }
 
-void ParametrosCarta(TfdmRave &m, const TCarta &c, const QString &tipo, const QString &inicio, const QString &fim,
-                     const QString &localData, bool SemPolegar)
+void ParametrosCarta(TfdmRave &m, const TCarta &c, const QString &tipo, const QString &inicio,
+                     const QString &fim, const QString &localData, bool SemPolegar)
 {
     const bool indenizado = tipo == QLatin1String("Indenizado");
     m.SetParam(QStringLiteral("pTitulo"), c.Titulo);
@@ -235,33 +243,47 @@ void TfdmRave::qryRescisaoCalcFields(QSqlRecord &DataSet)
 {
     static const char *const horasExtrasD[] = {"HE_Diurna_Ferias", "HE_Diurna_Decimo", "HE_Diurna_Rescisao",
                                                "HE_Diurna_Aviso", "HE_Diurna_Ferias_Pro"};
-    static const char *const horasExtrasN[] = {"HE_Noturna_Ferias", "HE_Noturna_Decimo", "HE_Noturna_Rescisao",
-                                               "HE_Noturna_Aviso", "HE_Noturna_Ferias_Pro"};
-    static const char *const dsr[] = {"DSR_HE_Diurna_Ferias",  "DSR_HE_Noturna_Ferias",   "DSR_HE_Diurna_Decimo",
-                                      "DSR_HE_Noturna_Decimo", "DSR_HE_Diurna_Rescisao",  "DSR_HE_Noturna_Rescisao",
-                                      "DSR_HE_Diurna_Aviso",   "DSR_HE_Noturna_Aviso",    "DSR_HE_Diurna_Ferias_Pro",
-                                      "DSR_HE_Noturna_Ferias_Pro"};
-    static const char *const adNoturno[] = {"Vr_Ad_Noturno_Ferias",  "DSR_Ad_Noturno_Ferias", "Vr_Ad_Noturno_Decimo",
-                                            "DSR_Ad_Noturno_Decimo", "Vr_Ad_Noturno_Resc",    "DSR_Ad_Noturno_Resc",
-                                            "Vr_Ad_Noturno_Aviso",   "DSR_Ad_Noturno_Aviso",  "Vr_Ad_Noturno_Fer_Pro",
-                                            "DSR_Ad_Noturno_Fer_Pro"};
+    static const char *const horasExtrasN[] = {"HE_Noturna_Ferias", "HE_Noturna_Decimo",
+                                               "HE_Noturna_Rescisao", "HE_Noturna_Aviso",
+                                               "HE_Noturna_Ferias_Pro"};
+    static const char *const dsr[] = {"DSR_HE_Diurna_Ferias",     "DSR_HE_Noturna_Ferias",
+                                      "DSR_HE_Diurna_Decimo",     "DSR_HE_Noturna_Decimo",
+                                      "DSR_HE_Diurna_Rescisao",   "DSR_HE_Noturna_Rescisao",
+                                      "DSR_HE_Diurna_Aviso",      "DSR_HE_Noturna_Aviso",
+                                      "DSR_HE_Diurna_Ferias_Pro", "DSR_HE_Noturna_Ferias_Pro"};
+    static const char *const adNoturno[] = {
+        "Vr_Ad_Noturno_Ferias",  "DSR_Ad_Noturno_Ferias", "Vr_Ad_Noturno_Decimo", "DSR_Ad_Noturno_Decimo",
+        "Vr_Ad_Noturno_Resc",    "DSR_Ad_Noturno_Resc",   "Vr_Ad_Noturno_Aviso",  "DSR_Ad_Noturno_Aviso",
+        "Vr_Ad_Noturno_Fer_Pro", "DSR_Ad_Noturno_Fer_Pro"};
     static const char *const bancoHoras[] = {"Bco_Horas_Horas", "Bco_Horas_DSR_Horas"};
-    static const char *const outrosCreditos[] = {
-        "Vlr_Aviso",      "Vlr_13Sal",     "Vlr_13SalInd",      "Vlr_Fer_Ven",          "Vlr_Ad_Fer_Ven",
-        "Vlr_Fer_Pro",    "Vlr_Ad_Fer_Pro", "Vr_Ferias_Pro_Ind", "Vr_Ad_Ferias_Pro_Ind", "Vr_Salario_Ant",
-        "Vlr_Salario",    "Vlr_Fin_Cred",  "Cred_Indeniz",      "Vr_Salario_Familia",   "Vr_Dobra_Ferias",
-        "Vr_Terco_Dobra_Ferias"};
-    static const char *const debitos[] = {"Vlr_Ad_13Sal",  "Vlr_Pg_Aviso", "INSS_Emp_13Sal", "INSS_Emp_Inden",
-                                          "Imposto_Renda", "IR_13Sal",     "IR_Ferias",      "Adiantamento_Salarial",
-                                          "Vlr_Fin_Deb",   "Deb_Indeniz",  "Vr_Faltas",      "Vr_Vale_Transporte"};
+    static const char *const outrosCreditos[] = {"Vlr_Aviso",
+                                                 "Vlr_13Sal",
+                                                 "Vlr_13SalInd",
+                                                 "Vlr_Fer_Ven",
+                                                 "Vlr_Ad_Fer_Ven",
+                                                 "Vlr_Fer_Pro",
+                                                 "Vlr_Ad_Fer_Pro",
+                                                 "Vr_Ferias_Pro_Ind",
+                                                 "Vr_Ad_Ferias_Pro_Ind",
+                                                 "Vr_Salario_Ant",
+                                                 "Vlr_Salario",
+                                                 "Vlr_Fin_Cred",
+                                                 "Cred_Indeniz",
+                                                 "Vr_Salario_Familia",
+                                                 "Vr_Dobra_Ferias",
+                                                 "Vr_Terco_Dobra_Ferias"};
+    static const char *const debitos[] = {
+        "Vlr_Ad_13Sal",  "Vlr_Pg_Aviso", "INSS_Emp_13Sal", "INSS_Emp_Inden",
+        "Imposto_Renda", "IR_13Sal",     "IR_Ferias",      "Adiantamento_Salarial",
+        "Vlr_Fin_Deb",   "Deb_Indeniz",  "Vr_Faltas",      "Vr_Vale_Transporte"};
     auto soma = [&](const auto &colunas) {
         double s = 0;
         for (const char *c : colunas)
             s += Numero(DataSet, c);
         return s;
     };
-    const double heD = soma(horasExtrasD), heN = soma(horasExtrasN), vDsr = soma(dsr), noturno = soma(adNoturno),
-                 banco = soma(bancoHoras);
+    const double heD = soma(horasExtrasD), heN = soma(horasExtrasN), vDsr = soma(dsr),
+                 noturno = soma(adNoturno), banco = soma(bancoHoras);
     auto define = [&](const char *nome, const QVariant &valor) {
         const int i = DataSet.indexOf(QLatin1String(nome));
         if (i >= 0) {
@@ -288,8 +310,8 @@ void TfdmRave::qryRescisaoCalcFields(QSqlRecord &DataSet)
 // ---- receipt and term ---------------------------------------------------------------------
 
 QString TfdmRave::ReciboRescisao(const QString &Matricula, const QString &Arquivo, const QString &DtEmissao,
-                                 bool SemPolegar, bool GerarPDF, bool GerarHTML, bool Visualizar, bool Imprimir,
-                                 int Copias)
+                                 bool SemPolegar, bool GerarPDF, bool GerarHTML, bool Visualizar,
+                                 bool Imprimir, int Copias)
 {
     SelecionaRelatorio(QStringLiteral("ReciboRescisao"));
     if (!LeRescisao(*this, InteiroRef(Matricula), false))
@@ -298,18 +320,21 @@ QString TfdmRave::ReciboRescisao(const QString &Matricula, const QString &Arquiv
     const TAcerto a = Acerto(*DataModule(), r);
     ParametrosAcerto(*this, a);
     SetParam(QStringLiteral("pDtEmissao"), Emissao(DtEmissao));
-    SetParam(QStringLiteral("pValorExtenso"), NomeProprio(ValorExtenso(true, a.Liquido)) + QStringLiteral("***"));
+    SetParam(QStringLiteral("pValorExtenso"),
+             NomeProprio(ValorExtenso(true, a.Liquido)) + QStringLiteral("***"));
     SetParam(QStringLiteral("pPolegar"), Polegar(SemPolegar));
     QString arquivo = Arquivo;
     if (arquivo.trimmed().isEmpty())
-        arquivo = glbPastaDocumentos + QStringLiteral("Recibo_Rescisao_") + TituloArquivo(Texto(r, "NoEmpregado"));
-    return PrintPreview(GerarPDF, GerarHTML, Visualizar, Imprimir, QStringLiteral("Recibo de Rescisão"), arquivo,
-                        Copias);
+        arquivo =
+            glbPastaDocumentos + QStringLiteral("Recibo_Rescisao_") + TituloArquivo(Texto(r, "NoEmpregado"));
+    return PrintPreview(GerarPDF, GerarHTML, Visualizar, Imprimir, QStringLiteral("Recibo de Rescisão"),
+                        arquivo, Copias);
 }
 
 QString TfdmRave::TermoRescisao(const QString &Matricula, const QString &TempoServico, const QString &Arquivo,
-                                const QString &ACoSindical, const QString &AEntidadeSindical, bool Homologacao,
-                                bool GerarPDF, bool GerarHTML, bool Visualizar, bool Imprimir, int Copias)
+                                const QString &ACoSindical, const QString &AEntidadeSindical,
+                                bool Homologacao, bool GerarPDF, bool GerarHTML, bool Visualizar,
+                                bool Imprimir, int Copias)
 {
     // a service time that is not a whole number stops before any report is chosen
     const int tempoServico = InteiroRef(TempoServico);
@@ -321,7 +346,8 @@ QString TfdmRave::TermoRescisao(const QString &Matricula, const QString &TempoSe
     const QSqlRecord &r = qryRescisao.first();
     const QDate rescisao = Data(r, "Dt_Rescisao");
     const QDate aviso = Data(r, "Dt_Aviso");
-    SetParam(QStringLiteral("pDtAviso"), DataTexto(aviso.isValid() && aviso != QDate(1899, 12, 30) ? aviso : rescisao));
+    SetParam(QStringLiteral("pDtAviso"),
+             DataTexto(aviso.isValid() && aviso != QDate(1899, 12, 30) ? aviso : rescisao));
     ParametrosAcerto(*this, Acerto(dm, r));
 
     // the remuneration of the month before the termination
@@ -329,16 +355,17 @@ QString TfdmRave::TermoRescisao(const QString &Matricula, const QString &TempoSe
     if (rescisao.isValid()) {
         const QDate anterior = PrimeiroDiaMes(rescisao).addMonths(-1);
         if (rescisao < QDate(2015, 10, 1))
-            remuneracao = RecuperaSalarioAnterior(dm, Texto(r, "Matricula"), DataTexto(UltimoDiaMes(anterior)));
+            remuneracao =
+                RecuperaSalarioAnterior(dm, Texto(r, "Matricula"), DataTexto(UltimoDiaMes(anterior)));
         else
             remuneracao = RecuperaBaseINSSSalario(dm, Texto(r, "Matricula"), QString::number(anterior.year()),
                                                   QString::number(anterior.month()));
     }
     SetParam(QStringLiteral("pRemuneracaoMesAnt"), remuneracao != 0 ? N10(remuneracao) : QString());
-    SetParam(QStringLiteral("pFeriasVencidas"),
-             N10(Numero(r, "Vlr_Fer_Ven") + Numero(r, "Vr_Dobra_Ferias") + Numero(r, "Vr_Terco_Dobra_Ferias")));
-    SetParam(QStringLiteral("pTercoFerias"),
-             N10(Numero(r, "Vlr_Ad_Fer_Ven") + Numero(r, "Vlr_Ad_Fer_Pro") + Numero(r, "Vr_Ad_Ferias_Pro_Ind")));
+    SetParam(QStringLiteral("pFeriasVencidas"), N10(Numero(r, "Vlr_Fer_Ven") + Numero(r, "Vr_Dobra_Ferias") +
+                                                    Numero(r, "Vr_Terco_Dobra_Ferias")));
+    SetParam(QStringLiteral("pTercoFerias"), N10(Numero(r, "Vlr_Ad_Fer_Ven") + Numero(r, "Vlr_Ad_Fer_Pro") +
+                                                 Numero(r, "Vr_Ad_Ferias_Pro_Ind")));
     const QString codigo = Texto(r, "Co_Afastamento");
     SetParam(QStringLiteral("pCodAfastamento"), codigo);
     SetParam(QStringLiteral("pCausaAfastamento"), TextoDeValor(r.value(QStringLiteral("Motivo"))).mid(2));
@@ -347,9 +374,10 @@ QString TfdmRave::TermoRescisao(const QString &Matricula, const QString &TempoSe
     SetParam(QStringLiteral("pEntidadeSindical"), AEntidadeSindical);
     QString arquivo = Arquivo;
     if (arquivo.trimmed().isEmpty())
-        arquivo = glbPastaDocumentos + QStringLiteral("Termo_Rescisao_") + TituloArquivo(Texto(r, "NoEmpregado"));
-    return PrintPreview(GerarPDF, GerarHTML, Visualizar, Imprimir, QStringLiteral("Termo de Rescisão"), arquivo,
-                        Copias);
+        arquivo =
+            glbPastaDocumentos + QStringLiteral("Termo_Rescisao_") + TituloArquivo(Texto(r, "NoEmpregado"));
+    return PrintPreview(GerarPDF, GerarHTML, Visualizar, Imprimir, QStringLiteral("Termo de Rescisão"),
+                        arquivo, Copias);
 }
 
 // ---- the preview of a termination ---------------------------------------------------------
@@ -364,7 +392,8 @@ QString TfdmRave::VisaoPreviaRescisao(const QList<QStringList> &AList, const QSt
                                       int Copias)
 {
     QString resultado = QStringLiteral("vazio");
-    TMemTable &t = Dataset(cdsPreviaRescisao, QStringLiteral("cdsPreviaRescisao"), QStringLiteral("ID"), CamposPrevia);
+    TMemTable &t =
+        Dataset(cdsPreviaRescisao, QStringLiteral("cdsPreviaRescisao"), QStringLiteral("ID"), CamposPrevia);
     SelecionaRelatorio(QStringLiteral("PreviaRescisao"));
     static const char *const colunas[] = {"DESCRICAO", "CREDITO", "DEBITO", "INSS", "IRRF", "FGTS"};
     for (qsizetype i = 0; i < AList.size(); ++i) {
@@ -380,10 +409,10 @@ QString TfdmRave::VisaoPreviaRescisao(const QList<QStringList> &AList, const QSt
     const QString codigo = numero ? dm.GetTableValue(QStringLiteral("Empregad"), QStringLiteral("Matricula"),
                                                      {matricula}, QStringLiteral("Codigo"))
                                   : QString();
-    const QString empregador =
-        codigo.isEmpty() ? QString()
-                         : dm.GetTableValue(QStringLiteral("Empregdr"), QStringLiteral("Codigo"), {codigo.toInt()},
-                                            QStringLiteral("Nome;CPF"));
+    const QString empregador = codigo.isEmpty()
+                                   ? QString()
+                                   : dm.GetTableValue(QStringLiteral("Empregdr"), QStringLiteral("Codigo"),
+                                                      {codigo.toInt()}, QStringLiteral("Nome;CPF"));
     SetParam(QStringLiteral("pNoEmpregador"), PegaCampo(empregador, 1, QLatin1Char(';')));
     SetParam(QStringLiteral("pCpfEmpregador"), TextoCPF(PegaCampo(empregador, 2, QLatin1Char(';'))));
     SetParam(QStringLiteral("pNoEmpregado"), ANome);
@@ -398,11 +427,12 @@ QString TfdmRave::VisaoPreviaRescisao(const QList<QStringList> &AList, const QSt
     SetParam(QStringLiteral("pTipoAviso"), ATipoAviso);
     SetParam(QStringLiteral("pMotivoAviso"), AMotivoAviso);
     if (!t.IsEmpty()) {
-        const QString arquivo = AArquivo.trimmed().isEmpty()
-                                    ? glbPastaDocumentos + QStringLiteral("Visao_Previa_Rescisao_") + TituloArquivo(ANome)
-                                    : AArquivo;
-        resultado = PrintPreview(GerarPDF, false, Visualizar, Imprimir, QStringLiteral("Visão Prévia - Rescisão"),
-                                 arquivo, Copias);
+        const QString arquivo =
+            AArquivo.trimmed().isEmpty()
+                ? glbPastaDocumentos + QStringLiteral("Visao_Previa_Rescisao_") + TituloArquivo(ANome)
+                : AArquivo;
+        resultado = PrintPreview(GerarPDF, false, Visualizar, Imprimir,
+                                 QStringLiteral("Visão Prévia - Rescisão"), arquivo, Copias);
         t.EmptyDataSet();
     }
     return resultado;
@@ -410,13 +440,14 @@ QString TfdmRave::VisaoPreviaRescisao(const QList<QStringList> &AList, const QSt
 
 // ---- the notice letters --------------------------------------------------------------------
 
-QString TfdmRave::AvisoPrevioNovo(const QString &Matricula, const QString &Arquivo, bool SemPolegar, bool GerarPDF,
-                                  bool Visualizar, bool Imprimir, int Copias)
+QString TfdmRave::AvisoPrevioNovo(const QString &Matricula, const QString &Arquivo, bool SemPolegar,
+                                  bool GerarPDF, bool Visualizar, bool Imprimir, int Copias)
 {
     SelecionaRelatorio(QStringLiteral("AvisoPrevio"));
     TfdmKelvaran &dm = *DataModule();
     {
-        QSqlQuery q = dm.Executa(QStringLiteral("select * from A_Previo where Matricula = ?"), {InteiroRef(Matricula)});
+        QSqlQuery q =
+            dm.Executa(QStringLiteral("select * from A_Previo where Matricula = ?"), {InteiroRef(Matricula)});
         qryAvisoPrevio = Registros(q);
     }
     if (qryAvisoPrevio.isEmpty())
@@ -440,7 +471,8 @@ QString TfdmRave::AvisoPrevioNovo(const QString &Matricula, const QString &Arqui
                  QStringLiteral("Série: ") + PegaCampo(d.CTPS, 2, QLatin1Char(';')) + QStringLiteral(" - ") +
                  QStringLiteral("UF: ") + PegaCampo(d.CTPS, 3, QLatin1Char(';'));
     const TCarta carta = CompoeCarta(d);
-    ParametrosCarta(*this, carta, d.Tipo, Texto(a, "Dt_Inicio"), d.FimAjustado, Texto(a, "LocalData"), SemPolegar);
+    ParametrosCarta(*this, carta, d.Tipo, Texto(a, "Dt_Inicio"), d.FimAjustado, Texto(a, "LocalData"),
+                    SemPolegar);
     QString arquivo = Arquivo;
     if (arquivo.trimmed().isEmpty())
         arquivo = glbPastaDocumentos + QStringLiteral("Aviso_Previo_") + TituloArquivo(d.Empregado);
@@ -449,8 +481,8 @@ QString TfdmRave::AvisoPrevioNovo(const QString &Matricula, const QString &Arqui
 
 QString TfdmRave::AvisoPrevio(const QString &TipoAviso, const QString &Matricula, const QString &DtInicio,
                               const QString &DtFim, const QString &DtPagamento, const QString &LocalData,
-                              const QString &Arquivo, bool SemPolegar, bool GerarPDF, bool Visualizar, bool Imprimir,
-                              int Copias)
+                              const QString &Arquivo, bool SemPolegar, bool GerarPDF, bool Visualizar,
+                              bool Imprimir, int Copias)
 {
     SelecionaRelatorio(QStringLiteral("AvisoPrevio"));
     TfdmKelvaran &dm = *DataModule();
@@ -484,7 +516,8 @@ QString TfdmRave::AvisoPrevio(const QString &TipoAviso, const QString &Matricula
     const QDate rescisao = Data(a, "Dt_Rescisao");
     const int dias = CalculaTempoServicoX(dm, Matricula, rescisao, admissao);
     const int prazo = CalculaPrazoAvisoPrevio(
-        dm, dias, d.Iniciativa == QLatin1String("Empregado") ? QStringLiteral("A pedido") : d.Iniciativa, QString());
+        dm, dias, d.Iniciativa == QLatin1String("Empregado") ? QStringLiteral("A pedido") : d.Iniciativa,
+        QString());
     d.DiasCorridos = QString::number(CalculaDiasCorridosAvisoPrevio(dm, prazo));
     // the employee's letter is always the one of a worked notice
     d.Tipo = d.Iniciativa == QLatin1String("Empregado") ? QStringLiteral("Trabalhado") : TipoAviso;
@@ -496,9 +529,11 @@ QString TfdmRave::AvisoPrevio(const QString &TipoAviso, const QString &Matricula
     d.Admissao = DataTexto(admissao);
     d.Pagamento = DtPagamento;
     const TCarta carta = CompoeCarta(d);
-    ParametrosCarta(*this, carta, TipoAviso, Texto(a, "Dt_Aviso"), Texto(a, "Dt_Rescisao"), LocalData, SemPolegar);
+    ParametrosCarta(*this, carta, TipoAviso, Texto(a, "Dt_Aviso"), Texto(a, "Dt_Rescisao"), LocalData,
+                    SemPolegar);
     QString arquivo = Arquivo;
     if (arquivo.trimmed().isEmpty())
-        arquivo = glbPastaDocumentos + QStringLiteral("Aviso_Previo_") + TituloArquivo(Texto(a, "Nome_Empregado"));
+        arquivo =
+            glbPastaDocumentos + QStringLiteral("Aviso_Previo_") + TituloArquivo(Texto(a, "Nome_Empregado"));
     return PrintPreview(GerarPDF, false, Visualizar, Imprimir, carta.Titulo, arquivo, Copias);
 }

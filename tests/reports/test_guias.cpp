@@ -20,7 +20,8 @@ using kvtest::CapturaDocumento;
 using kvtest::Insere;
 using kvtest::TesteDoisMotores;
 
-namespace {
+namespace
+{
 
 class Guias : public TesteDoisMotores
 {
@@ -36,12 +37,13 @@ protected:
                          {QStringLiteral("MARIA DA CONCEIÇÃO"), QStringLiteral("12345678909"),
                           QStringLiteral("1133334444")});
         kvtest::Empregado(dm(), 7, 1, QDate(2020, 1, 1), 1500);
-        dm().ComandoExec("update Empregad set Nome = ?, CPF = ?, NIT = ?, Logradouro = ?, Bairro = ?, Cidade = ?, "
-                         "Estado = ?, CEP = ?, Telefone = ?, CTPS = ? where Matricula = 7",
-                         {QStringLiteral("JOSÉ DOS SANTOS"), QStringLiteral("98765432100"),
-                          QStringLiteral("12345678901"), QStringLiteral("Rua das Flores, 10"),
-                          QStringLiteral("Centro"), QStringLiteral("São Paulo"), QStringLiteral("SP"),
-                          QStringLiteral("01001000"), QStringLiteral("1155556666"), QStringLiteral("1234567;00012;SP")});
+        dm().ComandoExec(
+            "update Empregad set Nome = ?, CPF = ?, NIT = ?, Logradouro = ?, Bairro = ?, Cidade = ?, "
+            "Estado = ?, CEP = ?, Telefone = ?, CTPS = ? where Matricula = 7",
+            {QStringLiteral("JOSÉ DOS SANTOS"), QStringLiteral("98765432100"), QStringLiteral("12345678901"),
+             QStringLiteral("Rua das Flores, 10"), QStringLiteral("Centro"), QStringLiteral("São Paulo"),
+             QStringLiteral("SP"), QStringLiteral("01001000"), QStringLiteral("1155556666"),
+             QStringLiteral("1234567;00012;SP")});
         rave = std::make_unique<TfdmRave>();
         rave->SetDataModule(&dm());
     }
@@ -54,8 +56,7 @@ protected:
 
 TEST_P(Guias, GPSCaixasDoFormulario)
 {
-    struct TCaso
-    {
+    struct TCaso {
         double valor, salarioFamilia, multa;
         const char *inss, *multaTexto, *total;
     };
@@ -86,9 +87,13 @@ TEST_P(Guias, GPSCaixasDoFormulario)
         EXPECT_EQ(Apos(t, "5 - IDENTIFICADOR"), "1.234.567.890-1");
         EXPECT_EQ(Apos(t, "2 - VENCIMENTO\n(Uso exclusivo do INSS)"), "Venc.: 15/04/2024");
         // the taxpayer's box, line by line
-        const QStringList contribuinte = {"1 - NOME OU RAZÃO SOCIAL / FONE / ENDEREÇO", "JOSÉ DOS SANTOS",
-                                          "Rua das Flores, 10", "Centro", "01001-000 São Paulo/SP",
-                                          "Fone: 1155556666", "Empregador: MARIA DA CONCEIÇÃO"};
+        const QStringList contribuinte = {"1 - NOME OU RAZÃO SOCIAL / FONE / ENDEREÇO",
+                                          "JOSÉ DOS SANTOS",
+                                          "Rua das Flores, 10",
+                                          "Centro",
+                                          "01001-000 São Paulo/SP",
+                                          "Fone: 1155556666",
+                                          "Empregador: MARIA DA CONCEIÇÃO"};
         EXPECT_EQ(t.mid(t.indexOf(contribuinte.first()), contribuinte.size()), contribuinte);
         // both copies on the page
         EXPECT_EQ(t.count("11 - TOTAL"), 2);
@@ -99,8 +104,8 @@ TEST_P(Guias, GPSSemEmpregadoEColorida)
 {
     // without an employee: only the due date, the code and the bare employer prefix
     CapturaDocumento doc;
-    EXPECT_EQ(rave->EmitirGPS("", "2024", "3", "15/04/2024", "1600", QString(), 600, 100, 5, false, false, true,
-                              false, 0),
+    EXPECT_EQ(rave->EmitirGPS("", "2024", "3", "15/04/2024", "1600", QString(), 600, 100, 5, false, false,
+                              true, false, 0),
               "OK");
     const QStringList &t = doc.Textos;
     EXPECT_EQ(Apos(t, "6 - VALOR DO INSS"), "");
@@ -115,7 +120,8 @@ TEST_P(Guias, GPSSemEmpregadoEColorida)
     dm().ComandoExec("update Empregad set NIT = null, PIS_PASEP = ? where Matricula = 7",
                      {QStringLiteral("10987654321")});
     GravaIni(glbArquivoIni, "Preferences", "GPS Cores", "S");
-    rave->EmitirGPS("7", "2024", "13", "20/12/2024", "1600", QString(), 100, 0, 0, false, false, true, false, 0);
+    rave->EmitirGPS("7", "2024", "13", "20/12/2024", "1600", QString(), 100, 0, 0, false, false, true, false,
+                    0);
     EXPECT_EQ(rave->RelatorioSelecionado(), "GPS_cores");
     EXPECT_EQ(Apos(doc.Textos, "5 - IDENTIFICADOR"), "1.098.765.432-1");
     EXPECT_EQ(Apos(doc.Textos, "4 - COMPETÊNCIA"), "13/2024");
@@ -128,8 +134,9 @@ TEST_P(Guias, DARFComCodigoPeriodoEValores)
 {
     CapturaDocumento doc;
     const QString base = Documento("2024_02_DARF_JoseSantos");
-    EXPECT_EQ(rave->EmitirDARF("7", "2024", "2", QString(), 123.45, 2.5, 1.2, 127.15, true, false, true, false, 0),
-              base + ".pdf");
+    EXPECT_EQ(
+        rave->EmitirDARF("7", "2024", "2", QString(), 123.45, 2.5, 1.2, 127.15, true, false, true, false, 0),
+        base + ".pdf");
     EXPECT_EQ(rave->RelatorioSelecionado(), "DARF");
     const QStringList &t = doc.Textos;
     EXPECT_EQ(Apos(t, "02 - PERÍODO DE APURAÇÃO"), "29/02/2024");
@@ -169,9 +176,16 @@ TEST_P(Guias, ResumoPagamentoGPSDoAno)
     auto pagamento = [&](int ano, int mes, int referencia, const QDate &vencimento, double emp, double pat,
                          double multa, double pago) {
         Insere(dm(), "Pagm_GPS",
-               {{"Matricula", 7}, {"Ano_Ref", ano}, {"Mes_Ref", mes}, {"Referencia", referencia},
-                {"Vr_INSS_Emp", emp}, {"Vr_INSS_Pat", pat}, {"Dt_Vencimento", vencimento},
-                {"Dt_Pagamento", vencimento}, {"Multa", multa}, {"Vr_Pago", pago}});
+               {{"Matricula", 7},
+                {"Ano_Ref", ano},
+                {"Mes_Ref", mes},
+                {"Referencia", referencia},
+                {"Vr_INSS_Emp", emp},
+                {"Vr_INSS_Pat", pat},
+                {"Dt_Vencimento", vencimento},
+                {"Dt_Pagamento", vencimento},
+                {"Multa", multa},
+                {"Vr_Pago", pago}});
     };
     // December 2014 falls due in January 2015: in; December 2015 in January 2016: out
     pagamento(2014, 12, 4, QDate(2015, 1, 7), 90, 108, 0, 198);
@@ -185,16 +199,17 @@ TEST_P(Guias, ResumoPagamentoGPSDoAno)
     kvtest::GPSLinha(dm(), 7, 2015, 8, 1, 70, 84);
 
     CapturaDocumento doc;
-    const QString r = rave->ResumoPagamentoGPS("7", "José dos Santos", "Maria da Conceição", "2015", "05/01/2016",
-                                               QString(), true, true, false, 0);
+    const QString r = rave->ResumoPagamentoGPS("7", "José dos Santos", "Maria da Conceição", "2015",
+                                               "05/01/2016", QString(), true, true, false, 0);
     EXPECT_EQ(r, Documento("2015_Resumo_Pagamento_GPS_JoseSantos.pdf"));
     const QString texto = doc.Textos.join('|');
-    for (const char *linha : {"12/2014|Salários|07/01/2015|07/01/2015|90,00|108,00|0,00|198,00",
-                              "03/2015|Salários e Férias|07/04/2015|07/04/2015|100,00|120,00|1,50|221,50",
-                              "06/2015|Rescisão|07/07/2015|07/07/2015|50,00|60,00|0,00|110,00",
-                              "08/2015|Salários|", "11/2015|13. Salário|18/12/2015|18/12/2015|80,00|96,00|0,00|176,00",
-                              // the totals are the sums of the year's payments
-                              "Totais|390,00|468,00|1,50|705,50", "Emissão: 05/01/2016"})
+    for (const char *linha :
+         {"12/2014|Salários|07/01/2015|07/01/2015|90,00|108,00|0,00|198,00",
+          "03/2015|Salários e Férias|07/04/2015|07/04/2015|100,00|120,00|1,50|221,50",
+          "06/2015|Rescisão|07/07/2015|07/07/2015|50,00|60,00|0,00|110,00", "08/2015|Salários|",
+          "11/2015|13. Salário|18/12/2015|18/12/2015|80,00|96,00|0,00|176,00",
+          // the totals are the sums of the year's payments
+          "Totais|390,00|468,00|1,50|705,50", "Emissão: 05/01/2016"})
         EXPECT_TRUE(texto.contains(QString::fromUtf8(linha))) << linha << "\n" << texto.toStdString();
     EXPECT_FALSE(texto.contains(QString::fromUtf8("12/2015|Salários")));
     EXPECT_EQ(Apos(doc.Textos, "CPF"), "987.654.321-00");
@@ -202,7 +217,9 @@ TEST_P(Guias, ResumoPagamentoGPSDoAno)
 
     // a year without any payment: nothing
     doc.Vezes = 0;
-    EXPECT_EQ(rave->ResumoPagamentoGPS("7", "José dos Santos", "", "2010", "", QString(), true, true, false, 0), "");
+    EXPECT_EQ(
+        rave->ResumoPagamentoGPS("7", "José dos Santos", "", "2010", "", QString(), true, true, false, 0),
+        "");
     EXPECT_EQ(doc.Vezes, 0);
 }
 
@@ -212,22 +229,26 @@ TEST_P(Guias, DeducaoIRRFPatronalPelasGPS)
 {
     auto pagamento = [&](int mes, int referencia, const QDate &vencimento, double pat) {
         Insere(dm(), "Pagm_GPS",
-               {{"Matricula", 7}, {"Ano_Ref", 2015}, {"Mes_Ref", mes}, {"Referencia", referencia},
-                {"Vr_INSS_Emp", 10.0}, {"Vr_INSS_Pat", pat}, {"Dt_Vencimento", vencimento}});
+               {{"Matricula", 7},
+                {"Ano_Ref", 2015},
+                {"Mes_Ref", mes},
+                {"Referencia", referencia},
+                {"Vr_INSS_Emp", 10.0},
+                {"Vr_INSS_Pat", pat},
+                {"Dt_Vencimento", vencimento}});
     };
-    pagamento(8, 4, QDate(2015, 9, 7), 100);   // due in September: no work-accident share
-    pagamento(9, 4, QDate(2015, 10, 7), 100);  // due in October: one tenth added
-    pagamento(10, 5, QDate(2015, 11, 6), 50);  // termination
-    struct TCaso
-    {
+    pagamento(8, 4, QDate(2015, 9, 7), 100);  // due in September: no work-accident share
+    pagamento(9, 4, QDate(2015, 10, 7), 100); // due in October: one tenth added
+    pagamento(10, 5, QDate(2015, 11, 6), 50); // termination
+    struct TCaso {
         const char *incluir;
         bool rescisao;
     };
     for (const TCaso &c : {TCaso{"N", false}, TCaso{"S", true}}) {
         SCOPED_TRACE(c.incluir);
         CapturaDocumento doc;
-        const QString r = rave->DeducaoIRRFPatronalGPS("7", "MARIA DA CONCEIÇÃO", "12345678909", "2015", c.incluir,
-                                                       "", QString(), true, true, false, 0);
+        const QString r = rave->DeducaoIRRFPatronalGPS("7", "MARIA DA CONCEIÇÃO", "12345678909", "2015",
+                                                       c.incluir, "", QString(), true, true, false, 0);
         EXPECT_EQ(r, Documento("2015_Deducao_IRRF_Patronal_JoseSantos.pdf"));
         const QString texto = doc.Textos.join('|');
         EXPECT_TRUE(texto.contains("08/2015|4|Salários|07/09/2015|100,00|")) << texto.toStdString();
@@ -242,19 +263,25 @@ TEST_P(Guias, DeducaoIRRFPatronalPeloSimples)
 {
     for (int referencia : {10, 22, 31, 32, 33, 34})
         Insere(dm(), "Simples",
-               {{"Matricula", 7}, {"Ano", 2016}, {"Mes", referencia == 22 ? 12 : 5},
-                {"Id_Referencia", referencia}, {"Vr_INSS_Empregador", 100.0}, {"Vr_SAT", 10.0},
+               {{"Matricula", 7},
+                {"Ano", 2016},
+                {"Mes", referencia == 22 ? 12 : 5},
+                {"Id_Referencia", referencia},
+                {"Vr_INSS_Empregador", 100.0},
+                {"Vr_SAT", 10.0},
                 {"Dt_Vencimento_INSS", QDate(2016, referencia == 22 ? 12 : 6, 7)}});
     const QStringList rescisao = {"05/2016|31|Rescisão|", "05/2016|32|Rescisão|",
-                                  "05/2016|33|Rescisão - Aviso Indenizado|", "05/2016|34|Rescisão - Décimo Terceiro|"};
+                                  "05/2016|33|Rescisão - Aviso Indenizado|",
+                                  "05/2016|34|Rescisão - Décimo Terceiro|"};
     for (const char *incluir : {"S", "N"}) {
         SCOPED_TRACE(incluir);
         CapturaDocumento doc;
-        rave->DeducaoIRRFPatronalSimples("7", "MARIA DA CONCEIÇÃO", "12345678909", "2016", incluir, "10/01/2017",
-                                         QString(), false, true, false, 0);
+        rave->DeducaoIRRFPatronalSimples("7", "MARIA DA CONCEIÇÃO", "12345678909", "2016", incluir,
+                                         "10/01/2017", QString(), false, true, false, 0);
         const QString texto = doc.Textos.join('|');
         EXPECT_TRUE(texto.contains("05/2016|10|Salários|07/06/2016|110,00|")) << texto.toStdString();
-        EXPECT_TRUE(texto.contains(QString::fromUtf8("12/2016|22|Décimo Terceiro Salário|07/12/2016|110,00|")));
+        EXPECT_TRUE(
+            texto.contains(QString::fromUtf8("12/2016|22|Décimo Terceiro Salário|07/12/2016|110,00|")));
         for (const QString &l : rescisao)
             EXPECT_EQ(texto.contains(l), incluir == std::string("S")) << l.toStdString();
         EXPECT_TRUE(doc.Textos.contains("Emissão: 10/01/2017"));
@@ -290,24 +317,50 @@ TEST_P(Guias, ExtratoAnualComPagamentos)
 {
     for (int mes : {1, 2})
         Insere(dm(), "Pagm_Sal",
-               {{"Matricula", 7}, {"Ano", 2024}, {"Mes", mes}, {"Salario", 1500.0}, {"Bonificacoes", 100.0},
-                {"Vlr_INSS_Emp", 120.0}, {"Imposto_Renda", 10.0}, {"Vale_Transp", 90.0},
-                {"Rep_INSS_Salarios", 7.0}, {"Hora_Extra_Diurna", 50.0}, {"DSR_Hora_Extra_Diurna", 10.0}});
+               {{"Matricula", 7},
+                {"Ano", 2024},
+                {"Mes", mes},
+                {"Salario", 1500.0},
+                {"Bonificacoes", 100.0},
+                {"Vlr_INSS_Emp", 120.0},
+                {"Imposto_Renda", 10.0},
+                {"Vale_Transp", 90.0},
+                {"Rep_INSS_Salarios", 7.0},
+                {"Hora_Extra_Diurna", 50.0},
+                {"DSR_Hora_Extra_Diurna", 10.0}});
     Insere(dm(), "Pg_13Sal",
-           {{"Matricula", 7}, {"Ano", 2024}, {"Vlr_Parcela_1", 750.0}, {"Vlr_Parcela_2", 780.0},
-            {"Reposicao_INSS", 8.0}, {"Vlr_INSS_Emp", 60.0}, {"Imposto_Renda", 5.0}});
+           {{"Matricula", 7},
+            {"Ano", 2024},
+            {"Vlr_Parcela_1", 750.0},
+            {"Vlr_Parcela_2", 780.0},
+            {"Reposicao_INSS", 8.0},
+            {"Vlr_INSS_Emp", 60.0},
+            {"Imposto_Renda", 5.0}});
     // a vacation registered in June that ends in July: two lines under June
     Insere(dm(), "Ferias",
-           {{"Matricula", 7}, {"Ano", 2024}, {"Mes", 6}, {"Fracao", 1}, {"Dt_Ini_Ferias", QDate(2024, 6, 3)},
-            {"Dt_Fim_Ferias", QDate(2024, 7, 2)}, {"Qt_Prevista", 30}, {"Qt_Concedida", 30}, {"Qt_Convertida", 0},
-            {"Salario_Ferias", 1500.0}, {"Adicional", 500.0}, {"Vlr_INSS_Emp", 150.0}, {"Imposto_Renda", 20.0},
+           {{"Matricula", 7},
+            {"Ano", 2024},
+            {"Mes", 6},
+            {"Fracao", 1},
+            {"Dt_Ini_Ferias", QDate(2024, 6, 3)},
+            {"Dt_Fim_Ferias", QDate(2024, 7, 2)},
+            {"Qt_Prevista", 30},
+            {"Qt_Concedida", 30},
+            {"Qt_Convertida", 0},
+            {"Salario_Ferias", 1500.0},
+            {"Adicional", 500.0},
+            {"Vlr_INSS_Emp", 150.0},
+            {"Imposto_Renda", 20.0},
             {"Ic_Processamento", 1}});
     Insere(dm(), "Rescisao",
-           {{"Matricula", 7}, {"Dt_Rescisao", QDate(2024, 11, 30)}, {"Vlr_Salario", 1000.0}, {"Vlr_13Sal", 500.0},
-            {"INSS_Emp_Inden", 80.0}, {"Vr_Vale_Transporte", 30.0}});
+           {{"Matricula", 7},
+            {"Dt_Rescisao", QDate(2024, 11, 30)},
+            {"Vlr_Salario", 1000.0},
+            {"Vlr_13Sal", 500.0},
+            {"INSS_Emp_Inden", 80.0},
+            {"Vr_Vale_Transporte", 30.0}});
 
-    struct TCaso
-    {
+    struct TCaso {
         bool reposicao;
         QStringList linhas, totais;
     };
@@ -321,8 +374,8 @@ TEST_P(Guias, ExtratoAnualComPagamentos)
          {"  5.320,00", "    610,00", "  4.710,00", "    780,00", "     65,00", "    715,00", "  1.500,00",
           "     80,00", "  1.420,00", "  7.600,00", "    755,00", "  6.845,00"}},
         {true,
-         {"01/2024|Sal|1.500,00|100,00|60,00|7,00|120,00|10,00|90,00",
-          "06/2024|Fér|1.866,67|140,00|140,00", "06/2024|Fér|133,33|10,00|10,00"},
+         {"01/2024|Sal|1.500,00|100,00|60,00|7,00|120,00|10,00|90,00", "06/2024|Fér|1.866,67|140,00|140,00",
+          "06/2024|Fér|133,33|10,00|10,00"},
          {"  5.334,00", "    610,00", "  4.724,00", "    788,00", "     65,00", "    723,00"}},
     };
     for (const TCaso &c : casos) {

@@ -11,7 +11,8 @@
 #include <gtest/gtest.h>
 #include <optional>
 
-namespace kvtest {
+namespace kvtest
+{
 
 // While it lives, every preview of the report module is caught: the page
 // list's texts in drawing order, its page count and the window's title.
@@ -52,8 +53,9 @@ inline QStringList TextosHTML(const QString &arquivo)
         return {};
     }
     const QString html = QString::fromUtf8(f.readAll());
-    static const QRegularExpression span(QStringLiteral("<div class=\"t[^\"]*\"[^>]*><span>(.*?)</span></div>"),
-                                         QRegularExpression::DotMatchesEverythingOption);
+    static const QRegularExpression span(
+        QStringLiteral("<div class=\"t[^\"]*\"[^>]*><span>(.*?)</span></div>"),
+        QRegularExpression::DotMatchesEverythingOption);
     QStringList r;
     for (auto it = span.globalMatch(html); it.hasNext();) {
         QString t = it.next().captured(1);
