@@ -156,6 +156,7 @@ TfdmRave::TfdmRave(QObject *owner) : QObject(owner)
     RegistraLayoutsContracheque(*this);
     RegistraLayoutsRescisao(*this);
     RegistraLayoutsESocial(*this);
+    RegistraLayoutsGuias(*this);
     DataModuleCreate();
 }
 
@@ -570,24 +571,6 @@ QString TfdmRave::FolhaPonto(const QString &, const QString &, const QString &, 
     DocumentoIndisponivel(QStringLiteral("Folha de Ponto"));
 }
 
-QString TfdmRave::EmitirGPS(const QString &, const QString &, const QString &, const QString &, const QString &,
-                            const QString &, double, double, double, bool, bool, bool, bool, int)
-{
-    DocumentoIndisponivel(QStringLiteral("GPS"));
-}
-
-QString TfdmRave::EmitirDARF(const QString &, const QString &, const QString &, const QString &, double, double,
-                             double, double, bool, bool, bool, bool, int)
-{
-    DocumentoIndisponivel(QStringLiteral("DARF"));
-}
-
-QString TfdmRave::ResumoPagamentoGPS(const QString &, const QString &, const QString &, const QString &,
-                                     const QString &, const QString &, bool, bool, bool, int)
-{
-    DocumentoIndisponivel(QStringLiteral("Resumo Pagamento de GPS"));
-}
-
 QString TfdmRave::NotificacaoFerias(const QString &, const QString &, const QString &, const QString &,
                                     const QString &, const QString &, bool, bool, bool, bool, int)
 {
@@ -627,33 +610,6 @@ QString TfdmRave::FichaEmpregador(const QString &, const QString &, const QStrin
 QString TfdmRave::ContratoTrabalho(const QString &, const QString &, bool, bool, bool, bool, bool, int)
 {
     DocumentoIndisponivel(QStringLiteral("Contrato de Trabalho"));
-}
-
-QString TfdmRave::AvisoPrevioNovo(const QString &, const QString &, bool, bool, bool, bool, int)
-{
-    DocumentoIndisponivel(QStringLiteral("Aviso Prévio"));
-}
-
-QString TfdmRave::DeducaoIRRFPatronalGPS(const QString &AMatricula, const QString &ANoEmpregador,
-                                         const QString &ACpfEmpregador, const QString &AAno,
-                                         const QString &AIncluirRescisao, const QString &ADtEmissao,
-                                         const QString &AArquivo, bool GerarPDF, bool Visualizar, bool Imprimir,
-                                         int Copias)
-{
-    return Indisponivel(QStringLiteral("Dedução IRRF Patronal"), QStringLiteral("DeducaoIRRFPatronalGPS"),
-                        {AMatricula, ANoEmpregador, ACpfEmpregador, AAno, AIncluirRescisao, ADtEmissao, AArquivo,
-                         Logico(GerarPDF), Logico(Visualizar), Logico(Imprimir), QString::number(Copias)});
-}
-
-QString TfdmRave::DeducaoIRRFPatronalSimples(const QString &AMatricula, const QString &ANoEmpregador,
-                                             const QString &ACpfEmpregador, const QString &AAno,
-                                             const QString &AIncluirRescisao, const QString &ADtEmissao,
-                                             const QString &AArquivo, bool GerarPDF, bool Visualizar, bool Imprimir,
-                                             int Copias)
-{
-    return Indisponivel(QStringLiteral("Dedução IRRF Patronal"), QStringLiteral("DeducaoIRRFPatronalSimples"),
-                        {AMatricula, ANoEmpregador, ACpfEmpregador, AAno, AIncluirRescisao, ADtEmissao, AArquivo,
-                         Logico(GerarPDF), Logico(Visualizar), Logico(Imprimir), QString::number(Copias)});
 }
 
 QString TfdmRave::RelacaoDependentes(const QString &Matricula, const QString &Arquivo, bool GerarPDF,

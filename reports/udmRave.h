@@ -16,6 +16,7 @@
 #include <QHash>
 #include <QList>
 #include <QObject>
+#include <QSqlRecord>
 #include <QString>
 #include <QStringList>
 #include <functional>
@@ -23,6 +24,7 @@
 #include <optional>
 
 class QPrinter;
+class TMemTable;
 class TfdmKelvaran;
 class TfdmRave;
 
@@ -147,7 +149,25 @@ public:
                                      const QString &Arquivo, const QString &Mensagem, bool GerarPDF,
                                      bool GerarHTML, bool Visualizar, bool Imprimir, int Parcela, int Copias);
 
-    // ---- documents not built yet: each reports so (EKelvaran) ----------------------
+    // ---- collection guides and yearly statements -------------------------------------
+    // The GPS of a month: `Valor` is the INSS before the family allowance
+    // `SalarioFamilia` is deducted; `Multa` the fine and interest.
+    QString EmitirGPS(const QString &Matricula, const QString &Ano, const QString &Mes, const QString &Vencimento,
+                      const QString &Codigo, const QString &Arquivo, double Valor, double SalarioFamilia,
+                      double Multa, bool GerarPDF, bool GerarHTML, bool Visualizar, bool Imprimir, int Copias);
+    // The DARF of an employee's income tax of a month ("" without the employee).
+    QString EmitirDARF(const QString &Matricula, const QString &Ano, const QString &Mes, const QString &Arquivo,
+                       double Principal, double Multa, double Juros, double Total, bool GerarPDF, bool GerarHTML,
+                       bool Visualizar, bool Imprimir, int Copias);
+    // The GPS payments falling due in a year ("" without any).
+    QString ResumoPagamentoGPS(const QString &Matricula, const QString &NoEmpregado, const QString &NoEmpregador,
+                               const QString &Ano, const QString &DtEmissao, const QString &Arquivo, bool GerarPDF,
+                               bool Visualizar, bool Imprimir, int Copias);
+    // Names the reference of a payment row: adds its field "Referencia_txt".
+    void qryResumoPagamentoGPSCalcFields(QSqlRecord &DataSet);
+    // The employer's INSS of a year that the employer may deduct from income
+    // tax, from the GPS payments (years up to 2015) or from the eSocial
+    // collection items; produced even without any row.
     QString DeducaoIRRFPatronalGPS(const QString &AMatricula, const QString &ANoEmpregador,
                                    const QString &ACpfEmpregador, const QString &AAno, const QString &AIncluirRescisao,
                                    const QString &ADtEmissao, const QString &AArquivo, bool GerarPDF, bool Visualizar,
@@ -157,16 +177,12 @@ public:
                                        const QString &AIncluirRescisao, const QString &ADtEmissao,
                                        const QString &AArquivo, bool GerarPDF, bool Visualizar, bool Imprimir,
                                        int Copias);
-    QString EmitirGPS(const QString &Matricula, const QString &Ano, const QString &Mes, const QString &Vencimento,
-                      const QString &Codigo, const QString &Arquivo, double Valor, double SalarioFamilia,
-                      double Multa, bool GerarPDF, bool GerarHTML, bool Visualizar, bool Imprimir, int Copias);
-    QString EmitirDARF(const QString &Matricula, const QString &Ano, const QString &Mes, const QString &Arquivo,
-                       double Principal, double Multa, double Juros, double Total, bool GerarPDF, bool GerarHTML,
-                       bool Visualizar, bool Imprimir, int Copias);
-    // The yearly summary of an employee's GPS payments.
-    QString ResumoPagamentoGPS(const QString &Matricula, const QString &Nome, const QString &Empregador,
-                               const QString &Ano, const QString &DtEmissao, const QString &Arquivo, bool GerarPDF,
-                               bool Visualizar, bool Imprimir, int Copias);
+    // The annual pay statement of an employee; produced even without payments.
+    QString ExtratoAnual(const QString &Matricula, const QString &Ano, const QString &DtEmissao,
+                         const QString &Arquivo, bool ReposicaoINSS, bool GerarPDF, bool Visualizar, bool Imprimir,
+                         int Copias);
+
+    // ---- documents not built yet: each reports so (EKelvaran) ----------------------
     QString RelacaoDependentes(const QString &Matricula, const QString &Arquivo, bool GerarPDF, bool Visualizar,
                                bool Imprimir, int Copias);
     QString eSocial_AcordoAcompanhamentoViagem(const QString &AMatricula, const QString &ALocalData,
@@ -220,9 +236,10 @@ public:
     QString ContratoTrabalho(const QString &Matricula, const QString &Arquivo, bool SalarioAdmissao, bool SemPolegar,
                              bool GerarPDF, bool Visualizar, bool Imprimir, int Copias);
 
-    // The termination documents, the preview report of a termination (one
-    // line of `AList` a report line: description, credit, debit, INSS, IRRF,
-    // FGTS) and the notice letter.
+    // The termination documents ("" without a stored termination), the
+    // preview report of a termination (one line of `AList` a report line:
+    // description, credit, debit, INSS, IRRF, FGTS; "vazio" without lines)
+    // and the two notice letters ("" without their record).
     QString TermoRescisao(const QString &Matricula, const QString &TempoServico, const QString &Arquivo,
                           const QString &ACoSindical, const QString &AEntidadeSindical, bool Homologacao,
                           bool GerarPDF, bool GerarHTML, bool Visualizar, bool Imprimir, int Copias);
@@ -245,6 +262,12 @@ public:
                                        bool AGerarHTML, bool AVisualizar, bool AImprimir, int ACopias);
     QString AvisoPrevioNovo(const QString &Matricula, const QString &Arquivo, bool SemPolegar, bool GerarPDF,
                             bool Visualizar, bool Imprimir, int Copias);
+    QString AvisoPrevio(const QString &TipoAviso, const QString &Matricula, const QString &DtInicio,
+                        const QString &DtFim, const QString &DtPagamento, const QString &LocalData,
+                        const QString &Arquivo, bool SemPolegar, bool GerarPDF, bool Visualizar, bool Imprimir,
+                        int Copias);
+    // Adds the totals of a termination row (a null column counts as 0).
+    static void qryRescisaoCalcFields(QSqlRecord &DataSet);
 
     QString FolhaPonto(const QString &Matricula, const QString &NomeEmpregado, const QString &Funcao,
                        const QString &CTPS, const QString &CargaHoraria, const QString &NomeEmpregador,
@@ -261,6 +284,11 @@ public:
     TMemTable cdsESResumoFolha{QStringLiteral("cdsESResumoFolha")};
     TMemTable cdsVerbas{QStringLiteral("cdsVerbas")};
     TMemTable cdsDAEGuiaRescisoria{QStringLiteral("cdsDAEGuiaRescisoria")};
+    // ---- what the reports read, as the report methods leave it ---------------------
+    // Rows of the report queries (fields found by name in any case).
+    QList<QSqlRecord> qryRescisao, qryAvisoPrevio, qryResumoPagamentoGPS;
+    // The in-memory datasets, created by their first document.
+    std::shared_ptr<TMemTable> cdsPreviaRescisao, cdsDeducaoIRRFPatronal, cdsExtratoAnual;
 
 private:
     enum class TTipoContracheque { Salario, Ferias, Decimo };
@@ -281,8 +309,12 @@ extern TfdmRave *fdmRave;
 
 // The payslip layouts "ContrachequeGeral" and "ContrachequeRecibo".
 void RegistraLayoutsContracheque(TfdmRave &modulo);
-// The termination documents "TermoRescisao" and "ReciboRescisao".
+// The termination documents "ReciboRescisao", "TermoRescisaoQuitacao",
+// "TermoRescisaoHomologacao", "PreviaRescisao" and "AvisoPrevio".
 void RegistraLayoutsRescisao(TfdmRave &modulo);
 // The eSocial documents "eSocial_DAE", "eSocial_DAE_GuiaRescisoria",
 // "eSocial_Verbas_Rescisorias" and "ESResumoFolha".
 void RegistraLayoutsESocial(TfdmRave &modulo);
+// The guides "GPS", "GPS_cores", "DARF", "DARF_cores" and the statements
+// "ResumoPagamentoGPS", "DeducaoIRRFPatronal" and "ExtratoAnual".
+void RegistraLayoutsGuias(TfdmRave &modulo);

@@ -2,6 +2,7 @@
 // labels, the code by the maternity rule, typed values checked before use),
 // the administration of the collection rows, and the DARF worksheet.
 #include "tests/data/kvBancoTeste.h"
+#include "tests/reports/textoDocumento.h"
 #include "tests/rules/regrasFixtures.h"
 
 #include "components/qxEdit.h"
@@ -45,6 +46,8 @@ protected:
         if (IsSkipped() || HasFailure())
             return;
         dm().EstruturaBaseDados();
+        // the guides read the program's data module
+        fdmKelvaran = &dm();
         mensagens.clear();
         DefineRespondedorMensagem([](TTipoMensagem, const QString &, const QString &t, int padrao) {
             mensagens << t;
@@ -67,6 +70,7 @@ protected:
     void TearDown() override
     {
         DefineRespondedorMensagem({});
+        fdmKelvaran = nullptr;
         TesteDoisMotores::TearDown();
     }
 };
@@ -108,12 +112,18 @@ TEST_P(TelasGPS, GuiaIndividual)
     tela.btnImprimirGPS->click();
     EXPECT_EQ(mensagens.value(0), "Valor de multa inválido!");
 
-    // the guides go to the report module, which says it cannot draw them yet
+    // both guides open in the preview, the 13th salary's last
     tela.edMulta->setText("0");
     mensagens.clear();
-    tela.btnVisualizarGPS->click();
-    ASSERT_EQ(mensagens.size(), 1);
-    EXPECT_EQ(mensagens[0], "O documento \"GPS\" ainda não está disponível nesta versão.");
+    {
+        kvtest::CapturaDocumento guia;
+        tela.btnVisualizarGPS->click();
+        EXPECT_TRUE(mensagens.isEmpty()) << mensagens.join('|').toStdString();
+        EXPECT_EQ(guia.Vezes, 2);
+        EXPECT_EQ(kvtest::Apos(guia.Textos, "4 - COMPETÊNCIA"), "13/2023");
+        EXPECT_EQ(kvtest::Apos(guia.Textos, "11 - TOTAL"), "    100,10");
+        EXPECT_EQ(kvtest::Apos(guia.Textos, "2 - VENCIMENTO\n(Uso exclusivo do INSS)"), "Venc.: 20/12/2023");
+    }
 
     // a month outside the year
     tela.rbSalarios->setChecked(true);
@@ -199,8 +209,14 @@ TEST_P(TelasGPS, DarfPlanilhaEGuia)
     EXPECT_TRUE(QFileInfo::exists(pasta.filePath("Darf_Salario_2024_03_Empregado1.xlsx")));
 
     mensagens.clear();
-    tela.btnVisualizar->click();
-    EXPECT_EQ(mensagens, QStringList({"O documento \"DARF\" ainda não está disponível nesta versão."}));
+    {
+        kvtest::CapturaDocumento guia;
+        tela.btnVisualizar->click();
+        EXPECT_TRUE(mensagens.isEmpty()) << mensagens.join('|').toStdString();
+        EXPECT_EQ(guia.Vezes, 1);
+        EXPECT_EQ(kvtest::Apos(guia.Textos, "07 - VALOR DO PRINCIPAL"), "     45,67");
+        EXPECT_EQ(kvtest::Apos(guia.Textos, "02 - PERÍODO DE APURAÇÃO"), "31/03/2024");
+    }
 
     // no tax in the month: neither guide nor worksheet
     tela.edMes->setText("4");

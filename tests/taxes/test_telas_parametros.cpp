@@ -4,6 +4,7 @@
 // checks made before, and the Temp images removed when the list closes.
 #include "tests/data/kvBancoTeste.h"
 #include "tests/reports/relatoriosTeste.h"
+#include "tests/reports/textoDocumento.h"
 #include "tests/rules/regrasFixtures.h"
 
 #include "components/qxEdit.h"
@@ -19,8 +20,9 @@
 
 #include <QCheckBox>
 #include <QDir>
-#include <QPrinter>
 #include <QFile>
+#include <QFileInfo>
+#include <QPrinter>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QSpinBox>
@@ -61,6 +63,8 @@ protected:
             return resposta;
         });
         DefineHojeTeste(QDate(2024, 3, 5));
+        // the documents built read the program's data module
+        fdmKelvaran = &dm();
         dataRelatorio = glbReportDate;
         glbReportDate = QStringLiteral("1"); // no issue date
 
@@ -80,6 +84,8 @@ protected:
         DefineObservadorRelatorios({});
         DefineRespondedorMensagem({});
         DefineHojeTeste(QDate());
+        DefinePreparoImpressora({});
+        fdmKelvaran = nullptr;
         glbReportDate = dataRelatorio;
         TesteDoisMotores::TearDown();
     }
@@ -390,41 +396,60 @@ TEST_P(TelasParametros, DeducaoIRRFPatronal)
     EXPECT_TRUE(chamadas.isEmpty());
 
     // up to 2015 the GPS payments, from 2016 the eSocial collection rows;
-    // the termination amounts are always left out
+    // the termination amounts are always left out. The statements read the
+    // program's data module and open in the preview or go to the printer,
+    // written as PDF in the documents folder as well.
+    kvtest::Insere(dm(), "Pagm_GPS",
+                   {{"Matricula", 2}, {"Ano_Ref", 2015}, {"Mes_Ref", 3}, {"Referencia", 4}, {"Vr_INSS_Pat", 100.0},
+                    {"Dt_Vencimento", QDate(2015, 4, 7)}});
+    for (int referencia : {10, 31})
+        kvtest::Insere(dm(), "Simples",
+                       {{"Matricula", 2}, {"Ano", 2016}, {"Mes", 5}, {"Id_Referencia", referencia},
+                        {"Vr_INSS_Empregador", 100.0}, {"Vr_SAT", 10.0}, {"Dt_Vencimento_INSS", QDate(2016, 6, 7)}});
     tela.edCodigo->setText("1");
     tela.edCodigoExit();
     tela.edMatricula->setText("2");
     tela.edAno->setText("2015");
     mensagens.clear();
-    tela.btnVisualizar->click();
-    tela.edAno->setText("2016");
-    glbReportDate = QStringLiteral("2");
-    const QString hoje = QDate::currentDate().toString("dd/MM/yyyy");
+    {
+        kvtest::CapturaDocumento doc;
+        tela.btnVisualizar->click();
+        EXPECT_EQ(doc.Vezes, 1);
+        EXPECT_TRUE(doc.Textos.join('|').contains(QString::fromUtf8("03/2015|4|Salários|07/04/2015|100,00|")))
+            << doc.Textos.join('|').toStdString();
+        EXPECT_EQ(kvtest::Apos(doc.Textos, "Empregador"), "Empregador 1");
+        EXPECT_EQ(kvtest::Apos(doc.Textos, "CPF do Empregador"), "123.456.789-09");
+
+        tela.edAno->setText("2016");
+        glbReportDate = QStringLiteral("2");
+        tela.btnVisualizar->click();
+        const QString texto = doc.Textos.join('|');
+        EXPECT_TRUE(texto.contains(QString::fromUtf8("05/2016|10|Salários|07/06/2016|110,00|"))) << texto.toStdString();
+        EXPECT_FALSE(texto.contains(QString::fromUtf8("Rescisão")));
+        EXPECT_TRUE(doc.Textos.contains("Emissão: " + QDate::currentDate().toString("dd/MM/yyyy")));
+    }
+    EXPECT_TRUE(mensagens.isEmpty()) << mensagens.join('|').toStdString();
+    for (const char *arquivo : {"2015_Deducao_IRRF_Patronal_Empregado2.pdf", "2016_Deducao_IRRF_Patronal_Empregado2.pdf"})
+        EXPECT_TRUE(QFileInfo::exists(glbPastaDocumentos + arquivo)) << arquivo;
+
+    // printing: the copies typed; the employer alone gives one statement for each of its employees
+    QTemporaryDir impressora;
+    const QString impresso = impressora.filePath("impresso.pdf");
+    DefinePreparoImpressora([&](QPrinter &p) {
+        p.setOutputFormat(QPrinter::PdfFormat);
+        p.setOutputFileName(impresso);
+    });
     tela.edNuCopias->setValue(2);
     tela.btnImprimir->click();
-    EXPECT_TRUE(mensagens.isEmpty()) << mensagens.join('|').toStdString();
-    ASSERT_EQ(chamadas.size(), 2);
-    EXPECT_EQ(chamadas[0].Metodo, "DeducaoIRRFPatronalGPS");
-    EXPECT_EQ(chamadas[0].Argumentos, QStringList({"2", "Empregador 1", "12345678909", "2015", "N", "", "",
-                                                   "true", "true", "false", "0"}));
-    EXPECT_EQ(chamadas[1].Metodo, "DeducaoIRRFPatronalSimples");
-    EXPECT_EQ(chamadas[1].Argumentos, QStringList({"2", "Empregador 1", "12345678909", "2016", "N", hoje, "",
-                                                   "true", "false", "true", "2"}));
-
-    // the employer alone: one statement for each of its employees
+    EXPECT_EQ(kvtest::PaginasPDF(impresso), 2);
     tela.edMatricula->clear();
     tela.edMatriculaExit();
-    chamadas.clear();
+    tela.edAno->setText("2017");
     tela.btnImprimir->click();
-    QStringList numeros;
-    for (const TChamada &c : chamadas)
-        numeros << c.Argumentos.value(0);
-    EXPECT_EQ(numeros, QStringList({"1", "2", "3"}));
-
-    resposta = QString();
-    mensagens.clear();
-    tela.btnVisualizar->click();
-    EXPECT_EQ(mensagens, QStringList({"Não dados disponíveis para o ano solicitado!"}));
+    for (const char *arquivo : {"2017_Deducao_IRRF_Patronal_Empregado1.pdf", "2017_Deducao_IRRF_Patronal_Empregado2.pdf",
+                                "2017_Deducao_IRRF_Patronal_Empregado3.pdf"})
+        EXPECT_TRUE(QFileInfo::exists(glbPastaDocumentos + arquivo)) << arquivo;
+    EXPECT_TRUE(mensagens.isEmpty()) << mensagens.join('|').toStdString();
 }
 
 KV_INSTANCIA_DOIS_MOTORES(TelasParametros);

@@ -210,6 +210,8 @@ TEST_P(TelaRescisao, ComandosDesabilitadosDuranteUmaExecucao)
     escolhe(2);
     tela->edMotivo->setCurrentText(LinhaMotivoRescisao("02"));
     tela->edDtRescisao->setText(QStringLiteral("20/03/2024"));
+    // the service time the screen shows once the dates are in (the term reads it)
+    tela->edTempoServico->setText(QStringLiteral("500"));
     resposta = mrYes;
     // a second processing started while the first lets its messages run does nothing
     bool verificou = false, habilitado = true;
