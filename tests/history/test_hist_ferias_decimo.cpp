@@ -3,6 +3,7 @@
 // and lines of a 13th salary, each worksheet read back with a net equal to
 // the payslip's, and the deletes with their dependent rows in one
 // transaction, on both engines.
+#include "components/qxEdit.h"
 #include "data/udmKelvaran.h"
 #include "foundation/kvDialogos.h"
 #include "foundation/uGlobal.h"

@@ -7,6 +7,7 @@
 #include "data/udmKelvaran.h"
 #include "foundation/kvDialogos.h"
 #include "foundation/kvExcecao.h"
+#include "foundation/kvArquivos.h"
 #include "foundation/uGlobal.h"
 #include "history/uHistSalarios.h"
 #include "payroll/uCalculoSalario.h"
