@@ -156,8 +156,9 @@ TEST_P(HistFeriasDecimo, FeriasDatasDeEmissaoMesDoInicioEPlanilha)
 TEST_P(HistFeriasDecimo, FeriasExclusaoDaFracaoComAcertosNumaTransacao)
 {
     ferias();
+    int numero = 0;
     auto acerto = [&](const QDate &data, const char *descricao) {
-        Insere(dm(), "Reg_Finc", {{"Data", data}, {"Numero", 1}, {"Matricula", 1}, {"Valor", 10.0},
+        Insere(dm(), "Reg_Finc", {{"Data", data}, {"Numero", ++numero}, {"Matricula", 1}, {"Valor", 10.0},
                                   {"Categoria", "C"}, {"Descricao", QString::fromUtf8(descricao)}});
     };
     acerto(QDate(2024, 7, 15), "Férias 7/2024 - Acerto automático");

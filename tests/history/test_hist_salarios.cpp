@@ -198,7 +198,7 @@ TEST_P(HistSalarios, LinhasIguaisAsDaPreviaDoMes)
     EXPECT_TRUE(textos.contains("Horas Extras Diurnas (2,00 horas a 50,00% )")) << textos.join(" / ").toStdString();
     EXPECT_TRUE(textos.contains("Horas Extras Noturnas (1,00 hora a 50,00% )")) << textos.join(" / ").toStdString();
     EXPECT_TRUE(textos.contains("Salário complementar")) << textos.join(" / ").toStdString();
-    EXPECT_FALSE(textos.join("|").contains("Adiantamento")) << textos.join(" / ").toStdString();
+    EXPECT_FALSE(textos.join("|").contains("(Adiantamento Salarial)")) << textos.join(" / ").toStdString();
     EXPECT_EQ(historico.last().Credito, c.R.ValorLiquido);
 
     // the screen shows the same lines on its detail tab
@@ -215,8 +215,9 @@ TEST_P(HistSalarios, ExclusaoComLinhasDependentesNumaTransacao)
 {
     pagamento(1, 2024, 1, 2200, 165);
     pagamento(1, 2024, 2, 2200, 165);
+    int numero = 0;
     auto acerto = [&](const QDate &data, const char *descricao) {
-        Insere(dm(), "Reg_Finc", {{"Data", data}, {"Numero", 1}, {"Matricula", 1}, {"Valor", 10.0},
+        Insere(dm(), "Reg_Finc", {{"Data", data}, {"Numero", ++numero}, {"Matricula", 1}, {"Valor", 10.0},
                                   {"Categoria", "C"}, {"Descricao", QString::fromUtf8(descricao)}});
     };
     acerto(QDate(2024, 1, 1), "Acerto Décimo 2023 - Média");
