@@ -571,10 +571,13 @@ QString TfdmRave::FolhaPonto(const QString &, const QString &, const QString &, 
     DocumentoIndisponivel(QStringLiteral("Folha de Ponto"));
 }
 
-QString TfdmRave::NotificacaoFerias(const QString &, const QString &, const QString &, const QString &,
-                                    const QString &, const QString &, bool, bool, bool, bool, int)
+QString TfdmRave::NotificacaoFerias(const QString &Matricula, const QString &Ano, const QString &Mes,
+                                    const QString &Fracao, const QString &DtEmissao, const QString &Arquivo,
+                                    bool GerarPDF, bool GerarHTML, bool Visualizar, bool Imprimir, int Copias)
 {
-    DocumentoIndisponivel(QStringLiteral("Notificação de Férias"));
+    return Indisponivel(QStringLiteral("Notificação de Férias"), QStringLiteral("NotificacaoFerias"),
+                        {Matricula, Ano, Mes, Fracao, DtEmissao, Arquivo, Logico(GerarPDF), Logico(GerarHTML),
+                         Logico(Visualizar), Logico(Imprimir), QString::number(Copias)});
 }
 
 QString TfdmRave::ReciboAdiantamentoDesconto(const QString &, const QString &, const QString &, const QString &,
@@ -583,11 +586,15 @@ QString TfdmRave::ReciboAdiantamentoDesconto(const QString &, const QString &, c
     DocumentoIndisponivel(QStringLiteral("Recibo de Adiantamento/Desconto"));
 }
 
-QString TfdmRave::ReciboValeTransporte(const QString &, const QString &, const QString &, const QString &,
-                                       const QString &, const QString &, bool, bool, bool, bool, bool, bool, int,
-                                       int)
+QString TfdmRave::ReciboValeTransporte(const QString &Matricula, const QString &Ano, const QString &Mes,
+                                       const QString &DtEmissao, const QString &Arquivo, const QString &Mensagem,
+                                       bool SemPolegar, bool SoQuantidade, bool GerarPDF, bool GerarHTML,
+                                       bool Visualizar, bool Imprimir, int Quantidade, int Copias)
 {
-    DocumentoIndisponivel(QStringLiteral("Recibo de Vale-Transporte"));
+    return Indisponivel(QStringLiteral("Recibo de Vale-Transporte"), QStringLiteral("ReciboValeTransporte"),
+                        {Matricula, Ano, Mes, DtEmissao, Arquivo, Mensagem, Logico(SemPolegar), Logico(SoQuantidade),
+                         Logico(GerarPDF), Logico(GerarHTML), Logico(Visualizar), Logico(Imprimir),
+                         QString::number(Quantidade), QString::number(Copias)});
 }
 
 QString TfdmRave::ReciboPadrao(double, const QString &, const QString &, const QString &, const QString &,
