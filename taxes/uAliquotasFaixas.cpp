@@ -615,8 +615,10 @@ void TfAliquotasFaixas::edMesExit()
             ShowMessage(QStringLiteral("Referência (mês ou ano) inválida!"));
         else
             mnuRecuperarClick();
+        edAno->setFocus();
     }
-    edAno->setFocus();
+    // while a table is typed the focus goes where Tab or the save's check
+    // sends it (a refused band's box), not back to the year
 }
 
 void TfAliquotasFaixas::edAnoExit()
