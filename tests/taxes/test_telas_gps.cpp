@@ -7,6 +7,7 @@
 
 #include "components/qxEdit.h"
 #include "data/kvSql.h"
+#include "foundation/kvDatas.h"
 #include "foundation/kvDialogos.h"
 #include "foundation/uGlobal.h"
 #include "taxes/uAdministrarGPS.h"
@@ -14,9 +15,13 @@
 #include "taxes/uRecolhimentosINSS.h"
 #include "taxes/uRecolhimentosINSSColetivo.h"
 
+#include <QApplication>
 #include <QCheckBox>
 #include <QFileInfo>
 #include <QLabel>
+#include <QMainWindow>
+#include <QMdiArea>
+#include <QMdiSubWindow>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QSqlQuery>
@@ -155,6 +160,40 @@ TEST_P(TelasGPS, GuiaIndividual)
     tela.edMatriculaExit();
     EXPECT_EQ(mensagens, QStringList({"Empregado não registrado!"}));
     EXPECT_EQ(tela.MatriculaCarregada(), 2);
+}
+
+// Opened inside a tabbed area (no window activation of its own), the screen
+// proposes the month before today at once; a month typed afterwards stays
+// through "Visualizar" and the activation that follows the preview.
+TEST_P(TelasGPS, MesDigitadoFicaAoVisualizar)
+{
+    DefineHojeTeste(QDate(2026, 12, 10));
+    QMainWindow janela;
+    auto *area = new QMdiArea(&janela);
+    janela.setCentralWidget(area);
+    janela.show();
+    QApplication::processEvents();
+    auto *tela = new TfRecolhimentosINSS(nullptr, &dm());
+    area->addSubWindow(tela)->show();
+    QApplication::processEvents();
+    EXPECT_EQ(tela->edtAno->text(), "2026");
+    EXPECT_EQ(tela->edtMes->text(), "11");
+
+    tela->edMatricula->setText("1");
+    tela->edMatriculaExit();
+    tela->edtAno->setText("2023");
+    tela->edtMes->setText("12");
+    tela->mnuRecuperarClick();
+    mensagens.clear();
+    tela->btnVisualizarGPS->click();
+    QEvent ativa(QEvent::WindowActivate);
+    QApplication::sendEvent(tela, &ativa);
+    QApplication::processEvents();
+    EXPECT_EQ(tela->edtAno->text(), "2023");
+    EXPECT_EQ(tela->edtMes->text(), "12");
+    EXPECT_EQ(tela->lblSalINSSTot->text(), "    216,22");
+    area->closeAllSubWindows();
+    DefineHojeTeste(QDate());
 }
 
 TEST_P(TelasGPS, AdministracaoMoveLinhaEVolta)
