@@ -130,6 +130,7 @@ TfdmRave::TfdmRave(QObject *owner) : QObject(owner)
     setObjectName(QStringLiteral("fdmRave"));
     RegistraLayoutsContracheque(*this);
     RegistraLayoutsRescisao(*this);
+    RegistraLayoutsListas(*this);
     DataModuleCreate();
 }
 
@@ -537,13 +538,6 @@ QString TfdmRave::ContrachequeReciboDecimo(const QString &Matricula, const QStri
 
 // ---- documents not built yet ----------------------------------------------------------
 
-QString TfdmRave::FolhaPonto(const QString &, const QString &, const QString &, const QString &, const QString &,
-                             const QString &, const QString &, const QString &, const QString &, const QString &, bool,
-                             bool, bool, int, bool)
-{
-    DocumentoIndisponivel(QStringLiteral("Folha de Ponto"));
-}
-
 QString TfdmRave::EmitirGPS(const QString &, const QString &, const QString &, const QString &, const QString &,
                             const QString &, double, double, double, bool, bool, bool, bool, int)
 {
@@ -600,16 +594,6 @@ QString TfdmRave::ReciboPadrao(double, const QString &, const QString &, const Q
     DocumentoIndisponivel(QStringLiteral("Recibo"));
 }
 
-QString TfdmRave::FichaEmpregado(const QString &, const QString &, const QString &, bool, bool, bool, int)
-{
-    DocumentoIndisponivel(QStringLiteral("Ficha do Empregado"));
-}
-
-QString TfdmRave::FichaEmpregador(const QString &, const QString &, const QString &, bool, bool, bool, int)
-{
-    DocumentoIndisponivel(QStringLiteral("Ficha do Empregador"));
-}
-
 QString TfdmRave::ContratoTrabalho(const QString &, const QString &, bool, bool, bool, bool, bool, int)
 {
     DocumentoIndisponivel(QStringLiteral("Contrato de Trabalho"));
@@ -656,14 +640,6 @@ QString TfdmRave::DeducaoIRRFPatronalSimples(const QString &AMatricula, const QS
     return Indisponivel(QStringLiteral("Dedução IRRF Patronal"), QStringLiteral("DeducaoIRRFPatronalSimples"),
                         {AMatricula, ANoEmpregador, ACpfEmpregador, AAno, AIncluirRescisao, ADtEmissao, AArquivo,
                          Logico(GerarPDF), Logico(Visualizar), Logico(Imprimir), QString::number(Copias)});
-}
-
-QString TfdmRave::RelacaoDependentes(const QString &Matricula, const QString &Arquivo, bool GerarPDF,
-                                     bool Visualizar, bool Imprimir, int Copias)
-{
-    return Indisponivel(QStringLiteral("Relação de Dependentes"), QStringLiteral("RelacaoDependentes"),
-                        {Matricula, Arquivo, Logico(GerarPDF), Logico(Visualizar), Logico(Imprimir),
-                         QString::number(Copias)});
 }
 
 QString TfdmRave::eSocial_AcordoAcompanhamentoViagem(const QString &AMatricula, const QString &ALocalData,

@@ -22,6 +22,7 @@
 #include <optional>
 
 class QPrinter;
+class TMemTable;
 class TfdmKelvaran;
 class TfdmRave;
 
@@ -163,8 +164,6 @@ public:
     QString ResumoPagamentoGPS(const QString &Matricula, const QString &Nome, const QString &Empregador,
                                const QString &Ano, const QString &DtEmissao, const QString &Arquivo, bool GerarPDF,
                                bool Visualizar, bool Imprimir, int Copias);
-    QString RelacaoDependentes(const QString &Matricula, const QString &Arquivo, bool GerarPDF, bool Visualizar,
-                               bool Imprimir, int Copias);
     QString eSocial_AcordoAcompanhamentoViagem(const QString &AMatricula, const QString &ALocalData,
                                                const QString &ADtInicial, const QString &ADtFinal,
                                                const QString &ALocalDestino, const QString &AArquivo, bool AGerarPDF,
@@ -209,10 +208,6 @@ public:
                          const QString &Emitente, const QString &Documento1, const QString &Documento2,
                          const QString &Arquivo, const QString &DtEmissao, bool SemPolegar, bool GerarPDF,
                          bool Visualizar, bool Imprimir, int Copias);
-    QString FichaEmpregado(const QString &Matricula, const QString &DtEmissao, const QString &Arquivo, bool GerarPDF,
-                           bool Visualizar, bool Imprimir, int Copias);
-    QString FichaEmpregador(const QString &Codigo, const QString &DtEmissao, const QString &Arquivo, bool GerarPDF,
-                            bool Visualizar, bool Imprimir, int Copias);
     QString ContratoTrabalho(const QString &Matricula, const QString &Arquivo, bool SalarioAdmissao, bool SemPolegar,
                              bool GerarPDF, bool Visualizar, bool Imprimir, int Copias);
 
@@ -242,10 +237,42 @@ public:
     QString AvisoPrevioNovo(const QString &Matricula, const QString &Arquivo, bool SemPolegar, bool GerarPDF,
                             bool Visualizar, bool Imprimir, int Copias);
 
+    // ---- lists, record sheets and summaries --------------------------------------
     QString FolhaPonto(const QString &Matricula, const QString &NomeEmpregado, const QString &Funcao,
                        const QString &CTPS, const QString &CargaHoraria, const QString &NomeEmpregador,
                        const QString &CPFEmpregador, const QString &Ano, const QString &Mes, const QString &Arquivo,
                        bool GerarPDF, bool Visualizar, bool Imprimir, int Copias, bool AIntervalos);
+    QString ResumoFolha(const QString &Codigo, const QString &Nome, const QString &Ano, const QString &Mes,
+                        const QString &Matricula, const QString &DtEmissao, const QString &Arquivo, bool GerarPDF,
+                        bool Visualizar, bool Imprimir, int Copias);
+    QString ResumoVale(const QString &Codigo, const QString &Nome, const QString &Ano, const QString &Mes,
+                       const QString &Matricula, const QString &DtEmissao, const QString &Arquivo, bool GerarPDF,
+                       bool Visualizar, bool Imprimir, int Copias);
+    QString MovimentoFinanceiro(const QString &Matricula, const QString &Ano, const QString &Mes,
+                                const QString &DtEmissao, const QString &Arquivo, bool GerarPDF, bool Visualizar,
+                                bool Imprimir, int Copias);
+    // The record sheets: an empty employer code or employee number gives
+    // every row's sheet, all in one document.
+    QString FichaEmpregado(const QString &Matricula, const QString &DtEmissao, const QString &Arquivo, bool GerarPDF,
+                           bool Visualizar, bool Imprimir, int Copias);
+    QString FichaEmpregador(const QString &Codigo, const QString &DtEmissao, const QString &Arquivo, bool GerarPDF,
+                            bool Visualizar, bool Imprimir, int Copias);
+    QString RelacaoDependentes(const QString &Matricula, const QString &Arquivo, bool GerarPDF, bool Visualizar,
+                               bool Imprimir, int Copias);
+    // An empty `Codigo` lists the employees of every employer.
+    QString ListaEmpregados(const QString &Codigo, const QString &DtEmissao, const QString &Arquivo, bool GerarPDF,
+                            bool Visualizar, bool Imprimir, int Copias);
+    QString HistoricoFaltas(const QString &Matricula, const QString &NoEmpregado, const QString &Codigo,
+                            const QString &NoEmpregador, const QString &Ano, const QString &DtEmissao,
+                            const QString &Arquivo, bool GerarPDF, bool Visualizar, bool Imprimir, int Copias);
+    // The payroll summary's Creditos, Debitos and Liquido of the row being
+    // stored in `DataSet`.
+    void qryResumoFolhaCalcFields(TMemTable &DataSet);
+    // A movement's description as displayed: without a leading ":".
+    static void qryMovFinanceiroDescricaoGetText(const QString &Sender, QString &Text, bool DisplayText);
+    // The photograph of the employee sheet's current row: the picture of its
+    // file inside the database folder, or none.
+    void RvEmpregadoGetRow();
 
     // Raised by the documents that are not built yet.
     [[noreturn]] static void DocumentoIndisponivel(const QString &documento);
@@ -271,3 +298,5 @@ extern TfdmRave *fdmRave;
 void RegistraLayoutsContracheque(TfdmRave &modulo);
 // The termination documents "TermoRescisao" and "ReciboRescisao".
 void RegistraLayoutsRescisao(TfdmRave &modulo);
+// The lists, summaries and record sheets.
+void RegistraLayoutsListas(TfdmRave &modulo);
