@@ -13,6 +13,8 @@
 #include "foundation/kvDatas.h"
 #include "foundation/kvListas.h"
 
+#include <algorithm>
+
 using namespace kvrel;
 
 namespace {
@@ -60,9 +62,11 @@ void Rodape(TComposicao &c, const TDocumento &documento, const QString &emissao)
 void Assinaturas(TComposicao &c, const QStringList &rotulos)
 {
     c.Bloco(20, [&](TBloco &b) {
-        const double passo = b.Largura / rotulos.size();
+        // at most 95 mm a line, the lines centred
+        const double passo = std::min(b.Largura / rotulos.size(), 95.0);
+        const double inicio = (b.Largura - passo * rotulos.size()) / 2;
         for (int i = 0; i < rotulos.size(); ++i) {
-            const double x = i * passo + 6;
+            const double x = inicio + i * passo + 6;
             b.Linha(x, 13, x + passo - 12, 13, 0.2);
             b.Texto(QRectF(x, 13.5, passo - 12, 6), rotulos[i], TFonte{7.5}, Qt::AlignHCenter | Qt::AlignTop);
         }
@@ -343,8 +347,8 @@ void LayoutFichaEmpregado(TfdmRave &m, TDocumento &documento)
         Secao(c, QStringLiteral("Identificação do Empregado"));
         const double h = ALTURA_CAMPO;
         c.Bloco(4 * h, [&](TBloco &b) {
-            const double wFoto = 32;
-            const double w = b.Largura - wFoto - 2;
+            const double wFoto = 30;
+            const double w = b.Largura - wFoto;
             LinhaCampos(b, 0, 0, w, h,
                         {{QStringLiteral("Matrícula"), v("Matricula"), 0.18, Qt::AlignHCenter},
                          {QStringLiteral("Nome"), v("Nome_Empregado"), 0.82}});
@@ -416,13 +420,13 @@ void LayoutListaEmpregados(TfdmRave &m, TDocumento &documento)
     q.First();
     while (!q.Eof()) {
         const QString empregador = q.AsString(QStringLiteral("Nome_Empregador"));
-        TTabela t = NovaTabela({{QStringLiteral("Matrícula"), 0.09, Qt::AlignHCenter},
-                                {QStringLiteral("Nome"), 0.3, Qt::AlignLeft},
-                                {QStringLiteral("CTPS"), 0.13, Qt::AlignHCenter},
+        TTabela t = NovaTabela({{QStringLiteral("Matrícula"), 0.08, Qt::AlignHCenter},
+                                {QStringLiteral("Nome"), 0.28, Qt::AlignLeft},
+                                {QStringLiteral("CTPS"), 0.17, Qt::AlignHCenter},
                                 {QStringLiteral("CPF"), 0.13, Qt::AlignHCenter},
                                 {QStringLiteral("Admissão"), 0.1, Qt::AlignHCenter},
                                 {QStringLiteral("Demissão"), 0.1, Qt::AlignHCenter},
-                                {QStringLiteral("Salário (R$)"), 0.15, Qt::AlignRight}});
+                                {QStringLiteral("Salário (R$)"), 0.14, Qt::AlignRight}});
         t.Fonte = TFonte{7.5};
         t.FonteCabecalho = TFonte{7.5, true};
         for (; !q.Eof() && q.AsString(QStringLiteral("Nome_Empregador")) == empregador; q.Next())
@@ -493,16 +497,16 @@ void LayoutFolhaPonto(TfdmRave &m, TDocumento &documento)
               {QStringLiteral("Carga Horária Semanal"), p(QStringLiteral("parmCargaHoraria")), 0.42, Qt::AlignHCenter}},
              ALTURA_CAMPO, F_VALOR);
     c.Espaco(2);
-    TTabela t = NovaTabela({{QStringLiteral("Dia"), 0.055, Qt::AlignHCenter},
-                            {QStringLiteral("Semana"), 0.07, Qt::AlignHCenter},
+    TTabela t = NovaTabela({{QStringLiteral("Dia"), 0.05, Qt::AlignHCenter},
+                            {QStringLiteral("Semana"), 0.08, Qt::AlignHCenter},
                             {QStringLiteral("Entrada"), 0.095, Qt::AlignHCenter},
                             {QStringLiteral("Início Intervalo"), 0.105, Qt::AlignHCenter},
                             {QStringLiteral("Fim Intervalo"), 0.105, Qt::AlignHCenter},
                             {QStringLiteral("Saída"), 0.095, Qt::AlignHCenter},
                             {QStringLiteral("Horas Extras"), 0.095, Qt::AlignHCenter},
                             {QStringLiteral("Ocorrência"), 0.1, Qt::AlignHCenter},
-                            {QStringLiteral("Assinatura do Empregado"), 0.28, Qt::AlignLeft}});
-    t.Preenchimento = 1.15;
+                            {QStringLiteral("Assinatura do Empregado"), 0.275, Qt::AlignLeft}});
+    t.Preenchimento = 1.3;
     for (int dia = 1; dia <= 31; ++dia) {
         const QString nn = QStringLiteral("%1").arg(dia, 2, 10, QLatin1Char('0'));
         const QString data = p(QStringLiteral("parmData") + nn);
