@@ -199,8 +199,9 @@ TEST_P(EmpregadorRegistrar, FichaVisualizada)
     kvtest::Insere(dm(), "Empregdr", {{"Codigo", 1}, {"Nome", "Ana"}, {"Id_Municipio", 1}});
     kvtest::Insere(dm(), "Empregdr", {{"Codigo", 2}, {"Nome", "Bia"}, {"Id_Municipio", 1}});
     ASSERT_TRUE(posiciona(1));
-    glbReportDate = "1";
+    // the report module reads the settings when it is made: the choice comes after it
     kvtest::RelatoriosDaTela relatorios(dm());
+    glbReportDate = "1";
     QString titulo;
     QStringList textos;
     DefineJanelasRelatorio(
