@@ -467,6 +467,7 @@ TfEmpregadoRegistrar::TfEmpregadoRegistrar(QWidget *parent, TfdmKelvaran *dm)
     // boxes are bound before this, so their own load runs first)
     connect(ds, &TqxDataSource::RecordChanged, this, [this] { formataExibicao(); });
     connect(ds, &TqxDataSource::StateChanged, this, [this] { formataExibicao(); });
+    btnReport->setText(QStringLiteral("Ficha do empregado"));
     btnReport->setToolTip(QStringLiteral("Ficha do empregado"));
     for (QAction *a : ToolBar->actions())
         if (ToolBar->widgetForAction(a) == btnReport)

@@ -157,6 +157,7 @@ TfdmRave::TfdmRave(QObject *owner) : QObject(owner)
     RegistraLayoutsRescisao(*this);
     RegistraLayoutsESocial(*this);
     RegistraLayoutsGuias(*this);
+    RegistraLayoutsListas(*this);
     DataModuleCreate();
 }
 
@@ -564,13 +565,6 @@ QString TfdmRave::ContrachequeReciboDecimo(const QString &Matricula, const QStri
 
 // ---- documents not built yet ----------------------------------------------------------
 
-QString TfdmRave::FolhaPonto(const QString &, const QString &, const QString &, const QString &, const QString &,
-                             const QString &, const QString &, const QString &, const QString &, const QString &, bool,
-                             bool, bool, int, bool)
-{
-    DocumentoIndisponivel(QStringLiteral("Folha de Ponto"));
-}
-
 QString TfdmRave::NotificacaoFerias(const QString &Matricula, const QString &Ano, const QString &Mes,
                                     const QString &Fracao, const QString &DtEmissao, const QString &Arquivo,
                                     bool GerarPDF, bool GerarHTML, bool Visualizar, bool Imprimir, int Copias)
@@ -604,27 +598,9 @@ QString TfdmRave::ReciboPadrao(double, const QString &, const QString &, const Q
     DocumentoIndisponivel(QStringLiteral("Recibo"));
 }
 
-QString TfdmRave::FichaEmpregado(const QString &, const QString &, const QString &, bool, bool, bool, int)
-{
-    DocumentoIndisponivel(QStringLiteral("Ficha do Empregado"));
-}
-
-QString TfdmRave::FichaEmpregador(const QString &, const QString &, const QString &, bool, bool, bool, int)
-{
-    DocumentoIndisponivel(QStringLiteral("Ficha do Empregador"));
-}
-
 QString TfdmRave::ContratoTrabalho(const QString &, const QString &, bool, bool, bool, bool, bool, int)
 {
     DocumentoIndisponivel(QStringLiteral("Contrato de Trabalho"));
-}
-
-QString TfdmRave::RelacaoDependentes(const QString &Matricula, const QString &Arquivo, bool GerarPDF,
-                                     bool Visualizar, bool Imprimir, int Copias)
-{
-    return Indisponivel(QStringLiteral("Relação de Dependentes"), QStringLiteral("RelacaoDependentes"),
-                        {Matricula, Arquivo, Logico(GerarPDF), Logico(Visualizar), Logico(Imprimir),
-                         QString::number(Copias)});
 }
 
 QString TfdmRave::eSocial_AcordoAcompanhamentoViagem(const QString &AMatricula, const QString &ALocalData,

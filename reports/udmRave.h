@@ -183,8 +183,6 @@ public:
                          int Copias);
 
     // ---- documents not built yet: each reports so (EKelvaran) ----------------------
-    QString RelacaoDependentes(const QString &Matricula, const QString &Arquivo, bool GerarPDF, bool Visualizar,
-                               bool Imprimir, int Copias);
     QString eSocial_AcordoAcompanhamentoViagem(const QString &AMatricula, const QString &ALocalData,
                                                const QString &ADtInicial, const QString &ADtFinal,
                                                const QString &ALocalDestino, const QString &AArquivo, bool AGerarPDF,
@@ -229,10 +227,6 @@ public:
                          const QString &Emitente, const QString &Documento1, const QString &Documento2,
                          const QString &Arquivo, const QString &DtEmissao, bool SemPolegar, bool GerarPDF,
                          bool Visualizar, bool Imprimir, int Copias);
-    QString FichaEmpregado(const QString &Matricula, const QString &DtEmissao, const QString &Arquivo, bool GerarPDF,
-                           bool Visualizar, bool Imprimir, int Copias);
-    QString FichaEmpregador(const QString &Codigo, const QString &DtEmissao, const QString &Arquivo, bool GerarPDF,
-                            bool Visualizar, bool Imprimir, int Copias);
     QString ContratoTrabalho(const QString &Matricula, const QString &Arquivo, bool SalarioAdmissao, bool SemPolegar,
                              bool GerarPDF, bool Visualizar, bool Imprimir, int Copias);
 
@@ -269,10 +263,42 @@ public:
     // Adds the totals of a termination row (a null column counts as 0).
     static void qryRescisaoCalcFields(QSqlRecord &DataSet);
 
+    // ---- lists, record sheets and summaries --------------------------------------
     QString FolhaPonto(const QString &Matricula, const QString &NomeEmpregado, const QString &Funcao,
                        const QString &CTPS, const QString &CargaHoraria, const QString &NomeEmpregador,
                        const QString &CPFEmpregador, const QString &Ano, const QString &Mes, const QString &Arquivo,
                        bool GerarPDF, bool Visualizar, bool Imprimir, int Copias, bool AIntervalos);
+    QString ResumoFolha(const QString &Codigo, const QString &Nome, const QString &Ano, const QString &Mes,
+                        const QString &Matricula, const QString &DtEmissao, const QString &Arquivo, bool GerarPDF,
+                        bool Visualizar, bool Imprimir, int Copias);
+    QString ResumoVale(const QString &Codigo, const QString &Nome, const QString &Ano, const QString &Mes,
+                       const QString &Matricula, const QString &DtEmissao, const QString &Arquivo, bool GerarPDF,
+                       bool Visualizar, bool Imprimir, int Copias);
+    QString MovimentoFinanceiro(const QString &Matricula, const QString &Ano, const QString &Mes,
+                                const QString &DtEmissao, const QString &Arquivo, bool GerarPDF, bool Visualizar,
+                                bool Imprimir, int Copias);
+    // The record sheets: an empty employer code or employee number gives
+    // every row's sheet, all in one document.
+    QString FichaEmpregado(const QString &Matricula, const QString &DtEmissao, const QString &Arquivo, bool GerarPDF,
+                           bool Visualizar, bool Imprimir, int Copias);
+    QString FichaEmpregador(const QString &Codigo, const QString &DtEmissao, const QString &Arquivo, bool GerarPDF,
+                            bool Visualizar, bool Imprimir, int Copias);
+    QString RelacaoDependentes(const QString &Matricula, const QString &Arquivo, bool GerarPDF, bool Visualizar,
+                               bool Imprimir, int Copias);
+    // An empty `Codigo` lists the employees of every employer.
+    QString ListaEmpregados(const QString &Codigo, const QString &DtEmissao, const QString &Arquivo, bool GerarPDF,
+                            bool Visualizar, bool Imprimir, int Copias);
+    QString HistoricoFaltas(const QString &Matricula, const QString &NoEmpregado, const QString &Codigo,
+                            const QString &NoEmpregador, const QString &Ano, const QString &DtEmissao,
+                            const QString &Arquivo, bool GerarPDF, bool Visualizar, bool Imprimir, int Copias);
+    // The payroll summary's Creditos, Debitos and Liquido of the row being
+    // stored in `DataSet`.
+    void qryResumoFolhaCalcFields(TMemTable &DataSet);
+    // A movement's description as displayed: without a leading ":".
+    static void qryMovFinanceiroDescricaoGetText(const QString &Sender, QString &Text, bool DisplayText);
+    // The photograph of the employee sheet's current row: the picture of its
+    // file inside the database folder, or none.
+    void RvEmpregadoGetRow();
 
     // Raised by the documents that are not built yet.
     [[noreturn]] static void DocumentoIndisponivel(const QString &documento);
@@ -318,3 +344,5 @@ void RegistraLayoutsESocial(TfdmRave &modulo);
 // The guides "GPS", "GPS_cores", "DARF", "DARF_cores" and the statements
 // "ResumoPagamentoGPS", "DeducaoIRRFPatronal" and "ExtratoAnual".
 void RegistraLayoutsGuias(TfdmRave &modulo);
+// The lists, summaries and record sheets.
+void RegistraLayoutsListas(TfdmRave &modulo);

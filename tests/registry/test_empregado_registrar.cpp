@@ -8,7 +8,9 @@
 #include "components/qxDBEdit.h"
 #include "data/kvEditBuffer.h"
 #include "foundation/kvDialogos.h"
+#include "foundation/uGlobal.h"
 #include "registry/uEmpregadoRegistrar.h"
+#include "tests/reports/relatoriosTeste.h"
 
 #include <QSqlQuery>
 #include <QTabWidget>
@@ -269,6 +271,37 @@ TEST_P(CadastroEmpregado, ExcluirLevaTodosOsRegistrosNumaTransacao)
     resposta = mrYes;
     EXPECT_TRUE(tela->btnExcludeClick());
     EXPECT_EQ(contagem(), "0000");
+}
+
+// "Ficha": the current employee's sheet, previewed under its default name
+// with today's issue date.
+TEST_P(CadastroEmpregado, FichaVisualizada)
+{
+    abre();
+    novoEmpregado();
+    ASSERT_TRUE(tela->btnSaveClick()) << mensagens.join('|').toStdString();
+    kvtest::JornadaDia(dm(), 1, "Segunda", "08:00;12:00;13:00;17:00");
+    kvtest::RelatoriosDaTela relatorios(dm());
+    const QString dataRelatorio = glbReportDate;
+    glbReportDate = "2";
+    QString titulo;
+    QStringList textos;
+    DefineJanelasRelatorio(
+        [&](std::unique_ptr<TRelatorioMemoria> r, const QString &t) {
+            titulo = t;
+            textos = r->Documento().Textos();
+        },
+        {});
+    mensagens.clear();
+    ExecutaProtegido([&] { tela->btnReportClick(); });
+    glbReportDate = dataRelatorio;
+    EXPECT_TRUE(mensagens.isEmpty()) << mensagens.join('|').toStdString();
+    EXPECT_EQ(titulo, glbPastaDocumentos + "Ficha_Empregado_MariaSilva");
+    const QString todos = textos.join('|');
+    for (const QString &e : {QStringLiteral("FICHA DO EMPREGADO"), QStringLiteral("Maria da Silva"),
+                             QStringLiteral("Segunda:  08:00 às 12:00  13:00 às 17:00"),
+                             "Emissão: " + QDate::currentDate().toString("dd/MM/yyyy")})
+        EXPECT_TRUE(todos.contains(e)) << e.toStdString() << "\n" << todos.toStdString();
 }
 
 INSTANTIATE_TEST_SUITE_P(Motores, CadastroEmpregado, ::testing::Values(TMotor::SQLite, TMotor::Firebird),

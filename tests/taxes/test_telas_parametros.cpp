@@ -337,19 +337,39 @@ TEST_P(TelasParametros, RelacaoDependentes)
         tela.edNuEmpregado->setText("1");
         tela.edNuEmpregadoExit();
         EXPECT_EQ(tela.edNoEmpregado->text(), "Empregado 1");
-        tela.edNuCopias->setValue(2);
-        tela.btnImprimir->click();
-        tela.btnVisualizar->click();
-        ASSERT_EQ(chamadas.size(), 2);
-        EXPECT_EQ(chamadas[0].Metodo, "RelacaoDependentes");
-        EXPECT_EQ(chamadas[0].Argumentos, QStringList({"1", "", "false", "false", "true", "2"}));
-        EXPECT_EQ(chamadas[1].Argumentos, QStringList({"1", "", "false", "true", "false", "0"}));
 
-        resposta = QStringLiteral("vazio");
+        // the list goes to the printer with the copies asked for, or to the preview
+        kvtest::RelatoriosDaTela relatorios(dm());
+        QTemporaryDir saida;
+        const QString impresso = saida.filePath(QStringLiteral("impresso.pdf"));
+        DefinePreparoImpressora([&](QPrinter &p) {
+            p.setOutputFormat(QPrinter::PdfFormat);
+            p.setOutputFileName(impresso);
+        });
+        QStringList previstos;
+        DefineJanelasRelatorio(
+            [&](std::unique_ptr<TRelatorioMemoria> r, const QString &) {
+                previstos << r->Documento().Textos().join('|');
+            },
+            {});
         mensagens.clear();
         tela.btnImprimir->click();
         tela.btnVisualizar->click();
         EXPECT_EQ(mensagens, QStringList({"Sem dados para imprimir!", "Sem dados para visualizar!"}));
+        EXPECT_FALSE(QFile::exists(impresso));
+        EXPECT_TRUE(previstos.isEmpty());
+
+        kvtest::DependenteLinha(dm(), 1, 1, "S", QDate(2030, 1, 31), "N", QDate());
+        mensagens.clear();
+        tela.edNuCopias->setValue(2);
+        tela.btnImprimir->click();
+        tela.btnVisualizar->click();
+        EXPECT_TRUE(mensagens.isEmpty()) << mensagens.join('|').toStdString();
+        EXPECT_TRUE(chamadas.isEmpty());
+        EXPECT_EQ(kvtest::PaginasPDF(impresso), 2); // two copies of its one page
+        ASSERT_EQ(previstos.size(), 1);
+        EXPECT_TRUE(previstos[0].contains("Dependente 1")) << previstos[0].toStdString();
+        EXPECT_TRUE(previstos[0].contains("RELAÇÃO DE DEPENDENTES"));
         EXPECT_EQ(QDir(pasta.path()).entryList(QDir::Files).size(), 4); // nothing removed while open
     }
     QStringList restantes = QDir(pasta.path()).entryList(QDir::Files);
