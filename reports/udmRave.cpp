@@ -130,6 +130,7 @@ TfdmRave::TfdmRave(QObject *owner) : QObject(owner)
     setObjectName(QStringLiteral("fdmRave"));
     RegistraLayoutsContracheque(*this);
     RegistraLayoutsRescisao(*this);
+    RegistraLayoutsCartas(*this);
     DataModuleCreate();
 }
 
@@ -574,32 +575,6 @@ QString TfdmRave::eSocial_DAE_Decimo(const QString &, const QString &, const QSt
     DocumentoIndisponivel(QStringLiteral("eSocial - DAE"));
 }
 
-QString TfdmRave::NotificacaoFerias(const QString &, const QString &, const QString &, const QString &,
-                                    const QString &, const QString &, bool, bool, bool, bool, int)
-{
-    DocumentoIndisponivel(QStringLiteral("Notificação de Férias"));
-}
-
-QString TfdmRave::ReciboAdiantamentoDesconto(const QString &, const QString &, const QString &, const QString &,
-                                             const QString &, const QString &, bool, bool, bool, bool, int)
-{
-    DocumentoIndisponivel(QStringLiteral("Recibo de Adiantamento/Desconto"));
-}
-
-QString TfdmRave::ReciboValeTransporte(const QString &, const QString &, const QString &, const QString &,
-                                       const QString &, const QString &, bool, bool, bool, bool, bool, bool, int,
-                                       int)
-{
-    DocumentoIndisponivel(QStringLiteral("Recibo de Vale-Transporte"));
-}
-
-QString TfdmRave::ReciboPadrao(double, const QString &, const QString &, const QString &, const QString &,
-                               const QString &, const QString &, const QString &, const QString &, bool, bool, bool,
-                               bool, int)
-{
-    DocumentoIndisponivel(QStringLiteral("Recibo"));
-}
-
 QString TfdmRave::FichaEmpregado(const QString &, const QString &, const QString &, bool, bool, bool, int)
 {
     DocumentoIndisponivel(QStringLiteral("Ficha do Empregado"));
@@ -608,11 +583,6 @@ QString TfdmRave::FichaEmpregado(const QString &, const QString &, const QString
 QString TfdmRave::FichaEmpregador(const QString &, const QString &, const QString &, bool, bool, bool, int)
 {
     DocumentoIndisponivel(QStringLiteral("Ficha do Empregador"));
-}
-
-QString TfdmRave::ContratoTrabalho(const QString &, const QString &, bool, bool, bool, bool, bool, int)
-{
-    DocumentoIndisponivel(QStringLiteral("Contrato de Trabalho"));
 }
 
 QString TfdmRave::eSocial_DAE_Rescisao(const QString &, const QString &, const QString &, bool, bool, bool, bool, int)
@@ -664,67 +634,6 @@ QString TfdmRave::RelacaoDependentes(const QString &Matricula, const QString &Ar
     return Indisponivel(QStringLiteral("Relação de Dependentes"), QStringLiteral("RelacaoDependentes"),
                         {Matricula, Arquivo, Logico(GerarPDF), Logico(Visualizar), Logico(Imprimir),
                          QString::number(Copias)});
-}
-
-QString TfdmRave::eSocial_AcordoAcompanhamentoViagem(const QString &AMatricula, const QString &ALocalData,
-                                                     const QString &ADtInicial, const QString &ADtFinal,
-                                                     const QString &ALocalDestino, const QString &AArquivo,
-                                                     bool AGerarPDF, bool AVisualizar, bool AImprimir, int ACopias)
-{
-    return Indisponivel(QStringLiteral("Acordo de Acompanhamento em Viagem (eSocial)"),
-                        QStringLiteral("eSocial_AcordoAcompanhamentoViagem"),
-                        {AMatricula, ALocalData, ADtInicial, ADtFinal, ALocalDestino, AArquivo, Logico(AGerarPDF),
-                         Logico(AVisualizar), Logico(AImprimir), QString::number(ACopias)});
-}
-
-QString TfdmRave::eSocial_AcordoAdocaoJornada1236(const QString &AMatricula, const QString &ALocalData,
-                                                  const QString &AArquivo, bool AGerarPDF, bool AVisualizar,
-                                                  bool AImprimir, int ACopias)
-{
-    return Indisponivel(QStringLiteral("Acordo de Adoção de Jornada 12x36 (eSocial)"),
-                        QStringLiteral("eSocial_AcordoAdocaoJornada1236"),
-                        {AMatricula, ALocalData, AArquivo, Logico(AGerarPDF), Logico(AVisualizar), Logico(AImprimir),
-                         QString::number(ACopias)});
-}
-
-QString TfdmRave::eSocial_AcordoApuracaoHorasAtraso(const QString &AMatricula, const QString &ALocalData,
-                                                    const QString &AArquivo, bool AGerarPDF, bool AVisualizar,
-                                                    bool AImprimir, int ACopias)
-{
-    return Indisponivel(QStringLiteral("Acordo de Apuração de Horas de Atraso (eSocial)"),
-                        QStringLiteral("eSocial_AcordoApuracaoHorasAtraso"),
-                        {AMatricula, ALocalData, AArquivo, Logico(AGerarPDF), Logico(AVisualizar), Logico(AImprimir),
-                         QString::number(ACopias)});
-}
-
-QString TfdmRave::eSocial_AcordoCompensacaoJornada(const QString &AMatricula, const QString &ALocalData,
-                                                   const QString &AArquivo, bool AGerarPDF, bool AVisualizar,
-                                                   bool AImprimir, int ACopias)
-{
-    return Indisponivel(QStringLiteral("Acordo de Compensação de Jornada (eSocial)"),
-                        QStringLiteral("eSocial_AcordoCompensacaoJornada"),
-                        {AMatricula, ALocalData, AArquivo, Logico(AGerarPDF), Logico(AVisualizar), Logico(AImprimir),
-                         QString::number(ACopias)});
-}
-
-QString TfdmRave::eSocial_AcordoProrrogacaoJornada(const QString &AMatricula, const QString &ALocalData,
-                                                   const QString &AArquivo, bool AGerarPDF, bool AVisualizar,
-                                                   bool AImprimir, int ACopias)
-{
-    return Indisponivel(QStringLiteral("Acordo de Prorrogação de Jornada (eSocial)"),
-                        QStringLiteral("eSocial_AcordoProrrogacaoJornada"),
-                        {AMatricula, ALocalData, AArquivo, Logico(AGerarPDF), Logico(AVisualizar), Logico(AImprimir),
-                         QString::number(ACopias)});
-}
-
-QString TfdmRave::eSocial_AcordoReducaoIntervalo(const QString &AMatricula, const QString &ALocalData,
-                                                 const QString &AArquivo, bool AGerarPDF, bool AVisualizar,
-                                                 bool AImprimir, int ACopias)
-{
-    return Indisponivel(QStringLiteral("Acordo de Redução de Intervalo (eSocial)"),
-                        QStringLiteral("eSocial_AcordoReducaoIntervalo"),
-                        {AMatricula, ALocalData, AArquivo, Logico(AGerarPDF), Logico(AVisualizar), Logico(AImprimir),
-                         QString::number(ACopias)});
 }
 
 QString TfdmRave::eSocial_ResumoFolha(const QString &CoEmpregador, const QString &NoEmpregador, const QString &AnoRef,

@@ -225,7 +225,7 @@ TEST(Rave, DocumentoAindaNaoConstruidoAvisa)
     } catch (const EKelvaran &e) {
         EXPECT_EQ(e.Mensagem(), QStringLiteral("O documento \"GPS\" ainda não está disponível nesta versão."));
     }
-    EXPECT_THROW(rave.ContratoTrabalho("7", "", false, false, true, false, false, 1), EKelvaran);
+    EXPECT_THROW(rave.FichaEmpregado("7", "", "", true, false, false, 1), EKelvaran);
 }
 
 } // namespace
