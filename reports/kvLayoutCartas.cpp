@@ -10,6 +10,7 @@
 #include "reports/udmRave.h"
 
 #include <QStringList>
+#include <algorithm>
 
 using namespace kvrel;
 using namespace kvcartas;
@@ -34,9 +35,9 @@ struct TLeitor
     QString Campo(const char *campo) const { return m.Param(kvcartas::Campo(Conexao, QLatin1String(campo))); }
 };
 
-void Titulo(TComposicao &c, const QString &titulo, double depois = 10)
+void Titulo(TComposicao &c, const QString &titulo, double depois = 10, const TFonte &fonte = F_TITULO)
 {
-    c.Paragrafo(titulo, F_TITULO, Qt::AlignHCenter);
+    c.Paragrafo(titulo, fonte, Qt::AlignHCenter);
     c.Espaco(depois);
 }
 
@@ -46,6 +47,27 @@ void Texto(TComposicao &c, const QString &texto, const TFonte &fonte = F_TEXTO)
 {
     if (!texto.isEmpty())
         c.Paragrafo(texto, fonte, Qt::AlignJustify);
+}
+
+// The letters carry line breaks made for a fixed line width. A break inside
+// a sentence (the line does not end with ".", ":" or ";" and the next one
+// starts with a small letter or a digit) is laid out as a blank, so the
+// paragraph wraps at the width of the page.
+QString UneLinhas(const QString &texto)
+{
+    const QStringList linhas = texto.split(CRLF);
+    QString r = linhas.value(0);
+    for (qsizetype i = 1; i < linhas.size(); ++i) {
+        const QString anterior = linhas.at(i - 1).trimmed(), linha = linhas.at(i);
+        const bool continua = !anterior.isEmpty() && !QStringLiteral(".:;").contains(anterior.back()) &&
+                              !linha.isEmpty() && (linha.at(0).isLower() || linha.at(0).isDigit());
+        if (!continua)
+            r += CRLF;
+        else if (!linhas.at(i - 1).endsWith(QLatin1Char(' ')))
+            r += QLatin1Char(' ');
+        r += linha;
+    }
+    return r;
 }
 
 void LocalData(TComposicao &c, const QString &localData)
@@ -187,7 +209,7 @@ void LayoutContrato(TfdmRave &m, TDocumento &d)
     const TLeitor p{m, QStringLiteral("RvContratoTrabalho")};
     TComposicao c(d, 15, 5);
     Rodape(c, QStringLiteral("Contrato de Trabalho"));
-    Titulo(c, p("pTitulo"), 4);
+    Titulo(c, p("pTitulo"), 4, TFonte{12, true});
     Secao(c, QStringLiteral("EMPREGADOR"));
     c.Campos({{QStringLiteral("Nome"), p.Campo("Nome_1"), 0.7},
               {QStringLiteral("CPF"), p.Campo("CPF_1"), 0.3, Qt::AlignHCenter}},
@@ -203,7 +225,7 @@ void LayoutContrato(TfdmRave &m, TDocumento &d)
               {QStringLiteral("CPF"), p.Campo("CPF"), 0.2, Qt::AlignHCenter},
               {QStringLiteral("CTPS (número - série - UF)"), Carteira(p.Campo("CTPS")), 0.25, Qt::AlignHCenter}},
              9, F_CAMPO);
-    c.Campos({{QStringLiteral("NIT/PIS"), p.Campo("NIT"), 0.2, Qt::AlignHCenter},
+    c.Campos({{QStringLiteral("NIT"), FormataMascara(p.Campo("NIT"), QStringLiteral("NIT")), 0.2, Qt::AlignHCenter},
               {QStringLiteral("Data de Nascimento"), p.Campo("Dt_Nascimento"), 0.2, Qt::AlignHCenter},
               {QStringLiteral("Estado Civil"), p.Campo("Est_Civil"), 0.2, Qt::AlignHCenter},
               {QStringLiteral("Data de Admissão"), p.Campo("Dt_Admissao"), 0.2, Qt::AlignHCenter},
@@ -264,7 +286,7 @@ void Carta(TComposicao &c, const QString &titulo, const QString &vocativo, const
         c.Paragrafo(vocativo, F_TEXTO);
         c.Espaco(6);
     }
-    Texto(c, paragrafo);
+    Texto(c, UneLinhas(paragrafo));
     LocalData(c, localData);
     c.Espaco(16);
 }
@@ -274,7 +296,7 @@ void LayoutAbonoPecuniario(TfdmRave &m, TDocumento &d)
     const TLeitor p{m, QString()};
     TComposicao c(d, MARGEM);
     Carta(c, QStringLiteral("SOLICITAÇÃO DE ABONO PECUNIÁRIO"), QString(), p("pParagrafo"), p("pLocalData"));
-    Assinatura(c, {p("pEmpregado"), p("pCPF"), p("pCTPS")}, p("pPolegar"));
+    Assinatura(c, {p("pEmpregado"), p("pCPF"), Carteira(p("pCTPS"))}, p("pPolegar"));
     c.Finaliza();
 }
 
@@ -283,7 +305,7 @@ void LayoutPedidoDemissao(TfdmRave &m, TDocumento &d)
     const TLeitor p{m, QString()};
     TComposicao c(d, MARGEM);
     Carta(c, QStringLiteral("PEDIDO DE DEMISSÃO"), p("pVocativo"), p("pParagrafo"), p("pLocalData"));
-    Assinatura(c, {p("pEmpregado"), p("pCTPS")}, p("pPolegar"));
+    Assinatura(c, {p("pEmpregado"), Carteira(p("pCTPS"))}, p("pPolegar"));
     c.Espaco(10);
     Assinatura(c, {p("pEmpregador"), p("pCPF")}, QString(), QStringLiteral("Ciente:"));
     c.Finaliza();
@@ -294,7 +316,7 @@ void LayoutDeclaracaoQuitacao(TfdmRave &m, TDocumento &d)
     const TLeitor p{m, QString()};
     TComposicao c(d, MARGEM);
     Carta(c, QStringLiteral("DECLARAÇÃO DE QUITAÇÃO"), QString(), p("pParagrafo"), p("pLocalData"));
-    Assinatura(c, {p("pEmpregado"), p("pCPF"), p("pCTPS")}, p("pPolegar"));
+    Assinatura(c, {p("pEmpregado"), p("pCPF"), Carteira(p("pCTPS"))}, p("pPolegar"));
     c.Finaliza();
 }
 
@@ -303,7 +325,7 @@ void LayoutEntregaRestituicaoCTPS(TfdmRave &m, TDocumento &d)
     const TLeitor p{m, QString()};
     TComposicao c(d, MARGEM);
     Carta(c, p("pTitulo"), QString(), p("pParagrafo"), p("pLocalData"));
-    Assinatura(c, {p("pAutor"), p("pCPFAutor"), p("pCTPS")}, p("pPolegar"));
+    Assinatura(c, {p("pAutor"), p("pCPFAutor"), Carteira(p("pCTPS"))}, p("pPolegar"));
     c.Finaliza();
 }
 
@@ -312,7 +334,7 @@ void LayoutSolicitacaoDesistenciaVT(TfdmRave &m, TDocumento &d)
     const TLeitor p{m, QString()};
     TComposicao c(d, MARGEM);
     Carta(c, p("pTitulo"), QString(), p("pParagrafo"), p("pLocalData"));
-    Assinatura(c, {p("pEmpregado"), p("pCPF"), p("pCTPS")}, p("pPolegar"));
+    Assinatura(c, {p("pEmpregado"), p("pCPF"), Carteira(p("pCTPS"))}, p("pPolegar"));
     c.Finaliza();
 }
 
@@ -326,7 +348,7 @@ void LayoutCartaReferencia(TfdmRave &m, TDocumento &d)
         c.Paragrafo(p("pDestinatario"), F_TEXTO);
         c.Espaco(8);
     }
-    Texto(c, p("pParagrafo"));
+    Texto(c, UneLinhas(p("pParagrafo")));
     LocalData(c, p("pLocalData"));
     c.Espaco(16);
     Assinatura(c, {p("pEmpregador"), p("pCPF")});
@@ -340,7 +362,7 @@ void LayoutAdvertenciaSuspensao(TfdmRave &m, TDocumento &d)
     Carta(c, p("pTitulo"), QString(), p("pParagrafo"), p("pLocalData"));
     Assinatura(c, {p("pEmpregador"), p("pCPF")});
     c.Espaco(10);
-    Assinatura(c, {p("pEmpregado"), p("pCTPS")}, p("pPolegar"), QStringLiteral("Ciente:"));
+    Assinatura(c, {p("pEmpregado"), Carteira(p("pCTPS"))}, p("pPolegar"), QStringLiteral("Ciente:"));
     c.Finaliza();
 }
 

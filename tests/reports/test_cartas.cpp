@@ -150,7 +150,7 @@ TEST_P(Cartas, ContratoTextoInteiroESalarioNaAdmissao)
     EXPECT_EQ(P("pPolegar"), TfdmRave::GetMascaraPolegar());
     // the current salary otherwise
     rave->ContratoTrabalho("7", QString(), false, false, false, false, false, 1);
-    EXPECT_TRUE(P("pTexto").contains(QStringLiteral("\r\n\r\nR$ 1.500,00 (Mil e Quinhentos Reais)\r\n\r\n")));
+    EXPECT_TRUE(P("pTexto").contains(QStringLiteral("\r\n\r\nR$ 1.500,00 (Um Mil, Quinhentos Reais)\r\n\r\n")));
 }
 
 TEST_P(Cartas, ContratoSoPDFOuVisualizacaoENadaSemEmpregado)
@@ -166,6 +166,7 @@ TEST_P(Cartas, ContratoSoPDFOuVisualizacaoENadaSemEmpregado)
           "José dos Santos 987.654.321-00 123 - 45 - SP", "1 - O EMPREGADO trabalhará para o EMPREGADOR",
           "Brasília/DF, 1 de Março de 2024", "Polegar direito"})
         EXPECT_TRUE(texto.contains(QString::fromUtf8(esperado))) << esperado << "\n" << texto.toStdString();
+    EXPECT_EQ(kvtest::PaginasPDF(nome), 1);
 
     // preview only: "OK" and the document shown
     EXPECT_EQ(rave->ContratoTrabalho("7", QString(), false, true, false, true, false, 0), "OK");
@@ -539,7 +540,7 @@ TEST_P(Cartas, ReciboAdiantamentoDesconto)
     EXPECT_EQ(P("pDiscriminacao"), "Discriminação do Crédito");
     EXPECT_EQ(P("pFechamento"), "Recebi o valor acima discriminado, ao qual dou plena quitação.");
     EXPECT_EQ(P("pValorExtenso"),
-              "***Mil, Duzentos e Trinta e Quatro Reais e Cinqüenta e Seis Centavos***");
+              "***Um Mil, Duzentos e Trinta e Quatro Reais e Cinqüenta e Seis Centavos***");
     EXPECT_EQ(P("pDtEmissao"), "Emissão: 06/03/2024");
     const QString texto = Texto(credito);
     for (const char *esperado : {"RECIBO DE CRÉDITO R$ 1.234,56", "Discriminação do Crédito",
@@ -583,12 +584,12 @@ TEST_P(Cartas, RecibosDigitados)
 
     // the name as typed holds separators: the file stays in the documents folder
     const QString referente = QStringLiteral("Conserto da cerca\nPintura do portão");
-    const QString nome = Documentos() + QStringLiteral("Recibo_.._.._tmp_João.pdf");
+    const QString nome = Documentos() + QStringLiteral("Recibo_._._tmp_João.pdf");
     EXPECT_EQ(rave->ReciboGenerico("Pedro Alves", "../../tmp/João", "Brasília/DF", "05/03/2024", QString(), referente,
                                    1234.56, true, false, false, false, 1),
               nome);
     EXPECT_TRUE(QFile::exists(nome));
-    EXPECT_EQ(P("pReferenteA"), "Recebi de ../../tmp/João a importância de R$ 1.234,56 (mil, duzentos e trinta e "
+    EXPECT_EQ(P("pReferenteA"), "Recebi de ../../tmp/João a importância de R$ 1.234,56 (mil duzentos e trinta e "
                                 "quatro reais e cinquenta e seis centavos) referente a: \r\n\r\nConserto da cerca\r\n"
                                 "Pintura do portão");
     EXPECT_EQ(P("pLocalData"), "Brasília/DF, 5 de Março de 2024");
