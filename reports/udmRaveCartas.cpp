@@ -24,7 +24,6 @@
 #include <QLocale>
 #include <QRegularExpression>
 #include <QSqlQuery>
-#include <QSqlRecord>
 
 using namespace kvcartas;
 
