@@ -158,6 +158,7 @@ TfdmRave::TfdmRave(QObject *owner) : QObject(owner)
     RegistraLayoutsESocial(*this);
     RegistraLayoutsGuias(*this);
     RegistraLayoutsListas(*this);
+    RegistraLayoutsCartas(*this);
     DataModuleCreate();
 }
 
@@ -563,103 +564,3 @@ QString TfdmRave::ContrachequeReciboDecimo(const QString &Matricula, const QStri
                         Parcela, Arquivo, Mensagem, GerarPDF, GerarHTML, Visualizar, Imprimir, Copias);
 }
 
-// ---- documents not built yet ----------------------------------------------------------
-
-QString TfdmRave::NotificacaoFerias(const QString &Matricula, const QString &Ano, const QString &Mes,
-                                    const QString &Fracao, const QString &DtEmissao, const QString &Arquivo,
-                                    bool GerarPDF, bool GerarHTML, bool Visualizar, bool Imprimir, int Copias)
-{
-    return Indisponivel(QStringLiteral("Notificação de Férias"), QStringLiteral("NotificacaoFerias"),
-                        {Matricula, Ano, Mes, Fracao, DtEmissao, Arquivo, Logico(GerarPDF), Logico(GerarHTML),
-                         Logico(Visualizar), Logico(Imprimir), QString::number(Copias)});
-}
-
-QString TfdmRave::ReciboAdiantamentoDesconto(const QString &, const QString &, const QString &, const QString &,
-                                             const QString &, const QString &, bool, bool, bool, bool, int)
-{
-    DocumentoIndisponivel(QStringLiteral("Recibo de Adiantamento/Desconto"));
-}
-
-QString TfdmRave::ReciboValeTransporte(const QString &Matricula, const QString &Ano, const QString &Mes,
-                                       const QString &DtEmissao, const QString &Arquivo, const QString &Mensagem,
-                                       bool SemPolegar, bool SoQuantidade, bool GerarPDF, bool GerarHTML,
-                                       bool Visualizar, bool Imprimir, int Quantidade, int Copias)
-{
-    return Indisponivel(QStringLiteral("Recibo de Vale-Transporte"), QStringLiteral("ReciboValeTransporte"),
-                        {Matricula, Ano, Mes, DtEmissao, Arquivo, Mensagem, Logico(SemPolegar), Logico(SoQuantidade),
-                         Logico(GerarPDF), Logico(GerarHTML), Logico(Visualizar), Logico(Imprimir),
-                         QString::number(Quantidade), QString::number(Copias)});
-}
-
-QString TfdmRave::ReciboPadrao(double, const QString &, const QString &, const QString &, const QString &,
-                               const QString &, const QString &, const QString &, const QString &, bool, bool, bool,
-                               bool, int)
-{
-    DocumentoIndisponivel(QStringLiteral("Recibo"));
-}
-
-QString TfdmRave::ContratoTrabalho(const QString &, const QString &, bool, bool, bool, bool, bool, int)
-{
-    DocumentoIndisponivel(QStringLiteral("Contrato de Trabalho"));
-}
-
-QString TfdmRave::eSocial_AcordoAcompanhamentoViagem(const QString &AMatricula, const QString &ALocalData,
-                                                     const QString &ADtInicial, const QString &ADtFinal,
-                                                     const QString &ALocalDestino, const QString &AArquivo,
-                                                     bool AGerarPDF, bool AVisualizar, bool AImprimir, int ACopias)
-{
-    return Indisponivel(QStringLiteral("Acordo de Acompanhamento em Viagem (eSocial)"),
-                        QStringLiteral("eSocial_AcordoAcompanhamentoViagem"),
-                        {AMatricula, ALocalData, ADtInicial, ADtFinal, ALocalDestino, AArquivo, Logico(AGerarPDF),
-                         Logico(AVisualizar), Logico(AImprimir), QString::number(ACopias)});
-}
-
-QString TfdmRave::eSocial_AcordoAdocaoJornada1236(const QString &AMatricula, const QString &ALocalData,
-                                                  const QString &AArquivo, bool AGerarPDF, bool AVisualizar,
-                                                  bool AImprimir, int ACopias)
-{
-    return Indisponivel(QStringLiteral("Acordo de Adoção de Jornada 12x36 (eSocial)"),
-                        QStringLiteral("eSocial_AcordoAdocaoJornada1236"),
-                        {AMatricula, ALocalData, AArquivo, Logico(AGerarPDF), Logico(AVisualizar), Logico(AImprimir),
-                         QString::number(ACopias)});
-}
-
-QString TfdmRave::eSocial_AcordoApuracaoHorasAtraso(const QString &AMatricula, const QString &ALocalData,
-                                                    const QString &AArquivo, bool AGerarPDF, bool AVisualizar,
-                                                    bool AImprimir, int ACopias)
-{
-    return Indisponivel(QStringLiteral("Acordo de Apuração de Horas de Atraso (eSocial)"),
-                        QStringLiteral("eSocial_AcordoApuracaoHorasAtraso"),
-                        {AMatricula, ALocalData, AArquivo, Logico(AGerarPDF), Logico(AVisualizar), Logico(AImprimir),
-                         QString::number(ACopias)});
-}
-
-QString TfdmRave::eSocial_AcordoCompensacaoJornada(const QString &AMatricula, const QString &ALocalData,
-                                                   const QString &AArquivo, bool AGerarPDF, bool AVisualizar,
-                                                   bool AImprimir, int ACopias)
-{
-    return Indisponivel(QStringLiteral("Acordo de Compensação de Jornada (eSocial)"),
-                        QStringLiteral("eSocial_AcordoCompensacaoJornada"),
-                        {AMatricula, ALocalData, AArquivo, Logico(AGerarPDF), Logico(AVisualizar), Logico(AImprimir),
-                         QString::number(ACopias)});
-}
-
-QString TfdmRave::eSocial_AcordoProrrogacaoJornada(const QString &AMatricula, const QString &ALocalData,
-                                                   const QString &AArquivo, bool AGerarPDF, bool AVisualizar,
-                                                   bool AImprimir, int ACopias)
-{
-    return Indisponivel(QStringLiteral("Acordo de Prorrogação de Jornada (eSocial)"),
-                        QStringLiteral("eSocial_AcordoProrrogacaoJornada"),
-                        {AMatricula, ALocalData, AArquivo, Logico(AGerarPDF), Logico(AVisualizar), Logico(AImprimir),
-                         QString::number(ACopias)});
-}
-
-QString TfdmRave::eSocial_AcordoReducaoIntervalo(const QString &AMatricula, const QString &ALocalData,
-                                                 const QString &AArquivo, bool AGerarPDF, bool AVisualizar,
-                                                 bool AImprimir, int ACopias)
-{
-    return Indisponivel(QStringLiteral("Acordo de Redução de Intervalo (eSocial)"),
-                        QStringLiteral("eSocial_AcordoReducaoIntervalo"),
-                        {AMatricula, ALocalData, AArquivo, Logico(AGerarPDF), Logico(AVisualizar), Logico(AImprimir),
-                         QString::number(ACopias)});
-}

@@ -182,26 +182,6 @@ public:
                          const QString &Arquivo, bool ReposicaoINSS, bool GerarPDF, bool Visualizar, bool Imprimir,
                          int Copias);
 
-    // ---- documents not built yet: each reports so (EKelvaran) ----------------------
-    QString eSocial_AcordoAcompanhamentoViagem(const QString &AMatricula, const QString &ALocalData,
-                                               const QString &ADtInicial, const QString &ADtFinal,
-                                               const QString &ALocalDestino, const QString &AArquivo, bool AGerarPDF,
-                                               bool AVisualizar, bool AImprimir, int ACopias);
-    QString eSocial_AcordoAdocaoJornada1236(const QString &AMatricula, const QString &ALocalData,
-                                            const QString &AArquivo, bool AGerarPDF, bool AVisualizar, bool AImprimir,
-                                            int ACopias);
-    QString eSocial_AcordoApuracaoHorasAtraso(const QString &AMatricula, const QString &ALocalData,
-                                              const QString &AArquivo, bool AGerarPDF, bool AVisualizar,
-                                              bool AImprimir, int ACopias);
-    QString eSocial_AcordoCompensacaoJornada(const QString &AMatricula, const QString &ALocalData,
-                                             const QString &AArquivo, bool AGerarPDF, bool AVisualizar,
-                                             bool AImprimir, int ACopias);
-    QString eSocial_AcordoProrrogacaoJornada(const QString &AMatricula, const QString &ALocalData,
-                                             const QString &AArquivo, bool AGerarPDF, bool AVisualizar,
-                                             bool AImprimir, int ACopias);
-    QString eSocial_AcordoReducaoIntervalo(const QString &AMatricula, const QString &ALocalData,
-                                           const QString &AArquivo, bool AGerarPDF, bool AVisualizar, bool AImprimir,
-                                           int ACopias);
     QString eSocial_DAE_Salario(const QString &AMatricula, const QString &AAno, const QString &AMes,
                                 const QString &AArquivo, bool AGerarPDF, bool AGerarHTML, bool AVisualizar,
                                 bool AImprimir, int ACopias);
@@ -213,22 +193,6 @@ public:
     QString eSocial_ResumoFolha(const QString &CoEmpregador, const QString &NoEmpregador, const QString &AnoRef,
                                 const QString &MesRef, const QString &CpfEmpregador, const QString &Matricula,
                                 const QString &Arquivo, bool GerarPDF, bool Visualizar, bool Imprimir, int Copias);
-    QString NotificacaoFerias(const QString &Matricula, const QString &Ano, const QString &Mes, const QString &Fracao,
-                              const QString &DtEmissao, const QString &Arquivo, bool GerarPDF, bool GerarHTML,
-                              bool Visualizar, bool Imprimir, int Copias);
-    QString ReciboAdiantamentoDesconto(const QString &Matricula, const QString &Data, const QString &Numero,
-                                       const QString &Categoria, const QString &DtEmissao, const QString &Arquivo,
-                                       bool SemPolegar, bool GerarPDF, bool Visualizar, bool Imprimir, int Copias);
-    QString ReciboValeTransporte(const QString &Matricula, const QString &Ano, const QString &Mes,
-                                 const QString &DtEmissao, const QString &Arquivo, const QString &Mensagem,
-                                 bool SemPolegar, bool SoQuantidade, bool GerarPDF, bool GerarHTML, bool Visualizar,
-                                 bool Imprimir, int Quantidade, int Copias);
-    QString ReciboPadrao(double Valor, const QString &Mensagem, const QString &Local, const QString &Data,
-                         const QString &Emitente, const QString &Documento1, const QString &Documento2,
-                         const QString &Arquivo, const QString &DtEmissao, bool SemPolegar, bool GerarPDF,
-                         bool Visualizar, bool Imprimir, int Copias);
-    QString ContratoTrabalho(const QString &Matricula, const QString &Arquivo, bool SalarioAdmissao, bool SemPolegar,
-                             bool GerarPDF, bool Visualizar, bool Imprimir, int Copias);
 
     // The termination documents ("" without a stored termination), the
     // preview report of a termination (one line of `AList` a report line:
@@ -262,6 +226,76 @@ public:
                         int Copias);
     // Adds the totals of a termination row (a null column counts as 0).
     static void qryRescisaoCalcFields(QSqlRecord &DataSet);
+
+    // ---- contract, letters, declarations and receipts ------------------------------
+    // A row that is not found (employee, vacation, movement) gives "".
+    QString ContratoTrabalho(const QString &Matricula, const QString &Arquivo, bool SalarioAdmissao, bool SemPolegar,
+                             bool GerarPDF, bool Visualizar, bool Imprimir, int Copias);
+    QString ReciboValeTransporte(const QString &Matricula, const QString &Ano, const QString &Mes,
+                                 const QString &DtEmissao, const QString &Arquivo, const QString &Mensagem,
+                                 bool SemPolegar, bool SoQuantidade, bool GerarPDF, bool GerarHTML, bool Visualizar,
+                                 bool Imprimir, int Quantidade, int Copias);
+    QString ReciboAdiantamentoDesconto(const QString &Matricula, const QString &Data, const QString &Numero,
+                                       const QString &Categoria, const QString &DtEmissao, const QString &Arquivo,
+                                       bool SemPolegar, bool GerarPDF, bool Visualizar, bool Imprimir, int Copias);
+    QString NotificacaoFerias(const QString &Matricula, const QString &Ano, const QString &Mes, const QString &Fracao,
+                              const QString &DtEmissao, const QString &Arquivo, bool GerarPDF, bool GerarHTML,
+                              bool Visualizar, bool Imprimir, int Copias);
+    QString SolicitacaoAbonoPecuniario(const QString &Matricula, const QString &LocalData, const QString &Arquivo,
+                                       bool SemPolegar, bool GerarPDF, bool Visualizar, bool Imprimir, int Copias);
+    QString PedidoDemissao(const QString &Matricula, const QString &DtDemissao, const QString &LocalData,
+                           const QString &Arquivo, bool SemPolegar, bool DispensarAviso, bool GerarPDF,
+                           bool Visualizar, bool Imprimir, int Copias);
+    QString DeclaracaoQuitacao(const QString &Matricula, const QString &LocalData, const QString &Arquivo,
+                               bool SemPolegar, bool GerarPDF, bool Visualizar, bool Imprimir, int Copias);
+    // `Origem` "Entrega": the employer received the card; any other: it went back.
+    QString EntregaRestituicaoCTPS(const QString &Origem, const QString &Matricula, const QString &LocalData,
+                                   const QString &Arquivo, bool SemPolegar, bool GerarPDF, bool Visualizar,
+                                   bool Imprimir, int Copias);
+    // `Origem` "Solicitação": the request; any other: the waiver for `Motivo`.
+    QString SolicitacaoDesistenciaValeTransporte(const QString &Origem, const QString &Quantidade,
+                                                 const QString &Motivo, const QString &Matricula,
+                                                 const QString &LocalData, const QString &Arquivo, bool SemPolegar,
+                                                 bool GerarPDF, bool Visualizar, bool Imprimir, int Copias);
+    QString CartaReferencia(const QString &Matricula, const QString &Destinatario, const QString &LocalData,
+                            const QString &Arquivo, bool GerarPDF, bool Visualizar, bool Imprimir, int Copias);
+    // `Origem` "Advertência": the warning; any other: the suspension.
+    QString CartaAdvertenciaSuspensao(const QString &Origem, const QString &Motivo, const QString &QtDias,
+                                      const QString &DtInicio, const QString &Matricula, const QString &LocalData,
+                                      const QString &Arquivo, bool SemPolegar, bool GerarPDF, bool Visualizar,
+                                      bool Imprimir, int Copias);
+    QString CartaRetornoTrabalho(const QString &Matricula, const QString &LocalData, const QString &Arquivo,
+                                 bool GerarPDF, bool Visualizar, bool Imprimir, int Copias);
+    // `Arquivo` is used as given.
+    QString ReciboPadrao(double Valor, const QString &Mensagem, const QString &Local, const QString &Data,
+                         const QString &Emitente, const QString &Documento1, const QString &Documento2,
+                         const QString &Arquivo, const QString &DtEmissao, bool SemPolegar, bool GerarPDF,
+                         bool Visualizar, bool Imprimir, int Copias);
+    // `AReferenteA`: the plain text of the caller's rich-text box.
+    QString ReciboGenerico(const QString &ADe, const QString &APara, const QString &ALocal, const QString &AData,
+                           const QString &Arquivo, const QString &AReferenteA, double AValor, bool GerarPDF,
+                           bool GerarHTML, bool Visualizar, bool Imprimir, int Copias);
+
+    // ---- eSocial model agreements ("vazio" when the employee does not exist) ----------
+    QString eSocial_AcordoCompensacaoJornada(const QString &AMatricula, const QString &ALocalData,
+                                             const QString &AArquivo, bool AGerarPDF, bool AVisualizar,
+                                             bool AImprimir, int ACopias);
+    QString eSocial_AcordoProrrogacaoJornada(const QString &AMatricula, const QString &ALocalData,
+                                             const QString &AArquivo, bool AGerarPDF, bool AVisualizar,
+                                             bool AImprimir, int ACopias);
+    QString eSocial_AcordoReducaoIntervalo(const QString &AMatricula, const QString &ALocalData,
+                                           const QString &AArquivo, bool AGerarPDF, bool AVisualizar, bool AImprimir,
+                                           int ACopias);
+    QString eSocial_AcordoAdocaoJornada1236(const QString &AMatricula, const QString &ALocalData,
+                                            const QString &AArquivo, bool AGerarPDF, bool AVisualizar, bool AImprimir,
+                                            int ACopias);
+    QString eSocial_AcordoAcompanhamentoViagem(const QString &AMatricula, const QString &ALocalData,
+                                               const QString &ADtInicial, const QString &ADtFinal,
+                                               const QString &ALocalDestino, const QString &AArquivo, bool AGerarPDF,
+                                               bool AVisualizar, bool AImprimir, int ACopias);
+    QString eSocial_AcordoApuracaoHorasAtraso(const QString &AMatricula, const QString &ALocalData,
+                                              const QString &AArquivo, bool AGerarPDF, bool AVisualizar,
+                                              bool AImprimir, int ACopias);
 
     // ---- lists, record sheets and summaries --------------------------------------
     QString FolhaPonto(const QString &Matricula, const QString &NomeEmpregado, const QString &Funcao,
@@ -346,3 +380,5 @@ void RegistraLayoutsESocial(TfdmRave &modulo);
 void RegistraLayoutsGuias(TfdmRave &modulo);
 // The lists, summaries and record sheets.
 void RegistraLayoutsListas(TfdmRave &modulo);
+// The contract, letters, declarations, receipts and eSocial agreements.
+void RegistraLayoutsCartas(TfdmRave &modulo);

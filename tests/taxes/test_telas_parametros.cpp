@@ -6,6 +6,7 @@
 #include "tests/reports/relatoriosTeste.h"
 #include "tests/reports/textoDocumento.h"
 #include "tests/rules/regrasFixtures.h"
+#include "tests/reports/relatoriosTeste.h"
 
 #include "components/qxEdit.h"
 #include "foundation/kvDatas.h"
@@ -209,6 +210,32 @@ TEST_P(TelasParametros, ResumoFolha)
 
 TEST_P(TelasParametros, ModelosDeAcordo)
 {
+    // the agreements are drawn: previews and prints are watched, prints go to files
+    TfdmRave rave; // reads the settings again
+    rave.SetDataModule(&dm());
+    fdmRave = &rave;
+    glbReportDate = QStringLiteral("1");
+    glbPrinterSetup = QStringLiteral("0");
+    QStringList previstos, impressos;
+    QTemporaryDir impressora;
+    DefineJanelasRelatorio([&](std::unique_ptr<TRelatorioMemoria> r,
+                               const QString &) { previstos << r->Documento().Textos().join('|'); },
+                           {});
+    DefinePreparoImpressora([&](QPrinter &p) {
+        p.setOutputFormat(QPrinter::PdfFormat);
+        impressos << impressora.filePath(QStringLiteral("%1.pdf").arg(impressos.size()));
+        p.setOutputFileName(impressos.last());
+    });
+    struct TRestaura
+    {
+        ~TRestaura()
+        {
+            fdmRave = nullptr;
+            DefineJanelasRelatorio({}, {});
+            DefinePreparoImpressora({});
+        }
+    } restaura;
+
     TfESModelos tela(nullptr, &dm());
     tela.show();
     EXPECT_TRUE(tela.rbAcordoCompensacaoJornada->isChecked());
@@ -242,44 +269,48 @@ TEST_P(TelasParametros, ModelosDeAcordo)
     tela.edLocalData->setText(localData);
     EXPECT_EQ(mensagens, QStringList({"O campo \"Empregado\" não contém valor válido!",
                                       "O campo \"Local e Data\" não contém valor válido!"}));
-    EXPECT_TRUE(chamadas.isEmpty());
+    EXPECT_TRUE(previstos.isEmpty() && impressos.isEmpty());
 
-    // printing without an employee: one agreement for each active employee
+    // printing without an employee: one agreement for each active employee, with its copies
+    mensagens.clear();
     tela.edNuCopias->setValue(2);
     tela.btnImprimir->click();
-    ASSERT_EQ(chamadas.size(), 2);
-    QStringList impressos;
-    for (const TChamada &c : chamadas) {
-        EXPECT_EQ(c.Metodo, "eSocial_AcordoCompensacaoJornada");
-        EXPECT_EQ(c.Argumentos.mid(1), QStringList({localData, "", "false", "false", "true", "2"}));
-        impressos << c.Argumentos[0];
+    EXPECT_TRUE(mensagens.isEmpty()) << mensagens.join('|').toStdString();
+    ASSERT_EQ(impressos.size(), 2);
+    QStringList nomes;
+    for (const QString &pdf : impressos) {
+        EXPECT_EQ(kvtest::PaginasPDF(pdf), 2);
+        const QString texto = kvtest::TextoPDF(pdf);
+        EXPECT_TRUE(texto.contains(QString::fromUtf8("ACORDO DE COMPENSAÇÃO DE JORNADA"))) << texto.toStdString();
+        nomes << (texto.contains("Empregado 1") ? "1" : texto.contains("Empregado 2") ? "2" : "?");
     }
-    impressos.sort();
-    EXPECT_EQ(impressos, QStringList({"1", "2"}));
+    nomes.sort();
+    EXPECT_EQ(nomes, QStringList({"1", "2"}));
+    EXPECT_TRUE(QDir(glbPastaDocumentos).entryList(QDir::Files).isEmpty()) << "printing writes no PDF";
 
-    // each option calls its own model, previewed for the employee
+    // each option previews its own model for the employee, from its PDF
     const std::pair<QRadioButton *, const char *> modelos[] = {
-        {tela.rbAcordoCompensacaoJornada, "eSocial_AcordoCompensacaoJornada"},
-        {tela.rbAcordoProrrogacaoJornada, "eSocial_AcordoProrrogacaoJornada"},
-        {tela.rbAcordoReducaoIntervalo, "eSocial_AcordoReducaoIntervalo"},
-        {tela.rbAcordoAdocaoJornada1236, "eSocial_AcordoAdocaoJornada1236"},
-        {tela.rbAcordoApuracaoHorasAtraso, "eSocial_AcordoApuracaoHorasAtraso"},
+        {tela.rbAcordoCompensacaoJornada, "Acordo_Compensacao_Jornada_"},
+        {tela.rbAcordoProrrogacaoJornada, "Acordo_Prorrogacao_Jornada_"},
+        {tela.rbAcordoReducaoIntervalo, "Acordo_Reducao_Intervalo_"},
+        {tela.rbAcordoAdocaoJornada1236, "Acordo_Adocao_Jornada1236_"},
+        {tela.rbAcordoApuracaoHorasAtraso, "Acordo_Apuracao_Horas_Atraso_"},
     };
     tela.edMatricula->setText("2");
     tela.edMatriculaExit();
-    for (const auto &[opcao, metodo] : modelos) {
+    for (const auto &[opcao, prefixo] : modelos) {
         opcao->setChecked(true);
-        chamadas.clear();
+        previstos.clear();
         tela.btnVisualizar->click();
-        ASSERT_EQ(chamadas.size(), 1) << metodo;
-        EXPECT_EQ(chamadas[0].Metodo, metodo);
-        EXPECT_EQ(chamadas[0].Argumentos, QStringList({"2", localData, "", "true", "true", "false", "0"}));
+        ASSERT_EQ(previstos.size(), 1) << prefixo;
+        EXPECT_TRUE(previstos[0].contains("Empregado 2")) << previstos[0].toStdString();
+        EXPECT_TRUE(QFile::exists(glbPastaDocumentos + QLatin1String(prefixo) + "Empregado 2.pdf")) << prefixo;
     }
+    EXPECT_TRUE(mensagens.isEmpty()) << mensagens.join('|').toStdString();
 
     // the travel agreement takes its period and destination, all required
     tela.rbAcordoAcompanhamentoViagem->setChecked(true);
-    chamadas.clear();
-    mensagens.clear();
+    impressos.clear();
     tela.btnImprimir->click();
     tela.edDtInicial->setText("01/04/2024");
     tela.edDtFinal->setText("31/04/2024");
@@ -289,26 +320,26 @@ TEST_P(TelasParametros, ModelosDeAcordo)
     EXPECT_EQ(mensagens, QStringList({"O campo \"Data Inicial\" não contém valor válido!",
                                       "O campo \"Data Final\" não contém valor válido!",
                                       "O campo \"Local e Data\" não contém valor válido!"}));
-    EXPECT_TRUE(chamadas.isEmpty());
+    EXPECT_TRUE(impressos.isEmpty());
     tela.edLocalDestino->setText("Rio de Janeiro/RJ");
     tela.btnImprimir->click();
-    ASSERT_EQ(chamadas.size(), 1);
-    EXPECT_EQ(chamadas[0].Metodo, "eSocial_AcordoAcompanhamentoViagem");
-    EXPECT_EQ(chamadas[0].Argumentos, QStringList({"2", localData, "01/04/2024", "10/04/2024",
-                                                   "Rio de Janeiro/RJ", "", "false", "false", "true", "2"}));
+    ASSERT_EQ(impressos.size(), 1);
+    const QString viagem = kvtest::LinhasSimples(kvtest::TextoPDF(impressos[0])).join(' ');
+    for (const char *esperado : {"ACORDO DE ACOMPANHAMENTO EM VIAGEM", "Rio de Janeiro/RJ",
+                                 "no período de 01/04/2024 a 10/04/2024."})
+        EXPECT_TRUE(viagem.contains(QString::fromUtf8(esperado))) << esperado << "\n" << viagem.toStdString();
 
     // an employee the agreement cannot find, and an employer with no active employee
-    resposta = QStringLiteral("vazio");
     mensagens.clear();
+    dm().ComandoExec("delete from Empregad where Matricula = 2");
     tela.btnVisualizar->click();
-    resposta = QStringLiteral("documento.pdf");
     tela.edMatricula->clear();
     tela.edMatriculaExit();
     tela.edCodigo->setText("2");
     tela.edCodigoExit();
-    chamadas.clear();
+    impressos.clear();
     tela.btnImprimir->click();
-    EXPECT_TRUE(chamadas.isEmpty());
+    EXPECT_TRUE(impressos.isEmpty());
     EXPECT_EQ(mensagens, QStringList({"Sem dados para visualizar!", "Sem dados para visualizar!"}));
 }
 
