@@ -167,10 +167,14 @@ TEST_P(TelasParametros, ResumoFolha)
         DefineJanelasRelatorio({}, {});
         fdmKelvaran = bancoAnterior;
     });
-    for (int matricula : {1, 2})
+    // the month's salaries, processed
+    for (int matricula : {1, 2}) {
+        dm().ComandoExec("insert into Pagm_Sal (Matricula, Ano, Mes, Inclui_Ferias) values (?, 2024, 3, '0')",
+                         {matricula});
         dm().ComandoExec("insert into Simples (Matricula, Ano, Mes, Id_Referencia, Vr_Base_INSS, Vr_INSS_Empregado) "
                          "values (?, 2024, 3, 10, ?, ?)",
                          {matricula, 1500.0 * matricula, 112.5 * matricula});
+    }
 
     // no employee: every employee of the employer, previewed under its file name
     tela.edCodigo->setText("1");
