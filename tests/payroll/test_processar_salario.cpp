@@ -119,6 +119,7 @@ TEST_F(TelaProcessarSalario, DocumentosDoProcessamento)
     auto t = abre();
     escolhe(*t, 1);
     t->chkHTML->setChecked(true);
+    t->chkContrachequeGeral->setChecked(true);
     t->chkContrachequeRecibo->setChecked(false);
     t->Processar();
     // the payslip in the chosen format; the collection mirror always as PDF, and as HTML too

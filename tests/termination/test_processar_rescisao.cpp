@@ -236,7 +236,7 @@ TEST_P(TelaRescisao, ComandosDesabilitadosDuranteUmaExecucao)
     QStringList listados;
     for (int i = 0; i < tela->listDocumentos->count(); ++i)
         listados << QFileInfo(tela->listDocumentos->item(i)->text()).fileName();
-    EXPECT_EQ(listados, QStringList({"2024_03_Termo_Rescisao_JosePereira.pdf",
+    EXPECT_EQ(listados, QStringList({"Termo_Rescisao_JosePereira.pdf",
                                      "2024_03_Espelho_DAE_Rescisao_JosePereira.pdf",
                                      "Espelho_Verbas_Rescisorias_JosePereira.pdf",
                                      "2024_03_Espelho_DAE_GuiaRescisoria_JosePereira.pdf"}));
