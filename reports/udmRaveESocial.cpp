@@ -40,7 +40,8 @@ const QString MOEDA = QStringLiteral("#,##0.00");
 
 // ---- datasets ------------------------------------------------------------------------------
 
-void CamposDAE(TMemTable &t)
+// The identification both collection mirrors open with.
+void CamposIdentificacao(TMemTable &t)
 {
     using T = TTipoColuna;
     t.AdicionaCampo(QStringLiteral("matricula"), T::Short);
@@ -53,6 +54,12 @@ void CamposDAE(TMemTable &t)
     t.AdicionaCampo(QStringLiteral("no_empregado"), T::Alpha, 60);
     t.AdicionaCampo(QStringLiteral("nis_empregado"), T::Alpha, 20);
     t.AdicionaCampo(QStringLiteral("dt_admissao"), T::Date);
+}
+
+void CamposDAE(TMemTable &t)
+{
+    using T = TTipoColuna;
+    CamposIdentificacao(t);
     for (const char *c : {"vr_inss_empregado", "vr_inss_empregador", "vr_sat", "vr_fgts", "vr_ic_fgts", "vr_irrf",
                           "vr_subtotal", "vr_salario_familia", "vr_total"})
         t.AdicionaCampo(QLatin1String(c), T::Money, 0, MOEDA);
@@ -78,16 +85,7 @@ void CamposResumoFolha(TMemTable &t)
 void CamposGuiaRescisoria(TMemTable &t)
 {
     using T = TTipoColuna;
-    t.AdicionaCampo(QStringLiteral("matricula"), T::Short);
-    t.AdicionaCampo(QStringLiteral("ano"), T::Short);
-    t.AdicionaCampo(QStringLiteral("mes"), T::Short);
-    t.AdicionaCampo(QStringLiteral("origem"), T::Alpha, 10);
-    t.AdicionaCampo(QStringLiteral("mes_extenso"), T::Alpha, 9);
-    t.AdicionaCampo(QStringLiteral("no_empregador"), T::Alpha, 60);
-    t.AdicionaCampo(QStringLiteral("cpf_empregador"), T::Alpha, 14);
-    t.AdicionaCampo(QStringLiteral("no_empregado"), T::Alpha, 60);
-    t.AdicionaCampo(QStringLiteral("nis_empregado"), T::Alpha, 20);
-    t.AdicionaCampo(QStringLiteral("dt_admissao"), T::Date);
+    CamposIdentificacao(t);
     t.AdicionaCampo(QStringLiteral("dt_vencimento"), T::Alpha, 30);
     for (const char *c : {"vr_base_rescisao", "vr_base_verbas", "vr_base_decimo", "vr_fgts_rescisao",
                           "vr_fgts_verbas", "vr_fgts_decimo", "vr_fgts_comp_rescisao", "vr_fgts_comp_verbas",
