@@ -13,6 +13,9 @@
 #include "data/screens/uTabelasIndexar.h"
 #include "data/screens/uVerificarBaseDados.h"
 #include "data/udmKelvaran.h"
+#include "history/uHistDecimo.h"
+#include "history/uHistFerias.h"
+#include "history/uHistSalarios.h"
 #include "payroll/uAdministrarFerias.h"
 #include "payroll/uProcessarDecimo.h"
 #include "payroll/uProcessarFerias.h"
@@ -129,6 +132,9 @@ QHash<QString, TCriador> &criadores()
         {"TfFolhaPonto", criaGlobal<TfFolhaPonto, fFolhaPonto>},
         {"TfGerarGRRF2", criaGlobal<TfGerarGRRF2, fGerarGRRF2>},
         {"TfGerarSEFIP2", criaGlobal<TfGerarSEFIP2, fGerarSEFIP2>},
+        {"TfHistDecimo", criaGlobal<TfHistDecimo, fHistDecimo>},
+        {"TfHistFerias", criaGlobal<TfHistFerias, fHistFerias>},
+        {"TfHistSalarios", criaGlobal<TfHistSalarios, fHistSalarios>},
         {"TfHistoricoVersao", criaGlobal<TfHistoricoVersao, fHistoricoVersao>},
         {"TfImportarAliquotas", criaGlobal<TfImportarAliquotas, fImportarAliquotas>},
         {"TfLeiame", criaGlobal<TfLeiame, fLeiame>},
