@@ -13,8 +13,10 @@
 #include "data/screens/uTabelasIndexar.h"
 #include "data/screens/uVerificarBaseDados.h"
 #include "data/udmKelvaran.h"
+#include "history/uHistAlteracoesSalariais.h"
 #include "history/uHistDecimo.h"
 #include "history/uHistFerias.h"
+#include "history/uHistRescisao.h"
 #include "history/uHistSalarios.h"
 #include "payroll/uAdministrarFerias.h"
 #include "payroll/uProcessarDecimo.h"
@@ -132,8 +134,10 @@ QHash<QString, TCriador> &criadores()
         {"TfFolhaPonto", criaGlobal<TfFolhaPonto, fFolhaPonto>},
         {"TfGerarGRRF2", criaGlobal<TfGerarGRRF2, fGerarGRRF2>},
         {"TfGerarSEFIP2", criaGlobal<TfGerarSEFIP2, fGerarSEFIP2>},
+        {"TfHistAlteracoesSalariais", criaGlobal<TfHistAlteracoesSalariais, fHistAlteracoesSalariais>},
         {"TfHistDecimo", criaGlobal<TfHistDecimo, fHistDecimo>},
         {"TfHistFerias", criaGlobal<TfHistFerias, fHistFerias>},
+        {"TfHistRescisao", criaGlobal<TfHistRescisao, fHistRescisao>},
         {"TfHistSalarios", criaGlobal<TfHistSalarios, fHistSalarios>},
         {"TfHistoricoVersao", criaGlobal<TfHistoricoVersao, fHistoricoVersao>},
         {"TfImportarAliquotas", criaGlobal<TfImportarAliquotas, fImportarAliquotas>},

@@ -252,8 +252,14 @@ void ExcluiHistSalario(TfdmKelvaran &dm, const QString &Matricula, const QString
         dm.EmTransacao([&] {
             if (mes == 1)
                 ExcluiAcertoDecimoSalario(dm, Matricula, Ano);
-            dm.ComandoExec(QStringLiteral(" delete from GPS   where Matricula  = ?    and Ano_Rec    = ?"
-                                          "    and Mes_Rec    = ?    and Referencia = 1 "),
+            // the month's own rows as the salary processing writes them, and
+            // the waiting rows its guide had collected wait again
+            dm.ComandoExec(QStringLiteral(" delete from GPS   where Matricula  = ?    and Ano_Ref    = ?"
+                                          "    and Mes_Ref    = ?    and (Referencia = 1 or Referencia = 2"
+                                          " or Referencia = 4) "),
+                           {matricula, ano, mes});
+            dm.ComandoExec(QStringLiteral(" update GPS set    Ano_Rec = 0  , Mes_Rec = 0  where Matricula = ?"
+                                          "   and Ano_Rec = ?   and Mes_Rec = ?   and Referencia = 4 "),
                            {matricula, ano, mes});
             dm.ComandoExec(QStringLiteral(" delete from Pagm_Sal   where Matricula = ?    and Ano       = ?"
                                           "    and Mes       = ?"),

@@ -46,7 +46,9 @@ TDiferencasHistSalario CalculaDiferencasMediasSalario(TfdmKelvaran &dm, const QS
 QList<TLinhaHistorico> ContrachequeHistSalario(TfdmKelvaran &dm, const QString &Matricula, const QString &Ano,
                                                const QString &Mes);
 
-// Deletes the stored month with its GPS row (reference 1), its Simples row
+// Deletes the stored month with its GPS rows (references 1, 2 and 4 of the
+// month, as the salary processing writes and replaces them; the waiting
+// rows of earlier months its guide collected wait again), its Simples row
 // (reference 10) and, for January, the previous year's 13th-salary
 // adjustment movements dated 1 January; all in one transaction. A failure
 // changes nothing and raises EKelvaran.

@@ -35,7 +35,7 @@
 
 TfHistoricoPadrao::TfHistoricoPadrao(QWidget *parent, TfdmKelvaran *dm, const QString &nome, const QString &titulo,
                                      int ajuda, const QString &select, const QString &tabela,
-                                     const QStringList &chave)
+                                     const QStringList &chave, const QStringList &deOutros)
     : TfPadraoPesquisa(parent), prvDm(dm ? dm : fdmKelvaran), prvTitulo(titulo), prvSelect(select)
 {
     setAttribute(Qt::WA_DeleteOnClose);
@@ -43,7 +43,7 @@ TfHistoricoPadrao::TfHistoricoPadrao(QWidget *parent, TfdmKelvaran *dm, const QS
     HelpContext = ajuda;
     if (prvDm) {
         prvConsulta = std::make_unique<TEditBuffer>(prvDm, QStringLiteral("qryHistorico"), tabela, select, chave,
-                                                    QStringList{QStringLiteral("Nome")});
+                                                    deOutros);
         prvConsulta->setObjectName(QStringLiteral("qryHistorico"));
         // the alias of each column's table, for the search ('e' and 's')
         prvConsulta->SetTagProprio(115);
@@ -190,8 +190,11 @@ void TfHistoricoPadrao::FormShow()
 {
     TfPadraoPesquisa::FormShow();
     QString valor;
-    LeIni(glbArquivoIni, QStringLiteral("Preferences"), QStringLiteral("Ativos") + objectName(), QString(), valor);
-    SomenteAtivos = valor == QLatin1String("1");
+    if (prvComSomenteAtivos) {
+        LeIni(glbArquivoIni, QStringLiteral("Preferences"), QStringLiteral("Ativos") + objectName(), QString(),
+              valor);
+        SomenteAtivos = valor == QLatin1String("1");
+    }
     FormActivate();
 }
 
@@ -363,7 +366,7 @@ void TfHistoricoPadrao::btnExcelClick()
 void TfHistoricoPadrao::ExportaExcel()
 {
     TPlanilhaHistorico p;
-    p.Titulo = prvTitulo;
+    p.Titulo = TituloPlanilha();
     p.Cabecalhos = CabecalhosPlanilha();
     for (int c = 0; c < p.Cabecalhos.size(); ++c)
         p.Tipos << (c == 0                           ? TColunaPlanilha::TextoEsquerda
@@ -387,6 +390,19 @@ void TfHistoricoPadrao::ExportaExcel()
         ExecutaArquivo(this, arquivo);
 }
 
+void TfHistoricoPadrao::SemSomenteAtivosNemPlanilha()
+{
+    prvComSomenteAtivos = false;
+    SomenteAtivos = false;
+    chkSomenteAtivos->setVisible(false);
+    chkExcel->setVisible(false);
+    for (QAction *a : ToolBar->actions())
+        if (ToolBar->widgetForAction(a) == btnExcel)
+            a->setVisible(false);
+    grpDocumento->setVisible(false);
+    grpRegistro->setVisible(false);
+}
+
 TqxDBEdit *TfHistoricoPadrao::CaixaDetalhe(const char *nome, const char *campo, const QString &rotulo, int linha,
                                            int coluna, int colunas)
 {
@@ -395,6 +411,8 @@ TqxDBEdit *TfHistoricoPadrao::CaixaDetalhe(const char *nome, const char *campo, 
     e->SetDataField(QLatin1String(campo));
     e->setReadOnly(true);
     e->setFocusPolicy(Qt::NoFocus);
+    // wide enough for a date or a four-digit year whatever the column's stretch
+    e->setMinimumWidth(e->fontMetrics().horizontalAdvance(QStringLiteral("00/00/00000")) + 12);
     // cream, as every read-only box of the histories
     e->setStyleSheet(QStringLiteral("background-color: #FFFBF0;"));
     GradeDetalhe->addWidget(new QLabel(rotulo, pnlCadastre), linha, coluna, 1, colunas);

@@ -31,9 +31,11 @@ class TfHistoricoPadrao : public TfPadraoPesquisa
     Q_OBJECT
 public:
     // `select`: the list's select text (" select e.Nome, s.* from Empregad e, Pagm_Sal s ");
-    // `tabela` and `chave`: the table of alias "s" and its key.
+    // `tabela` and `chave`: the table of alias "s" and its key; `deOutros`:
+    // the columns of the select that are not the table's.
     TfHistoricoPadrao(QWidget *parent, TfdmKelvaran *dm, const QString &nome, const QString &titulo, int ajuda,
-                      const QString &select, const QString &tabela, const QStringList &chave);
+                      const QString &select, const QString &tabela, const QStringList &chave,
+                      const QStringList &deOutros = {QStringLiteral("Nome")});
     ~TfHistoricoPadrao() override;
 
     bool AtualizaDados = true;
@@ -97,6 +99,8 @@ protected:
     // The worksheet: its base name, headings, how many columns after the
     // name are identifying text, and the cells of the current row.
     virtual QString NomePlanilha() const = 0;
+    // Row 3 of the worksheet: the screen's title unless the history says otherwise.
+    virtual QString TituloPlanilha() const { return prvTitulo; }
     virtual QStringList CabecalhosPlanilha() const = 0;
     virtual int ColunasIdentificacao() const = 0;
     virtual QVariantList LinhaPlanilha() const = 0;
@@ -110,6 +114,10 @@ protected:
     TSaida Saida(const QString &operacao);
     // The program's report module; raises EKelvaran without one.
     static TfdmRave &Rave();
+
+    // For a history without the only-active box, the worksheet and the
+    // common document and delete panels (the screen builds its own).
+    void SemSomenteAtivosNemPlanilha();
 
     // Layout helpers of the detail tab: read-only cream boxes bound to the list.
     QGridLayout *GradeDetalhe;
@@ -125,4 +133,5 @@ private:
     TfdmKelvaran *prvDm;
     std::unique_ptr<TEditBuffer> prvConsulta;
     QString prvTitulo, prvSelect;
+    bool prvComSomenteAtivos = true;
 };

@@ -35,7 +35,7 @@ TfPadraoPesquisa::TfPadraoPesquisa(QWidget *parent) : TfFormPadrao(parent)
     btnDescending = BotaoBarra(ToolBar, "btnDescending", QString(), QStringLiteral("Ordem decrescente"));
     btnRefresh = BotaoBarra(ToolBar, "btnRefresh", QString(), QStringLiteral("Atualiza dados"));
     ToolBar->addSeparator();
-    btnExcel = BotaoBarra(ToolBar, "btnExcel", QString(), QStringLiteral("Excel"));
+    btnExcel = BotaoBarra(ToolBar, "btnExcel", QStringLiteral("Excel"), QStringLiteral("Excel"));
     btnReport = BotaoBarra(ToolBar, "btnReport", QString(), QStringLiteral("Relatório"));
     btnExit = BotaoBarra(ToolBar, "btnExit", QStringLiteral("Sair"), QStringLiteral("Sair"));
     const QList<QAction *> acoes = ToolBar->actions();

@@ -50,16 +50,18 @@ protected:
             return padrao == mrOk ? mrOk : mrYes;
         });
         DefineAbridorArquivos([](const QString &) { return true; });
-        DefineObservadorRelatorios([this](const QString &metodo, const QStringList &a) -> std::optional<QString> {
-            chamadas << metodo + "(" + a.join(",") + ")";
-            return QStringLiteral("OK");
-        });
+        // the documents as the preview window receives them
+        DefineJanelasRelatorio(
+            [this](std::unique_ptr<TRelatorioMemoria> r, const QString &) {
+                previas << r->Documento().Textos().join("|");
+            },
+            {});
     }
     void TearDown() override
     {
         DefineRespondedorMensagem({});
         DefineAbridorArquivos({});
-        DefineObservadorRelatorios({});
+        DefineJanelasRelatorio({}, {});
         glbReportDate = "0";
         fdmRave = nullptr;
         rave.reset();
@@ -79,12 +81,13 @@ protected:
     }
     int conta(const QString &sql) { return dm().ComandoSelect(sql).toInt(); }
 
-    // A vacation registered in June 2024, starting 15/07/2024, in two fractions.
+    // A vacation starting 15/07/2024, in two fractions, stored under its
+    // start month as the vacation processing stores it.
     void ferias()
     {
         for (int fracao : {1, 2})
             Insere(dm(), "Ferias",
-                   {{"Matricula", 1}, {"Ano", 2024}, {"Mes", 6}, {"Fracao", fracao},
+                   {{"Matricula", 1}, {"Ano", 2024}, {"Mes", 7}, {"Fracao", fracao},
                     {"Dt_Ini_Ferias", QDate(2024, 7, 15)}, {"Dt_Fim_Ferias", QDate(2024, 7, 24)},
                     {"Dt_Ini_Aquisic", QDate(2023, 1, 1)}, {"Dt_Fim_Aquisic", QDate(2023, 12, 31)},
                     {"Salario_Ferias", 1000.0}, {"Adicional", 333.33}, {"Abono_Pec", 500.0},
@@ -94,7 +97,7 @@ protected:
 
     std::unique_ptr<PastaProgramaTemporaria> pasta;
     std::unique_ptr<TfdmRave> rave;
-    QStringList mensagens, chamadas;
+    QStringList mensagens, previas;
 };
 
 TEST_P(HistFeriasDecimo, FeriasDatasDeEmissaoMesDoInicioEPlanilha)
@@ -122,21 +125,21 @@ TEST_P(HistFeriasDecimo, FeriasDatasDeEmissaoMesDoInicioEPlanilha)
     t->chkNotificacao->setChecked(true);
     QTest::mouseClick(t->btnVisualizar, Qt::LeftButton);
     t->chkContrachequeGeral->setChecked(true);
-    DefineJanelasRelatorio([](std::unique_ptr<TRelatorioMemoria>, const QString &) {}, {});
     QTest::mouseClick(t->btnVisualizar, Qt::LeftButton);
-    DefineJanelasRelatorio({}, {});
     EXPECT_EQ(propostas, QStringList({"15/06/2024", "13/07/2024"}));
-    ASSERT_FALSE(chamadas.isEmpty());
-    EXPECT_EQ(chamadas.first(), "NotificacaoFerias(1,2024,7,1,15/06/2024,,false,false,true,false,0)");
+    // the notice of the row's employee and vacation, dated as proposed
+    ASSERT_EQ(previas.size(), 2) << mensagens.join("/").toStdString();
+    for (const char *texto : {"Empregado 1", "15/07/2024", "15/06/2024"})
+        EXPECT_TRUE(previas.first().contains(texto)) << texto << "\n" << previas.first().toStdString();
 
     // a virtual processing issues nothing
     dm().ComandoExec("update Ferias set Ic_Processamento = 2");
     t->AtualizaDados = true;
     t->FormActivate();
-    const int antes = chamadas.size();
+    const qsizetype antes = previas.size();
     t->chkNotificacao->setChecked(true);
-    QTest::mouseClick(t->btnImprimir, Qt::LeftButton);
-    EXPECT_EQ(chamadas.size(), antes);
+    QTest::mouseClick(t->btnVisualizar, Qt::LeftButton);
+    EXPECT_EQ(previas.size(), antes);
     EXPECT_TRUE(mensagens.contains("Processamento de férias virtual! Operação não permitida."));
 
     // the worksheet: 26 columns, the allowance's third among the credits
@@ -164,7 +167,7 @@ TEST_P(HistFeriasDecimo, FeriasExclusaoDaFracaoComAcertosNumaTransacao)
     acerto(QDate(2024, 7, 15), "Férias 7/2024 - Acerto automático");
     acerto(QDate(2024, 7, 24), "Férias 7/2024 - Acerto reajuste salarial");
     acerto(QDate(2024, 7, 15), "Férias 6/2024 - Acerto automático");
-    Insere(dm(), "GPS", {{"Matricula", 1}, {"Ano_Ref", 2024}, {"Mes_Ref", 6}, {"Ano_Rec", 2024}, {"Mes_Rec", 6},
+    Insere(dm(), "GPS", {{"Matricula", 1}, {"Ano_Ref", 2024}, {"Mes_Ref", 7}, {"Ano_Rec", 2024}, {"Mes_Rec", 7},
                          {"Referencia", 2}});
     auto t = abre<TfHistFerias>();
     FalhaProvocada(dm(), "falha_ferias", "Ferias", "DELETE", "OLD.Fracao = 1");
@@ -212,7 +215,9 @@ TEST_P(HistFeriasDecimo, DecimoParcelasLinhasPlanilhaEExclusao)
     t->chkSegundaParcela->setChecked(true);
     t->chkEspelhoDAE->setChecked(true);
     QTest::mouseClick(t->btnVisualizar, Qt::LeftButton);
-    EXPECT_EQ(chamadas, QStringList({"eSocial_DAE_Decimo(1,2,2024,12,,true,false,true,false,0)"}));
+    ASSERT_EQ(previas.size(), 1) << mensagens.join("/").toStdString();
+    for (const char *texto : {"Empregado 1", "Dezembro/2024"})
+        EXPECT_TRUE(previas.first().contains(texto)) << texto << "\n" << previas.first().toStdString();
 
     // the worksheet's net per row, whatever row the detail shows
     QTest::mouseClick(t->btnExcel, Qt::LeftButton);
@@ -234,7 +239,7 @@ TEST_P(HistFeriasDecimo, DecimoParcelasLinhasPlanilhaEExclusao)
     EXPECT_EQ(t->edVrLiquido->text().trimmed(), "800,00");
     QTest::mouseClick(t->btnImprimir, Qt::LeftButton);
     EXPECT_EQ(mensagens.last(), "Não há dados disponíveis para a operação!");
-    EXPECT_EQ(chamadas.size(), 1);
+    EXPECT_EQ(previas.size(), 1);
 
     // the delete of 2024 takes its December GPS row and Simples 21 and 22
     for (q->First(); q->AsInteger("Ano") != 2024; q->Next())

@@ -64,7 +64,6 @@ protected:
     {
         DefineRespondedorMensagem({});
         DefineAbridorArquivos({});
-        DefineObservadorRelatorios({});
         DefineJanelasRelatorio({}, {});
         fdmRave = nullptr;
         fdmKelvaran = nullptr;
@@ -72,14 +71,14 @@ protected:
         pasta.reset();
     }
 
-    // A stored month with its GPS (reference 1) and Simples (reference 10) rows.
+    // A stored month with its GPS (reference 4) and Simples (reference 10) rows.
     void pagamento(int m, int ano, int mes, double salario, double inss)
     {
         Insere(dm(), "Pagm_Sal",
                {{"Matricula", m}, {"Ano", ano}, {"Mes", mes}, {"Salario", salario}, {"Qt_Dias_Salario", 30},
                 {"Vlr_INSS_Emp", inss}});
         Insere(dm(), "GPS", {{"Matricula", m}, {"Ano_Ref", ano}, {"Mes_Ref", mes}, {"Ano_Rec", ano}, {"Mes_Rec", mes},
-                             {"Referencia", 1}, {"Vlr_INSS_Emp", inss}});
+                             {"Referencia", 4}, {"Vlr_INSS_Emp", inss}});
         Insere(dm(), "Simples", {{"Matricula", m}, {"Ano", ano}, {"Mes", mes}, {"Id_Referencia", 10}});
     }
     int conta(const QString &tabela, int m)
@@ -255,6 +254,36 @@ TEST_P(HistSalarios, ExclusaoComLinhasDependentesNumaTransacao)
     EXPECT_EQ(t->qryHistorico()->RecordCount(), 1);
 }
 
+// A month as the salary processing stores it: the delete takes its GPS row
+// (reference 4), and the earlier month's waiting row that its guide had
+// collected waits again.
+TEST_P(HistSalarios, ExclusaoDoMesProcessadoLevaSuaGPS)
+{
+    FaixaINSS(dm(), QDate(2024, 1, 1), 1, 0, 9000, 7.5, 8, 0);
+    Insere(dm(), "GPS", {{"Matricula", 1}, {"Ano_Ref", 2024}, {"Mes_Ref", 2}, {"Referencia", 4}, {"Ano_Rec", 0},
+                         {"Mes_Rec", 0}, {"Vlr_INSS_Emp", 5.0}});
+    TCalculoSalario c(dm(), "2024", "3");
+    c.Entrada = TCalculoSalario::CarregaEmpregado(dm(), "1", "2024", "3");
+    ASSERT_TRUE(c.Processa());
+    auto gpsDoMes = [&] {
+        return dm().ComandoSelect("select count(*) from GPS where Matricula = 1 and Ano_Ref = 2024 and Mes_Ref = 3")
+            .toInt();
+    };
+    auto recolhimentoFevereiro = [&] {
+        return dm().ComandoSelect("select Ano_Rec * 100 + Mes_Rec from GPS where Matricula = 1 and Mes_Ref = 2").toInt();
+    };
+    ASSERT_EQ(gpsDoMes(), 1);
+    ASSERT_EQ(recolhimentoFevereiro(), 202403);
+
+    auto t = abre();
+    vaiPara(*t, 1, 3);
+    QTest::mouseClick(t->btnExcluir, Qt::LeftButton);
+    EXPECT_EQ(conta("Pagm_Sal", 1), 0);
+    EXPECT_EQ(gpsDoMes(), 0);
+    EXPECT_EQ(conta("Simples", 1), 0);
+    EXPECT_EQ(recolhimentoFevereiro(), 0);
+}
+
 TEST_P(HistSalarios, PlanilhaComAtrasosELiquidoDoContracheque)
 {
     Insere(dm(), "Pagm_Sal",
@@ -303,22 +332,21 @@ TEST_P(HistSalarios, ReimpressaoDosQuatroDocumentosComAsChavesDaLinha)
     Insere(dm(), "Pagm_Sal", {{"Matricula", 1}, {"Ano", 2024}, {"Mes", 3}, {"Salario", 2200.0},
                               {"Qt_Dias_Salario", 30}, {"Vlr_INSS_Emp", 165.0}});
     pagamento(2, 2024, 4, 1800, 135);
+    dm().ComandoExec("update Simples set Vr_Base_INSS = 1800, Vr_INSS_Empregado = 135 where Matricula = 2");
     TfdmRave rave;
     rave.SetDataModule(&dm());
     fdmRave = &rave;
     if (dm().cdsContracheque->Campos().empty())
         DefineCamposContracheque(*dm().cdsContracheque);
-    QStringList chamadas;
-    DefineObservadorRelatorios([&](const QString &metodo, const QStringList &argumentos) -> std::optional<QString> {
-        chamadas << metodo + "(" + argumentos.join(",") + ")";
-        return QStringLiteral("OK");
-    });
-    QStringList previas;
+    // what the preview window and the print dialog receive
+    QStringList previas, impressos;
     DefineJanelasRelatorio(
-        [&](std::unique_ptr<TRelatorioMemoria> r, const QString &titulo) {
-            previas << titulo + ":" + r->Documento().Textos().join(" ");
-        },
-        {});
+        [&](std::unique_ptr<TRelatorioMemoria> r, const QString &) { previas << r->Documento().Textos().join("|"); },
+        [&](std::unique_ptr<TRelatorioMemoria> r, const QString &) {
+            impressos << QString::number(r->Copias) + "|" + r->Documento().Textos().join("|");
+        });
+    const QString impressora = glbPrinterSetup;
+    glbPrinterSetup = "1";
     glbReportDate = "0";
     auto t = abre();
     vaiPara(*t, 1, 3);
@@ -342,23 +370,33 @@ TEST_P(HistSalarios, ReimpressaoDosQuatroDocumentosComAsChavesDaLinha)
     EXPECT_EQ(previas.size(), 2);
     EXPECT_EQ(t->Mensagem, "Boas festas");
 
+    // the transport-voucher receipt of the row's month, one copy, dated today
     t->chkReciboValeTransporte->setChecked(true);
     QTest::mouseClick(t->btnImprimir, Qt::LeftButton);
+    ASSERT_EQ(impressos.size(), 1) << mensagens.join("/").toStdString();
+    EXPECT_TRUE(impressos.at(0).startsWith("1|")) << impressos.at(0).toStdString();
+    for (const QString &texto : {QStringLiteral("Empregado 1"), QStringLiteral("Março"), hoje})
+        EXPECT_TRUE(impressos.at(0).contains(texto)) << texto.toStdString() << "\n" << impressos.at(0).toStdString();
+
+    // the DAE mirror of another row: that row's employee and month
     t->chkEspelhoDAE->setChecked(true);
     vaiPara(*t, 2, 4);
     QTest::mouseClick(t->btnVisualizar, Qt::LeftButton);
+    ASSERT_EQ(previas.size(), 3) << mensagens.join("/").toStdString();
+    EXPECT_TRUE(previas.at(2).contains("Empregado 2")) << previas.at(2).toStdString();
+    EXPECT_TRUE(previas.at(2).contains("Abril/2024")) << previas.at(2).toStdString();
     EXPECT_EQ(destinos, QStringList({"Contracheque/Recibo de Salário"}));
-    EXPECT_EQ(chamadas,
-              QStringList({"ReciboValeTransporte(1,2024,3," + hoje + ",,,true,false,false,false,false,true,0,1)",
-                           "eSocial_DAE_Salario(2,2024,4,,true,false,true,false,0)"}));
     EXPECT_FALSE(t->AtualizaDados);
 
-    // with the rule "no issue date" none goes to the documents
+    // with the rule "no issue date" the receipt goes without one
     glbReportDate = "1";
     t->chkReciboValeTransporte->setChecked(true);
     QTest::mouseClick(t->btnImprimir, Qt::LeftButton);
-    EXPECT_TRUE(chamadas.last().startsWith("ReciboValeTransporte(2,2024,4,,")) << chamadas.last().toStdString();
+    ASSERT_EQ(impressos.size(), 2) << mensagens.join("/").toStdString();
+    EXPECT_TRUE(impressos.at(1).contains("Empregado 2")) << impressos.at(1).toStdString();
+    EXPECT_FALSE(impressos.at(1).contains(hoje)) << impressos.at(1).toStdString();
     glbReportDate = "0";
+    glbPrinterSetup = impressora;
 }
 
 KV_INSTANCIA_DOIS_MOTORES(HistSalarios);
