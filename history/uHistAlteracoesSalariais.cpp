@@ -31,19 +31,22 @@ TfHistAlteracoesSalariais::TfHistAlteracoesSalariais(QWidget *parent, TfdmKelvar
         q->SetDisplayLabel(QStringLiteral("Salario"), QStringLiteral("Salário"));
         q->SetFormato(QStringLiteral("Salario"), QStringLiteral("#,##0.00"));
     }
+    LargurasMinimas.insert(QStringLiteral("Dt_Atualizacao"), 130);
+    // the list's six columns whole at the first opening
+    resize(980, 540);
 
     // no item list and no documents: the row's boxes and the delete by scope
     listContracheque->setVisible(false);
     grpDocumento->setVisible(false);
     edMatricula = CaixaDetalhe("edMatricula", "Matricula", QStringLiteral("Matrícula"), 0, 0);
     edNoEmpregado = CaixaDetalhe("edNoEmpregado", "Nome", QStringLiteral("Nome"), 0, 1, 3);
-    edSalario = CaixaDetalhe("edSalario", "Salario", QStringLiteral("Salário"), 2, 0);
+    edSalario = CaixaValor("edSalario", "Salario", QStringLiteral("Salário"), 2, 0);
     edDtAtualizacao = CaixaDetalhe("edDtAtualizacao", "Dt_Atualizacao", QStringLiteral("Data da Alteração"), 2, 1);
-    edSalario->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     GradeDetalhe->setColumnStretch(3, 1);
     GradeDetalhe->setRowStretch(4, 1);
 
     grpRegistro->setTitle(QStringLiteral("Excluir"));
+    pnlDocumentos->setFixedWidth(300);
     auto *r = static_cast<QVBoxLayout *>(grpRegistro->layout());
     auto radio = [&](const char *nome, const QString &texto, int posicao) {
         auto *b = new QRadioButton(texto, grpRegistro);

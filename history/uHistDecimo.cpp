@@ -60,7 +60,7 @@ TfHistDecimo::TfHistDecimo(QWidget *parent, TfdmKelvaran *dm)
     edtAno = CaixaDetalhe("edtAno", "Ano", QStringLiteral("Ano"), 0, 4);
     edtMesParcela1 = CaixaDetalhe("edtMesParcela1", "Mes_Parcela_1", QStringLiteral("Mês"), 2, 0);
     edtMesParcela2 = CaixaDetalhe("edtMesParcela2", "Mes_Parcela_2", QStringLiteral("Mês"), 2, 1);
-    edtVlrINSSPat = CaixaDetalhe("edtVlrINSSPat", "Vlr_INSS_Pat", QStringLiteral("INSS Empregador"), 2, 2);
+    edtVlrINSSPat = CaixaValor("edtVlrINSSPat", "Vlr_INSS_Pat", QStringLiteral("INSS Empregador"), 2, 2);
     auto valor = [this](const char *nome, const QString &rotulo, int linha, int coluna) {
         auto *e = new TqxEdit(pnlCadastre);
         e->setObjectName(QLatin1String(nome));

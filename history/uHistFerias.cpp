@@ -71,7 +71,7 @@ TfHistFerias::TfHistFerias(QWidget *parent, TfdmKelvaran *dm)
     edFracao = CaixaDetalhe("edFracao", "Fracao", QStringLiteral("Fração"), 2, 5);
     edAliqINSSPat = CaixaDetalhe("edAliqINSSPat", "Aliq_INSS_Pat", QStringLiteral("INSS Empregador (%)"), 4, 0);
     edAliqINSSEmp = CaixaDetalhe("edAliqINSSEmp", "Aliq_INSS_Emp", QStringLiteral("INSS Empregado (%)"), 4, 1);
-    edVlrINSSPat = CaixaDetalhe("edVlrINSSPat", "Vlr_INSS_Pat", QStringLiteral("INSS Empregador (R$)"), 4, 2);
+    edVlrINSSPat = CaixaValor("edVlrINSSPat", "Vlr_INSS_Pat", QStringLiteral("INSS Empregador (R$)"), 4, 2);
     edQtPrevista = CaixaDetalhe("edQtPrevista", "Qt_Prevista", QStringLiteral("Dias previstos"), 4, 3);
     edQtConcedida = CaixaDetalhe("edQtConcedida", "Qt_Concedida", QStringLiteral("Dias concedidos"), 4, 4);
     edQtConvertida = CaixaDetalhe("edQtConvertida", "Qt_Convertida", QStringLiteral("Dias convertidos"), 4, 5);

@@ -94,6 +94,10 @@ TfHistRescisao::TfHistRescisao(QWidget *parent, TfdmKelvaran *dm)
         };
         for (const auto &[campo, rotulo] : rotulos)
             q->SetDisplayLabel(QString::fromLatin1(campo), QString::fromUtf8(rotulo));
+        q->SetTipoCampo(QStringLiteral("Dt_Admissao"), TTipoColuna::Date);
+        q->SetTipoCampo(QStringLiteral("Tempo_Servico"), TTipoColuna::Long);
+        LargurasMinimas.insert(QStringLiteral("Motivo"), 320);
+        LargurasMinimas.insert(QStringLiteral("Tempo_Servico"), 150);
         for (const char *c : {"FGTS_Multa", "FGTS_Saldo", "INSS_Pat_13Sal", "INSS_Pat_Inden"})
             q->SetFormato(QString::fromLatin1(c), QStringLiteral("#,##0.00"));
     }
@@ -102,18 +106,19 @@ TfHistRescisao::TfHistRescisao(QWidget *parent, TfdmKelvaran *dm)
     edtNome = CaixaDetalhe("edtNome", "Nome", QStringLiteral("Nome"), 0, 1, 3);
     edtDtAdmissao = CaixaDetalhe("edtDtAdmissao", "Dt_Admissao", QStringLiteral("Data Admissão"), 0, 4);
     edTempoServico = CaixaDetalhe("edTempoServico", "Tempo_Servico", QStringLiteral("Tempo Serviço"), 0, 5);
-    edtDtAviso = CaixaDetalhe("edtDtAviso", "Dt_Aviso", QStringLiteral("Data Início Aviso"), 2, 0);
-    edtDataRescisao = CaixaDetalhe("edtDataRescisao", "Dt_Rescisao", QStringLiteral("Data Rescisão"), 2, 1);
-    edtPrazoAviso = CaixaDetalhe("edtPrazoAviso", "Prazo_Aviso_Previo", QStringLiteral("Prazo Aviso"), 2, 2);
-    edtMotivo = CaixaDetalhe("edtMotivo", "Motivo", QStringLiteral("Motivo"), 2, 3, 2);
-    edtIniciativa = CaixaDetalhe("edtIniciativa", "Iniciativa", QStringLiteral("Iniciativa"), 2, 5);
-    edtFGTSMulta = CaixaDetalhe("edtFGTSMulta", "FGTS_Multa", QStringLiteral("Multa FGTS"), 4, 0);
-    edtFGTSSaldo = CaixaDetalhe("edtFGTSSaldo", "FGTS_Saldo", QStringLiteral("Saldo FGTS"), 4, 1);
-    edtINSSPat13Sal = CaixaDetalhe("edtINSSPat13Sal", "INSS_Pat_13Sal", QStringLiteral("INSS Empregador Décimo"), 4, 2);
-    edtINSSPatInden = CaixaDetalhe("edtINSSPatInden", "INSS_Pat_Inden",
-                                   QStringLiteral("INSS Empregador Salários / Aviso Prévio"), 4, 3, 3);
-    for (TqxDBEdit *e : {edtFGTSMulta, edtFGTSSaldo, edtINSSPat13Sal, edtINSSPatInden, edTempoServico})
-        e->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    edtMotivo = CaixaDetalhe("edtMotivo", "Motivo", QStringLiteral("Motivo"), 2, 0, 4);
+    edtDtAviso = CaixaDetalhe("edtDtAviso", "Dt_Aviso", QStringLiteral("Data Início Aviso"), 2, 4);
+    edtDataRescisao = CaixaDetalhe("edtDataRescisao", "Dt_Rescisao", QStringLiteral("Data Rescisão"), 2, 5);
+    edtPrazoAviso = CaixaDetalhe("edtPrazoAviso", "Prazo_Aviso_Previo", QStringLiteral("Prazo Aviso"), 4, 0);
+    edtIniciativa = CaixaDetalhe("edtIniciativa", "Iniciativa", QStringLiteral("Iniciativa"), 4, 1);
+    edtFGTSMulta = CaixaValor("edtFGTSMulta", "FGTS_Multa", QStringLiteral("Multa FGTS"), 4, 2);
+    edtFGTSSaldo = CaixaValor("edtFGTSSaldo", "FGTS_Saldo", QStringLiteral("Saldo FGTS"), 4, 3);
+    edtINSSPat13Sal = CaixaValor("edtINSSPat13Sal", "INSS_Pat_13Sal", QStringLiteral("INSS Empregador Décimo"), 6, 0, 2);
+    edtINSSPatInden = CaixaValor("edtINSSPatInden", "INSS_Pat_Inden",
+                                 QStringLiteral("INSS Empregador Salários / Aviso Prévio"), 6, 2, 2);
+    edTempoServico->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    for (int c = 0; c < 6; ++c)
+        GradeDetalhe->setColumnStretch(c, 1);
 
     // the documents: a pair of buttons each, the options below them
     auto *doc = new QGroupBox(QStringLiteral("Documentos"), pnlDocumentos);

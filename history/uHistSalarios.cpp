@@ -74,7 +74,7 @@ TfHistSalarios::TfHistSalarios(QWidget *parent, TfdmKelvaran *dm)
     edtMes = CaixaDetalhe("edtMes", "Mes", QStringLiteral("Mês"), 0, 5);
     edtAliqINSSPat = CaixaDetalhe("edtAliqINSSPat", "Aliq_INSS_Pat", QStringLiteral("INSS Empregador (%)"), 2, 0);
     edtAliqINSSEmp = CaixaDetalhe("edtAliqINSSEmp", "Aliq_INSS_Emp", QStringLiteral("INSS Empregado (%)"), 2, 1);
-    edtVlrINSSPat = CaixaDetalhe("edtVlrINSSPat", "Vlr_INSS_Pat", QStringLiteral("INSS Empregador (R$)"), 2, 2);
+    edtVlrINSSPat = CaixaValor("edtVlrINSSPat", "Vlr_INSS_Pat", QStringLiteral("INSS Empregador (R$)"), 2, 2);
     GradeDetalhe->setColumnStretch(0, 2);
 
     chkContrachequeGeral = Documento("chkContrachequeGeral", QStringLiteral("Contracheque Geral"), true);

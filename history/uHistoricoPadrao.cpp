@@ -8,6 +8,7 @@
 #include "data/udmKelvaran.h"
 #include "foundation/kvArquivos.h"
 #include "foundation/kvDialogos.h"
+#include "foundation/kvNumeros.h"
 #include "foundation/uGlobal.h"
 #include "foundation/kvExcecao.h"
 #include "reports/uReportDate.h"
@@ -225,11 +226,34 @@ void TfHistoricoPadrao::FormActivate()
     Lista->WhereParams = parametros;
     TfPadraoPesquisa::FormActivate();
     ExecutaProtegido([this] { ExecuteQuery(); });
+    // long texts whole, unless the user laid the columns out
+    TqzDBGrid *grade = Lista->DBGrid;
+    if (grade->Columns().State() != csCustomized)
+        for (int c = 0; c < grade->Columns().Count(); ++c) {
+            const int largura = LargurasMinimas.value(grade->Columns()[c]->FieldName());
+            if (grade->Columns()[c]->Width() < largura)
+                grade->Columns()[c]->SetWidth(largura);
+        }
     // the detail boxes follow the query once it has its fields
     if (prvConsulta->Active())
         for (TqxDBEdit *e : pnlCadastre->findChildren<TqxDBEdit *>())
             if (e->DataSource() != prvConsulta.get())
                 e->SetDataSource(prvConsulta.get());
+    // the amounts after the boxes took the row's values
+    if (!prvValoresLigados && !prvCaixasValor.isEmpty()) {
+        prvValoresLigados = true;
+        connect(prvConsulta.get(), &TqxDataSource::RecordChanged, this, [this] { FormataValores(); });
+        connect(prvConsulta.get(), &TqxDataSource::StateChanged, this, [this] { FormataValores(); });
+    }
+    FormataValores();
+}
+
+void TfHistoricoPadrao::FormataValores()
+{
+    for (TqxDBEdit *e : prvCaixasValor) {
+        const QVariant v = Campo(e->DataField());
+        e->setText(v.isNull() ? QString() : FormataN(NumeroDeValor(v), 18, 2).trimmed());
+    }
 }
 
 void TfHistoricoPadrao::changeEvent(QEvent *e)
@@ -417,6 +441,15 @@ TqxDBEdit *TfHistoricoPadrao::CaixaDetalhe(const char *nome, const char *campo, 
     e->setStyleSheet(QStringLiteral("background-color: #FFFBF0;"));
     GradeDetalhe->addWidget(new QLabel(rotulo, pnlCadastre), linha, coluna, 1, colunas);
     GradeDetalhe->addWidget(e, linha + 1, coluna, 1, colunas);
+    return e;
+}
+
+TqxDBEdit *TfHistoricoPadrao::CaixaValor(const char *nome, const char *campo, const QString &rotulo, int linha,
+                                         int coluna, int colunas)
+{
+    TqxDBEdit *e = CaixaDetalhe(nome, campo, rotulo, linha, coluna, colunas);
+    e->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    prvCaixasValor << e;
     return e;
 }
 

@@ -12,6 +12,7 @@
 #include "history/uPlanilhaHistorico.h"
 #include "screens/uPadraoPesquisa.h"
 
+#include <QHash>
 #include <functional>
 #include <memory>
 
@@ -119,10 +120,16 @@ protected:
     // common document and delete panels (the screen builds its own).
     void SemSomenteAtivosNemPlanilha();
 
+    // The list's columns that need more than the default width.
+    QHash<QString, int> LargurasMinimas{{QStringLiteral("Nome"), 260}};
+
     // Layout helpers of the detail tab: read-only cream boxes bound to the list.
     QGridLayout *GradeDetalhe;
     TqxDBEdit *CaixaDetalhe(const char *nome, const char *campo, const QString &rotulo, int linha, int coluna,
                             int colunas = 1);
+    // A box of an amount, written as money ("1.123,50").
+    TqxDBEdit *CaixaValor(const char *nome, const char *campo, const QString &rotulo, int linha, int coluna,
+                          int colunas = 1);
     QRadioButton *Documento(const char *nome, const QString &texto, bool marcado = false);
     QVBoxLayout *LayoutDocumentos;
 
@@ -130,6 +137,9 @@ protected:
 
 private:
     void MostraLinhas(const QList<TLinhaHistorico> &linhas);
+    void FormataValores();
+    QList<TqxDBEdit *> prvCaixasValor;
+    bool prvValoresLigados = false;
     TfdmKelvaran *prvDm;
     std::unique_ptr<TEditBuffer> prvConsulta;
     QString prvTitulo, prvSelect;
