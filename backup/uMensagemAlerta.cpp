@@ -1,0 +1,99 @@
+#include "uMensagemAlerta.h"
+#include "data/uCorrecoes.h"
+#include "data/udmKelvaran.h"
+#include "foundation/kvDialogos.h"
+#include "foundation/kvExcecao.h"
+
+#include <QApplication>
+#include <QEventLoop>
+#include <QMainWindow>
+#include <QTextEdit>
+#include <QTimer>
+#include <QVBoxLayout>
+
+TfMensagemAlerta *fMensagemAlerta = nullptr;
+int glbEsperaVerificacaoMs = 3000;
+
+TfMensagemAlerta::TfMensagemAlerta(QWidget *parent) : TfFormPadrao(parent)
+{
+    setObjectName(QStringLiteral("fMensagemAlerta"));
+    setWindowTitle(QStringLiteral("Atenção!"));
+    Sizeable = false;
+    memMensagem = new QTextEdit(this);
+    memMensagem->setObjectName(QStringLiteral("memMensagem"));
+    memMensagem->setReadOnly(true);
+    memMensagem->setFrameShape(QFrame::NoFrame);
+    QPalette p = memMensagem->palette();
+    p.setColor(QPalette::Base, QApplication::palette().color(QPalette::ToolTipBase));
+    p.setColor(QPalette::Text, QApplication::palette().color(QPalette::ToolTipText));
+    memMensagem->setPalette(p);
+    auto *l = new QVBoxLayout(this);
+    l->setContentsMargins(0, 0, 0, 0);
+    l->addWidget(memMensagem);
+    resize(420, 130);
+}
+
+void TfMensagemAlerta::FormShow()
+{
+    TfFormPadrao::FormShow();
+    memMensagem->append(mensagem.isEmpty() ? QStringLiteral("Aguarde...") : mensagem);
+    memMensagem->selectAll();
+    memMensagem->setAlignment(Qt::AlignCenter);
+    QTextCursor c = memMensagem->textCursor();
+    c.clearSelection();
+    memMensagem->setTextCursor(c);
+}
+
+QString TextoVerificacaoBackup()
+{
+    return QStringLiteral("Verificação da base de dados em andamento!\r\nAguarde até surgir a mensagem\r\n"
+                          "\"Verificação da base de dados concluída!\"\r\nna próxima tela");
+}
+
+QString TextoVerificacaoZip()
+{
+    return QStringLiteral("Verificação da base de dados em andamento!\r\nAguarde mensagem\r\n"
+                          "\"Verificação da base de dados concluída!\"");
+}
+
+void VerificaBaseDadosAposRestauracao(const QString &textoEspera)
+{
+    QMainWindow *principal = nullptr;
+    for (QWidget *w : QApplication::topLevelWidgets())
+        if (auto *m = qobject_cast<QMainWindow *>(w))
+            principal = m;
+    {
+        struct TTrava
+        {
+            QWidget *w;
+            explicit TTrava(QWidget *j) : w(j)
+            {
+                if (w)
+                    w->setUpdatesEnabled(false);
+            }
+            ~TTrava()
+            {
+                if (w)
+                    w->setUpdatesEnabled(true);
+                delete fMensagemAlerta;
+                fMensagemAlerta = nullptr;
+            }
+        } trava(principal);
+        if (!fMensagemAlerta)
+            fMensagemAlerta = new TfMensagemAlerta(principal);
+        fMensagemAlerta->mensagem = textoEspera;
+        CentralizaNaJanelaPrincipal(fMensagemAlerta);
+        fMensagemAlerta->show();
+        QApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
+        QEventLoop espera;
+        QTimer::singleShot(glbEsperaVerificacaoMs, &espera, &QEventLoop::quit);
+        espera.exec(QEventLoop::ExcludeUserInputEvents);
+    }
+    if (fdmKelvaran && fdmKelvaran->Conectado()) {
+        fdmKelvaran->EstruturaBaseDados();
+        EstruturaDados(*fdmKelvaran);
+        AtualizaBaseDados(*fdmKelvaran);
+    }
+    ExibeMensagem(TTipoMensagem::mtInformation,
+                  QStringLiteral("Verificação da base de dados concluída!\r\n\r\nPressione OK"));
+}
