@@ -11,6 +11,7 @@
 #include "backup/u2KVBackup.h"
 #include "backup/uBackupRestore.h"
 #include "backup/uBackupRestoreZip.h"
+#include "backup/uCentralDocumentos2.h"
 #include "data/screens/uRepair.h"
 #include "data/screens/uTabelasIndexar.h"
 #include "data/screens/uVerificarBaseDados.h"
@@ -122,6 +123,7 @@ QHash<QString, TCriador> &criadores()
         {"TfBackupRestoreZip", criaGlobal<TfBackupRestoreZip, fBackupRestoreZip>},
         {"TfCadastrarDependente", criaGlobal<TfCadastrarDependente, fCadastrarDependente>},
         {"TfCadastrarMunicipio", criaGlobal<TfCadastrarMunicipio, fCadastrarMunicipio>},
+        {"TfCentralDocumentos2", criaGlobal<TfCentralDocumentos2, fCentralDocumentos2>},
         {"TfConfig", criaGlobal<TfConfig, fConfig>},
         {"TfDarf", criaGlobal<TfDarf, fDarf>},
         {"TfDeducaoIRRFPatronal", criaGlobal<TfDeducaoIRRFPatronal, fDeducaoIRRFPatronal>},

@@ -7,6 +7,8 @@
 #include <QDesktopServices>
 #include <QFile>
 #include <QFileInfo>
+#include <QFontMetrics>
+#include <QGridLayout>
 #include <QImage>
 #include <QMainWindow>
 #include <QScreen>
@@ -53,6 +55,15 @@ int ExibeMensagem(TTipoMensagem tipo, const QString &texto, int padrao, const QS
     QMessageBox box(QApplication::activeWindow());
     box.setWindowTitle(t);
     box.setText(texto);
+    // a short text gives a box narrower than its title bar, which then cuts
+    // the title: the box is at least as wide as the title and the bar's buttons
+    if (auto *grade = qobject_cast<QGridLayout *>(box.layout())) {
+        QFont negrito = box.font();
+        negrito.setBold(true);
+        const int largura = QFontMetrics(negrito).horizontalAdvance(t) + 140;
+        grade->addItem(new QSpacerItem(largura, 0, QSizePolicy::Minimum, QSizePolicy::Minimum), grade->rowCount(), 0,
+                       1, grade->columnCount());
+    }
     switch (tipo) {
     case TTipoMensagem::mtWarning:
         box.setIcon(QMessageBox::Warning);

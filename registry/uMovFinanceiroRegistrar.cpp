@@ -576,7 +576,7 @@ void TfMovFinanceiroRegistrar::btnImprimirClick(bool visualizar)
     NoActivate = true;
     const QString emissao = DataEmissaoRelatorio();
     if (!fdmRave)
-        TfdmRave::DocumentoIndisponivel(QStringLiteral("Recibo de Adiantamento/Desconto"));
+        throw EKelvaran(QStringLiteral("Módulo de relatórios indisponível!"));
     fdmRave->ReciboAdiantamentoDesconto(ds->AsString(QStringLiteral("Matricula")),
                                         DataTexto(ds->AsDate(QStringLiteral("Data"))),
                                         ds->AsString(QStringLiteral("Numero")), ds->AsString(QStringLiteral("Categoria")),

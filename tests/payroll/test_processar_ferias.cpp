@@ -163,11 +163,15 @@ TEST_P(ProcessarFerias, PreviaEProcessamento)
     EXPECT_TRUE(log.contains("Matricula n. 1")) << log.toStdString();
     EXPECT_TRUE(log.contains(QString::fromUtf8("   Créditos: ") + QString("4.000,00").rightJustified(18)))
         << log.toStdString();
-    // the payslip is produced (a document not built yet is told in the log)
-    EXPECT_GE(tela->listDocumentos->count(), 1);
+    // the payslip and the vacation notice are produced (a document not built yet is told in the log)
+    EXPECT_GE(tela->listDocumentos->count(), 2);
     for (int i = 0; i < tela->listDocumentos->count(); ++i)
         EXPECT_TRUE(QFileInfo::exists(tela->listDocumentos->item(i)->text()))
             << tela->listDocumentos->item(i)->text().toStdString();
+    EXPECT_EQ(tela->listDocumentos->findItems(glbPastaDocumentos + "2023_01_Notificacao_Ferias_Empregado1.html",
+                                              Qt::MatchExactly)
+                  .size(),
+              1);
     QString formato;
     LeIni(glbArquivoIni, "PagamentoFerias", "Formato", "", formato);
     EXPECT_EQ(formato, "HTML");

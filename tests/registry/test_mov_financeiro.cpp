@@ -12,6 +12,8 @@
 #include "data/kvEditBuffer.h"
 #include "data/kvSql.h"
 #include "foundation/kvDialogos.h"
+#include "foundation/uGlobal.h"
+#include "reports/udmRave.h"
 #include "registry/uMovFinanceiroRegistrar.h"
 #include "registry/uMovimentosFinanceiros.h"
 
@@ -305,7 +307,7 @@ TEST_P(MovFinanceiro, TransferenciaNumaTransacao)
     EXPECT_EQ(linhas(), esperado);
 }
 
-TEST_P(MovFinanceiro, ReciboAindaNaoDisponivelEMovimentoDoAplicativo)
+TEST_P(MovFinanceiro, ReciboEMovimentoDoAplicativo)
 {
     kvtest::Insere(dm(), "Reg_Finc",
                    {{"Data", QDate(2024, 3, 5)}, {"Numero", 1}, {"Matricula", 1}, {"Valor", 40.0}, {"Categoria", "C"},
@@ -331,13 +333,24 @@ TEST_P(MovFinanceiro, ReciboAindaNaoDisponivelEMovimentoDoAplicativo)
     tela->btnExcludeClick();
     EXPECT_EQ(mensagens.last(), "Confirma a exclusão?");
     EXPECT_EQ(linhas().size(), 1);
-    // the receipt's document is not built yet: it says so, nothing fails
+    // the receipt of the movement is previewed
     mensagens.clear();
-    glbReportDate = "1";
     ASSERT_TRUE(posiciona(QDate(2024, 3, 6), 1));
+    TfdmRave rave; // reads the settings again
+    rave.SetDataModule(&dm());
+    fdmRave = &rave;
+    glbReportDate = "1";
+    QStringList previstos;
+    DefineJanelasRelatorio([&](std::unique_ptr<TRelatorioMemoria> r,
+                               const QString &) { previstos << r->Documento().Textos().join('|'); },
+                           {});
     ExecutaProtegido([&] { tela->btnImprimirClick(true); });
-    ASSERT_EQ(mensagens.size(), 1);
-    EXPECT_TRUE(mensagens.at(0).contains("ainda não está disponível")) << mensagens.at(0).toStdString();
+    fdmRave = nullptr;
+    DefineJanelasRelatorio({}, {});
+    EXPECT_TRUE(mensagens.isEmpty()) << mensagens.join('|').toStdString();
+    ASSERT_EQ(previstos.size(), 1);
+    EXPECT_TRUE(previstos[0].contains("RECIBO DE CRÉDITO|R$ 40,00")) << previstos[0].toStdString();
+    EXPECT_TRUE(previstos[0].contains("***Quarenta Reais***")) << previstos[0].toStdString();
 }
 
 TEST(DatasRepeticao, MesmoDiaOuUltimoDoMes)
