@@ -10,16 +10,19 @@
 #include <QThread>
 #include <sqlite3.h>
 
-namespace {
+namespace
+{
 
 // How long a database held by a writer is waited for, in ms.
 constexpr int kEsperaMs = 15000;
 
-struct TConexao
-{
+struct TConexao {
     sqlite3 *db = nullptr;
     ~TConexao() { sqlite3_close_v2(db); }
-    QString Erro() const { return db ? QString::fromUtf8(sqlite3_errmsg(db)) : QStringLiteral("sem memória"); }
+    QString Erro() const
+    {
+        return db ? QString::fromUtf8(sqlite3_errmsg(db)) : QStringLiteral("sem memória");
+    }
 };
 
 bool abre(TConexao &c, const QString &arquivo, int modo)
@@ -140,7 +143,8 @@ TCopiaBanco::TCopiaBanco(const QString &arquivoBanco, TZArquivoBase *arquivo)
       prvArquivo(arquivo)
 {
     if (!prvPasta->isValid())
-        throw EKelvaran(QStringLiteral("Não foi possível criar uma pasta temporária para a cópia da base de dados."));
+        throw EKelvaran(
+            QStringLiteral("Não foi possível criar uma pasta temporária para a cópia da base de dados."));
     CopiaOnlineBanco(prvOriginal, Copia());
     if (prvArquivo)
         prvArquivo->DefineFonte(prvOriginal, Copia());
@@ -152,7 +156,8 @@ TCopiaBanco::~TCopiaBanco()
         prvArquivo->DefineFonte(prvOriginal, QString());
 }
 
-std::unique_ptr<TCopiaBanco> PreparaBackupBanco(QStringList &arquivos, const QString &banco, TZArquivoBase *arquivo)
+std::unique_ptr<TCopiaBanco> PreparaBackupBanco(QStringList &arquivos, const QString &banco,
+                                                TZArquivoBase *arquivo)
 {
     const QString vivo = banco.isEmpty() ? QString() : resolvido(banco);
     bool listado = false;
@@ -200,7 +205,8 @@ QString ProximoBackup(const QString &dias, const QString &proximo, const QDate &
 TRestauracaoSegura::TRestauracaoSegura(const QString &pastaBase)
 {
     QDir().mkpath(pastaBase);
-    prvPasta = std::make_unique<QTemporaryDir>(QDir(pastaBase).filePath(QStringLiteral(".kvrestauro-XXXXXX")));
+    prvPasta =
+        std::make_unique<QTemporaryDir>(QDir(pastaBase).filePath(QStringLiteral(".kvrestauro-XXXXXX")));
 }
 
 TRestauracaoSegura::~TRestauracaoSegura() = default;
@@ -228,7 +234,8 @@ int TRestauracaoSegura::Conclui(const TBancoAberto &banco)
     QStringList problemas;
     for (const Arquivo &a : std::as_const(prvArquivos)) {
         if (!QFileInfo(a.preparado).isFile()) {
-            problemas << QStringLiteral("O arquivo %1 não foi restaurado.").arg(QFileInfo(a.destino).fileName());
+            problemas
+                << QStringLiteral("O arquivo %1 não foi restaurado.").arg(QFileInfo(a.destino).fileName());
             continue;
         }
         if (a.destino.endsWith(QLatin1String(".db"), Qt::CaseInsensitive)) {
@@ -238,7 +245,8 @@ int TRestauracaoSegura::Conclui(const TBancoAberto &banco)
         }
     }
     if (!problemas.isEmpty())
-        throw EKelvaran(problemas.join('\n') + QStringLiteral("\n\nNada foi restaurado: os arquivos atuais foram mantidos."));
+        throw EKelvaran(problemas.join('\n') +
+                        QStringLiteral("\n\nNada foi restaurado: os arquivos atuais foram mantidos."));
 
     const QString vivo = banco.Arquivo.isEmpty() ? QString() : resolvido(banco.Arquivo);
     // 2. the files moved into place, the open database last
@@ -246,12 +254,16 @@ int TRestauracaoSegura::Conclui(const TBancoAberto &banco)
     for (const Arquivo &a : std::as_const(prvArquivos))
         if (a.destino != vivo)
             ordem << a;
+    const qsizetype outros = ordem.size();
     for (const Arquivo &a : std::as_const(prvArquivos))
         if (a.destino == vivo)
             ordem << a;
+    // nothing may keep using the connection the swap closes
+    if (ordem.size() > outros && banco.Libera && !banco.Libera())
+        throw EKelvaran(QStringLiteral("Feche as outras telas do programa antes de restaurar a base de dados."
+                                       "\n\nNada foi restaurado: os arquivos atuais foram mantidos."));
 
-    struct Feito
-    {
+    struct Feito {
         QString destino, anterior; // anterior empty: there was no file
         bool novo = false;         // the new file is in place
     };
@@ -302,7 +314,8 @@ int TRestauracaoSegura::Conclui(const TBancoAberto &banco)
             // the old database's journal must not be applied to the new one
             for (const char *sufixo : {"-journal", "-wal", "-shm"})
                 if (!afasta(a.destino + QLatin1String(sufixo)))
-                    falha(QStringLiteral("Não foi possível substituir o arquivo %1.").arg(a.destino + QLatin1String(sufixo)));
+                    falha(QStringLiteral("Não foi possível substituir o arquivo %1.")
+                              .arg(a.destino + QLatin1String(sufixo)));
         if (!QFile::rename(a.preparado, a.destino))
             falha(QStringLiteral("Não foi possível gravar o arquivo %1.").arg(a.destino));
         feitos.append({a.destino, QString(), true});

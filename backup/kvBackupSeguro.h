@@ -26,12 +26,16 @@ void CopiaOnlineBanco(const QString &origem, const QString &destino);
 QString ProblemaBancoSqlite(const QString &arquivo);
 
 // The open database a restore may replace: its file and how to close and
-// reopen its connection (Abre raises EKelvaran).
+// reopen its connection (Abre raises EKelvaran). Libera, when set, is asked
+// before anything is replaced, once the database is known to be among the
+// restored files: it releases what else uses the connection (the screens
+// open in the main window) and gives false when something stays in use.
 struct TBancoAberto
 {
     QString Arquivo;
     std::function<void()> Fecha;
     std::function<void()> Abre;
+    std::function<bool()> Libera;
 };
 // The program's own connection when it is a SQLite file (an empty Arquivo on
 // a server).
@@ -83,8 +87,8 @@ public:
     // Checks the staged databases (a file ending in ".db" that is no SQLite
     // database, such as a table of the old program, or one that fails the
     // integrity check refuses the whole restore), then moves every file into
-    // place; the open database is swapped with its connection closed and
-    // reopened. Gives the number of files put in place; any failure puts
+    // place; the open database is swapped, after banco.Libera agreed, with
+    // its connection closed and reopened. Gives the number of files put in place; any failure puts
     // back what was there and raises EKelvaran.
     int Conclui(const TBancoAberto &banco);
 

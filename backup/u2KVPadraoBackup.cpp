@@ -1,5 +1,6 @@
 #include "u2KVPadraoBackup.h"
 #include "backup/qxAutoExtrator.h"
+#include "backup/uMensagemAlerta.h"
 #include "foundation/kvArquivos.h"
 #include "foundation/kvDialogos.h"
 #include "foundation/kvExcecao.h"
@@ -853,7 +854,7 @@ bool Tf2KVPadraoBackup::Restaura(const QString &pastaRestauro, QStringList &recu
     if (!ok)
         return false;
     TCursorEspera espera;
-    prvRestauro->Conclui(BancoDoPrograma());
+    prvRestauro->Conclui(BancoParaRestauracao());
     return true;
 }
 

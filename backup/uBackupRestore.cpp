@@ -393,7 +393,7 @@ bool TfBackupRestore::Restaura()
     }
     if (!ok)
         return false;
-    prvRestauro->Conclui(BancoDoPrograma());
+    prvRestauro->Conclui(BancoParaRestauracao());
     return true;
 }
 

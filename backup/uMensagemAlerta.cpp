@@ -7,6 +7,7 @@
 #include <QApplication>
 #include <QEventLoop>
 #include <QMainWindow>
+#include <QMdiSubWindow>
 #include <QTextEdit>
 #include <QTimer>
 #include <QVBoxLayout>
@@ -63,8 +64,7 @@ void VerificaBaseDadosAposRestauracao(const QString &textoEspera)
         if (auto *m = qobject_cast<QMainWindow *>(w))
             principal = m;
     {
-        struct TTrava
-        {
+        struct TTrava {
             QWidget *w;
             explicit TTrava(QWidget *j) : w(j)
             {
@@ -96,4 +96,42 @@ void VerificaBaseDadosAposRestauracao(const QString &textoEspera)
     }
     ExibeMensagem(TTipoMensagem::mtInformation,
                   QStringLiteral("Verificação da base de dados concluída!\r\n\r\nPressione OK"));
+}
+
+namespace
+{
+
+QList<QMdiSubWindow *> telasAbertas()
+{
+    QList<QMdiSubWindow *> r;
+    for (QWidget *w : QApplication::topLevelWidgets())
+        for (QMdiSubWindow *sw : w->findChildren<QMdiSubWindow *>())
+            if (sw->isVisible())
+                r << sw;
+    return r;
+}
+
+bool fechaTelasAbertas()
+{
+    if (telasAbertas().isEmpty())
+        return true;
+    if (!ConfirmaSimNao(QStringLiteral("As telas abertas serão fechadas para que a base de dados seja "
+                                       "substituída.\r\nContinuar?"),
+                        QStringLiteral("YES")))
+        return false;
+    for (QMdiSubWindow *sw : telasAbertas())
+        sw->close();
+    // the closed screens release their queries now, not after the restore
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    return telasAbertas().isEmpty();
+}
+
+} // namespace
+
+TBancoAberto BancoParaRestauracao()
+{
+    TBancoAberto b = BancoDoPrograma();
+    if (!b.Arquivo.isEmpty())
+        b.Libera = fechaTelasAbertas;
+    return b;
 }

@@ -3,6 +3,7 @@
 // runs after a restore: the wait window for a few seconds with the main
 // window's painting held, the table creation, the data normalisation and the
 // upgrades, then the closing message.
+#include "backup/kvBackupSeguro.h"
 #include "screens/uFormPadrao.h"
 
 #include <QString>
@@ -29,3 +30,10 @@ QString TextoVerificacaoZip();
 extern int glbEsperaVerificacaoMs;
 // The check after a restore (no database connected: only the messages).
 void VerificaBaseDadosAposRestauracao(const QString &textoEspera);
+
+// The program's database as a restore replaces it: before the swap the
+// screens open in the main window, which read and write through the
+// connection being closed, are closed once the user agrees; a screen that
+// stays open (the user kept its unsaved changes, or declined) stops the
+// restore before anything is replaced.
+TBancoAberto BancoParaRestauracao();

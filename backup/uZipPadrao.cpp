@@ -2,6 +2,7 @@
 #include "backup/kvBackupSeguro.h"
 #include "backup/kvZip.h"
 #include "backup/u2KVBackup.h"
+#include "backup/uMensagemAlerta.h"
 #include "foundation/kvArquivos.h"
 #include "foundation/kvDialogos.h"
 #include "foundation/kvExcecao.h"
@@ -73,7 +74,7 @@ TfZipPadrao::TfZipPadrao(QWidget *parent) : TfFormPadrao(parent)
     auto *barra = new QHBoxLayout;
     btnExit = new QToolButton(this);
     btnExit->setObjectName(QStringLiteral("btnExit"));
-    btnExit->setText(QStringLiteral("Exit"));
+    btnExit->setText(QStringLiteral("Sair"));
     btnExit->setToolTip(QStringLiteral("Sair da tela"));
     barra->addWidget(btnExit);
     barra->addStretch();
@@ -477,7 +478,7 @@ void TfZipPadrao::btnIniciarRestoreClick()
                 Log(QStringLiteral("Descompactando ") + e.Nome);
             processa();
         });
-        contador = restauro.Conclui(BancoDoPrograma());
+        contador = restauro.Conclui(BancoParaRestauracao());
         UltimaRestauracaoOk = true;
     } catch (const EKelvaran &e) {
         falha = e.Mensagem();

@@ -11,11 +11,16 @@
 #include "tests/testsupport.h"
 
 #include <QApplication>
+#include <QCloseEvent>
 #include <QCheckBox>
 #include <QDir>
 #include <QFile>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QMainWindow>
+#include <QMdiArea>
+#include <QMdiSubWindow>
+#include <QPointer>
 #include <QRadioButton>
 #include <QRegularExpression>
 #include <QSqlQuery>
@@ -25,7 +30,8 @@
 #include <sqlite3.h>
 #include <thread>
 
-namespace {
+namespace
+{
 
 void exec(sqlite3 *db, const char *sql)
 {
@@ -38,8 +44,8 @@ int conta(const QString &arquivo, const char *tabela)
     sqlite3_open_v2(QFile::encodeName(arquivo).constData(), &db, SQLITE_OPEN_READONLY, nullptr);
     sqlite3_stmt *st = nullptr;
     int n = -1;
-    if (sqlite3_prepare_v2(db, (QByteArray("select count(*) from ") + tabela).constData(), -1, &st, nullptr) ==
-            SQLITE_OK &&
+    if (sqlite3_prepare_v2(db, (QByteArray("select count(*) from ") + tabela).constData(), -1, &st,
+                           nullptr) == SQLITE_OK &&
         sqlite3_step(st) == SQLITE_ROW)
         n = sqlite3_column_int(st, 0);
     sqlite3_finalize(st);
@@ -49,15 +55,15 @@ int conta(const QString &arquivo, const char *tabela)
 
 // Another workstation writing rows in transactions of 50 until stopped;
 // `gravadas` counts the committed rows.
-struct TEscritor
-{
+struct TEscritor {
     std::atomic<bool> fim{false};
     std::atomic<int> gravadas{0};
     std::thread t;
     TEscritor(const QString &arquivo, const char *tabela, int iniciais) : gravadas(iniciais)
     {
         const QByteArray nome = QFile::encodeName(arquivo);
-        const QByteArray insere = QByteArray("insert into ") + tabela + "(v) values ('linha de teste do backup')";
+        const QByteArray insere =
+            QByteArray("insert into ") + tabela + "(v) values ('linha de teste do backup')";
         t = std::thread([this, nome, insere] {
             sqlite3 *db = nullptr;
             sqlite3_open_v2(nome.constData(), &db, SQLITE_OPEN_READWRITE, nullptr);
@@ -111,7 +117,8 @@ TEST(BackupSeguro, ProblemaBancoSqliteRecusaTabelaAntigaEArquivoDanificado)
     QTemporaryDir d;
     const QString paradox = d.filePath("Empregad.db");
     kvtest::gravaArquivo(paradox, QByteArray("\x02\x0b\x00\x00\x00\x08\x00\x00 Paradox table", 24));
-    EXPECT_TRUE(ProblemaBancoSqlite(paradox).contains(QStringLiteral("não é uma base de dados deste programa")));
+    EXPECT_TRUE(
+        ProblemaBancoSqlite(paradox).contains(QStringLiteral("não é uma base de dados deste programa")));
 
     const QString bom = d.filePath("bom.db");
     sqlite3 *db = nullptr;
@@ -122,7 +129,7 @@ TEST(BackupSeguro, ProblemaBancoSqliteRecusaTabelaAntigaEArquivoDanificado)
     sqlite3_close(db);
     EXPECT_EQ(ProblemaBancoSqlite(bom), QString());
     QByteArray b = kvtest::leArquivo(bom);
-    for (int i = 4096 + 100; i < 4096 + 1000; ++i) // the table's pages
+    for (int i = 4096; i < 4 * 4096; ++i) // the table's first pages
         b[i] = char(0xFF);
     kvtest::gravaArquivo(bom, b);
     EXPECT_FALSE(ProblemaBancoSqlite(bom).isEmpty());
@@ -149,7 +156,7 @@ protected:
         glbEsperaVerificacaoMs = 0;
         DefineRespondedorMensagem([this](TTipoMensagem, const QString &, const QString &texto, int) {
             mensagens << texto;
-            return int(mrYes);
+            return texto.contains(QStringLiteral("telas abertas")) ? respostaTelas : int(mrYes);
         });
         TZArquivoBase::DefineCaixaMensagem([this](const QString &m) { mensagens << m; });
         dm().ComandoExec("create table TesteBackup (id integer primary key, v text)");
@@ -191,7 +198,15 @@ protected:
 
     std::unique_ptr<kvtest::BancoTeste> banco;
     QStringList mensagens;
+    int respostaTelas = mrYes;
     QString arquivoBanco;
+};
+
+// A screen of the main window that keeps its unsaved changes when asked to close.
+class TelaTeimosa : public QWidget
+{
+protected:
+    void closeEvent(QCloseEvent *e) override { e->ignore(); }
 };
 
 TEST_F(TelasBackup, BackupDeBancoSendoGravadoRestauraTodasAsLinhasGravadas)
@@ -218,8 +233,9 @@ TEST_F(TelasBackup, BackupDeBancoSendoGravadoRestauraTodasAsLinhasGravadas)
     EXPECT_EQ(dm().ComandoSelect("PRAGMA integrity_check"), "ok");
     EXPECT_EQ(kvtest::leArquivo(glbPastaBaseDados + "foto1.jpg"), QByteArray("JPEG1"));
     // nothing of the staging or of the replaced files is left behind
-    EXPECT_EQ(QDir(glbPastaBaseDados).entryList({"*kvanterior*", ".kvrestauro*"}, QDir::AllEntries | QDir::Hidden),
-              QStringList());
+    EXPECT_EQ(
+        QDir(glbPastaBaseDados).entryList({"*kvanterior*", ".kvrestauro*"}, QDir::AllEntries | QDir::Hidden),
+        QStringList());
 }
 
 TEST_F(TelasBackup, RestauracaoRecusadaDeixaOBancoAtualIntacto)
@@ -229,6 +245,9 @@ TEST_F(TelasBackup, RestauracaoRecusadaDeixaOBancoAtualIntacto)
     ASSERT_TRUE(t.UltimoBackupOk);
     const QByteArray bom = kvtest::leArquivo(arquivo);
     dm().ComandoExec("delete from TesteBackup where id > 5");
+    // the check every restore attempt ends with brings the tables up to date
+    // once; the refused restores then leave the database as it is
+    VerificaBaseDadosAposRestauracao(TextoVerificacaoBackup());
     const QByteArray atual = kvtest::leArquivo(arquivoBanco);
 
     // an archive holding an old Paradox table under the database's name
@@ -240,8 +259,7 @@ TEST_F(TelasBackup, RestauracaoRecusadaDeixaOBancoAtualIntacto)
     velho.SetArchiveName("paradox.qxk");
     ASSERT_TRUE(velho.StartBackup({falsa}, QString()));
 
-    struct Caso
-    {
+    struct Caso {
         const char *nome;
         QByteArray bytes;
     };
@@ -256,13 +274,52 @@ TEST_F(TelasBackup, RestauracaoRecusadaDeixaOBancoAtualIntacto)
         mensagens.clear();
         restaura(t, glbPastaBackup + c.nome);
         EXPECT_FALSE(t.UltimaRestauracaoOk);
-        EXPECT_TRUE(t.UltimaMensagem.startsWith("A restauração não foi concluída")) << t.UltimaMensagem.toStdString();
+        EXPECT_TRUE(t.UltimaMensagem.startsWith("A restauração não foi concluída"))
+            << t.UltimaMensagem.toStdString();
         EXPECT_FALSE(mensagens.contains(QStringLiteral("Restauração concluída!")));
         EXPECT_EQ(kvtest::leArquivo(arquivoBanco), atual);
         ASSERT_TRUE(dm().Conectado());
         EXPECT_EQ(linhas(), 5);
     }
     EXPECT_TRUE(t.UltimaMensagem.contains("programa antigo"));
+}
+
+TEST_F(TelasBackup, TrocaDoBancoSoComAsTelasAbertasFechadas)
+{
+    Tf2KVBackup t;
+    const QString arquivo = fazBackup(t);
+    ASSERT_TRUE(t.UltimoBackupOk);
+    dm().ComandoExec("delete from TesteBackup");
+    struct Caso {
+        const char *nome;
+        bool teimosa;
+        int resposta;
+        bool restaura;
+    };
+    for (const Caso &c :
+         {Caso{"o usuário não quer fechar", false, mrNo, false},
+          Caso{"uma tela não fecha", true, mrYes, false}, Caso{"telas fechadas", false, mrYes, true}}) {
+        SCOPED_TRACE(c.nome);
+        QMainWindow janela;
+        auto *area = new QMdiArea;
+        janela.setCentralWidget(area);
+        QPointer<QMdiSubWindow> sw = area->addSubWindow(c.teimosa ? new TelaTeimosa : new QWidget);
+        sw->setAttribute(Qt::WA_DeleteOnClose);
+        janela.show();
+        respostaTelas = c.resposta;
+        mensagens.clear();
+        restaura(t, arquivo);
+        EXPECT_EQ(t.UltimaRestauracaoOk, c.restaura) << t.UltimaMensagem.toStdString();
+        EXPECT_EQ(sw.isNull(), c.restaura);
+        ASSERT_TRUE(dm().Conectado());
+        EXPECT_EQ(linhas(), c.restaura ? 20 : 0);
+        if (!c.restaura) {
+            EXPECT_TRUE(t.UltimaMensagem.contains("Feche as outras telas")) << t.UltimaMensagem.toStdString();
+        }
+    }
+    EXPECT_EQ(
+        QDir(glbPastaBaseDados).entryList({"*kvanterior*", ".kvrestauro*"}, QDir::AllEntries | QDir::Hidden),
+        QStringList());
 }
 
 TEST_F(TelasBackup, TitulosEAgendaDasDuasTelas)

@@ -13,6 +13,7 @@
 #include <QLineEdit>
 #include <QListWidget>
 #include <QProcess>
+#include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QTreeWidget>
 #include <gtest/gtest.h>
@@ -25,6 +26,7 @@ class TelaZip : public ::testing::Test
 protected:
     void SetUp() override
     {
+        CriaPastas(); // the database and backup folders inside the temporary program folder
         glbEsperaVerificacaoMs = 0;
         DefineRespondedorMensagem([this](TTipoMensagem, const QString &, const QString &t, int) {
             mensagens << t;
@@ -59,7 +61,9 @@ TEST_F(TelaZip, ZipGravadoEhListadoETestadoPeloUnzip)
     l.waitForFinished();
     const QString lista = QString::fromUtf8(l.readAllStandardOutput());
     EXPECT_TRUE(lista.contains("foto.jpg") && lista.contains("vazio.bmp")) << lista.toStdString();
-    EXPECT_FALSE(lista.contains(glbPastaBaseDados));
+    // bare entry names; the folder is each entry's comment, printed below it
+    EXPECT_FALSE(lista.contains(QRegularExpression("\\d\\d:\\d\\d +\\S*/"))) << lista.toStdString();
+    EXPECT_EQ(lista.count(glbPastaBaseDados + "\n"), 2) << lista.toStdString();
 
     t.edPastaBackups->setText(glbPastaBackup);
     t.ListRestore->setCurrentItem(t.ListRestore->findItems("meu.zip", Qt::MatchExactly).value(0));

@@ -39,6 +39,7 @@ class AutoExtrator : public ::testing::Test
 protected:
     void SetUp() override
     {
+        CriaPastas(); // the database and backup folders inside the temporary program folder
         ASSERT_TRUE(QFile::copy(QStringLiteral(KV_ZELNOR_SFX2), Tf2KVPadraoBackup::ArquivoExtrator()));
         DefineRespondedorMensagem([this](TTipoMensagem, const QString &, const QString &t, int) {
             mensagens << t;
@@ -182,7 +183,7 @@ TEST_F(AutoExtrator, DeslocamentoInvalidoEhRecusado)
     }
 }
 
-TEST_F(AutoExtrator, NomesComVoltaOuAbsolutosFicamNaPastaEscolhida)
+TEST_F(AutoExtrator, NomesComVoltaSaoRecusadosEAbsolutosFicamNaPastaEscolhida)
 {
     // an archive made by hand with hostile names, appended to the extractor
     using namespace kvbackup;
@@ -204,8 +205,11 @@ TEST_F(AutoExtrator, NomesComVoltaOuAbsolutosFicamNaPastaEscolhida)
     ASSERT_GE(janela.DataOffset, 0);
     const QString dentro = saida.filePath("dentro");
     janela.edPastaIndicada->setText(dentro);
-    janela.btnExtrairClick();
-    EXPECT_EQ(arquivosDe(saida.path()), QStringList({"dentro/fora1.txt", "dentro/fora2.txt", "dentro/fora3.txt"}));
+    EXPECT_FALSE(janela.btnExtrairClick());
+    // a name climbing out with ".." is refused; an absolute one lands by its name
+    EXPECT_EQ(arquivosDe(saida.path()), QStringList({"dentro/fora2.txt"}));
+    EXPECT_EQ(avisos.filter("não pode ser restaurado nesse local").size(), 2) << avisos.join('|').toStdString();
+    EXPECT_EQ(janela.StatusBar2->text(), "Extração incompleta!");
     EXPECT_EQ(arquivosDe(d.path()), antes);
     EXPECT_FALSE(QFileInfo::exists("/tmp/fora2.txt") && kvtest::leArquivo("/tmp/fora2.txt") == "conteudo!");
 }
