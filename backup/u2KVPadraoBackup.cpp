@@ -296,7 +296,7 @@ void Tf2KVPadraoBackup::CriaControles()
     listRestore->setSortingEnabled(true);
     listRestore->setContextMenuPolicy(Qt::CustomContextMenu);
     re->addWidget(listRestore, 1);
-    lr->addLayout(re, 2);
+    lr->addLayout(re, 1);
 
     auto *rd = new QVBoxLayout;
     auto *gr = new QGridLayout;
@@ -365,7 +365,7 @@ void Tf2KVPadraoBackup::CriaControles()
     rodape->addWidget(lblProgress, 1);
     rodape->addWidget(ProgressBar, 2);
     raiz->addLayout(rodape);
-    resize(900, 560);
+    resize(1100, 600);
 
     // handlers
     auto liga = [this](auto *emissor, auto sinal, void (Tf2KVPadraoBackup::*metodo)()) {

@@ -79,8 +79,11 @@ void VerificaBaseDadosAposRestauracao(const QString &textoEspera)
                 fMensagemAlerta = nullptr;
             }
         } trava(principal);
+        // owned by the restore screen when it is modal, so that the window
+        // manager keeps the wait window above it
         if (!fMensagemAlerta)
-            fMensagemAlerta = new TfMensagemAlerta(principal);
+            fMensagemAlerta = new TfMensagemAlerta(
+                QApplication::activeModalWidget() ? QApplication::activeModalWidget() : principal);
         fMensagemAlerta->mensagem = textoEspera;
         CentralizaNaJanelaPrincipal(fMensagemAlerta);
         fMensagemAlerta->show();

@@ -13,6 +13,7 @@
 #include <QDir>
 #include <QFileDialog>
 #include <QFileInfo>
+#include <QFontMetrics>
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QHeaderView>
@@ -28,7 +29,8 @@
 #include <QTreeWidget>
 #include <QVBoxLayout>
 
-namespace {
+namespace
+{
 QPushButton *botao(QWidget *pai, const char *nome, const QString &texto)
 {
     auto *b = new QPushButton(texto, pai);
@@ -123,26 +125,31 @@ TfZipPadrao::TfZipPadrao(QWidget *parent) : TfFormPadrao(parent)
     TabRestore = new QWidget;
     TabRestore->setObjectName(QStringLiteral("TabRestore"));
     RzPageControl->addTab(TabRestore, QStringLiteral("Restore"));
-    auto *gr = new QGridLayout(TabRestore);
-    gr->addWidget(new QLabel(QStringLiteral("Localização dos arquivos de backup "), TabRestore), 0, 0, 1, 2);
+    auto *lr = new QHBoxLayout(TabRestore);
+    auto *esquerda = new QVBoxLayout;
+    esquerda->addWidget(new QLabel(QStringLiteral("Localização dos arquivos de backup "), TabRestore));
     edPastaBackups = edicao(TabRestore, "edPastaBackups");
     btnPastaBackups = botaoPasta(TabRestore, "btnPastaBackups");
     auto *pb = new QHBoxLayout;
     pb->addWidget(edPastaBackups, 1);
     pb->addWidget(btnPastaBackups);
-    gr->addLayout(pb, 1, 0);
-    gr->addWidget(new QLabel(QStringLiteral("Duplo clique para visualizar conteúdo"), TabRestore), 2, 0);
+    esquerda->addLayout(pb);
+    esquerda->addWidget(new QLabel(QStringLiteral("Duplo clique para visualizar conteúdo"), TabRestore));
     ListRestore = new QListWidget(TabRestore);
     ListRestore->setObjectName(QStringLiteral("ListRestore"));
     ListRestore->setSelectionMode(QAbstractItemView::ExtendedSelection);
     ListRestore->setContextMenuPolicy(Qt::CustomContextMenu);
-    gr->addWidget(ListRestore, 3, 0, 3, 1);
+    esquerda->addWidget(ListRestore, 1);
     auto *bb = new QHBoxLayout;
     btnRefreshBackups = botao(TabRestore, "btnRefreshBackups", QStringLiteral("Atualizar lista de backups"));
-    btnDeleteBackups = botao(TabRestore, "btnDeleteBackups", QStringLiteral("Excluir arquivo da lista de backups"));
+    btnDeleteBackups =
+        botao(TabRestore, "btnDeleteBackups", QStringLiteral("Excluir arquivo da lista de backups"));
     bb->addWidget(btnRefreshBackups);
     bb->addWidget(btnDeleteBackups);
-    gr->addLayout(bb, 6, 0);
+    esquerda->addLayout(bb);
+    lr->addLayout(esquerda, 1);
+
+    auto *direita = new QVBoxLayout;
     auto *gd = new QGridLayout;
     gd->addWidget(new QLabel(QStringLiteral("Arquivo de backup"), TabRestore), 0, 0);
     edTituloArquivo = edicao(TabRestore, "edTituloArquivo", true);
@@ -150,19 +157,28 @@ TfZipPadrao::TfZipPadrao(QWidget *parent) : TfFormPadrao(parent)
     gd->addWidget(new QLabel(QStringLiteral("Conteúdo"), TabRestore), 1, 0);
     edConteudo = edicao(TabRestore, "edConteudo", true);
     gd->addWidget(edConteudo, 1, 1);
-    gr->addLayout(gd, 0, 1, 2, 1);
+    direita->addLayout(gd);
     ListViewArquivos = new QTreeWidget(TabRestore);
     ListViewArquivos->setObjectName(QStringLiteral("ListViewArquivos"));
     ListViewArquivos->setRootIsDecorated(false);
     ListViewArquivos->setSelectionMode(QAbstractItemView::ExtendedSelection);
     ListViewArquivos->setSelectionBehavior(QAbstractItemView::SelectRows);
-    ListViewArquivos->setHeaderLabels({QStringLiteral("Arquivo"), QStringLiteral("Data e Hora"),
-                                       QStringLiteral("Tamanho Original"), QStringLiteral("Compressão (%)"),
-                                       QStringLiteral("Tamanho Compactado"), QStringLiteral("Pasta Original")});
-    ListViewArquivos->header()->resizeSection(0, 150);
-    ListViewArquivos->header()->resizeSection(1, 130);
-    gr->addWidget(ListViewArquivos, 2, 1, 2, 1);
-    gr->addWidget(new QLabel(QStringLiteral("Pasta de destino do restore"), TabRestore), 4, 1);
+    const QStringList colunas = {QStringLiteral("Arquivo"),
+                                 QStringLiteral("Data e Hora"),
+                                 QStringLiteral("Tamanho Original"),
+                                 QStringLiteral("Compressão (%)"),
+                                 QStringLiteral("Tamanho Compactado"),
+                                 QStringLiteral("Pasta Original")};
+    ListViewArquivos->setHeaderLabels(colunas);
+    // every heading whole, and the date with its time; the file name a little wider
+    const QFontMetrics fm(ListViewArquivos->font());
+    QList<int> minimos(colunas.size(), 0);
+    minimos[0] = 140;
+    minimos[1] = fm.horizontalAdvance(QStringLiteral("00/00/0000 00:00:00"));
+    for (int c = 0; c + 1 < colunas.size(); ++c)
+        ListViewArquivos->header()->resizeSection(c, qMax(minimos[c], fm.horizontalAdvance(colunas[c])) + 24);
+    direita->addWidget(ListViewArquivos, 1);
+    direita->addWidget(new QLabel(QStringLiteral("Pasta de destino do restore"), TabRestore));
     auto *pr = new QHBoxLayout;
     edPastaRestore = edicao(TabRestore, "edPastaRestore");
     btnPastaRestore = botaoPasta(TabRestore, "btnPastaRestore");
@@ -171,9 +187,8 @@ TfZipPadrao::TfZipPadrao(QWidget *parent) : TfFormPadrao(parent)
     pr->addWidget(edPastaRestore, 1);
     pr->addWidget(btnPastaRestore);
     pr->addWidget(btnIniciarRestore);
-    gr->addLayout(pr, 5, 1, 2, 1);
-    gr->setColumnStretch(0, 1);
-    gr->setColumnStretch(1, 3);
+    direita->addLayout(pr);
+    lr->addLayout(direita, 2);
 
     TabLog = new QWidget;
     TabLog->setObjectName(QStringLiteral("TabLog"));
@@ -187,13 +202,14 @@ TfZipPadrao::TfZipPadrao(QWidget *parent) : TfFormPadrao(parent)
     ProgressBar->setObjectName(QStringLiteral("ProgressBar"));
     ProgressBar->setRange(0, 100);
     raiz->addWidget(ProgressBar);
-    resize(900, 540);
+    resize(1240, 620);
 
     EscolhePasta = [this](const QString &titulo, const QString &inicial) {
         return QFileDialog::getExistingDirectory(this, titulo, inicial);
     };
     auto liga = [this](auto *emissor, auto sinal, auto metodo) {
-        connect(emissor, sinal, this, [this, metodo] { ExecutaProtegido([this, metodo] { (this->*metodo)(); }); });
+        connect(emissor, sinal, this,
+                [this, metodo] { ExecutaProtegido([this, metodo] { (this->*metodo)(); }); });
     };
     connect(btnExit, &QToolButton::clicked, this, &TfZipPadrao::close);
     liga(btnIniciarBackup, &QPushButton::clicked, &TfZipPadrao::btnIniciarBackupClick);
@@ -346,7 +362,8 @@ void TfZipPadrao::btnIniciarBackupClick()
     }
     Log(QString());
     Log(QStringLiteral("Arquivos compactados: %1").arg(contador));
-    Log(QStringLiteral("Backup ") + nome + (UltimoBackupOk ? QStringLiteral(" finalizado") : QStringLiteral(" não concluído")));
+    Log(QStringLiteral("Backup ") + nome +
+        (UltimoBackupOk ? QStringLiteral(" finalizado") : QStringLiteral(" não concluído")));
     AtualizaIniciar();
     AtualizaListaBackups();
     if (!falha.isEmpty())
@@ -381,8 +398,7 @@ void TfZipPadrao::ListRestoreDblClick()
     edConteudo->clear();
     prvTotalBytes = 0;
     int n = 0;
-    struct TFinal
-    {
+    struct TFinal {
         TfZipPadrao *t;
         int &n;
         ~TFinal()
@@ -487,7 +503,8 @@ void TfZipPadrao::btnIniciarRestoreClick()
     Log(QStringLiteral("Arquivos descompactados: %1").arg(contador));
     for (const QString &r : std::as_const(recusados))
         Log(QStringLiteral("Não restaurado: ") + r);
-    Log(QStringLiteral("Restore ") + zip + (UltimaRestauracaoOk ? QStringLiteral(" finalizado") : QStringLiteral(" não concluído")));
+    Log(QStringLiteral("Restore ") + zip +
+        (UltimaRestauracaoOk ? QStringLiteral(" finalizado") : QStringLiteral(" não concluído")));
     if (!falha.isEmpty())
         ExibeMensagem(TTipoMensagem::mtError, falha);
     DepoisRestauracao();

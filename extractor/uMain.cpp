@@ -24,9 +24,11 @@
 #include <QTreeWidget>
 #include <QVBoxLayout>
 
-namespace zelnor {
+namespace zelnor
+{
 
-namespace {
+namespace
+{
 QString nomeArquivo(const QString &caminho)
 {
     const int i = qMax(caminho.lastIndexOf('/'), caminho.lastIndexOf('\\'));
@@ -131,12 +133,22 @@ TfMain::TfMain(const QString &arquivo, QWidget *parent)
     StatusBar2 = painel(statusBar(), 50);
     resize(760, 480);
 
-    Mensagem = [this](const QString &texto) { QMessageBox::information(this, windowTitle(), texto); };
-    Confirma = [this](const QString &texto) {
-        return QMessageBox::question(this, windowTitle(), texto, QMessageBox::Yes | QMessageBox::No,
-                                     QMessageBox::No) == QMessageBox::Yes;
+    // short titles the window manager shows whole, and buttons in Portuguese
+    // (this program loads no translation of Qt's own texts)
+    Mensagem = [this](const QString &texto) {
+        QMessageBox::information(this, QStringLiteral("Informação"), texto);
     };
-    EscolhePasta = [this] { return QFileDialog::getExistingDirectory(this, QStringLiteral("Selecione a pasta")); };
+    Confirma = [this](const QString &texto) {
+        QMessageBox caixa(QMessageBox::Question, QStringLiteral("Confirmação"), texto, QMessageBox::NoButton,
+                          this);
+        QPushButton *sim = caixa.addButton(QStringLiteral("Sim"), QMessageBox::YesRole);
+        caixa.setDefaultButton(caixa.addButton(QStringLiteral("Não"), QMessageBox::NoRole));
+        caixa.exec();
+        return caixa.clickedButton() == sim;
+    };
+    EscolhePasta = [this] {
+        return QFileDialog::getExistingDirectory(this, QStringLiteral("Selecione a pasta"));
+    };
     TZArquivoBase::DefineCaixaMensagem([this](const QString &texto) { Mensagem(texto); });
 
     qx2Backup.SetLanguage(Tqx2Backup::lg2Portuguese);
@@ -158,7 +170,8 @@ TfMain::TfMain(const QString &arquivo, QWidget *parent)
         ProgressBar->setValue(0);
         ProgressBar->setVisible(true);
     };
-    qx2Backup.OnFileProgress = [this](Tqx2Backup *, const QString &, quint16 p, Tqx2Backup::TZOperation, bool &) {
+    qx2Backup.OnFileProgress = [this](Tqx2Backup *, const QString &, quint16 p, Tqx2Backup::TZOperation,
+                                      bool &) {
         if (ProgressBar->isVisible())
             ProgressBar->setValue(qMin<int>(p, 100));
     };
@@ -167,7 +180,8 @@ TfMain::TfMain(const QString &arquivo, QWidget *parent)
         ProgressBar->setVisible(false);
         QApplication::restoreOverrideCursor();
     };
-    qx2Backup.OnDecompressFile = [this](Tqx2Backup *, const QString &, const QString &OriginalFile, bool &Action) {
+    qx2Backup.OnDecompressFile = [this](Tqx2Backup *, const QString &, const QString &OriginalFile,
+                                        bool &Action) {
         if (OriginalFile.startsWith(QLatin1String("NEXT:DISK")))
             return;
         if (Action) {
