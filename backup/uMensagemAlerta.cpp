@@ -31,7 +31,8 @@ TfMensagemAlerta::TfMensagemAlerta(QWidget *parent) : TfFormPadrao(parent)
     auto *l = new QVBoxLayout(this);
     l->setContentsMargins(0, 0, 0, 0);
     l->addWidget(memMensagem);
-    resize(420, 130);
+    // the text's five lines whole, whatever size the centring asks
+    setMinimumSize(440, 140);
 }
 
 void TfMensagemAlerta::FormShow()
@@ -85,8 +86,8 @@ void VerificaBaseDadosAposRestauracao(const QString &textoEspera)
             fMensagemAlerta = new TfMensagemAlerta(
                 QApplication::activeModalWidget() ? QApplication::activeModalWidget() : principal);
         fMensagemAlerta->mensagem = textoEspera;
-        CentralizaNaJanelaPrincipal(fMensagemAlerta);
         fMensagemAlerta->show();
+        CentralizaNaJanelaPrincipal(fMensagemAlerta);
         QApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
         QEventLoop espera;
         QTimer::singleShot(glbEsperaVerificacaoMs, &espera, &QEventLoop::quit);
@@ -118,9 +119,10 @@ bool fechaTelasAbertas()
 {
     if (telasAbertas().isEmpty())
         return true;
-    if (!ConfirmaSimNao(QStringLiteral("As telas abertas serão fechadas para que a base de dados seja "
-                                       "substituída.\r\nContinuar?"),
-                        QStringLiteral("YES")))
+    if (!ConfirmaSimNao(
+            QStringLiteral("As telas abertas serão fechadas para a restauração da base de dados.\r\n"
+                           "Continuar?"),
+            QStringLiteral("YES")))
         return false;
     for (QMdiSubWindow *sw : telasAbertas())
         sw->close();
