@@ -8,6 +8,9 @@
 #include "uPreferencias.h"
 #include "uSobre.h"
 #include "uSolucionandoProblemas.h"
+#include "backup/u2KVBackup.h"
+#include "backup/uBackupRestore.h"
+#include "backup/uBackupRestoreZip.h"
 #include "backup/uCentralDocumentos2.h"
 #include "data/screens/uRepair.h"
 #include "data/screens/uTabelasIndexar.h"
@@ -105,6 +108,7 @@ QDialog *criaTabelasIndexar(QWidget *dono)
 QHash<QString, TCriador> &criadores()
 {
     static QHash<QString, TCriador> c = {
+        {"Tf2KVBackup", criaGlobal<Tf2KVBackup, f2KVBackup>},
         {"TfAcidenteTrabalho", criaGlobal<TfAcidenteTrabalho, fAcidenteTrabalho>},
         {"TfAddTools", cria<TfAddTools>},
         {"TfAdministrarBancoHoras", criaGlobal<TfAdministrarBancoHoras, fAdministrarBancoHoras>},
@@ -120,6 +124,8 @@ QHash<QString, TCriador> &criadores()
         {"TfApurarHorasAtrasoNormal", criaGlobal<TfApurarHorasAtrasoNormal, fApurarHorasAtrasoNormal>},
         {"TfAtualizarVersao", cria<TfAtualizarVersao>},
         {"TfAuxilioDoenca", criaGlobal<TfAuxilioDoenca, fAuxilioDoenca>},
+        {"TfBackupRestore", criaGlobal<TfBackupRestore, fBackupRestore>},
+        {"TfBackupRestoreZip", criaGlobal<TfBackupRestoreZip, fBackupRestoreZip>},
         {"TfCadastrarDependente", criaGlobal<TfCadastrarDependente, fCadastrarDependente>},
         {"TfCadastrarMunicipio", criaGlobal<TfCadastrarMunicipio, fCadastrarMunicipio>},
         {"TfCentralDocumentos2", criaGlobal<TfCentralDocumentos2, fCentralDocumentos2>},

@@ -611,6 +611,14 @@ void TZArquivoBase::AddFiles(const QString &itemOriginal, int profundidade)
 
 // ---------------------------------------------------------------- backup
 
+void TZArquivoBase::DefineFonte(const QString &arquivado, const QString &fonte)
+{
+    if (fonte.isEmpty())
+        prvFontes.remove(QDir::cleanPath(arquivado));
+    else
+        prvFontes.insert(QDir::cleanPath(arquivado), fonte);
+}
+
 void TZArquivoBase::FalhaBackup(int idMsg)
 {
     if (idMessage == 0)
@@ -691,7 +699,7 @@ bool TZArquivoBase::StartBackup(const QStringList &FileList, const QString &Targ
             FalhaBackup(102); // a name that would break its catalog line
             break;
         }
-        QFile f(item);
+        QFile f(prvFontes.value(QDir::cleanPath(item), item));
         if (!f.open(QIODevice::ReadOnly)) {
             FalhaBackup(104);
             break;
@@ -755,7 +763,7 @@ bool TZArquivoBase::StartBackup(const QStringList &FileList, const QString &Targ
         if (!fi.exists() || fi.isDir())
             continue; // vanished since the list was made
         CurrentFile = item;
-        QFile f(item);
+        QFile f(prvFontes.value(QDir::cleanPath(item), item));
         if (!f.open(QIODevice::ReadOnly)) {
             FalhaBackup(104);
             break;

@@ -56,6 +56,10 @@ public:
     QStringList PastasPermitidas() const { return prvPastasPermitidas; }
     void SetPastasPermitidas(const QStringList &pastas) { prvPastasPermitidas = pastas; }
 
+    // A file archived under its own name and date but read from another one
+    // (the copy of a database that is in use); an empty source removes it.
+    void DefineFonte(const QString &arquivado, const QString &fonte);
+
     // Called inside the loops after each chunk, so a screen can keep painting
     // and let its Cancel button call StopOperation.
     std::function<void()> OnProcessMessages;
@@ -153,6 +157,7 @@ private:
     QString FArchiveName;
     QString FArchivePath;
     QStringList prvPastasPermitidas;
+    QHash<QString, QString> prvFontes; // archived name -> file read
 
     QStringList BackupFiles;
     QHash<QString, QStringList> prvIndice; // BackupFiles by case-folded name
