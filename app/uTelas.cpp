@@ -9,6 +9,7 @@
 #include "uSobre.h"
 #include "uSolucionandoProblemas.h"
 #include "backup/uCentralDocumentos2.h"
+#include "backup/uExportarDados.h"
 #include "data/screens/uRepair.h"
 #include "data/screens/uTabelasIndexar.h"
 #include "data/screens/uVerificarBaseDados.h"
@@ -125,6 +126,7 @@ QHash<QString, TCriador> &criadores()
         {"TfESResumoFolha", criaGlobal<TfESResumoFolha, fESResumoFolha>},
         {"TfEmpregadoRegistrar", criaGlobal<TfEmpregadoRegistrar, fEmpregadoRegistrar>},
         {"TfEmpregadorRegistrar", criaGlobal<TfEmpregadorRegistrar, fEmpregadorRegistrar>},
+        {"TfExportarDados", criaGlobal<TfExportarDados, fExportarDados>},
         {"TfFaltasServicoRegistrar", criaGlobal<TfFaltasServicoRegistrar, fFaltasServicoRegistrar>},
         {"TfFolhaPonto", criaGlobal<TfFolhaPonto, fFolhaPonto>},
         {"TfGerarGRRF2", criaGlobal<TfGerarGRRF2, fGerarGRRF2>},
