@@ -12,6 +12,7 @@
 #include "backup/uBackupRestore.h"
 #include "backup/uBackupRestoreZip.h"
 #include "backup/uCentralDocumentos2.h"
+#include "backup/uExportarDados.h"
 #include "data/screens/uRepair.h"
 #include "data/screens/uTabelasIndexar.h"
 #include "data/screens/uVerificarBaseDados.h"
@@ -136,6 +137,7 @@ QHash<QString, TCriador> &criadores()
         {"TfESResumoFolha", criaGlobal<TfESResumoFolha, fESResumoFolha>},
         {"TfEmpregadoRegistrar", criaGlobal<TfEmpregadoRegistrar, fEmpregadoRegistrar>},
         {"TfEmpregadorRegistrar", criaGlobal<TfEmpregadorRegistrar, fEmpregadorRegistrar>},
+        {"TfExportarDados", criaGlobal<TfExportarDados, fExportarDados>},
         {"TfFaltasServicoRegistrar", criaGlobal<TfFaltasServicoRegistrar, fFaltasServicoRegistrar>},
         {"TfFolhaPonto", criaGlobal<TfFolhaPonto, fFolhaPonto>},
         {"TfGerarGRRF2", criaGlobal<TfGerarGRRF2, fGerarGRRF2>},
