@@ -377,11 +377,20 @@ void TExportacaoDados::GeraArquivoTXT()
         throw EKelvaran(QStringLiteral("Não foi possível gravar o arquivo \"%1\".").arg(prvFileName));
 }
 
+void TExportacaoDados::VerificaContinuacao()
+{
+    if (Continua && !Continua()) {
+        prvInterrompida = true;
+        throw EKelvaran(QStringLiteral("Exportação interrompida!"));
+    }
+}
+
 void TExportacaoDados::ExportaSecao(int indice)
 {
     const TSecao &secao = Secoes().at(indice);
     if (Progresso)
         Progresso(QString::fromUtf8(secao.Progresso));
+    VerificaContinuacao();
     try {
         QSqlQuery q = prvDm.Executa(QStringLiteral("select * from %1 order by %2, %3")
                                         .arg(QString::fromLatin1(secao.Tabela), QString::fromLatin1(secao.Ordem),
@@ -391,7 +400,10 @@ void TExportacaoDados::ExportaSecao(int indice)
         // rows of one employee follow each other: the check is asked once for them
         QString ultimaMatricula;
         bool empregadoExiste = false;
+        int lidas = 0;
         while (q.next()) {
+            if (++lidas % 200 == 0)
+                VerificaContinuacao();
             if (secao.FiltroEmpregado) {
                 const QString matricula = linha.Coluna(QStringLiteral("Matricula"));
                 if (matricula != ultimaMatricula || matricula.isEmpty()) {
@@ -414,7 +426,7 @@ void TExportacaoDados::ExportaSecao(int indice)
             EscreveLinha(valores.join(QLatin1Char('|')));
         }
     } catch (...) {
-        if (qstrcmp(secao.Cabecalho, SECAO_REPASSA_ERRO) == 0)
+        if (prvInterrompida || qstrcmp(secao.Cabecalho, SECAO_REPASSA_ERRO) == 0)
             throw;
         throw EKelvaran(QStringLiteral("Erro em %1!").arg(QString::fromLatin1(secao.Escritor)));
     }

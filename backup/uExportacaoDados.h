@@ -29,6 +29,9 @@ public:
 
     // Every progress line, as each section starts.
     std::function<void(const QString &linha)> Progresso;
+    // Asked as each section starts and every few hundred rows: false stops
+    // the export, which raises its message and keeps the earlier file.
+    std::function<bool()> Continua;
 
     // Creates the file's temporary twin; raises EKelvaran when it cannot.
     void Abre(const QString &arquivo);
@@ -39,6 +42,8 @@ public:
     void GeraArquivoTXT();
     // Values whose "|", CR or LF became blanks in this run.
     int ValoresAlterados() const { return prvValoresAlterados; }
+    // Whether the last run was stopped through `Continua`.
+    bool Interrompida() const { return prvInterrompida; }
 
     void ExportaEmpregador();
     void ExportaEmpregado();
@@ -68,9 +73,11 @@ public:
 private:
     void ExportaSecao(int indice);
     void EscreveLinha(const QString &linha);
+    void VerificaContinuacao();
 
     TfdmKelvaran &prvDm;
     std::unique_ptr<QSaveFile> prvArquivo;
     QString prvFileName;
     int prvValoresAlterados = 0;
+    bool prvInterrompida = false;
 };

@@ -6,6 +6,8 @@
 #include "foundation/kvExcecao.h"
 #include "taxes/uGuiasComum.h"
 
+#include <QCloseEvent>
+#include <QCoreApplication>
 #include <QHBoxLayout>
 #include <QPlainTextEdit>
 #include <QPushButton>
@@ -58,16 +60,22 @@ TfExportarDados::TfExportarDados(QWidget *parent, TfdmKelvaran *dm) : TfFormPadr
     btnExportar = new QPushButton(QStringLiteral("Exportar"), Panel2);
     btnExportar->setObjectName(QStringLiteral("btnExportar"));
     btnExportar->setAutoDefault(false);
+    btnParar = new QPushButton(QStringLiteral("Parar"), Panel2);
+    btnParar->setObjectName(QStringLiteral("btnParar"));
+    btnParar->setAutoDefault(false);
+    btnParar->setEnabled(false);
     btnSair = new QPushButton(QStringLiteral("Sair"), Panel2);
     btnSair->setObjectName(QStringLiteral("btnSair"));
     btnSair->setAutoDefault(false);
     l2->addStretch();
     l2->addWidget(btnExportar);
+    l2->addWidget(btnParar);
     l2->addWidget(btnSair);
     l->addWidget(Panel2);
     resize(560, 420);
 
     connect(btnExportar, &QPushButton::clicked, this, Protegido([this] { btnExportarClick(); }));
+    connect(btnParar, &QPushButton::clicked, this, [this] { btnPararClick(); });
     connect(btnSair, &QPushButton::clicked, this, [this] { btnSairClick(); });
 }
 
@@ -96,6 +104,32 @@ void TfExportarDados::btnSairClick()
     Fechar();
 }
 
+void TfExportarDados::btnPararClick()
+{
+    prvParar = true;
+}
+
+// Closing the screen while the export runs stops the export instead: the
+// screen stays until the export has let go of it.
+void TfExportarDados::closeEvent(QCloseEvent *e)
+{
+    if (prvExportando) {
+        prvParar = true;
+        e->ignore();
+        return;
+    }
+    TfFormPadrao::closeEvent(e);
+}
+
+void TfExportarDados::done(int resultado)
+{
+    if (prvExportando) {
+        prvParar = true;
+        return;
+    }
+    TfFormPadrao::done(resultado);
+}
+
 void TfExportarDados::btnExportarClick()
 {
     GeraArquivoTXT();
@@ -120,7 +154,35 @@ void TfExportarDados::GeraArquivoTXT()
     Log(QStringLiteral("Exportação iniciada. Pode demorar alguns minutos. Aguarde..."));
     Log(QString());
     exportacao.Progresso = [this](const QString &linha) { Log(linha); };
-    exportacao.GeraArquivoTXT();
+    exportacao.Continua = [this] {
+        QCoreApplication::processEvents();
+        return !prvParar;
+    };
+
+    prvExportando = true;
+    prvParar = false;
+    btnExportar->setEnabled(false);
+    btnSair->setEnabled(false);
+    btnParar->setEnabled(true);
+    struct TFim {
+        TfExportarDados *t;
+        ~TFim()
+        {
+            t->prvExportando = false;
+            t->btnExportar->setEnabled(true);
+            t->btnSair->setEnabled(true);
+            t->btnParar->setEnabled(false);
+        }
+    } fim{this};
+    try {
+        exportacao.GeraArquivoTXT();
+    } catch (const EKelvaran &) {
+        if (!exportacao.Interrompida())
+            throw;
+        Log(QString());
+        Log(QStringLiteral("Exportação interrompida! O arquivo anterior foi mantido."));
+        return;
+    }
 
     if (exportacao.ValoresAlterados() > 0)
         Log(QStringLiteral("Valores com \"|\" ou quebra de linha (trocados por espaço): %1")

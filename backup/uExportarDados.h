@@ -3,7 +3,9 @@
 // payments into "lartavo.txt" in the documents folder, for the newer
 // editions of the product to import, and logs each section as it goes.
 // The engine (uExportacaoDados.h) writes the file; this screen names it,
-// shows the progress and the count of text values it had to change.
+// shows the progress and the count of text values it had to change. The
+// screen keeps answering while the export runs; "Parar" stops it and keeps
+// the earlier file.
 #include "screens/uFormPadrao.h"
 
 class QPlainTextEdit;
@@ -20,13 +22,18 @@ public:
 
     QWidget *Panel1, *Panel2;
     QPlainTextEdit *memMensagem, *memLog;
-    QPushButton *btnExportar, *btnSair;
+    QPushButton *btnExportar, *btnParar, *btnSair;
 
     void FormCreate() override;
     void btnExportarClick();
     void btnSairClick();
+    void btnPararClick();
+    void done(int resultado) override;
     // The full path of the last export's file.
     const QString &FileName() const { return prvFileName; }
+
+protected:
+    void closeEvent(QCloseEvent *e) override;
 
 private:
     void GeraArquivoTXT();
@@ -35,6 +42,8 @@ private:
 
     TfdmKelvaran *prvDm;
     QString prvFileName;
+    bool prvExportando = false;
+    bool prvParar = false;
 };
 
 extern TfExportarDados *fExportarDados;

@@ -18,6 +18,7 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QTest>
+#include <QTimer>
 #include <gtest/gtest.h>
 
 using kvtest::Insere;
@@ -499,6 +500,44 @@ TEST_F(TelaExportarDados, FailureIsShownAndTheLogStopsAtItsSection)
     ASSERT_EQ(mensagens.size(), 1);
     EXPECT_TRUE(mensagens.first().startsWith(QString::fromUtf8("Não foi possível criar o arquivo"))) << mensagens.first().toStdString();
     EXPECT_EQ(Log(), antes);
+}
+
+// While the export runs only "Parar" is offered; Esc, the close box and
+// "Parar" each stop it and the earlier file stays as it was.
+TEST_F(TelaExportarDados, StopKeepsTheEarlierFileAndTheScreenUsable)
+{
+    const QString arquivo = glbPastaDocumentos + QStringLiteral("lartavo.txt");
+    for (const char *como : {"Parar", "Esc", "fechar"}) {
+        SCOPED_TRACE(como);
+        {
+            QFile f(arquivo);
+            ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+            f.write("anterior\r\n");
+        }
+        bool exportarAtivo = true, sairAtivo = true, pararAtivo = false;
+        QTimer::singleShot(0, tela, [&] {
+            exportarAtivo = tela->btnExportar->isEnabled();
+            sairAtivo = tela->btnSair->isEnabled();
+            pararAtivo = tela->btnParar->isEnabled();
+            if (qstrcmp(como, "Parar") == 0)
+                QTest::mouseClick(tela->btnParar, Qt::LeftButton);
+            else if (qstrcmp(como, "Esc") == 0)
+                QTest::keyClick(tela, Qt::Key_Escape);
+            else
+                tela->close();
+        });
+        QTest::mouseClick(tela->btnExportar, Qt::LeftButton);
+
+        EXPECT_FALSE(exportarAtivo);
+        EXPECT_FALSE(sairAtivo);
+        EXPECT_TRUE(pararAtivo);
+        EXPECT_TRUE(mensagens.isEmpty()) << mensagens.join('\n').toStdString();
+        EXPECT_EQ(Log().last(), QString::fromUtf8("Exportação interrompida! O arquivo anterior foi mantido."));
+        EXPECT_EQ(kvtest::leArquivo(arquivo), QByteArray("anterior\r\n"));
+        EXPECT_TRUE(tela->isVisible());
+        EXPECT_TRUE(tela->btnExportar->isEnabled());
+        EXPECT_FALSE(tela->btnParar->isEnabled());
+    }
 }
 
 } // namespace
