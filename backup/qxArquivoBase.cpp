@@ -1662,8 +1662,9 @@ bool TZArquivoBase::RestauraCore(const QString &RestorePath, const QStringList *
 
     const bool resultado = idMessage == 0 && WorkAction && !recusas;
     bool acao = WorkAction;
-    if (!naoVerificados.isEmpty()) {
+    if (!naoVerificados.isEmpty() && resultado && !mostrada) {
         // restored, but nothing could tell whether their data were damaged
+        // (a restore that failed says so alone)
         const QString atual = CurrentFile;
         CurrentFile = naoVerificados.join(QStringLiteral(", "));
         bool informa = true;

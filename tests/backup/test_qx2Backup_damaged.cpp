@@ -105,7 +105,11 @@ TEST_F(ArquivoDanificado, ZeroedSectorOrZeroChunkLengthFailsAndCommitsOnlyWholeF
             kvtest::gravaArquivo(arquivo(), d);
             mensagens.clear();
             EXPECT_FALSE(bk.StartRestore(destino, nullptr, QString()));
-            EXPECT_EQ(mensagens, QStringList{kDanificado});
+            // a sector that also hits the end of the first chunk's stream
+            // fails its checksum first
+            ASSERT_EQ(mensagens.size(), 1);
+            EXPECT_TRUE(mensagens[0] == kDanificado || (c.n == 512 && mensagens[0] == kCompressao))
+                << mensagens[0].toStdString();
             EXPECT_EQ(kvtest::leArquivo(destino + "a.db"), bytesTexto(5000)); // whole before the damage
             EXPECT_EQ(kvtest::leArquivo(destino + "b.bin"), "copia anterior");
             EXPECT_EQ(arquivosSob(destino), (QStringList{"a.db", "b.bin"})); // no c.db, no temporary file
