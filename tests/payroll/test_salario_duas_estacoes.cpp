@@ -67,7 +67,7 @@ TEST(EstacaoSalario, DISABLED_Processa)
 TEST(SalarioDuasEstacoes, DuasExecucoesColetivasTerminamComTodosGravados)
 {
     kvtest::BancoTeste banco(TMotor::SQLite);
-    TfdmKelvaran &dm = banco.dm;
+    TfdmKelvaran &dm = banco.dm();
     dm.EstruturaBaseDados();
     kvtest::importaInicio(dm);
     dm.EmTransacao([&] {
