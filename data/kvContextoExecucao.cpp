@@ -555,8 +555,20 @@ bool TContextoExecucao::Responde(const QString &sql, const QVariantList &paramet
         Obsoleto(a.Tabela, matricula))
         return false;
     // (the values a write sets do not change the rows it would touch)
-    TLote &lote = Lote(sql + QChar(0x1e) + chaveParametros(parametros, a.ParamMatricula, a.PrimeiroParamLote), a,
+    // a batch statement the engine refuses (a statement that is valid for
+    // one employee only) leaves that statement to the database from then on;
+    // a failed select changes nothing in the transaction
+    TLote *achado = nullptr;
+    try {
+        achado = &Lote(sql + QChar(0x1e) + chaveParametros(parametros, a.ParamMatricula, a.PrimeiroParamLote), a,
                        parametros);
+    } catch (const EBancoDados &e) {
+        if (e.Tipo() == EBancoDados::TTipo::Ocupado)
+            throw;
+        prvAnalises[sql].LoteAntes.clear();
+        return false;
+    }
+    TLote &lote = *achado;
     const auto it = lote.PorEmpregado.constFind(matricula);
     if (a.Tipo == TAnalise::TTipo::Escrita) {
         // a delete or update that would touch none of the employee's rows

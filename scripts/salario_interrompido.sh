@@ -83,7 +83,8 @@ for motor in sqlite firebird; do
     conteudo "$pasta" "$motor" > "$pasta/conteudo.txt"
     grep -v '^INTEGRIDADE' "$pasta/conteudo.txt" | sort > "$pasta/gravado.txt"
     sed -n 's/^Matricula n\. \([0-9]*\)$/\1/p' "$pasta/log.txt" | sort -u > "$pasta/relatados.txt"
-    cut -f1 "$pasta/gravado.txt" | sort -u > "$pasta/gravados.txt"
+    # an employee is stored when the month's payslip row is there
+    grep -P '^[0-9]+\tPagm_Sal:' "$pasta/gravado.txt" | cut -f1 | sort -u > "$pasta/gravados.txt" || true
     relatados=$(wc -l < "$pasta/relatados.txt")
     gravados=$(wc -l < "$pasta/gravados.txt")
     soma_relatados=$((soma_relatados + relatados))
@@ -91,16 +92,22 @@ for motor in sqlite firebird; do
     # reported but not stored
     perdidos=$(comm -23 "$pasta/relatados.txt" "$pasta/gravados.txt" | wc -l)
     # the uninterrupted run's rows of the stored employees, against what is there
+    # and the rows of the stored employees are those of the uninterrupted run;
+    # the others have no row of the run (no guide, no summary half written)
     awk -F'\t' 'NR == FNR { g[$1] = 1; next } ($1 in g)' "$pasta/gravados.txt" "$trabalho/ref-$motor.txt" \
       > "$pasta/esperado.txt"
-    partes=$(diff "$pasta/esperado.txt" "$pasta/gravado.txt" | grep -c '^[<>]' || true)
+    awk -F'\t' 'NR == FNR { g[$1] = 1; next } ($1 in g)' "$pasta/gravados.txt" "$pasta/gravado.txt" \
+      > "$pasta/inteiros.txt"
+    partes=$(diff "$pasta/esperado.txt" "$pasta/inteiros.txt" | grep -c '^[<>]' || true)
+    partes=$((partes + $(awk -F'\t' 'NR == FNR { g[$1] = 1; next } !($1 in g) && $2 !~ /^Reg_Finc:/' \
+      "$pasta/gravados.txt" "$pasta/gravado.txt" | wc -l)))
     integridade=$(sed -n 's/^INTEGRIDADE //p' "$pasta/conteudo.txt")
     if [ "$perdidos" -eq 0 ] && [ "$partes" -eq 0 ] && [ "$integridade" = ok ]; then
       echo "$motor $i: morto após $atraso ms: $relatados relatados, $gravados gravados inteiros"
     else
       falhas=$((falhas + 1))
       echo "$motor $i: morto após $atraso ms: $relatados relatados, $gravados gravados, $perdidos relatados e não gravados, $partes linhas diferentes, integridade $integridade"
-      diff "$pasta/esperado.txt" "$pasta/gravado.txt" | head -n 10 || true
+      diff "$pasta/esperado.txt" "$pasta/inteiros.txt" | head -n 10 || true
     fi
     rm -rf "$pasta"
   done
