@@ -105,17 +105,15 @@ QStringList itens(const QString &s)
     return r;
 }
 
-// An order or group list with the employee number put first: positions
-// ("order by 1, 2") move one place on.
-QString comMatriculaPrimeiro(const QString &lista)
+// The column of the batch's selects that says whose each row is. It comes
+// last, under a name of its own, so the statement's own columns keep their
+// positions ("order by 2") and a "Matricula" among them stays the only one
+// by that name (Firebird refuses an "order by Matricula" that two columns of
+// the list could answer).
+const QString &colunaLote()
 {
-    static const QRegularExpression posicao(QStringLiteral("^(\\d+)(\\s+.*)?$"));
-    QStringList r{QStringLiteral("Matricula")};
-    for (const QString &item : itens(lista)) {
-        const QRegularExpressionMatch m = posicao.match(item);
-        r << (m.hasMatch() ? QString::number(m.captured(1).toInt() + 1) + m.captured(2) : item);
-    }
-    return r.join(QStringLiteral(", "));
+    static const QString r = QStringLiteral("Matricula as KV_MATRICULA_LOTE");
+    return r;
 }
 
 const QSet<QString> &palavrasRecusadas()
@@ -239,21 +237,23 @@ TContextoExecucao::TAnalise TContextoExecucao::Analisa(const QString &sql)
         a.Agregada = agregadora && group < 0;
         a.PrimeiroParamLote = 0;
         a.LoteAntes = QStringLiteral("select ") + (distinto ? QStringLiteral("distinct ") : QString()) +
-                      QStringLiteral("Matricula, ") + (lista == QLatin1String("*") ? tabela + QStringLiteral(".*") : lista) +
-                      QStringLiteral(" from ") + tabela + QStringLiteral(" where ") +
+                      (lista == QLatin1String("*") ? tabela + QStringLiteral(".*") : lista) + QStringLiteral(", ") +
+                      colunaLote() + QStringLiteral(" from ") + tabela + QStringLiteral(" where ") +
                       sql.mid(p[where].fim, ini - p[where].fim) + QStringLiteral(" Matricula in (");
         a.LoteDepois = QStringLiteral(") ") + sql.mid(fim, fimWhere - fim);
+        // each employee's rows keep the statement's order among themselves,
+        // so the order needs no employee number
         if (group >= 0) {
-            const QString grupo = sql.mid(p[group + 1].fim, fimGroup - p[group + 1].fim);
+            const QString grupo = sql.mid(p[group + 1].fim, fimGroup - p[group + 1].fim).trimmed();
             bool temMatricula = false;
             for (const QString &item : itens(grupo))
                 temMatricula = temMatricula || item.compare(QLatin1String("matricula"), Qt::CaseInsensitive) == 0;
-            a.LoteDepois += QStringLiteral(" group by ") + (temMatricula ? grupo.trimmed() : comMatriculaPrimeiro(grupo));
+            a.LoteDepois += QStringLiteral(" group by ") + grupo + (temMatricula ? QString() : QStringLiteral(", Matricula"));
         } else if (agregadora) {
             a.LoteDepois += QStringLiteral(" group by Matricula");
         }
         if (order >= 0)
-            a.LoteDepois += QStringLiteral(" order by ") + comMatriculaPrimeiro(sql.mid(p[order + 1].fim));
+            a.LoteDepois += QStringLiteral(" order by ") + sql.mid(p[order + 1].fim).trimmed();
         return a;
     }
 
@@ -327,7 +327,7 @@ TContextoExecucao::TAnalise TContextoExecucao::Analisa(const QString &sql)
     a.ParamMatricula = antes(ini);
     // how many rows it would touch, per employee of the batch
     a.PrimeiroParamLote = antes(p[where].fim);
-    a.LoteAntes = QStringLiteral("select Matricula, count(*) from ") +
+    a.LoteAntes = QStringLiteral("select count(*), ") + colunaLote() + QStringLiteral(" from ") +
                   sql.mid(p[nomeTabela].inicio, p[nomeTabela].fim - p[nomeTabela].inicio) + QStringLiteral(" where ") +
                   sql.mid(p[where].fim, ini - p[where].fim) + QStringLiteral(" Matricula in (");
     a.LoteDepois = QStringLiteral(") ") + sql.mid(fim) + QStringLiteral(" group by Matricula");
@@ -507,15 +507,16 @@ TContextoExecucao::TLote &TContextoExecucao::Lote(const QString &chave, const TA
     const PLinhas todas = ExecutaReal(a.LoteAntes + marcas.join(QStringLiteral(", ")) + a.LoteDepois, valores);
     TLote lote;
     lote.Registro = todas->Registro;
-    lote.Registro.remove(0);
+    const int coluna = lote.Registro.count() - 1; // the employee number
+    lote.Registro.remove(coluna);
     QHash<int, std::shared_ptr<TLinhas>> porEmpregado;
     for (const QVariantList &linha : todas->Linhas) {
-        std::shared_ptr<TLinhas> &l = porEmpregado[linha.value(0).toInt()];
+        std::shared_ptr<TLinhas> &l = porEmpregado[linha.value(coluna).toInt()];
         if (!l) {
             l = std::make_shared<TLinhas>();
             l->Registro = lote.Registro;
         }
-        l->Linhas << linha.mid(1);
+        l->Linhas << linha.first(coluna);
     }
     for (auto i = porEmpregado.cbegin(); i != porEmpregado.cend(); ++i)
         lote.PorEmpregado.insert(i.key(), i.value());

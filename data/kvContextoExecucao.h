@@ -66,7 +66,7 @@ public:
         bool Agregada = false;   // an aggregate without "group by": one row even without rows
         // The select of the whole batch (or, for a delete or update, the count
         // of the rows it would touch per employee): the text before and after
-        // the employees' list, the employee number coming first in each row.
+        // the employees' list, the employee number coming last in each row.
         QString LoteAntes, LoteDepois;
         int PrimeiroParamLote = 0; // the statement's placeholders the batch's select keeps start here
     };

@@ -234,27 +234,34 @@ TEST(ContextoExecucaoAnalise, LeituraDoLoteOuNada)
         const char *lote; // the batch's statement, "#" for the employees
     } casos[] = {
         {"select Salario from Empregad where Matricula = ?", A::TTipo::Consulta, 0,
-         "select Matricula, Salario from Empregad where  Matricula in (#) "},
+         "select Salario, Matricula as KV_MATRICULA_LOTE from Empregad where  Matricula in (#) "},
         {" select count(*) as Faltas from Reg_Falt where Data >= ? and Data <= ? and Matricula = ? "
          "and (Justificada is null or Justificada = '' ) ",
          A::TTipo::Consulta, 2,
-         "select Matricula, count(*) as Faltas from Reg_Falt where  Data >= ? and Data <= ? and Matricula in (#) "
-         "and (Justificada is null or Justificada = '' )  group by Matricula"},
+         "select count(*) as Faltas, Matricula as KV_MATRICULA_LOTE from Reg_Falt where  Data >= ? and Data <= ? "
+         "and Matricula in (#) and (Justificada is null or Justificada = '' )  group by Matricula"},
         {"select distinct (PC_ADICIONAL + PC_NOTURNO) as PERCENTUAL, PERIODO from HORA_EXTRA where MATRICULA = ? "
          "and ANO = ? order by 1, 2",
          A::TTipo::Consulta, 0,
-         "select distinct Matricula, (PC_ADICIONAL + PC_NOTURNO) as PERCENTUAL, PERIODO from HORA_EXTRA where  "
-         "Matricula in (#) and ANO = ?  order by Matricula, 2, 3"},
+         "select distinct (PC_ADICIONAL + PC_NOTURNO) as PERCENTUAL, PERIODO, Matricula as KV_MATRICULA_LOTE from "
+         "HORA_EXTRA where  Matricula in (#) and ANO = ?  order by 1, 2"},
         {"select sum(Valor) as Total from Val_Tran where Data >= ? and Matricula = ? group by Matricula",
          A::TTipo::Consulta, 1,
-         "select Matricula, sum(Valor) as Total from Val_Tran where  Data >= ? and Matricula in (#)  group by "
-         "Matricula"},
+         "select sum(Valor) as Total, Matricula as KV_MATRICULA_LOTE from Val_Tran where  Data >= ? and Matricula "
+         "in (#)  group by Matricula"},
+        // the statement's own Matricula stays the only column of that name
+        {"select Matricula, Dt_Atualizacao, Salario from Historico where Matricula = ? and Dt_Atualizacao <= ? "
+         "order by Matricula, Dt_Atualizacao desc",
+         A::TTipo::Consulta, 0,
+         "select Matricula, Dt_Atualizacao, Salario, Matricula as KV_MATRICULA_LOTE from Historico where  Matricula "
+         "in (#) and Dt_Atualizacao <= ?  order by Matricula, Dt_Atualizacao desc"},
         {"delete from GPS where Matricula = ? and Ano_Ref = ? and (Referencia = 1 or Referencia = 2)",
          A::TTipo::Escrita, 0,
-         "select Matricula, count(*) from GPS where  Matricula in (#) and Ano_Ref = ? and (Referencia = 1 or "
-         "Referencia = 2) group by Matricula"},
+         "select count(*), Matricula as KV_MATRICULA_LOTE from GPS where  Matricula in (#) and Ano_Ref = ? and "
+         "(Referencia = 1 or Referencia = 2) group by Matricula"},
         {"update GPS set Ano_Rec = ?, Mes_Rec = ? where Matricula = ? and Ano_Rec = 0", A::TTipo::Escrita, 2,
-         "select Matricula, count(*) from GPS where  Matricula in (#) and Ano_Rec = 0 group by Matricula"},
+         "select count(*), Matricula as KV_MATRICULA_LOTE from GPS where  Matricula in (#) and Ano_Rec = 0 group "
+         "by Matricula"},
         {"insert into GPS (Ano_Ref, Matricula, Referencia) values (?, ?, 4)", A::TTipo::Escrita, 1, ""},
         {"UPDATE OR INSERT INTO Pagm_Sal (Matricula, Ano) VALUES (?, ?) MATCHING (Matricula, Ano)",
          A::TTipo::Escrita, 0, ""},
@@ -268,7 +275,8 @@ TEST(ContextoExecucaoAnalise, LeituraDoLoteOuNada)
         {"select e.Salario from Empregad e join Empregdr d on d.Codigo = e.Codigo where Matricula = ?",
          A::TTipo::Consulta, -1, ""},
         {"select Nome from Empregad where Nome = 'Matricula = ?' and Matricula = ?", A::TTipo::Consulta, 0,
-         "select Matricula, Nome from Empregad where  Nome = 'Matricula = ?' and Matricula in (#) "},
+         "select Nome, Matricula as KV_MATRICULA_LOTE from Empregad where  Nome = 'Matricula = ?' and Matricula in "
+         "(#) "},
         {"SAVEPOINT KV_PS1", A::TTipo::Neutro, -1, ""},
         {"create index x on GPS (Matricula)", A::TTipo::Outro, -1, ""},
     };

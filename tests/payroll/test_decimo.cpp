@@ -616,8 +616,9 @@ TEST_P(Decimo, RelatadoSoDepoisDeGravado)
         relatados << c.Entrada.Matricula.toInt();
     };
     retorno.Log = [&](const QString &linha) {
-        if (linha.startsWith(QLatin1String("Matricula n. ")))
+        if (linha.startsWith(QLatin1String("Matricula n. "))) {
             EXPECT_FALSE(dm().TransacaoAberta());
+        }
     };
     EXPECT_EQ(ProcessaDecimo(dm(), p, retorno), 3);
     EXPECT_EQ(relatados, QList<int>({1, 2, 3}));
