@@ -35,7 +35,9 @@ TEST(EstacaoSalario, DISABLED_Processa)
     kvtest::PastaProgramaTemporaria pasta;
     CriaPastas();
     LeConfiguracoes();
-    DefineEsperaBancoOcupado(ESPERA_CURTA_MS);
+    // a longer wait when run by hand on a busy machine
+    const int espera = qEnvironmentVariableIntValue("KV_ESTACAO_ESPERA_MS");
+    DefineEsperaBancoOcupado(espera > 0 ? espera : ESPERA_CURTA_MS);
     TfdmKelvaran m;
     QElapsedTimer execucao, entreLotes;
     qint64 maiorIntervalo = 0;
