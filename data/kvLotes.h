@@ -18,13 +18,22 @@
 #include <functional>
 #include <vector>
 
+// The longest a batch works before it commits, in ms (250 unless set;
+// tests that count a run's statements lift it, so that the batches hold the
+// same employees however slow the machine is).
+inline int &DuracaoMaximaLoteMs()
+{
+    static int ms = 250;
+    return ms;
+}
+
 struct TLimitesLote
 {
     int Itens = 50; // most items in one batch
     // A batch takes no new item after this much work: a quarter of a
     // second, and never more than a quarter of what another workstation
     // waits for the database before it gives up.
-    qint64 DuracaoMs = std::min(250, EsperaBancoOcupado() / 4);
+    qint64 DuracaoMs = std::min(DuracaoMaximaLoteMs(), EsperaBancoOcupado() / 4);
 };
 
 // Runs the items 0 to total - 1 in order and returns how many ran.

@@ -3,6 +3,7 @@
 // the same run gives reading every row one employee at a time, to the last
 // bit, on both engines; and the statements it batches or leaves alone.
 #include "data/kvContextoExecucao.h"
+#include "data/kvLotes.h"
 #include "data/kvSql.h"
 #include "foundation/uGlobal.h"
 #include "payroll/uCalculoDecimo.h"
@@ -126,6 +127,14 @@ protected:
     // A context already on the data module keeps the run's own from serving.
     template <class F> QStringList executa(bool umAUm, qint64 &comandos, F &&run)
     {
+        // batches cut by time alone would make the count depend on the
+        // machine's speed (a loaded database server)
+        struct TDuracao
+        {
+            int antes = DuracaoMaximaLoteMs();
+            TDuracao() { DuracaoMaximaLoteMs() = 60000; }
+            ~TDuracao() { DuracaoMaximaLoteMs() = antes; }
+        } duracao;
         std::unique_ptr<TContextoExecucao> bloqueio;
         if (umAUm)
             bloqueio = std::make_unique<TContextoExecucao>(dm(), QStringList());
