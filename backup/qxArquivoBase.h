@@ -20,6 +20,9 @@ namespace qxArquivo {
 constexpr qint64 TamanhoMaximo = 2147483647;
 // Bytes of one chunk, before and after compression.
 constexpr int TamanhoBloco = 16384;
+// Bytes of content the writer puts in one chunk: few enough that the chunk's
+// zlib stream, even of incompressible data at level 0, fits TamanhoBloco.
+constexpr int TamanhoEntradaChunk = 16320;
 
 // MS-DOS date-time (high 16 bits the date, low 16 bits the time) of a local
 // time; dates before 1980 or after 2107 are held at the nearest end.
