@@ -226,7 +226,9 @@ void TfRelatorioFerias::ApuraPeriodosAquisitivos(int codigo, int matricula, cons
     const QString ultimoFim = dm.ComandoSelect(
         QStringLiteral("select max(Dt_Fim_Aquisic) from Ferias where Matricula = ?"), {matricula});
     if (!ultimoFim.isEmpty()) {
-        const QDate fim = QDate::fromString(ultimoFim.left(10), Qt::ISODate);
+        QDate fim = QDate::fromString(ultimoFim.left(10), Qt::ISODate);
+        if (!fim.isValid())
+            fim = LeData(ultimoFim);
         if (!fim.isValid())
             throw EKelvaran(QStringLiteral("\"%1\" não é uma data válida!").arg(ultimoFim));
         if (fim > hoje)
