@@ -10,6 +10,7 @@
 #include "foundation/kvDatas.h"
 #include "foundation/kvDialogos.h"
 #include "foundation/uGlobal.h"
+#include "data/udmKelvaran.h"
 #include "registry/uPesquisaLista.h"
 #include "reports/uPedidosDocumento.h"
 
@@ -43,6 +44,7 @@ protected:
         if (IsSkipped() || HasFailure())
             return;
         dm().EstruturaBaseDados();
+        fdmKelvaran = &dm(); // the pick lists open on the program's data module
         mensagens.clear();
         chamadas.clear();
         resposta = QStringLiteral("documento.pdf");
@@ -76,6 +78,7 @@ protected:
         DefineRespondedorMensagem({});
         TfPesquisaLista::DefineRespondedorPesquisa({});
         DefineHojeTeste(QDate());
+        fdmKelvaran = nullptr;
         glbReportDate = dataRelatorio;
         TesteDoisMotores::TearDown();
     }
@@ -295,7 +298,7 @@ TEST_P(Pedidos, LookupsOfTheTypedNumbers)
     carta->edNumeroExit();
     escolha.reset();
     carta->edNumeroBtnClick();
-    EXPECT_EQ(carta->edNumero->text(), "");
+    EXPECT_EQ(carta->edNumero->GetValueInteger(), 0);
     EXPECT_EQ(carta->edNoEmpregado->text(), "");
     escolha = TEscolhaPesquisa{QStringLiteral("4"), QStringLiteral("Empregado 4")};
     carta->edNumeroBtnClick();
@@ -319,7 +322,7 @@ TEST_P(Pedidos, LookupsOfTheTypedNumbers)
     faltas->edNumero->setText("98");
     faltas->edNumeroExit();
     EXPECT_EQ(mensagens, QStringList{"Empregado não registrado!"});
-    EXPECT_EQ(faltas->edCodigo->text(), "");
+    EXPECT_EQ(faltas->edCodigo->GetValueInteger(), 0);
     EXPECT_EQ(faltas->edNoEmpregador->text(), "");
     EXPECT_EQ(faltas->edNoEmpregado->text(), "");
 

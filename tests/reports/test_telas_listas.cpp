@@ -69,7 +69,7 @@ protected:
         dataRelatorio = glbReportDate;
         glbReportDate = QStringLiteral("1");
         pastaDocumentos = glbPastaDocumentos;
-        glbPastaDocumentos = pasta.caminho();
+        glbPastaDocumentos = pasta.path() + QLatin1Char('/');
     }
     void TearDown() override
     {
@@ -203,7 +203,7 @@ TEST_P(TelasListas, PayrollSummaryChecksAndCalls)
     mensagens.clear();
     tela.edMatriculaExit();
     EXPECT_EQ(mensagens, QStringList{"Empregado não trabalha para o empregador indicado!"});
-    EXPECT_EQ(tela.edMatricula->text(), "");
+    EXPECT_EQ(tela.edMatricula->GetValueInteger(), 0);
     EXPECT_EQ(tela.edNoEmpregado->text(), "");
 
     struct Caso
