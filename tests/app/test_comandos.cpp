@@ -224,7 +224,7 @@ TEST_F(ComandosMain, OneScreenTwoCommands)
     EXPECT_FALSE(carta->findChild<QLineEdit *>("edDtSuspensao")->isHidden());
     EXPECT_FALSE(carta->findChild<QLabel *>("lbDtSuspensao")->isHidden());
     const int aba = janela->MainPageControl->IndexOfPage("fAdvertencia");
-    EXPECT_EQ(janela->MainPageControl->tabText(aba), "Carta de Suspensão Disciplinar");
+    EXPECT_EQ(janela->MainPageControl->tabText(aba), "Carta de Advertência/Suspensão");
 
     struct Caso
     {
