@@ -42,6 +42,11 @@
 #include "registry/uRegistrarHoraExtra.h"
 #include "registry/uValeTranspPagar.h"
 #include "registry/uValeTranspRegistrar.h"
+#include "reports/uListaEmpregados.h"
+#include "reports/uPedidosDocumento.h"
+#include "reports/uRecibosSalario.h"
+#include "reports/uRelatorioFerias.h"
+#include "reports/uResumoFolha.h"
 #include "taxes/uAdministrarGPS.h"
 #include "taxes/uAliquotasFaixas.h"
 #include "taxes/uDarf.h"
@@ -110,6 +115,24 @@ QHash<QString, TCriador> &criadores()
 {
     static QHash<QString, TCriador> c = {
         {"Tf2KVBackup", criaGlobal<Tf2KVBackup, f2KVBackup>},
+        {"TfPedidoDemissao", criaGlobal<TfPedidoDemissao, fPedidoDemissao>},
+        {"TfExtratoSalarios", criaGlobal<TfExtratoSalarios, fExtratoSalarios>},
+        {"TfCTPS", criaGlobal<TfCTPS, fCTPS>},
+        {"TfValeTransporte", criaGlobal<TfValeTransporte, fValeTransporte>},
+        {"TfCartaReferencia", criaGlobal<TfCartaReferencia, fCartaReferencia>},
+        {"TfDeclaracaoQuitacao", criaGlobal<TfDeclaracaoQuitacao, fDeclaracaoQuitacao>},
+        {"TfCartaAbandono", criaGlobal<TfCartaAbandono, fCartaAbandono>},
+        {"TfFichaEmpregado", criaGlobal<TfFichaEmpregado, fFichaEmpregado>},
+        {"TfFichaEmpregador", criaGlobal<TfFichaEmpregador, fFichaEmpregador>},
+        {"TfMovFinanceiro", criaGlobal<TfMovFinanceiro, fMovFinanceiro>},
+        {"TfAdvertencia", criaGlobal<TfAdvertencia, fAdvertencia>},
+        {"TfSolicitacaoAbono", criaGlobal<TfSolicitacaoAbono, fSolicitacaoAbono>},
+        {"TfReciboGenerico", criaGlobal<TfReciboGenerico, fReciboGenerico>},
+        {"TfHistoricoFaltas", criaGlobal<TfHistoricoFaltas, fHistoricoFaltas>},
+        {"TfListaEmpregados", criaGlobal<TfListaEmpregados, fListaEmpregados>},
+        {"TfRecibosSalario", criaGlobal<TfRecibosSalario, fRecibosSalario>},
+        {"TfRelatorioFerias", criaGlobal<TfRelatorioFerias, fRelatorioFerias>},
+        {"TfResumoFolha", criaGlobal<TfResumoFolha, fResumoFolha>},
         {"TfAcidenteTrabalho", criaGlobal<TfAcidenteTrabalho, fAcidenteTrabalho>},
         {"TfAddTools", cria<TfAddTools>},
         {"TfAdministrarBancoHoras", criaGlobal<TfAdministrarBancoHoras, fAdministrarBancoHoras>},
@@ -409,8 +432,11 @@ void AplicaVariante(QDialog *tela, const QString &classe, const QString &variant
                                     : QStringLiteral("CARTA DE SUSPENSÃO DISCIPLINAR"));
         texto("lbNuDias", advertencia ? QStringLiteral("Número de dias de suspensão (previsto)")
                                       : QStringLiteral("Número de dias de suspensão (aplicado)"));
-        visivel("lbDtSuspensao", !advertencia);
-        visivel("edDtSuspensao", !advertencia);
+        // the warning leaves a date field that a suspension showed as it is
+        if (!advertencia) {
+            visivel("lbDtSuspensao", true);
+            visivel("edDtSuspensao", true);
+        }
     }
 }
 
