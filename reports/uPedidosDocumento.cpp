@@ -458,6 +458,13 @@ TfPedidoDocumento::TfPedidoDocumento(const TDefinicaoPedido &definicao, QWidget 
             if (c.Valor[0] != '{')
                 e->setText(QString::fromUtf8(c.Valor));
             w = e;
+            // month and year boxes step with arrows between their limits
+            for (const TDefinicaoPedido::TNumero &n : prvDef.Numeros)
+                if (qstrcmp(n.Campo, c.Nome) == 0) {
+                    guarda(e);
+                    const QByteArray nome = "UpDown" + QByteArray(c.Nome).mid(2);
+                    w = kvparametros::ComSetas(e, nome.constData(), n.Minimo, n.Maximo, grupo);
+                }
             break;
         }
         case TC::Data: {

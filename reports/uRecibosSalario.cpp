@@ -90,12 +90,15 @@ TfRecibosSalario::TfRecibosSalario(QWidget *parent, TfdmKelvaran *dm) : TfFormPa
     auto referencia = [&](const QString &titulo, TqxEdit *mes, TqxEdit *ano) {
         auto *r = new QGroupBox(titulo, grupo);
         auto *h = new QHBoxLayout(r);
+        // the arrows of edMes are "UpDownMes", and so on
+        auto comSetas = [r](TqxEdit *e, int maximo) {
+            const QByteArray nome = "UpDown" + e->objectName().toLatin1().mid(2);
+            return kvparametros::ComSetas(e, nome.constData(), 1, maximo, r);
+        };
         h->addWidget(new QLabel(QStringLiteral("Mês"), r));
-        mes->setParent(r);
-        h->addWidget(mes);
+        h->addWidget(comSetas(mes, 12));
         h->addWidget(new QLabel(QStringLiteral("Ano"), r));
-        ano->setParent(r);
-        h->addWidget(ano);
+        h->addWidget(comSetas(ano, 9999));
         h->addStretch(1);
         return r;
     };

@@ -68,10 +68,10 @@ TfResumoFolha::TfResumoFolha(QWidget *parent, TfdmKelvaran *dm) : TfFormPadrao(p
     g->addWidget(edMatricula, 1, 1);
     g->addWidget(edNoEmpregado, 1, 2, 1, 4);
     g->addWidget(new QLabel(QStringLiteral("Mês"), p), 2, 0);
-    g->addWidget(edMes, 2, 1);
+    g->addWidget(kvparametros::ComSetas(edMes, "UpDownMes", 1, 12, p), 2, 1);
     auto *h = new QHBoxLayout;
     h->addWidget(new QLabel(QStringLiteral("Ano"), p));
-    h->addWidget(edAno);
+    h->addWidget(kvparametros::ComSetas(edAno, "UpDownAno", 1, 9999, p));
     h->addSpacing(24);
     h->addWidget(chkSalarios);
     h->addWidget(chkValeTransporte);

@@ -25,6 +25,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QSpinBox>
+#include <QToolButton>
 
 using kvtest::TesteDoisMotores;
 
@@ -186,6 +187,16 @@ TEST_P(TelasListas, PayrollSummaryChecksAndCalls)
     tela.show();
     EXPECT_EQ(tela.edMes->text(), "3");
     EXPECT_EQ(tela.edAno->text(), "2024");
+    // the arrows step the month within 1 to 12, and a typed non-number from 1
+    const QList<QToolButton *> setas = tela.findChild<QWidget *>("UpDownMes")->findChildren<QToolButton *>();
+    ASSERT_EQ(setas.size(), 2);
+    for (const auto &[antes, seta, depois] : std::initializer_list<std::tuple<const char *, int, const char *>>{
+             {"3", 0, "4"}, {"12", 0, "12"}, {"1", 1, "1"}, {"x", 0, "1"}}) {
+        tela.edMes->setText(antes);
+        setas.at(seta)->click();
+        EXPECT_EQ(tela.edMes->text(), depois) << antes;
+    }
+    tela.edMes->setText("3");
 
     // a zero code empties the field itself
     tela.edCodigo->setText("0");
