@@ -381,12 +381,20 @@ private:
 QString chaveParametros(const QVariantList &parametros, int sem, int de = 0)
 {
     QString k;
+    k.reserve(16 * (parametros.size() - de));
     for (int i = de; i < parametros.size(); ++i) {
         if (i == sem)
             continue;
         const QVariant &v = parametros[i];
-        k += QString::number(v.typeId()) + QLatin1Char(':') + (v.isNull() ? QStringLiteral("~") : v.toString()) +
-             QChar(0x1f);
+        k += QString::number(v.typeId());
+        k += QLatin1Char(':');
+        if (v.isNull())
+            k += QLatin1Char('~');
+        else if (v.typeId() == QMetaType::QDate)
+            k += QString::number(v.toDate().toJulianDay());
+        else
+            k += v.toString();
+        k += QChar(0x1f);
     }
     return k;
 }

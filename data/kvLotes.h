@@ -29,7 +29,7 @@ inline int &DuracaoMaximaLoteMs()
 
 struct TLimitesLote
 {
-    int Itens = 50; // most items in one batch
+    int Itens = 200; // most items in one batch
     // A batch takes no new item after this much work: a quarter of a
     // second, and never more than a quarter of what another workstation
     // waits for the database before it gives up.

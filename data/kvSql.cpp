@@ -155,6 +155,29 @@ QDate DataDeValor(const QVariant &valor)
     if (valor.metaType().id() == QMetaType::QDateTime)
         return valor.toDateTime().date();
     const QString s = valor.toString().trimmed();
+    // the two forms the engines give, read without the general date parser
+    // (rate tables are read row by row in every run)
+    const auto digitos = [&s](int de, int n) {
+        int v = 0;
+        for (int i = de; i < de + n; ++i) {
+            const char16_t c = s[i].unicode();
+            if (c < u'0' || c > u'9')
+                return -1;
+            v = v * 10 + (c - u'0');
+        }
+        return v;
+    };
+    if (s.size() >= 10) {
+        if (s[4] == u'-' && s[7] == u'-' && (s.size() == 10 || s[10] == u'T' || s[10] == u' ')) {
+            const int a = digitos(0, 4), m = digitos(5, 2), d = digitos(8, 2);
+            if (a >= 0 && m >= 0 && d >= 0)
+                return QDate(a, m, d);
+        } else if (s[2] == u'/' && s[5] == u'/' && (s.size() == 10 || s[10] == u' ')) {
+            const int d = digitos(0, 2), m = digitos(3, 2), a = digitos(6, 4);
+            if (a >= 0 && m >= 0 && d >= 0)
+                return QDate(a, m, d);
+        }
+    }
     QDate d = QDate::fromString(s.left(10), QStringLiteral("yyyy-MM-dd"));
     if (!d.isValid())
         d = QDate::fromString(s.left(10), QStringLiteral("dd/MM/yyyy"));

@@ -516,7 +516,7 @@ std::unique_ptr<QSqlQuery> TfdmKelvaran::GetSelectDataSet(const QString &ASQL, c
 bool TfdmKelvaran::ComandoExec(const QString &ASQL, const QVariantList &AParametros)
 {
     // the engines would run the first statement of several and drop the rest
-    if (SeparaComandos(ASQL).size() > 1)
+    if (ASQL.contains(QLatin1Char(';')) && SeparaComandos(ASQL).size() > 1)
         throw EKelvaran(QStringLiteral("Mais de um comando SQL num só texto: use a forma de script."));
     Executa(ASQL, AParametros);
     return true;
@@ -805,7 +805,10 @@ QString TfdmKelvaran::PrimeirasLinhas(int n) const
 void TfdmKelvaran::InsereOuAtualiza(const QString &ATabela, const QStringList &AColunas, const QVariantList &AValores,
                                     const QStringList &AChave)
 {
-    Executa(kvsql::InsereOuAtualiza(prvMotor, ATabela, AColunas, AChave), AValores);
+    TTextoUpsert &t = prvTextosUpsert[ATabela];
+    if (t.Texto.isEmpty() || t.Motor != prvMotor || t.Colunas != AColunas || t.Chave != AChave)
+        t = {prvMotor, AColunas, AChave, kvsql::InsereOuAtualiza(prvMotor, ATabela, AColunas, AChave)};
+    Executa(t.Texto, AValores);
 }
 
 // ---- schema at start -------------------------------------------------------

@@ -228,6 +228,15 @@ private:
     std::unique_ptr<TVezEscrita> prvVez;
     TContextoExecucao *prvContexto = nullptr;
     qint64 prvComandosExecutados = 0;
+    // the last upsert text built for each table (a run writes the same
+    // columns of one table for every employee)
+    struct TTextoUpsert
+    {
+        TMotor Motor;
+        QStringList Colunas, Chave;
+        QString Texto;
+    };
+    QHash<QString, TTextoUpsert> prvTextosUpsert;
     friend class TEditBuffer;
 };
 

@@ -716,7 +716,7 @@ void TCalculoSalario::GravaSimples()
 
 void TCalculoSalario::GravaPagamento()
 {
-    const QStringList colunas = {
+    static const QStringList colunas = {
         "Matricula", "Ano", "Mes", "Salario", "Bonificacoes", "Aliq_INSS_Emp", "Aliq_INSS_Pat", "Vlr_INSS_Emp",
         "Vlr_INSS_Pat", "Imposto_Renda", "Contrib_Sindic", "Vale_Transp", "Alimentacao", "Moradia", "Faltas",
         "Descontos", "Inclui_Ferias", "Rep_INSS_Salarios", "Rep_INSS_Ferias", "Qt_Dias_Salario", "Qt_Faltas",
@@ -766,7 +766,8 @@ void TCalculoSalario::GravaPagamento()
     for (int i = 0; i < valores.size(); ++i)
         if (valores[i].typeId() == QMetaType::Double)
             ExigeFinito(valores[i].toDouble(), colunas[i]);
-    prvDm.InsereOuAtualiza(QStringLiteral("Pagm_Sal"), colunas, valores, {"Matricula", "Ano", "Mes"});
+    static const QStringList chave = {"Matricula", "Ano", "Mes"};
+    prvDm.InsereOuAtualiza(QStringLiteral("Pagm_Sal"), colunas, valores, chave);
 }
 
 QStringList TCalculoSalario::LinhasLog() const

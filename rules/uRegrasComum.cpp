@@ -33,6 +33,7 @@ QList<QVariantList> LinhasTabelaVigente(TfdmKelvaran &dm, const QString &sql, co
     QList<QVariantList> linhas;
     QSqlQuery q = dm.Executa(sql, parametros);
     QDate vigente;
+    const int n = q.record().count();
     while (q.next()) {
         const QDate d = DataDeValor(q.value(0));
         if (linhas.isEmpty())
@@ -40,7 +41,7 @@ QList<QVariantList> LinhasTabelaVigente(TfdmKelvaran &dm, const QString &sql, co
         else if (d != vigente)
             break;
         QVariantList l;
-        const int n = q.record().count();
+        l.reserve(n);
         for (int i = 0; i < n; ++i)
             l << q.value(i);
         linhas << l;
