@@ -44,6 +44,22 @@ TEST(Sql, ValoresParaCadaMotor)
     EXPECT_TRUE(ValorDoBanco(QString("  /  /    "), TTipoColuna::Date).isNull());
 }
 
+// The two forms the engines give are read by hand: each must give what the
+// general date parser gives.
+TEST(Sql, DatasLidasComoOParserGeral)
+{
+    const char *casos[] = {"2024-03-09", "2024-03-09T10:20:30", "2024-03-09 10:20:30", "2024-02-29", "2023-02-29",
+                           "2024-13-01", "2024-00-10", "0000-01-01", "09/03/2024", "29/02/2023", "31/12/2023 08:00",
+                           "2024-3-09", "9/3/2024", "2024-03-09x", "  2024-03-09  ", "2024/03/09", "abcd-ef-gh", ""};
+    for (const char *c : casos) {
+        const QString s = QString::fromLatin1(c).trimmed().left(10);
+        QDate esperada = QDate::fromString(s, QStringLiteral("yyyy-MM-dd"));
+        if (!esperada.isValid())
+            esperada = QDate::fromString(s, QStringLiteral("dd/MM/yyyy"));
+        EXPECT_EQ(DataDeValor(QString::fromLatin1(c)), esperada) << c;
+    }
+}
+
 TEST(Sql, ComandosSeparadosForaDosTextos)
 {
     EXPECT_EQ(SeparaComandos("delete from A;\ndelete from B\nwhere X = 1;\n\nupdate C set Y = 2"),
