@@ -29,7 +29,9 @@ inline int &DuracaoMaximaLoteMs()
 
 struct TLimitesLote
 {
-    int Itens = 200; // most items in one batch
+    // most items in one batch; 0: 200 on SQLite, 100 on Firebird (whose
+    // plans for a batch's reads turn slow past a hundred values in one list)
+    int Itens = 0;
     // A batch takes no new item after this much work: a quarter of a
     // second, and never more than a quarter of what another workstation
     // waits for the database before it gives up.
@@ -53,6 +55,8 @@ qsizetype ProcessaEmLotes(TfdmKelvaran &dm, qsizetype total, const std::function
                           const std::function<void(qsizetype primeiro, qsizetype fim)> &preparaLote = {},
                           TLimitesLote limites = TLimitesLote())
 {
+    if (limites.Itens <= 0)
+        limites.Itens = dm.Motor() == TMotor::Firebird ? 100 : 200;
     qsizetype indice = 0;
     while (indice < total) {
         std::vector<T> feitos;

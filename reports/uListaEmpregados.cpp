@@ -140,32 +140,15 @@ void TfListaEmpregados::FormClose()
 void TfListaEmpregados::edCodigoExit()
 {
     const int codigo = edCodigo->GetValueInteger();
-    if (codigo == 0) {
-        edNoEmpregador->clear();
-        edNomePlanilha->setText(prefixoPlanilha + QStringLiteral("Todos.xlsx"));
-        return;
-    }
-    edNomePlanilha->setText(prefixoPlanilha + QString::number(codigo) + QStringLiteral(".xlsx"));
-    QSqlQuery q = Banco().Executa(QStringLiteral("select Nome from Empregdr where Codigo = ?"), {codigo});
-    if (!q.next()) {
-        ShowMessage(QStringLiteral("Empregador não registrado!"));
-        edCodigo->setFocus();
-        return;
-    }
-    edNoEmpregador->setText(q.value(0).toString());
+    edNomePlanilha->setText(prefixoPlanilha + (codigo == 0 ? QStringLiteral("Todos") : QString::number(codigo)) +
+                            QStringLiteral(".xlsx"));
+    kvparametros::MostraEmpregador(Banco(), edCodigo, edNoEmpregador);
 }
 
 void TfListaEmpregados::edCodigoBtnClick()
 {
-    std::optional<TEscolhaPesquisa> escolha;
-    try {
-        escolha = TfEmpregadorPesquisar::Escolhe(this);
-    } catch (...) {
-        edCodigoExit();
-        throw;
-    }
-    edCodigo->setText(escolha ? escolha->Chave : QString());
-    edCodigoExit();
+    kvparametros::Escolhe(edCodigo, [this] { return TfEmpregadorPesquisar::Escolhe(this); },
+                          [this] { edCodigoExit(); });
 }
 
 void TfListaEmpregados::btnImprimirClick(bool imprimir)

@@ -752,15 +752,8 @@ void TfPedidoDocumento::edNumeroBtnClick()
     const std::optional<int> codigo = prvDef.Consulta == TDefinicaoPedido::TConsulta::Faltas
                                           ? TfEmpregadoPesquisar::CodigoEmpregador(edCodigo->text())
                                           : std::nullopt;
-    std::optional<TEscolhaPesquisa> escolha;
-    try {
-        escolha = TfEmpregadoPesquisar::Escolhe(this, codigo);
-    } catch (...) {
-        edNumeroExit();
-        throw;
-    }
-    edNumero->setText(escolha ? escolha->Chave : QString());
-    edNumeroExit();
+    kvparametros::Escolhe(edNumero, [&] { return TfEmpregadoPesquisar::Escolhe(this, codigo); },
+                          [this] { edNumeroExit(); });
     if (*prvDef.FocoAposPesquisa)
         if (QWidget *w = Campo(QLatin1String(prvDef.FocoAposPesquisa)))
             w->setFocus();
@@ -785,15 +778,8 @@ void TfPedidoDocumento::edCodigoExit()
 
 void TfPedidoDocumento::edCodigoBtnClick()
 {
-    std::optional<TEscolhaPesquisa> escolha;
-    try {
-        escolha = TfEmpregadorPesquisar::Escolhe(this);
-    } catch (...) {
-        edCodigoExit();
-        throw;
-    }
-    edCodigo->setText(escolha ? escolha->Chave : QString());
-    edCodigoExit();
+    kvparametros::Escolhe(edCodigo, [this] { return TfEmpregadorPesquisar::Escolhe(this); },
+                          [this] { edCodigoExit(); });
 }
 
 bool TfPedidoDocumento::Verifica(bool imprimir)

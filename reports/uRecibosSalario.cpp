@@ -171,60 +171,24 @@ void TfRecibosSalario::FormClose()
 
 void TfRecibosSalario::edCodigoExit()
 {
-    const int codigo = edCodigo->GetValueInteger();
-    if (codigo == 0) {
-        edNoEmpregador->clear();
-        return;
-    }
-    QSqlQuery q = Banco().Executa(QStringLiteral("select Nome from Empregdr where Codigo = ?"), {codigo});
-    if (!q.next()) {
-        ShowMessage(QStringLiteral("Empregador não registrado!"));
-        edCodigo->setFocus();
-        return;
-    }
-    edNoEmpregador->setText(q.value(0).toString());
+    kvparametros::MostraEmpregador(Banco(), edCodigo, edNoEmpregador);
 }
 
 void TfRecibosSalario::edCodigoBtnClick()
 {
-    std::optional<TEscolhaPesquisa> escolha;
-    try {
-        escolha = TfEmpregadorPesquisar::Escolhe(this);
-    } catch (...) {
-        edCodigoExit();
-        throw;
-    }
-    edCodigo->setText(escolha ? escolha->Chave : QString());
-    edCodigoExit();
+    kvparametros::Escolhe(edCodigo, [this] { return TfEmpregadorPesquisar::Escolhe(this); },
+                          [this] { edCodigoExit(); });
 }
 
 void TfRecibosSalario::edNuEmpregadoExit()
 {
-    const int numero = edNuEmpregado->GetValueInteger();
-    if (numero == 0) {
-        edNoEmpregado->clear();
-        return;
-    }
-    QSqlQuery q = Banco().Executa(QStringLiteral("select Nome from Empregad where Matricula = ?"), {numero});
-    if (!q.next()) {
-        ShowMessage(QStringLiteral("Empregado não registrado!"));
-        edNuEmpregado->setFocus();
-        return;
-    }
-    edNoEmpregado->setText(q.value(0).toString());
+    kvparametros::MostraEmpregado(Banco(), edNuEmpregado, edNoEmpregado);
 }
 
 void TfRecibosSalario::edNuEmpregadoBtnClick()
 {
-    std::optional<TEscolhaPesquisa> escolha;
-    try {
-        escolha = TfEmpregadoPesquisar::Escolhe(this);
-    } catch (...) {
-        edNuEmpregadoExit();
-        throw;
-    }
-    edNuEmpregado->setText(escolha ? escolha->Chave : QString());
-    edNuEmpregadoExit();
+    kvparametros::Escolhe(edNuEmpregado, [this] { return TfEmpregadoPesquisar::Escolhe(this); },
+                          [this] { edNuEmpregadoExit(); });
 }
 
 bool TfRecibosSalario::Prepara(QString &mensagem)

@@ -144,31 +144,13 @@ void TfRelatorioFerias::FormClose()
 
 void TfRelatorioFerias::edCodigoExit()
 {
-    const int codigo = edCodigo->GetValueInteger();
-    if (codigo == 0) {
-        edNoEmpregador->clear();
-        return;
-    }
-    QSqlQuery q = Banco().Executa(QStringLiteral("select Nome from Empregdr where Codigo = ?"), {codigo});
-    if (!q.next()) {
-        ShowMessage(QStringLiteral("Empregador não registrado!"));
-        edCodigo->setFocus();
-        return;
-    }
-    edNoEmpregador->setText(q.value(0).toString());
+    kvparametros::MostraEmpregador(Banco(), edCodigo, edNoEmpregador);
 }
 
 void TfRelatorioFerias::edCodigoBtnClick()
 {
-    std::optional<TEscolhaPesquisa> escolha;
-    try {
-        escolha = TfEmpregadorPesquisar::Escolhe(this);
-    } catch (...) {
-        edCodigoExit();
-        throw;
-    }
-    edCodigo->setText(escolha ? escolha->Chave : QString());
-    edCodigoExit();
+    kvparametros::Escolhe(edCodigo, [this] { return TfEmpregadorPesquisar::Escolhe(this); },
+                          [this] { edCodigoExit(); });
 }
 
 void TfRelatorioFerias::Escreve(const QString &linha)

@@ -127,49 +127,24 @@ void TfResumoFolha::FormClose()
 
 void TfResumoFolha::edCodigoExit()
 {
-    const int codigo = edCodigo->GetValueInteger();
-    if (codigo == 0) {
+    if (edCodigo->GetValueInteger() == 0)
         edCodigo->clear();
-        edNoEmpregador->clear();
-        return;
-    }
-    QSqlQuery q = Banco().Executa(QStringLiteral("select Nome from Empregdr where Codigo = ?"), {codigo});
-    if (!q.next()) {
-        ShowMessage(QStringLiteral("Empregador não registrado!"));
-        edCodigo->setFocus();
-        return;
-    }
-    edNoEmpregador->setText(q.value(0).toString());
+    kvparametros::MostraEmpregador(Banco(), edCodigo, edNoEmpregador);
 }
 
 void TfResumoFolha::edCodigoBtnClick()
 {
-    std::optional<TEscolhaPesquisa> escolha;
-    try {
-        escolha = TfEmpregadorPesquisar::Escolhe(this);
-    } catch (...) {
-        edCodigoExit();
-        throw;
-    }
-    edCodigo->setText(escolha ? escolha->Chave : QString());
-    edCodigoExit();
+    kvparametros::Escolhe(edCodigo, [this] { return TfEmpregadorPesquisar::Escolhe(this); },
+                          [this] { edCodigoExit(); });
 }
 
 void TfResumoFolha::edMatriculaExit()
 {
     const int numero = edMatricula->GetValueInteger();
-    if (numero == 0) {
+    if (numero == 0)
         edMatricula->clear();
-        edNoEmpregado->clear();
+    if (!kvparametros::MostraEmpregado(Banco(), edMatricula, edNoEmpregado))
         return;
-    }
-    QSqlQuery q = Banco().Executa(QStringLiteral("select Nome from Empregad where Matricula = ?"), {numero});
-    if (!q.next()) {
-        ShowMessage(QStringLiteral("Empregado não registrado!"));
-        edMatricula->setFocus();
-        return;
-    }
-    edNoEmpregado->setText(q.value(0).toString());
     const QString codigo = edCodigo->text().trimmed();
     if (!codigo.isEmpty() &&
         RecuperaEmpregado(Banco(), QString::number(numero), QStringLiteral("Codigo")) != codigo) {
@@ -183,15 +158,10 @@ void TfResumoFolha::edMatriculaExit()
 void TfResumoFolha::edMatriculaBtnClick()
 {
     // the employer typed narrows the list through its own bound filter
-    std::optional<TEscolhaPesquisa> escolha;
-    try {
-        escolha = TfEmpregadoPesquisar::Escolhe(this, TfEmpregadoPesquisar::CodigoEmpregador(edCodigo->text()));
-    } catch (...) {
-        edMatriculaExit();
-        throw;
-    }
-    edMatricula->setText(escolha ? escolha->Chave : QString());
-    edMatriculaExit();
+    kvparametros::Escolhe(
+        edMatricula,
+        [this] { return TfEmpregadoPesquisar::Escolhe(this, TfEmpregadoPesquisar::CodigoEmpregador(edCodigo->text())); },
+        [this] { edMatriculaExit(); });
 }
 
 void TfResumoFolha::btnImprimirClick(bool imprimir)

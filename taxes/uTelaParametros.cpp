@@ -1,9 +1,13 @@
 #include "taxes/uTelaParametros.h"
 
 #include "components/qxEdit.h"
+#include "data/udmKelvaran.h"
+#include "foundation/kvDialogos.h"
+#include "registry/uPesquisaLista.h"
 
 #include <QHBoxLayout>
 #include <QPushButton>
+#include <QSqlQuery>
 #include <QSpinBox>
 #include <QToolButton>
 #include <QVBoxLayout>
@@ -103,6 +107,53 @@ QWidget *ComSetas(TqxEdit *edit, const char *nome, int minimo, int maximo, QWidg
     }
     l->addLayout(setas);
     return w;
+}
+
+namespace {
+
+bool mostraNome(TfdmKelvaran &dm, TqxEdit *caixa, QLineEdit *nome, const QString &sql, const QString &mensagem)
+{
+    const int numero = caixa->GetValueInteger();
+    if (numero == 0) {
+        nome->clear();
+        return false;
+    }
+    QSqlQuery q = dm.Executa(sql, {numero});
+    if (!q.next()) {
+        ShowMessage(mensagem);
+        caixa->setFocus();
+        return false;
+    }
+    nome->setText(q.value(0).toString());
+    return true;
+}
+
+} // namespace
+
+bool MostraEmpregador(TfdmKelvaran &dm, TqxEdit *codigo, QLineEdit *nome)
+{
+    return mostraNome(dm, codigo, nome, QStringLiteral("select Nome from Empregdr where Codigo = ?"),
+                      QStringLiteral("Empregador não registrado!"));
+}
+
+bool MostraEmpregado(TfdmKelvaran &dm, TqxEdit *numero, QLineEdit *nome)
+{
+    return mostraNome(dm, numero, nome, QStringLiteral("select Nome from Empregad where Matricula = ?"),
+                      QStringLiteral("Empregado não registrado!"));
+}
+
+void Escolhe(TqxEdit *caixa, const std::function<std::optional<TEscolhaPesquisa>()> &lista,
+             const std::function<void()> &aoSair)
+{
+    std::optional<TEscolhaPesquisa> escolha;
+    try {
+        escolha = lista();
+    } catch (...) {
+        aoSair();
+        throw;
+    }
+    caixa->setText(escolha ? escolha->Chave : QString());
+    aoSair();
 }
 
 } // namespace kvparametros

@@ -3,7 +3,13 @@
 // dependants' list and the deduction statement build alike.
 #include <QString>
 
+#include <functional>
+#include <optional>
+
 class QHBoxLayout;
+class QLineEdit;
+class TfdmKelvaran;
+struct TEscolhaPesquisa;
 class QPushButton;
 class QSpinBox;
 class QWidget;
@@ -28,5 +34,17 @@ TqxEditButton *Data(QWidget *pai, const char *nome);
 QSpinBox *Copias(QWidget *pai);
 // The row of "Imprimir", "Visualizar" and "Sair" at the screen's foot.
 QHBoxLayout *Botoes(QWidget *pai, QPushButton *&imprimir, QPushButton *&visualizar, QPushButton *&sair);
+
+// Shows in `nome` the name of the employer whose code is in `codigo` (of
+// the employee whose number is in it, for MostraEmpregado). A zero or empty
+// box empties the name; an unknown number says "Empregador não registrado!"
+// ("Empregado não registrado!") and takes the focus back. Returns whether
+// a name is shown.
+bool MostraEmpregador(TfdmKelvaran &dm, TqxEdit *codigo, QLineEdit *nome);
+bool MostraEmpregado(TfdmKelvaran &dm, TqxEdit *numero, QLineEdit *nome);
+// Puts the pick list's choice in `caixa` (empties it when the list is
+// closed with Esc), then runs `aoSair`, which also runs when the list fails.
+void Escolhe(TqxEdit *caixa, const std::function<std::optional<TEscolhaPesquisa>()> &lista,
+             const std::function<void()> &aoSair);
 
 } // namespace kvparametros
