@@ -39,12 +39,6 @@ TJanelaRelatorio &janelaImpressao()
     return f;
 }
 
-TObservadorRelatorio &observadorRelatorios()
-{
-    static TObservadorRelatorio f;
-    return f;
-}
-
 // Amounts as the documents write them: 1.234,50.
 QString Valor(double v)
 {
@@ -70,11 +64,6 @@ QString ImpressoraPadrao()
 void DefinePreparoImpressora(std::function<void(QPrinter &)> preparo)
 {
     preparoImpressora() = std::move(preparo);
-}
-
-void DefineObservadorRelatorios(TObservadorRelatorio observador)
-{
-    observadorRelatorios() = std::move(observador);
 }
 
 void TRelatorioMemoria::Imprime() const

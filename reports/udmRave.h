@@ -63,13 +63,6 @@ QString ImpressoraPadrao();
 // Tests point the printer at a file: the function prepares every printer
 // the module uses (an empty function restores the real printers).
 void DefinePreparoImpressora(std::function<void(QPrinter &)> preparo);
-// Tests watch the calls of the parameter screens' documents not built yet:
-// the function hears the method's name and its arguments as text, in order
-// (flags "true"/"false"); an answer stands for the document's result, none
-// lets the method report that it is not available. An empty function
-// restores the plain report.
-using TObservadorRelatorio = std::function<std::optional<QString>(const QString &metodo, const QStringList &argumentos)>;
-void DefineObservadorRelatorios(TObservadorRelatorio observador);
 
 // The preview window, shown modally over a report with its title; and the
 // print dialog, shown modally over a report that a hidden preview holds.

@@ -33,15 +33,10 @@ using kvtest::TesteDoisMotores;
 
 namespace {
 
-struct TChamada {
-    QString Metodo;
-    QStringList Argumentos;
-};
-
 QStringList mensagens;
-QList<TChamada> chamadas;
-// What the watched report methods answer ("" = nothing was produced).
-std::optional<QString> resposta;
+// The titles of the documents shown in the preview or sent to the print
+// dialog while a test has not put its own windows in place.
+QStringList documentos;
 
 class TelasParametros : public TesteDoisMotores
 {
@@ -53,16 +48,13 @@ protected:
             return;
         dm().EstruturaBaseDados();
         mensagens.clear();
-        chamadas.clear();
-        resposta = QStringLiteral("documento.pdf");
+        documentos.clear();
         DefineRespondedorMensagem([](TTipoMensagem, const QString &, const QString &t, int padrao) {
             mensagens << t;
             return padrao;
         });
-        DefineObservadorRelatorios([](const QString &metodo, const QStringList &argumentos) {
-            chamadas.append({metodo, argumentos});
-            return resposta;
-        });
+        const auto registra = [](std::unique_ptr<TRelatorioMemoria>, const QString &titulo) { documentos << titulo; };
+        DefineJanelasRelatorio(registra, registra);
         DefineHojeTeste(QDate(2024, 3, 5));
         // the documents built read the program's data module
         fdmKelvaran = &dm();
@@ -82,7 +74,7 @@ protected:
     }
     void TearDown() override
     {
-        DefineObservadorRelatorios({});
+        DefineJanelasRelatorio({}, {});
         DefineRespondedorMensagem({});
         DefineHojeTeste(QDate());
         DefinePreparoImpressora({});
@@ -139,7 +131,7 @@ TEST_P(TelasParametros, ResumoFolha)
         tela.btnVisualizar->click();
         EXPECT_EQ(mensagens, QStringList({QString::fromUtf8(c.mensagem)}));
     }
-    EXPECT_TRUE(chamadas.isEmpty());
+    EXPECT_TRUE(documentos.isEmpty());
 
     // the summary reads the central data module; the preview and the
     // printer are the test's
@@ -209,7 +201,7 @@ TEST_P(TelasParametros, ResumoFolha)
     mensagens.clear();
     tela.btnVisualizar->click();
     EXPECT_EQ(mensagens, QStringList({"Sem dados para visualizar/imprimir!"}));
-    EXPECT_TRUE(chamadas.isEmpty());
+    EXPECT_TRUE(previa.isEmpty());
 }
 
 TEST_P(TelasParametros, ModelosDeAcordo)
@@ -367,7 +359,7 @@ TEST_P(TelasParametros, RelacaoDependentes)
         tela.btnImprimir->click();
         EXPECT_EQ(mensagens, QStringList({"Empregado \"99\" não registrado!",
                                           "O campo \"Empregado\" não contém valor válido!"}));
-        EXPECT_TRUE(chamadas.isEmpty());
+        EXPECT_TRUE(documentos.isEmpty());
 
         tela.edNuEmpregado->setText("1");
         tela.edNuEmpregadoExit();
@@ -400,7 +392,6 @@ TEST_P(TelasParametros, RelacaoDependentes)
         tela.btnImprimir->click();
         tela.btnVisualizar->click();
         EXPECT_TRUE(mensagens.isEmpty()) << mensagens.join('|').toStdString();
-        EXPECT_TRUE(chamadas.isEmpty());
         EXPECT_EQ(kvtest::PaginasPDF(impresso), 2); // two copies of its one page
         ASSERT_EQ(previstos.size(), 1);
         EXPECT_TRUE(previstos[0].contains("Dependente 1")) << previstos[0].toStdString();
@@ -448,7 +439,7 @@ TEST_P(TelasParametros, DeducaoIRRFPatronal)
         tela.btnImprimir->click();
         EXPECT_EQ(mensagens, QStringList({QString::fromUtf8(c.mensagem)}));
     }
-    EXPECT_TRUE(chamadas.isEmpty());
+    EXPECT_TRUE(documentos.isEmpty());
 
     // up to 2015 the GPS payments, from 2016 the eSocial collection rows;
     // the termination amounts are always left out. The statements read the
