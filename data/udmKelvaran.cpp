@@ -963,9 +963,9 @@ void TfdmKelvaran::CriaDatasets()
         for (const TJunto &j : juntos)
             b->SetTag(QString::fromLatin1(j.campo), j.tag);
         // digits stored, shown with their separators
-        b->SetEditMask(QStringLiteral("CPF"), QStringLiteral("000\\.000\\.000\\-00;0;_"));
-        b->SetEditMask(QStringLiteral("CEP"), QStringLiteral("00000\\-000;0;_"));
-        b->SetEditMask(QStringLiteral("NIT"), QStringLiteral("0\\.000\\.000\\.000\\-0;0;_"));
+        b->SetEditMask(QStringLiteral("CPF"), QStringLiteral("999\\.999\\.999\\-99;0; "));
+        b->SetEditMask(QStringLiteral("CEP"), QStringLiteral("99999\\-999;0; "));
+        b->SetEditMask(QStringLiteral("NIT"), QStringLiteral("9\\.999\\.999\\.999\\-9;0; "));
         return b;
     };
     const QStringList chaveMatData = {QStringLiteral("Matricula"), QStringLiteral("Data")};

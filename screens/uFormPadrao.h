@@ -52,6 +52,9 @@ public:
 
     // Colours the edit boxes by whether they are required.
     void ColoreCampos();
+    // Tab follows the screen: left to right along a line, lines top to
+    // bottom, the controls of a panel or page together.
+    void OrdenaTabulacao();
     // Restores the saved placement and applies the position preference.
     void PosicionaJanela();
     // Where the screen may lie: the MDI area's viewport, or the screen's

@@ -9,6 +9,7 @@
 #include "foundation/kvDialogos.h"
 #include "foundation/kvArquivos.h"
 #include "foundation/kvExcecao.h"
+#include "foundation/kvListas.h"
 #include "foundation/uGlobal.h"
 
 #include <QAbstractButton>
@@ -54,11 +55,14 @@ void TModeloBuffer::SetDataSet(TEditBuffer *ds)
     if (prvDs)
         disconnect(prvDs, nullptr, this, nullptr);
     prvDs = ds;
-    if (ds)
+    if (ds) {
         connect(ds, &TqxDataSource::StateChanged, this, [this] {
             if (prvDs && prvDs->State() == TDataSetState::dsBrowse)
                 Recarrega();
         });
+        // a saved row shows what the saving gave it (a new employee's number)
+        connect(ds, &TEditBuffer::UpdatesApplied, this, &TModeloBuffer::Recarrega);
+    }
     Recarrega();
 }
 
@@ -68,8 +72,14 @@ void TModeloBuffer::Recarrega()
     prvCampos.clear();
     prvLinhas.clear();
     if (prvDs && prvDs->Active()) {
+        // the fields a screen names to be shown come in its order, the rest
+        // in the select's
+        for (const QString &v : prvDs->SomenteVisiveis())
+            for (const QString &c : prvDs->Campos())
+                if (c.compare(v, Qt::CaseInsensitive) == 0 && prvDs->Visivel(c))
+                    prvCampos << c;
         for (const QString &c : prvDs->Campos())
-            if (prvDs->Visivel(c))
+            if (prvDs->Visivel(c) && !prvCampos.contains(c, Qt::CaseInsensitive))
                 prvCampos << c;
         const int atual = prvDs->RecNo();
         const bool bloqueado = prvDs->blockSignals(true);
@@ -118,7 +128,8 @@ QVariant TModeloBuffer::data(const QModelIndex &i, int role) const
     case TTipoColuna::Number:
         return ptBR().toString(v.toDouble(), 'g', 15);
     default:
-        return v.toString();
+        // a document number stored as digits is shown through its mask
+        return prvDs ? ValorComMascara(prvDs->EditMask(prvCampos.at(i.column())), v.toString()) : v.toString();
     }
 }
 
@@ -908,5 +919,16 @@ QToolButton *BotaoBarra(QToolBar *barra, const char *nome, const QString &texto,
     b->setText(texto);
     b->setToolTip(dica);
     barra->addWidget(b);
+    return b;
+}
+
+QToolButton *BotaoBarra(QToolBar *barra, const char *nome, const QString &dica, const char *figura,
+                        QStyle::StandardPixmap padrao)
+{
+    QToolButton *b = BotaoBarra(barra, nome, QString(), dica);
+    QIcon icone(QStringLiteral(":/icones/22/%1.png").arg(QLatin1String(figura)));
+    if (icone.availableSizes().isEmpty())
+        icone = b->style()->standardIcon(padrao);
+    b->setIcon(icone);
     return b;
 }

@@ -54,11 +54,11 @@ TfPadraoCadastro::TfPadraoCadastro(QWidget *parent) : TfFormPadrao(parent)
     btnNext = BotaoBarra(ToolBar, "btnNext", QStringLiteral("Próximo"), QStringLiteral("Próximo registro"));
     btnLast = BotaoBarra(ToolBar, "btnLast", QStringLiteral("Último"), QStringLiteral("Último registro"));
     btnAscending = BotaoBarra(ToolBar, "btnAscending", QStringLiteral("Ordenar"), QStringLiteral("Ordem crescente"));
-    btnDescending = BotaoBarra(ToolBar, "btnDescending", QString(), QStringLiteral("Ordem decrescente"));
-    btnRefresh = BotaoBarra(ToolBar, "btnRefresh", QString(), QStringLiteral("Atualizar dados"));
+    btnDescending = BotaoBarra(ToolBar, "btnDescending", QStringLiteral("Ordem decrescente"), "go-down", QStyle::SP_ArrowDown);
+    btnRefresh = BotaoBarra(ToolBar, "btnRefresh", QStringLiteral("Atualizar dados"), "view-refresh", QStyle::SP_BrowserReload);
     ToolBar->addSeparator();
-    btnExcel = BotaoBarra(ToolBar, "btnExcel", QString(), QStringLiteral("Excel"));
-    btnReport = BotaoBarra(ToolBar, "btnReport", QString(), QStringLiteral("Relatório"));
+    btnExcel = BotaoBarra(ToolBar, "btnExcel", QStringLiteral("Excel"), "x-office-spreadsheet", QStyle::SP_FileIcon);
+    btnReport = BotaoBarra(ToolBar, "btnReport", QStringLiteral("Relatório"), "document-print-preview", QStyle::SP_FileDialogContentsView);
     btnExit = BotaoBarra(ToolBar, "btnExit", QStringLiteral("Sair"), QStringLiteral("Sair"));
     for (QToolButton *b : {btnExcel, btnReport})
         ToolBar->actions().at(ToolBar->actions().size() - (b == btnExcel ? 3 : 2))->setVisible(false);
@@ -460,14 +460,16 @@ bool TfPadraoCadastro::DataValidateControl(QWidget *AControl, QWidget *ATab)
                 pc->setCurrentWidget(ATab);
         if (!w->isEnabled() || tag >= 0)
             continue;
-        const QString texto = (combo ? combo->currentText() : edit->text()).trimmed();
+        // a masked box gives its value without the mask's separators
+        auto *db = dynamic_cast<TqxDBEdit *>(edit);
+        const QString texto = (combo ? combo->currentText() : db ? db->Text() : edit->text()).trimmed();
         const bool obrigatorio = Hint(w).toUpper().contains(QStringLiteral("OBRIGATÓRIO"));
         bool vazio = false, invalido = false;
         switch (tag) {
         case -1:
             vazio = texto.isEmpty();
             if (!vazio && edit) {
-                if (auto *db = dynamic_cast<TqxDBEdit *>(edit); db && db->DataSource()) {
+                if (db && db->DataSource()) {
                     const QString campo = db->DataField();
                     if (auto *buf = qobject_cast<TEditBuffer *>(db->DataSource());
                         buf && buf->TipoCampo(campo) == TTipoColuna::Date)
@@ -499,7 +501,7 @@ bool TfPadraoCadastro::DataValidateControl(QWidget *AControl, QWidget *ATab)
         }
         if (vazio || invalido) {
             QString nome = rotuloDoCampo(w);
-            if (auto *db = dynamic_cast<TqxDBEdit *>(edit); db && db->DataSource())
+            if (db && db->DataSource())
                 nome = db->DataSource()->DisplayLabel(db->DataField());
             ShowFormattedMessage(vazio ? QStringLiteral("O campo \"%s\" deve conter valor!")
                                        : QStringLiteral("O campo \"%s\" não contém valor válido!"),

@@ -70,7 +70,7 @@ protected:
     void escolhe(TfGerarArquivoFGTS &t, int codigo)
     {
         t.edCodigo->setText(QString::number(codigo));
-        emit t.edCodigo->OnExit();
+        emit t.edCodigo->OnSaidaComMudanca();
     }
     QString ultima() const { return mensagens.isEmpty() ? QString() : mensagens.last(); }
 
