@@ -640,7 +640,11 @@ void TfProcessarFerias::edMatriculaExit()
                                        {ok ? matricula : -1});
     if (!ok || !q.next()) {
         ShowMessage(QStringLiteral("Empregado não registrado!"));
-        edMatricula->clear(); // no trap: the next click does not meet the message again
+        // no trap: emptied as the program empties it (the value first, so the
+        // box shows no "0" and no typing of the user), the next click does
+        // not meet the message again
+        edMatricula->SetValueInteger(0);
+        edMatricula->setText(QString());
         edMatricula->setFocus();
         return;
     }

@@ -518,7 +518,11 @@ void TfProcessarSalario::EscolheEmpregado()
                                               "  where Matricula = ? "),
                                {numero});
     if (!q.next()) {
-        edMatricula->clear(); // no trap: the next click does not meet the message again
+        // no trap: emptied as the program empties it (the value first, so the
+        // box shows no "0" and no typing of the user), the next click does
+        // not meet the message again
+        edMatricula->SetValueInteger(0);
+        edMatricula->setText(QString());
         edMatricula->setFocus();
         throw EKelvaran(QStringLiteral("Empregado não registrado!"));
     }

@@ -69,7 +69,7 @@ TEST(TelaBase, TabSegueALeituraDaTelaEmCadaPagina)
     tela.show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&tela));
     EXPECT_EQ(nomes(kvtest::CadeiaTabulacao(&tela)),
-              QStringList({"QTabBar", "edNome", "edDDD", "edTelefone", "edEmail"}));
+              QStringList({"qt_tabwidget_tabbar", "edNome", "edDDD", "edTelefone", "edEmail"}));
     EXPECT_TRUE(kvtest::FalhasTabulacao(&tela).isEmpty()) << kvtest::FalhasTabulacao(&tela).join('|').toStdString();
 
     // typed through by the keyboard, each text lands in its box
@@ -83,5 +83,5 @@ TEST(TelaBase, TabSegueALeituraDaTelaEmCadaPagina)
 
     // the page not shown when the screen opened is in order too
     tela.paginas->setCurrentIndex(1);
-    EXPECT_EQ(nomes(kvtest::CadeiaTabulacao(&tela)), QStringList({"QTabBar", "edObservacao", "chkAtivo"}));
+    EXPECT_EQ(nomes(kvtest::CadeiaTabulacao(&tela)), QStringList({"qt_tabwidget_tabbar", "edObservacao", "chkAtivo"}));
 }
