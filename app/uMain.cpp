@@ -8,6 +8,7 @@
 #include "foundation/kvDialogos.h"
 #include "foundation/kvExcecao.h"
 #include "data/kvEditBuffer.h"
+#include "data/uTabelasOficiais.h"
 #include "screens/uFormPadrao.h"
 #include "foundation/uGlobal.h"
 #include "screens/uPadraoCadastro.h"
@@ -450,15 +451,14 @@ void TfMain::FormCreate()
         GravaIni(glbArquivoIni, "CurrentVersion", "AppVersion", glbFileVersion);
     }
     emitirAviso = true;
-    // a file that cannot be imported shows its message (one that cannot be
-    // read is set aside); the other files and the fix-ups still run
-    if (prvPassos.ImportaArquivo) {
-        for (const char *a : {"irrf_aliquotas.txt", "inss_aliquotas.txt", "sm_valores.txt", "sf_valores.txt"})
-            passo([a] { prvPassos.ImportaArquivo(a); });
-        if (glbDesabilitarAcesso == "S")
-            for (const char *a : {"tab_paises.txt", "tab_capitais.txt", "tab_feriados_fixos.txt"})
-                passo([a] { prvPassos.ImportaArquivo(a); });
-    }
+    // the rate files, then the lists: an empty table receives the file the
+    // program ships whatever the internet setting, and a list file waiting
+    // in Temp fills a table that has rows only while internet access is
+    // disabled. A file that cannot be imported shows its message (one that
+    // cannot be read is set aside); the other files and the fix-ups still run
+    if (prvPassos.ImportaArquivo)
+        for (const QString &a : ArquivosReferenciaInicio())
+            passo([&a] { prvPassos.ImportaArquivo(a); });
     passo(prvPassos.AtualizaBaseDados);
 }
 

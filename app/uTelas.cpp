@@ -8,6 +8,7 @@
 #include "uPreferencias.h"
 #include "uSobre.h"
 #include "uSolucionandoProblemas.h"
+#include "backup/uCentralDocumentos2.h"
 #include "data/screens/uRepair.h"
 #include "data/screens/uTabelasIndexar.h"
 #include "data/screens/uVerificarBaseDados.h"
@@ -116,6 +117,7 @@ QHash<QString, TCriador> &criadores()
         {"TfAuxilioDoenca", criaGlobal<TfAuxilioDoenca, fAuxilioDoenca>},
         {"TfCadastrarDependente", criaGlobal<TfCadastrarDependente, fCadastrarDependente>},
         {"TfCadastrarMunicipio", criaGlobal<TfCadastrarMunicipio, fCadastrarMunicipio>},
+        {"TfCentralDocumentos2", criaGlobal<TfCentralDocumentos2, fCentralDocumentos2>},
         {"TfConfig", criaGlobal<TfConfig, fConfig>},
         {"TfDarf", criaGlobal<TfDarf, fDarf>},
         {"TfDeducaoIRRFPatronal", criaGlobal<TfDeducaoIRRFPatronal, fDeducaoIRRFPatronal>},

@@ -2,6 +2,7 @@
 
 #include "foundation/kvAnsi.h"
 #include "data/kvSql.h"
+#include "data/uConfereFaixas.h"
 #include "data/uCorrecoes.h"
 #include "data/uSchema.h"
 #include "data/udmKelvaran.h"
@@ -15,10 +16,12 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QMap>
 #include <QRegularExpression>
 #include <QSet>
 #include <QSqlQuery>
 #include <QStringDecoder>
+#include <algorithm>
 #include <cmath>
 #include <functional>
 #include <limits>
@@ -271,6 +274,56 @@ void salarioMinimoDasFaixas(TfdmKelvaran &dm, const QString &condicao, const QVa
                valores);
 }
 
+// What makes no sense in the rows of a rate file: a date that is not of its
+// year and month, a band number beyond the table's four, a rate outside 0 to
+// 100 %, and, within the bands of one date, a band that ends below its start
+// or does not start one cent above the end of the band before it.
+void confereTaxas(const QStringList &campos, const QList<QVariantList> &linhas, const QList<int> &numeros)
+{
+    const int data = int(campos.indexOf(QStringLiteral("Data")));
+    const int ano = int(campos.indexOf(QStringLiteral("Ano")));
+    const int mes = int(campos.indexOf(QStringLiteral("Mes")));
+    const int faixa = int(campos.indexOf(QStringLiteral("Faixa")));
+    const int inicial = int(campos.indexOf(QStringLiteral("Vr_Inicial")));
+    const int final = int(campos.indexOf(QStringLiteral("Vr_Final")));
+    QMap<QDate, std::vector<std::pair<TFaixaConferida, int>>> tabelas;
+    for (int i = 0; i < linhas.size(); ++i) {
+        const QVariantList &v = linhas[i];
+        const QString onde = QStringLiteral("linha %1: ").arg(numeros[i]);
+        const QDate d = v[data].toDate();
+        if (d.year() != v[ano].toInt() || d.month() != v[mes].toInt())
+            invalido(onde + QStringLiteral("a data %1 não é do mês %2/%3")
+                                .arg(DataTexto(d))
+                                .arg(v[mes].toInt())
+                                .arg(v[ano].toInt()));
+        for (const char *c : {"Aliquota", "Aliq_Patronal"}) {
+            const int p = int(campos.indexOf(QLatin1String(c)));
+            if (p >= 0 && !PercentualValido(v[p].toDouble()))
+                invalido(onde + QStringLiteral("alíquota %1 fora do intervalo de 0 a 100%")
+                                    .arg(FormataN(v[p].toDouble(), 0, 2)));
+        }
+        if (faixa < 0)
+            continue;
+        const int k = v[faixa].toInt();
+        if (k < 1 || k > 4)
+            invalido(onde + QStringLiteral("faixa %1 fora das faixas 1 a 4").arg(k));
+        tabelas[d].push_back({TFaixaConferida{k, v[inicial].toDouble(), v[final].toDouble()}, numeros[i]});
+    }
+    for (auto &faixas : tabelas) {
+        std::stable_sort(faixas.begin(), faixas.end(),
+                         [](const auto &a, const auto &b) { return a.first.Faixa < b.first.Faixa; });
+        std::vector<TFaixaConferida> sequencia;
+        for (const auto &f : faixas)
+            sequencia.push_back(f.first);
+        const TFalhaSequenciaFaixas falha = ConfereSequenciaFaixas(sequencia);
+        if (falha.Motivo.isEmpty())
+            continue;
+        for (const auto &f : faixas)
+            if (f.first.Faixa == falha.Faixa)
+                invalido(QStringLiteral("linha %1: %2").arg(f.second).arg(falha.Motivo));
+    }
+}
+
 // What a rate file holds: its rows typed for the table's columns. Raises
 // TArquivoInvalido when the file is not one of its kind.
 QList<QVariantList> leTaxasLinhas(const TArquivoTaxas &def, const QStringList &linhas)
@@ -290,6 +343,7 @@ QList<QVariantList> leTaxasLinhas(const TArquivoTaxas &def, const QStringList &l
     const QString tabela = QString::fromLatin1(def.Tabela);
     const QStringList campos = nomes(def.Campos);
     QList<QVariantList> r;
+    QList<int> numeros; // the line number of each row
     for (int i = 2; i < fim; ++i) {
         if (linhas[i].trimmed().isEmpty())
             continue;
@@ -301,10 +355,12 @@ QList<QVariantList> leTaxasLinhas(const TArquivoTaxas &def, const QStringList &l
             for (int c = 0; c < campos.size(); ++c)
                 v << valorDoCampo(tabela, campos[c], valores[c]);
             r << v;
+            numeros << i + 1;
         } catch (const TArquivoInvalido &e) {
             invalido(QStringLiteral("linha %1: %2").arg(i + 1).arg(e.Motivo));
         }
     }
+    confereTaxas(campos, r, numeros);
     return r;
 }
 
@@ -729,6 +785,14 @@ bool AtualizaCapitais(TfdmKelvaran &dm, const QString &arquivo)
     });
 }
 
+bool AtualizaMunicipios(TfdmKelvaran &dm, const QString &arquivo)
+{
+    return importaLista(dm, MUNICIPIOS, arquivo, [&dm] {
+        AtualizaMunicipioEmpregador(dm);
+        AtualizaMunicipioEmpregado(dm);
+    });
+}
+
 bool AtualizaFeriadosFixos(TfdmKelvaran &dm, const QString &arquivo)
 {
     return importaLista(dm, FERIADOS, arquivo);
@@ -748,8 +812,8 @@ bool ImportaArquivoReferencia(TfdmKelvaran &dm, const QString &arquivo)
     static const std::pair<const char *, TRotina> rotinas[] = {
         {"irrf_aliquotas.txt", &AtualizaAliquotasIRRF}, {"inss_aliquotas.txt", &AtualizaAliquotasINSS},
         {"sm_valores.txt", &AtualizaSalarioMinimo},     {"sf_valores.txt", &AtualizaSalarioFamilia},
-        {"tab_paises.txt", &AtualizaPaises},            {"tab_capitais.txt", &AtualizaCapitais},
-        {"tab_feriados_fixos.txt", &AtualizaFeriadosFixos},
+        {"tab_paises.txt", &AtualizaPaises},            {"tab_municipios.txt", &AtualizaMunicipios},
+        {"tab_capitais.txt", &AtualizaCapitais},        {"tab_feriados_fixos.txt", &AtualizaFeriadosFixos},
     };
     const QString nome = QFileInfo(arquivo).fileName();
     for (const auto &[n, rotina] : rotinas)

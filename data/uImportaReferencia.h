@@ -2,9 +2,10 @@
 // Reference-data files waiting in the Temp folder: the rate files
 // ("irrf_aliquotas.txt", "inss_aliquotas.txt", "sm_valores.txt",
 // "sf_valores.txt": a header line and ';'-separated rows) and the list files
-// ("tab_paises.txt", "tab_capitais.txt", "tab_feriados_fixos.txt": one insert
-// statement per line). Each file holds its rows between a line "@@" + its
-// name and a line "##" + its name, in Windows-1252.
+// ("tab_paises.txt", "tab_municipios.txt", "tab_capitais.txt",
+// "tab_feriados_fixos.txt": one insert statement per line). Each file holds
+// its rows between a line "@@" + its name and a line "##" + its name, in
+// Windows-1252.
 //
 // A row is added only when its key is absent; existing rows are never
 // changed. A file is imported whole, in one transaction, and deleted after.
@@ -39,6 +40,10 @@ bool AtualizaPaises(TfdmKelvaran &dm, const QString &arquivo);
 // After a complete pass the municipality numbers are filled
 // (ZeraMunicipioNuloEmpregador, AtualizaMunicipioEmpregado).
 bool AtualizaCapitais(TfdmKelvaran &dm, const QString &arquivo);
+// Every municipality; after a complete pass employers and employees without
+// a municipality number get theirs (AtualizaMunicipioEmpregador,
+// AtualizaMunicipioEmpregado), as the import screen does.
+bool AtualizaMunicipios(TfdmKelvaran &dm, const QString &arquivo);
 // A holiday is added only when its municipality exists.
 bool AtualizaFeriadosFixos(TfdmKelvaran &dm, const QString &arquivo);
 

@@ -14,17 +14,24 @@
 
 namespace {
 
-// The rate files and the tables they fill.
+// The shipped files and the tables they fill. A list file fills its table
+// only while the table has no row (or, for the holidays, no national row).
 struct TTabelaOficial
 {
     const char *Arquivo;
     const char *Tabela;
+    bool Lista;
+    const char *Condicao;
 };
 constexpr TTabelaOficial prvTabelas[] = {
-    {"irrf_aliquotas.txt", "IR_Faixas"},
-    {"inss_aliquotas.txt", "INSS_Faixas"},
-    {"sm_valores.txt", "Sal_Reg"},
-    {"sf_valores.txt", "SF_Faixas"},
+    {"irrf_aliquotas.txt", "IR_Faixas", false, ""},
+    {"inss_aliquotas.txt", "INSS_Faixas", false, ""},
+    {"sm_valores.txt", "Sal_Reg", false, ""},
+    {"sf_valores.txt", "SF_Faixas", false, ""},
+    {"tab_paises.txt", "Pais", true, ""},
+    {"tab_municipios.txt", "Municipio", true, ""},
+    {"tab_capitais.txt", "Municipio", true, ""},
+    {"tab_feriados_fixos.txt", "Feriado", true, " where Id_Municipio = 0"},
 };
 
 const TTabelaOficial *tabelaDoArquivo(const QString &nome)
@@ -35,12 +42,14 @@ const TTabelaOficial *tabelaDoArquivo(const QString &nome)
     return nullptr;
 }
 
-bool tabelaVazia(TfdmKelvaran &dm, const QString &tabela)
+bool tabelaVazia(TfdmKelvaran &dm, const TTabelaOficial &t)
 {
+    const QString tabela = QLatin1String(t.Tabela);
     if (!dm.TabelaExiste(tabela))
         return false;
-    // the table name comes from the fixed list above
-    return dm.ComandoSelect(QStringLiteral("select count(*) from ") + tabela).trimmed() == QLatin1String("0");
+    // the table name and condition come from the fixed list above
+    return dm.ComandoSelect(QStringLiteral("select count(*) from ") + tabela + QLatin1String(t.Condicao)).trimmed()
+        == QLatin1String("0");
 }
 
 void copia(const QString &origem, const QString &destino)
@@ -68,6 +77,16 @@ QString PastaTabelasOficiais()
     return IncluiBarra(programa) + QStringLiteral("Tabelas/");
 }
 
+bool CopiaArquivoOficial(const QString &arquivo, const QString &origem)
+{
+    const QString nome = QFileInfo(arquivo).fileName();
+    const TTabelaOficial *t = tabelaDoArquivo(nome);
+    if (!t || !QFileInfo(IncluiBarra(origem) + QLatin1String(t->Arquivo)).isFile())
+        return false;
+    copia(IncluiBarra(origem) + QLatin1String(t->Arquivo), IncluiBarra(glbPastaTemp) + nome);
+    return true;
+}
+
 bool CopiaTabelaOficial(TfdmKelvaran &dm, const QString &arquivo, const QString &origem)
 {
     const QString nome = QFileInfo(arquivo).fileName();
@@ -79,14 +98,31 @@ bool CopiaTabelaOficial(TfdmKelvaran &dm, const QString &arquivo, const QString 
     // a file waiting in Temp is imported as it is, never replaced
     if (QFileInfo::exists(destino) || !QFileInfo(fonte).isFile())
         return false;
-    if (!tabelaVazia(dm, QLatin1String(t->Tabela)))
+    if (!tabelaVazia(dm, *t))
         return false;
     copia(fonte, destino);
     return true;
 }
 
+const QStringList &ArquivosReferenciaInicio()
+{
+    static const QStringList arquivos = [] {
+        QStringList r;
+        for (const TTabelaOficial &t : prvTabelas)
+            r << QLatin1String(t.Arquivo);
+        return r;
+    }();
+    return arquivos;
+}
+
 bool ImportaArquivoInicio(TfdmKelvaran &dm, const QString &arquivo, const QString &origem)
 {
+    const TTabelaOficial *t = tabelaDoArquivo(QFileInfo(arquivo).fileName());
+    const bool vazia = t && tabelaVazia(dm, *t);
     CopiaTabelaOficial(dm, arquivo, origem);
+    // a list file waiting in Temp fills a table that has rows only while
+    // internet access is disabled
+    if (t && t->Lista && !vazia && glbDesabilitarAcesso != QLatin1String("S"))
+        return false;
     return ImportaArquivoReferencia(dm, arquivo);
 }

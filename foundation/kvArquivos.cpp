@@ -157,6 +157,20 @@ QString IncluiBarra(const QString &caminho)
     return c + '/';
 }
 
+QString NomeArquivoSeguro(const QString &texto)
+{
+    static const QString proibidos = QStringLiteral("/\\:*?\"<>|");
+    QString r;
+    for (const QChar ch : texto) {
+        if (ch.category() == QChar::Other_Control || ch.category() == QChar::Other_Format)
+            continue;
+        if (ch == QLatin1Char('.') && r.endsWith(QLatin1Char('.')))
+            continue;
+        r += proibidos.contains(ch) ? QLatin1Char('_') : ch;
+    }
+    return r.trimmed().left(100).trimmed();
+}
+
 QString RemoveBarra(const QString &caminho)
 {
     QString c = caminho.trimmed();

@@ -28,6 +28,11 @@ bool ListaArquivos(const QString &pasta, const QString &mascara, QListWidget *li
 
 QString IncluiBarra(const QString &caminho);
 QString RemoveBarra(const QString &caminho);
+// A typed or stored text made fit to be part of a file name: path separators
+// and the characters Windows refuses become "_", control characters are
+// dropped, a run of dots becomes one dot, the ends are trimmed and at most
+// 100 characters are kept; so the name never leaves its folder.
+QString NomeArquivoSeguro(const QString &texto);
 QString PastaTemporaria();
 QString PastaWindows();
 bool UnidadePronta(const QString &unidade);

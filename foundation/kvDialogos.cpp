@@ -7,7 +7,11 @@
 #include <QDesktopServices>
 #include <QFile>
 #include <QFileInfo>
+#include <QFontMetrics>
+#include <QGridLayout>
 #include <QImage>
+#include <QMainWindow>
+#include <QScreen>
 #include <QMessageBox>
 #include <QPainter>
 #include <QPrinter>
@@ -51,6 +55,15 @@ int ExibeMensagem(TTipoMensagem tipo, const QString &texto, int padrao, const QS
     QMessageBox box(QApplication::activeWindow());
     box.setWindowTitle(t);
     box.setText(texto);
+    // a short text gives a box narrower than its title bar, which then cuts
+    // the title: the box is at least as wide as the title and the bar's buttons
+    if (auto *grade = qobject_cast<QGridLayout *>(box.layout())) {
+        QFont negrito = box.font();
+        negrito.setBold(true);
+        const int largura = QFontMetrics(negrito).horizontalAdvance(t) + 140;
+        grade->addItem(new QSpacerItem(largura, 0, QSizePolicy::Minimum, QSizePolicy::Minimum), grade->rowCount(), 0,
+                       1, grade->columnCount());
+    }
     switch (tipo) {
     case TTipoMensagem::mtWarning:
         box.setIcon(QMessageBox::Warning);
@@ -290,4 +303,25 @@ void ExecutaProtegido(const std::function<void()> &comando)
     } catch (const std::exception &e) {
         ExibeMensagem(TTipoMensagem::mtError, QString::fromUtf8(e.what()));
     }
+}
+
+void CentralizaNaJanelaPrincipal(QWidget *janela)
+{
+    if (!janela)
+        return;
+    janela->adjustSize();
+    QRect area;
+    for (QWidget *w : QApplication::topLevelWidgets())
+        if (qobject_cast<QMainWindow *>(w) && w->isVisible()) {
+            area = w->frameGeometry();
+            break;
+        }
+    if (area.isEmpty())
+        if (const QScreen *tela = QApplication::primaryScreen())
+            area = tela->availableGeometry();
+    if (area.isEmpty())
+        return;
+    QRect r(QPoint(0, 0), janela->frameGeometry().size());
+    r.moveCenter(area.center());
+    janela->move(r.topLeft());
 }

@@ -43,6 +43,10 @@ bool ConectaUnidadeRede(const QString &letra, const QString &caminhoRede, const 
 bool DesconectaUnidadeRede(const QString &letra);
 bool AbrePainelControle(const QString &applet);
 
+// Places a dialog, at its laid-out size, centred on the program's main
+// window (on the screen when there is none); call before showing it.
+void CentralizaNaJanelaPrincipal(QWidget *janela);
+
 // Opens a file, program or address with the desktop's program.
 bool ExecutaArquivo(QWidget *dono, const QString &arquivo);
 // Tests put their own opener in place so nothing is launched.

@@ -109,6 +109,11 @@ void DefineCertificadosConfiaveis(const QString &arquivoPem)
     prvCertificados = arquivoPem;
 }
 
+QString CertificadosConfiaveis()
+{
+    return prvCertificados;
+}
+
 TResultadoDownload BaixaArquivo(const QString &endereco, const QString &arquivo, const TProgressoDownload &progresso)
 {
     TResultadoDownload r;

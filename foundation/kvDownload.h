@@ -43,6 +43,8 @@ TResultadoDownload BaixaArquivo(const QString &endereco, const QString &arquivo,
 // Extra certificate authorities trusted by the transfers (a PEM file), on top
 // of the system's; "" for the system's alone. Used by the tests.
 void DefineCertificadosConfiaveis(const QString &arquivoPem);
+// The file set above ("" when none); the e-mail sending trusts the same.
+QString CertificadosConfiaveis();
 
 // "https://" + the configured site (without scheme or trailing separators)
 // + "/download/" + the file name.

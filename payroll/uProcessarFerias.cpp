@@ -847,6 +847,10 @@ void TfProcessarFerias::mnuProcessarClick()
         return;
     }
     ObtemMensagem();
+    // the salary in force at the start is read now: a preview made earlier
+    // (perhaps for another start date) or the employee's current salary
+    // loaded with the number must not be what is stored
+    prvSalario = SalarioBaseFerias(*fdmKelvaran, prvMatricula, ini);
     PageControl1->setCurrentWidget(tabProcessamento);
     listContracheque->clear();
     memProcessamento->clear();

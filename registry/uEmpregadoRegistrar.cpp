@@ -50,10 +50,13 @@ namespace {
 const char *SECAO = "Preferences";
 const QString INCLUSAO = QStringLiteral("Inclusão");
 
+// Outer joins: an employee whose employer or countries are missing from their
+// tables is still listed (with the names empty), so no stored row is hidden.
 const QString SELECT_EMPREGADO = QStringLiteral(
     " select A.*,         B.Nome as No_Empregador,         C.Nome as No_Pais_Nascimento,"
-    "         D.Nome as No_Pais_Nacionalidade    from Empregad A    join Empregdr B on B.Codigo  = A.Codigo"
-    "    join Pais     C on C.Id_Pais = A.Id_Pais_Nascimento    join Pais     D on D.Id_Pais = A.Id_Pais_Nacionalidade ");
+    "         D.Nome as No_Pais_Nacionalidade    from Empregad A    left join Empregdr B on B.Codigo  = A.Codigo"
+    "    left join Pais     C on C.Id_Pais = A.Id_Pais_Nascimento"
+    "    left join Pais     D on D.Id_Pais = A.Id_Pais_Nacionalidade ");
 const QString WHERE_ATIVOS = QStringLiteral(" where A.Matricula is not null    and A.Dt_Demissao is null ");
 const QString WHERE_TODOS = QStringLiteral(" where A.Matricula is not null ");
 
@@ -92,6 +95,15 @@ void tiraFoco()
 {
     if (QWidget *f = QApplication::focusWidget())
         f->clearFocus();
+}
+
+// The name of a country or municipality by the number typed for it; empty
+// when the text is no number or the list has no such row.
+QString nomeRegistrado(TfdmKelvaran &dm, const QString &tabela, const QString &chave, const QString &id)
+{
+    bool ok = false;
+    const int n = id.trimmed().toInt(&ok);
+    return ok ? PegaCampo(dm.GetTableValue(tabela, chave, {n}, QStringLiteral("Nome")), 1, QLatin1Char(';')) : QString();
 }
 
 // Halves to even, as the weekly-hours check rounds.
@@ -640,6 +652,27 @@ bool TfEmpregadoRegistrar::btnSaveClick()
         edCodigo->setFocus();
         return false;
     }
+    // a country or municipality that is not in its list is refused whether
+    // or not its box was left; municipality 0 (the whole country) always passes
+    const struct
+    {
+        const char *campo, *tabela, *chave, *mensagem;
+        TqxDBEditButton *caixa;
+    } listas[] = {
+        {"Id_Pais_Nascimento", "Pais", "Id_Pais", "País \"%s\" não registrado!", edIdPaisNascimento},
+        {"Id_Pais_Nacionalidade", "Pais", "Id_Pais", "País \"%s\" não registrado!", edIdPaisNacionalidade},
+        {"Id_Municipio", "Municipio", "Id_Municipio", "Município \"%s\" não registrado!", edIdMunicipio},
+    };
+    for (const auto &l : listas) {
+        const QString id = ds->AsString(QLatin1String(l.campo)).trimmed();
+        if (QLatin1String(l.tabela) == QLatin1String("Municipio") && id == QLatin1String("0"))
+            continue;
+        if (nomeRegistrado(*prvDm, QLatin1String(l.tabela), QLatin1String(l.chave), id).isEmpty()) {
+            MensagemFormatada(QString::fromUtf8(l.mensagem), {id});
+            l.caixa->setFocus();
+            return false;
+        }
+    }
     if (prazo > 90) {
         ExibeMensagem(TTipoMensagem::mtWarning, QStringLiteral("Prazo de contrato não pode ser superior a 90 dias"));
         edPrazoContrato->setFocus();
@@ -785,12 +818,7 @@ void TfEmpregadoRegistrar::edIdMunicipioExit()
     const QString id = edIdMunicipio->text().trimmed();
     if (id.isEmpty())
         return;
-    bool ok = false;
-    const int n = id.toInt(&ok);
-    const QString nome = ok ? PegaCampo(prvDm->GetTableValue(QStringLiteral("Municipio"), QStringLiteral("Id_Municipio"),
-                                                             {n}, QStringLiteral("Nome")),
-                                        1, QLatin1Char(';'))
-                            : QString();
+    const QString nome = nomeRegistrado(*prvDm, QStringLiteral("Municipio"), QStringLiteral("Id_Municipio"), id);
     DataSet()->SetFieldValue(QStringLiteral("Cidade"), nome);
     if (nome.isEmpty()) {
         MensagemFormatada(QStringLiteral("Município \"%s\" não registrado!"), {id});
@@ -812,12 +840,7 @@ void saiPais(TfdmKelvaran &dm, TEditBuffer *ds, TqxDBEdit *caixa, const QString 
     const QString id = caixa->text().trimmed();
     if (id.isEmpty())
         return;
-    bool ok = false;
-    const int n = id.toInt(&ok);
-    const QString nome =
-        ok ? PegaCampo(dm.GetTableValue(QStringLiteral("Pais"), QStringLiteral("Id_Pais"), {n}, QStringLiteral("Nome")),
-                       1, QLatin1Char(';'))
-           : QString();
+    const QString nome = nomeRegistrado(dm, QStringLiteral("Pais"), QStringLiteral("Id_Pais"), id);
     ds->SetFieldValue(campoNome, nome);
     if (nome.isEmpty()) {
         MensagemFormatada(QStringLiteral("País \"%s\" não registrado!"), {id});

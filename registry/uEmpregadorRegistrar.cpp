@@ -268,7 +268,7 @@ void TfEmpregadorRegistrar::btnReportClick()
     NoActivate = true;
     const QString emissao = DataEmissaoRelatorio();
     if (!fdmRave)
-        TfdmRave::DocumentoIndisponivel(QStringLiteral("Ficha do Empregador"));
+        throw EKelvaran(QStringLiteral("Módulo de relatórios indisponível!"));
     fdmRave->FichaEmpregador(ds->AsString(QStringLiteral("Codigo")), emissao, QString(), false, true, false, 0);
 }
 

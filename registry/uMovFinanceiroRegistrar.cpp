@@ -429,11 +429,13 @@ void TfMovFinanceiroRegistrar::edtNuMesesChange()
         return;
     const QDate data = DataSet()->AsDate(QStringLiteral("Data"));
     const int meses = edtNuMeses->text().trimmed().toInt();
+    // the list follows the box at every change: a box back at 0 (or
+    // emptied) shows no repetition, and the save repeats none
+    listMovimento->clear();
     if (!data.isValid() || meses == 0)
         return;
     const QSignalBlocker b(edtNuMeses);
     const int cursor = edtNuMeses->cursorPosition();
-    listMovimento->clear();
     const double valor = DataSet()->AsFloat(QStringLiteral("Valor"));
     int i = 0;
     for (const QDate &d : DatasRepeticao(data, meses)) {
@@ -488,12 +490,11 @@ bool TfMovFinanceiroRegistrar::btnSaveClick()
     }
     ExigeFinito(ds->AsFloat(QStringLiteral("Valor")), QStringLiteral("Valor"));
 
+    // exactly the months in the box, from the date as it is now: the list
+    // is only their preview
     const bool inclusao = SystemMessage().contains(QStringLiteral("Inclusão"));
-    QList<QDate> datas;
-    for (int i = 0; inclusao && i < listMovimento->count(); ++i)
-        if (const QDate d = LeData(listMovimento->item(i)->text().section(QLatin1Char('-'), 1, 1).trimmed());
-            d.isValid())
-            datas << d;
+    const int meses = inclusao ? edtNuMeses->text().trimmed().toInt() : 0;
+    const QList<QDate> datas = meses > 0 && data.isValid() ? DatasRepeticao(data, meses) : QList<QDate>();
     TMovimento m;
     m.Data = data;
     m.Matricula = matricula.toInt();
@@ -575,7 +576,7 @@ void TfMovFinanceiroRegistrar::btnImprimirClick(bool visualizar)
     NoActivate = true;
     const QString emissao = DataEmissaoRelatorio();
     if (!fdmRave)
-        TfdmRave::DocumentoIndisponivel(QStringLiteral("Recibo de Adiantamento/Desconto"));
+        throw EKelvaran(QStringLiteral("Módulo de relatórios indisponível!"));
     fdmRave->ReciboAdiantamentoDesconto(ds->AsString(QStringLiteral("Matricula")),
                                         DataTexto(ds->AsDate(QStringLiteral("Data"))),
                                         ds->AsString(QStringLiteral("Numero")), ds->AsString(QStringLiteral("Categoria")),

@@ -296,8 +296,8 @@ void TfRegistrarFeriado::btnGravarClick()
                        static_cast<QWidget *>(edDiaRegistro), static_cast<QWidget *>(edNome)})
         if (!ValidateRequiredControl(c))
             return;
-    if (!rbFixoRegistro->isChecked() && !rbMovelRegistro->isChecked())
-        return;
+    // without a type chosen the year box is used and the type stored is the
+    // one last chosen (empty before any choice)
     const int ano = rbFixoRegistro->isChecked() ? ANO_FERIADO_FIXO : inteiroDe(edAnoRegistro->text());
     GravaFeriado(dm(), municipio(), prvTipo, ano, inteiroDe(edMesRegistro->text()), inteiroDe(edDiaRegistro->text()),
                  edNome->text().trimmed());

@@ -358,7 +358,7 @@ void TfValeTranspPagar::Imprimir(bool visualizar)
                                     : PerguntaMensagemRecibo(this, QStringLiteral("Pagamento de Vale-transporte"),
                                                              QString());
     if (!fdmRave)
-        TfdmRave::DocumentoIndisponivel(QStringLiteral("Recibo de Vale-Transporte"));
+        throw EKelvaran(QStringLiteral("Módulo de relatórios indisponível!"));
     fdmRave->ReciboValeTransporte(Matricula, QString::number(ano), QString::number(mes), emissao, QString(), Mensagem,
                                   chkSemPolegar->isChecked(), chkQuantidade->isChecked(), false, false, visualizar,
                                   !visualizar, quantidade, visualizar ? 0 : 1);

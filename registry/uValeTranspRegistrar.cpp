@@ -181,7 +181,7 @@ void TfValeTranspRegistrar::btnImprimirClick(bool visualizar)
     const QString proposta = QStringLiteral("Recebi a importância acima mencionada, relativa a vale-transporte.");
     Mensagem = PerguntaMensagem ? PerguntaMensagem(destino, proposta) : PerguntaMensagemRecibo(this, destino, proposta);
     if (!fdmRave)
-        TfdmRave::DocumentoIndisponivel(QStringLiteral("Recibo"));
+        throw EKelvaran(QStringLiteral("Módulo de relatórios indisponível!"));
     fdmRave->ReciboPadrao(ds->AsFloat(QStringLiteral("Valor")), Mensagem, local, DataTexto(data),
                           RecuperaEmpregado(dm(), matricula, QStringLiteral("Nome")), ctps, QString(), QString(),
                           emissao, chkSemPolegar->isChecked(), false, visualizar, !visualizar,

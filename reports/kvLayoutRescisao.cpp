@@ -1,550 +1,485 @@
-// The documents of a termination: the preview report of a computed one
-// ("VisaoPreviaRescisao", its payslip-like lines under a heading), and of a
-// stored one the termination statement
-// ("TermoRescisao", the settlement form or, with the union's assistance, the
-// homologation form) and the receipt of the severance pay
-// ("ReciboRescisao"). Both read the employee's Rescisao row, the employee
-// and the employer, and list the stored amounts as credit and debit lines
-// with the item texts of the termination payslip.
+// The layouts of a contract termination.
+//
+// "TermoRescisaoQuitacao" and "TermoRescisaoHomologacao" lay the term out
+// as the termination form (TRCT) is: numbered identification fields of the
+// employer, the employee and the contract, the items of the termination
+// with their credits and deductions, the totals, and then the discharge
+// term (or the ratification term, with the union's fields and the
+// assistant's signature). "ReciboRescisao" is the employee's receipt of the
+// same items with the net amount in words and the thumb-print box.
+// Both read the termination row of the report module and the settlement
+// figures its report method leaves in the parameters.
+//
+// "PreviaRescisao" prints the preview lines of a termination not stored;
+// "AvisoPrevio" places the notice letter composed by its report method.
 #include "reports/udmRave.h"
 
+#include "data/kvMemTable.h"
 #include "data/kvSql.h"
-#include "data/udmKelvaran.h"
-#include "foundation/kvDatas.h"
-#include "foundation/kvExcecao.h"
-#include "foundation/kvExtenso.h"
 #include "foundation/kvListas.h"
 #include "foundation/kvNumeros.h"
-#include "foundation/uGlobal.h"
+#include "reports/kvLayoutFormulario.h"
+#include "reports/kvRelatorioDados.h"
 #include "rules/uRubricas.h"
 
-#include <QLocale>
-#include <QSqlQuery>
 #include <QSqlRecord>
+#include <algorithm>
 
 using namespace kvrel;
+using kvlayout::Valor;
 
-namespace {
-
-QString Valor(double v)
+namespace
 {
-    return QLocale(QLocale::Portuguese, QLocale::Brazil).toString(v, 'f', 2);
-}
 
-QString Quantidade(double v)
-{
-    return QLocale(QLocale::Portuguese, QLocale::Brazil).toString(v, 'f', 2);
-}
-
-QString Data(const QDate &d)
-{
-    return d.isValid() ? d.toString(QStringLiteral("dd/MM/yyyy")) : QString();
-}
-
-struct TLinhaRescisao
-{
-    QString Descricao;
-    double Credito = 0, Debito = 0;
-};
-
-// What the two documents show of a stored termination.
-struct TDadosRescisao
-{
-    QString Empregador, CPFEmpregador;
-    QString Empregado, CPF, PIS, CTPS, Funcao, Endereco;
-    double Salario = 0;
-    QDate Admissao, Aviso, Rescisao;
-    QString Motivo, CodAfastamento;
-    std::vector<TLinhaRescisao> Linhas;
-    double TotalCreditos = 0, TotalDebitos = 0;
-    double FGTSMesAnterior = 0, FGTSMesRescisao = 0, FGTSMulta = 0;
-};
+const TFonte F_VALOR{8};
+const TFonte F_TEXTO{8.5};
 
 QString Texto(int item)
 {
     return RecuperaDescricaoRubrica(QLatin1String(SECAO_CONTRACHEQUE_RESCISAO), item);
 }
 
+// The termination row the report method read (an empty one without it).
+QSqlRecord Rescisao(const TfdmRave &m)
+{
+    return m.qryRescisao.isEmpty() ? QSqlRecord() : m.qryRescisao.first();
+}
+
+double V(const QSqlRecord &r, const char *campo)
+{
+    return NumeroDeValor(r.value(QLatin1String(campo)));
+}
+
+QString T(const QSqlRecord &r, const char *campo)
+{
+    return TextoDeValor(r.value(QLatin1String(campo))).trimmed();
+}
+
+QString Quantidade(double v)
+{
+    return Valor(v);
+}
+
 QString Dias(const QString &texto, double dias)
 {
-    return texto + QStringLiteral(" (") + QString::number(qRound(dias)) +
-           (qRound(dias) == 1 ? QStringLiteral(" dia)") : QStringLiteral(" dias)"));
+    const long n = std::lround(dias);
+    return n == 0 ? texto
+                  : texto + QStringLiteral(" (%1 %2)")
+                                .arg(n)
+                                .arg(n == 1 ? QStringLiteral("dia") : QStringLiteral("dias"));
 }
 
 QString Horas(const QString &texto, double horas)
 {
-    return texto + QStringLiteral(" (") + Quantidade(horas) +
-           (horas == 1 ? QStringLiteral(" hora)") : QStringLiteral(" horas)"));
+    return horas == 0 ? texto
+                      : texto + QStringLiteral(" (") + Quantidade(horas) +
+                            (horas == 1 ? QStringLiteral(" hora)") : QStringLiteral(" horas)"));
 }
 
-// Reads the stored termination of `matricula`; raises EKelvaran without one.
-TDadosRescisao LeRescisao(TfdmKelvaran &dm, int matricula)
+// The items of the termination: every credit column of the stored totals
+// and every debit column that is not zero, with the item texts of the
+// termination payslip, then the settlement lines of the parameters.
+std::vector<QStringList> Verbas(const TfdmRave &m, const QSqlRecord &r)
 {
-    TDadosRescisao d;
-    QSqlQuery r = dm.Executa(QStringLiteral("select * from Rescisao where Matricula = ?"), {matricula});
-    if (!r.next())
-        throw EKelvaran(QStringLiteral("Não há rescisão gravada para o empregado %1!").arg(matricula));
-    const QSqlRecord reg = r.record();
-    auto v = [&](const char *coluna) {
-        const int i = reg.indexOf(QLatin1String(coluna));
-        return i < 0 ? 0.0 : r.value(i).toDouble();
-    };
-    auto t = [&](const char *coluna) {
-        const int i = reg.indexOf(QLatin1String(coluna));
-        return i < 0 ? QString() : r.value(i).toString().trimmed();
-    };
-    auto data = [&](const char *coluna) {
-        const int i = reg.indexOf(QLatin1String(coluna));
-        return i < 0 ? QDate() : DataDeValor(r.value(i));
-    };
-    d.Motivo = t("Motivo");
-    d.CodAfastamento = t("Co_Afastamento");
-    d.Aviso = data("Dt_Aviso");
-    d.Rescisao = data("Dt_Rescisao");
-    d.FGTSMesAnterior = v("FGTS_MesAnt");
-    d.FGTSMesRescisao = v("FGTS_MesResc");
-    d.FGTSMulta = v("FGTS_Multa");
-
+    std::vector<QStringList> linhas;
     auto credito = [&](const QString &descricao, double valor) {
-        if (valor > 0)
-            d.Linhas.push_back({descricao, valor, 0});
+        if (valor != 0)
+            linhas.push_back({descricao, Valor(valor), QString()});
     };
     auto debito = [&](const QString &descricao, double valor) {
         if (valor != 0)
-            d.Linhas.push_back({descricao, 0, valor});
+            linhas.push_back({descricao, QString(), Valor(valor)});
     };
-    // credits, in the order of the termination payslip
-    const double aviso = v("Vlr_Aviso");
-    if (aviso > 0) {
-        credito(Dias(QStringLiteral("Aviso Prévio"), v("Prazo_Aviso_Previo")), aviso);
-        credito(Horas(Texto(142), v("Qt_HE_Diurna_Aviso")), v("HE_Diurna_Aviso"));
-        credito(Texto(143), v("DSR_HE_Diurna_Aviso"));
-        credito(Horas(Texto(144), v("Qt_HE_Noturna_Aviso")), v("HE_Noturna_Aviso"));
-        credito(Texto(145), v("DSR_HE_Noturna_Aviso"));
-        credito(Horas(Texto(146), v("Qt_Hora_Ad_Noturno_Aviso")), v("Vr_Ad_Noturno_Aviso"));
-        credito(Texto(147), v("DSR_Ad_Noturno_Aviso"));
-    }
-    credito(Dias(Texto(101), v("Dias_Rescisao")), v("Vlr_Salario"));
-    credito(Dias(Texto(100), v("Dias_Aviso")), v("Vr_Salario_Ant"));
-    credito(Texto(107), v("Vlr_13Sal"));
-    credito(Horas(Texto(109), v("Qt_HE_Diurna_Decimo")), v("HE_Diurna_Decimo"));
-    credito(Texto(110), v("DSR_HE_Diurna_Decimo"));
-    credito(Horas(Texto(111), v("Qt_HE_Noturna_Decimo")), v("HE_Noturna_Decimo"));
-    credito(Texto(112), v("DSR_HE_Noturna_Decimo"));
-    credito(Horas(Texto(127), v("Qt_Hora_Ad_Noturno_Decimo")), v("Vr_Ad_Noturno_Decimo"));
-    credito(Texto(128), v("DSR_Ad_Noturno_Decimo"));
-    credito(Texto(108), v("Vlr_13SalInd"));
-    credito(Texto(134) + QStringLiteral(" (") + Quantidade(v("Qt_Dobra_Ferias")) + QStringLiteral(")"),
-            v("Vr_Dobra_Ferias"));
-    credito(Texto(135), v("Vr_Terco_Dobra_Ferias"));
-    credito(Texto(115), v("Vlr_Fer_Pro"));
-    credito(Horas(Texto(136), v("Qt_HE_Diurna_Ferias_Pro")), v("HE_Diurna_Ferias_Pro"));
-    credito(Texto(137), v("DSR_HE_Diurna_Ferias_Pro"));
-    credito(Horas(Texto(138), v("Qt_HE_Noturna_Ferias_Pro")), v("HE_Noturna_Ferias_Pro"));
-    credito(Texto(139), v("DSR_HE_Noturna_Ferias_Pro"));
-    credito(Horas(Texto(140), v("Qt_Ho_Ad_Noturno_Fer_Pro")), v("Vr_Ad_Noturno_Fer_Pro"));
-    credito(Texto(141), v("DSR_Ad_Noturno_Fer_Pro"));
-    credito(Texto(116), v("Vlr_Ad_Fer_Pro"));
-    credito(Texto(117), v("Vr_Ferias_Pro_Ind"));
-    credito(Texto(118), v("Vr_Ad_Ferias_Pro_Ind"));
-    if (v("Vlr_Fer_Ven") > 0) {
-        credito(Texto(113), v("Vlr_Fer_Ven"));
-        credito(Horas(Texto(103), v("Qt_HE_Diurna_Ferias")), v("HE_Diurna_Ferias"));
-        credito(Texto(104), v("DSR_HE_Diurna_Ferias"));
-        credito(Horas(Texto(105), v("Qt_HE_Noturna_Ferias")), v("HE_Noturna_Ferias"));
-        credito(Texto(106), v("DSR_HE_Noturna_Ferias"));
-        credito(Horas(Texto(129), v("Qt_Hora_Ad_Noturno_Ferias")), v("Vr_Ad_Noturno_Ferias"));
-        credito(Texto(130), v("DSR_Ad_Noturno_Ferias"));
-        credito(Texto(114), v("Vlr_Ad_Fer_Ven"));
-    }
-    credito(Texto(131), v("Vr_Salario_Familia"));
-    credito(Texto(119), v("Cred_Indeniz"));
-    credito(Horas(Texto(121), v("Qt_HE_Diurna_Rescisao")), v("HE_Diurna_Rescisao"));
-    credito(Texto(122), v("DSR_HE_Diurna_Rescisao"));
-    credito(Horas(Texto(123), v("Qt_HE_Noturna_Rescisao")), v("HE_Noturna_Rescisao"));
-    credito(Texto(124), v("DSR_HE_Noturna_Rescisao"));
-    credito(Horas(Texto(125), v("Qt_Hora_Ad_Noturno_Resc")), v("Vr_Ad_Noturno_Resc"));
-    credito(Texto(126), v("DSR_Ad_Noturno_Resc"));
-    credito(Texto(132), v("Bco_Horas_Horas"));
-    credito(Texto(133), v("Bco_Horas_DSR_Horas"));
-    credito(Dias(QStringLiteral("Salário-maternidade"), v("Dias_Maternid")), v("Sal_Maternid"));
-    credito(Texto(204), v("Vlr_Fin_Cred"));
-    // debits
-    if (v("Vr_Faltas") > 0)
-        debito(Texto(210), v("Vr_Faltas"));
-    if (v("Adiantamento_Salarial") > 0)
-        debito(Texto(202), v("Adiantamento_Salarial"));
-    if (v("Vlr_Ad_13Sal") > 0)
-        debito(Texto(200), v("Vlr_Ad_13Sal"));
-    if (v("Vlr_Pg_Aviso") > 0)
-        debito(Texto(201), v("Vlr_Pg_Aviso"));
-    if (v("Vr_Vale_Transporte") > 0)
-        debito(Texto(211), v("Vr_Vale_Transporte"));
-    debito(Texto(205), v("INSS_Emp_Inden"));
-    debito(Texto(207), v("Imposto_Renda"));
-    debito(Texto(206), v("INSS_Emp_13Sal"));
-    debito(Texto(208), v("IR_13Sal"));
-    debito(Texto(209), v("IR_Ferias"));
-    if (v("Deb_Indeniz") > 0)
-        debito(Texto(203), v("Deb_Indeniz"));
-    debito(Texto(204), v("Vlr_Fin_Deb"));
-    for (const TLinhaRescisao &l : d.Linhas) {
-        d.TotalCreditos += l.Credito;
-        d.TotalDebitos += l.Debito;
-    }
-    d.TotalCreditos = Arredonda(d.TotalCreditos, 2);
-    d.TotalDebitos = Arredonda(d.TotalDebitos, 2);
+    credito(Dias(Texto(101), V(r, "Dias_Rescisao")), V(r, "Vlr_Salario"));
+    credito(Dias(Texto(100), V(r, "Dias_Aviso")), V(r, "Vr_Salario_Ant"));
+    credito(Dias(Texto(102), V(r, "Prazo_Aviso_Previo")), V(r, "Vlr_Aviso"));
+    credito(Horas(Texto(142), V(r, "Qt_HE_Diurna_Aviso")), V(r, "HE_Diurna_Aviso"));
+    credito(Texto(143), V(r, "DSR_HE_Diurna_Aviso"));
+    credito(Horas(Texto(144), V(r, "Qt_HE_Noturna_Aviso")), V(r, "HE_Noturna_Aviso"));
+    credito(Texto(145), V(r, "DSR_HE_Noturna_Aviso"));
+    credito(Horas(Texto(146), V(r, "Qt_Hora_Ad_Noturno_Aviso")), V(r, "Vr_Ad_Noturno_Aviso"));
+    credito(Texto(147), V(r, "DSR_Ad_Noturno_Aviso"));
+    credito(Texto(107), V(r, "Vlr_13Sal"));
+    credito(Horas(Texto(109), V(r, "Qt_HE_Diurna_Decimo")), V(r, "HE_Diurna_Decimo"));
+    credito(Texto(110), V(r, "DSR_HE_Diurna_Decimo"));
+    credito(Horas(Texto(111), V(r, "Qt_HE_Noturna_Decimo")), V(r, "HE_Noturna_Decimo"));
+    credito(Texto(112), V(r, "DSR_HE_Noturna_Decimo"));
+    credito(Horas(Texto(127), V(r, "Qt_Hora_Ad_Noturno_Decimo")), V(r, "Vr_Ad_Noturno_Decimo"));
+    credito(Texto(128), V(r, "DSR_Ad_Noturno_Decimo"));
+    credito(Texto(108), V(r, "Vlr_13SalInd"));
+    credito(Texto(113), V(r, "Vlr_Fer_Ven"));
+    credito(Horas(Texto(103), V(r, "Qt_HE_Diurna_Ferias")), V(r, "HE_Diurna_Ferias"));
+    credito(Texto(104), V(r, "DSR_HE_Diurna_Ferias"));
+    credito(Horas(Texto(105), V(r, "Qt_HE_Noturna_Ferias")), V(r, "HE_Noturna_Ferias"));
+    credito(Texto(106), V(r, "DSR_HE_Noturna_Ferias"));
+    credito(Horas(Texto(129), V(r, "Qt_Hora_Ad_Noturno_Ferias")), V(r, "Vr_Ad_Noturno_Ferias"));
+    credito(Texto(130), V(r, "DSR_Ad_Noturno_Ferias"));
+    credito(Texto(114), V(r, "Vlr_Ad_Fer_Ven"));
+    credito(Texto(134) + QStringLiteral(" (") + Quantidade(V(r, "Qt_Dobra_Ferias")) + QStringLiteral(")"),
+            V(r, "Vr_Dobra_Ferias"));
+    credito(Texto(135), V(r, "Vr_Terco_Dobra_Ferias"));
+    credito(Texto(115), V(r, "Vlr_Fer_Pro"));
+    credito(Horas(Texto(136), V(r, "Qt_HE_Diurna_Ferias_Pro")), V(r, "HE_Diurna_Ferias_Pro"));
+    credito(Texto(137), V(r, "DSR_HE_Diurna_Ferias_Pro"));
+    credito(Horas(Texto(138), V(r, "Qt_HE_Noturna_Ferias_Pro")), V(r, "HE_Noturna_Ferias_Pro"));
+    credito(Texto(139), V(r, "DSR_HE_Noturna_Ferias_Pro"));
+    credito(Horas(Texto(140), V(r, "Qt_Ho_Ad_Noturno_Fer_Pro")), V(r, "Vr_Ad_Noturno_Fer_Pro"));
+    credito(Texto(141), V(r, "DSR_Ad_Noturno_Fer_Pro"));
+    credito(Texto(116), V(r, "Vlr_Ad_Fer_Pro"));
+    credito(Texto(117), V(r, "Vr_Ferias_Pro_Ind"));
+    credito(Texto(118), V(r, "Vr_Ad_Ferias_Pro_Ind"));
+    credito(Horas(Texto(121), V(r, "Qt_HE_Diurna_Rescisao")), V(r, "HE_Diurna_Rescisao"));
+    credito(Texto(122), V(r, "DSR_HE_Diurna_Rescisao"));
+    credito(Horas(Texto(123), V(r, "Qt_HE_Noturna_Rescisao")), V(r, "HE_Noturna_Rescisao"));
+    credito(Texto(124), V(r, "DSR_HE_Noturna_Rescisao"));
+    credito(Horas(Texto(125), V(r, "Qt_Hora_Ad_Noturno_Resc")), V(r, "Vr_Ad_Noturno_Resc"));
+    credito(Texto(126), V(r, "DSR_Ad_Noturno_Resc"));
+    credito(Texto(132), V(r, "Bco_Horas_Horas"));
+    credito(Texto(133), V(r, "Bco_Horas_DSR_Horas"));
+    credito(Texto(131), V(r, "Vr_Salario_Familia"));
+    credito(Texto(119), V(r, "Cred_Indeniz"));
+    credito(Texto(204), V(r, "Vlr_Fin_Cred"));
 
-    QSqlQuery e = dm.Executa(TfdmRave::GetQryEmpregado(QString::number(matricula)), {matricula});
-    if (e.next()) {
-        const QSqlRecord re = e.record();
-        auto te = [&](const char *coluna) { return e.value(re.indexOf(QLatin1String(coluna))).toString().trimmed(); };
-        d.Empregado = te("Nome_Empregado");
-        d.Empregador = te("Nome_Empregador");
-        const QString cpfEmpregador = te("CPF_Empregador");
-        d.CPFEmpregador = cpfEmpregador.isEmpty() ? QString() : FormataCPF(cpfEmpregador);
-        const QString cpf = te("CPF_Empregado");
-        d.CPF = cpf.isEmpty() ? QString() : FormataCPF(cpf);
-        d.PIS = te("NIT").isEmpty() ? te("PIS_PASEP") : te("NIT");
-        d.CTPS = te("CTPS").replace(QLatin1Char(';'), QStringLiteral(" - "));
-        d.Funcao = te("Funcao");
-        QStringList endereco;
-        for (const char *c : {"Logradouro", "Bairro", "Cidade", "Estado"})
-            if (!te(c).isEmpty())
-                endereco << te(c);
-        d.Endereco = endereco.join(QStringLiteral(", "));
-        d.Admissao = DataDeValor(e.value(re.indexOf(QStringLiteral("Dt_Admissao"))));
-        d.Salario = e.value(re.indexOf(QStringLiteral("Salario"))).toDouble();
-    }
-    return d;
+    // the settlement lines print their parameters as they are
+    auto acerto = [&](const QString &descricao, const char *nome, bool ehCredito) {
+        const QString valor = m.Param(QLatin1String(nome));
+        if (!valor.trimmed().isEmpty() && TextoFloat(valor) != 0)
+            linhas.push_back({descricao, ehCredito ? valor : QString(), ehCredito ? QString() : valor});
+    };
+    acerto(Texto(148), "pFeriasGozadasMes", true);
+    acerto(Texto(149), "pAdFeriasGozadasMes", true);
+    acerto(Texto(150), "pProvisaoINSSFeriasGozadasMes", true);
+    acerto(Texto(151), "pAjusteSaldoDevedor", true);
+
+    debito(Texto(210), V(r, "Vr_Faltas"));
+    debito(Texto(202), V(r, "Adiantamento_Salarial"));
+    debito(Texto(200), V(r, "Vlr_Ad_13Sal"));
+    debito(Texto(201), V(r, "Vlr_Pg_Aviso"));
+    debito(Texto(211), V(r, "Vr_Vale_Transporte"));
+    debito(Texto(205), V(r, "INSS_Emp_Inden"));
+    debito(Texto(206), V(r, "INSS_Emp_13Sal"));
+    debito(Texto(207), V(r, "Imposto_Renda"));
+    debito(Texto(208), V(r, "IR_13Sal"));
+    debito(Texto(209), V(r, "IR_Ferias"));
+    debito(Texto(203), V(r, "Deb_Indeniz"));
+    debito(Texto(204), V(r, "Vlr_Fin_Deb"));
+    acerto(Texto(212), "pReposicaoFeriasGozadasMes", false);
+    return linhas;
 }
 
-// ---- drawing -------------------------------------------------------------------------------
-
-const TFonte F_TITULO{11, true};
-const TFonte F_SECAO{8, true};
-const TFonte F_VALOR{8};
-const TFonte F_TEXTO{8.5};
-
-void Titulo(TComposicao &c, const QString &titulo)
+QString CEP(const QString &cep)
 {
-    c.Bloco(9, [&](TBloco &b) {
-        b.Caixa(QRectF(0, 0, b.Largura, 9), QColor(215, 215, 215), Qt::black, 0.3);
-        b.Texto(QRectF(2, 0, b.Largura - 4, 9), titulo, F_TITULO, Qt::AlignCenter);
-    });
-    c.Espaco(1.5);
+    return cep.isEmpty() ? QString() : FormataMascara(cep, QStringLiteral("CEP"));
 }
 
-void Secao(TComposicao &c, const QString &titulo)
+QString CTPS(const QString &ctps)
 {
-    c.Bloco(5.5, [&](TBloco &b) {
-        b.Caixa(QRectF(0, 0, b.Largura, 5.5), QColor(235, 235, 235), Qt::black, 0.2);
-        b.Texto(QRectF(1.5, 0, b.Largura - 3, 5.5), titulo, F_SECAO, Qt::AlignLeft | Qt::AlignVCenter);
-    });
+    return QString(ctps).replace(QLatin1Char(';'), QStringLiteral(" - "));
 }
 
-void Rodape(TComposicao &c, TDocumento &documento)
+void Empregador(TComposicao &c, const QSqlRecord &r)
 {
-    c.DefineRodape([&documento](TBloco &b) {
-        b.Texto(QRectF(0, 0.5, b.Largura, b.Altura - 0.5),
-                documento.Titulo + QStringLiteral(" - Página ") + QLatin1String(TOKEN_PAGINA) +
-                    QStringLiteral(" de ") + QLatin1String(TOKEN_PAGINAS),
-                TFonte{6}, Qt::AlignRight | Qt::AlignVCenter);
-        b.prvPagina.Elementos.back().Cor = QColor(110, 110, 110);
-    });
-}
-
-void Identificacao(TComposicao &c, const TDadosRescisao &d, const QString &tempoServico)
-{
-    Secao(c, QStringLiteral("Identificação do Empregador"));
-    c.Campos({{QStringLiteral("Nome do Empregador"), d.Empregador, 0.72},
-              {QStringLiteral("CPF do Empregador"), d.CPFEmpregador, 0.28}},
+    kvlayout::Secao(c, QStringLiteral("IDENTIFICAÇÃO DO EMPREGADOR"));
+    c.Campos({{QStringLiteral("01 CPF/CEI"),
+               kvreldados::TextoCPF(T(r, "CPFEmpregador")) +
+                   (T(r, "CEI").isEmpty() ? QString() : QStringLiteral(" / ") + T(r, "CEI")),
+               0.3},
+              {QStringLiteral("02 Razão Social/Nome"), T(r, "NoEmpregador"), 0.7}},
              8.5, F_VALOR);
-    Secao(c, QStringLiteral("Identificação do Trabalhador"));
-    c.Campos({{QStringLiteral("Nome do Trabalhador"), d.Empregado, 0.52},
-              {QStringLiteral("CPF"), d.CPF, 0.16},
-              {QStringLiteral("PIS/PASEP/NIT"), d.PIS, 0.16},
-              {QStringLiteral("CTPS (número, série, UF)"), d.CTPS, 0.16}},
+    c.Campos({{QStringLiteral("03 Endereço"), T(r, "LogEmpregador"), 0.42},
+              {QStringLiteral("04 Bairro"), T(r, "BaiEmpregador"), 0.2},
+              {QStringLiteral("05 Município"), T(r, "CidEmpregador"), 0.2},
+              {QStringLiteral("06 UF"), T(r, "UFEmpregador"), 0.06, Qt::AlignHCenter},
+              {QStringLiteral("07 CEP"), CEP(T(r, "CEPEmpregador")), 0.12, Qt::AlignHCenter}},
              8.5, F_VALOR);
-    c.Campos({{QStringLiteral("Endereço"), d.Endereco, 0.7}, {QStringLiteral("Função"), d.Funcao, 0.3}}, 8.5,
-             F_VALOR);
-    Secao(c, QStringLiteral("Dados do Contrato"));
-    c.Campos({{QStringLiteral("Causa do Afastamento"), d.Motivo, 1}}, 8.5, F_VALOR);
-    std::vector<TComposicao::TCampo> datas = {
-        {QStringLiteral("Código Afastamento"), d.CodAfastamento, 1, Qt::AlignHCenter},
-        {QStringLiteral("Remuneração (R$)"), Valor(d.Salario), 1, Qt::AlignRight},
-        {QStringLiteral("Data de Admissão"), Data(d.Admissao), 1, Qt::AlignHCenter},
-        {QStringLiteral("Data do Aviso Prévio"), Data(d.Aviso), 1, Qt::AlignHCenter},
-        {QStringLiteral("Data de Afastamento"), Data(d.Rescisao), 1, Qt::AlignHCenter}};
-    if (!tempoServico.trimmed().isEmpty())
-        datas.push_back({QStringLiteral("Tempo de Serviço (dias)"), tempoServico.trimmed(), 1, Qt::AlignHCenter});
-    c.Campos(datas, 8.5, F_VALOR);
 }
 
-void Verbas(TComposicao &c, const TDadosRescisao &d)
+void Trabalhador(TComposicao &c, const QSqlRecord &r)
 {
-    Secao(c, QStringLiteral("Discriminação das Verbas Rescisórias"));
+    kvlayout::Secao(c, QStringLiteral("IDENTIFICAÇÃO DO TRABALHADOR"));
+    c.Campos({{QStringLiteral("10 PIS/PASEP"), T(r, "PIS_PASEP"), 0.2, Qt::AlignHCenter},
+              {QStringLiteral("11 Nome"), T(r, "NoEmpregado"), 0.8}},
+             8.5, F_VALOR);
+    c.Campos({{QStringLiteral("12 Endereço"), T(r, "LogEmpregado"), 0.42},
+              {QStringLiteral("13 Bairro"), T(r, "BaiEmpregado"), 0.2},
+              {QStringLiteral("14 Município"), T(r, "CidEmpregado"), 0.2},
+              {QStringLiteral("15 UF"), T(r, "UFEmpregado"), 0.06, Qt::AlignHCenter},
+              {QStringLiteral("16 CEP"), CEP(T(r, "CEPEmpregado")), 0.12, Qt::AlignHCenter}},
+             8.5, F_VALOR);
+    c.Campos({{QStringLiteral("17 CTPS (nº, série, UF)"), CTPS(T(r, "CTPS")), 0.25},
+              {QStringLiteral("18 CPF"), kvreldados::TextoCPF(T(r, "CPFEmpregado")), 0.17, Qt::AlignHCenter},
+              {QStringLiteral("19 Data de Nascimento"), T(r, "Dt_Nascimento"), 0.16, Qt::AlignHCenter},
+              {QStringLiteral("20 Nome da Mãe"), T(r, "Nome_Mae"), 0.42}},
+             8.5, F_VALOR);
+}
+
+void Contrato(TComposicao &c, const TfdmRave &m, const QSqlRecord &r)
+{
+    auto p = [&](const char *nome) { return m.Param(QLatin1String(nome)).trimmed(); };
+    kvlayout::Secao(c, QStringLiteral("DADOS DO CONTRATO"));
+    c.Campos({{QStringLiteral("21 Tipo de Contrato"), p("pTipoContrato"), 0.5},
+              {QStringLiteral("22 Causa do Afastamento"), p("pCausaAfastamento"), 0.5}},
+             8.5, F_VALOR);
+    c.Campos({{QStringLiteral("23 Remuneração Mês Anterior"), p("pRemuneracaoMesAnt"), 1.3, Qt::AlignRight},
+              {QStringLiteral("24 Data de Admissão"), T(r, "Dt_Admissao"), 0.95, Qt::AlignHCenter},
+              {QStringLiteral("25 Data do Aviso Prévio"), p("pDtAviso"), 0.95, Qt::AlignHCenter},
+              {QStringLiteral("26 Data de Afastamento"), T(r, "Dt_Rescisao"), 0.95, Qt::AlignHCenter},
+              {QStringLiteral("27 Cód. Afastamento"), p("pCodAfastamento"), 0.8, Qt::AlignHCenter},
+              {QStringLiteral("28 Pensão Alim. (%)"),
+               V(r, "Pensao_Alim") == 0 ? QString() : Valor(V(r, "Pensao_Alim")), 0.8, Qt::AlignHCenter}},
+             8.5, F_VALOR);
+    c.Campos({{QStringLiteral("31 Código Sindical"), p("pCoSindical"), 0.25},
+              {QStringLiteral("32 CNPJ e Nome da Entidade Sindical Laboral"), p("pEntidadeSindical"), 0.75}},
+             8.5, F_VALOR);
+}
+
+void TabelaVerbas(TComposicao &c, const TfdmRave &m, const QSqlRecord &r)
+{
+    kvlayout::Secao(c, QStringLiteral("DISCRIMINAÇÃO DAS VERBAS RESCISÓRIAS"));
     TTabela t;
-    t.Colunas = {{QStringLiteral("Descrição"), 0.6, Qt::AlignLeft},
+    t.Colunas = {{QStringLiteral("Rubrica"), 0.6, Qt::AlignLeft},
                  {QStringLiteral("Créditos (R$)"), 0.2, Qt::AlignRight},
-                 {QStringLiteral("Débitos (R$)"), 0.2, Qt::AlignRight}};
-    for (const TLinhaRescisao &l : d.Linhas)
-        t.Linhas.push_back({l.Descricao, l.Credito != 0 ? Valor(l.Credito) : QString(),
-                            l.Debito != 0 ? Valor(l.Debito) : QString()});
+                 {QStringLiteral("Deduções (R$)"), 0.2, Qt::AlignRight}};
+    t.Linhas = Verbas(m, r);
     t.LinhasMinimas = 6;
     t.Fonte = TFonte{7.5};
     t.FonteCabecalho = TFonte{7.5, true};
     t.Preenchimento = 0.6;
     c.Tabela(t);
-    const double liquido = Arredonda(d.TotalCreditos - d.TotalDebitos, 2);
-    c.Campos({{Texto(901), Valor(d.TotalCreditos), 1, Qt::AlignRight},
-              {Texto(902), Valor(d.TotalDebitos), 1, Qt::AlignRight},
-              {Texto(903), QStringLiteral("R$ ") + Valor(liquido), 1, Qt::AlignRight}},
+    auto p = [&](const char *nome) { return m.Param(QLatin1String(nome)); };
+    c.Campos({{QStringLiteral("TOTAL BRUTO"), p("pTotalCreditos"), 1, Qt::AlignRight},
+              {QStringLiteral("TOTAL DE DEDUÇÕES"), p("pTotalDebitos"), 1, Qt::AlignRight},
+              {QStringLiteral("VALOR LÍQUIDO"), p("pValorLiquido"), 1, Qt::AlignRight}},
              9, TFonte{9, true});
 }
 
-void FGTS(TComposicao &c, const TDadosRescisao &d)
+void Assinatura(TComposicao &c, const QStringList &rotulos)
 {
-    c.Campos({{QStringLiteral("FGTS do Mês Anterior (R$)"), Valor(d.FGTSMesAnterior), 1, Qt::AlignRight},
-              {QStringLiteral("FGTS do Mês da Rescisão (R$)"), Valor(d.FGTSMesRescisao), 1, Qt::AlignRight},
-              {QStringLiteral("Multa do FGTS (R$)"), Valor(d.FGTSMulta), 1, Qt::AlignRight}},
-             8.5, F_VALOR);
+    c.Espaco(2);
+    c.Paragrafo(QStringLiteral("Local e data: ______________________________________, ____/____/________"),
+                F_TEXTO);
+    c.Espaco(3);
+    kvlayout::Assinaturas(c, rotulos, 22);
 }
 
-// Signature lines side by side, with their captions under them.
-void Assinaturas(TComposicao &c, const QStringList &rotulos)
+void LayoutTermo(TfdmRave &m, TDocumento &documento, bool homologacao)
 {
-    c.Bloco(20, [&](TBloco &b) {
-        const double passo = b.Largura / rotulos.size();
-        for (int i = 0; i < rotulos.size(); ++i) {
-            const double x = i * passo + 4;
-            b.Linha(x, 13, x + passo - 8, 13, 0.2);
-            b.Texto(QRectF(x, 13.5, passo - 8, 6), rotulos[i], TFonte{7}, Qt::AlignHCenter | Qt::AlignTop);
-        }
-    });
-}
-
-void LayoutTermo(TfdmRave &m, TDocumento &documento)
-{
-    const TDadosRescisao d = LeRescisao(*m.DataModule(), m.Param(QStringLiteral("Matricula")).toInt());
-    const bool homologacao = m.Param(QStringLiteral("Homologacao")) == QLatin1String("S");
+    const QSqlRecord r = Rescisao(m);
+    auto p = [&](const char *nome) { return m.Param(QLatin1String(nome)); };
     TComposicao c(documento, 10, 5);
-    Rodape(c, documento);
-    Titulo(c, homologacao ? QStringLiteral("TERMO DE HOMOLOGAÇÃO DE RESCISÃO DO CONTRATO DE TRABALHO")
-                          : QStringLiteral("TERMO DE RESCISÃO DO CONTRATO DE TRABALHO"));
-    Identificacao(c, d, m.Param(QStringLiteral("TempoServico")));
-    Verbas(c, d);
-    FGTS(c, d);
-    c.Espaco(3);
-    const QString liquido = Valor(Arredonda(d.TotalCreditos - d.TotalDebitos, 2));
-    c.Garante(60);
-    if (homologacao) {
-        Secao(c, QStringLiteral("Homologação"));
-        c.Campos({{QStringLiteral("Código Sindical"), m.Param(QStringLiteral("CoSindical")), 0.25},
-                  {QStringLiteral("Entidade Sindical"), m.Param(QStringLiteral("EntidadeSindical")), 0.75}},
-                 8.5, F_VALOR);
-        c.Espaco(2);
-        c.Paragrafo(QStringLiteral("Foi prestada, gratuitamente, assistência ao trabalhador na rescisão do seu "
-                                   "contrato de trabalho, sendo comprovado neste ato o efetivo pagamento das verbas "
-                                   "rescisórias acima discriminadas, no valor líquido de R$ %1.")
-                        .arg(liquido),
-                    F_TEXTO);
-    } else {
-        c.Paragrafo(QStringLiteral("Foi realizada a rescisão do contrato de trabalho do trabalhador acima "
-                                   "qualificado, sendo pago neste ato o valor líquido de R$ %1 (%2), referente às "
-                                   "verbas rescisórias acima discriminadas, das quais o trabalhador dá plena e "
-                                   "geral quitação.")
-                        .arg(liquido, ValorPorExtenso(Arredonda(d.TotalCreditos - d.TotalDebitos, 2))),
-                    F_TEXTO);
-    }
-    c.Espaco(3);
-    c.Paragrafo(QStringLiteral("Local e data: ______________________________________, ____/____/________"), F_TEXTO);
+    kvlayout::RodapePaginas(c, documento);
+    kvlayout::Titulo(c, QStringLiteral("TERMO DE RESCISÃO DO CONTRATO DE TRABALHO"));
+    Empregador(c, r);
+    Trabalhador(c, r);
+    Contrato(c, m, r);
+    TabelaVerbas(c, m, r);
+    c.Campos(
+        {{QStringLiteral("Férias Vencidas (R$)"), p("pFeriasVencidas"), 0.9, Qt::AlignRight},
+         {QStringLiteral("Terço Constitucional de Férias (R$)"), p("pTercoFerias"), 1.3, Qt::AlignRight},
+         {QStringLiteral("FGTS do Mês Anterior (R$)"), Valor(V(r, "FGTS_MesAnt")), 1, Qt::AlignRight},
+         {QStringLiteral("FGTS do Mês da Rescisão (R$)"), Valor(V(r, "FGTS_MesResc")), 1, Qt::AlignRight},
+         {QStringLiteral("Multa do FGTS (R$)"), Valor(V(r, "FGTS_Multa")), 0.8, Qt::AlignRight}},
+        8.5, F_VALOR);
     c.Espaco(4);
-    QStringList rotulos = {QStringLiteral("Empregador"), QStringLiteral("Trabalhador")};
-    if (homologacao)
-        rotulos << QStringLiteral("Assistente (entidade sindical)");
-    Assinaturas(c, rotulos);
+    c.Garante(70);
+    const QString liquido = p("pValorLiquido").trimmed();
+    if (homologacao) {
+        kvlayout::Titulo(c, QStringLiteral("TERMO DE HOMOLOGAÇÃO DE RESCISÃO DO CONTRATO DE TRABALHO"));
+        c.Paragrafo(QStringLiteral(
+                        "Foi prestada, gratuitamente, assistência na rescisão do contrato de trabalho, nos "
+                        "termos do artigo 477, § 1º, da Consolidação das Leis do Trabalho - CLT, sendo "
+                        "comprovado neste ato o efetivo pagamento das verbas rescisórias acima "
+                        "especificadas, no valor líquido de R$ %1, o qual, devidamente rubricado pelas "
+                        "partes, é parte integrante do presente Termo de Homologação.")
+                        .arg(liquido),
+                    F_TEXTO, Qt::AlignJustify);
+        Assinatura(c, {QStringLiteral("Assinatura do Empregador ou Preposto"),
+                       QStringLiteral("Assinatura do Trabalhador"),
+                       QStringLiteral("Carimbo e Assinatura do Assistente\nda Entidade Sindical")});
+    } else {
+        kvlayout::Titulo(c, QStringLiteral("TERMO DE QUITAÇÃO DE RESCISÃO DO CONTRATO DE TRABALHO"));
+        c.Paragrafo(QStringLiteral(
+                        "Foi realizada a rescisão do contrato de trabalho do trabalhador acima "
+                        "qualificado, nos termos do artigo 477 da Consolidação das Leis do Trabalho - CLT, "
+                        "sendo efetuado neste ato o pagamento das verbas rescisórias acima especificadas, "
+                        "no valor líquido de R$ %1, o qual, devidamente rubricado pelas partes, é parte "
+                        "integrante do presente Termo de Quitação.")
+                        .arg(liquido),
+                    F_TEXTO, Qt::AlignJustify);
+        Assinatura(c, {QStringLiteral("Assinatura do Empregador ou Preposto"),
+                       QStringLiteral("Assinatura do Trabalhador"),
+                       QStringLiteral("Assinatura do Responsável Legal\ndo Trabalhador")});
+    }
     c.Finaliza();
+}
+
+// The thumb-print box as its parameter draws it: a blank text draws nothing.
+void Polegar(TBloco &b, double x, double y, const QString &polegar)
+{
+    if (polegar.trimmed().isEmpty())
+        return;
+    const TFonte f{7, false, false, true};
+    const QString texto = QString(polegar).replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
+    const QString linha = texto.section(QLatin1Char('\n'), 0, 0);
+    const double largura = LarguraTexto(linha, f) + 1;
+    const double altura = AlturaTexto(texto, f, largura + 5);
+    b.Texto(QRectF(x, y, largura, altura), texto, f, Qt::AlignLeft | Qt::AlignTop);
+    // the bars of the lines are the box's sides: its top and bottom join them
+    const double coluna = LarguraTexto(QStringLiteral("|"), f);
+    const double esquerda = x + coluna / 2, direita = x + (double(linha.size()) - 0.5) * coluna;
+    b.Linha(esquerda, y, direita, y, 0.2);
+    b.Linha(esquerda, y + altura, direita, y + altura, 0.2);
+    b.Texto(QRectF(x, y + altura + 0.5, largura, 3.5), QStringLiteral("Polegar direito"), TFonte{6},
+            Qt::AlignHCenter | Qt::AlignTop);
 }
 
 void LayoutRecibo(TfdmRave &m, TDocumento &documento)
 {
-    const TDadosRescisao d = LeRescisao(*m.DataModule(), m.Param(QStringLiteral("Matricula")).toInt());
+    const QSqlRecord r = Rescisao(m);
+    auto p = [&](const char *nome) { return m.Param(QLatin1String(nome)); };
     TComposicao c(documento, 10, 5);
-    Rodape(c, documento);
-    Titulo(c, QStringLiteral("RECIBO DE QUITAÇÃO DE VERBAS RESCISÓRIAS"));
-    Identificacao(c, d, QString());
-    Verbas(c, d);
+    kvlayout::RodapePaginas(c, documento);
+    kvlayout::Titulo(c, QStringLiteral("RECIBO DE QUITAÇÃO DE VERBAS RESCISÓRIAS"));
+    kvlayout::Secao(c, QStringLiteral("IDENTIFICAÇÃO"));
+    c.Campos({{QStringLiteral("Empregador"), T(r, "NoEmpregador"), 0.75},
+              {QStringLiteral("CPF do Empregador"), kvreldados::TextoCPF(T(r, "CPFEmpregador")), 0.25,
+               Qt::AlignHCenter}},
+             8.5, F_VALOR);
+    c.Campos({{QStringLiteral("Trabalhador"), T(r, "NoEmpregado"), 0.43},
+              {QStringLiteral("CPF"), kvreldados::TextoCPF(T(r, "CPFEmpregado")), 0.17, Qt::AlignHCenter},
+              {QStringLiteral("PIS/PASEP"), T(r, "PIS_PASEP").isEmpty() ? T(r, "NIT") : T(r, "PIS_PASEP"),
+               0.15, Qt::AlignHCenter},
+              {QStringLiteral("CTPS (nº, série, UF)"), CTPS(T(r, "CTPS")), 0.25}},
+             8.5, F_VALOR);
+    c.Campos({{QStringLiteral("Causa do Afastamento"), T(r, "Motivo"), 0.64},
+              {QStringLiteral("Data de Admissão"), T(r, "Dt_Admissao"), 0.18, Qt::AlignHCenter},
+              {QStringLiteral("Data de Afastamento"), T(r, "Dt_Rescisao"), 0.18, Qt::AlignHCenter}},
+             8.5, F_VALOR);
+    TabelaVerbas(c, m, r);
+    c.Espaco(4);
+    c.Garante(60);
+    c.Paragrafo(
+        QStringLiteral("Recebi de %1 a importância líquida de R$ %2 (%3), referente às verbas rescisórias "
+                       "acima discriminadas, pela rescisão do meu contrato de trabalho, dando plena e geral "
+                       "quitação dos valores recebidos.")
+            .arg(T(r, "NoEmpregador"), p("pValorLiquido").trimmed(), p("pValorExtenso")),
+        F_TEXTO, Qt::AlignJustify);
+    kvlayout::Emissao(c, p("pDtEmissao"));
     c.Espaco(3);
-    const double liquido = Arredonda(d.TotalCreditos - d.TotalDebitos, 2);
-    c.Garante(50);
-    c.Paragrafo(QStringLiteral("Recebi de %1 a importância líquida de R$ %2 (%3), referente às verbas rescisórias "
-                               "acima discriminadas, pela rescisão do meu contrato de trabalho em %4.")
-                    .arg(d.Empregador, Valor(liquido), ValorPorExtenso(liquido), Data(d.Rescisao)),
-                F_TEXTO);
-    const QString emissao = m.Param(QStringLiteral("DtEmissao"));
-    if (!emissao.trimmed().isEmpty()) {
-        c.Espaco(2);
-        c.Paragrafo(QStringLiteral("Emissão: ") + emissao, F_TEXTO);
-    }
-    c.Espaco(3);
-    const bool semPolegar = m.Param(QStringLiteral("SemPolegar")) == QLatin1String("S");
-    c.Bloco(30, [&](TBloco &b) {
-        const double largura = semPolegar ? b.Largura : b.Largura - 36;
-        b.Linha(4, 20, largura - 4, 20, 0.2);
-        b.Texto(QRectF(4, 20.5, largura - 8, 5), QStringLiteral("Assinatura do Trabalhador"), TFonte{7},
+    c.Bloco(32, [&](TBloco &b) {
+        const double largura = b.Largura - 60;
+        b.Linha(4, 20, largura, 20, 0.2);
+        b.Texto(QRectF(4, 20.5, largura - 4, 5), QStringLiteral("Assinatura do Trabalhador"), TFonte{7},
                 Qt::AlignHCenter | Qt::AlignTop);
-        if (!semPolegar) {
-            b.Caixa(QRectF(b.Largura - 30, 0, 30, 28));
-            b.Texto(QRectF(b.Largura - 30, 23.5, 30, 4), QStringLiteral("Polegar direito"), TFonte{6},
-                    Qt::AlignHCenter | Qt::AlignTop);
-        }
+        Polegar(b, b.Largura - 52, 0, p("pPolegar"));
     });
     c.Finaliza();
 }
 
-void LayoutVisaoPrevia(TfdmRave &m, TDocumento &documento)
+void LayoutPrevia(TfdmRave &m, TDocumento &documento)
 {
-    TComposicao c(documento, 10, 5);
-    Rodape(c, documento);
-    Titulo(c, QStringLiteral("VISÃO PRÉVIA DA RESCISÃO DO CONTRATO DE TRABALHO"));
     auto p = [&](const char *nome) { return m.Param(QLatin1String(nome)).trimmed(); };
-    c.Campos({{QStringLiteral("Matrícula"), p("Matricula"), 0.15, Qt::AlignHCenter},
-              {QStringLiteral("Empregado"), p("Nome"), 0.6},
-              {QStringLiteral("Salário Base (R$)"), p("SalarioBase"), 0.25, Qt::AlignRight}},
+    TComposicao c(documento, 10, 5);
+    kvlayout::RodapePaginas(c, documento);
+    kvlayout::Titulo(c, QStringLiteral("VISÃO PRÉVIA - RESCISÃO DO CONTRATO DE TRABALHO"));
+    c.Campos({{QStringLiteral("Empregador"), p("pNoEmpregador"), 0.75},
+              {QStringLiteral("CPF do Empregador"), p("pCpfEmpregador"), 0.25, Qt::AlignHCenter}},
              8.5, F_VALOR);
-    c.Campos({{QStringLiteral("Admissão"), p("DtAdmissao"), 1, Qt::AlignHCenter},
-              {QStringLiteral("Fim Experiência"), p("DtFimExperiencia"), 1, Qt::AlignHCenter},
-              {QStringLiteral("Rescisão"), p("DtRescisao"), 1, Qt::AlignHCenter},
-              {QStringLiteral("Data Projetada"), p("DtProjetada"), 1, Qt::AlignHCenter},
-              {QStringLiteral("Tempo de Serviço (dias)"), p("TempoServico"), 1, Qt::AlignHCenter}},
+    c.Campos({{QStringLiteral("Matrícula"), p("pMatricula"), 0.15, Qt::AlignHCenter},
+              {QStringLiteral("Empregado"), p("pNoEmpregado"), 0.6},
+              {QStringLiteral("Salário Base (R$)"), p("pSalarioBase"), 0.25, Qt::AlignRight}},
              8.5, F_VALOR);
-    c.Campos({{QStringLiteral("Iniciativa"), p("IniciativaAviso"), 0.2},
-              {QStringLiteral("Tipo de Aviso"), p("TipoAviso"), 0.2},
-              {QStringLiteral("Motivo"), p("MotivoAviso"), 0.6}},
+    c.Campos({{QStringLiteral("Admissão"), p("pDtAdmissao"), 1, Qt::AlignHCenter},
+              {QStringLiteral("Fim Experiência"), p("pDtFimExperiencia"), 1, Qt::AlignHCenter},
+              {QStringLiteral("Rescisão"), p("pDtRescisao"), 1, Qt::AlignHCenter},
+              {QStringLiteral("Data Projetada"), p("pDtProjetada"), 1, Qt::AlignHCenter},
+              {QStringLiteral("Tempo de Serviço"), p("pTempoServico"), 1, Qt::AlignHCenter}},
+             8.5, F_VALOR);
+    c.Campos({{QStringLiteral("Iniciativa do Aviso"), p("pIniciativaAviso"), 0.2},
+              {QStringLiteral("Tipo de Aviso"), p("pTipoAviso"), 0.2},
+              {QStringLiteral("Motivo"), p("pMotivoAviso"), 0.6}},
              8.5, F_VALOR);
     c.Espaco(1.5);
     TTabela t;
-    t.Colunas = {{QStringLiteral("Descrição"), 0.49, Qt::AlignLeft},
-                 {QStringLiteral("Crédito"), 0.15, Qt::AlignRight},
-                 {QStringLiteral("Débito"), 0.15, Qt::AlignRight},
-                 {QStringLiteral("INSS"), 0.07, Qt::AlignHCenter},
-                 {QStringLiteral("IRRF"), 0.07, Qt::AlignHCenter},
-                 {QStringLiteral("FGTS"), 0.07, Qt::AlignHCenter}};
-    const int linhas = m.Param(QStringLiteral("Linhas")).toInt();
-    for (int i = 1; i <= linhas; ++i) {
-        QStringList colunas = m.Param(QStringLiteral("Linha%1").arg(i)).split(QLatin1Char('\t'));
-        for (QString &coluna : colunas)
-            coluna = coluna.trimmed();
-        while (colunas.size() < 6)
-            colunas << QString();
-        t.Linhas.push_back(colunas.mid(0, 6));
-    }
+    t.Colunas = {
+        {QStringLiteral("Descrição"), 0.49, Qt::AlignLeft}, {QStringLiteral("Crédito"), 0.15, Qt::AlignRight},
+        {QStringLiteral("Débito"), 0.15, Qt::AlignRight},   {QStringLiteral("INSS"), 0.07, Qt::AlignHCenter},
+        {QStringLiteral("IRRF"), 0.07, Qt::AlignHCenter},   {QStringLiteral("FGTS"), 0.07, Qt::AlignHCenter}};
+    if (TMemTable *ds = m.cdsPreviaRescisao.get())
+        for (ds->First(); !ds->Eof(); ds->Next()) {
+            QStringList linha;
+            for (const char *campo : {"DESCRICAO", "CREDITO", "DEBITO", "INSS", "IRRF", "FGTS"})
+                linha << ds->AsString(QLatin1String(campo)).trimmed();
+            t.Linhas.push_back(linha);
+        }
     t.Fonte = TFonte{7.5};
     t.FonteCabecalho = TFonte{7.5, true};
     t.Preenchimento = 0.6;
     c.Tabela(t);
     c.Espaco(2);
-    c.Paragrafo(QStringLiteral("Documento sem valor de quitação: os valores são uma prévia e nada foi gravado."),
-                TFonte{7, false, true});
+    c.Paragrafo(
+        QStringLiteral("Documento sem valor de quitação: os valores são uma prévia e nada foi gravado."),
+        TFonte{7, false, true});
     c.Finaliza();
 }
 
-// The default file name: documents folder, year and month of the
-// termination, the document's token and the employee's name.
-QString ArquivoPadrao(TfdmKelvaran &dm, int matricula, const char *token)
+void LayoutAvisoPrevio(TfdmRave &m, TDocumento &documento)
 {
-    QSqlQuery q = dm.Executa(QStringLiteral("select r.Dt_Rescisao, e.Nome from Rescisao r, Empregad e "
-                                            "where r.Matricula = e.Matricula and r.Matricula = ?"),
-                             {matricula});
-    if (!q.next())
-        throw EKelvaran(QStringLiteral("Não há rescisão gravada para o empregado %1!").arg(matricula));
-    const QDate dt = DataDeValor(q.value(0));
-    return glbPastaDocumentos + QString::number(dt.year()) + QLatin1Char('_') + ZerosEsquerda(dt.month(), 2) +
-           QLatin1String(token) + TituloArquivo(q.value(1).toString());
-}
-
-int MatriculaDe(const QString &texto)
-{
-    bool ok = false;
-    const int m = texto.trimmed().toInt(&ok);
-    if (!ok)
-        throw EKelvaran(QStringLiteral("Matrícula inválida: ") + texto.trimmed());
-    return m;
+    auto p = [&](const char *nome) { return m.Param(QLatin1String(nome)); };
+    TComposicao c(documento, 20);
+    c.Espaco(10);
+    const TFonte fTitulo{12, true};
+    c.Bloco(AlturaTexto(p("pTitulo"), fTitulo, c.Largura()) + 2, [&](TBloco &b) {
+        b.Texto(QRectF(0, 0, b.Largura, b.Altura), p("pTitulo"), fTitulo, Qt::AlignHCenter | Qt::AlignTop);
+    });
+    c.Espaco(4);
+    const TFonte fCarta{10.5};
+    const double hLinha = AlturaLinha(fCarta);
+    c.Bloco(2 * hLinha, [&](TBloco &b) {
+        b.Texto(QRectF(0, 0, b.Largura, hLinha), p("pDtInicio"), fCarta, Qt::AlignLeft | Qt::AlignTop);
+        b.Texto(QRectF(0, hLinha, b.Largura, hLinha), p("pDtFim"), fCarta, Qt::AlignLeft | Qt::AlignTop);
+    });
+    c.Espaco(8);
+    c.Paragrafo(p("pVocativo"), fCarta);
+    c.Espaco(5);
+    c.Paragrafo(p("pParagrafo"), fCarta, Qt::AlignJustify);
+    c.Espaco(6);
+    // the two options fit one line in a slightly smaller type
+    c.Paragrafo(p("pOpcao"), TFonte{9.5});
+    c.Espaco(10);
+    c.Paragrafo(p("pLocalData"), fCarta, Qt::AlignRight);
+    c.Espaco(22);
+    // the author signs on the left; the recipient acknowledges on the right
+    const TFonte fAssinatura{9};
+    const double w = (c.Largura() - 16) / 2;
+    const double hNome =
+        std::max(AlturaTexto(p("pAutor"), fAssinatura, w), AlturaTexto(p("pDestinatario"), fAssinatura, w));
+    const double hDoc = std::max(AlturaTexto(p("pDocAutor"), fAssinatura, w),
+                                 AlturaTexto(p("pDocDestinatario"), fAssinatura, w));
+    const double h = 1 + hNome + hDoc;
+    c.Bloco(h + 40, [&](TBloco &b) {
+        const int centro = Qt::AlignHCenter | Qt::AlignTop;
+        const double x = w + 16;
+        b.Linha(0, 0, w, 0, 0.25);
+        b.Texto(QRectF(0, 1, w, hNome), p("pAutor"), fAssinatura, centro);
+        b.Texto(QRectF(0, 1 + hNome, w, hDoc), p("pDocAutor"), fAssinatura, centro);
+        b.Linha(x, 0, b.Largura, 0, 0.25);
+        b.Texto(QRectF(x, 1, w, hNome), p("pDestinatario"), fAssinatura, centro);
+        b.Texto(QRectF(x, 1 + hNome, w, hDoc), p("pDocDestinatario"), fAssinatura, centro);
+        Polegar(b, x + (w - 50) / 2, h + 4, p("pPolegar"));
+    });
+    c.Finaliza();
 }
 
 } // namespace
 
 void RegistraLayoutsRescisao(TfdmRave &modulo)
 {
-    modulo.RegistraRelatorio(QStringLiteral("TermoRescisao"), LayoutTermo);
+    modulo.RegistraRelatorio(QStringLiteral("TermoRescisaoQuitacao"),
+                             [](TfdmRave &m, TDocumento &d) { LayoutTermo(m, d, false); });
+    modulo.RegistraRelatorio(QStringLiteral("TermoRescisaoHomologacao"),
+                             [](TfdmRave &m, TDocumento &d) { LayoutTermo(m, d, true); });
     modulo.RegistraRelatorio(QStringLiteral("ReciboRescisao"), LayoutRecibo);
-    modulo.RegistraRelatorio(QStringLiteral("VisaoPreviaRescisao"), LayoutVisaoPrevia);
-}
-
-QString TfdmRave::VisaoPreviaRescisao(const QList<QStringList> &AList, const QString &AMatricula,
-                                      const QString &ANome, const QString &ADtAdmissao,
-                                      const QString &ADtFimExperiencia, const QString &ADtRescisao,
-                                      const QString &ADtProjetada, const QString &ATempoServico,
-                                      const QString &ASalarioBase, const QString &AIniciativaAviso,
-                                      const QString &ATipoAviso, const QString &AMotivoAviso,
-                                      const QString &AArquivo, bool GerarPDF, bool Visualizar, bool Imprimir,
-                                      int Copias)
-{
-    SelecionaRelatorio(QStringLiteral("VisaoPreviaRescisao"));
-    SetParam(QStringLiteral("Matricula"), AMatricula);
-    SetParam(QStringLiteral("Nome"), ANome);
-    SetParam(QStringLiteral("DtAdmissao"), ADtAdmissao);
-    SetParam(QStringLiteral("DtFimExperiencia"), ADtFimExperiencia);
-    SetParam(QStringLiteral("DtRescisao"), ADtRescisao);
-    SetParam(QStringLiteral("DtProjetada"), ADtProjetada);
-    SetParam(QStringLiteral("TempoServico"), ATempoServico);
-    SetParam(QStringLiteral("SalarioBase"), ASalarioBase);
-    SetParam(QStringLiteral("IniciativaAviso"), AIniciativaAviso);
-    SetParam(QStringLiteral("TipoAviso"), ATipoAviso);
-    SetParam(QStringLiteral("MotivoAviso"), AMotivoAviso);
-    SetParam(QStringLiteral("Linhas"), QString::number(AList.size()));
-    for (int i = 0; i < AList.size(); ++i)
-        SetParam(QStringLiteral("Linha%1").arg(i + 1), AList[i].join(QLatin1Char('\t')));
-    const QString arquivo = AArquivo.trimmed().isEmpty()
-                                ? glbPastaDocumentos + QStringLiteral("Visao_Previa_Rescisao_") + TituloArquivo(ANome)
-                                : AArquivo;
-    return PrintPreview(GerarPDF, false, Visualizar, Imprimir, QStringLiteral("Visão Prévia da Rescisão"), arquivo,
-                        Copias);
-}
-
-QString TfdmRave::TermoRescisao(const QString &Matricula, const QString &TempoServico, const QString &Arquivo,
-                                const QString &ACoSindical, const QString &AEntidadeSindical, bool Homologacao,
-                                bool GerarPDF, bool GerarHTML, bool Visualizar, bool Imprimir, int Copias)
-{
-    const int matricula = MatriculaDe(Matricula);
-    SelecionaRelatorio(QStringLiteral("TermoRescisao"));
-    SetParam(QStringLiteral("Matricula"), QString::number(matricula));
-    SetParam(QStringLiteral("TempoServico"), TempoServico);
-    SetParam(QStringLiteral("CoSindical"), ACoSindical);
-    SetParam(QStringLiteral("EntidadeSindical"), AEntidadeSindical);
-    SetParam(QStringLiteral("Homologacao"), Homologacao ? QStringLiteral("S") : QStringLiteral("N"));
-    const QString arquivo = Arquivo.trimmed().isEmpty()
-                                ? ArquivoPadrao(*DataModule(), matricula, "_Termo_Rescisao_")
-                                : Arquivo;
-    return PrintPreview(GerarPDF, GerarHTML, Visualizar, Imprimir,
-                        Homologacao ? QStringLiteral("Termo de Homologação de Rescisão")
-                                    : QStringLiteral("Termo de Rescisão"),
-                        arquivo, Copias);
-}
-
-QString TfdmRave::ReciboRescisao(const QString &Matricula, const QString &Arquivo, const QString &DtEmissao,
-                                 bool SemPolegar, bool GerarPDF, bool GerarHTML, bool Visualizar, bool Imprimir,
-                                 int Copias)
-{
-    const int matricula = MatriculaDe(Matricula);
-    SelecionaRelatorio(QStringLiteral("ReciboRescisao"));
-    SetParam(QStringLiteral("Matricula"), QString::number(matricula));
-    SetParam(QStringLiteral("DtEmissao"), DtEmissao);
-    SetParam(QStringLiteral("SemPolegar"), SemPolegar ? QStringLiteral("S") : QStringLiteral("N"));
-    const QString arquivo = Arquivo.trimmed().isEmpty()
-                                ? ArquivoPadrao(*DataModule(), matricula, "_Recibo_Rescisao_")
-                                : Arquivo;
-    return PrintPreview(GerarPDF, GerarHTML, Visualizar, Imprimir, QStringLiteral("Recibo de Rescisão"), arquivo,
-                        Copias);
+    modulo.RegistraRelatorio(QStringLiteral("PreviaRescisao"), LayoutPrevia);
+    modulo.RegistraRelatorio(QStringLiteral("AvisoPrevio"), LayoutAvisoPrevio);
 }

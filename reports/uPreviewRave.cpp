@@ -9,7 +9,9 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QDir>
 #include <QFileDialog>
+#include <QFileInfo>
 #include <QHBoxLayout>
 #include <QKeyEvent>
 #include <QLabel>
@@ -51,7 +53,9 @@ TfPreviewRave::TfPreviewRave(QWidget *AOwner, std::unique_ptr<TRelatorioMemoria>
     setObjectName(QStringLiteral("fPreviewRave"));
     if (!prvRelatorio)
         prvRelatorio = std::make_unique<TRelatorioMemoria>(nullptr);
-    Titulo = TituloArquivo(Title);
+    // a document written to a file comes with its path as the title: the
+    // name offered when saving is that document's own name, as written
+    Titulo = Title.contains(QLatin1Char('/')) ? QFileInfo(Title).fileName() : TituloArquivo(Title);
     setWindowTitle(QStringLiteral("Relatório: ") + Title);
     setWindowFlags(windowFlags() | Qt::WindowMaximizeButtonHint | Qt::WindowMinimizeButtonHint);
 
@@ -264,9 +268,10 @@ void TfPreviewRave::DefineZoom(int zoom)
 
 QString TfPreviewRave::PerguntaArquivo(const QString &sugerido, const QString &filtro)
 {
+    const QString inicial = QDir(glbPastaDocumentos).filePath(sugerido);
     if (perguntaArquivo())
-        return perguntaArquivo()(sugerido, filtro);
-    return QFileDialog::getSaveFileName(this, QString(), glbPastaDocumentos + sugerido, filtro);
+        return perguntaArquivo()(inicial, filtro);
+    return QFileDialog::getSaveFileName(this, QString(), inicial, filtro);
 }
 
 void TfPreviewRave::SalvarPDF()

@@ -42,8 +42,9 @@ public:
     void Imprimir();
 
     // The save dialog; tests put their own answer in place (an empty
-    // function restores the dialog). It gets the name offered and the filter
-    // and returns the chosen name ("" = cancelled).
+    // function restores the dialog). It gets the file offered (the name in
+    // the documents folder) and the filter and returns the chosen name ("" =
+    // cancelled).
     using TPerguntaArquivo = std::function<QString(const QString &sugerido, const QString &filtro)>;
     static void DefinePerguntaArquivo(TPerguntaArquivo pergunta);
 

@@ -28,9 +28,17 @@ TRelatorioMemoria *Relatorio()
     return fPreviewRave ? &fPreviewRave->Relatorio() : nullptr;
 }
 
+std::function<bool(QPrinter &)> &escolhaImpressora()
+{
+    static std::function<bool(QPrinter &)> f;
+    return f;
+}
+
 QString NomeImpressora()
 {
     const TRelatorioMemoria *r = Relatorio();
+    if (r && !r->ArquivoImpressao.isEmpty())
+        return QStringLiteral("Imprimir para arquivo (PDF): ") + r->ArquivoImpressao;
     QString nome = r ? r->Impressora : QString();
     if (nome.isEmpty())
         nome = ImpressoraPadrao();
@@ -126,8 +134,12 @@ TfPrinterRave::TfPrinterRave(QWidget *AOwner) : QDialog(AOwner)
         r->UltimaPagina = 9999;
         r->Selecao.clear();
     }
-    if (QWidget *principal = QApplication::activeWindow())
-        move(principal->geometry().center() - rect().center());
+    CentralizaNaJanelaPrincipal(this);
+}
+
+void TfPrinterRave::DefineEscolhaImpressora(std::function<bool(QPrinter &)> escolha)
+{
+    escolhaImpressora() = std::move(escolha);
 }
 
 void TfPrinterRave::Imprimir()
@@ -159,10 +171,26 @@ void TfPrinterRave::Opcoes()
     QPrinter impressora(QPrinter::HighResolution);
     if (r && !r->Impressora.isEmpty())
         impressora.setPrinterName(r->Impressora);
-    QPrintDialog dialogo(&impressora, this);
-    if (dialogo.exec() == QDialog::Accepted) {
-        if (r)
-            r->Impressora = impressora.printerName();
-        edImpressora->setText(NomeImpressora());
+    if (r && !r->ArquivoImpressao.isEmpty()) {
+        impressora.setOutputFormat(QPrinter::PdfFormat);
+        impressora.setOutputFileName(r->ArquivoImpressao);
     }
+    bool confirmado = false;
+    if (escolhaImpressora()) {
+        confirmado = escolhaImpressora()(impressora);
+    } else {
+        QPrintDialog dialogo(&impressora, this);
+        confirmado = dialogo.exec() == QDialog::Accepted;
+    }
+    if (!confirmado)
+        return;
+    if (r) {
+        // "print to file" is kept as the file to print to; a printer
+        // chosen afterwards takes its place again
+        const bool arquivo =
+            impressora.outputFormat() == QPrinter::PdfFormat && !impressora.outputFileName().trimmed().isEmpty();
+        r->ArquivoImpressao = arquivo ? impressora.outputFileName() : QString();
+        r->Impressora = arquivo ? QString() : impressora.printerName();
+    }
+    edImpressora->setText(NomeImpressora());
 }

@@ -1,6 +1,7 @@
 #include "reports/uReportDate.h"
 
 #include "components/qxEdit.h"
+#include "foundation/kvDialogos.h"
 #include "foundation/uGlobal.h"
 
 #include <QDate>
@@ -72,6 +73,14 @@ TfReportDate::TfReportDate(QWidget *parent) : TfFormPadrao(parent)
     connect(btnSair, &QPushButton::clicked, this, [this] { Sair(); });
 
     edDtEmissao->setText(QDate::currentDate().toString(QStringLiteral("dd/MM/yyyy")));
+}
+
+void TfReportDate::FormShow()
+{
+    TfFormPadrao::FormShow();
+    // a question about the document at hand: over the main window, wherever
+    // the screens are placed
+    CentralizaNaJanelaPrincipal(this);
 }
 
 void TfReportDate::Sair()

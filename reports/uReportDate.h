@@ -26,6 +26,9 @@ public:
     // Stores the chosen rule (none chosen: unchanged), writes the settings
     // and closes.
     void Sair();
+
+protected:
+    void FormShow() override;
 };
 
 extern QPointer<TfReportDate> fReportDate;

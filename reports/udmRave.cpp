@@ -11,6 +11,8 @@
 #include "rules/uRegrasEmpregado.h"
 #include "rules/uRubricas.h"
 
+#include <QFile>
+#include <QFileInfo>
 #include <QLocale>
 #include <QPrinter>
 #include <QPrinterInfo>
@@ -93,6 +95,29 @@ void DefineObservadorRelatorios(TObservadorRelatorio observador)
 void TRelatorioMemoria::Imprime() const
 {
     const QList<int> paginas = kvrel::PaginasImpressao(NumeroPaginas(), PrimeiraPagina, UltimaPagina, Selecao);
+    if (!ArquivoImpressao.isEmpty()) {
+        // printed beside the chosen name and put in its place when complete
+        if (paginas.isEmpty() || Copias < 1)
+            return;
+        const QString temporario = ArquivoImpressao + QStringLiteral(".tmp");
+        QFile::remove(temporario);
+        try {
+            QPrinter p(QPrinter::HighResolution);
+            p.setOutputFormat(QPrinter::PdfFormat);
+            p.setOutputFileName(temporario);
+            kvrel::Imprime(*prvDocumento, p, paginas, Copias);
+        } catch (...) {
+            QFile::remove(temporario);
+            throw;
+        }
+        if (!QFileInfo(temporario).isFile() || (QFile::exists(ArquivoImpressao) && !QFile::remove(ArquivoImpressao)) ||
+            !QFile::rename(temporario, ArquivoImpressao)) {
+            QFile::remove(temporario);
+            throw EKelvaran(QStringLiteral("Não foi possível gravar o arquivo ") + ArquivoImpressao +
+                            QStringLiteral("!"));
+        }
+        return;
+    }
     if (preparoImpressora()) {
         QPrinter p(QPrinter::HighResolution);
         preparoImpressora()(p);
@@ -130,6 +155,10 @@ TfdmRave::TfdmRave(QObject *owner) : QObject(owner)
     setObjectName(QStringLiteral("fdmRave"));
     RegistraLayoutsContracheque(*this);
     RegistraLayoutsRescisao(*this);
+    RegistraLayoutsESocial(*this);
+    RegistraLayoutsGuias(*this);
+    RegistraLayoutsListas(*this);
+    RegistraLayoutsCartas(*this);
     DataModuleCreate();
 }
 
@@ -535,204 +564,3 @@ QString TfdmRave::ContrachequeReciboDecimo(const QString &Matricula, const QStri
                         Parcela, Arquivo, Mensagem, GerarPDF, GerarHTML, Visualizar, Imprimir, Copias);
 }
 
-// ---- documents not built yet ----------------------------------------------------------
-
-QString TfdmRave::FolhaPonto(const QString &, const QString &, const QString &, const QString &, const QString &,
-                             const QString &, const QString &, const QString &, const QString &, const QString &, bool,
-                             bool, bool, int, bool)
-{
-    DocumentoIndisponivel(QStringLiteral("Folha de Ponto"));
-}
-
-QString TfdmRave::EmitirGPS(const QString &, const QString &, const QString &, const QString &, const QString &,
-                            const QString &, double, double, double, bool, bool, bool, bool, int)
-{
-    DocumentoIndisponivel(QStringLiteral("GPS"));
-}
-
-QString TfdmRave::EmitirDARF(const QString &, const QString &, const QString &, const QString &, double, double,
-                             double, double, bool, bool, bool, bool, int)
-{
-    DocumentoIndisponivel(QStringLiteral("DARF"));
-}
-
-QString TfdmRave::ResumoPagamentoGPS(const QString &, const QString &, const QString &, const QString &,
-                                     const QString &, const QString &, bool, bool, bool, int)
-{
-    DocumentoIndisponivel(QStringLiteral("Resumo Pagamento de GPS"));
-}
-
-QString TfdmRave::eSocial_DAE_Salario(const QString &, const QString &, const QString &, const QString &, bool, bool,
-                                      bool, bool, int)
-{
-    DocumentoIndisponivel(QStringLiteral("eSocial - DAE"));
-}
-
-QString TfdmRave::eSocial_DAE_Decimo(const QString &, const QString &, const QString &, const QString &,
-                                     const QString &, bool, bool, bool, bool, int)
-{
-    DocumentoIndisponivel(QStringLiteral("eSocial - DAE"));
-}
-
-QString TfdmRave::NotificacaoFerias(const QString &, const QString &, const QString &, const QString &,
-                                    const QString &, const QString &, bool, bool, bool, bool, int)
-{
-    DocumentoIndisponivel(QStringLiteral("Notificação de Férias"));
-}
-
-QString TfdmRave::ReciboAdiantamentoDesconto(const QString &, const QString &, const QString &, const QString &,
-                                             const QString &, const QString &, bool, bool, bool, bool, int)
-{
-    DocumentoIndisponivel(QStringLiteral("Recibo de Adiantamento/Desconto"));
-}
-
-QString TfdmRave::ReciboValeTransporte(const QString &, const QString &, const QString &, const QString &,
-                                       const QString &, const QString &, bool, bool, bool, bool, bool, bool, int,
-                                       int)
-{
-    DocumentoIndisponivel(QStringLiteral("Recibo de Vale-Transporte"));
-}
-
-QString TfdmRave::ReciboPadrao(double, const QString &, const QString &, const QString &, const QString &,
-                               const QString &, const QString &, const QString &, const QString &, bool, bool, bool,
-                               bool, int)
-{
-    DocumentoIndisponivel(QStringLiteral("Recibo"));
-}
-
-QString TfdmRave::FichaEmpregado(const QString &, const QString &, const QString &, bool, bool, bool, int)
-{
-    DocumentoIndisponivel(QStringLiteral("Ficha do Empregado"));
-}
-
-QString TfdmRave::FichaEmpregador(const QString &, const QString &, const QString &, bool, bool, bool, int)
-{
-    DocumentoIndisponivel(QStringLiteral("Ficha do Empregador"));
-}
-
-QString TfdmRave::ContratoTrabalho(const QString &, const QString &, bool, bool, bool, bool, bool, int)
-{
-    DocumentoIndisponivel(QStringLiteral("Contrato de Trabalho"));
-}
-
-QString TfdmRave::eSocial_DAE_Rescisao(const QString &, const QString &, const QString &, bool, bool, bool, bool, int)
-{
-    DocumentoIndisponivel(QStringLiteral("eSocial - DAE Rescisão"));
-}
-
-QString TfdmRave::eSocial_DAE_GuiaRescisoria(const QString &, const QString &, const QString &, bool, bool, bool,
-                                             bool, int)
-{
-    DocumentoIndisponivel(QStringLiteral("eSocial - DAE Guia Rescisória"));
-}
-
-QString TfdmRave::eSocial_Verbas_Rescisorias(const QString &, const QString &, bool, bool, bool, bool, int)
-{
-    DocumentoIndisponivel(QStringLiteral("eSocial - Verbas Rescisórias"));
-}
-
-QString TfdmRave::AvisoPrevioNovo(const QString &, const QString &, bool, bool, bool, bool, int)
-{
-    DocumentoIndisponivel(QStringLiteral("Aviso Prévio"));
-}
-
-QString TfdmRave::DeducaoIRRFPatronalGPS(const QString &AMatricula, const QString &ANoEmpregador,
-                                         const QString &ACpfEmpregador, const QString &AAno,
-                                         const QString &AIncluirRescisao, const QString &ADtEmissao,
-                                         const QString &AArquivo, bool GerarPDF, bool Visualizar, bool Imprimir,
-                                         int Copias)
-{
-    return Indisponivel(QStringLiteral("Dedução IRRF Patronal"), QStringLiteral("DeducaoIRRFPatronalGPS"),
-                        {AMatricula, ANoEmpregador, ACpfEmpregador, AAno, AIncluirRescisao, ADtEmissao, AArquivo,
-                         Logico(GerarPDF), Logico(Visualizar), Logico(Imprimir), QString::number(Copias)});
-}
-
-QString TfdmRave::DeducaoIRRFPatronalSimples(const QString &AMatricula, const QString &ANoEmpregador,
-                                             const QString &ACpfEmpregador, const QString &AAno,
-                                             const QString &AIncluirRescisao, const QString &ADtEmissao,
-                                             const QString &AArquivo, bool GerarPDF, bool Visualizar, bool Imprimir,
-                                             int Copias)
-{
-    return Indisponivel(QStringLiteral("Dedução IRRF Patronal"), QStringLiteral("DeducaoIRRFPatronalSimples"),
-                        {AMatricula, ANoEmpregador, ACpfEmpregador, AAno, AIncluirRescisao, ADtEmissao, AArquivo,
-                         Logico(GerarPDF), Logico(Visualizar), Logico(Imprimir), QString::number(Copias)});
-}
-
-QString TfdmRave::RelacaoDependentes(const QString &Matricula, const QString &Arquivo, bool GerarPDF,
-                                     bool Visualizar, bool Imprimir, int Copias)
-{
-    return Indisponivel(QStringLiteral("Relação de Dependentes"), QStringLiteral("RelacaoDependentes"),
-                        {Matricula, Arquivo, Logico(GerarPDF), Logico(Visualizar), Logico(Imprimir),
-                         QString::number(Copias)});
-}
-
-QString TfdmRave::eSocial_AcordoAcompanhamentoViagem(const QString &AMatricula, const QString &ALocalData,
-                                                     const QString &ADtInicial, const QString &ADtFinal,
-                                                     const QString &ALocalDestino, const QString &AArquivo,
-                                                     bool AGerarPDF, bool AVisualizar, bool AImprimir, int ACopias)
-{
-    return Indisponivel(QStringLiteral("Acordo de Acompanhamento em Viagem (eSocial)"),
-                        QStringLiteral("eSocial_AcordoAcompanhamentoViagem"),
-                        {AMatricula, ALocalData, ADtInicial, ADtFinal, ALocalDestino, AArquivo, Logico(AGerarPDF),
-                         Logico(AVisualizar), Logico(AImprimir), QString::number(ACopias)});
-}
-
-QString TfdmRave::eSocial_AcordoAdocaoJornada1236(const QString &AMatricula, const QString &ALocalData,
-                                                  const QString &AArquivo, bool AGerarPDF, bool AVisualizar,
-                                                  bool AImprimir, int ACopias)
-{
-    return Indisponivel(QStringLiteral("Acordo de Adoção de Jornada 12x36 (eSocial)"),
-                        QStringLiteral("eSocial_AcordoAdocaoJornada1236"),
-                        {AMatricula, ALocalData, AArquivo, Logico(AGerarPDF), Logico(AVisualizar), Logico(AImprimir),
-                         QString::number(ACopias)});
-}
-
-QString TfdmRave::eSocial_AcordoApuracaoHorasAtraso(const QString &AMatricula, const QString &ALocalData,
-                                                    const QString &AArquivo, bool AGerarPDF, bool AVisualizar,
-                                                    bool AImprimir, int ACopias)
-{
-    return Indisponivel(QStringLiteral("Acordo de Apuração de Horas de Atraso (eSocial)"),
-                        QStringLiteral("eSocial_AcordoApuracaoHorasAtraso"),
-                        {AMatricula, ALocalData, AArquivo, Logico(AGerarPDF), Logico(AVisualizar), Logico(AImprimir),
-                         QString::number(ACopias)});
-}
-
-QString TfdmRave::eSocial_AcordoCompensacaoJornada(const QString &AMatricula, const QString &ALocalData,
-                                                   const QString &AArquivo, bool AGerarPDF, bool AVisualizar,
-                                                   bool AImprimir, int ACopias)
-{
-    return Indisponivel(QStringLiteral("Acordo de Compensação de Jornada (eSocial)"),
-                        QStringLiteral("eSocial_AcordoCompensacaoJornada"),
-                        {AMatricula, ALocalData, AArquivo, Logico(AGerarPDF), Logico(AVisualizar), Logico(AImprimir),
-                         QString::number(ACopias)});
-}
-
-QString TfdmRave::eSocial_AcordoProrrogacaoJornada(const QString &AMatricula, const QString &ALocalData,
-                                                   const QString &AArquivo, bool AGerarPDF, bool AVisualizar,
-                                                   bool AImprimir, int ACopias)
-{
-    return Indisponivel(QStringLiteral("Acordo de Prorrogação de Jornada (eSocial)"),
-                        QStringLiteral("eSocial_AcordoProrrogacaoJornada"),
-                        {AMatricula, ALocalData, AArquivo, Logico(AGerarPDF), Logico(AVisualizar), Logico(AImprimir),
-                         QString::number(ACopias)});
-}
-
-QString TfdmRave::eSocial_AcordoReducaoIntervalo(const QString &AMatricula, const QString &ALocalData,
-                                                 const QString &AArquivo, bool AGerarPDF, bool AVisualizar,
-                                                 bool AImprimir, int ACopias)
-{
-    return Indisponivel(QStringLiteral("Acordo de Redução de Intervalo (eSocial)"),
-                        QStringLiteral("eSocial_AcordoReducaoIntervalo"),
-                        {AMatricula, ALocalData, AArquivo, Logico(AGerarPDF), Logico(AVisualizar), Logico(AImprimir),
-                         QString::number(ACopias)});
-}
-
-QString TfdmRave::eSocial_ResumoFolha(const QString &CoEmpregador, const QString &NoEmpregador, const QString &AnoRef,
-                                      const QString &MesRef, const QString &CpfEmpregador, const QString &Matricula,
-                                      const QString &Arquivo, bool GerarPDF, bool Visualizar, bool Imprimir,
-                                      int Copias)
-{
-    return Indisponivel(QStringLiteral("Resumo da Folha (eSocial)"), QStringLiteral("eSocial_ResumoFolha"),
-                        {CoEmpregador, NoEmpregador, AnoRef, MesRef, CpfEmpregador, Matricula, Arquivo,
-                         Logico(GerarPDF), Logico(Visualizar), Logico(Imprimir), QString::number(Copias)});
-}

@@ -10,11 +10,13 @@
 // handed down by the screens of this folder at start-up
 // (DefineJanelasRelatorio); without them a preview or a print through the
 // dialog shows nothing.
+#include "data/kvMemTable.h"
 #include "reports/kvDocumento.h"
 
 #include <QHash>
 #include <QList>
 #include <QObject>
+#include <QSqlRecord>
 #include <QString>
 #include <QStringList>
 #include <functional>
@@ -22,6 +24,7 @@
 #include <optional>
 
 class QPrinter;
+class TMemTable;
 class TfdmKelvaran;
 class TfdmRave;
 
@@ -41,6 +44,9 @@ public:
     int UltimaPagina = 9999;
     QString Selecao;
     int Copias = 1;
+    // A PDF file chosen as the printer in the print dialog ("print to
+    // file"): the print goes there instead of to a printer.
+    QString ArquivoImpressao;
 
     // Prints the chosen pages; raises EKelvaran without a printer.
     void Imprime() const;
@@ -143,7 +149,25 @@ public:
                                      const QString &Arquivo, const QString &Mensagem, bool GerarPDF,
                                      bool GerarHTML, bool Visualizar, bool Imprimir, int Parcela, int Copias);
 
-    // ---- documents not built yet: each reports so (EKelvaran) ----------------------
+    // ---- collection guides and yearly statements -------------------------------------
+    // The GPS of a month: `Valor` is the INSS before the family allowance
+    // `SalarioFamilia` is deducted; `Multa` the fine and interest.
+    QString EmitirGPS(const QString &Matricula, const QString &Ano, const QString &Mes, const QString &Vencimento,
+                      const QString &Codigo, const QString &Arquivo, double Valor, double SalarioFamilia,
+                      double Multa, bool GerarPDF, bool GerarHTML, bool Visualizar, bool Imprimir, int Copias);
+    // The DARF of an employee's income tax of a month ("" without the employee).
+    QString EmitirDARF(const QString &Matricula, const QString &Ano, const QString &Mes, const QString &Arquivo,
+                       double Principal, double Multa, double Juros, double Total, bool GerarPDF, bool GerarHTML,
+                       bool Visualizar, bool Imprimir, int Copias);
+    // The GPS payments falling due in a year ("" without any).
+    QString ResumoPagamentoGPS(const QString &Matricula, const QString &NoEmpregado, const QString &NoEmpregador,
+                               const QString &Ano, const QString &DtEmissao, const QString &Arquivo, bool GerarPDF,
+                               bool Visualizar, bool Imprimir, int Copias);
+    // Names the reference of a payment row: adds its field "Referencia_txt".
+    void qryResumoPagamentoGPSCalcFields(QSqlRecord &DataSet);
+    // The employer's INSS of a year that the employer may deduct from income
+    // tax, from the GPS payments (years up to 2015) or from the eSocial
+    // collection items; produced even without any row.
     QString DeducaoIRRFPatronalGPS(const QString &AMatricula, const QString &ANoEmpregador,
                                    const QString &ACpfEmpregador, const QString &AAno, const QString &AIncluirRescisao,
                                    const QString &ADtEmissao, const QString &AArquivo, bool GerarPDF, bool Visualizar,
@@ -153,37 +177,11 @@ public:
                                        const QString &AIncluirRescisao, const QString &ADtEmissao,
                                        const QString &AArquivo, bool GerarPDF, bool Visualizar, bool Imprimir,
                                        int Copias);
-    QString EmitirGPS(const QString &Matricula, const QString &Ano, const QString &Mes, const QString &Vencimento,
-                      const QString &Codigo, const QString &Arquivo, double Valor, double SalarioFamilia,
-                      double Multa, bool GerarPDF, bool GerarHTML, bool Visualizar, bool Imprimir, int Copias);
-    QString EmitirDARF(const QString &Matricula, const QString &Ano, const QString &Mes, const QString &Arquivo,
-                       double Principal, double Multa, double Juros, double Total, bool GerarPDF, bool GerarHTML,
-                       bool Visualizar, bool Imprimir, int Copias);
-    // The yearly summary of an employee's GPS payments.
-    QString ResumoPagamentoGPS(const QString &Matricula, const QString &Nome, const QString &Empregador,
-                               const QString &Ano, const QString &DtEmissao, const QString &Arquivo, bool GerarPDF,
-                               bool Visualizar, bool Imprimir, int Copias);
-    QString RelacaoDependentes(const QString &Matricula, const QString &Arquivo, bool GerarPDF, bool Visualizar,
-                               bool Imprimir, int Copias);
-    QString eSocial_AcordoAcompanhamentoViagem(const QString &AMatricula, const QString &ALocalData,
-                                               const QString &ADtInicial, const QString &ADtFinal,
-                                               const QString &ALocalDestino, const QString &AArquivo, bool AGerarPDF,
-                                               bool AVisualizar, bool AImprimir, int ACopias);
-    QString eSocial_AcordoAdocaoJornada1236(const QString &AMatricula, const QString &ALocalData,
-                                            const QString &AArquivo, bool AGerarPDF, bool AVisualizar, bool AImprimir,
-                                            int ACopias);
-    QString eSocial_AcordoApuracaoHorasAtraso(const QString &AMatricula, const QString &ALocalData,
-                                              const QString &AArquivo, bool AGerarPDF, bool AVisualizar,
-                                              bool AImprimir, int ACopias);
-    QString eSocial_AcordoCompensacaoJornada(const QString &AMatricula, const QString &ALocalData,
-                                             const QString &AArquivo, bool AGerarPDF, bool AVisualizar,
-                                             bool AImprimir, int ACopias);
-    QString eSocial_AcordoProrrogacaoJornada(const QString &AMatricula, const QString &ALocalData,
-                                             const QString &AArquivo, bool AGerarPDF, bool AVisualizar,
-                                             bool AImprimir, int ACopias);
-    QString eSocial_AcordoReducaoIntervalo(const QString &AMatricula, const QString &ALocalData,
-                                           const QString &AArquivo, bool AGerarPDF, bool AVisualizar, bool AImprimir,
-                                           int ACopias);
+    // The annual pay statement of an employee; produced even without payments.
+    QString ExtratoAnual(const QString &Matricula, const QString &Ano, const QString &DtEmissao,
+                         const QString &Arquivo, bool ReposicaoINSS, bool GerarPDF, bool Visualizar, bool Imprimir,
+                         int Copias);
+
     QString eSocial_DAE_Salario(const QString &AMatricula, const QString &AAno, const QString &AMes,
                                 const QString &AArquivo, bool AGerarPDF, bool AGerarHTML, bool AVisualizar,
                                 bool AImprimir, int ACopias);
@@ -195,30 +193,11 @@ public:
     QString eSocial_ResumoFolha(const QString &CoEmpregador, const QString &NoEmpregador, const QString &AnoRef,
                                 const QString &MesRef, const QString &CpfEmpregador, const QString &Matricula,
                                 const QString &Arquivo, bool GerarPDF, bool Visualizar, bool Imprimir, int Copias);
-    QString NotificacaoFerias(const QString &Matricula, const QString &Ano, const QString &Mes, const QString &Fracao,
-                              const QString &DtEmissao, const QString &Arquivo, bool GerarPDF, bool GerarHTML,
-                              bool Visualizar, bool Imprimir, int Copias);
-    QString ReciboAdiantamentoDesconto(const QString &Matricula, const QString &Data, const QString &Numero,
-                                       const QString &Categoria, const QString &DtEmissao, const QString &Arquivo,
-                                       bool SemPolegar, bool GerarPDF, bool Visualizar, bool Imprimir, int Copias);
-    QString ReciboValeTransporte(const QString &Matricula, const QString &Ano, const QString &Mes,
-                                 const QString &DtEmissao, const QString &Arquivo, const QString &Mensagem,
-                                 bool SemPolegar, bool SoQuantidade, bool GerarPDF, bool GerarHTML, bool Visualizar,
-                                 bool Imprimir, int Quantidade, int Copias);
-    QString ReciboPadrao(double Valor, const QString &Mensagem, const QString &Local, const QString &Data,
-                         const QString &Emitente, const QString &Documento1, const QString &Documento2,
-                         const QString &Arquivo, const QString &DtEmissao, bool SemPolegar, bool GerarPDF,
-                         bool Visualizar, bool Imprimir, int Copias);
-    QString FichaEmpregado(const QString &Matricula, const QString &DtEmissao, const QString &Arquivo, bool GerarPDF,
-                           bool Visualizar, bool Imprimir, int Copias);
-    QString FichaEmpregador(const QString &Codigo, const QString &DtEmissao, const QString &Arquivo, bool GerarPDF,
-                            bool Visualizar, bool Imprimir, int Copias);
-    QString ContratoTrabalho(const QString &Matricula, const QString &Arquivo, bool SalarioAdmissao, bool SemPolegar,
-                             bool GerarPDF, bool Visualizar, bool Imprimir, int Copias);
 
-    // The termination documents, the preview report of a termination (one
-    // line of `AList` a report line: description, credit, debit, INSS, IRRF,
-    // FGTS) and the notice letter.
+    // The termination documents ("" without a stored termination), the
+    // preview report of a termination (one line of `AList` a report line:
+    // description, credit, debit, INSS, IRRF, FGTS; "vazio" without lines)
+    // and the two notice letters ("" without their record).
     QString TermoRescisao(const QString &Matricula, const QString &TempoServico, const QString &Arquivo,
                           const QString &ACoSindical, const QString &AEntidadeSindical, bool Homologacao,
                           bool GerarPDF, bool GerarHTML, bool Visualizar, bool Imprimir, int Copias);
@@ -241,14 +220,135 @@ public:
                                        bool AGerarHTML, bool AVisualizar, bool AImprimir, int ACopias);
     QString AvisoPrevioNovo(const QString &Matricula, const QString &Arquivo, bool SemPolegar, bool GerarPDF,
                             bool Visualizar, bool Imprimir, int Copias);
+    QString AvisoPrevio(const QString &TipoAviso, const QString &Matricula, const QString &DtInicio,
+                        const QString &DtFim, const QString &DtPagamento, const QString &LocalData,
+                        const QString &Arquivo, bool SemPolegar, bool GerarPDF, bool Visualizar, bool Imprimir,
+                        int Copias);
+    // Adds the totals of a termination row (a null column counts as 0).
+    static void qryRescisaoCalcFields(QSqlRecord &DataSet);
 
+    // ---- contract, letters, declarations and receipts ------------------------------
+    // A row that is not found (employee, vacation, movement) gives "".
+    QString ContratoTrabalho(const QString &Matricula, const QString &Arquivo, bool SalarioAdmissao, bool SemPolegar,
+                             bool GerarPDF, bool Visualizar, bool Imprimir, int Copias);
+    QString ReciboValeTransporte(const QString &Matricula, const QString &Ano, const QString &Mes,
+                                 const QString &DtEmissao, const QString &Arquivo, const QString &Mensagem,
+                                 bool SemPolegar, bool SoQuantidade, bool GerarPDF, bool GerarHTML, bool Visualizar,
+                                 bool Imprimir, int Quantidade, int Copias);
+    QString ReciboAdiantamentoDesconto(const QString &Matricula, const QString &Data, const QString &Numero,
+                                       const QString &Categoria, const QString &DtEmissao, const QString &Arquivo,
+                                       bool SemPolegar, bool GerarPDF, bool Visualizar, bool Imprimir, int Copias);
+    QString NotificacaoFerias(const QString &Matricula, const QString &Ano, const QString &Mes, const QString &Fracao,
+                              const QString &DtEmissao, const QString &Arquivo, bool GerarPDF, bool GerarHTML,
+                              bool Visualizar, bool Imprimir, int Copias);
+    QString SolicitacaoAbonoPecuniario(const QString &Matricula, const QString &LocalData, const QString &Arquivo,
+                                       bool SemPolegar, bool GerarPDF, bool Visualizar, bool Imprimir, int Copias);
+    QString PedidoDemissao(const QString &Matricula, const QString &DtDemissao, const QString &LocalData,
+                           const QString &Arquivo, bool SemPolegar, bool DispensarAviso, bool GerarPDF,
+                           bool Visualizar, bool Imprimir, int Copias);
+    QString DeclaracaoQuitacao(const QString &Matricula, const QString &LocalData, const QString &Arquivo,
+                               bool SemPolegar, bool GerarPDF, bool Visualizar, bool Imprimir, int Copias);
+    // `Origem` "Entrega": the employer received the card; any other: it went back.
+    QString EntregaRestituicaoCTPS(const QString &Origem, const QString &Matricula, const QString &LocalData,
+                                   const QString &Arquivo, bool SemPolegar, bool GerarPDF, bool Visualizar,
+                                   bool Imprimir, int Copias);
+    // `Origem` "Solicitação": the request; any other: the waiver for `Motivo`.
+    QString SolicitacaoDesistenciaValeTransporte(const QString &Origem, const QString &Quantidade,
+                                                 const QString &Motivo, const QString &Matricula,
+                                                 const QString &LocalData, const QString &Arquivo, bool SemPolegar,
+                                                 bool GerarPDF, bool Visualizar, bool Imprimir, int Copias);
+    QString CartaReferencia(const QString &Matricula, const QString &Destinatario, const QString &LocalData,
+                            const QString &Arquivo, bool GerarPDF, bool Visualizar, bool Imprimir, int Copias);
+    // `Origem` "Advertência": the warning; any other: the suspension.
+    QString CartaAdvertenciaSuspensao(const QString &Origem, const QString &Motivo, const QString &QtDias,
+                                      const QString &DtInicio, const QString &Matricula, const QString &LocalData,
+                                      const QString &Arquivo, bool SemPolegar, bool GerarPDF, bool Visualizar,
+                                      bool Imprimir, int Copias);
+    QString CartaRetornoTrabalho(const QString &Matricula, const QString &LocalData, const QString &Arquivo,
+                                 bool GerarPDF, bool Visualizar, bool Imprimir, int Copias);
+    // `Arquivo` is used as given.
+    QString ReciboPadrao(double Valor, const QString &Mensagem, const QString &Local, const QString &Data,
+                         const QString &Emitente, const QString &Documento1, const QString &Documento2,
+                         const QString &Arquivo, const QString &DtEmissao, bool SemPolegar, bool GerarPDF,
+                         bool Visualizar, bool Imprimir, int Copias);
+    // `AReferenteA`: the plain text of the caller's rich-text box.
+    QString ReciboGenerico(const QString &ADe, const QString &APara, const QString &ALocal, const QString &AData,
+                           const QString &Arquivo, const QString &AReferenteA, double AValor, bool GerarPDF,
+                           bool GerarHTML, bool Visualizar, bool Imprimir, int Copias);
+
+    // ---- eSocial model agreements ("vazio" when the employee does not exist) ----------
+    QString eSocial_AcordoCompensacaoJornada(const QString &AMatricula, const QString &ALocalData,
+                                             const QString &AArquivo, bool AGerarPDF, bool AVisualizar,
+                                             bool AImprimir, int ACopias);
+    QString eSocial_AcordoProrrogacaoJornada(const QString &AMatricula, const QString &ALocalData,
+                                             const QString &AArquivo, bool AGerarPDF, bool AVisualizar,
+                                             bool AImprimir, int ACopias);
+    QString eSocial_AcordoReducaoIntervalo(const QString &AMatricula, const QString &ALocalData,
+                                           const QString &AArquivo, bool AGerarPDF, bool AVisualizar, bool AImprimir,
+                                           int ACopias);
+    QString eSocial_AcordoAdocaoJornada1236(const QString &AMatricula, const QString &ALocalData,
+                                            const QString &AArquivo, bool AGerarPDF, bool AVisualizar, bool AImprimir,
+                                            int ACopias);
+    QString eSocial_AcordoAcompanhamentoViagem(const QString &AMatricula, const QString &ALocalData,
+                                               const QString &ADtInicial, const QString &ADtFinal,
+                                               const QString &ALocalDestino, const QString &AArquivo, bool AGerarPDF,
+                                               bool AVisualizar, bool AImprimir, int ACopias);
+    QString eSocial_AcordoApuracaoHorasAtraso(const QString &AMatricula, const QString &ALocalData,
+                                              const QString &AArquivo, bool AGerarPDF, bool AVisualizar,
+                                              bool AImprimir, int ACopias);
+
+    // ---- lists, record sheets and summaries --------------------------------------
     QString FolhaPonto(const QString &Matricula, const QString &NomeEmpregado, const QString &Funcao,
                        const QString &CTPS, const QString &CargaHoraria, const QString &NomeEmpregador,
                        const QString &CPFEmpregador, const QString &Ano, const QString &Mes, const QString &Arquivo,
                        bool GerarPDF, bool Visualizar, bool Imprimir, int Copias, bool AIntervalos);
+    QString ResumoFolha(const QString &Codigo, const QString &Nome, const QString &Ano, const QString &Mes,
+                        const QString &Matricula, const QString &DtEmissao, const QString &Arquivo, bool GerarPDF,
+                        bool Visualizar, bool Imprimir, int Copias);
+    QString ResumoVale(const QString &Codigo, const QString &Nome, const QString &Ano, const QString &Mes,
+                       const QString &Matricula, const QString &DtEmissao, const QString &Arquivo, bool GerarPDF,
+                       bool Visualizar, bool Imprimir, int Copias);
+    QString MovimentoFinanceiro(const QString &Matricula, const QString &Ano, const QString &Mes,
+                                const QString &DtEmissao, const QString &Arquivo, bool GerarPDF, bool Visualizar,
+                                bool Imprimir, int Copias);
+    // The record sheets: an empty employer code or employee number gives
+    // every row's sheet, all in one document.
+    QString FichaEmpregado(const QString &Matricula, const QString &DtEmissao, const QString &Arquivo, bool GerarPDF,
+                           bool Visualizar, bool Imprimir, int Copias);
+    QString FichaEmpregador(const QString &Codigo, const QString &DtEmissao, const QString &Arquivo, bool GerarPDF,
+                            bool Visualizar, bool Imprimir, int Copias);
+    QString RelacaoDependentes(const QString &Matricula, const QString &Arquivo, bool GerarPDF, bool Visualizar,
+                               bool Imprimir, int Copias);
+    // An empty `Codigo` lists the employees of every employer.
+    QString ListaEmpregados(const QString &Codigo, const QString &DtEmissao, const QString &Arquivo, bool GerarPDF,
+                            bool Visualizar, bool Imprimir, int Copias);
+    QString HistoricoFaltas(const QString &Matricula, const QString &NoEmpregado, const QString &Codigo,
+                            const QString &NoEmpregador, const QString &Ano, const QString &DtEmissao,
+                            const QString &Arquivo, bool GerarPDF, bool Visualizar, bool Imprimir, int Copias);
+    // The payroll summary's Creditos, Debitos and Liquido of the row being
+    // stored in `DataSet`.
+    void qryResumoFolhaCalcFields(TMemTable &DataSet);
+    // A movement's description as displayed: without a leading ":".
+    static void qryMovFinanceiroDescricaoGetText(const QString &Sender, QString &Text, bool DisplayText);
+    // The photograph of the employee sheet's current row: the picture of its
+    // file inside the database folder, or none.
+    void RvEmpregadoGetRow();
 
     // Raised by the documents that are not built yet.
     [[noreturn]] static void DocumentoIndisponivel(const QString &documento);
+
+    // The in-memory datasets of the eSocial documents: the collection
+    // mirrors, the payroll summary, the severance items and the termination
+    // guide. Each document fills its own and empties it when done.
+    TMemTable cdsDAE{QStringLiteral("cdsDAE")};
+    TMemTable cdsESResumoFolha{QStringLiteral("cdsESResumoFolha")};
+    TMemTable cdsVerbas{QStringLiteral("cdsVerbas")};
+    TMemTable cdsDAEGuiaRescisoria{QStringLiteral("cdsDAEGuiaRescisoria")};
+    // ---- what the reports read, as the report methods leave it ---------------------
+    // Rows of the report queries (fields found by name in any case).
+    QList<QSqlRecord> qryRescisao, qryAvisoPrevio, qryResumoPagamentoGPS;
+    // The in-memory datasets, created by their first document.
+    std::shared_ptr<TMemTable> cdsPreviaRescisao, cdsDeducaoIRRFPatronal, cdsExtratoAnual;
 
 private:
     enum class TTipoContracheque { Salario, Ferias, Decimo };
@@ -269,5 +369,16 @@ extern TfdmRave *fdmRave;
 
 // The payslip layouts "ContrachequeGeral" and "ContrachequeRecibo".
 void RegistraLayoutsContracheque(TfdmRave &modulo);
-// The termination documents "TermoRescisao" and "ReciboRescisao".
+// The termination documents "ReciboRescisao", "TermoRescisaoQuitacao",
+// "TermoRescisaoHomologacao", "PreviaRescisao" and "AvisoPrevio".
 void RegistraLayoutsRescisao(TfdmRave &modulo);
+// The eSocial documents "eSocial_DAE", "eSocial_DAE_GuiaRescisoria",
+// "eSocial_Verbas_Rescisorias" and "ESResumoFolha".
+void RegistraLayoutsESocial(TfdmRave &modulo);
+// The guides "GPS", "GPS_cores", "DARF", "DARF_cores" and the statements
+// "ResumoPagamentoGPS", "DeducaoIRRFPatronal" and "ExtratoAnual".
+void RegistraLayoutsGuias(TfdmRave &modulo);
+// The lists, summaries and record sheets.
+void RegistraLayoutsListas(TfdmRave &modulo);
+// The contract, letters, declarations, receipts and eSocial agreements.
+void RegistraLayoutsCartas(TfdmRave &modulo);

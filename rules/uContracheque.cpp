@@ -270,10 +270,7 @@ bool CarregaSalario(TfdmKelvaran &dm, const QString &AMatricula, const QString &
                     m.BaseFGTS += Numero(s, "VR_BASE_FGTS");
             }
             m.FGTSMes = Arredonda(m.BaseFGTS * 8 / 100, 2);
-            if (Numero(q, "Vlr_INSS_Emp") == 0)
-                m.BaseINSS = 0;
-            if (Numero(q, "Imposto_Renda") == 0)
-                m.BaseIRRF = 0;
+            // the bases printed are the stored ones, also where no tax fell due
 
             // credits
             if (adiantamentoFerias != 0) {
@@ -492,10 +489,6 @@ bool CarregaDecimo(TfdmKelvaran &dm, const QString &AMatricula, const QString &A
             m.BaseIRRF = total - Numero(q, "Vlr_INSS_Emp");
             m.BaseFGTS = total - Numero(q, "Vlr_Parcela_1");
             fgts();
-            if (Numero(q, "Vlr_INSS_Emp") == 0)
-                m.BaseINSS = 0;
-            if (Numero(q, "Imposto_Renda") == 0)
-                m.BaseIRRF = 0;
             linha(t(101), Numero(q, "Vlr_Parcela_2"), true);
             linha(t(102), Numero(q, "Reposicao_INSS"), true);
             linha(t(103) + horas(Numero(q, "Qt_Hora_Extra_Diurna")), Numero(q, "Hora_Extra_Diurna"), true);
@@ -566,10 +559,6 @@ bool CarregaCdsFerias(TfdmKelvaran &dm, const QString &AMatricula, const QString
         if (!dtFGTS.isValid() || !fimFerias.isValid() || dtFGTS > fimFerias)
             m.BaseFGTS = 0;
         m.FGTSMes = Arredonda(m.BaseFGTS * 8 / 100, 2);
-        if (Numero(q, "Vlr_INSS_Emp") == 0)
-            m.BaseINSS = 0;
-        if (Numero(q, "Imposto_Renda") == 0)
-            m.BaseIRRF = 0;
 
         struct
         {

@@ -25,12 +25,15 @@ bool VerificaFeriado(TfdmKelvaran &dm, const QString &AIdMunicipio, const QDate 
         municipio = 0;
     if (!ADia.isValid())
         return false;
-    // 29/02 exists in the year 4000 as well
-    if (TemFeriado(dm, municipio, QDate(4000, ADia.month(), ADia.day())))
+    // a stored holiday of the municipality or a national one (municipality
+    // 0) on that date, yearly (29/02 exists in the year 4000 as well) or of
+    // that year only
+    auto temFeriado = [&](int m) {
+        return TemFeriado(dm, m, QDate(4000, ADia.month(), ADia.day())) || TemFeriado(dm, m, ADia);
+    };
+    if (temFeriado(municipio) || (municipio != 0 && temFeriado(0)))
         return true;
-    if (municipio == 0 && ADia == FeriadoMovel(ADia.year(), QStringLiteral("SEXTA")))
-        return true;
-    return TemFeriado(dm, municipio, ADia);
+    return municipio == 0 && ADia == FeriadoMovel(ADia.year(), QStringLiteral("SEXTA"));
 }
 
 QString CalculaPrazos(TfdmKelvaran &dm, const QString &AMunicipio, const QDate &AData, const QString &AMaisOuMenos,

@@ -8,8 +8,9 @@
 class TfdmKelvaran;
 
 // True when the day is a holiday of the municipality: a yearly holiday on its
-// day and month, a holiday of that very date, or (municipality 0 only) Good
-// Friday. A municipality text that is not a number counts as 0.
+// day and month or a holiday of that very date, of the municipality or of
+// the whole country (municipality 0), or (municipality 0 only) Good Friday.
+// A municipality text that is not a number counts as 0.
 bool VerificaFeriado(TfdmKelvaran &dm, const QString &AIdMunicipio, const QDate &ADia);
 // `AData` moved one day at a time (forward for "+", backward otherwise) off
 // weekends and the holidays of the municipality and of municipality "0".

@@ -243,7 +243,14 @@ void TfFormPadrao::showEvent(QShowEvent *e)
     // itself then) nor when the window system maps it again
     if (prvMudandoEstado || e->spontaneous())
         return;
+    prvAtivadaAoMostrar = false;
     FormShow();
+    // a screen shown inside the main window's tabbed area gets no window
+    // activation of its own: its activation step runs here, once per show
+    // (unless its show step ran it), so its defaults are in place before the
+    // user types
+    if (!prvAtivadaAoMostrar)
+        FormActivate();
 }
 
 bool TfFormPadrao::eventFilter(QObject *o, QEvent *e)
@@ -323,6 +330,7 @@ void TfFormPadrao::OrdenaTabulacao()
 
 void TfFormPadrao::FormActivate()
 {
+    prvAtivadaAoMostrar = true;
     SelecionaAba();
     DefineContextoAjuda();
 }

@@ -90,6 +90,7 @@ private:
     bool prvMudandoEstado = false; // the MDI window is maximising, minimising or restoring
     QPointer<QMdiSubWindow> prvJanelaObservada;
     bool prvFechando = false;
+    bool prvAtivadaAoMostrar = false; // the activation step ran during the show step
 };
 
 // "wsMaximized" when the screens open maximised.

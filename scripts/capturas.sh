@@ -66,7 +66,7 @@ menu() {
 inicia() {
   PASTA=$(mktemp -d)
   cp "$PROGRAMA" build/leiame.html build/licenca.html "$PASTA/"
-  cp -r build/Help "$PASTA/"
+  cp -r build/Help build/Tabelas "$PASTA/"
   printf '%b' "$1" > "$PASTA/Kelvaran.ini"
   (cd "$PASTA" && exec ./Kelvaran) >/dev/null 2>&1 &
   PID=$!

@@ -8,7 +8,7 @@ PACKAGES=(
   firebird3.0-server
   libxlsxwriter-dev libcurl4-openssl-dev zlib1g-dev libjpeg-dev libzip-dev
   libsqlite3-dev libgtest-dev fonts-dejavu-core
-  xvfb xauth poppler-utils openssl
+  xvfb xauth poppler-utils openssl python3-aiosmtpd
   qt6-translations-l10n tango-icon-theme
 )
 

@@ -3,6 +3,7 @@
 #include "components/qxEdit.h"
 #include "components/qxShellLink.h"
 #include "data/udmKelvaran.h"
+#include "foundation/kvDatas.h"
 #include "foundation/kvDialogos.h"
 #include "foundation/kvExcecao.h"
 #include "foundation/kvNumeros.h"
@@ -221,7 +222,7 @@ TfAliquotasFaixas::TfAliquotasFaixas(TTipoTabelaFaixas tipo, QWidget *parent, Tf
 
     // ---- bottom ----
     auto *rodape = new QHBoxLayout;
-    auto *nota = new QLabel(QStringLiteral("Obs.: Veja a opção \"Ferramentas > Importar Alíquotas e Valores\"."), this);
+    auto *nota = new QLabel(QStringLiteral("Obs.: Veja a opção \"Sistema > Importar Alíquotas e Valores\"."), this);
     nota->setObjectName(QStringLiteral("lbNota"));
     link = new TqxShellLink(this);
     link->setObjectName(ir ? QStringLiteral("linkIRRF")
@@ -305,7 +306,7 @@ void TfAliquotasFaixas::FormShow()
     TfFormPadrao::FormShow();
     mmBase = 0;
     aaBase = 0;
-    const QDate hoje = QDate::currentDate();
+    const QDate hoje = Hoje();
     {
         const QSignalBlocker b1(edMes), b2(edAno);
         edMes->setText(QString::number(hoje.month()));
@@ -462,22 +463,66 @@ void TfAliquotasFaixas::mnuAlterarClick()
         edFimFaixa[0]->setFocus();
 }
 
-TTabelaFaixas TfAliquotasFaixas::TabelaDigitada(const QDate &data) const
+std::optional<TTabelaFaixas> TfAliquotasFaixas::TabelaDigitada(const QDate &data)
 {
+    const bool sf = prvTipo == TTipoTabelaFaixas::SalarioFamilia;
+    const bool ir = prvTipo == TTipoTabelaFaixas::IRRF;
+    // every box is read strictly: one that does not hold a number is named
+    // and nothing is saved
+    const auto le = [this](TqxEdit *caixa, const QString &campo, int faixa, double &destino) {
+        const std::optional<double> v = LeValorFaixa(caixa->text());
+        if (v) {
+            destino = *v;
+            return true;
+        }
+        ShowMessage(QStringLiteral("O campo \"%1\"%2 não contém valor válido!")
+                        .arg(campo, faixa ? QStringLiteral(" da faixa %1").arg(faixa) : QString()));
+        caixa->setFocus();
+        return false;
+    };
     TTabelaFaixas t;
     t.Data = data;
     for (int k = 0; k < 4; ++k) {
         TFaixaTabela &b = t.Faixas[size_t(k)];
-        b.Inicial = TextoFloat(edIniFaixa[k]->text().trimmed());
-        b.Final = TextoFloat(edFimFaixa[k]->text().trimmed());
-        b.Valor = TextoFloat(edValorFaixa[k]->text().trimmed());
-        if (edDedFaixa[k])
-            b.Deducao = TextoFloat(edDedFaixa[k]->text().trimmed());
+        if (!le(edIniFaixa[k], QStringLiteral("Valor Inicial"), k + 1, b.Inicial)
+            || !le(edFimFaixa[k], QStringLiteral("Valor Final"), k + 1, b.Final)
+            || !le(edValorFaixa[k], sf ? QStringLiteral("Valor Salário-Família") : QStringLiteral("Alíquota (%)"),
+                   k + 1, b.Valor)
+            || (edDedFaixa[k] && !le(edDedFaixa[k], QStringLiteral("A deduzir"), k + 1, b.Deducao)))
+            return std::nullopt;
         b.Armazenada = b.Valor != 0;
     }
-    if (edTabela1) {
-        t.ValorTabela1 = TextoFloat(edTabela1->text().trimmed());
-        t.ValorTabela2 = TextoFloat(edTabela2->text().trimmed());
+    if (edTabela1
+        && (!le(edTabela1, ir ? QStringLiteral("Abatimento por dependente") : QStringLiteral("Alíq. Empregador (%)"), 0,
+                t.ValorTabela1)
+            || !le(edTabela2, ir ? QStringLiteral("Dedução Simplificada") : QStringLiteral("Salário Mínimo Nacional"),
+                   0, t.ValorTabela2)))
+        return std::nullopt;
+    if (const auto falha = ConfereTabelaFaixas(prvTipo, t)) {
+        ShowMessage(falha->Mensagem);
+        TqxEdit *caixa = nullptr;
+        const size_t k = size_t(std::max(falha->Faixa - 1, 0));
+        switch (falha->Campo) {
+        case TFalhaTabelaFaixas::Inicial:
+            // a first band's start that cannot be typed: its end is where to look
+            caixa = edIniFaixa[k]->isReadOnly() ? edFimFaixa[k] : edIniFaixa[k];
+            break;
+        case TFalhaTabelaFaixas::Final:
+            caixa = edFimFaixa[k];
+            break;
+        case TFalhaTabelaFaixas::Valor:
+            caixa = edValorFaixa[k];
+            break;
+        case TFalhaTabelaFaixas::Tabela1:
+            caixa = edTabela1;
+            break;
+        case TFalhaTabelaFaixas::Tabela2:
+            caixa = edTabela2;
+            break;
+        }
+        if (caixa)
+            caixa->setFocus();
+        return std::nullopt;
     }
     return t;
 }
@@ -492,6 +537,9 @@ void TfAliquotasFaixas::mnuGravarClick()
         edMes->setFocus();
         return;
     }
+    const std::optional<TTabelaFaixas> tabela = TabelaDigitada(d);
+    if (!tabela)
+        return;
     // a table stored under that month is replaced only when the user says so;
     // the table being changed, saved under its own month, asks nothing
     const bool propria = operacao == QLatin1String("A") && prvDataAlterada == d;
@@ -503,7 +551,7 @@ void TfAliquotasFaixas::mnuGravarClick()
         edMes->setFocus();
         return;
     }
-    GravaTabelaFaixas(dm(), prvTipo, TabelaDigitada(d));
+    GravaTabelaFaixas(dm(), prvTipo, *tabela);
     if (operacao == QLatin1String("A")) {
         const QSignalBlocker b1(edMes), b2(edAno);
         edMes->setText(QString::number(mmBase));
@@ -567,8 +615,10 @@ void TfAliquotasFaixas::edMesExit()
             ShowMessage(QStringLiteral("Referência (mês ou ano) inválida!"));
         else
             mnuRecuperarClick();
+        edAno->setFocus();
     }
-    edAno->setFocus();
+    // while a table is typed the focus goes where Tab or the save's check
+    // sends it (a refused band's box), not back to the year
 }
 
 void TfAliquotasFaixas::edAnoExit()
@@ -593,8 +643,12 @@ void TfAliquotasFaixas::upAnoClick()
 
 void TfAliquotasFaixas::edValorExit(TqxEdit *campo)
 {
+    // a text that is not a number stays as typed: the save names its box
+    const std::optional<double> v = LeValorFaixa(campo->text());
+    if (!v)
+        return;
     const QSignalBlocker b(campo);
-    campo->setText(formata(TextoFloat(campo->text().trimmed())));
+    campo->setText(formata(*v));
 }
 
 void TfAliquotasFaixas::edFimFaixaChange(int faixa)
@@ -606,13 +660,10 @@ void TfAliquotasFaixas::edFimFaixaChange(int faixa)
     const int cursor = fim->cursorPosition();
     const int selecao = fim->selectionLength();
     const int inicioSelecao = fim->selectionStart();
-    try {
-        const double valor = TextoFloat(fim->text().trimmed());
-        ExigeFinito(valor, QStringLiteral("faixa"));
+    // a text that is not a number yet leaves the next start as it is
+    if (const std::optional<double> valor = LeValorFaixa(fim->text())) {
         const QSignalBlocker b(proximo);
-        proximo->setText(formata(valor + 0.01));
-    } catch (const std::exception &) {
-        // a text that is not a number yet leaves the next start as it is
+        proximo->setText(formata(*valor + 0.01));
     }
     if (selecao > 0)
         fim->setSelection(inicioSelecao, selecao);

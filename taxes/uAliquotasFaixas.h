@@ -76,8 +76,10 @@ private:
     void MostraFaixas();
     void ModoEdicao(bool editando);
     void CorrigeReferencia();
-    // The table typed on the screen, for the reference date.
-    TTabelaFaixas TabelaDigitada(const QDate &data) const;
+    // The table typed on the screen, for the reference date; nullopt (with
+    // the message shown and the focus on the box) when a box does not read
+    // as a number or the table's check refuses it.
+    std::optional<TTabelaFaixas> TabelaDigitada(const QDate &data);
     QList<TqxEdit *> camposValor() const;
     QDate Referencia() const;
     // Month and year of the reference line into the fields (Change, Delete).

@@ -14,7 +14,6 @@
 #include <QCheckBox>
 #include <QDir>
 #include <QFont>
-#include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QHeaderView>
@@ -77,13 +76,17 @@ int inteiro(const QString &texto)
 TfGerarArquivoFGTS::TfGerarArquivoFGTS(QWidget *parent, TfdmKelvaran *dm, const QString &prefixo)
     : TfFormPadrao(parent), prvDm(dm), prvPrefixo(prefixo)
 {
-    setMinimumSize(900, 600);
-    resize(980, 680);
+    // the first size fills the work area at 1366x768 (below the tab of the
+    // screen); the list and the file view take every row the boxes above
+    // leave free
+    setMinimumSize(860, 470);
+    resize(1360, 596);
     auto *raiz = new QVBoxLayout(this);
     raiz->setContentsMargins(6, 6, 6, 6);
+    raiz->setSpacing(4);
 
-    // employer, competence, options and commands
-    auto *topo = new QGridLayout;
+    // employer, competence and commands
+    auto *topo = new QHBoxLayout;
     edCodigo = new TqxEditButton(this);
     edCodigo->setObjectName(QStringLiteral("edCodigo"));
     edCodigo->SetEditType(etInteger);
@@ -102,14 +105,24 @@ TfGerarArquivoFGTS::TfGerarArquivoFGTS(QWidget *parent, TfdmKelvaran *dm, const 
     edAno->setMaxLength(4);
     edAno->setText(QStringLiteral("2000"));
     edAno->setMaximumWidth(60);
-    topo->addWidget(new QLabel(QStringLiteral("Empregador"), this), 0, 0);
-    topo->addWidget(edCodigo, 1, 0);
-    topo->addWidget(edNoEmpregador, 1, 1);
-    topo->addWidget(new QLabel(QStringLiteral("Mês"), this), 0, 2);
-    topo->addWidget(comSetas(edMes, "UpDownMes", 1, 12, this), 1, 2);
-    topo->addWidget(new QLabel(QStringLiteral("Ano"), this), 0, 3);
-    topo->addWidget(comSetas(edAno, "UpDownAno", 2000, 9999, this), 1, 3);
-    topo->setColumnStretch(1, 1);
+    btnMontarArquivo = new QPushButton(QStringLiteral("Montar arquivo"), this);
+    btnMontarArquivo->setObjectName(QStringLiteral("btnMontarArquivo"));
+    btnGravarArquivo = new QPushButton(QStringLiteral("Gravar arquivo"), this);
+    btnGravarArquivo->setObjectName(QStringLiteral("btnGravarArquivo"));
+    btnSair = new QPushButton(QStringLiteral("Sair"), this);
+    btnSair->setObjectName(QStringLiteral("btnSair"));
+    topo->addWidget(new QLabel(QStringLiteral("Empregador"), this));
+    topo->addWidget(edCodigo);
+    topo->addWidget(edNoEmpregador, 1);
+    topo->addSpacing(8);
+    topo->addWidget(new QLabel(QStringLiteral("Mês"), this));
+    topo->addWidget(comSetas(edMes, "UpDownMes", 1, 12, this));
+    topo->addWidget(new QLabel(QStringLiteral("Ano"), this));
+    topo->addWidget(comSetas(edAno, "UpDownAno", 2000, 9999, this));
+    topo->addSpacing(16);
+    topo->addWidget(btnMontarArquivo);
+    topo->addWidget(btnGravarArquivo);
+    topo->addWidget(btnSair);
     raiz->addLayout(topo);
 
     auto *opcoes = new QHBoxLayout;
@@ -117,29 +130,22 @@ TfGerarArquivoFGTS::TfGerarArquivoFGTS(QWidget *parent, TfdmKelvaran *dm, const 
     chkPersonalizarArquivo->setObjectName(QStringLiteral("chkPersonalizarArquivo"));
     chkManterResponsavel = new QCheckBox(QStringLiteral("Manter o responsável ao selecionar empregador"), this);
     chkManterResponsavel->setObjectName(QStringLiteral("chkManterResponsavel"));
-    btnMontarArquivo = new QPushButton(QStringLiteral("Montar arquivo"), this);
-    btnMontarArquivo->setObjectName(QStringLiteral("btnMontarArquivo"));
-    btnGravarArquivo = new QPushButton(QStringLiteral("Gravar arquivo"), this);
-    btnGravarArquivo->setObjectName(QStringLiteral("btnGravarArquivo"));
-    btnSair = new QPushButton(QStringLiteral("Sair"), this);
-    btnSair->setObjectName(QStringLiteral("btnSair"));
     opcoes->addWidget(chkPersonalizarArquivo);
+    opcoes->addSpacing(16);
     opcoes->addWidget(chkManterResponsavel);
     opcoes->addStretch(1);
-    opcoes->addWidget(btnMontarArquivo);
-    opcoes->addWidget(btnGravarArquivo);
-    opcoes->addWidget(btnSair);
     raiz->addLayout(opcoes);
 
     prvAreaOpcoes = new QVBoxLayout;
     raiz->addLayout(prvAreaOpcoes);
 
-    // the responsible person
+    // the responsible person: four rows of captions beside their boxes
     grpResponsavel = new QGroupBox(
         QStringLiteral(" Responsável pelo Conectividade Social (empresa de contabilidade, contador ou empregador) "),
         this);
     grpResponsavel->setObjectName(QStringLiteral("grpResponsavel"));
-    auto *g = new QGridLayout(grpResponsavel);
+    auto *g = new QVBoxLayout(grpResponsavel);
+    g->setSpacing(4);
     edTipoInscricao = new TqxComboBox(grpResponsavel);
     edTipoInscricao->setObjectName(QStringLiteral("edTipoInscricao"));
     edTipoInscricao->setEditable(true);
@@ -163,36 +169,57 @@ TfGerarArquivoFGTS::TfGerarArquivoFGTS(QWidget *parent, TfdmKelvaran *dm, const 
         edUF->setText(t.toUpper());
         edUF->setCursorPosition(pos);
     });
-    const struct
-    {
-        const char *rotulo;
-        QWidget *caixa;
-        int linha, coluna, largura;
-    } campos[] = {
-        {"Tipo de Inscrição", edTipoInscricao, 0, 0, 1},
-        {"Número de Inscrição", edNuInscricao, 0, 1, 1},
-        {"Razão Social", edRazaoSocial, 0, 2, 2},
-        {"Nome Contato", edContato, 0, 4, 1},
-        {"DDD", edDDD, 2, 0, 1},
-        {"Telefone", edTelefone, 2, 1, 1},
-        {"Logradouro (Rua, avenida, alameda, etc.)", edLogradouro, 2, 2, 3},
-        {"Bairro", edBairro, 4, 0, 2},
-        {"Cidade", edCidade, 4, 2, 1},
-        {"UF", edUF, 4, 3, 1},
-        {"CEP", edCEP, 4, 4, 1},
-        {"E-mail", edEmail, 6, 0, 3},
-        {"CPF do fornecedor do programa", edCPFFornecedor, 6, 3, 1},
-    };
-    for (const auto &c : campos) {
-        g->addWidget(new QLabel(QString::fromUtf8(c.rotulo), grpResponsavel), c.linha, c.coluna, 1, c.largura);
-        g->addWidget(c.caixa, c.linha + 1, c.coluna, 1, c.largura);
-    }
     btnSalvarDados = new QPushButton(QStringLiteral("Salvar dados"), grpResponsavel);
     btnSalvarDados->setObjectName(QStringLiteral("btnSalvarDados"));
     btnRecuperarDados = new QPushButton(QStringLiteral("Recuperar dados"), grpResponsavel);
     btnRecuperarDados->setObjectName(QStringLiteral("btnRecuperarDados"));
-    g->addWidget(btnSalvarDados, 7, 4);
-    g->addWidget(btnRecuperarDados, 8, 4);
+    // a box of a few characters is as wide as they are; the others share
+    // what is left of the row by their stretch
+    const auto estreita = [](QWidget *w, int caracteres) {
+        w->setMaximumWidth(w->fontMetrics().horizontalAdvance(QString(caracteres, QLatin1Char('0'))) + 24);
+    };
+    estreita(edTipoInscricao, 12);
+    estreita(edNuInscricao, 14);
+    estreita(edDDD, 3);
+    estreita(edTelefone, 9);
+    estreita(edUF, 2);
+    estreita(edCEP, 8);
+    estreita(edCPFFornecedor, 14);
+    const struct
+    {
+        const char *rotulo;
+        QWidget *caixa;
+        int linha, esticar;
+    } campos[] = {
+        {"Tipo de Inscrição", edTipoInscricao, 0, 0},
+        {"Número de Inscrição", edNuInscricao, 0, 0},
+        {"Razão Social", edRazaoSocial, 0, 3},
+        {"Nome Contato", edContato, 0, 2},
+        {"Logradouro (Rua, avenida, alameda, etc.)", edLogradouro, 1, 5},
+        {"Bairro", edBairro, 1, 3},
+        {"Cidade", edCidade, 2, 2},
+        {"UF", edUF, 2, 0},
+        {"CEP", edCEP, 2, 0},
+        {"DDD", edDDD, 2, 0},
+        {"Telefone", edTelefone, 2, 0},
+        {"E-mail", edEmail, 2, 3},
+        {"CPF do fornecedor do programa", edCPFFornecedor, 3, 0},
+    };
+    QHBoxLayout *linhas[4];
+    for (QHBoxLayout *&l : linhas) {
+        l = new QHBoxLayout;
+        g->addLayout(l);
+    }
+    for (const auto &c : campos) {
+        QHBoxLayout *l = linhas[c.linha];
+        if (l->count() > 0)
+            l->addSpacing(10);
+        l->addWidget(new QLabel(QString::fromUtf8(c.rotulo), grpResponsavel));
+        l->addWidget(c.caixa, c.esticar);
+    }
+    linhas[3]->addStretch(1);
+    linhas[3]->addWidget(btnSalvarDados);
+    linhas[3]->addWidget(btnRecuperarDados);
     raiz->addWidget(grpResponsavel);
 
     // the list and the file
@@ -206,10 +233,15 @@ TfGerarArquivoFGTS::TfGerarArquivoFGTS(QWidget *parent, TfdmKelvaran *dm, const 
     grdEmpregado->setEditTriggers(QAbstractItemView::NoEditTriggers);
     grdEmpregado->setSelectionBehavior(QAbstractItemView::SelectRows);
     grdEmpregado->verticalHeader()->hide();
+    // the name takes the width the other columns leave; they fit their texts
+    grdEmpregado->horizontalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
+    grdEmpregado->horizontalHeader()->setStretchLastSection(false);
+    le->setContentsMargins(2, 2, 2, 2);
     le->addWidget(grdEmpregado);
     tabArquivo = new QWidget(pgcArquivo);
     tabArquivo->setObjectName(QStringLiteral("tabArquivo"));
     auto *la = new QVBoxLayout(tabArquivo);
+    la->setContentsMargins(2, 2, 2, 2);
     RichArquivo = new QPlainTextEdit(tabArquivo);
     RichArquivo->setReadOnly(true);
     RichArquivo->setLineWrapMode(QPlainTextEdit::NoWrap);
@@ -342,6 +374,7 @@ void TfGerarArquivoFGTS::MostraEmpregados()
         for (int c = 0; c < 5; ++c)
             grdEmpregado->setItem(i, c, new QTableWidgetItem(textos[c]));
     }
+    grdEmpregado->horizontalHeader()->setSectionResizeMode(0, QHeaderView::Stretch);
 }
 
 void TfGerarArquivoFGTS::chkManterResponsavelClick()
@@ -366,14 +399,15 @@ void TfGerarArquivoFGTS::CarregaResponsavel()
         return;
     const TEmpregadorArquivo &e = *prvEmpregador;
     edNuInscricao->setText(LimpaTexto(ZerosNumeros(e.CEI, 14)));
-    edRazaoSocial->setText(AbreviaNome(LimpaTexto(e.Nome), 30));
+    // as record 00 writes it, so the box shows what the file will hold
+    edRazaoSocial->setText(sefip::Nome(e.Nome, 30).trimmed());
     edContato->setText(QStringLiteral("A mesma pessoa"));
     edDDD->setText(LimpaTexto(e.DDD));
     edTelefone->setText(LimpaTexto(e.Telefone));
     edLogradouro->setText(LimpaTexto(e.Logradouro));
     edBairro->setText(LimpaTexto(e.Bairro));
     edCidade->setText(LimpaTexto(e.Cidade));
-    edUF->setText(LimpaTexto(e.Estado));
+    edUF->setText(LimpaTexto(e.Estado).toUpper());
     edCEP->setText(LimpaTexto(e.CEP));
     edEmail->setText(e.Email);
 }

@@ -8,8 +8,7 @@
 #include "taxes/uSefipMontagem.h"
 
 #include <QCheckBox>
-#include <QGridLayout>
-#include <QGroupBox>
+#include <QHBoxLayout>
 #include <QLabel>
 #include <QTabWidget>
 #include <QTableWidget>
@@ -28,9 +27,11 @@ TfGerarSEFIP2::TfGerarSEFIP2(QWidget *parent, TfdmKelvaran *dm)
     HelpContext = 585;
     RichArquivo->setObjectName(QStringLiteral("RichSEFIP"));
 
-    auto *painel = new QGroupBox(QStringLiteral("Dados para recolhimento em atraso:"), this);
+    // one row under its heading, so the list and the file keep the height
+    auto *painel = new QWidget(this);
     painel->setObjectName(QStringLiteral("pnlAtraso"));
-    auto *g = new QGridLayout(painel);
+    auto *g = new QHBoxLayout(painel);
+    g->setContentsMargins(0, 0, 0, 0);
     chkFGTSAtraso = new QCheckBox(QStringLiteral("FGTS em atraso?"), painel);
     chkFGTSAtraso->setObjectName(QStringLiteral("chkFGTSAtraso"));
     chkGPSAtraso = new QCheckBox(QStringLiteral("GPS em atraso?"), painel);
@@ -46,13 +47,20 @@ TfGerarSEFIP2::TfGerarSEFIP2(QWidget *parent, TfdmKelvaran *dm)
     };
     edDtRecFGTS = data("edDtRecFGTS");
     edDtRecGPS = data("edDtRecGPS");
-    g->addWidget(chkFGTSAtraso, 0, 0);
-    g->addWidget(new QLabel(QStringLiteral("Data do recolhimento do FGTS:"), painel), 0, 1);
-    g->addWidget(edDtRecFGTS, 0, 2);
-    g->addWidget(chkGPSAtraso, 0, 3);
-    g->addWidget(new QLabel(QStringLiteral("Data do recolhimento da GPS:"), painel), 0, 4);
-    g->addWidget(edDtRecGPS, 0, 5);
-    g->setColumnStretch(6, 1);
+    auto *titulo = new QLabel(QStringLiteral("Dados para recolhimento em atraso:"), painel);
+    QFont negrito = titulo->font();
+    negrito.setBold(true);
+    titulo->setFont(negrito);
+    g->addWidget(titulo);
+    g->addSpacing(8);
+    g->addWidget(chkFGTSAtraso);
+    g->addWidget(new QLabel(QStringLiteral("Data do recolhimento do FGTS:"), painel));
+    g->addWidget(edDtRecFGTS);
+    g->addSpacing(16);
+    g->addWidget(chkGPSAtraso);
+    g->addWidget(new QLabel(QStringLiteral("Data do recolhimento da GPS:"), painel));
+    g->addWidget(edDtRecGPS);
+    g->addStretch(1);
     AreaOpcoes()->addWidget(painel);
 
     connect(chkFGTSAtraso, &QCheckBox::toggled, this, [this] { ExecutaProtegido([this] { chkFGTSAtrasoClick(); }); });

@@ -8,6 +8,7 @@
 #include "taxes/uSefipMontagem.h"
 
 #include <QSqlQuery>
+#include <cmath>
 
 using namespace sefip;
 
@@ -18,34 +19,6 @@ QString texto(const QSqlQuery &q, int i)
     return TextoDeValor(q.value(i));
 }
 
-class TLinha
-{
-public:
-    TLinha &operator<<(const QString &campo)
-    {
-        prvTexto += campo;
-        return *this;
-    }
-    TLinha &operator<<(const char *campo)
-    {
-        prvTexto += QLatin1String(campo);
-        return *this;
-    }
-    QString Fecha()
-    {
-        prvTexto += QLatin1Char('*');
-        if (prvTexto.size() != TAMANHO_REGISTRO_SEFIP)
-            throw EKelvaran(QStringLiteral("Registro %1 montado com %2 caracteres em vez de %3!")
-                                .arg(prvTexto.left(2))
-                                .arg(prvTexto.size())
-                                .arg(TAMANHO_REGISTRO_SEFIP));
-        return prvTexto;
-    }
-
-private:
-    QString prvTexto;
-};
-
 } // namespace
 
 QList<TEmpregadoArquivo> CarregaEmpregadosGRRF(TfdmKelvaran &dm, int codigo, int ano, int mes)
@@ -53,7 +26,7 @@ QList<TEmpregadoArquivo> CarregaEmpregadosGRRF(TfdmKelvaran &dm, int codigo, int
     const QDate ini(ano, mes, 1);
     QSqlQuery q = dm.Executa(
         QStringLiteral("select Matricula, PIS_PASEP, NIT, Dt_Admissao, Nome, CTPS, Sexo, Grau_Instrucao, "
-                       "Dt_Nascimento, Carga_Horaria_Semanal, Pensao_Alim, Dt_FGTS, Dt_Demissao from Empregad "
+                       "Dt_Nascimento, Carga_Horaria_Semanal, Pensao_Alim, Dt_FGTS, Dt_Demissao, CPF from Empregad "
                        "where Codigo = ? and Dt_FGTS is not null and Dt_Demissao >= ? and Dt_Demissao <= ? "
                        "order by Matricula, Dt_Admissao"),
         {codigo, ini, UltimoDiaMes(ini)});
@@ -68,10 +41,11 @@ QList<TEmpregadoArquivo> CarregaEmpregadosGRRF(TfdmKelvaran &dm, int codigo, int
         e.Sexo = texto(q, 6);
         e.GrauInstrucao = texto(q, 7);
         e.DtNascimento = DataDeValor(q.value(8));
-        e.CargaHorariaSemanal = TextoDeValor(ValorDoBanco(q.value(9), TTipoColuna::Number));
+        e.CargaHorariaSemanal = NumeroDeValor(q.value(9));
         e.PensaoAlim = NumeroDeValor(q.value(10));
         e.DtFGTS = DataDeValor(q.value(11));
         e.DtDemissao = DataDeValor(q.value(12));
+        e.CPF = texto(q, 13);
         lista.append(e);
     }
     return lista;
@@ -84,33 +58,50 @@ QString Sexo(const QString &sexo)
     return sexo.startsWith(QLatin1Char('M'), Qt::CaseInsensitive) ? QStringLiteral("1") : QStringLiteral("2");
 }
 
-QString GrauInstrucao(const QString &grau)
+QString GrauInstrucao(const QString &grau, const QString &quem)
 {
     // "7 - ..." holds one digit: zero-filled like the other two-digit fields
     const QString g = grau.left(2).trimmed().rightJustified(2, QLatin1Char('0'));
-    return g == QLatin1String("00") ? QStringLiteral("02") : g;
+    if (g == QLatin1String("00"))
+        return QStringLiteral("02");
+    for (const QChar c : g)
+        if (c < QLatin1Char('0') || c > QLatin1Char('9'))
+            CampoInvalido(QStringLiteral("Grau de instrução"), quem, grau,
+                          QStringLiteral("um código de dois algarismos no início do texto (\"07 - ...\")"));
+    return g;
 }
 
-QString CargaHoraria(const QString &carga)
+QString CargaHoraria(double carga, const QString &quem)
 {
-    QString c = carga.trimmed();
-    if (c.isEmpty() || c == QLatin1String("0"))
-        c = QStringLiteral("44");
-    return c.left(2).rightJustified(2, QLatin1Char('0'));
+    if (carga == 0)
+        return QStringLiteral("44");
+    if (!(carga > 0 && carga < 100) || carga != std::floor(carga))
+        CampoInvalido(QStringLiteral("Carga horária semanal"), quem, FloatTexto(carga, 2),
+                      QStringLiteral("somente horas inteiras, de 1 a 99"));
+    return ZerosEsquerda(qint64(carga), 2);
 }
 
-QString PercentualPensao(double pensao)
+QString PercentualPensao(double pensao, const QString &quem)
 {
-    return AjustaTamanho(FloatTexto(pensao, 2).remove(QLatin1Char(',')), 5, QLatin1Char('0'), true);
+    const double p = Arredonda(pensao, 2);
+    if (!(p >= 0 && p < 1000))
+        CampoInvalido(QStringLiteral("Pensão alimentícia"), quem, FloatTexto(pensao, 2),
+                      QStringLiteral("um percentual de 0 a 999,99"));
+    return FloatTexto(p, 2).remove(QLatin1Char(',')).rightJustified(5, QLatin1Char('0'));
+}
+
+QString AvisoPrevio(const TRescisaoGRRF &r)
+{
+    if (r.DtAviso.isValid())
+        return QStringLiteral("1");
+    return r.VrAvisoEmpregador > 0 ? QStringLiteral("2") : QStringLiteral("3");
 }
 
 QString MontaRegistro00(const TResponsavelConectividade &r, const QDate &dtRecolhimento)
 {
     TLinha l;
-    l << "00" << Brancos(51) << "2" << r.TipoInscricao.trimmed().left(1).leftJustified(1) << Digitos(r.NumeroInscricao)
-      << Nome(r.RazaoSocial, 30) << Texto(r.NomeContato, 20) << Texto(r.Logradouro, 50) << Texto(r.Bairro, 20)
-      << Codigo(r.CEP, 8) << Texto(r.Cidade, 20) << Codigo(r.UF.toUpper(), 2) << Telefone(r.DDD, r.Telefone)
-      << Email(r.Email) << Data(dtRecolhimento, QStringLiteral("Data prevista do recolhimento"), QStringLiteral("a GRRF"))
+    l << "00" << Brancos(51) << "2" << CamposResponsavel(r)
+      << Data(dtRecolhimento, QStringLiteral("Data prevista do recolhimento"), QStringLiteral("a GRRF"))
       << Brancos(60);
     return l.Fecha();
 }
@@ -118,32 +109,37 @@ QString MontaRegistro00(const TResponsavelConectividade &r, const QDate &dtRecol
 QString MontaRegistro10(const TEmpregadorArquivo &e)
 {
     TLinha l;
-    l << "10" << "2" << Digitos(e.CEI) << Zeros(36) << Nome(e.Nome, 40) << Texto(e.Logradouro, 50)
-      << Texto(e.Bairro, 20) << Codigo(e.CEP, 8) << Texto(e.Cidade, 20) << Codigo(e.Estado.toUpper(), 2)
-      << Telefone(e.DDD, e.Telefone) << "9700500" << "1" << "868" << Brancos(143);
+    l << "10" << "2" << Digitos(e.CEI) << Zeros(36) << CamposEmpregador(e) << "9700500" << "1" << "868"
+      << Brancos(143);
     return l.Fecha();
 }
 
 QString MontaRegistro40(const QString &cei, const TEmpregadoArquivo &e, const TRescisaoGRRF &r)
 {
-    const auto [numero, serie] = CTPS(e.CTPS);
     const QString quem = e.Nome.trimmed();
-    const bool aviso = r.DtAviso.isValid();
+    const auto [numero, serie] = CTPS(e.CTPS, quem);
+    const QString aviso = AvisoPrevio(r);
+    // a worked notice starts at its date; an indemnified one at the dismissal
+    // itself, the day the employee was told (the termination keeps no notice
+    // date for it)
+    QString inicioAviso = Brancos(8);
+    if (aviso == QLatin1String("1"))
+        inicioAviso = Data(r.DtAviso, QStringLiteral("Data do aviso prévio"), quem);
+    else if (aviso == QLatin1String("2"))
+        inicioAviso = Data(e.DtDemissao, QStringLiteral("Data de demissão"), quem);
     TLinha l;
-    l << "40" << "2" << Digitos(cei) << "0" << Zeros(14) << PIS(e.PIS)
-      << Data(e.DtAdmissao, QStringLiteral("Data de admissão"), quem) << "06" << Nome(e.Nome, 70) << numero << serie
-      << Sexo(e.Sexo) << GrauInstrucao(e.GrauInstrucao)
-      << Data(e.DtNascimento, QStringLiteral("Data de nascimento"), quem) << CargaHoraria(e.CargaHorariaSemanal)
-      << "005121" << Data(e.DtFGTS, QStringLiteral("Data de opção pelo FGTS"), quem)
-      << r.CoRescisao.left(2).leftJustified(2) << Data(e.DtDemissao, QStringLiteral("Data de demissão"), quem)
-      << "01 " << (aviso ? "1" : "2") << (aviso ? r.DtAviso.toString(QStringLiteral("ddMMyyyy")) : Brancos(8))
+    l << "40" << CamposTrabalhador(cei, QStringLiteral("0") + Zeros(14), e) << numero << serie << Sexo(e.Sexo)
+      << GrauInstrucao(e.GrauInstrucao, quem) << Data(e.DtNascimento, QStringLiteral("Data de nascimento"), quem)
+      << CargaHoraria(e.CargaHorariaSemanal, quem) << "005121"
+      << Data(e.DtFGTS, QStringLiteral("Data de opção pelo FGTS"), quem) << r.CoRescisao.left(2).leftJustified(2)
+      << Data(e.DtDemissao, QStringLiteral("Data de demissão"), quem) << "01 " << aviso << inicioAviso
       << (r.ReposicaoVaga == QLatin1String("S") ? "S" : "N") << Brancos(8) << Zeros(15)
       << Valor(r.VrRemMesAnterior, QStringLiteral("remuneração do mês anterior de ") + quem)
       << Valor(r.VrRemMesRescisao, QStringLiteral("remuneração do mês da rescisão de ") + quem)
       << Valor(r.VrAvisoIndenizado, QStringLiteral("aviso prévio indenizado de ") + quem)
-      << (e.PensaoAlim != 0 ? "P" : "N") << PercentualPensao(e.PensaoAlim) << Zeros(15) << Zeros(11) << Zeros(3)
-      << Zeros(4) << Zeros(13) << Valor(r.VrSaldoFinsRescisorios, QStringLiteral("saldo para fins rescisórios de ") + quem)
-      << Brancos(39);
+      << (e.PensaoAlim != 0 ? "P" : "N") << PercentualPensao(e.PensaoAlim, quem) << Zeros(15)
+      << Numero(e.CPF, 11, QStringLiteral("CPF"), quem) << Zeros(3) << Zeros(4) << Zeros(13)
+      << Valor(r.VrSaldoFinsRescisorios, QStringLiteral("saldo para fins rescisórios de ") + quem) << Brancos(39);
     return l.Fecha();
 }
 
@@ -179,7 +175,8 @@ std::optional<TRescisaoGRRF> TArquivoGRRF::CarregaRescisao(int matricula)
     int i = 6;
     for (; i < 7 + QT_COLUNAS_REMUNERACAO_RESCISAO; ++i)
         r.VrRemMesRescisao += NumeroDeValor(q.value(i));
-    r.VrAvisoIndenizado = NumeroDeValor(q.value(i)) + NumeroDeValor(q.value(i + 1));
+    r.VrAvisoEmpregador = NumeroDeValor(q.value(i));
+    r.VrAvisoIndenizado = r.VrAvisoEmpregador + NumeroDeValor(q.value(i + 1));
     r.VrSaldoFinsRescisorios = NumeroDeValor(q.value(i + 2));
     return r;
 }

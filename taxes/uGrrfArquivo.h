@@ -22,6 +22,7 @@ struct TRescisaoGRRF
     QDate DtAviso, DtRescisao;
     QString ReposicaoVaga;   // "S"/"N"
     double VrRemMesAnterior = 0, VrRemMesRescisao = 0, VrAvisoIndenizado = 0, VrSaldoFinsRescisorios = 0;
+    double VrAvisoEmpregador = 0; // the notice the employer indemnified (`Vlr_Aviso`)
 };
 
 namespace grrf {
@@ -32,11 +33,19 @@ QString MontaRegistro40(const QString &cei, const TEmpregadoArquivo &e, const TR
 // "90", fifty-one "9", blanks and "*", as in the SEFIP file.
 QString MontaRegistro90();
 
-// Fields of record 40 with rules of their own.
+// Fields of record 40 with rules of their own; `quem` names the employee in
+// the message of a value the field cannot hold.
 QString Sexo(const QString &sexo);
-QString GrauInstrucao(const QString &grau);
-QString CargaHoraria(const QString &carga);
-QString PercentualPensao(double pensao);
+// The code at the start of the text, "02" when it is empty or "00".
+QString GrauInstrucao(const QString &grau, const QString &quem);
+// Whole hours in two digits, "44" when not stated.
+QString CargaHoraria(double carga, const QString &quem);
+// Two decimals without the comma in five digits: 30 -> "03000".
+QString PercentualPensao(double pensao, const QString &quem);
+// The notice as the termination records it, in the layout's codes: "1"
+// worked (a notice date), "2" indemnified by the employer, "3" absent or
+// dispensed.
+QString AvisoPrevio(const TRescisaoGRRF &r);
 
 } // namespace grrf
 

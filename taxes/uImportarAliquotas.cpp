@@ -1,6 +1,7 @@
 #include "taxes/uImportarAliquotas.h"
 
 #include "components/qxEdit.h"
+#include "data/uTabelasOficiais.h"
 #include "data/udmKelvaran.h"
 #include "foundation/kvArquivos.h"
 #include "foundation/kvDialogos.h"
@@ -10,10 +11,12 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QDir>
+#include <QFile>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QPushButton>
 #include <QRegularExpression>
+#include <QTabBar>
 #include <QTabWidget>
 #include <QTextEdit>
 #include <QVBoxLayout>
@@ -27,7 +30,8 @@ const QString MENSAGEM_INTERNET = QStringLiteral(
     "Altere o valor da opção “Desabilitar Acesso” para N.");
 } // namespace
 
-TfImportarAliquotas::TfImportarAliquotas(QWidget *parent, TfdmKelvaran *dm) : TfFormPadrao(parent), prvDm(dm)
+TfImportarAliquotas::TfImportarAliquotas(QWidget *parent, TfdmKelvaran *dm)
+    : TfFormPadrao(parent), PastaListas(PastaTabelasOficiais()), prvDm(dm)
 {
     setObjectName(QStringLiteral("fImportarAliquotas"));
     HelpContext = 587;
@@ -66,6 +70,10 @@ TfImportarAliquotas::TfImportarAliquotas(QWidget *parent, TfdmKelvaran *dm) : Tf
                         QStringLiteral("Importar Municípios"), btnImportarMunicipios, nullptr);
     tabFeriados = aba("tabFeriados", QStringLiteral("Feriados"), "btnImportarFeriados",
                       QStringLiteral("Importar Feriados"), btnImportarFeriados, nullptr);
+    btnImportarMunicipiosPrograma =
+        new QPushButton(QStringLiteral("Importar a lista que acompanha o programa"), tabMunicipios);
+    btnImportarMunicipiosPrograma->setObjectName(QStringLiteral("btnImportarMunicipiosPrograma"));
+    static_cast<QVBoxLayout *>(tabMunicipios->layout())->insertWidget(1, btnImportarMunicipiosPrograma, 0, Qt::AlignLeft);
     chkAtualizarTodosIRRF->setObjectName(QStringLiteral("chkAtualizarTodosIRRF"));
     chkAtualizarTodosINSS->setObjectName(QStringLiteral("chkAtualizarTodosINSS"));
     chkAtualizarTodosSM->setObjectName(QStringLiteral("chkAtualizarTodosSM"));
@@ -93,7 +101,8 @@ TfImportarAliquotas::TfImportarAliquotas(QWidget *parent, TfdmKelvaran *dm) : Tf
     RichEdit->setReadOnly(true);
     RichEdit->setAcceptRichText(false);
     l->addWidget(RichEdit, 1);
-    resize(560, 420);
+    // wide enough for every tab's title, the last one too
+    resize(std::max(560, PageControl1->tabBar()->sizeHint().width() + 40), 420);
 
     connect(btnImportarIRRF, &QPushButton::clicked, this, Protegido([this] { btnImportarIRRFClick(); }));
     connect(btnImportarINSS, &QPushButton::clicked, this, Protegido([this] { btnImportarINSSClick(); }));
@@ -102,6 +111,8 @@ TfImportarAliquotas::TfImportarAliquotas(QWidget *parent, TfdmKelvaran *dm) : Tf
     connect(btnImportarPaises, &QPushButton::clicked, this, Protegido([this] { btnImportarPaisesClick(); }));
     connect(btnImportarMunicipios, &QPushButton::clicked, this, Protegido([this] { btnImportarMunicipiosClick(); }));
     connect(btnImportarFeriados, &QPushButton::clicked, this, Protegido([this] { btnImportarFeriadosClick(); }));
+    connect(btnImportarMunicipiosPrograma, &QPushButton::clicked, this,
+            Protegido([this] { btnImportarMunicipiosProgramaClick(); }));
 }
 
 TfImportarAliquotas::~TfImportarAliquotas()
@@ -143,7 +154,7 @@ void TfImportarAliquotas::Log(const QString &linha)
 void TfImportarAliquotas::HabilitaBotoes(bool habilita)
 {
     for (QPushButton *b : {btnImportarIRRF, btnImportarINSS, ImportarSM, btnImportarSF, btnImportarPaises,
-                           btnImportarMunicipios, btnImportarFeriados})
+                           btnImportarMunicipios, btnImportarFeriados, btnImportarMunicipiosPrograma})
         b->setEnabled(habilita);
 }
 
@@ -164,7 +175,7 @@ bool TfImportarAliquotas::BaixaArquivo(TArquivoImportacao arquivo)
     return BaixaArquivoImportacao(arquivo, [this](const QString &l) { Log(l); }, site);
 }
 
-void TfImportarAliquotas::Importa(TArquivoImportacao arquivo, QCheckBox *atualizarTodos)
+void TfImportarAliquotas::Importa(TArquivoImportacao arquivo, QCheckBox *atualizarTodos, bool doPrograma)
 {
     TOpcoesImportacao opcoes;
     opcoes.AtualizarTodos = atualizarTodos && atualizarTodos->isChecked();
@@ -183,8 +194,15 @@ void TfImportarAliquotas::Importa(TArquivoImportacao arquivo, QCheckBox *atualiz
         TfImportarAliquotas *t;
         ~TReabilita() { t->HabilitaBotoes(true); }
     } reabilita{this};
-    if (!BaixaArquivo(arquivo))
+    if (doPrograma) {
+        // the shipped copy takes the place of the download (an older copy in
+        // Temp is replaced); "Arquivo não encontrado!" when there is none
+        RichEdit->clear();
+        QFile::remove(IncluiBarra(glbPastaTemp) + NomeArquivoImportacao(arquivo));
+        CopiaArquivoOficial(NomeArquivoImportacao(arquivo), PastaListas);
+    } else if (!BaixaArquivo(arquivo)) {
         return;
+    }
     try {
         ImportaArquivoAliquotas(dm(), arquivo, opcoes, [this](const QString &l) { Log(l); });
     } catch (const EKelvaran &e) {
@@ -228,4 +246,9 @@ void TfImportarAliquotas::btnImportarMunicipiosClick()
 void TfImportarAliquotas::btnImportarFeriadosClick()
 {
     Importa(TArquivoImportacao::Feriados, nullptr);
+}
+
+void TfImportarAliquotas::btnImportarMunicipiosProgramaClick()
+{
+    Importa(TArquivoImportacao::Municipios, nullptr, true);
 }

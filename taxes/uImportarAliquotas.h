@@ -1,7 +1,8 @@
 #pragma once
 // "Importar Alíquotas e Valores": downloads one of the rate or list files
 // from the developer's site and imports it (engine: uImportacaoAliquotas),
-// with the progress and counts in the log below the tabs.
+// with the progress and counts in the log below the tabs. The municipality
+// tab can also import the list shipped with the program, with no download.
 #include "screens/uFormPadrao.h"
 #include "taxes/uImportacaoAliquotas.h"
 
@@ -23,6 +24,11 @@ public:
     QWidget *tabIRRF, *tabINSS, *tabSM, *tabSF, *tabPaises, *tabMunicipios, *tabFeriados;
     QPushButton *btnImportarIRRF, *btnImportarINSS, *ImportarSM, *btnImportarSF, *btnImportarPaises,
         *btnImportarMunicipios, *btnImportarFeriados;
+    // The municipality list that comes with the program, imported without a
+    // download.
+    QPushButton *btnImportarMunicipiosPrograma;
+    // Where that list is (the folder of the shipped tables).
+    QString PastaListas;
     QCheckBox *chkAtualizarTodosIRRF, *chkAtualizarTodosINSS, *chkAtualizarTodosSM, *chkAtualizarTodosSF;
     TqxEdit *edUF;
     QTextEdit *RichEdit;
@@ -37,6 +43,7 @@ public:
     void btnImportarPaisesClick();
     void btnImportarMunicipiosClick();
     void btnImportarFeriadosClick();
+    void btnImportarMunicipiosProgramaClick();
 
     // The download: false (with the message box or the log line) when the
     // file could not be had.
@@ -44,7 +51,7 @@ public:
 
 private:
     TfdmKelvaran &dm() const;
-    void Importa(TArquivoImportacao arquivo, QCheckBox *atualizarTodos);
+    void Importa(TArquivoImportacao arquivo, QCheckBox *atualizarTodos, bool doPrograma = false);
     void Log(const QString &linha);
     void HabilitaBotoes(bool habilita);
     TfdmKelvaran *prvDm;

@@ -72,10 +72,12 @@ public:
     {
         escreve(lxw_name_to_row(celula) + 1, lxw_name_to_col(celula) + 1, t, prvValor);
     }
+    void Rotulo(int linha, int coluna, const QString &t) { escreve(linha, coluna, t, prvRotulo); }
     void Rotulo(const char *celula, const QString &t)
     {
         escreve(lxw_name_to_row(celula) + 1, lxw_name_to_col(celula) + 1, t, prvRotulo);
     }
+    void Secao(int linha, int coluna, const QString &t) { escreve(linha, coluna, t, prvSecao); }
     void Secao(const char *celula, const QString &t)
     {
         escreve(lxw_name_to_row(celula) + 1, lxw_name_to_col(celula) + 1, t, prvSecao);
@@ -163,6 +165,12 @@ void Pagina(lxw_worksheet *folha, int colunas, double largura, bool paisagem)
 } // namespace
 
 // ---- GFIP ----------------------------------------------------------------------------
+
+namespace
+{
+// The row of the totals of a worksheet whose blocks end above it.
+const int LINHA_TOTAIS_GFIP = 62;
+} // namespace
 
 QString NomePlanilhaGFIP(const QString &ano, const QString &mes, const QString &empregador)
 {
@@ -392,11 +400,6 @@ void GravaPlanilhaGFIP(const QString &arquivo, const TPlanilhaGFIP &p)
         f.Rotulo("DE26", QStringLiteral("DATA MOV."));
         f.Rotulo("DM26", QStringLiteral("CÓD."));
         f.Rotulo("DQ26", QStringLiteral("NASCIMENTO"));
-        f.Secao("B61", QStringLiteral("TOTAIS"));
-        f.Rotulo("AT61", QStringLiteral("REMUNERAÇÃO"));
-        f.Rotulo("BK61", QStringLiteral("13º SALÁRIO"));
-        f.Rotulo("CI61", QStringLiteral("BASE DE CÁLCULO"));
-        f.Rotulo("DJ61", QStringLiteral("DEPÓSITO (8%)"));
 
         // the employer and the month
         f.Valor(5, 114, QString::number(p.Mes) + QLatin1Char('/') + QString::number(p.Ano));
@@ -436,14 +439,21 @@ void GravaPlanilhaGFIP(const QString &arquivo, const TPlanilhaGFIP &p)
             r = linha + 2;
         }
 
-        // the totals
+        // the totals: on row 62 while the blocks end above it, otherwise
+        // right below the last block, so no block is ever written over
         f.Valor(22, 2, previdencia);
         f.Valor(22, 19, empregado);
         f.Valor(22, 96, somaPrevidencia);
-        f.Valor(62, 46, totalRemuneracao);
-        f.Valor(62, 63, totalDecimo);
-        f.Valor(62, 87, totalBase);
-        f.Valor(62, 114, deposito);
+        const int totais = std::max(LINHA_TOTAIS_GFIP, r + 1);
+        f.Secao(totais - 1, 2, QStringLiteral("TOTAIS"));
+        f.Rotulo(totais - 1, 46, QStringLiteral("REMUNERAÇÃO"));
+        f.Rotulo(totais - 1, 63, QStringLiteral("13º SALÁRIO"));
+        f.Rotulo(totais - 1, 87, QStringLiteral("BASE DE CÁLCULO"));
+        f.Rotulo(totais - 1, 114, QStringLiteral("DEPÓSITO (8%)"));
+        f.Valor(totais, 46, totalRemuneracao);
+        f.Valor(totais, 63, totalDecimo);
+        f.Valor(totais, 87, totalBase);
+        f.Valor(totais, 114, deposito);
     });
 }
 

@@ -60,7 +60,10 @@ double DecimoDoMes(TfdmKelvaran &dm, int matricula, int ano, int mes, double *in
                    double *inssPatronal = nullptr);
 
 // Draws the GFIP form and writes it to `arquivo` (any older file of that
-// name is replaced only on success). Raises EKelvaran naming the file.
+// name is replaced only on success). The blocks start at row 27 and take as
+// many rows as the employees need; the totals' headings stand on row 61 and
+// their values on row 62, or, when the blocks reach row 61, on the two rows
+// where the next block would start. Raises EKelvaran naming the file.
 void GravaPlanilhaGFIP(const QString &arquivo, const TPlanilhaGFIP &planilha);
 
 // ---- GRFC ------------------------------------------------------------------------

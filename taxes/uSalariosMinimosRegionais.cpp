@@ -85,7 +85,7 @@ TfSalariosMinimosRegionais::TfSalariosMinimosRegionais(QWidget *parent, TfdmKelv
     g->setRowStretch(r, 1);
     g->setColumnStretch(2, 1);
 
-    auto *nota = new QLabel(QStringLiteral("Obs.: Veja a opção \"Ferramentas > Importar Alíquotas e valores\"."),
+    auto *nota = new QLabel(QStringLiteral("Obs.: Veja a opção \"Sistema > Importar Alíquotas e Valores\"."),
                             Lista->pnlActions);
     nota->setObjectName(QStringLiteral("lbNota"));
     linkSM = new TqxShellLink(Lista->pnlActions);

@@ -147,6 +147,18 @@ void TArquivoSEFIP::CalculaRemuneracao(int matricula, double &remuneracaoFGTS, d
     }
 }
 
+double TArquivoSEFIP::BaseDecimoRescisao(int matricula)
+{
+    // 34: the collection row of the termination's 13th salary
+    QSqlQuery q = prvDm.Executa(QStringLiteral("select s.Vr_Base_INSS from Simples s "
+                                               "join Rescisao r on r.Matricula = s.Matricula "
+                                               "where s.Matricula = ? and s.Ano = ? and s.Mes = ? "
+                                               "and s.Id_Referencia = 34 and r.Dt_Rescisao >= ? "
+                                               "and r.Dt_Rescisao <= ?"),
+                                {matricula, prvRecolhimento.Ano, prvRecolhimento.Mes, prvPrimeiroDia, prvUltimoDia});
+    return q.next() ? NumeroDeValor(q.value(0)) : 0.0;
+}
+
 std::optional<TMovimentacaoSEFIP> TArquivoSEFIP::VerificaRescisao(int matricula)
 {
     QSqlQuery q = prvDm.Executa(QStringLiteral("select Motivo, Dt_Rescisao from Rescisao where Matricula = ? "
@@ -242,7 +254,7 @@ QStringList TArquivoSEFIP::MontaArquivo(const QList<TEmpregadoArquivo> &empregad
             continue;
         double remuneracao = 0, decimo = 0;
         CalculaRemuneracao(e.Matricula, remuneracao, decimo);
-        linhas << sefip::MontaRegistro30(cei, e, remuneracao, decimo);
+        linhas << sefip::MontaRegistro30(cei, e, remuneracao, decimo, BaseDecimoRescisao(e.Matricula));
         prvRegistro30 = true;
         for (const auto &verifica :
              {&TArquivoSEFIP::VerificaRescisao, &TArquivoSEFIP::VerificaInicioAuxilio,

@@ -51,6 +51,9 @@ public:
     bool EmpregadoNaCompetencia(const TEmpregadoArquivo &e) const;
     // The month's FGTS remuneration without and with the 13th salary only.
     void CalculaRemuneracao(int matricula, double &remuneracaoFGTS, double &decimo);
+    // The INSS base of the 13th salary of a termination in the month, as the
+    // termination stored it in its collection row; 0 without one.
+    double BaseDecimoRescisao(int matricula);
     std::optional<TMovimentacaoSEFIP> VerificaRescisao(int matricula);
     std::optional<TMovimentacaoSEFIP> VerificaInicioAuxilio(int matricula);
     std::optional<TMovimentacaoSEFIP> VerificaRetornoAuxilio(int matricula);

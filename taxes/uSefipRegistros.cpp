@@ -18,10 +18,15 @@ namespace sefip {
 
 namespace {
 
-// Pairs of adjacent blanks become one blank, in one pass from the left.
-QString reduzBrancos(QString t)
+// Every run of blanks becomes one blank: the layout refuses two in a row.
+QString reduzBrancos(const QString &t)
 {
-    return t.replace(QStringLiteral("  "), QStringLiteral(" "));
+    QString r;
+    r.reserve(t.size());
+    for (const QChar c : t)
+        if (c != QLatin1Char(' ') || !r.endsWith(QLatin1Char(' ')))
+            r += c;
+    return r;
 }
 
 QString direita(const QString &t, int largura)
@@ -29,47 +34,19 @@ QString direita(const QString &t, int largura)
     return t.leftJustified(largura, QLatin1Char(' '), true);
 }
 
-// A record assembled field by field; the width is checked at the end.
-class TLinha
-{
-public:
-    TLinha &operator<<(const QString &campo)
-    {
-        prvTexto += campo;
-        return *this;
-    }
-    TLinha &operator<<(const char *campo)
-    {
-        prvTexto += QLatin1String(campo);
-        return *this;
-    }
-    QString Fecha()
-    {
-        prvTexto += QLatin1Char('*');
-        if (prvTexto.size() != TAMANHO_REGISTRO_SEFIP)
-            throw EKelvaran(QStringLiteral("Registro %1 montado com %2 caracteres em vez de %3!")
-                                .arg(prvTexto.left(2))
-                                .arg(prvTexto.size())
-                                .arg(TAMANHO_REGISTRO_SEFIP));
-        return prvTexto;
-    }
-
-private:
-    QString prvTexto;
-};
-
-QString tipoInscricao(const QString &texto)
-{
-    return texto.trimmed().left(1);
-}
-
-// The common opening of the employee records: "2", the CEI.
 QString dataEmpregado(const QDate &d, const char *campo, const TEmpregadoArquivo &e)
 {
     return Data(d, QString::fromUtf8(campo), e.Nome.trimmed());
 }
 
 } // namespace
+
+void CampoInvalido(const QString &campo, const QString &quem, const QString &valor, const QString &aceita)
+{
+    throw EKelvaran(QStringLiteral("Campo %1 inválido para %2: \"%3\"! O arquivo aceita nele %4. "
+                                   "Corrija-o antes de montar o arquivo.")
+                        .arg(campo, quem, valor.trimmed(), aceita));
+}
 
 QString Brancos(int largura)
 {
@@ -88,13 +65,33 @@ QString Texto(const QString &valor, int largura)
 
 QString Nome(const QString &valor, int largura)
 {
-    const QString t = reduzBrancos(AbreviaNome(LimpaTexto(valor.trimmed()), largura)).trimmed();
+    // the abbreviation's points go with a second cleaning
+    const QString t = reduzBrancos(LimpaTexto(AbreviaNome(LimpaTexto(valor.trimmed()), largura))).trimmed();
     return direita(t.left(largura), largura);
 }
 
-QString Codigo(const QString &valor, int largura)
+QString Numero(const QString &valor, int largura, const QString &campo, const QString &quem)
 {
-    return direita(LimpaTexto(valor).trimmed().left(largura), largura);
+    QString d;
+    bool soAlgarismos = true;
+    for (const QChar c : valor) {
+        if (c >= QLatin1Char('0') && c <= QLatin1Char('9'))
+            d += c;
+        else if (c != QLatin1Char(' ') && c != QLatin1Char('.') && c != QLatin1Char('-') && c != QLatin1Char('/'))
+            soAlgarismos = false;
+    }
+    if (!soAlgarismos || d.size() > largura)
+        CampoInvalido(campo, quem, valor, QStringLiteral("somente algarismos, até %1").arg(largura));
+    return d.rightJustified(largura, QLatin1Char('0'));
+}
+
+QString UF(const QString &valor, const QString &quem)
+{
+    const QString uf = ValidaUF(valor.trimmed());
+    if (uf.isEmpty())
+        CampoInvalido(QStringLiteral("UF"), quem, valor,
+                      QStringLiteral("a sigla de uma das 27 unidades da federação"));
+    return uf;
 }
 
 QString Digitos(const QString &valor)
@@ -116,9 +113,9 @@ QString Email(const QString &valor)
     return direita(t.left(60), 60);
 }
 
-QString PIS(const QString &valor)
+QString PIS(const QString &valor, const QString &quem)
 {
-    return valor.trimmed().left(11).rightJustified(11, QLatin1Char(' '));
+    return Numero(valor, 11, QStringLiteral("PIS/PASEP"), quem);
 }
 
 QString Data(const QDate &data, const QString &campo, const QString &quem)
@@ -147,13 +144,19 @@ QString Valor(double valor, const QString &item)
     return t.rightJustified(15, QLatin1Char('0'));
 }
 
-std::pair<QString, QString> CTPS(const QString &texto)
+std::pair<QString, QString> CTPS(const QString &texto, const QString &quem)
 {
     QString t = FormataCTPS(texto);
     if (t.isEmpty())
         t = texto;
-    return {AjustaTamanho(PegaCampo(t, 1, QLatin1Char(';')), 7, QLatin1Char('0'), true),
-            AjustaTamanho(PegaCampo(t, 2, QLatin1Char(';')), 5, QLatin1Char('0'), true)};
+    const QString numero = AjustaTamanho(PegaCampo(t, 1, QLatin1Char(';')), 7, QLatin1Char('0'), true);
+    const QString serie = AjustaTamanho(PegaCampo(t, 2, QLatin1Char(';')), 5, QLatin1Char('0'), true);
+    for (const QString &parte : {numero, serie})
+        for (const QChar c : parte)
+            if (c < QLatin1Char('0') || c > QLatin1Char('9'))
+                CampoInvalido(QStringLiteral("CTPS"), quem, texto,
+                              QStringLiteral("um número de até 7 algarismos e uma série de até 5"));
+    return {numero, serie};
 }
 
 QString CodigoMovimentoRescisao(const QString &motivo)
@@ -169,15 +172,56 @@ QString CodigoMovimentoRescisao(const QString &motivo)
     return QString();
 }
 
+// ---- fields both files share ------------------------------------------------------
+
+QString TipoInscricao(const QString &texto)
+{
+    const QString t = texto.trimmed().left(1);
+    if (t != QLatin1String("1") && t != QLatin1String("2") && t != QLatin1String("3"))
+        throw EKelvaran(QStringLiteral("Informe o tipo de inscrição do responsável!"));
+    return t;
+}
+
+QString CamposResponsavel(const TResponsavelConectividade &r)
+{
+    const QString quem = QString::fromUtf8(QUEM_RESPONSAVEL);
+    return TipoInscricao(r.TipoInscricao) + Digitos(r.NumeroInscricao) + Nome(r.RazaoSocial, 30) +
+           Texto(r.NomeContato, 20) + Texto(r.Logradouro, 50) + Texto(r.Bairro, 20) +
+           Numero(r.CEP, 8, QStringLiteral("CEP"), quem) + Texto(r.Cidade, 20) + UF(r.UF, quem) +
+           Telefone(r.DDD, r.Telefone) + Email(r.Email);
+}
+
+QString CamposEmpregador(const TEmpregadorArquivo &e)
+{
+    const QString quem = e.Nome.trimmed();
+    return Nome(e.Nome, 40) + Texto(e.Logradouro, 50) + Texto(e.Bairro, 20) +
+           Numero(e.CEP, 8, QStringLiteral("CEP"), quem) + Texto(e.Cidade, 20) + UF(e.Estado, quem) +
+           Telefone(e.DDD, e.Telefone);
+}
+
+QString CamposTrabalhador(const QString &cei, const QString &tomador, const TEmpregadoArquivo &e)
+{
+    return QStringLiteral("2") + Digitos(cei) + tomador + PIS(e.PIS, e.Nome.trimmed()) +
+           dataEmpregado(e.DtAdmissao, "Data de admissão", e) + QStringLiteral("06") + Nome(e.Nome, 70);
+}
+
 // ---- SEFIP records ------------------------------------------------------------------
+
+QString TLinha::Fecha()
+{
+    prvTexto += QLatin1Char('*');
+    if (prvTexto.size() != TAMANHO_REGISTRO_SEFIP)
+        throw EKelvaran(QStringLiteral("Registro %1 montado com %2 caracteres em vez de %3!")
+                            .arg(prvTexto.left(2))
+                            .arg(prvTexto.size())
+                            .arg(TAMANHO_REGISTRO_SEFIP));
+    return prvTexto;
+}
 
 QString MontaRegistro00(const TResponsavelConectividade &r, const TRecolhimento &rec)
 {
     TLinha l;
-    l << "00" << Brancos(51) << "1" << direita(tipoInscricao(r.TipoInscricao), 1) << Digitos(r.NumeroInscricao)
-      << Nome(r.RazaoSocial, 30) << Texto(r.NomeContato, 20) << Texto(r.Logradouro, 50) << Texto(r.Bairro, 20)
-      << Codigo(r.CEP, 8) << Texto(r.Cidade, 20) << Codigo(r.UF, 2) << Telefone(r.DDD, r.Telefone)
-      << Email(r.Email) << Competencia(rec.Ano, rec.Mes) << "115";
+    l << "00" << Brancos(51) << "1" << CamposResponsavel(r) << Competencia(rec.Ano, rec.Mes) << "115";
     l << (rec.FGTSAtraso ? "2" : "1") << " ";
     l << (rec.FGTSAtraso ? Data(rec.DtRecFGTS, QStringLiteral("Data do recolhimento do FGTS"), QStringLiteral("o arquivo"))
                          : Brancos(8));
@@ -191,36 +235,39 @@ QString MontaRegistro00(const TResponsavelConectividade &r, const TRecolhimento 
 QString MontaRegistro10(const TEmpregadorArquivo &e, int ano, int mes)
 {
     TLinha l;
-    l << "10" << "2" << Digitos(e.CEI) << Zeros(36) << Nome(e.Nome, 40) << Texto(e.Logradouro, 50)
-      << Texto(e.Bairro, 20) << Codigo(e.CEP, 8) << Texto(e.Cidade, 20) << Codigo(e.Estado, 2)
-      << Telefone(e.DDD, e.Telefone) << "N" << "9700500" << (ano * 100 + mes <= 200811 ? "N" : "P") << "00"
-      << "0" << "1" << "868" << "0000" << "1600" << Brancos(5) << Zeros(15) << Zeros(15) << Zeros(15) << "0"
-      << Zeros(14) << Brancos(16) << Zeros(45) << Brancos(4);
+    l << "10" << "2" << Digitos(e.CEI) << Zeros(36) << CamposEmpregador(e) << "N" << "9700500"
+      << (ano * 100 + mes <= 200811 ? "N" : "P") << "00" << "0" << "1" << "868" << "0000" << "1600" << Brancos(5)
+      << Zeros(15) << Zeros(15) << Zeros(15) << "0" << Zeros(14) << Brancos(16) << Zeros(45) << Brancos(4);
     return l.Fecha();
 }
 
 QString MontaRegistro14(const QString &cei, const TEmpregadoArquivo &e)
 {
-    const auto [numero, serie] = CTPS(e.CTPS);
+    const QString quem = e.Nome.trimmed();
+    const auto [numero, serie] = CTPS(e.CTPS, quem);
     TLinha l;
-    l << "14" << "2" << Digitos(cei) << Zeros(36) << PIS(e.PIS) << dataEmpregado(e.DtAdmissao, "Data de admissão", e)
-      << "06" << Nome(e.Nome, 70) << numero << serie << Texto(e.Logradouro, 50) << Texto(e.Bairro, 20)
-      << Codigo(e.CEP, 8) << Texto(e.Cidade, 20) << Codigo(e.Estado, 2) << Brancos(103);
+    l << "14" << CamposTrabalhador(cei, Zeros(36), e) << numero << serie << Texto(e.Logradouro, 50)
+      << Texto(e.Bairro, 20) << Numero(e.CEP, 8, QStringLiteral("CEP"), quem) << Texto(e.Cidade, 20)
+      << UF(e.Estado, quem) << Brancos(103);
     return l.Fecha();
 }
 
-QString MontaRegistro30(const QString &cei, const TEmpregadoArquivo &e, double remuneracaoFGTS, double decimo)
+QString MontaRegistro30(const QString &cei, const TEmpregadoArquivo &e, double remuneracaoFGTS, double decimo,
+                        double baseDecimoRescisao)
 {
-    const auto [numero, serie] = CTPS(e.CTPS);
     const QString quem = e.Nome.trimmed();
+    const auto [numero, serie] = CTPS(e.CTPS, quem);
     TLinha l;
-    l << "30" << "2" << Digitos(cei) << " " << Brancos(14) << PIS(e.PIS)
-      << dataEmpregado(e.DtAdmissao, "Data de admissão", e) << "06" << Nome(e.Nome, 70) << Brancos(11) << numero
-      << serie << dataEmpregado(e.DtFGTS, "Data de opção pelo FGTS", e)
+    l << "30" << CamposTrabalhador(cei, Brancos(15), e) << Brancos(11) << numero << serie
+      << dataEmpregado(e.DtFGTS, "Data de opção pelo FGTS", e)
       << dataEmpregado(e.DtNascimento, "Data de nascimento", e) << "05121"
       << Valor(remuneracaoFGTS, QStringLiteral("remuneração FGTS de ") + quem)
-      << Valor(decimo, QStringLiteral("remuneração 13º salário de ") + quem) << Brancos(2) << Brancos(2) << Zeros(60)
-      << Brancos(98);
+      << Valor(decimo, QStringLiteral("remuneração 13º salário de ") + quem) << Brancos(2) << Brancos(2)
+      // the employee's deduction and the month's INSS base: not declared
+      << Zeros(15) << Zeros(15)
+      << Valor(baseDecimoRescisao, QStringLiteral("base do INSS do 13º salário da rescisão de ") + quem)
+      // the base of the 13th salary's own GPS (competence 13): not declared
+      << Zeros(15) << Brancos(98);
     return l.Fecha();
 }
 
@@ -230,9 +277,8 @@ QString MontaRegistro32(const QString &cei, const TEmpregadoArquivo &e, const QS
     const bool recolhe = co == QLatin1String("I1") || co == QLatin1String("I2") || co == QLatin1String("I3")
                          || co == QLatin1String("I4");
     TLinha l;
-    l << "32" << "2" << Digitos(cei) << " " << Brancos(14) << PIS(e.PIS)
-      << dataEmpregado(e.DtAdmissao, "Data de admissão", e) << "06" << Nome(e.Nome, 70) << co
-      << dataEmpregado(data, "Data da movimentação", e) << (recolhe ? "S" : " ") << Brancos(225);
+    l << "32" << CamposTrabalhador(cei, Brancos(15), e) << co << dataEmpregado(data, "Data da movimentação", e)
+      << (recolhe ? "S" : " ") << Brancos(225);
     return l.Fecha();
 }
 

@@ -35,26 +35,46 @@ struct TEmpregadoArquivo
     QDate DtFGTS, DtDemissao, DtAdmissao, DtNascimento;
     QString PIS; // PIS_PASEP, or NIT when that is empty
     QString Nome, CTPS;
+    QString CPF; // GRRF record 40
     // SEFIP: the address and its change flag (record 14)
     QString Logradouro, Bairro, Cidade, Estado, CEP;
     bool AlteracaoEndereco = false;
     // GRRF: the worker's data of record 40
-    QString Sexo, GrauInstrucao, CargaHorariaSemanal; // the weekly load as its text ("44", "8,5")
+    QString Sexo, GrauInstrucao;
+    double CargaHorariaSemanal = 0; // 0 when not stated
     double PensaoAlim = 0;
 };
 
 namespace sefip {
 
 // ---- fitting rules ------------------------------------------------------------
+// The layout takes in its text fields only the letters, the digits and
+// single blanks, and in its numeric fields only digits, zero-filled on the
+// left. A value that cannot be written in its field raises EKelvaran naming
+// the field and whose value it is (`quem`: the employee's or employer's name,
+// or "o responsável pelo Conectividade Social"), so nothing is assembled.
+
+// Whose are the responsible person's fields, in the messages.
+inline constexpr const char *QUEM_RESPONSAVEL = "o responsável pelo Conectividade Social";
+// Raises "Campo <campo> inválido para <quem>: "<valor>"! O arquivo aceita
+// nele <aceita>. ...".
+[[noreturn]] void CampoInvalido(const QString &campo, const QString &quem, const QString &valor,
+                                const QString &aceita);
 // The character repeated to the width.
 QString Brancos(int largura);
 QString Zeros(int largura);
-// LimpaTexto, pairs of blanks reduced in one pass, cut, trimmed, padded right.
+// LimpaTexto, every run of blanks reduced to one, cut, trimmed, padded right.
 QString Texto(const QString &valor, int largura);
-// LimpaTexto, AbreviaNome, pairs of blanks reduced, trimmed, cut, padded right.
+// LimpaTexto, AbreviaNome, the points of the initials dropped, runs of
+// blanks reduced, trimmed, cut, padded right: one name gives one text in
+// every record of the same width ("Ana B S O C Mendes").
 QString Nome(const QString &valor, int largura);
-// LimpaTexto, trimmed, cut, padded right (CEP, UF).
-QString Codigo(const QString &valor, int largura);
+// A number written as text (CEP, PIS, CPF): the blanks, points,
+// hyphens and slashes of its mask dropped, then only digits, at most `largura`
+// of them, zero-filled on the left; an empty value gives zeros.
+QString Numero(const QString &valor, int largura, const QString &campo, const QString &quem);
+// The state code upper-cased; a code other than the 27 units' raises.
+QString UF(const QString &valor, const QString &quem);
 // Only the digits, zero-filled on the left to 14, the first 14 kept.
 QString Digitos(const QString &valor);
 // The area code zero-filled to 3 and the number to 9; the first 12 kept,
@@ -63,8 +83,8 @@ QString Telefone(const QString &ddd, const QString &numero);
 // The address as typed, trimmed, cut to 60, padded; control characters
 // (a line break stored in the column) become blanks so the line stays whole.
 QString Email(const QString &valor);
-// Trimmed, cut to 11, right-aligned with blanks.
-QString PIS(const QString &valor);
+// The PIS/PASEP (or NIT) as a number of 11 digits.
+QString PIS(const QString &valor, const QString &quem);
 // DDMMAAAA. A date the record needs but the employee's register lacks
 // raises EKelvaran naming the field and the employee (`quem`): the layout has
 // no blank form for it.
@@ -75,11 +95,44 @@ QString Competencia(int ano, int mes);
 // 1234,5 -> 000000000123450. A negative or too large amount cannot be
 // written: it raises EKelvaran naming the item.
 QString Valor(double valor, const QString &item);
-// Number (7) and series (5) of the work booklet.
-std::pair<QString, QString> CTPS(const QString &texto);
+// Number (7) and series (5) of the work booklet; a part that is not all
+// digits raises.
+std::pair<QString, QString> CTPS(const QString &texto, const QString &quem);
 // The movement code of a termination motive ("02 - ..." -> "I4"); empty when
 // the motive has none.
 QString CodigoMovimentoRescisao(const QString &motivo);
+
+// ---- fields both files share ------------------------------------------------------
+// "1", "2" or "3", the first character of the type box's text.
+QString TipoInscricao(const QString &texto);
+// Record 00 from the inscription type to the e-mail (positions 55-291).
+QString CamposResponsavel(const TResponsavelConectividade &r);
+// Record 10 from the employer's name to its telephone (positions 54-205).
+QString CamposEmpregador(const TEmpregadorArquivo &e);
+// The employee records after their type: "2", the employer's CEI, the
+// tomador fields given, the PIS, the admission date, "06" and the name.
+QString CamposTrabalhador(const QString &cei, const QString &tomador, const TEmpregadoArquivo &e);
+
+// A record assembled field by field; closing it adds the "*" and checks
+// the width.
+class TLinha
+{
+public:
+    TLinha &operator<<(const QString &campo)
+    {
+        prvTexto += campo;
+        return *this;
+    }
+    TLinha &operator<<(const char *campo)
+    {
+        prvTexto += QLatin1String(campo);
+        return *this;
+    }
+    QString Fecha();
+
+private:
+    QString prvTexto;
+};
 
 // ---- SEFIP records ------------------------------------------------------------------
 struct TRecolhimento
@@ -94,7 +147,10 @@ struct TRecolhimento
 QString MontaRegistro00(const TResponsavelConectividade &r, const TRecolhimento &rec);
 QString MontaRegistro10(const TEmpregadorArquivo &e, int ano, int mes);
 QString MontaRegistro14(const QString &cei, const TEmpregadoArquivo &e);
-QString MontaRegistro30(const QString &cei, const TEmpregadoArquivo &e, double remuneracaoFGTS, double decimo);
+// `baseDecimoRescisao`: the INSS base of the 13th salary paid in a
+// termination of the month (positions 232-246; 0 in other months).
+QString MontaRegistro30(const QString &cei, const TEmpregadoArquivo &e, double remuneracaoFGTS, double decimo,
+                        double baseDecimoRescisao);
 QString MontaRegistro32(const QString &cei, const TEmpregadoArquivo &e, const QString &codigo, const QDate &data);
 QString MontaRegistro90();
 

@@ -1,10 +1,13 @@
 #include "taxes/uTabelasFaixas.h"
 
 #include "data/kvSql.h"
+#include "data/uConfereFaixas.h"
 #include "data/udmKelvaran.h"
 #include "foundation/kvExcecao.h"
 #include "foundation/kvNumeros.h"
 
+#include <QRegularExpression>
+#include <cmath>
 #include <QSqlQuery>
 #include <QVariant>
 
@@ -94,6 +97,58 @@ std::optional<TTabelaFaixas> RecuperaTabelaFaixas(TfdmKelvaran &dm, TTipoTabelaF
     return t;
 }
 
+std::optional<double> LeValorFaixa(const QString &texto)
+{
+    const QString t = texto.trimmed();
+    if (t.isEmpty())
+        return 0.0;
+    static const QRegularExpression brasileiro(QStringLiteral("^[+-]?(?:[0-9]+|[0-9]{1,3}(?:\\.[0-9]{3})+)(?:,[0-9]+)?$"));
+    static const QRegularExpression ponto(QStringLiteral("^[+-]?[0-9]+\\.[0-9]{1,2}$"));
+    QString numero;
+    if (brasileiro.match(t).hasMatch())
+        numero = QString(t).remove(QLatin1Char('.')).replace(QLatin1Char(','), QLatin1Char('.'));
+    else if (ponto.match(t).hasMatch())
+        numero = t;
+    else
+        return std::nullopt;
+    bool ok = false;
+    const double v = numero.toDouble(&ok);
+    if (!ok || !std::isfinite(v))
+        return std::nullopt;
+    return v;
+}
+
+std::optional<TFalhaTabelaFaixas> ConfereTabelaFaixas(TTipoTabelaFaixas tipo, const TTabelaFaixas &tabela)
+{
+    const bool aliquota = tipo != TTipoTabelaFaixas::SalarioFamilia;
+    std::vector<TFaixaConferida> sequencia;
+    for (int k = 1; k <= 4; ++k) {
+        const TFaixaTabela &b = tabela.Faixas[size_t(k - 1)];
+        if (Arredonda(b.Valor, 2) == 0)
+            continue;
+        if (aliquota && !PercentualValido(b.Valor))
+            return TFalhaTabelaFaixas{QStringLiteral("Faixa %1: a alíquota (%2) deve estar entre 0 e 100%.")
+                                          .arg(k)
+                                          .arg(FormataN(b.Valor, 0, 2)),
+                                      k, TFalhaTabelaFaixas::Valor};
+        if (!aliquota && b.Valor < 0)
+            return TFalhaTabelaFaixas{QStringLiteral("Faixa %1: o valor do salário-família (%2) não pode ser "
+                                                     "negativo.")
+                                          .arg(k)
+                                          .arg(FormataN(b.Valor, 0, 2)),
+                                      k, TFalhaTabelaFaixas::Valor};
+        sequencia.push_back({k, b.Inicial, b.Final});
+    }
+    if (tipo == TTipoTabelaFaixas::INSS && !PercentualValido(tabela.ValorTabela1))
+        return TFalhaTabelaFaixas{QStringLiteral("A alíquota do empregador (%1) deve estar entre 0 e 100%.")
+                                      .arg(FormataN(tabela.ValorTabela1, 0, 2)),
+                                  0, TFalhaTabelaFaixas::Tabela1};
+    const TFalhaSequenciaFaixas f = ConfereSequenciaFaixas(sequencia);
+    if (f.Motivo.isEmpty())
+        return std::nullopt;
+    return TFalhaTabelaFaixas{f.Motivo, f.Faixa, f.NoInicio ? TFalhaTabelaFaixas::Inicial : TFalhaTabelaFaixas::Final};
+}
+
 bool ExisteTabelaFaixas(TfdmKelvaran &dm, TTipoTabelaFaixas tipo, const QDate &data)
 {
     return data.isValid()
@@ -107,6 +162,8 @@ void GravaTabelaFaixas(TfdmKelvaran &dm, TTipoTabelaFaixas tipo, const TTabelaFa
 {
     if (!tabela.Data.isValid())
         throw EKelvaran(QStringLiteral("Referência (mês ou ano) inválida!"));
+    if (const auto falha = ConfereTabelaFaixas(tipo, tabela))
+        throw EKelvaran(falha->Mensagem);
     const QDate d(tabela.Data.year(), tabela.Data.month(), 1);
     const TColunasFaixas &c = colunas(tipo);
     const QString nome = TabelaFaixas(tipo);

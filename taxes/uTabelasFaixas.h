@@ -42,10 +42,34 @@ std::optional<TTabelaFaixas> RecuperaTabelaFaixas(TfdmKelvaran &dm, TTipoTabelaF
 // True when a table starts exactly at `data`.
 bool ExisteTabelaFaixas(TfdmKelvaran &dm, TTipoTabelaFaixas tipo, const QDate &data);
 
+// A number typed into a box of the editors, in the Brazilian form: digits
+// with an optional sign, thousands points in groups of three and a decimal
+// comma ("1.903,98", "27,5", "-7,50"); a single point followed by one or two
+// digits is taken as the decimal separator ("7.50" is 7,50). Blank reads as
+// 0. nullopt for anything else ("abc", "7,5,0").
+std::optional<double> LeValorFaixa(const QString &texto);
+
+// What the check of a table refuses: the message, and the band (1 to 4; 0
+// for a per-table value) and box it names.
+struct TFalhaTabelaFaixas
+{
+    enum TCampo { Inicial, Final, Valor, Tabela1, Tabela2 };
+    QString Mensagem;
+    int Faixa = 0;
+    TCampo Campo = Valor;
+};
+
+// The bands that are stored (rate or quota not zero) checked: rates (and the
+// employer's INSS rate) between 0 and 100 %, each band ending at or above its
+// start and starting one cent above the end of the stored band before it.
+// nullopt when the table passes.
+std::optional<TFalhaTabelaFaixas> ConfereTabelaFaixas(TTipoTabelaFaixas tipo, const TTabelaFaixas &tabela);
+
 // Replaces the table of `tabela.Data` (the first of its month) by the bands
 // whose rate (or quota) is not zero, values rounded to cents, in one
 // transaction: on failure the stored table is as it was and "Erro ao gravar
-// dados!" is raised. An invalid date raises "Referência (mês ou ano) inválida!".
+// dados!" is raised. An invalid date raises "Referência (mês ou ano) inválida!",
+// a table the check refuses raises its message; nothing is written then.
 void GravaTabelaFaixas(TfdmKelvaran &dm, TTipoTabelaFaixas tipo, const TTabelaFaixas &tabela);
 
 // Deletes the table that starts at `data`; gives the rows deleted.

@@ -66,12 +66,15 @@ QStringList TfProcessarRescisao::GeraDocumentosRescisao()
     return prvFalhasDocumentos;
 }
 
-// Runs one report and lists the one or two files it answers; a failure is
-// kept for the attention label and the next document goes on.
+// Runs one report and lists the one or two files it answers ("vazio", a
+// document without data, is no file); a failure is kept for the attention
+// label and the next document goes on.
 void TfProcessarRescisao::Documento(const std::function<QString()> &relatorio)
 {
     try {
         const QString resposta = relatorio();
+        if (resposta == QLatin1String("vazio"))
+            return;
         for (int campo = 1; campo <= 2; ++campo) {
             const QString arquivo = PegaCampo(resposta, campo, QLatin1Char(';'));
             if (!arquivo.isEmpty())

@@ -49,6 +49,14 @@ TApuracaoHoraExtra::TApuracaoHoraExtra(std::function<TfdmKelvaran &()> dm, TEsca
 {
 }
 
+void TApuracaoHoraExtra::LimpaApuracao()
+{
+    TApuracaoPonto::LimpaApuracao();
+    cdsData2.clear();
+    Quadro = TQuadroApuracao{};
+    QtDiasMes = QtDomingos = QtFeriados = QtDiasUteis = 0;
+}
+
 void TApuracaoHoraExtra::PercentuaisPadrao()
 {
     Percentuais = TPercentuais{};
@@ -229,6 +237,9 @@ void TApuracaoHoraExtra::ExcluiHorasExtrasLista()
 {
     const int matricula = Matricula.toInt();
     for (const TDiaHoraExtra &l : cdsData2) {
+        // a row left from another employee or month is not this month's to delete
+        if (l.Matricula != matricula || l.Data < PrimeiroDia() || l.Data > UltimoDia())
+            continue;
         for (const TTipoHora &t : TIPOS) {
             if (!(l.*(t.horas) > 0))
                 continue;

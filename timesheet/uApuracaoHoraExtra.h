@@ -59,6 +59,8 @@ public:
     // "Observar OJ 394 TST".
     bool OJ394 = true;
 
+    // The grid, the overtime list, the board and the day counts emptied.
+    void LimpaApuracao() override;
     // Sets the percentages to 50, 100 and 20.
     void PercentuaisPadrao();
     void LimpaQuadroApuracao();
@@ -80,7 +82,8 @@ public:
     // lateness to launch refuses the launch (EKelvaran), nothing written.
     int LancaHorasExtras();
     // Deletes what a launch of the listed days wrote, and the month's
-    // launched lateness row (one transaction).
+    // launched lateness row (one transaction). Only rows of the employee and
+    // month open are touched, whatever the list holds.
     void ExcluiHorasExtras();
 
 protected:

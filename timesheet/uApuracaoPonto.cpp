@@ -72,11 +72,23 @@ int TApuracaoPonto::Localiza(const QDate &data) const
 
 // ---- employee and month -------------------------------------------------------
 
+void TApuracaoPonto::LimpaApuracao()
+{
+    cdsData.clear();
+    prvAlterada = false;
+    Ano = Mes = 0;
+}
+
 TChecagemEmpregado TApuracaoPonto::VerificaEmpregado(const QString &matricula)
 {
     TChecagemEmpregado r;
     JornadaRegistrada = true;
     const QString m = matricula.trimmed();
+    // the open month belongs to the employee it was opened for
+    if (m != Matricula) {
+        LimpaApuracao();
+        Matricula.clear();
+    }
     if (m.isEmpty()) {
         Matricula.clear();
         return r;
@@ -147,6 +159,7 @@ QString TApuracaoPonto::VerificaMes(const QString &mes, const QString &ano, TCam
 
 QString TApuracaoPonto::AbreMes(const QString &mes, const QString &ano, TCampoMes &campo)
 {
+    LimpaApuracao();
     const QString erro = VerificaMes(mes, ano, campo);
     if (!erro.isEmpty())
         return erro;
@@ -199,6 +212,11 @@ QString TApuracaoPonto::RecuperaHorarioDia(const QDate &data) const
 
 QString TApuracaoPonto::OcorrenciaDia(const QDate &data)
 {
+    return Ocorrencia(data, true);
+}
+
+QString TApuracaoPonto::Ocorrencia(const QDate &data, bool alternancia)
+{
     QString r;
     if (!ChecaDiaFerias(dm(), Matricula, DataTexto(data)).isEmpty())
         r = QStringLiteral("Férias");
@@ -213,7 +231,7 @@ QString TApuracaoPonto::OcorrenciaDia(const QDate &data)
             const QString horario = RecuperaHorarioDia(data);
             if (horario.isEmpty() || horario.startsWith(QLatin1Char(';')))
                 r = QStringLiteral("Repouso");
-        } else if (r.isEmpty()) {
+        } else if (r.isEmpty() && alternancia) {
             // the work/rest alternation: holidays and leaves do not move it
             if (!PrimeiraFolga) {
                 PrimeiraFolga = true;
@@ -355,18 +373,27 @@ void TApuracaoPonto::CarregaApuracao()
         lidos.push_back(d);
     }
     q.finish();
+    const bool recalcula = RecalculaOcorrenciaAoCarregar();
     for (TDiaPonto &d : lidos) {
-        if (VerificaDiasFaltas(dm(), Matricula, d.Data, d.Data) > 0)
-            d.Ocorrencia = QStringLiteral("Falta");
-        QString situacao = RecuperaSituacaoBancoHoras(dm(), Matricula, DataTexto(d.Data));
-        if (situacao.isEmpty())
-            situacao = d.Situacao;
+        QString situacao;
+        if (recalcula) {
+            // the registries decide; a 12x36 rest day keeps the alternation
+            // the month was built with
+            const QString ocorrencia = Ocorrencia(d.Data, false);
+            d.Ocorrencia = ocorrencia.isEmpty() && d.Ocorrencia == QLatin1String("Folga") ? d.Ocorrencia : ocorrencia;
+        } else {
+            if (VerificaDiasFaltas(dm(), Matricula, d.Data, d.Data) > 0)
+                d.Ocorrencia = QStringLiteral("Falta");
+            situacao = RecuperaSituacaoBancoHoras(dm(), Matricula, DataTexto(d.Data));
+            if (situacao.isEmpty())
+                situacao = d.Situacao;
+            if (prvEscala == TEscala::Normal && d.Ocorrencia.contains(QLatin1String("Feriado")))
+                d.HoPrevistas1 = d.HoPrevistas2 = 0;
+        }
         if (prvEscala == TEscala::Escala1236 && !PrimeiroDiaFixado && d.Ocorrencia != QLatin1String("Folga")) {
             PrimeiroDiaTrabalho = d.Data;
             PrimeiroDiaFixado = true;
         }
-        if (prvEscala == TEscala::Normal && d.Ocorrencia.contains(QLatin1String("Feriado")))
-            d.HoPrevistas1 = d.HoPrevistas2 = 0;
         // a stored percentage becomes the screen's; a row without one takes the screen's
         const auto percentual = [](double &linha, double &tela) {
             if (!EhZero(linha))

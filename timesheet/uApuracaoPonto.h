@@ -101,20 +101,25 @@ public:
 
     // True when the grid holds typing (or a time-bank choice) not yet saved.
     bool Alterada() const { return prvAlterada; }
+    // Forgets the open month: the grid and every list made from it are
+    // emptied and no month is open (a delete then touches nothing).
+    virtual void LimpaApuracao();
     void MarcaAlterada() { prvAlterada = true; }
 
     // ---- employee and month -------------------------------------------------
     // Accepts the employee or says why not; on acceptance sets Matricula and
     // IdMunicipio. An employee that does not exist or whose number does not
-    // read is refused.
+    // read is refused. Another employee than the one of the open month
+    // closes that month first (LimpaApuracao).
     TChecagemEmpregado VerificaEmpregado(const QString &matricula);
     // Empty when the month and year can be opened; otherwise the message and
     // the box it points at. A month before April 2013 is refused.
     QString VerificaMes(const QString &mes, const QString &ano, TCampoMes &campo) const;
-    // Checks, then opens the month: loads it from Ponto or, when nothing is
-    // saved, builds it from the schedule (12x36: from its first day, which
-    // becomes the first working day). Then the hourly wage. Returns the
-    // message of a refused month ("" when opened).
+    // Closes the month open before (LimpaApuracao), checks, then opens the
+    // month: loads it from Ponto or, when nothing is saved, builds it from
+    // the schedule (12x36: from its first day, which becomes the first working
+    // day). Then the hourly wage. Returns the message of a refused month (""
+    // when opened); no month is open then.
     QString AbreMes(const QString &mes, const QString &ano, TCampoMes &campo);
     // The first and last days of the open month.
     QDate PrimeiroDia() const;
@@ -173,12 +178,20 @@ protected:
     virtual TPercentuais PercentuaisNovaLinha() const { return Percentuais; }
     // Whether deleting the month also deletes its pending time-bank rows.
     virtual bool ExcluiBancoHorasComMes() const { return true; }
+    // Whether a saved month, when loaded, takes each day's occurrence anew
+    // from the registries (a leave, absence or holiday registered after the
+    // save shows) with its time-bank situation empty; otherwise it keeps the
+    // stored occurrence (an absence registered since shows) and situation.
+    virtual bool RecalculaOcorrenciaAoCarregar() const { return false; }
 
     std::function<TfdmKelvaran &()> prvDm;
     TEscala prvEscala;
     bool prvAlterada = false;
 
 private:
+    // The occurrence of the day; `alternancia`: a 12x36 free day advances
+    // the work/rest alternation (building the month), or stays a working day.
+    QString Ocorrencia(const QDate &data, bool alternancia);
     void ApuraPeriodoNormal(int periodo, const QDate &data, const QString &entrada, const QString &saida);
     void ApuraPeriodo1236(const QDate &data, const QString &entrada, const QString &saida);
     void LimpaPeriodo(TDiaPonto &d, int periodo);

@@ -280,7 +280,8 @@ TfApurarHoraExtra::TfApurarHoraExtra(QWidget *parent, TfdmKelvaran *dm, TEscala 
     const bool e1236 = escala == TEscala::Escala1236;
     setObjectName(e1236 ? QStringLiteral("fApurarHoraExtra1236") : QStringLiteral("fApurarHoraExtraNormal"));
     HelpContext = e1236 ? 170 : 169;
-    resize(1120, 680);
+    // fits the work area of a 1366x768 screen below the main window's bars
+    resize(1120, 590);
     prvApuracao = std::make_unique<TApuracaoHoraExtra>([this]() -> TfdmKelvaran & { return this->dm(); }, escala);
 
     auto *raiz = new QVBoxLayout(this);
@@ -604,7 +605,15 @@ TfApurarHoraExtra::TfApurarHoraExtra(QWidget *parent, TfdmKelvaran *dm, TEscala 
     PercentuaisPadrao();
 }
 
-TfApurarHoraExtra::~TfApurarHoraExtra() = default;
+// The grids and their models read the engine: they go before it, so no
+// repaint or hide of the destroyed screen reads a freed engine.
+TfApurarHoraExtra::~TfApurarHoraExtra()
+{
+    delete grdData;
+    delete grdData2;
+    delete prvModeloDias;
+    delete prvModeloLista;
+}
 
 TfdmKelvaran &TfApurarHoraExtra::dm() const
 {
@@ -647,6 +656,18 @@ void TfApurarHoraExtra::AtualizaGrades()
 {
     prvModeloDias->Recarrega();
     prvModeloLista->Recarrega();
+}
+
+void TfApurarHoraExtra::MostraMesFechado()
+{
+    AtualizaGrades();
+    MostraQuadro();
+    for (QLineEdit *e : {edQtFeriados, edQtDomingos, edQtDiasUteis})
+        e->setText(QStringLiteral("0"));
+    for (QLineEdit *e : {edHorasAtraso, edTotalAtraso})
+        e->setText(Numero(0));
+    for (QLineEdit *e : {edHoPrevistas, edHoRealizadas, edSaldoHoras})
+        e->clear();
 }
 
 // ---- employee and month ---------------------------------------------------------------
@@ -711,17 +732,15 @@ void TfApurarHoraExtra::EscolheEmpregado(const QString &matricula)
 void TfApurarHoraExtra::edMatriculaExit()
 {
     const QString texto = edMatricula->text().trimmed();
-    if (!prvApuracao->cdsData.empty() && texto != prvMatriculaAceita) {
-        if (!ConfirmaDescarte()) {
-            edMatricula->setText(prvMatriculaAceita);
-            return;
-        }
-        // the grid belongs to the employee it was opened for
-        prvApuracao->cdsData.clear();
-        prvApuracao->cdsData2.clear();
-        AtualizaGrades();
+    const bool outro = texto != prvMatriculaAceita;
+    if (outro && !ConfirmaDescarte()) {
+        edMatricula->setText(prvMatriculaAceita);
+        return;
     }
+    // another employee closes the month shown (the engine forgets it)
     EscolheEmpregado(texto);
+    if (outro)
+        MostraMesFechado();
 }
 
 void TfApurarHoraExtra::edAnoExit()
@@ -736,7 +755,10 @@ void TfApurarHoraExtra::edAnoExit()
     }
     LePercentuais();
     TCampoMes campo = TCampoMes::Nenhum;
+    // the month shown before goes, with its overtime list and board, whether
+    // the new one opens or not
     const QString erro = a.AbreMes(edMes->text(), edAno->text(), campo);
+    MostraMesFechado();
     if (!erro.isEmpty()) {
         ExibeMensagem(TTipoMensagem::mtWarning, erro);
         (campo == TCampoMes::Ano ? static_cast<QWidget *>(edAno) : edMes)->setFocus();

@@ -93,6 +93,9 @@ private:
     void MostraPercentuais();
     void MostraQuadro();
     void AtualizaGrades();
+    // The grids, the board and the totals as the engine holds them after a
+    // month was closed (all empty).
+    void MostraMesFechado();
     void LimpaDia(bool reckon);
     bool ConfirmaDescarte();
     void EscolheEmpregado(const QString &matricula);

@@ -208,7 +208,8 @@ TfApurarHorasAtraso::TfApurarHorasAtraso(QWidget *parent, TfdmKelvaran *dm, TEsc
     const bool e1236 = escala == TEscala::Escala1236;
     setObjectName(e1236 ? QStringLiteral("fApurarHorasAtraso1236") : QStringLiteral("fApurarHorasAtrasoNormal"));
     HelpContext = e1236 ? 177 : 176;
-    resize(1120, 680);
+    // fits the work area of a 1366x768 screen below the main window's bars
+    resize(1120, 590);
     prvApuracao = std::make_unique<TApuracaoHorasAtraso>([this]() -> TfdmKelvaran & { return this->dm(); }, escala);
 
     auto *raiz = new QVBoxLayout(this);
@@ -336,22 +337,25 @@ TfApurarHorasAtraso::TfApurarHorasAtraso(QWidget *parent, TfdmKelvaran *dm, TEsc
     nav->addSpacing(12);
     nav->addWidget(dica);
     nav->addStretch(1);
-    edHoPrevistas = Caixa(tabRegistro, "edHoPrevistas");
-    edHoRealizadas = Caixa(tabRegistro, "edHoRealizadas");
-    edSaldoHoras = Caixa(tabRegistro, "edSaldoHoras");
-    nav->addWidget(new QLabel(QStringLiteral("Horas Previstas"), tabRegistro));
-    nav->addWidget(edHoPrevistas);
-    nav->addWidget(new QLabel(QStringLiteral("Horas Realizadas"), tabRegistro));
-    nav->addWidget(edHoRealizadas);
-    nav->addWidget(new QLabel(QStringLiteral("Saldo Horas (sem tolerância)"), tabRegistro));
-    nav->addWidget(edSaldoHoras);
-    edSaldoHoras2 = Caixa(tabRegistro, "edSaldoHoras2");
-    nav->addWidget(new QLabel(QStringLiteral("Saldo Horas (com tolerância)"), tabRegistro));
-    nav->addWidget(edSaldoHoras2);
-    edSalarioHora = Caixa(tabRegistro, "edSalarioHora");
-    nav->addWidget(new QLabel(QStringLiteral("Salário-hora"), tabRegistro));
-    nav->addWidget(edSalarioHora);
     reg->addLayout(nav);
+    // the month's totals on a line of their own, each box wide enough for
+    // its figure
+    auto *totais = new QHBoxLayout;
+    const auto total = [&](const char *nome, const QString &rotulo) {
+        QLineEdit *e = Caixa(tabRegistro, nome, 110);
+        e->setMinimumWidth(110);
+        totais->addWidget(new QLabel(rotulo, tabRegistro));
+        totais->addWidget(e);
+        totais->addSpacing(8);
+        return e;
+    };
+    edHoPrevistas = total("edHoPrevistas", QStringLiteral("Horas Previstas"));
+    edHoRealizadas = total("edHoRealizadas", QStringLiteral("Horas Realizadas"));
+    edSaldoHoras = total("edSaldoHoras", QStringLiteral("Saldo Horas (sem tolerância)"));
+    edSaldoHoras2 = total("edSaldoHoras2", QStringLiteral("Saldo Horas (com tolerância)"));
+    edSalarioHora = total("edSalarioHora", QStringLiteral("Salário-hora"));
+    totais->addStretch(1);
+    reg->addLayout(totais);
     grdData = new QTableView(tabRegistro);
     grdData->setObjectName(QStringLiteral("grdData"));
     grdData->setSelectionBehavior(QAbstractItemView::SelectRows);
@@ -416,7 +420,13 @@ TfApurarHorasAtraso::TfApurarHorasAtraso(QWidget *parent, TfdmKelvaran *dm, TEsc
                          : QStringLiteral("Apurar Horas de Atraso (Escala Normal)"));
 }
 
-TfApurarHorasAtraso::~TfApurarHorasAtraso() = default;
+// The grid and its model read the engine: they go before it, so no repaint
+// or hide of the destroyed screen reads a freed engine.
+TfApurarHorasAtraso::~TfApurarHorasAtraso()
+{
+    delete grdData;
+    delete prvModeloDias;
+}
 
 TfdmKelvaran &TfApurarHorasAtraso::dm() const
 {
@@ -458,6 +468,13 @@ void TfApurarHorasAtraso::PosicionaLinha(int linha)
 void TfApurarHorasAtraso::AtualizaGrades()
 {
     prvModeloDias->Recarrega();
+}
+
+void TfApurarHorasAtraso::MostraMesFechado()
+{
+    AtualizaGrades();
+    for (QLineEdit *e : {edHoPrevistas, edHoRealizadas, edSaldoHoras, edSaldoHoras2})
+        e->clear();
 }
 
 // ---- employee and month ---------------------------------------------------------------
@@ -522,16 +539,15 @@ void TfApurarHorasAtraso::EscolheEmpregado(const QString &matricula)
 void TfApurarHorasAtraso::edMatriculaExit()
 {
     const QString texto = edMatricula->text().trimmed();
-    if (!prvApuracao->cdsData.empty() && texto != prvMatriculaAceita) {
-        if (!ConfirmaDescarte()) {
-            edMatricula->setText(prvMatriculaAceita);
-            return;
-        }
-        // the grid belongs to the employee it was opened for
-        prvApuracao->cdsData.clear();
-        AtualizaGrades();
+    const bool outro = texto != prvMatriculaAceita;
+    if (outro && !ConfirmaDescarte()) {
+        edMatricula->setText(prvMatriculaAceita);
+        return;
     }
+    // another employee closes the month shown (the engine forgets it)
     EscolheEmpregado(texto);
+    if (outro)
+        MostraMesFechado();
 }
 
 void TfApurarHorasAtraso::edAnoExit()
@@ -545,7 +561,9 @@ void TfApurarHorasAtraso::edAnoExit()
         return;
     }
     TCampoMes campo = TCampoMes::Nenhum;
+    // the month shown before goes, whether the new one opens or not
     const QString erro = a.AbreMes(edMes->text(), edAno->text(), campo);
+    MostraMesFechado();
     if (!erro.isEmpty()) {
         ExibeMensagem(TTipoMensagem::mtWarning, erro);
         (campo == TCampoMes::Ano ? static_cast<QWidget *>(edAno) : edMes)->setFocus();

@@ -72,6 +72,9 @@ public:
 private:
     TfdmKelvaran &dm() const;
     void AtualizaGrades();
+    // The grid and the totals as the engine holds them after a month was
+    // closed (empty).
+    void MostraMesFechado();
     void LimpaDia(bool reckon);
     bool ConfirmaDescarte();
     void EscolheEmpregado(const QString &matricula);

@@ -242,7 +242,7 @@ void TfFolhaPonto::Emite(bool visualizar)
         return;
     }
     if (!fdmRave)
-        TfdmRave::DocumentoIndisponivel(QStringLiteral("Folha de Ponto"));
+        throw EKelvaran(QStringLiteral("Módulo de relatórios indisponível!"));
     for (const TEmpregadoFolhaPonto &e : empregados)
         fdmRave->FolhaPonto(e.Matricula, e.NoEmpregado, e.Funcao, e.CTPS, e.CargaHorariaSemanal, e.NoEmpregador, e.CPF,
                             edAno->text().trimmed(), edMes->text().trimmed(), QString(), false, visualizar,

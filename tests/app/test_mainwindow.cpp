@@ -371,3 +371,26 @@ TEST(MainWindow, LeaveAlertsFollowTheDates)
     DefineRespondedorMensagem(nullptr);
     DefineHojeTeste(QDate());
 }
+
+// The start imports every shipped file, the lists too, whatever the internet
+// setting: the data layer decides by what each table holds.
+TEST(MainWindow, StartImportsTheRateFilesAndTheListsWithInternetEnabled)
+{
+    kvtest::PastaProgramaTemporaria pasta;
+    kvtest::gravaArquivo(pasta.arquivo("Kelvaran.ini"), "[Internet]\nDesabilitar Acesso=N\n");
+    QStringList arquivos;
+    TPassosInicio passos;
+    passos.ImportaArquivo = [&](const QString &a) { arquivos << a; };
+    DefinePassosInicio(passos);
+    respondeOk();
+    {
+        TfMain janela;
+        EXPECT_EQ(arquivos, (QStringList{"irrf_aliquotas.txt", "inss_aliquotas.txt", "sm_valores.txt",
+                                         "sf_valores.txt", "tab_paises.txt", "tab_municipios.txt", "tab_capitais.txt",
+                                         "tab_feriados_fixos.txt"}));
+        DefineRespondedorMensagem([](TTipoMensagem, const QString &, const QString &, int p) { return p; });
+        janela.close();
+    }
+    DefinePassosInicio(TPassosInicio());
+    DefineRespondedorMensagem(nullptr);
+}

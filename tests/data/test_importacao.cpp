@@ -184,8 +184,9 @@ TEST_P(Importacao, ValoresDasTaxasLidosEstritamente)
     };
     for (const Caso &c : casos) {
         SCOPED_TRACE(c.valor.left(30).toStdString());
-        gravaTemp("irrf_aliquotas.txt",
-                  {IRRF[0], IRRF[1], IRRF[2], "01/02/2024;4;2024;2;0;" + c.valor + ";0;0;0;0", IRRF[5]});
+        gravaTemp("irrf_aliquotas.txt", {IRRF[0], IRRF[1], IRRF[2],
+                                         "01/02/2024;2;2024;2;2.259,21;2.826,65;7,5;" + c.valor + ";189,59;564,80",
+                                         IRRF[5]});
         bool aceito = true;
         try {
             AtualizaAliquotasIRRF(dm(), "irrf_aliquotas.txt");
@@ -197,7 +198,7 @@ TEST_P(Importacao, ValoresDasTaxasLidosEstritamente)
         EXPECT_EQ(aceito, c.aceito);
         EXPECT_FALSE(existeTemp("irrf_aliquotas.txt"));
         if (c.aceito)
-            EXPECT_DOUBLE_EQ(numero("select Vr_Final from IR_Faixas where Faixa = 4"), c.esperado);
+            EXPECT_DOUBLE_EQ(numero("select Vr_Deducao from IR_Faixas where Faixa = 2"), c.esperado);
         else
             EXPECT_DOUBLE_EQ(numero("select count(*) from IR_Faixas"), 0);
         dm().Executa("delete from IR_Faixas");

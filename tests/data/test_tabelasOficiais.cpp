@@ -1,12 +1,13 @@
-// The official rate tables shipped with the program, on both engines: a first
-// start fills every empty rate table through Temp, a later start imports
-// nothing, and a table the user filled or a file waiting in Temp is left as
-// it is.
+// The official rate tables and reference lists shipped with the program, on
+// both engines: a first start fills every empty table through Temp, a later
+// start imports nothing, and a table the user filled or a file waiting in
+// Temp is left as it is.
 #include "tests/data/kvBancoTeste.h"
 #include "tests/data/tabelasOficiaisTeste.h"
 
 #include "data/uImportaReferencia.h"
 #include "data/uTabelasOficiais.h"
+#include "rules/uRegrasFeriados.h"
 #include "foundation/kvArquivos.h"
 #include "foundation/uGlobal.h"
 
@@ -138,8 +139,7 @@ TEST_P(TabelasOficiais, SemTabelasJuntoAoProgramaNadaMuda)
     QTemporaryDir vazia;
     kvtest::importaInicio(dm(), IncluiBarra(vazia.path()));
     EXPECT_EQ(contagens(), (QList<int>{0, 0, 0, 0}));
-    // a list file or an unknown name is no rate table
-    EXPECT_FALSE(CopiaTabelaOficial(dm(), "tab_paises.txt", kvtest::pastaTabelasOficiais()));
+    // an unknown name is no shipped table
     EXPECT_FALSE(CopiaTabelaOficial(dm(), "outro.txt", kvtest::pastaTabelasOficiais()));
     EXPECT_TRUE(temp().isEmpty());
 }
@@ -154,6 +154,100 @@ TEST_P(TabelasOficiais, CopiaSoParaATemp)
     EXPECT_EQ(contagens(), (QList<int>{0, 0, 0, 0}));
 }
 
+// The lists: every start imports what the main window imports, whatever the
+// internet setting.
+class ListasOficiais : public TabelasOficiais
+{
+protected:
+    void SetUp() override
+    {
+        TabelasOficiais::SetUp();
+        acesso = glbDesabilitarAcesso;
+        glbDesabilitarAcesso = "N";
+    }
+    void TearDown() override
+    {
+        glbDesabilitarAcesso = acesso;
+        TabelasOficiais::TearDown();
+    }
+    void partida()
+    {
+        for (const QString &a : ArquivosReferenciaInicio())
+            ImportaArquivoInicio(dm(), a, kvtest::pastaTabelasOficiais());
+    }
+    QList<int> listas() { return {linhas("Pais"), linhas("Municipio"), linhas("Feriado")}; }
+    QStringList feriadosNacionais()
+    {
+        QStringList r;
+        QSqlQuery q = dm().Executa("select Ano, Mes, Dia, Tipo, Data from Feriado where Id_Municipio = 0 "
+                                   "order by Ano, Mes, Dia");
+        while (q.next())
+            r << QString("%1/%2/%3 %4 %5")
+                     .arg(q.value(2).toInt(), 2, 10, QChar('0'))
+                     .arg(q.value(1).toInt(), 2, 10, QChar('0'))
+                     .arg(q.value(0).toInt())
+                     .arg(q.value(3).toString(), q.value(4).toDate().toString("dd/MM/yyyy"));
+        return r;
+    }
+    QString acesso;
+};
+
+TEST_P(ListasOficiais, PrimeiraPartidaTrazAsListasESegundaNaoMudaNada)
+{
+    partida();
+    EXPECT_EQ(listas(), (QList<int>{262, 5572, 11}));
+    EXPECT_TRUE(temp().isEmpty()) << temp().join(' ').toStdString();
+    EXPECT_EQ(dm().ComandoSelect("select Nome from Pais where Id_Pais = 105"), "Brasil");
+    EXPECT_EQ(dm().ComandoSelect("select Nome from Municipio where Id_Municipio = 0"), "Brasil");
+    // accents and quotes come through the code page and the statements
+    QSqlQuery q = dm().Executa("select Nome, UF, Co_IBGE from Municipio where Id_Municipio in (3550308, 1100015) "
+                               "order by Id_Municipio");
+    QStringList municipios;
+    while (q.next())
+        municipios << q.value(0).toString() + "/" + q.value(1).toString() + "/" + q.value(2).toString();
+    EXPECT_EQ(municipios, (QStringList{"Alta Floresta D'Oeste/RO/1100015", "São Paulo/SP/3550308"}));
+    EXPECT_EQ(feriadosNacionais(),
+              (QStringList{"20/11/2024 Móvel 20/11/2024", "20/11/2025 Móvel 20/11/2025", "20/11/2026 Móvel 20/11/2026",
+                           "01/01/4000 Fixo 01/01/4000", "21/04/4000 Fixo 21/04/4000", "01/05/4000 Fixo 01/05/4000",
+                           "07/09/4000 Fixo 07/09/4000", "12/10/4000 Fixo 12/10/4000", "02/11/4000 Fixo 02/11/4000",
+                           "15/11/4000 Fixo 15/11/4000", "25/12/4000 Fixo 25/12/4000"}));
+    // the national holidays hold in every municipality; 20/11 only from 2024
+    for (const char *m : {"0", "3550308", "1100015"}) {
+        SCOPED_TRACE(m);
+        EXPECT_TRUE(VerificaFeriado(dm(), m, QDate(2024, 11, 20)));
+        EXPECT_FALSE(VerificaFeriado(dm(), m, QDate(2023, 11, 20)));
+        EXPECT_TRUE(VerificaFeriado(dm(), m, QDate(2031, 9, 7)));
+    }
+
+    const QList<int> antes = listas();
+    for (const QString &a : ArquivosReferenciaInicio())
+        EXPECT_FALSE(ImportaArquivoInicio(dm(), a, kvtest::pastaTabelasOficiais())) << a.toStdString();
+    EXPECT_EQ(listas(), antes);
+    EXPECT_TRUE(temp().isEmpty());
+}
+
+// A list table that has rows receives nothing from the program; a list file
+// waiting in Temp fills it only while internet access is disabled.
+TEST_P(ListasOficiais, TabelaComLinhasNaoRecebeNada)
+{
+    dm().ComandoExec("insert into Pais (Id_Pais, Nome) values (105, 'Brasil')");
+    dm().ComandoExec("insert into Municipio (Id_Municipio, Nome, UF) values (0, 'Brasil', 'BR')");
+    dm().ComandoExec("insert into Feriado (Id_Municipio, Ano, Mes, Dia, Tipo, Nome, Data) "
+                     "values (0, 4000, 12, 25, 'Fixo', 'Natal', ?)",
+                     {QDate(4000, 12, 25)});
+    const QByteArray paises = "@@tab_paises\r\ninsert into Pais (Id_Pais, Nome) values (63, 'Argentina')\r\n##tab_paises\r\n";
+    kvtest::gravaArquivo(IncluiBarra(glbPastaTemp) + "tab_paises.txt", paises);
+    partida();
+    EXPECT_EQ(listas(), (QList<int>{1, 1, 1}));
+    EXPECT_EQ(temp(), QStringList{"tab_paises.txt"});
+
+    glbDesabilitarAcesso = "S";
+    partida();
+    EXPECT_EQ(listas(), (QList<int>{2, 1, 1}));
+    EXPECT_TRUE(temp().isEmpty());
+}
+
 KV_INSTANCIA_DOIS_MOTORES(TabelasOficiais);
+KV_INSTANCIA_DOIS_MOTORES(ListasOficiais);
 
 } // namespace

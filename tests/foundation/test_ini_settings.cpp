@@ -70,6 +70,22 @@ TEST(Paths, BarsAndSizes)
     EXPECT_EQ(TamanhoArquivo(pasta.arquivo("nada"), true, true), -1);
 }
 
+TEST(Paths, NomeArquivoSeguroFicaNaPasta)
+{
+    const std::pair<QString, QString> casos[] = {
+        {"José dos Santos", "José dos Santos"},
+        {"../../etc/passwd", "._._etc_passwd"},
+        {"ANA/../MARIA", "ANA_._MARIA"},
+        {"a\\b:c*d?e\"f<g>h|i", "a_b_c_d_e_f_g_h_i"},
+        {QStringLiteral("linha\r\nnova\tx") + QChar(0) + QStringLiteral("y"), "linhanovaxy"},
+        {"  ...  ", "."},
+        {QString(150, 'x'), QString(100, 'x')},
+        {"", ""},
+    };
+    for (const auto &[texto, esperado] : casos)
+        EXPECT_EQ(NomeArquivoSeguro(texto), esperado) << texto.toStdString();
+}
+
 TEST(Files, DeleteOnlyInsideProgramFolders)
 {
     PastaProgramaTemporaria pasta;

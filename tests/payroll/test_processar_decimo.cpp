@@ -152,8 +152,8 @@ TEST_P(TelaDecimo, PreviaEProcessamentoDeUmEmpregado)
         EXPECT_EQ(q.value(0).toInt(), 0) << "a preview stores nothing";
     }
 
-    // processing: the row, the log, the payslips; the documents not built
-    // yet are named in the log and the run goes on
+    // processing: the row, the log, the payslip and the DARF; a document not
+    // built yet is named in the log and the run goes on
     tela->chkContrachequeRecibo->setChecked(false);
     QTest::mouseClick(tela->btnProcessar, Qt::LeftButton);
     EXPECT_EQ(tela->pcDecimo->currentWidget(), tela->tabProcessamento);
@@ -162,13 +162,18 @@ TEST_P(TelaDecimo, PreviaEProcessamentoDeUmEmpregado)
     EXPECT_TRUE(log.contains(QStringLiteral("Matricula n. 1")));
     EXPECT_TRUE(log.contains(QStringLiteral("    Líquido: ") + FormataValorDecimo(1386.18)));
     EXPECT_EQ(log.last(), QStringLiteral("Processados: 1"));
-    EXPECT_TRUE(log.contains(QStringLiteral("O documento \"DARF\" ainda não está disponível nesta versão.")))
-        << log.join(QLatin1Char('\n')).toStdString();
     EXPECT_FALSE(tela->memProcessamento->toPlainText().contains(QStringLiteral("\"GPS\"")))
         << "the guide is not asked for with its box unchecked";
-    ASSERT_EQ(tela->listDocumentos->count(), 1);
+    // the payslip, the DARF, then the mirror of the collection document,
+    // always as PDF
+    ASSERT_EQ(tela->listDocumentos->count(), 3) << log.join(QLatin1Char('\n')).toStdString();
     EXPECT_TRUE(tela->listDocumentos->item(0)->text().endsWith(QStringLiteral(".pdf")));
-    EXPECT_TRUE(QFileInfo::exists(tela->listDocumentos->item(0)->text()));
+    EXPECT_TRUE(tela->listDocumentos->item(1)->text().endsWith(QStringLiteral("_DARF_Empregado1.pdf")))
+        << tela->listDocumentos->item(1)->text().toStdString();
+    EXPECT_EQ(QFileInfo(tela->listDocumentos->item(2)->text()).fileName(),
+              QStringLiteral("2024_12_Espelho_DAE_Decimo_Empregado1.pdf"));
+    for (int i = 0; i < 3; ++i)
+        EXPECT_TRUE(QFileInfo::exists(tela->listDocumentos->item(i)->text()));
     EXPECT_TRUE(tela->ToolBar->isEnabled());
     EXPECT_FALSE(tela->pbProcessamento->isVisible());
     {

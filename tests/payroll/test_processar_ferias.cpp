@@ -194,11 +194,15 @@ TEST_P(ProcessarFerias, PreviaEProcessamento)
     EXPECT_TRUE(log.contains("Matricula n. 1")) << log.toStdString();
     EXPECT_TRUE(log.contains(QString::fromUtf8("   Créditos: ") + QString("4.000,00").rightJustified(18)))
         << log.toStdString();
-    // the payslip is produced (a document not built yet is told in the log)
-    EXPECT_GE(tela->listDocumentos->count(), 1);
+    // the payslip and the vacation notice are produced (a document not built yet is told in the log)
+    EXPECT_GE(tela->listDocumentos->count(), 2);
     for (int i = 0; i < tela->listDocumentos->count(); ++i)
         EXPECT_TRUE(QFileInfo::exists(tela->listDocumentos->item(i)->text()))
             << tela->listDocumentos->item(i)->text().toStdString();
+    EXPECT_EQ(tela->listDocumentos->findItems(glbPastaDocumentos + "2023_01_Notificacao_Ferias_Empregado1.html",
+                                              Qt::MatchExactly)
+                  .size(),
+              1);
     QString formato;
     LeIni(glbArquivoIni, "PagamentoFerias", "Formato", "", formato);
     EXPECT_EQ(formato, "HTML");
@@ -235,6 +239,42 @@ TEST_P(ProcessarFerias, DiasEscolhidosEUmAnoDeAdmissao)
     tela->btnProcessar->click();
     EXPECT_EQ(dm().ComandoSelect("select Qt_Concedida from Ferias where Matricula = 1"), "10");
     EXPECT_DOUBLE_EQ(dm().ComandoSelectDbl("select Salario_Ferias from Ferias where Matricula = 1"), 1000.00);
+}
+
+// The salary stored is the one in force at the vacation's start, read when
+// "Processar" runs, whatever a preview loaded before.
+TEST_P(ProcessarFerias, ProcessamentoUsaSalarioVigenteNoInicio)
+{
+    enum class Antes { Nada, Previa, PreviaOutroInicio };
+    for (Antes antes : {Antes::Nada, Antes::Previa, Antes::PreviaOutroInicio}) {
+        SCOPED_TRACE(int(antes));
+        dm().ComandoExec("delete from Ferias");
+        dm().ComandoExec("delete from Historico");
+        dm().ComandoExec("update Empregad set Salario = 2200, Dt_Admissao = ? where Matricula = 1",
+                         {QDate(2025, 8, 1)});
+        kvtest::HistoricoSalario(dm(), 1, QDate(2025, 8, 1), 2000);
+        kvtest::HistoricoSalario(dm(), 1, QDate(2026, 12, 1), 2200);
+        abre();
+        if (antes == Antes::PreviaOutroInicio) {
+            preenche("01/12/2026");
+            tela->btnCalcularPrevia->click();
+            ASSERT_EQ(linhasPrevia().value(0), QString::fromUtf8("Salário Férias|2.200,00|0,00"));
+            digita(tela->edDtIniFerias, "03/11/2026", tela->edDtEmissao);
+        } else {
+            preenche("03/11/2026");
+            if (antes == Antes::Previa)
+                tela->btnCalcularPrevia->click();
+        }
+        mensagens.clear();
+        tela->btnProcessar->click();
+        EXPECT_TRUE(mensagens.isEmpty()) << mensagens.join('|').toStdString();
+        QSqlQuery q = dm().Executa("select Salario_Ferias, Adicional from Ferias where Matricula = 1");
+        ASSERT_TRUE(q.next());
+        EXPECT_DOUBLE_EQ(q.value(0).toDouble(), 2000.00);
+        EXPECT_DOUBLE_EQ(q.value(1).toDouble(), 666.67);
+        q.finish();
+        tela.reset();
+    }
 }
 
 TEST_P(ProcessarFerias, SemDireitoERescindido)

@@ -5,9 +5,12 @@
 #include "foundation/uGlobal.h"
 #include "payroll/uProcessarSalario.h"
 #include "registry/uPesquisaLista.h"
+#include "reports/udmRave.h"
 #include "tests/rules/regrasFixtures.h"
 
 #include <QCheckBox>
+#include <QFileInfo>
+#include <QListWidget>
 #include <QLabel>
 #include <QPlainTextEdit>
 #include <QRadioButton>
@@ -140,6 +143,30 @@ TEST_F(TelaProcessarSalario, NumeroNaoRegistradoNaoPrende)
     EXPECT_TRUE(mensagens.isEmpty()) << mensagens.join('|').toStdString();
     t->btnSair->click();
     EXPECT_FALSE(t->isVisible());
+}
+
+TEST_F(TelaProcessarSalario, DocumentosDoProcessamento)
+{
+    TfdmRave rave;
+    rave.SetDataModule(&dm());
+    TfdmRave *const anterior = fdmRave;
+    fdmRave = &rave;
+    const std::shared_ptr<void> restaura(nullptr, [&](void *) { fdmRave = anterior; });
+    auto t = abre();
+    escolhe(*t, 1);
+    t->chkHTML->setChecked(true);
+    t->chkContrachequeGeral->setChecked(true);
+    t->chkContrachequeRecibo->setChecked(false);
+    t->Processar();
+    // the payslip in the chosen format; the collection mirror always as PDF, and as HTML too
+    QStringList listados;
+    for (int i = 0; i < t->listDocumentos->count(); ++i) {
+        listados << QFileInfo(t->listDocumentos->item(i)->text()).fileName();
+        EXPECT_TRUE(QFileInfo::exists(t->listDocumentos->item(i)->text())) << listados.last().toStdString();
+    }
+    EXPECT_EQ(listados, QStringList({"2024_03_ContrachequeGeral_Salario_Empregada1.html",
+                                     "2024_03_Espelho_DAE_Salario_Empregada1.pdf",
+                                     "2024_03_Espelho_DAE_Salario_Empregada1.html"}));
 }
 
 TEST_F(TelaProcessarSalario, ProcessamentoColetivo)

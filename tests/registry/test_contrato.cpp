@@ -12,12 +12,15 @@
 #include "foundation/uGlobal.h"
 #include "registry/uContratoTrabalho.h"
 #include "registry/uEmpregadoRegistrar.h"
+#include "reports/udmRave.h"
 
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QPrinter>
 #include <QPushButton>
+#include <QRadioButton>
 #include <QTemporaryDir>
 
 using kvtest::TesteDoisMotores;
@@ -192,6 +195,57 @@ TEST_P(Contrato, TelaSalvaDentroDaPasta)
     }
     glbPastaDocumentos = antes;
     DefineRespondedorMensagem({});
+}
+
+// The standard contract from the employee screen: the report's own preview,
+// the PDF written and opened, or the print.
+TEST_P(Contrato, TelaContratoPadrao)
+{
+    QStringList abertos, previstos;
+    QTemporaryDir impressora;
+    const QString impresso = impressora.filePath("impresso.pdf");
+    TfdmRave rave;
+    rave.SetDataModule(&dm());
+    fdmRave = &rave;
+    DefineAbridorArquivos([&](const QString &arquivo) {
+        abertos << arquivo;
+        return true;
+    });
+    DefineJanelasRelatorio([&](std::unique_ptr<TRelatorioMemoria> r,
+                               const QString &) { previstos << r->Documento().Textos().join('|'); },
+                           {});
+    DefinePreparoImpressora([&](QPrinter &p) {
+        p.setOutputFormat(QPrinter::PdfFormat);
+        p.setOutputFileName(impresso);
+    });
+    {
+        TfEmpregadoRegistrar tela(nullptr, &dm());
+        tela.show();
+        ASSERT_EQ(tela.DataSet()->RecordCount(), 1);
+        tela.rbNdr->setChecked(true);
+        tela.btnVisualizar->click();
+        ASSERT_EQ(previstos.size(), 1);
+        EXPECT_TRUE(previstos[0].contains("CONTRATO DE TRABALHO A TÍTULO DE EXPERIÊNCIA - PRORROGAÇÃO"))
+            << previstos[0].toStdString();
+        EXPECT_TRUE(previstos[0].contains("R$ 1.518,00")) << "the salary valid at admission";
+        EXPECT_TRUE(abertos.isEmpty());
+
+        tela.rbPdf->setChecked(true);
+        tela.btnVisualizar->click();
+        ASSERT_EQ(abertos.size(), 1);
+        EXPECT_TRUE(abertos[0].startsWith(glbPastaDocumentos + "Contrato_Trabalho_")) << abertos[0].toStdString();
+        EXPECT_TRUE(abertos[0].endsWith(".pdf"));
+        EXPECT_TRUE(QFileInfo::exists(abertos[0]));
+        EXPECT_EQ(previstos.size(), 1) << "a PDF is written, not previewed";
+
+        tela.btnImprimir->click();
+        EXPECT_TRUE(QFileInfo::exists(impresso));
+        EXPECT_EQ(abertos.size(), 1);
+    }
+    fdmRave = nullptr;
+    DefineAbridorArquivos({});
+    DefineJanelasRelatorio({}, {});
+    DefinePreparoImpressora({});
 }
 
 INSTANTIATE_TEST_SUITE_P(Motores, Contrato, ::testing::Values(TMotor::SQLite, TMotor::Firebird),

@@ -10,7 +10,9 @@
 #include "data/kvEditBuffer.h"
 #include "data/kvSql.h"
 #include "foundation/kvDialogos.h"
+#include "foundation/uGlobal.h"
 #include "registry/uEmpregadoRegistrar.h"
+#include "tests/reports/relatoriosTeste.h"
 
 #include <QHeaderView>
 #include <QSqlQuery>
@@ -189,6 +191,52 @@ TEST_P(CadastroEmpregado, ChecagensDoSalvarEmOrdem)
     EXPECT_EQ(q.value(2).toDate(), QDate(2015, 10, 29));
 }
 
+// A country or municipality number missing from its list stops the save with
+// its message even when the box was never left; municipality 0 (the whole
+// country) passes. An employee stored with a country or employer missing
+// from their tables is still listed.
+TEST_P(CadastroEmpregado, PaisOuMunicipioForaDaListaEEmpregadoSemPaisListado)
+{
+    abre();
+    const struct
+    {
+        const char *campo;
+        int valor;
+        QString mensagem;
+    } casos[] = {
+        {"Id_Pais_Nascimento", 999, "País \"999\" não registrado!"},
+        {"Id_Pais_Nacionalidade", 998, "País \"998\" não registrado!"},
+        {"Id_Municipio", 8, "Município \"8\" não registrado!"},
+    };
+    for (const auto &c : casos) {
+        SCOPED_TRACE(c.campo);
+        novoEmpregado();
+        tela->DataSet()->SetFieldValue(c.campo, c.valor);
+        mensagens.clear();
+        EXPECT_FALSE(tela->btnSaveClick());
+        EXPECT_EQ(mensagens, QStringList{c.mensagem});
+        EXPECT_EQ(empregados(), 0);
+        tela->btnCancelClick();
+    }
+    novoEmpregado();
+    tela->DataSet()->SetFieldValue("Id_Municipio", 0);
+    mensagens.clear();
+    ASSERT_TRUE(tela->btnSaveClick()) << mensagens.join('|').toStdString();
+
+    // stored by other means with a country and an employer that are not registered
+    dm().ComandoExec("insert into Empregad (Matricula, Codigo, Nome, Id_Pais_Nascimento, Id_Pais_Nacionalidade, "
+                     "Id_Municipio) values (2, 77, 'Sem País', 300, 105, 7)");
+    tela->ExecuteQuery();
+    ASSERT_EQ(tela->DataSet()->RecordCount(), 2);
+    QStringList nomes;
+    for (int i = 0; i < 2; ++i) {
+        tela->DataSet()->SetRecNo(i);
+        nomes << tela->DataSet()->AsString("Nome") + "/" + tela->DataSet()->AsString("No_Pais_Nascimento");
+    }
+    nomes.sort();
+    EXPECT_EQ(nomes, (QStringList{"Maria da Silva/Brasil", "Sem País/"}));
+}
+
 TEST_P(CadastroEmpregado, ExcluirLevaTodosOsRegistrosNumaTransacao)
 {
     abre();
@@ -272,6 +320,37 @@ TEST_P(CadastroEmpregado, DigitadoPeloTecladoNaOrdemDaTela)
     ASSERT_EQ(grade->model()->rowCount(), 1);
     EXPECT_EQ(grade->model()->index(0, 0).data().toString(), "1");
     EXPECT_EQ(grade->model()->index(0, 2).data().toString(), "529.982.247-25");
+}
+
+// "Ficha": the current employee's sheet, previewed under its default name
+// with today's issue date.
+TEST_P(CadastroEmpregado, FichaVisualizada)
+{
+    abre();
+    novoEmpregado();
+    ASSERT_TRUE(tela->btnSaveClick()) << mensagens.join('|').toStdString();
+    kvtest::JornadaDia(dm(), 1, "Segunda", "08:00;12:00;13:00;17:00");
+    kvtest::RelatoriosDaTela relatorios(dm());
+    const QString dataRelatorio = glbReportDate;
+    glbReportDate = "2";
+    QString titulo;
+    QStringList textos;
+    DefineJanelasRelatorio(
+        [&](std::unique_ptr<TRelatorioMemoria> r, const QString &t) {
+            titulo = t;
+            textos = r->Documento().Textos();
+        },
+        {});
+    mensagens.clear();
+    ExecutaProtegido([&] { tela->btnReportClick(); });
+    glbReportDate = dataRelatorio;
+    EXPECT_TRUE(mensagens.isEmpty()) << mensagens.join('|').toStdString();
+    EXPECT_EQ(titulo, glbPastaDocumentos + "Ficha_Empregado_MariaSilva");
+    const QString todos = textos.join('|');
+    for (const QString &e : {QStringLiteral("FICHA DO EMPREGADO"), QStringLiteral("Maria da Silva"),
+                             QStringLiteral("Segunda:  08:00 às 12:00  13:00 às 17:00"),
+                             "Emissão: " + QDate::currentDate().toString("dd/MM/yyyy")})
+        EXPECT_TRUE(todos.contains(e)) << e.toStdString() << "\n" << todos.toStdString();
 }
 
 INSTANTIATE_TEST_SUITE_P(Motores, CadastroEmpregado, ::testing::Values(TMotor::SQLite, TMotor::Firebird),

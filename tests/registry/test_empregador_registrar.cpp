@@ -12,6 +12,7 @@
 #include "data/kvEditBuffer.h"
 #include "foundation/kvDialogos.h"
 #include "registry/uEmpregadorRegistrar.h"
+#include "tests/reports/relatoriosTeste.h"
 
 #include <QComboBox>
 #include <QSqlQuery>
@@ -195,14 +196,30 @@ TEST_P(EmpregadorRegistrar, ExclusaoComEmpregadosNumaTransacao)
     EXPECT_EQ(ds->RecordCount(), 1);
 }
 
-TEST_P(EmpregadorRegistrar, FichaAindaNaoDisponivel)
+TEST_P(EmpregadorRegistrar, FichaVisualizada)
 {
     kvtest::Insere(dm(), "Empregdr", {{"Codigo", 1}, {"Nome", "Ana"}, {"Id_Municipio", 1}});
+    kvtest::Insere(dm(), "Empregdr", {{"Codigo", 2}, {"Nome", "Bia"}, {"Id_Municipio", 1}});
     ASSERT_TRUE(posiciona(1));
+    // the report module reads the settings when it is made: the choice comes after it
+    kvtest::RelatoriosDaTela relatorios(dm());
     glbReportDate = "1";
+    QString titulo;
+    QStringList textos;
+    DefineJanelasRelatorio(
+        [&](std::unique_ptr<TRelatorioMemoria> r, const QString &t) {
+            titulo = t;
+            textos = r->Documento().Textos();
+        },
+        {});
     ExecutaProtegido([&] { tela->btnReportClick(); });
-    ASSERT_EQ(mensagens.size(), 1);
-    EXPECT_TRUE(mensagens.at(0).contains("Ficha do Empregador")) << mensagens.at(0).toStdString();
+    EXPECT_TRUE(mensagens.isEmpty()) << mensagens.join('|').toStdString();
+    // the current employer's sheet, previewed under its default name, without an issue date
+    EXPECT_EQ(titulo, glbPastaDocumentos + "Ficha_Empregador_Ana");
+    EXPECT_TRUE(textos.contains("FICHA DO EMPREGADOR"));
+    EXPECT_TRUE(textos.contains("Ana"));
+    EXPECT_FALSE(textos.contains("Bia"));
+    EXPECT_FALSE(textos.join('|').contains("Emissão"));
 }
 
 // A new employer typed by keyboard in Tab order: the e-mail lands in its box

@@ -12,6 +12,8 @@
 #include "data/kvEditBuffer.h"
 #include "data/kvSql.h"
 #include "foundation/kvDialogos.h"
+#include "foundation/uGlobal.h"
+#include "reports/udmRave.h"
 #include "registry/uMovFinanceiroRegistrar.h"
 #include "registry/uMovimentosFinanceiros.h"
 
@@ -159,6 +161,23 @@ TEST_P(MovFinanceiro, NumeroPorDiaERepeticaoNosUltimosDiasDosMeses)
     EXPECT_FALSE(tela->edtNuMeses->isEnabled());
 }
 
+// The repetition list follows the months box as it is typed: 3 lists three
+// months, Backspace back to nothing lists none and the save stores one row.
+TEST_P(MovFinanceiro, MesesApagadosNaoRepetem)
+{
+    inclui(QDate(2024, 1, 10), 1, 100, "C", "Bônus");
+    tela->edtNuMeses->setFocus();
+    tela->edtNuMeses->selectAll();
+    QTest::keyClicks(tela->edtNuMeses, "3");
+    EXPECT_EQ(tela->listMovimento->count(), 3);
+    QTest::keyClick(tela->edtNuMeses, Qt::Key_Backspace);
+    EXPECT_EQ(tela->listMovimento->count(), 0);
+    QTest::keyClicks(tela->edtNuMeses, "0");
+    EXPECT_EQ(tela->listMovimento->count(), 0);
+    ASSERT_TRUE(tela->btnSaveClick()) << mensagens.join('|').toStdString();
+    EXPECT_EQ(linhas().size(), 1);
+}
+
 TEST_P(MovFinanceiro, SalvarQueFalhaNaoDeixaCopias)
 {
     kvtest::FalhaProvocada(dm(), "FALHA_MOV", "Reg_Finc", "INSERT", "NEW.Data = '2024-01-31'");
@@ -288,7 +307,7 @@ TEST_P(MovFinanceiro, TransferenciaNumaTransacao)
     EXPECT_EQ(linhas(), esperado);
 }
 
-TEST_P(MovFinanceiro, ReciboAindaNaoDisponivelEMovimentoDoAplicativo)
+TEST_P(MovFinanceiro, ReciboEMovimentoDoAplicativo)
 {
     kvtest::Insere(dm(), "Reg_Finc",
                    {{"Data", QDate(2024, 3, 5)}, {"Numero", 1}, {"Matricula", 1}, {"Valor", 40.0}, {"Categoria", "C"},
@@ -314,13 +333,24 @@ TEST_P(MovFinanceiro, ReciboAindaNaoDisponivelEMovimentoDoAplicativo)
     tela->btnExcludeClick();
     EXPECT_EQ(mensagens.last(), "Confirma a exclusão?");
     EXPECT_EQ(linhas().size(), 1);
-    // the receipt's document is not built yet: it says so, nothing fails
+    // the receipt of the movement is previewed
     mensagens.clear();
-    glbReportDate = "1";
     ASSERT_TRUE(posiciona(QDate(2024, 3, 6), 1));
+    TfdmRave rave; // reads the settings again
+    rave.SetDataModule(&dm());
+    fdmRave = &rave;
+    glbReportDate = "1";
+    QStringList previstos;
+    DefineJanelasRelatorio([&](std::unique_ptr<TRelatorioMemoria> r,
+                               const QString &) { previstos << r->Documento().Textos().join('|'); },
+                           {});
     ExecutaProtegido([&] { tela->btnImprimirClick(true); });
-    ASSERT_EQ(mensagens.size(), 1);
-    EXPECT_TRUE(mensagens.at(0).contains("ainda não está disponível")) << mensagens.at(0).toStdString();
+    fdmRave = nullptr;
+    DefineJanelasRelatorio({}, {});
+    EXPECT_TRUE(mensagens.isEmpty()) << mensagens.join('|').toStdString();
+    ASSERT_EQ(previstos.size(), 1);
+    EXPECT_TRUE(previstos[0].contains("RECIBO DE CRÉDITO|R$ 40,00")) << previstos[0].toStdString();
+    EXPECT_TRUE(previstos[0].contains("***Quarenta Reais***")) << previstos[0].toStdString();
 }
 
 TEST(DatasRepeticao, MesmoDiaOuUltimoDoMes)

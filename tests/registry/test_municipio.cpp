@@ -139,6 +139,23 @@ TEST_P(Municipios, DialogoDeFeriados)
     EXPECT_TRUE(feriados().isEmpty());
 }
 
+// "Gravar" before "Fixo" or "Móvel" was chosen: the year box is used and the
+// holiday is stored with an empty type.
+TEST_P(Municipios, FeriadoSemTipoGravadoComTipoVazio)
+{
+    TfRegistrarFeriado d(nullptr, &dm());
+    d.Cabecalho({"1", "São Paulo", "SP", "01000000", "3550308"});
+    d.show();
+    d.PageControl1->setCurrentWidget(d.tabRegistro);
+    d.edDiaRegistro->setText("7");
+    d.edMesRegistro->setText("9");
+    d.edAnoRegistro->setText("2025");
+    d.edNome->setText("Feriado sem tipo");
+    d.btnGravarClick();
+    EXPECT_TRUE(mensagens.isEmpty()) << mensagens.join("|").toStdString();
+    EXPECT_EQ(feriados(), QStringList{"1 2025/9/7  Feriado sem tipo 2025-09-07"});
+}
+
 TEST_P(Municipios, ExclusaoLevaOsFeriados)
 {
     fdmKelvaran = &dm();

@@ -20,6 +20,7 @@
 #include "registry/uRegistrarHoraExtra.h"
 #include "registry/uValeTranspPagar.h"
 #include "registry/uValeTranspRegistrar.h"
+#include "reports/udmRave.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -366,10 +367,22 @@ TEST_P(Ocorrencias, ValeTransporteRegistroEPagamento)
         proposta = p;
         return p;
     };
-    r->btnImprimir->click();
+    const QString dataRelatorio = glbReportDate;
+    TfdmRave rave; // reads the settings again
+    rave.SetDataModule(&dm());
+    fdmRave = &rave;
+    glbReportDate = "1"; // no issue-date dialog
+    QStringList previstos;
+    DefineJanelasRelatorio([&](std::unique_ptr<TRelatorioMemoria> d,
+                               const QString &) { previstos << d->Documento().Textos().join('|'); },
+                           {});
+    r->btnVisualizar->click();
     EXPECT_EQ(proposta, QString::fromUtf8("Recebi a importância acima mencionada, relativa a vale-transporte."));
-    ASSERT_EQ(mensagens.size(), 1);
-    EXPECT_TRUE(mensagens[0].contains(QString::fromUtf8("ainda não está disponível"))) << mensagens[0].toStdString();
+    EXPECT_TRUE(mensagens.isEmpty()) << mensagens.join('|').toStdString();
+    ASSERT_EQ(previstos.size(), 1);
+    EXPECT_TRUE(previstos[0].contains(QString::fromUtf8("Recebi a importância acima mencionada, relativa a "
+                                                        "vale-transporte.")))
+        << previstos[0].toStdString();
 
     // the month's statement
     mensagens.clear();
@@ -389,9 +402,12 @@ TEST_P(Ocorrencias, ValeTransporteRegistroEPagamento)
               "05/03/2024 -         20 -     110,00\n20/03/2024 -         10 -      55,00");
     EXPECT_EQ(p->edQuantidade->text(), "30");
     EXPECT_EQ(p->edValor->text(), "    165,00");
-    p->btnImprimir->click();
-    ASSERT_EQ(mensagens.size(), 1);
-    EXPECT_TRUE(mensagens[0].contains(QString::fromUtf8("ainda não está disponível")));
+    p->btnVisualizar->click();
+    EXPECT_TRUE(mensagens.isEmpty()) << mensagens.join('|').toStdString();
+    ASSERT_EQ(previstos.size(), 2);
+    EXPECT_TRUE(previstos[1].contains(QString::fromUtf8("RECIBO DE VALE-TRANSPORTE"))) << previstos[1].toStdString();
+    EXPECT_TRUE(previstos[1].contains(QString::fromUtf8("Março/2024|Quantidade: 30")))
+        << previstos[1].toStdString();
     // a month without entries prints nothing
     mensagens.clear();
     p->edtMes->setText("2");
@@ -406,6 +422,9 @@ TEST_P(Ocorrencias, ValeTransporteRegistroEPagamento)
     LeIni(glbArquivoIni, "PagamentoValeTransporte", "InserirMensagem", "", valor);
     EXPECT_EQ(valor, "1");
     DefineHojeTeste(QDate());
+    fdmRave = nullptr;
+    DefineJanelasRelatorio({}, {});
+    glbReportDate = dataRelatorio;
 }
 
 KV_INSTANCIA_DOIS_MOTORES(Ocorrencias);

@@ -1,6 +1,8 @@
 #pragma once
 // Helpers of the report tests: the text of a PDF file as pdftotext reads it,
-// and its page count.
+// its page count, and the report module the screens call.
+#include "reports/udmRave.h"
+
 #include <QProcess>
 #include <QString>
 #include <QStringList>
@@ -39,5 +41,25 @@ inline QStringList LinhasSimples(const QString &texto)
     }
     return r;
 }
+
+// While it lives, the program's report module (fdmRave) is one over the
+// test's data module; at its end the module, the report windows and the
+// printer preparation are put back.
+class RelatoriosDaTela
+{
+public:
+    explicit RelatoriosDaTela(TfdmKelvaran &dm)
+    {
+        Modulo.SetDataModule(&dm);
+        fdmRave = &Modulo;
+    }
+    ~RelatoriosDaTela()
+    {
+        fdmRave = nullptr;
+        DefineJanelasRelatorio({}, {});
+        DefinePreparoImpressora({});
+    }
+    TfdmRave Modulo;
+};
 
 } // namespace kvtest

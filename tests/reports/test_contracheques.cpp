@@ -85,7 +85,9 @@ TEST_P(Contracheques, SalarioGeralEmPDFEHTML)
              QStringLiteral("Bom trabalho!"),
              QStringLiteral("Banco: Banco do Brasil"),
              QStringLiteral("Agência: 1234-5"),
-             QStringLiteral("1.500,00 1.500,00 1.500,00 120,00 0,00 66,00"),
+             // salary base, INSS, FGTS, FGTS of the month, income tax (the
+             // stored base, though no tax fell due), vouchers
+             QStringLiteral("1.500,00 1.500,00 1.500,00 120,00 1.387,50 66,00"),
              QStringLiteral("RECIBO DE PAGAMENTO DE SALÁRIO"),
              QStringLiteral("Assinatura do Empregado"),
          })
@@ -193,6 +195,9 @@ TEST_P(Contracheques, ReciboSalarioParametrosLinhaALinha)
     EXPECT_EQ(p("pDemoTotalCreditos"), QStringLiteral("2.734,56"));
     EXPECT_EQ(p("pRecbTotalLiquido"), QStringLiteral("2.517,06"));
     EXPECT_EQ(p("pDemoFGTSMes"), QStringLiteral("120,00"));
+    EXPECT_EQ(p("pDemoSalarioContribuicaoINSS"), QStringLiteral("1.500,00"));
+    EXPECT_EQ(p("pDemoBaseCalculoFGTS"), QStringLiteral("1.500,00"));
+    EXPECT_EQ(p("pDemoBaseCalculoIRRF"), QStringLiteral("1.387,50"));
     EXPECT_EQ(p("pDemoDependentesIR"), QStringLiteral("2"));
     EXPECT_EQ(p("pDemoValeTransporte"), QStringLiteral("66,00"));
     EXPECT_EQ(p("pRecbQtValeTransporte"), QStringLiteral("Vale-transporte (15)"));

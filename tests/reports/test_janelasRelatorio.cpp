@@ -17,6 +17,7 @@
 #include <QFile>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMainWindow>
 #include <QPlainTextEdit>
 #include <QPrinter>
 #include <QPushButton>
@@ -169,11 +170,70 @@ TEST_F(Janelas, PreviewSalvaPDFEHTML)
     QFile f(resposta);
     ASSERT_TRUE(f.open(QIODevice::ReadOnly));
     EXPECT_TRUE(QString::fromUtf8(f.readAll()).contains(QStringLiteral("Conteúdo da página 2")));
-    EXPECT_EQ(oferecidos, (QStringList{"ReciboFerias.pdf", "ReciboFerias.html"}));
+    EXPECT_EQ(oferecidos, (QStringList{glbPastaDocumentos + "ReciboFerias.pdf", glbPastaDocumentos + "ReciboFerias.html"}));
     // a cancelled dialog writes nothing
     resposta.clear();
     p->SalvarPDF();
     EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files).size(), 2);
+}
+
+// A document written to a file is previewed under its path: saving offers
+// the document's own name, as the report module made it, in the documents
+// folder.
+TEST_F(Janelas, PreviewDeArquivoOfereceONomeDoDocumento)
+{
+    fPreviewRave = new TfPreviewRave(nullptr, std::make_unique<TRelatorioMemoria>(TresPaginas()),
+                                     glbPastaDocumentos + "2026_11_ContrachequeGeral_Salario_JoseSantosFerreira");
+    QString oferecido;
+    TfPreviewRave::DefinePerguntaArquivo([&](const QString &sugerido, const QString &) {
+        oferecido = sugerido;
+        return QString();
+    });
+    fPreviewRave->SalvarPDF();
+    EXPECT_EQ(oferecido, glbPastaDocumentos + "2026_11_ContrachequeGeral_Salario_JoseSantosFerreira.pdf");
+}
+
+// "Print to file" chosen in the printer setup: the print goes to that PDF.
+TEST_F(Janelas, ImpressaoParaArquivoPDFEscolhidoNasOpcoes)
+{
+    Preview();
+    fPrinterRave = new TfPrinterRave(fPreviewRave);
+    const QString escolhido = dir.filePath(QStringLiteral("escolhido.pdf"));
+    TfPrinterRave::DefineEscolhaImpressora([&](QPrinter &p) {
+        p.setOutputFormat(QPrinter::PdfFormat);
+        p.setOutputFileName(escolhido);
+        return true;
+    });
+    QTest::mouseClick(fPrinterRave->findChild<QPushButton *>(QStringLiteral("btnOpcoes")), Qt::LeftButton);
+    TfPrinterRave::DefineEscolhaImpressora({});
+    EXPECT_TRUE(fPrinterRave->edImpressora->text().endsWith(escolhido)) << fPrinterRave->edImpressora->text().toStdString();
+    QTest::mouseClick(fPrinterRave->findChild<QPushButton *>(QStringLiteral("btnImprimir")), Qt::LeftButton);
+    EXPECT_TRUE(mensagens.isEmpty()) << mensagens.join('|').toStdString();
+    EXPECT_EQ(kvtest::PaginasPDF(escolhido), 3);
+    EXPECT_FALSE(QFile::exists(impresso)) << "the file chosen, not the printer";
+    delete fPrinterRave.data();
+}
+
+TEST_F(Janelas, DialogosCentradosNaJanelaPrincipal)
+{
+    QMainWindow principal;
+    principal.setGeometry(200, 100, 900, 600);
+    principal.show();
+    const QPoint centro = principal.frameGeometry().center();
+    Preview();
+    fPrinterRave = new TfPrinterRave(fPreviewRave);
+    EXPECT_LE((fPrinterRave->frameGeometry().center() - centro).manhattanLength(), 2);
+    delete fPrinterRave.data();
+
+    glbReportDate = QStringLiteral("3");
+    QPoint centroData;
+    QTimer::singleShot(0, [&] {
+        ASSERT_TRUE(fReportDate);
+        centroData = fReportDate->frameGeometry().center();
+        fReportDate->close();
+    });
+    DataEmissaoRelatorio();
+    EXPECT_LE((centroData - centro).manhattanLength(), 2);
 }
 
 TEST_F(Janelas, DialogoDeImpressao)

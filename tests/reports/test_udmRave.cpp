@@ -216,16 +216,14 @@ namespace {
 
 TEST(Rave, DocumentoAindaNaoConstruidoAvisa)
 {
-    kvtest::PastaProgramaTemporaria pasta;
-    CriaPastas();
-    TfdmRave rave;
+    // the message every document not built yet raises
     try {
-        rave.EmitirGPS("7", "2024", "3", "20/04/2024", "1600", "", 100, 0, 0, true, false, false, false, 1);
+        TfdmRave::DocumentoIndisponivel(QStringLiteral("Contrato de Trabalho"));
         ADD_FAILURE() << "no exception";
     } catch (const EKelvaran &e) {
-        EXPECT_EQ(e.Mensagem(), QStringLiteral("O documento \"GPS\" ainda não está disponível nesta versão."));
+        EXPECT_EQ(e.Mensagem(),
+                  QStringLiteral("O documento \"Contrato de Trabalho\" ainda não está disponível nesta versão."));
     }
-    EXPECT_THROW(rave.ContratoTrabalho("7", "", false, false, true, false, false, 1), EKelvaran);
 }
 
 } // namespace

@@ -183,8 +183,9 @@ TEST_P(Contracheque, SalarioComMovimentoDeSalarioForaDaLinhaDoSalario)
     EXPECT_EQ(Cabecalho(dm(), "QtValeTransporte").toInt(), 15);
     EXPECT_EQ(Cabecalho(dm(), "QtDiasSalario").toInt(), 30);
     const std::pair<const char *, double> valores[] = {
+        // the income-tax base printed is the stored one, also with no tax due
         {"SalarioBase", 1500},     {"BaseINSS", 1500},  {"BaseFGTS", 2250},  {"FGTSMes", 180},
-        {"BaseIRRF", 0},           {"VrValeTransporte", 66}, {"VrCreditos", 1540}, {"VrDebitos", 267.5},
+        {"BaseIRRF", 1387.5},      {"VrValeTransporte", 66}, {"VrCreditos", 1540}, {"VrDebitos", 267.5},
         {"VrLiquido", 1272.5}};
     for (const auto &[campo, valor] : valores)
         EXPECT_DOUBLE_EQ(Dinheiro(dm(), campo), valor) << campo;
@@ -449,7 +450,7 @@ TEST_P(Contracheque, DecimoSegundaParcelaComReposicaoDaPrimeira)
                                  }));
         const std::pair<const char *, double> valores[] = {
             {"SalarioBase", 1500}, {"BaseINSS", 1500},     {"BaseFGTS", 750},      {"FGTSMes", 60},
-            {"BaseIRRF", 0},       {"VrCreditos", 1500},   {"VrDebitos", 862.5},   {"VrLiquido", 637.5}};
+            {"BaseIRRF", 1387.5},  {"VrCreditos", 1500},   {"VrDebitos", 862.5},   {"VrLiquido", 637.5}};
         for (const auto &[campo, valor] : valores)
             EXPECT_DOUBLE_EQ(Dinheiro(dm(), campo), valor) << campo;
         EXPECT_EQ(Cabecalho(dm(), "Referencia").toString(), "Dezembro/2024");

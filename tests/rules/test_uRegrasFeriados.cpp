@@ -37,6 +37,9 @@ TEST_P(Feriados, VerificaFeriado)
         {"0", QDate(2025, 4, 18), true},    {"", QDate(2025, 4, 18), true},
         {"abc", QDate(2024, 12, 25), true}, {"0", QDate(2024, 1, 20), false},
         {"200", QDate(2024, 1, 20), false},
+        // the national holidays stored on municipality 0 hold in every municipality
+        {"200", QDate(2024, 12, 25), true}, {"100", QDate(2031, 12, 25), true},
+        {"200", QDate(2025, 4, 18), false},
     };
     for (const auto &c : casos) {
         SCOPED_TRACE(std::string(c.municipio) + " " + c.dia.toString("dd/MM/yyyy").toStdString());

@@ -11,11 +11,15 @@
 #include "components/qxEdit.h"
 #include "data/kvSql.h"
 #include "foundation/kvExcecao.h"
+#include "foundation/kvDatas.h"
 #include "foundation/kvDialogos.h"
 #include "taxes/uAliquotasFaixas.h"
 #include "taxes/uTabelasFaixas.h"
 
 #include <QAction>
+#include <QMainWindow>
+#include <QMdiArea>
+#include <QMdiSubWindow>
 #include <QLabel>
 #include <QSqlQuery>
 #include <QToolButton>
@@ -23,6 +27,7 @@
 #include <QImage>
 #include <QSqlRecord>
 #include <QtTest/QTest>
+#include <functional>
 #include <limits>
 
 using kvtest::TesteDoisMotores;
@@ -324,6 +329,112 @@ TEST_P(TabelasFaixas, EditoresINSSESalarioFamilia)
     EXPECT_EQ(linhas(dm(), "SF_Faixas", "Vr_Inicial, Vr_Final, Vr_Salario_Familia"),
               QStringList({"01/01/2025 1 0.00 1000.00 65.00"}));
     EXPECT_FALSE(tela.edIniFaixa[1]->isVisible());
+}
+
+// A typed table that makes no sense is refused with a message naming the
+// box, the focus on it and nothing stored: a rate outside 0-100 %, a band
+// that ends below its start or overlaps the one before, a box that does not
+// read as a number. "7.50" reads as 7,50.
+TEST_P(TabelasFaixas, EditorRecusaTabelaSemSentido)
+{
+    TfAliquotasIR tela(nullptr, &dm());
+    tela.show();
+    QApplication::processEvents();
+    const auto digita = [&tela] {
+        tela.mnuInserirClick();
+        tela.edMes->setText("5");
+        tela.edAno->setText("2025");
+        tela.edIniFaixa[0]->setText("2.428,81");
+        tela.edFimFaixa[0]->setText("2.826,65");
+        tela.edValorFaixa[0]->setText("7,50");
+        tela.edDedFaixa[0]->setText("182,16");
+        tela.edFimFaixa[1]->setText("3.751,05");
+        tela.edValorFaixa[1]->setText("15,00");
+        tela.edDedFaixa[1]->setText("394,16");
+    };
+    const struct
+    {
+        const char *nome;
+        std::function<TqxEdit *(TfAliquotasIR &)> caixa;
+        QString texto;
+        QString mensagem;
+    } casos[] = {
+        {"aliquota negativa", [](TfAliquotasIR &t) { return t.edValorFaixa[0]; }, "-7,50",
+         "Faixa 1: a alíquota (-7,50) deve estar entre 0 e 100%."},
+        {"aliquota acima de 100", [](TfAliquotasIR &t) { return t.edValorFaixa[0]; }, "750",
+         "Faixa 1: a alíquota (750,00) deve estar entre 0 e 100%."},
+        {"fim abaixo do inicio", [](TfAliquotasIR &t) { return t.edFimFaixa[1]; }, "2.000,00",
+         "Faixa 2: o valor final (2.000,00) é menor que o valor inicial (2.826,66)."},
+        {"sobreposta", [](TfAliquotasIR &t) { return t.edIniFaixa[1]; }, "2.800,00",
+         "Faixa 2: o valor inicial (2.800,00) deve ser o valor final da faixa 1 mais 0,01 (2.826,66)."},
+        {"texto", [](TfAliquotasIR &t) { return t.edValorFaixa[1]; }, "abc",
+         "O campo \"Alíquota (%)\" da faixa 2 não contém valor válido!"},
+        {"abatimento", [](TfAliquotasIR &t) { return t.edTabela1; }, "1,2,3",
+         "O campo \"Abatimento por dependente\" não contém valor válido!"},
+    };
+    for (const auto &c : casos) {
+        SCOPED_TRACE(c.nome);
+        digita();
+        TqxEdit *caixa = c.caixa(tela);
+        caixa->setText(c.texto);
+        mensagens.clear();
+        tela.mnuGravarClick();
+        EXPECT_EQ(mensagens, QStringList{c.mensagem});
+        EXPECT_TRUE(tela.Editando());
+        EXPECT_EQ(tela.focusWidget(), caixa);
+        EXPECT_EQ(dm().ComandoSelectDbl("select count(*) from IR_Faixas"), 0);
+        tela.btnCancelarClick();
+    }
+    // a point before two digits is the decimal separator
+    digita();
+    tela.edValorFaixa[0]->setText("7.50");
+    mensagens.clear();
+    tela.mnuGravarClick();
+    EXPECT_TRUE(mensagens.isEmpty()) << mensagens.join('|').toStdString();
+    EXPECT_EQ(linhas(dm(), "IR_Faixas", "Aliquota"), QStringList({"01/05/2025 1 7.50", "01/05/2025 2 15.00"}));
+
+    // the INSS employer's rate
+    TfAliquotasINSS inss(nullptr, &dm());
+    inss.show();
+    inss.mnuInserirClick();
+    inss.edMes->setText("1");
+    inss.edAno->setText("2025");
+    inss.edFimFaixa[0]->setText("1.518,00");
+    inss.edValorFaixa[0]->setText("7,5");
+    inss.findChild<TqxEdit *>("edAliqPatronal")->setText("150");
+    mensagens.clear();
+    inss.mnuGravarClick();
+    EXPECT_EQ(mensagens, QStringList{"A alíquota do empregador (150,00) deve estar entre 0 e 100%."});
+    EXPECT_EQ(dm().ComandoSelectDbl("select count(*) from INSS_Faixas"), 0);
+}
+
+// Opened inside a tabbed area at 12/2026 (no window activation of its
+// own), the IR and INSS editors show the tables in force with no key
+// pressed.
+TEST_P(TabelasFaixas, EditoresAbertosNaAreaDeTelasMostramATabelaEmVigor)
+{
+    ASSERT_TRUE(kvtest::tabelasOficiaisPresentes());
+    kvtest::importaInicio(dm());
+    DefineHojeTeste(QDate(2026, 12, 10));
+    QMainWindow janela;
+    auto *area = new QMdiArea(&janela);
+    janela.setCentralWidget(area);
+    janela.resize(1000, 700);
+    janela.show();
+    QApplication::processEvents();
+    auto *ir = new TfAliquotasIR(nullptr, &dm());
+    area->addSubWindow(ir)->show();
+    auto *inss = new TfAliquotasINSS(nullptr, &dm());
+    area->addSubWindow(inss)->show();
+    QApplication::processEvents();
+    EXPECT_EQ(ir->edMes->text(), "12");
+    EXPECT_EQ(ir->lbReferencia->text(), QString::fromUtf8("Referência (início da vigência das alíquotas): 05/2025"));
+    EXPECT_EQ(ir->edDedFaixa[3]->text(), "    908,73");
+    EXPECT_EQ(inss->lbReferencia->text(), QString::fromUtf8("Referência (início da vigência das alíquotas): 01/2026"));
+    EXPECT_EQ(inss->edFimFaixa[3]->text(), "  8.475,55");
+    EXPECT_EQ(inss->edTabela2->text(), "  1.621,00");
+    area->closeAllSubWindows();
+    DefineHojeTeste(QDate());
 }
 
 // The shipped 05/2025 table as the editor shows it (the picture is written

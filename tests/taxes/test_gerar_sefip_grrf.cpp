@@ -12,8 +12,11 @@
 #include "taxes/uGerarSEFIP2.h"
 #include "tests/rules/regrasFixtures.h"
 
+#include <QApplication>
 #include <QCheckBox>
 #include <QFile>
+#include <QHeaderView>
+#include <QScrollBar>
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
@@ -59,7 +62,8 @@ protected:
         Insere(dm(), "Empregad", {{"Matricula", matricula}, {"Codigo", 7}, {"Nome", QString::fromUtf8(nome)},
                                   {"PIS_PASEP", pis}, {"Dt_Admissao", QDate(2022, 6, 1)},
                                   {"Dt_FGTS", QDate(2022, 6, 1)}, {"Dt_Demissao", demissao},
-                                  {"Dt_Nascimento", QDate(1985, 10, 20)}, {"CTPS", "7654321/00034"}});
+                                  {"Dt_Nascimento", QDate(1985, 10, 20)}, {"CTPS", "7654321/00034"},
+                                  {"Estado", "SP"}});
     }
     template <typename T> std::unique_ptr<T> abre()
     {
@@ -198,6 +202,19 @@ TEST_F(TelasArquivosFGTS, MontaEGravaOSEFIP)
     EXPECT_EQ(t->Linhas().at(3).mid(123, 2), "I4");
     EXPECT_EQ(t->findChild<QPlainTextEdit *>("RichSEFIP")->toPlainText(), t->Linhas().join('\n'));
 
+    // a value the file cannot hold: the message names whose it is, and nothing is left to write
+    t->edUF->setText("XX");
+    t->btnMontarArquivo->click();
+    EXPECT_EQ(ultima().toStdString(), "Campo UF inválido para o responsável pelo Conectividade Social: \"XX\"! O "
+                                      "arquivo aceita nele a sigla de uma das 27 unidades da federação. Corrija-o "
+                                      "antes de montar o arquivo.");
+    EXPECT_TRUE(t->Linhas().isEmpty());
+    EXPECT_TRUE(t->RichArquivo->toPlainText().isEmpty());
+    t->edUF->setText("SP");
+    mensagens.clear();
+    t->btnMontarArquivo->click();
+    ASSERT_EQ(t->Linhas().size(), 6);
+
     // Ana's address changed: a record 14 after the employer
     t->grdEmpregado->cellClicked(1, 5);
     EXPECT_EQ(t->grdEmpregado->item(1, 5)->text(), "Sim");
@@ -224,6 +241,40 @@ TEST_F(TelasArquivosFGTS, MontaEGravaOSEFIP)
     t->btnGravarArquivo->click();
     EXPECT_TRUE(ultima().startsWith("Nenhum registro montado!"));
     EXPECT_EQ(leArquivo(nome), bytes);
+}
+
+// In the room the screen gets at 1366x768 the list shows whole names and
+// headings, and the file view holds its lines without scrolling down.
+TEST_F(TelasArquivosFGTS, MostraOQueTemEm1366x768)
+{
+    const QString longo = QString::fromUtf8("Maria Aparecida da Conceição Nascimento Gonçalves");
+    dm().ComandoExec("update Empregad set Nome = ? where Matricula = 1", {longo});
+    auto t = abre<TfGerarSEFIP2>();
+    t->resize(1358, 596);
+    escolhe(*t, 7);
+    t->edCPFFornecedor->setText("31415926590");
+    t->btnSalvarDados->click();
+    QApplication::processEvents();
+
+    ASSERT_EQ(t->grdEmpregado->rowCount(), 2);
+    const QFontMetrics texto(t->grdEmpregado->font());
+    EXPECT_GE(t->grdEmpregado->columnWidth(0), texto.horizontalAdvance(longo));
+    const QHeaderView *cabecalho = t->grdEmpregado->horizontalHeader();
+    for (int c = 0; c < t->grdEmpregado->columnCount(); ++c) {
+        const QString titulo = t->grdEmpregado->horizontalHeaderItem(c)->text();
+        EXPECT_GE(cabecalho->sectionSize(c), QFontMetrics(cabecalho->font()).horizontalAdvance(titulo))
+            << titulo.toStdString();
+    }
+    EXPECT_LE(cabecalho->length(), t->grdEmpregado->viewport()->width());
+
+    t->btnMontarArquivo->click();
+    QApplication::processEvents();
+    EXPECT_TRUE(mensagens.isEmpty()) << mensagens.join('|').toStdString();
+    ASSERT_FALSE(t->Linhas().isEmpty());
+    const int linhasVisiveis =
+        t->RichArquivo->viewport()->height() / QFontMetrics(t->RichArquivo->font()).lineSpacing();
+    EXPECT_GE(linhasVisiveis, 12);
+    EXPECT_EQ(t->RichArquivo->verticalScrollBar()->maximum(), 0);
 }
 
 TEST_F(TelasArquivosFGTS, ResponsavelMantidoERecuperado)

@@ -26,6 +26,7 @@
 #include <QPushButton>
 #include <QSqlQuery>
 #include <QSqlRecord>
+#include <QTemporaryDir>
 #include <QTextEdit>
 #include <QtTest/QTest>
 #include <memory>
@@ -209,6 +210,57 @@ TEST_P(ImportarAliquotas, LinhaMalFormadaNaoImportaNada)
     EXPECT_EQ(conteudo(dm(), "IR_Faixas", "Data, Faixa"), antes);
 }
 
+// Lines that read but make no sense refuse the whole file, "Atualizar todos
+// os registros" set: the table keeps every row, the message names the line.
+TEST_P(ImportarAliquotas, LinhasSemSentidoRecusadasComATabelaIntacta)
+{
+    ASSERT_TRUE(kvtest::tabelasOficiaisPresentes());
+    kvtest::importaInicio(dm());
+    const QStringList ir = conteudo(dm(), "IR_Faixas", "Data, Faixa");
+    const QStringList inss = conteudo(dm(), "INSS_Faixas", "Data, Faixa");
+    ASSERT_FALSE(ir.isEmpty());
+    const QString f1 = "01/05/2025;1;2025;5;2.428,81;2.826,65;7,50;182,16;189,59;607,20";
+    const QString f2 = "01/05/2025;2;2025;5;2.826,66;3.751,05;15,00;394,16;189,59;607,20";
+    const struct
+    {
+        const char *nome;
+        TArquivoImportacao arquivo;
+        QStringList linhas;
+        QString motivo;
+    } casos[] = {
+        {"aliquota 750", TArquivoImportacao::IRRF, {QString(f1).replace(";7,50;", ";750;"), f2},
+         "linha 3: alíquota 750,00 fora do intervalo de 0 a 100%"},
+        {"aliquota negativa", TArquivoImportacao::IRRF, {f1, QString(f2).replace(";15,00;", ";-7,50;")},
+         "linha 4: alíquota -7,50 fora do intervalo de 0 a 100%"},
+        {"data de outro mes", TArquivoImportacao::IRRF,
+         {"15/07/2032;1;1999;13;2.428,81;2.826,65;7,50;182,16;189,59;607,20"},
+         "linha 3: a data 15/07/2032 não é do mês 13/1999"},
+        {"faixa 9", TArquivoImportacao::IRRF, {f1, QString(f2).replace(";2;", ";9;")},
+         "linha 4: faixa 9 fora das faixas 1 a 4"},
+        {"fim abaixo do inicio", TArquivoImportacao::IRRF, {f1, QString(f2).replace("3.751,05", "2.000,00")},
+         "linha 4: Faixa 2: o valor final (2.000,00) é menor que o valor inicial (2.826,66)."},
+        {"sobreposta", TArquivoImportacao::IRRF, {f1, QString(f2).replace("2.826,66", "2.800,00")},
+         "linha 4: Faixa 2: o valor inicial (2.800,00) deve ser o valor final da faixa 1 mais 0,01 (2.826,66)."},
+        {"patronal 150", TArquivoImportacao::INSS, {"01/01/2027;1;2027;1;0,00;1.700,00;7,50;150,00"},
+         "linha 3: alíquota 150,00 fora do intervalo de 0 a 100%"},
+    };
+    for (const auto &c : casos) {
+        SCOPED_TRACE(c.nome);
+        const QString nome = NomeArquivoImportacao(c.arquivo);
+        const QString marcador = nome.section('.', 0, 0);
+        publicados[nome] = arquivo(QStringList{"@@" + marcador, "Data;Faixa"} + c.linhas
+                                   + QStringList{"##" + marcador});
+        try {
+            importa(c.arquivo);
+            ADD_FAILURE() << "arquivo aceito";
+        } catch (const EKelvaran &e) {
+            EXPECT_TRUE(e.Mensagem().contains(c.motivo)) << e.Mensagem().toStdString();
+        }
+        EXPECT_EQ(conteudo(dm(), "IR_Faixas", "Data, Faixa"), ir);
+        EXPECT_EQ(conteudo(dm(), "INSS_Faixas", "Data, Faixa"), inss);
+    }
+}
+
 // Minimum wages: one state replaced or added, the counts of that state, one
 // summary line per run of a state, and the national value carried into the
 // INSS tables from its date on.
@@ -277,6 +329,37 @@ TEST_P(ImportarAliquotas, ListasComContagens)
         arquivo({"@@tab_paises", "insert into Pais (Id_Pais, Nome) values (300, 'X')", "delete from Pais", "##tab_paises"});
     EXPECT_THROW(importa(TArquivoImportacao::Paises), EKelvaran);
     EXPECT_EQ(dm().ComandoSelectDbl("select count(*) from Pais"), 2);
+}
+
+// The municipality tab imports the list that comes with the program, with
+// internet access disabled, replacing an older copy waiting in Temp; without
+// such a list it says so.
+TEST_P(ImportarAliquotas, MunicipiosQueAcompanhamOPrograma)
+{
+    QTemporaryDir programa;
+    kvtest::gravaArquivo(programa.filePath("tab_municipios.txt"),
+                         arquivo({"@@tab_municipios",
+                                  "insert into Municipio (Id_Municipio, Nome, UF) values (0, 'Brasil', 'BR')",
+                                  "insert into Municipio (Id_Municipio, Nome, UF) values (2611606, 'Recife', 'PE')",
+                                  "##tab_municipios"}));
+    kvtest::gravaArquivo(IncluiBarra(glbPastaTemp) + "tab_municipios.txt", "antigo");
+    kvtest::gravaArquivo(glbArquivoIni, "[Internet]\nDesabilitar Acesso=S\n");
+    TfImportarAliquotas tela(nullptr, &dm());
+    tela.PastaListas = IncluiBarra(programa.path());
+    tela.show();
+    tela.PageControl1->setCurrentWidget(tela.tabMunicipios);
+    QTest::mouseClick(tela.btnImportarMunicipiosPrograma, Qt::LeftButton);
+    const QString log = tela.RichEdit->toPlainText();
+    EXPECT_TRUE(log.contains("Importação de Municípios concluída!\nRegistros importados: 2\nRegistros atualizados: 2"))
+        << log.toStdString();
+    EXPECT_TRUE(mensagens.isEmpty()) << mensagens.join('|').toStdString();
+    EXPECT_TRUE(enderecos.isEmpty());
+    EXPECT_EQ(dm().ComandoSelectDbl("select count(*) from Municipio"), 2);
+    EXPECT_FALSE(existeTemp("tab_municipios.txt"));
+
+    tela.PastaListas = IncluiBarra(programa.path()) + "nenhuma/";
+    QTest::mouseClick(tela.btnImportarMunicipiosPrograma, Qt::LeftButton);
+    EXPECT_TRUE(tela.RichEdit->toPlainText().endsWith("Arquivo não encontrado!"));
 }
 
 KV_INSTANCIA_DOIS_MOTORES(ImportarAliquotas);

@@ -9,6 +9,7 @@
 #include "foundation/kvDatas.h"
 #include "foundation/kvDialogos.h"
 #include "foundation/kvExcecao.h"
+#include "foundation/kvNumeros.h"
 #include "foundation/uGlobal.h"
 #include "taxes/uPlanilhaFGTS.h"
 #include "taxes/uRecolhimentosFGTS.h"
@@ -264,6 +265,78 @@ TEST_P(PlanilhasFGTS, GFIPBlocosMovimentosETotais)
     EXPECT_EQ(c.Tipos.value("AT62"), "s");
     // nothing else is left in the folder
     EXPECT_EQ(Arquivos(pasta.path()), QStringList{QFileInfo(arquivo).fileName()});
+}
+
+TEST_P(PlanilhasFGTS, GFIPDe25EmpregadosTotaisAbaixoDoUltimoBloco)
+{
+    // 25 employees, the third with two movement lines: the blocks run past
+    // row 62, and the totals follow them instead of overwriting them
+    Insere(dm(), "Empregdr", {{"Codigo", 9}, {"Nome", "Casa Grande"}, {"CEI", "1"}});
+    for (int i = 1; i <= 25; ++i) {
+        Insere(dm(), "Empregad",
+               {{"Matricula", 100 + i},
+                {"Codigo", 9},
+                {"Nome", QStringLiteral("Empregado %1").arg(i, 2, 10, QLatin1Char('0'))},
+                {"PIS_PASEP", QStringLiteral("%1").arg(i, 11, 10, QLatin1Char('0'))},
+                {"Dt_Admissao", QDate(2022, 5, 30)},
+                {"Dt_FGTS", QDate(2022, 6, 1)},
+                {"Dt_Nascimento", QDate(1985, 10, 20)}});
+        Insere(dm(), "Pagm_Sal",
+               {{"Matricula", 100 + i},
+                {"Ano", 2024},
+                {"Mes", 3},
+                {"Base_FGTS", 1000.0 + i},
+                {"Vlr_INSS_Emp", 10.0},
+                {"Vlr_INSS_Pat", 20.0}});
+    }
+    kvtest::LicencaMaternidade(dm(), 103, QDate(2024, 3, 10), QDate(2024, 7, 7), 120);
+    kvtest::AuxilioDoenca(dm(), 103, QDate(2024, 2, 10), QDate(2024, 3, 5));
+
+    const std::optional<TPlanilhaGFIP> p = ApuraPlanilhaGFIP(dm(), 9, 2024, 3);
+    ASSERT_TRUE(p);
+    ASSERT_EQ(p->Empregados.size(), 25);
+    const QString arquivo = pasta.filePath("gfip25.xlsx");
+    GravaPlanilhaGFIP(arquivo, *p);
+    const kvtest::TPlanilhaLida c = kvtest::LePlanilha(arquivo);
+    ASSERT_TRUE(c.Aberta);
+
+    // every block where it belongs, whole: two rows each, four for the third
+    int r = 27;
+    for (int i = 1; i <= 25; ++i) {
+        SCOPED_TRACE(i);
+        EXPECT_EQ(c.Celula(r, 2), QStringLiteral("%1").arg(i, 11, 10, QLatin1Char('0')));
+        EXPECT_EQ(c.Celula(r, 17), "30/05/2022");
+        EXPECT_EQ(c.Celula(r + 1, 17), "01/06/2022");
+        EXPECT_EQ(c.Celula(r, 46), FormataN(1000 + i, 0, 2));
+        EXPECT_EQ(c.Celula(r, 63), "0,00");
+        if (i == 3) {
+            EXPECT_EQ(c.Celula(r, 117), "Q1");
+            EXPECT_EQ(c.Celula(r + 1, 117), "Z5");
+            EXPECT_EQ(c.Celula(r + 1, 85), "Empregado 03");
+            EXPECT_EQ(c.Celula(r + 2, 2), "");
+            EXPECT_EQ(c.Celula(r + 3, 2), "");
+            r += 4;
+        } else {
+            EXPECT_EQ(c.Celula(r, 85), QStringLiteral("EMPREGADO %1").arg(i, 2, 10, QLatin1Char('0')));
+            r += 2;
+        }
+    }
+    EXPECT_EQ(r, 79);
+    // the totals on the two rows after the last block
+    EXPECT_EQ(c.Celula(79, 2), "TOTAIS");
+    EXPECT_EQ(c.Celula(80, 46), "25.325,00");
+    EXPECT_EQ(c.Celula(80, 63), "0,00");
+    EXPECT_EQ(c.Celula(80, 87), "25.325,00");
+    EXPECT_EQ(c.Celula(80, 114), "2.026,00");
+    EXPECT_EQ(c.Celula(22, 2), "750,00");
+    EXPECT_EQ(c.Celula(22, 19), "250,00");
+    EXPECT_EQ(c.Celula(22, 96), "1.000,00");
+    // rows 61 and 62 hold the block of employee 17, nothing of the totals
+    EXPECT_EQ(c.Celula(61, 2), QStringLiteral("%1").arg(17, 11, 10, QLatin1Char('0')));
+    EXPECT_EQ(c.Celula(62, 17), "01/06/2022");
+    EXPECT_EQ(c.Celula(62, 114), "");
+    for (int linha = 81; linha <= 90; ++linha)
+        EXPECT_EQ(c.Celula(linha, 46), "") << linha;
 }
 
 TEST_P(PlanilhasFGTS, DecimoIgualAoDoSEFIP)

@@ -1,6 +1,8 @@
 // The SEFIP and GRRF files of a seeded employer and month, on both engines:
 // which employees take part, their amounts and movements, and the whole file
-// compared byte by byte with the records written out by hand from the layout.
+// compared byte by byte with the records written out by hand from the layout
+// (names abbreviated without points and alike in every record, states in
+// upper case, numeric fields in digits only).
 #include "foundation/kvExcecao.h"
 #include "taxes/uGrrfArquivo.h"
 #include "taxes/uSefipMontagem.h"
@@ -35,14 +37,15 @@ TResponsavelConectividade responsavel()
     TResponsavelConectividade r;
     r.TipoInscricao = "3 - CPF";
     r.NumeroInscricao = "27182818205";
-    r.RazaoSocial = "Escritório Contábil Ltda";
+    // the employer itself, as the screen proposes it
+    r.RazaoSocial = "Ana Beatriz Souza Oliveira Carvalho Mendes";
     r.NomeContato = "A mesma pessoa";
     r.DDD = "11";
     r.Telefone = "5555-6666";
     r.Logradouro = "Av. Paulista, 1000";
     r.Bairro = "Bela Vista";
     r.Cidade = "São Paulo";
-    r.UF = "SP";
+    r.UF = "sp";
     r.CEP = "01310-100";
     r.Email = "contábil@exemplo.com.br";
     return r;
@@ -57,26 +60,32 @@ protected:
         if (IsSkipped() || HasFailure())
             return;
         dm().EstruturaBaseDados();
-        Insere(dm(), "Empregdr", {{"Codigo", 7}, {"Nome", "Casa da Família Souza"}, {"CEI", "12.345.67890/12"},
-                                  {"Logradouro", "Rua das Flores, 100"}, {"Bairro", "Centro"}, {"CEP", "01310100"},
-                                  {"Cidade", "São Paulo"}, {"Estado", "SP"}, {"DDD", "11"}, {"Telefone", "3333-4444"}});
+        // a name too long for record 10 and a state stored in lower case
+        Insere(dm(), "Empregdr", {{"Codigo", 7}, {"Nome", "Ana Beatriz Souza Oliveira Carvalho Mendes"},
+                                  {"CEI", "12.345.67890/12"}, {"Logradouro", "Rua das Flores, 100"},
+                                  {"Bairro", "Centro"}, {"CEP", "01310100"}, {"Cidade", "São Paulo"},
+                                  {"Estado", "sp"}, {"DDD", "11"}, {"Telefone", "3333-4444"}});
         // employee 1: working, a sick leave inside the month, address changed
         empregado(1, "Ana Maria", "19876543210", QDate(2023, 1, 2), QDate(2023, 1, 2), QDate(), QDate(1990, 5, 15),
                   "1234567/00012 SP");
         dm().ComandoExec("update Empregad set Logradouro = ?, Bairro = ?, CEP = ?, Cidade = ?, Estado = ? "
                          "where Matricula = 1",
-                         {"Rua Um, 5", "Vila Nova", "04000000", "Santo André", "SP"});
+                         {"Rua Um, 5", "Vila Nova", "04000000", "Santo André", "sp"});
         Insere(dm(), "Pagm_Sal", {{"Matricula", 1}, {"Ano", 2024}, {"Mes", 3}, {"Salario", 1500.0},
                                   {"Hora_Extra_Diurna", 100.5}});
         kvtest::AuxilioDoenca(dm(), 1, QDate(2024, 3, 10), QDate(2024, 3, 30));
         // employee 2: dismissed in the month without just cause; the PIS puts him first
         empregado(2, "José Araújo", "01234567890", QDate(2022, 6, 1), QDate(2022, 6, 1), QDate(2024, 3, 15),
                   QDate(1985, 10, 20), "7654321/00034");
+        dm().ComandoExec("update Empregad set CPF = '12345678909' where Matricula = 2");
         Insere(dm(), "Rescisao", {{"Matricula", 2}, {"Motivo", "02 - Dispensa sem justa causa"},
                                   {"Dt_Aviso", QDate(2024, 2, 14)}, {"Dt_Rescisao", QDate(2024, 3, 15)},
                                   {"Vr_Salario_Ant", 1412.0}, {"Vr_Fin_FGTS_Ant", 0.0}, {"Vlr_Salario", 706.0},
                                   {"Vlr_13Sal", 353.0}, {"Vlr_Aviso", 1412.0}, {"Vlr_13SalInd", 117.67},
                                   {"FGTS_Saldo", 2542.4}, {"Reposicao_Vaga", "N"}});
+        // the INSS base of the termination's 13th salary, as its processing stores it
+        Insere(dm(), "Simples", {{"Matricula", 2}, {"Ano", 2024}, {"Mes", 3}, {"Id_Referencia", 34},
+                                 {"Vr_Base_INSS", 470.67}});
         // employee 3: dismissed on the last day of the month before; 4: opted after the month
         empregado(3, "Carla", "30000000000", QDate(2020, 1, 1), QDate(2020, 1, 1), QDate(2024, 2, 29),
                   QDate(1980, 1, 1), "1");
@@ -192,29 +201,33 @@ TEST_P(ArquivosFGTS, ArquivoSEFIPByteAByte)
     TArquivoSEFIP a(dm(), *CarregaEmpregadorArquivo(dm(), 7), responsavel(), recolhimento(2024, 3));
     const QStringList linhas = a.MontaArquivo(lista);
 
-    const std::string r00 = "00" + B(51) + "1" + "3" + "00027182818205" + A("Escritorio Contabil Ltda", 30) +
+    // the employer's name abbreviated without points, one text in records 00 and 10
+    const std::string empregador = "Ana B S O C Mendes", jose = "Jose Araujo";
+    const std::string r00 = "00" + B(51) + "1" + "3" + "00027182818205" + A(empregador, 30) +
                             A("A mesma pessoa", 20) + A("Av Paulista 1000", 50) + A("Bela Vista", 20) + "01310100" +
                             A("Sao Paulo", 20) + "SP" + "011055556666" + A("cont\xe1" "bil@exemplo.com.br", 60) +
                             "202403" + "115" + "1" + " " + B(8) + "1" + B(8) + B(7) + "3" + "   31415926590" + B(18) +
                             "*";
-    const std::string r10 = "10" "2" + std::string(CEI) + Z(36) + A("Casa da Familia Souza", 40) +
+    const std::string r10 = "10" "2" + std::string(CEI) + Z(36) + A(empregador, 40) +
                             A("Rua das Flores 100", 50) + A("Centro", 20) + "01310100" + A("Sao Paulo", 20) + "SP" +
                             "011033334444" + "N" + "9700500" + "P" + "00" + "0" + "1" + "868" + "0000" + "1600" +
                             B(5) + Z(15) + Z(15) + Z(15) + "0" + Z(14) + B(16) + Z(45) + B(4) + "*";
     const std::string r14 = "14" "2" + std::string(CEI) + Z(36) + "19876543210" + "02012023" + "06" +
                             A("Ana Maria", 70) + "1234567" + "00012" + A("Rua Um 5", 50) + A("Vila Nova", 20) +
                             "04000000" + A("Santo Andre", 20) + "SP" + B(103) + "*";
-    const std::string jose = "2" + std::string(CEI) + " " + B(14) + "01234567890" + "01062022" + "06" +
-                             A("Jose Araujo", 70);
-    const std::string ana = "2" + std::string(CEI) + " " + B(14) + "19876543210" + "02012023" + "06" +
-                            A("Ana Maria", 70);
-    const std::string r30jose = "30" + jose + B(11) + "7654321" + "00034" + "01062022" + "20101985" + "05121" +
-                                "000000000211800" + "000000000035300" + B(2) + B(2) + Z(60) + B(98) + "*";
-    const std::string r32jose = "32" + jose + "I4" + "15032024" + "S" + B(225) + "*";
-    const std::string r30ana = "30" + ana + B(11) + "1234567" + "00012" + "02012023" + "15051990" + "05121" +
+    const std::string trabJose = "2" + std::string(CEI) + " " + B(14) + "01234567890" + "01062022" + "06" +
+                                 A(jose, 70);
+    const std::string trabAna = "2" + std::string(CEI) + " " + B(14) + "19876543210" + "02012023" + "06" +
+                                A("Ana Maria", 70);
+    // José's termination: the 13th salary's INSS base at 232-246
+    const std::string r30jose = "30" + trabJose + B(11) + "7654321" + "00034" + "01062022" + "20101985" + "05121" +
+                                "000000000211800" + "000000000035300" + B(2) + B(2) + Z(30) + "000000000047067" +
+                                Z(15) + B(98) + "*";
+    const std::string r32jose = "32" + trabJose + "I4" + "15032024" + "S" + B(225) + "*";
+    const std::string r30ana = "30" + trabAna + B(11) + "1234567" + "00012" + "02012023" + "15051990" + "05121" +
                                "000000000160050" + Z(15) + B(2) + B(2) + Z(60) + B(98) + "*";
-    const std::string r32anaP1 = "32" + ana + "P1" + "09032024" + " " + B(225) + "*";
-    const std::string r32anaZ5 = "32" + ana + "Z5" + "30032024" + " " + B(225) + "*";
+    const std::string r32anaP1 = "32" + trabAna + "P1" + "09032024" + " " + B(225) + "*";
+    const std::string r32anaZ5 = "32" + trabAna + "Z5" + "30032024" + " " + B(225) + "*";
     const std::string r90 = "90" + std::string(51, '9') + B(306) + "*";
     const std::string esperado = r00 + "\r\n" + r10 + "\r\n" + r14 + "\r\n" + r30jose + "\r\n" + r32jose + "\r\n" +
                                  r30ana + "\r\n" + r32anaP1 + "\r\n" + r32anaZ5 + "\r\n" + r90 + "\r\n";
@@ -235,12 +248,15 @@ TEST_P(ArquivosFGTS, ArquivoSEFIPByteAByte)
 
 TEST_P(ArquivosFGTS, ArquivoGRRFByteAByte)
 {
-    // a second termination in the month, coded "I2", and one without FGTS effect ("07")
+    // José's notice was worked (it has a date); a second termination in the
+    // month, coded "I2", with the notice indemnified; a third, coded "I3",
+    // without notice; and one without FGTS effect ("07")
     empregado(6, "Beatriz Lima", "55555555555", QDate(2021, 5, 3), QDate(2021, 5, 3), QDate(2024, 3, 28),
-              QDate(1995, 12, 1), "ABC");
+              QDate(1995, 12, 1), "1234");
     Insere(dm(), "Rescisao", {{"Matricula", 6}, {"Motivo", "05 - Rescisão indireta"},
                               {"Dt_Rescisao", QDate(2024, 3, 28)}, {"Vlr_Salario", 1000.0},
-                              {"HE_Diurna_Rescisao", 50.25}, {"Reposicao_Vaga", "X"}});
+                              {"HE_Diurna_Rescisao", 50.25}, {"Vlr_Aviso", 706.0}, {"Vlr_13SalInd", 58.83},
+                              {"Reposicao_Vaga", "X"}});
     dm().ComandoExec("update Empregad set Pensao_Alim = 12.5, Carga_Horaria_Semanal = 8, Sexo = 'Feminino', "
                      "Grau_Instrucao = null where Matricula = 6");
     empregado(8, "Pedido", "66666666666", QDate(2021, 5, 3), QDate(2021, 5, 3), QDate(2024, 3, 5),
@@ -250,36 +266,51 @@ TEST_P(ArquivosFGTS, ArquivoGRRFByteAByte)
     // dismissed in March without an FGTS option: not listed
     empregado(9, "Sem FGTS", "77777777777", QDate(2021, 5, 3), QDate(), QDate(2024, 3, 5), QDate(1995, 12, 1), "1");
     Insere(dm(), "Rescisao", {{"Matricula", 9}, {"Motivo", "02 - x"}, {"Dt_Rescisao", QDate(2024, 3, 5)}});
+    empregado(10, "Carlos Dias", "88888888888", QDate(2023, 2, 1), QDate(2023, 2, 1), QDate(2024, 3, 20),
+              QDate(1990, 7, 7), "2345678/00056");
+    Insere(dm(), "Rescisao", {{"Matricula", 10}, {"Motivo", "06 - Término do contrato por prazo determinado"},
+                              {"Dt_Rescisao", QDate(2024, 3, 20)}, {"Vlr_Salario", 900.0}, {"Reposicao_Vaga", "N"}});
 
     const QList<TEmpregadoArquivo> lista = CarregaEmpregadosGRRF(dm(), 7, 2024, 3);
-    ASSERT_EQ(lista.size(), 3);
+    ASSERT_EQ(lista.size(), 4);
     EXPECT_EQ(lista.at(0).Matricula, 2); // the employee numbers, not the PIS order
     EXPECT_EQ(lista.at(1).Matricula, 6);
     EXPECT_EQ(lista.at(2).Matricula, 8);
+    EXPECT_EQ(lista.at(3).Matricula, 10);
 
     TArquivoGRRF a(dm(), *CarregaEmpregadorArquivo(dm(), 7), responsavel(), QDate(2024, 4, 10));
     const QStringList linhas = a.MontaArquivo(lista);
 
-    const std::string r00 = "00" + B(51) + "2" + "3" + "00027182818205" + A("Escritorio Contabil Ltda", 30) +
+    const std::string empregador = "Ana B S O C Mendes";
+    const std::string r00 = "00" + B(51) + "2" + "3" + "00027182818205" + A(empregador, 30) +
                             A("A mesma pessoa", 20) + A("Av Paulista 1000", 50) + A("Bela Vista", 20) + "01310100" +
                             A("Sao Paulo", 20) + "SP" + "011055556666" + A("cont\xe1" "bil@exemplo.com.br", 60) +
                             "10042024" + B(60) + "*";
-    const std::string r10 = "10" "2" + std::string(CEI) + Z(36) + A("Casa da Familia Souza", 40) +
+    const std::string r10 = "10" "2" + std::string(CEI) + Z(36) + A(empregador, 40) +
                             A("Rua das Flores 100", 50) + A("Centro", 20) + "01310100" + A("Sao Paulo", 20) + "SP" +
                             "011033334444" + "9700500" + "1" + "868" + B(143) + "*";
+    // the worker's CPF at 275-285; the notice "1" worked, from its date
     const std::string r40jose = "40" "2" + std::string(CEI) + "0" + Z(14) + "01234567890" + "01062022" + "06" +
-                                A("Jose Araujo", 70) + "7654321" + "00034" + "1" + "05" + "20101985" + "44" +
-                                "005121" + "01062022" + "I4" + "15032024" + "01 " + "1" + "14022024" + "N" + B(8) +
-                                Z(15) + "000000000141200" + "000000000105900" + "000000000152967" + "N" + "00000" +
-                                Z(15) + Z(11) + Z(3) + Z(4) + Z(13) + "000000000254240" + B(39) + "*";
+                                A("Jose Araujo", 70) + "7654321" + "00034" + "1" + "05" + "20101985" +
+                                "44" + "005121" + "01062022" + "I4" + "15032024" + "01 " + "1" + "14022024" + "N" +
+                                B(8) + Z(15) + "000000000141200" + "000000000105900" + "000000000152967" + "N" +
+                                "00000" + Z(15) + "12345678909" + Z(3) + Z(4) + Z(13) + "000000000254240" + B(39) +
+                                "*";
+    // "2" indemnified, from the dismissal; the booklet's number zero-filled
     const std::string r40bia = "40" "2" + std::string(CEI) + "0" + Z(14) + "55555555555" + "03052021" + "06" +
-                               A("Beatriz Lima", 70) + "0000ABC" + "00000" + "2" + "02" + "01121995" + "08" +
-                               "005121" + "03052021" + "I2" + "28032024" + "01 " + "2" + B(8) + "S" + B(8) + Z(15) +
-                               Z(15) + "000000000105025" + Z(15) + "P" + "01250" + Z(15) + Z(11) + Z(3) + Z(4) +
-                               Z(13) + Z(15) + B(39) + "*";
+                               A("Beatriz Lima", 70) + "0001234" + "00000" + "2" + "02" + "01121995" + "08" +
+                               "005121" + "03052021" + "I2" + "28032024" + "01 " + "2" + "28032024" + "S" + B(8) +
+                               Z(15) + Z(15) + "000000000105025" + "000000000076483" + "P" + "01250" + Z(15) +
+                               Z(11) + Z(3) + Z(4) + Z(13) + Z(15) + B(39) + "*";
+    // "3": neither worked nor indemnified
+    const std::string r40carlos = "40" "2" + std::string(CEI) + "0" + Z(14) + "88888888888" + "01022023" + "06" +
+                                  A("Carlos Dias", 70) + "2345678" + "00056" + "1" + "05" + "07071990" + "44" +
+                                  "005121" + "01022023" + "I3" + "20032024" + "01 " + "3" + B(8) + "N" + B(8) +
+                                  Z(15) + Z(15) + "000000000090000" + Z(15) + "N" + "00000" + Z(15) + Z(11) + Z(3) +
+                                  Z(4) + Z(13) + Z(15) + B(39) + "*";
     const std::string r90 = "90" + std::string(51, '9') + B(306) + "*";
     const std::string esperado =
-        r00 + "\r\n" + r10 + "\r\n" + r40jose + "\r\n" + r40bia + "\r\n" + r90 + "\r\n";
+        r00 + "\r\n" + r10 + "\r\n" + r40jose + "\r\n" + r40bia + "\r\n" + r40carlos + "\r\n" + r90 + "\r\n";
 
     QTemporaryDir pasta;
     const QString nome = pasta.filePath("GRRF.RE");
@@ -293,6 +324,17 @@ TEST_P(ArquivosFGTS, ArquivoGRRFByteAByte)
     for (const char *motivo : {"03 - Justa causa", "01 - Término", "10 - Falecimento"}) {
         dm().ComandoExec("update Rescisao set Motivo = ? where Matricula = 8", {QString::fromUtf8(motivo)});
         EXPECT_TRUE(a.MontaArquivo(soPedido).isEmpty()) << motivo;
+    }
+
+    // a weekly load the field cannot hold stops the assembly, naming the employee
+    dm().ComandoExec("update Empregad set Carga_Horaria_Semanal = 8.5 where Matricula = 6");
+    try {
+        a.MontaArquivo(CarregaEmpregadosGRRF(dm(), 7, 2024, 3));
+        ADD_FAILURE() << "montou";
+    } catch (const EKelvaran &e) {
+        EXPECT_EQ(e.Mensagem().toStdString(),
+                  "Campo Carga horária semanal inválido para Beatriz Lima: \"8,50\"! O arquivo aceita nele somente "
+                  "horas inteiras, de 1 a 99. Corrija-o antes de montar o arquivo.");
     }
 }
 

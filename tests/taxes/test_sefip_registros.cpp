@@ -11,6 +11,7 @@
 
 #include <QFile>
 #include <QTemporaryDir>
+#include <functional>
 #include <gtest/gtest.h>
 
 using namespace sefip;
@@ -90,7 +91,8 @@ TEmpregadoArquivo empregado()
     e.CEP = "24020000";
     e.Sexo = "Feminino";
     e.GrauInstrucao = "07 - Ensino médio completo";
-    e.CargaHorariaSemanal = "8";
+    e.CargaHorariaSemanal = 8;
+    e.CPF = "123.456.789-09";
     e.PensaoAlim = 30;
     return e;
 }
@@ -98,21 +100,25 @@ TEmpregadoArquivo empregado()
 TEST(SefipAjustes, RegrasDeAjusteDosCampos)
 {
     // a long name loses its particles and keeps first and last words whole
+    // (the layout takes no points: the initials stand alone), the same text
+    // in a narrower field once it no longer fits
     EXPECT_EQ(Nome("Joana Beatriz dos Campos de Almeida Ribeiro Souza", 40).toStdString(),
-              "Joana B. C. A. R. Souza                 ");
-    // a name that fits is only cleaned; doubled blanks reduced
-    EXPECT_EQ(Nome("José  D'Ávila", 20).toStdString(), "Jose DAvila         ");
+              "Joana B C A R Souza                     ");
+    EXPECT_EQ(Nome("Joana Beatriz dos Campos de Almeida Ribeiro Souza", 30).trimmed(),
+              Nome("Joana Beatriz dos Campos de Almeida Ribeiro Souza", 40).trimmed());
+    // a name that fits is only cleaned; runs of blanks become one
+    EXPECT_EQ(Nome("José   D'Ávila", 20).toStdString(), "Jose DAvila         ");
+    EXPECT_EQ(Nome("A. B.  C.", 20).toStdString(), "A B C               ");
     EXPECT_EQ(Texto("Rua da Conceição, 45 - Ação", 50).toStdString(), std::string("Rua da Conceicao 45 Acao") + std::string(26, ' '));
-    EXPECT_EQ(Texto("  São   Paulo  ", 6).toStdString(), "Sao  P");
-    EXPECT_EQ(Codigo("22010-000", 8).toStdString(), "22010000");
-    EXPECT_EQ(Codigo("S", 2).toStdString(), "S ");
+    EXPECT_EQ(Texto("  São   Paulo  ", 6).toStdString(), "Sao Pa");
     EXPECT_EQ(Digitos("12.345.678/0001-95").toStdString(), "12345678000195");
     EXPECT_EQ(Digitos("123").toStdString(), "00000000000123");
     // the area code comes first; a number of more than 9 digits loses its last ones
     EXPECT_EQ(Telefone("31", "98765-43210").toStdString(), "031987654321");
     EXPECT_EQ(Telefone("11", "3333-4444").toStdString(), "011033334444");
     EXPECT_EQ(Telefone("", "").toStdString(), "000000000000");
-    EXPECT_EQ(PIS(" 1234567890 ").toStdString(), " 1234567890");
+    EXPECT_EQ(PIS(" 1234567890 ", "Ana").toStdString(), "01234567890");
+    EXPECT_EQ(PIS("123.45678.90-1", "Ana").toStdString(), "12345678901");
     EXPECT_EQ(Email("a@b.c\r\nBcc: x").toStdString(), "a@b.c  Bcc: x" + std::string(47, ' '));
     EXPECT_EQ(Competencia(2024, 3).toStdString(), "202403");
 
@@ -128,9 +134,17 @@ TEST(SefipAjustes, RegrasDeAjusteDosCampos)
     EXPECT_THROW(Valor(1e14, "teste"), EKelvaran);
 
     // work booklet: normalised, or the whole text as number and zeros as series
-    EXPECT_EQ(CTPS("1234567/00012 SP"), std::make_pair(QString("1234567"), QString("00012")));
-    EXPECT_EQ(CTPS("  ABC  "), std::make_pair(QString("0000ABC"), QString("00000")));
-    EXPECT_EQ(CTPS("123;45"), std::make_pair(QString("0000123"), QString("00045")));
+    EXPECT_EQ(CTPS("1234567/00012 SP", "Ana"), std::make_pair(QString("1234567"), QString("00012")));
+    EXPECT_EQ(CTPS("  1234  ", "Ana"), std::make_pair(QString("0001234"), QString("00000")));
+    EXPECT_EQ(CTPS("123;45", "Ana"), std::make_pair(QString("0000123"), QString("00045")));
+
+    // numbers written as text: the mask's signs dropped, zero-filled
+    EXPECT_EQ(Numero("01310-100", 8, "CEP", "Ana").toStdString(), "01310100");
+    EXPECT_EQ(Numero("1310100", 8, "CEP", "Ana").toStdString(), "01310100");
+    EXPECT_EQ(Numero("", 8, "CEP", "Ana").toStdString(), "00000000");
+    EXPECT_EQ(Numero("123.456.789-09", 11, "CPF", "Ana").toStdString(), "12345678909");
+    // the state code upper-cased
+    EXPECT_EQ(UF(" sp ", "Ana").toStdString(), "SP");
 
     const struct
     {
@@ -144,6 +158,82 @@ TEST(SefipAjustes, RegrasDeAjusteDosCampos)
         EXPECT_EQ(CodigoMovimentoRescisao(QString::fromUtf8(m.motivo)).toStdString(), m.codigo) << m.motivo;
 
     EXPECT_THROW(Data(QDate(), "Data de nascimento", "Ana"), EKelvaran);
+}
+
+// Values a field cannot hold stop the assembly with a message that names the
+// field and whose value it is, for every record that writes them.
+TEST(SefipAjustes, ValorQueNaoCabeNoCampoParaAMontagem)
+{
+    try {
+        Numero("0131A-100", 8, "CEP", "Ana Maria");
+        FAIL() << "sem exceção";
+    } catch (const EKelvaran &ex) {
+        EXPECT_EQ(ex.Mensagem().toStdString(),
+                  "Campo CEP inválido para Ana Maria: \"0131A-100\"! O arquivo aceita nele somente algarismos, até "
+                  "8. Corrija-o antes de montar o arquivo.");
+    }
+
+    TEmpregadorArquivo semUF = empregador();
+    semUF.Estado = "";
+    TEmpregadoArquivo ufErrada = empregado();
+    ufErrada.Estado = "XX";
+    TResponsavelConectividade responsavelUF = responsavel();
+    responsavelUF.UF = "R";
+    TEmpregadoArquivo pisLetras = empregado();
+    pisLetras.PIS = "1234567890A";
+    TEmpregadoArquivo ctpsLetras = empregado();
+    ctpsLetras.CTPS = "ABC";
+    TEmpregadoArquivo meiaHora = empregado();
+    meiaHora.CargaHorariaSemanal = 8.5;
+    TEmpregadoArquivo cpfLongo = empregado();
+    cpfLongo.CPF = "123456789090";
+    TRecolhimento rec;
+    rec.Ano = 2024;
+    rec.Mes = 3;
+    const TRescisaoGRRF r;
+    const char *const maria = "Maria  José da Conceição";
+    const char *const joana = "Joana Beatriz dos Campos de Almeida Ribeiro Souza";
+    const struct
+    {
+        std::function<void()> monta;
+        const char *campo, *quem;
+    } casos[] = {
+        {[] { Numero("123456789", 8, "CEP", "Ana"); }, "CEP", "Ana"},
+        {[&] { MontaRegistro30("x", pisLetras, 0, 0, 0); }, "PIS/PASEP", maria},
+        {[] { PIS("123456789012", "Ana"); }, "PIS/PASEP", "Ana"},
+        {[&] { MontaRegistro14("x", ctpsLetras); }, "CTPS", maria},
+        {[&] { grrf::MontaRegistro40("x", ctpsLetras, r); }, "CTPS", maria},
+        {[&] { MontaRegistro14("x", ufErrada); }, "UF", maria},
+        {[&] { MontaRegistro10(semUF, 2024, 3); }, "UF", joana},
+        {[&] { grrf::MontaRegistro10(semUF); }, "UF", joana},
+        {[&] { MontaRegistro00(responsavelUF, rec); }, "UF", QUEM_RESPONSAVEL},
+        {[&] { grrf::MontaRegistro00(responsavelUF, QDate(2024, 4, 10)); }, "UF", QUEM_RESPONSAVEL},
+        {[&] { grrf::MontaRegistro40("x", meiaHora, r); }, "Carga horária semanal", maria},
+        {[] { grrf::CargaHoraria(100, "Bia"); }, "Carga horária semanal", "Bia"},
+        {[] { grrf::CargaHoraria(-4, "Bia"); }, "Carga horária semanal", "Bia"},
+        {[] { grrf::GrauInstrucao("Superior completo", "Bia"); }, "Grau de instrução", "Bia"},
+        {[] { grrf::PercentualPensao(1000, "Bia"); }, "Pensão alimentícia", "Bia"},
+        {[] { grrf::PercentualPensao(-1, "Bia"); }, "Pensão alimentícia", "Bia"},
+        {[&] { grrf::MontaRegistro40("x", cpfLongo, r); }, "CPF", maria},
+    };
+    for (const auto &c : casos) {
+        try {
+            c.monta();
+            ADD_FAILURE() << c.campo << " de " << c.quem << ": sem exceção";
+        } catch (const EKelvaran &ex) {
+            EXPECT_TRUE(ex.Mensagem().startsWith(QStringLiteral("Campo %1 inválido para %2: ")
+                                                     .arg(QString::fromUtf8(c.campo), QString::fromUtf8(c.quem))))
+                << ex.what();
+        }
+    }
+    TResponsavelConectividade semTipo = responsavel();
+    semTipo.TipoInscricao = "";
+    try {
+        MontaRegistro00(semTipo, rec);
+        ADD_FAILURE() << "sem exceção";
+    } catch (const EKelvaran &ex) {
+        EXPECT_EQ(ex.Mensagem(), "Informe o tipo de inscrição do responsável!");
+    }
 }
 
 TEST(SefipRegistros, Registro00)
@@ -164,7 +254,7 @@ TEST(SefipRegistros, Registro00)
                 {170, 189, "Copacabana          "},
                 {190, 197, "22010000"},
                 {198, 217, "Rio de Janeiro      "},
-                {218, 219, "rj"},
+                {218, 219, "RJ"},
                 {220, 231, "021022223333"},
                 {232, 291, "contato@exemplo.com.br                                      "},
                 {292, 297, "202403"},
@@ -191,12 +281,12 @@ TEST(SefipRegistros, Registro10ECompetenciaDoCNAE)
     confere(l, {{1, 3, "102"},
                 {4, 17, "00512345678901"},
                 {18, 53, "000000000000000000000000000000000000"},
-                {54, 93, "Joana B. C. A. R. Souza                 "},
+                {54, 93, "Joana B C A R Souza                     "},
                 {94, 143, "Rua da Conceicao 45 Acao                          "},
                 {144, 163, "Jardim America      "},
                 {164, 171, "30130110"},
                 {172, 191, "Belo Horizonte      "},
-                {192, 193, "mg"},
+                {192, 193, "MG"},
                 {194, 205, "031987654321"},
                 {206, 206, "N"},
                 {207, 213, "9700500"},
@@ -217,7 +307,7 @@ TEST(SefipRegistros, RegistrosDoEmpregado)
     confere(MontaRegistro14("51.234.56789/01", e),
             {{1, 17, "14200512345678901"},
              {18, 53, "000000000000000000000000000000000000"},
-             {54, 64, " 1234567890"},
+             {54, 64, "01234567890"},
              {65, 72, "02012023"},
              {73, 74, "06"},
              {75, 144, "Maria Jose da Conceicao                                               "},
@@ -230,10 +320,10 @@ TEST(SefipRegistros, RegistrosDoEmpregado)
              {255, 256, "RJ"},
              {257, 359, std::string(103, ' ').c_str()}});
 
-    const QString l30 = MontaRegistro30("51.234.56789/01", e, 1600.5, 353);
+    const QString l30 = MontaRegistro30("51.234.56789/01", e, 1600.5, 353, 470.67);
     confere(l30, {{1, 17, "30200512345678901"},
                   {18, 32, "               "},
-                  {33, 43, " 1234567890"},
+                  {33, 43, "01234567890"},
                   {44, 51, "02012023"},
                   {52, 53, "06"},
                   {54, 123, "Maria Jose da Conceicao                                               "},
@@ -246,13 +336,17 @@ TEST(SefipRegistros, RegistrosDoEmpregado)
                   {168, 182, "000000000160050"},
                   {183, 197, "000000000035300"},
                   {198, 201, "    "},
-                  {202, 261, std::string(60, '0').c_str()},
+                  // no deduction or month base declared; the termination's
+                  // 13th-salary base; nothing for the 13th salary's own GPS
+                  {202, 231, std::string(30, '0').c_str()},
+                  {232, 246, "000000000047067"},
+                  {247, 261, std::string(15, '0').c_str()},
                   {262, 359, std::string(98, ' ').c_str()}});
 
     confere(MontaRegistro32("51.234.56789/01", e, "I4", QDate(2024, 3, 20)),
             {{1, 17, "32200512345678901"},
              {18, 32, "               "},
-             {33, 43, " 1234567890"},
+             {33, 43, "01234567890"},
              {44, 51, "02012023"},
              {52, 53, "06"},
              {124, 125, "I4"},
@@ -268,7 +362,7 @@ TEST(SefipRegistros, RegistrosDoEmpregado)
     TEmpregadoArquivo semNascimento = e;
     semNascimento.DtNascimento = QDate();
     try {
-        MontaRegistro30("x", semNascimento, 0, 0);
+        MontaRegistro30("x", semNascimento, 0, 0, 0);
         FAIL() << "sem exceção";
     } catch (const EKelvaran &ex) {
         EXPECT_TRUE(ex.Mensagem().contains("Maria  José da Conceição")) << ex.what();
@@ -290,7 +384,7 @@ TEST(GrrfRegistros, RegistrosDoArquivo)
     confere(grrf::MontaRegistro10(empregador()),
             {{1, 17, "10200512345678901"},
              {18, 53, std::string(36, '0').c_str()},
-             {54, 93, "Joana B. C. A. R. Souza                 "},
+             {54, 93, "Joana B C A R Souza                     "},
              {192, 193, "MG"},
              {194, 205, "031987654321"},
              {206, 212, "9700500"},
@@ -311,7 +405,7 @@ TEST(GrrfRegistros, RegistrosDoArquivo)
             {{1, 17, "40200512345678901"},
              {18, 18, "0"},
              {19, 32, "00000000000000"},
-             {33, 43, " 1234567890"},
+             {33, 43, "01234567890"},
              {44, 51, "02012023"},
              {52, 53, "06"},
              {54, 123, "Maria Jose da Conceicao                                               "},
@@ -336,27 +430,45 @@ TEST(GrrfRegistros, RegistrosDoArquivo)
              {239, 253, "000000000152967"},
              {254, 254, "P"},
              {255, 259, "03000"},
-             {260, 305, std::string(46, '0').c_str()},
+             {260, 274, std::string(15, '0').c_str()},
+             {275, 285, "12345678909"},
+             {286, 305, std::string(20, '0').c_str()},
              {306, 320, "000000000500001"},
              {321, 359, std::string(39, ' ').c_str()}});
 
+    // the notice in the layout's codes: indemnified by the employer, from the
+    // dismissal; neither worked nor indemnified (absent or dispensed), no date
     r.DtAviso = QDate();
+    r.VrAvisoEmpregador = 1412;
     r.ReposicaoVaga = "S";
     TEmpregadoArquivo h = e;
     h.Sexo = "masculino";
     h.PensaoAlim = 0;
-    confere(grrf::MontaRegistro40("x", h, r),
-            {{136, 136, "1"}, {176, 184, "2        "}, {185, 185, "S"}, {254, 259, "N00000"}});
+    h.CPF = "";
+    confere(grrf::MontaRegistro40("x", h, r), {{136, 136, "1"},
+                                               {165, 172, "20032024"},
+                                               {176, 184, "220032024"},
+                                               {185, 185, "S"},
+                                               {254, 259, "N00000"},
+                                               {275, 285, "00000000000"}});
+    r.VrAvisoEmpregador = 0;
+    confere(grrf::MontaRegistro40("x", h, r), {{176, 184, "3        "}});
 
     const struct
     {
-        const char *entrada, *grau, *carga;
-    } casos[] = {{"", "02", "44"}, {"00 - Analfabeto", "02", "00"}, {"0", "02", "44"},
-                 {"09 - Superior", "09", "09"}, {"7 - x", "07", "7 "}, {"44", "44", "44"}, {"8,5", "8,", "8,"}};
-    for (const auto &c : casos) {
-        EXPECT_EQ(grrf::GrauInstrucao(c.entrada).toStdString(), c.grau) << c.entrada;
-        EXPECT_EQ(grrf::CargaHoraria(c.entrada).toStdString(), c.carga) << c.entrada;
-    }
+        const char *grau, *esperado;
+    } graus[] = {{"", "02"}, {"00 - Analfabeto", "02"}, {"0", "02"}, {"09 - Superior", "09"}, {"7 - x", "07"}};
+    for (const auto &c : graus)
+        EXPECT_EQ(grrf::GrauInstrucao(c.grau, "Bia").toStdString(), c.esperado) << c.grau;
+    const struct
+    {
+        double carga;
+        const char *esperado;
+    } cargas[] = {{0, "44"}, {8, "08"}, {44, "44"}, {99, "99"}};
+    for (const auto &c : cargas)
+        EXPECT_EQ(grrf::CargaHoraria(c.carga, "Bia").toStdString(), c.esperado) << c.carga;
+    EXPECT_EQ(grrf::PercentualPensao(999.99, "Bia").toStdString(), "99999");
+    EXPECT_EQ(grrf::PercentualPensao(12.5, "Bia").toStdString(), "01250");
     EXPECT_EQ(grrf::MontaRegistro90(), MontaRegistro90());
 }
 

@@ -2,10 +2,12 @@
 // labels, the code by the maternity rule, typed values checked before use),
 // the administration of the collection rows, and the DARF worksheet.
 #include "tests/data/kvBancoTeste.h"
+#include "tests/reports/textoDocumento.h"
 #include "tests/rules/regrasFixtures.h"
 
 #include "components/qxEdit.h"
 #include "data/kvSql.h"
+#include "foundation/kvDatas.h"
 #include "foundation/kvDialogos.h"
 #include "foundation/uGlobal.h"
 #include "taxes/uAdministrarGPS.h"
@@ -13,9 +15,13 @@
 #include "taxes/uRecolhimentosINSS.h"
 #include "taxes/uRecolhimentosINSSColetivo.h"
 
+#include <QApplication>
 #include <QCheckBox>
 #include <QFileInfo>
 #include <QLabel>
+#include <QMainWindow>
+#include <QMdiArea>
+#include <QMdiSubWindow>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QSqlQuery>
@@ -45,6 +51,8 @@ protected:
         if (IsSkipped() || HasFailure())
             return;
         dm().EstruturaBaseDados();
+        // the guides read the program's data module
+        fdmKelvaran = &dm();
         mensagens.clear();
         DefineRespondedorMensagem([](TTipoMensagem, const QString &, const QString &t, int padrao) {
             mensagens << t;
@@ -67,6 +75,7 @@ protected:
     void TearDown() override
     {
         DefineRespondedorMensagem({});
+        fdmKelvaran = nullptr;
         TesteDoisMotores::TearDown();
     }
 };
@@ -108,12 +117,18 @@ TEST_P(TelasGPS, GuiaIndividual)
     tela.btnImprimirGPS->click();
     EXPECT_EQ(mensagens.value(0), "Valor de multa inválido!");
 
-    // the guides go to the report module, which says it cannot draw them yet
+    // both guides open in the preview, the 13th salary's last
     tela.edMulta->setText("0");
     mensagens.clear();
-    tela.btnVisualizarGPS->click();
-    ASSERT_EQ(mensagens.size(), 1);
-    EXPECT_EQ(mensagens[0], "O documento \"GPS\" ainda não está disponível nesta versão.");
+    {
+        kvtest::CapturaDocumento guia;
+        tela.btnVisualizarGPS->click();
+        EXPECT_TRUE(mensagens.isEmpty()) << mensagens.join('|').toStdString();
+        EXPECT_EQ(guia.Vezes, 2);
+        EXPECT_EQ(kvtest::Apos(guia.Textos, "4 - COMPETÊNCIA"), "13/2023");
+        EXPECT_EQ(kvtest::Apos(guia.Textos, "11 - TOTAL"), "    100,10");
+        EXPECT_EQ(kvtest::Apos(guia.Textos, "2 - VENCIMENTO\n(Uso exclusivo do INSS)"), "Venc.: 20/12/2023");
+    }
 
     // a month outside the year
     tela.rbSalarios->setChecked(true);
@@ -145,6 +160,40 @@ TEST_P(TelasGPS, GuiaIndividual)
     tela.edMatriculaExit();
     EXPECT_EQ(mensagens, QStringList({"Empregado não registrado!"}));
     EXPECT_EQ(tela.MatriculaCarregada(), 2);
+}
+
+// Opened inside a tabbed area (no window activation of its own), the screen
+// proposes the month before today at once; a month typed afterwards stays
+// through "Visualizar" and the activation that follows the preview.
+TEST_P(TelasGPS, MesDigitadoFicaAoVisualizar)
+{
+    DefineHojeTeste(QDate(2026, 12, 10));
+    QMainWindow janela;
+    auto *area = new QMdiArea(&janela);
+    janela.setCentralWidget(area);
+    janela.show();
+    QApplication::processEvents();
+    auto *tela = new TfRecolhimentosINSS(nullptr, &dm());
+    area->addSubWindow(tela)->show();
+    QApplication::processEvents();
+    EXPECT_EQ(tela->edtAno->text(), "2026");
+    EXPECT_EQ(tela->edtMes->text(), "11");
+
+    tela->edMatricula->setText("1");
+    tela->edMatriculaExit();
+    tela->edtAno->setText("2023");
+    tela->edtMes->setText("12");
+    tela->mnuRecuperarClick();
+    mensagens.clear();
+    tela->btnVisualizarGPS->click();
+    QEvent ativa(QEvent::WindowActivate);
+    QApplication::sendEvent(tela, &ativa);
+    QApplication::processEvents();
+    EXPECT_EQ(tela->edtAno->text(), "2023");
+    EXPECT_EQ(tela->edtMes->text(), "12");
+    EXPECT_EQ(tela->lblSalINSSTot->text(), "    216,22");
+    area->closeAllSubWindows();
+    DefineHojeTeste(QDate());
 }
 
 TEST_P(TelasGPS, AdministracaoMoveLinhaEVolta)
@@ -199,8 +248,14 @@ TEST_P(TelasGPS, DarfPlanilhaEGuia)
     EXPECT_TRUE(QFileInfo::exists(pasta.filePath("Darf_Salario_2024_03_Empregado1.xlsx")));
 
     mensagens.clear();
-    tela.btnVisualizar->click();
-    EXPECT_EQ(mensagens, QStringList({"O documento \"DARF\" ainda não está disponível nesta versão."}));
+    {
+        kvtest::CapturaDocumento guia;
+        tela.btnVisualizar->click();
+        EXPECT_TRUE(mensagens.isEmpty()) << mensagens.join('|').toStdString();
+        EXPECT_EQ(guia.Vezes, 1);
+        EXPECT_EQ(kvtest::Apos(guia.Textos, "07 - VALOR DO PRINCIPAL"), "     45,67");
+        EXPECT_EQ(kvtest::Apos(guia.Textos, "02 - PERÍODO DE APURAÇÃO"), "31/03/2024");
+    }
 
     // no tax in the month: neither guide nor worksheet
     tela.edMes->setText("4");

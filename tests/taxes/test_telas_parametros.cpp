@@ -3,7 +3,10 @@
 // statement, on both engines: what each hands to the report module, the
 // checks made before, and the Temp images removed when the list closes.
 #include "tests/data/kvBancoTeste.h"
+#include "tests/reports/relatoriosTeste.h"
+#include "tests/reports/textoDocumento.h"
 #include "tests/rules/regrasFixtures.h"
+#include "tests/reports/relatoriosTeste.h"
 
 #include "components/qxEdit.h"
 #include "foundation/kvDatas.h"
@@ -19,6 +22,8 @@
 #include <QCheckBox>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
+#include <QPrinter>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QSpinBox>
@@ -59,6 +64,8 @@ protected:
             return resposta;
         });
         DefineHojeTeste(QDate(2024, 3, 5));
+        // the documents built read the program's data module
+        fdmKelvaran = &dm();
         dataRelatorio = glbReportDate;
         glbReportDate = QStringLiteral("1"); // no issue date
 
@@ -78,6 +85,8 @@ protected:
         DefineObservadorRelatorios({});
         DefineRespondedorMensagem({});
         DefineHojeTeste(QDate());
+        DefinePreparoImpressora({});
+        fdmKelvaran = nullptr;
         glbReportDate = dataRelatorio;
         TesteDoisMotores::TearDown();
     }
@@ -132,7 +141,42 @@ TEST_P(TelasParametros, ResumoFolha)
     }
     EXPECT_TRUE(chamadas.isEmpty());
 
-    // no employee: every employee of the employer, previewed
+    // the summary reads the central data module; the preview and the
+    // printer are the test's
+    TfdmKelvaran *const bancoAnterior = fdmKelvaran;
+    fdmKelvaran = &dm();
+    QStringList previa;
+    QString tituloPrevia;
+    DefineJanelasRelatorio(
+        [&](std::unique_ptr<TRelatorioMemoria> r, const QString &titulo) {
+            previa = r->Documento().Textos();
+            tituloPrevia = titulo;
+        },
+        {});
+    QTemporaryDir impressora;
+    const QString impresso = impressora.filePath("impresso.pdf");
+    DefinePreparoImpressora([&](QPrinter &p) {
+        p.setOutputFormat(QPrinter::PdfFormat);
+        p.setOutputFileName(impresso);
+    });
+    const QString glbPrinterAnterior = glbPrinterSetup;
+    glbPrinterSetup = QStringLiteral("0");
+    const std::shared_ptr<void> restaura(nullptr, [&](void *) {
+        glbPrinterSetup = glbPrinterAnterior;
+        DefinePreparoImpressora({});
+        DefineJanelasRelatorio({}, {});
+        fdmKelvaran = bancoAnterior;
+    });
+    // the month's salaries, processed
+    for (int matricula : {1, 2}) {
+        dm().ComandoExec("insert into Pagm_Sal (Matricula, Ano, Mes, Inclui_Ferias) values (?, 2024, 3, '0')",
+                         {matricula});
+        dm().ComandoExec("insert into Simples (Matricula, Ano, Mes, Id_Referencia, Vr_Base_INSS, Vr_INSS_Empregado) "
+                         "values (?, 2024, 3, 10, ?, ?)",
+                         {matricula, 1500.0 * matricula, 112.5 * matricula});
+    }
+
+    // no employee: every employee of the employer, previewed under its file name
     tela.edCodigo->setText("1");
     tela.edCodigoExit();
     tela.edMes->setText("3");
@@ -141,36 +185,61 @@ TEST_P(TelasParametros, ResumoFolha)
     mensagens.clear();
     tela.btnVisualizar->click();
     EXPECT_TRUE(mensagens.isEmpty()) << mensagens.join('|').toStdString();
-    // one employee, printed with the copies asked for
+    EXPECT_EQ(tituloPrevia, glbPastaDocumentos + "2024_03_Resumo_Folha_Empregador1");
+    EXPECT_TRUE(previa.contains("Empregador Doméstico: Empregador 1 - CPF 123.456.789-09"));
+    EXPECT_TRUE(previa.contains("Empregado 1"));
+    EXPECT_TRUE(previa.contains("Empregado 2"));
+    EXPECT_TRUE(previa.contains("3.000,00"));
+    EXPECT_FALSE(QFile::exists(impresso));
+    // one employee, printed with the copies asked for, no preview
     tela.edMatricula->setText("2");
     tela.edMatriculaExit();
     EXPECT_EQ(tela.edNoEmpregado->text(), "Empregado 2");
+    previa.clear();
     tela.btnImprimir->click();
-    ASSERT_EQ(chamadas.size(), 2);
-    EXPECT_EQ(chamadas[0].Metodo, "eSocial_ResumoFolha");
-    EXPECT_EQ(chamadas[0].Argumentos, QStringList({"1", "Empregador 1", "2024", "3", "123.456.789-09", "", "",
-                                                   "false", "true", "false", "0"}));
-    EXPECT_EQ(chamadas[1].Argumentos, QStringList({"1", "Empregador 1", "2024", "3", "123.456.789-09", "2",
-                                                   "", "false", "false", "true", "3"}));
+    EXPECT_TRUE(mensagens.isEmpty()) << mensagens.join('|').toStdString();
+    EXPECT_TRUE(previa.isEmpty());
+    EXPECT_EQ(kvtest::PaginasPDF(impresso), 3);
+    const QString texto = kvtest::TextoPDF(impresso);
+    EXPECT_TRUE(texto.contains("Empregado 2"));
+    EXPECT_FALSE(texto.contains("Empregado 1"));
 
-    for (const char *r : {"", "vazio"}) {
-        resposta = QString::fromLatin1(r);
-        mensagens.clear();
-        tela.btnImprimir->click();
-        EXPECT_EQ(mensagens, QStringList({"Sem dados para visualizar/imprimir!"}));
-    }
-
-    // the document itself is not drawn yet: the screen shows the report
-    DefineObservadorRelatorios({});
+    // a month without movement
+    tela.edMes->setText("4");
     mensagens.clear();
     tela.btnVisualizar->click();
-    EXPECT_EQ(
-        mensagens,
-        QStringList({"O documento \"Resumo da Folha (eSocial)\" ainda não está disponível nesta versão."}));
+    EXPECT_EQ(mensagens, QStringList({"Sem dados para visualizar/imprimir!"}));
+    EXPECT_TRUE(chamadas.isEmpty());
 }
 
 TEST_P(TelasParametros, ModelosDeAcordo)
 {
+    // the agreements are drawn: previews and prints are watched, prints go to files
+    TfdmRave rave; // reads the settings again
+    rave.SetDataModule(&dm());
+    fdmRave = &rave;
+    glbReportDate = QStringLiteral("1");
+    glbPrinterSetup = QStringLiteral("0");
+    QStringList previstos, impressos;
+    QTemporaryDir impressora;
+    DefineJanelasRelatorio([&](std::unique_ptr<TRelatorioMemoria> r,
+                               const QString &) { previstos << r->Documento().Textos().join('|'); },
+                           {});
+    DefinePreparoImpressora([&](QPrinter &p) {
+        p.setOutputFormat(QPrinter::PdfFormat);
+        impressos << impressora.filePath(QStringLiteral("%1.pdf").arg(impressos.size()));
+        p.setOutputFileName(impressos.last());
+    });
+    struct TRestaura
+    {
+        ~TRestaura()
+        {
+            fdmRave = nullptr;
+            DefineJanelasRelatorio({}, {});
+            DefinePreparoImpressora({});
+        }
+    } restaura;
+
     TfESModelos tela(nullptr, &dm());
     tela.show();
     EXPECT_TRUE(tela.rbAcordoCompensacaoJornada->isChecked());
@@ -204,44 +273,48 @@ TEST_P(TelasParametros, ModelosDeAcordo)
     tela.edLocalData->setText(localData);
     EXPECT_EQ(mensagens, QStringList({"O campo \"Empregado\" não contém valor válido!",
                                       "O campo \"Local e Data\" não contém valor válido!"}));
-    EXPECT_TRUE(chamadas.isEmpty());
+    EXPECT_TRUE(previstos.isEmpty() && impressos.isEmpty());
 
-    // printing without an employee: one agreement for each active employee
+    // printing without an employee: one agreement for each active employee, with its copies
+    mensagens.clear();
     tela.edNuCopias->setValue(2);
     tela.btnImprimir->click();
-    ASSERT_EQ(chamadas.size(), 2);
-    QStringList impressos;
-    for (const TChamada &c : chamadas) {
-        EXPECT_EQ(c.Metodo, "eSocial_AcordoCompensacaoJornada");
-        EXPECT_EQ(c.Argumentos.mid(1), QStringList({localData, "", "false", "false", "true", "2"}));
-        impressos << c.Argumentos[0];
+    EXPECT_TRUE(mensagens.isEmpty()) << mensagens.join('|').toStdString();
+    ASSERT_EQ(impressos.size(), 2);
+    QStringList nomes;
+    for (const QString &pdf : impressos) {
+        EXPECT_EQ(kvtest::PaginasPDF(pdf), 2);
+        const QString texto = kvtest::TextoPDF(pdf);
+        EXPECT_TRUE(texto.contains(QString::fromUtf8("ACORDO DE COMPENSAÇÃO DE JORNADA"))) << texto.toStdString();
+        nomes << (texto.contains("Empregado 1") ? "1" : texto.contains("Empregado 2") ? "2" : "?");
     }
-    impressos.sort();
-    EXPECT_EQ(impressos, QStringList({"1", "2"}));
+    nomes.sort();
+    EXPECT_EQ(nomes, QStringList({"1", "2"}));
+    EXPECT_TRUE(QDir(glbPastaDocumentos).entryList(QDir::Files).isEmpty()) << "printing writes no PDF";
 
-    // each option calls its own model, previewed for the employee
+    // each option previews its own model for the employee, from its PDF
     const std::pair<QRadioButton *, const char *> modelos[] = {
-        {tela.rbAcordoCompensacaoJornada, "eSocial_AcordoCompensacaoJornada"},
-        {tela.rbAcordoProrrogacaoJornada, "eSocial_AcordoProrrogacaoJornada"},
-        {tela.rbAcordoReducaoIntervalo, "eSocial_AcordoReducaoIntervalo"},
-        {tela.rbAcordoAdocaoJornada1236, "eSocial_AcordoAdocaoJornada1236"},
-        {tela.rbAcordoApuracaoHorasAtraso, "eSocial_AcordoApuracaoHorasAtraso"},
+        {tela.rbAcordoCompensacaoJornada, "Acordo_Compensacao_Jornada_"},
+        {tela.rbAcordoProrrogacaoJornada, "Acordo_Prorrogacao_Jornada_"},
+        {tela.rbAcordoReducaoIntervalo, "Acordo_Reducao_Intervalo_"},
+        {tela.rbAcordoAdocaoJornada1236, "Acordo_Adocao_Jornada1236_"},
+        {tela.rbAcordoApuracaoHorasAtraso, "Acordo_Apuracao_Horas_Atraso_"},
     };
     tela.edMatricula->setText("2");
     tela.edMatriculaExit();
-    for (const auto &[opcao, metodo] : modelos) {
+    for (const auto &[opcao, prefixo] : modelos) {
         opcao->setChecked(true);
-        chamadas.clear();
+        previstos.clear();
         tela.btnVisualizar->click();
-        ASSERT_EQ(chamadas.size(), 1) << metodo;
-        EXPECT_EQ(chamadas[0].Metodo, metodo);
-        EXPECT_EQ(chamadas[0].Argumentos, QStringList({"2", localData, "", "true", "true", "false", "0"}));
+        ASSERT_EQ(previstos.size(), 1) << prefixo;
+        EXPECT_TRUE(previstos[0].contains("Empregado 2")) << previstos[0].toStdString();
+        EXPECT_TRUE(QFile::exists(glbPastaDocumentos + QLatin1String(prefixo) + "Empregado 2.pdf")) << prefixo;
     }
+    EXPECT_TRUE(mensagens.isEmpty()) << mensagens.join('|').toStdString();
 
     // the travel agreement takes its period and destination, all required
     tela.rbAcordoAcompanhamentoViagem->setChecked(true);
-    chamadas.clear();
-    mensagens.clear();
+    impressos.clear();
     tela.btnImprimir->click();
     tela.edDtInicial->setText("01/04/2024");
     tela.edDtFinal->setText("31/04/2024");
@@ -251,26 +324,26 @@ TEST_P(TelasParametros, ModelosDeAcordo)
     EXPECT_EQ(mensagens, QStringList({"O campo \"Data Inicial\" não contém valor válido!",
                                       "O campo \"Data Final\" não contém valor válido!",
                                       "O campo \"Local e Data\" não contém valor válido!"}));
-    EXPECT_TRUE(chamadas.isEmpty());
+    EXPECT_TRUE(impressos.isEmpty());
     tela.edLocalDestino->setText("Rio de Janeiro/RJ");
     tela.btnImprimir->click();
-    ASSERT_EQ(chamadas.size(), 1);
-    EXPECT_EQ(chamadas[0].Metodo, "eSocial_AcordoAcompanhamentoViagem");
-    EXPECT_EQ(chamadas[0].Argumentos, QStringList({"2", localData, "01/04/2024", "10/04/2024",
-                                                   "Rio de Janeiro/RJ", "", "false", "false", "true", "2"}));
+    ASSERT_EQ(impressos.size(), 1);
+    const QString viagem = kvtest::LinhasSimples(kvtest::TextoPDF(impressos[0])).join(' ');
+    for (const char *esperado : {"ACORDO DE ACOMPANHAMENTO EM VIAGEM", "Rio de Janeiro/RJ",
+                                 "no período de 01/04/2024 a 10/04/2024."})
+        EXPECT_TRUE(viagem.contains(QString::fromUtf8(esperado))) << esperado << "\n" << viagem.toStdString();
 
     // an employee the agreement cannot find, and an employer with no active employee
-    resposta = QStringLiteral("vazio");
     mensagens.clear();
+    dm().ComandoExec("delete from Empregad where Matricula = 2");
     tela.btnVisualizar->click();
-    resposta = QStringLiteral("documento.pdf");
     tela.edMatricula->clear();
     tela.edMatriculaExit();
     tela.edCodigo->setText("2");
     tela.edCodigoExit();
-    chamadas.clear();
+    impressos.clear();
     tela.btnImprimir->click();
-    EXPECT_TRUE(chamadas.isEmpty());
+    EXPECT_TRUE(impressos.isEmpty());
     EXPECT_EQ(mensagens, QStringList({"Sem dados para visualizar!", "Sem dados para visualizar!"}));
 }
 
@@ -299,19 +372,39 @@ TEST_P(TelasParametros, RelacaoDependentes)
         tela.edNuEmpregado->setText("1");
         tela.edNuEmpregadoExit();
         EXPECT_EQ(tela.edNoEmpregado->text(), "Empregado 1");
-        tela.edNuCopias->setValue(2);
-        tela.btnImprimir->click();
-        tela.btnVisualizar->click();
-        ASSERT_EQ(chamadas.size(), 2);
-        EXPECT_EQ(chamadas[0].Metodo, "RelacaoDependentes");
-        EXPECT_EQ(chamadas[0].Argumentos, QStringList({"1", "", "false", "false", "true", "2"}));
-        EXPECT_EQ(chamadas[1].Argumentos, QStringList({"1", "", "false", "true", "false", "0"}));
 
-        resposta = QStringLiteral("vazio");
+        // the list goes to the printer with the copies asked for, or to the preview
+        kvtest::RelatoriosDaTela relatorios(dm());
+        QTemporaryDir saida;
+        const QString impresso = saida.filePath(QStringLiteral("impresso.pdf"));
+        DefinePreparoImpressora([&](QPrinter &p) {
+            p.setOutputFormat(QPrinter::PdfFormat);
+            p.setOutputFileName(impresso);
+        });
+        QStringList previstos;
+        DefineJanelasRelatorio(
+            [&](std::unique_ptr<TRelatorioMemoria> r, const QString &) {
+                previstos << r->Documento().Textos().join('|');
+            },
+            {});
         mensagens.clear();
         tela.btnImprimir->click();
         tela.btnVisualizar->click();
         EXPECT_EQ(mensagens, QStringList({"Sem dados para imprimir!", "Sem dados para visualizar!"}));
+        EXPECT_FALSE(QFile::exists(impresso));
+        EXPECT_TRUE(previstos.isEmpty());
+
+        kvtest::DependenteLinha(dm(), 1, 1, "S", QDate(2030, 1, 31), "N", QDate());
+        mensagens.clear();
+        tela.edNuCopias->setValue(2);
+        tela.btnImprimir->click();
+        tela.btnVisualizar->click();
+        EXPECT_TRUE(mensagens.isEmpty()) << mensagens.join('|').toStdString();
+        EXPECT_TRUE(chamadas.isEmpty());
+        EXPECT_EQ(kvtest::PaginasPDF(impresso), 2); // two copies of its one page
+        ASSERT_EQ(previstos.size(), 1);
+        EXPECT_TRUE(previstos[0].contains("Dependente 1")) << previstos[0].toStdString();
+        EXPECT_TRUE(previstos[0].contains("RELAÇÃO DE DEPENDENTES"));
         EXPECT_EQ(QDir(pasta.path()).entryList(QDir::Files).size(), 4); // nothing removed while open
     }
     QStringList restantes = QDir(pasta.path()).entryList(QDir::Files);
@@ -358,41 +451,60 @@ TEST_P(TelasParametros, DeducaoIRRFPatronal)
     EXPECT_TRUE(chamadas.isEmpty());
 
     // up to 2015 the GPS payments, from 2016 the eSocial collection rows;
-    // the termination amounts are always left out
+    // the termination amounts are always left out. The statements read the
+    // program's data module and open in the preview or go to the printer,
+    // written as PDF in the documents folder as well.
+    kvtest::Insere(dm(), "Pagm_GPS",
+                   {{"Matricula", 2}, {"Ano_Ref", 2015}, {"Mes_Ref", 3}, {"Referencia", 4}, {"Vr_INSS_Pat", 100.0},
+                    {"Dt_Vencimento", QDate(2015, 4, 7)}});
+    for (int referencia : {10, 31})
+        kvtest::Insere(dm(), "Simples",
+                       {{"Matricula", 2}, {"Ano", 2016}, {"Mes", 5}, {"Id_Referencia", referencia},
+                        {"Vr_INSS_Empregador", 100.0}, {"Vr_SAT", 10.0}, {"Dt_Vencimento_INSS", QDate(2016, 6, 7)}});
     tela.edCodigo->setText("1");
     tela.edCodigoExit();
     tela.edMatricula->setText("2");
     tela.edAno->setText("2015");
     mensagens.clear();
-    tela.btnVisualizar->click();
-    tela.edAno->setText("2016");
-    glbReportDate = QStringLiteral("2");
-    const QString hoje = QDate::currentDate().toString("dd/MM/yyyy");
+    {
+        kvtest::CapturaDocumento doc;
+        tela.btnVisualizar->click();
+        EXPECT_EQ(doc.Vezes, 1);
+        EXPECT_TRUE(doc.Textos.join('|').contains(QString::fromUtf8("03/2015|4|Salários|07/04/2015|100,00|")))
+            << doc.Textos.join('|').toStdString();
+        EXPECT_EQ(kvtest::Apos(doc.Textos, "Empregador"), "Empregador 1");
+        EXPECT_EQ(kvtest::Apos(doc.Textos, "CPF do Empregador"), "123.456.789-09");
+
+        tela.edAno->setText("2016");
+        glbReportDate = QStringLiteral("2");
+        tela.btnVisualizar->click();
+        const QString texto = doc.Textos.join('|');
+        EXPECT_TRUE(texto.contains(QString::fromUtf8("05/2016|10|Salários|07/06/2016|110,00|"))) << texto.toStdString();
+        EXPECT_FALSE(texto.contains(QString::fromUtf8("Rescisão")));
+        EXPECT_TRUE(doc.Textos.contains("Emissão: " + QDate::currentDate().toString("dd/MM/yyyy")));
+    }
+    EXPECT_TRUE(mensagens.isEmpty()) << mensagens.join('|').toStdString();
+    for (const char *arquivo : {"2015_Deducao_IRRF_Patronal_Empregado2.pdf", "2016_Deducao_IRRF_Patronal_Empregado2.pdf"})
+        EXPECT_TRUE(QFileInfo::exists(glbPastaDocumentos + arquivo)) << arquivo;
+
+    // printing: the copies typed; the employer alone gives one statement for each of its employees
+    QTemporaryDir impressora;
+    const QString impresso = impressora.filePath("impresso.pdf");
+    DefinePreparoImpressora([&](QPrinter &p) {
+        p.setOutputFormat(QPrinter::PdfFormat);
+        p.setOutputFileName(impresso);
+    });
     tela.edNuCopias->setValue(2);
     tela.btnImprimir->click();
-    EXPECT_TRUE(mensagens.isEmpty()) << mensagens.join('|').toStdString();
-    ASSERT_EQ(chamadas.size(), 2);
-    EXPECT_EQ(chamadas[0].Metodo, "DeducaoIRRFPatronalGPS");
-    EXPECT_EQ(chamadas[0].Argumentos, QStringList({"2", "Empregador 1", "12345678909", "2015", "N", "", "",
-                                                   "true", "true", "false", "0"}));
-    EXPECT_EQ(chamadas[1].Metodo, "DeducaoIRRFPatronalSimples");
-    EXPECT_EQ(chamadas[1].Argumentos, QStringList({"2", "Empregador 1", "12345678909", "2016", "N", hoje, "",
-                                                   "true", "false", "true", "2"}));
-
-    // the employer alone: one statement for each of its employees
+    EXPECT_EQ(kvtest::PaginasPDF(impresso), 2);
     tela.edMatricula->clear();
     tela.edMatriculaExit();
-    chamadas.clear();
+    tela.edAno->setText("2017");
     tela.btnImprimir->click();
-    QStringList numeros;
-    for (const TChamada &c : chamadas)
-        numeros << c.Argumentos.value(0);
-    EXPECT_EQ(numeros, QStringList({"1", "2", "3"}));
-
-    resposta = QString();
-    mensagens.clear();
-    tela.btnVisualizar->click();
-    EXPECT_EQ(mensagens, QStringList({"Não dados disponíveis para o ano solicitado!"}));
+    for (const char *arquivo : {"2017_Deducao_IRRF_Patronal_Empregado1.pdf", "2017_Deducao_IRRF_Patronal_Empregado2.pdf",
+                                "2017_Deducao_IRRF_Patronal_Empregado3.pdf"})
+        EXPECT_TRUE(QFileInfo::exists(glbPastaDocumentos + arquivo)) << arquivo;
+    EXPECT_TRUE(mensagens.isEmpty()) << mensagens.join('|').toStdString();
 }
 
 KV_INSTANCIA_DOIS_MOTORES(TelasParametros);

@@ -14,7 +14,9 @@
 
 #include <QCheckBox>
 #include <QComboBox>
+#include <QFileInfo>
 #include <QLabel>
+#include <QListWidget>
 #include <QPointer>
 #include <QRadioButton>
 #include <QTest>
@@ -254,6 +256,8 @@ TEST_P(TelaRescisao, ComandosDesabilitadosDuranteUmaExecucao)
     escolhe(2);
     tela->edMotivo->setCurrentText(LinhaMotivoRescisao("02"));
     tela->edDtRescisao->setText(QStringLiteral("20/03/2024"));
+    // the service time the screen shows once the dates are in (the term reads it)
+    tela->edTempoServico->setText(QStringLiteral("500"));
     resposta = mrYes;
     // a second processing started while the first lets its messages run does nothing
     bool verificou = false, habilitado = true;
@@ -271,13 +275,17 @@ TEST_P(TelaRescisao, ComandosDesabilitadosDuranteUmaExecucao)
               1);
     EXPECT_FALSE(tela->Executando());
     EXPECT_TRUE(tela->btnProcessar->isEnabled());
-    // the termination is stored once and the documents page is shown; a
-    // document the report module cannot produce is listed under the closing
-    // line and undoes nothing
-    const QStringList atencao = tela->lbAtencao->text().split(QLatin1Char('\n'));
-    EXPECT_EQ(atencao.value(0), QStringLiteral("Processamento concluído!"));
-    EXPECT_TRUE(atencao.value(1).contains(QStringLiteral("ainda não está disponível"))) << atencao.join('|').toStdString();
+    // the termination is stored once and the documents page lists the
+    // files written: the term and the three eSocial mirrors
+    EXPECT_EQ(tela->lbAtencao->text(), QStringLiteral("Processamento concluído!"));
     EXPECT_EQ(tela->PageControl->currentWidget(), tela->tabDocumentos);
+    QStringList listados;
+    for (int i = 0; i < tela->listDocumentos->count(); ++i)
+        listados << QFileInfo(tela->listDocumentos->item(i)->text()).fileName();
+    EXPECT_EQ(listados, QStringList({"Termo_Rescisao_JosePereira.pdf",
+                                     "2024_03_Espelho_DAE_Rescisao_JosePereira.pdf",
+                                     "Espelho_Verbas_Rescisorias_JosePereira.pdf",
+                                     "2024_03_Espelho_DAE_GuiaRescisoria_JosePereira.pdf"}));
     EXPECT_EQ(dm().ComandoSelect("select count(*) from Rescisao where Matricula = 2"), "1");
     QSqlQuery q = dm().Executa("select r.Dt_Rescisao, e.Dt_Demissao, r.Reposicao_Vaga from Rescisao r "
                                "join Empregad e on e.Matricula = r.Matricula where r.Matricula = 2");

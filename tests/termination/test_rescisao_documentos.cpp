@@ -96,6 +96,8 @@ TEST_P(DocumentosRescisao, DocumentosPelaDataDaRescisao)
 {
     tela->edMatricula->setText(QStringLiteral("1"));
     tela->edMatriculaExit();
+    // the service time the screen shows once the dates are in (the term reads it)
+    tela->edTempoServico->setText(QStringLiteral("500"));
     for (QCheckBox *c : {tela->chkGerarTermoRescisao, tela->chkGerarRecibo, tela->chkGPS, tela->chkDARF})
         c->setChecked(true);
     const QString nome = QStringLiteral("Empregado1");
@@ -108,22 +110,39 @@ TEST_P(DocumentosRescisao, DocumentosPelaDataDaRescisao)
     const TCaso casos[] = {
         // before the eSocial: term, receipt, GPS and DARF, each by its box
         {"30/09/2015", true, false,
-         {arquivo("2015_09_Termo_Rescisao_" + nome + ".pdf"), arquivo("2015_09_Recibo_Rescisao_" + nome + ".pdf")},
-         {indisponivel("GPS"), indisponivel("DARF")}},
-        // HTML chosen: the term and receipt in HTML only
+         {arquivo("Termo_Rescisao_" + nome + ".pdf"), arquivo("Recibo_Rescisao_" + nome + ".pdf"),
+          arquivo("2015_09_GPS_Rescisao_" + nome + ".pdf"), arquivo("2015_09_DARF_" + nome + ".pdf")},
+         {}},
+        // HTML chosen: every document in HTML only
         {"30/09/2015", true, true,
-         {arquivo("2015_09_Termo_Rescisao_" + nome + ".html"),
-          arquivo("2015_09_Recibo_Rescisao_" + nome + ".html")},
-         {indisponivel("GPS"), indisponivel("DARF")}},
-        // from 01/10/2015 the three eSocial documents, whatever the receipt, GPS and DARF boxes say
+         {arquivo("Termo_Rescisao_" + nome + ".html"), arquivo("Recibo_Rescisao_" + nome + ".html"),
+          arquivo("2015_09_GPS_Rescisao_" + nome + ".html"), arquivo("2015_09_DARF_" + nome + ".html")},
+         {}},
+        // from 01/10/2015 the eSocial mirrors, whatever the receipt, GPS and
+        // DARF boxes say; the severance items only from 08/03/2016 (before,
+        // the mirror answers "vazio", which is no file)
         {"01/10/2015", true, false,
-         {arquivo("2015_10_Termo_Rescisao_" + nome + ".pdf")},
-         {indisponivel("eSocial - DAE Rescisão"), indisponivel("eSocial - Verbas Rescisórias"),
-          indisponivel("eSocial - DAE Guia Rescisória")}},
+         {arquivo("Termo_Rescisao_" + nome + ".pdf"), arquivo("2015_10_Espelho_DAE_Rescisao_" + nome + ".pdf"),
+          arquivo("2015_10_Espelho_DAE_GuiaRescisoria_" + nome + ".pdf")},
+         {}},
         {"01/10/2015", false, false,
-         {},
-         {indisponivel("eSocial - DAE Rescisão"), indisponivel("eSocial - Verbas Rescisórias"),
-          indisponivel("eSocial - DAE Guia Rescisória")}},
+         {arquivo("2015_10_Espelho_DAE_Rescisao_" + nome + ".pdf"),
+          arquivo("2015_10_Espelho_DAE_GuiaRescisoria_" + nome + ".pdf")},
+         {}},
+        {"08/03/2016", false, false,
+         {arquivo("2016_03_Espelho_DAE_Rescisao_" + nome + ".pdf"),
+          arquivo("Espelho_Verbas_Rescisorias_" + nome + ".pdf"),
+          arquivo("2016_03_Espelho_DAE_GuiaRescisoria_" + nome + ".pdf")},
+         {}},
+        // HTML chosen: the mirrors always as PDF, and as HTML too
+        {"08/03/2016", false, true,
+         {arquivo("2016_03_Espelho_DAE_Rescisao_" + nome + ".pdf"),
+          arquivo("2016_03_Espelho_DAE_Rescisao_" + nome + ".html"),
+          arquivo("Espelho_Verbas_Rescisorias_" + nome + ".pdf"),
+          arquivo("Espelho_Verbas_Rescisorias_" + nome + ".html"),
+          arquivo("2016_03_Espelho_DAE_GuiaRescisoria_" + nome + ".pdf"),
+          arquivo("2016_03_Espelho_DAE_GuiaRescisoria_" + nome + ".html")},
+         {}},
     };
     for (const TCaso &c : casos) {
         SCOPED_TRACE(std::string(c.data) + (c.termo ? " com termo" : " sem termo") + (c.html ? " html" : ""));
@@ -137,7 +156,8 @@ TEST_P(DocumentosRescisao, DocumentosPelaDataDaRescisao)
         // a document that fails undoes nothing and stops nothing: every one is tried
         const QStringList falhas = tela->GeraDocumentosRescisao();
         EXPECT_EQ(falhas, c.falhas);
-        EXPECT_EQ(tela->lbAtencao->text(), c.falhas.join(QLatin1Char('\n')));
+        if (!c.falhas.isEmpty())
+            EXPECT_EQ(tela->lbAtencao->text(), c.falhas.join(QLatin1Char('\n')));
         QStringList listados;
         for (int i = 0; i < tela->listDocumentos->count(); ++i)
             listados << tela->listDocumentos->item(i)->text();
@@ -153,11 +173,11 @@ TEST_P(DocumentosRescisao, DocumentosPelaDataDaRescisao)
     tela->listDocumentos->clear();
     EXPECT_TRUE(tela->GeraDocumentosRescisao().isEmpty());
     EXPECT_EQ(tela->listDocumentos->count(), 0);
-    // a term with nothing stored says so
+    // a term with nothing stored: no document and no failure
     dm().ComandoExec("delete from Rescisao");
     tela->chkGerarTermoRescisao->setChecked(true);
-    EXPECT_EQ(tela->GeraDocumentosRescisao(),
-              QStringList{QString::fromUtf8("Não há rescisão gravada para o empregado 1!")});
+    EXPECT_TRUE(tela->GeraDocumentosRescisao().isEmpty());
+    EXPECT_EQ(tela->listDocumentos->count(), 0);
 }
 
 TEST_P(DocumentosRescisao, TermoEReciboDaRescisaoGravada)
@@ -173,14 +193,15 @@ TEST_P(DocumentosRescisao, TermoEReciboDaRescisaoGravada)
     };
     const TCaso casos[] = {
         {"termo", false, false, true,
-         {QString::fromUtf8("TERMO DE RESCISÃO DO CONTRATO DE TRABALHO"), "Empregado 1", "Empregador 1",
-          QString::fromUtf8("02 Despedida sem justa causa, pelo empregador"),
+         {QString::fromUtf8("TERMO DE RESCISÃO DO CONTRATO DE TRABALHO"),
+          QString::fromUtf8("TERMO DE QUITAÇÃO DE RESCISÃO DO CONTRATO DE TRABALHO"), "Empregado 1", "Empregador 1",
+          QString::fromUtf8("Despedida sem justa causa, pelo empregador"),
           QString::fromUtf8("Saldo Salários Mês Rescisão (15 dias) 1.000,00"),
           QString::fromUtf8("Décimo Terceiro Proporcional 500,00"), QString::fromUtf8("Férias Proporcionais 800,00"),
           QString::fromUtf8("Terço Constitucional sobre Férias Proporcionais 266,67"),
           QString::fromUtf8("Contribuição para o INSS sobre Salários e Aviso Prévio 75,00"), "2.566,67", "75,00",
-          "R$ 2.491,67"},
-         {QString::fromUtf8("Homologação"), QString::fromUtf8("Imposto de Renda")}},
+          "2.491,67"},
+         {QString::fromUtf8("HOMOLOGAÇÃO"), QString::fromUtf8("Imposto de Renda")}},
         {"homologação", true, false, true,
          {QString::fromUtf8("TERMO DE HOMOLOGAÇÃO DE RESCISÃO DO CONTRATO DE TRABALHO"), "Entidade Sindical",
           "Assistente"},
@@ -227,7 +248,7 @@ TEST_P(DocumentosRescisao, RelatorioDaVisaoPrevia)
     const QString pdf = arquivo("Visao_Previa_Rescisao_Empregado1.pdf");
     ASSERT_TRUE(QFileInfo::exists(pdf));
     const QString texto = kvtest::LinhasSimples(kvtest::TextoPDF(pdf)).join('\n');
-    for (const char *p : {"VISÃO PRÉVIA DA RESCISÃO DO CONTRATO DE TRABALHO", "Empregado 1", "01/03/2012",
+    for (const char *p : {"VISÃO PRÉVIA - RESCISÃO DO CONTRATO DE TRABALHO", "Empregado 1", "01/03/2012",
                           "30/09/2015", "Saldo Salários Mês Rescisão (15 dias) 1.000,00 0,00 S S S",
                           "Total Créditos 1.000,00 0,00 - - -"})
         EXPECT_TRUE(texto.contains(QString::fromUtf8(p))) << p << "\n" << texto.toStdString();

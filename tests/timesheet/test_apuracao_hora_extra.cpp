@@ -189,6 +189,44 @@ TEST_P(ApuracaoHoraExtra, LancamentoRepetidoDaOsMesmasLinhas)
     EXPECT_EQ(kvtest::ContaLinhas(dm(), "select count(*) from HORA_EXTRA"), 0);
 }
 
+// Opening another month empties the list and the board; a delete of the
+// month shown touches only its own employee's rows of that month, even with
+// rows of another month or employee left in the list.
+TEST_P(ApuracaoHoraExtra, OutroMesEsvaziaAListaEExclusaoSoDoMesMostrado)
+{
+    auto a = Abre(11, 2024);
+    for (int dia : {4, 5, 6, 7, 8})
+        a->ApuraPeriodo1(QDate(2024, 11, dia), "08:00", "18:00");
+    a->GravaApuracao();
+    a->ApuraHorasExtras();
+    ASSERT_EQ(a->LancaHorasExtras(), 5);
+    ASSERT_EQ(kvtest::ContaLinhas(dm(), "select count(*) from HORA_EXTRA"), 5);
+    const std::vector<TDiaHoraExtra> novembro = a->cdsData2;
+
+    TCampoMes campo;
+    ASSERT_EQ(a->AbreMes("12", "2024", campo), QString());
+    EXPECT_TRUE(a->cdsData2.empty());
+    EXPECT_DOUBLE_EQ(a->Quadro.Diurnas.Qtd1, 0);
+    a->ExcluiApuracao();
+    EXPECT_EQ(kvtest::ContaLinhas(dm(), "select count(*) from HORA_EXTRA"), 5);
+
+    // stale rows in the list: November's, and one of another employee in December
+    a->cdsData2 = novembro;
+    TDiaHoraExtra outro = novembro.front();
+    outro.Matricula = 8;
+    outro.Data = QDate(2024, 12, 2);
+    a->cdsData2.push_back(outro);
+    kvtest::HoraExtraLinha(dm(), 8, QDate(2024, 12, 2), "D");
+    a->ExcluiHorasExtras();
+    EXPECT_EQ(kvtest::ContaLinhas(dm(), "select count(*) from HORA_EXTRA"), 6);
+    EXPECT_EQ(kvtest::ContaLinhas(dm(), "select count(*) from PONTO where Mes = 11"), 30);
+
+    // a refused month leaves none open
+    EXPECT_FALSE(a->AbreMes("13", "2024", campo).isEmpty());
+    EXPECT_TRUE(a->cdsData.empty());
+    EXPECT_EQ(a->Mes, 0);
+}
+
 TEST_P(ApuracaoHoraExtra, FaltaNoUltimoDiaSobreviveAoLancamento)
 {
     kvtest::Falta(dm(), 7, QDate(2024, 3, 31));

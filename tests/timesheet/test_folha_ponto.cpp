@@ -4,11 +4,14 @@
 #include "components/qxEdit.h"
 #include "foundation/kvDialogos.h"
 #include "registry/uPesquisaLista.h"
+#include "tests/reports/relatoriosTeste.h"
 #include "timesheet/uFolhaPonto.h"
 
 #include <QCheckBox>
 #include <QLineEdit>
+#include <QPrinter>
 #include <QPushButton>
+#include <QTemporaryDir>
 #include <QTest>
 
 using namespace kvtest;
@@ -88,12 +91,31 @@ TEST_F(FolhaPonto, MensagensDaTela)
     t.edCodigo->setText("3");
     QTest::mouseClick(t.btnImprimir, Qt::LeftButton);
     EXPECT_EQ(mensagens.value(0), "Não existem dados no período indicado.");
-    // the document itself is not built yet: its message, nothing fails
+    // "Imprimir": one sheet per active employee straight to the printer;
+    // "Visualizar": the chosen employee's sheet in the preview
+    kvtest::RelatoriosDaTela relatorios(dm());
+    QStringList impressos, previstos;
+    QTemporaryDir pasta;
+    DefinePreparoImpressora([&](QPrinter &p) {
+        p.setOutputFormat(QPrinter::PdfFormat);
+        p.setOutputFileName(pasta.filePath(QStringLiteral("%1.pdf").arg(impressos.size())));
+        impressos << p.outputFileName();
+    });
+    DefineJanelasRelatorio(
+        [&](std::unique_ptr<TRelatorioMemoria> r, const QString &) { previstos << r->Documento().Textos().join('|'); },
+        {});
     mensagens.clear();
     t.edCodigo->setText("1");
     QTest::mouseClick(t.btnImprimir, Qt::LeftButton);
-    ASSERT_EQ(mensagens.size(), 1);
-    EXPECT_TRUE(mensagens[0].contains("ainda não está disponível")) << mensagens[0].toStdString();
+    t.edNuEmpregado->setText("8");
+    t.edNuEmpregadoExit();
+    QTest::mouseClick(t.btnVisualizar, Qt::LeftButton);
+    EXPECT_TRUE(mensagens.isEmpty()) << mensagens.join('|').toStdString();
+    ASSERT_EQ(impressos.size(), 2);
+    EXPECT_TRUE(kvtest::TextoPDF(impressos[0]).contains("FOLHA DE PONTO"));
+    ASSERT_EQ(previstos.size(), 1);
+    EXPECT_TRUE(previstos[0].contains("03/2024")) << previstos[0].toStdString();
+    EXPECT_TRUE(previstos[0].contains(dm().ComandoSelect("select Nome from Empregad where Matricula = 8")));
 }
 
 } // namespace

@@ -8,6 +8,7 @@
 #include "timesheet/uApurarHoraExtra1236.h"
 #include "timesheet/uApurarHoraExtraNormal.h"
 
+#include <QApplication>
 #include <QCheckBox>
 #include <QDir>
 #include <QLineEdit>
@@ -169,6 +170,71 @@ TEST_F(TelaApurarHoraExtra, PerguntaAntesDeDescartarODigitado)
     emit t->edAno->OnExit();
     EXPECT_TRUE(mensagens.isEmpty()) << mensagens.join('|').toStdString();
     EXPECT_EQ(t->grdData->model()->rowCount(), 31);
+}
+
+// November launched with five days of overtime; December opened and its
+// (empty) month deleted: November's overtime and time records stay, and the
+// list and board of November went when December opened.
+TEST_F(TelaApurarHoraExtra, ExcluirOutroMesNaoApagaOsLancamentos)
+{
+    auto t = abre<TfApurarHoraExtraNormal>(7, 11, 2024);
+    int digitados = 0;
+    for (int linha = 0; linha < t->grdData->model()->rowCount() && digitados < 5; ++linha) {
+        if (!celula(t->grdData, linha, 2).isEmpty() || celula(t->grdData, linha, 7) != "17:00")
+            continue;
+        t->PosicionaLinha(linha);
+        t->grdDataDblClick();
+        t->edSaiReg1->setText("18:00");
+        t->btnRegistrarClick();
+        ++digitados;
+    }
+    ASSERT_EQ(digitados, 5);
+    t->PageControl->setCurrentWidget(t->tabApuracao);
+    ASSERT_EQ(t->grdData2->model()->rowCount(), 5);
+    t->btnGravarApuracaoClick();
+    t->btnLancarHorasExtrasClick();
+    ASSERT_EQ(ContaLinhas(dm(), "select count(*) from HORA_EXTRA"), 5);
+
+    t->PageControl->setCurrentWidget(t->tabRegistro);
+    t->edMes->setText("12");
+    emit t->edAno->OnExit();
+    EXPECT_EQ(t->Apuracao().Mes, 12);
+    EXPECT_EQ(t->grdData2->model()->rowCount(), 0);
+    EXPECT_EQ(t->edTotalGeral->text(), "0,00");
+    EXPECT_EQ(t->edHEDiurnas->text(), "0,00");
+    mensagens.clear();
+    respostas = {mrYes};
+    t->btnExcluirApuracaoClick();
+    EXPECT_EQ(mensagens, QStringList({"Deseja excluir a apuração?", "Operação concluída!"}));
+    EXPECT_EQ(ContaLinhas(dm(), "select count(*) from HORA_EXTRA"), 5);
+    EXPECT_EQ(ContaLinhas(dm(), "select count(*) from PONTO where Mes = 11"), 30);
+
+    // another employee closes the month shown as well
+    t->edMes->setText("11");
+    emit t->edAno->OnExit();
+    t->PageControl->setCurrentWidget(t->tabApuracao);
+    ASSERT_EQ(t->grdData2->model()->rowCount(), 5);
+    t->edMatricula->setText("");
+    emit t->edMatricula->OnExit();
+    EXPECT_EQ(t->grdData->model()->rowCount(), 0);
+    EXPECT_EQ(t->grdData2->model()->rowCount(), 0);
+    EXPECT_EQ(t->edTotalGeral->text(), "0,00");
+}
+
+// A shown screen with a month open is destroyed: the grids go before the
+// engine they read (the test that the sanitizer build watches).
+TEST_F(TelaApurarHoraExtra, TelaMostradaDestruidaSemLerOMotorLiberado)
+{
+    for (bool lista : {false, true}) {
+        auto t = abre<TfApurarHoraExtraNormal>(7, 3, 2024);
+        if (lista)
+            t->PageControl->setCurrentWidget(t->tabApuracao);
+        t->grdData->setFocus();
+        t->grab();
+        QApplication::processEvents();
+        t.reset();
+        QApplication::processEvents();
+    }
 }
 
 TEST_F(TelaApurarHoraExtra, EmpregadoEMesRecusados)

@@ -116,6 +116,37 @@ TEST_F(TelaApurarHorasAtraso, AtrasoDigitadoLancadoEPlanilha)
     EXPECT_TRUE(QFile::exists(abertos[0]));
 }
 
+// A saved month reopened takes each day's occurrence from the registries: a
+// vacation registered after the save shows and its days cannot be typed; the
+// 12x36 rest days keep their alternation.
+TEST_F(TelaApurarHorasAtraso, MesReabertoMostraFeriasRegistradasDepois)
+{
+    {
+        auto t = abre<TfApurarHorasAtrasoNormal>(7, 3, 2024);
+        EXPECT_EQ(t->Apuracao().cdsData[10].Ocorrencia, ""); // Monday 11/03
+        t->btnGravarApuracaoClick();
+    }
+    FeriasLinha(dm(), 7, 2024, 3, QDate(2024, 3, 11), QDate(2024, 3, 20), 10);
+    auto t = abre<TfApurarHorasAtrasoNormal>(7, 3, 2024);
+    ASSERT_EQ(t->Apuracao().cdsData.size(), 31u);
+    EXPECT_EQ(t->Apuracao().cdsData[10].Ocorrencia, "Férias");
+    EXPECT_EQ(t->Apuracao().cdsData[9].Ocorrencia, "Repouso"); // Sunday 10/03
+    EXPECT_FALSE(t->Apuracao().PodeDigitar(10));
+
+    auto u = abre<TfApurarHorasAtraso1236>(8, 6, 2024);
+    QStringList antes;
+    for (const TDiaPonto &d : u->Apuracao().cdsData)
+        antes << d.Ocorrencia;
+    u->btnGravarApuracaoClick();
+    u.reset();
+    u = abre<TfApurarHorasAtraso1236>(8, 6, 2024);
+    QStringList depois;
+    for (const TDiaPonto &d : u->Apuracao().cdsData)
+        depois << d.Ocorrencia;
+    EXPECT_EQ(depois, antes);
+    EXPECT_TRUE(antes.contains("Folga"));
+}
+
 // 12x36: without lateness the answer comes before any question.
 TEST_F(TelaApurarHorasAtraso, Escala1236SemAtrasoNaoPergunta)
 {

@@ -1,0 +1,962 @@
+// The eSocial documents of the report module: the mirrors of the single
+// collection document (DAE) of a salary month, of a 13th-salary instalment
+// and of a termination, the mirror of the termination FGTS guide, the
+// mirror of the severance items, and the eSocial payroll summary of an
+// employer's month. Each method reads the stored rows (the SIMPLES
+// collection items, the termination and notice records, the payments),
+// fills its in-memory dataset with one record (one per employee for the
+// summary), hands the report to the output routing and empties the dataset.
+// The layouts are in kvLayoutESocial.cpp.
+#include "reports/udmRave.h"
+
+#include "data/kvSql.h"
+#include "data/udmKelvaran.h"
+#include "foundation/kvArquivos.h"
+#include "foundation/kvDatas.h"
+#include "foundation/kvExcecao.h"
+#include "foundation/kvListas.h"
+#include "foundation/kvNumeros.h"
+#include "foundation/uGlobal.h"
+#include "rules/uRegrasAfastamentos.h"
+#include "rules/uRegrasComum.h"
+#include "rules/uRegrasConsultas.h"
+#include "rules/uRegrasEmpregado.h"
+#include "rules/uRegrasFeriados.h"
+#include "rules/uRegrasFerias.h"
+#include "rules/uRegrasINSS.h"
+#include "rules/uRegrasMovimentos.h"
+#include "rules/uRegrasPrazos.h"
+
+#include <QSqlQuery>
+#include <QSqlRecord>
+
+#include <optional>
+
+using kvregras::InteiroRef;
+
+namespace {
+
+const QString MOEDA = QStringLiteral("#,##0.00");
+
+// ---- datasets ------------------------------------------------------------------------------
+
+// The identification both collection mirrors open with.
+void CamposIdentificacao(TMemTable &t)
+{
+    using T = TTipoColuna;
+    t.AdicionaCampo(QStringLiteral("matricula"), T::Short);
+    t.AdicionaCampo(QStringLiteral("ano"), T::Short);
+    t.AdicionaCampo(QStringLiteral("mes"), T::Short);
+    t.AdicionaCampo(QStringLiteral("origem"), T::Alpha, 10);
+    t.AdicionaCampo(QStringLiteral("mes_extenso"), T::Alpha, 9);
+    t.AdicionaCampo(QStringLiteral("no_empregador"), T::Alpha, 60);
+    t.AdicionaCampo(QStringLiteral("cpf_empregador"), T::Alpha, 14);
+    t.AdicionaCampo(QStringLiteral("no_empregado"), T::Alpha, 60);
+    t.AdicionaCampo(QStringLiteral("nis_empregado"), T::Alpha, 20);
+    t.AdicionaCampo(QStringLiteral("dt_admissao"), T::Date);
+}
+
+void CamposDAE(TMemTable &t)
+{
+    using T = TTipoColuna;
+    CamposIdentificacao(t);
+    for (const char *c : {"vr_inss_empregado", "vr_inss_empregador", "vr_sat", "vr_fgts", "vr_ic_fgts", "vr_irrf",
+                          "vr_subtotal", "vr_salario_familia", "vr_total"})
+        t.AdicionaCampo(QLatin1String(c), T::Money, 0, MOEDA);
+    for (const char *c : {"dt_vencimento_inss", "dt_vencimento_sat", "dt_vencimento_fgts", "dt_vencimento_irrf"})
+        t.AdicionaCampo(QLatin1String(c), T::Alpha, 30);
+    for (const char *c : {"vr_base_inss", "vr_base_sat", "vr_base_fgts", "vr_base_irrf", "vr_base_inss_decimo",
+                          "vr_base_sat_decimo", "vr_base_fgts_decimo", "vr_base_irrf_decimo"})
+        t.AdicionaCampo(QLatin1String(c), T::Money);
+}
+
+void CamposResumoFolha(TMemTable &t)
+{
+    using T = TTipoColuna;
+    t.AdicionaCampo(QStringLiteral("MATRICULA"), T::Long);
+    t.AdicionaCampo(QStringLiteral("NOME"), T::Alpha, 60);
+    t.AdicionaCampo(QStringLiteral("CPF"), T::Alpha, 14);
+    for (const char *c : {"REMUNERACAO_MENSAL", "REMUNERACAO_DECIMO", "PRIMEIRA_PARCELA", "INSS_EMPREGADO",
+                          "INSS_EMPREGADOR", "SAT", "FGTS", "INDENIZACAO_FGTS", "IRRF", "VR_TOTAL",
+                          "SALARIO_FAMILIA", "VR_A_RECOLHER", "VR_A_COMPENSAR"})
+        t.AdicionaCampo(QLatin1String(c), T::Money, 0, MOEDA);
+}
+
+void CamposGuiaRescisoria(TMemTable &t)
+{
+    using T = TTipoColuna;
+    CamposIdentificacao(t);
+    t.AdicionaCampo(QStringLiteral("dt_vencimento"), T::Alpha, 30);
+    for (const char *c : {"vr_base_rescisao", "vr_base_verbas", "vr_base_decimo", "vr_fgts_rescisao",
+                          "vr_fgts_verbas", "vr_fgts_decimo", "vr_fgts_comp_rescisao", "vr_fgts_comp_verbas",
+                          "vr_fgts_comp_decimo", "vr_recolher"})
+        t.AdicionaCampo(QLatin1String(c), T::Money, 0, MOEDA);
+}
+
+// The severance items in the dataset's order.
+const char *const VERBAS[] = {
+    "eSocial3000", "eSocial3020", "eSocial3060", "eSocial3050", "eSocial3070", "eSocial3030", "eSocial3010",
+    "eSocial3065", "eSocial1720", "eSocial3100", "eSocial1100", "eSocial1101", "eSocial1120", "eSocial1210",
+    "eSocial1130", "eSocial1211", "eSocial3040", "eSocial1350", "eSocial1910", "eSocial1920", "eSocial5183",
+    "eSocial1930", "eSocial1940", "eSocial1840", "eSocial5060", "eSocial5098", "eSocial5000", "eSocial5010",
+    "eSocial5040", "eSocial5090", "eSocial5110", "eSocial5180", "eSocial5181", "eSocial5190", "eSocial5192",
+    "eSocial5191", "eSocialXXXX", "eSocial5030"};
+
+void CamposVerbas(TMemTable &t)
+{
+    using T = TTipoColuna;
+    t.AdicionaCampo(QStringLiteral("matricula"), T::Short);
+    t.AdicionaCampo(QStringLiteral("tipo"), T::Alpha, 17);
+    t.AdicionaCampo(QStringLiteral("motivo"), T::Alpha, 80);
+    t.AdicionaCampo(QStringLiteral("no_empregador"), T::Alpha, 60);
+    t.AdicionaCampo(QStringLiteral("cpf_empregador"), T::Alpha, 14);
+    t.AdicionaCampo(QStringLiteral("no_empregado"), T::Alpha, 60);
+    t.AdicionaCampo(QStringLiteral("nis_empregado"), T::Alpha, 20);
+    for (const char *c : {"dt_admissao", "dt_rescisao", "dt_pagamento", "dt_projetada"})
+        t.AdicionaCampo(QLatin1String(c), T::Date);
+    for (const char *c : VERBAS)
+        t.AdicionaCampo(QLatin1String(c), T::Money, 0, MOEDA);
+    for (const char *c : {"TotVerbas", "TotDescontos", "VlrLiquido", "BaseFGTS", "FGTSVerbas", "FGTSCompensatorio",
+                          "FGTSRecolher"})
+        t.AdicionaCampo(QLatin1String(c), T::Money, 0, MOEDA);
+}
+
+// Creates the dataset on first use, empties it afterwards; and empties it
+// again when the document is done (or failed), so nothing stays for the next.
+class TDatasetDocumento
+{
+public:
+    TDatasetDocumento(TMemTable &t, void (*campos)(TMemTable &)) : prvTabela(t)
+    {
+        if (t.Campos().empty())
+            campos(t);
+        if (t.Active())
+            t.EmptyDataSet();
+        else
+            t.CreateDataSet();
+    }
+    ~TDatasetDocumento() { prvTabela.EmptyDataSet(); }
+    TDatasetDocumento(const TDatasetDocumento &) = delete;
+    TDatasetDocumento &operator=(const TDatasetDocumento &) = delete;
+
+private:
+    TMemTable &prvTabela;
+};
+
+void Grava(TMemTable &t, const QVariantMap &valores)
+{
+    t.Append();
+    for (auto it = valores.cbegin(); it != valores.cend(); ++it)
+        t.SetFieldValue(it.key(), it.value());
+    t.Post();
+}
+
+// ---- stored rows --------------------------------------------------------------------------
+
+// The employee with the employer he works for, as the documents show them.
+struct TIdentificacao
+{
+    QString Empregado, NIS, Empregador, CPFEmpregador, MunicipioEmpregador;
+    QDate Admissao;
+};
+
+TIdentificacao LeIdentificacao(TfdmKelvaran &dm, int matricula)
+{
+    TIdentificacao id;
+    QSqlQuery q = dm.Executa(QStringLiteral(" select e.Nome, e.NIT, e.PIS_PASEP, e.Dt_Admissao, p.Nome, p.CPF, "
+                                            "        p.Id_Municipio "
+                                            "   from Empregad e left join Empregdr p on p.Codigo = e.Codigo "
+                                            "  where e.Matricula = ? "),
+                             {matricula});
+    if (!q.next())
+        return id;
+    id.Empregado = TextoDeValor(q.value(0)).trimmed();
+    const QString nit = TextoDeValor(q.value(1)).trimmed();
+    const QString pis = TextoDeValor(q.value(2)).trimmed();
+    id.NIS = !nit.isEmpty() ? FormataMascara(nit, QStringLiteral("NIT"))
+                            : (!pis.isEmpty() ? FormataMascara(pis, QStringLiteral("PIS")) : QString());
+    id.Admissao = DataDeValor(q.value(3));
+    id.Empregador = TextoDeValor(q.value(4)).trimmed();
+    id.CPFEmpregador = FormataMascara(TextoDeValor(q.value(5)), QStringLiteral("CPF"));
+    id.MunicipioEmpregador = q.value(6).isNull() ? QString() : QString::number(qRound64(NumeroDeValor(q.value(6))));
+    return id;
+}
+
+// One collection item of SIMPLES, or the sums of several.
+struct TItemSimples
+{
+    bool Existe = false;
+    double BaseINSS = 0, BaseSAT = 0, BaseFGTS = 0, BaseIRRF = 0;
+    double INSSEmpregado = 0, INSSEmpregador = 0, SAT = 0, FGTS = 0, ICFGTS = 0, IRRF = 0, SalarioFamilia = 0;
+    QDate VencimentoINSS, VencimentoFGTS;
+};
+
+const QString COLUNAS_SIMPLES = QStringLiteral(
+    "Vr_Base_INSS, Vr_Base_SAT, Vr_Base_FGTS, Vr_Base_IRRF, Vr_INSS_Empregado, Vr_INSS_Empregador, Vr_SAT, "
+    "Vr_FGTS, Vr_Ic_FGTS, Vr_IRRF, Vr_Salario_Familia");
+
+void LeValores(TItemSimples &i, const QSqlQuery &q)
+{
+    double *const v[] = {&i.BaseINSS, &i.BaseSAT,        &i.BaseFGTS, &i.BaseIRRF, &i.INSSEmpregado, &i.INSSEmpregador,
+                         &i.SAT,      &i.FGTS,           &i.ICFGTS,   &i.IRRF,     &i.SalarioFamilia};
+    for (int n = 0; n < 11; ++n)
+        *v[n] = NumeroDeValor(q.value(n));
+}
+
+// The first row of one item of the employee's month (of the year, whatever
+// its month, when `mes` is 0); a missing item holds zeros.
+TItemSimples LeItem(TfdmKelvaran &dm, int matricula, int ano, int mes, int referencia)
+{
+    TItemSimples i;
+    QString sql = QStringLiteral(" select ") + COLUNAS_SIMPLES +
+                  QStringLiteral(", Dt_Vencimento_INSS, Dt_Vencimento_FGTS from Simples "
+                                 "  where Matricula = ? and Ano = ? and Id_Referencia = ? ");
+    QVariantList parametros{matricula, ano, referencia};
+    if (mes != 0) {
+        sql += QStringLiteral(" and Mes = ? ");
+        parametros << mes;
+    }
+    QSqlQuery q = dm.Executa(sql + QStringLiteral(" order by Mes "), parametros);
+    if (!q.next())
+        return i;
+    i.Existe = true;
+    LeValores(i, q);
+    i.VencimentoINSS = DataDeValor(q.value(11));
+    i.VencimentoFGTS = DataDeValor(q.value(12));
+    return i;
+}
+
+// The sums of the items of the employee's month whose reference is listed
+// (`referencias`: a fixed list such as "31,32,33,34").
+TItemSimples SomaItens(TfdmKelvaran &dm, int matricula, int ano, int mes, const char *referencias)
+{
+    QStringList somas;
+    for (const QString &c : COLUNAS_SIMPLES.split(QStringLiteral(", ")))
+        somas << QStringLiteral("coalesce(sum(%1), 0)").arg(c);
+    QSqlQuery q = dm.Executa(QStringLiteral(" select ") + somas.join(QStringLiteral(", ")) +
+                                 QStringLiteral(" from Simples where Matricula = ? and Ano = ? and Mes = ? "
+                                                "    and Id_Referencia in (") +
+                                 QLatin1String(referencias) + QStringLiteral(") "),
+                             {matricula, ano, mes});
+    TItemSimples i;
+    if (q.next())
+        LeValores(i, q);
+    return i;
+}
+
+// A due date as the mirrors print it: between blanks.
+QString Vencimento(const QDate &d)
+{
+    return QLatin1Char(' ') + (d.isValid() ? DataTexto(d) : QString()) + QLatin1Char(' ');
+}
+
+QString Arquivo(const QString &arquivo, const QString &padrao)
+{
+    return arquivo.isEmpty() ? IncluiBarra(glbPastaDocumentos) + padrao : arquivo;
+}
+
+// ---- the DAE record ----------------------------------------------------------------------------
+
+struct TDAE
+{
+    QString Origem;
+    double INSSEmpregado = 0, INSSEmpregador = 0, SAT = 0, FGTS = 0, ICFGTS = 0, IRRF = 0, SalarioFamilia = 0;
+    double BaseINSS = 0, BaseSAT = 0, BaseFGTS = 0, BaseIRRF = 0;
+    double BaseINSSDecimo = 0, BaseSATDecimo = 0, BaseFGTSDecimo = 0, BaseIRRFDecimo = 0;
+    QDate Vencimento;
+};
+
+void GravaDAE(TMemTable &t, int matricula, int ano, int mes, const TIdentificacao &id, const TDAE &d)
+{
+    const double subtotal = Arredonda(d.INSSEmpregado + d.INSSEmpregador + d.SAT + d.FGTS + d.ICFGTS + d.IRRF, 2);
+    const QString vencimento = Vencimento(d.Vencimento);
+    Grava(t, {{QStringLiteral("matricula"), matricula},
+              {QStringLiteral("ano"), ano},
+              {QStringLiteral("mes"), mes},
+              {QStringLiteral("origem"), d.Origem},
+              {QStringLiteral("mes_extenso"), NomeMes(mes)},
+              {QStringLiteral("no_empregador"), id.Empregador},
+              {QStringLiteral("cpf_empregador"), id.CPFEmpregador},
+              {QStringLiteral("no_empregado"), id.Empregado},
+              {QStringLiteral("nis_empregado"), id.NIS},
+              {QStringLiteral("dt_admissao"), id.Admissao},
+              {QStringLiteral("vr_inss_empregado"), d.INSSEmpregado},
+              {QStringLiteral("vr_inss_empregador"), d.INSSEmpregador},
+              {QStringLiteral("vr_sat"), d.SAT},
+              {QStringLiteral("vr_fgts"), d.FGTS},
+              {QStringLiteral("vr_ic_fgts"), d.ICFGTS},
+              {QStringLiteral("vr_irrf"), d.IRRF},
+              {QStringLiteral("vr_subtotal"), subtotal},
+              {QStringLiteral("vr_salario_familia"), d.SalarioFamilia},
+              {QStringLiteral("vr_total"), Arredonda(subtotal - d.SalarioFamilia, 2)},
+              {QStringLiteral("dt_vencimento_inss"), vencimento},
+              {QStringLiteral("dt_vencimento_sat"), vencimento},
+              {QStringLiteral("dt_vencimento_fgts"), vencimento},
+              {QStringLiteral("dt_vencimento_irrf"), vencimento},
+              {QStringLiteral("vr_base_inss"), d.BaseINSS},
+              {QStringLiteral("vr_base_sat"), d.BaseSAT},
+              {QStringLiteral("vr_base_fgts"), d.BaseFGTS},
+              {QStringLiteral("vr_base_irrf"), d.BaseIRRF},
+              {QStringLiteral("vr_base_inss_decimo"), d.BaseINSSDecimo},
+              {QStringLiteral("vr_base_sat_decimo"), d.BaseSATDecimo},
+              {QStringLiteral("vr_base_fgts_decimo"), d.BaseFGTSDecimo},
+              {QStringLiteral("vr_base_irrf_decimo"), d.BaseIRRFDecimo}});
+}
+
+// ---- termination motives ---------------------------------------------------------------------
+
+// The older wordings of an early end of a fixed-term contract.
+bool RescisaoAntecipadaAntiga(const QString &motivo)
+{
+    return motivo == QStringLiteral("Rescisão antecipada") || motivo == QLatin1String("Resc. Antecip.") ||
+           motivo == QLatin1String("Resc. Antecip");
+}
+
+// Who ended the contract: the employee on a resignation (the older "A pedido"
+// or the eSocial codes 04 and 07) and on an early end of a fixed-term
+// contract for which he owes the indemnity; the employer otherwise.
+QString IniciativaRescisao(const QString &motivo, double debitoIndenizacao)
+{
+    const QString m = motivo.trimmed();
+    if (m == QLatin1String("A pedido") || (RescisaoAntecipadaAntiga(m) && debitoIndenizacao > 0) ||
+        m.startsWith(QLatin1String("04")) || m.startsWith(QLatin1String("07")))
+        return QStringLiteral("Empregado");
+    return QStringLiteral("Empregador");
+}
+
+// The motive in the eSocial wording: a motive stored in an older wording is
+// replaced by its eSocial text, an early end by the initiative.
+QString MotivoESocial(const QString &motivo, const QString &iniciativa)
+{
+    static const std::pair<const char *, const char *> ANTIGOS[] = {
+        {"A pedido", "07 - Rescisão do contrato de trabalho por iniciativa do empregado"},
+        {"Sem justa causa", "02 - Rescisão sem justa causa, por iniciativa do empregador"},
+        {"Por justa causa", "01 - Rescisão com justa causa, por iniciativa do empregador"},
+        {"Culpa recíproca", "05 - Rescisão por culpa recíproca"},
+        {"Fim de contrato", "06 - Rescisão por término do contrato a termo"},
+        {"Morte", "10 - Rescisão por falecimento do empregado"},
+    };
+    const QString m = motivo.trimmed();
+    for (const auto &[antigo, novo] : ANTIGOS)
+        if (m == QString::fromUtf8(antigo))
+            return QString::fromUtf8(novo);
+    if (RescisaoAntecipadaAntiga(m))
+        return iniciativa == QLatin1String("Empregado")
+                   ? QStringLiteral("04 - Rescisão antecipada do contrato a termo por iniciativa do empregado")
+                   : QStringLiteral("03 - Rescisão antecipada do contrato a termo por iniciativa do empregador");
+    return m;
+}
+
+// The motive code of a motive in the eSocial wording.
+QString CodigoMotivo(const QString &motivoESocial)
+{
+    return motivoESocial.left(2);
+}
+
+// The motives that release no FGTS to the employee (resignation, just
+// cause, early end by the employee, death): the termination's FGTS is
+// collected with the month's DAE, not by the termination guide.
+bool FGTSSemLiberacao(const QString &codigo)
+{
+    return codigo == QLatin1String("07") || codigo == QLatin1String("01") || codigo == QLatin1String("04") ||
+           codigo == QLatin1String("10");
+}
+
+// The stored termination of the employee; `Existe` false without one.
+class TRescisao
+{
+public:
+    TRescisao(TfdmKelvaran &dm, int matricula)
+        : prvQuery(dm.Executa(QStringLiteral(" select * from Rescisao where Matricula = ? "), {matricula}))
+    {
+        Existe = prvQuery.next();
+        if (!Existe)
+            return;
+        Data = DataDeValor(Valor("Dt_Rescisao"));
+        TipoAviso = DataDeValor(Valor("Dt_Aviso")).isValid() ? QStringLiteral("Trabalhado")
+                                                              : QStringLiteral("Indenizado");
+        const QString motivo = TextoDeValor(Valor("Motivo"));
+        Iniciativa = IniciativaRescisao(motivo, Numero("Deb_Indeniz"));
+        Motivo = MotivoESocial(motivo, Iniciativa);
+    }
+    // A column of the row; a column the table lacks is null.
+    QVariant Valor(const char *coluna) const
+    {
+        const int i = prvQuery.record().indexOf(QLatin1String(coluna));
+        return i < 0 ? QVariant() : prvQuery.value(i);
+    }
+    double Numero(const char *coluna) const { return NumeroDeValor(Valor(coluna)); }
+    // The sum of the columns (a null one counts 0).
+    double Soma(std::initializer_list<const char *> colunas) const
+    {
+        double s = 0;
+        for (const char *c : colunas)
+            s += Numero(c);
+        return Arredonda(s, 2);
+    }
+
+    bool Existe = false;
+    QDate Data;
+    QString TipoAviso, Iniciativa, Motivo;
+
+private:
+    QSqlQuery prvQuery;
+};
+
+QDate DataRescisao(const QString &texto)
+{
+    const QDate d = LeData(texto);
+    if (!d.isValid())
+        throw EKelvaran(QStringLiteral("Data de rescisão inválida: ") + texto.trimmed());
+    return d;
+}
+
+// The eSocial severance items start on this day; earlier terminations have no mirror.
+const QDate INICIO_VERBAS(2016, 3, 8);
+
+} // namespace
+
+// ---- salary and 13th-salary mirrors ------------------------------------------------------------
+
+QString TfdmRave::eSocial_DAE_Salario(const QString &AMatricula, const QString &AAno, const QString &AMes,
+                                      const QString &AArquivo, bool AGerarPDF, bool AGerarHTML, bool AVisualizar,
+                                      bool AImprimir, int ACopias)
+{
+    const int matricula = InteiroRef(AMatricula);
+    const QDate inicio = kvregras::PrimeiroDiaRef(AAno, AMes);
+    const int ano = inicio.year(), mes = inicio.month();
+    TDatasetDocumento ds(cdsDAE, CamposDAE);
+    SelecionaRelatorio(QStringLiteral("eSocial_DAE"));
+    TfdmKelvaran &dm = *DataModule();
+    const TIdentificacao id = LeIdentificacao(dm, matricula);
+
+    const TItemSimples s = LeItem(dm, matricula, ano, mes, 10);
+    // the 13th salary whose FGTS is collected with the month: a first
+    // instalment of the month, or in December the second of the year
+    const TItemSimples d = mes != 12 ? LeItem(dm, matricula, ano, mes, 21) : LeItem(dm, matricula, ano, 0, 22);
+    TDAE dae;
+    dae.Origem = QStringLiteral("Salários");
+    dae.INSSEmpregado = s.INSSEmpregado;
+    dae.INSSEmpregador = s.INSSEmpregador;
+    dae.SAT = s.SAT;
+    dae.FGTS = Arredonda(s.FGTS + d.FGTS, 2);
+    dae.ICFGTS = Arredonda(s.ICFGTS + d.ICFGTS, 2);
+    dae.IRRF = mes == 12 ? Arredonda(s.IRRF + d.IRRF, 2) : s.IRRF;
+    // the family allowance is deducted up to the month's INSS
+    dae.SalarioFamilia = std::min(s.SalarioFamilia, Arredonda(s.INSSEmpregado + s.INSSEmpregador, 2));
+    dae.BaseINSS = s.BaseINSS;
+    dae.BaseSAT = s.BaseSAT;
+    dae.BaseFGTS = s.BaseFGTS;
+    dae.BaseIRRF = s.BaseIRRF;
+    dae.BaseFGTSDecimo = d.BaseFGTS;
+    dae.BaseIRRFDecimo = mes == 12 ? d.BaseIRRF : 0;
+    dae.Vencimento = s.VencimentoINSS;
+    GravaDAE(cdsDAE, matricula, ano, mes, id, dae);
+
+    SetParam(QStringLiteral("pSubtitulo"), QStringLiteral("Salários"));
+    SetParam(QStringLiteral("pMsgFGTS"), QString());
+    const QString arquivo =
+        Arquivo(AArquivo, QStringLiteral("%1_%2_Espelho_DAE_Salario_").arg(ano).arg(ZerosEsquerda(mes, 2)) +
+                              TituloArquivo(id.Empregado));
+    return PrintPreview(AGerarPDF, AGerarHTML, AVisualizar, AImprimir, QString(), arquivo, ACopias);
+}
+
+QString TfdmRave::eSocial_DAE_Decimo(const QString &AMatricula, const QString &AIdParcela, const QString &AAno,
+                                     const QString &AMes, const QString &AArquivo, bool AGerarPDF, bool AGerarHTML,
+                                     bool AVisualizar, bool AImprimir, int ACopias)
+{
+    const int matricula = InteiroRef(AMatricula);
+    const QDate inicio = kvregras::PrimeiroDiaRef(AAno, AMes);
+    const int ano = inicio.year(), mes = inicio.month();
+    const bool primeira = AIdParcela.trimmed() == QLatin1String("1");
+    TDatasetDocumento ds(cdsDAE, CamposDAE);
+    SelecionaRelatorio(QStringLiteral("eSocial_DAE"));
+    TfdmKelvaran &dm = *DataModule();
+    const TIdentificacao id = LeIdentificacao(dm, matricula);
+
+    const TItemSimples d = LeItem(dm, matricula, ano, mes, primeira ? 21 : 22);
+    QString mensagem;
+    if (d.Existe)
+        mensagem = QStringLiteral("Obs.: FGTS sobre Décimo será recolhido neste mês.");
+    // a second instalment paid before December has its FGTS collected there
+    if (!primeira && mes < 12 &&
+        dm.ComandoSelectDbl(QStringLiteral(" select count(*) from Simples "
+                                           "  where Matricula = ? and Ano = ? and Id_Referencia = 22 "),
+                            {matricula, ano}) > 0)
+        mensagem = QStringLiteral("Obs.: FGTS sobre Décimo será recolhido em dezembro.");
+
+    TDAE dae;
+    dae.Origem = QStringLiteral("Décimo");
+    dae.INSSEmpregado = d.INSSEmpregado;
+    dae.INSSEmpregador = d.INSSEmpregador;
+    dae.SAT = d.SAT;
+    dae.FGTS = d.FGTS;
+    dae.ICFGTS = d.ICFGTS;
+    dae.SalarioFamilia = d.SalarioFamilia;
+    dae.BaseINSSDecimo = d.BaseINSS;
+    dae.BaseSATDecimo = d.BaseSAT;
+    dae.BaseFGTSDecimo = d.BaseFGTS;
+    dae.Vencimento = d.VencimentoFGTS;
+    GravaDAE(cdsDAE, matricula, ano, mes, id, dae);
+
+    SetParam(QStringLiteral("pSubtitulo"), QStringLiteral("Décimo"));
+    SetParam(QStringLiteral("pMsgFGTS"), mensagem);
+    const QString arquivo =
+        Arquivo(AArquivo, QStringLiteral("%1_%2_Espelho_DAE_Decimo_").arg(ano).arg(ZerosEsquerda(mes, 2)) +
+                              TituloArquivo(id.Empregado));
+    return PrintPreview(AGerarPDF, AGerarHTML, AVisualizar, AImprimir, QString(), arquivo, ACopias);
+}
+
+// ---- payroll summary ---------------------------------------------------------------------------
+
+QString TfdmRave::eSocial_ResumoFolha(const QString &CoEmpregador, const QString &NoEmpregador, const QString &AnoRef,
+                                      const QString &MesRef, const QString &CpfEmpregador, const QString &Matricula,
+                                      const QString &Arquivo, bool GerarPDF, bool Visualizar, bool Imprimir,
+                                      int Copias)
+{
+    const int codigo = InteiroRef(CoEmpregador);
+    const QDate primeiro = kvregras::PrimeiroDiaRef(AnoRef, MesRef);
+    const QDate ultimo = UltimoDiaMes(primeiro);
+    const int ano = primeiro.year(), mes = primeiro.month();
+    const QString anoTexto = QString::number(ano), mesTexto = QString::number(mes);
+    TDatasetDocumento ds(cdsESResumoFolha, CamposResumoFolha);
+    SelecionaRelatorio(QStringLiteral("ESResumoFolha"));
+    TfdmKelvaran &dm = *DataModule();
+
+    QString sql = QStringLiteral(" select Matricula, Nome from Empregad where Matricula is not null and Codigo = ? ");
+    QVariantList parametros{codigo};
+    if (!Matricula.trimmed().isEmpty()) {
+        sql += QStringLiteral(" and Matricula = ? ");
+        parametros << InteiroRef(Matricula);
+    }
+    QList<QPair<int, QString>> empregados;
+    {
+        QSqlQuery q = dm.Executa(sql + QStringLiteral(" order by Nome") + dm.Colacao(), parametros);
+        while (q.next())
+            empregados.append({int(qRound64(NumeroDeValor(q.value(0)))), TextoDeValor(q.value(1)).trimmed()});
+    }
+    if (empregados.isEmpty())
+        return QString();
+
+    const QString cpf = CpfEmpregador.size() <= 11 && !CpfEmpregador.trimmed().isEmpty() ? FormataCPF(CpfEmpregador)
+                                                                                         : CpfEmpregador;
+    for (const auto &[matricula, nome] : empregados) {
+        const QString mat = QString::number(matricula);
+        double mensal = 0, decimo = 0, primeiraParcela = 0, inssEmp = 0, inssPat = 0, sat = 0, fgts = 0, icFgts = 0,
+               irrf = 0, salarioFamilia = 0;
+        double maternidade = 0, inssFeriasEmp = 0, inssFeriasPat = 0;
+
+        // a. the termination motive, older wordings by the initiative
+        QString codigoMotivo;
+        {
+            QSqlQuery r = dm.Executa(QStringLiteral(" select Motivo, Deb_Indeniz from Rescisao where Matricula = ? "),
+                                     {matricula});
+            if (r.next()) {
+                const QString motivo = TextoDeValor(r.value(0));
+                codigoMotivo =
+                    CodigoMotivo(MotivoESocial(motivo, IniciativaRescisao(motivo, NumeroDeValor(r.value(1)))));
+            }
+        }
+
+        // b. the salary month
+        std::optional<bool> salarioComFerias; // the month's salary, processed with its vacation
+        {
+            QSqlQuery q = dm.Executa(
+                QStringLiteral(" select Inclui_Ferias from Pagm_Sal where Matricula = ? and Ano = ? and Mes = ? "),
+                {matricula, ano, mes});
+            if (q.next())
+                salarioComFerias = TextoDeValor(q.value(0)).trimmed() == QLatin1String("1");
+        }
+        if (salarioComFerias) {
+            const TItemSimples s = SomaItens(dm, matricula, ano, mes, "10");
+            double ferias = 0;
+            if (PegaCampo(VerificaFerias(dm, mat, primeiro, ultimo), 1, QLatin1Char(';')).toInt() > 0) {
+                inssFeriasEmp = RecuperaINSSFerias(dm, mat, anoTexto, mesTexto, QStringLiteral("Empregado"));
+                inssFeriasPat = RecuperaINSSFerias(dm, mat, anoTexto, mesTexto, QStringLiteral("Empregador"));
+                // the salary processed with the month's vacation already has
+                // its pay in the INSS base of reference 10
+                const bool baseComFerias = *salarioComFerias && s.BaseINSS != 0;
+                if (!baseComFerias)
+                    ferias = RecuperaBaseCalculoFerias(dm, mat, anoTexto, mesTexto);
+            }
+            const int diasLicenca = VerificaLicencaMaternidade(dm, mat, primeiro, ultimo, QStringLiteral("N"));
+            if (diasLicenca > 0)
+                maternidade = Arredonda(RecuperaSalario(dm, mat, DataTexto(ultimo)) / primeiro.daysInMonth() *
+                                            diasLicenca,
+                                        2);
+            irrf = dm.ComandoSelectDbl(QStringLiteral(" select coalesce(sum(Imposto_Renda), 0) from Ferias "
+                                                      "  where Matricula = ? and Ano = ? and Mes = ? "),
+                                       {matricula, ano, mes});
+            mensal = s.BaseINSS + maternidade + ferias;
+            inssEmp = s.INSSEmpregado;
+            inssPat = s.INSSEmpregador;
+            sat = s.SAT;
+            fgts = s.FGTS;
+            icFgts = s.ICFGTS;
+            irrf += s.IRRF;
+            salarioFamilia = s.SalarioFamilia;
+        }
+
+        // c. a termination in the month
+        if (dm.ComandoSelectDbl(QStringLiteral(" select count(*) from Rescisao where Matricula = ? "
+                                               "    and Dt_Rescisao >= ? and Dt_Rescisao <= ? "),
+                                {matricula, primeiro, ultimo}) > 0) {
+            const TItemSimples r = SomaItens(dm, matricula, ano, mes, "31,32,33,34");
+            mensal += r.BaseINSS;
+            inssEmp += r.INSSEmpregado;
+            inssPat += r.INSSEmpregador;
+            sat += r.SAT;
+            irrf += r.IRRF;
+            salarioFamilia += r.SalarioFamilia;
+            if (FGTSSemLiberacao(codigoMotivo)) {
+                fgts += r.FGTS;
+                icFgts += r.ICFGTS;
+            }
+        }
+
+        // d. the 13th salary
+        int mesParcela1 = 0, mesParcela2 = 0;
+        bool temParcela1 = false, temParcela2 = false;
+        {
+            QSqlQuery p = dm.Executa(QStringLiteral(" select Vlr_Parcela_1, Mes_Parcela_1, Mes_Parcela_2 from Pg_13Sal "
+                                                    "  where Matricula = ? and Ano = ? "),
+                                     {matricula, ano});
+            if (p.next()) {
+                primeiraParcela = NumeroDeValor(p.value(0));
+                temParcela1 = !p.value(1).isNull();
+                temParcela2 = !p.value(2).isNull();
+                mesParcela1 = int(qRound64(NumeroDeValor(p.value(1))));
+                mesParcela2 = int(qRound64(NumeroDeValor(p.value(2))));
+            }
+        }
+        const TItemSimples d = SomaItens(dm, matricula, ano, mes, "21,22");
+        decimo += d.BaseINSS != 0 ? d.BaseINSS : d.BaseFGTS;
+        if (temParcela1 && mesParcela1 == mes)
+            decimo = primeiraParcela;
+        if (temParcela2 && mesParcela2 != mes)
+            primeiraParcela = 0;
+        inssEmp += d.INSSEmpregado;
+        inssPat += d.INSSEmpregador;
+        sat += d.SAT;
+        fgts += d.FGTS;
+        icFgts += d.ICFGTS;
+        irrf += d.IRRF;
+        salarioFamilia += d.SalarioFamilia;
+
+        // e. the family allowance beyond the INSS is left to compensate
+        double compensar = 0;
+        const double inss = Arredonda(inssEmp + inssPat, 2);
+        if (inss < salarioFamilia) {
+            compensar = Arredonda(salarioFamilia - inss, 2);
+            salarioFamilia = inss;
+        }
+        // f. and g.
+        const double total = Arredonda(inssEmp + inssPat + sat + fgts + icFgts + irrf, 2);
+        if (mensal == 0 && decimo == 0 && primeiraParcela == 0 && total == 0 && salarioFamilia == 0 &&
+            maternidade == 0 && inssFeriasEmp == 0 && inssFeriasPat == 0)
+            continue;
+        Grava(cdsESResumoFolha, {{QStringLiteral("MATRICULA"), matricula},
+                                 {QStringLiteral("NOME"), nome},
+                                 {QStringLiteral("CPF"), cpf},
+                                 {QStringLiteral("REMUNERACAO_MENSAL"), Arredonda(mensal, 2)},
+                                 {QStringLiteral("REMUNERACAO_DECIMO"), Arredonda(decimo, 2)},
+                                 {QStringLiteral("PRIMEIRA_PARCELA"), primeiraParcela},
+                                 {QStringLiteral("INSS_EMPREGADO"), Arredonda(inssEmp, 2)},
+                                 {QStringLiteral("INSS_EMPREGADOR"), Arredonda(inssPat, 2)},
+                                 {QStringLiteral("SAT"), Arredonda(sat, 2)},
+                                 {QStringLiteral("FGTS"), Arredonda(fgts, 2)},
+                                 {QStringLiteral("INDENIZACAO_FGTS"), Arredonda(icFgts, 2)},
+                                 {QStringLiteral("IRRF"), Arredonda(irrf, 2)},
+                                 {QStringLiteral("VR_TOTAL"), total},
+                                 {QStringLiteral("SALARIO_FAMILIA"), Arredonda(salarioFamilia, 2)},
+                                 {QStringLiteral("VR_A_RECOLHER"), Arredonda(total - salarioFamilia, 2)},
+                                 {QStringLiteral("VR_A_COMPENSAR"), compensar}});
+    }
+    if (cdsESResumoFolha.IsEmpty())
+        return QStringLiteral("vazio");
+
+    SetParam(QStringLiteral("pEmpregador"), NoEmpregador);
+    SetParam(QStringLiteral("pAno"), AnoRef);
+    SetParam(QStringLiteral("pMes"), MesRef);
+    const QString arquivo = Arquivo.trimmed().isEmpty()
+                                ? IncluiBarra(glbPastaDocumentos) + anoTexto + QLatin1Char('_') +
+                                      ZerosEsquerda(mes, 2) + QStringLiteral("_Resumo_Folha_") +
+                                      TituloArquivo(NoEmpregador)
+                                : Arquivo;
+    return PrintPreview(GerarPDF, false, Visualizar, Imprimir, QStringLiteral("Resumo Folha (eSocial)"), arquivo,
+                        Copias);
+}
+
+// ---- termination mirrors -------------------------------------------------------------------------
+
+QString TfdmRave::eSocial_DAE_Rescisao(const QString &AMatricula, const QString &ADtRescisao,
+                                       const QString &AArquivo, bool AGerarPDF, bool AGerarHTML, bool AVisualizar,
+                                       bool AImprimir, int ACopias)
+{
+    const int matricula = InteiroRef(AMatricula);
+    const QDate data = DataRescisao(ADtRescisao);
+    const int ano = data.year(), mes = data.month();
+    TDatasetDocumento ds(cdsDAE, CamposDAE);
+    SelecionaRelatorio(QStringLiteral("eSocial_DAE"));
+    TfdmKelvaran &dm = *DataModule();
+    const TIdentificacao id = LeIdentificacao(dm, matricula);
+    if (!TRescisao(dm, matricula).Existe)
+        return QString();
+
+    // the month (items 31 to 33) and the 13th salary (item 34); the FGTS
+    // goes to the termination guide
+    TDAE dae;
+    dae.Origem = QStringLiteral("Rescisão");
+    double inssEmpDecimo = 0, inssPatDecimo = 0, satDecimo = 0, irrfDecimo = 0;
+    for (int referencia : {31, 32, 33, 34}) {
+        const TItemSimples i = LeItem(dm, matricula, ano, mes, referencia);
+        if (referencia == 34) {
+            inssEmpDecimo = i.INSSEmpregado;
+            inssPatDecimo = i.INSSEmpregador;
+            satDecimo = i.SAT;
+            irrfDecimo = i.IRRF;
+            dae.BaseINSSDecimo = i.BaseINSS;
+            dae.BaseSATDecimo = i.BaseSAT;
+            dae.BaseIRRFDecimo = i.BaseIRRF;
+            continue;
+        }
+        if (referencia != 33)
+            dae.SalarioFamilia += i.SalarioFamilia;
+        if (referencia == 32)
+            dae.Vencimento = i.VencimentoINSS;
+        dae.INSSEmpregado += i.INSSEmpregado;
+        dae.INSSEmpregador += i.INSSEmpregador;
+        dae.SAT += i.SAT;
+        dae.IRRF += i.IRRF;
+        dae.BaseINSS += i.BaseINSS;
+        dae.BaseSAT += i.BaseSAT;
+        dae.BaseIRRF += i.BaseIRRF;
+    }
+    dae.INSSEmpregado = Arredonda(dae.INSSEmpregado + inssEmpDecimo, 2);
+    dae.INSSEmpregador = Arredonda(dae.INSSEmpregador + inssPatDecimo, 2);
+    dae.SAT = Arredonda(dae.SAT + satDecimo, 2);
+    dae.IRRF = Arredonda(dae.IRRF + irrfDecimo, 2);
+    dae.SalarioFamilia = Arredonda(dae.SalarioFamilia, 2);
+    GravaDAE(cdsDAE, matricula, ano, mes, id, dae);
+
+    SetParam(QStringLiteral("pSubtitulo"), QStringLiteral("Rescisão"));
+    SetParam(QStringLiteral("pMsgFGTS"), QString());
+    const QString arquivo =
+        Arquivo(AArquivo, QStringLiteral("%1_%2_Espelho_DAE_Rescisao_").arg(ano).arg(ZerosEsquerda(mes, 2)) +
+                              TituloArquivo(id.Empregado));
+    return PrintPreview2(AGerarPDF, AGerarHTML, AVisualizar, AImprimir, QString(), arquivo, ACopias);
+}
+
+QString TfdmRave::eSocial_DAE_GuiaRescisoria(const QString &AMatricula, const QString &ADtRescisao,
+                                             const QString &AArquivo, bool AGerarPDF, bool AGerarHTML,
+                                             bool AVisualizar, bool AImprimir, int ACopias)
+{
+    const int matricula = InteiroRef(AMatricula);
+    const QDate data = DataRescisao(ADtRescisao);
+    const int ano = data.year(), mes = data.month();
+    TDatasetDocumento ds(cdsDAEGuiaRescisoria, CamposGuiaRescisoria);
+    SelecionaRelatorio(QStringLiteral("eSocial_DAE_GuiaRescisoria"));
+    TfdmKelvaran &dm = *DataModule();
+    const TIdentificacao id = LeIdentificacao(dm, matricula);
+    const TRescisao rescisao(dm, matricula);
+    if (!rescisao.Existe)
+        return QString();
+
+    // the termination month with the month before (items 31, 32), the
+    // indemnified notice (33) and the 13th salary (34)
+    double base[3] = {}, fgts[3] = {}, compensatorio[3] = {};
+    QDate vencimento;
+    for (int referencia : {31, 32, 33, 34}) {
+        const TItemSimples i = LeItem(dm, matricula, ano, mes, referencia);
+        const int parte = referencia <= 32 ? 0 : referencia - 32;
+        base[parte] += i.BaseFGTS;
+        fgts[parte] += i.FGTS;
+        compensatorio[parte] += i.ICFGTS;
+        if (referencia == 32)
+            vencimento = i.VencimentoFGTS;
+    }
+    const QString codigo = CodigoMotivo(rescisao.Motivo);
+    if (FGTSSemLiberacao(codigo)) {
+        for (int p = 0; p < 3; ++p)
+            base[p] = fgts[p] = compensatorio[p] = 0;
+    } else if (codigo == QLatin1String("06")) {
+        for (double &c : compensatorio)
+            c = 0;
+    }
+    const double recolher =
+        Arredonda(fgts[0] + fgts[1] + fgts[2] + compensatorio[0] + compensatorio[1] + compensatorio[2], 2);
+    Grava(cdsDAEGuiaRescisoria, {{QStringLiteral("matricula"), matricula},
+                                 {QStringLiteral("ano"), ano},
+                                 {QStringLiteral("mes"), mes},
+                                 {QStringLiteral("origem"), QStringLiteral("Rescisão")},
+                                 {QStringLiteral("mes_extenso"), NomeMes(mes)},
+                                 {QStringLiteral("no_empregador"), id.Empregador},
+                                 {QStringLiteral("cpf_empregador"), id.CPFEmpregador},
+                                 {QStringLiteral("no_empregado"), id.Empregado},
+                                 {QStringLiteral("nis_empregado"), id.NIS},
+                                 {QStringLiteral("dt_admissao"), id.Admissao},
+                                 {QStringLiteral("dt_vencimento"), Vencimento(vencimento)},
+                                 {QStringLiteral("vr_base_rescisao"), Arredonda(base[0], 2)},
+                                 {QStringLiteral("vr_base_verbas"), base[1]},
+                                 {QStringLiteral("vr_base_decimo"), base[2]},
+                                 {QStringLiteral("vr_fgts_rescisao"), Arredonda(fgts[0], 2)},
+                                 {QStringLiteral("vr_fgts_verbas"), fgts[1]},
+                                 {QStringLiteral("vr_fgts_decimo"), fgts[2]},
+                                 {QStringLiteral("vr_fgts_comp_rescisao"), Arredonda(compensatorio[0], 2)},
+                                 {QStringLiteral("vr_fgts_comp_verbas"), compensatorio[1]},
+                                 {QStringLiteral("vr_fgts_comp_decimo"), compensatorio[2]},
+                                 {QStringLiteral("vr_recolher"), recolher}});
+    SetParam(QStringLiteral("pSubtitulo"), QStringLiteral("Guia Rescisória"));
+    SetParam(QStringLiteral("pMsgFGTS"), QString());
+    const QString arquivo = Arquivo(
+        AArquivo, QStringLiteral("%1_%2_Espelho_DAE_GuiaRescisoria_").arg(ano).arg(ZerosEsquerda(mes, 2)) +
+                      TituloArquivo(id.Empregado));
+    return PrintPreview2(AGerarPDF, AGerarHTML, AVisualizar, AImprimir,
+                         QStringLiteral("Espelho DAE - Guia Rescisória"), arquivo, ACopias);
+}
+
+QString TfdmRave::eSocial_Verbas_Rescisorias(const QString &AMatricula, const QString &AArquivo, bool AGerarPDF,
+                                             bool AGerarHTML, bool AVisualizar, bool AImprimir, int ACopias)
+{
+    const QString vazio = QStringLiteral("vazio");
+    const int matricula = InteiroRef(AMatricula);
+    TDatasetDocumento ds(cdsVerbas, CamposVerbas);
+    SelecionaRelatorio(QStringLiteral("eSocial_Verbas_Rescisorias"));
+    TfdmKelvaran &dm = *DataModule();
+    const TIdentificacao id = LeIdentificacao(dm, matricula);
+    const TRescisao r(dm, matricula);
+    if (!r.Existe || !r.Data.isValid() || r.Data < INICIO_VERBAS)
+        return vazio;
+    const QString mat = QString::number(matricula);
+
+    QVariantMap v;
+    for (const char *c : VERBAS)
+        v.insert(QLatin1String(c), 0.0);
+    auto item = [&](const char *codigo, std::initializer_list<const char *> colunas) {
+        v[QLatin1String(codigo)] = r.Soma(colunas);
+    };
+    item("eSocial3000", {"Vr_Salario_Ant", "Vlr_Salario"});
+    item("eSocial3020", {"Vlr_13Sal"});
+    item("eSocial3060", {"Vlr_Fer_Ven", "HE_Diurna_Ferias", "DSR_HE_Diurna_Ferias", "HE_Noturna_Ferias",
+                         "DSR_HE_Noturna_Ferias", "Vr_Ad_Noturno_Ferias", "DSR_Ad_Noturno_Ferias"});
+    item("eSocial3050", {"Vlr_Fer_Pro", "HE_Diurna_Ferias_Pro", "DSR_HE_Diurna_Ferias_Pro", "HE_Noturna_Ferias_Pro",
+                         "DSR_HE_Noturna_Ferias_Pro", "Vr_Ad_Noturno_Fer_Pro", "DSR_Ad_Noturno_Fer_Pro"});
+    item("eSocial3070", {"Vlr_Ad_Fer_Ven", "Vlr_Ad_Fer_Pro", "Vr_Ad_Ferias_Pro_Ind"});
+    item("eSocial3030", {"Vlr_Aviso", "HE_Diurna_Aviso", "DSR_HE_Diurna_Aviso", "HE_Noturna_Aviso",
+                         "DSR_HE_Noturna_Aviso", "Vr_Ad_Noturno_Aviso", "DSR_Ad_Noturno_Aviso"});
+    item("eSocial3010", {"Vlr_13SalInd"});
+    item("eSocial3065", {"Vr_Ferias_Pro_Ind"});
+    item("eSocial1720", {"Vr_Salario_Familia"});
+    item("eSocial3100", {"Cred_Indeniz"});
+    item("eSocial1100", {"HE_Diurna_Decimo", "HE_Diurna_Rescisao"});
+    item("eSocial1101", {"HE_Noturna_Decimo", "HE_Noturna_Rescisao"});
+    item("eSocial1120", {"Bco_Horas_Horas"});
+    item("eSocial1210", {"DSR_HE_Diurna_Decimo", "DSR_HE_Noturna_Decimo", "DSR_HE_Diurna_Rescisao",
+                         "DSR_HE_Noturna_Rescisao", "Bco_Horas_DSR_Horas"});
+    item("eSocial1130", {"Vr_Ad_Noturno_Decimo", "Vr_Ad_Noturno_Resc"});
+    item("eSocial1211", {"DSR_Ad_Noturno_Decimo", "DSR_Ad_Noturno_Resc"});
+    item("eSocial3040", {"Vr_Dobra_Ferias", "Vr_Terco_Dobra_Ferias"});
+    item("eSocial5060", {"Vr_Faltas"});
+    item("eSocial5090", {"Vr_Vale_Transporte"});
+    item("eSocial5098", {"Adiantamento_Salarial"});
+    item("eSocial5040", {"Vlr_Ad_13Sal"});
+    item("eSocial5000", {"Vlr_Pg_Aviso"});
+    item("eSocial5010", {"Deb_Indeniz"});
+    item("eSocial5180", {"INSS_Emp_Inden"});
+    item("eSocial5181", {"INSS_Emp_13Sal"});
+    item("eSocial5190", {"Imposto_Renda"});
+    item("eSocial5192", {"IR_13Sal"});
+    item("eSocial5191", {"IR_Ferias"});
+    item("eSocialXXXX", {"Vlr_Fin_Deb"});
+    auto val = [&](const char *codigo) { return v.value(QLatin1String(codigo)).toDouble(); };
+    auto soma = [&](std::initializer_list<const char *> codigos) {
+        double s = 0;
+        for (const char *c : codigos)
+            s += val(c);
+        return s;
+    };
+    double creditos = soma({"eSocial3000", "eSocial3020", "eSocial3060", "eSocial3050", "eSocial3070", "eSocial3030",
+                            "eSocial3010", "eSocial3065", "eSocial1720", "eSocial3100", "eSocial1100", "eSocial1101",
+                            "eSocial1120", "eSocial1210", "eSocial1130", "eSocial1211", "eSocial3040"});
+    double debitos = soma({"eSocial5060", "eSocial5090", "eSocial5098", "eSocial5040", "eSocial5000", "eSocial5010",
+                           "eSocial5110", "eSocial5180", "eSocial5181", "eSocial5190", "eSocial5192", "eSocial5191",
+                           "eSocialXXXX"});
+    const double baseParcial =
+        soma({"eSocial3000", "eSocial3020", "eSocial3030", "eSocial3010", "eSocial1100", "eSocial1101", "eSocial1120",
+              "eSocial1210", "eSocial1130", "eSocial1211"}) -
+        val("eSocial5060") - val("eSocial5040");
+
+    // vacation enjoyed in the termination month: paid before, so its pay
+    // and third are credited and taken back, and only its INSS changes the net
+    const QString ferias = RecuperaFeriasMes(dm, mat, QString::number(r.Data.year()), QString::number(r.Data.month()));
+    if (PegaCampo(ferias, 5, QLatin1Char(';')).trimmed().toInt() != 0) {
+        auto campo = [&](int n) { return TextoFloat(PegaCampo(ferias, n, QLatin1Char(';'))); };
+        v[QStringLiteral("eSocial1910")] = campo(1);
+        v[QStringLiteral("eSocial1920")] = campo(2);
+        v[QStringLiteral("eSocial1930")] = campo(3);
+        v[QStringLiteral("eSocial1940")] = campo(4);
+        v[QStringLiteral("eSocial5183")] = campo(6);
+        v[QStringLiteral("eSocial5030")] = Arredonda(campo(1) + campo(2), 2);
+        creditos += campo(1) + campo(2) + campo(6);
+        debitos += val("eSocial5030");
+    }
+    v[QStringLiteral("eSocial1350")] = RecuperaMovimentoFinanceiroRescisaoComEncargo(
+        dm, mat, DataTexto(PrimeiroDiaMes(r.Data)), DataTexto(r.Data), QStringLiteral("FGTS"));
+    creditos += val("eSocial1350");
+
+    const double baseFGTS = Arredonda(baseParcial + val("eSocial1910") + val("eSocial1920") + val("eSocial1350"), 2);
+    const double fgtsVerbas = Arredonda(baseFGTS * 0.08, 2);
+    const double fgtsCompensatorio = Arredonda(baseFGTS * 0.032, 2);
+    creditos = Arredonda(creditos, 2);
+    debitos = Arredonda(debitos, 2);
+    double liquido = Arredonda(creditos - debitos, 2);
+    if (liquido < 0) {
+        // debits beyond the credits: an adjustment item makes the net 0
+        v[QStringLiteral("eSocial1840")] = -liquido;
+        creditos = Arredonda(creditos - liquido, 2);
+        liquido = Arredonda(creditos - debitos, 2);
+    }
+
+    // payment date and projected end of the notice
+    QDate pagamento, projetada;
+    const QString codigo = CodigoMotivo(r.Motivo);
+    QSqlQuery aviso = dm.Executa(
+        QStringLiteral(" select Dt_Pagamento, Dt_Fim, Qt_Dias_Aviso from A_Previo where Matricula = ? "), {matricula});
+    if (aviso.next()) {
+        pagamento = DataDeValor(aviso.value(0));
+        const QDate fim = DataDeValor(aviso.value(1));
+        if (r.TipoAviso == QLatin1String("Indenizado") && fim.isValid())
+            projetada = fim.addDays(qRound64(NumeroDeValor(aviso.value(2))));
+    } else if (codigo == QLatin1String("06") || codigo == QLatin1String("03") || codigo == QLatin1String("04") ||
+               r.TipoAviso == QLatin1String("Trabalhado")) {
+        // the end of a fixed-term contract, its early end, a worked notice
+        pagamento = LeData(CalculaPrazos(dm, id.MunicipioEmpregador, r.Data.addDays(1), QStringLiteral("-"), true));
+    } else {
+        pagamento = LeData(CalculaPrazos(dm, id.MunicipioEmpregador, r.Data.addDays(10), QStringLiteral("-"), true));
+        const int servico = CalculaTempoServicoX(dm, mat, r.Data, id.Admissao);
+        projetada = r.Data.addDays(CalculaPrazoAvisoPrevio(dm, servico, r.Iniciativa, DataTexto(r.Data)));
+    }
+
+    v.insert(QStringLiteral("matricula"), matricula);
+    v.insert(QStringLiteral("tipo"), QStringLiteral("Aviso: ") + r.TipoAviso);
+    v.insert(QStringLiteral("motivo"), QStringLiteral("Motivo: ") + r.Motivo);
+    v.insert(QStringLiteral("no_empregador"), id.Empregador);
+    v.insert(QStringLiteral("cpf_empregador"), id.CPFEmpregador);
+    v.insert(QStringLiteral("no_empregado"), id.Empregado);
+    v.insert(QStringLiteral("nis_empregado"), id.NIS);
+    v.insert(QStringLiteral("dt_admissao"), id.Admissao);
+    v.insert(QStringLiteral("dt_rescisao"), r.Data);
+    v.insert(QStringLiteral("dt_pagamento"), pagamento);
+    v.insert(QStringLiteral("dt_projetada"), projetada);
+    v.insert(QStringLiteral("TotVerbas"), creditos);
+    v.insert(QStringLiteral("TotDescontos"), debitos);
+    v.insert(QStringLiteral("VlrLiquido"), liquido);
+    v.insert(QStringLiteral("BaseFGTS"), baseFGTS);
+    v.insert(QStringLiteral("FGTSVerbas"), fgtsVerbas);
+    v.insert(QStringLiteral("FGTSCompensatorio"), fgtsCompensatorio);
+    v.insert(QStringLiteral("FGTSRecolher"), Arredonda(fgtsVerbas + fgtsCompensatorio, 2));
+    Grava(cdsVerbas, v);
+
+    const QString arquivo = Arquivo(AArquivo, QStringLiteral("Espelho_Verbas_Rescisorias_") + TituloArquivo(id.Empregado));
+    return PrintPreview2(AGerarPDF, AGerarHTML, AVisualizar, AImprimir, QString(), arquivo, ACopias);
+}

@@ -1,0 +1,714 @@
+// The report methods of the collection guides (GPS, DARF) and of the yearly
+// statements: the GPS payments of a year, the employer's INSS that the
+// employer may deduct from income tax, and the annual pay statement. Each
+// selects its report, gathers its rows into the module's query rows or
+// in-memory datasets, sets the report parameters and hands over to the
+// output routing. Every value reaches SQL bound.
+#include "reports/udmRave.h"
+
+#include "data/udmKelvaran.h"
+#include "foundation/kvArquivos.h"
+#include "foundation/kvDatas.h"
+#include "foundation/kvExcecao.h"
+#include "foundation/kvListas.h"
+#include "foundation/kvNumeros.h"
+#include "foundation/uGlobal.h"
+#include "reports/kvRelatorioDados.h"
+#include "rules/uRegrasComum.h"
+#include "rules/uRegrasConsultas.h"
+#include "rules/uRegrasEmpregado.h"
+#include "rules/uRegrasFerias.h"
+#include "rules/uRegrasGPS.h"
+#include "rules/uRegrasHoraExtra.h"
+#include "rules/uRegrasIRRF.h"
+
+#include <QSqlField>
+
+using kvregras::InteiroRef;
+using namespace kvreldados;
+
+// ---- GPS -------------------------------------------------------------------------------
+
+QString TfdmRave::EmitirGPS(const QString &Matricula, const QString &Ano, const QString &Mes,
+                            const QString &Vencimento, const QString &Codigo, const QString &Arquivo,
+                            double Valor, double SalarioFamilia, double Multa, bool GerarPDF, bool GerarHTML,
+                            bool Visualizar, bool Imprimir, int Copias)
+{
+    LeConfiguracoes();
+    SelecionaRelatorio(glbGPSCores == QLatin1String("S") ? QStringLiteral("GPS_cores")
+                                                         : QStringLiteral("GPS"));
+    const double liquido = Valor - SalarioFamilia;
+    QString nome, logradouro, bairro, cepCidadeEstado, telefone, competencia, empregador, identificador;
+    QString vlrINSS, multa, total;
+    QString arquivo = Arquivo;
+    if (!Matricula.trimmed().isEmpty()) {
+        QSqlQuery q = DataModule()->Executa(
+            QStringLiteral(
+                "select A.Nome, A.Logradouro, A.Bairro, A.Cidade, A.Estado, A.CEP, A.Telefone, A.NIT,"
+                " A.PIS_PASEP, B.Nome as No_Empregador from Empregad A, Empregdr B"
+                " where A.Matricula = ? and A.Codigo = B.Codigo"),
+            {InteiroRef(Matricula)});
+        const QList<QSqlRecord> linhas = Registros(q);
+        if (!linhas.isEmpty()) {
+            const QSqlRecord &r = linhas.first();
+            nome = Texto(r, "Nome");
+            logradouro = Texto(r, "Logradouro");
+            bairro = Texto(r, "Bairro");
+            telefone = Texto(r, "Telefone");
+            cepCidadeEstado = FormataMascara(Texto(r, "CEP"), QStringLiteral("CEP")) + QLatin1Char(' ') +
+                              Texto(r, "Cidade") + QLatin1Char('/') + Texto(r, "Estado");
+            competencia = ZerosEsquerda(InteiroRef(Mes), 2) + QLatin1Char('/') + Ano;
+            empregador = Texto(r, "No_Empregador");
+            identificador = Texto(r, "NIT").isEmpty() ? Texto(r, "PIS_PASEP") : Texto(r, "NIT");
+            if (liquido > 0)
+                vlrINSS = N10(liquido);
+            if (Multa > 0)
+                multa = N10(Multa);
+            if (liquido > 0)
+                total = N10(liquido + Multa);
+            if (arquivo.isEmpty())
+                arquivo = glbPastaDocumentos + Ano + QLatin1Char('_') + ZerosEsquerda(InteiroRef(Mes), 2) +
+                          QStringLiteral("_GPS_") + TituloArquivo(nome);
+        }
+    }
+    SetParam(QStringLiteral("pNome"), nome);
+    SetParam(QStringLiteral("pLogradouro"), logradouro);
+    SetParam(QStringLiteral("pBairro"), bairro);
+    SetParam(QStringLiteral("pCEPCidadeEstado"), cepCidadeEstado);
+    SetParam(QStringLiteral("pTelefone"), telefone);
+    SetParam(QStringLiteral("pDtVencimento"), QStringLiteral("Venc.: ") + Vencimento);
+    SetParam(QStringLiteral("pEmpregador"), QStringLiteral("Empregador: ") + empregador);
+    SetParam(QStringLiteral("pCodPagamento"), Codigo);
+    SetParam(QStringLiteral("pCompetencia"), competencia);
+    SetParam(QStringLiteral("pIdentificador"), FormataMascara(identificador, QStringLiteral("NIT")));
+    SetParam(QStringLiteral("pVlrINSS"), vlrINSS);
+    SetParam(QStringLiteral("pVlrOutrasEntidades"), QString());
+    SetParam(QStringLiteral("pAtmMultaJuros"), multa);
+    SetParam(QStringLiteral("pTotal"), total);
+    return PrintPreview(GerarPDF, GerarHTML, Visualizar, Imprimir, QStringLiteral("GPS"), arquivo, Copias);
+}
+
+// ---- DARF -----------------------------------------------------------------------------
+
+QString TfdmRave::EmitirDARF(const QString &Matricula, const QString &Ano, const QString &Mes,
+                             const QString &Arquivo, double Principal, double Multa, double Juros,
+                             double Total, bool GerarPDF, bool GerarHTML, bool Visualizar, bool Imprimir,
+                             int Copias)
+{
+    LeConfiguracoes();
+    SelecionaRelatorio(glbDARFCores == QLatin1String("S") ? QStringLiteral("DARF_cores")
+                                                          : QStringLiteral("DARF"));
+    QString contribuinte = QStringLiteral("Empregado");
+    LeIni(glbArquivoIni, QStringLiteral("Preferences"), QStringLiteral("DARF"), QStringLiteral("Empregado"),
+          contribuinte);
+    QSqlQuery q = DataModule()->Executa(GetQryEmpregado(Matricula), {InteiroRef(Matricula)});
+    const QList<QSqlRecord> linhas = Registros(q);
+    if (linhas.isEmpty())
+        return QString();
+    const QSqlRecord &r = linhas.first();
+    const bool empregador = contribuinte.toUpper() == QLatin1String("EMPREGADOR");
+    SetParam(QStringLiteral("pContribuinte"), Texto(r, empregador ? "Nome_Empregador" : "Nome_Empregado"));
+    SetParam(QStringLiteral("pTelefoneContribuinte"), Texto(r, empregador ? "Tel_Empregador" : "Telefone"));
+    SetParam(QStringLiteral("pCPFContribuinte"),
+             TextoCPF(Texto(r, empregador ? "CPF_Empregador" : "CPF_Empregado")));
+    SetParam(QStringLiteral("pPeriodoApuracao"), DataTexto(UltimoDiaMes(kvregras::PrimeiroDiaRef(Ano, Mes))));
+    SetParam(QStringLiteral("pValorPrincipal"), N10(Principal));
+    SetParam(QStringLiteral("pValorMulta"), N10(Multa));
+    SetParam(QStringLiteral("pValorJuros"), N10(Juros));
+    SetParam(QStringLiteral("pValorTotal"), N10(Total));
+    QString arquivo = Arquivo;
+    if (arquivo.trimmed().isEmpty())
+        arquivo = glbPastaDocumentos + Ano + QLatin1Char('_') + ZerosEsquerda(InteiroRef(Mes), 2) +
+                  QStringLiteral("_DARF_") + TituloArquivo(Texto(r, "Nome_Empregado"));
+    return PrintPreview(GerarPDF, GerarHTML, Visualizar, Imprimir, QStringLiteral("DARF"), arquivo, Copias);
+}
+
+// ---- the GPS payments of a year --------------------------------------------------------
+
+QString TfdmRave::ResumoPagamentoGPS(const QString &Matricula, const QString &NoEmpregado,
+                                     const QString &NoEmpregador, const QString &Ano,
+                                     const QString &DtEmissao, const QString &Arquivo, bool GerarPDF,
+                                     bool Visualizar, bool Imprimir, int Copias)
+{
+    SelecionaRelatorio(QStringLiteral("ResumoPagamentoGPS"));
+    const int matricula = InteiroRef(Matricula);
+    const int ano = InteiroRef(Ano);
+    TfdmKelvaran &dm = *DataModule();
+    PreparaPagamentoGPS(dm, Matricula, QString::number(ano - 1));
+    PreparaPagamentoGPS(dm, Matricula, Ano);
+    qryResumoPagamentoGPS.clear();
+    {
+        QSqlQuery q = dm.Executa(QStringLiteral("select * from Pagm_GPS where Matricula = ?"
+                                                " and Dt_Vencimento between ? and ?"
+                                                " order by Matricula, Ano_Ref, Mes_Ref, Referencia"),
+                                 {matricula, PrimeiroDiaAno(ano), UltimoDiaAno(ano)});
+        qryResumoPagamentoGPS = Registros(q);
+    }
+    if (qryResumoPagamentoGPS.isEmpty())
+        return QString();
+    for (QSqlRecord &r : qryResumoPagamentoGPS)
+        qryResumoPagamentoGPSCalcFields(r);
+    SetParam(QStringLiteral("pEmpregado"), NoEmpregado);
+    SetParam(QStringLiteral("pEmpregador"), NoEmpregador);
+    SetParam(QStringLiteral("pAno"), Ano);
+    SetParam(QStringLiteral("pCPF"),
+             FormataMascara(RecuperaEmpregado(dm, Matricula, QStringLiteral("CPF")), QStringLiteral("CPF")));
+    SetParam(QStringLiteral("pNIT"),
+             FormataMascara(RecuperaEmpregado(dm, Matricula, QStringLiteral("NIT")), QStringLiteral("NIT")));
+    SetParam(QStringLiteral("pDtEmissao"), Emissao(DtEmissao));
+    QString arquivo = Arquivo;
+    if (arquivo.trimmed().isEmpty())
+        arquivo =
+            glbPastaDocumentos + Ano + QStringLiteral("_Resumo_Pagamento_GPS_") + TituloArquivo(NoEmpregado);
+    return PrintPreview(GerarPDF, false, Visualizar, Imprimir, QStringLiteral("Resumo Pagamento GPS"),
+                        arquivo, Copias);
+}
+
+void TfdmRave::qryResumoPagamentoGPSCalcFields(QSqlRecord &DataSet)
+{
+    QString texto;
+    switch (Inteiro(DataSet, "Referencia")) {
+    case 3:
+        texto = QStringLiteral("13. Salário");
+        break;
+    case 4: {
+        const QDate inicio(Inteiro(DataSet, "Ano_Ref"), Inteiro(DataSet, "Mes_Ref"), 1);
+        const bool ferias =
+            inicio.isValid() && PegaCampo(VerificaFerias(*DataModule(), Texto(DataSet, "Matricula"), inicio,
+                                                         UltimoDiaMes(inicio)),
+                                          2, QLatin1Char(';'))
+                                        .toInt() != 0;
+        texto = ferias ? QStringLiteral("Salários e Férias") : QStringLiteral("Salários");
+        break;
+    }
+    case 5:
+        texto = QStringLiteral("Rescisão");
+        break;
+    default:
+        break;
+    }
+    const int i = DataSet.indexOf(QStringLiteral("Referencia_txt"));
+    if (i < 0) {
+        QSqlField campo(QStringLiteral("Referencia_txt"), QMetaType(QMetaType::QString));
+        campo.setValue(texto.left(17));
+        DataSet.append(campo);
+    } else {
+        DataSet.setValue(i, texto.left(17));
+    }
+}
+
+// ---- the employer's INSS deductible from income tax ------------------------------------
+
+namespace
+{
+
+void CamposDeducao(TMemTable &t)
+{
+    using T = TTipoColuna;
+    const QString moeda = QStringLiteral("#,##0.00");
+    t.AdicionaCampo(QStringLiteral("MATRICULA"), T::Long);
+    t.AdicionaCampo(QStringLiteral("ANO"), T::Short);
+    t.AdicionaCampo(QStringLiteral("MES"), T::Short);
+    t.AdicionaCampo(QStringLiteral("ID_REFERENCIA"), T::Long);
+    t.AdicionaCampo(QStringLiteral("VR_INSS"), T::Money, 0, moeda);
+    t.AdicionaCampo(QStringLiteral("REFERENCIA"), T::Alpha, 30);
+    t.AdicionaCampo(QStringLiteral("DEDUCAO_IR"), T::Money, 0, moeda);
+    t.AdicionaCampo(QStringLiteral("NO_EMPREGADO"), T::Alpha, 50);
+    t.AdicionaCampo(QStringLiteral("CPF"), T::Alpha, 14);
+    t.AdicionaCampo(QStringLiteral("NIT"), T::Alpha, 11);
+    t.AdicionaCampo(QStringLiteral("NO_EMPREGADOR"), T::Alpha, 50);
+    t.AdicionaCampo(QStringLiteral("CPF_EMPREGADOR"), T::Alpha, 14);
+    t.AdicionaCampo(QStringLiteral("ANO_REF"), T::Short);
+    t.AdicionaCampo(QStringLiteral("DT_VENCIMENTO"), T::Date);
+}
+
+// One row of a year's contributions, as the two statements read them.
+struct TContribuicao {
+    int Ano = 0, Mes = 0, Referencia = 0;
+    double INSS = 0; // employer INSS with the work-accident share
+    QDate Vencimento;
+    QString Nome, CPF, NIT;
+};
+
+// Fills the statement from the rows, labelled by their reference, outputs
+// it and empties it.
+QString EmiteDeducao(TfdmRave &m, TMemTable &t, const QString &matricula, int ano,
+                     const QList<TContribuicao> &linhas, const std::function<QString(int)> &rotulo,
+                     const QString &noEmpregador, const QString &cpfEmpregador, const QString &dtEmissao,
+                     const QString &arquivo, bool GerarPDF, bool Visualizar, bool Imprimir, int Copias)
+{
+    TfdmKelvaran &dm = *m.DataModule();
+    QString anoArquivo, nomeArquivo;
+    for (const TContribuicao &c : linhas) {
+        const double deducao = CalculaDeducaoIR(dm, matricula, c.Ano, c.Mes, c.Referencia, c.INSS);
+        t.Append();
+        t.SetFieldValue(QStringLiteral("MATRICULA"), InteiroRef(matricula));
+        t.SetFieldValue(QStringLiteral("ANO"), c.Ano);
+        t.SetFieldValue(QStringLiteral("MES"), c.Mes);
+        t.SetFieldValue(QStringLiteral("ID_REFERENCIA"), c.Referencia);
+        t.SetFieldValue(QStringLiteral("VR_INSS"), c.INSS);
+        t.SetFieldValue(QStringLiteral("REFERENCIA"), rotulo(c.Referencia));
+        t.SetFieldValue(QStringLiteral("DEDUCAO_IR"), deducao);
+        t.SetFieldValue(QStringLiteral("NO_EMPREGADO"), c.Nome);
+        t.SetFieldValue(QStringLiteral("CPF"), TextoCPF(c.CPF));
+        t.SetFieldValue(QStringLiteral("NIT"), c.NIT);
+        t.SetFieldValue(QStringLiteral("NO_EMPREGADOR"), noEmpregador);
+        t.SetFieldValue(QStringLiteral("CPF_EMPREGADOR"), TextoCPF(cpfEmpregador));
+        t.SetFieldValue(QStringLiteral("ANO_REF"), ano);
+        t.SetFieldValue(QStringLiteral("DT_VENCIMENTO"), c.Vencimento);
+        t.Post();
+        // the name takes the year and the employee of the record last posted
+        anoArquivo = QString::number(c.Ano);
+        nomeArquivo = c.Nome;
+    }
+    if (linhas.isEmpty()) {
+        // without rows the statement still goes out: under the year asked
+        // and the employee's name, so no two employees share one file
+        anoArquivo = QString::number(ano);
+        nomeArquivo = RecuperaEmpregado(dm, matricula, QStringLiteral("Nome"));
+    }
+    m.SetParam(QStringLiteral("pDtEmissao"), Emissao(dtEmissao));
+    const QString documento = arquivo.trimmed().isEmpty()
+                                  ? glbPastaDocumentos + anoArquivo +
+                                        QStringLiteral("_Deducao_IRRF_Patronal_") + TituloArquivo(nomeArquivo)
+                                  : arquivo;
+    const QString resultado = m.PrintPreview(GerarPDF, false, Visualizar, Imprimir,
+                                             QStringLiteral("Dedução IRRF Patronal"), documento, Copias);
+    t.EmptyDataSet();
+    return resultado;
+}
+
+} // namespace
+
+QString TfdmRave::DeducaoIRRFPatronalGPS(const QString &AMatricula, const QString &ANoEmpregador,
+                                         const QString &ACpfEmpregador, const QString &AAno,
+                                         const QString &AIncluirRescisao, const QString &ADtEmissao,
+                                         const QString &AArquivo, bool GerarPDF, bool Visualizar,
+                                         bool Imprimir, int Copias)
+{
+    TMemTable &t = Dataset(cdsDeducaoIRRFPatronal, QStringLiteral("cdsDeducaoIRRFPatronal"),
+                           QStringLiteral("Matricula;Ano;Mes;Id_Referencia"), CamposDeducao);
+    SelecionaRelatorio(QStringLiteral("DeducaoIRRFPatronal"));
+    const int matricula = InteiroRef(AMatricula);
+    const int ano = InteiroRef(AAno);
+    TfdmKelvaran &dm = *DataModule();
+    PreparaPagamentoGPS(dm, AMatricula, QString::number(ano - 1));
+    PreparaPagamentoGPS(dm, AMatricula, AAno);
+    // the termination payments (reference 5) come in when asked for
+    QVariantList referencias = {3, 4};
+    if (AIncluirRescisao == QLatin1String("S"))
+        referencias << 5;
+    QVariantList parametros = {matricula, PrimeiroDiaAno(ano), UltimoDiaAno(ano)};
+    parametros << referencias;
+    QList<TContribuicao> linhas;
+    {
+        QSqlQuery q = dm.Executa(
+            QStringLiteral("select A.MATRICULA, A.ANO_REF, A.MES_REF, A.DT_VENCIMENTO, A.REFERENCIA,"
+                           " A.VR_INSS_PAT as VR_INSS_EMPREGADOR, B.NOME as NO_EMPREGADO, B.CPF, B.NIT"
+                           " from PAGM_GPS A join EMPREGAD B on B.MATRICULA = A.MATRICULA"
+                           " where A.MATRICULA = ? and A.DT_VENCIMENTO between ? and ?"
+                           " and A.REFERENCIA in (%1)"
+                           " order by NO_EMPREGADO, A.ANO_REF, A.MES_REF, A.REFERENCIA")
+                .arg(Marcadores(referencias.size())),
+            parametros);
+        for (const QSqlRecord &r : Registros(q)) {
+            TContribuicao c;
+            c.Ano = Inteiro(r, "ANO_REF");
+            c.Mes = Inteiro(r, "MES_REF");
+            c.Referencia = Inteiro(r, "REFERENCIA");
+            c.Vencimento = DataDeValor(r.value(QStringLiteral("DT_VENCIMENTO")));
+            const double inss = Numero(r, "VR_INSS_EMPREGADOR");
+            // the work-accident share (one tenth) is paid with the GPS from October 2015
+            const double sat = c.Vencimento < QDate(2015, 10, 1) ? 0 : Arredonda(inss / 10, 2);
+            c.INSS = inss + sat;
+            c.Nome = Texto(r, "NO_EMPREGADO");
+            c.CPF = Texto(r, "CPF");
+            c.NIT = Texto(r, "NIT");
+            linhas << c;
+        }
+    }
+    auto rotulo = [](int referencia) {
+        switch (referencia) {
+        case 3:
+            return QStringLiteral("Décimo Terceiro Salário");
+        case 4:
+            return QStringLiteral("Salários");
+        case 5:
+            return QStringLiteral("Rescisão");
+        }
+        return QString();
+    };
+    return EmiteDeducao(*this, t, AMatricula, ano, linhas, rotulo, ANoEmpregador, ACpfEmpregador, ADtEmissao,
+                        AArquivo, GerarPDF, Visualizar, Imprimir, Copias);
+}
+
+QString TfdmRave::DeducaoIRRFPatronalSimples(const QString &AMatricula, const QString &ANoEmpregador,
+                                             const QString &ACpfEmpregador, const QString &AAno,
+                                             const QString &AIncluirRescisao, const QString &ADtEmissao,
+                                             const QString &AArquivo, bool GerarPDF, bool Visualizar,
+                                             bool Imprimir, int Copias)
+{
+    TMemTable &t = Dataset(cdsDeducaoIRRFPatronal, QStringLiteral("cdsDeducaoIRRFPatronal"),
+                           QStringLiteral("Matricula;Ano;Mes;Id_Referencia"), CamposDeducao);
+    SelecionaRelatorio(QStringLiteral("DeducaoIRRFPatronal"));
+    const int matricula = InteiroRef(AMatricula);
+    const int ano = InteiroRef(AAno);
+    TfdmKelvaran &dm = *DataModule();
+    QVariantList referencias = {10, 22};
+    if (AIncluirRescisao == QLatin1String("S"))
+        referencias << 31 << 32 << 33 << 34;
+    QVariantList parametros = {matricula, PrimeiroDiaAno(ano), UltimoDiaAno(ano)};
+    parametros << referencias;
+    QList<TContribuicao> linhas;
+    {
+        QSqlQuery q = dm.Executa(
+            QStringLiteral(
+                "select A.MATRICULA, A.ANO, A.MES, A.ID_REFERENCIA, A.VR_INSS_EMPREGADOR, A.VR_SAT,"
+                " A.DT_VENCIMENTO_INSS as DT_VENCIMENTO, B.NOME as NO_EMPREGADO, B.CPF, B.NIT"
+                " from SIMPLES A join EMPREGAD B on B.MATRICULA = A.MATRICULA"
+                " where A.MATRICULA = ? and A.DT_VENCIMENTO_INSS between ? and ?"
+                " and A.ID_REFERENCIA in (%1)"
+                " order by A.MATRICULA, A.ANO, A.MES, A.ID_REFERENCIA")
+                .arg(Marcadores(referencias.size())),
+            parametros);
+        for (const QSqlRecord &r : Registros(q)) {
+            TContribuicao c;
+            c.Ano = Inteiro(r, "ANO");
+            c.Mes = Inteiro(r, "MES");
+            c.Referencia = Inteiro(r, "ID_REFERENCIA");
+            c.Vencimento = DataDeValor(r.value(QStringLiteral("DT_VENCIMENTO")));
+            c.INSS = Numero(r, "VR_INSS_EMPREGADOR") + Numero(r, "VR_SAT");
+            c.Nome = Texto(r, "NO_EMPREGADO");
+            c.CPF = Texto(r, "CPF");
+            c.NIT = Texto(r, "NIT");
+            linhas << c;
+        }
+    }
+    auto rotulo = [](int referencia) {
+        switch (referencia) {
+        case 10:
+            return QStringLiteral("Salários");
+        case 22:
+            return QStringLiteral("Décimo Terceiro Salário");
+        case 31:
+        case 32:
+            return QStringLiteral("Rescisão");
+        case 33:
+            return QStringLiteral("Rescisão - Aviso Indenizado");
+        case 34:
+            return QStringLiteral("Rescisão - Décimo Terceiro");
+        }
+        return QString();
+    };
+    return EmiteDeducao(*this, t, AMatricula, ano, linhas, rotulo, ANoEmpregador, ACpfEmpregador, ADtEmissao,
+                        AArquivo, GerarPDF, Visualizar, Imprimir, Copias);
+}
+
+// ---- the annual pay statement ------------------------------------------------------------
+
+namespace
+{
+
+void CamposExtrato(TMemTable &t)
+{
+    using T = TTipoColuna;
+    const QString moeda = QStringLiteral("#,##0.00");
+    t.AdicionaCampo(QStringLiteral("Matricula"), T::Long);
+    t.AdicionaCampo(QStringLiteral("Ano"), T::Long);
+    t.AdicionaCampo(QStringLiteral("Mes"), T::Long);
+    t.AdicionaCampo(QStringLiteral("Origem"), T::Alpha, 3);
+    t.AdicionaCampo(QStringLiteral("Empregador"), T::Alpha, 50);
+    t.AdicionaCampo(QStringLiteral("Cpf"), T::Alpha, 11);
+    t.AdicionaCampo(QStringLiteral("Empregado"), T::Alpha, 50);
+    t.AdicionaCampo(QStringLiteral("Ctps"), T::Alpha, 30);
+    for (const char *campo :
+         {"Salario", "Bonificacoes", "INSS", "Imposto_Renda", "Contrib_Sindical", "Vale_Transporte",
+          "Alimentacao", "Moradia", "Faltas", "Descontos", "Rep_INSS", "HE_Diurna", "DSR_HE_Diurna",
+          "HE_Noturna", "DSR_HE_Noturna", "Vr_Ad_Noturno", "Vr_Salario_Familia"})
+        t.AdicionaCampo(QLatin1String(campo), T::Money, 0, moeda);
+}
+
+// V1 to V6 of the vacation lying in a month.
+struct TFeriasMes {
+    double V[7] = {0, 0, 0, 0, 0, 0, 0}; // V[1] to V[6]
+};
+
+TFeriasMes FeriasMes(TfdmKelvaran &dm, const QString &matricula, const QString &ano, const QString &mes)
+{
+    TFeriasMes f;
+    const QString texto = RecuperaFeriasMes(dm, matricula, ano, mes);
+    for (int i = 1; i <= 6; ++i)
+        f.V[i] = TextoFloat(PegaCampo(texto, i, QLatin1Char(';')));
+    return f;
+}
+
+} // namespace
+
+QString TfdmRave::ExtratoAnual(const QString &Matricula, const QString &Ano, const QString &DtEmissao,
+                               const QString &Arquivo, bool ReposicaoINSS, bool GerarPDF, bool Visualizar,
+                               bool Imprimir, int Copias)
+{
+    TMemTable &t = Dataset(cdsExtratoAnual, QStringLiteral("cdsExtratoAnual"),
+                           QStringLiteral("Matricula;Ano;Mes"), CamposExtrato);
+    SelecionaRelatorio(QStringLiteral("ExtratoAnual"));
+    const int matricula = InteiroRef(Matricula);
+    const int ano = InteiroRef(Ano);
+    TfdmKelvaran &dm = *DataModule();
+    double SC = 0, SD = 0, DC = 0, DD = 0, RC = 0, RD = 0;
+
+    // header
+    QString empregador, cpf, empregado, ctps;
+    {
+        QSqlQuery q = dm.Executa(QStringLiteral("select distinct e.Nome as No_Empregado, e.CTPS,"
+                                                " p.Nome as No_Empregador, p.CPF from Empregad e, Empregdr p"
+                                                " where e.Codigo = p.Codigo and e.Matricula = ?"),
+                                 {matricula});
+        const QList<QSqlRecord> r = Registros(q);
+        if (!r.isEmpty()) {
+            empregador = Texto(r.first(), "No_Empregador");
+            cpf = Texto(r.first(), "CPF");
+            empregado = Texto(r.first(), "No_Empregado");
+            ctps = Texto(r.first(), "CTPS");
+            const QString n = PegaCampo(ctps, 1, QLatin1Char(';'));
+            const QString s = PegaCampo(ctps, 2, QLatin1Char(';'));
+            const QString uf = PegaCampo(ctps, 3, QLatin1Char(';'));
+            if (!n.isEmpty() && !s.isEmpty() && !uf.isEmpty())
+                ctps =
+                    QStringLiteral("N. ") + n + QStringLiteral(" Série: ") + s + QStringLiteral(" UF: ") + uf;
+        }
+    }
+
+    // 13th salary: only the first row counts
+    {
+        QSqlQuery q = dm.Executa(QStringLiteral("select * from Pg_13Sal where Matricula = ? and Ano = ?"),
+                                 {matricula, ano});
+        const QList<QSqlRecord> r = Registros(q);
+        if (!r.isEmpty()) {
+            const QSqlRecord &d = r.first();
+            if (Numero(d, "Vlr_Parcela_2") == 0) {
+                DC = Numero(d, "Vlr_Parcela_1");
+                DD = 0;
+            } else {
+                DC = Numero(d, "Vlr_Parcela_2") + (ReposicaoINSS ? Numero(d, "Reposicao_INSS") : 0) +
+                     Numero(d, "Hora_Extra_Diurna") + Numero(d, "DSR_Hora_Extra_Diurna") +
+                     Numero(d, "Hora_Extra_Noturna") + Numero(d, "DSR_Hora_Extra_Noturna") +
+                     Numero(d, "Vr_Ad_Noturno") + Numero(d, "DSR_Ad_Noturno");
+                DD = Numero(d, "Imposto_Renda") + Numero(d, "Vlr_INSS_Emp");
+            }
+        }
+    }
+
+    // terminations of the year
+    {
+        static const char *const creditos[] = {"Vlr_Aviso",
+                                               "Vlr_13Sal",
+                                               "Vlr_13SalInd",
+                                               "Vlr_Fer_Ven",
+                                               "Vlr_Ad_Fer_Ven",
+                                               "Vlr_Fer_Pro",
+                                               "Vlr_Ad_Fer_Pro",
+                                               "Vr_Salario_Ant",
+                                               "Vlr_Salario",
+                                               "Vlr_Fin_Cred",
+                                               "Vr_Ferias_Pro_Ind",
+                                               "Vr_Ad_Ferias_Pro_Ind",
+                                               "Cred_Indeniz",
+                                               "HE_Diurna_Ferias",
+                                               "DSR_HE_Diurna_Ferias",
+                                               "HE_Noturna_Ferias",
+                                               "DSR_HE_Noturna_Ferias",
+                                               "HE_Diurna_Decimo",
+                                               "DSR_HE_Diurna_Decimo",
+                                               "HE_Noturna_Decimo",
+                                               "DSR_HE_Noturna_Decimo",
+                                               "HE_Diurna_Rescisao",
+                                               "DSR_HE_Diurna_Rescisao",
+                                               "HE_Noturna_Rescisao",
+                                               "DSR_HE_Noturna_Rescisao",
+                                               "Vr_Ad_Noturno_Ferias",
+                                               "DSR_Ad_Noturno_Ferias",
+                                               "Vr_Ad_Noturno_Decimo",
+                                               "DSR_Ad_Noturno_Decimo",
+                                               "Vr_Ad_Noturno_Resc",
+                                               "DSR_Ad_Noturno_Resc",
+                                               "Vr_Salario_Familia",
+                                               "Bco_Horas_Horas",
+                                               "Bco_Horas_DSR_Horas",
+                                               "Vr_Dobra_Ferias",
+                                               "Vr_Terco_Dobra_Ferias",
+                                               "HE_Diurna_Aviso",
+                                               "DSR_HE_Diurna_Aviso",
+                                               "HE_Noturna_Aviso",
+                                               "DSR_HE_Noturna_Aviso",
+                                               "HE_Diurna_Ferias_Pro",
+                                               "DSR_HE_Diurna_Ferias_Pro",
+                                               "HE_Noturna_Ferias_Pro",
+                                               "DSR_HE_Noturna_Ferias_Pro",
+                                               "Vr_Ad_Noturno_Aviso",
+                                               "DSR_Ad_Noturno_Aviso",
+                                               "Vr_Ad_Noturno_Fer_Pro",
+                                               "DSR_Ad_Noturno_Fer_Pro"};
+        static const char *const debitos[] = {
+            "Vlr_Ad_13Sal", "Vlr_Pg_Aviso", "INSS_Emp_13Sal", "INSS_Emp_Inden", "Imposto_Renda",
+            "IR_13Sal",     "IR_Ferias",    "Vlr_Fin_Deb",    "Deb_Indeniz",    "Adiantamento_Salarial",
+            "Vr_Faltas"};
+        auto soma = [](const char *const *colunas, size_t n) {
+            QStringList termos;
+            for (size_t i = 0; i < n; ++i)
+                termos << QStringLiteral("COALESCE(SUM(%1), 0)").arg(QLatin1String(colunas[i]));
+            return termos.join(QStringLiteral(" + "));
+        };
+        QSqlQuery q =
+            dm.Executa(QStringLiteral("select %1 as Creditos, %2 as Debitos from Rescisao"
+                                      " where Matricula = ? and Dt_Rescisao between ? and ?"
+                                      " group by Matricula")
+                           .arg(soma(creditos, std::size(creditos)), soma(debitos, std::size(debitos))),
+                       {matricula, PrimeiroDiaAno(ano), UltimoDiaAno(ano)});
+        for (const QSqlRecord &r : Registros(q)) {
+            RC += Numero(r, "Creditos");
+            RD += Numero(r, "Debitos");
+        }
+    }
+
+    auto cabecalho = [&](int mat, int a, int m) {
+        t.Append();
+        t.SetFieldValue(QStringLiteral("Matricula"), mat);
+        t.SetFieldValue(QStringLiteral("Ano"), a);
+        t.SetFieldValue(QStringLiteral("Mes"), m);
+        t.SetFieldValue(QStringLiteral("Empregador"), empregador);
+        t.SetFieldValue(QStringLiteral("Cpf"), cpf);
+        t.SetFieldValue(QStringLiteral("Empregado"), empregado);
+        t.SetFieldValue(QStringLiteral("Ctps"), ctps);
+    };
+    auto campo = [&](const char *nome, double valor) { t.SetFieldValue(QLatin1String(nome), valor); };
+
+    // salary lines
+    try {
+        QSqlQuery q =
+            dm.Executa(QStringLiteral("select * from Pagm_Sal where Matricula = ? and Ano = ? order by Mes"),
+                       {matricula, ano});
+        for (const QSqlRecord &s : Registros(q)) {
+            const QString mes = Texto(s, "Mes");
+            const double salario = Numero(s, "Salario");
+            TFeriasMes f;
+            if (salario > 0)
+                f = FeriasMes(dm, Texto(s, "Matricula"), Texto(s, "Ano"), mes);
+            const double I = salario != 0 ? Numero(s, "Vlr_INSS_Emp") : 0;
+            const double RS = ReposicaoINSS ? Numero(s, "Rep_INSS_Salarios") : 0;
+            const double RF = ReposicaoINSS ? Numero(s, "Rep_INSS_Ferias") : 0;
+            const TMediasVariaveis A = CalculaMediasVariaveis(dm, Matricula, mes, Ano, QStringLiteral("12"));
+            // A[1] the day-overtime value, A[2] its rest-day share, A[4]/A[5]
+            // night overtime, A[7]/A[8] night premium (A2, A3, A5, A6, A8, A9)
+            const double A2 = A[1], A3 = A[2], A5 = A[4], A6 = A[5], A8 = A[7], A9 = A[8];
+            cabecalho(Inteiro(s, "Matricula"), Inteiro(s, "Ano"), Inteiro(s, "Mes"));
+            t.SetFieldValue(QStringLiteral("Origem"), QStringLiteral("Sal"));
+            campo("Salario", salario);
+            campo("Bonificacoes", Numero(s, "Bonificacoes"));
+            campo("INSS", I - f.V[6]);
+            campo("Imposto_Renda", Numero(s, "Imposto_Renda"));
+            campo("Contrib_Sindical", Numero(s, "Contrib_Sindic"));
+            campo("Vale_Transporte", Numero(s, "Vale_Transp"));
+            campo("Alimentacao", Numero(s, "Alimentacao"));
+            campo("Moradia", Numero(s, "Moradia"));
+            campo("Faltas", Numero(s, "Faltas") + Numero(s, "Vr_Horas_Atraso"));
+            campo("Descontos", Numero(s, "Descontos"));
+            campo("Rep_INSS", RS + RF);
+            campo("HE_Diurna", Numero(s, "Hora_Extra_Diurna") + Numero(s, "DSR_Hora_Extra_Diurna") + A2 + A3);
+            campo("HE_Noturna",
+                  Numero(s, "Hora_Extra_Noturna") + Numero(s, "DSR_Hora_Extra_Noturna") + A5 + A6);
+            campo("Vr_Ad_Noturno", Numero(s, "Vr_Ad_Noturno") + Numero(s, "DSR_Ad_Noturno") + A8 + A9);
+            campo("Vr_Salario_Familia", Numero(s, "Vr_Salario_Familia"));
+            t.Post();
+            SC += salario + Numero(s, "Bonificacoes") + RS + RF + Numero(s, "Hora_Extra_Diurna") +
+                  Numero(s, "DSR_Hora_Extra_Diurna") + Numero(s, "Hora_Extra_Noturna") +
+                  Numero(s, "DSR_Hora_Extra_Noturna") + Numero(s, "Vr_Ad_Noturno") +
+                  Numero(s, "DSR_Ad_Noturno") + Numero(s, "Vr_Salario_Familia") + A2 + A3 + A5 + A6 + A8 + A9;
+            SD += I + Numero(s, "Imposto_Renda") + Numero(s, "Contrib_Sindic") + Numero(s, "Vale_Transp") +
+                  Numero(s, "Alimentacao") + Numero(s, "Moradia") + Numero(s, "Faltas") +
+                  Numero(s, "Vr_Horas_Atraso") + Numero(s, "Descontos") - f.V[6];
+        }
+    } catch (const std::exception &) {
+        throw EKelvaran(QStringLiteral("Erro ao recuperar histórico de salários!"));
+    }
+
+    auto linhaFerias = [&](const QSqlRecord &fr, const TFeriasMes &f, bool registrada) {
+        cabecalho(Inteiro(fr, "Matricula"), Inteiro(fr, "Ano"), Inteiro(fr, "Mes"));
+        t.SetFieldValue(QStringLiteral("Origem"), QStringLiteral("Fér"));
+        campo("Salario", f.V[1] + f.V[2] + f.V[3] + f.V[4]);
+        campo("INSS", f.V[6]);
+        campo("Rep_INSS", ReposicaoINSS ? f.V[6] : 0);
+        if (registrada) {
+            campo("Descontos", Numero(fr, "Descontos"));
+            campo("HE_Diurna", Numero(fr, "Hora_Extra_Diurna") + Numero(fr, "DSR_Hora_Extra_Diurna"));
+            campo("HE_Noturna", Numero(fr, "Hora_Extra_Noturna") + Numero(fr, "DSR_Hora_Extra_Noturna"));
+            campo("Vr_Ad_Noturno", Numero(fr, "Vr_Ad_Noturno") + Numero(fr, "DSR_Ad_Noturno"));
+        }
+        // the other amounts stay empty: they read as 0
+        t.Post();
+    };
+
+    // vacations registered in each month
+    for (int m = 1; m <= 12; ++m) {
+        QSqlQuery q =
+            dm.Executa(QStringLiteral("select * from Ferias where Matricula = ? and Ano = ? and Mes = ?"),
+                       {matricula, ano, m});
+        const QList<QSqlRecord> r = Registros(q);
+        if (r.isEmpty())
+            continue;
+        const QSqlRecord &fr = r.first();
+        const TFeriasMes f = FeriasMes(dm, Matricula, Ano, Texto(fr, "Mes"));
+        if (f.V[1] > 0) {
+            linhaFerias(fr, f, true);
+            SC += f.V[1] + f.V[2] + f.V[3] + f.V[4] + Numero(fr, "Vr_Dobra_Ferias") +
+                  Numero(fr, "Vr_Terco_Dobra_Ferias");
+            SD += f.V[6] + Numero(fr, "Imposto_Renda") + Numero(fr, "Descontos");
+        }
+    }
+
+    // the rest of vacations registered in an earlier month
+    for (int m = 1; m <= 12; ++m) {
+        const QDate inicio(ano, m, 1);
+        QSqlQuery q = dm.Executa(
+            QStringLiteral("select * from Ferias where Matricula = ? and Dt_Fim_Ferias between ? and ?"),
+            {matricula, inicio, UltimoDiaMes(inicio)});
+        const QList<QSqlRecord> r = Registros(q);
+        if (r.isEmpty())
+            continue;
+        const QSqlRecord &fr = r.first();
+        if (Inteiro(fr, "Ano") > ano || Inteiro(fr, "Mes") == m)
+            continue;
+        const TFeriasMes f = FeriasMes(dm, Matricula, Ano, QString::number(m));
+        if (f.V[1] > 0) {
+            linhaFerias(fr, f, false);
+            SC += f.V[1] + f.V[2] + f.V[3] + f.V[4];
+            SD += f.V[6];
+        }
+    }
+
+    SetParam(QStringLiteral("pCredSalarios"), N10(SC));
+    SetParam(QStringLiteral("pDebSalarios"), N10(SD));
+    SetParam(QStringLiteral("pLiqSalarios"), N10(SC - SD));
+    SetParam(QStringLiteral("pCredDecimo"), N10(DC));
+    SetParam(QStringLiteral("pDebDecimo"), N10(DD));
+    SetParam(QStringLiteral("pLiqDecimo"), N10(DC - DD));
+    SetParam(QStringLiteral("pCredRescisao"), N10(RC));
+    SetParam(QStringLiteral("pDebRescisao"), N10(RD));
+    SetParam(QStringLiteral("pLiqRescisao"), N10(RC - RD));
+    SetParam(QStringLiteral("pCreditos"), N10(DC + RC + SC));
+    SetParam(QStringLiteral("pDebitos"), N10(DD + RD + SD));
+    SetParam(QStringLiteral("pLiquido"), N10((DC + RC + SC) - (DD + RD + SD)));
+    SetParam(QStringLiteral("pEmpregador"), empregador);
+    SetParam(QStringLiteral("pCpf"), TextoCPF(cpf));
+    SetParam(QStringLiteral("pEmpregado"), empregado);
+    SetParam(QStringLiteral("pCtps"), ctps);
+    SetParam(QStringLiteral("pAno"), Ano);
+    SetParam(QStringLiteral("pDtEmissao"), Emissao(DtEmissao));
+    QString arquivo = Arquivo;
+    if (arquivo.trimmed().isEmpty())
+        arquivo = glbPastaDocumentos + Ano + QLatin1Char('_') + QStringLiteral("_Extrato_Anual_") +
+                  TituloArquivo(empregado);
+    const QString resultado =
+        PrintPreview(GerarPDF, false, Visualizar, Imprimir, QStringLiteral("Extrato Anual"), arquivo, Copias);
+    t.EmptyDataSet();
+    return resultado;
+}
