@@ -607,7 +607,8 @@ void TfProcessarFerias::edMatriculaBtnClick()
 
 void TfProcessarFerias::edMatriculaChange()
 {
-    if (prvCarregando)
+    // the loaded employee's number typed over itself changes nothing
+    if (prvCarregando || (!prvMatricula.isEmpty() && edMatricula->text().trimmed() == prvMatricula))
         return;
     prvRes.SalarioFerias = 0;
     prvRes.QtFaltas = prvRes.QtDiasAuxDoenca = prvRes.QtDiasLicencaNRem = prvRes.QtDiasFerias = 0;

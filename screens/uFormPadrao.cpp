@@ -22,6 +22,7 @@
 #include <QMdiSubWindow>
 #include <QPlainTextEdit>
 #include <QScreen>
+#include <QScrollArea>
 #include <QScrollBar>
 #include <QShortcut>
 #include <QStackedWidget>
@@ -322,6 +323,16 @@ void TfFormPadrao::OrdenaTabulacao()
         if (w->layout() && !w->isVisible()) {
             w->layout()->invalidate();
             w->layout()->activate();
+        }
+    // a hidden scroll area sizes its panel only when shown: the panel gets
+    // the size it will have, so its boxes have their places too
+    for (QScrollArea *a : findChildren<QScrollArea *>())
+        if (QWidget *w = a->widget(); w && a->widgetResizable() && !a->isVisible()) {
+            w->resize(a->size().expandedTo(w->minimumSizeHint()));
+            if (w->layout()) {
+                w->layout()->invalidate();
+                w->layout()->activate();
+            }
         }
     const QList<QWidget *> ordem = controlesEmOrdem(this);
     for (qsizetype i = 1; i < ordem.size(); ++i)

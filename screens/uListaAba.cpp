@@ -18,6 +18,7 @@
 #include <QMimeData>
 #include <QMouseEvent>
 #include <QHBoxLayout>
+#include <QHeaderView>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLocale>
@@ -304,6 +305,23 @@ QString TListaAba::OrdemComColacao(const QString &ordem) const
            (m.captured(2).isEmpty() ? QString() : QStringLiteral(" desc "));
 }
 
+namespace {
+// Each column as wide as its caption (drawn bold when it is the search
+// column) and the rows it shows, up to a limit that keeps one long text from
+// pushing the others out of sight.
+void ajustaColunas(TqzDBGrid *DBGrid)
+{
+    constexpr int LIMITE = 400;
+    QFont negrito = DBGrid->horizontalHeader()->font();
+    negrito.setBold(true);
+    const QFontMetrics fm(negrito);
+    for (int i = 0; i < DBGrid->Columns().Count(); ++i) {
+        const int titulo = fm.horizontalAdvance(DBGrid->Columns()[i]->Title().Caption()) + 8;
+        DBGrid->setColumnWidth(i, qMin(LIMITE, qMax(titulo, static_cast<QAbstractItemView *>(DBGrid)->sizeHintForColumn(i))));
+    }
+}
+} // namespace
+
 void TListaAba::executaUmaVez()
 {
     const bool vazia = ListaVazia();
@@ -317,6 +335,7 @@ void TListaAba::executaUmaVez()
     prvDataSet->Abre(sql, WhereParams);
     Modelo->Recarrega();
     DBGrid->Columns().RebuildColumns();
+    ajustaColunas(DBGrid);
     ColumnsTitles.clear();
     for (int i = 0; i < DBGrid->Columns().Count(); ++i) {
         TqzColumn *c = DBGrid->Columns()[i];

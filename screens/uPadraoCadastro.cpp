@@ -19,6 +19,7 @@
 #include <QMenu>
 #include <QRegularExpression>
 #include <QShortcut>
+#include <QScrollArea>
 #include <QTabWidget>
 #include <QToolBar>
 #include <QToolButton>
@@ -74,10 +75,20 @@ TfPadraoCadastro::TfPadraoCadastro(QWidget *parent) : TfFormPadrao(parent)
     auto *lc = new QVBoxLayout(tabCadastre);
     StatusBar = new QLabel(tabCadastre);
     StatusBar->setObjectName(QStringLiteral("StatusBar"));
-    pnlCadastre = new QWidget(tabCadastre);
+    // the boxes scroll when the window is lower than they need (a long
+    // register on a small screen); Tab brings the box it reaches into sight
+    auto *rolagem = new QScrollArea(tabCadastre);
+    rolagem->setObjectName(QStringLiteral("sbCadastre"));
+    rolagem->setFrameShape(QFrame::NoFrame);
+    rolagem->setFocusPolicy(Qt::NoFocus);
+    rolagem->setWidgetResizable(true);
+    rolagem->viewport()->setBackgroundRole(QPalette::Window);
+    pnlCadastre = new QWidget(rolagem);
     pnlCadastre->setObjectName(QStringLiteral("pnlCadastre"));
+    rolagem->setWidget(pnlCadastre);
+    pnlCadastre->setAutoFillBackground(false);
     lc->addWidget(StatusBar);
-    lc->addWidget(pnlCadastre, 1);
+    lc->addWidget(rolagem, 1);
     Paginas->addTab(tabCadastre, QStringLiteral("Cadastro"));
     l->addWidget(Paginas, 1);
 

@@ -74,6 +74,8 @@ QStringList botoesSemNome(QWidget *tela)
     for (QAbstractButton *b : tela->findChildren<QAbstractButton *>()) {
         if (!b->isVisible() || qobject_cast<QTabBar *>(b->parentWidget()) || qobject_cast<QLineEdit *>(b->parentWidget()))
             continue; // the tab bar's scroll arrows, the buttons inside the boxes
+        if (b->objectName().startsWith(QLatin1String("qt_")) || b->inherits("QTableCornerButton"))
+            continue; // the toolkit's own: a tool bar's overflow arrow, a grid's corner
         auto *t = qobject_cast<QToolButton *>(b);
         const bool figuraComDica = !b->icon().isNull() && !b->toolTip().isEmpty();
         const bool seta = t && t->arrowType() != Qt::NoArrow;

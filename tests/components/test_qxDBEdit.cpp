@@ -272,7 +272,9 @@ TEST(TqxDBEditTeste, DisabledAndReadOnlyLookSoAndReadOnlyIsNoTabStop)
     for (const QPalette &tema : {original, escuro}) {
         QApplication::setPalette(tema);
         Tela t(new TqxDBEdit, QStringLiteral("Motivo"), QStringLiteral("x"));
-        t.depois->setFocus(Qt::TabFocusReason); // the box's colour without the focus
+        // the box's colour off focus (a browsing box keeps its focus colour
+        // after the focus leaves, so the window's first focus must not count)
+        t.edit->SetColor(qxCores::clWindow());
         const QColor janela = tema.color(QPalette::Active, QPalette::Window);
         const QColor editavel = t.edit->palette().color(QPalette::Active, QPalette::Base);
         EXPECT_EQ(editavel, tema.color(QPalette::Active, QPalette::Base)) << "clWindow is the theme's edit colour";
