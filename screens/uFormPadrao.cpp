@@ -7,6 +7,7 @@
 #include "foundation/uGlobal.h"
 #include "screens/uPageControl.h"
 #include "components/qxEdit.h"
+#include "components/qxRadio.h"
 
 #include <QAbstractButton>
 #include <QAbstractItemModel>
@@ -22,7 +23,6 @@
 #include <QMdiSubWindow>
 #include <QPlainTextEdit>
 #include <QScreen>
-#include <QScrollArea>
 #include <QScrollBar>
 #include <QShortcut>
 #include <QStackedWidget>
@@ -90,6 +90,7 @@ bool ehControle(const QWidget *w)
            qobject_cast<const QComboBox *>(w) || qobject_cast<const QAbstractSpinBox *>(w) ||
            qobject_cast<const QAbstractItemView *>(w) || qobject_cast<const QTextEdit *>(w) ||
            qobject_cast<const QPlainTextEdit *>(w) || qobject_cast<const QTabBar *>(w) ||
+           qobject_cast<const TqxRadio *>(w) ||
            (qobject_cast<const QAbstractSlider *>(w) && !qobject_cast<const QScrollBar *>(w));
 }
 
@@ -313,6 +314,13 @@ void TfFormPadrao::FormShow()
 
 void TfFormPadrao::OrdenaTabulacao()
 {
+    // the size the window was just given (maximised, say) reaches its boxes
+    // now, not at the next pass of the event loop
+    for (QWidget *w : {static_cast<QWidget *>(SubWindow()), static_cast<QWidget *>(this)})
+        if (w && w->layout()) {
+            w->layout()->invalidate();
+            w->layout()->activate();
+        }
     // the pages not shown yet are laid out at the size they will have, so
     // their boxes have their places
     for (QStackedWidget *pilha : findChildren<QStackedWidget *>())
@@ -320,7 +328,7 @@ void TfFormPadrao::OrdenaTabulacao()
             if (QWidget *pagina = pilha->widget(i); pagina != pilha->currentWidget())
                 pagina->setGeometry(pilha->contentsRect());
     for (QWidget *w : findChildren<QWidget *>())
-        if (w->layout() && !w->isVisible()) {
+        if (w->layout()) {
             w->layout()->invalidate();
             w->layout()->activate();
         }
@@ -335,8 +343,19 @@ void TfFormPadrao::OrdenaTabulacao()
             }
         }
     const QList<QWidget *> ordem = controlesEmOrdem(this);
+    // the toolkit leaves a control that takes no focus out of the ordering,
+    // and a box read-only now (focus taken away) takes it again when it opens
+    // for typing: every control is ordered while it accepts focus
+    QList<QWidget *> semFoco;
+    for (QWidget *w : ordem)
+        if (w->focusPolicy() == Qt::NoFocus) {
+            semFoco << w;
+            w->setFocusPolicy(Qt::ClickFocus);
+        }
     for (qsizetype i = 1; i < ordem.size(); ++i)
         setTabOrder(ordem[i - 1], ordem[i]);
+    for (QWidget *w : semFoco)
+        w->setFocusPolicy(Qt::NoFocus);
 }
 
 void TfFormPadrao::FormActivate()
@@ -546,6 +565,50 @@ void TfFormPadrao::SalvaEstadoGlobal()
     GravaIni(arquivoEstado(), "FormPadraoState", "WindowState", sw->isMaximized() ? "wsMaximized" : "wsNormal");
 }
 
+TRolagemPainel::TRolagemPainel(QWidget *parent) : QScrollArea(parent)
+{
+    setFrameShape(QFrame::NoFrame);
+    setFocusPolicy(Qt::NoFocus);
+    setWidgetResizable(true);
+    setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    viewport()->setBackgroundRole(QPalette::Window);
+}
+
+QSize TRolagemPainel::minimumSizeHint() const
+{
+    QSize m = QScrollArea::minimumSizeHint();
+    if (const QWidget *w = widget()) {
+        const QSize painel = w->minimumSizeHint() + QSize(2 * frameWidth(), 2 * frameWidth());
+        m.setWidth(qMax(m.width(), painel.width() + verticalScrollBar()->sizeHint().width()));
+        if (prvInteira)
+            m.setHeight(qMax(m.height(), painel.height()));
+    }
+    return m;
+}
+
+QSize TRolagemPainel::sizeHint() const
+{
+    const QWidget *w = widget();
+    return w ? (w->sizeHint().expandedTo(w->minimumSizeHint()) + QSize(2 * frameWidth(), 2 * frameWidth()))
+                   .expandedTo(minimumSizeHint())
+             : QScrollArea::sizeHint();
+}
+
+void TRolagemPainel::PedeAlturaInteira(bool inteira)
+{
+    if (prvInteira == inteira)
+        return;
+    prvInteira = inteira;
+    // the layouts up to the window keep the sizes they measured: all measure again
+    for (QWidget *w = this; w; w = w->parentWidget()) {
+        w->updateGeometry();
+        if (w->layout())
+            w->layout()->invalidate();
+        if (w->isWindow() || w->inherits("QMdiSubWindow"))
+            break;
+    }
+}
+
 void TfFormPadrao::PosicionaJanela()
 {
     QMdiSubWindow *sw = SubWindow();
@@ -570,7 +633,13 @@ void TfFormPadrao::PosicionaJanela()
     QRect r(QPoint(esquerda, topo), QSize(qMax(50, direita - esquerda), qMax(30, baixo - topo)));
     // the screen shows its whole content: never smaller than its layout
     // needs, and maximised when that does not fit the work area
+    // (every scrolling panel counted whole)
+    const QList<TRolagemPainel *> paineis = findChildren<TRolagemPainel *>();
+    for (TRolagemPainel *p : paineis)
+        p->PedeAlturaInteira(true);
     const QSize conteudo = sw ? sw->minimumSizeHint() : minimumSizeHint();
+    for (TRolagemPainel *p : paineis)
+        p->PedeAlturaInteira(false);
     r.setSize(r.size().expandedTo(conteudo));
     // a corner outside the work space goes back to its top-left corner
     const QRect area = AreaDeTrabalho();

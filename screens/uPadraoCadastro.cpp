@@ -19,7 +19,6 @@
 #include <QMenu>
 #include <QRegularExpression>
 #include <QShortcut>
-#include <QScrollArea>
 #include <QTabWidget>
 #include <QToolBar>
 #include <QToolButton>
@@ -77,12 +76,8 @@ TfPadraoCadastro::TfPadraoCadastro(QWidget *parent) : TfFormPadrao(parent)
     StatusBar->setObjectName(QStringLiteral("StatusBar"));
     // the boxes scroll when the window is lower than they need (a long
     // register on a small screen); Tab brings the box it reaches into sight
-    auto *rolagem = new QScrollArea(tabCadastre);
+    auto *rolagem = new TRolagemPainel(tabCadastre);
     rolagem->setObjectName(QStringLiteral("sbCadastre"));
-    rolagem->setFrameShape(QFrame::NoFrame);
-    rolagem->setFocusPolicy(Qt::NoFocus);
-    rolagem->setWidgetResizable(true);
-    rolagem->viewport()->setBackgroundRole(QPalette::Window);
     pnlCadastre = new QWidget(rolagem);
     pnlCadastre->setObjectName(QStringLiteral("pnlCadastre"));
     rolagem->setWidget(pnlCadastre);

@@ -274,6 +274,7 @@ TfProcessarRescisao::TfProcessarRescisao(QWidget *parent) : TfFormPadrao(parent)
     auto pagina = [this](const QString &titulo) {
         auto *rolagem = new QScrollArea(PageControlOpcoes);
         rolagem->setFrameShape(QFrame::NoFrame);
+        rolagem->setFocusPolicy(Qt::NoFocus); // Tab goes to the options, not to the page
         rolagem->setWidgetResizable(true);
         auto *w = new QWidget(rolagem);
         auto *v = new QVBoxLayout(w);

@@ -37,6 +37,9 @@ inline QString NomeControle(const QWidget *w)
 // inside the innermost panel holding both.
 inline bool DepoisNaLeitura(QWidget *a, QWidget *b)
 {
+    // a control holding another (a group that takes the focus) comes first
+    if (a->isAncestorOf(b) || b->isAncestorOf(a))
+        return a->isAncestorOf(b);
     QWidget *comum = a->parentWidget();
     while (comum && !comum->isAncestorOf(b))
         comum = comum->parentWidget();

@@ -17,6 +17,9 @@
 #include <QLineEdit>
 #include <QMdiArea>
 #include <QMdiSubWindow>
+#include <QRegularExpression>
+#include <QScrollArea>
+#include <QScrollBar>
 #include <QTabBar>
 #include <QTabWidget>
 #include <QTableView>
@@ -40,9 +43,12 @@ protected:
             mensagens << t;
             return padrao;
         });
+        // the main window opens maximised on the test screen, which is smaller
+        // than 1366x768: it is set to that size by hand
         janela = std::make_unique<TfMain>();
-        janela->resize(1366, 768);
         janela->show();
+        janela->setWindowState(Qt::WindowNoState);
+        janela->setGeometry(0, 0, 1366, 768);
         ASSERT_TRUE(QTest::qWaitForWindowExposed(janela.get()));
     }
     void TearDown() override
@@ -85,7 +91,7 @@ QStringList botoesSemNome(QWidget *tela)
     return r;
 }
 
-// Column captions that are column names ("Ano_Ini", "NO_EMPREGADO").
+// Column captions that are column names ("Ano_Ini", "NO_EMPREGADO", "SALARIO").
 QStringList colunasSemTitulo(QWidget *tela)
 {
     QStringList r;
@@ -94,7 +100,10 @@ QStringList colunasSemTitulo(QWidget *tela)
             continue;
         for (int c = 0; c < g->model()->columnCount(); ++c) {
             const QString titulo = g->model()->headerData(c, Qt::Horizontal).toString();
-            if (!g->isColumnHidden(c) && (titulo.contains('_') || (titulo.size() > 3 && titulo == titulo.toUpper())))
+            // a caption may be an abbreviation with digits ("OJ394") or
+            // several words ("OJ 394 TST"); a name is one word of capitals
+            static const QRegularExpression nome(QStringLiteral("^[A-Z]{4,}$"));
+            if (!g->isColumnHidden(c) && (titulo.contains('_') || nome.match(titulo).hasMatch()))
                 r << kvtest::NomeControle(g) + ":" + titulo;
         }
     }
@@ -136,7 +145,9 @@ TEST_F(TelasEmUso, CadaTelaInteiraComTabNaOrdemDaTelaBotoesETitulos)
         const QSize minimo = tela->minimumSizeHint();
         EXPECT_GE(tela->width(), minimo.width()) << (sw->isMaximized() ? "maximizada" : "normal");
         EXPECT_GE(tela->height(), minimo.height()) << (sw->isMaximized() ? "maximizada" : "normal");
-        EXPECT_TRUE(area.contains(sw->geometry())) << "fora da área";
+        EXPECT_TRUE(area.contains(sw->geometry()))
+            << "fora da área: " << sw->geometry().x() << "," << sw->geometry().y() << " " << sw->width() << "x"
+            << sw->height() << (sw->isMaximized() ? " maximizada" : "") << " em " << area.width() << "x" << area.height();
         // a preview list shows every column whole
         if (auto *lista = tela->findChild<QTreeWidget *>(QStringLiteral("listContracheque")); lista && lista->isVisible())
             EXPECT_LE(lista->header()->length(), lista->viewport()->width() + 1);
@@ -146,6 +157,14 @@ TEST_F(TelasEmUso, CadaTelaInteiraComTabNaOrdemDaTelaBotoesETitulos)
             EXPECT_TRUE(falhas.isEmpty()) << pagina.toStdString() << ": " << falhas.join(" | ").toStdString();
             const QStringList botoes = botoesSemNome(tela);
             EXPECT_TRUE(botoes.isEmpty()) << pagina.toStdString() << ": " << botoes.join(" ").toStdString();
+            // a scrolling panel never scrolls sideways, and only in a window
+            // maximised because the panel is higher than the area
+            for (QScrollArea *a : tela->findChildren<QScrollArea *>()) {
+                if (!a->isVisible())
+                    continue;
+                EXPECT_FALSE(a->horizontalScrollBar()->isVisible()) << pagina.toStdString();
+                EXPECT_TRUE(sw->isMaximized() || !a->verticalScrollBar()->isVisible()) << pagina.toStdString();
+            }
             const QStringList colunas = colunasSemTitulo(tela);
             EXPECT_TRUE(colunas.isEmpty()) << pagina.toStdString() << ": " << colunas.join(" ").toStdString();
         });
