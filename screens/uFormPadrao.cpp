@@ -328,7 +328,7 @@ void TfFormPadrao::OrdenaTabulacao()
             if (QWidget *pagina = pilha->widget(i); pagina != pilha->currentWidget())
                 pagina->setGeometry(pilha->contentsRect());
     for (QWidget *w : findChildren<QWidget *>())
-        if (w->layout()) {
+        if (w->layout() && !w->isVisible()) {
             w->layout()->invalidate();
             w->layout()->activate();
         }
@@ -634,7 +634,10 @@ void TfFormPadrao::PosicionaJanela()
     // the screen shows its whole content: never smaller than its layout
     // needs, and maximised when that does not fit the work area
     // (every scrolling panel counted whole)
-    const QList<TRolagemPainel *> paineis = findChildren<TRolagemPainel *>();
+    QList<TRolagemPainel *> paineis;
+    for (QScrollArea *a : findChildren<QScrollArea *>())
+        if (auto *p = dynamic_cast<TRolagemPainel *>(a)) // it has no meta-object of its own
+            paineis << p;
     for (TRolagemPainel *p : paineis)
         p->PedeAlturaInteira(true);
     const QSize conteudo = sw ? sw->minimumSizeHint() : minimumSizeHint();
