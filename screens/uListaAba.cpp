@@ -309,8 +309,11 @@ namespace {
 // Each column as wide as its caption (drawn bold when it is the search
 // column) and the rows it shows, up to a limit that keeps one long text from
 // pushing the others out of sight.
+// A grid whose columns were given one width ("LarguraFixa") keeps it.
 void ajustaColunas(TqzDBGrid *DBGrid)
 {
+    if (DBGrid->property("LarguraFixa").toBool())
+        return;
     constexpr int LIMITE = 400;
     QFont negrito = DBGrid->horizontalHeader()->font();
     negrito.setBold(true);
