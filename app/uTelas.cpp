@@ -8,11 +8,20 @@
 #include "uPreferencias.h"
 #include "uSobre.h"
 #include "uSolucionandoProblemas.h"
+#include "backup/u2KVBackup.h"
+#include "backup/uBackupRestore.h"
+#include "backup/uBackupRestoreZip.h"
 #include "backup/uCentralDocumentos2.h"
+#include "backup/uExportarDados.h"
 #include "data/screens/uRepair.h"
 #include "data/screens/uTabelasIndexar.h"
 #include "data/screens/uVerificarBaseDados.h"
 #include "data/udmKelvaran.h"
+#include "history/uHistAlteracoesSalariais.h"
+#include "history/uHistDecimo.h"
+#include "history/uHistFerias.h"
+#include "history/uHistRescisao.h"
+#include "history/uHistSalarios.h"
 #include "payroll/uAdministrarFerias.h"
 #include "payroll/uProcessarDecimo.h"
 #include "payroll/uProcessarFerias.h"
@@ -33,6 +42,11 @@
 #include "registry/uRegistrarHoraExtra.h"
 #include "registry/uValeTranspPagar.h"
 #include "registry/uValeTranspRegistrar.h"
+#include "reports/uListaEmpregados.h"
+#include "reports/uPedidosDocumento.h"
+#include "reports/uRecibosSalario.h"
+#include "reports/uRelatorioFerias.h"
+#include "reports/uResumoFolha.h"
 #include "taxes/uAdministrarGPS.h"
 #include "taxes/uAliquotasFaixas.h"
 #include "taxes/uDarf.h"
@@ -100,6 +114,25 @@ QDialog *criaTabelasIndexar(QWidget *dono)
 QHash<QString, TCriador> &criadores()
 {
     static QHash<QString, TCriador> c = {
+        {"Tf2KVBackup", criaGlobal<Tf2KVBackup, f2KVBackup>},
+        {"TfPedidoDemissao", criaGlobal<TfPedidoDemissao, fPedidoDemissao>},
+        {"TfExtratoSalarios", criaGlobal<TfExtratoSalarios, fExtratoSalarios>},
+        {"TfCTPS", criaGlobal<TfCTPS, fCTPS>},
+        {"TfValeTransporte", criaGlobal<TfValeTransporte, fValeTransporte>},
+        {"TfCartaReferencia", criaGlobal<TfCartaReferencia, fCartaReferencia>},
+        {"TfDeclaracaoQuitacao", criaGlobal<TfDeclaracaoQuitacao, fDeclaracaoQuitacao>},
+        {"TfCartaAbandono", criaGlobal<TfCartaAbandono, fCartaAbandono>},
+        {"TfFichaEmpregado", criaGlobal<TfFichaEmpregado, fFichaEmpregado>},
+        {"TfFichaEmpregador", criaGlobal<TfFichaEmpregador, fFichaEmpregador>},
+        {"TfMovFinanceiro", criaGlobal<TfMovFinanceiro, fMovFinanceiro>},
+        {"TfAdvertencia", criaGlobal<TfAdvertencia, fAdvertencia>},
+        {"TfSolicitacaoAbono", criaGlobal<TfSolicitacaoAbono, fSolicitacaoAbono>},
+        {"TfReciboGenerico", criaGlobal<TfReciboGenerico, fReciboGenerico>},
+        {"TfHistoricoFaltas", criaGlobal<TfHistoricoFaltas, fHistoricoFaltas>},
+        {"TfListaEmpregados", criaGlobal<TfListaEmpregados, fListaEmpregados>},
+        {"TfRecibosSalario", criaGlobal<TfRecibosSalario, fRecibosSalario>},
+        {"TfRelatorioFerias", criaGlobal<TfRelatorioFerias, fRelatorioFerias>},
+        {"TfResumoFolha", criaGlobal<TfResumoFolha, fResumoFolha>},
         {"TfAcidenteTrabalho", criaGlobal<TfAcidenteTrabalho, fAcidenteTrabalho>},
         {"TfAddTools", cria<TfAddTools>},
         {"TfAdministrarBancoHoras", criaGlobal<TfAdministrarBancoHoras, fAdministrarBancoHoras>},
@@ -115,6 +148,8 @@ QHash<QString, TCriador> &criadores()
         {"TfApurarHorasAtrasoNormal", criaGlobal<TfApurarHorasAtrasoNormal, fApurarHorasAtrasoNormal>},
         {"TfAtualizarVersao", cria<TfAtualizarVersao>},
         {"TfAuxilioDoenca", criaGlobal<TfAuxilioDoenca, fAuxilioDoenca>},
+        {"TfBackupRestore", criaGlobal<TfBackupRestore, fBackupRestore>},
+        {"TfBackupRestoreZip", criaGlobal<TfBackupRestoreZip, fBackupRestoreZip>},
         {"TfCadastrarDependente", criaGlobal<TfCadastrarDependente, fCadastrarDependente>},
         {"TfCadastrarMunicipio", criaGlobal<TfCadastrarMunicipio, fCadastrarMunicipio>},
         {"TfCentralDocumentos2", criaGlobal<TfCentralDocumentos2, fCentralDocumentos2>},
@@ -125,10 +160,16 @@ QHash<QString, TCriador> &criadores()
         {"TfESResumoFolha", criaGlobal<TfESResumoFolha, fESResumoFolha>},
         {"TfEmpregadoRegistrar", criaGlobal<TfEmpregadoRegistrar, fEmpregadoRegistrar>},
         {"TfEmpregadorRegistrar", criaGlobal<TfEmpregadorRegistrar, fEmpregadorRegistrar>},
+        {"TfExportarDados", criaGlobal<TfExportarDados, fExportarDados>},
         {"TfFaltasServicoRegistrar", criaGlobal<TfFaltasServicoRegistrar, fFaltasServicoRegistrar>},
         {"TfFolhaPonto", criaGlobal<TfFolhaPonto, fFolhaPonto>},
         {"TfGerarGRRF2", criaGlobal<TfGerarGRRF2, fGerarGRRF2>},
         {"TfGerarSEFIP2", criaGlobal<TfGerarSEFIP2, fGerarSEFIP2>},
+        {"TfHistAlteracoesSalariais", criaGlobal<TfHistAlteracoesSalariais, fHistAlteracoesSalariais>},
+        {"TfHistDecimo", criaGlobal<TfHistDecimo, fHistDecimo>},
+        {"TfHistFerias", criaGlobal<TfHistFerias, fHistFerias>},
+        {"TfHistRescisao", criaGlobal<TfHistRescisao, fHistRescisao>},
+        {"TfHistSalarios", criaGlobal<TfHistSalarios, fHistSalarios>},
         {"TfHistoricoVersao", criaGlobal<TfHistoricoVersao, fHistoricoVersao>},
         {"TfImportarAliquotas", criaGlobal<TfImportarAliquotas, fImportarAliquotas>},
         {"TfLeiame", criaGlobal<TfLeiame, fLeiame>},
@@ -391,8 +432,11 @@ void AplicaVariante(QDialog *tela, const QString &classe, const QString &variant
                                     : QStringLiteral("CARTA DE SUSPENSÃO DISCIPLINAR"));
         texto("lbNuDias", advertencia ? QStringLiteral("Número de dias de suspensão (previsto)")
                                       : QStringLiteral("Número de dias de suspensão (aplicado)"));
-        visivel("lbDtSuspensao", !advertencia);
-        visivel("edDtSuspensao", !advertencia);
+        // the warning leaves a date field that a suspension showed as it is
+        if (!advertencia) {
+            visivel("lbDtSuspensao", true);
+            visivel("edDtSuspensao", true);
+        }
     }
 }
 

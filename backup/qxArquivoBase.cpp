@@ -48,6 +48,7 @@ QString textoMensagem(int id)
     case 108: return QStringLiteral("O arquivo %s excede o limite de 2147483647 bytes do formato de backup");
     case 109: return QStringLiteral("O arquivo %s não pode ser restaurado nesse local");
     case 110: return QStringLiteral("O arquivo de backup está danificado e não pode ser restaurado por completo!");
+    case 111: return QStringLiteral("Arquivos restaurados sem verificação (backup de versão anterior): %s");
     case 200: return QStringLiteral("Cannot create archive %s");
     case 201: return QStringLiteral("Cannot read archive %s");
     case 202: return QStringLiteral("Cannot create file %s");
@@ -59,6 +60,7 @@ QString textoMensagem(int id)
     case 208: return QStringLiteral("File %s exceeds the 2147483647-byte limit of the backup format");
     case 209: return QStringLiteral("File %s cannot be restored to that location");
     case 210: return QStringLiteral("The backup archive is damaged and cannot be restored in full!");
+    case 211: return QStringLiteral("Files restored without verification (older backup): %s");
     default: return QString();
     }
 }
@@ -497,7 +499,8 @@ QString TZArquivoBase::GetMessageText(int idMsg) const
     case 103: arg = QStringLiteral("FileEntry"); break;
     case 104:
     case 108:
-    case 109: arg = CurrentFile; break;
+    case 109:
+    case 111: arg = CurrentFile; break;
     case 106: arg = prvFormato == Formato::Kvk ? QStringLiteral("KV1") : QStringLiteral("QX1"); break;
     case 107: arg = QString::number(SegmentNumber); break;
     default: break;
@@ -611,6 +614,14 @@ void TZArquivoBase::AddFiles(const QString &itemOriginal, int profundidade)
 
 // ---------------------------------------------------------------- backup
 
+void TZArquivoBase::DefineFonte(const QString &arquivado, const QString &fonte)
+{
+    if (fonte.isEmpty())
+        prvFontes.remove(QDir::cleanPath(arquivado));
+    else
+        prvFontes.insert(QDir::cleanPath(arquivado), fonte);
+}
+
 void TZArquivoBase::FalhaBackup(int idMsg)
 {
     if (idMessage == 0)
@@ -691,7 +702,7 @@ bool TZArquivoBase::StartBackup(const QStringList &FileList, const QString &Targ
             FalhaBackup(102); // a name that would break its catalog line
             break;
         }
-        QFile f(item);
+        QFile f(prvFontes.value(QDir::cleanPath(item), item));
         if (!f.open(QIODevice::ReadOnly)) {
             FalhaBackup(104);
             break;
@@ -742,6 +753,8 @@ bool TZArquivoBase::StartBackup(const QStringList &FileList, const QString &Targ
         if (deflateInit(&es.z, niveis[qBound(0, FCompressionLevel, 3)]) != Z_OK) {
             es.zIniciado = false;
             FalhaBackup(105);
+        } else if (deflateBound(&es.z, TamanhoEntradaChunk) > uLong(TamanhoBloco)) {
+            FalhaBackup(105);
         }
     }
     if (WorkAction && comCatalogo)
@@ -755,7 +768,7 @@ bool TZArquivoBase::StartBackup(const QStringList &FileList, const QString &Targ
         if (!fi.exists() || fi.isDir())
             continue; // vanished since the list was made
         CurrentFile = item;
-        QFile f(item);
+        QFile f(prvFontes.value(QDir::cleanPath(item), item));
         if (!f.open(QIODevice::ReadOnly)) {
             FalhaBackup(104);
             break;
@@ -855,7 +868,7 @@ bool TZArquivoBase::CompressFileData(QIODevice &entrada)
             volumeCheio = true;
             break;
         }
-        const qint64 pedido = qMin<qint64>(FileSize, TamanhoBloco);
+        const qint64 pedido = qMin<qint64>(FileSize, TamanhoEntradaChunk);
         qint64 n = 0;
         while (n < pedido) {
             const qint64 r = entrada.read(es.entrada + n, pedido - n);
@@ -878,26 +891,19 @@ bool TZArquivoBase::CompressFileData(QIODevice &entrada)
         es.z.avail_in = uInt(n);
         es.z.next_out = reinterpret_cast<Bytef *>(es.saida);
         es.z.avail_out = TamanhoBloco;
-        const int r = deflate(&es.z, Z_FINISH);
-        qint32 comprimento;
-        if (r == Z_STREAM_END) {
-            comprimento = qint32(es.z.total_out);
-            if (!es.Int(comprimento) || !es.Bytes(es.saida, comprimento)) {
-                FalhaBackup(100);
-                return false;
-            }
-        } else if (r == Z_OK || r == Z_BUF_ERROR) {
-            // Does not fit compressed: stored as read.
-            comprimento = qint32(-n);
-            if (!es.Int(comprimento) || !es.Bytes(es.entrada, n)) {
-                FalhaBackup(100);
-                return false;
-            }
-        } else {
+        // Every chunk is a zlib stream, even at level 0, so its checksum
+        // catches damage when it is read; the chunk's input is small enough
+        // that the stream always fits.
+        if (deflate(&es.z, Z_FINISH) != Z_STREAM_END) {
             FalhaBackup(105);
             return false;
         }
-        TotalCompressed += 4 + qAbs(comprimento);
+        const qint32 comprimento = qint32(es.z.total_out);
+        if (!es.Int(comprimento) || !es.Bytes(es.saida, comprimento)) {
+            FalhaBackup(100);
+            return false;
+        }
+        TotalCompressed += 4 + comprimento;
         Processa();
         EvFileProgress(CurrentFile, Percentual(), opBackup_, WorkAction);
     }
@@ -1011,7 +1017,7 @@ bool TZArquivoBase::LeChunksCatalogo(Leitura &le, QByteArray &catalogo)
             le.z.avail_in = uInt(n);
             le.z.next_out = reinterpret_cast<Bytef *>(le.saida);
             le.z.avail_out = TamanhoBloco;
-            if (inflate(&le.z, Z_NO_FLUSH) != Z_STREAM_END)
+            if (inflate(&le.z, Z_NO_FLUSH) != Z_STREAM_END || le.z.avail_in != 0)
                 return false;
             dados = le.saida;
             m = qsizetype(le.z.total_out);
@@ -1340,7 +1346,9 @@ bool TZArquivoBase::RestauraCore(const QString &RestorePath, const QStringList *
         qint64 declarado = -1; // -1: no catalog
         qint64 lidos = 0;
         bool completo = false;
+        bool semVerificacao = false; // raw chunks of an older archive carry no checksum
     } pend;
+    QStringList naoVerificados;
     auto abandona = [&]() {
         if (pend.arquivo) {
             pend.arquivo->close();
@@ -1376,6 +1384,8 @@ bool TZArquivoBase::RestauraCore(const QString &RestorePath, const QStringList *
             WorkAction = false;
         } else {
             ++FFilesWorked;
+            if (pend.semVerificacao)
+                naoVerificados << pend.alvo;
         }
         pend.arquivo.reset();
         return ok;
@@ -1420,13 +1430,15 @@ bool TZArquivoBase::RestauraCore(const QString &RestorePath, const QStringList *
             }
             const char *dados = le->entrada;
             qint64 m = n;
+            if (l < 0)
+                pend.semVerificacao = true;
             if (l > 0) {
                 inflateReset(&le->z);
                 le->z.next_in = reinterpret_cast<Bytef *>(le->entrada);
                 le->z.avail_in = uInt(n);
                 le->z.next_out = reinterpret_cast<Bytef *>(le->saida);
                 le->z.avail_out = TamanhoBloco;
-                if (inflate(&le->z, Z_NO_FLUSH) != Z_STREAM_END) {
+                if (inflate(&le->z, Z_NO_FLUSH) != Z_STREAM_END || le->z.avail_in != 0) {
                     // damaged, or more than one chunk's worth of data
                     if (idMessage == 0)
                         idMessage = 105;
@@ -1658,6 +1670,15 @@ bool TZArquivoBase::RestauraCore(const QString &RestorePath, const QStringList *
 
     const bool resultado = idMessage == 0 && WorkAction && !recusas;
     bool acao = WorkAction;
+    if (!naoVerificados.isEmpty() && resultado && !mostrada) {
+        // restored, but nothing could tell whether their data were damaged
+        // (a restore that failed says so alone)
+        const QString atual = CurrentFile;
+        CurrentFile = naoVerificados.join(QStringLiteral(", "));
+        bool informa = true;
+        DisplayMessage(111, informa);
+        CurrentFile = atual;
+    }
     if (idMessage != 0 && !mostrada)
         DisplayMessage(idMessage, acao);
     EvFileProgress(QString(), 100, opRestore_, acao);

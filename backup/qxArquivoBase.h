@@ -20,6 +20,9 @@ namespace qxArquivo {
 constexpr qint64 TamanhoMaximo = 2147483647;
 // Bytes of one chunk, before and after compression.
 constexpr int TamanhoBloco = 16384;
+// Bytes of content the writer puts in one chunk: few enough that the chunk's
+// zlib stream, even of incompressible data at level 0, fits TamanhoBloco.
+constexpr int TamanhoEntradaChunk = 16320;
 
 // MS-DOS date-time (high 16 bits the date, low 16 bits the time) of a local
 // time; dates before 1980 or after 2107 are held at the nearest end.
@@ -55,6 +58,10 @@ public:
     // of them is refused.
     QStringList PastasPermitidas() const { return prvPastasPermitidas; }
     void SetPastasPermitidas(const QStringList &pastas) { prvPastasPermitidas = pastas; }
+
+    // A file archived under its own name and date but read from another one
+    // (the copy of a database that is in use); an empty source removes it.
+    void DefineFonte(const QString &arquivado, const QString &fonte);
 
     // Called inside the loops after each chunk, so a screen can keep painting
     // and let its Cancel button call StopOperation.
@@ -153,6 +160,7 @@ private:
     QString FArchiveName;
     QString FArchivePath;
     QStringList prvPastasPermitidas;
+    QHash<QString, QString> prvFontes; // archived name -> file read
 
     QStringList BackupFiles;
     QHash<QString, QStringList> prvIndice; // BackupFiles by case-folded name

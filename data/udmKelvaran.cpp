@@ -1,9 +1,11 @@
 #include "udmKelvaran.h"
 #include "data/kvComandosPreparados.h"
+#include "data/kvContextoExecucao.h"
 #include "data/kvEditBuffer.h"
 #include "data/kvMemTable.h"
 #include "data/kvReestrutura.h"
 #include "data/kvSql.h"
+#include "data/kvVezEscrita.h"
 #include "data/uAtualizaTabelas.h"
 #include "foundation/kvArquivos.h"
 #include "foundation/kvIni.h"
@@ -78,8 +80,8 @@ int comparaPortugues(void *, int bytesA, const void *a, int bytesB, const void *
     return d < 0 ? -1 : (d > 0 ? 1 : 0);
 }
 
-// How long a database another copy keeps busy is waited for, in ms.
-constexpr int ESPERA_OCUPADO_MS = 15000;
+// The longest a copy that has just committed lets a waiting one go first.
+constexpr int CESSAO_VEZ_MS = 500;
 
 sqlite3 *handleSqlite(const QSqlDatabase &db)
 {
@@ -298,7 +300,7 @@ void TfdmKelvaran::Conecta(const QString &aliasType, const QString &serverName, 
                 QDir().mkpath(pasta);
                 db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), prvNomeConexao);
                 db.setDatabaseName(IncluiBarra(pasta) + QString::fromLatin1(NOME_BANCO_SQLITE));
-                db.setConnectOptions(QStringLiteral("QSQLITE_BUSY_TIMEOUT=%1").arg(ESPERA_OCUPADO_MS));
+                db.setConnectOptions(QStringLiteral("QSQLITE_BUSY_TIMEOUT=%1").arg(EsperaBancoOcupado()));
                 if (!db.open())
                     erro = DescreveFalhaConexao(TMotor::SQLite, db.lastError().text(), QString(), db.databaseName());
             }
@@ -319,6 +321,8 @@ void TfdmKelvaran::Conecta(const QString &aliasType, const QString &serverName, 
             // a file that is no database fails here, not at the first use
             if (!q.exec(QStringLiteral("select count(*) from sqlite_master")))
                 erro = DescreveFalhaConexao(TMotor::SQLite, q.lastError().text(), QString(), db.databaseName());
+            else
+                prvVez = std::make_unique<TVezEscrita>(db.databaseName());
         }
     }
     if (!erro.isEmpty()) {
@@ -335,6 +339,7 @@ QString TfdmKelvaran::Colacao() const
 
 void TfdmKelvaran::Desconecta()
 {
+    prvVez.reset();
     if (prvComandos)
         prvComandos->Limpa();
     if (!QSqlDatabase::contains(prvNomeConexao))
@@ -389,6 +394,20 @@ QSqlQuery TfdmKelvaran::Executa(const QString &ASQL, const QVariantList &AParame
 {
     if (!Conectado())
         throw EKelvaran(MensagemErroConexao());
+    if (prvContexto) {
+        QSqlQuery daMemoria;
+        if (prvContexto->Responde(ASQL, AParametros, daMemoria))
+            return daMemoria;
+    }
+    QSqlQuery q = ExecutaNoBanco(ASQL, AParametros);
+    if (prvContexto)
+        prvContexto->Executou(ASQL, AParametros);
+    return q;
+}
+
+QSqlQuery TfdmKelvaran::ExecutaNoBanco(const QString &ASQL, const QVariantList &AParametros)
+{
+    ++prvComandosExecutados;
     QSqlQuery q(Banco());
     q.setForwardOnly(true);
     if (AParametros.isEmpty()) {
@@ -563,6 +582,7 @@ int TfdmKelvaran::RecuperaProximoNumero(const QString &ssql, const QVariantList 
 
 void TfdmKelvaran::Inicia()
 {
+    ++prvComandosExecutados;
     if (prvMotor == TMotor::SQLite) {
         // SQLite's own wait lets the copy that holds the lock commit and take
         // it again at once while the other one sleeps: the writing lock is
@@ -579,13 +599,23 @@ void TfdmKelvaran::Inicia()
             QSqlQuery q(Banco());
             const bool ok = q.exec(QStringLiteral("BEGIN IMMEDIATE"));
             if (banco)
-                sqlite3_busy_timeout(banco, ESPERA_OCUPADO_MS);
-            if (ok)
+                sqlite3_busy_timeout(banco, EsperaBancoOcupado());
+            if (ok) {
+                if (prvVez)
+                    prvVez->Obteve();
                 break;
+            }
             EBancoDados e = ErroBanco(q.lastError(), QStringLiteral("BEGIN IMMEDIATE"), LocalBanco());
-            if (e.Tipo() != EBancoDados::TTipo::Ocupado || espera.elapsed() > ESPERA_OCUPADO_MS)
+            if (e.Tipo() != EBancoDados::TTipo::Ocupado || espera.elapsed() > EsperaBancoOcupado()) {
+                if (prvVez)
+                    prvVez->Obteve();
                 throw e;
-            QThread::usleep(ulong(QRandomGenerator::global()->bounded(200, 200 + 400 * std::min(tentativa, 25))));
+            }
+            // the copy that holds the lock sees this one waiting and lets it
+            // in after its next commit, so the pauses stay short
+            if (prvVez)
+                prvVez->Espera();
+            QThread::usleep(ulong(QRandomGenerator::global()->bounded(200, 200 + 100 * std::min(tentativa, 25))));
         }
     } else {
         QSqlDatabase db = Banco();
@@ -598,6 +628,10 @@ void TfdmKelvaran::Inicia()
 void TfdmKelvaran::Termina(bool confirma)
 {
     prvProfundidade = 0;
+    // what a run read in the transaction holds no longer
+    if (prvContexto)
+        prvContexto->FimTransacao();
+    ++prvComandosExecutados;
     if (prvMotor == TMotor::SQLite) {
         if (confirma) {
             QSqlQuery q(Banco());
@@ -606,6 +640,8 @@ void TfdmKelvaran::Termina(bool confirma)
                 q.exec(QStringLiteral("ROLLBACK"));
                 throw ErroBanco(e, QStringLiteral("COMMIT"), LocalBanco());
             }
+            if (prvVez)
+                prvVez->CedeVez(CESSAO_VEZ_MS);
         } else {
             QSqlQuery(Banco()).exec(QStringLiteral("ROLLBACK"));
         }

@@ -21,6 +21,8 @@
 class QSqlDatabase;
 class QSqlQuery;
 class TComandosPreparados;
+class TContextoExecucao;
+class TVezEscrita;
 class TEditBuffer;
 class TMemTable;
 class TqxDataSource;
@@ -53,6 +55,10 @@ void DefineCalculoDiasIndenizados(TCalculoCampo calculo);
 // it refused the user or password, or it has no database at that path), then
 // the engine's own text.
 QString DescreveFalhaConexao(TMotor motor, const QString &textoMotor, const QString &servidor, const QString &caminho);
+
+// How long a database that another workstation keeps busy is waited for,
+// in ms (15 s unless set; tests shorten it).
+void DefineEsperaBancoOcupado(int ms);
 
 // Password of the server user: [CurrentVersion] "Password" of the settings
 // file, the default when absent. Reading it makes the settings file readable
@@ -126,7 +132,10 @@ public:
     // Runs `trabalho` in one writing transaction (SQLite: BEGIN IMMEDIATE;
     // Firebird: a transaction that waits on locks); a call inside another
     // joins it. On failure everything is rolled back and the exception goes
-    // on. With `repeteChaveDuplicada`, a duplicate key (a next key that
+    // on. After the commit, when another workstation waits to write to the
+    // same SQLite file, it gets the turn before this one writes again (see
+    // kvVezEscrita.h), so long runs that commit in batches let it in. With
+    // `repeteChaveDuplicada`, a duplicate key (a next key that
     // another workstation took first) rolls back and runs `trabalho` again
     // (up to 30 times, after a short random pause), so keys taken with RecuperaProximoNumero inside it
     // are taken afresh.
@@ -136,6 +145,17 @@ public:
     // failure only its own writes are undone, the transaction stays open and
     // the exception goes on. Outside a transaction it raises EKelvaran.
     void EmPontoSalvamento(const std::function<void()> &trabalho);
+
+    // ---- run context ---------------------------------------------------------
+    // While a collective run keeps its context here, the reads the context
+    // can answer (tables constant for the run, rows of the batch's
+    // employees) come from memory, and writes that could change no row are
+    // left out (kvContextoExecucao.h).
+    TContextoExecucao *Contexto() const { return prvContexto; }
+    void DefineContexto(TContextoExecucao *contexto) { prvContexto = contexto; }
+    // Statements sent to the engine since the module was created (figures of
+    // the benchmarks).
+    qint64 ComandosExecutados() const { return prvComandosExecutados; }
 
     // ---- dialect and catalogue ---------------------------------------------
     bool TabelaExiste(const QString &ATabela);
@@ -190,6 +210,7 @@ public:
     TMemTable *cdsContracheque = nullptr;
 
 private:
+    QSqlQuery ExecutaNoBanco(const QString &ASQL, const QVariantList &AParametros);
     void ConectaBaseDados();
     void CriaDatasets();
     void CriaContracheque();
@@ -203,6 +224,10 @@ private:
     QString prvErroConexao;
     // statements with bound values kept prepared (SQLite)
     std::unique_ptr<TComandosPreparados> prvComandos;
+    // turns between the workstations writing to the SQLite file
+    std::unique_ptr<TVezEscrita> prvVez;
+    TContextoExecucao *prvContexto = nullptr;
+    qint64 prvComandosExecutados = 0;
     friend class TEditBuffer;
 };
 

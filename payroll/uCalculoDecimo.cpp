@@ -1,5 +1,7 @@
 #include "payroll/uCalculoDecimo.h"
 
+#include "data/kvContextoExecucao.h"
+#include "data/kvLotes.h"
 #include "data/kvSql.h"
 #include "data/udmKelvaran.h"
 #include "foundation/kvDatas.h"
@@ -670,33 +672,52 @@ int ProcessaDecimo(TfdmKelvaran &dm, const TParametrosProcessamentoDecimo &param
             matriculas << q.value(0).toInt();
     }
 
+    struct TFeito
+    {
+        TCalculoDecimo calculo;
+        bool processado;
+    };
+    // the rate tables and holidays read once, each batch's rows at once
+    TContextoExecucao contexto(dm, TContextoExecucao::TabelasDeReferencia());
     int processados = 0;
+    int vistos = 0;
     const int total = int(matriculas.size());
-    for (int i = 0; i < total; ++i) {
-        try {
-            TCalculoDecimo calculo(dm);
-            calculo.Entrada.Ano = parametros.Ano;
-            calculo.Entrada.Mes = parametros.Mes;
-            calculo.Entrada.Parcela = parametros.Parcela;
-            calculo.Entrada.ObservarPisoSalarial = parametros.ObservarPisoSalarial;
-            calculo.Entrada.ReporContribuicaoINSS = parametros.ReporContribuicaoINSS;
-            if (CarregaEmpregadoDecimo(dm, QString::number(matriculas[i]), dataReferencia, calculo.Entrada) &&
-                calculo.ProcessaEmpregado()) {
-                ++processados;
-                for (const QString &l : calculo.LinhasProcessamento())
-                    log(l);
-                if (retorno.EmpregadoProcessado)
-                    retorno.EmpregadoProcessado(calculo);
-            }
-        } catch (const EKelvaran &e) {
-            log(e.Mensagem());
-            throw EKelvaran(QStringLiteral("Erro ao processar décimo!"));
-        } catch (const std::exception &e) {
-            log(QString::fromUtf8(e.what()));
-            throw EKelvaran(QStringLiteral("Erro ao processar décimo!"));
-        }
-        if (retorno.Progresso)
-            retorno.Progresso(i + 1, total);
+    try {
+        ProcessaEmLotes<TFeito>(
+            dm, total,
+            [&](qsizetype i) {
+                TFeito f{TCalculoDecimo(dm), false};
+                TEntradaDecimo &e = f.calculo.Entrada;
+                e.Ano = parametros.Ano;
+                e.Mes = parametros.Mes;
+                e.Parcela = parametros.Parcela;
+                e.ObservarPisoSalarial = parametros.ObservarPisoSalarial;
+                e.ReporContribuicaoINSS = parametros.ReporContribuicaoINSS;
+                f.processado = CarregaEmpregadoDecimo(dm, QString::number(matriculas[i]), dataReferencia, e) &&
+                               f.calculo.ProcessaEmpregado();
+                return f;
+            },
+            [&](const std::vector<TFeito> &feitos) {
+                for (const TFeito &f : feitos) {
+                    if (f.processado) {
+                        ++processados;
+                        for (const QString &l : f.calculo.LinhasProcessamento())
+                            log(l);
+                        if (retorno.EmpregadoProcessado)
+                            retorno.EmpregadoProcessado(f.calculo);
+                    }
+                    if (retorno.Progresso)
+                        retorno.Progresso(++vistos, total);
+                }
+                return true;
+            },
+            [&](qsizetype primeiro, qsizetype fim) { contexto.IniciaLote(matriculas.mid(primeiro, fim - primeiro)); });
+    } catch (const EKelvaran &e) {
+        log(e.Mensagem());
+        throw EKelvaran(QStringLiteral("Erro ao processar décimo!"));
+    } catch (const std::exception &e) {
+        log(QString::fromUtf8(e.what()));
+        throw EKelvaran(QStringLiteral("Erro ao processar décimo!"));
     }
     log(QString());
     log(QStringLiteral("Processados: ") + QString::number(processados));

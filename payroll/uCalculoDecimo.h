@@ -212,10 +212,12 @@ bool CarregaEmpregadoDecimo(TfdmKelvaran &dm, const QString &Matricula, const QD
 
 // A processing run: "Processamento individual..." or "Processamento
 // Coletivo..." in the log, then every chosen employee without a termination
-// date, each with their own employer's state and municipality, each committed
-// on its own. An employee admitted after the payment month is passed over and
-// not counted. A failure stops the run with "Erro ao processar décimo!" (the
-// cause goes to the log first); the employees already processed keep their
-// rows. Returns the employees processed.
+// date, each with their own employer's state and municipality, each under a
+// savepoint, committed in batches (data/kvLotes.h). An employee admitted
+// after the payment month is passed over and not counted. The log lines,
+// EmpregadoProcessado and Progresso of the employees of a batch come after
+// the batch has committed. A failure stops the run with "Erro ao processar
+// décimo!" (the cause goes to the log first); the employees already
+// processed keep their rows. Returns the employees processed.
 int ProcessaDecimo(TfdmKelvaran &dm, const TParametrosProcessamentoDecimo &parametros,
                    const TRetornoProcessamentoDecimo &retorno = {});

@@ -1,5 +1,7 @@
 #include "payroll/uCalculoSalario.h"
 
+#include "data/kvContextoExecucao.h"
+#include "data/kvLotes.h"
 #include "data/kvSql.h"
 #include "data/udmKelvaran.h"
 #include "foundation/kvDatas.h"
@@ -20,11 +22,9 @@
 #include "rules/uRegrasMovimentos.h"
 #include "rules/uRubricas.h"
 
-#include <QElapsedTimer>
 #include <QSqlQuery>
 #include <QVariant>
 #include <algorithm>
-#include <exception>
 
 namespace {
 
@@ -50,8 +50,28 @@ double TDiferencasMedias::Soma() const
            VrAdNoturno + VrDSRAdNoturno;
 }
 
-TCalculoSalario::TCalculoSalario(TfdmKelvaran &dm, const QString &Ano, const QString &Mes)
-    : prvDm(dm), prvAno(Ano.trimmed()), prvMes(Mes.trimmed())
+TConfiguracoesSalario TConfiguracoesSalario::Le()
+{
+    LeConfiguracoes();
+    TConfiguracoesSalario c;
+    c.ValorGPS = valorConfiguracao(glbValorGPS);
+    c.ValorMinimoIR = valorConfiguracao(glbValorMinimoIR);
+    c.ObservarESocial = glbObservarESocial == QLatin1String("1");
+    c.Divisor30SalarioFamilia = glbDivisor30SalarioFamilia == QLatin1String("1");
+    return c;
+}
+
+TContextoSalario::TContextoSalario(TfdmKelvaran &dm)
+    : Configuracoes(TConfiguracoesSalario::Le()),
+      prvExecucao(std::make_unique<TContextoExecucao>(dm, TContextoExecucao::TabelasDeReferencia()))
+{
+}
+
+TContextoSalario::~TContextoSalario() = default;
+
+TCalculoSalario::TCalculoSalario(TfdmKelvaran &dm, const QString &Ano, const QString &Mes,
+                                 const TContextoSalario *contexto)
+    : prvDm(dm), prvContexto(contexto), prvAno(Ano.trimmed()), prvMes(Mes.trimmed())
 {
     prvPrimeiroDia = kvregras::PrimeiroDiaRef(prvAno, prvMes);
     prvUltimoDia = UltimoDiaMes(prvPrimeiroDia);
@@ -241,8 +261,7 @@ void TCalculoSalario::CalculaDiferencasMedias()
 void TCalculoSalario::CalculaDiferencasFerias()
 {
     LimpaDiferencasFerias();
-    LeConfiguracoes();
-    QString flag = glbObservarESocial == QLatin1String("1") ? QStringLiteral("S") : QStringLiteral("N");
+    QString flag = Configuracoes().ObservarESocial ? QStringLiteral("S") : QStringLiteral("N");
     if (prvPrimeiroDia < QDate(2015, 10, 1))
         flag = QStringLiteral("N");
     TRegDiferencasFerias d;
@@ -473,8 +492,7 @@ void TCalculoSalario::CalculaSalarioFamilia()
         return;
     }
     const int n = R.DiasSalario + R.DiasFerias;
-    LeConfiguracoes();
-    const int divisor = glbDivisor30SalarioFamilia == QLatin1String("1") ? 30 : prvPrimeiroDia.daysInMonth();
+    const int divisor = Configuracoes().Divisor30SalarioFamilia ? 30 : prvPrimeiroDia.daysInMonth();
     R.VrSalarioFamilia =
         Arredonda(DivideCalculo(cota, divisor, QStringLiteral("salário-família")) * n * R.CotasSF, 2);
 }
@@ -563,8 +581,7 @@ void TCalculoSalario::CalculaSalario()
         if (simplificado == 0 || simplificado < R.ImpostoRenda)
             R.ImpostoRenda = simplificado;
     }
-    LeConfiguracoes();
-    if (!(R.ImpostoRenda > valorConfiguracao(glbValorMinimoIR)))
+    if (!(R.ImpostoRenda > Configuracoes().ValorMinimoIR))
         R.ImpostoRenda = 0;
 
     CalculaSalarioFamilia();
@@ -608,8 +625,7 @@ void TCalculoSalario::CalculaSalario()
 
 void TCalculoSalario::GravaGPS()
 {
-    LeConfiguracoes();
-    const double minimo = valorConfiguracao(glbValorGPS);
+    const double minimo = Configuracoes().ValorGPS;
     const int mat = Entrada.Matricula.toInt();
     ExigeFinito(R.INSSEmpregador, QStringLiteral("INSS do empregador"));
     ExigeFinito(R.INSSEmpregado, QStringLiteral("INSS do empregado"));
@@ -766,21 +782,46 @@ QStringList TCalculoSalario::LinhasLog() const
 
 // ---- whole flows -------------------------------------------------------------------
 
+TConfiguracoesSalario TCalculoSalario::Configuracoes() const
+{
+    return prvContexto ? prvContexto->Configuracoes : TConfiguracoesSalario::Le();
+}
+
+void TCalculoSalario::NoContexto(const std::function<void()> &passos)
+{
+    if (prvContexto) {
+        prvDm.EmTransacao(passos, true);
+        return;
+    }
+    const TContextoSalario proprio(prvDm);
+    prvContexto = &proprio;
+    try {
+        prvDm.EmTransacao([&] {
+            proprio.Execucao().IniciaLote({Entrada.Matricula.toInt()});
+            passos();
+        }, true);
+    } catch (...) {
+        prvContexto = nullptr;
+        throw;
+    }
+    prvContexto = nullptr;
+}
+
 void TCalculoSalario::Previa()
 {
-    prvDm.EmTransacao([&] {
+    NoContexto([&] {
         ApuraDiasSalario();
         CalculaDiferencasFerias();
         CalculaDiferencasMedias();
         if (!Sentinela())
             CalculaSalario();
-    }, true);
+    });
 }
 
 bool TCalculoSalario::Processa()
 {
     bool processado = false;
-    prvDm.EmTransacao([&] {
+    NoContexto([&] {
         processado = false;
         ApuraDiasSalario();
         CalculaDiferencasFerias();
@@ -792,7 +833,7 @@ bool TCalculoSalario::Processa()
         GravaSimples();
         GravaPagamento();
         processado = true;
-    }, true);
+    });
     return processado;
 }
 
@@ -800,61 +841,44 @@ int ProcessaSalarios(TfdmKelvaran &dm, const QString &Ano, const QString &Mes, c
                      const QStringList &Matriculas,
                      const std::function<bool(const TCalculoSalario &calculo, bool processado)> &aoTerminar)
 {
-    // one commit per employee would cost more than the employee's work: the
-    // employees go in batches, each under its own savepoint
-    constexpr int EMPREGADOS_POR_LOTE = 50;
-    constexpr qint64 DURACAO_LOTE_MS = 250;
-    const qsizetype total = Matriculas.size();
-    qsizetype indice = 0;
-    int processados = 0;
-    bool continua = true;
-
-    auto termina = [&](const TCalculoSalario &c, bool ok) {
-        ++indice;
-        if (ok)
-            ++processados;
-        if (aoTerminar && !aoTerminar(c, ok))
-            continua = false;
+    struct TFeito
+    {
+        TCalculoSalario calculo;
+        bool processado;
     };
-    while (indice < total && continua) {
-        std::exception_ptr falha;
-        bool sozinho = false;
-        dm.EmTransacao([&] {
-            QElapsedTimer lote;
-            lote.start();
-            for (int n = 0; indice < total && continua && n < EMPREGADOS_POR_LOTE && lote.elapsed() < DURACAO_LOTE_MS;
-                 ++n) {
-                TCalculoSalario c(dm, Ano, Mes);
-                c.Opcoes = Opcoes;
-                bool ok = false;
-                try {
-                    dm.EmPontoSalvamento([&] {
-                        c.Entrada = TCalculoSalario::CarregaEmpregado(dm, Matriculas[indice], Ano, Mes);
-                        ok = c.Processa();
-                    });
-                } catch (const EBancoDados &e) {
-                    // a key or row another workstation holds: this employee
-                    // runs alone, in a transaction of its own that retries
-                    sozinho = e.Tipo() == EBancoDados::TTipo::Duplicado || e.Tipo() == EBancoDados::TTipo::Ocupado;
-                    if (!sozinho)
-                        falha = std::current_exception();
-                    return;
-                } catch (...) {
-                    falha = std::current_exception();
-                    return;
-                }
-                termina(c, ok);
+    const TContextoSalario contexto(dm);
+    int processados = 0;
+    ProcessaEmLotes<TFeito>(
+        dm, Matriculas.size(),
+        [&](qsizetype i) {
+            TFeito f{TCalculoSalario(dm, Ano, Mes, &contexto), false};
+            f.calculo.Opcoes = Opcoes;
+            f.calculo.Entrada = TCalculoSalario::CarregaEmpregado(dm, Matriculas[i], Ano, Mes);
+            f.processado = f.calculo.Processa();
+            return f;
+        },
+        [&](const std::vector<TFeito> &feitos) {
+            // the whole batch is stored: every employee of it is reported,
+            // and a stop takes effect after the batch
+            bool continua = true;
+            for (const TFeito &f : feitos) {
+                if (f.processado)
+                    ++processados;
+                if (aoTerminar && !aoTerminar(f.calculo, f.processado))
+                    continua = false;
             }
+            return continua;
+        },
+        [&](qsizetype primeiro, qsizetype fim) {
+            QList<int> lote;
+            for (qsizetype i = primeiro; i < fim; ++i) {
+                bool ok = false;
+                const int m = Matriculas[i].trimmed().toInt(&ok);
+                if (ok)
+                    lote << m;
+            }
+            contexto.Execucao().IniciaLote(lote);
         });
-        if (falha)
-            std::rethrow_exception(falha);
-        if (sozinho) {
-            TCalculoSalario c(dm, Ano, Mes);
-            c.Opcoes = Opcoes;
-            c.Entrada = TCalculoSalario::CarregaEmpregado(dm, Matriculas[indice], Ano, Mes);
-            termina(c, c.Processa());
-        }
-    }
     return processados;
 }
 

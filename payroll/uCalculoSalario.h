@@ -12,7 +12,9 @@
 #include <QString>
 #include <QStringList>
 #include <functional>
+#include <memory>
 
+class TContextoExecucao;
 class TfdmKelvaran;
 
 // Sentinels of the days of salary: nothing is computed for such a month.
@@ -28,6 +30,34 @@ struct TOpcoesSalario
     bool ReporINSSSalario = false;
     bool ReporINSSFerias = false;
     bool NaoCalcularDiferencasFerias = false;  // vacation and 13th-salary raise differences
+};
+
+// The settings the month's computation reads.
+struct TConfiguracoesSalario
+{
+    double ValorGPS = 0;       // [Preferences] "ValorGPS": smallest guide collected
+    double ValorMinimoIR = 0;  // [Preferences] "ValorMinimoIR": tax at or below it is not withheld
+    bool ObservarESocial = true;
+    bool Divisor30SalarioFamilia = true;
+    // As the settings file holds them now.
+    static TConfiguracoesSalario Le();
+};
+
+// What a computation of the month reads once: the settings, and the data
+// module's run context, which serves the tables constant for the month and
+// the rows of each batch's employees from memory (data/kvContextoExecucao.h).
+// The collective run, the individual run and the preview all compute within
+// one; a computation given none makes its own.
+class TContextoSalario
+{
+public:
+    explicit TContextoSalario(TfdmKelvaran &dm);
+    ~TContextoSalario();
+    const TConfiguracoesSalario Configuracoes;
+    TContextoExecucao &Execucao() const { return *prvExecucao; }
+
+private:
+    std::unique_ptr<TContextoExecucao> prvExecucao;
 };
 
 // What the screen loads for the employee before a computation.
@@ -123,8 +153,9 @@ struct TLinhaPrevia
 class TCalculoSalario
 {
 public:
-    // Ano and Mes as typed on the screen.
-    TCalculoSalario(TfdmKelvaran &dm, const QString &Ano, const QString &Mes);
+    // Ano and Mes as typed on the screen; `contexto`, the run's.
+    TCalculoSalario(TfdmKelvaran &dm, const QString &Ano, const QString &Mes,
+                    const TContextoSalario *contexto = nullptr);
 
     // The inputs of one employee as a processing run loads them: the salary
     // in force at the month's last day (the current one when none), the
@@ -181,8 +212,13 @@ private:
     void CalculaAdicionalNoturno();
     void CalculaSalarioFamilia();
     void VerificaTabelas();
+    TConfiguracoesSalario Configuracoes() const;
+    // Runs `passos` in one transaction, within the run's context or, without
+    // one, a context of this employee's own.
+    void NoContexto(const std::function<void()> &passos);
 
     TfdmKelvaran &prvDm;
+    const TContextoSalario *prvContexto = nullptr;
     QString prvAno, prvMes;
     int prvAnoNum = 0, prvMesNum = 0;
     QDate prvPrimeiroDia, prvUltimoDia;
@@ -192,9 +228,10 @@ private:
 // its own employer and processed under a savepoint; the employees done are
 // committed in batches (a few dozen, or a quarter of a second of work), so
 // a failing employee is undone alone, the ones before it stay stored and the
-// failure goes on. `aoTerminar` is called after each employee (`processado`
-// false for a month outside its contract) and stops the run after it by
-// returning false. Returns how many employees were processed.
+// failure goes on. `aoTerminar` is called for each employee once the batch
+// holding it has committed (`processado` false for a month outside its
+// contract); returning false stops the run after that batch. Returns how
+// many employees were processed.
 int ProcessaSalarios(TfdmKelvaran &dm, const QString &Ano, const QString &Mes, const TOpcoesSalario &Opcoes,
                      const QStringList &Matriculas,
                      const std::function<bool(const TCalculoSalario &calculo, bool processado)> &aoTerminar = {});

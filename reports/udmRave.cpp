@@ -45,21 +45,6 @@ TObservadorRelatorio &observadorRelatorios()
     return f;
 }
 
-QString Logico(bool v)
-{
-    return v ? QStringLiteral("true") : QStringLiteral("false");
-}
-
-// A document not built yet: what the watching test answers, else the report
-// that it is not available.
-QString Indisponivel(const QString &documento, const QString &metodo, const QStringList &argumentos)
-{
-    if (observadorRelatorios())
-        if (const std::optional<QString> resposta = observadorRelatorios()(metodo, argumentos))
-            return *resposta;
-    TfdmRave::DocumentoIndisponivel(documento);
-}
-
 // Amounts as the documents write them: 1.234,50.
 QString Valor(double v)
 {

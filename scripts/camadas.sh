@@ -16,7 +16,8 @@ cd "$(dirname "$0")/.."
 MOTORES=(
   'rules/*'
   'foundation/kvAnsi.*'
-  'backup/qxArquivoBase.*' 'backup/qx2Backup.*' 'backup/qxBackup.*'
+  'backup/qxArquivoBase.*' 'backup/qx2Backup.*' 'backup/qxBackup.*' 'backup/qxAutoExtrator.*'
+  'backup/kvBackupSeguro.*' 'backup/kvZip.*'
   'reports/kvDocumento.*' 'reports/udmRave.*' 'reports/kvLayout*'
   'payroll/uCalculo*' 'payroll/uReprocessarFerias.*' 'termination/uCalculo*'
   'termination/uAvisoPrevio.*'

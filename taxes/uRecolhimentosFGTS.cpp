@@ -9,6 +9,7 @@
 #include "registry/uEmpregadorPesquisar.h"
 #include "taxes/uGuiasComum.h"
 #include "taxes/uPlanilhaFGTS.h"
+#include "taxes/uTelaParametros.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -20,43 +21,9 @@
 #include <QLabel>
 #include <QPushButton>
 #include <QSqlQuery>
-#include <QToolButton>
 #include <QVBoxLayout>
-#include <algorithm>
 
 TfRecolhimentosFGTS *fRecolhimentosFGTS = nullptr;
-
-namespace
-{
-
-// A number box with the up and down arrows beside it, kept between its limits.
-QWidget *comSetas(TqxEdit *edit, const char *nome, int minimo, int maximo, QWidget *pai)
-{
-    auto *w = new QWidget(pai);
-    w->setObjectName(QLatin1String(nome));
-    auto *l = new QHBoxLayout(w);
-    l->setContentsMargins(0, 0, 0, 0);
-    l->setSpacing(1);
-    l->addWidget(edit);
-    auto *setas = new QVBoxLayout;
-    setas->setSpacing(0);
-    for (const int passo : {1, -1}) {
-        auto *b = new QToolButton(w);
-        b->setArrowType(passo > 0 ? Qt::UpArrow : Qt::DownArrow);
-        b->setFixedSize(16, 11);
-        b->setAutoRepeat(true);
-        QObject::connect(b, &QToolButton::clicked, edit, [edit, passo, minimo, maximo] {
-            bool ok = false;
-            const int atual = edit->text().trimmed().toInt(&ok);
-            edit->setText(QString::number(std::clamp(ok ? atual + passo : minimo, minimo, maximo)));
-        });
-        setas->addWidget(b);
-    }
-    l->addLayout(setas);
-    return w;
-}
-
-} // namespace
 
 TfRecolhimentosFGTS::TfRecolhimentosFGTS(QWidget *parent, TfdmKelvaran *dm) : TfFormPadrao(parent), prvDm(dm)
 {
@@ -94,8 +61,8 @@ TfRecolhimentosFGTS::TfRecolhimentosFGTS(QWidget *parent, TfdmKelvaran *dm) : Tf
     edMes->setMaxLength(2);
     edMes->setText(QStringLiteral("1"));
     edMes->setMaximumWidth(40);
-    UpDown1 = comSetas(edAno, "UpDown1", 1, 9999, grupo);
-    UpDown2 = comSetas(edMes, "UpDown2", 1, 12, grupo);
+    UpDown1 = kvparametros::ComSetas(edAno, "UpDown1", 1, 9999, grupo);
+    UpDown2 = kvparametros::ComSetas(edMes, "UpDown2", 1, 12, grupo);
     // the worksheet always goes to the documents folder under the proposed name
     edPastaPlanilha = new TqxEdit(grupo);
     edPastaPlanilha->setObjectName(QStringLiteral("edPastaPlanilha"));

@@ -5,6 +5,10 @@
 #include <QHBoxLayout>
 #include <QPushButton>
 #include <QSpinBox>
+#include <QToolButton>
+#include <QVBoxLayout>
+
+#include <algorithm>
 
 namespace kvparametros {
 
@@ -72,6 +76,33 @@ QHBoxLayout *Botoes(QWidget *pai, QPushButton *&imprimir, QPushButton *&visualiz
     l->addWidget(visualizar);
     l->addWidget(sair);
     return l;
+}
+
+QWidget *ComSetas(TqxEdit *edit, const char *nome, int minimo, int maximo, QWidget *pai)
+{
+    auto *w = new QWidget(pai);
+    w->setObjectName(QLatin1String(nome));
+    auto *l = new QHBoxLayout(w);
+    l->setContentsMargins(0, 0, 0, 0);
+    l->setSpacing(1);
+    l->addWidget(edit);
+    auto *setas = new QVBoxLayout;
+    setas->setSpacing(0);
+    for (const int passo : {1, -1}) {
+        auto *b = new QToolButton(w);
+        b->setArrowType(passo > 0 ? Qt::UpArrow : Qt::DownArrow);
+        b->setFixedSize(16, 11);
+        b->setAutoRepeat(true);
+        b->setFocusPolicy(Qt::NoFocus);
+        QObject::connect(b, &QToolButton::clicked, edit, [edit, passo, minimo, maximo] {
+            bool ok = false;
+            const int atual = edit->text().trimmed().toInt(&ok);
+            edit->setText(QString::number(std::clamp(ok ? atual + passo : minimo, minimo, maximo)));
+        });
+        setas->addWidget(b);
+    }
+    l->addLayout(setas);
+    return w;
 }
 
 } // namespace kvparametros

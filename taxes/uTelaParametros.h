@@ -18,6 +18,10 @@ TqxEditButton *Codigo(QWidget *pai, const char *nome);
 TqxEdit *Leitura(QWidget *pai, const char *nome);
 // A text edit of at most `tamanho` characters (0: no limit).
 TqxEdit *Texto(QWidget *pai, const char *nome, int tamanho);
+// `edit` with the up and down arrows beside it, stepping its number
+// between `minimo` and `maximo`; the edit stays typeable. Returns the
+// widget holding both, to be laid out in the edit's place.
+QWidget *ComSetas(TqxEdit *edit, const char *nome, int minimo, int maximo, QWidget *pai);
 // A date edit with its calendar button.
 TqxEditButton *Data(QWidget *pai, const char *nome);
 // "Cópias", 1 to 10.

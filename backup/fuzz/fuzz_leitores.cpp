@@ -6,8 +6,9 @@
 // for the current format, from a stream) into a folder that holds links
 // leading out of it. From 128 up the rest is a set of files: they are
 // archived, listed and restored, and must come back whole; the archive cut
-// short at a point the input picks must fail and leave the restored files
-// as they were.
+// short at a point the input picks, one with a sector of its data blocks
+// zeroed and one with a byte of them changed must each fail and leave the
+// restored files as they were.
 //
 // Throughout, any write outside the target's own folder aborts (see
 // vigia_escritas.h), and nothing may appear in the folder the links lead to.
@@ -146,6 +147,41 @@ void leitores(const uint8_t *dados, size_t n, const QString &raiz)
     }
 }
 
+// Where the data blocks of an archive this component wrote lie: from each
+// block's signature to its end word, inclusive.
+QList<std::pair<qsizetype, qsizetype>> blocosDeDados(const QByteArray &a, qsizetype inicio)
+{
+    QList<std::pair<qsizetype, qsizetype>> blocos;
+    qsizetype p = inicio;
+    auto int32 = [&](qint32 &v) {
+        if (p + 4 > a.size())
+            return false;
+        v = qFromLittleEndian<qint32>(a.constData() + p);
+        p += 4;
+        return true;
+    };
+    qint32 v = 0;
+    if (!int32(v) || v < 0)
+        return {};
+    p += 2 * qsizetype(v) + 8; // the archive's name, FileBytes, FileCount
+    for (;;) {
+        if (!int32(v) || v <= 0)
+            break; // the end marker
+        p += 2 * qsizetype(v) + 4; // the entry's name and date
+        const qsizetype de = p;
+        p += 8;
+        for (;;) {
+            if (!int32(v))
+                return blocos;
+            if (v == 0)
+                break;
+            p += qAbs(v);
+        }
+        blocos.append({de, p});
+    }
+    return blocos;
+}
+
 // Round trip: the input after the first byte is cut into files at "#|#".
 void idaEVolta(const uint8_t *dados, size_t n, const QString &raiz)
 {
@@ -266,6 +302,43 @@ void idaEVolta(const uint8_t *dados, size_t n, const QString &raiz)
             falha("cópia cortada restaurada");
         confereRestaurados();
     }
+
+    // damaged inside its data blocks, a 512-byte sector zeroed or one byte
+    // changed: every chunk carries its checksum, so the restore fails and
+    // what was restored stays whole (a change that alters no restored byte,
+    // as the level bits of a zlib header, may restore)
+    const auto blocos = blocosDeDados(arquivo, inicio);
+    qsizetype dadosTotal = 0;
+    for (const auto &[de, ate] : blocos)
+        dadosTotal += ate - de;
+    if (dadosTotal == 0)
+        falha("cópia sem blocos de dados");
+    auto posicaoDeDados = [&](qsizetype k) {
+        k %= dadosTotal;
+        for (const auto &[de, ate] : blocos) {
+            if (k < ate - de)
+                return de + k;
+            k -= ate - de;
+        }
+        return qsizetype(0);
+    };
+    auto restauraDanificado = [&](const QByteArray &danificado) {
+        if (danificado != arquivo) {
+            restaura(danificado);
+            confereRestaurados();
+        }
+    };
+    const qsizetype alvo = posicaoDeDados(qsizetype(soma * 104729 + n * 31 + seletor));
+    QByteArray setor = arquivo;
+    for (qsizetype p = alvo / 512 * 512; p < std::min<qsizetype>(alvo / 512 * 512 + 512, setor.size()); ++p)
+        for (const auto &[de, ate] : blocos)
+            if (p >= de && p < ate)
+                setor[p] = '\0';
+    restauraDanificado(setor);
+    QByteArray trocado = arquivo;
+    const qsizetype byte = posicaoDeDados(qsizetype(soma * 7907 + n * 13 + 5));
+    trocado[byte] = char(trocado[byte] ^ char(1 + (n + soma) % 255));
+    restauraDanificado(trocado);
 }
 
 } // namespace

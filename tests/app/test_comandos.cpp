@@ -220,10 +220,11 @@ TEST_F(ComandosMain, OneScreenTwoCommands)
     EXPECT_EQ(carta->property("TipoFormulario").toString(), "Advertência");
     EXPECT_EQ(carta->findChild<QLabel *>("lbTipo")->text(), "CARTA DE ADVERTÊNCIA");
     EXPECT_EQ(carta->findChild<QLabel *>("lbNuDias")->text(), "Número de dias de suspensão (previsto)");
-    EXPECT_TRUE(carta->findChild<QLineEdit *>("edDtSuspensao")->isHidden());
-    EXPECT_TRUE(carta->findChild<QLabel *>("lbDtSuspensao")->isHidden());
+    // the date field a suspension showed stays for the warning
+    EXPECT_FALSE(carta->findChild<QLineEdit *>("edDtSuspensao")->isHidden());
+    EXPECT_FALSE(carta->findChild<QLabel *>("lbDtSuspensao")->isHidden());
     const int aba = janela->MainPageControl->IndexOfPage("fAdvertencia");
-    EXPECT_EQ(janela->MainPageControl->tabText(aba), "Carta de Suspensão Disciplinar");
+    EXPECT_EQ(janela->MainPageControl->tabText(aba), "Carta de Advertência/Suspensão");
 
     struct Caso
     {

@@ -66,46 +66,88 @@ TEST_F(BytesArquivo, ZeroByteFileIsASignatureAndAnEndOfBlock)
     EXPECT_EQ(kvtest::leArquivo(arquivo()).toHex().toStdString(), esperado.toHex().toStdString());
 }
 
-TEST_F(BytesArquivo, ChunksAreZlibStreamsOrRawWithANegativeLength)
+TEST_F(BytesArquivo, EveryChunkIsAZlibStreamAtEachLevel)
 {
+    // a chunk holds up to 16320 bytes of the file: its stream fits 16384
+    // even when nothing compresses, so no chunk is stored raw
+    const int n = qxArquivo::TamanhoEntradaChunk;
+    ASSERT_EQ(n, 16320);
     const QByteArray zeros(16384 + 100, '\0');
-    const QByteArray aleatorio = bytesAleatorios(16384, 11);
+    const QByteArray aleatorio = bytesAleatorios(3 * 16384, 11);
     const QByteArray texto = bytesTexto(40000);
+    auto chunks = [&](const QByteArray &dados, int nivel) {
+        QByteArray r;
+        for (int de = 0; de < dados.size(); de += n) {
+            const QByteArray z = zlibDe(dados.mid(de, n), nivel);
+            r += int32(qint32(z.size())) + z;
+        }
+        return r;
+    };
     struct Caso
     {
         Tqx2Backup::T2CompressionLevel nivel;
+        int zlib;
         QByteArray dados;
-        QByteArray bloco; // the chunks as written
     } casos[] = {
-        // level 0: a full chunk does not fit its framing, the short one does
-        {Tqx2Backup::clNone, zeros, chunkRaw(zeros.left(16384)) + int32(zlibDe(zeros.mid(16384), 0).size()) +
-                                        zlibDe(zeros.mid(16384), 0)},
-        {Tqx2Backup::clMax, aleatorio, chunkRaw(aleatorio)},
-        {Tqx2Backup::clFastest, texto, int32(zlibDe(texto.left(16384), 1).size()) + zlibDe(texto.left(16384), 1) +
-                                           int32(zlibDe(texto.mid(16384, 16384), 1).size()) +
-                                           zlibDe(texto.mid(16384, 16384), 1) +
-                                           int32(zlibDe(texto.mid(32768), 1).size()) + zlibDe(texto.mid(32768), 1)},
-        {Tqx2Backup::clDefault, texto.left(5000), chunkZlib(texto.left(5000))},
-        {Tqx2Backup::clMax, texto.left(5000),
-         int32(zlibDe(texto.left(5000), 9).size()) + zlibDe(texto.left(5000), 9)},
+        {Tqx2Backup::clNone, 0, zeros},
+        {Tqx2Backup::clNone, 0, aleatorio},
+        {Tqx2Backup::clFastest, 1, texto},
+        {Tqx2Backup::clFastest, 1, aleatorio},
+        {Tqx2Backup::clDefault, Z_DEFAULT_COMPRESSION, texto.left(5000)},
+        {Tqx2Backup::clDefault, Z_DEFAULT_COMPRESSION, aleatorio},
+        {Tqx2Backup::clMax, 9, texto.left(5000)},
+        {Tqx2Backup::clMax, 9, aleatorio},
     };
     bk.SetFileEntry(Tqx2Backup::fe2NoCreate);
     for (const Caso &c : casos) {
         SCOPED_TRACE(int(c.nivel));
+        SCOPED_TRACE(c.dados.size());
         const QString f = gravaFonte("f.bin", c.dados);
         bk.SetCompressionLevel(c.nivel);
         ASSERT_TRUE(bk.StartBackup({f}, QString()));
+        const QByteArray bloco = chunks(c.dados, c.zlib);
         const QByteArray esperado = cabecalho(c.dados.size(), 1) + nomeQx(f) + int32(data) + assinaturaQx() +
-                                    c.bloco + int32(0) + int32(0);
+                                    bloco + int32(0) + int32(0);
         EXPECT_TRUE(kvtest::leArquivo(arquivo()) == esperado);
         qint64 comprimido = 8;
-        for (int p = 0; p < c.bloco.size();) {
-            const qint32 l = qFromLittleEndian<qint32>(c.bloco.constData() + p);
-            comprimido += 4 + qAbs(l);
-            p += 4 + qAbs(l);
+        for (int p = 0; p < bloco.size();) {
+            const qint32 l = qFromLittleEndian<qint32>(bloco.constData() + p);
+            EXPECT_GT(l, 0);
+            EXPECT_LE(l, 16384);
+            comprimido += 4 + l;
+            p += 4 + l;
         }
         EXPECT_EQ(bk.GetCompressionRate(), 100 - qRound64(double(comprimido) / c.dados.size() * 100));
+        // and it reads back whole, with nothing left unchecked
+        mensagens.clear();
+        bk.SetRestorePath(Tqx2Backup::rp2Absolute);
+        ASSERT_TRUE(bk.StartRestore(raiz + "volta/", nullptr, QString()));
+        EXPECT_EQ(kvtest::leArquivo(raiz + "volta/f.bin"), c.dados);
+        EXPECT_TRUE(mensagens.isEmpty()) << mensagens.join('|').toStdString();
     }
+}
+
+TEST_F(BytesArquivo, RawChunksOfOlderArchivesRestoreAndAreReportedUnchecked)
+{
+    // as older writers stored what did not compress: raw (negative length)
+    const QString f = gravaFonte("velho.db", QByteArray());
+    const QString g = gravaFonte("outro.db", QByteArray());
+    const QByteArray conteudo = bytesAleatorios(16384, 3) + bytesTexto(900);
+    const QByteArray arq = cabecalho(qint32(conteudo.size() + 5), 2) + nomeQx(f) + int32(data) + assinaturaQx() +
+                           chunkRaw(conteudo.left(16384)) + chunkZlib(conteudo.mid(16384)) + int32(0) + nomeQx(g) +
+                           int32(data) + assinaturaQx() + chunkZlib("cinco") + int32(0) + int32(0);
+    kvtest::gravaArquivo(arquivo(), arq);
+    bk.SetRestorePath(Tqx2Backup::rp2Absolute);
+    ASSERT_TRUE(bk.StartRestore(raiz + "d/", nullptr, QString())) << mensagens.join('|').toStdString();
+    EXPECT_EQ(kvtest::leArquivo(raiz + "d/velho.db"), conteudo);
+    EXPECT_EQ(kvtest::leArquivo(raiz + "d/outro.db"), "cinco");
+    EXPECT_EQ(mensagens, QStringList{QString::fromUtf8("Arquivos restaurados sem verificação (backup de versão "
+                                                       "anterior): ") +
+                                     raiz + "d/velho.db"});
+    bk.SetLanguage(Tqx2Backup::lg2English);
+    mensagens.clear();
+    ASSERT_TRUE(bk.StartRestore(raiz + "d/", nullptr, QString()));
+    EXPECT_EQ(mensagens, QStringList{"Files restored without verification (older backup): " + raiz + "d/velho.db"});
 }
 
 TEST_F(BytesArquivo, CatalogIsAnsiTextOfPathDateAndSize)

@@ -77,15 +77,18 @@ protected:
 
 TEST_F(ArquivoDanificado, ZeroedSectorOrZeroChunkLengthFailsAndCommitsOnlyWholeFiles)
 {
-    // incompressible data: raw chunks, whose length fields a sector can hit
+    // incompressible data: chunks as long as they get, whose length fields a
+    // sector can hit
     const QByteArray b = bytesAleatorios(3 * 16384 + 700, 21);
     const QString destino = raiz + "destino/";
     for (const auto catalogo : {Tqx2Backup::fe2Create, Tqx2Backup::fe2NoCreate}) {
         qint64 inicioB = 0, fimB = 0;
         const QByteArray inteiro = arquivoDeTres(b, catalogo, inicioB, fimB);
         // the second chunk's length field, and the sector holding it
-        const qint64 campo = inicioB + 4 + 16384;
-        ASSERT_EQ(qFromLittleEndian<qint32>(inteiro.constData() + campo), -16384);
+        const qint32 primeiro = qFromLittleEndian<qint32>(inteiro.constData() + inicioB);
+        ASSERT_GT(primeiro, qxArquivo::TamanhoEntradaChunk);
+        const qint64 campo = inicioB + 4 + primeiro;
+        ASSERT_EQ(qFromLittleEndian<qint32>(inteiro.constData() + campo), primeiro);
         const qint64 setor = campo / 512 * 512;
         ASSERT_GE(setor + 512, campo + 8); // the sector also zeroes what follows the field
         struct Caso
@@ -102,7 +105,11 @@ TEST_F(ArquivoDanificado, ZeroedSectorOrZeroChunkLengthFailsAndCommitsOnlyWholeF
             kvtest::gravaArquivo(arquivo(), d);
             mensagens.clear();
             EXPECT_FALSE(bk.StartRestore(destino, nullptr, QString()));
-            EXPECT_EQ(mensagens, QStringList{kDanificado});
+            // a sector that also hits the end of the first chunk's stream
+            // fails its checksum first
+            ASSERT_EQ(mensagens.size(), 1);
+            EXPECT_TRUE(mensagens[0] == kDanificado || (c.n == 512 && mensagens[0] == kCompressao))
+                << mensagens[0].toStdString();
             EXPECT_EQ(kvtest::leArquivo(destino + "a.db"), bytesTexto(5000)); // whole before the damage
             EXPECT_EQ(kvtest::leArquivo(destino + "b.bin"), "copia anterior");
             EXPECT_EQ(arquivosSob(destino), (QStringList{"a.db", "b.bin"})); // no c.db, no temporary file
@@ -134,6 +141,47 @@ TEST_F(ArquivoDanificado, AnyZeroedSectorOfCompressedDataFails)
         EXPECT_EQ(arquivosSob(destino), (QStringList{"a.db", "b.bin"}));
     }
     EXPECT_GT(setores, 3);
+}
+
+TEST_F(ArquivoDanificado, AnyZeroedSectorAtEveryLevelFails)
+{
+    // every chunk carries its checksum, incompressible data at level 0 too:
+    // whichever sector of the entries is zeroed, the restore fails and the
+    // damaged file is not committed
+    const QString destino = raiz + "destino/";
+    const QByteArray b = bytesAleatorios(2 * 16384 + 700, 5);
+    for (const auto nivel : {Tqx2Backup::clNone, Tqx2Backup::clFastest, Tqx2Backup::clDefault, Tqx2Backup::clMax}) {
+        SCOPED_TRACE(int(nivel));
+        bk.SetCompressionLevel(nivel);
+        qint64 inicioB = 0, fimB = 0;
+        const QByteArray inteiro = arquivoDeTres(b, Tqx2Backup::fe2Create, inicioB, fimB);
+        const qint64 entradas = nomeQx(arquivo()).size() + 8; // after the header
+        int setores = 0;
+        for (qint64 setor = entradas / 512 * 512; setor < inteiro.size(); setor += 512) {
+            QByteArray d = inteiro;
+            const qint64 de = std::max(setor, entradas);
+            const qint64 n = std::min<qint64>(setor + 512, d.size()) - de;
+            d.replace(de, n, QByteArray(n, '\0'));
+            if (d == inteiro)
+                continue; // zeros already
+            ++setores;
+            SCOPED_TRACE(setor);
+            QDir(destino).removeRecursively();
+            kvtest::gravaArquivo(destino + "b.bin", "copia anterior");
+            kvtest::gravaArquivo(arquivo(), d);
+            mensagens.clear();
+            EXPECT_FALSE(bk.StartRestore(destino, nullptr, QString()));
+            EXPECT_EQ(mensagens.size(), 1) << mensagens.join('|').toStdString();
+            // each file there is as it was before, or whole
+            const QHash<QString, QByteArray> inteiros = {
+                {"a.db", bytesTexto(5000)}, {"b.bin", b}, {"c.db", "depois"}};
+            for (const QString &f : arquivosSob(destino)) {
+                const QByteArray r = kvtest::leArquivo(destino + f);
+                EXPECT_TRUE(r == inteiros.value(f) || (f == "b.bin" && r == "copia anterior")) << f.toStdString();
+            }
+        }
+        EXPECT_GT(setores, 60);
+    }
 }
 
 TEST_F(ArquivoDanificado, ArchiveMustAgreeWithItsHeaderAndCatalog)

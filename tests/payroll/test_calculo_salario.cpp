@@ -413,11 +413,49 @@ TEST_P(CalculoSalario, ProcessamentoColetivo)
     EXPECT_EQ(dm().ComandoSelect("select count(*) from Simples where Mes = 4 and Matricula > 1"), "0");
     EXPECT_EQ(dm().ComandoSelect("select count(*) from Pagm_Sal where Mes = 4"), "1");
 
+    // a stop takes effect after the batch: what it stored is reported and counted
+    QStringList relatados;
     const int parados = ProcessaSalarios(dm(), "2024", "5", TOpcoesSalario(), {"3", "1"},
-                                         [](const TCalculoSalario &, bool) { return false; });
-    EXPECT_EQ(parados, 1);
-    EXPECT_EQ(dm().ComandoSelect("select count(*) from Pagm_Sal where Mes = 5"), "1");
-    EXPECT_EQ(dm().ComandoSelect("select max(Matricula) from Pagm_Sal where Mes = 5"), "3");
+                                         [&](const TCalculoSalario &c, bool) {
+                                             relatados << c.Entrada.Matricula;
+                                             return false;
+                                         });
+    EXPECT_EQ(parados, 2);
+    EXPECT_EQ(relatados, QStringList({"3", "1"}));
+    EXPECT_EQ(dm().ComandoSelect("select count(*) from Pagm_Sal where Mes = 5"), "2");
+}
+
+// An employee is reported only once the batch holding it has committed:
+// another workstation already sees its rows, and a failure later in the
+// batch leaves the ones reported stored.
+TEST_P(CalculoSalario, RelatadoSoDepoisDeGravado)
+{
+    Empregador(dm(), 1, "SP");
+    for (int m = 1; m <= 4; ++m)
+        empregado(m, QDate(2020, 1, 1), 1000 + 100 * m);
+    FaixaINSS(dm(), QDate(2024, 1, 1), 1, 0, 9000, 7.5, 8, 0);
+    TfdmKelvaran outra;
+    banco->Conecta(outra);
+    auto gravado = [&](const QString &matricula) {
+        return outra.ComandoSelectDbl("select count(*) from Pagm_Sal where Matricula = ? and Ano = 2024 and Mes = 3",
+                                      {matricula.toInt()});
+    };
+    QStringList relatados;
+    auto relata = [&](const TCalculoSalario &c, bool ok) {
+        EXPECT_FALSE(dm().TransacaoAberta());
+        EXPECT_TRUE(ok);
+        EXPECT_EQ(gravado(c.Entrada.Matricula), 1.0) << c.Entrada.Matricula.toStdString();
+        relatados << c.Entrada.Matricula;
+        return true;
+    };
+    EXPECT_EQ(ProcessaSalarios(dm(), "2024", "3", TOpcoesSalario(), {"1", "2", "3", "4"}, relata), 4);
+    EXPECT_EQ(relatados, QStringList({"1", "2", "3", "4"}));
+
+    relatados.clear();
+    RecusaInsercao(dm(), "Pagm_Sal", "Matricula", "3");
+    EXPECT_THROW(ProcessaSalarios(dm(), "2024", "4", TOpcoesSalario(), {"1", "2", "3", "4"}, relata), EKelvaran);
+    EXPECT_EQ(relatados, QStringList({"1", "2"}));
+    EXPECT_EQ(dm().ComandoSelectDbl("select count(*) from Pagm_Sal where Ano = 2024 and Mes = 4"), 2.0);
 }
 
 INSTANTIATE_TEST_SUITE_P(Motores, CalculoSalario, ::testing::Values(TMotor::SQLite, TMotor::Firebird),

@@ -594,6 +594,36 @@ TEST_P(Decimo, ProcessamentoColetivoComDoisEmpregadores)
     EXPECT_EQ(log, QStringList({"Processamento individual...", "", "Processados: 0"}));
 }
 
+// An employee's documents and log lines come only once the batch holding it
+// has committed: another workstation already sees its rows.
+TEST_P(Decimo, RelatadoSoDepoisDeGravado)
+{
+    for (int m = 1; m <= 3; ++m)
+        Empregado(m, QDate(2020, 3, 2), 1500);
+    TfdmKelvaran outra;
+    banco->Conecta(outra);
+    TParametrosProcessamentoDecimo p;
+    p.Ano = "2024";
+    p.Mes = "6";
+    p.SomenteEmpregado = false;
+    QList<int> relatados;
+    TRetornoProcessamentoDecimo retorno;
+    retorno.EmpregadoProcessado = [&](const TCalculoDecimo &c) {
+        EXPECT_FALSE(dm().TransacaoAberta());
+        EXPECT_EQ(outra.ComandoSelectDbl("select count(*) from Pg_13Sal where Matricula = ? and Ano = 2024",
+                                         {c.Entrada.Matricula.toInt()}),
+                  1.0);
+        relatados << c.Entrada.Matricula.toInt();
+    };
+    retorno.Log = [&](const QString &linha) {
+        if (linha.startsWith(QLatin1String("Matricula n. "))) {
+            EXPECT_FALSE(dm().TransacaoAberta());
+        }
+    };
+    EXPECT_EQ(ProcessaDecimo(dm(), p, retorno), 3);
+    EXPECT_EQ(relatados, QList<int>({1, 2, 3}));
+}
+
 // A failure stops the run with its own message; the employees already
 // processed keep their rows, the failing one keeps its old ones.
 TEST_P(Decimo, FalhaNoProcessamentoColetivo)

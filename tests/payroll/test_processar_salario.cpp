@@ -14,6 +14,7 @@
 #include <QLabel>
 #include <QPlainTextEdit>
 #include <QRadioButton>
+#include <QTextBlock>
 #include <QTabWidget>
 #include <QTest>
 #include <QToolButton>
@@ -181,6 +182,31 @@ TEST_F(TelaProcessarSalario, ProcessamentoColetivo)
     EXPECT_EQ(log.count("***********"), 3);
     EXPECT_TRUE(log.endsWith("Processamento concluído!\nProcessados: 3")) << log.toStdString();
     EXPECT_EQ(dm().ComandoSelect("select count(*) from Pagm_Sal where Ano = 2024 and Mes = 3"), "3");
+}
+
+// The log names an employee only once its rows are committed: another
+// workstation already sees them when the line appears.
+TEST_F(TelaProcessarSalario, ColetivoRegistraCadaEmpregadoDepoisDeGravado)
+{
+    auto t = abre();
+    escolhe(*t, 1);
+    t->chkEmpregadoCorrente->setChecked(false);
+    TfdmKelvaran outra;
+    banco.Conecta(outra);
+    QStringList vistos;
+    QObject::connect(t->memProcessamento, &QPlainTextEdit::textChanged, [&] {
+        const QString ultima = t->memProcessamento->document()->lastBlock().text();
+        if (!ultima.startsWith("Matricula n. ") || vistos.contains(ultima))
+            return;
+        vistos << ultima;
+        EXPECT_FALSE(dm().TransacaoAberta());
+        EXPECT_EQ(outra.ComandoSelect("select count(*) from Pagm_Sal where Matricula = ? and Ano = 2024 and Mes = 3",
+                                      {ultima.mid(13).toInt()}),
+                  "1")
+            << ultima.toStdString();
+    });
+    t->Processar();
+    EXPECT_EQ(vistos, QStringList({"Matricula n. 1", "Matricula n. 2", "Matricula n. 3"}));
 }
 
 TEST_F(TelaProcessarSalario, OpcoesNoArquivoDeConfiguracao)

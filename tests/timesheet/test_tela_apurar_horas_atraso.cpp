@@ -203,11 +203,13 @@ TEST_F(TelaApurarHorasAtraso, AdministrarBancoHorasListaSoParaConsultar)
         EXPECT_TRUE(mensagens.isEmpty()) << mensagens.join('|').toStdString();
         EXPECT_EQ(t.Lista->DBGrid->model()->rowCount(), 1);
         // listing, deleting and compensating only
-        for (QAction *a : t.ToolBar->actions())
-            if (QWidget *b = t.ToolBar->widgetForAction(a))
+        for (QAction *a : t.ToolBar->actions()) {
+            if (QWidget *b = t.ToolBar->widgetForAction(a)) {
                 EXPECT_EQ(a->isVisible(), b != t.btnInclude && b != t.btnChange && b != t.btnSave && b != t.btnCancel
                                               && b->objectName() != "btnExcel" && b->objectName() != "btnReport")
                     << b->objectName().toStdString();
+            }
+        }
     }
     fdmKelvaran = anterior;
 }

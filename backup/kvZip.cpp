@@ -1,0 +1,196 @@
+#include "kvZip.h"
+#include "foundation/kvExcecao.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <cmath>
+#include <zip.h>
+
+namespace {
+
+QString erroZip(zip_t *z)
+{
+    return z ? QString::fromUtf8(zip_strerror(z)) : QString();
+}
+
+QString textoErro(int codigo)
+{
+    zip_error_t e;
+    zip_error_init_with_code(&e, codigo);
+    const QString t = QString::fromUtf8(zip_error_strerror(&e));
+    zip_error_fini(&e);
+    return t;
+}
+
+zip_t *abreLeitura(const QString &zip)
+{
+    int erro = 0;
+    zip_t *z = zip_open(QFile::encodeName(zip).constData(), ZIP_RDONLY | ZIP_CHECKCONS, &erro);
+    if (!z)
+        throw EKelvaran(QStringLiteral("Não foi possível abrir o arquivo ZIP %1: %2").arg(zip, textoErro(erro)));
+    return z;
+}
+
+struct TFechaZip
+{
+    zip_t *z;
+    ~TFechaZip()
+    {
+        if (z)
+            zip_discard(z);
+    }
+};
+
+TEntradaZip entrada(zip_t *z, zip_uint64_t i)
+{
+    zip_stat_t st;
+    zip_stat_init(&st);
+    if (zip_stat_index(z, i, 0, &st) != 0)
+        throw EKelvaran(QStringLiteral("Arquivo ZIP danificado: ") + erroZip(z));
+    TEntradaZip e;
+    e.Nome = QString::fromUtf8(st.name ? st.name : "");
+    if (st.valid & ZIP_STAT_MTIME)
+        e.DataHora = QDateTime::fromSecsSinceEpoch(st.mtime);
+    e.Tamanho = (st.valid & ZIP_STAT_SIZE) ? qint64(st.size) : 0;
+    e.Compactado = (st.valid & ZIP_STAT_COMP_SIZE) ? qint64(st.comp_size) : 0;
+    zip_uint32_t n = 0;
+    const char *c = zip_file_get_comment(z, i, &n, ZIP_FL_ENC_GUESS);
+    if (c)
+        e.Comentario = QString::fromUtf8(c, int(n));
+    return e;
+}
+
+} // namespace
+
+QString PercentualCompressao(qint64 tamanho, qint64 compactado)
+{
+    if (tamanho <= 0)
+        return QStringLiteral("0%");
+    return QString::number(qRound64(100.0 - double(compactado) / double(tamanho) * 100.0)) + QLatin1Char('%');
+}
+
+QString NomesRepetidos(const QStringList &arquivos)
+{
+    QHash<QString, QStringList> porNome;
+    QStringList ordem;
+    for (const QString &a : arquivos) {
+        const QString n = QFileInfo(a).fileName();
+        if (!porNome.contains(n))
+            ordem << n;
+        porNome[n] << a;
+    }
+    QStringList repetidos;
+    for (const QString &n : std::as_const(ordem))
+        if (porNome[n].size() > 1)
+            repetidos << porNome[n].join(QStringLiteral(", "));
+    if (repetidos.isEmpty())
+        return QString();
+    return QStringLiteral("A lista tem arquivos de mesmo nome em pastas diferentes, que não cabem juntos no "
+                          "arquivo ZIP:\r\n") +
+           repetidos.join(QStringLiteral("\r\n"));
+}
+
+void GravaZip(const QString &zip, const QStringList &arquivos, const QHash<QString, QString> &fontes,
+              const std::function<void(int)> &progresso)
+{
+    const QString repetidos = NomesRepetidos(arquivos);
+    if (!repetidos.isEmpty())
+        throw EKelvaran(repetidos);
+    int erro = 0;
+    // libzip writes a temporary file and renames it at the close: an
+    // existing ZIP stays until the new one is complete
+    zip_t *z = zip_open(QFile::encodeName(zip).constData(), ZIP_CREATE | ZIP_TRUNCATE, &erro);
+    if (!z)
+        throw EKelvaran(QStringLiteral("Não foi possível criar o arquivo ZIP %1: %2").arg(zip, textoErro(erro)));
+    TFechaZip fecha{z};
+    for (int i = 0; i < arquivos.size(); ++i) {
+        const QFileInfo fi(arquivos[i]);
+        const QString fonte = fontes.value(QDir::cleanPath(fi.absoluteFilePath()), fi.absoluteFilePath());
+        zip_source_t *src = zip_source_file(z, QFile::encodeName(fonte).constData(), 0, -1);
+        if (!src)
+            throw EKelvaran(QStringLiteral("Não foi possível ler o arquivo %1: %2").arg(fi.absoluteFilePath(), erroZip(z)));
+        const zip_int64_t indice =
+            zip_file_add(z, fi.fileName().toUtf8().constData(), src, ZIP_FL_OVERWRITE | ZIP_FL_ENC_UTF_8);
+        if (indice < 0) {
+            zip_source_free(src);
+            throw EKelvaran(QStringLiteral("Não foi possível incluir o arquivo %1: %2").arg(fi.absoluteFilePath(), erroZip(z)));
+        }
+        const QByteArray comentario = (fi.absolutePath() + QLatin1Char('/')).toUtf8();
+        if (zip_set_file_compression(z, zip_uint64_t(indice), ZIP_CM_DEFLATE, 0) != 0 ||
+            zip_file_set_comment(z, zip_uint64_t(indice), comentario.constData(), zip_uint16_t(comentario.size()),
+                                 ZIP_FL_ENC_UTF_8) != 0 ||
+            zip_file_set_mtime(z, zip_uint64_t(indice), time_t(fi.lastModified().toSecsSinceEpoch()), 0) != 0)
+            throw EKelvaran(QStringLiteral("Não foi possível incluir o arquivo %1: %2").arg(fi.absoluteFilePath(), erroZip(z)));
+        if (progresso)
+            progresso(i);
+    }
+    if (zip_close(z) != 0)
+        throw EKelvaran(QStringLiteral("Não foi possível gravar o arquivo ZIP %1: %2").arg(zip, erroZip(z)));
+    fecha.z = nullptr;
+}
+
+QList<TEntradaZip> ListaZip(const QString &zip)
+{
+    zip_t *z = abreLeitura(zip);
+    TFechaZip fecha{z};
+    QList<TEntradaZip> r;
+    const zip_int64_t n = zip_get_num_entries(z, 0);
+    for (zip_int64_t i = 0; i < n; ++i)
+        r << entrada(z, zip_uint64_t(i));
+    return r;
+}
+
+QString NomeSeguroEntrada(const QString &nome)
+{
+    const int i = qMax(nome.lastIndexOf('/'), nome.lastIndexOf('\\'));
+    const QString base = nome.mid(i + 1).trimmed();
+    if (base.isEmpty() || base == QLatin1String(".") || base == QLatin1String("..") || base.contains(QChar(0)))
+        return QString();
+    return base;
+}
+
+void ExtraiZip(const QString &zip, const QString &pastaPreparo,
+               const std::function<void(const TEntradaZip &, const QString &)> &extraida)
+{
+    zip_t *z = abreLeitura(zip);
+    TFechaZip fecha{z};
+    const zip_int64_t n = zip_get_num_entries(z, 0);
+    QByteArray buffer(65536, Qt::Uninitialized);
+    for (zip_int64_t i = 0; i < n; ++i) {
+        const TEntradaZip e = entrada(z, zip_uint64_t(i));
+        const QString preparado = pastaPreparo + QStringLiteral("entrada%1").arg(i);
+        zip_file_t *f = zip_fopen_index(z, zip_uint64_t(i), 0);
+        if (!f)
+            throw EKelvaran(QStringLiteral("Arquivo ZIP danificado (%1): %2").arg(e.Nome, erroZip(z)));
+        QFile saida(preparado);
+        if (!saida.open(QIODevice::WriteOnly | QIODevice::NewOnly)) {
+            zip_fclose(f);
+            throw EKelvaran(QStringLiteral("Não foi possível gravar o arquivo ") + preparado);
+        }
+        qint64 total = 0;
+        for (;;) {
+            const zip_int64_t lidos = zip_fread(f, buffer.data(), zip_uint64_t(buffer.size()));
+            if (lidos < 0) {
+                const QString t = QString::fromUtf8(zip_file_strerror(f));
+                zip_fclose(f);
+                throw EKelvaran(QStringLiteral("Arquivo ZIP danificado (%1): %2").arg(e.Nome, t));
+            }
+            if (lidos == 0)
+                break;
+            if (saida.write(buffer.constData(), lidos) != lidos) {
+                zip_fclose(f);
+                throw EKelvaran(QStringLiteral("Não foi possível gravar o arquivo ") + preparado);
+            }
+            total += lidos;
+        }
+        // zip_fclose reports a CRC that does not match
+        if (zip_fclose(f) != 0 || total != e.Tamanho)
+            throw EKelvaran(QStringLiteral("Arquivo ZIP danificado: %1").arg(e.Nome));
+        saida.flush();
+        if (e.DataHora.isValid())
+            saida.setFileTime(e.DataHora, QFileDevice::FileModificationTime);
+        saida.close();
+        extraida(e, preparado);
+    }
+}

@@ -1,0 +1,47 @@
+#pragma once
+// ZIP backups through libzip: one deflated entry per file under its bare
+// name, the file's folder as the entry's comment and the file's own time;
+// the listing of a ZIP; the extraction of its entries into a staging folder.
+// No widget here: the ZIP screen calls these and shows the log.
+#include <QDateTime>
+#include <QHash>
+#include <QList>
+#include <QString>
+#include <QStringList>
+#include <functional>
+
+struct TEntradaZip
+{
+    QString Nome;       // as stored
+    QDateTime DataHora; // modification time
+    qint64 Tamanho = 0;
+    qint64 Compactado = 0;
+    QString Comentario; // the file's original folder
+};
+
+// The compression of one entry: "0%" for an empty entry.
+QString PercentualCompressao(qint64 tamanho, qint64 compactado);
+
+// Two listed files of the same name (from different folders) would meet in
+// one entry name: the message naming them, or "" when all names differ.
+QString NomesRepetidos(const QStringList &arquivos);
+
+// Writes the ZIP `zip` (replaced only once complete) from `arquivos`; a file
+// named in `fontes` is read from the file given there (a copy of the open
+// database) under its own name, folder and time. `progresso` is called
+// after each file with its index. Raises EKelvaran.
+void GravaZip(const QString &zip, const QStringList &arquivos, const QHash<QString, QString> &fontes,
+              const std::function<void(int indice)> &progresso = {});
+
+// The entries of a ZIP. Raises EKelvaran.
+QList<TEntradaZip> ListaZip(const QString &zip);
+
+// Extracts every entry into `pastaPreparo` (a fresh file per entry, checked
+// against the ZIP's CRC) and calls `extraida` with the entry and the staged
+// file. Raises EKelvaran on a damaged ZIP.
+void ExtraiZip(const QString &zip, const QString &pastaPreparo,
+               const std::function<void(const TEntradaZip &, const QString &preparado)> &extraida);
+
+// The base name an entry may be restored under: its name without folders;
+// "" when nothing usable is left ("..", empty).
+QString NomeSeguroEntrada(const QString &nome);

@@ -1,0 +1,429 @@
+#include "uBackupRestore.h"
+#include "backup/qxAutoExtrator.h"
+#include "backup/u2KVBackup.h"
+#include "backup/uMensagemAlerta.h"
+#include "foundation/kvArquivos.h"
+#include "foundation/kvDialogos.h"
+#include "foundation/kvExcecao.h"
+#include "foundation/uGlobal.h"
+
+#include <QApplication>
+#include <QCheckBox>
+#include <QDate>
+#include <QDir>
+#include <QFile>
+#include <QFileDialog>
+#include <QFileInfo>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QProgressBar>
+#include <QPushButton>
+#include <QToolButton>
+#include <QVBoxLayout>
+
+TfBackupRestore *fBackupRestore = nullptr;
+
+namespace {
+QLineEdit *edicao(QWidget *pai, const char *nome, bool somenteLeitura)
+{
+    auto *e = new QLineEdit(pai);
+    e->setObjectName(QLatin1String(nome));
+    e->setReadOnly(somenteLeitura);
+    return e;
+}
+
+QToolButton *botaoPasta(QWidget *pai, const char *nome, const QString &dica, const QString &texto = QStringLiteral("..."))
+{
+    auto *b = new QToolButton(pai);
+    b->setObjectName(QLatin1String(nome));
+    b->setText(texto);
+    b->setToolTip(dica);
+    return b;
+}
+} // namespace
+
+TfBackupRestore::TfBackupRestore(QWidget *parent) : TfFormPadrao(parent)
+{
+    setObjectName(QStringLiteral("fBackupRestore"));
+    setWindowTitle(QStringLiteral("Backup/Restore Simplificada"));
+    HelpContext = 575;
+    Sizeable = false;
+
+    auto *raiz = new QVBoxLayout(this);
+    auto *grupos = new QHBoxLayout;
+    qxGroup1 = new QGroupBox(QStringLiteral(" Gravar Backup "), this);
+    qxGroup1->setObjectName(QStringLiteral("qxGroup1"));
+    auto *g1 = new QGridLayout(qxGroup1);
+    g1->addWidget(new QLabel(QStringLiteral("Origem"), qxGroup1), 0, 0);
+    edBackupOrigem = edicao(qxGroup1, "edBackupOrigem", true);
+    edBackupOrigem->setStyleSheet(QStringLiteral("background-color: #e0e0e0;"));
+    g1->addWidget(edBackupOrigem, 0, 1, 1, 2);
+    g1->addWidget(new QLabel(QStringLiteral("Título"), qxGroup1), 1, 0);
+    edBackupTitulo = edicao(qxGroup1, "edBackupTitulo", false);
+    g1->addWidget(edBackupTitulo, 1, 1, 1, 2);
+    g1->addWidget(new QLabel(QStringLiteral("Destino"), qxGroup1), 2, 0);
+    edBackupDestino = edicao(qxGroup1, "edBackupDestino", false);
+    btnSelecionarDestino = botaoPasta(qxGroup1, "btnSelecionarDestino", QStringLiteral("Selecionar pasta de destino"));
+    g1->addWidget(edBackupDestino, 2, 1);
+    g1->addWidget(btnSelecionarDestino, 2, 2);
+    listBackup = new QListWidget(qxGroup1);
+    listBackup->setObjectName(QStringLiteral("listBackup"));
+    listBackup->setVisible(false);
+    chkAutoExtrator = new QCheckBox(QStringLiteral("Gerar arquivo auto-extrator"), qxGroup1);
+    chkAutoExtrator->setObjectName(QStringLiteral("chkAutoExtrator"));
+    g1->addWidget(chkAutoExtrator, 3, 1, 1, 2);
+    lblServidor = new QLabel(AvisoBancoServidor(), qxGroup1);
+    lblServidor->setObjectName(QStringLiteral("lblServidor"));
+    lblServidor->setWordWrap(true);
+    lblServidor->setVisible(!lblServidor->text().isEmpty());
+    g1->addWidget(lblServidor, 4, 0, 1, 3);
+    g1->setRowStretch(5, 1);
+    btnIniciarBackup = new QPushButton(QStringLiteral("Gravar"), qxGroup1);
+    btnIniciarBackup->setObjectName(QStringLiteral("btnIniciarBackup"));
+    btnIniciarBackup->setToolTip(QStringLiteral("Iniciar Backup"));
+    g1->addWidget(btnIniciarBackup, 6, 2);
+    g1->setColumnStretch(1, 1);
+    grupos->addWidget(qxGroup1, 1);
+
+    qxGroup2 = new QGroupBox(QStringLiteral(" Recuperar Backup "), this);
+    qxGroup2->setObjectName(QStringLiteral("qxGroup2"));
+    auto *g2 = new QGridLayout(qxGroup2);
+    g2->addWidget(new QLabel(QStringLiteral("Título selecionado"), qxGroup2), 0, 0);
+    edRestoreTitulo = edicao(qxGroup2, "edRestoreTitulo", true);
+    g2->addWidget(edRestoreTitulo, 0, 1, 1, 3);
+    g2->addWidget(new QLabel(QStringLiteral("Destino"), qxGroup2), 1, 0);
+    edRestoreDestino = edicao(qxGroup2, "edRestoreDestino", true);
+    g2->addWidget(edRestoreDestino, 1, 1, 1, 3);
+    g2->addWidget(new QLabel(QStringLiteral("Títulos disponíveis"), qxGroup2), 2, 0, 1, 4);
+    listRestore = new QListWidget(qxGroup2);
+    listRestore->setObjectName(QStringLiteral("listRestore"));
+    listRestore->setSortingEnabled(true);
+    listRestore->setContextMenuPolicy(Qt::CustomContextMenu);
+    listRestore->setStyleSheet(QStringLiteral("QListWidget { background-color: #fffbf0; }"));
+    g2->addWidget(listRestore, 3, 0, 1, 4);
+    btnSelecionarTitulos = botaoPasta(qxGroup2, "btnSelecionarTitulos", QStringLiteral("Selecionar títulos"));
+    btnEliminarTitulo = botaoPasta(qxGroup2, "btnEliminarTitulo", QStringLiteral("Eliminar título selecionado"),
+                                   QStringLiteral("Eliminar"));
+    btnRecuperarBackup = new QPushButton(QStringLiteral("Recuperar"), qxGroup2);
+    btnRecuperarBackup->setObjectName(QStringLiteral("btnRecuperarBackup"));
+    btnRecuperarBackup->setToolTip(QStringLiteral("Recuperar backup"));
+    btnRecuperarBackup->setEnabled(false);
+    g2->addWidget(btnSelecionarTitulos, 4, 0);
+    g2->addWidget(btnEliminarTitulo, 4, 1);
+    g2->addWidget(btnRecuperarBackup, 4, 3);
+    g2->setColumnStretch(2, 1);
+    grupos->addWidget(qxGroup2, 1);
+    raiz->addLayout(grupos, 1);
+
+    pnlProgress = new QWidget(this);
+    pnlProgress->setObjectName(QStringLiteral("pnlProgress"));
+    auto *lp = new QHBoxLayout(pnlProgress);
+    lp->setContentsMargins(0, 0, 0, 0);
+    ProgressBar = new QProgressBar(pnlProgress);
+    ProgressBar->setObjectName(QStringLiteral("ProgressBar"));
+    ProgressBar->setRange(0, 100);
+    lp->addWidget(ProgressBar);
+    pnlProgress->setVisible(false);
+    raiz->addWidget(pnlProgress);
+    auto *rodape = new QHBoxLayout;
+    rodape->addStretch();
+    btnSair = new QPushButton(QStringLiteral("Sair"), this);
+    btnSair->setObjectName(QStringLiteral("btnSair"));
+    rodape->addWidget(btnSair);
+    raiz->addLayout(rodape);
+    resize(760, 400);
+
+    for (TZArquivoBase *c : {static_cast<TZArquivoBase *>(&Backup), static_cast<TZArquivoBase *>(&qx2Backup)}) {
+        c->OnProcessMessages = [] { QApplication::processEvents(); };
+        c->SetPastasPermitidas({glbPastaAplicacao});
+    }
+    qx2Backup.SetRestoreOption(Tqx2Backup::ro2Override);
+    qx2Backup.SetFileEntry(Tqx2Backup::fe2Create);
+    qx2Backup.OnFileProgress = [this](Tqx2Backup *, const QString &, quint16 p, auto, bool &) { Progresso(p); };
+    Backup.OnFileProgress = [this](TqxBackup *, const QString &, quint16 p, auto, bool &) { Progresso(p); };
+    qx2Backup.OnStartBackup = [this](Tqx2Backup *, const QString &, const QString &, bool &Action,
+                                     QStringList &FileList) {
+        Inicio();
+        try {
+            prvCopia = PreparaBackupBanco(FileList, BancoDoPrograma().Arquivo, &qx2Backup);
+        } catch (const EKelvaran &e) {
+            prvErroCopia = e.Mensagem();
+            Action = false;
+        }
+    };
+    qx2Backup.OnFinishBackup = [this](Tqx2Backup *, const QString &, const QString &) { Fim(); };
+    qx2Backup.OnFindFiles = [](Tqx2Backup *, const QString &arquivo, const QString &, const QString &, qint64,
+                               bool &Action) {
+        const QString a = arquivo.toUpper();
+        if (a.contains(QLatin1String("PDOXUSRS.")) || a.contains(QLatin1String("PARADOX.")) ||
+            QFileInfo(arquivo).suffix().toUpper() == QLatin1String("GID"))
+            Action = false;
+    };
+    auto inicio = [this](auto *, const QString &, const QString &, bool &) { Inicio(); };
+    auto fim = [this](auto *, const QString &, const QString &) { Fim(); };
+    qx2Backup.OnStartRestore = inicio;
+    Backup.OnStartRestore = inicio;
+    qx2Backup.OnFinishRestore = fim;
+    Backup.OnFinishRestore = fim;
+    // every entry by its file name into the database folder, staged first
+    auto descompacta = [this](auto *, const QString &CurrentFile, const QString &OriginalFile, bool &Action) {
+        if (!prvRestauro || !Action || OriginalFile.startsWith(QLatin1String("NEXT:DISK")))
+            return;
+        const int i = qMax(OriginalFile.lastIndexOf('/'), OriginalFile.lastIndexOf('\\'));
+        const QString nome = OriginalFile.mid(i + 1);
+        if (nome.isEmpty() || nome == QLatin1String("..") || CompanheiroSqlite(nome)) {
+            Action = false;
+            return;
+        }
+        prvRestauro->Registra(CurrentFile, IncluiBarra(edRestoreDestino->text()) + nome);
+    };
+    qx2Backup.OnDecompressFile = descompacta;
+    Backup.OnDecompressFile = descompacta;
+
+    auto liga = [this](auto *emissor, auto sinal, void (TfBackupRestore::*metodo)()) {
+        connect(emissor, sinal, this, [this, metodo] { ExecutaProtegido([this, metodo] { (this->*metodo)(); }); });
+    };
+    liga(btnIniciarBackup, &QPushButton::clicked, &TfBackupRestore::btnIniciarBackupClick);
+    liga(btnRecuperarBackup, &QPushButton::clicked, &TfBackupRestore::btnRecuperarBackupClick);
+    liga(listRestore, &QListWidget::itemClicked, &TfBackupRestore::listRestoreClick);
+    liga(listRestore, &QListWidget::itemDoubleClicked, &TfBackupRestore::listRestoreClick);
+    liga(listRestore, &QListWidget::customContextMenuRequested, &TfBackupRestore::btnEliminarTituloClick);
+    liga(btnSelecionarTitulos, &QToolButton::clicked, &TfBackupRestore::btnSelecionarTitulosClick);
+    liga(btnSelecionarDestino, &QToolButton::clicked, &TfBackupRestore::btnSelecionarDestinoClick);
+    liga(btnEliminarTitulo, &QToolButton::clicked, &TfBackupRestore::btnEliminarTituloClick);
+    connect(btnSair, &QPushButton::clicked, this, &TfBackupRestore::close);
+    EscolhePasta = [this](const QString &titulo, const QString &inicial) {
+        return QFileDialog::getExistingDirectory(this, titulo, inicial);
+    };
+}
+
+TfBackupRestore::~TfBackupRestore() = default;
+
+void TfBackupRestore::FormShow()
+{
+    TfFormPadrao::FormShow();
+    PastaBackup = glbPastaBackup;
+    edBackupOrigem->setText(glbPastaBaseDados);
+    edBackupTitulo->setText(TituloDinamicoBackup(QStringLiteral(".qxk")));
+    edBackupDestino->setText(PastaBackup);
+    edRestoreTitulo->clear();
+    edRestoreDestino->setText(glbPastaBaseDados);
+    PreencheListaRestore();
+    edBackupTitulo->setFocus();
+}
+
+void TfBackupRestore::PreencheListaRestore()
+{
+    listRestore->clear();
+    if (!QFileInfo(PastaBackup).isDir())
+        return;
+    ListaArquivos(PastaBackup, QStringLiteral("*.kvk*"), listRestore, false);
+    ListaArquivos(PastaBackup, QStringLiteral("*.qxk*"), listRestore, false);
+}
+
+void TfBackupRestore::Progresso(quint16 percentual)
+{
+    if (pnlProgress->isVisible())
+        ProgressBar->setValue(qMin<int>(percentual, 100));
+}
+
+void TfBackupRestore::Inicio()
+{
+    QApplication::setOverrideCursor(Qt::BusyCursor);
+    ProgressBar->setValue(0);
+    pnlProgress->setVisible(true);
+}
+
+void TfBackupRestore::Fim()
+{
+    pnlProgress->setVisible(false);
+    QApplication::restoreOverrideCursor();
+}
+
+void TfBackupRestore::btnIniciarBackupClick()
+{
+    QString titulo = edBackupTitulo->text().trimmed();
+    if (titulo.isEmpty())
+        titulo = TituloDinamicoBackup(QStringLiteral(".qxk"));
+    const QFileInfo fi(titulo);
+    if (QLatin1Char('.') + fi.suffix().trimmed().toUpper() != QLatin1String(".QXK"))
+        titulo = (fi.suffix().isEmpty() ? titulo : titulo.left(titulo.size() - fi.suffix().size() - 1)) +
+                 QStringLiteral(".qxk");
+    edBackupTitulo->setText(titulo);
+    if (edBackupDestino->text().trimmed().isEmpty())
+        edBackupDestino->setText(glbPastaBackup);
+    const QString destino = IncluiBarra(edBackupDestino->text().trimmed());
+    QDir().mkpath(destino);
+
+    listBackup->clear();
+    for (const QString &m : MascarasBaseDados())
+        ListaArquivos(IncluiBarra(edBackupOrigem->text()), m, listBackup, true);
+    QStringList itens;
+    for (int i = 0; i < listBackup->count(); ++i)
+        itens << listBackup->item(i)->text();
+
+    prvErroCopia.clear();
+    bool ok = false;
+    qx2Backup.SetCompressionLevel(Tqx2Backup::clDefault);
+    qx2Backup.SetFileEntry(Tqx2Backup::fe2Create);
+    if (chkAutoExtrator->isChecked()) {
+        const QString alvo = destino + titulo + QStringLiteral(".exe");
+        QString erro;
+        ok = qxAutoExtrator::Gera(Tf2KVPadraoBackup::ArquivoExtrator(), alvo,
+                                  [&](QIODevice *f) {
+                                      qx2Backup.SetArchiveName(alvo);
+                                      qx2Backup.SetArchivePath(destino);
+                                      return qx2Backup.StartStreamBackup(itens, f);
+                                  },
+                                  &erro);
+        if (!ok && prvErroCopia.isEmpty())
+            prvErroCopia = erro;
+    } else {
+        qx2Backup.SetArchiveName(titulo);
+        qx2Backup.SetArchivePath(destino);
+        ok = qx2Backup.StartBackup(itens, QString());
+    }
+    prvCopia.reset();
+    if (ok) {
+        BackupRealizado = true;
+        UltimaMensagem = QStringLiteral("Backup concluído!\r\n\r\nTotal de arquivos previsto: %1\r\n"
+                                        "Total de arquivos copiados: %2\r\nNível de compressão: %3 %")
+                             .arg(qx2Backup.FileCount())
+                             .arg(qx2Backup.FilesWorked())
+                             .arg(qx2Backup.GetCompressionRate());
+        ExibeMensagem(TTipoMensagem::mtInformation, UltimaMensagem);
+        const QString proximo = ProximoBackup(glbDiasBackup, glbProximoBackup, QDate::currentDate());
+        if (proximo != glbProximoBackup) {
+            glbProximoBackup = proximo;
+            GravaConfiguracoes();
+        }
+    } else {
+        UltimaMensagem = QStringLiteral("O backup não foi concluído e nenhum arquivo de backup foi gravado.");
+        if (!prvErroCopia.isEmpty())
+            UltimaMensagem += QStringLiteral("\r\n\r\n") + prvErroCopia;
+        ExibeMensagem(TTipoMensagem::mtError, UltimaMensagem);
+    }
+    PreencheListaRestore();
+}
+
+void TfBackupRestore::listRestoreClick()
+{
+    const auto itens = listRestore->selectedItems();
+    if (itens.isEmpty())
+        return;
+    const QString item = itens.constFirst()->text();
+    const QString sufixo = QFileInfo(item).suffix();
+    prvExt = sufixo.isEmpty() ? QString() : QLatin1Char('.') + sufixo.toUpper();
+    edRestoreTitulo->setText(item);
+    btnRecuperarBackup->setEnabled(!edRestoreTitulo->text().isEmpty());
+}
+
+void TfBackupRestore::btnSelecionarTitulosClick()
+{
+    const QString p = EscolhePasta(QStringLiteral("Selecione a pasta"), PastaBackup);
+    if (!p.isEmpty())
+        PastaBackup = IncluiBarra(p);
+    if (PastaBackup.isEmpty())
+        PastaBackup = glbPastaBackup;
+    edBackupDestino->setText(PastaBackup);
+    PreencheListaRestore();
+}
+
+void TfBackupRestore::btnSelecionarDestinoClick()
+{
+    btnSelecionarTitulosClick();
+}
+
+void TfBackupRestore::btnEliminarTituloClick()
+{
+    const auto itens = listRestore->selectedItems();
+    if (itens.isEmpty())
+        return;
+    if (!ConfirmaSimNao(QStringLiteral("Enviar o arquivo selecionado para a lixeira?"), QStringLiteral("YES")))
+        return;
+    QListWidgetItem *item = itens.constLast();
+    EnviaLixeira(PastaBackup + item->text());
+    delete item;
+    edRestoreTitulo->clear();
+    btnRecuperarBackup->setEnabled(false);
+}
+
+bool TfBackupRestore::Restaura()
+{
+    const QString arquivo = PastaBackup + edRestoreTitulo->text();
+    const QFileInfo fi(arquivo);
+    prvRestauro = std::make_unique<TRestauracaoSegura>(glbPastaBaseDados);
+    struct TLimpa
+    {
+        std::unique_ptr<TRestauracaoSegura> &r;
+        ~TLimpa() { r.reset(); }
+    } limpa{prvRestauro};
+    const QString preparo = prvRestauro->PastaPreparo();
+    if (preparo.isEmpty())
+        throw EKelvaran(QStringLiteral("Não foi possível criar a pasta temporária da restauração em ") +
+                        glbPastaBaseDados);
+    bool ok = false;
+    if (prvExt == QLatin1String(".KVK")) {
+        Backup.SetArchiveName(fi.fileName());
+        Backup.SetArchivePath(fi.absolutePath() + '/');
+        Backup.SetRestoreOption(TqxBackup::roOverride);
+        Backup.SetRestorePath(TqxBackup::rpRelative);
+        ok = Backup.StartRestore(preparo, nullptr, QString());
+    } else if (prvExt == QLatin1String(".EXE")) {
+        QFile f(arquivo);
+        const qint64 inicio = f.open(QIODevice::ReadOnly) ? qxAutoExtrator::LocalizaArquivo(f) : -1;
+        if (inicio < 0)
+            throw EKelvaran(qxAutoExtrator::MensagemSemBackup());
+        qx2Backup.SetArchiveName(fi.fileName());
+        qx2Backup.SetArchivePath(fi.absolutePath() + '/');
+        qx2Backup.SetRestoreOption(Tqx2Backup::ro2Override);
+        qx2Backup.SetRestorePath(Tqx2Backup::rp2Relative);
+        f.seek(inicio);
+        ok = qx2Backup.StartStreamRestore(preparo, &f, nullptr);
+    } else {
+        qx2Backup.SetArchiveName(fi.fileName());
+        qx2Backup.SetArchivePath(fi.absolutePath() + '/');
+        qx2Backup.SetRestoreOption(Tqx2Backup::ro2Override);
+        qx2Backup.SetRestorePath(Tqx2Backup::rp2Relative);
+        ok = qx2Backup.StartRestore(preparo, nullptr, QString());
+    }
+    if (!ok)
+        return false;
+    prvRestauro->Conclui(BancoParaRestauracao());
+    return true;
+}
+
+void TfBackupRestore::btnRecuperarBackupClick()
+{
+    UltimaRestauracaoOk = false;
+    if (edRestoreTitulo->text().trimmed().isEmpty()) {
+        UltimaMensagem = QStringLiteral("O título deve ser selecionado!");
+        ExibeMensagem(TTipoMensagem::mtWarning, UltimaMensagem);
+        edRestoreTitulo->setFocus();
+        return;
+    }
+    QString falha;
+    try {
+        UltimaRestauracaoOk = Restaura();
+    } catch (const EKelvaran &e) {
+        falha = e.Mensagem();
+    }
+    TZArquivoBase &c = prvExt == QLatin1String(".KVK") ? static_cast<TZArquivoBase &>(Backup) : qx2Backup;
+    if (UltimaRestauracaoOk) {
+        UltimaMensagem = QStringLiteral("Restauração concluída!\r\n\r\nTotal de arquivos previsto: %1\r\n"
+                                        "Total de arquivos restaurados: %2")
+                             .arg(c.FileCount())
+                             .arg(c.FilesWorked());
+        ExibeMensagem(TTipoMensagem::mtInformation, UltimaMensagem);
+    } else {
+        UltimaMensagem = QStringLiteral("A restauração não foi concluída: nenhum arquivo foi substituído.");
+        if (!falha.isEmpty())
+            UltimaMensagem += QStringLiteral("\r\n\r\n") + falha;
+        ExibeMensagem(TTipoMensagem::mtError, UltimaMensagem);
+    }
+    VerificaBaseDadosAposRestauracao(TextoVerificacaoBackup());
+}

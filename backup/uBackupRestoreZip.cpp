@@ -1,0 +1,25 @@
+#include "uBackupRestoreZip.h"
+#include "backup/uMensagemAlerta.h"
+#include "foundation/uGlobal.h"
+
+TfBackupRestoreZip *fBackupRestoreZip = nullptr;
+
+TfBackupRestoreZip::TfBackupRestoreZip(QWidget *parent) : TfZipPadrao(parent)
+{
+    setObjectName(QStringLiteral("fBackupRestoreZip"));
+    ListaPadrao();
+    AtualizaListaBackups();
+}
+
+void TfBackupRestoreZip::ListaPadrao()
+{
+    SetDirBase(glbPastaAplicacao);
+    SetDirDatabase(glbPastaBaseDados);
+    SetDirBackup(glbPastaBackup);
+    TfZipPadrao::ListaPadrao();
+}
+
+void TfBackupRestoreZip::DepoisRestauracao()
+{
+    VerificaBaseDadosAposRestauracao(TextoVerificacaoZip());
+}

@@ -1,0 +1,39 @@
+#pragma once
+// The "Atenção!" wait window, and the database check every restore screen
+// runs after a restore: the wait window for a few seconds with the main
+// window's painting held, the table creation, the data normalisation and the
+// upgrades, then the closing message.
+#include "backup/kvBackupSeguro.h"
+#include "screens/uFormPadrao.h"
+
+#include <QString>
+
+class QTextEdit;
+
+class TfMensagemAlerta : public TfFormPadrao
+{
+    Q_OBJECT
+public:
+    explicit TfMensagemAlerta(QWidget *parent = nullptr);
+    QTextEdit *memMensagem;
+    // The text shown; "Aguarde..." when empty.
+    QString mensagem;
+    void FormShow() override;
+};
+
+extern TfMensagemAlerta *fMensagemAlerta;
+
+// Texts of the wait window: the backup screens' and the ZIP screen's.
+QString TextoVerificacaoBackup();
+QString TextoVerificacaoZip();
+// How long the wait window stays, in ms (3 seconds; tests shorten it).
+extern int glbEsperaVerificacaoMs;
+// The check after a restore (no database connected: only the messages).
+void VerificaBaseDadosAposRestauracao(const QString &textoEspera);
+
+// The program's database as a restore replaces it: before the swap the
+// screens open in the main window, which read and write through the
+// connection being closed, are closed once the user agrees; a screen that
+// stays open (the user kept its unsaved changes, or declined) stops the
+// restore before anything is replaced.
+TBancoAberto BancoParaRestauracao();

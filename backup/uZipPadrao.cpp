@@ -1,0 +1,511 @@
+#include "uZipPadrao.h"
+#include "backup/kvBackupSeguro.h"
+#include "backup/kvZip.h"
+#include "backup/u2KVBackup.h"
+#include "backup/uMensagemAlerta.h"
+#include "foundation/kvArquivos.h"
+#include "foundation/kvDialogos.h"
+#include "foundation/kvExcecao.h"
+#include "foundation/uGlobal.h"
+
+#include <QApplication>
+#include <QCheckBox>
+#include <QDir>
+#include <QFileDialog>
+#include <QFileInfo>
+#include <QFontMetrics>
+#include <QGridLayout>
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QLocale>
+#include <QProgressBar>
+#include <QPushButton>
+#include <QTabWidget>
+#include <QTextEdit>
+#include <QToolButton>
+#include <QTreeWidget>
+#include <QVBoxLayout>
+
+namespace
+{
+QPushButton *botao(QWidget *pai, const char *nome, const QString &texto)
+{
+    auto *b = new QPushButton(texto, pai);
+    b->setObjectName(QLatin1String(nome));
+    return b;
+}
+
+QLineEdit *edicao(QWidget *pai, const char *nome, bool somenteLeitura = false)
+{
+    auto *e = new QLineEdit(pai);
+    e->setObjectName(QLatin1String(nome));
+    e->setReadOnly(somenteLeitura);
+    return e;
+}
+
+QToolButton *botaoPasta(QWidget *pai, const char *nome)
+{
+    auto *b = new QToolButton(pai);
+    b->setObjectName(QLatin1String(nome));
+    b->setText(QStringLiteral("..."));
+    b->setToolTip(QStringLiteral("Selecionar pasta"));
+    return b;
+}
+
+void processa()
+{
+    QApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
+}
+} // namespace
+
+TfZipPadrao::TfZipPadrao(QWidget *parent) : TfFormPadrao(parent)
+{
+    setObjectName(QStringLiteral("fZipPadrao"));
+    setWindowTitle(QStringLiteral("Backup / Restore (ZIP)"));
+    HelpContext = 576;
+    setMinimumSize(500, 400);
+    FNomeBackup = QStringLiteral("ArqBackup.zip");
+    FDirBase = PastaPrograma();
+    FDirDatabase = FDirBase + QStringLiteral("Database/");
+    FDirBackup = FDirBase + QStringLiteral("Backup/");
+
+    auto *raiz = new QVBoxLayout(this);
+    auto *barra = new QHBoxLayout;
+    btnExit = new QToolButton(this);
+    btnExit->setObjectName(QStringLiteral("btnExit"));
+    btnExit->setText(QStringLiteral("Sair"));
+    btnExit->setToolTip(QStringLiteral("Sair da tela"));
+    barra->addWidget(btnExit);
+    barra->addStretch();
+    raiz->addLayout(barra);
+    RzPageControl = new QTabWidget(this);
+    RzPageControl->setObjectName(QStringLiteral("RzPageControl"));
+    raiz->addWidget(RzPageControl, 1);
+
+    TabBackup = new QWidget;
+    TabBackup->setObjectName(QStringLiteral("TabBackup"));
+    RzPageControl->addTab(TabBackup, QStringLiteral("Backup"));
+    auto *gb = new QGridLayout(TabBackup);
+    gb->addWidget(new QLabel(QStringLiteral("Nome do arquivo de backup"), TabBackup), 0, 0);
+    edTituloBackup = edicao(TabBackup, "edTituloBackup");
+    gb->addWidget(edTituloBackup, 0, 1, 1, 2);
+    gb->addWidget(new QLabel(QStringLiteral("Pasta de destino do backup"), TabBackup), 1, 0);
+    edPastaBackup = edicao(TabBackup, "edPastaBackup");
+    btnPastaBackup = botaoPasta(TabBackup, "btnPastaBackup");
+    gb->addWidget(edPastaBackup, 1, 1);
+    gb->addWidget(btnPastaBackup, 1, 2);
+    chkTituloDinamico = new QCheckBox(QStringLiteral("Habilitar nome de arquivo dinâmico"), TabBackup);
+    chkTituloDinamico->setObjectName(QStringLiteral("chkTituloDinamico"));
+    gb->addWidget(chkTituloDinamico, 2, 1);
+    btnIniciarBackup = botao(TabBackup, "btnIniciarBackup", QStringLiteral("Iniciar Backup"));
+    btnIniciarBackup->setEnabled(false);
+    gb->addWidget(btnIniciarBackup, 2, 2);
+    gb->addWidget(new QLabel(QStringLiteral("   Lista de arquivos"), TabBackup), 3, 0, 1, 3);
+    ListBackup = new QListWidget(TabBackup);
+    ListBackup->setObjectName(QStringLiteral("ListBackup"));
+    ListBackup->setSelectionMode(QAbstractItemView::ExtendedSelection);
+    ListBackup->setSortingEnabled(true);
+    ListBackup->setContextMenuPolicy(Qt::CustomContextMenu);
+    gb->addWidget(ListBackup, 4, 0, 1, 3);
+    auto *bl = new QHBoxLayout;
+    btnClear = botao(TabBackup, "btnClear", QStringLiteral("Limpar lista"));
+    btnDelete = botao(TabBackup, "btnDelete", QStringLiteral("Excluir selecionado"));
+    btnUp = botao(TabBackup, "btnUp", QStringLiteral("Mover para cima"));
+    btnDown = botao(TabBackup, "btnDown", QStringLiteral("Mover para baixo"));
+    btnDefaultList = botao(TabBackup, "btnDefaultList", QStringLiteral("Lista padrão"));
+    for (QPushButton *b : {btnClear, btnDelete, btnUp, btnDown, btnDefaultList})
+        bl->addWidget(b);
+    bl->addStretch();
+    gb->addLayout(bl, 5, 0, 1, 3);
+    gb->setColumnStretch(1, 1);
+
+    TabRestore = new QWidget;
+    TabRestore->setObjectName(QStringLiteral("TabRestore"));
+    RzPageControl->addTab(TabRestore, QStringLiteral("Restore"));
+    auto *lr = new QHBoxLayout(TabRestore);
+    auto *esquerda = new QVBoxLayout;
+    esquerda->addWidget(new QLabel(QStringLiteral("Localização dos arquivos de backup "), TabRestore));
+    edPastaBackups = edicao(TabRestore, "edPastaBackups");
+    btnPastaBackups = botaoPasta(TabRestore, "btnPastaBackups");
+    auto *pb = new QHBoxLayout;
+    pb->addWidget(edPastaBackups, 1);
+    pb->addWidget(btnPastaBackups);
+    esquerda->addLayout(pb);
+    esquerda->addWidget(new QLabel(QStringLiteral("Duplo clique para visualizar conteúdo"), TabRestore));
+    ListRestore = new QListWidget(TabRestore);
+    ListRestore->setObjectName(QStringLiteral("ListRestore"));
+    ListRestore->setSelectionMode(QAbstractItemView::ExtendedSelection);
+    ListRestore->setContextMenuPolicy(Qt::CustomContextMenu);
+    esquerda->addWidget(ListRestore, 1);
+    auto *bb = new QHBoxLayout;
+    btnRefreshBackups = botao(TabRestore, "btnRefreshBackups", QStringLiteral("Atualizar lista de backups"));
+    btnDeleteBackups =
+        botao(TabRestore, "btnDeleteBackups", QStringLiteral("Excluir arquivo da lista de backups"));
+    bb->addWidget(btnRefreshBackups);
+    bb->addWidget(btnDeleteBackups);
+    esquerda->addLayout(bb);
+    lr->addLayout(esquerda, 1);
+
+    auto *direita = new QVBoxLayout;
+    auto *gd = new QGridLayout;
+    gd->addWidget(new QLabel(QStringLiteral("Arquivo de backup"), TabRestore), 0, 0);
+    edTituloArquivo = edicao(TabRestore, "edTituloArquivo", true);
+    gd->addWidget(edTituloArquivo, 0, 1);
+    gd->addWidget(new QLabel(QStringLiteral("Conteúdo"), TabRestore), 1, 0);
+    edConteudo = edicao(TabRestore, "edConteudo", true);
+    gd->addWidget(edConteudo, 1, 1);
+    direita->addLayout(gd);
+    ListViewArquivos = new QTreeWidget(TabRestore);
+    ListViewArquivos->setObjectName(QStringLiteral("ListViewArquivos"));
+    ListViewArquivos->setRootIsDecorated(false);
+    ListViewArquivos->setSelectionMode(QAbstractItemView::ExtendedSelection);
+    ListViewArquivos->setSelectionBehavior(QAbstractItemView::SelectRows);
+    const QStringList colunas = {QStringLiteral("Arquivo"),
+                                 QStringLiteral("Data e Hora"),
+                                 QStringLiteral("Tamanho Original"),
+                                 QStringLiteral("Compressão (%)"),
+                                 QStringLiteral("Tamanho Compactado"),
+                                 QStringLiteral("Pasta Original")};
+    ListViewArquivos->setHeaderLabels(colunas);
+    // every heading whole, and the date with its time; the file name a little wider
+    const QFontMetrics fm(ListViewArquivos->font());
+    QList<int> minimos(colunas.size(), 0);
+    minimos[0] = 140;
+    minimos[1] = fm.horizontalAdvance(QStringLiteral("00/00/0000 00:00:00"));
+    for (int c = 0; c + 1 < colunas.size(); ++c)
+        ListViewArquivos->header()->resizeSection(c, qMax(minimos[c], fm.horizontalAdvance(colunas[c])) + 24);
+    direita->addWidget(ListViewArquivos, 1);
+    direita->addWidget(new QLabel(QStringLiteral("Pasta de destino do restore"), TabRestore));
+    auto *pr = new QHBoxLayout;
+    edPastaRestore = edicao(TabRestore, "edPastaRestore");
+    btnPastaRestore = botaoPasta(TabRestore, "btnPastaRestore");
+    btnIniciarRestore = botao(TabRestore, "btnIniciarRestore", QStringLiteral("Iniciar Restore"));
+    btnIniciarRestore->setEnabled(false);
+    pr->addWidget(edPastaRestore, 1);
+    pr->addWidget(btnPastaRestore);
+    pr->addWidget(btnIniciarRestore);
+    direita->addLayout(pr);
+    lr->addLayout(direita, 2);
+
+    TabLog = new QWidget;
+    TabLog->setObjectName(QStringLiteral("TabLog"));
+    RzPageControl->addTab(TabLog, QStringLiteral("Log"));
+    auto *gl = new QVBoxLayout(TabLog);
+    MemoLog = new QTextEdit(TabLog);
+    MemoLog->setObjectName(QStringLiteral("MemoLog"));
+    MemoLog->setReadOnly(true);
+    gl->addWidget(MemoLog);
+    ProgressBar = new QProgressBar(this);
+    ProgressBar->setObjectName(QStringLiteral("ProgressBar"));
+    ProgressBar->setRange(0, 100);
+    raiz->addWidget(ProgressBar);
+    resize(1240, 620);
+
+    EscolhePasta = [this](const QString &titulo, const QString &inicial) {
+        return QFileDialog::getExistingDirectory(this, titulo, inicial);
+    };
+    auto liga = [this](auto *emissor, auto sinal, auto metodo) {
+        connect(emissor, sinal, this,
+                [this, metodo] { ExecutaProtegido([this, metodo] { (this->*metodo)(); }); });
+    };
+    connect(btnExit, &QToolButton::clicked, this, &TfZipPadrao::close);
+    liga(btnIniciarBackup, &QPushButton::clicked, &TfZipPadrao::btnIniciarBackupClick);
+    liga(btnIniciarRestore, &QPushButton::clicked, &TfZipPadrao::btnIniciarRestoreClick);
+    liga(btnDefaultList, &QPushButton::clicked, &TfZipPadrao::ListaPadrao);
+    liga(btnRefreshBackups, &QPushButton::clicked, &TfZipPadrao::AtualizaListaBackups);
+    liga(btnDeleteBackups, &QPushButton::clicked, &TfZipPadrao::btnDeleteBackupsClick);
+    liga(ListRestore, &QListWidget::itemClicked, &TfZipPadrao::ListRestoreClick);
+    liga(ListRestore, &QListWidget::itemDoubleClicked, &TfZipPadrao::ListRestoreDblClick);
+    liga(chkTituloDinamico, &QCheckBox::clicked, &TfZipPadrao::chkTituloDinamicoClick);
+    connect(edPastaBackups, &QLineEdit::textChanged, this, [this] { AtualizaListaBackups(); });
+    connect(btnClear, &QPushButton::clicked, this, [this] {
+        ListBackup->clear();
+        AtualizaIniciar();
+    });
+    auto excluiSelecionados = [this] {
+        if (ListBackup->selectedItems().isEmpty() ||
+            !ConfirmaSimNao(QStringLiteral("Excluir os itens selecionados?"), QStringLiteral("YES")))
+            return;
+        qDeleteAll(ListBackup->selectedItems());
+        AtualizaIniciar();
+    };
+    connect(btnDelete, &QPushButton::clicked, this, excluiSelecionados);
+    connect(ListBackup, &QListWidget::customContextMenuRequested, this, excluiSelecionados);
+    connect(btnUp, &QPushButton::clicked, this, [this] {
+        if (ListBackup->currentRow() > 0)
+            ListBackup->setCurrentRow(ListBackup->currentRow() - 1);
+    });
+    connect(btnDown, &QPushButton::clicked, this, [this] {
+        const int i = ListBackup->currentRow();
+        if (i < 0)
+            ListBackup->setCurrentRow(0);
+        else if (i + 1 < ListBackup->count())
+            ListBackup->setCurrentRow(i + 1);
+    });
+    for (auto [b, e] : {std::pair{btnPastaBackup, edPastaBackup}, std::pair{btnPastaBackups, edPastaBackups},
+                        std::pair{btnPastaRestore, edPastaRestore}})
+        connect(b, &QToolButton::clicked, this, [this, e = e] {
+            const QString p = EscolhePasta(QStringLiteral("Selecione a pasta"), e->text());
+            if (!p.isEmpty())
+                e->setText(IncluiBarra(p));
+        });
+    PreencheEdicoes();
+}
+
+void TfZipPadrao::FormShow()
+{
+    TfFormPadrao::FormShow();
+    RzPageControl->setCurrentIndex(0);
+    ListViewArquivos->clear();
+    MemoLog->clear();
+}
+
+void TfZipPadrao::PreencheEdicoes()
+{
+    edTituloBackup->setText(FNomeBackup);
+    edPastaBackup->setText(FDirBackup);
+    edPastaBackups->setText(FDirBackup);
+    edPastaRestore->setText(FDirDatabase);
+}
+
+void TfZipPadrao::AtualizaIniciar()
+{
+    btnIniciarBackup->setEnabled(ListBackup->count() > 0);
+}
+
+void TfZipPadrao::ListaPadrao()
+{
+    PreencheEdicoes();
+    ListBackup->clear();
+    for (const char *m : {"*.db", "*.px", "*.mb", "*.val", "*.fam", "*.tv*", "*.x*", "*.y*", "*.bmp", "*.ico",
+                          "*.jpg", "*.jpeg"})
+        ListaArquivos(FDirDatabase, QLatin1String(m), ListBackup, true);
+    // the database's journal state is never archived: its copy is
+    for (int i = ListBackup->count() - 1; i >= 0; --i)
+        if (CompanheiroSqlite(ListBackup->item(i)->text()))
+            delete ListBackup->takeItem(i);
+    AtualizaIniciar();
+}
+
+void TfZipPadrao::chkTituloDinamicoClick()
+{
+    if (!chkTituloDinamico->isChecked()) {
+        FNomeBackup = QStringLiteral("ArqBackup.zip");
+        edTituloBackup->setText(FNomeBackup);
+    }
+}
+
+void TfZipPadrao::Log(const QString &linha)
+{
+    MemoLog->append(linha);
+}
+
+void TfZipPadrao::btnIniciarBackupClick()
+{
+    UltimoBackupOk = false;
+    // a typed title is kept; the dynamic name replaces it when asked for
+    if (chkTituloDinamico->isChecked())
+        edTituloBackup->setText(TituloDinamicoBackup(QStringLiteral(".zip")));
+    QString titulo = edTituloBackup->text().trimmed();
+    if (titulo.isEmpty())
+        titulo = FNomeBackup;
+    if (QFileInfo(titulo).suffix().trimmed().isEmpty())
+        titulo += QStringLiteral(".zip");
+    edTituloBackup->setText(titulo);
+    if (edPastaBackup->text().trimmed().isEmpty())
+        edPastaBackup->setText(FDirBackup);
+    const QString nome = IncluiBarra(edPastaBackup->text().trimmed()) + titulo;
+
+    QStringList arquivos;
+    for (int i = 0; i < ListBackup->count(); ++i)
+        if (QFileInfo(ListBackup->item(i)->text()).isFile())
+            arquivos << ListBackup->item(i)->text();
+    const QString repetidos = NomesRepetidos(arquivos);
+    if (!repetidos.isEmpty())
+        throw EKelvaran(repetidos);
+    if (QFileInfo::exists(nome) &&
+        !ConfirmaSimNao(QStringLiteral("O arquivo ") + nome + QStringLiteral(" já existe. Substituir?"),
+                        QStringLiteral("NO")))
+        return;
+
+    btnIniciarBackup->setEnabled(false);
+    RzPageControl->setCurrentWidget(TabLog);
+    MemoLog->clear();
+    Log(QStringLiteral("Backup ") + nome + QStringLiteral(" iniciado"));
+    Log(QString());
+    prvTotalBytes = prvFilesBytes = 0;
+    for (const QString &a : std::as_const(arquivos))
+        prvTotalBytes += quint32(QFileInfo(a).size());
+    int contador = 0;
+    QString falha;
+    try {
+        QDir().mkpath(QFileInfo(nome).absolutePath());
+        const auto copia = PreparaBackupBanco(arquivos, BancoDoPrograma().Arquivo);
+        QHash<QString, QString> fontes;
+        if (copia)
+            fontes.insert(QDir::cleanPath(copia->Original()), copia->Copia());
+        GravaZip(nome, arquivos, fontes, [&](int i) {
+            prvFilesBytes += quint32(QFileInfo(arquivos[i]).size());
+            const int p = prvTotalBytes ? int(qRound64(double(prvFilesBytes) * 100.0 / prvTotalBytes)) : 100;
+            ProgressBar->setValue(p);
+            if (p < 100)
+                Log(QStringLiteral("Compactando ") + arquivos[i]);
+            processa();
+        });
+        contador = int(arquivos.size());
+        UltimoBackupOk = true;
+    } catch (const EKelvaran &e) {
+        falha = e.Mensagem();
+    }
+    Log(QString());
+    Log(QStringLiteral("Arquivos compactados: %1").arg(contador));
+    Log(QStringLiteral("Backup ") + nome +
+        (UltimoBackupOk ? QStringLiteral(" finalizado") : QStringLiteral(" não concluído")));
+    AtualizaIniciar();
+    AtualizaListaBackups();
+    if (!falha.isEmpty())
+        throw EKelvaran(falha);
+}
+
+void TfZipPadrao::AtualizaListaBackups()
+{
+    ListRestore->clear();
+    const QString p = edPastaBackups->text().trimmed();
+    if (!p.isEmpty() && QFileInfo(p).isDir())
+        ListaArquivos(p, QStringLiteral("*.zip"), ListRestore, false);
+}
+
+void TfZipPadrao::ListRestoreClick()
+{
+    for (const QListWidgetItem *it : ListRestore->selectedItems()) {
+        if (QFileInfo(it->text()).suffix().toLower() != QLatin1String("zip"))
+            continue;
+        edTituloArquivo->setText(IncluiBarra(edPastaBackups->text()) + it->text());
+        edConteudo->clear();
+        ListViewArquivos->clear();
+        btnIniciarRestore->setEnabled(!edTituloArquivo->text().isEmpty());
+        return;
+    }
+}
+
+void TfZipPadrao::ListRestoreDblClick()
+{
+    ListRestoreClick();
+    ListViewArquivos->clear();
+    edConteudo->clear();
+    prvTotalBytes = 0;
+    int n = 0;
+    struct TFinal {
+        TfZipPadrao *t;
+        int &n;
+        ~TFinal()
+        {
+            t->edConteudo->setText(
+                QStringLiteral("Total de arquivos: %1 - Total %2 bytes").arg(n).arg(t->prvTotalBytes));
+            t->btnIniciarRestore->setEnabled(t->ListViewArquivos->topLevelItemCount() > 0);
+        }
+    } final{this, n};
+    const QLocale br(QLocale::Portuguese, QLocale::Brazil);
+    for (const TEntradaZip &e : ListaZip(edTituloArquivo->text())) {
+        auto *it = new QTreeWidgetItem(ListViewArquivos);
+        it->setText(0, QFileInfo(e.Nome).fileName());
+        it->setText(1, e.DataHora.toString(QStringLiteral("dd/MM/yyyy hh:mm:ss")));
+        it->setText(2, QString::number(e.Tamanho));
+        it->setText(3, PercentualCompressao(e.Tamanho, e.Compactado));
+        it->setText(4, QString::number(e.Compactado));
+        it->setText(5, e.Comentario);
+        for (int c = 2; c <= 4; ++c)
+            it->setTextAlignment(c, Qt::AlignRight | Qt::AlignVCenter);
+        prvTotalBytes += quint32(e.Tamanho);
+        ++n;
+    }
+}
+
+void TfZipPadrao::btnDeleteBackupsClick()
+{
+    if (ListRestore->selectedItems().isEmpty() ||
+        !ConfirmaSimNao(QStringLiteral("Excluir os itens selecionados?"), QStringLiteral("YES")))
+        return;
+    edTituloArquivo->clear();
+    edConteudo->clear();
+    ListViewArquivos->clear();
+    btnIniciarRestore->setEnabled(false);
+    for (QListWidgetItem *it : ListRestore->selectedItems()) {
+        EnviaLixeira(IncluiBarra(edPastaBackups->text()) + it->text());
+        delete it;
+    }
+}
+
+QString TfZipPadrao::DestinoEntrada(const QString &nome, const QString &comentario) const
+{
+    const QString base = NomeSeguroEntrada(nome);
+    if (base.isEmpty())
+        return QString();
+    QString pasta = edPastaRestore->text().trimmed();
+    if (pasta.isEmpty()) {
+        // the recorded folder only when it is one of the program's own
+        const QString c = comentario.trimmed();
+        pasta = c.startsWith('/') && !c.split('/').contains(QStringLiteral("..")) &&
+                        DentroPastasPrograma(IncluiBarra(c) + base)
+                    ? c
+                    : FDirDatabase;
+    }
+    return IncluiBarra(pasta) + base;
+}
+
+void TfZipPadrao::btnIniciarRestoreClick()
+{
+    UltimaRestauracaoOk = false;
+    const QString zip = edTituloArquivo->text();
+    if (!QFileInfo::exists(zip)) {
+        ExibeMensagem(TTipoMensagem::mtWarning, QStringLiteral("Arquivo de backup não identificado!"));
+        edTituloArquivo->setFocus();
+        DepoisRestauracao();
+        return;
+    }
+    RzPageControl->setCurrentWidget(TabLog);
+    MemoLog->clear();
+    Log(QStringLiteral("Restore ") + zip + QStringLiteral(" iniciado"));
+    Log(QString());
+    prvTotalBytes = prvFilesBytes = 0;
+    int contador = 0;
+    QStringList recusados;
+    QString falha;
+    try {
+        for (const TEntradaZip &e : ListaZip(zip))
+            prvTotalBytes += quint32(e.Tamanho);
+        TRestauracaoSegura restauro(FDirDatabase);
+        if (restauro.PastaPreparo().isEmpty())
+            throw EKelvaran(QStringLiteral("Não foi possível criar a pasta temporária da restauração em ") +
+                            FDirDatabase);
+        ExtraiZip(zip, restauro.PastaPreparo(), [&](const TEntradaZip &e, const QString &preparado) {
+            prvFilesBytes += quint32(e.Tamanho);
+            const QString destino = DestinoEntrada(e.Nome, e.Comentario);
+            if (destino.isEmpty() || CompanheiroSqlite(destino))
+                recusados << e.Nome;
+            else
+                restauro.Registra(preparado, destino);
+            const int p = prvTotalBytes ? int(qRound64(double(prvFilesBytes) * 100.0 / prvTotalBytes)) : 100;
+            ProgressBar->setValue(p);
+            if (p < 100)
+                Log(QStringLiteral("Descompactando ") + e.Nome);
+            processa();
+        });
+        contador = restauro.Conclui(BancoParaRestauracao());
+        UltimaRestauracaoOk = true;
+    } catch (const EKelvaran &e) {
+        falha = e.Mensagem();
+    }
+    Log(QString());
+    Log(QStringLiteral("Arquivos descompactados: %1").arg(contador));
+    for (const QString &r : std::as_const(recusados))
+        Log(QStringLiteral("Não restaurado: ") + r);
+    Log(QStringLiteral("Restore ") + zip +
+        (UltimaRestauracaoOk ? QStringLiteral(" finalizado") : QStringLiteral(" não concluído")));
+    if (!falha.isEmpty())
+        ExibeMensagem(TTipoMensagem::mtError, falha);
+    DepoisRestauracao();
+}

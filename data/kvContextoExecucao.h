@@ -1,0 +1,108 @@
+#pragma once
+// The context of a collective run (salary, 13th salary): what the rules read
+// comes from memory where it can, with the same rows the database would give.
+//
+// - Tables constant for the run (rate tables, holidays, employers): each
+//   distinct select on them runs once per run; its rows serve every later
+//   identical select.
+// - Per batch (one transaction), a select of one employee's rows
+//   ("... where Matricula = ? and ...") runs once for all the batch's
+//   employees ("Matricula in (?, ?, ...)", one bound statement), and each
+//   employee's rows serve that employee's select. The database still
+//   filters, groups, sums and orders: only the employee's own rows are split
+//   off in memory.
+// - A delete or update of one employee's rows that the batch's count shows
+//   would touch none is left out.
+// Once the run writes to a table for an employee, that employee's selects on
+// the table go to the database again; a write the context cannot place
+// makes it forget the table. Nothing is served outside the transaction of
+// the batch. Statements it does not recognise simply run.
+#include <QHash>
+#include <QList>
+#include <QSet>
+#include <QSqlRecord>
+#include <QString>
+#include <QStringList>
+#include <QVariantList>
+#include <memory>
+
+class QSqlQuery;
+class TfdmKelvaran;
+
+class TContextoExecucao
+{
+public:
+    // Installs itself on the data module (when no other context is there)
+    // until destroyed. `constantes`: tables no one writes during the run.
+    TContextoExecucao(TfdmKelvaran &dm, const QStringList &constantes);
+    ~TContextoExecucao();
+    TContextoExecucao(const TContextoExecucao &) = delete;
+    TContextoExecucao &operator=(const TContextoExecucao &) = delete;
+
+    // The tables a payroll run reads and never writes: rate tables, regional
+    // minimum wages, holidays, places and employers.
+    static QStringList TabelasDeReferencia();
+
+    // Inside the batch's transaction, before its first employee: the
+    // employees whose selects are read together. Ends with the transaction.
+    void IniciaLote(const QList<int> &matriculas);
+
+    // ---- called by the data module ----
+    // True when `resultado` answers the statement (rows from memory, or a
+    // write that changes nothing left out).
+    bool Responde(const QString &sql, const QVariantList &parametros, QSqlQuery &resultado);
+    // After a statement ran on the database: what it wrote is forgotten.
+    void Executou(const QString &sql, const QVariantList &parametros);
+    void FimTransacao();
+
+    // The parts of a statement the context works with (public for the tests).
+    struct TAnalise
+    {
+        enum class TTipo { Outro, Consulta, Escrita, Neutro } Tipo = TTipo::Outro;
+        QString Tabela;          // lower case
+        bool Simples = false;    // one table, no sub-select, join or union
+        int Parametros = 0;      // "?" placeholders
+        int ParamMatricula = -1; // the placeholder of "Matricula = ?" (of the value, in an insert)
+        bool Agregada = false;   // an aggregate without "group by": one row even without rows
+        // The select of the whole batch (or, for a delete or update, the count
+        // of the rows it would touch per employee): the text before and after
+        // the employees' list, the employee number coming last in each row.
+        QString LoteAntes, LoteDepois;
+        int PrimeiroParamLote = 0; // the statement's placeholders the batch's select keeps start here
+    };
+    static TAnalise Analisa(const QString &sql);
+
+private:
+    struct TLinhas
+    {
+        QSqlRecord Registro;
+        QList<QVariantList> Linhas;
+    };
+    using PLinhas = std::shared_ptr<const TLinhas>;
+    struct TLote
+    {
+        QSqlRecord Registro; // the columns of the statement (the employee number left out)
+        QHash<int, PLinhas> PorEmpregado;
+        PLinhas Nenhuma; // no rows
+        PLinhas Vazio;   // an aggregate over no rows, once seen
+    };
+
+    const TAnalise &AnaliseDe(const QString &sql);
+    QSqlQuery Serve(const PLinhas &linhas) const;
+    PLinhas ExecutaReal(const QString &sql, const QVariantList &parametros);
+    TLote &Lote(const QString &chave, const TAnalise &a, const QVariantList &parametros);
+    bool Obsoleto(const QString &tabela, int matricula) const;
+
+    TfdmKelvaran &prvDm;
+    bool prvInstalado = false;
+    bool prvAtivo = false;
+    bool prvExecutando = false; // its own statements run on the database
+    QSet<QString> prvConstantes;
+    QHash<QString, TAnalise> prvAnalises;
+    QHash<QString, PLinhas> prvMemoriaConstantes;
+    QList<int> prvMatriculas;
+    QSet<int> prvNoLote;
+    QHash<QString, TLote> prvLotes;
+    QHash<QString, QSet<int>> prvEscritos; // per table, the employees written in this batch
+    QSet<QString> prvTabelasEscritas;      // tables written for employees it cannot tell
+};

@@ -1,0 +1,102 @@
+#pragma once
+// Long runs over many items (the employees of a collective run) that commit
+// in batches: one commit per item would cost more than the item's work.
+// Each batch is one transaction and each item runs under its own savepoint,
+// so a failing item is undone alone and the ones before it stay.
+//
+// What a run reports, counts or prints about an item it does only after the
+// transaction holding the item has committed: `aoGravar` receives the
+// batch's results, in order, right after each commit. Between batches the
+// data module lets a waiting workstation write first (EmTransacao).
+#include "data/kvSql.h"
+#include "data/kvVezEscrita.h"
+#include "data/udmKelvaran.h"
+
+#include <QElapsedTimer>
+#include <algorithm>
+#include <exception>
+#include <functional>
+#include <vector>
+
+// The longest a batch works before it commits, in ms (250 unless set;
+// tests that count a run's statements lift it, so that the batches hold the
+// same employees however slow the machine is).
+inline int &DuracaoMaximaLoteMs()
+{
+    static int ms = 250;
+    return ms;
+}
+
+struct TLimitesLote
+{
+    int Itens = 50; // most items in one batch
+    // A batch takes no new item after this much work: a quarter of a
+    // second, and never more than a quarter of what another workstation
+    // waits for the database before it gives up.
+    qint64 DuracaoMs = std::min(DuracaoMaximaLoteMs(), EsperaBancoOcupado() / 4);
+};
+
+// Runs the items 0 to total - 1 in order and returns how many ran.
+// - preparaLote(primeiro, fim): inside the batch's transaction, before its
+//   first item, with the items [primeiro, fim) the batch may reach (it may
+//   end sooner), so the run can read what they need at once.
+// - processa(indice): the item's work, inside the transaction; its result
+//   is kept until the commit.
+// - aoGravar(resultados): after each commit; false stops the run.
+// An item that meets a key or a row another workstation holds is undone and
+// runs again alone, in a transaction of its own that retries. Any other
+// failure ends the run: the batch's items before it are committed and
+// reported first, then the failure goes on.
+template <class T>
+qsizetype ProcessaEmLotes(TfdmKelvaran &dm, qsizetype total, const std::function<T(qsizetype indice)> &processa,
+                          const std::function<bool(const std::vector<T> &resultados)> &aoGravar,
+                          const std::function<void(qsizetype primeiro, qsizetype fim)> &preparaLote = {},
+                          TLimitesLote limites = TLimitesLote())
+{
+    qsizetype indice = 0;
+    while (indice < total) {
+        std::vector<T> feitos;
+        std::exception_ptr falha;
+        bool sozinho = false;
+        dm.EmTransacao([&] {
+            feitos.clear();
+            const qsizetype inicio = indice;
+            auto i = inicio;
+            if (preparaLote)
+                preparaLote(inicio, std::min<qsizetype>(total, inicio + limites.Itens));
+            QElapsedTimer lote;
+            lote.start();
+            for (; i < total && i - inicio < limites.Itens && lote.elapsed() < limites.DuracaoMs; ++i) {
+                try {
+                    dm.EmPontoSalvamento([&] { feitos.push_back(processa(i)); });
+                } catch (const EBancoDados &e) {
+                    sozinho = e.Tipo() == EBancoDados::TTipo::Duplicado || e.Tipo() == EBancoDados::TTipo::Ocupado;
+                    if (!sozinho)
+                        falha = std::current_exception();
+                    break;
+                } catch (...) {
+                    falha = std::current_exception();
+                    break;
+                }
+            }
+            indice = i;
+        });
+        bool continua = feitos.empty() || !aoGravar || aoGravar(feitos);
+        if (falha)
+            std::rethrow_exception(falha);
+        if (sozinho) {
+            std::vector<T> so;
+            dm.EmTransacao([&] {
+                so.clear();
+                if (preparaLote)
+                    preparaLote(indice, indice + 1);
+                so.push_back(processa(indice));
+            }, true);
+            ++indice;
+            continua = (!aoGravar || aoGravar(so)) && continua;
+        }
+        if (!continua)
+            break;
+    }
+    return indice;
+}

@@ -1,0 +1,91 @@
+#include "data/kvVezEscrita.h"
+
+#include "data/udmKelvaran.h"
+
+#include <QElapsedTimer>
+#include <QFile>
+#include <QThread>
+
+#include <fcntl.h>
+#include <unistd.h>
+
+namespace {
+
+int esperaOcupadoMs = 15000;
+
+// A lock on the file's first byte: shared while a copy waits.
+bool travaByte(int arquivo, short tipo, int comando, struct flock *saida = nullptr)
+{
+    struct flock f = {};
+    f.l_type = tipo;
+    f.l_whence = SEEK_SET;
+    f.l_start = 0;
+    f.l_len = 1;
+    const int r = fcntl(arquivo, comando, &f);
+    if (saida)
+        *saida = f;
+    return r == 0;
+}
+
+} // namespace
+
+void DefineEsperaBancoOcupado(int ms)
+{
+    esperaOcupadoMs = ms;
+}
+
+int EsperaBancoOcupado()
+{
+    return esperaOcupadoMs;
+}
+
+TVezEscrita::TVezEscrita(const QString &arquivoBanco) : prvNome(arquivoBanco + QStringLiteral("-espera")) {}
+
+TVezEscrita::~TVezEscrita()
+{
+    if (prvArquivo >= 0)
+        ::close(prvArquivo);
+}
+
+bool TVezEscrita::Abre()
+{
+    if (prvArquivo < 0)
+        prvArquivo = ::open(QFile::encodeName(prvNome).constData(), O_RDWR | O_CREAT | O_CLOEXEC, 0666);
+    return prvArquivo >= 0;
+}
+
+void TVezEscrita::Espera()
+{
+    // open-file-description locks: another connection of this same process
+    // sees them too; a folder that cannot hold the file only loses the turns
+    if (!prvEsperando && Abre())
+        prvEsperando = travaByte(prvArquivo, F_RDLCK, F_OFD_SETLK);
+}
+
+void TVezEscrita::Obteve()
+{
+    if (prvEsperando) {
+        travaByte(prvArquivo, F_UNLCK, F_OFD_SETLK);
+        prvEsperando = false;
+    }
+}
+
+bool TVezEscrita::OutroEspera() const
+{
+    if (prvArquivo < 0 && !QFile::exists(prvNome))
+        return false; // nobody ever waited
+    if (!const_cast<TVezEscrita *>(this)->Abre())
+        return false;
+    struct flock f = {};
+    return travaByte(prvArquivo, F_WRLCK, F_OFD_GETLK, &f) && f.l_type != F_UNLCK;
+}
+
+void TVezEscrita::CedeVez(int limiteMs) const
+{
+    if (!OutroEspera())
+        return;
+    QElapsedTimer espera;
+    espera.start();
+    while (espera.elapsed() < limiteMs && OutroEspera())
+        QThread::usleep(500);
+}

@@ -1,0 +1,137 @@
+#include "history/uHistDecimoDados.h"
+
+#include "data/kvSql.h"
+#include "data/udmKelvaran.h"
+#include "foundation/kvExcecao.h"
+#include "foundation/kvNumeros.h"
+#include "rules/uRegrasComum.h"
+#include "rules/uRubricas.h"
+
+using namespace kvregras;
+
+namespace {
+
+const char *const MEDIAS[] = {"Hora_Extra_Diurna", "DSR_Hora_Extra_Diurna", "Hora_Extra_Noturna",
+                              "DSR_Hora_Extra_Noturna", "Vr_Ad_Noturno", "DSR_Ad_Noturno"};
+
+} // namespace
+
+TValoresHistDecimo ValoresHistDecimo(const TCampoHistorico &campo)
+{
+    auto v = [&](const char *c) { return NumeroDeValor(campo(QString::fromLatin1(c))); };
+    double medias = 0;
+    for (const char *c : MEDIAS)
+        medias += v(c);
+    TValoresHistDecimo r;
+    r.Parcela1 = v("Vlr_Parcela_1");
+    r.Parcela2 = v("Mes_Parcela_2") != 0 ? v("Vlr_Parcela_2") + medias - r.Parcela1 : 0;
+    r.Reposicao = v("Reposicao_INSS");
+    r.INSS = v("Vlr_INSS_Emp");
+    r.IR = v("Imposto_Renda");
+    r.Liquido = r.Parcela1 + r.Parcela2 + r.Reposicao - r.INSS - r.IR;
+    return r;
+}
+
+QList<TLinhaHistorico> ContrachequeHistDecimo(const TCampoHistorico &campo)
+{
+    auto v = [&](const char *c) { return NumeroDeValor(campo(QString::fromLatin1(c))); };
+    const double p1 = v("Vlr_Parcela_1"), p2 = v("Vlr_Parcela_2");
+    QDate referencia;
+    const int ano = int(v("Ano")), mes2 = int(v("Mes_Parcela_2"));
+    if (mes2 >= 1 && mes2 <= 12)
+        referencia = QDate(ano, mes2, 1);
+    TMontaLinhasHistorico m(QString::fromLatin1(SECAO_CONTRACHEQUE_DECIMO_PARCELA2), referencia);
+    const QString secaoTextos = QString::fromLatin1(SECAO_CONTRACHEQUE_DECIMO);
+    auto t = [&](int item) { return RecuperaDescricaoRubrica(secaoTextos, item); };
+    auto linha = [](const std::function<void()> &f) {
+        try {
+            f();
+        } catch (const std::exception &) {
+        }
+    };
+    auto horas = [&](const char *qt) {
+        return TMontaLinhasHistorico::Sufixo(FormataN(v(qt), 5, 2).trimmed(), v(qt), QStringLiteral("hora"),
+                                             QStringLiteral("horas"));
+    };
+    if (p2 == 0) {
+        if (p1 != 0)
+            linha([&] { m.CreditoSemIncidencia(t(100), p1); });
+    } else if (p2 > 0) {
+        if (p1 != 0)
+            linha([&] { m.CreditoLetras(t(100), p1, QStringLiteral("NNN")); });
+        linha([&] { m.Credito(t(101), p2, QStringLiteral("eSocial1810")); });
+        auto credito = [&](int item, const char *c, const char *codigo, const char *qt = nullptr) {
+            if (v(c) != 0)
+                linha([&] { m.Credito(t(item) + (qt ? horas(qt) : QString()), v(c), QString::fromLatin1(codigo)); });
+        };
+        credito(103, "Hora_Extra_Diurna", "eSocial1100", "Qt_Hora_Extra_Diurna");
+        credito(104, "DSR_Hora_Extra_Diurna", "eSocial1210");
+        credito(105, "Hora_Extra_Noturna", "eSocial1101", "Qt_Hora_Extra_Noturna");
+        credito(106, "DSR_Hora_Extra_Noturna", "eSocial1210");
+        credito(107, "Vr_Ad_Noturno", "eSocial1130", "Qt_Hora_Ad_Noturno");
+        credito(108, "DSR_Ad_Noturno", "eSocial1211");
+        if (v("Reposicao_INSS") != 0)
+            linha([&] { m.CreditoSemIncidencia(t(102), v("Reposicao_INSS")); });
+        if (v("Vlr_INSS_Emp") != 0)
+            linha([&] { m.Debito(t(200), v("Vlr_INSS_Emp")); });
+        if (v("Imposto_Renda") != 0)
+            linha([&] { m.Debito(t(201), v("Imposto_Renda")); });
+        if (p1 != 0)
+            linha([&] { m.Debito(t(202), p1); });
+    }
+    // the totals take the texts of the 13th-salary payslip
+    QList<TLinhaHistorico> linhas = m.Linhas();
+    const double creditos = m.TotalCreditos(), debitos = m.TotalDebitos();
+    auto total = [&](int item, double valor, bool credor) {
+        TLinhaHistorico l;
+        l.Descricao = t(item);
+        (credor == (valor >= 0) ? l.Credito : l.Debito) = valor;
+        linhas << l;
+    };
+    total(901, creditos, true);
+    total(902, debitos, false);
+    total(903, creditos - debitos, true);
+    return linhas;
+}
+
+void ExcluiHistDecimo(TfdmKelvaran &dm, const QString &Matricula, const QString &Ano, int MesParcela2)
+{
+    const int matricula = InteiroRef(Matricula), ano = InteiroRef(Ano);
+    try {
+        dm.EmTransacao([&] {
+            if (MesParcela2 > 0)
+                dm.ComandoExec(QStringLiteral(" delete from Reg_Finc   where Matricula = ?    and Data      = ?"
+                                              "    and Descricao = ?"),
+                               {matricula, QDate(ano, MesParcela2, 1),
+                                QStringLiteral(":Reposição INSS décimo terceiro salário")});
+            dm.ComandoExec(QStringLiteral(" delete from GPS   where Matricula  = ?    and Ano_Rec    = ?"
+                                          "    and Mes_Rec    = 12     and Referencia = 3 "),
+                           {matricula, ano});
+            dm.ComandoExec(QStringLiteral(" delete from Pg_13Sal   where Matricula = ?    and Ano       = ?"),
+                           {matricula, ano});
+            dm.ComandoExec(QStringLiteral(" delete from Simples   where Matricula      = ?    and Ano            = ?"
+                                          "    and Id_Referencia in (21,22) "),
+                           {matricula, ano});
+        });
+    } catch (const std::exception &) {
+        throw EKelvaran(QStringLiteral("Erro ao excluir o registro!\nNenhum registro foi excluído."));
+    }
+}
+
+QStringList CabecalhosHistDecimo()
+{
+    return {QStringLiteral("Nome"),           QStringLiteral("Matrícula"),       QStringLiteral("Ano"),
+            QStringLiteral("Mês Parcela 1"),  QStringLiteral("Mês Parcela 2"),   QStringLiteral("Valor Parcela 1"),
+            QStringLiteral("Valor Parcela 2"), QStringLiteral("Reposição INSS"), QStringLiteral("INSS"),
+            QStringLiteral("Imposto Renda"),  QStringLiteral("Valor Líquido")};
+}
+
+QVariantList LinhaPlanilhaHistDecimo(const TCampoHistorico &campo)
+{
+    auto texto = [&](const char *c) { return TextoDeValor(campo(QString::fromLatin1(c))); };
+    auto valor = [&](const char *c) { return NumeroDeValor(campo(QString::fromLatin1(c))); };
+    return {texto("Nome"),          texto("Matricula"),      texto("Ano"),
+            texto("Mes_Parcela_1"), texto("Mes_Parcela_2"),  valor("Vlr_Parcela_1"),
+            valor("Vlr_Parcela_2"), valor("Reposicao_INSS"), valor("Vlr_INSS_Emp"),
+            valor("Imposto_Renda"), ValoresHistDecimo(campo).Liquido};
+}

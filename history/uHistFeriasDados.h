@@ -1,0 +1,36 @@
+#pragma once
+// What the vacation history reads and deletes for one stored vacation
+// payment (table Ferias, one row per employee, reference month and
+// fraction): the payslip lines rebuilt from the row, the issue date the
+// documents propose, the delete with the rows written with the payment, and
+// the worksheet row of the list.
+//
+// No widget here: the vacation history screen calls these for its current row.
+#include "history/uLinhasHistorico.h"
+
+#include <QDate>
+#include <QStringList>
+#include <QVariant>
+#include <functional>
+
+class TfdmKelvaran;
+
+using TCampoHistorico = std::function<QVariant(const QString &)>;
+
+// The payslip lines of the row read through `campo`, totals last; the
+// incidences are those in force at the vacation start.
+QList<TLinhaHistorico> ContrachequeHistFerias(const TCampoHistorico &campo);
+
+// The issue date proposed: 30 days before the start for the notice, 2 days
+// before it for the payslips.
+QDate DataEmissaoHistFerias(const QDate &inicio, bool notificacao);
+
+// Deletes the payment of the fraction with its GPS row (reference 2) and the
+// automatic and raise adjustments named after the start month, in one
+// transaction. A failure changes nothing and raises EKelvaran.
+void ExcluiHistFerias(TfdmKelvaran &dm, const QString &Matricula, const QString &Ano, const QString &Mes,
+                      const QString &Fracao, const QDate &inicio, const QDate &fim);
+
+// The worksheet "Historico_Ferias": headings and the row read through `campo`.
+QStringList CabecalhosHistFerias();
+QVariantList LinhaPlanilhaHistFerias(const TCampoHistorico &campo);

@@ -1,0 +1,63 @@
+#pragma once
+// What the salary history reads and deletes for one stored month of one
+// employee (table Pagm_Sal): the month's credit and debit movements, the
+// December differences of the yearly averages, the payslip lines rebuilt
+// from the stored row, the delete with the rows written with the payment,
+// and the worksheet row of the list.
+//
+// No widget here: the salary history screen calls these for its current row.
+// Employee numbers, years and months are decimal texts; one that is not a
+// number raises EKelvaran.
+#include "history/uLinhasHistorico.h"
+
+#include <QList>
+#include <QString>
+#include <QStringList>
+#include <QVariant>
+#include <functional>
+
+class TfdmKelvaran;
+
+// The month's movements (CarregaCreditosDebitos): credit groups as
+// "Descricao;valor;SSS" (salary movements first), debits as
+// "Descricao;valor" (none dated inside the month's vacation, never the
+// salary advances), and the sum of the salary movements.
+struct TMovimentosHistSalario
+{
+    QStringList Creditos, Debitos;
+    double MovimentoSalario = 0;
+};
+TMovimentosHistSalario CarregaCreditosDebitosSalario(TfdmKelvaran &dm, const QString &Matricula,
+                                                     const QString &Ano, const QString &Mes);
+
+// December differences of the averages (CalculaDiferencasMedias): day
+// overtime, its DSR, night overtime, its DSR, night premium, its DSR; all 0
+// in other months.
+struct TDiferencasHistSalario
+{
+    double VrHorasExtrasDiurnas = 0, VrDSRHorasExtrasDiurnas = 0, VrHorasExtrasNoturnas = 0,
+           VrDSRHorasExtrasNoturnas = 0, VrAdNoturno = 0, VrDSRAdNoturno = 0;
+};
+TDiferencasHistSalario CalculaDiferencasMediasSalario(TfdmKelvaran &dm, const QString &Matricula,
+                                                      const QString &Ano, const QString &Mes);
+
+// The payslip lines of the stored month, totals last; no lines when the
+// month is not stored.
+QList<TLinhaHistorico> ContrachequeHistSalario(TfdmKelvaran &dm, const QString &Matricula, const QString &Ano,
+                                               const QString &Mes);
+
+// Deletes the stored month with its GPS rows (references 1, 2 and 4 of the
+// month, as the salary processing writes and replaces them; the waiting
+// rows of earlier months its guide collected wait again), its Simples row
+// (reference 10) and, for January, the previous year's 13th-salary
+// adjustment movements dated 1 January; all in one transaction. A failure
+// changes nothing and raises EKelvaran.
+void ExcluiHistSalario(TfdmKelvaran &dm, const QString &Matricula, const QString &Ano, const QString &Mes);
+// Only the January adjustment movements (ExcluiAcertoDecimo); joins an open
+// transaction.
+void ExcluiAcertoDecimoSalario(TfdmKelvaran &dm, const QString &Matricula, const QString &Ano);
+
+// The worksheet "Historico_Salarios": headings and column kinds, and the row
+// of one list row read through `campo`.
+QStringList CabecalhosHistSalarios();
+QVariantList LinhaPlanilhaHistSalarios(const std::function<QVariant(const QString &)> &campo);

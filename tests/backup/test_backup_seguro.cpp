@@ -1,0 +1,367 @@
+// The backup screens around the live database: a copy taken while another
+// connection writes, a restore staged and checked before it replaces
+// anything, titles and the backup schedule.
+#include "backup/kvBackupSeguro.h"
+#include "backup/u2KVBackup.h"
+#include "backup/uBackupRestore.h"
+#include "backup/uMensagemAlerta.h"
+#include "foundation/kvDialogos.h"
+#include "foundation/uGlobal.h"
+#include "tests/data/kvBancoTeste.h"
+#include "tests/testsupport.h"
+
+#include <QApplication>
+#include <QCloseEvent>
+#include <QCheckBox>
+#include <QDir>
+#include <QFile>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QMainWindow>
+#include <QMdiArea>
+#include <QMdiSubWindow>
+#include <QPointer>
+#include <QRadioButton>
+#include <QRegularExpression>
+#include <QSqlQuery>
+#include <QTemporaryDir>
+#include <atomic>
+#include <gtest/gtest.h>
+#include <sqlite3.h>
+#include <thread>
+
+namespace
+{
+
+void exec(sqlite3 *db, const char *sql)
+{
+    ASSERT_EQ(sqlite3_exec(db, sql, nullptr, nullptr, nullptr), SQLITE_OK) << sqlite3_errmsg(db);
+}
+
+int conta(const QString &arquivo, const char *tabela)
+{
+    sqlite3 *db = nullptr;
+    sqlite3_open_v2(QFile::encodeName(arquivo).constData(), &db, SQLITE_OPEN_READONLY, nullptr);
+    sqlite3_stmt *st = nullptr;
+    int n = -1;
+    if (sqlite3_prepare_v2(db, (QByteArray("select count(*) from ") + tabela).constData(), -1, &st,
+                           nullptr) == SQLITE_OK &&
+        sqlite3_step(st) == SQLITE_ROW)
+        n = sqlite3_column_int(st, 0);
+    sqlite3_finalize(st);
+    sqlite3_close(db);
+    return n;
+}
+
+// Another workstation writing rows in transactions of 50 until stopped;
+// `gravadas` counts the committed rows.
+struct TEscritor {
+    std::atomic<bool> fim{false};
+    std::atomic<int> gravadas{0};
+    std::thread t;
+    TEscritor(const QString &arquivo, const char *tabela, int iniciais) : gravadas(iniciais)
+    {
+        const QByteArray nome = QFile::encodeName(arquivo);
+        const QByteArray insere =
+            QByteArray("insert into ") + tabela + "(v) values ('linha de teste do backup')";
+        t = std::thread([this, nome, insere] {
+            sqlite3 *db = nullptr;
+            sqlite3_open_v2(nome.constData(), &db, SQLITE_OPEN_READWRITE, nullptr);
+            sqlite3_busy_timeout(db, 15000);
+            while (!fim) {
+                if (sqlite3_exec(db, "BEGIN IMMEDIATE", nullptr, nullptr, nullptr) != SQLITE_OK)
+                    continue;
+                for (int i = 0; i < 50; ++i)
+                    sqlite3_exec(db, insere.constData(), nullptr, nullptr, nullptr);
+                if (sqlite3_exec(db, "COMMIT", nullptr, nullptr, nullptr) == SQLITE_OK)
+                    gravadas += 50;
+            }
+            sqlite3_close(db);
+        });
+    }
+    void espera(int linhas)
+    {
+        while (gravadas < linhas)
+            std::this_thread::yield();
+    }
+    ~TEscritor()
+    {
+        fim = true;
+        t.join();
+    }
+};
+
+TEST(BackupSeguro, CopiaDeBancoEmUsoTemTodasAsLinhasGravadasEPassaNaVerificacao)
+{
+    QTemporaryDir d;
+    const QString banco = d.filePath("Kelvaran.db"), copia = d.filePath("copia.db");
+    sqlite3 *db = nullptr;
+    ASSERT_EQ(sqlite3_open(QFile::encodeName(banco).constData(), &db), SQLITE_OK);
+    exec(db, "create table T (id integer primary key, v text)");
+    exec(db, "insert into T(v) values ('a')");
+    sqlite3_close(db);
+
+    TEscritor escritor(banco, "T", 1);
+    escritor.espera(3000);
+    const int antes = escritor.gravadas;
+    CopiaOnlineBanco(banco, copia);
+    escritor.espera(antes + 500); // the writer went on during and after the copy
+    EXPECT_EQ(ProblemaBancoSqlite(copia), QString());
+    const int n = conta(copia, "T");
+    EXPECT_GE(n, antes);
+    EXPECT_EQ((n - 1) % 50, 0) << "a transaction copied in part";
+}
+
+TEST(BackupSeguro, ProblemaBancoSqliteRecusaTabelaAntigaEArquivoDanificado)
+{
+    QTemporaryDir d;
+    const QString paradox = d.filePath("Empregad.db");
+    kvtest::gravaArquivo(paradox, QByteArray("\x02\x0b\x00\x00\x00\x08\x00\x00 Paradox table", 24));
+    EXPECT_TRUE(
+        ProblemaBancoSqlite(paradox).contains(QStringLiteral("não é uma base de dados deste programa")));
+
+    const QString bom = d.filePath("bom.db");
+    sqlite3 *db = nullptr;
+    sqlite3_open(QFile::encodeName(bom).constData(), &db);
+    exec(db, "create table T (id integer primary key, v text)");
+    for (int i = 0; i < 200; ++i)
+        exec(db, "insert into T(v) values (hex(randomblob(200)))");
+    sqlite3_close(db);
+    EXPECT_EQ(ProblemaBancoSqlite(bom), QString());
+    QByteArray b = kvtest::leArquivo(bom);
+    for (int i = 4096; i < 4 * 4096; ++i) // the table's first pages
+        b[i] = char(0xFF);
+    kvtest::gravaArquivo(bom, b);
+    EXPECT_FALSE(ProblemaBancoSqlite(bom).isEmpty());
+}
+
+TEST(BackupSeguro, ProximoBackupSoMudaComAgenda)
+{
+    const QDate dia(2024, 12, 10);
+    EXPECT_EQ(ProximoBackup("7", "10/12/2024", dia), "17/12/2024");
+    EXPECT_EQ(ProximoBackup("7", "0", dia), "0");
+    EXPECT_EQ(ProximoBackup("0", "01/12/2024", dia), "01/12/2024");
+    EXPECT_EQ(ProximoBackup("", "01/12/2024", dia), "01/12/2024");
+}
+
+// The screens on a SQLite database the program keeps open.
+class TelasBackup : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        banco = std::make_unique<kvtest::BancoTeste>(TMotor::SQLite);
+        ASSERT_TRUE(banco->Disponivel());
+        fdmKelvaran = &banco->dm();
+        glbEsperaVerificacaoMs = 0;
+        DefineRespondedorMensagem([this](TTipoMensagem, const QString &, const QString &texto, int) {
+            mensagens << texto;
+            return texto.contains(QStringLiteral("telas abertas")) ? respostaTelas : int(mrYes);
+        });
+        TZArquivoBase::DefineCaixaMensagem([this](const QString &m) { mensagens << m; });
+        dm().ComandoExec("create table TesteBackup (id integer primary key, v text)");
+        for (int i = 0; i < 20; ++i)
+            dm().ComandoExec("insert into TesteBackup(v) values (?)", {QStringLiteral("linha %1").arg(i)});
+        arquivoBanco = dm().ArquivoBancoDados();
+        kvtest::gravaArquivo(glbPastaBaseDados + "foto1.jpg", QByteArray("JPEG1"));
+    }
+    void TearDown() override
+    {
+        TZArquivoBase::DefineCaixaMensagem(nullptr);
+        DefineRespondedorMensagem(nullptr);
+        fdmKelvaran = nullptr;
+        glbEsperaVerificacaoMs = 3000;
+        banco.reset();
+    }
+    TfdmKelvaran &dm() { return banco->dm(); }
+    int linhas() { return dm().ComandoSelect("select count(*) from TesteBackup").toInt(); }
+
+    // Makes a backup on the advanced screen and gives the archive's name.
+    QString fazBackup(Tf2KVBackup &t, const QString &titulo = QStringLiteral("copia"))
+    {
+        t.edtTituloBackup->setText(titulo);
+        t.btnIniciarBackupClick();
+        return glbPastaBackup + t.edtTituloBackup->text();
+    }
+    void restaura(Tf2KVBackup &t, const QString &arquivo)
+    {
+        t.edtPastaBackup->setText(QFileInfo(arquivo).absolutePath() + '/');
+        t.PreencheListaRestore(t.edtPastaBackup->text());
+        const auto itens = t.listRestore->findItems(QFileInfo(arquivo).fileName(), Qt::MatchExactly);
+        ASSERT_EQ(itens.size(), 1);
+        t.listRestore->setCurrentItem(itens.first());
+        t.listRestoreClick();
+        t.rbSelectFolder->setChecked(true);
+        t.edtPastaAlternativa->setText(glbPastaBaseDados);
+        t.btnRecuperarBackupClick();
+    }
+
+    std::unique_ptr<kvtest::BancoTeste> banco;
+    QStringList mensagens;
+    int respostaTelas = mrYes;
+    QString arquivoBanco;
+};
+
+// A screen of the main window that keeps its unsaved changes when asked to close.
+class TelaTeimosa : public QWidget
+{
+protected:
+    void closeEvent(QCloseEvent *e) override { e->ignore(); }
+};
+
+TEST_F(TelasBackup, BackupDeBancoSendoGravadoRestauraTodasAsLinhasGravadas)
+{
+    auto escritor = std::make_unique<TEscritor>(arquivoBanco, "TesteBackup", 20);
+    escritor->espera(1000);
+    const int antes = escritor->gravadas;
+    Tf2KVBackup t;
+    const QString arquivo = fazBackup(t);
+    escritor.reset();
+    ASSERT_TRUE(t.UltimoBackupOk) << t.UltimaMensagem.toStdString();
+    EXPECT_TRUE(arquivo.endsWith("copia.qxk"));
+    const int depois = linhas();
+
+    dm().ComandoExec("delete from TesteBackup");
+    QFile::remove(glbPastaBaseDados + "foto1.jpg");
+    restaura(t, arquivo);
+    ASSERT_TRUE(t.UltimaRestauracaoOk) << t.UltimaMensagem.toStdString();
+    EXPECT_TRUE(mensagens.contains("Verificação da base de dados concluída!\r\n\r\nPressione OK"));
+    ASSERT_TRUE(dm().Conectado());
+    const int restauradas = linhas();
+    EXPECT_GE(restauradas, antes);
+    EXPECT_LE(restauradas, depois);
+    EXPECT_EQ(dm().ComandoSelect("PRAGMA integrity_check"), "ok");
+    EXPECT_EQ(kvtest::leArquivo(glbPastaBaseDados + "foto1.jpg"), QByteArray("JPEG1"));
+    // nothing of the staging or of the replaced files is left behind
+    EXPECT_EQ(
+        QDir(glbPastaBaseDados).entryList({"*kvanterior*", ".kvrestauro*"}, QDir::AllEntries | QDir::Hidden),
+        QStringList());
+}
+
+TEST_F(TelasBackup, RestauracaoRecusadaDeixaOBancoAtualIntacto)
+{
+    Tf2KVBackup t;
+    const QString arquivo = fazBackup(t);
+    ASSERT_TRUE(t.UltimoBackupOk);
+    const QByteArray bom = kvtest::leArquivo(arquivo);
+    dm().ComandoExec("delete from TesteBackup where id > 5");
+    // the check every restore attempt ends with brings the tables up to date
+    // once; the refused restores then leave the database as it is
+    VerificaBaseDadosAposRestauracao(TextoVerificacaoBackup());
+    const QByteArray atual = kvtest::leArquivo(arquivoBanco);
+
+    // an archive holding an old Paradox table under the database's name
+    QTemporaryDir d;
+    const QString falsa = d.filePath("Kelvaran.db");
+    kvtest::gravaArquivo(falsa, QByteArray(4096, '\x02'));
+    Tqx2Backup velho;
+    velho.SetArchivePath(glbPastaBackup);
+    velho.SetArchiveName("paradox.qxk");
+    ASSERT_TRUE(velho.StartBackup({falsa}, QString()));
+
+    struct Caso {
+        const char *nome;
+        QByteArray bytes;
+    };
+    QByteArray cortado = bom.left(bom.size() * 2 / 3);
+    QByteArray trocado = bom;
+    for (int i = bom.size() / 2; i < bom.size() / 2 + 64; ++i)
+        trocado[i] = char(trocado[i] ^ 0x5A);
+    for (const Caso &c : {Caso{"cortado.qxk", cortado}, Caso{"trocado.qxk", trocado},
+                          Caso{"paradox.qxk", kvtest::leArquivo(glbPastaBackup + "paradox.qxk")}}) {
+        SCOPED_TRACE(c.nome);
+        kvtest::gravaArquivo(glbPastaBackup + c.nome, c.bytes);
+        mensagens.clear();
+        restaura(t, glbPastaBackup + c.nome);
+        EXPECT_FALSE(t.UltimaRestauracaoOk);
+        EXPECT_TRUE(t.UltimaMensagem.startsWith("A restauração não foi concluída"))
+            << t.UltimaMensagem.toStdString();
+        EXPECT_FALSE(mensagens.contains(QStringLiteral("Restauração concluída!")));
+        EXPECT_EQ(kvtest::leArquivo(arquivoBanco), atual);
+        ASSERT_TRUE(dm().Conectado());
+        EXPECT_EQ(linhas(), 5);
+    }
+    EXPECT_TRUE(t.UltimaMensagem.contains("programa antigo"));
+}
+
+TEST_F(TelasBackup, TrocaDoBancoSoComAsTelasAbertasFechadas)
+{
+    Tf2KVBackup t;
+    const QString arquivo = fazBackup(t);
+    ASSERT_TRUE(t.UltimoBackupOk);
+    dm().ComandoExec("delete from TesteBackup");
+    struct Caso {
+        const char *nome;
+        bool teimosa;
+        int resposta;
+        bool restaura;
+    };
+    for (const Caso &c :
+         {Caso{"o usuário não quer fechar", false, mrNo, false},
+          Caso{"uma tela não fecha", true, mrYes, false}, Caso{"telas fechadas", false, mrYes, true}}) {
+        SCOPED_TRACE(c.nome);
+        QMainWindow janela;
+        auto *area = new QMdiArea;
+        janela.setCentralWidget(area);
+        QPointer<QMdiSubWindow> sw = area->addSubWindow(c.teimosa ? new TelaTeimosa : new QWidget);
+        sw->setAttribute(Qt::WA_DeleteOnClose);
+        janela.show();
+        respostaTelas = c.resposta;
+        mensagens.clear();
+        restaura(t, arquivo);
+        EXPECT_EQ(t.UltimaRestauracaoOk, c.restaura) << t.UltimaMensagem.toStdString();
+        EXPECT_EQ(sw.isNull(), c.restaura);
+        ASSERT_TRUE(dm().Conectado());
+        EXPECT_EQ(linhas(), c.restaura ? 20 : 0);
+        if (!c.restaura) {
+            EXPECT_TRUE(t.UltimaMensagem.contains("Feche as outras telas")) << t.UltimaMensagem.toStdString();
+        }
+    }
+    EXPECT_EQ(
+        QDir(glbPastaBaseDados).entryList({"*kvanterior*", ".kvrestauro*"}, QDir::AllEntries | QDir::Hidden),
+        QStringList());
+}
+
+TEST_F(TelasBackup, TitulosEAgendaDasDuasTelas)
+{
+    glbDiasBackup = "7";
+    glbProximoBackup = "01/01/2024";
+    Tf2KVBackup t;
+    EXPECT_TRUE(QRegularExpression("^\\w*_\\d{8}_\\d{6}\\.qxk$").match(t.edtTituloBackup->text()).hasMatch())
+        << t.edtTituloBackup->text().toStdString();
+    EXPECT_TRUE(t.listBackup->count() >= 2); // the database and the photograph
+    for (const auto &[digitado, gravado] : {std::pair{"copia", "copia.qxk"}, std::pair{"", "Backup.qxk"},
+                                            std::pair{"dados.zip", "dados.qxk"}}) {
+        fazBackup(t, digitado);
+        EXPECT_EQ(t.edtTituloBackup->text(), gravado);
+        EXPECT_TRUE(QFileInfo::exists(glbPastaBackup + gravado));
+    }
+    EXPECT_EQ(glbProximoBackup, QDate::currentDate().addDays(7).toString("dd/MM/yyyy"));
+
+    glbProximoBackup = "0";
+    TfBackupRestore s;
+    s.show();
+    EXPECT_FALSE(s.property("BackupRealizado").toBool());
+    s.edBackupTitulo->setText("dados.zip");
+    s.btnIniciarBackupClick();
+    EXPECT_EQ(s.edBackupTitulo->text(), "dados.qxk");
+    EXPECT_TRUE(s.property("BackupRealizado").toBool());
+    EXPECT_EQ(glbProximoBackup, "0");
+    // the simple restore puts every entry, by name, into the database folder
+    dm().ComandoExec("delete from TesteBackup");
+    s.listRestore->setCurrentItem(s.listRestore->findItems("dados.qxk", Qt::MatchExactly).value(0));
+    s.listRestoreClick();
+    s.btnRecuperarBackupClick();
+    EXPECT_TRUE(s.UltimaRestauracaoOk) << s.UltimaMensagem.toStdString();
+    EXPECT_EQ(linhas(), 20);
+
+    // a backup that fails is no backup made
+    TfBackupRestore f;
+    f.show();
+    f.edBackupDestino->setText("/proc/nao-gravavel/");
+    f.btnIniciarBackupClick();
+    EXPECT_FALSE(f.property("BackupRealizado").toBool());
+    EXPECT_TRUE(f.UltimaMensagem.startsWith("O backup não foi concluído"));
+}
+
+} // namespace

@@ -1,0 +1,234 @@
+// The self-extracting backup: written by the advanced backup screen from the
+// extractor program just built, then read by the extractor's window from a
+// copy in another folder.
+#include "backup/qxAutoExtrator.h"
+#include "backup/u2KVBackup.h"
+#include "extractor/uMain.h"
+#include "foundation/kvDialogos.h"
+#include "foundation/uGlobal.h"
+#include "tests/backup/archivefixtures.h"
+#include "tests/testsupport.h"
+
+#include <QCheckBox>
+#include <QDir>
+#include <QDirIterator>
+#include <QFile>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QProcess>
+#include <QRadioButton>
+#include <QTemporaryDir>
+#include <QTreeWidget>
+#include <gtest/gtest.h>
+
+namespace {
+
+QStringList arquivosDe(const QString &pasta)
+{
+    QStringList r;
+    QDirIterator it(pasta, QDir::Files | QDir::Hidden, QDirIterator::Subdirectories);
+    while (it.hasNext())
+        r << QDir(pasta).relativeFilePath(it.next());
+    r.sort();
+    return r;
+}
+
+class AutoExtrator : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        CriaPastas(); // the database and backup folders inside the temporary program folder
+        ASSERT_TRUE(QFile::copy(QStringLiteral(KV_ZELNOR_SFX2), Tf2KVPadraoBackup::ArquivoExtrator()));
+        DefineRespondedorMensagem([this](TTipoMensagem, const QString &, const QString &t, int) {
+            mensagens << t;
+            return int(mrYes);
+        });
+        kvtest::gravaArquivo(glbPastaBaseDados + "Kelvaran.db", kvbackup::bytesTexto(70000));
+        kvtest::gravaArquivo(glbPastaBaseDados + "foto.jpg", kvbackup::bytesAleatorios(20000, 3));
+        kvtest::gravaArquivo(glbPastaBaseDados + "vazio.bmp", QByteArray());
+    }
+    void TearDown() override { DefineRespondedorMensagem(nullptr); }
+
+    // The self-extracting backup of the database folder, moved to another folder.
+    QString geraECopia(const QString &outra)
+    {
+        Tf2KVBackup t;
+        t.chkAutoExtrator->setChecked(true);
+        t.edtTituloBackup->setText("copia");
+        t.btnIniciarBackupClick();
+        EXPECT_TRUE(t.UltimoBackupOk) << t.UltimaMensagem.toStdString();
+        const QString gerado = glbPastaBackup + "copia.qxk.exe";
+        const QString copia = outra + "/copia.qxk.exe";
+        EXPECT_TRUE(QFile::copy(gerado, copia));
+        return copia;
+    }
+
+    kvtest::PastaProgramaTemporaria programa;
+    QStringList mensagens;
+};
+
+TEST_F(AutoExtrator, ArquivoEhOExtratorSeguidoDoBackupEDoDeslocamento)
+{
+    Tf2KVBackup t;
+    t.chkAutoExtrator->setChecked(true);
+    t.edtTituloBackup->setText("copia");
+    t.btnIniciarBackupClick();
+    ASSERT_TRUE(t.UltimoBackupOk) << t.UltimaMensagem.toStdString();
+    const QByteArray extrator = kvtest::leArquivo(QStringLiteral(KV_ZELNOR_SFX2));
+    const QString nome = glbPastaBackup + "copia.qxk.exe";
+    const QByteArray sfx = kvtest::leArquivo(nome);
+    const qint32 s = qint32(extrator.size());
+    ASSERT_GT(sfx.size(), s + 4);
+    EXPECT_EQ(sfx.left(s), extrator);
+    EXPECT_EQ(qFromLittleEndian<qint32>(sfx.constData() + sfx.size() - 4), s);
+    // the archive's header: its own name, then the catalog entry first
+    const QString cabecalho = QFileInfo(nome).absoluteFilePath();
+    EXPECT_EQ(sfx.mid(s, 4 + 2 * cabecalho.size()), kvbackup::nomeQx(cabecalho));
+    EXPECT_TRUE(QFileInfo(nome).permissions() & QFileDevice::ExeOwner);
+    QFile f(nome);
+    ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+    EXPECT_EQ(qxAutoExtrator::LocalizaArquivo(f), s);
+
+    // it is listed and read on the restore side, never run
+    t.edtPastaBackup->setText(glbPastaBackup);
+    t.PreencheListaRestore(glbPastaBackup);
+    t.listRestore->setCurrentItem(t.listRestore->findItems("copia.qxk.exe", Qt::MatchExactly).value(0));
+    t.listRestoreDblClick();
+    EXPECT_EQ(t.listViewArquivos->topLevelItemCount(), 3);
+    EXPECT_EQ(t.edtConteudo->text(), "Total: 3 arquivos, 90000 bytes");
+
+    // a backup that fails leaves no ".exe" behind
+    QFile::remove(Tf2KVPadraoBackup::ArquivoExtrator());
+    t.edtTituloBackup->setText("falha");
+    t.btnIniciarBackupClick();
+    EXPECT_FALSE(t.UltimoBackupOk);
+    EXPECT_FALSE(QFileInfo::exists(glbPastaBackup + "falha.qxk.exe"));
+    EXPECT_TRUE(t.UltimaMensagem.startsWith("O backup não foi concluído"));
+}
+
+TEST_F(AutoExtrator, ExtratorCopiadoListaERestauraNaPastaIndicada)
+{
+    QTemporaryDir outra, saida;
+    const QString copia = geraECopia(outra.path());
+    zelnor::TfMain janela(copia);
+    QStringList avisos;
+    janela.Mensagem = [&](const QString &m) { avisos << m; };
+    janela.Carrega();
+    ASSERT_EQ(janela.ListView->topLevelItemCount(), 3);
+    EXPECT_EQ(janela.StatusBar1->text(), "Total: 3 arquivos, 90000 bytes");
+    EXPECT_TRUE(janela.radPastaIndicada->isChecked());
+
+    // nothing marked: everything; twice in a row works
+    janela.edPastaIndicada->setText(saida.path());
+    for (int vez = 0; vez < 2; ++vez) {
+        ASSERT_TRUE(janela.btnExtrairClick()) << avisos.join('|').toStdString();
+        EXPECT_EQ(janela.ArquivosGravados, 3);
+        EXPECT_EQ(janela.StatusBar2->text(), "Extração concluída!");
+    }
+    EXPECT_EQ(arquivosDe(saida.path()), QStringList({"Kelvaran.db", "foto.jpg", "vazio.bmp"}));
+    EXPECT_EQ(kvtest::leArquivo(saida.filePath("foto.jpg")), kvtest::leArquivo(glbPastaBaseDados + "foto.jpg"));
+
+    // one marked: only that one
+    QTemporaryDir so;
+    janela.edPastaIndicada->setText(so.path());
+    janela.ListView->findItems("foto.jpg", Qt::MatchExactly).value(0)->setSelected(true);
+    ASSERT_TRUE(janela.btnExtrairClick());
+    EXPECT_EQ(arquivosDe(so.path()), QStringList({"foto.jpg"}));
+
+    // the original folders only after the user confirms them
+    QFile::remove(glbPastaBaseDados + "foto.jpg");
+    janela.radPastaOriginal->setChecked(true);
+    janela.RadioClick();
+    QString pergunta;
+    janela.Confirma = [&](const QString &p) {
+        pergunta = p;
+        return false;
+    };
+    EXPECT_FALSE(janela.btnExtrairClick());
+    EXPECT_TRUE(pergunta.contains(QDir::cleanPath(glbPastaBaseDados)));
+    EXPECT_FALSE(QFileInfo::exists(glbPastaBaseDados + "foto.jpg"));
+    janela.Confirma = [](const QString &) { return true; };
+    EXPECT_TRUE(janela.btnExtrairClick());
+    EXPECT_TRUE(QFileInfo::exists(glbPastaBaseDados + "foto.jpg"));
+}
+
+TEST_F(AutoExtrator, DeslocamentoInvalidoEhRecusado)
+{
+    QTemporaryDir d;
+    const QByteArray extrator = kvtest::leArquivo(QStringLiteral(KV_ZELNOR_SFX2));
+    struct Caso
+    {
+        const char *nome;
+        QByteArray bytes;
+    };
+    const QByteArray lixo(300, 'x');
+    for (const Caso &c : {Caso{"sem_backup", extrator},
+                          Caso{"alem_do_fim", extrator + lixo + kvbackup::int32(qint32(extrator.size() + 100000))},
+                          Caso{"negativo", extrator + lixo + kvbackup::int32(-5)},
+                          Caso{"cabecalho_invalido", extrator + lixo + kvbackup::int32(qint32(extrator.size()))},
+                          Caso{"curto", QByteArray("abc")}}) {
+        SCOPED_TRACE(c.nome);
+        const QString nome = d.filePath(c.nome);
+        kvtest::gravaArquivo(nome, c.bytes);
+        zelnor::TfMain janela(nome);
+        QStringList avisos;
+        janela.Mensagem = [&](const QString &m) { avisos << m; };
+        janela.Carrega();
+        EXPECT_EQ(janela.DataOffset, -1);
+        EXPECT_EQ(janela.ListView->topLevelItemCount(), 0);
+        EXPECT_TRUE(avisos.join('|').contains("arquivo sem backup anexado"));
+        EXPECT_FALSE(janela.btnExtrair->isEnabled());
+    }
+}
+
+TEST_F(AutoExtrator, NomesComVoltaSaoRecusadosEAbsolutosFicamNaPastaEscolhida)
+{
+    // an archive made by hand with hostile names, appended to the extractor
+    using namespace kvbackup;
+    const QByteArray extrator = kvtest::leArquivo(QStringLiteral(KV_ZELNOR_SFX2));
+    QByteArray arquivo = nomeQx("x.qxk") + int32(30) + int32(3);
+    for (const char *n : {"../../fora1.txt", "/tmp/fora2.txt", "c:\\..\\fora3.txt"})
+        arquivo += nomeQx(QString::fromLatin1(n)) + int32(qint32(dos(2024, 5, 1, 10, 0, 0))) + assinaturaQx() +
+                   chunkZlib(QByteArray("conteudo!")) + int32(0);
+    arquivo += int32(0);
+    QTemporaryDir d, saida;
+    const QString nome = d.filePath("hostil.qxk.exe");
+    kvtest::gravaArquivo(nome, extrator + arquivo + int32(qint32(extrator.size())));
+    const QStringList antes = arquivosDe(d.path());
+
+    zelnor::TfMain janela(nome);
+    QStringList avisos;
+    janela.Mensagem = [&](const QString &m) { avisos << m; };
+    janela.Carrega();
+    ASSERT_GE(janela.DataOffset, 0);
+    const QString dentro = saida.filePath("dentro");
+    janela.edPastaIndicada->setText(dentro);
+    EXPECT_FALSE(janela.btnExtrairClick());
+    // a name climbing out with ".." is refused; an absolute one lands by its name
+    EXPECT_EQ(arquivosDe(saida.path()), QStringList({"dentro/fora2.txt"}));
+    EXPECT_EQ(avisos.filter("não pode ser restaurado nesse local").size(), 2) << avisos.join('|').toStdString();
+    EXPECT_EQ(janela.StatusBar2->text(), "Extração incompleta!");
+    EXPECT_EQ(arquivosDe(d.path()), antes);
+    EXPECT_FALSE(QFileInfo::exists("/tmp/fora2.txt") && kvtest::leArquivo("/tmp/fora2.txt") == "conteudo!");
+}
+
+TEST_F(AutoExtrator, ProgramaCopiadoAbreSozinho)
+{
+    QTemporaryDir outra;
+    const QString copia = geraECopia(outra.path());
+    QProcess p;
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.insert("QT_QPA_PLATFORM", "offscreen");
+    p.setProcessEnvironment(env);
+    p.setWorkingDirectory(outra.path());
+    p.start(copia, {});
+    ASSERT_TRUE(p.waitForStarted(5000)) << p.errorString().toStdString();
+    // it stays open with its window; a missing library or a crash ends it
+    EXPECT_FALSE(p.waitForFinished(1500)) << p.readAllStandardError().toStdString();
+    p.kill();
+    p.waitForFinished(3000);
+}
+
+} // namespace

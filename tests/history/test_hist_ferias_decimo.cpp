@@ -1,0 +1,255 @@
+// The vacation and 13th-salary histories: the issue dates the vacation
+// documents propose and the start month they take, the instalment figures
+// and lines of a 13th salary, each worksheet read back with a net equal to
+// the payslip's, and the deletes with their dependent rows in one
+// transaction, on both engines.
+#include "components/qxEdit.h"
+#include "data/udmKelvaran.h"
+#include "foundation/kvDialogos.h"
+#include "foundation/uGlobal.h"
+#include "history/uHistDecimo.h"
+#include "history/uHistFerias.h"
+#include "reports/udmRave.h"
+#include "tests/data/kvBancoTeste.h"
+#include "tests/registry/falhasProvocadas.h"
+#include "tests/rules/regrasFixtures.h"
+#include "tests/testsupport.h"
+#include "tests/xlsxLido.h"
+
+#include <QCheckBox>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTest>
+#include <QTreeWidget>
+#include <gtest/gtest.h>
+
+using namespace kvtest;
+
+namespace {
+
+class HistFeriasDecimo : public TesteDoisMotores
+{
+protected:
+    void SetUp() override
+    {
+        TesteDoisMotores::SetUp();
+        if (IsSkipped() || HasFailure())
+            return;
+        pasta = std::make_unique<PastaProgramaTemporaria>();
+        CriaPastas();
+        dm().EstruturaBaseDados();
+        LeConfiguracoes();
+        fdmKelvaran = &dm();
+        rave = std::make_unique<TfdmRave>();
+        rave->SetDataModule(&dm());
+        fdmRave = rave.get();
+        Empregador(dm(), 1, "SP");
+        Empregado(dm(), 1, 1, QDate(2020, 1, 1), 3000);
+        DefineRespondedorMensagem([this](TTipoMensagem, const QString &, const QString &t, int padrao) {
+            mensagens << t;
+            return padrao == mrOk ? mrOk : mrYes;
+        });
+        DefineAbridorArquivos([](const QString &) { return true; });
+        // the documents as the preview window receives them
+        DefineJanelasRelatorio(
+            [this](std::unique_ptr<TRelatorioMemoria> r, const QString &) {
+                previas << r->Documento().Textos().join("|");
+            },
+            {});
+    }
+    void TearDown() override
+    {
+        DefineRespondedorMensagem({});
+        DefineAbridorArquivos({});
+        DefineJanelasRelatorio({}, {});
+        glbReportDate = "0";
+        fdmRave = nullptr;
+        rave.reset();
+        fdmKelvaran = nullptr;
+        TesteDoisMotores::TearDown();
+        pasta.reset();
+    }
+    template <typename T> std::unique_ptr<T> abre()
+    {
+        auto t = std::make_unique<T>(nullptr, &dm());
+        t->setAttribute(Qt::WA_DeleteOnClose, false);
+        t->resize(1200, 640);
+        t->show();
+        t->activateWindow();
+        EXPECT_TRUE(QTest::qWaitForWindowActive(t.get()));
+        return t;
+    }
+    int conta(const QString &sql) { return dm().ComandoSelect(sql).toInt(); }
+
+    // A vacation starting 15/07/2024, in two fractions, stored under its
+    // start month as the vacation processing stores it.
+    void ferias()
+    {
+        for (int fracao : {1, 2})
+            Insere(dm(), "Ferias",
+                   {{"Matricula", 1}, {"Ano", 2024}, {"Mes", 7}, {"Fracao", fracao},
+                    {"Dt_Ini_Ferias", QDate(2024, 7, 15)}, {"Dt_Fim_Ferias", QDate(2024, 7, 24)},
+                    {"Dt_Ini_Aquisic", QDate(2023, 1, 1)}, {"Dt_Fim_Aquisic", QDate(2023, 12, 31)},
+                    {"Salario_Ferias", 1000.0}, {"Adicional", 333.33}, {"Abono_Pec", 500.0},
+                    {"Vr_Adicional_Abono", 166.67}, {"Repouso", 40.0}, {"Vlr_INSS_Emp", 150.0},
+                    {"Imposto_Renda", 20.0}, {"Descontos", 10.0}, {"Ic_Processamento", 1}});
+    }
+
+    std::unique_ptr<PastaProgramaTemporaria> pasta;
+    std::unique_ptr<TfdmRave> rave;
+    QStringList mensagens, previas;
+};
+
+TEST_P(HistFeriasDecimo, FeriasDatasDeEmissaoMesDoInicioEPlanilha)
+{
+    ferias();
+    auto t = abre<TfHistFerias>();
+    ASSERT_EQ(t->qryHistorico()->RecordCount(), 2);
+    t->Paginas->setCurrentWidget(t->tabDetail);
+    const int n = t->listContracheque->topLevelItemCount();
+    ASSERT_GT(n, 3);
+    const QTreeWidgetItem *liquido = t->listContracheque->topLevelItem(n - 1);
+    const double netoLista = 1000 + 333.33 + 500 + 166.67 + 40 - 150 - 20 - 10;
+    EXPECT_EQ(liquido->text(1).trimmed(), "1.860,00");
+    // the paid rest carries no incidence letters
+    for (int i = 0; i < n; ++i)
+        if (t->listContracheque->topLevelItem(i)->text(0).startsWith("Repouso"))
+            EXPECT_EQ(t->listContracheque->topLevelItem(i)->text(3), "");
+
+    QStringList propostas;
+    t->PerguntaDataEmissao = [&](const QString &padrao) {
+        propostas << padrao;
+        return padrao;
+    };
+    glbReportDate = "3";
+    t->chkNotificacao->setChecked(true);
+    QTest::mouseClick(t->btnVisualizar, Qt::LeftButton);
+    t->chkContrachequeGeral->setChecked(true);
+    QTest::mouseClick(t->btnVisualizar, Qt::LeftButton);
+    EXPECT_EQ(propostas, QStringList({"15/06/2024", "13/07/2024"}));
+    // the notice of the row's employee and vacation, dated as proposed
+    ASSERT_EQ(previas.size(), 2) << mensagens.join("/").toStdString();
+    for (const char *texto : {"Empregado 1", "15/07/2024", "15/06/2024"})
+        EXPECT_TRUE(previas.first().contains(texto)) << texto << "\n" << previas.first().toStdString();
+
+    // a virtual processing issues nothing
+    dm().ComandoExec("update Ferias set Ic_Processamento = 2");
+    t->AtualizaDados = true;
+    t->FormActivate();
+    const qsizetype antes = previas.size();
+    t->chkNotificacao->setChecked(true);
+    QTest::mouseClick(t->btnVisualizar, Qt::LeftButton);
+    EXPECT_EQ(previas.size(), antes);
+    EXPECT_TRUE(mensagens.contains("Processamento de férias virtual! Operação não permitida."));
+
+    // the worksheet: 26 columns, the allowance's third among the credits
+    QTest::mouseClick(t->btnExcel, Qt::LeftButton);
+    const TPlanilhaLida p = LePlanilha(t->ArquivoPlanilha());
+    ASSERT_TRUE(p.Aberta);
+    EXPECT_TRUE(t->ArquivoPlanilha().endsWith("Historico_Ferias.xlsx"));
+    QStringList cabecalhos;
+    for (int c = 1; c <= 26; ++c)
+        cabecalhos << p.Celula(6, c);
+    EXPECT_EQ(cabecalhos, CabecalhosHistFerias());
+    EXPECT_EQ(p.Celula(6, 11), "Terço Constitucional Abono");
+    EXPECT_EQ(p.Celula(7, 5), "15/07/2024");
+    EXPECT_NEAR(p.Celula(7, 26).toDouble(), netoLista, 0.005);
+}
+
+TEST_P(HistFeriasDecimo, FeriasExclusaoDaFracaoComAcertosNumaTransacao)
+{
+    ferias();
+    int numero = 0;
+    auto acerto = [&](const QDate &data, const char *descricao) {
+        Insere(dm(), "Reg_Finc", {{"Data", data}, {"Numero", ++numero}, {"Matricula", 1}, {"Valor", 10.0},
+                                  {"Categoria", "C"}, {"Descricao", QString::fromUtf8(descricao)}});
+    };
+    acerto(QDate(2024, 7, 15), "Férias 7/2024 - Acerto automático");
+    acerto(QDate(2024, 7, 24), "Férias 7/2024 - Acerto reajuste salarial");
+    acerto(QDate(2024, 7, 15), "Férias 6/2024 - Acerto automático");
+    Insere(dm(), "GPS", {{"Matricula", 1}, {"Ano_Ref", 2024}, {"Mes_Ref", 7}, {"Ano_Rec", 2024}, {"Mes_Rec", 7},
+                         {"Referencia", 2}});
+    auto t = abre<TfHistFerias>();
+    FalhaProvocada(dm(), "falha_ferias", "Ferias", "DELETE", "OLD.Fracao = 1");
+    QTest::mouseClick(t->btnExcluir, Qt::LeftButton);
+    EXPECT_TRUE(mensagens.last().startsWith("Erro ao excluir o registro!"));
+    EXPECT_EQ(conta("select count(*) from Reg_Finc"), 3);
+    EXPECT_EQ(conta("select count(*) from GPS"), 1);
+    RemoveFalha(dm(), "falha_ferias");
+
+    t->qryHistorico()->First();
+    QTest::mouseClick(t->btnExcluir, Qt::LeftButton);
+    EXPECT_EQ(conta("select count(*) from Ferias"), 1);
+    EXPECT_EQ(conta("select count(*) from GPS"), 0);
+    EXPECT_EQ(dm().ComandoSelect("select Descricao from Reg_Finc"), "Férias 6/2024 - Acerto automático");
+    EXPECT_EQ(t->qryHistorico()->RecordCount(), 1);
+}
+
+TEST_P(HistFeriasDecimo, DecimoParcelasLinhasPlanilhaEExclusao)
+{
+    Insere(dm(), "Pg_13Sal", {{"Matricula", 1}, {"Ano", 2024}, {"Mes_Parcela_1", 11}, {"Mes_Parcela_2", 12},
+                              {"Vlr_Parcela_1", 1000.0}, {"Vlr_Parcela_2", 2000.0}, {"Hora_Extra_Diurna", 300.0},
+                              {"Qt_Hora_Extra_Diurna", 10.0}, {"Reposicao_INSS", 50.0}, {"Vlr_INSS_Emp", 220.0},
+                              {"Imposto_Renda", 30.0}});
+    Insere(dm(), "Pg_13Sal", {{"Matricula", 1}, {"Ano", 2023}, {"Mes_Parcela_1", 11}, {"Mes_Parcela_2", 0},
+                              {"Vlr_Parcela_1", 800.0}, {"Vlr_Parcela_2", 0.0}});
+    Insere(dm(), "GPS", {{"Matricula", 1}, {"Ano_Ref", 2024}, {"Mes_Ref", 12}, {"Ano_Rec", 2024}, {"Mes_Rec", 12},
+                         {"Referencia", 3}});
+    for (int r : {21, 22})
+        Insere(dm(), "Simples", {{"Matricula", 1}, {"Ano", 2024}, {"Mes", r == 21 ? 11 : 12}, {"Id_Referencia", r}});
+    auto t = abre<TfHistDecimo>();
+    ASSERT_EQ(t->qryHistorico()->RecordCount(), 2);
+    TEditBuffer *q = t->qryHistorico();
+    for (q->First(); q->AsInteger("Ano") != 2024; q->Next())
+        ;
+    t->Paginas->setCurrentWidget(t->tabDetail);
+    EXPECT_EQ(t->edVrParc1->text().trimmed(), "1.000,00");
+    EXPECT_EQ(t->edVrParc2->text().trimmed(), "1.300,00");
+    EXPECT_EQ(t->edVrLiquido->text().trimmed(), "2.100,00");
+    const int n = t->listContracheque->topLevelItemCount();
+    ASSERT_GE(n, 3);
+    EXPECT_EQ(t->listContracheque->topLevelItem(n - 1)->text(1).trimmed(), "2.100,00");
+    EXPECT_EQ(t->listContracheque->topLevelItem(0)->text(3), "N");
+
+    // the DAE mirror of the second instalment
+    t->chkSegundaParcela->setChecked(true);
+    t->chkEspelhoDAE->setChecked(true);
+    QTest::mouseClick(t->btnVisualizar, Qt::LeftButton);
+    ASSERT_EQ(previas.size(), 1) << mensagens.join("/").toStdString();
+    for (const char *texto : {"Empregado 1", "Dezembro/2024"})
+        EXPECT_TRUE(previas.first().contains(texto)) << texto << "\n" << previas.first().toStdString();
+
+    // the worksheet's net per row, whatever row the detail shows
+    QTest::mouseClick(t->btnExcel, Qt::LeftButton);
+    const TPlanilhaLida p = LePlanilha(t->ArquivoPlanilha());
+    ASSERT_TRUE(p.Aberta);
+    QStringList cabecalhos;
+    for (int c = 1; c <= 11; ++c)
+        cabecalhos << p.Celula(6, c);
+    EXPECT_EQ(cabecalhos, CabecalhosHistDecimo());
+    QStringList liquidos{p.Celula(7, 11), p.Celula(8, 11)};
+    liquidos.sort();
+    EXPECT_EQ(liquidos, QStringList({"2100", "800"}));
+
+    // only the first instalment: the second cannot be printed
+    for (q->First(); q->AsInteger("Ano") != 2023; q->Next())
+        ;
+    t->CarregaContracheque();
+    EXPECT_EQ(t->edVrParc2->text().trimmed(), "0,00");
+    EXPECT_EQ(t->edVrLiquido->text().trimmed(), "800,00");
+    QTest::mouseClick(t->btnImprimir, Qt::LeftButton);
+    EXPECT_EQ(mensagens.last(), "Não há dados disponíveis para a operação!");
+    EXPECT_EQ(previas.size(), 1);
+
+    // the delete of 2024 takes its December GPS row and Simples 21 and 22
+    for (q->First(); q->AsInteger("Ano") != 2024; q->Next())
+        ;
+    QTest::mouseClick(t->btnExcluir, Qt::LeftButton);
+    EXPECT_EQ(conta("select count(*) from Pg_13Sal"), 1);
+    EXPECT_EQ(conta("select count(*) from GPS"), 0);
+    EXPECT_EQ(conta("select count(*) from Simples"), 0);
+}
+
+KV_INSTANCIA_DOIS_MOTORES(HistFeriasDecimo);
+
+} // namespace

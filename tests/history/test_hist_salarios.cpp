@@ -1,0 +1,404 @@
+// The salary history: the list (only active employees when asked), the
+// payslip lines rebuilt for a stored month against the salary engine's
+// preview of that month, the delete with its dependent rows in one
+// transaction, the worksheet read back and the reprint of the four
+// documents, on both engines.
+#include "data/kvMemTable.h"
+#include "data/udmKelvaran.h"
+#include "foundation/kvDialogos.h"
+#include "foundation/kvExcecao.h"
+#include "foundation/kvArquivos.h"
+#include "foundation/uGlobal.h"
+#include "history/uHistSalarios.h"
+#include "payroll/uCalculoSalario.h"
+#include "reports/udmRave.h"
+#include "screens/uListaAba.h"
+#include "tests/data/kvBancoTeste.h"
+#include "tests/registry/falhasProvocadas.h"
+#include "tests/rules/regrasFixtures.h"
+#include "tests/testsupport.h"
+#include "tests/xlsxLido.h"
+
+#include <QCheckBox>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTest>
+#include <QTreeWidget>
+#include <gtest/gtest.h>
+
+using namespace kvtest;
+
+namespace {
+
+class HistSalarios : public TesteDoisMotores
+{
+protected:
+    void SetUp() override
+    {
+        TesteDoisMotores::SetUp();
+        if (IsSkipped() || HasFailure())
+            return;
+        pasta = std::make_unique<PastaProgramaTemporaria>();
+        CriaPastas();
+        dm().EstruturaBaseDados();
+        LeConfiguracoes();
+        fdmKelvaran = &dm();
+        Empregador(dm(), 1, "SP");
+        for (int m : {1, 2})
+            Insere(dm(), "Empregad",
+                   {{"Matricula", m}, {"Codigo", 1}, {"Nome", QStringLiteral("Empregado %1").arg(m)},
+                    {"Dt_Admissao", QDate(2020, 1, 1)}, {"Dt_FGTS", QDate(2020, 1, 1)}, {"Salario", 2200.0},
+                    {"Carga_Horaria_Semanal", 44}});
+        dm().ComandoExec("update Empregad set Dt_Demissao = ? where Matricula = 2", {QDate(2024, 6, 30)});
+        mensagens.clear();
+        DefineRespondedorMensagem([this](TTipoMensagem, const QString &, const QString &t, int padrao) {
+            mensagens << t;
+            return padrao == mrOk ? mrOk : resposta;
+        });
+        DefineAbridorArquivos([this](const QString &a) {
+            abertos << a;
+            return true;
+        });
+    }
+    void TearDown() override
+    {
+        DefineRespondedorMensagem({});
+        DefineAbridorArquivos({});
+        DefineJanelasRelatorio({}, {});
+        fdmRave = nullptr;
+        fdmKelvaran = nullptr;
+        TesteDoisMotores::TearDown();
+        pasta.reset();
+    }
+
+    // A stored month with its GPS (reference 4) and Simples (reference 10) rows.
+    void pagamento(int m, int ano, int mes, double salario, double inss)
+    {
+        Insere(dm(), "Pagm_Sal",
+               {{"Matricula", m}, {"Ano", ano}, {"Mes", mes}, {"Salario", salario}, {"Qt_Dias_Salario", 30},
+                {"Vlr_INSS_Emp", inss}});
+        Insere(dm(), "GPS", {{"Matricula", m}, {"Ano_Ref", ano}, {"Mes_Ref", mes}, {"Ano_Rec", ano}, {"Mes_Rec", mes},
+                             {"Referencia", 4}, {"Vlr_INSS_Emp", inss}});
+        Insere(dm(), "Simples", {{"Matricula", m}, {"Ano", ano}, {"Mes", mes}, {"Id_Referencia", 10}});
+    }
+    int conta(const QString &tabela, int m)
+    {
+        return dm().ComandoSelect("select count(*) from " + tabela + " where Matricula = ?", {m}).toInt();
+    }
+
+    std::unique_ptr<TfHistSalarios> abre()
+    {
+        auto t = std::make_unique<TfHistSalarios>(nullptr, &dm());
+        t->setAttribute(Qt::WA_DeleteOnClose, false);
+        t->resize(1200, 640);
+        t->show();
+        t->activateWindow();
+        EXPECT_TRUE(QTest::qWaitForWindowActive(t.get()));
+        return t;
+    }
+    // Moves the list to the row of an employee's month.
+    void vaiPara(TfHistSalarios &t, int m, int mes)
+    {
+        TEditBuffer *q = t.qryHistorico();
+        for (q->First();; q->Next()) {
+            if (q->AsInteger("Matricula") == m && q->AsInteger("Mes") == mes)
+                return;
+            ASSERT_FALSE(q->Eof()) << "mês não listado";
+        }
+    }
+
+    std::unique_ptr<PastaProgramaTemporaria> pasta;
+    QStringList mensagens, abertos;
+    int resposta = mrYes;
+};
+
+TEST_P(HistSalarios, ListaSomenteAtivosGuardadaPorTela)
+{
+    pagamento(1, 2024, 3, 2200, 165);
+    pagamento(2, 2024, 3, 2200, 165);
+    pagamento(1, 2024, 4, 2200, 165);
+    auto t = abre();
+    EXPECT_EQ(t->windowTitle(), "Histórico Salários");
+    EXPECT_EQ(t->qryHistorico()->RecordCount(), 3);
+    EXPECT_EQ(t->qryHistorico()->AsString("Nome").left(9), "Empregado");
+
+    QTest::mouseClick(t->chkSomenteAtivos, Qt::LeftButton);
+    EXPECT_EQ(t->qryHistorico()->RecordCount(), 2);
+    QString ativos;
+    LeIni(glbArquivoIni, "Preferences", "AtivosfHistSalarios", QString(), ativos);
+    EXPECT_EQ(ativos, "1");
+    t->close();
+
+    // a new screen reads the choice again; one employee's history
+    auto outra = std::make_unique<TfHistSalarios>(nullptr, &dm());
+    outra->setAttribute(Qt::WA_DeleteOnClose, false);
+    outra->Matricula = "2";
+    outra->show();
+    EXPECT_TRUE(outra->chkSomenteAtivos->isChecked());
+    EXPECT_EQ(outra->qryHistorico()->RecordCount(), 0);
+    // an empty list: an empty detail, and nothing to print
+    outra->Paginas->setCurrentWidget(outra->tabDetail);
+    EXPECT_EQ(outra->listContracheque->topLevelItemCount(), 0);
+    QTest::mouseClick(outra->btnVisualizar, Qt::LeftButton);
+    EXPECT_EQ(mensagens, QStringList({"Não há dados disponíveis para a operação!"}));
+    QTest::mouseClick(outra->chkSomenteAtivos, Qt::LeftButton);
+    EXPECT_EQ(outra->qryHistorico()->RecordCount(), 1);
+}
+
+// A month with vacation days, overtime at two percentages, night premium,
+// movements, an absence and lateness: the rebuilt lines are the engine's.
+TEST_P(HistSalarios, LinhasIguaisAsDaPreviaDoMes)
+{
+    FaixaINSS(dm(), QDate(2024, 1, 1), 1, 0, 9000, 7.5, 8, 0);
+    HoraExtraValores(dm(), 1, QDate(2024, 3, 5), "D", 2, 50, 0, 30.0, 6.0);
+    HoraExtraValores(dm(), 1, QDate(2024, 3, 6), "N", 1, 50, 0, 15.0, 3.0);
+    AdNoturnoLinha(dm(), 1, 2024, 3, 4, 4, 20, 8.0, 1.6);
+    Falta(dm(), 1, QDate(2024, 3, 12));
+    auto movimento = [&](const QDate &data, int numero, const char *categoria, const char *descricao, double valor) {
+        Insere(dm(), "Reg_Finc", {{"Data", data}, {"Numero", numero}, {"Matricula", 1}, {"Valor", valor},
+                                  {"Categoria", categoria}, {"Descricao", QString::fromUtf8(descricao)},
+                                  {"Ic_INSS", "S"}, {"Ic_IRRF", "N"}, {"Ic_FGTS", "S"}});
+    };
+    movimento(QDate(2024, 3, 4), 1, "C", "Gratificação", 100);
+    movimento(QDate(2024, 3, 7), 2, "C", "Salário complementar", 50);
+    movimento(QDate(2024, 3, 8), 1, "D", "Empréstimo", 80);
+    movimento(QDate(2024, 3, 9), 2, "D", "(Adiantamento Salarial)", 300);
+    // ten vacation days at the end of the month
+    FeriasLinha(dm(), 1, 2024, 3, QDate(2024, 3, 22), QDate(2024, 3, 31), 10);
+    dm().ComandoExec("update Ferias set Salario_Ferias = 733.33, Adicional = 244.44, Dt_Ini_Aquisic = ?, "
+                     "Dt_Fim_Aquisic = ?, Ic_Processamento = 1 where Matricula = 1",
+                     {QDate(2022, 1, 1), QDate(2022, 12, 31)});
+
+    TCalculoSalario c(dm(), "2024", "3");
+    c.Entrada = TCalculoSalario::CarregaEmpregado(dm(), "1", "2024", "3");
+    ASSERT_TRUE(c.Processa());
+    const QList<TLinhaPrevia> previa = c.MontaPrevia();
+    const QList<TLinhaHistorico> historico = ContrachequeHistSalario(dm(), "1", "2024", "3");
+
+    QStringList esperado, obtido;
+    for (const TLinhaPrevia &l : previa)
+        esperado << QString::number(l.Credito, 'f', 2) + "|" + QString::number(l.Debito, 'f', 2) + "|" + l.INSS +
+                        l.IRRF + l.FGTS;
+    for (const TLinhaHistorico &l : historico)
+        obtido << QString::number(l.Credito, 'f', 2) + "|" + QString::number(l.Debito, 'f', 2) + "|" + l.INSS +
+                      l.IRRF + l.FGTS;
+    esperado.sort();
+    obtido.sort();
+    EXPECT_EQ(obtido, esperado);
+    // every caption of the preview opens a line of the history (which adds
+    // the quantities of absences and lateness)
+    for (const TLinhaPrevia &l : previa)
+        EXPECT_TRUE(std::any_of(historico.begin(), historico.end(),
+                                [&](const TLinhaHistorico &h) { return h.Descricao.startsWith(l.Descricao); }))
+            << l.Descricao.toStdString();
+    QStringList textos;
+    for (const TLinhaHistorico &l : historico)
+        textos << l.Descricao;
+    EXPECT_TRUE(textos.contains("Horas Extras Diurnas (2,00 horas a 50,00% )")) << textos.join(" / ").toStdString();
+    EXPECT_TRUE(textos.contains("Horas Extras Noturnas (1,00 hora a 50,00% )")) << textos.join(" / ").toStdString();
+    EXPECT_TRUE(textos.contains("Salário complementar")) << textos.join(" / ").toStdString();
+    EXPECT_FALSE(textos.join("|").contains("(Adiantamento Salarial)")) << textos.join(" / ").toStdString();
+    EXPECT_EQ(historico.last().Credito, c.R.ValorLiquido);
+
+    // the screen shows the same lines on its detail tab
+    auto t = abre();
+    vaiPara(*t, 1, 3);
+    t->Paginas->setCurrentWidget(t->tabDetail);
+    ASSERT_EQ(t->listContracheque->topLevelItemCount(), historico.size());
+    EXPECT_EQ(t->listContracheque->topLevelItem(0)->text(0), historico.first().Descricao);
+    EXPECT_EQ(t->prvTsDebitos, QStringList({"Empréstimo;80,00"}));
+    EXPECT_DOUBLE_EQ(t->prvMovimentoSalario, 50);
+}
+
+TEST_P(HistSalarios, ExclusaoComLinhasDependentesNumaTransacao)
+{
+    pagamento(1, 2024, 1, 2200, 165);
+    pagamento(1, 2024, 2, 2200, 165);
+    int numero = 0;
+    auto acerto = [&](const QDate &data, const char *descricao) {
+        Insere(dm(), "Reg_Finc", {{"Data", data}, {"Numero", ++numero}, {"Matricula", 1}, {"Valor", 10.0},
+                                  {"Categoria", "C"}, {"Descricao", QString::fromUtf8(descricao)}});
+    };
+    acerto(QDate(2024, 1, 1), "Acerto Décimo 2023 - Média");
+    acerto(QDate(2024, 1, 1), "Acerto Décimo 2022");
+    auto t = abre();
+    ASSERT_EQ(t->qryHistorico()->RecordCount(), 2);
+
+    // a failure half-way leaves every row in place
+    FalhaProvocada(dm(), "falha_simples", "Simples", "DELETE", "OLD.Mes = 1");
+    vaiPara(*t, 1, 1);
+    t->Paginas->setCurrentWidget(t->tabDetail);
+    QTest::mouseClick(t->btnExcluir, Qt::LeftButton);
+    ASSERT_EQ(mensagens.size(), 2);
+    EXPECT_EQ(mensagens.at(0), "Excluir o registro corrente?");
+    EXPECT_TRUE(mensagens.at(1).startsWith("Erro ao excluir o registro!"));
+    EXPECT_EQ(conta("Pagm_Sal", 1), 2);
+    EXPECT_EQ(conta("GPS", 1), 2);
+    EXPECT_EQ(conta("Simples", 1), 2);
+    EXPECT_EQ(conta("Reg_Finc", 1), 2);
+    RemoveFalha(dm(), "falha_simples");
+
+    // "No" deletes nothing
+    resposta = mrNo;
+    QTest::mouseClick(t->btnExcluir, Qt::LeftButton);
+    EXPECT_EQ(conta("Pagm_Sal", 1), 2);
+
+    // January goes with the previous year's adjustment dated 1 January
+    resposta = mrYes;
+    vaiPara(*t, 1, 1);
+    QTest::mouseClick(t->btnExcluir, Qt::LeftButton);
+    EXPECT_EQ(conta("Pagm_Sal", 1), 1);
+    EXPECT_EQ(conta("GPS", 1), 1);
+    EXPECT_EQ(conta("Simples", 1), 1);
+    EXPECT_EQ(dm().ComandoSelect("select Descricao from Reg_Finc where Matricula = 1"), "Acerto Décimo 2022");
+    EXPECT_EQ(t->qryHistorico()->RecordCount(), 1);
+}
+
+// A month as the salary processing stores it: the delete takes its GPS row
+// (reference 4), and the earlier month's waiting row that its guide had
+// collected waits again.
+TEST_P(HistSalarios, ExclusaoDoMesProcessadoLevaSuaGPS)
+{
+    FaixaINSS(dm(), QDate(2024, 1, 1), 1, 0, 9000, 7.5, 8, 0);
+    Insere(dm(), "GPS", {{"Matricula", 1}, {"Ano_Ref", 2024}, {"Mes_Ref", 2}, {"Referencia", 4}, {"Ano_Rec", 0},
+                         {"Mes_Rec", 0}, {"Vlr_INSS_Emp", 5.0}});
+    TCalculoSalario c(dm(), "2024", "3");
+    c.Entrada = TCalculoSalario::CarregaEmpregado(dm(), "1", "2024", "3");
+    ASSERT_TRUE(c.Processa());
+    auto gpsDoMes = [&] {
+        return dm().ComandoSelect("select count(*) from GPS where Matricula = 1 and Ano_Ref = 2024 and Mes_Ref = 3")
+            .toInt();
+    };
+    auto recolhimentoFevereiro = [&] {
+        return dm().ComandoSelect("select Ano_Rec * 100 + Mes_Rec from GPS where Matricula = 1 and Mes_Ref = 2").toInt();
+    };
+    ASSERT_EQ(gpsDoMes(), 1);
+    ASSERT_EQ(recolhimentoFevereiro(), 202403);
+
+    auto t = abre();
+    vaiPara(*t, 1, 3);
+    QTest::mouseClick(t->btnExcluir, Qt::LeftButton);
+    EXPECT_EQ(conta("Pagm_Sal", 1), 0);
+    EXPECT_EQ(gpsDoMes(), 0);
+    EXPECT_EQ(conta("Simples", 1), 0);
+    EXPECT_EQ(recolhimentoFevereiro(), 0);
+}
+
+TEST_P(HistSalarios, PlanilhaComAtrasosELiquidoDoContracheque)
+{
+    Insere(dm(), "Pagm_Sal",
+           {{"Matricula", 1}, {"Ano", 2024}, {"Mes", 5}, {"Salario", 2200.0}, {"Qt_Dias_Salario", 30},
+            {"Bonificacoes", 100.0}, {"Vlr_INSS_Emp", 172.5}, {"Vale_Transp", 132.0}, {"Faltas", 73.33},
+            {"Qt_Faltas", 1}, {"Vr_Horas_Atraso", 20.0}, {"Qt_Horas_Atraso", 2.0}, {"Descontos", 0.0}});
+    Insere(dm(), "Reg_Finc", {{"Data", QDate(2024, 5, 10)}, {"Numero", 1}, {"Matricula", 1}, {"Valor", 100.0},
+                              {"Categoria", "C"}, {"Descricao", QStringLiteral("Prêmio")}, {"Ic_INSS", "S"},
+                              {"Ic_IRRF", "S"}, {"Ic_FGTS", "S"}});
+    dm().ComandoExec("update Pagm_Sal set Salario = 2300 where Matricula = 1");
+    auto t = abre();
+    QTest::mouseClick(t->btnExcel, Qt::LeftButton);
+    ASSERT_EQ(abertos, QStringList({t->ArquivoPlanilha()}));
+    EXPECT_TRUE(t->ArquivoPlanilha().endsWith("Historico_Salarios.xlsx"));
+    const TPlanilhaLida p = LePlanilha(t->ArquivoPlanilha());
+    ASSERT_TRUE(p.Aberta);
+    EXPECT_EQ(p.Celula(1, 1), "LARTAVO");
+    EXPECT_EQ(p.Celula(3, 1), "Histórico Salários");
+    QStringList cabecalhos;
+    for (int c = 1; c <= 27; ++c)
+        cabecalhos << p.Celula(6, c);
+    EXPECT_EQ(cabecalhos, CabecalhosHistSalarios());
+    EXPECT_EQ(cabecalhos.at(22), "Atrasos");
+    EXPECT_EQ(p.Celula(7, 1), "Empregado 1");
+    EXPECT_EQ(p.Celula(7, 2), "1");
+    EXPECT_EQ(p.Tipos.value("B7"), "s");
+    // the net of the worksheet is the payslip's
+    const QList<TLinhaHistorico> linhas = ContrachequeHistSalario(dm(), "1", "2024", "5");
+    EXPECT_NEAR(p.Celula(7, 27).toDouble(), linhas.last().Credito, 0.005);
+    EXPECT_NEAR(p.Celula(7, 27).toDouble(), 2300 + 100 - 172.5 - 132 - 73.33 - 20, 0.005);
+
+    // nothing opened when the box is clear; an empty list gives the headings
+    t->chkExcel->setChecked(false);
+    dm().ComandoExec("delete from Pagm_Sal");
+    t->AtualizaDados = true;
+    t->FormActivate();
+    QTest::mouseClick(t->btnExcel, Qt::LeftButton);
+    EXPECT_EQ(abertos.size(), 1);
+    const TPlanilhaLida vazia = LePlanilha(t->ArquivoPlanilha());
+    EXPECT_EQ(vazia.Celula(6, 27), "Líquido");
+    EXPECT_EQ(vazia.Celula(7, 1), "");
+}
+
+TEST_P(HistSalarios, ReimpressaoDosQuatroDocumentosComAsChavesDaLinha)
+{
+    Insere(dm(), "Pagm_Sal", {{"Matricula", 1}, {"Ano", 2024}, {"Mes", 3}, {"Salario", 2200.0},
+                              {"Qt_Dias_Salario", 30}, {"Vlr_INSS_Emp", 165.0}});
+    pagamento(2, 2024, 4, 1800, 135);
+    dm().ComandoExec("update Simples set Vr_Base_INSS = 1800, Vr_INSS_Empregado = 135 where Matricula = 2");
+    TfdmRave rave;
+    rave.SetDataModule(&dm());
+    fdmRave = &rave;
+    if (dm().cdsContracheque->Campos().empty())
+        DefineCamposContracheque(*dm().cdsContracheque);
+    // what the preview window and the print dialog receive
+    QStringList previas, impressos;
+    DefineJanelasRelatorio(
+        [&](std::unique_ptr<TRelatorioMemoria> r, const QString &) { previas << r->Documento().Textos().join("|"); },
+        [&](std::unique_ptr<TRelatorioMemoria> r, const QString &) {
+            impressos << QString::number(r->Copias) + "|" + r->Documento().Textos().join("|");
+        });
+    const QString impressora = glbPrinterSetup;
+    glbPrinterSetup = "1";
+    glbReportDate = "0";
+    auto t = abre();
+    vaiPara(*t, 1, 3);
+    t->Paginas->setCurrentWidget(t->tabDetail);
+    const QString hoje = QDate::currentDate().toString("dd/MM/yyyy");
+
+    QTest::mouseClick(t->btnVisualizar, Qt::LeftButton);
+    ASSERT_EQ(previas.size(), 1) << mensagens.join("/").toStdString();
+    EXPECT_TRUE(previas.at(0).contains("Empregado 1")) << previas.at(0).toStdString();
+    EXPECT_TRUE(previas.at(0).contains("Março/2024")) << previas.at(0).toStdString();
+
+    // the message is asked for the payslips only
+    t->chkMensagem->setChecked(true);
+    QStringList destinos;
+    t->PerguntaMensagem = [&](const QString &destino) {
+        destinos << destino;
+        return QStringList{"Boas festas"};
+    };
+    t->chkContrachequeRecibo->setChecked(true);
+    QTest::mouseClick(t->btnVisualizar, Qt::LeftButton);
+    EXPECT_EQ(previas.size(), 2);
+    EXPECT_EQ(t->Mensagem, "Boas festas");
+
+    // the transport-voucher receipt of the row's month, one copy, dated today
+    t->chkReciboValeTransporte->setChecked(true);
+    QTest::mouseClick(t->btnImprimir, Qt::LeftButton);
+    ASSERT_EQ(impressos.size(), 1) << mensagens.join("/").toStdString();
+    EXPECT_TRUE(impressos.at(0).startsWith("1|")) << impressos.at(0).toStdString();
+    for (const QString &texto : {QStringLiteral("Empregado 1"), QStringLiteral("Março"), hoje})
+        EXPECT_TRUE(impressos.at(0).contains(texto)) << texto.toStdString() << "\n" << impressos.at(0).toStdString();
+
+    // the DAE mirror of another row: that row's employee and month
+    t->chkEspelhoDAE->setChecked(true);
+    vaiPara(*t, 2, 4);
+    QTest::mouseClick(t->btnVisualizar, Qt::LeftButton);
+    ASSERT_EQ(previas.size(), 3) << mensagens.join("/").toStdString();
+    EXPECT_TRUE(previas.at(2).contains("Empregado 2")) << previas.at(2).toStdString();
+    EXPECT_TRUE(previas.at(2).contains("Abril/2024")) << previas.at(2).toStdString();
+    EXPECT_EQ(destinos, QStringList({"Contracheque/Recibo de Salário"}));
+    EXPECT_FALSE(t->AtualizaDados);
+
+    // with the rule "no issue date" the receipt goes without one
+    glbReportDate = "1";
+    t->chkReciboValeTransporte->setChecked(true);
+    QTest::mouseClick(t->btnImprimir, Qt::LeftButton);
+    ASSERT_EQ(impressos.size(), 2) << mensagens.join("/").toStdString();
+    EXPECT_TRUE(impressos.at(1).contains("Empregado 2")) << impressos.at(1).toStdString();
+    EXPECT_FALSE(impressos.at(1).contains(hoje)) << impressos.at(1).toStdString();
+    glbReportDate = "0";
+    glbPrinterSetup = impressora;
+}
+
+KV_INSTANCIA_DOIS_MOTORES(HistSalarios);
+
+} // namespace

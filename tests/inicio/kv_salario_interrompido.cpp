@@ -1,0 +1,162 @@
+// Helper of scripts/salario_interrompido.sh (a program, not a test):
+//   kv_salario_interrompido prepara PASTA N [SERVIDOR:CAMINHO SENHA]
+//     a database with the official rate tables and N employees of two
+//     employers (movements, absences), in PASTA/Database or on the server;
+//   kv_salario_interrompido executa PASTA [SERVIDOR:CAMINHO SENHA]
+//     the collective salary run of March 2025 on the salary screen
+//     (offscreen), printing each line of its log as the screen writes it;
+//   kv_salario_interrompido conteudo PASTA [SERVIDOR:CAMINHO SENHA]
+//     the month's rows of every employee, one line each, led by the employee
+//     number and a tab, then the outcome of the engine's integrity check.
+#include "data/kvFirebird.h"
+#include "data/kvSql.h"
+#include "data/uTabelasOficiais.h"
+#include "data/udmKelvaran.h"
+#include "foundation/kvDialogos.h"
+#include "foundation/uGlobal.h"
+#include "payroll/uProcessarSalario.h"
+
+#include <QApplication>
+#include <QCheckBox>
+#include <QDir>
+#include <QPlainTextEdit>
+#include <QSqlQuery>
+#include <QSqlRecord>
+#include <QTextBlock>
+#include <cstdio>
+
+#include "components/qxEdit.h"
+
+namespace {
+
+void conecta(TfdmKelvaran &dm, const QStringList &args, int posicao)
+{
+    if (args.size() >= posicao + 2) {
+        const QString servidor = args[posicao].section(QLatin1Char(':'), 0, 0);
+        const QString caminho = args[posicao].section(QLatin1Char(':'), 1);
+        dm.Conecta(QStringLiteral("INTRBASE"), caminho, servidor, args[posicao + 1]);
+    } else {
+        dm.Conecta(QStringLiteral("PARADOX"), glbPastaBaseDados);
+    }
+}
+
+void prepara(TfdmKelvaran &dm, int n)
+{
+    dm.EstruturaBaseDados();
+    const QString tabelas = QCoreApplication::applicationDirPath() + QStringLiteral("/../Tabelas/");
+    for (const char *a : {"irrf_aliquotas.txt", "inss_aliquotas.txt", "sm_valores.txt", "sf_valores.txt"})
+        ImportaArquivoInicio(dm, QString::fromLatin1(a), tabelas);
+    dm.EmTransacao([&] {
+        dm.ComandoExec("insert into Empregdr (Codigo, Nome, Estado) values (1, 'Empregador SP', 'SP')");
+        dm.ComandoExec("insert into Empregdr (Codigo, Nome, Estado) values (2, 'Empregador RJ', 'RJ')");
+        for (int i = 1; i <= n; ++i) {
+            dm.ComandoExec("insert into Empregad (Matricula, Codigo, Nome, Dt_Admissao, Dt_FGTS, Salario, "
+                           "Aliq_ValeTrans, Carga_Horaria_Semanal, Dep_IR) values (?, ?, ?, ?, ?, ?, ?, 44, ?)",
+                           {i, 1 + i % 2, QStringLiteral("Empregado %1").arg(i), QDate(2020, 1, 1),
+                            QDate(2020, 1, 1), 1412.0 + 37.5 * (i % 97), double(i % 7), i % 3});
+            dm.ComandoExec("insert into Reg_Finc (Data, Numero, Matricula, Valor, Categoria, Descricao, Ic_INSS, "
+                           "Ic_IRRF, Ic_FGTS) values (?, ?, ?, ?, 'C', 'Gratificação', 'S', 'S', 'S')",
+                           {QDate(2025, 3, 10), i, i, 50.0 + i % 13});
+            if (i % 5 == 0)
+                dm.ComandoExec("insert into Reg_Finc (Data, Numero, Matricula, Valor, Categoria, Descricao, Ic_INSS, "
+                               "Ic_IRRF, Ic_FGTS) values (?, ?, ?, 80, 'D', 'Empréstimo', 'N', 'N', 'N')",
+                               {QDate(2025, 3, 20), i, i});
+            if (i % 3 == 0)
+                dm.ComandoExec("insert into Reg_Falt (Matricula, Data, Justificada, Qt_Horas) values (?, ?, 'N', 0)",
+                               {i, QDate(2025, 3, 12)});
+        }
+    });
+}
+
+int executa(TfdmKelvaran &dm)
+{
+    DefineRespondedorMensagem([](TTipoMensagem, const QString &, const QString &texto, int padrao) {
+        std::printf("MENSAGEM: %s\n", qPrintable(texto));
+        std::fflush(stdout);
+        return padrao;
+    });
+    TfProcessarSalario tela(nullptr, &dm);
+    tela.show();
+    tela.edAno->setText(QStringLiteral("2025"));
+    tela.edMes->setText(QStringLiteral("3"));
+    tela.chkEmpregadoCorrente->setChecked(false);
+    // every line of the log as soon as the screen writes it
+    int impressas = 0;
+    QObject::connect(tela.memProcessamento, &QPlainTextEdit::textChanged, [&] {
+        const QTextDocument *d = tela.memProcessamento->document();
+        for (; impressas < d->blockCount(); ++impressas)
+            std::printf("%s\n", qPrintable(d->findBlockByNumber(impressas).text()));
+        std::fflush(stdout);
+    });
+    tela.Processar();
+    std::printf("FIM\n");
+    return 0;
+}
+
+void conteudo(TfdmKelvaran &dm)
+{
+    const struct
+    {
+        const char *tabela, *filtro;
+    } tabelas[] = {{"Pagm_Sal", "Ano = 2025 and Mes = 3"},
+                   {"GPS", "Ano_Ref = 2025 and Mes_Ref = 3"},
+                   {"Simples", "Ano = 2025 and Mes = 3"},
+                   {"Reg_Finc", "Data >= '2025-03-01' and Data <= '2025-03-31'"}};
+    for (const auto &t : tabelas) {
+        QSqlQuery q = dm.Executa(QStringLiteral("select * from %1 where %2 order by Matricula")
+                                     .arg(QString::fromLatin1(t.tabela), QString::fromLatin1(t.filtro)));
+        while (q.next()) {
+            QStringList linha;
+            for (int i = 0; i < q.record().count(); ++i)
+                linha << q.record().fieldName(i).toUpper() + QLatin1Char('=') + TextoDeValor(q.value(i));
+            std::printf("%d\t%s: %s\n", q.value(QStringLiteral("Matricula")).toInt(), t.tabela,
+                        qPrintable(linha.join(QLatin1Char(' '))));
+        }
+    }
+    const QString integridade = dm.Motor() == TMotor::SQLite
+                                    ? dm.ComandoSelect(QStringLiteral("PRAGMA integrity_check"))
+                                    : QStringLiteral("ok");
+    std::printf("INTEGRIDADE %s\n", qPrintable(integridade));
+}
+
+} // namespace
+
+int main(int argc, char **argv)
+{
+    QApplication app(argc, argv);
+    const QStringList args = app.arguments();
+    const QString modo = args.value(1);
+    const bool comN = modo == QLatin1String("prepara");
+    if (args.size() < (comN ? 4 : 3) ||
+        (modo != QLatin1String("prepara") && modo != QLatin1String("executa") && modo != QLatin1String("conteudo"))) {
+        std::fprintf(stderr, "uso: kv_salario_interrompido prepara PASTA N|executa PASTA|conteudo PASTA "
+                             "[SERVIDOR:CAMINHO SENHA]\n");
+        return 2;
+    }
+    DefinePastaPrograma(args[2]);
+    DefineArquivoIni();
+    CriaPastas();
+    LeConfiguracoes();
+    const int servidor = comN ? 4 : 3;
+    try {
+        if (comN && args.size() >= servidor + 2)
+            CriaBancoFirebird(args[servidor].section(QLatin1Char(':'), 0, 0),
+                              args[servidor].section(QLatin1Char(':'), 1), QStringLiteral("SYSDBA"),
+                              args[servidor + 1]);
+        TfdmKelvaran dm;
+        conecta(dm, args, servidor);
+        if (comN)
+            prepara(dm, args[3].toInt());
+        else if (modo == QLatin1String("executa"))
+            return executa(dm);
+        else
+            conteudo(dm);
+    } catch (const EKelvaran &e) {
+        std::fprintf(stderr, "%s\n", qPrintable(e.Mensagem()));
+        return 1;
+    } catch (const std::exception &e) {
+        std::fprintf(stderr, "%s\n", e.what());
+        return 1;
+    }
+    return 0;
+}
