@@ -124,6 +124,8 @@ QPalette PaletaEstilo(const QString &estilo)
     p.setColor(QPalette::Disabled, QPalette::WindowText, c->Texto.darker(160));
     p.setColor(QPalette::Disabled, QPalette::ButtonText, c->Texto.darker(160));
     p.setColor(QPalette::Disabled, QPalette::Text, c->Texto.darker(160));
+    // a box the user cannot type into shows the window's colour, not the edit colour
+    p.setColor(QPalette::Disabled, QPalette::Base, c->Janela);
     return p;
 }
 

@@ -4,10 +4,12 @@
 #include "components/qxCalendar.h"
 #include "components/qxComum.h"
 #include "foundation/kvExcecao.h"
+#include "foundation/kvListas.h"
 
 #include <QFileDialog>
 #include <QFocusEvent>
 #include <QKeyEvent>
+#include <QTimer>
 #include <QToolButton>
 
 using namespace qxEditInterno;
@@ -16,7 +18,11 @@ TqxTipoCampo TipoDoCampo(const TqxDataSource *fonte, const QString &campo)
 {
     if (!fonte || campo.isEmpty())
         return TqxTipoCampo::Outro;
-    switch (fonte->FieldValue(campo).metaType().id()) {
+    // the declared kind first: a new record's null date is still a date
+    QMetaType tipo = fonte->FieldType(campo);
+    if (!tipo.isValid())
+        tipo = fonte->FieldValue(campo).metaType();
+    switch (tipo.id()) {
     case QMetaType::QDate: return TqxTipoCampo::Data;
     case QMetaType::QDateTime: return TqxTipoCampo::DataHora;
     case QMetaType::QTime: return TqxTipoCampo::Hora;
@@ -92,6 +98,7 @@ TqxDBEdit::TqxDBEdit(QWidget *parent) : QLineEdit(parent)
     ColorNoFocus = CorDe(this);
     FColorOnFocus = qxCores::clInfoBk();
     FColorOnExit = qxCores::clWindow();
+    qxAcompanhaEstado(this);
     connect(this, &QLineEdit::textChanged, this, [this] { emit OnChange(); });
 }
 
@@ -120,10 +127,29 @@ void TqxDBEdit::LoadField()
     if (!Bound())
         return;
     FLoading = true;
+    // a text field with an edit mask is typed and shown through it; a date
+    // is typed as digits and completed on exit instead
+    const QString mascara =
+        TipoDoCampo(FDataSource, FDataField) == TqxTipoCampo::Texto ? FDataSource->EditMask(FDataField) : QString();
+    if (mascara != FMascara) {
+        FMascara = mascara;
+        setInputMask(mascara.isEmpty() ? QString() : MascaraEntrada(mascara));
+    }
     setText(TextoDoCampo(FDataSource->FieldValue(FDataField)));
-    const int tamanho = FDataSource->FieldSize(FDataField);
-    setMaxLength(tamanho > 0 ? tamanho : 32767);
+    if (FMascara.isEmpty()) {
+        const int tamanho = FDataSource->FieldSize(FDataField);
+        setMaxLength(tamanho > 0 ? tamanho : 32767);
+    } else if (hasFocus() && Text().isEmpty()) {
+        setCursorPosition(0); // emptied under the cursor: typed from the first position
+    }
     FLoading = false;
+}
+
+QString TqxDBEdit::Text() const
+{
+    if (FMascara.isEmpty() || MascaraGuardaLiterais(FMascara))
+        return text();
+    return TextoSemMascara(FMascara, displayText());
 }
 
 void TqxDBEdit::SetEditAlign(TEditAlign a)
@@ -171,6 +197,12 @@ void TqxDBEdit::DoEnter()
     FInside = true;
     SetColor(FColorOnFocus);
     TextAtEnter = text();
+    // an empty masked box is typed from its first position, wherever the click fell
+    if (!FMascara.isEmpty() && Text().isEmpty())
+        QTimer::singleShot(0, this, [this] {
+            if (hasFocus() && Text().isEmpty())
+                setCursorPosition(0);
+        });
     emit OnEnter();
 }
 
@@ -204,7 +236,7 @@ bool TqxDBEdit::ExitField()
         }
     }
     try {
-        WriteText(text());
+        WriteText(Text());
     } catch (const EKelvaran &e) {
         // The field refused the text: it stays selected and keeps the focus.
         if (isVisible() && isEnabled())
@@ -431,6 +463,7 @@ TqxDBComboBox::TqxDBComboBox(QWidget *parent) : QComboBox(parent)
     ColorNoFocus = CorDe(this);
     FColorOnFocus = qxCores::clInfoBk();
     FColorOnExit = qxCores::clWindow();
+    qxAcompanhaEstado(this);
     connect(this, &QComboBox::currentTextChanged, this, [this] {
         if (!FLoading)
             emit OnChange();

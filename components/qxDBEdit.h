@@ -41,7 +41,9 @@ public:
     void SetEditAlign(TEditAlign a);
     QColor Color() const;
     void SetColor(const QColor &c);
-    QString Text() const { return text(); }
+    // The value as the field takes it: through an edit mask that does not
+    // keep its literals, the typed characters alone ("52998224725").
+    QString Text() const;
 
     int GetValueInteger() const;
     double GetValueFloat() const;
@@ -75,6 +77,7 @@ private:
     QColor FColorOnFocus, FColorOnExit, ColorNoFocus;
     TEditAlign FEditAlign = eaLeft;
     QString TextAtEnter;
+    QString FMascara; // the field's edit mask in force
     bool FInside = false;
     bool FLoading = false;
 };

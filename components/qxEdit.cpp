@@ -7,27 +7,133 @@
 
 #include <QApplication>
 #include <QClipboard>
+#include <QComboBox>
+#include <QCoreApplication>
 #include <QFileDialog>
 #include <QFocusEvent>
 #include <QKeyEvent>
 #include <QToolButton>
+#include <cmath>
+
+namespace {
+double luminancia(const QColor &c)
+{
+    auto canal = [](double v) {
+        v /= 255.0;
+        return v <= 0.03928 ? v / 12.92 : std::pow((v + 0.055) / 1.055, 2.4);
+    };
+    return 0.2126 * canal(c.red()) + 0.7152 * canal(c.green()) + 0.0722 * canal(c.blue());
+}
+
+double contraste(const QColor &a, const QColor &b)
+{
+    const double la = luminancia(a), lb = luminancia(b);
+    return (std::max(la, lb) + 0.05) / (std::min(la, lb) + 0.05);
+}
+
+// The text colour of the theme when it stands out on the background,
+// otherwise black or white, whichever does.
+QColor textoLegivel(const QColor &texto, const QColor &fundo)
+{
+    if (contraste(texto, fundo) >= 4.5)
+        return texto;
+    return contraste(Qt::black, fundo) >= contraste(Qt::white, fundo) ? QColor(Qt::black) : QColor(Qt::white);
+}
+
+bool somenteLeitura(const QWidget *w)
+{
+    if (auto *c = qobject_cast<const QComboBox *>(w))
+        return c->lineEdit() && c->lineEdit()->isReadOnly();
+    const QVariant ro = w->property("readOnly");
+    return ro.isValid() && ro.toBool();
+}
+
+// Follows the read-only and enabled state of the boxes it watches.
+class TAcompanhaEstado : public QObject
+{
+public:
+    using QObject::QObject;
+    static TAcompanhaEstado *Instancia()
+    {
+        static auto *a = new TAcompanhaEstado(QCoreApplication::instance());
+        return a;
+    }
+
+protected:
+    bool eventFilter(QObject *o, QEvent *e) override
+    {
+        if (e->type() == QEvent::ReadOnlyChange || e->type() == QEvent::EnabledChange)
+            if (auto *w = qobject_cast<QWidget *>(o)) {
+                // the line edit of a combo box changes the combo's look
+                if (auto *c = qobject_cast<QComboBox *>(w->parentWidget()); c && c->lineEdit() == w)
+                    qxEditInterno::AplicaEstado(c);
+                qxEditInterno::AplicaEstado(w);
+            }
+        return false;
+    }
+};
+} // namespace
 
 namespace qxEditInterno {
 bool MudancaDeControle(QFocusEvent *e)
 {
     return e->reason() != Qt::ActiveWindowFocusReason && e->reason() != Qt::PopupFocusReason;
 }
-QColor CorDe(const QWidget *w) { return w->palette().color(QPalette::Base); }
+QColor CorDe(const QWidget *w)
+{
+    const QColor c = w->property("qxCor").value<QColor>();
+    return c.isValid() ? c : w->palette().color(QPalette::Active, QPalette::Base);
+}
 void DefineCor(QWidget *w, const QColor &c)
 {
     if (!c.isValid())
         return;
+    w->setProperty("qxCor", c);
+    AplicaEstado(w);
+}
+void AplicaEstado(QWidget *w)
+{
+    const QPalette app = QApplication::palette();
+    const QColor janela = app.color(QPalette::Active, QPalette::Window);
+    // the system colours follow the theme: an edit box takes the theme's
+    // edit colour, a button-face box its window colour
+    QColor cor = w->property("qxCor").value<QColor>();
+    if (!cor.isValid() || cor == qxCores::clWindow())
+        cor = app.color(QPalette::Active, QPalette::Base);
+    else if (cor == qxCores::clBtnFace())
+        cor = janela;
+    const bool leitura = somenteLeitura(w);
     QPalette p = w->palette();
-    p.setColor(QPalette::Base, c);
+    for (const QPalette::ColorGroup g : {QPalette::Active, QPalette::Inactive}) {
+        const QColor fundo = leitura ? janela : cor;
+        p.setColor(g, QPalette::Base, fundo);
+        p.setColor(g, QPalette::Text, textoLegivel(app.color(g, QPalette::Text), fundo));
+    }
+    p.setColor(QPalette::Disabled, QPalette::Base, janela);
+    QColor apagado = app.color(QPalette::Disabled, QPalette::Text);
+    if (contraste(apagado, janela) < 2.0)
+        apagado = textoLegivel(apagado, janela);
+    p.setColor(QPalette::Disabled, QPalette::Text, apagado);
     w->setPalette(p);
+    // a box the user cannot type into is passed over by Tab
+    if (leitura && (w->focusPolicy() & Qt::TabFocus))
+        w->setFocusPolicy(Qt::ClickFocus);
+    else if (!leitura && w->focusPolicy() == Qt::ClickFocus)
+        w->setFocusPolicy(Qt::StrongFocus);
 }
-}
+} // namespace qxEditInterno
 using namespace qxEditInterno;
+
+void qxAcompanhaEstado(QWidget *caixa)
+{
+    if (!caixa || caixa->property("qxAcompanhado").toBool())
+        return;
+    caixa->setProperty("qxAcompanhado", true);
+    caixa->installEventFilter(TAcompanhaEstado::Instancia());
+    if (auto *c = qobject_cast<QComboBox *>(caixa); c && c->lineEdit())
+        c->lineEdit()->installEventFilter(TAcompanhaEstado::Instancia());
+    AplicaEstado(caixa);
+}
 
 // ====================================================================== TqxEdit
 
@@ -36,12 +142,17 @@ TqxEdit::TqxEdit(QWidget *parent) : QLineEdit(parent)
     ColorNoFocus = CorDe(this);
     FColorOnFocus = qxCores::clInfoBk();
     FColorOnExit = qxCores::clWindow();
+    qxAcompanhaEstado(this);
     connect(this, &QLineEdit::textChanged, this, [this] {
         if (FChanging > 8) // setters converge in one or two rounds
             return;
         ++FChanging;
         Change();
         --FChanging;
+        // put in by the program (a normalisation while typing keeps the
+        // user's mark and runs nested)
+        if (FChanging == 0 && !isModified())
+            FTextoCarregado = text();
     });
 }
 
@@ -77,7 +188,10 @@ void TqxEdit::SetValueInteger(int v)
     if (v == FValueInteger)
         return;
     FValueInteger = v;
+    // the normalised text is still the user's typing
+    const bool digitado = isModified();
     setText(QString::number(v));
+    setModified(digitado);
 }
 
 void TqxEdit::SetValueFloat(double x)
@@ -85,7 +199,9 @@ void TqxEdit::SetValueFloat(double x)
     if (x == FValueFloat)
         return;
     FValueFloat = x;
+    const bool digitado = isModified();
     setText(TextoGeral(x));
+    setModified(digitado);
 }
 
 void TqxEdit::SetValueDate(const QDate &d)
@@ -233,6 +349,7 @@ void TqxEdit::DoEnter()
 
 bool TqxEdit::DoExit()
 {
+    const bool mudou = isModified() && text() != FTextoCarregado;
     FInside = false;
     SetColor(ColorNoFocus);
     TextAtEnter = text();
@@ -266,6 +383,10 @@ bool TqxEdit::DoExit()
     }
     emit OnExit();
     SetColor(FColorOnExit);
+    FTextoCarregado = text();
+    setModified(false);
+    if (mudou)
+        emit OnSaidaComMudanca();
     return true;
 }
 
@@ -509,6 +630,7 @@ TqxComboBox::TqxComboBox(QWidget *parent) : QComboBox(parent)
     ColorNoFocus = CorDe(this);
     FColorOnFocus = qxCores::clInfoBk();
     FColorOnExit = qxCores::clWindow();
+    qxAcompanhaEstado(this);
     connect(this, &QComboBox::currentTextChanged, this, [this] { emit OnChange(); });
 }
 

@@ -83,6 +83,11 @@ Q_SIGNALS:
     void OnEnter();
     void OnExit();
     void OnChange();
+    // After OnExit, only when the user typed a value other than the one the
+    // box held after its last exit or that the program put in: a box whose
+    // exit loads a record reloads only when its number changed, so leaving it
+    // again keeps what the screen shows.
+    void OnSaidaComMudanca();
 
 protected:
     void focusInEvent(QFocusEvent *e) override;
@@ -120,6 +125,7 @@ private:
 
     QColor ColorNoFocus;
     QString TextAtEnter;
+    QString FTextoCarregado; // the text after the last accepted exit or put in by the program
     bool FInside = false;   // between an accepted entry and an accepted exit
     int FChanging = 0;
     int FMaxLength = 0;        // typing limit, 0 = none
@@ -211,6 +217,11 @@ private:
     bool FInside = false;
 };
 
+// Makes a box follow its read-only and enabled state as AplicaEstado paints
+// it, from now on; the own boxes do it themselves, the base screen for the
+// toolkit's plain boxes.
+void qxAcompanhaEstado(QWidget *caixa);
+
 // Shared by the plain and data-aware edits.
 namespace qxEditInterno {
 // Whether a focus change is a move between controls (not the window being
@@ -219,6 +230,11 @@ bool MudancaDeControle(QFocusEvent *e);
 // Colour of the edit's background.
 QColor CorDe(const QWidget *w);
 void DefineCor(QWidget *w, const QColor &c);
+// Paints the box by its state: its own colour (a system colour taken from
+// the theme) while it can be typed into, the theme's window colour while it
+// is read-only or disabled, with a text colour that stands out on it; a
+// read-only box is passed over by Tab.
+void AplicaEstado(QWidget *w);
 // The date a key gives in a calendar edit (PageUp the year's first day,
 // PageDown its last, Home and End the month's, Up today); invalid for others.
 QDate DataDaTecla(int tecla, const QDate &hoje);

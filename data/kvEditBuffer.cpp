@@ -135,6 +135,21 @@ QString TEditBuffer::EditMask(const QString &campo) const
     return QString();
 }
 
+QMetaType TEditBuffer::FieldType(const QString &campo) const
+{
+    TTipoColuna t;
+    if (!tipoConhecido(campo, t))
+        return QMetaType();
+    switch (t) {
+    case TTipoColuna::Date: return QMetaType::fromType<QDate>();
+    case TTipoColuna::Money:
+    case TTipoColuna::Number: return QMetaType::fromType<double>();
+    case TTipoColuna::Long:
+    case TTipoColuna::Short: return QMetaType::fromType<int>();
+    default: return QMetaType::fromType<QString>();
+    }
+}
+
 QString TEditBuffer::DisplayFormat(const QString &campo) const
 {
     const QString m = EditMask(campo);
@@ -648,6 +663,7 @@ void TEditBuffer::ApplyUpdates()
         l.originais = l.valores;
     }
     sincroniza();
+    emit UpdatesApplied();
 }
 
 void TEditBuffer::CancelUpdates()

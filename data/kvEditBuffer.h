@@ -63,15 +63,17 @@ public:
     QString Formato(const QString &campo) const;
     // The caption of a field in grids and messages, in place of the registry's.
     void SetDisplayLabel(const QString &campo, const QString &rotulo);
-    QString EditMask(const QString &campo) const;
+    QString EditMask(const QString &campo) const override;
+    QMetaType FieldType(const QString &campo) const override;
     void SetFormato(const QString &campo, const QString &formato);
     void SetEditMask(const QString &campo, const QString &mascara);
     // Edit mask of every Date field.
     void SetMascaraDatas(const QString &mascara) { prvMascaraDatas = mascara; }
     bool Visivel(const QString &campo) const;
     void SetVisivel(const QString &campo, bool visivel);
-    // Hides every field except these.
+    // Hides every field except these, which the lists show in this order.
     void MostraSomente(const QStringList &campos);
+    const QStringList &SomenteVisiveis() const { return prvSomenteVisiveis; }
     void SetTipoCampo(const QString &campo, TTipoColuna tipo);
     // A calculated field: its value comes from `calculo` for the current record.
     void DefineCampoCalculado(const QString &campo, TTipoColuna tipo,
@@ -124,6 +126,11 @@ public:
     // with the saved row. Its failure undoes them all and keeps the rows pending.
     std::function<void()> AoAplicar;
     void CancelUpdates();
+
+Q_SIGNALS:
+    // The pending changes were written: the rows now hold what the saving
+    // gave them (a new row its number).
+    void UpdatesApplied();
 
 private:
     enum class TSituacao { Inalterado, Incluido, Alterado };

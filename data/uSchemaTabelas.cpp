@@ -52,7 +52,7 @@ const TColunaEsquema col_Empregad[] = {
     {"Funcao", T::Alpha, 30, T::Alpha, 30, false, "Função"},
     {"Dt_FGTS", T::Date, 0, T::Date, 0, false, "Data Opção FGTS"},
     {"Dt_Fim_Contr", T::Date, 0, T::Date, 0, false, "Data Fim Contrato"},
-    {"Foto_txt", T::Alpha, 28, T::Alpha, 28, false, ""},
+    {"Foto_txt", T::Alpha, 28, T::Alpha, 28, false, "Arquivo para recuperação da foto"},
     {"Nome_Mae", T::Alpha, 50, T::Alpha, 50, false, "Nome da Mãe"},
     {"Nome_Pai", T::Alpha, 50, T::Alpha, 50, false, "Nome do Pai"},
     {"Pensao_Alim", T::Number, 0, T::Number, 0, false, "Pensão Alimentícia"},
@@ -61,7 +61,7 @@ const TColunaEsquema col_Empregad[] = {
     {"Carga_Horaria_Semanal", T::Number, 0, T::Number, 0, false, "Carga Horária Semanal"},
     {"Prazo_Prorrogacao", T::Long, 0, T::Long, 0, false, "Prazo Prrogação"},
     {"Dt_Fim_Prorrogacao", T::Date, 0, T::Date, 0, false, "Data Fim Prorrogação"},
-    {"Cotas_SF", T::Long, 0, T::Long, 0, false, ""},
+    {"Cotas_SF", T::Long, 0, T::Long, 0, false, "Cotas SF"},
     {"Dia_Repouso_Remunerado", T::Alpha, 7, T::Alpha, 7, false, "Dia Repouso"},
     {"Conta_Corrente", T::Alpha, 80, T::Alpha, 80, false, "Conta Corrente"},
     {"Tp_Logradouro", T::Alpha, 20, T::Alpha, 20, true, "Tipo Logradouro"},
@@ -605,7 +605,7 @@ const TColunaEsquema col_Municipio[] = {
     {"Co_IBGE", T::Alpha, 8, T::Alpha, 8, false, "Cód. IBGE"},
 };
 const TColunaEsquema col_Feriado[] = {
-    {"Id_Municipio", T::Long, 0, T::Long, 0, false, ""},
+    {"Id_Municipio", T::Long, 0, T::Long, 0, false, "ID Município"},
     {"Ano", T::Long, 0, T::Long, 0, false, ""},
     {"Mes", T::Long, 0, T::Long, 0, false, ""},
     {"Dia", T::Long, 0, T::Long, 0, false, ""},
@@ -618,10 +618,10 @@ const TColunaEsquema col_Licenca[] = {
     {"Tipo", T::Alpha, 2, T::Alpha, 2, false, ""},
     {"Dt_Inicio", T::Date, 0, T::Date, 0, false, "Dt. Início"},
     {"Dt_Fim", T::Date, 0, T::Date, 0, false, "Dt. Fim"},
-    {"Ano_Ini", T::Long, 0, T::Long, 0, false, ""},
-    {"Mes_Ini", T::Long, 0, T::Long, 0, false, ""},
-    {"Ano_Fim", T::Long, 0, T::Long, 0, false, ""},
-    {"Mes_Fim", T::Long, 0, T::Long, 0, false, ""},
+    {"Ano_Ini", T::Long, 0, T::Long, 0, false, "Ano Início"},
+    {"Mes_Ini", T::Long, 0, T::Long, 0, false, "Mês Início"},
+    {"Ano_Fim", T::Long, 0, T::Long, 0, false, "Ano Fim"},
+    {"Mes_Fim", T::Long, 0, T::Long, 0, false, "Mês Fim"},
     {"Observacao", T::Alpha, 80, T::Alpha, 80, false, "Observação"},
 };
 const TColunaEsquema col_Pe_Aquis[] = {

@@ -1002,9 +1002,9 @@ void TfdmKelvaran::CriaDatasets()
         for (const TJunto &j : juntos)
             b->SetTag(QString::fromLatin1(j.campo), j.tag);
         // digits stored, shown with their separators
-        b->SetEditMask(QStringLiteral("CPF"), QStringLiteral("000\\.000\\.000\\-00;0;_"));
-        b->SetEditMask(QStringLiteral("CEP"), QStringLiteral("00000\\-000;0;_"));
-        b->SetEditMask(QStringLiteral("NIT"), QStringLiteral("0\\.000\\.000\\.000\\-0;0;_"));
+        b->SetEditMask(QStringLiteral("CPF"), QStringLiteral("999\\.999\\.999\\-99;0; "));
+        b->SetEditMask(QStringLiteral("CEP"), QStringLiteral("99999\\-999;0; "));
+        b->SetEditMask(QStringLiteral("NIT"), QStringLiteral("9\\.999\\.999\\.999\\-9;0; "));
         return b;
     };
     const QStringList chaveMatData = {QStringLiteral("Matricula"), QStringLiteral("Data")};
@@ -1071,6 +1071,7 @@ void TfdmKelvaran::CriaDatasets()
                         {QStringLiteral("MATRICULA"), QStringLiteral("DATA"), QStringLiteral("PERIODO")}, totalNome, 65,
                         {{"VR_TOTAL", 0}, {"NO_EMPREGADO", 66}});
     qryHoraExtra->SetTipoCampo(QStringLiteral("VR_TOTAL"), TTipoColuna::Money);
+    qryHoraExtra->SetDisplayLabel(QStringLiteral("VR_TOTAL"), QStringLiteral("Valor Total"));
 
     qryAviso = cria(QStringLiteral("Aviso"), QStringLiteral("A_Previo"),
                     QStringLiteral("SELECT %1, B.NOME AS NO_EMPREGADO, B.DT_ADMISSAO "
@@ -1095,12 +1096,14 @@ void TfdmKelvaran::CriaDatasets()
                         {QStringLiteral("VR_TOTAL"), QStringLiteral("NO_EMPREGADO"), QStringLiteral("OJ394")}, 65,
                         {{"VR_TOTAL", 0}, {"NO_EMPREGADO", 66}, {"OJ394", 0}});
     qryAdNoturno->SetTipoCampo(QStringLiteral("VR_TOTAL"), TTipoColuna::Money);
+    qryAdNoturno->SetDisplayLabel(QStringLiteral("VR_TOTAL"), QStringLiteral("Valor Total"));
 
     qryBancoHoras = cria(QStringLiteral("BancoHoras"), QStringLiteral("Bco_Horas"),
                          QStringLiteral("SELECT %1, B.NOME AS NO_EMPREGADO "
                                         "FROM BCO_HORAS A INNER JOIN EMPREGAD B ON A.MATRICULA = B.MATRICULA")
                              .arg(colunasDe(QStringLiteral("A"), QStringLiteral("Bco_Horas"))),
                          chaveMatData, {QStringLiteral("NO_EMPREGADO")}, 65, {{"NO_EMPREGADO", 66}});
+    qryBancoHoras->SetDisplayLabel(QStringLiteral("NO_EMPREGADO"), QStringLiteral("Empregado"));
 
     qryDependente = cria(QStringLiteral("Dependente"), QStringLiteral("Dependente"),
                          QStringLiteral("select %1, B.Nome as No_Empregado from   Dependente A, Empregad B "

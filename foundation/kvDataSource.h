@@ -26,6 +26,11 @@ public:
     virtual int FieldSize(const QString &field) const { return 0; }
     // Display mask or format of a field (empty = none).
     virtual QString DisplayFormat(const QString &field) const { return QString(); }
+    // Edit mask of a field ("999\.999\.999\-99;0; "; empty = none).
+    virtual QString EditMask(const QString &field) const { return QString(); }
+    // The kind of value a field holds, known even while its value is null
+    // (an invalid type when the source does not know it).
+    virtual QMetaType FieldType(const QString &field) const { return QMetaType(); }
 
 Q_SIGNALS:
     void StateChanged();

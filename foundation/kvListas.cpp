@@ -56,46 +56,79 @@ bool ehMascara(QChar c)
     return caracteres.contains(c);
 }
 
+// An edit mask split into its positions: each is a literal or a position
+// the user types into, with the kind of character it takes.
+struct TMascara
+{
+    struct TPosicao
+    {
+        QChar c;        // the literal, or the position letter of the mask
+        bool literal;
+    };
+    QList<TPosicao> posicoes;
+    bool salvaLiterais = true;
+    QChar branco = QLatin1Char('_');
+};
+
+TMascara leMascara(const QString &mascaraCompleta)
+{
+    TMascara m;
+    QString mascara = mascaraCompleta;
+    // the last two fields, when present, are the save flag and the blank
+    const qsizetype p2 = mascara.lastIndexOf(QLatin1Char(';'));
+    if (p2 > 0) {
+        const qsizetype p1 = mascara.lastIndexOf(QLatin1Char(';'), p2 - 1);
+        if (p1 > 0 && mascara.at(p1 - 1) != QLatin1Char('\\')) {
+            m.salvaLiterais = mascara.mid(p1 + 1, p2 - p1 - 1) != QLatin1String("0");
+            if (p2 + 1 < mascara.size())
+                m.branco = mascara.at(p2 + 1);
+            mascara = mascara.left(p1);
+        }
+    }
+    for (qsizetype i = 0; i < mascara.size(); ++i) {
+        const QChar c = mascara.at(i);
+        if (c == QLatin1Char('!') || c == QLatin1Char('>') || c == QLatin1Char('<'))
+            continue; // directives, not positions
+        if (c == QLatin1Char('\\') && i + 1 < mascara.size())
+            m.posicoes.append({mascara.at(++i), true});
+        else
+            m.posicoes.append({c, !ehMascara(c)});
+    }
+    return m;
+}
+
+// Whether a character may stand in a position of the given letter.
+bool aceita(QChar posicao, QChar c)
+{
+    switch (posicao.unicode()) {
+    case '0':
+    case '9': return c.isDigit();
+    case '#': return c.isDigit() || c == QLatin1Char('+') || c == QLatin1Char('-');
+    case 'L':
+    case 'l': return c.isLetter();
+    case 'A':
+    case 'a': return c.isLetterOrNumber();
+    default: return !c.isNull();
+    }
+}
+
 // Places the characters of the text into the character positions of an
 // edit mask ("mask;save literals;blank"), writing the mask's literals
 // between them. With literals saved, the text holds the literals at their
 // places and is read position by position.
 QString aplicaMascara(const QString &mascaraCompleta, const QString &texto)
 {
-    QString mascara = mascaraCompleta;
-    bool salvaLiterais = true;
-    QChar branco = QLatin1Char('_');
-    // the last two fields, when present, are the save flag and the blank
-    const qsizetype p2 = mascara.lastIndexOf(QLatin1Char(';'));
-    if (p2 > 0) {
-        const qsizetype p1 = mascara.lastIndexOf(QLatin1Char(';'), p2 - 1);
-        if (p1 > 0 && mascara.at(p1 - 1) != QLatin1Char('\\')) {
-            salvaLiterais = mascara.mid(p1 + 1, p2 - p1 - 1) != QLatin1String("0");
-            if (p2 + 1 < mascara.size())
-                branco = mascara.at(p2 + 1);
-            mascara = mascara.left(p1);
-        }
-    }
-
+    const TMascara m = leMascara(mascaraCompleta);
     QString r;
     qsizetype t = 0;
-    for (qsizetype i = 0; i < mascara.size(); ++i) {
-        const QChar c = mascara.at(i);
-        if (c == QLatin1Char('!') || c == QLatin1Char('>') || c == QLatin1Char('<'))
-            continue; // directives, not positions
-        if (c == QLatin1Char('\\') && i + 1 < mascara.size()) {
-            r += mascara.at(++i);
-            if (salvaLiterais)
+    for (const TMascara::TPosicao &p : m.posicoes) {
+        if (p.literal) {
+            r += p.c;
+            if (m.salvaLiterais)
                 ++t;
-            continue;
-        }
-        if (ehMascara(c)) {
-            r += t < texto.size() ? texto.at(t) : branco;
-            ++t;
         } else {
-            r += c;
-            if (salvaLiterais)
-                ++t;
+            r += t < texto.size() ? texto.at(t) : m.branco;
+            ++t;
         }
     }
     return r;
@@ -202,6 +235,56 @@ QString FormataMascara(const QString &texto, const QString &tipo)
     if (mascara.isEmpty())
         return t;
     return aplicaMascara(mascara, t);
+}
+
+QString AplicaMascara(const QString &mascara, const QString &texto)
+{
+    return aplicaMascara(mascara, texto);
+}
+
+QString MascaraEntrada(const QString &mascara)
+{
+    // the letters of the two mask languages: a required digit is '0' in
+    // the screens' masks and '9' in Qt's, an optional one the other way round
+    static const QString delphi = QStringLiteral("09#LlAaCc");
+    static const QString qt = QStringLiteral("90#AaNnXx");
+    static const QString especiais = QStringLiteral("AaNnXx90DdHhBb#><!{}[]\\");
+    const TMascara m = leMascara(mascara);
+    QString r;
+    for (const TMascara::TPosicao &p : m.posicoes) {
+        if (!p.literal)
+            r += qt.at(delphi.indexOf(p.c));
+        else if (especiais.contains(p.c))
+            r += QLatin1Char('\\') + p.c;
+        else
+            r += p.c;
+    }
+    return r.isEmpty() ? r : r + QLatin1Char(';') + m.branco;
+}
+
+QString TextoSemMascara(const QString &mascara, const QString &textoMostrado)
+{
+    const TMascara m = leMascara(mascara);
+    QString r;
+    for (qsizetype i = 0; i < m.posicoes.size() && i < textoMostrado.size(); ++i) {
+        const QChar c = textoMostrado.at(i);
+        if (!m.posicoes[i].literal && c != m.branco && aceita(m.posicoes[i].c, c))
+            r += c;
+    }
+    return r;
+}
+
+bool MascaraGuardaLiterais(const QString &mascara)
+{
+    return leMascara(mascara).salvaLiterais;
+}
+
+QString ValorComMascara(const QString &mascara, const QString &valor)
+{
+    if (mascara.isEmpty() || valor.isEmpty() || MascaraGuardaLiterais(mascara))
+        return valor;
+    const QString mostrado = aplicaMascara(mascara, valor);
+    return TextoSemMascara(mascara, mostrado) == valor ? mostrado : valor;
 }
 
 QString FormataCPF(const QString &texto)

@@ -31,6 +31,22 @@ QString MascaraTipo(const QString &tipo);
 // "123.456.789-09". Empty when the text or the kind is blank; the trimmed
 // text unchanged for a kind outside the list.
 QString FormataMascara(const QString &texto, const QString &tipo);
+// An edit mask as the screens write it ("999\.999\.999\-99;0; ": the
+// positions, whether the value keeps the literals, the blank character):
+// the value placed in the mask's positions ("52998224725" ->
+// "529.982.247-25"); the same positions as the input mask of a Qt line edit
+// ("999.999.999-99; " with Qt's own position letters); the characters typed
+// into the editable positions of a masked text shown in full (blanks and
+// literals dropped, a character of the wrong kind too); and whether the
+// value keeps the literals.
+QString AplicaMascara(const QString &mascara, const QString &texto);
+QString MascaraEntrada(const QString &mascara);
+QString TextoSemMascara(const QString &mascara, const QString &textoMostrado);
+bool MascaraGuardaLiterais(const QString &mascara);
+// A stored value as the lists show it: through a mask that does not keep
+// its literals when the value fits it; as stored otherwise (an old value
+// typed with its separators, say).
+QString ValorComMascara(const QString &mascara, const QString &valor);
 // The digits padded with zeros to 11 and grouped as 999.999.999-99.
 QString FormataCPF(const QString &texto);
 // The same routine under the name the PIS callers use.

@@ -70,6 +70,13 @@ public:
             {"Qt_Convertida", "Dias Convertidos"},
             {"Qt_Hora_Extra_Diurna", "Qtd Hora Extra Diurna"},
             {"Qt_Hora_Extra_Noturna", "Qtd Hora Extra Noturna"},
+            {"Hora_Extra_Diurna", "Hora Extra Diurna"},
+            {"DSR_Hora_Extra_Diurna", "DSR Hora Extra Diurna"},
+            {"Hora_Extra_Noturna", "Hora Extra Noturna"},
+            {"DSR_Hora_Extra_Noturna", "DSR Hora Extra Noturna"},
+            {"Qt_Hora_Ad_Noturno", "Qtd Hora Adicional Noturno"},
+            {"Vr_Ad_Noturno", "Valor Adicional Noturno"},
+            {"DSR_Ad_Noturno", "DSR Adicional Noturno"},
         };
         for (const auto &[campo, rotulo] : rotulos)
             SetDisplayLabel(QString::fromLatin1(campo), QString::fromUtf8(rotulo));

@@ -96,7 +96,7 @@ TfApurarFerias::TfApurarFerias(QWidget *parent, TfdmKelvaran *dm) : TfFormPadrao
     l->addLayout(botoes);
     resize(560, 420);
 
-    connect(edMatricula, &TqxEdit::OnExit, this, Protegido([this] { edMatriculaExit(); }));
+    connect(edMatricula, &TqxEdit::OnSaidaComMudanca, this, Protegido([this] { edMatriculaExit(); }));
     connect(edMatricula, &TqxEditButton::OnBtnClick, this, Protegido([this] { edMatriculaBtnClick(); }));
     connect(grdData, &TqzDBGrid::OnCellClick, this, [this](int c) { ExecutaProtegido([this, c] { grdDataCellClick(c); }); });
     connect(btnProcessar, &QPushButton::clicked, this, Protegido([this] { btnProcessarClick(); }));

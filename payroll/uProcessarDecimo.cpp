@@ -16,6 +16,7 @@
 #include "rules/uRegrasConsultas.h"
 #include "rules/uRegrasEmpregado.h"
 #include "rules/uRegrasPrazos.h"
+#include "screens/uListaContracheque.h"
 #include "screens/uMensagemRecibo.h"
 
 #include <QAction>
@@ -99,6 +100,7 @@ QWidget *setas(QWidget *pai, const char *nome, TqxEdit *edit, int minimo, int ma
     for (int passo : {1, -1}) {
         auto *b = new QToolButton(w);
         b->setArrowType(passo > 0 ? Qt::UpArrow : Qt::DownArrow);
+        b->setFocusPolicy(Qt::NoFocus); // the arrows are the mouse's: Tab goes on to the next box
         b->setObjectName(QLatin1String(nome) +
                          (passo > 0 ? QStringLiteral("Acima") : QStringLiteral("Abaixo")));
         b->setFixedSize(16, 12);
@@ -316,27 +318,7 @@ TfProcessarDecimo::TfProcessarDecimo(QWidget *parent) : TfFormPadrao(parent)
     tabPrevia = new QWidget(pcDecimo);
     tabPrevia->setObjectName(QStringLiteral("tabPrevia"));
     auto *lpv = new QVBoxLayout(tabPrevia);
-    listContracheque = new QTreeWidget(tabPrevia);
-    listContracheque->setObjectName(QStringLiteral("listContracheque"));
-    listContracheque->setHeaderLabels({QStringLiteral("Descrição"), QStringLiteral("Crédito"),
-                                       QStringLiteral("Débito"), QStringLiteral("INSS"),
-                                       QStringLiteral("IRRF"), QStringLiteral("FGTS")});
-    listContracheque->setRootIsDecorated(false);
-    listContracheque->setSelectionMode(QAbstractItemView::SingleSelection);
-    listContracheque->setEditTriggers(QAbstractItemView::NoEditTriggers);
-    listContracheque->setAlternatingRowColors(true);
-    listContracheque->setStyleSheet(QStringLiteral("QTreeView::item { border-right: 1px solid #d0d0d0; "
-                                                   "border-bottom: 1px solid #d0d0d0; }"));
-    listContracheque->header()->setStretchLastSection(false);
-    listContracheque->setColumnWidth(0, 260);
-    listContracheque->setColumnWidth(1, 100);
-    listContracheque->setColumnWidth(2, 100);
-    for (int c = 3; c <= 5; ++c)
-        listContracheque->setColumnWidth(c, 48);
-    listContracheque->header()->setSectionResizeMode(0, QHeaderView::Stretch);
-    for (int c = 1; c <= 5; ++c)
-        listContracheque->headerItem()->setTextAlignment(c, c <= 2 ? Qt::AlignRight | Qt::AlignVCenter
-                                                                   : Qt::AlignCenter);
+    listContracheque = CriaListaContracheque(tabPrevia, 180);
     lpv->addWidget(listContracheque, 1);
 
     auto *informacoes = new QHBoxLayout;
@@ -432,7 +414,7 @@ TfProcessarDecimo::TfProcessarDecimo(QWidget *parent) : TfFormPadrao(parent)
     liga(btnSalariosMinimos, &QToolButton::clicked, &TfProcessarDecimo::SalariosMinimosClick);
     connect(btnSair, &QToolButton::clicked, this, [this] { Fechar(); });
     liga(btnOpcoesPadrao, &QPushButton::clicked, &TfProcessarDecimo::OpcoesPadraoClick);
-    liga(edMatricula, &TqxEditButton::OnExit, &TfProcessarDecimo::edMatriculaExit);
+    liga(edMatricula, &TqxEditButton::OnSaidaComMudanca, &TfProcessarDecimo::edMatriculaExit);
     liga(edMatricula, &TqxEditButton::OnBtnClick, &TfProcessarDecimo::SelecionarEmpregadoClick);
     liga(pcDecimo, &QTabWidget::currentChanged, &TfProcessarDecimo::PageControlChange);
     liga(chkPrimeiraParcela, &TqxRadio::OnClick, &TfProcessarDecimo::PrimeiraParcelaClick);
@@ -656,6 +638,11 @@ void TfProcessarDecimo::edMatriculaExit()
                    {matricula});
     if (!q.next()) {
         ExibeMensagem(TTipoMensagem::mtWarning, QStringLiteral("Empregado não registrado!"));
+        // no trap: emptied as the program empties it (the value first, so the
+        // box shows no "0" and no typing of the user), the next click does
+        // not meet the message again
+        edMatricula->SetValueInteger(0);
+        edMatricula->setText(QString());
         edMatricula->setFocus();
         return;
     }
@@ -810,23 +797,8 @@ void TfProcessarDecimo::MontaPrevia()
         return;
     listContracheque->clear();
     for (const TLinhaPreviaDecimo &l : prvCalculo->MontaPrevia()) {
-        auto *item = new QTreeWidgetItem(listContracheque);
-        item->setText(0, l.Descricao);
-        item->setText(1, l.TextoCredito().trimmed());
-        item->setText(2, l.TextoDebito().trimmed());
-        item->setText(3, l.INSS);
-        item->setText(4, l.IRRF);
-        item->setText(5, l.FGTS);
-        item->setTextAlignment(1, Qt::AlignRight | Qt::AlignVCenter);
-        item->setTextAlignment(2, Qt::AlignRight | Qt::AlignVCenter);
-        for (int c = 3; c <= 5; ++c)
-            item->setTextAlignment(c, Qt::AlignCenter);
-        if (l.Item >= 901) {
-            QFont f = item->font(0);
-            f.setBold(true);
-            for (int c = 0; c <= 5; ++c)
-                item->setFont(c, f);
-        }
+        LinhaContracheque(listContracheque, l.Descricao, l.TextoCredito(), l.TextoDebito(), l.INSS, l.IRRF, l.FGTS,
+                          l.Item >= 901);
     }
 }
 

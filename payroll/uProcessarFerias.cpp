@@ -16,6 +16,7 @@
 #include "rules/uRegrasFeriados.h"
 #include "rules/uRegrasFerias.h"
 #include "rules/uRubricas.h"
+#include "screens/uListaContracheque.h"
 #include "screens/uMensagemRecibo.h"
 
 #include <QAction>
@@ -30,6 +31,7 @@
 #include <QListWidget>
 #include <QLocale>
 #include <QMenu>
+#include <QMenuBar>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QScrollBar>
@@ -120,7 +122,11 @@ TfProcessarFerias::TfProcessarFerias(QWidget *parent) : TfFormPadrao(parent)
     btnExit = Botao(ToolBar, "btnExit", QStringLiteral("Sair"), QStringLiteral("Sair"));
     raiz->addWidget(ToolBar);
 
-    mnuFerias = new QMenu(QStringLiteral("&Férias"), this);
+    // the menu is shown in the screen's own menu bar, as on the salary screen
+    MainMenu = new QMenuBar(this);
+    MainMenu->setObjectName(QStringLiteral("MainMenu"));
+    raiz->setMenuBar(MainMenu);
+    mnuFerias = MainMenu->addMenu(QStringLiteral("&Férias"));
     mnuFerias->setObjectName(QStringLiteral("mnuFerias"));
     auto item = [this](const char *nome, const QString &texto) {
         QAction *a = mnuFerias->addAction(texto);
@@ -134,8 +140,8 @@ TfProcessarFerias::TfProcessarFerias(QWidget *parent) : TfFormPadrao(parent)
     mnuHistorico = item("mnuHistorico", QStringLiteral("Ver Histórico Férias"));
     mnuAliquotasIR = item("mnuAliquotasIR", QStringLiteral("Registrar Alíquotas IR"));
     mnuFerias->addSeparator();
-    mnuSair = item("mnuSair", QStringLiteral("&Sair"));
-    mnuSair->setShortcut(QKeySequence(Qt::ALT | Qt::Key_F4));
+    // Alt+F4 is shown, not bound: the main window's own Alt+F4 would make it ambiguous
+    mnuSair = item("mnuSair", QStringLiteral("&Sair\tAlt+F4"));
 
     // employee panel
     auto *pnlEmpregado = new QGroupBox(this);
@@ -311,16 +317,7 @@ TfProcessarFerias::TfProcessarFerias(QWidget *parent) : TfFormPadrao(parent)
     grupos->addWidget(grpDias);
     grupos->addWidget(grpInfo);
     lp->addLayout(grupos);
-    listContracheque = new QTreeWidget(tabPrevia);
-    listContracheque->setObjectName(QStringLiteral("listContracheque"));
-    listContracheque->setRootIsDecorated(false);
-    listContracheque->setHeaderLabels({QStringLiteral("Descrição"), QStringLiteral("Crédito"), QStringLiteral("Débito"),
-                                       QStringLiteral("INSS"), QStringLiteral("IRRF"), QStringLiteral("FGTS")});
-    const int larguras[] = {530, 95, 95, 40, 40, 40};
-    for (int i = 0; i < 6; ++i)
-        listContracheque->setColumnWidth(i, larguras[i]);
-    listContracheque->headerItem()->setTextAlignment(1, Qt::AlignRight);
-    listContracheque->headerItem()->setTextAlignment(2, Qt::AlignRight);
+    listContracheque = CriaListaContracheque(tabPrevia, 180);
     listContracheque->setMinimumHeight(110);
     lp->addWidget(listContracheque, 1);
     auto *obs1 = new QLabel(QStringLiteral("Obs.: Sempre verifique se as alíquotas estão atualizadas antes de realizar o "
@@ -380,7 +377,7 @@ TfProcessarFerias::TfProcessarFerias(QWidget *parent) : TfFormPadrao(parent)
     liga(btnExit, mnuSair, [this] { Fechar(); });
     connect(edMatricula, &TqxEditButton::OnBtnClick, this, Protegido([this] { edMatriculaBtnClick(); }));
     connect(edMatricula, &TqxEdit::OnChange, this, Protegido([this] { edMatriculaChange(); }));
-    connect(edMatricula, &TqxEdit::OnExit, this, Protegido([this] { edMatriculaExit(); }));
+    connect(edMatricula, &TqxEdit::OnSaidaComMudanca, this, Protegido([this] { edMatriculaExit(); }));
     connect(edDtIniAquisic, &TqxEdit::OnExit, this, Protegido([this] { edDtIniAquisicExit(); }));
     connect(edDtIniFerias, &TqxEdit::OnExit, this, Protegido([this] { edDtIniFeriasExit(); }));
     connect(chkAbonoPecuniario, &QCheckBox::clicked, this, Protegido([this] { chkAbonoPecuniarioClick(); }));
@@ -610,7 +607,8 @@ void TfProcessarFerias::edMatriculaBtnClick()
 
 void TfProcessarFerias::edMatriculaChange()
 {
-    if (prvCarregando)
+    // the loaded employee's number typed over itself changes nothing
+    if (prvCarregando || (!prvMatricula.isEmpty() && edMatricula->text().trimmed() == prvMatricula))
         return;
     prvRes.SalarioFerias = 0;
     prvRes.QtFaltas = prvRes.QtDiasAuxDoenca = prvRes.QtDiasLicencaNRem = prvRes.QtDiasFerias = 0;
@@ -643,6 +641,11 @@ void TfProcessarFerias::edMatriculaExit()
                                        {ok ? matricula : -1});
     if (!ok || !q.next()) {
         ShowMessage(QStringLiteral("Empregado não registrado!"));
+        // no trap: emptied as the program empties it (the value first, so the
+        // box shows no "0" and no typing of the user), the next click does
+        // not meet the message again
+        edMatricula->SetValueInteger(0);
+        edMatricula->setText(QString());
         edMatricula->setFocus();
         return;
     }
@@ -1027,19 +1030,11 @@ void TfProcessarFerias::MontaPrevia()
         return;
     const QString secao = QString::fromLatin1(SECAO_RUBRICAS);
     auto linha = [&](const QString &texto, double credito, double debito, const QString &rubrica) {
-        auto *i = new QTreeWidgetItem(listContracheque);
-        i->setText(0, texto);
-        i->setText(1, FormataN(credito).trimmed());
-        i->setText(2, FormataN(debito).trimmed());
-        i->setTextAlignment(1, Qt::AlignRight | Qt::AlignVCenter);
-        i->setTextAlignment(2, Qt::AlignRight | Qt::AlignVCenter);
         QString incid = QStringLiteral("---");
         if (!rubrica.isEmpty())
             RecuperaIncidenciaRubrica(secao, rubrica, ini, incid);
-        for (int c = 0; c < 3; ++c) {
-            i->setText(3 + c, incid.mid(c, 1));
-            i->setTextAlignment(3 + c, Qt::AlignCenter);
-        }
+        LinhaContracheque(listContracheque, texto, FormataN(credito), FormataN(debito), incid.mid(0, 1), incid.mid(1, 1),
+                          incid.mid(2, 1));
     };
     auto horas = [](const QString &texto, double qt) {
         return texto + QStringLiteral(" (") + FormataN(qt).trimmed() + QLatin1Char(' ') +

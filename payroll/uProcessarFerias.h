@@ -14,6 +14,7 @@ class QGroupBox;
 class QLabel;
 class QListWidget;
 class QMenu;
+class QMenuBar;
 class QPushButton;
 class QRadioButton;
 class QSpinBox;
@@ -35,6 +36,7 @@ public:
     QToolBar *ToolBar;
     QToolButton *btnSelecionar, *btnCalcularPrevia, *btnProcessar, *btnClear, *btnHistorico, *btnAliquotasIR,
         *btnAliquotasINSS, *btnSalariosMinimosRegionais, *btnExit;
+    QMenuBar *MainMenu;
     QMenu *mnuFerias;
     QAction *mnuSelecionar, *mnuCalcularPrevia, *mnuProcessar, *mnuClear, *mnuHistorico, *mnuAliquotasIR, *mnuSair;
     QLabel *lblNome, *lblDatas, *lblSalario, *lblSalarioBase;

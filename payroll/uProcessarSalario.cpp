@@ -14,6 +14,7 @@
 #include "rules/uRegrasComum.h"
 #include "rules/uRegrasEmpregado.h"
 #include "rules/uRegrasPrazos.h"
+#include "screens/uListaContracheque.h"
 #include "screens/uMensagemRecibo.h"
 
 #include <QApplication>
@@ -78,6 +79,7 @@ QWidget *comSetas(TqxEdit *edit, int minimo, int maximo, QWidget *pai)
         auto *b = new QToolButton(w);
         b->setObjectName(edit->objectName() + (passo > 0 ? QStringLiteral("Mais") : QStringLiteral("Menos")));
         b->setArrowType(passo > 0 ? Qt::UpArrow : Qt::DownArrow);
+        b->setFocusPolicy(Qt::NoFocus); // the arrows are the mouse's: Tab goes on to the next box
         b->setFixedSize(16, 11);
         b->setAutoRepeat(true);
         QObject::connect(b, &QToolButton::clicked, edit, [edit, passo, minimo, maximo] {
@@ -106,8 +108,6 @@ TfProcessarSalario::TfProcessarSalario(QWidget *parent, TfdmKelvaran *dm) : TfFo
 {
     setObjectName(QStringLiteral("fProcessarSalario"));
     HelpContext = 200;
-    setMinimumSize(960, 540);
-    resize(1100, 600);
 
     auto *raiz = new QVBoxLayout(this);
     raiz->setContentsMargins(6, 4, 6, 6);
@@ -324,22 +324,7 @@ TfProcessarSalario::TfProcessarSalario(QWidget *parent, TfdmKelvaran *dm) : TfFo
     direita->addWidget(gg);
     prev->addLayout(grupos);
 
-    listContracheque = new QTreeWidget(tabPrevia);
-    listContracheque->setObjectName(QStringLiteral("listContracheque"));
-    listContracheque->setRootIsDecorated(false);
-    listContracheque->setAlternatingRowColors(true);
-    listContracheque->setSelectionMode(QAbstractItemView::SingleSelection);
-    listContracheque->setEditTriggers(QAbstractItemView::NoEditTriggers);
-    listContracheque->setHeaderLabels({QStringLiteral("Descrição"), QStringLiteral("Crédito"), QStringLiteral("Débito"),
-                                       QStringLiteral("INSS"), QStringLiteral("IRRF"), QStringLiteral("FGTS")});
-    listContracheque->header()->setSectionResizeMode(0, QHeaderView::Stretch);
-    listContracheque->header()->setStretchLastSection(false);
-    for (int c = 1; c < 6; ++c) {
-        listContracheque->header()->setSectionResizeMode(c, QHeaderView::Fixed);
-        listContracheque->setColumnWidth(c, c <= 2 ? 110 : 48);
-        listContracheque->headerItem()->setTextAlignment(c, Qt::AlignCenter);
-    }
-    listContracheque->headerItem()->setTextAlignment(1, Qt::AlignRight | Qt::AlignVCenter);
+    listContracheque = CriaListaContracheque(tabPrevia, 180);
     prev->addWidget(listContracheque, 1);
     PageControl->addTab(tabPrevia, QStringLiteral("Visão Prévia"));
 
@@ -364,7 +349,7 @@ TfProcessarSalario::TfProcessarSalario(QWidget *parent, TfdmKelvaran *dm) : TfFo
     corpo->addWidget(PageControl, 1);
 
     // events
-    connect(edMatricula, &TqxEdit::OnExit, this, [this] { ExecutaProtegido([this] { EscolheEmpregado(); }); });
+    connect(edMatricula, &TqxEdit::OnSaidaComMudanca, this, [this] { ExecutaProtegido([this] { EscolheEmpregado(); }); });
     connect(edMatricula, &TqxEditButton::OnBtnClick, this, [this] { ExecutaProtegido([this] { SelecionarEmpregado(); }); });
     connect(edMes, &TqxEdit::OnExit, this, [this] { ExecutaProtegido([this] { Previa(); }); });
     connect(edAno, &QLineEdit::textChanged, this, [this] { ExecutaProtegido([this] { AtualizaSalarioMes(); }); });
@@ -533,6 +518,11 @@ void TfProcessarSalario::EscolheEmpregado()
                                               "  where Matricula = ? "),
                                {numero});
     if (!q.next()) {
+        // no trap: emptied as the program empties it (the value first, so the
+        // box shows no "0" and no typing of the user), the next click does
+        // not meet the message again
+        edMatricula->SetValueInteger(0);
+        edMatricula->setText(QString());
         edMatricula->setFocus();
         throw EKelvaran(QStringLiteral("Empregado não registrado!"));
     }
@@ -618,17 +608,8 @@ void TfProcessarSalario::MontaPrevia()
         return;
     listContracheque->clear();
     for (const TLinhaPrevia &l : prvCalculo->MontaPrevia()) {
-        auto *item = new QTreeWidgetItem(listContracheque);
-        item->setText(0, l.Descricao);
-        item->setText(1, FormataN(l.Credito, 18, 2).trimmed());
-        item->setText(2, FormataN(l.Debito, 18, 2).trimmed());
-        item->setText(3, l.INSS);
-        item->setText(4, l.IRRF);
-        item->setText(5, l.FGTS);
-        item->setTextAlignment(1, Qt::AlignRight | Qt::AlignVCenter);
-        item->setTextAlignment(2, Qt::AlignRight | Qt::AlignVCenter);
-        for (int c = 3; c < 6; ++c)
-            item->setTextAlignment(c, Qt::AlignCenter);
+        LinhaContracheque(listContracheque, l.Descricao, FormataN(l.Credito, 18, 2), FormataN(l.Debito, 18, 2), l.INSS,
+                          l.IRRF, l.FGTS);
     }
 }
 

@@ -120,7 +120,7 @@ TfAlteracaoSalario::TfAlteracaoSalario(QWidget *parent, TfdmKelvaran *dm) : TfFo
     l->addLayout(botoes);
     setFixedSize(sizeHint().expandedTo(QSize(600, 280)));
 
-    connect(edNuEmpregado, &TqxEdit::OnExit, this, Protegido([this] { edNuEmpregadoExit(); }));
+    connect(edNuEmpregado, &TqxEdit::OnSaidaComMudanca, this, Protegido([this] { edNuEmpregadoExit(); }));
     connect(edNuEmpregado, &TqxEditButton::OnBtnClick, this, Protegido([this] { edNuEmpregadoBtnClick(); }));
     connect(btnSalvar, &QPushButton::clicked, this, Protegido([this] { btnSalvarClick(); }));
     connect(btnSair, &QPushButton::clicked, this, [this] { Fechar(); });

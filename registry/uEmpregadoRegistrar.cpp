@@ -463,8 +463,9 @@ TfEmpregadoRegistrar::TfEmpregadoRegistrar(QWidget *parent, TfdmKelvaran *dm)
         connect(e, &TqxDBEdit::OnExit, this, [this] { ExecutaProtegido([this] { edPrazoContratoExit(); }); });
     for (QToolButton *b : {btnFirst, btnPrior, btnNext, btnLast, btnAscending, btnDescending, btnRefresh})
         connect(b, &QToolButton::clicked, this, [this] { ExecutaProtegido([this] { aposNavegar(); }); });
-    // money and masked numbers in their Brazilian form while browsing (the
-    // boxes are bound before this, so their own load runs first)
+    // money in its Brazilian form while browsing (the boxes are bound before
+    // this, so their own load runs first); CPF, CEP and NIT show their masks
+    // by themselves
     connect(ds, &TqxDataSource::RecordChanged, this, [this] { formataExibicao(); });
     connect(ds, &TqxDataSource::StateChanged, this, [this] { formataExibicao(); });
     btnReport->setText(QStringLiteral("Ficha do empregado"));
@@ -500,22 +501,6 @@ void TfEmpregadoRegistrar::formataExibicao()
     for (auto [e, c] : {std::pair{edAliqValeTrans, "Aliq_ValeTrans"}, std::pair{edAliqAlimentac, "Aliq_Alimentac"},
                         std::pair{edAliqMoradia, "Aliq_Moradia"}})
         valor(e, c, 2);
-    if (edicao)
-        return;
-    auto mascara = [&](TqxDBEdit *e, const char *campo, const std::function<QString(const QString &)> &f) {
-        const QString t = ds->AsString(QLatin1String(campo)).trimmed();
-        if (!t.isEmpty()) {
-            e->setMaxLength(32767); // the separators do not count against the column's width
-            e->setText(f(t));
-        }
-    };
-    mascara(edCPF, "CPF", [](const QString &t) { return FormataCPF(t); });
-    mascara(edCEP, "CEP", [](const QString &t) { return t.size() == 8 ? t.left(5) + QLatin1Char('-') + t.mid(5) : t; });
-    mascara(edNIT, "NIT", [](const QString &t) {
-        return t.size() == 11 ? t.left(1) + QLatin1Char('.') + t.mid(1, 3) + QLatin1Char('.') + t.mid(4, 3) +
-                                    QLatin1Char('.') + t.mid(7, 3) + QLatin1Char('-') + t.mid(10)
-                              : t;
-    });
 }
 
 bool TfEmpregadoRegistrar::editando() const

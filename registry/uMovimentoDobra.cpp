@@ -104,7 +104,7 @@ TfMovimentoDobra::TfMovimentoDobra(QWidget *parent, TfdmKelvaran *dm) : TfFormPa
     l->addLayout(botoes);
     setFixedSize(sizeHint().expandedTo(QSize(560, 250)));
 
-    connect(edNuEmpregado, &TqxEdit::OnExit, this, Protegido([this] { edNuEmpregadoExit(); }));
+    connect(edNuEmpregado, &TqxEdit::OnSaidaComMudanca, this, Protegido([this] { edNuEmpregadoExit(); }));
     connect(edNuEmpregado, &TqxEditButton::OnBtnClick, this, Protegido([this] { edNuEmpregadoBtnClick(); }));
     connect(edData, &TqxEdit::OnExit, this, Protegido([this] { edDataExit(); }));
     connect(rbDobraRepouso, &QRadioButton::clicked, this, Protegido([this] { rbDobraRepousoClick(); }));

@@ -53,8 +53,10 @@ TfPesquisaLista::TfPesquisaLista(const TDefinicaoPesquisa &definicao, QWidget *p
     setObjectName(prvDef.Nome);
     setModal(true);
     prvConsulta = std::make_unique<TConsultaPesquisa>(dm, prvDef);
-    if (prvDef.LarguraColunas > 0)
+    if (prvDef.LarguraColunas > 0) {
         Lista->DBGrid->horizontalHeader()->setDefaultSectionSize(prvDef.LarguraColunas);
+        Lista->DBGrid->setProperty("LarguraFixa", true);
+    }
     // a double click below the rows (or on an empty list) chooses too
     Lista->DBGrid->viewport()->installEventFilter(this);
     resize(640, 420);

@@ -182,7 +182,7 @@ TfValeTranspPagar::TfValeTranspPagar(QWidget *parent, TfdmKelvaran *dm) : TfForm
     setTabOrder(chkSemPolegar, chkQuantidade);
     setTabOrder(chkQuantidade, chkMensagem);
 
-    connect(edMatricula, &TqxEdit::OnExit, this, Protegido([this] { edMatriculaExit(); }));
+    connect(edMatricula, &TqxEdit::OnSaidaComMudanca, this, Protegido([this] { edMatriculaExit(); }));
     connect(edMatricula, &TqxEditButton::OnBtnClick, this, Protegido([this] { SelecionarEmpregado(); }));
     connect(edtMes, &TqxEdit::OnExit, this, Protegido([this] {
                 if (!Matricula.isEmpty())

@@ -7,8 +7,12 @@
 #include "foundation/uGlobal.h"
 #include "screens/uPageControl.h"
 #include "components/qxEdit.h"
+#include "components/qxRadio.h"
 
+#include <QAbstractButton>
 #include <QAbstractItemModel>
+#include <QAbstractSlider>
+#include <QAbstractSpinBox>
 #include <QApplication>
 #include <QCloseEvent>
 #include <QComboBox>
@@ -19,8 +23,11 @@
 #include <QMdiSubWindow>
 #include <QPlainTextEdit>
 #include <QScreen>
+#include <QScrollBar>
 #include <QShortcut>
+#include <QStackedWidget>
 #include <QStyle>
+#include <QTabBar>
 #include <QTableView>
 #include <QTextEdit>
 #include <QTreeView>
@@ -72,9 +79,73 @@ void pintaFundo(QWidget *w, const QColor &cor)
         c->SetColor(cor);
         return;
     }
-    QPalette p = w->palette();
-    p.setColor(QPalette::Base, cor);
-    w->setPalette(p);
+    qxEditInterno::DefineCor(w, cor);
+}
+
+// A control the user reaches with Tab; the widgets around it are its
+// containers.
+bool ehControle(const QWidget *w)
+{
+    return qobject_cast<const QAbstractButton *>(w) || qobject_cast<const QLineEdit *>(w) ||
+           qobject_cast<const QComboBox *>(w) || qobject_cast<const QAbstractSpinBox *>(w) ||
+           qobject_cast<const QAbstractItemView *>(w) || qobject_cast<const QTextEdit *>(w) ||
+           qobject_cast<const QPlainTextEdit *>(w) || qobject_cast<const QTabBar *>(w) ||
+           qobject_cast<const TqxRadio *>(w) ||
+           (qobject_cast<const QAbstractSlider *>(w) && !qobject_cast<const QScrollBar *>(w));
+}
+
+// Two rectangles of one container lie on one line of the screen when they
+// share at least half the height of the shorter one.
+bool mesmaLinha(const QRect &a, const QRect &b)
+{
+    const int comum = qMin(a.bottom(), b.bottom()) - qMax(a.top(), b.top());
+    return comum > 0 && comum >= qMin(a.height(), b.height()) / 2;
+}
+
+// Reading order of the screen: left to right along a line, lines top to
+// bottom.
+bool antesNaLeitura(const QRect &a, const QRect &b)
+{
+    if (mesmaLinha(a, b))
+        return a.left() != b.left() ? a.left() < b.left() : a.top() < b.top();
+    return a.top() < b.top();
+}
+
+// The controls inside a container in reading order: each child, a control
+// or a container holding controls, takes its place by its position, and a
+// container's controls stay together.
+QList<QWidget *> controlesEmOrdem(QWidget *pai)
+{
+    struct TItem
+    {
+        QRect r;
+        QList<QWidget *> controles;
+    };
+    QList<TItem> itens;
+    for (QWidget *w : pai->findChildren<QWidget *>(Qt::FindDirectChildrenOnly)) {
+        if (w->isWindow())
+            continue;
+        if (ehControle(w)) {
+            if (!w->focusProxy())
+                itens.append({w->geometry(), {w}});
+            continue;
+        }
+        const QList<QWidget *> dentro = controlesEmOrdem(w);
+        if (!dentro.isEmpty())
+            itens.append({w->geometry(), dentro});
+    }
+    // insertion: each item goes before the first one it precedes
+    QList<TItem> ordem;
+    for (const TItem &i : itens) {
+        qsizetype p = 0;
+        while (p < ordem.size() && !antesNaLeitura(i.r, ordem[p].r))
+            ++p;
+        ordem.insert(p, i);
+    }
+    QList<QWidget *> r;
+    for (const TItem &i : ordem)
+        r += i.controles;
+    return r;
 }
 } // namespace
 
@@ -238,6 +309,53 @@ void TfFormPadrao::FormShow()
     DefineContextoAjuda();
     ColoreCampos();
     PosicionaJanela();
+    OrdenaTabulacao();
+}
+
+void TfFormPadrao::OrdenaTabulacao()
+{
+    // the size the window was just given (maximised, say) reaches its boxes
+    // now, not at the next pass of the event loop
+    for (QWidget *w : {static_cast<QWidget *>(SubWindow()), static_cast<QWidget *>(this)})
+        if (w && w->layout()) {
+            w->layout()->invalidate();
+            w->layout()->activate();
+        }
+    // the pages not shown yet are laid out at the size they will have, so
+    // their boxes have their places
+    for (QStackedWidget *pilha : findChildren<QStackedWidget *>())
+        for (int i = 0; i < pilha->count(); ++i)
+            if (QWidget *pagina = pilha->widget(i); pagina != pilha->currentWidget())
+                pagina->setGeometry(pilha->contentsRect());
+    for (QWidget *w : findChildren<QWidget *>())
+        if (w->layout() && !w->isVisible()) {
+            w->layout()->invalidate();
+            w->layout()->activate();
+        }
+    // a hidden scroll area sizes its panel only when shown: the panel gets
+    // the size it will have, so its boxes have their places too
+    for (QScrollArea *a : findChildren<QScrollArea *>())
+        if (QWidget *w = a->widget(); w && a->widgetResizable() && !a->isVisible()) {
+            w->resize(a->size().expandedTo(w->minimumSizeHint()));
+            if (w->layout()) {
+                w->layout()->invalidate();
+                w->layout()->activate();
+            }
+        }
+    const QList<QWidget *> ordem = controlesEmOrdem(this);
+    // the toolkit leaves a control that takes no focus out of the ordering,
+    // and a box read-only now (focus taken away) takes it again when it opens
+    // for typing: every control is ordered while it accepts focus
+    QList<QWidget *> semFoco;
+    for (QWidget *w : ordem)
+        if (w->focusPolicy() == Qt::NoFocus) {
+            semFoco << w;
+            w->setFocusPolicy(Qt::ClickFocus);
+        }
+    for (qsizetype i = 1; i < ordem.size(); ++i)
+        setTabOrder(ordem[i - 1], ordem[i]);
+    for (QWidget *w : semFoco)
+        w->setFocusPolicy(Qt::NoFocus);
 }
 
 void TfFormPadrao::FormActivate()
@@ -279,6 +397,11 @@ void TfFormPadrao::DefineContextoAjuda()
 void TfFormPadrao::ColoreCampos()
 {
     const auto filhos = findChildren<QWidget *>();
+    // every box shows whether it can be typed into, the toolkit's plain ones too
+    for (QWidget *w : filhos)
+        if ((qobject_cast<QLineEdit *>(w) || qobject_cast<QComboBox *>(w) || qobject_cast<QAbstractSpinBox *>(w)) &&
+            !qobject_cast<QComboBox *>(w->parentWidget()) && !qobject_cast<QAbstractSpinBox *>(w->parentWidget()))
+            qxAcompanhaEstado(w);
     for (QWidget *w : filhos) {
         if (!ehCaixaDeEdicao(w) || somenteLeitura(w))
             continue;
@@ -442,6 +565,50 @@ void TfFormPadrao::SalvaEstadoGlobal()
     GravaIni(arquivoEstado(), "FormPadraoState", "WindowState", sw->isMaximized() ? "wsMaximized" : "wsNormal");
 }
 
+TRolagemPainel::TRolagemPainel(QWidget *parent) : QScrollArea(parent)
+{
+    setFrameShape(QFrame::NoFrame);
+    setFocusPolicy(Qt::NoFocus);
+    setWidgetResizable(true);
+    setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    viewport()->setBackgroundRole(QPalette::Window);
+}
+
+QSize TRolagemPainel::minimumSizeHint() const
+{
+    QSize m = QScrollArea::minimumSizeHint();
+    if (const QWidget *w = widget()) {
+        const QSize painel = w->minimumSizeHint() + QSize(2 * frameWidth(), 2 * frameWidth());
+        m.setWidth(qMax(m.width(), painel.width() + verticalScrollBar()->sizeHint().width()));
+        if (prvInteira)
+            m.setHeight(qMax(m.height(), painel.height()));
+    }
+    return m;
+}
+
+QSize TRolagemPainel::sizeHint() const
+{
+    const QWidget *w = widget();
+    return w ? (w->sizeHint().expandedTo(w->minimumSizeHint()) + QSize(2 * frameWidth(), 2 * frameWidth()))
+                   .expandedTo(minimumSizeHint())
+             : QScrollArea::sizeHint();
+}
+
+void TRolagemPainel::PedeAlturaInteira(bool inteira)
+{
+    if (prvInteira == inteira)
+        return;
+    prvInteira = inteira;
+    // the layouts up to the window keep the sizes they measured: all measure again
+    for (QWidget *w = this; w; w = w->parentWidget()) {
+        w->updateGeometry();
+        if (w->layout())
+            w->layout()->invalidate();
+        if (w->isWindow() || w->inherits("QMdiSubWindow"))
+            break;
+    }
+}
+
 void TfFormPadrao::PosicionaJanela()
 {
     QMdiSubWindow *sw = SubWindow();
@@ -464,8 +631,22 @@ void TfFormPadrao::PosicionaJanela()
         baixo = ini.ReadInteger(s, "Bottom", baixo);
     }
     QRect r(QPoint(esquerda, topo), QSize(qMax(50, direita - esquerda), qMax(30, baixo - topo)));
+    // the screen shows its whole content: never smaller than its layout
+    // needs, and maximised when that does not fit the work area
+    // (every scrolling panel counted whole)
+    QList<TRolagemPainel *> paineis;
+    for (QScrollArea *a : findChildren<QScrollArea *>())
+        if (auto *p = dynamic_cast<TRolagemPainel *>(a)) // it has no meta-object of its own
+            paineis << p;
+    for (TRolagemPainel *p : paineis)
+        p->PedeAlturaInteira(true);
+    const QSize conteudo = sw ? sw->minimumSizeHint() : minimumSizeHint();
+    for (TRolagemPainel *p : paineis)
+        p->PedeAlturaInteira(false);
+    r.setSize(r.size().expandedTo(conteudo));
     // a corner outside the work space goes back to its top-left corner
     const QRect area = AreaDeTrabalho();
+    const bool naoCabe = area.isValid() && (conteudo.width() > area.width() || conteudo.height() > area.height());
     if (area.isValid() && !area.contains(r.topLeft()))
         r.moveTopLeft(area.topLeft());
     // a screen never placed before does not sit exactly on one already open
@@ -489,7 +670,7 @@ void TfFormPadrao::PosicionaJanela()
     } else {
         setGeometry(CabeNaArea(r, area));
     }
-    if (ini.ReadBool(s, "Maximized", false)) {
+    if (naoCabe || ini.ReadBool(s, "Maximized", false)) {
         janela->showMaximized();
         return;
     }

@@ -5,6 +5,7 @@
 // to close.
 #include <QDialog>
 #include <QPointer>
+#include <QScrollArea>
 #include <QVariantList>
 #include <functional>
 
@@ -52,6 +53,9 @@ public:
 
     // Colours the edit boxes by whether they are required.
     void ColoreCampos();
+    // Tab follows the screen: left to right along a line, lines top to
+    // bottom, the controls of a panel or page together.
+    void OrdenaTabulacao();
     // Restores the saved placement and applies the position preference.
     void PosicionaJanela();
     // Where the screen may lie: the MDI area's viewport, or the screen's
@@ -88,6 +92,22 @@ private:
     QPointer<QMdiSubWindow> prvJanelaObservada;
     bool prvFechando = false;
     bool prvAtivadaAoMostrar = false; // the activation step ran during the show step
+};
+
+// A panel of boxes that scrolls up and down when its window is lower than the
+// panel, never sideways: the area is at least as wide as the panel. While a
+// screen is placed the area asks for the panel's whole height, so a window
+// that has room shows it all and one that has not opens maximised.
+class TRolagemPainel : public QScrollArea
+{
+public:
+    explicit TRolagemPainel(QWidget *parent = nullptr);
+    QSize minimumSizeHint() const override;
+    QSize sizeHint() const override;
+    void PedeAlturaInteira(bool inteira);
+
+private:
+    bool prvInteira = false;
 };
 
 // "wsMaximized" when the screens open maximised.

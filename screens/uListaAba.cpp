@@ -9,6 +9,7 @@
 #include "foundation/kvDialogos.h"
 #include "foundation/kvArquivos.h"
 #include "foundation/kvExcecao.h"
+#include "foundation/kvListas.h"
 #include "foundation/uGlobal.h"
 
 #include <QAbstractButton>
@@ -17,6 +18,7 @@
 #include <QMimeData>
 #include <QMouseEvent>
 #include <QHBoxLayout>
+#include <QHeaderView>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLocale>
@@ -54,11 +56,14 @@ void TModeloBuffer::SetDataSet(TEditBuffer *ds)
     if (prvDs)
         disconnect(prvDs, nullptr, this, nullptr);
     prvDs = ds;
-    if (ds)
+    if (ds) {
         connect(ds, &TqxDataSource::StateChanged, this, [this] {
             if (prvDs && prvDs->State() == TDataSetState::dsBrowse)
                 Recarrega();
         });
+        // a saved row shows what the saving gave it (a new employee's number)
+        connect(ds, &TEditBuffer::UpdatesApplied, this, &TModeloBuffer::Recarrega);
+    }
     Recarrega();
 }
 
@@ -68,8 +73,14 @@ void TModeloBuffer::Recarrega()
     prvCampos.clear();
     prvLinhas.clear();
     if (prvDs && prvDs->Active()) {
+        // the fields a screen names to be shown come in its order, the rest
+        // in the select's
+        for (const QString &v : prvDs->SomenteVisiveis())
+            for (const QString &c : prvDs->Campos())
+                if (c.compare(v, Qt::CaseInsensitive) == 0 && prvDs->Visivel(c))
+                    prvCampos << c;
         for (const QString &c : prvDs->Campos())
-            if (prvDs->Visivel(c))
+            if (prvDs->Visivel(c) && !prvCampos.contains(c, Qt::CaseInsensitive))
                 prvCampos << c;
         const int atual = prvDs->RecNo();
         const bool bloqueado = prvDs->blockSignals(true);
@@ -118,7 +129,8 @@ QVariant TModeloBuffer::data(const QModelIndex &i, int role) const
     case TTipoColuna::Number:
         return ptBR().toString(v.toDouble(), 'g', 15);
     default:
-        return v.toString();
+        // a document number stored as digits is shown through its mask
+        return prvDs ? ValorComMascara(prvDs->EditMask(prvCampos.at(i.column())), v.toString()) : v.toString();
     }
 }
 
@@ -293,6 +305,26 @@ QString TListaAba::OrdemComColacao(const QString &ordem) const
            (m.captured(2).isEmpty() ? QString() : QStringLiteral(" desc "));
 }
 
+namespace {
+// Each column as wide as its caption (drawn bold when it is the search
+// column) and the rows it shows, up to a limit that keeps one long text from
+// pushing the others out of sight.
+// A grid whose columns were given one width ("LarguraFixa") keeps it.
+void ajustaColunas(TqzDBGrid *DBGrid)
+{
+    if (DBGrid->property("LarguraFixa").toBool())
+        return;
+    constexpr int LIMITE = 400;
+    QFont negrito = DBGrid->horizontalHeader()->font();
+    negrito.setBold(true);
+    const QFontMetrics fm(negrito);
+    for (int i = 0; i < DBGrid->Columns().Count(); ++i) {
+        const int titulo = fm.horizontalAdvance(DBGrid->Columns()[i]->Title().Caption()) + 8;
+        DBGrid->setColumnWidth(i, qMin(LIMITE, qMax(titulo, static_cast<QAbstractItemView *>(DBGrid)->sizeHintForColumn(i))));
+    }
+}
+} // namespace
+
 void TListaAba::executaUmaVez()
 {
     const bool vazia = ListaVazia();
@@ -306,6 +338,7 @@ void TListaAba::executaUmaVez()
     prvDataSet->Abre(sql, WhereParams);
     Modelo->Recarrega();
     DBGrid->Columns().RebuildColumns();
+    ajustaColunas(DBGrid);
     ColumnsTitles.clear();
     for (int i = 0; i < DBGrid->Columns().Count(); ++i) {
         TqzColumn *c = DBGrid->Columns()[i];
@@ -908,5 +941,16 @@ QToolButton *BotaoBarra(QToolBar *barra, const char *nome, const QString &texto,
     b->setText(texto);
     b->setToolTip(dica);
     barra->addWidget(b);
+    return b;
+}
+
+QToolButton *BotaoBarra(QToolBar *barra, const char *nome, const QString &dica, const char *figura,
+                        QStyle::StandardPixmap padrao)
+{
+    QToolButton *b = BotaoBarra(barra, nome, QString(), dica);
+    QIcon icone(QStringLiteral(":/icones/22/%1.png").arg(QLatin1String(figura)));
+    if (icone.availableSizes().isEmpty())
+        icone = b->style()->standardIcon(padrao);
+    b->setIcon(icone);
     return b;
 }

@@ -6,6 +6,7 @@
 #include <QAbstractTableModel>
 #include <QPointer>
 #include <QStringList>
+#include <QStyle>
 #include <QVariantList>
 #include <QWidget>
 #include <functional>
@@ -24,6 +25,10 @@ class TqzDBGrid;
 // visible fields, taken again whenever the buffer's rows change).
 // A command button of a list screen's tool bar.
 QToolButton *BotaoBarra(QToolBar *barra, const char *nome, const QString &texto, const QString &dica);
+// A button without a caption shows its picture: the program's own when it
+// has one by that name, else the style's.
+QToolButton *BotaoBarra(QToolBar *barra, const char *nome, const QString &dica, const char *figura,
+                        QStyle::StandardPixmap padrao);
 
 class TModeloBuffer : public QAbstractTableModel
 {

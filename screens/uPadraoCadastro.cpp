@@ -54,11 +54,11 @@ TfPadraoCadastro::TfPadraoCadastro(QWidget *parent) : TfFormPadrao(parent)
     btnNext = BotaoBarra(ToolBar, "btnNext", QStringLiteral("Próximo"), QStringLiteral("Próximo registro"));
     btnLast = BotaoBarra(ToolBar, "btnLast", QStringLiteral("Último"), QStringLiteral("Último registro"));
     btnAscending = BotaoBarra(ToolBar, "btnAscending", QStringLiteral("Ordenar"), QStringLiteral("Ordem crescente"));
-    btnDescending = BotaoBarra(ToolBar, "btnDescending", QString(), QStringLiteral("Ordem decrescente"));
-    btnRefresh = BotaoBarra(ToolBar, "btnRefresh", QString(), QStringLiteral("Atualizar dados"));
+    btnDescending = BotaoBarra(ToolBar, "btnDescending", QStringLiteral("Ordem decrescente"), "go-down", QStyle::SP_ArrowDown);
+    btnRefresh = BotaoBarra(ToolBar, "btnRefresh", QStringLiteral("Atualizar dados"), "view-refresh", QStyle::SP_BrowserReload);
     ToolBar->addSeparator();
-    btnExcel = BotaoBarra(ToolBar, "btnExcel", QStringLiteral("Excel"), QStringLiteral("Excel"));
-    btnReport = BotaoBarra(ToolBar, "btnReport", QString(), QStringLiteral("Relatório"));
+    btnExcel = BotaoBarra(ToolBar, "btnExcel", QStringLiteral("Excel"), "x-office-spreadsheet", QStyle::SP_FileIcon);
+    btnReport = BotaoBarra(ToolBar, "btnReport", QStringLiteral("Relatório"), "document-print-preview", QStyle::SP_FileDialogContentsView);
     btnExit = BotaoBarra(ToolBar, "btnExit", QStringLiteral("Sair"), QStringLiteral("Sair"));
     for (QToolButton *b : {btnExcel, btnReport})
         ToolBar->actions().at(ToolBar->actions().size() - (b == btnExcel ? 3 : 2))->setVisible(false);
@@ -74,10 +74,16 @@ TfPadraoCadastro::TfPadraoCadastro(QWidget *parent) : TfFormPadrao(parent)
     auto *lc = new QVBoxLayout(tabCadastre);
     StatusBar = new QLabel(tabCadastre);
     StatusBar->setObjectName(QStringLiteral("StatusBar"));
-    pnlCadastre = new QWidget(tabCadastre);
+    // the boxes scroll when the window is lower than they need (a long
+    // register on a small screen); Tab brings the box it reaches into sight
+    auto *rolagem = new TRolagemPainel(tabCadastre);
+    rolagem->setObjectName(QStringLiteral("sbCadastre"));
+    pnlCadastre = new QWidget(rolagem);
     pnlCadastre->setObjectName(QStringLiteral("pnlCadastre"));
+    rolagem->setWidget(pnlCadastre);
+    pnlCadastre->setAutoFillBackground(false);
     lc->addWidget(StatusBar);
-    lc->addWidget(pnlCadastre, 1);
+    lc->addWidget(rolagem, 1);
     Paginas->addTab(tabCadastre, QStringLiteral("Cadastro"));
     l->addWidget(Paginas, 1);
 
@@ -460,14 +466,16 @@ bool TfPadraoCadastro::DataValidateControl(QWidget *AControl, QWidget *ATab)
                 pc->setCurrentWidget(ATab);
         if (!w->isEnabled() || tag >= 0)
             continue;
-        const QString texto = (combo ? combo->currentText() : edit->text()).trimmed();
+        // a masked box gives its value without the mask's separators
+        auto *db = dynamic_cast<TqxDBEdit *>(edit);
+        const QString texto = (combo ? combo->currentText() : db ? db->Text() : edit->text()).trimmed();
         const bool obrigatorio = Hint(w).toUpper().contains(QStringLiteral("OBRIGATÓRIO"));
         bool vazio = false, invalido = false;
         switch (tag) {
         case -1:
             vazio = texto.isEmpty();
             if (!vazio && edit) {
-                if (auto *db = dynamic_cast<TqxDBEdit *>(edit); db && db->DataSource()) {
+                if (db && db->DataSource()) {
                     const QString campo = db->DataField();
                     if (auto *buf = qobject_cast<TEditBuffer *>(db->DataSource());
                         buf && buf->TipoCampo(campo) == TTipoColuna::Date)
@@ -499,7 +507,7 @@ bool TfPadraoCadastro::DataValidateControl(QWidget *AControl, QWidget *ATab)
         }
         if (vazio || invalido) {
             QString nome = rotuloDoCampo(w);
-            if (auto *db = dynamic_cast<TqxDBEdit *>(edit); db && db->DataSource())
+            if (db && db->DataSource())
                 nome = db->DataSource()->DisplayLabel(db->DataField());
             ShowFormattedMessage(vazio ? QStringLiteral("O campo \"%s\" deve conter valor!")
                                        : QStringLiteral("O campo \"%s\" não contém valor válido!"),

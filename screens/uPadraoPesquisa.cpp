@@ -32,11 +32,11 @@ TfPadraoPesquisa::TfPadraoPesquisa(QWidget *parent) : TfFormPadrao(parent)
     btnNext = BotaoBarra(ToolBar, "btnNext", QStringLiteral("Próximo"), QStringLiteral("Próximo registro"));
     btnLast = BotaoBarra(ToolBar, "btnLast", QStringLiteral("Último"), QStringLiteral("Último registro"));
     btnAscending = BotaoBarra(ToolBar, "btnAscending", QStringLiteral("Ordenar"), QStringLiteral("Ordem crescente"));
-    btnDescending = BotaoBarra(ToolBar, "btnDescending", QString(), QStringLiteral("Ordem decrescente"));
-    btnRefresh = BotaoBarra(ToolBar, "btnRefresh", QString(), QStringLiteral("Atualiza dados"));
+    btnDescending = BotaoBarra(ToolBar, "btnDescending", QStringLiteral("Ordem decrescente"), "go-down", QStyle::SP_ArrowDown);
+    btnRefresh = BotaoBarra(ToolBar, "btnRefresh", QStringLiteral("Atualiza dados"), "view-refresh", QStyle::SP_BrowserReload);
     ToolBar->addSeparator();
-    btnExcel = BotaoBarra(ToolBar, "btnExcel", QStringLiteral("Excel"), QStringLiteral("Excel"));
-    btnReport = BotaoBarra(ToolBar, "btnReport", QString(), QStringLiteral("Relatório"));
+    btnExcel = BotaoBarra(ToolBar, "btnExcel", QStringLiteral("Excel"), "x-office-spreadsheet", QStyle::SP_FileIcon);
+    btnReport = BotaoBarra(ToolBar, "btnReport", QStringLiteral("Relatório"), "document-print-preview", QStyle::SP_FileDialogContentsView);
     btnExit = BotaoBarra(ToolBar, "btnExit", QStringLiteral("Sair"), QStringLiteral("Sair"));
     const QList<QAction *> acoes = ToolBar->actions();
     acoes.at(acoes.size() - 3)->setVisible(false); // Excel

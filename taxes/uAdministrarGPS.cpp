@@ -103,7 +103,7 @@ TfAdministrarGPS::TfAdministrarGPS(QWidget *parent, TfdmKelvaran *dm) : TfFormPa
     resize(900, 520);
 
     connect(edMatricula, &TqxEditButton::OnBtnClick, this, Protegido([this] { edMatriculaBtnClick(); }));
-    connect(edMatricula, &TqxEdit::OnExit, this, Protegido([this] { edMatriculaExit(); }));
+    connect(edMatricula, &TqxEdit::OnSaidaComMudanca, this, Protegido([this] { edMatriculaExit(); }));
     connect(btnAtualizar, &QPushButton::clicked, this, Protegido([this] { btnAtualizarClick(); }));
     connect(chkSemDataReferenciaAjustada, &QCheckBox::clicked, this, Protegido([this] { btnAtualizarClick(); }));
     connect(grdGPS, &QTableWidget::currentCellChanged, this, Protegido([this] { qryGPSAfterScroll(); }));

@@ -112,7 +112,7 @@ TfDarf::TfDarf(QWidget *parent, TfdmKelvaran *dm) : TfFormPadrao(parent), prvDm(
     setFixedSize(sizeHint().expandedTo(QSize(540, 420)));
 
     connect(edNuEmpregado, &TqxEditButton::OnBtnClick, this, Protegido([this] { edNuEmpregadoBtnClick(); }));
-    connect(edNuEmpregado, &TqxEdit::OnExit, this, Protegido([this] { edNuEmpregadoExit(); }));
+    connect(edNuEmpregado, &TqxEdit::OnSaidaComMudanca, this, Protegido([this] { edNuEmpregadoExit(); }));
     connect(edAno, &TqxEdit::OnExit, this, Protegido([this] { rdSalarioClick(); }));
     for (QRadioButton *b : {rdSalario, rdFerias, rdDecimo, rdRescisao})
         connect(b, &QRadioButton::clicked, this, Protegido([this] { rdSalarioClick(); }));

@@ -106,9 +106,9 @@ TfESModelos::TfESModelos(QWidget *parent, TfdmKelvaran *dm) : TfFormPadrao(paren
     setFixedSize(sizeHint().expandedTo(QSize(640, 300)));
 
     connect(edCodigo, &TqxEditButton::OnBtnClick, this, Protegido([this] { edCodigoBtnClick(); }));
-    connect(edCodigo, &TqxEdit::OnExit, this, Protegido([this] { edCodigoExit(); }));
+    connect(edCodigo, &TqxEdit::OnSaidaComMudanca, this, Protegido([this] { edCodigoExit(); }));
     connect(edMatricula, &TqxEditButton::OnBtnClick, this, Protegido([this] { edMatriculaBtnClick(); }));
-    connect(edMatricula, &TqxEdit::OnExit, this, Protegido([this] { edMatriculaExit(); }));
+    connect(edMatricula, &TqxEdit::OnSaidaComMudanca, this, Protegido([this] { edMatriculaExit(); }));
     connect(btnImprimir, &QPushButton::clicked, this, Protegido([this] { btnImprimirClick(); }));
     connect(btnVisualizar, &QPushButton::clicked, this, Protegido([this] { btnVisualizarClick(); }));
     connect(btnSair, &QPushButton::clicked, this, [this] { Fechar(); });

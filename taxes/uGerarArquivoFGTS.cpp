@@ -259,7 +259,7 @@ TfGerarArquivoFGTS::TfGerarArquivoFGTS(QWidget *parent, TfdmKelvaran *dm, const 
         return [this, acao] { ExecutaProtegido([this, acao] { (this->*acao)(); }); };
     };
     connect(edCodigo, &TqxEditButton::OnBtnClick, this, protegido(&TfGerarArquivoFGTS::edCodigoBtnClick));
-    connect(edCodigo, &TqxEdit::OnExit, this, protegido(&TfGerarArquivoFGTS::edCodigoExit));
+    connect(edCodigo, &TqxEdit::OnSaidaComMudanca, this, protegido(&TfGerarArquivoFGTS::edCodigoExit));
     connect(edMes, &QLineEdit::textChanged, this, protegido(&TfGerarArquivoFGTS::edMesExit));
     connect(edAno, &QLineEdit::textChanged, this, protegido(&TfGerarArquivoFGTS::edAnoExit));
     connect(chkManterResponsavel, &QCheckBox::toggled, this,

@@ -84,7 +84,7 @@ TfImportacaoGPS::TfImportacaoGPS(QWidget *parent, TfdmKelvaran *dm) : TfFormPadr
     botoes->addWidget(btnSair);
     l->addLayout(botoes);
     connect(edMatricula, &TqxEditButton::OnBtnClick, this, [this] { ExecutaProtegido([this] { edMatriculaBtnClick(); }); });
-    connect(edMatricula, &TqxEdit::OnExit, this, [this] { ExecutaProtegido([this] { edMatriculaExit(); }); });
+    connect(edMatricula, &TqxEdit::OnSaidaComMudanca, this, [this] { ExecutaProtegido([this] { edMatriculaExit(); }); });
     connect(btnImportar, &QPushButton::clicked, this, [this] { ExecutaProtegido([this] { btnImportarClick(); }); });
     connect(btnSair, &QPushButton::clicked, this, [this] { Fechar(); });
 }

@@ -103,7 +103,7 @@ TfRecolhimentosFGTS::TfRecolhimentosFGTS(QWidget *parent, TfdmKelvaran *dm) : Tf
     setFixedSize(sizeHint().expandedTo(QSize(520, 330)));
 
     connect(edCodigo, &TqxEditButton::OnBtnClick, this, Protegido([this] { edCodigoBtnClick(); }));
-    connect(edCodigo, &TqxEdit::OnExit, this, Protegido([this] { edCodigoExit(); }));
+    connect(edCodigo, &TqxEdit::OnSaidaComMudanca, this, Protegido([this] { edCodigoExit(); }));
     connect(edAno, &TqxEdit::OnExit, this, Protegido([this] { edAnoExit(); }));
     connect(btnPlanilhaFGTS, &QPushButton::clicked, this, Protegido([this] { btnPlanilhaFGTSClick(); }));
     connect(btnSair, &QPushButton::clicked, this, [this] { Fechar(); });

@@ -76,7 +76,7 @@ TfRecolhimentosFGTS2::TfRecolhimentosFGTS2(QWidget *parent, TfdmKelvaran *dm)
     setFixedSize(sizeHint().expandedTo(QSize(520, 290)));
 
     connect(edMatricula, &TqxEditButton::OnBtnClick, this, Protegido([this] { edMatriculaBtnClick(); }));
-    connect(edMatricula, &TqxEdit::OnExit, this, Protegido([this] { edMatriculaExit(); }));
+    connect(edMatricula, &TqxEdit::OnSaidaComMudanca, this, Protegido([this] { edMatriculaExit(); }));
     connect(btnPlanilhaFGTS, &QPushButton::clicked, this, Protegido([this] { btnPlanilhaFGTSClick(); }));
     connect(btnSair, &QPushButton::clicked, this, [this] { Fechar(); });
 }

@@ -222,7 +222,7 @@ TfRecolhimentosINSS::TfRecolhimentosINSS(QWidget *parent, TfdmKelvaran *dm) : Tf
     connect(mnuClear, &QAction::triggered, this, Protegido([this] { mnuClearClick(); }));
     connect(mnuSair, &QAction::triggered, this, [this] { Fechar(); });
     connect(edMatricula, &TqxEditButton::OnBtnClick, this, Protegido([this] { mnuSelecionarClick(); }));
-    connect(edMatricula, &TqxEdit::OnExit, this, Protegido([this] { edMatriculaExit(); }));
+    connect(edMatricula, &TqxEdit::OnSaidaComMudanca, this, Protegido([this] { edMatriculaExit(); }));
     connect(edtMes, &TqxEdit::OnExit, this, Protegido([this] { edtMesExit(); }));
     connect(edMulta, &TqxEdit::OnExit, this, Protegido([this] { edMultaExit(); }));
     connect(chkLei11324, &QCheckBox::clicked, this, Protegido([this] { chkLei11324Click(); }));

@@ -47,7 +47,7 @@ TfRelacaoDependentes::TfRelacaoDependentes(QWidget *parent, TfdmKelvaran *dm)
     setFixedSize(sizeHint().expandedTo(QSize(480, 150)));
 
     connect(edNuEmpregado, &TqxEditButton::OnBtnClick, this, Protegido([this] { edNuEmpregadoBtnClick(); }));
-    connect(edNuEmpregado, &TqxEdit::OnExit, this, Protegido([this] { edNuEmpregadoExit(); }));
+    connect(edNuEmpregado, &TqxEdit::OnSaidaComMudanca, this, Protegido([this] { edNuEmpregadoExit(); }));
     connect(btnImprimir, &QPushButton::clicked, this, Protegido([this] { btnImprimirClick(); }));
     connect(btnVisualizar, &QPushButton::clicked, this, Protegido([this] { btnVisualizarClick(); }));
     connect(btnSair, &QPushButton::clicked, this, [this] { Fechar(); });

@@ -10,6 +10,7 @@
 #include "foundation/kvArquivos.h"
 #include "foundation/kvNumeros.h"
 #include "foundation/uGlobal.h"
+#include "screens/uListaContracheque.h"
 
 #include <QAction>
 #include <QCheckBox>
@@ -105,6 +106,7 @@ QWidget *setas(QWidget *pai, const char *nome, TqxEdit *edit, int minimo, int ma
     for (int passo : {1, -1}) {
         auto *b = new QToolButton(w);
         b->setArrowType(passo > 0 ? Qt::UpArrow : Qt::DownArrow);
+        b->setFocusPolicy(Qt::NoFocus); // the arrows are the mouse's: Tab goes on to the next box
         b->setObjectName(QLatin1String(nome) + (passo > 0 ? QStringLiteral("Acima") : QStringLiteral("Abaixo")));
         b->setFixedSize(16, 11);
         b->setFocusPolicy(Qt::NoFocus);
@@ -272,6 +274,7 @@ TfProcessarRescisao::TfProcessarRescisao(QWidget *parent) : TfFormPadrao(parent)
     auto pagina = [this](const QString &titulo) {
         auto *rolagem = new QScrollArea(PageControlOpcoes);
         rolagem->setFrameShape(QFrame::NoFrame);
+        rolagem->setFocusPolicy(Qt::NoFocus); // Tab goes to the options, not to the page
         rolagem->setWidgetResizable(true);
         auto *w = new QWidget(rolagem);
         auto *v = new QVBoxLayout(w);
@@ -378,21 +381,7 @@ TfProcessarRescisao::TfProcessarRescisao(QWidget *parent) : TfFormPadrao(parent)
     lc->addWidget(entrada);
 
     auto *centro = new QVBoxLayout;
-    listContracheque = new QTreeWidget(tabCalculos);
-    listContracheque->setObjectName(QStringLiteral("listContracheque"));
-    listContracheque->setHeaderLabels({QStringLiteral("Descrição"), QStringLiteral("Crédito"),
-                                       QStringLiteral("Débito"), QStringLiteral("INSS"), QStringLiteral("IRRF"),
-                                       QStringLiteral("FGTS")});
-    listContracheque->setRootIsDecorated(false);
-    listContracheque->setEditTriggers(QAbstractItemView::NoEditTriggers);
-    listContracheque->setAlternatingRowColors(true);
-    listContracheque->setColumnWidth(0, 250);
-    listContracheque->setColumnWidth(1, 90);
-    listContracheque->setColumnWidth(2, 90);
-    for (int c = 3; c <= 5; ++c)
-        listContracheque->setColumnWidth(c, 40);
-    listContracheque->header()->setStretchLastSection(false);
-    listContracheque->header()->setSectionResizeMode(0, QHeaderView::Stretch);
+    listContracheque = CriaListaContracheque(tabCalculos, 250);
     centro->addWidget(listContracheque, 1);
     auto *info = new QGridLayout;
     edINSSEmpregador = numero(tabCalculos, "edINSSEmpregador", QStringLiteral("0,00"), true);
@@ -490,7 +479,7 @@ TfProcessarRescisao::TfProcessarRescisao(QWidget *parent) : TfFormPadrao(parent)
     connect(btnExit, &QToolButton::clicked, this, [this] { Fechar(); });
     liga(btnOpcoesPadrao, &QPushButton::clicked, &TfProcessarRescisao::btnOpcoesPadraoClick);
     liga(chkCargaHorariaPadrao, &QCheckBox::clicked, &TfProcessarRescisao::chkCargaHorariaPadraoClick);
-    liga(edMatricula, &TqxEditButton::OnExit, &TfProcessarRescisao::edMatriculaExit);
+    liga(edMatricula, &TqxEditButton::OnSaidaComMudanca, &TfProcessarRescisao::edMatriculaExit);
     liga(edMatricula, &TqxEditButton::OnBtnClick, &TfProcessarRescisao::mnuSelecionarClick);
     liga(edDtAviso, &TqxEditButton::OnExit, &TfProcessarRescisao::edDtAvisoExit);
     liga(edDtRescisao, &TqxEditButton::OnExit, &TfProcessarRescisao::edDtRescisaoExit);
@@ -750,6 +739,11 @@ void TfProcessarRescisao::edMatriculaExit()
     TDadosEmpregadoRescisao d;
     if (!CarregaEmpregadoRescisao(dm, matricula, chkCargaHorariaPadrao->isChecked(), entrada, d)) {
         ExibeMensagem(TTipoMensagem::mtWarning, QStringLiteral("Empregado não registrado!"));
+        // no trap: emptied as the program empties it (the value first, so the
+        // box shows no "0" and no typing of the user), the next click does
+        // not meet the message again
+        edMatricula->SetValueInteger(0);
+        edMatricula->setText(QString());
         edMatricula->setFocus();
         return;
     }
@@ -837,23 +831,9 @@ void TfProcessarRescisao::MostraContracheque()
     const QList<TLinhaContrachequeRescisao> linhas = LinhasContrachequeRescisao(*prvCalculo);
     for (qsizetype n = 0; n < linhas.size(); ++n) {
         const TLinhaContrachequeRescisao &l = linhas[n];
-        auto *i = new QTreeWidgetItem(listContracheque);
-        if (n >= linhas.size() - 3) {  // the three totals
-            QFont f = i->font(0);
-            f.setBold(true);
-            for (int c = 0; c < 3; ++c)
-                i->setFont(c, f);
-        }
-        i->setText(0, l.Descricao);
-        i->setText(1, l.TextoCredito());
-        i->setText(2, l.TextoDebito());
-        i->setText(3, l.INSS);
-        i->setText(4, l.IRRF);
-        i->setText(5, l.FGTS);
-        i->setTextAlignment(1, Qt::AlignRight | Qt::AlignVCenter);
-        i->setTextAlignment(2, Qt::AlignCenter);
-        for (int c = 3; c <= 5; ++c)
-            i->setTextAlignment(c, Qt::AlignCenter);
+        // the three totals in bold
+        LinhaContracheque(listContracheque, l.Descricao, l.TextoCredito(), l.TextoDebito(), l.INSS, l.IRRF, l.FGTS,
+                          n >= linhas.size() - 3);
     }
 }
 

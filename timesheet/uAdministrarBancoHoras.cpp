@@ -182,7 +182,7 @@ TfCompensarDias::TfCompensarDias(QWidget *parent, TfdmKelvaran *dm) : TfFormPadr
     barra->addWidget(btnSair);
     raiz->addLayout(barra);
 
-    connect(edMatricula, &TqxEdit::OnExit, this, [this] { ExecutaProtegido([this] { edMatriculaExit(); }); });
+    connect(edMatricula, &TqxEdit::OnSaidaComMudanca, this, [this] { ExecutaProtegido([this] { edMatriculaExit(); }); });
     connect(edMatricula, &TqxEditButton::OnBtnClick, this,
             [this] { ExecutaProtegido([this] { edMatriculaBtnClick(); }); });
     connect(btnProcessar, &QPushButton::clicked, this, [this] { ExecutaProtegido([this] { btnProcessarClick(); }); });

@@ -574,7 +574,7 @@ TfApurarHoraExtra::TfApurarHoraExtra(QWidget *parent, TfdmKelvaran *dm, TEscala 
     const auto liga = [this](auto *origem, auto sinal, void (TfApurarHoraExtra::*metodo)()) {
         connect(origem, sinal, this, [this, metodo] { ExecutaProtegido([this, metodo] { (this->*metodo)(); }); });
     };
-    liga(edMatricula, &TqxEdit::OnExit, &TfApurarHoraExtra::edMatriculaExit);
+    liga(edMatricula, &TqxEdit::OnSaidaComMudanca, &TfApurarHoraExtra::edMatriculaExit);
     liga(edMatricula, &TqxEditButton::OnBtnClick, &TfApurarHoraExtra::edMatriculaBtnClick);
     liga(edAno, &TqxEdit::OnExit, &TfApurarHoraExtra::edAnoExit);
     if (edPrimeiroDiaTrabalho)

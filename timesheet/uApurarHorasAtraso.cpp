@@ -394,7 +394,7 @@ TfApurarHorasAtraso::TfApurarHorasAtraso(QWidget *parent, TfdmKelvaran *dm, TEsc
     const auto liga = [this](auto *origem, auto sinal, void (TfApurarHorasAtraso::*metodo)()) {
         connect(origem, sinal, this, [this, metodo] { ExecutaProtegido([this, metodo] { (this->*metodo)(); }); });
     };
-    liga(edMatricula, &TqxEdit::OnExit, &TfApurarHorasAtraso::edMatriculaExit);
+    liga(edMatricula, &TqxEdit::OnSaidaComMudanca, &TfApurarHorasAtraso::edMatriculaExit);
     liga(edMatricula, &TqxEditButton::OnBtnClick, &TfApurarHorasAtraso::edMatriculaBtnClick);
     liga(edAno, &TqxEdit::OnExit, &TfApurarHorasAtraso::edAnoExit);
     if (edPrimeiroDiaTrabalho)

@@ -122,9 +122,9 @@ TfFolhaPonto::TfFolhaPonto(QWidget *parent, TfdmKelvaran *dm) : TfFormPadrao(par
     const auto liga = [this](auto *origem, auto sinal, void (TfFolhaPonto::*metodo)()) {
         connect(origem, sinal, this, [this, metodo] { ExecutaProtegido([this, metodo] { (this->*metodo)(); }); });
     };
-    liga(edCodigo, &TqxEdit::OnExit, &TfFolhaPonto::edCodigoExit);
+    liga(edCodigo, &TqxEdit::OnSaidaComMudanca, &TfFolhaPonto::edCodigoExit);
     liga(edCodigo, &TqxEditButton::OnBtnClick, &TfFolhaPonto::edCodigoBtnClick);
-    liga(edNuEmpregado, &TqxEdit::OnExit, &TfFolhaPonto::edNuEmpregadoExit);
+    liga(edNuEmpregado, &TqxEdit::OnSaidaComMudanca, &TfFolhaPonto::edNuEmpregadoExit);
     liga(edNuEmpregado, &TqxEditButton::OnBtnClick, &TfFolhaPonto::edNuEmpregadoBtnClick);
     liga(btnImprimir, &QPushButton::clicked, &TfFolhaPonto::btnImprimirClick);
     liga(btnVisualizar, &QPushButton::clicked, &TfFolhaPonto::btnVisualizarClick);

@@ -3,6 +3,7 @@
 #include "components/qxComum.h"
 #include "components/qxDBEdit.h"
 
+#include <QApplication>
 #include <QMap>
 #include <QTest>
 #include <QVBoxLayout>
@@ -16,8 +17,12 @@ public:
     TDataSetState estado = TDataSetState::dsBrowse;
     QMap<QString, QVariant> campos;
     int gravacoes = 0;
+    QMap<QString, QMetaType> tipos;     // declared kinds, as an edit buffer knows them
+    QMap<QString, QString> mascaras;
     TDataSetState State() const override { return estado; }
     QVariant FieldValue(const QString &f) const override { return campos.value(f); }
+    QMetaType FieldType(const QString &f) const override { return tipos.value(f); }
+    QString EditMask(const QString &f) const override { return mascaras.value(f); }
     void SetFieldValue(const QString &f, const QVariant &v) override
     {
         // Keep the field's type for a null.
@@ -190,4 +195,107 @@ TEST(TqxDBComboBoxTeste, BrowseRestoresEditWrites)
     QTest::keyClick(c, Qt::Key_Return);
     EXPECT_TRUE(depois->hasFocus());
     EXPECT_EQ(f.campos.value(QStringLiteral("Ativo")).toString(), QStringLiteral("N"));
+}
+
+// A new record's date is a plain null: the kind the source declares still
+// makes the box complete typed digits (the leave registers dropped them).
+TEST(TqxDBEditTeste, DeclaredDateKindCompletesDigitsOfANullField)
+{
+    struct Caso
+    {
+        const char *digitado;
+        QDate data;
+    };
+    const Caso casos[] = {{"10012024", QDate(2024, 1, 10)}, {"5", QDate(2024, 3, 5)}, {"0102", QDate(2024, 2, 1)}};
+    for (const Caso &c : casos) {
+        SCOPED_TRACE(c.digitado);
+        auto *e = new TqxDBEditButton;
+        e->SetControlType(ctCalendar);
+        Tela t(e, QStringLiteral("Dt_Inicio"), QVariant());
+        t.fonte.tipos[QStringLiteral("Dt_Inicio")] = QMetaType::fromType<QDate>();
+        t.fonte.Define(TDataSetState::dsInsert);
+        t.edit->setFocus(Qt::TabFocusReason);
+        QTest::keyClicks(t.edit, QString::fromLatin1(c.digitado));
+        QTest::keyClick(t.edit, Qt::Key_Tab);
+        EXPECT_EQ(t.fonte.campos.value(QStringLiteral("Dt_Inicio")).toDate(), c.data);
+        EXPECT_EQ(t.edit->text(), c.data.toString(QStringLiteral("dd/MM/yyyy")));
+        EXPECT_TRUE(t.mensagens.isEmpty());
+    }
+}
+
+// A document number is typed and shown through its mask and stored as its
+// digits, whether the user types the separators or not.
+TEST(TqxDBEditTeste, MaskShowsSeparatorsAndStoresDigits)
+{
+    struct Caso
+    {
+        const char *mascara, *digitado, *mostrado, *guardado;
+    };
+    const Caso casos[] = {
+        {"999\\.999\\.999\\-99;0; ", "52998224725", "529.982.247-25", "52998224725"},
+        {"999\\.999\\.999\\-99;0; ", "529.982.247-25", "529.982.247-25", "52998224725"},
+        {"99999\\-999;0; ", "01310100", "01310-100", "01310100"},
+        {"9\\.999\\.999\\.999\\-9;0; ", "12345678901", "1.234.567.890-1", "12345678901"},
+        {"999\\.999\\.999\\-99;0; ", "", "", ""},
+    };
+    for (const Caso &c : casos) {
+        SCOPED_TRACE(c.digitado);
+        Tela t(new TqxDBEdit, QStringLiteral("CPF"), QVariant());
+        t.fonte.mascaras[QStringLiteral("CPF")] = QString::fromLatin1(c.mascara);
+        t.fonte.Define(TDataSetState::dsInsert);
+        t.edit->LoadField();
+        t.edit->setFocus(Qt::TabFocusReason);
+        QTest::keyClicks(t.edit, QString::fromLatin1(c.digitado));
+        QTest::keyClick(t.edit, Qt::Key_Tab);
+        EXPECT_EQ(t.edit->Text(), QString::fromLatin1(c.guardado));
+        EXPECT_EQ(t.fonte.campos.value(QStringLiteral("CPF")).toString(), QString::fromLatin1(c.guardado));
+        if (*c.mostrado) {
+            EXPECT_EQ(t.edit->displayText(), QString::fromLatin1(c.mostrado));
+        }
+        // the stored digits come back through the mask when the record is browsed
+        t.fonte.Define(TDataSetState::dsBrowse);
+        if (*c.mostrado) {
+            EXPECT_EQ(t.edit->displayText(), QString::fromLatin1(c.mostrado));
+        }
+        EXPECT_EQ(t.edit->Text(), QString::fromLatin1(c.guardado));
+    }
+}
+
+// A box the user cannot type into looks so in any theme and is passed over
+// by Tab; a box that can be typed into keeps a readable text on its colour.
+TEST(TqxDBEditTeste, DisabledAndReadOnlyLookSoAndReadOnlyIsNoTabStop)
+{
+    const QPalette original = QApplication::palette();
+    QPalette escuro(QColor(110, 92, 78), QColor(92, 76, 64)); // a dark theme
+    escuro.setColor(QPalette::Text, QColor(242, 232, 220));
+    escuro.setColor(QPalette::Base, QColor(62, 50, 42));
+    for (const QPalette &tema : {original, escuro}) {
+        QApplication::setPalette(tema);
+        Tela t(new TqxDBEdit, QStringLiteral("Motivo"), QStringLiteral("x"));
+        // the box's colour off focus (a browsing box keeps its focus colour
+        // after the focus leaves, so the window's first focus must not count)
+        t.edit->SetColor(qxCores::clWindow());
+        const QColor janela = tema.color(QPalette::Active, QPalette::Window);
+        const QColor editavel = t.edit->palette().color(QPalette::Active, QPalette::Base);
+        EXPECT_EQ(editavel, tema.color(QPalette::Active, QPalette::Base)) << "clWindow is the theme's edit colour";
+        EXPECT_TRUE(t.edit->focusPolicy() & Qt::TabFocus);
+
+        t.edit->setReadOnly(true);
+        EXPECT_EQ(t.edit->palette().color(QPalette::Active, QPalette::Base), janela);
+        EXPECT_FALSE(t.edit->focusPolicy() & Qt::TabFocus);
+        t.edit->setReadOnly(false);
+        EXPECT_EQ(t.edit->palette().color(QPalette::Active, QPalette::Base), editavel);
+        EXPECT_TRUE(t.edit->focusPolicy() & Qt::TabFocus);
+
+        t.edit->setEnabled(false);
+        EXPECT_EQ(t.edit->palette().color(QPalette::Disabled, QPalette::Base), janela);
+        EXPECT_NE(janela, editavel);
+
+        // a required box's light colour gets dark text on the dark theme
+        t.edit->setEnabled(true);
+        t.edit->SetColor(qxCores::clInfoBk());
+        const QColor texto = t.edit->palette().color(QPalette::Active, QPalette::Text);
+        EXPECT_LT(qGray(texto.rgb()), 100) << "text " << texto.name().toStdString();
+    }
+    QApplication::setPalette(original);
 }

@@ -8,6 +8,7 @@
 #include <QTest>
 #include <QTimer>
 #include <QVBoxLayout>
+#include <functional>
 #include <gtest/gtest.h>
 
 namespace {
@@ -478,4 +479,45 @@ TEST(TqxComboBoxTeste, FocusEnterEscAndReaders)
     EXPECT_TRUE(depois->hasFocus());
     EXPECT_EQ(c->Color(), c->ColorOnExit());
     EXPECT_EQ(c->count(), 2) << "Enter adds nothing to the list";
+}
+
+// A number box whose exit loads a record reloads only when the user typed
+// another number: leaving it again, or with the number the program put in,
+// keeps what the screen shows.
+TEST(TqxEditInteiro, SaidaComMudancaOnlyWhenTheTypedNumberChanged)
+{
+    auto *e = new TqxEditButton;
+    e->SetEditType(etInteger);
+    Tela t(e);
+    int cargas = 0, saidas = 0;
+    QObject::connect(e, &TqxEdit::OnSaidaComMudanca, [&] { ++cargas; });
+    QObject::connect(e, &TqxEdit::OnExit, [&] { ++saidas; });
+    auto digita = [&](const QString &texto) {
+        t.Entra();
+        e->selectAll();
+        QTest::keyClicks(e, texto);
+        t.Sai();
+    };
+    struct Passo
+    {
+        const char *acao;
+        std::function<void()> faz;
+        int cargas;
+    };
+    const Passo passos[] = {
+        {"typed 5", [&] { digita(QStringLiteral("5")); }, 1},
+        {"left again untouched", [&] { t.Entra(); t.Sai(); }, 1},
+        {"the same number typed over", [&] { digita(QStringLiteral("5")); }, 1},
+        {"07 typed, normalised to 7", [&] { digita(QStringLiteral("07")); }, 2},
+        {"the program puts 9 in (a pick list)", [&] { e->setText(QStringLiteral("9")); t.Entra(); t.Sai(); }, 2},
+        {"9 typed over the program's 9", [&] { digita(QStringLiteral("9")); }, 2},
+        {"5 typed after the program's 9", [&] { digita(QStringLiteral("5")); }, 3},
+        {"Esc puts the number back", [&] { t.Entra(); QTest::keyClicks(e, QStringLiteral("8")); QTest::keyClick(e, Qt::Key_Escape); t.Sai(); }, 3},
+    };
+    for (const Passo &p : passos) {
+        SCOPED_TRACE(p.acao);
+        p.faz();
+        EXPECT_EQ(cargas, p.cargas);
+    }
+    EXPECT_EQ(saidas, int(std::size(passos))); // OnExit itself fires on every exit
 }

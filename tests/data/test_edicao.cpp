@@ -190,7 +190,7 @@ TEST_P(Edicao, ConfiguracaoDosCamposParaAsListas)
     EXPECT_FALSE(dm().qryEmpregador->Visivel("Logradouro"));
     EXPECT_FALSE(dm().qryEmpregador->Visivel("No_Municipio"));
     EXPECT_EQ(dm().qryEmpregador->Tag("No_Municipio"), 66);
-    EXPECT_EQ(dm().qryEmpregador->EditMask("CPF"), "000\\.000\\.000\\-00;0;_");
+    EXPECT_EQ(dm().qryEmpregador->EditMask("CPF"), "999\\.999\\.999\\-99;0; ");
 
     struct Caso
     {

@@ -21,6 +21,7 @@
 #include <QCheckBox>
 #include <QLabel>
 #include <QListWidget>
+#include <QMenuBar>
 #include <QRadioButton>
 #include <QSpinBox>
 #include <QTabWidget>
@@ -122,6 +123,36 @@ TEST_P(ProcessarFerias, OpcoesSemSecaoNoArquivo)
     tela->btnOpcoesPadrao->click();
     EXPECT_TRUE(tela->chkPDF->isChecked());
     EXPECT_FALSE(tela->chkContrachequeRecibo->isChecked());
+}
+
+// An unregistered number gives its message once and the box is emptied, so
+// the other boxes and "Limpar tela" meet it no more; leaving the box again
+// with the same employee keeps the preview and the dates. The "&Férias" menu
+// is shown.
+TEST_P(ProcessarFerias, NumeroNaoRegistradoNaoPrendeEMenuVisivel)
+{
+    abre();
+    EXPECT_TRUE(tela->MainMenu->isVisible());
+    ASSERT_FALSE(tela->MainMenu->actions().isEmpty());
+    EXPECT_EQ(tela->MainMenu->actions().constFirst()->text(), QString::fromUtf8("&Férias"));
+
+    digita(tela->edMatricula, "99", tela->edDtEmissao);
+    EXPECT_EQ(mensagens, QStringList{QString::fromUtf8("Empregado não registrado!")});
+    EXPECT_TRUE(tela->edMatricula->text().isEmpty());
+    mensagens.clear();
+    tela->edDtEmissao->setFocus(Qt::MouseFocusReason);
+    tela->chkMensagem->setFocus(Qt::MouseFocusReason);
+    tela->btnClear->click();
+    EXPECT_TRUE(mensagens.isEmpty()) << mensagens.join('|').toStdString();
+
+    preenche("20/01/2023");
+    tela->btnCalcularPrevia->click();
+    const QStringList previa = linhasPrevia();
+    ASSERT_GE(previa.size(), 5);
+    digita(tela->edMatricula, "1", tela->edDtEmissao);
+    EXPECT_EQ(linhasPrevia(), previa);
+    EXPECT_EQ(tela->edDtIniFerias->text(), "20/01/2023");
+    EXPECT_TRUE(mensagens.isEmpty()) << mensagens.join('|').toStdString();
 }
 
 TEST_P(ProcessarFerias, PreviaEProcessamento)

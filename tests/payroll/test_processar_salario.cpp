@@ -16,6 +16,8 @@
 #include <QRadioButton>
 #include <QTextBlock>
 #include <QTabWidget>
+#include <QTest>
+#include <QToolButton>
 #include <QTreeWidget>
 #include <gtest/gtest.h>
 
@@ -63,7 +65,7 @@ protected:
     void escolhe(TfProcessarSalario &t, int matricula)
     {
         t.edMatricula->setText(QString::number(matricula));
-        emit t.edMatricula->OnExit();
+        emit t.edMatricula->OnSaidaComMudanca();
     }
     QString ini(const QString &chave) const
     {
@@ -108,6 +110,40 @@ TEST_F(TelaProcessarSalario, PreviaEProcessamentoDeUmEmpregado)
     EXPECT_EQ(t->lbAtencao->text().toStdString(), "ATENÇÃO! Empregado com contrato rescindido!");
     t->Processar();
     EXPECT_TRUE(t->memProcessamento->toPlainText().endsWith("Processados: 0"));
+}
+
+// An unregistered number gives its message once and the box is emptied:
+// "Limpar" and the other boxes meet it no more, "Sair" closes. Leaving the
+// box again with the same employee keeps the preview.
+TEST_F(TelaProcessarSalario, NumeroNaoRegistradoNaoPrende)
+{
+    auto t = abre();
+    t->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(t.get()));
+    auto digita = [&](const QString &texto) {
+        t->edMatricula->setFocus(Qt::TabFocusReason);
+        t->edMatricula->selectAll();
+        QTest::keyClicks(t->edMatricula, texto);
+        t->edDtEmissao->setFocus(Qt::TabFocusReason);
+    };
+    digita("99");
+    EXPECT_EQ(mensagens, QStringList{"Empregado não registrado!"});
+    EXPECT_TRUE(t->edMatricula->text().isEmpty());
+    mensagens.clear();
+    t->chkMensagem->setFocus(Qt::MouseFocusReason);
+    t->btnLimpar->click();
+    EXPECT_TRUE(mensagens.isEmpty()) << mensagens.join('|').toStdString();
+
+    digita("1");
+    t->btnPrevia->click();
+    const int linhas = t->listContracheque->topLevelItemCount();
+    ASSERT_GE(linhas, 4);
+    digita("1");
+    EXPECT_EQ(t->listContracheque->topLevelItemCount(), linhas);
+    EXPECT_EQ(t->lblNome->text(), "Nome: Empregada 1");
+    EXPECT_TRUE(mensagens.isEmpty()) << mensagens.join('|').toStdString();
+    t->btnSair->click();
+    EXPECT_FALSE(t->isVisible());
 }
 
 TEST_F(TelaProcessarSalario, DocumentosDoProcessamento)

@@ -4,15 +4,19 @@
 // derived dates; deletion of the employee with all his records in one
 // transaction.
 #include "tests/rules/regrasFixtures.h"
+#include "tests/tabulacaoTeste.h"
 
 #include "components/qxDBEdit.h"
 #include "data/kvEditBuffer.h"
+#include "data/kvSql.h"
 #include "foundation/kvDialogos.h"
 #include "foundation/uGlobal.h"
 #include "registry/uEmpregadoRegistrar.h"
 #include "tests/reports/relatoriosTeste.h"
 
+#include <QHeaderView>
 #include <QSqlQuery>
+#include <QTableView>
 #include <QTabWidget>
 #include <functional>
 
@@ -271,6 +275,51 @@ TEST_P(CadastroEmpregado, ExcluirLevaTodosOsRegistrosNumaTransacao)
     resposta = mrYes;
     EXPECT_TRUE(tela->btnExcludeClick());
     EXPECT_EQ(contagem(), "0000");
+}
+
+// A new employee typed by keyboard in Tab order: Tab follows the screen
+// (from "Código Empregador" to "Nome Empregado", not to the next check), the
+// CPF, CEP and NIT boxes show their masks and store the digits, the list
+// shows the Part's columns, the CPF masked and the new number at once.
+TEST_P(CadastroEmpregado, DigitadoPeloTecladoNaOrdemDaTela)
+{
+    abre();
+    tela->btnIncludeClick();
+    EXPECT_TRUE(kvtest::FalhasTabulacao(tela.get()).isEmpty()) << kvtest::FalhasTabulacao(tela.get()).join('|').toStdString();
+    const QMap<QString, QString> valores = {
+        {"edCodigo", "1"},          {"edNome", "Maria da Silva"}, {"edDtNascimento", "20051980"},
+        {"cbSexo", "Feminino"},     {"cbEstCivil", "Casada"},     {"cbRaca", "3 - Parda"},
+        {"cbTpLogradouro", "R - Rua"}, {"edLogradouro", "Rua Augusta, 10"}, {"edCEP", "01310100"},
+        {"edIdMunicipio", "7"},     {"edCPF", "529.982.247-25"},  {"edNIT", "12345678901"},
+        {"edDtAdmissao", "01032024"}, {"edSalario", "1518"},      {"cbPrimeiroEmprego", "N"}};
+    const QStringList visitados = kvtest::DigitaEmOrdem(tela->edCodigo, valores);
+    ASSERT_GE(visitados.size(), 3);
+    EXPECT_EQ(visitados.at(1), "edNome") << visitados.join(' ').toStdString();
+    for (auto i = valores.cbegin(); i != valores.cend(); ++i)
+        EXPECT_TRUE(visitados.contains(i.key())) << i.key().toStdString() << " fora da ordem de Tab";
+    EXPECT_EQ(tela->edCPF->displayText(), "529.982.247-25");
+    EXPECT_EQ(tela->edCEP->displayText(), "01310-100");
+    EXPECT_EQ(tela->edNIT->displayText(), "1.234.567.890-1");
+    ASSERT_TRUE(tela->btnSaveClick()) << mensagens.join('|').toStdString();
+
+    QSqlQuery q = dm().Executa("select CPF, CEP, NIT, Dt_Nascimento, Nome from Empregad where Matricula = 1");
+    ASSERT_TRUE(q.next());
+    EXPECT_EQ(q.value(0).toString(), "52998224725");
+    EXPECT_EQ(q.value(1).toString(), "01310100");
+    EXPECT_EQ(q.value(2).toString(), "12345678901");
+    EXPECT_EQ(DataDeValor(q.value(3)), QDate(1980, 5, 20));
+    EXPECT_EQ(q.value(4).toString(), "Maria da Silva");
+
+    // the list: the Part's columns, the CPF masked, the number of the new row
+    QTableView *grade = tela->findChild<QTableView *>();
+    ASSERT_NE(grade, nullptr);
+    QStringList colunas;
+    for (int c = 0; c < grade->model()->columnCount(); ++c)
+        colunas << grade->model()->headerData(c, Qt::Horizontal).toString();
+    EXPECT_EQ(colunas, QStringList({"Matrícula", "Nome Empregado", "CPF", "Código Empregador", "Empregador"}));
+    ASSERT_EQ(grade->model()->rowCount(), 1);
+    EXPECT_EQ(grade->model()->index(0, 0).data().toString(), "1");
+    EXPECT_EQ(grade->model()->index(0, 2).data().toString(), "529.982.247-25");
 }
 
 // "Ficha": the current employee's sheet, previewed under its default name

@@ -6,6 +6,7 @@
 #include "tests/data/tabelasAtuaisTeste.h"
 #include "tests/registry/falhasProvocadas.h"
 #include "tests/rules/regrasFixtures.h"
+#include "tests/tabulacaoTeste.h"
 
 #include "components/qxDBEdit.h"
 #include "data/kvEditBuffer.h"
@@ -14,6 +15,7 @@
 #include "tests/reports/relatoriosTeste.h"
 
 #include <QComboBox>
+#include <QSqlQuery>
 
 using kvtest::TesteDoisMotores;
 
@@ -218,6 +220,31 @@ TEST_P(EmpregadorRegistrar, FichaVisualizada)
     EXPECT_TRUE(textos.contains("Ana"));
     EXPECT_FALSE(textos.contains("Bia"));
     EXPECT_FALSE(textos.join('|').contains("Emissão"));
+}
+
+// A new employer typed by keyboard in Tab order: the e-mail lands in its box
+// whole (not cut in the DDD box), CPF and CEP are masked and stored as digits.
+TEST_P(EmpregadorRegistrar, DigitadoPeloTecladoNaOrdemDaTela)
+{
+    tela->btnIncludeClick();
+    EXPECT_TRUE(kvtest::FalhasTabulacao(tela.get()).isEmpty()) << kvtest::FalhasTabulacao(tela.get()).join('|').toStdString();
+    const QMap<QString, QString> valores = {
+        {"edtNome", "Carlos Pereira"}, {"edtCPF", "52998224725"}, {"cbSexo", "Masculino"},
+        {"edtCEP", "01310-100"},       {"edtDDD", "11"},          {"edtTelefone", "5555-0000"},
+        {"edtEmail", "carlos@exemplo.com.br"}, {"edIdMunicipio", "2"}};
+    const QStringList visitados = kvtest::DigitaEmOrdem(tela->edtNome, valores);
+    const qsizetype ddd = visitados.indexOf("edtDDD"), telefone = visitados.indexOf("edtTelefone"),
+                    email = visitados.indexOf("edtEmail");
+    EXPECT_TRUE(ddd >= 0 && ddd < telefone && telefone < email) << visitados.join(' ').toStdString();
+    EXPECT_EQ(tela->edtCPF->displayText(), "529.982.247-25");
+    ASSERT_TRUE(tela->btnSaveClick()) << mensagens.join('|').toStdString();
+    QSqlQuery q = dm().Executa("select Email, DDD, CPF, CEP, Telefone from Empregdr");
+    ASSERT_TRUE(q.next());
+    EXPECT_EQ(q.value(0).toString(), "carlos@exemplo.com.br");
+    EXPECT_EQ(q.value(1).toString(), "11");
+    EXPECT_EQ(q.value(2).toString(), "52998224725");
+    EXPECT_EQ(q.value(3).toString(), "01310100");
+    EXPECT_EQ(q.value(4).toString(), "5555-0000");
 }
 
 KV_INSTANCIA_DOIS_MOTORES(EmpregadorRegistrar);

@@ -8,8 +8,12 @@
 #include "data/kvEditBuffer.h"
 #include "data/kvSql.h"
 #include "foundation/kvArquivos.h"
+#include "foundation/kvDatas.h"
 #include "foundation/kvDialogos.h"
 #include "foundation/uGlobal.h"
+#include "registry/uAuxilioDoenca.h"
+#include "registry/uFaltasServicoRegistrar.h"
+#include "registry/uLicencaMaternidade.h"
 #include "registry/uLicencaNaoRemunerada.h"
 #include "screens/uListaAba.h"
 
@@ -119,6 +123,60 @@ TEST_P(Licencas, InclusaoGravaAnoEMesDasDuasDatas)
     auto tela = abre<TfLicencaRemunerada>();
     EXPECT_EQ(tela->DataSet()->RecordCount(), 1);
     EXPECT_EQ(tela->DataSet()->AsString("Tipo"), "16");
+}
+
+// Dates typed as bare digits ("10012024") are completed on leaving the box
+// on every register, as the processing screens complete them; the leave
+// registers dropped them. Saved on both engines.
+TEST_P(Licencas, DatasDigitadasSoComAlgarismos)
+{
+    struct Caixa
+    {
+        const char *digitos;
+        QDate data;
+    };
+    auto confere = [](TfPadraoCadastro &tela, QLineEdit *caixa, QWidget *depois, const char *campo) {
+        SCOPED_TRACE(campo);
+        const Caixa casos[] = {{"10012024", QDate(2024, 1, 10)}, {"0502", QDate(Hoje().year(), 2, 5)}};
+        for (const Caixa &c : casos) {
+            digita(caixa, QString::fromLatin1(c.digitos), depois);
+            EXPECT_EQ(tela.DataSet()->AsDate(QString::fromLatin1(campo)), c.data) << c.digitos;
+            EXPECT_EQ(caixa->text(), c.data.toString("dd/MM/yyyy"));
+        }
+    };
+    {
+        auto tela = abre<TfLicencaNaoRemunerada>();
+        tela->btnInclude->click();
+        digita(tela->edMatricula, "1", tela->edDtInicio);
+        confere(*tela, tela->edDtFim, tela->edObservacao, "Dt_Fim");
+        confere(*tela, tela->edDtInicio, tela->edDtFim, "Dt_Inicio");
+        tela->btnSave->click();
+        EXPECT_TRUE(mensagens.isEmpty()) << mensagens.join('|').toStdString();
+        QSqlQuery q = dm().Executa("select Dt_Inicio, Dt_Fim from Licenca where Matricula = 1");
+        ASSERT_TRUE(q.next());
+        EXPECT_EQ(DataDeValor(q.value(0)), QDate(Hoje().year(), 2, 5));
+        EXPECT_EQ(DataDeValor(q.value(1)), QDate(Hoje().year(), 2, 5));
+    }
+    {
+        auto tela = abre<TfLicencaMaternidade>();
+        tela->btnInclude->click();
+        confere(*tela, tela->edtDtInicio, tela->edDtParto, "Dt_Inicio");
+        confere(*tela, tela->edDtParto, tela->edtDtInicio, "Dt_Parto");
+        tela->btnCancel->click();
+    }
+    {
+        auto tela = abre<TfAuxilioDoenca>();
+        tela->btnInclude->click();
+        confere(*tela, tela->edtDtInicio, tela->edtDtFim, "Dt_Inicio");
+        confere(*tela, tela->edtDtFim, tela->edtDtInicio, "Dt_Fim");
+        tela->btnCancel->click();
+    }
+    {
+        auto tela = abre<TfFaltasServicoRegistrar>();
+        tela->btnInclude->click();
+        confere(*tela, tela->edtData, tela->edQtMinutos, "Data");
+        tela->btnCancel->click();
+    }
 }
 
 TEST_P(Licencas, AlteracaoExclusaoEEmpregadoDesconhecido)

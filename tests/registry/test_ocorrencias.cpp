@@ -316,6 +316,9 @@ TEST_P(Ocorrencias, DependentesLimitesENumeracao)
     EXPECT_EQ(DataDeValor(q.value(3)), QDate(2029, 2, 27));
     EXPECT_EQ(DataDeValor(q.value(4)), QDate(2022, 2, 27));
     EXPECT_EQ(q.value(5).toString(), TiposDependente()[2]);
+    // the taxpayer number: typed through its mask, stored as its digits
+    EXPECT_EQ(texto("select Cpf from Dependente where Nome = 'Filha'"), "12345678909");
+    EXPECT_EQ(t->edCPF->displayText(), "123.456.789-09");
     // the spouse gives no family allowance
     inclui("Esposa", "01/05/1980", 1, "N", "S", "");
     EXPECT_TRUE(mensagens.isEmpty()) << mensagens.join('|').toStdString();

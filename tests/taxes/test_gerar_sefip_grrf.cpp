@@ -74,7 +74,7 @@ protected:
     void escolhe(TfGerarArquivoFGTS &t, int codigo)
     {
         t.edCodigo->setText(QString::number(codigo));
-        emit t.edCodigo->OnExit();
+        emit t.edCodigo->OnSaidaComMudanca();
     }
     QString ultima() const { return mensagens.isEmpty() ? QString() : mensagens.last(); }
 
@@ -250,6 +250,9 @@ TEST_F(TelasArquivosFGTS, MostraOQueTemEm1366x768)
     const QString longo = QString::fromUtf8("Maria Aparecida da Conceição Nascimento Gonçalves");
     dm().ComandoExec("update Empregad set Nome = ? where Matricula = 1", {longo});
     auto t = abre<TfGerarSEFIP2>();
+    // the test screen is smaller than the room the window has at 1366x768,
+    // where it opens unmaximised
+    t->showNormal();
     t->resize(1358, 596);
     escolhe(*t, 7);
     t->edCPFFornecedor->setText("31415926590");

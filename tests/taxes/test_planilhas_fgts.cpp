@@ -511,17 +511,17 @@ TEST_P(PlanilhasFGTS, TelaGFIP)
     tela.btnPlanilhaFGTS->click();
     EXPECT_EQ(Ultima(), "O código do empregador deve ser fornecido!");
     tela.edCodigo->setText("99");
-    emit tela.edCodigo->OnExit();
+    emit tela.edCodigo->OnSaidaComMudanca();
     EXPECT_EQ(Ultima(), "Empregador não registrado!");
     EXPECT_TRUE(tela.edNoEmpregador->text().isEmpty());
     tela.edCodigo->setText("8");
-    emit tela.edCodigo->OnExit();
+    emit tela.edCodigo->OnSaidaComMudanca();
     mensagens.clear();
     tela.btnPlanilhaFGTS->click();
     EXPECT_EQ(mensagens, QStringList{"Não há empregados optantes do FGTS!"});
 
     tela.edCodigo->setText("7");
-    emit tela.edCodigo->OnExit();
+    emit tela.edCodigo->OnSaidaComMudanca();
     EXPECT_EQ(tela.edNoEmpregador->text(), "Casa da Família Souza");
     EXPECT_EQ(tela.edNomePlanilha->text(), "gfip_2024_03_CasaFamiliaSouza.xlsx");
     // a month or year that is not a number: the message and no file
@@ -580,10 +580,10 @@ TEST_P(PlanilhasFGTS, TelaGRFC)
     EXPECT_TRUE(Arquivos(pasta.path()).isEmpty());
 
     tela.edMatricula->setText("99");
-    emit tela.edMatricula->OnExit();
+    emit tela.edMatricula->OnSaidaComMudanca();
     EXPECT_EQ(Ultima(), "Empregado não registrado!");
     tela.edMatricula->setText("2");
-    emit tela.edMatricula->OnExit();
+    emit tela.edMatricula->OnSaidaComMudanca();
     EXPECT_EQ(tela.edNoEmpregado->text(), "José Araújo");
     EXPECT_EQ(tela.edNomePlanilha->text(), "grfc_JoseAraujo.xlsx");
 

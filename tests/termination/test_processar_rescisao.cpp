@@ -205,6 +205,52 @@ TEST_P(TelaRescisao, MensagensDeValidacao)
     EXPECT_EQ(tela->lbAtencao->text(), QStringLiteral("antes"));
 }
 
+// The preview list shows its amounts whole, right-aligned in columns 100
+// wide. Returning to "Matrícula" and leaving it with the same number keeps
+// the employee, the dates, the preview and the guide amounts; another
+// number reloads.
+TEST_P(TelaRescisao, PreviaInteiraESaidaDaMatriculaSemMudanca)
+{
+    tela->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(tela));
+    auto digitaMatricula = [this](const QString &texto) {
+        tela->edMatricula->setFocus(Qt::TabFocusReason);
+        tela->edMatricula->selectAll();
+        QTest::keyClicks(tela->edMatricula, texto);
+        QTest::keyClick(tela->edMatricula, Qt::Key_Tab);
+    };
+    digitaMatricula(QStringLiteral("1"));
+    ASSERT_EQ(tela->lblNome->text(), QStringLiteral("Nome: Maria da Silva"));
+    tela->edMotivo->setCurrentText(LinhaMotivoRescisao("02"));
+    tela->edDtRescisao->setText(QStringLiteral("20/03/2024"));
+    tela->edDtRescisaoExit();
+    tela->edReposicaoVaga->setCurrentIndex(0);
+    tela->mnuCalcularClick();
+    QTreeWidget *lista = tela->listContracheque;
+    const int linhas = lista->topLevelItemCount();
+    ASSERT_GE(linhas, 3);
+    EXPECT_EQ(lista->columnWidth(1), 100);
+    EXPECT_EQ(lista->columnWidth(2), 100);
+    for (int i = 0; i < linhas; ++i)
+        for (int c : {1, 2}) {
+            const QTreeWidgetItem *it = lista->topLevelItem(i);
+            EXPECT_EQ(it->text(c), it->text(c).trimmed());
+            EXPECT_EQ(it->textAlignment(c) & Qt::AlignHorizontal_Mask, Qt::AlignRight);
+            QFontMetrics f(it->font(c));
+            EXPECT_LT(f.horizontalAdvance(it->text(c)) + 8, lista->columnWidth(c)) << it->text(c).toStdString();
+        }
+    const QString gps = tela->edVrGPS->text();
+
+    digitaMatricula(QStringLiteral("1"));
+    EXPECT_EQ(lista->topLevelItemCount(), linhas);
+    EXPECT_EQ(tela->edDtRescisao->text(), QStringLiteral("20/03/2024"));
+    EXPECT_EQ(tela->edVrGPS->text(), gps);
+
+    digitaMatricula(QStringLiteral("3"));
+    EXPECT_EQ(tela->lblNome->text(), QStringLiteral("Nome: Ana Souza"));
+    EXPECT_EQ(lista->topLevelItemCount(), 0);
+}
+
 TEST_P(TelaRescisao, ComandosDesabilitadosDuranteUmaExecucao)
 {
     escolhe(2);

@@ -55,7 +55,7 @@ protected:
         auto t = std::make_unique<T>(nullptr, &dm());
         t->show();
         t->edMatricula->setText(QString::number(matricula));
-        emit t->edMatricula->OnExit();
+        emit t->edMatricula->OnSaidaComMudanca();
         t->edMes->setText(QString::number(mes));
         t->edAno->setText(QString::number(ano));
         emit t->edAno->OnExit();
@@ -215,7 +215,7 @@ TEST_F(TelaApurarHoraExtra, ExcluirOutroMesNaoApagaOsLancamentos)
     t->PageControl->setCurrentWidget(t->tabApuracao);
     ASSERT_EQ(t->grdData2->model()->rowCount(), 5);
     t->edMatricula->setText("");
-    emit t->edMatricula->OnExit();
+    emit t->edMatricula->OnSaidaComMudanca();
     EXPECT_EQ(t->grdData->model()->rowCount(), 0);
     EXPECT_EQ(t->grdData2->model()->rowCount(), 0);
     EXPECT_EQ(t->edTotalGeral->text(), "0,00");

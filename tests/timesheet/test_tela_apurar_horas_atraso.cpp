@@ -60,7 +60,7 @@ protected:
         auto t = std::make_unique<T>(nullptr, &dm());
         t->show();
         t->edMatricula->setText(QString::number(matricula));
-        emit t->edMatricula->OnExit();
+        emit t->edMatricula->OnSaidaComMudanca();
         t->edMes->setText(QString::number(mes));
         t->edAno->setText(QString::number(ano));
         emit t->edAno->OnExit();
