@@ -106,6 +106,8 @@ QWidget *ComSetas(TqxEdit *edit, const char *nome, int minimo, int maximo, QWidg
         setas->addWidget(b);
     }
     l->addLayout(setas);
+    // in a wider cell the box keeps to the left, under the boxes above it
+    l->addStretch(1);
     return w;
 }
 
