@@ -410,7 +410,11 @@ QSqlQuery TfdmKelvaran::ExecutaNoBanco(const QString &ASQL, const QVariantList &
     ++prvComandosExecutados;
     QSqlQuery q(Banco());
     q.setForwardOnly(true);
-    if (AParametros.isEmpty()) {
+    // a savepoint is taken and released for every employee of a run: its
+    // few texts are kept prepared like the statements with values
+    const bool pontoSalvamento = prvMotor == TMotor::SQLite && (ASQL.startsWith(QLatin1String("SAVEPOINT ")) ||
+                                                               ASQL.startsWith(QLatin1String("RELEASE SAVEPOINT ")));
+    if (AParametros.isEmpty() && !pontoSalvamento) {
         if (!q.exec(ASQL))
             throw ErroBanco(q.lastError(), ASQL, LocalBanco());
         return q;
