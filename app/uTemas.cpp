@@ -1,9 +1,9 @@
 #include "uTemas.h"
+#include "components/qxComum.h"
 #include "foundation/uGlobal.h"
 
 #include <QApplication>
 #include <algorithm>
-#include <cmath>
 #include <QStyle>
 #include <QStyleFactory>
 
@@ -33,21 +33,6 @@ const TCores CORES[] = {
      QColor(255, 255, 255), QColor(0, 120, 0), QColor(255, 255, 255)},
 };
 
-double luminancia(const QColor &c)
-{
-    auto canal = [](double v) {
-        v /= 255.0;
-        return v <= 0.03928 ? v / 12.92 : std::pow((v + 0.055) / 1.055, 2.4);
-    };
-    return 0.2126 * canal(c.red()) + 0.7152 * canal(c.green()) + 0.0722 * canal(c.blue());
-}
-
-double contraste(const QColor &a, const QColor &b)
-{
-    const double la = luminancia(a), lb = luminancia(b);
-    return (std::max(la, lb) + 0.05) / (std::min(la, lb) + 0.05);
-}
-
 // The system look keeps its colours; only a selection whose text would not
 // stand out is darkened (or lightened) until it does.
 void legivel(QPalette &p, QPalette::ColorRole texto, QPalette::ColorRole fundo)
@@ -55,8 +40,8 @@ void legivel(QPalette &p, QPalette::ColorRole texto, QPalette::ColorRole fundo)
     for (QPalette::ColorGroup g : {QPalette::Active, QPalette::Inactive}) {
         QColor f = p.color(g, fundo);
         const QColor t = p.color(g, texto);
-        const bool escurece = luminancia(t) > 0.5;
-        for (int i = 0; i < 20 && contraste(t, f) < 4.5; ++i)
+        const bool escurece = qxLuminancia(t) > 0.5;
+        for (int i = 0; i < 20 && qxContraste(t, f) < 4.5; ++i)
             f = escurece ? f.darker(110) : f.lighter(110);
         p.setColor(g, fundo, f);
     }

@@ -11,6 +11,9 @@
 #include <QRegularExpression>
 #include <QPushButton>
 
+#include <algorithm>
+#include <cmath>
+
 namespace qxCores {
 QColor clInfoBk() { return QColor(255, 255, 225); }
 QColor clWindow() { return QColor(255, 255, 255); }
@@ -23,6 +26,21 @@ QColor clHighlightText() { return QColor(255, 255, 255); }
 QColor clGrayText() { return QColor(109, 109, 109); }
 QColor clSkyBlue() { return QColor(166, 202, 240); }
 QColor cl3DLight() { return QColor(227, 227, 227); }
+}
+
+double qxLuminancia(const QColor &c)
+{
+    auto canal = [](double v) {
+        v /= 255.0;
+        return v <= 0.03928 ? v / 12.92 : std::pow((v + 0.055) / 1.055, 2.4);
+    };
+    return 0.2126 * canal(c.red()) + 0.7152 * canal(c.green()) + 0.0722 * canal(c.blue());
+}
+
+double qxContraste(const QColor &a, const QColor &b)
+{
+    const double la = qxLuminancia(a), lb = qxLuminancia(b);
+    return (std::max(la, lb) + 0.05) / (std::min(la, lb) + 0.05);
 }
 
 QColor CorDeTColor(unsigned int bgr)

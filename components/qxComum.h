@@ -24,6 +24,11 @@ QColor clGrayText();
 QColor clSkyBlue();
 QColor cl3DLight();
 }
+// The relative luminance of a colour (0 to 1) and the contrast ratio of two
+// colours (1 to 21; text stands out on its background from 4.5).
+double qxLuminancia(const QColor &c);
+double qxContraste(const QColor &a, const QColor &b);
+
 // A colour given as a number in blue-green-red order ($00BBGGRR), as the
 // screens write them (14872561, 42495 ...).
 QColor CorDeTColor(unsigned int bgr);

@@ -13,31 +13,15 @@
 #include <QFocusEvent>
 #include <QKeyEvent>
 #include <QToolButton>
-#include <cmath>
 
 namespace {
-double luminancia(const QColor &c)
-{
-    auto canal = [](double v) {
-        v /= 255.0;
-        return v <= 0.03928 ? v / 12.92 : std::pow((v + 0.055) / 1.055, 2.4);
-    };
-    return 0.2126 * canal(c.red()) + 0.7152 * canal(c.green()) + 0.0722 * canal(c.blue());
-}
-
-double contraste(const QColor &a, const QColor &b)
-{
-    const double la = luminancia(a), lb = luminancia(b);
-    return (std::max(la, lb) + 0.05) / (std::min(la, lb) + 0.05);
-}
-
 // The text colour of the theme when it stands out on the background,
 // otherwise black or white, whichever does.
 QColor textoLegivel(const QColor &texto, const QColor &fundo)
 {
-    if (contraste(texto, fundo) >= 4.5)
+    if (qxContraste(texto, fundo) >= 4.5)
         return texto;
-    return contraste(Qt::black, fundo) >= contraste(Qt::white, fundo) ? QColor(Qt::black) : QColor(Qt::white);
+    return qxContraste(Qt::black, fundo) >= qxContraste(Qt::white, fundo) ? QColor(Qt::black) : QColor(Qt::white);
 }
 
 bool somenteLeitura(const QWidget *w)
@@ -111,7 +95,7 @@ void AplicaEstado(QWidget *w)
     }
     p.setColor(QPalette::Disabled, QPalette::Base, janela);
     QColor apagado = app.color(QPalette::Disabled, QPalette::Text);
-    if (contraste(apagado, janela) < 2.0)
+    if (qxContraste(apagado, janela) < 2.0)
         apagado = textoLegivel(apagado, janela);
     p.setColor(QPalette::Disabled, QPalette::Text, apagado);
     w->setPalette(p);
