@@ -149,8 +149,9 @@ TEST_F(TelasEmUso, CadaTelaInteiraComTabNaOrdemDaTelaBotoesETitulos)
             << "fora da área: " << sw->geometry().x() << "," << sw->geometry().y() << " " << sw->width() << "x"
             << sw->height() << (sw->isMaximized() ? " maximizada" : "") << " em " << area.width() << "x" << area.height();
         // a preview list shows every column whole
-        if (auto *lista = tela->findChild<QTreeWidget *>(QStringLiteral("listContracheque")); lista && lista->isVisible())
+        if (auto *lista = tela->findChild<QTreeWidget *>(QStringLiteral("listContracheque")); lista && lista->isVisible()) {
             EXPECT_LE(lista->header()->length(), lista->viewport()->width() + 1);
+        }
 
         emCadaPagina(tela, [&](const QString &pagina) {
             const QStringList falhas = kvtest::FalhasTabulacao(tela);
