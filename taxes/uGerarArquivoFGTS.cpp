@@ -10,6 +10,7 @@
 #include "foundation/uGlobal.h"
 #include "registry/uEmpregadorPesquisar.h"
 #include "taxes/uSefipMontagem.h"
+#include "taxes/uTelaParametros.h"
 
 #include <QCheckBox>
 #include <QDir>
@@ -23,37 +24,9 @@
 #include <QPushButton>
 #include <QTabWidget>
 #include <QTableWidget>
-#include <QToolButton>
 #include <QVBoxLayout>
 
 namespace {
-
-// An edit box with the up and down arrows of a numeric field.
-QWidget *comSetas(TqxEdit *edit, const char *nome, int minimo, int maximo, QWidget *pai)
-{
-    auto *w = new QWidget(pai);
-    w->setObjectName(QLatin1String(nome));
-    auto *l = new QHBoxLayout(w);
-    l->setContentsMargins(0, 0, 0, 0);
-    l->setSpacing(1);
-    l->addWidget(edit);
-    auto *setas = new QVBoxLayout;
-    setas->setSpacing(0);
-    for (const int passo : {1, -1}) {
-        auto *b = new QToolButton(w);
-        b->setArrowType(passo > 0 ? Qt::UpArrow : Qt::DownArrow);
-        b->setFixedSize(16, 11);
-        b->setAutoRepeat(true);
-        QObject::connect(b, &QToolButton::clicked, edit, [edit, passo, minimo, maximo] {
-            bool ok = false;
-            const int atual = edit->text().trimmed().toInt(&ok);
-            edit->setText(QString::number(std::clamp(ok ? atual + passo : minimo, minimo, maximo)));
-        });
-        setas->addWidget(b);
-    }
-    l->addLayout(setas);
-    return w;
-}
 
 QLineEdit *caixa(QWidget *pai, const char *nome, int tamanho)
 {
@@ -116,9 +89,9 @@ TfGerarArquivoFGTS::TfGerarArquivoFGTS(QWidget *parent, TfdmKelvaran *dm, const 
     topo->addWidget(edNoEmpregador, 1);
     topo->addSpacing(8);
     topo->addWidget(new QLabel(QStringLiteral("Mês"), this));
-    topo->addWidget(comSetas(edMes, "UpDownMes", 1, 12, this));
+    topo->addWidget(kvparametros::ComSetas(edMes, "UpDownMes", 1, 12, this));
     topo->addWidget(new QLabel(QStringLiteral("Ano"), this));
-    topo->addWidget(comSetas(edAno, "UpDownAno", 2000, 9999, this));
+    topo->addWidget(kvparametros::ComSetas(edAno, "UpDownAno", 2000, 9999, this));
     topo->addSpacing(16);
     topo->addWidget(btnMontarArquivo);
     topo->addWidget(btnGravarArquivo);
