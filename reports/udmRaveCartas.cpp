@@ -18,7 +18,7 @@
 #include "foundation/kvListas.h"
 #include "foundation/kvNumeros.h"
 #include "foundation/uGlobal.h"
-#include "registry/uContratoTrabalho.h"
+#include "reports/uContratoTrabalho.h"
 #include "rules/uRegrasComum.h"
 
 #include <QLocale>
