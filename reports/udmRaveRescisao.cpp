@@ -320,8 +320,7 @@ QString TfdmRave::ReciboRescisao(const QString &Matricula, const QString &Arquiv
     const TAcerto a = Acerto(*DataModule(), r);
     ParametrosAcerto(*this, a);
     SetParam(QStringLiteral("pDtEmissao"), Emissao(DtEmissao));
-    SetParam(QStringLiteral("pValorExtenso"),
-             NomeProprio(ValorExtenso(true, a.Liquido)) + QStringLiteral("***"));
+    SetParam(QStringLiteral("pValorExtenso"), NomeProprio(ValorExtenso(a.Liquido)) + QStringLiteral("***"));
     SetParam(QStringLiteral("pPolegar"), Polegar(SemPolegar));
     QString arquivo = Arquivo;
     if (arquivo.trimmed().isEmpty())
