@@ -64,8 +64,9 @@ QString TfdmRave::EmitirGPS(const QString &Matricula, const QString &Ano, const 
                 vlrINSS = N10(liquido);
             if (Multa > 0)
                 multa = N10(Multa);
+            // the total is the sum of the two boxes as printed
             if (liquido > 0)
-                total = N10(liquido + Multa);
+                total = N10(ValorImpresso(liquido) + (Multa > 0 ? ValorImpresso(Multa) : 0));
             if (arquivo.isEmpty())
                 arquivo = glbPastaDocumentos + Ano + QLatin1Char('_') + ZerosEsquerda(InteiroRef(Mes), 2) +
                           QStringLiteral("_GPS_") + TituloArquivo(nome);
@@ -685,6 +686,10 @@ QString TfdmRave::ExtratoAnual(const QString &Matricula, const QString &Ano, con
         }
     }
 
+    // the year's totals as printed: each net is its credits less its debits
+    // as they are printed, and the overall line adds the three lines above it
+    for (double *v : {&SC, &SD, &DC, &DD, &RC, &RD})
+        *v = ValorImpresso(*v);
     SetParam(QStringLiteral("pCredSalarios"), N10(SC));
     SetParam(QStringLiteral("pDebSalarios"), N10(SD));
     SetParam(QStringLiteral("pLiqSalarios"), N10(SC - SD));
@@ -696,7 +701,7 @@ QString TfdmRave::ExtratoAnual(const QString &Matricula, const QString &Ano, con
     SetParam(QStringLiteral("pLiqRescisao"), N10(RC - RD));
     SetParam(QStringLiteral("pCreditos"), N10(DC + RC + SC));
     SetParam(QStringLiteral("pDebitos"), N10(DD + RD + SD));
-    SetParam(QStringLiteral("pLiquido"), N10((DC + RC + SC) - (DD + RD + SD)));
+    SetParam(QStringLiteral("pLiquido"), N10((SC - SD) + (DC - DD) + (RC - RD)));
     SetParam(QStringLiteral("pEmpregador"), empregador);
     SetParam(QStringLiteral("pCpf"), TextoCPF(cpf));
     SetParam(QStringLiteral("pEmpregado"), empregado);
