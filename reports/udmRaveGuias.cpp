@@ -239,7 +239,7 @@ QString EmiteDeducao(TfdmRave &m, TMemTable &t, const QString &matricula, int an
                      const QString &arquivo, bool GerarPDF, bool Visualizar, bool Imprimir, int Copias)
 {
     TfdmKelvaran &dm = *m.DataModule();
-    QString anoArquivo, nomeArquivo;
+    QString nomeArquivo;
     for (const TContribuicao &c : linhas) {
         const double deducao = CalculaDeducaoIR(dm, matricula, c.Ano, c.Mes, c.Referencia, c.INSS);
         t.Append();
@@ -258,19 +258,20 @@ QString EmiteDeducao(TfdmRave &m, TMemTable &t, const QString &matricula, int an
         t.SetFieldValue(QStringLiteral("ANO_REF"), ano);
         t.SetFieldValue(QStringLiteral("DT_VENCIMENTO"), c.Vencimento);
         t.Post();
-        // the name takes the year and the employee of the record last posted
-        anoArquivo = QString::number(c.Ano);
+        // the name takes the employee of the record last posted
         nomeArquivo = c.Nome;
     }
     if (linhas.isEmpty()) {
-        // without rows the statement still goes out: under the year asked
-        // and the employee's name, so no two employees share one file
-        anoArquivo = QString::number(ano);
+        // without rows the statement still goes out, under the employee's
+        // name, so no two employees share one file
         nomeArquivo = RecuperaEmpregado(dm, matricula, QStringLiteral("Nome"));
     }
     m.SetParam(QStringLiteral("pDtEmissao"), Emissao(dtEmissao));
+    // the year asked names the file, as it heads the statement: the rows of
+    // a year's statement may all be items of the year before paid in
+    // January, and their year would put it over that year's statement
     const QString documento = arquivo.trimmed().isEmpty()
-                                  ? glbPastaDocumentos + anoArquivo +
+                                  ? glbPastaDocumentos + QString::number(ano) +
                                         QStringLiteral("_Deducao_IRRF_Patronal_") + TituloArquivo(nomeArquivo)
                                   : arquivo;
     const QString resultado = m.PrintPreview(GerarPDF, false, Visualizar, Imprimir,

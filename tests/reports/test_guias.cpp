@@ -343,6 +343,41 @@ TEST_P(Guias, DeducaoIRRFPatronalTotalIgualASomaDasLinhas)
     EXPECT_TRUE(gps.contains("|Totais|283,68|208,02")) << gps.toStdString();
 }
 
+// The 2025 statement, whose only row is December 2024's salary paid in
+// January 2025, is its own file beside the 2024 one: each named by the year
+// asked, as its heading says.
+TEST_P(Guias, DeducaoIRRFPatronalUmArquivoPorAno)
+{
+    kvtest::FaixaINSS(dm(), QDate(2024, 1, 1), 1, 0, 1412, 7.5, 8, 1412);
+    kvtest::SalarioRegional(dm(), "BR", QDate(2024, 1, 1), 1412);
+    for (int mes : {11, 12})
+        Insere(dm(), "Simples",
+               {{"Matricula", 7},
+                {"Ano", 2024},
+                {"Mes", mes},
+                {"Id_Referencia", 10},
+                {"Vr_INSS_Empregador", 100.0},
+                {"Vr_SAT", 10.0},
+                {"Dt_Vencimento_INSS", QDate(2024, mes, 1).addMonths(1).addDays(6)}});
+    CapturaDocumento doc;
+    const QString r2024 = rave->DeducaoIRRFPatronalSimples("7", "MARIA DA CONCEIÇÃO", "12345678909", "2024",
+                                                           "N", "", QString(), true, false, false, 0);
+    const QStringList textos2024 = doc.Textos;
+    const QString r2025 = rave->DeducaoIRRFPatronalSimples("7", "MARIA DA CONCEIÇÃO", "12345678909", "2025",
+                                                           "N", "", QString(), true, false, false, 0);
+    EXPECT_EQ(r2024, Documento("2024_Deducao_IRRF_Patronal_JoseSantos.pdf"));
+    EXPECT_EQ(r2025, Documento("2025_Deducao_IRRF_Patronal_JoseSantos.pdf"));
+    EXPECT_TRUE(QFileInfo(r2024).size() > 0);
+    EXPECT_TRUE(QFileInfo(r2025).size() > 0);
+    EXPECT_TRUE(textos2024.join('|').contains("11/2024|10|Salários|07/12/2024|110,00|110,00"));
+    EXPECT_TRUE(textos2024.contains("Ano Ref.: 2024"));
+    const QString texto2025 = doc.Textos.join('|');
+    EXPECT_TRUE(doc.Textos.contains("Ano Ref.: 2025"));
+    EXPECT_TRUE(texto2025.contains("12/2024|10|Salários|07/01/2025|110,00|110,00"))
+        << texto2025.toStdString();
+    EXPECT_FALSE(texto2025.contains("11/2024|"));
+}
+
 // ---- the annual pay statement -------------------------------------------------------------
 
 TEST_P(Guias, ExtratoAnualSemPagamentos)
