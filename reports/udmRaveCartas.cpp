@@ -39,7 +39,7 @@ QString Moeda(double valor)
 // The amount in words in proper case ("Mil e Quinhentos Reais").
 QString Extenso(double valor)
 {
-    return NomeProprio(ValorExtenso(true, valor));
+    return NomeProprio(ValorExtenso(valor));
 }
 
 QString Emissao(const QString &DtEmissao)
