@@ -4,6 +4,7 @@
 // transaction, the worksheet read back and the reprint of the four
 // documents, on both engines.
 #include "data/kvMemTable.h"
+#include "data/kvSql.h"
 #include "data/udmKelvaran.h"
 #include "foundation/kvDialogos.h"
 #include "foundation/kvExcecao.h"

@@ -182,7 +182,7 @@ TEST_P(Municipios, FeriadoSemTipoGravadoComTipoVazio)
     for (TqxEdit *e : {d.edDiaRegistro, d.edMesRegistro, d.edAnoRegistro, d.edNome})
         EXPECT_FALSE(e->isEnabled()) << e->objectName().toStdString();
 
-    // a second click stores nothing under another year
+    // a second click stores nothing
     QTest::mouseClick(d.btnGravar, Qt::LeftButton);
     EXPECT_TRUE(mensagens.isEmpty()) << mensagens.join("|").toStdString();
     EXPECT_EQ(feriados().size(), 1);
@@ -199,10 +199,14 @@ TEST_P(Municipios, FeriadoSemTipoGravadoComTipoVazio)
     QTest::keyClicks(d.edMesRegistro, "9");
     QTest::keyClick(d.edMesRegistro, Qt::Key_Tab);
     ASSERT_EQ(QApplication::focusWidget(), d.edNome);
-    QTest::keyClicks(d.edNome, "Independência");
+    QTest::keyClicks(d.edNome, "Sete de Setembro");
+    // clicked twice: the second click does not store the day again under
+    // the year box's year
+    QTest::mouseClick(d.btnGravar, Qt::LeftButton);
     QTest::mouseClick(d.btnGravar, Qt::LeftButton);
     EXPECT_EQ(feriados(), (QStringList{"1 2025/9/7  Feriado sem tipo 2025-09-07",
-                                       "1 4000/9/7 Fixo Independência 4000-09-07"}));
+                                       "1 4000/9/7 Fixo Sete de Setembro 4000-09-07"}));
+    EXPECT_TRUE(mensagens.isEmpty()) << mensagens.join("|").toStdString();
 }
 
 TEST_P(Municipios, ExclusaoLevaOsFeriados)
