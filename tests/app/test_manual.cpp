@@ -202,50 +202,59 @@ protected:
     QStringList mensagens, abertos;
 };
 
-int contextoDe(const QDialog *d, const TTela *t)
+// The context F1 opens while the screen is in front, as the screen set it
+// when it was shown.
+int contextoAtual()
 {
-    int c = 0;
-    if (auto *f = qobject_cast<const TfFormPadrao *>(d))
-        c = f->HelpContext;
-    if (c == 0 && t && t->Abertura == TAbertura::Modal && t->CopiaContexto)
-        c = t->ContextoAjuda;
-    return c != 0 ? c : 10;
+    return glbContextoAjuda != 0 ? glbContextoAjuda : 10;
 }
 
 QList<ManualTelas::TVista> ManualTelas::vistas()
 {
     QList<TVista> r;
     // the main window itself
-    r.append({QStringLiteral("TfMain"), 10, {}});
-    // every screen of the registry, each variant of those two commands open
-    QMap<QString, QStringList> variantes;
-    for (const TComando &c : Comandos())
-        if (c.Tipo == TTipoComando::Tela && !c.Variante.isEmpty())
-            variantes[c.Alvo] << c.Variante;
+    r.append({QStringLiteral("TfMain"), contextoAtual(), {}});
+    // every screen of the registry as its command opens it, each variant of
+    // the screens that two commands share; a modal tool is read while it is
+    // shown and then dismissed
     for (const TTela &t : Telas()) {
-        const QStringList vs = variantes.value(t.Classe, {QString()});
-        for (const QString &v : vs) {
+        QList<const TComando *> comandos;
+        for (const TComando &c : Comandos())
+            if (c.Tipo == TTipoComando::Tela && c.Alvo == t.Classe &&
+                (comandos.isEmpty() || !c.Variante.isEmpty()))
+                comandos << &c;
+        if (comandos.isEmpty()) {
+            ADD_FAILURE() << "sem comando: " << t.Classe.toStdString();
+            continue;
+        }
+        for (const TComando *c : comandos) {
+            const QString nome = t.Classe + (c->Variante.isEmpty() ? QString() : " " + c->Variante);
             if (t.Abertura == TAbertura::Aba) {
-                janela->AbreTela(t.Classe, t.Classe, 0, v);
+                janela->ExecutaComando(*c);
                 QTest::qWait(1);
                 auto *tela = qobject_cast<TfFormPadrao *>(VariavelTela(t.Classe).data());
                 if (!tela) {
-                    ADD_FAILURE() << "não abriu: " << t.Classe.toStdString();
+                    ADD_FAILURE() << "não abriu: " << nome.toStdString();
                     continue;
                 }
-                r.append({t.Classe + (v.isEmpty() ? QString() : " " + v), contextoDe(tela, &t), legendasDaTela(tela)});
+                r.append({nome, contextoAtual(), legendasDaTela(tela)});
                 tela->Fechar();
                 QTest::qWait(1);
             } else {
-                // a modal tool: created as its command creates it, shown
-                // without its own event loop, then released
-                QDialog *d = CriaTela(t, t.Classe, janela.get());
-                d->show();
-                QTest::qWait(1);
-                r.append({t.Classe, contextoDe(d, &t), legendasDaTela(d)});
-                d->hide();
-                delete d;
-                VariavelTela(t.Classe) = nullptr;
+                bool visto = false;
+                QTimer relogio;
+                QObject::connect(&relogio, &QTimer::timeout, [&] {
+                    auto *d = qobject_cast<QDialog *>(QApplication::activeModalWidget());
+                    if (!d || visto)
+                        return;
+                    visto = true;
+                    relogio.stop();
+                    r.append({nome, contextoAtual(), legendasDaTela(d)});
+                    d->reject();
+                });
+                relogio.start(5);
+                janela->ExecutaComando(*c);
+                EXPECT_TRUE(visto) << nome.toStdString();
             }
         }
     }
@@ -256,12 +265,11 @@ QList<ManualTelas::TVista> ManualTelas::vistas()
         {"TfRegistrarFeriado", [this] { return new TfRegistrarFeriado(janela.get(), &banco->dm()); }},
     };
     for (const auto &[nome, cria] : dialogos) {
-        QDialog *d = cria();
+        std::unique_ptr<QDialog> d(cria());
         d->show();
         QTest::qWait(1);
-        r.append({QString::fromLatin1(nome), contextoDe(d, nullptr), legendasDaTela(d)});
+        r.append({QString::fromLatin1(nome), contextoAtual(), legendasDaTela(d.get())});
         d->hide();
-        delete d;
     }
     return r;
 }
