@@ -24,6 +24,7 @@
 #include "rules/uRegrasIRRF.h"
 #include "rules/uRegrasMovimentos.h"
 #include "screens/uFormPadrao.h"
+#include "screens/uPageControl.h"
 #include "taxes/uImportacaoGPS.h"
 #include "termination/uAvisoPrevio.h"
 #include "tests/data/tabelasOficiaisTeste.h"
@@ -113,7 +114,17 @@ QStringList legendasVisiveis(QWidget *tela)
     QStringList r;
     auto junta = [&](const QString &texto) {
         const QString t = legendaNormalizada(texto);
-        if (!t.isEmpty() && !r.contains(t))
+        // a value (a number, a date) or a placeholder ("<ÁREA DE MENSAGENS>")
+        // is no caption
+        static const QRegularExpression letra(QStringLiteral("\\p{L}"));
+        if (!t.contains(letra) || (t.startsWith(QLatin1Char('<')) && t.endsWith(QLatin1Char('>'))))
+            return;
+        // what the program fills in: a file's path, this build's version
+        // and copyright
+        if (t.startsWith(QLatin1Char('/')) || t.contains(QString::fromUtf8(KV_FILE_VERSION)) ||
+            t.contains(QString::fromUtf8(KV_LEGAL_COPYRIGHT)))
+            return;
+        if (!r.contains(t))
             r << t;
     };
     for (QWidget *w : tela->findChildren<QWidget *>()) {
@@ -282,12 +293,6 @@ TEST_F(ManualTelas, CadaContextoTemSuaPaginaComAsLegendasDaTela)
     ASSERT_TRUE(QFileInfo(pasta + "index.html").isFile()) << pasta.toStdString();
     QSet<int> contextos;
     const QList<TVista> vs = vistas();
-    if (!qEnvironmentVariableIsEmpty("KV_LEGENDAS")) {
-        QFile f(qEnvironmentVariable("KV_LEGENDAS"));
-        f.open(QIODevice::WriteOnly);
-        for (const TVista &v : vs)
-            f.write(QStringLiteral("== %1 %2\n%3\n").arg(v.Contexto).arg(v.Tela, v.Legendas.join("\n")).toUtf8());
-    }
     for (const TVista &v : vs) {
         SCOPED_TRACE(v.Tela.toStdString());
         contextos.insert(v.Contexto);
@@ -306,6 +311,14 @@ TEST_F(ManualTelas, CadaContextoTemSuaPaginaComAsLegendasDaTela)
                                       << "\"";
     }
     EXPECT_GT(contextos.size(), 80);
+    // and no numbered page is left over from a context no screen gives
+    static const QRegularExpression numerada(QStringLiteral("^(\\d+)\\.html$"));
+    for (const QString &f : QDir(pasta).entryList({QStringLiteral("*.html")}, QDir::Files)) {
+        const auto m = numerada.match(f);
+        if (m.hasMatch()) {
+            EXPECT_TRUE(contextos.contains(m.captured(1).toInt())) << f.toStdString();
+        }
+    }
 }
 
 // ---------------------------------------------------------------------------
@@ -419,6 +432,7 @@ protected:
                         {"Dt_Admissao", admissao}, {"Dt_FGTS", admissao}, {"Salario", numero(e.value("salario", "0"))},
                         {"Dep_IR", e.value("dependentes", "0").toInt()},
                         {"Carga_Horaria_Semanal", numero(e.value("carga", "44"))}});
+        kvtest::HistoricoSalario(dm(), m, admissao, numero(e.value("salario", "0")));
         return m;
     }
 
@@ -488,20 +502,20 @@ ManualExemplos::TResultados ManualExemplos::calcula(const TExemplo &ex)
         const QString ano = e["ano"];
         const QDate admissao = data(e["admissao"]);
         TCalculoDecimo primeira(dm());
-        EXPECT_TRUE(CarregaEmpregadoDecimo(dm(), QString::number(m),
-                                           DataReferenciaSalarioDecimo(ano, "11", TParcelaDecimo::Primeira),
-                                           primeira.Entrada));
         primeira.Entrada.Ano = ano;
         primeira.Entrada.Mes = "11";
         primeira.Entrada.Parcela = TParcelaDecimo::Primeira;
+        EXPECT_TRUE(CarregaEmpregadoDecimo(dm(), QString::number(m),
+                                           DataReferenciaSalarioDecimo(ano, "11", TParcelaDecimo::Primeira),
+                                           primeira.Entrada));
         EXPECT_TRUE(primeira.ProcessaEmpregado());
         TCalculoDecimo segunda(dm());
-        EXPECT_TRUE(CarregaEmpregadoDecimo(dm(), QString::number(m),
-                                           DataReferenciaSalarioDecimo(ano, "12", TParcelaDecimo::Segunda),
-                                           segunda.Entrada));
         segunda.Entrada.Ano = ano;
         segunda.Entrada.Mes = "12";
         segunda.Entrada.Parcela = TParcelaDecimo::Segunda;
+        EXPECT_TRUE(CarregaEmpregadoDecimo(dm(), QString::number(m),
+                                           DataReferenciaSalarioDecimo(ano, "12", TParcelaDecimo::Segunda),
+                                           segunda.Entrada));
         segunda.CalculaDecimo();
         const TResultadoDecimo &p = primeira.Resultado(), &s = segunda.Resultado();
         const QDate inicioAno(ano.toInt(), 1, 1);
@@ -586,6 +600,15 @@ ManualExemplos::TResultados ManualExemplos::calcula(const TExemplo &ex)
 
 } // namespace
 
+// Every value the program gave for an example, for the message of a mismatch.
+static std::string todos(const QMap<QString, QString> &calculado)
+{
+    QStringList t;
+    for (auto it = calculado.cbegin(); it != calculado.cend(); ++it)
+        t << it.key() + "=" + it.value();
+    return t.join(", ").toStdString();
+}
+
 TEST_P(ManualExemplos, CadaExemploConfereComAsRegrasDoPrograma)
 {
     const QList<TExemplo> exemplos = exemplosDoManual(pastaManual());
@@ -603,7 +626,7 @@ TEST_P(ManualExemplos, CadaExemploConfereComAsRegrasDoPrograma)
         for (auto it = ex.Resultados.cbegin(); it != ex.Resultados.cend(); ++it) {
             ASSERT_TRUE(calculado.contains(it.key())) << "resultado que o teste não sabe calcular: "
                                                       << it.key().toStdString();
-            EXPECT_EQ(it.value(), calculado[it.key()]) << it.key().toStdString();
+            EXPECT_EQ(it.value(), calculado[it.key()]) << it.key().toStdString() << " " << todos(calculado);
         }
     }
 }
@@ -633,10 +656,9 @@ TEST_F(ManualTelas, F1EOMenuAjudaAbremAPaginaCerta)
 {
     instalaManual();
     ASSERT_TRUE(QFileInfo(glbPastaAjuda + "index.html").isFile());
-    auto f1 = [] {
+    auto f1 = [this] {
         QWidget *alvo = QApplication::focusWidget() ? QApplication::focusWidget() : QApplication::activeWindow();
-        ASSERT_NE(alvo, nullptr);
-        QTest::keyClick(alvo, Qt::Key_F1);
+        QTest::keyClick(alvo ? alvo : janela.get(), Qt::Key_F1);
     };
     janela->activateWindow();
     ASSERT_TRUE(QTest::qWaitForWindowActive(janela.get()));
@@ -694,6 +716,8 @@ TEST_F(ManualTelas, F1EOMenuAjudaAbremAPaginaCerta)
     // a context whose page is missing opens the index
     abertos.clear();
     QFile::remove(glbPastaAjuda + "200.html");
+    janela->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(janela.get()));
     janela->Acao("mnuPagSalarios")->trigger();
     QTest::qWait(1);
     f1();
@@ -725,8 +749,9 @@ TEST(Manual, PaginasLigacoesEFiguras)
         for (auto it = href.globalMatch(html); it.hasNext();) {
             const QString alvo = it.next().captured(1);
             EXPECT_FALSE(alvo.contains(QLatin1Char('#'))) << alvo.toStdString();
-            if (!alvo.contains(QLatin1Char(':')))
+            if (!alvo.contains(QLatin1Char(':'))) {
                 EXPECT_TRUE(QFileInfo(pasta + alvo).isFile()) << alvo.toStdString();
+            }
         }
         for (auto it = img.globalMatch(html); it.hasNext();) {
             const QString figura = it.next().captured(1);
@@ -747,7 +772,9 @@ TEST(Manual, PdfFeitoNaCompilacaoTemOsCapitulosDoIndice)
     p.start(QStringLiteral("pdftotext"), {QStringLiteral("-enc"), QStringLiteral("UTF-8"), pdf, QStringLiteral("-")});
     ASSERT_TRUE(p.waitForFinished(60000));
     ASSERT_EQ(p.exitCode(), 0) << p.readAllStandardError().toStdString();
-    const QString texto = QString::fromUtf8(p.readAllStandardOutput()).simplified();
+    // (the ligatures the PDF's font draws, as "fi", read back as letters)
+    const QString texto =
+        QString::fromUtf8(p.readAllStandardOutput()).normalized(QString::NormalizationForm_KC).simplified();
     // every chapter of the index, numbered as there, and every page title
     const QString indice = leTexto(pasta + "index.html");
     static const QRegularExpression h2(QStringLiteral("<h2>(.*?)</h2>"));
