@@ -3,7 +3,7 @@
 set -euo pipefail
 
 PACKAGES=(
-  build-essential cmake ninja-build ccache pkg-config
+  build-essential cmake ninja-build ccache pkg-config lld
   qt6-base-dev libqt6sql6-sqlite libqt6sql6-ibase
   firebird3.0-server
   libxlsxwriter-dev libcurl4-openssl-dev zlib1g-dev libjpeg-dev libzip-dev
