@@ -10,10 +10,10 @@
 
 #include <QApplication>
 #include <QCheckBox>
+#include <QCloseEvent>
 #include <QDir>
 #include <QFileDialog>
 #include <QFileInfo>
-#include <QFontMetrics>
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QHeaderView>
@@ -55,9 +55,16 @@ QToolButton *botaoPasta(QWidget *pai, const char *nome)
     return b;
 }
 
+// The window answers while the work goes on (its commands are disabled
+// meanwhile, see DefineOcupado).
 void processa()
 {
-    QApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
+    QApplication::processEvents();
+}
+
+int percentual(qint64 feitos, qint64 total)
+{
+    return total > 0 ? int(qMin<qint64>(100, qRound64(double(feitos) * 100.0 / double(total)))) : 100;
 }
 } // namespace
 
@@ -170,13 +177,10 @@ TfZipPadrao::TfZipPadrao(QWidget *parent) : TfFormPadrao(parent)
                                  QStringLiteral("Tamanho Compactado"),
                                  QStringLiteral("Pasta Original")};
     ListViewArquivos->setHeaderLabels(colunas);
-    // every heading whole, and the date with its time; the file name a little wider
-    const QFontMetrics fm(ListViewArquivos->font());
-    QList<int> minimos(colunas.size(), 0);
-    minimos[0] = 140;
-    minimos[1] = fm.horizontalAdvance(QStringLiteral("00/00/0000 00:00:00"));
-    for (int c = 0; c + 1 < colunas.size(); ++c)
-        ListViewArquivos->header()->resizeSection(c, qMax(minimos[c], fm.horizontalAdvance(colunas[c])) + 24);
+    // every column as wide as its heading and its values, the folder too:
+    // a list wider than its place scrolls sideways rather than cut a value
+    ListViewArquivos->header()->setStretchLastSection(false);
+    ListViewArquivos->header()->setSectionResizeMode(QHeaderView::ResizeToContents);
     direita->addWidget(ListViewArquivos, 1);
     direita->addWidget(new QLabel(QStringLiteral("Pasta de destino do restore"), TabRestore));
     auto *pr = new QHBoxLayout;
@@ -220,6 +224,7 @@ TfZipPadrao::TfZipPadrao(QWidget *parent) : TfFormPadrao(parent)
     liga(ListRestore, &QListWidget::itemClicked, &TfZipPadrao::ListRestoreClick);
     liga(ListRestore, &QListWidget::itemDoubleClicked, &TfZipPadrao::ListRestoreDblClick);
     liga(chkTituloDinamico, &QCheckBox::clicked, &TfZipPadrao::chkTituloDinamicoClick);
+    liga(ListRestore, &QListWidget::customContextMenuRequested, &TfZipPadrao::ListRestoreMouseDown);
     connect(edPastaBackups, &QLineEdit::textChanged, this, [this] { AtualizaListaBackups(); });
     connect(btnClear, &QPushButton::clicked, this, [this] {
         ListBackup->clear();
@@ -298,6 +303,47 @@ void TfZipPadrao::chkTituloDinamicoClick()
     }
 }
 
+void TfZipPadrao::DefineOcupado(bool ocupado)
+{
+    prvOcupado = ocupado;
+    // the log stays readable and the tabs can be looked at; nothing can be
+    // started, changed or closed until the work ends
+    btnExit->setEnabled(!ocupado);
+    TabBackup->setEnabled(!ocupado);
+    TabRestore->setEnabled(!ocupado);
+}
+
+void TfZipPadrao::closeEvent(QCloseEvent *e)
+{
+    if (prvOcupado) {
+        e->ignore();
+        return;
+    }
+    TfFormPadrao::closeEvent(e);
+}
+
+void TfZipPadrao::done(int resultado)
+{
+    if (!prvOcupado)
+        TfFormPadrao::done(resultado);
+}
+
+void TfZipPadrao::ListRestoreMouseDown()
+{
+    QListWidgetItem *ultimo = nullptr;
+    for (int i = 0; i < ListRestore->count(); ++i)
+        if (ListRestore->item(i)->isSelected())
+            ultimo = ListRestore->item(i);
+    if (!ultimo || !ConfirmaSimNao(QStringLiteral("Excluir o item selecionado?"), QStringLiteral("YES")))
+        return;
+    EnviaLixeira(IncluiBarra(edPastaBackups->text()) + ultimo->text());
+    delete ultimo;
+    edTituloArquivo->clear();
+    edConteudo->clear();
+    ListViewArquivos->clear();
+    btnIniciarRestore->setEnabled(false);
+}
+
 void TfZipPadrao::Log(const QString &linha)
 {
     MemoLog->append(linha);
@@ -336,23 +382,33 @@ void TfZipPadrao::btnIniciarBackupClick()
     MemoLog->clear();
     Log(QStringLiteral("Backup ") + nome + QStringLiteral(" iniciado"));
     Log(QString());
+    qint64 total = 0, feitos = 0;
     prvTotalBytes = prvFilesBytes = 0;
-    for (const QString &a : std::as_const(arquivos))
-        prvTotalBytes += quint32(QFileInfo(a).size());
+    ProgressBar->setValue(0);
     int contador = 0;
     QString falha;
+    DefineOcupado(true);
     try {
         QDir().mkpath(QFileInfo(nome).absolutePath());
         const auto copia = PreparaBackupBanco(arquivos, BancoDoPrograma().Arquivo);
         QHash<QString, QString> fontes;
         if (copia)
             fontes.insert(QDir::cleanPath(copia->Original()), copia->Copia());
-        GravaZip(nome, arquivos, fontes, [&](int i) {
-            prvFilesBytes += quint32(QFileInfo(arquivos[i]).size());
-            const int p = prvTotalBytes ? int(qRound64(double(prvFilesBytes) * 100.0 / prvTotalBytes)) : 100;
+        // the bytes that will be read: the database's copy stands for it
+        for (const QString &a : std::as_const(arquivos))
+            total += QFileInfo(fontes.value(QDir::cleanPath(QFileInfo(a).absoluteFilePath()), a)).size();
+        prvTotalBytes = quint32(total);
+        processa();
+        // the bar follows the bytes compressed, also inside a large file
+        GravaZip(nome, arquivos, fontes, [&](int i, qint64 lidos, qint64 tamanho) {
+            const int p = percentual(feitos + lidos, total);
+            prvFilesBytes = quint32(feitos + lidos);
             ProgressBar->setValue(p);
-            if (p < 100)
-                Log(QStringLiteral("Compactando ") + arquivos[i]);
+            if (lidos == tamanho) {
+                feitos += tamanho;
+                if (p < 100)
+                    Log(QStringLiteral("Compactando ") + arquivos[i]);
+            }
             processa();
         });
         contador = int(arquivos.size());
@@ -360,6 +416,7 @@ void TfZipPadrao::btnIniciarBackupClick()
     } catch (const EKelvaran &e) {
         falha = e.Mensagem();
     }
+    DefineOcupado(false);
     Log(QString());
     Log(QStringLiteral("Arquivos compactados: %1").arg(contador));
     Log(QStringLiteral("Backup ") + nome +
@@ -474,6 +531,7 @@ void TfZipPadrao::btnIniciarRestoreClick()
     int contador = 0;
     QStringList recusados;
     QString falha;
+    DefineOcupado(true);
     try {
         for (const TEntradaZip &e : ListaZip(zip))
             prvTotalBytes += quint32(e.Tamanho);
@@ -488,7 +546,7 @@ void TfZipPadrao::btnIniciarRestoreClick()
                 recusados << e.Nome;
             else
                 restauro.Registra(preparado, destino);
-            const int p = prvTotalBytes ? int(qRound64(double(prvFilesBytes) * 100.0 / prvTotalBytes)) : 100;
+            const int p = percentual(prvFilesBytes, prvTotalBytes);
             ProgressBar->setValue(p);
             if (p < 100)
                 Log(QStringLiteral("Descompactando ") + e.Nome);
@@ -499,6 +557,7 @@ void TfZipPadrao::btnIniciarRestoreClick()
     } catch (const EKelvaran &e) {
         falha = e.Mensagem();
     }
+    DefineOcupado(false);
     Log(QString());
     Log(QStringLiteral("Arquivos descompactados: %1").arg(contador));
     for (const QString &r : std::as_const(recusados))
