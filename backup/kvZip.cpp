@@ -73,7 +73,7 @@ struct TFonteZip
     int Indice = 0;
     const TProgressoZip *Progresso = nullptr;
     QFile Leitura;
-    qint64 Lidos = 0, Avisados = 0;
+    qint64 Lidos = 0;
     bool Inteiro = false; // the whole file was read and reported
     zip_error_t Erro;
 
@@ -92,7 +92,6 @@ struct TFonteZip
         } catch (...) {
             return false;
         }
-        Avisados = Lidos;
         return true;
     }
 
@@ -104,7 +103,7 @@ struct TFonteZip
             f->Leitura.setFileName(f->Arquivo);
             if (!f->Leitura.open(QIODevice::ReadOnly))
                 return f->falha(ZIP_ER_OPEN, EACCES);
-            f->Lidos = f->Avisados = 0;
+            f->Lidos = 0;
             f->Inteiro = false;
             return 0;
         case ZIP_SOURCE_READ: {
@@ -116,7 +115,7 @@ struct TFonteZip
             if (n == 0 && resta > 0)
                 return f->falha(ZIP_ER_READ, EIO);
             f->Lidos += n;
-            bool avisar = f->Lidos - f->Avisados >= 256 * 1024;
+            bool avisar = n > 0;
             if (!f->Inteiro && f->Lidos == f->Tamanho)
                 avisar = f->Inteiro = true;
             if (avisar && !f->avisa())

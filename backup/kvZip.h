@@ -27,9 +27,9 @@ QString PercentualCompressao(qint64 tamanho, qint64 compactado);
 QString NomesRepetidos(const QStringList &arquivos);
 
 // The progress of a ZIP being written: the file at `indice` has had `lidos`
-// of its `tamanho` bytes compressed; called while a file is read (every
-// 256 KiB) and once when it is whole (`lidos` = `tamanho`, also for an
-// empty file).
+// of its `tamanho` bytes compressed; called after every read of a file (a
+// few KiB) and once when it is whole (`lidos` = `tamanho`, also for an empty
+// file).
 using TProgressoZip = std::function<void(int indice, qint64 lidos, qint64 tamanho)>;
 
 // Writes the ZIP `zip` (replaced only once complete) from `arquivos`, each

@@ -12,6 +12,7 @@
 #include <QCheckBox>
 #include <QCloseEvent>
 #include <QDir>
+#include <QElapsedTimer>
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QGridLayout>
@@ -399,17 +400,24 @@ void TfZipPadrao::btnIniciarBackupClick()
             total += QFileInfo(fontes.value(QDir::cleanPath(QFileInfo(a).absoluteFilePath()), a)).size();
         prvTotalBytes = quint32(total);
         processa();
-        // the bar follows the bytes compressed, also inside a large file
+        // the bar follows the bytes compressed, also inside a large file;
+        // the window is served every few milliseconds and after each file
+        QElapsedTimer servida;
+        servida.start();
         GravaZip(nome, arquivos, fontes, [&](int i, qint64 lidos, qint64 tamanho) {
             const int p = percentual(feitos + lidos, total);
             prvFilesBytes = quint32(feitos + lidos);
             ProgressBar->setValue(p);
-            if (lidos == tamanho) {
+            const bool inteiro = lidos == tamanho;
+            if (inteiro) {
                 feitos += tamanho;
                 if (p < 100)
                     Log(QStringLiteral("Compactando ") + arquivos[i]);
             }
-            processa();
+            if (inteiro || servida.elapsed() >= 10) {
+                processa();
+                servida.restart();
+            }
         });
         contador = int(arquivos.size());
         UltimoBackupOk = true;

@@ -1,6 +1,7 @@
 // Benchmark (not a test): writes a ZIP backup of a folder's files through the
 // ZIP screen's writer and times it beside gzip -6 on the same files, with the
-// sizes. Without a folder it makes one of about 100 MB: payroll-like text
+// sizes; beside the elapsed time, the processor time of each side (steadier
+// on a busy machine). Without a folder it makes one of about 100 MB: payroll-like text
 // files and incompressible photographs (5%).
 // Usage: kv_zip_bench [folder | megabytes]
 #include "backup/kvZip.h"
@@ -15,6 +16,7 @@
 #include <QTemporaryDir>
 
 #include <cstdio>
+#include <sys/resource.h>
 
 namespace
 {
@@ -48,6 +50,15 @@ QByteArray aleatorio(qint64 n, quint32 semente)
         memcpy(b.data() + i, &x, 8);
     }
     return b;
+}
+
+// Processor time (user and system) of this process or of its finished
+// children, in seconds.
+double cpu(int quem)
+{
+    rusage r{};
+    getrusage(quem, &r);
+    return r.ru_utime.tv_sec + r.ru_stime.tv_sec + (r.ru_utime.tv_usec + r.ru_stime.tv_usec) / 1e6;
 }
 
 void grava(const QString &nome, const QByteArray &dados)
@@ -93,6 +104,7 @@ int main(int argc, char **argv)
     const QString zip = tmp.path() + "/backup.zip";
     QElapsedTimer t;
     t.start();
+    const double cpuAntes = cpu(RUSAGE_SELF);
     int chamadas = 0;
     try {
         GravaZip(zip, arquivos, {}, [&](int, qint64, qint64) { ++chamadas; });
@@ -100,7 +112,7 @@ int main(int argc, char **argv)
         std::fprintf(stderr, "%s\n", qPrintable(e.Mensagem()));
         return 1;
     }
-    const double segZip = t.nsecsElapsed() / 1e9;
+    const double segZip = t.nsecsElapsed() / 1e9, cpuZip = cpu(RUSAGE_SELF) - cpuAntes;
     const qint64 tamZip = QFileInfo(zip).size();
 
     // gzip -6 over the same files, one after the other, into one file
@@ -109,15 +121,19 @@ int main(int argc, char **argv)
     for (const QString &a : std::as_const(arquivos))
         citados << "'" + QString(a).replace("'", "'\\''") + "'";
     t.restart();
+    const double filhosAntes = cpu(RUSAGE_CHILDREN);
     if (QProcess::execute("sh", {"-c", "cat " + citados.join(' ') + " | gzip -6 > '" + gz + "'"}) != 0) {
         std::fprintf(stderr, "gzip failed\n");
         return 1;
     }
-    const double segGzip = t.nsecsElapsed() / 1e9;
+    const double segGzip = t.nsecsElapsed() / 1e9, cpuGzip = cpu(RUSAGE_CHILDREN) - filhosAntes;
     const qint64 tamGz = QFileInfo(gz).size();
 
-    std::printf("ZIP (deflate 6):  %6.2f s  %7.1f MB  (%d progress calls)\n", segZip, tamZip / 1048576.0, chamadas);
-    std::printf("gzip -6:          %6.2f s  %7.1f MB\n", segGzip, tamGz / 1048576.0);
-    std::printf("ZIP / gzip time:  %.2f\n", segZip / segGzip);
+    std::printf("                  elapsed  processor  size\n");
+    std::printf("ZIP (deflate 6):  %6.2f s  %6.2f s  %7.1f MB  (%d progress calls)\n", segZip, cpuZip,
+                tamZip / 1048576.0, chamadas);
+    std::printf("gzip -6:          %6.2f s  %6.2f s  %7.1f MB  (cat and gzip)\n", segGzip, cpuGzip,
+                tamGz / 1048576.0);
+    std::printf("ZIP / gzip:       %6.2f    %6.2f\n", segZip / segGzip, cpuZip / cpuGzip);
     return 0;
 }
