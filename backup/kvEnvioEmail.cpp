@@ -12,6 +12,9 @@
 #include <curl/curl.h>
 #include <memory>
 #include <mutex>
+#include <set>
+#include <sys/socket.h>
+#include <unistd.h>
 
 namespace {
 
@@ -94,6 +97,7 @@ struct TCurl
     CURL *c = curl_easy_init();
     curl_mime *mime = nullptr;
     curl_slist *destinatarios = nullptr, *cabecalhos = nullptr;
+    std::set<curl_socket_t> conexoes; // the sockets libcurl has open
     ~TCurl()
     {
         curl_slist_free_all(destinatarios);
@@ -134,8 +138,21 @@ bool TInterrupcaoEnvio::Interrompido() const
 class TEsperaEnvio
 {
 public:
-    TEsperaEnvio(CURL *c, TInterrupcaoEnvio *i) : c(c), i(i)
+    TEsperaEnvio(TCurl &t, TInterrupcaoEnvio *i) : t(t), c(t.c), i(i)
     {
+        // the connection's sockets are known, so an interruption can shut
+        // them: libcurl would otherwise say goodbye to a silent server and
+        // wait for its answer when the transfer is dropped
+        curl_easy_setopt(c, CURLOPT_SOCKOPTDATA, &t.conexoes);
+        curl_easy_setopt(c, CURLOPT_SOCKOPTFUNCTION, +[](void *d, curl_socket_t s, curlsocktype) {
+            static_cast<std::set<curl_socket_t> *>(d)->insert(s);
+            return int(CURL_SOCKOPT_OK);
+        });
+        curl_easy_setopt(c, CURLOPT_CLOSESOCKETDATA, &t.conexoes);
+        curl_easy_setopt(c, CURLOPT_CLOSESOCKETFUNCTION, +[](void *d, curl_socket_t s) {
+            static_cast<std::set<curl_socket_t> *>(d)->erase(s);
+            return close(s);
+        });
         multi = curl_multi_init();
         if (multi)
             curl_multi_add_handle(multi, c);
@@ -162,8 +179,11 @@ public:
             return CURLE_OUT_OF_MEMORY;
         int ativos = 1;
         while (ativos > 0) {
-            if (i && i->Interrompido())
+            if (i && i->Interrompido()) {
+                for (const curl_socket_t s : t.conexoes)
+                    shutdown(s, SHUT_RDWR);
                 return CURLE_ABORTED_BY_CALLBACK;
+            }
             const CURLMcode m = curl_multi_perform(multi, &ativos);
             if (m != CURLM_OK)
                 return CURLE_SEND_ERROR;
@@ -178,6 +198,7 @@ public:
     }
 
 private:
+    TCurl &t;
     CURL *c;
     TInterrupcaoEnvio *i;
     CURLM *multi = nullptr;
@@ -369,7 +390,7 @@ void EnviaEmail(const TContaEmail &conta, const QString &senha, const TMensagemE
     });
 
     passo(QStringLiteral("Estabelecendo conexão..."));
-    const CURLcode r = TEsperaEnvio(c, interrupcao).executa();
+    const CURLcode r = TEsperaEnvio(t, interrupcao).executa();
     if (r == CURLE_ABORTED_BY_CALLBACK && interrupcao && interrupcao->Interrompido())
         throw EKelvaran(QStringLiteral("Envio interrompido."));
     if (r != CURLE_OK)

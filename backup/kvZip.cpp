@@ -254,7 +254,8 @@ QString NomeSeguroEntrada(const QString &nome)
 }
 
 void ExtraiZip(const QString &zip, const QString &pastaPreparo,
-               const std::function<void(const TEntradaZip &, const QString &)> &extraida)
+               const std::function<void(const TEntradaZip &, const QString &)> &extraida,
+               const std::function<void(qint64)> &lendo)
 {
     zip_t *z = abreLeitura(zip);
     TFechaZip fecha{z};
@@ -286,6 +287,8 @@ void ExtraiZip(const QString &zip, const QString &pastaPreparo,
                 throw EKelvaran(QStringLiteral("Não foi possível gravar o arquivo ") + preparado);
             }
             total += lidos;
+            if (lendo)
+                lendo(total);
         }
         // zip_fclose reports a CRC that does not match
         if (zip_fclose(f) != 0 || total != e.Tamanho)

@@ -45,8 +45,11 @@ QList<TEntradaZip> ListaZip(const QString &zip);
 // Extracts every entry into `pastaPreparo` (a fresh file per entry, checked
 // against the ZIP's CRC) and calls `extraida` with the entry and the staged
 // file. Raises EKelvaran on a damaged ZIP.
+// `lendo`, when given, gets the bytes of the current entry written so far
+// after each block, so a large entry reports as it goes.
 void ExtraiZip(const QString &zip, const QString &pastaPreparo,
-               const std::function<void(const TEntradaZip &, const QString &preparado)> &extraida);
+               const std::function<void(const TEntradaZip &, const QString &preparado)> &extraida,
+               const std::function<void(qint64 lidos)> &lendo = {});
 
 // The base name an entry may be restored under: its name without folders;
 // "" when nothing usable is left ("..", empty).

@@ -547,6 +547,16 @@ void TfZipPadrao::btnIniciarRestoreClick()
         if (restauro.PastaPreparo().isEmpty())
             throw EKelvaran(QStringLiteral("Não foi possível criar a pasta temporária da restauração em ") +
                             FDirDatabase);
+        // as on the backup, the bar also moves inside a large entry
+        QElapsedTimer servida;
+        servida.start();
+        const auto lendo = [&](qint64 lidos) {
+            ProgressBar->setValue(percentual(prvFilesBytes + lidos, prvTotalBytes));
+            if (servida.elapsed() >= 10) {
+                processa();
+                servida.restart();
+            }
+        };
         ExtraiZip(zip, restauro.PastaPreparo(), [&](const TEntradaZip &e, const QString &preparado) {
             prvFilesBytes += quint32(e.Tamanho);
             const QString destino = DestinoEntrada(e.Nome, e.Comentario);
@@ -559,7 +569,8 @@ void TfZipPadrao::btnIniciarRestoreClick()
             if (p < 100)
                 Log(QStringLiteral("Descompactando ") + e.Nome);
             processa();
-        });
+            servida.restart();
+        }, lendo);
         contador = restauro.Conclui(BancoParaRestauracao());
         UltimaRestauracaoOk = true;
     } catch (const EKelvaran &e) {

@@ -175,6 +175,12 @@ TEST_F(TelaZip, BackupLongoSobeAosPoucosEAtendeAJanela)
         t.ListBackup->addItems(arquivos);
         t.edTituloBackup->setText(QStringLiteral("longo.zip"));
         t.btnIniciarBackup->setEnabled(true);
+        // the window drawn once before the clock starts
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(&t));
+        t.RzPageControl->setCurrentWidget(t.TabLog);
+        QTest::qWait(50);
+        t.RzPageControl->setCurrentWidget(t.TabBackup);
+        QTest::qWait(50);
 
         QList<int> valores;
         QObject::connect(t.ProgressBar, &QProgressBar::valueChanged, [&](int v) { valores << v; });
@@ -183,8 +189,12 @@ TEST_F(TelaZip, BackupLongoSobeAosPoucosEAtendeAJanela)
         bool fechamentoRecusado = false, sairDesabilitado = false;
         QTimer batida;
         batida.setInterval(5);
+        int valorNoIntervalo = -1;
         QObject::connect(&batida, &QTimer::timeout, [&] {
-            maiorIntervalo = qMax(maiorIntervalo, relogio.elapsed() - ultimo);
+            if (relogio.elapsed() - ultimo > maiorIntervalo) {
+                maiorIntervalo = relogio.elapsed() - ultimo;
+                valorNoIntervalo = t.ProgressBar->value();
+            }
             ultimo = relogio.elapsed();
             if (!fechamentoRecusado && t.Ocupado() && t.ProgressBar->value() > 10) {
                 sairDesabilitado = !t.btnExit->isEnabled();
@@ -200,7 +210,8 @@ TEST_F(TelaZip, BackupLongoSobeAosPoucosEAtendeAJanela)
         maiorIntervalo = qMax(maiorIntervalo, fim - ultimo);
 
         ASSERT_TRUE(t.UltimoBackupOk) << mensagens.join('|').toStdString();
-        EXPECT_LE(maiorIntervalo, 200) << "janela sem atender por " << maiorIntervalo << " ms em " << fim << " ms";
+        EXPECT_LE(maiorIntervalo, 200) << "janela sem atender por " << maiorIntervalo << " ms em " << fim << " ms, até "
+                                     << valorNoIntervalo << "%";
         EXPECT_TRUE(std::is_sorted(valores.begin(), valores.end()));
         EXPECT_EQ(valores.value(valores.size() - 1), 100);
         QSet<int> passos;
@@ -211,8 +222,12 @@ TEST_F(TelaZip, BackupLongoSobeAosPoucosEAtendeAJanela)
         EXPECT_TRUE(fechamentoRecusado);
         EXPECT_TRUE(sairDesabilitado);
         EXPECT_TRUE(t.btnExit->isEnabled());
-        // one "Compactando" line per file but the last
-        EXPECT_EQ(t.MemoLog->toPlainText().count(QStringLiteral("Compactando ")), c.arquivos - 1);
+        // a "Compactando" line after each file that leaves the rounded
+        // percentage below 100 (so never after the last)
+        int linhas = 0;
+        for (int i = 1; i <= c.arquivos; ++i)
+            linhas += qRound64(i * 100.0 / c.arquivos) < 100;
+        EXPECT_EQ(t.MemoLog->toPlainText().count(QStringLiteral("Compactando ")), linhas);
 
         const QString zip = glbPastaBackup + "longo.zip";
         EXPECT_EQ(QProcess::execute("unzip", {"-tqq", zip}), 0);
