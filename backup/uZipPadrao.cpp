@@ -148,7 +148,9 @@ TfZipPadrao::TfZipPadrao(QWidget *parent) : TfFormPadrao(parent)
     ListRestore->setSelectionMode(QAbstractItemView::ExtendedSelection);
     ListRestore->setContextMenuPolicy(Qt::CustomContextMenu);
     esquerda->addWidget(ListRestore, 1);
-    auto *bb = new QHBoxLayout;
+    // one above the other: the list of ZIPs stays narrow and their
+    // contents get the room
+    auto *bb = new QVBoxLayout;
     btnRefreshBackups = botao(TabRestore, "btnRefreshBackups", QStringLiteral("Atualizar lista de backups"));
     btnDeleteBackups =
         botao(TabRestore, "btnDeleteBackups", QStringLiteral("Excluir arquivo da lista de backups"));
@@ -193,7 +195,7 @@ TfZipPadrao::TfZipPadrao(QWidget *parent) : TfFormPadrao(parent)
     pr->addWidget(btnPastaRestore);
     pr->addWidget(btnIniciarRestore);
     direita->addLayout(pr);
-    lr->addLayout(direita, 2);
+    lr->addLayout(direita, 3);
 
     TabLog = new QWidget;
     TabLog->setObjectName(QStringLiteral("TabLog"));
@@ -207,7 +209,7 @@ TfZipPadrao::TfZipPadrao(QWidget *parent) : TfFormPadrao(parent)
     ProgressBar->setObjectName(QStringLiteral("ProgressBar"));
     ProgressBar->setRange(0, 100);
     raiz->addWidget(ProgressBar);
-    resize(1240, 620);
+    resize(1320, 620);
 
     EscolhePasta = [this](const QString &titulo, const QString &inicial) {
         return QFileDialog::getExistingDirectory(this, titulo, inicial);

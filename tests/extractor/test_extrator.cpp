@@ -172,6 +172,7 @@ TEST_F(AutoExtrator, ListasEPaineisInteirosComFonteGrande)
                 EXPECT_GE(lista->header()->sectionSize(c), lista->sizeHintForIndex(lista->model()->index(r, c)).width());
         }
     };
+    GravaIni(glbArquivoIni, QStringLiteral("SETTINGS"), QStringLiteral("Backup FontName"), QStringLiteral("DejaVu Sans"));
     GravaIni(glbArquivoIni, QStringLiteral("SETTINGS"), QStringLiteral("Backup FontSize"), QStringLiteral("12"));
     {
         Tf2KVBackup t;
