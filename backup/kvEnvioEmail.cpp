@@ -12,6 +12,9 @@
 #include <curl/curl.h>
 #include <memory>
 #include <mutex>
+#include <set>
+#include <sys/socket.h>
+#include <unistd.h>
 
 namespace {
 
@@ -94,6 +97,7 @@ struct TCurl
     CURL *c = curl_easy_init();
     curl_mime *mime = nullptr;
     curl_slist *destinatarios = nullptr, *cabecalhos = nullptr;
+    std::set<curl_socket_t> conexoes; // the sockets libcurl has open
     ~TCurl()
     {
         curl_slist_free_all(destinatarios);
@@ -105,6 +109,100 @@ struct TCurl
 };
 
 } // namespace
+
+struct TInterrupcaoEnvio::TDados
+{
+    std::mutex trava;
+    bool interrompido = false;
+    CURLM *multi = nullptr; // the sending's transfer while it waits
+};
+
+TInterrupcaoEnvio::TInterrupcaoEnvio() : d(std::make_unique<TDados>()) {}
+TInterrupcaoEnvio::~TInterrupcaoEnvio() = default;
+
+void TInterrupcaoEnvio::Interrompe()
+{
+    const std::lock_guard<std::mutex> g(d->trava);
+    d->interrompido = true;
+    if (d->multi)
+        curl_multi_wakeup(d->multi);
+}
+
+bool TInterrupcaoEnvio::Interrompido() const
+{
+    const std::lock_guard<std::mutex> g(d->trava);
+    return d->interrompido;
+}
+
+// The transfer of one sending, run so that an interruption ends its waits.
+class TEsperaEnvio
+{
+public:
+    TEsperaEnvio(TCurl &t, TInterrupcaoEnvio *i) : t(t), c(t.c), i(i)
+    {
+        // the connection's sockets are known, so an interruption can shut
+        // them: libcurl would otherwise say goodbye to a silent server and
+        // wait for its answer when the transfer is dropped
+        curl_easy_setopt(c, CURLOPT_SOCKOPTDATA, &t.conexoes);
+        curl_easy_setopt(c, CURLOPT_SOCKOPTFUNCTION, +[](void *d, curl_socket_t s, curlsocktype) {
+            static_cast<std::set<curl_socket_t> *>(d)->insert(s);
+            return int(CURL_SOCKOPT_OK);
+        });
+        curl_easy_setopt(c, CURLOPT_CLOSESOCKETDATA, &t.conexoes);
+        curl_easy_setopt(c, CURLOPT_CLOSESOCKETFUNCTION, +[](void *d, curl_socket_t s) {
+            static_cast<std::set<curl_socket_t> *>(d)->erase(s);
+            return close(s);
+        });
+        multi = curl_multi_init();
+        if (multi)
+            curl_multi_add_handle(multi, c);
+        if (i) {
+            const std::lock_guard<std::mutex> g(i->d->trava);
+            i->d->multi = multi;
+        }
+    }
+    ~TEsperaEnvio()
+    {
+        if (i) {
+            const std::lock_guard<std::mutex> g(i->d->trava);
+            i->d->multi = nullptr;
+        }
+        if (multi) {
+            curl_multi_remove_handle(multi, c);
+            curl_multi_cleanup(multi);
+        }
+    }
+    // The transfer's result; CURLE_ABORTED_BY_CALLBACK when interrupted.
+    CURLcode executa()
+    {
+        if (!multi)
+            return CURLE_OUT_OF_MEMORY;
+        int ativos = 1;
+        while (ativos > 0) {
+            if (i && i->Interrompido()) {
+                for (const curl_socket_t s : t.conexoes)
+                    shutdown(s, SHUT_RDWR);
+                return CURLE_ABORTED_BY_CALLBACK;
+            }
+            const CURLMcode m = curl_multi_perform(multi, &ativos);
+            if (m != CURLM_OK)
+                return CURLE_SEND_ERROR;
+            if (ativos > 0 && curl_multi_poll(multi, nullptr, 0, 1000, nullptr) != CURLM_OK)
+                return CURLE_RECV_ERROR;
+        }
+        int restantes = 0;
+        while (CURLMsg *msg = curl_multi_info_read(multi, &restantes))
+            if (msg->msg == CURLMSG_DONE)
+                return msg->data.result;
+        return CURLE_RECV_ERROR;
+    }
+
+private:
+    TCurl &t;
+    CURL *c;
+    TInterrupcaoEnvio *i;
+    CURLM *multi = nullptr;
+};
 
 QList<TContaEmail> LeContasEmail(const QString &arquivo)
 {
@@ -156,7 +254,8 @@ bool SenhaSemCriptografia(const TContaEmail &conta)
 }
 
 void EnviaEmail(const TContaEmail &conta, const QString &senha, const TMensagemEmail &mensagem,
-                const QString &pastaDocumentos, const std::function<void(const QString &)> &status)
+                const QString &pastaDocumentos, const std::function<void(const QString &)> &status,
+                TInterrupcaoEnvio *interrupcao)
 {
     const std::function<void(const QString &)> passo = [&status](const QString &texto) {
         if (status)
@@ -291,7 +390,9 @@ void EnviaEmail(const TContaEmail &conta, const QString &senha, const TMensagemE
     });
 
     passo(QStringLiteral("Estabelecendo conexão..."));
-    const CURLcode r = curl_easy_perform(c);
+    const CURLcode r = TEsperaEnvio(t, interrupcao).executa();
+    if (r == CURLE_ABORTED_BY_CALLBACK && interrupcao && interrupcao->Interrompido())
+        throw EKelvaran(QStringLiteral("Envio interrompido."));
     if (r != CURLE_OK)
         throw EKelvaran(motivo(r, detalhe));
     passo(QStringLiteral("Mensagem enviada!"));

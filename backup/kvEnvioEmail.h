@@ -6,6 +6,7 @@
 #include <QString>
 #include <QStringList>
 #include <functional>
+#include <memory>
 
 // One account of "emails.ini". `TLS` is one of "NoTLS", "ExplicitTLS",
 // "ImplicitTLS", "RequireTLS"; `Autenticacao` "S" or "N".
@@ -41,6 +42,23 @@ struct TMensagemEmail
 // asks the user before such a sending.
 bool SenhaSemCriptografia(const TContaEmail &conta);
 
+// Stops a sending from another thread: Interrompe wakes the sending out of
+// any wait on the network, and it ends at once with "Envio interrompido.".
+// Shared by the thread that sends and the screen that may stop it.
+class TInterrupcaoEnvio
+{
+public:
+    TInterrupcaoEnvio();
+    ~TInterrupcaoEnvio();
+    void Interrompe();
+    bool Interrompido() const;
+
+private:
+    friend class TEsperaEnvio;
+    struct TDados;
+    std::unique_ptr<TDados> d;
+};
+
 // Sends the message through the account's server; `status` gets each step
 // ("Anexando documentos: " + name, "Estabelecendo conexão...", ...). The
 // attachments are checked first: one outside `pastaDocumentos`, or missing,
@@ -48,5 +66,7 @@ bool SenhaSemCriptografia(const TContaEmail &conta);
 // are checked; an authenticating "ExplicitTLS" account requires TLS as
 // "RequireTLS" does. Raises EKelvaran with the Portuguese reason on failure;
 // the password never appears in a message or in `status`.
+// `interrupcao`, when given, can stop the sending from another thread.
 void EnviaEmail(const TContaEmail &conta, const QString &senha, const TMensagemEmail &mensagem,
-                const QString &pastaDocumentos, const std::function<void(const QString &)> &status = {});
+                const QString &pastaDocumentos, const std::function<void(const QString &)> &status = {},
+                TInterrupcaoEnvio *interrupcao = nullptr);

@@ -4,6 +4,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <cerrno>
 #include <cmath>
 #include <zip.h>
 
@@ -61,6 +62,94 @@ TEntradaZip entrada(zip_t *z, zip_uint64_t i)
     return e;
 }
 
+// The data of one entry, read by libzip while it writes the ZIP (inside
+// zip_close, where the deflating happens): each read is counted and handed
+// to the caller's progress, so a long compression reports as it goes.
+struct TFonteZip
+{
+    QString Arquivo; // the file read (the original or its copy)
+    qint64 Tamanho = 0;
+    time_t Modificado = 0;
+    int Indice = 0;
+    const TProgressoZip *Progresso = nullptr;
+    QFile Leitura;
+    qint64 Lidos = 0;
+    bool Inteiro = false; // the whole file was read and reported
+    zip_error_t Erro;
+
+    zip_int64_t falha(int codigo, int sistema = 0)
+    {
+        zip_error_set(&Erro, codigo, sistema);
+        return -1;
+    }
+    bool avisa()
+    {
+        if (!Progresso || !*Progresso)
+            return true;
+        // a progress handler never throws through libzip's frames
+        try {
+            (*Progresso)(Indice, Lidos, Tamanho);
+        } catch (...) {
+            return false;
+        }
+        return true;
+    }
+
+    static zip_int64_t executa(void *dados, void *dado, zip_uint64_t tamanho, zip_source_cmd_t comando)
+    {
+        auto *f = static_cast<TFonteZip *>(dados);
+        switch (comando) {
+        case ZIP_SOURCE_OPEN:
+            f->Leitura.setFileName(f->Arquivo);
+            if (!f->Leitura.open(QIODevice::ReadOnly))
+                return f->falha(ZIP_ER_OPEN, EACCES);
+            f->Lidos = 0;
+            f->Inteiro = false;
+            return 0;
+        case ZIP_SOURCE_READ: {
+            const qint64 resta = f->Tamanho - f->Lidos;
+            const qint64 n = f->Leitura.read(static_cast<char *>(dado), qMin<qint64>(qint64(tamanho), resta));
+            if (n < 0)
+                return f->falha(ZIP_ER_READ, EIO);
+            // a file that shrank after it was measured is never stored cut
+            if (n == 0 && resta > 0)
+                return f->falha(ZIP_ER_READ, EIO);
+            f->Lidos += n;
+            bool avisar = n > 0;
+            if (!f->Inteiro && f->Lidos == f->Tamanho)
+                avisar = f->Inteiro = true;
+            if (avisar && !f->avisa())
+                return f->falha(ZIP_ER_CANCELLED);
+            return n;
+        }
+        case ZIP_SOURCE_CLOSE:
+            f->Leitura.close();
+            return 0;
+        case ZIP_SOURCE_STAT: {
+            if (tamanho < sizeof(zip_stat_t))
+                return f->falha(ZIP_ER_INVAL);
+            auto *st = static_cast<zip_stat_t *>(dado);
+            zip_stat_init(st);
+            st->size = zip_uint64_t(f->Tamanho);
+            st->mtime = f->Modificado;
+            st->valid |= ZIP_STAT_SIZE | ZIP_STAT_MTIME;
+            return sizeof(zip_stat_t);
+        }
+        case ZIP_SOURCE_ERROR:
+            return zip_error_to_data(&f->Erro, dado, tamanho);
+        case ZIP_SOURCE_FREE:
+            zip_error_fini(&f->Erro);
+            delete f;
+            return 0;
+        case ZIP_SOURCE_SUPPORTS:
+            return zip_source_make_command_bitmap(ZIP_SOURCE_OPEN, ZIP_SOURCE_READ, ZIP_SOURCE_CLOSE, ZIP_SOURCE_STAT,
+                                                  ZIP_SOURCE_ERROR, ZIP_SOURCE_FREE, -1);
+        default:
+            return f->falha(ZIP_ER_OPNOTSUPP);
+        }
+    }
+};
+
 } // namespace
 
 QString PercentualCompressao(qint64 tamanho, qint64 compactado)
@@ -92,7 +181,7 @@ QString NomesRepetidos(const QStringList &arquivos)
 }
 
 void GravaZip(const QString &zip, const QStringList &arquivos, const QHash<QString, QString> &fontes,
-              const std::function<void(int)> &progresso)
+              const TProgressoZip &progresso)
 {
     const QString repetidos = NomesRepetidos(arquivos);
     if (!repetidos.isEmpty())
@@ -107,9 +196,22 @@ void GravaZip(const QString &zip, const QStringList &arquivos, const QHash<QStri
     for (int i = 0; i < arquivos.size(); ++i) {
         const QFileInfo fi(arquivos[i]);
         const QString fonte = fontes.value(QDir::cleanPath(fi.absoluteFilePath()), fi.absoluteFilePath());
-        zip_source_t *src = zip_source_file(z, QFile::encodeName(fonte).constData(), 0, -1);
-        if (!src)
+        const QFileInfo lida(fonte);
+        if (!lida.isFile())
+            throw EKelvaran(QStringLiteral("Não foi possível ler o arquivo %1").arg(fi.absoluteFilePath()));
+        auto *dados = new TFonteZip;
+        dados->Arquivo = fonte;
+        dados->Tamanho = lida.size();
+        dados->Modificado = time_t(fi.lastModified().toSecsSinceEpoch());
+        dados->Indice = i;
+        dados->Progresso = &progresso;
+        zip_error_init(&dados->Erro);
+        zip_source_t *src = zip_source_function(z, &TFonteZip::executa, dados);
+        if (!src) {
+            zip_error_fini(&dados->Erro);
+            delete dados;
             throw EKelvaran(QStringLiteral("Não foi possível ler o arquivo %1: %2").arg(fi.absoluteFilePath(), erroZip(z)));
+        }
         const zip_int64_t indice =
             zip_file_add(z, fi.fileName().toUtf8().constData(), src, ZIP_FL_OVERWRITE | ZIP_FL_ENC_UTF_8);
         if (indice < 0) {
@@ -117,14 +219,15 @@ void GravaZip(const QString &zip, const QStringList &arquivos, const QHash<QStri
             throw EKelvaran(QStringLiteral("Não foi possível incluir o arquivo %1: %2").arg(fi.absoluteFilePath(), erroZip(z)));
         }
         const QByteArray comentario = (fi.absolutePath() + QLatin1Char('/')).toUtf8();
-        if (zip_set_file_compression(z, zip_uint64_t(indice), ZIP_CM_DEFLATE, 0) != 0 ||
+        // level 6, as gzip's default: libzip reads 0 as its slowest level
+        if (zip_set_file_compression(z, zip_uint64_t(indice), ZIP_CM_DEFLATE, 6) != 0 ||
             zip_file_set_comment(z, zip_uint64_t(indice), comentario.constData(), zip_uint16_t(comentario.size()),
                                  ZIP_FL_ENC_UTF_8) != 0 ||
-            zip_file_set_mtime(z, zip_uint64_t(indice), time_t(fi.lastModified().toSecsSinceEpoch()), 0) != 0)
+            zip_file_set_mtime(z, zip_uint64_t(indice), dados->Modificado, 0) != 0)
             throw EKelvaran(QStringLiteral("Não foi possível incluir o arquivo %1: %2").arg(fi.absoluteFilePath(), erroZip(z)));
-        if (progresso)
-            progresso(i);
     }
+    // the files are read and deflated here, one after the other, each
+    // reporting through `progresso`
     if (zip_close(z) != 0)
         throw EKelvaran(QStringLiteral("Não foi possível gravar o arquivo ZIP %1: %2").arg(zip, erroZip(z)));
     fecha.z = nullptr;
@@ -151,7 +254,8 @@ QString NomeSeguroEntrada(const QString &nome)
 }
 
 void ExtraiZip(const QString &zip, const QString &pastaPreparo,
-               const std::function<void(const TEntradaZip &, const QString &)> &extraida)
+               const std::function<void(const TEntradaZip &, const QString &)> &extraida,
+               const std::function<void(qint64)> &lendo)
 {
     zip_t *z = abreLeitura(zip);
     TFechaZip fecha{z};
@@ -183,6 +287,8 @@ void ExtraiZip(const QString &zip, const QString &pastaPreparo,
                 throw EKelvaran(QStringLiteral("Não foi possível gravar o arquivo ") + preparado);
             }
             total += lidos;
+            if (lendo)
+                lendo(total);
         }
         // zip_fclose reports a CRC that does not match
         if (zip_fclose(f) != 0 || total != e.Tamanho)

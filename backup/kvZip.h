@@ -26,12 +26,18 @@ QString PercentualCompressao(qint64 tamanho, qint64 compactado);
 // one entry name: the message naming them, or "" when all names differ.
 QString NomesRepetidos(const QStringList &arquivos);
 
-// Writes the ZIP `zip` (replaced only once complete) from `arquivos`; a file
-// named in `fontes` is read from the file given there (a copy of the open
-// database) under its own name, folder and time. `progresso` is called
-// after each file with its index. Raises EKelvaran.
+// The progress of a ZIP being written: the file at `indice` has had `lidos`
+// of its `tamanho` bytes compressed; called after every read of a file (a
+// few KiB) and once when it is whole (`lidos` = `tamanho`, also for an empty
+// file).
+using TProgressoZip = std::function<void(int indice, qint64 lidos, qint64 tamanho)>;
+
+// Writes the ZIP `zip` (replaced only once complete) from `arquivos`, each
+// entry deflated at level 6 as it is read; a file named in `fontes` is read
+// from the file given there (a copy of the open database) under its own
+// name, folder and time. Raises EKelvaran.
 void GravaZip(const QString &zip, const QStringList &arquivos, const QHash<QString, QString> &fontes,
-              const std::function<void(int indice)> &progresso = {});
+              const TProgressoZip &progresso = {});
 
 // The entries of a ZIP. Raises EKelvaran.
 QList<TEntradaZip> ListaZip(const QString &zip);
@@ -39,8 +45,11 @@ QList<TEntradaZip> ListaZip(const QString &zip);
 // Extracts every entry into `pastaPreparo` (a fresh file per entry, checked
 // against the ZIP's CRC) and calls `extraida` with the entry and the staged
 // file. Raises EKelvaran on a damaged ZIP.
+// `lendo`, when given, gets the bytes of the current entry written so far
+// after each block, so a large entry reports as it goes.
 void ExtraiZip(const QString &zip, const QString &pastaPreparo,
-               const std::function<void(const TEntradaZip &, const QString &preparado)> &extraida);
+               const std::function<void(const TEntradaZip &, const QString &preparado)> &extraida,
+               const std::function<void(qint64 lidos)> &lendo = {});
 
 // The base name an entry may be restored under: its name without folders;
 // "" when nothing usable is left ("..", empty).

@@ -317,10 +317,11 @@ void Tf2KVPadraoBackup::CriaControles()
                                        QStringLiteral("Tamanho"), QStringLiteral("Pasta original")});
     listViewArquivos->setSortingEnabled(true);
     listViewArquivos->sortByColumn(0, Qt::AscendingOrder);
-    listViewArquivos->header()->resizeSection(0, 170);
-    listViewArquivos->header()->resizeSection(1, 80);
-    listViewArquivos->header()->resizeSection(2, 70);
-    listViewArquivos->header()->resizeSection(3, 90);
+    // name, date, time and size as wide as their captions and values in the
+    // list's font (also after "Alterar fonte"); the folder takes the rest
+    listViewArquivos->header()->setMinimumSectionSize(40);
+    for (int c = 0; c <= 3; ++c)
+        listViewArquivos->header()->setSectionResizeMode(c, QHeaderView::ResizeToContents);
     rd->addWidget(listViewArquivos, 1);
     pnlSelecionados = new QLabel(tabRecuperarBackup);
     pnlSelecionados->setObjectName(QStringLiteral("pnlSelecionados"));

@@ -110,7 +110,8 @@ TfCentralDocumentos2::TfCentralDocumentos2(QWidget *parent) : TfFormPadrao(paren
     ListDocsFiltrados->setDragEnabled(true);
     ListDocsFiltrados->setDragDropMode(QAbstractItemView::DragOnly);
     esq->addWidget(ListDocsFiltrados, 1);
-    hd->addWidget(pnlDocumentos);
+    pnlDocumentos->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Preferred);
+    hd->addWidget(pnlDocumentos, 1000);
 
     auto *meio = new QVBoxLayout;
     meio->addStretch(1);
@@ -274,6 +275,7 @@ TfCentralDocumentos2::TfCentralDocumentos2(QWidget *parent) : TfFormPadrao(paren
 
     ListDocsSelecionados->viewport()->installEventFilter(this);
     ListDocsFiltrados->viewport()->installEventFilter(this);
+    tsDocumentos->installEventFilter(this);
     btnLixeira->installEventFilter(this);
 
     connect(pgcCentral, &QTabWidget::currentChanged, this, [this] { PageControlChange(); });
@@ -299,12 +301,7 @@ TfCentralDocumentos2::TfCentralDocumentos2(QWidget *parent) : TfFormPadrao(paren
 
 TfCentralDocumentos2::~TfCentralDocumentos2()
 {
-    // a sending under way finishes before the screen goes; it reports to
-    // nothing by then
-    if (prvEnvio) {
-        prvEnvio->wait();
-        delete prvEnvio;
-    }
+    InterrompeEnvio();
     if (fCentralDocumentos2 == this)
         fCentralDocumentos2 = nullptr;
 }
@@ -325,8 +322,20 @@ void TfCentralDocumentos2::FormShow()
     FormResize();
 }
 
+void TfCentralDocumentos2::InterrompeEnvio()
+{
+    if (!prvEnvio)
+        return;
+    // the thread reports to nothing by then: its queued end finds no screen
+    prvInterrupcao->Interrompe();
+    prvEnvio->wait();
+    delete prvEnvio;
+    prvEnvio = nullptr;
+}
+
 void TfCentralDocumentos2::FormClose()
 {
+    InterrompeEnvio();
     TfFormPadrao::FormClose();
     if (fCentralDocumentos2 == this)
         fCentralDocumentos2 = nullptr;
@@ -335,9 +344,16 @@ void TfCentralDocumentos2::FormClose()
 void TfCentralDocumentos2::FormResize()
 {
     TfFormPadrao::FormResize();
-    // the document list takes half the tab
+    AjustaPainel();
+}
+
+void TfCentralDocumentos2::AjustaPainel()
+{
+    // the document list takes half the tab; only its upper bound is set, so
+    // the window can still be made narrower (the panel's stretch fills it
+    // up to that bound)
     if (pnlDocumentos)
-        pnlDocumentos->setFixedWidth(tsDocumentos->width() / 2);
+        pnlDocumentos->setMaximumWidth(tsDocumentos->width() / 2);
 }
 
 QString TfCentralDocumentos2::ArquivoContas() const
@@ -364,8 +380,14 @@ bool TfCentralDocumentos2::FiltraDocumentos(const QString &filtro)
     QString f = filtro.trimmed();
     if (f.isEmpty() || f.compare(QLatin1String("Todos"), Qt::CaseInsensitive) == 0)
         f = QStringLiteral("*");
+    QStringList mascaras{QStringLiteral("*.") + f};
+    // the worksheets and texts this program writes are .xlsx and .rtf
+    if (f.compare(QLatin1String("XLS"), Qt::CaseInsensitive) == 0)
+        mascaras << QStringLiteral("*.xlsx");
+    else if (f.compare(QLatin1String("DOC"), Qt::CaseInsensitive) == 0)
+        mascaras << QStringLiteral("*.rtf");
     ListDocsFiltrados->clear();
-    ListaArquivos(glbPastaDocumentos, QStringLiteral("*.") + f, ListDocsFiltrados, false);
+    ListaArquivos(glbPastaDocumentos, mascaras, ListDocsFiltrados, false);
     return true;
 }
 
@@ -490,6 +512,9 @@ bool TfCentralDocumentos2::eventFilter(QObject *o, QEvent *e)
     }
     if (o == ListDocsFiltrados->viewport() && e->type() == QEvent::MouseButtonPress)
         ListDocsFiltradosMouseDown(static_cast<QMouseEvent *>(e)->button());
+    // the tab's own new width, once its layout has given it
+    if (o == tsDocumentos && e->type() == QEvent::Resize)
+        AjustaPainel();
     return TfFormPadrao::eventFilter(o, e);
 }
 
@@ -617,10 +642,11 @@ void TfCentralDocumentos2::btnEnviarEmailClick()
         QMetaObject::invokeMethod(
             qApp, [eu, texto] { if (eu) eu->MostraStatus(texto); }, Qt::QueuedConnection);
     };
-    prvEnvio = QThread::create([eu, conta, senha, m, pasta, status] {
+    prvInterrupcao = std::make_shared<TInterrupcaoEnvio>();
+    prvEnvio = QThread::create([eu, conta, senha, m, pasta, status, interrupcao = prvInterrupcao] {
         QString erro;
         try {
-            EnviaEmail(conta, senha, m, pasta, status);
+            EnviaEmail(conta, senha, m, pasta, status, interrupcao.get());
         } catch (const EKelvaran &e) {
             erro = e.Mensagem();
         } catch (const std::exception &e) {

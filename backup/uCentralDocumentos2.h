@@ -5,6 +5,7 @@
 #include "screens/uFormPadrao.h"
 
 #include <QPointer>
+#include <memory>
 
 class QCheckBox;
 class QComboBox;
@@ -21,6 +22,7 @@ class QToolButton;
 class QTreeWidget;
 class QWidget;
 struct TContaEmail;
+class TInterrupcaoEnvio;
 
 class TfCentralDocumentos2 : public TfFormPadrao
 {
@@ -103,8 +105,13 @@ private:
     void MostraStatus(const QString &texto);
     void EnviaParaLixeira();
     void FimEnvio(const QString &erro);
+    // Stops a sending under way and waits for its thread, which ends at
+    // once: a silent server never holds the screen up.
+    void InterrompeEnvio();
+    void AjustaPainel();
 
     QThread *prvEnvio = nullptr;
+    std::shared_ptr<TInterrupcaoEnvio> prvInterrupcao;
 };
 
 extern TfCentralDocumentos2 *fCentralDocumentos2;

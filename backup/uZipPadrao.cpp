@@ -10,10 +10,11 @@
 
 #include <QApplication>
 #include <QCheckBox>
+#include <QCloseEvent>
 #include <QDir>
+#include <QElapsedTimer>
 #include <QFileDialog>
 #include <QFileInfo>
-#include <QFontMetrics>
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QHeaderView>
@@ -55,9 +56,16 @@ QToolButton *botaoPasta(QWidget *pai, const char *nome)
     return b;
 }
 
+// The window answers while the work goes on (its commands are disabled
+// meanwhile, see DefineOcupado).
 void processa()
 {
-    QApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
+    QApplication::processEvents();
+}
+
+int percentual(qint64 feitos, qint64 total)
+{
+    return total > 0 ? int(qMin<qint64>(100, qRound64(double(feitos) * 100.0 / double(total)))) : 100;
 }
 } // namespace
 
@@ -140,7 +148,9 @@ TfZipPadrao::TfZipPadrao(QWidget *parent) : TfFormPadrao(parent)
     ListRestore->setSelectionMode(QAbstractItemView::ExtendedSelection);
     ListRestore->setContextMenuPolicy(Qt::CustomContextMenu);
     esquerda->addWidget(ListRestore, 1);
-    auto *bb = new QHBoxLayout;
+    // one above the other: the list of ZIPs stays narrow and their
+    // contents get the room
+    auto *bb = new QVBoxLayout;
     btnRefreshBackups = botao(TabRestore, "btnRefreshBackups", QStringLiteral("Atualizar lista de backups"));
     btnDeleteBackups =
         botao(TabRestore, "btnDeleteBackups", QStringLiteral("Excluir arquivo da lista de backups"));
@@ -170,13 +180,10 @@ TfZipPadrao::TfZipPadrao(QWidget *parent) : TfFormPadrao(parent)
                                  QStringLiteral("Tamanho Compactado"),
                                  QStringLiteral("Pasta Original")};
     ListViewArquivos->setHeaderLabels(colunas);
-    // every heading whole, and the date with its time; the file name a little wider
-    const QFontMetrics fm(ListViewArquivos->font());
-    QList<int> minimos(colunas.size(), 0);
-    minimos[0] = 140;
-    minimos[1] = fm.horizontalAdvance(QStringLiteral("00/00/0000 00:00:00"));
-    for (int c = 0; c + 1 < colunas.size(); ++c)
-        ListViewArquivos->header()->resizeSection(c, qMax(minimos[c], fm.horizontalAdvance(colunas[c])) + 24);
+    // every column as wide as its heading and its values, the folder too:
+    // a list wider than its place scrolls sideways rather than cut a value
+    ListViewArquivos->header()->setStretchLastSection(false);
+    ListViewArquivos->header()->setSectionResizeMode(QHeaderView::ResizeToContents);
     direita->addWidget(ListViewArquivos, 1);
     direita->addWidget(new QLabel(QStringLiteral("Pasta de destino do restore"), TabRestore));
     auto *pr = new QHBoxLayout;
@@ -188,7 +195,7 @@ TfZipPadrao::TfZipPadrao(QWidget *parent) : TfFormPadrao(parent)
     pr->addWidget(btnPastaRestore);
     pr->addWidget(btnIniciarRestore);
     direita->addLayout(pr);
-    lr->addLayout(direita, 2);
+    lr->addLayout(direita, 3);
 
     TabLog = new QWidget;
     TabLog->setObjectName(QStringLiteral("TabLog"));
@@ -202,7 +209,7 @@ TfZipPadrao::TfZipPadrao(QWidget *parent) : TfFormPadrao(parent)
     ProgressBar->setObjectName(QStringLiteral("ProgressBar"));
     ProgressBar->setRange(0, 100);
     raiz->addWidget(ProgressBar);
-    resize(1240, 620);
+    resize(1320, 620);
 
     EscolhePasta = [this](const QString &titulo, const QString &inicial) {
         return QFileDialog::getExistingDirectory(this, titulo, inicial);
@@ -220,6 +227,7 @@ TfZipPadrao::TfZipPadrao(QWidget *parent) : TfFormPadrao(parent)
     liga(ListRestore, &QListWidget::itemClicked, &TfZipPadrao::ListRestoreClick);
     liga(ListRestore, &QListWidget::itemDoubleClicked, &TfZipPadrao::ListRestoreDblClick);
     liga(chkTituloDinamico, &QCheckBox::clicked, &TfZipPadrao::chkTituloDinamicoClick);
+    liga(ListRestore, &QListWidget::customContextMenuRequested, &TfZipPadrao::ListRestoreMouseDown);
     connect(edPastaBackups, &QLineEdit::textChanged, this, [this] { AtualizaListaBackups(); });
     connect(btnClear, &QPushButton::clicked, this, [this] {
         ListBackup->clear();
@@ -298,6 +306,47 @@ void TfZipPadrao::chkTituloDinamicoClick()
     }
 }
 
+void TfZipPadrao::DefineOcupado(bool ocupado)
+{
+    prvOcupado = ocupado;
+    // the log stays readable and the tabs can be looked at; nothing can be
+    // started, changed or closed until the work ends
+    btnExit->setEnabled(!ocupado);
+    TabBackup->setEnabled(!ocupado);
+    TabRestore->setEnabled(!ocupado);
+}
+
+void TfZipPadrao::closeEvent(QCloseEvent *e)
+{
+    if (prvOcupado) {
+        e->ignore();
+        return;
+    }
+    TfFormPadrao::closeEvent(e);
+}
+
+void TfZipPadrao::done(int resultado)
+{
+    if (!prvOcupado)
+        TfFormPadrao::done(resultado);
+}
+
+void TfZipPadrao::ListRestoreMouseDown()
+{
+    QListWidgetItem *ultimo = nullptr;
+    for (int i = 0; i < ListRestore->count(); ++i)
+        if (ListRestore->item(i)->isSelected())
+            ultimo = ListRestore->item(i);
+    if (!ultimo || !ConfirmaSimNao(QStringLiteral("Excluir o item selecionado?"), QStringLiteral("YES")))
+        return;
+    EnviaLixeira(IncluiBarra(edPastaBackups->text()) + ultimo->text());
+    delete ultimo;
+    edTituloArquivo->clear();
+    edConteudo->clear();
+    ListViewArquivos->clear();
+    btnIniciarRestore->setEnabled(false);
+}
+
 void TfZipPadrao::Log(const QString &linha)
 {
     MemoLog->append(linha);
@@ -336,30 +385,48 @@ void TfZipPadrao::btnIniciarBackupClick()
     MemoLog->clear();
     Log(QStringLiteral("Backup ") + nome + QStringLiteral(" iniciado"));
     Log(QString());
+    qint64 total = 0, feitos = 0;
     prvTotalBytes = prvFilesBytes = 0;
-    for (const QString &a : std::as_const(arquivos))
-        prvTotalBytes += quint32(QFileInfo(a).size());
+    ProgressBar->setValue(0);
     int contador = 0;
     QString falha;
+    DefineOcupado(true);
     try {
         QDir().mkpath(QFileInfo(nome).absolutePath());
         const auto copia = PreparaBackupBanco(arquivos, BancoDoPrograma().Arquivo);
         QHash<QString, QString> fontes;
         if (copia)
             fontes.insert(QDir::cleanPath(copia->Original()), copia->Copia());
-        GravaZip(nome, arquivos, fontes, [&](int i) {
-            prvFilesBytes += quint32(QFileInfo(arquivos[i]).size());
-            const int p = prvTotalBytes ? int(qRound64(double(prvFilesBytes) * 100.0 / prvTotalBytes)) : 100;
+        // the bytes that will be read: the database's copy stands for it
+        for (const QString &a : std::as_const(arquivos))
+            total += QFileInfo(fontes.value(QDir::cleanPath(QFileInfo(a).absoluteFilePath()), a)).size();
+        prvTotalBytes = quint32(total);
+        processa();
+        // the bar follows the bytes compressed, also inside a large file;
+        // the window is served every few milliseconds and after each file
+        QElapsedTimer servida;
+        servida.start();
+        GravaZip(nome, arquivos, fontes, [&](int i, qint64 lidos, qint64 tamanho) {
+            const int p = percentual(feitos + lidos, total);
+            prvFilesBytes = quint32(feitos + lidos);
             ProgressBar->setValue(p);
-            if (p < 100)
-                Log(QStringLiteral("Compactando ") + arquivos[i]);
-            processa();
+            const bool inteiro = lidos == tamanho;
+            if (inteiro) {
+                feitos += tamanho;
+                if (p < 100)
+                    Log(QStringLiteral("Compactando ") + arquivos[i]);
+            }
+            if (inteiro || servida.elapsed() >= 10) {
+                processa();
+                servida.restart();
+            }
         });
         contador = int(arquivos.size());
         UltimoBackupOk = true;
     } catch (const EKelvaran &e) {
         falha = e.Mensagem();
     }
+    DefineOcupado(false);
     Log(QString());
     Log(QStringLiteral("Arquivos compactados: %1").arg(contador));
     Log(QStringLiteral("Backup ") + nome +
@@ -474,6 +541,7 @@ void TfZipPadrao::btnIniciarRestoreClick()
     int contador = 0;
     QStringList recusados;
     QString falha;
+    DefineOcupado(true);
     try {
         for (const TEntradaZip &e : ListaZip(zip))
             prvTotalBytes += quint32(e.Tamanho);
@@ -481,6 +549,16 @@ void TfZipPadrao::btnIniciarRestoreClick()
         if (restauro.PastaPreparo().isEmpty())
             throw EKelvaran(QStringLiteral("Não foi possível criar a pasta temporária da restauração em ") +
                             FDirDatabase);
+        // as on the backup, the bar also moves inside a large entry
+        QElapsedTimer servida;
+        servida.start();
+        const auto lendo = [&](qint64 lidos) {
+            ProgressBar->setValue(percentual(prvFilesBytes + lidos, prvTotalBytes));
+            if (servida.elapsed() >= 10) {
+                processa();
+                servida.restart();
+            }
+        };
         ExtraiZip(zip, restauro.PastaPreparo(), [&](const TEntradaZip &e, const QString &preparado) {
             prvFilesBytes += quint32(e.Tamanho);
             const QString destino = DestinoEntrada(e.Nome, e.Comentario);
@@ -488,17 +566,19 @@ void TfZipPadrao::btnIniciarRestoreClick()
                 recusados << e.Nome;
             else
                 restauro.Registra(preparado, destino);
-            const int p = prvTotalBytes ? int(qRound64(double(prvFilesBytes) * 100.0 / prvTotalBytes)) : 100;
+            const int p = percentual(prvFilesBytes, prvTotalBytes);
             ProgressBar->setValue(p);
             if (p < 100)
                 Log(QStringLiteral("Descompactando ") + e.Nome);
             processa();
-        });
+            servida.restart();
+        }, lendo);
         contador = restauro.Conclui(BancoParaRestauracao());
         UltimaRestauracaoOk = true;
     } catch (const EKelvaran &e) {
         falha = e.Mensagem();
     }
+    DefineOcupado(false);
     Log(QString());
     Log(QStringLiteral("Arquivos descompactados: %1").arg(contador));
     for (const QString &r : std::as_const(recusados))

@@ -72,17 +72,27 @@ public:
     void ListRestoreClick();
     void ListRestoreDblClick();
     void btnDeleteBackupsClick();
+    // A right click on the list of backups: the last selected ZIP goes to
+    // the trash.
+    void ListRestoreMouseDown();
     virtual void btnIniciarRestoreClick();
     void chkTituloDinamicoClick();
     // Where an entry is restored: the restore folder, or the folder of its
     // comment when that folder is one of the program's own.
     QString DestinoEntrada(const QString &nome, const QString &comentario) const;
 
+    // True while a backup or a restore runs.
+    bool Ocupado() const { return prvOcupado; }
+    void done(int resultado) override;
+
 protected:
     virtual void DepoisRestauracao() {}
     void Log(const QString &linha);
+    void closeEvent(QCloseEvent *e) override;
 
 private:
     void AtualizaIniciar();
+    void DefineOcupado(bool ocupado);
+    bool prvOcupado = false;
     QString FNomeBackup, FDirBase, FDirDatabase, FDirBackup;
 };

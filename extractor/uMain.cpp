@@ -47,9 +47,13 @@ QString incluiBarra(const QString &pasta)
     return p.isEmpty() || p.endsWith('/') ? p : p + '/';
 }
 
+// A panel of the status bar: framed and with a margin, so neighbouring
+// panels never run together, and at least as wide as its text.
 QLabel *painel(QStatusBar *barra, int largura)
 {
     auto *l = new QLabel(barra);
+    l->setFrameStyle(QFrame::StyledPanel | QFrame::Sunken);
+    l->setIndent(4);
     l->setMinimumWidth(largura);
     barra->addWidget(l);
     return l;
@@ -75,10 +79,10 @@ TfMain::TfMain(const QString &arquivo, QWidget *parent)
                                QStringLiteral("Tamanho"), QStringLiteral("Pasta original")});
     ListView->setSortingEnabled(true);
     ListView->sortByColumn(0, Qt::AscendingOrder);
-    ListView->header()->resizeSection(0, 200);
-    ListView->header()->resizeSection(1, 85);
-    ListView->header()->resizeSection(2, 70);
-    ListView->header()->resizeSection(3, 95);
+    // name, date, time and size as wide as their captions and values in the
+    // window's font; the folder takes the rest
+    for (int c = 0; c <= 3; ++c)
+        ListView->header()->setSectionResizeMode(c, QHeaderView::ResizeToContents);
     raiz->addWidget(ListView, 1);
 
     auto *baixo = new QHBoxLayout;

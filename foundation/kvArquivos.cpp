@@ -140,10 +140,19 @@ qint64 TamanhoArquivo(const QString &nome, bool emBytes, bool limite)
 
 bool ListaArquivos(const QString &pasta, const QString &mascara, QListWidget *lista, bool caminhoCompleto)
 {
+    return ListaArquivos(pasta, QStringList{mascara}, lista, caminhoCompleto);
+}
+
+bool ListaArquivos(const QString &pasta, const QStringList &mascaras, QListWidget *lista, bool caminhoCompleto)
+{
     const QString p = pasta.trimmed().isEmpty() ? glbPastaAplicacao : pasta;
-    const QString m = mascara.trimmed().isEmpty() ? QStringLiteral("*") : mascara.trimmed();
+    QStringList filtros;
+    for (const QString &mascara : mascaras) {
+        const QString m = mascara.trimmed().isEmpty() ? QStringLiteral("*") : mascara.trimmed();
+        filtros << (m == "*.*" ? QStringLiteral("*") : m);
+    }
     QDir d(p);
-    const auto arquivos = d.entryInfoList({m == "*.*" ? QStringLiteral("*") : m}, QDir::Files, QDir::Name);
+    const auto arquivos = d.entryInfoList(filtros, QDir::Files, QDir::Name);
     for (const QFileInfo &f : arquivos)
         lista->addItem(caminhoCompleto ? f.absoluteFilePath() : f.fileName());
     return lista->count() > 0;

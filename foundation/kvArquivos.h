@@ -1,6 +1,7 @@
 #pragma once
 // Ini values, files and folders.
 #include <QString>
+#include <QStringList>
 #include <QtGlobal>
 
 class QListWidget;
@@ -25,6 +26,8 @@ bool ApagaArquivosPasta(const QString &pasta, const QString &mascara);
 qint64 TamanhoArquivo(const QString &nome, bool emBytes, bool limite);
 // Adds the files of a folder matching a mask to a list box.
 bool ListaArquivos(const QString &pasta, const QString &mascara, QListWidget *lista, bool caminhoCompleto);
+// The same for several masks at once, the files in one name order.
+bool ListaArquivos(const QString &pasta, const QStringList &mascaras, QListWidget *lista, bool caminhoCompleto);
 
 QString IncluiBarra(const QString &caminho);
 QString RemoveBarra(const QString &caminho);

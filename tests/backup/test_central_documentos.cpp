@@ -27,9 +27,15 @@
 #include <QSignalSpy>
 #include <QStandardPaths>
 #include <QTemporaryDir>
+#include <QTest>
 #include <QTreeWidget>
 #include <gtest/gtest.h>
+#include <arpa/inet.h>
 #include <memory>
+#include <netinet/in.h>
+#include <poll.h>
+#include <sys/socket.h>
+#include <unistd.h>
 
 using namespace kvtest;
 
@@ -412,6 +418,88 @@ TEST_F(CentralDocumentos, ContasIdaEVoltaSemSenha)
     EXPECT_EQ(LeContasEmail(ini).size(), 1);
     EXPECT_TRUE(leArquivo(ini).contains("[Casa]"));
     EXPECT_EQ(tela.cbAliases->currentText(), "Trabalho");
+}
+
+// "XLS" and "DOC" also list the worksheets and texts this program writes.
+TEST_F(CentralDocumentos, FiltrosIncluemXlsxERtf)
+{
+    for (const char *nome : {"e.xlsx", "f.rtf", "g.doc", "h.DOCX"})
+        gravaArquivo(glbPastaDocumentos + nome, "x");
+    TfCentralDocumentos2 tela;
+    tela.show();
+    struct Caso
+    {
+        const char *filtro;
+        QStringList esperados;
+    } casos[] = {{"XLS", {"b.XLS", "c.xls", "e.xlsx"}}, {"DOC", {"f.rtf", "g.doc"}}, {"PDF", {"a.pdf"}}};
+    for (const Caso &c : casos) {
+        tela.cbFiltros->setCurrentText(c.filtro);
+        EXPECT_EQ(itens(tela.ListDocsFiltrados), c.esperados) << c.filtro;
+    }
+}
+
+// The document panel is half the tab at every size the window takes,
+// growing and shrinking.
+TEST_F(CentralDocumentos, PainelDeDocumentosMetadeDaAbaACadaTamanho)
+{
+    TfCentralDocumentos2 tela;
+    tela.resize(900, 560);
+    tela.show();
+    QTest::qWait(50); // placed as the base screen places it
+    for (const int largura : {1100, 960, 1300, 1000, 1200}) {
+        tela.resize(largura, 560);
+        // the tab widget lays its page out in a pass of its own
+        for (int i = 0; i < 3; ++i)
+            QCoreApplication::processEvents();
+        ASSERT_EQ(tela.width(), largura);
+        EXPECT_EQ(tela.pnlDocumentos->width(), tela.tsDocumentos->width() / 2) << largura;
+        EXPECT_GT(tela.tsDocumentos->width(), largura - 80) << largura;
+    }
+}
+
+// Closing the centre while a sending waits on a server that took the
+// connection and never answers: the sending stops and the screen goes at
+// once, not after the sending's time-out.
+TEST_F(CentralDocumentos, FecharDuranteEnvioBloqueadoVoltaNaHora)
+{
+    // a listening socket on loopback: the system completes the connection,
+    // and nothing is ever read or written on it
+    const int mudo = socket(AF_INET, SOCK_STREAM, 0);
+    ASSERT_GE(mudo, 0);
+    sockaddr_in endereco{};
+    endereco.sin_family = AF_INET;
+    endereco.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+    socklen_t tamanho = sizeof endereco;
+    ASSERT_EQ(bind(mudo, reinterpret_cast<sockaddr *>(&endereco), sizeof endereco), 0);
+    ASSERT_EQ(listen(mudo, 4), 0);
+    ASSERT_EQ(getsockname(mudo, reinterpret_cast<sockaddr *>(&endereco), &tamanho), 0);
+    TContaEmail conta{QStringLiteral("Mudo"), QStringLiteral("127.0.0.1"), QStringLiteral("conta@exemplo.com.br"),
+                      QString::number(ntohs(endereco.sin_port)), QStringLiteral("N"), QStringLiteral("NoTLS")};
+    GravaContasEmail(programa.caminho() + "emails.ini", {conta});
+
+    QPointer<TfCentralDocumentos2> tela = new TfCentralDocumentos2;
+    tela->show();
+    ASSERT_EQ(tela->cbAliases->currentText(), "Mudo");
+    tela->edEmailDestino->setText("maria@exemplo.com.br");
+    tela->edSenha->setText("segredo");
+    tela->btnEnviarEmail->click();
+    ASSERT_TRUE(tela->Enviando());
+    pollfd chegada{mudo, POLLIN, 0};
+    ASSERT_EQ(poll(&chegada, 1, 5000), 1) << "o envio não chegou ao servidor";
+    const int conexao = accept(mudo, nullptr, nullptr);
+    ASSERT_GE(conexao, 0);
+    // the client now waits for a greeting that never comes
+    QTest::qWait(300);
+    ASSERT_TRUE(tela->Enviando());
+
+    QElapsedTimer relogio;
+    relogio.start();
+    tela->close();
+    delete tela.data();
+    EXPECT_LT(relogio.elapsed(), 1000);
+    EXPECT_TRUE(tela.isNull());
+    close(conexao);
+    close(mudo);
 }
 
 } // namespace

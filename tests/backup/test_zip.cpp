@@ -10,13 +10,24 @@
 
 #include <QDir>
 #include <QDirIterator>
+#include <QElapsedTimer>
+#include <QHeaderView>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QProcess>
+#include <QProgressBar>
+#include <QPushButton>
 #include <QRegularExpression>
+#include <QTabWidget>
+#include <QTest>
+#include <QTimer>
+#include <QToolButton>
 #include <QTemporaryDir>
 #include <QTreeWidget>
+#include <QContextMenuEvent>
+#include <QSet>
 #include <gtest/gtest.h>
+#include <algorithm>
 #include <zip.h>
 
 namespace {
@@ -118,6 +129,152 @@ TEST_F(TelaZip, EntradasHostisFicamNaPastaEscolhida)
     }
     EXPECT_TRUE(QDir(fora.path()).isEmpty());
     EXPECT_FALSE(QFileInfo::exists(QDir(d.path()).absoluteFilePath("../x1.txt")));
+}
+
+// Payroll-like text that deflate packs about as a database does.
+QByteArray textoVariado(qint64 n, quint32 semente)
+{
+    static const char *palavras[] = {"empregado ", "salario ", "ferias ", "INSS ", "rescisao ", "recibo\r\n",
+                                     "R$ 1.234,56 ", "FGTS ", "Matricula=", "2024-05-01;"};
+    QByteArray b;
+    b.reserve(n + 16);
+    quint32 x = semente;
+    while (b.size() < n) {
+        x = x * 1103515245u + 12345u;
+        b.append(palavras[(x >> 16) % 10]);
+        b.append(QByteArray::number((x >> 4) % 100000));
+    }
+    b.truncate(n);
+    return b;
+}
+
+// A long backup, of many files or of one large file: the bar rises with the
+// bytes compressed, the window is served at least every 200 ms throughout
+// (while the screen cannot be closed), and each entry is deflated at the
+// normal level.
+TEST_F(TelaZip, BackupLongoSobeAosPoucosEAtendeAJanela)
+{
+    struct Caso
+    {
+        const char *nome;
+        int arquivos;
+        qint64 tamanho;
+        int passosMinimos; // distinct values of the bar below 100
+    } casos[] = {{"muitos", 400, 40 * 1024, 20}, {"um grande", 1, 50 * 1024 * 1024, 20}};
+    for (const Caso &c : casos) {
+        SCOPED_TRACE(c.nome);
+        const QString pasta = glbPastaTemp + QString::fromLatin1(c.nome) + '/';
+        QStringList arquivos;
+        for (int i = 0; i < c.arquivos; ++i) {
+            arquivos << pasta + QStringLiteral("arquivo%1.db").arg(i, 4, 10, QLatin1Char('0'));
+            kvtest::gravaArquivo(arquivos.last(), textoVariado(c.tamanho, quint32(i + 1)));
+        }
+        TfBackupRestoreZip t;
+        t.show();
+        t.ListBackup->clear();
+        t.ListBackup->addItems(arquivos);
+        t.edTituloBackup->setText(QStringLiteral("longo.zip"));
+        t.btnIniciarBackup->setEnabled(true);
+        // the window drawn once before the clock starts
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(&t));
+        t.RzPageControl->setCurrentWidget(t.TabLog);
+        QTest::qWait(50);
+        t.RzPageControl->setCurrentWidget(t.TabBackup);
+        QTest::qWait(50);
+
+        QList<int> valores;
+        QObject::connect(t.ProgressBar, &QProgressBar::valueChanged, [&](int v) { valores << v; });
+        QElapsedTimer relogio;
+        qint64 ultimo = 0, maiorIntervalo = 0;
+        bool fechamentoRecusado = false, sairDesabilitado = false;
+        QTimer batida;
+        batida.setInterval(5);
+        int valorNoIntervalo = -1;
+        QObject::connect(&batida, &QTimer::timeout, [&] {
+            if (relogio.elapsed() - ultimo > maiorIntervalo) {
+                maiorIntervalo = relogio.elapsed() - ultimo;
+                valorNoIntervalo = t.ProgressBar->value();
+            }
+            ultimo = relogio.elapsed();
+            if (!fechamentoRecusado && t.Ocupado() && t.ProgressBar->value() > 10) {
+                sairDesabilitado = !t.btnExit->isEnabled();
+                t.close();
+                fechamentoRecusado = t.isVisible();
+            }
+        });
+        relogio.start();
+        batida.start();
+        QTest::mouseClick(t.btnIniciarBackup, Qt::LeftButton);
+        const qint64 fim = relogio.elapsed();
+        batida.stop();
+        maiorIntervalo = qMax(maiorIntervalo, fim - ultimo);
+
+        ASSERT_TRUE(t.UltimoBackupOk) << mensagens.join('|').toStdString();
+        EXPECT_LE(maiorIntervalo, 200) << "janela sem atender por " << maiorIntervalo << " ms em " << fim << " ms, até "
+                                     << valorNoIntervalo << "%";
+        EXPECT_TRUE(std::is_sorted(valores.begin(), valores.end()));
+        EXPECT_EQ(valores.value(valores.size() - 1), 100);
+        QSet<int> passos;
+        for (int v : std::as_const(valores))
+            if (v < 100)
+                passos.insert(v);
+        EXPECT_GE(passos.size(), c.passosMinimos);
+        EXPECT_TRUE(fechamentoRecusado);
+        EXPECT_TRUE(sairDesabilitado);
+        EXPECT_TRUE(t.btnExit->isEnabled());
+        // a "Compactando" line after each file that leaves the rounded
+        // percentage below 100 (so never after the last)
+        int linhas = 0;
+        for (int i = 1; i <= c.arquivos; ++i)
+            linhas += qRound64(i * 100.0 / c.arquivos) < 100;
+        EXPECT_EQ(t.MemoLog->toPlainText().count(QStringLiteral("Compactando ")), linhas);
+
+        const QString zip = glbPastaBackup + "longo.zip";
+        EXPECT_EQ(QProcess::execute("unzip", {"-tqq", zip}), 0);
+        // deflate at the normal level: the sub-type bits of the first local
+        // header read 0 (level 9 sets them to "maximum")
+        QFile f(zip);
+        ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+        const QByteArray cabecalho = f.read(10);
+        ASSERT_TRUE(cabecalho.startsWith("PK\x03\x04"));
+        EXPECT_EQ(quint8(cabecalho[8]), 8); // method: deflate
+        EXPECT_EQ((quint8(cabecalho[6]) >> 1) & 3, 0);
+        f.close();
+        QFile::remove(zip);
+        QDir(pasta).removeRecursively();
+    }
+}
+
+// A right click on the list of backups sends the last selected ZIP to the
+// trash after asking, and empties what was shown of it.
+TEST_F(TelaZip, CliqueDireitoNaListaDeBackupsExcluiOItem)
+{
+    for (const char *n : {"a.zip", "b.zip", "c.zip"})
+        kvtest::gravaArquivo(glbPastaBackup + n, "PK");
+    TfBackupRestoreZip t;
+    t.show();
+    t.edPastaBackups->setText(glbPastaBackup);
+    ASSERT_EQ(t.ListRestore->count(), 3);
+    const auto item = [&](const char *nome) { return t.ListRestore->findItems(nome, Qt::MatchExactly).value(0); };
+    const auto centro = [&](const char *nome) { return t.ListRestore->visualItemRect(item(nome)).center(); };
+    QTest::mouseClick(t.ListRestore->viewport(), Qt::LeftButton, {}, centro("a.zip"));
+    QTest::mouseClick(t.ListRestore->viewport(), Qt::LeftButton, Qt::ControlModifier, centro("b.zip"));
+    ASSERT_EQ(t.edTituloArquivo->text(), glbPastaBackup + "a.zip");
+    t.edConteudo->setText("Total de arquivos: 1 - Total 2 bytes");
+    new QTreeWidgetItem(t.ListViewArquivos, {"x"});
+
+    // the right click comes as the window system gives it: a context menu
+    // request on the list
+    QContextMenuEvent pedido(QContextMenuEvent::Mouse, centro("b.zip"),
+                             t.ListRestore->viewport()->mapToGlobal(centro("b.zip")));
+    QCoreApplication::sendEvent(t.ListRestore->viewport(), &pedido);
+    EXPECT_EQ(mensagens, QStringList{"Excluir o item selecionado?"});
+    EXPECT_FALSE(QFileInfo::exists(glbPastaBackup + "b.zip"));
+    EXPECT_TRUE(QFileInfo::exists(glbPastaBackup + "a.zip"));
+    EXPECT_EQ(t.ListRestore->count(), 2);
+    EXPECT_TRUE(t.edTituloArquivo->text().isEmpty());
+    EXPECT_TRUE(t.edConteudo->text().isEmpty());
+    EXPECT_EQ(t.ListViewArquivos->topLevelItemCount(), 0);
 }
 
 } // namespace

@@ -4,15 +4,18 @@
 #include "backup/qxAutoExtrator.h"
 #include "backup/u2KVBackup.h"
 #include "extractor/uMain.h"
+#include "foundation/kvArquivos.h"
 #include "foundation/kvDialogos.h"
 #include "foundation/uGlobal.h"
 #include "tests/backup/archivefixtures.h"
 #include "tests/testsupport.h"
 
+#include <QApplication>
 #include <QCheckBox>
 #include <QDir>
 #include <QDirIterator>
 #include <QFile>
+#include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
@@ -152,6 +155,57 @@ TEST_F(AutoExtrator, ExtratorCopiadoListaERestauraNaPastaIndicada)
     janela.Confirma = [](const QString &) { return true; };
     EXPECT_TRUE(janela.btnExtrairClick());
     EXPECT_TRUE(QFileInfo::exists(glbPastaBaseDados + "foto.jpg"));
+}
+
+// With a 12-point font saved for the backup lists (and the same font in the
+// extractor), date, time, name and size are whole, and the extractor's
+// status panels are framed apart, each as wide as its text.
+TEST_F(AutoExtrator, ListasEPaineisInteirosComFonteGrande)
+{
+    QTemporaryDir outra;
+    const QString copia = geraECopia(outra.path());
+    const auto inteiras = [](QTreeWidget *lista) {
+        for (int c = 0; c <= 3; ++c) {
+            SCOPED_TRACE(lista->headerItem()->text(c).toStdString());
+            EXPECT_GE(lista->header()->sectionSize(c), lista->header()->sectionSizeHint(c));
+            for (int r = 0; r < lista->model()->rowCount(); ++r)
+                EXPECT_GE(lista->header()->sectionSize(c), lista->sizeHintForIndex(lista->model()->index(r, c)).width());
+        }
+    };
+    GravaIni(glbArquivoIni, QStringLiteral("SETTINGS"), QStringLiteral("Backup FontName"), QStringLiteral("DejaVu Sans"));
+    GravaIni(glbArquivoIni, QStringLiteral("SETTINGS"), QStringLiteral("Backup FontSize"), QStringLiteral("12"));
+    {
+        Tf2KVBackup t;
+        t.show();
+        ASSERT_EQ(t.listViewArquivos->font().pointSize(), 12);
+        t.PreencheListaRestore(glbPastaBackup);
+        t.listRestore->setCurrentItem(t.listRestore->findItems("copia.qxk.exe", Qt::MatchExactly).value(0));
+        t.listRestoreDblClick();
+        ASSERT_EQ(t.listViewArquivos->topLevelItemCount(), 3);
+        QCoreApplication::processEvents();
+        inteiras(t.listViewArquivos);
+    }
+
+    const QFont antes = QApplication::font();
+    QFont grande = antes;
+    grande.setPointSize(12);
+    QApplication::setFont(grande);
+    {
+        zelnor::TfMain janela(copia);
+        janela.show(); // lists the archive
+        ASSERT_EQ(janela.ListView->topLevelItemCount(), 3);
+        janela.ListView->selectAll();
+        QCoreApplication::processEvents();
+        inteiras(janela.ListView);
+        QLabel *paineis[] = {janela.StatusBar0, janela.StatusBar1, janela.StatusBar2};
+        for (QLabel *p : paineis) {
+            EXPECT_NE(p->frameShape(), QFrame::NoFrame);
+            EXPECT_GE(p->contentsRect().width(), p->fontMetrics().horizontalAdvance(p->text())) << p->text().toStdString();
+        }
+        EXPECT_LT(janela.StatusBar0->geometry().right(), janela.StatusBar1->geometry().left());
+        EXPECT_LT(janela.StatusBar1->geometry().right(), janela.StatusBar2->geometry().left());
+    }
+    QApplication::setFont(antes);
 }
 
 TEST_F(AutoExtrator, DeslocamentoInvalidoEhRecusado)
