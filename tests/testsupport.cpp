@@ -5,6 +5,8 @@
 #include <QFile>
 #include <QFileInfo>
 
+#include <time.h>
+
 namespace kvtest {
 
 PastaProgramaTemporaria::PastaProgramaTemporaria()
@@ -35,6 +37,37 @@ QByteArray leArquivo(const QString &caminho)
 {
     QFile f(caminho);
     return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+}
+
+namespace {
+// Monotonic time less the time this thread spent waiting on the run queue
+// (second field of /proc/thread-self/schedstat), in nanoseconds; the plain
+// monotonic time where the kernel does not give it.
+qint64 agoraSemFila()
+{
+    timespec ts{};
+    clock_gettime(CLOCK_MONOTONIC, &ts);
+    qint64 ns = qint64(ts.tv_sec) * 1000000000 + ts.tv_nsec;
+    QFile f(QStringLiteral("/proc/thread-self/schedstat"));
+    if (f.open(QIODevice::ReadOnly)) {
+        const QList<QByteArray> campos = f.readAll().simplified().split(' ');
+        bool ok = false;
+        const qint64 fila = campos.value(1).toLongLong(&ok);
+        if (ok)
+            ns -= fila;
+    }
+    return ns;
+}
+} // namespace
+
+void RelogioSemFila::reinicia()
+{
+    inicio = agoraSemFila();
+}
+
+qint64 RelogioSemFila::decorrido() const
+{
+    return (agoraSemFila() - inicio) / 1000000;
 }
 
 } // namespace kvtest

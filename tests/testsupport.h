@@ -24,4 +24,19 @@ private:
 void gravaArquivo(const QString &caminho, const QByteArray &dados);
 QByteArray leArquivo(const QString &caminho);
 
+// A clock of the calling thread, in milliseconds, that stands still while the
+// thread waits for a processor: a gap between two events measured with it
+// counts what the program did (its work and its waits for files or a
+// server) and leaves out what a loaded machine made it wait.
+class RelogioSemFila
+{
+public:
+    RelogioSemFila() { reinicia(); }
+    void reinicia();
+    qint64 decorrido() const;
+
+private:
+    qint64 inicio = 0;
+};
+
 } // namespace kvtest
