@@ -29,9 +29,8 @@ inline int &DuracaoMaximaLoteMs()
 
 struct TLimitesLote
 {
-    // most items in one batch; 0: 200 on SQLite, 100 on Firebird (whose
-    // plans for a batch's reads turn slow past a hundred values in one list)
-    int Itens = 0;
+    // most items in one batch
+    int Itens = 200;
     // A batch takes no new item after this much work: a quarter of a
     // second, and never more than a quarter of what another workstation
     // waits for the database before it gives up.
@@ -56,7 +55,7 @@ qsizetype ProcessaEmLotes(TfdmKelvaran &dm, qsizetype total, const std::function
                           TLimitesLote limites = TLimitesLote())
 {
     if (limites.Itens <= 0)
-        limites.Itens = dm.Motor() == TMotor::Firebird ? 100 : 200;
+        limites.Itens = 200;
     qsizetype indice = 0;
     while (indice < total) {
         std::vector<T> feitos;

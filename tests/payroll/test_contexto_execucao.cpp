@@ -231,6 +231,63 @@ TEST_P(ContextoExecucao, DecimoEmLotesIgualAoLidoUmAUm)
 
 KV_INSTANCIA_DOIS_MOTORES(ContextoExecucao);
 
+// A batch longer than one list of the engine is read in several lists of
+// one length, the last one padded with its last employee, each list when the
+// run first reaches one of its employees: each employee is served its own
+// rows, in the statement's order, none twice, and an employee without rows
+// none; the batch's read is one statement per list.
+class ContextoLoteGrande : public TesteDoisMotores
+{
+protected:
+    void SetUp() override
+    {
+        TesteDoisMotores::SetUp();
+        if (IsSkipped() || HasFailure())
+            return;
+        dm().EstruturaBaseDados();
+        dm().EmTransacao([&] {
+            for (int m = 1; m <= 70; ++m)
+                for (int mes = 1; mes <= m % 4; ++mes)
+                    Insere(dm(), "Pagm_Sal", {{"Matricula", m}, {"Ano", 2024}, {"Mes", 13 - mes}, {"Salario", 100.0 * m + mes}});
+        });
+    }
+};
+
+TEST_P(ContextoLoteGrande, CadaEmpregadoLeSuasLinhasDeUmaDasListas)
+{
+    const qsizetype porLista = TContextoExecucao::ValoresPorLista(motor());
+    QList<int> lote;
+    for (int m = 70; m >= 1; --m)
+        lote << m;
+    const int listas = int((lote.size() + std::min<qsizetype>(porLista, lote.size()) - 1) /
+                           std::min<qsizetype>(porLista, lote.size()));
+    if (motor() == TMotor::Firebird) {
+        EXPECT_GE(listas, 2);
+    }
+    TContextoExecucao contexto(dm(), {});
+    dm().EmTransacao([&] {
+        contexto.IniciaLote(lote);
+        const qint64 antes = dm().ComandosExecutados();
+        for (const int m : lote) {
+            SCOPED_TRACE(m);
+            if (m == 69) {
+                EXPECT_EQ(dm().ComandosExecutados() - antes, 1); // the first list only
+            }
+            QSqlQuery q = dm().Executa("select Mes, Salario from Pagm_Sal where Matricula = ? and Ano = ? order by Mes",
+                                       {m, 2024});
+            QStringList lidas, esperadas;
+            while (q.next())
+                lidas << QStringLiteral("%1:%2").arg(q.value(0).toInt()).arg(NumeroDeValor(q.value(1)));
+            for (int mes = m % 4; mes >= 1; --mes)
+                esperadas << QStringLiteral("%1:%2").arg(13 - mes).arg(100.0 * m + mes);
+            EXPECT_EQ(lidas, esperadas);
+        }
+        EXPECT_EQ(dm().ComandosExecutados() - antes, listas);
+    });
+}
+
+KV_INSTANCIA_DOIS_MOTORES(ContextoLoteGrande);
+
 // Which statements the context reads for a whole batch, and how.
 TEST(ContextoExecucaoAnalise, LeituraDoLoteOuNada)
 {
