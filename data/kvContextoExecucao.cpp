@@ -241,8 +241,8 @@ TContextoExecucao::TAnalise TContextoExecucao::Analisa(const QString &sql)
         a.LoteAntes = QStringLiteral("select ") + (distinto ? QStringLiteral("distinct ") : QString()) +
                       (lista == QLatin1String("*") ? tabela + QStringLiteral(".*") : lista) + QStringLiteral(", ") +
                       colunaLote() + QStringLiteral(" from ") + tabela + QStringLiteral(" where ") +
-                      sql.mid(p[where].fim, ini - p[where].fim) + QStringLiteral(" Matricula in (");
-        a.LoteDepois = QStringLiteral(") ") + sql.mid(fim, fimWhere - fim);
+                      sql.mid(p[where].fim, ini - p[where].fim) + QStringLiteral(" Matricula ");
+        a.LoteDepois = QStringLiteral(" ") + sql.mid(fim, fimWhere - fim);
         // each employee's rows keep the statement's order among themselves,
         // so the order needs no employee number
         if (group >= 0) {
@@ -331,8 +331,8 @@ TContextoExecucao::TAnalise TContextoExecucao::Analisa(const QString &sql)
     a.PrimeiroParamLote = antes(p[where].fim);
     a.LoteAntes = QStringLiteral("select count(*), ") + colunaLote() + QStringLiteral(" from ") +
                   sql.mid(p[nomeTabela].inicio, p[nomeTabela].fim - p[nomeTabela].inicio) + QStringLiteral(" where ") +
-                  sql.mid(p[where].fim, ini - p[where].fim) + QStringLiteral(" Matricula in (");
-    a.LoteDepois = QStringLiteral(") ") + sql.mid(fim) + QStringLiteral(" group by Matricula");
+                  sql.mid(p[where].fim, ini - p[where].fim) + QStringLiteral(" Matricula ");
+    a.LoteDepois = QStringLiteral(" ") + sql.mid(fim) + QStringLiteral(" group by Matricula");
     return a;
 }
 
@@ -424,12 +424,16 @@ bool matriculaDe(const QVariant &v, int &matricula)
 
 } // namespace
 
-// Firebird 3 runs "Matricula in (?, ?, ...)" as a chain of ORed
-// comparisons: the plan merges one index scan per value, bitmap by bitmap,
-// every row read is compared with the values one by one, and preparing the
-// chain grows faster than its square, so past some tens of values each
-// employee costs more the longer the list is. SQLite looks the values up in
-// a set: one list per batch.
+// Firebird 3 turns "Matricula in (?, ?, ...)" into a chain of ORed
+// comparisons and plans one scan of the key's index per value, merged bitmap
+// by bitmap ("INDEX (PK, PK, ...)"). Running that plan is quick; preparing it
+// is not: about a third of a millisecond per value at a hundred values and
+// more per value the longer the list (three hundred values, some 90 ms). A
+// statement prepared on Firebird serves only the transaction it was prepared
+// in, so every batch prepares its reads again, all of them during its first
+// employee. Lists of a few tens keep that small; a batch of employees
+// numbered close together is read as one range of the key instead. SQLite
+// looks the values up in a set: one list per batch.
 qsizetype TContextoExecucao::ValoresPorLista(TMotor motor)
 {
     return motor == TMotor::Firebird ? 32 : std::numeric_limits<int>::max();
@@ -462,6 +466,17 @@ void TContextoExecucao::IniciaLote(const QList<int> &matriculas)
 {
     FimTransacao();
     prvMatriculas = matriculas;
+    // on Firebird, a batch whose employees lie close together (numbers that
+    // span at most twice their count) is read as the range of their numbers,
+    // one index range scan; the rows of the employees in between that are
+    // not in the batch are read and left aside
+    prvFaixa = false;
+    if (prvDm.Motor() == TMotor::Firebird && !matriculas.isEmpty()) {
+        const auto [menor, maior] = std::minmax_element(matriculas.begin(), matriculas.end());
+        prvMenor = *menor;
+        prvMaior = *maior;
+        prvFaixa = qint64(prvMaior) - prvMenor < 2 * qint64(matriculas.size());
+    }
     prvPosicao.clear();
     for (qsizetype i = 0; i < matriculas.size(); ++i)
         prvPosicao.insert(matriculas[i], i);
@@ -527,7 +542,10 @@ TContextoExecucao::TLote &TContextoExecucao::Lote(const QString &chave, const TA
     for (qsizetype i = 0; i < std::min(ValoresPorLista(prvDm.Motor()), prvMatriculas.size()); ++i)
         marcas << QStringLiteral("?");
     TLote lote;
-    lote.Sql = a.LoteAntes + marcas.join(QStringLiteral(", ")) + a.LoteDepois;
+    lote.Sql = a.LoteAntes +
+               (prvFaixa ? QStringLiteral("between ? and ?")
+                         : QStringLiteral("in (") + marcas.join(QStringLiteral(", ")) + QLatin1Char(')')) +
+               a.LoteDepois;
     lote.Antes = parametros.mid(a.PrimeiroParamLote, a.ParamMatricula - a.PrimeiroParamLote);
     lote.Depois = parametros.mid(a.ParamMatricula + 1);
     return *prvLotes.insert(chave, std::move(lote));
@@ -535,13 +553,17 @@ TContextoExecucao::TLote &TContextoExecucao::Lote(const QString &chave, const TA
 
 void TContextoExecucao::LeLista(TLote &lote, int matricula)
 {
-    const qsizetype porLista = std::min(ValoresPorLista(prvDm.Motor()), prvMatriculas.size());
+    const qsizetype porLista = prvFaixa ? prvMatriculas.size()
+                                        : std::min(ValoresPorLista(prvDm.Motor()), prvMatriculas.size());
     const qsizetype lista = prvPosicao.value(matricula) / porLista;
     if (lote.ListasLidas.contains(lista))
         return;
     QVariantList valores = lote.Antes;
-    for (qsizetype i = lista * porLista; i < (lista + 1) * porLista; ++i)
-        valores << prvMatriculas.at(std::min(i, prvMatriculas.size() - 1));
+    if (prvFaixa)
+        valores << prvMenor << prvMaior;
+    else
+        for (qsizetype i = lista * porLista; i < (lista + 1) * porLista; ++i)
+            valores << prvMatriculas.at(std::min(i, prvMatriculas.size() - 1));
     valores << lote.Depois;
     const PLinhas parte = ExecutaReal(lote.Sql, valores);
     if (!lote.Nenhuma) {

@@ -9,9 +9,10 @@
 //   ("... where Matricula = ? and ...") runs for all the batch's employees
 //   ("Matricula in (?, ?, ...)", one bound statement for lists of at most
 //   ValoresPorLista employees, each list read when the run first asks for
-//   one of its employees), and each employee's rows serve that employee's
-//   select. The database still filters, groups, sums and orders: only the
-//   employee's own rows are split off in memory.
+//   one of its employees; on Firebird, for employees numbered close
+//   together, "Matricula between ? and ?"), and each employee's rows serve
+//   that employee's select. The database still filters, groups, sums and
+//   orders: only the employee's own rows are split off in memory.
 // - A delete or update of one employee's rows that the batch's count shows
 //   would touch none is left out.
 // Once the run writes to a table for an employee, that employee's selects on
@@ -69,7 +70,8 @@ public:
         bool Agregada = false;   // an aggregate without "group by": one row even without rows
         // The select of the whole batch (or, for a delete or update, the count
         // of the rows it would touch per employee): the text before and after
-        // the employees' list, the employee number coming last in each row.
+        // the employees' condition ("in (...)" or "between ? and ?" follows
+        // "Matricula "), the employee number coming last in each row.
         QString LoteAntes, LoteDepois;
         int PrimeiroParamLote = 0; // the statement's placeholders the batch's select keeps start here
     };
@@ -114,6 +116,8 @@ private:
     QHash<QString, PLinhas> prvMemoriaConstantes;
     QList<int> prvMatriculas;
     QHash<int, qsizetype> prvPosicao; // of each employee in the batch
+    bool prvFaixa = false;            // the batch read as the range of its numbers
+    int prvMenor = 0, prvMaior = 0;
     QHash<QString, TLote> prvLotes;
     QHash<QString, QSet<int>> prvEscritos; // per table, the employees written in this batch
     QSet<QString> prvTabelasEscritas;      // tables written for employees it cannot tell
