@@ -31,9 +31,9 @@ struct TLimitesLote
 {
     // most items in one batch
     int Itens = 200;
-    // A batch takes no new item after this much work: a quarter of a
-    // second, and never more than a quarter of what another workstation
-    // waits for the database before it gives up.
+    // A batch takes no new item after this much work past its first item:
+    // a quarter of a second, and never more than a quarter of what another
+    // workstation waits for the database before it gives up.
     qint64 DuracaoMs = std::min(DuracaoMaximaLoteMs(), EsperaBancoOcupado() / 4);
 };
 
@@ -72,6 +72,12 @@ qsizetype ProcessaEmLotes(TfdmKelvaran &dm, qsizetype total, const std::function
             for (; i < total && i - inicio < limites.Itens && lote.elapsed() < limites.DuracaoMs; ++i) {
                 try {
                     dm.EmPontoSalvamento([&] { feitos.push_back(processa(i)); });
+                    // the first item also reads and prepares what the
+                    // batch's statements share: the batch's time counts
+                    // from its end, or a slow start would leave every batch
+                    // with one item, each paying that start again
+                    if (i == inicio)
+                        lote.restart();
                 } catch (const EBancoDados &e) {
                     sozinho = e.Tipo() == EBancoDados::TTipo::Duplicado || e.Tipo() == EBancoDados::TTipo::Ocupado;
                     if (!sozinho)
