@@ -272,7 +272,9 @@ TEST_P(ContextoLoteGrande, CadaEmpregadoLeSuasLinhasDoLote)
     for (int m = 210; m >= 3; m -= 3)
         espalhados << m; // 70 employees, one number in three
     const bool fb = motor() == TMotor::Firebird;
-    ASSERT_LT(porLista, espalhados.size());
+    if (fb) {
+        ASSERT_LT(porLista, espalhados.size()); // several lists
+    }
     const TCaso casos[] = {
         {"close together", proximos, 1, 1},
         {"spread", espalhados, fb ? (espalhados.size() + porLista - 1) / porLista : 1, 1},
