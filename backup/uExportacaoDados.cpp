@@ -14,6 +14,7 @@
 #include <QSaveFile>
 #include <QSqlQuery>
 #include <QSqlRecord>
+#include <QTemporaryDir>
 
 #include <cmath>
 #include <vector>
@@ -164,12 +165,51 @@ const std::vector<TSecao> &Secoes()
     return s;
 }
 
-// The row's own id, last in every order: rows that tie on the section's
-// columns come in the order they were stored.
-QString IdLinha(TMotor motor)
+// The section's order, then the key columns it leaves out: rows that tie on
+// the section's columns come in key order, the order the old tables kept
+// their rows in, alike on both engines (neither engine's own row position
+// follows the order rows were stored in once rows are deleted).
+QString Ordem(const TSecao &secao)
 {
-    return motor == TMotor::Firebird ? QStringLiteral("RDB$DB_KEY") : QStringLiteral("rowid");
+    QStringList colunas;
+    for (const QString &c : QString::fromLatin1(secao.Ordem).split(QLatin1Char(',')))
+        colunas << c.trimmed();
+    if (const TTabelaEsquema *t = TabelaEsquema(QString::fromLatin1(secao.Tabela)))
+        for (const QString &c : t->chave())
+            if (!colunas.contains(c, Qt::CaseInsensitive))
+                colunas << c;
+    return QStringLiteral("t.") + colunas.join(QStringLiteral(", t."));
 }
+
+// Whether the section's values read the payroll rules (the complements, the
+// dependants, the salary at the termination): such a section is read in
+// batches of employees, each batch's reads at once.
+bool LeRegras(const TSecao &secao)
+{
+    for (const char *v : secao.Valores)
+        for (const char *r : {"=Sal", "=Fer", "=DependentesIR"})
+            if (qstrncmp(v, r, qstrlen(r)) == 0)
+                return true;
+    return false;
+}
+
+// The section's select: only rows of a registered employee where the
+// section filters them, and only the employees from the first to the second
+// value bound when read in batches.
+QString Selecao(const TSecao &secao, bool porLote)
+{
+    QString sql = QStringLiteral("select t.* from %1 t").arg(QString::fromLatin1(secao.Tabela));
+    if (secao.FiltroEmpregado)
+        sql += QStringLiteral(" join Empregad e on e.Matricula = t.Matricula");
+    if (porLote)
+        sql += QStringLiteral(" where t.Matricula between ? and ?");
+    return sql + QStringLiteral(" order by ") + Ordem(secao);
+}
+
+// Employees per batch of a section read in batches.
+constexpr int EMPREGADOS_POR_LOTE = 200;
+// The longest the export works between two calls of `Continua`.
+constexpr int INTERVALO_CONTINUA_MS = 50;
 
 // The section whose failure goes on as it is, not as "Erro em …!".
 constexpr const char *SECAO_REPASSA_ERRO = "[PAGAMENTO_SALARIO]";
@@ -216,6 +256,97 @@ QString TextoColuna(const QVariant &valor, const TColunaEsquema *coluna)
     }
     return valor.toString();
 }
+
+} // namespace
+
+// A copy, in a SQLite file of its own, of the rows the payroll rules read to
+// work the complements out for a batch of employees: the database is read
+// once per table and batch, however many lookups each row's values take.
+// It holds the tables and columns the complements read and no others, so a
+// rule that read anything more would fail rather than find nothing.
+class TEspelhoRegras
+{
+public:
+    TEspelhoRegras()
+    {
+        // an alias of its own: the program's one keeps the database's place
+        prvDm.SetAliasName(QStringLiteral("px_Kelvaran_Exportacao"));
+        prvDm.Conecta(QStringLiteral("PARADOX"), prvPasta.path());
+        // a scratch copy: nothing to keep if the machine stops
+        prvDm.ComandoExec(QStringLiteral("PRAGMA synchronous = OFF"));
+        for (const auto &[tabela, nomes] : Tabelas()) {
+            const TTabelaEsquema *t = TabelaEsquema(QString::fromLatin1(tabela));
+            QStringList colunas, definicoes;
+            for (const TColunaEsquema &c : t->Colunas)
+                if (nomes.empty() || std::find_if(nomes.begin(), nomes.end(), [&](const char *n) {
+                                         return c.nome().compare(QLatin1String(n), Qt::CaseInsensitive) == 0;
+                                     }) != nomes.end()) {
+                    colunas << c.nome();
+                    definicoes << DefinicaoColuna(TMotor::SQLite, c);
+                }
+            prvDm.ComandoExec(QStringLiteral("create table %1 (%2, primary key (%3))")
+                                  .arg(t->nome(), definicoes.join(QStringLiteral(", ")),
+                                       t->chave().join(QStringLiteral(", "))));
+            QStringList marcas;
+            for (int i = 0; i < colunas.size(); ++i)
+                marcas << QStringLiteral("?");
+            prvCopias.push_back({QStringLiteral("select %1 from %2 where Matricula between ? and ?")
+                                     .arg(colunas.join(QStringLiteral(", ")), t->nome()),
+                                 QStringLiteral("delete from ") + t->nome(),
+                                 QStringLiteral("insert into %1 (%2) values (%3)")
+                                     .arg(t->nome(), colunas.join(QStringLiteral(", ")),
+                                          marcas.join(QStringLiteral(", ")))});
+        }
+    }
+
+    // In place of the last batch's rows, those of the employees numbered
+    // `primeira` to `ultima`, read from `origem` with one select per table.
+    void Copia(TfdmKelvaran &origem, int primeira, int ultima)
+    {
+        prvDm.EmTransacao([&] {
+            for (const TCopia &c : prvCopias) {
+                prvDm.ComandoExec(c.Apaga);
+                QSqlQuery q = origem.Executa(c.Le, {primeira, ultima});
+                const int n = q.record().count();
+                QVariantList valores;
+                while (q.next()) {
+                    valores.clear();
+                    for (int i = 0; i < n; ++i)
+                        valores << q.value(i);
+                    prvDm.ComandoExec(c.Insere, valores);
+                }
+            }
+        });
+    }
+
+    TfdmKelvaran &dm() { return prvDm; }
+
+private:
+    // The tables the complements read, with the columns they read (every
+    // column when none is named; the employee's photo stays out).
+    static const std::vector<std::pair<const char *, std::vector<const char *>>> &Tabelas()
+    {
+        static const std::vector<std::pair<const char *, std::vector<const char *>>> t = {
+            {"Empregad", {"Matricula", "Dep_IR", "Dt_Admissao", "Dt_Demissao", "Salario"}},
+            {"Historico", {}},
+            {"Reg_Falt", {}},
+            {"Ferias", {}},
+            {"Lic_Mat", {}},
+            {"A_Doenca", {}},
+        };
+        return t;
+    }
+    struct TCopia
+    {
+        QString Le, Apaga, Insere;
+    };
+
+    QTemporaryDir prvPasta;
+    TfdmKelvaran prvDm;
+    std::vector<TCopia> prvCopias;
+};
+
+namespace {
 
 // The current row of a section's query; each column is found by name once.
 class TLinha
@@ -320,6 +451,9 @@ void TExportacaoDados::Abre(const QString &arquivo)
 {
     prvFileName = arquivo;
     prvValoresAlterados = 0;
+    prvLinhas = 0;
+    prvInterrompida = false;
+    prvRelogio.invalidate();
     prvArquivo = std::make_unique<QSaveFile>(arquivo);
     if (!prvArquivo->open(QIODevice::WriteOnly)) {
         prvArquivo.reset();
@@ -377,11 +511,33 @@ void TExportacaoDados::GeraArquivoTXT()
         throw EKelvaran(QStringLiteral("Não foi possível gravar o arquivo \"%1\".").arg(prvFileName));
 }
 
-void TExportacaoDados::VerificaContinuacao()
+void TExportacaoDados::VerificaContinuacao(bool agora)
 {
-    if (Continua && !Continua()) {
+    if (!Continua || (!agora && prvRelogio.isValid() && prvRelogio.elapsed() < INTERVALO_CONTINUA_MS))
+        return;
+    if (!Continua()) {
         prvInterrompida = true;
         throw EKelvaran(QStringLiteral("Exportação interrompida!"));
+    }
+    prvRelogio.start();
+}
+
+void TExportacaoDados::EscreveLinhas(int indice, QSqlQuery &q, TfdmKelvaran &regras)
+{
+    TLinha linha(regras, Secoes().at(indice), q);
+    while (q.next()) {
+        VerificaContinuacao(false);
+        QStringList valores = linha.Valores();
+        for (QString &v : valores) {
+            if (v.contains(QLatin1Char('|')) || v.contains(QLatin1Char('\r')) || v.contains(QLatin1Char('\n'))) {
+                v.replace(QLatin1Char('|'), QLatin1Char(' '))
+                    .replace(QLatin1Char('\r'), QLatin1Char(' '))
+                    .replace(QLatin1Char('\n'), QLatin1Char(' '));
+                ++prvValoresAlterados;
+            }
+        }
+        EscreveLinha(valores.join(QLatin1Char('|')));
+        ++prvLinhas;
     }
 }
 
@@ -390,40 +546,34 @@ void TExportacaoDados::ExportaSecao(int indice)
     const TSecao &secao = Secoes().at(indice);
     if (Progresso)
         Progresso(QString::fromUtf8(secao.Progresso));
-    VerificaContinuacao();
+    VerificaContinuacao(true);
     try {
-        QSqlQuery q = prvDm.Executa(QStringLiteral("select * from %1 order by %2, %3")
-                                        .arg(QString::fromLatin1(secao.Tabela), QString::fromLatin1(secao.Ordem),
-                                             IdLinha(prvDm.Motor())));
+        if (!LeRegras(secao)) {
+            QSqlQuery q = prvDm.Executa(Selecao(secao, false));
+            EscreveLinha(QString::fromLatin1(secao.Cabecalho));
+            EscreveLinhas(indice, q, prvDm);
+            return;
+        }
+        // the employees in batches, each batch within one transaction: the
+        // rows the rules read for its employees are copied at once, table by
+        // table, and its rows of the section read with one select
+        QList<int> empregados;
+        {
+            QSqlQuery q = prvDm.Executa(QStringLiteral("select Matricula from Empregad order by Matricula"));
+            while (q.next())
+                empregados << q.value(0).toInt();
+        }
         EscreveLinha(QString::fromLatin1(secao.Cabecalho));
-        TLinha linha(prvDm, secao, q);
-        // rows of one employee follow each other: the check is asked once for them
-        QString ultimaMatricula;
-        bool empregadoExiste = false;
-        int lidas = 0;
-        while (q.next()) {
-            if (++lidas % 200 == 0)
-                VerificaContinuacao();
-            if (secao.FiltroEmpregado) {
-                const QString matricula = linha.Coluna(QStringLiteral("Matricula"));
-                if (matricula != ultimaMatricula || matricula.isEmpty()) {
-                    ultimaMatricula = matricula;
-                    empregadoExiste = !matricula.isEmpty() &&
-                                      !RecuperaEmpregado(prvDm, matricula, QStringLiteral("Matricula")).isEmpty();
-                }
-                if (!empregadoExiste)
-                    continue;
-            }
-            QStringList valores = linha.Valores();
-            for (QString &v : valores) {
-                if (v.contains(QLatin1Char('|')) || v.contains(QLatin1Char('\r')) || v.contains(QLatin1Char('\n'))) {
-                    v.replace(QLatin1Char('|'), QLatin1Char(' '))
-                        .replace(QLatin1Char('\r'), QLatin1Char(' '))
-                        .replace(QLatin1Char('\n'), QLatin1Char(' '));
-                    ++prvValoresAlterados;
-                }
-            }
-            EscreveLinha(valores.join(QLatin1Char('|')));
+        if (!prvEspelho)
+            prvEspelho = std::make_unique<TEspelhoRegras>();
+        const QString sql = Selecao(secao, true);
+        for (qsizetype i = 0; i < empregados.size(); i += EMPREGADOS_POR_LOTE) {
+            const QList<int> lote = empregados.mid(i, EMPREGADOS_POR_LOTE);
+            prvDm.EmTransacao([&] {
+                prvEspelho->Copia(prvDm, lote.first(), lote.last());
+                QSqlQuery q = prvDm.Executa(sql, {lote.first(), lote.last()});
+                EscreveLinhas(indice, q, prvEspelho->dm());
+            });
         }
     } catch (...) {
         if (prvInterrompida || qstrcmp(secao.Cabecalho, SECAO_REPASSA_ERRO) == 0)

@@ -4,7 +4,15 @@
 // their records and payments), each a header line and one line per row with
 // the values joined by "|", and an end marker; Windows-1252 text with CR LF
 // after every line. Rows of employees no longer registered are skipped; rows
-// that tie on a section's order keep the order they were stored in.
+// that tie on a section's order come in key order, alike on both engines.
+//
+// Each section is read with one select (a join keeps the rows of employees
+// still registered). The sections whose values the payroll rules
+// work out (the salary and vacation complements, dependants, the salary at
+// the termination) are read in batches of employees, one transaction each:
+// the rows the rules read for the batch are copied, one select per table,
+// into a scratch SQLite file the rules then read, and the batch's rows of
+// the section come with one select.
 //
 // The file is written under a temporary name and takes its real name only
 // when complete, so a failed section leaves any earlier export in place.
@@ -12,13 +20,16 @@
 // the importer: each becomes a blank, and the values so changed are counted.
 //
 // No widget here: the export screen opens the file, shows the progress
-// lines this engine reports and the count of changed values.
+// lines this engine reports, the rows written and the count of changed values.
+#include <QElapsedTimer>
 #include <QString>
 
 #include <functional>
 #include <memory>
 
 class QSaveFile;
+class QSqlQuery;
+class TEspelhoRegras;
 class TfdmKelvaran;
 
 class TExportacaoDados
@@ -29,8 +40,9 @@ public:
 
     // Every progress line, as each section starts.
     std::function<void(const QString &linha)> Progresso;
-    // Asked as each section starts and every few hundred rows: false stops
-    // the export, which raises its message and keeps the earlier file.
+    // Asked as each section starts and at least every 50 ms while the
+    // export works (the screen serves its events there): false stops the
+    // export, which raises its message and keeps the earlier file.
     std::function<bool()> Continua;
 
     // Creates the file's temporary twin; raises EKelvaran when it cannot.
@@ -42,6 +54,8 @@ public:
     void GeraArquivoTXT();
     // Values whose "|", CR or LF became blanks in this run.
     int ValoresAlterados() const { return prvValoresAlterados; }
+    // Row lines written so far in this run (markers and headers not counted).
+    int LinhasEscritas() const { return prvLinhas; }
     // Whether the last run was stopped through `Continua`.
     bool Interrompida() const { return prvInterrompida; }
 
@@ -72,12 +86,19 @@ public:
 
 private:
     void ExportaSecao(int indice);
+    // The rows of `q` as lines of section `indice`; the rules read `regras`.
+    void EscreveLinhas(int indice, QSqlQuery &q, TfdmKelvaran &regras);
     void EscreveLinha(const QString &linha);
-    void VerificaContinuacao();
+    // Asks `Continua` when `agora` or when its interval has passed.
+    void VerificaContinuacao(bool agora);
 
     TfdmKelvaran &prvDm;
     std::unique_ptr<QSaveFile> prvArquivo;
+    // the copy the rules read, made at the first section that needs it
+    std::unique_ptr<TEspelhoRegras> prvEspelho;
     QString prvFileName;
     int prvValoresAlterados = 0;
+    int prvLinhas = 0;
     bool prvInterrompida = false;
+    QElapsedTimer prvRelogio;
 };

@@ -9,6 +9,8 @@
 #include <QCloseEvent>
 #include <QCoreApplication>
 #include <QHBoxLayout>
+#include <QLabel>
+#include <QLocale>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QVBoxLayout>
@@ -51,6 +53,10 @@ TfExportarDados::TfExportarDados(QWidget *parent, TfdmKelvaran *dm) : TfFormPadr
     memLog->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     memLog->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     l1->addWidget(memLog, 1);
+    lblLinhas = new QLabel(Panel1);
+    lblLinhas->setObjectName(QStringLiteral("lblLinhas"));
+    lblLinhas->setWordWrap(true);
+    l1->addWidget(lblLinhas);
     l->addWidget(Panel1, 1);
 
     Panel2 = new QWidget(this);
@@ -153,8 +159,14 @@ void TfExportarDados::GeraArquivoTXT()
     Log(QStringLiteral("Versão 7"));
     Log(QStringLiteral("Exportação iniciada. Pode demorar alguns minutos. Aguarde..."));
     Log(QString());
+    const auto mostraLinhas = [&] {
+        lblLinhas->setText(QStringLiteral("Linhas exportadas: %1")
+                               .arg(QLocale(QLocale::Portuguese, QLocale::Brazil).toString(exportacao.LinhasEscritas())));
+    };
+    mostraLinhas();
     exportacao.Progresso = [this](const QString &linha) { Log(linha); };
-    exportacao.Continua = [this] {
+    exportacao.Continua = [&] {
+        mostraLinhas();
         QCoreApplication::processEvents();
         return !prvParar;
     };
@@ -177,6 +189,7 @@ void TfExportarDados::GeraArquivoTXT()
     try {
         exportacao.GeraArquivoTXT();
     } catch (const EKelvaran &) {
+        mostraLinhas();
         if (!exportacao.Interrompida())
             throw;
         Log(QString());
@@ -184,9 +197,11 @@ void TfExportarDados::GeraArquivoTXT()
         return;
     }
 
+    mostraLinhas();
     if (exportacao.ValoresAlterados() > 0)
-        Log(QStringLiteral("Valores com \"|\" ou quebra de linha (trocados por espaço): %1")
-                .arg(exportacao.ValoresAlterados()));
+        lblLinhas->setText(lblLinhas->text() +
+                           QStringLiteral(". Valores com \"|\" ou quebra de linha (trocados por espaço): %1")
+                               .arg(exportacao.ValoresAlterados()));
     Log(QString());
     Log(QStringLiteral("Exportação concluída!"));
 }

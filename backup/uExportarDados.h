@@ -3,11 +3,13 @@
 // payments into "lartavo.txt" in the documents folder, for the newer
 // editions of the product to import, and logs each section as it goes.
 // The engine (uExportacaoDados.h) writes the file; this screen names it,
-// shows the progress and the count of text values it had to change. The
-// screen keeps answering while the export runs; "Parar" stops it and keeps
-// the earlier file.
+// logs the sections as the engine reaches them and shows, below the log, the
+// rows written so far and, at the end, the count of text values it had to
+// change. The screen keeps answering while the export runs (its events are
+// served at least every 50 ms); "Parar" stops it and keeps the earlier file.
 #include "screens/uFormPadrao.h"
 
+class QLabel;
 class QPlainTextEdit;
 class QPushButton;
 class TfdmKelvaran;
@@ -22,6 +24,8 @@ public:
 
     QWidget *Panel1, *Panel2;
     QPlainTextEdit *memMensagem, *memLog;
+    // the rows written so far, below the log
+    QLabel *lblLinhas;
     QPushButton *btnExportar, *btnParar, *btnSair;
 
     void FormCreate() override;

@@ -9,7 +9,9 @@
 #include <QSqlQuery>
 #include <QSqlResult>
 
+#include <algorithm>
 #include <climits>
+#include <limits>
 
 namespace {
 
@@ -239,8 +241,8 @@ TContextoExecucao::TAnalise TContextoExecucao::Analisa(const QString &sql)
         a.LoteAntes = QStringLiteral("select ") + (distinto ? QStringLiteral("distinct ") : QString()) +
                       (lista == QLatin1String("*") ? tabela + QStringLiteral(".*") : lista) + QStringLiteral(", ") +
                       colunaLote() + QStringLiteral(" from ") + tabela + QStringLiteral(" where ") +
-                      sql.mid(p[where].fim, ini - p[where].fim) + QStringLiteral(" Matricula in (");
-        a.LoteDepois = QStringLiteral(") ") + sql.mid(fim, fimWhere - fim);
+                      sql.mid(p[where].fim, ini - p[where].fim) + QStringLiteral(" Matricula ");
+        a.LoteDepois = QStringLiteral(" ") + sql.mid(fim, fimWhere - fim);
         // each employee's rows keep the statement's order among themselves,
         // so the order needs no employee number
         if (group >= 0) {
@@ -329,14 +331,15 @@ TContextoExecucao::TAnalise TContextoExecucao::Analisa(const QString &sql)
     a.PrimeiroParamLote = antes(p[where].fim);
     a.LoteAntes = QStringLiteral("select count(*), ") + colunaLote() + QStringLiteral(" from ") +
                   sql.mid(p[nomeTabela].inicio, p[nomeTabela].fim - p[nomeTabela].inicio) + QStringLiteral(" where ") +
-                  sql.mid(p[where].fim, ini - p[where].fim) + QStringLiteral(" Matricula in (");
-    a.LoteDepois = QStringLiteral(") ") + sql.mid(fim) + QStringLiteral(" group by Matricula");
+                  sql.mid(p[where].fim, ini - p[where].fim) + QStringLiteral(" Matricula ");
+    a.LoteDepois = QStringLiteral(" ") + sql.mid(fim) + QStringLiteral(" group by Matricula");
     return a;
 }
 
 // ---- rows from memory ------------------------------------------------------------------
 
 namespace {
+
 
 // A result read from memory, as the engine's own would be read.
 class TResultadoMemoria : public QSqlResult
@@ -421,6 +424,21 @@ bool matriculaDe(const QVariant &v, int &matricula)
 
 } // namespace
 
+// Firebird 3 turns "Matricula in (?, ?, ...)" into a chain of ORed
+// comparisons and plans one scan of the key's index per value, merged bitmap
+// by bitmap ("INDEX (PK, PK, ...)"). Running that plan is quick; preparing it
+// is not: about a third of a millisecond per value at a hundred values and
+// more per value the longer the list (three hundred values, some 90 ms). A
+// statement prepared on Firebird serves only the transaction it was prepared
+// in, so every batch prepares its reads again, all of them during its first
+// employee. Lists of a few tens keep that small; a batch of employees
+// numbered close together is read as one range of the key instead. SQLite
+// looks the values up in a set: one list per batch.
+qsizetype TContextoExecucao::ValoresPorLista(TMotor motor)
+{
+    return motor == TMotor::Firebird ? 32 : std::numeric_limits<int>::max();
+}
+
 QStringList TContextoExecucao::TabelasDeReferencia()
 {
     return {QStringLiteral("INSS_Faixas"), QStringLiteral("IR_Faixas"), QStringLiteral("SF_Faixas"),
@@ -448,7 +466,20 @@ void TContextoExecucao::IniciaLote(const QList<int> &matriculas)
 {
     FimTransacao();
     prvMatriculas = matriculas;
-    prvNoLote = QSet<int>(matriculas.begin(), matriculas.end());
+    // on Firebird, a batch whose employees lie close together (numbers that
+    // span at most twice their count) is read as the range of their numbers,
+    // one index range scan; the rows of the employees in between that are
+    // not in the batch are read and left aside
+    prvFaixa = false;
+    if (prvDm.Motor() == TMotor::Firebird && !matriculas.isEmpty()) {
+        const auto [menor, maior] = std::minmax_element(matriculas.begin(), matriculas.end());
+        prvMenor = *menor;
+        prvMaior = *maior;
+        prvFaixa = qint64(prvMaior) - prvMenor < 2 * qint64(matriculas.size());
+    }
+    prvPosicao.clear();
+    for (qsizetype i = 0; i < matriculas.size(); ++i)
+        prvPosicao.insert(matriculas[i], i);
     prvAtivo = prvInstalado && prvDm.TransacaoAberta();
 }
 
@@ -456,7 +487,7 @@ void TContextoExecucao::FimTransacao()
 {
     prvAtivo = false;
     prvMatriculas.clear();
-    prvNoLote.clear();
+    prvPosicao.clear();
     prvLotes.clear();
     prvEscritos.clear();
     prvTabelasEscritas.clear();
@@ -505,20 +536,47 @@ TContextoExecucao::TLote &TContextoExecucao::Lote(const QString &chave, const TA
     auto it = prvLotes.find(chave);
     if (it != prvLotes.end())
         return *it;
-    QVariantList valores = parametros.mid(a.PrimeiroParamLote, a.ParamMatricula - a.PrimeiroParamLote);
+    // every list of the batch has one length (the last one repeats its last
+    // employee), so all are read through one prepared statement
     QStringList marcas;
-    for (const int m : std::as_const(prvMatriculas)) {
-        valores << m;
+    for (qsizetype i = 0; i < std::min(ValoresPorLista(prvDm.Motor()), prvMatriculas.size()); ++i)
         marcas << QStringLiteral("?");
-    }
-    valores << parametros.mid(a.ParamMatricula + 1);
-    const PLinhas todas = ExecutaReal(a.LoteAntes + marcas.join(QStringLiteral(", ")) + a.LoteDepois, valores);
     TLote lote;
-    lote.Registro = todas->Registro;
-    const int coluna = lote.Registro.count() - 1; // the employee number
-    lote.Registro.remove(coluna);
+    lote.Sql = a.LoteAntes +
+               (prvFaixa ? QStringLiteral("between ? and ?")
+                         : QStringLiteral("in (") + marcas.join(QStringLiteral(", ")) + QLatin1Char(')')) +
+               a.LoteDepois;
+    lote.Antes = parametros.mid(a.PrimeiroParamLote, a.ParamMatricula - a.PrimeiroParamLote);
+    lote.Depois = parametros.mid(a.ParamMatricula + 1);
+    return *prvLotes.insert(chave, std::move(lote));
+}
+
+void TContextoExecucao::LeLista(TLote &lote, int matricula)
+{
+    const qsizetype porLista = prvFaixa ? prvMatriculas.size()
+                                        : std::min(ValoresPorLista(prvDm.Motor()), prvMatriculas.size());
+    const qsizetype lista = prvPosicao.value(matricula) / porLista;
+    if (lote.ListasLidas.contains(lista))
+        return;
+    QVariantList valores = lote.Antes;
+    if (prvFaixa)
+        valores << prvMenor << prvMaior;
+    else
+        for (qsizetype i = lista * porLista; i < (lista + 1) * porLista; ++i)
+            valores << prvMatriculas.at(std::min(i, prvMatriculas.size() - 1));
+    valores << lote.Depois;
+    const PLinhas parte = ExecutaReal(lote.Sql, valores);
+    if (!lote.Nenhuma) {
+        lote.Registro = parte->Registro;
+        lote.Registro.remove(lote.Registro.count() - 1); // the employee number
+        auto nenhuma = std::make_shared<TLinhas>();
+        nenhuma->Registro = lote.Registro;
+        lote.Nenhuma = nenhuma;
+    }
+    // an employee's rows all come in the one list that names it
+    const int coluna = lote.Registro.count();
     QHash<int, std::shared_ptr<TLinhas>> porEmpregado;
-    for (const QVariantList &linha : todas->Linhas) {
+    for (const QVariantList &linha : parte->Linhas) {
         std::shared_ptr<TLinhas> &l = porEmpregado[linha.value(coluna).toInt()];
         if (!l) {
             l = std::make_shared<TLinhas>();
@@ -528,10 +586,7 @@ TContextoExecucao::TLote &TContextoExecucao::Lote(const QString &chave, const TA
     }
     for (auto i = porEmpregado.cbegin(); i != porEmpregado.cend(); ++i)
         lote.PorEmpregado.insert(i.key(), i.value());
-    auto nenhuma = std::make_shared<TLinhas>();
-    nenhuma->Registro = lote.Registro;
-    lote.Nenhuma = nenhuma;
-    return *prvLotes.insert(chave, std::move(lote));
+    lote.ListasLidas.insert(lista);
 }
 
 bool TContextoExecucao::Obsoleto(const QString &tabela, int matricula) const
@@ -560,7 +615,7 @@ bool TContextoExecucao::Responde(const QString &sql, const QVariantList &paramet
     if (a.ParamMatricula < 0 || a.LoteAntes.isEmpty() || prvConstantes.contains(a.Tabela))
         return false;
     int matricula = 0;
-    if (!matriculaDe(parametros[a.ParamMatricula], matricula) || !prvNoLote.contains(matricula) ||
+    if (!matriculaDe(parametros[a.ParamMatricula], matricula) || !prvPosicao.contains(matricula) ||
         Obsoleto(a.Tabela, matricula))
         return false;
     // (the values a write sets do not change the rows it would touch)
@@ -571,6 +626,7 @@ bool TContextoExecucao::Responde(const QString &sql, const QVariantList &paramet
     try {
         achado = &Lote(sql + QChar(0x1e) + chaveParametros(parametros, a.ParamMatricula, a.PrimeiroParamLote), a,
                        parametros);
+        LeLista(*achado, matricula);
     } catch (const EBancoDados &e) {
         if (e.Tipo() == EBancoDados::TTipo::Ocupado)
             throw;

@@ -6,17 +6,21 @@
 //   distinct select on them runs once per run; its rows serve every later
 //   identical select.
 // - Per batch (one transaction), a select of one employee's rows
-//   ("... where Matricula = ? and ...") runs once for all the batch's
-//   employees ("Matricula in (?, ?, ...)", one bound statement), and each
-//   employee's rows serve that employee's select. The database still
-//   filters, groups, sums and orders: only the employee's own rows are split
-//   off in memory.
+//   ("... where Matricula = ? and ...") runs for all the batch's employees
+//   ("Matricula in (?, ?, ...)", one bound statement for lists of at most
+//   ValoresPorLista employees, each list read when the run first asks for
+//   one of its employees; on Firebird, for employees numbered close
+//   together, "Matricula between ? and ?"), and each employee's rows serve
+//   that employee's select. The database still filters, groups, sums and
+//   orders: only the employee's own rows are split off in memory.
 // - A delete or update of one employee's rows that the batch's count shows
 //   would touch none is left out.
 // Once the run writes to a table for an employee, that employee's selects on
 // the table go to the database again; a write the context cannot place
 // makes it forget the table. Nothing is served outside the transaction of
 // the batch. Statements it does not recognise simply run.
+#include "data/uSchema.h"
+
 #include <QHash>
 #include <QList>
 #include <QSet>
@@ -66,11 +70,14 @@ public:
         bool Agregada = false;   // an aggregate without "group by": one row even without rows
         // The select of the whole batch (or, for a delete or update, the count
         // of the rows it would touch per employee): the text before and after
-        // the employees' list, the employee number coming last in each row.
+        // the employees' condition ("in (...)" or "between ? and ?" follows
+        // "Matricula "), the employee number coming last in each row.
         QString LoteAntes, LoteDepois;
         int PrimeiroParamLote = 0; // the statement's placeholders the batch's select keeps start here
     };
     static TAnalise Analisa(const QString &sql);
+    // The most employees one list of a batch's select names on `motor`.
+    static qsizetype ValoresPorLista(TMotor motor);
 
 private:
     struct TLinhas
@@ -79,9 +86,14 @@ private:
         QList<QVariantList> Linhas;
     };
     using PLinhas = std::shared_ptr<const TLinhas>;
+    // One statement's rows for the batch, read list by list as the run
+    // reaches the lists' employees.
     struct TLote
     {
-        QSqlRecord Registro; // the columns of the statement (the employee number left out)
+        QString Sql;                 // the batch's select, for one list
+        QVariantList Antes, Depois;  // its values before and after the list
+        QSet<qsizetype> ListasLidas; // by position in the batch / ValoresPorLista
+        QSqlRecord Registro;         // the columns of the statement (the employee number left out)
         QHash<int, PLinhas> PorEmpregado;
         PLinhas Nenhuma; // no rows
         PLinhas Vazio;   // an aggregate over no rows, once seen
@@ -91,6 +103,8 @@ private:
     QSqlQuery Serve(const PLinhas &linhas) const;
     PLinhas ExecutaReal(const QString &sql, const QVariantList &parametros);
     TLote &Lote(const QString &chave, const TAnalise &a, const QVariantList &parametros);
+    // Reads the list of the batch that names `matricula`, unless read.
+    void LeLista(TLote &lote, int matricula);
     bool Obsoleto(const QString &tabela, int matricula) const;
 
     TfdmKelvaran &prvDm;
@@ -101,7 +115,9 @@ private:
     QHash<QString, TAnalise> prvAnalises;
     QHash<QString, PLinhas> prvMemoriaConstantes;
     QList<int> prvMatriculas;
-    QSet<int> prvNoLote;
+    QHash<int, qsizetype> prvPosicao; // of each employee in the batch
+    bool prvFaixa = false;            // the batch read as the range of its numbers
+    int prvMenor = 0, prvMaior = 0;
     QHash<QString, TLote> prvLotes;
     QHash<QString, QSet<int>> prvEscritos; // per table, the employees written in this batch
     QSet<QString> prvTabelasEscritas;      // tables written for employees it cannot tell

@@ -29,12 +29,11 @@ inline int &DuracaoMaximaLoteMs()
 
 struct TLimitesLote
 {
-    // most items in one batch; 0: 200 on SQLite, 100 on Firebird (whose
-    // plans for a batch's reads turn slow past a hundred values in one list)
-    int Itens = 0;
-    // A batch takes no new item after this much work: a quarter of a
-    // second, and never more than a quarter of what another workstation
-    // waits for the database before it gives up.
+    // most items in one batch
+    int Itens = 200;
+    // A batch takes no new item after this much work past its first item:
+    // a quarter of a second, and never more than a quarter of what another
+    // workstation waits for the database before it gives up.
     qint64 DuracaoMs = std::min(DuracaoMaximaLoteMs(), EsperaBancoOcupado() / 4);
 };
 
@@ -56,7 +55,7 @@ qsizetype ProcessaEmLotes(TfdmKelvaran &dm, qsizetype total, const std::function
                           TLimitesLote limites = TLimitesLote())
 {
     if (limites.Itens <= 0)
-        limites.Itens = dm.Motor() == TMotor::Firebird ? 100 : 200;
+        limites.Itens = 200;
     qsizetype indice = 0;
     while (indice < total) {
         std::vector<T> feitos;
@@ -73,6 +72,12 @@ qsizetype ProcessaEmLotes(TfdmKelvaran &dm, qsizetype total, const std::function
             for (; i < total && i - inicio < limites.Itens && lote.elapsed() < limites.DuracaoMs; ++i) {
                 try {
                     dm.EmPontoSalvamento([&] { feitos.push_back(processa(i)); });
+                    // the first item also reads and prepares what the
+                    // batch's statements share: the batch's time counts
+                    // from its end, or a slow start would leave every batch
+                    // with one item, each paying that start again
+                    if (i == inicio)
+                        lote.restart();
                 } catch (const EBancoDados &e) {
                     sozinho = e.Tipo() == EBancoDados::TTipo::Duplicado || e.Tipo() == EBancoDados::TTipo::Ocupado;
                     if (!sozinho)

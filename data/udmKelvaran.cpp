@@ -500,9 +500,13 @@ QSqlQuery TfdmKelvaran::ExecutaNoBanco(const QString &ASQL, const QVariantList &
     q.setForwardOnly(true);
     // a savepoint is taken and released for every employee of a run: its
     // few texts are kept prepared like the statements with values
-    const bool pontoSalvamento = prvMotor == TMotor::SQLite && (ASQL.startsWith(QLatin1String("SAVEPOINT ")) ||
-                                                               ASQL.startsWith(QLatin1String("RELEASE SAVEPOINT ")));
-    if (AParametros.isEmpty() && !pontoSalvamento) {
+    const bool pontoSalvamento =
+        ASQL.startsWith(QLatin1String("SAVEPOINT ")) || ASQL.startsWith(QLatin1String("RELEASE SAVEPOINT "));
+    // a statement run again is prepared once: on SQLite for the connection's
+    // life; on Firebird within a transaction, the one it was prepared in
+    // (outside one, a statement would keep the transaction of its own open)
+    const bool guarda = prvMotor == TMotor::SQLite || prvProfundidade > 0;
+    if (AParametros.isEmpty() && !(pontoSalvamento && guarda)) {
         if (!q.exec(ASQL))
             throw ErroDoBanco(q.lastError(), ASQL);
         return q;
@@ -510,12 +514,12 @@ QSqlQuery TfdmKelvaran::ExecutaNoBanco(const QString &ASQL, const QVariantList &
     QVariantList valores;
     for (const QVariant &p : AParametros)
         valores << ValorParaBanco(prvMotor, p);
-    if (prvMotor == TMotor::SQLite) {
-        // a statement run again is parsed once
+    const QString sql = prvMotor == TMotor::Firebird ? SubstituiParametrosNulos(ASQL, valores) : ASQL;
+    if (guarda) {
         if (!prvComandos)
             prvComandos = std::make_unique<TComandosPreparados>();
         QSqlError erro;
-        switch (prvComandos->Executa(Banco(), ASQL, valores, q, erro)) {
+        switch (prvComandos->Executa(Banco(), sql, valores, q, erro)) {
         case TComandosPreparados::TResultado::Executou:
             return q;
         case TComandosPreparados::TResultado::Falhou:
@@ -524,7 +528,6 @@ QSqlQuery TfdmKelvaran::ExecutaNoBanco(const QString &ASQL, const QVariantList &
             break;
         }
     }
-    const QString sql = prvMotor == TMotor::Firebird ? SubstituiParametrosNulos(ASQL, valores) : ASQL;
     if (!q.prepare(sql))
         throw ErroDoBanco(q.lastError(), ASQL);
     for (const QVariant &v : valores)
@@ -723,6 +726,9 @@ void TfdmKelvaran::Termina(bool confirma)
     // what a run read in the transaction holds no longer
     if (prvContexto)
         prvContexto->FimTransacao();
+    // a Firebird statement serves the transaction it was prepared in only
+    if (prvMotor == TMotor::Firebird && prvComandos)
+        prvComandos->Limpa();
     ++prvComandosExecutados;
     if (prvMotor == TMotor::SQLite) {
         if (confirma) {

@@ -1,17 +1,18 @@
 // Benchmark (not a test): the data export of N employees (default 2000) with
 // a year of payments each (12 salaries with their GPS and Simples rows, 12
-// financial movements, a vacation, a 13th salary) on a SQLite file; prints
-// the rows written, the time and the rows per second.
-// Usage: kv_exportacao_bench [employees]
+// financial movements, a vacation, a 13th salary) on each engine asked for;
+// prints the rows written, each engine's time and statements side by side
+// with Firebird's time over SQLite's, and whether the two files are equal.
+// Usage: kv_exportacao_bench [employees] [sqlite|firebird|ambos]
+// (ambos, both engines, unless told; Firebird is the local server that
+// scripts/firebird.sh starts).
 #include "backup/uExportacaoDados.h"
-#include "data/udmKelvaran.h"
-#include "foundation/uGlobal.h"
+#include "data/bench/kvBancoBench.h"
 
 #include <QCoreApplication>
 #include <QDate>
 #include <QElapsedTimer>
 #include <QFile>
-#include <QTemporaryDir>
 
 #include <cstdio>
 
@@ -56,30 +57,59 @@ void Povoa(TfdmKelvaran &dm, int n)
 int main(int argc, char **argv)
 {
     QCoreApplication app(argc, argv);
-    const int n = argc > 1 ? QString::fromLocal8Bit(argv[1]).toInt() : 2000;
-    QTemporaryDir pasta;
-    DefinePastaPrograma(pasta.path());
-    DefineArquivoIni();
-    CriaPastas();
-    LeConfiguracoes();
-    TfdmKelvaran dm;
-    dm.Conecta("PARADOX", glbPastaBaseDados);
-    dm.EstruturaBaseDados();
-    Povoa(dm, n);
+    int n = 2000;
+    std::vector<TMotor> motores{TMotor::SQLite, TMotor::Firebird};
+    for (int i = 1; i < argc; ++i) {
+        const QString a = QString::fromLocal8Bit(argv[i]);
+        bool numero = false;
+        const int v = a.toInt(&numero);
+        if (numero && v > 0)
+            n = v;
+        else if (!kvbench::MotoresDoArgumento(a, motores)) {
+            std::fprintf(stderr, "uso: kv_exportacao_bench [empregados] [sqlite|firebird|ambos]\n");
+            return 2;
+        }
+    }
 
-    const QString arquivo = pasta.filePath("lartavo.txt");
-    QElapsedTimer t;
-    t.start();
-    TExportacaoDados e(dm);
-    e.Abre(arquivo);
-    e.GeraArquivoTXT();
-    const double s = t.nsecsElapsed() / 1e9;
+    kvbench::TMedida tempo{QStringLiteral("exportação")}, povoamento{QStringLiteral("povoamento")};
+    qint64 comandos[2] = {0, 0};
+    QByteArray arquivos[2];
+    qint64 linhas = 0;
+    try {
+        for (const TMotor motor : motores) {
+            kvbench::TBancoBench banco(motor);
+            QElapsedTimer t;
+            t.start();
+            Povoa(banco.dm, n);
+            povoamento.Segundos[int(motor)] = t.nsecsElapsed() / 1e9;
 
-    QFile f(arquivo);
-    f.open(QIODevice::ReadOnly);
-    const qint64 linhas = f.readAll().count("\r\n") - 27; // markers, version and headers
-    std::printf("empregados: %d\n", n);
-    std::printf("linhas exportadas: %lld em %.3f s\n", static_cast<long long>(linhas), s);
-    std::printf("linhas por segundo: %.0f\n", linhas / s);
+            const QString arquivo = banco.Pasta() + QStringLiteral("/lartavo.txt");
+            const qint64 antes = banco.dm.ComandosExecutados();
+            t.restart();
+            TExportacaoDados e(banco.dm);
+            e.Abre(arquivo);
+            e.GeraArquivoTXT();
+            tempo.Segundos[int(motor)] = t.nsecsElapsed() / 1e9;
+            comandos[int(motor)] = banco.dm.ComandosExecutados() - antes;
+
+            QFile f(arquivo);
+            f.open(QIODevice::ReadOnly);
+            arquivos[int(motor)] = f.readAll();
+            linhas = arquivos[int(motor)].count("\r\n") - 27; // markers, version and headers
+        }
+    } catch (const EKelvaran &e) {
+        std::fprintf(stderr, "%s\n", e.Mensagem().toLocal8Bit().constData());
+        return 1;
+    }
+
+    std::printf("empregados: %d; linhas exportadas: %lld\n", n, static_cast<long long>(linhas));
+    kvbench::ImprimeLadoALado({povoamento, tempo}, motores);
+    for (const TMotor motor : motores) {
+        const double s = tempo.Segundos[int(motor)];
+        std::printf("%s: %.0f linhas por segundo, %lld comandos no banco\n", kvbench::NomeMotor(motor), linhas / s,
+                    static_cast<long long>(comandos[int(motor)]));
+    }
+    if (motores.size() == 2)
+        std::printf("arquivos dos dois motores iguais byte a byte: %s\n", arquivos[0] == arquivos[1] ? "sim" : "NÃO");
     return 0;
 }

@@ -1,17 +1,19 @@
 #pragma once
-// What the payroll benchmarks share: a SQLite database in a temporary
-// program folder with the official rate tables, employees of one employer,
-// the time of a run and of bare inserts in one transaction, and the report.
+// What the payroll benchmarks share: a fresh database of each engine asked
+// for (data/bench/kvBancoBench.h) with the official rate tables and employees
+// of one employer, the time of a run and of bare inserts in one transaction,
+// and the report, both engines side by side.
+// Arguments, in any order: the number of employees (2000 unless given),
+// "sqlite", "firebird" or "ambos" (both, unless given), "um-a-um", and the
+// folder of the rate tables (the build's "Tabelas" folder unless given).
+#include "data/bench/kvBancoBench.h"
 #include "data/kvContextoExecucao.h"
-#include "data/udmKelvaran.h"
 #include "data/uTabelasOficiais.h"
-#include "foundation/uGlobal.h"
 
 #include <QCoreApplication>
 #include <QDate>
 #include <QDir>
 #include <QElapsedTimer>
-#include <QTemporaryDir>
 
 #include <cstdio>
 #include <functional>
@@ -19,29 +21,44 @@
 
 namespace kvbench {
 
+struct TArgumentos
+{
+    int Empregados = 2000;
+    std::vector<TMotor> Motores{TMotor::SQLite, TMotor::Firebird};
+    // with "um-a-um": a context that serves nothing, in the run's place, so
+    // every read goes to the database one employee at a time
+    bool UmAUm = false;
+    QString Tabelas;
+
+    TArgumentos(int argc, char **argv)
+    {
+        for (int i = 1; i < argc; ++i) {
+            const QString a = QString::fromLocal8Bit(argv[i]);
+            bool numero = false;
+            const int v = a.toInt(&numero);
+            if (numero && v > 0)
+                Empregados = v;
+            else if (a == QLatin1String("um-a-um"))
+                UmAUm = true;
+            else if (!MotoresDoArgumento(a, Motores))
+                Tabelas = a;
+        }
+        if (Tabelas.isEmpty())
+            Tabelas = QCoreApplication::applicationDirPath() + "/../../Tabelas/";
+    }
+};
+
 struct TBanco
 {
-    QTemporaryDir pasta;
-    TfdmKelvaran dm;
-    // with "um-a-um": a context that serves nothing, in the run's place
+    TBancoBench banco;
+    TfdmKelvaran &dm;
     std::unique_ptr<TContextoExecucao> bloqueio;
 
-    // argv: [employees] [rate-table folder] [um-a-um]; the rate tables from
-    // the build's "Tabelas" folder when none is given.
-    TBanco(int argc, char **argv)
+    TBanco(TMotor motor, const TArgumentos &args) : banco(motor), dm(banco.dm)
     {
-        QString tabelas = argc > 2 ? QString::fromLocal8Bit(argv[2]) : QString();
-        if (tabelas.isEmpty())
-            tabelas = QCoreApplication::applicationDirPath() + "/../../Tabelas/";
-        DefinePastaPrograma(pasta.path());
-        DefineArquivoIni();
-        CriaPastas();
-        LeConfiguracoes();
-        dm.Conecta("PARADOX", glbPastaBaseDados);
-        dm.EstruturaBaseDados();
         for (const char *a : {"irrf_aliquotas.txt", "inss_aliquotas.txt", "sm_valores.txt", "sf_valores.txt"})
-            ImportaArquivoInicio(dm, QString::fromLatin1(a), QDir(tabelas).absolutePath() + "/");
-        if (argc > 3 && QByteArray(argv[3]) == "um-a-um")
+            ImportaArquivoInicio(dm, QString::fromLatin1(a), QDir(args.Tabelas).absolutePath() + "/");
+        if (args.UmAUm)
             bloqueio = std::make_unique<TContextoExecucao>(dm, QStringList());
     }
 
@@ -87,14 +104,45 @@ struct TBanco
     }
 };
 
-inline void Relata(const char *execucao, int n, double motor, qint64 comandos, int linhas, const char *tabelas,
-                   double insercoes)
+// One engine's figures of a benchmark.
+struct TResultado
 {
-    std::printf("empregados: %d\n", n);
-    std::printf("%s: %.3f s (%.3f ms por empregado, %.1f comandos por empregado)\n", execucao, motor,
-                motor * 1000 / n, double(comandos) / n);
-    std::printf("inserção de %d linhas (%s) numa transação: %.3f s\n", linhas, tabelas, insercoes);
-    std::printf("razão: %.1f\n", motor / insercoes);
+    double Execucao = -1, Insercoes = -1;
+    qint64 Comandos = 0;
+};
+
+// Runs `mede` on every engine asked for and prints the run's and the bare
+// inserts' times side by side, with the statements per employee and each
+// engine's run over its own inserts. `mede` fills one engine's figures.
+inline int ComparaMotores(const TArgumentos &args, const char *execucao, int linhas, const char *tabelas,
+                          const std::function<void(TBanco &b, TResultado &r)> &mede)
+{
+    TResultado r[2];
+    try {
+        for (const TMotor motor : args.Motores) {
+            TBanco b(motor, args);
+            b.Povoa(args.Empregados);
+            mede(b, r[int(motor)]);
+        }
+    } catch (const EKelvaran &e) {
+        std::fprintf(stderr, "%s\n", e.Mensagem().toLocal8Bit().constData());
+        return 1;
+    }
+    std::printf("empregados: %d%s\n", args.Empregados, args.UmAUm ? " (um a um)" : "");
+    TMedida m1{QString::fromUtf8(execucao)};
+    TMedida m2{QStringLiteral("inserção de %1 linhas (%2) numa transação").arg(linhas).arg(QString::fromUtf8(tabelas))};
+    for (const TMotor motor : args.Motores) {
+        m1.Segundos[int(motor)] = r[int(motor)].Execucao;
+        m2.Segundos[int(motor)] = r[int(motor)].Insercoes;
+    }
+    ImprimeLadoALado({m1, m2}, args.Motores);
+    for (const TMotor motor : args.Motores) {
+        const TResultado &x = r[int(motor)];
+        std::printf("%s: %.3f ms por empregado, %.1f comandos por empregado, execução/inserções %.1f\n",
+                    NomeMotor(motor), x.Execucao * 1000 / args.Empregados, double(x.Comandos) / args.Empregados,
+                    x.Execucao / x.Insercoes);
+    }
+    return 0;
 }
 
 } // namespace kvbench

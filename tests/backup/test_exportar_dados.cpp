@@ -1,10 +1,11 @@
 // The data export "lartavo.txt": the whole file of an empty and of a small
 // seeded database compared byte by byte on both engines (Windows-1252, CR LF,
-// markers, the 24 headers, value forms, orphan rows skipped, ties in stored
-// order, "|" and line breaks inside a text made blanks), every section's
+// markers, the 24 headers, value forms, orphan rows skipped, ties in key
+// order, "|" and line breaks inside a text made blanks), the same bytes from
+// both engines where rows were deleted and stored again, every section's
 // value count, the number form, the salary and vacation complements against
 // figures worked out by hand, failures that leave the earlier file in place,
-// and the screen's log.
+// and the screen's log, its row count and the events it serves meanwhile.
 #include "backup/uComplementosExportacao.h"
 #include "backup/uExportacaoDados.h"
 #include "backup/uExportarDados.h"
@@ -15,6 +16,8 @@
 #include "tests/rules/regrasFixtures.h"
 
 #include <QDir>
+#include <QElapsedTimer>
+#include <QLabel>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QTest>
@@ -139,7 +142,7 @@ protected:
                                   {"Vlr_Salario", 913.6}, {"Reposicao_Vaga", "N"}});
         kvtest::HoraExtraLinha(dm(), 9, QDate(2024, 1, 20), "D");
         kvtest::HoraExtraLinha(dm(), 1, QDate(2024, 1, 20), "D");
-        // stored out of the key's order: the file keeps the stored order
+        // stored out of the key's order: the file has them in key order
         kvtest::JornadaDia(dm(), 1, "Segunda", "08:00;12:00;13:00;17:00");
         kvtest::JornadaDia(dm(), 1, "Domingo", "");
         kvtest::JornadaDia(dm(), 1, QString::fromUtf8("Terça"), "08:00;12:00");
@@ -214,7 +217,7 @@ TEST_P(ExportacaoDados, SeededDatabaseByteForByte)
          {Linha(102, {{1, "2"}, {2, "02 - Dispensa sem justa causa"}, {3, "19/02/2024"}, {4, "20/03/2024"},
                       {11, "913,6"}, {39, "1412"}, {40, "N"}, {79, "8"}})}},
         {"[HORA_EXTRA]", {Linha(18, {{1, "1"}, {2, "20/01/2024"}, {3, "D"}, {6, "2024"}, {7, "1"}})}},
-        {"[JORNADA]", {"1|Segunda|08:00;12:00;13:00;17:00", "1|Domingo|", "1|Ter\xe7" "a|08:00;12:00"}},
+        {"[JORNADA]", {"1|Domingo|", "1|Segunda|08:00;12:00;13:00;17:00", "1|Ter\xe7" "a|08:00;12:00"}},
     });
     EXPECT_EQ(Conteudo(), esperado);
 
@@ -310,6 +313,60 @@ TEST_P(ExportacaoDados, FailingSectionKeepsTheEarlierFile)
 }
 
 KV_INSTANCIA_DOIS_MOTORES(ExportacaoDados);
+
+// The same work on both engines gives the same bytes, also where rows were
+// deleted and others stored after them: Firebird puts a new row where a
+// deleted one was, SQLite numbers it after the last; the file has the rows
+// that tie on a section's order in key order on both.
+TEST(ExportacaoDoisMotores, SameBytesWhereRowsWereDeletedAndStoredAgain)
+{
+    QByteArray arquivos[2];
+    for (const TMotor motor : {TMotor::SQLite, TMotor::Firebird}) {
+        SCOPED_TRACE(kvtest::nomeMotor(motor));
+        kvtest::BancoTeste banco(motor);
+        if (!banco.Disponivel()) {
+            if (qEnvironmentVariableIsSet("CI"))
+                FAIL() << "Firebird: " << banco.Motivo().toStdString();
+            GTEST_SKIP() << "Firebird: " << banco.Motivo().toStdString();
+        }
+        TfdmKelvaran &dm = banco.dm();
+        dm.EstruturaBaseDados();
+        kvtest::Empregado(dm, 1, 1, QDate(2024, 1, 10), 1500);
+        kvtest::Empregado(dm, 2, 1, QDate(2024, 1, 10), 1500);
+        for (const char *dia : {"Segunda", "Domingo", "Quarta", "Quinta"})
+            kvtest::JornadaDia(dm, 1, QString::fromLatin1(dia), "08:00;12:00");
+        for (int dia : {20, 5, 12})
+            kvtest::HoraExtraLinha(dm, 2, QDate(2024, 3, dia), "D");
+        kvtest::HoraExtraLinha(dm, 2, QDate(2024, 3, 12), "N");
+        dm.ComandoExec("delete from Jornada where Matricula = 1 and Dia_Semana in ('Segunda', 'Domingo')");
+        dm.ComandoExec("delete from Hora_Extra where Matricula = 2 and Data = ?", {QDate(2024, 3, 20)});
+        // a later read gives the deleted rows' room back
+        dm.ComandoSelect("select count(*) from Jornada");
+        dm.ComandoSelect("select count(*) from Hora_Extra");
+        kvtest::JornadaDia(dm, 1, "Sexta", "08:00;12:00");
+        kvtest::JornadaDia(dm, 1, QString::fromUtf8("Terça"), "08:00;12:00");
+        kvtest::HoraExtraLinha(dm, 2, QDate(2024, 3, 1), "D");
+        kvtest::HoraExtraLinha(dm, 2, QDate(2024, 3, 26), "D");
+
+        const QString arquivo = PastaPrograma() + QStringLiteral("lartavo.txt");
+        TExportacaoDados e(dm);
+        e.Abre(arquivo);
+        e.GeraArquivoTXT();
+        arquivos[int(motor)] = kvtest::leArquivo(arquivo);
+    }
+    EXPECT_EQ(arquivos[0], arquivos[1]);
+    const QByteArray jornada = "[JORNADA]\r\n1|Quarta|08:00;12:00\r\n1|Quinta|08:00;12:00\r\n1|Sexta|08:00;12:00\r\n"
+                               "1|Ter\xe7" "a|08:00;12:00\r\n[ADICIONAL_NOTURNO]";
+    EXPECT_TRUE(arquivos[0].contains(jornada)) << arquivos[0].toStdString();
+    // overtime of one employee: by date, then by period
+    const QByteArray &a = arquivos[0];
+    const qsizetype de = a.indexOf("[HORA_EXTRA]\r\n") + 14, ate = a.indexOf("[AVISO_PREVIO]");
+    QStringList datas;
+    for (const QByteArray &l : a.mid(de, ate - de).split('\n'))
+        if (!l.trimmed().isEmpty())
+            datas << QString::fromLatin1(l.split('|').mid(1, 2).join(' '));
+    EXPECT_EQ(datas, (QStringList{"01/03/2024 D", "05/03/2024 D", "12/03/2024 D", "12/03/2024 N", "26/03/2024 D"}));
+}
 
 TEST(NumeroExportacao, GeneralFormWithDecimalComma)
 {
@@ -459,7 +516,7 @@ protected:
     QStringList mensagens;
 };
 
-TEST_F(TelaExportarDados, ExportLogsEachSectionAndTheChangedValues)
+TEST_F(TelaExportarDados, ExportLogsEachSectionAndCountsRowsBelowTheLog)
 {
     EXPECT_EQ(tela->windowTitle(), "Exportar Dados");
     EXPECT_EQ(tela->HelpContext, 770);
@@ -467,18 +524,23 @@ TEST_F(TelaExportarDados, ExportLogsEachSectionAndTheChangedValues)
               QString::fromUtf8("Gera arquivo \"lartavo.txt\" para importação pelos aplicativos "));
     kvtest::Empregado(banco->dm(), 1, 1, QDate(2024, 1, 1), 1412);
     banco->dm().ComandoExec("update Empregad set Nome = ? where Matricula = 1", {QStringLiteral("Ana|Maria")});
+    EXPECT_TRUE(tela->lblLinhas->text().isEmpty());
     QTest::mouseClick(tela->btnExportar, Qt::LeftButton);
 
     EXPECT_TRUE(mensagens.isEmpty()) << mensagens.join('\n').toStdString();
+    // the log holds the lines of a complete run and nothing else
     const QStringList log = Log();
-    ASSERT_EQ(log.size(), 4 + 24 + 3);
+    ASSERT_EQ(log.size(), 4 + 24 + 2);
     EXPECT_EQ(log.mid(0, 4), (QStringList{glbPastaDocumentos + "lartavo.txt", QString::fromUtf8("Versão 7"),
                                           QString::fromUtf8("Exportação iniciada. Pode demorar alguns minutos. Aguarde..."),
                                           ""}));
     EXPECT_EQ(log.at(4), "Exportando EMPREGADOR...");
     EXPECT_EQ(log.at(27), QString::fromUtf8("Exportando PERÍODO AQUISITIVO..."));
-    EXPECT_EQ(log.mid(28), (QStringList{QString::fromUtf8("Valores com \"|\" ou quebra de linha (trocados por espaço): 1"),
-                                        "", QString::fromUtf8("Exportação concluída!")}));
+    EXPECT_EQ(log.mid(28), (QStringList{"", QString::fromUtf8("Exportação concluída!")}));
+    // the employee's row and its salary history, then the changed value
+    EXPECT_TRUE(tela->lblLinhas->isVisible());
+    EXPECT_EQ(tela->lblLinhas->text(),
+              QString::fromUtf8("Linhas exportadas: 1. Valores com \"|\" ou quebra de linha (trocados por espaço): 1"));
     EXPECT_TRUE(kvtest::leArquivo(tela->FileName()).contains("\r\n1|1|Ana Maria|"));
 }
 
@@ -539,5 +601,79 @@ TEST_F(TelaExportarDados, StopKeepsTheEarlierFileAndTheScreenUsable)
         EXPECT_FALSE(tela->btnParar->isEnabled());
     }
 }
+
+// The export of 300 employees with a year of salaries, watched from the
+// screen: its events are served at least every 200 ms on either engine
+// (a timer that should fire every 5 ms is late by no more), and the row
+// count below the log moves while the salary section is written.
+class TelaExportarDadosMotores : public TesteDoisMotores
+{
+protected:
+    void SetUp() override
+    {
+        TesteDoisMotores::SetUp();
+        if (IsSkipped() || HasFailure())
+            return;
+        dm().EstruturaBaseDados();
+        glbPastaDocumentos = PastaPrograma() + QStringLiteral("Work/");
+        QDir().mkpath(glbPastaDocumentos);
+        DefineRespondedorMensagem([this](TTipoMensagem, const QString &, const QString &texto, int padrao) {
+            mensagens << texto;
+            return padrao;
+        });
+    }
+    void TearDown() override
+    {
+        DefineRespondedorMensagem({});
+        glbPastaDocumentos = pastaAnterior;
+        TesteDoisMotores::TearDown();
+    }
+    const QString pastaAnterior = glbPastaDocumentos;
+    QStringList mensagens;
+};
+
+TEST_P(TelaExportarDadosMotores, EventsServedAndRowCountMovesInTheSalarySection)
+{
+    const int empregados = 300;
+    dm().EmTransacao([&] {
+        kvtest::Empregador(dm(), 1, "SP");
+        for (int m = 1; m <= empregados; ++m) {
+            kvtest::Empregado(dm(), m, 1, QDate(2020, 1, 1), 1500 + m);
+            for (int mes = 1; mes <= 12; ++mes)
+                Insere(dm(), "Pagm_Sal", {{"Matricula", m}, {"Ano", 2024}, {"Mes", mes}, {"Salario", 1500.0 + m},
+                                          {"Base_FGTS", 1500.0 + m}});
+        }
+    });
+    TfExportarDados tela(nullptr, &dm());
+    tela.show();
+
+    const QString secaoSalario = QString::fromUtf8("Exportando PAGAMENTO SALÁRIOS...");
+    QElapsedTimer relogio;
+    qint64 ultimo = 0, maiorIntervalo = 0;
+    QStringList contagensSalario;
+    QTimer vigia;
+    vigia.setInterval(5);
+    QObject::connect(&vigia, &QTimer::timeout, [&] {
+        maiorIntervalo = std::max(maiorIntervalo, relogio.elapsed() - ultimo);
+        ultimo = relogio.elapsed();
+        if (tela.memLog->toPlainText().split('\n').last() == secaoSalario)
+            contagensSalario << tela.lblLinhas->text();
+    });
+    relogio.start();
+    vigia.start();
+    QTest::mouseClick(tela.btnExportar, Qt::LeftButton);
+    maiorIntervalo = std::max(maiorIntervalo, relogio.elapsed() - ultimo);
+    vigia.stop();
+
+    EXPECT_TRUE(mensagens.isEmpty()) << mensagens.join('\n').toStdString();
+    EXPECT_EQ(tela.memLog->toPlainText().split('\n').last(), QString::fromUtf8("Exportação concluída!"));
+    EXPECT_LE(maiorIntervalo, 200) << "ms sem atender eventos";
+    contagensSalario.removeDuplicates();
+    EXPECT_GE(contagensSalario.size(), 2) << contagensSalario.join(" / ").toStdString();
+    // employer, employees, salaries
+    EXPECT_EQ(tela.lblLinhas->text(), QStringLiteral("Linhas exportadas: 3.901"));
+}
+
+KV_INSTANCIA_DOIS_MOTORES(TelaExportarDadosMotores);
 
 } // namespace

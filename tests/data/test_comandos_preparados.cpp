@@ -1,5 +1,6 @@
-// Statements with bound values are kept prepared on the SQLite connection:
-// what a caller reads must be as if each call prepared its own.
+// Statements with bound values are kept prepared on the SQLite connection,
+// and within a transaction on Firebird: what a caller reads must be as if
+// each call prepared its own.
 #include "kvBancoTeste.h"
 
 #include "data/kvSql.h"
@@ -72,5 +73,62 @@ TEST_F(ComandosPreparados, ComandoQueFalhaNaoEstragaOsSeguintes)
     ASSERT_TRUE(q.next());
     EXPECT_TRUE(q.isNull(1));
 }
+
+// On Firebird a statement is prepared within a transaction and serves that
+// one only: kept for the next transaction, it would run in one that ended.
+class ComandosPreparadosMotores : public kvtest::TesteDoisMotores
+{
+protected:
+    void SetUp() override
+    {
+        kvtest::TesteDoisMotores::SetUp();
+        if (IsSkipped() || HasFailure())
+            return;
+        ASSERT_TRUE(dm().EstruturaBaseDados());
+        for (int c = 1; c <= 3; ++c)
+            dm().ComandoExec("insert into Empregdr (Codigo, Nome) values (?, ?)", {c, QStringLiteral("E%1").arg(c)});
+    }
+    int Conta(int desde)
+    {
+        QSqlQuery q = dm().Executa(SQL_CODIGOS, {desde});
+        int n = 0;
+        while (q.next())
+            ++n;
+        return n;
+    }
+};
+
+TEST_P(ComandosPreparadosMotores, CadaTransacaoLeComOsSeus)
+{
+    const QString insere = QStringLiteral("insert into Empregdr (Codigo, Nome) values (?, ?)");
+    for (int t = 1; t <= 3; ++t) {
+        SCOPED_TRACE(t);
+        dm().EmTransacao([&] {
+            // the statement again while the first reading of it is held
+            QSqlQuery fora = dm().Executa(SQL_CODIGOS, {1});
+            ASSERT_TRUE(fora.next());
+            EXPECT_EQ(Conta(2), 2 * t);
+            fora = QSqlQuery();
+            // a row written in this transaction, and a failing one undone alone
+            dm().ComandoExec(insere, {10 + t, QStringLiteral("T%1").arg(t)});
+            EXPECT_THROW(dm().EmPontoSalvamento([&] { dm().ComandoExec(insere, {1, QStringLiteral("Repetido")}); }),
+                         EBancoDados);
+            dm().EmPontoSalvamento([&] { dm().ComandoExec(insere, {20 + t, QVariant()}); });
+            EXPECT_EQ(Conta(1), 3 + 2 * t);
+        });
+        EXPECT_EQ(Conta(1), 3 + 2 * t);
+    }
+    // a transaction undone keeps nothing, and the next one reads as before
+    EXPECT_THROW(dm().EmTransacao([&] {
+        dm().ComandoExec(insere, {30, QStringLiteral("Desfeito")});
+        EXPECT_EQ(Conta(30), 1);
+        throw EKelvaran(QStringLiteral("desfaz"));
+    }),
+                 EKelvaran);
+    dm().EmTransacao([&] { EXPECT_EQ(Conta(30), 0); });
+    EXPECT_EQ(dm().ComandoSelect("select count(*) from Empregdr where Nome is null and Codigo >= ?", {0}), "3");
+}
+
+KV_INSTANCIA_DOIS_MOTORES(ComandosPreparadosMotores);
 
 } // namespace

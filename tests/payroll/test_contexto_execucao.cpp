@@ -231,6 +231,81 @@ TEST_P(ContextoExecucao, DecimoEmLotesIgualAoLidoUmAUm)
 
 KV_INSTANCIA_DOIS_MOTORES(ContextoExecucao);
 
+// How a batch's rows are read: on SQLite in one list; on Firebird, when the
+// batch's employees lie close together, as the range of their numbers (the
+// rows of the employees in between are left aside), otherwise in lists of
+// one length, the last one padded with its last employee, each list when the
+// run first reaches one of its employees. Either way each employee is served
+// its own rows, in the statement's order, none twice, and an employee
+// without rows none.
+class ContextoLoteGrande : public TesteDoisMotores
+{
+protected:
+    void SetUp() override
+    {
+        TesteDoisMotores::SetUp();
+        if (IsSkipped() || HasFailure())
+            return;
+        dm().EstruturaBaseDados();
+        dm().EmTransacao([&] {
+            for (int m = 1; m <= 210; ++m)
+                for (int mes = 1; mes <= m % 4; ++mes)
+                    Insere(dm(), "Pagm_Sal",
+                           {{"Matricula", m}, {"Ano", 2024}, {"Mes", 13 - mes}, {"Salario", 100.0 * m + mes}});
+        });
+    }
+};
+
+TEST_P(ContextoLoteGrande, CadaEmpregadoLeSuasLinhasDoLote)
+{
+    const qsizetype porLista = TContextoExecucao::ValoresPorLista(motor());
+    struct TCaso
+    {
+        const char *descricao;
+        QList<int> lote;
+        qint64 leituras, primeiraLeitura; // of the batch's select: in all, and for its first employee
+    };
+    QList<int> proximos, espalhados;
+    for (int m = 100; m >= 1; --m)
+        if (m % 5 != 0)
+            proximos << m; // 80 employees within 100 numbers
+    for (int m = 210; m >= 3; m -= 3)
+        espalhados << m; // 70 employees, one number in three
+    const bool fb = motor() == TMotor::Firebird;
+    if (fb) {
+        ASSERT_LT(porLista, espalhados.size()); // several lists
+    }
+    const TCaso casos[] = {
+        {"close together", proximos, 1, 1},
+        {"spread", espalhados, fb ? (espalhados.size() + porLista - 1) / porLista : 1, 1},
+    };
+    for (const TCaso &c : casos) {
+        SCOPED_TRACE(c.descricao);
+        TContextoExecucao contexto(dm(), {});
+        dm().EmTransacao([&] {
+            contexto.IniciaLote(c.lote);
+            const qint64 antes = dm().ComandosExecutados();
+            for (const int m : c.lote) {
+                SCOPED_TRACE(m);
+                QSqlQuery q = dm().Executa(
+                    "select Mes, Salario from Pagm_Sal where Matricula = ? and Ano = ? order by Mes", {m, 2024});
+                if (m == c.lote.first()) {
+                    EXPECT_EQ(dm().ComandosExecutados() - antes, c.primeiraLeitura);
+                }
+                QStringList lidas, esperadas;
+                while (q.next())
+                    lidas << QStringLiteral("%1:%2").arg(q.value(0).toInt()).arg(NumeroDeValor(q.value(1)));
+                for (int mes = m % 4; mes >= 1; --mes)
+                    esperadas << QStringLiteral("%1:%2").arg(13 - mes).arg(100.0 * m + mes);
+                EXPECT_EQ(lidas, esperadas);
+            }
+            EXPECT_EQ(dm().ComandosExecutados() - antes, c.leituras);
+        });
+    }
+}
+
+KV_INSTANCIA_DOIS_MOTORES(ContextoLoteGrande);
+
 // Which statements the context reads for a whole batch, and how.
 TEST(ContextoExecucaoAnalise, LeituraDoLoteOuNada)
 {
@@ -294,7 +369,7 @@ TEST(ContextoExecucaoAnalise, LeituraDoLoteOuNada)
         const A a = TContextoExecucao::Analisa(QString::fromUtf8(c.sql));
         EXPECT_EQ(a.Tipo, c.tipo);
         EXPECT_EQ(a.ParamMatricula, c.parametroMatricula);
-        const QString lote = a.LoteAntes.isEmpty() ? QString() : a.LoteAntes + "#" + a.LoteDepois;
+        const QString lote = a.LoteAntes.isEmpty() ? QString() : a.LoteAntes + "in (#)" + a.LoteDepois;
         EXPECT_EQ(lote.toStdString(), c.lote);
     }
 }
