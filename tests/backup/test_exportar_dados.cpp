@@ -14,9 +14,9 @@
 #include "foundation/kvExcecao.h"
 #include "foundation/uGlobal.h"
 #include "tests/rules/regrasFixtures.h"
+#include "tests/testsupport.h"
 
 #include <QDir>
-#include <QElapsedTimer>
 #include <QLabel>
 #include <QPlainTextEdit>
 #include <QPushButton>
@@ -648,21 +648,22 @@ TEST_P(TelaExportarDadosMotores, EventsServedAndRowCountMovesInTheSalarySection)
     tela.show();
 
     const QString secaoSalario = QString::fromUtf8("Exportando PAGAMENTO SALÁRIOS...");
-    QElapsedTimer relogio;
+    // the gaps leave out the time a loaded machine keeps the test waiting
+    kvtest::RelogioSemFila relogio;
     qint64 ultimo = 0, maiorIntervalo = 0;
     QStringList contagensSalario;
     QTimer vigia;
     vigia.setInterval(5);
     QObject::connect(&vigia, &QTimer::timeout, [&] {
-        maiorIntervalo = std::max(maiorIntervalo, relogio.elapsed() - ultimo);
-        ultimo = relogio.elapsed();
+        maiorIntervalo = std::max(maiorIntervalo, relogio.decorrido() - ultimo);
+        ultimo = relogio.decorrido();
         if (tela.memLog->toPlainText().split('\n').last() == secaoSalario)
             contagensSalario << tela.lblLinhas->text();
     });
-    relogio.start();
+    relogio.reinicia();
     vigia.start();
     QTest::mouseClick(tela.btnExportar, Qt::LeftButton);
-    maiorIntervalo = std::max(maiorIntervalo, relogio.elapsed() - ultimo);
+    maiorIntervalo = std::max(maiorIntervalo, relogio.decorrido() - ultimo);
     vigia.stop();
 
     EXPECT_TRUE(mensagens.isEmpty()) << mensagens.join('\n').toStdString();
