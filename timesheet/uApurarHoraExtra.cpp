@@ -1019,5 +1019,5 @@ void TfApurarHoraExtra::btnPlanilhaClick()
                                                   edNoEmpregado->text(), ExtensaoExcel());
     GravaPlanilhaHoraExtra(arquivo, prvEscala, prvApuracao->Ano, prvApuracao->Mes, edNoEmpregado->text(),
                            prvApuracao->cdsData);
-    ExecutaArquivo(this, arquivo);
+    ExibePlanilha(this, arquivo);
 }
