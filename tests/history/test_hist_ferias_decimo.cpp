@@ -3,12 +3,15 @@
 // and lines of a 13th salary, each worksheet read back with a net equal to
 // the payslip's, and the deletes with their dependent rows in one
 // transaction, on both engines.
+#include "components/qxDBEdit.h"
 #include "components/qxEdit.h"
+#include "components/qzDBGrid.h"
 #include "data/udmKelvaran.h"
 #include "foundation/kvDialogos.h"
 #include "foundation/uGlobal.h"
 #include "history/uHistDecimo.h"
 #include "history/uHistFerias.h"
+#include "screens/uListaAba.h"
 #include "reports/udmRave.h"
 #include "tests/data/kvBancoTeste.h"
 #include "tests/registry/falhasProvocadas.h"
