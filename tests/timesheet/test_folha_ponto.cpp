@@ -89,6 +89,7 @@ TEST_F(FolhaPonto, MensagensDaTela)
     QTest::keyClick(t.edNuEmpregado, Qt::Key_Tab);
     EXPECT_EQ(mensagens, QStringList{"Empregado não registrado!"});
     EXPECT_EQ(t.edNoEmpregado->text(), "");
+    t.edNuEmpregado->clear();
     // "Visualizar" needs the employee
     mensagens.clear();
     t.edMes->setText("3");
