@@ -166,6 +166,7 @@ protected:
         EXPECT_EQ(armazenado(DIA_DIGITADO), "Auxílio/0/0");
         EXPECT_EQ(armazenado(QDate(2024, 11, 22)), "Auxílio/0/0");
         EXPECT_EQ(armazenado(QDate(2024, 11, 25)), "/8/8");
+        t->grdData->scrollTo(t->grdData->model()->index(23, 0));
         captura(*t);
     }
     // Saves a picture of the reopened month when KV_TELAS_PNG names a folder.
