@@ -6,6 +6,7 @@
 #include <QApplication>
 #include <QDesktopServices>
 #include <QFile>
+#include <QDir>
 #include <QFileInfo>
 #include <QFontMetrics>
 #include <QGridLayout>
@@ -216,6 +217,17 @@ bool ExecutaArquivo(QWidget *, const QString &arquivo)
     return QDesktopServices::openUrl(url);
 }
 
+bool ExibePlanilha(QWidget *dono, const QString &arquivo)
+{
+    if (ExecutaArquivo(dono, arquivo))
+        return true;
+    ExibeMensagem(TTipoMensagem::mtWarning,
+                  QStringLiteral("A planilha foi gravada em \"%1\", mas não pôde ser exibida: não há programa "
+                                 "para abrir esse tipo de arquivo.")
+                      .arg(QDir::toNativeSeparators(arquivo)));
+    return false;
+}
+
 bool LimpaCacheInternet(const QString &)
 {
     return true;
@@ -310,6 +322,13 @@ void CentralizaNaJanelaPrincipal(QWidget *janela)
     if (!janela)
         return;
     janela->adjustSize();
+    CentraNaJanelaPrincipal(janela);
+}
+
+void CentraNaJanelaPrincipal(QWidget *janela)
+{
+    if (!janela)
+        return;
     QRect area;
     for (QWidget *w : QApplication::topLevelWidgets())
         if (qobject_cast<QMainWindow *>(w) && w->isVisible()) {

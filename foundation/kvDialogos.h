@@ -46,9 +46,14 @@ bool AbrePainelControle(const QString &applet);
 // Places a dialog, at its laid-out size, centred on the program's main
 // window (on the screen when there is none); call before showing it.
 void CentralizaNaJanelaPrincipal(QWidget *janela);
+// The same at the window's present size.
+void CentraNaJanelaPrincipal(QWidget *janela);
 
 // Opens a file, program or address with the desktop's program.
 bool ExecutaArquivo(QWidget *dono, const QString &arquivo);
+// Opens a worksheet just written; when no program opens it, says where it
+// was written and that it could not be shown. Returns whether it opened.
+bool ExibePlanilha(QWidget *dono, const QString &arquivo);
 // Tests put their own opener in place so nothing is launched.
 void DefineAbridorArquivos(std::function<bool(const QString &)> abridor);
 // Nothing to clear: downloads keep no cache here.

@@ -134,9 +134,16 @@ TfHistoricoPadrao::TfHistoricoPadrao(QWidget *parent, TfdmKelvaran *dm, const QS
     connect(btnVisualizar, &QPushButton::clicked, this,
             [this] { ExecutaProtegido([this] { btnImprimirClick(false); }); });
     connect(btnExcluir, &QPushButton::clicked, this, [this] { ExecutaProtegido([this] { btnExcluirClick(); }); });
-    // after the inherited navigation or refresh, the detail follows the row
-    for (QToolButton *b : {btnFirst, btnPrior, btnNext, btnLast, btnRefresh})
-        connect(b, &QToolButton::clicked, this, [this] { ExecutaProtegido([this] { CarregaContracheque(); }); });
+    // the detail shows one row: whatever moves the list (navigation, a
+    // refresh, the worksheet's walk, a query run again when the screen is
+    // brought forward), the payslip lines and figures follow the bound boxes
+    if (prvConsulta)
+        connect(prvConsulta.get(), &TqxDataSource::RecordChanged, this, [this] {
+            if (Paginas->currentWidget() == tabDetail)
+                ExecutaProtegido([this] { CarregaContracheque(); });
+            else
+                listContracheque->clear();
+        });
 
     PerguntaDataEmissao = [this](const QString &padrao) {
         struct TLibera
@@ -411,7 +418,7 @@ void TfHistoricoPadrao::ExportaExcel()
     if (ds && ds->Active() && !ds->IsEmpty())
         ds->Last();
     if (chkExcel->isChecked())
-        ExecutaArquivo(this, arquivo);
+        ExibePlanilha(this, arquivo);
 }
 
 void TfHistoricoPadrao::SemSomenteAtivosNemPlanilha()

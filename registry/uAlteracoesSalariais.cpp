@@ -308,5 +308,5 @@ void TfAlteracoesSalariais::ExportaAlteracoesExcel()
     ::ExportaAlteracoesExcel(arquivo, linhas);
     UltimoArquivoExcel = arquivo;
     if (chkExcel->isChecked())
-        ExecutaArquivo(this, arquivo);
+        ExibePlanilha(this, arquivo);
 }

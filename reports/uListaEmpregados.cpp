@@ -184,7 +184,7 @@ void TfListaEmpregados::btnExcelClick()
         w->clearFocus(); // names the worksheet after a code still being typed
     const QString arquivo = GeraPlanilha();
     if (chkExcel->isChecked())
-        ExecutaArquivo(this, arquivo);
+        ExibePlanilha(this, arquivo);
 }
 
 QString TfListaEmpregados::GeraPlanilha()

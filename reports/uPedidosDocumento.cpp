@@ -699,6 +699,7 @@ void TfPedidoDocumento::edNumeroExit()
     case TCons::NomeRegras: {
         const QString nome = RecuperaEmpregado(dm, QString::number(numero), QStringLiteral("NOME"));
         if (nome.isEmpty()) {
+            edNoEmpregado->clear();
             ShowFormattedMessage(QStringLiteral("Empregado \"%s\" não registrado!"), {edNumero->text()});
             edNumero->setFocus();
             return;
@@ -729,6 +730,13 @@ void TfPedidoDocumento::edNumeroExit()
                                         : QStringLiteral("select Nome from Empregad where Matricula = ?"),
                              {numero});
     if (!q.next()) {
+        // what was shown of the employee typed before goes (the place line,
+        // the employer's, stays)
+        edNoEmpregado->clear();
+        if (documentos && edCPF) {
+            edCPF->clear();
+            edCTPS->clear();
+        }
         MostraMensagemFoco(QStringLiteral("Empregado não registrado!"), campo);
         return;
     }

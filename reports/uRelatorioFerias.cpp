@@ -287,7 +287,7 @@ void TfRelatorioFerias::btnExportarExcelClick()
     }
     const QString arquivo = GeraPlanilha();
     if (chkExcel->isChecked())
-        ExecutaArquivo(this, arquivo);
+        ExibePlanilha(this, arquivo);
 }
 
 QString TfRelatorioFerias::GeraPlanilha()

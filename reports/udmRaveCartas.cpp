@@ -123,6 +123,21 @@ void ExpoeCampos(TfdmRave &m, const QString &conexao, const QSqlQuery &q, std::i
     }
 }
 
+// A document of an employee and the employer found no row: when the
+// employee exists, the employer's row is missing, and the user is told so
+// (EKelvaran); an employee that does not exist returns (nothing to say here:
+// the screens check the number first).
+void SemEmpregadorDizPorque(TfdmKelvaran &dm, int matricula)
+{
+    QSqlQuery e = dm.Executa(QStringLiteral("select Nome, Codigo from Empregad where Matricula = ?"), {matricula});
+    if (!e.next())
+        return;
+    throw EKelvaran(QStringLiteral("O empregador (código %1) do empregado %2 - %3 não está registrado! "
+                                   "Documento não emitido.")
+                        .arg(Texto(e, QStringLiteral("Codigo")), QString::number(matricula),
+                             Texto(e, QStringLiteral("Nome"))));
+}
+
 // The employee-and-employer row the eight letters work from.
 struct TEmpregadoCarta
 {
@@ -135,8 +150,10 @@ std::optional<TEmpregadoCarta> LeEmpregadoCarta(TfdmKelvaran &dm, const QString 
     if (!matricula)
         return std::nullopt;
     QSqlQuery q = dm.Executa(TfdmRave::GetQryEmpregado(QString::number(*matricula)), {*matricula});
-    if (!q.next())
+    if (!q.next()) {
+        SemEmpregadorDizPorque(dm, *matricula);
         return std::nullopt;
+    }
     return TEmpregadoCarta{Texto(q, QStringLiteral("Nome_Empregado")),
                            Texto(q, QStringLiteral("CPF_Empregado")),
                            Texto(q, QStringLiteral("CTPS")),
@@ -191,8 +208,10 @@ QString TfdmRave::ContratoTrabalho(const QString &Matricula, const QString &Arqu
             " from Empregad e, Empregdr p"
             " where e.Codigo = p.Codigo and e.Matricula = ?"),
         {*matricula});
-    if (!q.next())
+    if (!q.next()) {
+        SemEmpregadorDizPorque(dm, *matricula);
         return QString();
+    }
     const QString conexao = QStringLiteral("RvContratoTrabalho");
     ExpoeCampos(*this, conexao, q,
                 {{"Matricula", TExibe::Numero}, {"Codigo", TExibe::Numero}, {"Nome"}, {"Dt_Nascimento", TExibe::Data},

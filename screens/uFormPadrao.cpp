@@ -677,11 +677,19 @@ void TfFormPadrao::PosicionaJanela()
     QString posicao = "LeftTop";
     LeIni(glbArquivoIni, "Preferences", "FormPosition", "LeftTop", posicao);
     glbFormPosition = posicao;
-    if (posicao == QLatin1String("LeftTop")) {
-        janela->move(0, sw ? 0 : glbTopoAreaTrabalho);
+    if (!sw) {
+        // the preference places the screens of the work area; a dialog opens
+        // centred on the main window (where the user kept it, with
+        // "NoPosition", once it has a place of its own)
+        if (posicao != QLatin1String("NoPosition") || !guardada) {
+            CentraNaJanelaPrincipal(this);
+            setGeometry(CabeNaArea(geometry(), area));
+        }
+    } else if (posicao == QLatin1String("LeftTop")) {
+        janela->move(0, 0);
     } else if (posicao == QLatin1String("Top")) {
-        const int largura = sw && sw->mdiArea() ? sw->mdiArea()->viewport()->width() : glbLarguraCliente;
-        janela->move((largura - janela->width()) / 2, sw ? 0 : glbTopoAreaTrabalho);
+        const int largura = sw->mdiArea() ? sw->mdiArea()->viewport()->width() : glbLarguraCliente;
+        janela->move((largura - janela->width()) / 2, 0);
     }
     // the position preference may push a window past the work area's edge
     const QRect final = CabeNaArea(janela->geometry(), area);

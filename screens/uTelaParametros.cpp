@@ -122,6 +122,8 @@ bool mostraNome(TfdmKelvaran &dm, TqxEdit *caixa, QLineEdit *nome, const QString
     }
     QSqlQuery q = dm.Executa(sql, {numero});
     if (!q.next()) {
+        // the name of the number typed before goes with it
+        nome->clear();
         ShowMessage(mensagem);
         caixa->setFocus();
         return false;

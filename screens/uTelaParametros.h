@@ -37,7 +37,7 @@ QHBoxLayout *Botoes(QWidget *pai, QPushButton *&imprimir, QPushButton *&visualiz
 
 // Shows in `nome` the name of the employer whose code is in `codigo` (of
 // the employee whose number is in it, for MostraEmpregado). A zero or empty
-// box empties the name; an unknown number says "Empregador não registrado!"
+// box empties the name; an unknown number empties it, says "Empregador não registrado!"
 // ("Empregado não registrado!") and takes the focus back. Returns whether
 // a name is shown.
 bool MostraEmpregador(TfdmKelvaran &dm, TqxEdit *codigo, QLineEdit *nome);

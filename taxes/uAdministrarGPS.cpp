@@ -163,6 +163,7 @@ void TfAdministrarGPS::edMatriculaExit()
                : QString();
     if (!numero || dm().ComandoSelectDbl(QStringLiteral("select count(*) from Empregad where Matricula = ?"),
                                          {*numero}) == 0) {
+        edNoEmpregado->clear();
         ShowMessage(QStringLiteral("Empregado não registrado!"));
         edMatricula->setFocus();
         return;

@@ -185,6 +185,10 @@ void TfDarf::edNuEmpregadoExit()
     if (numero)
         q = dm().Executa(QStringLiteral("select Nome, CPF, Telefone from Empregad where Matricula = ?"), {*numero});
     if (!numero || !q.next()) {
+        // nothing of the employee typed before stays beside the number
+        edNoEmpregado->clear();
+        edCPF->clear();
+        edTelefone->clear();
         ShowMessage(QStringLiteral("Empregado não registrado!"));
         edNuEmpregado->setFocus();
         return;
@@ -266,6 +270,6 @@ void TfDarf::GeraPlanilha()
     GravaPlanilhaDarf(arquivo, dados);
     prvUltimaPlanilha = arquivo;
     if (chkExcel->isChecked())
-        ExecutaArquivo(this, arquivo);
+        ExibePlanilha(this, arquivo);
     edNuEmpregado->setFocus();
 }

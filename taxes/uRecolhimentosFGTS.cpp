@@ -209,6 +209,6 @@ void TfRecolhimentosFGTS::GeraPlanilha()
     prvUltimaPlanilha = arquivo;
     edNomePlanilha->setText(nome);
     if (chkExcel->isChecked())
-        ExecutaArquivo(this, arquivo);
+        ExibePlanilha(this, arquivo);
     edCodigo->setFocus();
 }

@@ -170,7 +170,7 @@ void TfRecolhimentosFGTS2::btnPlanilhaFGTSClick()
     prvUltimaPlanilha = arquivo;
     QStringList mensagem;
     if (chkExcel->isChecked())
-        ExecutaArquivo(this, arquivo);
+        ExibePlanilha(this, arquivo);
     else
         mensagem << QStringLiteral("Planilha concluída!");
     mensagem << planilha.Avisos;

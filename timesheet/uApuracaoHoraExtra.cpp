@@ -176,7 +176,7 @@ QString TApuracaoHoraExtra::AlternaBancoHoras(int linha)
     if (linha < 0 || linha >= int(cdsData.size()))
         return QString();
     TDiaPonto &d = cdsData[size_t(linha)];
-    if (d.Situacao == QLatin1String("Compensado") || d.Situacao == QLatin1String("Lançado"))
+    if (d.Situacao == QLatin1String("Compensado") || d.Situacao == QStringLiteral("Lançado"))
         return QString();
     if (d.Data < INICIO_LEI_150)
         return QStringLiteral("Data incompatível com a Lei 150/2015 (Lei das Domésticas)");

@@ -41,5 +41,5 @@ public:
 protected:
     TPercentuais PercentuaisNovaLinha() const override { return TPercentuais{0, 0, 0}; }
     bool ExcluiBancoHorasComMes() const override { return prvEscala == TEscala::Normal; }
-    bool RecalculaOcorrenciaAoCarregar() const override { return true; }
+    bool CarregaSituacaoBancoHoras() const override { return false; }
 };

@@ -249,6 +249,28 @@ QString TApuracaoPonto::Ocorrencia(const QDate &data, bool alternancia)
     return r;
 }
 
+bool TApuracaoPonto::DiaAfastado(const QString &ocorrencia)
+{
+    return ocorrencia == QStringLiteral("Férias") || ocorrencia == QStringLiteral("Auxílio") ||
+           ocorrencia == QStringLiteral("Licença");
+}
+
+void TApuracaoPonto::LimpaDiaAfastado(TDiaPonto &d)
+{
+    d.EntNor1.clear();
+    d.SaiNor1.clear();
+    d.EntNor2.clear();
+    d.SaiNor2.clear();
+    d.EntReg1.clear();
+    d.SaiReg1.clear();
+    d.EntReg2.clear();
+    d.SaiReg2.clear();
+    d.HoPrevistas1 = d.HoPrevistas2 = 0;
+    d.HoRealizadas1 = d.HoRealizadas2 = 0;
+    d.SaldoHoras1 = d.SaldoHoras2 = 0;
+    d.HeDiurnas = d.HeNoturnas = d.HeDiurnasDobradas = d.HeNoturnasDobradas = 0;
+}
+
 void TApuracaoPonto::MarcaPrimeiroDiaTrabalho(const QDate &data)
 {
     if (data == PrimeiroDiaTrabalho) {
@@ -281,7 +303,7 @@ void TApuracaoPonto::MontaGradeMes()
         TDiaPonto d;
         d.Ocorrencia = OcorrenciaDia(dia);
         const QString situacao = RecuperaSituacaoBancoHoras(dm(), Matricula, DataTexto(dia));
-        if (situacao == QLatin1String("Compensado") || situacao == QLatin1String("Lançado"))
+        if (situacao == QLatin1String("Compensado") || situacao == QStringLiteral("Lançado"))
             d.Situacao = situacao;
         if (prvEscala == TEscala::Normal) {
             const QString horario = RecuperaHorarioDia(dia);
@@ -373,22 +395,30 @@ void TApuracaoPonto::CarregaApuracao()
         lidos.push_back(d);
     }
     q.finish();
-    const bool recalcula = RecalculaOcorrenciaAoCarregar();
+    const bool situacaoBanco = CarregaSituacaoBancoHoras();
     for (TDiaPonto &d : lidos) {
+        // the registries decide the occurrence, so that a leave, absence or
+        // holiday registered after the save shows; what no registry gives
+        // stays as stored: a 12x36 rest day (the alternation the month was
+        // built with) and the marks "(Feriado)" and "(Compensado)"
+        const QString ocorrencia = Ocorrencia(d.Data, false);
+        const bool marca = d.Ocorrencia == QLatin1String("Folga") || d.Ocorrencia == QLatin1String("(Feriado)") ||
+                           d.Ocorrencia == QLatin1String("(Compensado)");
+        d.Ocorrencia = ocorrencia.isEmpty() && marca ? d.Ocorrencia : ocorrencia;
         QString situacao;
-        if (recalcula) {
-            // the registries decide; a 12x36 rest day keeps the alternation
-            // the month was built with
-            const QString ocorrencia = Ocorrencia(d.Data, false);
-            d.Ocorrencia = ocorrencia.isEmpty() && d.Ocorrencia == QLatin1String("Folga") ? d.Ocorrencia : ocorrencia;
-        } else {
-            if (VerificaDiasFaltas(dm(), Matricula, d.Data, d.Data) > 0)
-                d.Ocorrencia = QStringLiteral("Falta");
+        if (situacaoBanco) {
             situacao = RecuperaSituacaoBancoHoras(dm(), Matricula, DataTexto(d.Data));
             if (situacao.isEmpty())
                 situacao = d.Situacao;
             if (prvEscala == TEscala::Normal && d.Ocorrencia.contains(QLatin1String("Feriado")))
                 d.HoPrevistas1 = d.HoPrevistas2 = 0;
+        }
+        if (DiaAfastado(d.Ocorrencia)) {
+            // a day of vacation or leave is neither worked nor owed, whatever
+            // was typed or planned for it before the leave was registered
+            LimpaDiaAfastado(d);
+            if (situacao != QLatin1String("Compensado") && situacao != QStringLiteral("Lançado"))
+                situacao.clear();
         }
         if (prvEscala == TEscala::Escala1236 && !PrimeiroDiaFixado && d.Ocorrencia != QLatin1String("Folga")) {
             PrimeiroDiaTrabalho = d.Data;
@@ -416,11 +446,10 @@ bool TApuracaoPonto::PodeDigitar(int linha) const
     if (linha < 0 || linha >= int(cdsData.size()))
         return false;
     const TDiaPonto &d = cdsData[size_t(linha)];
-    static const char *const bloqueadas[] = {"Férias", "(Compensado)", "Licença", "Auxílio", "Falta"};
-    for (const char *o : bloqueadas)
-        if (d.Ocorrencia == QString::fromUtf8(o))
-            return false;
-    return d.Situacao != QLatin1String("Compensado") && d.Situacao != QLatin1String("Lançado");
+    if (DiaAfastado(d.Ocorrencia) || d.Ocorrencia == QLatin1String("(Compensado)") ||
+        d.Ocorrencia == QLatin1String("Falta"))
+        return false;
+    return d.Situacao != QLatin1String("Compensado") && d.Situacao != QStringLiteral("Lançado");
 }
 
 void TApuracaoPonto::ApuraPeriodo1(const QDate &data, const QString &entrada, const QString &saida)

@@ -137,6 +137,12 @@ public:
 
     void MontaGradeMes();
     void CarregaApuracao();
+    // "Férias", "Auxílio" and "Licença": days that are neither worked nor
+    // owed, with no planned hours, and that cannot be typed.
+    static bool DiaAfastado(const QString &ocorrencia);
+    // Empties the day as a month built from the schedule has it on a day of
+    // vacation or leave: no planned or typed times, every hour 0.
+    static void LimpaDiaAfastado(TDiaPonto &d);
 
     // ---- typing a day --------------------------------------------------------
     // Whether the day of the row may be typed.
@@ -178,11 +184,13 @@ protected:
     virtual TPercentuais PercentuaisNovaLinha() const { return Percentuais; }
     // Whether deleting the month also deletes its pending time-bank rows.
     virtual bool ExcluiBancoHorasComMes() const { return true; }
-    // Whether a saved month, when loaded, takes each day's occurrence anew
-    // from the registries (a leave, absence or holiday registered after the
-    // save shows) with its time-bank situation empty; otherwise it keeps the
-    // stored occurrence (an absence registered since shows) and situation.
-    virtual bool RecalculaOcorrenciaAoCarregar() const { return false; }
+    // A saved month, when loaded, takes each day's occurrence anew from the
+    // registries, and a day that became vacation or leave is emptied (see
+    // LimpaDiaAfastado). Whether it also takes each day's time-bank situation
+    // (from the time bank, else the one stored) and, on a weekly schedule,
+    // no planned hours on a holiday (the overtime screens); otherwise the
+    // situation is empty and the stored hours stay (the lateness screens).
+    virtual bool CarregaSituacaoBancoHoras() const { return true; }
 
     std::function<TfdmKelvaran &()> prvDm;
     TEscala prvEscala;

@@ -177,7 +177,7 @@ public:
     {
         const QString &o = d.Ocorrencia, &s = d.Situacao;
         const auto situacao = [&] {
-            if (s == QLatin1String("Compensado") || s == QLatin1String("Lançado"))
+            if (s == QLatin1String("Compensado") || s == QStringLiteral("Lançado"))
                 fundo = clMoneyGreen;
         };
         const auto falta = [&] {
@@ -1019,5 +1019,5 @@ void TfApurarHoraExtra::btnPlanilhaClick()
                                                   edNoEmpregado->text(), ExtensaoExcel());
     GravaPlanilhaHoraExtra(arquivo, prvEscala, prvApuracao->Ano, prvApuracao->Mes, edNoEmpregado->text(),
                            prvApuracao->cdsData);
-    ExecutaArquivo(this, arquivo);
+    ExibePlanilha(this, arquivo);
 }

@@ -734,7 +734,7 @@ void TfApurarHorasAtraso::btnPlanilhaClick()
                                                     edNoEmpregado->text(), ExtensaoExcel());
     GravaPlanilhaHorasAtraso(arquivo, prvEscala, prvApuracao->Ano, prvApuracao->Mes, edNoEmpregado->text(),
                              edSaldoHoras->text(), edSaldoHoras2->text(), prvApuracao->cdsData);
-    ExecutaArquivo(this, arquivo);
+    ExibePlanilha(this, arquivo);
 }
 
 TfApurarHorasAtrasoNormal::TfApurarHorasAtrasoNormal(QWidget *parent, TfdmKelvaran *dm)

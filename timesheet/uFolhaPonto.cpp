@@ -196,6 +196,7 @@ void TfFolhaPonto::edNuEmpregadoExit()
     }
     QSqlQuery q = dm().Executa(QStringLiteral("select Nome, Codigo from Empregad where Matricula = ?"), {matricula});
     if (!q.next()) {
+        edNoEmpregado->clear();
         ShowMessage(QStringLiteral("Empregado não registrado!"));
         edNuEmpregado->setFocus();
         return;

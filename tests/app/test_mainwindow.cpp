@@ -7,6 +7,7 @@
 #include "foundation/kvIni.h"
 #include "screens/uFormPadrao.h"
 #include "foundation/uGlobal.h"
+#include "screens/uMensagemRecibo.h"
 #include "screens/uPageControl.h"
 #include "tests/testsupport.h"
 
@@ -202,6 +203,33 @@ TEST(BaseScreen, ScreensOpenInsideTheWorkAreaAndDoNotCoverEachOther)
     EXPECT_TRUE(area.contains(outra->SubWindow()->geometry()));
     // never exactly on top of the one already open
     EXPECT_NE(outra->SubWindow()->geometry().topLeft(), alta->SubWindow()->geometry().topLeft());
+    janela.FechaTelas();
+    QTest::qWait(20);
+    DefineRespondedorMensagem(nullptr);
+}
+
+TEST(BaseScreen, DialogOpensCentredOnTheMainWindow)
+{
+    kvtest::PastaProgramaTemporaria pasta;
+    respondeOk();
+    TfMain janela;
+    janela.setGeometry(60, 50, 700, 500);
+    janela.show();
+    QPointer<TfTeste> tela = new TfTeste;
+    janela.MostraTela(tela, 0);
+    // whatever the placement of the screens, and also when the dialog was
+    // closed elsewhere before
+    for (const char *posicao : {"LeftTop", "Top", "LeftTop"}) {
+        SCOPED_TRACE(posicao);
+        GravaIni(glbArquivoIni, "Preferences", "FormPosition", posicao);
+        TfMensagemRecibo dialogo(tela);
+        dialogo.show();
+        QTest::qWait(20);
+        const QPoint distancia = dialogo.geometry().center() - janela.frameGeometry().center();
+        EXPECT_LE(distancia.manhattanLength(), 30) << distancia.x() << "," << distancia.y();
+        dialogo.move(0, 0);
+        dialogo.close();
+    }
     janela.FechaTelas();
     QTest::qWait(20);
     DefineRespondedorMensagem(nullptr);

@@ -3,12 +3,15 @@
 // and lines of a 13th salary, each worksheet read back with a net equal to
 // the payslip's, and the deletes with their dependent rows in one
 // transaction, on both engines.
+#include "components/qxDBEdit.h"
 #include "components/qxEdit.h"
+#include "components/qzDBGrid.h"
 #include "data/udmKelvaran.h"
 #include "foundation/kvDialogos.h"
 #include "foundation/uGlobal.h"
 #include "history/uHistDecimo.h"
 #include "history/uHistFerias.h"
+#include "screens/uListaAba.h"
 #include "reports/udmRave.h"
 #include "taxes/uCalculoGPS.h"
 #include "tests/data/kvBancoTeste.h"
@@ -18,6 +21,8 @@
 #include "tests/xlsxLido.h"
 
 #include <QCheckBox>
+#include <QDir>
+#include <QFile>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QSqlQuery>
@@ -290,6 +295,71 @@ TEST_P(HistFeriasDecimo, DecimoExcluidoDepoisDeMudadoOMesDeRecolhimento)
                          .arg(g.value(3).toInt())
                          .arg(g.value(4).toInt());
     EXPECT_EQ(restantes, (QStringList{"2023/12 ref 3 rec 2023/12", "2025/1 ref 4 rec 2025/1"}));
+}
+
+// The detail shows one row: after "Excel" leaves the list on its last row,
+// the bound boxes, the instalment figures and the payslip lines are all of
+// that row; so after the list is queried again (the screen brought forward).
+TEST_P(HistFeriasDecimo, DetalheMostraUmaLinhaAposExcel)
+{
+    for (const auto &[ano, parcela] : {std::pair{2023, 800.0}, std::pair{2024, 1000.0}})
+        Insere(dm(), "Pg_13Sal", {{"Matricula", 1}, {"Ano", ano}, {"Mes_Parcela_1", 11}, {"Mes_Parcela_2", 0},
+                                  {"Vlr_Parcela_1", parcela}, {"Vlr_Parcela_2", 0.0}});
+    auto t = abre<TfHistDecimo>();
+    TEditBuffer *q = t->qryHistorico();
+    ASSERT_EQ(q->RecordCount(), 2);
+    const auto detalhe = [&t] {
+        const int n = t->listContracheque->topLevelItemCount();
+        return QStringList{t->edtAno->text(), t->edVrParc1->text().trimmed(), t->edVrLiquido->text().trimmed(),
+                           n ? t->listContracheque->topLevelItem(n - 1)->text(1).trimmed() : QString()};
+    };
+    const auto esperado = [](const QString &ano) {
+        const QString valor = ano == "2024" ? "1.000,00" : "800,00";
+        return QStringList{ano, valor, valor, valor};
+    };
+    // the first row's detail, opened by a double click on the list
+    const QModelIndex primeira = t->Lista->DBGrid->model()->index(0, 0);
+    QTest::mouseDClick(t->Lista->DBGrid->viewport(), Qt::LeftButton, {},
+                       t->Lista->DBGrid->visualRect(primeira).center());
+    ASSERT_EQ(t->Paginas->currentWidget(), t->tabDetail);
+    ASSERT_EQ(q->RecNo(), 0);
+    const QString anoPrimeira = q->FieldValue("Ano").toString();
+    EXPECT_EQ(detalhe(), esperado(anoPrimeira));
+
+    QTest::mouseClick(t->btnExcel, Qt::LeftButton);
+    ASSERT_EQ(q->RecNo(), 1);
+    const QString anoUltima = q->FieldValue("Ano").toString();
+    ASSERT_NE(anoUltima, anoPrimeira);
+    EXPECT_EQ(detalhe(), esperado(anoUltima));
+
+    // queried again as when another screen brings the history forward
+    t->AtualizaDados = true;
+    t->FormActivate();
+    EXPECT_EQ(detalhe(), esperado(q->FieldValue("Ano").toString()));
+}
+
+// "Exibir a planilha ao finalizar" with no program to open the worksheet:
+// the worksheet is written and the user told where, and that it could not
+// be shown.
+TEST_P(HistFeriasDecimo, PlanilhaSemProgramaParaExibirDizOnde)
+{
+    Insere(dm(), "Pg_13Sal", {{"Matricula", 1}, {"Ano", 2024}, {"Mes_Parcela_1", 11}, {"Mes_Parcela_2", 0},
+                              {"Vlr_Parcela_1", 800.0}, {"Vlr_Parcela_2", 0.0}});
+    DefineAbridorArquivos([](const QString &) { return false; });
+    auto t = abre<TfHistDecimo>();
+    ASSERT_TRUE(t->chkExcel->isChecked());
+    mensagens.clear();
+    QTest::mouseClick(t->btnExcel, Qt::LeftButton);
+    const QString arquivo = t->ArquivoPlanilha();
+    EXPECT_TRUE(QFile::exists(arquivo));
+    EXPECT_EQ(mensagens, QStringList({QStringLiteral("A planilha foi gravada em \"%1\", mas não pôde ser exibida: "
+                                                     "não há programa para abrir esse tipo de arquivo.")
+                                          .arg(QDir::toNativeSeparators(arquivo))}));
+    // not asked to show it: nothing to say
+    t->chkExcel->setChecked(false);
+    mensagens.clear();
+    QTest::mouseClick(t->btnExcel, Qt::LeftButton);
+    EXPECT_TRUE(mensagens.isEmpty());
 }
 
 KV_INSTANCIA_DOIS_MOTORES(HistFeriasDecimo);

@@ -418,6 +418,34 @@ TEST_P(Cartas, CartasTextosNomesEPolegar)
     }
 }
 
+// A letter or the contract for an employee whose employer row is missing
+// says so, and writes no file.
+TEST_P(Cartas, CartaSemEmpregadorDizOQueHouve)
+{
+    dm().ComandoExec("update Empregad set Codigo = 5 where Matricula = 7");
+    std::vector<TCasoCarta> casos = CasosCartas();
+    casos.push_back({"contrato",
+                     [](TfdmRave &r, const QString &m, bool pdf) {
+                         return r.ContratoTrabalho(m, QString(), false, false, pdf, false, false, 1);
+                     },
+                     "Contrato_Trabalho_JoseSantos",
+                     {},
+                     false});
+    for (const TCasoCarta &c : casos) {
+        SCOPED_TRACE(c.nome);
+        const QString pdf = Documentos() + QLatin1String(c.arquivo) + QStringLiteral(".pdf");
+        QString mensagem;
+        try {
+            c.emite(*rave, "7", true);
+        } catch (const EKelvaran &e) {
+            mensagem = e.Mensagem();
+        }
+        EXPECT_EQ(mensagem, QStringLiteral("O empregador (código 5) do empregado 7 - José dos Santos não está "
+                                           "registrado! Documento não emitido."));
+        EXPECT_FALSE(QFile::exists(pdf));
+    }
+}
+
 TEST_P(Cartas, CartaParaEmpregadaEOutroSexo)
 {
     dm().ComandoExec("update Empregad set Sexo = ? where Matricula = 7", {QStringLiteral("Feminino")});

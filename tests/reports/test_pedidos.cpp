@@ -281,11 +281,14 @@ TEST_P(Pedidos, LookupsOfTheTypedNumbers)
     EXPECT_EQ(carta->edNoEmpregado->text(), "Empregado 7");
     EXPECT_EQ(carta->edLocalData->text(), local);
 
-    // an unknown number keeps what was shown; an empty one clears the name only
+    // an unknown number says so and leaves nothing of the employee before
+    // beside it (the employer's place line stays); an empty one clears the name
     carta->edNumero->setText("99");
     carta->edNumeroExit();
     EXPECT_EQ(mensagens, QStringList{"Empregado não registrado!"});
-    EXPECT_EQ(carta->edNoEmpregado->text(), "Empregado 7");
+    EXPECT_EQ(carta->edNoEmpregado->text(), "");
+    EXPECT_EQ(carta->edCPF->text(), "");
+    EXPECT_EQ(carta->edLocalData->text(), local);
     carta->edNumero->clear();
     carta->edNumeroExit();
     EXPECT_EQ(carta->edNoEmpregado->text(), "");

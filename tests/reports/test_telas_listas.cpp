@@ -25,6 +25,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QSpinBox>
+#include <QTest>
 #include <QToolButton>
 
 using kvtest::TesteDoisMotores;
@@ -175,6 +176,40 @@ TEST_P(TelasListas, EmployeeListPrintsPerEmployerAndWritesTheWorksheet)
     tela.btnVisualizar->click();
     EXPECT_EQ(mensagens, QStringList{"Não existem dados no período indicado."});
     EXPECT_TRUE(chamadas.isEmpty());
+}
+
+// An employee number typed that is not registered says so and leaves no
+// name of the employee typed before beside it, on the screens that look
+// the name up through the shared helper.
+TEST_P(TelasListas, UnknownEmployeeLeavesNoNameBeside)
+{
+    kvtest::Empregador(dm(), 1, "DF");
+    kvtest::Empregado(dm(), 1, 1, QDate(2020, 1, 6), 1500);
+    const auto digita = [](TqxEdit *numero, const QString &texto) {
+        numero->setFocus(Qt::TabFocusReason);
+        numero->selectAll();
+        QTest::keyClicks(numero, texto);
+        QTest::keyClick(numero, Qt::Key_Tab);
+    };
+    const auto confere = [&](QWidget *tela, TqxEdit *numero, QLineEdit *nome) {
+        tela->show();
+        tela->activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(tela));
+        digita(numero, "1");
+        EXPECT_EQ(nome->text(), "Empregado 1");
+        mensagens.clear();
+        digita(numero, "99");
+        EXPECT_EQ(mensagens, QStringList{"Empregado não registrado!"});
+        EXPECT_EQ(nome->text(), "");
+    };
+    {
+        TfResumoFolha tela(nullptr, &dm());
+        confere(&tela, tela.edMatricula, tela.edNoEmpregado);
+    }
+    {
+        TfRecibosSalario tela(nullptr, &dm());
+        confere(&tela, tela.edNuEmpregado, tela.edNoEmpregado);
+    }
 }
 
 TEST_P(TelasListas, PayrollSummaryChecksAndCalls)

@@ -27,6 +27,7 @@
 #include <QSqlQuery>
 #include <QTableWidget>
 #include <QTemporaryDir>
+#include <QTest>
 
 using kvtest::TesteDoisMotores;
 
@@ -228,6 +229,39 @@ TEST_P(TelasGPS, AdministracaoMoveLinhaEVolta)
     EXPECT_EQ(tela.grdGPS->currentRow(), 1); // back on the row adjusted
     EXPECT_EQ(tela.grdGPS->item(1, 4)->text(), "0");
     EXPECT_EQ(dm().ComandoSelectDbl("select count(*) from GPS where Ano_Rec = 0 and Mes_Rec = 0"), 1);
+}
+
+// An employee number typed that is not registered says so and leaves
+// nothing of the employee typed before beside it.
+TEST_P(TelasGPS, NumeroDesconhecidoNaoDeixaONomeAnterior)
+{
+    const auto digita = [](TqxEdit *numero, const QString &texto) {
+        numero->setFocus(Qt::TabFocusReason);
+        numero->selectAll();
+        QTest::keyClicks(numero, texto);
+        QTest::keyClick(numero, Qt::Key_Tab);
+    };
+    const auto confere = [&](QWidget *tela, TqxEdit *numero, const QList<QLineEdit *> &doEmpregado) {
+        tela->show();
+        tela->activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(tela));
+        digita(numero, "1");
+        EXPECT_EQ(doEmpregado.first()->text(), "Empregado 1");
+        mensagens.clear();
+        digita(numero, "99");
+        EXPECT_EQ(mensagens, QStringList({"Empregado não registrado!"}));
+        for (QLineEdit *e : doEmpregado)
+            EXPECT_EQ(e->text(), "") << e->objectName().toStdString();
+    };
+    {
+        dm().ComandoExec("update Empregad set CPF = '12345678909', Telefone = '5555' where Matricula = 1");
+        TfDarf tela(nullptr, &dm());
+        confere(&tela, tela.edNuEmpregado, {tela.edNoEmpregado, tela.edCPF, tela.edTelefone});
+    }
+    {
+        TfAdministrarGPS tela(nullptr, &dm());
+        confere(&tela, tela.edMatricula, {tela.edNoEmpregado});
+    }
 }
 
 TEST_P(TelasGPS, DarfPlanilhaEGuia)

@@ -45,6 +45,7 @@ TEST_P(ApuracaoPonto, MesMontadoComAsOcorrencias)
     kvtest::FeriasLinha(dm(), 7, 2024, 3, QDate(2024, 3, 20), QDate(2024, 3, 22), 3);
     kvtest::Falta(dm(), 7, QDate(2024, 3, 21));                    // absence in the vacation
     kvtest::BancoHorasLinha(dm(), 7, QDate(2024, 2, 5), "Compensado", 2, 50, 0, 0, QDate(2024, 3, 6));
+    kvtest::BancoHorasLinha(dm(), 7, QDate(2024, 2, 6), QStringLiteral("Lançado"), 2, 50, 0, 0, QDate(2024, 3, 8));
 
     auto a = Abre(7, 3, 2024);
     ASSERT_EQ(a->cdsData.size(), 31u);
@@ -83,7 +84,9 @@ TEST_P(ApuracaoPonto, MesMontadoComAsOcorrencias)
     }
     EXPECT_EQ(Dia(*a, 7).EntNor2, "18:00");
     EXPECT_EQ(Dia(*a, 6).Situacao, "Compensado");
+    EXPECT_EQ(Dia(*a, 8).Situacao, "Lançado");
     EXPECT_FALSE(a->PodeDigitar(5));  // compensated day
+    EXPECT_FALSE(a->PodeDigitar(7));  // paid day
     EXPECT_FALSE(a->PodeDigitar(19)); // vacation
     EXPECT_FALSE(a->PodeDigitar(11)); // absence
     EXPECT_TRUE(a->PodeDigitar(2));   // rest day may be typed

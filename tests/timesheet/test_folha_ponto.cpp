@@ -75,6 +75,21 @@ TEST_F(FolhaPonto, MensagensDaTela)
     EXPECT_EQ(mensagens.value(0), "Empregado não trabalha para o empregador indicado!");
     EXPECT_EQ(t.edNuEmpregado->text().toInt(), 0);
     EXPECT_EQ(t.edNoEmpregado->text(), "");
+    // an unknown number says so and takes the name of the one before away
+    t.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&t));
+    t.edNuEmpregado->setFocus(Qt::TabFocusReason);
+    QTest::keyClicks(t.edNuEmpregado, "7");
+    QTest::keyClick(t.edNuEmpregado, Qt::Key_Tab);
+    EXPECT_EQ(t.edNoEmpregado->text(), "Empregado 7");
+    mensagens.clear();
+    t.edNuEmpregado->setFocus(Qt::TabFocusReason);
+    t.edNuEmpregado->selectAll();
+    QTest::keyClicks(t.edNuEmpregado, "99");
+    QTest::keyClick(t.edNuEmpregado, Qt::Key_Tab);
+    EXPECT_EQ(mensagens, QStringList{"Empregado não registrado!"});
+    EXPECT_EQ(t.edNoEmpregado->text(), "");
+    t.edNuEmpregado->clear();
     // "Visualizar" needs the employee
     mensagens.clear();
     t.edMes->setText("3");
