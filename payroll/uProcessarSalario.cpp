@@ -567,7 +567,7 @@ void TfProcessarSalario::CarregaEmpregadoAba()
         prvCalculo->Entrada = e;
         lblSalarioMensal->setText(QStringLiteral("Salário no mês: ") + moeda(e.Salario));
     } catch (const EKelvaran &e) {
-        if (e.Mensagem() == QLatin1String("Empregado não registrado!")) {
+        if (e.Mensagem() == QStringLiteral("Empregado não registrado!")) {
             prvCalculo.reset();
             return;
         }
