@@ -293,8 +293,9 @@ TEST_P(Pedidos, ErasedNumberIsNoNumber)
         TqxEdit *caixa = t->edNumero ? t->edNumero : t->edCodigo;
         EXPECT_EQ(kvtest::DigitaEEsvazia(caixa, "1"), "0");
         // the absence list keeps the employer the employee's lookup put in
-        if (t->edNumero && t->edCodigo)
+        if (t->edNumero && t->edCodigo) {
             EXPECT_EQ(t->edCodigo->text(), "1");
+        }
         QTest::mouseClick(t->btnImprimir, Qt::LeftButton);
         EXPECT_EQ(mensagens, QStringList());
         ASSERT_EQ(chamadas.size(), 1);

@@ -39,9 +39,9 @@ mode_t modo(const QString &arquivo)
 const TEscritor escritores[] = {
     {"documento PDF", "documento.pdf",
      [](const QString &a) {
-         TDocumento d;
+         kvrel::TDocumento d;
          d.Paginas.resize(1);
-         GravaPDF(d, a);
+         kvrel::GravaPDF(d, a);
      }},
     {"lista de empregados", "Lista_Empregados.xlsx",
      [](const QString &a) {

@@ -407,7 +407,8 @@ TEST_P(TelasListas, TypedWorksheetNameStaysInItsFolder)
         QTest::mouseClick(tela.edNomePlanilha, Qt::LeftButton);
         tela.edNomePlanilha->selectAll();
         QTest::keyClick(tela.edNomePlanilha, Qt::Key_Delete);
-        QTest::keyClicks(tela.edNomePlanilha, nome);
+        for (const QChar ch : nome) // QTest::keyClicks takes ASCII only
+            QTest::sendKeyEvent(QTest::Click, tela.edNomePlanilha, Qt::Key_unknown, QString(ch), Qt::NoModifier);
         QTest::mouseClick(tela.btnExcel, Qt::LeftButton);
     };
     const struct
