@@ -751,7 +751,11 @@ void Tf2KVPadraoBackup::listRestoreExclui()
     if (!ConfirmaSimNao(QStringLiteral("Excluir o item selecionado?"), QStringLiteral("YES")))
         return;
     QListWidgetItem *item = itens.constLast();
-    EnviaLixeira(IncluiBarra(edtPastaBackup->text()) + item->text());
+    QString motivo;
+    if (!EnviaLixeira(IncluiBarra(edtPastaBackup->text()) + item->text(), &motivo)) {
+        ExibeMensagem(TTipoMensagem::mtError, motivo);
+        return;
+    }
     delete item;
     edtTituloArquivo->clear();
     edtConteudo->clear();

@@ -346,7 +346,11 @@ void TfBackupRestore::btnEliminarTituloClick()
     if (!ConfirmaSimNao(QStringLiteral("Enviar o arquivo selecionado para a lixeira?"), QStringLiteral("YES")))
         return;
     QListWidgetItem *item = itens.constLast();
-    EnviaLixeira(PastaBackup + item->text());
+    QString motivo;
+    if (!EnviaLixeira(PastaBackup + item->text(), &motivo)) {
+        ExibeMensagem(TTipoMensagem::mtError, motivo);
+        return;
+    }
     delete item;
     edRestoreTitulo->clear();
     btnRecuperarBackup->setEnabled(false);

@@ -448,15 +448,15 @@ void TfCentralDocumentos2::EnviaParaLixeira()
     QStringList falhas;
     for (auto i = linhas.crbegin(); i != linhas.crend(); ++i) {
         const QString nome = ListDocsFiltrados->item(*i)->text();
-        if (EnviaLixeira(IncluiBarra(glbPastaDocumentos) + nome))
+        QString motivo;
+        if (EnviaLixeira(IncluiBarra(glbPastaDocumentos) + nome, &motivo))
             delete ListDocsFiltrados->takeItem(*i);
-        else
-            falhas.prepend(nome);
+        else if (!falhas.contains(motivo))
+            falhas.prepend(motivo);
     }
     FiltraDocumentos(cbFiltros->currentText());
     if (!falhas.isEmpty())
-        ExibeMensagem(TTipoMensagem::mtError, QStringLiteral("Não foi possível enviar para a lixeira:\n") +
-                                                  falhas.join(QLatin1Char('\n')));
+        ExibeMensagem(TTipoMensagem::mtError, falhas.join(QLatin1Char('\n')));
 }
 
 void TfCentralDocumentos2::ListDocsSelecionadosDragDrop()

@@ -500,10 +500,16 @@ void TfZipPadrao::btnDeleteBackupsClick()
     edConteudo->clear();
     ListViewArquivos->clear();
     btnIniciarRestore->setEnabled(false);
+    QStringList falhas;
     for (QListWidgetItem *it : ListRestore->selectedItems()) {
-        EnviaLixeira(IncluiBarra(edPastaBackups->text()) + it->text());
-        delete it;
+        QString motivo;
+        if (EnviaLixeira(IncluiBarra(edPastaBackups->text()) + it->text(), &motivo))
+            delete it;
+        else if (!falhas.contains(motivo))
+            falhas << motivo;
     }
+    if (!falhas.isEmpty())
+        ExibeMensagem(TTipoMensagem::mtError, falhas.join(QLatin1Char('\n')));
 }
 
 QString TfZipPadrao::DestinoEntrada(const QString &nome, const QString &comentario) const

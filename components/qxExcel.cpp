@@ -1,5 +1,6 @@
 #include "components/qxExcel.h"
 
+#include "foundation/kvArquivos.h"
 #include "foundation/kvDialogos.h"
 #include "foundation/kvExcecao.h"
 
@@ -405,11 +406,8 @@ void GravaPasta(const TPasta &pasta, const QString &arquivo)
         QFile::remove(nomeTemporario);
         ConfereLxw(erro);
     }
-    QFile::setPermissions(nomeTemporario, QFile::ReadOwner | QFile::WriteOwner | QFile::ReadGroup | QFile::ReadOther);
-    if (std::rename(nomeLocal.constData(), QFile::encodeName(info.absoluteFilePath()).constData()) != 0) {
-        QFile::remove(nomeTemporario);
+    if (!ColocaNoLugar(nomeTemporario, info.absoluteFilePath()))
         throw EKelvaran(QStringLiteral("Não foi possível gravar o arquivo ") + arquivo);
-    }
 }
 
 } // namespace

@@ -9,7 +9,12 @@
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QListWidget>
+#include <QStandardPaths>
 #include <QStorageInfo>
+
+#include <sys/stat.h>
+
+#include <cstdio>
 
 void LeIni(const QString &arquivo, const QString &secao, const QString &chave, const QString &padrao,
            QString &valor)
@@ -97,15 +102,45 @@ bool ApagaArquivo(const QString &nome)
     return ok;
 }
 
-bool EnviaLixeira(const QString &nome)
+namespace {
+
+// The desktop's trash folder for the files of this user ("Trash" in the
+// data folder), when it can take a file: the data folder must exist, so a
+// missing one never makes the trash folders somewhere else (Qt then puts
+// "files" and "info" in the current folder).
+QString lixeiraUsavel()
 {
-    if (nome.trimmed().isEmpty())
+    const QString dados = QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation);
+    if (dados.isEmpty() || !QDir::isAbsolutePath(dados))
+        return QString();
+    const QFileInfo pasta(dados);
+    if (!pasta.isDir())
+        return QString();
+    const QFileInfo lixeira(dados + QStringLiteral("/Trash"));
+    if (lixeira.exists())
+        return lixeira.isDir() && lixeira.isWritable() ? lixeira.absoluteFilePath() : QString();
+    return pasta.isWritable() ? lixeira.absoluteFilePath() : QString();
+}
+
+} // namespace
+
+bool EnviaLixeira(const QString &nome, QString *motivo)
+{
+    auto falha = [motivo](const QString &texto) {
+        if (motivo)
+            *motivo = texto;
         return false;
-    bool ok = true;
-    for (const QString &f : arquivosDe(nome))
-        if (!QFile::moveToTrash(f))
-            ok = false;
-    return ok;
+    };
+    const QFileInfo fi(nome);
+    if (nome.trimmed().isEmpty() || fi.fileName().isEmpty() || !fi.isFile())
+        return falha(QStringLiteral("O arquivo \"%1\" não foi encontrado.").arg(fi.fileName()));
+    if (lixeiraUsavel().isEmpty())
+        return falha(QStringLiteral("A lixeira não está disponível neste computador (pasta de dados do usuário "
+                                    "inexistente ou sem permissão de gravação). O arquivo \"%1\" foi mantido.")
+                         .arg(fi.fileName()));
+    if (!QFile::moveToTrash(fi.absoluteFilePath()) || QFileInfo::exists(fi.absoluteFilePath()))
+        return falha(QStringLiteral("Não foi possível enviar o arquivo \"%1\" para a lixeira.").arg(fi.fileName()));
+    return true;
 }
 
 bool ApagaArquivosPasta(const QString &pasta, const QString &mascara)
@@ -119,8 +154,9 @@ bool ApagaArquivosPasta(const QString &pasta, const QString &mascara)
     QDir d(p);
     const QString m = mascara.trimmed() == "*.*" ? QStringLiteral("*") : mascara.trimmed();
     const auto lista = d.entryInfoList({m}, QDir::Files | QDir::NoDotAndDotDot);
+    // each listed file exactly: a "*" in a file's own name is no mask
     for (const QFileInfo &f : lista)
-        if (!ApagaArquivo(f.absoluteFilePath()))
+        if (!DentroPastasPrograma(f.absoluteFilePath()) || !QFile::remove(f.absoluteFilePath()))
             ok = false;
     return ok;
 }
@@ -191,6 +227,27 @@ QString RemoveBarra(const QString &caminho)
 QString PastaTemporaria()
 {
     return IncluiBarra(QDir::tempPath()).left(255);
+}
+
+bool ColocaNoLugar(const QString &temporario, const QString &destino)
+{
+    const QByteArray de = QFile::encodeName(temporario), para = QFile::encodeName(destino);
+    mode_t modo = 0;
+    struct stat antigo {};
+    if (::stat(para.constData(), &antigo) == 0) {
+        modo = antigo.st_mode & 07777;
+    } else {
+        const mode_t mascara = ::umask(0);
+        ::umask(mascara);
+        modo = 0666 & ~mascara;
+    }
+    // rename() replaces an older file in one step, so it is never left half
+    // written or missing
+    if (::chmod(de.constData(), modo) != 0 || std::rename(de.constData(), para.constData()) != 0) {
+        QFile::remove(temporario);
+        return false;
+    }
+    return true;
 }
 
 QString PastaWindows()

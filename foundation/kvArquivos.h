@@ -18,8 +18,12 @@ bool GravaIni(const QString &arquivo, const QString &secao, const QString &chave
 // the program's own folders only. False when anything could not be deleted
 // or the target lies elsewhere.
 bool ApagaArquivo(const QString &nome);
-// Moves a file (or the files of a mask) to the desktop's trash.
-bool EnviaLixeira(const QString &nome);
+// Moves exactly the file `nome` to the desktop's trash: its name is taken as
+// it stands, "*" and "?" included. When the file is missing, the desktop's
+// trash cannot be used (no usable data folder, ~/.local/share or
+// $XDG_DATA_HOME) or the move fails, the file stays where it was, false is
+// returned and `motivo` (when given) gets a Portuguese text for the user.
+bool EnviaLixeira(const QString &nome, QString *motivo = nullptr);
 // Deletes the files of one folder matching a mask (not in sub-folders).
 bool ApagaArquivosPasta(const QString &pasta, const QString &mascara);
 // Size in bytes, or in KiB rounded up; -1 when the file does not exist.
@@ -37,6 +41,16 @@ QString RemoveBarra(const QString &caminho);
 // 100 characters are kept; so the name never leaves its folder.
 QString NomeArquivoSeguro(const QString &texto);
 QString PastaTemporaria();
+
+// Puts the complete file `temporario` (written by a library that writes by
+// name, as the workbooks are) in `destino`'s place in one step. It
+// gets the permissions of a file written by QSaveFile (as the PDFs are):
+// those of the file it replaces, or for a new file 0666 less the umask,
+// since a temporary file is made readable by its owner only. On failure the
+// temporary file is removed, an older `destino` stays as it was and false
+// is returned.
+bool ColocaNoLugar(const QString &temporario, const QString &destino);
+
 QString PastaWindows();
 bool UnidadePronta(const QString &unidade);
 

@@ -1,5 +1,6 @@
 #include "history/uPlanilhaHistorico.h"
 
+#include "foundation/kvArquivos.h"
 #include "foundation/kvExcecao.h"
 
 #include <QFile>
@@ -119,9 +120,6 @@ void GravaPlanilhaHistorico(const QString &arquivo, const TPlanilhaHistorico &pl
         throw EKelvaran(falha);
     }
     temporario.setAutoRemove(false);
-    QFile::remove(arquivo);
-    if (!QFile::rename(nomeTemporario, arquivo)) {
-        QFile::remove(nomeTemporario);
+    if (!ColocaNoLugar(nomeTemporario, arquivo))
         throw EKelvaran(falha);
-    }
 }

@@ -18,6 +18,7 @@
 #include "rules/uRegrasPrazos.h"
 #include "screens/uListaContracheque.h"
 #include "screens/uMensagemRecibo.h"
+#include "screens/uTelaParametros.h"
 
 #include <QAction>
 #include <QApplication>
@@ -793,7 +794,7 @@ void TfProcessarDecimo::MostraInformacoes()
 
 void TfProcessarDecimo::MontaPrevia()
 {
-    if (edMatricula->text().trimmed().isEmpty() || !prvCalculo)
+    if (kvparametros::CodigoInformado(edMatricula->text()).isEmpty() || !prvCalculo)
         return;
     listContracheque->clear();
     for (const TLinhaPreviaDecimo &l : prvCalculo->MontaPrevia()) {

@@ -18,6 +18,7 @@
 #include "rules/uRubricas.h"
 #include "screens/uListaContracheque.h"
 #include "screens/uMensagemRecibo.h"
+#include "screens/uTelaParametros.h"
 
 #include <QAction>
 #include <QApplication>
@@ -754,7 +755,7 @@ void TfProcessarFerias::edDiasFracionadosChange()
 
 void TfProcessarFerias::chkCargaHorariaPadraoClick()
 {
-    if (edMatricula->text().trimmed().isEmpty())
+    if (kvparametros::CodigoInformado(edMatricula->text()).isEmpty())
         return;
     edMatriculaExit();
     mnuCalcularPreviaClick();
@@ -762,7 +763,7 @@ void TfProcessarFerias::chkCargaHorariaPadraoClick()
 
 void TfProcessarFerias::mnuCalcularPreviaClick()
 {
-    if (edMatricula->text().trimmed().isEmpty()) {
+    if (kvparametros::CodigoInformado(edMatricula->text()).isEmpty()) {
         ShowMessage(QStringLiteral("Informe a matrícula!"));
         edMatricula->setFocus();
         return;

@@ -16,6 +16,7 @@
 #include "rules/uRegrasPrazos.h"
 #include "screens/uListaContracheque.h"
 #include "screens/uMensagemRecibo.h"
+#include "screens/uTelaParametros.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -577,7 +578,7 @@ void TfProcessarSalario::CarregaEmpregadoAba()
 
 void TfProcessarSalario::AtualizaSalarioMes()
 {
-    if (edMatricula->text().trimmed().isEmpty())
+    if (kvparametros::CodigoInformado(edMatricula->text()).isEmpty())
         return;
     const double salario = RecuperaSalarioAtual(dm(), edMatricula->text().trimmed());
     if (prvCalculo)
@@ -604,7 +605,7 @@ void TfProcessarSalario::MostraInformacoes()
 
 void TfProcessarSalario::MontaPrevia()
 {
-    if (edMatricula->text().trimmed().isEmpty() || !prvCalculo)
+    if (kvparametros::CodigoInformado(edMatricula->text()).isEmpty() || !prvCalculo)
         return;
     listContracheque->clear();
     for (const TLinhaPrevia &l : prvCalculo->MontaPrevia()) {

@@ -9,6 +9,7 @@
 #include "foundation/kvDialogos.h"
 #include "foundation/kvExcecao.h"
 #include "foundation/kvNumeros.h"
+#include "screens/uTelaParametros.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -162,7 +163,7 @@ void TfAlteracaoSalario::FormClose()
 
 void TfAlteracaoSalario::edNuEmpregadoExit()
 {
-    if (edNuEmpregado->text().trimmed().isEmpty()) {
+    if (kvparametros::CodigoInformado(edNuEmpregado->text()).isEmpty()) {
         edNoEmpregado->clear();
         edCPF->clear();
         edSalario->clear();

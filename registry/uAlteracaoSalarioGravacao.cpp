@@ -2,6 +2,7 @@
 
 #include "data/kvSql.h"
 #include "data/udmKelvaran.h"
+#include "foundation/kvArquivos.h"
 #include "foundation/kvDatas.h"
 #include "foundation/kvExcecao.h"
 #include "foundation/kvNumeros.h"
@@ -209,9 +210,6 @@ void ExportaAlteracoesExcel(const QString &arquivo, const QList<TLinhaAlteracaoS
         throw EKelvaran(falha);
     }
     temporario.setAutoRemove(false);
-    QFile::remove(arquivo);
-    if (!QFile::rename(nomeTemporario, arquivo)) {
-        QFile::remove(nomeTemporario);
+    if (!ColocaNoLugar(nomeTemporario, arquivo))
         throw EKelvaran(falha);
-    }
 }

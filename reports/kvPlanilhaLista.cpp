@@ -1,5 +1,6 @@
 #include "reports/kvPlanilhaLista.h"
 
+#include "foundation/kvArquivos.h"
 #include "foundation/kvExcecao.h"
 
 #include <QColor>
@@ -165,10 +166,8 @@ void TPlanilhaLista::Grava(const QString &arquivo) const
         throw EKelvaran(falha);
     }
     temporario.setAutoRemove(false);
-    if ((QFile::exists(arquivo) && !QFile::remove(arquivo)) || !QFile::rename(nomeTemporario, arquivo)) {
-        QFile::remove(nomeTemporario);
+    if (!ColocaNoLugar(nomeTemporario, arquivo))
         throw EKelvaran(falha);
-    }
 }
 
 } // namespace kvplanilha

@@ -156,7 +156,7 @@ void TfListaEmpregados::btnImprimirClick(bool imprimir)
     const QString dtEmissao = kvpedidos::DataEmissao();
     QString sql = QStringLiteral("select Codigo from Empregdr where Codigo is not null ");
     QVariantList parametros;
-    if (!edCodigo->text().trimmed().isEmpty()) {
+    if (!kvparametros::CodigoInformado(edCodigo->text()).isEmpty()) {
         sql += QStringLiteral(" and Codigo = ? ");
         parametros << edCodigo->GetValueInteger();
     } else {
@@ -183,7 +183,7 @@ void TfListaEmpregados::btnExcelClick()
     if (QWidget *w = QApplication::focusWidget())
         w->clearFocus(); // names the worksheet after a code still being typed
     const QString arquivo = GeraPlanilha();
-    if (chkExcel->isChecked())
+    if (!arquivo.isEmpty() && chkExcel->isChecked())
         ExibePlanilha(this, arquivo);
 }
 
@@ -191,11 +191,14 @@ QString TfListaEmpregados::GeraPlanilha()
 {
     using kvplanilha::CorTema;
     using kvplanilha::TEstilo;
+    const std::optional<QString> nome = kvparametros::NomePlanilha(edNomePlanilha);
+    if (!nome)
+        return QString();
     QString sql = QStringLiteral(
         "select distinct e.Nome as Nome_Empregado, e.Matricula, e.CTPS, e.CPF as CPF_Empregado, e.Dt_Admissao, "
         " e.Dt_Demissao, e.Salario, p.Nome as Nome_Empregador from Empregad e, Empregdr p where e.Codigo = p.Codigo ");
     QVariantList parametros;
-    if (!edCodigo->text().isEmpty()) {
+    if (!kvparametros::CodigoInformado(edCodigo->text()).isEmpty()) {
         sql += QStringLiteral(" and p.Codigo = ? ");
         parametros << edCodigo->GetValueInteger();
     }
@@ -211,7 +214,7 @@ QString TfListaEmpregados::GeraPlanilha()
 
     const QString pasta = edPastaPlanilha->text().trimmed().isEmpty() ? kvguias::PastaDocumentos()
                                                                       : IncluiBarra(edPastaPlanilha->text());
-    const QString arquivo = pasta + edNomePlanilha->text();
+    const QString arquivo = pasta + *nome;
 
     auto estilo = [](const char *numero, int alinhamento, qint64 fundo, bool borda) {
         TEstilo e;

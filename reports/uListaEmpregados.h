@@ -36,7 +36,8 @@ public:
     void btnImprimirClick(bool imprimir);
     void btnExcelClick();
     // Writes the worksheet into the folder and under the name the screen
-    // shows; returns its path.
+    // shows (made safe); returns its path, or an empty text when the name
+    // was refused.
     QString GeraPlanilha();
 
 private:

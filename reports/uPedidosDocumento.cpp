@@ -608,6 +608,9 @@ QWidget *TfPedidoDocumento::Campo(const QString &nome) const
 QString TfPedidoDocumento::Texto(const QString &nome) const
 {
     QWidget *w = Campo(nome);
+    // an emptied code box reads "0": no employer or employee typed
+    if (w && (w == edNumero || w == edCodigo))
+        return kvparametros::CodigoInformado(static_cast<QLineEdit *>(w)->text());
     if (auto *e = qobject_cast<QLineEdit *>(w))
         return e->text();
     if (auto *r = qobject_cast<QTextEdit *>(w))

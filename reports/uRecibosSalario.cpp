@@ -222,11 +222,11 @@ QList<int> TfRecibosSalario::Empregados()
 {
     QString sql = QStringLiteral("select Matricula, Nome, Codigo, CTPS from Empregad where Matricula is not null ");
     QVariantList parametros;
-    if (!edCodigo->text().trimmed().isEmpty()) {
+    if (!kvparametros::CodigoInformado(edCodigo->text()).isEmpty()) {
         sql += QStringLiteral(" and Codigo = ? ");
         parametros << edCodigo->GetValueInteger();
     }
-    if (!edNuEmpregado->text().trimmed().isEmpty()) {
+    if (!kvparametros::CodigoInformado(edNuEmpregado->text()).isEmpty()) {
         sql += QStringLiteral(" and Matricula = ? ");
         parametros << edNuEmpregado->GetValueInteger();
     }

@@ -145,7 +145,7 @@ void TfResumoFolha::edMatriculaExit()
         edMatricula->clear();
     if (!kvparametros::MostraEmpregado(Banco(), edMatricula, edNoEmpregado))
         return;
-    const QString codigo = edCodigo->text().trimmed();
+    const QString codigo = kvparametros::CodigoInformado(edCodigo->text());
     if (!codigo.isEmpty() &&
         RecuperaEmpregado(Banco(), QString::number(numero), QStringLiteral("Codigo")) != codigo) {
         ShowMessage(QStringLiteral("Empregado não trabalha para o empregador indicado!"));
@@ -166,7 +166,7 @@ void TfResumoFolha::edMatriculaBtnClick()
 
 void TfResumoFolha::btnImprimirClick(bool imprimir)
 {
-    if (edCodigo->text().trimmed().isEmpty()) {
+    if (kvparametros::CodigoInformado(edCodigo->text()).isEmpty()) {
         ShowMessage(QStringLiteral("Forneça o código do empregador!"));
         edCodigo->setFocus();
         return;
@@ -189,11 +189,11 @@ void TfResumoFolha::btnImprimirClick(bool imprimir)
     const int copias = imprimir ? edNuCopias->value() : 0;
     const QString resultado =
         salarios ? kvpedidos::Chama("ResumoFolha", &TfdmRave::ResumoFolha, edCodigo->text(), edNoEmpregador->text(),
-                                    edAno->text(), edMes->text(), edMatricula->text(), dtEmissao, QString(), false,
-                                    !imprimir, imprimir, copias)
+                                    edAno->text(), edMes->text(), kvparametros::CodigoInformado(edMatricula->text()), dtEmissao,
+                                    QString(), false, !imprimir, imprimir, copias)
                  : kvpedidos::Chama("ResumoVale", &TfdmRave::ResumoVale, edCodigo->text(), edNoEmpregador->text(),
-                                    edAno->text(), edMes->text(), edMatricula->text(), dtEmissao, QString(), false,
-                                    !imprimir, imprimir, copias);
+                                    edAno->text(), edMes->text(), kvparametros::CodigoInformado(edMatricula->text()), dtEmissao,
+                                    QString(), false, !imprimir, imprimir, copias);
     if (resultado.isEmpty())
         ShowMessage(QStringLiteral("Não dados disponíveis para a referência (Mês/Ano) solicitada!"));
 }

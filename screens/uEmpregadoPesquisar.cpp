@@ -4,6 +4,7 @@
 #include "foundation/uGlobal.h"
 #include "screens/uListaAba.h"
 #include "components/qxEdit.h"
+#include "screens/uTelaParametros.h"
 
 #include <QCheckBox>
 #include <QVBoxLayout>
@@ -43,7 +44,7 @@ TfEmpregadoPesquisar::TfEmpregadoPesquisar(QWidget *parent, TfdmKelvaran *dm)
 std::optional<int> TfEmpregadoPesquisar::CodigoEmpregador(const QString &texto)
 {
     bool ok = false;
-    const int n = texto.trimmed().toInt(&ok);
+    const int n = kvparametros::CodigoInformado(texto).toInt(&ok);
     return ok ? std::optional<int>(n) : std::nullopt;
 }
 

@@ -20,7 +20,7 @@ public:
     static std::optional<TEscolhaPesquisa> Escolhe(QWidget *parent = nullptr,
                                                    std::optional<int> codigoEmpregador = std::nullopt);
     // The employer code typed in a box as the list's filter: nullopt (no
-    // filter) when the text is blank or not a whole number.
+    // filter) when the text is blank, 0 (an emptied box) or not a whole number.
     static std::optional<int> CodigoEmpregador(const QString &texto);
 
     // Lists only active employees (no dismissal date).

@@ -8,6 +8,7 @@
 #include "screens/uPageControl.h"
 #include "components/qxEdit.h"
 #include "components/qxRadio.h"
+#include "screens/uTelaParametros.h"
 
 #include <QAbstractButton>
 #include <QAbstractItemModel>
@@ -431,6 +432,10 @@ bool TfFormPadrao::ValidateRequiredControl(QWidget *controle)
             falha = true;
         else if (dynamic_cast<TqxComboBox *>(c))
             falha = c->findText(texto, Qt::MatchExactly) < 0;
+    } else if (auto *b = qobject_cast<TqxEditButton *>(controle);
+               b && b->EditType() == etInteger && b->ControlType() == ctLookup) {
+        // an employer or employee code: an emptied box reads "0", no code
+        falha = kvparametros::CodigoInformado(b->text()).isEmpty() && obrigatorio;
     } else if (auto *e = qobject_cast<QLineEdit *>(controle)) {
         falha = e->text().isEmpty() && obrigatorio;
     }

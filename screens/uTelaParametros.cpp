@@ -2,11 +2,13 @@
 
 #include "components/qxEdit.h"
 #include "data/udmKelvaran.h"
+#include "foundation/kvArquivos.h"
 #include "foundation/kvDialogos.h"
 #include "screens/uPesquisaLista.h"
 
 #include <QHBoxLayout>
 #include <QPushButton>
+#include <QRegularExpression>
 #include <QSqlQuery>
 #include <QSpinBox>
 #include <QToolButton>
@@ -15,6 +17,13 @@
 #include <algorithm>
 
 namespace kvparametros {
+
+QString CodigoInformado(const QString &texto)
+{
+    const QString t = texto.trimmed();
+    static const QRegularExpression zero(QStringLiteral("^[+-]?0*$"));
+    return zero.match(t).hasMatch() ? QString() : t;
+}
 
 TqxEditButton *Codigo(QWidget *pai, const char *nome)
 {
@@ -144,6 +153,21 @@ bool MostraEmpregado(TfdmKelvaran &dm, TqxEdit *numero, QLineEdit *nome)
 {
     return mostraNome(dm, numero, nome, QStringLiteral("select Nome from Empregad where Matricula = ?"),
                       QStringLiteral("Empregado não registrado!"));
+}
+
+std::optional<QString> NomePlanilha(TqxEdit *caixa, const QString &padrao)
+{
+    const QString digitado = caixa->text().trimmed();
+    const QString nome = digitado.isEmpty() ? padrao : NomeArquivoSeguro(digitado);
+    if (nome.isEmpty() || nome.startsWith(QLatin1Char('.'))) {
+        ShowMessage(QStringLiteral("O nome da planilha não é válido! Informe um nome de arquivo que não esteja "
+                                   "vazio nem comece com \".\"."));
+        caixa->setFocus();
+        return std::nullopt;
+    }
+    if (!digitado.isEmpty())
+        caixa->setText(nome);
+    return nome;
 }
 
 void Escolhe(TqxEdit *caixa, const std::function<std::optional<TEscolhaPesquisa>()> &lista,

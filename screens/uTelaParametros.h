@@ -35,6 +35,11 @@ QSpinBox *Copias(QWidget *pai);
 // The row of "Imprimir", "Visualizar" and "Sair" at the screen's foot.
 QHBoxLayout *Botoes(QWidget *pai, QPushButton *&imprimir, QPushButton *&visualizar, QPushButton *&sair);
 
+// The employer or employee code typed in a box, trimmed; an empty text when
+// none was given. An emptied whole-number box reads "0", and no employer or
+// employee has the code 0: "", " ", "0", "00" and "-0" all give "". Every
+// screen that asks whether a code was typed asks this.
+QString CodigoInformado(const QString &texto);
 // Shows in `nome` the name of the employer whose code is in `codigo` (of
 // the employee whose number is in it, for MostraEmpregado). A zero or empty
 // box empties the name; an unknown number empties it, says "Empregador não registrado!"
@@ -42,6 +47,12 @@ QHBoxLayout *Botoes(QWidget *pai, QPushButton *&imprimir, QPushButton *&visualiz
 // a name is shown.
 bool MostraEmpregador(TfdmKelvaran &dm, TqxEdit *codigo, QLineEdit *nome);
 bool MostraEmpregado(TfdmKelvaran &dm, TqxEdit *numero, QLineEdit *nome);
+// The worksheet name typed in `caixa` ("Nome da planilha") made fit for a
+// file name by NomeArquivoSeguro, so it never leaves its folder; the box
+// then shows it. An empty box gives `padrao` when that is not empty. A name
+// that is empty or starts with "." (a hidden file, which the document list
+// would not show) is refused with a message and the focus: nullopt.
+std::optional<QString> NomePlanilha(TqxEdit *caixa, const QString &padrao = QString());
 // Puts the pick list's choice in `caixa` (empties it when the list is
 // closed with Esc), then runs `aoSair`, which also runs when the list fails.
 void Escolhe(TqxEdit *caixa, const std::function<std::optional<TEscolhaPesquisa>()> &lista,

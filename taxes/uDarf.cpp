@@ -8,6 +8,7 @@
 #include "screens/uEmpregadoPesquisar.h"
 #include "reports/udmRave.h"
 #include "reports/uGuiasComum.h"
+#include "screens/uTelaParametros.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -174,7 +175,7 @@ void TfDarf::edNuEmpregadoBtnClick()
 
 void TfDarf::edNuEmpregadoExit()
 {
-    if (edNuEmpregado->text().trimmed().isEmpty()) {
+    if (kvparametros::CodigoInformado(edNuEmpregado->text()).isEmpty()) {
         edNoEmpregado->clear();
         edCPF->clear();
         edTelefone->clear();
@@ -205,9 +206,7 @@ void TfDarf::rdSalarioClick()
 
 std::optional<double> TfDarf::Imposto()
 {
-    // the number box shows 0 when left empty
-    const QString texto = edNuEmpregado->text().trimmed();
-    if (texto.isEmpty() || kvguias::Inteiro(texto) == 0) {
+    if (kvparametros::CodigoInformado(edNuEmpregado->text()).isEmpty()) {
         ShowMessage(QStringLiteral("Forneça o número do empregado!"));
         edNoEmpregado->clear();
         edNuEmpregado->setFocus();
@@ -263,10 +262,11 @@ void TfDarf::GeraPlanilha()
     dados.CPF = edCPF->text();
     dados.Periodo = UltimoDiaMes(QDate(ano, mes, 1));
     dados.Imposto = *imposto;
-    const QString nome = edNomePlanilha->text().trimmed().isEmpty()
-                             ? NomePlanilhaDarf(Origem(), edAno->text(), edMes->text(), edNoEmpregado->text())
-                             : edNomePlanilha->text().trimmed();
-    const QString arquivo = QDir(edPastaPlanilha->text().trimmed()).filePath(nome);
+    const std::optional<QString> nome = kvparametros::NomePlanilha(
+        edNomePlanilha, NomePlanilhaDarf(Origem(), edAno->text(), edMes->text(), edNoEmpregado->text()));
+    if (!nome)
+        return;
+    const QString arquivo = QDir(edPastaPlanilha->text().trimmed()).filePath(*nome);
     GravaPlanilhaDarf(arquivo, dados);
     prvUltimaPlanilha = arquivo;
     if (chkExcel->isChecked())

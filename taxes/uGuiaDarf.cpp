@@ -2,6 +2,7 @@
 
 #include "data/kvSql.h"
 #include "data/udmKelvaran.h"
+#include "foundation/kvArquivos.h"
 #include "foundation/kvExcecao.h"
 #include "foundation/kvListas.h"
 #include "foundation/kvNumeros.h"
@@ -141,12 +142,6 @@ void GravaPlanilhaDarf(const QString &arquivo, const TDadosDarf &dados)
     if (erro != LXW_NO_ERROR)
         QFile::remove(temporario);
     Verifica(erro, arquivo);
-    if (QFile::exists(arquivo) && !QFile::remove(arquivo)) {
-        QFile::remove(temporario);
-        throw EKelvaran(QStringLiteral("Não foi possível substituir a planilha \"%1\"!").arg(arquivo));
-    }
-    if (!QFile::rename(temporario, arquivo)) {
-        QFile::remove(temporario);
+    if (!ColocaNoLugar(temporario, arquivo))
         throw EKelvaran(QStringLiteral("Não foi possível gravar a planilha \"%1\"!").arg(arquivo));
-    }
 }

@@ -8,6 +8,7 @@
 #include "rules/uRegrasEmpregado.h"
 #include "taxes/uCalculoGPS.h"
 #include "reports/uGuiasComum.h"
+#include "screens/uTelaParametros.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -113,7 +114,7 @@ void TfImportacaoGPS::edMatriculaExit()
     const std::optional<int> numero = kvguias::Inteiro(edMatricula->text());
     if (!numero || *numero == 0) {
         edNoEmpregado->clear();
-        if (!edMatricula->text().trimmed().isEmpty()) {
+        if (!kvparametros::CodigoInformado(edMatricula->text()).isEmpty()) {
             ShowFormattedMessage(QStringLiteral("Empregado \"%s\" não registrado!"), {edMatricula->text().trimmed()});
             edMatricula->setFocus();
         }
@@ -146,7 +147,7 @@ void TfImportacaoGPS::btnImportarClick()
         return;
     }
     opcoes.Ano = *ano;
-    if (!edMatricula->text().trimmed().isEmpty()) {
+    if (!kvparametros::CodigoInformado(edMatricula->text()).isEmpty()) {
         opcoes.Matricula = kvguias::Inteiro(edMatricula->text());
         if (!opcoes.Matricula) {
             ShowFormattedMessage(QStringLiteral("Empregado \"%s\" não registrado!"), {edMatricula->text().trimmed()});

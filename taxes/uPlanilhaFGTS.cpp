@@ -2,6 +2,7 @@
 
 #include "data/kvSql.h"
 #include "data/udmKelvaran.h"
+#include "foundation/kvArquivos.h"
 #include "foundation/kvDatas.h"
 #include "foundation/kvExcecao.h"
 #include "foundation/kvListas.h"
@@ -142,14 +143,8 @@ void GravaLivro(const QString &arquivo, const char *nomeFolha,
         throw EKelvaran(QStringLiteral("Não foi possível gravar a planilha \"%1\": %2")
                             .arg(arquivo, QString::fromUtf8(lxw_strerror(erro))));
     }
-    if (QFile::exists(arquivo) && !QFile::remove(arquivo)) {
-        QFile::remove(temporario);
-        throw EKelvaran(QStringLiteral("Não foi possível substituir a planilha \"%1\"!").arg(arquivo));
-    }
-    if (!QFile::rename(temporario, arquivo)) {
-        QFile::remove(temporario);
+    if (!ColocaNoLugar(temporario, arquivo))
         throw EKelvaran(QStringLiteral("Não foi possível gravar a planilha \"%1\"!").arg(arquivo));
-    }
 }
 
 // The page of a form: narrow columns, A4 fitted to one page wide.

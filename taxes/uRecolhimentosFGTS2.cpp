@@ -7,6 +7,7 @@
 #include "screens/uEmpregadoPesquisar.h"
 #include "reports/uGuiasComum.h"
 #include "taxes/uPlanilhaFGTS.h"
+#include "screens/uTelaParametros.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -163,9 +164,10 @@ void TfRecolhimentosFGTS2::btnPlanilhaFGTSClick()
     }
     const QString pasta =
         edPastaPlanilha->text().trimmed().isEmpty() ? glbPastaDocumentos : edPastaPlanilha->text().trimmed();
-    const QString nome = edNomePlanilha->text().trimmed().isEmpty() ? NomePlanilhaGRFC(planilha.Nome)
-                                                                    : edNomePlanilha->text().trimmed();
-    const QString arquivo = QDir(pasta).filePath(nome);
+    const std::optional<QString> nome = kvparametros::NomePlanilha(edNomePlanilha, NomePlanilhaGRFC(planilha.Nome));
+    if (!nome)
+        return;
+    const QString arquivo = QDir(pasta).filePath(*nome);
     GravaPlanilhaGRFC(arquivo, planilha);
     prvUltimaPlanilha = arquivo;
     QStringList mensagem;

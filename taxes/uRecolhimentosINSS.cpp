@@ -13,6 +13,7 @@
 #include "reports/udmRave.h"
 #include "rules/uRegrasAfastamentos.h"
 #include "reports/uGuiasComum.h"
+#include "screens/uTelaParametros.h"
 
 #include <QAction>
 #include <QApplication>
@@ -370,7 +371,7 @@ bool TfRecolhimentosINSS::LeMulta(double &multa)
 
 bool TfRecolhimentosINSS::ConfereCampos(bool comEmpregado)
 {
-    if (comEmpregado && edMatricula->text().trimmed().isEmpty()) {
+    if (comEmpregado && kvparametros::CodigoInformado(edMatricula->text()).isEmpty()) {
         ShowMessage(QStringLiteral("Informe a matrícula do empregado!"));
         edMatricula->setFocus();
         return false;
@@ -542,7 +543,7 @@ void TfRecolhimentosINSS::EmiteGPSSalarios(bool imprimir)
     const QDate digitada = LeData(edDtVencimento->text());
     if (digitada.isValid())
         prvValores.SalRecolherAte = DataTexto(digitada);
-    Rave().EmitirGPS(edMatricula->text().trimmed(), edtAno->text().trimmed(), edtMes->text().trimmed(),
+    Rave().EmitirGPS(kvparametros::CodigoInformado(edMatricula->text()), edtAno->text().trimmed(), edtMes->text().trimmed(),
                      prvValores.SalRecolherAte, CodigoSalarios(), QString(), prvValores.SalINSSTot,
                      prvValores.SalarioFamilia, multa, false, false, !imprimir, imprimir, 1);
 }
@@ -555,14 +556,14 @@ void TfRecolhimentosINSS::EmiteGPSDecimoTerceiro(bool imprimir)
     const QDate digitada = LeData(edDtVencimento->text());
     if (digitada.isValid())
         prvValores.DecRecolherAte = DataTexto(digitada);
-    Rave().EmitirGPS(edMatricula->text().trimmed(), edtAno->text().trimmed(), QStringLiteral("13"),
+    Rave().EmitirGPS(kvparametros::CodigoInformado(edMatricula->text()), edtAno->text().trimmed(), QStringLiteral("13"),
                      prvValores.DecRecolherAte, CodigoPagamentoGPS(true, 0, 0), QString(), prvValores.DecINSSTot, 0,
                      multa, false, false, !imprimir, imprimir, 1);
 }
 
 void TfRecolhimentosINSS::EmiteGPSEmBranco(bool imprimir, bool comEmpregado)
 {
-    Rave().EmitirGPS(comEmpregado ? edMatricula->text().trimmed() : QString(), edtAno->text().trimmed(),
+    Rave().EmitirGPS(comEmpregado ? kvparametros::CodigoInformado(edMatricula->text()) : QString(), edtAno->text().trimmed(),
                      edtMes->text().trimmed(), QString(), QString(), QString(), 0, 0, 0, false, false, !imprimir,
                      imprimir, 1);
 }

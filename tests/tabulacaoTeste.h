@@ -108,4 +108,26 @@ inline QStringList DigitaEmOrdem(QWidget *primeiro, const QMap<QString, QString>
     return visitados;
 }
 
+// As a user empties a code box: clicks it, types `codigo`, leaves with Tab,
+// clicks it again, erases the code with Backspace (a whole-number box then
+// reads "0") and leaves with Tab. Gives the text the box showed once erased.
+inline QString DigitaEEsvazia(QLineEdit *caixa, const QString &codigo)
+{
+    QWidget *janela = caixa->window();
+    janela->activateWindow();
+    if (!QTest::qWaitForWindowActive(janela))
+        return QStringLiteral("<janela inativa>");
+    QTest::mouseClick(caixa, Qt::LeftButton);
+    QTest::keyClick(caixa, Qt::Key_End);
+    QTest::keyClicks(caixa, codigo);
+    QTest::keyClick(caixa, Qt::Key_Tab);
+    QTest::mouseClick(caixa, Qt::LeftButton);
+    QTest::keyClick(caixa, Qt::Key_End);
+    for (int i = 0; i < codigo.size(); ++i)
+        QTest::keyClick(caixa, Qt::Key_Backspace);
+    const QString apagado = caixa->text();
+    QTest::keyClick(caixa, Qt::Key_Tab);
+    return apagado;
+}
+
 } // namespace kvtest

@@ -1,6 +1,7 @@
 #include "timesheet/uPlanilhaHoraExtra.h"
 #include "timesheet/kvPlanilhaPonto.h"
 
+#include "foundation/kvArquivos.h"
 #include "foundation/kvExcecao.h"
 #include "foundation/kvListas.h"
 #include "foundation/kvNumeros.h"
@@ -177,9 +178,6 @@ void GravaPlanilhaHoraExtra(const QString &arquivo, TEscala escala, int ano, int
         QFile::remove(nomeTemporario);
         Confere(erro);
     }
-    QFile::setPermissions(nomeTemporario, QFile::ReadOwner | QFile::WriteOwner | QFile::ReadGroup | QFile::ReadOther);
-    if (std::rename(nomeLocal.constData(), QFile::encodeName(info.absoluteFilePath()).constData()) != 0) {
-        QFile::remove(nomeTemporario);
+    if (!ColocaNoLugar(nomeTemporario, info.absoluteFilePath()))
         throw EKelvaran(QStringLiteral("Não foi possível gravar o arquivo ") + arquivo);
-    }
 }

@@ -2,6 +2,7 @@
 #include "timesheet/kvPlanilhaPonto.h"
 #include "timesheet/uPlanilhaHoraExtra.h"
 
+#include "foundation/kvArquivos.h"
 #include "foundation/kvExcecao.h"
 #include "foundation/kvListas.h"
 #include "foundation/kvNumeros.h"
@@ -170,9 +171,6 @@ void GravaPlanilhaHorasAtraso(const QString &arquivo, TEscala escala, int ano, i
         QFile::remove(nomeTemporario);
         Confere(erro);
     }
-    QFile::setPermissions(nomeTemporario, QFile::ReadOwner | QFile::WriteOwner | QFile::ReadGroup | QFile::ReadOther);
-    if (std::rename(nomeLocal.constData(), QFile::encodeName(info.absoluteFilePath()).constData()) != 0) {
-        QFile::remove(nomeTemporario);
+    if (!ColocaNoLugar(nomeTemporario, info.absoluteFilePath()))
         throw EKelvaran(QStringLiteral("Não foi possível gravar o arquivo ") + arquivo);
-    }
 }

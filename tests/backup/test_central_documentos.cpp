@@ -502,4 +502,52 @@ TEST_F(CentralDocumentos, FecharDuranteEnvioBloqueadoVoltaNaHora)
     close(mudo);
 }
 
+// A right click on the list, answered "Sim", sends the selected document to
+// the trash: exactly that one, whatever its name ("*" is no mask). With no
+// usable trash the file stays, the user is told why, and no trash folders
+// appear in the current folder.
+TEST_F(CentralDocumentos, LixeiraLevaSoOSelecionado)
+{
+    QTemporaryDir dados, atual;
+    const QByteArray dadosAntes = qgetenv("XDG_DATA_HOME");
+    const QString pastaAntes = QDir::currentPath();
+    QDir::setCurrent(atual.path());
+    qputenv("XDG_DATA_HOME", QFile::encodeName(dados.path()));
+    for (const char *nome : {"Recibo_A.pdf", "Recibo_B.pdf", "Recibo*.pdf"})
+        gravaArquivo(glbPastaDocumentos + nome, "x");
+    TfCentralDocumentos2 tela;
+    tela.show();
+    tela.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&tela));
+    auto clica = [&](const QString &nome, Qt::MouseButton botao) {
+        const QList<QListWidgetItem *> achados = tela.ListDocsFiltrados->findItems(nome, Qt::MatchExactly);
+        ASSERT_EQ(achados.size(), 1) << nome.toStdString();
+        const QPoint ponto = tela.ListDocsFiltrados->visualItemRect(achados.first()).center();
+        QTest::mouseClick(tela.ListDocsFiltrados->viewport(), botao, {}, ponto);
+    };
+    clica("Recibo*.pdf", Qt::LeftButton);
+    clica("Recibo*.pdf", Qt::RightButton);
+    EXPECT_EQ(mensagens, QStringList{"Confirma envio do(s) documento(s) selecionado(s) para a lixeira?"});
+    const QStringList restantes = {"Recibo_A.pdf", "Recibo_B.pdf", "a.pdf", "b.XLS", "c.xls", "d.txt"};
+    EXPECT_EQ(QDir(glbPastaDocumentos).entryList(QDir::Files, QDir::Name), restantes);
+    QStringList listados = itens(tela.ListDocsFiltrados);
+    listados.sort();
+    EXPECT_EQ(listados, restantes);
+
+    // no usable trash: the data folder does not exist
+    qputenv("XDG_DATA_HOME", QFile::encodeName(dados.filePath("nao_existe")));
+    mensagens.clear();
+    clica("Recibo_A.pdf", Qt::LeftButton);
+    clica("Recibo_A.pdf", Qt::RightButton);
+    EXPECT_EQ(mensagens, (QStringList{"Confirma envio do(s) documento(s) selecionado(s) para a lixeira?",
+                                      "A lixeira não está disponível neste computador (pasta de dados do usuário "
+                                      "inexistente ou sem permissão de gravação). O arquivo \"Recibo_A.pdf\" foi "
+                                      "mantido."}));
+    EXPECT_EQ(QDir(glbPastaDocumentos).entryList(QDir::Files, QDir::Name), restantes);
+    EXPECT_EQ(itens(tela.ListDocsFiltrados).size(), restantes.size());
+    EXPECT_EQ(QDir(atual.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot), QStringList());
+    qputenv("XDG_DATA_HOME", dadosAntes);
+    QDir::setCurrent(pastaAntes);
+}
+
 } // namespace

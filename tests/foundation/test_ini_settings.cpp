@@ -6,7 +6,12 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QStorageInfo>
+#include <QTemporaryDir>
 #include <gtest/gtest.h>
+
+#include <sys/stat.h>
+#include <unistd.h>
 
 using kvtest::PastaProgramaTemporaria;
 
@@ -219,4 +224,113 @@ TEST(Settings, ConfiguracoesLegiveis)
     EXPECT_EQ(NomeConfiguracoesDanificadas(arq), arq + ".danificado");
     kvtest::gravaArquivo(arq + ".danificado", "x");
     EXPECT_EQ(NomeConfiguracoesDanificadas(arq), arq + ".danificado1");
+}
+
+namespace {
+
+// Points the desktop's data folder (where the trash lives) somewhere else
+// while it lives.
+class PastaDados
+{
+public:
+    explicit PastaDados(const QString &pasta) : prvAntes(qgetenv("XDG_DATA_HOME"))
+    {
+        qputenv("XDG_DATA_HOME", QFile::encodeName(pasta));
+    }
+    ~PastaDados() { qputenv("XDG_DATA_HOME", prvAntes); }
+
+private:
+    QByteArray prvAntes;
+};
+
+QStringList arquivos(const QString &pasta)
+{
+    return QDir(pasta).entryList(QDir::Files | QDir::Dirs | QDir::NoDotAndDotDot, QDir::Name);
+}
+
+} // namespace
+
+// A selected file goes to the trash alone, whatever its name: "*" and "?"
+// are part of the name, not a mask.
+TEST(Files, LixeiraLevaSoOArquivoDado)
+{
+    QTemporaryDir dados, docs;
+    PastaDados usa(dados.path());
+    for (const char *nome : {"Recibo_A.pdf", "Recibo_B.pdf", "Recibo*.pdf", "Recibo?.pdf", "ReciboC.pdf"})
+        kvtest::gravaArquivo(docs.filePath(QLatin1String(nome)), "x");
+    QString motivo;
+    EXPECT_TRUE(EnviaLixeira(docs.filePath("Recibo*.pdf"), &motivo)) << motivo.toStdString();
+    EXPECT_EQ(arquivos(docs.path()), (QStringList{"Recibo?.pdf", "ReciboC.pdf", "Recibo_A.pdf", "Recibo_B.pdf"}));
+    EXPECT_TRUE(EnviaLixeira(docs.filePath("Recibo?.pdf")));
+    EXPECT_EQ(arquivos(docs.path()), (QStringList{"ReciboC.pdf", "Recibo_A.pdf", "Recibo_B.pdf"}));
+    // the file is in the trash of the data folder, under its own name (a
+    // file on another disk than the home folder goes to that disk's trash)
+    if (QStorageInfo(docs.path()) == QStorageInfo(QDir::home())) {
+        EXPECT_TRUE(QFileInfo::exists(dados.filePath("Trash/files/Recibo*.pdf")));
+        EXPECT_TRUE(QFileInfo::exists(dados.filePath("Trash/files/Recibo?.pdf")));
+    }
+
+    // a missing file or a mask that names no file: nothing moves, and why
+    EXPECT_FALSE(EnviaLixeira(docs.filePath("Recibo*.pdf"), &motivo));
+    EXPECT_EQ(motivo, "O arquivo \"Recibo*.pdf\" não foi encontrado.");
+    EXPECT_FALSE(EnviaLixeira(docs.filePath("*.pdf")));
+    EXPECT_EQ(arquivos(docs.path()).size(), 3);
+}
+
+// With no usable trash (the data folder missing, or not writable) the file
+// stays, the caller gets the reason, and no trash folders appear in the
+// current folder.
+TEST(Files, SemLixeiraUsavelOArquivoFica)
+{
+    QTemporaryDir docs, atual, dados;
+    const QString antes = QDir::currentPath();
+    ASSERT_TRUE(QDir::setCurrent(atual.path()));
+    kvtest::gravaArquivo(docs.filePath("Recibo_A.pdf"), "x");
+    QDir(dados.path()).mkdir("somente_leitura");
+    QFile::setPermissions(dados.filePath("somente_leitura"), QFileDevice::ReadOwner | QFileDevice::ExeOwner);
+    const bool root = ::geteuid() == 0; // root writes anywhere
+    for (const QString &pasta : {dados.filePath("nao_existe"), dados.filePath("somente_leitura")}) {
+        if (pasta.endsWith("somente_leitura") && root)
+            continue;
+        PastaDados usa(pasta);
+        QString motivo;
+        EXPECT_FALSE(EnviaLixeira(docs.filePath("Recibo_A.pdf"), &motivo)) << pasta.toStdString();
+        EXPECT_EQ(motivo, "A lixeira não está disponível neste computador (pasta de dados do usuário inexistente ou "
+                          "sem permissão de gravação). O arquivo \"Recibo_A.pdf\" foi mantido.");
+        EXPECT_TRUE(QFileInfo::exists(docs.filePath("Recibo_A.pdf")));
+        EXPECT_EQ(arquivos(atual.path()), QStringList());
+    }
+    QDir::setCurrent(antes);
+}
+
+// A file written under a temporary name and put in its place gets the
+// permissions a new file gets under the umask (as QSaveFile gives the
+// PDFs), or keeps those of the file it replaces.
+TEST(Files, ColocaNoLugarComAsPermissoesDeUmArquivoNovo)
+{
+    QTemporaryDir pasta;
+    const QString destino = pasta.filePath("Planilha.xlsx");
+    for (const mode_t mascara : {mode_t(022), mode_t(002), mode_t(077)}) {
+        const mode_t antes = ::umask(mascara);
+        QFile::remove(destino);
+        const QString temporario = pasta.filePath(".tmp_planilha");
+        kvtest::gravaArquivo(temporario, "novo");
+        QFile::setPermissions(temporario, QFileDevice::ReadOwner | QFileDevice::WriteOwner);
+        EXPECT_TRUE(ColocaNoLugar(temporario, destino));
+        struct stat st {};
+        ASSERT_EQ(::stat(QFile::encodeName(destino).constData(), &st), 0);
+        EXPECT_EQ(st.st_mode & 0777, 0666 & ~mascara) << std::oct << mascara;
+        ::umask(antes);
+    }
+    // replacing keeps the older file's permissions and takes the new content
+    QFile::setPermissions(destino, QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ReadGroup);
+    kvtest::gravaArquivo(pasta.filePath(".tmp2"), "outro");
+    EXPECT_TRUE(ColocaNoLugar(pasta.filePath(".tmp2"), destino));
+    EXPECT_EQ(kvtest::leArquivo(destino), "outro");
+    EXPECT_EQ(QFileInfo(destino).permissions() & 0x0FFF, QFileDevice::Permissions(0x0640));
+    // a target that cannot be replaced (a folder) leaves no temporary file
+    QDir(pasta.path()).mkdir("pasta.xlsx");
+    kvtest::gravaArquivo(pasta.filePath(".tmp3"), "x");
+    EXPECT_FALSE(ColocaNoLugar(pasta.filePath(".tmp3"), pasta.filePath("pasta.xlsx")));
+    EXPECT_FALSE(QFileInfo::exists(pasta.filePath(".tmp3")));
 }

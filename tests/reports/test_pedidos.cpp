@@ -3,6 +3,7 @@
 // the typed numbers, and the report call each makes with its arguments.
 #include "tests/data/kvBancoTeste.h"
 #include "tests/rules/regrasFixtures.h"
+#include "tests/tabulacaoTeste.h"
 #include "tests/testsupport.h"
 
 #include "components/qxEdit.h"
@@ -261,6 +262,46 @@ TEST_P(Pedidos, ChecksStopTheClickWithTheirMessage)
     digita(*mov, "edNuEmpregado", "1");
     mov->btnVisualizar->click();
     EXPECT_EQ(mensagens, QStringList{"Sem dados para visualizar/imprimir!"});
+}
+
+// A number typed and then erased leaves "0" in the box: every screen takes
+// it as no number typed. The annual statement asks for the employee (it
+// previewed an empty statement without a name), the record sheet prints
+// every employee, and the absence list covers the whole employer.
+TEST_P(Pedidos, ErasedNumberIsNoNumber)
+{
+    auto extrato = tela("TfExtratoSalarios");
+    EXPECT_EQ(kvtest::DigitaEEsvazia(extrato->edNumero, "1"), "0");
+    EXPECT_EQ(extrato->edNoEmpregado->text(), "");
+    QTest::mouseClick(extrato->btnVisualizar, Qt::LeftButton);
+    EXPECT_EQ(mensagens, QStringList{"Forneça o número do empregado!"});
+    EXPECT_TRUE(chamadas.isEmpty());
+    extrato.reset();
+
+    const struct
+    {
+        const char *classe, *metodo;
+        int argumento; // where the number goes in the call
+    } casos[] = {{"TfFichaEmpregado", "FichaEmpregado", 0},
+                 {"TfFichaEmpregador", "FichaEmpregador", 0},
+                 {"TfHistoricoFaltas", "HistoricoFaltas", 0}};
+    for (const auto &c : casos) {
+        SCOPED_TRACE(c.classe);
+        chamadas.clear();
+        mensagens.clear();
+        auto t = tela(c.classe);
+        TqxEdit *caixa = t->edNumero ? t->edNumero : t->edCodigo;
+        EXPECT_EQ(kvtest::DigitaEEsvazia(caixa, "1"), "0");
+        // the absence list keeps the employer the employee's lookup put in
+        if (t->edNumero && t->edCodigo) {
+            EXPECT_EQ(t->edCodigo->text(), "1");
+        }
+        QTest::mouseClick(t->btnImprimir, Qt::LeftButton);
+        EXPECT_EQ(mensagens, QStringList());
+        ASSERT_EQ(chamadas.size(), 1);
+        EXPECT_EQ(chamadas[0].Metodo, c.metodo);
+        EXPECT_EQ(chamadas[0].Argumentos.at(c.argumento), "");
+    }
 }
 
 TEST_P(Pedidos, LookupsOfTheTypedNumbers)

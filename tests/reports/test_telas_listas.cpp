@@ -4,6 +4,7 @@
 // accrual log.
 #include "tests/data/kvBancoTeste.h"
 #include "tests/rules/regrasFixtures.h"
+#include "tests/tabulacaoTeste.h"
 #include "tests/testsupport.h"
 #include "tests/xlsxLido.h"
 
@@ -12,6 +13,7 @@
 #include "foundation/kvDialogos.h"
 #include "foundation/uGlobal.h"
 #include "screens/uPesquisaLista.h"
+#include "backup/uCentralDocumentos2.h"
 #include "reports/uListaEmpregados.h"
 #include "reports/uPedidosDocumento.h"
 #include "reports/uRecibosSalario.h"
@@ -19,6 +21,7 @@
 #include "reports/uResumoFolha.h"
 
 #include <QCheckBox>
+#include <QListWidget>
 #include <QDir>
 #include <QFile>
 #include <QPlainTextEdit>
@@ -365,6 +368,118 @@ TEST_P(TelasListas, BatchPayslipsOnePerChosenEmployee)
     tela.btnImprimirClick();
     EXPECT_EQ(mensagens, QStringList{"Não existem dados no período indicado."});
     EXPECT_TRUE(chamadas.isEmpty());
+}
+
+// A code typed, then erased: the box reads "0", and the screens take it as
+// no code typed. The "Todos" worksheet keeps every employer (it was written
+// with headings only, over the complete one), the batch payslips print every
+// employee and the preview asks for the employer.
+TEST_P(TelasListas, EmptiedCodeBoxIsNoCode)
+{
+    kvtest::Empregador(dm(), 1, "DF");
+    kvtest::Empregador(dm(), 3, "RJ");
+    kvtest::Empregado(dm(), 1, 1, QDate(2020, 1, 6), 1500);
+    kvtest::Empregado(dm(), 4, 3, QDate(2022, 2, 1), 1700);
+    {
+        TfListaEmpregados tela(nullptr, &dm());
+        tela.show();
+        EXPECT_EQ(kvtest::DigitaEEsvazia(tela.edCodigo, "1"), "0");
+        EXPECT_EQ(tela.edNoEmpregador->text(), "");
+        EXPECT_EQ(tela.edNomePlanilha->text(), "Lista_Empregados_Empregador_Todos.xlsx");
+        QTest::mouseClick(tela.btnExcel, Qt::LeftButton);
+        EXPECT_EQ(mensagens, QStringList());
+        const kvtest::TPlanilhaLida p = kvtest::LePlanilha(pasta.filePath("Lista_Empregados_Empregador_Todos.xlsx"));
+        ASSERT_TRUE(p.Aberta);
+        EXPECT_EQ(p.Celula(6, 1), "Empregador: Empregador 1");
+        EXPECT_EQ(p.Celula(8, 1), "Empregado 1");
+        EXPECT_EQ(p.Celula(10, 1), "Empregador: Empregador 3");
+        EXPECT_EQ(p.Celula(12, 1), "Empregado 4");
+        EXPECT_EQ(QDir(pasta.path()).entryList(QDir::Files), QStringList{"Lista_Empregados_Empregador_Todos.xlsx"});
+        // printed: one document per employer
+        QTest::mouseClick(tela.btnImprimir, Qt::LeftButton);
+        QStringList codigos;
+        for (const TChamada &c : chamadas)
+            codigos << c.Argumentos.first();
+        EXPECT_EQ(codigos, (QStringList{"1", "3"}));
+    }
+    chamadas.clear();
+    {
+        TfRecibosSalario tela(nullptr, &dm());
+        tela.show();
+        EXPECT_EQ(kvtest::DigitaEEsvazia(tela.edCodigo, "3"), "0");
+        EXPECT_EQ(kvtest::DigitaEEsvazia(tela.edNuEmpregado, "4"), "0");
+        EXPECT_EQ(tela.edNoEmpregado->text(), "");
+        QTest::mouseClick(tela.btnImprimir, Qt::LeftButton);
+        EXPECT_EQ(mensagens, QStringList());
+        QStringList matriculas;
+        for (const TChamada &c : chamadas)
+            matriculas << c.Argumentos.first();
+        EXPECT_EQ(matriculas, (QStringList{"1", "4"}));
+        chamadas.clear();
+        QTest::mouseClick(tela.btnVisualizar, Qt::LeftButton);
+        EXPECT_EQ(mensagens, QStringList{"O campo \"Empregador\" não contém valor válido!"});
+        EXPECT_TRUE(chamadas.isEmpty());
+    }
+}
+
+// A worksheet name typed in "Nome da planilha" goes through the documents'
+// safe-name rule: "../" never leaves the folder of "Pasta onde será gravada
+// a planilha", where the document centre lists the file. A name that would
+// start with "." (hidden, so never listed) or is empty is refused.
+TEST_P(TelasListas, TypedWorksheetNameStaysInItsFolder)
+{
+    kvtest::Empregador(dm(), 1, "DF");
+    kvtest::Empregado(dm(), 1, 1, QDate(2020, 1, 6), 1500);
+    const QString docs = pasta.filePath("docs");
+    ASSERT_TRUE(QDir().mkpath(docs));
+    glbPastaDocumentos = docs + QLatin1Char('/');
+    TfListaEmpregados tela(nullptr, &dm());
+    tela.show();
+    tela.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&tela));
+    EXPECT_EQ(tela.edPastaPlanilha->text(), docs + "/");
+    auto digitaNome = [&](const QString &nome) {
+        QTest::mouseClick(tela.edNomePlanilha, Qt::LeftButton);
+        tela.edNomePlanilha->selectAll();
+        QTest::keyClick(tela.edNomePlanilha, Qt::Key_Delete);
+        for (const QChar ch : nome) // QTest::keyClicks takes ASCII only
+            QTest::sendKeyEvent(QTest::Click, tela.edNomePlanilha, Qt::Key_unknown, QString(ch), Qt::NoModifier);
+        QTest::mouseClick(tela.btnExcel, Qt::LeftButton);
+    };
+    const struct
+    {
+        const char *digitado, *gravado, *mensagem;
+    } casos[] = {
+        {"Relatórios/../../Relação.xlsx", "Relatórios_._._Relação.xlsx", nullptr},
+        {"..\\..\\Lista.xlsx", nullptr, "refused"},
+        {"../../Relação.xlsx", nullptr, "refused"},
+        {".oculta.xlsx", nullptr, "refused"},
+        {"   ", nullptr, "refused"},
+    };
+    const QString recusa = QStringLiteral("O nome da planilha não é válido! Informe um nome de arquivo que não esteja "
+                                          "vazio nem comece com \".\".");
+    for (const auto &c : casos) {
+        mensagens.clear();
+        digitaNome(QString::fromUtf8(c.digitado));
+        if (c.mensagem) {
+            EXPECT_EQ(mensagens, QStringList{recusa}) << c.digitado;
+            EXPECT_EQ(QApplication::focusWidget(), tela.edNomePlanilha) << c.digitado;
+        } else {
+            EXPECT_EQ(mensagens, QStringList()) << c.digitado;
+            EXPECT_EQ(tela.edNomePlanilha->text(), QString::fromUtf8(c.gravado));
+            EXPECT_TRUE(QFileInfo::exists(docs + "/" + QString::fromUtf8(c.gravado))) << c.digitado;
+        }
+    }
+    // nothing written outside the folder, nothing hidden inside it
+    EXPECT_EQ(QDir(pasta.path()).entryList(QDir::Files | QDir::Hidden | QDir::NoDotAndDotDot), QStringList());
+    EXPECT_EQ(QDir(docs).entryList(QDir::Files | QDir::Hidden | QDir::NoDotAndDotDot, QDir::Name),
+              QStringList{"Relatórios_._._Relação.xlsx"});
+    TfCentralDocumentos2 central;
+    central.show();
+    QStringList listados;
+    for (int i = 0; i < central.ListDocsFiltrados->count(); ++i)
+        listados << central.ListDocsFiltrados->item(i)->text();
+    EXPECT_TRUE(listados.contains("Relatórios_._._Relação.xlsx")) << listados.join(", ").toStdString();
 }
 
 TEST_P(TelasListas, VacationAccrualLogAndWorksheet)
