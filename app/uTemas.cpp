@@ -47,6 +47,23 @@ void legivel(QPalette &p, QPalette::ColorRole texto, QPalette::ColorRole fundo)
     }
 }
 
+// A disabled text: the theme's text faded towards its background until it
+// stands out clearly less than an enabled text (4.5:1 or more) and can
+// still be read. Darkening a dark text would leave it as it was.
+QColor apagado(const QColor &texto, const QColor &fundo)
+{
+    constexpr double CONTRASTE = 2.8;
+    constexpr int PASSOS = 50;
+    QColor c = texto;
+    for (int i = 1; i <= PASSOS && qxContraste(c, fundo) > CONTRASTE; ++i) {
+        const double t = double(i) / PASSOS;
+        auto mistura = [t](double a, double b) { return a + (b - a) * t; };
+        c = QColor::fromRgbF(float(mistura(texto.redF(), fundo.redF())), float(mistura(texto.greenF(), fundo.greenF())),
+                             float(mistura(texto.blueF(), fundo.blueF())));
+    }
+    return c;
+}
+
 const TCores *cores(const QString &estilo)
 {
     for (const TCores &c : CORES)
@@ -106,10 +123,10 @@ QPalette PaletaEstilo(const QString &estilo)
     p.setColor(QPalette::Highlight, c->Destaque);
     p.setColor(QPalette::HighlightedText, c->TextoDestaque);
     p.setColor(QPalette::Link, c->Destaque.lighter(130));
-    p.setColor(QPalette::Disabled, QPalette::WindowText, c->Texto.darker(160));
-    p.setColor(QPalette::Disabled, QPalette::ButtonText, c->Texto.darker(160));
-    p.setColor(QPalette::Disabled, QPalette::Text, c->Texto.darker(160));
+    p.setColor(QPalette::Disabled, QPalette::WindowText, apagado(c->Texto, c->Janela));
+    p.setColor(QPalette::Disabled, QPalette::ButtonText, apagado(c->Texto, c->Botao));
     // a box the user cannot type into shows the window's colour, not the edit colour
+    p.setColor(QPalette::Disabled, QPalette::Text, apagado(c->Texto, c->Janela));
     p.setColor(QPalette::Disabled, QPalette::Base, c->Janela);
     return p;
 }

@@ -176,7 +176,8 @@ void DefineCamposContracheque(TMemTable &t)
     t.AdicionaCampo(QStringLiteral("CPFEmpregador"), T::Alpha, 11);
     t.AdicionaCampo(QStringLiteral("NoEmpregado"), T::Alpha, 50);
     t.AdicionaCampo(QStringLiteral("Funcao"), T::Alpha, 30);
-    t.AdicionaCampo(QStringLiteral("CTPSEmpregado"), T::Alpha, 20);
+    // the register's 20 characters with each ";" written as " - "
+    t.AdicionaCampo(QStringLiteral("CTPSEmpregado"), T::Alpha, 60);
     t.AdicionaCampo(QStringLiteral("Referencia"), T::Alpha, 14);
     t.AdicionaCampo(QStringLiteral("Descricao"), T::Alpha, 80);
     for (const char *c : {"Credito", "Debito", "SalarioBase", "BaseINSS", "BaseFGTS", "FGTSMes", "BaseIRRF"})

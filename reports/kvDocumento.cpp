@@ -398,6 +398,16 @@ void DesenhaPagina(QPainter &p, const TDocumento &documento, int indice, double 
     auto chave = [](const TFonte &f) { return std::make_tuple(f.Mono, f.Negrito, f.Italico, f.Tamanho); };
     std::stable_sort(textos.begin(), textos.end(),
                      [&](const TElemento *a, const TElemento *b) { return chave(a->Fonte) < chave(b->Fonte); });
+    // Texts are laid out in the units of the measuring device whatever the
+    // device drawn on: each font is set up at the pixel size it was measured
+    // at and the painter scales the result down (or up) to the device. A
+    // font engine rounds its size to whole pixels, which at screen resolution
+    // makes a line a few per cent wider or narrower than measured; laid out
+    // at the device's own size, a text that fits its box on paper would
+    // wrap in the preview and lose its last line.
+    const double escala = k / PX_MEDIDA_POR_MM;
+    p.scale(escala, escala);
+    const double dpiDispositivo = p.device()->logicalDpiY();
     // measured on the painter's own device: the font engine that draws is
     // the one that measures, so its glyph sizes are set up once
     const TFonte *ultima = nullptr;
@@ -405,13 +415,15 @@ void DesenhaPagina(QPainter &p, const TDocumento &documento, int indice, double 
     for (const TElemento *t : textos) {
         const TElemento &e = *t;
         if (!ultima || chave(*ultima) != chave(e.Fonte)) {
-            p.setFont(FonteQt(e.Fonte));
+            QFont fonte = FonteQt(e.Fonte);
+            fonte.setPointSizeF(e.Fonte.Tamanho * DPI_MEDIDA / dpiDispositivo);
+            p.setFont(fonte);
             fm = std::make_unique<QFontMetricsF>(p.font(), p.device());
             ultima = &e.Fonte;
         }
         p.setPen(e.Cor);
         const QString texto = ResolveTokens(e.Texto, indice + 1, documento.NumeroPaginas());
-        const QRectF r = Escala(e.Ret, k);
+        const QRectF r = Escala(e.Ret, PX_MEDIDA_POR_MM);
         // a line that fits is placed directly; others go through line breaking
         const double largura = texto.contains(QLatin1Char('\n')) ? 1e12 : fm->horizontalAdvance(texto);
         const int a = e.Alinhamento;

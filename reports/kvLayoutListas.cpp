@@ -425,8 +425,8 @@ void LayoutListaEmpregados(TfdmRave &m, TDocumento &documento)
     q.First();
     while (!q.Eof()) {
         const QString empregador = q.AsString(QStringLiteral("Nome_Empregador"));
-        TTabela t = NovaTabela({{QStringLiteral("Matrícula"), 0.08, Qt::AlignHCenter},
-                                {QStringLiteral("Nome"), 0.28, Qt::AlignLeft},
+        TTabela t = NovaTabela({{QStringLiteral("Matrícula"), 0.09, Qt::AlignHCenter},
+                                {QStringLiteral("Nome"), 0.27, Qt::AlignLeft},
                                 {QStringLiteral("CTPS"), 0.17, Qt::AlignHCenter},
                                 {QStringLiteral("CPF"), 0.13, Qt::AlignHCenter},
                                 {QStringLiteral("Admissão"), 0.1, Qt::AlignHCenter},
@@ -509,8 +509,8 @@ void LayoutFolhaPonto(TfdmRave &m, TDocumento &documento)
                             {QStringLiteral("Fim Intervalo"), 0.105, Qt::AlignHCenter},
                             {QStringLiteral("Saída"), 0.095, Qt::AlignHCenter},
                             {QStringLiteral("Horas Extras"), 0.095, Qt::AlignHCenter},
-                            {QStringLiteral("Ocorrência"), 0.1, Qt::AlignHCenter},
-                            {QStringLiteral("Assinatura do Empregado"), 0.275, Qt::AlignLeft}});
+                            {QStringLiteral("Ocorrência"), 0.105, Qt::AlignHCenter},
+                            {QStringLiteral("Assinatura do Empregado"), 0.27, Qt::AlignLeft}});
     t.Preenchimento = 1.3;
     for (int dia = 1; dia <= 31; ++dia) {
         const QString nn = QStringLiteral("%1").arg(dia, 2, 10, QLatin1Char('0'));

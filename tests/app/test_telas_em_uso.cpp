@@ -6,6 +6,7 @@
 #include "app/uMain.h"
 #include "app/uTelas.h"
 #include "app/uTemas.h"
+#include "components/qxComum.h"
 #include "foundation/kvDialogos.h"
 #include "registry/uFaltasServicoRegistrar.h"
 #include "screens/uFormPadrao.h"
@@ -13,6 +14,7 @@
 #include "tests/tabulacaoTeste.h"
 
 #include <QAbstractButton>
+#include <QHash>
 #include <QHeaderView>
 #include <QLineEdit>
 #include <QMdiArea>
@@ -206,6 +208,69 @@ TEST_F(TelasEmUso, CaixaDesabilitadaPareceDesabilitadaEmCadaTema)
                               qAbs(desabilitada.hue() - editavel.hue()) / 4;
         EXPECT_GE(diferenca, 12) << desabilitada.name().toStdString() << " / " << editavel.name().toStdString();
         tela->btnCancelClick();
+        tela->Fechar();
+        QTest::qWait(1);
+    }
+    AplicaEstilo(temaAnterior);
+}
+
+namespace {
+// How much a tool button's text stands out as its tool bar draws it: the
+// contrast of its most contrasting pixel with the most common colour of
+// the button's area (the bar's background).
+double contrasteTexto(QToolButton *b)
+{
+    const QImage img = b->parentWidget()->grab(b->geometry()).toImage();
+    QHash<QRgb, int> contagem;
+    for (int y = 0; y < img.height(); ++y)
+        for (int x = 0; x < img.width(); ++x)
+            ++contagem[img.pixel(x, y)];
+    QRgb fundo = 0;
+    int vezes = -1;
+    for (auto it = contagem.cbegin(); it != contagem.cend(); ++it)
+        if (it.value() > vezes) {
+            fundo = it.key();
+            vezes = it.value();
+        }
+    double maior = 1;
+    for (auto it = contagem.cbegin(); it != contagem.cend(); ++it)
+        maior = std::max(maior, qxContraste(QColor(it.key()), QColor(fundo)));
+    return maior;
+}
+} // namespace
+
+// While a row is included, "Incluir", "Alterar", "Excluir" and the moves
+// are disabled on the register's tool bar: their text stands out clearly
+// less than that of "Salvar" and "Cancelar" in every theme, and can still
+// be read.
+TEST_F(TelasEmUso, BotaoDesabilitadoDaBarraPareceDesabilitadoEmCadaTema)
+{
+    const QString temaAnterior = EstiloAtivo();
+    QStringList temas = {QString::fromLatin1(ESTILO_WINDOWS)};
+    for (const TTema &t : Temas())
+        temas << t.Estilo;
+    for (const QString &estilo : temas) {
+        SCOPED_TRACE(estilo.toStdString());
+        ASSERT_TRUE(AplicaEstilo(estilo));
+        janela->AbreTela(QStringLiteral("TfFaltasServicoRegistrar"), QStringLiteral("Registrar Faltas e Atrasos"), 0);
+        auto *tela = qobject_cast<TfFaltasServicoRegistrar *>(VariavelTela(QStringLiteral("TfFaltasServicoRegistrar")));
+        ASSERT_NE(tela, nullptr);
+        auto botao = [&](const char *nome) { return tela->findChild<QToolButton *>(QLatin1String(nome)); };
+        QTest::mouseClick(botao("btnInclude"), Qt::LeftButton);
+        QTest::qWait(1);
+        ASSERT_FALSE(botao("btnInclude")->isEnabled());
+        ASSERT_TRUE(botao("btnSave")->isEnabled());
+        const double habilitado = std::min(contrasteTexto(botao("btnSave")), contrasteTexto(botao("btnCancel")));
+        EXPECT_GE(habilitado, 4.5);
+        for (const char *nome : {"btnInclude", "btnChange", "btnExclude", "btnFirst", "btnPrior"}) {
+            ASSERT_FALSE(botao(nome)->isEnabled()) << nome;
+            const double desabilitado = contrasteTexto(botao(nome));
+            EXPECT_LT(desabilitado, 0.6 * habilitado) << nome << ": " << desabilitado << " / " << habilitado;
+            // the program's own themes fade it only so far (the system look keeps its colours)
+            if (estilo != QLatin1String(ESTILO_WINDOWS))
+                EXPECT_GE(desabilitado, 2.0) << nome;
+        }
+        QTest::mouseClick(botao("btnCancel"), Qt::LeftButton);
         tela->Fechar();
         QTest::qWait(1);
     }

@@ -1,6 +1,7 @@
 // The six payslip documents over stored salary, vacation and 13th-salary
 // payments, on a fresh database of each engine: the PDF text, the report
 // parameters of the receipt layout, default names and "nil".
+#include "desenhoTeste.h"
 #include "relatoriosTeste.h"
 
 #include "tests/rules/regrasFixtures.h"
@@ -106,6 +107,36 @@ TEST_P(Contracheques, SalarioGeralEmPDFEHTML)
 
     // the payslip is emptied after the document
     EXPECT_TRUE(dm().cdsContracheque->IsEmpty());
+}
+
+// A work card of 20 characters (the register's width) prints whole, its
+// separators written out, on the statement and on the receipt, as the
+// page and the preview draw them.
+TEST_P(Contracheques, CTPSDeVinteCaracteresInteira)
+{
+    Salario();
+    dm().ComandoExec("update Empregad set CTPS = ? where Matricula = 7", {QStringLiteral("12345678901;12345;SP")});
+    std::shared_ptr<kvrel::TDocumento> documento;
+    DefineJanelasRelatorio([&](std::unique_ptr<TRelatorioMemoria> r, const QString &) {
+        documento = std::make_shared<kvrel::TDocumento>(r->Documento());
+    }, {});
+    for (const bool recibo : {false, true}) {
+        SCOPED_TRACE(recibo ? "recibo" : "geral");
+        documento.reset();
+        if (recibo)
+            rave->ContrachequeReciboSalario("7", "2024", "3", "2024", "3", "", "", "", false, false, true, false, 1);
+        else
+            rave->ContrachequeGeralSalario("7", "2024", "3", "2024", "3", "", "", "", false, false, true, false, 1);
+        if (!documento) {
+            ADD_FAILURE() << "sem prévia";
+            continue;
+        }
+        EXPECT_EQ(documento->Textos().count(QStringLiteral("12345678901 - 12345 - SP")), 2)
+            << documento->Textos().join('|').toStdString();
+        for (const double dpi : {1200.0, 96.0, 105.6})
+            EXPECT_EQ(kvtest::TextosForaDaCaixa(*documento, dpi), QStringList()) << dpi;
+    }
+    DefineJanelasRelatorio({}, {});
 }
 
 TEST_P(Contracheques, NomesPadraoDosSeisDocumentos)

@@ -2,6 +2,7 @@
 // payments, on a fresh database of each engine: the text of the document
 // the preview receives (every text element, blanks kept), the PDF named by
 // default, and the results of a document without data.
+#include "desenhoTeste.h"
 #include "relatoriosTeste.h"
 
 #include "tests/rules/regrasFixtures.h"
@@ -11,6 +12,7 @@
 #include "reports/udmRave.h"
 
 #include <QFile>
+#include <functional>
 
 using kvtest::Insere;
 using kvtest::TesteDoisMotores;
@@ -37,6 +39,7 @@ protected:
         DefineJanelasRelatorio(
             [this](std::unique_ptr<TRelatorioMemoria> r, const QString &titulo) {
                 textos = r->Documento().Textos();
+                documento = r->Documento();
                 paginas = r->NumeroPaginas();
                 tituloPreview = titulo;
             },
@@ -84,6 +87,7 @@ protected:
     QStringList textos;
     int paginas = 0;
     QString tituloPreview;
+    kvrel::TDocumento documento; // the last one the preview got
 };
 
 // ---- collection mirrors of the salary and the 13th salary ---------------------------------------
@@ -122,6 +126,30 @@ TEST_P(DocumentosESocial, DAESalarioDeduzSalarioFamiliaAteOINSS)
     rave->eSocial_DAE_Salario("7", "2024", "3", QString(), false, false, true, false, 0);
     EXPECT_EQ(textos.count(QStringLiteral("  ")), 6);
     EXPECT_EQ(Apos(QStringLiteral("Total a recolher"), 1), QStringList{"0,00"});
+}
+
+// The DAE mirrors as the preview draws them at 100 % and 110 %: every text
+// inside its box ("Contribuição previdenciária do empregado (INSS)" on one
+// line) and broken into lines as in the PDF.
+TEST_P(DocumentosESocial, DAENaPreviaComoNoPDF)
+{
+    Item(2024, 11, 10, {{"Vr_Base_INSS", 1000.0}, {"Vr_INSS_Empregado", 100.0}, {"Vr_FGTS", 80.0}});
+    Item(2024, 11, 21, {{"Vr_Base_INSS", 500.0}, {"Vr_INSS_Empregado", 50.0}, {"Vr_FGTS", 40.0}});
+    const std::pair<const char *, std::function<void()>> espelhos[] = {
+        {"salário", [&] { rave->eSocial_DAE_Salario("7", "2024", "11", QString(), false, false, true, false, 0); }},
+        {"13º", [&] { rave->eSocial_DAE_Decimo("7", "1", "2024", "11", QString(), false, false, true, false, 0); }},
+    };
+    for (const auto &[nome, emite] : espelhos) {
+        SCOPED_TRACE(nome);
+        documento = {};
+        emite();
+        ASSERT_EQ(documento.NumeroPaginas(), 1);
+        EXPECT_TRUE(documento.Textos().contains(QStringLiteral("Contribuição previdenciária do empregado (INSS)")));
+        for (const double dpi : {96.0, 105.6}) {
+            EXPECT_EQ(kvtest::TextosForaDaCaixa(documento, dpi), QStringList()) << dpi;
+            EXPECT_EQ(kvtest::DiferencasDeLinhas(documento, dpi, 1200), QStringList()) << dpi;
+        }
+    }
 }
 
 TEST_P(DocumentosESocial, DAESalarioSomaOFGTSDoDecimoDoMes)

@@ -2,6 +2,7 @@
 // payments of a year, the employer's deductible INSS, the annual pay
 // statement) over seeded rows on each engine, read from the documents'
 // texts: the page list the preview gets, or the HTML file.
+#include "desenhoTeste.h"
 #include "relatoriosTeste.h"
 #include "textoDocumento.h"
 
@@ -14,6 +15,7 @@
 #include "reports/udmRave.h"
 
 #include <QFileInfo>
+#include <functional>
 
 using kvtest::Apos;
 using kvtest::CapturaDocumento;
@@ -129,6 +131,32 @@ TEST_P(Guias, GPSSemEmpregadoEColorida)
 }
 
 // ---- DARF --------------------------------------------------------------------------------
+
+// The GPS and the DARF as the preview draws them at 100 % and 110 %: the
+// "ATENÇÃO" box keeps its last line, every text lies inside its box and
+// breaks into lines as in the PDF.
+TEST_P(Guias, GuiasNaPreviaComoNoPDF)
+{
+    const std::pair<const char *, std::function<void()>> guias[] = {
+        {"GPS",
+         [&] {
+             rave->EmitirGPS("7", "2024", "3", "15/04/2024", "1600", QString(), 600, 100, 12.5, false, false, true,
+                             false, 0);
+         }},
+        {"DARF",
+         [&] { rave->EmitirDARF("7", "2024", "2", QString(), 123.45, 2.5, 1.2, 127.15, false, false, true, false, 0); }},
+    };
+    for (const auto &[nome, emite] : guias) {
+        SCOPED_TRACE(nome);
+        CapturaDocumento doc;
+        emite();
+        ASSERT_EQ(doc.Vezes, 1);
+        for (const double dpi : {96.0, 105.6}) {
+            EXPECT_EQ(kvtest::TextosForaDaCaixa(doc.Documento, dpi), QStringList()) << dpi;
+            EXPECT_EQ(kvtest::DiferencasDeLinhas(doc.Documento, dpi, 1200), QStringList()) << dpi;
+        }
+    }
+}
 
 TEST_P(Guias, DARFComCodigoPeriodoEValores)
 {

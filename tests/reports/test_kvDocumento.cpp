@@ -1,6 +1,7 @@
 // The drawing layer: tables that break across pages with their header
 // repeated, page numbers, and the same page list rendered to PDF, HTML and
 // a printer.
+#include "desenhoTeste.h"
 #include "relatoriosTeste.h"
 
 #include "foundation/kvExcecao.h"
@@ -13,6 +14,8 @@
 using namespace kvrel;
 using kvtest::PaginasPDF;
 using kvtest::TextoPDF;
+using kvtest::DiferencasDeLinhas;
+using kvtest::TextosForaDaCaixa;
 
 namespace {
 
@@ -92,6 +95,41 @@ TEST(Documento, TextoLongoQuebraLinhasSemSairDaColuna)
     const TElemento &e = d.Paginas[0].Elementos.front();
     EXPECT_NEAR(e.Ret.height(), h, 0.01);
     EXPECT_NEAR(e.Ret.width(), 190, 0.01);
+}
+
+// A text that fits its box as the layout measured it is drawn whole on
+// every device: one line stays one line and a paragraph keeps its line
+// breaks at the preview's screen resolution (100 %, 110 %, 200 %), on a
+// printer and in the PDF, sizes whose screen pixel size is not whole
+// (8 and 8,5 points) included.
+TEST(Documento, PreviaDesenhaOTextoComoAPagina)
+{
+    const QString aviso = QStringLiteral(
+        "ATENÇÃO: É vedada a utilização de GPS para recolhimento de receita de valor inferior ao estipulado em "
+        "Resolução publicada pelo INSS. A receita que resultar valor inferior deverá ser adicionada à "
+        "contribuição ou importância correspondente nos meses subsequentes, até que o total seja igual ou "
+        "superior ao valor mínimo fixado.");
+    const QStringList justos = {QStringLiteral("Contribuição previdenciária do empregado (INSS)"),
+                                QStringLiteral("Dia da Semana"), QStringLiteral("Ocorrência"),
+                                QStringLiteral("Matrícula")};
+    TDocumento d;
+    TComposicao c(d);
+    for (const double tamanho : {6.0, 7.0, 7.5, 8.0, 8.5, 9.0, 10.5})
+        for (const bool negrito : {false, true}) {
+            const TFonte f{tamanho, negrito};
+            for (const QString &t : justos) {
+                const double w = LarguraTexto(t, f) + 0.01, h = AlturaLinha(f);
+                c.Bloco(h, [&](TBloco &b) { b.Texto(QRectF(0, 0, w, h), t, f, Qt::AlignHCenter | Qt::AlignVCenter); });
+            }
+            const double h = AlturaTexto(aviso, f, 95);
+            c.Bloco(h, [&](TBloco &b) { b.Texto(QRectF(0, 0, 95, h), aviso, f, Qt::AlignLeft | Qt::AlignTop); });
+        }
+    c.Finaliza();
+    for (const double dpi : {96.0, 105.6, 192.0, 300.0, 1200.0}) {
+        SCOPED_TRACE(dpi);
+        EXPECT_EQ(TextosForaDaCaixa(d, dpi), QStringList());
+        EXPECT_EQ(DiferencasDeLinhas(d, dpi, 1200), QStringList());
+    }
 }
 
 TEST(Documento, MesmasPaginasEmPDFHTMLEImpressora)

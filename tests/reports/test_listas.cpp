@@ -1,6 +1,7 @@
 // The lists, summaries and record sheets on a fresh database of each engine:
 // the parameters their layouts read, the text of their PDF files, their
 // default names and their answers without data.
+#include "desenhoTeste.h"
 #include "relatoriosTeste.h"
 
 #include "tests/rules/regrasFixtures.h"
@@ -14,6 +15,7 @@
 #include <QDir>
 #include <QFile>
 #include <QImage>
+#include <functional>
 
 using kvtest::Insere;
 using kvtest::TesteDoisMotores;
@@ -353,6 +355,39 @@ TEST_P(Listas, ListaEmpregadosDeUmOuDeTodosOsEmpregadores)
     Contem(todos, {"ANTÔNIO PEREIRA", "9 CARLOS SOUZA", "1 empregado", "MARIA DA CONCEIÇÃO", "7 JOSÉ DOS SANTOS"});
     EXPECT_LT(todos.indexOf("CARLOS"), todos.indexOf("MARIA DA CONCEIÇÃO"));
     EXPECT_EQ(rave->ListaEmpregados("5", "", "", true, false, false, 1), "");
+}
+
+// Every text of the employee list, the time sheet and the absence history
+// lies inside its box on the page (the PDF's resolution) and in the preview
+// at 100 % and 110 %: the column headings and a 20-character work card whole.
+TEST_P(Listas, TextosInteirosNaPaginaENaPrevia)
+{
+    dm().ComandoExec("update Empregad set CTPS = ? where Matricula = 7", {QStringLiteral("12345678901;12345;SP")});
+    kvtest::Falta(dm(), 7, QDate(2024, 3, 5), "S", "Consulta médica");
+    kvtest::Feriado(dm(), 3550308, QDate(2024, 2, 13));
+    const std::pair<const char *, std::function<void()>> documentos[] = {
+        {"lista", [&] { rave->ListaEmpregados("1", "05/03/2024", "", false, true, false, 1); }},
+        {"ponto",
+         [&] {
+             rave->FolhaPonto("7", "JOSÉ DOS SANTOS", "Cozinheiro", "12345678901;12345;SP", "0", "MARIA DA CONCEIÇÃO",
+                              "12345678909", "2024", "2", "", false, true, false, 1, true);
+         }},
+        {"faltas",
+         [&] {
+             rave->HistoricoFaltas("", "", "1", "MARIA DA CONCEIÇÃO", "2024", "05/03/2024", "", false, true, false, 1);
+         }},
+    };
+    for (const auto &[nome, emite] : documentos) {
+        SCOPED_TRACE(nome);
+        previsto.reset();
+        emite();
+        if (!previsto) {
+            ADD_FAILURE() << "sem prévia";
+            continue;
+        }
+        for (const double dpi : {1200.0, 96.0, 105.6})
+            EXPECT_EQ(kvtest::TextosForaDaCaixa(*previsto, dpi), QStringList()) << dpi;
+    }
 }
 
 TEST_P(Listas, RelacaoDependentes)

@@ -15,7 +15,8 @@ namespace kvtest
 {
 
 // While it lives, every preview of the report module is caught: the page
-// list's texts in drawing order, its page count and the window's title.
+// list's texts in drawing order, its page count, the window's title and
+// the page list itself.
 class CapturaDocumento
 {
 public:
@@ -27,6 +28,7 @@ public:
                 Paginas = r->NumeroPaginas();
                 TituloJanela = titulo;
                 TituloDocumento = r->Documento().Titulo;
+                Documento = r->Documento();
                 ++Vezes;
             },
             {});
@@ -42,6 +44,8 @@ public:
     int Paginas = 0;
     QString TituloJanela, TituloDocumento;
     int Vezes = 0;
+    kvrel::TDocumento Documento; // the last one
+
 };
 
 // The texts of an HTML file written by the report module, in page order.
