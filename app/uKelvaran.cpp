@@ -8,6 +8,7 @@
 #include "foundation/kvExcecao.h"
 #include "foundation/uGlobal.h"
 #include "foundation/uTranslateVCL.h"
+#include "data/kvSql.h"
 #include "data/udmKelvaran.h"
 #include "data/uCorrecoes.h"
 #include "data/uImportaReferencia.h"
@@ -30,15 +31,35 @@ namespace {
 void DefinePassosInicioBanco(bool avisaBancoNovo)
 {
     TPassosInicio passos;
-    passos.EstruturaBaseDados = [avisaBancoNovo] {
-        if (!fdmKelvaran->EstruturaBaseDados())
-            throw EKelvaran("Erro ao criar as tabelas do banco de dados!");
+    // A database this user may not write is said once, before the first
+    // step, whether or not a step writes; a step that then fails for that
+    // alone says nothing more, and the start goes on (for reading).
+    auto semEscrita = std::make_shared<bool>(false);
+    const auto escreve = [semEscrita](const std::function<void()> &f) {
+        try {
+            f();
+        } catch (const EBancoDados &e) {
+            if (!*semEscrita || e.Tipo() != EBancoDados::TTipo::SemPermissao)
+                throw;
+        }
+    };
+    passos.EstruturaBaseDados = [avisaBancoNovo, semEscrita, escreve] {
+        if (const QString aviso = fdmKelvaran->SemPermissaoEscrita(); !aviso.isEmpty()) {
+            *semEscrita = true;
+            ExibeMensagem(TTipoMensagem::mtWarning, aviso);
+        }
+        escreve([] {
+            if (!fdmKelvaran->EstruturaBaseDados())
+                throw EKelvaran("Erro ao criar as tabelas do banco de dados!");
+        });
         if (avisaBancoNovo)
             ExibeMensagem(TTipoMensagem::mtWarning, AvisoBancoNovo(fdmKelvaran->ArquivoBancoDados()));
     };
-    passos.EstruturaDados = [] { EstruturaDados(*fdmKelvaran); };
-    passos.ImportaArquivo = [](const QString &arquivo) { ImportaArquivoInicio(*fdmKelvaran, arquivo); };
-    passos.AtualizaBaseDados = [] { AtualizaBaseDados(*fdmKelvaran); };
+    passos.EstruturaDados = [escreve] { escreve([] { EstruturaDados(*fdmKelvaran); }); };
+    passos.ImportaArquivo = [escreve](const QString &arquivo) {
+        escreve([&arquivo] { ImportaArquivoInicio(*fdmKelvaran, arquivo); });
+    };
+    passos.AtualizaBaseDados = [escreve] { escreve([] { AtualizaBaseDados(*fdmKelvaran); }); };
     // a rate table created at start imports the file waiting for it
     LigaImportacaoReferencia(*fdmKelvaran);
     passos.LicencasAVencer = [](const QString &tabela, const QDate &desde) {

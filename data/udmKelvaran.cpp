@@ -450,12 +450,17 @@ EBancoDados TfdmKelvaran::ErroDoBanco(const QSqlError &erro, const QString &coma
     if (!ok || ((codigo & 0xff) != SQLITE_READONLY && (codigo & 0xff) != SQLITE_CANTOPEN) ||
         codigo == SQLITE_READONLY_DBMOVED)
         return e;
-    const QString mensagem = SemPermissaoEscrita(ArquivoBancoDados());
+    const QString mensagem = SemPermissaoEscrita();
     if (mensagem.isEmpty())
         return e;
     EBancoDados r(EBancoDados::TTipo::SemPermissao, e.Codigo(), e.TextoMotor(), comando, mensagem);
     r.DefineLocal(LocalBanco());
     return r;
+}
+
+QString TfdmKelvaran::SemPermissaoEscrita() const
+{
+    return ::SemPermissaoEscrita(ArquivoBancoDados());
 }
 
 QString TfdmKelvaran::ArquivoBancoDados() const

@@ -98,6 +98,9 @@ public:
     QSqlDatabase Banco() const;
     // The SQLite file (empty on a server).
     QString ArquivoBancoDados() const;
+    // "Sem permissão de escrita …" when this user may not write the SQLite
+    // file or its folder; empty otherwise (and on a server).
+    QString SemPermissaoEscrita() const;
     // The SQLite file was missing or empty when the connection was made, so
     // the database is a new, empty one.
     bool BancoNovo() const { return prvBancoNovo; }

@@ -314,7 +314,7 @@ TEST_F(InicioDanificado, PastaDaBaseSomenteLeituraENomeada)
                               QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
         // the start carries on to the main window, and says why nothing can be saved
         EXPECT_TRUE(r.janela);
-        ASSERT_FALSE(r.mensagens.isEmpty());
+        ASSERT_EQ(r.mensagens.size(), 1) << r.mensagens.join('|').toStdString();
         const QString pasta = QDir::toNativeSeparators(QFileInfo(compartilhada()).absolutePath());
         for (const QString &m : r.mensagens) {
             EXPECT_TRUE(m.startsWith("Sem permissão de escrita na pasta " + pasta + ":")) << m.toStdString();
