@@ -20,6 +20,7 @@
 #include <QStandardItemModel>
 #include <QStyle>
 #include <QTableView>
+#include <QScreen>
 #include <QTest>
 #include <QVBoxLayout>
 #include <gtest/gtest.h>
@@ -213,8 +214,11 @@ TEST(BaseScreen, DialogOpensCentredOnTheMainWindow)
     kvtest::PastaProgramaTemporaria pasta;
     respondeOk();
     TfMain janela;
-    janela.setGeometry(60, 50, 700, 500);
     janela.show();
+    // the main window opens maximised: a smaller one shows the centring
+    janela.showNormal();
+    janela.setGeometry(60, 50, 700, 500);
+    QTest::qWait(20);
     QPointer<TfTeste> tela = new TfTeste;
     janela.MostraTela(tela, 0);
     // whatever the placement of the screens, and also when the dialog was
@@ -226,7 +230,10 @@ TEST(BaseScreen, DialogOpensCentredOnTheMainWindow)
         dialogo.show();
         QTest::qWait(20);
         const QPoint distancia = dialogo.geometry().center() - janela.frameGeometry().center();
-        EXPECT_LE(distancia.manhattanLength(), 30) << distancia.x() << "," << distancia.y();
+        EXPECT_LE(distancia.manhattanLength(), 30)
+            << distancia.x() << "," << distancia.y() << " diálogo " << dialogo.frameGeometry().width() << "x"
+            << dialogo.frameGeometry().height() << " tela " << dialogo.screen()->availableGeometry().width() << "x"
+            << dialogo.screen()->availableGeometry().height();
         dialogo.move(0, 0);
         dialogo.close();
     }
