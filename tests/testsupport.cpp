@@ -39,6 +39,16 @@ QByteArray leArquivo(const QString &caminho)
     return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
 }
 
+PastaDadosUsuario::PastaDadosUsuario(const QString &pasta) : prvAntes(qgetenv("XDG_DATA_HOME"))
+{
+    qputenv("XDG_DATA_HOME", QFile::encodeName(pasta));
+}
+
+PastaDadosUsuario::~PastaDadosUsuario()
+{
+    qputenv("XDG_DATA_HOME", prvAntes);
+}
+
 namespace {
 // Monotonic time less the time this thread spent waiting on the run queue
 // (second field of /proc/thread-self/schedstat), in nanoseconds; the plain

@@ -24,6 +24,18 @@ private:
 void gravaArquivo(const QString &caminho, const QByteArray &dados);
 QByteArray leArquivo(const QString &caminho);
 
+// Points the desktop's data folder (where the trash lives) at `pasta` while
+// it lives.
+class PastaDadosUsuario
+{
+public:
+    explicit PastaDadosUsuario(const QString &pasta);
+    ~PastaDadosUsuario();
+
+private:
+    QByteArray prvAntes;
+};
+
 // A clock of the calling thread, in milliseconds, that stands still while the
 // thread waits for a processor: a gap between two events measured with it
 // counts what the program did (its work and its waits for files or a

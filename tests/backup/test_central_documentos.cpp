@@ -509,10 +509,9 @@ TEST_F(CentralDocumentos, FecharDuranteEnvioBloqueadoVoltaNaHora)
 TEST_F(CentralDocumentos, LixeiraLevaSoOSelecionado)
 {
     QTemporaryDir dados, atual;
-    const QByteArray dadosAntes = qgetenv("XDG_DATA_HOME");
     const QString pastaAntes = QDir::currentPath();
     QDir::setCurrent(atual.path());
-    qputenv("XDG_DATA_HOME", QFile::encodeName(dados.path()));
+    kvtest::PastaDadosUsuario lixeira(dados.path());
     for (const char *nome : {"Recibo_A.pdf", "Recibo_B.pdf", "Recibo*.pdf"})
         gravaArquivo(glbPastaDocumentos + nome, "x");
     TfCentralDocumentos2 tela;
@@ -535,7 +534,7 @@ TEST_F(CentralDocumentos, LixeiraLevaSoOSelecionado)
     EXPECT_EQ(listados, restantes);
 
     // no usable trash: the data folder does not exist
-    qputenv("XDG_DATA_HOME", QFile::encodeName(dados.filePath("nao_existe")));
+    kvtest::PastaDadosUsuario semLixeira(dados.filePath("nao_existe"));
     mensagens.clear();
     clica("Recibo_A.pdf", Qt::LeftButton);
     clica("Recibo_A.pdf", Qt::RightButton);
@@ -546,7 +545,6 @@ TEST_F(CentralDocumentos, LixeiraLevaSoOSelecionado)
     EXPECT_EQ(QDir(glbPastaDocumentos).entryList(QDir::Files, QDir::Name), restantes);
     EXPECT_EQ(itens(tela.ListDocsFiltrados).size(), restantes.size());
     EXPECT_EQ(QDir(atual.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot), QStringList());
-    qputenv("XDG_DATA_HOME", dadosAntes);
     QDir::setCurrent(pastaAntes);
 }
 

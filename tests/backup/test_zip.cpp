@@ -250,6 +250,8 @@ TEST_F(TelaZip, BackupLongoSobeAosPoucosEAtendeAJanela)
 // trash after asking, and empties what was shown of it.
 TEST_F(TelaZip, CliqueDireitoNaListaDeBackupsExcluiOItem)
 {
+    QTemporaryDir dados;
+    kvtest::PastaDadosUsuario lixeira(dados.path());
     for (const char *n : {"a.zip", "b.zip", "c.zip"})
         kvtest::gravaArquivo(glbPastaBackup + n, "PK");
     TfBackupRestoreZip t;

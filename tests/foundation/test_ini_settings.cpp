@@ -228,21 +228,6 @@ TEST(Settings, ConfiguracoesLegiveis)
 
 namespace {
 
-// Points the desktop's data folder (where the trash lives) somewhere else
-// while it lives.
-class PastaDados
-{
-public:
-    explicit PastaDados(const QString &pasta) : prvAntes(qgetenv("XDG_DATA_HOME"))
-    {
-        qputenv("XDG_DATA_HOME", QFile::encodeName(pasta));
-    }
-    ~PastaDados() { qputenv("XDG_DATA_HOME", prvAntes); }
-
-private:
-    QByteArray prvAntes;
-};
-
 QStringList arquivos(const QString &pasta)
 {
     return QDir(pasta).entryList(QDir::Files | QDir::Dirs | QDir::NoDotAndDotDot, QDir::Name);
@@ -255,7 +240,7 @@ QStringList arquivos(const QString &pasta)
 TEST(Files, LixeiraLevaSoOArquivoDado)
 {
     QTemporaryDir dados, docs;
-    PastaDados usa(dados.path());
+    kvtest::PastaDadosUsuario usa(dados.path());
     for (const char *nome : {"Recibo_A.pdf", "Recibo_B.pdf", "Recibo*.pdf", "Recibo?.pdf", "ReciboC.pdf"})
         kvtest::gravaArquivo(docs.filePath(QLatin1String(nome)), "x");
     QString motivo;
@@ -292,7 +277,7 @@ TEST(Files, SemLixeiraUsavelOArquivoFica)
     for (const QString &pasta : {dados.filePath("nao_existe"), dados.filePath("somente_leitura")}) {
         if (pasta.endsWith("somente_leitura") && root)
             continue;
-        PastaDados usa(pasta);
+        kvtest::PastaDadosUsuario usa(pasta);
         QString motivo;
         EXPECT_FALSE(EnviaLixeira(docs.filePath("Recibo_A.pdf"), &motivo)) << pasta.toStdString();
         EXPECT_EQ(motivo, "A lixeira não está disponível neste computador (pasta de dados do usuário inexistente ou "

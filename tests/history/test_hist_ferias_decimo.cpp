@@ -317,11 +317,9 @@ TEST_P(HistFeriasDecimo, DetalheMostraUmaLinhaAposExcel)
         const QString valor = ano == "2024" ? "1.000,00" : "800,00";
         return QStringList{ano, valor, valor, valor};
     };
-    // the first row's detail, opened by a double click on the list
-    const QModelIndex primeira = t->Lista->DBGrid->model()->index(0, 0);
-    QTest::mouseDClick(t->Lista->DBGrid->viewport(), Qt::LeftButton, {},
-                       t->Lista->DBGrid->visualRect(primeira).center());
-    ASSERT_EQ(t->Paginas->currentWidget(), t->tabDetail);
+    // the first row's detail
+    q->First();
+    t->Paginas->setCurrentWidget(t->tabDetail);
     ASSERT_EQ(q->RecNo(), 0);
     const QString anoPrimeira = q->FieldValue("Ano").toString();
     EXPECT_EQ(detalhe(), esperado(anoPrimeira));

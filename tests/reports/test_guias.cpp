@@ -389,10 +389,10 @@ TEST_P(Guias, DeducaoIRRFPatronalUmArquivoPorAno)
                 {"Dt_Vencimento_INSS", QDate(2024, mes, 1).addMonths(1).addDays(6)}});
     CapturaDocumento doc;
     const QString r2024 = rave->DeducaoIRRFPatronalSimples("7", "MARIA DA CONCEIÇÃO", "12345678909", "2024",
-                                                           "N", "", QString(), true, false, false, 0);
+                                                           "N", "", QString(), true, true, false, 0);
     const QStringList textos2024 = doc.Textos;
     const QString r2025 = rave->DeducaoIRRFPatronalSimples("7", "MARIA DA CONCEIÇÃO", "12345678909", "2025",
-                                                           "N", "", QString(), true, false, false, 0);
+                                                           "N", "", QString(), true, true, false, 0);
     EXPECT_EQ(r2024, Documento("2024_Deducao_IRRF_Patronal_JoseSantos.pdf"));
     EXPECT_EQ(r2025, Documento("2025_Deducao_IRRF_Patronal_JoseSantos.pdf"));
     EXPECT_TRUE(QFileInfo(r2024).size() > 0);

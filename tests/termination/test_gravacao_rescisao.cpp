@@ -571,13 +571,14 @@ TEST_F(LinhasPrevia, LegendasColunasEOrdem)
                                          {2, "Financeiro: Nada", 0, "S", "S", "S"}};
          },
          {"Financeiro: Prêmio|80,00|0,00"}, {"Financeiro: Nada"}},
-        {"negative totals change column",
-         [](TCalculoRescisao &c) {
-             c.R.TotalCreditos = 10;
-             c.R.TotalDebitos = -3;
-             c.R.ValorLiquido = -5;
-         },
-         {"Total Créditos|10,00|0,00", "Total Débitos|-3,00|0,00", "Valor Líquido|0,00|-5,00"}, {}},
+        // the totals are the sums of the lines: a negative debit line gives a
+        // negative debit total, shown as a credit
+        {"negative debit total changes column",
+         [](TCalculoRescisao &c) { c.R.VlrFinDeb = -3; },
+         {"Total Créditos|0,00|0,00", "Total Débitos|-3,00|0,00", "Valor Líquido|3,00|0,00"}, {}},
+        {"negative net changes column",
+         [](TCalculoRescisao &c) { c.R.VlrFinDeb = 5; },
+         {"Total Créditos|0,00|0,00", "Total Débitos|0,00|5,00", "Valor Líquido|0,00|-5,00"}, {}},
         {"vacation of the month: credits and the same as a debit",
          [](TCalculoRescisao &c) {
              c.R.SaldoFeriasParaINSS = 1333.33;
