@@ -267,8 +267,9 @@ TEST_F(TelasEmUso, BotaoDesabilitadoDaBarraPareceDesabilitadoEmCadaTema)
             const double desabilitado = contrasteTexto(botao(nome));
             EXPECT_LT(desabilitado, 0.6 * habilitado) << nome << ": " << desabilitado << " / " << habilitado;
             // the program's own themes fade it only so far (the system look keeps its colours)
-            if (estilo != QLatin1String(ESTILO_WINDOWS))
+            if (estilo != QLatin1String(ESTILO_WINDOWS)) {
                 EXPECT_GE(desabilitado, 2.0) << nome;
+            }
         }
         QTest::mouseClick(botao("btnCancel"), Qt::LeftButton);
         tela->Fechar();

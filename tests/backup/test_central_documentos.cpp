@@ -263,7 +263,7 @@ TEST_F(EnvioEmail, MensagemComDoisAnexosChegaInteiraPelaTela)
     EXPECT_EQ(rcpt, QStringList({"maria@exemplo.com.br", "joao@exemplo.com.br"}));
     EXPECT_EQ(info["cc"].toString(), "joao@exemplo.com.br");
     ASSERT_EQ(info["anexos"].toArray().size(), 2);
-    for (const QString nome : {QStringLiteral("Contracheque_2026_11.pdf"), QStringLiteral("Recibo de Férias.pdf")})
+    for (const QString &nome : {QStringLiteral("Contracheque_2026_11.pdf"), QStringLiteral("Recibo de Férias.pdf")})
         EXPECT_EQ(leArquivo(recebidas.first() + "/" + nome), leArquivo(documentos + nome)) << nome.toStdString();
 
     // the password shows up nowhere the program writes
@@ -316,7 +316,7 @@ TEST_F(EnvioEmail, ModosTLSECertificados)
 TEST_F(EnvioEmail, AnexoForaDaPastaOuInexistenteRecusado)
 {
     gravaArquivo(programa.caminho() + "Kelvaran.ini", "[x]\n");
-    for (const QString nome : {QStringLiteral("../Kelvaran.ini"), QStringLiteral("Sumiu.pdf")}) {
+    for (const QString &nome : {QStringLiteral("../Kelvaran.ini"), QStringLiteral("Sumiu.pdf")}) {
         TMensagemEmail m = mensagem();
         m.Anexos = {QStringLiteral("Contracheque_2026_11.pdf"), nome};
         try {

@@ -689,8 +689,9 @@ TEST_F(ArquivoDanificado, EachFileDateIsTakenOnceForTheCatalogAndTheEntry)
     const QByteArray a = kvtest::leArquivo(arquivo());
     const qint32 esperada = qint32(dos(2026, 12, 14, 9, 30, 20));
     for (const EntradaArquivo &e : entradasDe(a)) {
-        if (e.nome != "FILE:ENTRY")
+        if (e.nome != "FILE:ENTRY") {
             EXPECT_EQ(qFromLittleEndian<qint32>(a.constData() + e.data), esperada) << e.nome.toStdString();
+        }
     }
     QStringList lista;
     bk.GetFileEntry(lista, QString());
