@@ -47,6 +47,13 @@ void legivel(QPalette &p, QPalette::ColorRole texto, QPalette::ColorRole fundo)
     }
 }
 
+// The colour `t` of the way from `a` to `b`.
+QColor mistura(const QColor &a, const QColor &b, double t)
+{
+    return QColor::fromRgbF(float(a.redF() + (b.redF() - a.redF()) * t), float(a.greenF() + (b.greenF() - a.greenF()) * t),
+                            float(a.blueF() + (b.blueF() - a.blueF()) * t));
+}
+
 const TCores *cores(const QString &estilo)
 {
     for (const TCores &c : CORES)
@@ -106,9 +113,11 @@ QPalette PaletaEstilo(const QString &estilo)
     p.setColor(QPalette::Highlight, c->Destaque);
     p.setColor(QPalette::HighlightedText, c->TextoDestaque);
     p.setColor(QPalette::Link, c->Destaque.lighter(130));
-    p.setColor(QPalette::Disabled, QPalette::WindowText, c->Texto.darker(160));
-    p.setColor(QPalette::Disabled, QPalette::ButtonText, c->Texto.darker(160));
-    p.setColor(QPalette::Disabled, QPalette::Text, c->Texto.darker(160));
+    // a disabled text half-way to its background, on light themes and dark
+    // alike: it stays legible and stands out less than an enabled one
+    p.setColor(QPalette::Disabled, QPalette::WindowText, mistura(c->Texto, c->Janela, 0.55));
+    p.setColor(QPalette::Disabled, QPalette::ButtonText, mistura(c->Texto, c->Botao, 0.55));
+    p.setColor(QPalette::Disabled, QPalette::Text, mistura(c->Texto, c->Janela, 0.55));
     // a box the user cannot type into shows the window's colour, not the edit colour
     p.setColor(QPalette::Disabled, QPalette::Base, c->Janela);
     return p;

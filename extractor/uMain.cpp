@@ -47,10 +47,15 @@ QString incluiBarra(const QString &pasta)
     return p.isEmpty() || p.endsWith('/') ? p : p + '/';
 }
 
-QLabel *painel(QStatusBar *barra, int largura)
+// A panel of the status bar: framed, with room for `caracteres` characters
+// of the window's font (and more when its text is longer), so the panels
+// stand apart at any font size.
+QLabel *painel(QStatusBar *barra, int caracteres)
 {
     auto *l = new QLabel(barra);
-    l->setMinimumWidth(largura);
+    l->setFrameStyle(QFrame::Panel | QFrame::Sunken);
+    l->setMargin(2);
+    l->setMinimumWidth(l->fontMetrics().averageCharWidth() * caracteres);
     barra->addWidget(l);
     return l;
 }
@@ -128,9 +133,9 @@ TfMain::TfMain(const QString &arquivo, QWidget *parent)
     ProgressBar->setVisible(false);
     raiz->addWidget(ProgressBar);
 
-    StatusBar0 = painel(statusBar(), 215);
-    StatusBar1 = painel(statusBar(), 215);
-    StatusBar2 = painel(statusBar(), 50);
+    StatusBar0 = painel(statusBar(), 36);
+    StatusBar1 = painel(statusBar(), 36);
+    StatusBar2 = painel(statusBar(), 20);
     resize(760, 480);
 
     // short titles the window manager shows whole, and buttons in Portuguese

@@ -1,18 +1,23 @@
 // Every screen of the registry as the user meets it in the main window at
 // 1366x768: it shows its whole content (maximised when it does not fit
-// otherwise), Tab follows its layout on every page, every button has a
-// caption or a picture with a hint, and its grids show captions, not column
-// names. A disabled box looks so in every theme.
+// otherwise), Tab follows its layout on every page (a column of boxes or
+// options finished before the next), every button has a caption or a
+// picture with a hint, and its grids show whole captions, not column names.
+// A disabled box and a disabled tool button look so in every theme; a screen
+// reused for another command follows the boxes it shows; a register closed
+// at a tiled width opens again with its whole tool bar.
 #include "app/uMain.h"
 #include "app/uTelas.h"
 #include "app/uTemas.h"
 #include "foundation/kvDialogos.h"
+#include "components/qxComum.h"
 #include "registry/uFaltasServicoRegistrar.h"
 #include "screens/uFormPadrao.h"
 #include "tests/data/kvBancoTeste.h"
 #include "tests/tabulacaoTeste.h"
 
 #include <QAbstractButton>
+#include <QHash>
 #include <QHeaderView>
 #include <QLineEdit>
 #include <QMdiArea>
@@ -24,6 +29,7 @@
 #include <QTabWidget>
 #include <QTableView>
 #include <QTest>
+#include <QToolBar>
 #include <QToolButton>
 #include <QTreeWidget>
 #include <gtest/gtest.h>
@@ -110,6 +116,35 @@ QStringList colunasSemTitulo(QWidget *tela)
     return r;
 }
 
+// Column captions cut: narrower than the header needs to draw them whole
+// ("Referência Ajus", "NSS Empregado"), or a word written without its accent.
+QStringList titulosCortados(QWidget *tela)
+{
+    static const QStringList semAcento = {"Mes", "Codigo", "Numero", "Salario", "Periodo", "Referencia",
+                                          "Matricula", "Descricao", "Admissao", "Historico"};
+    QStringList r;
+    auto verifica = [&](QAbstractItemView *v, QHeaderView *h) {
+        if (!v->isVisible() || !h || h->isHidden() || !v->model())
+            return;
+        for (int c = 0; c < h->count(); ++c) {
+            if (h->isSectionHidden(c))
+                continue;
+            const QString titulo = v->model()->headerData(c, Qt::Horizontal).toString();
+            if (h->sectionSize(c) < h->sectionSizeHint(c))
+                r << kvtest::NomeControle(v) + ":" + titulo + " (" + QString::number(h->sectionSize(c)) + " < " +
+                         QString::number(h->sectionSizeHint(c)) + ")";
+            if (semAcento.contains(titulo))
+                r << kvtest::NomeControle(v) + ":" + titulo;
+        }
+    };
+    for (QTableView *g : tela->findChildren<QTableView *>())
+        verifica(g, g->horizontalHeader());
+    for (QTreeView *l : tela->findChildren<QTreeView *>())
+        if (!l->isHeaderHidden())
+            verifica(l, l->header());
+    return r;
+}
+
 // Every page of every page control of the screen, shown in turn.
 template <typename F> void emCadaPagina(QWidget *tela, F verifica)
 {
@@ -168,6 +203,8 @@ TEST_F(TelasEmUso, CadaTelaInteiraComTabNaOrdemDaTelaBotoesETitulos)
             }
             const QStringList colunas = colunasSemTitulo(tela);
             EXPECT_TRUE(colunas.isEmpty()) << pagina.toStdString() << ": " << colunas.join(" ").toStdString();
+            const QStringList cortados = titulosCortados(tela);
+            EXPECT_TRUE(cortados.isEmpty()) << pagina.toStdString() << ": " << cortados.join(" | ").toStdString();
         });
         tela->Fechar();
         QTest::qWait(1);
@@ -210,4 +247,138 @@ TEST_F(TelasEmUso, CaixaDesabilitadaPareceDesabilitadaEmCadaTema)
         QTest::qWait(1);
     }
     AplicaEstilo(temaAnterior);
+}
+
+namespace {
+// The contrast of a text as drawn: the colour that stands out most from the
+// most common one (the background).
+double contrasteDoTexto(const QImage &img)
+{
+    QHash<QRgb, int> cores;
+    for (int y = 0; y < img.height(); ++y)
+        for (int x = 0; x < img.width(); ++x)
+            ++cores[img.pixel(x, y)];
+    QRgb fundo = 0;
+    int maior = -1;
+    for (auto i = cores.cbegin(); i != cores.cend(); ++i)
+        if (i.value() > maior) {
+            maior = i.value();
+            fundo = i.key();
+        }
+    double r = 1;
+    for (auto i = cores.cbegin(); i != cores.cend(); ++i)
+        r = qMax(r, qxContraste(QColor(i.key()), QColor(fundo)));
+    return r;
+}
+} // namespace
+
+// While a record is included, "Incluir", "Excluir", "Primeiro"... are
+// disabled: their texts stand out clearly less than the enabled "Salvar"'s,
+// in every theme (the light ones too, where a darker grey read as enabled).
+TEST_F(TelasEmUso, BotaoDesabilitadoDaBarraPareceDesabilitadoEmCadaTema)
+{
+    const QString temaAnterior = EstiloAtivo();
+    QStringList temas = {QString::fromLatin1(ESTILO_WINDOWS)};
+    for (const TTema &t : Temas())
+        temas << t.Estilo;
+    for (const QString &estilo : temas) {
+        SCOPED_TRACE(estilo.toStdString());
+        ASSERT_TRUE(AplicaEstilo(estilo));
+        janela->AbreTela(QStringLiteral("TfFaltasServicoRegistrar"), QStringLiteral("Registrar Faltas e Atrasos"), 0);
+        auto *tela = qobject_cast<TfFaltasServicoRegistrar *>(VariavelTela(QStringLiteral("TfFaltasServicoRegistrar")));
+        ASSERT_NE(tela, nullptr);
+        tela->btnIncludeClick();
+        QTest::qWait(1);
+        ASSERT_TRUE(tela->btnSave->isEnabled());
+        // the texts alone, as the buttons draw them
+        auto contraste = [](QToolButton *b) {
+            const Qt::ToolButtonStyle antes = b->toolButtonStyle();
+            b->setToolButtonStyle(Qt::ToolButtonTextOnly);
+            const double c = contrasteDoTexto(b->grab().toImage());
+            b->setToolButtonStyle(antes);
+            return c;
+        };
+        const double salvar = contraste(tela->btnSave);
+        for (QToolButton *b : {tela->btnInclude, tela->btnExclude, tela->btnFirst}) {
+            ASSERT_FALSE(b->isEnabled()) << b->objectName().toStdString();
+            EXPECT_LT(contraste(b), salvar / 2) << b->objectName().toStdString() << " " << contraste(b) << " / " << salvar;
+        }
+        tela->btnCancelClick();
+        tela->Fechar();
+        QTest::qWait(1);
+    }
+    AplicaEstilo(temaAnterior);
+}
+
+// "Carta de Suspensão Disciplinar" opened while "Carta de Advertência" is
+// open reuses the screen: Tab reaches "Início da Suspensão" between the days
+// and the place line, the date typed there stays there, and the screen is as
+// high as its rows.
+TEST_F(TelasEmUso, CartaReaproveitadaRefazTabEAltura)
+{
+    janela->AbreTela(QStringLiteral("TfAdvertencia"), QStringLiteral("Carta de Advertência"), 32,
+                     QStringLiteral("Advertência"));
+    QTest::qWait(1);
+    auto *tela = qobject_cast<TfFormPadrao *>(VariavelTela(QStringLiteral("TfAdvertencia")).data());
+    ASSERT_NE(tela, nullptr);
+    auto *data = tela->findChild<QLineEdit *>(QStringLiteral("edDtSuspensao"));
+    auto *local = tela->findChild<QLineEdit *>(QStringLiteral("edLocalData"));
+    ASSERT_TRUE(data && local);
+    ASSERT_FALSE(data->isVisible());
+    const int antes = tela->height();
+
+    janela->AbreTela(QStringLiteral("TfAdvertencia"), QStringLiteral("Carta de Suspensão Disciplinar"), 32,
+                     QStringLiteral("Suspensão"));
+    QTest::qWait(20);
+    ASSERT_EQ(VariavelTela(QStringLiteral("TfAdvertencia")).data(), tela);
+    ASSERT_TRUE(data->isVisible());
+    EXPECT_GT(tela->height(), antes);
+    EXPECT_GE(tela->height(), tela->sizeHint().height());
+    EXPECT_GE(tela->SubWindow()->contentsRect().height(), tela->height());
+    for (QLineEdit *e : tela->findChildren<QLineEdit *>())
+        if (e->isVisible() && !qobject_cast<QAbstractSpinBox *>(e->parentWidget())) {
+            EXPECT_GE(e->height(), e->minimumSizeHint().height()) << kvtest::NomeControle(e).toStdString();
+        }
+    const QStringList falhas = kvtest::FalhasTabulacao(tela);
+    EXPECT_TRUE(falhas.isEmpty()) << falhas.join(" | ").toStdString();
+
+    QWidget *motivo = tela->findChild<QWidget *>(QStringLiteral("edMotivo"));
+    ASSERT_TRUE(motivo);
+    const QStringList visitados =
+        kvtest::DigitaEmOrdem(motivo, {{"edMotivo", "Atrasos"}, {"edNuDias", "2"}, {"edDtSuspensao", "11032024"}});
+    const qsizetype i = visitados.indexOf(QStringLiteral("edDtSuspensao"));
+    ASSERT_GT(i, 0) << visitados.join(' ').toStdString();
+    EXPECT_EQ(visitados.at(i - 1), "edNuDias");
+    EXPECT_EQ(visitados.at(i + 1), "edLocalData");
+    EXPECT_EQ(data->text(), "11/03/2024");
+    EXPECT_FALSE(local->text().contains(QStringLiteral("11/03"))) << local->text().toStdString();
+}
+
+// A register closed at the width "Tile Vertically" gave it opens again with
+// every command of its tool bar in sight, none behind the bar's "»".
+TEST_F(TelasEmUso, CadastroDepoisDeLadoALadoAbreComABarraInteira)
+{
+    janela->AbreTela(QStringLiteral("TfEmpregadorRegistrar"), QStringLiteral("Empregador"), 1);
+    janela->AbreTela(QStringLiteral("TfFaltasServicoRegistrar"), QStringLiteral("Registrar Faltas e Atrasos"), 3);
+    QTest::qWait(1);
+    janela->WindowTileVertical1->trigger();
+    QTest::qWait(1);
+    auto *tela = qobject_cast<TfFormPadrao *>(VariavelTela(QStringLiteral("TfEmpregadorRegistrar")).data());
+    ASSERT_NE(tela, nullptr);
+    EXPECT_LE(tela->SubWindow()->width(), 700);
+    tela->Fechar();
+    QTest::qWait(1);
+
+    janela->AbreTela(QStringLiteral("TfEmpregadorRegistrar"), QStringLiteral("Empregador"), 1);
+    QTest::qWait(20);
+    tela = qobject_cast<TfFormPadrao *>(VariavelTela(QStringLiteral("TfEmpregadorRegistrar")).data());
+    ASSERT_NE(tela, nullptr);
+    auto *barra = tela->findChild<QToolBar *>(QStringLiteral("ToolBar"));
+    ASSERT_NE(barra, nullptr);
+    for (QAction *a : barra->actions()) {
+        QWidget *b = barra->widgetForAction(a);
+        if (b && a->isVisible() && !a->isSeparator()) {
+            EXPECT_TRUE(b->isVisible()) << kvtest::NomeControle(b).toStdString() << " atrás de \"»\"";
+        }
+    }
 }
