@@ -211,7 +211,8 @@ bool antesNaLeitura(const QRect &a, const QRect &b)
 
 // A run of controls that Tab keeps together (a control, or the controls of a
 // panel or of a nested layout), with its place in its container and the
-// number of lines, one below the other, that hold controls Tab stops at.
+// number of lines, one below the other, that hold controls Tab stops at (or
+// will, once they open for typing).
 struct TGrupo
 {
     QRect r;
@@ -438,7 +439,10 @@ TGrupo grupoDoWidget(QWidget *w)
     if (ehControle(w)) {
         if (!w->focusProxy()) {
             g.controles << w;
-            g.linhas = (w->focusPolicy() & Qt::TabFocus) ? 1 : 0;
+            // a box shown only for reading never takes the focus; one
+            // read-only for now (a register's box before "Alterar") still
+            // stands where Tab will stop at
+            g.linhas = w->focusPolicy() != Qt::NoFocus ? 1 : 0;
         }
         return g;
     }
@@ -1151,6 +1155,17 @@ QRect TfFormPadrao::CabeNaArea(QRect r, const QRect &area) const
     if (r.top() < livre.top())
         r.moveTop(livre.top());
     return r;
+}
+
+void MostraLinhas(QTableView *lista, int linhas)
+{
+    lista->ensurePolished();
+    const int linha = lista->verticalHeader()->defaultSectionSize();
+    const int titulo = lista->horizontalHeader()->isHidden() ? 0 : lista->horizontalHeader()->sizeHint().height();
+    const int barra = lista->horizontalScrollBarPolicy() == Qt::ScrollBarAlwaysOff
+                          ? 0
+                          : lista->horizontalScrollBar()->sizeHint().height();
+    lista->setMinimumHeight(2 * lista->frameWidth() + titulo + linhas * linha + barra);
 }
 
 static TAbreTela &abreTela()

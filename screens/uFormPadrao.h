@@ -128,6 +128,11 @@ private:
     bool prvInteira = false;
 };
 
+// Gives a list the least height that shows `linhas` rows whole, with its
+// caption row and the scroll bar its columns may need, so the layout gives
+// its room to the list before the boxes around it.
+void MostraLinhas(QTableView *lista, int linhas);
+
 // "wsMaximized" when the screens open maximised.
 QString EstadoGlobalJanelas();
 

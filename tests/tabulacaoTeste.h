@@ -5,12 +5,18 @@
 // bottom, the controls of one panel, layout or page together.
 // Header-only so every test program can include it.
 #include <QApplication>
+#include <QAbstractItemView>
+#include <QAbstractSpinBox>
 #include <QComboBox>
+#include <QFormLayout>
+#include <QGridLayout>
 #include <QLayout>
 #include <QLineEdit>
+#include <QHash>
 #include <QList>
 #include <QMap>
 #include <QRect>
+#include <QScrollBar>
 #include <QStringList>
 #include <QTest>
 #include <QWidget>
@@ -182,13 +188,16 @@ inline QList<TParteTela> OrdemDasPartes(QList<TParteTela> partes)
 
 // Whether Tab should reach `b` after `a`: their places are compared inside
 // the innermost panel or layout holding both, among the parts of it that
-// hold stops of `paradas`.
-inline bool DepoisNaOrdem(QWidget *tela, QWidget *a, QWidget *b, const QList<QWidget *> &paradas)
+// hold stops of `paradas` (which must hold `a` and `b`).
+using TCaminhos = QHash<QWidget *, QList<QObject *>>;
+
+inline bool DepoisNaOrdem(QWidget *tela, QWidget *a, QWidget *b, const QList<QWidget *> &paradas,
+                          const TCaminhos &caminhos)
 {
     // a control holding another (a group that takes the focus) comes first
     if (a->isAncestorOf(b) || b->isAncestorOf(a))
         return a->isAncestorOf(b);
-    const QList<QObject *> ca = Caminho(a, tela), cb = Caminho(b, tela);
+    const QList<QObject *> ca = caminhos.value(a, Caminho(a, tela)), cb = caminhos.value(b, Caminho(b, tela));
     qsizetype i = 0;
     while (i < ca.size() && i < cb.size() && ca[i] == cb[i])
         ++i;
@@ -220,8 +229,30 @@ inline bool DepoisNaOrdem(QWidget *tela, QWidget *a, QWidget *b, const QList<QWi
             p.r = l->geometry();
         else
             p.r = static_cast<QWidget *>(no)->geometry();
+        // a grid's cell is its place, however narrow the box in it; a form's
+        // line across both columns crosses both
+        int indice = -1;
+        if (auto *l = qobject_cast<QLayout *>(comum))
+            for (int k = 0; k < l->count() && indice < 0; ++k)
+                if (l->itemAt(k)->widget() == no || l->itemAt(k)->layout() == no)
+                    indice = k;
+        if (auto *grade = qobject_cast<QGridLayout *>(comum); grade && indice >= 0) {
+            int linha, coluna, altura, largura;
+            grade->getItemPosition(indice, &linha, &coluna, &altura, &largura);
+            altura = qMax(1, altura);
+            largura = qMax(1, largura);
+            p.r = grade->cellRect(linha, coluna) | grade->cellRect(linha + altura - 1, coluna + largura - 1);
+        } else if (auto *form = qobject_cast<QFormLayout *>(comum); form && indice >= 0) {
+            int linha;
+            QFormLayout::ItemRole papel;
+            form->getItemPosition(indice, &linha, &papel);
+            if (papel == QFormLayout::SpanningRole) {
+                p.r.setLeft(form->geometry().left());
+                p.r.setRight(form->geometry().right());
+            }
+        }
         for (QWidget *s : paradas)
-            if (Caminho(s, tela).contains(no))
+            if (caminhos.value(s).contains(no))
                 p.paradas << s;
         if (!p.paradas.isEmpty())
             partes << p;
@@ -240,18 +271,38 @@ inline bool DepoisNaOrdem(QWidget *tela, QWidget *a, QWidget *b, const QList<QWi
 // One text per fault: Tab going back, or passing over a control that lies
 // between the two it goes to one after the other. Where controls stand in
 // columns, a column is finished before the next.
+// The controls Tab stops at or will, once they open for typing: shown and
+// taking the focus some way (a box shown only for reading takes none).
+inline QList<QWidget *> ParadasPossiveis(QWidget *tela)
+{
+    QList<QWidget *> r;
+    for (QWidget *w : tela->findChildren<QWidget *>())
+        if (w->isVisible() && w->focusPolicy() != Qt::NoFocus && !w->focusProxy() && !qobject_cast<QScrollBar *>(w) &&
+            !qobject_cast<QAbstractItemView *>(w->parentWidget()) && !qobject_cast<QAbstractSpinBox *>(w->parentWidget()))
+            r << w;
+    return r;
+}
+
 inline QStringList FalhasTabulacao(QWidget *tela)
 {
     QStringList falhas;
     const QList<QWidget *> cadeia = CadeiaTabulacao(tela);
+    QList<QWidget *> possiveis = ParadasPossiveis(tela);
+    for (QWidget *w : cadeia)
+        if (!possiveis.contains(w))
+            possiveis << w;
+    TCaminhos caminhos;
+    for (QWidget *w : possiveis)
+        caminhos.insert(w, Caminho(w, tela));
     for (qsizetype i = 1; i < cadeia.size(); ++i) {
         QWidget *a = cadeia[i - 1], *b = cadeia[i];
-        if (!DepoisNaOrdem(tela, a, b, cadeia)) {
+        if (!DepoisNaOrdem(tela, a, b, possiveis, caminhos)) {
             falhas << NomeControle(a) + " -> " + NomeControle(b) + " volta";
             continue;
         }
         for (QWidget *c : cadeia)
-            if (c != a && c != b && DepoisNaOrdem(tela, a, c, cadeia) && DepoisNaOrdem(tela, c, b, cadeia))
+            if (c != a && c != b && DepoisNaOrdem(tela, a, c, possiveis, caminhos) &&
+                DepoisNaOrdem(tela, c, b, possiveis, caminhos))
                 falhas << NomeControle(a) + " -> " + NomeControle(b) + " salta " + NomeControle(c);
     }
     return falhas;
