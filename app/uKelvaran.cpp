@@ -3,6 +3,7 @@
 #include "uSplash.h"
 #include <QSqlQuery>
 #include <QVariant>
+#include "foundation/kvArquivos.h"
 #include "foundation/kvDialogos.h"
 #include "foundation/kvExcecao.h"
 #include "foundation/uGlobal.h"
@@ -16,16 +17,24 @@
 #include "rules/uRegrasRescisao.h"
 
 #include <QApplication>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
 #include <exception>
+#include <memory>
 
 namespace {
 // The start steps of the main window, run on the central data module.
-void DefinePassosInicioBanco()
+// `avisaBancoNovo`: the settings pointed at a database that was missing or
+// empty and a new one is made, on a start that is not the first.
+void DefinePassosInicioBanco(bool avisaBancoNovo)
 {
     TPassosInicio passos;
-    passos.EstruturaBaseDados = [] {
+    passos.EstruturaBaseDados = [avisaBancoNovo] {
         if (!fdmKelvaran->EstruturaBaseDados())
             throw EKelvaran("Erro ao criar as tabelas do banco de dados!");
+        if (avisaBancoNovo)
+            ExibeMensagem(TTipoMensagem::mtWarning, AvisoBancoNovo(fdmKelvaran->ArquivoBancoDados()));
     };
     passos.EstruturaDados = [] { EstruturaDados(*fdmKelvaran); };
     passos.ImportaArquivo = [](const QString &arquivo) { ImportaArquivoInicio(*fdmKelvaran, arquivo); };
@@ -59,13 +68,56 @@ template <typename F> void cria(F &&f)
 }
 } // namespace
 
-int ExecutaKelvaran(int argc, char **argv)
+QString PerguntaConfiguracoesDanificadas(const QString &arquivo, const QString &novoNome)
 {
-    QApplication app(argc, argv);
-    InstalaTraducaoDialogos();
-    QApplication::setApplicationName("Kelvaran");
+    return QStringLiteral("O arquivo de configurações %1 está danificado: o seu conteúdo não pode ser lido "
+                          "como configurações do programa.\n\n"
+                          "Sim: o arquivo é renomeado para \"%2\" e o programa continua com as configurações "
+                          "padrão (a pasta da base de dados e as preferências precisarão ser indicadas de novo).\n"
+                          "Não: o programa é encerrado sem alterar nenhum arquivo.\n\n"
+                          "Renomear o arquivo e continuar?")
+        .arg(QDir::toNativeSeparators(arquivo), QFileInfo(novoNome).fileName());
+}
 
-    auto *splash = new TfSplash;
+QString AvisoBancoNovo(const QString &arquivo)
+{
+    return QStringLiteral("A base de dados não foi encontrada em %1 e uma base nova, vazia, foi criada.")
+        .arg(QDir::toNativeSeparators(arquivo));
+}
+
+namespace {
+// A settings file that cannot be read as settings is never read, nor written
+// over: the user sets it aside (and the start goes on with the defaults) or
+// the program ends. False when the program is to end.
+bool ConfereConfiguracoes()
+{
+    DefineArquivoIni();
+    if (ConfiguracoesLegiveis(glbArquivoIni))
+        return true;
+    const QString novo = NomeConfiguracoesDanificadas(glbArquivoIni);
+    if (ExibeMensagem(TTipoMensagem::mtConfirmation, PerguntaConfiguracoesDanificadas(glbArquivoIni, novo),
+                      mrNo) != mrYes)
+        return false;
+    if (!QFile::rename(glbArquivoIni, novo)) {
+        ExibeMensagem(TTipoMensagem::mtError,
+                      QStringLiteral("Não foi possível renomear o arquivo %1. O programa será encerrado.")
+                          .arg(QDir::toNativeSeparators(glbArquivoIni)));
+        return false;
+    }
+    return true;
+}
+} // namespace
+
+bool IniciaKelvaran()
+{
+    // before anything reads or writes the settings
+    if (!ConfereConfiguracoes())
+        return false;
+    // the version of the last run: a start without it is the first one
+    QString versaoGuardada;
+    LeIni(glbArquivoIni, "CurrentVersion", "AppVersion", "", versaoGuardada);
+
+    std::unique_ptr<TfSplash> splash(new TfSplash);
     splash->MostraPintado();
 
     LigaRegrasRescisao();
@@ -74,17 +126,25 @@ int ExecutaKelvaran(int argc, char **argv)
         fdmKelvaran->DataModuleCreate();
     });
     if (!fdmKelvaran || !fdmKelvaran->Conectado())
-        return 1; // the message was shown: the program cannot work without its database
-    DefinePassosInicioBanco();
+        return false; // the message was shown: the program cannot work without its database
+    DefinePassosInicioBanco(!versaoGuardada.isEmpty() && fdmKelvaran->BancoNovo());
     cria([] { fdmRave = new TfdmRave(qApp); });
     InstalaJanelasRelatorio();
     cria([] { fMain = new TfMain; });
 
     splash->hide();
     splash->FormHide();
-    delete splash;
+    splash.reset();
+    return fMain != nullptr;
+}
 
-    if (!fMain)
+int ExecutaKelvaran(int argc, char **argv)
+{
+    QApplication app(argc, argv);
+    InstalaTraducaoDialogos();
+    QApplication::setApplicationName("Kelvaran");
+
+    if (!IniciaKelvaran())
         return 1;
     // a logout or a system shutdown ends the program cleanly, asking nothing
     InstalaEncerramentoPorSinal([] {

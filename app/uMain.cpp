@@ -537,15 +537,35 @@ void TfMain::EmiteAvisos()
 // ---------------------------------------------------------------------------
 // Help
 
+// The manual is HTML in the help folder, one page per help context
+// ("200.html"), with its index ("index.html") and the PDF made from the same
+// pages ("Kelvaran.pdf"); the desktop's browser shows it. The help folder of
+// the program folder serves; when it lacks the file (the program folder is
+// the user's data folder because the program's own is read-only), the Help
+// folder shipped beside the executable does.
+QString ArquivoManual(const QString &arquivo)
+{
+    const QString proprio = IncluiBarra(glbPastaAjuda) + arquivo;
+    if (QFileInfo::exists(proprio) || !QCoreApplication::instance())
+        return proprio;
+    const QString aoLado = IncluiBarra(QCoreApplication::applicationDirPath()) + QStringLiteral("Help/") + arquivo;
+    return QFileInfo::exists(aoLado) ? aoLado : proprio;
+}
+
+QString PaginaAjuda(int contexto)
+{
+    const QString pagina = QString::number(contexto > 0 ? contexto : 10) + QStringLiteral(".html");
+    return QFileInfo::exists(ArquivoManual(pagina)) ? pagina : QStringLiteral("index.html");
+}
+
 void TfMain::Ajuda()
 {
-    // no help viewer takes a context number here: the manual opens whole
-    AbreManual("Kelvaran.chm");
+    AbreManual(PaginaAjuda(glbContextoAjuda));
 }
 
 void TfMain::AbreManual(const QString &arquivo)
 {
-    const QString caminho = IncluiBarra(glbPastaAjuda) + arquivo;
+    const QString caminho = ArquivoManual(arquivo);
     if (!QFileInfo::exists(caminho)) {
         ShowMessage("Arquivo não encontrado!");
         return;

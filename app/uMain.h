@@ -126,6 +126,13 @@ private:
 
 extern TfMain *fMain;
 
+// The file of the manual: in the help folder, or in the Help folder beside
+// the executable when the help folder lacks it.
+QString ArquivoManual(const QString &arquivo);
+// The manual's page for a help context ("200.html"; 0 counts as 10), or its
+// index when the manual has no such page.
+QString PaginaAjuda(int contexto);
+
 // SIGTERM reaches the event loop (whatever library took the signal before)
 // and runs `encerra` there once. Installed after the database connection.
 void InstalaEncerramentoPorSinal(std::function<void()> encerra);

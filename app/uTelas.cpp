@@ -613,7 +613,7 @@ const QList<TComando> &Comandos()
 
         C(AJU, "mnuAjudaSobre", "Sobre", "TfSobre", 28),
         C(AJU, "mnuAjudaManualPDF", "Manual PDF", "Kelvaran.pdf", 27, MAN),
-        C(AJU, "mnuAjudaManualCHM", "Manual CHM", "Kelvaran.chm", 77, MAN).sep(),
+        C(AJU, "mnuAjudaManualCHM", "Manual CHM", "index.html", 77, MAN).sep(),
         C(AJU, "mnuAjudaLeiame", "Informações Gerais", "TfLeiame", 30),
         C(AJU, "mnuAjudaLicenca", "Termo de Licenciamento", "TfLicenca", 30),
         C(AJU, "mnuSolucionandoProblemas", "Solucionando Problemas", "TfSolucionandoProblemas", 61).sep(),

@@ -1,5 +1,6 @@
 #include "kvBackupSeguro.h"
 #include "backup/qxArquivoBase.h"
+#include "data/kvVezEscrita.h"
 #include "data/udmKelvaran.h"
 #include "foundation/kvExcecao.h"
 
@@ -9,6 +10,7 @@
 #include <QTemporaryDir>
 #include <QThread>
 #include <sqlite3.h>
+#include <vector>
 
 namespace
 {
@@ -52,6 +54,41 @@ QString nomeAnterior(const QString &arquivo)
         nome = arquivo + QStringLiteral(".kvanterior%1").arg(i);
     return nome;
 }
+
+// The databases a restore replaces, held for it alone until it ends: the
+// program's own through its connection, any other through the lock file
+// beside it.
+class TUsoExclusivo
+{
+public:
+    TUsoExclusivo() = default;
+    TUsoExclusivo(const TUsoExclusivo &) = delete;
+    TUsoExclusivo &operator=(const TUsoExclusivo &) = delete;
+    ~TUsoExclusivo()
+    {
+        if (prvPrograma && prvPrograma->LiberaExclusivo)
+            prvPrograma->LiberaExclusivo();
+    }
+    // False when another copy of the program has the database open.
+    bool Obtem(const QString &arquivo, const TBancoAberto *programa)
+    {
+        if (programa && programa->ObtemExclusivo) {
+            if (!programa->ObtemExclusivo())
+                return false;
+            prvPrograma = programa;
+            return true;
+        }
+        auto uso = std::make_unique<TUsoBanco>(arquivo);
+        if (!uso->Exclusivo())
+            return false;
+        prvOutros.push_back(std::move(uso));
+        return true;
+    }
+
+private:
+    const TBancoAberto *prvPrograma = nullptr;
+    std::vector<std::unique_ptr<TUsoBanco>> prvOutros;
+};
 
 bool renomeia(const QString &de, const QString &para)
 {
@@ -125,6 +162,12 @@ QString ProblemaBancoSqlite(const QString &arquivo)
     return QStringLiteral("A base de dados %1 do backup está danificada: %2").arg(nome, resultado);
 }
 
+QString MensagemBancoEmUso()
+{
+    return QStringLiteral("A base de dados está em uso por outra estação de trabalho. Feche o programa nas outras "
+                          "estações e tente novamente.");
+}
+
 TBancoAberto BancoDoPrograma()
 {
     TBancoAberto b;
@@ -135,6 +178,8 @@ TBancoAberto BancoDoPrograma()
     const QString tipo = dm->AliasType(), servidor = dm->ServerName(), ip = dm->IPServer();
     b.Fecha = [dm] { dm->Desconecta(); };
     b.Abre = [dm, tipo, servidor, ip] { dm->Conecta(tipo, servidor, ip, SenhaServidor()); };
+    b.ObtemExclusivo = [dm] { return dm->ObtemUsoExclusivo(); };
+    b.LiberaExclusivo = [dm] { dm->LiberaUsoExclusivo(); };
     return b;
 }
 
@@ -183,9 +228,10 @@ QString TCopiaBanco::Copia() const
 
 bool CompanheiroSqlite(const QString &nome)
 {
-    return nome.endsWith(QLatin1String("-journal"), Qt::CaseInsensitive) ||
-           nome.endsWith(QLatin1String("-wal"), Qt::CaseInsensitive) ||
-           nome.endsWith(QLatin1String("-shm"), Qt::CaseInsensitive);
+    for (const char *sufixo : {"-journal", "-wal", "-shm", "-espera", "-uso"})
+        if (nome.endsWith(QLatin1String(sufixo), Qt::CaseInsensitive))
+            return true;
+    return false;
 }
 
 QString ProximoBackup(const QString &dias, const QString &proximo, const QDate &hoje)
@@ -258,6 +304,14 @@ int TRestauracaoSegura::Conclui(const TBancoAberto &banco)
     for (const Arquivo &a : std::as_const(prvArquivos))
         if (a.destino == vivo)
             ordem << a;
+    // no other running copy of the program may have a database that is
+    // replaced open, nor open one until all is in place
+    TUsoExclusivo exclusivo;
+    for (const Arquivo &a : std::as_const(ordem))
+        if (a.destino.endsWith(QLatin1String(".db"), Qt::CaseInsensitive) &&
+            !exclusivo.Obtem(a.destino, a.destino == vivo ? &banco : nullptr))
+            throw EKelvaran(MensagemBancoEmUso() +
+                            QStringLiteral("\n\nNada foi restaurado: os arquivos atuais foram mantidos."));
     // nothing may keep using the connection the swap closes
     if (ordem.size() > outros && banco.Libera && !banco.Libera())
         throw EKelvaran(QStringLiteral("Feche as outras telas do programa antes de restaurar a base de dados."

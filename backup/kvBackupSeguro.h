@@ -30,13 +30,22 @@ QString ProblemaBancoSqlite(const QString &arquivo);
 // before anything is replaced, once the database is known to be among the
 // restored files: it releases what else uses the connection (the screens
 // open in the main window) and gives false when something stays in use.
+// ObtemExclusivo and LiberaExclusivo take the file for this copy of the
+// program alone and give it back (TfdmKelvaran::ObtemUsoExclusivo); unset,
+// the restore asks for it as any other database it replaces.
 struct TBancoAberto
 {
     QString Arquivo;
     std::function<void()> Fecha;
     std::function<void()> Abre;
     std::function<bool()> Libera;
+    std::function<bool()> ObtemExclusivo;
+    std::function<void()> LiberaExclusivo;
 };
+
+// Said when a restore would replace a database another running copy of the
+// program has open; nothing is then restored.
+QString MensagemBancoEmUso();
 // The program's own connection when it is a SQLite file (an empty Arquivo on
 // a server).
 TBancoAberto BancoDoPrograma();
@@ -86,10 +95,13 @@ public:
 
     // Checks the staged databases (a file ending in ".db" that is no SQLite
     // database, such as a table of the old program, or one that fails the
-    // integrity check refuses the whole restore), then moves every file into
-    // place; the open database is swapped, after banco.Libera agreed, with
-    // its connection closed and reopened. Gives the number of files put in place; any failure puts
-    // back what was there and raises EKelvaran.
+    // integrity check refuses the whole restore), makes sure no other running
+    // copy of the program has a database it replaces open (MensagemBancoEmUso
+    // otherwise) and keeps copies from opening one until the end, then moves
+    // every file into place; the open database is swapped, after banco.Libera
+    // agreed, with its connection closed and reopened. Gives the number of
+    // files put in place; any failure puts back what was there and raises
+    // EKelvaran.
     int Conclui(const TBancoAberto &banco);
 
 private:
@@ -101,8 +113,9 @@ private:
     QList<Arquivo> prvArquivos;
 };
 
-// The SQLite companions of a database file that a restore never writes
-// ("-journal", "-wal", "-shm").
+// The companions of a database file that a backup never archives and a
+// restore never writes: SQLite's ("-journal", "-wal", "-shm") and the
+// program's lock files ("-espera", "-uso", see kvVezEscrita.h).
 bool CompanheiroSqlite(const QString &nome);
 
 // The next scheduled backup after a backup made on `hoje`: today plus

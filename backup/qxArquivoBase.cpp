@@ -127,6 +127,12 @@ QString nomeVolume(const QString &atual, int numero)
     return base + QStringLiteral(".%1").arg(numero, 3, 10, QChar('0'));
 }
 
+// The cause of a restore refused as damage, for the user.
+QString danificadoPorque(const QString &detalhe)
+{
+    return QStringLiteral("O arquivo de backup está danificado: ") + detalhe;
+}
+
 QString textoDataHora(const QDateTime &dt)
 {
     if (!dt.isValid())
@@ -678,15 +684,17 @@ bool TZArquivoBase::StartBackup(const QStringList &FileList, const QString &Targ
     prvEscrita = std::make_unique<Escrita>();
     Escrita &es = *prvEscrita;
 
-    // Catalog, built in memory, and the size of every file as catalogued:
-    // the entries carry exactly these files and sizes, so a reader can hold
-    // the archive to what it declares.
+    // Catalog, built in memory, and the size and date of every file as
+    // catalogued: the entries carry exactly these files, sizes and dates
+    // (each date read once, from the file listed, also when its bytes come
+    // from a copy), so a reader can hold the archive to what it declares.
     const bool comCatalogo = FFileEntry == 0;
     QString catalogo;
     struct Listado
     {
         QString item;
         qint64 tamanho;
+        quint32 data;
     };
     QList<Listado> listados;
     if (FFileCount > kMaxArquivos)
@@ -712,11 +720,12 @@ bool TZArquivoBase::StartBackup(const QStringList &FileList, const QString &Targ
             FalhaBackup(108);
             break;
         }
-        listados.append({item, tamanho});
+        const quint32 data = DataHoraDos(fi.lastModified());
+        listados.append({item, tamanho, data});
         FFileBytes += tamanho;
         if (comCatalogo) {
-            catalogo += item + '\t' + QString::number(qint32(DataHoraDos(fi.lastModified()))) + '=' +
-                        QString::number(tamanho) + QStringLiteral("\r\n");
+            catalogo += item + '\t' + QString::number(qint32(data)) + '=' + QString::number(tamanho) +
+                        QStringLiteral("\r\n");
             if (catalogo.size() > kMaxCatalogo) {
                 FalhaBackup(102);
                 break;
@@ -780,7 +789,7 @@ bool TZArquivoBase::StartBackup(const QStringList &FileList, const QString &Targ
             FalhaBackup(104);
             break;
         }
-        if (!es.Nome(item) || !es.Int(qint32(DataHoraDos(fi.lastModified())))) {
+        if (!es.Nome(item) || !es.Int(qint32(listado.data))) {
             FalhaBackup(100);
             break;
         }
@@ -1103,6 +1112,7 @@ qint64 TZArquivoBase::GetFileEntry(QStringList &FileList, const QString &Source)
 
 qint64 TZArquivoBase::ListaCore(QStringList &FileList, QIODevice *lent)
 {
+    prvMotivo.clear();
     FFileBytes = 0;
     FFileCount = 0;
     FFilesWorked = 0;
@@ -1120,6 +1130,7 @@ qint64 TZArquivoBase::ListaCore(QStringList &FileList, QIODevice *lent)
         aberto = le.AbreArquivo(nome);
     }
     if (!aberto) {
+        AnotaMotivo(QStringLiteral("Não foi possível abrir o arquivo de backup %1.").arg(nome));
         bool a = true;
         DisplayMessage(101, a);
         return 0;
@@ -1129,6 +1140,7 @@ qint64 TZArquivoBase::ListaCore(QStringList &FileList, QIODevice *lent)
     QList<LinhaCatalogo> linhas;
     qint64 soma = 0;
     if (!LeCatalogo(le, catalogo, ultimo) || !interpretaCatalogo(catalogo, linhas, soma)) {
+        AnotaMotivo(danificadoPorque(QStringLiteral("o catálogo (FILE:ENTRY) está ilegível.")));
         MostraCaixa(ultimo);
         bool a = true;
         DisplayMessage(103, a);
@@ -1138,6 +1150,7 @@ qint64 TZArquivoBase::ListaCore(QStringList &FileList, QIODevice *lent)
     catalogo.clear();
     if (linhas.size() > FFileCount) {
         // the catalog lists more files than the header counts
+        AnotaMotivo(danificadoPorque(QStringLiteral("o catálogo lista mais arquivos do que o cabeçalho indica.")));
         bool a = true;
         DisplayMessage(110, a);
         le.Fecha();
@@ -1176,8 +1189,25 @@ void TZArquivoBase::ReportaRecusa(const QString &nome)
 {
     const QString atual = CurrentFile;
     CurrentFile = nome;
+    AnotaMotivo(QStringLiteral("O arquivo %1 não pode ser restaurado nesse local.").arg(nome));
     DisplayMessage(109, WorkAction);
     CurrentFile = atual;
+}
+
+void TZArquivoBase::AnotaMotivo(const QString &texto)
+{
+    if (!prvMotivo.contains(texto))
+        prvMotivo << texto;
+}
+
+QString TZArquivoBase::MotivoFalha() const
+{
+    // a long list of refused files is cut short
+    constexpr int kLinhas = 10;
+    QStringList linhas = prvMotivo.mid(0, kLinhas);
+    if (prvMotivo.size() > kLinhas)
+        linhas << QStringLiteral("(e mais %1)").arg(prvMotivo.size() - kLinhas);
+    return linhas.join('\n');
 }
 
 namespace {
@@ -1263,6 +1293,33 @@ bool nomeCabe(const QString &alvo)
     return true;
 }
 
+// The folders of `pasta` that do not exist yet, added to `criadas`, so a
+// restore that does not complete can take them away again.
+void anotaPastasNovas(const QString &pasta, QStringList &criadas)
+{
+    QString c = QDir::cleanPath(pasta);
+    while (!c.isEmpty() && c != QStringLiteral("/") && !QFileInfo::exists(c)) {
+        if (!criadas.contains(c))
+            criadas << c;
+        const int barra = c.lastIndexOf('/');
+        if (barra <= 0)
+            break;
+        c = c.left(barra);
+    }
+}
+
+// An MS-DOS date-time as the user reads it.
+QString textoDos(qint32 dos)
+{
+    const QDateTime dt = DataHoraDeDos(quint32(dos));
+    return dt.isValid() ? dt.toString(QStringLiteral("dd/MM/yyyy hh:mm:ss")) : QStringLiteral("data inválida");
+}
+
+QString naoGravou(const QString &alvo)
+{
+    return QStringLiteral("Não foi possível gravar o arquivo \"%1\".").arg(alvo);
+}
+
 } // namespace
 
 bool TZArquivoBase::RestauraCore(const QString &RestorePath, const QStringList *FileList, QIODevice *lent)
@@ -1270,6 +1327,7 @@ bool TZArquivoBase::RestauraCore(const QString &RestorePath, const QStringList *
     WorkAction = true;
     Operation = opRestore_;
     idMessage = 0;
+    prvMotivo.clear();
     SegmentSize = 0;
     SegmentNumber = 1;
     FFilesWorked = 0;
@@ -1290,29 +1348,45 @@ bool TZArquivoBase::RestauraCore(const QString &RestorePath, const QStringList *
 
     auto le = std::make_unique<Leitura>();
     le->ansi = prvFormato == Formato::Kvk;
-    bool aberto = false;
-    qint64 inicio = 0; // where the archive starts in a lent stream
-    if (lent) {
-        le->dev = lent;
-        aberto = lent->isReadable();
-        inicio = lent->isSequential() ? 0 : lent->pos();
-    } else {
-        aberto = le->AbreArquivo(nome);
-    }
-    QString nomeCab;
-    qint32 bytes = 0, quantos = 0;
-    if (!aberto || !le->Nome(nomeCab) || !le->Int(bytes) || !le->Int(quantos) || quantos < 0 ||
-        quantos > kMaxArquivos) {
+    // A lent stream is read from where it stands now (and again from there
+    // when it can seek); the offset that ends a self-extracting backup
+    // points there.
+    const bool sequencial = lent && lent->isSequential();
+    const qint64 inicio = lent && !sequencial ? lent->pos() : 0;
+    qint32 quantos = 0;
+    bool abriu = false;
+    // The archive (its first volume) opened at its start, its header read.
+    auto abre = [&]() -> bool {
         le->Fecha();
+        le->falhou = false;
+        SegmentNumber = 1;
+        if (lent) {
+            le->dev = lent;
+            abriu = lent->isReadable() && (sequencial || lent->seek(inicio));
+        } else {
+            abriu = le->AbreArquivo(nome);
+        }
+        QString nomeCab;
+        qint32 bytes = 0;
+        if (!abriu || !le->Nome(nomeCab) || !le->Int(bytes) || !le->Int(quantos) || quantos < 0 ||
+            quantos > kMaxArquivos)
+            return false;
+        FFileBytes = bytes;
+        FFileCount = quantos;
+        return true;
+    };
+    if (!abre()) {
+        le->Fecha();
+        AnotaMotivo(abriu ? danificadoPorque(QStringLiteral("o cabeçalho está ilegível."))
+                          : QStringLiteral("Não foi possível abrir o arquivo de backup %1.").arg(nome));
         bool a = true;
         DisplayMessage(103, a);
         Operation = opNone_;
         return false;
     }
-    FFileBytes = bytes;
-    FFileCount = quantos;
     PercentSize = 0;
     if (inflateInit(&le->z) != Z_OK) {
+        AnotaMotivo(textoMensagem(105) + '.');
         bool a = true;
         DisplayMessage(105, a);
         Operation = opNone_;
@@ -1320,26 +1394,45 @@ bool TZArquivoBase::RestauraCore(const QString &RestorePath, const QStringList *
     }
     le->zIniciado = true;
 
-    auto danificado = [&]() {
-        if (idMessage == 0)
-            idMessage = 110;
+    // The one failure to report, and its cause for the user.
+    auto falha = [&](int id, const QString &motivo) {
+        if (idMessage == 0) {
+            idMessage = id;
+            AnotaMotivo(motivo);
+        }
         WorkAction = false;
     };
+    auto danificado = [&](const QString &detalhe) { falha(110, danificadoPorque(detalhe)); };
+    const QString assinaturaTexto = prvFormato == Formato::Kvk ? QStringLiteral("KV1") : QStringLiteral("QX1");
 
-    // What the archive declares of itself: the number of files in its header
-    // and, when it has a catalog, the size of each file in list order.
-    bool comCatalogo = false;
-    QList<LinhaCatalogo> declarados;
-    qsizetype proximaLinha = 0;
-    int entradas = 0;
+    // The stored name of the entry being read, to say where damage lies.
+    QString entradaAtual;
+    auto dadosDe = [&](const QString &resto) {
+        return QStringLiteral("os dados de \"%1\" ").arg(entradaAtual) + resto;
+    };
 
-    // The entry being read. When it is restored, its data goes to a
-    // temporary file beside the target, renamed over the target only once
-    // the entry is whole: all its data read and, with a catalog, as many
-    // bytes as declared.
+    // Files restored wait under temporary names beside their targets and
+    // replace them only once the whole archive was read and found whole: a
+    // restore that fails, is refused or is stopped leaves every folder as
+    // it was.
+    struct Preparado
+    {
+        QString temp, alvo;
+        bool semVerificacao = false;
+    };
+    QList<Preparado> preparados;
+    QHash<QString, quint32> datasPreparadas; // target -> date of the file waiting for it
+    QStringList pastasCriadas;
+    const QString serie = QString::number(QDateTime::currentMSecsSinceEpoch(), 16);
+    int proximoTemporario = 0;
+
+    // The entry being read: its data go to a temporary file when it is
+    // restored, and it counts as whole only when all its data were read and,
+    // with a catalog, as many bytes as declared.
     struct Pendente
     {
         bool ativa = false;
+        QString nome; // as stored
         std::unique_ptr<QFile> arquivo;
         QString alvo;
         quint32 data = 0;
@@ -1348,7 +1441,6 @@ bool TZArquivoBase::RestauraCore(const QString &RestorePath, const QStringList *
         bool completo = false;
         bool semVerificacao = false; // raw chunks of an older archive carry no checksum
     } pend;
-    QStringList naoVerificados;
     auto abandona = [&]() {
         if (pend.arquivo) {
             pend.arquivo->close();
@@ -1360,8 +1452,16 @@ bool TZArquivoBase::RestauraCore(const QString &RestorePath, const QStringList *
     auto conclui = [&]() -> bool {
         if (!pend.ativa)
             return true;
-        if (!pend.completo || (pend.declarado >= 0 && pend.lidos != pend.declarado)) {
-            danificado();
+        if (!pend.completo) {
+            danificado(QStringLiteral("os dados de \"%1\" estão incompletos.").arg(pend.nome));
+            abandona();
+            return false;
+        }
+        if (pend.declarado >= 0 && pend.lidos != pend.declarado) {
+            danificado(QStringLiteral("\"%1\" tem %2 bytes no backup, e o catálogo registra %3.")
+                           .arg(pend.nome)
+                           .arg(pend.lidos)
+                           .arg(pend.declarado));
             abandona();
             return false;
         }
@@ -1373,19 +1473,14 @@ bool TZArquivoBase::RestauraCore(const QString &RestorePath, const QStringList *
         if (ok && dt.isValid())
             pend.arquivo->setFileTime(dt, QFileDevice::FileModificationTime);
         pend.arquivo->close();
-        const QString temp = pend.arquivo->fileName();
-        ok = ok && pend.arquivo->error() == QFileDevice::NoError &&
-             std::rename(QFile::encodeName(temp).constData(), QFile::encodeName(pend.alvo).constData()) == 0;
+        ok = ok && pend.arquivo->error() == QFileDevice::NoError;
         if (!ok) {
-            QFile::remove(temp);
+            pend.arquivo->remove();
             CurrentFile = pend.alvo;
-            if (idMessage == 0)
-                idMessage = 104;
-            WorkAction = false;
+            falha(104, naoGravou(pend.alvo));
         } else {
-            ++FFilesWorked;
-            if (pend.semVerificacao)
-                naoVerificados << pend.alvo;
+            preparados.append({pend.arquivo->fileName(), pend.alvo, pend.semVerificacao});
+            datasPreparadas.insert(pend.alvo, pend.data);
         }
         pend.arquivo.reset();
         return ok;
@@ -1396,10 +1491,11 @@ bool TZArquivoBase::RestauraCore(const QString &RestorePath, const QStringList *
         if (AssinaturaOk(*le))
             return true;
         if (le->falhou) {
-            danificado();
+            danificado(dadosDe(QStringLiteral("estão incompletos.")));
             return false;
         }
         idMessage = 106;
+        AnotaMotivo(danificadoPorque(dadosDe(QStringLiteral("não começam com a assinatura %1.").arg(assinaturaTexto))));
         mostrada = true;
         bool a = true;
         DisplayMessage(106, a);
@@ -1407,25 +1503,25 @@ bool TZArquivoBase::RestauraCore(const QString &RestorePath, const QStringList *
         return false;
     };
 
-    // The chunks of one data block, into `destino` (or only counted when it
+    // The chunks of one data block, into `destino` (or only checked when it
     // is null); `lidos` grows by the bytes of the entry. True when the block
     // ended with its end word.
     auto chunks = [&](QFile *destino, qint64 &lidos) -> bool {
         while (WorkAction) {
             qint32 l = 0;
             if (!le->Int(l)) {
-                danificado();
+                danificado(dadosDe(QStringLiteral("estão incompletos.")));
                 return false;
             }
             if (l == 0)
                 return true;
             if (l < -TamanhoBloco || l > TamanhoBloco) {
-                danificado();
+                danificado(dadosDe(QStringLiteral("têm um bloco de tamanho inválido.")));
                 return false;
             }
             const int n = qAbs(l);
             if (!le->Le(le->entrada, n)) {
-                danificado();
+                danificado(dadosDe(QStringLiteral("estão incompletos.")));
                 return false;
             }
             const char *dados = le->entrada;
@@ -1440,9 +1536,7 @@ bool TZArquivoBase::RestauraCore(const QString &RestorePath, const QStringList *
                 le->z.avail_out = TamanhoBloco;
                 if (inflate(&le->z, Z_NO_FLUSH) != Z_STREAM_END || le->z.avail_in != 0) {
                     // damaged, or more than one chunk's worth of data
-                    if (idMessage == 0)
-                        idMessage = 105;
-                    WorkAction = false;
+                    falha(105, danificadoPorque(dadosDe(QStringLiteral("não conferem com a sua soma de verificação."))));
                     return false;
                 }
                 dados = le->saida;
@@ -1450,7 +1544,7 @@ bool TZArquivoBase::RestauraCore(const QString &RestorePath, const QStringList *
             }
             lidos += m;
             if (lidos > TamanhoMaximo) {
-                danificado();
+                danificado(dadosDe(QStringLiteral("excedem o tamanho máximo do formato.")));
                 return false;
             }
             if (!destino) {
@@ -1458,9 +1552,7 @@ bool TZArquivoBase::RestauraCore(const QString &RestorePath, const QStringList *
                 continue;
             }
             if (destino->write(dados, m) != m) {
-                if (idMessage == 0)
-                    idMessage = 104;
-                WorkAction = false;
+                falha(104, naoGravou(CurrentFile));
                 return false;
             }
             PercentSize += m;
@@ -1482,191 +1574,280 @@ bool TZArquivoBase::RestauraCore(const QString &RestorePath, const QStringList *
         return lent->isSequential() || qFromLittleEndian<qint32>(resto) == inicio;
     };
 
-    bool primeira = true;
-    while (WorkAction) {
-        QString entrada;
-        if (!le->Nome(entrada)) {
-            danificado();
+    // Two passes over the archive: the first checks every entry (names,
+    // dates and sizes against the catalog, every chunk against its checksum)
+    // and writes nothing; the second, when the first found nothing wrong,
+    // writes. A stream that cannot be read twice gets the second alone, whose
+    // files still wait until the archive has been read to its end.
+    const int primeiroPasso = sequencial ? 1 : 0;
+    for (int passo = primeiroPasso; passo < 2; ++passo) {
+        const bool grava = passo == 1;
+        if (passo > primeiroPasso && !abre()) {
+            danificado(QStringLiteral("o cabeçalho está ilegível."));
             break;
         }
-        if (entrada.isEmpty()) {
-            // end marker
-            if (!fimCorreto())
-                danificado();
-            break;
-        }
-        if (entrada.startsWith(kProximoDisco)) {
-            // Volume change: the interrupted entry goes on in the next file,
-            // and this volume ends with the name.
-            const QString digitos = entrada.right(3);
-            bool numero = false;
-            const int proximo = digitos.toInt(&numero);
-            if (lent || !pend.ativa || !pend.completo || entrada.size() != kProximoDisco.size() + 3 || !numero ||
-                proximo <= SegmentNumber || !le->NoFim()) {
-                danificado();
+        // What the archive declares of itself: the number of files in its
+        // header and, when it has a catalog, the name, date and size of each
+        // file in list order.
+        bool comCatalogo = false;
+        QList<LinhaCatalogo> declarados;
+        qsizetype proximaLinha = 0;
+        int entradas = 0;
+        bool primeira = true;
+        bool parcial = false; // the checking pass reached a volume that is not at hand
+        pend = Pendente();
+        entradaAtual.clear();
+        while (WorkAction) {
+            QString entrada;
+            if (!le->Nome(entrada)) {
+                danificado(entradaAtual.isEmpty()
+                               ? QStringLiteral("a primeira entrada está ilegível.")
+                               : QStringLiteral("a entrada seguinte a \"%1\" está ilegível.").arg(entradaAtual));
                 break;
             }
-            pend.completo = false; // until its continuation is read
-            const QString atual = le->volume;
-            le->Fecha();
-            SegmentNumber = proximo;
-            QString seguinte;
-            for (;;) {
-                const bool comManipulador = EvExpectDisk(SegmentNumber, Drive, opRestore_, WorkAction);
-                if (!comManipulador)
-                    MostraMensagem(107, WorkAction);
-                seguinte = nomeVolume(atual, SegmentNumber);
-                if (QFileInfo::exists(seguinte) || !WorkAction)
-                    break;
-                if (!comManipulador) {
-                    // nobody can be asked again: the restore ends here
-                    WorkAction = false;
+            if (entrada.isEmpty()) {
+                // end marker: the last entry ends here, and so does the archive
+                if (conclui() && !fimCorreto())
+                    danificado(entradaAtual.isEmpty()
+                                   ? QStringLiteral("há dados depois do fim do backup.")
+                                   : QStringLiteral("o backup termina depois de \"%1\", mas há dados após o fim.")
+                                         .arg(entradaAtual));
+                break;
+            }
+            if (entrada.startsWith(kProximoDisco)) {
+                // Volume change: the interrupted entry goes on in the next
+                // file, and this volume ends with the name.
+                const QString digitos = entrada.right(3);
+                bool numero = false;
+                const int proximo = digitos.toInt(&numero);
+                if (lent || !pend.ativa || !pend.completo || entrada.size() != kProximoDisco.size() + 3 || !numero ||
+                    proximo <= SegmentNumber || !le->NoFim()) {
+                    danificado(QStringLiteral("a troca de disco depois de \"%1\" está danificada.").arg(entradaAtual));
                     break;
                 }
+                pend.completo = false; // until its continuation is read
+                const QString atual = le->volume;
+                le->Fecha();
+                SegmentNumber = proximo;
+                QString seguinte = nomeVolume(atual, SegmentNumber);
+                if (!grava) {
+                    // volumes at hand are checked now; the writing pass asks
+                    // for the others
+                    if (!QFileInfo::exists(seguinte)) {
+                        parcial = true;
+                        break;
+                    }
+                } else {
+                    for (;;) {
+                        const bool comManipulador = EvExpectDisk(SegmentNumber, Drive, opRestore_, WorkAction);
+                        if (!comManipulador)
+                            MostraMensagem(107, WorkAction);
+                        seguinte = nomeVolume(atual, SegmentNumber);
+                        if (QFileInfo::exists(seguinte) || !WorkAction)
+                            break;
+                        if (!comManipulador) {
+                            // nobody can be asked again: the restore ends here
+                            WorkAction = false;
+                            break;
+                        }
+                    }
+                    if (!WorkAction) {
+                        AnotaMotivo(QStringLiteral("O volume %1 do backup (%2) não foi encontrado.")
+                                        .arg(SegmentNumber)
+                                        .arg(seguinte));
+                        break;
+                    }
+                }
+                if (!le->AbreArquivo(seguinte)) {
+                    danificado(QStringLiteral("o volume %1 do backup (%2) não pode ser lido.")
+                                   .arg(SegmentNumber)
+                                   .arg(seguinte));
+                    break;
+                }
+                if (!assinatura())
+                    break;
+                pend.completo = chunks(pend.arquivo.get(), pend.lidos);
+                if (!pend.completo)
+                    break;
+                if (pend.arquivo)
+                    EvDecompressFile(CurrentFile, entrada, WorkAction);
+                continue;
             }
-            if (!WorkAction)
-                break;
-            if (!le->AbreArquivo(seguinte)) {
-                danificado();
+            const bool catalogo = entrada == kCatalogo;
+            if (catalogo ? !primeira : ++entradas > quantos) {
+                danificado(catalogo ? QStringLiteral("o catálogo (FILE:ENTRY) aparece mais de uma vez.")
+                                    : QStringLiteral("há mais arquivos do que os %1 que o cabeçalho indica.").arg(quantos));
                 break;
             }
-            if (!assinatura())
+            primeira = false;
+            qint32 data = 0;
+            if (!le->Int(data)) {
+                danificado(QStringLiteral("a entrada \"%1\" está incompleta.").arg(entrada));
                 break;
+            }
+            entradaAtual = entrada;
+            // the next block began where it should: the previous entry is whole
+            if (!assinatura() || !conclui())
+                break;
+            if (catalogo) {
+                QByteArray texto;
+                qint64 soma = 0;
+                if (!LeChunksCatalogo(*le, texto) || !interpretaCatalogo(texto, declarados, soma)) {
+                    if (le->falhou)
+                        danificado(QStringLiteral("o catálogo (FILE:ENTRY) está incompleto."));
+                    else
+                        falha(103, danificadoPorque(QStringLiteral("o catálogo (FILE:ENTRY) está ilegível.")));
+                    break;
+                }
+                if (declarados.size() > quantos) {
+                    danificado(QStringLiteral("o catálogo lista mais arquivos do que o cabeçalho indica."));
+                    break;
+                }
+                comCatalogo = true;
+                continue;
+            }
+
+            pend = Pendente();
+            pend.ativa = true;
+            pend.nome = entrada;
+            pend.data = quint32(data);
+            if (comCatalogo) {
+                // the entry's line, whose name, date and size the entry must
+                // carry; files that vanished before they were written have a
+                // line and no entry
+                const QString chave = nomeNoCatalogo(entrada);
+                qsizetype k = proximaLinha;
+                while (k < declarados.size() && declarados[k].caminho != chave)
+                    ++k;
+                if (k == declarados.size()) {
+                    danificado(QStringLiteral("a entrada \"%1\" não consta do catálogo, ou está fora da ordem dele.")
+                                   .arg(entrada));
+                    break;
+                }
+                if (declarados[k].idade != data) {
+                    danificado(QStringLiteral("a data de \"%1\" (%2) difere da registrada no catálogo (%3).")
+                                   .arg(entrada, textoDos(data), textoDos(declarados[k].idade)));
+                    break;
+                }
+                pend.declarado = declarados[k].tamanho;
+                proximaLinha = k + 1;
+            }
+            if (!grava) {
+                pend.completo = chunks(nullptr, pend.lidos);
+                if (!pend.completo)
+                    break;
+                continue;
+            }
+
+            QString alvo, raiz;
+            if (mapeiaDestino(entrada, pasta, FRestorePath, prvPastasPermitidas, alvo, raiz) != Mapa::Ok ||
+                !nomeCabe(alvo)) {
+                recusas = true;
+                ReportaRecusa(entrada);
+                pend.completo = chunks(nullptr, pend.lidos);
+                if (!pend.completo)
+                    break;
+                continue;
+            }
+            CurrentFile = alvo;
+            const QFileInfo fi(alvo);
+            // a file of this restore waiting for the same target counts as
+            // that target
+            const auto preparado = datasPreparadas.constFind(alvo);
+            const bool existe = preparado != datasPreparadas.constEnd() || fi.exists();
+            const quint32 d = quint32(data);
+            const quint32 a =
+                preparado != datasPreparadas.constEnd() ? *preparado : (existe ? DataHoraDos(fi.lastModified()) : 0);
+            bool decisao = false;
+            switch (FRestoreOption) {
+            case 0: decisao = true; break;
+            case 1: decisao = existe; break;
+            case 2: decisao = !existe; break;
+            case 3: decisao = !existe || d > a; break;
+            case 4: decisao = existe && d > a; break;
+            default: decisao = false; break;
+            }
+            EvDecompressFile(alvo, entrada, decisao);
+            if (FileList && decisao) {
+                decisao = false;
+                for (const QString &item : *FileList)
+                    if (item.contains(entrada)) {
+                        decisao = true;
+                        break;
+                    }
+            }
+            if (decisao) {
+                // a folder outside the chosen one, or one the file system
+                // cannot make (a dangling link in its way, a name too deep),
+                // is refused with a message, never skipped in silence
+                anotaPastasNovas(raiz, pastasCriadas);
+                anotaPastasNovas(fi.absolutePath(), pastasCriadas);
+                if (!pastaSegura(alvo, raiz) || !QDir().mkpath(fi.absolutePath()) ||
+                    !QFileInfo(fi.absolutePath()).isDir()) {
+                    decisao = false;
+                    recusas = true;
+                    ReportaRecusa(entrada);
+                }
+            }
+            if (decisao) {
+                // a fresh file beside the target; the rename replaces the
+                // target itself, never what a link there points to
+                auto arq = std::make_unique<QFile>();
+                for (int tentativa = 0; tentativa < 100 && !arq->isOpen(); ++tentativa) {
+                    arq->setFileName(fi.absolutePath() +
+                                     QStringLiteral("/.kvrestauro%1_%2.tmp").arg(serie).arg(proximoTemporario++));
+                    arq->open(QIODevice::WriteOnly | QIODevice::NewOnly);
+                }
+                if (!arq->isOpen()) {
+                    falha(104, naoGravou(alvo));
+                    break;
+                }
+                pend.arquivo = std::move(arq);
+                pend.alvo = alvo;
+            }
             pend.completo = chunks(pend.arquivo.get(), pend.lidos);
             if (!pend.completo)
                 break;
-            if (pend.arquivo)
-                EvDecompressFile(CurrentFile, entrada, WorkAction);
-            continue;
         }
-        const bool catalogo = entrada == kCatalogo;
-        if (catalogo ? !primeira : ++entradas > quantos) {
-            // a second catalog, or more files than the header counts
-            danificado();
-            break;
-        }
-        primeira = false;
-        qint32 data = 0;
-        if (!le->Int(data)) {
-            danificado();
-            break;
-        }
-        if (!assinatura())
-            break;
-        // the next block began where it should: the previous entry is whole
-        if (!conclui())
-            break;
-        if (catalogo) {
-            QByteArray texto;
-            qint64 soma = 0;
-            if (!LeChunksCatalogo(*le, texto) || !interpretaCatalogo(texto, declarados, soma)) {
-                if (le->falhou) {
-                    danificado();
-                } else {
-                    if (idMessage == 0)
-                        idMessage = 103;
-                    WorkAction = false;
-                }
-                break;
-            }
-            if (declarados.size() > quantos) {
-                danificado();
-                break;
-            }
-            comCatalogo = true;
-            continue;
-        }
-
-        pend = Pendente();
-        pend.ativa = true;
-        pend.data = quint32(data);
-        if (comCatalogo) {
-            // the entry's line: files that vanished before they were written
-            // have a line and no entry
-            const QString chave = nomeNoCatalogo(entrada);
-            qsizetype k = proximaLinha;
-            while (k < declarados.size() && declarados[k].caminho != chave)
-                ++k;
-            if (k == declarados.size()) {
-                danificado();
-                break;
-            }
-            pend.declarado = declarados[k].tamanho;
-            proximaLinha = k + 1;
-        }
-
-        QString alvo, raiz;
-        if (mapeiaDestino(entrada, pasta, FRestorePath, prvPastasPermitidas, alvo, raiz) != Mapa::Ok ||
-            !nomeCabe(alvo)) {
-            recusas = true;
-            ReportaRecusa(entrada);
-            pend.completo = chunks(nullptr, pend.lidos);
-            if (!pend.completo)
-                break;
-            continue;
-        }
-        CurrentFile = alvo;
-        const QFileInfo fi(alvo);
-        const bool existe = fi.exists();
-        const quint32 d = quint32(data);
-        const quint32 a = existe ? DataHoraDos(fi.lastModified()) : 0;
-        bool decisao = false;
-        switch (FRestoreOption) {
-        case 0: decisao = true; break;
-        case 1: decisao = existe; break;
-        case 2: decisao = !existe; break;
-        case 3: decisao = !existe || d > a; break;
-        case 4: decisao = existe && d > a; break;
-        default: decisao = false; break;
-        }
-        EvDecompressFile(alvo, entrada, decisao);
-        if (FileList && decisao) {
-            decisao = false;
-            for (const QString &item : *FileList)
-                if (item.contains(entrada)) {
-                    decisao = true;
-                    break;
-                }
-        }
-        if (decisao) {
-            // a folder outside the chosen one, or one the file system cannot
-            // make (a dangling link in its way, a name too deep), is refused
-            // with a message, never skipped in silence
-            if (!pastaSegura(alvo, raiz) || !QDir().mkpath(fi.absolutePath()) ||
-                !QFileInfo(fi.absolutePath()).isDir()) {
-                decisao = false;
-                recusas = true;
-                ReportaRecusa(entrada);
-            }
-        }
-        if (decisao) {
-            // a fresh file beside the target; the rename replaces the target
-            // itself, never what a link there points to
-            auto arq = std::make_unique<QFile>();
-            for (int tentativa = 0; tentativa < 100; ++tentativa) {
-                arq->setFileName(fi.absolutePath() + QStringLiteral("/.kvrestauro%1.tmp").arg(
-                                                         quint32(QDateTime::currentMSecsSinceEpoch() + tentativa), 0, 16));
-                if (arq->open(QIODevice::WriteOnly | QIODevice::NewOnly))
-                    break;
-            }
-            if (!arq->isOpen()) {
-                if (idMessage == 0)
-                    idMessage = 104;
-                WorkAction = false;
-                break;
-            }
-            pend.arquivo = std::move(arq);
-            pend.alvo = alvo;
-        }
-        pend.completo = chunks(pend.arquivo.get(), pend.lidos);
-        if (!pend.completo)
+        // The last entry is whole only when the archive ended as it should.
+        if (idMessage == 0 && WorkAction && !parcial)
+            conclui();
+        abandona();
+        if (idMessage != 0 || !WorkAction)
             break;
     }
-    // The last entry is committed only when the archive ended as it should.
-    if (idMessage == 0 && WorkAction)
-        conclui();
-    abandona();
     le->Fecha();
+
+    // Every file replaces its target now, in the archive's order; what is
+    // left waiting goes away.
+    QStringList naoVerificados;
+    bool concluido = idMessage == 0 && WorkAction;
+    if (concluido) {
+        for (Preparado &p : preparados) {
+            if (std::rename(QFile::encodeName(p.temp).constData(), QFile::encodeName(p.alvo).constData()) != 0) {
+                CurrentFile = p.alvo;
+                falha(104, naoGravou(p.alvo));
+                concluido = false;
+                break;
+            }
+            p.temp.clear();
+            ++FFilesWorked;
+            if (p.semVerificacao)
+                naoVerificados << p.alvo;
+        }
+    }
+    for (const Preparado &p : std::as_const(preparados))
+        if (!p.temp.isEmpty())
+            QFile::remove(p.temp);
+    if (!concluido) {
+        // the folders this restore made, deepest first, where they stayed empty
+        std::sort(pastasCriadas.begin(), pastasCriadas.end(),
+                  [](const QString &x, const QString &y) { return x.size() > y.size(); });
+        for (const QString &p : std::as_const(pastasCriadas))
+            QDir().rmdir(p);
+    }
+    if (idMessage == 0 && !WorkAction)
+        AnotaMotivo(QStringLiteral("A restauração foi interrompida."));
 
     const bool resultado = idMessage == 0 && WorkAction && !recusas;
     bool acao = WorkAction;

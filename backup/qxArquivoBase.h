@@ -75,6 +75,10 @@ public:
 
     bool Working() const;
     void StopOperation() { WorkAction = false; }
+    // Why the last restore or listing failed, in Portuguese for the user:
+    // what was wrong and in which entry (one line per refused file); empty
+    // when it did not fail.
+    QString MotivoFalha() const;
     int GetCompressionRate() const;
     void DisplayMessage(int idMsg, bool &Action);
     QString GetMessageText(int idMsg) const;
@@ -152,6 +156,7 @@ private:
     void Processa();
     quint16 Percentual() const;
     void ReportaRecusa(const QString &nome);
+    void AnotaMotivo(const QString &texto);
 
     Formato prvFormato;
     int FFileCount = 0;
@@ -173,6 +178,7 @@ private:
     QString BackupName;
     QString CurrentFile;
     QString Drive;
+    QStringList prvMotivo;
     QIODevice *InputStream = nullptr;
     QIODevice *OutputStream = nullptr;
 

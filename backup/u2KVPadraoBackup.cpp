@@ -888,9 +888,7 @@ void Tf2KVPadraoBackup::btnRecuperarBackupClick()
                               recusados.join(QStringLiteral("\r\n"));
         ExibeMensagem(TTipoMensagem::mtInformation, UltimaMensagem);
     } else {
-        UltimaMensagem = QStringLiteral("A restauração não foi concluída: nenhum arquivo foi substituído.");
-        if (!falha.isEmpty())
-            UltimaMensagem += QStringLiteral("\r\n\r\n") + falha;
+        UltimaMensagem = TextoRestauracaoNaoConcluida(falha, *Ativo());
         ExibeMensagem(TTipoMensagem::mtError, UltimaMensagem);
     }
     DepoisRestauracao();

@@ -420,9 +420,7 @@ void TfBackupRestore::btnRecuperarBackupClick()
                              .arg(c.FilesWorked());
         ExibeMensagem(TTipoMensagem::mtInformation, UltimaMensagem);
     } else {
-        UltimaMensagem = QStringLiteral("A restauração não foi concluída: nenhum arquivo foi substituído.");
-        if (!falha.isEmpty())
-            UltimaMensagem += QStringLiteral("\r\n\r\n") + falha;
+        UltimaMensagem = TextoRestauracaoNaoConcluida(falha, c);
         ExibeMensagem(TTipoMensagem::mtError, UltimaMensagem);
     }
     VerificaBaseDadosAposRestauracao(TextoVerificacaoBackup());

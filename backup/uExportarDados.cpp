@@ -4,7 +4,7 @@
 #include "data/udmKelvaran.h"
 #include "foundation/kvDialogos.h"
 #include "foundation/kvExcecao.h"
-#include "taxes/uGuiasComum.h"
+#include "reports/uGuiasComum.h"
 
 #include <QCloseEvent>
 #include <QCoreApplication>

@@ -1,4 +1,5 @@
 #include "uMensagemAlerta.h"
+#include "backup/qxArquivoBase.h"
 #include "data/uCorrecoes.h"
 #include "data/udmKelvaran.h"
 #include "foundation/kvDialogos.h"
@@ -139,4 +140,13 @@ TBancoAberto BancoParaRestauracao()
     if (!b.Arquivo.isEmpty())
         b.Libera = fechaTelasAbertas;
     return b;
+}
+
+QString TextoRestauracaoNaoConcluida(const QString &falha, const TZArquivoBase &arquivo)
+{
+    QString texto = QStringLiteral("A restauração não foi concluída: nenhum arquivo foi substituído.");
+    const QString motivo = falha.isEmpty() ? arquivo.MotivoFalha() : falha;
+    if (!motivo.isEmpty())
+        texto += QStringLiteral("\r\n\r\n") + QString(motivo).replace(QStringLiteral("\n"), QStringLiteral("\r\n"));
+    return texto;
 }

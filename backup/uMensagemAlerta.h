@@ -9,6 +9,7 @@
 #include <QString>
 
 class QTextEdit;
+class TZArquivoBase;
 
 class TfMensagemAlerta : public TfFormPadrao
 {
@@ -30,6 +31,11 @@ QString TextoVerificacaoZip();
 extern int glbEsperaVerificacaoMs;
 // The check after a restore (no database connected: only the messages).
 void VerificaBaseDadosAposRestauracao(const QString &textoEspera);
+
+// The message of a restore that did not complete, with its cause: the
+// failure the screen caught (`falha`) or else what the archive component
+// found wrong in the archive.
+QString TextoRestauracaoNaoConcluida(const QString &falha, const TZArquivoBase &arquivo);
 
 // The program's database as a restore replaces it: before the swap the
 // screens open in the main window, which read and write through the

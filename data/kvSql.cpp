@@ -11,6 +11,12 @@ EBancoDados::EBancoDados(TTipo tipo, const QString &codigo, const QString &texto
 {
 }
 
+EBancoDados::EBancoDados(TTipo tipo, const QString &codigo, const QString &textoMotor, const QString &comando,
+                         const QString &mensagem)
+    : EKelvaran(mensagem), prvTipo(tipo), prvCodigo(codigo), prvTextoMotor(textoMotor), prvComando(comando)
+{
+}
+
 QString MensagemErroBanco(EBancoDados::TTipo tipo, const QString &codigo)
 {
     switch (tipo) {
@@ -20,6 +26,8 @@ QString MensagemErroBanco(EBancoDados::TTipo tipo, const QString &codigo)
         return QStringLiteral("Integridade referencial violada!");
     case EBancoDados::TTipo::Ocupado:
         return QString::fromUtf8(MENSAGEM_BANCO_OCUPADO);
+    case EBancoDados::TTipo::SemPermissao:
+        return QStringLiteral("Sem permissão de escrita na base de dados.");
     case EBancoDados::TTipo::Outro:
         break;
     }
@@ -39,6 +47,10 @@ QString EBancoDados::Detalhes() const
         break;
     case TTipo::Ocupado:
         frase = QStringLiteral("O banco de dados%1 está em uso por outra estação de trabalho.");
+        break;
+    case TTipo::SemPermissao:
+        frase = QStringLiteral("O banco de dados%1 não pode ser gravado: falta permissão de escrita no arquivo "
+                               "ou na sua pasta.");
         break;
     case TTipo::Outro:
         frase = QStringLiteral("O banco de dados%1 recusou o comando (erro %2).").arg(QStringLiteral("%1"), prvCodigo);

@@ -15,13 +15,17 @@ class QSqlError;
 
 // A database failure. Mensagem() is the Portuguese message the screens show:
 // "Registro duplicado!", "Integridade referencial violada!", the message of a
-// database another workstation keeps busy (MENSAGEM_BANCO_OCUPADO), or
+// database another workstation keeps busy (MENSAGEM_BANCO_OCUPADO), the
+// message naming the folder or file the program may not write
+// (SemPermissao, given by the data module, which knows the file), or
 // "Ocorreu o erro " + the engine's code.
 class EBancoDados : public EKelvaran
 {
 public:
-    enum class TTipo { Duplicado, Integridade, Ocupado, Outro };
+    enum class TTipo { Duplicado, Integridade, Ocupado, SemPermissao, Outro };
     EBancoDados(TTipo tipo, const QString &codigo, const QString &textoMotor, const QString &comando);
+    EBancoDados(TTipo tipo, const QString &codigo, const QString &textoMotor, const QString &comando,
+                const QString &mensagem);
     TTipo Tipo() const { return prvTipo; }
     const QString &Codigo() const { return prvCodigo; }
     // The engine's own text and the statement, for diagnosis.

@@ -6,6 +6,7 @@
 #include <QFile>
 #include <QThread>
 
+#include <cerrno>
 #include <fcntl.h>
 #include <unistd.h>
 
@@ -13,7 +14,8 @@ namespace {
 
 int esperaOcupadoMs = 15000;
 
-// A lock on the file's first byte: shared while a copy waits.
+// A lock on the file's first byte: shared while a copy waits (and, on the
+// file of TUsoBanco, while a copy uses the database).
 bool travaByte(int arquivo, short tipo, int comando, struct flock *saida = nullptr)
 {
     struct flock f = {};
@@ -88,4 +90,61 @@ void TVezEscrita::CedeVez(int limiteMs) const
     espera.start();
     while (espera.elapsed() < limiteMs && OutroEspera())
         QThread::usleep(500);
+}
+
+QString ArquivoUsoBanco(const QString &arquivoBanco)
+{
+    return arquivoBanco + QStringLiteral("-uso");
+}
+
+TUsoBanco::TUsoBanco(const QString &arquivoBanco) : prvBanco(arquivoBanco), prvNome(ArquivoUsoBanco(arquivoBanco))
+{
+    const QByteArray nome = QFile::encodeName(prvNome);
+    prvArquivo = ::open(nome.constData(), O_RDWR | O_CREAT | O_CLOEXEC, 0666);
+    prvGravavel = prvArquivo >= 0;
+    // a file another user made, readable only: enough for the shared lock
+    if (prvArquivo < 0)
+        prvArquivo = ::open(nome.constData(), O_RDONLY | O_CLOEXEC);
+}
+
+TUsoBanco::~TUsoBanco()
+{
+    if (prvArquivo >= 0)
+        ::close(prvArquivo);
+}
+
+bool TUsoBanco::Compartilha(int esperaMs)
+{
+    if (prvArquivo < 0)
+        return true;
+    QElapsedTimer espera;
+    espera.start();
+    // open-file-description locks: a lock already held is converted in place
+    while (!travaByte(prvArquivo, F_RDLCK, F_OFD_SETLK)) {
+        if (errno != EAGAIN && errno != EACCES)
+            return true; // a file system without locks: nothing to check
+        if (espera.elapsed() >= esperaMs)
+            return false;
+        QThread::msleep(50);
+    }
+    prvCompartilhado = true;
+    prvExclusivo = false;
+    return true;
+}
+
+bool TUsoBanco::Exclusivo()
+{
+    if (prvArquivo < 0)
+        return true;
+    if (prvGravavel) {
+        if (travaByte(prvArquivo, F_WRLCK, F_OFD_SETLK)) {
+            prvExclusivo = true;
+            return true;
+        }
+        return errno != EAGAIN && errno != EACCES;
+    }
+    // an exclusive lock needs the file open for writing: without it, only
+    // whether another copy holds the file is known
+    struct flock f = {};
+    return !travaByte(prvArquivo, F_WRLCK, F_OFD_GETLK, &f) || f.l_type == F_UNLCK;
 }

@@ -39,3 +39,38 @@ private:
     int prvArquivo = -1;
     bool prvEsperando = false;
 };
+
+// The copies of the program that have one SQLite file open. Each copy holds
+// a shared lock on a small file beside the database ("Kelvaran.db-uso") for
+// as long as it is connected; a restore that replaces the database file
+// asks for that lock exclusively, without waiting, and holds it until the
+// new file is in place, so no other copy reads the file swapped under it
+// and none opens it meanwhile. The locks belong to the open file, so a copy
+// that ends or is killed holds nothing.
+class TUsoBanco
+{
+public:
+    explicit TUsoBanco(const QString &arquivoBanco);
+    ~TUsoBanco();
+    TUsoBanco(const TUsoBanco &) = delete;
+    TUsoBanco &operator=(const TUsoBanco &) = delete;
+
+    const QString &ArquivoBanco() const { return prvBanco; }
+    // This copy uses the database: the shared lock, waiting up to `esperaMs`
+    // while a restore holds it. False when the restore did not end by then.
+    // A folder that cannot hold the lock file only loses the check (true).
+    bool Compartilha(int esperaMs);
+    // The database for this copy alone (its own shared lock does not count):
+    // false at once when another copy, or another connection of this one,
+    // holds it. Compartilha gives the exclusive lock back as a shared one.
+    bool Exclusivo();
+    bool EhExclusivo() const { return prvExclusivo; }
+
+private:
+    QString prvBanco, prvNome;
+    int prvArquivo = -1;
+    bool prvGravavel = false, prvCompartilhado = false, prvExclusivo = false;
+};
+
+// The file of a database that holds the locks of TUsoBanco.
+QString ArquivoUsoBanco(const QString &arquivoBanco);

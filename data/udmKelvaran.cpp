@@ -117,6 +117,38 @@ qlonglong inteiro(const QString &texto, const QString &nome)
     return v;
 }
 
+// "Sem permissão de escrita na pasta …" when this user may not write the
+// folder of a SQLite file (where the journal is made), or the file itself;
+// empty otherwise.
+QString SemPermissaoEscrita(const QString &arquivo)
+{
+    if (arquivo.isEmpty())
+        return QString();
+    const QFileInfo fi(arquivo);
+    const QString pasta = QDir::toNativeSeparators(fi.absolutePath());
+    if (QFileInfo(fi.absolutePath()).isDir() && !QFileInfo(fi.absolutePath()).isWritable())
+        return QStringLiteral("Sem permissão de escrita na pasta %1: o programa não pode gravar a base de dados "
+                              "nessa pasta, e nada do que for alterado poderá ser salvo. Peça a quem administra "
+                              "o computador permissão de escrita nessa pasta.")
+            .arg(pasta);
+    if (fi.exists() && !fi.isWritable())
+        return QStringLiteral("Sem permissão de escrita no arquivo %1: o programa não pode gravar a base de "
+                              "dados, e nada do que for alterado poderá ser salvo. Peça a quem administra o "
+                              "computador permissão de escrita nesse arquivo.")
+            .arg(QDir::toNativeSeparators(arquivo));
+    return QString();
+}
+
+// The details of a SQLite file that could not be opened: the folder named
+// when this user may not write there.
+QString falhaAbertura(const QString &textoMotor, const QString &arquivo)
+{
+    const QString sem = SemPermissaoEscrita(arquivo);
+    if (!sem.isEmpty())
+        return sem + QStringLiteral("\n\n") + textoMotor.trimmed();
+    return DescreveFalhaConexao(TMotor::SQLite, textoMotor, QString(), arquivo);
+}
+
 // Reference-data file of each rate table.
 QString arquivoReferencia(const QString &tabela)
 {
@@ -279,6 +311,7 @@ void TfdmKelvaran::Conecta(const QString &aliasType, const QString &serverName, 
     };
 
     prvErroConexao.clear();
+    prvBancoNovo = false;
     QString erro;
     {
         QSqlDatabase db;
@@ -298,11 +331,26 @@ void TfdmKelvaran::Conecta(const QString &aliasType, const QString &serverName, 
                 erro = QStringLiteral("Tipo de alias sem parâmetros: %1").arg(AliasType());
             } else {
                 QDir().mkpath(pasta);
-                db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), prvNomeConexao);
-                db.setDatabaseName(IncluiBarra(pasta) + QString::fromLatin1(NOME_BANCO_SQLITE));
-                db.setConnectOptions(QStringLiteral("QSQLITE_BUSY_TIMEOUT=%1").arg(EsperaBancoOcupado()));
-                if (!db.open())
-                    erro = DescreveFalhaConexao(TMotor::SQLite, db.lastError().text(), QString(), db.databaseName());
+                const QString arquivo = IncluiBarra(pasta) + QString::fromLatin1(NOME_BANCO_SQLITE);
+                // a restore that replaces the file now is waited for: the
+                // file is opened only once it is in place
+                if (!prvUso || prvUso->ArquivoBanco() != arquivo) {
+                    prvUso = std::make_unique<TUsoBanco>(arquivo);
+                    if (!prvUso->Compartilha(EsperaBancoOcupado()))
+                        erro = QStringLiteral("A base de dados %1 está sendo restaurada em outra estação de "
+                                              "trabalho. Aguarde o fim da restauração e abra o programa "
+                                              "novamente.")
+                                   .arg(QDir::toNativeSeparators(arquivo));
+                }
+                const QFileInfo fi(arquivo);
+                prvBancoNovo = !fi.exists() || fi.size() == 0;
+                if (erro.isEmpty()) {
+                    db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), prvNomeConexao);
+                    db.setDatabaseName(arquivo);
+                    db.setConnectOptions(QStringLiteral("QSQLITE_BUSY_TIMEOUT=%1").arg(EsperaBancoOcupado()));
+                    if (!db.open())
+                        erro = falhaAbertura(db.lastError().text(), arquivo);
+                }
             }
         }
         if (erro.isEmpty() && prvMotor == TMotor::SQLite) {
@@ -320,7 +368,7 @@ void TfdmKelvaran::Conecta(const QString &aliasType, const QString &serverName, 
                 q.exec(QString::fromLatin1(p));
             // a file that is no database fails here, not at the first use
             if (!q.exec(QStringLiteral("select count(*) from sqlite_master")))
-                erro = DescreveFalhaConexao(TMotor::SQLite, q.lastError().text(), QString(), db.databaseName());
+                erro = falhaAbertura(q.lastError().text(), db.databaseName());
             else
                 prvVez = std::make_unique<TVezEscrita>(db.databaseName());
         }
@@ -340,6 +388,9 @@ QString TfdmKelvaran::Colacao() const
 void TfdmKelvaran::Desconecta()
 {
     prvVez.reset();
+    // a restore holds the file alone while it closes and opens it again
+    if (prvUso && !prvUso->EhExclusivo())
+        prvUso.reset();
     if (prvComandos)
         prvComandos->Limpa();
     if (!QSqlDatabase::contains(prvNomeConexao))
@@ -368,6 +419,43 @@ QString TfdmKelvaran::LocalBanco() const
     if (prvMotor == TMotor::Firebird)
         return QStringLiteral("\"%1\" do servidor \"%2\"").arg(ServerName(), IPServer());
     return QStringLiteral("no arquivo \"%1\"").arg(ArquivoBancoDados());
+}
+
+bool TfdmKelvaran::ObtemUsoExclusivo()
+{
+    if (prvMotor != TMotor::SQLite || !prvUso)
+        return prvMotor != TMotor::SQLite;
+    return prvUso->Exclusivo();
+}
+
+void TfdmKelvaran::LiberaUsoExclusivo()
+{
+    if (!prvUso || !prvUso->EhExclusivo())
+        return;
+    if (Conectado() && ArquivoBancoDados() == prvUso->ArquivoBanco())
+        prvUso->Compartilha(0);
+    else
+        prvUso.reset();
+}
+
+EBancoDados TfdmKelvaran::ErroDoBanco(const QSqlError &erro, const QString &comando) const
+{
+    EBancoDados e = ErroBanco(erro, comando, LocalBanco());
+    if (prvMotor != TMotor::SQLite || e.Tipo() != EBancoDados::TTipo::Outro)
+        return e;
+    // the file or its folder read-only (the journal is made beside the file);
+    // not a file replaced or deleted under the connection
+    bool ok = false;
+    const int codigo = e.Codigo().toInt(&ok);
+    if (!ok || ((codigo & 0xff) != SQLITE_READONLY && (codigo & 0xff) != SQLITE_CANTOPEN) ||
+        codigo == SQLITE_READONLY_DBMOVED)
+        return e;
+    const QString mensagem = SemPermissaoEscrita(ArquivoBancoDados());
+    if (mensagem.isEmpty())
+        return e;
+    EBancoDados r(EBancoDados::TTipo::SemPermissao, e.Codigo(), e.TextoMotor(), comando, mensagem);
+    r.DefineLocal(LocalBanco());
+    return r;
 }
 
 QString TfdmKelvaran::ArquivoBancoDados() const
@@ -416,7 +504,7 @@ QSqlQuery TfdmKelvaran::ExecutaNoBanco(const QString &ASQL, const QVariantList &
                                                                ASQL.startsWith(QLatin1String("RELEASE SAVEPOINT ")));
     if (AParametros.isEmpty() && !pontoSalvamento) {
         if (!q.exec(ASQL))
-            throw ErroBanco(q.lastError(), ASQL, LocalBanco());
+            throw ErroDoBanco(q.lastError(), ASQL);
         return q;
     }
     QVariantList valores;
@@ -431,18 +519,18 @@ QSqlQuery TfdmKelvaran::ExecutaNoBanco(const QString &ASQL, const QVariantList &
         case TComandosPreparados::TResultado::Executou:
             return q;
         case TComandosPreparados::TResultado::Falhou:
-            throw ErroBanco(erro, ASQL, LocalBanco());
+            throw ErroDoBanco(erro, ASQL);
         case TComandosPreparados::TResultado::EmUso:
             break;
         }
     }
     const QString sql = prvMotor == TMotor::Firebird ? SubstituiParametrosNulos(ASQL, valores) : ASQL;
     if (!q.prepare(sql))
-        throw ErroBanco(q.lastError(), ASQL, LocalBanco());
+        throw ErroDoBanco(q.lastError(), ASQL);
     for (const QVariant &v : valores)
         q.addBindValue(v);
     if (!q.exec())
-        throw ErroBanco(q.lastError(), ASQL, LocalBanco());
+        throw ErroDoBanco(q.lastError(), ASQL);
     return q;
 }
 
@@ -609,7 +697,7 @@ void TfdmKelvaran::Inicia()
                     prvVez->Obteve();
                 break;
             }
-            EBancoDados e = ErroBanco(q.lastError(), QStringLiteral("BEGIN IMMEDIATE"), LocalBanco());
+            EBancoDados e = ErroDoBanco(q.lastError(), QStringLiteral("BEGIN IMMEDIATE"));
             if (e.Tipo() != EBancoDados::TTipo::Ocupado || espera.elapsed() > EsperaBancoOcupado()) {
                 if (prvVez)
                     prvVez->Obteve();
@@ -624,7 +712,7 @@ void TfdmKelvaran::Inicia()
     } else {
         QSqlDatabase db = Banco();
         if (!db.transaction())
-            throw ErroBanco(db.lastError(), QStringLiteral("BEGIN"), LocalBanco());
+            throw ErroDoBanco(db.lastError(), QStringLiteral("BEGIN"));
     }
     prvProfundidade = 1;
 }
@@ -642,7 +730,7 @@ void TfdmKelvaran::Termina(bool confirma)
             if (!q.exec(QStringLiteral("COMMIT"))) {
                 const QSqlError e = q.lastError();
                 q.exec(QStringLiteral("ROLLBACK"));
-                throw ErroBanco(e, QStringLiteral("COMMIT"), LocalBanco());
+                throw ErroDoBanco(e, QStringLiteral("COMMIT"));
             }
             if (prvVez)
                 prvVez->CedeVez(CESSAO_VEZ_MS);
@@ -656,7 +744,7 @@ void TfdmKelvaran::Termina(bool confirma)
         if (!db.commit()) {
             const QSqlError e = db.lastError();
             db.rollback();
-            throw ErroBanco(e, QStringLiteral("COMMIT"), LocalBanco());
+            throw ErroDoBanco(e, QStringLiteral("COMMIT"));
         }
     } else {
         db.rollback();

@@ -23,6 +23,9 @@ class QSqlQuery;
 class TComandosPreparados;
 class TContextoExecucao;
 class TVezEscrita;
+class TUsoBanco;
+class EBancoDados;
+class QSqlError;
 class TEditBuffer;
 class TMemTable;
 class TqxDataSource;
@@ -95,6 +98,19 @@ public:
     QSqlDatabase Banco() const;
     // The SQLite file (empty on a server).
     QString ArquivoBancoDados() const;
+    // The SQLite file was missing or empty when the connection was made, so
+    // the database is a new, empty one.
+    bool BancoNovo() const { return prvBancoNovo; }
+    // While connected to a SQLite file this copy holds it in use (see
+    // TUsoBanco in kvVezEscrita.h): a copy that connects while a restore
+    // replaces the file waits for it, and fails to connect when the restore
+    // takes too long. ObtemUsoExclusivo takes the file for this copy alone,
+    // for the time of a restore (false: another copy of the program, or
+    // another connection, has it open; true on a server); the connection may
+    // then be closed and opened again on the same file, still alone, until
+    // LiberaUsoExclusivo.
+    bool ObtemUsoExclusivo();
+    void LiberaUsoExclusivo();
     // Where the database is, as the details of its errors name it:
     // 'no arquivo "…"' or '"path" do servidor "host"'.
     QString LocalBanco() const;
@@ -226,6 +242,12 @@ private:
     std::unique_ptr<TComandosPreparados> prvComandos;
     // turns between the workstations writing to the SQLite file
     std::unique_ptr<TVezEscrita> prvVez;
+    // this copy's use of the SQLite file
+    std::unique_ptr<TUsoBanco> prvUso;
+    bool prvBancoNovo = false;
+    // The engine's error as the program reports it (the folder named when
+    // the file cannot be written for lack of permission).
+    EBancoDados ErroDoBanco(const QSqlError &erro, const QString &comando) const;
     TContextoExecucao *prvContexto = nullptr;
     qint64 prvComandosExecutados = 0;
     // the last upsert text built for each table (a run writes the same

@@ -157,6 +157,12 @@ TfMain::TfMain(const QString &arquivo, QWidget *parent)
     TZArquivoBase::DefineCaixaMensagem([this](const QString &texto) { Mensagem(texto); });
 
     qx2Backup.SetLanguage(Tqx2Backup::lg2Portuguese);
+    qx2Backup.OnDisplayMessage = [this](Tqx2Backup *, const QString &texto, Tqx2Backup::TZOperation, bool &) {
+        if (prvExtraindo)
+            prvAvisos << texto;
+        else
+            Mensagem(texto);
+    };
     qx2Backup.OnProcessMessages = [] { QApplication::processEvents(); };
     qx2Backup.OnGetFileEntry = [this](Tqx2Backup *, const QString &arquivo, const QString &data,
                                       const QString &hora, qint64 tamanho, qint64) {
@@ -339,19 +345,32 @@ bool TfMain::btnExtrairClick()
         qx2Backup.SetPastasPermitidas(pastas);
     }
     prvDecididos = 0;
+    prvAvisos.clear();
+    prvExtraindo = true;
     BackupStream.seek(DataOffset);
+    // every entry is checked before any file is written: a damaged backup
+    // writes nothing
     const bool ok = qx2Backup.StartStreamRestore(pasta, &BackupStream, nullptr);
+    prvExtraindo = false;
     ArquivosGravados = qx2Backup.FilesWorked();
     ArquivosComFalha = qMax(0, prvDecididos - ArquivosGravados);
     if (ok && ArquivosComFalha == 0) {
         StatusBar2->setText(QStringLiteral("Extração concluída!"));
-        Mensagem(QStringLiteral("Extração concluída!\n\nArquivos gravados: %1").arg(ArquivosGravados));
+        QString texto = QStringLiteral("Extração concluída!\n\nArquivos gravados: %1").arg(ArquivosGravados);
+        if (!prvAvisos.isEmpty()) // files of an older backup restored without a check
+            texto += QStringLiteral("\n\n") + prvAvisos.join('\n');
+        Mensagem(texto);
         return true;
     }
     StatusBar2->setText(QStringLiteral("Extração incompleta!"));
-    Mensagem(QStringLiteral("A extração não foi concluída.\n\nArquivos gravados: %1\nArquivos com falha: %2")
-                 .arg(ArquivosGravados)
-                 .arg(qMax(1, ArquivosComFalha)));
+    QString texto = ArquivosGravados == 0
+                        ? QStringLiteral("A extração não foi concluída: nenhum arquivo foi gravado.")
+                        : QStringLiteral("A extração não foi concluída.\n\nArquivos gravados: %1").arg(ArquivosGravados);
+    const QString motivo = qx2Backup.MotivoFalha();
+    const QString porque = motivo.isEmpty() ? prvAvisos.join('\n') : motivo;
+    if (!porque.isEmpty())
+        texto += QStringLiteral("\n\n") + porque;
+    Mensagem(texto);
     return false;
 }
 

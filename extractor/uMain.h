@@ -70,6 +70,10 @@ protected:
 private:
     bool prvCarregado = false;
     int prvDecididos = 0;
+    // While extracting, the component's messages are gathered and shown with
+    // the outcome, in one message.
+    bool prvExtraindo = false;
+    QStringList prvAvisos;
 };
 
 } // namespace zelnor

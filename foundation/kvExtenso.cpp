@@ -8,205 +8,105 @@
 
 namespace {
 
-const QString ASTERISCOS = QStringLiteral("***");
+const char *const UNIDADES[20] = {
+    "",    "um",   "dois", "três",  "quatro",   "cinco",  "seis",      "sete",      "oito",    "nove",
+    "dez", "onze", "doze", "treze", "quatorze", "quinze", "dezesseis", "dezessete", "dezoito", "dezenove"};
+const char *const DEZENAS[10] = {"",          "",         "vinte",   "trinta",  "quarenta",
+                                 "cinquenta", "sessenta", "setenta", "oitenta", "noventa"};
+const char *const CENTENAS[10] = {"",           "cento",      "duzentos",   "trezentos",  "quatrocentos",
+                                  "quinhentos", "seiscentos", "setecentos", "oitocentos", "novecentos"};
+// Scale words of the groups, trillions to thousands: singular, plural.
+const char *const ESCALAS[4][2] = {
+    {"trilhão", "trilhões"}, {"bilhão", "bilhões"}, {"milhão", "milhões"}, {"mil", "mil"}};
 
-// The amount in ten-thousandths of a real (the currency precision); false
-// for zero or less.
-bool decimosMilesimos(double valor, qint64 &resultado)
+// Words of 1 to 999, "e" between hundreds, tens and units.
+QString Grupo(int v)
+{
+    if (v == 100)
+        return QStringLiteral("cem");
+    QStringList partes;
+    if (v / 100 > 0)
+        partes << QString::fromUtf8(CENTENAS[v / 100]);
+    const int resto = v % 100;
+    if (resto >= 20) {
+        partes << QString::fromUtf8(DEZENAS[resto / 10]);
+        if (resto % 10 > 0)
+            partes << QString::fromUtf8(UNIDADES[resto % 10]);
+    } else if (resto > 0) {
+        partes << QString::fromUtf8(UNIDADES[resto]);
+    }
+    return partes.join(QStringLiteral(" e "));
+}
+
+// The amount in cents as the documents print it: the exact binary value
+// rounded to two decimals, as FormataN writes it. False for zero or less.
+bool Centavos(double valor, qint64 &centavos)
 {
     if (std::isnan(valor) || valor <= 0)
         return false;
     if (valor >= 1e15)
         throw EKelvaran(QStringLiteral("Valor grande demais para ser escrito por extenso"));
-    resultado = std::llround(valor * 10000.0);
-    return true;
+    centavos = QString::number(valor, 'f', 2).remove(QLatin1Char('.')).toLongLong();
+    return centavos > 0;
 }
 
-// ---- older wording ----------------------------------------------------------------
+QString Extenso(double valor)
+{
+    qint64 total = 0;
+    if (!Centavos(valor, total))
+        return QStringLiteral("***");
+    const qint64 inteiro = total / 100;
+    const int centavos = int(total % 100);
 
-QStringList tabela(const char *texto)
-{
-    return QString::fromUtf8(texto).split(QLatin1Char(';'));
-}
+    // five groups of three digits, trillions first
+    int grupos[5];
+    qint64 resto = inteiro;
+    for (int p = 4; p >= 0; --p) {
+        grupos[p] = int(resto % 1000);
+        resto /= 1000;
+    }
+    // the last group that is not zero: "e" joins it to the class before it
+    int ultimo = -1;
+    for (int p = 0; p < 5; ++p)
+        if (grupos[p] > 0)
+            ultimo = p;
 
-const QStringList &dezenas()
-{
-    static const QStringList t = tabela("zero;dez;vinte;trinta;quarenta;cinqüenta;sessenta;setenta;oitenta;noventa");
-    return t;
-}
-const QStringList &unidades()
-{
-    static const QStringList t = tabela("um;dois;três;quatro;cinco;seis;sete;oito;nove");
-    return t;
-}
-const QStringList &dezAVinte()
-{
-    static const QStringList t = tabela("onze;doze;treze;quatorze;quinze;dezesseis;dezessete;dezoito;dezenove");
-    return t;
-}
-const QStringList &centenas()
-{
-    static const QStringList t =
-        tabela("cento;duzentos;trezentos;quatrocentos;quinhentos;seiscentos;setecentos;oitocentos;novecentos");
-    return t;
-}
-const QStringList &gruposPlural()
-{
-    static const QStringList t = tabela(" trilhões; bilhões; milhões; mil; reais");
-    return t;
-}
-const QStringList &gruposSingular()
-{
-    static const QStringList t = tabela(" trilhão; bilhão; milhão; mil; real");
-    return t;
-}
-
-QString doisDigitos(int t, int u)
-{
-    if (u == 0)
-        return dezenas().at(t);
-    if (t == 0)
-        return unidades().at(u - 1);
-    if (t == 1)
-        return dezAVinte().at(u - 1);
-    return dezenas().at(t) + QStringLiteral(" e ") + unidades().at(u - 1);
-}
-
-// Words of a group of three digits at position p (0 trillions … 4 units).
-QString grupo(const QString &tres, int p)
-{
-    const int h = tres.at(0).digitValue();
-    const int t = tres.at(1).digitValue();
-    const int u = tres.at(2).digitValue();
-    const QString dd = doisDigitos(t, u);
-    if (h == 0)
-        return dd + (dd == QLatin1String("um") ? gruposSingular().at(p) : gruposPlural().at(p));
     QString r;
-    if (h == 1)
-        r = dd == QLatin1String("zero") ? QStringLiteral("cem") : QStringLiteral("cento e ") + dd;
-    else
-        r = dd == QLatin1String("zero") ? centenas().at(h - 1) : centenas().at(h - 1) + QStringLiteral(" e ") + dd;
-    return r + gruposPlural().at(p);
-}
-
-// ---- newer wording ------------------------------------------------------------------
-
-const char *const UNIDADES_N[19] = {"um",   "dois",     "três",   "quatro",    "cinco",     "seis",    "sete",
-                                    "oito", "nove",     "dez",    "onze",      "doze",      "treze",   "quatorze",
-                                    "quinze", "dezesseis", "dezessete", "dezoito", "dezenove"};
-const char *const DEZENAS_N = "vinte    trinta   quarenta cinquentasessenta setenta  oitenta  noventa  ";
-const char *const CENTENAS_N = "cento       duzentos    trezentos   quatrocentosquinhentos  seiscentos  setecentos  "
-                               "oitocentos  novecentos  ";
-const char *const ESCALAS_N = "trilhão  trilhões bilhão   bilhões  milhão   milhões  mil      mil      ";
-
-QString celula(const char *tabela, int tamanho, int indice)
-{
-    return QString::fromUtf8(tabela).mid(indice * tamanho, tamanho).trimmed();
-}
-
-QString dezenasN(int v)
-{
-    if (v < 20)
-        return QString::fromUtf8(UNIDADES_N[v - 1]) + QLatin1Char(' ');
-    QString r = celula(DEZENAS_N, 9, v / 10 - 2) + QLatin1Char(' ');
-    if (v % 10 != 0)
-        r += QStringLiteral("e ") + QString::fromUtf8(UNIDADES_N[v % 10 - 1]) + QLatin1Char(' ');
-    return r;
-}
-
-QString centenasN(int v)
-{
-    if (v == 100)
-        return QStringLiteral("cem ");
-    QString r;
-    if (v / 100 != 0)
-        r = celula(CENTENAS_N, 12, v / 100 - 1) + QLatin1Char(' ');
-    if (v % 100 > 0) {
+    for (int p = 0; p < 5; ++p) {
+        const int v = grupos[p];
+        if (v == 0)
+            continue;
         if (!r.isEmpty())
-            r += QStringLiteral("e ");
-        r += dezenasN(v % 100);
+            r += p == ultimo && (v < 100 || v % 100 == 0) ? QStringLiteral(" e ") : QStringLiteral(" ");
+        if (p == 3 && v == 1)
+            r += QStringLiteral("mil");
+        else if (p < 4)
+            r += Grupo(v) + QLatin1Char(' ') + QString::fromUtf8(ESCALAS[p][v == 1 ? 0 : 1]);
+        else
+            r += Grupo(v);
+    }
+    if (inteiro == 1)
+        r += QStringLiteral(" real");
+    else if (inteiro > 0)
+        // a round million, billion or trillion: "um milhão de reais"
+        r += grupos[3] == 0 && grupos[4] == 0 ? QStringLiteral(" de reais") : QStringLiteral(" reais");
+
+    if (centavos > 0) {
+        if (!r.isEmpty())
+            r += QStringLiteral(" e ");
+        r += Grupo(centavos) + (centavos == 1 ? QStringLiteral(" centavo") : QStringLiteral(" centavos"));
     }
     return r;
 }
 
 } // namespace
 
-QString ValorExtenso(bool comVirgulas, double valor)
+QString ValorExtenso(double valor)
 {
-    qint64 dm = 0;
-    if (!decimosMilesimos(valor, dm))
-        return ASTERISCOS;
-    // two decimals, half away from zero
-    const qint64 centavosTotal = (dm + 50) / 100;
-    const qint64 inteiro = centavosTotal / 100;
-    const int centavos = static_cast<int>(centavosTotal % 100);
-
-    const QString digitos = QStringLiteral("%1").arg(inteiro, 15, 10, QLatin1Char('0'));
-    QString r;
-    for (int p = 0; p < 5; ++p) {
-        const QString g = grupo(digitos.mid(p * 3, 3), p);
-        if (!g.contains(QLatin1String("zero")))
-            r += g + QStringLiteral(", ");
-    }
-    if (!r.isEmpty()) {
-        r.chop(2);
-        if (grupo(digitos.mid(12, 3), 4).contains(QLatin1String("zero")))
-            r += QStringLiteral(" de reais");
-        r.replace(QLatin1String("mil de"), QLatin1String("mil"));
-    }
-
-    const QString c = doisDigitos(centavos / 10, centavos % 10);
-    if (c != QLatin1String("zero")) {
-        if (!r.isEmpty())
-            r += QStringLiteral(" e ");
-        r += c + (c == QLatin1String("um") ? QStringLiteral(" centavo") : QStringLiteral(" centavos"));
-    }
-    if (!comVirgulas)
-        r.replace(QLatin1Char(','), QLatin1String(" e"));
-    return r.trimmed();
+    return Extenso(valor);
 }
 
 QString ValorPorExtenso(double valor)
 {
-    qint64 dm = 0;
-    if (!decimosMilesimos(valor, dm))
-        return ASTERISCOS;
-    // the whole part and the first two decimals; further decimals dropped
-    const qint64 inteiro = dm / 10000;
-    const int centavos = static_cast<int>((dm % 10000) / 100);
-    const QString digitos = QStringLiteral("%1").arg(inteiro, 15, 10, QLatin1Char('0'));
-
-    QString r;
-    for (int p = 0; p < 5; ++p) {
-        const int v = digitos.mid(p * 3, 3).toInt();
-        if (v <= 0)
-            continue;
-        if (!r.isEmpty())
-            r += QStringLiteral(" e ");
-        r += centenasN(v);
-        if (p < 4)
-            r += celula(ESCALAS_N, 9, p * 2 + (v == 1 ? 0 : 1));
-    }
-    if (!r.isEmpty())
-        r += inteiro == 1 ? QStringLiteral("real ") : QStringLiteral(" reais ");
-    if (centavos > 0) {
-        if (!r.isEmpty())
-            r += QStringLiteral(" e ");
-        r += centavos == 1 ? QStringLiteral("um centavo") : dezenasN(centavos) + QStringLiteral("centavos");
-    }
-
-    while (r.contains(QLatin1String("  ")))
-        r.replace(QLatin1String("  "), QLatin1String(" "));
-    r = r.trimmed();
-    if (r.startsWith(QLatin1String("um mil ")))
-        r.replace(QLatin1String("um mil"), QLatin1String("mil"));
-    if (!r.endsWith(QLatin1String("tos reais")) && !r.endsWith(QLatin1String("mil reais"))) {
-        for (int h = 1; h <= 9; ++h) {
-            const QString palavra = celula(CENTENAS_N, 12, h - 1);
-            r.replace(QStringLiteral("mil e ") + palavra, QStringLiteral("mil ") + palavra);
-        }
-        r.replace(QStringLiteral("ão reais"), QStringLiteral("ão de reais"));
-        r.replace(QStringLiteral("ões reais"), QStringLiteral("ões de reais"));
-    }
-    return r;
+    return Extenso(valor);
 }

@@ -272,6 +272,20 @@ QString FloatTexto(double valor, int decimais)
     return fixo(valor, decimais, QLatin1Char(','));
 }
 
+double ValorImpresso(double valor)
+{
+    // the digits FormataN writes (the same conversion, without the grouping)
+    return QString::number(valor, 'f', 2).toDouble();
+}
+
+double SomaImpressa(std::initializer_list<double> valores)
+{
+    double soma = 0;
+    for (double v : valores)
+        soma += ValorImpresso(v);
+    return ValorImpresso(soma);
+}
+
 QString FormataN(double valor, int largura, int decimais)
 {
     return QLocale(QLocale::Portuguese, QLocale::Brazil)

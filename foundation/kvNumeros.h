@@ -7,6 +7,8 @@
 #include <QString>
 #include <QtGlobal>
 
+#include <initializer_list>
+
 class QDate;
 class QDateTime;
 
@@ -54,6 +56,14 @@ void ExigeFinito(double valor, const QString &item);
 // ---- number texts ----------------------------------------------------------
 // Fixed notation with a decimal comma: 1234.5, 2 -> "1234,50".
 QString FloatTexto(double valor, int decimais);
+// The amount as the documents print it with two decimals (FormataN and the
+// tables round the exact binary value to the nearest cent): 124.256 -> 124.26,
+// 0.29 -> 0.29. A total printed under amounts adds them this way, so that it is
+// the sum of the amounts printed above it.
+double ValorImpresso(double valor);
+// The sum of the amounts as printed (each through ValorImpresso), itself
+// written with two decimals.
+double SomaImpressa(std::initializer_list<double> valores);
 // The "%<largura>.<decimais>n" form: Brazilian grouping and decimal comma,
 // right-aligned in `largura` places: 1500, 18, 2 -> "          1.500,00".
 QString FormataN(double valor, int largura, int decimais);

@@ -5,9 +5,11 @@
 #include <QApplication>
 #include <QCoreApplication>
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
 #include <QMainWindow>
 #include <QStandardPaths>
+#include <QStringDecoder>
 #include <QWidget>
 
 QString glbPastaAplicacao, glbArquivoIni, glbPastaBaseDados, glbPastaBackup, glbPastaAjuda, glbPastaPerfis,
@@ -165,6 +167,57 @@ void LeConfiguracoes()
         glbCorPrincipal = QColor(46, 89, 122);
     else
         glbCorPrincipal = QColor(105, 105, 105);
+}
+
+bool ConfiguracoesLegiveis(const QString &arquivo)
+{
+    QFile f(arquivo);
+    if (!f.exists() || f.size() == 0)
+        return true;
+    // a file that cannot be opened is not judged here: it is read as absent
+    // and never written over (TIniFile)
+    if (!f.open(QIODevice::ReadOnly))
+        return true;
+    QByteArray dados = f.readAll();
+    if (dados.startsWith("\xEF\xBB\xBF"))
+        dados.remove(0, 3);
+    QStringDecoder utf8(QStringDecoder::Utf8);
+    const QString texto = utf8.decode(dados);
+    if (utf8.hasError())
+        return false;
+    bool emSecao = false, propria = false;
+    for (const QString &linha : texto.split('\n')) {
+        const QString t = linha.trimmed();
+        if (t.isEmpty() || t.startsWith(';') || t.startsWith('#'))
+            continue;
+        for (const QChar c : t)
+            if (c.category() == QChar::Other_Control && c != '\t')
+                return false;
+        if (t.startsWith('[')) {
+            const int fim = t.indexOf(']');
+            const QString nome = fim > 0 ? t.mid(1, fim - 1).trimmed() : QString();
+            if (nome.isEmpty())
+                return false;
+            emSecao = true;
+            for (const char *s : {"CurrentVersion", "Internet", "Preferences", "Sites"})
+                if (nome.compare(QLatin1String(s), Qt::CaseInsensitive) == 0)
+                    propria = true;
+            continue;
+        }
+        const int eq = t.indexOf('=');
+        if (eq <= 0 || !emSecao)
+            return false;
+    }
+    // only blank lines and comments: nothing there to lose
+    return propria || !emSecao;
+}
+
+QString NomeConfiguracoesDanificadas(const QString &arquivo)
+{
+    QString nome = arquivo + QStringLiteral(".danificado");
+    for (int i = 1; QFileInfo::exists(nome) || QFileInfo(nome).isSymLink(); ++i)
+        nome = arquivo + QStringLiteral(".danificado%1").arg(i);
+    return nome;
 }
 
 QString TrechoConfiguracao(const QString &valor)

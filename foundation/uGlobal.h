@@ -58,6 +58,15 @@ void DefineArquivoIni();
 void CriaPastas();
 // Purges the obsolete keys and reads the settings.
 void LeConfiguracoes();
+// False when the settings file exists, is not empty and cannot be read as
+// settings: bytes that are no UTF-8 text, a line that is neither a section,
+// a key nor a comment, a key before the first section, or sections none of
+// which is one the program reads at start ([CurrentVersion], [Internet],
+// [Preferences], [Sites]).
+bool ConfiguracoesLegiveis(const QString &arquivo);
+// The name a damaged settings file is set aside under: "<name>.danificado",
+// or that name with a number when it is taken.
+QString NomeConfiguracoesDanificadas(const QString &arquivo);
 // Writes [Internet], [Preferences] and [Sites]; false when the file could not be written.
 bool GravaConfiguracoes();
 // Re-reads the web site address and the web-access flag, normalised, and writes them back.

@@ -104,8 +104,9 @@ void ExcluiHistDecimo(TfdmKelvaran &dm, const QString &Matricula, const QString 
                                               "    and Descricao = ?"),
                                {matricula, QDate(ano, MesParcela2, 1),
                                 QStringLiteral(":Reposição INSS décimo terceiro salário")});
-            dm.ComandoExec(QStringLiteral(" delete from GPS   where Matricula  = ?    and Ano_Rec    = ?"
-                                          "    and Mes_Rec    = 12     and Referencia = 3 "),
+            // the year's row, whatever month the guides collect it in
+            dm.ComandoExec(QStringLiteral(" delete from GPS   where Matricula  = ?    and Ano_Ref    = ?"
+                                          "    and Mes_Ref    = 12     and Referencia = 3 "),
                            {matricula, ano});
             dm.ComandoExec(QStringLiteral(" delete from Pg_13Sal   where Matricula = ?    and Ano       = ?"),
                            {matricula, ano});

@@ -18,10 +18,11 @@ TValoresHistDecimo ValoresHistDecimo(const TCampoHistorico &campo);
 // The payslip lines of the row, totals last.
 QList<TLinhaHistorico> ContrachequeHistDecimo(const TCampoHistorico &campo);
 
-// Deletes the year's payment (both instalments) with its December GPS row
-// (reference 3), its Simples rows 21 and 22 and, when the second instalment
-// was paid, the INSS refund movement of earlier versions; in one
-// transaction. A failure changes nothing and raises EKelvaran.
+// Deletes the year's payment (both instalments) with its GPS row (reference
+// 3 of December of the year, in whatever month it is collected), its
+// Simples rows 21 and 22 and, when the second instalment was paid, the INSS
+// refund movement of earlier versions; in one transaction. A failure
+// changes nothing and raises EKelvaran.
 void ExcluiHistDecimo(TfdmKelvaran &dm, const QString &Matricula, const QString &Ano, int MesParcela2);
 
 // The worksheet "Historico_Decimo_Terceiro": headings and the row.

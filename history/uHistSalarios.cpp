@@ -179,6 +179,19 @@ void TfHistSalarios::ExcluiAcertoDecimo()
     ExcluiAcertoDecimoSalario(dm(), CampoTexto(QStringLiteral("Matricula")), CampoTexto(QStringLiteral("Ano")));
 }
 
+QString TfHistSalarios::PerguntaExclusao()
+{
+    const QString guia = GuiaPosteriorHistSalario(dm(), CampoTexto(QStringLiteral("Matricula")),
+                                                  CampoTexto(QStringLiteral("Ano")), CampoTexto(QStringLiteral("Mes")));
+    if (guia.isEmpty())
+        return TfHistoricoPadrao::PerguntaExclusao();
+    return QStringLiteral("O INSS deste mês já foi recolhido pela GPS de %1.\n"
+                          "A exclusão mantém esse valor na guia de %1, e um novo processamento do mês "
+                          "apenas atualiza os seus valores.\n\n")
+               .arg(guia) +
+           TfHistoricoPadrao::PerguntaExclusao();
+}
+
 void TfHistSalarios::ExcluiRegistro()
 {
     ExcluiHistSalario(dm(), CampoTexto(QStringLiteral("Matricula")), CampoTexto(QStringLiteral("Ano")),

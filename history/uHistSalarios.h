@@ -36,6 +36,7 @@ protected:
     QDate DataEmissaoPadrao() const override { return QDate::currentDate(); }
     QString TituloContrachequeEscolhido() const override;
     void EmiteDocumento(const QString &operacao) override;
+    QString PerguntaExclusao() override;
     void ExcluiRegistro() override;
     QString NomePlanilha() const override { return QStringLiteral("Historico_Salarios"); }
     QStringList CabecalhosPlanilha() const override { return CabecalhosHistSalarios(); }

@@ -245,6 +245,25 @@ void ExcluiAcertoDecimoSalario(TfdmKelvaran &dm, const QString &Matricula, const
                     QStringLiteral("Acerto Décimo %1").arg(ano - 1).toUpper() + QLatin1Char('%')});
 }
 
+namespace {
+// The collection month of a GPS row as one number (202602); 0 while it waits.
+const QString RecolhimentoGPS = QStringLiteral("(COALESCE(Ano_Rec, 0) * 100 + COALESCE(Mes_Rec, 0))");
+} // namespace
+
+QString GuiaPosteriorHistSalario(TfdmKelvaran &dm, const QString &Matricula, const QString &Ano, const QString &Mes)
+{
+    const int ano = InteiroRef(Ano), mes = InteiroRef(Mes);
+    const int recolhimento = dm.ComandoSelect(QStringLiteral(" select ") + RecolhimentoGPS +
+                                                  QStringLiteral(" from GPS   where Matricula  = ?"
+                                                                 "    and Ano_Ref    = ?    and Mes_Ref    = ?"
+                                                                 "    and Referencia = 4 "),
+                                              {InteiroRef(Matricula), ano, mes})
+                                 .toInt();
+    if (recolhimento <= ano * 100 + mes)
+        return QString();
+    return QStringLiteral("%1/%2").arg(recolhimento % 100, 2, 10, QLatin1Char('0')).arg(recolhimento / 100);
+}
+
 void ExcluiHistSalario(TfdmKelvaran &dm, const QString &Matricula, const QString &Ano, const QString &Mes)
 {
     const int matricula = InteiroRef(Matricula), ano = InteiroRef(Ano), mes = InteiroRef(Mes);
@@ -252,12 +271,15 @@ void ExcluiHistSalario(TfdmKelvaran &dm, const QString &Matricula, const QString
         dm.EmTransacao([&] {
             if (mes == 1)
                 ExcluiAcertoDecimoSalario(dm, Matricula, Ano);
-            // the month's own rows as the salary processing writes them, and
-            // the waiting rows its guide had collected wait again
+            // the month's own rows as the salary processing writes them, but
+            // an item a later month's guide collected stays in that guide (a
+            // new run of the month only updates its amounts); the waiting
+            // rows the month's own guide had collected wait again
             dm.ComandoExec(QStringLiteral(" delete from GPS   where Matricula  = ?    and Ano_Ref    = ?"
                                           "    and Mes_Ref    = ?    and (Referencia = 1 or Referencia = 2"
-                                          " or Referencia = 4) "),
-                           {matricula, ano, mes});
+                                          " or (Referencia = 4 and ") +
+                               RecolhimentoGPS + QStringLiteral(" <= ?)) "),
+                           {matricula, ano, mes, ano * 100 + mes});
             dm.ComandoExec(QStringLiteral(" update GPS set    Ano_Rec = 0  , Mes_Rec = 0  where Matricula = ?"
                                           "   and Ano_Rec = ?   and Mes_Rec = ?   and Referencia = 4 "),
                            {matricula, ano, mes});

@@ -46,9 +46,17 @@ TDiferencasHistSalario CalculaDiferencasMediasSalario(TfdmKelvaran &dm, const QS
 QList<TLinhaHistorico> ContrachequeHistSalario(TfdmKelvaran &dm, const QString &Matricula, const QString &Ano,
                                                const QString &Mes);
 
+// The month of the later guide ("02/2026") that already collected the
+// stored month's GPS item (reference 4); empty when the item waits, is
+// collected by the month's own guide or is not there.
+QString GuiaPosteriorHistSalario(TfdmKelvaran &dm, const QString &Matricula, const QString &Ano, const QString &Mes);
+
 // Deletes the stored month with its GPS rows (references 1, 2 and 4 of the
 // month, as the salary processing writes and replaces them; the waiting
-// rows of earlier months its guide collected wait again), its Simples row
+// rows of earlier months its guide collected wait again; an item that a
+// later month's guide collected stays, with its collection month, so that
+// guide is never changed and a new run of the month only updates the
+// item's amounts), its Simples row
 // (reference 10) and, for January, the previous year's 13th-salary
 // adjustment movements dated 1 January; all in one transaction. A failure
 // changes nothing and raises EKelvaran.

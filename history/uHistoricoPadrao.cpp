@@ -368,7 +368,7 @@ void TfHistoricoPadrao::btnExcluirClick()
 {
     if (ListaVazia())
         return;
-    if (!ConfirmaSimNao(QStringLiteral("Excluir o registro corrente?"), QStringLiteral("Yes")))
+    if (!ConfirmaSimNao(PerguntaExclusao(), QStringLiteral("Yes")))
         return;
     ExcluiRegistro();
     ExecuteQuery();

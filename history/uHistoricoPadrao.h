@@ -95,6 +95,8 @@ protected:
     // (empty: no payslip, no message).
     virtual QString TituloContrachequeEscolhido() const { return QString(); }
     virtual void EmiteDocumento(const QString &operacao) = 0;
+    // The question the delete asks before deleting the current row.
+    virtual QString PerguntaExclusao() { return QStringLiteral("Excluir o registro corrente?"); }
     // Deletes the current row with its rows, in one transaction.
     virtual void ExcluiRegistro() = 0;
     // The worksheet: its base name, headings, how many columns after the

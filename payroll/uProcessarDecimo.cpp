@@ -1,5 +1,5 @@
 #include "payroll/uProcessarDecimo.h"
-#include "registry/uEmpregadoPesquisar.h"
+#include "screens/uEmpregadoPesquisar.h"
 
 #include "components/qxEdit.h"
 #include "components/qxRadio.h"

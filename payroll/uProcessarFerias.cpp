@@ -1,5 +1,5 @@
 #include "payroll/uProcessarFerias.h"
-#include "registry/uEmpregadoPesquisar.h"
+#include "screens/uEmpregadoPesquisar.h"
 
 #include "components/qxEdit.h"
 #include "data/kvSql.h"

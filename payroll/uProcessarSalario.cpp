@@ -9,7 +9,7 @@
 #include "foundation/kvExcecao.h"
 #include "foundation/kvNumeros.h"
 #include "foundation/uGlobal.h"
-#include "registry/uEmpregadoPesquisar.h"
+#include "screens/uEmpregadoPesquisar.h"
 #include "reports/udmRave.h"
 #include "rules/uRegrasComum.h"
 #include "rules/uRegrasEmpregado.h"

@@ -1,6 +1,6 @@
 #include "registry/uAlteracaoSalario.h"
 #include "registry/uAlteracaoSalarioGravacao.h"
-#include "registry/uEmpregadoPesquisar.h"
+#include "screens/uEmpregadoPesquisar.h"
 
 #include "components/qxEdit.h"
 #include "data/kvSql.h"

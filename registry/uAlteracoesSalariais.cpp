@@ -1,6 +1,6 @@
 #include "registry/uAlteracoesSalariais.h"
 #include "registry/uAlteracaoSalarioGravacao.h"
-#include "registry/uEmpregadoPesquisar.h"
+#include "screens/uEmpregadoPesquisar.h"
 
 #include "components/qxDBEdit.h"
 #include "data/kvEditBuffer.h"

@@ -1,5 +1,5 @@
 #include "uFaltasServicoRegistrar.h"
-#include "uEmpregadoPesquisar.h"
+#include "screens/uEmpregadoPesquisar.h"
 #include "uFaltasServico.h"
 #include "components/qxDBEdit.h"
 #include "components/qxEdit.h"

@@ -1,5 +1,5 @@
 #include "registry/uLicencaNaoRemunerada.h"
-#include "registry/uEmpregadoPesquisar.h"
+#include "screens/uEmpregadoPesquisar.h"
 
 #include "components/qxDBEdit.h"
 #include "data/kvEditBuffer.h"

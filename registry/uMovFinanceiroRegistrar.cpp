@@ -1,5 +1,5 @@
 #include "uMovFinanceiroRegistrar.h"
-#include "uEmpregadoPesquisar.h"
+#include "screens/uEmpregadoPesquisar.h"
 #include "uMovimentosFinanceiros.h"
 #include "components/qxDBEdit.h"
 #include "components/qxEdit.h"

@@ -1,5 +1,5 @@
 #include "uMovimentoDobra.h"
-#include "uEmpregadoPesquisar.h"
+#include "screens/uEmpregadoPesquisar.h"
 #include "uMovimentosFinanceiros.h"
 #include "components/qxEdit.h"
 #include "data/udmKelvaran.h"

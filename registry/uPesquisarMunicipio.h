@@ -1,7 +1,7 @@
 #pragma once
 // The pick list "Selecionar Município" of the municipalities (key
-// Id_Municipio). See registry/uPesquisaLista.h for how a screen uses it.
-#include "registry/uPesquisaLista.h"
+// Id_Municipio). See screens/uPesquisaLista.h for how a screen uses it.
+#include "screens/uPesquisaLista.h"
 
 class TfPesquisarMunicipio : public TfPesquisaLista
 {

@@ -177,6 +177,8 @@ void TfRegistrarFeriado::FormShow()
     edDiaRegistro->setText(QString::number(hoje.day()));
     edMesRegistro->setText(QString::number(hoje.month()));
     edAnoRegistro->setText(QString::number(hoje.year()));
+    // before a type is chosen the holiday takes its year from the year box
+    habilitaRegistro(true, true);
     rbFixoConsulta->setChecked(true);
     edAnoConsulta->setEnabled(false);
     PageControl1->setCurrentWidget(tabConsulta);
@@ -290,6 +292,10 @@ void TfRegistrarFeriado::edRegistroExit()
 
 void TfRegistrarFeriado::btnGravarClick()
 {
+    // after a recording the boxes wait for a type: a second click records
+    // nothing (it would store the same day again under the year box)
+    if (!edNome->isEnabled())
+        return;
     if (QWidget *f = QApplication::focusWidget())
         f->clearFocus();
     for (QWidget *c : {static_cast<QWidget *>(edAnoRegistro), static_cast<QWidget *>(edMesRegistro),

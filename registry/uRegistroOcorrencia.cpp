@@ -1,5 +1,5 @@
 #include "registry/uRegistroOcorrencia.h"
-#include "registry/uEmpregadoPesquisar.h"
+#include "screens/uEmpregadoPesquisar.h"
 
 #include "components/qxDBEdit.h"
 #include "data/kvEditBuffer.h"

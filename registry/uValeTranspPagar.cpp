@@ -1,5 +1,5 @@
 #include "registry/uValeTranspPagar.h"
-#include "registry/uEmpregadoPesquisar.h"
+#include "screens/uEmpregadoPesquisar.h"
 #include "registry/uOcorrenciasCalculo.h"
 #include "registry/uValeTranspRegistrar.h"
 

@@ -210,21 +210,22 @@ void LayoutGuiaRescisoria(TfdmRave &m, TDocumento &documento)
                    {QStringLiteral("FGTS 8% (R$)"), 0.165, Qt::AlignRight},
                    {QStringLiteral("Indenização Compensatória 3,2% (R$)"), 0.165, Qt::AlignRight},
                    {QStringLiteral("Total (R$)"), 0.165, Qt::AlignRight}};
+    // every total, across a row or down a column, adds the amounts as printed
     double totais[4] = {};
     auto linha = [&](const QString &parcela, const char *base, const char *fgts, const char *compensatorio) {
-        const double total = Arredonda(v(fgts) + v(compensatorio), 2);
+        const double total = SomaImpressa({v(fgts), v(compensatorio)});
         tab.Linhas.push_back({parcela, Valor(v(base)), Valor(v(fgts)), Valor(v(compensatorio)), Valor(total)});
-        totais[0] += v(base);
-        totais[1] += v(fgts);
-        totais[2] += v(compensatorio);
+        totais[0] += ValorImpresso(v(base));
+        totais[1] += ValorImpresso(v(fgts));
+        totais[2] += ValorImpresso(v(compensatorio));
         totais[3] += total;
     };
     linha(QStringLiteral("Mês da rescisão e mês anterior"), "vr_base_rescisao", "vr_fgts_rescisao",
           "vr_fgts_comp_rescisao");
     linha(QStringLiteral("Aviso prévio indenizado"), "vr_base_verbas", "vr_fgts_verbas", "vr_fgts_comp_verbas");
     linha(QStringLiteral("13º salário"), "vr_base_decimo", "vr_fgts_decimo", "vr_fgts_comp_decimo");
-    tab.Linhas.push_back({QStringLiteral("Total"), Valor(Arredonda(totais[0], 2)), Valor(Arredonda(totais[1], 2)),
-                          Valor(Arredonda(totais[2], 2)), Valor(Arredonda(totais[3], 2))});
+    tab.Linhas.push_back(
+        {QStringLiteral("Total"), Valor(totais[0]), Valor(totais[1]), Valor(totais[2]), Valor(totais[3])});
     tab.Fonte = TFonte{8};
     tab.FonteCabecalho = TFonte{7.5, true};
     tab.Preenchimento = 1.1;
@@ -421,14 +422,15 @@ void LayoutResumoFolha(TfdmRave &m, TDocumento &documento)
         QStringList l{t.AsString(QStringLiteral("MATRICULA")), t.AsString(QStringLiteral("NOME"))};
         for (size_t i = 0; i < std::size(VALORES); ++i) {
             const double x = t.AsFloat(QLatin1String(VALORES[i]));
-            totais[i] += x;
+            totais[i] += ValorImpresso(x);
             l << Valor(x);
         }
         tab.Linhas.push_back(l);
     }
+    // each column's total is the sum of the amounts printed above it
     QStringList soma{QString(), QStringLiteral("TOTAL")};
     for (double x : totais)
-        soma << Valor(Arredonda(x, 2));
+        soma << Valor(x);
     tab.Linhas.push_back(soma);
     tab.Fonte = TFonte{6.5};
     tab.FonteCabecalho = TFonte{6, true};

@@ -9,12 +9,14 @@
 //
 // "ResumoPagamentoGPS", "DeducaoIRRFPatronal" and "ExtratoAnual" are
 // statements: an identification block, one table row a month with totals
-// under the amount columns, and the issue date.
+// under the amount columns, and the issue date. A total is the sum of the
+// amounts printed above it, each taken with its two printed decimals.
 #include "reports/udmRave.h"
 
 #include "data/kvMemTable.h"
 #include "data/kvSql.h"
 #include "foundation/kvListas.h"
+#include "foundation/kvNumeros.h"
 #include "reports/kvLayoutFormulario.h"
 
 #include <QSqlRecord>
@@ -295,10 +297,10 @@ void LayoutResumoPagamentoGPS(TfdmRave &m, TDocumento &documento)
         t.Linhas.push_back({MesAno(int(v("Mes_Ref")), int(v("Ano_Ref"))), d("Referencia_txt"),
                             d("Dt_Vencimento"), d("Dt_Pagamento"), Valor(v("Vr_INSS_Emp")),
                             Valor(v("Vr_INSS_Pat")), Valor(v("Multa")), Valor(v("Vr_Pago"))});
-        emp += v("Vr_INSS_Emp");
-        pat += v("Vr_INSS_Pat");
-        multa += v("Multa");
-        pago += v("Vr_Pago");
+        emp += ValorImpresso(v("Vr_INSS_Emp"));
+        pat += ValorImpresso(v("Vr_INSS_Pat"));
+        multa += ValorImpresso(v("Multa"));
+        pago += ValorImpresso(v("Vr_Pago"));
     }
     c.Tabela(t);
     kvlayout::LinhaTotais(c, t,
@@ -350,8 +352,9 @@ void LayoutDeducaoIRRFPatronal(TfdmRave &m, TDocumento &documento)
                  ds->AsString(QStringLiteral("ID_REFERENCIA")), ds->AsString(QStringLiteral("REFERENCIA")),
                  ds->AsString(QStringLiteral("DT_VENCIMENTO")), Valor(ds->AsFloat(QStringLiteral("VR_INSS"))),
                  Valor(ds->AsFloat(QStringLiteral("DEDUCAO_IR")))});
-            inss += ds->AsFloat(QStringLiteral("VR_INSS"));
-            deducao += ds->AsFloat(QStringLiteral("DEDUCAO_IR"));
+            // the totals add the amounts as printed: 124,256 counts as 124,26
+            inss += ValorImpresso(ds->AsFloat(QStringLiteral("VR_INSS")));
+            deducao += ValorImpresso(ds->AsFloat(QStringLiteral("DEDUCAO_IR")));
         }
     if (t.Linhas.empty()) {
         c.Paragrafo(QStringLiteral("Não há contribuições patronais no ano."), TFonte{8.5, false, true});

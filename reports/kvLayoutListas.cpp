@@ -12,6 +12,7 @@
 
 #include "foundation/kvDatas.h"
 #include "foundation/kvListas.h"
+#include "foundation/kvNumeros.h"
 
 #include <algorithm>
 
@@ -136,15 +137,19 @@ void LayoutResumoFolha(TfdmRave &m, TDocumento &documento)
                             {QStringLiteral("Líquido"), 0.11, Qt::AlignRight}});
     t.Fonte = TFonte{7.5};
     t.FonteCabecalho = TFonte{7.5, true};
+    // the totals add the amounts as printed, and each net is the printed
+    // credits less the printed debits, so every figure checks against the
+    // ones it comes from
     double creditos = 0, debitos = 0, liquido = 0;
     for (q.First(); !q.Eof(); q.Next()) {
         auto v = [&](const char *campo) { return q.AsFloat(QLatin1String(campo)); };
-        creditos += v("Creditos");
-        debitos += v("Debitos");
-        liquido += v("Liquido");
+        const double c = ValorImpresso(v("Creditos")), d = ValorImpresso(v("Debitos"));
+        creditos += c;
+        debitos += d;
+        liquido += c - d;
         t.Linhas.push_back({q.AsString(QStringLiteral("Matricula")), q.AsString(QStringLiteral("Nome")),
-                            TextoMoeda(v("Salario")), TextoMoeda(v("Vlr_INSS_Emp")), TextoMoeda(v("Imposto_Renda")),
-                            TextoMoeda(v("Creditos")), TextoMoeda(v("Debitos")), TextoMoeda(v("Liquido"))});
+                            TextoMoeda(v("Salario")), TextoMoeda(v("Vlr_INSS_Emp")),
+                            TextoMoeda(v("Imposto_Renda")), TextoMoeda(c), TextoMoeda(d), TextoMoeda(c - d)});
     }
     c.Tabela(t);
     if (t.Linhas.empty()) {
@@ -183,7 +188,7 @@ void LayoutResumoVale(TfdmRave &m, TDocumento &documento)
                             {QStringLiteral("Valor (R$)"), 0.24, Qt::AlignRight}});
     double total = 0;
     for (q.First(); !q.Eof(); q.Next()) {
-        total += q.AsFloat(QStringLiteral("Valor"));
+        total += ValorImpresso(q.AsFloat(QStringLiteral("Valor")));
         t.Linhas.push_back({q.AsString(QStringLiteral("Matricula")), q.AsString(QStringLiteral("Nome")),
                             TextoMoeda(q.AsFloat(QStringLiteral("Valor")))});
     }

@@ -6,11 +6,11 @@
 #include "foundation/kvDatas.h"
 #include "foundation/kvDialogos.h"
 #include "foundation/kvExcecao.h"
-#include "registry/uEmpregadorPesquisar.h"
+#include "screens/uEmpregadorPesquisar.h"
 #include "reports/kvPlanilhaLista.h"
 #include "reports/uPedidosDocumento.h"
-#include "taxes/uGuiasComum.h"
-#include "taxes/uTelaParametros.h"
+#include "reports/uGuiasComum.h"
+#include "screens/uTelaParametros.h"
 
 #include <QApplication>
 #include <QCheckBox>

@@ -8,13 +8,13 @@
 #include "foundation/kvDialogos.h"
 #include "foundation/kvExcecao.h"
 #include "foundation/uGlobal.h"
-#include "registry/uEmpregadoPesquisar.h"
-#include "registry/uEmpregadorPesquisar.h"
+#include "screens/uEmpregadoPesquisar.h"
+#include "screens/uEmpregadorPesquisar.h"
 #include "reports/uReportDate.h"
 #include "rules/uRegrasEmpregado.h"
-#include "taxes/uGuiasComum.h"
-#include "taxes/uSelecaoRelatorios.h"
-#include "taxes/uTelaParametros.h"
+#include "reports/uGuiasComum.h"
+#include "screens/uSelecaoRelatorios.h"
+#include "screens/uTelaParametros.h"
 
 #include <QApplication>
 #include <QCheckBox>

@@ -5,11 +5,11 @@
 #include "foundation/kvControles.h"
 #include "foundation/kvDatas.h"
 #include "foundation/kvDialogos.h"
-#include "registry/uEmpregadoPesquisar.h"
-#include "registry/uEmpregadorPesquisar.h"
+#include "screens/uEmpregadoPesquisar.h"
+#include "screens/uEmpregadorPesquisar.h"
 #include "reports/uPedidosDocumento.h"
-#include "taxes/uGuiasComum.h"
-#include "taxes/uTelaParametros.h"
+#include "reports/uGuiasComum.h"
+#include "screens/uTelaParametros.h"
 
 #include <QApplication>
 #include <QCheckBox>

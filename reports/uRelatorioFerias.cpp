@@ -5,13 +5,13 @@
 #include "foundation/kvDatas.h"
 #include "foundation/kvDialogos.h"
 #include "foundation/kvExcecao.h"
-#include "registry/uEmpregadorPesquisar.h"
+#include "screens/uEmpregadorPesquisar.h"
 #include "reports/kvPlanilhaLista.h"
 #include "rules/uRegrasAfastamentos.h"
 #include "rules/uRegrasEmpregado.h"
 #include "rules/uRegrasFerias.h"
-#include "taxes/uGuiasComum.h"
-#include "taxes/uTelaParametros.h"
+#include "reports/uGuiasComum.h"
+#include "screens/uTelaParametros.h"
 
 #include <QCheckBox>
 #include <QDir>

@@ -18,7 +18,7 @@
 #include "foundation/kvListas.h"
 #include "foundation/kvNumeros.h"
 #include "foundation/uGlobal.h"
-#include "registry/uContratoTrabalho.h"
+#include "reports/uContratoTrabalho.h"
 #include "rules/uRegrasComum.h"
 
 #include <QLocale>
@@ -39,7 +39,7 @@ QString Moeda(double valor)
 // The amount in words in proper case ("Mil e Quinhentos Reais").
 QString Extenso(double valor)
 {
-    return NomeProprio(ValorExtenso(true, valor));
+    return NomeProprio(ValorExtenso(valor));
 }
 
 QString Emissao(const QString &DtEmissao)

@@ -268,7 +268,10 @@ struct TDAE
 
 void GravaDAE(TMemTable &t, int matricula, int ano, int mes, const TIdentificacao &id, const TDAE &d)
 {
-    const double subtotal = Arredonda(d.INSSEmpregado + d.INSSEmpregador + d.SAT + d.FGTS + d.ICFGTS + d.IRRF, 2);
+    // the subtotal adds the six amounts as the mirror prints them, and the
+    // total is that less the family allowance as printed
+    const double subtotal =
+        SomaImpressa({d.INSSEmpregado, d.INSSEmpregador, d.SAT, d.FGTS, d.ICFGTS, d.IRRF});
     const QString vencimento = Vencimento(d.Vencimento);
     Grava(t, {{QStringLiteral("matricula"), matricula},
               {QStringLiteral("ano"), ano},
@@ -288,7 +291,7 @@ void GravaDAE(TMemTable &t, int matricula, int ano, int mes, const TIdentificaca
               {QStringLiteral("vr_irrf"), d.IRRF},
               {QStringLiteral("vr_subtotal"), subtotal},
               {QStringLiteral("vr_salario_familia"), d.SalarioFamilia},
-              {QStringLiteral("vr_total"), Arredonda(subtotal - d.SalarioFamilia, 2)},
+              {QStringLiteral("vr_total"), ValorImpresso(subtotal - ValorImpresso(d.SalarioFamilia))},
               {QStringLiteral("dt_vencimento_inss"), vencimento},
               {QStringLiteral("dt_vencimento_sat"), vencimento},
               {QStringLiteral("dt_vencimento_fgts"), vencimento},
@@ -643,15 +646,18 @@ QString TfdmRave::eSocial_ResumoFolha(const QString &CoEmpregador, const QString
         irrf += d.IRRF;
         salarioFamilia += d.SalarioFamilia;
 
+        // the amounts as the summary prints them: the row's total is their sum
+        for (double *v : {&inssEmp, &inssPat, &sat, &fgts, &icFgts, &irrf, &salarioFamilia})
+            *v = Arredonda(*v, 2);
         // e. the family allowance beyond the INSS is left to compensate
         double compensar = 0;
-        const double inss = Arredonda(inssEmp + inssPat, 2);
+        const double inss = SomaImpressa({inssEmp, inssPat});
         if (inss < salarioFamilia) {
             compensar = Arredonda(salarioFamilia - inss, 2);
             salarioFamilia = inss;
         }
         // f. and g.
-        const double total = Arredonda(inssEmp + inssPat + sat + fgts + icFgts + irrf, 2);
+        const double total = SomaImpressa({inssEmp, inssPat, sat, fgts, icFgts, irrf});
         if (mensal == 0 && decimo == 0 && primeiraParcela == 0 && total == 0 && salarioFamilia == 0 &&
             maternidade == 0 && inssFeriasEmp == 0 && inssFeriasPat == 0)
             continue;
@@ -669,7 +675,7 @@ QString TfdmRave::eSocial_ResumoFolha(const QString &CoEmpregador, const QString
                                  {QStringLiteral("IRRF"), Arredonda(irrf, 2)},
                                  {QStringLiteral("VR_TOTAL"), total},
                                  {QStringLiteral("SALARIO_FAMILIA"), Arredonda(salarioFamilia, 2)},
-                                 {QStringLiteral("VR_A_RECOLHER"), Arredonda(total - salarioFamilia, 2)},
+                                 {QStringLiteral("VR_A_RECOLHER"), ValorImpresso(total - salarioFamilia)},
                                  {QStringLiteral("VR_A_COMPENSAR"), compensar}});
     }
     if (cdsESResumoFolha.IsEmpty())
@@ -783,8 +789,12 @@ QString TfdmRave::eSocial_DAE_GuiaRescisoria(const QString &AMatricula, const QS
         for (double &c : compensatorio)
             c = 0;
     }
+    // the amount to collect is the total of the mirror's table: the sum of its
+    // amounts as printed
+    fgts[0] = Arredonda(fgts[0], 2);
+    compensatorio[0] = Arredonda(compensatorio[0], 2);
     const double recolher =
-        Arredonda(fgts[0] + fgts[1] + fgts[2] + compensatorio[0] + compensatorio[1] + compensatorio[2], 2);
+        SomaImpressa({fgts[0], fgts[1], fgts[2], compensatorio[0], compensatorio[1], compensatorio[2]});
     Grava(cdsDAEGuiaRescisoria, {{QStringLiteral("matricula"), matricula},
                                  {QStringLiteral("ano"), ano},
                                  {QStringLiteral("mes"), mes},
@@ -799,10 +809,10 @@ QString TfdmRave::eSocial_DAE_GuiaRescisoria(const QString &AMatricula, const QS
                                  {QStringLiteral("vr_base_rescisao"), Arredonda(base[0], 2)},
                                  {QStringLiteral("vr_base_verbas"), base[1]},
                                  {QStringLiteral("vr_base_decimo"), base[2]},
-                                 {QStringLiteral("vr_fgts_rescisao"), Arredonda(fgts[0], 2)},
+                                 {QStringLiteral("vr_fgts_rescisao"), fgts[0]},
                                  {QStringLiteral("vr_fgts_verbas"), fgts[1]},
                                  {QStringLiteral("vr_fgts_decimo"), fgts[2]},
-                                 {QStringLiteral("vr_fgts_comp_rescisao"), Arredonda(compensatorio[0], 2)},
+                                 {QStringLiteral("vr_fgts_comp_rescisao"), compensatorio[0]},
                                  {QStringLiteral("vr_fgts_comp_verbas"), compensatorio[1]},
                                  {QStringLiteral("vr_fgts_comp_decimo"), compensatorio[2]},
                                  {QStringLiteral("vr_recolher"), recolher}});
@@ -875,12 +885,20 @@ QString TfdmRave::eSocial_Verbas_Rescisorias(const QString &AMatricula, const QS
             s += val(c);
         return s;
     };
-    double creditos = soma({"eSocial3000", "eSocial3020", "eSocial3060", "eSocial3050", "eSocial3070", "eSocial3030",
-                            "eSocial3010", "eSocial3065", "eSocial1720", "eSocial3100", "eSocial1100", "eSocial1101",
-                            "eSocial1120", "eSocial1210", "eSocial1130", "eSocial1211", "eSocial3040"});
-    double debitos = soma({"eSocial5060", "eSocial5090", "eSocial5098", "eSocial5040", "eSocial5000", "eSocial5010",
-                           "eSocial5110", "eSocial5180", "eSocial5181", "eSocial5190", "eSocial5192", "eSocial5191",
-                           "eSocialXXXX"});
+    // the totals add the items as the mirror prints them
+    auto somaImpressa = [&](std::initializer_list<const char *> codigos) {
+        double s = 0;
+        for (const char *c : codigos)
+            s += ValorImpresso(val(c));
+        return s;
+    };
+    double creditos = somaImpressa({"eSocial3000", "eSocial3020", "eSocial3060", "eSocial3050", "eSocial3070",
+                                    "eSocial3030", "eSocial3010", "eSocial3065", "eSocial1720", "eSocial3100",
+                                    "eSocial1100", "eSocial1101", "eSocial1120", "eSocial1210", "eSocial1130",
+                                    "eSocial1211", "eSocial3040"});
+    double debitos = somaImpressa({"eSocial5060", "eSocial5090", "eSocial5098", "eSocial5040", "eSocial5000",
+                                   "eSocial5010", "eSocial5110", "eSocial5180", "eSocial5181", "eSocial5190",
+                                   "eSocial5192", "eSocial5191", "eSocialXXXX"});
     const double baseParcial =
         soma({"eSocial3000", "eSocial3020", "eSocial3030", "eSocial3010", "eSocial1100", "eSocial1101", "eSocial1120",
               "eSocial1210", "eSocial1130", "eSocial1211"}) -
@@ -897,12 +915,12 @@ QString TfdmRave::eSocial_Verbas_Rescisorias(const QString &AMatricula, const QS
         v[QStringLiteral("eSocial1940")] = campo(4);
         v[QStringLiteral("eSocial5183")] = campo(6);
         v[QStringLiteral("eSocial5030")] = Arredonda(campo(1) + campo(2), 2);
-        creditos += campo(1) + campo(2) + campo(6);
-        debitos += val("eSocial5030");
+        creditos += somaImpressa({"eSocial1910", "eSocial1920", "eSocial5183"});
+        debitos += somaImpressa({"eSocial5030"});
     }
     v[QStringLiteral("eSocial1350")] = RecuperaMovimentoFinanceiroRescisaoComEncargo(
         dm, mat, DataTexto(PrimeiroDiaMes(r.Data)), DataTexto(r.Data), QStringLiteral("FGTS"));
-    creditos += val("eSocial1350");
+    creditos += somaImpressa({"eSocial1350"});
 
     const double baseFGTS = Arredonda(baseParcial + val("eSocial1910") + val("eSocial1920") + val("eSocial1350"), 2);
     const double fgtsVerbas = Arredonda(baseFGTS * 0.08, 2);

@@ -64,8 +64,9 @@ QString TfdmRave::EmitirGPS(const QString &Matricula, const QString &Ano, const 
                 vlrINSS = N10(liquido);
             if (Multa > 0)
                 multa = N10(Multa);
+            // the total is the sum of the two boxes as printed
             if (liquido > 0)
-                total = N10(liquido + Multa);
+                total = N10(ValorImpresso(liquido) + (Multa > 0 ? ValorImpresso(Multa) : 0));
             if (arquivo.isEmpty())
                 arquivo = glbPastaDocumentos + Ano + QLatin1Char('_') + ZerosEsquerda(InteiroRef(Mes), 2) +
                           QStringLiteral("_GPS_") + TituloArquivo(nome);
@@ -238,7 +239,7 @@ QString EmiteDeducao(TfdmRave &m, TMemTable &t, const QString &matricula, int an
                      const QString &arquivo, bool GerarPDF, bool Visualizar, bool Imprimir, int Copias)
 {
     TfdmKelvaran &dm = *m.DataModule();
-    QString anoArquivo, nomeArquivo;
+    QString nomeArquivo;
     for (const TContribuicao &c : linhas) {
         const double deducao = CalculaDeducaoIR(dm, matricula, c.Ano, c.Mes, c.Referencia, c.INSS);
         t.Append();
@@ -257,19 +258,20 @@ QString EmiteDeducao(TfdmRave &m, TMemTable &t, const QString &matricula, int an
         t.SetFieldValue(QStringLiteral("ANO_REF"), ano);
         t.SetFieldValue(QStringLiteral("DT_VENCIMENTO"), c.Vencimento);
         t.Post();
-        // the name takes the year and the employee of the record last posted
-        anoArquivo = QString::number(c.Ano);
+        // the name takes the employee of the record last posted
         nomeArquivo = c.Nome;
     }
     if (linhas.isEmpty()) {
-        // without rows the statement still goes out: under the year asked
-        // and the employee's name, so no two employees share one file
-        anoArquivo = QString::number(ano);
+        // without rows the statement still goes out, under the employee's
+        // name, so no two employees share one file
         nomeArquivo = RecuperaEmpregado(dm, matricula, QStringLiteral("Nome"));
     }
     m.SetParam(QStringLiteral("pDtEmissao"), Emissao(dtEmissao));
+    // the year asked names the file, as it heads the statement: the rows of
+    // a year's statement may all be items of the year before paid in
+    // January, and their year would put it over that year's statement
     const QString documento = arquivo.trimmed().isEmpty()
-                                  ? glbPastaDocumentos + anoArquivo +
+                                  ? glbPastaDocumentos + QString::number(ano) +
                                         QStringLiteral("_Deducao_IRRF_Patronal_") + TituloArquivo(nomeArquivo)
                                   : arquivo;
     const QString resultado = m.PrintPreview(GerarPDF, false, Visualizar, Imprimir,
@@ -685,6 +687,10 @@ QString TfdmRave::ExtratoAnual(const QString &Matricula, const QString &Ano, con
         }
     }
 
+    // the year's totals as printed: each net is its credits less its debits
+    // as they are printed, and the overall line adds the three lines above it
+    for (double *v : {&SC, &SD, &DC, &DD, &RC, &RD})
+        *v = ValorImpresso(*v);
     SetParam(QStringLiteral("pCredSalarios"), N10(SC));
     SetParam(QStringLiteral("pDebSalarios"), N10(SD));
     SetParam(QStringLiteral("pLiqSalarios"), N10(SC - SD));
@@ -696,7 +702,7 @@ QString TfdmRave::ExtratoAnual(const QString &Matricula, const QString &Ano, con
     SetParam(QStringLiteral("pLiqRescisao"), N10(RC - RD));
     SetParam(QStringLiteral("pCreditos"), N10(DC + RC + SC));
     SetParam(QStringLiteral("pDebitos"), N10(DD + RD + SD));
-    SetParam(QStringLiteral("pLiquido"), N10((DC + RC + SC) - (DD + RD + SD)));
+    SetParam(QStringLiteral("pLiquido"), N10((SC - SD) + (DC - DD) + (RC - RD)));
     SetParam(QStringLiteral("pEmpregador"), empregador);
     SetParam(QStringLiteral("pCpf"), TextoCPF(cpf));
     SetParam(QStringLiteral("pEmpregado"), empregado);

@@ -403,22 +403,7 @@ QString TfdmRave::MovimentoFinanceiro(const QString &Matricula, const QString &A
     const QDate d1 = PrimeiroDiaRef(Ano, Mes);
     const QDate d2 = UltimoDiaMes(d1);
 
-    // 1. the month's totals by category
-    double creditos = 0, debitos = 0;
-    {
-        QSqlQuery q = dm.Executa(QStringLiteral("select Categoria, sum(Valor) as Soma from Reg_Finc"
-                                                " where Matricula = ? and Data >= ? and Data <= ? group by Categoria"),
-                                 {matricula, d1, d2});
-        while (q.next()) {
-            const QString categoria = q.value(0).toString().trimmed();
-            if (categoria == QLatin1String("C"))
-                creditos = NumeroDeValor(q.value(1));
-            else if (categoria == QLatin1String("D"))
-                debitos = NumeroDeValor(q.value(1));
-        }
-    }
-
-    // 2. the movements
+    // 1. and 2. the movements
     TMemTable &t = DadosListas(*this).qryMovFinanceiro;
     DefineCampos(t, {{"Data", T::Date},
                      {"Numero", T::Long},
@@ -438,6 +423,17 @@ QString TfdmRave::MovimentoFinanceiro(const QString &Matricula, const QString &A
     Carrega(t, q);
     if (t.IsEmpty())
         return QString();
+    // the month's totals by category: the sums of the amounts as printed
+    double creditos = 0, debitos = 0;
+    for (t.First(); !t.Eof(); t.Next()) {
+        const QString categoria = t.AsString(QStringLiteral("Categoria")).trimmed();
+        const double valor = ValorImpresso(t.AsFloat(QStringLiteral("Valor")));
+        if (categoria == QLatin1String("C"))
+            creditos += valor;
+        else if (categoria == QLatin1String("D"))
+            debitos += valor;
+    }
+    t.First();
 
     // 3.
     SetParam(QStringLiteral("pAno"), Ano);

@@ -71,14 +71,19 @@ TAcerto Acerto(TfdmKelvaran &dm, const QSqlRecord &r)
             a.Provisao = RecuperaINSSFerias(dm, matricula, ano, mes, QStringLiteral("Empregado"));
         }
     }
-    a.Reposicao = a.Ferias + a.Adicional;
-    a.Creditos = Numero(r, "Total_Creditos") + a.Ferias + a.Adicional + a.Provisao;
-    a.Debitos = Numero(r, "Total_Debitos") + a.Reposicao;
+    // every amount as it is printed: the totals are the sums of the printed
+    // lines and the net their difference
+    a.Ferias = ValorImpresso(a.Ferias);
+    a.Adicional = ValorImpresso(a.Adicional);
+    a.Provisao = ValorImpresso(a.Provisao);
+    a.Reposicao = ValorImpresso(a.Ferias + a.Adicional);
+    a.Creditos = SomaImpressa({Numero(r, "Total_Creditos"), a.Ferias, a.Adicional, a.Provisao});
+    a.Debitos = SomaImpressa({Numero(r, "Total_Debitos"), a.Reposicao});
     if (a.Debitos > a.Creditos) {
-        a.Ajuste = a.Debitos - a.Creditos;
+        a.Ajuste = ValorImpresso(a.Debitos - a.Creditos);
         a.Creditos = a.Debitos;
     }
-    a.Liquido = a.Creditos - a.Debitos;
+    a.Liquido = ValorImpresso(a.Creditos - a.Debitos);
     return a;
 }
 
@@ -276,10 +281,12 @@ void TfdmRave::qryRescisaoCalcFields(QSqlRecord &DataSet)
         "Vlr_Ad_13Sal",  "Vlr_Pg_Aviso", "INSS_Emp_13Sal", "INSS_Emp_Inden",
         "Imposto_Renda", "IR_13Sal",     "IR_Ferias",      "Adiantamento_Salarial",
         "Vlr_Fin_Deb",   "Deb_Indeniz",  "Vr_Faltas",      "Vr_Vale_Transporte"};
+    // each column as the documents print it, so the totals are the sums of
+    // the printed items
     auto soma = [&](const auto &colunas) {
         double s = 0;
         for (const char *c : colunas)
-            s += Numero(DataSet, c);
+            s += ValorImpresso(Numero(DataSet, c));
         return s;
     };
     const double heD = soma(horasExtrasD), heN = soma(horasExtrasN), vDsr = soma(dsr),
@@ -320,8 +327,7 @@ QString TfdmRave::ReciboRescisao(const QString &Matricula, const QString &Arquiv
     const TAcerto a = Acerto(*DataModule(), r);
     ParametrosAcerto(*this, a);
     SetParam(QStringLiteral("pDtEmissao"), Emissao(DtEmissao));
-    SetParam(QStringLiteral("pValorExtenso"),
-             NomeProprio(ValorExtenso(true, a.Liquido)) + QStringLiteral("***"));
+    SetParam(QStringLiteral("pValorExtenso"), NomeProprio(ValorExtenso(a.Liquido)) + QStringLiteral("***"));
     SetParam(QStringLiteral("pPolegar"), Polegar(SemPolegar));
     QString arquivo = Arquivo;
     if (arquivo.trimmed().isEmpty())

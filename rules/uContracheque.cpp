@@ -27,12 +27,6 @@ const QString SALARIO = QString::fromLatin1(SECAO_CONTRACHEQUE_SALARIO);
 const QString FERIAS = QString::fromLatin1(SECAO_CONTRACHEQUE_FERIAS);
 const QString DECIMO = QString::fromLatin1(SECAO_CONTRACHEQUE_DECIMO);
 
-// A value as it reads once written as text with two decimals.
-double DuasCasas(double valor)
-{
-    return QString::number(valor, 'f', 2).toDouble();
-}
-
 // Hours in a line text: two decimals, thousands separator, decimal comma.
 QString TextoHoras(double horas)
 {
@@ -105,13 +99,13 @@ public:
         t.SetFieldValue(QStringLiteral("Funcao"), Funcao);
         t.SetFieldValue(QStringLiteral("CTPSEmpregado"), CTPSEmpregado);
         t.SetFieldValue(QStringLiteral("Referencia"), Referencia);
-        t.SetFieldValue(QStringLiteral("SalarioBase"), DuasCasas(SalarioBase));
-        t.SetFieldValue(QStringLiteral("BaseINSS"), DuasCasas(BaseINSS));
-        t.SetFieldValue(QStringLiteral("BaseFGTS"), DuasCasas(BaseFGTS));
-        t.SetFieldValue(QStringLiteral("FGTSMes"), DuasCasas(FGTSMes));
-        t.SetFieldValue(QStringLiteral("BaseIRRF"), DuasCasas(BaseIRRF));
+        t.SetFieldValue(QStringLiteral("SalarioBase"), ValorImpresso(SalarioBase));
+        t.SetFieldValue(QStringLiteral("BaseINSS"), ValorImpresso(BaseINSS));
+        t.SetFieldValue(QStringLiteral("BaseFGTS"), ValorImpresso(BaseFGTS));
+        t.SetFieldValue(QStringLiteral("FGTSMes"), ValorImpresso(FGTSMes));
+        t.SetFieldValue(QStringLiteral("BaseIRRF"), ValorImpresso(BaseIRRF));
         t.SetFieldValue(QStringLiteral("DependentesIR"), DependentesIR);
-        t.SetFieldValue(QStringLiteral("VrValeTransporte"), DuasCasas(VrValeTransporte));
+        t.SetFieldValue(QStringLiteral("VrValeTransporte"), ValorImpresso(VrValeTransporte));
         t.SetFieldValue(QStringLiteral("QtValeTransporte"), QtValeTransporte);
         if (ComDiasSalario)
             t.SetFieldValue(QStringLiteral("QtDiasSalario"), QtDiasSalario);
@@ -124,21 +118,22 @@ public:
         t.Post();
     }
 
-    // Adds up the lines and writes the three totals into every line.
+    // Adds up the lines as the payslip prints them and writes the three
+    // totals into every line: each total is the sum of the printed amounts.
     void Totais()
     {
         TMemTable &t = prvTabela;
         double creditos = 0, debitos = 0;
         for (t.First(); !t.Eof(); t.Next()) {
-            creditos += t.AsFloat(QStringLiteral("Credito"));
-            debitos += t.AsFloat(QStringLiteral("Debito"));
+            creditos += ValorImpresso(t.AsFloat(QStringLiteral("Credito")));
+            debitos += ValorImpresso(t.AsFloat(QStringLiteral("Debito")));
         }
         const double liquido = creditos - debitos;
         for (t.First(); !t.Eof(); t.Next()) {
             t.Edit();
-            t.SetFieldValue(QStringLiteral("VrCreditos"), DuasCasas(creditos));
-            t.SetFieldValue(QStringLiteral("VrDebitos"), DuasCasas(debitos));
-            t.SetFieldValue(QStringLiteral("VrLiquido"), DuasCasas(liquido));
+            t.SetFieldValue(QStringLiteral("VrCreditos"), ValorImpresso(creditos));
+            t.SetFieldValue(QStringLiteral("VrDebitos"), ValorImpresso(debitos));
+            t.SetFieldValue(QStringLiteral("VrLiquido"), ValorImpresso(liquido));
             t.Post();
         }
         t.First();
@@ -424,7 +419,8 @@ bool CarregaDecimo(TfdmKelvaran &dm, const QString &AMatricula, const QString &A
     int item = 0;
     auto linha = [&](const QString &descricao, double valor, bool credito) {
         if (valor != 0)
-            m.Linha(++item, descricao, credito ? DuasCasas(valor) : 0, credito ? 0 : DuasCasas(valor));
+            m.Linha(++item, descricao, credito ? ValorImpresso(valor) : 0,
+                    credito ? 0 : ValorImpresso(valor));
     };
     auto t = [](int n) { return RecuperaDescricaoRubrica(DECIMO, n); };
     auto horas = [](double qt) { return QStringLiteral(" (") + TextoHoras(qt) + QStringLiteral(" horas)"); };
@@ -588,7 +584,8 @@ bool CarregaCdsFerias(TfdmKelvaran &dm, const QString &AMatricula, const QString
             ++posicao;
             const double valor = Numero(q, p.coluna);
             if (valor != 0)
-                m.Linha(posicao, p.descricao, p.credito ? DuasCasas(valor) : 0, p.credito ? 0 : DuasCasas(valor));
+                m.Linha(posicao, p.descricao, p.credito ? ValorImpresso(valor) : 0,
+                        p.credito ? 0 : ValorImpresso(valor));
         }
     }
 

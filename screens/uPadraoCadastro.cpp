@@ -426,7 +426,8 @@ void TfPadraoCadastro::ShowDatabaseError(const std::exception &e)
             texto = QStringLiteral("Integridade referencial violada!");
             break;
         case EBancoDados::TTipo::Ocupado:
-            texto = b->Mensagem(); // another workstation keeps the database busy
+        case EBancoDados::TTipo::SemPermissao:
+            texto = b->Mensagem(); // another workstation keeps the database busy; the folder it may not write
             break;
         default:
             texto = QStringLiteral("Ocorreu o erro ") + b->Codigo();

@@ -1,12 +1,13 @@
 #!/usr/bin/env bash
 # Checks the include lines of the program's sources against the layers of the
-# code, lowest first:
+# code, lowest first (the order the libraries link in, see CMakeLists.txt):
 #   foundation/ -> components/ -> data/ -> rules/ -> screens/ ->
-#   the subsystem folders (registry/ payroll/ termination/ timesheet/ taxes/
-#   reports/ history/ backup/, and data/screens/, the maintenance screens
-#   built on the base screens) -> app/
-# A file includes only files of its own layer or below; the subsystem folders
-# may include one another. An engine unit (listed below) includes no widget
+#   the subsystem folders, in their own order: data/screens/ (the maintenance
+#   screens built on the base screens) -> reports/ -> registry/ -> taxes/ ->
+#   timesheet/ -> payroll/ -> termination/ -> history/ -> backup/ ->
+#   extractor/ -> app/
+# A file includes only files of its own folder or below. An engine unit
+# (listed below) includes no widget
 # header, not the message dialogs, and no file of the program that pulls one
 # of those in. Prints every violation and exits 1 when there is any.
 set -euo pipefail
@@ -22,10 +23,10 @@ MOTORES=(
   'payroll/uCalculo*' 'payroll/uReprocessarFerias.*' 'termination/uCalculo*'
   'termination/uAvisoPrevio.*'
   'termination/uGravacaoRescisao.*'
-  'registry/uEmpregadoGravacao.*' 'registry/uContratoTrabalho.*' 'registry/uOcorrenciasCalculo.*'
+  'registry/uEmpregadoGravacao.*' 'reports/uContratoTrabalho.*' 'registry/uOcorrenciasCalculo.*'
   'taxes/uCalculoGPS.*' 'taxes/uGuiaDarf.*'
   'taxes/uPlanilhaFGTS.*'
-  'taxes/uSelecaoRelatorios.*'
+  'screens/uSelecaoRelatorios.*' 'reports/uGuiasComum.*'
   'taxes/uSefipRegistros.*' 'taxes/uSefipMontagem.*' 'taxes/uGrrfArquivo.*'
   'taxes/uTabelasFaixas.*' 'taxes/uImportacaoAliquotas.*' 'payroll/uApuracaoFerias.*'
   'registry/uAlteracaoSalarioGravacao.*' 'registry/uFeriadoGravacao.*'
@@ -60,16 +61,16 @@ motor() {
   grep -H '^[[:space:]]*#[[:space:]]*include' "${fontes[@]}" |
     sed -n 's/^\([^:]*\):[[:space:]]*#[[:space:]]*include[[:space:]]*\(["<][^">]*[">]\).*/I	\1	\2/p'
 } | awk -F'\t' '
+BEGIN {
+  n = split("foundation components data rules screens data/screens reports registry taxes " \
+            "timesheet payroll termination history backup extractor app", ordem, " ")
+  for (i = 1; i <= n; i++) posicao[ordem[i]] = i
+}
+# the place of a file in the order: that of its folder (data/screens/ before data/)
 function camada(p) {
-  if (p ~ /^data\/screens\//) return 5
-  if (p ~ /^foundation\//) return 0
-  if (p ~ /^components\//) return 1
-  if (p ~ /^data\//) return 2
-  if (p ~ /^rules\//) return 3
-  if (p ~ /^screens\//) return 4
-  if (p ~ /^(registry|payroll|termination|timesheet|taxes|reports|history|backup|extractor)\//) return 5
-  if (p ~ /^app\//) return 6
-  return -1
+  if (p ~ /^data\/screens\//) return posicao["data/screens"]
+  sub(/\/.*/, "", p)
+  return (p in posicao) ? posicao[p] : -1
 }
 function dir(p) { sub(/[^\/]*$/, "", p); return p }
 $1 == "W" { widget[$2] = 1; next }
@@ -111,7 +112,7 @@ END {
     if (alvo[k] == "") continue
     split(k, par, SUBSEP); f = par[1]; a = alvo[k]
     if (camada(a) > camada(f)) {
-      printf "%s: inclui %s, de uma camada acima\n", f, a; erros++
+      printf "%s: inclui %s, de %s acima\n", f, a, (camada(f) >= posicao["data/screens"] ? "um subsistema" : "uma camada"); erros++
     }
   }
   for (f in motor) {

@@ -4,9 +4,17 @@
 # temporary program folder (a copy of the built program, so nothing is
 # written beside the build), driven from the keyboard and mouse with xdotool.
 # Usage: scripts/capturas.sh [output folder]   (default: build/capturas)
+#        scripts/capturas.sh --manual          (the pictures of the manual,
+#                                               into docs/manual/imagens)
 set -euo pipefail
 cd "$(dirname "$0")/.."
-SAIDA=${1:-build/capturas}
+MANUAL=0
+if [ "${1:-}" = "--manual" ]; then
+  MANUAL=1
+  SAIDA=docs/manual/imagens
+else
+  SAIDA=${1:-build/capturas}
+fi
 PROGRAMA=build/Kelvaran
 [ -x "$PROGRAMA" ] || { echo "Compile antes: bash scripts/build.sh" >&2; exit 1; }
 
@@ -88,6 +96,121 @@ encerra() {
 }
 
 INTERNET='[Internet]\nVerificarVersao=0\nDesabilitar Acesso=S\n'
+
+# The pictures of the manual: the main window and the main screens, with one
+# employer and one employee written into the database between a first start
+# (which creates it) and a second one.
+manual() {
+  inicia "$INTERNET"
+  espera_principal
+  kill "$PID" 2>/dev/null || true
+  wait "$PID" 2>/dev/null || true
+  python3 - "$PASTA/Database" <<'PY'
+import glob, sqlite3, sys
+db = sqlite3.connect(glob.glob(sys.argv[1] + "/*.db")[0])
+def insere(tabela, valores):
+    colunas = ", ".join(valores)
+    marcas = ", ".join("?" for _ in valores)
+    db.execute(f"insert into {tabela} ({colunas}) values ({marcas})", list(valores.values()))
+insere("Empregdr", {"Codigo": 1, "Nome": "Maria Helena Duarte", "CPF": "52998224725", "Sexo": "Feminino",
+                    "Est_Civil": "Casada", "Logradouro": "Rua das Acácias, 120", "Bairro": "Jardim Paulista",
+                    "Cidade": "São Paulo", "Estado": "SP", "CEP": "01415000", "DDD": "11",
+                    "Telefone": "32345678", "Id_Municipio": 3550308})
+insere("Empregad", {"Matricula": 1, "Codigo": 1, "Nome": "Ana Paula Ferreira", "Dt_Nascimento": "1985-04-12",
+                    "Sexo": "Feminino", "Est_Civil": "Solteira", "Tp_Logradouro": "R - Rua",
+                    "Logradouro": "Rua Domingos de Morais, 455", "Bairro": "Vila Mariana", "Cidade": "São Paulo",
+                    "Estado": "SP", "CEP": "04010100", "CPF": "11144477735", "CTPS": "00123456;00012;SP",
+                    "PIS_PASEP": "12345678919", "Dt_Admissao": "2025-03-01", "Dt_FGTS": "2025-03-01",
+                    "Salario": 3000.0, "Dep_IR": 0, "Cotas_SF": 0, "Aliq_ValeTrans": 0, "Aliq_Alimentac": 0,
+                    "Aliq_Moradia": 0, "Prazo_Contrato": 0, "Prazo_Prorrogacao": 0, "Carga_Horaria_Semanal": 44,
+                    "Funcao": "Trabalhador Doméstico", "Grau_Instrucao": "07 Ensino Médio completo",
+                    "Raca": "3 - Parda", "Ic_Primeiro_Emprego": "N", "Ic_Aposentadoria": "N",
+                    "Dia_Repouso_Remunerado": "Domingo", "Id_Municipio": 3550308, "Id_Pais_Nascimento": 105,
+                    "Id_Pais_Nacionalidade": 105})
+insere("Historico", {"Matricula": 1, "Dt_Atualizacao": "2025-03-01", "Ano": 2025, "Mes": 3, "Salario": 3000.0})
+db.commit()
+PY
+  kill "$PID" 2>/dev/null || true
+  wait "$PID" 2>/dev/null || true
+  # each screen from a fresh start of the program on the same database, the
+  # screen maximised by a double click on its title bar
+  tela() {
+    [ -n "$PID" ] && { kill "$PID" 2>/dev/null || true; wait "$PID" 2>/dev/null || true; }
+    (cd "$PASTA" && exec ./Kelvaran) >/dev/null 2>&1 &
+    PID=$!
+    espera_principal
+    if [ $# -gt 0 ]; then
+      if [ "$1" -eq 0 ]; then     # F10 alone leaves the first menu closed: Down opens it
+        tecla F10 Down
+        for _ in $(seq 1 "$2"); do tecla Down; done
+        tecla Return
+        sleep 1.5
+      elif [ "$2" -eq 0 ]; then   # the first item: chosen once the cursor has moved
+        tecla F10
+        for _ in $(seq 1 "$1"); do tecla Right; done
+        tecla Down Up Return
+        sleep 1.5
+      else
+        menu "$1" "$2"
+      fi
+      duplo 300 128
+    fi
+  }
+  quer() { [ -z "${KV_FIGURAS:-}" ] || [[ " $KV_FIGURAS " == *" $1 "* ]]; }
+  digita() { xdotool type --delay 120 "$1"; sleep 0.5; }
+
+  if quer principal; then tela; captura principal; fi
+  if quer empregador; then
+    tela 0 0                    # Cadastro > Empregador: its record
+    clica 100 184
+    captura empregador
+  fi
+  if quer empregado; then
+    tela 0 1                    # Cadastro > Empregado: its record
+    clica 100 184
+    captura empregado
+  fi
+  if quer salarios; then
+    tela 2 0                    # Processamento > Pagamento de Salários
+    digita 1; tecla Tab Tab Tab # employee 1; leaving the month runs the preview
+    captura salarios
+  fi
+  if quer ferias; then
+    tela 2 3                    # Processamento > Pagamento de Férias
+    clica 240 223; digita 1; tecla Tab
+    clica 240 275; digita 04012027; tecla Tab
+    clica 119 159               # Prévia
+    captura ferias
+  fi
+  if quer decimo; then
+    tela 2 2                    # Processamento > Pagamento de Décimo Terceiro Salário
+    clica 130 236; digita 1; tecla Tab
+    clica 150 324               # Segunda Parcela
+    clica 55 153                # Prévia
+    captura decimo
+  fi
+  if quer rescisao; then
+    tela 2 5                    # Processamento > Rescisão de Contrato
+    clica 300 284; digita 1; tecla Tab
+    clica 300 382; digita 01112026; tecla Tab
+    clica 55 153                # Prévia
+    captura rescisao
+  fi
+  if quer backup; then
+    tela; menu 8 2              # Ferramentas > Backup/Restore Simplificada
+    captura backup
+  fi
+  if quer arquivo-configuracao; then
+    tela; menu 8 7              # Ferramentas > Arquivo de Configuração
+    captura arquivo-configuracao
+  fi
+  encerra
+}
+
+if [ "$MANUAL" = 1 ]; then
+  manual
+  exit 0
+fi
 
 # 1. the splash during a first start: the first picture of the screen that is not black
 inicia "$INTERNET"

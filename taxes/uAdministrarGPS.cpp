@@ -6,8 +6,8 @@
 #include "foundation/kvDialogos.h"
 #include "foundation/kvExcecao.h"
 #include "foundation/kvNumeros.h"
-#include "registry/uEmpregadoPesquisar.h"
-#include "taxes/uGuiasComum.h"
+#include "screens/uEmpregadoPesquisar.h"
+#include "reports/uGuiasComum.h"
 
 #include <QApplication>
 #include <QCheckBox>

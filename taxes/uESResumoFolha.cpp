@@ -4,12 +4,12 @@
 #include "foundation/kvDatas.h"
 #include "foundation/kvDialogos.h"
 #include "foundation/kvListas.h"
-#include "registry/uEmpregadoPesquisar.h"
-#include "registry/uEmpregadorPesquisar.h"
+#include "screens/uEmpregadoPesquisar.h"
+#include "screens/uEmpregadorPesquisar.h"
 #include "reports/udmRave.h"
-#include "taxes/uGuiasComum.h"
-#include "taxes/uSelecaoRelatorios.h"
-#include "taxes/uTelaParametros.h"
+#include "reports/uGuiasComum.h"
+#include "screens/uSelecaoRelatorios.h"
+#include "screens/uTelaParametros.h"
 
 #include <QApplication>
 #include <QDate>

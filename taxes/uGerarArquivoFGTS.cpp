@@ -8,9 +8,9 @@
 #include "foundation/kvListas.h"
 #include "foundation/kvNumeros.h"
 #include "foundation/uGlobal.h"
-#include "registry/uEmpregadorPesquisar.h"
+#include "screens/uEmpregadorPesquisar.h"
 #include "taxes/uSefipMontagem.h"
-#include "taxes/uTelaParametros.h"
+#include "screens/uTelaParametros.h"
 
 #include <QCheckBox>
 #include <QDir>

@@ -4,10 +4,10 @@
 #include "data/udmKelvaran.h"
 #include "foundation/kvDatas.h"
 #include "foundation/kvDialogos.h"
-#include "registry/uEmpregadoPesquisar.h"
+#include "screens/uEmpregadoPesquisar.h"
 #include "rules/uRegrasEmpregado.h"
 #include "taxes/uCalculoGPS.h"
-#include "taxes/uGuiasComum.h"
+#include "reports/uGuiasComum.h"
 
 #include <QApplication>
 #include <QCheckBox>

@@ -9,7 +9,7 @@
 #include "foundation/kvDialogos.h"
 #include "foundation/kvNumeros.h"
 #include "foundation/uGlobal.h"
-#include "registry/uEmpregadoPesquisar.h"
+#include "screens/uEmpregadoPesquisar.h"
 #include "rules/uRegrasEmpregado.h"
 #include "rules/uRegrasPrazos.h"
 #include "rules/uRegrasRecolhimento.h"

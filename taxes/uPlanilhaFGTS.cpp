@@ -353,7 +353,14 @@ std::optional<TPlanilhaGFIP> ApuraPlanilhaGFIP(TfdmKelvaran &dm, int codigo, int
 void GravaPlanilhaGFIP(const QString &arquivo, const TPlanilhaGFIP &p)
 {
     // every amount is checked and formatted before the file is started
-    const double remuneracao = Arredonda(p.RemuneracaoTotal, 2), decimo = Arredonda(p.DecimoTotal, 2);
+    // the totals add the employees' amounts as the worksheet writes them
+    double remuneracao = 0, decimo = 0;
+    for (const TEmpregadoGFIP &e : p.Empregados) {
+        remuneracao += Arredonda(e.RemuneracaoFGTS, 2);
+        decimo += Arredonda(e.Decimo, 2);
+    }
+    remuneracao = Arredonda(remuneracao, 2);
+    decimo = Arredonda(decimo, 2);
     const double base = Arredonda(remuneracao + decimo, 2);
     const QString previdencia = valor(p.Previdencia, QStringLiteral("contribuições previdenciárias"));
     const QString empregado = valor(p.Empregado, QStringLiteral("contribuições dos empregados"));

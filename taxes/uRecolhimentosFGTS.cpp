@@ -6,10 +6,10 @@
 #include "foundation/kvDialogos.h"
 #include "foundation/kvListas.h"
 #include "foundation/uGlobal.h"
-#include "registry/uEmpregadorPesquisar.h"
-#include "taxes/uGuiasComum.h"
+#include "screens/uEmpregadorPesquisar.h"
+#include "reports/uGuiasComum.h"
 #include "taxes/uPlanilhaFGTS.h"
-#include "taxes/uTelaParametros.h"
+#include "screens/uTelaParametros.h"
 
 #include <QApplication>
 #include <QCheckBox>

@@ -4,8 +4,8 @@
 #include "data/udmKelvaran.h"
 #include "foundation/kvDialogos.h"
 #include "foundation/uGlobal.h"
-#include "registry/uEmpregadoPesquisar.h"
-#include "taxes/uGuiasComum.h"
+#include "screens/uEmpregadoPesquisar.h"
+#include "reports/uGuiasComum.h"
 #include "taxes/uPlanilhaFGTS.h"
 
 #include <QApplication>

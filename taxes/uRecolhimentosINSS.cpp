@@ -9,10 +9,10 @@
 #include "foundation/kvExcecao.h"
 #include "foundation/kvNumeros.h"
 #include "foundation/uGlobal.h"
-#include "registry/uEmpregadoPesquisar.h"
+#include "screens/uEmpregadoPesquisar.h"
 #include "reports/udmRave.h"
 #include "rules/uRegrasAfastamentos.h"
-#include "taxes/uGuiasComum.h"
+#include "reports/uGuiasComum.h"
 
 #include <QAction>
 #include <QApplication>

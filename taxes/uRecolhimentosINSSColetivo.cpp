@@ -5,7 +5,7 @@
 #include "foundation/kvDialogos.h"
 #include "reports/udmRave.h"
 #include "taxes/uCalculoGPS.h"
-#include "taxes/uGuiasComum.h"
+#include "reports/uGuiasComum.h"
 
 #include <QApplication>
 #include <QFont>

@@ -5,11 +5,11 @@
 #include "foundation/kvControles.h"
 #include "foundation/kvDialogos.h"
 #include "foundation/uGlobal.h"
-#include "registry/uEmpregadoPesquisar.h"
+#include "screens/uEmpregadoPesquisar.h"
 #include "reports/udmRave.h"
-#include "taxes/uGuiasComum.h"
-#include "taxes/uSelecaoRelatorios.h"
-#include "taxes/uTelaParametros.h"
+#include "reports/uGuiasComum.h"
+#include "screens/uSelecaoRelatorios.h"
+#include "screens/uTelaParametros.h"
 
 #include <QApplication>
 #include <QGridLayout>

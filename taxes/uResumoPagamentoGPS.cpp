@@ -5,12 +5,12 @@
 #include "foundation/kvDatas.h"
 #include "foundation/kvDialogos.h"
 #include "foundation/uGlobal.h"
-#include "registry/uEmpregadoPesquisar.h"
-#include "registry/uEmpregadorPesquisar.h"
+#include "screens/uEmpregadoPesquisar.h"
+#include "screens/uEmpregadorPesquisar.h"
 #include "reports/uReportDate.h"
 #include "reports/udmRave.h"
 #include "rules/uRegrasEmpregado.h"
-#include "taxes/uGuiasComum.h"
+#include "reports/uGuiasComum.h"
 
 #include <QApplication>
 #include <QFont>

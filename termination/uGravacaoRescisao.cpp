@@ -605,8 +605,18 @@ QList<TLinhaContrachequeRescisao> LinhasContrachequeRescisao(const TCalculoResci
         (naCredito ? l.Credito : l.Debito) = valor;
         linhas << l;
     };
-    total(901, r.TotalCreditos, r.TotalCreditos >= 0);
-    total(902, r.TotalDebitos, !(r.TotalDebitos >= 0));
-    total(903, r.ValorLiquido, r.ValorLiquido >= 0);
+    // each total is the sum of the lines above it as the list prints them,
+    // and the net their difference, so the preview adds up to the cent
+    double creditos = 0, debitos = 0;
+    for (const TLinhaContrachequeRescisao &l : linhas) {
+        creditos += ValorImpresso(l.Credito);
+        debitos += ValorImpresso(l.Debito);
+    }
+    creditos = ValorImpresso(creditos);
+    debitos = ValorImpresso(debitos);
+    const double liquido = ValorImpresso(creditos - debitos);
+    total(901, creditos, creditos >= 0);
+    total(902, debitos, !(debitos >= 0));
+    total(903, liquido, liquido >= 0);
     return linhas;
 }

@@ -82,7 +82,8 @@ struct TLinhaContrachequeRescisao
 
 // The preview lines of a computed termination, in the list's order: the
 // credits, the debits, then "Total Créditos", "Total Débitos" and "Valor
-// Líquido". Texts from the "ContrachequeRescisao" items, incidence letters of
-// the credits from their eSocial rubrics on the termination date. Empty when
-// the termination date is not a date.
+// Líquido" (the sums of the lines as printed, and their difference). Texts
+// from the "ContrachequeRescisao" items, incidence letters of the credits
+// from their eSocial rubrics on the termination date. Empty when the
+// termination date is not a date.
 QList<TLinhaContrachequeRescisao> LinhasContrachequeRescisao(const TCalculoRescisao &calculo);

@@ -11,7 +11,7 @@
 #include "foundation/kvExcecao.h"
 #include "reports/udmRave.h"
 #include "screens/uListaAba.h"
-#include "taxes/uGuiasComum.h"
+#include "reports/uGuiasComum.h"
 
 #include <QCheckBox>
 #include <QFocusEvent>

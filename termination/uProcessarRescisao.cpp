@@ -1,6 +1,6 @@
 #include "termination/uProcessarRescisao.h"
 #include "termination/uGravacaoRescisao.h"
-#include "registry/uEmpregadoPesquisar.h"
+#include "screens/uEmpregadoPesquisar.h"
 
 #include "components/qxEdit.h"
 #include "data/udmKelvaran.h"

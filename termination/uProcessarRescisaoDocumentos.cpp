@@ -12,7 +12,7 @@
 #include "foundation/uGlobal.h"
 #include "reports/udmRave.h"
 #include "rules/uRegrasPrazos.h"
-#include "taxes/uGuiasComum.h"
+#include "reports/uGuiasComum.h"
 
 #include <QCheckBox>
 #include <QComboBox>

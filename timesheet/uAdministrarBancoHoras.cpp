@@ -12,7 +12,7 @@
 #include "foundation/kvExcecao.h"
 #include "foundation/kvNumeros.h"
 #include "foundation/uGlobal.h"
-#include "registry/uEmpregadoPesquisar.h"
+#include "screens/uEmpregadoPesquisar.h"
 #include "rules/uRegrasEmpregado.h"
 #include "screens/uListaAba.h"
 

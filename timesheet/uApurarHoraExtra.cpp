@@ -7,7 +7,7 @@
 #include "foundation/kvExcecao.h"
 #include "foundation/kvNumeros.h"
 #include "foundation/uGlobal.h"
-#include "registry/uEmpregadoPesquisar.h"
+#include "screens/uEmpregadoPesquisar.h"
 #include "registry/uJornadaTrabalho.h"
 #include "timesheet/uPlanilhaHoraExtra.h"
 

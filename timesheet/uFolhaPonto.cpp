@@ -6,8 +6,8 @@
 #include "foundation/kvDatas.h"
 #include "foundation/kvDialogos.h"
 #include "foundation/kvExcecao.h"
-#include "registry/uEmpregadoPesquisar.h"
-#include "registry/uEmpregadorPesquisar.h"
+#include "screens/uEmpregadoPesquisar.h"
+#include "screens/uEmpregadorPesquisar.h"
 #include "reports/udmRave.h"
 #include "rules/uRegrasEmpregado.h"
 

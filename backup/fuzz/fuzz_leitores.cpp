@@ -7,8 +7,9 @@
 // leading out of it. From 128 up the rest is a set of files: they are
 // archived, listed and restored, and must come back whole; the archive cut
 // short at a point the input picks, one with a sector of its data blocks
-// zeroed and one with a byte of them changed must each fail and leave the
-// restored files as they were.
+// zeroed, one with a byte of them changed and, with a catalog, one with a
+// byte of an entry's header (name length, name, date) changed must each fail
+// and leave the restore folder exactly as it was.
 //
 // Throughout, any write outside the target's own folder aborts (see
 // vigia_escritas.h), and nothing may appear in the folder the links lead to.
@@ -58,6 +59,29 @@ QStringList arquivosSob(const QString &raiz)
     QDirIterator it(raiz, QDir::Files | QDir::Hidden | QDir::System | QDir::NoSymLinks, QDirIterator::Subdirectories);
     while (it.hasNext())
         r << QDir(raiz).relativeFilePath(it.next());
+    r.sort();
+    return r;
+}
+
+// Everything under a folder, links not followed: names, link targets, and
+// the bytes and dates of the files.
+QStringList retrato(const QString &raiz)
+{
+    QStringList r;
+    QDirIterator it(raiz, QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden | QDir::System,
+                    QDirIterator::Subdirectories);
+    while (it.hasNext()) {
+        const QString f = it.next();
+        const QFileInfo fi(f);
+        QString linha = QDir(raiz).relativeFilePath(f);
+        if (fi.isSymLink())
+            linha += QStringLiteral(" -> ") + fi.symLinkTarget();
+        else if (fi.isDir())
+            linha += '/';
+        else
+            linha += ' ' + fi.lastModified().toString(Qt::ISODateWithMs) + ' ' + QString::fromLatin1(le(f).toHex());
+        r << linha;
+    }
     r.sort();
     return r;
 }
@@ -147,9 +171,19 @@ void leitores(const uint8_t *dados, size_t n, const QString &raiz)
     }
 }
 
+// Where the entries' headers of an archive this component wrote lie: from
+// the name's length field to the end of the date field, and where the date
+// field starts.
+struct Cabecalho
+{
+    qsizetype de, data, ate;
+    bool catalogo;
+};
+
 // Where the data blocks of an archive this component wrote lie: from each
-// block's signature to its end word, inclusive.
-QList<std::pair<qsizetype, qsizetype>> blocosDeDados(const QByteArray &a, qsizetype inicio)
+// block's signature to its end word, inclusive; and the entries' headers.
+QList<std::pair<qsizetype, qsizetype>> blocosDeDados(const QByteArray &a, qsizetype inicio,
+                                                    QList<Cabecalho> *cabecalhos = nullptr)
 {
     QList<std::pair<qsizetype, qsizetype>> blocos;
     qsizetype p = inicio;
@@ -165,9 +199,19 @@ QList<std::pair<qsizetype, qsizetype>> blocosDeDados(const QByteArray &a, qsizet
         return {};
     p += 2 * qsizetype(v) + 8; // the archive's name, FileBytes, FileCount
     for (;;) {
+        const qsizetype cabeca = p;
         if (!int32(v) || v <= 0)
             break; // the end marker
+        bool catalogo = false;
+        if (v == 10 && p + 20 <= a.size()) {
+            QString nome;
+            for (int i = 0; i < 10; ++i)
+                nome += QChar(qFromLittleEndian<quint16>(a.constData() + p + 2 * i));
+            catalogo = nome == QStringLiteral("FILE:ENTRY");
+        }
         p += 2 * qsizetype(v) + 4; // the entry's name and date
+        if (cabecalhos)
+            cabecalhos->append({cabeca, p - 4, p, catalogo});
         const qsizetype de = p;
         p += 8;
         for (;;) {
@@ -294,20 +338,27 @@ void idaEVolta(const uint8_t *dados, size_t n, const QString &raiz)
     if (!restaura(arquivo))
         falha("restauração de uma cópia inteira falhou");
     confereRestaurados();
+    // what every later restore, refused or not, must leave as it is
+    const QStringList restaurado = retrato(saida);
+    auto confereIntacto = [&]() {
+        if (retrato(saida) != restaurado)
+            falha("pasta de restauração alterada");
+    };
 
-    // cut short: fails, and what was restored stays as it was
+    // cut short: fails and writes nothing
     const qsizetype corte = qsizetype(inicio + (soma * 7919 + n) % qMax<qint64>(1, arquivo.size() - inicio));
     if (!(fluxo && corte == arquivo.size() - 4)) { // that cut leaves a plain archive
         if (restaura(arquivo.left(corte)))
             falha("cópia cortada restaurada");
-        confereRestaurados();
+        confereIntacto();
     }
 
     // damaged inside its data blocks, a 512-byte sector zeroed or one byte
     // changed: every chunk carries its checksum, so the restore fails and
-    // what was restored stays whole (a change that alters no restored byte,
-    // as the level bits of a zlib header, may restore)
-    const auto blocos = blocosDeDados(arquivo, inicio);
+    // writes nothing (a change that alters no restored byte, as the level
+    // bits of a zlib header, may restore: the same files again)
+    QList<Cabecalho> cabecalhos;
+    const auto blocos = blocosDeDados(arquivo, inicio, &cabecalhos);
     qsizetype dadosTotal = 0;
     for (const auto &[de, ate] : blocos)
         dadosTotal += ate - de;
@@ -323,10 +374,11 @@ void idaEVolta(const uint8_t *dados, size_t n, const QString &raiz)
         return qsizetype(0);
     };
     auto restauraDanificado = [&](const QByteArray &danificado) {
-        if (danificado != arquivo) {
-            restaura(danificado);
-            confereRestaurados();
-        }
+        if (danificado == arquivo)
+            return true;
+        const bool ok = restaura(danificado);
+        confereIntacto();
+        return ok;
     };
     const qsizetype alvo = posicaoDeDados(qsizetype(soma * 104729 + n * 31 + seletor));
     QByteArray setor = arquivo;
@@ -339,6 +391,18 @@ void idaEVolta(const uint8_t *dados, size_t n, const QString &raiz)
     const qsizetype byte = posicaoDeDados(qsizetype(soma * 7907 + n * 13 + 5));
     trocado[byte] = char(trocado[byte] ^ char(1 + (n + soma) % 255));
     restauraDanificado(trocado);
+
+    // a byte of an entry's header changed: with a catalog every entry's name,
+    // size and date are compared with it, so the restore is refused (only
+    // the catalog's own date, that of its writing, is compared with nothing)
+    if (comCatalogo && !cabecalhos.isEmpty()) {
+        const Cabecalho &c = cabecalhos[qsizetype((soma * 131 + n * 7 + seletor) % cabecalhos.size())];
+        const qsizetype p = c.de + qsizetype((soma * 17 + n) % (c.ate - c.de));
+        QByteArray cabecalho = arquivo;
+        cabecalho[p] = char(cabecalho[p] ^ char(1 + (n * 3 + soma) % 255));
+        if (restauraDanificado(cabecalho) && !(c.catalogo && p >= c.data))
+            falha("cabeçalho de entrada trocado restaurado");
+    }
 }
 
 } // namespace

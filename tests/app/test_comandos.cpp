@@ -353,14 +353,15 @@ TEST_F(ComandosMain, ManualsHelpMailAndAppletCommands)
     janela->Acao("btnManualCHM")->trigger();
     EXPECT_EQ(mensagens, (QStringList{"Arquivo não encontrado!", "Arquivo não encontrado!"}));
 
+    // a manual without the page of the context: F1 opens its index
     kvtest::gravaArquivo(pasta.arquivo("Help/Kelvaran.pdf"), "%PDF");
-    kvtest::gravaArquivo(pasta.arquivo("Help/Kelvaran.chm"), "ITSF");
+    kvtest::gravaArquivo(pasta.arquivo("Help/index.html"), "<html></html>");
     mensagens.clear();
     abertos.clear();
     janela->Acao("mnuAjudaManualPDF")->trigger();
     QTest::keyClick(janela, Qt::Key_F1);
     EXPECT_TRUE(mensagens.isEmpty());
-    EXPECT_EQ(abertos, (QStringList{glbPastaAjuda + "Kelvaran.pdf", glbPastaAjuda + "Kelvaran.chm"}));
+    EXPECT_EQ(abertos, (QStringList{glbPastaAjuda + "Kelvaran.pdf", glbPastaAjuda + "index.html"}));
     abridorResponde = false;
     janela->Acao("mnuAjudaManualCHM")->trigger();
     EXPECT_EQ(mensagens, QStringList{"Erro ao abrir o arquivo!"});
@@ -381,7 +382,7 @@ TEST_F(ComandosMain, ManualsHelpMailAndAppletCommands)
         t.start(5);
         janela->Acao("mnuBackupRestoreZip")->trigger();
     }
-    EXPECT_EQ(abertos, QStringList{glbPastaAjuda + "Kelvaran.chm"});
+    EXPECT_EQ(abertos, QStringList{glbPastaAjuda + "index.html"});
 
     // support mail
     abertos.clear();

@@ -108,6 +108,51 @@ inline QByteArray bytesTexto(int n)
     return b;
 }
 
+// Each entry of an archive written by the component, read from `inicio`
+// (where a self-extracting backup's archive starts): its stored name, where
+// its header starts (the name's length field), where its date field lies and
+// where its first chunk's length field lies.
+struct EntradaArquivo
+{
+    QString nome;
+    qsizetype inicio, data, chunks;
+};
+
+inline QList<EntradaArquivo> entradasDe(const QByteArray &a, qsizetype inicio = 0)
+{
+    QList<EntradaArquivo> r;
+    qsizetype p = inicio;
+    auto int32 = [&](qint32 &v) {
+        if (p + 4 > a.size())
+            return false;
+        v = qFromLittleEndian<qint32>(a.constData() + p);
+        p += 4;
+        return true;
+    };
+    qint32 v = 0;
+    if (!int32(v))
+        return r;
+    p += 2 * qsizetype(v) + 8; // the archive's name, FileBytes, FileCount
+    for (;;) {
+        const qsizetype de = p;
+        if (!int32(v) || v <= 0 || p + 2 * qsizetype(v) > a.size())
+            return r;
+        QString nome;
+        for (qint32 i = 0; i < v; ++i)
+            nome += QChar(qFromLittleEndian<quint16>(a.constData() + p + 2 * i));
+        p += 2 * qsizetype(v);
+        r.append({nome, de, p, p + 4 + 8});
+        p += 4 + 8; // date, signature
+        for (;;) {
+            if (!int32(v))
+                return r;
+            if (v == 0)
+                break;
+            p += qAbs(v);
+        }
+    }
+}
+
 // A temporary folder and the component, its messages and message boxes
 // collected; the archive is raiz + pasta + "/" + nome.
 class TesteArquivo : public ::testing::Test

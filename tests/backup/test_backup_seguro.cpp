@@ -4,6 +4,7 @@
 #include "backup/kvBackupSeguro.h"
 #include "backup/u2KVBackup.h"
 #include "backup/uBackupRestore.h"
+#include "backup/uBackupRestoreZip.h"
 #include "backup/uMensagemAlerta.h"
 #include "foundation/kvDialogos.h"
 #include "foundation/uGlobal.h"
@@ -13,6 +14,8 @@
 #include <QApplication>
 #include <QCloseEvent>
 #include <QCheckBox>
+#include <QCoreApplication>
+#include <QCryptographicHash>
 #include <QDir>
 #include <QFile>
 #include <QLineEdit>
@@ -21,11 +24,14 @@
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QPointer>
+#include <QProcess>
+#include <QProcessEnvironment>
 #include <QRadioButton>
 #include <QRegularExpression>
 #include <QSqlQuery>
 #include <QTemporaryDir>
 #include <atomic>
+#include <cstdio>
 #include <gtest/gtest.h>
 #include <sqlite3.h>
 #include <thread>
@@ -320,6 +326,123 @@ TEST_F(TelasBackup, TrocaDoBancoSoComAsTelasAbertasFechadas)
     EXPECT_EQ(
         QDir(glbPastaBaseDados).entryList({"*kvanterior*", ".kvrestauro*"}, QDir::AllEntries | QDir::Hidden),
         QStringList());
+}
+
+// Another running copy of the program: it opens the database of the folder
+// named in the environment, says so, and keeps it open until its input ends.
+TEST(OutraCopiaDoPrograma, DISABLED_MantemOBancoAberto)
+{
+    const QString pasta = qEnvironmentVariable("KV_OUTRA_COPIA_PASTA");
+    ASSERT_FALSE(pasta.isEmpty());
+    kvtest::PastaProgramaTemporaria programa;
+    CriaPastas();
+    TfdmKelvaran m;
+    m.Conecta("PARADOX", pasta);
+    ASSERT_TRUE(m.Conectado());
+    std::printf("ABERTO\n");
+    std::fflush(stdout);
+    while (std::getchar() != EOF) {
+    }
+}
+
+// MD5 of every file of a folder (the staging folders included).
+QMap<QString, QByteArray> somasPasta(const QString &pasta)
+{
+    QMap<QString, QByteArray> r;
+    for (const QFileInfo &fi : QDir(pasta).entryInfoList(QDir::Files | QDir::Hidden | QDir::Dirs | QDir::NoDotAndDotDot))
+        r.insert(fi.fileName(), fi.isDir() ? QByteArray("pasta")
+                                           : QCryptographicHash::hash(kvtest::leArquivo(fi.filePath()),
+                                                                      QCryptographicHash::Md5));
+    return r;
+}
+
+// The advanced, simple and ZIP restores share one check: with another copy
+// of the program open on the database none replaces anything and each says
+// why; once that copy has ended each completes.
+TEST_F(TelasBackup, RestauracaoComOutraCopiaAbertaNadaMudaEDizPorQue)
+{
+    Tf2KVBackup avancada;
+    const QString qxk = fazBackup(avancada);
+    ASSERT_TRUE(avancada.UltimoBackupOk) << avancada.UltimaMensagem.toStdString();
+    TfBackupRestoreZip zip;
+    zip.ListaPadrao();
+    zip.edTituloBackup->setText("copia");
+    zip.btnIniciarBackupClick();
+    ASSERT_TRUE(zip.UltimoBackupOk);
+    TfBackupRestore simples;
+    simples.show();
+
+    struct Restauro {
+        const char *tela;
+        std::function<bool()> executa;
+        std::function<QString()> mensagem;
+    };
+    const Restauro restauros[] = {
+        {"avançada",
+         [&] {
+             restaura(avancada, qxk);
+             return avancada.UltimaRestauracaoOk;
+         },
+         [&] { return avancada.UltimaMensagem; }},
+        {"simplificada",
+         [&] {
+             simples.listRestore->setCurrentItem(
+                 simples.listRestore->findItems(QFileInfo(qxk).fileName(), Qt::MatchExactly).value(0));
+             simples.listRestoreClick();
+             simples.btnRecuperarBackupClick();
+             return simples.UltimaRestauracaoOk;
+         },
+         [&] { return simples.UltimaMensagem; }},
+        {"ZIP",
+         [&] {
+             zip.edTituloArquivo->setText(glbPastaBackup + "copia.zip");
+             zip.edPastaRestore->setText(glbPastaBaseDados);
+             zip.btnIniciarRestoreClick();
+             return zip.UltimaRestauracaoOk;
+         },
+         [&] { return mensagens.join('\n'); }},
+    };
+
+    // changes every restore would undo; the check after each attempt brings
+    // the tables up to date once
+    dm().ComandoExec("delete from TesteBackup");
+    kvtest::gravaArquivo(glbPastaBaseDados + "foto1.jpg", QByteArray("JPEG2"));
+    VerificaBaseDadosAposRestauracao(TextoVerificacaoBackup());
+
+    QProcess outra;
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.insert("KV_OUTRA_COPIA_PASTA", glbPastaBaseDados);
+    outra.setProcessEnvironment(env);
+    outra.start(QCoreApplication::applicationFilePath(), {"--gtest_filter=OutraCopiaDoPrograma.DISABLED_MantemOBancoAberto",
+                                                          "--gtest_also_run_disabled_tests"});
+    ASSERT_TRUE(outra.waitForStarted());
+    while (!outra.readAllStandardOutput().contains("ABERTO"))
+        ASSERT_TRUE(outra.waitForReadyRead(60000)) << "a outra cópia não abriu a base de dados";
+
+    const auto antes = somasPasta(glbPastaBaseDados);
+    for (const Restauro &r : restauros) {
+        SCOPED_TRACE(r.tela);
+        mensagens.clear();
+        EXPECT_FALSE(r.executa());
+        EXPECT_TRUE(r.mensagem().contains(MensagemBancoEmUso())) << r.mensagem().toStdString();
+        EXPECT_FALSE(mensagens.contains(QStringLiteral("Restauração concluída!")));
+        EXPECT_EQ(somasPasta(glbPastaBaseDados), antes);
+        ASSERT_TRUE(dm().Conectado());
+        EXPECT_EQ(linhas(), 0);
+    }
+
+    outra.closeWriteChannel();
+    ASSERT_TRUE(outra.waitForFinished(60000));
+    EXPECT_EQ(outra.exitCode(), 0) << outra.readAll().toStdString();
+    for (const Restauro &r : restauros) {
+        SCOPED_TRACE(r.tela);
+        dm().ComandoExec("delete from TesteBackup");
+        kvtest::gravaArquivo(glbPastaBaseDados + "foto1.jpg", QByteArray("JPEG2"));
+        EXPECT_TRUE(r.executa()) << r.mensagem().toStdString();
+        ASSERT_TRUE(dm().Conectado());
+        EXPECT_EQ(linhas(), 20);
+        EXPECT_EQ(kvtest::leArquivo(glbPastaBaseDados + "foto1.jpg"), QByteArray("JPEG1"));
+    }
 }
 
 TEST_F(TelasBackup, TitulosEAgendaDasDuasTelas)

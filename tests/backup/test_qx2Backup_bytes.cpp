@@ -401,7 +401,8 @@ TEST_F(BytesArquivo, EveryLengthFieldCorrupted)
         a += b;
     };
     const QString n1 = raiz + "src/um.db", n2 = raiz + "src/dois.db";
-    const QByteArray cat = n1.toUtf8() + "\t1=3\r\n" + n2.toUtf8() + "\t1=1\r\n";
+    const QByteArray cat = n1.toUtf8() + "\t" + QByteArray::number(data) + "=3\r\n" + n2.toUtf8() + "\t" +
+                           QByteArray::number(data) + "=1\r\n";
     campo(nomeQx(arquivo()));
     a += int32(4) + int32(2);
     campo(nomeQx("FILE:ENTRY"));

@@ -1,6 +1,6 @@
 // Damaged and crafted archives: a restore or a listing that disagrees with
-// what the archive declares fails, commits no damaged file, and no archive
-// costs unbounded memory or time.
+// what the archive declares fails, writes nothing, and no archive costs
+// unbounded memory or time.
 #include "archivefixtures.h"
 #include "backup/qx2Backup.h"
 #include "tests/testsupport.h"
@@ -34,6 +34,47 @@ QStringList arquivosSob(const QString &pasta)
     r.sort();
     return r;
 }
+
+// Every file and folder under a folder with its bytes and date: what a
+// refused restore must leave as it was.
+QStringList retrato(const QString &pasta)
+{
+    QStringList r;
+    QDirIterator it(pasta, QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden | QDir::System,
+                    QDirIterator::Subdirectories);
+    while (it.hasNext()) {
+        const QString f = it.next();
+        const QFileInfo fi(f);
+        r << QDir(pasta).relativeFilePath(f) + (fi.isDir() ? QStringLiteral("/") : QString()) + ' ' +
+                 QString::number(fi.size()) + ' ' + fi.lastModified().toString(Qt::ISODateWithMs) + ' ' +
+                 (fi.isDir() ? QString() : QString::fromLatin1(kvtest::leArquivo(f).toHex()));
+    }
+    r.sort();
+    return r;
+}
+
+// A stream that cannot be read twice, as a pipe.
+class Sequencial : public QIODevice
+{
+public:
+    explicit Sequencial(QByteArray dados) : prvDados(std::move(dados)) { open(QIODevice::ReadOnly); }
+    bool isSequential() const override { return true; }
+    qint64 bytesAvailable() const override { return prvDados.size() - prvLidos + QIODevice::bytesAvailable(); }
+
+protected:
+    qint64 readData(char *destino, qint64 n) override
+    {
+        n = std::min<qint64>(n, prvDados.size() - prvLidos);
+        memcpy(destino, prvDados.constData() + prvLidos, size_t(n));
+        prvLidos += n;
+        return n;
+    }
+    qint64 writeData(const char *, qint64) override { return -1; }
+
+private:
+    QByteArray prvDados;
+    qint64 prvLidos = 0;
+};
 
 long picoMemoriaKb()
 {
@@ -75,7 +116,7 @@ protected:
 
 } // namespace
 
-TEST_F(ArquivoDanificado, ZeroedSectorOrZeroChunkLengthFailsAndCommitsOnlyWholeFiles)
+TEST_F(ArquivoDanificado, ZeroedSectorOrZeroChunkLengthFailsAndWritesNothing)
 {
     // incompressible data: chunks as long as they get, whose length fields a
     // sector can hit
@@ -110,10 +151,11 @@ TEST_F(ArquivoDanificado, ZeroedSectorOrZeroChunkLengthFailsAndCommitsOnlyWholeF
             ASSERT_EQ(mensagens.size(), 1);
             EXPECT_TRUE(mensagens[0] == kDanificado || (c.n == 512 && mensagens[0] == kCompressao))
                 << mensagens[0].toStdString();
-            EXPECT_EQ(kvtest::leArquivo(destino + "a.db"), bytesTexto(5000)); // whole before the damage
+            // a.db, whole before the damage, is not written either
             EXPECT_EQ(kvtest::leArquivo(destino + "b.bin"), "copia anterior");
-            EXPECT_EQ(arquivosSob(destino), (QStringList{"a.db", "b.bin"})); // no c.db, no temporary file
-            EXPECT_EQ(bk.FilesWorked(), 1);
+            EXPECT_EQ(arquivosSob(destino), QStringList{"b.bin"}); // no temporary file
+            EXPECT_EQ(bk.FilesWorked(), 0);
+            EXPECT_TRUE(bk.MotivoFalha().contains(raiz + "src/b.bin")) << bk.MotivoFalha().toStdString();
             EXPECT_FALSE(bk.Working());
         }
     }
@@ -138,7 +180,7 @@ TEST_F(ArquivoDanificado, AnyZeroedSectorOfCompressedDataFails)
         ASSERT_EQ(mensagens.size(), 1);
         EXPECT_TRUE(mensagens[0] == kDanificado || mensagens[0] == kCompressao) << mensagens[0].toStdString();
         EXPECT_EQ(kvtest::leArquivo(destino + "b.bin"), "copia anterior");
-        EXPECT_EQ(arquivosSob(destino), (QStringList{"a.db", "b.bin"}));
+        EXPECT_EQ(arquivosSob(destino), QStringList{"b.bin"});
     }
     EXPECT_GT(setores, 3);
 }
@@ -147,7 +189,7 @@ TEST_F(ArquivoDanificado, AnyZeroedSectorAtEveryLevelFails)
 {
     // every chunk carries its checksum, incompressible data at level 0 too:
     // whichever sector of the entries is zeroed, the restore fails and the
-    // damaged file is not committed
+    // folder stays as it was
     const QString destino = raiz + "destino/";
     const QByteArray b = bytesAleatorios(2 * 16384 + 700, 5);
     for (const auto nivel : {Tqx2Backup::clNone, Tqx2Backup::clFastest, Tqx2Backup::clDefault, Tqx2Backup::clMax}) {
@@ -172,13 +214,8 @@ TEST_F(ArquivoDanificado, AnyZeroedSectorAtEveryLevelFails)
             mensagens.clear();
             EXPECT_FALSE(bk.StartRestore(destino, nullptr, QString()));
             EXPECT_EQ(mensagens.size(), 1) << mensagens.join('|').toStdString();
-            // each file there is as it was before, or whole
-            const QHash<QString, QByteArray> inteiros = {
-                {"a.db", bytesTexto(5000)}, {"b.bin", b}, {"c.db", "depois"}};
-            for (const QString &f : arquivosSob(destino)) {
-                const QByteArray r = kvtest::leArquivo(destino + f);
-                EXPECT_TRUE(r == inteiros.value(f) || (f == "b.bin" && r == "copia anterior")) << f.toStdString();
-            }
+            EXPECT_EQ(arquivosSob(destino), QStringList{"b.bin"});
+            EXPECT_EQ(kvtest::leArquivo(destino + "b.bin"), "copia anterior");
         }
         EXPECT_GT(setores, 60);
     }
@@ -195,7 +232,9 @@ TEST_F(ArquivoDanificado, ArchiveMustAgreeWithItsHeaderAndCatalog)
     auto entrada = [&](const QString &n, const QByteArray &dados) {
         return nomeQx(n) + int32(data) + assinaturaQx() + (dados.isEmpty() ? QByteArray() : chunkZlib(dados)) + int32(0);
     };
-    const QByteArray cat2 = (n1 + "\t1=3\r\n" + n2 + "\t1=1\r\n").toUtf8();
+    const QByteArray cat2 = (n1 + "\t" + QString::number(data) + "=3\r\n" + n2 + "\t" + QString::number(data) +
+                             "=1\r\n")
+                                .toUtf8();
     struct Caso
     {
         const char *nome;
@@ -236,13 +275,9 @@ TEST_F(ArquivoDanificado, ArchiveMustAgreeWithItsHeaderAndCatalog)
             continue;
         }
         EXPECT_EQ(mensagens, QStringList{kDanificado});
-        // the file whose data broke off, or that the next entry or the end
-        // showed damaged, stays as it was
-        for (const QString &f : arquivosSob(destino))
-            EXPECT_FALSE(f.endsWith(".tmp")) << f.toStdString();
-        // (an entry missing from the catalog comes after um.db, which was whole)
-        EXPECT_EQ(kvtest::leArquivo(destino + "um.db"),
-                  QByteArray(c.nome) == "entrada fora do catalogo" ? "abc" : "anterior");
+        // nothing is written, wherever the damage lies
+        EXPECT_EQ(arquivosSob(destino), QStringList{"um.db"});
+        EXPECT_EQ(kvtest::leArquivo(destino + "um.db"), "anterior");
     }
 }
 
@@ -485,4 +520,182 @@ TEST_F(ArquivoDanificado, WriterRefusesWhatItsCatalogCannotHold)
     EXPECT_EQ(bk.GetMessageText(110), kDanificado);
     bk.SetLanguage(Tqx2Backup::lg2English);
     EXPECT_EQ(bk.GetMessageText(110), "The backup archive is damaged and cannot be restored in full!");
+}
+
+TEST_F(ArquivoDanificado, EveryChangedByteOfAnEntryHeaderIsRefusedAndWritesNothing)
+{
+    // each entry's name and date agree with the catalog: a changed byte in
+    // any of them (or in a name's length) refuses the whole restore, which
+    // writes no file and makes no folder
+    qint64 inicioB = 0, fimB = 0;
+    const QByteArray inteiro = arquivoDeTres("dados de b", Tqx2Backup::fe2Create, inicioB, fimB);
+    const QList<EntradaArquivo> entradas = entradasDe(inteiro);
+    ASSERT_EQ(entradas.size(), 4);
+    ASSERT_EQ(entradas[0].nome, "FILE:ENTRY");
+    const QString destino = raiz + "destino/";
+    QDir(destino).removeRecursively();
+    kvtest::gravaArquivo(destino + "b.bin", "copia anterior");
+    const QStringList antes = retrato(destino);
+    bk.SetRestorePath(Tqx2Backup::rp2Relative); // the stored folders would be made under it
+    int casos = 0;
+    for (const EntradaArquivo &e : entradas) {
+        const bool catalogo = e.nome == "FILE:ENTRY";
+        // the catalog's own date is that of its writing, checked against nothing
+        const qsizetype fim = catalogo ? e.data : e.data + 4;
+        for (qsizetype p = e.inicio; p < fim; ++p) {
+            for (const char x : {'\x01', '\x80'}) {
+                SCOPED_TRACE(e.nome.toStdString() + " byte " + std::to_string(p - e.inicio) + " ^ " +
+                             std::to_string(uchar(x)));
+                QByteArray d = inteiro;
+                d[p] = char(d[p] ^ x);
+                kvtest::gravaArquivo(arquivo(), d);
+                mensagens.clear();
+                ++casos;
+                ASSERT_FALSE(bk.StartRestore(destino, nullptr, QString()));
+                ASSERT_EQ(mensagens.size(), 1) << mensagens.join('|').toStdString();
+                ASSERT_EQ(retrato(destino), antes);
+                if (p >= e.data) {
+                    EXPECT_EQ(mensagens[0], kDanificado);
+                    EXPECT_TRUE(bk.MotivoFalha().startsWith(QString::fromUtf8(
+                        "O arquivo de backup está danificado: a data de \"") + e.nome + "\" ("))
+                        << bk.MotivoFalha().toStdString();
+                }
+            }
+        }
+    }
+    EXPECT_GT(casos, 400);
+    // the message names the dates it compared
+    QByteArray d = inteiro;
+    const qsizetype dataB = entradas[2].data;
+    qToLittleEndian<qint32>(qint32(dos(2015, 4, 14, 10, 0, 0)), d.data() + dataB);
+    kvtest::gravaArquivo(arquivo(), d);
+    EXPECT_FALSE(bk.StartRestore(destino, nullptr, QString()));
+    const QDateTime certa = qxArquivo::DataHoraDeDos(qFromLittleEndian<quint32>(inteiro.constData() + dataB));
+    EXPECT_EQ(bk.MotivoFalha(), QString::fromUtf8("O arquivo de backup está danificado: a data de \"") + raiz +
+                                    QString::fromUtf8("src/b.bin\" (14/04/2015 10:00:00) difere da registrada no "
+                                                      "catálogo (") +
+                                    certa.toString("dd/MM/yyyy hh:mm:ss") + ").");
+
+    // an archive without a catalog has nothing to compare its dates with:
+    // it restores as before
+    qint64 i2 = 0, f2 = 0;
+    const QByteArray semCatalogo = arquivoDeTres("dados de b", Tqx2Backup::fe2NoCreate, i2, f2);
+    const QList<EntradaArquivo> semEntradas = entradasDe(semCatalogo);
+    ASSERT_EQ(semEntradas.size(), 3);
+    d = semCatalogo;
+    qToLittleEndian<qint32>(qint32(dos(2015, 4, 14, 10, 0, 0)), d.data() + semEntradas[1].data);
+    kvtest::gravaArquivo(arquivo(), d);
+    bk.SetRestorePath(Tqx2Backup::rp2Absolute);
+    ASSERT_TRUE(bk.StartRestore(raiz + "sem/", nullptr, QString())) << bk.MotivoFalha().toStdString();
+    EXPECT_EQ(QFileInfo(raiz + "sem/b.bin").lastModified(), QDateTime(QDate(2015, 4, 14), QTime(10, 0)));
+    EXPECT_EQ(bk.MotivoFalha(), QString());
+}
+
+TEST_F(ArquivoDanificado, ARefusedRestoreLeavesTheTargetAsItWas)
+{
+    qint64 inicioB = 0, fimB = 0;
+    const QByteArray inteiro = arquivoDeTres(bytesTexto(40000), Tqx2Backup::fe2Create, inicioB, fimB);
+    const QList<EntradaArquivo> entradas = entradasDe(inteiro);
+    ASSERT_EQ(entradas.size(), 4);
+    // the catalog's own name changed ("FILE:ENTRY" to "FHLE:ENTRY"): read as
+    // a file entry, one more than the header counts
+    QByteArray nomeCatalogo = inteiro;
+    nomeCatalogo[entradas[0].inicio + 4 + 2] = 'H';
+    // the last entry's data damaged, after two whole files
+    QByteArray ultima = inteiro;
+    const qsizetype dadosC = entradas[3].chunks + 4 + 10;
+    ultima[dadosC] = char(ultima[dadosC] ^ 0x55);
+    struct Caso
+    {
+        const char *nome;
+        QByteArray bytes;
+        QString motivo;
+    } casos[] = {
+        {"nome do catalogo", nomeCatalogo,
+         QString::fromUtf8("O arquivo de backup está danificado: há mais arquivos do que os 3 que o cabeçalho indica.")},
+        {"ultima entrada", ultima,
+         QString::fromUtf8("O arquivo de backup está danificado: os dados de \"") + raiz +
+             QString::fromUtf8("src/c.db\" não conferem com a sua soma de verificação.")},
+    };
+    for (const Caso &c : casos) {
+        for (const auto modo : {Tqx2Backup::rp2Absolute, Tqx2Backup::rp2Relative}) {
+            for (const bool fluxo : {false, true}) {
+                SCOPED_TRACE(std::string(c.nome) + (modo == Tqx2Backup::rp2Absolute ? " absoluto" : " relativo") +
+                             (fluxo ? " fluxo sequencial" : " arquivo"));
+                // a folder that does not exist yet, and one that holds a file
+                const QString nova = raiz + "nova/", velha = raiz + "velha/";
+                QDir(nova).removeRecursively();
+                QDir(velha).removeRecursively();
+                kvtest::gravaArquivo(velha + "a.db", "anterior");
+                const QStringList antes = retrato(velha);
+                bk.SetRestorePath(modo);
+                for (const QString &destino : {nova, velha}) {
+                    mensagens.clear();
+                    bool ok = false;
+                    if (fluxo) {
+                        // read once: every file waits until the end, then goes
+                        Sequencial s(c.bytes);
+                        ok = bk.StartStreamRestore(destino, &s, nullptr);
+                    } else {
+                        kvtest::gravaArquivo(arquivo(), c.bytes);
+                        ok = bk.StartRestore(destino, nullptr, QString());
+                    }
+                    EXPECT_FALSE(ok);
+                    EXPECT_EQ(mensagens.size(), 1) << mensagens.join('|').toStdString();
+                    EXPECT_EQ(bk.MotivoFalha(), c.motivo);
+                    EXPECT_EQ(bk.FilesWorked(), 0);
+                }
+                EXPECT_FALSE(QFileInfo::exists(nova));
+                EXPECT_EQ(retrato(velha), antes);
+            }
+        }
+    }
+    // whole, the same archive restores every file, also from a stream read once
+    Sequencial s(inteiro);
+    bk.SetRestorePath(Tqx2Backup::rp2Absolute);
+    ASSERT_TRUE(bk.StartStreamRestore(raiz + "nova/", &s, nullptr)) << bk.MotivoFalha().toStdString();
+    EXPECT_EQ(arquivosSob(raiz + "nova"), (QStringList{"a.db", "b.bin", "c.db"}));
+    EXPECT_EQ(kvtest::leArquivo(raiz + "nova/b.bin"), bytesTexto(40000));
+    EXPECT_EQ(bk.FilesWorked(), 3);
+}
+
+TEST_F(ArquivoDanificado, EachFileDateIsTakenOnceForTheCatalogAndTheEntry)
+{
+    // files that change date while the archive is written (after their
+    // catalog line) keep the date they were catalogued with, and the one
+    // archived from a copy carries the date of the file it stands for
+    const QString x = fonte("x.db", "banco em uso"), y = fonte("y.db", "outro");
+    const QString copia = fonte("copia_de_x.db", "banco em uso");
+    const QDateTime antes(QDate(2026, 12, 14), QTime(9, 30, 20)), depois(QDate(2027, 1, 2), QTime(8, 0, 0));
+    for (const QString &f : {x, y}) {
+        QFile h(f);
+        ASSERT_TRUE(h.open(QIODevice::ReadWrite));
+        ASSERT_TRUE(h.setFileTime(antes, QFileDevice::FileModificationTime));
+    }
+    bk.DefineFonte(x, copia);
+    bk.OnFileProgress = [&](Tqx2Backup *, const QString &arquivo, quint16, Tqx2Backup::TZOperation, bool &) {
+        if (arquivo != "FILE:ENTRY")
+            return;
+        for (const QString &f : {x, y, copia}) {
+            QFile h(f);
+            h.open(QIODevice::ReadWrite);
+            h.setFileTime(depois, QFileDevice::FileModificationTime);
+        }
+    };
+    bk.SetFileEntry(Tqx2Backup::fe2Create);
+    ASSERT_TRUE(bk.StartBackup({x, y}, QString()));
+    bk.OnFileProgress = nullptr;
+    bk.DefineFonte(x, QString());
+    const QByteArray a = kvtest::leArquivo(arquivo());
+    const qint32 esperada = qint32(dos(2026, 12, 14, 9, 30, 20));
+    for (const EntradaArquivo &e : entradasDe(a)) {
+        if (e.nome != "FILE:ENTRY")
+            EXPECT_EQ(qFromLittleEndian<qint32>(a.constData() + e.data), esperada) << e.nome.toStdString();
+    }
+    QStringList lista;
+    bk.GetFileEntry(lista, QString());
+    EXPECT_EQ(lista, (QStringList{x + ", 14/12/2026, 09:30:20, 12", y + ", 14/12/2026, 09:30:20, 5"}));
+    ASSERT_TRUE(bk.StartRestore(raiz + "d/", nullptr, QString())) << bk.MotivoFalha().toStdString();
+    EXPECT_EQ(QFileInfo(raiz + "d/x.db").lastModified(), antes);
+    EXPECT_EQ(QFileInfo(raiz + "d/y.db").lastModified(), antes);
 }

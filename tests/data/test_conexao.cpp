@@ -2,11 +2,15 @@
 #include "kvBancoTeste.h"
 
 #include "data/kvSql.h"
+#include "data/kvVezEscrita.h"
 #include "data/kvMemTable.h"
 #include "foundation/kvArquivos.h"
 #include "foundation/kvIni.h"
 
+#include <QElapsedTimer>
 #include <QFileInfo>
+#include <QThread>
+#include <thread>
 
 namespace {
 struct Aviso
@@ -194,4 +198,58 @@ TEST(Conexao, DetalhesDoErroDoBancoDizemOndeFoi)
             << e.Detalhes().toStdString();
         EXPECT_TRUE(e.Detalhes().endsWith(e.TextoMotor().trimmed())) << e.Detalhes().toStdString();
     }
+}
+
+// While a restore replaces the SQLite file it holds it alone: not while
+// another connection (another copy of the program) has it open, its own
+// connection not counting; a copy that starts meanwhile waits for the end
+// of the restore, and when that takes too long it says why and does not open.
+TEST(Conexao, UsoExclusivoDaRestauracao)
+{
+    kvtest::PastaProgramaTemporaria pasta;
+    CriaPastas();
+    const QString arquivo = glbPastaBaseDados + "Kelvaran.db";
+    QString detalhe;
+    TfPadraoDataModule::DefineAvisoFalhaConexao([&detalhe](const QString &, const QString &d) { detalhe = d; });
+    DefineEsperaBancoOcupado(300);
+    {
+        TfdmKelvaran a;
+        a.Conecta("PARADOX", glbPastaBaseDados);
+        {
+            TfdmKelvaran b;
+            b.Conecta("PARADOX", glbPastaBaseDados);
+            EXPECT_FALSE(a.ObtemUsoExclusivo());
+        }
+        ASSERT_TRUE(a.ObtemUsoExclusivo());
+        // the restore closes its connection and opens it again, still alone
+        a.Desconecta();
+        a.Conecta("PARADOX", glbPastaBaseDados);
+        TfdmKelvaran c;
+        c.DataModuleCreate();
+        EXPECT_FALSE(c.Conectado());
+        EXPECT_TRUE(detalhe.startsWith("A base de dados " + arquivo +
+                                       " está sendo restaurada em outra estação de trabalho."))
+            << detalhe.toStdString();
+        a.LiberaUsoExclusivo();
+        detalhe.clear();
+        c.DataModuleCreate();
+        EXPECT_TRUE(c.Conectado()) << detalhe.toStdString();
+        EXPECT_FALSE(a.ObtemUsoExclusivo());
+    }
+    // a restore that ends within the wait: the copy opens once it has ended
+    TUsoBanco restauro(arquivo);
+    ASSERT_TRUE(restauro.Exclusivo());
+    DefineEsperaBancoOcupado(10000);
+    std::thread fim([&restauro] {
+        QThread::msleep(300);
+        restauro.Compartilha(0);
+    });
+    QElapsedTimer t;
+    t.start();
+    TfdmKelvaran d;
+    EXPECT_NO_THROW(d.Conecta("PARADOX", glbPastaBaseDados));
+    EXPECT_GE(t.elapsed(), 250);
+    fim.join();
+    DefineEsperaBancoOcupado(15000);
+    TfPadraoDataModule::DefineAvisoFalhaConexao({});
 }

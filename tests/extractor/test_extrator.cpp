@@ -208,10 +208,122 @@ TEST_F(AutoExtrator, NomesComVoltaSaoRecusadosEAbsolutosFicamNaPastaEscolhida)
     EXPECT_FALSE(janela.btnExtrairClick());
     // a name climbing out with ".." is refused; an absolute one lands by its name
     EXPECT_EQ(arquivosDe(saida.path()), QStringList({"dentro/fora2.txt"}));
-    EXPECT_EQ(avisos.filter("não pode ser restaurado nesse local").size(), 2) << avisos.join('|').toStdString();
+    // one message with the outcome, naming each refused file
+    ASSERT_EQ(avisos.size(), 1) << avisos.join('|').toStdString();
+    EXPECT_TRUE(avisos[0].startsWith(QString::fromUtf8("A extração não foi concluída.\n\nArquivos gravados: 1\n\n")))
+        << avisos[0].toStdString();
+    EXPECT_EQ(avisos[0].count(QString::fromUtf8("não pode ser restaurado nesse local")), 2);
+    EXPECT_TRUE(avisos[0].contains("../../fora1.txt"));
     EXPECT_EQ(janela.StatusBar2->text(), "Extração incompleta!");
     EXPECT_EQ(arquivosDe(d.path()), antes);
     EXPECT_FALSE(QFileInfo::exists("/tmp/fora2.txt") && kvtest::leArquivo("/tmp/fora2.txt") == "conteudo!");
+}
+
+TEST_F(AutoExtrator, BackupDanificadoNaoGravaNadaEInteiroRestauraTodos)
+{
+    QTemporaryDir outra, saida;
+    const QString copia = geraECopia(outra.path());
+    const QByteArray inteiro = kvtest::leArquivo(copia);
+    // the last entry's data damaged; the entries before it are whole
+    const auto entradas =
+        kvbackup::entradasDe(inteiro, qFromLittleEndian<qint32>(inteiro.constData() + inteiro.size() - 4));
+    ASSERT_EQ(entradas.size(), 4); // the catalog and three files
+    qsizetype ultima = -1;
+    QString nomeUltima;
+    for (const kvbackup::EntradaArquivo &e : entradas)
+        if (e.nome != "FILE:ENTRY" && qFromLittleEndian<qint32>(inteiro.constData() + e.chunks) != 0) {
+            ultima = e.chunks;
+            nomeUltima = e.nome;
+        }
+    ASSERT_GT(ultima, 0);
+    QByteArray danificado = inteiro;
+    danificado[ultima + 4 + 40] = char(danificado[ultima + 4 + 40] ^ 0x24);
+    const QString nomeDanificado = outra.filePath("danificado.qxk.exe");
+    kvtest::gravaArquivo(nomeDanificado, danificado);
+
+    // today's files in the original folder
+    const QStringList nomes{"Kelvaran.db", "foto.jpg", "vazio.bmp"};
+    QHash<QString, QByteArray> doBackup;
+    for (const QString &n : nomes) {
+        doBackup.insert(n, kvtest::leArquivo(glbPastaBaseDados + n));
+        kvtest::gravaArquivo(glbPastaBaseDados + n, "dados de hoje: " + n.toUtf8());
+    }
+    const QStringList hoje = arquivosDe(glbPastaBaseDados);
+
+    zelnor::TfMain janela(nomeDanificado);
+    QStringList avisos;
+    janela.Mensagem = [&](const QString &m) { avisos << m; };
+    janela.Confirma = [](const QString &) { return true; };
+    janela.Carrega();
+    ASSERT_EQ(janela.ListView->topLevelItemCount(), 3); // the catalog is whole
+    const QString motivo = QString::fromUtf8("O arquivo de backup está danificado: os dados de \"") + nomeUltima +
+                           QString::fromUtf8("\" não conferem com a sua soma de verificação.");
+    // into a chosen folder not yet made, and into the original folders
+    for (const bool original : {false, true}) {
+        SCOPED_TRACE(original ? "pasta original" : "pasta indicada");
+        avisos.clear();
+        if (original) {
+            janela.radPastaOriginal->setChecked(true);
+        } else {
+            janela.radPastaIndicada->setChecked(true);
+            janela.edPastaIndicada->setText(saida.filePath("nova"));
+        }
+        janela.RadioClick();
+        EXPECT_FALSE(janela.btnExtrairClick());
+        EXPECT_EQ(janela.ArquivosGravados, 0);
+        EXPECT_EQ(janela.StatusBar2->text(), QString::fromUtf8("Extração incompleta!"));
+        EXPECT_EQ(avisos, QStringList{QString::fromUtf8("A extração não foi concluída: nenhum arquivo foi gravado.\n\n") +
+                                      motivo});
+        EXPECT_FALSE(QFileInfo::exists(saida.filePath("nova")));
+        EXPECT_EQ(arquivosDe(glbPastaBaseDados), hoje);
+        for (const QString &n : nomes)
+            EXPECT_EQ(kvtest::leArquivo(glbPastaBaseDados + n), "dados de hoje: " + n.toUtf8()) << n.toStdString();
+    }
+
+    // the undamaged backup restores every file, with its date
+    zelnor::TfMain bom(copia);
+    bom.Mensagem = [&](const QString &m) { avisos << m; };
+    bom.Confirma = [](const QString &) { return true; };
+    bom.Carrega();
+    bom.radPastaOriginal->setChecked(true);
+    bom.RadioClick();
+    avisos.clear();
+    ASSERT_TRUE(bom.btnExtrairClick()) << avisos.join('|').toStdString();
+    EXPECT_EQ(bom.ArquivosGravados, 3);
+    EXPECT_EQ(avisos, QStringList{QString::fromUtf8("Extração concluída!\n\nArquivos gravados: 3")});
+    EXPECT_EQ(arquivosDe(glbPastaBaseDados), hoje);
+    for (const QString &n : nomes)
+        EXPECT_EQ(kvtest::leArquivo(glbPastaBaseDados + n), doBackup.value(n)) << n.toStdString();
+}
+
+TEST_F(AutoExtrator, BackupDeVersaoAnteriorSemVerificacaoRestauraComAviso)
+{
+    // chunks stored raw, as older writers did with what did not compress:
+    // nothing checks them, they still restore, and the user is told
+    using namespace kvbackup;
+    const QByteArray extrator = kvtest::leArquivo(QStringLiteral(KV_ZELNOR_SFX2));
+    const qint32 data = qint32(dos(2024, 5, 1, 10, 0, 0));
+    const QByteArray conteudo = bytesAleatorios(5000, 8);
+    const QByteArray catalogo = "c:\\dados\\velho.db\t" + QByteArray::number(data) + "=5000\r\n";
+    const QByteArray arquivo = nomeQx("c:\\dados\\velho.qxk") + int32(5000 + catalogo.size()) + int32(1) +
+                               nomeQx("FILE:ENTRY") + int32(data) + assinaturaQx() + chunkRaw(catalogo) + int32(0) +
+                               nomeQx("c:\\dados\\velho.db") + int32(data) + assinaturaQx() + chunkRaw(conteudo) +
+                               int32(0) + int32(0);
+    QTemporaryDir d, saida;
+    const QString nome = d.filePath("velho.exe");
+    kvtest::gravaArquivo(nome, extrator + arquivo + int32(qint32(extrator.size())));
+    zelnor::TfMain janela(nome);
+    QStringList avisos;
+    janela.Mensagem = [&](const QString &m) { avisos << m; };
+    janela.Carrega();
+    ASSERT_EQ(janela.ListView->topLevelItemCount(), 1);
+    janela.edPastaIndicada->setText(saida.path());
+    ASSERT_TRUE(janela.btnExtrairClick()) << avisos.join('|').toStdString();
+    EXPECT_EQ(kvtest::leArquivo(saida.filePath("velho.db")), conteudo);
+    EXPECT_EQ(QFileInfo(saida.filePath("velho.db")).lastModified(), QDateTime(QDate(2024, 5, 1), QTime(10, 0)));
+    EXPECT_EQ(avisos, QStringList{QString::fromUtf8("Extração concluída!\n\nArquivos gravados: 1\n\nArquivos "
+                                                    "restaurados sem verificação (backup de versão anterior): ") +
+                                  saida.filePath("velho.db")});
 }
 
 TEST_F(AutoExtrator, ProgramaCopiadoAbreSozinho)

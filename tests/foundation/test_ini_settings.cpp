@@ -4,6 +4,7 @@
 #include "tests/testsupport.h"
 
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
 #include <gtest/gtest.h>
 
@@ -166,4 +167,56 @@ TEST(TIniFile, RewriteKeepsOwnerOnlyPermissions)
     QFile::setPermissions(arq, QFileDevice::ReadOwner | QFileDevice::WriteOwner);
     ASSERT_TRUE(GravaIni(arq, "Preferences", "Theme", "Carbon"));
     EXPECT_EQ(QFile::permissions(arq) & (QFileDevice::ReadGroup | QFileDevice::ReadOther), QFileDevice::Permissions());
+}
+
+// A settings file is read only when it is settings: anything else is
+// damage the start asks about, never read nor written over.
+TEST(Settings, ConfiguracoesLegiveis)
+{
+    PastaProgramaTemporaria pasta;
+    const QString arq = pasta.arquivo("Kelvaran.ini");
+    EXPECT_TRUE(ConfiguracoesLegiveis(arq)); // missing
+    QByteArray aleatorio(4096, '\0');
+    quint32 x = 12345;
+    for (char &c : aleatorio) {
+        x = x * 1103515245u + 12345u;
+        c = char(x >> 16);
+    }
+    const QByteArray bom =
+        "[CurrentVersion]\r\nAppVersion=1.0.0.0\r\nServerName=/srv/compartilhada/\r\n\r\n[Internet]\r\n"
+        "VerificarVersao=0\r\n[Preferences]\r\nTheme=Windows\r\n";
+    QByteArray inicioTrocado = bom;
+    inicioTrocado.replace(0, 40, aleatorio.left(40));
+    struct Caso {
+        const char *nome;
+        QByteArray dados;
+        bool legivel;
+    };
+    const Caso casos[] = {
+        {"vazio", "", true},
+        {"só linhas em branco e comentários", "\n; nada\n# nada\n\n", true},
+        {"as configurações do programa", bom, true},
+        {"com BOM, CR LF, chave vazia e seção alheia a mais", "\xEF\xBB\xBF[Sites]\r\nSiteSF=\r\n[Outra]\r\nx=1\r\n",
+         true},
+        {"só [Internet]", "[Internet]\nVerificarVersao=0\n", true},
+        {"acentos em UTF-8", "[Preferences]\nPastaDocumentos=/home/joão/Área de trabalho/\n", true},
+        {"bytes aleatórios", aleatorio, false},
+        {"os primeiros 40 bytes trocados", inicioTrocado, false},
+        {"chave antes da primeira seção", "ServerName=/srv/x/\n[CurrentVersion]\nAppVersion=1\n", false},
+        {"linha que não é seção, chave nem comentário", "[CurrentVersion]\nServerName /srv/x/\n", false},
+        {"seção sem nome", "[]\n[Internet]\nx=1\n", false},
+        {"nenhuma seção do programa", "[Geral]\nnome=valor\n", false},
+        {"texto que não é UTF-8", "[Preferences]\nPastaDocumentos=/home/jo\xE3o/\n", false},
+        {"byte nulo", QByteArray("[Internet]\nx=1\0\n", 15), false},
+    };
+    for (const Caso &c : casos) {
+        SCOPED_TRACE(c.nome);
+        kvtest::gravaArquivo(arq, c.dados);
+        QFile::resize(arq, c.dados.size());
+        EXPECT_EQ(ConfiguracoesLegiveis(arq), c.legivel);
+    }
+    // the damaged file is set aside under a free name
+    EXPECT_EQ(NomeConfiguracoesDanificadas(arq), arq + ".danificado");
+    kvtest::gravaArquivo(arq + ".danificado", "x");
+    EXPECT_EQ(NomeConfiguracoesDanificadas(arq), arq + ".danificado1");
 }

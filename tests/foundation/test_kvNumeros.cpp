@@ -189,6 +189,27 @@ TEST(Arredondamento, ArredondaAcima)
         EXPECT_EQ(ArredondaAcima(c.valor, c.decimais), c.esperado) << c.valor;
 }
 
+// The amount as printed is exactly what FormataN writes, whatever its binary
+// representation, and a sum of printed amounts is the sum of those texts.
+TEST(Arredondamento, ValorImpressoESomaImpressa)
+{
+    for (double v :
+         {124.256, 0.29, 1005.10, 2.345, 1.005, 0.125, -124.256, 7.5 / 100 * 1002.80, 1e12 + 0.006}) {
+        SCOPED_TRACE(v);
+        EXPECT_EQ(FormataN(ValorImpresso(v), 0, 2), FormataN(v, 0, 2));
+        EXPECT_EQ(ValorImpresso(v), TextoFloat(FormataN(v, 0, 2)));
+    }
+    EXPECT_DOUBLE_EQ(ValorImpresso(124.256), 124.26);
+    // twelve rows of 124,256 print 124,26 each: their total is 1.491,12, not 1.491,07
+    double soma = 0;
+    for (int i = 0; i < 12; ++i)
+        soma += ValorImpresso(124.256);
+    EXPECT_EQ(FormataN(soma, 0, 2), "1.491,12");
+    EXPECT_EQ(SomaImpressa({100.006, 200.006, 300.006}), 600.03);
+    EXPECT_EQ(SomaImpressa({0.1, 0.2}), 0.3);
+    EXPECT_EQ(SomaImpressa({}), 0.0);
+}
+
 TEST(TextosNumericos, FloatTextoEFormataNumero)
 {
     EXPECT_EQ(FloatTexto(1234.5, 2), "1234,50");

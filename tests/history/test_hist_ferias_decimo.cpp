@@ -10,6 +10,7 @@
 #include "history/uHistDecimo.h"
 #include "history/uHistFerias.h"
 #include "reports/udmRave.h"
+#include "taxes/uCalculoGPS.h"
 #include "tests/data/kvBancoTeste.h"
 #include "tests/registry/falhasProvocadas.h"
 #include "tests/rules/regrasFixtures.h"
@@ -19,6 +20,7 @@
 #include <QCheckBox>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QSqlQuery>
 #include <QTest>
 #include <QTreeWidget>
 #include <gtest/gtest.h>
@@ -248,6 +250,46 @@ TEST_P(HistFeriasDecimo, DecimoParcelasLinhasPlanilhaEExclusao)
     EXPECT_EQ(conta("select count(*) from Pg_13Sal"), 1);
     EXPECT_EQ(conta("select count(*) from GPS"), 0);
     EXPECT_EQ(conta("select count(*) from Simples"), 0);
+}
+
+// The GPS administration moved the 2024 13th salary's collection to January
+// 2025: its delete still takes the year's row, and leaves 2023's and
+// January's salary item alone.
+TEST_P(HistFeriasDecimo, DecimoExcluidoDepoisDeMudadoOMesDeRecolhimento)
+{
+    for (int ano : {2023, 2024}) {
+        Insere(dm(), "Pg_13Sal", {{"Matricula", 1}, {"Ano", ano}, {"Mes_Parcela_1", 11}, {"Mes_Parcela_2", 12},
+                                  {"Vlr_Parcela_1", 1500.0}, {"Vlr_Parcela_2", 3000.0}, {"Vlr_INSS_Emp", 250.0}});
+        Insere(dm(), "GPS", {{"Matricula", 1}, {"Ano_Ref", ano}, {"Mes_Ref", 12}, {"Referencia", 3}, {"Ano_Rec", ano},
+                             {"Mes_Rec", 12}, {"Vlr_INSS_Pat", 240.0}, {"Vlr_INSS_Emp", 250.0}});
+    }
+    Insere(dm(), "GPS", {{"Matricula", 1}, {"Ano_Ref", 2025}, {"Mes_Ref", 1}, {"Referencia", 4}, {"Ano_Rec", 2025},
+                         {"Mes_Rec", 1}, {"Vlr_INSS_Pat", 240.0}, {"Vlr_INSS_Emp", 250.0}});
+    TLinhaGPS decimo;
+    decimo.Matricula = 1;
+    decimo.AnoRef = 2024;
+    decimo.MesRef = 12;
+    decimo.Referencia = 3;
+    AjustaRecolhimentoGPS(dm(), decimo, 2025, 1);
+    ASSERT_EQ(conta("select count(*) from GPS where Ano_Rec = 2025 and Mes_Rec = 1"), 2);
+
+    auto t = abre<TfHistDecimo>();
+    TEditBuffer *q = t->qryHistorico();
+    for (q->First(); q->AsInteger("Ano") != 2024; q->Next())
+        ASSERT_FALSE(q->Eof());
+    QTest::mouseClick(t->btnExcluir, Qt::LeftButton);
+    EXPECT_EQ(conta("select count(*) from Pg_13Sal"), 1);
+    QStringList restantes;
+    QSqlQuery g = dm().Executa("select Ano_Ref, Mes_Ref, Referencia, Ano_Rec, Mes_Rec from GPS "
+                               "order by Ano_Ref, Mes_Ref, Referencia");
+    while (g.next())
+        restantes << QStringLiteral("%1/%2 ref %3 rec %4/%5")
+                         .arg(g.value(0).toInt())
+                         .arg(g.value(1).toInt())
+                         .arg(g.value(2).toInt())
+                         .arg(g.value(3).toInt())
+                         .arg(g.value(4).toInt());
+    EXPECT_EQ(restantes, (QStringList{"2023/12 ref 3 rec 2023/12", "2025/1 ref 4 rec 2025/1"}));
 }
 
 KV_INSTANCIA_DOIS_MOTORES(HistFeriasDecimo);

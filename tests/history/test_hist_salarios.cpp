@@ -4,6 +4,7 @@
 // transaction, the worksheet read back and the reprint of the four
 // documents, on both engines.
 #include "data/kvMemTable.h"
+#include "data/kvSql.h"
 #include "data/udmKelvaran.h"
 #include "foundation/kvDialogos.h"
 #include "foundation/kvExcecao.h"
@@ -21,6 +22,8 @@
 
 #include <QCheckBox>
 #include <QPushButton>
+#include <QSqlQuery>
+#include <QSqlRecord>
 #include <QRadioButton>
 #include <QTest>
 #include <QTreeWidget>
@@ -282,6 +285,72 @@ TEST_P(HistSalarios, ExclusaoDoMesProcessadoLevaSuaGPS)
     EXPECT_EQ(gpsDoMes(), 0);
     EXPECT_EQ(conta("Simples", 1), 0);
     EXPECT_EQ(recolhimentoFevereiro(), 0);
+}
+
+// January to April 2026 at 7,00 of INSS a month against the guide minimum of
+// 10,00: February's guide collects January, April's collects March. Deleting
+// a month in the history and processing it again leaves every GPS row as it
+// was; the delete of a month a later guide collected names that guide and
+// asks, and "No" deletes nothing.
+TEST_P(HistSalarios, ExclusaoEReprocessamentoDeixamAsGuiasComoEstavam)
+{
+    dm().ComandoExec("update Empregad set Salario = 100 where Matricula = 1");
+    FaixaINSS(dm(), QDate(2026, 1, 1), 1, 0, 1000, 3, 4, 0);
+    auto processa = [&](int mes) {
+        TCalculoSalario c(dm(), "2026", QString::number(mes));
+        c.Entrada = TCalculoSalario::CarregaEmpregado(dm(), "1", "2026", QString::number(mes));
+        return c.Processa();
+    };
+    auto tabelaGPS = [&] {
+        QStringList r;
+        QSqlQuery q = dm().Executa("select * from GPS order by Matricula, Ano_Ref, Mes_Ref, Referencia");
+        while (q.next()) {
+            QStringList campos;
+            for (int i = 0; i < q.record().count(); ++i)
+                campos << q.record().fieldName(i) + '=' + TextoDeValor(q.value(i));
+            r << campos.join(' ');
+        }
+        return r;
+    };
+    auto mesesGravados = [&] {
+        return dm().ComandoSelect("select count(*) from Pagm_Sal where Matricula = 1 and Ano = 2026").toInt();
+    };
+    for (int mes = 1; mes <= 4; ++mes)
+        ASSERT_TRUE(processa(mes)) << mes;
+    const QStringList antes = tabelaGPS();
+    ASSERT_EQ(antes.size(), 4);
+    ASSERT_EQ(dm().ComandoSelect("select sum(Ano_Rec * 100 + Mes_Rec) from GPS where Matricula = 1"),
+              QString::number(2 * 202602 + 2 * 202604));
+    const QString aviso = QStringLiteral("O INSS deste mês já foi recolhido pela GPS de %1.\n"
+                                         "A exclusão mantém esse valor na guia de %1, e um novo processamento do "
+                                         "mês apenas atualiza os seus valores.\n\nExcluir o registro corrente?");
+
+    auto t = abre();
+    resposta = mrNo;
+    vaiPara(*t, 1, 1);
+    QTest::mouseClick(t->btnExcluir, Qt::LeftButton);
+    EXPECT_EQ(mensagens, QStringList{aviso.arg("02/2026")});
+    EXPECT_EQ(mesesGravados(), 4);
+    EXPECT_EQ(tabelaGPS(), antes);
+
+    resposta = mrYes;
+    const struct
+    {
+        int mes;
+        const char *guia;
+    } casos[] = {{1, "02/2026"}, {2, nullptr}, {3, "04/2026"}, {4, nullptr}};
+    for (const auto &c : casos) {
+        SCOPED_TRACE(c.mes);
+        mensagens.clear();
+        t->ExecuteQuery();
+        vaiPara(*t, 1, c.mes);
+        QTest::mouseClick(t->btnExcluir, Qt::LeftButton);
+        EXPECT_EQ(mensagens, QStringList{c.guia ? aviso.arg(QLatin1String(c.guia))
+                                                : QStringLiteral("Excluir o registro corrente?")});
+        EXPECT_EQ(mesesGravados(), 3);
+        ASSERT_TRUE(processa(c.mes));
+        EXPECT_EQ(tabelaGPS(), antes);
+    }
 }
 
 TEST_P(HistSalarios, PlanilhaComAtrasosELiquidoDoContracheque)

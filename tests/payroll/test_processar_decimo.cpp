@@ -12,7 +12,7 @@
 #include "foundation/kvIni.h"
 #include "foundation/uGlobal.h"
 #include "payroll/uProcessarDecimo.h"
-#include "registry/uPesquisaLista.h"
+#include "screens/uPesquisaLista.h"
 #include "reports/udmRave.h"
 
 #include <QCheckBox>

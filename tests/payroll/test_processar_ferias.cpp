@@ -13,7 +13,7 @@
 #include "foundation/kvDialogos.h"
 #include "foundation/uGlobal.h"
 #include "payroll/uProcessarFerias.h"
-#include "registry/uPesquisaLista.h"
+#include "screens/uPesquisaLista.h"
 #include "reports/udmRave.h"
 
 #include <QApplication>

@@ -4,7 +4,7 @@
 #include "foundation/kvIni.h"
 #include "foundation/uGlobal.h"
 #include "payroll/uProcessarSalario.h"
-#include "registry/uPesquisaLista.h"
+#include "screens/uPesquisaLista.h"
 #include "reports/udmRave.h"
 #include "tests/rules/regrasFixtures.h"
 

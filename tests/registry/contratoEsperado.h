@@ -40,7 +40,7 @@ static const char CONTRATO_TEXTO_ESPERADO[] =
     "at\xe9"" o quinto dia \xfa""til do m\xea""s subseq\xfc""ente ao m\xea""s trabalhado, a import\xe2""ncia abaixo\r\n"
     "especificada:\r\n"
     "\r\n"
-    "R$ 1.518,00 (Um Mil, Quinhentos e Dezoito Reais)\r\n"
+    "R$ 1.518,00 (Mil Quinhentos e Dezoito Reais)\r\n"
     "\r\n"
     "4 - Al\xe9""m dos descontos previstos em lei, o EMPREGADOR poder\xe1"" descontar as import\xe2""ncias\r\n"
     "por danos causados pelo EMPREGADO e, ainda, as import\xe2""ncias relativas a:\r\n"

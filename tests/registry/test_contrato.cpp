@@ -10,7 +10,7 @@
 #include "foundation/kvDialogos.h"
 #include "foundation/kvExcecao.h"
 #include "foundation/uGlobal.h"
-#include "registry/uContratoTrabalho.h"
+#include "reports/uContratoTrabalho.h"
 #include "registry/uEmpregadoRegistrar.h"
 #include "reports/udmRave.h"
 

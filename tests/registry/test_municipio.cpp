@@ -17,7 +17,9 @@
 #include "registry/uRegistrarFeriado.h"
 #include "rules/uRegrasFeriados.h"
 
+#include <QApplication>
 #include <QRadioButton>
+#include <QTabBar>
 #include <QSqlQuery>
 #include <QStandardItemModel>
 #include <QTabWidget>
@@ -139,21 +141,72 @@ TEST_P(Municipios, DialogoDeFeriados)
     EXPECT_TRUE(feriados().isEmpty());
 }
 
-// "Gravar" before "Fixo" or "Móvel" was chosen: the year box is used and the
-// holiday is stored with an empty type.
+// "Gravar" before "Fixo" or "Móvel" was chosen, typed on the dialog as it
+// opens: day, month, year and name take input, the year box is used and the
+// holiday is stored with an empty type; then the boxes wait for a type, and
+// a second click records nothing.
 TEST_P(Municipios, FeriadoSemTipoGravadoComTipoVazio)
 {
     TfRegistrarFeriado d(nullptr, &dm());
     d.Cabecalho({"1", "São Paulo", "SP", "01000000", "3550308"});
     d.show();
-    d.PageControl1->setCurrentWidget(d.tabRegistro);
-    d.edDiaRegistro->setText("7");
-    d.edMesRegistro->setText("9");
-    d.edAnoRegistro->setText("2025");
-    d.edNome->setText("Feriado sem tipo");
-    d.btnGravarClick();
+    d.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&d));
+    QTabBar *abas = d.PageControl1->tabBar();
+    QTest::mouseClick(abas, Qt::LeftButton, {}, abas->tabRect(d.PageControl1->indexOf(d.tabRegistro)).center());
+    ASSERT_EQ(d.PageControl1->currentWidget(), d.tabRegistro);
+    EXPECT_FALSE(d.rbFixoRegistro->isChecked());
+    EXPECT_FALSE(d.rbMovelRegistro->isChecked());
+    for (TqxEdit *e : {d.edDiaRegistro, d.edMesRegistro, d.edAnoRegistro, d.edNome})
+        EXPECT_TRUE(e->isEnabled()) << e->objectName().toStdString();
+
+    QTest::mouseClick(d.edDiaRegistro, Qt::LeftButton);
+    ASSERT_TRUE(d.edDiaRegistro->hasFocus());
+    QTest::keyClick(d.edDiaRegistro, Qt::Key_A, Qt::ControlModifier);
+    QTest::keyClicks(d.edDiaRegistro, "7");
+    // Tab goes on through month, year and name, each taking what is typed
+    const struct
+    {
+        TqxEdit *caixa;
+        const char *texto;
+    } seguintes[] = {{d.edMesRegistro, "9"}, {d.edAnoRegistro, "2025"}, {d.edNome, "Feriado sem tipo"}};
+    for (const auto &s : seguintes) {
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        ASSERT_EQ(QApplication::focusWidget(), s.caixa) << s.texto;
+        QTest::keyClicks(s.caixa, QString::fromUtf8(s.texto));
+    }
+    QTest::mouseClick(d.btnGravar, Qt::LeftButton);
     EXPECT_TRUE(mensagens.isEmpty()) << mensagens.join("|").toStdString();
     EXPECT_EQ(feriados(), QStringList{"1 2025/9/7  Feriado sem tipo 2025-09-07"});
+    EXPECT_EQ(dm().ComandoSelect("select count(*) from Feriado where Tipo is null"), "1");
+    for (TqxEdit *e : {d.edDiaRegistro, d.edMesRegistro, d.edAnoRegistro, d.edNome})
+        EXPECT_FALSE(e->isEnabled()) << e->objectName().toStdString();
+
+    // a second click stores nothing
+    QTest::mouseClick(d.btnGravar, Qt::LeftButton);
+    EXPECT_TRUE(mensagens.isEmpty()) << mensagens.join("|").toStdString();
+    EXPECT_EQ(feriados().size(), 1);
+
+    // a type chosen afterwards opens the boxes again; "Fixo" takes the year 4000
+    QTest::mouseClick(d.rbFixoRegistro, Qt::LeftButton);
+    EXPECT_TRUE(d.edDiaRegistro->isEnabled());
+    EXPECT_FALSE(d.edAnoRegistro->isEnabled());
+    EXPECT_TRUE(d.edDiaRegistro->hasFocus());
+    QTest::keyClick(d.edDiaRegistro, Qt::Key_A, Qt::ControlModifier);
+    QTest::keyClicks(d.edDiaRegistro, "7");
+    QTest::keyClick(d.edDiaRegistro, Qt::Key_Tab);
+    ASSERT_EQ(QApplication::focusWidget(), d.edMesRegistro);
+    QTest::keyClicks(d.edMesRegistro, "9");
+    QTest::keyClick(d.edMesRegistro, Qt::Key_Tab);
+    ASSERT_EQ(QApplication::focusWidget(), d.edNome);
+    QTest::keyClicks(d.edNome, "Sete de Setembro");
+    // clicked twice: the second click does not store the day again under
+    // the year box's year
+    QTest::mouseClick(d.btnGravar, Qt::LeftButton);
+    QTest::mouseClick(d.btnGravar, Qt::LeftButton);
+    EXPECT_EQ(feriados(), (QStringList{"1 2025/9/7  Feriado sem tipo 2025-09-07",
+                                       "1 4000/9/7 Fixo Sete de Setembro 4000-09-07"}));
+    EXPECT_TRUE(mensagens.isEmpty()) << mensagens.join("|").toStdString();
 }
 
 TEST_P(Municipios, ExclusaoLevaOsFeriados)

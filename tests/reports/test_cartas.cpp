@@ -150,7 +150,7 @@ TEST_P(Cartas, ContratoTextoInteiroESalarioNaAdmissao)
     EXPECT_EQ(P("pPolegar"), TfdmRave::GetMascaraPolegar());
     // the current salary otherwise
     rave->ContratoTrabalho("7", QString(), false, false, false, false, false, 1);
-    EXPECT_TRUE(P("pTexto").contains(QStringLiteral("\r\n\r\nR$ 1.500,00 (Um Mil, Quinhentos Reais)\r\n\r\n")));
+    EXPECT_TRUE(P("pTexto").contains(QStringLiteral("\r\n\r\nR$ 1.500,00 (Mil e Quinhentos Reais)\r\n\r\n")));
 }
 
 TEST_P(Cartas, ContratoSoPDFOuVisualizacaoENadaSemEmpregado)
@@ -539,8 +539,7 @@ TEST_P(Cartas, ReciboAdiantamentoDesconto)
     EXPECT_EQ(P("pTitulo"), "RECIBO DE CRÉDITO");
     EXPECT_EQ(P("pDiscriminacao"), "Discriminação do Crédito");
     EXPECT_EQ(P("pFechamento"), "Recebi o valor acima discriminado, ao qual dou plena quitação.");
-    EXPECT_EQ(P("pValorExtenso"),
-              "***Um Mil, Duzentos e Trinta e Quatro Reais e Cinqüenta e Seis Centavos***");
+    EXPECT_EQ(P("pValorExtenso"), "***Mil Duzentos e Trinta e Quatro Reais e Cinquenta e Seis Centavos***");
     EXPECT_EQ(P("pDtEmissao"), "Emissão: 06/03/2024");
     const QString texto = Texto(credito);
     for (const char *esperado : {"RECIBO DE CRÉDITO R$ 1.234,56", "Discriminação do Crédito",

@@ -226,6 +226,36 @@ TEST_P(Contracheques, ReciboSalarioParametrosLinhaALinha)
     EXPECT_EQ(p("pDemoDescricao7"), QString());
 }
 
+// Amounts stored with fractions of a cent: each total is the sum of the
+// lines as printed (1.500,00 + 100,01 + 200,01), never the rounded sum of
+// the unrounded ones (1.800,01).
+TEST_P(Contracheques, TotaisSaoASomaDasLinhasImpressas)
+{
+    Insere(dm(), "Pagm_Sal",
+           {{"Matricula", 7}, {"Ano", 2024}, {"Mes", 3}, {"Salario", 1500.0}, {"Qt_Dias_Salario", 30},
+            {"Vlr_INSS_Emp", 112.5}, {"Base_INSS", 1500.0}, {"Base_FGTS", 1500.0}, {"Contrib_Sindic", 15.004},
+            {"Vale_Transp", 90.004}});
+    for (int n : {1, 2})
+        Insere(dm(), "Reg_Finc",
+               {{"Data", QDate(2024, 3, 10 + n)}, {"Numero", n}, {"Matricula", 7}, {"Categoria", "C"},
+                {"Descricao", QStringLiteral("Gratificação %1").arg(n)}, {"Valor", n == 1 ? 100.006 : 200.006}});
+    rave->ContrachequeReciboSalario("7", "2024", "3", "2024", "3", "", "", "", false, false, false, false, 1);
+    auto p = [&](const QString &n) { return rave->Param(n); };
+    QStringList creditos, debitos;
+    for (int n = 1; !p(QStringLiteral("pDemoDescricao%1").arg(n)).isEmpty(); ++n) {
+        creditos << p(QStringLiteral("pDemoCredito%1").arg(n));
+        debitos << p(QStringLiteral("pDemoDebito%1").arg(n));
+    }
+    EXPECT_EQ(creditos, QStringList({"1.500,00", "100,01", "200,01", "0,00", "0,00", "0,00"}));
+    EXPECT_EQ(debitos, QStringList({"0,00", "0,00", "0,00", "112,50", "15,00", "90,00"}));
+    for (const char *parte : {"Demo", "Recb"}) {
+        const QString k = QLatin1String(parte);
+        EXPECT_EQ(p("p" + k + "TotalCreditos"), "1.800,02");
+        EXPECT_EQ(p("p" + k + "TotalDebitos"), "217,50");
+        EXPECT_EQ(p("p" + k + "TotalLiquido"), "1.582,52");
+    }
+}
+
 TEST_P(Contracheques, ReciboFeriasPulaLinhaZeradaEFormataCTPS)
 {
     dm().ComandoExec("update Empregad set Conta_Corrente = ? where Matricula = 7",

@@ -138,6 +138,38 @@ TEST_P(DocumentosRescisao, SaldoDevedorNoReciboENoTermo)
     EXPECT_FALSE(doc.Junto().contains("Emissão:"));
 }
 
+// Items stored with fractions of a cent: every total is the sum of the items
+// as printed (100,01 + 200,01 + 300,01), the net their difference, and the
+// receipt says that net in words.
+TEST_P(DocumentosRescisao, TotaisSaoASomaDasVerbasImpressas)
+{
+    Rescisao({{"Dt_Rescisao", QDate(2024, 3, 15)},
+              {"Vlr_Salario", 100.006},
+              {"Dias_Rescisao", 15},
+              {"Vlr_Aviso", 200.006},
+              {"Vlr_13Sal", 300.006},
+              {"INSS_Emp_Inden", 50.004}});
+    for (const char *documento : {"recibo", "termo"}) {
+        SCOPED_TRACE(documento);
+        CapturaDocumento doc;
+        const bool recibo = documento == std::string("recibo");
+        if (recibo)
+            rave->ReciboRescisao("1", QString(), QString(), true, false, false, true, false, 0);
+        else
+            rave->TermoRescisao("1", "1504", QString(), QString(), QString(), false, false, false, true,
+                                false, 0);
+        const QStringList &t = doc.Textos;
+        EXPECT_EQ(Apos(t, "Saldo Salários Mês Rescisão (15 dias)"), "100,01");
+        EXPECT_EQ(Apos(t, "TOTAL BRUTO"), "    600,03");
+        EXPECT_EQ(Apos(t, "TOTAL DE DEDUÇÕES"), "     50,00");
+        EXPECT_EQ(Apos(t, "VALOR LÍQUIDO"), "    550,03");
+        if (recibo)
+            EXPECT_TRUE(doc.Junto().contains(
+                "a importância líquida de R$ 550,03 (Quinhentos e Cinquenta Reais e Três Centavos***)"))
+                << doc.Junto().toStdString();
+    }
+}
+
 TEST_P(DocumentosRescisao, TermoQuitacaoOuHomologacao)
 {
     Rescisao({{"Dt_Rescisao", QDate(2024, 3, 15)},

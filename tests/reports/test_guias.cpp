@@ -293,6 +293,91 @@ TEST_P(Guias, DeducaoIRRFPatronalPeloSimples)
     EXPECT_EQ(doc.Vezes, 1);
 }
 
+// A deduction of 8,8 % of the 1.412,00 minimum wage is 124,256 a month: each
+// row prints 124,26, and the total is the sum of the rows as printed
+// (12 x 124,26 = 1.491,12), never the rounded sum of the unrounded ones
+// (1.491,07).
+TEST_P(Guias, DeducaoIRRFPatronalTotalIgualASomaDasLinhas)
+{
+    kvtest::FaixaINSS(dm(), QDate(2024, 1, 1), 1, 0, 1412, 7.5, 8, 1412);
+    kvtest::SalarioRegional(dm(), "BR", QDate(2024, 1, 1), 1412);
+    auto item = [&](int mes, int referencia, const QDate &vencimento) {
+        Insere(dm(), "Simples",
+               {{"Matricula", 7},
+                {"Ano", 2024},
+                {"Mes", mes},
+                {"Id_Referencia", referencia},
+                {"Vr_INSS_Empregador", 112.96},
+                {"Vr_SAT", 14.12},
+                {"Dt_Vencimento_INSS", vencimento}});
+    };
+    for (int mes = 1; mes <= 12; ++mes)
+        item(mes, 10, QDate(2024, mes, 1).addMonths(1).addDays(6)); // December's falls due in January 2025
+    item(12, 22, QDate(2024, 12, 20));
+
+    CapturaDocumento doc;
+    const QString r = rave->DeducaoIRRFPatronalSimples("7", "MARIA DA CONCEIÇÃO", "12345678909", "2024", "N",
+                                                       "", QString(), true, true, false, 0);
+    EXPECT_EQ(r, Documento("2024_Deducao_IRRF_Patronal_JoseSantos.pdf"));
+    const QString texto = doc.Textos.join('|');
+    EXPECT_EQ(texto.count("|127,08|124,26"), 12) << texto.toStdString();
+    EXPECT_TRUE(texto.contains("|Totais|1.524,96|1.491,12")) << texto.toStdString();
+
+    // the GPS statement of a year up to 2015 adds its rows the same way:
+    // 8,8 % of 788,00 is 69,344, three rows print 69,34 and add to 208,02
+    kvtest::FaixaINSS(dm(), QDate(2015, 1, 1), 1, 0, 1399.12, 8, 8, 788);
+    kvtest::SalarioRegional(dm(), "BR", QDate(2015, 1, 1), 788);
+    for (int mes : {6, 7, 8})
+        Insere(dm(), "Pagm_GPS",
+               {{"Matricula", 7},
+                {"Ano_Ref", 2015},
+                {"Mes_Ref", mes},
+                {"Referencia", 4},
+                {"Vr_INSS_Emp", 63.04},
+                {"Vr_INSS_Pat", 94.56},
+                {"Dt_Vencimento", QDate(2015, mes + 1, 7)}});
+    rave->DeducaoIRRFPatronalGPS("7", "MARIA DA CONCEIÇÃO", "12345678909", "2015", "N", "", QString(), false,
+                                 true, false, 0);
+    const QString gps = doc.Textos.join('|');
+    EXPECT_EQ(gps.count("|94,56|69,34"), 3) << gps.toStdString();
+    EXPECT_TRUE(gps.contains("|Totais|283,68|208,02")) << gps.toStdString();
+}
+
+// The 2025 statement, whose only row is December 2024's salary paid in
+// January 2025, is its own file beside the 2024 one: each named by the year
+// asked, as its heading says.
+TEST_P(Guias, DeducaoIRRFPatronalUmArquivoPorAno)
+{
+    kvtest::FaixaINSS(dm(), QDate(2024, 1, 1), 1, 0, 1412, 7.5, 8, 1412);
+    kvtest::SalarioRegional(dm(), "BR", QDate(2024, 1, 1), 1412);
+    for (int mes : {11, 12})
+        Insere(dm(), "Simples",
+               {{"Matricula", 7},
+                {"Ano", 2024},
+                {"Mes", mes},
+                {"Id_Referencia", 10},
+                {"Vr_INSS_Empregador", 100.0},
+                {"Vr_SAT", 10.0},
+                {"Dt_Vencimento_INSS", QDate(2024, mes, 1).addMonths(1).addDays(6)}});
+    CapturaDocumento doc;
+    const QString r2024 = rave->DeducaoIRRFPatronalSimples("7", "MARIA DA CONCEIÇÃO", "12345678909", "2024",
+                                                           "N", "", QString(), true, false, false, 0);
+    const QStringList textos2024 = doc.Textos;
+    const QString r2025 = rave->DeducaoIRRFPatronalSimples("7", "MARIA DA CONCEIÇÃO", "12345678909", "2025",
+                                                           "N", "", QString(), true, false, false, 0);
+    EXPECT_EQ(r2024, Documento("2024_Deducao_IRRF_Patronal_JoseSantos.pdf"));
+    EXPECT_EQ(r2025, Documento("2025_Deducao_IRRF_Patronal_JoseSantos.pdf"));
+    EXPECT_TRUE(QFileInfo(r2024).size() > 0);
+    EXPECT_TRUE(QFileInfo(r2025).size() > 0);
+    EXPECT_TRUE(textos2024.join('|').contains("11/2024|10|Salários|07/12/2024|110,00|110,00"));
+    EXPECT_TRUE(textos2024.contains("Ano Ref.: 2024"));
+    const QString texto2025 = doc.Textos.join('|');
+    EXPECT_TRUE(doc.Textos.contains("Ano Ref.: 2025"));
+    EXPECT_TRUE(texto2025.contains("12/2024|10|Salários|07/01/2025|110,00|110,00"))
+        << texto2025.toStdString();
+    EXPECT_FALSE(texto2025.contains("11/2024|"));
+}
+
 // ---- the annual pay statement -------------------------------------------------------------
 
 TEST_P(Guias, ExtratoAnualSemPagamentos)

@@ -11,7 +11,7 @@
 #include "foundation/kvDialogos.h"
 #include "foundation/uGlobal.h"
 #include "data/udmKelvaran.h"
-#include "registry/uPesquisaLista.h"
+#include "screens/uPesquisaLista.h"
 #include "reports/uPedidosDocumento.h"
 
 #include <QCheckBox>

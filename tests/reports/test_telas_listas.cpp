@@ -11,7 +11,7 @@
 #include "foundation/kvDatas.h"
 #include "foundation/kvDialogos.h"
 #include "foundation/uGlobal.h"
-#include "registry/uPesquisaLista.h"
+#include "screens/uPesquisaLista.h"
 #include "reports/uListaEmpregados.h"
 #include "reports/uPedidosDocumento.h"
 #include "reports/uRecibosSalario.h"

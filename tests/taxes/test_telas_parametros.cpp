@@ -17,7 +17,7 @@
 #include "taxes/uESModelos.h"
 #include "taxes/uESResumoFolha.h"
 #include "taxes/uRelacaoDependentes.h"
-#include "taxes/uSelecaoRelatorios.h"
+#include "screens/uSelecaoRelatorios.h"
 
 #include <QCheckBox>
 #include <QDir>

@@ -9,7 +9,7 @@
 #include "foundation/kvDialogos.h"
 #include "foundation/kvIni.h"
 #include "foundation/uGlobal.h"
-#include "registry/uPesquisaLista.h"
+#include "screens/uPesquisaLista.h"
 #include "termination/uProcessarRescisao.h"
 
 #include <QCheckBox>

@@ -8,7 +8,7 @@
 #include "components/qxEdit.h"
 #include "foundation/kvDialogos.h"
 #include "foundation/uGlobal.h"
-#include "registry/uPesquisaLista.h"
+#include "screens/uPesquisaLista.h"
 #include "reports/udmRave.h"
 #include "termination/uProcessarRescisao.h"
 

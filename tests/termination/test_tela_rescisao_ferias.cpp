@@ -9,7 +9,7 @@
 #include "foundation/kvDatas.h"
 #include "foundation/kvDialogos.h"
 #include "foundation/uGlobal.h"
-#include "registry/uPesquisaLista.h"
+#include "screens/uPesquisaLista.h"
 #include "termination/uProcessarRescisao.h"
 
 #include <QCheckBox>

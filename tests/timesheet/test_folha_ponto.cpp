@@ -3,7 +3,7 @@
 
 #include "components/qxEdit.h"
 #include "foundation/kvDialogos.h"
-#include "registry/uPesquisaLista.h"
+#include "screens/uPesquisaLista.h"
 #include "tests/reports/relatoriosTeste.h"
 #include "timesheet/uFolhaPonto.h"
 

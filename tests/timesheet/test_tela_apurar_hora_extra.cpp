@@ -4,7 +4,7 @@
 
 #include "components/qxEdit.h"
 #include "foundation/kvDialogos.h"
-#include "registry/uPesquisaLista.h"
+#include "screens/uPesquisaLista.h"
 #include "timesheet/uApurarHoraExtra1236.h"
 #include "timesheet/uApurarHoraExtraNormal.h"
 

@@ -7,7 +7,7 @@
 #include "components/qzDBGrid.h"
 #include "screens/uListaAba.h"
 #include "foundation/kvDialogos.h"
-#include "registry/uPesquisaLista.h"
+#include "screens/uPesquisaLista.h"
 #include "timesheet/uAdministrarBancoHoras.h"
 #include "timesheet/uApurarHorasAtraso.h"
 

@@ -2,8 +2,8 @@
 // The employee pick list "Selecionar Empregado": the employees, only the
 // active ones when "Exibir somente empregados ativos" is ticked (kept under
 // [Preferences] "AtivosfEmpregadoPesquisar"), optionally only those of one
-// employer. See registry/uPesquisaLista.h for how a screen uses it.
-#include "registry/uPesquisaLista.h"
+// employer. See screens/uPesquisaLista.h for how a screen uses it.
+#include "screens/uPesquisaLista.h"
 
 class QCheckBox;
 

@@ -8,7 +8,7 @@
 // A screen opens one through the static Escolhe of its class, which creates
 // the list, shows it modally, reads the choice and frees it:
 //
-//     #include "registry/uEmpregadoPesquisar.h"
+//     #include "screens/uEmpregadoPesquisar.h"
 //
 //     void TfResumoFolha::btnMatriculaClick()
 //     {

@@ -1,4 +1,4 @@
-#include "taxes/uSelecaoRelatorios.h"
+#include "screens/uSelecaoRelatorios.h"
 
 #include "data/udmKelvaran.h"
 #include "foundation/kvDatas.h"

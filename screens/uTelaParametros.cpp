@@ -1,9 +1,9 @@
-#include "taxes/uTelaParametros.h"
+#include "screens/uTelaParametros.h"
 
 #include "components/qxEdit.h"
 #include "data/udmKelvaran.h"
 #include "foundation/kvDialogos.h"
-#include "registry/uPesquisaLista.h"
+#include "screens/uPesquisaLista.h"
 
 #include <QHBoxLayout>
 #include <QPushButton>

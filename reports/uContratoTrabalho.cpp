@@ -36,7 +36,7 @@ QString moeda(double v)
 
 QString extenso(double v)
 {
-    return NomeProprio(ValorExtenso(true, v));
+    return NomeProprio(ValorExtenso(v));
 }
 
 TPessoaContrato pessoa(const QSqlQuery &q, const QString &prefixo)

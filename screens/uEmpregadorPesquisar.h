@@ -1,7 +1,7 @@
 #pragma once
 // The pick list "Selecionar Empregador" of the employers (key Codigo). See
-// registry/uPesquisaLista.h for how a screen uses it.
-#include "registry/uPesquisaLista.h"
+// screens/uPesquisaLista.h for how a screen uses it.
+#include "screens/uPesquisaLista.h"
 
 class TfEmpregadorPesquisar : public TfPesquisaLista
 {

@@ -1,4 +1,4 @@
-#include "taxes/uGuiasComum.h"
+#include "reports/uGuiasComum.h"
 
 #include "data/udmKelvaran.h"
 #include "foundation/kvExcecao.h"

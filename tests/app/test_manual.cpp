@@ -1,0 +1,793 @@
+// The manual the program ships in "Help" beside it: a page for every help
+// context a screen or dialog gives F1, each page naming the captions its
+// screens show, the worked examples recomputed through the program's own
+// rules, F1 and the help menu opening the right file in a normal
+// installation, and the PDF made by the build with the index's chapters.
+#include "app/uMain.h"
+#include "app/uTelas.h"
+#include "components/qxRadio.h"
+#include "data/kvSql.h"
+#include "data/uTabelasOficiais.h"
+#include "foundation/kvDatas.h"
+#include "foundation/kvDialogos.h"
+#include "foundation/kvExcecao.h"
+#include "foundation/kvNumeros.h"
+#include "foundation/uGlobal.h"
+#include "payroll/uApurarFerias.h"
+#include "payroll/uCalculoDecimo.h"
+#include "payroll/uCalculoFerias.h"
+#include "payroll/uCalculoSalario.h"
+#include "registry/uOcorrenciasCalculo.h"
+#include "registry/uRegistrarFeriado.h"
+#include "rules/uRegrasFerias.h"
+#include "rules/uRegrasINSS.h"
+#include "rules/uRegrasIRRF.h"
+#include "rules/uRegrasMovimentos.h"
+#include "screens/uFormPadrao.h"
+#include "screens/uPageControl.h"
+#include "taxes/uImportacaoGPS.h"
+#include "termination/uAvisoPrevio.h"
+#include "tests/data/tabelasOficiaisTeste.h"
+#include "tests/rules/regrasFixtures.h"
+#include "tests/tabulacaoTeste.h"
+
+#include <QAbstractButton>
+#include <QApplication>
+#include <QCoreApplication>
+#include <QDir>
+#include <QDirIterator>
+#include <QFile>
+#include <QImage>
+#include <QLabel>
+#include <QLocale>
+#include <QMdiArea>
+#include <QProcess>
+#include <QRegularExpression>
+#include <QSet>
+#include <QSqlQuery>
+#include <QTabWidget>
+#include <QTest>
+#include <QTextDocument>
+#include <QTimer>
+#include <gtest/gtest.h>
+#include <functional>
+#include <map>
+#include <memory>
+
+namespace {
+
+// The manual as the build puts it beside the program; the test programs live
+// one folder below it.
+QString pastaManual()
+{
+    return QDir(QCoreApplication::applicationDirPath() + QStringLiteral("/../Help/")).absolutePath() +
+           QLatin1Char('/');
+}
+
+QString leTexto(const QString &arquivo)
+{
+    QFile f(arquivo);
+    return f.open(QIODevice::ReadOnly) ? QString::fromUtf8(f.readAll()) : QString();
+}
+
+// The text a reader sees on a page, in one line.
+QString textoVisivel(const QString &html)
+{
+    QTextDocument d;
+    d.setHtml(html);
+    return d.toPlainText().replace(QChar(0xA0), QLatin1Char(' ')).simplified();
+}
+
+// The pages of the manual that a page links to (other pages of the manual,
+// the index left out).
+QStringList ligacoes(const QString &html)
+{
+    QStringList r;
+    static const QRegularExpression a(QStringLiteral(R"re(<a\s+href="([^"]+)")re"));
+    for (auto it = a.globalMatch(html); it.hasNext();) {
+        const QString alvo = it.next().captured(1);
+        if (alvo.endsWith(QLatin1String(".html")) && !alvo.contains(QLatin1Char(':')) && alvo != "index.html" &&
+            !r.contains(alvo))
+            r << alvo;
+    }
+    return r;
+}
+
+// A caption as the user reads it: no mnemonic marker, blanks collapsed,
+// without the colon that ends a label.
+QString legendaNormalizada(QString t)
+{
+    t.replace(QLatin1String("&&"), QString(QChar(0xE000)));
+    t.remove(QLatin1Char('&'));
+    t.replace(QChar(0xE000), QLatin1Char('&'));
+    if (Qt::mightBeRichText(t))
+        t = textoVisivel(t);
+    t = t.replace(QChar(0xA0), QLatin1Char(' ')).simplified();
+    while (t.endsWith(QLatin1Char(':')))
+        t.chop(1);
+    return t.trimmed();
+}
+
+// The captions of the labels, options and buttons the screen shows now.
+QStringList legendasVisiveis(QWidget *tela)
+{
+    QStringList r;
+    auto junta = [&](const QString &texto) {
+        const QString t = legendaNormalizada(texto);
+        // a value (a number, a date) or a placeholder ("<ÁREA DE MENSAGENS>")
+        // is no caption
+        static const QRegularExpression letra(QStringLiteral("\\p{L}"));
+        if (!t.contains(letra) || (t.startsWith(QLatin1Char('<')) && t.endsWith(QLatin1Char('>'))))
+            return;
+        // what the program fills in: a file's path, this build's version
+        // and copyright
+        if (t.startsWith(QLatin1Char('/')) || t.contains(QString::fromUtf8(KV_FILE_VERSION)) ||
+            t.contains(QString::fromUtf8(KV_LEGAL_COPYRIGHT)))
+            return;
+        if (!r.contains(t))
+            r << t;
+    };
+    for (QWidget *w : tela->findChildren<QWidget *>()) {
+        if (!w->isVisible())
+            continue;
+        if (auto *l = qobject_cast<QLabel *>(w))
+            junta(l->text());
+        else if (auto *b = qobject_cast<QAbstractButton *>(w))
+            junta(b->text());
+        else if (auto *o = qobject_cast<TqxRadio *>(w))
+            junta(o->Caption());
+    }
+    return r;
+}
+
+// The captions of every page of the screen's page controls.
+QStringList legendasDaTela(QWidget *tela)
+{
+    QStringList r = legendasVisiveis(tela);
+    for (QTabWidget *p : tela->findChildren<QTabWidget *>()) {
+        if (!p->isVisible())
+            continue;
+        const int atual = p->currentIndex();
+        for (int i = 0; i < p->count(); ++i) {
+            if (!p->isTabVisible(i))
+                continue;
+            p->setCurrentIndex(i);
+            QTest::qWait(1);
+            for (const QString &t : legendasVisiveis(tela))
+                if (!r.contains(t))
+                    r << t;
+        }
+        p->setCurrentIndex(atual);
+    }
+    return r;
+}
+
+class ManualTelas : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        banco = std::make_unique<kvtest::BancoTeste>(TMotor::SQLite);
+        ASSERT_TRUE(banco->Disponivel());
+        banco->dm().EstruturaBaseDados();
+        anterior = fdmKelvaran;
+        fdmKelvaran = &banco->dm();
+        DefineRespondedorMensagem([this](TTipoMensagem, const QString &, const QString &t, int padrao) {
+            mensagens << t;
+            return padrao;
+        });
+        DefineAbridorArquivos([this](const QString &a) {
+            abertos << a;
+            return true;
+        });
+        janela = std::make_unique<TfMain>();
+        janela->show();
+        janela->setWindowState(Qt::WindowNoState);
+        janela->setGeometry(0, 0, 1366, 768);
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(janela.get()));
+    }
+    void TearDown() override
+    {
+        if (janela)
+            janela->FechaTelas();
+        janela.reset();
+        fdmKelvaran = anterior;
+        DefineAbridorArquivos(nullptr);
+        DefineRespondedorMensagem({});
+        banco.reset();
+    }
+
+    // What F1 reaches on each screen and dialog of the program: its help
+    // context (10 for none) and the captions it shows, per variant.
+    struct TVista
+    {
+        QString Tela;
+        int Contexto = 10;
+        QStringList Legendas;
+    };
+    QList<TVista> vistas();
+
+    std::unique_ptr<kvtest::BancoTeste> banco;
+    TfdmKelvaran *anterior = nullptr;
+    std::unique_ptr<TfMain> janela;
+    QStringList mensagens, abertos;
+};
+
+// The context F1 opens while the screen is in front, as the screen set it
+// when it was shown.
+int contextoAtual()
+{
+    return glbContextoAjuda != 0 ? glbContextoAjuda : 10;
+}
+
+QList<ManualTelas::TVista> ManualTelas::vistas()
+{
+    QList<TVista> r;
+    // the main window itself
+    r.append({QStringLiteral("TfMain"), contextoAtual(), {}});
+    // every screen of the registry as its command opens it, each variant of
+    // the screens that two commands share; a modal tool is read while it is
+    // shown and then dismissed
+    for (const TTela &t : Telas()) {
+        QList<const TComando *> comandos;
+        for (const TComando &c : Comandos())
+            if (c.Tipo == TTipoComando::Tela && c.Alvo == t.Classe &&
+                (comandos.isEmpty() || !c.Variante.isEmpty()))
+                comandos << &c;
+        if (comandos.isEmpty()) {
+            ADD_FAILURE() << "sem comando: " << t.Classe.toStdString();
+            continue;
+        }
+        for (const TComando *c : comandos) {
+            const QString nome = t.Classe + (c->Variante.isEmpty() ? QString() : " " + c->Variante);
+            if (t.Abertura == TAbertura::Aba) {
+                janela->ExecutaComando(*c);
+                QTest::qWait(1);
+                auto *tela = qobject_cast<TfFormPadrao *>(VariavelTela(t.Classe).data());
+                if (!tela) {
+                    ADD_FAILURE() << "não abriu: " << nome.toStdString();
+                    continue;
+                }
+                r.append({nome, contextoAtual(), legendasDaTela(tela)});
+                tela->Fechar();
+                QTest::qWait(1);
+            } else {
+                bool visto = false;
+                QTimer relogio;
+                QObject::connect(&relogio, &QTimer::timeout, [&] {
+                    auto *d = qobject_cast<QDialog *>(QApplication::activeModalWidget());
+                    if (!d || visto)
+                        return;
+                    visto = true;
+                    relogio.stop();
+                    r.append({nome, contextoAtual(), legendasDaTela(d)});
+                    d->reject();
+                });
+                relogio.start(5);
+                janela->ExecutaComando(*c);
+                EXPECT_TRUE(visto) << nome.toStdString();
+            }
+        }
+    }
+    // the dialogs with a help context of their own that screens open
+    const std::pair<const char *, std::function<QDialog *()>> dialogos[] = {
+        {"TfApurarFerias", [this] { return new TfApurarFerias(janela.get(), &banco->dm()); }},
+        {"TfImportacaoGPS", [this] { return new TfImportacaoGPS(janela.get(), &banco->dm()); }},
+        {"TfRegistrarFeriado", [this] { return new TfRegistrarFeriado(janela.get(), &banco->dm()); }},
+    };
+    for (const auto &[nome, cria] : dialogos) {
+        std::unique_ptr<QDialog> d(cria());
+        d->show();
+        QTest::qWait(1);
+        r.append({QString::fromLatin1(nome), contextoAtual(), legendasDaTela(d.get())});
+        d->hide();
+    }
+    return r;
+}
+
+} // namespace
+
+TEST_F(ManualTelas, CadaContextoTemSuaPaginaComAsLegendasDaTela)
+{
+    const QString pasta = pastaManual();
+    ASSERT_TRUE(QFileInfo(pasta + "index.html").isFile()) << pasta.toStdString();
+    QSet<int> contextos;
+    const QList<TVista> vs = vistas();
+    for (const TVista &v : vs) {
+        SCOPED_TRACE(v.Tela.toStdString());
+        contextos.insert(v.Contexto);
+        const QString arquivo = QString::number(v.Contexto) + ".html";
+        const QString html = leTexto(pasta + arquivo);
+        ASSERT_FALSE(html.isEmpty()) << "sem página: " << arquivo.toStdString();
+        // the page and the chapters it leads to
+        QString texto = textoVisivel(html);
+        for (const QString &l : ligacoes(html))
+            texto += QLatin1Char(' ') + textoVisivel(leTexto(pasta + l));
+        QStringList faltam;
+        for (const QString &l : v.Legendas)
+            if (!texto.contains(l, Qt::CaseInsensitive))
+                faltam << l;
+        EXPECT_TRUE(faltam.isEmpty()) << arquivo.toStdString() << " não cita: \"" << faltam.join("\", \"").toStdString()
+                                      << "\"";
+    }
+    EXPECT_GT(contextos.size(), 80);
+    // and no numbered page is left over from a context no screen gives
+    static const QRegularExpression numerada(QStringLiteral("^(\\d+)\\.html$"));
+    for (const QString &f : QDir(pasta).entryList({QStringLiteral("*.html")}, QDir::Files)) {
+        const auto m = numerada.match(f);
+        if (m.hasMatch()) {
+            EXPECT_TRUE(contextos.contains(m.captured(1).toInt())) << f.toStdString();
+        }
+    }
+}
+
+// ---------------------------------------------------------------------------
+// The worked examples of the manual. A page marks each example as a block
+// <div class="exemplo" data-regra="…"> whose inputs are <span data-e="…">
+// and whose results are <span data-r="…">, all in the text the reader sees;
+// each one is recomputed here through the program's own rules and engines on
+// a database holding the shipped tables.
+
+namespace {
+
+struct TExemplo
+{
+    QString Pagina, Regra;
+    QMap<QString, QString> Entradas, Resultados;
+};
+
+// "R$ 1.234,56", "12,00 %", "10" as the text to compare: no currency sign,
+// no blanks.
+QString valorTexto(QString t)
+{
+    t = textoVisivel(t);
+    t.remove(QStringLiteral("R$"));
+    t.remove(QLatin1Char('%'));
+    return t.simplified();
+}
+
+QList<TExemplo> exemplosDoManual(const QString &pasta)
+{
+    QList<TExemplo> r;
+    static const QRegularExpression bloco(QStringLiteral(R"re(<div class="exemplo" data-regra="([^"]+)">(.*?)</div>)re"),
+                                          QRegularExpression::DotMatchesEverythingOption);
+    static const QRegularExpression campo(QStringLiteral(R"re(<span data-([er])="([^"]+)">(.*?)</span>)re"),
+                                          QRegularExpression::DotMatchesEverythingOption);
+    for (const QFileInfo &f : QDir(pasta).entryInfoList({QStringLiteral("*.html")}, QDir::Files, QDir::Name)) {
+        const QString html = leTexto(f.filePath());
+        for (auto it = bloco.globalMatch(html); it.hasNext();) {
+            const auto b = it.next();
+            TExemplo e;
+            e.Pagina = f.fileName();
+            e.Regra = b.captured(1);
+            for (auto c = campo.globalMatch(b.captured(2)); c.hasNext();) {
+                const auto m = c.next();
+                (m.captured(1) == "e" ? e.Entradas : e.Resultados).insert(m.captured(2), valorTexto(m.captured(3)));
+            }
+            r.append(e);
+        }
+    }
+    return r;
+}
+
+QString reais(double v)
+{
+    return QLocale(QLocale::Portuguese, QLocale::Brazil).toString(v, 'f', 2);
+}
+
+double numero(const QString &t)
+{
+    bool ok = false;
+    const double v = QLocale(QLocale::Portuguese, QLocale::Brazil).toDouble(t, &ok);
+    if (!ok)
+        throw EKelvaran(QStringLiteral("valor ilegível no exemplo: ") + t);
+    return v;
+}
+
+QDate data(const QString &t)
+{
+    const QDate d = QDate::fromString(t, QStringLiteral("dd/MM/yyyy"));
+    if (!d.isValid())
+        throw EKelvaran(QStringLiteral("data ilegível no exemplo: ") + t);
+    return d;
+}
+
+// "01/2026" as year and month texts.
+std::pair<QString, QString> mesAno(const QString &t)
+{
+    const QStringList p = t.split(QLatin1Char('/'));
+    if (p.size() != 2)
+        throw EKelvaran(QStringLiteral("mês ilegível no exemplo: ") + t);
+    return {QString::number(p[1].toInt()), QString::number(p[0].toInt())};
+}
+
+bool sim(const QString &t)
+{
+    return t.compare(QStringLiteral("sim"), Qt::CaseInsensitive) == 0;
+}
+
+class ManualExemplos : public kvtest::TesteTabelasOficiais
+{
+protected:
+    void SetUp() override
+    {
+        kvtest::TesteTabelasOficiais::SetUp();
+        if (IsSkipped() || HasFailure())
+            return;
+        LeConfiguracoes();
+        // the national holidays the program ships, with their municipality
+        for (const char *lista : {"tab_capitais.txt", "tab_feriados_fixos.txt"})
+            ImportaArquivoInicio(dm(), QString::fromLatin1(lista), kvtest::pastaTabelasOficiais());
+        kvtest::Empregador(dm(), 1, QString());
+    }
+
+    // A new employee of employer 1 for one example.
+    int empregado(const QMap<QString, QString> &e, QDate admissao = QDate(2020, 1, 1))
+    {
+        if (e.contains("admissao"))
+            admissao = data(e["admissao"]);
+        const int m = ++prvMatricula;
+        kvtest::Insere(dm(), "Empregad",
+                       {{"Matricula", m}, {"Codigo", 1}, {"Nome", QStringLiteral("Exemplo %1").arg(m)},
+                        {"Dt_Admissao", admissao}, {"Dt_FGTS", admissao}, {"Salario", numero(e.value("salario", "0"))},
+                        {"Dep_IR", e.value("dependentes", "0").toInt()},
+                        {"Carga_Horaria_Semanal", numero(e.value("carga", "44"))}});
+        kvtest::HistoricoSalario(dm(), m, admissao, numero(e.value("salario", "0")));
+        return m;
+    }
+
+    using TResultados = QMap<QString, QString>;
+    TResultados calcula(const TExemplo &ex);
+
+    int prvMatricula = 100;
+};
+
+ManualExemplos::TResultados ManualExemplos::calcula(const TExemplo &ex)
+{
+    const QMap<QString, QString> &e = ex.Entradas;
+    TResultados r;
+    if (ex.Regra == "salario") {
+        const int m = empregado(e);
+        const auto [ano, mes] = mesAno(e["mes"]);
+        TCalculoSalario c(dm(), ano, mes);
+        c.Entrada = TCalculoSalario::CarregaEmpregado(dm(), QString::number(m), ano, mes);
+        c.ApuraDiasSalario();
+        c.CalculaSalario();
+        r = {{"inss", reais(c.R.INSSEmpregado)}, {"patronal", reais(c.R.INSSEmpregador)}, {"sat", reais(c.R.SAT)},
+             {"fgts", reais(c.R.FGTS)},          {"reserva", reais(c.R.IcFGTS)},         {"baseirrf", reais(c.R.BaseIRRF)},
+             {"irrf", reais(c.R.ImpostoRenda)},  {"liquido", reais(c.R.ValorLiquido)},  {"gps", reais(c.R.ValorGPS)}};
+    } else if (ex.Regra == "inss") {
+        const auto [ano, mes] = mesAno(e["mes"]);
+        const double base = numero(e["base"]);
+        auto inss = [&, ano = ano, mes = mes](double b) {
+            return CalculaContribuicaoINSSEmpregado(dm(), b, ano, mes, false, true, "BR");
+        };
+        const TRegINSS total = inss(base);
+        r = {{"inss", reais(total.Valor)},
+             {"aliquota", reais(total.Aliquota)},
+             {"patronal", reais(CalculaContribuicaoINSSEmpregador(dm(), base, ano, mes, false, true, "BR").Valor)}};
+        // each band's part: the contribution up to its limit less the one up
+        // to the limit below
+        QSqlQuery q = dm().Executa("select Vr_Final from INSS_Faixas where Data = (select max(Data) from INSS_Faixas "
+                                   "where Data <= ?) order by Faixa",
+                                   {QDate(ano.toInt(), mes.toInt(), 1)});
+        double anterior = 0;
+        for (int faixa = 1; q.next(); ++faixa) {
+            const double limite = NumeroDeValor(q.value(0));
+            const double parte =
+                base <= anterior ? 0 : inss(std::min(base, limite)).Valor - (anterior > 0 ? inss(anterior).Valor : 0);
+            r.insert(QStringLiteral("faixa%1").arg(faixa), reais(Arredonda(parte, 2)));
+            anterior = limite;
+        }
+    } else if (ex.Regra == "irrf") {
+        const auto [ano, mes] = mesAno(e["mes"]);
+        const double bruto = numero(e["bruto"]), base = bruto - numero(e["inss"]);
+        const int dep = e["dependentes"].toInt();
+        const double semReducao = 1e12; // a gross above every band of the reduction
+        const double tabela = CalculaImpostoRenda(dm(), base, dep, ano, mes, semReducao);
+        const double simplificado = CalculaImpostoRendaSimplificado(dm(), bruto, ano, mes, semReducao);
+        const double tabelaReduzido = CalculaImpostoRenda(dm(), base, dep, ano, mes, bruto);
+        const double simplificadoReduzido = CalculaImpostoRendaSimplificado(dm(), bruto, ano, mes, bruto);
+        double irrf = simplificadoReduzido == 0 ? 0 : std::min(tabelaReduzido, simplificadoReduzido);
+        if (irrf <= 10)
+            irrf = 0;
+        r = {{"tabela", reais(tabela)},
+             {"simplificado", reais(simplificado)},
+             {"reducao", reais(Arredonda(tabela - tabelaReduzido, 2))},
+             {"tabelareduzido", reais(tabelaReduzido)},
+             {"simplificadoreduzido", reais(simplificadoReduzido)},
+             {"irrf", reais(irrf)}};
+    } else if (ex.Regra == "decimo") {
+        const int m = empregado(e);
+        const QString ano = e["ano"];
+        const QDate admissao = data(e["admissao"]);
+        TCalculoDecimo primeira(dm());
+        primeira.Entrada.Ano = ano;
+        primeira.Entrada.Mes = "11";
+        primeira.Entrada.Parcela = TParcelaDecimo::Primeira;
+        EXPECT_TRUE(CarregaEmpregadoDecimo(dm(), QString::number(m),
+                                           DataReferenciaSalarioDecimo(ano, "11", TParcelaDecimo::Primeira),
+                                           primeira.Entrada));
+        EXPECT_TRUE(primeira.ProcessaEmpregado());
+        TCalculoDecimo segunda(dm());
+        segunda.Entrada.Ano = ano;
+        segunda.Entrada.Mes = "12";
+        segunda.Entrada.Parcela = TParcelaDecimo::Segunda;
+        EXPECT_TRUE(CarregaEmpregadoDecimo(dm(), QString::number(m),
+                                           DataReferenciaSalarioDecimo(ano, "12", TParcelaDecimo::Segunda),
+                                           segunda.Entrada));
+        segunda.CalculaDecimo();
+        const TResultadoDecimo &p = primeira.Resultado(), &s = segunda.Resultado();
+        const QDate inicioAno(ano.toInt(), 1, 1);
+        r = {{"avos", QString::number(CalculaAvosDecimo(dm(), QString::number(m), std::max(admissao, inicioAno),
+                                                        QDate(ano.toInt(), 12, 31)))},
+             {"primeira", reais(p.PrimeiraParcela)},
+             {"fgtsprimeira", reais(p.VrFGTS)},
+             {"segunda", reais(s.SegundaParcela)},
+             {"inss", reais(s.INSSEmpregado)},
+             {"irrf", reais(s.ImpostoRenda)},
+             {"liquido", reais(s.ValorLiquido)},
+             {"fgtssegunda", reais(s.VrFGTS)}};
+    } else if (ex.Regra == "ferias") {
+        const int m = empregado(e);
+        TEntradaFerias en;
+        en.Matricula = QString::number(m);
+        en.DtAdmissao = data(e["admissao"]);
+        en.DtIniFerias = data(e["inicio"]);
+        en.Salario = SalarioBaseFerias(dm(), en.Matricula, en.DtIniFerias);
+        en.CargaHoraria = 44;
+        // the first acquisition period
+        en.DtIniAquisic = en.DtAdmissao;
+        en.DtFimAquisic = en.DtAdmissao.addYears(1).addDays(-1);
+        en.DiasSolicitados = e["dias"].toInt();
+        en.QtDependentes = e.value("dependentes", "0").toInt();
+        en.AbonoPecuniario = sim(e.value("abono"));
+        en.DobraFerias = DobraFeriasDevida(en.DtFimAquisic, en.DtIniFerias);
+        en.ObservarESocial = true;
+        TCalculoFerias c(dm(), en);
+        c.CalculaFerias();
+        const TResultadoFerias &f = c.Resultado();
+        EXPECT_TRUE(f.Calculado) << f.Mensagem.toStdString();
+        r = {{"diasabono", QString::number(f.QtDiasAbono)},
+             {"fim", f.DtFimFerias.toString("dd/MM/yyyy")},
+             {"salarioferias", reais(f.SalarioFerias)},
+             {"terco", reais(f.AdicionalFerias)},
+             {"abono", reais(f.AbonoPecuniario)},
+             {"tercoabono", reais(f.AdicionalAbonoPecuniario)},
+             {"inss", reais(f.ContribINSSEmpregado)},
+             {"irrf", reais(f.ImpostoRenda)},
+             {"liquido", reais(f.ValorLiquido)}};
+    } else if (ex.Regra == "aviso") {
+        const int m = empregado(e);
+        const TDatasAviso a = CalculaDatasAviso(dm(), m, data(e["admissao"]), e["iniciativa"].toUpper(),
+                                                e["tipo"].toUpper(), data(e["inicio"]), "0");
+        r = {{"tempo", QString::number(a.TempoServico)},
+             {"dias", QString::number(a.QtDiasAviso)},
+             {"fim", a.DtFim.toString("dd/MM/yyyy")},
+             {"pagamento", a.DtPagamento.toString("dd/MM/yyyy")}};
+    } else if (ex.Regra == "horaextra" || ex.Regra == "adicional") {
+        const int m = empregado(e);
+        const auto [ano, mes] = mesAno(e["mes"]);
+        const QDate fimMes = QDate(ano.toInt(), mes.toInt(), 1).addMonths(1).addDays(-1);
+        const double salarioHora = CalculaSalarioHora(dm(), QString::number(m), DataTexto(fimMes));
+        const TDiasMes dias = ContaDiasMes(dm(), m, ano.toInt(), mes.toInt());
+        r = {{"salariohora", reais(salarioHora)},
+             {"domingos", QString::number(dias.Domingos)},
+             {"feriados", QString::number(dias.Feriados)},
+             {"diasuteis", QString::number(dias.DiasUteis)}};
+        if (ex.Regra == "horaextra") {
+            const QString periodo = e["periodo"].startsWith("noturn", Qt::CaseInsensitive) ? "N" : "D";
+            const TValoresHoraExtra v =
+                CalculaValoresHoraExtra(periodo, numero(e["percentual"]), numero(e.value("noturno", "20")),
+                                        numero(e["horas"]), salarioHora, dias, sim(e.value("habitual")));
+            r.insert("horasnoturnas", reais(v.QtHorasNoturnas));
+            r.insert("valor", reais(v.VrHoras));
+            r.insert("dsr", reais(v.VrReflexoDSR));
+            r.insert("total", reais(v.VrTotal));
+        } else {
+            const TValoresAdicional v =
+                CalculaValoresAdicional(numero(e["percentual"]), numero(e["horas"]), salarioHora, dias, false);
+            r.insert("horasnoturnas", reais(v.QtHorasNoturnas));
+            r.insert("valor", reais(v.VrAdicional));
+            r.insert("dsr", reais(v.VrReflexoDSR));
+            r.insert("total", reais(v.VrTotal));
+        }
+    } else {
+        ADD_FAILURE() << "regra desconhecida: " << ex.Regra.toStdString();
+    }
+    return r;
+}
+
+} // namespace
+
+// Every value the program gave for an example, for the message of a mismatch.
+static std::string todos(const QMap<QString, QString> &calculado)
+{
+    QStringList t;
+    for (auto it = calculado.cbegin(); it != calculado.cend(); ++it)
+        t << it.key() + "=" + it.value();
+    return t.join(", ").toStdString();
+}
+
+TEST_P(ManualExemplos, CadaExemploConfereComAsRegrasDoPrograma)
+{
+    const QList<TExemplo> exemplos = exemplosDoManual(pastaManual());
+    ASSERT_FALSE(exemplos.isEmpty());
+    for (const TExemplo &ex : exemplos) {
+        SCOPED_TRACE((ex.Pagina + " " + ex.Regra + " " + QStringList(ex.Entradas.values()).join(" ")).toStdString());
+        EXPECT_FALSE(ex.Resultados.isEmpty());
+        TResultados calculado;
+        try {
+            calculado = calcula(ex);
+        } catch (const std::exception &erro) {
+            ADD_FAILURE() << erro.what();
+            continue;
+        }
+        for (auto it = ex.Resultados.cbegin(); it != ex.Resultados.cend(); ++it) {
+            ASSERT_TRUE(calculado.contains(it.key())) << "resultado que o teste não sabe calcular: "
+                                                      << it.key().toStdString();
+            EXPECT_EQ(it.value(), calculado[it.key()]) << it.key().toStdString() << " " << todos(calculado);
+        }
+    }
+}
+
+KV_INSTANCIA_DOIS_MOTORES(ManualExemplos);
+
+// ---------------------------------------------------------------------------
+// F1 and the help menu with the manual installed beside the program.
+
+namespace {
+// Copies the manual the build made into the help folder of the test's
+// program folder, as an installation has it.
+void instalaManual()
+{
+    const QString origem = pastaManual();
+    QDirIterator it(origem, QDir::Files, QDirIterator::Subdirectories);
+    while (it.hasNext()) {
+        const QString arquivo = it.next();
+        const QString destino = glbPastaAjuda + QDir(origem).relativeFilePath(arquivo);
+        QDir().mkpath(QFileInfo(destino).absolutePath());
+        QFile::copy(arquivo, destino);
+    }
+}
+} // namespace
+
+TEST_F(ManualTelas, F1EOMenuAjudaAbremAPaginaCerta)
+{
+    instalaManual();
+    ASSERT_TRUE(QFileInfo(glbPastaAjuda + "index.html").isFile());
+    auto f1 = [this] {
+        QWidget *alvo = QApplication::focusWidget() ? QApplication::focusWidget() : QApplication::activeWindow();
+        QTest::keyClick(alvo ? alvo : janela.get(), Qt::Key_F1);
+    };
+    janela->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(janela.get()));
+
+    // no screen open: the main window's page
+    f1();
+    // a screen of the table, and the two overtime screens whose number the
+    // screen works out itself
+    const struct
+    {
+        const char *item;
+        const char *pagina;
+    } casos[] = {{"mnuPagSalarios", "200.html"},
+                 {"mnuApurarHoraExtra1236", "170.html"},
+                 {"mnuApurarHoraExtra", "169.html"},
+                 {"mnuPagFerias", "220.html"}};
+    QStringList esperado = {glbPastaAjuda + "10.html"};
+    for (const auto &c : casos) {
+        janela->Acao(c.item)->trigger();
+        QTest::qWait(1);
+        f1();
+        esperado << glbPastaAjuda + c.pagina;
+    }
+    // back on an open screen through its tab; the tool button does what F1 does
+    janela->MainPageControl->setCurrentIndex(janela->MainPageControl->IndexOfPage("fProcessarSalario"));
+    QTest::qWait(1);
+    janela->Acao("btnManualCHM")->trigger();
+    esperado << glbPastaAjuda + "200.html";
+    // inside a modal tool with a page of its own, and one without
+    for (const auto &[item, pagina] : {std::pair{"mnuBackupRestoreZip", "576.html"},
+                                       std::pair{"mnuPreferencias", "10.html"}}) {
+        QTimer t;
+        QObject::connect(&t, &QTimer::timeout, [&] {
+            auto *d = qobject_cast<QDialog *>(QApplication::activeModalWidget());
+            if (!d)
+                return;
+            t.stop();
+            QTest::keyClick(d, Qt::Key_F1);
+            d->reject();
+        });
+        t.start(5);
+        janela->Acao(item)->trigger();
+        esperado << glbPastaAjuda + pagina;
+    }
+    // the help menu: the index and the PDF
+    janela->Acao("mnuAjudaManualCHM")->trigger();
+    janela->Acao("mnuAjudaManualPDF")->trigger();
+    esperado << glbPastaAjuda + "index.html" << glbPastaAjuda + "Kelvaran.pdf";
+
+    EXPECT_EQ(abertos, esperado);
+    EXPECT_FALSE(mensagens.contains("Arquivo não encontrado!")) << mensagens.join(" | ").toStdString();
+    for (const QString &a : abertos)
+        EXPECT_TRUE(QFileInfo(a).isFile()) << a.toStdString();
+
+    // a context whose page is missing opens the index
+    abertos.clear();
+    QFile::remove(glbPastaAjuda + "200.html");
+    janela->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(janela.get()));
+    janela->Acao("mnuPagSalarios")->trigger();
+    QTest::qWait(1);
+    f1();
+    EXPECT_EQ(abertos, QStringList{glbPastaAjuda + "index.html"});
+}
+
+// ---------------------------------------------------------------------------
+// The pages, the index and the PDF as the build leaves them.
+
+TEST(Manual, PaginasLigacoesEFiguras)
+{
+    const QString pasta = pastaManual();
+    const QString indice = leTexto(pasta + "index.html");
+    ASSERT_FALSE(indice.isEmpty()) << pasta.toStdString();
+    const QStringList doIndice = ligacoes(indice);
+    static const QRegularExpression href(QStringLiteral(R"re(href="([^"]*)")re"));
+    static const QRegularExpression img(QStringLiteral(R"re(<img\s+src="([^"]+)")re"));
+    for (const QFileInfo &f : QDir(pasta).entryInfoList({QStringLiteral("*.html")}, QDir::Files, QDir::Name)) {
+        if (f.fileName() == "index.html" || f.fileName() == "Help_Solucionando_Problemas.html")
+            continue;
+        SCOPED_TRACE(f.fileName().toStdString());
+        const QString html = leTexto(f.filePath());
+        // every page is in the index, so the PDF holds it too
+        EXPECT_TRUE(doIndice.contains(f.fileName()));
+        EXPECT_TRUE(html.contains(QLatin1String("<link rel=\"stylesheet\" href=\"estilo.css\">")));
+        EXPECT_TRUE(html.contains(QLatin1String("<html lang=\"pt-BR\">")));
+        // links lead to files of the manual, never to a fragment, which the
+        // desktop's file opener drops
+        for (auto it = href.globalMatch(html); it.hasNext();) {
+            const QString alvo = it.next().captured(1);
+            EXPECT_FALSE(alvo.contains(QLatin1Char('#'))) << alvo.toStdString();
+            if (!alvo.contains(QLatin1Char(':'))) {
+                EXPECT_TRUE(QFileInfo(pasta + alvo).isFile()) << alvo.toStdString();
+            }
+        }
+        for (auto it = img.globalMatch(html); it.hasNext();) {
+            const QString figura = it.next().captured(1);
+            EXPECT_FALSE(QImage(pasta + figura).isNull()) << figura.toStdString();
+        }
+    }
+    for (const QString &p : doIndice)
+        EXPECT_TRUE(QFileInfo(pasta + p).isFile()) << p.toStdString();
+}
+
+TEST(Manual, PdfFeitoNaCompilacaoTemOsCapitulosDoIndice)
+{
+    const QString pasta = pastaManual();
+    const QString pdf = pasta + "Kelvaran.pdf";
+    ASSERT_TRUE(QFileInfo(pdf).isFile()) << pdf.toStdString();
+    EXPECT_GE(QFileInfo(pdf).lastModified(), QFileInfo(pasta + "index.html").lastModified());
+    QProcess p;
+    p.start(QStringLiteral("pdftotext"), {QStringLiteral("-enc"), QStringLiteral("UTF-8"), pdf, QStringLiteral("-")});
+    ASSERT_TRUE(p.waitForFinished(60000));
+    ASSERT_EQ(p.exitCode(), 0) << p.readAllStandardError().toStdString();
+    // (the ligatures the PDF's font draws, as "fi", read back as letters)
+    const QString texto =
+        QString::fromUtf8(p.readAllStandardOutput()).normalized(QString::NormalizationForm_KC).simplified();
+    // every chapter of the index, numbered as there, and every page title
+    const QString indice = leTexto(pasta + "index.html");
+    static const QRegularExpression h2(QStringLiteral("<h2>(.*?)</h2>"));
+    static const QRegularExpression item(QStringLiteral(R"re(<li><a href="[^"]+">(.*?)</a></li>)re"));
+    int capitulos = 0;
+    for (auto it = h2.globalMatch(indice); it.hasNext();) {
+        const QString capitulo = textoVisivel(it.next().captured(1));
+        ++capitulos;
+        EXPECT_GE(texto.count(capitulo), 2) << capitulo.toStdString(); // in the index and at the chapter
+    }
+    EXPECT_GT(capitulos, 10);
+    for (auto it = item.globalMatch(indice); it.hasNext();) {
+        const QString titulo = textoVisivel(it.next().captured(1));
+        EXPECT_TRUE(texto.contains(titulo)) << titulo.toStdString();
+    }
+}
