@@ -21,6 +21,7 @@
 #include <QGuiApplication>
 #include <QHeaderView>
 #include <QKeyEvent>
+#include <QLabel>
 #include <QLineEdit>
 #include <QMap>
 #include <QMdiArea>
@@ -277,16 +278,40 @@ int linhasDasCelulas(const QList<TCelula> &cs)
 }
 
 // The first cut between two columns of the cells that no cell crosses and
-// that leaves a column of controls, one below the other, on each side; -1
-// when there is none. A box beside a column is part of its line, not a
-// column of its own.
+// that leaves a column of controls, one below the other, on each side (or a
+// column on one side and, on the other, a panel as high as all the rows:
+// the buttons or options set beside a column of boxes); -1 when there is
+// none. A box beside a column is part of its line, not a column of its own.
 int corteDeColunas(const QList<TCelula> &cs)
 {
-    int cMin = INT_MAX, cMax = INT_MIN;
+    int cMin = INT_MAX, cMax = INT_MIN, lMin = INT_MAX, lMax = INT_MIN;
     for (const TCelula &c : cs) {
         cMin = qMin(cMin, c.c0);
         cMax = qMax(cMax, c.c1);
+        lMin = qMin(lMin, c.l0);
+        lMax = qMax(lMax, c.l1);
     }
+    // controls one below the other: a cell holding lines of them, or two
+    // cells of different rows that share a column (boxes scattered over the
+    // columns of two rows are lines, not a column)
+    const auto empilhada = [](const QList<TCelula> &lado) {
+        for (const TCelula &a : lado) {
+            if (a.g.linhas >= 2)
+                return true;
+            for (const TCelula &b : lado)
+                if (a.l0 < b.l0 && a.c0 <= b.c1 && b.c0 <= a.c1 && a.g.linhas > 0 && b.g.linhas > 0)
+                    return true;
+        }
+        return false;
+    };
+    const auto todaAltura = [lMin, lMax](const QList<TCelula> &lado) {
+        if (lMax <= lMin || lado.isEmpty())
+            return false;
+        for (const TCelula &c : lado)
+            if (c.l0 != lMin || c.l1 != lMax)
+                return false;
+        return true;
+    };
     for (int k = cMin + 1; k <= cMax; ++k) {
         QList<TCelula> esq, dir;
         bool cruza = false;
@@ -297,7 +322,11 @@ int corteDeColunas(const QList<TCelula> &cs)
             }
             (c.c1 < k ? esq : dir) << c;
         }
-        if (!cruza && linhasDasCelulas(esq) >= 2 && linhasDasCelulas(dir) >= 2)
+        if (cruza)
+            continue;
+        const bool colunaEsq = linhasDasCelulas(esq) >= 2 && empilhada(esq);
+        const bool colunaDir = linhasDasCelulas(dir) >= 2 && empilhada(dir);
+        if ((colunaEsq && colunaDir) || (colunaEsq && todaAltura(dir)) || (colunaDir && todaAltura(esq)))
             return k;
     }
     return -1;
@@ -582,6 +611,7 @@ void TfFormPadrao::showEvent(QShowEvent *e)
     if (!prvAtivadaAoMostrar)
         FormActivate();
 }
+
 
 bool TfFormPadrao::eventFilter(QObject *o, QEvent *e)
 {
@@ -994,9 +1024,32 @@ TRolagemPainel::TRolagemPainel(QWidget *parent) : QScrollArea(parent)
             return;
         QTimer::singleShot(0, this, [this, caixa = QPointer<QWidget>(agora)] {
             if (caixa && caixa->hasFocus())
-                ensureWidgetVisible(caixa, 4, 4);
+                MostraCaixa(caixa);
         });
     });
+}
+
+void TRolagemPainel::MostraCaixa(QWidget *caixa)
+{
+    QWidget *painel = widget();
+    if (!painel || !painel->isAncestorOf(caixa))
+        return;
+    // the box with the caption that names it (a caption above the box is
+    // part of what the user looks for)
+    // (the buddy may be the control that holds the box: a box with a button)
+    const auto lugar = [painel](QWidget *w) { return QRect(w->mapTo(painel, QPoint(0, 0)), w->size()); };
+    QRect r = lugar(caixa);
+    for (QLabel *l : painel->findChildren<QLabel *>())
+        if (QWidget *b = l->buddy(); b && (b == caixa || b->isAncestorOf(caixa)) && l->isVisibleTo(painel))
+            r |= lugar(l) | lugar(b);
+    const int margem = 4;
+    const QRect visivel(-painel->pos(), viewport()->size());
+    int y = verticalScrollBar()->value();
+    if (r.height() + 2 * margem > visivel.height() || r.top() - margem < visivel.top())
+        y = r.top() - margem;
+    else if (r.bottom() + margem > visivel.bottom())
+        y = r.bottom() + margem - visivel.height() + 1;
+    verticalScrollBar()->setValue(y);
 }
 
 QSize TRolagemPainel::minimumSizeHint() const

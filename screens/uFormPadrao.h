@@ -123,6 +123,8 @@ public:
     QSize minimumSizeHint() const override;
     QSize sizeHint() const override;
     void PedeAlturaInteira(bool inteira);
+    // Scrolls the box into view with the caption that names it (its buddy).
+    void MostraCaixa(QWidget *caixa);
 
 private:
     bool prvInteira = false;

@@ -11,14 +11,19 @@
 #include "app/uTemas.h"
 #include "foundation/kvDialogos.h"
 #include "components/qxComum.h"
+#include "components/qxEdit.h"
 #include "registry/uFaltasServicoRegistrar.h"
+#include "screens/uPadraoCadastro.h"
 #include "screens/uFormPadrao.h"
 #include "tests/data/kvBancoTeste.h"
 #include "tests/tabulacaoTeste.h"
+#include "tests/timesheet/apuracaoFixtures.h"
 
 #include <QAbstractButton>
+#include <QApplication>
 #include <QHash>
 #include <QHeaderView>
+#include <QLabel>
 #include <QLineEdit>
 #include <QMdiArea>
 #include <QMdiSubWindow>
@@ -381,4 +386,50 @@ TEST_F(TelasEmUso, CadastroDepoisDeLadoALadoAbreComABarraInteira)
             EXPECT_TRUE(b->isVisible()) << kvtest::NomeControle(b).toStdString() << " atrás de \"»\"";
         }
     }
+}
+
+// On the employee register's record page the box "Alterar" puts the focus
+// on comes into view with its caption, however far down the page was
+// scrolled.
+TEST_F(TelasEmUso, CaixaComFocoNaFichaDoEmpregadoAparece)
+{
+    kvtest::EmpregadoApuracao(banco->dm(), 7);
+    janela->AbreTela(QStringLiteral("TfEmpregadoRegistrar"), QStringLiteral("Empregado"), 2);
+    QTest::qWait(1);
+    auto *tela = qobject_cast<TfPadraoCadastro *>(VariavelTela(QStringLiteral("TfEmpregadoRegistrar")).data());
+    ASSERT_NE(tela, nullptr);
+    auto *rolagem = tela->findChild<QScrollArea *>(QStringLiteral("sbCadastre"));
+    ASSERT_NE(rolagem, nullptr);
+    // a window lower than the page, so the page scrolls
+    QMdiSubWindow *sw = tela->SubWindow();
+    sw->showNormal();
+    sw->resize(sw->width(), 420);
+    tela->Paginas->setCurrentWidget(tela->tabCadastre);
+    QTest::qWait(1);
+    ASSERT_GT(rolagem->verticalScrollBar()->maximum(), 0);
+    rolagem->verticalScrollBar()->setValue(rolagem->verticalScrollBar()->maximum());
+    tela->Paginas->setCurrentWidget(tela->tabList);
+    QTest::qWait(1);
+
+    QTest::mouseClick(tela->btnChange, Qt::LeftButton);
+    QTest::qWait(20);
+    QWidget *foco = QApplication::focusWidget();
+    ASSERT_TRUE(foco && tela->pnlCadastre->isAncestorOf(foco)) << kvtest::NomeControle(foco).toStdString();
+    // the box (the focus may sit inside it) and the caption naming it
+    QWidget *caixa = foco;
+    QLabel *rotulo = nullptr;
+    for (QWidget *w = foco; w && w != tela->pnlCadastre && !rotulo; w = w->parentWidget())
+        for (QLabel *l : tela->pnlCadastre->findChildren<QLabel *>())
+            if (l->buddy() == w) {
+                rotulo = l;
+                caixa = w;
+            }
+    ASSERT_NE(rotulo, nullptr) << kvtest::NomeControle(foco).toStdString();
+    const QRect visivel = rolagem->viewport()->rect();
+    for (QWidget *w : {caixa, static_cast<QWidget *>(rotulo)}) {
+        const QRect r(w->mapTo(rolagem->viewport(), QPoint(0, 0)), w->size());
+        EXPECT_TRUE(visivel.contains(r)) << kvtest::NomeControle(w).toStdString() << " em " << r.y() << "+"
+                                         << r.height() << " de " << visivel.height();
+    }
+    tela->btnCancel->click();
 }
