@@ -210,7 +210,7 @@ void TfRegistrarFeriado::ConsultaFeriadosFixos()
 {
     prvListaFixa = true;
     DSFeriado->clear();
-    DSFeriado->setHorizontalHeaderLabels({QStringLiteral("Mes"), QStringLiteral("Dia"), QStringLiteral("Nome")});
+    DSFeriado->setHorizontalHeaderLabels({QStringLiteral("Mês"), QStringLiteral("Dia"), QStringLiteral("Nome")});
     for (const TFeriadoLista &f : ::ConsultaFeriadosFixos(dm(), municipio())) {
         QList<QStandardItem *> linha;
         linha << new QStandardItem << new QStandardItem << new QStandardItem(f.Nome);

@@ -17,21 +17,31 @@
 #include <QApplication>
 #include <QCloseEvent>
 #include <QComboBox>
+#include <QFormLayout>
+#include <QGridLayout>
 #include <QGuiApplication>
 #include <QHeaderView>
+#include <QKeyEvent>
+#include <QLabel>
 #include <QLineEdit>
+#include <QMap>
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QPlainTextEdit>
 #include <QScreen>
 #include <QScrollBar>
+#include <QSet>
 #include <QShortcut>
 #include <QStackedWidget>
 #include <QStyle>
 #include <QTabBar>
 #include <QTableView>
 #include <QTextEdit>
+#include <QTimer>
+#include <QToolBar>
 #include <QTreeView>
+#include <algorithm>
+#include <climits>
 
 namespace {
 const char *ARQUIVO_ESTADO = "KelvaranFormState.ini";
@@ -83,6 +93,95 @@ void pintaFundo(QWidget *w, const QColor &cor)
     qxEditInterno::DefineCor(w, cor);
 }
 
+// The columns of a list follow what it shows: each at least as wide as its
+// caption (a caption cut on both sides, "NSS Empregado", cannot tell two
+// columns apart) and, up to a limit that keeps one long text from pushing
+// the others out of sight, as its values, as rows come in (a save, a
+// search) or the font changes. A column only widens: the widths the user
+// chose stay. A list whose columns were given one width ("LarguraFixa")
+// keeps it; a column that takes the room left or its content's width is the
+// header's own, and the last one, stretched to the list's edge, keeps at
+// least its caption's width.
+class TColunasInteiras : public QObject
+{
+public:
+    explicit TColunasInteiras(QAbstractItemView *lista, QHeaderView *h) : QObject(lista), prvLista(lista), prvH(h)
+    {
+        setObjectName(QStringLiteral("qt_colunas_inteiras"));
+        lista->installEventFilter(this);
+        connect(h, &QHeaderView::sectionCountChanged, this, &TColunasInteiras::Pede);
+        if (QAbstractItemModel *m = lista->model()) {
+            connect(m, &QAbstractItemModel::headerDataChanged, this, &TColunasInteiras::Pede);
+            connect(m, &QAbstractItemModel::modelReset, this, &TColunasInteiras::Pede);
+            connect(m, &QAbstractItemModel::rowsInserted, this, &TColunasInteiras::Pede);
+            connect(m, &QAbstractItemModel::dataChanged, this, &TColunasInteiras::Pede);
+            connect(m, &QAbstractItemModel::layoutChanged, this, &TColunasInteiras::Pede);
+        }
+        Ajusta();
+    }
+
+    void Ajusta()
+    {
+        prvPedido = false;
+        constexpr int LIMITE = 400;
+        const bool fixa = prvLista->property("LarguraFixa").toBool();
+        const int ultima = prvH->logicalIndex(prvH->count() - 1);
+        for (int i = 0; i < prvH->count(); ++i) {
+            if (prvH->isSectionHidden(i))
+                continue;
+            const QHeaderView::ResizeMode modo = prvH->sectionResizeMode(i);
+            if (modo == QHeaderView::Stretch || modo == QHeaderView::ResizeToContents)
+                continue;
+            int largura = prvH->sectionSizeHint(i);
+            if (!fixa) {
+                largura = qMax(largura, qMin(LIMITE, prvLista->sizeHintForColumn(i)));
+            }
+            if (prvH->stretchLastSection() && i == ultima) {
+                // the stretched column keeps the width it is given as its least
+                if (prvH->sectionSize(i) < prvH->sectionSizeHint(i)) {
+                    prvH->setStretchLastSection(false);
+                    prvH->resizeSection(i, prvH->sectionSizeHint(i));
+                    prvH->setStretchLastSection(true);
+                }
+                continue;
+            }
+            if (prvH->sectionSize(i) < largura)
+                prvH->resizeSection(i, largura);
+        }
+    }
+
+protected:
+    bool eventFilter(QObject *o, QEvent *e) override
+    {
+        if (o == prvLista && e->type() == QEvent::FontChange)
+            Pede();
+        return QObject::eventFilter(o, e);
+    }
+
+private:
+    void Pede()
+    {
+        if (prvPedido)
+            return;
+        prvPedido = true;
+        QTimer::singleShot(0, this, [this] { Ajusta(); });
+    }
+    QAbstractItemView *prvLista;
+    QHeaderView *prvH;
+    bool prvPedido = false;
+};
+
+void acompanhaColunas(QAbstractItemView *lista, QHeaderView *h)
+{
+    if (!h || h->orientation() != Qt::Horizontal)
+        return;
+    // the object made at an earlier show of the screen
+    if (QObject *c = lista->findChild<QObject *>(QStringLiteral("qt_colunas_inteiras"), Qt::FindDirectChildrenOnly))
+        static_cast<TColunasInteiras *>(c)->Ajusta();
+    else
+        new TColunasInteiras(lista, h);
+}
+
 // A control the user reaches with Tab; the widgets around it are its
 // containers.
 bool ehControle(const QWidget *w)
@@ -112,41 +211,289 @@ bool antesNaLeitura(const QRect &a, const QRect &b)
     return a.top() < b.top();
 }
 
-// The controls inside a container in reading order: each child, a control
-// or a container holding controls, takes its place by its position, and a
-// container's controls stay together.
-QList<QWidget *> controlesEmOrdem(QWidget *pai)
+// A run of controls that Tab keeps together (a control, or the controls of a
+// panel or of a nested layout), with its place in its container and the
+// number of lines, one below the other, that hold controls Tab stops at (or
+// will, once they open for typing).
+struct TGrupo
 {
-    struct TItem
-    {
-        QRect r;
-        QList<QWidget *> controles;
-    };
-    QList<TItem> itens;
-    for (QWidget *w : pai->findChildren<QWidget *>(Qt::FindDirectChildrenOnly)) {
-        if (w->isWindow())
-            continue;
-        if (ehControle(w)) {
-            if (!w->focusProxy())
-                itens.append({w->geometry(), {w}});
-            continue;
-        }
-        const QList<QWidget *> dentro = controlesEmOrdem(w);
-        if (!dentro.isEmpty())
-            itens.append({w->geometry(), dentro});
-    }
-    // insertion: each item goes before the first one it precedes
-    QList<TItem> ordem;
-    for (const TItem &i : itens) {
+    QRect r;
+    QList<QWidget *> controles;
+    int linhas = 0;
+};
+
+TGrupo grupoDoWidget(QWidget *w);
+TGrupo grupoDoLayout(QLayout *l, QSet<QWidget *> &vistos);
+
+// Groups side by side in reading order: each goes before the first one it
+// precedes; lines that share a line count once.
+TGrupo juntaNaLeitura(const QList<TGrupo> &itens)
+{
+    QList<TGrupo> ordem;
+    for (const TGrupo &i : itens) {
         qsizetype p = 0;
         while (p < ordem.size() && !antesNaLeitura(i.r, ordem[p].r))
             ++p;
         ordem.insert(p, i);
     }
-    QList<QWidget *> r;
-    for (const TItem &i : ordem)
-        r += i.controles;
+    TGrupo g;
+    const TGrupo *anterior = nullptr;
+    int linhaAtual = 0;
+    for (const TGrupo &i : ordem) {
+        g.controles += i.controles;
+        g.r |= i.r;
+        if (i.linhas == 0)
+            continue;
+        if (anterior && mesmaLinha(anterior->r, i.r)) {
+            linhaAtual = qMax(linhaAtual, i.linhas);
+        } else {
+            g.linhas += linhaAtual;
+            linhaAtual = i.linhas;
+        }
+        anterior = &i;
+    }
+    g.linhas += linhaAtual;
+    return g;
+}
+
+// A cell of a grid (a form's label and field columns are a grid of two):
+// rows l0..l1 and columns c0..c1.
+struct TCelula
+{
+    int l0, l1, c0, c1;
+    TGrupo g;
+};
+
+// The lines of controls of some cells: those starting on one row count as
+// the tallest of them.
+int linhasDasCelulas(const QList<TCelula> &cs)
+{
+    QMap<int, int> porLinha;
+    for (const TCelula &c : cs)
+        if (c.g.linhas > 0)
+            porLinha[c.l0] = qMax(porLinha.value(c.l0), c.g.linhas);
+    int n = 0;
+    for (int v : porLinha)
+        n += v;
+    return n;
+}
+
+// The first cut between two columns of the cells that no cell crosses and
+// that leaves a column of controls, one below the other, on each side (or a
+// column on one side and, on the other, a panel as high as all the rows:
+// the buttons or options set beside a column of boxes); -1 when there is
+// none. A box beside a column is part of its line, not a column of its own.
+int corteDeColunas(const QList<TCelula> &cs)
+{
+    int cMin = INT_MAX, cMax = INT_MIN, lMin = INT_MAX, lMax = INT_MIN;
+    for (const TCelula &c : cs) {
+        cMin = qMin(cMin, c.c0);
+        cMax = qMax(cMax, c.c1);
+        lMin = qMin(lMin, c.l0);
+        lMax = qMax(lMax, c.l1);
+    }
+    // controls one below the other: a cell holding lines of them, or two
+    // cells of different rows that share a column (boxes scattered over the
+    // columns of two rows are lines, not a column)
+    const auto empilhada = [](const QList<TCelula> &lado) {
+        for (const TCelula &a : lado) {
+            if (a.g.linhas >= 2)
+                return true;
+            for (const TCelula &b : lado)
+                if (a.l0 < b.l0 && a.c0 <= b.c1 && b.c0 <= a.c1 && a.g.linhas > 0 && b.g.linhas > 0)
+                    return true;
+        }
+        return false;
+    };
+    const auto todaAltura = [lMin, lMax](const QList<TCelula> &lado) {
+        if (lMax <= lMin || lado.isEmpty())
+            return false;
+        for (const TCelula &c : lado)
+            if (c.l0 != lMin || c.l1 != lMax)
+                return false;
+        return true;
+    };
+    for (int k = cMin + 1; k <= cMax; ++k) {
+        QList<TCelula> esq, dir;
+        bool cruza = false;
+        for (const TCelula &c : cs) {
+            if (c.c0 < k && c.c1 >= k) {
+                cruza = true;
+                break;
+            }
+            (c.c1 < k ? esq : dir) << c;
+        }
+        if (cruza)
+            continue;
+        const bool colunaEsq = linhasDasCelulas(esq) >= 2 && empilhada(esq);
+        const bool colunaDir = linhasDasCelulas(dir) >= 2 && empilhada(dir);
+        if ((colunaEsq && colunaDir) || (colunaEsq && todaAltura(dir)) || (colunaDir && todaAltura(esq)))
+            return k;
+    }
+    return -1;
+}
+
+// Tab order of a grid's cells: where controls stand in columns, a column is
+// finished before the next; elsewhere left to right along a row, rows top to
+// bottom. Rows that no cell crosses part the grid into bands, and the longest
+// run of bands that stands in columns is taken as one block.
+QList<TGrupo> ordenaCelulas(QList<TCelula> cs)
+{
+    if (cs.size() <= 1) {
+        QList<TGrupo> r;
+        for (const TCelula &c : cs)
+            r << c.g;
+        return r;
+    }
+    if (const int k = corteDeColunas(cs); k >= 0) {
+        QList<TCelula> esq, dir;
+        for (const TCelula &c : cs)
+            (c.c1 < k ? esq : dir) << c;
+        return ordenaCelulas(esq) + ordenaCelulas(dir);
+    }
+    std::stable_sort(cs.begin(), cs.end(),
+                     [](const TCelula &a, const TCelula &b) { return a.l0 != b.l0 ? a.l0 < b.l0 : a.c0 < b.c0; });
+    // bands of rows that no cell crosses
+    QList<QList<TCelula>> faixas;
+    int fimFaixa = INT_MIN;
+    for (const TCelula &c : cs) {
+        if (faixas.isEmpty() || c.l0 > fimFaixa)
+            faixas.append(QList<TCelula>());
+        faixas.last() << c;
+        fimFaixa = qMax(fimFaixa, c.l1);
+    }
+    if (faixas.size() == 1)
+        return [&] {
+            QList<TGrupo> r;
+            for (const TCelula &c : cs)
+                r << c.g;
+            return r;
+        }();
+    QList<TGrupo> r;
+    for (qsizetype i = 0; i < faixas.size();) {
+        qsizetype fim = i;
+        QList<TCelula> bloco = faixas[i];
+        for (qsizetype j = i + 1; j < faixas.size(); ++j) {
+            bloco += faixas[j];
+            if (corteDeColunas(bloco) >= 0)
+                fim = j;
+        }
+        QList<TCelula> escolhido;
+        for (qsizetype j = i; j <= fim; ++j)
+            escolhido += faixas[j];
+        r += ordenaCelulas(escolhido);
+        i = fim + 1;
+    }
     return r;
+}
+
+TGrupo grupoDoItem(QLayoutItem *item, QSet<QWidget *> &vistos)
+{
+    if (QWidget *w = item->widget()) {
+        vistos.insert(w);
+        if (w->isWindow())
+            return {};
+        return grupoDoWidget(w);
+    }
+    if (QLayout *l = item->layout())
+        return grupoDoLayout(l, vistos);
+    return {};
+}
+
+// The controls of a layout in Tab order: a box layout's items one after the
+// other, each finished before the next; a grid's and a form's cells by
+// columns where they stand in columns (ordenaCelulas). Hidden boxes have
+// their places too, so a box shown later takes its turn where it stands.
+TGrupo grupoDoLayout(QLayout *l, QSet<QWidget *> &vistos)
+{
+    TGrupo g;
+    g.r = l->geometry();
+    QList<TGrupo> grupos;
+    if (auto *grade = qobject_cast<QGridLayout *>(l)) {
+        QList<TCelula> cs;
+        for (int i = 0; i < grade->count(); ++i) {
+            int linha, coluna, altura, largura;
+            grade->getItemPosition(i, &linha, &coluna, &altura, &largura);
+            if (altura < 1)
+                altura = qMax(1, grade->rowCount() - linha);
+            if (largura < 1)
+                largura = qMax(1, grade->columnCount() - coluna);
+            TGrupo gi = grupoDoItem(grade->itemAt(i), vistos);
+            if (!gi.controles.isEmpty())
+                cs.append({linha, linha + altura - 1, coluna, coluna + largura - 1, gi});
+        }
+        grupos = ordenaCelulas(cs);
+        g.linhas = linhasDasCelulas(cs);
+    } else if (auto *form = qobject_cast<QFormLayout *>(l)) {
+        QList<TCelula> cs;
+        for (int i = 0; i < form->count(); ++i) {
+            int linha;
+            QFormLayout::ItemRole papel;
+            form->getItemPosition(i, &linha, &papel);
+            TGrupo gi = grupoDoItem(form->itemAt(i), vistos);
+            if (gi.controles.isEmpty())
+                continue;
+            const int c0 = papel == QFormLayout::FieldRole ? 1 : 0;
+            const int c1 = papel == QFormLayout::LabelRole ? 0 : 1;
+            cs.append({linha, linha, c0, c1, gi});
+        }
+        grupos = ordenaCelulas(cs);
+        g.linhas = linhasDasCelulas(cs);
+    } else {
+        for (int i = 0; i < l->count(); ++i)
+            if (QLayoutItem *item = l->itemAt(i)) {
+                TGrupo gi = grupoDoItem(item, vistos);
+                if (!gi.controles.isEmpty())
+                    grupos << gi;
+            }
+        auto *caixa = qobject_cast<QBoxLayout *>(l);
+        const QBoxLayout::Direction d = caixa ? caixa->direction() : QBoxLayout::TopToBottom;
+        if (d == QBoxLayout::RightToLeft || d == QBoxLayout::BottomToTop)
+            std::reverse(grupos.begin(), grupos.end());
+        const bool vertical = caixa && (d == QBoxLayout::TopToBottom || d == QBoxLayout::BottomToTop);
+        for (const TGrupo &gi : grupos)
+            g.linhas = vertical ? g.linhas + gi.linhas : qMax(g.linhas, gi.linhas);
+    }
+    for (const TGrupo &gi : grupos)
+        g.controles += gi.controles;
+    return g;
+}
+
+// The controls of a widget in Tab order: a control is one; a container's
+// come through its layout, and the children its layout does not place
+// (a page control's tab bar and pages) take their places by position.
+TGrupo grupoDoWidget(QWidget *w)
+{
+    TGrupo g;
+    g.r = w->geometry();
+    if (ehControle(w)) {
+        if (!w->focusProxy()) {
+            g.controles << w;
+            // a box shown only for reading never takes the focus; one
+            // read-only for now (a register's box before "Alterar") still
+            // stands where Tab will stop at
+            g.linhas = w->focusPolicy() != Qt::NoFocus ? 1 : 0;
+        }
+        return g;
+    }
+    QList<TGrupo> itens;
+    QSet<QWidget *> vistos;
+    if (QLayout *l = w->layout()) {
+        TGrupo gl = grupoDoLayout(l, vistos);
+        if (!gl.controles.isEmpty())
+            itens << gl;
+    }
+    for (QWidget *filho : w->findChildren<QWidget *>(Qt::FindDirectChildrenOnly)) {
+        if (filho->isWindow() || vistos.contains(filho))
+            continue;
+        TGrupo gf = grupoDoWidget(filho);
+        if (!gf.controles.isEmpty())
+            itens << gf;
+    }
+    TGrupo junto = juntaNaLeitura(itens);
+    g.controles = junto.controles;
+    g.linhas = junto.linhas;
+    return g;
 }
 } // namespace
 
@@ -220,6 +567,16 @@ bool TfFormPadrao::event(QEvent *e)
     }
     if (e->type() == QEvent::WindowActivate || e->type() == QEvent::FocusIn)
         FormActivate();
+    // a box shown or hidden reaches the screen as a new layout: followed
+    // once the events of the change have run
+    if (e->type() == QEvent::LayoutRequest && isVisible() && !prvMudandoEstado && !prvAjustePendente) {
+        prvAjustePendente = true;
+        QTimer::singleShot(0, this, [this] {
+            prvAjustePendente = false;
+            if (isVisible())
+                AjustaAoConteudo();
+        });
+    }
     return QDialog::event(e);
 }
 
@@ -255,6 +612,7 @@ void TfFormPadrao::showEvent(QShowEvent *e)
     if (!prvAtivadaAoMostrar)
         FormActivate();
 }
+
 
 bool TfFormPadrao::eventFilter(QObject *o, QEvent *e)
 {
@@ -299,6 +657,22 @@ void TfFormPadrao::resizeEvent(QResizeEvent *e)
     FormResize();
 }
 
+void TfFormPadrao::keyPressEvent(QKeyEvent *e)
+{
+    if (e->key() == Qt::Key_Return || e->key() == Qt::Key_Enter) {
+        QWidget *foco = QApplication::focusWidget();
+        const bool linhaUnica = foco && isAncestorOf(foco) &&
+                                (qobject_cast<QLineEdit *>(foco) || qobject_cast<QAbstractSpinBox *>(foco) ||
+                                 qobject_cast<QComboBox *>(foco));
+        if (linhaUnica) {
+            focusNextPrevChild(!(e->modifiers() & Qt::ShiftModifier));
+            e->accept();
+            return;
+        }
+    }
+    QDialog::keyPressEvent(e);
+}
+
 void TfFormPadrao::FormCreate()
 {
     CarregaLayouts();
@@ -311,6 +685,11 @@ void TfFormPadrao::FormShow()
     ColoreCampos();
     PosicionaJanela();
     OrdenaTabulacao();
+    prvAlturaConteudo = AlturaConteudo();
+    for (QTableView *g : findChildren<QTableView *>())
+        acompanhaColunas(g, g->horizontalHeader());
+    for (QTreeView *l : findChildren<QTreeView *>())
+        acompanhaColunas(l, l->header());
 }
 
 void TfFormPadrao::OrdenaTabulacao()
@@ -343,7 +722,7 @@ void TfFormPadrao::OrdenaTabulacao()
                 w->layout()->activate();
             }
         }
-    const QList<QWidget *> ordem = controlesEmOrdem(this);
+    const QList<QWidget *> ordem = grupoDoWidget(this).controles;
     // the toolkit leaves a control that takes no focus out of the ordering,
     // and a box read-only now (focus taken away) takes it again when it opens
     // for typing: every control is ordered while it accepts focus
@@ -357,6 +736,56 @@ void TfFormPadrao::OrdenaTabulacao()
         setTabOrder(ordem[i - 1], ordem[i]);
     for (QWidget *w : semFoco)
         w->setFocusPolicy(Qt::NoFocus);
+    prvVisiveis = ControlesVisiveis();
+}
+
+QList<QWidget *> TfFormPadrao::ControlesVisiveis() const
+{
+    QList<QWidget *> r;
+    for (QWidget *w : findChildren<QWidget *>())
+        if (ehControle(w) && w->isVisibleTo(this))
+            r << w;
+    return r;
+}
+
+int TfFormPadrao::AlturaConteudo() const
+{
+    return layout() ? qMax(sizeHint().height(), minimumSizeHint().height()) : height();
+}
+
+void TfFormPadrao::AjustaAoConteudo()
+{
+    if (QList<QWidget *> visiveis = ControlesVisiveis(); visiveis != prvVisiveis)
+        OrdenaTabulacao();
+    if (!layout())
+        return;
+    layout()->activate();
+    // the height follows what the content gained or gave up since the screen
+    // was placed, over whatever room the screen was made with
+    const int conteudo = AlturaConteudo();
+    const int diferenca = prvAlturaConteudo < 0 ? 0 : conteudo - prvAlturaConteudo;
+    prvAlturaConteudo = conteudo;
+    QMdiSubWindow *sw = SubWindow();
+    QWidget *janela = sw ? static_cast<QWidget *>(sw) : this;
+    if (janela->isMaximized() || janela->isMinimized())
+        return;
+    const int antes = height();
+    int altura = qMax(antes + diferenca, minimumSizeHint().height());
+    const bool fixa = minimumHeight() == maximumHeight() && maximumHeight() < QWIDGETSIZE_MAX;
+    if (fixa) {
+        altura = qMax(altura, conteudo);
+        if (altura != antes)
+            setFixedHeight(altura);
+    }
+    if (altura == antes)
+        return;
+    if (sw) {
+        QRect r = sw->geometry();
+        r.setHeight(r.height() + altura - antes);
+        sw->setGeometry(CabeNaArea(r, AreaDeTrabalho()));
+    } else {
+        resize(width(), altura);
+    }
 }
 
 void TfFormPadrao::FormActivate()
@@ -570,6 +999,21 @@ void TfFormPadrao::SalvaEstadoGlobal()
     GravaIni(arquivoEstado(), "FormPadraoState", "WindowState", sw->isMaximized() ? "wsMaximized" : "wsNormal");
 }
 
+namespace {
+// The layouts from a widget up to its window keep the sizes they measured:
+// all measure again.
+void medeDeNovo(QWidget *de)
+{
+    for (QWidget *w = de; w; w = w->parentWidget()) {
+        w->updateGeometry();
+        if (w->layout())
+            w->layout()->invalidate();
+        if (w->isWindow() || w->inherits("QMdiSubWindow"))
+            break;
+    }
+}
+} // namespace
+
 TRolagemPainel::TRolagemPainel(QWidget *parent) : QScrollArea(parent)
 {
     setFrameShape(QFrame::NoFrame);
@@ -577,6 +1021,40 @@ TRolagemPainel::TRolagemPainel(QWidget *parent) : QScrollArea(parent)
     setWidgetResizable(true);
     setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     viewport()->setBackgroundRole(QPalette::Window);
+    // the box that takes the focus comes into view, however it took it (a
+    // command that puts the focus on a box, not only Tab), once the page that
+    // holds it has its places
+    connect(qApp, &QApplication::focusChanged, this, [this](QWidget *, QWidget *agora) {
+        if (!agora || !widget() || !widget()->isAncestorOf(agora))
+            return;
+        QTimer::singleShot(0, this, [this, caixa = QPointer<QWidget>(agora)] {
+            if (caixa && caixa->hasFocus())
+                MostraCaixa(caixa);
+        });
+    });
+}
+
+void TRolagemPainel::MostraCaixa(QWidget *caixa)
+{
+    QWidget *painel = widget();
+    if (!painel || !painel->isAncestorOf(caixa))
+        return;
+    // the box with the caption that names it (a caption above the box is
+    // part of what the user looks for)
+    // (the buddy may be the control that holds the box: a box with a button)
+    const auto lugar = [painel](QWidget *w) { return QRect(w->mapTo(painel, QPoint(0, 0)), w->size()); };
+    QRect r = lugar(caixa);
+    for (QLabel *l : painel->findChildren<QLabel *>())
+        if (QWidget *b = l->buddy(); b && (b == caixa || b->isAncestorOf(caixa)) && l->isVisibleTo(painel))
+            r |= lugar(l) | lugar(b);
+    const int margem = 4;
+    const QRect visivel(-painel->pos(), viewport()->size());
+    int y = verticalScrollBar()->value();
+    if (r.height() + 2 * margem > visivel.height() || r.top() - margem < visivel.top())
+        y = r.top() - margem;
+    else if (r.bottom() + margem > visivel.bottom())
+        y = r.bottom() + margem - visivel.height() + 1;
+    verticalScrollBar()->setValue(y);
 }
 
 QSize TRolagemPainel::minimumSizeHint() const
@@ -604,14 +1082,7 @@ void TRolagemPainel::PedeAlturaInteira(bool inteira)
     if (prvInteira == inteira)
         return;
     prvInteira = inteira;
-    // the layouts up to the window keep the sizes they measured: all measure again
-    for (QWidget *w = this; w; w = w->parentWidget()) {
-        w->updateGeometry();
-        if (w->layout())
-            w->layout()->invalidate();
-        if (w->isWindow() || w->inherits("QMdiSubWindow"))
-            break;
-    }
+    medeDeNovo(this);
 }
 
 void TfFormPadrao::PosicionaJanela()
@@ -645,9 +1116,23 @@ void TfFormPadrao::PosicionaJanela()
             paineis << p;
     for (TRolagemPainel *p : paineis)
         p->PedeAlturaInteira(true);
+    // and every tool bar whole: no command of the screen waits behind the
+    // bar's "»", whatever size the screen had when it was last closed (the
+    // width the tiling of the windows gave it, say)
+    QList<QPair<QToolBar *, int>> barras;
+    for (QToolBar *b : findChildren<QToolBar *>())
+        if (b->isVisibleTo(this) && b->orientation() == Qt::Horizontal) {
+            barras.append({b, b->minimumWidth()});
+            b->setMinimumWidth(b->sizeHint().width());
+            medeDeNovo(b);
+        }
     const QSize conteudo = sw ? sw->minimumSizeHint() : minimumSizeHint();
     for (TRolagemPainel *p : paineis)
         p->PedeAlturaInteira(false);
+    for (const auto &[b, minimo] : barras) {
+        b->setMinimumWidth(minimo);
+        medeDeNovo(b);
+    }
     r.setSize(r.size().expandedTo(conteudo));
     // a corner outside the work space goes back to its top-left corner
     const QRect area = AreaDeTrabalho();
@@ -736,6 +1221,17 @@ QRect TfFormPadrao::CabeNaArea(QRect r, const QRect &area) const
     if (r.top() < livre.top())
         r.moveTop(livre.top());
     return r;
+}
+
+void MostraLinhas(QTableView *lista, int linhas)
+{
+    lista->ensurePolished();
+    const int linha = lista->verticalHeader()->defaultSectionSize();
+    const int titulo = lista->horizontalHeader()->isHidden() ? 0 : lista->horizontalHeader()->sizeHint().height();
+    const int barra = lista->horizontalScrollBarPolicy() == Qt::ScrollBarAlwaysOff
+                          ? 0
+                          : lista->horizontalScrollBar()->sizeHint().height();
+    lista->setMinimumHeight(2 * lista->frameWidth() + titulo + linhas * linha + barra);
 }
 
 static TAbreTela &abreTela()

@@ -53,9 +53,17 @@ public:
 
     // Colours the edit boxes by whether they are required.
     void ColoreCampos();
-    // Tab follows the screen: left to right along a line, lines top to
-    // bottom, the controls of a panel or page together.
+    // Tab follows the screen: where boxes or options stand in columns, a
+    // column is finished before the next; elsewhere left to right along a
+    // line, lines top to bottom; the controls of a panel, a page or a nested
+    // layout together. The places come from the layouts, so a box hidden now
+    // takes its turn where it stands once shown.
     void OrdenaTabulacao();
+    // A screen that shows or hides boxes once open (reused for another
+    // command, say) follows them: Tab goes through the boxes shown, and its
+    // height gains or gives up what its content did (never less than the
+    // content needs).
+    void AjustaAoConteudo();
     // Restores the saved placement and applies the position preference.
     void PosicionaJanela();
     // Where the screen may lie: the MDI area's viewport, or the screen's
@@ -75,6 +83,10 @@ protected:
     bool eventFilter(QObject *o, QEvent *e) override;
     void closeEvent(QCloseEvent *e) override;
     void resizeEvent(QResizeEvent *e) override;
+    // Enter that a single-line box leaves unused (the toolkit's plain boxes,
+    // spin boxes, combo boxes) moves to the next control, as Tab does, and
+    // back with Shift; boxes with a use of their own for Enter keep it.
+    void keyPressEvent(QKeyEvent *e) override;
     void changeEvent(QEvent *e) override;
     bool event(QEvent *e) override;
     void reject() override;
@@ -92,12 +104,18 @@ private:
     QPointer<QMdiSubWindow> prvJanelaObservada;
     bool prvFechando = false;
     bool prvAtivadaAoMostrar = false; // the activation step ran during the show step
+    bool prvAjustePendente = false;   // a change of the content waits to be followed
+    QList<QWidget *> prvVisiveis;     // the controls shown when Tab was last ordered
+    int prvAlturaConteudo = -1;       // the content's height when the screen was last fitted
+    QList<QWidget *> ControlesVisiveis() const;
+    int AlturaConteudo() const;
 };
 
 // A panel of boxes that scrolls up and down when its window is lower than the
 // panel, never sideways: the area is at least as wide as the panel. While a
 // screen is placed the area asks for the panel's whole height, so a window
-// that has room shows it all and one that has not opens maximised.
+// that has room shows it all and one that has not opens maximised. The box
+// that takes the focus scrolls into view.
 class TRolagemPainel : public QScrollArea
 {
 public:
@@ -105,10 +123,17 @@ public:
     QSize minimumSizeHint() const override;
     QSize sizeHint() const override;
     void PedeAlturaInteira(bool inteira);
+    // Scrolls the box into view with the caption that names it (its buddy).
+    void MostraCaixa(QWidget *caixa);
 
 private:
     bool prvInteira = false;
 };
+
+// Gives a list the least height that shows `linhas` rows whole, with its
+// caption row and the scroll bar its columns may need, so the layout gives
+// its room to the list before the boxes around it.
+void MostraLinhas(QTableView *lista, int linhas);
 
 // "wsMaximized" when the screens open maximised.
 QString EstadoGlobalJanelas();

@@ -1,21 +1,29 @@
 // Every screen of the registry as the user meets it in the main window at
 // 1366x768: it shows its whole content (maximised when it does not fit
-// otherwise), Tab follows its layout on every page, every button has a
-// caption or a picture with a hint, and its grids show captions, not column
-// names. A disabled box looks so in every theme.
+// otherwise), Tab follows its layout on every page (a column of boxes or
+// options finished before the next), every button has a caption or a
+// picture with a hint, and its grids show whole captions, not column names.
+// A disabled box and a disabled tool button look so in every theme; a screen
+// reused for another command follows the boxes it shows; a register closed
+// at a tiled width opens again with its whole tool bar.
 #include "app/uMain.h"
 #include "app/uTelas.h"
 #include "app/uTemas.h"
 #include "components/qxComum.h"
 #include "foundation/kvDialogos.h"
+#include "components/qxEdit.h"
 #include "registry/uFaltasServicoRegistrar.h"
+#include "screens/uPadraoCadastro.h"
 #include "screens/uFormPadrao.h"
 #include "tests/data/kvBancoTeste.h"
 #include "tests/tabulacaoTeste.h"
+#include "tests/timesheet/apuracaoFixtures.h"
 
 #include <QAbstractButton>
+#include <QApplication>
 #include <QHash>
 #include <QHeaderView>
+#include <QLabel>
 #include <QLineEdit>
 #include <QMdiArea>
 #include <QMdiSubWindow>
@@ -26,6 +34,7 @@
 #include <QTabWidget>
 #include <QTableView>
 #include <QTest>
+#include <QToolBar>
 #include <QToolButton>
 #include <QTreeWidget>
 #include <gtest/gtest.h>
@@ -112,6 +121,35 @@ QStringList colunasSemTitulo(QWidget *tela)
     return r;
 }
 
+// Column captions cut: narrower than the header needs to draw them whole
+// ("Referência Ajus", "NSS Empregado"), or a word written without its accent.
+QStringList titulosCortados(QWidget *tela)
+{
+    static const QStringList semAcento = {"Mes", "Codigo", "Numero", "Salario", "Periodo", "Referencia",
+                                          "Matricula", "Descricao", "Admissao", "Historico"};
+    QStringList r;
+    auto verifica = [&](QAbstractItemView *v, QHeaderView *h) {
+        if (!v->isVisible() || !h || h->isHidden() || !v->model())
+            return;
+        for (int c = 0; c < h->count(); ++c) {
+            if (h->isSectionHidden(c))
+                continue;
+            const QString titulo = v->model()->headerData(c, Qt::Horizontal).toString();
+            if (h->sectionSize(c) < h->sectionSizeHint(c))
+                r << kvtest::NomeControle(v) + ":" + titulo + " (" + QString::number(h->sectionSize(c)) + " < " +
+                         QString::number(h->sectionSizeHint(c)) + ")";
+            if (semAcento.contains(titulo))
+                r << kvtest::NomeControle(v) + ":" + titulo;
+        }
+    };
+    for (QTableView *g : tela->findChildren<QTableView *>())
+        verifica(g, g->horizontalHeader());
+    for (QTreeView *l : tela->findChildren<QTreeView *>())
+        if (!l->isHeaderHidden())
+            verifica(l, l->header());
+    return r;
+}
+
 // Every page of every page control of the screen, shown in turn.
 template <typename F> void emCadaPagina(QWidget *tela, F verifica)
 {
@@ -170,6 +208,8 @@ TEST_F(TelasEmUso, CadaTelaInteiraComTabNaOrdemDaTelaBotoesETitulos)
             }
             const QStringList colunas = colunasSemTitulo(tela);
             EXPECT_TRUE(colunas.isEmpty()) << pagina.toStdString() << ": " << colunas.join(" ").toStdString();
+            const QStringList cortados = titulosCortados(tela);
+            EXPECT_TRUE(cortados.isEmpty()) << pagina.toStdString() << ": " << cortados.join(" | ").toStdString();
         });
         tela->Fechar();
         QTest::qWait(1);
@@ -276,4 +316,123 @@ TEST_F(TelasEmUso, BotaoDesabilitadoDaBarraPareceDesabilitadoEmCadaTema)
         QTest::qWait(1);
     }
     AplicaEstilo(temaAnterior);
+}
+
+// "Carta de Suspensão Disciplinar" opened while "Carta de Advertência" is
+// open reuses the screen: Tab reaches "Início da Suspensão" between the days
+// and the place line, the date typed there stays there, and the screen is as
+// high as its rows.
+TEST_F(TelasEmUso, CartaReaproveitadaRefazTabEAltura)
+{
+    janela->AbreTela(QStringLiteral("TfAdvertencia"), QStringLiteral("Carta de Advertência"), 32,
+                     QStringLiteral("Advertência"));
+    QTest::qWait(1);
+    auto *tela = qobject_cast<TfFormPadrao *>(VariavelTela(QStringLiteral("TfAdvertencia")).data());
+    ASSERT_NE(tela, nullptr);
+    auto *data = tela->findChild<QLineEdit *>(QStringLiteral("edDtSuspensao"));
+    auto *local = tela->findChild<QLineEdit *>(QStringLiteral("edLocalData"));
+    ASSERT_TRUE(data && local);
+    ASSERT_FALSE(data->isVisible());
+    const int antes = tela->height();
+
+    janela->AbreTela(QStringLiteral("TfAdvertencia"), QStringLiteral("Carta de Suspensão Disciplinar"), 32,
+                     QStringLiteral("Suspensão"));
+    QTest::qWait(20);
+    ASSERT_EQ(VariavelTela(QStringLiteral("TfAdvertencia")).data(), tela);
+    ASSERT_TRUE(data->isVisible());
+    EXPECT_GT(tela->height(), antes);
+    EXPECT_GE(tela->height(), tela->sizeHint().height());
+    EXPECT_GE(tela->SubWindow()->contentsRect().height(), tela->height());
+    for (QLineEdit *e : tela->findChildren<QLineEdit *>())
+        if (e->isVisible() && !qobject_cast<QAbstractSpinBox *>(e->parentWidget())) {
+            EXPECT_GE(e->height(), e->minimumSizeHint().height()) << kvtest::NomeControle(e).toStdString();
+        }
+    const QStringList falhas = kvtest::FalhasTabulacao(tela);
+    EXPECT_TRUE(falhas.isEmpty()) << falhas.join(" | ").toStdString();
+
+    QWidget *motivo = tela->findChild<QWidget *>(QStringLiteral("edMotivo"));
+    ASSERT_TRUE(motivo);
+    const QStringList visitados =
+        kvtest::DigitaEmOrdem(motivo, {{"edMotivo", "Atrasos"}, {"edNuDias", "2"}, {"edDtSuspensao", "11032024"}});
+    const qsizetype i = visitados.indexOf(QStringLiteral("edDtSuspensao"));
+    ASSERT_GT(i, 0) << visitados.join(' ').toStdString();
+    EXPECT_EQ(visitados.at(i - 1), "edNuDias");
+    EXPECT_EQ(visitados.at(i + 1), "edLocalData");
+    EXPECT_EQ(data->text(), "11/03/2024");
+    EXPECT_FALSE(local->text().contains(QStringLiteral("11/03"))) << local->text().toStdString();
+}
+
+// A register closed at the width "Tile Vertically" gave it opens again with
+// every command of its tool bar in sight, none behind the bar's "»".
+TEST_F(TelasEmUso, CadastroDepoisDeLadoALadoAbreComABarraInteira)
+{
+    janela->AbreTela(QStringLiteral("TfEmpregadorRegistrar"), QStringLiteral("Empregador"), 1);
+    janela->AbreTela(QStringLiteral("TfFaltasServicoRegistrar"), QStringLiteral("Registrar Faltas e Atrasos"), 3);
+    QTest::qWait(1);
+    janela->WindowTileVertical1->trigger();
+    QTest::qWait(1);
+    auto *tela = qobject_cast<TfFormPadrao *>(VariavelTela(QStringLiteral("TfEmpregadorRegistrar")).data());
+    ASSERT_NE(tela, nullptr);
+    EXPECT_LE(tela->SubWindow()->width(), 700);
+    tela->Fechar();
+    QTest::qWait(1);
+
+    janela->AbreTela(QStringLiteral("TfEmpregadorRegistrar"), QStringLiteral("Empregador"), 1);
+    QTest::qWait(20);
+    tela = qobject_cast<TfFormPadrao *>(VariavelTela(QStringLiteral("TfEmpregadorRegistrar")).data());
+    ASSERT_NE(tela, nullptr);
+    auto *barra = tela->findChild<QToolBar *>(QStringLiteral("ToolBar"));
+    ASSERT_NE(barra, nullptr);
+    for (QAction *a : barra->actions()) {
+        QWidget *b = barra->widgetForAction(a);
+        if (b && a->isVisible() && !a->isSeparator()) {
+            EXPECT_TRUE(b->isVisible()) << kvtest::NomeControle(b).toStdString() << " atrás de \"»\"";
+        }
+    }
+}
+
+// On the employee register's record page the box "Alterar" puts the focus
+// on comes into view with its caption, however far down the page was
+// scrolled.
+TEST_F(TelasEmUso, CaixaComFocoNaFichaDoEmpregadoAparece)
+{
+    kvtest::EmpregadoApuracao(banco->dm(), 7);
+    janela->AbreTela(QStringLiteral("TfEmpregadoRegistrar"), QStringLiteral("Empregado"), 2);
+    QTest::qWait(1);
+    auto *tela = qobject_cast<TfPadraoCadastro *>(VariavelTela(QStringLiteral("TfEmpregadoRegistrar")).data());
+    ASSERT_NE(tela, nullptr);
+    auto *rolagem = tela->findChild<QScrollArea *>(QStringLiteral("sbCadastre"));
+    ASSERT_NE(rolagem, nullptr);
+    // a window lower than the page, so the page scrolls
+    QMdiSubWindow *sw = tela->SubWindow();
+    sw->showNormal();
+    sw->resize(sw->width(), 420);
+    tela->Paginas->setCurrentWidget(tela->tabCadastre);
+    QTest::qWait(1);
+    ASSERT_GT(rolagem->verticalScrollBar()->maximum(), 0);
+    rolagem->verticalScrollBar()->setValue(rolagem->verticalScrollBar()->maximum());
+    tela->Paginas->setCurrentWidget(tela->tabList);
+    QTest::qWait(1);
+
+    QTest::mouseClick(tela->btnChange, Qt::LeftButton);
+    QTest::qWait(20);
+    QWidget *foco = QApplication::focusWidget();
+    ASSERT_TRUE(foco && tela->pnlCadastre->isAncestorOf(foco)) << kvtest::NomeControle(foco).toStdString();
+    // the box (the focus may sit inside it) and the caption naming it
+    QWidget *caixa = foco;
+    QLabel *rotulo = nullptr;
+    for (QWidget *w = foco; w && w != tela->pnlCadastre && !rotulo; w = w->parentWidget())
+        for (QLabel *l : tela->pnlCadastre->findChildren<QLabel *>())
+            if (l->buddy() == w) {
+                rotulo = l;
+                caixa = w;
+            }
+    ASSERT_NE(rotulo, nullptr) << kvtest::NomeControle(foco).toStdString();
+    const QRect visivel = rolagem->viewport()->rect();
+    for (QWidget *w : {caixa, static_cast<QWidget *>(rotulo)}) {
+        const QRect r(w->mapTo(rolagem->viewport(), QPoint(0, 0)), w->size());
+        EXPECT_TRUE(visivel.contains(r)) << kvtest::NomeControle(w).toStdString() << " em " << r.y() << "+"
+                                         << r.height() << " de " << visivel.height();
+    }
+    tela->btnCancel->click();
 }

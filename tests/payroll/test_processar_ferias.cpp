@@ -3,6 +3,7 @@
 // that stores the vacation and lists its documents.
 #include "tests/data/tabelasOficiaisTeste.h"
 #include "tests/rules/regrasFixtures.h"
+#include "tests/tabulacaoTeste.h"
 
 #include "components/qxEdit.h"
 #include "data/kvMemTable.h"
@@ -153,6 +154,28 @@ TEST_P(ProcessarFerias, NumeroNaoRegistradoNaoPrendeEMenuVisivel)
     EXPECT_EQ(linhasPrevia(), previa);
     EXPECT_EQ(tela->edDtIniFerias->text(), "20/01/2023");
     EXPECT_TRUE(mensagens.isEmpty()) << mensagens.join('|').toStdString();
+}
+
+// Typed through by Tab as the screen opens: "Matrícula", the acquisition
+// period, the vacation period, the days, the issue date, then the first
+// column of options and the second; the start typed after Tab is the
+// vacation's.
+TEST_P(ProcessarFerias, TabTerminaCadaColuna)
+{
+    abre();
+    const QStringList visitados =
+        kvtest::DigitaEmOrdem(tela->edMatricula, {{"edMatricula", "1"}, {"edDtIniFerias", "20012023"}});
+    QStringList esperada = {"edMatricula", "edDtIniAquisic", "edDtIniFerias"};
+    if (tela->edDiasFracionados->isEnabled())
+        esperada << "edDiasFracionados";
+    esperada << "edDtEmissao" << "chkContrachequeGeral" << "chkContrachequeRecibo" << "chkNotificacao" << "chkDARF"
+             << "chkMensagem" << "chkSemPolegar" << "chkAbonoPecuniario" << "chkFeriasLivres"
+             << "chkCargaHorariaPadrao" << "chkDobraFerias" << "chkPDF" << "btnOpcoesPadrao" << "chkIgualarAliquotas";
+    ASSERT_GE(visitados.size(), esperada.size()) << visitados.join(' ').toStdString();
+    EXPECT_EQ(visitados.mid(0, esperada.size()), esperada) << visitados.join(' ').toStdString();
+    EXPECT_EQ(tela->edDtIniFerias->text(), "20/01/2023");
+    const QStringList falhas = kvtest::FalhasTabulacao(tela.get());
+    EXPECT_TRUE(falhas.isEmpty()) << falhas.join(" | ").toStdString();
 }
 
 TEST_P(ProcessarFerias, PreviaEProcessamento)

@@ -9,12 +9,14 @@
 #include "tests/tabulacaoTeste.h"
 
 #include "components/qxDBEdit.h"
+#include "components/qzDBGrid.h"
 #include "data/kvEditBuffer.h"
 #include "foundation/kvDialogos.h"
 #include "registry/uEmpregadorRegistrar.h"
 #include "tests/reports/relatoriosTeste.h"
 
 #include <QComboBox>
+#include <QTest>
 #include <QSqlQuery>
 
 using kvtest::TesteDoisMotores;
@@ -245,6 +247,19 @@ TEST_P(EmpregadorRegistrar, DigitadoPeloTecladoNaOrdemDaTela)
     EXPECT_EQ(q.value(2).toString(), "52998224725");
     EXPECT_EQ(q.value(3).toString(), "01310100");
     EXPECT_EQ(q.value(4).toString(), "5555-0000");
+
+    // the list, empty when the screen opened, shows the saved row's values
+    // whole at once, not only after a refresh ("529.9", "Carlos P")
+    QTest::qWait(1);
+    QAbstractItemView *lista = tela->Lista->DBGrid;
+    ASSERT_EQ(lista->model()->rowCount(), 1);
+    for (int c = 0; c < lista->model()->columnCount(); ++c) {
+        if (tela->Lista->DBGrid->isColumnHidden(c))
+            continue;
+        EXPECT_GE(tela->Lista->DBGrid->columnWidth(c), qMin(400, lista->sizeHintForColumn(c)))
+            << lista->model()->headerData(c, Qt::Horizontal).toString().toStdString() << ": "
+            << lista->model()->index(0, c).data().toString().toStdString();
+    }
 }
 
 KV_INSTANCIA_DOIS_MOTORES(EmpregadorRegistrar);

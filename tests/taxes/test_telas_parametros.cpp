@@ -6,6 +6,7 @@
 #include "tests/reports/relatoriosTeste.h"
 #include "tests/reports/textoDocumento.h"
 #include "tests/rules/regrasFixtures.h"
+#include "tests/tabulacaoTeste.h"
 #include "tests/reports/relatoriosTeste.h"
 
 #include "components/qxEdit.h"
@@ -19,6 +20,7 @@
 #include "taxes/uRelacaoDependentes.h"
 #include "screens/uSelecaoRelatorios.h"
 
+#include <QApplication>
 #include <QCheckBox>
 #include <QDir>
 #include <QFile>
@@ -28,6 +30,7 @@
 #include <QRadioButton>
 #include <QSpinBox>
 #include <QTemporaryDir>
+#include <QTest>
 
 using kvtest::TesteDoisMotores;
 
@@ -402,6 +405,31 @@ TEST_P(TelasParametros, RelacaoDependentes)
     restantes.sort();
     EXPECT_EQ(restantes, QStringList({"#tmp#1.txt", "outro.bmp"}));
     glbPastaTemp = pastaTemp;
+}
+
+// Typed through with Enter as the user fills it in: the employee number,
+// then "Cópias", then on to the buttons; Enter takes the copies typed and
+// presses no button on the way (there is nothing to print: a press would
+// say so).
+TEST_P(TelasParametros, EnterPassaDeCaixaEmCaixaComCopias)
+{
+    TfRelacaoDependentes tela(nullptr, &dm());
+    tela.show();
+    tela.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&tela));
+    tela.edNuEmpregado->setFocus(Qt::TabFocusReason);
+    QTest::keyClicks(tela.edNuEmpregado, "1");
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+    EXPECT_EQ(tela.edNoEmpregado->text(), "Empregado 1");
+    QWidget *foco = QApplication::focusWidget();
+    ASSERT_TRUE(foco == tela.edNuCopias || tela.edNuCopias->isAncestorOf(foco)) << kvtest::NomeControle(foco).toStdString();
+    tela.edNuCopias->selectAll();
+    QTest::keyClicks(foco, "3");
+    QTest::keyClick(foco, Qt::Key_Enter);
+    EXPECT_EQ(tela.edNuCopias->value(), 3);
+    EXPECT_EQ(QApplication::focusWidget(), tela.btnImprimir) << kvtest::NomeControle(QApplication::focusWidget()).toStdString();
+    EXPECT_TRUE(mensagens.isEmpty()) << mensagens.join('|').toStdString();
+    EXPECT_TRUE(documentos.isEmpty());
 }
 
 TEST_P(TelasParametros, DeducaoIRRFPatronal)
