@@ -624,10 +624,12 @@ TEST_P(Atualizacao, CatalogoLidoDeUmaVezIgualAoDeCadaTabela)
         ASSERT_TRUE(catalogo.TemTabela(t));
         ASSERT_TRUE(catalogo.Campos(t));
         EXPECT_EQ(texto(*catalogo.Campos(t)), texto(CamposTabela(dm(), t)));
-        if (const TTabelaEsquema *e = TabelaEsquema(t))
-            for (const TIndiceEsquema &i : e->Indices)
+        if (const TTabelaEsquema *e = TabelaEsquema(t)) {
+            for (const TIndiceEsquema &i : e->Indices) {
                 EXPECT_EQ(catalogo.TemIndice(QString::fromUtf8(i.Nome)), dm().IndiceExiste(QString::fromUtf8(i.Nome)))
                     << i.Nome;
+            }
+        }
     }
     EXPECT_TRUE(catalogo.TemTabela("pagm_sal.db"));
     EXPECT_FALSE(catalogo.TemTabela("Acerto"));

@@ -120,8 +120,9 @@ TEST_P(HistFeriasDecimo, FeriasDatasDeEmissaoMesDoInicioEPlanilha)
     EXPECT_EQ(liquido->text(1).trimmed(), "1.860,00");
     // the paid rest carries no incidence letters
     for (int i = 0; i < n; ++i)
-        if (t->listContracheque->topLevelItem(i)->text(0).startsWith("Repouso"))
+        if (t->listContracheque->topLevelItem(i)->text(0).startsWith("Repouso")) {
             EXPECT_EQ(t->listContracheque->topLevelItem(i)->text(3), "");
+        }
 
     QStringList propostas;
     t->PerguntaDataEmissao = [&](const QString &padrao) {

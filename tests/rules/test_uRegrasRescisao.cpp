@@ -155,8 +155,9 @@ TEST_P(Rescisao, DiasIndenizadosDoAviso)
         ASSERT_TRUE(dm().qryAviso->Locate("MATRICULA", c.matricula));
         const QVariant v = dm().qryAviso->FieldValue("QT_DIAS_INDENIZADOS");
         EXPECT_EQ(v.isNull() || !v.isValid(), c.indenizados.isNull()) << c.matricula;
-        if (!c.indenizados.isNull())
+        if (!c.indenizados.isNull()) {
             EXPECT_EQ(v.toInt(), c.indenizados.toInt()) << c.matricula;
+        }
     }
 }
 

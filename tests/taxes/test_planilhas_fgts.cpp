@@ -366,8 +366,9 @@ TEST_P(PlanilhasFGTS, DecimoIgualAoDoSEFIP)
     double soma = 0;
     for (const TEmpregadoGFIP &e : p->Empregados) {
         soma += e.Decimo;
-        if (e.Matricula == 5)
+        if (e.Matricula == 5) {
             EXPECT_DOUBLE_EQ(e.Decimo, decimoSEFIP(5, 3));
+        }
     }
     EXPECT_DOUBLE_EQ(p->DecimoTotal, soma);
 }

@@ -156,8 +156,9 @@ TEST_P(DocumentosRescisao, DocumentosPelaDataDaRescisao)
         // a document that fails undoes nothing and stops nothing: every one is tried
         const QStringList falhas = tela->GeraDocumentosRescisao();
         EXPECT_EQ(falhas, c.falhas);
-        if (!c.falhas.isEmpty())
+        if (!c.falhas.isEmpty()) {
             EXPECT_EQ(tela->lbAtencao->text(), c.falhas.join(QLatin1Char('\n')));
+        }
         QStringList listados;
         for (int i = 0; i < tela->listDocumentos->count(); ++i)
             listados << tela->listDocumentos->item(i)->text();
