@@ -5,6 +5,7 @@
 // with a few photographs.
 // Usage: kv_backup_bench [megabytes] [work folder] [mistos|banco]
 #include "backup/qx2Backup.h"
+#include "backup/bench/bench_dados.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -20,48 +21,9 @@
 
 namespace
 {
-
-QByteArray texto(qsizetype n, quint32 semente)
-{
-    static const char *palavras[] = {
-        "empregado ", "salario ",      "ferias ",      "INSS ", "rescisao ",  "13o salario ",
-        "recibo\r\n", "R$ 1.234,56 ",  "competencia ", "FGTS ", "Matricula=", "2024-05-01;",
-        "|",          "Aviso previo ", "horas extras "};
-    QByteArray b;
-    b.reserve(n);
-    quint32 x = semente;
-    while (b.size() < n) {
-        x = x * 1103515245u + 12345u;
-        b.append(palavras[(x >> 16) % 15]);
-        if (((x >> 8) & 7) == 0)
-            b.append(QByteArray::number((x >> 4) % 100000));
-    }
-    b.truncate(n);
-    return b;
-}
-
-QByteArray aleatorio(qsizetype n, quint32 semente)
-{
-    QByteArray b(n, Qt::Uninitialized);
-    quint64 x = semente * 0x9E3779B97F4A7C15ull + 1;
-    for (qsizetype i = 0; i + 8 <= n; i += 8) {
-        x ^= x << 13;
-        x ^= x >> 7;
-        x ^= x << 17;
-        memcpy(b.data() + i, &x, 8);
-    }
-    return b;
-}
-
-void grava(const QString &nome, const QByteArray &dados)
-{
-    QDir().mkpath(QFileInfo(nome).absolutePath());
-    QFile f(nome);
-    if (!f.open(QIODevice::WriteOnly) || f.write(dados) != dados.size()) {
-        std::fprintf(stderr, "cannot write %s\n", qPrintable(nome));
-        std::exit(1);
-    }
-}
+using kvbench::aleatorio;
+using kvbench::grava;
+using kvbench::texto;
 
 double sh(const QString &comando)
 {

@@ -4,6 +4,7 @@
 // on a busy machine). Without a folder it makes one of about 100 MB: payroll-like text
 // files and incompressible photographs (5%).
 // Usage: kv_zip_bench [folder | megabytes]
+#include "backup/bench/bench_dados.h"
 #include "backup/kvZip.h"
 #include "foundation/kvExcecao.h"
 
@@ -20,37 +21,9 @@
 
 namespace
 {
-
-QByteArray texto(qint64 n, quint32 semente)
-{
-    static const char *palavras[] = {"empregado ", "salario ", "ferias ", "INSS ", "rescisao ", "13o salario ",
-                                     "recibo\r\n", "R$ 1.234,56 ", "competencia ", "FGTS ", "Matricula=",
-                                     "2024-05-01;", "|", "Aviso previo ", "horas extras "};
-    QByteArray b;
-    b.reserve(n + 32);
-    quint32 x = semente;
-    while (b.size() < n) {
-        x = x * 1103515245u + 12345u;
-        b.append(palavras[(x >> 16) % 15]);
-        if (((x >> 8) & 7) == 0)
-            b.append(QByteArray::number((x >> 4) % 100000));
-    }
-    b.truncate(n);
-    return b;
-}
-
-QByteArray aleatorio(qint64 n, quint32 semente)
-{
-    QByteArray b(n, Qt::Uninitialized);
-    quint64 x = semente * 0x9E3779B97F4A7C15ull + 1;
-    for (qint64 i = 0; i + 8 <= n; i += 8) {
-        x ^= x << 13;
-        x ^= x >> 7;
-        x ^= x << 17;
-        memcpy(b.data() + i, &x, 8);
-    }
-    return b;
-}
+using kvbench::aleatorio;
+using kvbench::grava;
+using kvbench::texto;
 
 // Processor time (user and system) of this process or of its finished
 // children, in seconds.
@@ -59,15 +32,6 @@ double cpu(int quem)
     rusage r{};
     getrusage(quem, &r);
     return r.ru_utime.tv_sec + r.ru_stime.tv_sec + (r.ru_utime.tv_usec + r.ru_stime.tv_usec) / 1e6;
-}
-
-void grava(const QString &nome, const QByteArray &dados)
-{
-    QFile f(nome);
-    if (!f.open(QIODevice::WriteOnly) || f.write(dados) != dados.size()) {
-        std::fprintf(stderr, "cannot write %s\n", qPrintable(nome));
-        std::exit(1);
-    }
 }
 
 } // namespace
@@ -87,7 +51,8 @@ int main(int argc, char **argv)
         const qint64 fotos = total / 20;
         int i = 0;
         for (qint64 feito = 0; feito < fotos; feito += 500000, ++i)
-            grava(pasta + QStringLiteral("foto%1.jpg").arg(i), aleatorio(qMin<qint64>(500000, fotos - feito), i + 7));
+            grava(pasta + QStringLiteral("foto%1.jpg").arg(i),
+                  aleatorio(qMin<qint64>(500000, fotos - feito), i + 7));
         // one large table file and many small ones
         grava(pasta + "Kelvaran.db", texto((total - fotos) / 2, 1));
         for (qint64 feito = (total - fotos) / 2; feito < total - fotos; feito += 256 * 1024, ++i)
