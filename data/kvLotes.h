@@ -1,8 +1,11 @@
 #pragma once
 // Long runs over many items (the employees of a collective run) that commit
 // in batches: one commit per item would cost more than the item's work.
-// Each batch is one transaction and each item runs under its own savepoint,
-// so a failing item is undone alone and the ones before it stay.
+// Each batch is one transaction. When an item fails, the batch is rolled
+// back and runs again with each item under its own savepoint, so the
+// failing item is undone alone and the ones before it stay. (Savepoints
+// from the start would cost two statements per item, each a round trip to
+// a database server, for a failure that seldom comes.)
 //
 // What a run reports, counts or prints about an item it does only after the
 // transaction holding the item has committed: `aoGravar` receives the
@@ -27,8 +30,7 @@ inline int &DuracaoMaximaLoteMs()
     return ms;
 }
 
-struct TLimitesLote
-{
+struct TLimitesLote {
     // most items in one batch
     int Itens = 200;
     // A batch takes no new item after this much work past its first item:
@@ -49,7 +51,8 @@ struct TLimitesLote
 // failure ends the run: the batch's items before it are committed and
 // reported first, then the failure goes on.
 template <class T>
-qsizetype ProcessaEmLotes(TfdmKelvaran &dm, qsizetype total, const std::function<T(qsizetype indice)> &processa,
+qsizetype ProcessaEmLotes(TfdmKelvaran &dm, qsizetype total,
+                          const std::function<T(qsizetype indice)> &processa,
                           const std::function<bool(const std::vector<T> &resultados)> &aoGravar,
                           const std::function<void(qsizetype primeiro, qsizetype fim)> &preparaLote = {},
                           TLimitesLote limites = TLimitesLote())
@@ -57,50 +60,77 @@ qsizetype ProcessaEmLotes(TfdmKelvaran &dm, qsizetype total, const std::function
     if (limites.Itens <= 0)
         limites.Itens = 200;
     qsizetype indice = 0;
+    // the batch runs again with savepoints after an item failed in it
+    bool pontos = false;
     while (indice < total) {
         std::vector<T> feitos;
         std::exception_ptr falha;
         bool sozinho = false;
-        dm.EmTransacao([&] {
-            feitos.clear();
-            const qsizetype inicio = indice;
-            auto i = inicio;
-            if (preparaLote)
-                preparaLote(inicio, std::min<qsizetype>(total, inicio + limites.Itens));
-            QElapsedTimer lote;
-            lote.start();
-            for (; i < total && i - inicio < limites.Itens && lote.elapsed() < limites.DuracaoMs; ++i) {
-                try {
-                    dm.EmPontoSalvamento([&] { feitos.push_back(processa(i)); });
-                    // the first item also reads and prepares what the
-                    // batch's statements share: the batch's time counts
-                    // from its end, or a slow start would leave every batch
-                    // with one item, each paying that start again
-                    if (i == inicio)
-                        lote.restart();
-                } catch (const EBancoDados &e) {
-                    sozinho = e.Tipo() == EBancoDados::TTipo::Duplicado || e.Tipo() == EBancoDados::TTipo::Ocupado;
-                    if (!sozinho)
+        bool refaz = false;
+        try {
+            dm.EmTransacao([&] {
+                feitos.clear();
+                const qsizetype inicio = indice;
+                auto i = inicio;
+                if (preparaLote)
+                    preparaLote(inicio, std::min<qsizetype>(total, inicio + limites.Itens));
+                QElapsedTimer lote;
+                lote.start();
+                for (; i < total && i - inicio < limites.Itens && lote.elapsed() < limites.DuracaoMs; ++i) {
+                    try {
+                        if (pontos) {
+                            dm.EmPontoSalvamento([&] { feitos.push_back(processa(i)); });
+                        } else {
+                            feitos.push_back(processa(i));
+                        }
+                        // the first item also reads and prepares what the
+                        // batch's statements share: the batch's time counts
+                        // from its end, or a slow start would leave every batch
+                        // with one item, each paying that start again
+                        if (i == inicio)
+                            lote.restart();
+                    } catch (const EBancoDados &e) {
+                        if (!pontos) {
+                            refaz = true;
+                            throw;
+                        }
+                        sozinho = e.Tipo() == EBancoDados::TTipo::Duplicado ||
+                                  e.Tipo() == EBancoDados::TTipo::Ocupado;
+                        if (!sozinho)
+                            falha = std::current_exception();
+                        break;
+                    } catch (...) {
+                        if (!pontos) {
+                            refaz = true;
+                            throw;
+                        }
                         falha = std::current_exception();
-                    break;
-                } catch (...) {
-                    falha = std::current_exception();
-                    break;
+                        break;
+                    }
                 }
-            }
-            indice = i;
-        });
+                indice = i;
+            });
+        } catch (...) {
+            // rolled back: the same batch again, item by item under savepoints
+            if (!refaz)
+                throw;
+            pontos = true;
+            continue;
+        }
+        pontos = false;
         bool continua = feitos.empty() || !aoGravar || aoGravar(feitos);
         if (falha)
             std::rethrow_exception(falha);
         if (sozinho) {
             std::vector<T> so;
-            dm.EmTransacao([&] {
-                so.clear();
-                if (preparaLote)
-                    preparaLote(indice, indice + 1);
-                so.push_back(processa(indice));
-            }, true);
+            dm.EmTransacao(
+                [&] {
+                    so.clear();
+                    if (preparaLote)
+                        preparaLote(indice, indice + 1);
+                    so.push_back(processa(indice));
+                },
+                true);
             ++indice;
             continua = (!aoGravar || aoGravar(so)) && continua;
         }

@@ -659,21 +659,25 @@ void TCalculoSalario::GravaGPS()
                       {mat, prvAnoNum, prvMesNum});
 
     QSqlQuery espera = prvDm.Executa(QStringLiteral(" select COALESCE(sum(Vlr_INSS_Pat), 0), "
-                                                    "        COALESCE(sum(Vlr_INSS_Emp), 0) from GPS "
+                                                    "        COALESCE(sum(Vlr_INSS_Emp), 0), count(*) from GPS "
                                                     "  where Matricula = ? and Ano_Rec = 0 and Mes_Rec = 0 "
                                                     "    and Referencia = 4 "),
                                      {mat});
     espera.next();
     const double anterior = NumeroDeValor(espera.value(0)) + NumeroDeValor(espera.value(1));
+    const bool esperando = espera.value(2).toInt() > 0;
     const QString insere = QStringLiteral(" insert into GPS (Matricula, Ano_Ref, Mes_Ref, Referencia, Ano_Rec, "
                                           " Mes_Rec, Vlr_INSS_Pat, Vlr_INSS_Emp) values (?, ?, ?, 4, ?, ?, ?, ?) ");
     if (R.ValorGPS + anterior >= minimo) {
         prvDm.ComandoExec(insere, {mat, prvAnoNum, prvMesNum, prvAnoNum, prvMesNum, R.INSSEmpregador,
                                    R.INSSEmpregado});
-        prvDm.ComandoExec(QStringLiteral(" update GPS set Ano_Rec = ?, Mes_Rec = ? "
-                                         "  where Matricula = ? and Ano_Rec = 0 and Mes_Rec = 0 "
-                                         "    and Referencia = 4 "),
-                          {prvAnoNum, prvMesNum, mat});
+        // the earlier months waiting for a guide go with this one
+        if (esperando) {
+            prvDm.ComandoExec(QStringLiteral(" update GPS set Ano_Rec = ?, Mes_Rec = ? "
+                                             "  where Matricula = ? and Ano_Rec = 0 and Mes_Rec = 0 "
+                                             "    and Referencia = 4 "),
+                              {prvAnoNum, prvMesNum, mat});
+        }
     } else {
         prvDm.ComandoExec(insere, {mat, prvAnoNum, prvMesNum, 0, 0, R.INSSEmpregador, R.INSSEmpregado});
     }

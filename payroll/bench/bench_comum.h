@@ -16,13 +16,14 @@
 #include <QElapsedTimer>
 
 #include <cstdio>
+#include <cstdlib>
 #include <functional>
 #include <memory>
 
-namespace kvbench {
-
-struct TArgumentos
+namespace kvbench
 {
+
+struct TArgumentos {
     int Empregados = 2000;
     std::vector<TMotor> Motores{TMotor::SQLite, TMotor::Firebird};
     // with "um-a-um": a context that serves nothing, in the run's place, so
@@ -48,8 +49,7 @@ struct TArgumentos
     }
 };
 
-struct TBanco
-{
+struct TBanco {
     TBancoBench banco;
     TfdmKelvaran &dm;
     std::unique_ptr<TContextoExecucao> bloqueio;
@@ -69,13 +69,15 @@ struct TBanco
         dm.EmTransacao([&] {
             dm.ComandoExec("insert into Empregdr (Codigo, Nome, Estado) values (1, 'Empregador', 'SP')");
             for (int i = 1; i <= n; ++i) {
-                dm.ComandoExec("insert into Empregad (Matricula, Codigo, Nome, Dt_Admissao, Dt_FGTS, Salario, "
-                               "Aliq_ValeTrans, Carga_Horaria_Semanal) values (?, 1, ?, ?, ?, ?, 6, 44)",
-                               {i, QStringLiteral("Empregado %1").arg(i), QDate(2020, 1, 1), QDate(2020, 1, 1),
-                                1500.0 + i});
-                dm.ComandoExec("insert into Reg_Finc (Data, Numero, Matricula, Valor, Categoria, Descricao, "
-                               "Ic_INSS, Ic_IRRF, Ic_FGTS) values (?, ?, ?, 100, 'C', 'Gratificação', 'S', 'S', 'S')",
-                               {QDate(2025, 3, 10), i, i});
+                dm.ComandoExec(
+                    "insert into Empregad (Matricula, Codigo, Nome, Dt_Admissao, Dt_FGTS, Salario, "
+                    "Aliq_ValeTrans, Carga_Horaria_Semanal) values (?, 1, ?, ?, ?, ?, 6, 44)",
+                    {i, QStringLiteral("Empregado %1").arg(i), QDate(2020, 1, 1), QDate(2020, 1, 1),
+                     1500.0 + i});
+                dm.ComandoExec(
+                    "insert into Reg_Finc (Data, Numero, Matricula, Valor, Categoria, Descricao, "
+                    "Ic_INSS, Ic_IRRF, Ic_FGTS) values (?, ?, ?, 100, 'C', 'Gratificação', 'S', 'S', 'S')",
+                    {QDate(2025, 3, 10), i, i});
             }
         });
     }
@@ -104,9 +106,18 @@ struct TBanco
     }
 };
 
-// One engine's figures of a benchmark.
-struct TResultado
+// A run that processed fewer employees than it was given measured less
+// work: its figures mean nothing.
+inline void ConfereProcessados(int processados, int empregados)
 {
+    if (processados != empregados) {
+        std::fprintf(stderr, "processados %d de %d empregados\n", processados, empregados);
+        std::exit(1);
+    }
+}
+
+// One engine's figures of a benchmark.
+struct TResultado {
     double Execucao = -1, Insercoes = -1;
     qint64 Comandos = 0;
 };
@@ -130,7 +141,9 @@ inline int ComparaMotores(const TArgumentos &args, const char *execucao, int lin
     }
     std::printf("empregados: %d%s\n", args.Empregados, args.UmAUm ? " (um a um)" : "");
     TMedida m1{QString::fromUtf8(execucao)};
-    TMedida m2{QStringLiteral("inserção de %1 linhas (%2) numa transação").arg(linhas).arg(QString::fromUtf8(tabelas))};
+    TMedida m2{QStringLiteral("inserção de %1 linhas (%2) numa transação")
+                   .arg(linhas)
+                   .arg(QString::fromUtf8(tabelas))};
     for (const TMotor motor : args.Motores) {
         m1.Segundos[int(motor)] = r[int(motor)].Execucao;
         m2.Segundos[int(motor)] = r[int(motor)].Insercoes;
@@ -139,8 +152,8 @@ inline int ComparaMotores(const TArgumentos &args, const char *execucao, int lin
     for (const TMotor motor : args.Motores) {
         const TResultado &x = r[int(motor)];
         std::printf("%s: %.3f ms por empregado, %.1f comandos por empregado, execução/inserções %.1f\n",
-                    NomeMotor(motor), x.Execucao * 1000 / args.Empregados, double(x.Comandos) / args.Empregados,
-                    x.Execucao / x.Insercoes);
+                    NomeMotor(motor), x.Execucao * 1000 / args.Empregados,
+                    double(x.Comandos) / args.Empregados, x.Execucao / x.Insercoes);
     }
     return 0;
 }

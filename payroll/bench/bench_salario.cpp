@@ -1,7 +1,6 @@
 // Benchmark (not a test): processes one month for N employees (default
 // 2000) on a fresh database of each engine asked for, with the official rate
-// tables, as the collective run does (batches, each employee under a
-// savepoint), and times the same engine inserting the same number of
+// tables, as the collective run does (in batches), and times the same engine inserting the same number of
 // Pagm_Sal, GPS and Simples rows in one transaction; prints both engines side
 // by side with Firebird's time over SQLite's, and the statements per employee.
 // Usage: kv_salario_bench [employees] [sqlite|firebird|ambos] [rate-table folder] [um-a-um]
@@ -16,35 +15,47 @@ int main(int argc, char **argv)
     QCoreApplication app(argc, argv);
     const kvbench::TArgumentos args(argc, argv);
     const int n = args.Empregados;
-    return kvbench::ComparaMotores(args, "processamento do mês", 3 * n, "Pagm_Sal, GPS, Simples",
-                                   [&](kvbench::TBanco &b, kvbench::TResultado &r) {
-        QStringList matriculas;
-        for (int i = 1; i <= n; ++i)
-            matriculas << QString::number(i);
-        r.Execucao = b.Mede([&] { ProcessaSalarios(b.dm, "2025", "3", TOpcoesSalario(), matriculas); }, r.Comandos);
+    return kvbench::ComparaMotores(
+        args, "processamento do mês", 3 * n, "Pagm_Sal, GPS, Simples",
+        [&](kvbench::TBanco &b, kvbench::TResultado &r) {
+            QStringList matriculas;
+            for (int i = 1; i <= n; ++i)
+                matriculas << QString::number(i);
+            int processados = 0;
+            r.Execucao = b.Mede(
+                [&] { processados = ProcessaSalarios(b.dm, "2025", "3", TOpcoesSalario(), matriculas); },
+                r.Comandos);
+            kvbench::ConfereProcessados(processados, n);
 
-        int colunas = 0;
-        qint64 ignorados = 0;
-        const QString pagm = b.Insercao("Pagm_Sal", colunas);
-        r.Insercoes = b.Mede([&] {
-            b.dm.EmTransacao([&] {
-                for (int i = 1; i <= n; ++i) {
-                    QVariantList v = {i + n, 2025, 3};
-                    while (v.size() < colunas)
-                        v << 1.0;
-                    b.dm.ComandoExec(pagm, v);
-                    b.dm.ComandoExec("insert into GPS (Matricula, Ano_Ref, Mes_Ref, Referencia, Ano_Rec, Mes_Rec, "
-                                     "Vlr_INSS_Pat, Vlr_INSS_Emp) values (?, 2025, 3, 4, 2025, 3, 120, 110)",
-                                     {i + n});
-                    b.dm.ComandoExec("insert into Simples (Matricula, Ano, Mes, Id_Referencia, Vr_Base_INSS, "
-                                     "Vr_Base_SAT, Vr_Base_FGTS, Vr_Base_IRRF, Vr_INSS_Empregado, Vr_INSS_Empregador, "
-                                     "Vr_SAT, Vr_FGTS, Vr_Ic_FGTS, Vr_IRRF, Dt_Vencimento_INSS, Dt_Vencimento_SAT, "
-                                     "Dt_Vencimento_FGTS, Dt_Vencimento_IRRF, Vr_Salario_Familia) values (?, 2025, 3, "
-                                     "10, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, ?, ?, ?, ?, 0)",
-                                     {i + n, QDate(2025, 4, 7), QDate(2025, 4, 7), QDate(2025, 4, 7),
-                                      QDate(2025, 4, 7)});
-                }
-            });
-        }, ignorados);
-    });
+            int colunas = 0;
+            qint64 ignorados = 0;
+            const QString pagm = b.Insercao("Pagm_Sal", colunas);
+            r.Insercoes = b.Mede(
+                [&] {
+                    b.dm.EmTransacao([&] {
+                        for (int i = 1; i <= n; ++i) {
+                            QVariantList v = {i + n, 2025, 3};
+                            while (v.size() < colunas)
+                                v << 1.0;
+                            b.dm.ComandoExec(pagm, v);
+                            b.dm.ComandoExec(
+                                "insert into GPS (Matricula, Ano_Ref, Mes_Ref, Referencia, Ano_Rec, Mes_Rec, "
+                                "Vlr_INSS_Pat, Vlr_INSS_Emp) values (?, 2025, 3, 4, 2025, 3, 120, 110)",
+                                {i + n});
+                            b.dm.ComandoExec(
+                                "insert into Simples (Matricula, Ano, Mes, Id_Referencia, Vr_Base_INSS, "
+                                "Vr_Base_SAT, Vr_Base_FGTS, Vr_Base_IRRF, Vr_INSS_Empregado, "
+                                "Vr_INSS_Empregador, "
+                                "Vr_SAT, Vr_FGTS, Vr_Ic_FGTS, Vr_IRRF, Dt_Vencimento_INSS, "
+                                "Dt_Vencimento_SAT, "
+                                "Dt_Vencimento_FGTS, Dt_Vencimento_IRRF, Vr_Salario_Familia) values (?, "
+                                "2025, 3, "
+                                "10, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, ?, ?, ?, ?, 0)",
+                                {i + n, QDate(2025, 4, 7), QDate(2025, 4, 7), QDate(2025, 4, 7),
+                                 QDate(2025, 4, 7)});
+                        }
+                    });
+                },
+                ignorados);
+        });
 }

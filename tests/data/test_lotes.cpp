@@ -1,19 +1,21 @@
 // Runs in batches: where a batch's time runs out. Its first item, which also
 // reads and prepares what the batch shares, does not count: a slow first item
-// leaves the batch taking more; a slow later item ends it.
+// leaves the batch taking more; a slow later item ends it. A batch sends only
+// its items' statements; one whose item fails keeps the items before it.
 #include "kvBancoTeste.h"
 
 #include "data/kvLotes.h"
 
+#include <QSqlQuery>
 #include <QThread>
 
-namespace {
+namespace
+{
 
 TEST(ProcessaEmLotes, TheBatchTimeCountsFromTheEndOfItsFirstItem)
 {
     kvtest::BancoTeste banco(TMotor::SQLite);
-    struct TCaso
-    {
+    struct TCaso {
         const char *descricao;
         int lento;            // the item that takes longer than a batch may
         QList<int> esperados; // the items of each batch
@@ -41,6 +43,63 @@ TEST(ProcessaEmLotes, TheBatchTimeCountsFromTheEndOfItsFirstItem)
             {}, limites);
         EXPECT_EQ(feitos, 6);
         EXPECT_EQ(lotes, c.esperados);
+    }
+}
+
+// Each item inserts its row. With no failure the batch sends the inserts
+// and nothing more (no savepoint per item); a failing item leaves the items
+// before it stored and reported, and its own row and the ones after it
+// absent.
+TEST(ProcessaEmLotes, FalhaDeUmItemGuardaOsAnteriores)
+{
+    kvtest::BancoTeste banco(TMotor::SQLite);
+    TfdmKelvaran &dm = banco.dm();
+    dm.ComandoExec("create table Itens (N integer primary key)");
+    struct TCaso {
+        const char *descricao;
+        int falha;           // the item that throws after its insert, or -1
+        QList<int> gravados; // stored and reported
+    };
+    const TCaso casos[] = {
+        {"no failure", -1, {0, 1, 2, 3, 4}},
+        {"third item fails", 2, {0, 1}},
+        {"first item fails", 0, {}},
+    };
+    // what a transaction itself sends (its begin and commit)
+    const qint64 inicio = dm.ComandosExecutados();
+    dm.EmTransacao([] {});
+    const qint64 transacao = dm.ComandosExecutados() - inicio;
+    for (const TCaso &c : casos) {
+        SCOPED_TRACE(c.descricao);
+        dm.ComandoExec("delete from Itens");
+        QList<int> relatados;
+        const qint64 antes = dm.ComandosExecutados();
+        auto executa = [&] {
+            ProcessaEmLotes<int>(
+                dm, 5,
+                [&](qsizetype i) {
+                    dm.ComandoExec("insert into Itens (N) values (?)", {int(i)});
+                    if (i == c.falha)
+                        throw EKelvaran(QStringLiteral("falha"));
+                    return int(i);
+                },
+                [&](const std::vector<int> &r) {
+                    relatados += QList<int>(r.begin(), r.end());
+                    return true;
+                });
+        };
+        if (c.falha < 0) {
+            executa();
+            EXPECT_EQ(dm.ComandosExecutados() - antes, transacao + 5);
+        } else {
+            EXPECT_THROW(executa(), EKelvaran);
+        }
+        EXPECT_EQ(relatados, c.gravados);
+        QList<int> gravados;
+        QSqlQuery q = dm.Executa("select N from Itens order by N");
+        while (q.next())
+            gravados << q.value(0).toInt();
+        EXPECT_EQ(gravados, c.gravados);
     }
 }
 
