@@ -225,10 +225,10 @@ private:
 };
 
 // A collective run over `Matriculas`, in order. Each employee is loaded with
-// its own employer and processed under a savepoint; the employees done are
-// committed in batches (a few dozen, or a quarter of a second of work), so
-// a failing employee is undone alone, the ones before it stay stored and the
-// failure goes on. `aoTerminar` is called for each employee once the batch
+// its own employer and processed; the employees done are committed in
+// batches (a few dozen, or a quarter of a second of work), and a failing
+// employee is undone alone: the ones before it stay stored and the failure
+// goes on (kvLotes.h). `aoTerminar` is called for each employee once the batch
 // holding it has committed (`processado` false for a month outside its
 // contract); returning false stops the run after that batch. Returns how
 // many employees were processed.
