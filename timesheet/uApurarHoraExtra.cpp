@@ -543,6 +543,15 @@ TfApurarHoraExtra::TfApurarHoraExtra(QWidget *parent, TfdmKelvaran *dm, TEscala 
     acoes->addStretch(1);
     baixo->addLayout(acoes);
     apu->addLayout(baixo);
+    // the boxes below the list stand a little closer, so the page still fits
+    // with the list's five rows (see below)
+    esquerda->setSpacing(2);
+    for (QFormLayout *f : {fp, fd}) {
+        f->setVerticalSpacing(2);
+        const QMargins m = f->contentsMargins();
+        f->setContentsMargins(m.left(), m.top() - 4, m.right(), m.bottom() - 4);
+    }
+    gq->setVerticalSpacing(2);
     PageControl->addTab(tabApuracao, QStringLiteral("Apuração"));
     raiz->addWidget(PageControl, 1);
 
@@ -569,6 +578,9 @@ TfApurarHoraExtra::TfApurarHoraExtra(QWidget *parent, TfdmKelvaran *dm, TEscala 
     grdData2->setModel(prvModeloLista);
     grdData->horizontalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
     grdData2->horizontalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
+    // the list shows five rows whole in the window as it opens at 1366x768
+    // (its height asked once its captions are known)
+    MostraLinhas(grdData2, 5);
 
     // events
     const auto liga = [this](auto *origem, auto sinal, void (TfApurarHoraExtra::*metodo)()) {
