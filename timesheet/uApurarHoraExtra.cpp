@@ -545,13 +545,16 @@ TfApurarHoraExtra::TfApurarHoraExtra(QWidget *parent, TfdmKelvaran *dm, TEscala 
     apu->addLayout(baixo);
     // the boxes below the list stand a little closer, so the page still fits
     // with the list's five rows (see below)
-    esquerda->setSpacing(2);
+    apu->setSpacing(2);
+    esquerda->setSpacing(0);
     for (QFormLayout *f : {fp, fd}) {
         f->setVerticalSpacing(2);
         const QMargins m = f->contentsMargins();
-        f->setContentsMargins(m.left(), m.top() - 4, m.right(), m.bottom() - 4);
+        f->setContentsMargins(m.left(), m.top() - 6, m.right(), m.bottom() - 6);
     }
     gq->setVerticalSpacing(2);
+    const QMargins m = gq->contentsMargins();
+    gq->setContentsMargins(m.left(), m.top() - 3, m.right(), m.bottom() - 3);
     PageControl->addTab(tabApuracao, QStringLiteral("Apuração"));
     raiz->addWidget(PageControl, 1);
 
