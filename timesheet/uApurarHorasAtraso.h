@@ -4,86 +4,38 @@
 // tolerance, the save and delete of the month, the launch and delete of the
 // lateness row and the worksheet. The weekly-schedule screen and the 12x36
 // one share this class; the engine is TApuracaoHorasAtraso.
-#include "screens/uFormPadrao.h"
 #include "timesheet/uApuracaoHorasAtraso.h"
-
-#include <memory>
+#include "timesheet/uApurarPadrao.h"
 
 class QColor;
-class QLineEdit;
-class QPushButton;
-class QTabWidget;
-class QTableView;
-class QToolButton;
-class TfdmKelvaran;
-class TqxEdit;
-class TqxEditButton;
-class TModeloDiasAtraso;
 
-class TfApurarHorasAtraso : public TfFormPadrao
+class TfApurarHorasAtraso : public TfApurarPadrao
 {
     Q_OBJECT
 public:
     TfApurarHorasAtraso(QWidget *parent, TfdmKelvaran *dm, TEscala escala);
-    ~TfApurarHorasAtraso() override;
 
-    // ---- controls (object names as the names here) ----
-    TqxEditButton *edMatricula;
-    QLineEdit *edNoEmpregado;
-    TqxEdit *edMes, *edAno;
-    // 12x36 only
-    QLineEdit *edEntPrevista = nullptr, *edSaiPrevista = nullptr;
-    TqxEditButton *edPrimeiroDiaTrabalho = nullptr;
-    QLineEdit *edData, *edDiaSemana, *edOcorrencia;
-    QLineEdit *edEntNor1, *edSaiNor1, *edEntNor2, *edSaiNor2;
-    TqxEdit *edEntReg1, *edSaiReg1, *edEntReg2, *edSaiReg2;
-    QPushButton *btnRegistrar, *btnCancelar;
-    QTabWidget *PageControl;
-    QWidget *tabRegistro;
-    QToolButton *btnPrimeiro, *btnAnterior, *btnProximo, *btnUltimo;
-    QTableView *grdData;
-    QLineEdit *edHoPrevistas, *edHoRealizadas, *edSaldoHoras, *edSaldoHoras2, *edSalarioHora;
-    QPushButton *btnSair, *btnGravarApuracao, *btnExcluirApuracao, *btnPlanilha, *btnLancarHorasAtraso,
-        *btnExcluirHorasAtraso;
+    // ---- controls (object names as the names here; the shared ones in TfApurarPadrao) ----
+    QLineEdit *edSaldoHoras2;
+    QPushButton *btnLancarHorasAtraso, *btnExcluirHorasAtraso;
 
     TApuracaoHorasAtraso &Apuracao() { return *prvApuracao; }
-    int LinhaAtual() const;
-    void PosicionaLinha(int linha);
     // The colours of a grid row.
     static void Cores(TEscala escala, const TDiaPonto &d, QColor &fundo, QColor &letra);
 
     // ---- handlers ----
-    void FormCreate() override;
-    void FormShow() override;
-    void edMatriculaBtnClick();
-    void edMatriculaExit();
-    void edAnoExit();
-    void edPrimeiroDiaTrabalhoExit();
-    void grdDataDblClick();
-    void btnRegistrarClick();
-    void btnCancelarClick();
-    void btnGravarApuracaoClick();
-    void btnExcluirApuracaoClick();
+    void btnExcluirApuracaoClick() override;
     void btnLancarHorasAtrasoClick();
     void btnExcluirHorasAtrasoClick();
-    void btnPlanilhaClick();
     void TotalizaHorasAtraso();
 
-private:
-    TfdmKelvaran &dm() const;
-    void AtualizaGrades();
-    // The grid and the totals as the engine holds them after a month was
-    // closed (empty).
-    void MostraMesFechado();
-    void LimpaDia(bool reckon);
-    bool ConfirmaDescarte();
-    void EscolheEmpregado(const QString &matricula);
+protected:
+    void Totaliza() override { TotalizaHorasAtraso(); }
+    void MostraMesFechado() override;
+    QString GravaPlanilha(const QString &pasta) override;
 
-    TfdmKelvaran *prvDm;
-    TEscala prvEscala;
-    std::unique_ptr<TApuracaoHorasAtraso> prvApuracao;
-    TModeloDiasAtraso *prvModeloDias;
-    QString prvMatriculaAceita;
+private:
+    TApuracaoHorasAtraso *prvApuracao;
 };
 
 // "Apurar Horas de Atraso (Escala Normal)".

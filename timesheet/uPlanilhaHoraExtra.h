@@ -1,9 +1,8 @@
 #pragma once
 // The overtime reckoning of a month as a worksheet (.xlsx): a title block,
-// one row per day of the grid with its times and hours, and a totals row.
-// Every cell holds text; hours are written with two decimals in the
-// Brazilian format ("1.234,50").
-#include "timesheet/uApuracaoPonto.h"
+// one row per day of the grid with its times, hours and overtime, and a
+// totals row (written by GravaPlanilhaDias).
+#include "timesheet/kvPlanilhaDias.h"
 
 #include <vector>
 
@@ -16,6 +15,3 @@ QString NomePlanilhaHoraExtra(const QString &pasta, int ano, int mes, const QStr
 // A failure raises EKelvaran and leaves any earlier file as it was.
 void GravaPlanilhaHoraExtra(const QString &arquivo, TEscala escala, int ano, int mes, const QString &nome,
                             const std::vector<TDiaPonto> &dias);
-
-// The hours as the worksheet writes them: "8,50", "1.234,50".
-QString HorasPlanilha(double horas);

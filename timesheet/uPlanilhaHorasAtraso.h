@@ -1,9 +1,8 @@
 #pragma once
 // The lateness reckoning of a month as a worksheet (.xlsx): a title block
 // with the two lateness balances, one row per day of the grid with its times
-// and hours, and a totals row. Every cell holds text; hours are written with
-// two decimals in the Brazilian format ("1.234,50").
-#include "timesheet/uApuracaoPonto.h"
+// and hours, and a totals row (written by GravaPlanilhaDias).
+#include "timesheet/kvPlanilhaDias.h"
 
 #include <vector>
 
