@@ -1,4 +1,5 @@
 #include "components/qxDBEdit.h"
+#include "components/qxEditBotao.h"
 
 #include "components/qxCalculator.h"
 #include "components/qxCalendar.h"
@@ -323,34 +324,21 @@ void TqxDBEdit::keyPressEvent(QKeyEvent *e)
 
 TqxDBEditButton::TqxDBEditButton(QWidget *parent) : TqxDBEdit(parent)
 {
-    FButton = new QToolButton(this);
-    FButton->setAutoRaise(true);
-    FButton->setFocusPolicy(Qt::NoFocus);
-    FButton->setCursor(Qt::ArrowCursor);
-    FButton->setIcon(QIcon(qxGlifoTransparente(qxCarregaGlifo(QStringLiteral("tcDownArrow")))));
-    FButton->setIconSize(QSize(10, 10));
-    FButton->resize(15, 17);
-    connect(FButton, &QToolButton::clicked, this, [this] { BtnClick(); });
+    FButton = CriaBotao(this, [this] { BtnClick(); });
     SetEditRect();
 }
 
 void TqxDBEditButton::SetControlType(TControlTypes t)
 {
     FControlType = t;
-    static const char *nomes[] = {"tcCalendar", "tcCalculator", "tcDown", "tcLookup"};
-    FButton->setIcon(QIcon(qxGlifoTransparente(qxCarregaGlifo(QString::fromLatin1(nomes[t])))));
+    GlifoDoTipo(FButton, t);
 }
 
 void TqxDBEditButton::SetEditRect()
 {
-    const int minimo = fontMetrics().height() + 2;
-    if (height() < minimo) {
-        resize(width(), minimo);
+    if (!PosicionaBotao(this, FButton))
         return;
-    }
-    const int w = FButton->width();
-    FButton->setGeometry(width() - w - 2, 1, w, height() - 2);
-    setTextMargins(0, 0, w + 2, 0);
+    setTextMargins(0, 0, FButton->width() + 2, 0);
     update();
 }
 
@@ -379,19 +367,8 @@ void TqxDBEditButton::keyPressEvent(QKeyEvent *e)
         e->accept();
         return;
     }
-    if (FControlType == ctCalendar && e->modifiers() == Qt::NoModifier) {
-        const QDate d = qxEditInterno::DataDaTecla(e->key(), qxHoje());
-        if (d.isValid()) {
-            setText(TextoData(d));
-            e->accept();
-            return;
-        }
-    }
-    if (e->key() == Qt::Key_Down && e->modifiers() == Qt::NoModifier) {
-        BtnClick();
-        e->accept();
+    if (TeclaDoBotao(this, FControlType, e, [this] { BtnClick(); }))
         return;
-    }
     TqxDBEdit::keyPressEvent(e);
 }
 
@@ -400,56 +377,23 @@ void TqxDBEditButton::BtnClick()
     if (DateBrFormat())
         SetDateFormat(QStringLiteral("dd/MM/yyyy"));
     const bool grava = Bound() && Editing();
-    auto escreve = [this, grava](const QString &texto) {
-        if (!grava)
-            return;
+    QDate d;
+    if (FControlType != ctCalendar || !LeData(text().left(10), &d))
+        d = QDate();
+    const auto texto = DialogoDoBotao(this, FControlType, Position(), FDialogOption, d, DateFormat());
+    if (texto && grava) {
         try {
-            setText(texto);
-            WriteText(texto);
+            setText(*texto);
+            WriteText(*texto);
         } catch (const EKelvaran &e) {
             qxMostraMensagem(e.Mensagem());
         }
-    };
-    switch (FControlType) {
-    case ctCalendar: {
-        TqxCalendar calendario;
-        calendario.SetCustomParent(this);
-        QDate d;
-        if (LeData(text().left(10), &d))
-            calendario.SetDate(d);
-        calendario.SetPosition(Position() == cpTop ? caTop : Position() == cpCenter ? caCenter : caBottom);
-        calendario.Execute(0, 0);
-        escreve(calendario.Date().toString(DateFormat()));
-        if (isVisible() && isEnabled())
-            setFocus();
-        break;
     }
-    case ctCalculator: {
-        TqxCalculator calculadora;
-        calculadora.SetCustomParent(this);
-        calculadora.SetPosition(Position() == cpTop ? ccTop : Position() == cpCenter ? ccCenter : ccBottom);
-        calculadora.Execute();
-        escreve(calculadora.CalcDisplay());
-        if (isVisible() && isEnabled())
-            setFocus();
-        break;
-    }
-    case ctDown:
-    case ctLookup:
-        if (FDialogOption != doNone) {
-            QFileDialog dialogo(this);
-            if (FDialogOption == doSaveDialog)
-                dialogo.setAcceptMode(QFileDialog::AcceptSave);
-            else
-                dialogo.setFileMode(QFileDialog::ExistingFile);
-            if (dialogo.exec() == QDialog::Accepted && !dialogo.selectedFiles().isEmpty() && grava) {
-                escreve(dialogo.selectedFiles().constFirst());
-                if (isVisible() && isEnabled())
-                    setFocus();
-            }
-        }
-        break;
-    }
+    // the calendar and the calculator give the focus back to the box; a
+    // chosen file only when it was written
+    if (texto && (FControlType == ctCalendar || FControlType == ctCalculator || grava) && isVisible() &&
+        isEnabled())
+        setFocus();
     if (!Bound() || Editing())
         emit OnBtnClick();
 }
@@ -458,8 +402,7 @@ void TqxDBEditButton::BtnClick()
 
 TqxDBComboBox::TqxDBComboBox(QWidget *parent) : QComboBox(parent)
 {
-    setEditable(true);
-    setInsertPolicy(QComboBox::NoInsert);
+    PreparaCombo(this);
     ColorNoFocus = CorDe(this);
     FColorOnFocus = qxCores::clInfoBk();
     FColorOnExit = qxCores::clWindow();
@@ -501,19 +444,14 @@ void TqxDBComboBox::LoadField()
 
 void TqxDBComboBox::SetText(const QString &t)
 {
-    if (isEditable())
-        setEditText(t);
-    else
-        setCurrentIndex(findText(t));
+    TextoCombo(this, t);
 }
 
 QColor TqxDBComboBox::Color() const { return CorDe(this); }
 
 void TqxDBComboBox::SetColor(const QColor &c)
 {
-    DefineCor(this, c);
-    if (lineEdit())
-        DefineCor(lineEdit(), c);
+    CorCombo(this, c);
 }
 
 void TqxDBComboBox::focusInEvent(QFocusEvent *e)

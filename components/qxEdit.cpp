@@ -1,4 +1,5 @@
 #include "components/qxEdit.h"
+#include "components/qxEditBotao.h"
 
 #include "components/qxCalculator.h"
 #include "components/qxCalendar.h"
@@ -456,34 +457,20 @@ void TqxEdit::keyPressEvent(QKeyEvent *e)
 
 TqxEditButton::TqxEditButton(QWidget *parent) : TqxEdit(parent)
 {
-    FButton = new QToolButton(this);
-    FButton->setAutoRaise(true);
-    FButton->setFocusPolicy(Qt::NoFocus);
-    FButton->setCursor(Qt::ArrowCursor);
-    FButton->setIcon(QIcon(qxGlifoTransparente(qxCarregaGlifo(QStringLiteral("tcDownArrow")))));
-    FButton->setIconSize(QSize(10, 10));
-    FButton->resize(15, 17);
+    FButton = qxEditInterno::CriaBotao(this, [this] { BtnClick(); });
     FButton->show();
-    connect(FButton, &QToolButton::clicked, this, [this] { BtnClick(); });
     SetEditRect();
 }
 
 void TqxEditButton::SetControlType(TControlTypes t)
 {
     FControlType = t;
-    static const char *nomes[] = {"tcCalendar", "tcCalculator", "tcDown", "tcLookup"};
-    FButton->setIcon(QIcon(qxGlifoTransparente(qxCarregaGlifo(QString::fromLatin1(nomes[t])))));
+    qxEditInterno::GlifoDoTipo(FButton, t);
 }
 
 void TqxEditButton::PlaceButton()
 {
-    const int minimo = fontMetrics().height() + 2;
-    if (height() < minimo) {
-        resize(width(), minimo);
-        return;
-    }
-    const int w = FButton->width();
-    FButton->setGeometry(width() - w - 2, 1, w, height() - 2);
+    qxEditInterno::PosicionaBotao(this, FButton);
 }
 
 void TqxEditButton::SetEditRect()
@@ -547,60 +534,22 @@ QDate qxEditInterno::DataDaTecla(int tecla, const QDate &hoje)
 
 void TqxEditButton::keyPressEvent(QKeyEvent *e)
 {
-    if (FControlType == ctCalendar && e->modifiers() == Qt::NoModifier) {
-        const QDate d = qxEditInterno::DataDaTecla(e->key(), qxHoje());
-        if (d.isValid()) {
-            setText(TextoData(d));
-            e->accept();
-            return;
-        }
-    }
-    if (e->key() == Qt::Key_Down && e->modifiers() == Qt::NoModifier) {
-        BtnClick();
-        e->accept();
+    if (qxEditInterno::TeclaDoBotao(this, FControlType, e, [this] { BtnClick(); }))
         return;
-    }
     TqxEdit::keyPressEvent(e);
 }
 
 void TqxEditButton::BtnClick()
 {
-    switch (FControlType) {
-    case ctCalendar: {
-        TqxCalendar calendario;
-        calendario.SetCustomParent(this);
-        QDate d;
-        if (!text().trimmed().isEmpty() && LeData(text(), &d))
-            calendario.SetDate(d);
-        calendario.SetPosition(FPosition == cpTop ? caTop : FPosition == cpCenter ? caCenter : caBottom);
-        calendario.Execute(0, 0);
-        setText(calendario.Date().toString(DateFormat()));
-        if (isVisible() && isEnabled())
+    QDate d;
+    if (FControlType != ctCalendar || text().trimmed().isEmpty() || !LeData(text(), &d))
+        d = QDate();
+    if (const auto texto =
+            qxEditInterno::DialogoDoBotao(this, FControlType, FPosition, FDialogOption, d, DateFormat())) {
+        setText(*texto);
+        // the calendar and the calculator give the focus back to the box
+        if ((FControlType == ctCalendar || FControlType == ctCalculator) && isVisible() && isEnabled())
             setFocus();
-        break;
-    }
-    case ctCalculator: {
-        TqxCalculator calculadora;
-        calculadora.SetCustomParent(this);
-        calculadora.SetPosition(FPosition == cpTop ? ccTop : FPosition == cpCenter ? ccCenter : ccBottom);
-        calculadora.Execute();
-        setText(calculadora.CalcDisplay());
-        if (isVisible() && isEnabled())
-            setFocus();
-        break;
-    }
-    case ctDown:
-    case ctLookup:
-        if (FDialogOption != doNone) {
-            QFileDialog dialogo(this);
-            if (FDialogOption == doSaveDialog)
-                dialogo.setAcceptMode(QFileDialog::AcceptSave);
-            else
-                dialogo.setFileMode(QFileDialog::ExistingFile);
-            if (dialogo.exec() == QDialog::Accepted && !dialogo.selectedFiles().isEmpty())
-                setText(dialogo.selectedFiles().constFirst());
-        }
-        break;
     }
     emit OnBtnClick();
 }
@@ -609,8 +558,7 @@ void TqxEditButton::BtnClick()
 
 TqxComboBox::TqxComboBox(QWidget *parent) : QComboBox(parent)
 {
-    setEditable(true);
-    setInsertPolicy(QComboBox::NoInsert);
+    qxEditInterno::PreparaCombo(this);
     ColorNoFocus = CorDe(this);
     FColorOnFocus = qxCores::clInfoBk();
     FColorOnExit = qxCores::clWindow();
@@ -620,19 +568,14 @@ TqxComboBox::TqxComboBox(QWidget *parent) : QComboBox(parent)
 
 void TqxComboBox::SetText(const QString &t)
 {
-    if (isEditable())
-        setEditText(t);
-    else
-        setCurrentIndex(findText(t));
+    qxEditInterno::TextoCombo(this, t);
 }
 
 QColor TqxComboBox::Color() const { return CorDe(this); }
 
 void TqxComboBox::SetColor(const QColor &c)
 {
-    DefineCor(this, c);
-    if (lineEdit())
-        DefineCor(lineEdit(), c);
+    qxEditInterno::CorCombo(this, c);
 }
 
 int TqxComboBox::GetValueInteger() const { return IntegerOfText(Text()); }

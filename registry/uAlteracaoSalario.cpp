@@ -1,4 +1,5 @@
 #include "registry/uAlteracaoSalario.h"
+#include "screens/kvCadastroComum.h"
 #include "registry/uAlteracaoSalarioGravacao.h"
 #include "screens/uEmpregadoPesquisar.h"
 
@@ -51,12 +52,7 @@ TfAlteracaoSalario::TfAlteracaoSalario(QWidget *parent, TfdmKelvaran *dm) : TfFo
     HelpContext = 165;
     Sizeable = false;
     auto *l = new QVBoxLayout(this);
-    lblTitulo = new QLabel(QStringLiteral("ALTERAÇÃO DE SALÁRIO"), this);
-    lblTitulo->setObjectName(QStringLiteral("lblTitulo"));
-    QFont f = lblTitulo->font();
-    f.setBold(true);
-    f.setPointSize(f.pointSize() + 4);
-    lblTitulo->setFont(f);
+    lblTitulo = kvcadastro::Titulo(this, QStringLiteral("ALTERAÇÃO DE SALÁRIO"));
     l->addWidget(lblTitulo);
 
     auto *grupo = new QGroupBox(QStringLiteral(" Parâmetros "), this);
@@ -135,11 +131,7 @@ TfAlteracaoSalario::~TfAlteracaoSalario()
 
 TfdmKelvaran &TfAlteracaoSalario::dm() const
 {
-    if (prvDm)
-        return *prvDm;
-    if (!fdmKelvaran)
-        throw EKelvaran(QStringLiteral("Banco de dados não conectado!"));
-    return *fdmKelvaran;
+    return kvcadastro::Banco(prvDm);
 }
 
 void TfAlteracaoSalario::FormCreate()

@@ -1,5 +1,6 @@
 #include "registry/uAlteracoesSalariais.h"
 #include "registry/uAlteracaoSalarioGravacao.h"
+#include "screens/kvCadastroComum.h"
 #include "screens/uEmpregadoPesquisar.h"
 
 #include "components/qxDBEdit.h"
@@ -20,12 +21,7 @@
 
 TfAlteracoesSalariais *fAlteracoesSalariais = nullptr;
 
-namespace {
-bool editando(TEditBuffer *ds)
-{
-    return ds && (ds->State() == TDataSetState::dsEdit || ds->State() == TDataSetState::dsInsert);
-}
-} // namespace
+using kvcadastro::Editando;
 
 TfAlteracoesSalariais::TfAlteracoesSalariais(QWidget *parent) : TfPadraoCadastro(parent)
 {
@@ -44,43 +40,18 @@ TfAlteracoesSalariais::TfAlteracoesSalariais(QWidget *parent) : TfPadraoCadastro
     connect(chkExcel, &QCheckBox::clicked, this, [this] { ExecutaProtegido([this] { chkSomenteAtivosClick(); }); });
 
     auto *form = new QFormLayout(pnlCadastre);
-    edMatricula = new TqxDBEditButton(pnlCadastre);
-    edMatricula->setObjectName(QStringLiteral("edMatricula"));
-    edMatricula->SetControlType(ctLookup);
-    edMatricula->SetDataField(QStringLiteral("Matricula"));
-    DefineTag(edMatricula, -1);
-    DefineHint(edMatricula, QStringLiteral("Matrícula;OBRIGATÓRIO"));
-    edMatricula->setMaximumWidth(130);
-    edNome = new TqxDBEdit(pnlCadastre);
-    edNome->setObjectName(QStringLiteral("edNome"));
-    edNome->SetDataField(QStringLiteral("Nome"));
-    edNome->setReadOnly(true);
-    edNome->setFocusPolicy(Qt::NoFocus);
-    edNome->setMinimumWidth(330);
-    auto *linha = new QHBoxLayout;
-    linha->addWidget(edMatricula);
-    linha->addWidget(edNome, 1);
-    form->addRow(QStringLiteral("Matrícula"), linha);
-    edDtAtualizacao = new TqxDBEditButton(pnlCadastre);
-    edDtAtualizacao->setObjectName(QStringLiteral("edDtAtualizacao"));
-    edDtAtualizacao->SetControlType(ctCalendar);
-    edDtAtualizacao->SetDataField(QStringLiteral("Dt_Atualizacao"));
-    DefineTag(edDtAtualizacao, -1);
-    DefineHint(edDtAtualizacao, QStringLiteral("Data atualização;OBRIGATÓRIO"));
+    form->addRow(QStringLiteral("Matrícula"), kvcadastro::LinhaEmpregado(pnlCadastre, edMatricula, edNome));
+    edDtAtualizacao =
+        kvcadastro::BotaoDB(pnlCadastre, "edDtAtualizacao", QStringLiteral("Dt_Atualizacao"), ctCalendar);
+    kvcadastro::Obrigatorio(edDtAtualizacao, QStringLiteral("Data atualização"));
     edDtAtualizacao->setMaximumWidth(130);
     form->addRow(QStringLiteral("Data atualização"), edDtAtualizacao);
-    edSalario = new TqxDBEditButton(pnlCadastre);
-    edSalario->setObjectName(QStringLiteral("edSalario"));
-    edSalario->SetControlType(ctCalculator);
-    edSalario->SetDataField(QStringLiteral("Salario"));
-    DefineTag(edSalario, -1);
-    DefineHint(edSalario, QStringLiteral("Salário;OBRIGATÓRIO"));
+    edSalario = kvcadastro::BotaoDB(pnlCadastre, "edSalario", QStringLiteral("Salario"), ctCalculator);
+    kvcadastro::Obrigatorio(edSalario, QStringLiteral("Salário"));
     edSalario->setMaximumWidth(150);
     form->addRow(QStringLiteral("Salário"), edSalario);
     auto oculto = [this](const char *nome, const char *campo) {
-        auto *e = new TqxDBEdit(pnlCadastre);
-        e->setObjectName(QLatin1String(nome));
-        e->SetDataField(QLatin1String(campo));
+        auto *e = kvcadastro::CaixaDB(pnlCadastre, nome, QLatin1String(campo));
         e->setReadOnly(true);
         e->hide();
         return e;
@@ -116,10 +87,7 @@ void TfAlteracoesSalariais::FormCreate()
 void TfAlteracoesSalariais::FormShow()
 {
     TfPadraoCadastro::FormShow();
-    QString valor;
-    LeIni(glbArquivoIni, QStringLiteral("Preferences"), QStringLiteral("Ativos") + objectName(), QStringLiteral("0"),
-          valor);
-    SomenteAtivos = valor == QStringLiteral("1");
+    SomenteAtivos = kvcadastro::LeSomenteAtivos(objectName());
     NoActivate = false;
     FormActivate();
 }
@@ -138,31 +106,12 @@ void TfAlteracoesSalariais::FormActivate()
     consulta->SetDisplayLabel(QStringLiteral("Mes"), QStringLiteral("Mês"));
     consulta->SetDisplayLabel(QStringLiteral("Salario"), QStringLiteral("Salário"));
     consulta->SetFormato(QStringLiteral("Salario"), QStringLiteral("#,##0.00"));
-    auto ligaCaixas = [this, consulta] {
-        if (!consulta->Active())
-            return;
-        for (TqxDBEdit *e : pnlCadastre->findChildren<TqxDBEdit *>())
-            if (e->DataSource() != consulta)
-                e->SetDataSource(consulta);
-    };
     chkSomenteAtivos->setChecked(SomenteAtivos);
-    if (NoActivate) {
-        TfPadraoCadastro::FormActivate();
-        ligaCaixas();
-        NoActivate = false;
-        return;
-    }
-    const bool emEdicao = editando(consulta);
-    if (!emEdicao) {
+    kvcadastro::AtivaLista(*this, consulta, [this] {
         SelectText() = QStringLiteral(" select h.*, e.Nome from Historico h, Empregad e ");
         WhereText() = SomenteAtivos ? QStringLiteral(" where h.Matricula = e.Matricula and e.Dt_Demissao is null ")
                                     : QStringLiteral(" where h.Matricula = e.Matricula ");
-    }
-    TfPadraoCadastro::FormActivate();
-    if (!emEdicao)
-        ExecutaProtegido([this] { ExecuteQuery(); });
-    ligaCaixas();
-    NoActivate = false;
+    });
 }
 
 void TfAlteracoesSalariais::FormClose()
@@ -174,10 +123,7 @@ void TfAlteracoesSalariais::FormClose()
 
 void TfAlteracoesSalariais::chkSomenteAtivosClick()
 {
-    Lista->edSearch->clear();
-    GravaIni(glbArquivoIni, QStringLiteral("Preferences"), QStringLiteral("Ativos") + objectName(),
-             chkSomenteAtivos->isChecked() ? QStringLiteral("1") : QStringLiteral("0"));
-    SomenteAtivos = chkSomenteAtivos->isChecked();
+    SomenteAtivos = kvcadastro::TrocaSomenteAtivos(*this, chkSomenteAtivos);
     NoActivate = false;
     FormActivate();
 }
@@ -185,7 +131,7 @@ void TfAlteracoesSalariais::chkSomenteAtivosClick()
 void TfAlteracoesSalariais::btnIncludeClick()
 {
     TfPadraoCadastro::btnIncludeClick();
-    if (!editando(DataSet()))
+    if (!Editando(DataSet()))
         return;
     HabilitaChave(true);
     edMatricula->setFocus();
@@ -218,12 +164,10 @@ bool TfAlteracoesSalariais::btnSaveClick()
     TEditBuffer *ds = DataSet();
     if (!ds)
         return false;
-    if (QWidget *f = QApplication::focusWidget())
-        f->clearFocus();
-    if (DataValidateControl(pnlCadastre))
+    if (!kvcadastro::CaixasConferidas(*this))
         return false;
     const int matricula = ds->AsInteger(QStringLiteral("Matricula"));
-    if (editando(ds)) {
+    if (Editando(ds)) {
         const QDate data = ds->AsDate(QStringLiteral("Dt_Atualizacao"));
         if (data.isValid()) {
             ds->SetFieldValue(QStringLiteral("Ano"), data.year());
@@ -253,17 +197,16 @@ void TfAlteracoesSalariais::AtualizaSalarioEmpregado(int matricula)
 void TfAlteracoesSalariais::edMatriculaExit()
 {
     TEditBuffer *ds = DataSet();
-    if (!editando(ds))
+    if (!Editando(ds))
         return;
     const QString numero = edMatricula->text().trimmed();
     bool ok = false;
     const int n = numero.toInt(&ok);
     if (numero.isEmpty() || (ok && n == 0))
         return;
-    const QString nome = ok && DBObject ? RecuperaEmpregado(*DBObject, numero, QStringLiteral("Nome")) : QString();
+    const QString nome = kvcadastro::NomeEmpregado(DBObject, numero);
     if (nome.isEmpty()) {
-        ShowFormattedMessage(QStringLiteral("Empregado \"%s\" não registrado!"), {numero});
-        edMatricula->setFocus();
+        kvcadastro::EmpregadoNaoRegistrado(edMatricula, numero);
         return;
     }
     ds->SetFieldValue(QStringLiteral("Nome"), nome);
@@ -273,7 +216,7 @@ void TfAlteracoesSalariais::edMatriculaBtnClick()
 {
     const auto escolha = TfEmpregadoPesquisar::Escolhe(this);
     TEditBuffer *ds = DataSet();
-    if (!escolha || !editando(ds))
+    if (!escolha || !Editando(ds))
         return;
     ds->SetFieldValue(QStringLiteral("Matricula"), escolha->Chave.toInt());
     ds->SetFieldValue(QStringLiteral("Nome"), escolha->Nome);

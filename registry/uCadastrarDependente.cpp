@@ -92,30 +92,23 @@ TfCadastrarDependente::~TfCadastrarDependente()
 
 void TfCadastrarDependente::btnIncludeClick()
 {
-    TfPadraoCadastro::btnIncludeClick();
-    if (!emEdicao())
+    if (!IniciaInclusao())
         return;
-    HabilitaChave(true);
     edIdDependente->setEnabled(false);
     edMatricula->setFocus();
 }
 
 void TfCadastrarDependente::btnChangeClick()
 {
-    if (edMatricula->text().trimmed().isEmpty() || !DataSet() || DataSet()->IsEmpty())
+    if (!IniciaAlteracao(RegistroEscolhido()))
         return;
-    TfPadraoCadastro::btnChangeClick();
-    HabilitaChave(false);
     edIdDependente->setEnabled(false);
     edNome->setFocus();
 }
 
 bool TfCadastrarDependente::btnExcludeClick()
 {
-    if (edMatricula->text().trimmed().isEmpty() || !DataSet() || DataSet()->IsEmpty())
-        return false;
-    return ConfirmaSimNao(QStringLiteral("Confirma a exclusão?"), QStringLiteral("Yes")) &&
-           TfPadraoCadastro::btnExcludeClick();
+    return ExcluiConfirmado(RegistroEscolhido(), QStringLiteral("Confirma a exclusão?"));
 }
 
 void TfCadastrarDependente::CalculaLimitesDependente()
@@ -150,12 +143,9 @@ void TfCadastrarDependente::edIcSFExit()
 
 bool TfCadastrarDependente::btnSaveClick()
 {
+    if (!ProntoParaGravar())
+        return false;
     TEditBuffer *ds = DataSet();
-    if (!ds || !emEdicao())
-        return false;
-    SaiDoCampo();
-    if (DataValidateControl(pnlCadastre))
-        return false;
     // the taxpayer number of an income-tax dependant is required
     if (ds->AsString(QStringLiteral("Ic_IR")).trimmed().toUpper() == QLatin1String("S") &&
         ds->AsString(QStringLiteral("Cpf")).trimmed().isEmpty()) {

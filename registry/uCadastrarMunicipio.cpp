@@ -1,4 +1,5 @@
 #include "registry/uCadastrarMunicipio.h"
+#include "screens/kvCadastroComum.h"
 #include "registry/uFeriadoGravacao.h"
 #include "registry/uRegistrarFeriado.h"
 
@@ -16,13 +17,6 @@
 #include <QPushButton>
 
 TfCadastrarMunicipio *fCadastrarMunicipio = nullptr;
-
-namespace {
-bool editando(TEditBuffer *ds)
-{
-    return ds && (ds->State() == TDataSetState::dsEdit || ds->State() == TDataSetState::dsInsert);
-}
-} // namespace
 
 TfCadastrarMunicipio::TfCadastrarMunicipio(QWidget *parent) : TfPadraoCadastro(parent)
 {
@@ -118,31 +112,13 @@ void TfCadastrarMunicipio::FormActivate()
     consulta->DefineNumeracao(QStringLiteral("Id_Municipio"), QStringLiteral("select max(Id_Municipio) from Municipio"));
     consulta->SetDisplayLabel(QStringLiteral("Id_Municipio"), QStringLiteral("ID Município"));
     consulta->SetDisplayLabel(QStringLiteral("Co_IBGE"), QStringLiteral("Cód. IBGE"));
-    auto ligaCaixas = [this, consulta] {
-        if (!consulta->Active())
-            return;
-        for (TqxDBEdit *e : pnlCadastre->findChildren<TqxDBEdit *>())
-            if (e->DataSource() != consulta)
-                e->SetDataSource(consulta);
-        if (edUF->DataSource() != consulta)
-            edUF->SetDataSource(consulta);
-    };
-    if (NoActivate) {
-        TfPadraoCadastro::FormActivate();
-        ligaCaixas();
-        NoActivate = false;
-        return;
-    }
-    const bool emEdicao = editando(consulta);
-    if (!emEdicao) {
+    kvcadastro::AtivaLista(*this, consulta, [this] {
         SelectText() = QStringLiteral(" select Id_Municipio, Nome, UF, CEP, Co_IBGE from Municipio ");
         WhereText() = QStringLiteral(" where Id_Municipio is not null ");
-    }
-    TfPadraoCadastro::FormActivate();
-    if (!emEdicao)
-        ExecutaProtegido([this] { ExecuteQuery(); });
-    ligaCaixas();
-    NoActivate = false;
+    });
+    // the state box too, which is no text box
+    if (consulta->Active() && edUF->DataSource() != consulta)
+        edUF->SetDataSource(consulta);
 }
 
 void TfCadastrarMunicipio::FormClose()
@@ -209,9 +185,7 @@ bool TfCadastrarMunicipio::btnSaveClick()
     TEditBuffer *ds = DataSet();
     if (!ds)
         return false;
-    if (QWidget *f = QApplication::focusWidget())
-        f->clearFocus();
-    if (DataValidateControl(pnlCadastre))
+    if (!kvcadastro::CaixasConferidas(*this))
         return false;
     const bool gravou = TfPadraoCadastro::btnSaveClick();
     edIdMunicipio->setEnabled(false);

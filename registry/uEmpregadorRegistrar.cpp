@@ -1,5 +1,6 @@
 #include "uEmpregadorRegistrar.h"
 #include "uPesquisarMunicipio.h"
+#include "screens/kvCadastroComum.h"
 #include "components/qxDBEdit.h"
 #include "data/kvEditBuffer.h"
 #include "data/kvSql.h"
@@ -40,11 +41,8 @@ TfEmpregadorRegistrar::TfEmpregadorRegistrar(QWidget *parent, TfdmKelvaran *dm) 
     DBObject = banco;
 
     auto *g = new QGridLayout(pnlCadastre);
-    auto dbEdit = [&](const char *nome, const QString &campo) {
-        auto *e = new TqxDBEdit(pnlCadastre);
-        e->setObjectName(QLatin1String(nome));
-        e->SetDataField(campo);
-        return e;
+    auto dbEdit = [this](const char *nome, const QString &campo) {
+        return kvcadastro::CaixaDB(pnlCadastre, nome, campo);
     };
     auto dbCombo = [&](const char *nome, const QString &campo) {
         auto *c = new TqxDBComboBox(pnlCadastre);
@@ -141,11 +139,7 @@ TfEmpregadorRegistrar::~TfEmpregadorRegistrar()
 
 TfdmKelvaran &TfEmpregadorRegistrar::dm() const
 {
-    if (prvDm)
-        return *prvDm;
-    if (!fdmKelvaran)
-        throw EKelvaran(QStringLiteral("Banco de dados não conectado!"));
-    return *fdmKelvaran;
+    return kvcadastro::Banco(prvDm);
 }
 
 void TfEmpregadorRegistrar::FormCreate()
@@ -166,27 +160,11 @@ void TfEmpregadorRegistrar::FormShow()
 
 void TfEmpregadorRegistrar::FormActivate()
 {
-    if (!prvDm && !fdmKelvaran) {
-        TfPadraoCadastro::FormActivate();
-        return;
-    }
-    SetDataSet(dm().qryEmpregador);
-    DBObject = &dm();
-    if (NoActivate) {
-        TfPadraoCadastro::FormActivate();
-    } else if (!emEdicao()) {
-        SelectText() = QStringLiteral(" select A.*, B.Nome as No_Municipio    from Empregdr A, Municipio B ");
-        WhereText() = QStringLiteral(" where A.Codigo is not null    and A.Id_Municipio = B.Id_Municipio ");
-        Lista->WhereParams.clear();
-        TfPadraoCadastro::FormActivate();
-        try {
-            ExecuteQuery();
-        } catch (const std::exception &e) {
-            ShowDatabaseError(e); // activation runs from the event loop
-        }
-        LigaCamposCadastro();
-    }
-    NoActivate = false;
+    kvcadastro::AtivaCadastro(
+        *this, prvDm, &TfdmKelvaran::qryEmpregador,
+        QStringLiteral(" select A.*, B.Nome as No_Municipio    from Empregdr A, Municipio B "),
+        QStringLiteral(" where A.Codigo is not null    and A.Id_Municipio = B.Id_Municipio "),
+        [this] { LigaCamposCadastro(); });
 }
 
 void TfEmpregadorRegistrar::btnIncludeClick()
@@ -216,9 +194,7 @@ bool TfEmpregadorRegistrar::btnSaveClick()
     TEditBuffer *ds = DataSet();
     if (!ds || !emEdicao())
         return false;
-    if (QWidget *f = QApplication::focusWidget())
-        f->clearFocus();
-    if (DataValidateControl(pnlCadastre))
+    if (!kvcadastro::CaixasConferidas(*this))
         return false;
     if (edtNoMunicipio->text().trimmed().isEmpty()) {
         ShowFormattedMessage(QStringLiteral("O campo \"%s\" deve conter valor!"), {QStringLiteral("Município")});

@@ -1,4 +1,5 @@
 #include "uFaltasServicoRegistrar.h"
+#include "screens/kvCadastroComum.h"
 #include "screens/uEmpregadoPesquisar.h"
 #include "uFaltasServico.h"
 #include "components/qxDBEdit.h"
@@ -26,15 +27,7 @@
 
 TfFaltasServicoRegistrar *fFaltasServicoRegistrar = nullptr;
 
-namespace {
-const QString SECAO = QStringLiteral("Preferences");
-
-void obrigatorio(QWidget *w, const QString &rotulo)
-{
-    DefineTag(w, -1);
-    DefineHint(w, rotulo + QStringLiteral(";OBRIGATÓRIO"));
-}
-} // namespace
+using kvcadastro::Obrigatorio;
 
 TfFaltasServicoRegistrar::TfFaltasServicoRegistrar(QWidget *parent, TfdmKelvaran *dm)
     : TfPadraoCadastro(parent), prvDm(dm)
@@ -49,18 +42,11 @@ TfFaltasServicoRegistrar::TfFaltasServicoRegistrar(QWidget *parent, TfdmKelvaran
     DBObject = banco;
 
     auto *g = new QGridLayout(pnlCadastre);
-    auto dbEdit = [&](const char *nome, const QString &campo) {
-        auto *e = new TqxDBEdit(pnlCadastre);
-        e->setObjectName(QLatin1String(nome));
-        e->SetDataField(campo);
-        return e;
+    auto dbEdit = [this](const char *nome, const QString &campo) {
+        return kvcadastro::CaixaDB(pnlCadastre, nome, campo);
     };
-    auto dbBotao = [&](const char *nome, const QString &campo, TControlTypes tipo) {
-        auto *e = new TqxDBEditButton(pnlCadastre);
-        e->setObjectName(QLatin1String(nome));
-        e->SetControlType(tipo);
-        e->SetDataField(campo);
-        return e;
+    auto dbBotao = [this](const char *nome, const QString &campo, TControlTypes tipo) {
+        return kvcadastro::BotaoDB(pnlCadastre, nome, campo, tipo);
     };
     edtMatricula = dbBotao("edtMatricula", QStringLiteral("Matricula"), ctLookup);
     edtNome = dbEdit("edtNome", QStringLiteral("Nome"));
@@ -85,8 +71,8 @@ TfFaltasServicoRegistrar::TfFaltasServicoRegistrar(QWidget *parent, TfdmKelvaran
     edDiaRepouso = new TqxEdit(pnlCadastre);
     edDiaRepouso->setObjectName(QStringLiteral("edDiaRepouso"));
     edDiaRepouso->setReadOnly(true);
-    obrigatorio(edtMatricula, QStringLiteral("Matrícula"));
-    obrigatorio(edtData, QStringLiteral("Data"));
+    Obrigatorio(edtMatricula, QStringLiteral("Matrícula"));
+    Obrigatorio(edtData, QStringLiteral("Data"));
 
     int r = 0;
     auto rot = [&](const QString &t) { return new QLabel(t, pnlCadastre); };
@@ -136,11 +122,7 @@ TfFaltasServicoRegistrar::~TfFaltasServicoRegistrar()
 
 TfdmKelvaran &TfFaltasServicoRegistrar::dm() const
 {
-    if (prvDm)
-        return *prvDm;
-    if (!fdmKelvaran)
-        throw EKelvaran(QStringLiteral("Banco de dados não conectado!"));
-    return *fdmKelvaran;
+    return kvcadastro::Banco(prvDm);
 }
 
 void TfFaltasServicoRegistrar::FormCreate()
@@ -153,9 +135,7 @@ void TfFaltasServicoRegistrar::FormCreate()
 void TfFaltasServicoRegistrar::FormShow()
 {
     TfPadraoCadastro::FormShow();
-    QString valor;
-    LeIni(glbArquivoIni, SECAO, QStringLiteral("Ativos") + objectName(), QString(), valor);
-    SomenteAtivos = valor == QLatin1String("1");
+    SomenteAtivos = kvcadastro::LeSomenteAtivos(objectName());
     const QSignalBlocker b(chkSomenteAtivos);
     chkSomenteAtivos->setChecked(SomenteAtivos);
     // the list is read when the screen first shows, whatever the activations
@@ -166,36 +146,17 @@ void TfFaltasServicoRegistrar::FormShow()
 
 void TfFaltasServicoRegistrar::FormActivate()
 {
-    if (!prvDm && !fdmKelvaran) {
-        TfPadraoCadastro::FormActivate();
-        return;
-    }
-    SetDataSet(dm().qryRegFaltas);
-    DBObject = &dm();
-    if (NoActivate) {
-        TfPadraoCadastro::FormActivate();
-    } else if (!emEdicao()) {
-        SelectText() = QStringLiteral(" select F.*, E.Nome from Reg_Falt F, Empregad E ");
-        WhereText() = SomenteAtivos ? QStringLiteral(" where F.Matricula = E.Matricula and E.Dt_Demissao is null ")
-                                    : QStringLiteral(" where F.Matricula = E.Matricula ");
-        Lista->WhereParams.clear();
-        TfPadraoCadastro::FormActivate();
-        try {
-            ExecuteQuery();
-        } catch (const std::exception &e) {
-            ShowDatabaseError(e); // activation runs from the event loop
-        }
-        LigaCamposCadastro();
-    }
-    NoActivate = false;
+    kvcadastro::AtivaCadastro(
+        *this, prvDm, &TfdmKelvaran::qryRegFaltas,
+        QStringLiteral(" select F.*, E.Nome from Reg_Falt F, Empregad E "),
+        SomenteAtivos ? QStringLiteral(" where F.Matricula = E.Matricula and E.Dt_Demissao is null ")
+                      : QStringLiteral(" where F.Matricula = E.Matricula "),
+        [this] { LigaCamposCadastro(); });
 }
 
 void TfFaltasServicoRegistrar::chkSomenteAtivosClick()
 {
-    Lista->edSearch->clear();
-    SomenteAtivos = chkSomenteAtivos->isChecked();
-    GravaIni(glbArquivoIni, SECAO, QStringLiteral("Ativos") + objectName(),
-             SomenteAtivos ? QStringLiteral("1") : QStringLiteral("0"));
+    SomenteAtivos = kvcadastro::TrocaSomenteAtivos(*this, chkSomenteAtivos);
     FormActivate();
 }
 
@@ -267,8 +228,7 @@ void TfFaltasServicoRegistrar::edtMatriculaExit()
     }
     const QString nome = RecuperaEmpregado(dm(), numero, QStringLiteral("Nome"));
     if (nome.isEmpty()) {
-        MensagemFormatada(QStringLiteral("Empregado \"%s\" não registrado!"), {numero});
-        edtMatricula->setFocus();
+        kvcadastro::EmpregadoNaoRegistrado(edtMatricula, numero);
         return;
     }
     DataSet()->SetFieldValue(QStringLiteral("Nome"), nome);
@@ -312,9 +272,7 @@ bool TfFaltasServicoRegistrar::btnSaveClick()
     TEditBuffer *ds = DataSet();
     if (!ds || !emEdicao())
         return false;
-    if (QWidget *f = QApplication::focusWidget())
-        f->clearFocus();
-    if (DataValidateControl(pnlCadastre))
+    if (!kvcadastro::CaixasConferidas(*this))
         return false;
     if (!ds->AsString(QStringLiteral("Justificada")).trimmed().isEmpty())
         ds->SetFieldValue(QStringLiteral("Justificada"), QStringLiteral("X"));
@@ -322,8 +280,7 @@ bool TfFaltasServicoRegistrar::btnSaveClick()
     if (ds->AsString(QStringLiteral("Nome")).trimmed().isEmpty()) {
         const QString nome = RecuperaEmpregado(dm(), numero, QStringLiteral("Nome"));
         if (nome.isEmpty()) {
-            MensagemFormatada(QStringLiteral("Empregado \"%s\" não registrado!"), {numero});
-            edtMatricula->setFocus();
+            kvcadastro::EmpregadoNaoRegistrado(edtMatricula, numero);
             return false;
         }
         ds->SetFieldValue(QStringLiteral("Nome"), nome);

@@ -1,5 +1,6 @@
 #include "uJornadaTrabalho.h"
 #include "uEmpregadoGravacao.h"
+#include "uJornadaComum.h"
 #include "components/qxEdit.h"
 #include "data/udmKelvaran.h"
 #include "foundation/kvDialogos.h"
@@ -37,18 +38,7 @@ TfJornadaTrabalho::TfJornadaTrabalho(QWidget *parent, TfdmKelvaran *dm)
     Sizeable = false;
     auto *l = new QVBoxLayout(this);
 
-    auto *cab = new QHBoxLayout;
-    cab->addWidget(new QLabel(QStringLiteral("Matrícula"), this));
-    edMatricula = new QLineEdit(this);
-    edMatricula->setObjectName(QStringLiteral("edMatricula"));
-    edMatricula->setReadOnly(true);
-    edMatricula->setMaximumWidth(80);
-    cab->addWidget(edMatricula);
-    edNome = new QLineEdit(this);
-    edNome->setObjectName(QStringLiteral("edNome"));
-    edNome->setReadOnly(true);
-    cab->addWidget(edNome, 1);
-    l->addLayout(cab);
+    l->addLayout(CabecalhoJornada(this, edMatricula, edNome));
 
     auto *g = new QGridLayout;
     const QStringList colunas = {QStringLiteral("Entrada 1"), QStringLiteral("Saída 1"), QStringLiteral("Entrada 2"),
@@ -128,31 +118,16 @@ TfJornadaTrabalho::TfJornadaTrabalho(QWidget *parent, TfdmKelvaran *dm)
     corpo->addLayout(ex);
     l->addLayout(corpo);
 
-    auto *botoes = new QHBoxLayout;
-    auto botao = [this, botoes](const char *nome, const QString &texto, std::function<void()> f) {
-        auto *b = new QPushButton(texto, this);
-        b->setObjectName(QLatin1String(nome));
-        b->setAutoDefault(false);
-        botoes->addWidget(b);
-        connect(b, &QPushButton::clicked, this, [f] { ExecutaProtegido(f); });
-        return b;
-    };
-    btnCalcularCargaHoraria = botao("btnCalcularCargaHoraria", QStringLiteral("Calcular carga horária"),
-                                    [this] { btnCalcularCargaHorariaClick(); });
-    btnGravar = botao("btnGravar", QStringLiteral("Gravar"), [this] { btnGravarClick(); });
-    btnExcluir = botao("btnExcluir", QStringLiteral("Excluir"), [this] { btnExcluirClick(); });
-    btnJornadaAtual = botao("btnJornadaAtual", QStringLiteral("Jornada atual"), [this] { btnJornadaAtualClick(); });
-    btnSair = botao("btnSair", QStringLiteral("Sair"), [this] { close(); });
-    l->addLayout(botoes);
+    l->addLayout(BotoesJornada(this,
+                               {[this] { btnCalcularCargaHorariaClick(); }, [this] { btnGravarClick(); },
+                                [this] { btnExcluirClick(); }, [this] { btnJornadaAtualClick(); },
+                                [this] { close(); }},
+                               btnCalcularCargaHoraria, btnGravar, btnExcluir, btnJornadaAtual, btnSair));
 }
 
 int TfJornadaTrabalho::matricula() const
 {
-    bool ok = false;
-    const int m = edMatricula->text().trimmed().toInt(&ok);
-    if (!ok)
-        throw EKelvaran(QStringLiteral("Matrícula inválida!"));
-    return m;
+    return MatriculaJornada(edMatricula->text());
 }
 
 void TfJornadaTrabalho::FormShow()

@@ -1,5 +1,6 @@
 #include "uJornadaTrabalho1236.h"
 #include "uEmpregadoGravacao.h"
+#include "uJornadaComum.h"
 #include "components/qxEdit.h"
 #include "data/udmKelvaran.h"
 #include "foundation/kvDialogos.h"
@@ -27,18 +28,7 @@ TfJornadaTrabalho1236::TfJornadaTrabalho1236(QWidget *parent, TfdmKelvaran *dm)
     setWindowTitle(QStringLiteral("Registrar Jornada de Trabalho (12x36)"));
     Sizeable = false;
     auto *l = new QVBoxLayout(this);
-    auto *cab = new QHBoxLayout;
-    cab->addWidget(new QLabel(QStringLiteral("Matrícula"), this));
-    edMatricula = new QLineEdit(this);
-    edMatricula->setObjectName(QStringLiteral("edMatricula"));
-    edMatricula->setReadOnly(true);
-    edMatricula->setMaximumWidth(80);
-    cab->addWidget(edMatricula);
-    edNome = new QLineEdit(this);
-    edNome->setObjectName(QStringLiteral("edNome"));
-    edNome->setReadOnly(true);
-    cab->addWidget(edNome, 1);
-    l->addLayout(cab);
+    l->addLayout(CabecalhoJornada(this, edMatricula, edNome));
 
     auto *g = new QGridLayout;
     auto hora = [this](const char *nome) {
@@ -83,31 +73,16 @@ TfJornadaTrabalho1236::TfJornadaTrabalho1236(QWidget *parent, TfdmKelvaran *dm)
     l->addLayout(corpo);
     connect(edSaida, &TqxEdit::OnExit, this, [this] { ExecutaProtegido([this] { edSaidaExit(); }); });
 
-    auto *botoes = new QHBoxLayout;
-    auto botao = [this, botoes](const char *nome, const QString &texto, std::function<void()> f) {
-        auto *b = new QPushButton(texto, this);
-        b->setObjectName(QLatin1String(nome));
-        b->setAutoDefault(false);
-        botoes->addWidget(b);
-        connect(b, &QPushButton::clicked, this, [f] { ExecutaProtegido(f); });
-        return b;
-    };
-    btnCalcularCargaHoraria = botao("btnCalcularCargaHoraria", QStringLiteral("Calcular carga horária"),
-                                    [this] { btnCalcularCargaHorariaClick(); });
-    btnGravar = botao("btnGravar", QStringLiteral("Gravar"), [this] { btnGravarClick(); });
-    btnExcluir = botao("btnExcluir", QStringLiteral("Excluir"), [this] { btnExcluirClick(); });
-    btnJornadaAtual = botao("btnJornadaAtual", QStringLiteral("Jornada atual"), [this] { btnJornadaAtualClick(); });
-    btnSair = botao("btnSair", QStringLiteral("Sair"), [this] { close(); });
-    l->addLayout(botoes);
+    l->addLayout(BotoesJornada(this,
+                               {[this] { btnCalcularCargaHorariaClick(); }, [this] { btnGravarClick(); },
+                                [this] { btnExcluirClick(); }, [this] { btnJornadaAtualClick(); },
+                                [this] { close(); }},
+                               btnCalcularCargaHoraria, btnGravar, btnExcluir, btnJornadaAtual, btnSair));
 }
 
 int TfJornadaTrabalho1236::matricula() const
 {
-    bool ok = false;
-    const int m = edMatricula->text().trimmed().toInt(&ok);
-    if (!ok)
-        throw EKelvaran(QStringLiteral("Matrícula inválida!"));
-    return m;
+    return MatriculaJornada(edMatricula->text());
 }
 
 void TfJornadaTrabalho1236::FormShow()

@@ -87,29 +87,22 @@ TfLicencaMaternidade::~TfLicencaMaternidade()
 
 void TfLicencaMaternidade::btnIncludeClick()
 {
-    TfPadraoCadastro::btnIncludeClick();
-    if (!emEdicao())
+    if (!IniciaInclusao())
         return;
     DataSet()->SetFieldValue(QStringLiteral("Prazo"), PRAZO_LICENCA_MATERNIDADE);
-    HabilitaChave(true);
     edtMatricula->setFocus();
 }
 
 void TfLicencaMaternidade::btnChangeClick()
 {
-    if (edtMatricula->text().trimmed().isEmpty() || !DataSet() || DataSet()->IsEmpty())
+    if (!IniciaAlteracao(RegistroEscolhido()))
         return;
-    TfPadraoCadastro::btnChangeClick();
-    HabilitaChave(false);
     edtPrazo->setFocus();
 }
 
 bool TfLicencaMaternidade::btnExcludeClick()
 {
-    if (edtMatricula->text().trimmed().isEmpty() || !DataSet() || DataSet()->IsEmpty())
-        return false;
-    return ConfirmaSimNao(QStringLiteral("Confirma a exclusão?"), QStringLiteral("Yes")) &&
-           TfPadraoCadastro::btnExcludeClick();
+    return ExcluiConfirmado(RegistroEscolhido(), QStringLiteral("Confirma a exclusão?"));
 }
 
 bool TfLicencaMaternidade::confereEmpregada()
@@ -149,12 +142,9 @@ void TfLicencaMaternidade::CalculaDatasLicenca()
 
 bool TfLicencaMaternidade::btnSaveClick()
 {
+    if (!ProntoParaGravar())
+        return false;
     TEditBuffer *ds = DataSet();
-    if (!ds || !emEdicao())
-        return false;
-    SaiDoCampo();
-    if (DataValidateControl(pnlCadastre))
-        return false;
     // a leave is stored only for a registered female employee, whatever the
     // boxes left before
     if (!confereEmpregada())
@@ -162,9 +152,7 @@ bool TfLicencaMaternidade::btnSaveClick()
     if (!ds->AsDate(QStringLiteral("Dt_Fim")).isValid())
         throw EKelvaran(QStringLiteral("'%1' não é uma data válida").arg(edtDtFim->text().trimmed()));
     anosMeses(ds);
-    const bool gravou = TfPadraoCadastro::btnSaveClick();
-    HabilitaChave(false);
-    return gravou;
+    return GravaRegistro();
 }
 
 // ---- sick-leave aid -----------------------------------------------------------------------
@@ -207,28 +195,21 @@ TfAuxilioDoenca::~TfAuxilioDoenca()
 
 void TfAuxilioDoenca::btnIncludeClick()
 {
-    TfPadraoCadastro::btnIncludeClick();
-    if (!emEdicao())
+    if (!IniciaInclusao())
         return;
-    HabilitaChave(true);
     edtMatricula->setFocus();
 }
 
 void TfAuxilioDoenca::btnChangeClick()
 {
-    if (edtMatricula->text().trimmed().isEmpty() || !DataSet() || DataSet()->IsEmpty())
+    if (!IniciaAlteracao(RegistroEscolhido()))
         return;
-    TfPadraoCadastro::btnChangeClick();
-    HabilitaChave(false);
     edtDtFim->setFocus();
 }
 
 bool TfAuxilioDoenca::btnExcludeClick()
 {
-    if (edtMatricula->text().trimmed().isEmpty() || !DataSet() || DataSet()->IsEmpty())
-        return false;
-    return ConfirmaSimNao(QStringLiteral("Confirma a exclusão?"), QStringLiteral("Yes")) &&
-           TfPadraoCadastro::btnExcludeClick();
+    return ExcluiConfirmado(RegistroEscolhido(), QStringLiteral("Confirma a exclusão?"));
 }
 
 bool TfAuxilioDoenca::btnSaveClick()
@@ -253,7 +234,5 @@ bool TfAuxilioDoenca::btnSaveClick()
         return false;
     }
     anosMeses(ds);
-    const bool gravou = TfPadraoCadastro::btnSaveClick();
-    HabilitaChave(false);
-    return gravou;
+    return GravaRegistro();
 }

@@ -1,5 +1,6 @@
 #include "registry/uLicencaNaoRemunerada.h"
 #include "screens/uEmpregadoPesquisar.h"
+#include "screens/kvCadastroComum.h"
 
 #include "components/qxDBEdit.h"
 #include "data/kvEditBuffer.h"
@@ -73,38 +74,18 @@ void TfLicencaNaoRemunerada::Monta()
 
     auto *form = new QFormLayout(pnlCadastre);
     auto rotulo = [](const QString &t) { return t; };
-    auto dataEdit = [this](const char *nome, const QString &hint) {
-        auto *e = new TqxDBEditButton(pnlCadastre);
-        e->setObjectName(QLatin1String(nome));
-        e->SetControlType(ctCalendar);
-        DefineTag(e, -1);
-        DefineHint(e, hint + QStringLiteral(";OBRIGATÓRIO"));
+    auto dataEdit = [this](const char *nome, const QString &campo, const QString &hint) {
+        auto *e = kvcadastro::BotaoDB(pnlCadastre, nome, campo, ctCalendar);
+        kvcadastro::Obrigatorio(e, hint);
         e->setMaximumWidth(130);
         return e;
     };
-    edMatricula = new TqxDBEditButton(pnlCadastre);
-    edMatricula->setObjectName(QStringLiteral("edMatricula"));
-    edMatricula->SetControlType(ctLookup);
-    edMatricula->SetDataField(QStringLiteral("Matricula"));
-    DefineTag(edMatricula, -1);
-    DefineHint(edMatricula, QStringLiteral("Matrícula;OBRIGATÓRIO"));
-    edMatricula->setMaximumWidth(130);
-    edNome = new TqxDBEdit(pnlCadastre);
-    edNome->setObjectName(QStringLiteral("edNome"));
-    edNome->SetDataField(QStringLiteral("Nome"));
-    edNome->setReadOnly(true);
-    edNome->setFocusPolicy(Qt::NoFocus);
-    edNome->setMinimumWidth(330);
-    auto *linhaEmpregado = new QHBoxLayout;
-    linhaEmpregado->addWidget(edMatricula);
-    linhaEmpregado->addWidget(edNome, 1);
-    form->addRow(rotulo(QStringLiteral("Matrícula")), linhaEmpregado);
+    form->addRow(rotulo(QStringLiteral("Matrícula")),
+                 kvcadastro::LinhaEmpregado(pnlCadastre, edMatricula, edNome));
 
-    edDtInicio = dataEdit("edDtInicio", QStringLiteral("Data Início"));
-    edDtInicio->SetDataField(QStringLiteral("Dt_Inicio"));
+    edDtInicio = dataEdit("edDtInicio", QStringLiteral("Dt_Inicio"), QStringLiteral("Data Início"));
     form->addRow(QStringLiteral("Data Início"), edDtInicio);
-    edDtFim = dataEdit("edDtFim", QStringLiteral("Data Fim"));
-    edDtFim->SetDataField(QStringLiteral("Dt_Fim"));
+    edDtFim = dataEdit("edDtFim", QStringLiteral("Dt_Fim"), QStringLiteral("Data Fim"));
     edObservacao = new TqxDBEdit(pnlCadastre);
     edObservacao->setObjectName(PeriodoAquisitivo() ? QStringLiteral("edMotivo") : QStringLiteral("edObservacao"));
     edObservacao->SetDataField(PeriodoAquisitivo() ? QStringLiteral("Motivo") : QStringLiteral("Observacao"));
@@ -144,11 +125,6 @@ void TfLicencaNaoRemunerada::Monta()
 
 }
 
-QString TfLicencaNaoRemunerada::ChaveAtivos() const
-{
-    return QStringLiteral("Ativos") + objectName();
-}
-
 void TfLicencaNaoRemunerada::HabilitaChave(bool habilita)
 {
     edMatricula->setEnabled(habilita);
@@ -165,9 +141,7 @@ void TfLicencaNaoRemunerada::FormCreate()
 void TfLicencaNaoRemunerada::FormShow()
 {
     TfPadraoCadastro::FormShow();
-    QString valor;
-    LeIni(glbArquivoIni, QStringLiteral("Preferences"), ChaveAtivos(), QStringLiteral("0"), valor);
-    SomenteAtivos = valor == QStringLiteral("1");
+    SomenteAtivos = kvcadastro::LeSomenteAtivos(objectName());
     // a tab opened in an active main window gets no activation of its own:
     // the list is bound and read when the screen is shown
     NoActivate = false;
@@ -183,24 +157,8 @@ void TfLicencaNaoRemunerada::FormActivate()
     DBObject = dm;
     if (DataSet() != consulta)
         SetDataSet(consulta);
-    // the record boxes follow the dataset once it has its fields
-    auto ligaCaixas = [this, consulta] {
-        if (!consulta->Active())
-            return;
-        for (TqxDBEdit *e : pnlCadastre->findChildren<TqxDBEdit *>())
-            if (e->DataSource() != consulta)
-                e->SetDataSource(consulta);
-    };
     chkSomenteAtivos->setChecked(SomenteAtivos);
-    if (NoActivate) {
-        TfPadraoCadastro::FormActivate();
-        ligaCaixas();
-        NoActivate = false;
-        return;
-    }
-    const bool editando =
-        consulta->State() == TDataSetState::dsEdit || consulta->State() == TDataSetState::dsInsert;
-    if (!editando) {
+    kvcadastro::AtivaLista(*this, consulta, [this] {
         if (PeriodoAquisitivo()) {
             SelectText() = QStringLiteral(" select A.*, B.Nome from Pe_Aquis A, Empregad B ");
             WhereText() = SomenteAtivos
@@ -215,13 +173,7 @@ void TfLicencaNaoRemunerada::FormActivate()
                                         : QStringLiteral(" where A.Matricula = B.Matricula    and A.Tipo      = ") +
                                               tipo + QStringLiteral(" ");
         }
-    }
-    TfPadraoCadastro::FormActivate();
-    // activation comes from the event loop: a failing list is shown, never thrown
-    if (!editando)
-        ExecutaProtegido([this] { ExecuteQuery(); });
-    ligaCaixas();
-    NoActivate = false;
+    });
 }
 
 void TfLicencaNaoRemunerada::FormClose()
@@ -271,12 +223,9 @@ bool TfLicencaNaoRemunerada::btnSaveClick()
     TEditBuffer *ds = DataSet();
     if (!ds)
         return false;
-    if (QWidget *f = QApplication::focusWidget())
-        f->clearFocus();
-    if (DataValidateControl(pnlCadastre))
+    if (!kvcadastro::CaixasConferidas(*this))
         return false;
-    const bool editando = ds->State() == TDataSetState::dsEdit || ds->State() == TDataSetState::dsInsert;
-    if (editando && !PeriodoAquisitivo()) {
+    if (kvcadastro::Editando(ds) && !PeriodoAquisitivo()) {
         const QDate ini = ds->AsDate(QStringLiteral("Dt_Inicio")), fim = ds->AsDate(QStringLiteral("Dt_Fim"));
         ds->SetFieldValue(QStringLiteral("Ano_Ini"), ini.year());
         ds->SetFieldValue(QStringLiteral("Mes_Ini"), ini.month());
@@ -296,10 +245,7 @@ void TfLicencaNaoRemunerada::btnCancelClick()
 
 void TfLicencaNaoRemunerada::chkSomenteAtivosClick()
 {
-    Lista->edSearch->clear();
-    GravaIni(glbArquivoIni, QStringLiteral("Preferences"), ChaveAtivos(),
-             chkSomenteAtivos->isChecked() ? QStringLiteral("1") : QStringLiteral("0"));
-    SomenteAtivos = chkSomenteAtivos->isChecked();
+    SomenteAtivos = kvcadastro::TrocaSomenteAtivos(*this, chkSomenteAtivos);
     NoActivate = false;
     FormActivate();
 }
@@ -316,7 +262,7 @@ void TfLicencaNaoRemunerada::edMatriculaBtnClick()
     TEditBuffer *ds = DataSet();
     if (escolhido.isEmpty() || !ds)
         return;
-    if (ds->State() != TDataSetState::dsEdit && ds->State() != TDataSetState::dsInsert)
+    if (!kvcadastro::Editando(ds))
         return;
     ds->SetFieldValue(QStringLiteral("Matricula"), escolhido.toInt());
     edMatricula->LoadField();
@@ -326,18 +272,15 @@ void TfLicencaNaoRemunerada::edMatriculaBtnClick()
 void TfLicencaNaoRemunerada::edMatriculaExit()
 {
     TEditBuffer *ds = DataSet();
-    if (!ds || (ds->State() != TDataSetState::dsEdit && ds->State() != TDataSetState::dsInsert))
+    if (!kvcadastro::Editando(ds))
         return;
     const QString numero = edMatricula->text().trimmed();
     if (numero.isEmpty())
         return;
-    bool ok = false;
-    numero.toInt(&ok);
-    const QString nome = ok && DBObject ? RecuperaEmpregado(*DBObject, numero, QStringLiteral("Nome")) : QString();
+    const QString nome = kvcadastro::NomeEmpregado(DBObject, numero);
     if (nome.isEmpty()) {
         ds->SetFieldValue(QStringLiteral("Nome"), QVariant());
-        ShowFormattedMessage(QStringLiteral("Empregado \"%s\" não registrado!"), {numero});
-        edMatricula->setFocus();
+        kvcadastro::EmpregadoNaoRegistrado(edMatricula, numero);
         return;
     }
     ds->SetFieldValue(QStringLiteral("Nome"), nome);

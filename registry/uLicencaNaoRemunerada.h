@@ -59,7 +59,6 @@ protected:
 private:
     void Monta();
     void HabilitaChave(bool habilita);
-    QString ChaveAtivos() const;
     // The employee chosen in the pick list ("" when none). The pick list is
     // not part of this unit yet: nothing is opened.
     QString EscolheEmpregado();

@@ -1,4 +1,5 @@
 #include "uMovFinanceiroRegistrar.h"
+#include "screens/kvCadastroComum.h"
 #include "screens/uEmpregadoPesquisar.h"
 #include "uMovimentosFinanceiros.h"
 #include "components/qxDBEdit.h"
@@ -33,22 +34,16 @@
 
 TfMovFinanceiroRegistrar *fMovFinanceiroRegistrar = nullptr;
 
-namespace {
-const QString SECAO = QStringLiteral("Preferences");
-
-
+namespace
+{
 QLabel *rotulo(QWidget *pai, const QString &texto)
 {
     auto *l = new QLabel(texto, pai);
     return l;
 }
-
-void obrigatorio(QWidget *w, const QString &rotulo)
-{
-    DefineTag(w, -1);
-    DefineHint(w, rotulo + QStringLiteral(";OBRIGATÓRIO"));
-}
 } // namespace
+
+using kvcadastro::Obrigatorio;
 
 TfMovFinanceiroRegistrar::TfMovFinanceiroRegistrar(QWidget *parent, TfdmKelvaran *dm)
     : TfPadraoCadastro(parent), prvDm(dm)
@@ -64,18 +59,11 @@ TfMovFinanceiroRegistrar::TfMovFinanceiroRegistrar(QWidget *parent, TfdmKelvaran
     DBObject = banco;
 
     auto *g = new QGridLayout(pnlCadastre);
-    auto dbEdit = [&](const char *nome, const QString &campo) {
-        auto *e = new TqxDBEdit(pnlCadastre);
-        e->setObjectName(QLatin1String(nome));
-        e->SetDataField(campo);
-        return e;
+    auto dbEdit = [this](const char *nome, const QString &campo) {
+        return kvcadastro::CaixaDB(pnlCadastre, nome, campo);
     };
-    auto dbBotao = [&](const char *nome, const QString &campo, TControlTypes tipo) {
-        auto *e = new TqxDBEditButton(pnlCadastre);
-        e->setObjectName(QLatin1String(nome));
-        e->SetControlType(tipo);
-        e->SetDataField(campo);
-        return e;
+    auto dbBotao = [this](const char *nome, const QString &campo, TControlTypes tipo) {
+        return kvcadastro::BotaoDB(pnlCadastre, nome, campo, tipo);
     };
     auto dbCombo = [&](const char *nome, const QString &campo) {
         auto *c = new TqxDBComboBox(pnlCadastre);
@@ -98,11 +86,11 @@ TfMovFinanceiroRegistrar::TfMovFinanceiroRegistrar(QWidget *parent, TfdmKelvaran
     edIcINSS = dbCombo("edIcINSS", QStringLiteral("Ic_INSS"));
     edIcIRRF = dbCombo("edIcIRRF", QStringLiteral("Ic_IRRF"));
     edIcFGTS = dbCombo("edIcFGTS", QStringLiteral("Ic_FGTS"));
-    obrigatorio(edtData, QStringLiteral("Data"));
-    obrigatorio(edtMatricula, QStringLiteral("Matrícula"));
-    obrigatorio(edtValor, QStringLiteral("Valor"));
-    obrigatorio(edtCategoria, QStringLiteral("Categoria"));
-    obrigatorio(edtDescricao, QStringLiteral("Descrição"));
+    Obrigatorio(edtData, QStringLiteral("Data"));
+    Obrigatorio(edtMatricula, QStringLiteral("Matrícula"));
+    Obrigatorio(edtValor, QStringLiteral("Valor"));
+    Obrigatorio(edtCategoria, QStringLiteral("Categoria"));
+    Obrigatorio(edtDescricao, QStringLiteral("Descrição"));
     edtNuMeses = new TqxEdit(pnlCadastre);
     edtNuMeses->setObjectName(QStringLiteral("edtNuMeses"));
     edtNuMeses->SetEditType(etInteger);
@@ -221,11 +209,7 @@ TfMovFinanceiroRegistrar::~TfMovFinanceiroRegistrar()
 
 TfdmKelvaran &TfMovFinanceiroRegistrar::dm() const
 {
-    if (prvDm)
-        return *prvDm;
-    if (!fdmKelvaran)
-        throw EKelvaran(QStringLiteral("Banco de dados não conectado!"));
-    return *fdmKelvaran;
+    return kvcadastro::Banco(prvDm);
 }
 
 void TfMovFinanceiroRegistrar::FormCreate()
@@ -238,9 +222,7 @@ void TfMovFinanceiroRegistrar::FormCreate()
 void TfMovFinanceiroRegistrar::FormShow()
 {
     TfPadraoCadastro::FormShow();
-    QString valor;
-    LeIni(glbArquivoIni, SECAO, QStringLiteral("Ativos") + objectName(), QString(), valor);
-    SomenteAtivos = valor == QLatin1String("1");
+    SomenteAtivos = kvcadastro::LeSomenteAtivos(objectName());
     // the list is read when the screen first shows, whatever the activations
     // the window system sent before it
     NoActivate = false;
@@ -249,32 +231,16 @@ void TfMovFinanceiroRegistrar::FormShow()
 
 void TfMovFinanceiroRegistrar::FormActivate()
 {
-    if (!prvDm && !fdmKelvaran) {
-        TfPadraoCadastro::FormActivate();
-        return;
-    }
-    SetDataSet(dm().qryRegFinanceiro);
-    DBObject = &dm();
-    {
+    if (prvDm || fdmKelvaran) {
         const QSignalBlocker b(chkSomenteAtivos);
         chkSomenteAtivos->setChecked(SomenteAtivos);
     }
-    if (NoActivate) {
-        TfPadraoCadastro::FormActivate();
-    } else if (!emEdicao()) {
-        SelectText() = QStringLiteral(" select F.*, E.Nome from Reg_Finc F, Empregad E ");
-        WhereText() = SomenteAtivos ? QStringLiteral(" where F.Matricula = E.Matricula and E.Dt_Demissao is null ")
-                                    : QStringLiteral(" where F.Matricula = E.Matricula ");
-        Lista->WhereParams.clear();
-        TfPadraoCadastro::FormActivate();
-        try {
-            ExecuteQuery();
-        } catch (const std::exception &e) {
-            ShowDatabaseError(e); // activation runs from the event loop
-        }
-        LigaCamposCadastro();
-    }
-    NoActivate = false;
+    kvcadastro::AtivaCadastro(
+        *this, prvDm, &TfdmKelvaran::qryRegFinanceiro,
+        QStringLiteral(" select F.*, E.Nome from Reg_Finc F, Empregad E "),
+        SomenteAtivos ? QStringLiteral(" where F.Matricula = E.Matricula and E.Dt_Demissao is null ")
+                      : QStringLiteral(" where F.Matricula = E.Matricula "),
+        [this] { LigaCamposCadastro(); });
 }
 
 void TfMovFinanceiroRegistrar::FormClose()
@@ -284,10 +250,7 @@ void TfMovFinanceiroRegistrar::FormClose()
 
 void TfMovFinanceiroRegistrar::chkSomenteAtivosClick()
 {
-    Lista->edSearch->clear();
-    SomenteAtivos = chkSomenteAtivos->isChecked();
-    GravaIni(glbArquivoIni, SECAO, QStringLiteral("Ativos") + objectName(),
-             SomenteAtivos ? QStringLiteral("1") : QStringLiteral("0"));
+    SomenteAtivos = kvcadastro::TrocaSomenteAtivos(*this, chkSomenteAtivos);
     FormActivate();
 }
 
@@ -360,8 +323,7 @@ void TfMovFinanceiroRegistrar::edtMatriculaExit()
         return;
     const QString nome = RecuperaEmpregado(dm(), numero, QStringLiteral("Nome"));
     if (nome.isEmpty()) {
-        MensagemFormatada(QStringLiteral("Empregado \"%s\" não registrado!"), {numero});
-        edtMatricula->setFocus();
+        kvcadastro::EmpregadoNaoRegistrado(edtMatricula, numero);
         return;
     }
     DataSet()->SetFieldValue(QStringLiteral("Nome"), nome);
@@ -452,16 +414,13 @@ bool TfMovFinanceiroRegistrar::btnSaveClick()
     TEditBuffer *ds = DataSet();
     if (!ds || !emEdicao())
         return false;
-    if (QWidget *f = QApplication::focusWidget())
-        f->clearFocus();
-    if (DataValidateControl(pnlCadastre))
+    if (!kvcadastro::CaixasConferidas(*this))
         return false;
     const QString matricula = ds->AsString(QStringLiteral("Matricula"));
     if (ds->AsString(QStringLiteral("Nome")).trimmed().isEmpty()) {
         const QString nome = RecuperaEmpregado(dm(), matricula, QStringLiteral("Nome"));
         if (nome.isEmpty()) {
-            MensagemFormatada(QStringLiteral("Empregado \"%s\" não registrado!"), {matricula});
-            edtMatricula->setFocus();
+            kvcadastro::EmpregadoNaoRegistrado(edtMatricula, matricula);
             return false;
         }
         ds->SetFieldValue(QStringLiteral("Nome"), nome);

@@ -1,4 +1,5 @@
 #include "uMovimentoDobra.h"
+#include "screens/kvCadastroComum.h"
 #include "screens/uEmpregadoPesquisar.h"
 #include "uMovimentosFinanceiros.h"
 #include "components/qxEdit.h"
@@ -39,12 +40,7 @@ TfMovimentoDobra::TfMovimentoDobra(QWidget *parent, TfdmKelvaran *dm) : TfFormPa
     HelpContext = 155;
     Sizeable = false;
     auto *l = new QVBoxLayout(this);
-    lblTitulo = new QLabel(QStringLiteral("MOVIMENTO (DOBRA)"), this);
-    lblTitulo->setObjectName(QStringLiteral("lblTitulo"));
-    QFont f = lblTitulo->font();
-    f.setBold(true);
-    f.setPointSize(f.pointSize() + 4);
-    lblTitulo->setFont(f);
+    lblTitulo = kvcadastro::Titulo(this, QStringLiteral("MOVIMENTO (DOBRA)"));
     l->addWidget(lblTitulo);
 
     auto *grupo = new QGroupBox(QStringLiteral(" Parâmetros "), this);
@@ -124,11 +120,7 @@ TfMovimentoDobra::~TfMovimentoDobra()
 
 TfdmKelvaran &TfMovimentoDobra::dm() const
 {
-    if (prvDm)
-        return *prvDm;
-    if (!fdmKelvaran)
-        throw EKelvaran(QStringLiteral("Banco de dados não conectado!"));
-    return *fdmKelvaran;
+    return kvcadastro::Banco(prvDm);
 }
 
 bool TfMovimentoDobra::eventFilter(QObject *o, QEvent *e)

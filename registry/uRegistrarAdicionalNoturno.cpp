@@ -110,10 +110,8 @@ TfRegistrarAdicionalNoturno::~TfRegistrarAdicionalNoturno()
 
 void TfRegistrarAdicionalNoturno::btnIncludeClick()
 {
-    TfPadraoCadastro::btnIncludeClick();
-    if (!emEdicao())
+    if (!IniciaInclusao())
         return;
-    HabilitaChave(true);
     prvHoNoturnasContratuais = prvHoNoturnasRealizaveis = prvHoNoturnasNaoRealizadas = 0;
     TEditBuffer *ds = DataSet();
     ds->SetFieldValue(QStringLiteral("MES"), Hoje().month());
@@ -127,10 +125,8 @@ void TfRegistrarAdicionalNoturno::btnIncludeClick()
 
 void TfRegistrarAdicionalNoturno::btnChangeClick()
 {
-    if (!DataSet() || !DataSet()->Active() || DataSet()->AsInteger(QStringLiteral("MATRICULA")) == 0)
+    if (!IniciaAlteracao(MatriculaNoRegistro(QStringLiteral("MATRICULA"))))
         return;
-    TfPadraoCadastro::btnChangeClick();
-    HabilitaChave(false);
     prvHoNoturnasContratuais = prvHoNoturnasRealizaveis = prvHoNoturnasNaoRealizadas = 0;
     chkNaoCalcularDSR->setChecked(DataSet()->AsFloat(QStringLiteral("QT_HORAS")) != 0);
     edOJ394->setFocus();
@@ -138,10 +134,8 @@ void TfRegistrarAdicionalNoturno::btnChangeClick()
 
 bool TfRegistrarAdicionalNoturno::btnExcludeClick()
 {
-    if (!DataSet() || !DataSet()->Active() || DataSet()->AsInteger(QStringLiteral("MATRICULA")) == 0)
-        return false;
-    return ConfirmaSimNao(QStringLiteral("Eliminar o registro?"), QStringLiteral("Yes")) &&
-           TfPadraoCadastro::btnExcludeClick();
+    return ExcluiConfirmado(MatriculaNoRegistro(QStringLiteral("MATRICULA")),
+                            QStringLiteral("Eliminar o registro?"));
 }
 
 bool TfRegistrarAdicionalNoturno::edMatriculaExit()
@@ -205,12 +199,9 @@ void TfRegistrarAdicionalNoturno::CalculaValoresAdicional()
 
 bool TfRegistrarAdicionalNoturno::btnSaveClick()
 {
+    if (!ProntoParaGravar())
+        return false;
     TEditBuffer *ds = DataSet();
-    if (!ds || !emEdicao())
-        return false;
-    SaiDoCampo();
-    if (DataValidateControl(pnlCadastre))
-        return false;
     if (!chkNaoCalcularDSR->isChecked() && ds->AsFloat(QStringLiteral("VR_ADICIONAL")) != 0 &&
         ds->AsInteger(QStringLiteral("QT_DIAS_UTEIS_MES")) <= 0) {
         ExibeMensagem(TTipoMensagem::mtError, MSG_SEM_DIAS_UTEIS);

@@ -129,10 +129,8 @@ void TfRegistrarHoraExtra::mostraHabitual()
 
 void TfRegistrarHoraExtra::btnIncludeClick()
 {
-    TfPadraoCadastro::btnIncludeClick();
-    if (!emEdicao())
+    if (!IniciaInclusao())
         return;
-    HabilitaChave(true);
     TEditBuffer *ds = DataSet();
     ds->SetFieldValue(QStringLiteral("PERIODO"), QStringLiteral("D"));
     ds->SetFieldValue(QStringLiteral("OJ394"), QStringLiteral("1"));
@@ -147,30 +145,23 @@ void TfRegistrarHoraExtra::btnIncludeClick()
 
 void TfRegistrarHoraExtra::btnChangeClick()
 {
-    if (!DataSet() || !DataSet()->Active() || DataSet()->AsInteger(QStringLiteral("MATRICULA")) == 0)
+    if (!IniciaAlteracao(MatriculaNoRegistro(QStringLiteral("MATRICULA"))))
         return;
-    TfPadraoCadastro::btnChangeClick();
-    HabilitaChave(false);
     edPcNoturno->setEnabled(DataSet()->AsString(QStringLiteral("PERIODO")) == QLatin1String("N"));
     edIcFeriado->setFocus();
 }
 
 bool TfRegistrarHoraExtra::btnExcludeClick()
 {
-    if (!DataSet() || !DataSet()->Active() || DataSet()->AsInteger(QStringLiteral("MATRICULA")) == 0)
-        return false;
-    return ConfirmaSimNao(QStringLiteral("Eliminar o registro?"), QStringLiteral("Yes")) &&
-           TfPadraoCadastro::btnExcludeClick();
+    return ExcluiConfirmado(MatriculaNoRegistro(QStringLiteral("MATRICULA")),
+                            QStringLiteral("Eliminar o registro?"));
 }
 
 bool TfRegistrarHoraExtra::btnSaveClick()
 {
+    if (!ProntoParaGravar())
+        return false;
     TEditBuffer *ds = DataSet();
-    if (!ds || !emEdicao())
-        return false;
-    SaiDoCampo();
-    if (DataValidateControl(pnlCadastre))
-        return false;
     // a paid-rest reflection over a month without working days cannot be
     // right: nothing is stored
     if (HoraExtraGeraDSR(chkHoraExtraHabitual->isChecked(), ds->AsFloat(QStringLiteral("QT_HORAS"))) &&
@@ -178,9 +169,7 @@ bool TfRegistrarHoraExtra::btnSaveClick()
         ExibeMensagem(TTipoMensagem::mtError, MSG_SEM_DIAS_UTEIS);
         return false;
     }
-    const bool gravou = TfPadraoCadastro::btnSaveClick();
-    HabilitaChave(false);
-    return gravou;
+    return GravaRegistro();
 }
 
 void TfRegistrarHoraExtra::edDataExit()

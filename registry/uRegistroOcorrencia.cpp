@@ -1,4 +1,5 @@
 #include "registry/uRegistroOcorrencia.h"
+#include "screens/kvCadastroComum.h"
 #include "screens/uEmpregadoPesquisar.h"
 
 #include "components/qxDBEdit.h"
@@ -18,10 +19,6 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QSignalBlocker>
-
-namespace {
-const QString SECAO = QStringLiteral("Preferences");
-}
 
 TfRegistroOcorrencia::TfRegistroOcorrencia(const TDefinicao &definicao, QWidget *parent, TfdmKelvaran *dm)
     : TfPadraoCadastro(parent), prvDef(definicao), prvDm(dm)
@@ -63,31 +60,18 @@ TfRegistroOcorrencia::TfRegistroOcorrencia(const TDefinicao &definicao, QWidget 
 
 TfdmKelvaran &TfRegistroOcorrencia::dm() const
 {
-    if (prvDm)
-        return *prvDm;
-    if (!fdmKelvaran)
-        throw EKelvaran(QStringLiteral("Banco de dados não conectado!"));
-    return *fdmKelvaran;
+    return kvcadastro::Banco(prvDm);
 }
 
 TqxDBEdit *TfRegistroOcorrencia::CriaEdit(const char *nome, const QString &campo, bool somenteLeitura)
 {
-    auto *e = new TqxDBEdit(pnlCadastre);
-    e->setObjectName(QLatin1String(nome));
-    e->SetDataField(campo);
-    if (somenteLeitura) {
-        e->setReadOnly(true);
-        e->setFocusPolicy(Qt::NoFocus);
-    }
-    return e;
+    auto *e = kvcadastro::CaixaDB(pnlCadastre, nome, campo);
+    return somenteLeitura ? kvcadastro::SoLeitura(e) : e;
 }
 
 TqxDBEditButton *TfRegistroOcorrencia::CriaBotao(const char *nome, const QString &campo, TControlTypes tipo)
 {
-    auto *e = new TqxDBEditButton(pnlCadastre);
-    e->setObjectName(QLatin1String(nome));
-    e->SetControlType(tipo);
-    e->SetDataField(campo);
+    auto *e = kvcadastro::BotaoDB(pnlCadastre, nome, campo, tipo);
     e->setMaximumWidth(150);
     return e;
 }
@@ -112,8 +96,7 @@ void TfRegistroOcorrencia::Linha(const QString &rotulo, QWidget *w, QWidget *ext
 
 void TfRegistroOcorrencia::Obrigatorio(QWidget *w, const QString &rotulo)
 {
-    DefineTag(w, -1);
-    DefineHint(w, rotulo + QStringLiteral(";OBRIGATÓRIO"));
+    kvcadastro::Obrigatorio(w, rotulo);
 }
 
 void TfRegistroOcorrencia::HabilitaChave(bool habilita)
@@ -128,6 +111,55 @@ void TfRegistroOcorrencia::SaiDoCampo()
         f->clearFocus();
 }
 
+bool TfRegistroOcorrencia::RegistroEscolhido() const
+{
+    return !edMatriculaOcorrencia->text().trimmed().isEmpty() && DataSet() && !DataSet()->IsEmpty();
+}
+
+bool TfRegistroOcorrencia::MatriculaNoRegistro(const QString &campo) const
+{
+    return DataSet() && DataSet()->Active() && DataSet()->AsInteger(campo) != 0;
+}
+
+bool TfRegistroOcorrencia::IniciaInclusao()
+{
+    TfPadraoCadastro::btnIncludeClick();
+    if (!emEdicao())
+        return false;
+    HabilitaChave(true);
+    return true;
+}
+
+bool TfRegistroOcorrencia::IniciaAlteracao(bool escolhido)
+{
+    if (!escolhido)
+        return false;
+    TfPadraoCadastro::btnChangeClick();
+    HabilitaChave(false);
+    return true;
+}
+
+bool TfRegistroOcorrencia::ExcluiConfirmado(bool escolhido, const QString &pergunta)
+{
+    return escolhido && ConfirmaSimNao(pergunta, QStringLiteral("Yes")) &&
+           TfPadraoCadastro::btnExcludeClick();
+}
+
+bool TfRegistroOcorrencia::ProntoParaGravar()
+{
+    if (!DataSet() || !emEdicao())
+        return false;
+    SaiDoCampo();
+    return !DataValidateControl(pnlCadastre);
+}
+
+bool TfRegistroOcorrencia::GravaRegistro()
+{
+    const bool gravou = TfPadraoCadastro::btnSaveClick();
+    HabilitaChave(false);
+    return gravou;
+}
+
 void TfRegistroOcorrencia::FormCreate()
 {
     TfPadraoCadastro::FormCreate();
@@ -139,9 +171,7 @@ void TfRegistroOcorrencia::FormCreate()
 void TfRegistroOcorrencia::FormShow()
 {
     TfPadraoCadastro::FormShow();
-    QString valor;
-    LeIni(glbArquivoIni, SECAO, QStringLiteral("Ativos") + objectName(), QString(), valor);
-    SomenteAtivos = valor == QLatin1String("1");
+    SomenteAtivos = kvcadastro::LeSomenteAtivos(objectName());
     const QSignalBlocker b(chkSomenteAtivos);
     chkSomenteAtivos->setChecked(SomenteAtivos);
     // the list is read when the screen first shows, whatever the activations
@@ -152,35 +182,14 @@ void TfRegistroOcorrencia::FormShow()
 
 void TfRegistroOcorrencia::FormActivate()
 {
-    if (!prvDm && !fdmKelvaran) {
-        TfPadraoCadastro::FormActivate();
-        return;
-    }
-    SetDataSet(dm().*(prvDef.Consulta));
-    DBObject = &dm();
-    if (NoActivate) {
-        TfPadraoCadastro::FormActivate();
-    } else if (!emEdicao()) {
-        SelectText() = prvDef.Select;
-        WhereText() = SomenteAtivos ? prvDef.WhereAtivos : prvDef.Where;
-        Lista->WhereParams.clear();
-        TfPadraoCadastro::FormActivate();
-        try {
-            ExecuteQuery();
-        } catch (const std::exception &e) {
-            ShowDatabaseError(e); // activation runs from the event loop
-        }
-        LigaCamposCadastro();
-    }
-    NoActivate = false;
+    kvcadastro::AtivaCadastro(*this, prvDm, prvDef.Consulta, prvDef.Select,
+                              SomenteAtivos ? prvDef.WhereAtivos : prvDef.Where,
+                              [this] { LigaCamposCadastro(); });
 }
 
 void TfRegistroOcorrencia::chkSomenteAtivosClick()
 {
-    Lista->edSearch->clear();
-    SomenteAtivos = chkSomenteAtivos->isChecked();
-    GravaIni(glbArquivoIni, SECAO, QStringLiteral("Ativos") + objectName(),
-             SomenteAtivos ? QStringLiteral("1") : QStringLiteral("0"));
+    SomenteAtivos = kvcadastro::TrocaSomenteAtivos(*this, chkSomenteAtivos);
     FormActivate();
 }
 

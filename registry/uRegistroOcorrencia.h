@@ -67,6 +67,25 @@ protected:
     bool ConfereEmpregado();
     // Leaves the current box so its text reaches the dataset.
     void SaiDoCampo();
+    // The editing commands as the registers of the family share them; the
+    // screen adds its defaults and says which box takes the focus.
+    // The record shown has an employee number and the list is not empty.
+    bool RegistroEscolhido() const;
+    // The record's employee number column (`campo`) is not 0.
+    bool MatriculaNoRegistro(const QString &campo) const;
+    // An inclusion with the key boxes open; false when none was started.
+    bool IniciaInclusao();
+    // A change with the key boxes locked; false (nothing done) when
+    // `escolhido` is false.
+    bool IniciaAlteracao(bool escolhido);
+    // The record deleted once `pergunta` is answered yes; false when
+    // `escolhido` is false, the answer is no or the deletion failed.
+    bool ExcluiConfirmado(bool escolhido, const QString &pergunta);
+    // Before saving: a record in editing, its current box left and its
+    // required boxes filled. False when nothing is to be saved.
+    bool ProntoParaGravar();
+    // Saves the record and locks the key boxes again.
+    bool GravaRegistro();
     // A combo box hands its text to the record only after its exit event,
     // and a value set by that event reloads the box first: an exit handler
     // writes the chosen text itself before it changes other fields.

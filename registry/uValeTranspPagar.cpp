@@ -1,4 +1,5 @@
 #include "registry/uValeTranspPagar.h"
+#include "screens/kvCadastroComum.h"
 #include "screens/uEmpregadoPesquisar.h"
 #include "registry/uOcorrenciasCalculo.h"
 #include "registry/uValeTranspRegistrar.h"
@@ -202,11 +203,7 @@ TfValeTranspPagar::~TfValeTranspPagar()
 
 TfdmKelvaran &TfValeTranspPagar::dm() const
 {
-    if (prvDm)
-        return *prvDm;
-    if (!fdmKelvaran)
-        throw EKelvaran(QStringLiteral("Banco de dados não conectado!"));
-    return *fdmKelvaran;
+    return kvcadastro::Banco(prvDm);
 }
 
 void TfValeTranspPagar::CarregaOpcoes()

@@ -103,11 +103,9 @@ TfValeTranspRegistrar::~TfValeTranspRegistrar()
 
 void TfValeTranspRegistrar::btnIncludeClick()
 {
-    TfPadraoCadastro::btnIncludeClick();
-    if (!emEdicao())
+    if (!IniciaInclusao())
         return;
     DataSet()->SetFieldValue(QStringLiteral("Valor"), 0);
-    HabilitaChave(true);
     btnImprimir->setEnabled(false);
     btnVisualizar->setEnabled(false);
     edtMatricula->setFocus();
@@ -115,10 +113,8 @@ void TfValeTranspRegistrar::btnIncludeClick()
 
 void TfValeTranspRegistrar::btnChangeClick()
 {
-    if (edtMatricula->text().trimmed().isEmpty() || !DataSet() || DataSet()->IsEmpty())
+    if (!IniciaAlteracao(RegistroEscolhido()))
         return;
-    TfPadraoCadastro::btnChangeClick();
-    HabilitaChave(false);
     btnImprimir->setEnabled(false);
     btnVisualizar->setEnabled(false);
     edtValor->setFocus();
@@ -126,19 +122,12 @@ void TfValeTranspRegistrar::btnChangeClick()
 
 bool TfValeTranspRegistrar::btnExcludeClick()
 {
-    if (edtMatricula->text().trimmed().isEmpty() || !DataSet() || DataSet()->IsEmpty())
-        return false;
-    return ConfirmaSimNao(QStringLiteral("Confirma a exclusão?"), QStringLiteral("Yes")) &&
-           TfPadraoCadastro::btnExcludeClick();
+    return ExcluiConfirmado(RegistroEscolhido(), QStringLiteral("Confirma a exclusão?"));
 }
 
 bool TfValeTranspRegistrar::btnSaveClick()
 {
-    TEditBuffer *ds = DataSet();
-    if (!ds || !emEdicao())
-        return false;
-    SaiDoCampo();
-    if (DataValidateControl(pnlCadastre))
+    if (!ProntoParaGravar())
         return false;
     if (edtNome->text().trimmed().isEmpty() && !ConfereEmpregado())
         return false;

@@ -9,6 +9,7 @@
 #include "foundation/kvDialogos.h"
 #include "foundation/kvNumeros.h"
 #include "foundation/uGlobal.h"
+#include "screens/kvCadastroComum.h"
 #include "screens/uEmpregadoPesquisar.h"
 #include "rules/uRegrasEmpregado.h"
 #include "rules/uRegrasPrazos.h"
@@ -41,34 +42,18 @@ TfPagamentoGPS::TfPagamentoGPS(QWidget *parent) : TfPadraoCadastro(parent)
 
     auto *form = new QFormLayout(pnlCadastre);
     auto caixa = [this](const char *nome, const char *campo, const QString &rotulo, bool obrigatorio) {
-        auto *e = new TqxDBEdit(pnlCadastre);
-        e->setObjectName(QLatin1String(nome));
-        e->SetDataField(QLatin1String(campo));
-        DefineTag(e, obrigatorio ? -1 : 0);
-        DefineHint(e, obrigatorio ? rotulo + QStringLiteral(";OBRIGATÓRIO") : rotulo);
+        auto *e = kvcadastro::CaixaDB(pnlCadastre, nome, QLatin1String(campo));
+        if (obrigatorio) {
+            kvcadastro::Obrigatorio(e, rotulo);
+        } else {
+            DefineTag(e, 0);
+            DefineHint(e, rotulo);
+        }
         e->setMaximumWidth(150);
         return e;
     };
-    auto leitura = [](TqxDBEdit *e) {
-        e->setReadOnly(true);
-        e->setFocusPolicy(Qt::NoFocus);
-        return e;
-    };
-    edMatricula = new TqxDBEditButton(pnlCadastre);
-    edMatricula->setObjectName(QStringLiteral("edMatricula"));
-    edMatricula->SetControlType(ctLookup);
-    edMatricula->SetDataField(QStringLiteral("Matricula"));
-    DefineTag(edMatricula, -1);
-    DefineHint(edMatricula, QStringLiteral("Matrícula;OBRIGATÓRIO"));
-    edMatricula->setMaximumWidth(130);
-    edNome = new TqxDBEdit(pnlCadastre);
-    edNome->setObjectName(QStringLiteral("edNome"));
-    edNome->SetDataField(QStringLiteral("Nome"));
-    leitura(edNome)->setMinimumWidth(330);
-    auto *linha = new QHBoxLayout;
-    linha->addWidget(edMatricula);
-    linha->addWidget(edNome, 1);
-    form->addRow(QStringLiteral("Matrícula"), linha);
+    using kvcadastro::SoLeitura;
+    form->addRow(QStringLiteral("Matrícula"), kvcadastro::LinhaEmpregado(pnlCadastre, edMatricula, edNome));
     edAno = caixa("edAno", "Ano_Ref", QStringLiteral("Ano"), true);
     form->addRow(QStringLiteral("Ano"), edAno);
     edMes = caixa("edMes", "Mes_Ref", QStringLiteral("Mês"), true);
@@ -83,20 +68,18 @@ TfPagamentoGPS::TfPagamentoGPS(QWidget *parent) : TfPadraoCadastro(parent)
     form->addRow(QStringLiteral("Valor INSS Empregado"), edINSSEmpregado);
     edINSSEmpregador = caixa("edINSSEmpregador", "Vr_INSS_Pat", QStringLiteral("Valor INSS Empregador"), true);
     form->addRow(QStringLiteral("Valor INSS Empregador"), edINSSEmpregador);
-    edVencimento = leitura(caixa("edVencimento", "Dt_Vencimento", QStringLiteral("Data Vencimento"), false));
+    edVencimento =
+        SoLeitura(caixa("edVencimento", "Dt_Vencimento", QStringLiteral("Data Vencimento"), false));
     form->addRow(QStringLiteral("Data Vencimento"), edVencimento);
-    edPagamento = new TqxDBEditButton(pnlCadastre);
-    edPagamento->setObjectName(QStringLiteral("edPagamento"));
-    edPagamento->SetControlType(ctCalendar);
-    edPagamento->SetDataField(QStringLiteral("Dt_Pagamento"));
+    edPagamento = kvcadastro::BotaoDB(pnlCadastre, "edPagamento", QStringLiteral("Dt_Pagamento"), ctCalendar);
     DefineTag(edPagamento, 0);
     edPagamento->setMaximumWidth(150);
     form->addRow(QStringLiteral("Data Pagamento"), edPagamento);
     edMulta = caixa("edMulta", "Multa", QStringLiteral("Multa e Juros"), false);
     form->addRow(QStringLiteral("Multa e Juros"), edMulta);
-    edVrPago = leitura(caixa("edVrPago", "Vr_Pago", QStringLiteral("Valor Pago"), false));
+    edVrPago = SoLeitura(caixa("edVrPago", "Vr_Pago", QStringLiteral("Valor Pago"), false));
     form->addRow(QStringLiteral("Valor Pago"), edVrPago);
-    edVrPatIR = leitura(caixa("edVrPatIR", "Vr_Pat_IR", QStringLiteral("Dedução IR"), false));
+    edVrPatIR = SoLeitura(caixa("edVrPatIR", "Vr_Pat_IR", QStringLiteral("Dedução IR"), false));
     form->addRow(QStringLiteral("Dedução IR"), edVrPatIR);
     HabilitaChave(false);
 
@@ -116,11 +99,6 @@ TfPagamentoGPS::~TfPagamentoGPS()
         fPagamentoGPS = nullptr;
 }
 
-QString TfPagamentoGPS::ChaveAtivos() const
-{
-    return QStringLiteral("Ativos") + objectName();
-}
-
 void TfPagamentoGPS::HabilitaChave(bool habilita)
 {
     for (QWidget *w : {static_cast<QWidget *>(edMatricula), static_cast<QWidget *>(edAno),
@@ -130,8 +108,7 @@ void TfPagamentoGPS::HabilitaChave(bool habilita)
 
 bool TfPagamentoGPS::EmEdicao() const
 {
-    TEditBuffer *ds = DataSet();
-    return ds && (ds->State() == TDataSetState::dsEdit || ds->State() == TDataSetState::dsInsert);
+    return kvcadastro::Editando(DataSet());
 }
 
 bool TfPagamentoGPS::ChavePreenchida() const
@@ -159,9 +136,7 @@ void TfPagamentoGPS::FormCreate()
 void TfPagamentoGPS::FormShow()
 {
     TfPadraoCadastro::FormShow();
-    QString valor;
-    LeIni(glbArquivoIni, QStringLiteral("Preferences"), ChaveAtivos(), QStringLiteral("0"), valor);
-    SomenteAtivos = valor == QStringLiteral("1");
+    SomenteAtivos = kvcadastro::LeSomenteAtivos(objectName());
     NoActivate = false;
     FormActivate();
 }
@@ -175,31 +150,12 @@ void TfPagamentoGPS::FormActivate()
     DBObject = dm;
     if (DataSet() != consulta)
         SetDataSet(consulta);
-    auto ligaCaixas = [this, consulta] {
-        if (!consulta->Active())
-            return;
-        for (TqxDBEdit *e : pnlCadastre->findChildren<TqxDBEdit *>())
-            if (e->DataSource() != consulta)
-                e->SetDataSource(consulta);
-    };
     chkSomenteAtivos->setChecked(SomenteAtivos);
-    if (NoActivate) {
-        TfPadraoCadastro::FormActivate();
-        ligaCaixas();
-        NoActivate = false;
-        return;
-    }
-    const bool editando = EmEdicao();
-    if (!editando) {
+    kvcadastro::AtivaLista(*this, consulta, [this] {
         SelectText() = QStringLiteral(" select g.*, e.Nome from Pagm_GPS g, Empregad e ");
         WhereText() = SomenteAtivos ? QStringLiteral(" where g.Matricula = e.Matricula and e.Dt_Demissao is null ")
                                     : QStringLiteral(" where g.Matricula = e.Matricula ");
-    }
-    TfPadraoCadastro::FormActivate();
-    if (!editando)
-        ExecutaProtegido([this] { ExecuteQuery(); });
-    ligaCaixas();
-    NoActivate = false;
+    });
 }
 
 void TfPagamentoGPS::FormClose()
@@ -244,9 +200,7 @@ bool TfPagamentoGPS::btnSaveClick()
     TEditBuffer *ds = DataSet();
     if (!ds)
         return false;
-    if (QWidget *f = QApplication::focusWidget())
-        f->clearFocus();
-    if (DataValidateControl(pnlCadastre))
+    if (!kvcadastro::CaixasConferidas(*this))
         return false;
     if (EmEdicao()) {
         const QString matricula = ds->AsString(QStringLiteral("Matricula")).trimmed();
@@ -254,8 +208,7 @@ bool TfPagamentoGPS::btnSaveClick()
             const QString nome = RecuperaEmpregado(*DBObject, QString::number(ds->AsInteger(QStringLiteral("Matricula"))),
                                                    QStringLiteral("Nome"));
             if (nome.isEmpty()) {
-                ShowFormattedMessage(QStringLiteral("Empregado \"%s\" não registrado!"), {matricula});
-                edMatricula->setFocus();
+                kvcadastro::EmpregadoNaoRegistrado(edMatricula, matricula);
                 return false;
             }
             ds->SetFieldValue(QStringLiteral("Nome"), nome);
@@ -286,10 +239,7 @@ void TfPagamentoGPS::btnCancelClick()
 
 void TfPagamentoGPS::chkSomenteAtivosClick()
 {
-    Lista->edSearch->clear();
-    GravaIni(glbArquivoIni, QStringLiteral("Preferences"), ChaveAtivos(),
-             chkSomenteAtivos->isChecked() ? QStringLiteral("1") : QStringLiteral("0"));
-    SomenteAtivos = chkSomenteAtivos->isChecked();
+    SomenteAtivos = kvcadastro::TrocaSomenteAtivos(*this, chkSomenteAtivos);
     NoActivate = false;
     FormActivate();
 }
@@ -311,14 +261,11 @@ void TfPagamentoGPS::edMatriculaExit()
     const QString numero = edMatricula->text().trimmed();
     if (numero.isEmpty())
         return;
-    bool ok = false;
-    numero.toInt(&ok);
-    const QString nome = ok && DBObject ? RecuperaEmpregado(*DBObject, numero, QStringLiteral("Nome")) : QString();
+    const QString nome = kvcadastro::NomeEmpregado(DBObject, numero);
     if (nome.isEmpty()) {
         DataSet()->SetFieldValue(QStringLiteral("Nome"), QVariant());
         edNome->LoadField();
-        ShowFormattedMessage(QStringLiteral("Empregado \"%s\" não registrado!"), {numero});
-        edMatricula->setFocus();
+        kvcadastro::EmpregadoNaoRegistrado(edMatricula, numero);
         return;
     }
     DataSet()->SetFieldValue(QStringLiteral("Nome"), nome);

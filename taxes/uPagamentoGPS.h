@@ -46,7 +46,6 @@ private:
     void HabilitaChave(bool habilita);
     bool EmEdicao() const;
     bool ChavePreenchida() const;
-    QString ChaveAtivos() const;
     void RecarregaCampos();
 };
 

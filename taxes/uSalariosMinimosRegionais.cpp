@@ -10,6 +10,7 @@
 #include "foundation/kvExcecao.h"
 #include "foundation/kvListas.h"
 #include "foundation/uGlobal.h"
+#include "screens/kvCadastroComum.h"
 
 #include <QApplication>
 #include <QGridLayout>
@@ -19,13 +20,8 @@
 
 TfSalariosMinimosRegionais *fSalariosMinimosRegionais = nullptr;
 
-namespace {
-void obrigatorio(QWidget *w, const QString &rotulo)
+namespace
 {
-    DefineTag(w, -1);
-    DefineHint(w, rotulo + QStringLiteral(";OBRIGATÓRIO"));
-}
-
 const QString MENSAGEM_INTERNET = QStringLiteral(
     "Acesso à Internet desabilitado!\r\nEntre na opção “Ferramentas | Preferências”.\r\n"
     "Na aba “Operacional”, procure pelo grupo de opções  “Internet”.\r\nDesmarque a opção “Desabilitar Acesso”");
@@ -43,11 +39,8 @@ TfSalariosMinimosRegionais::TfSalariosMinimosRegionais(QWidget *parent, TfdmKelv
     DBObject = banco;
 
     auto *g = new QGridLayout(pnlCadastre);
-    auto dbEdit = [&](const char *nome, const QString &campo) {
-        auto *e = new TqxDBEdit(pnlCadastre);
-        e->setObjectName(QLatin1String(nome));
-        e->SetDataField(campo);
-        return e;
+    auto dbEdit = [this](const char *nome, const QString &campo) {
+        return kvcadastro::CaixaDB(pnlCadastre, nome, campo);
     };
     edUF = new TqxDBComboBox(pnlCadastre);
     edUF->setObjectName(QStringLiteral("edUF"));
@@ -70,8 +63,8 @@ TfSalariosMinimosRegionais::TfSalariosMinimosRegionais(QWidget *parent, TfdmKelv
     edData = dbEdit("edData", QStringLiteral("Data"));
     edData->setVisible(false);
     edData->setReadOnly(true);
-    obrigatorio(edUF, QStringLiteral("UF"));
-    obrigatorio(edValor, QStringLiteral("Valor"));
+    kvcadastro::Obrigatorio(edUF, QStringLiteral("UF"));
+    kvcadastro::Obrigatorio(edValor, QStringLiteral("Valor"));
     int r = 0;
     g->addWidget(new QLabel(QStringLiteral("UF"), pnlCadastre), r, 0);
     g->addWidget(edUF, r++, 1);
@@ -108,11 +101,7 @@ TfSalariosMinimosRegionais::~TfSalariosMinimosRegionais()
 
 TfdmKelvaran &TfSalariosMinimosRegionais::dm() const
 {
-    if (prvDm)
-        return *prvDm;
-    if (!fdmKelvaran)
-        throw EKelvaran(QStringLiteral("Banco de dados não conectado!"));
-    return *fdmKelvaran;
+    return kvcadastro::Banco(prvDm);
 }
 
 void TfSalariosMinimosRegionais::FormCreate()
@@ -135,27 +124,9 @@ void TfSalariosMinimosRegionais::FormShow()
 
 void TfSalariosMinimosRegionais::FormActivate()
 {
-    if (!prvDm && !fdmKelvaran) {
-        TfPadraoCadastro::FormActivate();
-        return;
-    }
-    SetDataSet(dm().qrySalReg);
-    DBObject = &dm();
-    if (NoActivate) {
-        TfPadraoCadastro::FormActivate();
-    } else if (!emEdicao()) {
-        SelectText() = QStringLiteral(" select * from Sal_Reg ");
-        WhereText() = QStringLiteral(" where UF is not null ");
-        Lista->WhereParams.clear();
-        TfPadraoCadastro::FormActivate();
-        try {
-            ExecuteQuery();
-        } catch (const std::exception &e) {
-            ShowDatabaseError(e);
-        }
-        LigaCamposCadastro();
-    }
-    NoActivate = false;
+    kvcadastro::AtivaCadastro(*this, prvDm, &TfdmKelvaran::qrySalReg,
+                              QStringLiteral(" select * from Sal_Reg "),
+                              QStringLiteral(" where UF is not null "), [this] { LigaCamposCadastro(); });
 }
 
 void TfSalariosMinimosRegionais::btnIncludeClick()

@@ -12,6 +12,7 @@
 #include "foundation/kvExcecao.h"
 #include "foundation/kvNumeros.h"
 #include "foundation/uGlobal.h"
+#include "screens/kvCadastroComum.h"
 #include "screens/uEmpregadoPesquisar.h"
 #include "rules/uRegrasEmpregado.h"
 #include "screens/uListaAba.h"
@@ -335,11 +336,6 @@ TfAdministrarBancoHoras::TfAdministrarBancoHoras(QWidget *parent) : TfPadraoCada
     }
 }
 
-QString TfAdministrarBancoHoras::ChaveAtivos() const
-{
-    return QStringLiteral("Ativos") + objectName();
-}
-
 void TfAdministrarBancoHoras::FormCreate()
 {
     TfPadraoCadastro::FormCreate();
@@ -349,9 +345,7 @@ void TfAdministrarBancoHoras::FormCreate()
 void TfAdministrarBancoHoras::FormShow()
 {
     TfPadraoCadastro::FormShow();
-    QString valor;
-    LeIni(glbArquivoIni, QStringLiteral("Preferences"), ChaveAtivos(), QStringLiteral("0"), valor);
-    SomenteAtivos = valor == QStringLiteral("1");
+    SomenteAtivos = kvcadastro::LeSomenteAtivos(objectName());
     NoActivate = false;
     FormActivate();
 }
@@ -371,7 +365,7 @@ void TfAdministrarBancoHoras::FormActivate()
         NoActivate = false;
         return;
     }
-    const bool editando = consulta->State() == TDataSetState::dsEdit || consulta->State() == TDataSetState::dsInsert;
+    const bool editando = kvcadastro::Editando(consulta);
     if (!editando) {
         SelectText() = consulta->SelectBase();
         WhereText() = SomenteAtivos ? QStringLiteral(" where A.MATRICULA = B.MATRICULA AND B.DT_DEMISSAO is null ")
@@ -380,10 +374,7 @@ void TfAdministrarBancoHoras::FormActivate()
     TfPadraoCadastro::FormActivate();
     if (!editando)
         ExecutaProtegido([this] { ExecuteQuery(); });
-    if (consulta->Active())
-        for (TqxDBEdit *e : pnlCadastre->findChildren<TqxDBEdit *>())
-            if (e->DataSource() != consulta)
-                e->SetDataSource(consulta);
+    kvcadastro::LigaCaixas(pnlCadastre, consulta);
     NoActivate = false;
 }
 
@@ -405,10 +396,7 @@ bool TfAdministrarBancoHoras::btnExcludeClick()
 
 void TfAdministrarBancoHoras::chkSomenteAtivosClick()
 {
-    Lista->edSearch->clear();
-    GravaIni(glbArquivoIni, QStringLiteral("Preferences"), ChaveAtivos(),
-             chkSomenteAtivos->isChecked() ? QStringLiteral("1") : QStringLiteral("0"));
-    SomenteAtivos = chkSomenteAtivos->isChecked();
+    SomenteAtivos = kvcadastro::TrocaSomenteAtivos(*this, chkSomenteAtivos);
     NoActivate = false;
     FormActivate();
 }

@@ -66,7 +66,6 @@ public:
     void brnCompensarClick();
 
 private:
-    QString ChaveAtivos() const;
 };
 
 extern TfAdministrarBancoHoras *fAdministrarBancoHoras;

@@ -1,0 +1,122 @@
+#include "components/qxEditBotao.h"
+
+#include "components/qxCalculator.h"
+#include "components/qxCalendar.h"
+#include "components/qxComum.h"
+
+#include <QComboBox>
+#include <QFileDialog>
+#include <QKeyEvent>
+#include <QLineEdit>
+#include <QToolButton>
+
+namespace qxEditInterno
+{
+
+QToolButton *CriaBotao(QLineEdit *caixa, const std::function<void()> &aoClicar)
+{
+    auto *b = new QToolButton(caixa);
+    b->setAutoRaise(true);
+    b->setFocusPolicy(Qt::NoFocus);
+    b->setCursor(Qt::ArrowCursor);
+    b->setIcon(QIcon(qxGlifoTransparente(qxCarregaGlifo(QStringLiteral("tcDownArrow")))));
+    b->setIconSize(QSize(10, 10));
+    b->resize(15, 17);
+    QObject::connect(b, &QToolButton::clicked, caixa, aoClicar);
+    return b;
+}
+
+void GlifoDoTipo(QToolButton *botao, TControlTypes tipo)
+{
+    static const char *nomes[] = {"tcCalendar", "tcCalculator", "tcDown", "tcLookup"};
+    botao->setIcon(QIcon(qxGlifoTransparente(qxCarregaGlifo(QString::fromLatin1(nomes[tipo])))));
+}
+
+bool PosicionaBotao(QLineEdit *caixa, QToolButton *botao)
+{
+    const int minimo = caixa->fontMetrics().height() + 2;
+    if (caixa->height() < minimo) {
+        caixa->resize(caixa->width(), minimo);
+        return false;
+    }
+    const int w = botao->width();
+    botao->setGeometry(caixa->width() - w - 2, 1, w, caixa->height() - 2);
+    return true;
+}
+
+bool TeclaDoBotao(QLineEdit *caixa, TControlTypes tipo, QKeyEvent *e, const std::function<void()> &btnClick)
+{
+    if (tipo == ctCalendar && e->modifiers() == Qt::NoModifier) {
+        const QDate d = DataDaTecla(e->key(), qxHoje());
+        if (d.isValid()) {
+            caixa->setText(TextoData(d));
+            e->accept();
+            return true;
+        }
+    }
+    if (e->key() == Qt::Key_Down && e->modifiers() == Qt::NoModifier) {
+        btnClick();
+        e->accept();
+        return true;
+    }
+    return false;
+}
+
+std::optional<QString> DialogoDoBotao(QLineEdit *caixa, TControlTypes tipo, TControlPosition posicao,
+                                      TDialogOption opcao, const QDate &data, const QString &formatoData)
+{
+    switch (tipo) {
+    case ctCalendar: {
+        TqxCalendar calendario;
+        calendario.SetCustomParent(caixa);
+        if (data.isValid())
+            calendario.SetDate(data);
+        calendario.SetPosition(posicao == cpTop ? caTop : posicao == cpCenter ? caCenter : caBottom);
+        calendario.Execute(0, 0);
+        return calendario.Date().toString(formatoData);
+    }
+    case ctCalculator: {
+        TqxCalculator calculadora;
+        calculadora.SetCustomParent(caixa);
+        calculadora.SetPosition(posicao == cpTop ? ccTop : posicao == cpCenter ? ccCenter : ccBottom);
+        calculadora.Execute();
+        return calculadora.CalcDisplay();
+    }
+    case ctDown:
+    case ctLookup:
+        if (opcao != doNone) {
+            QFileDialog dialogo(caixa);
+            if (opcao == doSaveDialog)
+                dialogo.setAcceptMode(QFileDialog::AcceptSave);
+            else
+                dialogo.setFileMode(QFileDialog::ExistingFile);
+            if (dialogo.exec() == QDialog::Accepted && !dialogo.selectedFiles().isEmpty())
+                return dialogo.selectedFiles().constFirst();
+        }
+        break;
+    }
+    return std::nullopt;
+}
+
+void PreparaCombo(QComboBox *c)
+{
+    c->setEditable(true);
+    c->setInsertPolicy(QComboBox::NoInsert);
+}
+
+void TextoCombo(QComboBox *c, const QString &t)
+{
+    if (c->isEditable())
+        c->setEditText(t);
+    else
+        c->setCurrentIndex(c->findText(t));
+}
+
+void CorCombo(QComboBox *c, const QColor &cor)
+{
+    DefineCor(c, cor);
+    if (c->lineEdit())
+        DefineCor(c->lineEdit(), cor);
+}
+
+} // namespace qxEditInterno

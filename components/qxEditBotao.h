@@ -1,0 +1,46 @@
+#pragma once
+// The parts the plain edits (qxEdit) and the data-aware ones (qxDBEdit) build
+// and run alike: the small button of a button edit with its dialogs, and the
+// combo box's look. Only those two units include this header.
+#include "components/qxEdit.h"
+
+#include <functional>
+#include <optional>
+
+class QComboBox;
+class QKeyEvent;
+class QLineEdit;
+class QToolButton;
+
+namespace qxEditInterno
+{
+
+// The button inside `caixa`, with the down-arrow glyph until a control type
+// is set; a click runs `aoClicar`.
+QToolButton *CriaBotao(QLineEdit *caixa, const std::function<void()> &aoClicar);
+// The glyph of the control type (calendar, calculator, down arrow, lookup).
+void GlifoDoTipo(QToolButton *botao, TControlTypes tipo);
+// Places the button at the right edge of `caixa`. A box lower than a line of
+// its font is made that high first: false then, the button is placed by the
+// resize that follows.
+bool PosicionaBotao(QLineEdit *caixa, QToolButton *botao);
+// The keys of a button edit: on a calendar, the date keys (DataDaTecla) put
+// their date in the box; Down presses the button (`btnClick`). True when the
+// key was taken.
+bool TeclaDoBotao(QLineEdit *caixa, TControlTypes tipo, QKeyEvent *e, const std::function<void()> &btnClick);
+// The button's dialog: the calendar (opening at `data` when it is valid) or
+// the calculator, placed as `posicao` says, or the file dialog of `opcao` for
+// the other types. Gives the text chosen (the date in `formatoData`), none
+// when no file was chosen or there is no dialog.
+std::optional<QString> DialogoDoBotao(QLineEdit *caixa, TControlTypes tipo, TControlPosition posicao,
+                                      TDialogOption opcao, const QDate &data, const QString &formatoData);
+
+// An editable combo box that inserts nothing and follows its state's colours.
+void PreparaCombo(QComboBox *c);
+// The combo box's text: typed into an editable one, chosen from the list in
+// another (no item when it is not there).
+void TextoCombo(QComboBox *c, const QString &t);
+// The colour of the combo box and of its edit.
+void CorCombo(QComboBox *c, const QColor &cor);
+
+} // namespace qxEditInterno
