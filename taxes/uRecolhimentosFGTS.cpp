@@ -6,6 +6,7 @@
 #include "foundation/kvDialogos.h"
 #include "foundation/kvListas.h"
 #include "foundation/uGlobal.h"
+#include "screens/kvLigaParametros.h"
 #include "screens/uEmpregadorPesquisar.h"
 #include "reports/uGuiasComum.h"
 #include "taxes/kvTelaGuia.h"
@@ -123,8 +124,7 @@ void TfRecolhimentosFGTS::FormClose()
 
 void TfRecolhimentosFGTS::edCodigoBtnClick()
 {
-    const auto escolha = TfEmpregadorPesquisar::Escolhe(this);
-    edCodigo->setText(escolha ? escolha->Chave : QString());
+    kvligaparametros::EscolheEmpregador(this, edCodigo);
     edCodigoExit();
 }
 

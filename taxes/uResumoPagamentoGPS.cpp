@@ -6,6 +6,7 @@
 #include "foundation/kvDialogos.h"
 #include "foundation/uGlobal.h"
 #include "screens/uEmpregadoPesquisar.h"
+#include "screens/kvLigaParametros.h"
 #include "screens/uEmpregadorPesquisar.h"
 #include "reports/uReportDate.h"
 #include "reports/udmRave.h"
@@ -63,13 +64,8 @@ TfResumoPagamentoGPS::TfResumoPagamentoGPS(QWidget *parent, TfdmKelvaran *dm) : 
     l->addLayout(kvparametros::Botoes(this, btnImprimir, btnVisualizar, btnSair));
     setFixedSize(sizeHint().expandedTo(QSize(520, 230)));
 
-    connect(edCodigo, &TqxEditButton::OnBtnClick, this, Protegido([this] { edCodigoBtnClick(); }));
-    connect(edCodigo, &TqxEdit::OnSaidaComMudanca, this, Protegido([this] { edCodigoExit(); }));
-    connect(edMatricula, &TqxEditButton::OnBtnClick, this, Protegido([this] { edMatriculaBtnClick(); }));
-    connect(edMatricula, &TqxEdit::OnSaidaComMudanca, this, Protegido([this] { edMatriculaExit(); }));
-    connect(btnImprimir, &QPushButton::clicked, this, Protegido([this] { btnImprimirClick(true); }));
-    connect(btnVisualizar, &QPushButton::clicked, this, Protegido([this] { btnImprimirClick(false); }));
-    connect(btnSair, &QPushButton::clicked, this, [this] { Fechar(); });
+    kvligaparametros::LigaCodigos(this, &TqxEdit::OnSaidaComMudanca);
+    kvligaparametros::LigaBotoes(this);
 }
 
 TfResumoPagamentoGPS::~TfResumoPagamentoGPS()
@@ -99,8 +95,7 @@ void TfResumoPagamentoGPS::FormClose()
 
 void TfResumoPagamentoGPS::edCodigoBtnClick()
 {
-    const auto escolha = TfEmpregadorPesquisar::Escolhe(this);
-    edCodigo->setText(escolha ? escolha->Chave : QString());
+    kvligaparametros::EscolheEmpregador(this, edCodigo);
     edCodigoExit();
 }
 
@@ -124,10 +119,7 @@ void TfResumoPagamentoGPS::edCodigoExit()
 
 void TfResumoPagamentoGPS::edMatriculaBtnClick()
 {
-    const std::optional<int> codigo = kvguias::Inteiro(edCodigo->text());
-    const auto escolha =
-        TfEmpregadoPesquisar::Escolhe(this, codigo && *codigo != 0 ? codigo : std::optional<int>());
-    edMatricula->setText(escolha ? escolha->Chave : QString());
+    kvligaparametros::EscolheEmpregado(this, edCodigo, edMatricula);
     edMatriculaExit();
 }
 
