@@ -21,4 +21,17 @@ void EscolheEmpregado(QWidget *tela, TqxEdit *edCodigo, TqxEdit *edMatricula)
     edMatricula->setText(escolha ? escolha->Chave : QString());
 }
 
+std::optional<kvselecao::TEmpregador> EmpregadorDaCaixa(TfdmKelvaran &dm, int codigo, TqxEdit *edCodigo,
+                                                        QLineEdit *nome, QLineEdit *cpf)
+{
+    const auto empregador = kvselecao::LeEmpregador(dm, codigo);
+    if (!empregador) {
+        nome->clear();
+        cpf->clear();
+        ShowMessage(QStringLiteral("Empregador não registrado!"));
+        edCodigo->setFocus();
+    }
+    return empregador;
+}
+
 } // namespace kvligaparametros

@@ -7,10 +7,15 @@
 // them, each run through Protegido.
 #include "components/qxEdit.h"
 #include "foundation/kvDialogos.h"
+#include "screens/uSelecaoRelatorios.h"
 
 #include <QPushButton>
 
+#include <optional>
+
+class QLineEdit;
 class QWidget;
+class TfdmKelvaran;
 
 namespace kvligaparametros
 {
@@ -45,5 +50,11 @@ void EscolheEmpregador(QWidget *tela, TqxEdit *edCodigo);
 // edCodigo (none, or 0: every employee): its choice goes into edMatricula,
 // which is emptied when the list is left with Esc.
 void EscolheEmpregado(QWidget *tela, TqxEdit *edCodigo, TqxEdit *edMatricula);
+
+// The employer of the code `codigo` typed in edCodigo; an unknown code
+// empties the name and CPF boxes, says "Empregador não registrado!" and
+// takes the focus back to edCodigo: nullopt.
+std::optional<kvselecao::TEmpregador> EmpregadorDaCaixa(TfdmKelvaran &dm, int codigo, TqxEdit *edCodigo,
+                                                        QLineEdit *nome, QLineEdit *cpf);
 
 } // namespace kvligaparametros

@@ -7,7 +7,9 @@
 #include <QCheckBox>
 #include <QFont>
 #include <QGridLayout>
+#include <QHBoxLayout>
 #include <QLabel>
+#include <QPushButton>
 #include <QVBoxLayout>
 
 namespace kvguia
@@ -57,6 +59,19 @@ TCaixasPlanilha CaixasPlanilha(QWidget *pai, QGridLayout *g, int &r, int colunas
     g->addWidget(c.Nome, r++, 0, 1, colunas);
     g->addWidget(c.Exibir, r++, 0, 1, colunas);
     return c;
+}
+
+QHBoxLayout *BotoesPlanilha(QWidget *tela, QPushButton *&planilha, QPushButton *&sair)
+{
+    planilha = new QPushButton(QStringLiteral("Planilha"), tela);
+    planilha->setObjectName(QStringLiteral("btnPlanilhaFGTS"));
+    sair = new QPushButton(QStringLiteral("Sair"), tela);
+    sair->setObjectName(QStringLiteral("btnSair"));
+    auto *botoes = new QHBoxLayout;
+    botoes->addStretch();
+    botoes->addWidget(planilha);
+    botoes->addWidget(sair);
+    return botoes;
 }
 
 std::optional<std::pair<int, int>> Referencia(TqxEdit *edAno, TqxEdit *edMes)

@@ -11,7 +11,9 @@
 
 class QCheckBox;
 class QGridLayout;
+class QHBoxLayout;
 class QLabel;
+class QPushButton;
 class QVBoxLayout;
 class QWidget;
 class TqxEdit;
@@ -35,6 +37,9 @@ struct TCaixasPlanilha {
     QCheckBox *Exibir;
 };
 TCaixasPlanilha CaixasPlanilha(QWidget *pai, QGridLayout *g, int &r, int colunas);
+
+// The row of "Planilha" and "Sair" at the foot of the FGTS screens.
+QHBoxLayout *BotoesPlanilha(QWidget *tela, QPushButton *&planilha, QPushButton *&sair);
 
 // The year and month typed, or nullopt after "Mês/ano de referência
 // inválido!" with the focus on the box that is wrong (the year first).

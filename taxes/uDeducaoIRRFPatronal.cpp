@@ -108,14 +108,10 @@ void TfDeducaoIRRFPatronal::edCodigoExit()
         edCpfEmpregador->clear();
         return;
     }
-    const auto empregador = kvselecao::LeEmpregador(kvguias::Banco(prvDm), codigo);
-    if (!empregador) {
-        edNoEmpregador->clear();
-        edCpfEmpregador->clear();
-        ShowMessage(QStringLiteral("Empregador não registrado!"));
-        edCodigo->setFocus();
+    const auto empregador = kvligaparametros::EmpregadorDaCaixa(kvguias::Banco(prvDm), codigo, edCodigo,
+                                                                edNoEmpregador, edCpfEmpregador);
+    if (!empregador)
         return;
-    }
     edNoEmpregador->setText(empregador->Nome);
     edCpfEmpregador->setText(empregador->CPF);
 }

@@ -107,15 +107,10 @@ void TfESResumoFolha::edCodigoExit()
         edNoEmpregador->clear();
         return;
     }
-    const auto empregador = kvselecao::LeEmpregador(kvguias::Banco(prvDm), codigo);
-    if (!empregador) {
-        // no name or CPF of another employer stays beside the code
-        edNoEmpregador->clear();
-        edCpfEmpregador->clear();
-        ShowMessage(QStringLiteral("Empregador não registrado!"));
-        edCodigo->setFocus();
+    const auto empregador = kvligaparametros::EmpregadorDaCaixa(kvguias::Banco(prvDm), codigo, edCodigo,
+                                                                edNoEmpregador, edCpfEmpregador);
+    if (!empregador)
         return;
-    }
     edNoEmpregador->setText(empregador->Nome);
     edCpfEmpregador->setText(FormataMascara(empregador->CPF, QStringLiteral("CPF")));
 }

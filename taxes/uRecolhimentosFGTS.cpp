@@ -72,15 +72,7 @@ TfRecolhimentosFGTS::TfRecolhimentosFGTS(QWidget *parent, TfdmKelvaran *dm) : Tf
     edNomePlanilha->setReadOnly(true);
     chkExcel->setChecked(true);
     l->addWidget(grupo);
-    auto *botoes = new QHBoxLayout;
-    btnPlanilhaFGTS = new QPushButton(QStringLiteral("Planilha"), this);
-    btnPlanilhaFGTS->setObjectName(QStringLiteral("btnPlanilhaFGTS"));
-    btnSair = new QPushButton(QStringLiteral("Sair"), this);
-    btnSair->setObjectName(QStringLiteral("btnSair"));
-    botoes->addStretch();
-    botoes->addWidget(btnPlanilhaFGTS);
-    botoes->addWidget(btnSair);
-    l->addLayout(botoes);
+    l->addLayout(kvguia::BotoesPlanilha(this, btnPlanilhaFGTS, btnSair));
     setFixedSize(sizeHint().expandedTo(QSize(520, 330)));
 
     connect(edCodigo, &TqxEditButton::OnBtnClick, this, Protegido([this] { edCodigoBtnClick(); }));

@@ -51,15 +51,7 @@ TfRecolhimentosFGTS2::TfRecolhimentosFGTS2(QWidget *parent, TfdmKelvaran *dm)
     chkExcel = planilha.Exibir;
     chkExcel->setChecked(true);
     l->addWidget(grupo);
-    auto *botoes = new QHBoxLayout;
-    btnPlanilhaFGTS = new QPushButton(QStringLiteral("Planilha"), this);
-    btnPlanilhaFGTS->setObjectName(QStringLiteral("btnPlanilhaFGTS"));
-    btnSair = new QPushButton(QStringLiteral("Sair"), this);
-    btnSair->setObjectName(QStringLiteral("btnSair"));
-    botoes->addStretch();
-    botoes->addWidget(btnPlanilhaFGTS);
-    botoes->addWidget(btnSair);
-    l->addLayout(botoes);
+    l->addLayout(kvguia::BotoesPlanilha(this, btnPlanilhaFGTS, btnSair));
     setFixedSize(sizeHint().expandedTo(QSize(520, 290)));
 
     connect(edMatricula, &TqxEditButton::OnBtnClick, this, Protegido([this] { edMatriculaBtnClick(); }));
