@@ -351,22 +351,20 @@ TfProcessarDecimo::TfProcessarDecimo(QWidget *parent) : TfFormPadrao(parent)
     auto liga = [this](auto *origem, auto sinal, void (TfProcessarDecimo::*f)()) {
         connect(origem, sinal, this, [this, f] { ExecutaProtegido([this, f] { (this->*f)(); }); });
     };
-    liga(mnuSelecionarEmpregado, &QAction::triggered, &TfProcessarDecimo::SelecionarEmpregadoClick);
-    liga(mnuCalcularPrevia, &QAction::triggered, &TfProcessarDecimo::ObterPreviaClick);
-    liga(mnuProcessarDecimo, &QAction::triggered, &TfProcessarDecimo::ProcessarClick);
-    liga(mnuLimparTela, &QAction::triggered, &TfProcessarDecimo::LimparTelaClick);
-    liga(mnuVerHistorico, &QAction::triggered, &TfProcessarDecimo::VerHistoricoClick);
-    liga(mnuAliquotasIR, &QAction::triggered, &TfProcessarDecimo::AliquotasIRClick);
-    liga(mnuAliquotasINSS, &QAction::triggered, &TfProcessarDecimo::AliquotasINSSClick);
-    connect(mnuSair, &QAction::triggered, this, [this] { Fechar(); });
-    liga(btnSelecionarEmpregado, &QToolButton::clicked, &TfProcessarDecimo::SelecionarEmpregadoClick);
-    liga(btnPrevia, &QToolButton::clicked, &TfProcessarDecimo::ObterPreviaClick);
-    liga(btnProcessar, &QToolButton::clicked, &TfProcessarDecimo::ProcessarClick);
-    liga(btnLimpar, &QToolButton::clicked, &TfProcessarDecimo::LimparTelaClick);
-    liga(btnHistorico, &QToolButton::clicked, &TfProcessarDecimo::VerHistoricoClick);
-    liga(btnAliquotasIR, &QToolButton::clicked, &TfProcessarDecimo::AliquotasIRClick);
-    liga(btnAliquotasINSS, &QToolButton::clicked, &TfProcessarDecimo::AliquotasINSSClick);
+    // each command of the menu and its tool bar button
+    auto comando = [&liga](QAction *item, QToolButton *botao, void (TfProcessarDecimo::*f)()) {
+        liga(item, &QAction::triggered, f);
+        liga(botao, &QToolButton::clicked, f);
+    };
+    comando(mnuSelecionarEmpregado, btnSelecionarEmpregado, &TfProcessarDecimo::SelecionarEmpregadoClick);
+    comando(mnuCalcularPrevia, btnPrevia, &TfProcessarDecimo::ObterPreviaClick);
+    comando(mnuProcessarDecimo, btnProcessar, &TfProcessarDecimo::ProcessarClick);
+    comando(mnuLimparTela, btnLimpar, &TfProcessarDecimo::LimparTelaClick);
+    comando(mnuVerHistorico, btnHistorico, &TfProcessarDecimo::VerHistoricoClick);
+    comando(mnuAliquotasIR, btnAliquotasIR, &TfProcessarDecimo::AliquotasIRClick);
+    comando(mnuAliquotasINSS, btnAliquotasINSS, &TfProcessarDecimo::AliquotasINSSClick);
     liga(btnSalariosMinimos, &QToolButton::clicked, &TfProcessarDecimo::SalariosMinimosClick);
+    connect(mnuSair, &QAction::triggered, this, [this] { Fechar(); });
     connect(btnSair, &QToolButton::clicked, this, [this] { Fechar(); });
     liga(btnOpcoesPadrao, &QPushButton::clicked, &TfProcessarDecimo::OpcoesPadraoClick);
     liga(edMatricula, &TqxEditButton::OnSaidaComMudanca, &TfProcessarDecimo::edMatriculaExit);

@@ -416,23 +416,21 @@ TfProcessarRescisao::TfProcessarRescisao(QWidget *parent) : TfFormPadrao(parent)
     auto liga = [this](auto *origem, auto sinal, void (TfProcessarRescisao::*f)()) {
         connect(origem, sinal, this, [this, f] { ExecutaProtegido([this, f] { (this->*f)(); }); });
     };
-    liga(mnuSelecionar, &QAction::triggered, &TfProcessarRescisao::mnuSelecionarClick);
-    liga(mnuCalcular, &QAction::triggered, &TfProcessarRescisao::mnuCalcularClick);
-    liga(mnuProcessar, &QAction::triggered, &TfProcessarRescisao::mnuProcessarClick);
-    liga(mnuClear, &QAction::triggered, &TfProcessarRescisao::mnuClearClick);
-    liga(mnuHistorico, &QAction::triggered, &TfProcessarRescisao::mnuHistoricoClick);
-    liga(mnuAliquotasIR, &QAction::triggered, &TfProcessarRescisao::mnuAliquotasIRClick);
-    liga(mnuAliquotasINSS, &QAction::triggered, &TfProcessarRescisao::mnuAliquotasINSSClick);
-    connect(mnuSair, &QAction::triggered, this, [this] { Fechar(); });
-    liga(btnSelecionar, &QToolButton::clicked, &TfProcessarRescisao::mnuSelecionarClick);
-    liga(btnCalcular, &QToolButton::clicked, &TfProcessarRescisao::mnuCalcularClick);
-    liga(btnProcessar, &QToolButton::clicked, &TfProcessarRescisao::mnuProcessarClick);
-    liga(btnClear, &QToolButton::clicked, &TfProcessarRescisao::mnuClearClick);
-    liga(btnHistorico, &QToolButton::clicked, &TfProcessarRescisao::mnuHistoricoClick);
-    liga(btnAliquotasIR, &QToolButton::clicked, &TfProcessarRescisao::mnuAliquotasIRClick);
-    liga(ntmAliquotasINSS, &QToolButton::clicked, &TfProcessarRescisao::mnuAliquotasINSSClick);
+    // each command of the menu and its tool bar button
+    auto comando = [&liga](QAction *item, QToolButton *botao, void (TfProcessarRescisao::*f)()) {
+        liga(item, &QAction::triggered, f);
+        liga(botao, &QToolButton::clicked, f);
+    };
+    comando(mnuSelecionar, btnSelecionar, &TfProcessarRescisao::mnuSelecionarClick);
+    comando(mnuCalcular, btnCalcular, &TfProcessarRescisao::mnuCalcularClick);
+    comando(mnuProcessar, btnProcessar, &TfProcessarRescisao::mnuProcessarClick);
+    comando(mnuClear, btnClear, &TfProcessarRescisao::mnuClearClick);
+    comando(mnuHistorico, btnHistorico, &TfProcessarRescisao::mnuHistoricoClick);
+    comando(mnuAliquotasIR, btnAliquotasIR, &TfProcessarRescisao::mnuAliquotasIRClick);
+    comando(mnuAliquotasINSS, ntmAliquotasINSS, &TfProcessarRescisao::mnuAliquotasINSSClick);
     liga(btnSalariosMinimosRegionais, &QToolButton::clicked,
          &TfProcessarRescisao::btnSalariosMinimosRegionaisClick);
+    connect(mnuSair, &QAction::triggered, this, [this] { Fechar(); });
     connect(btnExit, &QToolButton::clicked, this, [this] { Fechar(); });
     liga(btnOpcoesPadrao, &QPushButton::clicked, &TfProcessarRescisao::btnOpcoesPadraoClick);
     liga(chkCargaHorariaPadrao, &QCheckBox::clicked, &TfProcessarRescisao::chkCargaHorariaPadraoClick);
