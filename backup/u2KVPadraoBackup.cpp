@@ -1,4 +1,5 @@
 #include "u2KVPadraoBackup.h"
+#include "backup/kvTelasBackup.h"
 #include "backup/qxAutoExtrator.h"
 #include "backup/uMensagemAlerta.h"
 #include "foundation/kvArquivos.h"
@@ -39,32 +40,6 @@ QToolButton *botaoFerramenta(QWidget *pai, const char *nome, const QString &text
     b->setText(texto);
     b->setToolTip(dica.isEmpty() ? texto : dica);
     b->setToolButtonStyle(Qt::ToolButtonTextOnly);
-    return b;
-}
-
-QPushButton *botao(QWidget *pai, const char *nome, const QString &texto, const QString &dica = QString())
-{
-    auto *b = new QPushButton(texto, pai);
-    b->setObjectName(QLatin1String(nome));
-    if (!dica.isEmpty())
-        b->setToolTip(dica);
-    return b;
-}
-
-QLineEdit *edicao(QWidget *pai, const char *nome, bool somenteLeitura = false)
-{
-    auto *e = new QLineEdit(pai);
-    e->setObjectName(QLatin1String(nome));
-    e->setReadOnly(somenteLeitura);
-    return e;
-}
-
-QToolButton *botaoPasta(QWidget *pai, const char *nome, const QString &dica)
-{
-    auto *b = new QToolButton(pai);
-    b->setObjectName(QLatin1String(nome));
-    b->setText(QStringLiteral("..."));
-    b->setToolTip(dica);
     return b;
 }
 
@@ -219,12 +194,14 @@ void Tf2KVPadraoBackup::CriaControles()
     esquerda->addLayout(botoesLista);
     auto *curinga = new QHBoxLayout;
     curinga->addWidget(new QLabel(QStringLiteral("Curinga"), tabFazerBackup));
-    edCuringa = edicao(tabFazerBackup, "edCuringa");
-    btnSelecionaPastaCuringa =
-        botaoPasta(tabFazerBackup, "btnSelecionaPastaCuringa", QStringLiteral("Seleciona pasta para curingas"));
-    btnAdicionarCuringa = botao(tabFazerBackup, "btnAdicionarCuringa", QStringLiteral("Adicionar &Curinga"),
-                                QStringLiteral("Adicionar curingas (*.*)"));
-    btnAdicionarArquivos = botao(tabFazerBackup, "btnAdicionarArquivos", QStringLiteral("Adicionar &Arquivos"));
+    edCuringa = kvtelasbackup::Edicao(tabFazerBackup, "edCuringa");
+    btnSelecionaPastaCuringa = kvtelasbackup::BotaoPasta(tabFazerBackup, "btnSelecionaPastaCuringa",
+                                                         QStringLiteral("Seleciona pasta para curingas"));
+    btnAdicionarCuringa =
+        kvtelasbackup::Botao(tabFazerBackup, "btnAdicionarCuringa", QStringLiteral("Adicionar &Curinga"),
+                             QStringLiteral("Adicionar curingas (*.*)"));
+    btnAdicionarArquivos =
+        kvtelasbackup::Botao(tabFazerBackup, "btnAdicionarArquivos", QStringLiteral("Adicionar &Arquivos"));
     curinga->addWidget(edCuringa, 1);
     curinga->addWidget(btnSelecionaPastaCuringa);
     curinga->addWidget(btnAdicionarCuringa);
@@ -237,11 +214,12 @@ void Tf2KVPadraoBackup::CriaControles()
     boxDadosBackup->setObjectName(QStringLiteral("boxDadosBackup"));
     auto *gd = new QGridLayout(boxDadosBackup);
     gd->addWidget(new QLabel(QStringLiteral("Nome do arquivo de backup"), boxDadosBackup), 0, 0, 1, 2);
-    edtTituloBackup = edicao(boxDadosBackup, "edtTituloBackup");
+    edtTituloBackup = kvtelasbackup::Edicao(boxDadosBackup, "edtTituloBackup");
     gd->addWidget(edtTituloBackup, 1, 0, 1, 2);
     gd->addWidget(new QLabel(QStringLiteral("Destino do backup"), boxDadosBackup), 2, 0, 1, 2);
-    edtPastaDestino = edicao(boxDadosBackup, "edtPastaDestino");
-    btnSelecionaDestino = botaoPasta(boxDadosBackup, "btnSelecionaDestino", QStringLiteral("Seleciona pasta de destino"));
+    edtPastaDestino = kvtelasbackup::Edicao(boxDadosBackup, "edtPastaDestino");
+    btnSelecionaDestino = kvtelasbackup::BotaoPasta(boxDadosBackup, "btnSelecionaDestino",
+                                                    QStringLiteral("Seleciona pasta de destino"));
     gd->addWidget(edtPastaDestino, 3, 0);
     gd->addWidget(btnSelecionaDestino, 3, 1);
     chkAutoExtrator = new QCheckBox(QStringLiteral("Gerar arquivo auto-extrator"), boxDadosBackup);
@@ -268,8 +246,10 @@ void Tf2KVPadraoBackup::CriaControles()
     lblServidor->setVisible(false);
     direita->addWidget(lblServidor);
     direita->addStretch();
-    btnIniciarBackup = botao(tabFazerBackup, "btnIniciarBackup", QStringLiteral("&Iniciar Backup"));
-    btnCancelarBackup = botao(tabFazerBackup, "btnCancelarBackup", QStringLiteral("&Cancelar"));
+    btnIniciarBackup =
+        kvtelasbackup::Botao(tabFazerBackup, "btnIniciarBackup", QStringLiteral("&Iniciar Backup"));
+    btnCancelarBackup =
+        kvtelasbackup::Botao(tabFazerBackup, "btnCancelarBackup", QStringLiteral("&Cancelar"));
     btnIniciarBackup->setEnabled(false);
     btnCancelarBackup->setEnabled(false);
     auto *ib = new QHBoxLayout;
@@ -286,8 +266,9 @@ void Tf2KVPadraoBackup::CriaControles()
     auto *re = new QVBoxLayout;
     re->addWidget(new QLabel(QStringLiteral("Localização dos arquivos de backup "), tabRecuperarBackup));
     auto *pb = new QHBoxLayout;
-    edtPastaBackup = edicao(tabRecuperarBackup, "edtPastaBackup");
-    btnPastaBackup = botaoPasta(tabRecuperarBackup, "btnPastaBackup", QStringLiteral("Selecione a pasta"));
+    edtPastaBackup = kvtelasbackup::Edicao(tabRecuperarBackup, "edtPastaBackup");
+    btnPastaBackup =
+        kvtelasbackup::BotaoPasta(tabRecuperarBackup, "btnPastaBackup", QStringLiteral("Selecione a pasta"));
     pb->addWidget(edtPastaBackup, 1);
     pb->addWidget(btnPastaBackup);
     re->addLayout(pb);
@@ -299,13 +280,8 @@ void Tf2KVPadraoBackup::CriaControles()
     lr->addLayout(re, 1);
 
     auto *rd = new QVBoxLayout;
-    auto *gr = new QGridLayout;
-    gr->addWidget(new QLabel(QStringLiteral("Arquivo de backup"), tabRecuperarBackup), 0, 0);
-    edtTituloArquivo = edicao(tabRecuperarBackup, "edtTituloArquivo", true);
-    gr->addWidget(edtTituloArquivo, 0, 1);
-    gr->addWidget(new QLabel(QStringLiteral("Conteúdo"), tabRecuperarBackup), 1, 0);
-    edtConteudo = edicao(tabRecuperarBackup, "edtConteudo", true);
-    gr->addWidget(edtConteudo, 1, 1);
+    auto *gr = kvtelasbackup::ArquivoConteudo(tabRecuperarBackup, edtTituloArquivo, "edtTituloArquivo",
+                                              edtConteudo, "edtConteudo");
     rd->addLayout(gr);
     listViewArquivos = new QTreeWidget(tabRecuperarBackup);
     listViewArquivos->setObjectName(QStringLiteral("listViewArquivos"));
@@ -339,14 +315,16 @@ void Tf2KVPadraoBackup::CriaControles()
     rd->addLayout(pastas);
     rd->addWidget(new QLabel(QStringLiteral("Local de Recuperação"), tabRecuperarBackup));
     auto *pa = new QHBoxLayout;
-    edtPastaAlternativa = edicao(tabRecuperarBackup, "edtPastaAlternativa");
-    btnPastaAlternativa = botaoPasta(tabRecuperarBackup, "btnPastaAlternativa", QStringLiteral("Selecione a pasta"));
+    edtPastaAlternativa = kvtelasbackup::Edicao(tabRecuperarBackup, "edtPastaAlternativa");
+    btnPastaAlternativa = kvtelasbackup::BotaoPasta(tabRecuperarBackup, "btnPastaAlternativa",
+                                                    QStringLiteral("Selecione a pasta"));
     pa->addWidget(edtPastaAlternativa, 1);
     pa->addWidget(btnPastaAlternativa);
     rd->addLayout(pa);
-    btnRecuperarBackup = botao(tabRecuperarBackup, "btnRecuperarBackup", QStringLiteral("&Recuperar Backup"));
-    btnCancelarRecuperacao =
-        botao(tabRecuperarBackup, "btnCancelarRecuperacao", QStringLiteral("&Cancelar"), QStringLiteral("Fechar"));
+    btnRecuperarBackup =
+        kvtelasbackup::Botao(tabRecuperarBackup, "btnRecuperarBackup", QStringLiteral("&Recuperar Backup"));
+    btnCancelarRecuperacao = kvtelasbackup::Botao(tabRecuperarBackup, "btnCancelarRecuperacao",
+                                                  QStringLiteral("&Cancelar"), QStringLiteral("Fechar"));
     btnRecuperarBackup->setEnabled(false);
     btnCancelarRecuperacao->setEnabled(false);
     auto *br = new QHBoxLayout;
@@ -596,19 +574,8 @@ void Tf2KVPadraoBackup::btnIniciarBackupClick()
         UltimoBackupOk = qx2Backup.StartBackup(itens, QString());
     }
     prvCopia.reset();
-    if (UltimoBackupOk) {
-        UltimaMensagem = QStringLiteral("Backup concluído!\r\n\r\nTotal de arquivos previsto: %1\r\n"
-                                        "Total de arquivos copiados: %2\r\nNível de compressão: %3 %")
-                             .arg(qx2Backup.FileCount())
-                             .arg(qx2Backup.FilesWorked())
-                             .arg(qx2Backup.GetCompressionRate());
-        ExibeMensagem(TTipoMensagem::mtInformation, UltimaMensagem);
-    } else {
-        UltimaMensagem = QStringLiteral("O backup não foi concluído e nenhum arquivo de backup foi gravado.");
-        if (!prvErroCopia.isEmpty())
-            UltimaMensagem += QStringLiteral("\r\n\r\n") + prvErroCopia;
-        ExibeMensagem(TTipoMensagem::mtError, UltimaMensagem);
-    }
+    UltimaMensagem = kvtelasbackup::MensagemBackup(UltimoBackupOk, qx2Backup, prvErroCopia);
+    ExibeMensagem(UltimoBackupOk ? TTipoMensagem::mtInformation : TTipoMensagem::mtError, UltimaMensagem);
     DepoisBackup();
 }
 
@@ -831,32 +798,7 @@ bool Tf2KVPadraoBackup::Restaura(const QString &pastaRestauro, QStringList &recu
                         glbPastaBaseDados);
     prvPastaRestauro = pastaRestauro;
     prvRecusados = &recusados;
-    bool ok = false;
-    if (prvExt == QLatin1String(".EXE")) {
-        QFile f(arquivo);
-        const qint64 inicio = f.open(QIODevice::ReadOnly) ? qxAutoExtrator::LocalizaArquivo(f) : -1;
-        if (inicio < 0)
-            throw EKelvaran(qxAutoExtrator::MensagemSemBackup());
-        qx2Backup.SetArchiveName(fi.fileName());
-        qx2Backup.SetArchivePath(fi.absolutePath() + '/');
-        qx2Backup.SetRestoreOption(Tqx2Backup::ro2Override);
-        qx2Backup.SetRestorePath(Tqx2Backup::rp2Relative);
-        f.seek(inicio);
-        ok = qx2Backup.StartStreamRestore(preparo, &f, nullptr);
-    } else if (prvExt == QLatin1String(".KVK")) {
-        kvBackup.SetArchiveName(fi.fileName());
-        kvBackup.SetArchivePath(fi.absolutePath() + '/');
-        kvBackup.SetRestoreOption(TqxBackup::roOverride);
-        kvBackup.SetRestorePath(TqxBackup::rpRelative);
-        ok = kvBackup.StartRestore(preparo, nullptr, QString());
-    } else {
-        qx2Backup.SetArchiveName(fi.fileName());
-        qx2Backup.SetArchivePath(fi.absolutePath() + '/');
-        qx2Backup.SetRestoreOption(Tqx2Backup::ro2Override);
-        qx2Backup.SetRestorePath(Tqx2Backup::rp2Relative);
-        ok = qx2Backup.StartRestore(preparo, nullptr, QString());
-    }
-    if (!ok)
+    if (!kvtelasbackup::RestauraArquivo(arquivo, prvExt, preparo, qx2Backup, kvBackup))
         return false;
     TCursorEspera espera;
     prvRestauro->Conclui(BancoParaRestauracao());

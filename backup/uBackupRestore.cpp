@@ -1,4 +1,5 @@
 #include "uBackupRestore.h"
+#include "backup/kvTelasBackup.h"
 #include "backup/qxAutoExtrator.h"
 #include "backup/u2KVBackup.h"
 #include "backup/uMensagemAlerta.h"
@@ -27,25 +28,6 @@
 
 TfBackupRestore *fBackupRestore = nullptr;
 
-namespace {
-QLineEdit *edicao(QWidget *pai, const char *nome, bool somenteLeitura)
-{
-    auto *e = new QLineEdit(pai);
-    e->setObjectName(QLatin1String(nome));
-    e->setReadOnly(somenteLeitura);
-    return e;
-}
-
-QToolButton *botaoPasta(QWidget *pai, const char *nome, const QString &dica, const QString &texto = QStringLiteral("..."))
-{
-    auto *b = new QToolButton(pai);
-    b->setObjectName(QLatin1String(nome));
-    b->setText(texto);
-    b->setToolTip(dica);
-    return b;
-}
-} // namespace
-
 TfBackupRestore::TfBackupRestore(QWidget *parent) : TfFormPadrao(parent)
 {
     setObjectName(QStringLiteral("fBackupRestore"));
@@ -59,15 +41,16 @@ TfBackupRestore::TfBackupRestore(QWidget *parent) : TfFormPadrao(parent)
     qxGroup1->setObjectName(QStringLiteral("qxGroup1"));
     auto *g1 = new QGridLayout(qxGroup1);
     g1->addWidget(new QLabel(QStringLiteral("Origem"), qxGroup1), 0, 0);
-    edBackupOrigem = edicao(qxGroup1, "edBackupOrigem", true);
+    edBackupOrigem = kvtelasbackup::Edicao(qxGroup1, "edBackupOrigem", true);
     edBackupOrigem->setStyleSheet(QStringLiteral("background-color: #e0e0e0;"));
     g1->addWidget(edBackupOrigem, 0, 1, 1, 2);
     g1->addWidget(new QLabel(QStringLiteral("Título"), qxGroup1), 1, 0);
-    edBackupTitulo = edicao(qxGroup1, "edBackupTitulo", false);
+    edBackupTitulo = kvtelasbackup::Edicao(qxGroup1, "edBackupTitulo", false);
     g1->addWidget(edBackupTitulo, 1, 1, 1, 2);
     g1->addWidget(new QLabel(QStringLiteral("Destino"), qxGroup1), 2, 0);
-    edBackupDestino = edicao(qxGroup1, "edBackupDestino", false);
-    btnSelecionarDestino = botaoPasta(qxGroup1, "btnSelecionarDestino", QStringLiteral("Selecionar pasta de destino"));
+    edBackupDestino = kvtelasbackup::Edicao(qxGroup1, "edBackupDestino", false);
+    btnSelecionarDestino = kvtelasbackup::BotaoPasta(qxGroup1, "btnSelecionarDestino",
+                                                     QStringLiteral("Selecionar pasta de destino"));
     g1->addWidget(edBackupDestino, 2, 1);
     g1->addWidget(btnSelecionarDestino, 2, 2);
     listBackup = new QListWidget(qxGroup1);
@@ -93,10 +76,10 @@ TfBackupRestore::TfBackupRestore(QWidget *parent) : TfFormPadrao(parent)
     qxGroup2->setObjectName(QStringLiteral("qxGroup2"));
     auto *g2 = new QGridLayout(qxGroup2);
     g2->addWidget(new QLabel(QStringLiteral("Título selecionado"), qxGroup2), 0, 0);
-    edRestoreTitulo = edicao(qxGroup2, "edRestoreTitulo", true);
+    edRestoreTitulo = kvtelasbackup::Edicao(qxGroup2, "edRestoreTitulo", true);
     g2->addWidget(edRestoreTitulo, 0, 1, 1, 3);
     g2->addWidget(new QLabel(QStringLiteral("Destino"), qxGroup2), 1, 0);
-    edRestoreDestino = edicao(qxGroup2, "edRestoreDestino", true);
+    edRestoreDestino = kvtelasbackup::Edicao(qxGroup2, "edRestoreDestino", true);
     g2->addWidget(edRestoreDestino, 1, 1, 1, 3);
     g2->addWidget(new QLabel(QStringLiteral("Títulos disponíveis"), qxGroup2), 2, 0, 1, 4);
     listRestore = new QListWidget(qxGroup2);
@@ -105,9 +88,11 @@ TfBackupRestore::TfBackupRestore(QWidget *parent) : TfFormPadrao(parent)
     listRestore->setContextMenuPolicy(Qt::CustomContextMenu);
     listRestore->setStyleSheet(QStringLiteral("QListWidget { background-color: #fffbf0; }"));
     g2->addWidget(listRestore, 3, 0, 1, 4);
-    btnSelecionarTitulos = botaoPasta(qxGroup2, "btnSelecionarTitulos", QStringLiteral("Selecionar títulos"));
-    btnEliminarTitulo = botaoPasta(qxGroup2, "btnEliminarTitulo", QStringLiteral("Eliminar título selecionado"),
-                                   QStringLiteral("Eliminar"));
+    btnSelecionarTitulos =
+        kvtelasbackup::BotaoPasta(qxGroup2, "btnSelecionarTitulos", QStringLiteral("Selecionar títulos"));
+    btnEliminarTitulo =
+        kvtelasbackup::BotaoPasta(qxGroup2, "btnEliminarTitulo",
+                                  QStringLiteral("Eliminar título selecionado"), QStringLiteral("Eliminar"));
     btnRecuperarBackup = new QPushButton(QStringLiteral("Recuperar"), qxGroup2);
     btnRecuperarBackup->setObjectName(QStringLiteral("btnRecuperarBackup"));
     btnRecuperarBackup->setToolTip(QStringLiteral("Recuperar backup"));
@@ -288,24 +273,16 @@ void TfBackupRestore::btnIniciarBackupClick()
         ok = qx2Backup.StartBackup(itens, QString());
     }
     prvCopia.reset();
-    if (ok) {
+    if (ok)
         BackupRealizado = true;
-        UltimaMensagem = QStringLiteral("Backup concluído!\r\n\r\nTotal de arquivos previsto: %1\r\n"
-                                        "Total de arquivos copiados: %2\r\nNível de compressão: %3 %")
-                             .arg(qx2Backup.FileCount())
-                             .arg(qx2Backup.FilesWorked())
-                             .arg(qx2Backup.GetCompressionRate());
-        ExibeMensagem(TTipoMensagem::mtInformation, UltimaMensagem);
+    UltimaMensagem = kvtelasbackup::MensagemBackup(ok, qx2Backup, prvErroCopia);
+    ExibeMensagem(ok ? TTipoMensagem::mtInformation : TTipoMensagem::mtError, UltimaMensagem);
+    if (ok) {
         const QString proximo = ProximoBackup(glbDiasBackup, glbProximoBackup, QDate::currentDate());
         if (proximo != glbProximoBackup) {
             glbProximoBackup = proximo;
             GravaConfiguracoes();
         }
-    } else {
-        UltimaMensagem = QStringLiteral("O backup não foi concluído e nenhum arquivo de backup foi gravado.");
-        if (!prvErroCopia.isEmpty())
-            UltimaMensagem += QStringLiteral("\r\n\r\n") + prvErroCopia;
-        ExibeMensagem(TTipoMensagem::mtError, UltimaMensagem);
     }
     PreencheListaRestore();
 }
@@ -359,7 +336,6 @@ void TfBackupRestore::btnEliminarTituloClick()
 bool TfBackupRestore::Restaura()
 {
     const QString arquivo = PastaBackup + edRestoreTitulo->text();
-    const QFileInfo fi(arquivo);
     prvRestauro = std::make_unique<TRestauracaoSegura>(glbPastaBaseDados);
     struct TLimpa
     {
@@ -370,32 +346,7 @@ bool TfBackupRestore::Restaura()
     if (preparo.isEmpty())
         throw EKelvaran(QStringLiteral("Não foi possível criar a pasta temporária da restauração em ") +
                         glbPastaBaseDados);
-    bool ok = false;
-    if (prvExt == QLatin1String(".KVK")) {
-        Backup.SetArchiveName(fi.fileName());
-        Backup.SetArchivePath(fi.absolutePath() + '/');
-        Backup.SetRestoreOption(TqxBackup::roOverride);
-        Backup.SetRestorePath(TqxBackup::rpRelative);
-        ok = Backup.StartRestore(preparo, nullptr, QString());
-    } else if (prvExt == QLatin1String(".EXE")) {
-        QFile f(arquivo);
-        const qint64 inicio = f.open(QIODevice::ReadOnly) ? qxAutoExtrator::LocalizaArquivo(f) : -1;
-        if (inicio < 0)
-            throw EKelvaran(qxAutoExtrator::MensagemSemBackup());
-        qx2Backup.SetArchiveName(fi.fileName());
-        qx2Backup.SetArchivePath(fi.absolutePath() + '/');
-        qx2Backup.SetRestoreOption(Tqx2Backup::ro2Override);
-        qx2Backup.SetRestorePath(Tqx2Backup::rp2Relative);
-        f.seek(inicio);
-        ok = qx2Backup.StartStreamRestore(preparo, &f, nullptr);
-    } else {
-        qx2Backup.SetArchiveName(fi.fileName());
-        qx2Backup.SetArchivePath(fi.absolutePath() + '/');
-        qx2Backup.SetRestoreOption(Tqx2Backup::ro2Override);
-        qx2Backup.SetRestorePath(Tqx2Backup::rp2Relative);
-        ok = qx2Backup.StartRestore(preparo, nullptr, QString());
-    }
-    if (!ok)
+    if (!kvtelasbackup::RestauraArquivo(arquivo, prvExt, preparo, qx2Backup, Backup))
         return false;
     prvRestauro->Conclui(BancoParaRestauracao());
     return true;

@@ -1,5 +1,6 @@
 #include "uZipPadrao.h"
 #include "backup/kvBackupSeguro.h"
+#include "backup/kvTelasBackup.h"
 #include "backup/kvZip.h"
 #include "backup/u2KVBackup.h"
 #include "backup/uMensagemAlerta.h"
@@ -32,30 +33,6 @@
 
 namespace
 {
-QPushButton *botao(QWidget *pai, const char *nome, const QString &texto)
-{
-    auto *b = new QPushButton(texto, pai);
-    b->setObjectName(QLatin1String(nome));
-    return b;
-}
-
-QLineEdit *edicao(QWidget *pai, const char *nome, bool somenteLeitura = false)
-{
-    auto *e = new QLineEdit(pai);
-    e->setObjectName(QLatin1String(nome));
-    e->setReadOnly(somenteLeitura);
-    return e;
-}
-
-QToolButton *botaoPasta(QWidget *pai, const char *nome)
-{
-    auto *b = new QToolButton(pai);
-    b->setObjectName(QLatin1String(nome));
-    b->setText(QStringLiteral("..."));
-    b->setToolTip(QStringLiteral("Selecionar pasta"));
-    return b;
-}
-
 // The window answers while the work goes on (its commands are disabled
 // meanwhile, see DefineOcupado).
 void processa()
@@ -98,17 +75,18 @@ TfZipPadrao::TfZipPadrao(QWidget *parent) : TfFormPadrao(parent)
     RzPageControl->addTab(TabBackup, QStringLiteral("Backup"));
     auto *gb = new QGridLayout(TabBackup);
     gb->addWidget(new QLabel(QStringLiteral("Nome do arquivo de backup"), TabBackup), 0, 0);
-    edTituloBackup = edicao(TabBackup, "edTituloBackup");
+    edTituloBackup = kvtelasbackup::Edicao(TabBackup, "edTituloBackup");
     gb->addWidget(edTituloBackup, 0, 1, 1, 2);
     gb->addWidget(new QLabel(QStringLiteral("Pasta de destino do backup"), TabBackup), 1, 0);
-    edPastaBackup = edicao(TabBackup, "edPastaBackup");
-    btnPastaBackup = botaoPasta(TabBackup, "btnPastaBackup");
+    edPastaBackup = kvtelasbackup::Edicao(TabBackup, "edPastaBackup");
+    btnPastaBackup =
+        kvtelasbackup::BotaoPasta(TabBackup, "btnPastaBackup", QStringLiteral("Selecionar pasta"));
     gb->addWidget(edPastaBackup, 1, 1);
     gb->addWidget(btnPastaBackup, 1, 2);
     chkTituloDinamico = new QCheckBox(QStringLiteral("Habilitar nome de arquivo dinâmico"), TabBackup);
     chkTituloDinamico->setObjectName(QStringLiteral("chkTituloDinamico"));
     gb->addWidget(chkTituloDinamico, 2, 1);
-    btnIniciarBackup = botao(TabBackup, "btnIniciarBackup", QStringLiteral("Iniciar Backup"));
+    btnIniciarBackup = kvtelasbackup::Botao(TabBackup, "btnIniciarBackup", QStringLiteral("Iniciar Backup"));
     btnIniciarBackup->setEnabled(false);
     gb->addWidget(btnIniciarBackup, 2, 2);
     gb->addWidget(new QLabel(QStringLiteral("   Lista de arquivos"), TabBackup), 3, 0, 1, 3);
@@ -119,11 +97,11 @@ TfZipPadrao::TfZipPadrao(QWidget *parent) : TfFormPadrao(parent)
     ListBackup->setContextMenuPolicy(Qt::CustomContextMenu);
     gb->addWidget(ListBackup, 4, 0, 1, 3);
     auto *bl = new QHBoxLayout;
-    btnClear = botao(TabBackup, "btnClear", QStringLiteral("Limpar lista"));
-    btnDelete = botao(TabBackup, "btnDelete", QStringLiteral("Excluir selecionado"));
-    btnUp = botao(TabBackup, "btnUp", QStringLiteral("Mover para cima"));
-    btnDown = botao(TabBackup, "btnDown", QStringLiteral("Mover para baixo"));
-    btnDefaultList = botao(TabBackup, "btnDefaultList", QStringLiteral("Lista padrão"));
+    btnClear = kvtelasbackup::Botao(TabBackup, "btnClear", QStringLiteral("Limpar lista"));
+    btnDelete = kvtelasbackup::Botao(TabBackup, "btnDelete", QStringLiteral("Excluir selecionado"));
+    btnUp = kvtelasbackup::Botao(TabBackup, "btnUp", QStringLiteral("Mover para cima"));
+    btnDown = kvtelasbackup::Botao(TabBackup, "btnDown", QStringLiteral("Mover para baixo"));
+    btnDefaultList = kvtelasbackup::Botao(TabBackup, "btnDefaultList", QStringLiteral("Lista padrão"));
     for (QPushButton *b : {btnClear, btnDelete, btnUp, btnDown, btnDefaultList})
         bl->addWidget(b);
     bl->addStretch();
@@ -136,8 +114,9 @@ TfZipPadrao::TfZipPadrao(QWidget *parent) : TfFormPadrao(parent)
     auto *lr = new QHBoxLayout(TabRestore);
     auto *esquerda = new QVBoxLayout;
     esquerda->addWidget(new QLabel(QStringLiteral("Localização dos arquivos de backup "), TabRestore));
-    edPastaBackups = edicao(TabRestore, "edPastaBackups");
-    btnPastaBackups = botaoPasta(TabRestore, "btnPastaBackups");
+    edPastaBackups = kvtelasbackup::Edicao(TabRestore, "edPastaBackups");
+    btnPastaBackups =
+        kvtelasbackup::BotaoPasta(TabRestore, "btnPastaBackups", QStringLiteral("Selecionar pasta"));
     auto *pb = new QHBoxLayout;
     pb->addWidget(edPastaBackups, 1);
     pb->addWidget(btnPastaBackups);
@@ -151,22 +130,18 @@ TfZipPadrao::TfZipPadrao(QWidget *parent) : TfFormPadrao(parent)
     // one above the other: the list of ZIPs stays narrow and their
     // contents get the room
     auto *bb = new QVBoxLayout;
-    btnRefreshBackups = botao(TabRestore, "btnRefreshBackups", QStringLiteral("Atualizar lista de backups"));
-    btnDeleteBackups =
-        botao(TabRestore, "btnDeleteBackups", QStringLiteral("Excluir arquivo da lista de backups"));
+    btnRefreshBackups =
+        kvtelasbackup::Botao(TabRestore, "btnRefreshBackups", QStringLiteral("Atualizar lista de backups"));
+    btnDeleteBackups = kvtelasbackup::Botao(TabRestore, "btnDeleteBackups",
+                                            QStringLiteral("Excluir arquivo da lista de backups"));
     bb->addWidget(btnRefreshBackups);
     bb->addWidget(btnDeleteBackups);
     esquerda->addLayout(bb);
     lr->addLayout(esquerda, 1);
 
     auto *direita = new QVBoxLayout;
-    auto *gd = new QGridLayout;
-    gd->addWidget(new QLabel(QStringLiteral("Arquivo de backup"), TabRestore), 0, 0);
-    edTituloArquivo = edicao(TabRestore, "edTituloArquivo", true);
-    gd->addWidget(edTituloArquivo, 0, 1);
-    gd->addWidget(new QLabel(QStringLiteral("Conteúdo"), TabRestore), 1, 0);
-    edConteudo = edicao(TabRestore, "edConteudo", true);
-    gd->addWidget(edConteudo, 1, 1);
+    auto *gd = kvtelasbackup::ArquivoConteudo(TabRestore, edTituloArquivo, "edTituloArquivo", edConteudo,
+                                              "edConteudo");
     direita->addLayout(gd);
     ListViewArquivos = new QTreeWidget(TabRestore);
     ListViewArquivos->setObjectName(QStringLiteral("ListViewArquivos"));
@@ -187,9 +162,11 @@ TfZipPadrao::TfZipPadrao(QWidget *parent) : TfFormPadrao(parent)
     direita->addWidget(ListViewArquivos, 1);
     direita->addWidget(new QLabel(QStringLiteral("Pasta de destino do restore"), TabRestore));
     auto *pr = new QHBoxLayout;
-    edPastaRestore = edicao(TabRestore, "edPastaRestore");
-    btnPastaRestore = botaoPasta(TabRestore, "btnPastaRestore");
-    btnIniciarRestore = botao(TabRestore, "btnIniciarRestore", QStringLiteral("Iniciar Restore"));
+    edPastaRestore = kvtelasbackup::Edicao(TabRestore, "edPastaRestore");
+    btnPastaRestore =
+        kvtelasbackup::BotaoPasta(TabRestore, "btnPastaRestore", QStringLiteral("Selecionar pasta"));
+    btnIniciarRestore =
+        kvtelasbackup::Botao(TabRestore, "btnIniciarRestore", QStringLiteral("Iniciar Restore"));
     btnIniciarRestore->setEnabled(false);
     pr->addWidget(edPastaRestore, 1);
     pr->addWidget(btnPastaRestore);

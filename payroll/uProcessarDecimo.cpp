@@ -1,4 +1,5 @@
 #include "payroll/uProcessarDecimo.h"
+#include "screens/kvBarraComandos.h"
 #include "screens/uEmpregadoPesquisar.h"
 
 #include "components/qxEdit.h"
@@ -54,13 +55,6 @@ namespace
 const QString SECAO = QString::fromLatin1(SECAO_PAGAMENTO_DECIMO);
 const QString TITULO = QStringLiteral("Pagamento de Décimo Terceiro Salário");
 
-// "%10.2m": the amount in reais, right-aligned in ten characters.
-QString Moeda(double valor)
-{
-    return QStringLiteral("%1").arg(
-        QStringLiteral("R$ ") + QLocale(QLocale::Portuguese, QLocale::Brazil).toString(valor, 'f', 2), 10);
-}
-
 QString LeOpcao(const QString &chave, const QString &padrao)
 {
     QString valor;
@@ -90,34 +84,6 @@ TqxRadio *radio(QWidget *pai, const char *nome, const QString &texto)
     return r;
 }
 
-// An up-down beside a number box: the arrows step the number inside its range.
-QWidget *setas(QWidget *pai, const char *nome, TqxEdit *edit, int minimo, int maximo)
-{
-    auto *w = new QWidget(pai);
-    w->setObjectName(QLatin1String(nome));
-    auto *l = new QVBoxLayout(w);
-    l->setContentsMargins(0, 0, 0, 0);
-    l->setSpacing(0);
-    for (int passo : {1, -1}) {
-        auto *b = new QToolButton(w);
-        b->setArrowType(passo > 0 ? Qt::UpArrow : Qt::DownArrow);
-        b->setFocusPolicy(Qt::NoFocus); // the arrows are the mouse's: Tab goes on to the next box
-        b->setObjectName(QLatin1String(nome) +
-                         (passo > 0 ? QStringLiteral("Acima") : QStringLiteral("Abaixo")));
-        b->setFixedSize(16, 12);
-        b->setAutoRepeat(true);
-        b->setFocusPolicy(Qt::NoFocus);
-        QObject::connect(b, &QToolButton::clicked, edit, [edit, passo, minimo, maximo] {
-            bool ok = false;
-            int v = edit->text().trimmed().toInt(&ok);
-            v = ok ? qBound(minimo, v + passo, maximo) : minimo;
-            edit->setText(QString::number(v));
-        });
-        l->addWidget(b);
-    }
-    return w;
-}
-
 QLabel *valorInformacao(QWidget *pai, const char *nome)
 {
     auto *l = new QLabel(FormataValorDecimo(0).trimmed(), pai);
@@ -141,14 +107,10 @@ TfProcessarDecimo::TfProcessarDecimo(QWidget *parent) : TfFormPadrao(parent)
     l->setContentsMargins(6, 0, 6, 6);
 
     // ---- menu and tool bar ----
-    MainMenu = new QMenuBar(this);
-    MainMenu->setObjectName(QStringLiteral("MainMenu"));
-    mnuDecimo = MainMenu->addMenu(QStringLiteral("&Décimo Terceiro Salário"));
-    mnuDecimo->setObjectName(QStringLiteral("mnuDecimo"));
+    MainMenu = kvbarra::BarraMenu(this);
+    mnuDecimo = kvbarra::Menu(MainMenu, "mnuDecimo", QStringLiteral("&Décimo Terceiro Salário"));
     auto item = [this](const char *nome, const QString &texto) {
-        QAction *a = mnuDecimo->addAction(texto);
-        a->setObjectName(QLatin1String(nome));
-        return a;
+        return kvbarra::Item(mnuDecimo, nome, texto);
     };
     mnuSelecionarEmpregado = item("mnuSelecionarEmpregado", QStringLiteral("Selecionar &Empregado"));
     mnuCalcularPrevia = item("mnuCalcularPrevia", QStringLiteral("&Calcular Prévia"));
@@ -163,17 +125,9 @@ TfProcessarDecimo::TfProcessarDecimo(QWidget *parent) : TfFormPadrao(parent)
     mnuSair = item("mnuSair", QStringLiteral("&Sair\tAlt+F4"));
     l->setMenuBar(MainMenu);
 
-    ToolBar = new QToolBar(this);
-    ToolBar->setObjectName(QStringLiteral("ToolBar"));
-    ToolBar->setIconSize(QSize(22, 22));
+    ToolBar = kvbarra::BarraFerramentas(this);
     auto botao = [this](const char *nome, const QString &dica, QStyle::StandardPixmap icone) {
-        auto *b = new QToolButton(ToolBar);
-        b->setObjectName(QLatin1String(nome));
-        b->setToolTip(dica);
-        b->setIcon(style()->standardIcon(icone));
-        b->setAutoRaise(true);
-        ToolBar->addWidget(b);
-        return b;
+        return kvbarra::Botao(ToolBar, nome, dica, icone);
     };
     btnSelecionarEmpregado = botao("btnSelecionarEmpregado", QStringLiteral("Selecionar empregado"),
                                    QStyle::SP_FileDialogContentsView);
@@ -246,11 +200,11 @@ TfProcessarDecimo::TfProcessarDecimo(QWidget *parent) : TfFormPadrao(parent)
     auto *anoMes = new QHBoxLayout;
     anoMes->setSpacing(2);
     anoMes->addWidget(edAno);
-    anoMes->addWidget(setas(entrada, "udAno", edAno, 1, 9999));
+    anoMes->addWidget(kvbarra::Setas(entrada, "udAno", edAno, 1, 9999, 12, true));
     anoMes->addSpacing(10);
     anoMes->addWidget(new QLabel(QStringLiteral("Mês"), entrada));
     anoMes->addWidget(edMes);
-    anoMes->addWidget(setas(entrada, "udMes", edMes, 1, 12));
+    anoMes->addWidget(kvbarra::Setas(entrada, "udMes", edMes, 1, 12, 12, true));
     anoMes->addStretch();
     grade->addLayout(anoMes, 1, 1, 1, 4);
     le->addLayout(grade);
@@ -397,22 +351,20 @@ TfProcessarDecimo::TfProcessarDecimo(QWidget *parent) : TfFormPadrao(parent)
     auto liga = [this](auto *origem, auto sinal, void (TfProcessarDecimo::*f)()) {
         connect(origem, sinal, this, [this, f] { ExecutaProtegido([this, f] { (this->*f)(); }); });
     };
-    liga(mnuSelecionarEmpregado, &QAction::triggered, &TfProcessarDecimo::SelecionarEmpregadoClick);
-    liga(mnuCalcularPrevia, &QAction::triggered, &TfProcessarDecimo::ObterPreviaClick);
-    liga(mnuProcessarDecimo, &QAction::triggered, &TfProcessarDecimo::ProcessarClick);
-    liga(mnuLimparTela, &QAction::triggered, &TfProcessarDecimo::LimparTelaClick);
-    liga(mnuVerHistorico, &QAction::triggered, &TfProcessarDecimo::VerHistoricoClick);
-    liga(mnuAliquotasIR, &QAction::triggered, &TfProcessarDecimo::AliquotasIRClick);
-    liga(mnuAliquotasINSS, &QAction::triggered, &TfProcessarDecimo::AliquotasINSSClick);
-    connect(mnuSair, &QAction::triggered, this, [this] { Fechar(); });
-    liga(btnSelecionarEmpregado, &QToolButton::clicked, &TfProcessarDecimo::SelecionarEmpregadoClick);
-    liga(btnPrevia, &QToolButton::clicked, &TfProcessarDecimo::ObterPreviaClick);
-    liga(btnProcessar, &QToolButton::clicked, &TfProcessarDecimo::ProcessarClick);
-    liga(btnLimpar, &QToolButton::clicked, &TfProcessarDecimo::LimparTelaClick);
-    liga(btnHistorico, &QToolButton::clicked, &TfProcessarDecimo::VerHistoricoClick);
-    liga(btnAliquotasIR, &QToolButton::clicked, &TfProcessarDecimo::AliquotasIRClick);
-    liga(btnAliquotasINSS, &QToolButton::clicked, &TfProcessarDecimo::AliquotasINSSClick);
+    // each command of the menu and its tool bar button
+    auto comando = [&liga](QAction *item, QToolButton *botao, void (TfProcessarDecimo::*f)()) {
+        liga(item, &QAction::triggered, f);
+        liga(botao, &QToolButton::clicked, f);
+    };
+    comando(mnuSelecionarEmpregado, btnSelecionarEmpregado, &TfProcessarDecimo::SelecionarEmpregadoClick);
+    comando(mnuCalcularPrevia, btnPrevia, &TfProcessarDecimo::ObterPreviaClick);
+    comando(mnuProcessarDecimo, btnProcessar, &TfProcessarDecimo::ProcessarClick);
+    comando(mnuLimparTela, btnLimpar, &TfProcessarDecimo::LimparTelaClick);
+    comando(mnuVerHistorico, btnHistorico, &TfProcessarDecimo::VerHistoricoClick);
+    comando(mnuAliquotasIR, btnAliquotasIR, &TfProcessarDecimo::AliquotasIRClick);
+    comando(mnuAliquotasINSS, btnAliquotasINSS, &TfProcessarDecimo::AliquotasINSSClick);
     liga(btnSalariosMinimos, &QToolButton::clicked, &TfProcessarDecimo::SalariosMinimosClick);
+    connect(mnuSair, &QAction::triggered, this, [this] { Fechar(); });
     connect(btnSair, &QToolButton::clicked, this, [this] { Fechar(); });
     liga(btnOpcoesPadrao, &QPushButton::clicked, &TfProcessarDecimo::OpcoesPadraoClick);
     liga(edMatricula, &TqxEditButton::OnSaidaComMudanca, &TfProcessarDecimo::edMatriculaExit);
@@ -431,10 +383,7 @@ TfProcessarDecimo::~TfProcessarDecimo()
 
 TfdmKelvaran &TfProcessarDecimo::Banco() const
 {
-    TfdmKelvaran *dm = DBObject ? DBObject : fdmKelvaran;
-    if (!dm)
-        throw EKelvaran(QStringLiteral("Base de dados não conectada!"));
-    return *dm;
+    return kvbarra::Banco(DBObject);
 }
 
 TParcelaDecimo TfProcessarDecimo::Parcela() const
@@ -638,13 +587,7 @@ void TfProcessarDecimo::edMatriculaExit()
                                   "where Matricula = ?"),
                    {matricula});
     if (!q.next()) {
-        ExibeMensagem(TTipoMensagem::mtWarning, QStringLiteral("Empregado não registrado!"));
-        // no trap: emptied as the program empties it (the value first, so the
-        // box shows no "0" and no typing of the user), the next click does
-        // not meet the message again
-        edMatricula->SetValueInteger(0);
-        edMatricula->setText(QString());
-        edMatricula->setFocus();
+        kvbarra::RecusaMatricula(edMatricula);
         return;
     }
     const QString nome = TextoDeValor(q.value(0));
@@ -661,7 +604,7 @@ void TfProcessarDecimo::edMatriculaExit()
     listContracheque->clear();
     edMatricula->setText(QString::number(matricula));
     lblNome->setText(QStringLiteral("Nome: ") + nome);
-    lblSalario->setText(QStringLiteral("Salário: ") + Moeda(salario));
+    lblSalario->setText(QStringLiteral("Salário: ") + kvbarra::Moeda(salario));
     lblDatas->setText(QStringLiteral("Admissão: ") + DataTexto(admissao) + QStringLiteral("   Rescisão: ") +
                       DataTexto(demissao));
     TEntradaDecimo &e = prvCalculo->Entrada;
@@ -722,7 +665,7 @@ void TfProcessarDecimo::PageControlChange()
             const double salario = RecuperaSalario(dm, e.Matricula, DataTexto(referencia));
             if (salario != 0)
                 e.Salario = salario;
-            lblSalario->setText(QStringLiteral("Salário: ") + Moeda(e.Salario));
+            lblSalario->setText(QStringLiteral("Salário: ") + kvbarra::Moeda(e.Salario));
             prvMatAnt = e.Matricula;
             prvSalAnt = e.Salario;
             prvDtAdmAnt = e.DtAdmissao;
@@ -1002,27 +945,22 @@ void TfProcessarDecimo::listDocumentosDblClick()
 
 // ---- other screens ----------------------------------------------------------------------------
 
-void TfProcessarDecimo::AbreTela(const QString &classe, const QString &titulo)
-{
-    AbreTelaRegistro(classe, titulo);
-}
-
 void TfProcessarDecimo::VerHistoricoClick()
 {
-    AbreTela(QStringLiteral("TfHistDecimo"), QStringLiteral("Histórico de Décimo Terceiro Salário"));
+    AbreTelaRegistro(QStringLiteral("TfHistDecimo"), QStringLiteral("Histórico de Décimo Terceiro Salário"));
 }
 
 void TfProcessarDecimo::AliquotasIRClick()
 {
-    AbreTela(QStringLiteral("TfAliquotasIR"), QStringLiteral("Alíquotas IR"));
+    kvbarra::AbreAliquotasIR();
 }
 
 void TfProcessarDecimo::AliquotasINSSClick()
 {
-    AbreTela(QStringLiteral("TfAliquotasINSS"), QStringLiteral("Alíquotas INSS"));
+    kvbarra::AbreAliquotasINSS();
 }
 
 void TfProcessarDecimo::SalariosMinimosClick()
 {
-    AbreTela(QStringLiteral("TfSalariosMinimosRegionais"), QStringLiteral("Salários Mínimos Regionais"));
+    kvbarra::AbreSalariosMinimos();
 }

@@ -131,7 +131,6 @@ private:
     // written to the log and the run goes on.
     void Documento(const std::function<QString()> &emite);
     void MostraPagina(QWidget *pagina);
-    void AbreTela(const QString &classe, const QString &titulo);
 
     std::unique_ptr<TCalculoDecimo> prvCalculo;
     bool prvPrimeiraVez = true;

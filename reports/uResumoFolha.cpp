@@ -4,6 +4,7 @@
 #include "data/udmKelvaran.h"
 #include "foundation/kvDatas.h"
 #include "foundation/kvDialogos.h"
+#include "screens/kvLigaParametros.h"
 #include "screens/uEmpregadoPesquisar.h"
 #include "screens/uEmpregadorPesquisar.h"
 #include "reports/uPedidosDocumento.h"
@@ -85,13 +86,8 @@ TfResumoFolha::TfResumoFolha(QWidget *parent, TfdmKelvaran *dm) : TfFormPadrao(p
     l->addLayout(kvparametros::Botoes(this, btnImprimir, btnVisualizar, btnSair));
     setFixedSize(sizeHint().expandedTo(QSize(620, 0)));
 
-    connect(edCodigo, &TqxEditButton::OnBtnClick, this, Protegido([this] { edCodigoBtnClick(); }));
-    connect(edCodigo, &TqxEdit::OnExit, this, Protegido([this] { edCodigoExit(); }));
-    connect(edMatricula, &TqxEditButton::OnBtnClick, this, Protegido([this] { edMatriculaBtnClick(); }));
-    connect(edMatricula, &TqxEdit::OnExit, this, Protegido([this] { edMatriculaExit(); }));
-    connect(btnImprimir, &QPushButton::clicked, this, Protegido([this] { btnImprimirClick(true); }));
-    connect(btnVisualizar, &QPushButton::clicked, this, Protegido([this] { btnImprimirClick(false); }));
-    connect(btnSair, &QPushButton::clicked, this, [this] { Fechar(); });
+    kvligaparametros::LigaCodigos(this, &TqxEdit::OnExit);
+    kvligaparametros::LigaBotoes(this);
 }
 
 TfResumoFolha::~TfResumoFolha()

@@ -8,6 +8,7 @@
 #include "foundation/kvExcecao.h"
 #include "foundation/kvNumeros.h"
 #include "foundation/uGlobal.h"
+#include "screens/kvBarraComandos.h"
 
 #include <QAction>
 #include <QApplication>
@@ -40,32 +41,6 @@ const QString MENSAGEM_INTERNET = QStringLiteral(
     "Acesso à Internet desabilitado!\r\nEntre na opção “Ferramentas | Preferências”.\r\n"
     "Na aba “Operacional”, procure pelo grupo de opções  “Internet”.\r\nDesmarque a opção “Desabilitar Acesso”");
 
-// An up-down beside a number box: the arrows step the number inside its range.
-QWidget *setas(QWidget *pai, const char *nome, TqxEdit *edit, int minimo, int maximo, std::function<void()> clique)
-{
-    auto *w = new QWidget(pai);
-    w->setObjectName(QLatin1String(nome));
-    auto *l = new QVBoxLayout(w);
-    l->setContentsMargins(0, 0, 0, 0);
-    l->setSpacing(0);
-    for (int passo : {1, -1}) {
-        auto *b = new QToolButton(w);
-        b->setArrowType(passo > 0 ? Qt::UpArrow : Qt::DownArrow);
-        b->setObjectName(QLatin1String(nome) + (passo > 0 ? QStringLiteral("Acima") : QStringLiteral("Abaixo")));
-        b->setFixedSize(16, 12);
-        b->setFocusPolicy(Qt::NoFocus);
-        QObject::connect(b, &QToolButton::clicked, edit, [edit, passo, minimo, maximo, clique] {
-            bool ok = false;
-            int v = edit->text().trimmed().toInt(&ok);
-            v = ok ? qBound(minimo, v + passo, maximo) : minimo;
-            edit->setText(QString::number(v));
-            ExecutaProtegido(clique);
-        });
-        l->addWidget(b);
-    }
-    return w;
-}
-
 } // namespace
 
 TfAliquotasFaixas::TfAliquotasFaixas(TTipoTabelaFaixas tipo, QWidget *parent, TfdmKelvaran *dm)
@@ -78,14 +53,10 @@ TfAliquotasFaixas::TfAliquotasFaixas(TTipoTabelaFaixas tipo, QWidget *parent, Tf
 
     auto *l = new QVBoxLayout(this);
     l->setContentsMargins(6, 0, 6, 6);
-    MainMenu = new QMenuBar(this);
-    MainMenu->setObjectName(QStringLiteral("MainMenu"));
-    mnuAliquotas = MainMenu->addMenu(QStringLiteral("&Alíquotas"));
-    mnuAliquotas->setObjectName(QStringLiteral("mnuAliquotas"));
+    MainMenu = kvbarra::BarraMenu(this);
+    mnuAliquotas = kvbarra::Menu(MainMenu, "mnuAliquotas", QStringLiteral("&Alíquotas"));
     auto item = [this](const char *nome, const QString &texto) {
-        QAction *a = mnuAliquotas->addAction(texto);
-        a->setObjectName(QLatin1String(nome));
-        return a;
+        return kvbarra::Item(mnuAliquotas, nome, texto);
     };
     mnuInserir = item("mnuInserir", QStringLiteral("Inserir"));
     mnuRecuperar = item("mnuRecuperar", QStringLiteral("Recuperar"));
@@ -98,17 +69,9 @@ TfAliquotasFaixas::TfAliquotasFaixas(TTipoTabelaFaixas tipo, QWidget *parent, Tf
     mnuSair = item("mnuSair", QStringLiteral("&Sair\tAlt+F4"));
     l->setMenuBar(MainMenu);
 
-    ToolBar = new QToolBar(this);
-    ToolBar->setObjectName(QStringLiteral("ToolBar"));
-    ToolBar->setIconSize(QSize(22, 22));
+    ToolBar = kvbarra::BarraFerramentas(this);
     auto botao = [this](const char *nome, const QString &dica, QStyle::StandardPixmap icone) {
-        auto *b = new QToolButton(ToolBar);
-        b->setObjectName(QLatin1String(nome));
-        b->setToolTip(dica);
-        b->setIcon(style()->standardIcon(icone));
-        b->setAutoRaise(true);
-        ToolBar->addWidget(b);
-        return b;
+        return kvbarra::Botao(ToolBar, nome, dica, icone);
     };
     btnInserir = botao("btnInserir", QStringLiteral("Inserir alíquotas"), QStyle::SP_FileIcon);
     btnRecuperar = botao("btnRecuperar", QStringLiteral("Recuperar informações"), QStyle::SP_BrowserReload);
@@ -135,8 +98,8 @@ TfAliquotasFaixas::TfAliquotasFaixas(TTipoTabelaFaixas tipo, QWidget *parent, Tf
     edAno->SetEditType(etInteger);
     edAno->SetMaxLength(4);
     edAno->setFixedWidth(60);
-    upMes = setas(grpRef, "upMes", edMes, 1, 12, [this] { upAnoClick(); });
-    upAno = setas(grpRef, "upAno", edAno, 1995, 9999, [this] { upAnoClick(); });
+    upMes = kvbarra::Setas(grpRef, "upMes", edMes, 1, 12, 12, false, [this] { upAnoClick(); });
+    upAno = kvbarra::Setas(grpRef, "upAno", edAno, 1995, 9999, 12, false, [this] { upAnoClick(); });
     lr->addWidget(new QLabel(QStringLiteral("Mês"), grpRef));
     lr->addWidget(edMes);
     lr->addWidget(upMes);

@@ -8,6 +8,7 @@
 #include "screens/uEmpregadoPesquisar.h"
 #include "reports/udmRave.h"
 #include "reports/uGuiasComum.h"
+#include "taxes/kvTelaGuia.h"
 #include "screens/uTelaParametros.h"
 
 #include <QApplication>
@@ -31,36 +32,18 @@ TfDarf::TfDarf(QWidget *parent, TfdmKelvaran *dm) : TfFormPadrao(parent), prvDm(
     HelpContext = 310;
     Sizeable = false;
     auto *l = new QVBoxLayout(this);
-    auto *titulo = new QLabel(QStringLiteral("DARF (Imposto de Renda)"), this);
-    QFont f = titulo->font();
-    f.setBold(true);
-    f.setPointSize(f.pointSize() + 4);
-    titulo->setFont(f);
-    l->addWidget(titulo);
+    kvguia::Titulo(this, l, QStringLiteral("DARF (Imposto de Renda)"));
     auto *grupo = new QGroupBox(QStringLiteral(" Parâmetros "), this);
     auto *g = new QGridLayout(grupo);
-    auto leitura = [grupo](const char *nome) {
-        auto *e = new TqxEdit(grupo);
-        e->setObjectName(QLatin1String(nome));
-        e->setReadOnly(true);
-        e->setFocusPolicy(Qt::NoFocus);
-        return e;
-    };
     edNuEmpregado = new TqxEditButton(grupo);
     edNuEmpregado->setObjectName(QStringLiteral("edNuEmpregado"));
     edNuEmpregado->SetEditType(etInteger);
     edNuEmpregado->SetControlType(ctLookup);
-    edNoEmpregado = leitura("edNoEmpregado");
-    edCPF = leitura("edCPF");
-    edTelefone = leitura("edTelefone");
-    edAno = new TqxEdit(grupo);
-    edAno->setObjectName(QStringLiteral("edAno"));
-    edAno->SetEditType(etInteger);
-    edAno->setMaxLength(4);
-    edMes = new TqxEdit(grupo);
-    edMes->setObjectName(QStringLiteral("edMes"));
-    edMes->SetEditType(etInteger);
-    edMes->setMaxLength(2);
+    edNoEmpregado = kvguia::Leitura(grupo, "edNoEmpregado");
+    edCPF = kvguia::Leitura(grupo, "edCPF");
+    edTelefone = kvguia::Leitura(grupo, "edTelefone");
+    edAno = kvguia::Numero(grupo, "edAno", 4);
+    edMes = kvguia::Numero(grupo, "edMes", 2);
     auto radio = [grupo](const char *nome, const QString &texto) {
         auto *r = new QRadioButton(texto, grupo);
         r->setObjectName(QLatin1String(nome));
@@ -71,12 +54,6 @@ TfDarf::TfDarf(QWidget *parent, TfdmKelvaran *dm) : TfFormPadrao(parent), prvDm(
     rdFerias = radio("rdFerias", QStringLiteral("Recolhimento sobre Férias"));
     rdDecimo = radio("rdDecimo", QStringLiteral("Recolhimento sobre Décimo Terceiro Salário"));
     rdRescisao = radio("rdRescisao", QStringLiteral("Recolhimento sobre Rescisao"));
-    edPastaPlanilha = new TqxEdit(grupo);
-    edPastaPlanilha->setObjectName(QStringLiteral("edPastaPlanilha"));
-    edNomePlanilha = new TqxEdit(grupo);
-    edNomePlanilha->setObjectName(QStringLiteral("edNomePlanilha"));
-    chkExcel = new QCheckBox(QStringLiteral("Exibir a planilha ao finalizar"), grupo);
-    chkExcel->setObjectName(QStringLiteral("chkExcel"));
     int r = 0;
     g->addWidget(new QLabel(QStringLiteral("Empregado"), grupo), r, 0);
     g->addWidget(edNuEmpregado, r, 1);
@@ -91,11 +68,10 @@ TfDarf::TfDarf(QWidget *parent, TfdmKelvaran *dm) : TfFormPadrao(parent), prvDm(
     g->addWidget(edMes, r++, 3);
     for (QRadioButton *b : {rdSalario, rdFerias, rdDecimo, rdRescisao})
         g->addWidget(b, r++, 0, 1, 4);
-    g->addWidget(new QLabel(QStringLiteral("Pasta onde será gravada a planilha"), grupo), r++, 0, 1, 4);
-    g->addWidget(edPastaPlanilha, r++, 0, 1, 4);
-    g->addWidget(new QLabel(QStringLiteral("Nome da planilha"), grupo), r++, 0, 1, 4);
-    g->addWidget(edNomePlanilha, r++, 0, 1, 4);
-    g->addWidget(chkExcel, r++, 0, 1, 4);
+    const kvguia::TCaixasPlanilha planilha = kvguia::CaixasPlanilha(grupo, g, r, 4);
+    edPastaPlanilha = planilha.Pasta;
+    edNomePlanilha = planilha.Nome;
+    chkExcel = planilha.Exibir;
     l->addWidget(grupo);
     auto *botoes = new QHBoxLayout;
     btnImprimir = new QPushButton(QStringLiteral("Imprimir"), this);
@@ -213,14 +189,11 @@ std::optional<double> TfDarf::Imposto()
         return std::nullopt;
     }
     const std::optional<int> numero = kvguias::Inteiro(edNuEmpregado->text());
-    const std::optional<int> ano = kvguias::Inteiro(edAno->text());
-    const std::optional<int> mes = kvguias::Inteiro(edMes->text());
-    if (!ano || *ano < 1 || *ano > 9999 || !mes || *mes < 1 || *mes > 12) {
-        ShowMessage(QStringLiteral("Mês/ano de referência inválido!"));
-        (!ano || *ano < 1 || *ano > 9999 ? edAno : edMes)->setFocus();
+    const auto referencia = kvguia::Referencia(edAno, edMes);
+    if (!referencia)
         return std::nullopt;
-    }
-    const double imposto = numero ? ImpostoDarf(dm(), Origem(), *numero, *ano, *mes) : 0.0;
+    const double imposto =
+        numero ? ImpostoDarf(dm(), Origem(), *numero, referencia->first, referencia->second) : 0.0;
     if (imposto == 0) {
         ShowMessage(QStringLiteral("Não existe imposto de renda a recolher!"));
         edNuEmpregado->setFocus();

@@ -4,6 +4,7 @@
 #include "foundation/kvDatas.h"
 #include "foundation/kvDialogos.h"
 #include "screens/uEmpregadoPesquisar.h"
+#include "screens/kvLigaParametros.h"
 #include "screens/uEmpregadorPesquisar.h"
 #include "reports/uReportDate.h"
 #include "reports/udmRave.h"
@@ -64,13 +65,8 @@ TfDeducaoIRRFPatronal::TfDeducaoIRRFPatronal(QWidget *parent, TfdmKelvaran *dm)
     l->addLayout(kvparametros::Botoes(this, btnImprimir, btnVisualizar, btnSair));
     setFixedSize(sizeHint().expandedTo(QSize(640, 180)));
 
-    connect(edCodigo, &TqxEditButton::OnBtnClick, this, Protegido([this] { edCodigoBtnClick(); }));
-    connect(edCodigo, &TqxEdit::OnSaidaComMudanca, this, Protegido([this] { edCodigoExit(); }));
-    connect(edMatricula, &TqxEditButton::OnBtnClick, this, Protegido([this] { edMatriculaBtnClick(); }));
-    connect(edMatricula, &TqxEdit::OnSaidaComMudanca, this, Protegido([this] { edMatriculaExit(); }));
-    connect(btnImprimir, &QPushButton::clicked, this, Protegido([this] { btnImprimirClick(true); }));
-    connect(btnVisualizar, &QPushButton::clicked, this, Protegido([this] { btnImprimirClick(false); }));
-    connect(btnSair, &QPushButton::clicked, this, [this] { Fechar(); });
+    kvligaparametros::LigaCodigos(this, &TqxEdit::OnSaidaComMudanca);
+    kvligaparametros::LigaBotoes(this);
 }
 
 TfDeducaoIRRFPatronal::~TfDeducaoIRRFPatronal()
@@ -100,8 +96,7 @@ void TfDeducaoIRRFPatronal::FormClose()
 
 void TfDeducaoIRRFPatronal::edCodigoBtnClick()
 {
-    const auto escolha = TfEmpregadorPesquisar::Escolhe(this);
-    edCodigo->setText(escolha ? escolha->Chave : QString());
+    kvligaparametros::EscolheEmpregador(this, edCodigo);
     edCodigoExit();
 }
 
@@ -113,24 +108,17 @@ void TfDeducaoIRRFPatronal::edCodigoExit()
         edCpfEmpregador->clear();
         return;
     }
-    const auto empregador = kvselecao::LeEmpregador(kvguias::Banco(prvDm), codigo);
-    if (!empregador) {
-        edNoEmpregador->clear();
-        edCpfEmpregador->clear();
-        ShowMessage(QStringLiteral("Empregador não registrado!"));
-        edCodigo->setFocus();
+    const auto empregador = kvligaparametros::EmpregadorDaCaixa(kvguias::Banco(prvDm), codigo, edCodigo,
+                                                                edNoEmpregador, edCpfEmpregador);
+    if (!empregador)
         return;
-    }
     edNoEmpregador->setText(empregador->Nome);
     edCpfEmpregador->setText(empregador->CPF);
 }
 
 void TfDeducaoIRRFPatronal::edMatriculaBtnClick()
 {
-    const int codigo = kvguias::Inteiro(edCodigo->text()).value_or(0);
-    const auto escolha =
-        TfEmpregadoPesquisar::Escolhe(this, codigo != 0 ? std::optional<int>(codigo) : std::nullopt);
-    edMatricula->setText(escolha ? escolha->Chave : QString());
+    kvligaparametros::EscolheEmpregado(this, edCodigo, edMatricula);
     edMatriculaExit();
 }
 

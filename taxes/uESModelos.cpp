@@ -5,6 +5,7 @@
 #include "foundation/kvDatas.h"
 #include "foundation/kvDialogos.h"
 #include "screens/uEmpregadoPesquisar.h"
+#include "screens/kvLigaParametros.h"
 #include "screens/uEmpregadorPesquisar.h"
 #include "reports/udmRave.h"
 #include "reports/uGuiasComum.h"
@@ -105,10 +106,7 @@ TfESModelos::TfESModelos(QWidget *parent, TfdmKelvaran *dm) : TfFormPadrao(paren
     l->addLayout(kvparametros::Botoes(this, btnImprimir, btnVisualizar, btnSair));
     setFixedSize(sizeHint().expandedTo(QSize(640, 300)));
 
-    connect(edCodigo, &TqxEditButton::OnBtnClick, this, Protegido([this] { edCodigoBtnClick(); }));
-    connect(edCodigo, &TqxEdit::OnSaidaComMudanca, this, Protegido([this] { edCodigoExit(); }));
-    connect(edMatricula, &TqxEditButton::OnBtnClick, this, Protegido([this] { edMatriculaBtnClick(); }));
-    connect(edMatricula, &TqxEdit::OnSaidaComMudanca, this, Protegido([this] { edMatriculaExit(); }));
+    kvligaparametros::LigaCodigos(this, &TqxEdit::OnSaidaComMudanca);
     connect(btnImprimir, &QPushButton::clicked, this, Protegido([this] { btnImprimirClick(); }));
     connect(btnVisualizar, &QPushButton::clicked, this, Protegido([this] { btnVisualizarClick(); }));
     connect(btnSair, &QPushButton::clicked, this, [this] { Fechar(); });

@@ -5,6 +5,7 @@
 #include "foundation/kvDialogos.h"
 #include "foundation/kvListas.h"
 #include "screens/uEmpregadoPesquisar.h"
+#include "screens/kvLigaParametros.h"
 #include "screens/uEmpregadorPesquisar.h"
 #include "reports/udmRave.h"
 #include "reports/uGuiasComum.h"
@@ -62,13 +63,8 @@ TfESResumoFolha::TfESResumoFolha(QWidget *parent, TfdmKelvaran *dm) : TfFormPadr
     l->addLayout(kvparametros::Botoes(this, btnImprimir, btnVisualizar, btnSair));
     setFixedSize(sizeHint().expandedTo(QSize(640, 200)));
 
-    connect(edCodigo, &TqxEditButton::OnBtnClick, this, Protegido([this] { edCodigoBtnClick(); }));
-    connect(edCodigo, &TqxEdit::OnSaidaComMudanca, this, Protegido([this] { edCodigoExit(); }));
-    connect(edMatricula, &TqxEditButton::OnBtnClick, this, Protegido([this] { edMatriculaBtnClick(); }));
-    connect(edMatricula, &TqxEdit::OnSaidaComMudanca, this, Protegido([this] { edMatriculaExit(); }));
-    connect(btnImprimir, &QPushButton::clicked, this, Protegido([this] { btnImprimirClick(true); }));
-    connect(btnVisualizar, &QPushButton::clicked, this, Protegido([this] { btnImprimirClick(false); }));
-    connect(btnSair, &QPushButton::clicked, this, [this] { Fechar(); });
+    kvligaparametros::LigaCodigos(this, &TqxEdit::OnSaidaComMudanca);
+    kvligaparametros::LigaBotoes(this);
 }
 
 TfESResumoFolha::~TfESResumoFolha()
@@ -99,8 +95,7 @@ void TfESResumoFolha::FormClose()
 
 void TfESResumoFolha::edCodigoBtnClick()
 {
-    const auto escolha = TfEmpregadorPesquisar::Escolhe(this);
-    edCodigo->setText(escolha ? escolha->Chave : QString());
+    kvligaparametros::EscolheEmpregador(this, edCodigo);
     edCodigoExit();
 }
 
@@ -112,25 +107,17 @@ void TfESResumoFolha::edCodigoExit()
         edNoEmpregador->clear();
         return;
     }
-    const auto empregador = kvselecao::LeEmpregador(kvguias::Banco(prvDm), codigo);
-    if (!empregador) {
-        // no name or CPF of another employer stays beside the code
-        edNoEmpregador->clear();
-        edCpfEmpregador->clear();
-        ShowMessage(QStringLiteral("Empregador não registrado!"));
-        edCodigo->setFocus();
+    const auto empregador = kvligaparametros::EmpregadorDaCaixa(kvguias::Banco(prvDm), codigo, edCodigo,
+                                                                edNoEmpregador, edCpfEmpregador);
+    if (!empregador)
         return;
-    }
     edNoEmpregador->setText(empregador->Nome);
     edCpfEmpregador->setText(FormataMascara(empregador->CPF, QStringLiteral("CPF")));
 }
 
 void TfESResumoFolha::edMatriculaBtnClick()
 {
-    const int codigo = kvguias::Inteiro(edCodigo->text()).value_or(0);
-    const auto escolha =
-        TfEmpregadoPesquisar::Escolhe(this, codigo != 0 ? std::optional<int>(codigo) : std::nullopt);
-    edMatricula->setText(escolha ? escolha->Chave : QString());
+    kvligaparametros::EscolheEmpregado(this, edCodigo, edMatricula);
     edMatriculaExit();
 }
 

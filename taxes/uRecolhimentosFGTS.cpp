@@ -6,8 +6,10 @@
 #include "foundation/kvDialogos.h"
 #include "foundation/kvListas.h"
 #include "foundation/uGlobal.h"
+#include "screens/kvLigaParametros.h"
 #include "screens/uEmpregadorPesquisar.h"
 #include "reports/uGuiasComum.h"
+#include "taxes/kvTelaGuia.h"
 #include "taxes/uPlanilhaFGTS.h"
 #include "screens/uTelaParametros.h"
 
@@ -31,13 +33,8 @@ TfRecolhimentosFGTS::TfRecolhimentosFGTS(QWidget *parent, TfdmKelvaran *dm) : Tf
     HelpContext = 290;
     Sizeable = false;
     auto *l = new QVBoxLayout(this);
-    lbTipo = new QLabel(QStringLiteral("FGTS (GFIP)"), this);
+    lbTipo = kvguia::Titulo(this, l, QStringLiteral("FGTS (GFIP)"));
     lbTipo->setObjectName(QStringLiteral("lbTipo"));
-    QFont f = lbTipo->font();
-    f.setBold(true);
-    f.setPointSize(f.pointSize() + 4);
-    lbTipo->setFont(f);
-    l->addWidget(lbTipo);
     auto *grupo = new QGroupBox(QStringLiteral(" Parâmetros "), this);
     auto *g = new QGridLayout(grupo);
     edCodigo = new TqxEditButton(grupo);
@@ -45,34 +42,15 @@ TfRecolhimentosFGTS::TfRecolhimentosFGTS(QWidget *parent, TfdmKelvaran *dm) : Tf
     edCodigo->SetEditType(etInteger);
     edCodigo->SetControlType(ctLookup);
     edCodigo->setMaximumWidth(110);
-    edNoEmpregador = new TqxEdit(grupo);
-    edNoEmpregador->setObjectName(QStringLiteral("edNoEmpregador"));
-    edNoEmpregador->setReadOnly(true);
-    edNoEmpregador->setFocusPolicy(Qt::NoFocus);
-    edAno = new TqxEdit(grupo);
-    edAno->setObjectName(QStringLiteral("edAno"));
-    edAno->SetEditType(etInteger);
-    edAno->setMaxLength(4);
+    edNoEmpregador = kvguia::Leitura(grupo, "edNoEmpregador");
+    edAno = kvguia::Numero(grupo, "edAno", 4);
     edAno->setText(QStringLiteral("1"));
     edAno->setMaximumWidth(60);
-    edMes = new TqxEdit(grupo);
-    edMes->setObjectName(QStringLiteral("edMes"));
-    edMes->SetEditType(etInteger);
-    edMes->setMaxLength(2);
+    edMes = kvguia::Numero(grupo, "edMes", 2);
     edMes->setText(QStringLiteral("1"));
     edMes->setMaximumWidth(40);
     UpDown1 = kvparametros::ComSetas(edAno, "UpDown1", 1, 9999, grupo);
     UpDown2 = kvparametros::ComSetas(edMes, "UpDown2", 1, 12, grupo);
-    // the worksheet always goes to the documents folder under the proposed name
-    edPastaPlanilha = new TqxEdit(grupo);
-    edPastaPlanilha->setObjectName(QStringLiteral("edPastaPlanilha"));
-    edPastaPlanilha->setReadOnly(true);
-    edNomePlanilha = new TqxEdit(grupo);
-    edNomePlanilha->setObjectName(QStringLiteral("edNomePlanilha"));
-    edNomePlanilha->setReadOnly(true);
-    chkExcel = new QCheckBox(QStringLiteral("Exibir a planilha ao finalizar"), grupo);
-    chkExcel->setObjectName(QStringLiteral("chkExcel"));
-    chkExcel->setChecked(true);
     int r = 0;
     g->addWidget(new QLabel(QStringLiteral("Empregador"), grupo), r++, 0, 1, 4);
     g->addWidget(edCodigo, r, 0);
@@ -85,21 +63,16 @@ TfRecolhimentosFGTS::TfRecolhimentosFGTS(QWidget *parent, TfdmKelvaran *dm) : Tf
     competencia->addWidget(UpDown2);
     competencia->addStretch();
     g->addLayout(competencia, r++, 0, 1, 4);
-    g->addWidget(new QLabel(QStringLiteral("Pasta onde será gravada a planilha"), grupo), r++, 0, 1, 4);
-    g->addWidget(edPastaPlanilha, r++, 0, 1, 4);
-    g->addWidget(new QLabel(QStringLiteral("Nome da planilha"), grupo), r++, 0, 1, 4);
-    g->addWidget(edNomePlanilha, r++, 0, 1, 4);
-    g->addWidget(chkExcel, r++, 0, 1, 4);
+    const kvguia::TCaixasPlanilha planilha = kvguia::CaixasPlanilha(grupo, g, r, 4);
+    edPastaPlanilha = planilha.Pasta;
+    edNomePlanilha = planilha.Nome;
+    chkExcel = planilha.Exibir;
+    // the worksheet always goes to the documents folder under the proposed name
+    edPastaPlanilha->setReadOnly(true);
+    edNomePlanilha->setReadOnly(true);
+    chkExcel->setChecked(true);
     l->addWidget(grupo);
-    auto *botoes = new QHBoxLayout;
-    btnPlanilhaFGTS = new QPushButton(QStringLiteral("Planilha"), this);
-    btnPlanilhaFGTS->setObjectName(QStringLiteral("btnPlanilhaFGTS"));
-    btnSair = new QPushButton(QStringLiteral("Sair"), this);
-    btnSair->setObjectName(QStringLiteral("btnSair"));
-    botoes->addStretch();
-    botoes->addWidget(btnPlanilhaFGTS);
-    botoes->addWidget(btnSair);
-    l->addLayout(botoes);
+    l->addLayout(kvguia::BotoesPlanilha(this, btnPlanilhaFGTS, btnSair));
     setFixedSize(sizeHint().expandedTo(QSize(520, 330)));
 
     connect(edCodigo, &TqxEditButton::OnBtnClick, this, Protegido([this] { edCodigoBtnClick(); }));
@@ -143,8 +116,7 @@ void TfRecolhimentosFGTS::FormClose()
 
 void TfRecolhimentosFGTS::edCodigoBtnClick()
 {
-    const auto escolha = TfEmpregadorPesquisar::Escolhe(this);
-    edCodigo->setText(escolha ? escolha->Chave : QString());
+    kvligaparametros::EscolheEmpregador(this, edCodigo);
     edCodigoExit();
 }
 
@@ -191,19 +163,16 @@ void TfRecolhimentosFGTS::btnPlanilhaFGTSClick()
 void TfRecolhimentosFGTS::GeraPlanilha()
 {
     const int codigo = *kvguias::Inteiro(edCodigo->text());
-    const std::optional<int> ano = kvguias::Inteiro(edAno->text());
-    const std::optional<int> mes = kvguias::Inteiro(edMes->text());
-    if (!ano || *ano < 1 || *ano > 9999 || !mes || *mes < 1 || *mes > 12) {
-        ShowMessage(QStringLiteral("Mês/ano de referência inválido!"));
-        (!ano || *ano < 1 || *ano > 9999 ? edAno : edMes)->setFocus();
+    const auto referencia = kvguia::Referencia(edAno, edMes);
+    if (!referencia)
         return;
-    }
-    const std::optional<TPlanilhaGFIP> planilha = ApuraPlanilhaGFIP(dm(), codigo, *ano, *mes);
+    const auto [ano, mes] = *referencia;
+    const std::optional<TPlanilhaGFIP> planilha = ApuraPlanilhaGFIP(dm(), codigo, ano, mes);
     if (!planilha) {
         ShowMessage(QStringLiteral("Não há empregados optantes do FGTS!"));
         return;
     }
-    const QString nome = NomePlanilhaGFIP(QString::number(*ano), QString::number(*mes), planilha->Nome);
+    const QString nome = NomePlanilhaGFIP(QString::number(ano), QString::number(mes), planilha->Nome);
     const QString arquivo = QDir(glbPastaDocumentos).filePath(nome);
     GravaPlanilhaGFIP(arquivo, *planilha);
     prvUltimaPlanilha = arquivo;

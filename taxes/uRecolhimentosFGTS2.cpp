@@ -6,6 +6,7 @@
 #include "foundation/uGlobal.h"
 #include "screens/uEmpregadoPesquisar.h"
 #include "reports/uGuiasComum.h"
+#include "taxes/kvTelaGuia.h"
 #include "taxes/uPlanilhaFGTS.h"
 #include "screens/uTelaParametros.h"
 
@@ -30,13 +31,8 @@ TfRecolhimentosFGTS2::TfRecolhimentosFGTS2(QWidget *parent, TfdmKelvaran *dm)
     HelpContext = 300;
     Sizeable = false;
     auto *l = new QVBoxLayout(this);
-    lbTipo = new QLabel(QStringLiteral("FGTS (GRFC)"), this);
+    lbTipo = kvguia::Titulo(this, l, QStringLiteral("FGTS (GRFC)"));
     lbTipo->setObjectName(QStringLiteral("lbTipo"));
-    QFont f = lbTipo->font();
-    f.setBold(true);
-    f.setPointSize(f.pointSize() + 4);
-    lbTipo->setFont(f);
-    l->addWidget(lbTipo);
     auto *grupo = new QGroupBox(QStringLiteral(" Parâmetros "), this);
     auto *g = new QGridLayout(grupo);
     edMatricula = new TqxEditButton(grupo);
@@ -44,36 +40,18 @@ TfRecolhimentosFGTS2::TfRecolhimentosFGTS2(QWidget *parent, TfdmKelvaran *dm)
     edMatricula->SetEditType(etInteger);
     edMatricula->SetControlType(ctLookup);
     edMatricula->setMaximumWidth(110);
-    edNoEmpregado = new TqxEdit(grupo);
-    edNoEmpregado->setObjectName(QStringLiteral("edNoEmpregado"));
-    edNoEmpregado->setReadOnly(true);
-    edNoEmpregado->setFocusPolicy(Qt::NoFocus);
-    edPastaPlanilha = new TqxEdit(grupo);
-    edPastaPlanilha->setObjectName(QStringLiteral("edPastaPlanilha"));
-    edNomePlanilha = new TqxEdit(grupo);
-    edNomePlanilha->setObjectName(QStringLiteral("edNomePlanilha"));
-    chkExcel = new QCheckBox(QStringLiteral("Exibir a planilha ao finalizar"), grupo);
-    chkExcel->setObjectName(QStringLiteral("chkExcel"));
-    chkExcel->setChecked(true);
+    edNoEmpregado = kvguia::Leitura(grupo, "edNoEmpregado");
     int r = 0;
     g->addWidget(new QLabel(QStringLiteral("Empregado"), grupo), r++, 0, 1, 2);
     g->addWidget(edMatricula, r, 0);
     g->addWidget(edNoEmpregado, r++, 1);
-    g->addWidget(new QLabel(QStringLiteral("Pasta onde será gravada a planilha"), grupo), r++, 0, 1, 2);
-    g->addWidget(edPastaPlanilha, r++, 0, 1, 2);
-    g->addWidget(new QLabel(QStringLiteral("Nome da planilha"), grupo), r++, 0, 1, 2);
-    g->addWidget(edNomePlanilha, r++, 0, 1, 2);
-    g->addWidget(chkExcel, r++, 0, 1, 2);
+    const kvguia::TCaixasPlanilha planilha = kvguia::CaixasPlanilha(grupo, g, r, 2);
+    edPastaPlanilha = planilha.Pasta;
+    edNomePlanilha = planilha.Nome;
+    chkExcel = planilha.Exibir;
+    chkExcel->setChecked(true);
     l->addWidget(grupo);
-    auto *botoes = new QHBoxLayout;
-    btnPlanilhaFGTS = new QPushButton(QStringLiteral("Planilha"), this);
-    btnPlanilhaFGTS->setObjectName(QStringLiteral("btnPlanilhaFGTS"));
-    btnSair = new QPushButton(QStringLiteral("Sair"), this);
-    btnSair->setObjectName(QStringLiteral("btnSair"));
-    botoes->addStretch();
-    botoes->addWidget(btnPlanilhaFGTS);
-    botoes->addWidget(btnSair);
-    l->addLayout(botoes);
+    l->addLayout(kvguia::BotoesPlanilha(this, btnPlanilhaFGTS, btnSair));
     setFixedSize(sizeHint().expandedTo(QSize(520, 290)));
 
     connect(edMatricula, &TqxEditButton::OnBtnClick, this, Protegido([this] { edMatriculaBtnClick(); }));

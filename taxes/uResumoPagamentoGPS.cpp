@@ -6,11 +6,14 @@
 #include "foundation/kvDialogos.h"
 #include "foundation/uGlobal.h"
 #include "screens/uEmpregadoPesquisar.h"
+#include "screens/kvLigaParametros.h"
 #include "screens/uEmpregadorPesquisar.h"
 #include "reports/uReportDate.h"
 #include "reports/udmRave.h"
 #include "rules/uRegrasEmpregado.h"
 #include "reports/uGuiasComum.h"
+#include "screens/uTelaParametros.h"
+#include "taxes/kvTelaGuia.h"
 
 #include <QApplication>
 #include <QFont>
@@ -30,12 +33,7 @@ TfResumoPagamentoGPS::TfResumoPagamentoGPS(QWidget *parent, TfdmKelvaran *dm) : 
     HelpContext = 455;
     Sizeable = false;
     auto *l = new QVBoxLayout(this);
-    auto *titulo = new QLabel(QStringLiteral("RESUMO PAGAMENTO DE GPS"), this);
-    QFont f = titulo->font();
-    f.setBold(true);
-    f.setPointSize(f.pointSize() + 4);
-    titulo->setFont(f);
-    l->addWidget(titulo);
+    kvguia::Titulo(this, l, QStringLiteral("RESUMO PAGAMENTO DE GPS"));
     auto *grupo = new QGroupBox(QStringLiteral(" Parâmetros "), this);
     auto *g = new QGridLayout(grupo);
     auto botao = [grupo](const char *nome) {
@@ -45,25 +43,12 @@ TfResumoPagamentoGPS::TfResumoPagamentoGPS(QWidget *parent, TfdmKelvaran *dm) : 
         e->SetControlType(ctLookup);
         return e;
     };
-    auto leitura = [grupo](const char *nome) {
-        auto *e = new TqxEdit(grupo);
-        e->setObjectName(QLatin1String(nome));
-        e->setReadOnly(true);
-        e->setFocusPolicy(Qt::NoFocus);
-        return e;
-    };
     edCodigo = botao("edCodigo");
-    edNoEmpregador = leitura("edNoEmpregador");
+    edNoEmpregador = kvguia::Leitura(grupo, "edNoEmpregador");
     edMatricula = botao("edMatricula");
-    edNoEmpregado = leitura("edNoEmpregado");
-    edAno = new TqxEdit(grupo);
-    edAno->setObjectName(QStringLiteral("edAno"));
-    edAno->SetEditType(etInteger);
-    edAno->setMaxLength(4);
-    edNuCopias = new TqxEdit(grupo);
-    edNuCopias->setObjectName(QStringLiteral("edNuCopias"));
-    edNuCopias->SetEditType(etInteger);
-    edNuCopias->setMaxLength(2);
+    edNoEmpregado = kvguia::Leitura(grupo, "edNoEmpregado");
+    edAno = kvguia::Numero(grupo, "edAno", 4);
+    edNuCopias = kvguia::Numero(grupo, "edNuCopias", 2);
     edNuCopias->setText(QStringLiteral("1"));
     g->addWidget(new QLabel(QStringLiteral("Empregador"), grupo), 0, 0);
     g->addWidget(edCodigo, 0, 1);
@@ -76,27 +61,11 @@ TfResumoPagamentoGPS::TfResumoPagamentoGPS(QWidget *parent, TfdmKelvaran *dm) : 
     g->addWidget(new QLabel(QStringLiteral("Cópias"), grupo), 3, 0);
     g->addWidget(edNuCopias, 3, 1);
     l->addWidget(grupo);
-    auto *botoes = new QHBoxLayout;
-    btnImprimir = new QPushButton(QStringLiteral("Imprimir"), this);
-    btnImprimir->setObjectName(QStringLiteral("btnImprimir"));
-    btnVisualizar = new QPushButton(QStringLiteral("Visualizar"), this);
-    btnVisualizar->setObjectName(QStringLiteral("btnVisualizar"));
-    btnSair = new QPushButton(QStringLiteral("Sair"), this);
-    btnSair->setObjectName(QStringLiteral("btnSair"));
-    botoes->addStretch();
-    botoes->addWidget(btnImprimir);
-    botoes->addWidget(btnVisualizar);
-    botoes->addWidget(btnSair);
-    l->addLayout(botoes);
+    l->addLayout(kvparametros::Botoes(this, btnImprimir, btnVisualizar, btnSair));
     setFixedSize(sizeHint().expandedTo(QSize(520, 230)));
 
-    connect(edCodigo, &TqxEditButton::OnBtnClick, this, Protegido([this] { edCodigoBtnClick(); }));
-    connect(edCodigo, &TqxEdit::OnSaidaComMudanca, this, Protegido([this] { edCodigoExit(); }));
-    connect(edMatricula, &TqxEditButton::OnBtnClick, this, Protegido([this] { edMatriculaBtnClick(); }));
-    connect(edMatricula, &TqxEdit::OnSaidaComMudanca, this, Protegido([this] { edMatriculaExit(); }));
-    connect(btnImprimir, &QPushButton::clicked, this, Protegido([this] { btnImprimirClick(true); }));
-    connect(btnVisualizar, &QPushButton::clicked, this, Protegido([this] { btnImprimirClick(false); }));
-    connect(btnSair, &QPushButton::clicked, this, [this] { Fechar(); });
+    kvligaparametros::LigaCodigos(this, &TqxEdit::OnSaidaComMudanca);
+    kvligaparametros::LigaBotoes(this);
 }
 
 TfResumoPagamentoGPS::~TfResumoPagamentoGPS()
@@ -126,8 +95,7 @@ void TfResumoPagamentoGPS::FormClose()
 
 void TfResumoPagamentoGPS::edCodigoBtnClick()
 {
-    const auto escolha = TfEmpregadorPesquisar::Escolhe(this);
-    edCodigo->setText(escolha ? escolha->Chave : QString());
+    kvligaparametros::EscolheEmpregador(this, edCodigo);
     edCodigoExit();
 }
 
@@ -151,10 +119,7 @@ void TfResumoPagamentoGPS::edCodigoExit()
 
 void TfResumoPagamentoGPS::edMatriculaBtnClick()
 {
-    const std::optional<int> codigo = kvguias::Inteiro(edCodigo->text());
-    const auto escolha =
-        TfEmpregadoPesquisar::Escolhe(this, codigo && *codigo != 0 ? codigo : std::optional<int>());
-    edMatricula->setText(escolha ? escolha->Chave : QString());
+    kvligaparametros::EscolheEmpregado(this, edCodigo, edMatricula);
     edMatriculaExit();
 }
 

@@ -1,5 +1,6 @@
 #include "termination/uProcessarRescisao.h"
 #include "termination/uGravacaoRescisao.h"
+#include "screens/kvBarraComandos.h"
 #include "screens/uEmpregadoPesquisar.h"
 
 #include "components/qxEdit.h"
@@ -51,13 +52,6 @@ namespace {
 const QString SECAO = QString::fromLatin1(SECAO_RESCISAO_CONTRATO);
 const QString TITULO = QStringLiteral("Rescisão de Contrato");
 
-// "%10.2m": the amount in reais.
-QString Moeda(double valor)
-{
-    return QStringLiteral("%1").arg(
-        QStringLiteral("R$ ") + QLocale(QLocale::Portuguese, QLocale::Brazil).toString(valor, 'f', 2), 10);
-}
-
 QString Valor(double valor)
 {
     return FormataN(valor, 18, 2).trimmed();
@@ -93,34 +87,6 @@ TqxEdit *numero(QWidget *pai, const char *nome, const QString &texto, bool habil
     return e;
 }
 
-// An up-down beside a number box: the arrows step the whole number inside its
-// range, then `aoClicar` runs.
-QWidget *setas(QWidget *pai, const char *nome, TqxEdit *edit, int minimo, int maximo,
-               const std::function<void()> &aoClicar)
-{
-    auto *w = new QWidget(pai);
-    w->setObjectName(QLatin1String(nome));
-    auto *l = new QVBoxLayout(w);
-    l->setContentsMargins(0, 0, 0, 0);
-    l->setSpacing(0);
-    for (int passo : {1, -1}) {
-        auto *b = new QToolButton(w);
-        b->setArrowType(passo > 0 ? Qt::UpArrow : Qt::DownArrow);
-        b->setFocusPolicy(Qt::NoFocus); // the arrows are the mouse's: Tab goes on to the next box
-        b->setObjectName(QLatin1String(nome) + (passo > 0 ? QStringLiteral("Acima") : QStringLiteral("Abaixo")));
-        b->setFixedSize(16, 11);
-        b->setFocusPolicy(Qt::NoFocus);
-        QObject::connect(b, &QToolButton::clicked, edit, [edit, passo, minimo, maximo, aoClicar] {
-            bool ok = false;
-            const int v = int(edit->text().trimmed().replace(QLatin1Char(','), QLatin1Char('.')).toDouble(&ok));
-            edit->setText(QString::number(ok ? qBound(minimo, v + passo, maximo) : minimo));
-            aoClicar();
-        });
-        l->addWidget(b);
-    }
-    return w;
-}
-
 TqxEditButton *editData(QWidget *pai, const char *nome)
 {
     auto *e = new TqxEditButton(pai);
@@ -143,14 +109,10 @@ TfProcessarRescisao::TfProcessarRescisao(QWidget *parent) : TfFormPadrao(parent)
     l->setContentsMargins(6, 0, 6, 6);
 
     // ---- menu and tool bar ----
-    MainMenu = new QMenuBar(this);
-    MainMenu->setObjectName(QStringLiteral("MainMenu"));
-    mnuFerias = MainMenu->addMenu(QStringLiteral("&Rescisão"));
-    mnuFerias->setObjectName(QStringLiteral("mnuFerias"));
+    MainMenu = kvbarra::BarraMenu(this);
+    mnuFerias = kvbarra::Menu(MainMenu, "mnuFerias", QStringLiteral("&Rescisão"));
     auto item = [this](const char *nome, const QString &texto) {
-        QAction *a = mnuFerias->addAction(texto);
-        a->setObjectName(QLatin1String(nome));
-        return a;
+        return kvbarra::Item(mnuFerias, nome, texto);
     };
     mnuSelecionar = item("mnuSelecionar", QStringLiteral("Selecionar &Empregado"));
     mnuCalcular = item("mnuCalcular", QStringLiteral("&Calcular Prévia"));
@@ -163,17 +125,9 @@ TfProcessarRescisao::TfProcessarRescisao(QWidget *parent) : TfFormPadrao(parent)
     mnuSair = item("mnuSair", QStringLiteral("&Sair"));
     l->setMenuBar(MainMenu);
 
-    ToolBar = new QToolBar(this);
-    ToolBar->setObjectName(QStringLiteral("ToolBar"));
-    ToolBar->setIconSize(QSize(22, 22));
+    ToolBar = kvbarra::BarraFerramentas(this);
     auto botao = [this](const char *nome, const QString &dica, QStyle::StandardPixmap icone) {
-        auto *b = new QToolButton(ToolBar);
-        b->setObjectName(QLatin1String(nome));
-        b->setToolTip(dica);
-        b->setIcon(style()->standardIcon(icone));
-        b->setAutoRaise(true);
-        ToolBar->addWidget(b);
-        return b;
+        return kvbarra::Botao(ToolBar, nome, dica, icone);
     };
     btnSelecionar = botao("btnSelecionar", QStringLiteral("Selecionar empregado"), QStyle::SP_FileDialogContentsView);
     btnCalcular = botao("btnCalcular", QStringLiteral("Obter Visão Prévia"), QStyle::SP_FileDialogDetailedView);
@@ -305,22 +259,25 @@ TfProcessarRescisao::TfProcessarRescisao(QWidget *parent) : TfFormPadrao(parent)
     auto [pf, lf] = pagina(QStringLiteral("Opções Férias"));
     chkCalcularFeriasVencidas =
         caixa(pf, lf, "chkCalcularFeriasVencidas", QStringLiteral("Calcular férias vencidas"), true);
-    auto *fv = new QHBoxLayout;
-    edQtFeriasVencidas = numero(pf, "edQtFeriasVencidas", QStringLiteral("0"), true);
-    fv->addWidget(new QLabel(QStringLiteral("Férias vencidas"), pf));
-    fv->addWidget(edQtFeriasVencidas);
-    fv->addWidget(setas(pf, "UpQtdFeriasVencidas", edQtFeriasVencidas, 0, 50, [this] { UpQtdFeriasVencidasClick(); }));
-    lf->addLayout(fv);
+    // a count of vacations typed or stepped with the arrows, 0 to 50
+    auto quantidade = [pai = pf, coluna = lf](const char *nome, const QString &rotulo, const char *nomeSetas,
+                                              const std::function<void()> &clique) {
+        auto *linha = new QHBoxLayout;
+        TqxEdit *e = numero(pai, nome, QStringLiteral("0"), true);
+        linha->addWidget(new QLabel(rotulo, pai));
+        linha->addWidget(e);
+        linha->addWidget(kvbarra::Setas(pai, nomeSetas, e, 0, 50, 11, false, clique));
+        coluna->addLayout(linha);
+        return e;
+    };
+    edQtFeriasVencidas = quantidade("edQtFeriasVencidas", QStringLiteral("Férias vencidas"),
+                                    "UpQtdFeriasVencidas", [this] { UpQtdFeriasVencidasClick(); });
     chkCalcularFeriasProporcionais =
         caixa(pf, lf, "chkCalcularFeriasProporcionais", QStringLiteral("Calcular férias proporcionais"), true);
     chkCalcularDobrasFerias =
         caixa(pf, lf, "chkCalcularDobrasFerias", QStringLiteral("Calcular dobras de férias"), true);
-    auto *fd = new QHBoxLayout;
-    edQtDobrasFerias = numero(pf, "edQtDobrasFerias", QStringLiteral("0"), true);
-    fd->addWidget(new QLabel(QStringLiteral("Dobras de férias"), pf));
-    fd->addWidget(edQtDobrasFerias);
-    fd->addWidget(setas(pf, "UpDownQtDobraFerias", edQtDobrasFerias, 0, 50, [this] { UpDownQtDobraFeriasClick(); }));
-    lf->addLayout(fd);
+    edQtDobrasFerias = quantidade("edQtDobrasFerias", QStringLiteral("Dobras de férias"),
+                                  "UpDownQtDobraFerias", [this] { UpDownQtDobraFeriasClick(); });
     chkCalcularFeriasAntecipadas =
         caixa(pf, lf, "chkCalcularFeriasAntecipadas", QStringLiteral("Calcular férias antecipadas"), true);
     chkCalcularSaldosFerias =
@@ -459,23 +416,21 @@ TfProcessarRescisao::TfProcessarRescisao(QWidget *parent) : TfFormPadrao(parent)
     auto liga = [this](auto *origem, auto sinal, void (TfProcessarRescisao::*f)()) {
         connect(origem, sinal, this, [this, f] { ExecutaProtegido([this, f] { (this->*f)(); }); });
     };
-    liga(mnuSelecionar, &QAction::triggered, &TfProcessarRescisao::mnuSelecionarClick);
-    liga(mnuCalcular, &QAction::triggered, &TfProcessarRescisao::mnuCalcularClick);
-    liga(mnuProcessar, &QAction::triggered, &TfProcessarRescisao::mnuProcessarClick);
-    liga(mnuClear, &QAction::triggered, &TfProcessarRescisao::mnuClearClick);
-    liga(mnuHistorico, &QAction::triggered, &TfProcessarRescisao::mnuHistoricoClick);
-    liga(mnuAliquotasIR, &QAction::triggered, &TfProcessarRescisao::mnuAliquotasIRClick);
-    liga(mnuAliquotasINSS, &QAction::triggered, &TfProcessarRescisao::mnuAliquotasINSSClick);
-    connect(mnuSair, &QAction::triggered, this, [this] { Fechar(); });
-    liga(btnSelecionar, &QToolButton::clicked, &TfProcessarRescisao::mnuSelecionarClick);
-    liga(btnCalcular, &QToolButton::clicked, &TfProcessarRescisao::mnuCalcularClick);
-    liga(btnProcessar, &QToolButton::clicked, &TfProcessarRescisao::mnuProcessarClick);
-    liga(btnClear, &QToolButton::clicked, &TfProcessarRescisao::mnuClearClick);
-    liga(btnHistorico, &QToolButton::clicked, &TfProcessarRescisao::mnuHistoricoClick);
-    liga(btnAliquotasIR, &QToolButton::clicked, &TfProcessarRescisao::mnuAliquotasIRClick);
-    liga(ntmAliquotasINSS, &QToolButton::clicked, &TfProcessarRescisao::mnuAliquotasINSSClick);
+    // each command of the menu and its tool bar button
+    auto comando = [&liga](QAction *item, QToolButton *botao, void (TfProcessarRescisao::*f)()) {
+        liga(item, &QAction::triggered, f);
+        liga(botao, &QToolButton::clicked, f);
+    };
+    comando(mnuSelecionar, btnSelecionar, &TfProcessarRescisao::mnuSelecionarClick);
+    comando(mnuCalcular, btnCalcular, &TfProcessarRescisao::mnuCalcularClick);
+    comando(mnuProcessar, btnProcessar, &TfProcessarRescisao::mnuProcessarClick);
+    comando(mnuClear, btnClear, &TfProcessarRescisao::mnuClearClick);
+    comando(mnuHistorico, btnHistorico, &TfProcessarRescisao::mnuHistoricoClick);
+    comando(mnuAliquotasIR, btnAliquotasIR, &TfProcessarRescisao::mnuAliquotasIRClick);
+    comando(mnuAliquotasINSS, ntmAliquotasINSS, &TfProcessarRescisao::mnuAliquotasINSSClick);
     liga(btnSalariosMinimosRegionais, &QToolButton::clicked,
          &TfProcessarRescisao::btnSalariosMinimosRegionaisClick);
+    connect(mnuSair, &QAction::triggered, this, [this] { Fechar(); });
     connect(btnExit, &QToolButton::clicked, this, [this] { Fechar(); });
     liga(btnOpcoesPadrao, &QPushButton::clicked, &TfProcessarRescisao::btnOpcoesPadraoClick);
     liga(chkCargaHorariaPadrao, &QCheckBox::clicked, &TfProcessarRescisao::chkCargaHorariaPadraoClick);
@@ -510,10 +465,7 @@ TfProcessarRescisao::~TfProcessarRescisao()
 
 TfdmKelvaran &TfProcessarRescisao::Banco() const
 {
-    TfdmKelvaran *dm = DBObject ? DBObject : fdmKelvaran;
-    if (!dm)
-        throw EKelvaran(QStringLiteral("Base de dados não conectada!"));
-    return *dm;
+    return kvbarra::Banco(DBObject);
 }
 
 void TfProcessarRescisao::FormCreate()
@@ -738,13 +690,7 @@ void TfProcessarRescisao::edMatriculaExit()
     TEntradaRescisao entrada = prvCalculo->Entrada;
     TDadosEmpregadoRescisao d;
     if (!CarregaEmpregadoRescisao(dm, matricula, chkCargaHorariaPadrao->isChecked(), entrada, d)) {
-        ExibeMensagem(TTipoMensagem::mtWarning, QStringLiteral("Empregado não registrado!"));
-        // no trap: emptied as the program empties it (the value first, so the
-        // box shows no "0" and no typing of the user), the next click does
-        // not meet the message again
-        edMatricula->SetValueInteger(0);
-        edMatricula->setText(QString());
-        edMatricula->setFocus();
+        kvbarra::RecusaMatricula(edMatricula);
         return;
     }
     listContracheque->clear();
@@ -755,7 +701,7 @@ void TfProcessarRescisao::edMatriculaExit()
     MostraValoresGPS();
     edMatricula->setText(prvCalculo->Entrada.Matricula);
     lblNome->setText(QStringLiteral("Nome: ") + d.Nome);
-    lblSalario->setText(QStringLiteral("Salário: ") + Moeda(d.Salario));
+    lblSalario->setText(QStringLiteral("Salário: ") + kvbarra::Moeda(d.Salario));
     lblDatas->setText(QStringLiteral("Admissão: ") + DataTexto(d.DtAdmissao) + QStringLiteral(" Rescisão: ") +
                       DataTexto(d.DtDemissao));
     lblDtFimContrato->setText(d.ContratoPrazo
@@ -868,7 +814,7 @@ void TfProcessarRescisao::CalculaRescisao(bool mensagem)
         edQtFeriasVencidas->setText(
             QString::number(r.DF.QtFeriasVencidas, 'g', 15).replace(QLatin1Char('.'), QLatin1Char(',')));
     chkCalcularDobrasFerias->setChecked(prvCalculo->Opcoes.CalcularDobrasFerias);
-    lblSalario->setText(QStringLiteral("Salário: ") + Moeda(prvCalculo->Entrada.Salario));
+    lblSalario->setText(QStringLiteral("Salário: ") + kvbarra::Moeda(prvCalculo->Entrada.Salario));
     lblAviso->setText(QStringLiteral("Aviso:"));
     if (r.EmContratoExperiencia) {
         chkDispensarAvisoPrevio->setChecked(true);
@@ -1036,27 +982,22 @@ void TfProcessarRescisao::mnuClearClick()
     edMatricula->setFocus();
 }
 
-void TfProcessarRescisao::AbreTela(const QString &classe, const QString &titulo)
-{
-    AbreTelaRegistro(classe, titulo);
-}
-
 void TfProcessarRescisao::mnuHistoricoClick()
 {
-    AbreTela(QStringLiteral("TfHistRescisao"), QStringLiteral("Histórico de Rescisões"));
+    AbreTelaRegistro(QStringLiteral("TfHistRescisao"), QStringLiteral("Histórico de Rescisões"));
 }
 
 void TfProcessarRescisao::mnuAliquotasIRClick()
 {
-    AbreTela(QStringLiteral("TfAliquotasIR"), QStringLiteral("Alíquotas IR"));
+    kvbarra::AbreAliquotasIR();
 }
 
 void TfProcessarRescisao::mnuAliquotasINSSClick()
 {
-    AbreTela(QStringLiteral("TfAliquotasINSS"), QStringLiteral("Alíquotas INSS"));
+    kvbarra::AbreAliquotasINSS();
 }
 
 void TfProcessarRescisao::btnSalariosMinimosRegionaisClick()
 {
-    AbreTela(QStringLiteral("TfSalariosMinimosRegionais"), QStringLiteral("Salários Mínimos Regionais"));
+    kvbarra::AbreSalariosMinimos();
 }

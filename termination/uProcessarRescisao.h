@@ -129,7 +129,6 @@ private:
     void CalculaRescisao(bool mensagem);
     void HabilitaComandos(bool habilita);
     void Progresso(const QString &texto);
-    void AbreTela(const QString &classe, const QString &titulo);
     void HabilitaEntradas(bool habilita);
 
     // the documents of the stored termination

@@ -1,0 +1,102 @@
+#include "backup/kvTelasBackup.h"
+
+#include "backup/qx2Backup.h"
+#include "backup/qxAutoExtrator.h"
+#include "backup/qxBackup.h"
+#include "foundation/kvExcecao.h"
+
+#include <QFile>
+#include <QFileInfo>
+#include <QGridLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QToolButton>
+
+namespace kvtelasbackup
+{
+
+QLineEdit *Edicao(QWidget *pai, const char *nome, bool somenteLeitura)
+{
+    auto *e = new QLineEdit(pai);
+    e->setObjectName(QLatin1String(nome));
+    e->setReadOnly(somenteLeitura);
+    return e;
+}
+
+QToolButton *BotaoPasta(QWidget *pai, const char *nome, const QString &dica, const QString &texto)
+{
+    auto *b = new QToolButton(pai);
+    b->setObjectName(QLatin1String(nome));
+    b->setText(texto);
+    b->setToolTip(dica);
+    return b;
+}
+
+QPushButton *Botao(QWidget *pai, const char *nome, const QString &texto, const QString &dica)
+{
+    auto *b = new QPushButton(texto, pai);
+    b->setObjectName(QLatin1String(nome));
+    if (!dica.isEmpty())
+        b->setToolTip(dica);
+    return b;
+}
+
+QGridLayout *ArquivoConteudo(QWidget *pai, QLineEdit *&arquivo, const char *nomeArquivo, QLineEdit *&conteudo,
+                             const char *nomeConteudo)
+{
+    auto *g = new QGridLayout;
+    g->addWidget(new QLabel(QStringLiteral("Arquivo de backup"), pai), 0, 0);
+    arquivo = Edicao(pai, nomeArquivo, true);
+    g->addWidget(arquivo, 0, 1);
+    g->addWidget(new QLabel(QStringLiteral("Conteúdo"), pai), 1, 0);
+    conteudo = Edicao(pai, nomeConteudo, true);
+    g->addWidget(conteudo, 1, 1);
+    return g;
+}
+
+bool RestauraArquivo(const QString &arquivo, const QString &extensao, const QString &preparo, Tqx2Backup &qxk,
+                     TqxBackup &kvk)
+{
+    const QFileInfo fi(arquivo);
+    if (extensao == QLatin1String(".KVK")) {
+        kvk.SetArchiveName(fi.fileName());
+        kvk.SetArchivePath(fi.absolutePath() + '/');
+        kvk.SetRestoreOption(TqxBackup::roOverride);
+        kvk.SetRestorePath(TqxBackup::rpRelative);
+        return kvk.StartRestore(preparo, nullptr, QString());
+    }
+    if (extensao == QLatin1String(".EXE")) {
+        QFile f(arquivo);
+        const qint64 inicio = f.open(QIODevice::ReadOnly) ? qxAutoExtrator::LocalizaArquivo(f) : -1;
+        if (inicio < 0)
+            throw EKelvaran(qxAutoExtrator::MensagemSemBackup());
+        qxk.SetArchiveName(fi.fileName());
+        qxk.SetArchivePath(fi.absolutePath() + '/');
+        qxk.SetRestoreOption(Tqx2Backup::ro2Override);
+        qxk.SetRestorePath(Tqx2Backup::rp2Relative);
+        f.seek(inicio);
+        return qxk.StartStreamRestore(preparo, &f, nullptr);
+    }
+    qxk.SetArchiveName(fi.fileName());
+    qxk.SetArchivePath(fi.absolutePath() + '/');
+    qxk.SetRestoreOption(Tqx2Backup::ro2Override);
+    qxk.SetRestorePath(Tqx2Backup::rp2Relative);
+    return qxk.StartRestore(preparo, nullptr, QString());
+}
+
+QString MensagemBackup(bool ok, Tqx2Backup &qxk, const QString &erroCopia)
+{
+    if (ok)
+        return QStringLiteral("Backup concluído!\r\n\r\nTotal de arquivos previsto: %1\r\n"
+                              "Total de arquivos copiados: %2\r\nNível de compressão: %3 %")
+            .arg(qxk.FileCount())
+            .arg(qxk.FilesWorked())
+            .arg(qxk.GetCompressionRate());
+    QString mensagem = QStringLiteral("O backup não foi concluído e nenhum arquivo de backup foi gravado.");
+    if (!erroCopia.isEmpty())
+        mensagem += QStringLiteral("\r\n\r\n") + erroCopia;
+    return mensagem;
+}
+
+} // namespace kvtelasbackup
