@@ -235,13 +235,15 @@ struct TContribuicao {
 // ANO, MES, ID_REFERENCIA, DT_VENCIMENTO, VR_INSS_EMPREGADOR and the
 // employee's NO_EMPREGADO, CPF and NIT; its references are bound in "%1"),
 // the references it reads, those added when the termination is asked for,
-// the employer INSS with the work-accident share of a row, and the label of
-// each reference.
+// the employer INSS with the work-accident share of a row, the label of
+// each reference, and what is made ready before the rows are read (none
+// when null).
 struct TOrigemDeducao {
     const char *Sql;
     QList<int> Referencias, Rescisao;
     double (*INSS)(const QSqlRecord &r, const QDate &vencimento);
     QList<std::pair<int, const char *>> Rotulos;
+    void (*Prepara)(TfdmKelvaran &dm, const QString &matricula, const QString &ano);
 };
 
 const TOrigemDeducao DEDUCAO_GPS{
@@ -259,7 +261,12 @@ const TOrigemDeducao DEDUCAO_GPS{
         const double sat = vencimento < QDate(2015, 10, 1) ? 0 : Arredonda(inss / 10, 2);
         return inss + sat;
     },
-    {{3, "Décimo Terceiro Salário"}, {4, "Salários"}, {5, "Rescisão"}}};
+    {{3, "Décimo Terceiro Salário"}, {4, "Salários"}, {5, "Rescisão"}},
+    // the GPS payments of the year and of the year before, as the payments give them
+    [](TfdmKelvaran &dm, const QString &matricula, const QString &ano) {
+        PreparaPagamentoGPS(dm, matricula, QString::number(InteiroRef(ano) - 1));
+        PreparaPagamentoGPS(dm, matricula, ano);
+    }};
 
 const TOrigemDeducao DEDUCAO_SIMPLES{
     "select A.MATRICULA, A.ANO, A.MES, A.ID_REFERENCIA, A.VR_INSS_EMPREGADOR, A.VR_SAT,"
@@ -276,7 +283,8 @@ const TOrigemDeducao DEDUCAO_SIMPLES{
      {31, "Rescisão"},
      {32, "Rescisão"},
      {33, "Rescisão - Aviso Indenizado"},
-     {34, "Rescisão - Décimo Terceiro"}}};
+     {34, "Rescisão - Décimo Terceiro"}},
+    nullptr};
 
 // The employee's contributions due in the year.
 QList<TContribuicao> Contribuicoes(TfdmKelvaran &dm, const TOrigemDeducao &origem, int matricula, int ano,
@@ -315,21 +323,30 @@ QString Rotulo(const TOrigemDeducao &origem, int referencia)
     return QString();
 }
 
-// Fills the statement from the employee's contributions of the year,
-// labelled by their reference, outputs it and empties it.
-QString EmiteDeducao(TfdmRave &m, TMemTable &t, const TOrigemDeducao &origem, const QString &matricula,
-                     int ano, bool incluirRescisao, const QString &noEmpregador, const QString &cpfEmpregador,
-                     const QString &dtEmissao, const QString &arquivo, bool GerarPDF, bool Visualizar,
-                     bool Imprimir, int Copias)
+// The statement of the employer INSS the employer may deduct from income
+// tax: fills it from the employee's contributions of the year, labelled by
+// their reference, outputs it and empties it. The termination items come
+// in when `incluirRescisao` is "S".
+QString Deducao(TfdmRave &m, const TOrigemDeducao &origem, const QString &matricula,
+                const QString &noEmpregador, const QString &cpfEmpregador, const QString &anoTexto,
+                const QString &incluirRescisao, const QString &dtEmissao, const QString &arquivo,
+                bool GerarPDF, bool Visualizar, bool Imprimir, int Copias)
 {
+    TMemTable &t = Dataset(m.cdsDeducaoIRRFPatronal, QStringLiteral("cdsDeducaoIRRFPatronal"),
+                           QStringLiteral("Matricula;Ano;Mes;Id_Referencia"), CamposDeducao);
+    m.SelecionaRelatorio(QStringLiteral("DeducaoIRRFPatronal"));
+    const int numero = InteiroRef(matricula);
+    const int ano = InteiroRef(anoTexto);
     TfdmKelvaran &dm = *m.DataModule();
+    if (origem.Prepara)
+        origem.Prepara(dm, matricula, anoTexto);
     const QList<TContribuicao> linhas =
-        Contribuicoes(dm, origem, InteiroRef(matricula), ano, incluirRescisao);
+        Contribuicoes(dm, origem, numero, ano, incluirRescisao == QLatin1String("S"));
     QString nomeArquivo;
     for (const TContribuicao &c : linhas) {
         const double deducao = CalculaDeducaoIR(dm, matricula, c.Ano, c.Mes, c.Referencia, c.INSS);
         t.Append();
-        t.SetFieldValue(QStringLiteral("MATRICULA"), InteiroRef(matricula));
+        t.SetFieldValue(QStringLiteral("MATRICULA"), numero);
         t.SetFieldValue(QStringLiteral("ANO"), c.Ano);
         t.SetFieldValue(QStringLiteral("MES"), c.Mes);
         t.SetFieldValue(QStringLiteral("ID_REFERENCIA"), c.Referencia);
@@ -374,18 +391,8 @@ QString TfdmRave::DeducaoIRRFPatronalGPS(const QString &AMatricula, const QStrin
                                          const QString &AArquivo, bool GerarPDF, bool Visualizar,
                                          bool Imprimir, int Copias)
 {
-    TMemTable &t = Dataset(cdsDeducaoIRRFPatronal, QStringLiteral("cdsDeducaoIRRFPatronal"),
-                           QStringLiteral("Matricula;Ano;Mes;Id_Referencia"), CamposDeducao);
-    SelecionaRelatorio(QStringLiteral("DeducaoIRRFPatronal"));
-    InteiroRef(AMatricula); // an employee number that is not one fails here, before anything is read
-    const int ano = InteiroRef(AAno);
-    TfdmKelvaran &dm = *DataModule();
-    PreparaPagamentoGPS(dm, AMatricula, QString::number(ano - 1));
-    PreparaPagamentoGPS(dm, AMatricula, AAno);
-    // the termination payments (reference 5) come in when asked for
-    return EmiteDeducao(*this, t, DEDUCAO_GPS, AMatricula, ano, AIncluirRescisao == QLatin1String("S"),
-                        ANoEmpregador, ACpfEmpregador, ADtEmissao, AArquivo, GerarPDF, Visualizar, Imprimir,
-                        Copias);
+    return Deducao(*this, DEDUCAO_GPS, AMatricula, ANoEmpregador, ACpfEmpregador, AAno, AIncluirRescisao,
+                   ADtEmissao, AArquivo, GerarPDF, Visualizar, Imprimir, Copias);
 }
 
 QString TfdmRave::DeducaoIRRFPatronalSimples(const QString &AMatricula, const QString &ANoEmpregador,
@@ -394,14 +401,8 @@ QString TfdmRave::DeducaoIRRFPatronalSimples(const QString &AMatricula, const QS
                                              const QString &AArquivo, bool GerarPDF, bool Visualizar,
                                              bool Imprimir, int Copias)
 {
-    TMemTable &t = Dataset(cdsDeducaoIRRFPatronal, QStringLiteral("cdsDeducaoIRRFPatronal"),
-                           QStringLiteral("Matricula;Ano;Mes;Id_Referencia"), CamposDeducao);
-    SelecionaRelatorio(QStringLiteral("DeducaoIRRFPatronal"));
-    InteiroRef(AMatricula); // an employee number that is not one fails here, before anything is read
-    const int ano = InteiroRef(AAno);
-    return EmiteDeducao(*this, t, DEDUCAO_SIMPLES, AMatricula, ano, AIncluirRescisao == QLatin1String("S"),
-                        ANoEmpregador, ACpfEmpregador, ADtEmissao, AArquivo, GerarPDF, Visualizar, Imprimir,
-                        Copias);
+    return Deducao(*this, DEDUCAO_SIMPLES, AMatricula, ANoEmpregador, ACpfEmpregador, AAno, AIncluirRescisao,
+                   ADtEmissao, AArquivo, GerarPDF, Visualizar, Imprimir, Copias);
 }
 
 // ---- the annual pay statement ------------------------------------------------------------
