@@ -205,6 +205,16 @@ QString Carteira(const QString &ctps)
 
 // ---- employment contract ---------------------------------------------------------------
 
+// The address row of a party to the contract.
+void Endereco(TComposicao &c, const QString &logradouro, const QString &bairro, const QString &cidade,
+              const QString &estado, const QString &cep)
+{
+    c.Campos({{QStringLiteral("Endereço"), Juntos({logradouro, bairro}, QStringLiteral(" - ")), 0.55},
+              {QStringLiteral("Cidade/UF"), CidadeUF(cidade, estado), 0.3},
+              {QStringLiteral("CEP"), cep, 0.15, Qt::AlignHCenter}},
+             9, F_CAMPO);
+}
+
 void LayoutContrato(TfdmRave &m, TDocumento &d)
 {
     const TLeitor p{m, QStringLiteral("RvContratoTrabalho")};
@@ -215,11 +225,8 @@ void LayoutContrato(TfdmRave &m, TDocumento &d)
     c.Campos({{QStringLiteral("Nome"), p.Campo("Nome_1"), 0.7},
               {QStringLiteral("CPF"), p.Campo("CPF_1"), 0.3, Qt::AlignHCenter}},
              9, F_CAMPO);
-    c.Campos({{QStringLiteral("Endereço"), Juntos({p.Campo("Logradouro_1"), p.Campo("Bairro_1")}, QStringLiteral(" - ")),
-               0.55},
-              {QStringLiteral("Cidade/UF"), CidadeUF(p.Campo("Cidade_1"), p.Campo("Estado_1")), 0.3},
-              {QStringLiteral("CEP"), p.Campo("CEP_1"), 0.15, Qt::AlignHCenter}},
-             9, F_CAMPO);
+    Endereco(c, p.Campo("Logradouro_1"), p.Campo("Bairro_1"), p.Campo("Cidade_1"), p.Campo("Estado_1"),
+             p.Campo("CEP_1"));
     c.Espaco(2);
     Secao(c, QStringLiteral("EMPREGADO"));
     c.Campos({{QStringLiteral("Nome"), p.Campo("Nome"), 0.55},
@@ -232,11 +239,8 @@ void LayoutContrato(TfdmRave &m, TDocumento &d)
               {QStringLiteral("Data de Admissão"), p.Campo("Dt_Admissao"), 0.2, Qt::AlignHCenter},
               {QStringLiteral("Telefone"), p.Campo("Telefone"), 0.2, Qt::AlignHCenter}},
              9, F_CAMPO);
-    c.Campos({{QStringLiteral("Endereço"), Juntos({p.Campo("Logradouro"), p.Campo("Bairro")}, QStringLiteral(" - ")),
-               0.55},
-              {QStringLiteral("Cidade/UF"), CidadeUF(p.Campo("Cidade"), p.Campo("Estado")), 0.3},
-              {QStringLiteral("CEP"), p.Campo("CEP"), 0.15, Qt::AlignHCenter}},
-             9, F_CAMPO);
+    Endereco(c, p.Campo("Logradouro"), p.Campo("Bairro"), p.Campo("Cidade"), p.Campo("Estado"),
+             p.Campo("CEP"));
     c.Espaco(5);
     Texto(c, p("pTexto"), F_CONTRATO);
     c.Espaco(6);
