@@ -1,17 +1,23 @@
 // The tables of the database in their creation order: columns in physical
 // order (type, width, creation type and width, appended by the upgrade,
 // display label), key columns in key order and secondary indexes.
+//
+// Columns alike in several tables are written once and joined into each:
+// the person's data and address (col_Pessoa) of the employer and the
+// employee, the vacation of a month as paid (Pagm_Fer) and in its fractions
+// (Ferias), the day and night overtime (col_Horas_Extras) of the vacation,
+// salary and 13th-salary payments, the period of a leave (col_Afastamento)
+// of maternity and sick leave, and the bracket of a table of rates
+// (col_Faixa) of income tax, INSS and family allowance.
 #include "uSchema.h"
 
-#include <iterator>
+#include <initializer_list>
+#include <span>
 
 namespace {
 using T = TTipoColuna;
 
-const TColunaEsquema col_Empregdr[] = {
-    {"Codigo", T::Long, 0, T::Long, 0, false, "Código"},
-    {"CPF", T::Alpha, 11, T::Alpha, 11, false, ""},
-    {"Nome", T::Alpha, 50, T::Alpha, 50, false, ""},
+const TColunaEsquema col_Pessoa[] = {
     {"Sexo", T::Alpha, 9, T::Alpha, 9, false, ""},
     {"Est_Civil", T::Alpha, 13, T::Alpha, 13, false, "Estado Civil"},
     {"Logradouro", T::Alpha, 50, T::Alpha, 50, false, ""},
@@ -20,6 +26,13 @@ const TColunaEsquema col_Empregdr[] = {
     {"Estado", T::Alpha, 2, T::Alpha, 2, false, "UF"},
     {"CEP", T::Alpha, 8, T::Alpha, 8, false, ""},
     {"Telefone", T::Alpha, 15, T::Alpha, 15, false, ""},
+};
+const TColunaEsquema col_Empregdr[] = {
+    {"Codigo", T::Long, 0, T::Long, 0, false, "Código"},
+    {"CPF", T::Alpha, 11, T::Alpha, 11, false, ""},
+    {"Nome", T::Alpha, 50, T::Alpha, 50, false, ""},
+};
+const TColunaEsquema col_Empregdr_Demais[] = {
     {"Email", T::Alpha, 50, T::Alpha, 50, false, "E-mail"},
     {"DDD", T::Alpha, 3, T::Alpha, 3, false, ""},
     {"CEI", T::Alpha, 20, T::Alpha, 20, false, ""},
@@ -30,14 +43,8 @@ const TColunaEsquema col_Empregad[] = {
     {"Codigo", T::Long, 0, T::Long, 0, false, "Código Empregador"},
     {"Nome", T::Alpha, 50, T::Alpha, 50, false, "Empregado"},
     {"Dt_Nascimento", T::Date, 0, T::Date, 0, false, "Data Nascimento"},
-    {"Sexo", T::Alpha, 9, T::Alpha, 9, false, ""},
-    {"Est_Civil", T::Alpha, 13, T::Alpha, 13, false, "Estado Civil"},
-    {"Logradouro", T::Alpha, 50, T::Alpha, 50, false, ""},
-    {"Bairro", T::Alpha, 40, T::Alpha, 30, false, ""},
-    {"Cidade", T::Alpha, 40, T::Alpha, 30, false, ""},
-    {"Estado", T::Alpha, 2, T::Alpha, 2, false, "UF"},
-    {"CEP", T::Alpha, 8, T::Alpha, 8, false, ""},
-    {"Telefone", T::Alpha, 15, T::Alpha, 15, false, ""},
+};
+const TColunaEsquema col_Empregad_Demais[] = {
     {"CTPS", T::Alpha, 20, T::Alpha, 20, false, ""},
     {"CPF", T::Alpha, 11, T::Alpha, 11, false, ""},
     {"Dt_Admissao", T::Date, 0, T::Date, 0, false, "Data Admissão"},
@@ -72,10 +79,20 @@ const TColunaEsquema col_Empregad[] = {
     {"Id_Pais_Nascimento", T::Long, 0, T::Long, 0, true, "ID País Nascimento"},
     {"Id_Pais_Nacionalidade", T::Long, 0, T::Long, 0, true, "ID País NACIONALIDADE"},
 };
-const TColunaEsquema col_Pagm_Fer[] = {
+const TColunaEsquema col_Horas_Extras[] = {
+    {"Qt_Hora_Extra_Diurna", T::Number, 0, T::Number, 0, false, ""},
+    {"Hora_Extra_Diurna", T::Money, 0, T::Money, 0, false, ""},
+    {"DSR_Hora_Extra_Diurna", T::Money, 0, T::Money, 0, false, ""},
+    {"Qt_Hora_Extra_Noturna", T::Number, 0, T::Number, 0, false, ""},
+    {"Hora_Extra_Noturna", T::Money, 0, T::Money, 0, false, ""},
+    {"DSR_Hora_Extra_Noturna", T::Money, 0, T::Money, 0, false, ""},
+};
+const TColunaEsquema col_Ferias_Chave[] = {
     {"Matricula", T::Long, 0, T::Long, 0, false, ""},
     {"Ano", T::Long, 0, T::Long, 0, false, ""},
     {"Mes", T::Long, 0, T::Long, 0, false, ""},
+};
+const TColunaEsquema col_Ferias_Valores[] = {
     {"Dt_Ini_Ferias", T::Date, 0, T::Date, 0, false, ""},
     {"Dt_Fim_Ferias", T::Date, 0, T::Date, 0, false, ""},
     {"Dt_Ini_Aquisic", T::Date, 0, T::Date, 0, false, ""},
@@ -94,12 +111,8 @@ const TColunaEsquema col_Pagm_Fer[] = {
     {"Qt_Prevista", T::Long, 0, T::Long, 0, false, ""},
     {"Qt_Concedida", T::Long, 0, T::Long, 0, false, ""},
     {"Qt_Convertida", T::Long, 0, T::Long, 0, false, ""},
-    {"Qt_Hora_Extra_Diurna", T::Number, 0, T::Number, 0, false, ""},
-    {"Hora_Extra_Diurna", T::Money, 0, T::Money, 0, false, ""},
-    {"DSR_Hora_Extra_Diurna", T::Money, 0, T::Money, 0, false, ""},
-    {"Qt_Hora_Extra_Noturna", T::Number, 0, T::Number, 0, false, ""},
-    {"Hora_Extra_Noturna", T::Money, 0, T::Money, 0, false, ""},
-    {"DSR_Hora_Extra_Noturna", T::Money, 0, T::Money, 0, false, ""},
+};
+const TColunaEsquema col_Ferias_Bases[] = {
     {"Base_INSS", T::Money, 0, T::Money, 0, false, ""},
     {"Base_IRRF", T::Money, 0, T::Money, 0, false, ""},
     {"Base_FGTS", T::Money, 0, T::Money, 0, false, ""},
@@ -113,49 +126,8 @@ const TColunaEsquema col_Pagm_Fer[] = {
     {"Vr_Terco_Dobra_Ferias", T::Money, 0, T::Money, 0, false, ""},
     {"Vr_Adicional_Abono", T::Money, 0, T::Money, 0, false, ""},
 };
-const TColunaEsquema col_Ferias[] = {
-    {"Matricula", T::Long, 0, T::Long, 0, false, ""},
-    {"Ano", T::Long, 0, T::Long, 0, false, ""},
-    {"Mes", T::Long, 0, T::Long, 0, false, ""},
-    {"Fracao", T::Long, 0, T::Long, 0, false, ""},
-    {"Dt_Ini_Ferias", T::Date, 0, T::Date, 0, false, ""},
-    {"Dt_Fim_Ferias", T::Date, 0, T::Date, 0, false, ""},
-    {"Dt_Ini_Aquisic", T::Date, 0, T::Date, 0, false, ""},
-    {"Dt_Fim_Aquisic", T::Date, 0, T::Date, 0, false, ""},
-    {"Salario_Ferias", T::Money, 0, T::Money, 0, false, ""},
-    {"Adicional", T::Money, 0, T::Money, 0, false, ""},
-    {"Repouso", T::Money, 0, T::Money, 0, false, ""},
-    {"Faltas", T::Long, 0, T::Long, 0, false, ""},
-    {"Imposto_Renda", T::Money, 0, T::Money, 0, false, ""},
-    {"Aliq_INSS_Emp", T::Number, 0, T::Number, 0, false, ""},
-    {"Aliq_INSS_Pat", T::Number, 0, T::Number, 0, false, ""},
-    {"Vlr_INSS_Emp", T::Money, 0, T::Money, 0, false, ""},
-    {"Vlr_INSS_Pat", T::Money, 0, T::Money, 0, false, ""},
-    {"Abono_Pec", T::Money, 0, T::Money, 0, false, ""},
-    {"Descontos", T::Money, 0, T::Money, 0, false, ""},
-    {"Qt_Prevista", T::Long, 0, T::Long, 0, false, ""},
-    {"Qt_Concedida", T::Long, 0, T::Long, 0, false, ""},
-    {"Qt_Convertida", T::Long, 0, T::Long, 0, false, ""},
-    {"Qt_Hora_Extra_Diurna", T::Number, 0, T::Number, 0, false, ""},
-    {"Hora_Extra_Diurna", T::Money, 0, T::Money, 0, false, ""},
-    {"DSR_Hora_Extra_Diurna", T::Money, 0, T::Money, 0, false, ""},
-    {"Qt_Hora_Extra_Noturna", T::Number, 0, T::Number, 0, false, ""},
-    {"Hora_Extra_Noturna", T::Money, 0, T::Money, 0, false, ""},
-    {"DSR_Hora_Extra_Noturna", T::Money, 0, T::Money, 0, false, ""},
-    {"Base_INSS", T::Money, 0, T::Money, 0, false, ""},
-    {"Base_IRRF", T::Money, 0, T::Money, 0, false, ""},
-    {"Base_FGTS", T::Money, 0, T::Money, 0, false, ""},
-    {"Qt_Hora_Ad_Noturno", T::Number, 0, T::Number, 0, false, ""},
-    {"Vr_Ad_Noturno", T::Money, 0, T::Money, 0, false, ""},
-    {"DSR_Ad_Noturno", T::Money, 0, T::Money, 0, false, ""},
-    {"Cotas_SF", T::Number, 0, T::Number, 0, false, ""},
-    {"Vr_Salario_Familia", T::Money, 0, T::Money, 0, false, ""},
-    {"Ic_Processamento", T::Long, 0, T::Long, 0, false, ""},
-    {"Vr_Dobra_Ferias", T::Money, 0, T::Money, 0, false, ""},
-    {"Vr_Terco_Dobra_Ferias", T::Money, 0, T::Money, 0, false, ""},
-    {"Vr_Adicional_Abono", T::Money, 0, T::Money, 0, false, ""},
-    {"Carga_Horaria_Semanal", T::Number, 0, T::Number, 0, false, ""},
-};
+const TColunaEsquema col_Ferias_Fracao[] = {{"Fracao", T::Long, 0, T::Long, 0, false, ""}};
+const TColunaEsquema col_Ferias_Jornada[] = {{"Carga_Horaria_Semanal", T::Number, 0, T::Number, 0, false, ""}};
 const TColunaEsquema col_Reg_Falt[] = {
     {"Matricula", T::Long, 0, T::Long, 0, false, "Matrícula"},
     {"Data", T::Date, 0, T::Date, 0, false, ""},
@@ -200,12 +172,8 @@ const TColunaEsquema col_Pagm_Sal[] = {
     {"Rep_INSS_Ferias", T::Money, 0, T::Money, 0, false, ""},
     {"Qt_Dias_Salario", T::Long, 0, T::Long, 0, false, ""},
     {"Qt_Faltas", T::Long, 0, T::Long, 0, false, ""},
-    {"Qt_Hora_Extra_Diurna", T::Number, 0, T::Number, 0, false, ""},
-    {"Hora_Extra_Diurna", T::Money, 0, T::Money, 0, false, ""},
-    {"DSR_Hora_Extra_Diurna", T::Money, 0, T::Money, 0, false, ""},
-    {"Qt_Hora_Extra_Noturna", T::Number, 0, T::Number, 0, false, ""},
-    {"Hora_Extra_Noturna", T::Money, 0, T::Money, 0, false, ""},
-    {"DSR_Hora_Extra_Noturna", T::Money, 0, T::Money, 0, false, ""},
+};
+const TColunaEsquema col_Pagm_Sal_Bases[] = {
     {"Base_INSS", T::Money, 0, T::Money, 0, false, ""},
     {"Base_IRRF", T::Money, 0, T::Money, 0, false, ""},
     {"Base_FGTS", T::Money, 0, T::Money, 0, false, ""},
@@ -232,12 +200,8 @@ const TColunaEsquema col_Pg_13Sal[] = {
     {"Vlr_INSS_Emp", T::Money, 0, T::Money, 0, false, ""},
     {"Vlr_INSS_Pat", T::Money, 0, T::Money, 0, false, ""},
     {"Reposicao_INSS", T::Money, 0, T::Money, 0, false, ""},
-    {"Qt_Hora_Extra_Diurna", T::Number, 0, T::Number, 0, false, ""},
-    {"Hora_Extra_Diurna", T::Money, 0, T::Money, 0, false, ""},
-    {"DSR_Hora_Extra_Diurna", T::Money, 0, T::Money, 0, false, ""},
-    {"Qt_Hora_Extra_Noturna", T::Number, 0, T::Number, 0, false, ""},
-    {"Hora_Extra_Noturna", T::Money, 0, T::Money, 0, false, ""},
-    {"DSR_Hora_Extra_Noturna", T::Money, 0, T::Money, 0, false, ""},
+};
+const TColunaEsquema col_Pg_13Sal_Noturno[] = {
     {"Qt_Hora_Ad_Noturno", T::Number, 0, T::Number, 0, false, ""},
     {"Vr_Ad_Noturno", T::Money, 0, T::Money, 0, false, ""},
     {"DSR_Ad_Noturno", T::Money, 0, T::Money, 0, false, ""},
@@ -350,7 +314,7 @@ const TColunaEsquema col_Rescisao[] = {
     {"Vr_Vale_Transporte", T::Money, 0, T::Money, 0, false, ""},
     {"Iniciativa", T::Alpha, 10, T::Alpha, 10, false, ""},
 };
-const TColunaEsquema col_Lic_Mat[] = {
+const TColunaEsquema col_Afastamento[] = {
     {"Matricula", T::Long, 0, T::Long, 0, false, "Matrícula"},
     {"Dt_Inicio", T::Date, 0, T::Date, 0, false, "Data Início"},
     {"Dt_Fim", T::Date, 0, T::Date, 0, false, "Data Fim"},
@@ -358,18 +322,11 @@ const TColunaEsquema col_Lic_Mat[] = {
     {"Mes_Ini", T::Long, 0, T::Long, 0, false, "Mês Início"},
     {"Ano_Fim", T::Long, 0, T::Long, 0, false, "Ano Fim"},
     {"Mes_Fim", T::Long, 0, T::Long, 0, false, "Mês Fim"},
+};
+const TColunaEsquema col_Lic_Mat[] = {
     {"Prazo", T::Long, 0, T::Long, 0, false, ""},
     {"Dt_Parto", T::Date, 0, T::Date, 0, false, "Data Parto"},
     {"Dt_Fim_Estabilidade", T::Date, 0, T::Date, 0, false, "Data Fim Estabilidade"},
-};
-const TColunaEsquema col_A_Doenca[] = {
-    {"Matricula", T::Long, 0, T::Long, 0, false, "Matrícula"},
-    {"Dt_Inicio", T::Date, 0, T::Date, 0, false, "Data Início"},
-    {"Dt_Fim", T::Date, 0, T::Date, 0, false, "Data Fim"},
-    {"Ano_Ini", T::Long, 0, T::Long, 0, false, "Ano Início"},
-    {"Mes_Ini", T::Long, 0, T::Long, 0, false, "Mês Início"},
-    {"Ano_Fim", T::Long, 0, T::Long, 0, false, "Ano Fim"},
-    {"Mes_Fim", T::Long, 0, T::Long, 0, false, "Mês Fim"},
 };
 const TColunaEsquema col_Historico[] = {
     {"Matricula", T::Long, 0, T::Long, 0, false, "Matrícula"},
@@ -400,25 +357,21 @@ const TColunaEsquema col_Recibos[] = {
     {"Credito", T::Money, 0, T::Money, 0, false, ""},
     {"Debito", T::Money, 0, T::Money, 0, false, ""},
 };
-const TColunaEsquema col_IR_Faixas[] = {
+const TColunaEsquema col_Faixa[] = {
     {"Data", T::Date, 0, T::Date, 0, false, ""},
     {"Faixa", T::Long, 0, T::Long, 0, false, ""},
     {"Ano", T::Long, 0, T::Long, 0, false, ""},
     {"Mes", T::Long, 0, T::Long, 0, false, ""},
     {"Vr_Inicial", T::Money, 0, T::Money, 0, false, ""},
     {"Vr_Final", T::Money, 0, T::Money, 0, false, ""},
+};
+const TColunaEsquema col_IR_Faixas[] = {
     {"Aliquota", T::Number, 0, T::Number, 0, false, ""},
     {"Vr_Deducao", T::Money, 0, T::Money, 0, false, ""},
     {"Vr_Dependente", T::Money, 0, T::Money, 0, false, ""},
     {"Vr_Deducao_Simples", T::Money, 0, T::Money, 0, false, ""},
 };
 const TColunaEsquema col_INSS_Faixas[] = {
-    {"Data", T::Date, 0, T::Date, 0, false, ""},
-    {"Faixa", T::Long, 0, T::Long, 0, false, ""},
-    {"Ano", T::Long, 0, T::Long, 0, false, ""},
-    {"Mes", T::Long, 0, T::Long, 0, false, ""},
-    {"Vr_Inicial", T::Money, 0, T::Money, 0, false, ""},
-    {"Vr_Final", T::Money, 0, T::Money, 0, false, ""},
     {"Aliquota", T::Number, 0, T::Number, 0, false, ""},
     {"Aliq_Patronal", T::Number, 0, T::Number, 0, false, ""},
     {"Salario_Minimo", T::Money, 0, T::Money, 0, false, ""},
@@ -478,15 +431,7 @@ const TColunaEsquema col_Hora_Extra[] = {
     {"Vr_Reflexo_DSR", T::Money, 0, T::Money, 0, false, "Valor Reflexo DSR"},
     {"OJ394", T::Alpha, 1, T::Alpha, 1, false, "OJ 394 TST"},
 };
-const TColunaEsquema col_SF_Faixas[] = {
-    {"Data", T::Date, 0, T::Date, 0, false, ""},
-    {"Faixa", T::Long, 0, T::Long, 0, false, ""},
-    {"Ano", T::Long, 0, T::Long, 0, false, ""},
-    {"Mes", T::Long, 0, T::Long, 0, false, ""},
-    {"Vr_Inicial", T::Money, 0, T::Money, 0, false, ""},
-    {"Vr_Final", T::Money, 0, T::Money, 0, false, ""},
-    {"Vr_Salario_Familia", T::Money, 0, T::Money, 0, false, ""},
-};
+const TColunaEsquema col_SF_Faixas[] = {{"Vr_Salario_Familia", T::Money, 0, T::Money, 0, false, ""}};
 const TColunaEsquema col_Jornada[] = {
     {"Matricula", T::Long, 0, T::Long, 0, false, ""},
     {"Dia_Semana", T::Alpha, 7, T::Alpha, 7, false, ""},
@@ -629,44 +574,54 @@ const TColunaEsquema col_Pe_Aquis[] = {
     {"Dt_Inicio", T::Date, 0, T::Date, 0, false, "Dt. Início"},
     {"Motivo", T::Alpha, 80, T::Alpha, 80, false, ""},
 };
+
+// A table's columns in physical order, joined from its own and the groups
+// it shares with other tables.
+std::vector<TColunaEsquema> Colunas(std::initializer_list<std::span<const TColunaEsquema>> partes)
+{
+    std::vector<TColunaEsquema> colunas;
+    for (const std::span<const TColunaEsquema> parte : partes)
+        colunas.insert(colunas.end(), parte.begin(), parte.end());
+    return colunas;
+}
 } // namespace
 
 const std::vector<TTabelaEsquema> &TabelasEsquema()
 {
     static const std::vector<TTabelaEsquema> tabelas = {
-        {"Empregdr", {std::begin(col_Empregdr), std::end(col_Empregdr)}, {"Codigo"}, {{"idx_Empregdr_Nome", {"Nome"}}}},
-        {"Empregad", {std::begin(col_Empregad), std::end(col_Empregad)}, {"Matricula"}, {{"idx_Empregad_Nome", {"Nome"}}}},
-        {"Pagm_Fer", {std::begin(col_Pagm_Fer), std::end(col_Pagm_Fer)}, {"Matricula", "Ano", "Mes"}, {}},
-        {"Ferias", {std::begin(col_Ferias), std::end(col_Ferias)}, {"Matricula", "Ano", "Mes", "Fracao"}, {}},
-        {"Reg_Falt", {std::begin(col_Reg_Falt), std::end(col_Reg_Falt)}, {"Matricula", "Data"}, {}},
-        {"Reg_Finc", {std::begin(col_Reg_Finc), std::end(col_Reg_Finc)}, {"Data", "Numero"}, {}},
-        {"Pagm_Sal", {std::begin(col_Pagm_Sal), std::end(col_Pagm_Sal)}, {"Matricula", "Ano", "Mes"}, {}},
-        {"Pg_13Sal", {std::begin(col_Pg_13Sal), std::end(col_Pg_13Sal)}, {"Matricula", "Ano"}, {}},
-        {"Val_Tran", {std::begin(col_Val_Tran), std::end(col_Val_Tran)}, {"Matricula", "Data"}, {}},
-        {"Rescisao", {std::begin(col_Rescisao), std::end(col_Rescisao)}, {"Matricula"}, {}},
-        {"Lic_Mat", {std::begin(col_Lic_Mat), std::end(col_Lic_Mat)}, {"Matricula", "Dt_Inicio"}, {}},
-        {"A_Doenca", {std::begin(col_A_Doenca), std::end(col_A_Doenca)}, {"Matricula", "Dt_Inicio"}, {}},
-        {"Historico", {std::begin(col_Historico), std::end(col_Historico)}, {"Matricula", "Dt_Atualizacao"}, {}},
-        {"GPS", {std::begin(col_GPS), std::end(col_GPS)}, {"Matricula", "Ano_Ref", "Mes_Ref", "Referencia"}, {}},
-        {"Recibos", {std::begin(col_Recibos), std::end(col_Recibos)}, {"Matricula", "Item"}, {}},
-        {"IR_Faixas", {std::begin(col_IR_Faixas), std::end(col_IR_Faixas)}, {"Data", "Faixa"}, {}},
-        {"INSS_Faixas", {std::begin(col_INSS_Faixas), std::end(col_INSS_Faixas)}, {"Data", "Faixa"}, {}},
-        {"Pagm_GPS", {std::begin(col_Pagm_GPS), std::end(col_Pagm_GPS)}, {"Matricula", "Ano_Ref", "Mes_Ref", "Referencia"}, {}},
-        {"Sal_Reg", {std::begin(col_Sal_Reg), std::end(col_Sal_Reg)}, {"UF", "Data"}, {}},
-        {"A_Previo", {std::begin(col_A_Previo), std::end(col_A_Previo)}, {"Matricula"}, {}},
-        {"Hora_Extra", {std::begin(col_Hora_Extra), std::end(col_Hora_Extra)}, {"Matricula", "Data", "Periodo"}, {}},
-        {"SF_Faixas", {std::begin(col_SF_Faixas), std::end(col_SF_Faixas)}, {"Data", "Faixa"}, {}},
-        {"Jornada", {std::begin(col_Jornada), std::end(col_Jornada)}, {"Matricula", "Dia_Semana"}, {}},
-        {"Ad_Noturno", {std::begin(col_Ad_Noturno), std::end(col_Ad_Noturno)}, {"Matricula", "Ano", "Mes"}, {}},
-        {"Ponto", {std::begin(col_Ponto), std::end(col_Ponto)}, {"Matricula", "Data"}, {}},
-        {"Bco_Horas", {std::begin(col_Bco_Horas), std::end(col_Bco_Horas)}, {"Matricula", "Data"}, {}},
-        {"Simples", {std::begin(col_Simples), std::end(col_Simples)}, {"Matricula", "Ano", "Mes", "Id_Referencia"}, {}},
-        {"Dependente", {std::begin(col_Dependente), std::end(col_Dependente)}, {"Matricula", "Id_Dependente"}, {}},
-        {"Pais", {std::begin(col_Pais), std::end(col_Pais)}, {"Id_Pais"}, {}},
-        {"Municipio", {std::begin(col_Municipio), std::end(col_Municipio)}, {"Id_Municipio"}, {}},
-        {"Feriado", {std::begin(col_Feriado), std::end(col_Feriado)}, {"Id_Municipio", "Ano", "Mes", "Dia"}, {}},
-        {"Licenca", {std::begin(col_Licenca), std::end(col_Licenca)}, {"Matricula", "Tipo", "Dt_Inicio"}, {}},
-        {"Pe_Aquis", {std::begin(col_Pe_Aquis), std::end(col_Pe_Aquis)}, {"Matricula", "Dt_Inicio"}, {}},
+        {"Empregdr", Colunas({col_Empregdr, col_Pessoa, col_Empregdr_Demais}), {"Codigo"}, {{"idx_Empregdr_Nome", {"Nome"}}}},
+        {"Empregad", Colunas({col_Empregad, col_Pessoa, col_Empregad_Demais}), {"Matricula"}, {{"idx_Empregad_Nome", {"Nome"}}}},
+        {"Pagm_Fer", Colunas({col_Ferias_Chave, col_Ferias_Valores, col_Horas_Extras, col_Ferias_Bases}), {"Matricula", "Ano", "Mes"}, {}},
+        {"Ferias", Colunas({col_Ferias_Chave, col_Ferias_Fracao, col_Ferias_Valores, col_Horas_Extras, col_Ferias_Bases, col_Ferias_Jornada}), {"Matricula", "Ano", "Mes", "Fracao"}, {}},
+        {"Reg_Falt", Colunas({col_Reg_Falt}), {"Matricula", "Data"}, {}},
+        {"Reg_Finc", Colunas({col_Reg_Finc}), {"Data", "Numero"}, {}},
+        {"Pagm_Sal", Colunas({col_Pagm_Sal, col_Horas_Extras, col_Pagm_Sal_Bases}), {"Matricula", "Ano", "Mes"}, {}},
+        {"Pg_13Sal", Colunas({col_Pg_13Sal, col_Horas_Extras, col_Pg_13Sal_Noturno}), {"Matricula", "Ano"}, {}},
+        {"Val_Tran", Colunas({col_Val_Tran}), {"Matricula", "Data"}, {}},
+        {"Rescisao", Colunas({col_Rescisao}), {"Matricula"}, {}},
+        {"Lic_Mat", Colunas({col_Afastamento, col_Lic_Mat}), {"Matricula", "Dt_Inicio"}, {}},
+        {"A_Doenca", Colunas({col_Afastamento}), {"Matricula", "Dt_Inicio"}, {}},
+        {"Historico", Colunas({col_Historico}), {"Matricula", "Dt_Atualizacao"}, {}},
+        {"GPS", Colunas({col_GPS}), {"Matricula", "Ano_Ref", "Mes_Ref", "Referencia"}, {}},
+        {"Recibos", Colunas({col_Recibos}), {"Matricula", "Item"}, {}},
+        {"IR_Faixas", Colunas({col_Faixa, col_IR_Faixas}), {"Data", "Faixa"}, {}},
+        {"INSS_Faixas", Colunas({col_Faixa, col_INSS_Faixas}), {"Data", "Faixa"}, {}},
+        {"Pagm_GPS", Colunas({col_Pagm_GPS}), {"Matricula", "Ano_Ref", "Mes_Ref", "Referencia"}, {}},
+        {"Sal_Reg", Colunas({col_Sal_Reg}), {"UF", "Data"}, {}},
+        {"A_Previo", Colunas({col_A_Previo}), {"Matricula"}, {}},
+        {"Hora_Extra", Colunas({col_Hora_Extra}), {"Matricula", "Data", "Periodo"}, {}},
+        {"SF_Faixas", Colunas({col_Faixa, col_SF_Faixas}), {"Data", "Faixa"}, {}},
+        {"Jornada", Colunas({col_Jornada}), {"Matricula", "Dia_Semana"}, {}},
+        {"Ad_Noturno", Colunas({col_Ad_Noturno}), {"Matricula", "Ano", "Mes"}, {}},
+        {"Ponto", Colunas({col_Ponto}), {"Matricula", "Data"}, {}},
+        {"Bco_Horas", Colunas({col_Bco_Horas}), {"Matricula", "Data"}, {}},
+        {"Simples", Colunas({col_Simples}), {"Matricula", "Ano", "Mes", "Id_Referencia"}, {}},
+        {"Dependente", Colunas({col_Dependente}), {"Matricula", "Id_Dependente"}, {}},
+        {"Pais", Colunas({col_Pais}), {"Id_Pais"}, {}},
+        {"Municipio", Colunas({col_Municipio}), {"Id_Municipio"}, {}},
+        {"Feriado", Colunas({col_Feriado}), {"Id_Municipio", "Ano", "Mes", "Dia"}, {}},
+        {"Licenca", Colunas({col_Licenca}), {"Matricula", "Tipo", "Dt_Inicio"}, {}},
+        {"Pe_Aquis", Colunas({col_Pe_Aquis}), {"Matricula", "Dt_Inicio"}, {}},
     };
     return tabelas;
 }

@@ -11,6 +11,7 @@
 
 #include <QStringList>
 #include <algorithm>
+#include <optional>
 
 using namespace kvrel;
 using namespace kvcartas;
@@ -204,6 +205,16 @@ QString Carteira(const QString &ctps)
 
 // ---- employment contract ---------------------------------------------------------------
 
+// The address row of a party to the contract.
+void Endereco(TComposicao &c, const QString &logradouro, const QString &bairro, const QString &cidade,
+              const QString &estado, const QString &cep)
+{
+    c.Campos({{QStringLiteral("Endereço"), Juntos({logradouro, bairro}, QStringLiteral(" - ")), 0.55},
+              {QStringLiteral("Cidade/UF"), CidadeUF(cidade, estado), 0.3},
+              {QStringLiteral("CEP"), cep, 0.15, Qt::AlignHCenter}},
+             9, F_CAMPO);
+}
+
 void LayoutContrato(TfdmRave &m, TDocumento &d)
 {
     const TLeitor p{m, QStringLiteral("RvContratoTrabalho")};
@@ -214,11 +225,8 @@ void LayoutContrato(TfdmRave &m, TDocumento &d)
     c.Campos({{QStringLiteral("Nome"), p.Campo("Nome_1"), 0.7},
               {QStringLiteral("CPF"), p.Campo("CPF_1"), 0.3, Qt::AlignHCenter}},
              9, F_CAMPO);
-    c.Campos({{QStringLiteral("Endereço"), Juntos({p.Campo("Logradouro_1"), p.Campo("Bairro_1")}, QStringLiteral(" - ")),
-               0.55},
-              {QStringLiteral("Cidade/UF"), CidadeUF(p.Campo("Cidade_1"), p.Campo("Estado_1")), 0.3},
-              {QStringLiteral("CEP"), p.Campo("CEP_1"), 0.15, Qt::AlignHCenter}},
-             9, F_CAMPO);
+    Endereco(c, p.Campo("Logradouro_1"), p.Campo("Bairro_1"), p.Campo("Cidade_1"), p.Campo("Estado_1"),
+             p.Campo("CEP_1"));
     c.Espaco(2);
     Secao(c, QStringLiteral("EMPREGADO"));
     c.Campos({{QStringLiteral("Nome"), p.Campo("Nome"), 0.55},
@@ -231,11 +239,8 @@ void LayoutContrato(TfdmRave &m, TDocumento &d)
               {QStringLiteral("Data de Admissão"), p.Campo("Dt_Admissao"), 0.2, Qt::AlignHCenter},
               {QStringLiteral("Telefone"), p.Campo("Telefone"), 0.2, Qt::AlignHCenter}},
              9, F_CAMPO);
-    c.Campos({{QStringLiteral("Endereço"), Juntos({p.Campo("Logradouro"), p.Campo("Bairro")}, QStringLiteral(" - ")),
-               0.55},
-              {QStringLiteral("Cidade/UF"), CidadeUF(p.Campo("Cidade"), p.Campo("Estado")), 0.3},
-              {QStringLiteral("CEP"), p.Campo("CEP"), 0.15, Qt::AlignHCenter}},
-             9, F_CAMPO);
+    Endereco(c, p.Campo("Logradouro"), p.Campo("Bairro"), p.Campo("Cidade"), p.Campo("Estado"),
+             p.Campo("CEP"));
     c.Espaco(5);
     Texto(c, p("pTexto"), F_CONTRATO);
     c.Espaco(6);
@@ -291,51 +296,64 @@ void Carta(TComposicao &c, const QString &titulo, const QString &vocativo, const
     c.Espaco(16);
 }
 
-void LayoutAbonoPecuniario(TfdmRave &m, TDocumento &d)
+// A signer of a letter: the parameters of his name and document, with the
+// employee's work card under them and the thumb-print box beside him where
+// the letter asks for them.
+struct TSignatario {
+    const char *Nome, *Documento;
+    bool Carteira, Polegar;
+};
+
+const TSignatario EMPREGADO{"pEmpregado", "pCPF", true, true};
+const TSignatario EMPREGADO_CTPS{"pEmpregado", nullptr, true, true};
+const TSignatario EMPREGADOR{"pEmpregador", "pCPF", false, false};
+const TSignatario AUTOR{"pAutor", "pCPFAutor", true, true};
+
+void Assina(TComposicao &c, const TLeitor &p, const TSignatario &s, const QString &rotulo = QString())
 {
-    const TLeitor p{m, QString()};
-    TComposicao c(d, MARGEM);
-    Carta(c, QStringLiteral("SOLICITAÇÃO DE ABONO PECUNIÁRIO"), QString(), p("pParagrafo"), p("pLocalData"));
-    Assinatura(c, {p("pEmpregado"), p("pCPF"), Carteira(p("pCTPS"))}, p("pPolegar"));
-    c.Finaliza();
+    QStringList linhas{p(s.Nome)};
+    if (s.Documento)
+        linhas << p(s.Documento);
+    if (s.Carteira)
+        linhas << Carteira(p("pCTPS"));
+    Assinatura(c, linhas, s.Polegar ? p("pPolegar") : QString(), rotulo);
 }
 
-void LayoutPedidoDemissao(TfdmRave &m, TDocumento &d)
-{
-    const TLeitor p{m, QString()};
-    TComposicao c(d, MARGEM);
-    Carta(c, QStringLiteral("PEDIDO DE DEMISSÃO"), p("pVocativo"), p("pParagrafo"), p("pLocalData"));
-    Assinatura(c, {p("pEmpregado"), Carteira(p("pCTPS"))}, p("pPolegar"));
-    c.Espaco(10);
-    Assinatura(c, {p("pEmpregador"), p("pCPF")}, QString(), QStringLiteral("Ciente:"));
-    c.Finaliza();
-}
+// The letters composed by their report methods: the title (a fixed one, or
+// the one in "pTitulo"), the form of address where the letter has one, the
+// signer, and the one who signs "Ciente:" under him.
+struct TCarta {
+    const char *Relatorio;
+    const char *Titulo; // nullptr: "pTitulo"
+    bool Vocativo;
+    TSignatario Signatario;
+    std::optional<TSignatario> Ciente;
+};
 
-void LayoutDeclaracaoQuitacao(TfdmRave &m, TDocumento &d)
-{
-    const TLeitor p{m, QString()};
-    TComposicao c(d, MARGEM);
-    Carta(c, QStringLiteral("DECLARAÇÃO DE QUITAÇÃO"), QString(), p("pParagrafo"), p("pLocalData"));
-    Assinatura(c, {p("pEmpregado"), p("pCPF"), Carteira(p("pCTPS"))}, p("pPolegar"));
-    c.Finaliza();
-}
+const TCarta CARTAS[] = {
+    {"SolicitacaoAbonoPecuniario", "SOLICITAÇÃO DE ABONO PECUNIÁRIO", false, EMPREGADO, std::nullopt},
+    {"PedidoDemissao", "PEDIDO DE DEMISSÃO", true, EMPREGADO_CTPS, EMPREGADOR},
+    {"DeclaracaoQuitacao", "DECLARAÇÃO DE QUITAÇÃO", false, EMPREGADO, std::nullopt},
+    {"EntregaRestituicaoCTPS", nullptr, false, AUTOR, std::nullopt},
+    {"SolicitacaoDesistenciaValeTransporte", nullptr, false, EMPREGADO, std::nullopt},
+    {"CartaAdvertenciaSuspensao", nullptr, false, EMPREGADOR, EMPREGADO_CTPS},
+    {"CartaRetornoTrabalho", "CARTA CONVITE DE RETORNO AO TRABALHO", true, EMPREGADOR, std::nullopt},
+};
 
-void LayoutEntregaRestituicaoCTPS(TfdmRave &m, TDocumento &d)
+std::function<void(TfdmRave &, TDocumento &)> LayoutCarta(const TCarta &carta)
 {
-    const TLeitor p{m, QString()};
-    TComposicao c(d, MARGEM);
-    Carta(c, p("pTitulo"), QString(), p("pParagrafo"), p("pLocalData"));
-    Assinatura(c, {p("pAutor"), p("pCPFAutor"), Carteira(p("pCTPS"))}, p("pPolegar"));
-    c.Finaliza();
-}
-
-void LayoutSolicitacaoDesistenciaVT(TfdmRave &m, TDocumento &d)
-{
-    const TLeitor p{m, QString()};
-    TComposicao c(d, MARGEM);
-    Carta(c, p("pTitulo"), QString(), p("pParagrafo"), p("pLocalData"));
-    Assinatura(c, {p("pEmpregado"), p("pCPF"), Carteira(p("pCTPS"))}, p("pPolegar"));
-    c.Finaliza();
+    return [carta](TfdmRave &m, TDocumento &d) {
+        const TLeitor p{m, QString()};
+        TComposicao c(d, MARGEM);
+        Carta(c, carta.Titulo ? QString::fromUtf8(carta.Titulo) : p("pTitulo"),
+              carta.Vocativo ? p("pVocativo") : QString(), p("pParagrafo"), p("pLocalData"));
+        Assina(c, p, carta.Signatario);
+        if (carta.Ciente) {
+            c.Espaco(10);
+            Assina(c, p, *carta.Ciente, QStringLiteral("Ciente:"));
+        }
+        c.Finaliza();
+    };
 }
 
 void LayoutCartaReferencia(TfdmRave &m, TDocumento &d)
@@ -351,27 +369,6 @@ void LayoutCartaReferencia(TfdmRave &m, TDocumento &d)
     Texto(c, UneLinhas(p("pParagrafo")));
     LocalData(c, p("pLocalData"));
     c.Espaco(16);
-    Assinatura(c, {p("pEmpregador"), p("pCPF")});
-    c.Finaliza();
-}
-
-void LayoutAdvertenciaSuspensao(TfdmRave &m, TDocumento &d)
-{
-    const TLeitor p{m, QString()};
-    TComposicao c(d, MARGEM);
-    Carta(c, p("pTitulo"), QString(), p("pParagrafo"), p("pLocalData"));
-    Assinatura(c, {p("pEmpregador"), p("pCPF")});
-    c.Espaco(10);
-    Assinatura(c, {p("pEmpregado"), Carteira(p("pCTPS"))}, p("pPolegar"), QStringLiteral("Ciente:"));
-    c.Finaliza();
-}
-
-void LayoutRetornoTrabalho(TfdmRave &m, TDocumento &d)
-{
-    const TLeitor p{m, QString()};
-    TComposicao c(d, MARGEM);
-    Carta(c, QStringLiteral("CARTA CONVITE DE RETORNO AO TRABALHO"), p("pVocativo"), p("pParagrafo"),
-          p("pLocalData"));
     Assinatura(c, {p("pEmpregador"), p("pCPF")});
     c.Finaliza();
 }
@@ -518,14 +515,9 @@ void RegistraLayoutsCartas(TfdmRave &modulo)
     modulo.RegistraRelatorio(QStringLiteral("NotificacaoFerias"), LayoutNotificacaoFerias);
     modulo.RegistraRelatorio(QStringLiteral("ReciboValeTransporte"), LayoutReciboValeTransporte);
     modulo.RegistraRelatorio(QStringLiteral("ReciboAdiantamentoDesconto"), LayoutAdiantamentoDesconto);
-    modulo.RegistraRelatorio(QStringLiteral("SolicitacaoAbonoPecuniario"), LayoutAbonoPecuniario);
-    modulo.RegistraRelatorio(QStringLiteral("PedidoDemissao"), LayoutPedidoDemissao);
-    modulo.RegistraRelatorio(QStringLiteral("DeclaracaoQuitacao"), LayoutDeclaracaoQuitacao);
-    modulo.RegistraRelatorio(QStringLiteral("EntregaRestituicaoCTPS"), LayoutEntregaRestituicaoCTPS);
-    modulo.RegistraRelatorio(QStringLiteral("SolicitacaoDesistenciaValeTransporte"), LayoutSolicitacaoDesistenciaVT);
+    for (const TCarta &carta : CARTAS)
+        modulo.RegistraRelatorio(QLatin1String(carta.Relatorio), LayoutCarta(carta));
     modulo.RegistraRelatorio(QStringLiteral("CartaReferencia"), LayoutCartaReferencia);
-    modulo.RegistraRelatorio(QStringLiteral("CartaAdvertenciaSuspensao"), LayoutAdvertenciaSuspensao);
-    modulo.RegistraRelatorio(QStringLiteral("CartaRetornoTrabalho"), LayoutRetornoTrabalho);
     modulo.RegistraRelatorio(QStringLiteral("ReciboPadrao"), LayoutReciboPadrao);
     modulo.RegistraRelatorio(QStringLiteral("ReciboGenerico"), LayoutReciboGenerico);
     const std::pair<const char *, const char *> acordos[] = {

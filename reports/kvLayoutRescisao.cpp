@@ -76,69 +76,111 @@ QString Horas(const QString &texto, double horas)
                             (horas == 1 ? QStringLiteral(" hora)") : QStringLiteral(" horas)"));
 }
 
+// How an item of the termination shows its quantity after its text.
+enum class TQuantidade { Nenhuma, Dias, Horas, Vezes };
+
+// An item of the termination: the text of the termination payslip, the
+// column of its amount and, where it has one, the column of its quantity.
+struct TVerba {
+    int Item;
+    const char *Valor;
+    TQuantidade Tipo = TQuantidade::Nenhuma;
+    const char *Quantidade = nullptr;
+};
+
+// The credit columns of the stored totals, in the order the items print.
+const TVerba CREDITOS[] = {
+    {101, "Vlr_Salario", TQuantidade::Dias, "Dias_Rescisao"},
+    {100, "Vr_Salario_Ant", TQuantidade::Dias, "Dias_Aviso"},
+    {102, "Vlr_Aviso", TQuantidade::Dias, "Prazo_Aviso_Previo"},
+    {142, "HE_Diurna_Aviso", TQuantidade::Horas, "Qt_HE_Diurna_Aviso"},
+    {143, "DSR_HE_Diurna_Aviso"},
+    {144, "HE_Noturna_Aviso", TQuantidade::Horas, "Qt_HE_Noturna_Aviso"},
+    {145, "DSR_HE_Noturna_Aviso"},
+    {146, "Vr_Ad_Noturno_Aviso", TQuantidade::Horas, "Qt_Hora_Ad_Noturno_Aviso"},
+    {147, "DSR_Ad_Noturno_Aviso"},
+    {107, "Vlr_13Sal"},
+    {109, "HE_Diurna_Decimo", TQuantidade::Horas, "Qt_HE_Diurna_Decimo"},
+    {110, "DSR_HE_Diurna_Decimo"},
+    {111, "HE_Noturna_Decimo", TQuantidade::Horas, "Qt_HE_Noturna_Decimo"},
+    {112, "DSR_HE_Noturna_Decimo"},
+    {127, "Vr_Ad_Noturno_Decimo", TQuantidade::Horas, "Qt_Hora_Ad_Noturno_Decimo"},
+    {128, "DSR_Ad_Noturno_Decimo"},
+    {108, "Vlr_13SalInd"},
+    {113, "Vlr_Fer_Ven"},
+    {103, "HE_Diurna_Ferias", TQuantidade::Horas, "Qt_HE_Diurna_Ferias"},
+    {104, "DSR_HE_Diurna_Ferias"},
+    {105, "HE_Noturna_Ferias", TQuantidade::Horas, "Qt_HE_Noturna_Ferias"},
+    {106, "DSR_HE_Noturna_Ferias"},
+    {129, "Vr_Ad_Noturno_Ferias", TQuantidade::Horas, "Qt_Hora_Ad_Noturno_Ferias"},
+    {130, "DSR_Ad_Noturno_Ferias"},
+    {114, "Vlr_Ad_Fer_Ven"},
+    {134, "Vr_Dobra_Ferias", TQuantidade::Vezes, "Qt_Dobra_Ferias"},
+    {135, "Vr_Terco_Dobra_Ferias"},
+    {115, "Vlr_Fer_Pro"},
+    {136, "HE_Diurna_Ferias_Pro", TQuantidade::Horas, "Qt_HE_Diurna_Ferias_Pro"},
+    {137, "DSR_HE_Diurna_Ferias_Pro"},
+    {138, "HE_Noturna_Ferias_Pro", TQuantidade::Horas, "Qt_HE_Noturna_Ferias_Pro"},
+    {139, "DSR_HE_Noturna_Ferias_Pro"},
+    {140, "Vr_Ad_Noturno_Fer_Pro", TQuantidade::Horas, "Qt_Ho_Ad_Noturno_Fer_Pro"},
+    {141, "DSR_Ad_Noturno_Fer_Pro"},
+    {116, "Vlr_Ad_Fer_Pro"},
+    {117, "Vr_Ferias_Pro_Ind"},
+    {118, "Vr_Ad_Ferias_Pro_Ind"},
+    {121, "HE_Diurna_Rescisao", TQuantidade::Horas, "Qt_HE_Diurna_Rescisao"},
+    {122, "DSR_HE_Diurna_Rescisao"},
+    {123, "HE_Noturna_Rescisao", TQuantidade::Horas, "Qt_HE_Noturna_Rescisao"},
+    {124, "DSR_HE_Noturna_Rescisao"},
+    {125, "Vr_Ad_Noturno_Resc", TQuantidade::Horas, "Qt_Hora_Ad_Noturno_Resc"},
+    {126, "DSR_Ad_Noturno_Resc"},
+    {132, "Bco_Horas_Horas"},
+    {133, "Bco_Horas_DSR_Horas"},
+    {131, "Vr_Salario_Familia"},
+    {119, "Cred_Indeniz"},
+    {204, "Vlr_Fin_Cred"},
+};
+
+// The debit columns, in the order the items print.
+const TVerba DEBITOS[] = {
+    {210, "Vr_Faltas"},
+    {202, "Adiantamento_Salarial"},
+    {200, "Vlr_Ad_13Sal"},
+    {201, "Vlr_Pg_Aviso"},
+    {211, "Vr_Vale_Transporte"},
+    {205, "INSS_Emp_Inden"},
+    {206, "INSS_Emp_13Sal"},
+    {207, "Imposto_Renda"},
+    {208, "IR_13Sal"},
+    {209, "IR_Ferias"},
+    {203, "Deb_Indeniz"},
+    {204, "Vlr_Fin_Deb"},
+};
+
+QString Descricao(const TVerba &verba, const QSqlRecord &r)
+{
+    const QString texto = Texto(verba.Item);
+    switch (verba.Tipo) {
+    case TQuantidade::Dias:
+        return Dias(texto, V(r, verba.Quantidade));
+    case TQuantidade::Horas:
+        return Horas(texto, V(r, verba.Quantidade));
+    case TQuantidade::Vezes:
+        return texto + QStringLiteral(" (") + Quantidade(V(r, verba.Quantidade)) + QStringLiteral(")");
+    case TQuantidade::Nenhuma:
+        break;
+    }
+    return texto;
+}
+
 // The items of the termination: every credit column of the stored totals
 // and every debit column that is not zero, with the item texts of the
 // termination payslip, then the settlement lines of the parameters.
 std::vector<QStringList> Verbas(const TfdmRave &m, const QSqlRecord &r)
 {
     std::vector<QStringList> linhas;
-    auto credito = [&](const QString &descricao, double valor) {
-        if (valor != 0)
-            linhas.push_back({descricao, Valor(valor), QString()});
-    };
-    auto debito = [&](const QString &descricao, double valor) {
-        if (valor != 0)
-            linhas.push_back({descricao, QString(), Valor(valor)});
-    };
-    credito(Dias(Texto(101), V(r, "Dias_Rescisao")), V(r, "Vlr_Salario"));
-    credito(Dias(Texto(100), V(r, "Dias_Aviso")), V(r, "Vr_Salario_Ant"));
-    credito(Dias(Texto(102), V(r, "Prazo_Aviso_Previo")), V(r, "Vlr_Aviso"));
-    credito(Horas(Texto(142), V(r, "Qt_HE_Diurna_Aviso")), V(r, "HE_Diurna_Aviso"));
-    credito(Texto(143), V(r, "DSR_HE_Diurna_Aviso"));
-    credito(Horas(Texto(144), V(r, "Qt_HE_Noturna_Aviso")), V(r, "HE_Noturna_Aviso"));
-    credito(Texto(145), V(r, "DSR_HE_Noturna_Aviso"));
-    credito(Horas(Texto(146), V(r, "Qt_Hora_Ad_Noturno_Aviso")), V(r, "Vr_Ad_Noturno_Aviso"));
-    credito(Texto(147), V(r, "DSR_Ad_Noturno_Aviso"));
-    credito(Texto(107), V(r, "Vlr_13Sal"));
-    credito(Horas(Texto(109), V(r, "Qt_HE_Diurna_Decimo")), V(r, "HE_Diurna_Decimo"));
-    credito(Texto(110), V(r, "DSR_HE_Diurna_Decimo"));
-    credito(Horas(Texto(111), V(r, "Qt_HE_Noturna_Decimo")), V(r, "HE_Noturna_Decimo"));
-    credito(Texto(112), V(r, "DSR_HE_Noturna_Decimo"));
-    credito(Horas(Texto(127), V(r, "Qt_Hora_Ad_Noturno_Decimo")), V(r, "Vr_Ad_Noturno_Decimo"));
-    credito(Texto(128), V(r, "DSR_Ad_Noturno_Decimo"));
-    credito(Texto(108), V(r, "Vlr_13SalInd"));
-    credito(Texto(113), V(r, "Vlr_Fer_Ven"));
-    credito(Horas(Texto(103), V(r, "Qt_HE_Diurna_Ferias")), V(r, "HE_Diurna_Ferias"));
-    credito(Texto(104), V(r, "DSR_HE_Diurna_Ferias"));
-    credito(Horas(Texto(105), V(r, "Qt_HE_Noturna_Ferias")), V(r, "HE_Noturna_Ferias"));
-    credito(Texto(106), V(r, "DSR_HE_Noturna_Ferias"));
-    credito(Horas(Texto(129), V(r, "Qt_Hora_Ad_Noturno_Ferias")), V(r, "Vr_Ad_Noturno_Ferias"));
-    credito(Texto(130), V(r, "DSR_Ad_Noturno_Ferias"));
-    credito(Texto(114), V(r, "Vlr_Ad_Fer_Ven"));
-    credito(Texto(134) + QStringLiteral(" (") + Quantidade(V(r, "Qt_Dobra_Ferias")) + QStringLiteral(")"),
-            V(r, "Vr_Dobra_Ferias"));
-    credito(Texto(135), V(r, "Vr_Terco_Dobra_Ferias"));
-    credito(Texto(115), V(r, "Vlr_Fer_Pro"));
-    credito(Horas(Texto(136), V(r, "Qt_HE_Diurna_Ferias_Pro")), V(r, "HE_Diurna_Ferias_Pro"));
-    credito(Texto(137), V(r, "DSR_HE_Diurna_Ferias_Pro"));
-    credito(Horas(Texto(138), V(r, "Qt_HE_Noturna_Ferias_Pro")), V(r, "HE_Noturna_Ferias_Pro"));
-    credito(Texto(139), V(r, "DSR_HE_Noturna_Ferias_Pro"));
-    credito(Horas(Texto(140), V(r, "Qt_Ho_Ad_Noturno_Fer_Pro")), V(r, "Vr_Ad_Noturno_Fer_Pro"));
-    credito(Texto(141), V(r, "DSR_Ad_Noturno_Fer_Pro"));
-    credito(Texto(116), V(r, "Vlr_Ad_Fer_Pro"));
-    credito(Texto(117), V(r, "Vr_Ferias_Pro_Ind"));
-    credito(Texto(118), V(r, "Vr_Ad_Ferias_Pro_Ind"));
-    credito(Horas(Texto(121), V(r, "Qt_HE_Diurna_Rescisao")), V(r, "HE_Diurna_Rescisao"));
-    credito(Texto(122), V(r, "DSR_HE_Diurna_Rescisao"));
-    credito(Horas(Texto(123), V(r, "Qt_HE_Noturna_Rescisao")), V(r, "HE_Noturna_Rescisao"));
-    credito(Texto(124), V(r, "DSR_HE_Noturna_Rescisao"));
-    credito(Horas(Texto(125), V(r, "Qt_Hora_Ad_Noturno_Resc")), V(r, "Vr_Ad_Noturno_Resc"));
-    credito(Texto(126), V(r, "DSR_Ad_Noturno_Resc"));
-    credito(Texto(132), V(r, "Bco_Horas_Horas"));
-    credito(Texto(133), V(r, "Bco_Horas_DSR_Horas"));
-    credito(Texto(131), V(r, "Vr_Salario_Familia"));
-    credito(Texto(119), V(r, "Cred_Indeniz"));
-    credito(Texto(204), V(r, "Vlr_Fin_Cred"));
+    for (const TVerba &verba : CREDITOS)
+        if (const double valor = V(r, verba.Valor); valor != 0)
+            linhas.push_back({Descricao(verba, r), Valor(valor), QString()});
 
     // the settlement lines print their parameters as they are
     auto acerto = [&](const QString &descricao, const char *nome, bool ehCredito) {
@@ -151,18 +193,9 @@ std::vector<QStringList> Verbas(const TfdmRave &m, const QSqlRecord &r)
     acerto(Texto(150), "pProvisaoINSSFeriasGozadasMes", true);
     acerto(Texto(151), "pAjusteSaldoDevedor", true);
 
-    debito(Texto(210), V(r, "Vr_Faltas"));
-    debito(Texto(202), V(r, "Adiantamento_Salarial"));
-    debito(Texto(200), V(r, "Vlr_Ad_13Sal"));
-    debito(Texto(201), V(r, "Vlr_Pg_Aviso"));
-    debito(Texto(211), V(r, "Vr_Vale_Transporte"));
-    debito(Texto(205), V(r, "INSS_Emp_Inden"));
-    debito(Texto(206), V(r, "INSS_Emp_13Sal"));
-    debito(Texto(207), V(r, "Imposto_Renda"));
-    debito(Texto(208), V(r, "IR_13Sal"));
-    debito(Texto(209), V(r, "IR_Ferias"));
-    debito(Texto(203), V(r, "Deb_Indeniz"));
-    debito(Texto(204), V(r, "Vlr_Fin_Deb"));
+    for (const TVerba &verba : DEBITOS)
+        if (const double valor = V(r, verba.Valor); valor != 0)
+            linhas.push_back({Descricao(verba, r), QString(), Valor(valor)});
     acerto(Texto(212), "pReposicaoFeriasGozadasMes", false);
     return linhas;
 }

@@ -21,14 +21,92 @@ namespace {
 const QString ASSINAM = QStringLiteral("E, por estarem de pleno acordo com as condições ora ajustadas, assinam o "
                                        "presente acordo, em duas vias de igual teor e forma.");
 
+// An agreement: its report, its preview title, the start of its file name
+// and the paragraphs of its text.
 struct TAcordo
 {
     const char *Relatorio, *Titulo, *Prefixo;
+    QStringList Paragrafos;
 };
 
-QString Acordo(TfdmRave &m, const TAcordo &acordo, const QString &texto, const QString &AMatricula,
-               const QString &ALocalData, const QString *ALocalDestino, const QString &AArquivo, bool AGerarPDF,
-               bool AVisualizar, bool AImprimir, int ACopias)
+const TAcordo COMPENSACAO_JORNADA{
+    "ESAcordoCompensacaoJornada",
+    "Acordo de Compensação de Jornada (eSocial)",
+    "Acordo_Compensacao_Jornada_",
+    {QStringLiteral("Pelo presente acordo, fica acertado que o empregado acima identificado irá trabalhar em "
+                    "regime de compensação de jornada, atendidos os seguintes termos: "),
+     QStringLiteral(
+         "1) As primeiras 40 (quarenta) horas mensais excedentes ao horário normal de trabalho serão "
+         "compensadas dentro do mês ou pagas como extraordinárias;"),
+     QStringLiteral("2) O saldo de horas superior a 40 horas mensais será compensado de acordo com o prazo "
+                    "estabelecido pelo empregador, observado o prazo limite máximo de 1 ano.")}};
+
+const TAcordo PRORROGACAO_JORNADA{
+    "ESAcordoProrrogacaoJornada",
+    "Acordo de Prorrogação de Jornada (eSocial)",
+    "Acordo_Prorrogacao_Jornada_",
+    {QStringLiteral(
+        "Pelo presente acordo, fica acertado que o empregado acima identificado poderá laborar em "
+        "jornada extraordinária, conforme a necessidade de seu empregador, obedecendo ao limite de 2 "
+        "horas diárias. ")}};
+
+const TAcordo REDUCAO_INTERVALO{
+    "ESAcordoReducaoIntervalo",
+    "Acordo de Redução de Intervalo (eSocial)",
+    "Acordo_Reducao_Intervalo_",
+    {QStringLiteral(
+        "Pelo presente acordo, fica acertado que o empregado acima identificado terá reduzido para 30 "
+        "minutos seu intervalo diário para repouso e alimentação, nos termos do artigo 13 da Lei "
+        "Complementar nº 150, de 1º de junho de 2015. ")}};
+
+const TAcordo JORNADA_12X36{
+    "ESAcordoAdocaoJornada1236",
+    "Acordo de Adoção de Jornada 12x36 (eSocial)",
+    "Acordo_Adocao_Jornada1236_",
+    {QStringLiteral("Pelo presente acordo, fica acertado que o empregado acima identificado irá trabalhar no "
+                    "regime de 12 horas trabalhadas e de 36 horas de folga. "),
+     QStringLiteral(
+         "Fica acertado, ainda, que a adoção da escala acima referida já compensa os repousos semanais "
+         "e os feriados trabalhados. ")}};
+
+const TAcordo ACOMPANHAMENTO_VIAGEM{
+    "ESAcordoAcompanhamentoViagem",
+    "Acordo de Acompanhamento em Viagem (eSocial)",
+    "Acordo_Acompanhamento_Viagem_",
+    {QStringLiteral("Pelo presente acordo, fica acertado que o empregado acima identificado irá acompanhar o "
+                    "empregador em viagem ao local de destino acima indicado, no período de "),
+     QStringLiteral("Fica acertado, ainda, que: "),
+     QStringLiteral(
+         "(    ) o empregado irá receber o adicional de 25% sobre cada hora efetivamente trabalhada "
+         "durante a viagem. "),
+     QStringLiteral(
+         "(   ) serão creditados ao banco de horas do empregado 25% das horas efetivamente trabalhadas "
+         "durante a viagem, que serão compensadas a critério do empregado. ")}};
+
+const TAcordo APURACAO_HORAS_ATRASO{
+    "ESAcordoApuracaoHorasAtraso",
+    "Acordo de Apuração de Horas de Atraso (eSocial)",
+    "Acordo_Apuracao_Horas_Atraso_",
+    {QStringLiteral(
+         "Pelo presente acordo, fica acertado que a apuração das horas de atraso do empregado acima "
+         "identificado será realizada no final do mês, de acordo com as anotações da folha de ponto."),
+     QStringLiteral(
+         "Se o saldo de horas resultar negativo, este será descontado por meio de movimento financeiro "
+         "lançado no último dia do mês/ano de referência, sem repercusão no DSR (Descanso Semanal "
+         "Remunerado)."),
+     QStringLiteral(
+         "O empregado poderá compensar eventual atraso no mesmo dia ou em outro dia dentro do mês de "
+         "referência."),
+     QStringLiteral(
+         "Na apuração do saldo de horas será observada a tolerância de 5 minutos, em cada expediente, "
+         "como determina a legislação."),
+     QStringLiteral(
+         "Se o resultado de horas resultar positivo, estas serão desconsideradas (não serão pagas) por "
+         "se tratar o presente acordo de instrumento de compensação de atrasos eventuais.")}};
+
+QString Acordo(TfdmRave &m, const TAcordo &acordo, QStringList paragrafos, const QString &AMatricula,
+               const QString &ALocalData, const QString *ALocalDestino, const QString &AArquivo,
+               bool AGerarPDF, bool AVisualizar, bool AImprimir, int ACopias)
 {
     m.SelecionaRelatorio(QLatin1String(acordo.Relatorio));
     TfdmKelvaran &dm = *m.DataModule();
@@ -54,7 +132,10 @@ QString Acordo(TfdmRave &m, const TAcordo &acordo, const QString &texto, const Q
     m.SetParam(QStringLiteral("pNIS"), !nit.isEmpty()   ? FormataMascara(nit, QStringLiteral("NIT"))
                                        : !pis.isEmpty() ? FormataMascara(pis, QStringLiteral("PIS"))
                                                         : QString());
-    m.SetParam(QStringLiteral("pTexto"), texto);
+    // the paragraphs with a blank line between them, closed by the clause the
+    // parties sign under
+    paragrafos << ASSINAM;
+    m.SetParam(QStringLiteral("pTexto"), paragrafos.join(CRLF + CRLF));
     m.SetParam(QStringLiteral("pLocalData"), ALocalData);
     if (ALocalDestino)
         m.SetParam(QStringLiteral("pLocalDestino"), *ALocalDestino);
@@ -72,67 +153,32 @@ QString TfdmRave::eSocial_AcordoCompensacaoJornada(const QString &AMatricula, co
                                                    const QString &AArquivo, bool AGerarPDF, bool AVisualizar,
                                                    bool AImprimir, int ACopias)
 {
-    const QString texto =
-        QStringLiteral("Pelo presente acordo, fica acertado que o empregado acima identificado irá trabalhar em "
-                       "regime de compensação de jornada, atendidos os seguintes termos: ") +
-        CRLF + CRLF +
-        QStringLiteral("1) As primeiras 40 (quarenta) horas mensais excedentes ao horário normal de trabalho serão "
-                       "compensadas dentro do mês ou pagas como extraordinárias;") +
-        CRLF + CRLF +
-        QStringLiteral("2) O saldo de horas superior a 40 horas mensais será compensado de acordo com o prazo "
-                       "estabelecido pelo empregador, observado o prazo limite máximo de 1 ano.") +
-        CRLF + CRLF + ASSINAM;
-    return Acordo(*this,
-                  {"ESAcordoCompensacaoJornada", "Acordo de Compensação de Jornada (eSocial)",
-                   "Acordo_Compensacao_Jornada_"},
-                  texto, AMatricula, ALocalData, nullptr, AArquivo, AGerarPDF, AVisualizar, AImprimir, ACopias);
+    return Acordo(*this, COMPENSACAO_JORNADA, COMPENSACAO_JORNADA.Paragrafos, AMatricula, ALocalData, nullptr,
+                  AArquivo, AGerarPDF, AVisualizar, AImprimir, ACopias);
 }
 
 QString TfdmRave::eSocial_AcordoProrrogacaoJornada(const QString &AMatricula, const QString &ALocalData,
                                                    const QString &AArquivo, bool AGerarPDF, bool AVisualizar,
                                                    bool AImprimir, int ACopias)
 {
-    const QString texto =
-        QStringLiteral("Pelo presente acordo, fica acertado que o empregado acima identificado poderá laborar em "
-                       "jornada extraordinária, conforme a necessidade de seu empregador, obedecendo ao limite de 2 "
-                       "horas diárias. ") +
-        CRLF + CRLF + ASSINAM;
-    return Acordo(*this,
-                  {"ESAcordoProrrogacaoJornada", "Acordo de Prorrogação de Jornada (eSocial)",
-                   "Acordo_Prorrogacao_Jornada_"},
-                  texto, AMatricula, ALocalData, nullptr, AArquivo, AGerarPDF, AVisualizar, AImprimir, ACopias);
+    return Acordo(*this, PRORROGACAO_JORNADA, PRORROGACAO_JORNADA.Paragrafos, AMatricula, ALocalData, nullptr,
+                  AArquivo, AGerarPDF, AVisualizar, AImprimir, ACopias);
 }
 
 QString TfdmRave::eSocial_AcordoReducaoIntervalo(const QString &AMatricula, const QString &ALocalData,
                                                  const QString &AArquivo, bool AGerarPDF, bool AVisualizar,
                                                  bool AImprimir, int ACopias)
 {
-    const QString texto =
-        QStringLiteral("Pelo presente acordo, fica acertado que o empregado acima identificado terá reduzido para 30 "
-                       "minutos seu intervalo diário para repouso e alimentação, nos termos do artigo 13 da Lei "
-                       "Complementar nº 150, de 1º de junho de 2015. ") +
-        CRLF + CRLF + ASSINAM;
-    return Acordo(*this,
-                  {"ESAcordoReducaoIntervalo", "Acordo de Redução de Intervalo (eSocial)",
-                   "Acordo_Reducao_Intervalo_"},
-                  texto, AMatricula, ALocalData, nullptr, AArquivo, AGerarPDF, AVisualizar, AImprimir, ACopias);
+    return Acordo(*this, REDUCAO_INTERVALO, REDUCAO_INTERVALO.Paragrafos, AMatricula, ALocalData, nullptr,
+                  AArquivo, AGerarPDF, AVisualizar, AImprimir, ACopias);
 }
 
 QString TfdmRave::eSocial_AcordoAdocaoJornada1236(const QString &AMatricula, const QString &ALocalData,
                                                   const QString &AArquivo, bool AGerarPDF, bool AVisualizar,
                                                   bool AImprimir, int ACopias)
 {
-    const QString texto =
-        QStringLiteral("Pelo presente acordo, fica acertado que o empregado acima identificado irá trabalhar no "
-                       "regime de 12 horas trabalhadas e de 36 horas de folga. ") +
-        CRLF + CRLF +
-        QStringLiteral("Fica acertado, ainda, que a adoção da escala acima referida já compensa os repousos semanais "
-                       "e os feriados trabalhados. ") +
-        CRLF + CRLF + ASSINAM;
-    return Acordo(*this,
-                  {"ESAcordoAdocaoJornada1236", "Acordo de Adoção de Jornada 12x36 (eSocial)",
-                   "Acordo_Adocao_Jornada1236_"},
-                  texto, AMatricula, ALocalData, nullptr, AArquivo, AGerarPDF, AVisualizar, AImprimir, ACopias);
+    return Acordo(*this, JORNADA_12X36, JORNADA_12X36.Paragrafos, AMatricula, ALocalData, nullptr, AArquivo,
+                  AGerarPDF, AVisualizar, AImprimir, ACopias);
 }
 
 QString TfdmRave::eSocial_AcordoAcompanhamentoViagem(const QString &AMatricula, const QString &ALocalData,
@@ -140,48 +186,18 @@ QString TfdmRave::eSocial_AcordoAcompanhamentoViagem(const QString &AMatricula, 
                                                      const QString &ALocalDestino, const QString &AArquivo,
                                                      bool AGerarPDF, bool AVisualizar, bool AImprimir, int ACopias)
 {
-    // the two option boxes are left blank for the parties to mark
-    const QString texto =
-        QStringLiteral("Pelo presente acordo, fica acertado que o empregado acima identificado irá acompanhar o "
-                       "empregador em viagem ao local de destino acima indicado, no período de ") +
-        ADtInicial + QStringLiteral(" a ") + ADtFinal + QStringLiteral(".") + CRLF + CRLF +
-        QStringLiteral("Fica acertado, ainda, que: ") + CRLF + CRLF +
-        QStringLiteral("(    ) o empregado irá receber o adicional de 25% sobre cada hora efetivamente trabalhada "
-                       "durante a viagem. ") +
-        CRLF + CRLF +
-        QStringLiteral("(   ) serão creditados ao banco de horas do empregado 25% das horas efetivamente trabalhadas "
-                       "durante a viagem, que serão compensadas a critério do empregado. ") +
-        CRLF + CRLF + ASSINAM;
-    return Acordo(*this,
-                  {"ESAcordoAcompanhamentoViagem", "Acordo de Acompanhamento em Viagem (eSocial)",
-                   "Acordo_Acompanhamento_Viagem_"},
-                  texto, AMatricula, ALocalData, &ALocalDestino, AArquivo, AGerarPDF, AVisualizar, AImprimir,
-                  ACopias);
+    // the period closes the first paragraph; the two option boxes are left
+    // blank for the parties to mark
+    QStringList paragrafos = ACOMPANHAMENTO_VIAGEM.Paragrafos;
+    paragrafos.first() += ADtInicial + QStringLiteral(" a ") + ADtFinal + QStringLiteral(".");
+    return Acordo(*this, ACOMPANHAMENTO_VIAGEM, paragrafos, AMatricula, ALocalData, &ALocalDestino, AArquivo,
+                  AGerarPDF, AVisualizar, AImprimir, ACopias);
 }
 
 QString TfdmRave::eSocial_AcordoApuracaoHorasAtraso(const QString &AMatricula, const QString &ALocalData,
                                                     const QString &AArquivo, bool AGerarPDF, bool AVisualizar,
                                                     bool AImprimir, int ACopias)
 {
-    const QString texto =
-        QStringLiteral("Pelo presente acordo, fica acertado que a apuração das horas de atraso do empregado acima "
-                       "identificado será realizada no final do mês, de acordo com as anotações da folha de ponto.") +
-        CRLF + CRLF +
-        QStringLiteral("Se o saldo de horas resultar negativo, este será descontado por meio de movimento financeiro "
-                       "lançado no último dia do mês/ano de referência, sem repercusão no DSR (Descanso Semanal "
-                       "Remunerado).") +
-        CRLF + CRLF +
-        QStringLiteral("O empregado poderá compensar eventual atraso no mesmo dia ou em outro dia dentro do mês de "
-                       "referência.") +
-        CRLF + CRLF +
-        QStringLiteral("Na apuração do saldo de horas será observada a tolerância de 5 minutos, em cada expediente, "
-                       "como determina a legislação.") +
-        CRLF + CRLF +
-        QStringLiteral("Se o resultado de horas resultar positivo, estas serão desconsideradas (não serão pagas) por "
-                       "se tratar o presente acordo de instrumento de compensação de atrasos eventuais.") +
-        CRLF + CRLF + ASSINAM;
-    return Acordo(*this,
-                  {"ESAcordoApuracaoHorasAtraso", "Acordo de Apuração de Horas de Atraso (eSocial)",
-                   "Acordo_Apuracao_Horas_Atraso_"},
-                  texto, AMatricula, ALocalData, nullptr, AArquivo, AGerarPDF, AVisualizar, AImprimir, ACopias);
+    return Acordo(*this, APURACAO_HORAS_ATRASO, APURACAO_HORAS_ATRASO.Paragrafos, AMatricula, ALocalData,
+                  nullptr, AArquivo, AGerarPDF, AVisualizar, AImprimir, ACopias);
 }

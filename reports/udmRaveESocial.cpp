@@ -255,6 +255,21 @@ QString Arquivo(const QString &arquivo, const QString &padrao)
     return arquivo.isEmpty() ? IncluiBarra(glbPastaDocumentos) + padrao : arquivo;
 }
 
+// The identification both collection mirrors open with (CamposIdentificacao).
+QVariantMap Identificacao(int matricula, int ano, int mes, const QString &origem, const TIdentificacao &id)
+{
+    return {{QStringLiteral("matricula"), matricula},
+            {QStringLiteral("ano"), ano},
+            {QStringLiteral("mes"), mes},
+            {QStringLiteral("origem"), origem},
+            {QStringLiteral("mes_extenso"), NomeMes(mes)},
+            {QStringLiteral("no_empregador"), id.Empregador},
+            {QStringLiteral("cpf_empregador"), id.CPFEmpregador},
+            {QStringLiteral("no_empregado"), id.Empregado},
+            {QStringLiteral("nis_empregado"), id.NIS},
+            {QStringLiteral("dt_admissao"), id.Admissao}};
+}
+
 // ---- the DAE record ----------------------------------------------------------------------------
 
 struct TDAE
@@ -273,37 +288,46 @@ void GravaDAE(TMemTable &t, int matricula, int ano, int mes, const TIdentificaca
     const double subtotal =
         SomaImpressa({d.INSSEmpregado, d.INSSEmpregador, d.SAT, d.FGTS, d.ICFGTS, d.IRRF});
     const QString vencimento = Vencimento(d.Vencimento);
-    Grava(t, {{QStringLiteral("matricula"), matricula},
-              {QStringLiteral("ano"), ano},
-              {QStringLiteral("mes"), mes},
-              {QStringLiteral("origem"), d.Origem},
-              {QStringLiteral("mes_extenso"), NomeMes(mes)},
-              {QStringLiteral("no_empregador"), id.Empregador},
-              {QStringLiteral("cpf_empregador"), id.CPFEmpregador},
-              {QStringLiteral("no_empregado"), id.Empregado},
-              {QStringLiteral("nis_empregado"), id.NIS},
-              {QStringLiteral("dt_admissao"), id.Admissao},
-              {QStringLiteral("vr_inss_empregado"), d.INSSEmpregado},
-              {QStringLiteral("vr_inss_empregador"), d.INSSEmpregador},
-              {QStringLiteral("vr_sat"), d.SAT},
-              {QStringLiteral("vr_fgts"), d.FGTS},
-              {QStringLiteral("vr_ic_fgts"), d.ICFGTS},
-              {QStringLiteral("vr_irrf"), d.IRRF},
-              {QStringLiteral("vr_subtotal"), subtotal},
-              {QStringLiteral("vr_salario_familia"), d.SalarioFamilia},
-              {QStringLiteral("vr_total"), ValorImpresso(subtotal - ValorImpresso(d.SalarioFamilia))},
-              {QStringLiteral("dt_vencimento_inss"), vencimento},
-              {QStringLiteral("dt_vencimento_sat"), vencimento},
-              {QStringLiteral("dt_vencimento_fgts"), vencimento},
-              {QStringLiteral("dt_vencimento_irrf"), vencimento},
-              {QStringLiteral("vr_base_inss"), d.BaseINSS},
-              {QStringLiteral("vr_base_sat"), d.BaseSAT},
-              {QStringLiteral("vr_base_fgts"), d.BaseFGTS},
-              {QStringLiteral("vr_base_irrf"), d.BaseIRRF},
-              {QStringLiteral("vr_base_inss_decimo"), d.BaseINSSDecimo},
-              {QStringLiteral("vr_base_sat_decimo"), d.BaseSATDecimo},
-              {QStringLiteral("vr_base_fgts_decimo"), d.BaseFGTSDecimo},
-              {QStringLiteral("vr_base_irrf_decimo"), d.BaseIRRFDecimo}});
+    QVariantMap v = Identificacao(matricula, ano, mes, d.Origem, id);
+    v.insert(
+        QVariantMap{{QStringLiteral("vr_inss_empregado"), d.INSSEmpregado},
+                    {QStringLiteral("vr_inss_empregador"), d.INSSEmpregador},
+                    {QStringLiteral("vr_sat"), d.SAT},
+                    {QStringLiteral("vr_fgts"), d.FGTS},
+                    {QStringLiteral("vr_ic_fgts"), d.ICFGTS},
+                    {QStringLiteral("vr_irrf"), d.IRRF},
+                    {QStringLiteral("vr_subtotal"), subtotal},
+                    {QStringLiteral("vr_salario_familia"), d.SalarioFamilia},
+                    {QStringLiteral("vr_total"), ValorImpresso(subtotal - ValorImpresso(d.SalarioFamilia))},
+                    {QStringLiteral("dt_vencimento_inss"), vencimento},
+                    {QStringLiteral("dt_vencimento_sat"), vencimento},
+                    {QStringLiteral("dt_vencimento_fgts"), vencimento},
+                    {QStringLiteral("dt_vencimento_irrf"), vencimento},
+                    {QStringLiteral("vr_base_inss"), d.BaseINSS},
+                    {QStringLiteral("vr_base_sat"), d.BaseSAT},
+                    {QStringLiteral("vr_base_fgts"), d.BaseFGTS},
+                    {QStringLiteral("vr_base_irrf"), d.BaseIRRF},
+                    {QStringLiteral("vr_base_inss_decimo"), d.BaseINSSDecimo},
+                    {QStringLiteral("vr_base_sat_decimo"), d.BaseSATDecimo},
+                    {QStringLiteral("vr_base_fgts_decimo"), d.BaseFGTSDecimo},
+                    {QStringLiteral("vr_base_irrf_decimo"), d.BaseIRRFDecimo}});
+    Grava(t, v);
+}
+
+// Records the DAE mirror of the employee's month, subtitled by its origin,
+// with its note on the 13th salary's FGTS; gives the file it goes to: the
+// one asked for, or one named after the month, the kind of mirror and the
+// employee.
+QString EspelhoDAE(TfdmRave &m, int matricula, int ano, int mes, const TIdentificacao &id, const TDAE &dae,
+                   const QString &mensagemFGTS, const QString &arquivo, const char *tipo)
+{
+    GravaDAE(m.cdsDAE, matricula, ano, mes, id, dae);
+    m.SetParam(QStringLiteral("pSubtitulo"), dae.Origem);
+    m.SetParam(QStringLiteral("pMsgFGTS"), mensagemFGTS);
+    return Arquivo(
+        arquivo,
+        QStringLiteral("%1_%2_Espelho_DAE_%3_").arg(ano).arg(ZerosEsquerda(mes, 2), QLatin1String(tipo)) +
+            TituloArquivo(id.Empregado));
 }
 
 // ---- termination motives ---------------------------------------------------------------------
@@ -454,13 +478,7 @@ QString TfdmRave::eSocial_DAE_Salario(const QString &AMatricula, const QString &
     dae.BaseFGTSDecimo = d.BaseFGTS;
     dae.BaseIRRFDecimo = mes == 12 ? d.BaseIRRF : 0;
     dae.Vencimento = s.VencimentoINSS;
-    GravaDAE(cdsDAE, matricula, ano, mes, id, dae);
-
-    SetParam(QStringLiteral("pSubtitulo"), QStringLiteral("Salários"));
-    SetParam(QStringLiteral("pMsgFGTS"), QString());
-    const QString arquivo =
-        Arquivo(AArquivo, QStringLiteral("%1_%2_Espelho_DAE_Salario_").arg(ano).arg(ZerosEsquerda(mes, 2)) +
-                              TituloArquivo(id.Empregado));
+    const QString arquivo = EspelhoDAE(*this, matricula, ano, mes, id, dae, QString(), AArquivo, "Salario");
     return PrintPreview(AGerarPDF, AGerarHTML, AVisualizar, AImprimir, QString(), arquivo, ACopias);
 }
 
@@ -500,13 +518,7 @@ QString TfdmRave::eSocial_DAE_Decimo(const QString &AMatricula, const QString &A
     dae.BaseSATDecimo = d.BaseSAT;
     dae.BaseFGTSDecimo = d.BaseFGTS;
     dae.Vencimento = d.VencimentoFGTS;
-    GravaDAE(cdsDAE, matricula, ano, mes, id, dae);
-
-    SetParam(QStringLiteral("pSubtitulo"), QStringLiteral("Décimo"));
-    SetParam(QStringLiteral("pMsgFGTS"), mensagem);
-    const QString arquivo =
-        Arquivo(AArquivo, QStringLiteral("%1_%2_Espelho_DAE_Decimo_").arg(ano).arg(ZerosEsquerda(mes, 2)) +
-                              TituloArquivo(id.Empregado));
+    const QString arquivo = EspelhoDAE(*this, matricula, ano, mes, id, dae, mensagem, AArquivo, "Decimo");
     return PrintPreview(AGerarPDF, AGerarHTML, AVisualizar, AImprimir, QString(), arquivo, ACopias);
 }
 
@@ -743,13 +755,7 @@ QString TfdmRave::eSocial_DAE_Rescisao(const QString &AMatricula, const QString 
     dae.SAT = Arredonda(dae.SAT + satDecimo, 2);
     dae.IRRF = Arredonda(dae.IRRF + irrfDecimo, 2);
     dae.SalarioFamilia = Arredonda(dae.SalarioFamilia, 2);
-    GravaDAE(cdsDAE, matricula, ano, mes, id, dae);
-
-    SetParam(QStringLiteral("pSubtitulo"), QStringLiteral("Rescisão"));
-    SetParam(QStringLiteral("pMsgFGTS"), QString());
-    const QString arquivo =
-        Arquivo(AArquivo, QStringLiteral("%1_%2_Espelho_DAE_Rescisao_").arg(ano).arg(ZerosEsquerda(mes, 2)) +
-                              TituloArquivo(id.Empregado));
+    const QString arquivo = EspelhoDAE(*this, matricula, ano, mes, id, dae, QString(), AArquivo, "Rescisao");
     return PrintPreview2(AGerarPDF, AGerarHTML, AVisualizar, AImprimir, QString(), arquivo, ACopias);
 }
 
@@ -795,27 +801,19 @@ QString TfdmRave::eSocial_DAE_GuiaRescisoria(const QString &AMatricula, const QS
     compensatorio[0] = Arredonda(compensatorio[0], 2);
     const double recolher =
         SomaImpressa({fgts[0], fgts[1], fgts[2], compensatorio[0], compensatorio[1], compensatorio[2]});
-    Grava(cdsDAEGuiaRescisoria, {{QStringLiteral("matricula"), matricula},
-                                 {QStringLiteral("ano"), ano},
-                                 {QStringLiteral("mes"), mes},
-                                 {QStringLiteral("origem"), QStringLiteral("Rescisão")},
-                                 {QStringLiteral("mes_extenso"), NomeMes(mes)},
-                                 {QStringLiteral("no_empregador"), id.Empregador},
-                                 {QStringLiteral("cpf_empregador"), id.CPFEmpregador},
-                                 {QStringLiteral("no_empregado"), id.Empregado},
-                                 {QStringLiteral("nis_empregado"), id.NIS},
-                                 {QStringLiteral("dt_admissao"), id.Admissao},
-                                 {QStringLiteral("dt_vencimento"), Vencimento(vencimento)},
-                                 {QStringLiteral("vr_base_rescisao"), Arredonda(base[0], 2)},
-                                 {QStringLiteral("vr_base_verbas"), base[1]},
-                                 {QStringLiteral("vr_base_decimo"), base[2]},
-                                 {QStringLiteral("vr_fgts_rescisao"), fgts[0]},
-                                 {QStringLiteral("vr_fgts_verbas"), fgts[1]},
-                                 {QStringLiteral("vr_fgts_decimo"), fgts[2]},
-                                 {QStringLiteral("vr_fgts_comp_rescisao"), compensatorio[0]},
-                                 {QStringLiteral("vr_fgts_comp_verbas"), compensatorio[1]},
-                                 {QStringLiteral("vr_fgts_comp_decimo"), compensatorio[2]},
-                                 {QStringLiteral("vr_recolher"), recolher}});
+    QVariantMap v = Identificacao(matricula, ano, mes, QStringLiteral("Rescisão"), id);
+    v.insert(QVariantMap{{QStringLiteral("dt_vencimento"), Vencimento(vencimento)},
+                         {QStringLiteral("vr_base_rescisao"), Arredonda(base[0], 2)},
+                         {QStringLiteral("vr_base_verbas"), base[1]},
+                         {QStringLiteral("vr_base_decimo"), base[2]},
+                         {QStringLiteral("vr_fgts_rescisao"), fgts[0]},
+                         {QStringLiteral("vr_fgts_verbas"), fgts[1]},
+                         {QStringLiteral("vr_fgts_decimo"), fgts[2]},
+                         {QStringLiteral("vr_fgts_comp_rescisao"), compensatorio[0]},
+                         {QStringLiteral("vr_fgts_comp_verbas"), compensatorio[1]},
+                         {QStringLiteral("vr_fgts_comp_decimo"), compensatorio[2]},
+                         {QStringLiteral("vr_recolher"), recolher}});
+    Grava(cdsDAEGuiaRescisoria, v);
     SetParam(QStringLiteral("pSubtitulo"), QStringLiteral("Guia Rescisória"));
     SetParam(QStringLiteral("pMsgFGTS"), QString());
     const QString arquivo = Arquivo(

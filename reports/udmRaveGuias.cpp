@@ -231,24 +231,127 @@ struct TContribuicao {
     QString Nome, CPF, NIT;
 };
 
-// Fills the statement from the rows, labelled by their reference, outputs
-// it and empties it.
-QString EmiteDeducao(TfdmRave &m, TMemTable &t, const QString &matricula, int ano,
-                     const QList<TContribuicao> &linhas, const std::function<QString(int)> &rotulo,
-                     const QString &noEmpregador, const QString &cpfEmpregador, const QString &dtEmissao,
-                     const QString &arquivo, bool GerarPDF, bool Visualizar, bool Imprimir, int Copias)
+// Where a statement reads a year's contributions: the query (its rows give
+// ANO, MES, ID_REFERENCIA, DT_VENCIMENTO, VR_INSS_EMPREGADOR and the
+// employee's NO_EMPREGADO, CPF and NIT; its references are bound in "%1"),
+// the references it reads, those added when the termination is asked for,
+// the employer INSS with the work-accident share of a row, the label of
+// each reference, and what is made ready before the rows are read (none
+// when null).
+struct TOrigemDeducao {
+    const char *Sql;
+    QList<int> Referencias, Rescisao;
+    double (*INSS)(const QSqlRecord &r, const QDate &vencimento);
+    QList<std::pair<int, const char *>> Rotulos;
+    void (*Prepara)(TfdmKelvaran &dm, const QString &matricula, const QString &ano);
+};
+
+const TOrigemDeducao DEDUCAO_GPS{
+    "select A.MATRICULA, A.ANO_REF as ANO, A.MES_REF as MES, A.DT_VENCIMENTO, A.REFERENCIA as ID_REFERENCIA,"
+    " A.VR_INSS_PAT as VR_INSS_EMPREGADOR, B.NOME as NO_EMPREGADO, B.CPF, B.NIT"
+    " from PAGM_GPS A join EMPREGAD B on B.MATRICULA = A.MATRICULA"
+    " where A.MATRICULA = ? and A.DT_VENCIMENTO between ? and ?"
+    " and A.REFERENCIA in (%1)"
+    " order by NO_EMPREGADO, A.ANO_REF, A.MES_REF, A.REFERENCIA",
+    {3, 4},
+    {5},
+    [](const QSqlRecord &r, const QDate &vencimento) {
+        const double inss = Numero(r, "VR_INSS_EMPREGADOR");
+        // the work-accident share (one tenth) is paid with the GPS from October 2015
+        const double sat = vencimento < QDate(2015, 10, 1) ? 0 : Arredonda(inss / 10, 2);
+        return inss + sat;
+    },
+    {{3, "Décimo Terceiro Salário"}, {4, "Salários"}, {5, "Rescisão"}},
+    // the GPS payments of the year and of the year before, as the payments give them
+    [](TfdmKelvaran &dm, const QString &matricula, const QString &ano) {
+        PreparaPagamentoGPS(dm, matricula, QString::number(InteiroRef(ano) - 1));
+        PreparaPagamentoGPS(dm, matricula, ano);
+    }};
+
+const TOrigemDeducao DEDUCAO_SIMPLES{
+    "select A.MATRICULA, A.ANO, A.MES, A.ID_REFERENCIA, A.VR_INSS_EMPREGADOR, A.VR_SAT,"
+    " A.DT_VENCIMENTO_INSS as DT_VENCIMENTO, B.NOME as NO_EMPREGADO, B.CPF, B.NIT"
+    " from SIMPLES A join EMPREGAD B on B.MATRICULA = A.MATRICULA"
+    " where A.MATRICULA = ? and A.DT_VENCIMENTO_INSS between ? and ?"
+    " and A.ID_REFERENCIA in (%1)"
+    " order by A.MATRICULA, A.ANO, A.MES, A.ID_REFERENCIA",
+    {10, 22},
+    {31, 32, 33, 34},
+    [](const QSqlRecord &r, const QDate &) { return Numero(r, "VR_INSS_EMPREGADOR") + Numero(r, "VR_SAT"); },
+    {{10, "Salários"},
+     {22, "Décimo Terceiro Salário"},
+     {31, "Rescisão"},
+     {32, "Rescisão"},
+     {33, "Rescisão - Aviso Indenizado"},
+     {34, "Rescisão - Décimo Terceiro"}},
+    nullptr};
+
+// The employee's contributions due in the year.
+QList<TContribuicao> Contribuicoes(TfdmKelvaran &dm, const TOrigemDeducao &origem, int matricula, int ano,
+                                   bool incluirRescisao)
 {
+    QVariantList referencias;
+    for (int r : origem.Referencias)
+        referencias << r;
+    if (incluirRescisao)
+        for (int r : origem.Rescisao)
+            referencias << r;
+    QVariantList parametros = {matricula, PrimeiroDiaAno(ano), UltimoDiaAno(ano)};
+    parametros << referencias;
+    QSqlQuery q = dm.Executa(QString::fromUtf8(origem.Sql).arg(Marcadores(referencias.size())), parametros);
+    QList<TContribuicao> linhas;
+    for (const QSqlRecord &r : Registros(q)) {
+        TContribuicao c;
+        c.Ano = Inteiro(r, "ANO");
+        c.Mes = Inteiro(r, "MES");
+        c.Referencia = Inteiro(r, "ID_REFERENCIA");
+        c.Vencimento = DataDeValor(r.value(QStringLiteral("DT_VENCIMENTO")));
+        c.INSS = origem.INSS(r, c.Vencimento);
+        c.Nome = Texto(r, "NO_EMPREGADO");
+        c.CPF = Texto(r, "CPF");
+        c.NIT = Texto(r, "NIT");
+        linhas << c;
+    }
+    return linhas;
+}
+
+QString Rotulo(const TOrigemDeducao &origem, int referencia)
+{
+    for (const auto &[r, rotulo] : origem.Rotulos)
+        if (r == referencia)
+            return QString::fromUtf8(rotulo);
+    return QString();
+}
+
+// The statement of the employer INSS the employer may deduct from income
+// tax: fills it from the employee's contributions of the year, labelled by
+// their reference, outputs it and empties it. The termination items come
+// in when `incluirRescisao` is "S".
+QString Deducao(TfdmRave &m, const TOrigemDeducao &origem, const QString &matricula,
+                const QString &noEmpregador, const QString &cpfEmpregador, const QString &anoTexto,
+                const QString &incluirRescisao, const QString &dtEmissao, const QString &arquivo,
+                bool GerarPDF, bool Visualizar, bool Imprimir, int Copias)
+{
+    TMemTable &t = Dataset(m.cdsDeducaoIRRFPatronal, QStringLiteral("cdsDeducaoIRRFPatronal"),
+                           QStringLiteral("Matricula;Ano;Mes;Id_Referencia"), CamposDeducao);
+    m.SelecionaRelatorio(QStringLiteral("DeducaoIRRFPatronal"));
+    const int numero = InteiroRef(matricula);
+    const int ano = InteiroRef(anoTexto);
     TfdmKelvaran &dm = *m.DataModule();
+    if (origem.Prepara)
+        origem.Prepara(dm, matricula, anoTexto);
+    const QList<TContribuicao> linhas =
+        Contribuicoes(dm, origem, numero, ano, incluirRescisao == QLatin1String("S"));
     QString nomeArquivo;
     for (const TContribuicao &c : linhas) {
         const double deducao = CalculaDeducaoIR(dm, matricula, c.Ano, c.Mes, c.Referencia, c.INSS);
         t.Append();
-        t.SetFieldValue(QStringLiteral("MATRICULA"), InteiroRef(matricula));
+        t.SetFieldValue(QStringLiteral("MATRICULA"), numero);
         t.SetFieldValue(QStringLiteral("ANO"), c.Ano);
         t.SetFieldValue(QStringLiteral("MES"), c.Mes);
         t.SetFieldValue(QStringLiteral("ID_REFERENCIA"), c.Referencia);
         t.SetFieldValue(QStringLiteral("VR_INSS"), c.INSS);
-        t.SetFieldValue(QStringLiteral("REFERENCIA"), rotulo(c.Referencia));
+        t.SetFieldValue(QStringLiteral("REFERENCIA"), Rotulo(origem, c.Referencia));
         t.SetFieldValue(QStringLiteral("DEDUCAO_IR"), deducao);
         t.SetFieldValue(QStringLiteral("NO_EMPREGADO"), c.Nome);
         t.SetFieldValue(QStringLiteral("CPF"), TextoCPF(c.CPF));
@@ -288,60 +391,8 @@ QString TfdmRave::DeducaoIRRFPatronalGPS(const QString &AMatricula, const QStrin
                                          const QString &AArquivo, bool GerarPDF, bool Visualizar,
                                          bool Imprimir, int Copias)
 {
-    TMemTable &t = Dataset(cdsDeducaoIRRFPatronal, QStringLiteral("cdsDeducaoIRRFPatronal"),
-                           QStringLiteral("Matricula;Ano;Mes;Id_Referencia"), CamposDeducao);
-    SelecionaRelatorio(QStringLiteral("DeducaoIRRFPatronal"));
-    const int matricula = InteiroRef(AMatricula);
-    const int ano = InteiroRef(AAno);
-    TfdmKelvaran &dm = *DataModule();
-    PreparaPagamentoGPS(dm, AMatricula, QString::number(ano - 1));
-    PreparaPagamentoGPS(dm, AMatricula, AAno);
-    // the termination payments (reference 5) come in when asked for
-    QVariantList referencias = {3, 4};
-    if (AIncluirRescisao == QLatin1String("S"))
-        referencias << 5;
-    QVariantList parametros = {matricula, PrimeiroDiaAno(ano), UltimoDiaAno(ano)};
-    parametros << referencias;
-    QList<TContribuicao> linhas;
-    {
-        QSqlQuery q = dm.Executa(
-            QStringLiteral("select A.MATRICULA, A.ANO_REF, A.MES_REF, A.DT_VENCIMENTO, A.REFERENCIA,"
-                           " A.VR_INSS_PAT as VR_INSS_EMPREGADOR, B.NOME as NO_EMPREGADO, B.CPF, B.NIT"
-                           " from PAGM_GPS A join EMPREGAD B on B.MATRICULA = A.MATRICULA"
-                           " where A.MATRICULA = ? and A.DT_VENCIMENTO between ? and ?"
-                           " and A.REFERENCIA in (%1)"
-                           " order by NO_EMPREGADO, A.ANO_REF, A.MES_REF, A.REFERENCIA")
-                .arg(Marcadores(referencias.size())),
-            parametros);
-        for (const QSqlRecord &r : Registros(q)) {
-            TContribuicao c;
-            c.Ano = Inteiro(r, "ANO_REF");
-            c.Mes = Inteiro(r, "MES_REF");
-            c.Referencia = Inteiro(r, "REFERENCIA");
-            c.Vencimento = DataDeValor(r.value(QStringLiteral("DT_VENCIMENTO")));
-            const double inss = Numero(r, "VR_INSS_EMPREGADOR");
-            // the work-accident share (one tenth) is paid with the GPS from October 2015
-            const double sat = c.Vencimento < QDate(2015, 10, 1) ? 0 : Arredonda(inss / 10, 2);
-            c.INSS = inss + sat;
-            c.Nome = Texto(r, "NO_EMPREGADO");
-            c.CPF = Texto(r, "CPF");
-            c.NIT = Texto(r, "NIT");
-            linhas << c;
-        }
-    }
-    auto rotulo = [](int referencia) {
-        switch (referencia) {
-        case 3:
-            return QStringLiteral("Décimo Terceiro Salário");
-        case 4:
-            return QStringLiteral("Salários");
-        case 5:
-            return QStringLiteral("Rescisão");
-        }
-        return QString();
-    };
-    return EmiteDeducao(*this, t, AMatricula, ano, linhas, rotulo, ANoEmpregador, ACpfEmpregador, ADtEmissao,
-                        AArquivo, GerarPDF, Visualizar, Imprimir, Copias);
+    return Deducao(*this, DEDUCAO_GPS, AMatricula, ANoEmpregador, ACpfEmpregador, AAno, AIncluirRescisao,
+                   ADtEmissao, AArquivo, GerarPDF, Visualizar, Imprimir, Copias);
 }
 
 QString TfdmRave::DeducaoIRRFPatronalSimples(const QString &AMatricula, const QString &ANoEmpregador,
@@ -350,60 +401,8 @@ QString TfdmRave::DeducaoIRRFPatronalSimples(const QString &AMatricula, const QS
                                              const QString &AArquivo, bool GerarPDF, bool Visualizar,
                                              bool Imprimir, int Copias)
 {
-    TMemTable &t = Dataset(cdsDeducaoIRRFPatronal, QStringLiteral("cdsDeducaoIRRFPatronal"),
-                           QStringLiteral("Matricula;Ano;Mes;Id_Referencia"), CamposDeducao);
-    SelecionaRelatorio(QStringLiteral("DeducaoIRRFPatronal"));
-    const int matricula = InteiroRef(AMatricula);
-    const int ano = InteiroRef(AAno);
-    TfdmKelvaran &dm = *DataModule();
-    QVariantList referencias = {10, 22};
-    if (AIncluirRescisao == QLatin1String("S"))
-        referencias << 31 << 32 << 33 << 34;
-    QVariantList parametros = {matricula, PrimeiroDiaAno(ano), UltimoDiaAno(ano)};
-    parametros << referencias;
-    QList<TContribuicao> linhas;
-    {
-        QSqlQuery q = dm.Executa(
-            QStringLiteral(
-                "select A.MATRICULA, A.ANO, A.MES, A.ID_REFERENCIA, A.VR_INSS_EMPREGADOR, A.VR_SAT,"
-                " A.DT_VENCIMENTO_INSS as DT_VENCIMENTO, B.NOME as NO_EMPREGADO, B.CPF, B.NIT"
-                " from SIMPLES A join EMPREGAD B on B.MATRICULA = A.MATRICULA"
-                " where A.MATRICULA = ? and A.DT_VENCIMENTO_INSS between ? and ?"
-                " and A.ID_REFERENCIA in (%1)"
-                " order by A.MATRICULA, A.ANO, A.MES, A.ID_REFERENCIA")
-                .arg(Marcadores(referencias.size())),
-            parametros);
-        for (const QSqlRecord &r : Registros(q)) {
-            TContribuicao c;
-            c.Ano = Inteiro(r, "ANO");
-            c.Mes = Inteiro(r, "MES");
-            c.Referencia = Inteiro(r, "ID_REFERENCIA");
-            c.Vencimento = DataDeValor(r.value(QStringLiteral("DT_VENCIMENTO")));
-            c.INSS = Numero(r, "VR_INSS_EMPREGADOR") + Numero(r, "VR_SAT");
-            c.Nome = Texto(r, "NO_EMPREGADO");
-            c.CPF = Texto(r, "CPF");
-            c.NIT = Texto(r, "NIT");
-            linhas << c;
-        }
-    }
-    auto rotulo = [](int referencia) {
-        switch (referencia) {
-        case 10:
-            return QStringLiteral("Salários");
-        case 22:
-            return QStringLiteral("Décimo Terceiro Salário");
-        case 31:
-        case 32:
-            return QStringLiteral("Rescisão");
-        case 33:
-            return QStringLiteral("Rescisão - Aviso Indenizado");
-        case 34:
-            return QStringLiteral("Rescisão - Décimo Terceiro");
-        }
-        return QString();
-    };
-    return EmiteDeducao(*this, t, AMatricula, ano, linhas, rotulo, ANoEmpregador, ACpfEmpregador, ADtEmissao,
-                        AArquivo, GerarPDF, Visualizar, Imprimir, Copias);
+    return Deducao(*this, DEDUCAO_SIMPLES, AMatricula, ANoEmpregador, ACpfEmpregador, AAno, AIncluirRescisao,
+                   ADtEmissao, AArquivo, GerarPDF, Visualizar, Imprimir, Copias);
 }
 
 // ---- the annual pay statement ------------------------------------------------------------
