@@ -94,15 +94,52 @@ struct TBanco {
         return s;
     }
 
-    // All columns of a table, as an insert with placeholders.
-    QString Insercao(const QString &tabela, int &colunas)
+    // Seconds the engine takes to insert, in one transaction, the rows a run
+    // writes for `n` employees numbered past those of the run: a row of the
+    // run's own table (`chave`, its key, then 1 in every other column) and
+    // the GPS (`referencia`) and Simples (`idSimples`, due on `vencimentos`,
+    // INSS, SAT, FGTS and IRRF) rows of month `mes` of 2025.
+    double Insercoes(int n, const QString &tabela, const std::function<QVariantList(int matricula)> &chave,
+                     int mes, int referencia, int idSimples, const QList<QDate> &vencimentos)
     {
         const QStringList c = dm.ColunasTabela(tabela);
         QStringList marcas;
         for (int i = 0; i < c.size(); ++i)
             marcas << "?";
-        colunas = int(c.size());
-        return "insert into " + tabela + " (" + c.join(", ") + ") values (" + marcas.join(", ") + ")";
+        const QString propria =
+            "insert into " + tabela + " (" + c.join(", ") + ") values (" + marcas.join(", ") + ")";
+        const QString gps =
+            QStringLiteral("insert into GPS (Matricula, Ano_Ref, Mes_Ref, Referencia, Ano_Rec, Mes_Rec, "
+                           "Vlr_INSS_Pat, Vlr_INSS_Emp) values (?, 2025, %1, %2, 2025, %1, 120, 110)")
+                .arg(mes)
+                .arg(referencia);
+        const QString simples =
+            QStringLiteral(
+                "insert into Simples (Matricula, Ano, Mes, Id_Referencia, Vr_Base_INSS, Vr_Base_SAT, "
+                "Vr_Base_FGTS, Vr_Base_IRRF, Vr_INSS_Empregado, Vr_INSS_Empregador, Vr_SAT, Vr_FGTS, "
+                "Vr_Ic_FGTS, Vr_IRRF, Dt_Vencimento_INSS, Dt_Vencimento_SAT, Dt_Vencimento_FGTS, "
+                "Dt_Vencimento_IRRF, Vr_Salario_Familia) values (?, 2025, %1, %2, 1, 1, 1, 1, 1, 1, 1, "
+                "1, 1, 1, ?, ?, ?, ?, 0)")
+                .arg(mes)
+                .arg(idSimples);
+        qint64 comandos = 0;
+        return Mede(
+            [&] {
+                dm.EmTransacao([&] {
+                    for (int i = 1; i <= n; ++i) {
+                        QVariantList v = chave(i + n);
+                        while (v.size() < c.size())
+                            v << 1.0;
+                        dm.ComandoExec(propria, v);
+                        dm.ComandoExec(gps, {i + n});
+                        QVariantList s{i + n};
+                        for (const QDate &d : vencimentos)
+                            s << d;
+                        dm.ComandoExec(simples, s);
+                    }
+                });
+            },
+            comandos);
     }
 };
 

@@ -27,35 +27,11 @@ int main(int argc, char **argv)
                 r.Comandos);
             kvbench::ConfereProcessados(processados, n);
 
-            int colunas = 0;
-            qint64 ignorados = 0;
-            const QString pagm = b.Insercao("Pagm_Sal", colunas);
-            r.Insercoes = b.Mede(
-                [&] {
-                    b.dm.EmTransacao([&] {
-                        for (int i = 1; i <= n; ++i) {
-                            QVariantList v = {i + n, 2025, 3};
-                            while (v.size() < colunas)
-                                v << 1.0;
-                            b.dm.ComandoExec(pagm, v);
-                            b.dm.ComandoExec(
-                                "insert into GPS (Matricula, Ano_Ref, Mes_Ref, Referencia, Ano_Rec, Mes_Rec, "
-                                "Vlr_INSS_Pat, Vlr_INSS_Emp) values (?, 2025, 3, 4, 2025, 3, 120, 110)",
-                                {i + n});
-                            b.dm.ComandoExec(
-                                "insert into Simples (Matricula, Ano, Mes, Id_Referencia, Vr_Base_INSS, "
-                                "Vr_Base_SAT, Vr_Base_FGTS, Vr_Base_IRRF, Vr_INSS_Empregado, "
-                                "Vr_INSS_Empregador, "
-                                "Vr_SAT, Vr_FGTS, Vr_Ic_FGTS, Vr_IRRF, Dt_Vencimento_INSS, "
-                                "Dt_Vencimento_SAT, "
-                                "Dt_Vencimento_FGTS, Dt_Vencimento_IRRF, Vr_Salario_Familia) values (?, "
-                                "2025, 3, "
-                                "10, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, ?, ?, ?, ?, 0)",
-                                {i + n, QDate(2025, 4, 7), QDate(2025, 4, 7), QDate(2025, 4, 7),
-                                 QDate(2025, 4, 7)});
-                        }
-                    });
-                },
-                ignorados);
+            const QDate vencimento(2025, 4, 7);
+            r.Insercoes = b.Insercoes(n, "Pagm_Sal",
+                                      [](int m) {
+                                          return QVariantList{m, 2025, 3};
+                                      },
+                                      3, 4, 10, {vencimento, vencimento, vencimento, vencimento});
         });
 }
