@@ -4,6 +4,7 @@
 // rules, F1 and the help menu opening the right file in a normal
 // installation, and the PDF made by the build with the index's chapters.
 #include "app/uMain.h"
+#include "tests/app/janelaPrincipalTeste.h"
 #include "app/uTelas.h"
 #include "components/qxRadio.h"
 #include "data/kvSql.h"
@@ -180,10 +181,7 @@ protected:
             abertos << a;
             return true;
         });
-        janela = std::make_unique<TfMain>();
-        janela->show();
-        janela->setWindowState(Qt::WindowNoState);
-        janela->setGeometry(0, 0, 1366, 768);
+        janela = kvtest::AbreJanelaPrincipal();
         ASSERT_TRUE(QTest::qWaitForWindowExposed(janela.get()));
     }
     void TearDown() override

@@ -7,6 +7,7 @@
 // reused for another command follows the boxes it shows; a register closed
 // at a tiled width opens again with its whole tool bar.
 #include "app/uMain.h"
+#include "tests/app/janelaPrincipalTeste.h"
 #include "app/uTelas.h"
 #include "app/uTemas.h"
 #include "components/qxComum.h"
@@ -54,12 +55,7 @@ protected:
             mensagens << t;
             return padrao;
         });
-        // the main window opens maximised on the test screen, which is smaller
-        // than 1366x768: it is set to that size by hand
-        janela = std::make_unique<TfMain>();
-        janela->show();
-        janela->setWindowState(Qt::WindowNoState);
-        janela->setGeometry(0, 0, 1366, 768);
+        janela = kvtest::AbreJanelaPrincipal();
         ASSERT_TRUE(QTest::qWaitForWindowExposed(janela.get()));
     }
     void TearDown() override

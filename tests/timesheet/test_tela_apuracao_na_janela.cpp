@@ -5,6 +5,7 @@
 #include "apuracaoFixtures.h"
 
 #include "app/uMain.h"
+#include "tests/app/janelaPrincipalTeste.h"
 #include "app/uTelas.h"
 #include "components/qxEdit.h"
 #include "foundation/kvDialogos.h"
@@ -45,12 +46,7 @@ protected:
         });
         EmpregadoApuracao(banco.dm(), 7);
         JornadaSemanal(banco.dm(), 7);
-        // the main window opens maximised on the test screen, which is
-        // smaller than 1366x768: it is set to that size by hand
-        janela = std::make_unique<TfMain>();
-        janela->show();
-        janela->setWindowState(Qt::WindowNoState);
-        janela->setGeometry(0, 0, 1366, 768);
+        janela = kvtest::AbreJanelaPrincipal();
         ASSERT_TRUE(QTest::qWaitForWindowExposed(janela.get()));
     }
     void TearDown() override

@@ -1,0 +1,22 @@
+#pragma once
+// The main window as a user meets it at 1366x768, for the tests that open
+// screens through it.
+#include "app/uMain.h"
+
+#include <memory>
+
+namespace kvtest {
+
+// Shown at 1366x768: it opens maximised on the test screen, which is
+// smaller, so it is set to that size by hand. The caller waits for it to be
+// exposed.
+inline std::unique_ptr<TfMain> AbreJanelaPrincipal()
+{
+    auto janela = std::make_unique<TfMain>();
+    janela->show();
+    janela->setWindowState(Qt::WindowNoState);
+    janela->setGeometry(0, 0, 1366, 768);
+    return janela;
+}
+
+} // namespace kvtest
