@@ -1,11 +1,13 @@
 #pragma once
 // Long runs over many items (the employees of a collective run) that commit
 // in batches: one commit per item would cost more than the item's work.
-// Each batch is one transaction. When an item fails, the batch is rolled
-// back and runs again with each item under its own savepoint, so the
-// failing item is undone alone and the ones before it stay. (Savepoints
-// from the start would cost two statements per item, each a round trip to
-// a database server, for a failure that seldom comes.)
+// Each batch is one transaction. On a database server its inserts are held
+// and sent several in one statement (TfdmKelvaran::AdiaInsercoes). When an
+// item fails, or a held insert does, the batch is rolled back and runs again
+// with each item under its own savepoint, sending its statements as they
+// come, so the failing item is undone alone and the ones before it stay.
+// (Savepoints from the start would cost two statements per item, each a
+// round trip to the server, for a failure that seldom comes.)
 //
 // What a run reports, counts or prints about an item it does only after the
 // transaction holding the item has committed: `aoGravar` receives the
@@ -70,6 +72,8 @@ qsizetype ProcessaEmLotes(TfdmKelvaran &dm, qsizetype total,
         try {
             dm.EmTransacao([&] {
                 feitos.clear();
+                if (!pontos)
+                    dm.AdiaInsercoes();
                 const qsizetype inicio = indice;
                 auto i = inicio;
                 if (preparaLote)
@@ -106,6 +110,14 @@ qsizetype ProcessaEmLotes(TfdmKelvaran &dm, qsizetype total,
                         }
                         falha = std::current_exception();
                         break;
+                    }
+                }
+                if (!pontos) {
+                    try {
+                        dm.EnviaInsercoes();
+                    } catch (...) {
+                        refaz = true;
+                        throw;
                     }
                 }
                 indice = i;

@@ -1,6 +1,7 @@
 #include "udmKelvaran.h"
 #include "data/kvComandosPreparados.h"
 #include "data/kvContextoExecucao.h"
+#include "data/kvInsercoesAdiadas.h"
 #include "data/kvEditBuffer.h"
 #include "data/kvMemTable.h"
 #include "data/kvReestrutura.h"
@@ -500,18 +501,16 @@ QSqlQuery TfdmKelvaran::Executa(const QString &ASQL, const QVariantList &AParame
 
 QSqlQuery TfdmKelvaran::ExecutaNoBanco(const QString &ASQL, const QVariantList &AParametros)
 {
+    // the inserts held so far go first
+    EnviaInsercoes();
     ++prvComandosExecutados;
-    QSqlQuery q(Banco());
-    q.setForwardOnly(true);
     // a savepoint is taken and released for every employee of a run: its
     // few texts are kept prepared like the statements with values
     const bool pontoSalvamento =
         ASQL.startsWith(QLatin1String("SAVEPOINT ")) || ASQL.startsWith(QLatin1String("RELEASE SAVEPOINT "));
-    // a statement run again is prepared once: on SQLite for the connection's
-    // life; on Firebird within a transaction, the one it was prepared in
-    // (outside one, a statement would keep the transaction of its own open)
-    const bool guarda = prvMotor == TMotor::SQLite || prvProfundidade > 0;
-    if (AParametros.isEmpty() && !(pontoSalvamento && guarda)) {
+    if (AParametros.isEmpty() && !(pontoSalvamento && (prvMotor == TMotor::SQLite || prvProfundidade > 0))) {
+        QSqlQuery q(Banco());
+        q.setForwardOnly(true);
         if (!q.exec(ASQL))
             throw ErroDoBanco(q.lastError(), ASQL);
         return q;
@@ -520,7 +519,17 @@ QSqlQuery TfdmKelvaran::ExecutaNoBanco(const QString &ASQL, const QVariantList &
     for (const QVariant &p : AParametros)
         valores << ValorParaBanco(prvMotor, p);
     const QString sql = prvMotor == TMotor::Firebird ? SubstituiParametrosNulos(ASQL, valores) : ASQL;
-    if (guarda) {
+    return ExecutaValores(sql, valores, ASQL);
+}
+
+QSqlQuery TfdmKelvaran::ExecutaValores(const QString &sql, const QVariantList &valores, const QString &ASQL)
+{
+    QSqlQuery q(Banco());
+    q.setForwardOnly(true);
+    // a statement run again is prepared once: on SQLite for the connection's
+    // life; on Firebird within a transaction, the one it was prepared in
+    // (outside one, a statement would keep the transaction of its own open)
+    if (prvMotor == TMotor::SQLite || prvProfundidade > 0) {
         if (!prvComandos)
             prvComandos = std::make_unique<TComandosPreparados>();
         QSqlError erro;
@@ -618,8 +627,47 @@ bool TfdmKelvaran::ComandoExec(const QString &ASQL, const QVariantList &AParamet
     // the engines would run the first statement of several and drop the rest
     if (ASQL.contains(QLatin1Char(';')) && SeparaComandos(ASQL).size() > 1)
         throw EKelvaran(QStringLiteral("Mais de um comando SQL num só texto: use a forma de script."));
-    Executa(ASQL, AParametros);
+    ExecutaOuAdia(ASQL, AParametros);
     return true;
+}
+
+void TfdmKelvaran::ExecutaOuAdia(const QString &ASQL, const QVariantList &AParametros)
+{
+    if (prvAdiando && prvPontosSalvamento == 0) {
+        QSqlQuery daMemoria;
+        if (prvContexto && prvContexto->Responde(ASQL, AParametros, daMemoria))
+            return;
+        QVariantList valores;
+        for (const QVariant &p : AParametros)
+            valores << ValorParaBanco(prvMotor, p);
+        if (prvAdiadas->Adia(ASQL, valores)) {
+            if (prvContexto)
+                prvContexto->Executou(ASQL, AParametros);
+            return;
+        }
+    }
+    Executa(ASQL, AParametros);
+}
+
+void TfdmKelvaran::AdiaInsercoes()
+{
+    if (prvMotor != TMotor::Firebird || prvProfundidade == 0)
+        return;
+    if (!prvAdiadas)
+        prvAdiadas = std::make_unique<TInsercoesAdiadas>();
+    prvAdiando = true;
+}
+
+void TfdmKelvaran::EnviaInsercoes()
+{
+    if (!prvAdiadas || prvAdiadas->Vazia())
+        return;
+    for (const TInsercoesAdiadas::TBloco &b : prvAdiadas->Retira()) {
+        ++prvComandosExecutados;
+        // (the values are the engine's already; a null binds to the block's
+        // typed parameter)
+        ExecutaValores(b.Sql, b.Valores, b.Sql);
+    }
 }
 
 bool TfdmKelvaran::ComandoExec(const QStringList &ACmd)
@@ -727,6 +775,17 @@ void TfdmKelvaran::Inicia()
 
 void TfdmKelvaran::Termina(bool confirma)
 {
+    if (confirma && prvAdiadas && !prvAdiadas->Vazia()) {
+        try {
+            EnviaInsercoes();
+        } catch (...) {
+            Termina(false);
+            throw;
+        }
+    }
+    prvAdiando = false;
+    if (prvAdiadas)
+        prvAdiadas->Descarta();
     prvProfundidade = 0;
     // what a run read in the transaction holds no longer
     if (prvContexto)
@@ -911,7 +970,7 @@ void TfdmKelvaran::InsereOuAtualiza(const QString &ATabela, const QStringList &A
     TTextoUpsert &t = prvTextosUpsert[ATabela];
     if (t.Texto.isEmpty() || t.Motor != prvMotor || t.Colunas != AColunas || t.Chave != AChave)
         t = {prvMotor, AColunas, AChave, kvsql::InsereOuAtualiza(prvMotor, ATabela, AColunas, AChave)};
-    Executa(t.Texto, AValores);
+    ExecutaOuAdia(t.Texto, AValores);
 }
 
 // ---- schema at start -------------------------------------------------------

@@ -19,6 +19,7 @@
 #include <memory>
 
 class QSqlDatabase;
+class TInsercoesAdiadas;
 class QSqlQuery;
 class TComandosPreparados;
 class TContextoExecucao;
@@ -172,6 +173,15 @@ public:
     // left out (kvContextoExecucao.h).
     TContextoExecucao *Contexto() const { return prvContexto; }
     void DefineContexto(TContextoExecucao *contexto) { prvContexto = contexto; }
+    // Inside a transaction on a Firebird server, until the transaction ends:
+    // the inserts that ComandoExec and InsereOuAtualiza receive outside a
+    // savepoint are held and sent several in one statement
+    // (kvInsercoesAdiadas.h) before the next statement that goes to the
+    // server, at EnviaInsercoes, or at the commit. A held insert that fails
+    // fails there, not in the call that made it: for runs that redo a failed
+    // batch item by item (ProcessaEmLotes). Nothing changes on SQLite.
+    void AdiaInsercoes();
+    void EnviaInsercoes();
     // Statements sent to the engine since the module was created (figures of
     // the benchmarks).
     qint64 ComandosExecutados() const { return prvComandosExecutados; }
@@ -230,6 +240,10 @@ public:
 
 private:
     QSqlQuery ExecutaNoBanco(const QString &ASQL, const QVariantList &AParametros);
+    // The statement with its values as the engine takes them.
+    QSqlQuery ExecutaValores(const QString &sql, const QVariantList &valores, const QString &ASQL);
+    // ComandoExec and InsereOuAtualiza: held, while inserts are, or run.
+    void ExecutaOuAdia(const QString &ASQL, const QVariantList &AParametros);
     void ConectaBaseDados();
     void CriaDatasets();
     void CriaContracheque();
@@ -252,6 +266,8 @@ private:
     // the file cannot be written for lack of permission).
     EBancoDados ErroDoBanco(const QSqlError &erro, const QString &comando) const;
     TContextoExecucao *prvContexto = nullptr;
+    std::unique_ptr<TInsercoesAdiadas> prvAdiadas;
+    bool prvAdiando = false;
     qint64 prvComandosExecutados = 0;
     // the last upsert text built for each table (a run writes the same
     // columns of one table for every employee)

@@ -47,38 +47,44 @@ TEST(ProcessaEmLotes, TheBatchTimeCountsFromTheEndOfItsFirstItem)
 }
 
 // Each item inserts its row. With no failure the batch sends the inserts
-// and nothing more (no savepoint per item); a failing item leaves the items
-// before it stored and reported, and its own row and the ones after it
-// absent.
-TEST(ProcessaEmLotes, FalhaDeUmItemGuardaOsAnteriores)
+// and nothing more (no savepoint per item; on a server, all five in one
+// statement); a failing item, or a failing insert that a server only meets
+// when the held inserts go at the end of the batch, leaves the items before
+// it stored and reported, and its own row and the ones after it absent.
+class ProcessaEmLotesBanco : public kvtest::TesteDoisMotores
 {
-    kvtest::BancoTeste banco(TMotor::SQLite);
-    TfdmKelvaran &dm = banco.dm();
-    dm.ComandoExec("create table Itens (N integer primary key)");
+};
+
+TEST_P(ProcessaEmLotesBanco, FalhaDeUmItemGuardaOsAnteriores)
+{
+    dm().ComandoExec("create table Itens (N integer not null primary key, V integer not null)");
     struct TCaso {
         const char *descricao;
         int falha;           // the item that throws after its insert, or -1
+        int nulo;            // the item whose insert breaks "not null", or -1
         QList<int> gravados; // stored and reported
     };
     const TCaso casos[] = {
-        {"no failure", -1, {0, 1, 2, 3, 4}},
-        {"third item fails", 2, {0, 1}},
-        {"first item fails", 0, {}},
+        {"no failure", -1, -1, {0, 1, 2, 3, 4}},
+        {"third item fails", 2, -1, {0, 1}},
+        {"first item fails", 0, -1, {}},
+        {"insert of the fourth item fails", -1, 3, {0, 1, 2}},
     };
     // what a transaction itself sends (its begin and commit)
-    const qint64 inicio = dm.ComandosExecutados();
-    dm.EmTransacao([] {});
-    const qint64 transacao = dm.ComandosExecutados() - inicio;
+    const qint64 inicio = dm().ComandosExecutados();
+    dm().EmTransacao([] {});
+    const qint64 transacao = dm().ComandosExecutados() - inicio;
     for (const TCaso &c : casos) {
         SCOPED_TRACE(c.descricao);
-        dm.ComandoExec("delete from Itens");
+        dm().ComandoExec("delete from Itens");
         QList<int> relatados;
-        const qint64 antes = dm.ComandosExecutados();
+        const qint64 antes = dm().ComandosExecutados();
         auto executa = [&] {
             ProcessaEmLotes<int>(
-                dm, 5,
+                dm(), 5,
                 [&](qsizetype i) {
-                    dm.ComandoExec("insert into Itens (N) values (?)", {int(i)});
+                    dm().ComandoExec("insert into Itens (N, V) values (?, ?)",
+                                     {int(i), i == c.nulo ? QVariant() : QVariant(int(i))});
                     if (i == c.falha)
                         throw EKelvaran(QStringLiteral("falha"));
                     return int(i);
@@ -88,19 +94,21 @@ TEST(ProcessaEmLotes, FalhaDeUmItemGuardaOsAnteriores)
                     return true;
                 });
         };
-        if (c.falha < 0) {
+        if (c.falha < 0 && c.nulo < 0) {
             executa();
-            EXPECT_EQ(dm.ComandosExecutados() - antes, transacao + 5);
+            EXPECT_EQ(dm().ComandosExecutados() - antes, transacao + (motor() == TMotor::Firebird ? 1 : 5));
         } else {
             EXPECT_THROW(executa(), EKelvaran);
         }
         EXPECT_EQ(relatados, c.gravados);
         QList<int> gravados;
-        QSqlQuery q = dm.Executa("select N from Itens order by N");
+        QSqlQuery q = dm().Executa("select N from Itens order by N");
         while (q.next())
             gravados << q.value(0).toInt();
         EXPECT_EQ(gravados, c.gravados);
     }
 }
+
+KV_INSTANCIA_DOIS_MOTORES(ProcessaEmLotesBanco);
 
 } // namespace

@@ -1,0 +1,166 @@
+// Inserts held back and sent to a server several in one statement: which
+// statements can be held, how the held ones are cut into blocks, and that a
+// block stores the same rows the inserts would.
+#include "kvBancoTeste.h"
+
+#include "data/kvInsercoesAdiadas.h"
+#include "foundation/kvExcecao.h"
+
+#include <QDate>
+#include <QSqlQuery>
+#include <QSqlRecord>
+
+namespace
+{
+
+TEST(InsercoesAdiadas, SoInsercoesDeValoresEMarcas)
+{
+    struct TCaso {
+        const char *sql;
+        QStringList colunas; // of the placeholders; held only when given
+        bool valida;
+    };
+    const TCaso casos[] = {
+        {" insert into GPS (Matricula, Ano_Ref, Vlr) values (?, 2025, ?)", {"Matricula", "Vlr"}, true},
+        {"UPDATE OR INSERT INTO Pagm_Sal (Matricula, Ano, Mes) VALUES (?, ?, ?) MATCHING (Matricula, Ano, Mes)",
+         {"Matricula", "Ano", "Mes"}, true},
+        {"insert into T (A, B, C, D) values ('a, (b)', null, -1.5, ?)", {}, false},
+        {"insert into T (A, B, C) values ('it''s, here', NULL, ?)", {"C"}, true},
+        {"insert into T (A) values ('x')", {}, true},
+        {"insert into T (A) values (coalesce(?, 0))", {}, false},
+        {"insert into T (A, B) values (?)", {}, false},
+        {"insert into T (A, B) select A, B from U", {}, false},
+        {"insert into T (A) values (?) returning A", {}, false},
+        {"update T set A = ? where B = ?", {}, false},
+        {"delete from T where A = ?", {}, false},
+        {"insert into T (A) values (?); delete from T", {}, false},
+    };
+    for (const TCaso &c : casos) {
+        SCOPED_TRACE(c.sql);
+        const TInsercoesAdiadas::TForma f = TInsercoesAdiadas::Analisa(QString::fromUtf8(c.sql));
+        EXPECT_EQ(f.Valida, c.valida);
+        if (c.valida) {
+            EXPECT_EQ(f.Colunas, c.colunas);
+            EXPECT_EQ(f.Partes.size(), f.Colunas.size() + 1);
+        }
+    }
+}
+
+// Blocks keep the order, end where the pattern starts again, and repeat
+// their text; a lone insert goes as it is.
+TEST(InsercoesAdiadas, BlocosNaOrdemEComOMesmoTexto)
+{
+    QStringList colunas, marcas;
+    for (int i = 0; i < 100; ++i) {
+        colunas << QStringLiteral("C%1").arg(i);
+        marcas << QStringLiteral("?");
+    }
+    const QString larga =
+        QStringLiteral("insert into Larga (%1) values (%2)").arg(colunas.join(", "), marcas.join(", "));
+    const QString curta = QStringLiteral("insert into Curta (Matricula, Ano) values (?, 2025)");
+
+    TInsercoesAdiadas a;
+    QVariantList esperados;
+    for (int e = 0; e < 10; ++e) {
+        QVariantList v;
+        for (int i = 0; i < 100; ++i)
+            v << e * 1000 + i;
+        ASSERT_TRUE(a.Adia(larga, v));
+        ASSERT_TRUE(a.Adia(curta, {e}));
+        esperados << v << e;
+    }
+    EXPECT_FALSE(a.Adia(QStringLiteral("delete from Curta where Matricula = ?"), {1}));
+    const QList<TInsercoesAdiadas::TBloco> blocos = a.Retira();
+    EXPECT_TRUE(a.Vazia());
+    // 101 parameters an employee: whole employees a block
+    const int porBloco = TInsercoesAdiadas::MaxParametros / 101;
+    ASSERT_GE(porBloco, 2);
+    ASSERT_EQ(blocos.size(), (10 + porBloco - 1) / porBloco);
+    QVariantList valores;
+    for (const TInsercoesAdiadas::TBloco &b : blocos) {
+        EXPECT_TRUE(b.Sql.startsWith(QLatin1String("EXECUTE BLOCK (P0 TYPE OF COLUMN Larga.C0 = ?, ")));
+        EXPECT_LE(b.Valores.size(), TInsercoesAdiadas::MaxParametros);
+        EXPECT_LE(b.Sql.size(), TInsercoesAdiadas::MaxTexto);
+        valores += b.Valores;
+    }
+    EXPECT_EQ(blocos[0].Sql, blocos[1].Sql);
+    EXPECT_EQ(blocos[0].Valores.size(), porBloco * 101);
+    EXPECT_EQ(blocos.last().Valores.size(), (10 - (blocos.size() - 1) * porBloco) * 101);
+    EXPECT_TRUE(blocos[0].Sql.endsWith(
+        QStringLiteral("INSERT INTO Curta (Matricula, Ano) VALUES (:P%1, 2025); END").arg(porBloco * 101 - 1)))
+        << blocos[0].Sql.right(80).toStdString();
+    EXPECT_EQ(valores, esperados);
+
+    ASSERT_TRUE(a.Adia(curta, {7}));
+    const QList<TInsercoesAdiadas::TBloco> so = a.Retira();
+    ASSERT_EQ(so.size(), 1);
+    EXPECT_EQ(so[0].Sql, curta);
+    EXPECT_EQ(so[0].Valores, QVariantList{7});
+}
+
+class InsercoesAdiadasBanco : public kvtest::TesteDoisMotores
+{
+};
+
+// Rows of every kind of value, nulls and quotes included, inserted in a
+// transaction that holds them: a read in the same transaction sees them,
+// and they are the rows the same inserts store one by one. On a server the
+// inserts wait for that read and go in fewer statements.
+TEST_P(InsercoesAdiadasBanco, BlocoGravaAsMesmasLinhas)
+{
+    for (const char *tabela : {"Direta", "Adiada"})
+        dm().ComandoExec(QStringLiteral("create table %1 (N integer not null primary key, Valor numeric(15, 2), "
+                                        "Taxa double precision, Data date, Nome varchar(40), Tipo varchar(1))")
+                             .arg(QString::fromLatin1(tabela)));
+    auto insere = [&](const QString &tabela) {
+        for (int n = 1; n <= 40; ++n)
+            dm().ComandoExec(QStringLiteral("insert into %1 (N, Valor, Taxa, Data, Nome, Tipo) values (?, ?, ?, ?, ?, 'S')")
+                                 .arg(tabela),
+                             {n, n % 7 == 0 ? QVariant() : QVariant(n * 10.25), n / 3.0,
+                              n % 5 == 0 ? QVariant() : QVariant(QDate(2025, 1 + n % 12, n % 28 + 1)),
+                              n % 4 == 0 ? QVariant() : QVariant(QStringLiteral("D'Ávila %1").arg(n))});
+    };
+    auto linhas = [&](const QString &tabela) {
+        QStringList r;
+        QSqlQuery q = dm().Executa(QStringLiteral("select N, Valor, Taxa, Data, Nome, Tipo from %1 order by N").arg(tabela));
+        while (q.next()) {
+            QStringList l;
+            for (int i = 0; i < q.record().count(); ++i)
+                l << (q.isNull(i) ? QStringLiteral("<nulo>") : q.value(i).toString());
+            r << l.join('|');
+        }
+        return r;
+    };
+    dm().EmTransacao([&] { insere(QStringLiteral("Direta")); });
+    dm().EmTransacao([&] {
+        dm().AdiaInsercoes();
+        const qint64 antes = dm().ComandosExecutados();
+        insere(QStringLiteral("Adiada"));
+        EXPECT_EQ(dm().ComandosExecutados() - antes, motor() == TMotor::Firebird ? 0 : 40);
+        EXPECT_EQ(linhas(QStringLiteral("Adiada")).size(), 40);
+        EXPECT_LT(dm().ComandosExecutados() - antes, motor() == TMotor::Firebird ? 10 : 42);
+    });
+    const QStringList direta = linhas(QStringLiteral("Direta"));
+    ASSERT_EQ(direta.size(), 40);
+    EXPECT_EQ(linhas(QStringLiteral("Adiada")), direta);
+    EXPECT_TRUE(direta[6].contains(QStringLiteral("<nulo>"))) << direta[6].toStdString();
+    EXPECT_TRUE(direta[0].contains(QStringLiteral("D'Ávila 1"))) << direta[0].toStdString();
+
+    // held inserts still waiting are stored by the commit, and dropped by a
+    // rollback
+    dm().EmTransacao([&] {
+        dm().AdiaInsercoes();
+        dm().ComandoExec("insert into Adiada (N, Tipo) values (?, 'C')", {41});
+    });
+    EXPECT_THROW(dm().EmTransacao([&] {
+        dm().AdiaInsercoes();
+        dm().ComandoExec("insert into Adiada (N, Tipo) values (?, 'R')", {42});
+        throw EKelvaran(QStringLiteral("desfeita"));
+    }),
+                 EKelvaran);
+    EXPECT_EQ(dm().ComandoSelectDbl("select count(*) from Adiada where N > 40"), 1.0);
+}
+
+KV_INSTANCIA_DOIS_MOTORES(InsercoesAdiadasBanco);
+
+} // namespace
