@@ -142,7 +142,7 @@ QList<TInsercoesAdiadas::TBloco> TInsercoesAdiadas::Retira()
 TInsercoesAdiadas::TBloco TInsercoesAdiadas::Bloco(const QList<TPendente> &pendentes, qsizetype de, qsizetype ate)
 {
     if (ate - de == 1)
-        return {pendentes[de].Sql, pendentes[de].Valores};
+        return {pendentes[de].Sql, pendentes[de].Valores, true};
     TBloco b;
     QList<const TForma *> formas;
     for (qsizetype i = de; i < ate; ++i) {

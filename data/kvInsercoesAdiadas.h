@@ -30,6 +30,7 @@ public:
     {
         QString Sql;
         QVariantList Valores;
+        bool Unico = false; // one insert, as it was held
     };
     // The held inserts as blocks, in order; nothing is held afterwards.
     QList<TBloco> Retira();
@@ -59,6 +60,7 @@ private:
         const TForma *Forma;
         QString Sql;
         QVariantList Valores;
+        bool Unico = false; // one insert, as it was held
     };
     const TForma &FormaDe(const QString &sql);
     TBloco Bloco(const QList<TPendente> &pendentes, qsizetype de, qsizetype ate);

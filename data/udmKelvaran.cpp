@@ -633,10 +633,8 @@ bool TfdmKelvaran::ComandoExec(const QString &ASQL, const QVariantList &AParamet
 
 void TfdmKelvaran::ExecutaOuAdia(const QString &ASQL, const QVariantList &AParametros)
 {
+    // (a run's context answers no insert from memory: it only learns of it)
     if (prvAdiando && prvPontosSalvamento == 0) {
-        QSqlQuery daMemoria;
-        if (prvContexto && prvContexto->Responde(ASQL, AParametros, daMemoria))
-            return;
         QVariantList valores;
         for (const QVariant &p : AParametros)
             valores << ValorParaBanco(prvMotor, p);
@@ -663,10 +661,15 @@ void TfdmKelvaran::EnviaInsercoes()
     if (!prvAdiadas || prvAdiadas->Vazia())
         return;
     for (const TInsercoesAdiadas::TBloco &b : prvAdiadas->Retira()) {
-        ++prvComandosExecutados;
-        // (the values are the engine's already; a null binds to the block's
-        // typed parameter)
-        ExecutaValores(b.Sql, b.Valores, b.Sql);
+        if (b.Unico) {
+            // a lone insert goes as it came
+            ExecutaNoBanco(b.Sql, b.Valores);
+        } else {
+            // (the values are the engine's already; a null binds to the
+            // block's typed parameter)
+            ++prvComandosExecutados;
+            ExecutaValores(b.Sql, b.Valores, b.Sql);
+        }
     }
 }
 

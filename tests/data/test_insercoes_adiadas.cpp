@@ -96,6 +96,7 @@ TEST(InsercoesAdiadas, BlocosNaOrdemEComOMesmoTexto)
     ASSERT_EQ(so.size(), 1);
     EXPECT_EQ(so[0].Sql, curta);
     EXPECT_EQ(so[0].Valores, QVariantList{7});
+    EXPECT_TRUE(so[0].Unico);
 }
 
 class InsercoesAdiadasBanco : public kvtest::TesteDoisMotores
@@ -146,11 +147,11 @@ TEST_P(InsercoesAdiadasBanco, BlocoGravaAsMesmasLinhas)
     EXPECT_TRUE(direta[6].contains(QStringLiteral("<nulo>"))) << direta[6].toStdString();
     EXPECT_TRUE(direta[0].contains(QStringLiteral("D'Ávila 1"))) << direta[0].toStdString();
 
-    // held inserts still waiting are stored by the commit, and dropped by a
-    // rollback
+    // held inserts still waiting are stored by the commit (a lone one, with
+    // a null, as it came), and dropped by a rollback
     dm().EmTransacao([&] {
         dm().AdiaInsercoes();
-        dm().ComandoExec("insert into Adiada (N, Tipo) values (?, 'C')", {41});
+        dm().ComandoExec("insert into Adiada (N, Nome, Tipo) values (?, ?, 'C')", {41, QVariant()});
     });
     EXPECT_THROW(dm().EmTransacao([&] {
         dm().AdiaInsercoes();
