@@ -33,8 +33,11 @@ inline int &DuracaoMaximaLoteMs()
 }
 
 struct TLimitesLote {
-    // most items in one batch
-    int Itens = 200;
+    // Most items in one batch. Every batch costs a server its commit (a
+    // write to disk) and the preparing again of each statement (one serves
+    // only the transaction it was prepared in); the time limit below still
+    // bounds how long another workstation waits.
+    int Itens = 400;
     // A batch takes no new item after this much work past its first item:
     // a quarter of a second, and never more than a quarter of what another
     // workstation waits for the database before it gives up.
@@ -60,7 +63,7 @@ qsizetype ProcessaEmLotes(TfdmKelvaran &dm, qsizetype total,
                           TLimitesLote limites = TLimitesLote())
 {
     if (limites.Itens <= 0)
-        limites.Itens = 200;
+        limites.Itens = TLimitesLote().Itens;
     qsizetype indice = 0;
     // the batch runs again with savepoints after an item failed in it
     bool pontos = false;
