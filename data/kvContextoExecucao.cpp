@@ -75,38 +75,6 @@ bool varre(const QString &s, QList<TPalavra> &palavras, QList<int> &interrogacoe
     return profundidade == 0;
 }
 
-bool identificador(const QString &s)
-{
-    static const QRegularExpression re(QStringLiteral("^[A-Za-z_][A-Za-z0-9_$]*$"));
-    return re.match(s).hasMatch();
-}
-
-// Items of a list split at the commas outside parentheses and literals.
-QStringList itens(const QString &s)
-{
-    QStringList r;
-    int profundidade = 0, de = 0;
-    QChar aspa;
-    for (int i = 0; i < s.size(); ++i) {
-        const QChar c = s[i];
-        if (!aspa.isNull()) {
-            if (c == aspa)
-                aspa = QChar();
-        } else if (c == QLatin1Char('\'') || c == QLatin1Char('"')) {
-            aspa = c;
-        } else if (c == QLatin1Char('(')) {
-            ++profundidade;
-        } else if (c == QLatin1Char(')')) {
-            --profundidade;
-        } else if (c == QLatin1Char(',') && profundidade == 0) {
-            r << s.mid(de, i - de).trimmed();
-            de = i + 1;
-        }
-    }
-    r << s.mid(de).trimmed();
-    return r;
-}
-
 // The column of the batch's selects that says whose each row is. It comes
 // last, under a name of its own, so the statement's own columns keep their
 // positions ("order by 2") and a "Matricula" among them stays the only one
@@ -217,7 +185,7 @@ TContextoExecucao::TAnalise TContextoExecucao::Analisa(const QString &sql)
         auto inicioDe = [&](int i) { return i >= 0 ? p[i].inicio : -1; };
         const int fimTabela = where >= 0 ? inicioDe(where) : group >= 0 ? inicioDe(group) : order >= 0 ? inicioDe(order) : fimTexto;
         const QString tabela = sql.mid(p[from].fim, fimTabela - p[from].fim).trimmed();
-        if (!identificador(tabela))
+        if (!EhIdentificador(tabela))
             return a;
         a.Tabela = tabela.toLower();
         a.Simples = true;
@@ -248,7 +216,7 @@ TContextoExecucao::TAnalise TContextoExecucao::Analisa(const QString &sql)
         if (group >= 0) {
             const QString grupo = sql.mid(p[group + 1].fim, fimGroup - p[group + 1].fim).trimmed();
             bool temMatricula = false;
-            for (const QString &item : itens(grupo))
+            for (const QString &item : ItensDaLista(grupo))
                 temMatricula = temMatricula || item.compare(QLatin1String("matricula"), Qt::CaseInsensitive) == 0;
             a.LoteDepois += QStringLiteral(" group by ") + grupo + (temMatricula ? QString() : QStringLiteral(", Matricula"));
         } else if (agregadora) {
@@ -284,7 +252,7 @@ TContextoExecucao::TAnalise TContextoExecucao::Analisa(const QString &sql)
                 values = i;
         if (abre < 0 || fecha < 0 || values < 0)
             return a;
-        const QStringList colunas = itens(sql.mid(abre + 1, fecha - abre - 1));
+        const QStringList colunas = ItensDaLista(sql.mid(abre + 1, fecha - abre - 1));
         int coluna = -1;
         for (int i = 0; i < colunas.size(); ++i)
             if (colunas[i].compare(QLatin1String("matricula"), Qt::CaseInsensitive) == 0)
@@ -302,7 +270,7 @@ TContextoExecucao::TAnalise TContextoExecucao::Analisa(const QString &sql)
         }
         if (fechaValores < 0)
             return a;
-        const QStringList valores = itens(sql.mid(abreValores + 1, fechaValores - abreValores - 1));
+        const QStringList valores = ItensDaLista(sql.mid(abreValores + 1, fechaValores - abreValores - 1));
         if (valores.size() != colunas.size() || valores[coluna] != QLatin1String("?"))
             return a;
         int interrogacoes = 0;

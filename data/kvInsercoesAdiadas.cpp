@@ -1,36 +1,11 @@
 #include "kvInsercoesAdiadas.h"
+#include "data/kvSql.h"
 
 #include <QRegularExpression>
 
 #include <utility>
 
 namespace {
-
-// The items of a list split at the commas outside string literals.
-QStringList itens(const QString &lista)
-{
-    QStringList r;
-    QString atual;
-    bool literal = false;
-    for (const QChar c : lista) {
-        if (c == QLatin1Char('\''))
-            literal = !literal;
-        if (c == QLatin1Char(',') && !literal) {
-            r << atual.trimmed();
-            atual.clear();
-        } else {
-            atual += c;
-        }
-    }
-    r << atual.trimmed();
-    return r;
-}
-
-bool identificador(const QString &s)
-{
-    static const QRegularExpression re(QStringLiteral("^[A-Za-z_][A-Za-z0-9_$]*$"));
-    return re.match(s).hasMatch();
-}
 
 bool literal(const QString &s)
 {
@@ -54,14 +29,14 @@ TInsercoesAdiadas::TForma TInsercoesAdiadas::Analisa(const QString &sql)
     const QRegularExpressionMatch m = re.match(sql);
     if (!m.hasMatch())
         return f;
-    const QStringList colunas = itens(m.captured(3));
-    const QStringList valores = itens(m.captured(4));
+    const QStringList colunas = ItensDaLista(m.captured(3));
+    const QStringList valores = ItensDaLista(m.captured(4));
     if (colunas.size() != valores.size())
         return f;
     QString parte = m.captured(1).simplified().toUpper() + QStringLiteral(" INTO ") + m.captured(2) + QStringLiteral(" (")
         + colunas.join(QStringLiteral(", ")) + QStringLiteral(") VALUES (");
     for (qsizetype i = 0; i < colunas.size(); ++i) {
-        if (!identificador(colunas[i]))
+        if (!EhIdentificador(colunas[i]))
             return f;
         if (i > 0)
             parte += QStringLiteral(", ");

@@ -60,7 +60,6 @@ private:
         const TForma *Forma;
         QString Sql;
         QVariantList Valores;
-        bool Unico = false; // one insert, as it was held
     };
     const TForma &FormaDe(const QString &sql);
     TBloco Bloco(const QList<TPendente> &pendentes, qsizetype de, qsizetype ate);

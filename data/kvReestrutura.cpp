@@ -9,33 +9,18 @@
 
 namespace {
 
-bool identificador(const QString &s)
-{
-    static const QRegularExpression re(QStringLiteral("^[A-Za-z_][A-Za-z0-9_$]*$"));
-    return re.match(s).hasMatch();
-}
-
-QString semExtensao(const QString &tabela)
-{
-    QString t = tabela.trimmed();
-    const int ponto = t.indexOf('.');
-    if (ponto >= 0)
-        t.truncate(ponto);
-    return t;
-}
-
 // A table or column name that goes into DDL: only plain identifiers.
 QString nomeSeguro(const QString &nome)
 {
-    const QString n = semExtensao(nome);
-    if (!identificador(n))
+    const QString n = SemExtensao(nome);
+    if (!EhIdentificador(n))
         throw EKelvaran(QStringLiteral("Nome inválido: %1.").arg(nome));
     return n;
 }
 
 QString colunaSegura(const QString &nome)
 {
-    if (!identificador(nome))
+    if (!EhIdentificador(nome))
         throw EKelvaran(QStringLiteral("Nome de coluna inválido: %1.").arg(nome));
     return nome;
 }
@@ -150,9 +135,9 @@ bool TipoColunaDeCodigo(quint16 codigo, TTipoColuna &tipo)
 
 QList<TCampoTabela> CamposTabela(TfdmKelvaran &dm, const QString &tabela)
 {
-    const QString t = semExtensao(tabela);
+    const QString t = SemExtensao(tabela);
     QList<TCampoTabela> r;
-    if (!identificador(t))
+    if (!EhIdentificador(t))
         return r;
     if (dm.Motor() == TMotor::SQLite) {
         QSqlQuery q = dm.Executa(QStringLiteral("PRAGMA table_info(") + t + ')');
@@ -199,12 +184,12 @@ QList<TCampoTabela> CamposTabela(TfdmKelvaran &dm, const QString &tabela)
 
 bool TCatalogo::TemTabela(const QString &tabela) const
 {
-    return prvTabelas.contains(semExtensao(tabela).toUpper());
+    return prvTabelas.contains(SemExtensao(tabela).toUpper());
 }
 
 const QList<TCampoTabela> *TCatalogo::Campos(const QString &tabela) const
 {
-    const auto i = prvTabelas.constFind(semExtensao(tabela).toUpper());
+    const auto i = prvTabelas.constFind(SemExtensao(tabela).toUpper());
     return i == prvTabelas.constEnd() ? nullptr : &i.value();
 }
 
@@ -511,8 +496,8 @@ void ReconstroiTabelaSQLite(TfdmKelvaran &dm, const QString &tabela, const QList
 bool ListaIndicesTabela(TfdmKelvaran &dm, const QString &tabela, QStringList &lista)
 {
     lista.clear();
-    const QString t = semExtensao(tabela);
-    if (!identificador(t))
+    const QString t = SemExtensao(tabela);
+    if (!EhIdentificador(t))
         return true;
     const TTabelaEsquema *esquema = TabelaEsquema(t);
     auto nomeIndice = [esquema](const QString &nome) {

@@ -287,6 +287,46 @@ QString TextoDeValor(const QVariant &valor)
     }
 }
 
+bool EhIdentificador(const QString &s)
+{
+    static const QRegularExpression re(QStringLiteral("^[A-Za-z_][A-Za-z0-9_$]*$"));
+    return re.match(s).hasMatch();
+}
+
+QString SemExtensao(const QString &tabela)
+{
+    QString t = tabela.trimmed();
+    const int ponto = t.indexOf('.');
+    if (ponto >= 0)
+        t.truncate(ponto);
+    return t;
+}
+
+QStringList ItensDaLista(const QString &s)
+{
+    QStringList r;
+    int profundidade = 0, de = 0;
+    QChar aspa;
+    for (int i = 0; i < s.size(); ++i) {
+        const QChar c = s[i];
+        if (!aspa.isNull()) {
+            if (c == aspa)
+                aspa = QChar();
+        } else if (c == QLatin1Char('\'') || c == QLatin1Char('"')) {
+            aspa = c;
+        } else if (c == QLatin1Char('(')) {
+            ++profundidade;
+        } else if (c == QLatin1Char(')')) {
+            --profundidade;
+        } else if (c == QLatin1Char(',') && profundidade == 0) {
+            r << s.mid(de, i - de).trimmed();
+            de = i + 1;
+        }
+    }
+    r << s.mid(de).trimmed();
+    return r;
+}
+
 QStringList SeparaComandos(const QString &script)
 {
     QStringList r;

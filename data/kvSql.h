@@ -71,6 +71,14 @@ QString TextoDeValor(const QVariant &valor);
 // A floating-point number from a result value (0 for NULL or non-numbers).
 double NumeroDeValor(const QVariant &valor);
 
+// A name SQL takes as it stands: letters, digits, '_' and '$', not first a
+// digit.
+bool EhIdentificador(const QString &s);
+// "Empregad.db" -> "Empregad" (trimmed; the text before the first dot).
+QString SemExtensao(const QString &tabela);
+// The items of a list ("a, f(b, c), 'd, e'") split at the commas outside
+// parentheses and quotes, each trimmed.
+QStringList ItensDaLista(const QString &s);
 // Splits a script into statements at ';' outside string literals; blank
 // statements are left out.
 QStringList SeparaComandos(const QString &script);

@@ -13,12 +13,6 @@
 
 namespace {
 
-bool identificador(const QString &s)
-{
-    static const QRegularExpression re(QStringLiteral("^[A-Za-z_][A-Za-z0-9_$]*$"));
-    return re.match(s).hasMatch();
-}
-
 // "Empregad.db" -> "Empregad"; empty when what is left is no table name.
 QString nomeTabela(const QString &arquivo)
 {
@@ -26,7 +20,7 @@ QString nomeTabela(const QString &arquivo)
     const int ponto = t.indexOf(QLatin1Char('.'));
     if (ponto >= 0)
         t.truncate(ponto);
-    return identificador(t) ? t : QString();
+    return EhIdentificador(t) ? t : QString();
 }
 
 // The column's name as the registry spells it.
@@ -140,7 +134,7 @@ QString indicePrimarioFirebird(TfdmKelvaran &dm, const QString &tabela)
 void garantePrimario(TfdmKelvaran &dm, const QString &tabela, const QStringList &campos)
 {
     for (const QString &c : campos)
-        if (!identificador(c))
+        if (!EhIdentificador(c))
             throw EKelvaran(QStringLiteral("Campo inválido: %1").arg(c));
     if (!chavePrimaria(dm, tabela).isEmpty())
         return;
@@ -170,10 +164,10 @@ void reconstroiIndice(TfdmKelvaran &dm, const QString &indice)
 // Creates a named index when missing, rebuilds it otherwise.
 void garanteIndice(TfdmKelvaran &dm, const QString &tabela, const QString &indice, const QStringList &campos)
 {
-    if (!identificador(indice))
+    if (!EhIdentificador(indice))
         throw EKelvaran(QStringLiteral("Índice inválido: %1").arg(indice));
     for (const QString &c : campos)
-        if (!identificador(c))
+        if (!EhIdentificador(c))
             throw EKelvaran(QStringLiteral("Campo inválido: %1").arg(c));
     if (dm.IndiceExiste(indice))
         reconstroiIndice(dm, indice);

@@ -94,21 +94,6 @@ sqlite3 *handleSqlite(const QSqlDatabase &db)
     return nullptr;
 }
 
-bool identificador(const QString &s)
-{
-    static const QRegularExpression re(QStringLiteral("^[A-Za-z_][A-Za-z0-9_$]*$"));
-    return re.match(s).hasMatch();
-}
-
-QString semExtensao(const QString &tabela)
-{
-    QString t = tabela.trimmed();
-    const int ponto = t.indexOf('.');
-    if (ponto >= 0)
-        t.truncate(ponto);
-    return t;
-}
-
 qlonglong inteiro(const QString &texto, const QString &nome)
 {
     bool ok = false;
@@ -688,8 +673,8 @@ bool TfdmKelvaran::ComandoExec(const QStringList &ACmd)
 
 bool TfdmKelvaran::SetTableValues(const QString &ATable, const QString &ADatabase)
 {
-    const QString tabela = semExtensao(ATable);
-    if (!identificador(tabela) || !TabelaExiste(tabela))
+    const QString tabela = SemExtensao(ATable);
+    if (!EhIdentificador(tabela) || !TabelaExiste(tabela))
         throw EKelvaran(QStringLiteral("Tabela %1 não encontrada.").arg(ATable));
     QStringList numericas;
     if (prvMotor == TMotor::SQLite) {
@@ -881,7 +866,7 @@ void TfdmKelvaran::EmPontoSalvamento(const std::function<void()> &trabalho)
 
 bool TfdmKelvaran::TabelaExiste(const QString &ATabela)
 {
-    const QString t = semExtensao(ATabela);
+    const QString t = SemExtensao(ATabela);
     if (prvMotor == TMotor::SQLite)
         return ComandoSelectDbl(QStringLiteral("select count(*) from sqlite_master where type = 'table' and lower(name) = lower(?)"),
                                 {t})
@@ -910,8 +895,8 @@ QStringList TfdmKelvaran::ListaTabelas()
 
 QStringList TfdmKelvaran::ColunasTabela(const QString &ATabela)
 {
-    const QString t = semExtensao(ATabela);
-    if (!identificador(t))
+    const QString t = SemExtensao(ATabela);
+    if (!EhIdentificador(t))
         return {};
     QSqlQuery q = prvMotor == TMotor::SQLite
         ? Executa(QStringLiteral("PRAGMA table_info(") + t + ')')
@@ -942,7 +927,7 @@ void TfdmKelvaran::AdicionaColuna(const QString &ATabela, const QString &AColuna
     const TColunaEsquema *c = ColunaEsquema(ATabela, AColuna);
     if (!c)
         throw EKelvaran(QStringLiteral("Coluna %1.%2 desconhecida.").arg(ATabela, AColuna));
-    Executa(QStringLiteral("ALTER TABLE ") + semExtensao(ATabela)
+    Executa(QStringLiteral("ALTER TABLE ") + SemExtensao(ATabela)
             + (prvMotor == TMotor::SQLite ? QStringLiteral(" ADD COLUMN ") : QStringLiteral(" ADD "))
             + DefinicaoColuna(prvMotor, *c));
 }
@@ -1065,7 +1050,7 @@ bool TfdmKelvaran::EstruturaBaseDados(const TStatus &status)
 
 bool TfdmKelvaran::EstruturaDadosX(const QString &ATabela, const QString &ACampos)
 {
-    const QString tabela = semExtensao(ATabela);
+    const QString tabela = SemExtensao(ATabela);
     QStringList colunas;
     for (const QString &c : ACampos.split(';')) {
         if (c.isEmpty())
@@ -1073,7 +1058,7 @@ bool TfdmKelvaran::EstruturaDadosX(const QString &ATabela, const QString &ACampo
         colunas << c.trimmed();
     }
     for (const QString &c : colunas) {
-        if (!identificador(tabela) || !identificador(c))
+        if (!EhIdentificador(tabela) || !EhIdentificador(c))
             throw EKelvaran(QStringLiteral("Nome inválido: %1.%2").arg(tabela, c));
         Executa(QStringLiteral(" update ") + tabela + QStringLiteral(" set ") + c + QStringLiteral(" = 0 ")
                 + QStringLiteral("  where ") + c + QStringLiteral(" is null "));
