@@ -1,4 +1,5 @@
 #include "components/qxExcel.h"
+#include "components/kvLivroXlsx.h"
 
 #include "foundation/kvArquivos.h"
 #include "foundation/kvDialogos.h"
@@ -9,7 +10,6 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QTemporaryFile>
 
 #include <xlsxwriter.h>
 
@@ -276,27 +276,9 @@ void PreencheFormato(lxw_format *f, const TFormato &fmt)
     }
 }
 
-void ConfereLxw(lxw_error erro)
+// The sheets of `pasta` into `livro`.
+void EscrevePasta(const TPasta &pasta, lxw_workbook *livro, const QString &falha)
 {
-    if (erro != LXW_NO_ERROR)
-        throw EKelvaran(QStringLiteral("Erro ao gravar a planilha: %1").arg(QString::fromUtf8(lxw_strerror(erro))));
-}
-
-// Writes one workbook to `arquivo` (through a temporary file beside it).
-void GravaPasta(const TPasta &pasta, const QString &arquivo)
-{
-    const QFileInfo info(arquivo);
-    QTemporaryFile temporario(info.absolutePath() + QStringLiteral("/.kvxlsx-XXXXXX"));
-    if (!temporario.open())
-        throw EKelvaran(QStringLiteral("Não foi possível gravar o arquivo ") + arquivo);
-    const QString nomeTemporario = temporario.fileName();
-    temporario.close();
-
-    const QByteArray nomeLocal = QFile::encodeName(nomeTemporario);
-    lxw_workbook *livro = workbook_new(nomeLocal.constData());
-    if (!livro)
-        throw EKelvaran(QStringLiteral("Não foi possível gravar o arquivo ") + arquivo);
-
     std::map<QString, lxw_format *> formatos;
     auto formato = [&](const TFormato &fmt) -> lxw_format * {
         const QString k = fmt.chave();
@@ -316,98 +298,92 @@ void GravaPasta(const TPasta &pasta, const QString &arquivo)
         return f;
     }();
 
-    try {
-        int ativa = -1;
-        std::vector<lxw_worksheet *> folhas;
-        for (int i = 0; i < int(pasta.planilhas.size()); ++i) {
-            const TPlanilha &p = pasta.planilhas[i];
-            lxw_worksheet *folha = workbook_add_worksheet(livro, p.nome.toUtf8().constData());
-            if (!folha)
-                throw EKelvaran(QStringLiteral("Nome de planilha inválido: \"%1\"").arg(p.nome));
-            folhas.push_back(folha);
-            for (const auto &[coluna, largura] : p.larguras)
-                ConfereLxw(worksheet_set_column(folha, lxw_col_t(coluna - 1), lxw_col_t(coluna - 1), largura, nullptr));
-            for (const auto &[linha, altura] : p.alturas)
-                ConfereLxw(worksheet_set_row(folha, lxw_row_t(linha - 1), altura, nullptr));
-            for (const TIntervalo &m : p.mesclas) {
-                const auto it = p.celulas.find({m.r1, m.c1});
-                lxw_format *f = it != p.celulas.end() ? formato(it->second.fmt) : nullptr;
-                ConfereLxw(worksheet_merge_range(folha, lxw_row_t(m.r1 - 1), lxw_col_t(m.c1 - 1), lxw_row_t(m.r2 - 1),
-                                                 lxw_col_t(m.c2 - 1), "", f));
-            }
-            for (const auto &[pos, cel] : p.celulas) {
-                const lxw_row_t r = lxw_row_t(pos.first - 1);
-                const lxw_col_t c = lxw_col_t(pos.second - 1);
-                lxw_format *f = formato(cel.fmt);
-                if (!cel.formula.isEmpty()) {
-                    ConfereLxw(worksheet_write_formula(folha, r, c, cel.formula.toUtf8().constData(), f));
-                    continue;
-                }
-                const QVariant &v = cel.valor;
-                if (!v.isValid() || v.isNull()) {
-                    if (f)
-                        ConfereLxw(worksheet_write_blank(folha, r, c, f));
-                    continue;
-                }
-                switch (v.metaType().id()) {
-                case QMetaType::Bool:
-                    ConfereLxw(worksheet_write_boolean(folha, r, c, v.toBool() ? 1 : 0, f));
-                    break;
-                case QMetaType::Int:
-                case QMetaType::UInt:
-                case QMetaType::LongLong:
-                case QMetaType::ULongLong:
-                case QMetaType::Short:
-                case QMetaType::UShort:
-                case QMetaType::Long:
-                case QMetaType::ULong:
-                case QMetaType::Double:
-                case QMetaType::Float:
-                    ConfereLxw(worksheet_write_number(folha, r, c, v.toDouble(), f));
-                    break;
-                case QMetaType::QDate:
-                case QMetaType::QDateTime: {
-                    const QDateTime dt = v.metaType().id() == QMetaType::QDate ? v.toDate().startOfDay()
-                                                                                 : v.toDateTime();
-                    lxw_datetime d{dt.date().year(), dt.date().month(), dt.date().day(), dt.time().hour(),
-                                   dt.time().minute(), dt.time().second() + dt.time().msec() / 1000.0};
-                    if (!cel.fmt.numero) {
-                        TFormato comData = cel.fmt;
-                        comData.numero = formatoData.numero;
-                        f = formato(comData);
-                    }
-                    ConfereLxw(worksheet_write_datetime(folha, r, c, &d, f));
-                    break;
-                }
-                default: {
-                    const QString texto = v.toString();
-                    if (texto.isEmpty())
-                        ConfereLxw(worksheet_write_blank(folha, r, c, f));
-                    else
-                        ConfereLxw(worksheet_write_string(folha, r, c, texto.toUtf8().constData(), f));
-                    break;
-                }
-                }
-            }
-            if (!p.visivel)
-                worksheet_hide(folha);
-            else if (ativa < 0 || i == pasta.ativa)
-                ativa = i;
+    int ativa = -1;
+    std::vector<lxw_worksheet *> folhas;
+    for (int i = 0; i < int(pasta.planilhas.size()); ++i) {
+        const TPlanilha &p = pasta.planilhas[i];
+        lxw_worksheet *folha = workbook_add_worksheet(livro, p.nome.toUtf8().constData());
+        if (!folha)
+            throw EKelvaran(QStringLiteral("Nome de planilha inválido: \"%1\"").arg(p.nome));
+        folhas.push_back(folha);
+        for (const auto &[coluna, largura] : p.larguras)
+            ConfereLxw(falha, worksheet_set_column(folha, lxw_col_t(coluna - 1), lxw_col_t(coluna - 1), largura, nullptr));
+        for (const auto &[linha, altura] : p.alturas)
+            ConfereLxw(falha, worksheet_set_row(folha, lxw_row_t(linha - 1), altura, nullptr));
+        for (const TIntervalo &m : p.mesclas) {
+            const auto it = p.celulas.find({m.r1, m.c1});
+            lxw_format *f = it != p.celulas.end() ? formato(it->second.fmt) : nullptr;
+            ConfereLxw(falha, worksheet_merge_range(folha, lxw_row_t(m.r1 - 1), lxw_col_t(m.c1 - 1), lxw_row_t(m.r2 - 1),
+                                             lxw_col_t(m.c2 - 1), "", f));
         }
-        if (ativa >= 0)
-            worksheet_activate(folhas[ativa]);
-    } catch (...) {
-        workbook_close(livro);
-        QFile::remove(nomeTemporario);
-        throw;
+        for (const auto &[pos, cel] : p.celulas) {
+            const lxw_row_t r = lxw_row_t(pos.first - 1);
+            const lxw_col_t c = lxw_col_t(pos.second - 1);
+            lxw_format *f = formato(cel.fmt);
+            if (!cel.formula.isEmpty()) {
+                ConfereLxw(falha, worksheet_write_formula(folha, r, c, cel.formula.toUtf8().constData(), f));
+                continue;
+            }
+            const QVariant &v = cel.valor;
+            if (!v.isValid() || v.isNull()) {
+                if (f)
+                    ConfereLxw(falha, worksheet_write_blank(folha, r, c, f));
+                continue;
+            }
+            switch (v.metaType().id()) {
+            case QMetaType::Bool:
+                ConfereLxw(falha, worksheet_write_boolean(folha, r, c, v.toBool() ? 1 : 0, f));
+                break;
+            case QMetaType::Int:
+            case QMetaType::UInt:
+            case QMetaType::LongLong:
+            case QMetaType::ULongLong:
+            case QMetaType::Short:
+            case QMetaType::UShort:
+            case QMetaType::Long:
+            case QMetaType::ULong:
+            case QMetaType::Double:
+            case QMetaType::Float:
+                ConfereLxw(falha, worksheet_write_number(folha, r, c, v.toDouble(), f));
+                break;
+            case QMetaType::QDate:
+            case QMetaType::QDateTime: {
+                const QDateTime dt = v.metaType().id() == QMetaType::QDate ? v.toDate().startOfDay()
+                                                                             : v.toDateTime();
+                lxw_datetime d{dt.date().year(), dt.date().month(), dt.date().day(), dt.time().hour(),
+                               dt.time().minute(), dt.time().second() + dt.time().msec() / 1000.0};
+                if (!cel.fmt.numero) {
+                    TFormato comData = cel.fmt;
+                    comData.numero = formatoData.numero;
+                    f = formato(comData);
+                }
+                ConfereLxw(falha, worksheet_write_datetime(folha, r, c, &d, f));
+                break;
+            }
+            default: {
+                const QString texto = v.toString();
+                if (texto.isEmpty())
+                    ConfereLxw(falha, worksheet_write_blank(folha, r, c, f));
+                else
+                    ConfereLxw(falha, worksheet_write_string(folha, r, c, texto.toUtf8().constData(), f));
+                break;
+            }
+            }
+        }
+        if (!p.visivel)
+            worksheet_hide(folha);
+        else if (ativa < 0 || i == pasta.ativa)
+            ativa = i;
     }
-    const lxw_error erro = workbook_close(livro);
-    if (erro != LXW_NO_ERROR) {
-        QFile::remove(nomeTemporario);
-        ConfereLxw(erro);
-    }
-    if (!ColocaNoLugar(nomeTemporario, info.absoluteFilePath()))
-        throw EKelvaran(QStringLiteral("Não foi possível gravar o arquivo ") + arquivo);
+    if (ativa >= 0)
+        worksheet_activate(folhas[ativa]);
+}
+
+// Writes one workbook to `arquivo`.
+void GravaPasta(const TPasta &pasta, const QString &arquivo)
+{
+    const QString falha = QStringLiteral("Não foi possível gravar o arquivo ") + arquivo;
+    GravaLivroXlsx(arquivo, falha, [&](lxw_workbook *livro) { EscrevePasta(pasta, livro, falha); });
 }
 
 } // namespace

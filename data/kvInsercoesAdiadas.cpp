@@ -5,7 +5,8 @@
 
 #include <utility>
 
-namespace {
+namespace
+{
 
 bool literal(const QString &s)
 {
@@ -22,8 +23,9 @@ constexpr qsizetype TEXTO_PARAMETRO = 32;
 TInsercoesAdiadas::TForma TInsercoesAdiadas::Analisa(const QString &sql)
 {
     static const QRegularExpression re(
-        QStringLiteral("^\\s*(insert|update\\s+or\\s+insert)\\s+into\\s+([A-Za-z_][A-Za-z0-9_$]*)\\s*\\(([^()]*)\\)"
-                       "\\s*values\\s*\\(([^()]*)\\)\\s*(matching\\s*\\([^()]*\\))?\\s*$"),
+        QStringLiteral(
+            "^\\s*(insert|update\\s+or\\s+insert)\\s+into\\s+([A-Za-z_][A-Za-z0-9_$]*)\\s*\\(([^()]*)\\)"
+            "\\s*values\\s*\\(([^()]*)\\)\\s*(matching\\s*\\([^()]*\\))?\\s*$"),
         QRegularExpression::CaseInsensitiveOption);
     TForma f;
     const QRegularExpressionMatch m = re.match(sql);
@@ -33,8 +35,8 @@ TInsercoesAdiadas::TForma TInsercoesAdiadas::Analisa(const QString &sql)
     const QStringList valores = ItensDaLista(m.captured(4));
     if (colunas.size() != valores.size())
         return f;
-    QString parte = m.captured(1).simplified().toUpper() + QStringLiteral(" INTO ") + m.captured(2) + QStringLiteral(" (")
-        + colunas.join(QStringLiteral(", ")) + QStringLiteral(") VALUES (");
+    QString parte = m.captured(1).simplified().toUpper() + QStringLiteral(" INTO ") + m.captured(2) +
+                    QStringLiteral(" (") + colunas.join(QStringLiteral(", ")) + QStringLiteral(") VALUES (");
     for (qsizetype i = 0; i < colunas.size(); ++i) {
         if (!EhIdentificador(colunas[i]))
             return f;
@@ -99,8 +101,8 @@ QList<TInsercoesAdiadas::TBloco> TInsercoesAdiadas::Retira()
                 // the pattern starts again here
                 if (&f == pendentes[inicio].Forma)
                     corte = fim;
-                if (fim - inicio >= MaxComandos || parametros + f.Colunas.size() > MaxParametros
-                    || texto + f.Tamanho > MaxTexto)
+                if (fim - inicio >= MaxComandos || parametros + f.Colunas.size() > MaxParametros ||
+                    texto + f.Tamanho > MaxTexto)
                     break;
             }
             parametros += f.Colunas.size();
@@ -114,7 +116,8 @@ QList<TInsercoesAdiadas::TBloco> TInsercoesAdiadas::Retira()
     return r;
 }
 
-TInsercoesAdiadas::TBloco TInsercoesAdiadas::Bloco(const QList<TPendente> &pendentes, qsizetype de, qsizetype ate)
+TInsercoesAdiadas::TBloco TInsercoesAdiadas::Bloco(const QList<TPendente> &pendentes, qsizetype de,
+                                                   qsizetype ate)
 {
     if (ate - de == 1)
         return {pendentes[de].Sql, pendentes[de].Valores, true};
@@ -142,13 +145,14 @@ QString TInsercoesAdiadas::TextoBloco(const QList<const TForma *> &formas)
         corpo += QLatin1Char(' ') + f->Partes[0];
         for (qsizetype k = 0; k < f->Colunas.size(); ++k) {
             const QString nome = QStringLiteral("P%1").arg(declaracoes.size());
-            declaracoes << nome + QStringLiteral(" TYPE OF COLUMN ") + f->Tabela + QLatin1Char('.') + f->Colunas[k]
-                    + QStringLiteral(" = ?");
+            declaracoes << nome + QStringLiteral(" TYPE OF COLUMN ") + f->Tabela + QLatin1Char('.') +
+                               f->Colunas[k] + QStringLiteral(" = ?");
             corpo += QLatin1Char(':') + nome + f->Partes[k + 1];
         }
         corpo += QLatin1Char(';');
     }
-    return QStringLiteral("EXECUTE BLOCK ")
-        + (declaracoes.isEmpty() ? QString() : '(' + declaracoes.join(QStringLiteral(", ")) + QStringLiteral(") "))
-        + QStringLiteral("AS BEGIN") + corpo + QStringLiteral(" END");
+    return QStringLiteral("EXECUTE BLOCK ") +
+           (declaracoes.isEmpty() ? QString()
+                                  : '(' + declaracoes.join(QStringLiteral(", ")) + QStringLiteral(") ")) +
+           QStringLiteral("AS BEGIN") + corpo + QStringLiteral(" END");
 }

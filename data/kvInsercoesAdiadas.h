@@ -26,8 +26,7 @@ public:
     bool Vazia() const { return prvPendentes.isEmpty(); }
     void Descarta() { prvPendentes.clear(); }
 
-    struct TBloco
-    {
+    struct TBloco {
         QString Sql;
         QVariantList Valores;
         bool Unico = false; // one insert, as it was held
@@ -42,21 +41,19 @@ public:
     static constexpr int MaxTexto = 32000;
 
     // The form of an insert it can hold; for the tests.
-    struct TForma
-    {
+    struct TForma {
         bool Valida = false;
         QString Tabela;
         // the statement's text in pieces around its placeholders
         // (Partes.size() == Colunas.size() + 1)
         QStringList Partes;
-        QStringList Colunas; // of each placeholder, in order
+        QStringList Colunas;   // of each placeholder, in order
         qsizetype Tamanho = 0; // its share of a block's text
     };
     static TForma Analisa(const QString &sql);
 
 private:
-    struct TPendente
-    {
+    struct TPendente {
         const TForma *Forma;
         QString Sql;
         QVariantList Valores;

@@ -1,4 +1,5 @@
 #include "registry/uAlteracaoSalarioGravacao.h"
+#include "components/kvLivroXlsx.h"
 
 #include "data/kvSql.h"
 #include "data/udmKelvaran.h"
@@ -12,7 +13,6 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QSqlQuery>
-#include <QTemporaryFile>
 #include <vector>
 #include <xlsxwriter.h>
 
@@ -131,85 +131,69 @@ void ExportaAlteracoesExcel(const QString &arquivo, const QList<TLinhaAlteracaoS
                             const QDateTime &agora)
 {
     const QString falha = QStringLiteral("Erro ao exportar para o Excel: ") + arquivo;
-    // written under a temporary name beside the target, then put in its place
-    const QFileInfo destino(arquivo);
-    QTemporaryFile temporario(destino.absolutePath() + QStringLiteral("/Alteracoes_Salariais_XXXXXX.xlsx"));
-    if (!temporario.open())
-        throw EKelvaran(falha);
-    const QString nomeTemporario = temporario.fileName();
-    temporario.close();
-    const QByteArray nomeLocal = QFile::encodeName(nomeTemporario);
-    lxw_workbook *livro = workbook_new(nomeLocal.constData());
-    if (!livro)
-        throw EKelvaran(falha);
-    lxw_worksheet *folha = workbook_add_worksheet(livro, "Alteracoes_Salariais");
-    auto formato = [&](double tamanho, bool negrito) {
-        lxw_format *f = workbook_add_format(livro);
-        format_set_font_name(f, "Arial");
-        format_set_font_size(f, tamanho);
-        if (negrito)
-            format_set_bold(f);
-        return f;
-    };
-    lxw_format *fTitulo = formato(14, true);
-    format_set_bg_color(fTitulo, 0x003366);
-    format_set_font_color(fTitulo, LXW_COLOR_WHITE);
-    format_set_pattern(fTitulo, LXW_PATTERN_SOLID);
-    lxw_format *fSubtitulo = formato(10, true);
-    lxw_format *fData = formato(8, false);
-    format_set_align(fData, LXW_ALIGN_LEFT);
-    lxw_format *fCabecalho = formato(8, true);
-    format_set_bg_color(fCabecalho, 0xC0C0C0);
-    format_set_pattern(fCabecalho, LXW_PATTERN_SOLID);
-    format_set_border(fCabecalho, LXW_BORDER_THIN);
-    lxw_format *fCabecalhoDireita = formato(8, true);
-    format_set_bg_color(fCabecalhoDireita, 0xC0C0C0);
-    format_set_pattern(fCabecalhoDireita, LXW_PATTERN_SOLID);
-    format_set_border(fCabecalhoDireita, LXW_BORDER_THIN);
-    format_set_align(fCabecalhoDireita, LXW_ALIGN_RIGHT);
-    // body cells: left text, right text, right number; the last row framed
-    lxw_format *corpo[2][3];
-    for (int ultima = 0; ultima < 2; ++ultima)
-        for (int tipo = 0; tipo < 3; ++tipo) {
-            lxw_format *f = formato(8, false);
-            format_set_align(f, tipo == 0 ? LXW_ALIGN_LEFT : LXW_ALIGN_RIGHT);
-            if (tipo == 2)
-                format_set_num_format(f, "#,##0.00");
-            if (ultima)
-                format_set_bottom(f, LXW_BORDER_THIN);
-            corpo[ultima][tipo] = f;
-        }
+    GravaLivroXlsx(arquivo, falha, [&](lxw_workbook *livro) {
+        lxw_worksheet *folha = workbook_add_worksheet(livro, "Alteracoes_Salariais");
+        auto formato = [&](double tamanho, bool negrito) {
+            lxw_format *f = workbook_add_format(livro);
+            format_set_font_name(f, "Arial");
+            format_set_font_size(f, tamanho);
+            if (negrito)
+                format_set_bold(f);
+            return f;
+        };
+        lxw_format *fTitulo = formato(14, true);
+        format_set_bg_color(fTitulo, 0x003366);
+        format_set_font_color(fTitulo, LXW_COLOR_WHITE);
+        format_set_pattern(fTitulo, LXW_PATTERN_SOLID);
+        lxw_format *fSubtitulo = formato(10, true);
+        lxw_format *fData = formato(8, false);
+        format_set_align(fData, LXW_ALIGN_LEFT);
+        lxw_format *fCabecalho = formato(8, true);
+        format_set_bg_color(fCabecalho, 0xC0C0C0);
+        format_set_pattern(fCabecalho, LXW_PATTERN_SOLID);
+        format_set_border(fCabecalho, LXW_BORDER_THIN);
+        lxw_format *fCabecalhoDireita = formato(8, true);
+        format_set_bg_color(fCabecalhoDireita, 0xC0C0C0);
+        format_set_pattern(fCabecalhoDireita, LXW_PATTERN_SOLID);
+        format_set_border(fCabecalhoDireita, LXW_BORDER_THIN);
+        format_set_align(fCabecalhoDireita, LXW_ALIGN_RIGHT);
+        // body cells: left text, right text, right number; the last row framed
+        lxw_format *corpo[2][3];
+        for (int ultima = 0; ultima < 2; ++ultima)
+            for (int tipo = 0; tipo < 3; ++tipo) {
+                lxw_format *f = formato(8, false);
+                format_set_align(f, tipo == 0 ? LXW_ALIGN_LEFT : LXW_ALIGN_RIGHT);
+                if (tipo == 2)
+                    format_set_num_format(f, "#,##0.00");
+                if (ultima)
+                    format_set_bottom(f, LXW_BORDER_THIN);
+                corpo[ultima][tipo] = f;
+            }
 
-    worksheet_set_column(folha, 0, 0, 30, nullptr);
-    worksheet_set_column(folha, 1, 3, 16, nullptr);
-    auto texto = [&](int linha, int coluna, const QString &t, lxw_format *f) {
-        worksheet_write_string(folha, lxw_row_t(linha), lxw_col_t(coluna), t.toUtf8().constData(), f);
-    };
-    auto faixa = [&](int linha, const QString &t, lxw_format *f) {
-        worksheet_merge_range(folha, lxw_row_t(linha), 0, lxw_row_t(linha), 3, t.toUtf8().constData(), f);
-    };
-    faixa(0, QStringLiteral("LARTAVO"), fTitulo);
-    faixa(2, QStringLiteral("Alterações Salariais"), fSubtitulo);
-    faixa(3, agora.date().toString(QStringLiteral("dd/MM/yyyy")), fData);
-    faixa(4, agora.time().toString(QStringLiteral("hh:mm:ss")), fData);
-    texto(5, 0, QStringLiteral("Nome"), fCabecalho);
-    texto(5, 1, QStringLiteral("Matrícula"), fCabecalhoDireita);
-    texto(5, 2, QStringLiteral("Dt. Atualização"), fCabecalhoDireita);
-    texto(5, 3, QStringLiteral("Salário"), fCabecalhoDireita);
-    for (int i = 0; i < linhas.size(); ++i) {
-        const TLinhaAlteracaoSalarial &l = linhas.at(i);
-        const int linha = 6 + i;
-        const int ultima = i == linhas.size() - 1 ? 1 : 0;
-        texto(linha, 0, l.Nome, corpo[ultima][0]);
-        texto(linha, 1, l.Matricula, corpo[ultima][1]);
-        texto(linha, 2, l.DtAtualizacao, corpo[ultima][1]);
-        worksheet_write_number(folha, lxw_row_t(linha), 3, l.Salario, corpo[ultima][2]);
-    }
-    if (workbook_close(livro) != LXW_NO_ERROR) {
-        QFile::remove(nomeTemporario);
-        throw EKelvaran(falha);
-    }
-    temporario.setAutoRemove(false);
-    if (!ColocaNoLugar(nomeTemporario, arquivo))
-        throw EKelvaran(falha);
+        worksheet_set_column(folha, 0, 0, 30, nullptr);
+        worksheet_set_column(folha, 1, 3, 16, nullptr);
+        auto texto = [&](int linha, int coluna, const QString &t, lxw_format *f) {
+            worksheet_write_string(folha, lxw_row_t(linha), lxw_col_t(coluna), t.toUtf8().constData(), f);
+        };
+        auto faixa = [&](int linha, const QString &t, lxw_format *f) {
+            worksheet_merge_range(folha, lxw_row_t(linha), 0, lxw_row_t(linha), 3, t.toUtf8().constData(), f);
+        };
+        faixa(0, QStringLiteral("LARTAVO"), fTitulo);
+        faixa(2, QStringLiteral("Alterações Salariais"), fSubtitulo);
+        faixa(3, agora.date().toString(QStringLiteral("dd/MM/yyyy")), fData);
+        faixa(4, agora.time().toString(QStringLiteral("hh:mm:ss")), fData);
+        texto(5, 0, QStringLiteral("Nome"), fCabecalho);
+        texto(5, 1, QStringLiteral("Matrícula"), fCabecalhoDireita);
+        texto(5, 2, QStringLiteral("Dt. Atualização"), fCabecalhoDireita);
+        texto(5, 3, QStringLiteral("Salário"), fCabecalhoDireita);
+        for (int i = 0; i < linhas.size(); ++i) {
+            const TLinhaAlteracaoSalarial &l = linhas.at(i);
+            const int linha = 6 + i;
+            const int ultima = i == linhas.size() - 1 ? 1 : 0;
+            texto(linha, 0, l.Nome, corpo[ultima][0]);
+            texto(linha, 1, l.Matricula, corpo[ultima][1]);
+            texto(linha, 2, l.DtAtualizacao, corpo[ultima][1]);
+            worksheet_write_number(folha, lxw_row_t(linha), 3, l.Salario, corpo[ultima][2]);
+        }
+    });
 }

@@ -1,4 +1,5 @@
 #include "reports/kvPlanilhaLista.h"
+#include "components/kvLivroXlsx.h"
 
 #include "foundation/kvArquivos.h"
 #include "foundation/kvExcecao.h"
@@ -7,7 +8,6 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QHash>
-#include <QTemporaryFile>
 #include <xlsxwriter.h>
 
 namespace kvplanilha {
@@ -96,78 +96,63 @@ void TPlanilhaLista::Titulo(int ultima, const QString &subtitulo, const QDateTim
 
 void TPlanilhaLista::Grava(const QString &arquivo) const
 {
-    const QString falha = QStringLiteral("Erro ao gravar a planilha ") + arquivo + QStringLiteral("!");
-    const QFileInfo destino(arquivo);
-    QTemporaryFile temporario(destino.absolutePath() + QStringLiteral("/") + destino.completeBaseName() +
-                              QStringLiteral("_XXXXXX.xlsx"));
-    if (!temporario.open())
-        throw EKelvaran(falha);
-    const QString nomeTemporario = temporario.fileName();
-    temporario.close();
-    lxw_workbook *livro = workbook_new(QFile::encodeName(nomeTemporario).constData());
-    if (!livro)
-        throw EKelvaran(falha);
-    lxw_worksheet *folha = workbook_add_worksheet(livro, nullptr);
+    const QString falha = QStringLiteral("Erro ao gravar a planilha ") + arquivo;
+    GravaLivroXlsx(arquivo, falha, [&](lxw_workbook *livro) {
+        lxw_worksheet *folha = workbook_add_worksheet(livro, nullptr);
 
-    QHash<QString, lxw_format *> formatos;
-    auto formato = [&](const TEstilo &e, bool borda) {
-        const QString chave = QStringLiteral("%1|%2|%3|%4|%5|%6|%7")
-                                  .arg(e.Tamanho)
-                                  .arg(e.Fonte)
-                                  .arg(e.Numero)
-                                  .arg(e.Alinhamento)
-                                  .arg(e.Fundo)
-                                  .arg(e.BordaFina)
-                                  .arg(borda);
-        if (lxw_format *f = formatos.value(chave))
+        QHash<QString, lxw_format *> formatos;
+        auto formato = [&](const TEstilo &e, bool borda) {
+            const QString chave = QStringLiteral("%1|%2|%3|%4|%5|%6|%7")
+                                      .arg(e.Tamanho)
+                                      .arg(e.Fonte)
+                                      .arg(e.Numero)
+                                      .arg(e.Alinhamento)
+                                      .arg(e.Fundo)
+                                      .arg(e.BordaFina)
+                                      .arg(borda);
+            if (lxw_format *f = formatos.value(chave))
+                return f;
+            lxw_format *f = workbook_add_format(livro);
+            format_set_font_size(f, e.Tamanho);
+            if (e.Fonte >= 0)
+                format_set_font_color(f, lxw_color_t(e.Fonte));
+            if (!e.Numero.isEmpty())
+                format_set_num_format(f, e.Numero.toUtf8().constData());
+            if (e.Alinhamento)
+                format_set_align(f, e.Alinhamento == 1 ? LXW_ALIGN_LEFT : LXW_ALIGN_RIGHT);
+            if (e.Fundo >= 0) {
+                format_set_pattern(f, LXW_PATTERN_SOLID);
+                format_set_bg_color(f, lxw_color_t(e.Fundo));
+            }
+            if (e.BordaFina) {
+                format_set_left(f, LXW_BORDER_THIN);
+                format_set_bottom(f, LXW_BORDER_THIN);
+            }
+            if (borda) {
+                format_set_bottom(f, LXW_BORDER_MEDIUM);
+                format_set_bottom_color(f, corBorda);
+            }
+            formatos.insert(chave, f);
             return f;
-        lxw_format *f = workbook_add_format(livro);
-        format_set_font_size(f, e.Tamanho);
-        if (e.Fonte >= 0)
-            format_set_font_color(f, lxw_color_t(e.Fonte));
-        if (!e.Numero.isEmpty())
-            format_set_num_format(f, e.Numero.toUtf8().constData());
-        if (e.Alinhamento)
-            format_set_align(f, e.Alinhamento == 1 ? LXW_ALIGN_LEFT : LXW_ALIGN_RIGHT);
-        if (e.Fundo >= 0) {
-            format_set_pattern(f, LXW_PATTERN_SOLID);
-            format_set_bg_color(f, lxw_color_t(e.Fundo));
-        }
-        if (e.BordaFina) {
-            format_set_left(f, LXW_BORDER_THIN);
-            format_set_bottom(f, LXW_BORDER_THIN);
-        }
-        if (borda) {
-            format_set_bottom(f, LXW_BORDER_MEDIUM);
-            format_set_bottom_color(f, corBorda);
-        }
-        formatos.insert(chave, f);
-        return f;
-    };
+        };
 
-    for (auto i = prvLarguras.cbegin(); i != prvLarguras.cend(); ++i)
-        worksheet_set_column(folha, lxw_col_t(i.key() - 1), lxw_col_t(i.key() - 1), i.value() / 256.0, nullptr);
-    lxw_error erro = LXW_NO_ERROR;
-    for (auto i = prvCelulas.cbegin(); i != prvCelulas.cend() && erro == LXW_NO_ERROR; ++i) {
-        const auto linha = lxw_row_t(i.key().first - 1);
-        const auto coluna = lxw_col_t(i.key().second - 1);
-        lxw_format *f = formato(i->Estilo, i->Borda);
-        const QVariant &v = i->Valor;
-        if (!v.isValid() || (v.typeId() == QMetaType::QString && v.toString().isEmpty()))
-            erro = worksheet_write_blank(folha, linha, coluna, f);
-        else if (v.typeId() == QMetaType::Double || v.typeId() == QMetaType::Int)
-            erro = worksheet_write_number(folha, linha, coluna, v.toDouble(), f);
-        else
-            erro = worksheet_write_string(folha, linha, coluna, v.toString().toUtf8().constData(), f);
-    }
-    const lxw_error fechamento = workbook_close(livro);
-    if (erro != LXW_NO_ERROR || fechamento != LXW_NO_ERROR) {
-        QFile::remove(nomeTemporario);
-        throw EKelvaran(falha);
-    }
-    temporario.setAutoRemove(false);
-    if (!ColocaNoLugar(nomeTemporario, arquivo))
-        throw EKelvaran(falha);
+        for (auto i = prvLarguras.cbegin(); i != prvLarguras.cend(); ++i)
+            worksheet_set_column(folha, lxw_col_t(i.key() - 1), lxw_col_t(i.key() - 1), i.value() / 256.0, nullptr);
+        lxw_error erro = LXW_NO_ERROR;
+        for (auto i = prvCelulas.cbegin(); i != prvCelulas.cend() && erro == LXW_NO_ERROR; ++i) {
+            const auto linha = lxw_row_t(i.key().first - 1);
+            const auto coluna = lxw_col_t(i.key().second - 1);
+            lxw_format *f = formato(i->Estilo, i->Borda);
+            const QVariant &v = i->Valor;
+            if (!v.isValid() || (v.typeId() == QMetaType::QString && v.toString().isEmpty()))
+                erro = worksheet_write_blank(folha, linha, coluna, f);
+            else if (v.typeId() == QMetaType::Double || v.typeId() == QMetaType::Int)
+                erro = worksheet_write_number(folha, linha, coluna, v.toDouble(), f);
+            else
+                erro = worksheet_write_string(folha, linha, coluna, v.toString().toUtf8().constData(), f);
+        }
+        ConfereLxw(falha, erro);
+    });
 }
 
 } // namespace kvplanilha

@@ -1,5 +1,7 @@
 #include "taxes/uGuiaDarf.h"
 
+#include "components/kvLivroXlsx.h"
+
 #include "data/kvSql.h"
 #include "data/udmKelvaran.h"
 #include "foundation/kvArquivos.h"
@@ -11,7 +13,6 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QSqlQuery>
-#include <QTemporaryFile>
 #include <xlsxwriter.h>
 
 double ImpostoDarf(TfdmKelvaran &dm, TOrigemDarf origem, int matricula, int ano, int mes)
@@ -69,35 +70,9 @@ QString NomePlanilhaDarf(TOrigemDarf origem, const QString &ano, const QString &
 
 namespace {
 
-void Verifica(lxw_error erro, const QString &arquivo)
+// The form's labels and the guide's values.
+void EscreveDarf(lxw_workbook *livro, const TDadosDarf &dados)
 {
-    if (erro != LXW_NO_ERROR)
-        throw EKelvaran(QStringLiteral("Não foi possível gravar a planilha \"%1\": %2")
-                            .arg(arquivo, QString::fromUtf8(lxw_strerror(erro))));
-}
-
-} // namespace
-
-void GravaPlanilhaDarf(const QString &arquivo, const TDadosDarf &dados)
-{
-    const QFileInfo destino(arquivo);
-    if (!QDir(destino.absolutePath()).exists())
-        throw EKelvaran(QStringLiteral("Pasta inexistente: \"%1\"!").arg(destino.absolutePath()));
-    // the workbook goes to a temporary name beside the target, then replaces it
-    QString temporario;
-    {
-        QTemporaryFile t(destino.absolutePath() + QStringLiteral("/.darf_XXXXXX.xlsx"));
-        t.setAutoRemove(false);
-        if (!t.open())
-            throw EKelvaran(QStringLiteral("Não foi possível gravar a planilha \"%1\"!").arg(arquivo));
-        temporario = t.fileName();
-    }
-    const QByteArray nomeTemp = QFile::encodeName(temporario);
-    lxw_workbook *livro = workbook_new(nomeTemp.constData());
-    if (!livro) {
-        QFile::remove(temporario);
-        throw EKelvaran(QStringLiteral("Não foi possível gravar a planilha \"%1\"!").arg(arquivo));
-    }
     lxw_worksheet *folha = workbook_add_worksheet(livro, "DARF");
     lxw_format *titulo = workbook_add_format(livro);
     format_set_bold(titulo);
@@ -137,11 +112,12 @@ void GravaPlanilhaDarf(const QString &arquivo, const TDadosDarf &dados)
     texto("F5", dados.CPF);
     worksheet_write_blank(folha, lxw_name_to_row("F11"), lxw_name_to_col("F11"), nullptr);
     texto("F13", FloatTexto(dados.Imposto, 2));
+}
 
-    const lxw_error erro = workbook_close(livro);
-    if (erro != LXW_NO_ERROR)
-        QFile::remove(temporario);
-    Verifica(erro, arquivo);
-    if (!ColocaNoLugar(temporario, arquivo))
-        throw EKelvaran(QStringLiteral("Não foi possível gravar a planilha \"%1\"!").arg(arquivo));
+} // namespace
+
+void GravaPlanilhaDarf(const QString &arquivo, const TDadosDarf &dados)
+{
+    GravaLivroXlsx(arquivo, QStringLiteral("Não foi possível gravar a planilha \"%1\"").arg(arquivo),
+                   [&](lxw_workbook *livro) { EscreveDarf(livro, dados); });
 }

@@ -1,5 +1,6 @@
 #include "taxes/uPlanilhaFGTS.h"
 
+#include "components/kvLivroXlsx.h"
 #include "data/kvSql.h"
 #include "data/udmKelvaran.h"
 #include "foundation/kvArquivos.h"
@@ -16,7 +17,6 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QSqlQuery>
-#include <QTemporaryFile>
 #include <algorithm>
 #include <functional>
 #include <xlsxwriter.h>
@@ -96,55 +96,24 @@ private:
             t.isEmpty()
                 ? worksheet_write_blank(prvFolha, linha - 1, lxw_col_t(coluna - 1), formato)
                 : worksheet_write_string(prvFolha, linha - 1, lxw_col_t(coluna - 1), v.constData(), formato);
-        if (e != LXW_NO_ERROR)
-            throw EKelvaran(QString::fromUtf8(lxw_strerror(e)));
+        ConfereLxw(QStringLiteral("Erro ao gravar a planilha"), e);
     }
     lxw_worksheet *prvFolha;
     lxw_format *prvRotulo, *prvTitulo, *prvSecao, *prvValor;
 };
 
-// Writes a workbook of one sheet to `arquivo`: drawn under a temporary name
-// beside it, then put in its place. A failure of the drawing or of the
-// writing removes the temporary file and leaves an older file as it was.
+// Writes a workbook of one sheet to `arquivo` (components/kvLivroXlsx.h).
 void GravaLivro(const QString &arquivo, const char *nomeFolha,
                 const std::function<void(TFolha &, lxw_worksheet *)> &desenha)
 {
-    const QFileInfo destino(arquivo);
-    if (!QDir(destino.absolutePath()).exists())
-        throw EKelvaran(QStringLiteral("Pasta inexistente: \"%1\"!").arg(destino.absolutePath()));
-    QString temporario;
-    {
-        QTemporaryFile t(destino.absolutePath() + QStringLiteral("/.planilha_XXXXXX.xlsx"));
-        t.setAutoRemove(false);
-        if (!t.open())
-            throw EKelvaran(QStringLiteral("Não foi possível gravar a planilha \"%1\"!").arg(arquivo));
-        temporario = t.fileName();
-    }
-    const QByteArray nomeTemp = QFile::encodeName(temporario);
-    lxw_workbook *livro = workbook_new(nomeTemp.constData());
-    if (!livro) {
-        QFile::remove(temporario);
-        throw EKelvaran(QStringLiteral("Não foi possível gravar a planilha \"%1\"!").arg(arquivo));
-    }
-    try {
-        lxw_worksheet *folha = workbook_add_worksheet(livro, nomeFolha);
-        if (!folha)
-            throw EKelvaran(QStringLiteral("Não foi possível criar a folha da planilha!"));
-        TFolha f(livro, folha);
-        desenha(f, folha);
-    } catch (...) {
-        workbook_close(livro);
-        QFile::remove(temporario);
-        throw;
-    }
-    const lxw_error erro = workbook_close(livro);
-    if (erro != LXW_NO_ERROR) {
-        QFile::remove(temporario);
-        throw EKelvaran(QStringLiteral("Não foi possível gravar a planilha \"%1\": %2")
-                            .arg(arquivo, QString::fromUtf8(lxw_strerror(erro))));
-    }
-    if (!ColocaNoLugar(temporario, arquivo))
-        throw EKelvaran(QStringLiteral("Não foi possível gravar a planilha \"%1\"!").arg(arquivo));
+    GravaLivroXlsx(arquivo, QStringLiteral("Não foi possível gravar a planilha \"%1\"").arg(arquivo),
+                   [&](lxw_workbook *livro) {
+                       lxw_worksheet *folha = workbook_add_worksheet(livro, nomeFolha);
+                       if (!folha)
+                           throw EKelvaran(QStringLiteral("Não foi possível criar a folha da planilha!"));
+                       TFolha f(livro, folha);
+                       desenha(f, folha);
+                   });
 }
 
 // The page of a form: narrow columns, A4 fitted to one page wide.

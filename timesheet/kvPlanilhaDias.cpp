@@ -1,14 +1,13 @@
 #include "timesheet/kvPlanilhaDias.h"
 #include "timesheet/kvPlanilhaPonto.h"
 
+#include "components/kvLivroXlsx.h"
+
 #include "foundation/kvArquivos.h"
 #include "foundation/kvExcecao.h"
 #include "foundation/kvListas.h"
 #include "foundation/kvNumeros.h"
 
-#include <QFile>
-#include <QFileInfo>
-#include <QTemporaryFile>
 #include <xlsxwriter.h>
 
 QString HorasPlanilha(double horas)
@@ -74,20 +73,11 @@ void GravaPlanilhaDias(const QString &arquivo, const QStringList &titulos, const
                        const std::vector<TDiaPonto> &dias)
 {
     const int C = int(colunas.size());
-    const QFileInfo info(arquivo);
-    QTemporaryFile temporario(info.absolutePath() + QStringLiteral("/.kvxlsx-XXXXXX"));
-    if (!temporario.open())
-        throw EKelvaran(QStringLiteral("Não foi possível gravar o arquivo ") + arquivo);
-    const QString nomeTemporario = temporario.fileName();
-    temporario.close();
-    const QByteArray nomeLocal = QFile::encodeName(nomeTemporario);
-    lxw_workbook *livro = workbook_new(nomeLocal.constData());
-    if (!livro)
-        throw EKelvaran(QStringLiteral("Não foi possível gravar o arquivo ") + arquivo);
-    try {
+    const QString falha = QStringLiteral("Não foi possível gravar o arquivo ") + arquivo;
+    GravaLivroXlsx(arquivo, falha, [&](lxw_workbook *livro) {
         lxw_worksheet *folha = workbook_add_worksheet(livro, QStringLiteral("Apuração").toUtf8().constData());
         if (!folha)
-            throw EKelvaran(QStringLiteral("Não foi possível gravar o arquivo ") + arquivo);
+            throw EKelvaran(falha);
         lxw_format *titulo1 = Formato(livro, 14, COR_TITULO_1, false, LXW_ALIGN_NONE, false);
         lxw_format *titulo2 = Formato(livro, 11, COR_TITULO_2, false, LXW_ALIGN_NONE, false);
         lxw_format *titulo3 = Formato(livro, 10, COR_TITULO_2, true, LXW_ALIGN_NONE, false);
@@ -104,10 +94,10 @@ void GravaPlanilhaDias(const QString &arquivo, const QStringList &titulos, const
 
         const auto escreve = [&](int linha, int coluna, const QString &texto, lxw_format *f) {
             if (texto.isEmpty())
-                Confere(worksheet_write_blank(folha, lxw_row_t(linha - 1), lxw_col_t(coluna - 1), f));
+                ConfereLxw(falha, worksheet_write_blank(folha, lxw_row_t(linha - 1), lxw_col_t(coluna - 1), f));
             else
-                Confere(worksheet_write_string(folha, lxw_row_t(linha - 1), lxw_col_t(coluna - 1),
-                                               texto.toUtf8().constData(), f));
+                ConfereLxw(falha, worksheet_write_string(folha, lxw_row_t(linha - 1), lxw_col_t(coluna - 1),
+                                                         texto.toUtf8().constData(), f));
         };
 
         // title block
@@ -115,14 +105,14 @@ void GravaPlanilhaDias(const QString &arquivo, const QStringList &titulos, const
         for (int r = 0; r < T; ++r)
             for (int c = 1; c <= C; ++c)
                 escreve(r + 1, c, c == 1 ? titulos[r] : QString(), r == 0 ? titulo1 : r == 1 ? titulo2 : titulo3);
-        Confere(worksheet_set_row(folha, 0, 20, nullptr));
+        ConfereLxw(falha, worksheet_set_row(folha, 0, 20, nullptr));
 
         // headings and widths
         for (int c = 1; c <= C; ++c) {
             const TColunaPlanilha &col = colunas[size_t(c - 1)];
             escreve(T + 1, c, QString::fromUtf8(col.titulo), col.horas ? cabNumero : cabTexto);
             const double largura = c == 1 ? 11 : c == 3 || c == 4 ? 11 : col.horas ? 12 : 10;
-            Confere(worksheet_set_column(folha, lxw_col_t(c - 1), lxw_col_t(c - 1), largura, nullptr));
+            ConfereLxw(falha, worksheet_set_column(folha, lxw_col_t(c - 1), lxw_col_t(c - 1), largura, nullptr));
         }
 
         // the days and their sums
@@ -148,18 +138,7 @@ void GravaPlanilhaDias(const QString &arquivo, const QStringList &titulos, const
             else
                 escreve(linha, c, c == 1 ? QStringLiteral("TOTAIS") : QString(), cabTexto);
         }
-    } catch (...) {
-        workbook_close(livro);
-        QFile::remove(nomeTemporario);
-        throw;
-    }
-    const lxw_error erro = workbook_close(livro);
-    if (erro != LXW_NO_ERROR) {
-        QFile::remove(nomeTemporario);
-        Confere(erro);
-    }
-    if (!ColocaNoLugar(nomeTemporario, info.absoluteFilePath()))
-        throw EKelvaran(QStringLiteral("Não foi possível gravar o arquivo ") + arquivo);
+    });
 }
 
 } // namespace planilhaponto

@@ -1,6 +1,5 @@
 #pragma once
-// What the time worksheets share: their fills, their cell formats and the
-// check of every libxlsxwriter call.
+// What the time worksheets share: their fills and their cell formats.
 #include "foundation/kvExcecao.h"
 
 #include <QString>
@@ -13,12 +12,6 @@ inline const lxw_color_t COR_TITULO_1 = 0x8497B0;
 inline const lxw_color_t COR_TITULO_2 = 0xD6DCE4;
 inline const lxw_color_t COR_CABECALHO = 0xBFBFBF;
 inline const lxw_color_t COR_TEXTO_TITULO = 0x1F2A3A;
-
-inline void Confere(lxw_error erro)
-{
-    if (erro != LXW_NO_ERROR)
-        throw EKelvaran(QStringLiteral("Erro ao gravar a planilha: %1").arg(QString::fromUtf8(lxw_strerror(erro))));
-}
 
 inline lxw_format *Formato(lxw_workbook *livro, double tamanho, lxw_color_t fundo, bool bordaInferior,
                            uint8_t alinhamento, bool texto)
