@@ -10,18 +10,51 @@
 
 namespace {
 
-QString erroZip(zip_t *z)
-{
-    return z ? QString::fromUtf8(zip_strerror(z)) : QString();
-}
-
+// What a libzip error means, in Portuguese.
 QString textoErro(int codigo)
 {
-    zip_error_t e;
-    zip_error_init_with_code(&e, codigo);
-    const QString t = QString::fromUtf8(zip_error_strerror(&e));
-    zip_error_fini(&e);
-    return t;
+    switch (codigo) {
+    case ZIP_ER_NOZIP:
+        return QStringLiteral("não é um arquivo ZIP");
+    case ZIP_ER_INCONS:
+    case ZIP_ER_CRC:
+    case ZIP_ER_EOF:
+    case ZIP_ER_ZLIB:
+    case ZIP_ER_COMPRESSED_DATA:
+        return QStringLiteral("arquivo danificado ou incompleto");
+    case ZIP_ER_NOENT:
+        return QStringLiteral("arquivo não encontrado");
+    case ZIP_ER_OPEN:
+    case ZIP_ER_READ:
+    case ZIP_ER_SEEK:
+    case ZIP_ER_TELL:
+        return QStringLiteral("falha na leitura do arquivo (verifique se ele existe e se pode ser lido)");
+    case ZIP_ER_WRITE:
+    case ZIP_ER_CLOSE:
+    case ZIP_ER_RENAME:
+    case ZIP_ER_TMPOPEN:
+    case ZIP_ER_REMOVE:
+        return QStringLiteral("falha na gravação do arquivo (verifique o espaço livre no disco e a permissão de "
+                              "escrita na pasta)");
+    case ZIP_ER_MEMORY:
+        return QStringLiteral("memória insuficiente");
+    case ZIP_ER_MULTIDISK:
+        return QStringLiteral("arquivo ZIP dividido em volumes não é aceito");
+    case ZIP_ER_COMPNOTSUPP:
+    case ZIP_ER_ENCRNOTSUPP:
+    case ZIP_ER_NOPASSWD:
+    case ZIP_ER_WRONGPASSWD:
+        return QStringLiteral("compactação ou criptografia não suportada");
+    case ZIP_ER_EXISTS:
+        return QStringLiteral("o arquivo já existe");
+    default:
+        return QStringLiteral("erro %1 da compactação").arg(codigo);
+    }
+}
+
+QString erroZip(zip_t *z)
+{
+    return z ? textoErro(zip_error_code_zip(zip_get_error(z))) : QString();
 }
 
 zip_t *abreLeitura(const QString &zip)
@@ -276,7 +309,7 @@ void ExtraiZip(const QString &zip, const QString &pastaPreparo,
         for (;;) {
             const zip_int64_t lidos = zip_fread(f, buffer.data(), zip_uint64_t(buffer.size()));
             if (lidos < 0) {
-                const QString t = QString::fromUtf8(zip_file_strerror(f));
+                const QString t = textoErro(zip_error_code_zip(zip_file_get_error(f)));
                 zip_fclose(f);
                 throw EKelvaran(QStringLiteral("Arquivo ZIP danificado (%1): %2").arg(e.Nome, t));
             }

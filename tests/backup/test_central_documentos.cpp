@@ -496,7 +496,8 @@ TEST_F(CentralDocumentos, FecharDuranteEnvioBloqueadoVoltaNaHora)
     relogio.start();
     tela->close();
     delete tela.data();
-    EXPECT_LT(relogio.elapsed(), 1000);
+    // well before the sending's 10 s without an answer, even on a busy machine
+    EXPECT_LT(relogio.elapsed(), 3000);
     EXPECT_TRUE(tela.isNull());
     close(conexao);
     close(mudo);

@@ -280,4 +280,47 @@ TEST_F(TelaZip, CliqueDireitoNaListaDeBackupsExcluiOItem)
     EXPECT_EQ(t.ListViewArquivos->topLevelItemCount(), 0);
 }
 
+// A file that is no ZIP, a ZIP cut short and a ZIP whose data was damaged
+// are refused with the reason in Portuguese.
+TEST(Zip, ArquivoRuimDizOMotivoEmPortugues)
+{
+    QTemporaryDir pasta;
+    const QString origem = pasta.filePath(QStringLiteral("dados.txt"));
+    QByteArray dados;
+    for (int i = 0; i < 20000; ++i)
+        dados += QByteArray::number(i * 7919 % 10007) + ';';
+    kvtest::gravaArquivo(origem, dados);
+    const QString inteiro = pasta.filePath(QStringLiteral("inteiro.zip"));
+    GravaZip(inteiro, {origem}, {});
+    const QByteArray zip = kvtest::leArquivo(inteiro);
+    ASSERT_GT(zip.size(), 1000);
+    QByteArray danificado = zip;
+    for (int i = 200; i < 260; ++i)
+        danificado[i] = char(~danificado[i]);
+
+    struct TCaso {
+        const char *descricao;
+        QByteArray conteudo;
+        const char *motivo;
+    };
+    const TCaso casos[] = {
+        {"a text file", QByteArray("isto não é um ZIP"), "não é um arquivo ZIP"},
+        {"cut short", zip.left(zip.size() / 2), "não é um arquivo ZIP"},
+        {"damaged data", danificado, "arquivo danificado ou incompleto"},
+    };
+    for (const TCaso &c : casos) {
+        SCOPED_TRACE(c.descricao);
+        const QString arquivo = pasta.filePath(QStringLiteral("ruim.zip"));
+        kvtest::gravaArquivo(arquivo, c.conteudo);
+        const QString preparo = pasta.filePath(QStringLiteral("preparo_%1/").arg(&c - casos));
+        ASSERT_TRUE(QDir().mkpath(preparo));
+        try {
+            ExtraiZip(arquivo, preparo, [](const TEntradaZip &, const QString &) {});
+            ADD_FAILURE() << "no failure";
+        } catch (const EKelvaran &e) {
+            EXPECT_TRUE(e.Mensagem().contains(QString::fromUtf8(c.motivo))) << e.Mensagem().toStdString();
+        }
+    }
+}
+
 } // namespace
