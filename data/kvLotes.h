@@ -116,8 +116,10 @@ qsizetype ProcessaEmLotes(TfdmKelvaran &dm, qsizetype total,
                     }
                 }
                 if (!pontos) {
+                    // what is held goes; a transaction of the caller's
+                    // that this batch joined goes on without holding
                     try {
-                        dm.EnviaInsercoes();
+                        dm.AdiaInsercoes(false);
                     } catch (...) {
                         refaz = true;
                         throw;

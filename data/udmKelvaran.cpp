@@ -632,8 +632,13 @@ void TfdmKelvaran::ExecutaOuAdia(const QString &ASQL, const QVariantList &AParam
     Executa(ASQL, AParametros);
 }
 
-void TfdmKelvaran::AdiaInsercoes()
+void TfdmKelvaran::AdiaInsercoes(bool sim)
 {
+    if (!sim) {
+        EnviaInsercoes();
+        prvAdiando = false;
+        return;
+    }
     if (prvMotor != TMotor::Firebird || prvProfundidade == 0)
         return;
     if (!prvAdiadas)

@@ -173,14 +173,15 @@ public:
     // left out (kvContextoExecucao.h).
     TContextoExecucao *Contexto() const { return prvContexto; }
     void DefineContexto(TContextoExecucao *contexto) { prvContexto = contexto; }
-    // Inside a transaction on a Firebird server, until the transaction ends:
-    // the inserts that ComandoExec and InsereOuAtualiza receive outside a
-    // savepoint are held and sent several in one statement
-    // (kvInsercoesAdiadas.h) before the next statement that goes to the
-    // server, at EnviaInsercoes, or at the commit. A held insert that fails
-    // fails there, not in the call that made it: for runs that redo a failed
-    // batch item by item (ProcessaEmLotes). Nothing changes on SQLite.
-    void AdiaInsercoes();
+    // Inside a transaction on a Firebird server, until the transaction ends
+    // or AdiaInsercoes(false) (which sends what is held): the inserts that
+    // ComandoExec and InsereOuAtualiza receive outside a savepoint are held
+    // and sent several in one statement (kvInsercoesAdiadas.h) before the
+    // next statement that goes to the server, at EnviaInsercoes, or at the
+    // commit. A held insert that fails fails there, not in the call that
+    // made it: for runs that redo a failed batch item by item
+    // (ProcessaEmLotes). Nothing changes on SQLite.
+    void AdiaInsercoes(bool sim = true);
     void EnviaInsercoes();
     // Statements sent to the engine since the module was created (figures of
     // the benchmarks).

@@ -147,6 +147,16 @@ TEST_P(InsercoesAdiadasBanco, BlocoGravaAsMesmasLinhas)
     EXPECT_TRUE(direta[6].contains(QStringLiteral("<nulo>"))) << direta[6].toStdString();
     EXPECT_TRUE(direta[0].contains(QStringLiteral("D'Ávila 1"))) << direta[0].toStdString();
 
+    // holding ends on request: what is held goes, and the next insert runs
+    dm().EmTransacao([&] {
+        dm().AdiaInsercoes();
+        dm().ComandoExec("insert into Adiada (N, Tipo) values (?, 'A')", {43});
+        const qint64 antes = dm().ComandosExecutados();
+        dm().AdiaInsercoes(false);
+        dm().ComandoExec("insert into Adiada (N, Tipo) values (?, 'A')", {44});
+        EXPECT_EQ(dm().ComandosExecutados() - antes, motor() == TMotor::Firebird ? 2 : 1);
+    });
+
     // held inserts still waiting are stored by the commit (a lone one, with
     // a null, as it came), and dropped by a rollback
     dm().EmTransacao([&] {
@@ -159,7 +169,7 @@ TEST_P(InsercoesAdiadasBanco, BlocoGravaAsMesmasLinhas)
         throw EKelvaran(QStringLiteral("desfeita"));
     }),
                  EKelvaran);
-    EXPECT_EQ(dm().ComandoSelectDbl("select count(*) from Adiada where N > 40"), 1.0);
+    EXPECT_EQ(dm().ComandoSelectDbl("select count(*) from Adiada where N > 40"), 3.0);
 }
 
 KV_INSTANCIA_DOIS_MOTORES(InsercoesAdiadasBanco);
