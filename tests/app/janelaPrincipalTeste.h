@@ -19,4 +19,12 @@ inline std::unique_ptr<TfMain> AbreJanelaPrincipal()
     return janela;
 }
 
+// Closes the screens the test opened, then the main window.
+inline void FechaJanelaPrincipal(std::unique_ptr<TfMain> &janela)
+{
+    if (janela)
+        janela->FechaTelas();
+    janela.reset();
+}
+
 } // namespace kvtest

@@ -186,9 +186,7 @@ protected:
     }
     void TearDown() override
     {
-        if (janela)
-            janela->FechaTelas();
-        janela.reset();
+        kvtest::FechaJanelaPrincipal(janela);
         fdmKelvaran = anterior;
         DefineAbridorArquivos(nullptr);
         DefineRespondedorMensagem({});

@@ -60,9 +60,7 @@ protected:
     }
     void TearDown() override
     {
-        if (janela)
-            janela->FechaTelas();
-        janela.reset();
+        kvtest::FechaJanelaPrincipal(janela);
         fdmKelvaran = anterior;
         DefineRespondedorMensagem({});
         banco.reset();

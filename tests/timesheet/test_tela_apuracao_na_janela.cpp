@@ -51,9 +51,7 @@ protected:
     }
     void TearDown() override
     {
-        if (janela)
-            janela->FechaTelas();
-        janela.reset();
+        kvtest::FechaJanelaPrincipal(janela);
         fdmKelvaran = anterior;
         TfPesquisaLista::DefineRespondedorPesquisa({});
         DefineRespondedorMensagem({});
