@@ -587,16 +587,17 @@ bool TContextoExecucao::Responde(const QString &sql, const QVariantList &paramet
         Obsoleto(a.Tabela, matricula))
         return false;
     // (the values a write sets do not change the rows it would touch)
-    // a batch statement the engine refuses (a statement that is valid for
+    // A batch statement the engine refuses (a statement that is valid for
     // one employee only) leaves that statement to the database from then on;
-    // a failed select changes nothing in the transaction
+    // a failed select changes nothing in the transaction. The read also
+    // sends the inserts held so far: their failure is theirs, not the read's.
     TLote *achado = nullptr;
     try {
         achado = &Lote(sql + QChar(0x1e) + chaveParametros(parametros, a.ParamMatricula, a.PrimeiroParamLote), a,
                        parametros);
         LeLista(*achado, matricula);
     } catch (const EBancoDados &e) {
-        if (e.Tipo() == EBancoDados::TTipo::Ocupado)
+        if (e.Tipo() == EBancoDados::TTipo::Ocupado || prvDm.InsercoesFalharam())
             throw;
         prvAnalises[sql].LoteAntes.clear();
         return false;

@@ -65,8 +65,11 @@ qsizetype ProcessaEmLotes(TfdmKelvaran &dm, qsizetype total,
     if (limites.Itens <= 0)
         limites.Itens = TLimitesLote().Itens;
     qsizetype indice = 0;
+    // Inside a transaction of the caller's, which a failure cannot roll
+    // back here, every item runs under its own savepoint from the start.
+    const bool propria = !dm.TransacaoAberta();
     // the batch runs again with savepoints after an item failed in it
-    bool pontos = false;
+    bool pontos = !propria;
     while (indice < total) {
         std::vector<T> feitos;
         std::exception_ptr falha;
@@ -89,6 +92,9 @@ qsizetype ProcessaEmLotes(TfdmKelvaran &dm, qsizetype total,
                             dm.EmPontoSalvamento([&] { feitos.push_back(processa(i)); });
                         } else {
                             feitos.push_back(processa(i));
+                            // held inserts that failed while the item ran
+                            // fail it, whatever caught their failure
+                            dm.ConfereInsercoes();
                         }
                         // the first item also reads and prepares what the
                         // batch's statements share: the batch's time counts
@@ -134,7 +140,7 @@ qsizetype ProcessaEmLotes(TfdmKelvaran &dm, qsizetype total,
             pontos = true;
             continue;
         }
-        pontos = false;
+        pontos = !propria;
         bool continua = feitos.empty() || !aoGravar || aoGravar(feitos);
         if (falha)
             std::rethrow_exception(falha);

@@ -28,10 +28,94 @@ QString MensagemErroBanco(EBancoDados::TTipo tipo, const QString &codigo)
         return QString::fromUtf8(MENSAGEM_BANCO_OCUPADO);
     case EBancoDados::TTipo::SemPermissao:
         return QStringLiteral("Sem permissão de escrita na base de dados.");
+    case EBancoDados::TTipo::Recusado:
+        return QStringLiteral("Operação recusada pela base de dados!");
     case EBancoDados::TTipo::Outro:
         break;
     }
     return QStringLiteral("Ocorreu o erro ") + codigo;
+}
+
+namespace {
+
+// The table a writing statement names and what it does to it; for another
+// statement (a block of several inserts) the table the engine's text names
+// ('... on view or table "GPS"', 'UNIQUE constraint failed: GPS.Matricula').
+void escritaDe(const QString &sql, const QString &textoMotor, QString &tabela, QString &verbo)
+{
+    static const QRegularExpression comando(
+        QStringLiteral("^\\s*(insert|update\\s+or\\s+insert|update|delete)\\s+(?:into\\s+|from\\s+)?([A-Za-z_][A-Za-z0-9_$]*)"),
+        QRegularExpression::CaseInsensitiveOption);
+    static const QRegularExpression motor(
+        QStringLiteral("\\btable \"?([A-Za-z_][A-Za-z0-9_$]*)|constraint failed: ([A-Za-z_][A-Za-z0-9_$]*)\\."),
+        QRegularExpression::CaseInsensitiveOption);
+    QRegularExpressionMatch m = comando.match(sql);
+    if (m.hasMatch()) {
+        verbo = m.captured(1).simplified().toLower();
+        tabela = m.captured(2);
+    } else if ((m = motor.match(textoMotor)).hasMatch()) {
+        tabela = m.captured(1).isEmpty() ? m.captured(2) : m.captured(1);
+    }
+    if (const TTabelaEsquema *t = TabelaEsquema(tabela))
+        tabela = t->nome();
+}
+
+} // namespace
+
+QString EBancoDados::Causa() const
+{
+    QString tabela, verbo;
+    escritaDe(prvComando, prvTextoMotor, tabela, verbo);
+    const QString naTabela = tabela.isEmpty() ? QString() : QStringLiteral(" na tabela ") + tabela;
+    const QString aTabela = tabela.isEmpty() ? QStringLiteral("A base de dados") : QStringLiteral("A tabela ") + tabela;
+    switch (prvTipo) {
+    case TTipo::Duplicado:
+        return QStringLiteral("Já existe um registro com a mesma chave%1.").arg(naTabela);
+    case TTipo::Integridade:
+        return QStringLiteral("A operação romperia a ligação entre registros%1.").arg(naTabela);
+    case TTipo::Ocupado:
+        return QString::fromUtf8(MENSAGEM_BANCO_OCUPADO);
+    case TTipo::SemPermissao:
+        return Mensagem();
+    case TTipo::Recusado:
+        return verbo == QLatin1String("delete") ? QStringLiteral("%1 recusou a exclusão.").arg(aTabela)
+                                                : QStringLiteral("%1 recusou um dos valores.").arg(aTabela);
+    case TTipo::Outro:
+        break;
+    }
+    return QStringLiteral("%1 recusou o comando (erro %2).").arg(aTabela, prvCodigo);
+}
+
+EBancoDados EBancoDados::ComMensagem(const QString &mensagem) const
+{
+    EBancoDados e(prvTipo, prvCodigo, prvTextoMotor, prvComando, mensagem);
+    e.prvLocal = prvLocal;
+    return e;
+}
+
+void RelancaComo(const QString &mensagem)
+{
+    try {
+        throw;
+    } catch (const EBancoDados &e) {
+        throw e.ComMensagem(mensagem + QLatin1Char(' ') + e.Causa());
+    } catch (...) {
+        throw EKelvaran(mensagem);
+    }
+}
+
+void RelancaComPrefixo(const QString &prefixo)
+{
+    try {
+        throw;
+    } catch (const EBancoDados &e) {
+        const bool nua = e.Mensagem() == MensagemErroBanco(e.Tipo(), e.Codigo());
+        throw e.ComMensagem(prefixo + e.Mensagem() + (nua ? QLatin1Char(' ') + e.Causa() : QString()));
+    } catch (const EKelvaran &e) {
+        throw EKelvaran(prefixo + e.Mensagem());
+    } catch (const std::exception &e) {
+        throw EKelvaran(prefixo + QString::fromUtf8(e.what()));
+    }
 }
 
 QString EBancoDados::Detalhes() const
@@ -51,6 +135,9 @@ QString EBancoDados::Detalhes() const
     case TTipo::SemPermissao:
         frase = QStringLiteral("O banco de dados%1 não pode ser gravado: falta permissão de escrita no arquivo "
                                "ou na sua pasta.");
+        break;
+    case TTipo::Recusado:
+        frase = QStringLiteral("O banco de dados%1 recusou a gravação: um dos valores não é aceito pela tabela.");
         break;
     case TTipo::Outro:
         frase = QStringLiteral("O banco de dados%1 recusou o comando (erro %2).").arg(QStringLiteral("%1"), prvCodigo);
@@ -82,6 +169,16 @@ EBancoDados ErroBanco(const QSqlError &erro, const QString &comando, const QStri
              || codigo == QLatin1String("-913") || t.contains(QLatin1String("database is locked"))
              || t.contains(QLatin1String("lock conflict")) || t.contains(QLatin1String("update conflicts with concurrent update")))
         tipo = EBancoDados::TTipo::Ocupado;
+    // SQLite: 275 CHECK, 1299 NOT NULL, 1811 a trigger's RAISE, 3091 a
+    // value of the wrong type; Firebird: -297 check, -625 a column's
+    // validation (not null), -836 a trigger's exception, -802 with a text
+    // too long or a number out of range (not a division by zero)
+    else if (codigo == QLatin1String("275") || codigo == QLatin1String("1299") || codigo == QLatin1String("1811")
+             || codigo == QLatin1String("3091") || codigo == QLatin1String("-297") || codigo == QLatin1String("-625")
+             || codigo == QLatin1String("-836")
+             || (codigo == QLatin1String("-802")
+                 && (t.contains(QLatin1String("truncation")) || t.contains(QLatin1String("out of range")))))
+        tipo = EBancoDados::TTipo::Recusado;
     EBancoDados e(tipo, codigo.isEmpty() ? QStringLiteral("0") : codigo, texto, comando);
     e.DefineLocal(local);
     return e;

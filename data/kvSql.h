@@ -17,12 +17,15 @@ class QSqlError;
 // "Registro duplicado!", "Integridade referencial violada!", the message of a
 // database another workstation keeps busy (MENSAGEM_BANCO_OCUPADO), the
 // message naming the folder or file the program may not write
-// (SemPermissao, given by the data module, which knows the file), or
-// "Ocorreu o erro " + the engine's code.
+// (SemPermissao, given by the data module, which knows the file),
+// "Operação recusada pela base de dados!" (Recusado: a value a column or a
+// rule of the table refuses: a check, a value left empty that may not be, a
+// text too long, a trigger's refusal), or "Ocorreu o erro " + the engine's
+// code.
 class EBancoDados : public EKelvaran
 {
 public:
-    enum class TTipo { Duplicado, Integridade, Ocupado, SemPermissao, Outro };
+    enum class TTipo { Duplicado, Integridade, Ocupado, SemPermissao, Recusado, Outro };
     EBancoDados(TTipo tipo, const QString &codigo, const QString &textoMotor, const QString &comando);
     EBancoDados(TTipo tipo, const QString &codigo, const QString &textoMotor, const QString &comando,
                 const QString &mensagem);
@@ -35,6 +38,12 @@ public:
     // failed and where (the file or the server), then the engine's text.
     QString Detalhes() const;
     void DefineLocal(const QString &local) { prvLocal = local; }
+    // What was refused, as a Portuguese sentence a user reads after the
+    // step that failed ("Já existe um registro com a mesma chave na tabela
+    // GPS."), naming the table the statement wrote when it wrote one.
+    QString Causa() const;
+    // The same failure (its kind, code and texts) with another message.
+    EBancoDados ComMensagem(const QString &mensagem) const;
 
 private:
     TTipo prvTipo;
@@ -43,6 +52,27 @@ private:
 
 inline constexpr const char *MENSAGEM_BANCO_OCUPADO =
     "O banco de dados está em uso por outra estação de trabalho. Tente novamente em alguns instantes.";
+
+// Inside a catch block: raises the failure being handled again with the
+// message of the step that failed. A database failure keeps its kind (a
+// duplicate key stays one, so the work may run again) and gets its cause
+// after the message; any other failure becomes EKelvaran(mensagem).
+[[noreturn]] void RelancaComo(const QString &mensagem);
+// Inside a catch block: raises the failure being handled again with
+// `prefixo` before its message (a database failure keeping its kind, and
+// its cause when its message is still the engine's bare one).
+[[noreturn]] void RelancaComPrefixo(const QString &prefixo);
+// Runs one step of a larger work: a database failure in it is raised again
+// with the step's message (RelancaComo); any other failure goes on as it is.
+template <class F>
+void NoPasso(const QString &mensagem, F &&passo)
+{
+    try {
+        passo();
+    } catch (const EBancoDados &) {
+        RelancaComo(mensagem);
+    }
+}
 
 // Classifies an engine error and builds the exception.
 // `local` says where the database is ('no arquivo "…"', '"path" do servidor

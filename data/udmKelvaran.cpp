@@ -388,6 +388,10 @@ void TfdmKelvaran::Desconecta()
     }
     QSqlDatabase::removeDatabase(prvNomeConexao);
     prvProfundidade = 0;
+    prvAdiando = false;
+    prvFalhaInsercoes = nullptr;
+    if (prvAdiadas)
+        prvAdiadas->Descarta();
 }
 
 bool TfdmKelvaran::Conectado() const
@@ -473,6 +477,7 @@ QSqlQuery TfdmKelvaran::Executa(const QString &ASQL, const QVariantList &AParame
 {
     if (!Conectado())
         throw EKelvaran(MensagemErroConexao());
+    ConfereInsercoes();
     if (prvContexto) {
         QSqlQuery daMemoria;
         if (prvContexto->Responde(ASQL, AParametros, daMemoria))
@@ -620,6 +625,7 @@ void TfdmKelvaran::ExecutaOuAdia(const QString &ASQL, const QVariantList &AParam
 {
     // (a run's context answers no insert from memory: it only learns of it)
     if (prvAdiando && prvPontosSalvamento == 0) {
+        ConfereInsercoes();
         QVariantList valores;
         for (const QVariant &p : AParametros)
             valores << ValorParaBanco(prvMotor, p);
@@ -648,19 +654,33 @@ void TfdmKelvaran::AdiaInsercoes(bool sim)
 
 void TfdmKelvaran::EnviaInsercoes()
 {
+    ConfereInsercoes();
     if (!prvAdiadas || prvAdiadas->Vazia())
         return;
-    for (const TInsercoesAdiadas::TBloco &b : prvAdiadas->Retira()) {
-        if (b.Unico) {
-            // a lone insert goes as it came
-            ExecutaNoBanco(b.Sql, b.Valores);
-        } else {
-            // (the values are the engine's already; a null binds to the
-            // block's typed parameter)
-            ++prvComandosExecutados;
-            ExecutaValores(b.Sql, b.Valores, b.Sql);
+    try {
+        for (const TInsercoesAdiadas::TBloco &b : prvAdiadas->Retira()) {
+            if (b.Unico) {
+                // a lone insert goes as it came
+                ExecutaNoBanco(b.Sql, b.Valores);
+            } else {
+                // (the values are the engine's already; a null binds to the
+                // block's typed parameter)
+                ++prvComandosExecutados;
+                ExecutaValores(b.Sql, b.Valores, b.Sql);
+            }
         }
+    } catch (...) {
+        // the failed block and the ones after it are lost: the failure
+        // stays with the transaction until it is rolled back
+        prvFalhaInsercoes = std::current_exception();
+        throw;
     }
+}
+
+void TfdmKelvaran::ConfereInsercoes() const
+{
+    if (prvFalhaInsercoes)
+        std::rethrow_exception(prvFalhaInsercoes);
 }
 
 bool TfdmKelvaran::ComandoExec(const QStringList &ACmd)
@@ -768,7 +788,7 @@ void TfdmKelvaran::Inicia()
 
 void TfdmKelvaran::Termina(bool confirma)
 {
-    if (confirma && prvAdiadas && !prvAdiadas->Vazia()) {
+    if (confirma && (prvFalhaInsercoes || (prvAdiadas && !prvAdiadas->Vazia()))) {
         try {
             EnviaInsercoes();
         } catch (...) {
@@ -776,6 +796,7 @@ void TfdmKelvaran::Termina(bool confirma)
             throw;
         }
     }
+    prvFalhaInsercoes = nullptr;
     prvAdiando = false;
     if (prvAdiadas)
         prvAdiadas->Descarta();

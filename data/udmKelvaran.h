@@ -15,6 +15,7 @@
 #include <QVariant>
 #include <QVariantList>
 #include <QList>
+#include <exception>
 #include <functional>
 #include <memory>
 
@@ -181,8 +182,16 @@ public:
     // commit. A held insert that fails fails there, not in the call that
     // made it: for runs that redo a failed batch item by item
     // (ProcessaEmLotes). Nothing changes on SQLite.
+    // Once a sending of held inserts has failed, the transaction has lost
+    // writes its callers were told were done, and it can only be rolled
+    // back: until it ends, every statement, the commit and
+    // ConfereInsercoes raise that failure again, so a caller that catches
+    // a database error (a read it can do without, a lookup) cannot take the
+    // failure for its own and go on.
     void AdiaInsercoes(bool sim = true);
     void EnviaInsercoes();
+    void ConfereInsercoes() const;
+    bool InsercoesFalharam() const { return bool(prvFalhaInsercoes); }
     // Statements sent to the engine since the module was created (figures of
     // the benchmarks).
     qint64 ComandosExecutados() const { return prvComandosExecutados; }
@@ -269,6 +278,8 @@ private:
     TContextoExecucao *prvContexto = nullptr;
     std::unique_ptr<TInsercoesAdiadas> prvAdiadas;
     bool prvAdiando = false;
+    // the failure of a sending of held inserts, until the transaction ends
+    std::exception_ptr prvFalhaInsercoes;
     qint64 prvComandosExecutados = 0;
     // the last upsert text built for each table (a run writes the same
     // columns of one table for every employee)

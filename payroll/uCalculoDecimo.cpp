@@ -442,7 +442,7 @@ void TCalculoDecimo::GravaSimples()
             QStringLiteral("delete from Simples where Matricula = ? and Ano = ? and Id_Referencia = ?"),
             {matricula, ano, referencia});
     } catch (const std::exception &) {
-        throw EKelvaran(QStringLiteral("Erro ao eliminar SIMPLES!"));
+        RelancaComo(QStringLiteral("Erro ao eliminar SIMPLES!"));
     }
 
     if (r.INSSEmpregado > 0 || r.INSSEmpregador > 0 || r.VrSAT > 0 || r.VrFGTS > 0 || r.VrIcFGTS > 0 ||
@@ -457,7 +457,7 @@ void TCalculoDecimo::GravaSimples()
                     "values (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)"),
                 valores);
         } catch (const std::exception &) {
-            throw EKelvaran(QStringLiteral("Erro ao atualizar SIMPLES!"));
+            RelancaComo(QStringLiteral("Erro ao atualizar SIMPLES!"));
         }
     }
 }
@@ -468,8 +468,8 @@ bool TCalculoDecimo::ProcessaEmpregado()
         return false;
     CalculaDecimo();
     prvDm.EmTransacao([this] {
-        GravaDecimo();
-        GravaGPS();
+        NoPasso(QStringLiteral("Erro ao atualizar pagamento do 13º salário!"), [&] { GravaDecimo(); });
+        NoPasso(QStringLiteral("Erro ao atualizar GPS!"), [&] { GravaGPS(); });
         GravaSimples();
     });
     return true;
@@ -693,8 +693,13 @@ int ProcessaDecimo(TfdmKelvaran &dm, const TParametrosProcessamentoDecimo &param
                 e.Parcela = parametros.Parcela;
                 e.ObservarPisoSalarial = parametros.ObservarPisoSalarial;
                 e.ReporContribuicaoINSS = parametros.ReporContribuicaoINSS;
-                f.processado = CarregaEmpregadoDecimo(dm, QString::number(matriculas[i]), dataReferencia, e) &&
-                               f.calculo.ProcessaEmpregado();
+                try {
+                    f.processado =
+                        CarregaEmpregadoDecimo(dm, QString::number(matriculas[i]), dataReferencia, e) &&
+                        f.calculo.ProcessaEmpregado();
+                } catch (...) {
+                    RelancaComPrefixo(PrefixoEmpregado(QString::number(matriculas[i]), e.Nome));
+                }
                 return f;
             },
             [&](const std::vector<TFeito> &feitos) {
@@ -714,10 +719,10 @@ int ProcessaDecimo(TfdmKelvaran &dm, const TParametrosProcessamentoDecimo &param
             [&](qsizetype primeiro, qsizetype fim) { contexto.IniciaLote(matriculas.mid(primeiro, fim - primeiro)); });
     } catch (const EKelvaran &e) {
         log(e.Mensagem());
-        throw EKelvaran(QStringLiteral("Erro ao processar décimo!"));
+        throw EKelvaran(QStringLiteral("Erro ao processar décimo!\n\n") + e.Mensagem());
     } catch (const std::exception &e) {
         log(QString::fromUtf8(e.what()));
-        throw EKelvaran(QStringLiteral("Erro ao processar décimo!"));
+        throw EKelvaran(QStringLiteral("Erro ao processar décimo!\n\n") + QString::fromUtf8(e.what()));
     }
     log(QString());
     log(QStringLiteral("Processados: ") + QString::number(processados));

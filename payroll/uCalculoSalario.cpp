@@ -284,39 +284,41 @@ void TCalculoSalario::CalculaDiferencasFerias()
     // without a vacation ending in the month there is nothing to delete or write
     if (!d.DtFimFerias.isValid())
         return;
-    prvDm.EmTransacao([&] {
-        prvDm.ComandoExec(apaga, {d.DtIniFerias, matricula, prefixoAntigo + QLatin1Char('%')});
-        prvDm.ComandoExec(apaga, {d.DtIniFerias, matricula, prefixo + QLatin1Char('%')});
-        prvDm.ComandoExec(apaga, {d.DtFimFerias, matricula, prefixo + QLatin1Char('%')});
+    NoPasso(QStringLiteral("Erro ao gravar acerto de férias!"), [&] {
+        prvDm.EmTransacao([&] {
+            prvDm.ComandoExec(apaga, {d.DtIniFerias, matricula, prefixoAntigo + QLatin1Char('%')});
+            prvDm.ComandoExec(apaga, {d.DtIniFerias, matricula, prefixo + QLatin1Char('%')});
+            prvDm.ComandoExec(apaga, {d.DtFimFerias, matricula, prefixo + QLatin1Char('%')});
 
-        const QString irrfTercoAbono =
-            prvPrimeiroDia >= QDate(2022, 5, 1) ? QStringLiteral("S") : QStringLiteral("N");
-        const struct
-        {
-            double valor;
-            const char *sufixo;
-            QString inss, irrf, fgts;
-        } linhas[] = {
-            {R.DifFerias.SalarioFerias, "Salário-Ferias)", "S", "S", "S"},
-            {R.DifFerias.TercoFerias, "Terço Férias)", "S", "S", "S"},
-            {R.DifFerias.AbonoPecuniario, "Abono Pecuniário)", "N", "N", "N"},
-            {R.DifFerias.TercoAbonoPecuniario, "Terço Abono)", "N", irrfTercoAbono, "N"},
-            {R.DifFerias.DobraFerias, "Dobra de Férias)", "N", "N", "N"},
-            {R.DifFerias.TercoDobraFerias, "Terço Dobra de Férias)", "N", "N", "N"},
-        };
-        for (const auto &l : linhas) {
-            if (!(l.valor > 0))
-                continue;
-            ExigeFinito(l.valor, QStringLiteral("diferença de férias"));
-            const int numero = prvDm.RecuperaProximoNumero(
-                QStringLiteral(" select max(Numero) from Reg_Finc where Data = ? "), {d.DtFimFerias});
-            prvDm.ComandoExec(QStringLiteral(" insert into Reg_Finc (Data, Numero, Matricula, Valor, Categoria, "
-                                             " Descricao, Ic_INSS, Ic_IRRF, Ic_FGTS) "
-                                             " values (?, ?, ?, ?, 'C', ?, ?, ?, ?) "),
-                              {d.DtFimFerias, numero, matricula, Arredonda(l.valor, 2),
-                               prefixo + QString::fromUtf8(l.sufixo), l.inss, l.irrf, l.fgts});
-        }
-    }, true);
+            const QString irrfTercoAbono =
+                prvPrimeiroDia >= QDate(2022, 5, 1) ? QStringLiteral("S") : QStringLiteral("N");
+            const struct
+            {
+                double valor;
+                const char *sufixo;
+                QString inss, irrf, fgts;
+            } linhas[] = {
+                {R.DifFerias.SalarioFerias, "Salário-Ferias)", "S", "S", "S"},
+                {R.DifFerias.TercoFerias, "Terço Férias)", "S", "S", "S"},
+                {R.DifFerias.AbonoPecuniario, "Abono Pecuniário)", "N", "N", "N"},
+                {R.DifFerias.TercoAbonoPecuniario, "Terço Abono)", "N", irrfTercoAbono, "N"},
+                {R.DifFerias.DobraFerias, "Dobra de Férias)", "N", "N", "N"},
+                {R.DifFerias.TercoDobraFerias, "Terço Dobra de Férias)", "N", "N", "N"},
+            };
+            for (const auto &l : linhas) {
+                if (!(l.valor > 0))
+                    continue;
+                ExigeFinito(l.valor, QStringLiteral("diferença de férias"));
+                const int numero = prvDm.RecuperaProximoNumero(
+                    QStringLiteral(" select max(Numero) from Reg_Finc where Data = ? "), {d.DtFimFerias});
+                prvDm.ComandoExec(QStringLiteral(" insert into Reg_Finc (Data, Numero, Matricula, Valor, Categoria, "
+                                                 " Descricao, Ic_INSS, Ic_IRRF, Ic_FGTS) "
+                                                 " values (?, ?, ?, ?, 'C', ?, ?, ?, ?) "),
+                                  {d.DtFimFerias, numero, matricula, Arredonda(l.valor, 2),
+                                   prefixo + QString::fromUtf8(l.sufixo), l.inss, l.irrf, l.fgts});
+            }
+        }, true);
+    });
 }
 
 // ---- the month ---------------------------------------------------------------------------
@@ -393,7 +395,7 @@ void TCalculoSalario::CalculaMovimentos()
             R.TsDebitos << d.value(0).toString() + QLatin1Char(';') + FloatTexto(valor, 2);
         }
     } catch (const std::exception &) {
-        throw EKelvaran(QStringLiteral("Erro ao calcular bonificações/descontos!"));
+        RelancaComo(QStringLiteral("Erro ao calcular bonificações/descontos!"));
     }
 }
 
@@ -693,7 +695,7 @@ void TCalculoSalario::GravaSimples()
                                          "    and Id_Referencia = 10 "),
                           {mat, prvAnoNum, prvMesNum});
     } catch (const EKelvaran &) {
-        throw EKelvaran(QStringLiteral("Erro ao eliminar SIMPLES!"));
+        RelancaComo(QStringLiteral("Erro ao eliminar SIMPLES!"));
     }
     if (!(R.INSSEmpregado > 0 || R.INSSEmpregador > 0 || R.SAT > 0 || R.FGTS > 0 || R.IcFGTS > 0 ||
           R.ImpostoRenda > 0))
@@ -714,7 +716,7 @@ void TCalculoSalario::GravaSimples()
                                          " values (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?) "),
                           valores);
     } catch (const EKelvaran &) {
-        throw EKelvaran(QStringLiteral("Erro ao atualizar SIMPLES!"));
+        RelancaComo(QStringLiteral("Erro ao atualizar SIMPLES!"));
     }
 }
 
@@ -834,9 +836,9 @@ bool TCalculoSalario::Processa()
         if (Sentinela())
             return;
         CalculaSalario();
-        GravaGPS();
+        NoPasso(QStringLiteral("Erro ao atualizar GPS!"), [&] { GravaGPS(); });
         GravaSimples();
-        GravaPagamento();
+        NoPasso(QStringLiteral("Erro ao atualizar pagamento de salário!"), [&] { GravaPagamento(); });
         processado = true;
     });
     return processado;
@@ -858,8 +860,12 @@ int ProcessaSalarios(TfdmKelvaran &dm, const QString &Ano, const QString &Mes, c
         [&](qsizetype i) {
             TFeito f{TCalculoSalario(dm, Ano, Mes, &contexto), false};
             f.calculo.Opcoes = Opcoes;
-            f.calculo.Entrada = TCalculoSalario::CarregaEmpregado(dm, Matriculas[i], Ano, Mes);
-            f.processado = f.calculo.Processa();
+            try {
+                f.calculo.Entrada = TCalculoSalario::CarregaEmpregado(dm, Matriculas[i], Ano, Mes);
+                f.processado = f.calculo.Processa();
+            } catch (...) {
+                RelancaComPrefixo(PrefixoEmpregado(Matriculas[i], f.calculo.Entrada.Nome));
+            }
             return f;
         },
         [&](const std::vector<TFeito> &feitos) {

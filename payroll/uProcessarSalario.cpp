@@ -851,7 +851,7 @@ void TfProcessarSalario::Processar()
         Registra(QString());
         Registra(detalhe);
         Registra(QStringLiteral("Processados: ") + QString::number(prvContador));
-        throw EKelvaran(QStringLiteral("Erro ao processar salários!"));
+        throw EKelvaran(QStringLiteral("Erro ao processar salários!\n\n") + detalhe);
     }
     progresso.setValue(int(matriculas.size()));
     Registra(QString());

@@ -193,3 +193,10 @@ bool EliminaRescisao(TfdmKelvaran &dm, const QString &AMatricula)
     dm.ComandoExec(QStringLiteral(" delete from Rescisao   where Matricula = ? "), {InteiroRef(AMatricula)});
     return true;
 }
+
+QString PrefixoEmpregado(const QString &matricula, const QString &nome)
+{
+    const QString n = nome.trimmed();
+    return QStringLiteral("Empregado ") + matricula.trimmed() +
+           (n.isEmpty() ? QString() : QStringLiteral(" (") + n + QLatin1Char(')')) + QStringLiteral(": ");
+}

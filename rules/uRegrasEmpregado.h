@@ -53,3 +53,6 @@ int RecuperaMesesSalariosDevidos(TfdmKelvaran &dm, const QString &pMatricula, co
                                  const QString &pMesAviso, const QString &pAnoRescisao, const QString &pMesRescisao);
 // Deletes the employee's termination row; True.
 bool EliminaRescisao(TfdmKelvaran &dm, const QString &AMatricula);
+// "Empregado 17 (Maria da Silva): " (the name left out when empty): what a
+// collective run puts before the message of the employee it stopped at.
+QString PrefixoEmpregado(const QString &matricula, const QString &nome);

@@ -425,6 +425,9 @@ void TfPadraoCadastro::ShowDatabaseError(const std::exception &e)
         case EBancoDados::TTipo::Integridade:
             texto = QStringLiteral("Integridade referencial violada!");
             break;
+        case EBancoDados::TTipo::Recusado:
+            texto = MensagemErroBanco(b->Tipo(), b->Codigo());
+            break;
         case EBancoDados::TTipo::Ocupado:
         case EBancoDados::TTipo::SemPermissao:
             texto = b->Mensagem(); // another workstation keeps the database busy; the folder it may not write

@@ -118,22 +118,6 @@ void exigeTransacao(TfdmKelvaran &dm)
                                        "da rescisão."));
 }
 
-// A failure of the database keeps its kind when the transaction runs the
-// work again for it (a next number another workstation took, a row it
-// holds); any other becomes `mensagem`.
-[[noreturn]] void relanca(const QString &mensagem)
-{
-    try {
-        throw;
-    } catch (const EBancoDados &e) {
-        if (e.Tipo() == EBancoDados::TTipo::Duplicado || e.Tipo() == EBancoDados::TTipo::Ocupado)
-            throw;
-        throw EKelvaran(mensagem);
-    } catch (const EKelvaran &) {
-        throw EKelvaran(mensagem);
-    }
-}
-
 QString padraoInicio(const char *descricao)
 {
     return QString::fromUtf8(descricao) + QLatin1Char('%');
@@ -160,7 +144,7 @@ void EliminaReposicaoFerias(TfdmKelvaran &dm, const QString &matricula)
                                           "and Descricao like ?"),
                            {mat, padraoInicio(descricao)});
     } catch (const EKelvaran &) {
-        relanca(QStringLiteral("Erro ao eliminar reposição de férias!"));
+        RelancaComo(QStringLiteral("Erro ao eliminar reposição de férias!"));
     }
 }
 
@@ -182,7 +166,7 @@ void GravaReposicaoFerias(TfdmKelvaran &dm, const QString &matricula, const QDat
                         QString::fromUtf8(DESCRICAO_REPOSICAO_FERIAS), QStringLiteral("N"), QStringLiteral("N"),
                         QStringLiteral("N")});
     } catch (const EKelvaran &) {
-        relanca(QStringLiteral("Erro ao calcular reposição de férias!"));
+        RelancaComo(QStringLiteral("Erro ao calcular reposição de férias!"));
     }
 }
 

@@ -3,12 +3,16 @@
 // block stores the same rows the inserts would.
 #include "kvBancoTeste.h"
 
+#include "data/kvContextoExecucao.h"
 #include "data/kvInsercoesAdiadas.h"
+#include "data/kvSql.h"
 #include "foundation/kvExcecao.h"
 
 #include <QDate>
 #include <QSqlQuery>
 #include <QSqlRecord>
+
+#include <functional>
 
 namespace
 {
@@ -173,5 +177,79 @@ TEST_P(InsercoesAdiadasBanco, BlocoGravaAsMesmasLinhas)
 }
 
 KV_INSTANCIA_DOIS_MOTORES(InsercoesAdiadasBanco);
+
+// A held insert the server refuses fails its transaction wherever it is
+// sent: by a batch read of a run's context, by a lookup that gives "" on
+// any failure, by a read whose caller drops its failure, by a savepoint, at
+// the commit. The statement that sent it raises the insert's own failure,
+// never its own; whatever a caller catches, every later statement and the
+// commit raise it again, and nothing of the transaction is stored. The next
+// transaction starts clean. (Only a server holds inserts.)
+class InsercoesAdiadasFalha : public kvtest::TesteDoisMotores
+{
+};
+
+TEST_P(InsercoesAdiadasFalha, FalhaDoEnvioNaoSePerde)
+{
+    dm().ComandoExec("create table Empregad (Matricula integer not null primary key, Nome varchar(40), "
+                     "constraint kv_nome check (Nome <> 'XX'))");
+    dm().ComandoExec("insert into Empregad (Matricula, Nome) values (100, 'Cem')");
+    TContextoExecucao contexto(dm(), {});
+    // how each case sends what is held, and what its caller sees
+    struct TCaso {
+        const char *onde;
+        std::function<void()> envia;
+    };
+    const TCaso casos[] = {
+        {"a batch read of the run context",
+         [&] {
+             contexto.IniciaLote({100});
+             EXPECT_THROW(dm().Executa("select Nome from Empregad where Matricula = ?", {100}),
+                          EBancoDados);
+         }},
+        {"a lookup that gives \"\" on failure",
+         [&] { EXPECT_EQ(dm().GetTableValue("Empregad", "Matricula", {100}, "Nome"), QString()); }},
+        {"a read whose caller drops the failure",
+         [&] {
+             try {
+                 dm().ComandoSelect("select count(*) from Empregad");
+                 ADD_FAILURE() << "the read went on";
+             } catch (const EBancoDados &e) {
+                 EXPECT_EQ(e.Tipo(), EBancoDados::TTipo::Recusado) << e.Mensagem().toStdString();
+             }
+         }},
+        {"a savepoint", [&] { EXPECT_THROW(dm().EmPontoSalvamento([] {}), EBancoDados); }},
+        {"the commit", [] {}},
+    };
+    for (const TCaso &c : casos) {
+        SCOPED_TRACE(c.onde);
+        try {
+            dm().EmTransacao([&] {
+                dm().AdiaInsercoes();
+                for (const auto &[m, nome] : {std::pair{1, "Um"}, {2, "XX"}, {3, "Tres"}})
+                    dm().ComandoExec("insert into Empregad (Matricula, Nome) values (?, ?)", {m, nome});
+                c.envia();
+                if (dm().InsercoesFalharam()) {
+                    EXPECT_THROW(dm().ComandoSelect("select count(*) from Empregad"), EBancoDados);
+                    EXPECT_THROW(dm().ConfereInsercoes(), EBancoDados);
+                }
+            });
+            ADD_FAILURE() << "the transaction was committed";
+        } catch (const EBancoDados &e) {
+            EXPECT_EQ(e.Tipo(), EBancoDados::TTipo::Recusado) << e.Mensagem().toStdString();
+            EXPECT_EQ(e.Causa(), "A tabela Empregad recusou um dos valores.");
+        }
+        EXPECT_FALSE(dm().InsercoesFalharam());
+        EXPECT_EQ(dm().ComandoSelectDbl("select count(*) from Empregad"), 1.0);
+    }
+    dm().EmTransacao([&] {
+        dm().AdiaInsercoes();
+        dm().ComandoExec("insert into Empregad (Matricula, Nome) values (?, ?)", {4, "Quatro"});
+    });
+    EXPECT_EQ(dm().ComandoSelectDbl("select count(*) from Empregad"), 2.0);
+}
+
+INSTANTIATE_TEST_SUITE_P(Servidor, InsercoesAdiadasFalha, ::testing::Values(TMotor::Firebird),
+                         kvtest::nomeParametroMotor);
 
 } // namespace

@@ -494,7 +494,7 @@ TEST_P(Decimo, FalhaDeixaOEmpregadoComoEstava)
         calculo.ProcessaEmpregado();
         FAIL() << "the refused Simples row must fail";
     } catch (const EKelvaran &e) {
-        EXPECT_EQ(e.Mensagem(), QStringLiteral("Erro ao atualizar SIMPLES!"));
+        EXPECT_EQ(e.Mensagem(), QStringLiteral("Erro ao atualizar SIMPLES! A tabela Simples recusou um dos valores."));
     }
     const QVariantMap pg = Decimo13(1, 2024);
     EXPECT_EQ(pg.value("MES_PARCELA_2").toInt(), 0);
@@ -643,7 +643,9 @@ TEST_P(Decimo, FalhaNoProcessamentoColetivo)
         ProcessaDecimo(dm(), p, retorno);
         FAIL() << "the run must stop";
     } catch (const EKelvaran &e) {
-        EXPECT_EQ(e.Mensagem(), QStringLiteral("Erro ao processar décimo!"));
+        EXPECT_EQ(e.Mensagem(), QStringLiteral("Erro ao processar décimo!\n\nEmpregado 2 (Empregado 2): Erro ao "
+                                               "atualizar pagamento do 13º salário! A tabela Pg_13Sal recusou um "
+                                               "dos valores."));
     }
     EXPECT_FALSE(Decimo13(1, 2024).isEmpty());
     EXPECT_FALSE(Simples(1, 2024, 21).isEmpty());

@@ -184,7 +184,10 @@ TEST_P(EmpregadorRegistrar, ExclusaoComEmpregadosNumaTransacao)
         ASSERT_TRUE(posiciona(1));
         EXPECT_FALSE(tela->btnExcludeClick());
         ASSERT_EQ(mensagens.size(), 2); // the question, then the error
-        EXPECT_TRUE(mensagens.at(1).startsWith("Ocorreu o erro")) << mensagens.at(1).toStdString();
+        // the trigger's refusal (SQLite), its division by zero (Firebird)
+        EXPECT_TRUE(mensagens.at(1) == "Operação recusada pela base de dados!" ||
+                    mensagens.at(1).startsWith("Ocorreu o erro"))
+            << mensagens.at(1).toStdString();
         EXPECT_EQ(contagens(), antes);
         EXPECT_EQ(ds->RecordCount(), 2) << "the list still shows him";
         kvtest::RemoveFalha(dm(), "FALHA_EXCLUSAO");
