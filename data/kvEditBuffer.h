@@ -80,8 +80,9 @@ public:
                               std::function<QVariant(const TEditBuffer &)> calculo);
     // On saving an inserted row, `campo` gets the next number from this select
     // (a max(...) whose ":Campo" placeholders are bound from the row), taken
-    // inside the saving transaction.
-    void DefineNumeracao(const QString &campo, const QString &selectMax);
+    // inside the saving transaction; `reservada`: a number collective runs
+    // also draw (TfdmKelvaran::ReservaProximoNumero).
+    void DefineNumeracao(const QString &campo, const QString &selectMax, bool reservada = false);
 
     // ---- navigation --------------------------------------------------------
     int RecordCount() const { return int(prvLinhas.size()); }
@@ -172,6 +173,7 @@ private:
     QHash<QString, TConfig> prvConfig; // lower-case name
     QStringList prvCalculados;
     QString prvCampoNumerado, prvSelectNumeracao;
+    bool prvNumeracaoReservada = false;
     int prvTagProprio = 0;
     QString prvMascaraDatas;
     QStringList prvSomenteVisiveis;

@@ -14,6 +14,7 @@
 
 #include <QAtomicInt>
 #include <QCollator>
+#include <QCryptographicHash>
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
@@ -364,6 +365,8 @@ void TfdmKelvaran::Conecta(const QString &aliasType, const QString &serverName, 
         Desconecta();
         throw EKelvaran(MensagemErroConexao());
     }
+    if (prvMotor == TMotor::Firebird)
+        CriaTabelaNumeracao();
 }
 
 QString TfdmKelvaran::Colacao() const
@@ -739,6 +742,89 @@ int TfdmKelvaran::RecuperaProximoNumero(const QString &ssql, const QVariantList 
     return int(v) + 1;
 }
 
+int TfdmKelvaran::ReservaProximoNumero(const QString &ssql, const QVariantList &AParametros)
+{
+    const int proximo = RecuperaProximoNumero(ssql, AParametros);
+    if (prvMotor != TMotor::Firebird)
+        return proximo;
+    QString chave = ssql.simplified().toLower();
+    for (const QVariant &v : AParametros)
+        chave += QLatin1Char('|') + (v.typeId() == QMetaType::QDate ? v.toDate().toString(Qt::ISODate) : v.toString());
+    if (chave.size() > 200)
+        chave = QString::fromLatin1(QCryptographicHash::hash(chave.toUtf8(), QCryptographicHash::Sha1).toHex());
+    return ReservaNumero(chave, proximo);
+}
+
+void TfdmKelvaran::CriaTabelaNumeracao()
+{
+    // The numbers already given on a server, by the key of what they number
+    // (the select of the maximum and its values). It is made here, outside
+    // any transaction: a transaction on the server does not see a table
+    // made after it began.
+    prvErroNumeracao.clear();
+    const QString existe =
+        QStringLiteral("select count(*) from RDB$RELATIONS where RDB$RELATION_NAME = 'KV_NUMERACAO'");
+    if (ComandoSelectDbl(existe) > 0)
+        return;
+    try {
+        Executa(QStringLiteral("CREATE TABLE KV_NUMERACAO (CHAVE VARCHAR(200) NOT NULL PRIMARY KEY, "
+                               "ULTIMO INTEGER NOT NULL)"));
+    } catch (const EBancoDados &e) {
+        // made by another workstation at the same moment, or not at all:
+        // then no number can be taken, and saying why waits for the first
+        if (ComandoSelectDbl(existe) == 0)
+            prvErroNumeracao = QStringLiteral("A tabela de numeração KV_NUMERACAO não pôde ser criada no "
+                                              "servidor: nenhum registro que receba um número novo pode ser "
+                                              "gravado. ") + e.Causa();
+    }
+}
+
+int TfdmKelvaran::ReservaNumero(const QString &chave, int minimo)
+{
+    // A transaction on the server sees the rows committed when it began:
+    // the maximum it reads misses the numbers other workstations took
+    // since, and the numbers they hold uncommitted. Each number is taken
+    // in a transaction of its own that commits at once (autonomous), so no
+    // two workstations get the same one and none waits on another's long
+    // transaction. A number taken by work that is then undone stays taken.
+    static const QString reserva = QStringLiteral(
+        "EXECUTE BLOCK (C VARCHAR(200) = ?, M INTEGER = ?) RETURNS (N INTEGER) AS "
+        "DECLARE VARIABLE T INTEGER = 0; "
+        "BEGIN "
+        "  N = NULL; "
+        "  WHILE (N IS NULL) DO "
+        "  BEGIN "
+        "    BEGIN "
+        "      IN AUTONOMOUS TRANSACTION DO "
+        "      BEGIN "
+        "        UPDATE KV_NUMERACAO SET ULTIMO = MAXVALUE(ULTIMO + 1, :M) WHERE CHAVE = :C "
+        "          RETURNING ULTIMO INTO :N; "
+        "        IF (N IS NULL) THEN "
+        "        BEGIN "
+        "          INSERT INTO KV_NUMERACAO (CHAVE, ULTIMO) VALUES (:C, :M); "
+        "          N = M; "
+        "        END "
+        "      END "
+        "      WHEN ANY DO "
+        "      BEGIN "
+        // another workstation took the same key's number at the same
+        // moment: read it again in a new transaction
+        "        N = NULL; "
+        "        T = T + 1; "
+        "        IF (T >= 100) THEN EXCEPTION; "
+        "      END "
+        "    END "
+        "  END "
+        "  SUSPEND; "
+        "END");
+    if (!prvErroNumeracao.isEmpty())
+        throw EKelvaran(prvErroNumeracao);
+    QSqlQuery q = Executa(reserva, {chave, minimo});
+    if (!q.next())
+        throw EKelvaran(QStringLiteral("O servidor não deu o próximo número."));
+    return q.value(0).toInt();
+}
+
 // ---- transactions ----------------------------------------------------------
 
 void TfdmKelvaran::Inicia()
@@ -912,7 +998,8 @@ QStringList TfdmKelvaran::ListaTabelas()
     QSqlQuery q = Executa(prvMotor == TMotor::SQLite
                               ? QStringLiteral("select name from sqlite_master where type = 'table' and name not like 'sqlite!_%' escape '!' order by name")
                               : QStringLiteral("select trim(RDB$RELATION_NAME) from RDB$RELATIONS where coalesce(RDB$SYSTEM_FLAG, 0) = 0 "
-                                               "and RDB$VIEW_BLR is null order by 1"));
+                                               "and RDB$VIEW_BLR is null and RDB$RELATION_NAME <> 'KV_NUMERACAO' "
+                                               "order by 1"));
     QStringList r;
     while (q.next())
         r << nomeRegistro(q.value(0).toString());
@@ -1220,7 +1307,7 @@ void TfdmKelvaran::CriaDatasets()
     qryRegFinanceiro = formaE(QStringLiteral("RegFinanceiro"), QStringLiteral("Reg_Finc"), QStringLiteral("F"), 70,
                               {QStringLiteral("Data"), QStringLiteral("Numero")});
     qryRegFinanceiro->DefineNumeracao(QStringLiteral("Numero"),
-                                      QStringLiteral("select max(Numero) from Reg_Finc where Data = :Data"));
+                                      QStringLiteral("select max(Numero) from Reg_Finc where Data = :Data"), true);
     qryLicMat = formaE(QStringLiteral("LicMat"), QStringLiteral("Lic_Mat"), QStringLiteral("L"), 76, chaveMatInicio);
     qryAuxDoenca = cria(QStringLiteral("AuxDoenca"), QStringLiteral("A_Doenca"),
                         QStringLiteral("select A.*, B.Nome from A_Doenca A, Empregad B where A.Matricula = B.Matricula"),

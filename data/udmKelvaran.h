@@ -148,6 +148,15 @@ public:
     // Only inside the transaction that writes the key (EmTransacao, with
     // repeteChaveDuplicada): outside one it raises EKelvaran.
     int RecuperaProximoNumero(const QString &ssql, const QVariantList &AParametros = {});
+    // The same, for numbers that workstations draw from one sequence
+    // inside long transactions (the day's financial movements, which
+    // collective runs also write): on a server the number is also past
+    // every number given before for the same select and values, by any
+    // workstation, taken for good at once, so it never collides and never
+    // waits on another workstation. A number of work that is then undone
+    // is not given again. On SQLite it is RecuperaProximoNumero: the
+    // writing transaction holds the file.
+    int ReservaProximoNumero(const QString &ssql, const QVariantList &AParametros = {});
 
     // ---- transactions ------------------------------------------------------
     // Runs `trabalho` in one writing transaction (SQLite: BEGIN IMMEDIATE;
@@ -254,6 +263,11 @@ private:
     QSqlQuery ExecutaValores(const QString &sql, const QVariantList &valores, const QString &ASQL);
     // ComandoExec and InsereOuAtualiza: held, while inserts are, or run.
     void ExecutaOuAdia(const QString &ASQL, const QVariantList &AParametros);
+    // On a server: the next number of `chave`, at least `minimo`, taken
+    // and committed at once in a transaction of its own.
+    int ReservaNumero(const QString &chave, int minimo);
+    void CriaTabelaNumeracao();
+    QString prvErroNumeracao;
     void ConectaBaseDados();
     void CriaDatasets();
     void CriaContracheque();

@@ -309,7 +309,7 @@ void TCalculoSalario::CalculaDiferencasFerias()
                 if (!(l.valor > 0))
                     continue;
                 ExigeFinito(l.valor, QStringLiteral("diferença de férias"));
-                const int numero = prvDm.RecuperaProximoNumero(
+                const int numero = prvDm.ReservaProximoNumero(
                     QStringLiteral(" select max(Numero) from Reg_Finc where Data = ? "), {d.DtFimFerias});
                 prvDm.ComandoExec(QStringLiteral(" insert into Reg_Finc (Data, Numero, Matricula, Valor, Categoria, "
                                                  " Descricao, Ic_INSS, Ic_IRRF, Ic_FGTS) "

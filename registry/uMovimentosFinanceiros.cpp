@@ -46,7 +46,7 @@ QString RecusaDebitoFerias(TfdmKelvaran &dm, int matricula, const QString &categ
 int InsereMovimento(TfdmKelvaran &dm, const TMovimento &m)
 {
     ExigeFinito(m.Valor, QStringLiteral("Valor"));
-    const int numero = dm.RecuperaProximoNumero(SQL_MAX_NUMERO, {m.Data});
+    const int numero = dm.ReservaProximoNumero(SQL_MAX_NUMERO, {m.Data});
     dm.ComandoExec(QStringLiteral(" insert into Reg_Finc (Data, Numero, Matricula, Valor, Categoria, Descricao, "
                                   "Ic_INSS, Ic_IRRF, Ic_FGTS) values (?, ?, ?, ?, ?, ?, ?, ?, ?) "),
                    {m.Data, numero, m.Matricula, Arredonda(m.Valor, 2), textoOuNulo(m.Categoria),
@@ -106,7 +106,7 @@ TMovimento TransfereMovimento(TfdmKelvaran &dm, const QDate &data, int numero, c
                 // move to the same day gets the next free number
                 TMovimento novo = m;
                 novo.Data = novaData;
-                const int n = dm.RecuperaProximoNumero(SQL_MAX_NUMERO, {novaData});
+                const int n = dm.ReservaProximoNumero(SQL_MAX_NUMERO, {novaData});
                 dm.ComandoExec(QStringLiteral(" delete from Reg_Finc   where Data   = ?    and Numero = ? "),
                                {data, numero});
                 dm.ComandoExec(QStringLiteral(" insert into Reg_Finc (Data, Numero, Matricula, Valor, Categoria, "

@@ -159,7 +159,7 @@ void GravaReposicaoFerias(TfdmKelvaran &dm, const QString &matricula, const QDat
         throw EKelvaran(QStringLiteral("Erro ao calcular reposição de férias!"));
     try {
         const int numero =
-            dm.RecuperaProximoNumero(QStringLiteral("select max(Numero) from Reg_Finc where Data = ?"), {data});
+            dm.ReservaProximoNumero(QStringLiteral("select max(Numero) from Reg_Finc where Data = ?"), {data});
         dm.ComandoExec(QStringLiteral("insert into Reg_Finc (Data, Numero, Matricula, Valor, Categoria, Descricao, "
                                       "Ic_INSS, Ic_IRRF, Ic_FGTS) values (?, ?, ?, ?, ?, ?, ?, ?, ?)"),
                        {data, numero, mat, Arredonda(valor, 2), QStringLiteral("D"),

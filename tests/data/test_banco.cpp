@@ -408,6 +408,56 @@ TEST_P(Concorrencia, ProximasChavesNuncaRepetem)
 
 KV_INSTANCIA_DOIS_MOTORES(Concorrencia);
 
+// On a server a transaction sees the rows committed when it began: the
+// maximum it reads misses a number another workstation took and holds
+// uncommitted, or committed since. A number is taken for good, by key (the
+// select and its values), so a second workstation gets the next one at
+// once and both rows are stored; a number of work undone is not given again.
+class NumeracaoServidor : public kvtest::TesteDoisMotores
+{
+};
+
+TEST_P(NumeracaoServidor, NumeroDeOutraEstacaoNuncaSeRepete)
+{
+    dm().ComandoExec("create table Reg_Finc (Data date not null, Numero integer not null, Matricula integer, "
+                     "primary key (Data, Numero))");
+    const QString maximo = QStringLiteral(" select max(Numero) from Reg_Finc   where Data = ? ");
+    const QString insere = QStringLiteral("insert into Reg_Finc (Data, Numero, Matricula) values (?, ?, ?)");
+    const QDate dia(2025, 3, 14);
+    dm().ComandoExec(insere, {dia, 7, 0});
+    TfdmKelvaran outra;
+    banco->Conecta(outra);
+    int n1 = 0, n2 = 0, outroDia = 0;
+    outra.EmTransacao([&] {
+        // the other workstation's transaction begins before this one commits
+        outra.ComandoSelect("select count(*) from Reg_Finc");
+        dm().EmTransacao([&] {
+            n1 = dm().ReservaProximoNumero(maximo, {dia});
+            dm().ComandoExec(insere, {dia, n1, 1});
+            // the same select written otherwise is the same key
+            n2 = outra.ReservaProximoNumero(QStringLiteral("select max(Numero) from Reg_Finc where Data = ?"), {dia});
+            outroDia = outra.ReservaProximoNumero(maximo, {dia.addDays(1)});
+        });
+        outra.ComandoExec(insere, {dia, n2, 2});
+    });
+    EXPECT_EQ(n1, 8);
+    EXPECT_EQ(n2, 9);
+    EXPECT_EQ(outroDia, 1);
+    EXPECT_EQ(dm().ComandoSelectDbl("select count(*) from Reg_Finc where Data = ?", {dia}), 3.0);
+
+    EXPECT_THROW(dm().EmTransacao([&] {
+        dm().ComandoExec(insere, {dia, dm().ReservaProximoNumero(maximo, {dia}), 3});
+        throw EKelvaran(QStringLiteral("desfeita"));
+    }),
+                 EKelvaran);
+    dm().EmTransacao([&] { n1 = dm().ReservaProximoNumero(maximo, {dia}); });
+    EXPECT_EQ(n1, 11);
+    // the table of the numbers is not among the tables a user sees
+    EXPECT_FALSE(dm().ListaTabelas().contains(QStringLiteral("KV_NUMERACAO"), Qt::CaseInsensitive));
+}
+
+INSTANTIATE_TEST_SUITE_P(Servidor, NumeracaoServidor, ::testing::Values(TMotor::Firebird), kvtest::nomeParametroMotor);
+
 // A date that could not be read is bound as null: it compares as unknown and
 // matches no row on either engine (never as some very early date).
 TEST_P(Rotinas, DataNulaLigadaNaoCasaComNenhumaLinha)

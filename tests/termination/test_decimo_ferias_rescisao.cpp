@@ -416,7 +416,10 @@ TEST_P(DecimoFeriasRescisao, ReposicaoDeFeriasSoNoProcessamento)
         EXPECT_DOUBLE_EQ(p.R.TotalDebitos, previa.R.TotalDebitos);
         dm().EmTransacao([&] { p.AtualizaReposicaoFerias(); }, true);
     }
-    const QString reposicao = QStringLiteral("20/06/2023|2|1|2400|D|") +
+    // the day's next number; on a server a number once given (to the first
+    // processing's row) is not given again
+    const int numero = motor() == TMotor::Firebird ? 3 : 2;
+    const QString reposicao = QStringLiteral("20/06/2023|%1|1|2400|D|").arg(numero) +
                               QString::fromUtf8(DESCRICAO_REPOSICAO_FERIAS) + QStringLiteral("|N|N|N");
     EXPECT_EQ(movimentos(), (QStringList{"05/06/2023|1|1|80|D|Desconto|N|N|N",
                                          "20/06/2023|1|7|50|C|Outro empregado|N|N|N", reposicao}))
