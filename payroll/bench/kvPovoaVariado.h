@@ -25,7 +25,7 @@
 //   employer (2 or 3 employees)  blocks of five          SP, RJ, MG, PR, BA, RS
 //   admitted after the month     m % 31 == 0             1 to 5 days after it
 //   admitted in the month        m % 29 == 0             day 2 to 26
-//   admitted this year           m % 37 == 0             70 days before it
+//   admitted recently            m % 37 == 0             70 days before it
 //   admitted 2014 to 2023        the others              spread by m
 //   salary bracket               m % 7                   minimum wage to above the INSS ceiling
 //   part time (24 h)             m % 19 == 0
@@ -39,6 +39,7 @@
 //                                                        overdue (double pay): m % 5 == 0
 //   vacation B, in the month     m % 6 == 4              15 days from day 2 to 11; the first
 //                                                        15 five months before: m % 12 == 4
+//                                                        (full time)
 //   vacation C, 2 months before  m % 6 == 3              30 days (18 part time; 20 and 10 sold:
 //                                                        m % 4 == 1)
 //   13th, 1st instalment         with vacation C in the year (m % 5 != 2); else in November
