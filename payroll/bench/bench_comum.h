@@ -1,11 +1,13 @@
 #pragma once
 // What the payroll benchmarks share: a fresh database of each engine asked
-// for (data/bench/kvBancoBench.h) with the official rate tables and employees
-// of one employer, the time of a run and of bare inserts in one transaction,
-// and the report, both engines side by side.
+// for (data/bench/kvBancoBench.h) with the official rate tables and an
+// office's varied employees (kvPovoaVariado.h), the time of a run and of
+// bare inserts in one transaction, and the report, both engines side by side.
 // Arguments, in any order: the number of employees (2000 unless given),
 // "sqlite", "firebird" or "ambos" (both, unless given), "um-a-um", and the
 // folder of the rate tables (the build's "Tabelas" folder unless given).
+#include "kvPovoaVariado.h"
+
 #include "data/bench/kvBancoBench.h"
 #include "data/kvContextoExecucao.h"
 #include "data/uTabelasOficiais.h"
@@ -62,24 +64,20 @@ struct TBanco {
             bloqueio = std::make_unique<TContextoExecucao>(dm, QStringList());
     }
 
-    // Employees 1 to n of employer 1, admitted in 2020, each with a bonus in
-    // March 2025.
-    void Povoa(int n)
+    // The office's database at the end of the run's month; the seconds it
+    // took.
+    double Povoa(const TPovoaVariado &escritorio)
     {
-        dm.EmTransacao([&] {
-            dm.ComandoExec("insert into Empregdr (Codigo, Nome, Estado) values (1, 'Empregador', 'SP')");
-            for (int i = 1; i <= n; ++i) {
-                dm.ComandoExec(
-                    "insert into Empregad (Matricula, Codigo, Nome, Dt_Admissao, Dt_FGTS, Salario, "
-                    "Aliq_ValeTrans, Carga_Horaria_Semanal) values (?, 1, ?, ?, ?, ?, 6, 44)",
-                    {i, QStringLiteral("Empregado %1").arg(i), QDate(2020, 1, 1), QDate(2020, 1, 1),
-                     1500.0 + i});
-                dm.ComandoExec(
-                    "insert into Reg_Finc (Data, Numero, Matricula, Valor, Categoria, Descricao, "
-                    "Ic_INSS, Ic_IRRF, Ic_FGTS) values (?, ?, ?, 100, 'C', 'Gratificação', 'S', 'S', 'S')",
-                    {QDate(2025, 3, 10), i, i});
-            }
-        });
+        QElapsedTimer t;
+        t.start();
+        escritorio.Povoa(dm);
+        return t.nsecsElapsed() / 1e9;
+    }
+
+    // The number a select of one count gives.
+    int Conta(const QString &sql, const QVariantList &parametros = {})
+    {
+        return int(dm.ComandoSelectDbl(sql, parametros));
     }
 
     // Seconds `trabalho` takes and the statements it sends to the engine.
@@ -143,33 +141,37 @@ struct TBanco {
     }
 };
 
-// A run that processed fewer employees than it was given measured less
-// work: its figures mean nothing.
-inline void ConfereProcessados(int processados, int empregados)
+// A run that processed another number of employees than the seeding
+// promises measured other work: its figures mean nothing.
+inline void ConfereProcessados(int processados, int esperados)
 {
-    if (processados != empregados) {
-        std::fprintf(stderr, "processados %d de %d empregados\n", processados, empregados);
+    if (processados != esperados) {
+        std::fprintf(stderr, "processados %d empregados, esperados %d\n", processados, esperados);
         std::exit(1);
     }
 }
 
 // One engine's figures of a benchmark.
 struct TResultado {
-    double Execucao = -1, Insercoes = -1;
+    double Povoamento = -1, Execucao = -1, Insercoes = -1;
     qint64 Comandos = 0;
+    // The rows the run wrote, counted after it: the same on both engines.
+    QString Gravadas;
 };
 
-// Runs `mede` on every engine asked for and prints the run's and the bare
-// inserts' times side by side, with the statements per employee and each
-// engine's run over its own inserts. `mede` fills one engine's figures.
-inline int ComparaMotores(const TArgumentos &args, const char *execucao, int linhas, const char *tabelas,
+// Seeds `escritorio` and runs `mede` on every engine asked for, and prints
+// the run's and the bare inserts' times side by side, with the statements
+// per employee, each engine's run over its own inserts and the rows the run
+// wrote. `mede` fills one engine's figures.
+inline int ComparaMotores(const TArgumentos &args, const TPovoaVariado &escritorio, const char *execucao,
+                          int linhas, const char *tabelas,
                           const std::function<void(TBanco &b, TResultado &r)> &mede)
 {
     TResultado r[2];
     try {
         for (const TMotor motor : args.Motores) {
             TBanco b(motor, args);
-            b.Povoa(args.Empregados);
+            r[int(motor)].Povoamento = b.Povoa(escritorio);
             mede(b, r[int(motor)]);
         }
     } catch (const EKelvaran &e) {
@@ -188,10 +190,15 @@ inline int ComparaMotores(const TArgumentos &args, const char *execucao, int lin
     ImprimeLadoALado({m1, m2}, args.Motores);
     for (const TMotor motor : args.Motores) {
         const TResultado &x = r[int(motor)];
-        std::printf("%s: %.3f ms por empregado, %.1f comandos por empregado, execução/inserções %.1f\n",
+        std::printf("%s: %.3f ms por empregado, %.1f comandos por empregado, execução/inserções %.1f "
+                    "(povoamento %.1f s)\n",
                     NomeMotor(motor), x.Execucao * 1000 / args.Empregados,
-                    double(x.Comandos) / args.Empregados, x.Execucao / x.Insercoes);
+                    double(x.Comandos) / args.Empregados, x.Execucao / x.Insercoes, x.Povoamento);
     }
+    for (const TMotor motor : args.Motores)
+        std::printf("%s, gravadas: %s\n", NomeMotor(motor), r[int(motor)].Gravadas.toUtf8().constData());
+    if (args.Motores.size() == 2 && r[0].Gravadas != r[1].Gravadas)
+        std::printf("ATENÇÃO: os motores gravaram linhas diferentes\n");
     return 0;
 }
 

@@ -1,10 +1,10 @@
 // Benchmark (not a test): the 13th salary's second instalment of 2025 for N
-// employees (default 2000) on a fresh database of each engine asked for, with
-// the official rate tables, as the collective run does (in batches), against
-// the same engine inserting the same
-// number of Pg_13Sal, GPS and Simples rows in one transaction; prints both
-// engines side by side with Firebird's time over SQLite's, and the
-// statements per employee.
+// employees (default 2000) of an office's varied database (kvPovoaVariado.h)
+// on a fresh database of each engine asked for, with the official rate
+// tables, as the collective run does (in batches), against the same engine
+// inserting the same number of Pg_13Sal, GPS and Simples rows in one
+// transaction; prints both engines side by side with Firebird's time over
+// SQLite's, the statements per employee and the rows the run wrote.
 // Usage: kv_decimo_bench [employees] [sqlite|firebird|ambos] [rate-table folder] [um-a-um]
 // With "um-a-um" every read goes to the database, one employee at a time
 // (a context already on the data module keeps the run's own from serving).
@@ -17,8 +17,9 @@ int main(int argc, char **argv)
     QCoreApplication app(argc, argv);
     const kvbench::TArgumentos args(argc, argv);
     const int n = args.Empregados;
+    const kvbench::TPovoaVariado escritorio(n, QDate(2025, 12, 31));
     return kvbench::ComparaMotores(
-        args, "processamento do décimo terceiro (2ª parcela)", 3 * n, "Pg_13Sal, GPS, Simples",
+        args, escritorio, "processamento do décimo terceiro (2ª parcela)", 3 * n, "Pg_13Sal, GPS, Simples",
         [&](kvbench::TBanco &b, kvbench::TResultado &r) {
             TParametrosProcessamentoDecimo p;
             p.Ano = "2025";
@@ -27,7 +28,17 @@ int main(int argc, char **argv)
             p.SomenteEmpregado = false;
             int processados = 0;
             r.Execucao = b.Mede([&] { processados = ProcessaDecimo(b.dm, p); }, r.Comandos);
-            kvbench::ConfereProcessados(processados, n);
+            // those admitted after the month are passed over
+            kvbench::ConfereProcessados(processados, escritorio.AdmitidosAte(escritorio.FimMes()));
+
+            r.Gravadas =
+                QStringLiteral("Pg_13Sal %1 (primeira parcela descontada em %2), GPS %3, Simples %4")
+                    .arg(b.Conta("select count(*) from Pg_13Sal where Ano = 2025 and Mes_Parcela_2 = 12"))
+                    .arg(b.Conta("select count(*) from Pg_13Sal where Ano = 2025 and Mes_Parcela_2 = 12 "
+                                 "   and Vlr_Parcela_1 > 0"))
+                    .arg(b.Conta("select count(*) from GPS where Ano_Ref = 2025 and Mes_Ref = 12 "
+                                 "   and Referencia = 3"))
+                    .arg(b.Conta("select count(*) from Simples where Ano = 2025 and Id_Referencia = 22"));
 
             r.Insercoes = b.Insercoes(
                 n, "Pg_13Sal",

@@ -1,8 +1,10 @@
-// Benchmark (not a test): processes one month for N employees (default
-// 2000) on a fresh database of each engine asked for, with the official rate
-// tables, as the collective run does (in batches), and times the same engine inserting the same number of
-// Pagm_Sal, GPS and Simples rows in one transaction; prints both engines side
-// by side with Firebird's time over SQLite's, and the statements per employee.
+// Benchmark (not a test): processes March 2025 for N employees (default
+// 2000) of an office's varied database (kvPovoaVariado.h) on a fresh
+// database of each engine asked for, with the official rate tables, as the
+// collective run does (in batches), and times the same engine inserting the
+// same number of Pagm_Sal, GPS and Simples rows in one transaction; prints
+// both engines side by side with Firebird's time over SQLite's, the
+// statements per employee and the rows the run wrote.
 // Usage: kv_salario_bench [employees] [sqlite|firebird|ambos] [rate-table folder] [um-a-um]
 // With "um-a-um" every read goes to the database, one employee at a time
 // (a context already on the data module keeps the run's own from serving).
@@ -15,8 +17,9 @@ int main(int argc, char **argv)
     QCoreApplication app(argc, argv);
     const kvbench::TArgumentos args(argc, argv);
     const int n = args.Empregados;
+    const kvbench::TPovoaVariado escritorio(n, QDate(2025, 3, 31));
     return kvbench::ComparaMotores(
-        args, "processamento do mês", 3 * n, "Pagm_Sal, GPS, Simples",
+        args, escritorio, "processamento do mês", 3 * n, "Pagm_Sal, GPS, Simples",
         [&](kvbench::TBanco &b, kvbench::TResultado &r) {
             QStringList matriculas;
             for (int i = 1; i <= n; ++i)
@@ -25,7 +28,20 @@ int main(int argc, char **argv)
             r.Execucao = b.Mede(
                 [&] { processados = ProcessaSalarios(b.dm, "2025", "3", TOpcoesSalario(), matriculas); },
                 r.Comandos);
-            kvbench::ConfereProcessados(processados, n);
+            // those admitted after the month are passed over
+            kvbench::ConfereProcessados(processados, escritorio.AdmitidosAte(escritorio.FimMes()));
+
+            const QVariantList mes{QDate(2025, 3, 1), QDate(2025, 3, 31)};
+            const QString acertos = QStringLiteral(" from Reg_Finc where Data >= ? and Data <= ? "
+                                                   "   and Descricao like '%Acerto reajuste salarial (%' ");
+            r.Gravadas = QStringLiteral("Pagm_Sal %1, GPS %2, Simples %3; acertos de férias em Reg_Finc %4 "
+                                        "em %5 datas, %6 empregados")
+                             .arg(b.Conta("select count(*) from Pagm_Sal where Ano = 2025 and Mes = 3"))
+                             .arg(b.Conta("select count(*) from GPS where Ano_Ref = 2025 and Mes_Ref = 3"))
+                             .arg(b.Conta("select count(*) from Simples where Ano = 2025 and Mes = 3"))
+                             .arg(b.Conta("select count(*)" + acertos, mes))
+                             .arg(b.Conta("select count(distinct Data)" + acertos, mes))
+                             .arg(b.Conta("select count(distinct Matricula)" + acertos, mes));
 
             const QDate vencimento(2025, 4, 7);
             r.Insercoes = b.Insercoes(n, "Pagm_Sal",
