@@ -457,6 +457,8 @@ void TContextoExecucao::FimTransacao()
     prvMatriculas.clear();
     prvPosicao.clear();
     prvLotes.clear();
+    prvProprias.clear();
+    prvPrimeiros.clear();
     prvEscritos.clear();
     prvTabelasEscritas.clear();
 }
@@ -587,14 +589,39 @@ bool TContextoExecucao::Responde(const QString &sql, const QVariantList &paramet
         Obsoleto(a.Tabela, matricula))
         return false;
     // (the values a write sets do not change the rows it would touch)
+    const QString chaveLote =
+        sql + QChar(0x1e) + chaveParametros(parametros, a.ParamMatricula, a.PrimeiroParamLote);
+    TUso &uso = prvUso[sql];
+    if (!prvLotes.contains(chaveLote)) {
+        // A statement whose other values often change from one employee to
+        // the next (a window of each one's own dates) would read the whole
+        // batch for every employee. Once half its batch reads have served
+        // one employee each, a new set of values reads the asking
+        // employee's own rows (once for each set), and the batch's rows
+        // only when a second employee asks with the same values.
+        if (uso.Leituras >= 8 && 2 * uso.Partilhadas <= uso.Leituras) {
+            const auto primeiro = prvPrimeiros.constFind(chaveLote);
+            if (primeiro == prvPrimeiros.constEnd() || *primeiro == matricula) {
+                if (a.Tipo != TAnalise::TTipo::Consulta)
+                    return false;
+                prvPrimeiros.insert(chaveLote, matricula);
+                const QString chave = sql + QChar(0x1d) + chaveParametros(parametros, -1);
+                auto it = prvProprias.constFind(chave);
+                if (it == prvProprias.constEnd())
+                    it = prvProprias.insert(chave, ExecutaReal(sql, parametros));
+                resultado = Serve(*it);
+                return true;
+            }
+        }
+        ++uso.Leituras;
+    }
     // A batch statement the engine refuses (a statement that is valid for
     // one employee only) leaves that statement to the database from then on;
     // a failed select changes nothing in the transaction. The read also
     // sends the inserts held so far: their failure is theirs, not the read's.
     TLote *achado = nullptr;
     try {
-        achado = &Lote(sql + QChar(0x1e) + chaveParametros(parametros, a.ParamMatricula, a.PrimeiroParamLote), a,
-                       parametros);
+        achado = &Lote(chaveLote, a, parametros);
         LeLista(*achado, matricula);
     } catch (const EBancoDados &e) {
         if (e.Tipo() == EBancoDados::TTipo::Ocupado || prvDm.InsercoesFalharam())
@@ -603,6 +630,11 @@ bool TContextoExecucao::Responde(const QString &sql, const QVariantList &paramet
         return false;
     }
     TLote &lote = *achado;
+    if (!lote.Atendidos.contains(matricula)) {
+        lote.Atendidos.insert(matricula);
+        if (lote.Atendidos.size() == 2)
+            ++uso.Partilhadas;
+    }
     const auto it = lote.PorEmpregado.constFind(matricula);
     if (a.Tipo == TAnalise::TTipo::Escrita) {
         // a delete or update that would touch none of the employee's rows

@@ -15,6 +15,11 @@
 //   orders: only the employee's own rows are split off in memory.
 // - A delete or update of one employee's rows that the batch's count shows
 //   would touch none is left out.
+// - A statement whose other values often change from one employee to the
+//   next (a window of each one's own dates) reads, for values it has not
+//   seen in the batch, the asking employee's own rows (the same select with
+//   the same values once in the batch), and the batch's rows only when a
+//   second employee asks with the same values.
 // Once the run writes to a table for an employee, that employee's selects on
 // the table go to the database again; a write the context cannot place
 // makes it forget the table. Nothing is served outside the transaction of
@@ -97,6 +102,14 @@ private:
         QHash<int, PLinhas> PorEmpregado;
         PLinhas Nenhuma; // no rows
         PLinhas Vazio;   // an aggregate over no rows, once seen
+        QSet<int> Atendidos; // the employees it served
+    };
+    // Per statement, over the run: its batch reads, and those that served
+    // more than one employee.
+    struct TUso
+    {
+        int Leituras = 0;
+        int Partilhadas = 0;
     };
 
     const TAnalise &AnaliseDe(const QString &sql);
@@ -119,6 +132,9 @@ private:
     bool prvFaixa = false;            // the batch read as the range of its numbers
     int prvMenor = 0, prvMaior = 0;
     QHash<QString, TLote> prvLotes;
+    QHash<QString, TUso> prvUso;
+    QHash<QString, PLinhas> prvProprias; // an employee's own rows, by statement and values
+    QHash<QString, int> prvPrimeiros;    // by batch read not made: the employee who asked first
     QHash<QString, QSet<int>> prvEscritos; // per table, the employees written in this batch
     QSet<QString> prvTabelasEscritas;      // tables written for employees it cannot tell
 };

@@ -5,12 +5,16 @@
 // insert itself does; an EXECUTE BLOCK of a few dozen inserts costs one.
 //
 // Held are inserts (and "update or insert") of literal values and "?"
-// placeholders only: each placeholder becomes a block parameter of the type
-// of its column ("TYPE OF COLUMN"), so a value binds as it would to the
-// insert itself, nulls included. Blocks keep the inserts' order and end
-// where the inserts' pattern starts again (the same text as the block's
-// first), so the blocks of a run repeat their text and stay prepared.
+// placeholders only, and updates of one table that set and compare columns
+// to such values, joined by "and" (a statement that returns nothing but
+// the rows it changes, which no caller of the held statements reads): each
+// placeholder becomes a block parameter of the type of its column ("TYPE OF
+// COLUMN"), so a value binds as it would to the statement itself, nulls
+// included. The statements of a table keep their order; those of different
+// tables go grouped by text, in blocks of a few lengths, so a run's
+// transactions prepare few block texts.
 #include <QHash>
+#include <QSet>
 #include <QList>
 #include <QString>
 #include <QStringList>
@@ -24,19 +28,35 @@ public:
     // False, holding nothing, for a statement it cannot hold.
     bool Adia(const QString &sql, const QVariantList &valores);
     bool Vazia() const { return prvPendentes.isEmpty(); }
-    void Descarta() { prvPendentes.clear(); }
+    void Descarta()
+    {
+        prvPendentes.clear();
+        prvTabelas.clear();
+    }
+    // The tables (lower case) whose held statements must go before `sql`:
+    // those it names (a read must see them, a write must come after them),
+    // or all, for a statement that is not a plain select, insert, update,
+    // delete or block (a savepoint must come after them). The statements of
+    // other tables may wait: no table has a key or trigger that reads
+    // another.
+    QSet<QString> Precedem(const QString &sql) const;
+    const QSet<QString> &Tabelas() const { return prvTabelas; }
 
     struct TBloco {
         QString Sql;
         QVariantList Valores;
         bool Unico = false; // one insert, as it was held
     };
-    // The held inserts as blocks, in order; nothing is held afterwards.
+    // The held statements as blocks; nothing is held afterwards. With
+    // `tabelas`, only those of these tables (lower case).
     QList<TBloco> Retira();
+    QList<TBloco> Retira(const QSet<QString> &tabelas);
 
     // Limits of one block: statements, parameters and characters of text
     // (the server takes at most 64 KB of text).
     static constexpr int MaxComandos = 32;
+    // The lengths of the blocks, longest first (and 1: a statement alone).
+    static constexpr int TamanhosBloco[] = {16, 4};
     static constexpr int MaxParametros = 480;
     static constexpr int MaxTexto = 32000;
 
@@ -49,6 +69,7 @@ public:
         QStringList Partes;
         QStringList Colunas;   // of each placeholder, in order
         qsizetype Tamanho = 0; // its share of a block's text
+        qsizetype PorBloco = 0; // the most of it one block takes
     };
     static TForma Analisa(const QString &sql);
 
@@ -65,4 +86,5 @@ private:
     std::unordered_map<QString, TForma> prvFormas; // nodes stay where they are
     QHash<QList<const TForma *>, QString> prvBlocos;
     QList<TPendente> prvPendentes;
+    QSet<QString> prvTabelas; // of the held statements, lower case
 };

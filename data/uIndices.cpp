@@ -195,39 +195,39 @@ void executaDDL(TfdmKelvaran &dm, const std::function<void()> &trabalho)
 const std::vector<TIndicesTabela> &ListaIndices()
 {
     static const std::vector<TIndicesTabela> lista = {
-        {"A_Doenca.db", "Matricula;Dt_Inicio", nullptr},
-        {"A_Previo.db", "Matricula", nullptr},
-        {"Ad_Noturno.db", "Matricula;Ano;Mes", nullptr},
-        {"Bco_Horas.db", "Matricula;Data", nullptr},
-        {"Dependente.db", "Matricula;Id_Dependente", nullptr},
-        {"Empregad.db", "Matricula", "idx_Empregad_Nome"},
-        {"Empregdr.db", "Codigo", "idx_Empregdr_Nome"},
-        {"Feriado.db", "Id_Municipio;Ano;Mes;Dia", nullptr},
-        {"GPS.db", "Matricula;Ano_Ref;Mes_Ref;Referencia", nullptr},
-        {"Historico.db", "Matricula;Dt_Atualizacao", nullptr},
-        {"Hora_Extra.db", "Matricula;Data;Periodo", nullptr},
-        {"INSS_Faixas.db", "Data;Faixa", nullptr},
-        {"IR_Faixas.db", "Data;Faixa", nullptr},
-        {"Jornada.db", "Matricula;Dia_Semana", nullptr},
-        {"Licenca.db", "Matricula;Tipo;Dt_Inicio", nullptr},
-        {"Lic_Mat.db", "Matricula;Dt_Inicio", nullptr},
-        {"Municipio.db", "Id_Municipio", nullptr},
-        {"Pagm_Fer.db", "Matricula;Ano;Mes", nullptr},
-        {"Ferias.db", "Matricula;Ano;Mes;Fracao", nullptr},
-        {"PAGM_GPS.db", "Matricula;Ano_Ref;Mes_Ref;Referencia", nullptr},
-        {"Pagm_Sal.db", "Matricula;Ano;Mes", nullptr},
-        {"Pais.db", "Id_Pais", nullptr},
-        {"Pe_Aquis.db", "Matricula;Dt_Inicio", nullptr},
-        {"Pg_13Sal.db", "Matricula;Ano", nullptr},
-        {"Ponto.db", "Matricula;Data", nullptr},
-        {"Recibos.db", "Matricula;Item", nullptr},
-        {"Reg_Falt.db", "Matricula;Data", nullptr},
-        {"Reg_Finc.db", "Data;Numero", nullptr},
-        {"Rescisao.db", "Matricula", nullptr},
-        {"Sal_Reg.db", "UF;Data", nullptr},
-        {"Simples.db", "Matricula;Ano;Mes;Id_Referencia", nullptr},
-        {"SF_Faixas.db", "Data;Faixa", nullptr},
-        {"Val_Tran.db", "Matricula;Data", nullptr},
+        {"A_Doenca.db", "Matricula;Dt_Inicio"},
+        {"A_Previo.db", "Matricula"},
+        {"Ad_Noturno.db", "Matricula;Ano;Mes"},
+        {"Bco_Horas.db", "Matricula;Data"},
+        {"Dependente.db", "Matricula;Id_Dependente"},
+        {"Empregad.db", "Matricula"},
+        {"Empregdr.db", "Codigo"},
+        {"Feriado.db", "Id_Municipio;Ano;Mes;Dia"},
+        {"GPS.db", "Matricula;Ano_Ref;Mes_Ref;Referencia"},
+        {"Historico.db", "Matricula;Dt_Atualizacao"},
+        {"Hora_Extra.db", "Matricula;Data;Periodo"},
+        {"INSS_Faixas.db", "Data;Faixa"},
+        {"IR_Faixas.db", "Data;Faixa"},
+        {"Jornada.db", "Matricula;Dia_Semana"},
+        {"Licenca.db", "Matricula;Tipo;Dt_Inicio"},
+        {"Lic_Mat.db", "Matricula;Dt_Inicio"},
+        {"Municipio.db", "Id_Municipio"},
+        {"Pagm_Fer.db", "Matricula;Ano;Mes"},
+        {"Ferias.db", "Matricula;Ano;Mes;Fracao"},
+        {"PAGM_GPS.db", "Matricula;Ano_Ref;Mes_Ref;Referencia"},
+        {"Pagm_Sal.db", "Matricula;Ano;Mes"},
+        {"Pais.db", "Id_Pais"},
+        {"Pe_Aquis.db", "Matricula;Dt_Inicio"},
+        {"Pg_13Sal.db", "Matricula;Ano"},
+        {"Ponto.db", "Matricula;Data"},
+        {"Recibos.db", "Matricula;Item"},
+        {"Reg_Falt.db", "Matricula;Data"},
+        {"Reg_Finc.db", "Data;Numero"},
+        {"Rescisao.db", "Matricula"},
+        {"Sal_Reg.db", "UF;Data"},
+        {"Simples.db", "Matricula;Ano;Mes;Id_Referencia"},
+        {"SF_Faixas.db", "Data;Faixa"},
+        {"Val_Tran.db", "Matricula;Data"},
     };
     return lista;
 }
@@ -249,8 +249,14 @@ bool RestauraIndices(TfdmKelvaran &dm, const QString &ANomeArquivo)
             return false;
         executaDDL(dm, [&] {
             garantePrimario(dm, tabela, QString::fromLatin1(entrada->CamposPrimario).split(QLatin1Char(';')));
-            if (entrada->IndiceNome)
-                garanteIndice(dm, tabela, QString::fromLatin1(entrada->IndiceNome), {QStringLiteral("Nome")});
+            // the further indexes the table is created with
+            if (const TTabelaEsquema *t = TabelaEsquema(tabela))
+                for (const TIndiceEsquema &i : t->Indices) {
+                    QStringList campos;
+                    for (const char *c : i.Colunas)
+                        campos << QString::fromUtf8(c);
+                    garanteIndice(dm, tabela, QString::fromUtf8(i.Nome), campos);
+                }
             if (dm.Motor() == TMotor::SQLite)
                 dm.Executa(QStringLiteral(" REINDEX ") + tabela);
             else if (const QString primario = indicePrimarioFirebird(dm, tabela); !primario.isEmpty())

@@ -18,7 +18,6 @@ struct TIndicesTabela
 {
     const char *Arquivo;       // table file name, as "Empregad.db"
     const char *CamposPrimario; // primary key fields joined by ';'
-    const char *IndiceNome;     // the further index on "Nome", or nullptr
 };
 
 // The fixed list of the 33 tables, in its own order.

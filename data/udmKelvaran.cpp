@@ -494,8 +494,12 @@ QSqlQuery TfdmKelvaran::Executa(const QString &ASQL, const QVariantList &AParame
 
 QSqlQuery TfdmKelvaran::ExecutaNoBanco(const QString &ASQL, const QVariantList &AParametros)
 {
-    // the inserts held so far go first
-    EnviaInsercoes();
+    // the statements held so far go first, when this one reads or writes
+    // their tables or must follow them
+    ConfereInsercoes();
+    if (prvAdiadas && !prvAdiadas->Vazia())
+        if (const QSet<QString> tabelas = prvAdiadas->Precedem(ASQL); !tabelas.isEmpty())
+            EnviaInsercoes(tabelas);
     ++prvComandosExecutados;
     // a savepoint is taken and released for every employee of a run: its
     // few texts are kept prepared like the statements with values
@@ -629,6 +633,10 @@ void TfdmKelvaran::ExecutaOuAdia(const QString &ASQL, const QVariantList &AParam
     // (a run's context answers no insert from memory: it only learns of it)
     if (prvAdiando && prvPontosSalvamento == 0) {
         ConfereInsercoes();
+        // an update the run's context knows would change no row is left out
+        QSqlQuery nada;
+        if (prvContexto && prvContexto->Responde(ASQL, AParametros, nada))
+            return;
         QVariantList valores;
         for (const QVariant &p : AParametros)
             valores << ValorParaBanco(prvMotor, p);
@@ -657,11 +665,16 @@ void TfdmKelvaran::AdiaInsercoes(bool sim)
 
 void TfdmKelvaran::EnviaInsercoes()
 {
+    EnviaInsercoes(prvAdiadas ? prvAdiadas->Tabelas() : QSet<QString>());
+}
+
+void TfdmKelvaran::EnviaInsercoes(QSet<QString> tabelas)
+{
     ConfereInsercoes();
     if (!prvAdiadas || prvAdiadas->Vazia())
         return;
     try {
-        for (const TInsercoesAdiadas::TBloco &b : prvAdiadas->Retira()) {
+        for (const TInsercoesAdiadas::TBloco &b : prvAdiadas->Retira(tabelas)) {
             if (b.Unico) {
                 // a lone insert goes as it came
                 ExecutaNoBanco(b.Sql, b.Valores);
@@ -742,7 +755,7 @@ int TfdmKelvaran::RecuperaProximoNumero(const QString &ssql, const QVariantList 
     return int(v) + 1;
 }
 
-int TfdmKelvaran::ReservaProximoNumero(const QString &ssql, const QVariantList &AParametros)
+int TfdmKelvaran::ReservaProximoNumero(const QString &ssql, const QVariantList &AParametros, int quantidade)
 {
     const int proximo = RecuperaProximoNumero(ssql, AParametros);
     if (prvMotor != TMotor::Firebird)
@@ -752,7 +765,7 @@ int TfdmKelvaran::ReservaProximoNumero(const QString &ssql, const QVariantList &
         chave += QLatin1Char('|') + (v.typeId() == QMetaType::QDate ? v.toDate().toString(Qt::ISODate) : v.toString());
     if (chave.size() > 200)
         chave = QString::fromLatin1(QCryptographicHash::hash(chave.toUtf8(), QCryptographicHash::Sha1).toHex());
-    return ReservaNumero(chave, proximo);
+    return ReservaNumero(chave, proximo, std::max(quantidade, 1));
 }
 
 void TfdmKelvaran::CriaTabelaNumeracao()
@@ -779,7 +792,7 @@ void TfdmKelvaran::CriaTabelaNumeracao()
     }
 }
 
-int TfdmKelvaran::ReservaNumero(const QString &chave, int minimo)
+int TfdmKelvaran::ReservaNumero(const QString &chave, int minimo, int quantidade)
 {
     // A transaction on the server sees the rows committed when it began:
     // the maximum it reads misses the numbers other workstations took
@@ -788,7 +801,7 @@ int TfdmKelvaran::ReservaNumero(const QString &chave, int minimo)
     // two workstations get the same one and none waits on another's long
     // transaction. A number taken by work that is then undone stays taken.
     static const QString reserva = QStringLiteral(
-        "EXECUTE BLOCK (C VARCHAR(200) = ?, M INTEGER = ?) RETURNS (N INTEGER) AS "
+        "EXECUTE BLOCK (C VARCHAR(200) = ?, M INTEGER = ?, Q INTEGER = ?) RETURNS (N INTEGER) AS "
         "DECLARE VARIABLE T INTEGER = 0; "
         "BEGIN "
         "  N = NULL; "
@@ -797,11 +810,11 @@ int TfdmKelvaran::ReservaNumero(const QString &chave, int minimo)
         "    BEGIN "
         "      IN AUTONOMOUS TRANSACTION DO "
         "      BEGIN "
-        "        UPDATE KV_NUMERACAO SET ULTIMO = MAXVALUE(ULTIMO + 1, :M) WHERE CHAVE = :C "
-        "          RETURNING ULTIMO INTO :N; "
+        "        UPDATE KV_NUMERACAO SET ULTIMO = MAXVALUE(ULTIMO, :M - 1) + :Q WHERE CHAVE = :C "
+        "          RETURNING ULTIMO - :Q + 1 INTO :N; "
         "        IF (N IS NULL) THEN "
         "        BEGIN "
-        "          INSERT INTO KV_NUMERACAO (CHAVE, ULTIMO) VALUES (:C, :M); "
+        "          INSERT INTO KV_NUMERACAO (CHAVE, ULTIMO) VALUES (:C, :M + :Q - 1); "
         "          N = M; "
         "        END "
         "      END "
@@ -819,7 +832,9 @@ int TfdmKelvaran::ReservaNumero(const QString &chave, int minimo)
         "END");
     if (!prvErroNumeracao.isEmpty())
         throw EKelvaran(prvErroNumeracao);
-    QSqlQuery q = Executa(reserva, {chave, minimo});
+    // (straight to the server: a run's context would take a statement it
+    // cannot read for one that may change any table)
+    QSqlQuery q = ExecutaNoBanco(reserva, {chave, minimo, quantidade});
     if (!q.next())
         throw EKelvaran(QStringLiteral("O servidor não deu o próximo número."));
     return q.value(0).toInt();
@@ -1147,6 +1162,8 @@ bool TfdmKelvaran::EstruturaBaseDados(const TStatus &status)
 {
     CriaBaseDados(glbPastaBaseDados, status);
     AjustaTabelas(*this, glbPastaBaseDados, status);
+    if (prvMotor == TMotor::Firebird)
+        AtualizaEstatisticasIndices();
     const QStringList tabelas = ListaTabelas();
     for (const char *obsoleta : {"Acerto", "Complem", "Numr_Seq", "AliquotaX", "Aliquota", "AliqHist", "Usuario"}) {
         const QString nome = QString::fromLatin1(obsoleta);
@@ -1159,6 +1176,38 @@ bool TfdmKelvaran::EstruturaBaseDados(const TStatus &status)
         }
     }
     return true;
+}
+
+void TfdmKelvaran::AtualizaEstatisticasIndices()
+{
+    // The server reads a table by the index its statistics favour, and it
+    // computes them only when the index is made: an index made on an empty
+    // table (every index of a new database) says nothing of its rows, and
+    // one employee's rows may then be looked for along a whole month of the
+    // key. Such statistics are computed once the table has rows (a few
+    // indexes, once); later ones stay with the server's own tools.
+    QList<QPair<QString, QString>> indices;
+    {
+        QSqlQuery q = Executa(QStringLiteral(
+            "select trim(i.RDB$INDEX_NAME), trim(i.RDB$RELATION_NAME) from RDB$INDICES i "
+            "join RDB$RELATIONS r on r.RDB$RELATION_NAME = i.RDB$RELATION_NAME "
+            "where coalesce(r.RDB$SYSTEM_FLAG, 0) = 0 and coalesce(i.RDB$STATISTICS, 0) = 0"));
+        while (q.next())
+            indices.append({q.value(0).toString(), q.value(1).toString()});
+    }
+    for (const auto &[indice, tabela] : indices) {
+        if (!EhIdentificador(indice) || !EhIdentificador(tabela))
+            continue;
+        try {
+            if (ComandoSelectDbl(QStringLiteral("select count(*) from (select first 1 1 as X from ") + tabela +
+                                 QLatin1Char(')')) > 0)
+                Executa(QStringLiteral("SET STATISTICS INDEX ") + indice);
+        } catch (const EBancoDados &) {
+            // a user the server does not let change them: the reads stay
+            // as the server plans them, slower, and nothing else changes
+            return;
+        }
+    }
 }
 
 bool TfdmKelvaran::EstruturaDadosX(const QString &ATabela, const QString &ACampos)

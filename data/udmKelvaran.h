@@ -15,6 +15,7 @@
 #include <QVariant>
 #include <QVariantList>
 #include <QList>
+#include <QSet>
 #include <exception>
 #include <functional>
 #include <memory>
@@ -155,8 +156,9 @@ public:
     // workstation, taken for good at once, so it never collides and never
     // waits on another workstation. A number of work that is then undone
     // is not given again. On SQLite it is RecuperaProximoNumero: the
-    // writing transaction holds the file.
-    int ReservaProximoNumero(const QString &ssql, const QVariantList &AParametros = {});
+    // writing transaction holds the file. With `quantidade`, the first of
+    // that many consecutive numbers, all taken at once.
+    int ReservaProximoNumero(const QString &ssql, const QVariantList &AParametros = {}, int quantidade = 1);
 
     // ---- transactions ------------------------------------------------------
     // Runs `trabalho` in one writing transaction (SQLite: BEGIN IMMEDIATE;
@@ -184,12 +186,14 @@ public:
     TContextoExecucao *Contexto() const { return prvContexto; }
     void DefineContexto(TContextoExecucao *contexto) { prvContexto = contexto; }
     // Inside a transaction on a Firebird server, until the transaction ends
-    // or AdiaInsercoes(false) (which sends what is held): the inserts that
-    // ComandoExec and InsereOuAtualiza receive outside a savepoint are held
-    // and sent several in one statement (kvInsercoesAdiadas.h) before the
-    // next statement that goes to the server, at EnviaInsercoes, or at the
-    // commit. A held insert that fails fails there, not in the call that
-    // made it: for runs that redo a failed batch item by item
+    // or AdiaInsercoes(false) (which sends what is held): the inserts and
+    // simple updates that ComandoExec and InsereOuAtualiza receive outside
+    // a savepoint are held and sent several in one statement
+    // (kvInsercoesAdiadas.h) before the next statement that names one of
+    // their tables or must follow them (a savepoint), at EnviaInsercoes, or
+    // at the commit; an update the run's context knows would change no row
+    // is left out. A held statement that fails fails there, not in the call
+    // that made it: for runs that redo a failed batch item by item
     // (ProcessaEmLotes). Nothing changes on SQLite.
     // Once a sending of held inserts has failed, the transaction has lost
     // writes its callers were told were done, and it can only be rolled
@@ -259,14 +263,19 @@ public:
 
 private:
     QSqlQuery ExecutaNoBanco(const QString &ASQL, const QVariantList &AParametros);
+    // The held statements of `tabelas` (lower case).
+    void EnviaInsercoes(QSet<QString> tabelas);
     // The statement with its values as the engine takes them.
     QSqlQuery ExecutaValores(const QString &sql, const QVariantList &valores, const QString &ASQL);
     // ComandoExec and InsereOuAtualiza: held, while inserts are, or run.
     void ExecutaOuAdia(const QString &ASQL, const QVariantList &AParametros);
-    // On a server: the next number of `chave`, at least `minimo`, taken
-    // and committed at once in a transaction of its own.
-    int ReservaNumero(const QString &chave, int minimo);
+    // On a server: the first of the next `quantidade` numbers of `chave`,
+    // at least `minimo`, taken and committed at once in a transaction of
+    // its own.
+    int ReservaNumero(const QString &chave, int minimo, int quantidade);
     void CriaTabelaNumeracao();
+    // Firebird: index statistics never computed on rows, computed.
+    void AtualizaEstatisticasIndices();
     QString prvErroNumeracao;
     void ConectaBaseDados();
     void CriaDatasets();

@@ -628,17 +628,20 @@ bool CarregaEmpregadoDecimo(TfdmKelvaran &dm, const QString &Matricula, const QD
     // Each employee's own employer gives the wage floor and the holidays.
     entrada.UF = QStringLiteral("BR");
     entrada.Municipio = QStringLiteral("0");
+    // (one select of both, the one the salary run reads: a run reads it
+    // once for each employer)
     if (!entrada.CoEmpregador.isEmpty()) {
-        const QString estado =
-            RecuperaEmpregador(dm, entrada.CoEmpregador, QStringLiteral("Estado")).trimmed();
-        if (!estado.isEmpty())
-            entrada.UF = estado;
-        const QString municipio =
-            PegaCampo(RecuperaEmpregador(dm, entrada.CoEmpregador, QStringLiteral("Id_Municipio")), 1,
-                      QChar(';'))
-                .trimmed();
-        if (!municipio.isEmpty())
-            entrada.Municipio = municipio;
+        QSqlQuery r = dm.Executa(QStringLiteral(" select Estado, Id_Municipio from Empregdr where Codigo = ? "),
+                                 {kvregras::InteiroRef(entrada.CoEmpregador)});
+        if (r.next()) {
+            const QString estado = TextoDeValor(r.value(0)).trimmed();
+            if (!estado.isEmpty())
+                entrada.UF = estado;
+            const QString municipio =
+                PegaCampo(TextoDeValor(ValorDoBanco(r.value(1), TTipoColuna::Long)), 1, QChar(';')).trimmed();
+            if (!municipio.isEmpty())
+                entrada.Municipio = municipio;
+        }
     }
     return true;
 }

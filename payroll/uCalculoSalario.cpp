@@ -305,16 +305,25 @@ void TCalculoSalario::CalculaDiferencasFerias()
                 {R.DifFerias.DobraFerias, "Dobra de Férias)", "N", "N", "N"},
                 {R.DifFerias.TercoDobraFerias, "Terço Dobra de Férias)", "N", "N", "N"},
             };
+            // the day's numbers of all the rows, taken at once
+            int quantidade = 0;
+            for (const auto &l : linhas) {
+                if (l.valor > 0) {
+                    ExigeFinito(l.valor, QStringLiteral("diferença de férias"));
+                    ++quantidade;
+                }
+            }
+            if (quantidade == 0)
+                return;
+            int numero = prvDm.ReservaProximoNumero(
+                QStringLiteral(" select max(Numero) from Reg_Finc where Data = ? "), {d.DtFimFerias}, quantidade);
             for (const auto &l : linhas) {
                 if (!(l.valor > 0))
                     continue;
-                ExigeFinito(l.valor, QStringLiteral("diferença de férias"));
-                const int numero = prvDm.ReservaProximoNumero(
-                    QStringLiteral(" select max(Numero) from Reg_Finc where Data = ? "), {d.DtFimFerias});
                 prvDm.ComandoExec(QStringLiteral(" insert into Reg_Finc (Data, Numero, Matricula, Valor, Categoria, "
                                                  " Descricao, Ic_INSS, Ic_IRRF, Ic_FGTS) "
                                                  " values (?, ?, ?, ?, 'C', ?, ?, ?, ?) "),
-                                  {d.DtFimFerias, numero, matricula, Arredonda(l.valor, 2),
+                                  {d.DtFimFerias, numero++, matricula, Arredonda(l.valor, 2),
                                    prefixo + QString::fromUtf8(l.sufixo), l.inss, l.irrf, l.fgts});
             }
         }, true);

@@ -40,7 +40,10 @@ bool NoMes(const QDate &d, int mes, int ano)
     return d.month() == mes && d.year() == ano;
 }
 
-// The leave rows of `sql` (start and end selected in this order) counted in the window's month.
+// The employee's leave rows of `sql` (start and end selected in this order)
+// counted in the window's month: those that end on or after its start.
+// (The select names no date: a run reads the rows of all its employees at
+// once, whatever the windows of each.)
 int ContaLicencas(TfdmKelvaran &dm, const QString &sql, const QVariantList &parametros, const QDate &pDtIniRef,
                   QDate pDtFimRef, const QString &AAjustaFevereiro)
 {
@@ -53,7 +56,7 @@ int ContaLicencas(TfdmKelvaran &dm, const QString &sql, const QVariantList &para
     while (q.next()) {
         const QDate inicio = DataDeValor(q.value(1));
         const QDate fimLinha = DataDeValor(q.value(2));
-        if (!inicio.isValid() || !fimLinha.isValid())
+        if (!inicio.isValid() || !fimLinha.isValid() || fimLinha < pDtIniRef)
             continue;
         const QDate fim = std::min(pDtFimRef, fimLinha);
         if (NoMes(inicio, mes, ano))
@@ -76,10 +79,12 @@ int DiasNoPeriodo(TfdmKelvaran &dm, const QString &tabela, const QString &pMatri
     const QDate ini = DataTextoObrigatoria(pDtIni);
     const QDate fim = DataTextoObrigatoria(pDtFim);
     // every row overlapping the period, also one that ended in an earlier
-    // year than the period's end (periods of service span years)
+    // year than the period's end (periods of service span years); the
+    // select names no date, so a run reads the rows of all its employees
+    // at once, whatever the period of each
     QSqlQuery q = dm.Executa(QStringLiteral(" select Dt_Inicio, Dt_Fim from ") + tabela +
-                                 QStringLiteral("   where Matricula  = ?    and Dt_Inicio <= ?    and Dt_Fim    >= ? "),
-                             {InteiroRef(pMatricula), fim, ini});
+                                 QStringLiteral("   where Matricula  = ? "),
+                             {InteiroRef(pMatricula)});
     int dias = 0;
     while (q.next()) {
         const QDate a = DataDeValor(q.value(0)), b = DataDeValor(q.value(1));
@@ -128,9 +133,9 @@ int VerificaLicencaEmpregado(TfdmKelvaran &dm, const QString &pMatricula, const 
 {
     return ContaLicencas(dm,
                          QStringLiteral(" select Matricula       , Dt_Inicio       , Dt_Fim    from Licenca "
-                                        "  where Matricula  = ?    and Tipo       = ?    and Dt_Fim    >= ? "
+                                        "  where Matricula  = ?    and Tipo       = ? "
                                         " order by Matricula, Dt_Inicio "),
-                         {InteiroRef(pMatricula), pTipo, pDtIniRef}, pDtIniRef, pDtFimRef, AAjustaFevereiro);
+                         {InteiroRef(pMatricula), pTipo}, pDtIniRef, pDtFimRef, AAjustaFevereiro);
 }
 
 int VerificaLicencaNaoRemunerada(TfdmKelvaran &dm, const QString &pMatricula, const QDate &pDtIniRef,
@@ -156,8 +161,8 @@ int VerificaLicencaMaternidade(TfdmKelvaran &dm, const QString &pMatricula, cons
 {
     return ContaLicencas(dm,
                          QStringLiteral(" select Matricula       , Dt_Inicio       , Dt_Fim    from Lic_Mat "
-                                        "  where Matricula  = ?    and Dt_Fim    >= ?  order by Matricula, Dt_Inicio "),
-                         {InteiroRef(pMatricula), pDtIniRef}, pDtIniRef, pDtFimRef, AAjustaFevereiro);
+                                        "  where Matricula  = ?  order by Matricula, Dt_Inicio "),
+                         {InteiroRef(pMatricula)}, pDtIniRef, pDtFimRef, AAjustaFevereiro);
 }
 
 int VerificaAuxilioDoenca(TfdmKelvaran &dm, const QString &pMatricula, const QDate &pDtIniRef,
@@ -165,8 +170,8 @@ int VerificaAuxilioDoenca(TfdmKelvaran &dm, const QString &pMatricula, const QDa
 {
     return ContaLicencas(dm,
                          QStringLiteral(" select Matricula       , Dt_Inicio       , Dt_Fim    from A_Doenca "
-                                        "  where Matricula = ?    and Dt_Fim   >= ?  order by Matricula, Dt_Inicio "),
-                         {InteiroRef(pMatricula), pDtIniRef}, pDtIniRef, pDtFimRef, AAjustaFevereiro);
+                                        "  where Matricula = ?  order by Matricula, Dt_Inicio "),
+                         {InteiroRef(pMatricula)}, pDtIniRef, pDtFimRef, AAjustaFevereiro);
 }
 
 int CalculaAfastamento(TfdmKelvaran &, const QDate &pDtIniAfastamento, const QDate &pDtFimAfastamento,

@@ -52,34 +52,45 @@ QString RecuperaEmpregador(TfdmKelvaran &dm, const QString &pCodigo, const QStri
     return ColunaDaLinha(dm, QStringLiteral("Empregdr"), QStringLiteral("Codigo"), pCodigo, pDado);
 }
 
-double RecuperaSalarioAnterior(TfdmKelvaran &dm, const QString &AMatricula, const QString &ADataRef)
+namespace {
+
+// The salary of the employee's history row in force on `data` (the latest
+// dated on or before it); without one, when `seguinte`, the salary of the
+// first row after it; 0 when none. The select names no date: a run reads
+// the history of all its employees at once, whatever the date of each.
+double SalarioDoHistorico(TfdmKelvaran &dm, int matricula, const QDate &data, bool seguinte)
 {
     QSqlQuery q = dm.Executa(QStringLiteral("select Matricula, Dt_Atualizacao, Salario from Historico "
-                                            "where Matricula = ? and Dt_Atualizacao <= ? "
-                                            "order by Matricula, Dt_Atualizacao desc"),
-                             {InteiroRef(AMatricula), DataRef(ADataRef)});
-    return q.next() ? NumeroDeValor(q.value(2)) : 0.0;
+                                            "where Matricula = ? order by Matricula, Dt_Atualizacao"),
+                             {matricula});
+    double vigente = 0, posterior = 0;
+    bool temVigente = false, temPosterior = false;
+    while (q.next()) {
+        const QDate d = DataDeValor(q.value(1));
+        if (!d.isValid())
+            continue;
+        if (d <= data) {
+            vigente = NumeroDeValor(q.value(2));
+            temVigente = true;
+        } else if (!temPosterior) {
+            posterior = NumeroDeValor(q.value(2));
+            temPosterior = true;
+        }
+    }
+    return temVigente ? vigente : seguinte && temPosterior ? posterior : 0.0;
+}
+
+} // namespace
+
+double RecuperaSalarioAnterior(TfdmKelvaran &dm, const QString &AMatricula, const QString &ADataRef)
+{
+    return SalarioDoHistorico(dm, InteiroRef(AMatricula), DataRef(ADataRef), false);
 }
 
 double RecuperaSalario(TfdmKelvaran &dm, const QString &AMatricula, const QString &ADataRef)
 {
     const int matricula = InteiroRef(AMatricula);
-    const QDate data = DataRef(ADataRef);
-    double salario = 0;
-    QSqlQuery q = dm.Executa(QStringLiteral("select Matricula, Dt_Atualizacao, Salario from Historico "
-                                            "where Matricula = ? and Dt_Atualizacao <= ? "
-                                            "order by Matricula, Dt_Atualizacao desc"),
-                             {matricula, data});
-    if (q.next()) {
-        salario = NumeroDeValor(q.value(2));
-    } else {
-        QSqlQuery q2 = dm.Executa(QStringLiteral("select Matricula, Dt_Atualizacao, Salario from Historico "
-                                                 "where Matricula = ? and Dt_Atualizacao >= ? "
-                                                 "order by Matricula, Dt_Atualizacao"),
-                                  {matricula, data});
-        if (q2.next())
-            salario = NumeroDeValor(q2.value(2));
-    }
+    double salario = SalarioDoHistorico(dm, matricula, DataRef(ADataRef), true);
     if (salario == 0)
         salario = RecuperaSalarioAtual(dm, AMatricula);
     return salario;

@@ -64,13 +64,15 @@ struct TBanco {
             bloqueio = std::make_unique<TContextoExecucao>(dm, QStringList());
     }
 
-    // The office's database at the end of the run's month; the seconds it
-    // took.
+    // The office's database at the end of the run's month, as the program
+    // finds it at its next start (which also has a server compute the
+    // statistics of indexes made on empty tables); the seconds it took.
     double Povoa(const TPovoaVariado &escritorio)
     {
         QElapsedTimer t;
         t.start();
         escritorio.Povoa(dm);
+        dm.EstruturaBaseDados();
         return t.nsecsElapsed() / 1e9;
     }
 

@@ -26,13 +26,6 @@ TEST(ListaIndices, CobreAsTabelasComSuasChaves)
         ASSERT_NE(t, nullptr);
         tabelas.insert(t->nome());
         EXPECT_EQ(QString::fromLatin1(e.CamposPrimario).split(';'), t->chave());
-        // the further index is the one the table is created with
-        if (e.IndiceNome) {
-            ASSERT_EQ(t->Indices.size(), 1u);
-            EXPECT_EQ(QString::fromLatin1(e.IndiceNome), QString::fromLatin1(t->Indices[0].Nome));
-        } else {
-            EXPECT_TRUE(t->Indices.empty());
-        }
     }
     EXPECT_EQ(tabelas.size(), qsizetype(TabelasEsquema().size()));
 }

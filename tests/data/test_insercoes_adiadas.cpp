@@ -35,7 +35,14 @@ TEST(InsercoesAdiadas, SoInsercoesDeValoresEMarcas)
         {"insert into T (A, B) values (?)", {}, false},
         {"insert into T (A, B) select A, B from U", {}, false},
         {"insert into T (A) values (?) returning A", {}, false},
-        {"update T set A = ? where B = ?", {}, false},
+        {"update T set A = ? where B = ?", {"A", "B"}, true},
+        {" update Pg_13Sal set Mes = ?, Tipo = 'S', V = null where Matricula = ? and Ano = 2025",
+         {"Mes", "Matricula"}, true},
+        {"update T set A = ? where B = ? or C = ?", {}, false},
+        {"update T set A = ? where B <= ?", {}, false},
+        {"update T set A = A + ? where B = ?", {}, false},
+        {"update T set A = ? where B = 'x and y'", {}, false},
+        {"update T set A = ?", {}, false},
         {"delete from T where A = ?", {}, false},
         {"insert into T (A) values (?); delete from T", {}, false},
     };
@@ -50,9 +57,11 @@ TEST(InsercoesAdiadas, SoInsercoesDeValoresEMarcas)
     }
 }
 
-// Blocks keep the order, end where the pattern starts again, and repeat
-// their text; a lone insert goes as it is.
-TEST(InsercoesAdiadas, BlocosNaOrdemEComOMesmoTexto)
+// Held statements go grouped by text, each group in its order, in blocks
+// of a few lengths that repeat their text (as many as fit the block's
+// limits); a lone statement goes as it came. A table's statements keep
+// their order among themselves.
+TEST(InsercoesAdiadas, BlocosPorTextoNaOrdemDeCadaTabela)
 {
     QStringList colunas, marcas;
     for (int i = 0; i < 100; ++i) {
@@ -64,43 +73,83 @@ TEST(InsercoesAdiadas, BlocosNaOrdemEComOMesmoTexto)
     const QString curta = QStringLiteral("insert into Curta (Matricula, Ano) values (?, 2025)");
 
     TInsercoesAdiadas a;
-    QVariantList esperados;
+    QVariantList largas, curtas;
     for (int e = 0; e < 10; ++e) {
         QVariantList v;
         for (int i = 0; i < 100; ++i)
             v << e * 1000 + i;
         ASSERT_TRUE(a.Adia(larga, v));
         ASSERT_TRUE(a.Adia(curta, {e}));
-        esperados << v << e;
+        largas << v;
+        curtas << e;
     }
     EXPECT_FALSE(a.Adia(QStringLiteral("delete from Curta where Matricula = ?"), {1}));
     const QList<TInsercoesAdiadas::TBloco> blocos = a.Retira();
     EXPECT_TRUE(a.Vazia());
-    // 101 parameters an employee: whole employees a block
-    const int porBloco = TInsercoesAdiadas::MaxParametros / 101;
-    ASSERT_GE(porBloco, 2);
-    ASSERT_EQ(blocos.size(), (10 + porBloco - 1) / porBloco);
+    // 100 parameters a wide row: four a block, then alone; ten short rows:
+    // blocks of four, then alone
+    ASSERT_EQ(blocos.size(), 8);
     QVariantList valores;
     for (const TInsercoesAdiadas::TBloco &b : blocos) {
-        EXPECT_TRUE(b.Sql.startsWith(QLatin1String("EXECUTE BLOCK (P0 TYPE OF COLUMN Larga.C0 = ?, ")));
         EXPECT_LE(b.Valores.size(), TInsercoesAdiadas::MaxParametros);
         EXPECT_LE(b.Sql.size(), TInsercoesAdiadas::MaxTexto);
         valores += b.Valores;
     }
+    EXPECT_EQ(valores, largas + curtas);
+    EXPECT_TRUE(blocos[0].Sql.startsWith(QLatin1String("EXECUTE BLOCK (P0 TYPE OF COLUMN Larga.C0 = ?, ")));
     EXPECT_EQ(blocos[0].Sql, blocos[1].Sql);
-    EXPECT_EQ(blocos[0].Valores.size(), porBloco * 101);
-    EXPECT_EQ(blocos.last().Valores.size(), (10 - (blocos.size() - 1) * porBloco) * 101);
-    EXPECT_TRUE(blocos[0].Sql.endsWith(
-        QStringLiteral("INSERT INTO Curta (Matricula, Ano) VALUES (:P%1, 2025); END").arg(porBloco * 101 - 1)))
-        << blocos[0].Sql.right(80).toStdString();
-    EXPECT_EQ(valores, esperados);
+    EXPECT_EQ(blocos[0].Valores.size(), 400);
+    EXPECT_TRUE(blocos[2].Unico && blocos[3].Unico);
+    EXPECT_EQ(blocos[2].Sql, larga);
+    EXPECT_EQ(blocos[4].Sql, blocos[5].Sql);
+    EXPECT_TRUE(blocos[4].Sql.endsWith(QStringLiteral("INSERT INTO Curta (Matricula, Ano) VALUES (:P3, 2025); END")))
+        << blocos[4].Sql.right(80).toStdString();
+    EXPECT_EQ(blocos[7].Sql, curta);
+    EXPECT_EQ(blocos[7].Valores, QVariantList{9});
 
-    ASSERT_TRUE(a.Adia(curta, {7}));
-    const QList<TInsercoesAdiadas::TBloco> so = a.Retira();
-    ASSERT_EQ(so.size(), 1);
+    // two statements of one table in turn keep their order, and only the
+    // tables asked for go
+    const QString outra = QStringLiteral("update Curta set Ano = ? where Matricula = ?");
+    ASSERT_TRUE(a.Adia(curta, {1}));
+    ASSERT_TRUE(a.Adia(larga, largas.mid(0, 100)));
+    ASSERT_TRUE(a.Adia(outra, {2026, 1}));
+    ASSERT_TRUE(a.Adia(curta, {2}));
+    const QList<TInsercoesAdiadas::TBloco> so = a.Retira({QStringLiteral("curta")});
+    ASSERT_EQ(so.size(), 3);
     EXPECT_EQ(so[0].Sql, curta);
-    EXPECT_EQ(so[0].Valores, QVariantList{7});
-    EXPECT_TRUE(so[0].Unico);
+    EXPECT_EQ(so[0].Valores, QVariantList{1});
+    EXPECT_EQ(so[1].Sql, outra);
+    EXPECT_EQ(so[2].Valores, QVariantList{2});
+    EXPECT_FALSE(a.Vazia());
+    EXPECT_EQ(a.Tabelas(), QSet<QString>{QStringLiteral("larga")});
+}
+
+// What must go before a statement: the held statements of the tables it
+// names, or all of them before one that is not a plain read or write.
+TEST(InsercoesAdiadas, OQueVaiAntesDeUmComando)
+{
+    TInsercoesAdiadas a;
+    EXPECT_TRUE(a.Precedem(QStringLiteral("SAVEPOINT KV_PS1")).isEmpty());
+    ASSERT_TRUE(a.Adia(QStringLiteral("insert into GPS (Matricula) values (?)"), {1}));
+    ASSERT_TRUE(a.Adia(QStringLiteral("insert into Simples (Matricula) values (?)"), {1}));
+    const QSet<QString> todas{QStringLiteral("gps"), QStringLiteral("simples")};
+    struct TCaso {
+        const char *sql;
+        QSet<QString> tabelas;
+    };
+    const TCaso casos[] = {
+        {"select Estado from Empregdr where Codigo = ?", {}},
+        {"select count(*), Matricula from gps where Matricula between ? and ?", {"gps"}},
+        {"select a.X from Pagm_Sal a, Simples b, GPS c", todas},
+        {"delete from Reg_Finc where Data = ?", {}},
+        {"update GPS set Ano_Rec = 0 where Matricula = ?", {"gps"}},
+        {"SAVEPOINT KV_PS1", todas},
+        {"ROLLBACK TO SAVEPOINT KV_PS1", todas},
+    };
+    for (const TCaso &c : casos) {
+        SCOPED_TRACE(c.sql);
+        EXPECT_EQ(a.Precedem(QString::fromUtf8(c.sql)), c.tabelas);
+    }
 }
 
 class InsercoesAdiadasBanco : public kvtest::TesteDoisMotores

@@ -47,8 +47,8 @@ TEST(ProcessaEmLotes, TheBatchTimeCountsFromTheEndOfItsFirstItem)
 }
 
 // Each item inserts its row. With no failure the batch sends the inserts
-// and nothing more (no savepoint per item; on a server, all five in one
-// statement); a failing item, or a failing insert that a server only meets
+// and nothing more (no savepoint per item; on a server, in blocks); a
+// failing item, or a failing insert that a server only meets
 // when the held inserts go at the end of the batch, leaves the items before
 // it stored and reported, and its own row and the ones after it absent.
 class ProcessaEmLotesBanco : public kvtest::TesteDoisMotores
@@ -96,7 +96,8 @@ TEST_P(ProcessaEmLotesBanco, FalhaDeUmItemGuardaOsAnteriores)
         };
         if (c.falha < 0 && c.nulo < 0) {
             executa();
-            EXPECT_EQ(dm().ComandosExecutados() - antes, transacao + (motor() == TMotor::Firebird ? 1 : 5));
+            // on a server a block of four and one alone
+            EXPECT_EQ(dm().ComandosExecutados() - antes, transacao + (motor() == TMotor::Firebird ? 2 : 5));
         } else {
             EXPECT_THROW(executa(), EKelvaran);
         }

@@ -318,8 +318,12 @@ TEST_P(CalculoSalario, DiferencasDeFeriasAposReajuste)
     while (q.next())
         r << q.value(0).toString() + "|" + TextoDeValor(q.value(1)) + "|" + q.value(2).toString() + "|" +
                  q.value(3).toString() + q.value(4).toString() + q.value(5).toString();
-    EXPECT_EQ(r, QStringList({"2|100|Férias 1/2024 - Acerto reajuste salarial (Salário-Ferias)|SSS",
-                              "3|33,34|Férias 1/2024 - Acerto reajuste salarial (Terço Férias)|SSS"}));
+    // the day's next numbers; on a server the numbers the first preview
+    // took (2 and 3) are not given again
+    const int n = motor() == TMotor::Firebird ? 4 : 2;
+    EXPECT_EQ(r, QStringList({QString::number(n) + "|100|Férias 1/2024 - Acerto reajuste salarial (Salário-Ferias)|SSS",
+                              QString::number(n + 1) +
+                                  "|33,34|Férias 1/2024 - Acerto reajuste salarial (Terço Férias)|SSS"}));
 
     // the option checked: the next preview deletes them
     TCalculoSalario s = calculo(1, "2024", "1");

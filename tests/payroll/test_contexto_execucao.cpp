@@ -105,17 +105,31 @@ protected:
             matriculas << QString::number(m);
     }
 
-    // The month's rows of every table a salary run writes, as text.
+    // The month's rows of every table a salary run writes, as text. A
+    // movement's number is its place in its day: on a server each run
+    // takes new numbers (one once given is not given again), and what
+    // stays is their order.
     QStringList estado()
     {
         QStringList r;
         for (const char *t : {"Pagm_Sal", "GPS", "Simples", "Reg_Finc", "Pg_13Sal"}) {
-            QSqlQuery q = dm().Executa(QStringLiteral("select * from %1").arg(QString::fromLatin1(t)));
+            const bool movimentos = qstrcmp(t, "Reg_Finc") == 0;
+            QSqlQuery q = dm().Executa(QStringLiteral("select * from %1").arg(QString::fromLatin1(t)) +
+                                       (movimentos ? QStringLiteral(" order by Data, Numero") : QString()));
+            QDate dia;
+            int lugar = 0;
             while (q.next()) {
+                if (movimentos) {
+                    const QDate d = DataDeValor(q.value(QStringLiteral("Data")));
+                    lugar = d == dia ? lugar + 1 : 1;
+                    dia = d;
+                }
                 QStringList campos;
                 for (int i = 0; i < q.record().count(); ++i)
-                    campos << (q.value(i).typeId() == QMetaType::Double ? n17(q.value(i).toDouble())
-                                                                          : TextoDeValor(q.value(i)));
+                    campos << (movimentos && q.record().fieldName(i).compare("Numero", Qt::CaseInsensitive) == 0
+                                   ? QString::number(lugar)
+                                   : q.value(i).typeId() == QMetaType::Double ? n17(q.value(i).toDouble())
+                                                                              : TextoDeValor(q.value(i)));
                 r << QString::fromLatin1(t) + ": " + campos.join('|');
             }
         }
