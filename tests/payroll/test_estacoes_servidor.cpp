@@ -1,0 +1,260 @@
+// Workstations beside collective salary runs on one database: a station
+// saving a financial movement of the day the runs write their vacation
+// differences on, every 20 ms, and several runs at once. Every run finishes
+// with all its employees, every save is stored, and (on a server) no save
+// waits long on the runs.
+//
+// The test program runs itself as the workstations (the disabled test
+// below, chosen by filter), with the database and the work named in the
+// environment.
+#include "tests/data/tabelasOficiaisTeste.h"
+
+#include "payroll/bench/kvPovoaVariado.h"
+
+#include "data/kvLotes.h"
+#include "data/kvSql.h"
+#include "foundation/uGlobal.h"
+#include "payroll/uCalculoSalario.h"
+#include "registry/uMovimentosFinanceiros.h"
+
+#include <QCoreApplication>
+#include <QFile>
+#include <QMap>
+#include <QProcess>
+#include <QProcessEnvironment>
+#include <QTemporaryDir>
+#include <QThread>
+#include <cstdio>
+#include <memory>
+
+namespace {
+
+const QDate FIM_MES(2025, 3, 31);
+const QString DESCRICAO_ESTACAO = QStringLiteral("Estação de teste");
+
+int variavel(const char *nome)
+{
+    return qEnvironmentVariableIntValue(nome);
+}
+
+// One workstation, its times in ms of its own. KV_ESTACAO_PAPEL "salario":
+// the month of the employees 1 to KV_ESTACAO_EMPREGADOS, in batches of at
+// most KV_ESTACAO_LOTE_MS ms; prints how many it processed and its longest
+// wait for the next employee reported. "movimentos": a movement of
+// KV_ESTACAO_DATA every KV_ESTACAO_INTERVALO ms, each in a save of its own,
+// until the file KV_ESTACAO_PARAR appears; prints "PRONTA" after its first
+// save, and at the end how many it stored and the longest save.
+TEST(EstacaoServidor, DISABLED_Trabalha)
+{
+    const QString papel = qEnvironmentVariable("KV_ESTACAO_PAPEL");
+    const QString banco = qEnvironmentVariable("KV_ESTACAO_BANCO");
+    ASSERT_FALSE(banco.isEmpty());
+    kvtest::PastaProgramaTemporaria pasta;
+    CriaPastas();
+    LeConfiguracoes();
+    TfdmKelvaran m;
+    try {
+        if (qEnvironmentVariable("KV_ESTACAO_MOTOR") == QLatin1String("SQLite"))
+            m.Conecta(QStringLiteral("PARADOX"), banco);
+        else
+            m.Conecta(QStringLiteral("INTRBASE"), banco, QStringLiteral("localhost"), kvtest::senhaFirebird());
+        if (papel == QLatin1String("salario")) {
+            QStringList matriculas;
+            for (int i = 1; i <= variavel("KV_ESTACAO_EMPREGADOS"); ++i)
+                matriculas << QString::number(i);
+            if (variavel("KV_ESTACAO_LOTE_MS") > 0)
+                DuracaoMaximaLoteMs() = variavel("KV_ESTACAO_LOTE_MS");
+            kvtest::RelogioSemFila relogio;
+            qint64 maior = 0;
+            const int processados =
+                ProcessaSalarios(m, "2025", "3", TOpcoesSalario(), matriculas, [&](const TCalculoSalario &, bool) {
+                    maior = std::max(maior, relogio.decorrido());
+                    relogio.reinicia();
+                    return true;
+                });
+            std::printf("PROCESSADOS=%d MAIOR=%lld\n", processados, static_cast<long long>(maior));
+        } else {
+            const QString parar = qEnvironmentVariable("KV_ESTACAO_PARAR");
+            TMovimento mov;
+            mov.Data = QDate::fromString(qEnvironmentVariable("KV_ESTACAO_DATA"), Qt::ISODate);
+            mov.Matricula = 1;
+            mov.Valor = 1;
+            mov.Categoria = QStringLiteral("C");
+            mov.Descricao = DESCRICAO_ESTACAO;
+            int gravados = 0;
+            qint64 maior = 0;
+            while (!QFile::exists(parar) && gravados < 20000) {
+                kvtest::RelogioSemFila relogio;
+                m.EmTransacao([&] { InsereMovimento(m, mov); }, true);
+                maior = std::max(maior, relogio.decorrido());
+                if (++gravados == 1) {
+                    std::printf("PRONTA\n");
+                    std::fflush(stdout);
+                }
+                QThread::msleep(ulong(variavel("KV_ESTACAO_INTERVALO")));
+            }
+            std::printf("GRAVADOS=%d MAIOR=%lld\n", gravados, static_cast<long long>(maior));
+        }
+    } catch (const EBancoDados &e) {
+        FAIL() << e.Mensagem().toStdString() << " | " << e.TextoMotor().toStdString();
+    } catch (const EKelvaran &e) {
+        FAIL() << e.Mensagem().toStdString();
+    }
+    std::fflush(stdout);
+}
+
+class EstacoesServidor : public kvtest::TesteDoisMotores
+{
+protected:
+    void SetUp() override
+    {
+        kvtest::TesteDoisMotores::SetUp();
+        if (IsSkipped() || HasFailure())
+            return;
+        ASSERT_TRUE(kvtest::tabelasOficiaisPresentes());
+        dm().EstruturaBaseDados();
+        kvtest::importaInicio(dm());
+    }
+
+    // The office of `n` employees, and the day the month's vacation
+    // differences are most often written on.
+    QDate Povoa(const kvbench::TPovoaVariado &escritorio)
+    {
+        escritorio.Povoa(dm());
+        QMap<QDate, int> dias;
+        for (int m = 1; m <= escritorio.Empregados(); ++m)
+            for (const kvbench::TPovoaVariado::TFerias &f : escritorio.Ferias(m))
+                if (escritorio.ReajusteDoMes(m) > 0 && f.Fim() >= escritorio.InicioMes() && f.Fim() <= FIM_MES)
+                    ++dias[f.Fim()];
+        QDate dia;
+        for (auto it = dias.cbegin(); it != dias.cend(); ++it)
+            if (!dia.isValid() || it.value() > dias.value(dia))
+                dia = it.key();
+        return dia;
+    }
+
+    std::unique_ptr<QProcess> Inicia(const QMap<QString, QString> &variaveis)
+    {
+        auto p = std::make_unique<QProcess>();
+        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+        env.insert(QStringLiteral("KV_ESTACAO_MOTOR"), QString::fromLatin1(kvtest::nomeMotor(motor())));
+        env.insert(QStringLiteral("KV_ESTACAO_BANCO"),
+                   motor() == TMotor::SQLite ? glbPastaBaseDados : banco->CaminhoFirebird());
+        for (auto it = variaveis.cbegin(); it != variaveis.cend(); ++it)
+            env.insert(it.key(), it.value());
+        p->setProcessEnvironment(env);
+        p->setProcessChannelMode(QProcess::MergedChannels);
+        p->start(QCoreApplication::applicationFilePath(),
+                 {QStringLiteral("--gtest_filter=EstacaoServidor.DISABLED_Trabalha"),
+                  QStringLiteral("--gtest_also_run_disabled_tests")});
+        return p;
+    }
+
+    // What a finished station printed after `chave` ("PROCESSADOS=").
+    static QString Resultado(QProcess &p, const QString &chave)
+    {
+        EXPECT_TRUE(p.waitForFinished(900000));
+        const QString saida = QString::fromUtf8(p.readAll());
+        EXPECT_EQ(p.exitStatus(), QProcess::NormalExit);
+        EXPECT_EQ(p.exitCode(), 0) << saida.toStdString();
+        const qsizetype i = saida.indexOf(chave);
+        EXPECT_GE(i, 0) << saida.toStdString();
+        return i < 0 ? QString() : saida.mid(i).section(QLatin1Char('\n'), 0, 0);
+    }
+
+    // `execucoes` runs of the whole month at once, in batches of at most
+    // `loteMs`, beside a station saving a movement of `dia` every
+    // `intervalo` ms; the longest save and the longest wait of a run for its
+    // next employee reported, in ms.
+    std::pair<qint64, qint64> Executa(const kvbench::TPovoaVariado &escritorio, const QDate &dia, int execucoes,
+                                      int intervalo, int loteMs)
+    {
+        QTemporaryDir pasta;
+        const QString parar = pasta.filePath(QStringLiteral("parar"));
+        auto estacao = Inicia({{"KV_ESTACAO_PAPEL", "movimentos"},
+                               {"KV_ESTACAO_DATA", dia.toString(Qt::ISODate)},
+                               {"KV_ESTACAO_INTERVALO", QString::number(intervalo)},
+                               {"KV_ESTACAO_PARAR", parar}});
+        // the runs start once the station works
+        QByteArray inicio;
+        while (!inicio.contains("PRONTA") && estacao->state() != QProcess::NotRunning &&
+               estacao->waitForReadyRead(60000))
+            inicio += estacao->readAll();
+        EXPECT_TRUE(inicio.contains("PRONTA")) << inicio.toStdString();
+        std::vector<std::unique_ptr<QProcess>> processos;
+        for (int e = 0; e < execucoes; ++e)
+            processos.push_back(Inicia({{"KV_ESTACAO_PAPEL", "salario"},
+                                        {"KV_ESTACAO_EMPREGADOS", QString::number(escritorio.Empregados())},
+                                        {"KV_ESTACAO_LOTE_MS", QString::number(loteMs)}}));
+        int admitidos = 0;
+        for (int m = 1; m <= escritorio.Empregados(); ++m)
+            if (escritorio.Admissao(m) <= FIM_MES)
+                ++admitidos;
+        qint64 maiorExecucao = 0;
+        for (const auto &p : processos) {
+            const QStringList r = Resultado(*p, QStringLiteral("PROCESSADOS=")).split(QLatin1Char(' '));
+            EXPECT_EQ(r.value(0), QStringLiteral("PROCESSADOS=%1").arg(admitidos));
+            maiorExecucao = std::max(maiorExecucao, r.value(1).section(QLatin1Char('='), 1).toLongLong());
+        }
+        kvtest::gravaArquivo(parar, "fim");
+        const QStringList gravacao = Resultado(*estacao, QStringLiteral("GRAVADOS=")).split(QLatin1Char(' '));
+        EXPECT_EQ(gravacao.size(), 2);
+        const int gravados = gravacao.value(0).section(QLatin1Char('='), 1).toInt();
+        const qint64 maior = gravacao.value(1).section(QLatin1Char('='), 1).toLongLong();
+        // every save is stored, and some came between the runs' writes of
+        // their differences on that day (their numbers lie among the runs')
+        EXPECT_EQ(dm().ComandoSelectDbl("select count(*) from Reg_Finc where Data = ? and Descricao = ?",
+                                        {dia, DESCRICAO_ESTACAO}),
+                  double(gravados));
+        EXPECT_GT(dm().ComandoSelectDbl(
+                      "select count(*) from Reg_Finc e where e.Data = ? and e.Descricao = ? "
+                      "and e.Numero > (select min(Numero) from Reg_Finc a where a.Data = e.Data and a.Descricao like ?) "
+                      "and e.Numero < (select max(Numero) from Reg_Finc a where a.Data = e.Data and a.Descricao like ?)",
+                      {dia, DESCRICAO_ESTACAO, QStringLiteral("%Acerto reajuste salarial%"),
+                       QStringLiteral("%Acerto reajuste salarial%")}),
+                  0.0);
+        std::printf("%s: %d execuções, a maior espera por um empregado %lld ms; %d gravações da outra estação, a "
+                    "mais longa %lld ms\n",
+                    kvtest::nomeMotor(motor()), execucoes, static_cast<long long>(maiorExecucao), gravados,
+                    static_cast<long long>(maior));
+        return {maior, maiorExecucao};
+    }
+};
+
+// A run and a station saving a movement of the run's day every 20 ms: the
+// run never stops because the station saved, and every save is stored.
+TEST_P(EstacoesServidor, ExecucaoEEstacaoGravandoNoMesmoDia)
+{
+    const kvbench::TPovoaVariado escritorio(300, FIM_MES);
+    const QDate dia = Povoa(escritorio);
+    ASSERT_TRUE(dia.isValid());
+    Executa(escritorio, dia, 1, 20, 20);
+}
+
+KV_INSTANCIA_DOIS_MOTORES(EstacoesServidor);
+
+// Three workstations running the same month at once, beside a station
+// saving now and then, on a server (several writers of one SQLite file take
+// turns by batch: test_salario_duas_estacoes.cpp). The runs write their
+// vacation differences on the same days: none waits on another's day
+// numbers, so every run finishes with all its employees, and a save of the
+// station waits well under the server's check for transactions waiting on
+// each other (10 s).
+class TresEstacoesServidor : public EstacoesServidor
+{
+};
+
+TEST_P(TresEstacoesServidor, TresExecucoesNaoPrendemOutraEstacao)
+{
+    const kvbench::TPovoaVariado escritorio(600, FIM_MES);
+    const QDate dia = Povoa(escritorio);
+    ASSERT_TRUE(dia.isValid());
+    const auto [gravacao, execucao] = Executa(escritorio, dia, 3, 50, DuracaoMaximaLoteMs());
+    EXPECT_LT(gravacao, 1500);
+    EXPECT_LT(execucao, 5000);
+}
+
+INSTANTIATE_TEST_SUITE_P(Servidor, TresEstacoesServidor, ::testing::Values(TMotor::Firebird),
+                         kvtest::nomeParametroMotor);
+
+} // namespace
