@@ -286,9 +286,15 @@ void TCalculoSalario::CalculaDiferencasFerias()
         return;
     NoPasso(QStringLiteral("Erro ao gravar acerto de férias!"), [&] {
         prvDm.EmTransacao([&] {
-            prvDm.ComandoExec(apaga, {d.DtIniFerias, matricula, prefixoAntigo + QLatin1Char('%')});
-            prvDm.ComandoExec(apaga, {d.DtIniFerias, matricula, prefixo + QLatin1Char('%')});
-            prvDm.ComandoExec(apaga, {d.DtFimFerias, matricula, prefixo + QLatin1Char('%')});
+            // an employee with no adjustment of any month written has none
+            // to delete (one question, the same for every employee of a run)
+            if (prvDm.ComandoSelectDbl(QStringLiteral(" select count(*) from Reg_Finc where Matricula = ? "
+                                                      "    and Categoria = 'C' and Descricao like ? "),
+                                       {matricula, QStringLiteral("Férias %- Acerto %reajuste salarial (%")}) > 0) {
+                prvDm.ComandoExec(apaga, {d.DtIniFerias, matricula, prefixoAntigo + QLatin1Char('%')});
+                prvDm.ComandoExec(apaga, {d.DtIniFerias, matricula, prefixo + QLatin1Char('%')});
+                prvDm.ComandoExec(apaga, {d.DtFimFerias, matricula, prefixo + QLatin1Char('%')});
+            }
 
             const QString irrfTercoAbono =
                 prvPrimeiroDia >= QDate(2022, 5, 1) ? QStringLiteral("S") : QStringLiteral("N");
