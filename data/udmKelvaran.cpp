@@ -747,25 +747,72 @@ bool TfdmKelvaran::SetTableValues(const QString &ATable, const QString &ADatabas
 
 int TfdmKelvaran::RecuperaProximoNumero(const QString &ssql, const QVariantList &AParametros)
 {
-    // taken outside the inserting transaction, two workstations get the same key
-    if (prvProfundidade == 0)
-        throw EKelvaran(QStringLiteral("O próximo número só pode ser tomado dentro da transação que grava o registro."));
+    ExigeTransacaoNumero();
     QSqlQuery q = Executa(ssql, AParametros);
     const double v = q.next() ? NumeroDeValor(q.value(0)) : 0.0;
     return int(v) + 1;
 }
 
+void TfdmKelvaran::ExigeTransacaoNumero() const
+{
+    // taken outside the inserting transaction, two workstations get the same key
+    if (prvProfundidade == 0)
+        throw EKelvaran(QStringLiteral("O próximo número só pode ser tomado dentro da transação que grava o registro."));
+}
+
+namespace
+{
+
+// The type an EXECUTE BLOCK declares for a value of the engine's form, or
+// nothing for one it cannot (a null).
+QString tipoNoBloco(const QVariant &v)
+{
+    if (!v.isValid() || v.isNull())
+        return QString();
+    switch (v.metaType().id()) {
+    case QMetaType::QDate:
+        return QStringLiteral("DATE");
+    case QMetaType::QDateTime:
+        return QStringLiteral("TIMESTAMP");
+    case QMetaType::Int:
+    case QMetaType::UInt:
+    case QMetaType::LongLong:
+    case QMetaType::ULongLong:
+        return QStringLiteral("BIGINT");
+    case QMetaType::Double:
+        return QStringLiteral("DOUBLE PRECISION");
+    case QMetaType::QString:
+        return QStringLiteral("VARCHAR(2000) CHARACTER SET UTF8");
+    default:
+        return QString();
+    }
+}
+
+} // namespace
+
 int TfdmKelvaran::ReservaProximoNumero(const QString &ssql, const QVariantList &AParametros, int quantidade)
 {
-    const int proximo = RecuperaProximoNumero(ssql, AParametros);
     if (prvMotor != TMotor::Firebird)
-        return proximo;
+        return RecuperaProximoNumero(ssql, AParametros);
+    ExigeTransacaoNumero();
     QString chave = ssql.simplified().toLower();
     for (const QVariant &v : AParametros)
         chave += QLatin1Char('|') + (v.typeId() == QMetaType::QDate ? v.toDate().toString(Qt::ISODate) : v.toString());
     if (chave.size() > 200)
         chave = QString::fromLatin1(QCryptographicHash::hash(chave.toUtf8(), QCryptographicHash::Sha1).toHex());
-    return ReservaNumero(chave, proximo, std::max(quantidade, 1));
+    // The maximum is read in the same statement that takes the number (one
+    // trip to the server), when every value has a type the statement can
+    // declare and every "?" of the select is a value; otherwise first.
+    TSelectMaximo maximo{ssql, {}, AParametros};
+    bool junto = !ssql.contains(QLatin1Char('\'')) && ssql.count(QLatin1Char('?')) == AParametros.size();
+    for (const QVariant &v : AParametros) {
+        const QString tipo = tipoNoBloco(ValorParaBanco(prvMotor, v));
+        junto = junto && !tipo.isEmpty();
+        maximo.Tipos << tipo;
+    }
+    if (junto)
+        return ReservaNumero(chave, 1, std::max(quantidade, 1), &maximo);
+    return ReservaNumero(chave, RecuperaProximoNumero(ssql, AParametros), std::max(quantidade, 1), nullptr);
 }
 
 void TfdmKelvaran::CriaTabelaNumeracao()
@@ -792,7 +839,7 @@ void TfdmKelvaran::CriaTabelaNumeracao()
     }
 }
 
-int TfdmKelvaran::ReservaNumero(const QString &chave, int minimo, int quantidade)
+int TfdmKelvaran::ReservaNumero(const QString &chave, int minimo, int quantidade, const TSelectMaximo *maximo)
 {
     // A transaction on the server sees the rows committed when it began:
     // the maximum it reads misses the numbers other workstations took
@@ -800,22 +847,39 @@ int TfdmKelvaran::ReservaNumero(const QString &chave, int minimo, int quantidade
     // in a transaction of its own that commits at once (autonomous), so no
     // two workstations get the same one and none waits on another's long
     // transaction. A number taken by work that is then undone stays taken.
-    static const QString reserva = QStringLiteral(
-        "EXECUTE BLOCK (C VARCHAR(200) = ?, M INTEGER = ?, Q INTEGER = ?) RETURNS (N INTEGER) AS "
+    // (the maximum's select, with its values as the block's parameters P0…,
+    // reads in the caller's transaction, as RecuperaProximoNumero would)
+    QString parametros, leMaximo;
+    QVariantList valores{chave, minimo, quantidade};
+    if (maximo) {
+        QString select = maximo->Sql;
+        for (qsizetype i = 0, marca = 0; i < maximo->Tipos.size(); ++i) {
+            parametros += QStringLiteral(", P%1 %2 = ?").arg(i).arg(maximo->Tipos[i]);
+            marca = select.indexOf(QLatin1Char('?'), marca);
+            select.replace(marca, 1, QStringLiteral(":P%1").arg(i));
+        }
+        leMaximo = QStringLiteral("  MINIMO = MAXVALUE(MINIMO, COALESCE(TRUNC((") + select + QStringLiteral(")), 0) + 1); ");
+        valores << maximo->Valores;
+    }
+    const QString reserva = QStringLiteral(
+        "EXECUTE BLOCK (C VARCHAR(200) = ?, M INTEGER = ?, Q INTEGER = ?%1) RETURNS (N INTEGER) AS "
         "DECLARE VARIABLE T INTEGER = 0; "
+        "DECLARE VARIABLE MINIMO INTEGER; "
         "BEGIN "
+        "  MINIMO = M; "
+        "%2"
         "  N = NULL; "
         "  WHILE (N IS NULL) DO "
         "  BEGIN "
         "    BEGIN "
         "      IN AUTONOMOUS TRANSACTION DO "
         "      BEGIN "
-        "        UPDATE KV_NUMERACAO SET ULTIMO = MAXVALUE(ULTIMO, :M - 1) + :Q WHERE CHAVE = :C "
+        "        UPDATE KV_NUMERACAO SET ULTIMO = MAXVALUE(ULTIMO, :MINIMO - 1) + :Q WHERE CHAVE = :C "
         "          RETURNING ULTIMO - :Q + 1 INTO :N; "
         "        IF (N IS NULL) THEN "
         "        BEGIN "
-        "          INSERT INTO KV_NUMERACAO (CHAVE, ULTIMO) VALUES (:C, :M + :Q - 1); "
-        "          N = M; "
+        "          INSERT INTO KV_NUMERACAO (CHAVE, ULTIMO) VALUES (:C, :MINIMO + :Q - 1); "
+        "          N = MINIMO; "
         "        END "
         "      END "
         "      WHEN ANY DO "
@@ -829,12 +893,12 @@ int TfdmKelvaran::ReservaNumero(const QString &chave, int minimo, int quantidade
         "    END "
         "  END "
         "  SUSPEND; "
-        "END");
+        "END").arg(parametros, leMaximo);
     if (!prvErroNumeracao.isEmpty())
         throw EKelvaran(prvErroNumeracao);
     // (straight to the server: a run's context would take a statement it
     // cannot read for one that may change any table)
-    QSqlQuery q = ExecutaNoBanco(reserva, {chave, minimo, quantidade});
+    QSqlQuery q = ExecutaNoBanco(reserva, valores);
     if (!q.next())
         throw EKelvaran(QStringLiteral("O servidor não deu o próximo número."));
     return q.value(0).toInt();

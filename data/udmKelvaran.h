@@ -269,10 +269,19 @@ private:
     QSqlQuery ExecutaValores(const QString &sql, const QVariantList &valores, const QString &ASQL);
     // ComandoExec and InsereOuAtualiza: held, while inserts are, or run.
     void ExecutaOuAdia(const QString &ASQL, const QVariantList &AParametros);
+    // The select of the maximum a number follows, with its values and the
+    // types a block declares for them.
+    struct TSelectMaximo
+    {
+        QString Sql;
+        QStringList Tipos;
+        QVariantList Valores;
+    };
     // On a server: the first of the next `quantidade` numbers of `chave`,
-    // at least `minimo`, taken and committed at once in a transaction of
-    // its own.
-    int ReservaNumero(const QString &chave, int minimo, int quantidade);
+    // at least `minimo` and past `maximo`'s result when given, taken and
+    // committed at once in a transaction of its own.
+    int ReservaNumero(const QString &chave, int minimo, int quantidade, const TSelectMaximo *maximo);
+    void ExigeTransacaoNumero() const;
     void CriaTabelaNumeracao();
     // Firebird: index statistics never computed on rows, computed.
     void AtualizaEstatisticasIndices();

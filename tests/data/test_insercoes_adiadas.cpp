@@ -86,9 +86,9 @@ TEST(InsercoesAdiadas, BlocosPorTextoNaOrdemDeCadaTabela)
     EXPECT_FALSE(a.Adia(QStringLiteral("delete from Curta where Matricula = ?"), {1}));
     const QList<TInsercoesAdiadas::TBloco> blocos = a.Retira();
     EXPECT_TRUE(a.Vazia());
-    // 100 parameters a wide row: four a block, then alone; ten short rows:
-    // blocks of four, then alone
-    ASSERT_EQ(blocos.size(), 8);
+    // 100 parameters a wide row: four a block, then two; ten short rows:
+    // blocks of four, then two
+    ASSERT_EQ(blocos.size(), 6);
     QVariantList valores;
     for (const TInsercoesAdiadas::TBloco &b : blocos) {
         EXPECT_LE(b.Valores.size(), TInsercoesAdiadas::MaxParametros);
@@ -99,13 +99,15 @@ TEST(InsercoesAdiadas, BlocosPorTextoNaOrdemDeCadaTabela)
     EXPECT_TRUE(blocos[0].Sql.startsWith(QLatin1String("EXECUTE BLOCK (P0 TYPE OF COLUMN Larga.C0 = ?, ")));
     EXPECT_EQ(blocos[0].Sql, blocos[1].Sql);
     EXPECT_EQ(blocos[0].Valores.size(), 400);
-    EXPECT_TRUE(blocos[2].Unico && blocos[3].Unico);
-    EXPECT_EQ(blocos[2].Sql, larga);
-    EXPECT_EQ(blocos[4].Sql, blocos[5].Sql);
-    EXPECT_TRUE(blocos[4].Sql.endsWith(QStringLiteral("INSERT INTO Curta (Matricula, Ano) VALUES (:P3, 2025); END")))
-        << blocos[4].Sql.right(80).toStdString();
-    EXPECT_EQ(blocos[7].Sql, curta);
-    EXPECT_EQ(blocos[7].Valores, QVariantList{9});
+    EXPECT_FALSE(blocos[2].Unico);
+    EXPECT_EQ(blocos[2].Valores.size(), 200);
+    EXPECT_TRUE(blocos[2].Sql.startsWith(QLatin1String("EXECUTE BLOCK (P0 TYPE OF COLUMN Larga.C0 = ?, ")));
+    EXPECT_EQ(blocos[3].Sql, blocos[4].Sql);
+    EXPECT_TRUE(blocos[3].Sql.endsWith(QStringLiteral("INSERT INTO Curta (Matricula, Ano) VALUES (:P3, 2025); END")))
+        << blocos[3].Sql.right(80).toStdString();
+    EXPECT_TRUE(blocos[5].Sql.endsWith(QStringLiteral("INSERT INTO Curta (Matricula, Ano) VALUES (:P1, 2025); END")))
+        << blocos[5].Sql.right(80).toStdString();
+    EXPECT_EQ(blocos[5].Valores, (QVariantList{8, 9}));
 
     // two statements of one table in turn keep their order, and only the
     // tables asked for go
