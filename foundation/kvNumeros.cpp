@@ -215,6 +215,13 @@ double Arredonda(double valor, int decimais)
 {
     const double f = fator(decimais);
     double produto = valor * f;
+    // A product that binary representation leaves within a millionth of a
+    // half or a whole number is that half or number, as the decimal amount
+    // is: 1.570,795 x 100 is 157079,49999999997 and rounds up to 1.570,80;
+    // -0,29 x 100 is -28,999999999999996 and stays -0,29.
+    const double meio = std::round(produto * 2) / 2;
+    if (std::fabs(produto - meio) < 1e-6)
+        produto = meio;
     const double fracao = produto - std::trunc(produto);
     if (fracao >= 0.5)
         produto = produto + 1;

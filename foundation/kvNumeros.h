@@ -36,8 +36,9 @@ QString FloatSQL(double valor, int decimais);
 QString FloatPonto(double valor, int decimais);
 
 // ---- rounding --------------------------------------------------------------
-// Half up on the double product value x 10^decimais; negative values are cut
-// toward zero (-2.345 -> -2.34).
+// Half up, as the decimal amount rounds (1.005 -> 1.01, 1570.795 -> 1570.80,
+// whatever the binary value); negative values are cut toward zero
+// (-2.345 -> -2.34).
 double Arredonda(double valor, int decimais);
 // Cut toward zero; a product lying within a millionth of a whole number is
 // taken as that number first, so no cent is lost to binary representation.

@@ -105,15 +105,30 @@ TEST(LiteraisSQL, NumerosComPonto)
     }
 }
 
-TEST(Arredondamento, ArredondaComoORotinaOriginal)
+TEST(Arredondamento, ArredondaMeioCentavoParaCima)
 {
     const CasoNumero casos[] = {
-        {2.345, 2, 2.35},  {1.005, 2, 1.00},  {-2.345, 2, -2.34}, {0.125, 2, 0.13}, {-0.125, 2, -0.12},
+        {2.345, 2, 2.35},  {1.005, 2, 1.01},  {-2.345, 2, -2.34}, {0.125, 2, 0.13}, {-0.125, 2, -0.12},
         {-2.999, 2, -2.99}, {2.5, 0, 3},      {-2.5, 0, -2},      {10.0, 2, 10.0},  {1234.5678, 3, 1234.568},
         {0, 2, 0},
+        // halves whose double lies just below the half
+        {1517.35 / 2, 2, 758.68}, {3141.59 / 2, 2, 1570.80}, {758.675, 2, 758.68}, {1.015, 2, 1.02},
+        {4.35 / 2, 2, 2.18}, {0.285, 2, 0.29}, {1234567.885, 2, 1234567.89}, {2.675, 2, 2.68},
+        // a whole cent just below in binary is not lost
+        {-0.29, 2, -0.29}, {0.29, 2, 0.29}, {-1.15 * 3, 2, -3.45},
+        // near a half but not one
+        {2.3449, 2, 2.34}, {2.34499, 2, 2.34}, {2.344999, 2, 2.34}, {-2.3451, 2, -2.34},
     };
     for (const auto &c : casos)
         EXPECT_EQ(Arredonda(c.valor, c.decimais), c.esperado) << c.valor << " " << c.decimais;
+    // every amount of 0,01 to 20.000,00 halved: the half cent goes up, as on paper
+    int falhas = 0;
+    for (qint64 centavos = 1; centavos <= 2000000; centavos += 2) {
+        const double obtido = Arredonda(centavos / 100.0 / 2, 2);
+        if (std::llround(obtido * 100) != (centavos + 1) / 2 && ++falhas <= 5)
+            ADD_FAILURE() << centavos / 100.0 << " / 2 deu " << obtido;
+    }
+    EXPECT_EQ(falhas, 0);
     // negative decimals would divide by a factor of zero: they count as zero
     EXPECT_EQ(Arredonda(2.5, -1), 3.0);
     EXPECT_TRUE(std::isfinite(Arredonda(2.5, -3)));

@@ -221,22 +221,23 @@ TEST_P(BancoHoras, ValorDasHorasPendentes)
     }
 }
 
-TEST_P(BancoHoras, HorasNoturnasMultiplicadasDaEsquerdaParaADireita)
+TEST_P(BancoHoras, HorasNoturnasComMeioCentavoArredondamParaCima)
 {
-    // w x hours x (1 + p) x (1 + p), in this order: grouping the two factors
-    // first moves these values by a cent either way. April 2025: DSR = value x 5 / 25
+    // w x hours x (1 + p) x (1 + p) is often exactly half a cent: it rounds
+    // up, whatever the double the products leave (33,885 is 33,884999… in
+    // binary). April 2025: DSR = value x 5 / 25
     struct
     {
         double salarioHora, horas, pcNoturna;
         bool dobradas;
         double valor, dsr;
     } casos[] = {
-        {5.02, 3, 50, false, 33.88, 6.78}, // 33.884999… (grouped: 33.89)
-        {5.10, 4, 25, false, 31.88, 6.38}, // 31.875 (grouped: 31.87)
-        {5.46, 3, 50, false, 36.86, 7.37}, // grouped: 36.85
-        {5.64, 0.5, 50, false, 6.34, 1.27}, // grouped: 6.35
-        {5.02, 3, 50, true, 33.88, 6.78},  // night hours at double rate take the same factors
-        {7.02, 3, 50, true, 47.38, 9.48},  // grouped: 47.39
+        {5.02, 3, 50, false, 33.89, 6.78}, // 33,885
+        {5.10, 4, 25, false, 31.88, 6.38}, // 31,875
+        {5.46, 3, 50, false, 36.86, 7.37}, // 36,855
+        {5.64, 0.5, 50, false, 6.35, 1.27}, // 6,345
+        {5.02, 3, 50, true, 33.89, 6.78},  // night hours at double rate take the same factors
+        {7.02, 3, 50, true, 47.39, 9.48},  // 47,385
     };
     for (const auto &c : casos) {
         SCOPED_TRACE(QString("%1 x %2 h a %3%%%4").arg(c.salarioHora).arg(c.horas).arg(c.pcNoturna)
