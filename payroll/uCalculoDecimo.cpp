@@ -26,9 +26,6 @@
 namespace
 {
 
-// The simplified income tax is compared from May 2023 on.
-const QDate INICIO_IR_SIMPLIFICADO(2023, 5, 1);
-
 // An amount as the SQL literal would carry it (two decimals), checked first.
 double Valor2(double valor, const QString &item)
 {
@@ -248,17 +245,12 @@ void TCalculoDecimo::CalculaDecimo()
         if (r.INSSEmpregador > tetoEmpregador)
             r.INSSEmpregador = tetoEmpregador;
 
-        r.BaseCalculoIRRF = r.TotalCreditos - r.INSSEmpregado;
-        r.ImpostoRenda = CalculaImpostoRenda(prvDm, r.BaseCalculoIRRF, Entrada.QtDependentes, Entrada.Ano,
-                                             Entrada.Mes, r.TotalCreditos);
-        if (primeiroDiaMes >= INICIO_IR_SIMPLIFICADO) {
-            const double simplificado = CalculaImpostoRendaSimplificado(prvDm, r.TotalCreditos, Entrada.Ano,
-                                                                        Entrada.Mes, r.TotalCreditos);
-            if (simplificado == 0)
-                r.ImpostoRenda = 0;
-            else if (simplificado < r.ImpostoRenda)
-                r.ImpostoRenda = simplificado;
-        }
+        // every credit of the 13th salary is taxable
+        const TImpostoRendaPagamento ir =
+            CalculaImpostoRendaPagamento(prvDm, r.TotalCreditos, r.INSSEmpregado, Entrada.QtDependentes,
+                                         r.TotalCreditos, Entrada.Ano, Entrada.Mes);
+        r.BaseCalculoIRRF = ir.Base;
+        r.ImpostoRenda = ir.Imposto;
         if (r.ImpostoRenda <= valorMinimoIR)
             r.ImpostoRenda = 0;
     }

@@ -302,19 +302,18 @@ void TCalculoFerias::CalculaFerias()
     // turn negative after the ceiling)
     r.ContribINSSEmpregadoMesSeguinte = std::min(r.ContribINSSEmpregadoMesSeguinte, r.ContribINSSEmpregado);
 
-    // IRRF: the sold days never enter the base; their third does from 05/2022
-    r.BaseIRRF = r.SalarioFerias + r.AdicionalFerias + r.VrMediaHorasExtras + r.VrMediaAdicionalNoturno +
-                 r.VrDobraFerias + r.VrTercoDobraFerias - r.ContribINSSEmpregado;
+    // IRRF: the sold days are not taxable income; their third is from 05/2022.
+    // The simplified form's base is the whole gross, sold days included.
+    double tributavel = r.SalarioFerias + r.AdicionalFerias + r.VrMediaHorasExtras + r.VrMediaAdicionalNoturno +
+                        r.VrDobraFerias + r.VrTercoDobraFerias;
     if (ini >= QDate(2022, 5, 1))
-        r.BaseIRRF += r.AdicionalAbonoPecuniario;
+        tributavel += r.AdicionalAbonoPecuniario;
     const double bruto = r.SalarioFerias + r.AdicionalFerias + r.AbonoPecuniario + r.AdicionalAbonoPecuniario +
                          r.VrMediaHorasExtras + r.VrMediaAdicionalNoturno + r.VrDobraFerias + r.VrTercoDobraFerias;
-    r.ImpostoRenda = CalculaImpostoRenda(prvDm, r.BaseIRRF, e.QtDependentes, anoIni, mesIni, bruto);
-    if (ini >= QDate(2023, 5, 1)) {
-        const double s = CalculaImpostoRendaSimplificado(prvDm, bruto, anoIni, mesIni, bruto);
-        if (s == 0 || s < r.ImpostoRenda)
-            r.ImpostoRenda = s;
-    }
+    const TImpostoRendaPagamento ir = CalculaImpostoRendaPagamento(prvDm, tributavel, r.ContribINSSEmpregado,
+                                                                   e.QtDependentes, bruto, anoIni, mesIni);
+    r.BaseIRRF = ir.Base;
+    r.ImpostoRenda = ir.Imposto;
     if (r.ImpostoRenda <= Arredonda(e.ValorMinimoIR, 2))
         r.ImpostoRenda = 0;
 

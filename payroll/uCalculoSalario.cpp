@@ -589,15 +589,16 @@ void TCalculoSalario::CalculaSalario()
     R.INSSEmpregador = maxPat <= 0 ? 0 : std::min(R.INSSEmpregador, maxPat);
     R.ValorGPS = R.INSSEmpregado + R.INSSEmpregador;
 
+    // the taxable income is the pay less absences and lateness; the
+    // simplified form's base keeps them (the vacation of the month was taxed
+    // when it was paid)
     const double bruto =
         R.Salario + R.MovimentoSalario + R.CreditosComIRRF + R.VrHorasExtras + R.VrAdicionalNoturno + D;
-    R.BaseIRRF = bruto - R.Faltas - R.Atrasos - (R.INSSEmpregado - R.INSSFeriasEmp);
-    R.ImpostoRenda = CalculaImpostoRenda(prvDm, R.BaseIRRF, Entrada.QtDependentes, prvAno, prvMes, bruto);
-    if (prvPrimeiroDia >= QDate(2023, 5, 1)) {
-        const double simplificado = CalculaImpostoRendaSimplificado(prvDm, bruto, prvAno, prvMes, bruto);
-        if (simplificado == 0 || simplificado < R.ImpostoRenda)
-            R.ImpostoRenda = simplificado;
-    }
+    const TImpostoRendaPagamento ir =
+        CalculaImpostoRendaPagamento(prvDm, bruto - R.Faltas - R.Atrasos, R.INSSEmpregado - R.INSSFeriasEmp,
+                                     Entrada.QtDependentes, bruto, prvAno, prvMes);
+    R.BaseIRRF = ir.Base;
+    R.ImpostoRenda = ir.Imposto;
     if (!(R.ImpostoRenda > Configuracoes().ValorMinimoIR))
         R.ImpostoRenda = 0;
 

@@ -82,6 +82,22 @@ double CalculaImpostoRendaSimplificado(TfdmKelvaran &dm, double VlrBase, const Q
     return CalculaImposto(dm, VlrBase, 0, AnoRef, MesRef, VlrBrutoTributavel, TDeducao::Simplificada);
 }
 
+TImpostoRendaPagamento CalculaImpostoRendaPagamento(TfdmKelvaran &dm, double VlrTributavel, double VlrINSS,
+                                                    int QtdDependentes, double VlrBaseSimplificada,
+                                                    const QString &AnoRef, const QString &MesRef)
+{
+    TImpostoRendaPagamento r;
+    r.Base = VlrTributavel - VlrINSS;
+    r.Imposto = CalculaImpostoRenda(dm, r.Base, QtdDependentes, AnoRef, MesRef, VlrTributavel);
+    if (PrimeiroDiaRef(AnoRef, MesRef) >= QDate(2023, 5, 1)) {
+        const double simplificado =
+            CalculaImpostoRendaSimplificado(dm, VlrBaseSimplificada, AnoRef, MesRef, VlrTributavel);
+        if (simplificado == 0 || simplificado < r.Imposto)
+            r.Imposto = simplificado;
+    }
+    return r;
+}
+
 // ---- the employer's deduction ---------------------------------------------
 
 double CalculaDeducaoIR(TfdmKelvaran &dm, const QString &Matricula, int AnoRef, int MesRef, int /*Ref*/,

@@ -9,16 +9,36 @@ class TfdmKelvaran;
 // The tax on `VlrBase` less `QtdDependentes` times the table's deduction per
 // dependant, cut to cents; 0 for a negative base or without a table.
 // From 01/2026 on the monthly reduction is subtracted from the table's tax:
-// it is measured on `VlrBrutoTributavel`, the payment's taxable gross income
-// before any deduction (the monthly salary's gross, the vacation's gross with
-// the sold days, the 13th salary's credits, each termination payment's own
-// gross). Earlier months do not read it. The minimum amount withheld
-// ("ValorMinimoIR") is the caller's rule, applied to this result.
+// it is measured on `VlrBrutoTributavel`, the payment's taxable income before
+// the legal deductions (the employee's INSS, the dependants, the simplified
+// discount). Exempt amounts never enter it (sold vacation days, indemnified
+// vacation or notice), even where the simplified form's base holds them, nor
+// pay lost to absences. The engines pass it through CalculaImpostoRendaPagamento.
+// Earlier months do not read it. The minimum amount withheld ("ValorMinimoIR")
+// is the caller's rule, applied to this result.
 double CalculaImpostoRenda(TfdmKelvaran &dm, double VlrBase, int QtdDependentes, const QString &AnoRef,
                            const QString &MesRef, double VlrBrutoTributavel);
 // The same with the table's simplified monthly discount subtracted instead.
 double CalculaImpostoRendaSimplificado(TfdmKelvaran &dm, double VlrBase, const QString &AnoRef,
                                        const QString &MesRef, double VlrBrutoTributavel);
+
+// The income tax of one payment (a month's salary, a vacation, a 13th salary,
+// a termination's month or 13th), as every engine withholds it.
+struct TImpostoRendaPagamento
+{
+    double Base = 0;    // the taxable income less the employee's INSS
+    double Imposto = 0; // the lower of the two forms, before the minimum amount
+};
+// `VlrTributavel` is the payment's taxable income: what it taxes, before the
+// employee's INSS `VlrINSS` is taken off. The tax with dependants is that of
+// `VlrTributavel` - `VlrINSS`; from 05/2023 on the tax with the simplified
+// discount on `VlrBaseSimplificada` (each payment's own sum, with no INSS
+// taken off) replaces it when it is 0 or lower. From 01/2026 on both forms
+// are reduced on `VlrTributavel`, so the reduction always follows the income
+// the base taxes.
+TImpostoRendaPagamento CalculaImpostoRendaPagamento(TfdmKelvaran &dm, double VlrTributavel, double VlrINSS,
+                                                    int QtdDependentes, double VlrBaseSimplificada,
+                                                    const QString &AnoRef, const QString &MesRef);
 
 // The deductible part of the employer's INSS `INSSPat` of the month: the
 // smaller of it and the limit (national minimum wage times the employer

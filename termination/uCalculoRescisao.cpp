@@ -90,7 +90,6 @@ double limitaContribuicao(double valor, double teto)
 }
 
 const QDate INICIO_ESOCIAL(2015, 10, 1);
-const QDate INICIO_SIMPLIFICADO(2023, 5, 1);
 const QDate INICIO_SF_RESCISAO(2015, 6, 1);
 
 } // namespace
@@ -919,30 +918,27 @@ void TCalculoRescisao::CalculaRescisao()
     LeConfiguracoes();
     const double minimoIR = valorConfiguracao(glbValorMinimoIR);
     // 17
+    // the month's pay alone is taxable income: notice, vacation and
+    // indemnities are not; absences and lateness come off it, and the
+    // simplified form's base keeps them
     const double brutoMes = R.VrSalarioMesAnterior + R.VrSalarioMesRescisao + R.VrHorasExtrasRescisao +
                             R.VrAdicionalNoturnoRescisao + R.VlrFinCredRescisaoComIRRF + R.VlrFinCredSalario +
                             R.VlrFinCredComIRRF + banco;
-    R.BaseCalculoIRRFRescisao =
-        brutoMes - (R.VrINSSEmpSalario - R.INSSEmpregadoFerias) - R.VrFaltas - R.VrAtrasos;
-    R.ImpostoRenda = CalculaImpostoRenda(prvDm, R.BaseCalculoIRRFRescisao, Entrada.QtDependentes, ano, mes, brutoMes);
-    if (T >= INICIO_SIMPLIFICADO) {
-        const double s = CalculaImpostoRendaSimplificado(prvDm, brutoMes, ano, mes, brutoMes);
-        if (s == 0 || s < R.ImpostoRenda)
-            R.ImpostoRenda = s;
-    }
+    const TImpostoRendaPagamento irMes = CalculaImpostoRendaPagamento(
+        prvDm, brutoMes - R.VrFaltas - R.VrAtrasos, R.VrINSSEmpSalario - R.INSSEmpregadoFerias,
+        Entrada.QtDependentes, brutoMes, ano, mes);
+    R.BaseCalculoIRRFRescisao = irMes.Base;
+    R.ImpostoRenda = irMes.Imposto;
     if (!(R.ImpostoRenda > minimoIR))
         R.ImpostoRenda = 0;
     // 18
     double bruto13 = df.VrDecimoProporcional + m13.VrMediaHorasExtras + m13.VrMediaAdicionalNoturno;
     if (!Opcoes.NaoTributarAvisoIndenizadoDecimo)
         bruto13 += df.VrDecimoIndenizadoProjecao;
-    R.BaseCalculoIRRFDecimo = std::max(0.0, bruto13 - R.RegINSSEmp.Valor);
-    R.IR13Sal = CalculaImpostoRenda(prvDm, R.BaseCalculoIRRFDecimo, Entrada.QtDependentes, ano, mes, bruto13);
-    if (T >= INICIO_SIMPLIFICADO) {
-        const double s = CalculaImpostoRendaSimplificado(prvDm, bruto13, ano, mes, bruto13);
-        if (s == 0 || s < R.IR13Sal)
-            R.IR13Sal = s;
-    }
+    const TImpostoRendaPagamento ir13 =
+        CalculaImpostoRendaPagamento(prvDm, bruto13, R.RegINSSEmp.Valor, Entrada.QtDependentes, bruto13, ano, mes);
+    R.BaseCalculoIRRFDecimo = std::max(0.0, ir13.Base);
+    R.IR13Sal = ir13.Imposto;
     R.IR13Sal -= df.IRRFPagoDecimo;
     if (!(R.IR13Sal > minimoIR))
         R.IR13Sal = 0;
