@@ -187,6 +187,33 @@ TEST_P(ReducaoIR2026, ImpostoReduzidoAteOMinimoNaoERetido)
     EXPECT_GT(CalculaImpostoRenda(dm(), 4928.78 - INSS(4928.78, "2025", "12"), 0, "2025", "12", 4928.78), 300);
 }
 
+TEST_P(ReducaoIR2026, ImpostoDeUmPagamento)
+{
+    // the legal form taxes the taxable income less INSS; the simplified form
+    // its own base, from 05/2023 on; both are reduced on the taxable income
+    struct
+    {
+        const char *caso, *ano, *mes;
+        double tributavel, inss, baseSimplificada, base, imposto;
+    } casos[] = {
+        // 254,07 by the table, wholly reduced on 4.500,00; on 6.000,00 it would leave 74,32
+        {"vendas de férias fora da medida", "2026", "3", 4500.00, 368.58, 6000.00, 4131.42, 0},
+        {"antes de 2026 sem redução", "2025", "12", 4500.00, 368.58, 6000.00, 4131.42, 254.07},
+        // the simplified form: 5.392,80 gives 574,29 less 179,75; the legal 564,85 less 179,75 is lower
+        {"a forma legal é menor", "2026", "1", 6000.00, 641.50, 6000.00, 5358.50, 385.10},
+        // 2.000,00 less the simplified discount is exempt
+        {"a forma simplificada é menor", "2023", "5", 3000.00, 0, 2000.00, 3000.00, 0},
+        {"sem forma simplificada antes de 05/2023", "2023", "4", 3000.00, 0, 2000.00, 3000.00, 95.20},
+    };
+    for (const auto &c : casos) {
+        SCOPED_TRACE(c.caso);
+        const TImpostoRendaPagamento r =
+            CalculaImpostoRendaPagamento(dm(), c.tributavel, c.inss, 0, c.baseSimplificada, c.ano, c.mes);
+        EXPECT_NEAR(r.Base, c.base, 1e-9);
+        EXPECT_EQ(r.Imposto, c.imposto);
+    }
+}
+
 class DeducaoIR : public TesteDoisMotores
 {
 protected:

@@ -9,6 +9,8 @@
 #include "rules/uRegrasINSS.h"
 #include "rules/uRegrasIRRF.h"
 #include "termination/uCalculoRescisao.h"
+#include "termination/uGravacaoRescisao.h"
+#include "tests/data/tabelasOficiaisTeste.h"
 #include "tests/rules/regrasFixtures.h"
 
 #include <gtest/gtest.h>
@@ -460,6 +462,46 @@ TEST_P(CalculoRescisao, ImpostoDeRendaMinimoEReducao2026)
     EXPECT_DOUBLE_EQ(c.R.VrSalarioMesRescisao, 6000);
     const double tabela = CalculaImpostoRenda(dm(), c.R.BaseCalculoIRRFRescisao, 0, "2026", "2", 1e9);  // no reduction
     EXPECT_DOUBLE_EQ(c.R.ImpostoRenda, Arredonda(tabela - 179.75, 2));  // 978.62 - 0.133145 x 6000
+}
+
+TEST_P(CalculoRescisao, ReducaoIR2026MedidaNoSaldoDeSalario)
+{
+    // The official tables. 20 days of February 2026 at 8.400,00 are
+    // 6.000,00; the indemnified notice (8.400,00), the indemnified vacation
+    // and its third are paid beside them and are not taxable.
+    importaInicio(dm());
+    Empregador(dm(), 1, "SP");
+    struct
+    {
+        int faltas;
+        double inss, base, imposto;
+    } casos[] = {
+        // 564,85 by the table less 978,62 - 0,133145 x 6.000,00 = 179,75
+        {0, 641.50, 5358.50, 385.10},
+        // one absence (300,00): taxable 5.700,00; 493,90 less 219,69
+        {1, 599.50, 5100.50, 274.21},
+    };
+    int matricula = 0;
+    for (const auto &c : casos) {
+        SCOPED_TRACE(c.faltas);
+        empregado(++matricula, QDate(2024, 1, 2), 8400);
+        for (int d = 0; d < c.faltas; ++d)
+            Falta(dm(), matricula, QDate(2026, 2, 10 + d));
+        const TCalculoRescisao r = calcula(matricula, "02", QDate(2026, 2, 20));
+        EXPECT_DOUBLE_EQ(r.R.VrSalarioMesRescisao, 6000);
+        EXPECT_DOUBLE_EQ(r.R.VrFaltas, 300.0 * c.faltas);
+        EXPECT_DOUBLE_EQ(r.R.VrAvisoEmpregador, 8400);
+        EXPECT_GT(r.R.DF.VlrFerVen + r.R.DF.VlrFerPro, 0);
+        EXPECT_DOUBLE_EQ(r.R.VrINSSEmpSalario, c.inss);
+        EXPECT_NEAR(r.R.BaseCalculoIRRFRescisao, c.base, 1e-6);
+        EXPECT_DOUBLE_EQ(r.R.ImpostoRenda, c.imposto);
+
+        TDadosGravacaoRescisao dados;
+        dados.ReposicaoVaga = QStringLiteral("N");
+        TGravacaoRescisao(dm(), r, dados).Processa();
+        EXPECT_DOUBLE_EQ(dm().ComandoSelectDbl("select Imposto_Renda from Rescisao where Matricula = ?", {matricula}),
+                         c.imposto);
+    }
 }
 
 TEST_P(CalculoRescisao, MovimentosDoMesEFeriasAntecipadas)
