@@ -138,56 +138,24 @@ void TCalculoDecimo::CalculaMediaAdicionalNoturno()
 void TCalculoDecimo::CalculaMedias(bool horasExtras)
 {
     TResultadoDecimo &r = prvResultado;
+    const bool segunda = EhSegunda(Entrada);
     if (horasExtras) {
-        r.QtMediaHorasExtrasDiurnas = r.VrMediaHorasExtrasDiurnas = r.VrMediaDSRHorasExtrasDiurnas = 0;
-        r.QtMediaHorasExtrasNoturnas = r.VrMediaHorasExtrasNoturnas = r.VrMediaDSRHorasExtrasNoturnas = 0;
-        r.VrMediaHorasExtras = 0;
-    } else {
-        r.QtMediaHorasAdNoturno = r.VrMediaAdNoturno = r.VrMediaDSRAdNoturno = 0;
-        r.VrMediaAdicionalNoturno = 0;
-    }
-
-    const int ano = Ano();
-    const QDate primeiroDia = PrimeiroDiaAno(ano);
-    QDate inicio = primeiroDia;
-    if (Entrada.DtAdmissao.isValid() && Entrada.DtAdmissao > primeiroDia)
-        inicio = PrimeiroDiaMes(Entrada.DtAdmissao);
-    QDate fim;
-    if (EhSegunda(Entrada))
-        fim = QDate(ano, 11, 30);
-    else
-        fim = Mes() == 1 ? UltimoDiaMes(QDate(ano, 1, 1)) : UltimoDiaMes(QDate(ano, Mes() - 1, 1));
-
-    if (Avos() == 0)
-        return;
-
-    // The months of the period, its first and last month included. (Whole
-    // periods of 30.4375 days plus one count March to November as 10 months.)
-    const int meses = (fim.year() * 12 + fim.month()) - (inicio.year() * 12 + inicio.month()) + 1;
-    const QString textoDivisor = QString::number(qMax(meses, 1));
-
-    const bool metade = !EhSegunda(Entrada);
-    auto ajusta = [&](double v, const char *item) {
-        return metade ? Arredonda(DivideCalculo(v, 2, QString::fromUtf8(item)), 2) : v;
-    };
-
-    if (horasExtras) {
-        const TMediasHorasExtras m = CalculaHorasExtrasPeriodo(prvDm, Entrada.Matricula, DataTexto(inicio),
-                                                               DataTexto(fim), textoDivisor, 0, QString());
-        r.QtMediaHorasExtrasDiurnas = ajusta(m[0], "média de horas extras diurnas");
-        r.VrMediaHorasExtrasDiurnas = ajusta(m[1], "média de horas extras diurnas");
-        r.VrMediaDSRHorasExtrasDiurnas = ajusta(m[2], "DSR sobre média de horas extras diurnas");
-        r.QtMediaHorasExtrasNoturnas = ajusta(m[3], "média de horas extras noturnas");
-        r.VrMediaHorasExtrasNoturnas = ajusta(m[4], "média de horas extras noturnas");
-        r.VrMediaDSRHorasExtrasNoturnas = ajusta(m[5], "DSR sobre média de horas extras noturnas");
+        const TMediasHorasExtras m = CalculaMediasHorasExtrasDecimo(
+            prvDm, Entrada.Matricula, Entrada.DtAdmissao, Ano(), Mes(), segunda);
+        r.QtMediaHorasExtrasDiurnas = m[0];
+        r.VrMediaHorasExtrasDiurnas = m[1];
+        r.VrMediaDSRHorasExtrasDiurnas = m[2];
+        r.QtMediaHorasExtrasNoturnas = m[3];
+        r.VrMediaHorasExtrasNoturnas = m[4];
+        r.VrMediaDSRHorasExtrasNoturnas = m[5];
         r.VrMediaHorasExtras = r.VrMediaHorasExtrasDiurnas + r.VrMediaDSRHorasExtrasDiurnas +
                                r.VrMediaHorasExtrasNoturnas + r.VrMediaDSRHorasExtrasNoturnas;
     } else {
-        const TMediasAdicionalNoturno m = CalculaAdicionalNoturnoPeriodo(
-            prvDm, Entrada.Matricula, DataTexto(inicio), DataTexto(fim), textoDivisor, 0, QString());
-        r.QtMediaHorasAdNoturno = ajusta(m[0], "média de adicional noturno");
-        r.VrMediaAdNoturno = ajusta(m[1], "média de adicional noturno");
-        r.VrMediaDSRAdNoturno = ajusta(m[2], "DSR sobre média de adicional noturno");
+        const TMediasAdicionalNoturno m = CalculaMediasAdicionalNoturnoDecimo(
+            prvDm, Entrada.Matricula, Entrada.DtAdmissao, Ano(), Mes(), segunda);
+        r.QtMediaHorasAdNoturno = m[0];
+        r.VrMediaAdNoturno = m[1];
+        r.VrMediaDSRAdNoturno = m[2];
         r.VrMediaAdicionalNoturno = r.VrMediaAdNoturno + r.VrMediaDSRAdNoturno;
     }
 }

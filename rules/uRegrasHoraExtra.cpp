@@ -393,3 +393,72 @@ TMediasVariaveis CalculaMediasVariaveis(TfdmKelvaran &dm, const QString &Matricu
         desconta(8);
     return r;
 }
+
+// ---- averages of the 13th salary -------------------------------------------------------
+
+namespace
+{
+
+// The period and divisor of the 13th salary's averages; false when the
+// employee earns no twelfth of the year.
+bool PeriodoMediasDecimo(TfdmKelvaran &dm, const QString &Matricula, const QDate &DtAdmissao, int Ano,
+                         int Mes, bool Segunda, QDate &inicio, QDate &fim, QString &divisor)
+{
+    const QDate primeiroDia = PrimeiroDiaAno(Ano);
+    const bool admitidoNoAno = DtAdmissao.isValid() && DtAdmissao > primeiroDia;
+    if (CalculaAvosDecimo(dm, Matricula, admitidoNoAno ? DtAdmissao : primeiroDia, UltimoDiaAno(Ano)) == 0)
+        return false;
+    inicio = admitidoNoAno ? PrimeiroDiaMes(DtAdmissao) : primeiroDia;
+    if (Segunda)
+        fim = QDate(Ano, 11, 30);
+    else
+        fim = Mes == 1 ? UltimoDiaMes(QDate(Ano, 1, 1)) : UltimoDiaMes(QDate(Ano, Mes - 1, 1));
+    // The months of the period, its first and last month included. (Whole
+    // periods of 30.4375 days plus one count March to November as 10 months.)
+    const int meses = (fim.year() * 12 + fim.month()) - (inicio.year() * 12 + inicio.month()) + 1;
+    divisor = QString::number(std::max(meses, 1));
+    return true;
+}
+
+double MetadeDaMedia(double valor, bool Segunda, const char *item)
+{
+    return Segunda ? valor : Arredonda(DivideCalculo(valor, 2, QString::fromUtf8(item)), 2);
+}
+
+} // namespace
+
+TMediasHorasExtras CalculaMediasHorasExtrasDecimo(TfdmKelvaran &dm, const QString &Matricula,
+                                                  const QDate &DtAdmissao, int Ano, int Mes, bool Segunda)
+{
+    TMediasHorasExtras r{};
+    QDate inicio, fim;
+    QString divisor;
+    if (!PeriodoMediasDecimo(dm, Matricula, DtAdmissao, Ano, Mes, Segunda, inicio, fim, divisor))
+        return r;
+    const TMediasHorasExtras m =
+        CalculaHorasExtrasPeriodo(dm, Matricula, DataTexto(inicio), DataTexto(fim), divisor, 0, QString());
+    r[0] = MetadeDaMedia(m[0], Segunda, "média de horas extras diurnas");
+    r[1] = MetadeDaMedia(m[1], Segunda, "média de horas extras diurnas");
+    r[2] = MetadeDaMedia(m[2], Segunda, "DSR sobre média de horas extras diurnas");
+    r[3] = MetadeDaMedia(m[3], Segunda, "média de horas extras noturnas");
+    r[4] = MetadeDaMedia(m[4], Segunda, "média de horas extras noturnas");
+    r[5] = MetadeDaMedia(m[5], Segunda, "DSR sobre média de horas extras noturnas");
+    return r;
+}
+
+TMediasAdicionalNoturno CalculaMediasAdicionalNoturnoDecimo(TfdmKelvaran &dm, const QString &Matricula,
+                                                            const QDate &DtAdmissao, int Ano, int Mes,
+                                                            bool Segunda)
+{
+    TMediasAdicionalNoturno r{};
+    QDate inicio, fim;
+    QString divisor;
+    if (!PeriodoMediasDecimo(dm, Matricula, DtAdmissao, Ano, Mes, Segunda, inicio, fim, divisor))
+        return r;
+    const TMediasAdicionalNoturno m = CalculaAdicionalNoturnoPeriodo(dm, Matricula, DataTexto(inicio),
+                                                                     DataTexto(fim), divisor, 0, QString());
+    r[0] = MetadeDaMedia(m[0], Segunda, "média de adicional noturno");
+    r[1] = MetadeDaMedia(m[1], Segunda, "média de adicional noturno");
+    r[2] = MetadeDaMedia(m[2], Segunda, "DSR sobre média de adicional noturno");
+    return r;
+}

@@ -11,6 +11,7 @@
 #include <QString>
 #include <array>
 
+class QDate;
 class TfdmKelvaran;
 
 // Overtime sums of one period ("D" day, "N" night).
@@ -122,3 +123,18 @@ TMediasAdicionalNoturno CalculaAdicionalNoturnoPeriodo(TfdmKelvaran &dm, const Q
 TMediasVariaveis CalculaMediasVariaveis(TfdmKelvaran &dm, const QString &Matricula, const QString &Mes,
                                         const QString &Ano, const QString &Divisor, double SalarioHora = 0,
                                         const QString &DataRef = QString());
+
+// The 13th salary's averages as an instalment pays them: from 1 January of
+// Ano (from the first day of the admission month when admitted later in the
+// year) to 30 November for the second instalment, or to the end of the month
+// before the payment month Mes for the first (to the end of January when Mes
+// is 1), divided by the calendar months of that period. The first
+// instalment pays half of every value, hours included, rounded to cents.
+// All zero when the employee earns no twelfth of the year (counted from the
+// later of admission and 1 January). The 13th-salary run and the payslip of
+// its first instalment both take the averages from here.
+TMediasHorasExtras CalculaMediasHorasExtrasDecimo(TfdmKelvaran &dm, const QString &Matricula,
+                                                  const QDate &DtAdmissao, int Ano, int Mes, bool Segunda);
+TMediasAdicionalNoturno CalculaMediasAdicionalNoturnoDecimo(TfdmKelvaran &dm, const QString &Matricula,
+                                                            const QDate &DtAdmissao, int Ano, int Mes,
+                                                            bool Segunda);
