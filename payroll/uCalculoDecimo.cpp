@@ -292,12 +292,30 @@ void TCalculoDecimo::GravaDecimo()
                                          Valor2(r.VrMediaDSRAdNoturno, "DSR_Ad_Noturno")};
     const double primeira = Valor2(r.PrimeiraParcela, "Vlr_Parcela_1");
 
-    QSqlQuery q = prvDm.Executa(
-        QStringLiteral("select Matricula from Pg_13Sal where Matricula = ? and Ano = ?"), {matricula, ano});
+    QSqlQuery q =
+        prvDm.Executa(QStringLiteral("select Mes_Parcela_2 from Pg_13Sal where Matricula = ? and Ano = ?"),
+                      {matricula, ano});
     const bool existe = q.next();
+    const bool segundaGravada = existe && NumeroDeValor(q.value(0)) != 0;
     q.finish();
 
-    if (existe && !segunda) {
+    if (existe && !segunda && !segundaGravada) {
+        // Until the second instalment is stored, the average columns hold
+        // the first's averages (its payslip reads them there): a first
+        // instalment worked out again rewrites them with its amount.
+        QStringList atribuicoes{QStringLiteral("Mes_Parcela_1 = ?"), QStringLiteral("Vlr_Parcela_1 = ?")};
+        QVariantList valores{mes, primeira};
+        // the nine average columns close the list
+        for (qsizetype i = colunasSegunda.indexOf(QStringLiteral("Qt_Hora_Extra_Diurna"));
+             i < colunasSegunda.size(); ++i) {
+            atribuicoes << colunasSegunda[i] + QStringLiteral(" = ?");
+            valores << valoresSegunda[i];
+        }
+        valores << matricula << ano;
+        prvDm.ComandoExec(QStringLiteral("update Pg_13Sal set %1 where Matricula = ? and Ano = ?")
+                              .arg(atribuicoes.join(QStringLiteral(", "))),
+                          valores);
+    } else if (existe && !segunda) {
         prvDm.ComandoExec(QStringLiteral("update Pg_13Sal set Mes_Parcela_1 = ?, Vlr_Parcela_1 = ? "
                                          "where Matricula = ? and Ano = ?"),
                           {mes, primeira, matricula, ano});

@@ -144,7 +144,9 @@ public:
     // computed or written) for an employee admitted after the payment month.
     bool ProcessaEmpregado();
     // The Pg_13Sal row of the year: the first instalment touches only its
-    // own two columns of an existing row; the second rewrites all the others.
+    // own two columns of an existing row, and the average columns as well
+    // while the second is not stored (they hold the first's averages until
+    // then); the second rewrites all the columns but the first's two.
     void GravaDecimo();
     // The INSS collection row of the 13th salary (second instalment only).
     void GravaGPS();
