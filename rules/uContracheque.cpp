@@ -246,7 +246,8 @@ bool CarregaSalario(TfdmKelvaran &dm, const QString &AMatricula, const QString &
                                  {matricula, ano, mes});
         if (q.next()) {
             m.BaseINSS = Numero(q, "Base_INSS");
-            m.BaseFGTS = Numero(q, "Base_FGTS") + Numero(q, "Salario_Maternidade");
+            // the stored base already holds the maternity pay of the month
+            m.BaseFGTS = Numero(q, "Base_FGTS");
             m.BaseIRRF = Numero(q, "Base_IRRF");
             m.QtDiasSalario = int(std::llround(Numero(q, "Qt_Dias_Salario")));
             if (SemFGTS(dtFGTS, fim))
@@ -379,41 +380,36 @@ bool CarregaSalario(TfdmKelvaran &dm, const QString &AMatricula, const QString &
 
 // ---- 13th salary -------------------------------------------------------------
 
-// First-instalment figures recomputed from the year's twelfths and half of
-// the averages of January to October.
-struct TPrimeiraParcela
-{
-    double Valor = 0;
+// The first instalment's averages as its run paid them. Until the second
+// instalment is stored, the row's average columns hold the first's; after
+// that they hold the second's, and the first's are worked out again by the
+// computation the run used.
+struct TMediasPrimeiraParcela {
     TMediasHorasExtras HorasExtras{};
     TMediasAdicionalNoturno AdNoturno{};
 };
 
-TPrimeiraParcela CalculaPrimeiraParcela(TfdmKelvaran &dm, const QString &AMatricula, int ano, double salarioBase)
+TMediasPrimeiraParcela MediasPrimeiraParcela(TfdmKelvaran &dm, const QSqlQuery &q, const QString &AMatricula,
+                                             int ano, int mesPagamento, const QDate &admissao)
 {
-    TPrimeiraParcela r;
-    QDate inicio(ano, 1, 1);
-    const QDate admissao = LeData(RecuperaEmpregado(dm, AMatricula, QStringLiteral("Dt_Admissao")));
-    if (admissao.isValid() && admissao > inicio)
-        inicio = admissao;
-    const QDate fim(ano, 12, 31);
-    const int meses = CalculaAvosDecimo(dm, AMatricula, inicio, fim);
-    r.Valor = Arredonda(meses * salarioBase / 12 / 2, 2);
-
-    const QDate iniMedia(ano, 1, 1), fimMedia(ano, 10, 31);
-    const int mesesMedia = int(std::floor(iniMedia.daysTo(fimMedia) / 30.4375)) + 1;
-    r.HorasExtras = CalculaHorasExtrasPeriodo(dm, AMatricula, DataTexto(iniMedia), DataTexto(fimMedia),
-                                              QString::number(mesesMedia), 0, QString());
-    for (double &v : r.HorasExtras)
-        v = Arredonda(v / 2, 2);
-    r.AdNoturno = CalculaAdicionalNoturnoPeriodo(dm, AMatricula, DataTexto(iniMedia), DataTexto(fimMedia),
-                                                 QStringLiteral("12"), 0, QString());
-    for (double &v : r.AdNoturno)
-        v = Arredonda(v / 2, 2);
+    TMediasPrimeiraParcela r;
+    if (Numero(q, "Mes_Parcela_2") == 0) {
+        r.HorasExtras = {Numero(q, "Qt_Hora_Extra_Diurna"),  Numero(q, "Hora_Extra_Diurna"),
+                         Numero(q, "DSR_Hora_Extra_Diurna"), Numero(q, "Qt_Hora_Extra_Noturna"),
+                         Numero(q, "Hora_Extra_Noturna"),    Numero(q, "DSR_Hora_Extra_Noturna")};
+        r.AdNoturno = {Numero(q, "Qt_Hora_Ad_Noturno"), Numero(q, "Vr_Ad_Noturno"),
+                       Numero(q, "DSR_Ad_Noturno")};
+        return r;
+    }
+    const int mesPrimeira = int(std::llround(Numero(q, "Mes_Parcela_1")));
+    const int mes = mesPrimeira >= 1 && mesPrimeira <= 12 ? mesPrimeira : mesPagamento;
+    r.HorasExtras = CalculaMediasHorasExtrasDecimo(dm, AMatricula, admissao, ano, mes, false);
+    r.AdNoturno = CalculaMediasAdicionalNoturnoDecimo(dm, AMatricula, admissao, ano, mes, false);
     return r;
 }
 
 bool CarregaDecimo(TfdmKelvaran &dm, const QString &AMatricula, const QString &AAno, const QString &AMes,
-                   int AParcela, bool recalculaPrimeira)
+                   int AParcela, bool desdobraPrimeira)
 {
     TMontador m(dm, AMatricula);
     int item = 0;
@@ -431,9 +427,9 @@ bool CarregaDecimo(TfdmKelvaran &dm, const QString &AMatricula, const QString &A
     m.Referencia = Referencia(AAno, InteiroRef(AMes));
     m.SalarioBase = SalarioReferencia(dm, AMatricula, fimMes);
 
-    TPrimeiraParcela primeira;
-    if (recalculaPrimeira && AParcela == 1)
-        primeira = CalculaPrimeiraParcela(dm, AMatricula, ano, m.SalarioBase);
+    const bool mediasDaPrimeira = desdobraPrimeira && AParcela == 1;
+    const QDate admissao =
+        mediasDaPrimeira ? LeData(RecuperaEmpregado(dm, AMatricula, QStringLiteral("Dt_Admissao"))) : QDate();
 
     QSqlQuery q = dm.Executa(QStringLiteral(" select s.*       , e.Nome as No_Empregado       , e.CTPS       , e.CPF"
                                             "       , e.Funcao       , e.Dt_FGTS       , e.Dep_IR"
@@ -456,20 +452,24 @@ bool CarregaDecimo(TfdmKelvaran &dm, const QString &AMatricula, const QString &A
             m.FGTSMes = Arredonda(m.BaseFGTS * 8 / 100, 2);
         };
 
-        if (AParcela == 1 && !recalculaPrimeira) {
+        if (AParcela == 1 && !desdobraPrimeira) {
             m.BaseINSS = 0;
             m.BaseIRRF = 0;
             m.BaseFGTS = Numero(q, "Vlr_Parcela_1");
             fgts();
             linha(t(100), Numero(q, "Vlr_Parcela_1"), true);
         } else if (AParcela == 1) {
-            const TMediasHorasExtras &he = primeira.HorasExtras;
-            const TMediasAdicionalNoturno &an = primeira.AdNoturno;
+            // the stored instalment, its averages on lines of their own
+            const TMediasPrimeiraParcela medias =
+                MediasPrimeiraParcela(dm, q, AMatricula, ano, InteiroRef(AMes), admissao);
+            const TMediasHorasExtras &he = medias.HorasExtras;
+            const TMediasAdicionalNoturno &an = medias.AdNoturno;
+            const double parcela = Numero(q, "Vlr_Parcela_1");
             m.BaseINSS = 0;
             m.BaseIRRF = 0;
-            m.BaseFGTS = primeira.Valor + he[1] + he[4] + an[1] + he[2] + he[5] + an[2];
+            m.BaseFGTS = parcela;
             fgts();
-            linha(t(100), primeira.Valor, true);
+            linha(t(100), ValorImpresso(parcela - (he[1] + he[2] + he[4] + he[5] + an[1] + an[2])), true);
             linha(t(103) + horas(he[0]), he[1], true);
             linha(t(104), he[2], true);
             linha(t(105) + horas(he[3]), he[4], true);

@@ -34,8 +34,10 @@ bool CarregaCdsFerias(TfdmKelvaran &dm, const QString &AMatricula, const QString
 // in month AMes. The first instalment is the stored amount as one line.
 bool CarregaCdsDecimo(TfdmKelvaran &dm, const QString &AMatricula, const QString &AAno, const QString &AMes,
                       int AParcela);
-// The same, except that the first instalment is recomputed from the
-// twelfths of the year and shows half of the overtime and night-premium
-// averages of January to October as lines of their own.
+// The same, except that the first instalment shows the overtime and
+// night-premium averages it paid as lines of their own, its first line being
+// the stored amount less those averages: the lines add up to the stored
+// instalment, which is also the FGTS base. The averages are the row's while
+// the second instalment is not stored, else worked out again as the run did.
 bool CarregaCdsDecimo2(TfdmKelvaran &dm, const QString &AMatricula, const QString &AAno, const QString &AMes,
                        int AParcela);

@@ -356,18 +356,26 @@ TEST_P(Contracheques, MaisDeVinteLinhasNoRecibo)
 
 TEST_P(Contracheques, DecimoAntesEDepoisDe2022)
 {
-    // admitted in March with 1.200,00: the second builder recomputes the
-    // first instalment from ten twelfths; the first prints what was stored
-    dm().ComandoExec("update Empregad set Dt_Admissao = ?, Salario = ? where Matricula = 7", {QDate(2021, 3, 10), 1200.0});
-    Insere(dm(), "Pg_13Sal", {{"Matricula", 7}, {"Ano", 2021}, {"Vlr_Parcela_1", 999.0}});
-    Insere(dm(), "Pg_13Sal", {{"Matricula", 7}, {"Ano", 2022}, {"Vlr_Parcela_1", 999.0}});
+    // a first instalment of 999,00 that paid 50,00 of day-overtime average:
+    // before 2022 one line of the whole instalment, from 2022 the average on
+    // a line of its own
+    for (int ano : {2021, 2022})
+        Insere(dm(), "Pg_13Sal",
+               {{"Matricula", 7},
+                {"Ano", ano},
+                {"Mes_Parcela_1", 11},
+                {"Vlr_Parcela_1", 999.0},
+                {"Qt_Hora_Extra_Diurna", 2.5},
+                {"Hora_Extra_Diurna", 50.0}});
 
     rave->ContrachequeReciboDecimo("7", "2021", "11", "", "", false, false, false, false, 1, 1);
     EXPECT_EQ(rave->Param("pDemoCredito1"), QStringLiteral("999,00"));
-    // 2022: a whole year of twelfths, half of 1.200,00
+    EXPECT_EQ(rave->Param("pDemoDescricao2"), QString());
     rave->ContrachequeReciboDecimo("7", "2022", "11", "", "", false, false, false, false, 1, 1);
     EXPECT_EQ(rave->Param("pDemoDescricao1"), QStringLiteral("Primeira Parcela"));
-    EXPECT_EQ(rave->Param("pDemoCredito1"), QStringLiteral("600,00"));
+    EXPECT_EQ(rave->Param("pDemoCredito1"), QStringLiteral("949,00"));
+    EXPECT_EQ(rave->Param("pDemoDescricao2"), QString::fromUtf8("Média Horas Extras Diurnas (2,50 horas)"));
+    EXPECT_EQ(rave->Param("pDemoCredito2"), QStringLiteral("50,00"));
 }
 
 TEST_P(Contracheques, MensagemNaoPassaParaOProximoDocumento)

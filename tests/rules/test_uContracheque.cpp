@@ -241,6 +241,22 @@ TEST_P(Contracheque, SalarioTodasAsLinhasNaOrdem)
     EXPECT_DOUBLE_EQ(Dinheiro(dm(), "VrLiquido"), 1801.8);
 }
 
+// The stored FGTS base already holds the month's maternity pay (the salary
+// run adds it in): it is printed as stored, and the FGTS deposit from it.
+TEST_P(Contracheque, SalarioComLicencaMaternidade)
+{
+    PagamentoSalario(2024, 5,
+                     {{"Salario", 1000.0},
+                      {"Qt_Dias_Salario", 19},
+                      {"Base_INSS", 1000.0},
+                      {"Base_FGTS", 1600.0},
+                      {"Salario_Maternidade", 600.0},
+                      {"Vlr_INSS_Emp", 75.0}});
+    EXPECT_TRUE(CarregaCdsSalario2(dm(), "7", "2024", "5", "2024", "5"));
+    EXPECT_DOUBLE_EQ(Dinheiro(dm(), "BaseFGTS"), 1600);
+    EXPECT_DOUBLE_EQ(Dinheiro(dm(), "FGTSMes"), 128);
+}
+
 TEST_P(Contracheque, SalarioComFeriasNoMes)
 {
     kvtest::TabelasINSS(dm());
@@ -511,24 +527,49 @@ TEST_P(Contracheque, DecimoPrimeiraParcelaArmazenada)
     }
 }
 
-TEST_P(Contracheque, Decimo2PrimeiraParcelaRecalculada)
+// The first instalment prints the amount stored and, while the second
+// instalment is not stored, the averages the row holds for it, whatever the
+// registers would give today: the lines add up to the stored instalment,
+// which is also the FGTS base.
+TEST_P(Contracheque, Decimo2PrimeiraParcelaArmazenada)
 {
-    // admitted on 10 March with 1.200,00: ten twelfths, whatever was stored
+    // admitted on 10 March with 1.200,00: worked out again, ten twelfths
+    // (500,00) and no averages
     dm().ComandoExec("update Empregad set Dt_Admissao = ?, Salario = ? where Matricula = 7",
                      {QDate(2024, 3, 10), 1200.0});
-    Decimo(2024, {{"Vlr_Parcela_1", 999.0}, {"Vlr_Parcela_2", 1.0}, {"Hora_Extra_Diurna", 50.0}});
+    Decimo(2024, {{"Mes_Parcela_1", 11},
+                  {"Mes_Parcela_2", 0},
+                  {"Vlr_Parcela_1", 1061.16},
+                  {"Qt_Hora_Extra_Diurna", 2.5},
+                  {"Hora_Extra_Diurna", 40.0},
+                  {"DSR_Hora_Extra_Diurna", 8.0},
+                  {"Qt_Hora_Ad_Noturno", 1.15},
+                  {"Vr_Ad_Noturno", 10.97},
+                  {"DSR_Ad_Noturno", 2.19}});
     EXPECT_TRUE(CarregaCdsDecimo2(dm(), "7", "2024", "11", 1));
-    EXPECT_EQ(Linhas(dm()), QStringList{"1|Primeira Parcela|500.00|0.00"});
+    EXPECT_EQ(Linhas(dm()), (QStringList{
+                                QString::fromUtf8("1|Primeira Parcela|1000.00|0.00"),
+                                QString::fromUtf8("2|Média Horas Extras Diurnas (2,50 horas)|40.00|0.00"),
+                                QString::fromUtf8("3|DSR sobre Média Horas Extras Diurnas|8.00|0.00"),
+                                QString::fromUtf8("4|Média Adicional Noturno (1,15 horas)|10.97|0.00"),
+                                QString::fromUtf8("5|DSR sobre Média Adicional Noturno|2.19|0.00"),
+                            }));
     EXPECT_DOUBLE_EQ(Dinheiro(dm(), "SalarioBase"), 1200);
-    EXPECT_DOUBLE_EQ(Dinheiro(dm(), "BaseFGTS"), 500);
-    EXPECT_DOUBLE_EQ(Dinheiro(dm(), "FGTSMes"), 40);
+    EXPECT_DOUBLE_EQ(Dinheiro(dm(), "VrCreditos"), 1061.16);
+    EXPECT_DOUBLE_EQ(Dinheiro(dm(), "BaseFGTS"), 1061.16);
+    EXPECT_DOUBLE_EQ(Dinheiro(dm(), "FGTSMes"), 84.89);
+    EXPECT_DOUBLE_EQ(Dinheiro(dm(), "BaseINSS"), 0);
 
-    // the earlier builder prints what was stored
+    // the earlier builder prints the stored instalment as one line
     EXPECT_TRUE(CarregaCdsDecimo(dm(), "7", "2024", "11", 1));
-    EXPECT_EQ(Linhas(dm()), QStringList{"1|Primeira Parcela|999.00|0.00"});
+    EXPECT_EQ(Linhas(dm()), QStringList{"1|Primeira Parcela|1061.16|0.00"});
 }
 
-TEST_P(Contracheque, Decimo2PrimeiraParcelaComMetadeDasMedias)
+// Once the second instalment is stored the average columns are its own: the
+// first instalment's averages are worked out again as its run did (January
+// to the month before the payment, divided by those months, halved) and its
+// first line is the stored amount less them.
+TEST_P(Contracheque, Decimo2PrimeiraParcelaDepoisDaSegunda)
 {
     dm().ComandoExec("update Empregad set Salario = ? where Matricula = 7", {2200.0});
     for (int mes = 1; mes <= 10; ++mes) {
@@ -544,18 +585,28 @@ TEST_P(Contracheque, Decimo2PrimeiraParcelaComMetadeDasMedias)
                 {"Vr_Adicional", 24.0},
                 {"Vr_Reflexo_DSR", 4.0}});
     }
-    Decimo(2024, {{"Vlr_Parcela_1", 1.0}});
 
     const QString ini = "01/01/2024", fim = "31/10/2024";
     auto metade = [](double v) { return Arredonda(v / 2, 2); };
     const TMediasHorasExtras he = CalculaHorasExtrasPeriodo(dm(), "7", ini, fim, "10", 0, QString());
-    const TMediasAdicionalNoturno an = CalculaAdicionalNoturnoPeriodo(dm(), "7", ini, fim, "12", 0, QString());
-    const TMediasAdicionalNoturno an10 = CalculaAdicionalNoturnoPeriodo(dm(), "7", ini, fim, "10", 0, QString());
+    const TMediasAdicionalNoturno an =
+        CalculaAdicionalNoturnoPeriodo(dm(), "7", ini, fim, "10", 0, QString());
+    const TMediasAdicionalNoturno an12 =
+        CalculaAdicionalNoturnoPeriodo(dm(), "7", ini, fim, "12", 0, QString());
     for (double v : he)
         ASSERT_GT(v, 0);
     for (double v : an)
         ASSERT_GT(v, 0);
-    ASSERT_NE(metade(an[1]), metade(an10[1])); // the night premium is divided by 12, not 10
+    ASSERT_NE(metade(an[1]), metade(an12[1])); // the run divides the night premium by the months too
+    const double medias =
+        metade(he[1]) + metade(he[2]) + metade(he[4]) + metade(he[5]) + metade(an[1]) + metade(an[2]);
+    Decimo(2024, {{"Mes_Parcela_1", 11},
+                  {"Mes_Parcela_2", 12},
+                  {"Vlr_Parcela_1", 1100 + medias},
+                  {"Vlr_Parcela_2", 2200.0},
+                  {"Qt_Hora_Extra_Diurna", 99.0},
+                  {"Hora_Extra_Diurna", 999.0},
+                  {"Vr_Ad_Noturno", 888.0}});
 
     auto linha = [](int item, const QString &texto, double valor) {
         return QStringLiteral("%1|%2|%3|0.00").arg(item).arg(texto).arg(valor, 0, 'f', 2);
@@ -575,9 +626,8 @@ TEST_P(Contracheque, Decimo2PrimeiraParcelaComMetadeDasMedias)
                   linha(6, QString::fromUtf8("Média Adicional Noturno") + horas(metade(an[0])), metade(an[1])),
                   linha(7, QString::fromUtf8("DSR sobre Média Adicional Noturno"), metade(an[2])),
               }));
-    const double baseFGTS = 1100 + metade(he[1]) + metade(he[4]) + metade(an[1]) + metade(he[2]) + metade(he[5]) +
-                            metade(an[2]);
-    EXPECT_NEAR(Dinheiro(dm(), "BaseFGTS"), baseFGTS, 0.005);
+    EXPECT_NEAR(Dinheiro(dm(), "VrCreditos"), 1100 + medias, 0.001);
+    EXPECT_NEAR(Dinheiro(dm(), "BaseFGTS"), 1100 + medias, 0.001);
 }
 
 TEST_P(Contracheque, NumeroInvalidoLevantaErro)
