@@ -368,12 +368,25 @@ void TfApurarHoraExtra::MostraQuadro()
     edTotalGeral->setText(Numero(q.TotalGeral));
 }
 
+// The list and the board follow the days on every page: what "Lançar Horas
+// Extras" and "Excluir Apuração" read is always the month as it stands.
+void TfApurarHoraExtra::ApuraDias()
+{
+    ContaDiasMes();
+    btnApurarHorasExtrasClick();
+}
+
+void TfApurarHoraExtra::DiasMostrados()
+{
+    if (PageControl->currentWidget() == tabApuracao)
+        edPercHoraNormal->setFocus();
+}
+
 void TfApurarHoraExtra::PageControlChange()
 {
     if (PageControl->currentWidget() != tabApuracao)
         return;
-    ContaDiasMes();
-    btnApurarHorasExtrasClick();
+    ApuraDias();
     edPercHoraNormal->setFocus();
 }
 
@@ -400,19 +413,11 @@ void TfApurarHoraExtra::btnBancoHorasClick()
         ExibeMensagem(TTipoMensagem::mtWarning, msg);
         return;
     }
-    RecarregaDias();
-    TotalizaHoras();
-    PageControlChange();
+    DiasAlterados();
     PosicionaLinha(linha);
 }
 
 // ---- saving, deleting, launching, worksheet ----------------------------------------------------------
-
-void TfApurarHoraExtra::ApuracaoGravada()
-{
-    ContaDiasMes();
-    btnApurarHorasExtrasClick();
-}
 
 void TfApurarHoraExtra::btnExcluirApuracaoClick()
 {
@@ -429,6 +434,9 @@ void TfApurarHoraExtra::btnExcluirApuracaoClick()
 
 void TfApurarHoraExtra::btnLancarHorasExtrasClick()
 {
+    // the list valued with the percentages as the boxes hold them, as a save
+    // of the month would store them
+    ApuraDias();
     if (prvApuracao->cdsData2.empty()
         || !ConfirmaSimNao(QStringLiteral("Confirma o lançamento?"), QStringLiteral("Yes")))
         return;

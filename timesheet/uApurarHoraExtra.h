@@ -51,8 +51,8 @@ protected:
     void LeParametros() override { LePercentuais(); }
     void MesAberto() override { MostraPercentuais(); }
     void Totaliza() override { TotalizaHoras(); }
-    void DiasMostrados() override { PageControlChange(); }
-    void ApuracaoGravada() override;
+    void ApuraDias() override;
+    void DiasMostrados() override;
     QString GravaPlanilha(const QString &pasta) override;
     void AtualizaGrades() override;
     void MostraMesFechado() override;

@@ -334,22 +334,23 @@ void TfApurarPadrao::PosicionaLinha(int linha)
     grdData->selectRow(linha);
 }
 
-void TfApurarPadrao::RecarregaDias()
+void TfApurarPadrao::AtualizaGrades()
 {
     prvModeloDias->Recarrega();
 }
 
-void TfApurarPadrao::AtualizaGrades()
+void TfApurarPadrao::DiasAlterados()
 {
-    RecarregaDias();
+    prvModeloDias->Recarrega();
+    Totaliza();
+    ApuraDias();
 }
 
 void TfApurarPadrao::MostraDias()
 {
-    AtualizaGrades();
-    PosicionaLinha(0);
     edSalarioHora->setText(Numero(prvMotor->SalarioHora));
-    Totaliza();
+    DiasAlterados();
+    PosicionaLinha(0);
     DiasMostrados();
 }
 
@@ -507,8 +508,7 @@ void TfApurarPadrao::LimpaDia(bool reckon)
         prvMotor->ApuraPeriodo1(data, edEntReg1->text(), edSaiReg1->text());
         if (prvEscala == TEscala::Normal)
             prvMotor->ApuraPeriodo2(data, edEntReg2->text(), edSaiReg2->text());
-        RecarregaDias();
-        Totaliza();
+        DiasAlterados();
         PosicionaLinha(prvMotor->Localiza(data));
     }
     for (QLineEdit *e : {edData, edDiaSemana, edOcorrencia, edEntNor1, edSaiNor1, edEntNor2, edSaiNor2})
@@ -539,8 +539,7 @@ void TfApurarPadrao::btnGravarApuracaoClick()
         return;
     LeParametros();
     prvMotor->GravaApuracao();
-    ApuracaoGravada();
-    AtualizaGrades();
+    DiasAlterados();
     PosicionaLinha(0);
     ShowMessage(QStringLiteral("Operação concluída!"));
 }

@@ -214,8 +214,11 @@ protected:
     // The grids from their first row, the hourly wage and the totals, after
     // the month was opened or built anew.
     void MostraDias();
-    // The day grid read again from the engine (a day was typed or changed).
-    void RecarregaDias();
+    // The engine's days changed (a month opened, a day registered, a
+    // time-bank choice, the month saved): the day grid, the month's totals
+    // and what the screen makes of the days (ApuraDias) read again at once,
+    // whatever page shows. Every path that changes the days ends here.
+    void DiasAlterados();
 
     // "Confirma a operação?"; on yes the step, then "Operação concluída!".
     void ConfirmaOperacao(const std::function<void()> &passo);
@@ -230,10 +233,11 @@ protected:
     virtual void MesAberto() {}
     // The month's totals into their boxes.
     virtual void Totaliza() = 0;
+    // What the screen makes of the days besides the totals (the overtime
+    // list and its board), made again from the engine's days.
+    virtual void ApuraDias() {}
     // After MostraDias: what else follows the grid.
     virtual void DiasMostrados() {}
-    // The month was saved; before the grids are read again.
-    virtual void ApuracaoGravada() {}
     // Every grid of the screen read again from the engine.
     virtual void AtualizaGrades();
     // The grids and the totals as the engine holds them after a month was
