@@ -439,6 +439,11 @@ TEfeitosEntrada TCalculoRescisao::edDtRescisaoExit()
     return e;
 }
 
+bool TCalculoRescisao::DtAvisoHabilitada() const
+{
+    return !Entrada.ExisteAviso && Entrada.Tipo.trimmed().toUpper() != QLatin1String("INDENIZADO");
+}
+
 void TCalculoRescisao::AjustaMotivoContratoPrazo()
 {
     if (!Entrada.DtRescisao.isValid())

@@ -228,6 +228,11 @@ public:
     TEfeitosEntrada edDtRescisaoExit();
     // Corrects motive and type against the fixed-term contract.
     void AjustaMotivoContratoPrazo();
+    // True when the notice start takes a date: only for a worked notice
+    // without a notice record. An indemnified notice has no notice period,
+    // so a start typed there would move the termination date by the notice
+    // days; every rule that makes the notice indemnified empties the start.
+    bool DtAvisoHabilitada() const;
 
     // The computation: every amount from the inputs. It writes nothing: the
     // vacation repayment it works out stays in R.DF.VrFeriasAntecipadas.

@@ -577,6 +577,7 @@ void TfProcessarRescisao::MostraEntradas()
     edDtAviso->setText(DataTexto(e.DtAviso));
     edDtRescisao->setText(DataTexto(e.DtRescisao));
     edDtProjetada->setText(DataTexto(e.DtProjetada));
+    edDtAviso->setEnabled(prvCalculo->DtAvisoHabilitada());
 }
 
 void TfProcessarRescisao::AplicaEfeitos(const TEfeitosEntrada &e)
@@ -652,8 +653,9 @@ void TfProcessarRescisao::edDtRescisaoExit()
 
 void TfProcessarRescisao::HabilitaEntradas(bool habilita)
 {
-    for (QWidget *w : std::initializer_list<QWidget *>{edIniciativa, edTipo, edMotivo, edDtAviso, edDtRescisao})
+    for (QWidget *w : std::initializer_list<QWidget *>{edIniciativa, edTipo, edMotivo, edDtRescisao})
         w->setEnabled(habilita);
+    edDtAviso->setEnabled(habilita && prvCalculo && prvCalculo->DtAvisoHabilitada());
 }
 
 // ---- the employee ---------------------------------------------------------------------------

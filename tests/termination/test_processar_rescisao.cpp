@@ -12,6 +12,7 @@
 #include "screens/uPesquisaLista.h"
 #include "termination/uProcessarRescisao.h"
 
+#include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QFileInfo>
@@ -249,6 +250,82 @@ TEST_P(TelaRescisao, PreviaInteiraESaidaDaMatriculaSemMudanca)
     digitaMatricula(QStringLiteral("3"));
     EXPECT_EQ(tela->lblNome->text(), QStringLiteral("Nome: Ana Souza"));
     EXPECT_EQ(lista->topLevelItemCount(), 0);
+}
+
+// The preview list as the user reads it: "description|credit|debit".
+QStringList linhasPrevia(const QTreeWidget *lista)
+{
+    QStringList linhas;
+    for (int i = 0; i < lista->topLevelItemCount(); ++i)
+        linhas << lista->topLevelItem(i)->text(0) + "|" + lista->topLevelItem(i)->text(1).trimmed() + "|" +
+                      lista->topLevelItem(i)->text(2).trimmed();
+    return linhas;
+}
+
+// An indemnified notice has no notice period: once "Indenizado" is chosen
+// the notice start is greyed and takes no date; a click on it leaves the
+// focus in the termination date, which keeps the date typed, and the
+// preview pays the notice beside the month's salary and the vacation of the
+// projection. "Trabalhado" chosen back takes a notice start again and sets
+// the termination date from it, greyed, as before.
+TEST_P(TelaRescisao, AvisoIndenizadoNaoRecebeDataInicio)
+{
+    kvtest::Insere(dm(), "Empregad",
+                   {{"Matricula", 4}, {"Codigo", 1}, {"Nome", "Carla Nunes"}, {"Dt_Admissao", QDate(2026, 3, 2)},
+                    {"Dt_FGTS", QDate(2026, 3, 2)}, {"Salario", 3100}, {"Carga_Horaria_Semanal", 44}});
+    tela->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(tela));
+    auto digita = [](QWidget *w, const QString &texto) {
+        QTest::keyClicks(w, texto);
+        QTest::keyClick(w, Qt::Key_Tab);
+    };
+    tela->edMatricula->setFocus(Qt::TabFocusReason);
+    digita(tela->edMatricula, QStringLiteral("4"));
+    ASSERT_EQ(tela->lblNome->text(), QStringLiteral("Nome: Carla Nunes"));
+    ASSERT_EQ(tela->edMotivo->currentText(), LinhaMotivoRescisao("02"));
+    EXPECT_TRUE(tela->edDtAviso->isEnabled());
+
+    // "Indenizado" chosen in the list
+    tela->edTipo->setFocus(Qt::TabFocusReason);
+    QTest::keyClick(tela->edTipo, Qt::Key_Down);
+    ASSERT_EQ(tela->edTipo->currentText(), QStringLiteral("Indenizado"));
+    EXPECT_FALSE(tela->edDtAviso->isEnabled());
+    EXPECT_TRUE(tela->edDtRescisao->isEnabled());
+    EXPECT_TRUE(tela->edDtRescisao->hasFocus());
+    // a click on the notice start and the date typed, then Tab: the click
+    // leaves the focus where it was, so the date is the termination date
+    QTest::mouseClick(tela->edDtAviso, Qt::LeftButton);
+    ASSERT_NE(QApplication::focusWidget(), nullptr);
+    digita(QApplication::focusWidget(), QStringLiteral("15/12/2026"));
+    EXPECT_EQ(tela->edDtAviso->text(), QString());
+    EXPECT_EQ(tela->edDtRescisao->text(), QStringLiteral("15/12/2026"));
+    EXPECT_TRUE(tela->edDtRescisao->isEnabled());
+    EXPECT_EQ(tela->edPrazoAviso->text(), QStringLiteral("30"));
+    EXPECT_EQ(tela->edDtProjetada->text(), QStringLiteral("14/01/2027"));
+
+    const int n = mensagens.size();
+    QTest::mouseClick(tela->btnCalcular, Qt::LeftButton);
+    EXPECT_EQ(mensagens.size(), n) << mensagens.join('\n').toStdString();
+    EXPECT_EQ(tela->edDtRescisao->text(), QStringLiteral("15/12/2026"));
+    const QStringList linhas = linhasPrevia(tela->listContracheque);
+    EXPECT_TRUE(linhas.contains(QStringLiteral("Saldo Salários Mês Rescisão (15 dias)|1.550,00|0,00")))
+        << linhas.join('\n').toStdString();
+    EXPECT_TRUE(linhas.contains(QStringLiteral("Aviso Prévio (30 dias)|3.100,00|0,00")));
+    // the vacation of the projection to 14/01/2027; its 14 days in January
+    // earn no twelfth of the 13th salary
+    EXPECT_TRUE(linhas.contains(QStringLiteral("Férias do Aviso Indenizado|258,33|0,00")));
+    EXPECT_EQ(linhas.constLast(), QStringLiteral("Valor Líquido|10.348,14|0,00"));
+
+    // a worked notice takes its start again and ends the contract by it
+    tela->edTipo->setFocus(Qt::TabFocusReason);
+    QTest::keyClick(tela->edTipo, Qt::Key_Up);
+    ASSERT_EQ(tela->edTipo->currentText(), QStringLiteral("Trabalhado"));
+    EXPECT_TRUE(tela->edDtAviso->isEnabled());
+    ASSERT_TRUE(tela->edDtAviso->hasFocus());
+    digita(tela->edDtAviso, QStringLiteral("15/12/2026"));
+    EXPECT_EQ(tela->edDtRescisao->text(), QStringLiteral("13/01/2027"));
+    EXPECT_FALSE(tela->edDtRescisao->isEnabled());
+    EXPECT_TRUE(tela->edDtAviso->isEnabled());
 }
 
 TEST_P(TelaRescisao, ComandosDesabilitadosDuranteUmaExecucao)
