@@ -808,14 +808,18 @@ void TfProcessarRescisao::CalculaRescisao(bool mensagem)
     LeEntradas();
     prvCalculo->CalculaRescisao();
     const TResultadoRescisao &r = prvCalculo->R;
-    // the vacation reckoning: its details, the due count it found and the
-    // double pay switched off with a typed count
+    // the vacation reckoning: its details, the due and doubled counts it
+    // used (found by the walk or typed), so that the arrows step from them,
+    // and the double pay switched off with a typed count
     for (const QString &linha : r.Detalhes)
         memoDetalhes->append(linha);
-    if (prvCalculo->Opcoes.CalcularFeriasVencidas)
-        edQtFeriasVencidas->setText(
-            QString::number(r.DF.QtFeriasVencidas, 'g', 15).replace(QLatin1Char('.'), QLatin1Char(',')));
+    const auto quantidade = [](double q) {
+        return QString::number(q, 'g', 15).replace(QLatin1Char('.'), QLatin1Char(','));
+    };
+    // the box first: checking it by code would empty the doubled count
     chkCalcularDobrasFerias->setChecked(prvCalculo->Opcoes.CalcularDobrasFerias);
+    edQtFeriasVencidas->setText(quantidade(r.DF.QtFeriasVencidas));
+    edQtDobrasFerias->setText(quantidade(r.DF.QtDobrasFerias));
     lblSalario->setText(QStringLiteral("Salário: ") + kvbarra::Moeda(prvCalculo->Entrada.Salario));
     lblAviso->setText(QStringLiteral("Aviso:"));
     if (r.EmContratoExperiencia) {

@@ -18,6 +18,7 @@
 #include <QSqlQuery>
 #include <QTest>
 #include <QTextEdit>
+#include <QToolButton>
 
 namespace {
 
@@ -121,6 +122,51 @@ TEST_P(TelaRescisaoFerias, PreviaMostraOsPeriodosENaoGravaNada)
         EXPECT_DOUBLE_EQ(tela->Calculo().R.VlrFinDeb, c.antecipadas);
         EXPECT_EQ(movimentos(), 0);
     }
+}
+
+// After a preview the two counts show what it paid, so the arrows step
+// from there: three due and three doubled periods shown, one click up on the
+// doubled count gives four, the reckoning switches to the typed counts and
+// the next preview pays four doubled periods, four shown.
+TEST_P(TelaRescisaoFerias, PreviaMostraAsDobrasPagasEAsSetasPartemDelas)
+{
+    tela->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(tela));
+    auto digita = [](QWidget *w, const QString &texto) {
+        QTest::keyClicks(w, texto);
+        QTest::keyClick(w, Qt::Key_Tab);
+    };
+    tela->edMatricula->setFocus(Qt::TabFocusReason);
+    digita(tela->edMatricula, QStringLiteral("1"));
+    tela->edTipo->setFocus(Qt::TabFocusReason);
+    QTest::keyClick(tela->edTipo, Qt::Key_Down);
+    ASSERT_EQ(tela->edTipo->currentText(), QStringLiteral("Indenizado"));
+    ASSERT_TRUE(tela->edDtRescisao->hasFocus());
+    digita(tela->edDtRescisao, QStringLiteral("20/06/2024"));
+
+    QTest::mouseClick(tela->btnCalcular, Qt::LeftButton);
+    EXPECT_TRUE(mensagens.isEmpty()) << mensagens.join('\n').toStdString();
+    const TDecimoFeriasRescisao &df = tela->Calculo().R.DF;
+    ASSERT_DOUBLE_EQ(df.QtDobrasFerias, 3);
+    EXPECT_DOUBLE_EQ(df.VrDobrasFerias, 5400);  // 3 x 1.800,00
+    EXPECT_EQ(tela->edQtFeriasVencidas->text(), QStringLiteral("3"));
+    EXPECT_EQ(tela->edQtDobrasFerias->text(), QStringLiteral("3"));
+    EXPECT_TRUE(tela->chkCalcularDobrasFerias->isChecked());
+
+    auto *acima = tela->findChild<QToolButton *>(QStringLiteral("UpDownQtDobraFeriasAcima"));
+    ASSERT_NE(acima, nullptr);
+    QTest::mouseClick(acima, Qt::LeftButton);
+    EXPECT_EQ(tela->edQtDobrasFerias->text(), QStringLiteral("4"));
+    EXPECT_EQ(tela->edQtFeriasVencidas->text(), QStringLiteral("3"));
+    EXPECT_FALSE(tela->chkCalcularFeriasVencidas->isChecked());
+
+    QTest::mouseClick(tela->btnCalcular, Qt::LeftButton);
+    EXPECT_TRUE(mensagens.isEmpty()) << mensagens.join('\n').toStdString();
+    EXPECT_DOUBLE_EQ(df.QtFeriasVencidas, 3);
+    EXPECT_DOUBLE_EQ(df.QtDobrasFerias, 4);
+    EXPECT_DOUBLE_EQ(df.VrDobrasFerias, 7200);
+    EXPECT_EQ(tela->edQtFeriasVencidas->text(), QStringLiteral("3"));
+    EXPECT_EQ(tela->edQtDobrasFerias->text(), QStringLiteral("4"));
 }
 
 KV_INSTANCIA_DOIS_MOTORES(TelaRescisaoFerias);
