@@ -70,19 +70,10 @@ protected:
         t.First();
         return t.AsFloat(QLatin1String(campo));
     }
-    QVariantMap Linha(const QString &sql, const QVariantList &parametros)
-    {
-        QVariantMap m;
-        QSqlQuery q = dm().Executa(sql, parametros);
-        if (q.next())
-            for (int i = 0; i < q.record().count(); ++i)
-                m.insert(q.record().fieldName(i).toUpper(), q.value(i));
-        return m;
-    }
     QVariantMap Simples(int ano, int mes, int referencia)
     {
-        return Linha(
-            "select * from Simples where Matricula = 7 and Ano = ? and Mes = ? and Id_Referencia = ?",
+        return kvtest::PrimeiraLinha(
+            dm(), "select * from Simples where Matricula = 7 and Ano = ? and Mes = ? and Id_Referencia = ?",
             {ano, mes, referencia});
     }
     static double N(const QVariantMap &m, const char *coluna) { return NumeroDeValor(m.value(coluna)); }
@@ -124,7 +115,8 @@ TEST_P(ContrachequeArmazenado, DecimoTerceiroPrimeiraESegundaParcela)
     auto confereParcela = [&](const QStringList &previa, const TResultadoDecimo &r, const char *mes,
                               int mesNum) {
         EXPECT_TRUE(CarregaCdsDecimo2(dm(), "7", "2024", mes, 1));
-        const QVariantMap linha = Linha("select * from Pg_13Sal where Matricula = 7 and Ano = 2024", {});
+        const QVariantMap linha =
+            kvtest::PrimeiraLinha(dm(), "select * from Pg_13Sal where Matricula = 7 and Ano = 2024", {});
         const QVariantMap simples = Simples(2024, mesNum, REFERENCIA_SIMPLES_PRIMEIRA_PARCELA);
         EXPECT_EQ(Linhas(), previa);
         EXPECT_DOUBLE_EQ(N(linha, "VLR_PARCELA_1"), Arredonda(r.PrimeiraParcela, 2));
@@ -193,8 +185,8 @@ TEST_P(ContrachequeArmazenado, SalarioDoMes)
     ASSERT_GT(c.R.VrHorasExtras, 0);
 
     EXPECT_TRUE(CarregaCdsSalario2(dm(), "7", "2024", "5", "2024", "5"));
-    const QVariantMap pagamento =
-        Linha("select * from Pagm_Sal where Matricula = 7 and Ano = 2024 and Mes = 5", {});
+    const QVariantMap pagamento = kvtest::PrimeiraLinha(
+        dm(), "select * from Pagm_Sal where Matricula = 7 and Ano = 2024 and Mes = 5", {});
     const QVariantMap simples = Simples(2024, 5, 10);
     EXPECT_DOUBLE_EQ(Cabecalho("BaseFGTS"), N(pagamento, "BASE_FGTS"));
     EXPECT_DOUBLE_EQ(Cabecalho("BaseFGTS"), N(simples, "VR_BASE_FGTS"));
@@ -245,8 +237,9 @@ TEST_P(ContrachequeArmazenado, Ferias)
     ASSERT_GT(r.VrMediaHorasExtras, 0);
 
     EXPECT_TRUE(CarregaCdsFerias(dm(), "7", "2024", "3", QString::number(r.FracaoMes)));
-    const QVariantMap f = Linha(
-        "select * from Ferias where Matricula = 7 and Ano = 2024 and Mes = 3 and Fracao = ?", {r.FracaoMes});
+    const QVariantMap f = kvtest::PrimeiraLinha(
+        dm(), "select * from Ferias where Matricula = 7 and Ano = 2024 and Mes = 3 and Fracao = ?",
+        {r.FracaoMes});
     double creditos = 0, debitos = 0;
     for (const QString &l : Linhas()) {
         creditos += l.section('|', 1, 1).toDouble();

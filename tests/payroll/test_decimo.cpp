@@ -45,29 +45,21 @@ protected:
                                            DataReferenciaSalarioDecimo(ano, mes, parcela), c.Entrada));
         return c;
     }
-    // The first row of a select, by column name; empty when there is none.
-    QVariantMap Linha(const QString &sql, const QVariantList &parametros)
-    {
-        QVariantMap m;
-        QSqlQuery q = dm().Executa(sql, parametros);
-        if (q.next())
-            for (int i = 0; i < q.record().count(); ++i)
-                m.insert(q.record().fieldName(i).toUpper(), q.value(i));
-        return m;
-    }
     QVariantMap Decimo13(int matricula, int ano)
     {
-        return Linha("select * from Pg_13Sal where Matricula = ? and Ano = ?", {matricula, ano});
+        return kvtest::PrimeiraLinha(dm(), "select * from Pg_13Sal where Matricula = ? and Ano = ?",
+                                     {matricula, ano});
     }
     QVariantMap Simples(int matricula, int ano, int referencia)
     {
-        return Linha("select * from Simples where Matricula = ? and Ano = ? and Id_Referencia = ?",
-                     {matricula, ano, referencia});
+        return kvtest::PrimeiraLinha(
+            dm(), "select * from Simples where Matricula = ? and Ano = ? and Id_Referencia = ?",
+            {matricula, ano, referencia});
     }
     QVariantMap GPS(int matricula, int ano)
     {
-        return Linha(
-            "select * from GPS where Matricula = ? and Ano_Ref = ? and Mes_Ref = 12 and Referencia = 3",
+        return kvtest::PrimeiraLinha(
+            dm(), "select * from GPS where Matricula = ? and Ano_Ref = ? and Mes_Ref = 12 and Referencia = 3",
             {matricula, ano});
     }
     static double N(const QVariantMap &m, const char *coluna) { return NumeroDeValor(m.value(coluna)); }

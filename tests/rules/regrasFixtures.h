@@ -5,6 +5,7 @@
 
 #include <QDate>
 #include <QSqlQuery>
+#include <QSqlRecord>
 #include <QStringList>
 #include <QVariantMap>
 
@@ -288,6 +289,17 @@ inline void JornadaDia(TfdmKelvaran &dm, int matricula, const QString &dia, cons
 {
     dm.ComandoExec("insert into Jornada (Matricula, Dia_Semana, Horario) values (?, ?, ?)",
                    {matricula, dia, horario.isEmpty() ? QVariant() : QVariant(horario)});
+}
+
+// The first row of a select, by upper-case column name; empty when there is none.
+inline QVariantMap PrimeiraLinha(TfdmKelvaran &dm, const QString &sql, const QVariantList &parametros = {})
+{
+    QVariantMap m;
+    QSqlQuery q = dm.Executa(sql, parametros);
+    if (q.next())
+        for (int i = 0; i < q.record().count(); ++i)
+            m.insert(q.record().fieldName(i).toUpper(), q.value(i));
+    return m;
 }
 
 } // namespace kvtest
