@@ -7,6 +7,7 @@
 #include "foundation/kvExcecao.h"
 #include "foundation/kvNumeros.h"
 #include "rules/uRegrasComum.h"
+#include "rules/uRegrasFeriados.h"
 
 #include <QList>
 #include <QSqlQuery>
@@ -113,7 +114,7 @@ TRegBancoHoras CalculaHorasPendentesBancoHoras(TfdmKelvaran &dm, const QString &
     const QDate ref = LeData(DataRef.trimmed());
     if (!ref.isValid())
         throw EKelvaran(QStringLiteral("'%1' não é uma data válida").arg(DataRef));
-    const QStringList partes = DomingosFeriadosMes(ref.year(), ref.month()).split(';');
+    const QStringList partes = DomingosFeriadosNacionaisMes(ref.year(), ref.month()).split(';');
     const int domingos = partes.value(0).toInt();
     const int feriados = partes.value(1).toInt();
     const int uteis = ref.daysInMonth() - domingos - feriados;

@@ -15,7 +15,58 @@ bool TemFeriado(TfdmKelvaran &dm, int municipio, const QDate &data)
     return q.next();
 }
 
+bool ContaNoAno(const TFeriadoNacional &f, int ano)
+{
+    return ano >= f.DesdeAno;
+}
+
+// The national fixed holiday on that day, when it counts in that year.
+const TFeriadoNacional *FeriadoNacional(const QDate &dia)
+{
+    if (dia.isValid())
+        for (const TFeriadoNacional &f : FERIADOS_NACIONAIS)
+            if (dia.month() == f.Mes && dia.day() == f.Dia && ContaNoAno(f, dia.year()))
+                return &f;
+    return nullptr;
+}
+
+// "<Sundays>;<holidays>" of the month: a holiday on a Sunday counts only as a
+// Sunday.
+template<typename TFeriado>
+QString DomingosFeriados(int ano, int mes, TFeriado feriado)
+{
+    int domingos = 0, feriados = 0;
+    const QDate primeiro(ano, mes, 1);
+    if (primeiro.isValid())
+        for (QDate d = primeiro; d.month() == mes; d = d.addDays(1)) {
+            if (d.dayOfWeek() == 7)
+                ++domingos;
+            else if (feriado(d))
+                ++feriados;
+        }
+    return QString::number(domingos) + QLatin1Char(';') + QString::number(feriados);
+}
+
 } // namespace
+
+bool EhFeriadoNacional(const QDate &ADia)
+{
+    return FeriadoNacional(ADia) != nullptr;
+}
+
+QList<QDate> FeriadosNacionais(int AAno)
+{
+    QList<QDate> r;
+    for (const TFeriadoNacional &f : FERIADOS_NACIONAIS)
+        if (ContaNoAno(f, AAno))
+            r.append(QDate(AAno, f.Mes, f.Dia));
+    return r;
+}
+
+QString DomingosFeriadosNacionaisMes(int AAno, int AMes)
+{
+    return DomingosFeriados(AAno, AMes, [](const QDate &d) { return EhFeriadoNacional(d); });
+}
 
 bool VerificaFeriado(TfdmKelvaran &dm, const QString &AIdMunicipio, const QDate &ADia)
 {
@@ -25,6 +76,11 @@ bool VerificaFeriado(TfdmKelvaran &dm, const QString &AIdMunicipio, const QDate 
         municipio = 0;
     if (!ADia.isValid())
         return false;
+    // a national holiday that the register holds year by year counts in
+    // every year from its first, past the last year the register was given
+    const TFeriadoNacional *nacional = FeriadoNacional(ADia);
+    if (nacional && nacional->DesdeAno > 0)
+        return true;
     // a stored holiday of the municipality or a national one (municipality
     // 0) on that date, yearly (29/02 exists in the year 4000 as well) or of
     // that year only
@@ -59,14 +115,7 @@ QString CalculaPrazos(TfdmKelvaran &dm, const QString &AMunicipio, const QDate &
 
 QString RetornaDomingosFeriados(TfdmKelvaran &dm, const QString &AIdMunicipio, int AAno, int AMes)
 {
-    int domingos = 0, feriados = 0;
-    const QDate primeiro(AAno, AMes, 1);
-    if (primeiro.isValid())
-        for (QDate d = primeiro; d.month() == AMes; d = d.addDays(1)) {
-            if (d.dayOfWeek() == 7)
-                ++domingos;
-            else if (VerificaFeriado(dm, AIdMunicipio, d) || EhFeriadoFixo(d))
-                ++feriados;
-        }
-    return QString::number(domingos) + QLatin1Char(';') + QString::number(feriados);
+    return DomingosFeriados(AAno, AMes, [&](const QDate &d) {
+        return VerificaFeriado(dm, AIdMunicipio, d) || EhFeriadoNacional(d);
+    });
 }

@@ -7,6 +7,7 @@
 #include "foundation/kvNumeros.h"
 #include "rules/uRegrasComum.h"
 #include "rules/uRegrasEmpregado.h"
+#include "rules/uRegrasFeriados.h"
 #include "rules/uRegrasFerias.h"
 #include "rules/uRegrasMovimentos.h"
 
@@ -65,7 +66,7 @@ QString FlagOJ394(const QVariant &valor, int ano, int mes)
 struct TBaseMedia
 {
     double salarioHora = 0;
-    int descansos = 0; // Sundays + fixed holidays not on a Sunday
+    int descansos = 0; // Sundays + national fixed holidays not on a Sunday
     int uteis = 0;     // the other days of the month
 
     double DSR(double valor) const { return descansos * valor / uteis; }
@@ -83,7 +84,7 @@ TBaseMedia BaseMedia(TfdmKelvaran &dm, const QString &Matricula, const QDate &dt
         ref = PrimeiroDiaMes(dtFim);
         b.salarioHora = CalculaSalarioHora(dm, Matricula, DataTexto(ref));
     }
-    const QStringList partes = DomingosFeriadosMes(ref.year(), ref.month()).split(QLatin1Char(';'));
+    const QStringList partes = DomingosFeriadosNacionaisMes(ref.year(), ref.month()).split(QLatin1Char(';'));
     b.descansos = partes.value(0).toInt() + partes.value(1).toInt();
     b.uteis = ref.daysInMonth() - b.descansos;
     return b;

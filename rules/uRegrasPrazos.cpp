@@ -3,6 +3,7 @@
 #include "foundation/kvDatas.h"
 #include "foundation/kvExcecao.h"
 #include "rules/uRegrasComum.h"
+#include "rules/uRegrasFeriados.h"
 
 #include <algorithm>
 
@@ -42,8 +43,9 @@ int CalculaDiasCorridosAvisoPrevio(TfdmKelvaran &, double)
 
 QString CalculaPrazos(TfdmKelvaran &, const QDate &Data, const QString &MaisOuMenos, bool SoData)
 {
-    // the holidays of the starting year only, as the collection rules do
-    const TVetorDatas feriados = FeriadosFixos(Data.year());
+    // the national fixed holidays of the starting year only, as the
+    // collection rules do
+    const QList<QDate> feriados = FeriadosNacionais(Data.year());
     const int passo = MaisOuMenos == QLatin1String("+") ? 1 : -1;
     auto naoUtil = [&](const QDate &d) {
         return d.dayOfWeek() >= 6 || std::find(feriados.begin(), feriados.end(), d) != feriados.end();

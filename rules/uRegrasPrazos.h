@@ -16,7 +16,8 @@ int CalculaPrazoAvisoPrevio(TfdmKelvaran &dm, double ATempoServico, const QStrin
 // Calendar days off during a worked notice: always 7.
 int CalculaDiasCorridosAvisoPrevio(TfdmKelvaran &dm, double APrazoAviso);
 // `Data` moved one day at a time (forward for "+", backward otherwise) off
-// Saturdays, Sundays and the fixed national holidays of its own year. With
+// Saturdays, Sundays and the national fixed holidays of its own year
+// (FeriadosNacionais). With
 // `SoData` the date "dd/MM/yyyy", otherwise "Recolher até <date> (<weekday>)".
 QString CalculaPrazos(TfdmKelvaran &dm, const QDate &Data, const QString &MaisOuMenos, bool SoData);
 // Due date of an INSS collection of the month: day 7 of the next month (20

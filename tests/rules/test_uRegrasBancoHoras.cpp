@@ -221,6 +221,31 @@ TEST_P(BancoHoras, ValorDasHorasPendentes)
     }
 }
 
+// The DSR proportion of the reference month counts 20/11 from 2024 on:
+// November has 6 weekly-rest days to 24 working days in 2023, 7 to 23 from
+// 2024 in every later year.
+TEST_P(BancoHoras, NovembroComVinteDeNovembro)
+{
+    struct
+    {
+        const char *referencia;
+        double dsr;
+    } casos[] = {
+        {"15/11/2023", 7.50}, // 30 x 6 / 24
+        {"15/11/2024", 9.13}, // 30 x 7 / 23
+        {"15/11/2026", 9.13},
+        {"15/11/2027", 9.13},
+        {"15/11/2035", 9.13},
+    };
+    kvtest::BancoHorasLinha(dm(), 7, d1, "Pendente", 2, 50);
+    for (const auto &c : casos) {
+        SCOPED_TRACE(c.referencia);
+        const TRegBancoHoras r = CalculaHorasPendentesBancoHoras(dm(), "7", c.referencia, 10);
+        EXPECT_NEAR(r.VrHorasExtras, 30, 1e-9);
+        EXPECT_NEAR(r.VrDSRHorasExtras, c.dsr, 1e-9);
+    }
+}
+
 TEST_P(BancoHoras, HorasNoturnasComMeioCentavoArredondamParaCima)
 {
     // w x hours x (1 + p) x (1 + p) is often exactly half a cent: it rounds

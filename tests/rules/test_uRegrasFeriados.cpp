@@ -2,6 +2,7 @@
 #include "regrasFixtures.h"
 
 #include "rules/uRegrasFeriados.h"
+#include "rules/uRegrasPrazos.h"
 
 using kvtest::TesteDoisMotores;
 
@@ -71,7 +72,7 @@ TEST_P(Feriados, DomingosFeriadosDoMes)
         int ano, mes;
         const char *esperado;
     } casos[] = {
-        {"200", 2025, 11, "5;1"}, // 02/11 on a Sunday, 15/11 on a Saturday
+        {"200", 2025, 11, "5;2"}, // 02/11 on a Sunday, 15/11 on a Saturday, 20/11 a Thursday
         {"100", 2025, 1, "4;2"},  // 01/01 and the municipality's 20/01
         {"100", 2024, 1, "4;2"},
         {"100", 2025, 6, "5;1"},  // 16/06/2025
@@ -83,6 +84,49 @@ TEST_P(Feriados, DomingosFeriadosDoMes)
         SCOPED_TRACE(std::string(c.municipio) + " " + std::to_string(c.mes) + "/" + std::to_string(c.ano));
         EXPECT_EQ(RetornaDomingosFeriados(dm(), c.municipio, c.ano, c.mes), c.esperado);
     }
+}
+
+// 20/11 is a national holiday from 2024 on (Lei 14.759/2023), never before:
+// the register holds it for 2024 to 2026 only, as the shipped list gives it,
+// and every rule that knows holidays counts it in the later years as well.
+TEST_P(Feriados, ConscienciaNegraDe2024EmDiante)
+{
+    for (int ano : {2024, 2025, 2026})
+        kvtest::Feriado(dm(), 0, QDate(ano, 11, 20));
+    struct
+    {
+        int ano;
+        bool feriado;
+        const char *novembro; // Sundays; national fixed holidays not on a Sunday
+        const char *prazo;    // 20/11 moved back to a business day
+    } casos[] = {
+        {2023, false, "4;2", "20/11/2023"}, // a Monday, a working day
+        {2024, true, "4;3", "19/11/2024"},  // a Wednesday
+        {2026, true, "5;2", "19/11/2026"},  // a Friday; 15/11 on a Sunday
+        {2027, true, "4;3", "19/11/2027"},  // a Saturday, past the stored years
+        {2035, true, "4;3", "19/11/2035"},  // a Tuesday
+    };
+    for (const auto &c : casos) {
+        SCOPED_TRACE(c.ano);
+        const QDate dia(c.ano, 11, 20);
+        EXPECT_EQ(EhFeriadoNacional(dia), c.feriado);
+        EXPECT_EQ(FeriadosNacionais(c.ano).contains(dia), c.feriado);
+        for (const char *municipio : {"0", "100", "200", ""}) {
+            SCOPED_TRACE(municipio);
+            EXPECT_EQ(VerificaFeriado(dm(), municipio, dia), c.feriado);
+            EXPECT_EQ(CalculaPrazos(dm(), municipio, dia, "-", true), c.prazo);
+        }
+        EXPECT_EQ(CalculaPrazos(dm(), dia, "-", true), c.prazo);
+        EXPECT_EQ(DomingosFeriadosNacionaisMes(c.ano, 11), c.novembro);
+        EXPECT_EQ(RetornaDomingosFeriados(dm(), "200", c.ano, 11), c.novembro);
+        EXPECT_EQ(RetornaDomingosFeriados(dm(), "0", c.ano, 11), c.novembro);
+    }
+    // the other national fixed holidays count in every year
+    EXPECT_EQ(FeriadosNacionais(2023).size(), 8);
+    EXPECT_EQ(FeriadosNacionais(2035).size(), 9);
+    EXPECT_TRUE(EhFeriadoNacional(QDate(1990, 11, 15)));
+    EXPECT_FALSE(EhFeriadoNacional(QDate(2035, 11, 21)));
+    EXPECT_FALSE(EhFeriadoNacional(QDate()));
 }
 
 } // namespace

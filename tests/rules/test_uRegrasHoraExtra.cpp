@@ -73,6 +73,33 @@ TEST_P(HoraExtra, MediaDeAbril2025ComReflexoDSR)
                       c.esperado, c.caso);
 }
 
+// The DSR proportion of a November wage month: 4 Sundays, 02/11 and 15/11,
+// and 20/11 from 2024 on (2026: 5 Sundays, 15/11 on one of them), so 6/24 of
+// the value in 2023 and 7/23 from 2024, in every later year.
+TEST_P(HoraExtra, ReflexoDSRDeNovembroComVinteDeNovembro)
+{
+    EmpregadoDezPorHora(7, QDate(2020, 1, 2));
+    kvtest::HoraExtraValores(dm(), 7, QDate(2023, 3, 10), "D", 10, 50, 0, 150, 30);
+    kvtest::AdNoturnoLinha(dm(), 7, 2023, 3, 10, 10, 20, 20, 4);
+    struct
+    {
+        const char *dataRef;
+        double dsr, dsrNoturno;
+    } casos[] = {
+        {"01/11/2023", 37.50, 5.00},  // 150 x 6 / 24, 20 x 6 / 24
+        {"01/11/2024", 45.65, 6.09},  // 150 x 7 / 23, 20 x 7 / 23
+        {"01/11/2026", 45.65, 6.09},
+        {"01/11/2027", 45.65, 6.09},
+        {"01/11/2035", 45.65, 6.09},
+    };
+    for (const auto &c : casos) {
+        ComparaMedias(CalculaHorasExtrasPeriodo(dm(), "7", "01/03/2023", "31/03/2023", "1", 10, c.dataRef),
+                      TMediasHorasExtras{10, 150, c.dsr, 0, 0, 0}, c.dataRef);
+        ComparaMedias(CalculaAdicionalNoturnoPeriodo(dm(), "7", "01/03/2023", "31/03/2023", "1", 10, c.dataRef),
+                      TMediasAdicionalNoturno{10, 20, c.dsrNoturno}, c.dataRef);
+    }
+}
+
 TEST_P(HoraExtra, FlagOJ394ValeAteFevereiroDe2023)
 {
     struct
