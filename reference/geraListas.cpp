@@ -9,14 +9,16 @@
 //   tab_municipios.txt      municipality 0 (the whole country, the home of the
 //                           national holidays) and every municipality;
 //   tab_capitais.txt        municipality 0 and the 27 capitals;
-//   tab_feriados_fixos.txt  the national fixed holidays of municipality 0:
-//                           the eight of Lei 662/1949 and Lei 6.802/1980 as
-//                           rows of year 4000 (every year), and 20 November
-//                           (Lei 14.759/2023) as one row per year from 2024
-//                           to the last year of the shipped rate tables.
+//   tab_feriados_fixos.txt  the national fixed holidays of municipality 0,
+//                           from the list the rules count (FERIADOS_NACIONAIS
+//                           of rules/uRegrasFeriados.h): one of every year as
+//                           a row of year 4000, one with a first year (20/11,
+//                           Lei 14.759/2023) as one row per year from that
+//                           year to the last year of the shipped rate tables.
 // Usage: kv_gera_listas <folder of the .tsv> <folder of the rate files> <output folder>
 // Any line that does not read stops the build with a message naming it.
 #include "foundation/kvAnsi.h"
+#include "rules/uRegrasFeriados.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -180,20 +182,16 @@ void geraListas(const QString &origem, const QString &taxas, const QString &dest
     grava(destino, QStringLiteral("tab_municipios"), municipios);
     grava(destino, QStringLiteral("tab_capitais"), capitais);
 
-    const QString fixo = QStringLiteral("Fixo");
-    QStringList feriados = {
-        feriado(4000, 1, 1, fixo, QStringLiteral("Confraternização Universal")),
-        feriado(4000, 4, 21, fixo, QStringLiteral("Tiradentes")),
-        feriado(4000, 5, 1, fixo, QStringLiteral("Dia do Trabalho")),
-        feriado(4000, 9, 7, fixo, QStringLiteral("Independência do Brasil")),
-        feriado(4000, 10, 12, fixo, QStringLiteral("Nossa Senhora Aparecida")),
-        feriado(4000, 11, 2, fixo, QStringLiteral("Finados")),
-        feriado(4000, 11, 15, fixo, QStringLiteral("Proclamação da República")),
-        feriado(4000, 12, 25, fixo, QStringLiteral("Natal")),
-    };
+    // the yearly rows first, then the year-by-year ones
+    QStringList feriados;
+    for (const TFeriadoNacional &f : FERIADOS_NACIONAIS)
+        if (f.DesdeAno == 0)
+            feriados << feriado(4000, f.Mes, f.Dia, QStringLiteral("Fixo"), QString::fromUtf8(f.Nome));
     const int ultimo = ultimoAnoTabelas(taxas);
-    for (int ano = 2024; ano <= ultimo; ++ano)
-        feriados << feriado(ano, 11, 20, QStringLiteral("Móvel"), QStringLiteral("Dia Nacional de Zumbi e da Consciência Negra"));
+    for (const TFeriadoNacional &f : FERIADOS_NACIONAIS)
+        if (f.DesdeAno > 0)
+            for (int ano = f.DesdeAno; ano <= ultimo; ++ano)
+                feriados << feriado(ano, f.Mes, f.Dia, QStringLiteral("Móvel"), QString::fromUtf8(f.Nome));
     grava(destino, QStringLiteral("tab_feriados_fixos"), feriados);
 }
 

@@ -211,11 +211,14 @@ TEST_P(ListasOficiais, PrimeiraPartidaTrazAsListasESegundaNaoMudaNada)
                            "01/01/4000 Fixo 01/01/4000", "21/04/4000 Fixo 21/04/4000", "01/05/4000 Fixo 01/05/4000",
                            "07/09/4000 Fixo 07/09/4000", "12/10/4000 Fixo 12/10/4000", "02/11/4000 Fixo 02/11/4000",
                            "15/11/4000 Fixo 15/11/4000", "25/12/4000 Fixo 25/12/4000"}));
-    // the national holidays hold in every municipality; 20/11 only from 2024
+    // the national holidays hold in every municipality; 20/11 only from 2024,
+    // and past the last year the list holds
     for (const char *m : {"0", "3550308", "1100015"}) {
         SCOPED_TRACE(m);
         EXPECT_TRUE(VerificaFeriado(dm(), m, QDate(2024, 11, 20)));
         EXPECT_FALSE(VerificaFeriado(dm(), m, QDate(2023, 11, 20)));
+        EXPECT_TRUE(VerificaFeriado(dm(), m, QDate(2027, 11, 20)));
+        EXPECT_TRUE(VerificaFeriado(dm(), m, QDate(2035, 11, 20)));
         EXPECT_TRUE(VerificaFeriado(dm(), m, QDate(2031, 9, 7)));
     }
 
