@@ -372,6 +372,31 @@ TEST_P(Decimo, DivisorDasMedias)
     }
 }
 
+// The DSR on the averages of a second instalment takes November's
+// proportion: 4 Sundays and the holidays 02/11, 15/11 and 20/11 (a national
+// holiday from 2024), 7 rest days to 23 working days.
+TEST_P(Decimo, DSRDasMediasComNovembroDe2024)
+{
+    Empregado(1, QDate(2020, 3, 2), 2200); // 10 an hour
+    // 9,55 hours at 50 % over January to November: 13,0227 a month on average
+    kvtest::HoraExtraValores(dm(), 1, QDate(2024, 3, 12), "D", 9.55, 50, 0, 143.25, 28.65);
+    // 11 night hours at 20 %: 2,00 a month
+    kvtest::AdNoturnoLinha(dm(), 1, 2024, 3, 11, 11, 20, 22, 4.4);
+    TCalculoDecimo calculo = Calculo(1, "2024", "12", TParcelaDecimo::Segunda);
+    ASSERT_TRUE(calculo.ProcessaEmpregado());
+    const TResultadoDecimo &r = calculo.Resultado();
+    EXPECT_DOUBLE_EQ(r.VrMediaHorasExtrasDiurnas, 13.02);
+    EXPECT_DOUBLE_EQ(r.VrMediaDSRHorasExtrasDiurnas, 3.96); // 13,0227 x 7 / 23 (6 / 24 gives 3,26)
+    EXPECT_DOUBLE_EQ(r.VrMediaAdNoturno, 2.00);
+    EXPECT_DOUBLE_EQ(r.VrMediaDSRAdNoturno, 0.61); // 2,00 x 7 / 23 (6 / 24 gives 0,50)
+    EXPECT_DOUBLE_EQ(r.TotalCreditos, 2200 + 13.02 + 3.96 + 2.00 + 0.61);
+    const QVariantMap pg = Decimo13(1, 2024);
+    EXPECT_DOUBLE_EQ(N(pg, "HORA_EXTRA_DIURNA"), 13.02);
+    EXPECT_DOUBLE_EQ(N(pg, "DSR_HORA_EXTRA_DIURNA"), 3.96);
+    EXPECT_DOUBLE_EQ(N(pg, "VR_AD_NOTURNO"), 2.00);
+    EXPECT_DOUBLE_EQ(N(pg, "DSR_AD_NOTURNO"), 0.61);
+}
+
 // The day-overtime line carries its hours, "hora" for exactly one.
 TEST_P(Decimo, LinhasDasMediasComHoras)
 {
