@@ -16,6 +16,7 @@
 #include "rules/uRegrasComum.h"
 #include "rules/uRegrasConsultas.h"
 #include "rules/uRegrasEmpregado.h"
+#include "rules/uRegrasGuias.h"
 #include "rules/uRegrasPrazos.h"
 #include "screens/uListaContracheque.h"
 #include "screens/uMensagemRecibo.h"
@@ -872,15 +873,22 @@ void TfProcessarDecimo::EmiteDocumentos(const TCalculoDecimo &calculo)
     if (!fdmRave)
         return;
     const bool segunda = calculo.Entrada.Parcela == TParcelaDecimo::Segunda;
+    kvregras::TPedidoGuias pedido;
+    pedido.GerarGPS = chkGPS->isChecked();
+    pedido.GerarDARF = chkDARF->isChecked();
+    pedido.ImpostoRenda = calculo.Resultado().ImpostoRenda;
+    const kvregras::TGuias guias = kvregras::GuiasDaRotina(
+        segunda ? kvregras::TRotinaGuias::DecimoSegundaParcela : kvregras::TRotinaGuias::DecimoPrimeiraParcela,
+        {calculo.Ano(), 13}, pedido);
     if (chkContrachequeGeral->isChecked())
         EmiteContrachequeGeral(calculo);
     if (chkContrachequeRecibo->isChecked())
         EmiteContrachequeRecibo(calculo);
-    if (chkGPS->isChecked() && segunda)
+    if (guias.GPS)
         EmiteGPS(calculo);
-    if (chkDARF->isChecked() && segunda)
+    if (guias.DARF)
         EmiteDARF(calculo);
-    if (calculo.Ano() >= 2015)
+    if (guias.DAE)
         EmiteDAE(calculo);
 }
 

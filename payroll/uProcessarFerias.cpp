@@ -15,6 +15,7 @@
 #include "rules/uRegrasEmpregado.h"
 #include "rules/uRegrasFeriados.h"
 #include "rules/uRegrasFerias.h"
+#include "rules/uRegrasGuias.h"
 #include "rules/uRubricas.h"
 #include "screens/uListaContracheque.h"
 #include "screens/uMensagemRecibo.h"
@@ -875,7 +876,10 @@ void TfProcessarFerias::mnuProcessarClick()
             EmiteContrachequeRecibo();
         if (chkNotificacao->isChecked())
             EmiteNotificacao();
-        if (chkDARF->isChecked())
+        kvregras::TPedidoGuias pedido;
+        pedido.GerarDARF = chkDARF->isChecked();
+        pedido.ImpostoRenda = prvRes.ImpostoRenda;
+        if (kvregras::GuiasDaRotina(kvregras::TRotinaGuias::Ferias, {ini.year(), ini.month()}, pedido).DARF)
             EmiteDARF();
         listDocumentos->setFocus();
     }

@@ -13,6 +13,7 @@
 #include "reports/udmRave.h"
 #include "rules/uRegrasComum.h"
 #include "rules/uRegrasEmpregado.h"
+#include "rules/uRegrasGuias.h"
 #include "rules/uRegrasPrazos.h"
 #include "screens/uListaContracheque.h"
 #include "screens/uMensagemRecibo.h"
@@ -738,25 +739,30 @@ void TfProcessarSalario::EmiteDocumentos(const TCalculoSalario &c)
             return fdmRave->ContrachequeReciboSalario(mat, ano, mes, ano, mes, edDtEmissao->text(), QString(),
                                                       prvMensagem, pdf, html, false, false, 0);
         });
-    if (c.PrimeiroDia() < QDate(2015, 10, 1)) {
-        if (chkGPS->isChecked() && c.R.ValorGPS != 0)
-            documento([&] {
-                const QString vencimento =
-                    CalculaPrazos(dm(), QDate(c.PrimeiroDia().year(), c.PrimeiroDia().month(), 7).addMonths(1),
-                                  QStringLiteral("-"), true);
-                const QString codigo =
-                    c.R.DiasLicMat > 0 && c.R.INSSEmpregado == 0 ? QStringLiteral("1619") : QStringLiteral("1600");
-                return fdmRave->EmitirGPS(mat, ano, mes, vencimento, codigo, QString(), c.R.ValorGPS,
-                                          c.R.VrSalarioFamilia, 0, pdf, html, false, false, 0);
-            });
-        if (chkDARF->isChecked() && c.R.ImpostoRenda != 0)
-            documento([&] {
-                return fdmRave->EmitirDARF(mat, ano, mes, QString(), c.R.ImpostoRenda, 0, 0, c.R.ImpostoRenda, pdf,
-                                           html, false, false, 0);
-            });
-    } else {
+    kvregras::TPedidoGuias pedido;
+    pedido.GerarGPS = chkGPS->isChecked();
+    pedido.GerarDARF = chkDARF->isChecked();
+    pedido.ValorGPS = c.R.ValorGPS;
+    pedido.ImpostoRenda = c.R.ImpostoRenda;
+    const kvregras::TGuias guias = kvregras::GuiasDaRotina(
+        kvregras::TRotinaGuias::Salario, {c.PrimeiroDia().year(), c.PrimeiroDia().month()}, pedido);
+    if (guias.GPS)
+        documento([&] {
+            const QString vencimento =
+                CalculaPrazos(dm(), QDate(c.PrimeiroDia().year(), c.PrimeiroDia().month(), 7).addMonths(1),
+                              QStringLiteral("-"), true);
+            const QString codigo =
+                c.R.DiasLicMat > 0 && c.R.INSSEmpregado == 0 ? QStringLiteral("1619") : QStringLiteral("1600");
+            return fdmRave->EmitirGPS(mat, ano, mes, vencimento, codigo, QString(), c.R.ValorGPS, c.R.VrSalarioFamilia,
+                                      0, pdf, html, false, false, 0);
+        });
+    if (guias.DARF)
+        documento([&] {
+            return fdmRave->EmitirDARF(mat, ano, mes, QString(), c.R.ImpostoRenda, 0, 0, c.R.ImpostoRenda, pdf, html,
+                                       false, false, 0);
+        });
+    if (guias.DAE)
         documento([&] { return fdmRave->eSocial_DAE_Salario(mat, ano, mes, QString(), true, html, false, false, 0); });
-    }
 }
 
 void TfProcessarSalario::HabilitaComandos(bool sim)

@@ -11,6 +11,7 @@
 #include "foundation/kvNumeros.h"
 #include "foundation/uGlobal.h"
 #include "reports/udmRave.h"
+#include "rules/uRegrasGuias.h"
 #include "rules/uRegrasPrazos.h"
 #include "reports/uGuiasComum.h"
 
@@ -25,16 +26,22 @@
 
 namespace {
 
-// The first day of the eSocial documents: terminations from this day on
-// have the DAE mirrors in place of the receipt, GPS and DARF.
-const QDate INICIO_ESOCIAL(2015, 10, 1);
-
 // The employee number of the screen as a bound value (0 when it is not one).
 int MatriculaDe(const QString &texto)
 {
     bool ok = false;
     const int m = texto.trimmed().toInt(&ok);
     return ok ? m : 0;
+}
+
+// The income tax of the stored termination: on the termination, its 13th
+// salary and its vacation.
+double ImpostoRescisao(TfdmKelvaran &dm, const QString &matricula)
+{
+    return dm.ComandoSelectDbl(
+        QStringLiteral(" select (COALESCE(Imposto_Renda, 0) + COALESCE(IR_13Sal, 0) + COALESCE(IR_Ferias, 0)) "
+                       "as Imp_Renda    from Rescisao   where Matricula = ?"),
+        {MatriculaDe(matricula)});
 }
 
 } // namespace
@@ -47,17 +54,34 @@ QStringList TfProcessarRescisao::GeraDocumentosRescisao()
     const QDate dtRescisao = LeData(edDtRescisao->text());
     if (chkGerarTermoRescisao->isChecked())
         GeraTermoRescisao();
-    if (dtRescisao.isValid() && dtRescisao < INICIO_ESOCIAL) {
-        if (chkGerarRecibo->isChecked())
+    if (dtRescisao.isValid()) {
+        // the receipt and the guides before the DAE; the eSocial documents from it on
+        kvregras::TPedidoGuias pedido;
+        pedido.GerarGPS = chkGPS->isChecked();
+        pedido.GerarDARF = chkDARF->isChecked();
+        const kvregras::TCompetencia competencia{dtRescisao.year(), dtRescisao.month()};
+        if (pedido.GerarDARF && !kvregras::DAECobreCompetencia(competencia)) {
+            try {
+                pedido.ImpostoRenda = ImpostoRescisao(Banco(), edMatricula->text());
+            } catch (const EKelvaran &e) {
+                // no DARF without its tax; the failure is listed with the documents' own
+                prvFalhasDocumentos << e.Mensagem();
+            } catch (const std::exception &e) {
+                prvFalhasDocumentos << QString::fromUtf8(e.what());
+            }
+        }
+        const kvregras::TGuias guias = kvregras::GuiasDaRotina(kvregras::TRotinaGuias::Rescisao, competencia, pedido);
+        if (!guias.DAE && chkGerarRecibo->isChecked())
             GeraReciboRescisao();
-        if (chkGPS->isChecked())
+        if (guias.GPS)
             GeraGPSRescisao();
-        if (chkDARF->isChecked())
+        if (guias.DARF)
             GeraDARFRescisao();
-    } else if (dtRescisao.isValid()) {
-        GeraDAERescisao();
-        GeraVerbasRescisorias();
-        GeraDAEGuiaRescisoria();
+        if (guias.DAE) {
+            GeraDAERescisao();
+            GeraVerbasRescisorias();
+            GeraDAEGuiaRescisoria();
+        }
     }
     if (!prvFalhasDocumentos.isEmpty()) {
         lbAtencao->setText(prvFalhasDocumentos.join(QLatin1Char('\n')));
@@ -155,11 +179,7 @@ void TfProcessarRescisao::GeraDARFRescisao()
 {
     Documento([this] {
         const QDate dt = LeData(edDtRescisao->text());
-        // the guide is produced even when the termination owes no income tax
-        const double imposto = Banco().ComandoSelectDbl(
-            QStringLiteral(" select (COALESCE(Imposto_Renda, 0) + COALESCE(IR_13Sal, 0) + COALESCE(IR_Ferias, 0)) "
-                           "as Imp_Renda    from Rescisao   where Matricula = ?"),
-            {MatriculaDe(edMatricula->text())});
+        const double imposto = ImpostoRescisao(Banco(), edMatricula->text());
         return kvguias::Relatorios().EmitirDARF(edMatricula->text(), QString::number(dt.year()),
                                                 QString::number(dt.month()), QString(), imposto, 0, 0, imposto,
                                                 chkPDF->isChecked(), chkHTML->isChecked(), false, false, 0);

@@ -152,8 +152,8 @@ TEST_P(TelaDecimo, PreviaEProcessamentoDeUmEmpregado)
         EXPECT_EQ(q.value(0).toInt(), 0) << "a preview stores nothing";
     }
 
-    // processing: the row, the log, the payslip and the DARF; a document not
-    // built yet is named in the log and the run goes on
+    // processing: the row, the log and the payslip; a document not built yet
+    // is named in the log and the run goes on
     tela->chkContrachequeRecibo->setChecked(false);
     QTest::mouseClick(tela->btnProcessar, Qt::LeftButton);
     EXPECT_EQ(tela->pcDecimo->currentWidget(), tela->tabProcessamento);
@@ -164,15 +164,13 @@ TEST_P(TelaDecimo, PreviaEProcessamentoDeUmEmpregado)
     EXPECT_EQ(log.last(), QStringLiteral("Processados: 1"));
     EXPECT_FALSE(tela->memProcessamento->toPlainText().contains(QStringLiteral("\"GPS\"")))
         << "the guide is not asked for with its box unchecked";
-    // the payslip, the DARF, then the mirror of the collection document,
-    // always as PDF
-    ASSERT_EQ(tela->listDocumentos->count(), 3) << log.join(QLatin1Char('\n')).toStdString();
+    // the payslip, then the mirror of the collection document, always as PDF
+    // (the DAE collects the income tax: no DARF)
+    ASSERT_EQ(tela->listDocumentos->count(), 2) << log.join(QLatin1Char('\n')).toStdString();
     EXPECT_TRUE(tela->listDocumentos->item(0)->text().endsWith(QStringLiteral(".pdf")));
-    EXPECT_TRUE(tela->listDocumentos->item(1)->text().endsWith(QStringLiteral("_DARF_Empregado1.pdf")))
-        << tela->listDocumentos->item(1)->text().toStdString();
-    EXPECT_EQ(QFileInfo(tela->listDocumentos->item(2)->text()).fileName(),
+    EXPECT_EQ(QFileInfo(tela->listDocumentos->item(1)->text()).fileName(),
               QStringLiteral("2024_12_Espelho_DAE_Decimo_Empregado1.pdf"));
-    for (int i = 0; i < 3; ++i)
+    for (int i = 0; i < 2; ++i)
         EXPECT_TRUE(QFileInfo::exists(tela->listDocumentos->item(i)->text()));
     EXPECT_TRUE(tela->ToolBar->isEnabled());
     EXPECT_FALSE(tela->pbProcessamento->isVisible());
@@ -237,6 +235,60 @@ TEST_P(TelaDecimo, EmpregadoRescindidoEEmpregadoAusente)
     EXPECT_EQ(tela.lbAtencao->text(), QString());
     ASSERT_EQ(tela.listContracheque->topLevelItemCount(), 3);
     EXPECT_EQ(tela.listContracheque->topLevelItem(2)->text(1), QStringLiteral("0,00"));
+}
+
+// The collection documents of a run, by instalment and competence, with the
+// GPS and DARF boxes checked: the 13th salary's INSS, FGTS and income tax go
+// in the DAE from 2015 on, so no GPS or DARF then; before, the second
+// instalment has its GPS and, with tax, its DARF.
+TEST_P(TelaDecimo, GuiasPorParcelaECompetencia)
+{
+    kvtest::Empregado(dm(), 2, 1, QDate(2010, 1, 4), 9000);
+    kvtest::HistoricoSalario(dm(), 2, QDate(2010, 1, 4), 9000);
+    kvtest::Empregado(dm(), 3, 1, QDate(2010, 1, 4), 1500);
+    kvtest::HistoricoSalario(dm(), 3, QDate(2010, 1, 4), 1500);
+    dm().ComandoExec("update Empregad set Dt_FGTS = ? where Matricula in (2, 3)", {QDate(2010, 1, 4)});
+    TfProcessarDecimo tela;
+    tela.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&tela));
+    tela.chkContrachequeGeral->setChecked(false);
+    tela.chkContrachequeRecibo->setChecked(false);
+    tela.chkGPS->setChecked(true);
+    tela.chkDARF->setChecked(true);
+    QTest::mouseClick(tela.chkPDF, Qt::LeftButton);
+    const struct
+    {
+        int matricula, ano, mes;
+        bool segunda;
+        QStringList arquivos;
+    } casos[] = {
+        {2, 2014, 11, false, {}},
+        {2, 2014, 12, true, {"2014_13_GPS_Empregado2.pdf", "2014_12_DARF_Empregado2.pdf"}},
+        // no income tax: the GPS alone
+        {3, 2014, 12, true, {"2014_13_GPS_Empregado3.pdf"}},
+        {2, 2015, 11, false, {"2015_11_Espelho_DAE_Decimo_Empregado2.pdf"}},
+        {2, 2015, 12, true, {"2015_12_Espelho_DAE_Decimo_Empregado2.pdf"}},
+        {2, 2026, 11, false, {"2026_11_Espelho_DAE_Decimo_Empregado2.pdf"}},
+        {2, 2026, 12, true, {"2026_12_Espelho_DAE_Decimo_Empregado2.pdf"}},
+        {1, 2026, 12, true, {"2026_12_Espelho_DAE_Decimo_Empregado1.pdf"}},
+    };
+    for (const auto &c : casos) {
+        SCOPED_TRACE(std::to_string(c.matricula) + (c.segunda ? " 2ª " : " 1ª ") + std::to_string(c.mes) + "/" +
+                     std::to_string(c.ano));
+        tela.edAno->setText(QString::number(c.ano));
+        tela.edMes->setText(QString::number(c.mes));
+        QTest::mouseClick(c.segunda ? tela.chkSegundaParcela : tela.chkPrimeiraParcela, Qt::LeftButton);
+        tela.edMatricula->setText(QString::number(c.matricula));
+        tela.edMatriculaExit();
+        QTest::mouseClick(tela.btnProcessar, Qt::LeftButton);
+        const QString log = tela.memProcessamento->toPlainText();
+        ASSERT_TRUE(log.endsWith(QStringLiteral("Processados: 1"))) << log.toStdString();
+        QStringList arquivos;
+        for (int i = 0; i < tela.listDocumentos->count(); ++i)
+            arquivos << QFileInfo(tela.listDocumentos->item(i)->text()).fileName();
+        EXPECT_EQ(arquivos, c.arquivos) << log.toStdString();
+    }
+    EXPECT_TRUE(mensagens.isEmpty()) << mensagens.join(QLatin1Char('\n')).toStdString();
 }
 
 } // namespace

@@ -238,6 +238,43 @@ TEST_P(ProcessarFerias, PreviaEProcessamento)
     EXPECT_EQ(dm().ComandoSelectDbl("select count(*) from Ferias"), 1);
 }
 
+// The vacation's income tax goes in the month's DAE from 10/2015 on: a DARF
+// only before it, and only with tax to collect, with "Gerar DARF" checked.
+TEST_P(ProcessarFerias, DARFSoAntesDoDAEEComImposto)
+{
+    const struct
+    {
+        QDate admissao;
+        double salario;
+        const char *inicio;
+        const char *darf; // the guide listed, or "" for none
+    } casos[] = {
+        {QDate(2013, 1, 1), 9000, "20/01/2014", "2014_01_DARF_Empregado1"},
+        {QDate(2013, 1, 1), 1000, "20/01/2014", ""},
+        {QDate(2014, 9, 1), 9000, "14/09/2015", "2015_09_DARF_Empregado1"},
+        {QDate(2014, 10, 1), 9000, "05/10/2015", ""},
+        {QDate(2022, 1, 1), 9000, "20/01/2023", ""},
+    };
+    for (const auto &c : casos) {
+        SCOPED_TRACE(c.inicio + std::string(" ") + std::to_string(c.salario));
+        dm().ComandoExec("delete from Ferias");
+        dm().ComandoExec("update Empregad set Dt_Admissao = ?, Salario = ? where Matricula = 1",
+                         {c.admissao, c.salario});
+        abre();
+        ASSERT_TRUE(tela->chkDARF->isChecked());
+        preenche(QString::fromLatin1(c.inicio));
+        tela->btnProcessar->click();
+        ASSERT_EQ(dm().ComandoSelectDbl("select count(*) from Ferias"), 1) << mensagens.join('|').toStdString();
+        QStringList guias;
+        for (int i = 0; i < tela->listDocumentos->count(); ++i)
+            if (tela->listDocumentos->item(i)->text().contains(QStringLiteral("_DARF_")))
+                guias << QFileInfo(tela->listDocumentos->item(i)->text()).completeBaseName();
+        EXPECT_EQ(guias, QString::fromLatin1(c.darf).isEmpty() ? QStringList() : QStringList{c.darf})
+            << tela->memProcessamento->toPlainText().toStdString();
+        tela.reset();
+    }
+}
+
 TEST_P(ProcessarFerias, DiasEscolhidosEUmAnoDeAdmissao)
 {
     abre();

@@ -170,6 +170,49 @@ TEST_F(TelaProcessarSalario, DocumentosDoProcessamento)
                                      "2024_03_Espelho_DAE_Salario_Empregada1.html"}));
 }
 
+// The month's guides by competence, both boxes checked: up to 09/2015 the GPS
+// and, with tax, the DARF; from 10/2015 the DAE mirror alone.
+TEST_F(TelaProcessarSalario, GuiasPorCompetencia)
+{
+    TfdmRave rave;
+    rave.SetDataModule(&dm());
+    TfdmRave *const anterior = fdmRave;
+    fdmRave = &rave;
+    const std::shared_ptr<void> restaura(nullptr, [&](void *) { fdmRave = anterior; });
+    dm().ComandoExec("update Empregad set Dt_Admissao = ?, Dt_FGTS = ?", {QDate(2014, 1, 2), QDate(2014, 1, 2)});
+    FaixaINSS(dm(), QDate(2015, 1, 1), 1, 0, 9000, 8, 8, 788);
+    FaixaIR(dm(), QDate(2015, 1, 1), 1, 0, 1903.98, 0, 0, 189.59, 0);
+    FaixaIR(dm(), QDate(2015, 1, 1), 2, 1903.99, 999999, 7.5, 142.80, 189.59, 0);
+    const struct
+    {
+        int matricula, mes;
+        QStringList arquivos;
+    } casos[] = {
+        {1, 9, {"2015_09_GPS_Empregada1.pdf"}},
+        {3, 9, {"2015_09_GPS_Empregada3.pdf", "2015_09_DARF_Empregada3.pdf"}},
+        {1, 10, {"2015_10_Espelho_DAE_Salario_Empregada1.pdf"}},
+        {3, 10, {"2015_10_Espelho_DAE_Salario_Empregada3.pdf"}},
+    };
+    auto t = abre();
+    t->chkHTML->setChecked(false);
+    t->chkPDF->setChecked(true);
+    t->chkContrachequeGeral->setChecked(false);
+    t->chkContrachequeRecibo->setChecked(false);
+    t->chkGPS->setChecked(true);
+    t->chkDARF->setChecked(true);
+    for (const auto &c : casos) {
+        SCOPED_TRACE(std::to_string(c.matricula) + " " + std::to_string(c.mes) + "/2015");
+        t->edAno->setText("2015");
+        t->edMes->setText(QString::number(c.mes));
+        escolhe(*t, c.matricula);
+        t->Processar();
+        QStringList listados;
+        for (int i = 0; i < t->listDocumentos->count(); ++i)
+            listados << QFileInfo(t->listDocumentos->item(i)->text()).fileName();
+        EXPECT_EQ(listados, c.arquivos) << t->memProcessamento->toPlainText().toStdString();
+    }
+}
+
 TEST_F(TelaProcessarSalario, ProcessamentoColetivo)
 {
     auto t = abre();

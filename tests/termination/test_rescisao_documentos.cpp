@@ -72,14 +72,14 @@ protected:
     }
 
     // The stored termination of employee 1.
-    void rescisao(const QDate &data)
+    void rescisao(const QDate &data, double impostoRenda = 0)
     {
         dm().ComandoExec("delete from Rescisao");
         kvtest::Insere(dm(), "Rescisao",
                        {{"Matricula", 1}, {"Motivo", "02 Despedida sem justa causa, pelo empregador"},
                         {"Dt_Rescisao", data}, {"Vlr_Salario", 1000.0}, {"Dias_Rescisao", 15},
                         {"Vlr_13Sal", 500.0}, {"Vlr_Fer_Pro", 800.0}, {"Vlr_Ad_Fer_Pro", 266.67},
-                        {"INSS_Emp_Inden", 75.0}, {"Imposto_Renda", 0.0}});
+                        {"INSS_Emp_Inden", 75.0}, {"Imposto_Renda", impostoRenda}});
     }
     QString arquivo(const QString &nome) const { return documentos.path() + QLatin1Char('/') + nome; }
 
@@ -106,6 +106,7 @@ TEST_P(DocumentosRescisao, DocumentosPelaDataDaRescisao)
         const char *data;
         bool termo, html;
         QStringList arquivos, falhas;
+        double impostoRenda = 48.5;
     };
     const TCaso casos[] = {
         // before the eSocial: term, receipt, GPS and DARF, each by its box
@@ -118,6 +119,12 @@ TEST_P(DocumentosRescisao, DocumentosPelaDataDaRescisao)
          {arquivo("Termo_Rescisao_" + nome + ".html"), arquivo("Recibo_Rescisao_" + nome + ".html"),
           arquivo("2015_09_GPS_Rescisao_" + nome + ".html"), arquivo("2015_09_DARF_" + nome + ".html")},
          {}},
+        // no income tax: no DARF of nothing
+        {"30/09/2015", true, false,
+         {arquivo("Termo_Rescisao_" + nome + ".pdf"), arquivo("Recibo_Rescisao_" + nome + ".pdf"),
+          arquivo("2015_09_GPS_Rescisao_" + nome + ".pdf")},
+         {},
+         0},
         // from 01/10/2015 the eSocial mirrors, whatever the receipt, GPS and
         // DARF boxes say; the severance items only from 08/03/2016 (before,
         // the mirror answers "vazio", which is no file)
@@ -147,7 +154,7 @@ TEST_P(DocumentosRescisao, DocumentosPelaDataDaRescisao)
     for (const TCaso &c : casos) {
         SCOPED_TRACE(std::string(c.data) + (c.termo ? " com termo" : " sem termo") + (c.html ? " html" : ""));
         const QDate data = QDate::fromString(QString::fromLatin1(c.data), QStringLiteral("dd/MM/yyyy"));
-        rescisao(data);
+        rescisao(data, c.impostoRenda);
         tela->chkGerarTermoRescisao->setChecked(c.termo);
         tela->chkHTML->setChecked(c.html);
         tela->chkPDF->setChecked(!c.html);
