@@ -116,17 +116,29 @@ void LayoutDAE(TfdmRave &m, TDocumento &documento)
     auto v = [&](const char *campo) { return t.AsFloat(QLatin1String(campo)); };
     auto s = [&](const char *campo) { return t.AsString(QLatin1String(campo)); };
     const QString subtitulo = m.Param(QStringLiteral("pSubtitulo"));
+    // amounts another DAE already collects are shown for information only
+    const QString recolhidoNoDAE = m.Param(QStringLiteral("pRecolhidoNoDAE")).trimmed();
+    const bool informativo = !recolhidoNoDAE.isEmpty();
     TComposicao c(documento, 12, 6);
     Rodape(c, NOTA_ESPELHO);
     Cabecalho(c, QStringLiteral("DOCUMENTO DE ARRECADAÇÃO DO eSOCIAL - DAE"),
               QStringLiteral("Espelho - Empregador Doméstico - ") + subtitulo, QStringLiteral("Período de Apuração"),
               Periodo(t));
     Identificacao(c, t);
-    c.Campos({{QStringLiteral("Referência"), s("origem"), 0.35, Qt::AlignHCenter},
-              {QStringLiteral("Pagar este documento até"), s("dt_vencimento_inss").trimmed(), 0.3, Qt::AlignHCenter},
-              {QStringLiteral("Valor Total do Documento"), QStringLiteral("R$ ") + Valor(v("vr_total")), 0.35,
-               Qt::AlignRight}},
-             9, TFonte{9, true});
+    if (informativo)
+        c.Campos({{QStringLiteral("Referência"), s("origem"), 0.25, Qt::AlignHCenter},
+                  {QStringLiteral("Recolhimento"), QStringLiteral("Já incluído no DAE da competência ") + recolhidoNoDAE,
+                   0.5, Qt::AlignHCenter},
+                  {QStringLiteral("Valor informativo"), QStringLiteral("R$ ") + Valor(v("vr_total")), 0.25,
+                   Qt::AlignRight}},
+                 9, TFonte{9, true});
+    else
+        c.Campos({{QStringLiteral("Referência"), s("origem"), 0.35, Qt::AlignHCenter},
+                  {QStringLiteral("Pagar este documento até"), s("dt_vencimento_inss").trimmed(), 0.3,
+                   Qt::AlignHCenter},
+                  {QStringLiteral("Valor Total do Documento"), QStringLiteral("R$ ") + Valor(v("vr_total")), 0.35,
+                   Qt::AlignRight}},
+                 9, TFonte{9, true});
     c.Espaco(2);
 
     Secao(c, QStringLiteral("Composição do Documento de Arrecadação"));
@@ -169,7 +181,9 @@ void LayoutDAE(TfdmRave &m, TDocumento &documento)
     };
     total(QStringLiteral("Subtotal"), v("vr_subtotal"), false);
     total(QStringLiteral("(-) Dedução do salário-família"), v("vr_salario_familia"), false);
-    total(QStringLiteral("Total a recolher"), v("vr_total"), true);
+    total(informativo ? QStringLiteral("Total já incluído no DAE da competência ") + recolhidoNoDAE
+                      : QStringLiteral("Total a recolher"),
+          v("vr_total"), true);
 
     const QString mensagem = m.Param(QStringLiteral("pMsgFGTS"));
     if (!mensagem.trimmed().isEmpty()) {

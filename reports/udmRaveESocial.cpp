@@ -23,6 +23,7 @@
 #include "rules/uRegrasEmpregado.h"
 #include "rules/uRegrasFeriados.h"
 #include "rules/uRegrasFerias.h"
+#include "rules/uRegrasGuias.h"
 #include "rules/uRegrasINSS.h"
 #include "rules/uRegrasMovimentos.h"
 #include "rules/uRegrasPrazos.h"
@@ -317,13 +318,17 @@ void GravaDAE(TMemTable &t, int matricula, int ano, int mes, const TIdentificaca
 // Records the DAE mirror of the employee's month, subtitled by its origin,
 // with its note on the 13th salary's FGTS; gives the file it goes to: the
 // one asked for, or one named after the month, the kind of mirror and the
-// employee.
+// employee. `recolhidoNoDAE` names the competence ("novembro/2026") of the
+// salary DAE that already collects the mirror's amounts: the mirror then
+// informs and asks for no payment; empty when the mirror is the DAE to pay.
 QString EspelhoDAE(TfdmRave &m, int matricula, int ano, int mes, const TIdentificacao &id, const TDAE &dae,
-                   const QString &mensagemFGTS, const QString &arquivo, const char *tipo)
+                   const QString &mensagemFGTS, const QString &recolhidoNoDAE, const QString &arquivo,
+                   const char *tipo)
 {
     GravaDAE(m.cdsDAE, matricula, ano, mes, id, dae);
     m.SetParam(QStringLiteral("pSubtitulo"), dae.Origem);
     m.SetParam(QStringLiteral("pMsgFGTS"), mensagemFGTS);
+    m.SetParam(QStringLiteral("pRecolhidoNoDAE"), recolhidoNoDAE);
     return Arquivo(
         arquivo,
         QStringLiteral("%1_%2_Espelho_DAE_%3_").arg(ano).arg(ZerosEsquerda(mes, 2), QLatin1String(tipo)) +
@@ -478,7 +483,7 @@ QString TfdmRave::eSocial_DAE_Salario(const QString &AMatricula, const QString &
     dae.BaseFGTSDecimo = d.BaseFGTS;
     dae.BaseIRRFDecimo = mes == 12 ? d.BaseIRRF : 0;
     dae.Vencimento = s.VencimentoINSS;
-    const QString arquivo = EspelhoDAE(*this, matricula, ano, mes, id, dae, QString(), AArquivo, "Salario");
+    const QString arquivo = EspelhoDAE(*this, matricula, ano, mes, id, dae, QString(), QString(), AArquivo, "Salario");
     return PrintPreview(AGerarPDF, AGerarHTML, AVisualizar, AImprimir, QString(), arquivo, ACopias);
 }
 
@@ -496,9 +501,19 @@ QString TfdmRave::eSocial_DAE_Decimo(const QString &AMatricula, const QString &A
     const TIdentificacao id = LeIdentificacao(dm, matricula);
 
     const TItemSimples d = LeItem(dm, matricula, ano, mes, primeira ? 21 : 22);
+    // the first instalment's FGTS goes with the salary DAE of its month (the
+    // salary mirror adds it): this mirror informs, it asks for nothing
+    QString recolhidoNoDAE;
+    if (primeira && kvregras::DAECobreCompetencia({ano, mes}))
+        recolhidoNoDAE = NomeMes(mes).toLower() + QLatin1Char('/') + QString::number(ano);
     QString mensagem;
     if (d.Existe)
-        mensagem = QStringLiteral("Obs.: FGTS sobre Décimo será recolhido neste mês.");
+        mensagem = recolhidoNoDAE.isEmpty()
+                       ? QStringLiteral("Obs.: FGTS sobre Décimo será recolhido neste mês.")
+                       : QStringLiteral("Obs.: FGTS sobre a 1ª parcela do Décimo já recolhido no DAE da "
+                                        "competência %1 (Salários). Este espelho é apenas informativo: não pague "
+                                        "este valor em separado.")
+                             .arg(recolhidoNoDAE);
     // a second instalment paid before December has its FGTS collected there
     if (!primeira && mes < 12 &&
         dm.ComandoSelectDbl(QStringLiteral(" select count(*) from Simples "
@@ -518,7 +533,7 @@ QString TfdmRave::eSocial_DAE_Decimo(const QString &AMatricula, const QString &A
     dae.BaseSATDecimo = d.BaseSAT;
     dae.BaseFGTSDecimo = d.BaseFGTS;
     dae.Vencimento = d.VencimentoFGTS;
-    const QString arquivo = EspelhoDAE(*this, matricula, ano, mes, id, dae, mensagem, AArquivo, "Decimo");
+    const QString arquivo = EspelhoDAE(*this, matricula, ano, mes, id, dae, mensagem, recolhidoNoDAE, AArquivo, "Decimo");
     return PrintPreview(AGerarPDF, AGerarHTML, AVisualizar, AImprimir, QString(), arquivo, ACopias);
 }
 
@@ -755,7 +770,7 @@ QString TfdmRave::eSocial_DAE_Rescisao(const QString &AMatricula, const QString 
     dae.SAT = Arredonda(dae.SAT + satDecimo, 2);
     dae.IRRF = Arredonda(dae.IRRF + irrfDecimo, 2);
     dae.SalarioFamilia = Arredonda(dae.SalarioFamilia, 2);
-    const QString arquivo = EspelhoDAE(*this, matricula, ano, mes, id, dae, QString(), AArquivo, "Rescisao");
+    const QString arquivo = EspelhoDAE(*this, matricula, ano, mes, id, dae, QString(), QString(), AArquivo, "Rescisao");
     return PrintPreview2(AGerarPDF, AGerarHTML, AVisualizar, AImprimir, QString(), arquivo, ACopias);
 }
 

@@ -7,6 +7,7 @@
 
 #include "tests/rules/regrasFixtures.h"
 
+#include "foundation/kvDatas.h"
 #include "foundation/kvExcecao.h"
 #include "foundation/uGlobal.h"
 #include "reports/udmRave.h"
@@ -183,12 +184,12 @@ TEST_P(DocumentosESocial, DAESalarioSomaOFGTSDoDecimoDoMes)
 
 TEST_P(DocumentosESocial, DAEDecimoDeduzSalarioFamiliaSemLimite)
 {
-    Item(2024, 11, 21,
+    Item(2024, 12, 22,
          {{"Vr_Base_INSS", 750.0}, {"Vr_Base_FGTS", 750.0}, {"Vr_INSS_Empregado", 100.0},
           {"Vr_INSS_Empregador", 80.0}, {"Vr_FGTS", 60.0}, {"Vr_Salario_Familia", 200.0},
           {"Dt_Vencimento_INSS", QDate(2024, 12, 6)}, {"Dt_Vencimento_FGTS", QDate(2024, 12, 20)}});
-    const QString r = rave->eSocial_DAE_Decimo("7", "1", "2024", "11", QString(), true, false, true, false, 0);
-    EXPECT_EQ(r, Documentos() + QStringLiteral("2024_11_Espelho_DAE_Decimo_JoseSantos.pdf"));
+    const QString r = rave->eSocial_DAE_Decimo("7", "2", "2024", "12", QString(), true, false, true, false, 0);
+    EXPECT_EQ(r, Documentos() + QStringLiteral("2024_12_Espelho_DAE_Decimo_JoseSantos.pdf"));
     EXPECT_EQ(Apos(QStringLiteral("Subtotal"), 1), QStringList{"240,00"});
     EXPECT_EQ(Apos(QStringLiteral("(-) Dedução do salário-família"), 1), QStringList{"200,00"});
     EXPECT_EQ(Apos(QStringLiteral("Total a recolher"), 1), QStringList{"40,00"});
@@ -203,6 +204,58 @@ TEST_P(DocumentosESocial, DAEDecimoDeduzSalarioFamiliaSemLimite)
     rave->eSocial_DAE_Decimo("7", "2", "2024", "11", QString(), false, false, true, false, 0);
     EXPECT_TRUE(textos.contains(QStringLiteral("Obs.: FGTS sobre Décimo será recolhido em dezembro.")));
     EXPECT_FALSE(textos.contains(QStringLiteral("Obs.: FGTS sobre Décimo será recolhido neste mês.")));
+}
+
+// The first instalment's FGTS is collected with the salary DAE of its month
+// from 10/2015 on: its mirror shows the amount as information and asks for
+// no payment; before the DAE, and for the second instalment, the mirror
+// keeps its payment wording.
+TEST_P(DocumentosESocial, DAEDecimoPrimeiraParcelaInformaOFGTSJaNoDAEDoMes)
+{
+    const QString pagar = QStringLiteral("Pagar este documento até");
+    const struct
+    {
+        const char *parcela;
+        int ano, mes;
+        const char *competencia; // of the salary DAE holding the FGTS; "" for a DAE to pay
+    } casos[] = {
+        {"1", 2026, 11, "novembro/2026"}, {"1", 2015, 10, "outubro/2015"}, {"1", 2015, 9, ""},
+        {"2", 2026, 12, ""},
+    };
+    for (const auto &c : casos) {
+        SCOPED_TRACE(std::string(c.parcela) + " " + std::to_string(c.mes) + "/" + std::to_string(c.ano));
+        dm().ComandoExec("delete from Simples");
+        Item(c.ano, c.mes, QString::fromLatin1(c.parcela) == QLatin1String("1") ? 21 : 22,
+             {{"Vr_Base_FGTS", 1061.16}, {"Vr_FGTS", 84.89}, {"Vr_Ic_FGTS", 33.96},
+              {"Dt_Vencimento_FGTS", QDate(c.ano, c.mes, 7).addMonths(1)}});
+        rave->eSocial_DAE_Decimo("7", c.parcela, QString::number(c.ano), QString::number(c.mes), QString(), false,
+                                 false, true, false, 0);
+        const QString competencia = QString::fromLatin1(c.competencia);
+        // the amount stays visible either way
+        EXPECT_TRUE(textos.contains(QStringLiteral("R$ 118,85"))) << textos.join('|').toStdString();
+        EXPECT_EQ(Apos(QStringLiteral("FGTS (8%)"), 4).value(3), QStringLiteral("84,89"));
+        if (competencia.isEmpty()) {
+            EXPECT_EQ(Apos(pagar, 1), QStringList{DataTexto(QDate(c.ano, c.mes, 7).addMonths(1))});
+            EXPECT_EQ(Apos(QStringLiteral("Total a recolher"), 1), QStringList{"118,85"});
+            continue;
+        }
+        for (const QString &t : textos)
+            EXPECT_FALSE(t.contains(QStringLiteral("Pagar")) || t.contains(QStringLiteral("a recolher")))
+                << t.toStdString();
+        EXPECT_EQ(Apos(QStringLiteral("Recolhimento"), 1),
+                  QStringList{QStringLiteral("Já incluído no DAE da competência ") + competencia});
+        EXPECT_EQ(Apos(QStringLiteral("Valor informativo"), 1), QStringList{"R$ 118,85"});
+        EXPECT_EQ(Apos(QStringLiteral("Total já incluído no DAE da competência ") + competencia, 1),
+                  QStringList{"118,85"});
+        EXPECT_TRUE(textos.contains(QStringLiteral("Obs.: FGTS sobre a 1ª parcela do Décimo já recolhido no DAE da "
+                                                   "competência ") +
+                                    competencia +
+                                    QStringLiteral(" (Salários). Este espelho é apenas informativo: não pague "
+                                                   "este valor em separado.")));
+        // the information fits its boxes as the payment wording does
+        for (const double dpi : {96.0, 105.6})
+            EXPECT_EQ(kvtest::TextosForaDaCaixa(documento, dpi), QStringList()) << dpi;
+    }
 }
 
 // ---- termination mirrors ----------------------------------------------------------------------------
