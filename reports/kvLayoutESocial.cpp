@@ -126,10 +126,10 @@ void LayoutDAE(TfdmRave &m, TDocumento &documento)
               Periodo(t));
     Identificacao(c, t);
     if (informativo)
-        c.Campos({{QStringLiteral("Referência"), s("origem"), 0.25, Qt::AlignHCenter},
+        c.Campos({{QStringLiteral("Referência"), s("origem"), 0.16, Qt::AlignHCenter},
                   {QStringLiteral("Recolhimento"), QStringLiteral("Já incluído no DAE da competência ") + recolhidoNoDAE,
-                   0.5, Qt::AlignHCenter},
-                  {QStringLiteral("Valor informativo"), QStringLiteral("R$ ") + Valor(v("vr_total")), 0.25,
+                   0.6, Qt::AlignHCenter},
+                  {QStringLiteral("Valor informativo"), QStringLiteral("R$ ") + Valor(v("vr_total")), 0.24,
                    Qt::AlignRight}},
                  9, TFonte{9, true});
     else
