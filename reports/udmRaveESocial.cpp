@@ -280,14 +280,19 @@ struct TDAE
     double BaseINSS = 0, BaseSAT = 0, BaseFGTS = 0, BaseIRRF = 0;
     double BaseINSSDecimo = 0, BaseSATDecimo = 0, BaseFGTSDecimo = 0, BaseIRRFDecimo = 0;
     QDate Vencimento;
+    // the competence ("12/2026") of the salary DAE that collects the FGTS
+    // shown here: the FGTS rows then stay out of the total to pay
+    QString FGTSNoDAE;
 };
 
 void GravaDAE(TMemTable &t, int matricula, int ano, int mes, const TIdentificacao &id, const TDAE &d)
 {
-    // the subtotal adds the six amounts as the mirror prints them, and the
-    // total is that less the family allowance as printed
-    const double subtotal =
-        SomaImpressa({d.INSSEmpregado, d.INSSEmpregador, d.SAT, d.FGTS, d.ICFGTS, d.IRRF});
+    // the subtotal adds the six amounts as the mirror prints them (the FGTS
+    // only when this DAE collects it), and the total is that less the family
+    // allowance as printed
+    const bool fgtsAqui = d.FGTSNoDAE.isEmpty();
+    const double subtotal = SomaImpressa(
+        {d.INSSEmpregado, d.INSSEmpregador, d.SAT, fgtsAqui ? d.FGTS : 0, fgtsAqui ? d.ICFGTS : 0, d.IRRF});
     const QString vencimento = Vencimento(d.Vencimento);
     QVariantMap v = Identificacao(matricula, ano, mes, d.Origem, id);
     v.insert(
@@ -302,7 +307,8 @@ void GravaDAE(TMemTable &t, int matricula, int ano, int mes, const TIdentificaca
                     {QStringLiteral("vr_total"), ValorImpresso(subtotal - ValorImpresso(d.SalarioFamilia))},
                     {QStringLiteral("dt_vencimento_inss"), vencimento},
                     {QStringLiteral("dt_vencimento_sat"), vencimento},
-                    {QStringLiteral("dt_vencimento_fgts"), vencimento},
+                    {QStringLiteral("dt_vencimento_fgts"),
+                     fgtsAqui ? vencimento : QStringLiteral("DAE ") + d.FGTSNoDAE},
                     {QStringLiteral("dt_vencimento_irrf"), vencimento},
                     {QStringLiteral("vr_base_inss"), d.BaseINSS},
                     {QStringLiteral("vr_base_sat"), d.BaseSAT},
@@ -502,24 +508,31 @@ QString TfdmRave::eSocial_DAE_Decimo(const QString &AMatricula, const QString &A
 
     const TItemSimples d = LeItem(dm, matricula, ano, mes, primeira ? 21 : 22);
     // the first instalment's FGTS goes with the salary DAE of its month (the
-    // salary mirror adds it): this mirror informs, it asks for nothing
+    // salary mirror adds it, but for December, whose mirror adds the second
+    // instalment): this mirror informs, it asks for nothing
     QString recolhidoNoDAE;
-    if (primeira && kvregras::DAECobreCompetencia({ano, mes}))
+    if (primeira && mes != 12 && kvregras::DAECobreCompetencia({ano, mes}))
         recolhidoNoDAE = NomeMes(mes).toLower() + QLatin1Char('/') + QString::number(ano);
+    // the second instalment's FGTS goes with the December salary DAE of the
+    // year, whatever month the instalment was paid in
+    const bool fgtsEmDezembro = !primeira && kvregras::DAECobreCompetencia({ano, 12});
     QString mensagem;
-    if (d.Existe)
-        mensagem = recolhidoNoDAE.isEmpty()
-                       ? QStringLiteral("Obs.: FGTS sobre Décimo será recolhido neste mês.")
-                       : QStringLiteral("Obs.: FGTS sobre a 1ª parcela do Décimo já recolhido no DAE da "
-                                        "competência %1 (Salários). Este espelho é apenas informativo: não pague "
-                                        "este valor em separado.")
-                             .arg(recolhidoNoDAE);
-    // a second instalment paid before December has its FGTS collected there
-    if (!primeira && mes < 12 &&
-        dm.ComandoSelectDbl(QStringLiteral(" select count(*) from Simples "
-                                           "  where Matricula = ? and Ano = ? and Id_Referencia = 22 "),
-                            {matricula, ano}) > 0)
+    if (!recolhidoNoDAE.isEmpty())
+        mensagem = QStringLiteral("Obs.: FGTS sobre a 1ª parcela do Décimo já recolhido no DAE da "
+                                  "competência %1 (Salários). Este espelho é apenas informativo: não pague "
+                                  "este valor em separado.")
+                       .arg(recolhidoNoDAE);
+    else if (fgtsEmDezembro)
+        mensagem = QStringLiteral("Obs.: FGTS sobre a 2ª parcela do Décimo recolhido no DAE da competência "
+                                  "dezembro/%1 (Salários), fora do total deste documento.")
+                       .arg(ano);
+    else if (!primeira && mes < 12 &&
+             dm.ComandoSelectDbl(QStringLiteral(" select count(*) from Simples "
+                                                "  where Matricula = ? and Ano = ? and Id_Referencia = 22 "),
+                                 {matricula, ano}) > 0)
         mensagem = QStringLiteral("Obs.: FGTS sobre Décimo será recolhido em dezembro.");
+    else if (d.Existe)
+        mensagem = QStringLiteral("Obs.: FGTS sobre Décimo será recolhido neste mês.");
 
     TDAE dae;
     dae.Origem = QStringLiteral("Décimo");
@@ -533,6 +546,8 @@ QString TfdmRave::eSocial_DAE_Decimo(const QString &AMatricula, const QString &A
     dae.BaseSATDecimo = d.BaseSAT;
     dae.BaseFGTSDecimo = d.BaseFGTS;
     dae.Vencimento = d.VencimentoFGTS;
+    if (fgtsEmDezembro)
+        dae.FGTSNoDAE = QStringLiteral("12/") + QString::number(ano);
     const QString arquivo = EspelhoDAE(*this, matricula, ano, mes, id, dae, mensagem, recolhidoNoDAE, AArquivo, "Decimo");
     return PrintPreview(AGerarPDF, AGerarHTML, AVisualizar, AImprimir, QString(), arquivo, ACopias);
 }

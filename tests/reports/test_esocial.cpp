@@ -186,24 +186,26 @@ TEST_P(DocumentosESocial, DAEDecimoDeduzSalarioFamiliaSemLimite)
 {
     Item(2024, 12, 22,
          {{"Vr_Base_INSS", 750.0}, {"Vr_Base_FGTS", 750.0}, {"Vr_INSS_Empregado", 100.0},
-          {"Vr_INSS_Empregador", 80.0}, {"Vr_FGTS", 60.0}, {"Vr_Salario_Familia", 200.0},
+          {"Vr_INSS_Empregador", 80.0}, {"Vr_FGTS", 60.0}, {"Vr_Salario_Familia", 150.0},
           {"Dt_Vencimento_INSS", QDate(2024, 12, 6)}, {"Dt_Vencimento_FGTS", QDate(2024, 12, 20)}});
     const QString r = rave->eSocial_DAE_Decimo("7", "2", "2024", "12", QString(), true, false, true, false, 0);
     EXPECT_EQ(r, Documentos() + QStringLiteral("2024_12_Espelho_DAE_Decimo_JoseSantos.pdf"));
-    EXPECT_EQ(Apos(QStringLiteral("Subtotal"), 1), QStringList{"240,00"});
-    EXPECT_EQ(Apos(QStringLiteral("(-) Dedução do salário-família"), 1), QStringList{"200,00"});
-    EXPECT_EQ(Apos(QStringLiteral("Total a recolher"), 1), QStringList{"40,00"});
-    // the FGTS due date on every line; the bases in the 13th column
-    EXPECT_EQ(textos.count(QStringLiteral(" 20/12/2024 ")), 6);
-    EXPECT_EQ(Apos(QStringLiteral("FGTS (8%)"), 4), QStringList({"0,00", "750,00", " 20/12/2024 ", "60,00"}));
-    EXPECT_TRUE(textos.contains(QStringLiteral("Obs.: FGTS sobre Décimo será recolhido neste mês.")));
+    // the FGTS goes with the December salary DAE, out of this total
+    EXPECT_EQ(Apos(QStringLiteral("Subtotal"), 1), QStringList{"180,00"});
+    EXPECT_EQ(Apos(QStringLiteral("(-) Dedução do salário-família"), 1), QStringList{"150,00"});
+    EXPECT_EQ(Apos(QStringLiteral("Total a recolher"), 1), QStringList{"30,00"});
+    // the FGTS due date on the other lines; the bases in the 13th column
+    EXPECT_EQ(textos.count(QStringLiteral(" 20/12/2024 ")), 4);
+    EXPECT_EQ(Apos(QStringLiteral("FGTS (8%)"), 4), QStringList({"0,00", "750,00", "DAE 12/2024", "60,00"}));
+    const QString emDezembro = QStringLiteral("Obs.: FGTS sobre a 2ª parcela do Décimo recolhido no DAE da "
+                                              "competência dezembro/2024 (Salários), fora do total deste documento.");
+    EXPECT_TRUE(textos.contains(emDezembro));
     EXPECT_TRUE(textos.contains(QStringLiteral("Espelho - Empregador Doméstico - Décimo")));
 
-    // a second instalment paid in November: its FGTS goes with December
+    // a second instalment paid in November: its FGTS goes with December too
     Item(2024, 11, 22, {{"Vr_INSS_Empregado", 50.0}, {"Dt_Vencimento_FGTS", QDate(2024, 12, 20)}});
     rave->eSocial_DAE_Decimo("7", "2", "2024", "11", QString(), false, false, true, false, 0);
-    EXPECT_TRUE(textos.contains(QStringLiteral("Obs.: FGTS sobre Décimo será recolhido em dezembro.")));
-    EXPECT_FALSE(textos.contains(QStringLiteral("Obs.: FGTS sobre Décimo será recolhido neste mês.")));
+    EXPECT_TRUE(textos.contains(emDezembro));
 }
 
 // The first instalment's FGTS is collected with the salary DAE of its month
@@ -220,7 +222,8 @@ TEST_P(DocumentosESocial, DAEDecimoPrimeiraParcelaInformaOFGTSJaNoDAEDoMes)
         const char *competencia; // of the salary DAE holding the FGTS; "" for a DAE to pay
     } casos[] = {
         {"1", 2026, 11, "novembro/2026"}, {"1", 2015, 10, "outubro/2015"}, {"1", 2015, 9, ""},
-        {"2", 2026, 12, ""},
+        // the December salary mirror adds the second instalment, not a first one of December
+        {"1", 2026, 12, ""},
     };
     for (const auto &c : casos) {
         SCOPED_TRACE(std::string(c.parcela) + " " + std::to_string(c.mes) + "/" + std::to_string(c.ano));
@@ -256,6 +259,36 @@ TEST_P(DocumentosESocial, DAEDecimoPrimeiraParcelaInformaOFGTSJaNoDAEDoMes)
         for (const double dpi : {96.0, 105.6})
             EXPECT_EQ(kvtest::TextosForaDaCaixa(documento, dpi), QStringList()) << dpi;
     }
+}
+
+// The second instalment's FGTS is collected by the December salary DAE of
+// the year: the 13th mirror shows it apart and asks only for the INSS.
+TEST_P(DocumentosESocial, DAEDecimoSegundaParcelaDeixaOFGTSAoDAEDeDezembro)
+{
+    for (const int mes : {12, 11}) {
+        SCOPED_TRACE(mes);
+        dm().ComandoExec("delete from Simples");
+        Item(2026, mes, 22,
+             {{"Vr_Base_INSS", 1061.16}, {"Vr_INSS_Empregado", 79.59}, {"Vr_INSS_Empregador", 84.89},
+              {"Vr_Base_SAT", 1061.16}, {"Vr_SAT", 8.49}, {"Vr_Base_FGTS", 1061.16}, {"Vr_FGTS", 84.89},
+              {"Vr_Ic_FGTS", 33.96}, {"Dt_Vencimento_FGTS", QDate(2026, 12, 18)}});
+        rave->eSocial_DAE_Decimo("7", "2", "2026", QString::number(mes), QString(), false, false, true, false, 0);
+        EXPECT_EQ(Apos(QStringLiteral("FGTS (8%)"), 4), (QStringList{"0,00", "1.061,16", "DAE 12/2026", "84,89"}));
+        EXPECT_EQ(Apos(QStringLiteral("Indenização compensatória do FGTS (3,2%)"), 4).value(2), "DAE 12/2026");
+        EXPECT_EQ(Apos(QStringLiteral("Subtotal"), 1), QStringList{"172,97"});
+        EXPECT_EQ(Apos(QStringLiteral("Total a recolher"), 1), QStringList{"172,97"});
+        EXPECT_EQ(Apos(QStringLiteral("Pagar este documento até"), 1), QStringList{"18/12/2026"});
+        EXPECT_TRUE(textos.contains(QStringLiteral("Obs.: FGTS sobre a 2ª parcela do Décimo recolhido no DAE da "
+                                                   "competência dezembro/2026 (Salários), fora do total deste "
+                                                   "documento.")))
+            << textos.join('|').toStdString();
+        for (const double dpi : {96.0, 105.6})
+            EXPECT_EQ(kvtest::TextosForaDaCaixa(documento, dpi), QStringList()) << dpi;
+    }
+    // the December salary mirror is where it is paid
+    Item(2026, 12, 10, {{"Vr_Base_FGTS", 1500.0}, {"Vr_FGTS", 120.0}, {"Vr_Ic_FGTS", 48.0}});
+    rave->eSocial_DAE_Salario("7", "2026", "12", QString(), false, false, true, false, 0);
+    EXPECT_EQ(Apos(QStringLiteral("FGTS (8%)"), 4).value(3), "204,89");
 }
 
 // ---- termination mirrors ----------------------------------------------------------------------------
