@@ -26,9 +26,9 @@
 
 namespace {
 // The start steps of the main window, run on the central data module.
-// `avisaBancoNovo`: the settings pointed at a database that was missing or
-// empty and a new one is made, on a start that is not the first.
-void DefinePassosInicioBanco(bool avisaBancoNovo)
+// `avisoBancoNovo`: the warning shown once the tables are made, when the
+// database was missing or empty on an installation that ran before.
+void DefinePassosInicioBanco(const QString &avisoBancoNovo)
 {
     TPassosInicio passos;
     // A database this user may not write is said once, before the first
@@ -43,7 +43,7 @@ void DefinePassosInicioBanco(bool avisaBancoNovo)
                 throw;
         }
     };
-    passos.EstruturaBaseDados = [avisaBancoNovo, semEscrita, escreve] {
+    passos.EstruturaBaseDados = [avisoBancoNovo, semEscrita, escreve] {
         if (const QString aviso = fdmKelvaran->SemPermissaoEscrita(); !aviso.isEmpty()) {
             *semEscrita = true;
             ExibeMensagem(TTipoMensagem::mtWarning, aviso);
@@ -52,8 +52,8 @@ void DefinePassosInicioBanco(bool avisaBancoNovo)
             if (!fdmKelvaran->EstruturaBaseDados())
                 throw EKelvaran("Erro ao criar as tabelas do banco de dados!");
         });
-        if (avisaBancoNovo)
-            ExibeMensagem(TTipoMensagem::mtWarning, AvisoBancoNovo(fdmKelvaran->ArquivoBancoDados()));
+        if (!avisoBancoNovo.isEmpty())
+            ExibeMensagem(TTipoMensagem::mtWarning, avisoBancoNovo);
     };
     passos.EstruturaDados = [escreve] { escreve([] { EstruturaDados(*fdmKelvaran); }); };
     passos.ImportaArquivo = [escreve](const QString &arquivo) {
@@ -100,10 +100,57 @@ QString PerguntaConfiguracoesDanificadas(const QString &arquivo, const QString &
         .arg(QDir::toNativeSeparators(arquivo), QFileInfo(novoNome).fileName());
 }
 
-QString AvisoBancoNovo(const QString &arquivo)
+TInstalacaoAnterior InstalacaoAnterior()
 {
-    return QStringLiteral("A base de dados não foi encontrada em %1 e uma base nova, vazia, foi criada.")
-        .arg(QDir::toNativeSeparators(arquivo));
+    DefineArquivoIni();
+    TInstalacaoAnterior r;
+    const QFileInfo ini(glbArquivoIni);
+    if (ini.isFile()) {
+        r.Configuracoes = glbArquivoIni;
+        r.ConfiguracoesVazias = ini.size() == 0;
+        LeIni(glbArquivoIni, "CurrentVersion", "ServerName", QString(), r.ServerName);
+        r.ServerName = r.ServerName.trimmed();
+    }
+    const QStringList danificadas =
+        QDir(ini.absolutePath()).entryList({ini.fileName() + QStringLiteral(".danificado*")}, QDir::Files, QDir::Time);
+    if (!danificadas.isEmpty())
+        r.Danificadas = ini.absolutePath() + QLatin1Char('/') + danificadas.first();
+    for (const QString &pasta : {PastaPrograma(), PastaInstalacao()}) {
+        const QString banco = pasta + QStringLiteral("Database");
+        if (!pasta.isEmpty() && r.PastaBanco.isEmpty() &&
+            !QDir(banco).entryList(QDir::Files | QDir::Hidden | QDir::System).isEmpty())
+            r.PastaBanco = banco;
+    }
+    return r;
+}
+
+QString AvisoBancoNovo(const QString &arquivo, bool estavaVazio, const TInstalacaoAnterior &anterior)
+{
+    const QString nativo = QDir::toNativeSeparators(arquivo);
+    QString r = estavaVazio ? QStringLiteral("A base de dados %1 estava vazia (0 bytes): uma base nova, sem "
+                                             "nenhum registro, foi preparada nela.")
+                                  .arg(nativo)
+                            : QStringLiteral("A base de dados não foi encontrada em %1 e uma base nova, vazia, "
+                                             "foi criada.")
+                                  .arg(nativo);
+    if (!anterior.ServerName.isEmpty())
+        r += QStringLiteral("\n\nEsta é a pasta indicada em \"ServerName\" no arquivo de configurações %1.")
+                 .arg(QDir::toNativeSeparators(anterior.Configuracoes));
+    else if (!anterior.Danificadas.isEmpty())
+        r += QStringLiteral("\n\nO arquivo de configurações danificado foi guardado como %1: a pasta da base de "
+                            "dados que ele indicava não pôde ser lida.")
+                 .arg(QDir::toNativeSeparators(anterior.Danificadas));
+    else if (anterior.ConfiguracoesVazias)
+        r += QStringLiteral("\n\nO arquivo de configurações %1 estava vazio: a pasta da base de dados que ele "
+                            "indicava não pôde ser lida.")
+                 .arg(QDir::toNativeSeparators(anterior.Configuracoes));
+    else if (!anterior.Configuracoes.isEmpty())
+        r += QStringLiteral("\n\nO arquivo de configurações %1 não indica a pasta da base de dados "
+                            "(\"ServerName\"): foi usada a pasta do programa.")
+                 .arg(QDir::toNativeSeparators(anterior.Configuracoes));
+    return r + QStringLiteral("\n\nSe a folha de pagamento está em outra pasta, indique-a em Ferramentas › "
+                              "Arquivo de Configuração e abra o programa novamente; se os dados se perderam, "
+                              "restaure uma cópia de segurança em Ferramentas › Backup/Restore.");
 }
 
 namespace {
@@ -113,6 +160,14 @@ namespace {
 bool ConfereConfiguracoes()
 {
     DefineArquivoIni();
+    if (QFileInfo(glbArquivoIni).isDir()) {
+        ExibeMensagem(TTipoMensagem::mtError,
+                      QStringLiteral("O arquivo de configurações %1 é uma pasta, não um arquivo: o programa não "
+                                     "pode ler nem gravar as suas configurações. Renomeie ou remova essa pasta e "
+                                     "abra o programa novamente. O programa será encerrado.")
+                          .arg(QDir::toNativeSeparators(glbArquivoIni)));
+        return false;
+    }
     if (ConfiguracoesLegiveis(glbArquivoIni))
         return true;
     const QString novo = NomeConfiguracoesDanificadas(glbArquivoIni);
@@ -131,12 +186,15 @@ bool ConfereConfiguracoes()
 
 bool IniciaKelvaran()
 {
+    // a program folder this user may not write: the settings come from the
+    // installation's, and the user reads once where the program writes
+    if (const QString aviso = AdotaConfiguracoesInstalacao(); !aviso.isEmpty())
+        ExibeMensagem(TTipoMensagem::mtInformation, aviso);
     // before anything reads or writes the settings
     if (!ConfereConfiguracoes())
         return false;
-    // the version of the last run: a start without it is the first one
-    QString versaoGuardada;
-    LeIni(glbArquivoIni, "CurrentVersion", "AppVersion", "", versaoGuardada);
+    // before the database is opened (and perhaps made)
+    const TInstalacaoAnterior anterior = InstalacaoAnterior();
 
     std::unique_ptr<TfSplash> splash(new TfSplash);
     splash->MostraPintado();
@@ -148,10 +206,22 @@ bool IniciaKelvaran()
     });
     if (!fdmKelvaran || !fdmKelvaran->Conectado())
         return false; // the message was shown: the program cannot work without its database
-    DefinePassosInicioBanco(!versaoGuardada.isEmpty() && fdmKelvaran->BancoNovo());
+    DefinePassosInicioBanco(anterior.Existe() && fdmKelvaran->BancoNovo()
+                                ? AvisoBancoNovo(fdmKelvaran->ArquivoBancoDados(), fdmKelvaran->BancoEstavaVazio(),
+                                                 anterior)
+                                : QString());
     cria([] { fdmRave = new TfdmRave(qApp); });
     InstalaJanelasRelatorio();
     cria([] { fMain = new TfMain; });
+    // a database whose tables could not be made (a full disk, a damaged
+    // file): the start ends over it, having said why
+    if (fMain && !fdmKelvaran->TabelaExiste(QStringLiteral("Empregdr"))) {
+        ExibeMensagem(TTipoMensagem::mtError,
+                      QStringLiteral("A base de dados %1 não tem as suas tabelas, e elas não puderam ser criadas. "
+                                     "O programa será encerrado.")
+                          .arg(fdmKelvaran->LocalBanco()));
+        return false;
+    }
 
     splash->hide();
     splash->FormHide();

@@ -13,5 +13,20 @@ bool IniciaKelvaran();
 
 // The question asked when the settings file cannot be read as settings.
 QString PerguntaConfiguracoesDanificadas(const QString &arquivo, const QString &novoNome);
-// The warning of a start that found no database where the settings point.
-QString AvisoBancoNovo(const QString &arquivo);
+// What a start finds of an earlier run of the installation before it opens
+// the database: without any of it a new, empty database is its first start.
+struct TInstalacaoAnterior
+{
+    QString Configuracoes;           // the settings file, when it is there
+    bool ConfiguracoesVazias = false; // of 0 bytes
+    QString Danificadas;             // a damaged settings file set aside
+    QString ServerName;              // the database folder the settings name
+    QString PastaBanco;              // a database folder of the program holding files
+    bool Existe() const { return !Configuracoes.isEmpty() || !Danificadas.isEmpty() || !PastaBanco.isEmpty(); }
+};
+TInstalacaoAnterior InstalacaoAnterior();
+
+// The warning of a start that found no database (or an empty file,
+// `estavaVazio`) where the settings point, on an installation that ran
+// before: where the new database is, and why it is there.
+QString AvisoBancoNovo(const QString &arquivo, bool estavaVazio, const TInstalacaoAnterior &anterior);

@@ -138,7 +138,7 @@ TfLeiame::~TfLeiame()
 
 QString TfLeiame::ArquivoTexto()
 {
-    return PastaPrograma() + QStringLiteral("leiame.html");
+    return PastaInstalacao() + QStringLiteral("leiame.html");
 }
 
 void TfLeiame::FormCreate()

@@ -20,7 +20,7 @@ TfLicenca::~TfLicenca()
 
 QString TfLicenca::ArquivoTexto()
 {
-    return PastaPrograma() + QStringLiteral("licenca.html");
+    return PastaInstalacao() + QStringLiteral("licenca.html");
 }
 
 void TfLicenca::FormCreate()

@@ -66,7 +66,7 @@ TfSolucionandoProblemas::~TfSolucionandoProblemas()
 
 QString TfSolucionandoProblemas::ArquivoTexto()
 {
-    const QString ajuda = glbPastaAjuda.isEmpty() ? PastaPrograma() + QStringLiteral("Help/") : glbPastaAjuda;
+    const QString ajuda = glbPastaAjuda.isEmpty() ? PastaInstalacao() + QStringLiteral("Help/") : glbPastaAjuda;
     return IncluiBarra(ajuda) + QStringLiteral("Help_Solucionando_Problemas.html");
 }
 

@@ -30,6 +30,10 @@ QString MensagemErroBanco(EBancoDados::TTipo tipo, const QString &codigo)
         return QStringLiteral("Sem permissão de escrita na base de dados.");
     case EBancoDados::TTipo::Recusado:
         return QStringLiteral("Operação recusada pela base de dados!");
+    case EBancoDados::TTipo::SemEspaco:
+        return QStringLiteral("Não há espaço livre no disco da base de dados: a gravação não foi feita.");
+    case EBancoDados::TTipo::Danificado:
+        return QStringLiteral("A base de dados está danificada ou não é uma base de dados deste programa.");
     case EBancoDados::TTipo::Outro:
         break;
     }
@@ -76,6 +80,8 @@ QString EBancoDados::Causa() const
     case TTipo::Ocupado:
         return QString::fromUtf8(MENSAGEM_BANCO_OCUPADO);
     case TTipo::SemPermissao:
+    case TTipo::SemEspaco:
+    case TTipo::Danificado:
         return Mensagem();
     case TTipo::Recusado:
         return verbo == QLatin1String("delete") ? QStringLiteral("%1 recusou a exclusão.").arg(aTabela)
@@ -139,6 +145,12 @@ QString EBancoDados::Detalhes() const
     case TTipo::Recusado:
         frase = QStringLiteral("O banco de dados%1 recusou a gravação: um dos valores não é aceito pela tabela.");
         break;
+    case TTipo::SemEspaco:
+        frase = QStringLiteral("O disco do banco de dados%1 não tem espaço livre: a gravação não foi feita.");
+        break;
+    case TTipo::Danificado:
+        frase = QStringLiteral("O banco de dados%1 está danificado ou não é uma base de dados deste programa.");
+        break;
     case TTipo::Outro:
         frase = QStringLiteral("O banco de dados%1 recusou o comando (erro %2).").arg(QStringLiteral("%1"), prvCodigo);
         break;
@@ -179,6 +191,11 @@ EBancoDados ErroBanco(const QSqlError &erro, const QString &comando, const QStri
              || (codigo == QLatin1String("-802")
                  && (t.contains(QLatin1String("truncation")) || t.contains(QLatin1String("out of range")))))
         tipo = EBancoDados::TTipo::Recusado;
+    // SQLite: 13 FULL; 11 CORRUPT and 26 NOTADB, with their extended codes
+    else if (const int n = codigo.toInt(); n > 0 && (n & 0xff) == 13)
+        tipo = EBancoDados::TTipo::SemEspaco;
+    else if (n > 0 && ((n & 0xff) == 11 || (n & 0xff) == 26))
+        tipo = EBancoDados::TTipo::Danificado;
     EBancoDados e(tipo, codigo.isEmpty() ? QStringLiteral("0") : codigo, texto, comando);
     e.DefineLocal(local);
     return e;

@@ -25,7 +25,7 @@ class QSqlError;
 class EBancoDados : public EKelvaran
 {
 public:
-    enum class TTipo { Duplicado, Integridade, Ocupado, SemPermissao, Recusado, Outro };
+    enum class TTipo { Duplicado, Integridade, Ocupado, SemPermissao, Recusado, SemEspaco, Danificado, Outro };
     EBancoDados(TTipo tipo, const QString &codigo, const QString &textoMotor, const QString &comando);
     EBancoDados(TTipo tipo, const QString &codigo, const QString &textoMotor, const QString &comando,
                 const QString &mensagem);

@@ -126,13 +126,41 @@ QString SemPermissaoEscrita(const QString &arquivo)
     return QString();
 }
 
-// The details of a SQLite file that could not be opened: the folder named
-// when this user may not write there.
-QString falhaAbertura(const QString &textoMotor, const QString &arquivo)
+// What a user reads when the SQLite file's disk is full, or when the file
+// is damaged or no database of this program; empty for another failure.
+// `naAbertura`: the file could not be opened, and the program ends.
+QString FalhaArquivoBanco(EBancoDados::TTipo tipo, const QString &arquivo, bool naAbertura)
 {
+    const QString nativo = QDir::toNativeSeparators(arquivo);
+    if (tipo == EBancoDados::TTipo::SemEspaco)
+        return QStringLiteral("Não há espaço livre no disco da pasta %1: a base de dados %2 não pôde ser gravada, "
+                              "e o que seria gravado não foi. Libere espaço nesse disco e tente novamente.")
+            .arg(QDir::toNativeSeparators(QFileInfo(arquivo).absolutePath()), nativo);
+    if (tipo == EBancoDados::TTipo::Danificado && naAbertura)
+        return QStringLiteral("O arquivo %1 está danificado ou não é uma base de dados deste programa, e não foi "
+                              "alterado. Para restaurar uma cópia de segurança, mova esse arquivo para outra pasta "
+                              "(ou renomeie-o), abra o programa (ele cria uma base nova, vazia) e use Ferramentas › "
+                              "Backup/Restore (Avançada, Simplificada ou ZIP).")
+            .arg(nativo);
+    if (tipo == EBancoDados::TTipo::Danificado)
+        return QStringLiteral("O arquivo %1 está danificado ou não é uma base de dados deste programa. Restaure "
+                              "uma cópia de segurança em Ferramentas › Backup/Restore (Avançada, Simplificada ou "
+                              "ZIP).")
+            .arg(nativo);
+    return QString();
+}
+
+// The details of a SQLite file that could not be opened: the folder named
+// when this user may not write there; a full disk, a damaged file.
+QString falhaAbertura(const QSqlError &erro, const QString &arquivo)
+{
+    const QString textoMotor = erro.text();
     const QString sem = SemPermissaoEscrita(arquivo);
     if (!sem.isEmpty())
         return sem + QStringLiteral("\n\n") + textoMotor.trimmed();
+    if (const QString falha = FalhaArquivoBanco(ErroBanco(erro, QString(), QString()).Tipo(), arquivo, true);
+        !falha.isEmpty())
+        return falha;
     return DescreveFalhaConexao(TMotor::SQLite, textoMotor, QString(), arquivo);
 }
 
@@ -268,7 +296,8 @@ void TfdmKelvaran::ConectaBaseDados()
     QFile::remove(glbPastaBaseDados + QStringLiteral("DBDWORK.INI"));
     SetAliasName(glbAliasName);
     try {
-        Conecta(glbAliasType, glbPastaBaseDados, glbIPServer, SenhaServidor());
+        Conecta(glbAliasType, glbServerName.isEmpty() ? glbPastaBaseDados : glbServerName, glbIPServer,
+                SenhaServidor());
     } catch (const EKelvaran &) {
         AvisaFalhaConexao(prvErroConexao);
     }
@@ -299,6 +328,7 @@ void TfdmKelvaran::Conecta(const QString &aliasType, const QString &serverName, 
 
     prvErroConexao.clear();
     prvBancoNovo = false;
+    prvBancoEstavaVazio = false;
     QString erro;
     {
         QSqlDatabase db;
@@ -314,7 +344,12 @@ void TfdmKelvaran::Conecta(const QString &aliasType, const QString &serverName, 
         } else {
             prvMotor = TMotor::SQLite;
             const QString pasta = param(QStringLiteral("PATH"));
-            if (params.isEmpty() || pasta.isEmpty()) {
+            if (params.isEmpty() && !glbArquivoIni.isEmpty()) {
+                erro = QStringLiteral("O valor \"%1\" da chave \"AliasType\" (seção [CurrentVersion]) do arquivo "
+                                      "de configurações %2 não é um tipo de base de dados conhecido. Use PARADOX "
+                                      "(base de dados neste computador) ou INTRBASE (servidor Firebird).")
+                           .arg(AliasType(), QDir::toNativeSeparators(glbArquivoIni));
+            } else if (params.isEmpty() || pasta.isEmpty()) {
                 erro = QStringLiteral("Tipo de alias sem parâmetros: %1").arg(AliasType());
             } else {
                 QDir().mkpath(pasta);
@@ -331,12 +366,13 @@ void TfdmKelvaran::Conecta(const QString &aliasType, const QString &serverName, 
                 }
                 const QFileInfo fi(arquivo);
                 prvBancoNovo = !fi.exists() || fi.size() == 0;
+                prvBancoEstavaVazio = fi.exists() && fi.size() == 0;
                 if (erro.isEmpty()) {
                     db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), prvNomeConexao);
                     db.setDatabaseName(arquivo);
                     db.setConnectOptions(QStringLiteral("QSQLITE_BUSY_TIMEOUT=%1").arg(EsperaBancoOcupado()));
                     if (!db.open())
-                        erro = falhaAbertura(db.lastError().text(), arquivo);
+                        erro = falhaAbertura(db.lastError(), arquivo);
                 }
             }
         }
@@ -355,7 +391,7 @@ void TfdmKelvaran::Conecta(const QString &aliasType, const QString &serverName, 
                 q.exec(QString::fromLatin1(p));
             // a file that is no database fails here, not at the first use
             if (!q.exec(QStringLiteral("select count(*) from sqlite_master")))
-                erro = falhaAbertura(q.lastError().text(), db.databaseName());
+                erro = falhaAbertura(q.lastError(), db.databaseName());
             else
                 prvVez = std::make_unique<TVezEscrita>(db.databaseName());
         }
@@ -434,6 +470,9 @@ void TfdmKelvaran::LiberaUsoExclusivo()
 EBancoDados TfdmKelvaran::ErroDoBanco(const QSqlError &erro, const QString &comando) const
 {
     EBancoDados e = ErroBanco(erro, comando, LocalBanco());
+    if (prvMotor == TMotor::SQLite)
+        if (const QString falha = FalhaArquivoBanco(e.Tipo(), ArquivoBancoDados(), false); !falha.isEmpty())
+            return e.ComMensagem(falha);
     if (prvMotor != TMotor::SQLite || e.Tipo() != EBancoDados::TTipo::Outro)
         return e;
     // the file or its folder read-only (the journal is made beside the file);

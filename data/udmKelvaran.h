@@ -107,6 +107,8 @@ public:
     // The SQLite file was missing or empty when the connection was made, so
     // the database is a new, empty one.
     bool BancoNovo() const { return prvBancoNovo; }
+    // The new database was a file of 0 bytes (not a missing one).
+    bool BancoEstavaVazio() const { return prvBancoEstavaVazio; }
     // While connected to a SQLite file this copy holds it in use (see
     // TUsoBanco in kvVezEscrita.h): a copy that connects while a restore
     // replaces the file waits for it, and fails to connect when the restore
@@ -303,7 +305,7 @@ private:
     std::unique_ptr<TVezEscrita> prvVez;
     // this copy's use of the SQLite file
     std::unique_ptr<TUsoBanco> prvUso;
-    bool prvBancoNovo = false;
+    bool prvBancoNovo = false, prvBancoEstavaVazio = false;
     // The engine's error as the program reports it (the folder named when
     // the file cannot be written for lack of permission).
     EBancoDados ErroDoBanco(const QSqlError &erro, const QString &comando) const;

@@ -14,7 +14,7 @@
 
 QString glbPastaAplicacao, glbArquivoIni, glbPastaBaseDados, glbPastaBackup, glbPastaAjuda, glbPastaPerfis,
     glbPastaRelatorios, glbPastaTemp, glbPastaDocumentos, glbPastaPrivada, glbPastaComum;
-QString glbIPServer, glbAliasName, glbAliasType, glbNetFileDir, glbMappedLetter;
+QString glbIPServer, glbServerName, glbAliasName, glbAliasType, glbNetFileDir, glbMappedLetter;
 QString glbSiteDesenvolvedor, glbDesabilitarAcesso, glbVerificarVersao;
 QString glbMainColor, glbWindowColor, glbTheme, glbFormPosition, glbReportDate, glbProcessingBar, glbUtilsBar,
     glbRaisedBars, glbFlatButtons, glbStatusBar, glbWindowsXP, glbValorGPS, glbValorMinimoIR, glbGPSCores,
@@ -52,18 +52,60 @@ void DefineCorEstiloAtivo(const QColor &cor)
     prvCorEstilo = cor;
 }
 
-QString PastaPrograma()
+QString PastaInstalacao()
 {
     if (!prvPastaProgramaForcada.isEmpty())
         return IncluiBarra(QDir(prvPastaProgramaForcada).absolutePath());
     const QString exe = QCoreApplication::instance() ? QCoreApplication::applicationDirPath() : QString();
-    if (!exe.isEmpty() && QFileInfo(exe).isWritable())
-        return IncluiBarra(exe);
+    return exe.isEmpty() ? QString() : IncluiBarra(exe);
+}
+
+QString PastaPrograma()
+{
+    const QString instalacao = PastaInstalacao();
+    if (!instalacao.isEmpty() && QFileInfo(instalacao).isWritable())
+        return instalacao;
     QString dados = QStandardPaths::writableLocation(QStandardPaths::AppDataLocation);
     if (dados.isEmpty())
         dados = QDir::homePath() + "/.kelvaran";
     QDir().mkpath(dados);
-    return IncluiBarra(dados);
+    return IncluiBarra(QDir(dados).absolutePath());
+}
+
+namespace {
+// The keys that live in [CurrentVersion] alone.
+constexpr const char *CHAVES_VERSAO_ATUAL[] = {"AppVersion", "ServerName", "AliasType", "AliasName",
+                                                "IPServer",   "NetFileDir", "MappedLetter", "CommonDir"};
+} // namespace
+
+QString AdotaConfiguracoesInstalacao()
+{
+    const QString programa = PastaPrograma(), instalacao = PastaInstalacao();
+    const QString proprio = programa + "Kelvaran.ini";
+    if (instalacao.isEmpty() || programa == instalacao || QFileInfo::exists(proprio) || QFileInfo(proprio).isSymLink())
+        return QString();
+    const QString daInstalacao = instalacao + "Kelvaran.ini";
+    const bool copiou = QFileInfo(daInstalacao).isFile() && QFile::copy(daInstalacao, proprio);
+    if (copiou)
+        QFile::setPermissions(proprio, QFileDevice::ReadOwner | QFileDevice::WriteOwner);
+    // the installation's database, where its settings name none
+    const QString banco = instalacao + "Database/";
+    if (QFileInfo(banco + "Kelvaran.db").isFile() && (!copiou || ConfiguracoesLegiveis(proprio))) {
+        TIniFile ini(proprio);
+        if (ini.ReadString("CurrentVersion", "ServerName", QString()).trimmed().isEmpty()) {
+            ini.WriteString("CurrentVersion", "ServerName", banco);
+            ini.UpdateFile();
+        }
+    }
+    QString aviso = QStringLiteral("A pasta do programa %1 não permite gravação por este usuário. As "
+                                   "configurações, os documentos e as cópias de segurança deste usuário "
+                                   "ficam em %2.")
+                        .arg(QDir::toNativeSeparators(RemoveBarra(instalacao)),
+                             QDir::toNativeSeparators(RemoveBarra(programa)));
+    if (copiou)
+        aviso += QStringLiteral(" As configurações da instalação (%1) foram copiadas para lá.")
+                     .arg(QDir::toNativeSeparators(daInstalacao));
+    return aviso;
 }
 
 void DefineArquivoIni()
@@ -77,7 +119,8 @@ void CriaPastas()
     DefineArquivoIni();
     glbPastaBaseDados = glbPastaAplicacao + "Database/";
     glbPastaBackup = glbPastaAplicacao + "Backup/";
-    glbPastaAjuda = glbPastaAplicacao + "Help/";
+    // the manual ships with the installation
+    glbPastaAjuda = (PastaInstalacao().isEmpty() ? glbPastaAplicacao : PastaInstalacao()) + "Help/";
     glbPastaPerfis = glbPastaAplicacao + "Perfis/";
     glbPastaRelatorios = glbPastaAplicacao + "Reports/";
     glbPastaTemp = glbPastaAplicacao + "Temp/";
@@ -115,9 +158,17 @@ void LeConfiguracoes()
     ini.ReadString(cv, "Company", QString());
     ini.ReadString(cv, "Name", QString());
     glbIPServer = ini.ReadString(cv, "IPServer", "localhost");
-    glbPastaBaseDados = IncluiBarra(ini.ReadString(cv, "ServerName", glbPastaBaseDados));
     glbAliasName = nome(cv, "AliasName", "px_Kelvaran");
     glbAliasType = nome(cv, "AliasType", "PARADOX");
+    // on a server, ServerName is the database there; the data folder (the
+    // employees' photos, what the backup screens keep) is this workstation's
+    if (glbAliasType == QLatin1String("INTRBASE")) {
+        glbServerName = ini.ReadString(cv, "ServerName", QString()).trimmed();
+        glbPastaBaseDados = glbPastaAplicacao + "Database/";
+    } else {
+        glbPastaBaseDados = IncluiBarra(ini.ReadString(cv, "ServerName", glbPastaBaseDados));
+        glbServerName = glbPastaBaseDados;
+    }
     glbNetFileDir = ini.ReadString(cv, "NetFileDir", QString());
     glbMappedLetter = nome(cv, "MappedLetter", "0");
     glbPastaComum = IncluiBarra(ini.ReadString(cv, "CommonDir", QString()));
@@ -185,7 +236,7 @@ bool ConfiguracoesLegiveis(const QString &arquivo)
     const QString texto = utf8.decode(dados);
     if (utf8.hasError())
         return false;
-    bool emSecao = false, propria = false;
+    bool emSecao = false, propria = false, versaoAtual = false;
     for (const QString &linha : texto.split('\n')) {
         const QString t = linha.trimmed();
         if (t.isEmpty() || t.startsWith(';') || t.startsWith('#'))
@@ -199,6 +250,7 @@ bool ConfiguracoesLegiveis(const QString &arquivo)
             if (nome.isEmpty())
                 return false;
             emSecao = true;
+            versaoAtual = nome.compare(QLatin1String("CurrentVersion"), Qt::CaseInsensitive) == 0;
             for (const char *s : {"CurrentVersion", "Internet", "Preferences", "Sites"})
                 if (nome.compare(QLatin1String(s), Qt::CaseInsensitive) == 0)
                     propria = true;
@@ -207,6 +259,10 @@ bool ConfiguracoesLegiveis(const QString &arquivo)
         const int eq = t.indexOf('=');
         if (eq <= 0 || !emSecao)
             return false;
+        if (!versaoAtual)
+            for (const char *chave : CHAVES_VERSAO_ATUAL)
+                if (t.left(eq).trimmed().compare(QLatin1String(chave), Qt::CaseInsensitive) == 0)
+                    return false;
     }
     // only blank lines and comments: nothing there to lose
     return propria || !emSecao;

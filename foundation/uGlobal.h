@@ -16,8 +16,9 @@ struct TInformacaoVersao
 extern QString glbPastaAplicacao, glbArquivoIni, glbPastaBaseDados, glbPastaBackup, glbPastaAjuda,
     glbPastaPerfis, glbPastaRelatorios, glbPastaTemp, glbPastaDocumentos, glbPastaPrivada, glbPastaComum;
 
-// [CurrentVersion]
-extern QString glbIPServer, glbAliasName, glbAliasType, glbNetFileDir, glbMappedLetter;
+// [CurrentVersion]. glbServerName: where the database is, the folder of the
+// SQLite file (glbPastaBaseDados) or the database on the Firebird server.
+extern QString glbIPServer, glbServerName, glbAliasName, glbAliasType, glbNetFileDir, glbMappedLetter;
 // [Internet]
 extern QString glbSiteDesenvolvedor, glbDesabilitarAcesso, glbVerificarVersao;
 // [Preferences]
@@ -60,9 +61,11 @@ void CriaPastas();
 void LeConfiguracoes();
 // False when the settings file exists, is not empty and cannot be read as
 // settings: bytes that are no UTF-8 text, a line that is neither a section,
-// a key nor a comment, a key before the first section, or sections none of
+// a key nor a comment, a key before the first section, sections none of
 // which is one the program reads at start ([CurrentVersion], [Internet],
-// [Preferences], [Sites]).
+// [Preferences], [Sites]), or a key of [CurrentVersion] (where the database
+// is, the version of the last run) under a section of another name, a
+// damaged section name that would lose them.
 bool ConfiguracoesLegiveis(const QString &arquivo);
 // The name a damaged settings file is set aside under: "<name>.danificado",
 // or that name with a number when it is taken.
@@ -74,10 +77,19 @@ void LeConfiguracoesInternet();
 // Asks every window but the main window to close.
 bool FechaFormularios();
 
-// The program folder: the executable's folder when it is writable, otherwise
-// the user's application data folder. A non-empty override (tests) wins.
+// The installation folder: the executable's, or the one a test sets
+// (DefinePastaPrograma). The files the program ships are read there.
+QString PastaInstalacao();
+// The program folder, where the program writes: the installation folder when
+// this user may write it, otherwise the user's application data folder.
 QString PastaPrograma();
 void DefinePastaPrograma(const QString &pasta);
+// When the program folder is not the installation folder and holds no
+// settings yet, makes its settings from the installation's: a copy of its
+// settings file, naming its database folder when the copy names none and
+// that folder holds a database. Gives the notice the user reads once (where
+// the program writes, and why); empty when nothing was done.
+QString AdotaConfiguracoesInstalacao();
 // The window colour of an active custom style; the theme code sets it
 // (invalid = no custom style).
 void DefineCorEstiloAtivo(const QColor &cor);

@@ -1135,7 +1135,7 @@ void TfEmpregadoRegistrar::btnSalvarClick()
         lbMensagem->setText(QStringLiteral("Arquivo Texto gravado!"));
     } else if (editor == QStringLiteral("Word")) {
         lbMensagem->setText(QStringLiteral("Gravando arquivo Word. Aguarde..."));
-        GravaContratoModelo(IncluiBarra(PastaPrograma()) + QLatin1String(MODELO_CONTRATO), arquivo, d);
+        GravaContratoModelo(PastaInstalacao() + QLatin1String(MODELO_CONTRATO), arquivo, d);
         lbMensagem->setText(QStringLiteral("Arquivo Word gravado!"));
     }
 }

@@ -430,6 +430,8 @@ void TfPadraoCadastro::ShowDatabaseError(const std::exception &e)
             break;
         case EBancoDados::TTipo::Ocupado:
         case EBancoDados::TTipo::SemPermissao:
+        case EBancoDados::TTipo::SemEspaco:
+        case EBancoDados::TTipo::Danificado:
             texto = b->Mensagem(); // another workstation keeps the database busy; the folder it may not write
             break;
         default:

@@ -12,6 +12,7 @@
 #include "app/uMain.h"
 #include "app/uSplash.h"
 #include "data/udmKelvaran.h"
+#include "foundation/kvArquivos.h"
 #include "foundation/kvDialogos.h"
 #include "foundation/kvIni.h"
 #include "foundation/uGlobal.h"
@@ -31,7 +32,11 @@
 #include <cstdio>
 #include <gtest/gtest.h>
 #include <memory>
+#include <algorithm>
+#include <cerrno>
+#include <fcntl.h>
 #include <grp.h>
+#include <sys/mount.h>
 #include <unistd.h>
 
 namespace {
@@ -140,9 +145,11 @@ protected:
         const QString raiz = modelo->path();
         kvtest::gravaArquivo(raiz + "/programa/Kelvaran.ini", ini(raiz + "/compartilhada/").toUtf8());
         QDir().mkpath(raiz + "/compartilhada");
+        // settings that name a folder without a database: the new one is told
         const TInicio primeiro = inicia(raiz + "/programa/", mrNo);
         ASSERT_TRUE(primeiro.janela);
-        ASSERT_EQ(primeiro.mensagens, QStringList());
+        ASSERT_EQ(primeiro.mensagens.size(), 1);
+        ASSERT_TRUE(primeiro.mensagens.first().startsWith("A base de dados não foi encontrada em "));
         TfdmKelvaran dm;
         dm.Conecta("PARADOX", raiz + "/compartilhada/");
         for (int i = 1; i <= 3; ++i)
@@ -203,8 +210,14 @@ TEST_F(InicioDanificado, ConfiguracoesIlegiveisPerguntamEAfastamOArquivo)
             QDir(programa() + "Database").removeRecursively();
             const TSomas antes = somas(raiz);
             const TInicio r = inicia(programa(), resposta);
-            ASSERT_EQ(r.mensagens.size(), 1) << r.mensagens.join("\n|").toStdString();
+            ASSERT_EQ(r.mensagens.size(), resposta == mrYes ? 2 : 1) << r.mensagens.join("\n|").toStdString();
             EXPECT_EQ(r.mensagens.first(), PerguntaConfiguracoesDanificadas(arquivo, arquivo + ".danificado"));
+            if (resposta == mrYes) {
+                EXPECT_TRUE(r.mensagens.last().startsWith("A base de dados não foi encontrada em " +
+                                                          QDir::toNativeSeparators(programa() + "Database/Kelvaran.db")))
+                    << r.mensagens.last().toStdString();
+                EXPECT_TRUE(r.mensagens.last().contains(QDir::toNativeSeparators(arquivo + ".danificado")));
+            }
             const TSomas depois = somas(raiz);
             if (resposta == mrNo) {
                 // the program ends and nothing changed
@@ -213,7 +226,8 @@ TEST_F(InicioDanificado, ConfiguracoesIlegiveisPerguntamEAfastamOArquivo)
                 continue;
             }
             // set aside as it was; the start goes on with the defaults, a new
-            // settings file and the database of the program folder
+            // settings file and the database of the program folder, which the
+            // user reads about with the name of the file set aside
             EXPECT_TRUE(r.janela);
             EXPECT_EQ(kvtest::leArquivo(arquivo + ".danificado"), dados);
             const QByteArray novo = kvtest::leArquivo(arquivo);
@@ -240,12 +254,95 @@ TEST_F(InicioDanificado, BancoAusenteOuVazioEAvisado)
         const TSomas antes = somas(raiz);
         const TInicio r = inicia(programa(), mrNo);
         EXPECT_TRUE(r.janela);
-        EXPECT_EQ(r.mensagens, QStringList{AvisoBancoNovo(QFileInfo(banco).absoluteFilePath())});
+        ASSERT_EQ(r.mensagens.size(), 1) << r.mensagens.join('|').toStdString();
+        const QString nativo = QDir::toNativeSeparators(QFileInfo(banco).absoluteFilePath());
+        EXPECT_TRUE(r.mensagens.first().startsWith(
+            apaga ? "A base de dados não foi encontrada em " + nativo + " e uma base nova, vazia, foi criada."
+                  : "A base de dados " + nativo + " estava vazia (0 bytes)"))
+            << r.mensagens.first().toStdString();
+        // where the settings named it, and what to do
+        EXPECT_TRUE(r.mensagens.first().contains("\"ServerName\" no arquivo de configurações " +
+                                                 QDir::toNativeSeparators(programa() + "Kelvaran.ini")));
+        EXPECT_TRUE(r.mensagens.first().contains("restaure uma cópia de segurança"));
         EXPECT_EQ(semTravas(mudancas(antes, somas(raiz))),
                   QStringList{(apaga ? "nova " : "mudou ") + QString("compartilhada/Kelvaran.db")});
     }
     // the new database is the one found at the next start: nothing is said
     EXPECT_EQ(inicia(programa(), mrNo).mensagens, QStringList());
+}
+
+// Settings damaged in ways that still read, or that are no file: the start
+// never opens a new database in silence over the shared one.
+TEST_F(InicioDanificado, ConfiguracoesQuePerderiamABaseNuncaAbremUmaBaseNovaEmSilencio)
+{
+    const QString arquivo = programa() + "Kelvaran.ini";
+    const QByteArray bom = kvtest::leArquivo(arquivo);
+    ASSERT_TRUE(bom.contains("[CurrentVersion]"));
+    QByteArray trocado = bom;
+    trocado.replace("[CurrentVersion]", "[CurrentWersion]");
+    const QString danificado = arquivo + ".danificado";
+
+    // one changed byte in the section that holds the database folder: asked
+    // about as garbled settings
+    for (const int resposta : {int(mrNo), int(mrYes)}) {
+        SCOPED_TRACE(resposta == mrYes ? "[CurrentWersion], Sim" : "[CurrentWersion], Não");
+        kvtest::gravaArquivo(arquivo, trocado);
+        QFile::remove(danificado);
+        QDir(programa() + "Database").removeRecursively();
+        const TSomas antes = somas(raiz);
+        const TInicio r = inicia(programa(), resposta);
+        ASSERT_FALSE(r.mensagens.isEmpty());
+        EXPECT_EQ(r.mensagens.first(), PerguntaConfiguracoesDanificadas(arquivo, danificado));
+        if (resposta == mrNo) {
+            EXPECT_FALSE(r.janela);
+            EXPECT_EQ(r.mensagens.size(), 1);
+            EXPECT_EQ(mudancas(antes, somas(raiz)), QStringList());
+            continue;
+        }
+        EXPECT_TRUE(r.janela);
+        EXPECT_EQ(kvtest::leArquivo(danificado), trocado);
+        ASSERT_EQ(r.mensagens.size(), 2) << r.mensagens.join('|').toStdString();
+        EXPECT_TRUE(r.mensagens.last().contains(QDir::toNativeSeparators(danificado))) << r.mensagens.last().toStdString();
+        // the new settings hold one [CurrentVersion]
+        EXPECT_EQ(kvtest::leArquivo(arquivo).count("[CurrentVersion]"), 1);
+    }
+
+    // an empty settings file: the new database is told, and why
+    {
+        SCOPED_TRACE("arquivo de configurações vazio");
+        kvtest::gravaArquivo(arquivo, QByteArray());
+        QFile::remove(danificado);
+        QDir(programa() + "Database").removeRecursively();
+        const TSomas antes = somas(raiz);
+        const TInicio r = inicia(programa(), mrNo);
+        EXPECT_TRUE(r.janela);
+        ASSERT_EQ(r.mensagens.size(), 1) << r.mensagens.join('|').toStdString();
+        EXPECT_TRUE(r.mensagens.first().startsWith("A base de dados não foi encontrada em " +
+                                                   QDir::toNativeSeparators(programa() + "Database/Kelvaran.db")));
+        EXPECT_TRUE(r.mensagens.first().contains("O arquivo de configurações " + QDir::toNativeSeparators(arquivo) +
+                                                 " estava vazio"));
+        for (const QString &m : semTravas(mudancas(antes, somas(raiz))))
+            EXPECT_TRUE(m == "mudou programa/Kelvaran.ini" || m == "nova programa/Database/Kelvaran.db")
+                << m.toStdString();
+        EXPECT_GT(QFileInfo(compartilhada() + "Kelvaran.db").size(), 0);
+    }
+
+    // a folder in place of the settings file: refused, naming it
+    {
+        SCOPED_TRACE("pasta no lugar do arquivo");
+        QFile::remove(arquivo);
+        ASSERT_TRUE(QDir().mkpath(arquivo));
+        QDir(programa() + "Database").removeRecursively();
+        const TSomas antes = somas(raiz);
+        const TInicio r = inicia(programa(), mrYes);
+        EXPECT_FALSE(r.janela);
+        ASSERT_EQ(r.mensagens.size(), 1) << r.mensagens.join('|').toStdString();
+        EXPECT_TRUE(r.mensagens.first().startsWith("O arquivo de configurações " + QDir::toNativeSeparators(arquivo) +
+                                                   " é uma pasta"))
+            << r.mensagens.first().toStdString();
+        EXPECT_EQ(mudancas(antes, somas(raiz)), QStringList());
+        EXPECT_FALSE(QFileInfo::exists(programa() + "Database/Kelvaran.db"));
+    }
 }
 
 // The child of the read-only case: one start on the folder it is given, its
@@ -261,14 +358,17 @@ TEST(InicioFilho, DISABLED_Inicia)
     std::fflush(stdout);
 }
 
-// Runs the child on the installation as the user `uid` (none: as this one).
-TInicio iniciaEmOutroProcesso(const QString &programa, int uid)
+// Runs the child on the installation as the user `uid` (none: as this one),
+// whose home folder is `casa` (none: the program folder).
+TInicio iniciaEmOutroProcesso(const QString &programa, int uid, const QString &casa = QString())
 {
     QProcess p;
     QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    const QString home = casa.isEmpty() ? programa : casa;
     env.insert("KV_INICIO_PASTA", programa);
-    env.insert("HOME", programa);
-    env.insert("XDG_CONFIG_HOME", programa + ".config");
+    env.insert("HOME", home);
+    env.insert("XDG_CONFIG_HOME", home + ".config");
+    env.remove("XDG_DATA_HOME");
     env.remove("XDG_RUNTIME_DIR");
     p.setProcessEnvironment(env);
     if (uid >= 0)
@@ -322,6 +422,202 @@ TEST_F(InicioDanificado, PastaDaBaseSomenteLeituraENomeada)
         }
         EXPECT_EQ(mudancas(antes, somas(raiz)), QStringList());
     }
+}
+
+// A program folder this user may not write (the program started by another
+// user): the installation's settings are read, so its shared database opens;
+// what the program writes goes to the user's data folder, said once.
+TEST_F(InicioDanificado, PastaDoProgramaSomenteLeituraLeAsConfiguracoesDaInstalacao)
+{
+    const int uid = ::geteuid() == 0 ? 65534 : -1;
+    const QString casa = raiz + "/casa/";
+    ASSERT_TRUE(QDir().mkpath(casa));
+    if (uid >= 0) {
+        ASSERT_EQ(::chown(QFile::encodeName(raiz).constData(), uid_t(uid), gid_t(uid)), 0);
+        QDirIterator it(raiz, QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot, QDirIterator::Subdirectories);
+        while (it.hasNext())
+            ASSERT_EQ(::chown(QFile::encodeName(it.next()).constData(), uid_t(uid), gid_t(uid)), 0);
+    }
+    const auto somenteLeitura = QFileDevice::ReadOwner | QFileDevice::ExeOwner | QFileDevice::ReadGroup |
+                                QFileDevice::ExeGroup | QFileDevice::ReadOther | QFileDevice::ExeOther;
+    ASSERT_TRUE(QFile::setPermissions(programa(), somenteLeitura));
+    const TSomas antes = somas(raiz);
+    const TInicio primeiro = iniciaEmOutroProcesso(programa(), uid, casa);
+    const TInicio segundo = iniciaEmOutroProcesso(programa(), uid, casa);
+    QFile::setPermissions(programa(), somenteLeitura | QFileDevice::WriteOwner);
+
+    EXPECT_TRUE(primeiro.janela);
+    ASSERT_EQ(primeiro.mensagens.size(), 1) << primeiro.mensagens.join('|').toStdString();
+    const QString aviso = primeiro.mensagens.first();
+    EXPECT_TRUE(aviso.startsWith("A pasta do programa " + QDir::toNativeSeparators(RemoveBarra(programa())) +
+                                 " não permite gravação por este usuário."))
+        << aviso.toStdString();
+    EXPECT_TRUE(aviso.contains(QDir::toNativeSeparators(casa))) << aviso.toStdString();
+    EXPECT_TRUE(aviso.contains("As configurações da instalação (" +
+                               QDir::toNativeSeparators(programa() + "Kelvaran.ini") + ") foram copiadas"));
+    // said once
+    EXPECT_TRUE(segundo.janela);
+    EXPECT_EQ(segundo.mensagens, QStringList());
+
+    // nothing written in the installation, no second database made
+    for (const QString &m : semTravas(mudancas(antes, somas(raiz)))) {
+        EXPECT_TRUE(m.startsWith("nova casa/") || m == "mudou compartilhada/Kelvaran.db") << m.toStdString();
+        EXPECT_FALSE(m.endsWith("Kelvaran.db") && m.startsWith("nova")) << m.toStdString();
+    }
+    TfdmKelvaran dm;
+    dm.Conecta("PARADOX", compartilhada());
+    EXPECT_EQ(dm.ComandoSelect("select count(*) from Empregdr"), "3");
+}
+
+// A small memory file system mounted over `pasta` for one test (root only),
+// which the test can fill to the last byte.
+class DiscoPequeno
+{
+public:
+    explicit DiscoPequeno(const QString &pasta) : prvPasta(QFile::encodeName(pasta))
+    {
+        QDir().mkpath(pasta);
+        prvMontado = ::geteuid() == 0 &&
+                     ::mount("tmpfs", prvPasta.constData(), "tmpfs", 0, "size=48m,mode=0755") == 0;
+    }
+    ~DiscoPequeno()
+    {
+        if (prvMontado)
+            ::umount2(prvPasta.constData(), MNT_DETACH);
+    }
+    bool Montado() const { return prvMontado; }
+    // Fills the disk: a file grows until not one more byte fits.
+    void Enche() const
+    {
+        const int fd = ::open((prvPasta + "/enchimento").constData(), O_WRONLY | O_CREAT | O_APPEND, 0644);
+        ASSERT_GE(fd, 0);
+        const QByteArray bloco(65536, 'x');
+        for (qsizetype n = bloco.size(); n > 0;)
+            if (::write(fd, bloco.constData(), size_t(n)) < 0)
+                n = errno == ENOSPC ? n / 2 : 0;
+        ::close(fd);
+    }
+    void Esvazia() const { QFile::remove(QFile::decodeName(prvPasta + "/enchimento")); }
+
+private:
+    QByteArray prvPasta;
+    bool prvMontado = false;
+};
+
+// A full disk at start: the user reads which folder's disk is full and what
+// was not done, in Portuguese; a database without its tables never reaches
+// the main window; nothing on the disk changes.
+TEST_F(InicioDanificado, DiscoCheioDizAPastaENaoAbreBaseSemTabelas)
+{
+    const QString disco = raiz + "/disco";
+    DiscoPequeno pequeno(disco);
+    if (!pequeno.Montado())
+        GTEST_SKIP() << "sem permissão para montar um disco pequeno";
+    const QString base = disco + "/compartilhada/";
+    copiaPasta(compartilhada(), base);
+    TIniFile f(programa() + "Kelvaran.ini");
+    f.WriteString("CurrentVersion", "ServerName", base);
+    ASSERT_TRUE(f.UpdateFile());
+    const QString pastaNativa = QDir::toNativeSeparators(QFileInfo(base).absolutePath());
+
+    // an intact database whose start-up repair (a table to make again)
+    // cannot be written: said, and the payroll still opens for reading
+    {
+        SCOPED_TRACE("base intacta, reparo sem espaço");
+        {
+            TfdmKelvaran dm;
+            dm.Conecta("PARADOX", base);
+            dm.ComandoExec("drop table Feriado");
+        }
+        pequeno.Enche();
+        const TSomas antes = somas(disco);
+        const TInicio r = inicia(programa(), mrNo);
+        EXPECT_TRUE(r.janela);
+        EXPECT_TRUE(std::any_of(r.mensagens.begin(), r.mensagens.end(), [&](const QString &m) {
+            return m.startsWith("Não há espaço livre no disco da pasta " + pastaNativa + ":");
+        })) << r.mensagens.join("\n|").toStdString();
+        for (const QString &m : r.mensagens)
+            EXPECT_FALSE(m.contains("Ocorreu o erro") || m.contains("disk is full")) << m.toStdString();
+        EXPECT_EQ(semTravas(mudancas(antes, somas(disco))), QStringList());
+        pequeno.Esvazia();
+    }
+
+    // a database of 0 bytes on a full disk: its tables cannot be made, and
+    // the start ends over it, the file as it was
+    {
+        SCOPED_TRACE("base de 0 bytes");
+        kvtest::gravaArquivo(base + "Kelvaran.db", QByteArray());
+        pequeno.Enche();
+        const TSomas antes = somas(disco);
+        const TInicio r = inicia(programa(), mrNo);
+        EXPECT_FALSE(r.janela);
+        ASSERT_FALSE(r.mensagens.isEmpty());
+        EXPECT_TRUE(std::any_of(r.mensagens.begin(), r.mensagens.end(), [&](const QString &m) {
+            return m.startsWith("Não há espaço livre no disco da pasta " + pastaNativa + ":");
+        })) << r.mensagens.join("\n|").toStdString();
+        EXPECT_TRUE(r.mensagens.last().contains("não tem as suas tabelas")) << r.mensagens.last().toStdString();
+        for (const QString &m : r.mensagens)
+            EXPECT_FALSE(m.contains("Ocorreu o erro") || m.contains("disk is full")) << m.toStdString();
+        EXPECT_EQ(semTravas(mudancas(antes, somas(disco))), QStringList());
+        EXPECT_EQ(QFileInfo(base + "Kelvaran.db").size(), 0);
+        pequeno.Esvazia();
+    }
+}
+
+// A damaged database file, or a file that is no database: the user reads
+// so, and where to restore a backup, not the engine's English; nothing is
+// written over it.
+TEST_F(InicioDanificado, BancoDanificadoEDitoEmPortuguesComORestauro)
+{
+    const QString banco = compartilhada() + "Kelvaran.db";
+    const QByteArray intacto = kvtest::leArquivo(banco);
+    ASSERT_GT(intacto.size(), 8192);
+    QByteArray jpeg("\xFF\xD8\xFF\xE0\x00\x10JFIF\x00\x01\x01\x00\x00\x01\x00\x01\x00\x00", 20);
+    for (int i = 0; i < 30000; ++i)
+        jpeg.append(char((i * 7919) >> 3));
+    const struct
+    {
+        const char *nome;
+        QByteArray dados;
+        bool abre; // the file opens, and the damage is met by a start step
+    } casos[] = {
+        {"uma foto JPEG", jpeg, false},
+        {"o cabeçalho trocado", QByteArray(100, '\x11') + intacto.mid(100), false},
+        {"truncado pela metade", intacto.left(intacto.size() / 2), true},
+    };
+    for (const auto &[nome, dados, abre] : casos) {
+        SCOPED_TRACE(nome);
+        kvtest::gravaArquivo(banco, dados);
+        const TSomas antes = somas(raiz);
+        const TInicio r = inicia(programa(), mrNo);
+        if (!abre)
+            EXPECT_FALSE(r.janela);
+        const QString todas = r.mensagens.join("\n|");
+        EXPECT_TRUE(todas.contains("O arquivo " + QDir::toNativeSeparators(QFileInfo(banco).absoluteFilePath()) +
+                                   " está danificado ou não é uma base de dados deste programa"))
+            << todas.toStdString();
+        EXPECT_TRUE(todas.contains("Ferramentas › Backup/Restore")) << todas.toStdString();
+        for (const char *ingles : {"malformed", "not a database", "Ocorreu o erro"})
+            EXPECT_FALSE(todas.contains(QLatin1String(ingles))) << todas.toStdString();
+        EXPECT_EQ(semTravas(mudancas(antes, somas(raiz))), QStringList());
+    }
+}
+
+TEST_F(InicioDanificado, TipoDeBaseDesconhecidoNomeiaOArquivoEAChave)
+{
+    const QString arquivo = programa() + "Kelvaran.ini";
+    TIniFile f(arquivo);
+    f.WriteString("CurrentVersion", "AliasType", "XPTO123");
+    ASSERT_TRUE(f.UpdateFile());
+    const TSomas antes = somas(raiz);
+    const TInicio r = inicia(programa(), mrNo);
+    EXPECT_FALSE(r.janela);
+    const QString todas = r.mensagens.join("\n|");
+    EXPECT_TRUE(todas.contains("O valor \"XPTO123\" da chave \"AliasType\" (seção [CurrentVersion]) do arquivo de "
+                               "configurações " +
+                               QDir::toNativeSeparators(arquivo)))
+        << todas.toStdString();
+    EXPECT_EQ(semTravas(mudancas(antes, somas(raiz))), QStringList());
 }
 
 } // namespace

@@ -211,6 +211,9 @@ TEST(Settings, ConfiguracoesLegiveis)
         {"linha que não é seção, chave nem comentário", "[CurrentVersion]\nServerName /srv/x/\n", false},
         {"seção sem nome", "[]\n[Internet]\nx=1\n", false},
         {"nenhuma seção do programa", "[Geral]\nnome=valor\n", false},
+        {"um byte trocado no nome da seção da base de dados",
+         "[CurrentWersion]\nAppVersion=1.0.0.0\nServerName=/srv/x/\n[Internet]\nVerificarVersao=0\n", false},
+        {"a seção da base de dados com outras letras", "[currentversion]\nServerName=/srv/x/\n", true},
         {"texto que não é UTF-8", "[Preferences]\nPastaDocumentos=/home/jo\xE3o/\n", false},
         {"byte nulo", QByteArray("[Internet]\nx=1\0\n", 15), false},
     };
