@@ -1140,7 +1140,8 @@ qint64 TZArquivoBase::ListaCore(QStringList &FileList, QIODevice *lent)
     QList<LinhaCatalogo> linhas;
     qint64 soma = 0;
     if (!LeCatalogo(le, catalogo, ultimo) || !interpretaCatalogo(catalogo, linhas, soma)) {
-        AnotaMotivo(danificadoPorque(QStringLiteral("o catálogo (FILE:ENTRY) está ilegível.")));
+        AnotaMotivo(danificadoPorque(le.falhou ? QStringLiteral("o catálogo está incompleto.")
+                                               : QStringLiteral("o catálogo está ilegível.")));
         MostraCaixa(ultimo);
         bool a = true;
         DisplayMessage(103, a);
@@ -1675,7 +1676,7 @@ bool TZArquivoBase::RestauraCore(const QString &RestorePath, const QStringList *
             }
             const bool catalogo = entrada == kCatalogo;
             if (catalogo ? !primeira : ++entradas > quantos) {
-                danificado(catalogo ? QStringLiteral("o catálogo (FILE:ENTRY) aparece mais de uma vez.")
+                danificado(catalogo ? QStringLiteral("o catálogo aparece mais de uma vez.")
                                     : QStringLiteral("há mais arquivos do que os %1 que o cabeçalho indica.").arg(quantos));
                 break;
             }
@@ -1694,9 +1695,9 @@ bool TZArquivoBase::RestauraCore(const QString &RestorePath, const QStringList *
                 qint64 soma = 0;
                 if (!LeChunksCatalogo(*le, texto) || !interpretaCatalogo(texto, declarados, soma)) {
                     if (le->falhou)
-                        danificado(QStringLiteral("o catálogo (FILE:ENTRY) está incompleto."));
+                        danificado(QStringLiteral("o catálogo está incompleto."));
                     else
-                        falha(103, danificadoPorque(QStringLiteral("o catálogo (FILE:ENTRY) está ilegível.")));
+                        falha(103, danificadoPorque(QStringLiteral("o catálogo está ilegível.")));
                     break;
                 }
                 if (declarados.size() > quantos) {

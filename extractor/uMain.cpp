@@ -153,14 +153,11 @@ TfMain::TfMain(const QString &arquivo, QWidget *parent)
     EscolhePasta = [this] {
         return QFileDialog::getExistingDirectory(this, QStringLiteral("Selecione a pasta"));
     };
-    TZArquivoBase::DefineCaixaMensagem([this](const QString &texto) { Mensagem(texto); });
+    TZArquivoBase::DefineCaixaMensagem([this](const QString &texto) { Aviso(texto); });
 
     qx2Backup.SetLanguage(Tqx2Backup::lg2Portuguese);
     qx2Backup.OnDisplayMessage = [this](Tqx2Backup *, const QString &texto, Tqx2Backup::TZOperation, bool &) {
-        if (prvExtraindo)
-            prvAvisos << texto;
-        else
-            Mensagem(texto);
+        Aviso(texto);
     };
     qx2Backup.OnProcessMessages = [] { QApplication::processEvents(); };
     qx2Backup.OnGetFileEntry = [this](Tqx2Backup *, const QString &arquivo, const QString &data,
@@ -256,10 +253,44 @@ void TfMain::Carrega()
     qx2Backup.SetArchivePath(fi.absolutePath() + '/');
     BackupStream.seek(DataOffset);
     QStringList linhas;
+    prvAvisos.clear();
+    prvRetendo = true;
     const qint64 total = qx2Backup.GetStreamFileEntry(linhas, &BackupStream);
+    prvRetendo = false;
+    const QString motivo = qx2Backup.MotivoFalha();
+    if (!motivo.isEmpty()) {
+        // a catalog that cannot be read: nothing is listed, nothing can be
+        // extracted, and the user is told why, once
+        ListView->clear();
+        StatusBar1->setText(QStringLiteral("Backup danificado"));
+        btnExtrair->setEnabled(false);
+        AtualizaMarcados();
+        Mensagem(TextoNaoConcluida(0, motivo));
+        return;
+    }
     StatusBar1->setText(QStringLiteral("Total: %1 arquivos, %2 bytes").arg(qx2Backup.FileCount()).arg(total));
     btnExtrair->setEnabled(ListView->topLevelItemCount() > 0);
     AtualizaMarcados();
+    if (!prvAvisos.isEmpty())
+        Mensagem(prvAvisos.join('\n'));
+}
+
+void TfMain::Aviso(const QString &texto)
+{
+    if (prvRetendo)
+        prvAvisos << texto;
+    else
+        Mensagem(texto);
+}
+
+QString TfMain::TextoNaoConcluida(int gravados, const QString &porque)
+{
+    QString texto = gravados == 0
+                        ? QStringLiteral("A extração não foi concluída: nenhum arquivo foi gravado.")
+                        : QStringLiteral("A extração não foi concluída.\n\nArquivos gravados: %1").arg(gravados);
+    if (!porque.isEmpty())
+        texto += QStringLiteral("\n\n") + porque;
+    return texto;
 }
 
 void TfMain::btnMarcarTodosClick()
@@ -345,12 +376,12 @@ bool TfMain::btnExtrairClick()
     }
     prvDecididos = 0;
     prvAvisos.clear();
-    prvExtraindo = true;
+    prvRetendo = true;
     BackupStream.seek(DataOffset);
     // every entry is checked before any file is written: a damaged backup
     // writes nothing
     const bool ok = qx2Backup.StartStreamRestore(pasta, &BackupStream, nullptr);
-    prvExtraindo = false;
+    prvRetendo = false;
     ArquivosGravados = qx2Backup.FilesWorked();
     ArquivosComFalha = qMax(0, prvDecididos - ArquivosGravados);
     if (ok && ArquivosComFalha == 0) {
@@ -362,14 +393,8 @@ bool TfMain::btnExtrairClick()
         return true;
     }
     StatusBar2->setText(QStringLiteral("Extração incompleta!"));
-    QString texto = ArquivosGravados == 0
-                        ? QStringLiteral("A extração não foi concluída: nenhum arquivo foi gravado.")
-                        : QStringLiteral("A extração não foi concluída.\n\nArquivos gravados: %1").arg(ArquivosGravados);
     const QString motivo = qx2Backup.MotivoFalha();
-    const QString porque = motivo.isEmpty() ? prvAvisos.join('\n') : motivo;
-    if (!porque.isEmpty())
-        texto += QStringLiteral("\n\n") + porque;
-    Mensagem(texto);
+    Mensagem(TextoNaoConcluida(ArquivosGravados, motivo.isEmpty() ? prvAvisos.join('\n') : motivo));
     return false;
 }
 

@@ -68,11 +68,17 @@ protected:
     void showEvent(QShowEvent *e) override;
 
 private:
+    // A message of the archive component: held while listing or extracting,
+    // shown at once otherwise.
+    void Aviso(const QString &texto);
+    // The message of an extraction that did not complete, with its cause.
+    static QString TextoNaoConcluida(int gravados, const QString &porque);
+
     bool prvCarregado = false;
     int prvDecididos = 0;
-    // While extracting, the component's messages are gathered and shown with
-    // the outcome, in one message.
-    bool prvExtraindo = false;
+    // While listing or extracting, the component's messages are gathered
+    // and shown with the outcome, in one message.
+    bool prvRetendo = false;
     QStringList prvAvisos;
 };
 

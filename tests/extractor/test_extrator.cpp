@@ -22,6 +22,7 @@
 #include <QProcess>
 #include <QRadioButton>
 #include <QTemporaryDir>
+#include <QTest>
 #include <QTreeWidget>
 #include <gtest/gtest.h>
 
@@ -348,6 +349,79 @@ TEST_F(AutoExtrator, BackupDanificadoNaoGravaNadaEInteiroRestauraTodos)
     EXPECT_EQ(arquivosDe(glbPastaBaseDados), hoje);
     for (const QString &n : nomes)
         EXPECT_EQ(kvtest::leArquivo(glbPastaBaseDados + n), doBackup.value(n)) << n.toStdString();
+}
+
+// A backup whose catalog is damaged, opened as the user opens it: one
+// message in Portuguese says that the backup is damaged and that nothing was
+// written, the list stays empty, "Extrair" cannot be pressed, and no file
+// reaches the folder the user types.
+TEST_F(AutoExtrator, CatalogoDanificadoUmaMensagemENadaGravado)
+{
+    QTemporaryDir outra, saida;
+    const QString copia = geraECopia(outra.path());
+    const QByteArray inteiro = kvtest::leArquivo(copia);
+    const qint32 deslocamento = qFromLittleEndian<qint32>(inteiro.constData() + inteiro.size() - 4);
+    const auto entradas = kvbackup::entradasDe(inteiro, deslocamento);
+    ASSERT_EQ(entradas.size(), 4);
+    ASSERT_EQ(entradas[0].nome, "FILE:ENTRY");
+    const qsizetype chunk = entradas[0].chunks; // the catalog's first chunk: its length, then its data
+    ASSERT_GT(qFromLittleEndian<qint32>(inteiro.constData() + chunk), 30);
+    const auto troca = [&](qsizetype p, char x) {
+        QByteArray d = inteiro;
+        d[p] = char(d[p] ^ x);
+        return d;
+    };
+    struct Caso
+    {
+        const char *nome;
+        QByteArray bytes;
+        const char *motivo;
+    };
+    const Caso casos[] = {
+        // the file ends inside the catalog; the offset after it still points
+        // at a valid header
+        {"catalogo cortado", inteiro.left(chunk + 4 + 20) + kvbackup::int32(deslocamento),
+         "o catálogo está incompleto."},
+        {"bytes trocados nos dados", troca(chunk + 4 + 12, 'Z'), "o catálogo está ilegível."},
+        {"comprimento do bloco trocado", troca(chunk + 3, '@'), "o catálogo está ilegível."},
+        {"assinatura trocada", troca(chunk - 8, ''), "o catálogo está ilegível."},
+    };
+    const QStringList doBanco = arquivosDe(glbPastaBaseDados);
+    for (const Caso &c : casos) {
+        SCOPED_TRACE(c.nome);
+        const QString nome = outra.filePath(QStringLiteral("danificado.qxk.exe"));
+        QFile::remove(nome);
+        kvtest::gravaArquivo(nome, c.bytes);
+        const QStringList aoLado = arquivosDe(outra.path());
+        const QString destino = saida.filePath(QString::fromLatin1(c.nome).replace(' ', '_'));
+
+        zelnor::TfMain janela(nome);
+        QStringList avisos;
+        janela.Mensagem = [&](const QString &m) { avisos << m; };
+        janela.show(); // lists the archive
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(&janela));
+
+        EXPECT_EQ(avisos, QStringList{QString::fromUtf8("A extração não foi concluída: nenhum arquivo foi gravado.\n\n"
+                                                        "O arquivo de backup está danificado: ") +
+                                      QString::fromUtf8(c.motivo)});
+        for (const QString &m : std::as_const(avisos)) {
+            EXPECT_FALSE(m.contains("FileEntry")) << m.toStdString();
+            EXPECT_FALSE(m.contains("FILE:ENTRY")) << m.toStdString();
+        }
+        EXPECT_EQ(janela.ListView->topLevelItemCount(), 0);
+        EXPECT_EQ(janela.StatusBar1->text(), "Backup danificado");
+        EXPECT_FALSE(janela.btnExtrair->isEnabled());
+
+        // the user types a folder and clicks "Extrair" anyway
+        janela.edPastaIndicada->setFocus();
+        QTest::keyClicks(janela.edPastaIndicada, destino);
+        QTest::mouseClick(janela.btnExtrair, Qt::LeftButton);
+        EXPECT_EQ(avisos.size(), 1) << avisos.join('|').toStdString();
+        EXPECT_FALSE(QFileInfo::exists(destino));
+        EXPECT_EQ(arquivosDe(saida.path()), QStringList());
+        EXPECT_EQ(arquivosDe(outra.path()), aoLado);
+        EXPECT_EQ(arquivosDe(glbPastaBaseDados), doBanco);
+    }
 }
 
 TEST_F(AutoExtrator, BackupDeVersaoAnteriorSemVerificacaoRestauraComAviso)
