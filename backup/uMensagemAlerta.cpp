@@ -144,8 +144,12 @@ TBancoAberto BancoParaRestauracao()
 
 QString TextoRestauracaoNaoConcluida(const QString &falha, const TZArquivoBase &arquivo)
 {
+    return TextoRestauracaoNaoConcluida(falha.isEmpty() ? arquivo.MotivoFalha() : falha);
+}
+
+QString TextoRestauracaoNaoConcluida(const QString &motivo)
+{
     QString texto = QStringLiteral("A restauração não foi concluída: nenhum arquivo foi substituído.");
-    const QString motivo = falha.isEmpty() ? arquivo.MotivoFalha() : falha;
     if (!motivo.isEmpty())
         texto += QStringLiteral("\r\n\r\n") + QString(motivo).replace(QStringLiteral("\n"), QStringLiteral("\r\n"));
     return texto;

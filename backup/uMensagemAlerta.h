@@ -36,6 +36,8 @@ void VerificaBaseDadosAposRestauracao(const QString &textoEspera);
 // failure the screen caught (`falha`) or else what the archive component
 // found wrong in the archive.
 QString TextoRestauracaoNaoConcluida(const QString &falha, const TZArquivoBase &arquivo);
+// The same with the cause alone (the ZIP screen has no archive component).
+QString TextoRestauracaoNaoConcluida(const QString &motivo);
 
 // The program's database as a restore replaces it: before the swap the
 // screens open in the main window, which read and write through the

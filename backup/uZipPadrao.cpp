@@ -521,6 +521,11 @@ void TfZipPadrao::btnIniciarRestoreClick()
     Log(QStringLiteral("Restore ") + zip + QStringLiteral(" iniciado"));
     Log(QString());
     prvTotalBytes = prvFilesBytes = 0;
+    // the bar shows this restore's work: it starts empty and reaches 100 %
+    // only once every file is in place, so a restore that fails leaves it
+    // where the work stopped
+    ProgressBar->setValue(0);
+    const auto andamento = [](qint64 feitos, qint64 total) { return qMin(99, percentual(feitos, total)); };
     int contador = 0;
     QStringList recusados;
     QString falha;
@@ -536,7 +541,7 @@ void TfZipPadrao::btnIniciarRestoreClick()
         QElapsedTimer servida;
         servida.start();
         const auto lendo = [&](qint64 lidos) {
-            ProgressBar->setValue(percentual(prvFilesBytes + lidos, prvTotalBytes));
+            ProgressBar->setValue(andamento(prvFilesBytes + lidos, prvTotalBytes));
             if (servida.elapsed() >= 10) {
                 processa();
                 servida.restart();
@@ -549,15 +554,15 @@ void TfZipPadrao::btnIniciarRestoreClick()
                 recusados << e.Nome;
             else
                 restauro.Registra(preparado, destino);
-            const int p = percentual(prvFilesBytes, prvTotalBytes);
-            ProgressBar->setValue(p);
-            if (p < 100)
+            if (percentual(prvFilesBytes, prvTotalBytes) < 100)
                 Log(QStringLiteral("Descompactando ") + e.Nome);
+            ProgressBar->setValue(andamento(prvFilesBytes, prvTotalBytes));
             processa();
             servida.restart();
         }, lendo);
         contador = restauro.Conclui(BancoParaRestauracao());
         UltimaRestauracaoOk = true;
+        ProgressBar->setValue(100);
     } catch (const EKelvaran &e) {
         falha = e.Mensagem();
     }
@@ -566,9 +571,13 @@ void TfZipPadrao::btnIniciarRestoreClick()
     Log(QStringLiteral("Arquivos descompactados: %1").arg(contador));
     for (const QString &r : std::as_const(recusados))
         Log(QStringLiteral("Não restaurado: ") + r);
-    Log(QStringLiteral("Restore ") + zip +
-        (UltimaRestauracaoOk ? QStringLiteral(" finalizado") : QStringLiteral(" não concluído")));
-    if (!falha.isEmpty())
-        ExibeMensagem(TTipoMensagem::mtError, falha);
+    if (UltimaRestauracaoOk) {
+        Log(QStringLiteral("Restore ") + zip + QStringLiteral(" finalizado"));
+    } else {
+        // the lines above name what was read before the failure; nothing of
+        // it took the place of a file
+        Log(QStringLiteral("Restore ") + zip + QStringLiteral(" não concluído: nenhum arquivo foi substituído."));
+        ExibeMensagem(TTipoMensagem::mtError, TextoRestauracaoNaoConcluida(falha));
+    }
     DepoisRestauracao();
 }

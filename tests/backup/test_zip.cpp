@@ -25,6 +25,9 @@
 #include <QTemporaryDir>
 #include <QTreeWidget>
 #include <QContextMenuEvent>
+#include <QCryptographicHash>
+#include <QMap>
+#include <QtEndian>
 #include <QSet>
 #include <gtest/gtest.h>
 #include <algorithm>
@@ -278,6 +281,135 @@ TEST_F(TelaZip, CliqueDireitoNaListaDeBackupsExcluiOItem)
     EXPECT_TRUE(t.edTituloArquivo->text().isEmpty());
     EXPECT_TRUE(t.edConteudo->text().isEmpty());
     EXPECT_EQ(t.ListViewArquivos->topLevelItemCount(), 0);
+}
+
+// Every file and folder under a folder, hidden ones too, with the SHA-256 of
+// its bytes.
+QMap<QString, QByteArray> somas(const QString &pasta)
+{
+    QMap<QString, QByteArray> r;
+    QDirIterator it(pasta, QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden | QDir::System,
+                    QDirIterator::Subdirectories);
+    while (it.hasNext()) {
+        const QFileInfo fi(it.next());
+        r.insert(QDir(pasta).relativeFilePath(fi.filePath()),
+                 fi.isDir() ? QByteArray("pasta")
+                            : QCryptographicHash::hash(kvtest::leArquivo(fi.filePath()), QCryptographicHash::Sha256)
+                                  .toHex());
+    }
+    return r;
+}
+
+// Where the data of an entry lie in a ZIP: after its local header.
+qsizetype dadosDaEntrada(const QByteArray &zip, const QByteArray &nome)
+{
+    for (qsizetype p = zip.indexOf("PK\x03\x04"); p >= 0; p = zip.indexOf("PK\x03\x04", p + 4)) {
+        const int n = qFromLittleEndian<quint16>(zip.constData() + p + 26);
+        const int extra = qFromLittleEndian<quint16>(zip.constData() + p + 28);
+        if (zip.mid(p + 30, n) == nome)
+            return p + 30 + n + extra;
+    }
+    return -1;
+}
+
+// A damaged ZIP restored from the screen as the user does it: the log names
+// the entries read before the damage, and the message and the log say that
+// no file was replaced; every file of the data folder keeps its bytes, and
+// the bar stays below 100 %.
+TEST_F(TelaZip, ZipDanificadoNaoSubstituiNadaEABarraNaoChegaAoFim)
+{
+    QFile::remove(glbPastaBaseDados + "tabela.db");
+    // incompressible data: the deflated bytes are the photographs' own
+    QByteArray ana(20000, Qt::Uninitialized), bia(20000, Qt::Uninitialized);
+    quint32 x = 12345;
+    for (QByteArray *b : {&ana, &bia})
+        for (char &c : *b) {
+            x = x * 1103515245u + 12345u;
+            c = char(x >> 23);
+        }
+    kvtest::gravaArquivo(glbPastaBaseDados + "foto_ana.jpg", ana);
+    kvtest::gravaArquivo(glbPastaBaseDados + "foto_bia.jpg", bia);
+
+    TfBackupRestoreZip t;
+    t.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&t));
+    ASSERT_EQ(t.ListBackup->count(), 3);
+    t.edTituloBackup->selectAll();
+    QTest::keyClicks(t.edTituloBackup, "copia.zip");
+    QTest::mouseClick(t.btnIniciarBackup, Qt::LeftButton);
+    ASSERT_TRUE(t.UltimoBackupOk) << mensagens.join('|').toStdString();
+    const QByteArray inteiro = kvtest::leArquivo(glbPastaBackup + "copia.zip");
+
+    // the last entry's data changed in the middle: every byte is read before
+    // its CRC refuses it
+    const qsizetype b = dadosDaEntrada(inteiro, "foto_bia.jpg");
+    ASSERT_GT(b, 0);
+    QByteArray membro = inteiro;
+    for (qsizetype i = b + 9000; i < b + 9010; ++i)
+        membro[i] = char(membro[i] ^ 0x3c);
+    // the ZIP cut short first, while the bar stands at 100 % as the backup
+    // left it
+    struct Caso
+    {
+        const char *nome;
+        QByteArray bytes;
+        QString motivo;
+        bool leuAna; // foto_ana.jpg was read before the failure
+    };
+    const Caso casos[] = {
+        {"cortado.zip", inteiro.left(inteiro.size() / 2),
+         QString::fromUtf8("Não foi possível abrir o arquivo ZIP ") + glbPastaBackup +
+             QString::fromUtf8("cortado.zip: não é um arquivo ZIP"),
+         false},
+        {"membro_corrompido.zip", membro,
+         QString::fromUtf8("Arquivo ZIP danificado (foto_bia.jpg): arquivo danificado ou incompleto"), true},
+    };
+    for (const Caso &c : casos)
+        kvtest::gravaArquivo(glbPastaBackup + c.nome, c.bytes);
+    // today's files, which a restore would replace
+    for (const char *n : {"foto.jpg", "foto_ana.jpg", "foto_bia.jpg"})
+        kvtest::gravaArquivo(glbPastaBaseDados + n, QByteArray("hoje: ") + n);
+    const auto antes = somas(glbPastaBaseDados);
+    ASSERT_EQ(t.ProgressBar->value(), 100);
+
+    for (const Caso &c : casos) {
+        SCOPED_TRACE(c.nome);
+        t.RzPageControl->setCurrentWidget(t.TabRestore);
+        QTest::mouseClick(t.btnRefreshBackups, Qt::LeftButton);
+        const auto item = t.ListRestore->findItems(c.nome, Qt::MatchExactly).value(0);
+        ASSERT_TRUE(item);
+        t.ListRestore->scrollToItem(item);
+        QTest::mouseClick(t.ListRestore->viewport(), Qt::LeftButton, {}, t.ListRestore->visualItemRect(item).center());
+        ASSERT_EQ(t.edTituloArquivo->text(), glbPastaBackup + c.nome);
+        ASSERT_EQ(t.edPastaRestore->text(), glbPastaBaseDados);
+        mensagens.clear();
+        QTest::mouseClick(t.btnIniciarRestore, Qt::LeftButton);
+
+        EXPECT_FALSE(t.UltimaRestauracaoOk);
+        EXPECT_EQ(mensagens,
+                  (QStringList{QString::fromUtf8("A restauração não foi concluída: nenhum arquivo foi substituído.\r\n"
+                                                 "\r\n") +
+                                   c.motivo,
+                               QString::fromUtf8("Verificação da base de dados concluída!\r\n\r\nPressione OK")}));
+        const QString log = t.MemoLog->toPlainText();
+        EXPECT_EQ(log.contains("Descompactando foto_ana.jpg"), c.leuAna) << log.toStdString();
+        EXPECT_TRUE(log.trimmed().endsWith(QString::fromUtf8(" não concluído: nenhum arquivo foi substituído.")))
+            << log.toStdString();
+        EXPECT_LT(t.ProgressBar->value(), 100);
+        EXPECT_EQ(somas(glbPastaBaseDados), antes);
+    }
+
+    // the whole ZIP replaces the three files, and only then is the bar full
+    t.RzPageControl->setCurrentWidget(t.TabRestore);
+    const auto item = t.ListRestore->findItems("copia.zip", Qt::MatchExactly).value(0);
+    ASSERT_TRUE(item);
+    QTest::mouseClick(t.ListRestore->viewport(), Qt::LeftButton, {}, t.ListRestore->visualItemRect(item).center());
+    QTest::mouseClick(t.btnIniciarRestore, Qt::LeftButton);
+    ASSERT_TRUE(t.UltimaRestauracaoOk) << mensagens.join('|').toStdString();
+    EXPECT_EQ(t.ProgressBar->value(), 100);
+    EXPECT_EQ(kvtest::leArquivo(glbPastaBaseDados + "foto.jpg"), QByteArray(5000, 'f'));
+    EXPECT_EQ(kvtest::leArquivo(glbPastaBaseDados + "foto_ana.jpg"), ana);
+    EXPECT_EQ(kvtest::leArquivo(glbPastaBaseDados + "foto_bia.jpg"), bia);
 }
 
 // A file that is no ZIP, a ZIP cut short and a ZIP whose data was damaged
