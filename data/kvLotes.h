@@ -13,6 +13,10 @@
 // transaction holding the item has committed: `aoGravar` receives the
 // batch's results, in order, right after each commit. Between batches the
 // data module lets a waiting workstation write first (EmTransacao).
+//
+// A run owns its transactions: called inside a transaction already open, it
+// refuses to start (a batch that joined the caller's transaction could not
+// commit what it reports, nor undo an item alone), and writes nothing.
 #include "data/kvSql.h"
 #include "data/kvVezEscrita.h"
 #include "data/udmKelvaran.h"
@@ -54,7 +58,8 @@ struct TLimitesLote {
 // An item that meets a key or a row another workstation holds is undone and
 // runs again alone, in a transaction of its own that retries. Any other
 // failure ends the run: the batch's items before it are committed and
-// reported first, then the failure goes on.
+// reported first, then the failure goes on. Inside an open transaction it
+// raises EKelvaran before any item runs.
 template <class T>
 qsizetype ProcessaEmLotes(TfdmKelvaran &dm, qsizetype total,
                           const std::function<T(qsizetype indice)> &processa,
@@ -62,14 +67,14 @@ qsizetype ProcessaEmLotes(TfdmKelvaran &dm, qsizetype total,
                           const std::function<void(qsizetype primeiro, qsizetype fim)> &preparaLote = {},
                           TLimitesLote limites = TLimitesLote())
 {
+    if (dm.TransacaoAberta())
+        throw EKelvaran(QStringLiteral("O processamento em lotes não pode começar dentro de uma transação já "
+                                       "aberta: cada lote é gravado na sua própria transação. Nada foi gravado."));
     if (limites.Itens <= 0)
         limites.Itens = TLimitesLote().Itens;
     qsizetype indice = 0;
-    // Inside a transaction of the caller's, which a failure cannot roll
-    // back here, every item runs under its own savepoint from the start.
-    const bool propria = !dm.TransacaoAberta();
     // the batch runs again with savepoints after an item failed in it
-    bool pontos = !propria;
+    bool pontos = false;
     while (indice < total) {
         std::vector<T> feitos;
         std::exception_ptr falha;
@@ -122,8 +127,8 @@ qsizetype ProcessaEmLotes(TfdmKelvaran &dm, qsizetype total,
                     }
                 }
                 if (!pontos) {
-                    // what is held goes; a transaction of the caller's
-                    // that this batch joined goes on without holding
+                    // what is held goes now, so that an insert failing
+                    // here redoes the batch item by item
                     try {
                         dm.AdiaInsercoes(false);
                     } catch (...) {
@@ -140,7 +145,7 @@ qsizetype ProcessaEmLotes(TfdmKelvaran &dm, qsizetype total,
             pontos = true;
             continue;
         }
-        pontos = !propria;
+        pontos = false;
         bool continua = feitos.empty() || !aoGravar || aoGravar(feitos);
         if (falha)
             std::rethrow_exception(falha);

@@ -110,6 +110,93 @@ TEST_P(ProcessaEmLotesBanco, FalhaDeUmItemGuardaOsAnteriores)
     }
 }
 
+// A run inside a transaction the caller opened would join it: its batches
+// could not commit what they report, and a failing item could not be undone
+// alone. It refuses before its first item, whether the caller lets the
+// failure go (all rolled back) or catches it and commits its own row; the
+// same run called afterwards, outside, keeps the items before the one that
+// fails.
+TEST_P(ProcessaEmLotesBanco, DentroDeUmaTransacaoAbertaRecusaENadaGrava)
+{
+    dm().ComandoExec("create table Itens (N integer not null primary key)");
+    QList<int> processados, relatados;
+    auto executa = [&] {
+        return ProcessaEmLotes<int>(
+            dm(), 3,
+            [&](qsizetype i) {
+                processados << int(i);
+                dm().ComandoExec("insert into Itens (N) values (?)", {int(i)});
+                if (i == 2)
+                    throw EKelvaran(QStringLiteral("falha do item"));
+                return int(i);
+            },
+            [&](const std::vector<int> &r) {
+                relatados += QList<int>(r.begin(), r.end());
+                return true;
+            });
+    };
+    auto gravados = [&] {
+        QList<int> r;
+        QSqlQuery q = dm().Executa("select N from Itens order by N");
+        while (q.next())
+            r << q.value(0).toInt();
+        return r;
+    };
+    const QString recusa = QString::fromUtf8("O processamento em lotes não pode começar dentro de uma transação "
+                                             "já aberta: cada lote é gravado na sua própria transação. Nada foi "
+                                             "gravado.");
+    struct TCaso {
+        const char *descricao;
+        bool chamadorSegue; // the caller catches the refusal and commits its own row
+        QList<int> gravados;
+    };
+    const TCaso casos[] = {
+        {"the caller lets the failure go", false, {}},
+        {"the caller catches it and commits", true, {99}},
+    };
+    for (const TCaso &c : casos) {
+        SCOPED_TRACE(c.descricao);
+        dm().ComandoExec("delete from Itens");
+        processados.clear();
+        relatados.clear();
+        QString mensagem;
+        auto naTransacao = [&] {
+            dm().EmTransacao([&] {
+                dm().ComandoExec("insert into Itens (N) values (99)");
+                try {
+                    executa();
+                } catch (const EKelvaran &e) {
+                    mensagem = e.Mensagem();
+                    if (!c.chamadorSegue)
+                        throw;
+                }
+            });
+        };
+        if (c.chamadorSegue)
+            EXPECT_NO_THROW(naTransacao());
+        else
+            EXPECT_THROW(naTransacao(), EKelvaran);
+        EXPECT_EQ(mensagem, recusa);
+        EXPECT_TRUE(processados.isEmpty());
+        EXPECT_TRUE(relatados.isEmpty());
+        EXPECT_FALSE(dm().TransacaoAberta());
+        EXPECT_EQ(gravados(), c.gravados);
+    }
+
+    // outside a transaction: the items before the failing one stay
+    dm().ComandoExec("delete from Itens");
+    processados.clear();
+    relatados.clear();
+    try {
+        executa();
+        ADD_FAILURE() << "o item 2 não falhou";
+    } catch (const EKelvaran &e) {
+        EXPECT_EQ(e.Mensagem(), "falha do item");
+    }
+    EXPECT_EQ(relatados, QList<int>({0, 1}));
+    EXPECT_EQ(gravados(), QList<int>({0, 1}));
+}
+
 KV_INSTANCIA_DOIS_MOTORES(ProcessaEmLotesBanco);
 
 } // namespace
