@@ -15,6 +15,7 @@
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPalette>
+#include <QPushButton>
 
 Tf2KVBackup *f2KVBackup = nullptr;
 

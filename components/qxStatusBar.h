@@ -6,6 +6,7 @@
 #include <QColor>
 #include <QFont>
 #include <QList>
+#include <QMenu>
 #include <QPixmap>
 #include <QPointer>
 #include <QStatusBar>
@@ -14,7 +15,6 @@
 #include <memory>
 #include <vector>
 
-class QMenu;
 class TqxStatusBar;
 class TStatusPanelsPro;
 

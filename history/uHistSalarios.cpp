@@ -7,6 +7,7 @@
 
 #include <QCheckBox>
 #include <QGridLayout>
+#include <QGroupBox>
 #include <QRadioButton>
 
 TfHistSalarios *fHistSalarios = nullptr;

@@ -17,6 +17,7 @@
 #include <QCheckBox>
 #include <QFormLayout>
 #include <QHBoxLayout>
+#include <QLabel>
 #include <QLayout>
 
 TfAlteracoesSalariais *fAlteracoesSalariais = nullptr;

@@ -9,6 +9,7 @@
 #include "rules/uRegrasBancoHoras.h"
 #include "rules/uRegrasFeriados.h"
 
+#include <QSqlQuery>
 #include <cmath>
 
 namespace {

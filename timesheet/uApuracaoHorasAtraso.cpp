@@ -5,6 +5,7 @@
 #include "foundation/kvExcecao.h"
 #include "foundation/kvNumeros.h"
 
+#include <QSqlQuery>
 #include <cmath>
 
 TApuracaoHorasAtraso::TApuracaoHorasAtraso(TfdmKelvaran &dm, TEscala escala)

@@ -16,6 +16,7 @@
 #include "tests/testsupport.h"
 
 #include <QApplication>
+#include <QGroupBox>
 #include <QLabel>
 #include <QPlainTextEdit>
 #include <QPointer>

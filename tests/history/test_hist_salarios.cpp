@@ -26,6 +26,7 @@
 #include <QSqlRecord>
 #include <QRadioButton>
 #include <QTest>
+#include <QToolButton>
 #include <QTreeWidget>
 #include <gtest/gtest.h>
 

@@ -18,6 +18,7 @@
 
 #include <QApplication>
 #include <QFileInfo>
+#include <QPushButton>
 #include <QSqlQuery>
 #include <QCheckBox>
 #include <QLabel>

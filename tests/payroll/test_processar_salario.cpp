@@ -10,6 +10,7 @@
 
 #include <QCheckBox>
 #include <QFileInfo>
+#include <QGroupBox>
 #include <QListWidget>
 #include <QLabel>
 #include <QPlainTextEdit>

@@ -4,6 +4,7 @@
 // a test can check that the command's other writes were undone with it.
 #include "data/udmKelvaran.h"
 
+#include <QSqlQuery>
 #include <QString>
 
 namespace kvtest {

@@ -18,6 +18,7 @@
 #include "rules/uRegrasFeriados.h"
 
 #include <QApplication>
+#include <QPushButton>
 #include <QRadioButton>
 #include <QTabBar>
 #include <QSqlQuery>
