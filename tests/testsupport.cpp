@@ -80,4 +80,23 @@ qint64 RelogioSemFila::decorrido() const
     return (agoraSemFila() - inicio) / 1000000;
 }
 
+namespace {
+qint64 tempoProcessador()
+{
+    timespec ts{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &ts);
+    return qint64(ts.tv_sec) * 1000000000 + ts.tv_nsec;
+}
+} // namespace
+
+void RelogioProcessador::reinicia()
+{
+    inicio = tempoProcessador();
+}
+
+qint64 RelogioProcessador::decorrido() const
+{
+    return (tempoProcessador() - inicio) / 1000000;
+}
+
 } // namespace kvtest

@@ -51,4 +51,20 @@ private:
     qint64 inicio = 0;
 };
 
+// The processor time of the calling thread, in milliseconds: what the thread
+// itself computed. Beyond what RelogioSemFila leaves out, it leaves out the
+// thread's waits for the disk and for a database server, whose speed belongs
+// to the machine and to the server's other clients: a gap between two events
+// measured with it is the program's own work in between.
+class RelogioProcessador
+{
+public:
+    RelogioProcessador() { reinicia(); }
+    void reinicia();
+    qint64 decorrido() const;
+
+private:
+    qint64 inicio = 0;
+};
+
 } // namespace kvtest

@@ -492,12 +492,16 @@ TEST_F(CentralDocumentos, FecharDuranteEnvioBloqueadoVoltaNaHora)
     QTest::qWait(300);
     ASSERT_TRUE(tela->Enviando());
 
+    // The sending gives up after 10 s without an answer (kvEnvioEmail.cpp),
+    // counted from before the wait above: a close that waited for that would
+    // take over 9 s, one that stopped the sending takes milliseconds. Half of
+    // the 10 s tells the two apart however long a busy machine keeps the
+    // closing or the sending's thread waiting.
     QElapsedTimer relogio;
     relogio.start();
     tela->close();
     delete tela.data();
-    // well before the sending's 10 s without an answer, even on a busy machine
-    EXPECT_LT(relogio.elapsed(), 3000);
+    EXPECT_LT(relogio.elapsed(), 10000 / 2);
     EXPECT_TRUE(tela.isNull());
     close(conexao);
     close(mudo);

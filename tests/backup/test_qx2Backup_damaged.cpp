@@ -8,7 +8,6 @@
 #include <QBuffer>
 #include <QDir>
 #include <QDirIterator>
-#include <QElapsedTimer>
 #include <QFile>
 #include <QFileInfo>
 #include <QTemporaryDir>
@@ -405,8 +404,8 @@ TEST_F(ArquivoDanificado, CatalogOfEmptyLinesIsRefusedWithinAFewMegabytes)
     kvtest::gravaArquivo(arquivo(), a);
 
     const long antes = picoMemoriaKb();
-    QElapsedTimer relogio;
-    relogio.start();
+    // what a loaded machine makes the test wait is left out
+    kvtest::RelogioSemFila relogio;
     QStringList lista;
     EXPECT_EQ(bk.GetFileEntry(lista, QString()), 0);
     EXPECT_TRUE(lista.isEmpty());
@@ -419,7 +418,7 @@ TEST_F(ArquivoDanificado, CatalogOfEmptyLinesIsRefusedWithinAFewMegabytes)
     mensagens.clear();
     EXPECT_FALSE(bk.StartRestore(raiz + "d/", nullptr, QString()));
     EXPECT_EQ(mensagens, QStringList{kCatalogoIlegivel});
-    EXPECT_LT(relogio.elapsed(), 5000);
+    EXPECT_LT(relogio.decorrido(), 5000);
     EXPECT_LT(picoMemoriaKb() - antes, 16 * 1024);
     EXPECT_FALSE(QFileInfo::exists(raiz + "d"));
 }

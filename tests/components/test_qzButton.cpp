@@ -150,10 +150,11 @@ TEST(TqzButtonTeste, ReleaseOutsideGivesNoClickAndRepeatClicksWhileHeld)
 
     b->RepeatAction = true;
     QTest::mousePress(b, Qt::LeftButton, Qt::NoModifier, QPoint(10, 10));
-    QTest::qWait(400);
+    // held, it repeats (every 50 ms after 50 ms); a busy machine may serve
+    // the timers late, so the test waits for the repeats, not a fixed time
+    EXPECT_TRUE(QTest::qWaitFor([&] { return cliques >= 3; }, 5000)) << "the held button repeats its click";
     QTest::mouseRelease(b, Qt::LeftButton, Qt::NoModifier, QPoint(10, 10));
     const int repetidos = cliques;
-    EXPECT_GE(repetidos, 3) << "the held button repeats its click";
     QTest::qWait(200);
     EXPECT_EQ(cliques, repetidos) << "release stops the repetition";
 }

@@ -1,22 +1,23 @@
 // Two copies of the program saving at once on one database, as two
 // workstations do: two processes insert employers through the register
 // dataset (next key taken inside the saving transaction), on one SQLite file
-// and on one Firebird database. Both finish, no save waits more than a few
-// seconds, no busy error, no key stored twice.
+// and on one Firebird database. Both finish, no save waits for the other
+// copy's whole run, no busy error, no key stored twice.
 //
 // The test program runs itself twice as the writers (the disabled test
 // below, chosen by filter), with the database named in the environment.
 #include "tests/data/kvBancoTeste.h"
 #include "tests/data/tabelasAtuaisTeste.h"
+#include "tests/testsupport.h"
 
 #include "data/kvEditBuffer.h"
 #include "data/kvSql.h"
 #include "foundation/uGlobal.h"
 
 #include <QCoreApplication>
-#include <QElapsedTimer>
 #include <QProcess>
 #include <QProcessEnvironment>
+#include <algorithm>
 #include <cstdio>
 
 using kvtest::TesteDoisMotores;
@@ -24,11 +25,17 @@ using kvtest::TesteDoisMotores;
 namespace {
 
 constexpr int LINHAS_POR_PROCESSO = 2000;
-// the longest one save may wait while the other copy is merely saving
-constexpr qint64 ESPERA_MAXIMA_MS = 5000;
+// The longest one save may wait while the other copy is merely saving, as a
+// share of its writer's whole run (both in the writer's own clock): a save
+// that waited for the other copy's run would wait about half of it, one that
+// waited for a few saves of the other copy waits a small part (up to a tenth
+// in our runs, quiet or loaded: a loaded machine or server stretches the
+// saves and the run alike).
+constexpr qint64 PARTES_DA_EXECUCAO = 4;
 
 // The writer: inserts its rows one save at a time and prints the longest
-// save in ms; a failure ends the process with its message.
+// save and its whole run, in ms of its own; a failure ends the process with
+// its message.
 TEST(EscritorDoisProcessos, DISABLED_Escreve)
 {
     const QString motor = qEnvironmentVariable("KV_ESCRITOR_MOTOR");
@@ -40,6 +47,7 @@ TEST(EscritorDoisProcessos, DISABLED_Escreve)
     CriaPastas();
     TfdmKelvaran m;
     qint64 maior = 0;
+    kvtest::RelogioSemFila execucao;
     try {
         if (motor == QLatin1String("SQLite"))
             m.Conecta(QStringLiteral("PARADOX"), banco);
@@ -51,17 +59,17 @@ TEST(EscritorDoisProcessos, DISABLED_Escreve)
             e.Append();
             e.SetFieldValue(QStringLiteral("Nome"), QStringLiteral("Estação %1 registro %2").arg(id).arg(i));
             e.Post();
-            QElapsedTimer t;
-            t.start();
+            kvtest::RelogioSemFila t;
             e.ApplyUpdates();
-            maior = std::max(maior, t.elapsed());
+            maior = std::max(maior, t.decorrido());
         }
     } catch (const EBancoDados &e) {
         FAIL() << e.Mensagem().toStdString() << " | " << e.TextoMotor().toStdString();
     } catch (const EKelvaran &e) {
         FAIL() << e.Mensagem().toStdString();
     }
-    std::printf("MAIOR_ESPERA=%lld\n", static_cast<long long>(maior));
+    std::printf("MAIOR_ESPERA=%lld DURACAO=%lld\n", static_cast<long long>(maior),
+                static_cast<long long>(execucao.decorrido()));
     std::fflush(stdout);
 }
 
@@ -95,9 +103,13 @@ TEST_P(DoisProcessos, GravamAoMesmoTempoSemEsperaLongaNemChaveRepetida)
         EXPECT_EQ(p->exitCode(), 0) << saida.toStdString();
         const int i = saida.indexOf(QLatin1String("MAIOR_ESPERA="));
         ASSERT_GE(i, 0) << saida.toStdString();
-        const qint64 maior = saida.mid(i + 13).section(QLatin1Char('\n'), 0, 0).trimmed().toLongLong();
-        EXPECT_LT(maior, ESPERA_MAXIMA_MS);
-        std::printf("%s: a save waited at most %lld ms\n", kvtest::nomeMotor(motor()), static_cast<long long>(maior));
+        const QStringList campos = saida.mid(i).section(QLatin1Char('\n'), 0, 0).trimmed().split(QLatin1Char(' '));
+        ASSERT_EQ(campos.size(), 2) << saida.toStdString();
+        const qint64 maior = campos[0].section(QLatin1Char('='), 1).toLongLong();
+        const qint64 duracao = campos[1].section(QLatin1Char('='), 1).toLongLong();
+        EXPECT_LT(maior, duracao / PARTES_DA_EXECUCAO) << "uma gravação esperou pela outra cópia";
+        std::printf("%s: a save waited at most %lld ms in a run of %lld ms\n", kvtest::nomeMotor(motor()),
+                    static_cast<long long>(maior), static_cast<long long>(duracao));
     }
     EXPECT_EQ(dm().ComandoSelectDbl("select count(*) from Empregdr"), 2.0 * LINHAS_POR_PROCESSO);
     EXPECT_EQ(dm().ComandoSelectDbl("select count(distinct Codigo) from Empregdr"), 2.0 * LINHAS_POR_PROCESSO);

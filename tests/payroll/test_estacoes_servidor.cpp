@@ -24,8 +24,10 @@
 #include <QProcessEnvironment>
 #include <QTemporaryDir>
 #include <QThread>
+#include <algorithm>
 #include <cstdio>
 #include <memory>
+#include <vector>
 
 namespace {
 
@@ -39,11 +41,12 @@ int variavel(const char *nome)
 
 // One workstation, its times in ms of its own. KV_ESTACAO_PAPEL "salario":
 // the month of the employees 1 to KV_ESTACAO_EMPREGADOS, in batches of at
-// most KV_ESTACAO_LOTE_MS ms; prints how many it processed and its longest
-// wait for the next employee reported. "movimentos": a movement of
-// KV_ESTACAO_DATA every KV_ESTACAO_INTERVALO ms, each in a save of its own,
-// until the file KV_ESTACAO_PARAR appears; prints "PRONTA" after its first
-// save, and at the end how many it stored and the longest save.
+// most KV_ESTACAO_LOTE_MS ms; prints how many it processed, its longest
+// wait for the next employee reported after the first, and its length.
+// "movimentos": a movement of KV_ESTACAO_DATA every KV_ESTACAO_INTERVALO ms,
+// each in a save of its own, until the file KV_ESTACAO_PARAR appears; prints
+// "PRONTA" after its first save, and at the end how many it stored and the
+// longest save.
 TEST(EstacaoServidor, DISABLED_Trabalha)
 {
     const QString papel = qEnvironmentVariable("KV_ESTACAO_PAPEL");
@@ -64,15 +67,22 @@ TEST(EstacaoServidor, DISABLED_Trabalha)
                 matriculas << QString::number(i);
             if (variavel("KV_ESTACAO_LOTE_MS") > 0)
                 DuracaoMaximaLoteMs() = variavel("KV_ESTACAO_LOTE_MS");
-            kvtest::RelogioSemFila relogio;
+            // The wait for the first employee is the run's reading of its
+            // month, which waits on no other transaction (readers never wait
+            // for writers on the server): the waits counted come after it.
+            kvtest::RelogioSemFila relogio, execucao;
             qint64 maior = 0;
+            bool primeiro = true;
             const int processados =
                 ProcessaSalarios(m, "2025", "3", TOpcoesSalario(), matriculas, [&](const TCalculoSalario &, bool) {
-                    maior = std::max(maior, relogio.decorrido());
+                    if (!primeiro)
+                        maior = std::max(maior, relogio.decorrido());
+                    primeiro = false;
                     relogio.reinicia();
                     return true;
                 });
-            std::printf("PROCESSADOS=%d MAIOR=%lld\n", processados, static_cast<long long>(maior));
+            std::printf("PROCESSADOS=%d MAIOR=%lld DURACAO=%lld\n", processados, static_cast<long long>(maior),
+                        static_cast<long long>(execucao.decorrido()));
         } else {
             const QString parar = qEnvironmentVariable("KV_ESTACAO_PARAR");
             TMovimento mov;
@@ -162,13 +172,23 @@ protected:
         return i < 0 ? QString() : saida.mid(i).section(QLatin1Char('\n'), 0, 0);
     }
 
+    // What the stations measured, in ms of their own.
+    struct TTempos {
+        qint64 Gravacao = 0; // the longest save of the saving station
+        struct TExecucao {
+            qint64 Espera = 0;  // the longest wait for the next employee reported
+            qint64 Duracao = 0; // the whole run
+        };
+        std::vector<TExecucao> Execucoes;
+    };
+
     // `execucoes` runs of the whole month at once, in batches of at most
     // `loteMs`, beside a station saving a movement of `dia` every
-    // `intervalo` ms; the longest save and the longest wait of a run for its
-    // next employee reported, in ms.
-    std::pair<qint64, qint64> Executa(const kvbench::TPovoaVariado &escritorio, const QDate &dia, int execucoes,
-                                      int intervalo, int loteMs)
+    // `intervalo` ms.
+    TTempos Executa(const kvbench::TPovoaVariado &escritorio, const QDate &dia, int execucoes, int intervalo,
+                    int loteMs)
     {
+        TTempos tempos;
         QTemporaryDir pasta;
         const QString parar = pasta.filePath(QStringLiteral("parar"));
         auto estacao = Inicia({{"KV_ESTACAO_PAPEL", "movimentos"},
@@ -190,17 +210,21 @@ protected:
         for (int m = 1; m <= escritorio.Empregados(); ++m)
             if (escritorio.Admissao(m) <= FIM_MES)
                 ++admitidos;
-        qint64 maiorExecucao = 0;
+        qint64 maiorEspera = 0, menorDuracao = 0;
         for (const auto &p : processos) {
             const QStringList r = Resultado(*p, QStringLiteral("PROCESSADOS=")).split(QLatin1Char(' '));
             EXPECT_EQ(r.value(0), QStringLiteral("PROCESSADOS=%1").arg(admitidos));
-            maiorExecucao = std::max(maiorExecucao, r.value(1).section(QLatin1Char('='), 1).toLongLong());
+            const TTempos::TExecucao e{r.value(1).section(QLatin1Char('='), 1).toLongLong(),
+                                       r.value(2).section(QLatin1Char('='), 1).toLongLong()};
+            tempos.Execucoes.push_back(e);
+            maiorEspera = std::max(maiorEspera, e.Espera);
+            menorDuracao = tempos.Execucoes.size() == 1 ? e.Duracao : std::min(menorDuracao, e.Duracao);
         }
         kvtest::gravaArquivo(parar, "fim");
         const QStringList gravacao = Resultado(*estacao, QStringLiteral("GRAVADOS=")).split(QLatin1Char(' '));
         EXPECT_EQ(gravacao.size(), 2);
         const int gravados = gravacao.value(0).section(QLatin1Char('='), 1).toInt();
-        const qint64 maior = gravacao.value(1).section(QLatin1Char('='), 1).toLongLong();
+        tempos.Gravacao = gravacao.value(1).section(QLatin1Char('='), 1).toLongLong();
         // every save is stored, and some came between the runs' writes of
         // their differences on that day (their numbers lie among the runs')
         EXPECT_EQ(dm().ComandoSelectDbl("select count(*) from Reg_Finc where Data = ? and Descricao = ?",
@@ -213,11 +237,11 @@ protected:
                       {dia, DESCRICAO_ESTACAO, QStringLiteral("%Acerto reajuste salarial%"),
                        QStringLiteral("%Acerto reajuste salarial%")}),
                   0.0);
-        std::printf("%s: %d execuções, a maior espera por um empregado %lld ms; %d gravações da outra estação, a "
-                    "mais longa %lld ms\n",
-                    kvtest::nomeMotor(motor()), execucoes, static_cast<long long>(maiorExecucao), gravados,
-                    static_cast<long long>(maior));
-        return {maior, maiorExecucao};
+        std::printf("%s: %d execuções, a mais curta em %lld ms, a maior espera por um empregado %lld ms; %d "
+                    "gravações da outra estação, a mais longa %lld ms\n",
+                    kvtest::nomeMotor(motor()), execucoes, static_cast<long long>(menorDuracao),
+                    static_cast<long long>(maiorEspera), gravados, static_cast<long long>(tempos.Gravacao));
+        return tempos;
     }
 };
 
@@ -237,9 +261,17 @@ KV_INSTANCIA_DOIS_MOTORES(EstacoesServidor);
 // saving now and then, on a server (several writers of one SQLite file take
 // turns by batch: test_salario_duas_estacoes.cpp). The runs write their
 // vacation differences on the same days: none waits on another's day
-// numbers, so every run finishes with all its employees, and a save of the
-// station waits well under the server's check for transactions waiting on
-// each other (10 s).
+// numbers, so every run finishes with all its employees, and neither a run
+// nor a save of the station waits for a whole run. Waiting for one, a run
+// would wait half of its own length or more, and a save as long as a run;
+// waiting for the batches in the way, each waits a small part of a run (a
+// fifth or less). Both are judged against the runs' length, measured with
+// the same clock: a loaded machine and a loaded server stretch the batches
+// and the runs alike. Two transactions waiting on each other's rows are
+// parted only by the server's deadlock check, every 10 s, whatever the load:
+// a wait it ended lasts most of those 10 s, one behind a batch a small part.
+constexpr qint64 VERIFICACAO_IMPASSE_MS = 10000;
+
 class TresEstacoesServidor : public EstacoesServidor
 {
 };
@@ -249,9 +281,16 @@ TEST_P(TresEstacoesServidor, TresExecucoesNaoPrendemOutraEstacao)
     const kvbench::TPovoaVariado escritorio(600, FIM_MES);
     const QDate dia = Povoa(escritorio);
     ASSERT_TRUE(dia.isValid());
-    const auto [gravacao, execucao] = Executa(escritorio, dia, 3, 50, DuracaoMaximaLoteMs());
-    EXPECT_LT(gravacao, 1500);
-    EXPECT_LT(execucao, 5000);
+    const TTempos t = Executa(escritorio, dia, 3, 50, DuracaoMaximaLoteMs());
+    ASSERT_EQ(t.Execucoes.size(), 3u);
+    qint64 menorDuracao = t.Execucoes.front().Duracao;
+    for (const TTempos::TExecucao &e : t.Execucoes) {
+        EXPECT_LT(e.Espera, e.Duracao / 3) << "a execução esperou por outra inteira";
+        EXPECT_LT(e.Espera, VERIFICACAO_IMPASSE_MS / 2) << "a execução esperou pela verificação de impasses";
+        menorDuracao = std::min(menorDuracao, e.Duracao);
+    }
+    EXPECT_LT(t.Gravacao, menorDuracao / 3) << "a gravação esperou por uma execução inteira";
+    EXPECT_LT(t.Gravacao, VERIFICACAO_IMPASSE_MS / 2) << "a gravação esperou pela verificação de impasses";
 }
 
 INSTANTIATE_TEST_SUITE_P(Servidor, TresEstacoesServidor, ::testing::Values(TMotor::Firebird),

@@ -1,29 +1,63 @@
 // Two workstations run the collective salary of their own employer on one
 // SQLite file at the same time, each run lasting longer than the busy wait
-// (shortened here): the writers take turns between batches, so both finish,
-// no busy error, every employee stored.
+// (shortened here to a few batches): the writers take turns between
+// batches, so both finish, no busy error, every employee stored.
 //
 // The test program runs itself twice as the workstations (the disabled test
 // below, chosen by filter), with the database named in the environment.
 #include "tests/data/tabelasOficiaisTeste.h"
 #include "tests/rules/regrasFixtures.h"
 
+#include "data/kvLotes.h"
 #include "data/kvSql.h"
 #include "foundation/uGlobal.h"
 #include "payroll/uCalculoSalario.h"
 
 #include <QCoreApplication>
 #include <QElapsedTimer>
+#include <QFile>
 #include <QProcess>
 #include <QProcessEnvironment>
 #include <QSqlQuery>
+#include <QTemporaryDir>
 #include <cstdio>
 
 namespace {
 
-constexpr int EMPREGADOS_POR_EMPREGADOR = 1500;
-// the busy wait of both workstations: each run takes longer than this
-constexpr int ESPERA_CURTA_MS = 300;
+constexpr int EMPREGADOS_POR_EMPREGADOR = 3000;
+// The busy wait of both workstations: longer than any batch of the other
+// one, shorter than each run, so that a writer that kept the turn for its
+// whole run would make the other one give up. A batch's reading and commit
+// have no time limit, and a loaded machine stretches them: the wait is this
+// many times the longest batch measured on the machine as loaded now (each
+// run holds about seven times that: its own batches and the other's).
+constexpr int LOTES_NA_ESPERA = 3;
+
+// The longest wall-clock time (what a waiting workstation counts) one batch
+// of employer 1's month takes on this machine as loaded now, over the first
+// few full batches (TLimitesLote::Itens employees each), on a copy of the
+// database.
+qint64 MaiorLote(const QString &pastaBanco)
+{
+    QTemporaryDir copia;
+    EXPECT_TRUE(QFile::copy(pastaBanco + QLatin1String(NOME_BANCO_SQLITE),
+                            copia.filePath(QLatin1String(NOME_BANCO_SQLITE))));
+    QStringList matriculas;
+    for (int i = 1; i <= 3 * TLimitesLote().Itens; ++i)
+        matriculas << QString::number(i);
+    TfdmKelvaran m;
+    m.Conecta(QStringLiteral("PARADOX"), copia.path() + QLatin1Char('/'));
+    QElapsedTimer relogio;
+    relogio.start();
+    qint64 maior = 0;
+    EXPECT_EQ(ProcessaSalarios(m, "2025", "3", TOpcoesSalario(), matriculas,
+                               [&](const TCalculoSalario &, bool) {
+                                   maior = std::max(maior, relogio.restart());
+                                   return true;
+                               }),
+              int(matriculas.size()));
+    return maior;
+}
 
 // One workstation: the month of its employer's employees; prints the run's
 // length and the longest time between two reported batches.
@@ -35,9 +69,9 @@ TEST(EstacaoSalario, DISABLED_Processa)
     kvtest::PastaProgramaTemporaria pasta;
     CriaPastas();
     LeConfiguracoes();
-    // a longer wait when run by hand on a busy machine
     const int espera = qEnvironmentVariableIntValue("KV_ESTACAO_ESPERA_MS");
-    DefineEsperaBancoOcupado(espera > 0 ? espera : ESPERA_CURTA_MS);
+    ASSERT_GT(espera, 0);
+    DefineEsperaBancoOcupado(espera);
     TfdmKelvaran m;
     QElapsedTimer execucao, entreLotes;
     qint64 maiorIntervalo = 0;
@@ -85,6 +119,9 @@ TEST(SalarioDuasEstacoes, DuasExecucoesColetivasTerminamComTodosGravados)
         }
     });
 
+    const qint64 espera = LOTES_NA_ESPERA * MaiorLote(glbPastaBaseDados);
+    std::printf("espera do banco ocupado: %lld ms\n", static_cast<long long>(espera));
+
     std::unique_ptr<QProcess> estacoes[2];
     for (int codigo = 1; codigo <= 2; ++codigo) {
         auto &p = estacoes[codigo - 1];
@@ -92,6 +129,7 @@ TEST(SalarioDuasEstacoes, DuasExecucoesColetivasTerminamComTodosGravados)
         QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
         env.insert(QStringLiteral("KV_ESTACAO_BANCO"), glbPastaBaseDados);
         env.insert(QStringLiteral("KV_ESTACAO_EMPREGADOR"), QString::number(codigo));
+        env.insert(QStringLiteral("KV_ESTACAO_ESPERA_MS"), QString::number(espera));
         p->setProcessEnvironment(env);
         p->setProcessChannelMode(QProcess::MergedChannels);
         p->start(QCoreApplication::applicationFilePath(),
@@ -109,7 +147,7 @@ TEST(SalarioDuasEstacoes, DuasExecucoesColetivasTerminamComTodosGravados)
         ASSERT_EQ(campos.size(), 3);
         EXPECT_EQ(campos[0].section('=', 1).toInt(), EMPREGADOS_POR_EMPREGADOR);
         // the premise: each run outlasted the busy wait
-        EXPECT_GT(campos[1].section('=', 1).toLongLong(), ESPERA_CURTA_MS) << saida.toStdString();
+        EXPECT_GT(campos[1].section('=', 1).toLongLong(), espera) << saida.toStdString();
         std::printf("%s\n", qPrintable(saida.mid(i).section(QLatin1Char('\n'), 0, 0)));
     }
     for (int codigo = 1; codigo <= 2; ++codigo)
