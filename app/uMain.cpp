@@ -26,7 +26,6 @@
 #include <QMdiSubWindow>
 #include <QMenu>
 #include <QMenuBar>
-#include <QSplitter>
 #include <QStatusBar>
 #include <QStyle>
 #include <QTimer>
@@ -570,8 +569,7 @@ void TfMain::AbreManual(const QString &arquivo)
         ShowMessage("Arquivo não encontrado!");
         return;
     }
-    if (!ExecutaArquivo(this, caminho))
-        ExibeMensagem(TTipoMensagem::mtError, "Erro ao abrir o arquivo!");
+    ExecutaArquivo(this, caminho, QStringLiteral("Erro ao abrir o arquivo!"));
 }
 
 // ---------------------------------------------------------------------------
@@ -666,26 +664,24 @@ void TfMain::AbreDocumento(const QString &filtro)
         QFileDialog dialogo(this, QString(), glbPastaDocumentos, FiltroDialogo(filtro));
         dialogo.setFileMode(QFileDialog::ExistingFile);
         dialogo.setAcceptMode(QFileDialog::AcceptOpen);
-        // room for the places on the left to show their names whole
-        dialogo.resize(860, 520);
-        if (auto *divisor = dialogo.findChild<QSplitter *>(QStringLiteral("splitter")))
-            divisor->setSizes({190, 670});
+        DimensionaDialogoArquivo(dialogo);
         if (dialogo.exec() == QDialog::Accepted && !dialogo.selectedFiles().isEmpty())
             arquivo = dialogo.selectedFiles().constFirst();
     }
     if (arquivo.isEmpty())
         return;
     const QFileInfo fi(arquivo);
-    if (!fi.isFile() || !fi.isReadable() || !ExecutaArquivo(this, fi.absoluteFilePath()))
+    if (!fi.isFile() || !fi.isReadable())
         ExibeMensagem(TTipoMensagem::mtError, "Não foi possível abrir o arquivo!");
+    else
+        ExecutaArquivo(this, fi.absoluteFilePath());
 }
 
 void TfMain::SuporteOnline()
 {
     const QString link =
         QStringLiteral("mailto:") + EMAIL_SUPORTE + "?subject=Suporte LARTAVO - Versão " + glbFileVersion;
-    if (!ExecutaArquivo(this, link))
-        ExibeMensagem(TTipoMensagem::mtError, "Não foi possível executar o Correio Eletrônico");
+    ExecutaArquivo(this, link, QStringLiteral("Não foi possível executar o Correio Eletrônico"));
 }
 
 // ---------------------------------------------------------------------------

@@ -1,6 +1,7 @@
 #include "uPreferencias.h"
 #include "app/uMain.h"
 #include "app/uTemas.h"
+#include "components/qxComum.h"
 #include "foundation/kvArquivos.h"
 #include "foundation/kvDialogos.h"
 #include "foundation/kvExcecao.h"
@@ -652,8 +653,7 @@ bool TfPreferencias::ValidaPasta(QLineEdit *ed, const QString &descricao)
 
 bool TfPreferencias::Aplica()
 {
-    if (QWidget *f = focusWidget())
-        f->clearFocus();
+    qxConcluiEdicao(this);
     edDiasBackupExit();
 
     // every value is checked before anything is applied

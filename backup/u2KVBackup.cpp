@@ -168,7 +168,6 @@ void Tf2KVBackup::DepoisBackup()
             GravaConfiguracoes();
         }
     }
-    PreencheListaRestore(edtPastaBackup->text());
 }
 
 void Tf2KVBackup::DepoisRestauracao()

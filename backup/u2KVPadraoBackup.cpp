@@ -576,7 +576,11 @@ void Tf2KVPadraoBackup::btnIniciarBackupClick()
     prvCopia.reset();
     UltimaMensagem = kvtelasbackup::MensagemBackup(UltimoBackupOk, qx2Backup, prvErroCopia);
     ExibeMensagem(UltimoBackupOk ? TTipoMensagem::mtInformation : TTipoMensagem::mtError, UltimaMensagem);
+    // the restore list shows the folder the backup just went to
+    if (UltimoBackupOk)
+        edtPastaBackup->setText(destino);
     DepoisBackup();
+    PreencheListaRestore(edtPastaBackup->text());
 }
 
 QString Tf2KVPadraoBackup::ArquivoExtrator()
@@ -801,7 +805,7 @@ bool Tf2KVPadraoBackup::Restaura(const QString &pastaRestauro, QStringList &recu
     if (!kvtelasbackup::RestauraArquivo(arquivo, prvExt, preparo, qx2Backup, kvBackup))
         return false;
     TCursorEspera espera;
-    prvRestauro->Conclui(BancoParaRestauracao());
+    prvRestauro->Conclui(BancoParaRestauracao(arquivo));
     return true;
 }
 

@@ -348,7 +348,7 @@ bool TfBackupRestore::Restaura()
                         glbPastaBaseDados);
     if (!kvtelasbackup::RestauraArquivo(arquivo, prvExt, preparo, qx2Backup, Backup))
         return false;
-    prvRestauro->Conclui(BancoParaRestauracao());
+    prvRestauro->Conclui(BancoParaRestauracao(arquivo));
     return true;
 }
 

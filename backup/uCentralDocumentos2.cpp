@@ -418,8 +418,7 @@ void TfCentralDocumentos2::ListDocsFiltradosDblClick()
     const auto escolhidos = ListDocsFiltrados->selectedItems();
     if (escolhidos.isEmpty())
         return;
-    if (!ExecutaArquivo(this, IncluiBarra(glbPastaDocumentos) + escolhidos.first()->text()))
-        ExibeMensagem(TTipoMensagem::mtError, QStringLiteral("Não foi possível abrir o arquivo!"));
+    ExecutaArquivo(this, IncluiBarra(glbPastaDocumentos) + escolhidos.first()->text());
 }
 
 void TfCentralDocumentos2::ListDocsFiltradosMouseDown(Qt::MouseButton botao)

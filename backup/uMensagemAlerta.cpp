@@ -6,6 +6,9 @@
 #include "foundation/kvExcecao.h"
 
 #include <QApplication>
+#include <QDateTime>
+#include <QDir>
+#include <QFileInfo>
 #include <QEventLoop>
 #include <QMainWindow>
 #include <QMdiSubWindow>
@@ -116,15 +119,21 @@ QList<QMdiSubWindow *> telasAbertas()
     return r;
 }
 
-bool fechaTelasAbertas()
+bool confirmaRestauracao(const QString &arquivo, const QString &banco)
 {
-    if (telasAbertas().isEmpty())
+    const QFileInfo backup(arquivo);
+    QString texto = QStringLiteral("Restaurar o backup \"%1\", de %2?\r\n\r\nA base de dados atual (%3) será "
+                                   "substituída pela do backup, e os demais arquivos do backup substituirão os de "
+                                   "mesmo nome.")
+                        .arg(backup.fileName(), backup.lastModified().toString(QStringLiteral("dd/MM/yyyy hh:mm")),
+                             QDir::toNativeSeparators(banco));
+    const bool telas = !telasAbertas().isEmpty();
+    if (telas)
+        texto += QStringLiteral("\r\n\r\nAs telas abertas serão fechadas para a restauração da base de dados.");
+    if (!ConfirmaSimNao(texto + QStringLiteral("\r\nContinuar?"), QStringLiteral("NO")))
+        throw EKelvaran(QStringLiteral("A restauração foi cancelada."));
+    if (!telas)
         return true;
-    if (!ConfirmaSimNao(
-            QStringLiteral("As telas abertas serão fechadas para a restauração da base de dados.\r\n"
-                           "Continuar?"),
-            QStringLiteral("YES")))
-        return false;
     for (QMdiSubWindow *sw : telasAbertas())
         sw->close();
     // the closed screens release their queries now, not after the restore
@@ -134,11 +143,11 @@ bool fechaTelasAbertas()
 
 } // namespace
 
-TBancoAberto BancoParaRestauracao()
+TBancoAberto BancoParaRestauracao(const QString &arquivo)
 {
     TBancoAberto b = BancoDoPrograma();
     if (!b.Arquivo.isEmpty())
-        b.Libera = fechaTelasAbertas;
+        b.Libera = [arquivo, banco = b.Arquivo] { return confirmaRestauracao(arquivo, banco); };
     return b;
 }
 

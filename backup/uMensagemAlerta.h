@@ -39,9 +39,10 @@ QString TextoRestauracaoNaoConcluida(const QString &falha, const TZArquivoBase &
 // The same with the cause alone (the ZIP screen has no archive component).
 QString TextoRestauracaoNaoConcluida(const QString &motivo);
 
-// The program's database as a restore replaces it: before the swap the
-// screens open in the main window, which read and write through the
-// connection being closed, are closed once the user agrees; a screen that
-// stays open (the user kept its unsaved changes, or declined) stops the
-// restore before anything is replaced.
-TBancoAberto BancoParaRestauracao();
+// The program's database as a restore of the backup `arquivo` replaces it:
+// before the swap the user is asked once, with the backup's name and date,
+// the database that will be replaced and, when screens are open in the main
+// window (they read and write through the connection being closed), that
+// they will be closed. A no, or a screen that stays open (the user kept its
+// unsaved changes), stops the restore before anything is replaced.
+TBancoAberto BancoParaRestauracao(const QString &arquivo);

@@ -409,7 +409,11 @@ void TfZipPadrao::btnIniciarBackupClick()
     Log(QStringLiteral("Backup ") + nome +
         (UltimoBackupOk ? QStringLiteral(" finalizado") : QStringLiteral(" não concluído")));
     AtualizaIniciar();
-    AtualizaListaBackups();
+    // the restore list shows the folder the backup just went to
+    if (UltimoBackupOk && QDir(edPastaBackups->text().trimmed()) != QDir(edPastaBackup->text().trimmed()))
+        edPastaBackups->setText(IncluiBarra(edPastaBackup->text().trimmed())); // lists it again
+    else
+        AtualizaListaBackups();
     if (!falha.isEmpty())
         throw EKelvaran(falha);
 }
@@ -560,7 +564,7 @@ void TfZipPadrao::btnIniciarRestoreClick()
             processa();
             servida.restart();
         }, lendo);
-        contador = restauro.Conclui(BancoParaRestauracao());
+        contador = restauro.Conclui(BancoParaRestauracao(zip));
         UltimaRestauracaoOk = true;
         ProgressBar->setValue(100);
     } catch (const EKelvaran &e) {

@@ -8,6 +8,7 @@
 #include <QBitmap>
 #include <QMessageBox>
 #include <QPainter>
+#include <QPointer>
 #include <QRegularExpression>
 #include <QPushButton>
 
@@ -41,6 +42,13 @@ double qxContraste(const QColor &a, const QColor &b)
 {
     const double la = qxLuminancia(a), lb = qxLuminancia(b);
     return (std::max(la, lb) + 0.05) / (std::min(la, lb) + 0.05);
+}
+
+QColor qxLetraLegivel(const QColor &fundo, const QColor &letra)
+{
+    if (qxContraste(fundo, letra) >= 4.5)
+        return letra;
+    return qxContraste(fundo, Qt::black) >= qxContraste(fundo, Qt::white) ? QColor(Qt::black) : QColor(Qt::white);
 }
 
 QColor CorDeTColor(unsigned int bgr)
@@ -463,4 +471,34 @@ QPixmap qxCarregaGlifo(const QString &nome)
         return p;
     }
     return QPixmap();
+}
+
+namespace {
+int saidasEmCurso = 0;
+}
+
+TqxSaidaEmCurso::TqxSaidaEmCurso()
+{
+    ++saidasEmCurso;
+}
+
+TqxSaidaEmCurso::~TqxSaidaEmCurso()
+{
+    --saidasEmCurso;
+}
+
+bool TqxSaidaEmCurso::Ativa()
+{
+    return saidasEmCurso > 0;
+}
+
+void qxConcluiEdicao(QWidget *tela)
+{
+    QPointer<QWidget> caixa = QApplication::focusWidget();
+    if (!caixa || TqxSaidaEmCurso::Ativa() || (tela && caixa != tela && !tela->isAncestorOf(caixa)))
+        return;
+    caixa->clearFocus();
+    // a refused value has put the focus back already
+    if (caixa && !QApplication::focusWidget() && caixa->isVisible() && caixa->isEnabled())
+        caixa->setFocus(Qt::OtherFocusReason);
 }

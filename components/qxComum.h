@@ -10,6 +10,8 @@
 #include <QTime>
 #include <functional>
 
+class QWidget;
+
 // Colours under their traditional names (Windows defaults).
 namespace qxCores {
 QColor clInfoBk();
@@ -28,6 +30,9 @@ QColor cl3DLight();
 // colours (1 to 21; text stands out on its background from 4.5).
 double qxLuminancia(const QColor &c);
 double qxContraste(const QColor &a, const QColor &b);
+// The text colour `letra` on `fundo`, or, when it stands out less than 4.5
+// to 1, black or white, whichever stands out more.
+QColor qxLetraLegivel(const QColor &fundo, const QColor &letra);
 
 // A colour given as a number in blue-green-red order ($00BBGGRR), as the
 // screens write them (14872561, 42495 ...).
@@ -38,6 +43,23 @@ QColor CorDeTColor(unsigned int bgr);
 // the box).
 void qxMostraMensagem(const QString &texto);
 void qxDefineMostraMensagem(std::function<void(const QString &)> exibidor);
+
+// The box of `tela` being typed in takes its value as on leaving it (its
+// exit handlers run) and keeps the focus: a command started from a tool
+// button or a menu works on what was typed, and the user stays where he was.
+// Inside an exit handler it does nothing: the box being left has taken its
+// value, and the focus goes on where the user sent it.
+void qxConcluiEdicao(QWidget *tela);
+// Marks, while it lives, that a box's exit handlers are running.
+class TqxSaidaEmCurso
+{
+public:
+    TqxSaidaEmCurso();
+    ~TqxSaidaEmCurso();
+    TqxSaidaEmCurso(const TqxSaidaEmCurso &) = delete;
+    TqxSaidaEmCurso &operator=(const TqxSaidaEmCurso &) = delete;
+    static bool Ativa();
+};
 
 // Today as the components see it; a test fixes it with qxDefineHojeTeste
 // (an invalid date returns to the clock).

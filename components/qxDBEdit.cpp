@@ -252,7 +252,7 @@ bool TqxDBEdit::ExitField()
 void TqxDBEdit::focusOutEvent(QFocusEvent *e)
 {
     QLineEdit::focusOutEvent(e);
-    if (!FInside || !MudancaDeControle(e))
+    if (!FInside || !MudancaDeControle(e, this))
         return;
     if (!Bound() || !Editing()) {
         // Browsing: nothing is written, nothing fires, the colour stays.
@@ -264,6 +264,7 @@ void TqxDBEdit::focusOutEvent(QFocusEvent *e)
     FInside = false;
     SetColor(ColorNoFocus);
     TextAtEnter = text();
+    TqxSaidaEmCurso saida;
     emit OnExit();
     SetColor(FColorOnExit);
 }
@@ -468,7 +469,7 @@ void TqxDBComboBox::focusInEvent(QFocusEvent *e)
 void TqxDBComboBox::focusOutEvent(QFocusEvent *e)
 {
     QComboBox::focusOutEvent(e);
-    if (!FInside || !MudancaDeControle(e))
+    if (!FInside || !MudancaDeControle(e, this))
         return;
     FInside = false;
     if (!Editing()) {
@@ -477,6 +478,7 @@ void TqxDBComboBox::focusOutEvent(QFocusEvent *e)
     }
     SetColor(ColorNoFocus);
     TextAtEnter = Text();
+    TqxSaidaEmCurso saida;
     emit OnExit();
     if (FDataSource && !FDataField.isEmpty())
         FDataSource->SetFieldValue(FDataField, Text().isEmpty() ? QVariant() : QVariant(Text()));

@@ -6,6 +6,7 @@
 #include "components/qxComum.h"
 #include "foundation/kvExcecao.h"
 
+#include <QAbstractButton>
 #include <QApplication>
 #include <QClipboard>
 #include <QComboBox>
@@ -13,6 +14,7 @@
 #include <QFileDialog>
 #include <QFocusEvent>
 #include <QKeyEvent>
+#include <QMdiSubWindow>
 #include <QToolButton>
 
 namespace {
@@ -60,9 +62,27 @@ protected:
 } // namespace
 
 namespace qxEditInterno {
-bool MudancaDeControle(QFocusEvent *e)
+bool MudancaDeControle(QFocusEvent *e, const QWidget *caixa)
 {
-    return e->reason() != Qt::ActiveWindowFocusReason && e->reason() != Qt::PopupFocusReason;
+    if (e->reason() == Qt::ActiveWindowFocusReason || e->reason() == Qt::PopupFocusReason)
+        return false;
+    // the screen closing (marked so while its window closes, or its window
+    // or MDI window hidden) leaves every box at once: no box's check may
+    // hold it
+    for (const QWidget *w = caixa; w; w = w->parentWidget()) {
+        if (w->property("qxFechando").toBool())
+            return false;
+        if (w->isWindow() || qobject_cast<const QMdiSubWindow *>(w)) {
+            if (!w->isVisible())
+                return false;
+            break;
+        }
+    }
+    // nor does the button that leaves it: "Sair" closes whatever was typed
+    if (const auto *b = qobject_cast<const QAbstractButton *>(QApplication::focusWidget()))
+        if (QString(b->text()).remove(QLatin1Char('&')).trimmed() == QLatin1String("Sair"))
+            return false;
+    return true;
 }
 QColor CorDe(const QWidget *w)
 {
@@ -139,6 +159,13 @@ TqxEdit::TqxEdit(QWidget *parent) : QLineEdit(parent)
         if (FChanging == 0 && !isModified())
             FTextoCarregado = text();
     });
+}
+
+void TqxEdit::clear()
+{
+    QLineEdit::clear();
+    setModified(false);
+    FTextoCarregado.clear();
 }
 
 void TqxEdit::SetDateFormat(const QString &formato)
@@ -366,6 +393,7 @@ bool TqxEdit::DoExit()
         if (!ok)
             return recusa(FMensagem);
     }
+    TqxSaidaEmCurso saida;
     emit OnExit();
     SetColor(FColorOnExit);
     FTextoCarregado = text();
@@ -385,7 +413,7 @@ void TqxEdit::focusInEvent(QFocusEvent *e)
 void TqxEdit::focusOutEvent(QFocusEvent *e)
 {
     QLineEdit::focusOutEvent(e);
-    if (FInside && MudancaDeControle(e))
+    if (FInside && MudancaDeControle(e, this))
         DoExit();
 }
 
@@ -597,11 +625,12 @@ void TqxComboBox::focusInEvent(QFocusEvent *e)
 void TqxComboBox::focusOutEvent(QFocusEvent *e)
 {
     QComboBox::focusOutEvent(e);
-    if (!FInside || !MudancaDeControle(e))
+    if (!FInside || !MudancaDeControle(e, this))
         return;
     FInside = false;
     SetColor(ColorNoFocus);
     TextAtEnter = Text();
+    TqxSaidaEmCurso saida;
     emit OnExit();
     SetColor(FColorOnExit);
 }

@@ -73,6 +73,9 @@ public:
     // 0 = no limit.
     int MaxLength() const;
     void SetMaxLength(int n);
+    // Emptied by the program: whatever is typed next is a change, even the
+    // text the box held before.
+    void clear();
     void Clear() { clear(); }
 
     bool ValidateDate();
@@ -224,9 +227,10 @@ void qxAcompanhaEstado(QWidget *caixa);
 
 // Shared by the plain and data-aware edits.
 namespace qxEditInterno {
-// Whether a focus change is a move between controls (not the window being
-// deactivated or a pop-up opening).
-bool MudancaDeControle(QFocusEvent *e);
+// Whether a focus change is a move between controls of `caixa`'s screen:
+// not the window being deactivated, a pop-up opening, the screen closing,
+// or its "Sair" button pressed.
+bool MudancaDeControle(QFocusEvent *e, const QWidget *caixa);
 // Colour of the edit's background.
 QColor CorDe(const QWidget *w);
 void DefineCor(QWidget *w, const QColor &c);

@@ -18,7 +18,7 @@ void TqxShellLink::AbreLink()
     const QString alvo = FLink.trimmed();
     if (alvo.isEmpty())
         return;
-    ExecutaArquivo(nullptr, alvo); // the result is not reported
+    ExecutaArquivo(nullptr, alvo); // a link that does not open says why
 }
 
 void TqxShellLink::enterEvent(QEnterEvent *event)

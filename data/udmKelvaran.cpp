@@ -1427,7 +1427,8 @@ void TfdmKelvaran::CriaDatasets()
     const QStringList nome = {QStringLiteral("Nome")};
 
     qryEmpregador = cria(QStringLiteral("Empregador"), QStringLiteral("Empregdr"),
-                         QStringLiteral("select A.* , B.Nome as No_Municipio from Empregdr A, Municipio B"),
+                         QStringLiteral("select A.*, B.Nome as No_Municipio from Empregdr A "
+                                        "left join Municipio B on B.Id_Municipio = A.Id_Municipio"),
                          {QStringLiteral("Codigo")}, {QStringLiteral("No_Municipio")}, 65, {{"No_Municipio", 66}});
     qryEmpregador->MostraSomente({QStringLiteral("Codigo"), QStringLiteral("CPF"), QStringLiteral("Nome")});
     // a new employer or employee gets the current maximum plus one, taken

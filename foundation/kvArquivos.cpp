@@ -213,7 +213,7 @@ QString NomeArquivoSeguro(const QString &texto)
             continue;
         r += proibidos.contains(ch) ? QLatin1Char('_') : ch;
     }
-    return r.trimmed().left(100).trimmed();
+    return r.trimmed().left(LIMITE_NOME_ARQUIVO).trimmed();
 }
 
 QString RemoveBarra(const QString &caminho)

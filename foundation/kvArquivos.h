@@ -35,10 +35,12 @@ bool ListaArquivos(const QString &pasta, const QStringList &mascaras, QListWidge
 
 QString IncluiBarra(const QString &caminho);
 QString RemoveBarra(const QString &caminho);
+// The longest file name the program writes (a typed one is cut to it).
+constexpr int LIMITE_NOME_ARQUIVO = 100;
 // A typed or stored text made fit to be part of a file name: path separators
 // and the characters Windows refuses become "_", control characters are
 // dropped, a run of dots becomes one dot, the ends are trimmed and at most
-// 100 characters are kept; so the name never leaves its folder.
+// LIMITE_NOME_ARQUIVO characters are kept; so the name never leaves its folder.
 QString NomeArquivoSeguro(const QString &texto);
 QString PastaTemporaria();
 

@@ -5,14 +5,21 @@
 #include <QAbstractButton>
 #include <QApplication>
 #include <QDesktopServices>
+#include <QElapsedTimer>
+#include <QProcess>
+#include <QStandardPaths>
 #include <QFile>
 #include <QDir>
+#include <QFileDialog>
 #include <QFileInfo>
+#include <QHeaderView>
 #include <QFontMetrics>
 #include <QGridLayout>
 #include <QImage>
 #include <QMainWindow>
 #include <QScreen>
+#include <QSplitter>
+#include <QTreeView>
 #include <QMessageBox>
 #include <QPainter>
 #include <QPrinter>
@@ -206,25 +213,98 @@ void DefineAbridorArquivos(std::function<bool(const QString &)> abridor)
     prvAbridor = std::move(abridor);
 }
 
-bool ExecutaArquivo(QWidget *, const QString &arquivo)
+void DimensionaDialogoArquivo(QFileDialog &dialogo)
+{
+    dialogo.setViewMode(QFileDialog::Detail);
+    const QScreen *tela = dialogo.parentWidget() ? dialogo.parentWidget()->screen() : QGuiApplication::primaryScreen();
+    const QRect area = tela ? tela->availableGeometry() : QRect(0, 0, 1366, 768);
+    const int largura = qMin(1120, area.width() - 40), altura = qMin(620, area.height() - 60);
+    dialogo.resize(largura, altura);
+    // room for the places on the left to show their names whole
+    if (auto *divisor = dialogo.findChild<QSplitter *>(QStringLiteral("splitter")))
+        divisor->setSizes({190, largura - 190});
+    if (auto *lista = dialogo.findChild<QTreeView *>(QStringLiteral("treeView"))) {
+        QHeaderView *cabecalho = lista->header();
+        cabecalho->setStretchLastSection(false);
+        cabecalho->setSectionResizeMode(0, QHeaderView::Stretch);
+        for (int c = 1; c < cabecalho->count(); ++c)
+            cabecalho->setSectionResizeMode(c, QHeaderView::ResizeToContents);
+    }
+}
+
+namespace {
+const char *const SEM_PROGRAMA = "não há programa neste computador para abrir esse tipo de arquivo";
+
+// Opens a file or address with the desktop's program and waits for the
+// opener's answer: why it was not opened, in Portuguese, or empty when it
+// was. The opener answers at once when it finds no program; when it finds
+// one it either ends at once or stays until that program ends, so one still
+// running after a moment has opened the file.
+QString abreNoDesktop(const QString &arquivo)
+{
+    if (prvAbridor)
+        return prvAbridor(arquivo) ? QString() : QString::fromUtf8(SEM_PROGRAMA);
+    const QUrl url = QFileInfo::exists(arquivo) ? QUrl::fromLocalFile(QFileInfo(arquivo).absoluteFilePath())
+                                                : QUrl::fromUserInput(arquivo);
+    const QString abridor = QStandardPaths::findExecutable(QStringLiteral("xdg-open"));
+    if (abridor.isEmpty())
+        return QDesktopServices::openUrl(url) ? QString() : QString::fromUtf8(SEM_PROGRAMA);
+    // left to itself when it stays: it goes when it ends
+    auto *p = new QProcess(qApp);
+    QObject::connect(p, &QProcess::finished, p, &QObject::deleteLater);
+    p->start(abridor, {url.isLocalFile() ? url.toLocalFile() : url.toString()});
+    if (!p->waitForStarted(5000)) {
+        p->deleteLater();
+        return QStringLiteral("o programa do sistema que abre arquivos (xdg-open) não pôde ser iniciado");
+    }
+    QElapsedTimer relogio;
+    relogio.start();
+    while (p->state() != QProcess::NotRunning && relogio.elapsed() < 2000) {
+        QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents, 20);
+        p->waitForFinished(20);
+    }
+    if (p->state() != QProcess::NotRunning)
+        return QString();
+    if (p->exitStatus() == QProcess::NormalExit && p->exitCode() == 0)
+        return QString();
+    switch (p->exitStatus() == QProcess::NormalExit ? p->exitCode() : -1) {
+    case 2:
+        return QStringLiteral("o arquivo não foi encontrado");
+    case 3:
+        return QString::fromUtf8(SEM_PROGRAMA);
+    case 4:
+        return QStringLiteral("o programa que abre esse tipo de arquivo falhou ao abri-lo");
+    default:
+        return QStringLiteral("o sistema não conseguiu abri-lo (código %1)").arg(p->exitCode());
+    }
+}
+} // namespace
+
+bool ExecutaArquivo(QWidget *, const QString &arquivo, const QString &mensagemFalha)
 {
     if (arquivo.trimmed().isEmpty())
         return false;
-    if (prvAbridor)
-        return prvAbridor(arquivo);
-    const QUrl url = QFileInfo::exists(arquivo) ? QUrl::fromLocalFile(QFileInfo(arquivo).absoluteFilePath())
-                                                : QUrl::fromUserInput(arquivo);
-    return QDesktopServices::openUrl(url);
+    const QString motivo = abreNoDesktop(arquivo);
+    if (motivo.isEmpty())
+        return true;
+    const bool local = QFileInfo::exists(arquivo);
+    ExibeMensagem(TTipoMensagem::mtError,
+                  (mensagemFalha.isEmpty() ? QStringLiteral("Não foi possível abrir o arquivo!") : mensagemFalha) +
+                      QStringLiteral("\n\n") +
+                      (local ? QStringLiteral("Arquivo: \"%1\"").arg(QDir::toNativeSeparators(arquivo))
+                             : QStringLiteral("Endereço: \"%1\"").arg(arquivo)) +
+                      QStringLiteral("\nMotivo: ") + motivo + QLatin1Char('.'));
+    return false;
 }
 
-bool ExibePlanilha(QWidget *dono, const QString &arquivo)
+bool ExibePlanilha(QWidget *, const QString &arquivo)
 {
-    if (ExecutaArquivo(dono, arquivo))
+    const QString motivo = abreNoDesktop(arquivo);
+    if (motivo.isEmpty())
         return true;
     ExibeMensagem(TTipoMensagem::mtWarning,
-                  QStringLiteral("A planilha foi gravada em \"%1\", mas não pôde ser exibida: não há programa "
-                                 "para abrir esse tipo de arquivo.")
-                      .arg(QDir::toNativeSeparators(arquivo)));
+                  QStringLiteral("A planilha foi gravada em \"%1\", mas não pôde ser exibida: %2.")
+                      .arg(QDir::toNativeSeparators(arquivo), motivo));
     return false;
 }
 

@@ -5,6 +5,7 @@
 #include <QVariantList>
 #include <functional>
 
+class QFileDialog;
 class QWidget;
 
 // Kinds of message box, as the dialogs show them.
@@ -49,8 +50,14 @@ void CentralizaNaJanelaPrincipal(QWidget *janela);
 // The same at the window's present size.
 void CentraNaJanelaPrincipal(QWidget *janela);
 
-// Opens a file, program or address with the desktop's program.
-bool ExecutaArquivo(QWidget *dono, const QString &arquivo);
+// Sizes a file dialog so that a document's whole name and its date show:
+// the detail view, as wide as the screen allows (up to a comfortable size),
+// the name column taking the room the size, type and date columns leave.
+void DimensionaDialogoArquivo(QFileDialog &dialogo);
+// Opens a file, program or address with the desktop's program. When it
+// cannot, says so (`mensagemFalha`, then the file or address and the reason)
+// and returns false.
+bool ExecutaArquivo(QWidget *dono, const QString &arquivo, const QString &mensagemFalha = QString());
 // Opens a worksheet just written; when no program opens it, says where it
 // was written and that it could not be shown. Returns whether it opened.
 bool ExibePlanilha(QWidget *dono, const QString &arquivo);

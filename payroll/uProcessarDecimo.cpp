@@ -898,7 +898,7 @@ void TfProcessarDecimo::EmiteContrachequeGeral(const TCalculoDecimo &calculo)
     Documento([&] {
         return fdmRave->ContrachequeGeralDecimo(
             calculo.Entrada.Matricula, edAno->text().trimmed(), edMes->text().trimmed(), QString(),
-            prvMensagem, chkPDF->Checked(), chkHTML->Checked(), false, false, parcela, 0);
+            prvMensagem, chkPDF->Checked(), chkHTML->Checked(), false, false, parcela, 0, chkSemPolegar->isChecked());
     });
 }
 
@@ -908,7 +908,7 @@ void TfProcessarDecimo::EmiteContrachequeRecibo(const TCalculoDecimo &calculo)
     Documento([&] {
         return fdmRave->ContrachequeReciboDecimo(
             calculo.Entrada.Matricula, edAno->text().trimmed(), edMes->text().trimmed(), QString(),
-            prvMensagem, chkPDF->Checked(), chkHTML->Checked(), false, false, parcela, 0);
+            prvMensagem, chkPDF->Checked(), chkHTML->Checked(), false, false, parcela, 0, chkSemPolegar->isChecked());
     });
 }
 

@@ -964,7 +964,8 @@ void TfProcessarFerias::EmiteContrachequeGeral()
     EmiteDocumento(memProcessamento, [&] {
         AdicionaDocumentos(fdmRave->ContrachequeGeralFerias(
             prvMatricula, QString::number(ini.year()), QString::number(ini.month()), QString::number(prvRes.FracaoMes),
-            QString(), prvMensagem, chkPDF->isChecked(), chkHTML->isChecked(), false, false, 0, false));
+            QString(), prvMensagem, chkPDF->isChecked(), chkHTML->isChecked(), false, false, 0, false,
+            chkSemPolegar->isChecked()));
     });
 }
 
@@ -974,7 +975,8 @@ void TfProcessarFerias::EmiteContrachequeRecibo()
     EmiteDocumento(memProcessamento, [&] {
         AdicionaDocumentos(fdmRave->ContrachequeReciboFerias(
             prvMatricula, QString::number(ini.year()), QString::number(ini.month()), QString::number(prvRes.FracaoMes),
-            QString(), prvMensagem, chkPDF->isChecked(), chkHTML->isChecked(), false, false, 0, false));
+            QString(), prvMensagem, chkPDF->isChecked(), chkHTML->isChecked(), false, false, 0, false,
+            chkSemPolegar->isChecked()));
     });
 }
 

@@ -1,5 +1,6 @@
 #include "payroll/uProcessarSalario.h"
 
+#include "components/qxComum.h"
 #include "components/qxEdit.h"
 #include "data/kvSql.h"
 #include "data/udmKelvaran.h"
@@ -21,7 +22,6 @@
 
 #include <QApplication>
 #include <QCheckBox>
-#include <QDesktopServices>
 #include <QFormLayout>
 #include <QGridLayout>
 #include <QGroupBox>
@@ -40,7 +40,6 @@
 #include <QToolBar>
 #include <QToolButton>
 #include <QTreeWidget>
-#include <QUrl>
 #include <QVBoxLayout>
 
 TfProcessarSalario *fProcessarSalario = nullptr;
@@ -370,7 +369,7 @@ TfProcessarSalario::TfProcessarSalario(QWidget *parent, TfdmKelvaran *dm) : TfFo
     connect(PageControl, &QTabWidget::currentChanged, this, [this] { ExecutaProtegido([this] { CarregaEmpregadoAba(); }); });
     connect(listDocumentos, &QListWidget::itemDoubleClicked, this, [this] {
         for (QListWidgetItem *i : listDocumentos->selectedItems())
-            QDesktopServices::openUrl(QUrl::fromLocalFile(i->text()));
+            ExecutaArquivo(this, i->text());
     });
 }
 
@@ -644,8 +643,7 @@ void TfProcessarSalario::Previa()
 {
     if (prvOcupado)
         return;
-    if (QWidget *f = QApplication::focusWidget(); f && isAncestorOf(f))
-        f->clearFocus();
+    qxConcluiEdicao(this);
     PageControl->setCurrentWidget(tabPrevia);
     int numero = 0;
     if (prvMatricula.isEmpty()) {
@@ -729,15 +727,16 @@ void TfProcessarSalario::EmiteDocumentos(const TCalculoSalario &c)
             Registra(QStringLiteral("   ") + e.Mensagem());
         }
     };
+    const bool semPolegar = chkSemPolegar->isChecked();
     if (chkContrachequeGeral->isChecked())
         documento([&] {
             return fdmRave->ContrachequeGeralSalario(mat, ano, mes, ano, mes, edDtEmissao->text(), QString(),
-                                                     prvMensagem, pdf, html, false, false, 0);
+                                                     prvMensagem, pdf, html, false, false, 0, semPolegar);
         });
     if (chkContrachequeRecibo->isChecked())
         documento([&] {
             return fdmRave->ContrachequeReciboSalario(mat, ano, mes, ano, mes, edDtEmissao->text(), QString(),
-                                                      prvMensagem, pdf, html, false, false, 0);
+                                                      prvMensagem, pdf, html, false, false, 0, semPolegar);
         });
     kvregras::TPedidoGuias pedido;
     pedido.GerarGPS = chkGPS->isChecked();

@@ -168,6 +168,9 @@ bool TfAlteracoesSalariais::btnSaveClick()
     if (!kvcadastro::CaixasConferidas(*this))
         return false;
     const int matricula = ds->AsInteger(QStringLiteral("Matricula"));
+    if (Editando(ds) && !kvcadastro::EmpregadoDaFicha(DBObject, *ds, edMatricula,
+                                                       ds->AsString(QStringLiteral("Matricula")), true))
+        return false;
     if (Editando(ds)) {
         const QDate data = ds->AsDate(QStringLiteral("Dt_Atualizacao"));
         if (data.isValid()) {
@@ -200,17 +203,7 @@ void TfAlteracoesSalariais::edMatriculaExit()
     TEditBuffer *ds = DataSet();
     if (!Editando(ds))
         return;
-    const QString numero = edMatricula->text().trimmed();
-    bool ok = false;
-    const int n = numero.toInt(&ok);
-    if (numero.isEmpty() || (ok && n == 0))
-        return;
-    const QString nome = kvcadastro::NomeEmpregado(DBObject, numero);
-    if (nome.isEmpty()) {
-        kvcadastro::EmpregadoNaoRegistrado(edMatricula, numero);
-        return;
-    }
-    ds->SetFieldValue(QStringLiteral("Nome"), nome);
+    kvcadastro::EmpregadoDaFicha(DBObject, *ds, edMatricula, edMatricula->text());
 }
 
 void TfAlteracoesSalariais::edMatriculaBtnClick()

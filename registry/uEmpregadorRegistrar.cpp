@@ -162,8 +162,10 @@ void TfEmpregadorRegistrar::FormActivate()
 {
     kvcadastro::AtivaCadastro(
         *this, prvDm, &TfdmKelvaran::qryEmpregador,
-        QStringLiteral(" select A.*, B.Nome as No_Municipio    from Empregdr A, Municipio B "),
-        QStringLiteral(" where A.Codigo is not null    and A.Id_Municipio = B.Id_Municipio "),
+        // an employer whose municipality is missing or not registered is listed too
+        QStringLiteral(" select A.*, B.Nome as No_Municipio    from Empregdr A "
+                       "    left join Municipio B on B.Id_Municipio = A.Id_Municipio "),
+        QStringLiteral(" where A.Codigo is not null "),
         [this] { LigaCamposCadastro(); });
 }
 

@@ -221,18 +221,8 @@ void TfFaltasServicoRegistrar::edtMatriculaExit()
 {
     if (!emEdicao())
         return;
-    const QString numero = edtMatricula->text().trimmed();
-    if (numero.isEmpty()) {
-        DataSet()->SetFieldValue(QStringLiteral("Nome"), QString());
-        return;
-    }
-    const QString nome = RecuperaEmpregado(dm(), numero, QStringLiteral("Nome"));
-    if (nome.isEmpty()) {
-        kvcadastro::EmpregadoNaoRegistrado(edtMatricula, numero);
-        return;
-    }
-    DataSet()->SetFieldValue(QStringLiteral("Nome"), nome);
-    mostraDiaRepouso();
+    if (kvcadastro::EmpregadoDaFicha(&dm(), *DataSet(), edtMatricula, edtMatricula->text()))
+        mostraDiaRepouso();
 }
 
 void TfFaltasServicoRegistrar::edtMatriculaBtnClick()
@@ -277,14 +267,8 @@ bool TfFaltasServicoRegistrar::btnSaveClick()
     if (!ds->AsString(QStringLiteral("Justificada")).trimmed().isEmpty())
         ds->SetFieldValue(QStringLiteral("Justificada"), QStringLiteral("X"));
     const QString numero = ds->AsString(QStringLiteral("Matricula"));
-    if (ds->AsString(QStringLiteral("Nome")).trimmed().isEmpty()) {
-        const QString nome = RecuperaEmpregado(dm(), numero, QStringLiteral("Nome"));
-        if (nome.isEmpty()) {
-            kvcadastro::EmpregadoNaoRegistrado(edtMatricula, numero);
-            return false;
-        }
-        ds->SetFieldValue(QStringLiteral("Nome"), nome);
-    }
+    if (!kvcadastro::EmpregadoDaFicha(&dm(), *ds, edtMatricula, numero, true))
+        return false;
     TFalta falta;
     falta.Matricula = numero.toInt();
     falta.Data = ds->AsDate(QStringLiteral("Data"));

@@ -274,14 +274,5 @@ void TfLicencaNaoRemunerada::edMatriculaExit()
     TEditBuffer *ds = DataSet();
     if (!kvcadastro::Editando(ds))
         return;
-    const QString numero = edMatricula->text().trimmed();
-    if (numero.isEmpty())
-        return;
-    const QString nome = kvcadastro::NomeEmpregado(DBObject, numero);
-    if (nome.isEmpty()) {
-        ds->SetFieldValue(QStringLiteral("Nome"), QVariant());
-        kvcadastro::EmpregadoNaoRegistrado(edMatricula, numero);
-        return;
-    }
-    ds->SetFieldValue(QStringLiteral("Nome"), nome);
+    kvcadastro::EmpregadoDaFicha(DBObject, *ds, edMatricula, edMatricula->text());
 }

@@ -318,15 +318,7 @@ void TfMovFinanceiroRegistrar::edtMatriculaExit()
 {
     if (!emEdicao())
         return;
-    const QString numero = edtMatricula->text().trimmed();
-    if (numero.isEmpty())
-        return;
-    const QString nome = RecuperaEmpregado(dm(), numero, QStringLiteral("Nome"));
-    if (nome.isEmpty()) {
-        kvcadastro::EmpregadoNaoRegistrado(edtMatricula, numero);
-        return;
-    }
-    DataSet()->SetFieldValue(QStringLiteral("Nome"), nome);
+    kvcadastro::EmpregadoDaFicha(&dm(), *DataSet(), edtMatricula, edtMatricula->text());
 }
 
 void TfMovFinanceiroRegistrar::edtMatriculaBtnClick()
@@ -417,14 +409,8 @@ bool TfMovFinanceiroRegistrar::btnSaveClick()
     if (!kvcadastro::CaixasConferidas(*this))
         return false;
     const QString matricula = ds->AsString(QStringLiteral("Matricula"));
-    if (ds->AsString(QStringLiteral("Nome")).trimmed().isEmpty()) {
-        const QString nome = RecuperaEmpregado(dm(), matricula, QStringLiteral("Nome"));
-        if (nome.isEmpty()) {
-            kvcadastro::EmpregadoNaoRegistrado(edtMatricula, matricula);
-            return false;
-        }
-        ds->SetFieldValue(QStringLiteral("Nome"), nome);
-    }
+    if (!kvcadastro::EmpregadoDaFicha(&dm(), *ds, edtMatricula, matricula, true))
+        return false;
     const QString categoria = ds->AsString(QStringLiteral("Categoria")).trimmed().toUpper();
     if (categoria != QLatin1String("C") && categoria != QLatin1String("D")) {
         MensagemFormatada(QStringLiteral("Valor \"%s\" não compatível com o campo!"),

@@ -35,6 +35,7 @@ struct TContracheque
     QString RotuloCreditos, RotuloDebitos, RotuloLiquido;
     TParte Demo, Recb;
     bool LinhasNoRecibo = false;
+    bool Polegar = true; // the thumb-print box beside the signature
 };
 
 QString Valor(double v)
@@ -138,8 +139,8 @@ double AlturaRecibo(const TContracheque &cc)
 }
 
 // The declaration, the voucher of the receipt part, date and signature
-// lines and the thumb-print box.
-void Assinatura(TComposicao &c, const TParte &p)
+// lines and, when asked for, the thumb-print box.
+void Assinatura(TComposicao &c, const TParte &p, bool polegar)
 {
     const double h = 22;
     c.Bloco(h, [&](TBloco &b) {
@@ -157,10 +158,11 @@ void Assinatura(TComposicao &c, const TParte &p)
         b.Linha(46, linha, b.Largura - 36, linha, 0.2);
         b.Texto(QRectF(46, linha + 0.5, b.Largura - 82, 3.5), QStringLiteral("Assinatura do Empregado"), f,
                 Qt::AlignHCenter | Qt::AlignTop);
-        // thumb-print box
-        b.Caixa(QRectF(b.Largura - 30, 1, 30, h - 2));
-        b.Texto(QRectF(b.Largura - 30, h - 5, 30, 3.5), QStringLiteral("Polegar direito"), f,
-                Qt::AlignHCenter | Qt::AlignTop);
+        if (polegar) {
+            b.Caixa(QRectF(b.Largura - 30, 1, 30, h - 2));
+            b.Texto(QRectF(b.Largura - 30, h - 5, 30, 3.5), QStringLiteral("Polegar direito"), f,
+                    Qt::AlignHCenter | Qt::AlignTop);
+        }
     });
 }
 
@@ -201,7 +203,7 @@ void Desenha(TDocumento &documento, const TContracheque &cc)
     if (cc.LinhasNoRecibo)
         Linhas(c, cc.Recb.Linhas, 20, true);
     Totais(c, cc, cc.Recb);
-    Assinatura(c, cc.Recb);
+    Assinatura(c, cc.Recb, cc.Polegar);
     c.Finaliza();
 }
 
@@ -213,9 +215,17 @@ QStringList LinhaTabela(const QString &descricao, double credito, double debito)
     return {descricao, ehDebito ? QString() : Valor(credito), ehDebito ? Valor(debito) : QString()};
 }
 
+// "pPolegar" blank: no thumb-print box.
+bool ComPolegar(TfdmRave &m)
+{
+    return !m.Parametros().contains(QStringLiteral("pPolegar")) ||
+           !m.Param(QStringLiteral("pPolegar")).trimmed().isEmpty();
+}
+
 void LayoutGeral(TfdmRave &m, TDocumento &documento)
 {
     TContracheque cc;
+    cc.Polegar = ComPolegar(m);
     cc.RotuloCreditos = m.Param(QStringLiteral("pTotalCreditos"));
     cc.RotuloDebitos = m.Param(QStringLiteral("pTotalDebitos"));
     cc.RotuloLiquido = m.Param(QStringLiteral("pValorLiquido"));
@@ -268,6 +278,7 @@ void LayoutGeral(TfdmRave &m, TDocumento &documento)
 void LayoutRecibo(TfdmRave &m, TDocumento &documento)
 {
     TContracheque cc;
+    cc.Polegar = ComPolegar(m);
     cc.LinhasNoRecibo = true;
     cc.RotuloCreditos = m.Param(QStringLiteral("pTotalCreditos"));
     cc.RotuloDebitos = m.Param(QStringLiteral("pTotalDebitos"));

@@ -1,5 +1,6 @@
 #include "reports/uListaEmpregados.h"
 
+#include "components/qxComum.h"
 #include "components/qxEdit.h"
 #include "data/udmKelvaran.h"
 #include "foundation/kvArquivos.h"
@@ -180,8 +181,7 @@ void TfListaEmpregados::btnImprimirClick(bool imprimir)
 
 void TfListaEmpregados::btnExcelClick()
 {
-    if (QWidget *w = QApplication::focusWidget())
-        w->clearFocus(); // names the worksheet after a code still being typed
+    qxConcluiEdicao(this);
     const QString arquivo = GeraPlanilha();
     if (!arquivo.isEmpty() && chkExcel->isChecked())
         ExibePlanilha(this, arquivo);

@@ -1,5 +1,6 @@
 #include "reports/uPedidosDocumento.h"
 
+#include "components/qxComum.h"
 #include "components/qxEdit.h"
 #include "data/udmKelvaran.h"
 #include "foundation/kvArquivos.h"
@@ -837,8 +838,7 @@ bool TfPedidoDocumento::Verifica(bool imprimir)
 void TfPedidoDocumento::btnImprimirClick(bool imprimir)
 {
     if (ehRecibo(prvDef))
-        if (QWidget *f = QApplication::focusWidget())
-            f->clearFocus(); // a pending exit handler runs first
+        qxConcluiEdicao(this);
     if (!Verifica(imprimir))
         return;
     if (ehRecibo(prvDef)) {

@@ -56,6 +56,11 @@ TfPreviewRave::TfPreviewRave(QWidget *AOwner, std::unique_ptr<TRelatorioMemoria>
     // a document written to a file comes with its path as the title: the
     // name offered when saving is that document's own name, as written
     Titulo = Title.contains(QLatin1Char('/')) ? QFileInfo(Title).fileName() : TituloArquivo(Title);
+    // a name offered never hides the file (a name starting with ".")
+    while (Titulo.startsWith(QLatin1Char('.')))
+        Titulo.remove(0, 1);
+    if (Titulo.isEmpty())
+        Titulo = QStringLiteral("Documento");
     setWindowTitle(QStringLiteral("Relatório: ") + Title);
     setWindowFlags(windowFlags() | Qt::WindowMaximizeButtonHint | Qt::WindowMinimizeButtonHint);
 
@@ -271,7 +276,12 @@ QString TfPreviewRave::PerguntaArquivo(const QString &sugerido, const QString &f
     const QString inicial = QDir(glbPastaDocumentos).filePath(sugerido);
     if (perguntaArquivo())
         return perguntaArquivo()(inicial, filtro);
-    return QFileDialog::getSaveFileName(this, QString(), inicial, filtro);
+    QFileDialog dialogo(this, QString(), QFileInfo(inicial).absolutePath(), filtro);
+    dialogo.setAcceptMode(QFileDialog::AcceptSave);
+    dialogo.selectFile(QFileInfo(inicial).fileName());
+    DimensionaDialogoArquivo(dialogo);
+    return dialogo.exec() == QDialog::Accepted && !dialogo.selectedFiles().isEmpty() ? dialogo.selectedFiles().constFirst()
+                                                                                      : QString();
 }
 
 void TfPreviewRave::SalvarPDF()

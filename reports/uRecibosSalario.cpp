@@ -1,5 +1,6 @@
 #include "reports/uRecibosSalario.h"
 
+#include "components/qxComum.h"
 #include "components/qxEdit.h"
 #include "data/udmKelvaran.h"
 #include "foundation/kvControles.h"
@@ -247,17 +248,16 @@ QString TfRecibosSalario::Contracheque(int matricula, const QString &mensagem, b
         return kvpedidos::Chama("ContrachequeReciboSalario", &TfdmRave::ContrachequeReciboSalario,
                                 QString::number(matricula), edAno->text(), edMes->text(), edAnoVale->text(),
                                 edMesVale->text(), DtEmissao, QString(), mensagem, false, false, !imprimir, imprimir,
-                                copias);
+                                copias, false);
     return kvpedidos::Chama("ContrachequeGeralSalario", &TfdmRave::ContrachequeGeralSalario,
                             QString::number(matricula), edAno->text(), edMes->text(), edAnoVale->text(),
                             edMesVale->text(), DtEmissao, QString(), mensagem, false, false, !imprimir, imprimir,
-                            copias);
+                            copias, false);
 }
 
 void TfRecibosSalario::btnImprimirClick()
 {
-    if (QWidget *w = QApplication::focusWidget())
-        w->clearFocus(); // a pending exit handler runs first
+    qxConcluiEdicao(this);
     QString mensagem;
     if (!Prepara(mensagem))
         return;
@@ -275,8 +275,7 @@ void TfRecibosSalario::btnImprimirClick()
 
 void TfRecibosSalario::btnVisualizarClick()
 {
-    if (QWidget *w = QApplication::focusWidget())
-        w->clearFocus();
+    qxConcluiEdicao(this);
     if (!ValidateRequiredControl(edCodigo) || !ValidateRequiredControl(edNuEmpregado))
         return;
     QString mensagem;

@@ -329,7 +329,7 @@ QString TextoCPF(const QString &cpf)
 QString TfdmRave::Contracheque(TTipoContracheque tipo, bool recibo, const QString &Matricula, const QString &Ano,
                                const QString &Mes, const QString &AnoVale, const QString &MesVale,
                                const QString &Fracao, int Parcela, const QString &Arquivo, const QString &Mensagem,
-                               bool GerarPDF, bool GerarHTML, bool Visualizar, bool Imprimir, int Copias)
+                               bool GerarPDF, bool GerarHTML, bool Visualizar, bool Imprimir, int Copias, bool SemPolegar)
 {
     using kvregras::InteiroRef;
     SelecionaRelatorio(recibo ? QStringLiteral("ContrachequeRecibo") : QStringLiteral("ContrachequeGeral"));
@@ -369,6 +369,7 @@ QString TfdmRave::Contracheque(TTipoContracheque tipo, bool recibo, const QStrin
         SetParam(nome, QString());
         SetParam(nome, valor);
     };
+    param(QStringLiteral("pPolegar"), SemPolegar ? QStringLiteral(" ") : GetMascaraPolegar());
     param(QStringLiteral("pTotalCreditos"), texto(901));
     param(QStringLiteral("pTotalDebitos"), texto(902));
     param(QStringLiteral("pValorLiquido"), texto(903));
@@ -488,53 +489,53 @@ QString TfdmRave::Contracheque(TTipoContracheque tipo, bool recibo, const QStrin
 QString TfdmRave::ContrachequeGeralSalario(const QString &Matricula, const QString &Ano, const QString &Mes,
                                            const QString &AnoVale, const QString &MesVale, const QString &DtEmissao,
                                            const QString &Arquivo, const QString &Mensagem, bool GerarPDF,
-                                           bool GerarHTML, bool Visualizar, bool Imprimir, int Copias)
+                                           bool GerarHTML, bool Visualizar, bool Imprimir, int Copias, bool SemPolegar)
 {
     return Contracheque(TTipoContracheque::Salario, false, Matricula, Ano, Mes, AnoVale, MesVale, QString(), 0,
-                        Arquivo, Mensagem, GerarPDF, GerarHTML, Visualizar, Imprimir, Copias);
+                        Arquivo, Mensagem, GerarPDF, GerarHTML, Visualizar, Imprimir, Copias, SemPolegar);
 }
 
 QString TfdmRave::ContrachequeReciboSalario(const QString &Matricula, const QString &Ano, const QString &Mes,
                                             const QString &AnoVale, const QString &MesVale,
                                             const QString &DtEmissao, const QString &Arquivo,
                                             const QString &Mensagem, bool GerarPDF, bool GerarHTML, bool Visualizar,
-                                            bool Imprimir, int Copias)
+                                            bool Imprimir, int Copias, bool SemPolegar)
 {
     return Contracheque(TTipoContracheque::Salario, true, Matricula, Ano, Mes, AnoVale, MesVale, QString(), 0,
-                        Arquivo, Mensagem, GerarPDF, GerarHTML, Visualizar, Imprimir, Copias);
+                        Arquivo, Mensagem, GerarPDF, GerarHTML, Visualizar, Imprimir, Copias, SemPolegar);
 }
 
 QString TfdmRave::ContrachequeGeralFerias(const QString &Matricula, const QString &Ano, const QString &Mes,
                                           const QString &Fracao, const QString &Arquivo, const QString &Mensagem,
                                           bool GerarPDF, bool GerarHTML, bool Visualizar, bool Imprimir, int Copias,
-                                          bool IgualarAliquotas)
+                                          bool IgualarAliquotas, bool SemPolegar)
 {
     return Contracheque(TTipoContracheque::Ferias, false, Matricula, Ano, Mes, QString(), QString(), Fracao, 0,
-                        Arquivo, Mensagem, GerarPDF, GerarHTML, Visualizar, Imprimir, Copias);
+                        Arquivo, Mensagem, GerarPDF, GerarHTML, Visualizar, Imprimir, Copias, SemPolegar);
 }
 
 QString TfdmRave::ContrachequeReciboFerias(const QString &Matricula, const QString &Ano, const QString &Mes,
                                            const QString &Fracao, const QString &Arquivo, const QString &Mensagem,
                                            bool GerarPDF, bool GerarHTML, bool Visualizar, bool Imprimir,
-                                           int Copias, bool IgualarAliquotas)
+                                           int Copias, bool IgualarAliquotas, bool SemPolegar)
 {
     return Contracheque(TTipoContracheque::Ferias, true, Matricula, Ano, Mes, QString(), QString(), Fracao, 0,
-                        Arquivo, Mensagem, GerarPDF, GerarHTML, Visualizar, Imprimir, Copias);
+                        Arquivo, Mensagem, GerarPDF, GerarHTML, Visualizar, Imprimir, Copias, SemPolegar);
 }
 
 QString TfdmRave::ContrachequeGeralDecimo(const QString &Matricula, const QString &Ano, const QString &Mes,
                                           const QString &Arquivo, const QString &Mensagem, bool GerarPDF,
-                                          bool GerarHTML, bool Visualizar, bool Imprimir, int Parcela, int Copias)
+                                          bool GerarHTML, bool Visualizar, bool Imprimir, int Parcela, int Copias, bool SemPolegar)
 {
     return Contracheque(TTipoContracheque::Decimo, false, Matricula, Ano, Mes, QString(), QString(), QString(),
-                        Parcela, Arquivo, Mensagem, GerarPDF, GerarHTML, Visualizar, Imprimir, Copias);
+                        Parcela, Arquivo, Mensagem, GerarPDF, GerarHTML, Visualizar, Imprimir, Copias, SemPolegar);
 }
 
 QString TfdmRave::ContrachequeReciboDecimo(const QString &Matricula, const QString &Ano, const QString &Mes,
                                            const QString &Arquivo, const QString &Mensagem, bool GerarPDF,
-                                           bool GerarHTML, bool Visualizar, bool Imprimir, int Parcela, int Copias)
+                                           bool GerarHTML, bool Visualizar, bool Imprimir, int Parcela, int Copias, bool SemPolegar)
 {
     return Contracheque(TTipoContracheque::Decimo, true, Matricula, Ano, Mes, QString(), QString(), QString(),
-                        Parcela, Arquivo, Mensagem, GerarPDF, GerarHTML, Visualizar, Imprimir, Copias);
+                        Parcela, Arquivo, Mensagem, GerarPDF, GerarHTML, Visualizar, Imprimir, Copias, SemPolegar);
 }
 

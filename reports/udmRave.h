@@ -122,25 +122,25 @@ public:
     QString ContrachequeGeralSalario(const QString &Matricula, const QString &Ano, const QString &Mes,
                                      const QString &AnoVale, const QString &MesVale, const QString &DtEmissao,
                                      const QString &Arquivo, const QString &Mensagem, bool GerarPDF, bool GerarHTML,
-                                     bool Visualizar, bool Imprimir, int Copias);
+                                     bool Visualizar, bool Imprimir, int Copias, bool SemPolegar = false);
     QString ContrachequeReciboSalario(const QString &Matricula, const QString &Ano, const QString &Mes,
                                       const QString &AnoVale, const QString &MesVale, const QString &DtEmissao,
                                       const QString &Arquivo, const QString &Mensagem, bool GerarPDF,
-                                      bool GerarHTML, bool Visualizar, bool Imprimir, int Copias);
+                                      bool GerarHTML, bool Visualizar, bool Imprimir, int Copias, bool SemPolegar = false);
     QString ContrachequeGeralFerias(const QString &Matricula, const QString &Ano, const QString &Mes,
                                     const QString &Fracao, const QString &Arquivo, const QString &Mensagem,
                                     bool GerarPDF, bool GerarHTML, bool Visualizar, bool Imprimir, int Copias,
-                                    bool IgualarAliquotas);
+                                    bool IgualarAliquotas, bool SemPolegar = false);
     QString ContrachequeReciboFerias(const QString &Matricula, const QString &Ano, const QString &Mes,
                                      const QString &Fracao, const QString &Arquivo, const QString &Mensagem,
                                      bool GerarPDF, bool GerarHTML, bool Visualizar, bool Imprimir, int Copias,
-                                     bool IgualarAliquotas);
+                                     bool IgualarAliquotas, bool SemPolegar = false);
     QString ContrachequeGeralDecimo(const QString &Matricula, const QString &Ano, const QString &Mes,
                                     const QString &Arquivo, const QString &Mensagem, bool GerarPDF, bool GerarHTML,
-                                    bool Visualizar, bool Imprimir, int Parcela, int Copias);
+                                    bool Visualizar, bool Imprimir, int Parcela, int Copias, bool SemPolegar = false);
     QString ContrachequeReciboDecimo(const QString &Matricula, const QString &Ano, const QString &Mes,
                                      const QString &Arquivo, const QString &Mensagem, bool GerarPDF,
-                                     bool GerarHTML, bool Visualizar, bool Imprimir, int Parcela, int Copias);
+                                     bool GerarHTML, bool Visualizar, bool Imprimir, int Parcela, int Copias, bool SemPolegar = false);
 
     // ---- collection guides and yearly statements -------------------------------------
     // The GPS of a month: `Valor` is the INSS before the family allowance
@@ -348,7 +348,7 @@ private:
     QString Contracheque(TTipoContracheque tipo, bool recibo, const QString &Matricula, const QString &Ano,
                          const QString &Mes, const QString &AnoVale, const QString &MesVale, const QString &Fracao,
                          int Parcela, const QString &Arquivo, const QString &Mensagem, bool GerarPDF,
-                         bool GerarHTML, bool Visualizar, bool Imprimir, int Copias);
+                         bool GerarHTML, bool Visualizar, bool Imprimir, int Copias, bool SemPolegar);
     QString Saida(bool GerarPDF, bool GerarHTML, bool Visualizar, bool Imprimir, const QString &Titulo,
                   const QString &Arquivo, int Copias, bool tituloNaJanela, bool sempreImpressoraPadrao);
 

@@ -490,7 +490,8 @@ QString TfdmRave::eSocial_DAE_Salario(const QString &AMatricula, const QString &
     dae.BaseIRRFDecimo = mes == 12 ? d.BaseIRRF : 0;
     dae.Vencimento = s.VencimentoINSS;
     const QString arquivo = EspelhoDAE(*this, matricula, ano, mes, id, dae, QString(), QString(), AArquivo, "Salario");
-    return PrintPreview(AGerarPDF, AGerarHTML, AVisualizar, AImprimir, QString(), arquivo, ACopias);
+    return PrintPreview(AGerarPDF, AGerarHTML, AVisualizar, AImprimir, QStringLiteral("Espelho DAE - Salários"), arquivo,
+                        ACopias);
 }
 
 QString TfdmRave::eSocial_DAE_Decimo(const QString &AMatricula, const QString &AIdParcela, const QString &AAno,
@@ -549,7 +550,8 @@ QString TfdmRave::eSocial_DAE_Decimo(const QString &AMatricula, const QString &A
     if (fgtsEmDezembro)
         dae.FGTSNoDAE = QStringLiteral("12/") + QString::number(ano);
     const QString arquivo = EspelhoDAE(*this, matricula, ano, mes, id, dae, mensagem, recolhidoNoDAE, AArquivo, "Decimo");
-    return PrintPreview(AGerarPDF, AGerarHTML, AVisualizar, AImprimir, QString(), arquivo, ACopias);
+    return PrintPreview(AGerarPDF, AGerarHTML, AVisualizar, AImprimir, QStringLiteral("Espelho DAE - Décimo Terceiro"),
+                        arquivo, ACopias);
 }
 
 // ---- payroll summary ---------------------------------------------------------------------------
@@ -676,9 +678,11 @@ QString TfdmRave::eSocial_ResumoFolha(const QString &CoEmpregador, const QString
         }
         const TItemSimples d = SomaItens(dm, matricula, ano, mes, "21,22");
         decimo += d.BaseINSS != 0 ? d.BaseINSS : d.BaseFGTS;
+        // the first instalment is what was paid in its own month, whatever
+        // was stored of the second since
         if (temParcela1 && mesParcela1 == mes)
             decimo = primeiraParcela;
-        if (temParcela2 && mesParcela2 != mes)
+        else
             primeiraParcela = 0;
         inssEmp += d.INSSEmpregado;
         inssPat += d.INSSEmpregador;
@@ -728,7 +732,7 @@ QString TfdmRave::eSocial_ResumoFolha(const QString &CoEmpregador, const QString
     SetParam(QStringLiteral("pMes"), MesRef);
     const QString arquivo = Arquivo.trimmed().isEmpty()
                                 ? IncluiBarra(glbPastaDocumentos) + anoTexto + QLatin1Char('_') +
-                                      ZerosEsquerda(mes, 2) + QStringLiteral("_Resumo_Folha_") +
+                                      ZerosEsquerda(mes, 2) + QStringLiteral("_Resumo_Folha_eSocial_") +
                                       TituloArquivo(NoEmpregador)
                                 : Arquivo;
     return PrintPreview(GerarPDF, false, Visualizar, Imprimir, QStringLiteral("Resumo Folha (eSocial)"), arquivo,
@@ -786,7 +790,8 @@ QString TfdmRave::eSocial_DAE_Rescisao(const QString &AMatricula, const QString 
     dae.IRRF = Arredonda(dae.IRRF + irrfDecimo, 2);
     dae.SalarioFamilia = Arredonda(dae.SalarioFamilia, 2);
     const QString arquivo = EspelhoDAE(*this, matricula, ano, mes, id, dae, QString(), QString(), AArquivo, "Rescisao");
-    return PrintPreview2(AGerarPDF, AGerarHTML, AVisualizar, AImprimir, QString(), arquivo, ACopias);
+    return PrintPreview2(AGerarPDF, AGerarHTML, AVisualizar, AImprimir, QStringLiteral("Espelho DAE - Rescisão"), arquivo,
+                         ACopias);
 }
 
 QString TfdmRave::eSocial_DAE_GuiaRescisoria(const QString &AMatricula, const QString &ADtRescisao,
@@ -1004,5 +1009,6 @@ QString TfdmRave::eSocial_Verbas_Rescisorias(const QString &AMatricula, const QS
     Grava(cdsVerbas, v);
 
     const QString arquivo = Arquivo(AArquivo, QStringLiteral("Espelho_Verbas_Rescisorias_") + TituloArquivo(id.Empregado));
-    return PrintPreview2(AGerarPDF, AGerarHTML, AVisualizar, AImprimir, QString(), arquivo, ACopias);
+    return PrintPreview2(AGerarPDF, AGerarHTML, AVisualizar, AImprimir, QStringLiteral("Espelho das Verbas Rescisórias"),
+                         arquivo, ACopias);
 }

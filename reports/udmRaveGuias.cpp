@@ -236,14 +236,15 @@ struct TContribuicao {
 // employee's NO_EMPREGADO, CPF and NIT; its references are bound in "%1"),
 // the references it reads, those added when the termination is asked for,
 // the employer INSS with the work-accident share of a row, the label of
-// each reference, and what is made ready before the rows are read (none
-// when null).
+// each reference, what is made ready before the rows are read (none
+// when null), and what names its file apart from the other's.
 struct TOrigemDeducao {
     const char *Sql;
     QList<int> Referencias, Rescisao;
     double (*INSS)(const QSqlRecord &r, const QDate &vencimento);
     QList<std::pair<int, const char *>> Rotulos;
     void (*Prepara)(TfdmKelvaran &dm, const QString &matricula, const QString &ano);
+    const char *Arquivo;
 };
 
 const TOrigemDeducao DEDUCAO_GPS{
@@ -266,7 +267,8 @@ const TOrigemDeducao DEDUCAO_GPS{
     [](TfdmKelvaran &dm, const QString &matricula, const QString &ano) {
         PreparaPagamentoGPS(dm, matricula, QString::number(InteiroRef(ano) - 1));
         PreparaPagamentoGPS(dm, matricula, ano);
-    }};
+    },
+    "_Deducao_IRRF_Patronal_GPS_"};
 
 const TOrigemDeducao DEDUCAO_SIMPLES{
     "select A.MATRICULA, A.ANO, A.MES, A.ID_REFERENCIA, A.VR_INSS_EMPREGADOR, A.VR_SAT,"
@@ -284,7 +286,8 @@ const TOrigemDeducao DEDUCAO_SIMPLES{
      {32, "Rescisão"},
      {33, "Rescisão - Aviso Indenizado"},
      {34, "Rescisão - Décimo Terceiro"}},
-    nullptr};
+    nullptr,
+    "_Deducao_IRRF_Patronal_"};
 
 // The employee's contributions due in the year.
 QList<TContribuicao> Contribuicoes(TfdmKelvaran &dm, const TOrigemDeducao &origem, int matricula, int ano,
@@ -374,8 +377,8 @@ QString Deducao(TfdmRave &m, const TOrigemDeducao &origem, const QString &matric
     // a year's statement may all be items of the year before paid in
     // January, and their year would put it over that year's statement
     const QString documento = arquivo.trimmed().isEmpty()
-                                  ? glbPastaDocumentos + QString::number(ano) +
-                                        QStringLiteral("_Deducao_IRRF_Patronal_") + TituloArquivo(nomeArquivo)
+                                  ? glbPastaDocumentos + QString::number(ano) + QLatin1String(origem.Arquivo) +
+                                        TituloArquivo(nomeArquivo)
                                   : arquivo;
     const QString resultado = m.PrintPreview(GerarPDF, false, Visualizar, Imprimir,
                                              QStringLiteral("Dedução IRRF Patronal"), documento, Copias);

@@ -1,5 +1,6 @@
 #include "screens/kvCadastroComum.h"
 
+#include "components/qxComum.h"
 #include "components/qxDBEdit.h"
 #include "data/kvEditBuffer.h"
 #include "data/udmKelvaran.h"
@@ -179,8 +180,7 @@ void LeLista(TfPadraoCadastro &tela, const QString &select, const QString &where
 
 bool CaixasConferidas(TfPadraoCadastro &tela)
 {
-    if (QWidget *f = QApplication::focusWidget())
-        f->clearFocus();
+    qxConcluiEdicao(&tela);
     return !tela.DataValidateControl(tela.pnlCadastre);
 }
 
@@ -195,6 +195,21 @@ void EmpregadoNaoRegistrado(QWidget *caixa, const QString &numero)
 {
     MensagemFormatada(QStringLiteral("Empregado \"%s\" não registrado!"), {numero});
     caixa->setFocus();
+}
+
+bool EmpregadoDaFicha(TfdmKelvaran *dm, TEditBuffer &ficha, QWidget *caixa, const QString &numero, bool gravando)
+{
+    const QString n = numero.trimmed();
+    bool ok = false;
+    const bool vazio = n.isEmpty() || (n.toInt(&ok) == 0 && ok); // an erased number box reads 0
+    const QString nome = vazio ? QString() : NomeEmpregado(dm, n);
+    // the name of the number typed before never stays beside another
+    ficha.SetFieldValue(QStringLiteral("Nome"), nome.isEmpty() ? QVariant() : QVariant(nome));
+    if (!nome.isEmpty())
+        return true;
+    if (!vazio || gravando)
+        EmpregadoNaoRegistrado(caixa, n);
+    return false;
 }
 
 } // namespace kvcadastro

@@ -80,5 +80,12 @@ bool CaixasConferidas(TfPadraoCadastro &tela);
 QString NomeEmpregado(TfdmKelvaran *dm, const QString &numero);
 // "Empregado "n" não registrado!" and the focus back to `caixa`.
 void EmpregadoNaoRegistrado(QWidget *caixa, const QString &numero);
+// The record's employee by his number `numero`: his name goes into the
+// record's "Nome". A number no employee has empties the name, says so and
+// puts the focus back in `caixa`; an empty or erased number empties the name
+// and, when the record is being saved, is said too. False when there is no
+// such employee.
+bool EmpregadoDaFicha(TfdmKelvaran *dm, TEditBuffer &ficha, QWidget *caixa, const QString &numero,
+                      bool gravando = false);
 
 } // namespace kvcadastro

@@ -623,6 +623,15 @@ bool TfFormPadrao::eventFilter(QObject *o, QEvent *e)
         prvMudandoEstado = false;
         return r;
     }
+    if (o == prvJanelaObservada && e->type() == QEvent::Close) {
+        // while the MDI window closes, its boxes are left without their
+        // exit checks (the window gives the focus away before it hides)
+        setProperty("qxFechando", true);
+        const bool r = o->event(e);
+        if (!e->isAccepted())
+            setProperty("qxFechando", false);
+        return r;
+    }
     return QDialog::eventFilter(o, e);
 }
 

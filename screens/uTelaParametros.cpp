@@ -158,7 +158,20 @@ bool MostraEmpregado(TfdmKelvaran &dm, TqxEdit *numero, QLineEdit *nome)
 std::optional<QString> NomePlanilha(TqxEdit *caixa, const QString &padrao)
 {
     const QString digitado = caixa->text().trimmed();
-    const QString nome = digitado.isEmpty() ? padrao : NomeArquivoSeguro(digitado);
+    QString nome = padrao;
+    if (!digitado.isEmpty()) {
+        // the name is cut before its extension, and a worksheet always ends
+        // in the one the program writes
+        const QString extensao = ExtensaoExcel();
+        QString base = digitado;
+        for (const QString &e : {extensao, QStringLiteral(".xls")})
+            if (base.endsWith(e, Qt::CaseInsensitive)) {
+                base.chop(e.size());
+                break;
+            }
+        base = NomeArquivoSeguro(base).left(LIMITE_NOME_ARQUIVO - extensao.size()).trimmed();
+        nome = base.isEmpty() ? QString() : base + extensao;
+    }
     if (nome.isEmpty() || nome.startsWith(QLatin1Char('.'))) {
         ShowMessage(QStringLiteral("O nome da planilha não é válido! Informe um nome de arquivo que não esteja "
                                    "vazio nem comece com \".\"."));

@@ -1,5 +1,6 @@
 #include "taxes/uDarf.h"
 
+#include "components/qxComum.h"
 #include "components/qxEdit.h"
 #include "data/udmKelvaran.h"
 #include "foundation/kvDatas.h"
@@ -204,8 +205,7 @@ std::optional<double> TfDarf::Imposto()
 
 void TfDarf::btnImprimirClick(bool imprimir)
 {
-    if (QWidget *f = QApplication::focusWidget())
-        f->clearFocus();
+    qxConcluiEdicao(this);
     const std::optional<double> imposto = Imposto();
     if (!imposto)
         return;
@@ -217,8 +217,7 @@ void TfDarf::btnImprimirClick(bool imprimir)
 
 void TfDarf::btnPlanilhaClick()
 {
-    if (QWidget *f = QApplication::focusWidget())
-        f->clearFocus();
+    qxConcluiEdicao(this);
     GeraPlanilha();
 }
 

@@ -1,5 +1,6 @@
 #include "taxes/uDeducaoIRRFPatronal.h"
 
+#include "components/qxComum.h"
 #include "components/qxEdit.h"
 #include "foundation/kvDatas.h"
 #include "foundation/kvDialogos.h"
@@ -149,8 +150,7 @@ void TfDeducaoIRRFPatronal::edMatriculaExit()
 
 void TfDeducaoIRRFPatronal::btnImprimirClick(bool imprimir)
 {
-    if (QWidget *f = QApplication::focusWidget())
-        f->clearFocus();
+    qxConcluiEdicao(this);
     const int codigo = kvguias::Inteiro(edCodigo->text()).value_or(0);
     const int matricula = kvguias::Inteiro(edMatricula->text()).value_or(0);
     if (codigo == 0) {

@@ -1,5 +1,6 @@
 #include "taxes/uESModelos.h"
 
+#include "components/qxComum.h"
 #include "components/qxEdit.h"
 #include "foundation/kvControles.h"
 #include "foundation/kvDatas.h"
@@ -234,8 +235,7 @@ bool TfESModelos::CampoValido(TqxEdit *campo)
 
 void TfESModelos::EmiteModelo(const QString &modo)
 {
-    if (QWidget *f = QApplication::focusWidget())
-        f->clearFocus();
+    qxConcluiEdicao(this);
     const bool viagem = rbAcordoAcompanhamentoViagem->isChecked();
     QList<TqxEdit *> exigidos = {edCodigo, edLocalData};
     if (viagem)

@@ -1,5 +1,6 @@
 #include "taxes/uESResumoFolha.h"
 
+#include "components/qxComum.h"
 #include "components/qxEdit.h"
 #include "foundation/kvDatas.h"
 #include "foundation/kvDialogos.h"
@@ -148,8 +149,7 @@ void TfESResumoFolha::edMatriculaExit()
 
 void TfESResumoFolha::btnImprimirClick(bool imprimir)
 {
-    if (QWidget *f = QApplication::focusWidget())
-        f->clearFocus();
+    qxConcluiEdicao(this);
     const int codigo = kvguias::Inteiro(edCodigo->text()).value_or(0);
     if (codigo == 0) {
         ShowMessage(QStringLiteral("Forneça o código do empregador!"));

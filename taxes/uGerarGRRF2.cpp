@@ -1,5 +1,6 @@
 #include "taxes/uGerarGRRF2.h"
 
+#include "components/qxComum.h"
 #include "components/qxEdit.h"
 #include "foundation/kvDatas.h"
 #include "taxes/uGrrfArquivo.h"
@@ -52,8 +53,7 @@ QList<TEmpregadoArquivo> TfGerarGRRF2::ConsultaEmpregados(int codigo, int ano, i
 
 void TfGerarGRRF2::btnMontarArquivoClick()
 {
-    if (QWidget *w = focusWidget())
-        w->clearFocus();
+    qxConcluiEdicao(this);
     if (!VerificaEmpregadorCompetencia(QStringLiteral("Informe o código do empregador!")))
         return;
     const QDate recolhimento = LeData(edDtRecolhimento->text());

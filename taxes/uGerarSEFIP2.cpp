@@ -1,5 +1,6 @@
 #include "taxes/uGerarSEFIP2.h"
 
+#include "components/qxComum.h"
 #include "components/qxEdit.h"
 #include "foundation/kvDatas.h"
 #include "foundation/kvDialogos.h"
@@ -124,8 +125,7 @@ void TfGerarSEFIP2::chkGPSAtrasoClick()
 
 void TfGerarSEFIP2::btnMontarArquivoClick()
 {
-    if (QWidget *w = focusWidget())
-        w->clearFocus();
+    qxConcluiEdicao(this);
     if (!VerificaEmpregadorCompetencia(QStringLiteral("Digite o código do empregador!")))
         return;
 

@@ -1,5 +1,6 @@
 #include "taxes/uRecolhimentosFGTS.h"
 
+#include "components/qxComum.h"
 #include "components/qxEdit.h"
 #include "data/udmKelvaran.h"
 #include "foundation/kvDatas.h"
@@ -149,8 +150,7 @@ void TfRecolhimentosFGTS::edAnoExit()
 
 void TfRecolhimentosFGTS::btnPlanilhaFGTSClick()
 {
-    if (QWidget *w = QApplication::focusWidget())
-        w->clearFocus();
+    qxConcluiEdicao(this);
     const std::optional<int> codigo = kvguias::Inteiro(edCodigo->text());
     if (!codigo || *codigo == 0) {
         ShowMessage(QStringLiteral("O código do empregador deve ser fornecido!"));

@@ -1,5 +1,6 @@
 #include "taxes/uRecolhimentosFGTS2.h"
 
+#include "components/qxComum.h"
 #include "components/qxEdit.h"
 #include "data/udmKelvaran.h"
 #include "foundation/kvDialogos.h"
@@ -119,8 +120,7 @@ void TfRecolhimentosFGTS2::edMatriculaExit()
 
 void TfRecolhimentosFGTS2::btnPlanilhaFGTSClick()
 {
-    if (QWidget *w = QApplication::focusWidget())
-        w->clearFocus();
+    qxConcluiEdicao(this);
     const std::optional<int> matricula = kvguias::Inteiro(edMatricula->text());
     if (!matricula || *matricula == 0) {
         ShowMessage(QStringLiteral("A matrícula do empregado deve ser fornecida!"));

@@ -391,8 +391,7 @@ bool TfRecolhimentosINSS::ConfereCampos(bool comEmpregado)
 
 void TfRecolhimentosINSS::mnuRecuperarClick()
 {
-    if (QWidget *f = QApplication::focusWidget())
-        f->clearFocus();
+    qxConcluiEdicao(this);
     if (!ConfereCampos(true))
         return;
     int ano = 0, mes = 0;
@@ -495,8 +494,7 @@ QString TfRecolhimentosINSS::CodigoSalarios() const
 
 void TfRecolhimentosINSS::btnImprimirGPSClick(bool imprimir)
 {
-    if (QWidget *f = QApplication::focusWidget())
-        f->clearFocus();
+    qxConcluiEdicao(this);
     if (rbGuiaEmBranco->isChecked()) {
         EmiteGPSEmBranco(imprimir, true);
         return;

@@ -1,5 +1,6 @@
 #include "taxes/uRecolhimentosINSSColetivo.h"
 
+#include "components/qxComum.h"
 #include "components/qxEdit.h"
 #include "foundation/kvDatas.h"
 #include "foundation/kvDialogos.h"
@@ -103,8 +104,7 @@ void TfRecolhimentosINSSColetivo::FormClose()
 
 void TfRecolhimentosINSSColetivo::btnImprimirClick(bool imprimir)
 {
-    if (QWidget *f = QApplication::focusWidget())
-        f->clearFocus();
+    qxConcluiEdicao(this);
     if (edAno->text().trimmed().isEmpty()) {
         ShowMessage(QStringLiteral("Forneça o ano de referência!"));
         edAno->setFocus();

@@ -1,5 +1,6 @@
 #include "taxes/uRelacaoDependentes.h"
 
+#include "components/qxComum.h"
 #include "components/qxEdit.h"
 #include "foundation/kvArquivos.h"
 #include "foundation/kvControles.h"
@@ -119,8 +120,7 @@ void TfRelacaoDependentes::btnVisualizarClick()
 
 void TfRelacaoDependentes::Emite(bool imprimir)
 {
-    if (QWidget *f = QApplication::focusWidget())
-        f->clearFocus();
+    qxConcluiEdicao(this);
     if (!ValidateRequiredControl(edNuEmpregado))
         return;
     const int numero = kvguias::Inteiro(edNuEmpregado->text()).value_or(0);

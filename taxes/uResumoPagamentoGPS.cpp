@@ -1,5 +1,6 @@
 #include "taxes/uResumoPagamentoGPS.h"
 
+#include "components/qxComum.h"
 #include "components/qxEdit.h"
 #include "data/udmKelvaran.h"
 #include "foundation/kvDatas.h"
@@ -148,8 +149,7 @@ void TfResumoPagamentoGPS::edMatriculaExit()
 
 void TfResumoPagamentoGPS::btnImprimirClick(bool imprimir)
 {
-    if (QWidget *f = QApplication::focusWidget())
-        f->clearFocus();
+    qxConcluiEdicao(this);
     const std::optional<int> codigo = kvguias::Inteiro(edCodigo->text());
     const std::optional<int> matricula = kvguias::Inteiro(edMatricula->text());
     const bool comEmpregado = matricula && *matricula != 0;

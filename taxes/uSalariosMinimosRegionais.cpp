@@ -1,5 +1,6 @@
 #include "taxes/uSalariosMinimosRegionais.h"
 
+#include "components/qxComum.h"
 #include "components/qxDBEdit.h"
 #include "components/qxShellLink.h"
 #include "data/kvEditBuffer.h"
@@ -163,8 +164,7 @@ bool TfSalariosMinimosRegionais::btnSaveClick()
     TEditBuffer *ds = DataSet();
     if (!ds || !emEdicao())
         return false;
-    if (QWidget *f = QApplication::focusWidget())
-        f->clearFocus();
+    qxConcluiEdicao(this);
     const int mes = ds->AsString(QStringLiteral("Mes")).trimmed().toInt();
     const int ano = ds->AsString(QStringLiteral("Ano")).trimmed().toInt();
     const QDate data(ano, mes, 1);

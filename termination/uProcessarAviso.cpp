@@ -197,7 +197,7 @@ bool TfProcessarAviso::eventFilter(QObject *objeto, QEvent *evento)
 {
     // a start that is not a date is refused here, before the box converts it
     if (objeto == edDtInicio && evento->type() == QEvent::FocusOut && emEdicao() &&
-        qxEditInterno::MudancaDeControle(static_cast<QFocusEvent *>(evento)) && InicioInvalido())
+        qxEditInterno::MudancaDeControle(static_cast<QFocusEvent *>(evento), edDtInicio) && InicioInvalido())
         return true;
     return TfRegistroOcorrencia::eventFilter(objeto, evento);
 }

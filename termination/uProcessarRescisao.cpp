@@ -3,6 +3,7 @@
 #include "screens/kvBarraComandos.h"
 #include "screens/uEmpregadoPesquisar.h"
 
+#include "components/qxComum.h"
 #include "components/qxEdit.h"
 #include "data/udmKelvaran.h"
 #include "foundation/kvDatas.h"
@@ -18,7 +19,6 @@
 #include <QCloseEvent>
 #include <QComboBox>
 #include <QCoreApplication>
-#include <QDesktopServices>
 #include <QFile>
 #include <QGridLayout>
 #include <QGroupBox>
@@ -40,7 +40,6 @@
 #include <QToolBar>
 #include <QToolButton>
 #include <QTreeWidget>
-#include <QUrl>
 #include <QVBoxLayout>
 
 #include <functional>
@@ -398,7 +397,8 @@ TfProcessarRescisao::TfProcessarRescisao(QWidget *parent) : TfFormPadrao(parent)
         pnlMensagens);
     label6->setObjectName(QStringLiteral("Label6"));
     label6->setWordWrap(true);
-    lbAtencao = new QLabel(QStringLiteral("<ÁREA DE MENSAGENS>"), pnlMensagens);
+    // empty until a computation has something to say
+    lbAtencao = new QLabel(pnlMensagens);
     lbAtencao->setObjectName(QStringLiteral("lbAtencao"));
     lbAtencao->setTextFormat(Qt::PlainText);
     lbAtencao->setStyleSheet(QStringLiteral("color: #c00000; font-weight: bold;"));
@@ -453,7 +453,7 @@ TfProcessarRescisao::TfProcessarRescisao(QWidget *parent) : TfFormPadrao(parent)
     liga(chkCalcularDobrasFerias, &QCheckBox::toggled, &TfProcessarRescisao::chkCalcularDobrasFeriasClick);
     connect(listDocumentos, &QListWidget::itemDoubleClicked, this, [this](QListWidgetItem *i) {
         if (i)
-            QDesktopServices::openUrl(QUrl::fromLocalFile(i->text()));
+            ExecutaArquivo(this, i->text());
     });
 }
 
@@ -835,8 +835,7 @@ void TfProcessarRescisao::mnuCalcularClick()
 {
     if (prvExecutando)
         return;
-    if (QWidget *w = focusWidget())
-        w->clearFocus();
+    qxConcluiEdicao(this);
     if (!prvCalculo || prvCalculo->Entrada.Matricula.isEmpty()) {
         ExibeMensagem(TTipoMensagem::mtInformation, QStringLiteral("Selecione um empregado para calcular a prévia!"));
         mnuSelecionarClick();
@@ -904,8 +903,7 @@ void TfProcessarRescisao::mnuProcessarClick()
 {
     if (prvExecutando)
         return;
-    if (QWidget *w = focusWidget())
-        w->clearFocus();
+    qxConcluiEdicao(this);
     if (!prvCalculo || prvCalculo->Entrada.Matricula.isEmpty()) {
         ExibeMensagem(TTipoMensagem::mtInformation, QStringLiteral("Selecione um empregado para o processamento!"));
         return;

@@ -6,11 +6,14 @@
 // month, type a day and save the month. Each screen places its totals, adds
 // its own pages and buttons, and gives what differs through the steps marked
 // below; the engine is the screen's own kind of TApuracaoPonto.
+#include "components/qxComum.h"
 #include "foundation/kvDialogos.h"
 #include "screens/uFormPadrao.h"
 #include "timesheet/uApuracaoPonto.h"
 
 #include <QAbstractTableModel>
+#include <QApplication>
+#include <QPalette>
 #include <QColor>
 #include <functional>
 #include <initializer_list>
@@ -110,7 +113,8 @@ public:
             prvCores(l, fundo, letra);
             if (papel == Qt::BackgroundRole)
                 return fundo.isValid() ? QVariant(fundo) : QVariant();
-            return letra;
+            // every row readable: on its colour, or on the list's own
+            return qxLetraLegivel(fundo.isValid() ? fundo : QApplication::palette().color(QPalette::Base), letra);
         }
         return {};
     }

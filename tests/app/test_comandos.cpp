@@ -321,12 +321,15 @@ TEST_F(ComandosMain, DocumentCommands)
         janela->Acao(c.item)->trigger();
         EXPECT_EQ(mensagens, QStringList{"Não foi possível abrir o arquivo!"});
         EXPECT_TRUE(abertos.isEmpty());
-        // a file the desktop cannot open
+        // a file the desktop cannot open: where it is and why
         mensagens.clear();
         resposta = existente;
         abridorResponde = false;
         janela->Acao(c.item)->trigger();
-        EXPECT_EQ(mensagens, QStringList{"Não foi possível abrir o arquivo!"});
+        EXPECT_EQ(mensagens, QStringList{QString::fromUtf8("Não foi possível abrir o arquivo!\n\nArquivo: \"%1\"\n"
+                                                           "Motivo: não há programa neste computador para abrir "
+                                                           "esse tipo de arquivo.")
+                                             .arg(existente)});
         // and one it opens
         mensagens.clear();
         abertos.clear();
@@ -364,7 +367,11 @@ TEST_F(ComandosMain, ManualsHelpMailAndAppletCommands)
     EXPECT_EQ(abertos, (QStringList{glbPastaAjuda + "Kelvaran.pdf", glbPastaAjuda + "index.html"}));
     abridorResponde = false;
     janela->Acao("mnuAjudaManualCHM")->trigger();
-    EXPECT_EQ(mensagens, QStringList{"Erro ao abrir o arquivo!"});
+    ASSERT_EQ(mensagens.size(), 1);
+    EXPECT_TRUE(mensagens[0].startsWith(QString::fromUtf8("Erro ao abrir o arquivo!\n\nArquivo: \"") + glbPastaAjuda))
+        << mensagens[0].toStdString();
+    EXPECT_TRUE(mensagens[0].endsWith(QString::fromUtf8("Motivo: não há programa neste computador para abrir esse tipo "
+                                                        "de arquivo.")));
 
     // F1 inside a modal tool
     abridorResponde = true;
@@ -394,7 +401,11 @@ TEST_F(ComandosMain, ManualsHelpMailAndAppletCommands)
     EXPECT_EQ(abertos, QStringList{"mailto:suporte@lartavo.com.br?subject=Suporte LARTAVO - Versão 4.2.0.1"});
     abridorResponde = false;
     janela->Acao("mnuSuporteOnline")->trigger();
-    EXPECT_EQ(mensagens, QStringList{"Não foi possível executar o Correio Eletrônico"});
+    EXPECT_EQ(mensagens, QStringList{QString::fromUtf8("Não foi possível executar o Correio Eletrônico\n\nEndereço: "
+                                                       "\"mailto:suporte@lartavo.com.br?subject=Suporte LARTAVO - "
+                                                       "Versão %1\"\nMotivo: não há programa neste computador para "
+                                                       "abrir esse tipo de arquivo.")
+                                         .arg(versao)});
 
     // control-panel applets are not there
     for (const char *item : {"mnuConfiguracoesRegionais", "mnuDataHora", "mnuPropriedadesVideo"}) {

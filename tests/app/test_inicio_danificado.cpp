@@ -590,8 +590,9 @@ TEST_F(InicioDanificado, BancoDanificadoEDitoEmPortuguesComORestauro)
         kvtest::gravaArquivo(banco, dados);
         const TSomas antes = somas(raiz);
         const TInicio r = inicia(programa(), mrNo);
-        if (!abre)
+        if (!abre) {
             EXPECT_FALSE(r.janela);
+        }
         const QString todas = r.mensagens.join("\n|");
         EXPECT_TRUE(todas.contains("O arquivo " + QDir::toNativeSeparators(QFileInfo(banco).absoluteFilePath()) +
                                    " está danificado ou não é uma base de dados deste programa"))

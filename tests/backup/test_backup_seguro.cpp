@@ -16,8 +16,10 @@
 #include <QCheckBox>
 #include <QCoreApplication>
 #include <QCryptographicHash>
+#include <QDateTime>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QMainWindow>
@@ -301,10 +303,11 @@ TEST_F(TelasBackup, TrocaDoBancoSoComAsTelasAbertasFechadas)
         bool teimosa;
         int resposta;
         bool restaura;
+        const char *motivo;
     };
-    for (const Caso &c :
-         {Caso{"o usuário não quer fechar", false, mrNo, false},
-          Caso{"uma tela não fecha", true, mrYes, false}, Caso{"telas fechadas", false, mrYes, true}}) {
+    for (const Caso &c : {Caso{"o usuário não quer fechar", false, mrNo, false, "A restauração foi cancelada."},
+                          Caso{"uma tela não fecha", true, mrYes, false, "Feche as outras telas"},
+                          Caso{"telas fechadas", false, mrYes, true, ""}}) {
         SCOPED_TRACE(c.nome);
         QMainWindow janela;
         auto *area = new QMdiArea;
@@ -320,8 +323,16 @@ TEST_F(TelasBackup, TrocaDoBancoSoComAsTelasAbertasFechadas)
         ASSERT_TRUE(dm().Conectado());
         EXPECT_EQ(linhas(), c.restaura ? 20 : 0);
         if (!c.restaura) {
-            EXPECT_TRUE(t.UltimaMensagem.contains("Feche as outras telas")) << t.UltimaMensagem.toStdString();
+            EXPECT_TRUE(t.UltimaMensagem.contains(QString::fromUtf8(c.motivo))) << t.UltimaMensagem.toStdString();
+            EXPECT_TRUE(t.UltimaMensagem.contains(QString::fromUtf8("nenhum arquivo foi substituído")));
         }
+        // asked once, with the backup's name and date and the database replaced
+        const QStringList perguntas = mensagens.filter("Restaurar o backup");
+        ASSERT_EQ(perguntas.size(), 1) << mensagens.join('|').toStdString();
+        EXPECT_TRUE(perguntas[0].contains(QFileInfo(arquivo).fileName() + "\", de " +
+                                          QFileInfo(arquivo).lastModified().toString("dd/MM/yyyy hh:mm")));
+        EXPECT_TRUE(perguntas[0].contains(arquivoBanco));
+        EXPECT_TRUE(perguntas[0].contains("As telas abertas serão fechadas"));
     }
     EXPECT_EQ(
         QDir(glbPastaBaseDados).entryList({"*kvanterior*", ".kvrestauro*"}, QDir::AllEntries | QDir::Hidden),
@@ -460,6 +471,16 @@ TEST_F(TelasBackup, TitulosEAgendaDasDuasTelas)
         EXPECT_TRUE(QFileInfo::exists(glbPastaBackup + gravado));
     }
     EXPECT_EQ(glbProximoBackup, QDate::currentDate().addDays(7).toString("dd/MM/yyyy"));
+    // the restore list shows each backup as soon as it is made, in the
+    // folder it went to
+    EXPECT_FALSE(t.listRestore->findItems("dados.qxk", Qt::MatchExactly).isEmpty());
+    QTemporaryDir outra;
+    t.edtPastaDestino->setText(outra.path() + '/');
+    t.edtTituloBackup->setText("pendrive");
+    t.btnIniciarBackupClick();
+    EXPECT_TRUE(QFileInfo::exists(outra.filePath("pendrive.qxk")));
+    EXPECT_EQ(t.edtPastaBackup->text(), outra.path() + '/');
+    EXPECT_EQ(t.listRestore->findItems("pendrive.qxk", Qt::MatchExactly).size(), 1);
 
     glbProximoBackup = "0";
     TfBackupRestore s;

@@ -513,6 +513,8 @@ TEST(TqxEditInteiro, SaidaComMudancaOnlyWhenTheTypedNumberChanged)
         {"9 typed over the program's 9", [&] { digita(QStringLiteral("9")); }, 2},
         {"5 typed after the program's 9", [&] { digita(QStringLiteral("5")); }, 3},
         {"Esc puts the number back", [&] { t.Entra(); QTest::keyClicks(e, QStringLiteral("8")); QTest::keyClick(e, Qt::Key_Escape); t.Sai(); }, 3},
+        {"the program empties the box (a screen's Limpar)", [&] { e->clear(); t.Entra(); t.Sai(); }, 3},
+        {"the number loaded before typed again", [&] { digita(QStringLiteral("5")); }, 4},
     };
     for (const Passo &p : passos) {
         SCOPED_TRACE(p.acao);

@@ -16,7 +16,7 @@ public:
     {
         DefineAbridorArquivos([this](const QString &alvo) {
             abertos << alvo;
-            return false; // a link that cannot be opened says nothing
+            return true;
         });
     }
     ~AbridorFalso() { DefineAbridorArquivos({}); }

@@ -5,9 +5,11 @@
 
 #include <QApplication>
 #include <QDialogButtonBox>
+#include <QFile>
 #include <QImage>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QTemporaryDir>
 #include <QTimer>
 #include <gtest/gtest.h>
 
@@ -126,3 +128,60 @@ TEST(Dialogos, JpegBmp)
     kvtest::gravaArquivo(pasta.arquivo("ruim.jpg"), "isto não é um jpeg");
     EXPECT_THROW(JpegBmp(pasta.arquivo("ruim.jpg")), EKelvaran);
 }
+
+// The desktop's opener as it answers: none found (3), the file gone (2),
+// the program failing (4), opened and ended (0), or still showing the file.
+// A failure is said with the file and the reason, never reported as shown.
+TEST(Dialogos, AbridorDoDesktopEsperaAResposta)
+{
+    QTemporaryDir pasta;
+    ASSERT_TRUE(pasta.isValid());
+    const QString arquivo = pasta.filePath(QStringLiteral("recibo.pdf"));
+    kvtest::gravaArquivo(arquivo, "%PDF");
+    const QByteArray path = qgetenv("PATH");
+    qputenv("PATH", pasta.path().toUtf8() + ':' + path);
+    QStringList mensagens;
+    DefineRespondedorMensagem([&](TTipoMensagem, const QString &, const QString &t, int padrao) {
+        mensagens << t;
+        return padrao;
+    });
+    const struct {
+        const char *script;
+        bool abriu;
+        const char *motivo;
+    } casos[] = {
+        {"echo 'xdg-open: no method available' >&2; exit 3", false,
+         "não há programa neste computador para abrir esse tipo de arquivo"},
+        {"exit 2", false, "o arquivo não foi encontrado"},
+        {"exit 4", false, "o programa que abre esse tipo de arquivo falhou ao abri-lo"},
+        {"exit 0", true, ""},
+        {"sleep 4", true, ""},
+    };
+    for (const auto &c : casos) {
+        SCOPED_TRACE(c.script);
+        const QString abridor = pasta.filePath(QStringLiteral("xdg-open"));
+        QFile::remove(abridor);
+        kvtest::gravaArquivo(abridor, QByteArray("#!/bin/sh\n") + c.script + "\n");
+        QFile::setPermissions(abridor, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+        mensagens.clear();
+        EXPECT_EQ(ExecutaArquivo(nullptr, arquivo), c.abriu);
+        if (c.abriu) {
+            EXPECT_TRUE(mensagens.isEmpty()) << mensagens.join('|').toStdString();
+        } else {
+            EXPECT_EQ(mensagens, QStringList{QStringLiteral("Não foi possível abrir o arquivo!\n\nArquivo: \"%1\"\n"
+                                                            "Motivo: %2.")
+                                                 .arg(arquivo, QString::fromUtf8(c.motivo))});
+        }
+    }
+    // a worksheet just written says where it is
+    kvtest::gravaArquivo(pasta.filePath(QStringLiteral("xdg-open")), "#!/bin/sh\nexit 3\n");
+    mensagens.clear();
+    EXPECT_FALSE(ExibePlanilha(nullptr, arquivo));
+    EXPECT_EQ(mensagens, QStringList{QStringLiteral("A planilha foi gravada em \"%1\", mas não pôde ser exibida: "
+                                                    "não há programa neste computador para abrir esse tipo de "
+                                                    "arquivo.")
+                                         .arg(arquivo)});
+    DefineRespondedorMensagem({});
+    qputenv("PATH", path);
+}
+

@@ -353,7 +353,7 @@ TEST_P(HistFeriasDecimo, PlanilhaSemProgramaParaExibirDizOnde)
     const QString arquivo = t->ArquivoPlanilha();
     EXPECT_TRUE(QFile::exists(arquivo));
     EXPECT_EQ(mensagens, QStringList({QStringLiteral("A planilha foi gravada em \"%1\", mas não pôde ser exibida: "
-                                                     "não há programa para abrir esse tipo de arquivo.")
+                                                     "não há programa neste computador para abrir esse tipo de arquivo.")
                                           .arg(QDir::toNativeSeparators(arquivo))}));
     // not asked to show it: nothing to say
     t->chkExcel->setChecked(false);

@@ -157,6 +157,23 @@ TEST_P(ProcessarFerias, NumeroNaoRegistradoNaoPrendeEMenuVisivel)
     EXPECT_TRUE(mensagens.isEmpty()) << mensagens.join('|').toStdString();
 }
 
+// "Limpar", then the number of the employee it cleared typed again: the
+// employee loads as at first, name and periods.
+TEST_P(ProcessarFerias, LimparEOMesmoNumeroCarregaDeNovo)
+{
+    abre();
+    digita(tela->edMatricula, "1", tela->edDtEmissao);
+    ASSERT_EQ(tela->lblNome->text(), "Nome: Empregado 1");
+    QTest::mouseClick(tela->btnClear, Qt::LeftButton);
+    ASSERT_EQ(tela->lblNome->text(), "Nome:");
+    ASSERT_TRUE(tela->edDtIniAquisic->isReadOnly());
+    digita(tela->edMatricula, "1", tela->edDtEmissao);
+    EXPECT_EQ(tela->lblNome->text(), "Nome: Empregado 1");
+    EXPECT_FALSE(tela->edDtIniAquisic->isReadOnly());
+    EXPECT_FALSE(tela->edDtIniAquisic->text().isEmpty());
+    EXPECT_TRUE(mensagens.isEmpty()) << mensagens.join('|').toStdString();
+}
+
 // Typed through by Tab as the screen opens: "Matrícula", the acquisition
 // period, the vacation period, the days, the issue date, then the first
 // column of options and the second; the start typed after Tab is the

@@ -21,6 +21,7 @@
 #include "registry/uAlteracoesSalariais.h"
 #include "screens/uListaAba.h"
 
+#include <QApplication>
 #include <QCheckBox>
 #include <QDir>
 #include <QFileInfo>
@@ -243,6 +244,27 @@ TEST_P(AlteracaoSalario, TelaDoHistorico)
     EXPECT_TRUE(tela->btnSaveClick());
     EXPECT_EQ(historico(1), (QStringList{"01/01/2023 2023/1 1320.00", "01/03/2024 2024/3 1500.56"}));
     EXPECT_DOUBLE_EQ(salarioAtual(1), 1500.56);
+
+    // a number no employee has, typed over a known one: the name goes, the
+    // save is refused with the register's message and nothing is stored
+    const QString naoRegistrado = QString::fromUtf8("Empregado \"99\" não registrado!");
+    tela->btnIncludeClick();
+    digita(tela->edMatricula, "1", tela->edDtAtualizacao);
+    ASSERT_EQ(tela->edNome->text(), "Empregado 1");
+    digita(tela->edDtAtualizacao, "01/04/2024", tela->edSalario);
+    digita(tela->edSalario, "1600", tela->edMatricula);
+    mensagens.clear();
+    digita(tela->edMatricula, "99", tela->edDtAtualizacao);
+    EXPECT_EQ(mensagens, QStringList{naoRegistrado});
+    EXPECT_EQ(QApplication::focusWidget(), tela->edMatricula);
+    EXPECT_TRUE(tela->edNome->text().isEmpty());
+    EXPECT_TRUE(ds->AsString("Nome").isEmpty());
+    mensagens.clear();
+    EXPECT_FALSE(tela->btnSaveClick());
+    EXPECT_FALSE(mensagens.isEmpty());
+    EXPECT_EQ(mensagens.filter(naoRegistrado).size(), mensagens.size()) << mensagens.join('|').toStdString();
+    EXPECT_EQ(dm().ComandoSelect("select count(*) from Historico where Matricula = 99"), "0");
+    tela->btnCancelClick();
 
     // an earlier row does not change the current salary
     tela->btnIncludeClick();

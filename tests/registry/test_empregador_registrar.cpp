@@ -1,6 +1,6 @@
 // The employer register on both engines: the next code, the municipality
-// lookup and checks, the list without employers of unknown municipalities,
-// and the delete of an employer with his employees and all their records in
+// lookup and checks, the list with every employer (his municipality known
+// or not), and the delete of an employer with his employees and all their records in
 // one transaction (a failure halfway leaves every row).
 #include "tests/data/kvBancoTeste.h"
 #include "tests/data/tabelasAtuaisTeste.h"
@@ -113,16 +113,21 @@ TEST_P(EmpregadorRegistrar, CodigoSeguinteEMunicipio)
     ASSERT_TRUE(tela->btnSaveClick());
     EXPECT_EQ(dm().ComandoSelect("select max(Codigo) from Empregdr"), "4");
     EXPECT_EQ(dm().ComandoSelect("select count(*) from Empregdr"), "3");
-    // an employer whose municipality is not registered is not listed
-    kvtest::Insere(dm(), "Empregdr", {{"Codigo", 9}, {"Nome", "Sem município"}, {"Id_Municipio", 77}});
+    // an employer whose municipality is not registered, or who has none,
+    // is listed with the others, his municipality's name empty
+    kvtest::Insere(dm(), "Empregdr", {{"Codigo", 9}, {"Nome", "Município apagado"}, {"Id_Municipio", 77}});
+    kvtest::Insere(dm(), "Empregdr", {{"Codigo", 10}, {"Nome", "Sem município"}});
     tela->Lista->btnRefreshClick();
-    EXPECT_EQ(ds->RecordCount(), 3);
+    EXPECT_EQ(ds->RecordCount(), 5);
     // opened again: the list is read as the screen shows
     tela.reset();
     ds->Fecha();
     tela = std::make_unique<TfEmpregadorRegistrar>(nullptr, &dm());
     tela->show();
-    EXPECT_EQ(ds->RecordCount(), 3);
+    EXPECT_EQ(ds->RecordCount(), 5);
+    ASSERT_TRUE(posiciona(10));
+    EXPECT_EQ(tela->edtNome->text(), "Sem município");
+    EXPECT_TRUE(tela->edtNoMunicipio->text().isEmpty());
 }
 
 TEST_P(EmpregadorRegistrar, ConferenciasDoSalvar)

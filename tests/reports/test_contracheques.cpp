@@ -139,6 +139,31 @@ TEST_P(Contracheques, CTPSDeVinteCaracteresInteira)
     DefineJanelasRelatorio({}, {});
 }
 
+// "Sem polegar" ticked: neither payslip draws the thumb-print box; left
+// unticked, both do.
+TEST_P(Contracheques, SemPolegarNaoDesenhaACaixa)
+{
+    Salario();
+    std::shared_ptr<kvrel::TDocumento> documento;
+    DefineJanelasRelatorio([&](std::unique_ptr<TRelatorioMemoria> r, const QString &) {
+        documento = std::make_shared<kvrel::TDocumento>(r->Documento());
+    }, {});
+    for (const bool recibo : {false, true})
+        for (const bool semPolegar : {false, true}) {
+            SCOPED_TRACE(std::string(recibo ? "recibo" : "geral") + (semPolegar ? " sem polegar" : " com polegar"));
+            documento.reset();
+            if (recibo)
+                rave->ContrachequeReciboSalario("7", "2024", "3", "2024", "3", "", "", "", false, false, true, false, 1,
+                                                semPolegar);
+            else
+                rave->ContrachequeGeralSalario("7", "2024", "3", "2024", "3", "", "", "", false, false, true, false, 1,
+                                               semPolegar);
+            ASSERT_TRUE(documento);
+            EXPECT_EQ(documento->Textos().contains(QStringLiteral("Polegar direito")), !semPolegar);
+        }
+    DefineJanelasRelatorio({}, {});
+}
+
 TEST_P(Contracheques, NomesPadraoDosSeisDocumentos)
 {
     Salario();

@@ -508,7 +508,7 @@ TEST_P(DocumentosESocial, ResumoFolhaComFeriasETerminoNoMes)
                        {"Vr_FGTS", 164.0}, {"Vr_Ic_FGTS", 65.6}, {"Vr_IRRF", 3.0}, {"Vr_Salario_Familia", 20.0}});
     rave->eSocial_ResumoFolha("1", "MARIA DA CONCEIÇÃO", "2024", "7", "12345678901", QString(), QString(), false,
                               true, false, 0);
-    EXPECT_EQ(tituloPreview, glbPastaDocumentos + QStringLiteral("2024_07_Resumo_Folha_MariaConceicao"));
+    EXPECT_EQ(tituloPreview, glbPastaDocumentos + QStringLiteral("2024_07_Resumo_Folha_eSocial_MariaConceicao"));
     // number, name, then the thirteen amounts
     EXPECT_EQ(Apos(QStringLiteral("JOSÉ DOS SANTOS"), 13),
               QStringList({"2.050,00", "0,00", "0,00", "160,00", "164,00", "0,00", "164,00", "65,60", "15,00",
@@ -559,17 +559,42 @@ TEST_P(DocumentosESocial, ResumoFolhaFGTSDaRescisaoPeloMotivo)
 
 TEST_P(DocumentosESocial, ResumoFolhaPrimeiraParcelaDoDecimo)
 {
-    // no salary, the first instalment paid in the month
+    // no salary, the first instalment paid in the month: "1ª Parcela 13º"
+    // shows it
     Insere(dm(), "Pg_13Sal", {{"Matricula", 7}, {"Ano", 2024}, {"Mes_Parcela_1", 6}, {"Mes_Parcela_2", 0},
                               {"Vlr_Parcela_1", 750.0}});
     Item(2024, 6, 21, {{"Vr_Base_FGTS", 750.0}, {"Vr_FGTS", 60.0}});
     const QString r = rave->eSocial_ResumoFolha("1", "MARIA DA CONCEIÇÃO", "2024", "6", "123.456.789-01",
                                                 QString(), QString(), true, true, false, 0);
-    EXPECT_EQ(r, glbPastaDocumentos + QStringLiteral("2024_06_Resumo_Folha_MariaConceicao.pdf"));
+    EXPECT_EQ(r, glbPastaDocumentos + QStringLiteral("2024_06_Resumo_Folha_eSocial_MariaConceicao.pdf"));
     EXPECT_EQ(Apos(QStringLiteral("JOSÉ DOS SANTOS"), 13).mid(0, 7),
-              QStringList({"0,00", "750,00", "0,00", "0,00", "0,00", "0,00", "60,00"}));
+              QStringList({"0,00", "750,00", "750,00", "0,00", "0,00", "0,00", "60,00"}));
     EXPECT_EQ(kvtest::PaginasPDF(r), 1);
     EXPECT_TRUE(rave->cdsESResumoFolha.IsEmpty());
+}
+
+// The first instalment paid in November, the second stored in December:
+// November's summary still shows the first, December's shows none of it.
+TEST_P(DocumentosESocial, ResumoFolhaPrimeiraParcelaDepoisDaSegunda)
+{
+    Insere(dm(), "Pg_13Sal", {{"Matricula", 7}, {"Ano", 2024}, {"Mes_Parcela_1", 11}, {"Mes_Parcela_2", 12},
+                              {"Vlr_Parcela_1", 750.0}, {"Vlr_Parcela_2", 640.0}});
+    Item(2024, 11, 21, {{"Vr_Base_FGTS", 750.0}, {"Vr_FGTS", 60.0}});
+    Item(2024, 12, 22, {{"Vr_Base_INSS", 1500.0}, {"Vr_INSS_Empregado", 112.5}, {"Vr_FGTS", 60.0}});
+    const struct {
+        const char *mes;
+        QStringList colunas;
+    } casos[] = {
+        {"11", {"750,00", "750,00"}},
+        {"12", {"1.500,00", "0,00"}},
+    };
+    for (const auto &c : casos) {
+        SCOPED_TRACE(c.mes);
+        rave->eSocial_ResumoFolha("1", "MARIA DA CONCEIÇÃO", "2024", c.mes, "123.456.789-01", QString(), QString(),
+                                  false, true, false, 0);
+        // "Remuneração 13º", "1ª Parcela 13º"
+        EXPECT_EQ(Apos(QStringLiteral("JOSÉ DOS SANTOS"), 13).mid(1, 2), c.colunas);
+    }
 }
 
 KV_INSTANCIA_DOIS_MOTORES(DocumentosESocial);

@@ -277,7 +277,7 @@ TEST_P(Guias, DeducaoIRRFPatronalPelasGPS)
         CapturaDocumento doc;
         const QString r = rave->DeducaoIRRFPatronalGPS("7", "MARIA DA CONCEIÇÃO", "12345678909", "2015",
                                                        c.incluir, "", QString(), true, true, false, 0);
-        EXPECT_EQ(r, Documento("2015_Deducao_IRRF_Patronal_JoseSantos.pdf"));
+        EXPECT_EQ(r, Documento("2015_Deducao_IRRF_Patronal_GPS_JoseSantos.pdf"));
         const QString texto = doc.Textos.join('|');
         EXPECT_TRUE(texto.contains("08/2015|4|Salários|07/09/2015|100,00|")) << texto.toStdString();
         EXPECT_TRUE(texto.contains("09/2015|4|Salários|07/10/2015|110,00|")) << texto.toStdString();

@@ -329,7 +329,7 @@ TEST_P(TelasListas, BatchPayslipsOnePerChosenEmployee)
     EXPECT_EQ(chamadas[0].Metodo, "ContrachequeGeralSalario");
     EXPECT_EQ(chamadas[0].Argumentos.mid(1),
               (QStringList{"2024", "2", "2024", "2", "", "", "Boas festas\r\n\r\n", "false", "false", "false", "true",
-                           "2"}));
+                           "2", "false"}));
 
     // dismissed employees too; the receipt layout
     chamadas.clear();
@@ -358,7 +358,7 @@ TEST_P(TelasListas, BatchPayslipsOnePerChosenEmployee)
     resposta = QStringLiteral("nil");
     tela.btnVisualizarClick();
     EXPECT_EQ(matriculas(), QStringList{"2"});
-    EXPECT_EQ(chamadas[0].Argumentos.mid(10), (QStringList{"true", "false", "0"}));
+    EXPECT_EQ(chamadas[0].Argumentos.mid(10), (QStringList{"true", "false", "0", "false"}));
     EXPECT_EQ(mensagens, QStringList{"Não existem dados no período indicado."});
 
     // no employee found
@@ -425,7 +425,8 @@ TEST_P(TelasListas, EmptiedCodeBoxIsNoCode)
 // A worksheet name typed in "Nome da planilha" goes through the documents'
 // safe-name rule: "../" never leaves the folder of "Pasta onde será gravada
 // a planilha", where the document centre lists the file. A name that would
-// start with "." (hidden, so never listed) or is empty is refused.
+// start with "." (hidden, so never listed) or is empty is refused; a long
+// name is cut before its extension, and the worksheet always ends in .xlsx.
 TEST_P(TelasListas, TypedWorksheetNameStaysInItsFolder)
 {
     kvtest::Empregador(dm(), 1, "DF");
@@ -446,11 +447,17 @@ TEST_P(TelasListas, TypedWorksheetNameStaysInItsFolder)
             QTest::sendKeyEvent(QTest::Click, tela.edNomePlanilha, Qt::Key_unknown, QString(ch), Qt::NoModifier);
         QTest::mouseClick(tela.btnExcel, Qt::LeftButton);
     };
+    // a long name is cut before its extension; a worksheet always ends in .xlsx
+    const QByteArray longo = QByteArray(120, 'a') + ".xlsx";
+    const QByteArray cortado = QByteArray(95, 'a') + ".xlsx";
     const struct
     {
         const char *digitado, *gravado, *mensagem;
     } casos[] = {
         {"Relatórios/../../Relação.xlsx", "Relatórios_._._Relação.xlsx", nullptr},
+        {"lista", "lista.xlsx", nullptr},
+        {"Folha de março.XLS", "Folha de março.xlsx", nullptr},
+        {longo.constData(), cortado.constData(), nullptr},
         {"..\\..\\Lista.xlsx", nullptr, "refused"},
         {"../../Relação.xlsx", nullptr, "refused"},
         {".oculta.xlsx", nullptr, "refused"},
@@ -473,7 +480,8 @@ TEST_P(TelasListas, TypedWorksheetNameStaysInItsFolder)
     // nothing written outside the folder, nothing hidden inside it
     EXPECT_EQ(QDir(pasta.path()).entryList(QDir::Files | QDir::Hidden | QDir::NoDotAndDotDot), QStringList());
     EXPECT_EQ(QDir(docs).entryList(QDir::Files | QDir::Hidden | QDir::NoDotAndDotDot, QDir::Name),
-              QStringList{"Relatórios_._._Relação.xlsx"});
+              (QStringList{"Folha de março.xlsx", "Relatórios_._._Relação.xlsx", QString::fromLatin1(cortado),
+                           "lista.xlsx"}));
     TfCentralDocumentos2 central;
     central.show();
     QStringList listados;

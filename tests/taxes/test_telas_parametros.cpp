@@ -180,7 +180,7 @@ TEST_P(TelasParametros, ResumoFolha)
     mensagens.clear();
     tela.btnVisualizar->click();
     EXPECT_TRUE(mensagens.isEmpty()) << mensagens.join('|').toStdString();
-    EXPECT_EQ(tituloPrevia, glbPastaDocumentos + "2024_03_Resumo_Folha_Empregador1");
+    EXPECT_EQ(tituloPrevia, glbPastaDocumentos + "2024_03_Resumo_Folha_eSocial_Empregador1");
     EXPECT_TRUE(previa.contains("Empregador Doméstico: Empregador 1 - CPF 123.456.789-09"));
     EXPECT_TRUE(previa.contains("Empregado 1"));
     EXPECT_TRUE(previa.contains("Empregado 2"));
@@ -503,7 +503,7 @@ TEST_P(TelasParametros, DeducaoIRRFPatronal)
         EXPECT_TRUE(doc.Textos.contains("Emissão: " + QDate::currentDate().toString("dd/MM/yyyy")));
     }
     EXPECT_TRUE(mensagens.isEmpty()) << mensagens.join('|').toStdString();
-    for (const char *arquivo : {"2015_Deducao_IRRF_Patronal_Empregado2.pdf", "2016_Deducao_IRRF_Patronal_Empregado2.pdf"})
+    for (const char *arquivo : {"2015_Deducao_IRRF_Patronal_GPS_Empregado2.pdf", "2016_Deducao_IRRF_Patronal_Empregado2.pdf"})
         EXPECT_TRUE(QFileInfo::exists(glbPastaDocumentos + arquivo)) << arquivo;
 
     // printing: the copies typed; the employer alone gives one statement for each of its employees
