@@ -590,6 +590,8 @@ void TfFormPadrao::changeEvent(QEvent *e)
 void TfFormPadrao::showEvent(QShowEvent *e)
 {
     QDialog::showEvent(e);
+    // a screen shown again after its window closed checks its boxes again
+    setProperty("qxFechando", false);
     if (!prvCriado) {
         prvCriado = true;
         FormCreate();

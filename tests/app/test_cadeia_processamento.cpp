@@ -167,6 +167,8 @@ TEST_F(CadeiaProcessamento, NumeroDesconhecidoNaoPrendeACarta)
         {"Sair", [](TfFormPadrao *t) { QTest::mouseClick(t->findChild<QPushButton *>("btnSair"), Qt::LeftButton); }},
         {"Esc", [](TfFormPadrao *) { QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape); }},
         {"X", [](TfFormPadrao *t) { t->SubWindow()->close(); }},
+        // opened again after a close: its boxes are checked again
+        {"Sair de novo", [](TfFormPadrao *t) { QTest::mouseClick(t->findChild<QPushButton *>("btnSair"), Qt::LeftButton); }},
     };
     for (const auto &c : casos) {
         SCOPED_TRACE(c.saida);
