@@ -49,11 +49,10 @@ PastaDadosUsuario::~PastaDadosUsuario()
     qputenv("XDG_DATA_HOME", prvAntes);
 }
 
-namespace {
 // Monotonic time less the time this thread spent waiting on the run queue
 // (second field of /proc/thread-self/schedstat), in nanoseconds; the plain
 // monotonic time where the kernel does not give it.
-qint64 agoraSemFila()
+qint64 AgoraSemFila()
 {
     timespec ts{};
     clock_gettime(CLOCK_MONOTONIC, &ts);
@@ -68,35 +67,12 @@ qint64 agoraSemFila()
     }
     return ns;
 }
-} // namespace
 
-void RelogioSemFila::reinicia()
-{
-    inicio = agoraSemFila();
-}
-
-qint64 RelogioSemFila::decorrido() const
-{
-    return (agoraSemFila() - inicio) / 1000000;
-}
-
-namespace {
-qint64 tempoProcessador()
+qint64 TempoProcessador()
 {
     timespec ts{};
     clock_gettime(CLOCK_THREAD_CPUTIME_ID, &ts);
     return qint64(ts.tv_sec) * 1000000000 + ts.tv_nsec;
-}
-} // namespace
-
-void RelogioProcessador::reinicia()
-{
-    inicio = tempoProcessador();
-}
-
-qint64 RelogioProcessador::decorrido() const
-{
-    return (tempoProcessador() - inicio) / 1000000;
 }
 
 } // namespace kvtest

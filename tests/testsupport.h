@@ -36,35 +36,40 @@ private:
     QByteArray prvAntes;
 };
 
-// A clock of the calling thread, in milliseconds, that stands still while the
-// thread waits for a processor: a gap between two events measured with it
-// counts what the program did (its work and its waits for files or a
-// server) and leaves out what a loaded machine made it wait.
-class RelogioSemFila
+// A clock in milliseconds read from `agora` (nanoseconds).
+class Relogio
 {
 public:
-    RelogioSemFila() { reinicia(); }
-    void reinicia();
-    qint64 decorrido() const;
+    explicit Relogio(qint64 (*agora)()) : prvAgora(agora) { reinicia(); }
+    void reinicia() { inicio = prvAgora(); }
+    qint64 decorrido() const { return (prvAgora() - inicio) / 1000000; }
 
 private:
+    qint64 (*prvAgora)();
     qint64 inicio = 0;
 };
 
-// The processor time of the calling thread, in milliseconds: what the thread
-// itself computed. Beyond what RelogioSemFila leaves out, it leaves out the
-// thread's waits for the disk and for a database server, whose speed belongs
-// to the machine and to the server's other clients: a gap between two events
-// measured with it is the program's own work in between.
-class RelogioProcessador
+// The calling thread's clock less the time it waited for a processor: a gap
+// between two events measured with it counts what the program did (its work
+// and its waits for files or a server) and leaves out what a loaded machine
+// made it wait.
+qint64 AgoraSemFila();
+// The calling thread's processor time: beyond what AgoraSemFila leaves out,
+// it leaves out the thread's waits for the disk and for a database server,
+// whose speed belongs to the machine and to the server's other clients; a
+// gap measured with it is the program's own work in between.
+qint64 TempoProcessador();
+
+class RelogioSemFila : public Relogio
 {
 public:
-    RelogioProcessador() { reinicia(); }
-    void reinicia();
-    qint64 decorrido() const;
+    RelogioSemFila() : Relogio(AgoraSemFila) {}
+};
 
-private:
-    qint64 inicio = 0;
+class RelogioProcessador : public Relogio
+{
+public:
+    RelogioProcessador() : Relogio(TempoProcessador) {}
 };
 
 } // namespace kvtest
