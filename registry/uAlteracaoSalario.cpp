@@ -3,6 +3,7 @@
 #include "registry/uAlteracaoSalarioGravacao.h"
 #include "screens/uEmpregadoPesquisar.h"
 
+#include "components/qxComum.h"
 #include "components/qxEdit.h"
 #include "data/kvSql.h"
 #include "data/udmKelvaran.h"
@@ -191,8 +192,7 @@ void TfAlteracaoSalario::edNuEmpregadoBtnClick()
 
 void TfAlteracaoSalario::btnSalvarClick()
 {
-    if (QWidget *f = focusWidget())
-        f->clearFocus(); // the pending exits run
+    qxConcluiEdicao(this);
     if (edNoEmpregado->text().trimmed().isEmpty()) {
         ShowMessage(QStringLiteral("O empregado deve ser fornecido!"));
         edNuEmpregado->setFocus();

@@ -168,10 +168,9 @@ bool TfAlteracoesSalariais::btnSaveClick()
     if (!kvcadastro::CaixasConferidas(*this))
         return false;
     const int matricula = ds->AsInteger(QStringLiteral("Matricula"));
-    if (Editando(ds) && !kvcadastro::EmpregadoDaFicha(DBObject, *ds, edMatricula,
-                                                       ds->AsString(QStringLiteral("Matricula")), true))
-        return false;
     if (Editando(ds)) {
+        if (!kvcadastro::EmpregadoDaFicha(DBObject, *ds, edMatricula, ds->AsString(QStringLiteral("Matricula")), true))
+            return false;
         const QDate data = ds->AsDate(QStringLiteral("Dt_Atualizacao"));
         if (data.isValid()) {
             ds->SetFieldValue(QStringLiteral("Ano"), data.year());

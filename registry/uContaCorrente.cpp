@@ -1,5 +1,6 @@
 #include "uContaCorrente.h"
 #include "uEmpregadoGravacao.h"
+#include "components/qxComum.h"
 #include "components/qxEdit.h"
 #include "data/udmKelvaran.h"
 #include "foundation/kvControles.h"
@@ -83,8 +84,7 @@ void TfContaCorrente::MostraValor(const QString &contaCorrente)
 
 void TfContaCorrente::btnGravarClick()
 {
-    if (QWidget *f = QApplication::focusWidget())
-        f->clearFocus();
+    qxConcluiEdicao(this);
     for (QWidget *w : {static_cast<QWidget *>(edBanco), static_cast<QWidget *>(edAgencia),
                        static_cast<QWidget *>(edConta), static_cast<QWidget *>(cbxTipo)})
         if (!ValidateRequiredControl(w))

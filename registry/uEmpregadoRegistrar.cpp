@@ -7,6 +7,7 @@
 #include "uPesquisarMunicipio.h"
 #include "uPesquisarPais.h"
 #include "uProrrogarContrato.h"
+#include "components/qxComum.h"
 #include "components/qxDBEdit.h"
 #include "components/qxEdit.h"
 #include "data/kvEditBuffer.h"
@@ -96,8 +97,7 @@ QStringList logradouros()
 
 void tiraFoco()
 {
-    if (QWidget *f = QApplication::focusWidget())
-        f->clearFocus();
+    qxConcluiEdicao(nullptr);
 }
 
 // The name of a country or municipality by the number typed for it; empty

@@ -1,6 +1,7 @@
 #include "uJornadaTrabalho.h"
 #include "uEmpregadoGravacao.h"
 #include "uJornadaComum.h"
+#include "components/qxComum.h"
 #include "components/qxEdit.h"
 #include "data/udmKelvaran.h"
 #include "foundation/kvDialogos.h"
@@ -25,8 +26,7 @@ QString semAcento(QString s)
 
 void tiraFoco()
 {
-    if (QWidget *f = QApplication::focusWidget())
-        f->clearFocus();
+    qxConcluiEdicao(nullptr);
 }
 } // namespace
 

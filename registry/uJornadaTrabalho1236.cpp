@@ -1,6 +1,7 @@
 #include "uJornadaTrabalho1236.h"
 #include "uEmpregadoGravacao.h"
 #include "uJornadaComum.h"
+#include "components/qxComum.h"
 #include "components/qxEdit.h"
 #include "data/udmKelvaran.h"
 #include "foundation/kvDialogos.h"
@@ -141,8 +142,7 @@ void TfJornadaTrabalho1236::edSaidaExit()
 
 void TfJornadaTrabalho1236::btnGravarClick()
 {
-    if (QWidget *f = QApplication::focusWidget())
-        f->clearFocus();
+    qxConcluiEdicao(this);
     if (!btnCalcularCargaHorariaClick())
         return;
     const double carga = prvDiaria * 3;

@@ -2,6 +2,7 @@
 #include "screens/kvCadastroComum.h"
 #include "screens/uEmpregadoPesquisar.h"
 #include "uMovimentosFinanceiros.h"
+#include "components/qxComum.h"
 #include "components/qxEdit.h"
 #include "data/udmKelvaran.h"
 #include "foundation/kvDatas.h"
@@ -199,8 +200,7 @@ void TfMovimentoDobra::edDataExit()
 
 bool TfMovimentoDobra::confere()
 {
-    if (QWidget *f = QApplication::focusWidget())
-        f->clearFocus(); // the pending exits run
+    qxConcluiEdicao(this);
     if (numeroDe(edNuEmpregado->text()) == 0) {
         ShowMessage(QStringLiteral("Digite o número do empregado!"));
         edNoEmpregado->clear();

@@ -1,6 +1,7 @@
 #include "registry/uRegistrarFeriado.h"
 #include "registry/uFeriadoGravacao.h"
 
+#include "components/qxComum.h"
 #include "components/qxEdit.h"
 #include "components/qzDBGrid.h"
 #include "data/udmKelvaran.h"
@@ -296,8 +297,7 @@ void TfRegistrarFeriado::btnGravarClick()
     // nothing (it would store the same day again under the year box)
     if (!edNome->isEnabled())
         return;
-    if (QWidget *f = QApplication::focusWidget())
-        f->clearFocus();
+    qxConcluiEdicao(this);
     for (QWidget *c : {static_cast<QWidget *>(edAnoRegistro), static_cast<QWidget *>(edMesRegistro),
                        static_cast<QWidget *>(edDiaRegistro), static_cast<QWidget *>(edNome)})
         if (!ValidateRequiredControl(c))

@@ -2,6 +2,7 @@
 #include "screens/kvCadastroComum.h"
 #include "screens/uEmpregadoPesquisar.h"
 
+#include "components/qxComum.h"
 #include "components/qxDBEdit.h"
 #include "data/kvEditBuffer.h"
 #include "data/udmKelvaran.h"
@@ -107,8 +108,7 @@ void TfRegistroOcorrencia::HabilitaChave(bool habilita)
 
 void TfRegistroOcorrencia::SaiDoCampo()
 {
-    if (QWidget *f = QApplication::focusWidget())
-        f->clearFocus();
+    qxConcluiEdicao(this);
 }
 
 bool TfRegistroOcorrencia::RegistroEscolhido() const
