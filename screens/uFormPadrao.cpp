@@ -722,7 +722,21 @@ void TfFormPadrao::OrdenaTabulacao()
                 w->layout()->activate();
             }
         }
-    const QList<QWidget *> ordem = grupoDoWidget(this).controles;
+    QList<QWidget *> ordem = grupoDoWidget(this).controles;
+    // a declared run takes the turns the rule gave its controls, in its own
+    // order
+    for (const QList<QWidget *> &declarada : OrdensDeclaradas()) {
+        QList<qsizetype> vezes;
+        QList<QWidget *> presentes;
+        for (QWidget *w : declarada)
+            if (const qsizetype i = ordem.indexOf(w); i >= 0 && !presentes.contains(w)) {
+                vezes << i;
+                presentes << w;
+            }
+        std::sort(vezes.begin(), vezes.end());
+        for (qsizetype k = 0; k < vezes.size(); ++k)
+            ordem[vezes[k]] = presentes[k];
+    }
     // the toolkit leaves a control that takes no focus out of the ordering,
     // and a box read-only now (focus taken away) takes it again when it opens
     // for typing: every control is ordered while it accepts focus
@@ -737,6 +751,29 @@ void TfFormPadrao::OrdenaTabulacao()
     for (QWidget *w : semFoco)
         w->setFocusPolicy(Qt::NoFocus);
     prvVisiveis = ControlesVisiveis();
+}
+
+void TfFormPadrao::DeclaraOrdemTabulacao(const QList<QWidget *> &ordem)
+{
+    QList<QPointer<QWidget>> r;
+    for (QWidget *w : ordem)
+        r << w;
+    prvOrdensDeclaradas << r;
+    if (isVisible())
+        OrdenaTabulacao();
+}
+
+QList<QList<QWidget *>> TfFormPadrao::OrdensDeclaradas() const
+{
+    QList<QList<QWidget *>> r;
+    for (const QList<QPointer<QWidget>> &declarada : prvOrdensDeclaradas) {
+        QList<QWidget *> vivos;
+        for (const QPointer<QWidget> &w : declarada)
+            if (w)
+                vivos << w.data();
+        r << vivos;
+    }
+    return r;
 }
 
 QList<QWidget *> TfFormPadrao::ControlesVisiveis() const

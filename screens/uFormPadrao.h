@@ -57,8 +57,15 @@ public:
     // column is finished before the next; elsewhere left to right along a
     // line, lines top to bottom; the controls of a panel, a page or a nested
     // layout together. The places come from the layouts, so a box hidden now
-    // takes its turn where it stands once shown.
+    // takes its turn where it stands once shown. Controls the screen gave an
+    // order of its own (DeclaraOrdemTabulacao) keep that order, in the turns
+    // the rule gives them among the other controls.
     void OrdenaTabulacao();
+    // The order a user fills these controls in (a register's record page,
+    // say): Tab goes through them so, whatever their places on the screen.
+    // Each call declares one run; a control left out follows the rule.
+    void DeclaraOrdemTabulacao(const QList<QWidget *> &ordem);
+    QList<QList<QWidget *>> OrdensDeclaradas() const;
     // A screen that shows or hides boxes once open (reused for another
     // command, say) follows them: Tab goes through the boxes shown, and its
     // height gains or gives up what its content did (never less than the
@@ -106,6 +113,7 @@ private:
     bool prvAtivadaAoMostrar = false; // the activation step ran during the show step
     bool prvAjustePendente = false;   // a change of the content waits to be followed
     QList<QWidget *> prvVisiveis;     // the controls shown when Tab was last ordered
+    QList<QList<QPointer<QWidget>>> prvOrdensDeclaradas;
     int prvAlturaConteudo = -1;       // the content's height when the screen was last fitted
     QList<QWidget *> ControlesVisiveis() const;
     int AlturaConteudo() const;

@@ -96,13 +96,8 @@ TfProcessarAviso::TfProcessarAviso(QWidget *parent, TfdmKelvaran *dm)
     Linha(QStringLiteral("Data Sugerida Pagamento"), edDtPagamento);
     Linha(QStringLiteral("Local e Data"), edLocalData);
     Grade->setRowStretch(LinhaGrade, 1);
-    setTabOrder(edMatricula, edIniciativa);
-    setTabOrder(edIniciativa, edMotivo);
-    setTabOrder(edMotivo, edTipo);
-    setTabOrder(edTipo, edDtInicio);
-    setTabOrder(edDtInicio, edQtDiasAjustados);
-    setTabOrder(edQtDiasAjustados, edDtPagamento);
-    setTabOrder(edDtPagamento, edLocalData);
+    DeclaraOrdemTabulacao({edMatricula, edIniciativa, edMotivo, edTipo, edDtInicio, edQtDiasAjustados,
+                           edDtPagamento, edLocalData});
     DiasEditaveis(false);
 
     // the letter, from the list

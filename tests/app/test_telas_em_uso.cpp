@@ -1,8 +1,9 @@
 // Every screen of the registry as the user meets it in the main window at
 // 1366x768: it shows its whole content (maximised when it does not fit
 // otherwise), Tab follows its layout on every page (a column of boxes or
-// options finished before the next), every button has a caption or a
-// picture with a hint, and its grids show whole captions, not column names.
+// options finished before the next) or the order the screen declares, every
+// button has a caption or a picture with a hint, and its grids show whole
+// captions, not column names.
 // A disabled box and a disabled tool button look so in every theme; a screen
 // reused for another command follows the boxes it shows; a register closed
 // at a tiled width opens again with its whole tool bar.
@@ -188,7 +189,7 @@ TEST_F(TelasEmUso, CadaTelaInteiraComTabNaOrdemDaTelaBotoesETitulos)
         }
 
         emCadaPagina(tela, [&](const QString &pagina) {
-            const QStringList falhas = kvtest::FalhasTabulacao(tela);
+            const QStringList falhas = kvtest::FalhasTabulacao(tela, tela->OrdensDeclaradas());
             EXPECT_TRUE(falhas.isEmpty()) << pagina.toStdString() << ": " << falhas.join(" | ").toStdString();
             const QStringList botoes = botoesSemNome(tela);
             EXPECT_TRUE(botoes.isEmpty()) << pagina.toStdString() << ": " << botoes.join(" ").toStdString();

@@ -232,7 +232,8 @@ TEST_P(EmpregadorRegistrar, FichaVisualizada)
 TEST_P(EmpregadorRegistrar, DigitadoPeloTecladoNaOrdemDaTela)
 {
     tela->btnIncludeClick();
-    EXPECT_TRUE(kvtest::FalhasTabulacao(tela.get()).isEmpty()) << kvtest::FalhasTabulacao(tela.get()).join('|').toStdString();
+    const QStringList falhas = kvtest::FalhasTabulacao(tela.get(), tela->OrdensDeclaradas());
+    EXPECT_TRUE(falhas.isEmpty()) << falhas.join('|').toStdString();
     const QMap<QString, QString> valores = {
         {"edtNome", "Carlos Pereira"}, {"edtCPF", "52998224725"}, {"cbSexo", "Masculino"},
         {"edtCEP", "01310-100"},       {"edtDDD", "11"},          {"edtTelefone", "5555-0000"},
