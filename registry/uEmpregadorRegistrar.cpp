@@ -81,6 +81,7 @@ TfEmpregadorRegistrar::TfEmpregadorRegistrar(QWidget *parent, TfdmKelvaran *dm) 
     marca(edtCPF, -2, QStringLiteral("CPF"));
     marca(cbSexo, -6, QStringLiteral("Sexo"));
     marca(cbEstCivil, -4, QStringLiteral("Estado Civil"));
+    DefineHint(cbEstado, QStringLiteral("UF"));
     marca(edIdMunicipio, -1, QStringLiteral("ID Município;OBRIGATÓRIO"));
     // the name found for the id: checked last by the save itself, under its own label
     DefineHint(edtNoMunicipio, QStringLiteral("Município;OBRIGATÓRIO"));

@@ -60,6 +60,9 @@ TfProcessarAviso::TfProcessarAviso(QWidget *parent, TfdmKelvaran *dm)
     CarregaIniciativas(edIniciativa);
     edDtAdmissao = CriaEdit("edDtAdmissao", QStringLiteral("DT_ADMISSAO"), true);
     edMotivo = CriaCombo("edMotivo", QStringLiteral("MOTIVO"), {});
+    // the motive offered follows the initiative; a record's own motive text
+    // stays until the preview checks its code
+    edMotivo->SetListaAberta(true);
     edTipo = CriaCombo("edTipo", QStringLiteral("TIPO"), {QStringLiteral("Trabalhado"), QStringLiteral("Indenizado")});
     Obrigatorio(edTipo, QStringLiteral("Tipo"));
     edDtInicio = CriaBotao("edDtInicio", QStringLiteral("DT_INICIO"), ctCalendar);
