@@ -598,6 +598,11 @@ void TfFormPadrao::showEvent(QShowEvent *e)
         sw->installEventFilter(this);
         prvJanelaObservada = sw;
     }
+    if (QWidget *area = SubWindow() && SubWindow()->mdiArea() ? SubWindow()->mdiArea()->viewport() : nullptr;
+        area && area != prvAreaObservada) {
+        prvAreaObservada = area;
+        area->installEventFilter(this);
+    }
     // the show step runs when the screen is put on the screen, not when its
     // MDI window maximises, minimises or restores (the window hides and shows
     // itself then) nor when the window system maps it again
@@ -621,8 +626,13 @@ bool TfFormPadrao::eventFilter(QObject *o, QEvent *e)
         prvMudandoEstado = true;
         const bool r = o->event(e);
         prvMudandoEstado = false;
+        // restored, it takes back the rectangle it had before it was
+        // maximised: the area may have shrunk since
+        MantemNaArea();
         return r;
     }
+    if (o == prvAreaObservada && e->type() == QEvent::Resize)
+        MantemNaArea();
     return QDialog::eventFilter(o, e);
 }
 
@@ -1122,11 +1132,28 @@ void TRolagemPainel::PedeAlturaInteira(bool inteira)
     medeDeNovo(this);
 }
 
+void TfFormPadrao::MantemNaArea()
+{
+    QMdiSubWindow *sw = SubWindow();
+    if (!sw || !sw->isVisible() || sw->isMaximized() || sw->isMinimized())
+        return;
+    const QRect r = CabeNaArea(sw->geometry(), AreaDeTrabalho());
+    if (r != sw->geometry())
+        sw->setGeometry(r);
+}
+
 void TfFormPadrao::PosicionaJanela()
 {
     QMdiSubWindow *sw = SubWindow();
     QWidget *janela = sw ? static_cast<QWidget *>(sw) : this;
-    if (sw && EstadoGlobalJanelas() == QLatin1String("wsMaximized")) {
+    // read before anything resizes the screen (a resize saves the state)
+    const bool maximizadas = EstadoGlobalJanelas() == QLatin1String("wsMaximized");
+    // the main window makes room for what just came (the tab bar of the
+    // first screen) before the area is measured
+    if (sw && sw->mdiArea())
+        if (QLayout *l = sw->mdiArea()->window()->layout())
+            l->activate();
+    if (sw && maximizadas) {
         sw->showMaximized();
         SalvaEstadoGlobal();
         return;

@@ -105,10 +105,14 @@ private:
     void SalvaLayouts();
     void SalvaPlacement();
     void SalvaEstadoGlobal();
+    // A window of its own size moved, and shrunk when it must, into the
+    // work area (one that shrank, or a maximised screen restored).
+    void MantemNaArea();
     QShortcut *prvEsc = nullptr;
     bool prvCriado = false;
     bool prvMudandoEstado = false; // the MDI window is maximising, minimising or restoring
     QPointer<QMdiSubWindow> prvJanelaObservada;
+    QPointer<QWidget> prvAreaObservada; // the work area the window lies in
     bool prvFechando = false;
     bool prvAtivadaAoMostrar = false; // the activation step ran during the show step
     bool prvAjustePendente = false;   // a change of the content waits to be followed

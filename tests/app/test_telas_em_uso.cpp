@@ -6,14 +6,20 @@
 // captions, not column names.
 // A disabled box and a disabled tool button look so in every theme; a screen
 // reused for another command follows the boxes it shows; a register closed
-// at a tiled width opens again with its whole tool bar.
+// at a tiled width opens again with its whole tool bar; a register restored
+// from a saved maximised state fits the area.
 #include "app/uMain.h"
 #include "tests/app/janelaPrincipalTeste.h"
 #include "app/uTelas.h"
 #include "app/uTemas.h"
 #include "components/qxComum.h"
+#include "foundation/kvArquivos.h"
 #include "foundation/kvDialogos.h"
+#include "foundation/uGlobal.h"
+#include "components/qxDBEdit.h"
 #include "components/qxEdit.h"
+#include "components/qzDBGrid.h"
+#include "registry/uEmpregadoRegistrar.h"
 #include "registry/uFaltasServicoRegistrar.h"
 #include "screens/uPadraoCadastro.h"
 #include "screens/uFormPadrao.h"
@@ -29,6 +35,7 @@
 #include <QLineEdit>
 #include <QMdiArea>
 #include <QMdiSubWindow>
+#include <QMenu>
 #include <QRegularExpression>
 #include <QScrollArea>
 #include <QScrollBar>
@@ -430,4 +437,74 @@ TEST_F(TelasEmUso, CaixaComFocoNaFichaDoEmpregadoAparece)
                                          << r.height() << " de " << visivel.height();
     }
     tela->btnCancel->click();
+}
+
+// A register saved maximised with no rectangle of its own ("Maximized=1",
+// "Right=0", "Bottom=0") opens after a restart inside the work area, and
+// restored it still fits it (the first screen's tab bar takes its room from
+// the area as the screen is placed): the list's check box and buttons stay
+// above the status bar, and going through the record page by Tab every box
+// Tab reaches comes into sight, the last ones too.
+TEST_F(TelasEmUso, CadastroRestauradoCabeNaAreaECaixaComFocoAparece)
+{
+    kvtest::EmpregadoApuracao(banco->dm(), 7);
+    if (banco->dm().ComandoSelect("select Nome from Pais where Id_Pais = 105").isEmpty())
+        banco->dm().ComandoExec("insert into Pais (Id_Pais, Nome) values (105, 'Brasil')");
+    const QString estado = glbPastaAplicacao + QStringLiteral("KelvaranFormState.ini");
+    const QList<QPair<QString, QString>> salvo = {{"Maximized", "1"}, {"Left", "0"},   {"Top", "0"},
+                                                  {"Right", "0"},     {"Bottom", "0"}, {"Saved", "1"}};
+    for (const auto &[chave, valor] : salvo)
+        GravaIni(estado, QStringLiteral("fEmpregadoRegistrarFormState"), chave, valor);
+    janela->AbreTela(QStringLiteral("TfEmpregadoRegistrar"), QStringLiteral("Empregado"), 2);
+    QTest::qWait(20);
+    auto *tela =
+        qobject_cast<TfEmpregadoRegistrar *>(VariavelTela(QStringLiteral("TfEmpregadoRegistrar")).data());
+    ASSERT_NE(tela, nullptr);
+    QMdiSubWindow *sw = tela->SubWindow();
+    QWidget *area = janela->MainArea->viewport();
+    auto *rolagem = tela->findChild<QScrollArea *>(QStringLiteral("sbCadastre"));
+    ASSERT_NE(rolagem, nullptr);
+    const auto naArea = [&](QWidget *w) {
+        return area->rect().contains(QRect(w->mapTo(area, QPoint(0, 0)), w->size()));
+    };
+    EXPECT_TRUE(sw->isMaximized());
+    for (const char *comoAbriu : {"maximizada", "restaurada"}) {
+        SCOPED_TRACE(comoAbriu);
+        EXPECT_TRUE(area->rect().contains(sw->geometry()))
+            << sw->geometry().height() << " em " << area->height();
+        for (QWidget *w :
+             {static_cast<QWidget *>(tela->chkSomenteAtivos), static_cast<QWidget *>(tela->btnJornada1236)})
+            EXPECT_TRUE(naArea(w)) << kvtest::NomeControle(w).toStdString();
+
+        // Incluir by its key, then Tab from "Código Empregador" to the last box
+        tela->activateWindow();
+        QTest::keyClick(tela->Lista->DBGrid, Qt::Key_F2);
+        QTest::qWait(1);
+        ASSERT_EQ(QApplication::focusWidget(), tela->edCodigo);
+        QTest::keyClicks(tela->edCodigo, QStringLiteral("1"));
+        QStringList foraDeVista;
+        for (int i = 0; i < 60 && QApplication::focusWidget() != tela->edFotoTxt; ++i) {
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+            QTest::qWait(1); // the panel scrolls once the box has its focus
+            QWidget *foco = QApplication::focusWidget();
+            ASSERT_TRUE(foco && tela->pnlCadastre->isAncestorOf(foco));
+            const QRect r(foco->mapTo(rolagem->viewport(), QPoint(0, 0)), foco->size());
+            if (!rolagem->viewport()->rect().contains(r) || !naArea(foco))
+                foraDeVista << kvtest::NomeControle(foco);
+        }
+        EXPECT_EQ(QApplication::focusWidget(), tela->edFotoTxt);
+        EXPECT_TRUE(foraDeVista.isEmpty()) << foraDeVista.join(' ').toStdString();
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_F6);
+        QTest::qWait(1);
+        tela->Paginas->setCurrentWidget(tela->tabList);
+
+        if (!sw->isMaximized())
+            break;
+        // restored as a user does it: the first command of the window's menu
+        QAction *restaurar = sw->systemMenu()->actions().value(0);
+        ASSERT_TRUE(restaurar && restaurar->isEnabled());
+        restaurar->trigger();
+        QTest::qWait(20);
+        ASSERT_FALSE(sw->isMaximized());
+    }
 }
