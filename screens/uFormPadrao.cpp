@@ -1041,7 +1041,7 @@ void TfFormPadrao::SalvaPlacement()
 void TfFormPadrao::SalvaEstadoGlobal()
 {
     QMdiSubWindow *sw = SubWindow();
-    if (!sw)
+    if (!sw || !CresceComAJanela())
         return;
     GravaIni(arquivoEstado(), "FormPadraoState", "WindowState", sw->isMaximized() ? "wsMaximized" : "wsNormal");
 }
@@ -1132,6 +1132,16 @@ void TRolagemPainel::PedeAlturaInteira(bool inteira)
     medeDeNovo(this);
 }
 
+bool TfFormPadrao::CresceComAJanela() const
+{
+    if (!Sizeable || (minimumSize() == maximumSize() && maximumHeight() < QWIDGETSIZE_MAX))
+        return false;
+    for (const QAbstractScrollArea *a : findChildren<QAbstractScrollArea *>())
+        if (a->window() == window()) // not the pop-up list of a combo box
+            return true;
+    return false;
+}
+
 void TfFormPadrao::MantemNaArea()
 {
     QMdiSubWindow *sw = SubWindow();
@@ -1153,7 +1163,8 @@ void TfFormPadrao::PosicionaJanela()
     if (sw && sw->mdiArea())
         if (QLayout *l = sw->mdiArea()->window()->layout())
             l->activate();
-    if (sw && maximizadas) {
+    const bool cresce = CresceComAJanela();
+    if (sw && cresce && maximizadas) {
         sw->showMaximized();
         SalvaEstadoGlobal();
         return;
@@ -1224,7 +1235,7 @@ void TfFormPadrao::PosicionaJanela()
     } else {
         setGeometry(CabeNaArea(r, area));
     }
-    if (naoCabe || ini.ReadBool(s, "Maximized", false)) {
+    if (cresce && (naoCabe || ini.ReadBool(s, "Maximized", false))) {
         janela->showMaximized();
         return;
     }

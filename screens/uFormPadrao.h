@@ -71,8 +71,15 @@ public:
     // height gains or gives up what its content did (never less than the
     // content needs).
     void AjustaAoConteudo();
-    // Restores the saved placement and applies the position preference.
+    // Restores the saved placement and applies the position preference. A
+    // screen that grows with its window opens maximised while the screens
+    // are kept so; one of small controls opens at its own size, whatever the
+    // other screens do and whatever maximised state was saved for it (it
+    // gains nothing maximised).
     void PosicionaJanela();
+    // The screen has a list, a grid, a text or a scrolling panel that takes
+    // the room a larger window gives, and a size that may change.
+    bool CresceComAJanela() const;
     // Where the screen may lie: the MDI area's viewport, or the screen's
     // available area for a window of its own.
     QRect AreaDeTrabalho() const;

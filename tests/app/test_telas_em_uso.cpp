@@ -7,7 +7,8 @@
 // A disabled box and a disabled tool button look so in every theme; a screen
 // reused for another command follows the boxes it shows; a register closed
 // at a tiled width opens again with its whole tool bar; a register restored
-// from a saved maximised state fits the area.
+// from a saved maximised state fits the area; a small screen opens at its
+// own size beside maximised ones.
 #include "app/uMain.h"
 #include "tests/app/janelaPrincipalTeste.h"
 #include "app/uTelas.h"
@@ -506,5 +507,59 @@ TEST_F(TelasEmUso, CadastroRestauradoCabeNaAreaECaixaComFocoAparece)
         restaurar->trigger();
         QTest::qWait(20);
         ASSERT_FALSE(sw->isMaximized());
+    }
+}
+
+// A screen of small controls (a guide, a letter, a receipt, the time sheet)
+// opens at its own size inside the work area while the registers are
+// maximised, whatever maximised state the screens saved before (the state
+// the others once put them in); the registers stay maximised, and closing a
+// small screen leaves the state the large ones share as it was.
+TEST_F(TelasEmUso, TelaPequenaAbreNoSeuTamanhoComAsOutrasMaximizadas)
+{
+    const QStringList pequenas = {
+        "TfMovimentoDobra",  "TfFolhaPonto",     "TfDarf",           "TfRecolhimentosINSSColetivo",
+        "TfCartaReferencia", "TfRecibosSalario", "TfReciboGenerico", "TfAlteracaoSalario"};
+    // each one's own size: opened alone, nothing saved
+    QHash<QString, QSize> tamanho;
+    QHash<QString, QString> secao;
+    for (const QString &classe : pequenas) {
+        janela->AbreTela(classe, classe, 0);
+        QTest::qWait(1);
+        auto *tela = qobject_cast<TfFormPadrao *>(VariavelTela(classe).data());
+        ASSERT_NE(tela, nullptr) << classe.toStdString();
+        tamanho[classe] = tela->size();
+        secao[classe] = tela->SecaoPlacement();
+        tela->Fechar();
+        QTest::qWait(1);
+    }
+    const QString estado = glbPastaAplicacao + QStringLiteral("KelvaranFormState.ini");
+    for (const QString &classe : pequenas)
+        GravaIni(estado, secao[classe], QStringLiteral("Maximized"), QStringLiteral("1"));
+    GravaIni(estado, QStringLiteral("FormPadraoState"), QStringLiteral("WindowState"),
+             QStringLiteral("wsMaximized"));
+
+    janela->AbreTela(QStringLiteral("TfEmpregadorRegistrar"), QStringLiteral("Empregador"), 1);
+    QTest::qWait(1);
+    auto *cadastro =
+        qobject_cast<TfFormPadrao *>(VariavelTela(QStringLiteral("TfEmpregadorRegistrar")).data());
+    ASSERT_NE(cadastro, nullptr);
+    EXPECT_TRUE(cadastro->SubWindow()->isMaximized());
+    const QRect area = janela->MainArea->viewport()->rect();
+    for (const QString &classe : pequenas) {
+        SCOPED_TRACE(classe.toStdString());
+        janela->AbreTela(classe, classe, 0);
+        QTest::qWait(1);
+        auto *tela = qobject_cast<TfFormPadrao *>(VariavelTela(classe).data());
+        ASSERT_NE(tela, nullptr);
+        QMdiSubWindow *sw = tela->SubWindow();
+        EXPECT_FALSE(sw->isMaximized());
+        EXPECT_EQ(tela->size(), tamanho[classe]);
+        EXPECT_TRUE(area.contains(sw->geometry()));
+        EXPECT_EQ(janela->MainArea->activeSubWindow(), sw);
+        EXPECT_TRUE(cadastro->SubWindow()->isMaximized());
+        tela->Fechar();
+        QTest::qWait(1);
+        EXPECT_EQ(EstadoGlobalJanelas(), QStringLiteral("wsMaximized"));
     }
 }
