@@ -131,7 +131,7 @@ void TqxDBEdit::LoadField()
 {
     if (!Bound())
         return;
-    FRecusado = false;
+    const QString antes = text();
     FLoading = true;
     // a text field with an edit mask is typed and shown through it; a date
     // is typed as digits and completed on exit instead
@@ -142,6 +142,9 @@ void TqxDBEdit::LoadField()
         setInputMask(mascara.isEmpty() ? QString() : MascaraEntrada(mascara));
     }
     setText(TextoDoCampo(FDataSource->FieldValue(FDataField)));
+    // a refusal holds for the text refused, not for one the field brings
+    if (text() != antes)
+        FRecusado = false;
     if (FMascara.isEmpty()) {
         const int tamanho = FDataSource->FieldSize(FDataField);
         setMaxLength(tamanho > 0 ? tamanho : 32767);
@@ -445,10 +448,13 @@ void TqxDBComboBox::LoadField()
 {
     if (!FDataSource || FDataField.isEmpty())
         return;
-    FRecusado = false;
+    const QString antes = Text();
     FLoading = true;
     SetText(TextoDoCampo(FDataSource->FieldValue(FDataField)));
     FLoading = false;
+    // a refusal holds for the text refused, not for one the field brings
+    if (Text() != antes)
+        FRecusado = false;
 }
 
 void TqxDBComboBox::SetText(const QString &t)
