@@ -233,6 +233,10 @@ TfMain::TfMain(QWidget *parent) : QMainWindow(parent)
     MainArea = new QMdiArea(this);
     MainArea->setObjectName("MainArea");
     MainArea->setViewMode(QMdiArea::SubWindowView);
+    // a screen keeps the state it was placed in when it becomes the active
+    // one: a maximised screen does not make the next one fill the area
+    // (each screen's placement decides, see TfFormPadrao::PosicionaJanela)
+    MainArea->setOption(QMdiArea::DontMaximizeSubWindowOnActivation);
     setCentralWidget(MainArea);
     StatusBar = new TqxStatusBar(this);
     StatusBar->setObjectName("StatusBar");

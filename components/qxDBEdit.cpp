@@ -4,12 +4,16 @@
 #include "components/qxCalculator.h"
 #include "components/qxCalendar.h"
 #include "components/qxComum.h"
+#include "foundation/kvControles.h"
 #include "foundation/kvExcecao.h"
 #include "foundation/kvListas.h"
+#include "foundation/kvNumeros.h"
 
 #include <QFileDialog>
 #include <QFocusEvent>
 #include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
 #include <QTimer>
 #include <QToolButton>
 
@@ -127,6 +131,7 @@ void TqxDBEdit::LoadField()
 {
     if (!Bound())
         return;
+    const QString antes = text();
     FLoading = true;
     // a text field with an edit mask is typed and shown through it; a date
     // is typed as digits and completed on exit instead
@@ -137,6 +142,9 @@ void TqxDBEdit::LoadField()
         setInputMask(mascara.isEmpty() ? QString() : MascaraEntrada(mascara));
     }
     setText(TextoDoCampo(FDataSource->FieldValue(FDataField)));
+    // a refusal holds for the text refused, not for one the field brings
+    if (text() != antes)
+        FRecusado = false;
     if (FMascara.isEmpty()) {
         const int tamanho = FDataSource->FieldSize(FDataField);
         setMaxLength(tamanho > 0 ? tamanho : 32767);
@@ -240,12 +248,14 @@ bool TqxDBEdit::ExitField()
         WriteText(Text());
     } catch (const EKelvaran &e) {
         // The field refused the text: it stays selected and keeps the focus.
+        FRecusado = true;
         if (isVisible() && isEnabled())
             setFocus(Qt::OtherFocusReason);
         selectAll();
         qxMostraMensagem(e.Mensagem());
         return false;
     }
+    FRecusado = false;
     return true;
 }
 
@@ -257,6 +267,7 @@ void TqxDBEdit::focusOutEvent(QFocusEvent *e)
     if (!Bound() || !Editing()) {
         // Browsing: nothing is written, nothing fires, the colour stays.
         FInside = false;
+        FRecusado = false;
         return;
     }
     if (!ExitField())
@@ -438,9 +449,13 @@ void TqxDBComboBox::LoadField()
 {
     if (!FDataSource || FDataField.isEmpty())
         return;
+    const QString antes = Text();
     FLoading = true;
     SetText(TextoDoCampo(FDataSource->FieldValue(FDataField)));
     FLoading = false;
+    // a refusal holds for the text refused, not for one the field brings
+    if (Text() != antes)
+        FRecusado = false;
 }
 
 void TqxDBComboBox::SetText(const QString &t)
@@ -466,16 +481,55 @@ void TqxDBComboBox::focusInEvent(QFocusEvent *e)
     emit OnEnter();
 }
 
+QString TqxDBComboBox::Legenda() const
+{
+    const QString hint = PegaCampo(Hint(this), 1, QStringLiteral(";")).trimmed();
+    if (!hint.isEmpty())
+        return hint;
+    if (window())
+        for (const QLabel *l : window()->findChildren<QLabel *>())
+            if (l->buddy() == this)
+                return l->text().remove(QLatin1Char('&')).trimmed();
+    return objectName();
+}
+
+bool TqxDBComboBox::ConfereLista()
+{
+    const QString texto = Text().trimmed();
+    if (FListaAberta || count() == 0 || texto.isEmpty())
+        return true;
+    const int i = findText(texto, Qt::MatchFixedString); // whole text, any case
+    if (i < 0)
+        return false;
+    if (itemText(i) != Text())
+        SetText(itemText(i));
+    return true;
+}
+
 void TqxDBComboBox::focusOutEvent(QFocusEvent *e)
 {
     QComboBox::focusOutEvent(e);
     if (!FInside || !MudancaDeControle(e, this))
         return;
-    FInside = false;
     if (!Editing()) {
+        FInside = false;
+        FRecusado = false;
         SetText(TextAtEnter);
         return;
     }
+    if (!ConfereLista()) {
+        // none of the items: the text stays selected, the box keeps the
+        // focus and the field its value
+        FRecusado = true;
+        if (isVisible() && isEnabled())
+            setFocus(Qt::OtherFocusReason);
+        if (QLineEdit *l = lineEdit())
+            l->selectAll();
+        qxMostraMensagem(QStringLiteral("O campo \"%1\" não contém valor válido!").arg(Legenda()));
+        return;
+    }
+    FRecusado = false;
+    FInside = false;
     SetColor(ColorNoFocus);
     TextAtEnter = Text();
     TqxSaidaEmCurso saida;

@@ -1,7 +1,8 @@
 #pragma once
 // Data-aware typed edits: TqxDBEdit, TqxDBEditButton and TqxDBComboBox show a
 // field of the current record of a TqxDataSource and accept typing only while
-// the record is being edited or inserted.
+// the record is being edited or inserted. A box that refuses the text it
+// holds when the focus leaves it keeps the focus and says why.
 #include "components/qxEdit.h"
 
 #include <QComboBox>
@@ -52,6 +53,9 @@ public:
 
     // Reads the field's text into the control.
     void LoadField();
+    // The text the box holds was refused when the focus last tried to leave
+    // it: the box kept the focus (a save stops there rather than ask again).
+    bool TextoRecusado() const { return FRecusado; }
 
 Q_SIGNALS:
     void OnEnter();
@@ -80,6 +84,7 @@ private:
     QString FMascara; // the field's edit mask in force
     bool FInside = false;
     bool FLoading = false;
+    bool FRecusado = false;
 };
 
 class TqxDBEditButton : public TqxDBEdit
@@ -137,6 +142,15 @@ public:
     QString Text() const { return currentText(); }
     void SetText(const QString &t);
     void LoadField();
+    // A combo with items offers a closed list (a state, a sex, yes or no):
+    // the field takes one of its items, typed in any case ("sp" is stored
+    // "SP"); other text is refused when the focus leaves the box, with the
+    // field's caption (the hint's first part) in the message. A combo whose
+    // items only suggest (a text of its own may stay) opens its list here;
+    // one without items takes any text.
+    bool ListaAberta() const { return FListaAberta; }
+    void SetListaAberta(bool v) { FListaAberta = v; }
+    bool TextoRecusado() const { return FRecusado; }
 
 Q_SIGNALS:
     void OnEnter();
@@ -149,6 +163,10 @@ protected:
     void keyPressEvent(QKeyEvent *e) override;
 
 private:
+    // The text made one of the items; false when it is none of them.
+    bool ConfereLista();
+    // The field's caption: the hint's first part, or the label naming the box.
+    QString Legenda() const;
     QPointer<TqxDataSource> FDataSource;
     QString FDataField;
     bool FEnterAsTab = true;
@@ -156,4 +174,6 @@ private:
     QString TextAtEnter;
     bool FInside = false;
     bool FLoading = false;
+    bool FListaAberta = false;
+    bool FRecusado = false;
 };

@@ -65,12 +65,7 @@ TfCadastrarDependente::TfCadastrarDependente(QWidget *parent, TfdmKelvaran *dm)
     Linha(QStringLiteral("Dt. Limite Imposto Renda"), edDtLimiteIR);
     Linha(QStringLiteral("Dt. Limite Salário-família"), edDtLimiteSF);
     Grade->setRowStretch(LinhaGrade, 1);
-    setTabOrder(edMatricula, edNome);
-    setTabOrder(edNome, edDtNascimento);
-    setTabOrder(edDtNascimento, edTipo);
-    setTabOrder(edTipo, edIcIR);
-    setTabOrder(edIcIR, edIcSF);
-    setTabOrder(edIcSF, edCPF);
+    DeclaraOrdemTabulacao({edMatricula, edNome, edDtNascimento, edTipo, edIcIR, edIcSF, edCPF});
 
     // the dependant's number: the employee's highest plus one, taken in the
     // transaction that stores the dependant

@@ -266,7 +266,9 @@ TfEmpregadoRegistrar::TfEmpregadoRegistrar(QWidget *parent, TfdmKelvaran *dm)
     imgFoto->setFixedSize(120, 150);
     imgFoto->setScaledContents(true);
 
-    // ---- layout: label above its box, four columns of pairs
+    // ---- layout: label above its box, five boxes a line; the user fills
+    // the page as he reads it, so Tab goes in the order of this table and
+    // not down the columns the boxes happen to line up in
     struct TCaixa
     {
         const char *rotulo;
@@ -322,12 +324,15 @@ TfEmpregadoRegistrar::TfEmpregadoRegistrar(QWidget *parent, TfdmKelvaran *dm)
         {"PIS-PASEP", edPISPASEP, 20, 3, 1, false},
         {"Arquivo para recuperação da foto", edFotoTxt, 20, 4, 1, false},
     };
+    QList<QWidget *> ordem;
     for (const TCaixa &c : caixas) {
         QLabel *l = rotulo(QString::fromUtf8(c.rotulo), c.lin, c.col, c.negrito);
         g->addWidget(l, c.lin, c.col, 1, c.span);
         l->setBuddy(c.w);
         g->addWidget(c.w, c.lin + 1, c.col, 1, c.span);
+        ordem << c.w;
     }
+    DeclaraOrdemTabulacao(ordem);
     edCTPS->setToolTip(QStringLiteral("Número, série e UF separados por ponto e vírgula. Exemplo: 00000009;00005;DF"));
     g->addWidget(imgFoto, 0, 5, 8, 1, Qt::AlignTop);
     g->setRowStretch(22, 1);

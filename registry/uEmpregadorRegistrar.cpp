@@ -81,15 +81,20 @@ TfEmpregadorRegistrar::TfEmpregadorRegistrar(QWidget *parent, TfdmKelvaran *dm) 
     marca(edtCPF, -2, QStringLiteral("CPF"));
     marca(cbSexo, -6, QStringLiteral("Sexo"));
     marca(cbEstCivil, -4, QStringLiteral("Estado Civil"));
+    DefineHint(cbEstado, QStringLiteral("UF"));
     marca(edIdMunicipio, -1, QStringLiteral("ID Município;OBRIGATÓRIO"));
     // the name found for the id: checked last by the save itself, under its own label
     DefineHint(edtNoMunicipio, QStringLiteral("Município;OBRIGATÓRIO"));
 
-    // in control order: the checks of the save walk them so
+    // in control order: the checks of the save walk them so. Tab goes in the
+    // order the lines are laid out here, along each line (an address is
+    // typed as it is read), not down the columns the boxes line up in
     int r = 0;
+    QList<QWidget *> ordem;
     auto linha = [&](const QString &rotulo, QWidget *w, int col = 0, int span = 1) {
         g->addWidget(new QLabel(rotulo, pnlCadastre), r, col);
         g->addWidget(w, r, col + 1, 1, span);
+        ordem << w;
     };
     linha(QStringLiteral("Código"), edtCodigo);
     ++r;
@@ -118,6 +123,7 @@ TfEmpregadorRegistrar::TfEmpregadorRegistrar(QWidget *parent, TfdmKelvaran *dm) 
     linha(QStringLiteral("ID Município"), edIdMunicipio);
     g->addWidget(edtNoMunicipio, r++, 2, 1, 2);
     g->setRowStretch(r, 1);
+    DeclaraOrdemTabulacao(ordem);
 
     for (QAction *a : ToolBar->actions())
         if (ToolBar->widgetForAction(a) == btnReport)

@@ -61,6 +61,7 @@ TfFaltasServicoRegistrar::TfFaltasServicoRegistrar(QWidget *parent, TfdmKelvaran
     edIcDSR->setObjectName(QStringLiteral("edIcDSR"));
     edIcDSR->addItems({QStringLiteral("N"), QStringLiteral("S")});
     edIcDSR->SetDataField(QStringLiteral("Ic_DSR"));
+    DefineHint(edIcDSR, QStringLiteral("Gerar perda de repouso?"));
     edtJustificada = dbEdit("edtJustificada", QStringLiteral("Justificada"));
     edMotivo = dbEdit("edMotivo", QStringLiteral("Motivo"));
     edDiasSubsequentes = new TqxEdit(pnlCadastre);

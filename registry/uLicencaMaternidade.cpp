@@ -69,9 +69,7 @@ TfLicencaMaternidade::TfLicencaMaternidade(QWidget *parent, TfdmKelvaran *dm)
     Linha(QStringLiteral("Data Parto"), edDtParto);
     Linha(QStringLiteral("Data Fim Estabilidade"), edDtFimEstabilidade);
     Grade->setRowStretch(LinhaGrade, 1);
-    setTabOrder(edtMatricula, edtDtInicio);
-    setTabOrder(edtDtInicio, edtPrazo);
-    setTabOrder(edtPrazo, edDtParto);
+    DeclaraOrdemTabulacao({edtMatricula, edtDtInicio, edtPrazo, edDtParto});
     Chave << edtDtInicio;
 
     connect(edtPrazo, &TqxDBEdit::OnExit, this, Protegido([this] { CalculaDatasLicenca(); }));
@@ -181,8 +179,7 @@ TfAuxilioDoenca::TfAuxilioDoenca(QWidget *parent, TfdmKelvaran *dm)
     Linha(QStringLiteral("Data Início"), edtDtInicio);
     Linha(QStringLiteral("Data Fim"), edtDtFim);
     Grade->setRowStretch(LinhaGrade, 1);
-    setTabOrder(edtMatricula, edtDtInicio);
-    setTabOrder(edtDtInicio, edtDtFim);
+    DeclaraOrdemTabulacao({edtMatricula, edtDtInicio, edtDtFim});
     Chave << edtDtInicio;
     LigaCamposCadastro();
 }

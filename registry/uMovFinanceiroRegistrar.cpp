@@ -86,6 +86,9 @@ TfMovFinanceiroRegistrar::TfMovFinanceiroRegistrar(QWidget *parent, TfdmKelvaran
     edIcINSS = dbCombo("edIcINSS", QStringLiteral("Ic_INSS"));
     edIcIRRF = dbCombo("edIcIRRF", QStringLiteral("Ic_IRRF"));
     edIcFGTS = dbCombo("edIcFGTS", QStringLiteral("Ic_FGTS"));
+    DefineHint(edIcINSS, QStringLiteral("Incide INSS?"));
+    DefineHint(edIcIRRF, QStringLiteral("Incide IRRF?"));
+    DefineHint(edIcFGTS, QStringLiteral("Incide FGTS?"));
     Obrigatorio(edtData, QStringLiteral("Data"));
     Obrigatorio(edtMatricula, QStringLiteral("Matrícula"));
     Obrigatorio(edtValor, QStringLiteral("Valor"));

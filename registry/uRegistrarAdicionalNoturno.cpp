@@ -87,12 +87,7 @@ TfRegistrarAdicionalNoturno::TfRegistrarAdicionalNoturno(QWidget *parent, TfdmKe
     Linha(QStringLiteral("Valor Reflexo DSR"), edVrReflexoDSR);
     Linha(QStringLiteral("Valor Total Horas"), edVrTotal);
     Grade->setRowStretch(LinhaGrade, 1);
-    setTabOrder(edMatricula, edMes);
-    setTabOrder(edMes, edAno);
-    setTabOrder(edAno, chkNaoCalcularDSR);
-    setTabOrder(chkNaoCalcularDSR, edOJ394);
-    setTabOrder(edOJ394, edPcNoturno);
-    setTabOrder(edPcNoturno, edQtHoras);
+    DeclaraOrdemTabulacao({edMatricula, edMes, edAno, chkNaoCalcularDSR, edOJ394, edPcNoturno, edQtHoras});
     Chave << edMes << edAno;
 
     connect(edAno, &TqxDBEdit::OnExit, this, Protegido([this] { CalculaMesAdicional(); }));

@@ -92,15 +92,8 @@ TfRegistrarHoraExtra::TfRegistrarHoraExtra(QWidget *parent, TfdmKelvaran *dm)
     Grade->addWidget(MemoObs, linhaObs, 2, 4, 2, Qt::AlignTop);
     Grade->setRowStretch(LinhaGrade, 1);
     // tab stops in the record's order
-    setTabOrder(edMatricula, edData);
-    setTabOrder(edData, edPeriodo);
-    setTabOrder(edPeriodo, edIcFeriado);
-    setTabOrder(edIcFeriado, edOJ394);
-    setTabOrder(edOJ394, edQtFeriadosMes);
-    setTabOrder(edQtFeriadosMes, edPcAdicional);
-    setTabOrder(edPcAdicional, edPcNoturno);
-    setTabOrder(edPcNoturno, edQtHoras);
-    setTabOrder(edQtHoras, chkHoraExtraHabitual);
+    DeclaraOrdemTabulacao({edMatricula, edData, edPeriodo, edIcFeriado, edOJ394, edQtFeriadosMes,
+                           edPcAdicional, edPcNoturno, edQtHoras, chkHoraExtraHabitual});
     Chave << edData << edPeriodo;
 
     connect(edData, &TqxDBEdit::OnExit, this, Protegido([this] { edDataExit(); }));

@@ -88,7 +88,9 @@ TqxDBComboBox *TfRegistroOcorrencia::CriaCombo(const char *nome, const QString &
 
 void TfRegistroOcorrencia::Linha(const QString &rotulo, QWidget *w, QWidget *extra)
 {
-    Grade->addWidget(new QLabel(rotulo, pnlCadastre), LinhaGrade, 0);
+    auto *l = new QLabel(rotulo, pnlCadastre);
+    l->setBuddy(w); // the caption that names the box
+    Grade->addWidget(l, LinhaGrade, 0);
     Grade->addWidget(w, LinhaGrade, 1);
     if (extra)
         Grade->addWidget(extra, LinhaGrade, 2, 1, 2);

@@ -176,12 +176,8 @@ TfValeTranspPagar::TfValeTranspPagar(QWidget *parent, TfdmKelvaran *dm) : TfForm
     fixa.setStyleHint(QFont::Monospace);
     memValeTransp->setFont(fixa);
     raiz->addWidget(memValeTransp, 1);
-    setTabOrder(edMatricula, edtAno);
-    setTabOrder(edtAno, edtMes);
-    setTabOrder(edtMes, edQuantidade);
-    setTabOrder(edQuantidade, chkSemPolegar);
-    setTabOrder(chkSemPolegar, chkQuantidade);
-    setTabOrder(chkQuantidade, chkMensagem);
+    DeclaraOrdemTabulacao(
+        {edMatricula, edtAno, edtMes, edQuantidade, chkSemPolegar, chkQuantidade, chkMensagem});
 
     connect(edMatricula, &TqxEdit::OnSaidaComMudanca, this, Protegido([this] { edMatriculaExit(); }));
     connect(edMatricula, &TqxEditButton::OnBtnClick, this, Protegido([this] { SelecionarEmpregado(); }));

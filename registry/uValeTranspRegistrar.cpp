@@ -84,9 +84,7 @@ TfValeTranspRegistrar::TfValeTranspRegistrar(QWidget *parent, TfdmKelvaran *dm)
     lp->addStretch();
     Grade->addWidget(painel, LinhaGrade++, 0, 1, 4);
     Grade->setRowStretch(LinhaGrade, 1);
-    setTabOrder(edtMatricula, edtData);
-    setTabOrder(edtData, edtValor);
-    setTabOrder(edtValor, edtQuantidade);
+    DeclaraOrdemTabulacao({edtMatricula, edtData, edtValor, edtQuantidade});
     Chave << edtData;
 
     connect(btnImprimir, &QPushButton::clicked, this, [this] { ExecutaProtegido([this] { btnImprimirClick(false); }); });

@@ -600,6 +600,11 @@ void TfFormPadrao::showEvent(QShowEvent *e)
         sw->installEventFilter(this);
         prvJanelaObservada = sw;
     }
+    if (QWidget *area = SubWindow() && SubWindow()->mdiArea() ? SubWindow()->mdiArea()->viewport() : nullptr;
+        area && area != prvAreaObservada) {
+        prvAreaObservada = area;
+        area->installEventFilter(this);
+    }
     // the show step runs when the screen is put on the screen, not when its
     // MDI window maximises, minimises or restores (the window hides and shows
     // itself then) nor when the window system maps it again
@@ -623,6 +628,9 @@ bool TfFormPadrao::eventFilter(QObject *o, QEvent *e)
         prvMudandoEstado = true;
         const bool r = o->event(e);
         prvMudandoEstado = false;
+        // restored, it takes back the rectangle it had before it was
+        // maximised: the area may have shrunk since
+        MantemNaArea();
         return r;
     }
     if (o == prvJanelaObservada && e->type() == QEvent::Close) {
@@ -634,6 +642,8 @@ bool TfFormPadrao::eventFilter(QObject *o, QEvent *e)
             setProperty("qxFechando", false);
         return r;
     }
+    if (o == prvAreaObservada && e->type() == QEvent::Resize)
+        MantemNaArea();
     return QDialog::eventFilter(o, e);
 }
 
@@ -733,7 +743,21 @@ void TfFormPadrao::OrdenaTabulacao()
                 w->layout()->activate();
             }
         }
-    const QList<QWidget *> ordem = grupoDoWidget(this).controles;
+    QList<QWidget *> ordem = grupoDoWidget(this).controles;
+    // a declared run takes the turns the rule gave its controls, in its own
+    // order
+    for (const QList<QWidget *> &declarada : OrdensDeclaradas()) {
+        QList<qsizetype> vezes;
+        QList<QWidget *> presentes;
+        for (QWidget *w : declarada)
+            if (const qsizetype i = ordem.indexOf(w); i >= 0 && !presentes.contains(w)) {
+                vezes << i;
+                presentes << w;
+            }
+        std::sort(vezes.begin(), vezes.end());
+        for (qsizetype k = 0; k < vezes.size(); ++k)
+            ordem[vezes[k]] = presentes[k];
+    }
     // the toolkit leaves a control that takes no focus out of the ordering,
     // and a box read-only now (focus taken away) takes it again when it opens
     // for typing: every control is ordered while it accepts focus
@@ -748,6 +772,29 @@ void TfFormPadrao::OrdenaTabulacao()
     for (QWidget *w : semFoco)
         w->setFocusPolicy(Qt::NoFocus);
     prvVisiveis = ControlesVisiveis();
+}
+
+void TfFormPadrao::DeclaraOrdemTabulacao(const QList<QWidget *> &ordem)
+{
+    QList<QPointer<QWidget>> r;
+    for (QWidget *w : ordem)
+        r << w;
+    prvOrdensDeclaradas << r;
+    if (isVisible())
+        OrdenaTabulacao();
+}
+
+QList<QList<QWidget *>> TfFormPadrao::OrdensDeclaradas() const
+{
+    QList<QList<QWidget *>> r;
+    for (const QList<QPointer<QWidget>> &declarada : prvOrdensDeclaradas) {
+        QList<QWidget *> vivos;
+        for (const QPointer<QWidget> &w : declarada)
+            if (w)
+                vivos << w.data();
+        r << vivos;
+    }
+    return r;
 }
 
 QList<QWidget *> TfFormPadrao::ControlesVisiveis() const
@@ -1005,7 +1052,7 @@ void TfFormPadrao::SalvaPlacement()
 void TfFormPadrao::SalvaEstadoGlobal()
 {
     QMdiSubWindow *sw = SubWindow();
-    if (!sw)
+    if (!sw || !CresceComAJanela())
         return;
     GravaIni(arquivoEstado(), "FormPadraoState", "WindowState", sw->isMaximized() ? "wsMaximized" : "wsNormal");
 }
@@ -1096,11 +1143,39 @@ void TRolagemPainel::PedeAlturaInteira(bool inteira)
     medeDeNovo(this);
 }
 
+bool TfFormPadrao::CresceComAJanela() const
+{
+    if (!Sizeable || (minimumSize() == maximumSize() && maximumHeight() < QWIDGETSIZE_MAX))
+        return false;
+    for (const QAbstractScrollArea *a : findChildren<QAbstractScrollArea *>())
+        if (a->window() == window()) // not the pop-up list of a combo box
+            return true;
+    return false;
+}
+
+void TfFormPadrao::MantemNaArea()
+{
+    QMdiSubWindow *sw = SubWindow();
+    if (!sw || !sw->isVisible() || sw->isMaximized() || sw->isMinimized())
+        return;
+    const QRect r = CabeNaArea(sw->geometry(), AreaDeTrabalho());
+    if (r != sw->geometry())
+        sw->setGeometry(r);
+}
+
 void TfFormPadrao::PosicionaJanela()
 {
     QMdiSubWindow *sw = SubWindow();
     QWidget *janela = sw ? static_cast<QWidget *>(sw) : this;
-    if (sw && EstadoGlobalJanelas() == QLatin1String("wsMaximized")) {
+    // read before anything resizes the screen (a resize saves the state)
+    const bool maximizadas = EstadoGlobalJanelas() == QLatin1String("wsMaximized");
+    // the main window makes room for what just came (the tab bar of the
+    // first screen) before the area is measured
+    if (sw && sw->mdiArea())
+        if (QLayout *l = sw->mdiArea()->window()->layout())
+            l->activate();
+    const bool cresce = CresceComAJanela();
+    if (sw && cresce && maximizadas) {
         sw->showMaximized();
         SalvaEstadoGlobal();
         return;
@@ -1171,7 +1246,7 @@ void TfFormPadrao::PosicionaJanela()
     } else {
         setGeometry(CabeNaArea(r, area));
     }
-    if (naoCabe || ini.ReadBool(s, "Maximized", false)) {
+    if (cresce && (naoCabe || ini.ReadBool(s, "Maximized", false))) {
         janela->showMaximized();
         return;
     }

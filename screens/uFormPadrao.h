@@ -57,15 +57,29 @@ public:
     // column is finished before the next; elsewhere left to right along a
     // line, lines top to bottom; the controls of a panel, a page or a nested
     // layout together. The places come from the layouts, so a box hidden now
-    // takes its turn where it stands once shown.
+    // takes its turn where it stands once shown. Controls the screen gave an
+    // order of its own (DeclaraOrdemTabulacao) keep that order, in the turns
+    // the rule gives them among the other controls.
     void OrdenaTabulacao();
+    // The order a user fills these controls in (a register's record page,
+    // say): Tab goes through them so, whatever their places on the screen.
+    // Each call declares one run; a control left out follows the rule.
+    void DeclaraOrdemTabulacao(const QList<QWidget *> &ordem);
+    QList<QList<QWidget *>> OrdensDeclaradas() const;
     // A screen that shows or hides boxes once open (reused for another
     // command, say) follows them: Tab goes through the boxes shown, and its
     // height gains or gives up what its content did (never less than the
     // content needs).
     void AjustaAoConteudo();
-    // Restores the saved placement and applies the position preference.
+    // Restores the saved placement and applies the position preference. A
+    // screen that grows with its window opens maximised while the screens
+    // are kept so; one of small controls opens at its own size, whatever the
+    // other screens do and whatever maximised state was saved for it (it
+    // gains nothing maximised).
     void PosicionaJanela();
+    // The screen has a list, a grid, a text or a scrolling panel that takes
+    // the room a larger window gives, and a size that may change.
+    bool CresceComAJanela() const;
     // Where the screen may lie: the MDI area's viewport, or the screen's
     // available area for a window of its own.
     QRect AreaDeTrabalho() const;
@@ -98,14 +112,19 @@ private:
     void SalvaLayouts();
     void SalvaPlacement();
     void SalvaEstadoGlobal();
+    // A window of its own size moved, and shrunk when it must, into the
+    // work area (one that shrank, or a maximised screen restored).
+    void MantemNaArea();
     QShortcut *prvEsc = nullptr;
     bool prvCriado = false;
     bool prvMudandoEstado = false; // the MDI window is maximising, minimising or restoring
     QPointer<QMdiSubWindow> prvJanelaObservada;
+    QPointer<QWidget> prvAreaObservada; // the work area the window lies in
     bool prvFechando = false;
     bool prvAtivadaAoMostrar = false; // the activation step ran during the show step
     bool prvAjustePendente = false;   // a change of the content waits to be followed
     QList<QWidget *> prvVisiveis;     // the controls shown when Tab was last ordered
+    QList<QList<QPointer<QWidget>>> prvOrdensDeclaradas;
     int prvAlturaConteudo = -1;       // the content's height when the screen was last fitted
     QList<QWidget *> ControlesVisiveis() const;
     int AlturaConteudo() const;

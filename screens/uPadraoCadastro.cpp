@@ -26,6 +26,18 @@
 
 namespace {
 
+// The data-aware box the focus widget belongs to (a combo box's line edit is
+// the combo's) refused the text it holds.
+bool textoRecusado(QWidget *foco)
+{
+    if (auto *e = dynamic_cast<TqxDBEdit *>(foco))
+        return e->TextoRecusado();
+    for (QWidget *w : {foco, foco->parentWidget()})
+        if (auto *c = dynamic_cast<TqxDBComboBox *>(w))
+            return c->TextoRecusado();
+    return false;
+}
+
 QString rotuloDoCampo(QWidget *w)
 {
     const QString hint = Hint(w).section(QLatin1Char(';'), 0, 0);
@@ -449,8 +461,15 @@ bool TfPadraoCadastro::DataValidateControl(QWidget *AControl, QWidget *ATab)
 {
     if (!AControl)
         return false;
-    if (QWidget *f = QApplication::focusWidget())
-        f->clearFocus();
+    // the focus leaves its box, so a pending edit reaches its field; a box
+    // that refuses its text keeps the focus and has said why: the check
+    // stops there (a box that refused as the save began is not asked again)
+    if (QWidget *f = QApplication::focusWidget()) {
+        if (!textoRecusado(f))
+            f->clearFocus();
+        if (textoRecusado(f))
+            return true;
+    }
     static const QStringList estadosCivis = {
         QStringLiteral("SOLTEIRO"),   QStringLiteral("SOLTEIRA"),   QStringLiteral("CASADO"),
         QStringLiteral("CASADA"),     QStringLiteral("SEPARADO"),   QStringLiteral("SEPARADA"),

@@ -47,6 +47,8 @@ TfSalariosMinimosRegionais::TfSalariosMinimosRegionais(QWidget *parent, TfdmKelv
     edUF->setObjectName(QStringLiteral("edUF"));
     edUF->setEditable(true);
     CarregaUF(edUF, true);
+    // the national minimum wage is kept under "BR"
+    edUF->insertItem(0, QStringLiteral("BR"));
     edUF->SetDataField(QStringLiteral("UF"));
     if (QLineEdit *le = edUF->lineEdit()) {
         le->setMaxLength(2);

@@ -60,6 +60,9 @@ TfProcessarAviso::TfProcessarAviso(QWidget *parent, TfdmKelvaran *dm)
     CarregaIniciativas(edIniciativa);
     edDtAdmissao = CriaEdit("edDtAdmissao", QStringLiteral("DT_ADMISSAO"), true);
     edMotivo = CriaCombo("edMotivo", QStringLiteral("MOTIVO"), {});
+    // the motive offered follows the initiative; a record's own motive text
+    // stays until the preview checks its code
+    edMotivo->SetListaAberta(true);
     edTipo = CriaCombo("edTipo", QStringLiteral("TIPO"), {QStringLiteral("Trabalhado"), QStringLiteral("Indenizado")});
     Obrigatorio(edTipo, QStringLiteral("Tipo"));
     edDtInicio = CriaBotao("edDtInicio", QStringLiteral("DT_INICIO"), ctCalendar);
@@ -96,13 +99,8 @@ TfProcessarAviso::TfProcessarAviso(QWidget *parent, TfdmKelvaran *dm)
     Linha(QStringLiteral("Data Sugerida Pagamento"), edDtPagamento);
     Linha(QStringLiteral("Local e Data"), edLocalData);
     Grade->setRowStretch(LinhaGrade, 1);
-    setTabOrder(edMatricula, edIniciativa);
-    setTabOrder(edIniciativa, edMotivo);
-    setTabOrder(edMotivo, edTipo);
-    setTabOrder(edTipo, edDtInicio);
-    setTabOrder(edDtInicio, edQtDiasAjustados);
-    setTabOrder(edQtDiasAjustados, edDtPagamento);
-    setTabOrder(edDtPagamento, edLocalData);
+    DeclaraOrdemTabulacao({edMatricula, edIniciativa, edMotivo, edTipo, edDtInicio, edQtDiasAjustados,
+                           edDtPagamento, edLocalData});
     DiasEditaveis(false);
 
     // the letter, from the list

@@ -2,7 +2,8 @@
 // Walks the Tab chain of a screen as the user does and checks it against
 // the places of the controls on the screen: a column of controls finished
 // before the next, elsewhere left to right along a line, lines top to
-// bottom, the controls of one panel, layout or page together.
+// bottom, the controls of one panel, layout or page together; or against the
+// order the screen declares for some of them.
 // Header-only so every test program can include it.
 #include <QApplication>
 #include <QAbstractItemView>
@@ -283,7 +284,10 @@ inline QList<QWidget *> ParadasPossiveis(QWidget *tela)
     return r;
 }
 
-inline QStringList FalhasTabulacao(QWidget *tela)
+// Controls the screen gave an order of its own (a register's record page,
+// filled as it is read) are checked against that order, `declaradas`, one
+// run each; the others against their places.
+inline QStringList FalhasTabulacao(QWidget *tela, const QList<QList<QWidget *>> &declaradas = {})
 {
     QStringList falhas;
     const QList<QWidget *> cadeia = CadeiaTabulacao(tela);
@@ -294,18 +298,36 @@ inline QStringList FalhasTabulacao(QWidget *tela)
     TCaminhos caminhos;
     for (QWidget *w : possiveis)
         caminhos.insert(w, Caminho(w, tela));
+    const auto depois = [&](QWidget *a, QWidget *b) {
+        for (const QList<QWidget *> &d : declaradas)
+            if (d.contains(a) && d.contains(b))
+                return d.indexOf(a) < d.indexOf(b);
+        return DepoisNaOrdem(tela, a, b, possiveis, caminhos);
+    };
     for (qsizetype i = 1; i < cadeia.size(); ++i) {
         QWidget *a = cadeia[i - 1], *b = cadeia[i];
-        if (!DepoisNaOrdem(tela, a, b, possiveis, caminhos)) {
+        if (!depois(a, b)) {
             falhas << NomeControle(a) + " -> " + NomeControle(b) + " volta";
             continue;
         }
         for (QWidget *c : cadeia)
-            if (c != a && c != b && DepoisNaOrdem(tela, a, c, possiveis, caminhos) &&
-                DepoisNaOrdem(tela, c, b, possiveis, caminhos))
+            if (c != a && c != b && depois(a, c) && depois(c, b))
                 falhas << NomeControle(a) + " -> " + NomeControle(b) + " salta " + NomeControle(c);
     }
     return falhas;
+}
+
+// Types a text into a control key by key, as the user does; a letter Qt
+// Test has no key for ("ã", "ç", "é") goes as a key press carrying its
+// text, as the keyboard layout delivers it.
+inline void Digita(QWidget *w, const QString &texto)
+{
+    for (QChar c : texto) {
+        if (c.unicode() < 128)
+            QTest::keyClick(w, c.toLatin1());
+        else
+            QTest::sendKeyEvent(QTest::Click, w, Qt::Key_unknown, QString(c), Qt::NoModifier);
+    }
 }
 
 // Types through a screen by keyboard from `primeiro`: each control named in

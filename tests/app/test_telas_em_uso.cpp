@@ -1,18 +1,26 @@
 // Every screen of the registry as the user meets it in the main window at
 // 1366x768: it shows its whole content (maximised when it does not fit
 // otherwise), Tab follows its layout on every page (a column of boxes or
-// options finished before the next), every button has a caption or a
-// picture with a hint, and its grids show whole captions, not column names.
+// options finished before the next) or the order the screen declares, every
+// button has a caption or a picture with a hint, and its grids show whole
+// captions, not column names.
 // A disabled box and a disabled tool button look so in every theme; a screen
 // reused for another command follows the boxes it shows; a register closed
-// at a tiled width opens again with its whole tool bar.
+// at a tiled width opens again with its whole tool bar; a register restored
+// from a saved maximised state fits the area; a small screen opens at its
+// own size beside maximised ones.
 #include "app/uMain.h"
 #include "tests/app/janelaPrincipalTeste.h"
 #include "app/uTelas.h"
 #include "app/uTemas.h"
 #include "components/qxComum.h"
+#include "foundation/kvArquivos.h"
 #include "foundation/kvDialogos.h"
+#include "foundation/uGlobal.h"
+#include "components/qxDBEdit.h"
 #include "components/qxEdit.h"
+#include "components/qzDBGrid.h"
+#include "registry/uEmpregadoRegistrar.h"
 #include "registry/uFaltasServicoRegistrar.h"
 #include "screens/uPadraoCadastro.h"
 #include "screens/uFormPadrao.h"
@@ -22,12 +30,15 @@
 
 #include <QAbstractButton>
 #include <QApplication>
+#include <QCheckBox>
 #include <QHash>
 #include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMdiArea>
 #include <QMdiSubWindow>
+#include <QMenu>
+#include <QPushButton>
 #include <QRegularExpression>
 #include <QScrollArea>
 #include <QScrollBar>
@@ -188,7 +199,7 @@ TEST_F(TelasEmUso, CadaTelaInteiraComTabNaOrdemDaTelaBotoesETitulos)
         }
 
         emCadaPagina(tela, [&](const QString &pagina) {
-            const QStringList falhas = kvtest::FalhasTabulacao(tela);
+            const QStringList falhas = kvtest::FalhasTabulacao(tela, tela->OrdensDeclaradas());
             EXPECT_TRUE(falhas.isEmpty()) << pagina.toStdString() << ": " << falhas.join(" | ").toStdString();
             const QStringList botoes = botoesSemNome(tela);
             EXPECT_TRUE(botoes.isEmpty()) << pagina.toStdString() << ": " << botoes.join(" ").toStdString();
@@ -429,4 +440,128 @@ TEST_F(TelasEmUso, CaixaComFocoNaFichaDoEmpregadoAparece)
                                          << r.height() << " de " << visivel.height();
     }
     tela->btnCancel->click();
+}
+
+// A register saved maximised with no rectangle of its own ("Maximized=1",
+// "Right=0", "Bottom=0") opens after a restart inside the work area, and
+// restored it still fits it (the first screen's tab bar takes its room from
+// the area as the screen is placed): the list's check box and buttons stay
+// above the status bar, and going through the record page by Tab every box
+// Tab reaches comes into sight, the last ones too.
+TEST_F(TelasEmUso, CadastroRestauradoCabeNaAreaECaixaComFocoAparece)
+{
+    kvtest::EmpregadoApuracao(banco->dm(), 7);
+    if (banco->dm().ComandoSelect("select Nome from Pais where Id_Pais = 105").isEmpty())
+        banco->dm().ComandoExec("insert into Pais (Id_Pais, Nome) values (105, 'Brasil')");
+    const QString estado = glbPastaAplicacao + QStringLiteral("KelvaranFormState.ini");
+    const QList<QPair<QString, QString>> salvo = {{"Maximized", "1"}, {"Left", "0"},   {"Top", "0"},
+                                                  {"Right", "0"},     {"Bottom", "0"}, {"Saved", "1"}};
+    for (const auto &[chave, valor] : salvo)
+        GravaIni(estado, QStringLiteral("fEmpregadoRegistrarFormState"), chave, valor);
+    janela->AbreTela(QStringLiteral("TfEmpregadoRegistrar"), QStringLiteral("Empregado"), 2);
+    QTest::qWait(20);
+    auto *tela =
+        qobject_cast<TfEmpregadoRegistrar *>(VariavelTela(QStringLiteral("TfEmpregadoRegistrar")).data());
+    ASSERT_NE(tela, nullptr);
+    QMdiSubWindow *sw = tela->SubWindow();
+    QWidget *area = janela->MainArea->viewport();
+    auto *rolagem = tela->findChild<QScrollArea *>(QStringLiteral("sbCadastre"));
+    ASSERT_NE(rolagem, nullptr);
+    const auto naArea = [&](QWidget *w) {
+        return area->rect().contains(QRect(w->mapTo(area, QPoint(0, 0)), w->size()));
+    };
+    EXPECT_TRUE(sw->isMaximized());
+    for (const char *comoAbriu : {"maximizada", "restaurada"}) {
+        SCOPED_TRACE(comoAbriu);
+        EXPECT_TRUE(area->rect().contains(sw->geometry()))
+            << sw->geometry().height() << " em " << area->height();
+        for (QWidget *w :
+             {static_cast<QWidget *>(tela->chkSomenteAtivos), static_cast<QWidget *>(tela->btnJornada1236)})
+            EXPECT_TRUE(naArea(w)) << kvtest::NomeControle(w).toStdString();
+
+        // Incluir by its key, then Tab from "Código Empregador" to the last box
+        tela->activateWindow();
+        QTest::keyClick(tela->Lista->DBGrid, Qt::Key_F2);
+        QTest::qWait(1);
+        ASSERT_EQ(QApplication::focusWidget(), tela->edCodigo);
+        QTest::keyClicks(tela->edCodigo, QStringLiteral("1"));
+        QStringList foraDeVista;
+        for (int i = 0; i < 60 && QApplication::focusWidget() != tela->edFotoTxt; ++i) {
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+            QTest::qWait(1); // the panel scrolls once the box has its focus
+            QWidget *foco = QApplication::focusWidget();
+            ASSERT_TRUE(foco && tela->pnlCadastre->isAncestorOf(foco));
+            const QRect r(foco->mapTo(rolagem->viewport(), QPoint(0, 0)), foco->size());
+            if (!rolagem->viewport()->rect().contains(r) || !naArea(foco))
+                foraDeVista << kvtest::NomeControle(foco);
+        }
+        EXPECT_EQ(QApplication::focusWidget(), tela->edFotoTxt);
+        EXPECT_TRUE(foraDeVista.isEmpty()) << foraDeVista.join(' ').toStdString();
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_F6);
+        QTest::qWait(1);
+        tela->Paginas->setCurrentWidget(tela->tabList);
+
+        if (!sw->isMaximized())
+            break;
+        // restored as a user does it: the first command of the window's menu
+        QAction *restaurar = sw->systemMenu()->actions().value(0);
+        ASSERT_TRUE(restaurar && restaurar->isEnabled());
+        restaurar->trigger();
+        QTest::qWait(20);
+        ASSERT_FALSE(sw->isMaximized());
+    }
+}
+
+// A screen of small controls (a guide, a letter, a receipt, the time sheet)
+// opens at its own size inside the work area while the registers are
+// maximised, whatever maximised state the screens saved before (the state
+// the others once put them in); the registers stay maximised, and closing a
+// small screen leaves the state the large ones share as it was.
+TEST_F(TelasEmUso, TelaPequenaAbreNoSeuTamanhoComAsOutrasMaximizadas)
+{
+    const QStringList pequenas = {
+        "TfMovimentoDobra",  "TfFolhaPonto",     "TfDarf",           "TfRecolhimentosINSSColetivo",
+        "TfCartaReferencia", "TfRecibosSalario", "TfReciboGenerico", "TfAlteracaoSalario"};
+    // each one's own size: opened alone, nothing saved
+    QHash<QString, QSize> tamanho;
+    QHash<QString, QString> secao;
+    for (const QString &classe : pequenas) {
+        janela->AbreTela(classe, classe, 0);
+        QTest::qWait(1);
+        auto *tela = qobject_cast<TfFormPadrao *>(VariavelTela(classe).data());
+        ASSERT_NE(tela, nullptr) << classe.toStdString();
+        tamanho[classe] = tela->size();
+        secao[classe] = tela->SecaoPlacement();
+        tela->Fechar();
+        QTest::qWait(1);
+    }
+    const QString estado = glbPastaAplicacao + QStringLiteral("KelvaranFormState.ini");
+    for (const QString &classe : pequenas)
+        GravaIni(estado, secao[classe], QStringLiteral("Maximized"), QStringLiteral("1"));
+    GravaIni(estado, QStringLiteral("FormPadraoState"), QStringLiteral("WindowState"),
+             QStringLiteral("wsMaximized"));
+
+    janela->AbreTela(QStringLiteral("TfEmpregadorRegistrar"), QStringLiteral("Empregador"), 1);
+    QTest::qWait(1);
+    auto *cadastro =
+        qobject_cast<TfFormPadrao *>(VariavelTela(QStringLiteral("TfEmpregadorRegistrar")).data());
+    ASSERT_NE(cadastro, nullptr);
+    EXPECT_TRUE(cadastro->SubWindow()->isMaximized());
+    const QRect area = janela->MainArea->viewport()->rect();
+    for (const QString &classe : pequenas) {
+        SCOPED_TRACE(classe.toStdString());
+        janela->AbreTela(classe, classe, 0);
+        QTest::qWait(1);
+        auto *tela = qobject_cast<TfFormPadrao *>(VariavelTela(classe).data());
+        ASSERT_NE(tela, nullptr);
+        QMdiSubWindow *sw = tela->SubWindow();
+        EXPECT_FALSE(sw->isMaximized());
+        EXPECT_EQ(tela->size(), tamanho[classe]);
+        EXPECT_TRUE(area.contains(sw->geometry()));
+        EXPECT_EQ(janela->MainArea->activeSubWindow(), sw);
+        EXPECT_TRUE(cadastro->SubWindow()->isMaximized());
+        tela->Fechar();
+        QTest::qWait(1);
+        EXPECT_EQ(EstadoGlobalJanelas(), QStringLiteral("wsMaximized"));
+    }
 }

@@ -2,8 +2,11 @@
 // date completion on exit, the field's refusal keeping the focus.
 #include "components/qxComum.h"
 #include "components/qxDBEdit.h"
+#include "tests/tabulacaoTeste.h"
 
 #include <QApplication>
+#include <QLabel>
+#include <QLineEdit>
 #include <QMap>
 #include <QTest>
 #include <QVBoxLayout>
@@ -195,6 +198,96 @@ TEST(TqxDBComboBoxTeste, BrowseRestoresEditWrites)
     QTest::keyClick(c, Qt::Key_Return);
     EXPECT_TRUE(depois->hasFocus());
     EXPECT_EQ(f.campos.value(QStringLiteral("Ativo")).toString(), QStringLiteral("N"));
+}
+
+// A combo with a closed list (the states, the sexes) stores one of its items
+// only: typed in any case it takes the item's own text; other text is
+// refused when Tab leaves the box, with the field's caption in the message,
+// the text selected, the focus kept and the field untouched. A combo whose
+// list only suggests, or one without items, takes any text.
+TEST(TqxDBComboBoxTeste, ListaFechadaGuardaSomenteSeusItens)
+{
+    const QStringList ufs = {"AC", "RJ", "SC", "SE", "SP"};
+    const QStringList sexos = {"Masculino", "Feminino"};
+    struct Caso
+    {
+        QStringList itens;
+        bool aberta;
+        const char *hint;
+        const char *legenda; // a label naming the box, when it has no hint
+        QString digitado;
+        QVariant campo;     // the field after Tab
+        QString recusa;     // the message, when refused
+    };
+    const QVariant vazio(QMetaType(QMetaType::QString));
+    const Caso casos[] = {
+        {ufs, false, "UF", nullptr, "SP", "SP", {}},
+        {ufs, false, "UF", nullptr, "sp", "SP", {}},
+        {ufs, false, "UF", nullptr, "São Paulo", vazio, "O campo \"UF\" não contém valor válido!"},
+        {ufs, false, "UF", nullptr, "Sa", vazio, "O campo \"UF\" não contém valor válido!"},
+        {ufs, false, "UF", nullptr, "", vazio, {}},
+        {sexos, false, "Sexo;OBRIGATÓRIO", nullptr, "FEMININO", "Feminino", {}},
+        {sexos, false, "Sexo;OBRIGATÓRIO", nullptr, "Mulher", vazio, "O campo \"Sexo\" não contém valor válido!"},
+        {sexos, false, nullptr, "Sexo do empregador", "X", vazio,
+         "O campo \"Sexo do empregador\" não contém valor válido!"},
+        {{"02 Despedida sem justa causa, pelo empregador"}, true, "Motivo", nullptr, "Morte", "Morte", {}},
+        {{}, false, "Função", nullptr, "Cozinheira", "Cozinheira", {}},
+    };
+    for (const Caso &c : casos) {
+        SCOPED_TRACE(c.digitado.toStdString() + " em " + c.itens.join(',').toStdString());
+        QStringList mensagens;
+        qxDefineMostraMensagem([&](const QString &m) { mensagens << m; });
+        QWidget janela;
+        auto *l = new QVBoxLayout(&janela);
+        if (c.legenda)
+            l->addWidget(new QLabel(QString::fromUtf8(c.legenda), &janela));
+        auto *combo = new TqxDBComboBox(&janela);
+        auto *depois = new QLineEdit(&janela);
+        l->addWidget(combo);
+        l->addWidget(depois);
+        if (c.legenda)
+            static_cast<QLabel *>(l->itemAt(0)->widget())->setBuddy(combo);
+        combo->addItems(c.itens);
+        combo->SetListaAberta(c.aberta);
+        if (c.hint)
+            combo->setProperty("Hint", QString::fromUtf8(c.hint));
+        FonteTeste f;
+        f.campos[QStringLiteral("Campo")] = vazio;
+        combo->SetDataSource(&f);
+        combo->SetDataField(QStringLiteral("Campo"));
+        f.Define(TDataSetState::dsInsert);
+        janela.show();
+        janela.activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(&janela));
+
+        combo->setFocus(Qt::TabFocusReason);
+        kvtest::Digita(QApplication::focusWidget(), c.digitado);
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        const QVariant campo = f.campos.value(QStringLiteral("Campo"));
+        EXPECT_EQ(campo.toString(), c.campo.toString());
+        EXPECT_EQ(campo.isNull(), c.campo.isNull());
+        if (c.recusa.isEmpty()) {
+            EXPECT_TRUE(mensagens.isEmpty()) << mensagens.join('|').toStdString();
+            EXPECT_TRUE(depois->hasFocus());
+            EXPECT_EQ(combo->currentText(), c.campo.toString());
+            EXPECT_FALSE(combo->TextoRecusado());
+            continue;
+        }
+        EXPECT_EQ(mensagens, QStringList{c.recusa});
+        EXPECT_TRUE(combo->hasFocus());
+        EXPECT_TRUE(combo->TextoRecusado());
+        EXPECT_EQ(combo->lineEdit()->selectedText(), combo->currentText());
+
+        // corrected, it goes on
+        mensagens.clear();
+        kvtest::Digita(QApplication::focusWidget(), c.itens.first());
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        EXPECT_TRUE(mensagens.isEmpty()) << mensagens.join('|').toStdString();
+        EXPECT_EQ(f.campos.value(QStringLiteral("Campo")).toString(), c.itens.first());
+        EXPECT_TRUE(depois->hasFocus());
+        EXPECT_FALSE(combo->TextoRecusado());
+        qxDefineMostraMensagem({});
+    }
 }
 
 // A new record's date is a plain null: the kind the source declares still

@@ -285,7 +285,8 @@ TEST_P(CadastroEmpregado, DigitadoPeloTecladoNaOrdemDaTela)
 {
     abre();
     tela->btnIncludeClick();
-    EXPECT_TRUE(kvtest::FalhasTabulacao(tela.get()).isEmpty()) << kvtest::FalhasTabulacao(tela.get()).join('|').toStdString();
+    const QStringList falhas = kvtest::FalhasTabulacao(tela.get(), tela->OrdensDeclaradas());
+    EXPECT_TRUE(falhas.isEmpty()) << falhas.join('|').toStdString();
     const QMap<QString, QString> valores = {
         {"edCodigo", "1"},          {"edNome", "Maria da Silva"}, {"edDtNascimento", "20051980"},
         {"cbSexo", "Feminino"},     {"cbEstCivil", "Casada"},     {"cbRaca", "3 - Parda"},

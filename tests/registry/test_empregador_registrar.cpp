@@ -15,7 +15,9 @@
 #include "registry/uEmpregadorRegistrar.h"
 #include "tests/reports/relatoriosTeste.h"
 
+#include <QApplication>
 #include <QComboBox>
+#include <QLineEdit>
 #include <QTest>
 #include <QSqlQuery>
 
@@ -237,7 +239,8 @@ TEST_P(EmpregadorRegistrar, FichaVisualizada)
 TEST_P(EmpregadorRegistrar, DigitadoPeloTecladoNaOrdemDaTela)
 {
     tela->btnIncludeClick();
-    EXPECT_TRUE(kvtest::FalhasTabulacao(tela.get()).isEmpty()) << kvtest::FalhasTabulacao(tela.get()).join('|').toStdString();
+    const QStringList falhas = kvtest::FalhasTabulacao(tela.get(), tela->OrdensDeclaradas());
+    EXPECT_TRUE(falhas.isEmpty()) << falhas.join('|').toStdString();
     const QMap<QString, QString> valores = {
         {"edtNome", "Carlos Pereira"}, {"edtCPF", "52998224725"}, {"cbSexo", "Masculino"},
         {"edtCEP", "01310-100"},       {"edtDDD", "11"},          {"edtTelefone", "5555-0000"},
@@ -268,6 +271,36 @@ TEST_P(EmpregadorRegistrar, DigitadoPeloTecladoNaOrdemDaTela)
             << lista->model()->headerData(c, Qt::Horizontal).toString().toStdString() << ": "
             << lista->model()->index(0, c).data().toString().toStdString();
     }
+}
+
+// The UF box takes a state's code only: a city typed into it is refused at
+// the box, which keeps the focus; the save (by its key) stops with that
+// message alone and stores nothing; a code typed in small letters is stored
+// in capitals.
+TEST_P(EmpregadorRegistrar, UFSomenteUmaDasSiglas)
+{
+    inclui("Carlos Pereira", 1);
+    tela->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(tela.get()));
+    QTest::mouseClick(tela->cbEstado->lineEdit(), Qt::LeftButton);
+    ASSERT_TRUE(tela->cbEstado->hasFocus());
+    kvtest::Digita(QApplication::focusWidget(), "São Paulo");
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+    const QStringList recusa = {"O campo \"UF\" não contém valor válido!"};
+    EXPECT_EQ(mensagens, recusa);
+    EXPECT_TRUE(tela->cbEstado->hasFocus());
+
+    mensagens.clear();
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_F5);
+    EXPECT_EQ(mensagens, recusa);
+    EXPECT_TRUE(tela->cbEstado->hasFocus());
+    EXPECT_EQ(dm().ComandoSelect("select count(*) from Empregdr"), "0");
+
+    mensagens.clear();
+    QTest::keyClicks(QApplication::focusWidget(), "sp");
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_F5);
+    EXPECT_TRUE(mensagens.isEmpty()) << mensagens.join('|').toStdString();
+    EXPECT_EQ(dm().ComandoSelect("select Estado from Empregdr"), "SP");
 }
 
 KV_INSTANCIA_DOIS_MOTORES(EmpregadorRegistrar);

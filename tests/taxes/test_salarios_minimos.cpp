@@ -79,10 +79,12 @@ TEST_P(SalariosMinimos, IncluiRecusaDuplicadoAlteraEExclui)
     tela->btnCancelClick();
     EXPECT_EQ(linhas(), QStringList({"SP 01/03/2024 2024 3 1640.00"}));
 
-    // a state that is no state, and a month that is no month
+    // a state that is no state (refused by the box that holds it, which has
+    // the focus), and a month that is no month
     mensagens.clear();
     EXPECT_FALSE(inclui("S'", 3, 2024, 1700));
-    EXPECT_TRUE(mensagens.contains("UF inválida!")) << mensagens.join('|').toStdString();
+    EXPECT_EQ(mensagens, QStringList({"O campo \"UF\" não contém valor válido!"}));
+    EXPECT_TRUE(tela->edUF->hasFocus());
     tela->btnCancelClick();
     mensagens.clear();
     EXPECT_FALSE(inclui("RJ", 13, 2024, 1700));

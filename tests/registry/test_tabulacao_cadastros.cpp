@@ -1,0 +1,222 @@
+// The registers whose record page lines its boxes up in columns, filled by
+// keyboard as a user reads the page: from the box the include puts the focus
+// in, each value is typed and Tab pressed, without looking where the focus
+// went. Every value must land in the box it was meant for (an address typed
+// in reading order once went down a column: the city into "CEP", the state
+// into "DDD") and be stored in its own column.
+#include "tests/data/kvBancoTeste.h"
+#include "tests/rules/regrasFixtures.h"
+#include "tests/tabulacaoTeste.h"
+
+#include "data/udmKelvaran.h"
+#include "foundation/kvDialogos.h"
+#include "registry/uEmpregadoRegistrar.h"
+#include "registry/uEmpregadorRegistrar.h"
+
+#include <QApplication>
+#include <QComboBox>
+#include <QLineEdit>
+#include <QSqlQuery>
+#include <QTest>
+#include <functional>
+#include <gtest/gtest.h>
+#include <memory>
+
+namespace {
+
+// A box Tab stops at, what the user types in it and what it then shows.
+struct TCaixaDigitada
+{
+    const char *caixa;
+    QString digitado;
+    QString mostrado;
+};
+
+// A stored column and the value the typing must leave in it.
+struct TColunaGravada
+{
+    const char *coluna;
+    QString valor;
+};
+
+struct TCadastroDigitado
+{
+    const char *nome;
+    std::function<std::unique_ptr<TfPadraoCadastro>(TfdmKelvaran &)> cria;
+    QList<TCaixaDigitada> caixas; // every box Tab stops at, in reading order
+    const char *registro;         // the stored row: "from ... where ..."
+    QList<TColunaGravada> gravadas;
+};
+
+QString textoDaCaixa(QWidget *w)
+{
+    if (auto *c = qobject_cast<QComboBox *>(w))
+        return c->currentText();
+    if (auto *e = qobject_cast<QLineEdit *>(w))
+        return e->displayText();
+    return QStringLiteral("<?>");
+}
+
+// The control a focus widget belongs to (a combo box's own line edit).
+QWidget *controleDoFoco(QWidget *foco)
+{
+    if (auto *c = foco ? qobject_cast<QComboBox *>(foco->parentWidget()) : nullptr; c && c->lineEdit() == foco)
+        return c;
+    return foco;
+}
+
+const QList<TCadastroDigitado> &cadastros()
+{
+    static const QList<TCadastroDigitado> lista = {
+        {"empregador",
+         [](TfdmKelvaran &dm) { return std::make_unique<TfEmpregadorRegistrar>(nullptr, &dm); },
+         {{"edtNome", "Carlos Pereira", "Carlos Pereira"},
+          {"edtCPF", "52998224725", "529.982.247-25"},
+          {"cbSexo", "Masculino", "Masculino"},
+          {"cbEstCivil", "Casado", "Casado"},
+          {"edtLogradouro", "Av. Paulista, 1000", "Av. Paulista, 1000"},
+          {"edtBairro", "Bela Vista", "Bela Vista"},
+          {"edtCidade", "São Paulo", "São Paulo"},
+          {"cbEstado", "SP", "SP"},
+          {"edtCEP", "01310100", "01310-100"},
+          {"edtDDD", "11", "11"},
+          {"edtTelefone", "5555-0000", "5555-0000"},
+          {"edtEmail", "carlos@exemplo.com.br", "carlos@exemplo.com.br"},
+          {"edtCEI", "123456789012", "123456789012"},
+          {"edIdMunicipio", "1", "1"}},
+         "from Empregdr where Nome = 'Carlos Pereira'",
+         {{"Logradouro", "Av. Paulista, 1000"},
+          {"Bairro", "Bela Vista"},
+          {"Cidade", "São Paulo"},
+          {"Estado", "SP"},
+          {"CEP", "01310100"},
+          {"DDD", "11"},
+          {"Telefone", "5555-0000"},
+          {"Email", "carlos@exemplo.com.br"}}},
+        {"empregado",
+         [](TfdmKelvaran &dm) { return std::make_unique<TfEmpregadoRegistrar>(nullptr, &dm); },
+         {{"edCodigo", "1", "1"},
+          {"edNome", "Maria da Silva", "Maria da Silva"},
+          {"edDtNascimento", "20051980", "20/05/1980"},
+          {"cbSexo", "Feminino", "Feminino"},
+          {"cbEstCivil", "Casada", "Casada"},
+          {"edNomeMae", "Joana da Silva", "Joana da Silva"},
+          {"cbRaca", "3 - Parda", "3 - Parda"},
+          {"cbGrauInstrucao", "07 Ensino Médio completo", "07 Ensino Médio completo"},
+          {"cbTpLogradouro", "R - Rua", "R - Rua"},
+          {"edLogradouro", "Rua Augusta, 10", "Rua Augusta, 10"},
+          {"edBairro", "Consolação", "Consolação"},
+          {"edCEP", "01310100", "01310-100"},
+          {"edIdMunicipio", "7", "7"},
+          {"cbEstado", "SP", "SP"},
+          {"edTelefone", "5555-0000", "5555-0000"},
+          {"edCPF", "52998224725", "529.982.247-25"},
+          {"edIdPaisNascimento", "105", "105"},
+          {"edIdPaisNacionalidade", "105", "105"},
+          {"edCTPS", "00000009;00005;DF", "00000009;00005;DF"},
+          {"edNIT", "12345678901", "1.234.567.890-1"},
+          {"cbFuncao", "Cozinheira", "Cozinheira"},
+          {"edDtAdmissao", "01032024", "01/03/2024"},
+          {"edSalario", "1518", "1518"},
+          {"edDepIR", "1", "1"},
+          {"edCotasSF", "2", "2"},
+          {"edCargaHorariaSemanal", "40", "40"},
+          {"cbDiaRepouso", "Sábado", "Sábado"},
+          {"edAliqValeTrans", "6", "6"},
+          {"edAliqMoradia", "0", "0"},
+          {"edDtFGTS", "01032024", "01/03/2024"},
+          {"cbPrimeiroEmprego", "N", "N"},
+          {"edPrazoContrato", "45", "45"},
+          {"cbAposentadoria", "N", "N"},
+          {"edPISPASEP", "12345678900", "12345678900"}},
+         "from Empregad where Matricula = 1",
+         {{"Nome_Mae", "Joana da Silva"},
+          {"Tp_Logradouro", "R - Rua"},
+          {"Logradouro", "Rua Augusta, 10"},
+          {"Bairro", "Consolação"},
+          {"CEP", "01310100"},
+          {"Cidade", "São José dos Campos"},
+          {"Estado", "SP"},
+          {"Telefone", "5555-0000"},
+          {"Funcao", "Cozinheira"},
+          {"Dia_Repouso_Remunerado", "Sábado"},
+          {"PIS_PASEP", "12345678900"}}},
+    };
+    return lista;
+}
+
+class TabulacaoCadastros : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        banco = std::make_unique<kvtest::BancoTeste>(TMotor::SQLite);
+        ASSERT_TRUE(banco->Disponivel());
+        TfdmKelvaran &dm = banco->dm();
+        dm.EstruturaBaseDados();
+        kvtest::Empregador(dm, 1, "SP");
+        dm.ComandoExec("insert into Pais (Id_Pais, Nome) values (105, 'Brasil')");
+        dm.ComandoExec("insert into Municipio (Id_Municipio, Nome, UF) values (1, 'São Paulo', 'SP')");
+        dm.ComandoExec("insert into Municipio (Id_Municipio, Nome, UF) values (7, 'São José dos Campos', 'SP')");
+        // the questions of the save (the CTPS's form, say) are answered
+        // "No": the record is stored as typed
+        DefineRespondedorMensagem([this](TTipoMensagem tipo, const QString &, const QString &t, int padrao) {
+            mensagens << t;
+            return tipo == TTipoMensagem::mtConfirmation ? int(mrNo) : padrao;
+        });
+    }
+    void TearDown() override
+    {
+        DefineRespondedorMensagem({});
+        banco.reset();
+    }
+    std::unique_ptr<kvtest::BancoTeste> banco;
+    QStringList mensagens;
+};
+
+} // namespace
+
+TEST_F(TabulacaoCadastros, DigitadoNaOrdemDeLeituraCadaValorNaSuaCaixa)
+{
+    for (const TCadastroDigitado &c : cadastros()) {
+        SCOPED_TRACE(c.nome);
+        mensagens.clear();
+        std::unique_ptr<TfPadraoCadastro> tela = c.cria(banco->dm());
+        tela->show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(tela.get()));
+        tela->activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(tela.get()));
+        tela->btnIncludeClick();
+        QTest::qWait(1);
+        ASSERT_TRUE(QApplication::focusWidget());
+        ASSERT_EQ(kvtest::NomeControle(controleDoFoco(QApplication::focusWidget())), c.caixas.first().caixa);
+
+        // typed as read, Tab after each value; where each value went, for
+        // the message
+        QStringList onde;
+        for (const TCaixaDigitada &d : c.caixas) {
+            QWidget *foco = QApplication::focusWidget();
+            ASSERT_TRUE(foco) << "sem foco antes de " << d.caixa;
+            onde << QString::fromLatin1(d.caixa) + "->" + kvtest::NomeControle(controleDoFoco(foco));
+            kvtest::Digita(foco, d.digitado);
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        }
+        for (const TCaixaDigitada &d : c.caixas) {
+            QWidget *caixa = tela->findChild<QWidget *>(QLatin1String(d.caixa));
+            ASSERT_TRUE(caixa) << d.caixa;
+            EXPECT_EQ(textoDaCaixa(caixa), d.mostrado) << d.caixa << " | " << onde.join(' ').toStdString();
+        }
+        EXPECT_TRUE(mensagens.isEmpty()) << mensagens.join('|').toStdString();
+
+        mensagens.clear();
+        ASSERT_TRUE(tela->btnSaveClick()) << mensagens.join('|').toStdString();
+        QStringList colunas;
+        for (const TColunaGravada &g : c.gravadas)
+            colunas << QString::fromLatin1(g.coluna);
+        QSqlQuery q = banco->dm().Executa("select " + colunas.join(", ") + " " + c.registro);
+        ASSERT_TRUE(q.next());
+        for (int i = 0; i < c.gravadas.size(); ++i)
+            EXPECT_EQ(q.value(i).toString(), c.gravadas.at(i).valor) << c.gravadas.at(i).coluna;
+        tela.reset();
+    }
+}
