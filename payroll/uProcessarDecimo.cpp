@@ -2,6 +2,7 @@
 #include "screens/kvBarraComandos.h"
 #include "screens/uEmpregadoPesquisar.h"
 
+#include "components/qxAndamento.h"
 #include "components/qxEdit.h"
 #include "components/qxRadio.h"
 #include "data/kvSql.h"
@@ -782,7 +783,10 @@ void TfProcessarDecimo::HabilitaComandos(bool habilita)
 
 void TfProcessarDecimo::Log(const QString &linha)
 {
-    memProcessamento->appendPlainText(linha);
+    if (prvAndamento)
+        prvAndamento->Registra(linha);
+    else
+        memProcessamento->appendPlainText(linha);
 }
 
 void TfProcessarDecimo::ProcessarClick()
@@ -819,7 +823,10 @@ void TfProcessarDecimo::ProcessarClick()
             edDtEmissao->setText(DataTexto(Hoje()));
         EmiteDocumentos(calculo);
     };
-    retorno.Progresso = [this](int feitos, int total) {
+    TqxAndamento andamento(memProcessamento);
+    retorno.Progresso = [this, &andamento](int feitos, int total) {
+        if (!andamento.Vez())
+            return;
         pbProcessamento->setMaximum(qMax(total, 1));
         pbProcessamento->setValue(feitos);
         QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
@@ -828,8 +835,9 @@ void TfProcessarDecimo::ProcessarClick()
     // the commands stay off while the run goes on; the window keeps painting
     struct TEmAndamento {
         TfProcessarDecimo *t;
-        explicit TEmAndamento(TfProcessarDecimo *tela) : t(tela)
+        TEmAndamento(TfProcessarDecimo *tela, TqxAndamento &andamento) : t(tela)
         {
+            t->prvAndamento = &andamento;
             t->prvProcessando = true;
             t->HabilitaComandos(false);
             t->pbProcessamento->setValue(0);
@@ -837,14 +845,16 @@ void TfProcessarDecimo::ProcessarClick()
         }
         ~TEmAndamento()
         {
+            t->prvAndamento = nullptr;
             t->prvProcessando = false;
             t->HabilitaComandos(true);
             t->pbProcessamento->setVisible(false);
         }
-    } andamento(this);
+    } emAndamento(this, andamento);
     QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
 
     prvContador = ProcessaDecimo(Banco(), p, retorno);
+    andamento.Descarrega();
     memProcessamento->verticalScrollBar()->setValue(0);
     memProcessamento->moveCursor(QTextCursor::Start);
     GravaOpcoes();

@@ -24,6 +24,7 @@ class QPlainTextEdit;
 class QProgressBar;
 class QPushButton;
 class QTabWidget;
+class TqxAndamento;
 class QToolBar;
 class QToolButton;
 class QTreeWidget;
@@ -135,6 +136,8 @@ private:
     std::unique_ptr<TCalculoDecimo> prvCalculo;
     bool prvPrimeiraVez = true;
     bool prvProcessando = false;
+    // during a run: the pace of the log and the progress bar
+    TqxAndamento *prvAndamento = nullptr;
     QString prvMensagem;
     int prvContador = 0;
     // The chosen employee, kept apart from the working entry.

@@ -1,5 +1,6 @@
 #include "payroll/uProcessarSalario.h"
 
+#include "components/qxAndamento.h"
 #include "components/qxComum.h"
 #include "components/qxEdit.h"
 #include "data/kvSql.h"
@@ -699,7 +700,10 @@ QString TfProcessarSalario::ObtemMensagem()
 
 void TfProcessarSalario::Registra(const QString &linha)
 {
-    memProcessamento->appendPlainText(linha);
+    if (prvAndamento)
+        prvAndamento->Registra(linha);
+    else
+        memProcessamento->appendPlainText(linha);
 }
 
 void TfProcessarSalario::AdicionaDocumentos(const QString &arquivos)
@@ -820,6 +824,8 @@ void TfProcessarSalario::Processar()
     progresso.setWindowModality(Qt::ApplicationModal);
     progresso.setMinimumDuration(500);
     progresso.setValue(0);
+    TqxAndamento andamento(memProcessamento);
+    prvAndamento = &andamento;
     prvOcupado = true;
     HabilitaComandos(false);
     struct TFim
@@ -827,6 +833,7 @@ void TfProcessarSalario::Processar()
         TfProcessarSalario *t;
         ~TFim()
         {
+            t->prvAndamento = nullptr;
             t->prvOcupado = false;
             t->HabilitaComandos(true);
         }
@@ -845,9 +852,12 @@ void TfProcessarSalario::Processar()
                     Registra(QStringLiteral("   ") + a);
                 EmiteDocumentos(c);
             }
-            progresso.setValue(feitos);
-            QCoreApplication::processEvents();
-            cancelado = progresso.wasCanceled();
+            // the window is brought up to date (and a "Cancelar" seen) at the run's pace
+            if (andamento.Vez()) {
+                progresso.setValue(feitos);
+                QCoreApplication::processEvents();
+                cancelado = progresso.wasCanceled();
+            }
             return !cancelado;
         });
     } catch (const std::exception &e) {
@@ -862,6 +872,7 @@ void TfProcessarSalario::Processar()
     Registra(QString());
     Registra(cancelado ? QStringLiteral("Processamento cancelado!") : QStringLiteral("Processamento concluído!"));
     Registra(QStringLiteral("Processados: ") + QString::number(prvContador));
+    andamento.Descarrega();
     memProcessamento->verticalScrollBar()->setValue(memProcessamento->verticalScrollBar()->maximum());
     if (!cancelado)
         GravaOpcoes();

@@ -20,6 +20,7 @@ class QToolBar;
 class QToolButton;
 class QTreeWidget;
 class TfdmKelvaran;
+class TqxAndamento;
 class TqxEdit;
 class TqxEditButton;
 
@@ -96,6 +97,8 @@ private:
     QString prvMensagem;
     int prvContador = 0;
     bool prvOcupado = false;
+    // during a run: the pace of the log and the progress
+    TqxAndamento *prvAndamento = nullptr;
 };
 
 extern TfProcessarSalario *fProcessarSalario;

@@ -25,6 +25,13 @@
 namespace kvbench
 {
 
+// The screens a benchmark runs draw off the screen unless a platform is named.
+inline void PlataformaDaTela()
+{
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+}
+
 struct TArgumentos {
     int Empregados = 2000;
     std::vector<TMotor> Motores{TMotor::SQLite, TMotor::Firebird};
@@ -156,25 +163,47 @@ inline void ConfereProcessados(int processados, int esperados)
 // One engine's figures of a benchmark.
 struct TResultado {
     double Povoamento = -1, Execucao = -1, Insercoes = -1;
+    // the same run started from its screen, on a database seeded afresh:
+    // what the user waits
+    double Tela = -1;
     qint64 Comandos = 0;
     // The rows the run wrote, counted after it: the same on both engines.
     QString Gravadas;
 };
 
+// The seconds `trabalho` takes.
+inline double Segundos(const std::function<void()> &trabalho)
+{
+    QElapsedTimer t;
+    t.start();
+    trabalho();
+    return t.nsecsElapsed() / 1e9;
+}
+
 // Seeds `escritorio` and runs `mede` on every engine asked for, and prints
 // the run's and the bare inserts' times side by side, with the statements
 // per employee, each engine's run over its own inserts and the rows the run
-// wrote. `mede` fills one engine's figures.
+// wrote. `mede` fills one engine's figures; `tela`, when given, runs the
+// same month from its screen on a database seeded afresh and gives the
+// seconds the user waits.
 inline int ComparaMotores(const TArgumentos &args, const TPovoaVariado &escritorio, const char *execucao,
                           int linhas, const char *tabelas,
-                          const std::function<void(TBanco &b, TResultado &r)> &mede)
+                          const std::function<void(TBanco &b, TResultado &r)> &mede,
+                          const std::function<double(TBanco &b)> &tela = {})
 {
     TResultado r[2];
     try {
         for (const TMotor motor : args.Motores) {
-            TBanco b(motor, args);
-            r[int(motor)].Povoamento = b.Povoa(escritorio);
-            mede(b, r[int(motor)]);
+            {
+                TBanco b(motor, args);
+                r[int(motor)].Povoamento = b.Povoa(escritorio);
+                mede(b, r[int(motor)]);
+            }
+            if (tela) {
+                TBanco b(motor, args);
+                b.Povoa(escritorio);
+                r[int(motor)].Tela = tela(b);
+            }
         }
     } catch (const EKelvaran &e) {
         std::fprintf(stderr, "%s\n", e.Mensagem().toLocal8Bit().constData());
@@ -185,11 +214,16 @@ inline int ComparaMotores(const TArgumentos &args, const TPovoaVariado &escritor
     TMedida m2{QStringLiteral("inserção de %1 linhas (%2) numa transação")
                    .arg(linhas)
                    .arg(QString::fromUtf8(tabelas))};
+    TMedida m3{QStringLiteral("a mesma execução pela tela (a espera do usuário)")};
     for (const TMotor motor : args.Motores) {
         m1.Segundos[int(motor)] = r[int(motor)].Execucao;
         m2.Segundos[int(motor)] = r[int(motor)].Insercoes;
+        m3.Segundos[int(motor)] = r[int(motor)].Tela;
     }
-    ImprimeLadoALado({m1, m2}, args.Motores);
+    std::vector<TMedida> medidas{m1, m2};
+    if (tela)
+        medidas.push_back(m3);
+    ImprimeLadoALado(medidas, args.Motores);
     for (const TMotor motor : args.Motores) {
         const TResultado &x = r[int(motor)];
         std::printf("%s: %.3f ms por empregado, %.1f comandos por empregado, execução/inserções %.1f "

@@ -4,17 +4,29 @@
 // tables, as the collective run does (in batches), against the same engine
 // inserting the same number of Pg_13Sal, GPS and Simples rows in one
 // transaction; prints both engines side by side with Firebird's time over
-// SQLite's, the statements per employee and the rows the run wrote.
+// SQLite's, the statements per employee and the rows the run wrote; then the
+// same instalment run from the 13th-salary screen (collective, no
+// documents) on a database seeded afresh: the user's wait beside the
+// engine's.
 // Usage: kv_decimo_bench [employees] [sqlite|firebird|ambos] [rate-table folder] [um-a-um]
 // With "um-a-um" every read goes to the database, one employee at a time
 // (a context already on the data module keeps the run's own from serving).
 #include "bench_comum.h"
 
 #include "payroll/uCalculoDecimo.h"
+#include "payroll/uProcessarDecimo.h"
+
+#include "components/qxRadio.h"
+#include "components/qxEdit.h"
+#include "foundation/kvDialogos.h"
+
+#include <QApplication>
+#include <QCheckBox>
 
 int main(int argc, char **argv)
 {
-    QCoreApplication app(argc, argv);
+    kvbench::PlataformaDaTela();
+    QApplication app(argc, argv);
     const kvbench::TArgumentos args(argc, argv);
     const int n = args.Empregados;
     const kvbench::TPovoaVariado escritorio(n, QDate(2025, 12, 31));
@@ -46,5 +58,21 @@ int main(int argc, char **argv)
                     return QVariantList{m, 2025};
                 },
                 12, 3, 22, {QDate(2025, 12, 19), QDate(2025, 12, 19), QDate(2026, 1, 7), QDate(2026, 1, 7)});
+        },
+        [&](kvbench::TBanco &b) {
+            // a message the run may show is answered with its default
+            DefineRespondedorMensagem([](TTipoMensagem, const QString &, const QString &, int padrao) { return padrao; });
+            TfProcessarDecimo tela;
+            tela.DBObject = &b.dm;
+            tela.show();
+            tela.edAno->setText("2025");
+            tela.edMes->setText("12");
+            tela.chkSegundaParcela->SetChecked(true);
+            tela.cbEmpregadoCorrente->setChecked(false);
+            const double s = kvbench::Segundos([&] { tela.ProcessarClick(); });
+            kvbench::ConfereProcessados(
+                b.Conta("select count(*) from Pg_13Sal where Ano = 2025 and Mes_Parcela_2 = 12"),
+                escritorio.AdmitidosAte(escritorio.FimMes()));
+            return s;
         });
 }

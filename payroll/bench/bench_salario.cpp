@@ -4,17 +4,27 @@
 // collective run does (in batches), and times the same engine inserting the
 // same number of Pagm_Sal, GPS and Simples rows in one transaction; prints
 // both engines side by side with Firebird's time over SQLite's, the
-// statements per employee and the rows the run wrote.
+// statements per employee and the rows the run wrote; then the same month
+// run from the salary screen (collective, no documents) on a database
+// seeded afresh: the user's wait beside the engine's.
 // Usage: kv_salario_bench [employees] [sqlite|firebird|ambos] [rate-table folder] [um-a-um]
 // With "um-a-um" every read goes to the database, one employee at a time
 // (a context already on the data module keeps the run's own from serving).
 #include "bench_comum.h"
 
 #include "payroll/uCalculoSalario.h"
+#include "payroll/uProcessarSalario.h"
+
+#include "components/qxEdit.h"
+#include "foundation/kvDialogos.h"
+
+#include <QApplication>
+#include <QCheckBox>
 
 int main(int argc, char **argv)
 {
-    QCoreApplication app(argc, argv);
+    kvbench::PlataformaDaTela();
+    QApplication app(argc, argv);
     const kvbench::TArgumentos args(argc, argv);
     const int n = args.Empregados;
     const kvbench::TPovoaVariado escritorio(n, QDate(2025, 3, 31));
@@ -49,5 +59,19 @@ int main(int argc, char **argv)
                                           return QVariantList{m, 2025, 3};
                                       },
                                       3, 4, 10, {vencimento, vencimento, vencimento, vencimento});
+        },
+        [&](kvbench::TBanco &b) {
+            // a message the run may show is answered with its default
+            DefineRespondedorMensagem([](TTipoMensagem, const QString &, const QString &, int padrao) { return padrao; });
+            TfProcessarSalario tela(nullptr, &b.dm);
+            tela.show();
+            tela.edAno->setText("2025");
+            tela.edMes->setText("3");
+            tela.chkEmpregadoCorrente->setChecked(false);
+            const double s = kvbench::Segundos([&] { tela.Processar(); });
+            kvbench::ConfereProcessados(
+                b.Conta("select count(*) from Pagm_Sal where Ano = 2025 and Mes = 3"),
+                escritorio.AdmitidosAte(escritorio.FimMes()));
+            return s;
         });
 }

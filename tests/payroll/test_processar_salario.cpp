@@ -9,6 +9,7 @@
 #include "tests/rules/regrasFixtures.h"
 
 #include <QCheckBox>
+#include <QElapsedTimer>
 #include <QFileInfo>
 #include <QGroupBox>
 #include <QListWidget>
@@ -239,18 +240,55 @@ TEST_F(TelaProcessarSalario, ColetivoRegistraCadaEmpregadoDepoisDeGravado)
     banco.Conecta(outra);
     QStringList vistos;
     QObject::connect(t->memProcessamento, &QPlainTextEdit::textChanged, [&] {
-        const QString ultima = t->memProcessamento->document()->lastBlock().text();
-        if (!ultima.startsWith("Matricula n. ") || vistos.contains(ultima))
-            return;
-        vistos << ultima;
-        EXPECT_FALSE(dm().TransacaoAberta());
-        EXPECT_EQ(outra.ComandoSelect("select count(*) from Pagm_Sal where Matricula = ? and Ano = 2024 and Mes = 3",
-                                      {ultima.mid(13).toInt()}),
-                  "1")
-            << ultima.toStdString();
+        // the log takes its lines several at a time
+        for (QTextBlock b = t->memProcessamento->document()->begin(); b.isValid(); b = b.next()) {
+            const QString linha = b.text();
+            if (!linha.startsWith("Matricula n. ") || vistos.contains(linha))
+                continue;
+            vistos << linha;
+            EXPECT_FALSE(dm().TransacaoAberta());
+            EXPECT_EQ(outra.ComandoSelect(
+                          "select count(*) from Pagm_Sal where Matricula = ? and Ano = 2024 and Mes = 3",
+                          {linha.mid(13).toInt()}),
+                      "1")
+                << linha.toStdString();
+        }
     });
     t->Processar();
     EXPECT_EQ(vistos, QStringList({"Matricula n. 1", "Matricula n. 2", "Matricula n. 3"}));
+}
+
+// A collective run brings its log and its progress up to date at a pace,
+// not on every line: the log of 60 employees changes at most once per 50 ms
+// of the run (and around it), and every line is there, in its order.
+TEST_F(TelaProcessarSalario, ColetivoAtualizaOLogEmIntervalos)
+{
+    for (int m = 4; m <= 60; ++m)
+        Insere(dm(), "Empregad", {{"Matricula", m}, {"Codigo", 1}, {"Nome", QStringLiteral("Empregada %1").arg(m)},
+                                  {"Dt_Admissao", QDate(2023, 1, 2)}, {"Dt_FGTS", QDate(2023, 1, 2)},
+                                  {"Salario", 1500.0}});
+    auto t = abre();
+    escolhe(*t, 1);
+    t->chkEmpregadoCorrente->setChecked(false);
+    int mudancas = 0;
+    QObject::connect(t->memProcessamento, &QPlainTextEdit::textChanged, [&] { ++mudancas; });
+    QElapsedTimer relogio;
+    relogio.start();
+    t->Processar();
+    const qint64 ms = relogio.elapsed();
+
+    const QStringList linhas = t->memProcessamento->toPlainText().split('\n');
+    QStringList empregados;
+    for (const QString &l : linhas)
+        if (l.startsWith("Matricula n. "))
+            empregados << l;
+    ASSERT_EQ(empregados.size(), 60);
+    for (int m = 1; m <= 60; ++m)
+        EXPECT_EQ(empregados[m - 1], QStringLiteral("Matricula n. %1").arg(m));
+    EXPECT_EQ(linhas.last(), "Processados: 60");
+    // the clearing, the first line, the first update, the last lines
+    EXPECT_LE(mudancas, ms / 50 + 4) << ms << " ms, " << linhas.size() << " linhas";
+    EXPECT_LT(mudancas, linhas.size() / 4) << ms << " ms";
 }
 
 TEST_F(TelaProcessarSalario, OpcoesNoArquivoDeConfiguracao)
