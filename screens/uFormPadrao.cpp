@@ -694,6 +694,33 @@ void TfFormPadrao::keyPressEvent(QKeyEvent *e)
     QDialog::keyPressEvent(e);
 }
 
+bool TfFormPadrao::focusNextPrevChild(bool next)
+{
+    // Tab goes round the screen's own order: after the last control the
+    // first, never back into a page's tab bar nor out to another screen
+    // (the toolkit's chain links the screen's controls in order, but what
+    // follows the last of them is whatever was created after it)
+    QWidget *foco = QApplication::focusWidget();
+    qsizetype i = -1;
+    for (QWidget *w = foco; w && w != this && i < 0; w = w->parentWidget())
+        for (qsizetype k = 0; k < prvOrdemTab.size(); ++k)
+            if (prvOrdemTab[k] == w) {
+                i = k;
+                break;
+            }
+    if (i < 0)
+        return QDialog::focusNextPrevChild(next);
+    const qsizetype n = prvOrdemTab.size();
+    for (qsizetype passo = 1; passo < n; ++passo) {
+        QWidget *w = prvOrdemTab[((next ? i + passo : i - passo) % n + n) % n];
+        if (w && w->isVisible() && w->isEnabled() && (w->focusPolicy() & Qt::TabFocus)) {
+            w->setFocus(next ? Qt::TabFocusReason : Qt::BacktabFocusReason);
+            return true;
+        }
+    }
+    return QDialog::focusNextPrevChild(next);
+}
+
 void TfFormPadrao::FormCreate()
 {
     CarregaLayouts();
@@ -769,6 +796,9 @@ void TfFormPadrao::OrdenaTabulacao()
         }
     for (qsizetype i = 1; i < ordem.size(); ++i)
         setTabOrder(ordem[i - 1], ordem[i]);
+    prvOrdemTab.clear();
+    for (QWidget *w : ordem)
+        prvOrdemTab << w;
     for (QWidget *w : semFoco)
         w->setFocusPolicy(Qt::NoFocus);
     prvVisiveis = ControlesVisiveis();

@@ -104,6 +104,7 @@ protected:
     void changeEvent(QEvent *e) override;
     bool event(QEvent *e) override;
     void reject() override;
+    bool focusNextPrevChild(bool next) override;
 
 private:
     void SelecionaAba();
@@ -124,6 +125,7 @@ private:
     bool prvAtivadaAoMostrar = false; // the activation step ran during the show step
     bool prvAjustePendente = false;   // a change of the content waits to be followed
     QList<QWidget *> prvVisiveis;     // the controls shown when Tab was last ordered
+    QList<QPointer<QWidget>> prvOrdemTab; // the screen's controls in Tab order
     QList<QList<QPointer<QWidget>>> prvOrdensDeclaradas;
     int prvAlturaConteudo = -1;       // the content's height when the screen was last fitted
     QList<QWidget *> ControlesVisiveis() const;

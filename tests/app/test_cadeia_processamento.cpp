@@ -122,6 +122,10 @@ TEST_F(CadeiaProcessamento, TabPercorreATelaInteiraSemPerderOFoco)
         EXPECT_TRUE(QApplication::focusWidget() && tela->isAncestorOf(QApplication::focusWidget()))
             << "o foco saiu da tela depois de " << visitados.mid(0, 40).join(' ').toStdString();
         EXPECT_EQ(janela->MainArea->activeSubWindow(), tela->SubWindow());
+        // after the last control Tab comes back to the first
+        if (QString::fromLatin1(c.classe) != QLatin1String("TfProcessarAviso")) // its list page: still open
+            EXPECT_EQ(QApplication::focusWidget(), primeiro)
+            << "Tab não voltou a edMatricula: " << visitados.mid(visitados.size() - 12).join(' ').toStdString();
         for (const QString &caixa : CaixasDaTela(tela))
             EXPECT_TRUE(visitados.contains(caixa)) << caixa.toStdString() << " fora de " << visitados.join(' ').toStdString();
     }

@@ -140,8 +140,8 @@ TEST_F(TemasMain, HugeThemeValueOpensNoSlowMessage)
         SCOPED_TRACE(tamanho);
         mensagens.clear();
         preferencias("Theme=" + QByteArray(tamanho, 'x') + "\n");
-        // what a loaded machine makes the test wait is left out
-        kvtest::RelogioSemFila t;
+        // the window thread's own work: a loaded machine's waits are left out
+        kvtest::RelogioProcessador t;
         {
             TfMain janela;
         }
