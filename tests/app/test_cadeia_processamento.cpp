@@ -123,7 +123,9 @@ TEST_F(CadeiaProcessamento, TabPercorreATelaInteiraSemPerderOFoco)
             << "o foco saiu da tela depois de " << visitados.mid(0, 40).join(' ').toStdString();
         EXPECT_EQ(janela->MainArea->activeSubWindow(), tela->SubWindow());
         // after the last control Tab comes back to the first
-        if (QString::fromLatin1(c.classe) != QLatin1String("TfProcessarAviso")) // its list page: still open
+        // (the notice is a register: it opens on its list page, and Tab goes
+        // round that page while "Matrícula" waits on the record page)
+        if (QString::fromLatin1(c.classe) != QLatin1String("TfProcessarAviso"))
             EXPECT_EQ(QApplication::focusWidget(), primeiro)
             << "Tab não voltou a edMatricula: " << visitados.mid(visitados.size() - 12).join(' ').toStdString();
         for (const QString &caixa : CaixasDaTela(tela))
