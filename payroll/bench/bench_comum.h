@@ -32,6 +32,15 @@ inline void PlataformaDaTela()
         qputenv("QT_QPA_PLATFORM", "offscreen");
 }
 
+// The seconds `trabalho` takes.
+inline double Segundos(const std::function<void()> &trabalho)
+{
+    QElapsedTimer t;
+    t.start();
+    trabalho();
+    return t.nsecsElapsed() / 1e9;
+}
+
 struct TArgumentos {
     int Empregados = 2000;
     std::vector<TMotor> Motores{TMotor::SQLite, TMotor::Firebird};
@@ -93,10 +102,7 @@ struct TBanco {
     double Mede(const std::function<void()> &trabalho, qint64 &comandos)
     {
         const qint64 antes = dm.ComandosExecutados();
-        QElapsedTimer t;
-        t.start();
-        trabalho();
-        const double s = t.nsecsElapsed() / 1e9;
+        const double s = Segundos(trabalho);
         comandos = dm.ComandosExecutados() - antes;
         return s;
     }
@@ -170,15 +176,6 @@ struct TResultado {
     // The rows the run wrote, counted after it: the same on both engines.
     QString Gravadas;
 };
-
-// The seconds `trabalho` takes.
-inline double Segundos(const std::function<void()> &trabalho)
-{
-    QElapsedTimer t;
-    t.start();
-    trabalho();
-    return t.nsecsElapsed() / 1e9;
-}
 
 // Seeds `escritorio` and runs `mede` on every engine asked for, and prints
 // the run's and the bare inserts' times side by side, with the statements
