@@ -6,11 +6,13 @@
 
 #include <QApplication>
 #include <QBitmap>
+#include <QLineEdit>
 #include <QMessageBox>
 #include <QPainter>
 #include <QPointer>
-#include <QRegularExpression>
 #include <QPushButton>
+#include <QRegularExpression>
+#include <QTimer>
 
 #include <algorithm>
 #include <cmath>
@@ -501,4 +503,18 @@ void qxConcluiEdicao(QWidget *tela)
     // a refused value has put the focus back already
     if (caixa && !QApplication::focusWidget() && caixa->isVisible() && caixa->isEnabled())
         caixa->setFocus(Qt::OtherFocusReason);
+}
+
+void qxSelecionaNumeroCurtoAoClicar(QLineEdit *caixa, Qt::FocusReason motivo)
+{
+    if (!caixa || motivo != Qt::MouseFocusReason)
+        return;
+    static const QRegularExpression numeroCurto(QStringLiteral("^\\s*\\d{1,4}\\s*$"));
+    if (!numeroCurto.match(caixa->text()).hasMatch())
+        return;
+    // the press that gave the focus places the cursor after this returns
+    QTimer::singleShot(0, caixa, [caixa] {
+        if (caixa->hasFocus() && !caixa->hasSelectedText())
+            caixa->selectAll();
+    });
 }

@@ -10,6 +10,7 @@
 #include <QTime>
 #include <functional>
 
+class QLineEdit;
 class QWidget;
 
 // Colours under their traditional names (Windows defaults).
@@ -50,6 +51,12 @@ void qxDefineMostraMensagem(std::function<void(const QString &)> exibidor);
 // Inside an exit handler it does nothing: the box being left has taken its
 // value, and the focus goes on where the user sent it.
 void qxConcluiEdicao(QWidget *tela);
+// A box entered by a click while it holds a short whole number (a month, a
+// year, a day, a count: digits only, at most four) has its text selected once
+// the click is over, so the digit typed next replaces the number instead of
+// joining it ("12" clicked and "8" typed gives "8", not "128"). Other texts
+// keep the cursor where the click put it.
+void qxSelecionaNumeroCurtoAoClicar(QLineEdit *caixa, Qt::FocusReason motivo);
 // Marks, while it lives, that a box's exit handlers are running.
 class TqxSaidaEmCurso
 {

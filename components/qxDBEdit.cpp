@@ -46,8 +46,9 @@ TqxTipoCampo TipoDoCampo(const TqxDataSource *fonte, const QString &campo)
     }
 }
 
-// Text of a field's value as the edits show it.
-static QString TextoDoCampo(const QVariant &v)
+// Text of a field's value as the edits show it: a number with `decimais`
+// fixed decimals and its thousands marked, or every digit it holds (-1).
+static QString TextoDoCampo(const QVariant &v, int decimais = -1)
 {
     if (v.isNull())
         return QString();
@@ -60,7 +61,7 @@ static QString TextoDoCampo(const QVariant &v)
     }
     case QMetaType::QTime: return v.toTime().toString(QStringLiteral("hh:mm:ss"));
     case QMetaType::Double:
-    case QMetaType::Float: return TextoGeral(v.toDouble());
+    case QMetaType::Float: return decimais >= 0 ? TextoNumero(v.toDouble(), decimais) : TextoGeral(v.toDouble());
     default: return v.toString();
     }
 }
@@ -141,7 +142,11 @@ void TqxDBEdit::LoadField()
         FMascara = mascara;
         setInputMask(mascara.isEmpty() ? QString() : MascaraEntrada(mascara));
     }
-    setText(TextoDoCampo(FDataSource->FieldValue(FDataField)));
+    // a record being edited shows every digit of its numbers, so the text
+    // written back on leaving the box is the value stored; otherwise money
+    // reads as the lists show it
+    setText(TextoDoCampo(FDataSource->FieldValue(FDataField),
+                         Editing() ? -1 : FDataSource->DisplayDecimals(FDataField)));
     // a refusal holds for the text refused, not for one the field brings
     if (text() != antes)
         FRecusado = false;
@@ -220,6 +225,7 @@ void TqxDBEdit::focusInEvent(QFocusEvent *e)
     QLineEdit::focusInEvent(e);
     if (!FInside)
         DoEnter();
+    qxSelecionaNumeroCurtoAoClicar(this, e->reason());
 }
 
 void TqxDBEdit::WriteText(const QString &texto)
@@ -264,6 +270,7 @@ void TqxDBEdit::focusOutEvent(QFocusEvent *e)
     QLineEdit::focusOutEvent(e);
     if (!FInside || !MudancaDeControle(e, this))
         return;
+    FMotivoSaida = e->reason();
     if (!Bound() || !Editing()) {
         // Browsing: nothing is written, nothing fires, the colour stays.
         FInside = false;
@@ -473,6 +480,7 @@ void TqxDBComboBox::SetColor(const QColor &c)
 void TqxDBComboBox::focusInEvent(QFocusEvent *e)
 {
     QComboBox::focusInEvent(e);
+    qxSelecionaNumeroCurtoAoClicar(lineEdit(), e->reason());
     if (FInside)
         return;
     FInside = true;

@@ -56,6 +56,9 @@ public:
     // The text the box holds was refused when the focus last tried to leave
     // it: the box kept the focus (a save stops there rather than ask again).
     bool TextoRecusado() const { return FRecusado; }
+    // How the focus last left the box (Tab, a click ...), for an exit
+    // handler that takes the user on only when he moved on by the keyboard.
+    Qt::FocusReason MotivoSaida() const { return FMotivoSaida; }
 
 Q_SIGNALS:
     void OnEnter();
@@ -85,6 +88,7 @@ private:
     bool FInside = false;
     bool FLoading = false;
     bool FRecusado = false;
+    Qt::FocusReason FMotivoSaida = Qt::OtherFocusReason;
 };
 
 class TqxDBEditButton : public TqxDBEdit

@@ -408,6 +408,7 @@ void TqxEdit::focusInEvent(QFocusEvent *e)
     QLineEdit::focusInEvent(e);
     if (!FInside)
         DoEnter();
+    qxSelecionaNumeroCurtoAoClicar(this, e->reason());
 }
 
 void TqxEdit::focusOutEvent(QFocusEvent *e)
@@ -614,6 +615,7 @@ QString TqxComboBox::GetValueFloatStr() const { return PointDecimalText(Text(), 
 void TqxComboBox::focusInEvent(QFocusEvent *e)
 {
     QComboBox::focusInEvent(e);
+    qxSelecionaNumeroCurtoAoClicar(lineEdit(), e->reason());
     if (FInside)
         return;
     FInside = true;

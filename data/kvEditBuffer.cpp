@@ -156,6 +156,12 @@ QString TEditBuffer::DisplayFormat(const QString &campo) const
     return m.isEmpty() ? Formato(campo) : m;
 }
 
+int TEditBuffer::DisplayDecimals(const QString &campo) const
+{
+    TTipoColuna t;
+    return tipoConhecido(campo, t) && t == TTipoColuna::Money ? 2 : -1;
+}
+
 void TEditBuffer::SetFormato(const QString &campo, const QString &formato)
 {
     configEdit(campo).formato = formato;

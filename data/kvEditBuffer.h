@@ -60,6 +60,7 @@ public:
     int FieldSize(const QString &campo) const override;
     // The edit mask when one is set, otherwise the display format.
     QString DisplayFormat(const QString &campo) const override;
+    int DisplayDecimals(const QString &campo) const override;
     QString Formato(const QString &campo) const;
     // The caption of a field in grids and messages, in place of the registry's.
     void SetDisplayLabel(const QString &campo, const QString &rotulo);

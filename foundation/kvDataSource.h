@@ -26,6 +26,9 @@ public:
     virtual int FieldSize(const QString &field) const { return 0; }
     // Display mask or format of a field (empty = none).
     virtual QString DisplayFormat(const QString &field) const { return QString(); }
+    // The decimals a number field is shown with while its record is not
+    // being edited, as the lists show it (-1: every digit it holds).
+    virtual int DisplayDecimals(const QString &field) const { return -1; }
     // Edit mask of a field ("999\.999\.999\-99;0; "; empty = none).
     virtual QString EditMask(const QString &field) const { return QString(); }
     // The kind of value a field holds, known even while its value is null

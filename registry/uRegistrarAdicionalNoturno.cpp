@@ -169,7 +169,9 @@ void TfRegistrarAdicionalNoturno::CalculaMesAdicional()
         PropostaHorasNoturnas(prvHoNoturnasContratuais, prvHoNoturnasRealizaveis, prvHoNoturnasNaoRealizadas);
     if (proposta > 0)
         ds->SetFieldValue(QStringLiteral("QT_HORAS"), proposta);
-    if (!edQtHoras->hasFocus())
+    // leaving "Ano" by Tab or Enter takes the user on to "Qt Horas"; a box
+    // he clicked, or Shift+Tab back, keeps the focus where he sent it
+    if (!edQtHoras->hasFocus() && edAno->MotivoSaida() == Qt::TabFocusReason)
         edQtHoras->setFocus();
 }
 

@@ -8,6 +8,7 @@
 #include "tests/rules/regrasFixtures.h"
 
 #include "components/qxDBEdit.h"
+#include "components/qzDBGrid.h"
 #include "components/qxEdit.h"
 #include "data/kvEditBuffer.h"
 #include "data/kvSql.h"
@@ -16,10 +17,13 @@
 #include "reports/udmRave.h"
 #include "registry/uMovFinanceiroRegistrar.h"
 #include "registry/uMovimentosFinanceiros.h"
+#include "screens/uListaAba.h"
+#include <QAbstractItemModel>
 
 #include <QListWidget>
 #include <QSqlQuery>
 #include <QTest>
+#include <QToolButton>
 
 using kvtest::TesteDoisMotores;
 
@@ -159,6 +163,36 @@ TEST_P(MovFinanceiro, NumeroPorDiaERepeticaoNosUltimosDiasDosMeses)
     EXPECT_EQ(tela->listMovimento->count(), 0);
     EXPECT_EQ(tela->edtNuMeses->text(), "0");
     EXPECT_FALSE(tela->edtNuMeses->isEnabled());
+}
+
+// A value typed and saved reads on the record page as on the list; while the
+// record is changed, the box holds every digit stored.
+TEST_P(MovFinanceiro, ValorGravadoLidoComoNaLista)
+{
+    tela->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(tela.get()));
+    inclui(QDate(2024, 3, 4), 1, 0, "C", "Bônus");
+    tela->edtValor->setFocus(Qt::TabFocusReason);
+    tela->edtValor->selectAll();
+    QTest::keyClicks(tela->edtValor, "1500,5");
+    QTest::keyClick(tela->edtValor, Qt::Key_Tab);
+    QTest::mouseClick(tela->btnSave, Qt::LeftButton);
+    ASSERT_EQ(linhas().size(), 1) << mensagens.join('|').toStdString();
+    EXPECT_EQ(linhas().first().valor, 1500.5);
+    EXPECT_EQ(tela->edtValor->text(), "1.500,50");
+    ASSERT_TRUE(posiciona(QDate(2024, 3, 4), 1));
+    const QAbstractItemModel *m = tela->Lista->DBGrid->model();
+    int coluna = -1;
+    for (int c = 0; c < m->columnCount(); ++c)
+        if (m->headerData(c, Qt::Horizontal).toString() == "Valor")
+            coluna = c;
+    ASSERT_GE(coluna, 0);
+    EXPECT_EQ(m->index(0, coluna).data().toString(), "1.500,50");
+    EXPECT_EQ(tela->edtValor->text(), "1.500,50");
+    QTest::mouseClick(tela->btnChange, Qt::LeftButton);
+    EXPECT_EQ(tela->edtValor->text(), "1500,5");
+    tela->btnCancelClick();
+    EXPECT_EQ(tela->edtValor->text(), "1.500,50");
 }
 
 // The repetition list follows the months box as it is typed: 3 lists three

@@ -221,6 +221,32 @@ TEST_P(Ocorrencias, AdicionalNoturnoGravaOJ394)
     DefineHojeTeste(QDate());
 }
 
+// A click into "Mês" selects the month shown, so the digit typed next is the
+// month: "11", a click and "8" is August, not "118". Leaving "Ano" by a click
+// leaves the focus where the click put it (by Tab it goes on to "Qt Horas").
+TEST_P(Ocorrencias, AdicionalNoturnoMesDigitadoAposClique)
+{
+    DefineHojeTeste(QDate(2024, 11, 5));
+    auto t = abre<TfRegistrarAdicionalNoturno>();
+    t->btnInclude->click();
+    digita(t->edMatricula, "1", t->edOJ394);
+    ASSERT_EQ(t->edMes->currentText(), "11");
+    QTest::mouseClick(t->edAno, Qt::LeftButton);
+    ASSERT_TRUE(t->edAno->hasFocus());
+    QTest::mouseClick(t->edMes->lineEdit(), Qt::LeftButton, {}, QPoint(4, t->edMes->lineEdit()->height() / 2));
+    QTest::qWait(20);
+    ASSERT_TRUE(t->edMes->hasFocus());
+    QTest::keyClicks(QApplication::focusWidget(), "8");
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+    EXPECT_EQ(t->edMes->currentText(), "8");
+    ASSERT_TRUE(t->edAno->hasFocus());
+    QTest::keyClick(t->edAno, Qt::Key_Tab);
+    EXPECT_TRUE(t->edQtHoras->hasFocus());
+    EXPECT_EQ(t->edQtDiasUteisMes->text(), "27"); // August 2024
+    EXPECT_TRUE(mensagens.isEmpty()) << mensagens.join('|').toStdString();
+    DefineHojeTeste(QDate());
+}
+
 TEST_P(Ocorrencias, LicencaMaternidadeEAuxilioDoencaAberto)
 {
     auto t = abre<TfLicencaMaternidade>();
