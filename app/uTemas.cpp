@@ -3,9 +3,13 @@
 #include "foundation/uGlobal.h"
 
 #include <QApplication>
-#include <algorithm>
+#include <QImage>
+#include <QPixmap>
+#include <QProxyStyle>
 #include <QStyle>
 #include <QStyleFactory>
+#include <QStyleOption>
+#include <algorithm>
 
 namespace {
 struct TCores
@@ -63,6 +67,33 @@ QColor apagado(const QColor &texto, const QColor &fundo)
     }
     return c;
 }
+
+// Fusion draws a disabled icon on a ramp of the window colour, which on the
+// dark themes comes out as light as an enabled one. A theme draws it as its
+// grey, faded towards the window colour as a disabled text is.
+class TEstiloTema : public QProxyStyle
+{
+public:
+    using QProxyStyle::QProxyStyle;
+    QPixmap generatedIconPixmap(QIcon::Mode modo, const QPixmap &figura, const QStyleOption *opcao) const override
+    {
+        if (modo != QIcon::Disabled || !opcao)
+            return QProxyStyle::generatedIconPixmap(modo, figura, opcao);
+        const QColor fundo = opcao->palette.color(QPalette::Window);
+        QImage im = figura.toImage().convertToFormat(QImage::Format_ARGB32);
+        for (int y = 0; y < im.height(); ++y) {
+            auto *linha = reinterpret_cast<QRgb *>(im.scanLine(y));
+            for (int x = 0; x < im.width(); ++x) {
+                const int cinza = qGray(linha[x]);
+                const QColor c = apagado(QColor(cinza, cinza, cinza), fundo);
+                linha[x] = qRgba(c.red(), c.green(), c.blue(), qAlpha(linha[x]));
+            }
+        }
+        QPixmap r = QPixmap::fromImage(im);
+        r.setDevicePixelRatio(figura.devicePixelRatio());
+        return r;
+    }
+};
 
 const TCores *cores(const QString &estilo)
 {
@@ -140,6 +171,8 @@ bool AplicaEstilo(const QString &estilo)
     QStyle *s = QStyleFactory::create(sistema ? prvEstiloSistema : QStringLiteral("Fusion"));
     if (!s)
         s = QStyleFactory::create(QStringLiteral("Fusion"));
+    if (s && !sistema)
+        s = new TEstiloTema(s);
     if (s)
         QApplication::setStyle(s);
     const QPalette p = PaletaEstilo(estilo);

@@ -219,8 +219,9 @@ protected:
     void paintSection(QPainter *p, const QRect &r, int logical) const override
     {
         p->save();
-        p->fillRect(r, FGrid->Columns().Count() > logical ? FGrid->Columns().Items(logical)->Title().Color()
-                                                          : qxCores::clBtnFace());
+        const QColor fundo = FGrid->Columns().Count() > logical ? FGrid->Columns().Items(logical)->Title().Color()
+                                                                : qxCores::clBtnFace();
+        p->fillRect(r, fundo);
         p->setPen(qxCores::clBtnShadow());
         p->drawLine(r.bottomLeft(), r.bottomRight());
         p->drawLine(r.topRight(), r.bottomRight());
@@ -244,7 +245,8 @@ protected:
         if (FGrid->Columns().Count() > logical) {
             const TqzColumn *c = FGrid->Columns().Items(logical);
             p->setFont(c->Title().Font());
-            p->setPen(palette().color(QPalette::ButtonText));
+            // the theme's text, or black or white where it would not stand out
+            p->setPen(qxLetraLegivel(fundo, palette().color(QPalette::ButtonText)));
             p->drawText(QRect(esquerda + 2, r.top() + 2, r.right() - esquerda - 2, r.height() - 2),
                         Qt::AlignLeft | Qt::AlignTop | Qt::TextSingleLine, c->Title().Caption());
         }
@@ -318,6 +320,9 @@ public:
         }
         if (!selecionada && FGrid->OnApplyCellAttribute && !campo.isEmpty())
             FGrid->OnApplyCellAttribute(campo, fundo, letra, fonte, option.state);
+        // whatever colours the theme, the owner or the selection gave, the
+        // text stands out on its cell
+        letra = qxLetraLegivel(fundo, letra);
         p->save();
         p->fillRect(r, fundo);
         p->setPen(letra);

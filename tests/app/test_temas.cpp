@@ -14,10 +14,14 @@
 #include <QApplication>
 #include <QMdiArea>
 #include <QMenu>
+#include <QPainter>
+#include <QPixmap>
+#include <QProxyStyle>
 #include <QStyle>
 #include <QTest>
 #include <QToolBar>
 #include <QToolButton>
+#include <algorithm>
 #include <cmath>
 #include <gtest/gtest.h>
 
@@ -111,7 +115,10 @@ TEST_F(TemasMain, ChosenThemeClosesScreensAndSurvivesARestart)
     EXPECT_EQ(marcados(outra), QStringList{"Café"});
     EXPECT_EQ(EstiloAtivo(), "Smokey Quartz Kamri");
     EXPECT_EQ(QApplication::palette().color(QPalette::Window), cafe);
-    EXPECT_EQ(QApplication::style()->name().toLower(), "fusion");
+    const QStyle *estilo = QApplication::style();
+    if (const auto *proxy = qobject_cast<const QProxyStyle *>(estilo))
+        estilo = proxy->baseStyle();
+    EXPECT_EQ(estilo->name().toLower(), "fusion");
     EXPECT_TRUE(mensagens.isEmpty());
 
     // back to the system look
@@ -251,5 +258,35 @@ TEST_F(TemasMain, EveryThemeKeepsEveryTextReadable)
         // the status bar paints its own background: its text must stand out on it
         const QPalette barra = janela.StatusBar->palette();
         EXPECT_GE(contraste(barra.color(QPalette::WindowText), janela.StatusBar->Color()), 4.5) << "barra de status";
+    }
+}
+
+// A disabled icon-only button must not look enabled: on every theme its icon
+// stands out from the window no more than a disabled text does, whatever
+// its colours (here half black, half white).
+TEST_F(TemasMain, EveryThemeDimsItsDisabledIcons)
+{
+    QPixmap figura(22, 22);
+    figura.fill(Qt::white);
+    {
+        QPainter p(&figura);
+        p.fillRect(0, 0, 11, 22, Qt::black);
+    }
+    const QIcon icone(figura);
+    const auto maiorContraste = [](const QPixmap &pm, const QColor &fundo) {
+        const QImage im = pm.toImage().convertToFormat(QImage::Format_ARGB32);
+        double maior = 0;
+        for (int y = 0; y < im.height(); ++y)
+            for (int x = 0; x < im.width(); ++x)
+                if (qAlpha(im.pixel(x, y)) == 255)
+                    maior = std::max(maior, contraste(QColor(im.pixel(x, y)), fundo));
+        return maior;
+    };
+    for (const TTema &t : Temas()) {
+        SCOPED_TRACE(t.Nome.toStdString());
+        ASSERT_TRUE(AplicaEstilo(t.Estilo));
+        const QColor janela = QApplication::palette().color(QPalette::Window);
+        EXPECT_GE(maiorContraste(icone.pixmap(22, 22, QIcon::Normal), janela), 4.5);
+        EXPECT_LE(maiorContraste(icone.pixmap(22, 22, QIcon::Disabled), janela), 3.0);
     }
 }

@@ -6,11 +6,13 @@
 
 #include <QApplication>
 #include <QBuffer>
+#include <QHeaderView>
 #include <QListWidget>
 #include <QPainter>
 #include <QStandardItemModel>
 #include <QTest>
 #include <QTimer>
+#include <algorithm>
 #include <gtest/gtest.h>
 
 namespace {
@@ -248,4 +250,43 @@ TEST(TqzDBGridTeste, DrawColumnCellPaintsRowsByValue)
     EXPECT_EQ(primeira, segunda);
     EXPECT_GT(segunda, 0);
     EXPECT_EQ(img2.pixelColor(g.columnViewportPosition(0) + 4, g.rowViewportPosition(1) + 8), QColor(10, 20, 30));
+}
+
+// A dark theme's white text on the grid's light titles, and on a light
+// selection colour: the titles and the selected cell are still read (some
+// pixel of their text stands out 4.5 to 1 from their background).
+TEST(TqzDBGridTeste, TitulosESelecaoLegiveisNumTemaEscuro)
+{
+    auto m = Modelo();
+    TqzDBGrid g;
+    g.setModel(m.get());
+    QPalette escura = g.palette();
+    for (QPalette::ColorRole papel : {QPalette::ButtonText, QPalette::Text, QPalette::WindowText})
+        escura.setColor(papel, Qt::white);
+    escura.setColor(QPalette::Base, QColor(24, 42, 66));
+    g.setPalette(escura);
+    g.horizontalHeader()->setPalette(escura);
+    g.SetSelectedBrushColor(QColor(255, 165, 0));
+    g.SetSelectedFontColor(Qt::white);
+    g.resize(600, 300);
+    g.show();
+    const QModelIndex nome = g.model()->index(0, 3);
+    g.setCurrentIndex(nome);
+    g.selectionModel()->select(nome, QItemSelectionModel::ClearAndSelect);
+    QApplication::processEvents();
+    const auto maiorContraste = [](const QImage &img, const QRect &r, const QColor &fundo) {
+        double maior = 0;
+        for (int y = r.top(); y <= r.bottom(); ++y)
+            for (int x = r.left(); x <= r.right(); ++x)
+                maior = std::max(maior, qxContraste(img.pixelColor(x, y), fundo));
+        return maior;
+    };
+    const QImage titulos = g.horizontalHeader()->viewport()->grab().toImage();
+    const int x = g.horizontalHeader()->sectionViewportPosition(3);
+    const QRect titulo(x + 2, 2, g.horizontalHeader()->sectionSize(3) - 4, titulos.height() - 4);
+    EXPECT_GE(maiorContraste(titulos, titulo, titulos.pixelColor(titulo.right() - 1, titulo.bottom() - 1)), 4.5);
+    const QImage celulas = g.viewport()->grab().toImage();
+    const QRect celula = g.visualRect(nome).adjusted(1, 1, -1, -1);
+    EXPECT_EQ(celulas.pixelColor(celula.bottomRight() - QPoint(1, 1)), QColor(255, 165, 0));
+    EXPECT_GE(maiorContraste(celulas, celula, QColor(255, 165, 0)), 4.5);
 }
