@@ -202,23 +202,25 @@ TfProcessarRescisao::TfProcessarRescisao(QWidget *parent) : TfFormPadrao(parent)
     edDtProjetada->setEnabled(false);
     edTempoServico = numero(entrada, "edTempoServico", QString(), false);
     edPrazoAviso = numero(entrada, "edPrazoAviso", QString(), false);
-    int linha = 0;
-    auto campo = [&](const QString &texto, QWidget *w) {
+    // the dates and counts two to a line, so the option pages below show
+    // their boxes whole at 1366x768
+    auto campo = [&](const QString &texto, QWidget *w, int linha, int coluna, int colunas) {
         auto *r = new QLabel(texto, entrada);
         r->setBuddy(w);
-        grade->addWidget(r, linha, 0);
-        grade->addWidget(w, linha, 1);
-        ++linha;
+        grade->addWidget(r, linha, coluna);
+        grade->addWidget(w, linha, coluna + 1, 1, colunas);
     };
-    campo(QStringLiteral("Matrícula"), edMatricula);
-    campo(QStringLiteral("Iniciativa"), edIniciativa);
-    campo(QStringLiteral("Motivo"), edMotivo);
-    campo(QStringLiteral("Tipo Aviso"), edTipo);
-    campo(QStringLiteral("Data Início Aviso"), edDtAviso);
-    campo(QStringLiteral("Data Rescisão"), edDtRescisao);
-    campo(QStringLiteral("Data Projetada"), edDtProjetada);
-    campo(QStringLiteral("Tempo serviço"), edTempoServico);
-    campo(QStringLiteral("Prazo Aviso"), edPrazoAviso);
+    campo(QStringLiteral("Matrícula"), edMatricula, 0, 0, 3);
+    campo(QStringLiteral("Iniciativa"), edIniciativa, 1, 0, 3);
+    campo(QStringLiteral("Motivo"), edMotivo, 2, 0, 3);
+    campo(QStringLiteral("Tipo Aviso"), edTipo, 3, 0, 3);
+    campo(QStringLiteral("Data Início Aviso"), edDtAviso, 4, 0, 1);
+    campo(QStringLiteral("Data Rescisão"), edDtRescisao, 4, 2, 1);
+    campo(QStringLiteral("Data Projetada"), edDtProjetada, 5, 0, 1);
+    campo(QStringLiteral("Prazo Aviso"), edPrazoAviso, 5, 2, 1);
+    campo(QStringLiteral("Tempo serviço"), edTempoServico, 6, 0, 1);
+    grade->setColumnStretch(1, 1);
+    grade->setColumnStretch(3, 1);
     le->addLayout(grade);
 
     PageControlOpcoes = new QTabWidget(entrada);
@@ -231,6 +233,7 @@ TfProcessarRescisao::TfProcessarRescisao(QWidget *parent) : TfFormPadrao(parent)
         rolagem->setWidgetResizable(true);
         auto *w = new QWidget(rolagem);
         auto *v = new QVBoxLayout(w);
+        v->setContentsMargins(6, 3, 6, 3);
         v->setSpacing(2);
         rolagem->setWidget(w);
         PageControlOpcoes->addTab(rolagem, titulo);
@@ -255,36 +258,50 @@ TfProcessarRescisao::TfProcessarRescisao(QWidget *parent) : TfFormPadrao(parent)
     chkNaoProcessarBancoHoras =
         caixa(pg, lg, "chkNaoProcessarBancoHoras", QStringLiteral("Não processar Banco de Horas"), false);
     lg->addStretch();
+    // the vacation options in two columns: what is reckoned of the
+    // vacations due and of the current period on the left, the doubled
+    // vacations and the balances on the right
     auto [pf, lf] = pagina(QStringLiteral("Opções Férias"));
-    chkCalcularFeriasVencidas =
-        caixa(pf, lf, "chkCalcularFeriasVencidas", QStringLiteral("Calcular férias vencidas"), true);
+    auto *colunasFerias = new QHBoxLayout;
+    auto *lf1 = new QVBoxLayout;
+    auto *lf2 = new QVBoxLayout;
+    for (QVBoxLayout *c : {lf1, lf2}) {
+        c->setSpacing(2);
+        colunasFerias->addLayout(c);
+    }
+    lf->addLayout(colunasFerias);
     // a count of vacations typed or stepped with the arrows, 0 to 50
-    auto quantidade = [pai = pf, coluna = lf](const char *nome, const QString &rotulo, const char *nomeSetas,
-                                              const std::function<void()> &clique) {
+    auto quantidade = [pai = pf](QVBoxLayout *coluna, const char *nome, const QString &rotulo, const char *nomeSetas,
+                                 const std::function<void()> &clique) {
         auto *linha = new QHBoxLayout;
         TqxEdit *e = numero(pai, nome, QStringLiteral("0"), true);
+        e->setMaximumWidth(e->fontMetrics().horizontalAdvance(QStringLiteral("0000")) + 16);
         linha->addWidget(new QLabel(rotulo, pai));
         linha->addWidget(e);
         linha->addWidget(kvbarra::Setas(pai, nomeSetas, e, 0, 50, 11, false, clique));
+        linha->addStretch();
         coluna->addLayout(linha);
         return e;
     };
-    edQtFeriasVencidas = quantidade("edQtFeriasVencidas", QStringLiteral("Férias vencidas"),
+    chkCalcularFeriasVencidas =
+        caixa(pf, lf1, "chkCalcularFeriasVencidas", QStringLiteral("Calcular férias vencidas"), true);
+    edQtFeriasVencidas = quantidade(lf1, "edQtFeriasVencidas", QStringLiteral("Férias vencidas"),
                                     "UpQtdFeriasVencidas", [this] { UpQtdFeriasVencidasClick(); });
-    chkCalcularFeriasProporcionais =
-        caixa(pf, lf, "chkCalcularFeriasProporcionais", QStringLiteral("Calcular férias proporcionais"), true);
-    chkCalcularDobrasFerias =
-        caixa(pf, lf, "chkCalcularDobrasFerias", QStringLiteral("Calcular dobras de férias"), true);
-    edQtDobrasFerias = quantidade("edQtDobrasFerias", QStringLiteral("Dobras de férias"),
-                                  "UpDownQtDobraFerias", [this] { UpDownQtDobraFeriasClick(); });
-    chkCalcularFeriasAntecipadas =
-        caixa(pf, lf, "chkCalcularFeriasAntecipadas", QStringLiteral("Calcular férias antecipadas"), true);
-    chkCalcularSaldosFerias =
-        caixa(pf, lf, "chkCalcularSaldosFerias", QStringLiteral("Calcular saldos de férias"), true);
     chkCalcularMediasHorasFeriasVencidas =
-        caixa(pf, lf, "chkCalcularMediasHorasFeriasVencidas",
+        caixa(pf, lf1, "chkCalcularMediasHorasFeriasVencidas",
               QStringLiteral("Calcular média de horas extras férias vencidas"), true);
-    lf->addStretch();
+    chkCalcularFeriasProporcionais =
+        caixa(pf, lf1, "chkCalcularFeriasProporcionais", QStringLiteral("Calcular férias proporcionais"), true);
+    chkCalcularFeriasAntecipadas =
+        caixa(pf, lf1, "chkCalcularFeriasAntecipadas", QStringLiteral("Calcular férias antecipadas"), true);
+    chkCalcularDobrasFerias =
+        caixa(pf, lf2, "chkCalcularDobrasFerias", QStringLiteral("Calcular dobras de férias"), true);
+    edQtDobrasFerias = quantidade(lf2, "edQtDobrasFerias", QStringLiteral("Dobras de férias"),
+                                  "UpDownQtDobraFerias", [this] { UpDownQtDobraFeriasClick(); });
+    chkCalcularSaldosFerias =
+        caixa(pf, lf2, "chkCalcularSaldosFerias", QStringLiteral("Calcular saldos de férias"), true);
+    lf1->addStretch();
+    lf2->addStretch();
     auto [pa, la] = pagina(QStringLiteral("Opções Aviso"));
     chkDispensarAvisoPrevio =
         caixa(pa, la, "chkDispensarAvisoPrevio", QStringLiteral("Dispensar aviso prévio (Empregado)"), false);
@@ -296,14 +313,24 @@ TfProcessarRescisao::TfProcessarRescisao(QWidget *parent) : TfFormPadrao(parent)
     chkPermitirAvisoMotivo14ou49 = caixa(pa, la, "chkPermitirAvisoMotivo14ou49",
                                          QStringLiteral("Permitir aviso prévio para motivo 14 (ou 49)"), false);
     la->addStretch();
+    // the documents on the left; the guides, the thumb-print and the format
+    // on the right
     auto [pd, ld] = pagina(QStringLiteral("Opções Documentos"));
-    chkGerarTermoRescisao = caixa(pd, ld, "chkGerarTermoRescisao", QStringLiteral("Gerar Termo"), true);
+    auto *colunasDocumentos = new QHBoxLayout;
+    auto *ld1 = new QVBoxLayout;
+    auto *ld2 = new QVBoxLayout;
+    for (QVBoxLayout *c : {ld1, ld2}) {
+        c->setSpacing(2);
+        colunasDocumentos->addLayout(c);
+    }
+    ld->addLayout(colunasDocumentos);
+    chkGerarTermoRescisao = caixa(pd, ld1, "chkGerarTermoRescisao", QStringLiteral("Gerar Termo"), true);
     chkGerarTermoHomologacao =
-        caixa(pd, ld, "chkGerarTermoHomologacao", QStringLiteral("Gerar Termo Homologação"), false);
-    chkGerarRecibo = caixa(pd, ld, "chkGerarRecibo", QStringLiteral("Gerar Recibo"), false);
-    chkGPS = caixa(pd, ld, "chkGPS", QStringLiteral("Gerar GPS"), true);
-    chkDARF = caixa(pd, ld, "chkDARF", QStringLiteral("Gerar DARF"), true);
-    chkSemPolegar = caixa(pd, ld, "chkSemPolegar", QStringLiteral(" Sem polegar"), true);
+        caixa(pd, ld1, "chkGerarTermoHomologacao", QStringLiteral("Gerar Termo Homologação"), false);
+    chkGerarRecibo = caixa(pd, ld1, "chkGerarRecibo", QStringLiteral("Gerar Recibo"), false);
+    chkGPS = caixa(pd, ld2, "chkGPS", QStringLiteral("Gerar GPS"), true);
+    chkDARF = caixa(pd, ld2, "chkDARF", QStringLiteral("Gerar DARF"), true);
+    chkSemPolegar = caixa(pd, ld2, "chkSemPolegar", QStringLiteral(" Sem polegar"), true);
     chkPDF = new QRadioButton(QStringLiteral(" Formato PDF"), pd);
     chkPDF->setObjectName(QStringLiteral("chkPDF"));
     chkHTML = new QRadioButton(QStringLiteral(" Formato HTML"), pd);
@@ -313,9 +340,10 @@ TfProcessarRescisao::TfProcessarRescisao(QWidget *parent) : TfFormPadrao(parent)
     connect(chkPDF, &QRadioButton::clicked, this, [this] { chkPDF->setChecked(true); chkHTML->setChecked(false); });
     connect(chkHTML, &QRadioButton::clicked, this, [this] { chkHTML->setChecked(true); chkPDF->setChecked(false); });
     chkPDF->setChecked(true);
-    ld->addWidget(chkPDF);
-    ld->addWidget(chkHTML);
-    ld->addStretch();
+    ld1->addWidget(chkPDF);
+    ld1->addWidget(chkHTML);
+    ld1->addStretch();
+    ld2->addStretch();
     le->addWidget(PageControlOpcoes, 1);
     btnOpcoesPadrao = new QPushButton(QStringLiteral("Opções-padrão"), entrada);
     btnOpcoesPadrao->setObjectName(QStringLiteral("btnOpcoesPadrao"));
@@ -333,7 +361,14 @@ TfProcessarRescisao::TfProcessarRescisao(QWidget *parent) : TfFormPadrao(parent)
     lfg->addWidget(edDepositosFGTS, 1);
     lfg->addWidget(new QLabel(QStringLiteral("Multa FGTS"), pnlFGTS));
     lfg->addWidget(edMultaFGTS, 1);
-    entrada->setMinimumWidth(480);
+    // as wide as the widest option page needs: its boxes are read whole,
+    // with no sideways scrolling
+    int larguraOpcoes = 0;
+    for (int i = 0; i < PageControlOpcoes->count(); ++i)
+        if (auto *a = qobject_cast<QScrollArea *>(PageControlOpcoes->widget(i)))
+            larguraOpcoes = qMax(larguraOpcoes, a->widget()->minimumSizeHint().width());
+    entrada->setMinimumWidth(qMax(480, larguraOpcoes + 2 * PageControlOpcoes->style()->pixelMetric(
+                                                               QStyle::PM_DefaultFrameWidth) + 4));
     lc->addWidget(entrada);
 
     auto *centro = new QVBoxLayout;

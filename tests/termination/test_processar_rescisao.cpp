@@ -12,14 +12,17 @@
 #include "screens/uPesquisaLista.h"
 #include "termination/uProcessarRescisao.h"
 
+#include <QAbstractButton>
 #include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QFileInfo>
 #include <QLabel>
+#include <QLineEdit>
 #include <QListWidget>
 #include <QPointer>
 #include <QRadioButton>
+#include <QScrollArea>
 #include <QTest>
 #include <QTimer>
 #include <QToolButton>
@@ -210,6 +213,36 @@ TEST_P(TelaRescisao, MensagensDeValidacao)
 // wide. Returning to "Matrícula" and leaving it with the same number keeps
 // the employee, the dates, the preview and the guide amounts; another
 // number reloads.
+// At the size the screen has in a 1366x768 desktop (the main window's
+// menus, bars and tabs taken away), every page of options shows each of its
+// boxes whole, with nothing to scroll.
+TEST_P(TelaRescisao, OpcoesInteirasEm1366x768)
+{
+    tela->resize(tela->minimumSizeHint().width(), 600);
+    QApplication::processEvents();
+    for (int i = 0; i < tela->PageControlOpcoes->count(); ++i) {
+        tela->PageControlOpcoes->setCurrentIndex(i);
+        QApplication::processEvents();
+        auto *rolagem = qobject_cast<QScrollArea *>(tela->PageControlOpcoes->widget(i));
+        ASSERT_NE(rolagem, nullptr);
+        const QRect visivel = rolagem->viewport()->rect();
+        for (QWidget *w : rolagem->widget()->findChildren<QWidget *>()) {
+            if (!w->isVisibleTo(rolagem) || !(qobject_cast<QAbstractButton *>(w) || qobject_cast<QLineEdit *>(w) ||
+                                              qobject_cast<QComboBox *>(w) || qobject_cast<QLabel *>(w)))
+                continue;
+            SCOPED_TRACE(tela->PageControlOpcoes->tabText(i).toStdString() + " " + w->objectName().toStdString() +
+                         " " + w->property("text").toString().toStdString());
+            const QRect onde(w->mapTo(rolagem->viewport(), QPoint(0, 0)), w->size());
+            EXPECT_TRUE(visivel.contains(onde)) << onde.x() << "," << onde.y() << " " << onde.width() << "x"
+                                                << onde.height() << " fora de " << visivel.width() << "x"
+                                                << visivel.height();
+            if (!w->property("text").toString().isEmpty() &&
+                (qobject_cast<QAbstractButton *>(w) || qobject_cast<QLabel *>(w)))
+                EXPECT_GE(w->width(), w->sizeHint().width()); // its text whole
+        }
+    }
+}
+
 TEST_P(TelaRescisao, PreviaInteiraESaidaDaMatriculaSemMudanca)
 {
     tela->activateWindow();
