@@ -268,6 +268,10 @@ TfProcessarFerias::TfProcessarFerias(QWidget *parent) : TfFormPadrao(parent)
     opcoes->addLayout(formato, 4, 1, 2, 1);
     opcoes->addWidget(chkIgualarAliquotas, 6, 0, 1, 2);
     li->addLayout(opcoes, 1);
+    // the rates box lies under the first column and is read with it, before
+    // the second column
+    DeclaraOrdemTabulacao({chkSemPolegar, chkIgualarAliquotas, chkAbonoPecuniario, chkFeriasLivres,
+                           chkCargaHorariaPadrao, chkDobraFerias, chkPDF, chkHTML, btnOpcoesPadrao});
     raiz->addWidget(pnlEntrada);
 
     lbMensagem = new QLabel(QStringLiteral("<Linha de Mensagem>"), this);

@@ -91,7 +91,8 @@ TfDarf::TfDarf(QWidget *parent, TfdmKelvaran *dm) : TfFormPadrao(parent), prvDm(
 
     connect(edNuEmpregado, &TqxEditButton::OnBtnClick, this, Protegido([this] { edNuEmpregadoBtnClick(); }));
     connect(edNuEmpregado, &TqxEdit::OnSaidaComMudanca, this, Protegido([this] { edNuEmpregadoExit(); }));
-    connect(edAno, &TqxEdit::OnExit, this, Protegido([this] { rdSalarioClick(); }));
+    for (TqxEdit *e : {edAno, edMes})
+        connect(e, &TqxEdit::OnExit, this, Protegido([this] { rdSalarioClick(); }));
     for (QRadioButton *b : {rdSalario, rdFerias, rdDecimo, rdRescisao})
         connect(b, &QRadioButton::clicked, this, Protegido([this] { rdSalarioClick(); }));
     connect(btnImprimir, &QPushButton::clicked, this, Protegido([this] { btnImprimirClick(true); }));
@@ -156,6 +157,7 @@ void TfDarf::edNuEmpregadoExit()
         edNoEmpregado->clear();
         edCPF->clear();
         edTelefone->clear();
+        rdSalarioClick();
         return;
     }
     const std::optional<int> numero = kvguias::Inteiro(edNuEmpregado->text());
@@ -167,6 +169,7 @@ void TfDarf::edNuEmpregadoExit()
         edNoEmpregado->clear();
         edCPF->clear();
         edTelefone->clear();
+        rdSalarioClick();
         ShowMessage(QStringLiteral("Empregado não registrado!"));
         edNuEmpregado->setFocus();
         return;
@@ -174,10 +177,19 @@ void TfDarf::edNuEmpregadoExit()
     edNoEmpregado->setText(q.value(0).toString());
     edCPF->setText(q.value(1).toString());
     edTelefone->setText(q.value(2).toString());
+    rdSalarioClick();
 }
 
 void TfDarf::rdSalarioClick()
 {
+    // a name is proposed once the employee and the month are known; until
+    // then the box stays empty rather than showing a name with holes
+    const std::optional<int> ano = kvguias::Inteiro(edAno->text());
+    const std::optional<int> mes = kvguias::Inteiro(edMes->text());
+    if (edNoEmpregado->text().trimmed().isEmpty() || !ano || *ano < 1 || !mes || *mes < 1 || *mes > 12) {
+        edNomePlanilha->clear();
+        return;
+    }
     edNomePlanilha->setText(NomePlanilhaDarf(Origem(), edAno->text(), edMes->text(), edNoEmpregado->text()));
 }
 

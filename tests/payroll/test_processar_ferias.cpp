@@ -176,8 +176,8 @@ TEST_P(ProcessarFerias, LimparEOMesmoNumeroCarregaDeNovo)
 
 // Typed through by Tab as the screen opens: "Matrícula", the acquisition
 // period, the vacation period, the days, the issue date, then the first
-// column of options and the second; the start typed after Tab is the
-// vacation's.
+// column of options with the rates box under it, and the second; the start
+// typed after Tab is the vacation's.
 TEST_P(ProcessarFerias, TabTerminaCadaColuna)
 {
     abre();
@@ -187,12 +187,12 @@ TEST_P(ProcessarFerias, TabTerminaCadaColuna)
     if (tela->edDiasFracionados->isEnabled())
         esperada << "edDiasFracionados";
     esperada << "edDtEmissao" << "chkContrachequeGeral" << "chkContrachequeRecibo" << "chkNotificacao" << "chkDARF"
-             << "chkMensagem" << "chkSemPolegar" << "chkAbonoPecuniario" << "chkFeriasLivres"
-             << "chkCargaHorariaPadrao" << "chkDobraFerias" << "chkPDF" << "btnOpcoesPadrao" << "chkIgualarAliquotas";
+             << "chkMensagem" << "chkSemPolegar" << "chkIgualarAliquotas" << "chkAbonoPecuniario"
+             << "chkFeriasLivres" << "chkCargaHorariaPadrao" << "chkDobraFerias" << "chkPDF" << "btnOpcoesPadrao";
     ASSERT_GE(visitados.size(), esperada.size()) << visitados.join(' ').toStdString();
     EXPECT_EQ(visitados.mid(0, esperada.size()), esperada) << visitados.join(' ').toStdString();
     EXPECT_EQ(tela->edDtIniFerias->text(), "20/01/2023");
-    const QStringList falhas = kvtest::FalhasTabulacao(tela.get());
+    const QStringList falhas = kvtest::FalhasTabulacao(tela.get(), tela->OrdensDeclaradas());
     EXPECT_TRUE(falhas.isEmpty()) << falhas.join(" | ").toStdString();
 }
 

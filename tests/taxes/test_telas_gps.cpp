@@ -270,13 +270,27 @@ TEST_P(TelasGPS, DarfPlanilhaEGuia)
     kvtest::SalarioProcessado(dm(), 1, 2024, 3, 0, 0, 45.67);
     TfDarf tela(nullptr, &dm());
     tela.show();
+    tela.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&tela));
     tela.edPastaPlanilha->setText(pasta.path());
-    tela.edNuEmpregado->setText("1");
-    tela.edNuEmpregadoExit();
+    // no name with holes before the employee is known
+    EXPECT_EQ(tela.edNomePlanilha->text(), "");
+    QTest::mouseClick(tela.rdFerias, Qt::LeftButton);
+    EXPECT_EQ(tela.edNomePlanilha->text(), "");
+    QTest::mouseClick(tela.rdSalario, Qt::LeftButton);
+    // typed box by box; the name follows the employee and the month
+    const auto digita = [](TqxEdit *caixa, const char *texto) {
+        caixa->setFocus(Qt::TabFocusReason);
+        caixa->selectAll();
+        QTest::keyClicks(caixa, texto);
+        QTest::keyClick(caixa, Qt::Key_Tab);
+    };
+    digita(tela.edAno, "2024");
+    digita(tela.edMes, "2");
+    digita(tela.edNuEmpregado, "1");
     EXPECT_EQ(tela.edCPF->text(), "12345678909");
-    tela.edAno->setText("2024");
-    tela.edMes->setText("3");
-    tela.rdSalarioClick();
+    EXPECT_EQ(tela.edNomePlanilha->text(), "Darf_Salario_2024_02_Empregado1.xlsx");
+    digita(tela.edMes, "3");
     EXPECT_EQ(tela.edNomePlanilha->text(), "Darf_Salario_2024_03_Empregado1.xlsx");
     tela.btnPlanilhaClick();
     EXPECT_TRUE(QFileInfo::exists(pasta.filePath("Darf_Salario_2024_03_Empregado1.xlsx")));
