@@ -31,7 +31,9 @@
 #include <QRadioButton>
 #include <QRegularExpression>
 #include <QSqlQuery>
+#include <QTabWidget>
 #include <QTemporaryDir>
+#include <QTest>
 #include <atomic>
 #include <cstdio>
 #include <gtest/gtest.h>
@@ -474,13 +476,49 @@ TEST_F(TelasBackup, TitulosEAgendaDasDuasTelas)
     // the restore list shows each backup as soon as it is made, in the
     // folder it went to
     EXPECT_FALSE(t.listRestore->findItems("dados.qxk", Qt::MatchExactly).isEmpty());
+    // typed and clicked as the user does: the backup just made is on the
+    // restore page; chosen there, "Recuperar" asks once, naming it, and a
+    // "no" replaces nothing
+    t.show();
+    t.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&t));
     QTemporaryDir outra;
-    t.edtPastaDestino->setText(outra.path() + '/');
-    t.edtTituloBackup->setText("pendrive");
-    t.btnIniciarBackupClick();
+    const auto digita = [](QLineEdit *caixa, const QString &texto) {
+        caixa->setFocus(Qt::TabFocusReason);
+        caixa->selectAll();
+        QTest::keyClicks(caixa, texto);
+    };
+    digita(t.edtPastaDestino, outra.path() + '/');
+    digita(t.edtTituloBackup, "pendrive");
+    QTest::mouseClick(t.btnIniciarBackup, Qt::LeftButton);
     EXPECT_TRUE(QFileInfo::exists(outra.filePath("pendrive.qxk")));
     EXPECT_EQ(t.edtPastaBackup->text(), outra.path() + '/');
-    EXPECT_EQ(t.listRestore->findItems("pendrive.qxk", Qt::MatchExactly).size(), 1);
+    const QList<QListWidgetItem *> feitos = t.listRestore->findItems("pendrive.qxk", Qt::MatchExactly);
+    ASSERT_EQ(feitos.size(), 1);
+    t.PageControl->setCurrentWidget(t.tabRecuperarBackup);
+    QTest::mouseClick(t.listRestore->viewport(), Qt::LeftButton, {},
+                      t.listRestore->visualItemRect(feitos.first()).center());
+    EXPECT_EQ(t.listRestore->currentItem(), feitos.first());
+    mensagens.clear();
+    DefineRespondedorMensagem([this](TTipoMensagem, const QString &, const QString &texto, int) {
+        mensagens << texto;
+        return texto.contains(QStringLiteral("Restaurar o backup")) ? int(mrNo) : int(mrYes);
+    });
+    // a row written after the backup: a restore would take it away
+    dm().ComandoExec("insert into TesteBackup(v) values ('depois do backup')");
+    QTest::mouseClick(t.btnRecuperarBackup, Qt::LeftButton);
+    const QStringList perguntas = mensagens.filter("Restaurar o backup");
+    ASSERT_EQ(perguntas.size(), 1) << mensagens.join('|').toStdString();
+    EXPECT_TRUE(perguntas.first().contains("pendrive.qxk"));
+    EXPECT_FALSE(t.UltimaRestauracaoOk);
+    ASSERT_TRUE(dm().Conectado());
+    EXPECT_EQ(linhas(), 21);
+    dm().ComandoExec("delete from TesteBackup where v = 'depois do backup'");
+    DefineRespondedorMensagem([this](TTipoMensagem, const QString &, const QString &texto, int) {
+        mensagens << texto;
+        return int(mrYes);
+    });
+    t.hide();
 
     glbProximoBackup = "0";
     TfBackupRestore s;

@@ -6,11 +6,17 @@
 #include <QApplication>
 #include <QDialogButtonBox>
 #include <QFile>
+#include <QFileDialog>
+#include <QFontMetrics>
+#include <QHeaderView>
 #include <QImage>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QScreen>
 #include <QTemporaryDir>
+#include <QTest>
 #include <QTimer>
+#include <QTreeView>
 #include <gtest/gtest.h>
 
 namespace {
@@ -185,3 +191,42 @@ TEST(Dialogos, AbridorDoDesktopEsperaAResposta)
     qputenv("PATH", path);
 }
 
+
+// A document's file dialog fits the screen and gives the name column all the
+// width the others leave; the date column shows its dates whole, and where
+// the screen has room (1366 wide or more) a document's long name is whole.
+TEST(Dialogos, DialogoDeArquivoMostraNomeEDataInteiros)
+{
+    QTemporaryDir pasta;
+    const QString nome = QStringLiteral("2026_11_ContrachequeGeral_Salario_MariaAparecidaCarvalhoSouza.pdf");
+    {
+        QFile f(pasta.filePath(nome));
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write("%PDF-1.4\n");
+    }
+    QFileDialog dialogo(nullptr, QStringLiteral("Documentos"), pasta.path());
+    dialogo.setOption(QFileDialog::DontUseNativeDialog);
+    DimensionaDialogoArquivo(dialogo);
+    dialogo.show();
+    auto *lista = dialogo.findChild<QTreeView *>(QStringLiteral("treeView"));
+    ASSERT_NE(lista, nullptr);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return lista->model()->rowCount(lista->rootIndex()) == 1; }, 5000));
+    QApplication::processEvents();
+    const QRect area = dialogo.screen()->availableGeometry();
+    EXPECT_LE(dialogo.frameGeometry().width(), area.width());
+    EXPECT_LE(dialogo.frameGeometry().height(), area.height());
+    const QModelIndex linha = lista->model()->index(0, 0, lista->rootIndex());
+    ASSERT_EQ(linha.data().toString(), nome);
+    QHeaderView *cabecalho = lista->header();
+    const QFontMetrics fm(lista->font());
+    const int data = 3; // name, size, kind, date modified
+    const QString textoData = linha.siblingAtColumn(data).data().toString();
+    ASSERT_FALSE(textoData.isEmpty());
+    EXPECT_GE(cabecalho->sectionSize(data), fm.horizontalAdvance(textoData));
+    int outras = 0;
+    for (int c = 1; c < cabecalho->count(); ++c)
+        outras += cabecalho->sectionSize(c);
+    EXPECT_GE(cabecalho->sectionSize(0) + outras, lista->viewport()->width() - 2);
+    if (area.width() >= 1366)
+        EXPECT_GE(cabecalho->sectionSize(0), fm.horizontalAdvance(nome) + lista->iconSize().width() + 8);
+}

@@ -10,6 +10,7 @@
 
 #include <QCheckBox>
 #include <QElapsedTimer>
+#include <QFile>
 #include <QFileInfo>
 #include <QGroupBox>
 #include <QListWidget>
@@ -68,6 +69,14 @@ protected:
     {
         t.edMatricula->setText(QString::number(matricula));
         emit t.edMatricula->OnSaidaComMudanca();
+    }
+    // The documents go through `rave` until the returned handle goes.
+    std::shared_ptr<void> usaRave(TfdmRave &rave)
+    {
+        rave.SetDataModule(&dm());
+        TfdmRave *const anterior = fdmRave;
+        fdmRave = &rave;
+        return std::shared_ptr<void>(nullptr, [anterior](void *) { fdmRave = anterior; });
     }
     QString ini(const QString &chave) const
     {
@@ -151,10 +160,7 @@ TEST_F(TelaProcessarSalario, NumeroNaoRegistradoNaoPrende)
 TEST_F(TelaProcessarSalario, DocumentosDoProcessamento)
 {
     TfdmRave rave;
-    rave.SetDataModule(&dm());
-    TfdmRave *const anterior = fdmRave;
-    fdmRave = &rave;
-    const std::shared_ptr<void> restaura(nullptr, [&](void *) { fdmRave = anterior; });
+    const auto restaura = usaRave(rave);
     auto t = abre();
     escolhe(*t, 1);
     t->chkHTML->setChecked(true);
@@ -172,15 +178,46 @@ TEST_F(TelaProcessarSalario, DocumentosDoProcessamento)
                                      "2024_03_Espelho_DAE_Salario_Empregada1.html"}));
 }
 
+// "Sem polegar" as the user leaves it on the screen decides the payslip's
+// thumb-print box, run after run of the same month.
+TEST_F(TelaProcessarSalario, SemPolegarDaTelaChegaAoContracheque)
+{
+    TfdmRave rave;
+    const auto restaura = usaRave(rave);
+    DefineRespondedorMensagem([this](TTipoMensagem tipo, const QString &, const QString &t, int padrao) {
+        mensagens << t;
+        return tipo == TTipoMensagem::mtConfirmation ? int(mrYes) : padrao;
+    });
+    auto t = abre();
+    t->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(t.get()));
+    escolhe(*t, 1);
+    t->chkHTML->setChecked(true);
+    t->chkContrachequeGeral->setChecked(true);
+    t->chkContrachequeRecibo->setChecked(false);
+    for (const bool semPolegar : {true, false, true}) {
+        SCOPED_TRACE(semPolegar ? "sem polegar" : "com polegar");
+        if (t->chkSemPolegar->isChecked() != semPolegar)
+            QTest::mouseClick(t->chkSemPolegar, Qt::LeftButton, {}, QPoint(8, t->chkSemPolegar->height() / 2));
+        ASSERT_EQ(t->chkSemPolegar->isChecked(), semPolegar);
+        QTest::mouseClick(t->btnProcessar, Qt::LeftButton);
+        QString contracheque;
+        for (int i = 0; i < t->listDocumentos->count(); ++i)
+            if (t->listDocumentos->item(i)->text().endsWith("_ContrachequeGeral_Salario_Empregada1.html"))
+                contracheque = t->listDocumentos->item(i)->text();
+        ASSERT_FALSE(contracheque.isEmpty()) << mensagens.join('|').toStdString();
+        QFile f(contracheque);
+        ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+        EXPECT_EQ(QString::fromUtf8(f.readAll()).contains("Polegar direito"), !semPolegar);
+    }
+}
+
 // The month's guides by competence, both boxes checked: up to 09/2015 the GPS
 // and, with tax, the DARF; from 10/2015 the DAE mirror alone.
 TEST_F(TelaProcessarSalario, GuiasPorCompetencia)
 {
     TfdmRave rave;
-    rave.SetDataModule(&dm());
-    TfdmRave *const anterior = fdmRave;
-    fdmRave = &rave;
-    const std::shared_ptr<void> restaura(nullptr, [&](void *) { fdmRave = anterior; });
+    const auto restaura = usaRave(rave);
     dm().ComandoExec("update Empregad set Dt_Admissao = ?, Dt_FGTS = ?", {QDate(2014, 1, 2), QDate(2014, 1, 2)});
     FaixaINSS(dm(), QDate(2015, 1, 1), 1, 0, 9000, 8, 8, 788);
     FaixaIR(dm(), QDate(2015, 1, 1), 1, 0, 1903.98, 0, 0, 189.59, 0);

@@ -28,6 +28,7 @@
 #include <QSqlQuery>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QToolButton>
 
 using kvtest::TesteDoisMotores;
 
@@ -260,8 +261,9 @@ TEST_P(AlteracaoSalario, TelaDoHistorico)
     EXPECT_TRUE(tela->edNome->text().isEmpty());
     EXPECT_TRUE(ds->AsString("Nome").isEmpty());
     mensagens.clear();
-    EXPECT_FALSE(tela->btnSaveClick());
+    QTest::mouseClick(tela->btnSave, Qt::LeftButton);
     EXPECT_FALSE(mensagens.isEmpty());
+    EXPECT_TRUE(tela->btnSave->isEnabled()); // still editing: the row was not saved
     EXPECT_EQ(mensagens.filter(naoRegistrado).size(), mensagens.size()) << mensagens.join('|').toStdString();
     EXPECT_EQ(dm().ComandoSelect("select count(*) from Historico where Matricula = 99"), "0");
     tela->btnCancelClick();
