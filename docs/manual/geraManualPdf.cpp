@@ -175,8 +175,6 @@ td.exemplo { background-color: #f3f7ec; border-width: 0; }
 td.nota { background-color: #fff6dd; border-width: 0; }
 td.barra-exemplo { background-color: #6a9a3a; border-width: 0; padding: 0; }
 td.barra-nota { background-color: #d4a017; border-width: 0; padding: 0; }
-table.sumario { border-width: 0; }
-td.sumario { border-width: 0; padding: 1px; }
 p.capa { font-size: 26pt; color: #1f4e79; }
 p.subcapa { font-size: 12pt; color: #555555; }
 p.capitulo { font-size: 18pt; color: #1f4e79; }
@@ -201,17 +199,18 @@ QString montaDocumento(const QString &pasta, const QString &titulo, const QList<
     QString h = QStringLiteral("<html><body>");
     h += QStringLiteral("<p class=\"capa\"><br><br><br>%1</p>").arg(titulo.toHtmlEscaped());
     h += QStringLiteral("<p class=\"subcapa\">Manual do usuário</p>");
+    // the index's cells without borders and tight, so it fits two sheets (the
+    // text document takes the style on the cell itself)
+    const QString celula = QStringLiteral("<td style=\"border-style: none; padding: 0; font-size: 8pt\"");
     h += QStringLiteral("<h1 style=\"page-break-before: always\"><a name=\"index.html\">Sumário</a></h1>"
-                        "<table class=\"sumario\" border=\"0\" style=\"border-style: none\" width=\"100%\" cellspacing=\"0\">");
+                        "<table border=\"0\" style=\"border-style: none\" width=\"100%\" cellspacing=\"0\">");
     for (int i = 0; i < capitulos.size(); ++i) {
         const TCapitulo &c = capitulos.at(i);
-        h += QStringLiteral("<tr><td class=\"sumario\" style=\"border-style: none\" colspan=\"2\"><b><a href=\"%1\">%2</a></b></td>"
-                            "<td class=\"sumario\" style=\"border-style: none\" align=\"right\"><b>%3</b></td></tr>")
-                 .arg(chaveCapitulo(i), c.Titulo.toHtmlEscaped(), numero(chaveCapitulo(i)));
+        h += QStringLiteral("<tr>%1 colspan=\"2\"><b><a href=\"%2\">%3</a></b></td>%1 align=\"right\"><b>%4</b></td></tr>")
+                 .arg(celula, chaveCapitulo(i), c.Titulo.toHtmlEscaped(), numero(chaveCapitulo(i)));
         for (const TPagina &p : c.Paginas)
-            h += QStringLiteral("<tr><td class=\"sumario\" style=\"border-style: none\" width=\"20\"></td><td class=\"sumario\" style=\"border-style: none\"><a href=\"%1\">%2</a>"
-                                "</td><td class=\"sumario\" style=\"border-style: none\" align=\"right\">%3</td></tr>")
-                     .arg(p.Arquivo, p.Titulo.toHtmlEscaped(), numero(p.Arquivo));
+            h += QStringLiteral("<tr>%1 width=\"20\"></td>%1><a href=\"%2\">%3</a></td>%1 align=\"right\">%4</td></tr>")
+                     .arg(celula, p.Arquivo, p.Titulo.toHtmlEscaped(), numero(p.Arquivo));
     }
     h += QStringLiteral("</table>");
     for (int i = 0; i < capitulos.size(); ++i) {
