@@ -2,21 +2,22 @@
 // The index ("index.html") gives the order: each <h2> is a chapter, each link
 // of the index a page of that chapter, in the order they appear. The PDF
 // holds a title, the index with the page number of every chapter and page,
-// then every chapter and its pages one after the other (a chapter or a page
-// starts a new sheet only when little room is left on the last one; its navigation line left
-// out, its pictures fitted to the width of the text, its examples and notes
-// in a framed box, the numbers of its tables to the right). Drawn by Qt's own
-// text document on its PDF writer, A4, with the page number at the foot of
-// each page.
+// then every chapter and its pages one after the other: a chapter or a page
+// starts a new sheet only when little room is left on the last one. Each
+// page without its navigation line, its pictures fitted to the width of the
+// text, its examples and notes in a framed box, the numbers of its tables to
+// the right. Drawn by Qt's own text document on its PDF writer, A4, with the
+// page number at the foot of each sheet.
 // Qt's writer turns every link into a link to a web address; the links to
 // pages of the manual, the index's entries among them, are turned afterwards
 // into links to the PDF's own sheets, and the chapters and pages become the
 // PDF's bookmarks, in an update appended to the file (see ligaPaginas).
 // Usage: kv_gera_manual <folder of the pages> <PDF file>
-// A page the index names that does not exist, or a PDF that cannot be
-// written, stops the build with a message naming it.
-#include <QDir>
+// A page the index names that does not exist, a link to a page of the
+// manual that the PDF does not hold, or a PDF that cannot be written, stops
+// the build with a message naming it.
 #include <QBuffer>
+#include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QGuiApplication>
