@@ -22,6 +22,7 @@ TfContaCorrente::TfContaCorrente(QWidget *parent, TfdmKelvaran *dm) : TfFormPadr
     setObjectName(QStringLiteral("fContaCorrente"));
     setWindowTitle(QStringLiteral("Registrar Conta Bancária"));
     Sizeable = false;
+    HelpContext = 131;
     auto *l = new QVBoxLayout(this);
     auto *f = new QFormLayout;
     auto caixa = [this](const char *nome, bool leitura, int largura, const QString &rotulo) {

@@ -976,6 +976,8 @@ template <class T> void TfEmpregadoRegistrar::abreDialogo(T &dialogo)
     dialogo.edNome->setText(DataSet()->AsString(QStringLiteral("Nome")));
     NoActivate = true;
     dialogo.exec();
+    // F1 is this screen's again once the dialog, with a page of its own, closes
+    glbContextoAjuda = HelpContext;
     Lista->btnRefreshClick();
     DataSet()->Locate(QStringLiteral("Matricula"), mat.toInt());
 }

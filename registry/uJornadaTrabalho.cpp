@@ -36,6 +36,7 @@ TfJornadaTrabalho::TfJornadaTrabalho(QWidget *parent, TfdmKelvaran *dm)
     setObjectName(QStringLiteral("fJornadaTrabalho"));
     setWindowTitle(QStringLiteral("Registrar Jornada de Trabalho"));
     Sizeable = false;
+    HelpContext = 132;
     auto *l = new QVBoxLayout(this);
 
     l->addLayout(CabecalhoJornada(this, edMatricula, edNome));

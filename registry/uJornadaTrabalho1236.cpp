@@ -28,6 +28,7 @@ TfJornadaTrabalho1236::TfJornadaTrabalho1236(QWidget *parent, TfdmKelvaran *dm)
     setObjectName(QStringLiteral("fJornadaTrabalho1236"));
     setWindowTitle(QStringLiteral("Registrar Jornada de Trabalho (12x36)"));
     Sizeable = false;
+    HelpContext = 133;
     auto *l = new QVBoxLayout(this);
     l->addLayout(CabecalhoJornada(this, edMatricula, edNome));
 

@@ -44,6 +44,7 @@ limpa() {
   [ -n "$PID" ] && kill "$PID" 2>/dev/null || true
   for p in "${pids[@]}"; do kill "$p" 2>/dev/null || true; done
   [ -n "$PASTA" ] && rm -rf "$PASTA" || true
+  [ -n "${CASA:-}" ] && rm -rf "$CASA" || true
 }
 trap limpa EXIT
 
@@ -70,13 +71,24 @@ menu() {
 }
 
 # a program folder of its own (a copy of the program and the files shipped
-# beside it), with the settings given
+# beside it), with the settings given. The manual's pictures show the folder
+# where a user keeps the program (/home/maria/Kelvaran, made for the run and
+# removed after it, the program's home folder beside it); the other pictures
+# a temporary one.
+CASA=
 inicia() {
-  PASTA=$(mktemp -d)
+  if [ "$MANUAL" = 1 ]; then
+    [ -e /home/maria ] && { echo "/home/maria já existe: remova-a antes" >&2; exit 1; }
+    CASA=/home/maria
+    PASTA=$CASA/Kelvaran
+    mkdir -p "$PASTA"
+  else
+    PASTA=$(mktemp -d)
+  fi
   cp "$PROGRAMA" build/leiame.html build/licenca.html "$PASTA/"
   cp -r build/Help build/Tabelas "$PASTA/"
   printf '%b' "$1" > "$PASTA/Kelvaran.ini"
-  (cd "$PASTA" && exec ./Kelvaran) >/dev/null 2>&1 &
+  (cd "$PASTA" && HOME=${CASA:-$HOME} exec ./Kelvaran) >/dev/null 2>&1 &
   PID=$!
 }
 espera_principal() {
@@ -93,6 +105,8 @@ encerra() {
   PID=
   rm -rf "$PASTA"
   PASTA=
+  [ -n "$CASA" ] && rm -rf "$CASA"
+  CASA=
 }
 
 INTERNET='[Internet]\nVerificarVersao=0\nDesabilitar Acesso=S\n'
@@ -136,7 +150,7 @@ PY
   # screen maximised by a double click on its title bar
   tela() {
     [ -n "$PID" ] && { kill "$PID" 2>/dev/null || true; wait "$PID" 2>/dev/null || true; }
-    (cd "$PASTA" && exec ./Kelvaran) >/dev/null 2>&1 &
+    (cd "$PASTA" && HOME=${CASA:-$HOME} exec ./Kelvaran) >/dev/null 2>&1 &
     PID=$!
     espera_principal
     if [ $# -gt 0 ]; then

@@ -18,6 +18,9 @@
 #include "payroll/uCalculoDecimo.h"
 #include "payroll/uCalculoFerias.h"
 #include "payroll/uCalculoSalario.h"
+#include "registry/uContaCorrente.h"
+#include "registry/uJornadaTrabalho.h"
+#include "registry/uJornadaTrabalho1236.h"
 #include "registry/uOcorrenciasCalculo.h"
 #include "registry/uRegistrarFeriado.h"
 #include "rules/uRegrasFerias.h"
@@ -38,6 +41,7 @@
 #include <QDir>
 #include <QDirIterator>
 #include <QFile>
+#include <QGroupBox>
 #include <QImage>
 #include <QLabel>
 #include <QLocale>
@@ -47,10 +51,12 @@
 #include <QSet>
 #include <QSqlQuery>
 #include <QTabWidget>
+#include <QTemporaryDir>
 #include <QTest>
 #include <QTextDocument>
 #include <QTimer>
 #include <gtest/gtest.h>
+#include <algorithm>
 #include <functional>
 #include <map>
 #include <memory>
@@ -109,8 +115,9 @@ QString legendaNormalizada(QString t)
     return t.trimmed();
 }
 
-// The captions of the labels, options and buttons the screen shows now.
-QStringList legendasVisiveis(QWidget *tela)
+// The captions of the labels, options, group boxes and buttons the screen
+// shows now (with `todas`, the hidden ones too).
+QStringList legendasVisiveis(QWidget *tela, bool todas = false)
 {
     QStringList r;
     auto junta = [&](const QString &texto) {
@@ -129,7 +136,7 @@ QStringList legendasVisiveis(QWidget *tela)
             r << t;
     };
     for (QWidget *w : tela->findChildren<QWidget *>()) {
-        if (!w->isVisible())
+        if (!todas && !w->isVisible())
             continue;
         if (auto *l = qobject_cast<QLabel *>(w))
             junta(l->text());
@@ -137,6 +144,8 @@ QStringList legendasVisiveis(QWidget *tela)
             junta(b->text());
         else if (auto *o = qobject_cast<TqxRadio *>(w))
             junta(o->Caption());
+        else if (auto *g = qobject_cast<QGroupBox *>(w))
+            junta(g->title());
     }
     return r;
 }
@@ -159,6 +168,38 @@ QStringList legendasDaTela(QWidget *tela)
                     r << t;
         }
         p->setCurrentIndex(atual);
+    }
+    return r;
+}
+
+// The captions a page says its screen has: those in straight quotes inside
+// a paragraph or list marked class="caixas", and in the first cell of each
+// row of a table marked so (its other cells describe the box). Quotes
+// elsewhere on a page (messages, values, menus, other windows) claim nothing.
+QStringList legendasCitadas(const QString &html)
+{
+    QStringList r;
+    auto cita = [&](const QString &trecho) {
+        static const QRegularExpression aspas(QStringLiteral("\"([^\"]+)\""));
+        for (auto it = aspas.globalMatch(textoVisivel(trecho)); it.hasNext();) {
+            const QString t = legendaNormalizada(it.next().captured(1));
+            if (!t.isEmpty() && !r.contains(t))
+                r << t;
+        }
+    };
+    static const QRegularExpression bloco(
+        QStringLiteral(R"re(<(p|ul|table) class="caixas">(.*?)</\1>)re"),
+        QRegularExpression::DotMatchesEverythingOption);
+    static const QRegularExpression primeiraCelula(QStringLiteral(R"re(<tr>\s*<td>(.*?)</td>)re"),
+                                                   QRegularExpression::DotMatchesEverythingOption);
+    for (auto it = bloco.globalMatch(html); it.hasNext();) {
+        const auto b = it.next();
+        if (b.captured(1) != QLatin1String("table")) {
+            cita(b.captured(2));
+            continue;
+        }
+        for (auto c = primeiraCelula.globalMatch(b.captured(2)); c.hasNext();)
+            cita(c.next().captured(1));
     }
     return r;
 }
@@ -200,6 +241,8 @@ protected:
         QString Tela;
         int Contexto = 10;
         QStringList Legendas;
+        // every caption the screen has, shown or hidden in this state
+        QStringList Todas;
     };
     QList<TVista> vistas();
 
@@ -220,7 +263,7 @@ QList<ManualTelas::TVista> ManualTelas::vistas()
 {
     QList<TVista> r;
     // the main window itself
-    r.append({QStringLiteral("TfMain"), contextoAtual(), {}});
+    r.append({QStringLiteral("TfMain"), contextoAtual(), {}, {}});
     // every screen of the registry as its command opens it, each variant of
     // the screens that two commands share; a modal tool is read while it is
     // shown and then dismissed
@@ -244,7 +287,7 @@ QList<ManualTelas::TVista> ManualTelas::vistas()
                     ADD_FAILURE() << "não abriu: " << nome.toStdString();
                     continue;
                 }
-                r.append({nome, contextoAtual(), legendasDaTela(tela)});
+                r.append({nome, contextoAtual(), legendasDaTela(tela), legendasVisiveis(tela, true)});
                 tela->Fechar();
                 QTest::qWait(1);
             } else {
@@ -256,7 +299,7 @@ QList<ManualTelas::TVista> ManualTelas::vistas()
                         return;
                     visto = true;
                     relogio.stop();
-                    r.append({nome, contextoAtual(), legendasDaTela(d)});
+                    r.append({nome, contextoAtual(), legendasDaTela(d), legendasVisiveis(d, true)});
                     d->reject();
                 });
                 relogio.start(5);
@@ -270,12 +313,15 @@ QList<ManualTelas::TVista> ManualTelas::vistas()
         {"TfApurarFerias", [this] { return new TfApurarFerias(janela.get(), &banco->dm()); }},
         {"TfImportacaoGPS", [this] { return new TfImportacaoGPS(janela.get(), &banco->dm()); }},
         {"TfRegistrarFeriado", [this] { return new TfRegistrarFeriado(janela.get(), &banco->dm()); }},
+        {"TfContaCorrente", [this] { return new TfContaCorrente(janela.get(), &banco->dm()); }},
+        {"TfJornadaTrabalho", [this] { return new TfJornadaTrabalho(janela.get(), &banco->dm()); }},
+        {"TfJornadaTrabalho1236", [this] { return new TfJornadaTrabalho1236(janela.get(), &banco->dm()); }},
     };
     for (const auto &[nome, cria] : dialogos) {
         std::unique_ptr<QDialog> d(cria());
         d->show();
         QTest::qWait(1);
-        r.append({QString::fromLatin1(nome), contextoAtual(), legendasDaTela(d.get())});
+        r.append({QString::fromLatin1(nome), contextoAtual(), legendasDaTela(d.get()), legendasVisiveis(d.get(), true)});
         d->hide();
     }
     return r;
@@ -307,6 +353,24 @@ TEST_F(ManualTelas, CadaContextoTemSuaPaginaComAsLegendasDaTela)
                                       << "\"";
     }
     EXPECT_GT(contextos.size(), 80);
+    // the other way: every box a page says its screen has is on one of the
+    // screens of that context
+    QMap<int, QStringList> daTela;
+    for (const TVista &v : vs)
+        daTela[v.Contexto] << v.Todas;
+    int paginasComCaixas = 0;
+    for (auto it = daTela.cbegin(); it != daTela.cend(); ++it) {
+        const QString arquivo = QString::number(it.key()) + ".html";
+        const QStringList citadas = legendasCitadas(leTexto(pasta + arquivo));
+        paginasComCaixas += citadas.isEmpty() ? 0 : 1;
+        QStringList sobram;
+        for (const QString &l : citadas)
+            if (!it.value().contains(l, Qt::CaseInsensitive))
+                sobram << l;
+        EXPECT_TRUE(sobram.isEmpty()) << arquivo.toStdString() << " cita o que a tela não tem: \""
+                                      << sobram.join("\", \"").toStdString() << "\"";
+    }
+    EXPECT_GT(paginasComCaixas, 20);
     // and no numbered page is left over from a context no screen gives
     static const QRegularExpression numerada(QStringLiteral("^(\\d+)\\.html$"));
     for (const QString &f : QDir(pasta).entryList({QStringLiteral("*.html")}, QDir::Files)) {
@@ -785,5 +849,207 @@ TEST(Manual, PdfFeitoNaCompilacaoTemOsCapitulosDoIndice)
     for (auto it = item.globalMatch(indice); it.hasNext();) {
         const QString titulo = textoVisivel(it.next().captured(1));
         EXPECT_TRUE(texto.contains(titulo)) << titulo.toStdString();
+    }
+}
+
+// ---------------------------------------------------------------------------
+// The PDF read back as a reader reads it: its objects (the last version of
+// each, as an update appended to the file overrides the earlier ones), its
+// sheets in order, the text of each sheet, its bookmarks and its links.
+
+namespace {
+
+struct TPdf
+{
+    QMap<int, QByteArray> Objetos;
+    QByteArray Catalogo;
+    QList<int> Folhas;  // the page objects, sheet by sheet
+    QStringList Textos; // the text of each sheet, in one line
+};
+
+QByteArray objetoPdf(const TPdf &pdf, const QByteArray &referencia)
+{
+    static const QRegularExpression ref(QStringLiteral("^\\s*(\\d+)\\s+0\\s+R"));
+    const auto m = ref.match(QString::fromLatin1(referencia));
+    return m.hasMatch() ? pdf.Objetos.value(m.captured(1).toInt()) : QByteArray();
+}
+
+// The value of /chave in a dictionary: a reference, a number, a text or an array.
+QByteArray chavePdf(const QByteArray &dicionario, const char *chave)
+{
+    const QRegularExpression re(QStringLiteral("/%1\\s*(\\d+\\s+0\\s+R|-?\\d+|<[0-9A-Fa-f]*>|\\[[^\\]]*\\]|\\([^)]*\\))")
+                                    .arg(QLatin1String(chave)));
+    const auto m = re.match(QString::fromLatin1(dicionario));
+    return m.hasMatch() ? m.captured(1).toLatin1() : QByteArray();
+}
+
+// A PDF text string in hex, UTF-16BE with its byte-order mark.
+QString textoPdf(const QByteArray &hex)
+{
+    const QByteArray b = QByteArray::fromHex(hex.mid(1, hex.size() - 2));
+    QString r;
+    for (qsizetype i = 2; i + 1 < b.size(); i += 2)
+        r += QChar(char16_t((uchar(b[i]) << 8) | uchar(b[i + 1])));
+    return r;
+}
+
+// The sheet (1-based) a /Dest leads to; 0 for none.
+int folhaDoDestino(const TPdf &pdf, const QByteArray &destino)
+{
+    static const QRegularExpression ref(QStringLiteral("\\[\\s*(\\d+)\\s+0\\s+R"));
+    const auto m = ref.match(QString::fromLatin1(destino));
+    return m.hasMatch() ? int(pdf.Folhas.indexOf(m.captured(1).toInt())) + 1 : 0;
+}
+
+TPdf lePdf(const QString &arquivo)
+{
+    TPdf r;
+    QFile f(arquivo);
+    if (!f.open(QIODevice::ReadOnly))
+        return r;
+    const QByteArray dados = f.readAll();
+    // each "N 0 obj ... endobj" that is a dictionary or an array (a stream's
+    // object is neither)
+    static const QRegularExpression obj(QStringLiteral("(?:^|\\n)(\\d+) 0 obj\\s*"));
+    const QString texto = QString::fromLatin1(dados);
+    for (auto it = obj.globalMatch(texto); it.hasNext();) {
+        const auto m = it.next();
+        const qsizetype fim = texto.indexOf(QLatin1String("endobj"), m.capturedEnd());
+        if (fim < 0)
+            break;
+        const QString corpo = texto.mid(m.capturedEnd(), fim - m.capturedEnd()).trimmed();
+        if ((corpo.startsWith(QLatin1String("<<")) || corpo.startsWith(QLatin1Char('['))) &&
+            !corpo.contains(QLatin1String("stream")))
+            r.Objetos[m.captured(1).toInt()] = corpo.toLatin1(); // the later version wins
+    }
+    const qsizetype t = dados.lastIndexOf("trailer");
+    r.Catalogo = objetoPdf(r, chavePdf(dados.mid(t), "Root"));
+    const QByteArray paginas = objetoPdf(r, chavePdf(r.Catalogo, "Pages"));
+    static const QRegularExpression ref(QStringLiteral("(\\d+)\\s+0\\s+R"));
+    for (auto it = ref.globalMatch(QString::fromLatin1(chavePdf(paginas, "Kids"))); it.hasNext();)
+        r.Folhas << it.next().captured(1).toInt();
+    QProcess p;
+    p.start(QStringLiteral("pdftotext"), {QStringLiteral("-enc"), QStringLiteral("UTF-8"), arquivo, QStringLiteral("-")});
+    p.waitForFinished(60000);
+    for (const QString &folha : QString::fromUtf8(p.readAllStandardOutput()).split(QLatin1Char('\f')))
+        r.Textos << folha.normalized(QString::NormalizationForm_KC).simplified();
+    return r;
+}
+
+// The links of a sheet.
+QList<QByteArray> linksDaFolha(const TPdf &pdf, int folha)
+{
+    QList<QByteArray> r;
+    const QByteArray pagina = pdf.Objetos.value(pdf.Folhas.value(folha - 1));
+    const QByteArray anotacoes = objetoPdf(pdf, chavePdf(pagina, "Annots"));
+    static const QRegularExpression ref(QStringLiteral("(\\d+)\\s+0\\s+R"));
+    for (auto it = ref.globalMatch(QString::fromLatin1(anotacoes)); it.hasNext();) {
+        const QByteArray a = pdf.Objetos.value(it.next().captured(1).toInt());
+        if (a.contains("/Subtype /Link"))
+            r << a;
+    }
+    return r;
+}
+
+} // namespace
+
+TEST(Manual, PdfLevaASuasPropriasFolhas)
+{
+    const QString pasta = pastaManual();
+    const TPdf pdf = lePdf(pasta + "Kelvaran.pdf");
+    ASSERT_GT(pdf.Folhas.size(), 20);
+    ASSERT_GE(pdf.Textos.size(), pdf.Folhas.size());
+    const QString indice = leTexto(pasta + "index.html");
+
+    // the bookmarks: the index's chapters in order, each with its pages,
+    // each leading to the sheet that shows its title
+    QStringList capitulos;
+    static const QRegularExpression h2(QStringLiteral("<h2>(.*?)</h2>"));
+    for (auto it = h2.globalMatch(indice); it.hasNext();)
+        capitulos << textoVisivel(it.next().captured(1));
+    const QByteArray raiz = objetoPdf(pdf, chavePdf(pdf.Catalogo, "Outlines"));
+    ASSERT_FALSE(raiz.isEmpty()) << "sem marcadores";
+    auto confere = [&](const QByteArray &item, const QString &titulo) {
+        const int folha = folhaDoDestino(pdf, chavePdf(item, "Dest"));
+        ASSERT_GT(folha, 0) << titulo.toStdString();
+        EXPECT_TRUE(pdf.Textos.value(folha - 1).contains(titulo)) << titulo.toStdString() << " na folha " << folha;
+    };
+    // the index's pages: the entry's text and the title (<h1>) of its page
+    QStringList paginas, titulos;
+    static const QRegularExpression item(QStringLiteral(R"re(<li><a href="([^"]+)">(.*?)</a></li>)re"));
+    static const QRegularExpression h1(QStringLiteral("<h1[^>]*>(.*?)</h1>"),
+                                       QRegularExpression::DotMatchesEverythingOption);
+    for (auto it = item.globalMatch(indice); it.hasNext();) {
+        const auto m = it.next();
+        paginas << textoVisivel(m.captured(2));
+        titulos << textoVisivel(h1.match(leTexto(pasta + m.captured(1))).captured(1));
+    }
+    QStringList vistos, paginasVistas;
+    for (QByteArray c = objetoPdf(pdf, chavePdf(raiz, "First")); !c.isEmpty(); c = objetoPdf(pdf, chavePdf(c, "Next"))) {
+        const QString titulo = textoPdf(chavePdf(c, "Title"));
+        vistos << titulo;
+        confere(c, titulo);
+        for (QByteArray p = objetoPdf(pdf, chavePdf(c, "First")); !p.isEmpty(); p = objetoPdf(pdf, chavePdf(p, "Next"))) {
+            paginasVistas << textoPdf(chavePdf(p, "Title"));
+            confere(p, titulos.value(paginasVistas.size() - 1));
+            ASSERT_LT(paginasVistas.size(), 1000);
+        }
+        ASSERT_LT(vistos.size(), 100);
+    }
+    EXPECT_EQ(vistos, capitulos);
+    EXPECT_EQ(paginasVistas, paginas);
+
+    // the index: a link on every entry, each to a sheet of the PDF, the
+    // entries' sheets in the order of the index
+    const int primeiroCapitulo = folhaDoDestino(pdf, chavePdf(objetoPdf(pdf, chavePdf(raiz, "First")), "Dest"));
+    QList<int> doSumario;
+    for (int f = 2; f < primeiroCapitulo; ++f)
+        for (const QByteArray &l : linksDaFolha(pdf, f)) {
+            doSumario << folhaDoDestino(pdf, chavePdf(l, "Dest"));
+            EXPECT_GT(doSumario.last(), 0) << l.toStdString();
+        }
+    EXPECT_EQ(doSumario.size(), capitulos.size() + paginas.size());
+    EXPECT_TRUE(std::is_sorted(doSumario.cbegin(), doSumario.cend()));
+
+    // every link between pages of the manual leads to a sheet, none to a file
+    int internos = 0;
+    for (int f = 1; f <= pdf.Folhas.size(); ++f)
+        for (const QByteArray &l : linksDaFolha(pdf, f)) {
+            const QByteArray uri = chavePdf(l, "URI");
+            EXPECT_FALSE(uri.contains(".html") || uri.contains("capitulo")) << "folha " << f << ": " << uri.toStdString();
+            if (uri.isEmpty()) {
+                EXPECT_GT(folhaDoDestino(pdf, chavePdf(l, "Dest")), 0) << "folha " << f;
+                ++internos;
+            }
+        }
+    EXPECT_GT(internos, doSumario.size() + 100);
+}
+
+TEST(Manual, PdfSemFolhaQuaseEmBranco)
+{
+    // every sheet but the cover and the last is filled at least to a third
+    // of its height (the page number at its foot left out)
+    const QString pdf = pastaManual() + "Kelvaran.pdf";
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    QProcess p;
+    p.start(QStringLiteral("pdftoppm"), {QStringLiteral("-r"), QStringLiteral("20"), QStringLiteral("-gray"),
+                                          QStringLiteral("-png"), pdf, dir.filePath(QStringLiteral("f"))});
+    ASSERT_TRUE(p.waitForFinished(120000));
+    ASSERT_EQ(p.exitCode(), 0);
+    const QStringList folhas = QDir(dir.path()).entryList({QStringLiteral("f-*.png")}, QDir::Files, QDir::Name);
+    ASSERT_GT(folhas.size(), 20);
+    for (int i = 1; i + 1 < folhas.size(); ++i) {
+        const QImage img(dir.filePath(folhas.at(i)));
+        ASSERT_FALSE(img.isNull());
+        const int pe = img.height() * 88 / 100;
+        int ultima = 0;
+        for (int y = 0; y < pe; ++y)
+            for (int x = 0; x < img.width(); ++x)
+                if (qGray(img.pixel(x, y)) < 200) {
+                    ultima = y;
+                    break;
+                }
+        EXPECT_GE(ultima, img.height() / 3) << folhas.at(i).toStdString();
     }
 }
