@@ -662,18 +662,16 @@ QString TfdmRave::eSocial_ResumoFolha(const QString &CoEmpregador, const QString
         }
 
         // d. the 13th salary
-        int mesParcela1 = 0, mesParcela2 = 0;
-        bool temParcela1 = false, temParcela2 = false;
+        int mesParcela1 = 0;
+        bool temParcela1 = false;
         {
-            QSqlQuery p = dm.Executa(QStringLiteral(" select Vlr_Parcela_1, Mes_Parcela_1, Mes_Parcela_2 from Pg_13Sal "
+            QSqlQuery p = dm.Executa(QStringLiteral(" select Vlr_Parcela_1, Mes_Parcela_1 from Pg_13Sal "
                                                     "  where Matricula = ? and Ano = ? "),
                                      {matricula, ano});
             if (p.next()) {
                 primeiraParcela = NumeroDeValor(p.value(0));
                 temParcela1 = !p.value(1).isNull();
-                temParcela2 = !p.value(2).isNull();
                 mesParcela1 = int(qRound64(NumeroDeValor(p.value(1))));
-                mesParcela2 = int(qRound64(NumeroDeValor(p.value(2))));
             }
         }
         const TItemSimples d = SomaItens(dm, matricula, ano, mes, "21,22");

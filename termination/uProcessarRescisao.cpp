@@ -239,6 +239,18 @@ TfProcessarRescisao::TfProcessarRescisao(QWidget *parent) : TfFormPadrao(parent)
         PageControlOpcoes->addTab(rolagem, titulo);
         return std::pair{w, v};
     };
+    // an option page's two columns, side by side
+    auto duasColunas = [](QVBoxLayout *pagina) {
+        auto *colunas = new QHBoxLayout;
+        auto *esquerda = new QVBoxLayout;
+        auto *direita = new QVBoxLayout;
+        for (QVBoxLayout *c : {esquerda, direita}) {
+            c->setSpacing(2);
+            colunas->addLayout(c);
+        }
+        pagina->addLayout(colunas);
+        return std::pair{esquerda, direita};
+    };
     auto [pg, lg] = pagina(QStringLiteral("Opções Gerais"));
     chkIndenizarContrato = caixa(pg, lg, "chkIndenizarContrato", QStringLiteral("Indenizar contrato"), true);
     chkCargaHorariaPadrao =
@@ -262,14 +274,7 @@ TfProcessarRescisao::TfProcessarRescisao(QWidget *parent) : TfFormPadrao(parent)
     // vacations due and of the current period on the left, the doubled
     // vacations and the balances on the right
     auto [pf, lf] = pagina(QStringLiteral("Opções Férias"));
-    auto *colunasFerias = new QHBoxLayout;
-    auto *lf1 = new QVBoxLayout;
-    auto *lf2 = new QVBoxLayout;
-    for (QVBoxLayout *c : {lf1, lf2}) {
-        c->setSpacing(2);
-        colunasFerias->addLayout(c);
-    }
-    lf->addLayout(colunasFerias);
+    auto [lf1, lf2] = duasColunas(lf);
     // a count of vacations typed or stepped with the arrows, 0 to 50
     auto quantidade = [pai = pf](QVBoxLayout *coluna, const char *nome, const QString &rotulo, const char *nomeSetas,
                                  const std::function<void()> &clique) {
@@ -316,14 +321,7 @@ TfProcessarRescisao::TfProcessarRescisao(QWidget *parent) : TfFormPadrao(parent)
     // the documents on the left; the guides, the thumb-print and the format
     // on the right
     auto [pd, ld] = pagina(QStringLiteral("Opções Documentos"));
-    auto *colunasDocumentos = new QHBoxLayout;
-    auto *ld1 = new QVBoxLayout;
-    auto *ld2 = new QVBoxLayout;
-    for (QVBoxLayout *c : {ld1, ld2}) {
-        c->setSpacing(2);
-        colunasDocumentos->addLayout(c);
-    }
-    ld->addLayout(colunasDocumentos);
+    auto [ld1, ld2] = duasColunas(ld);
     chkGerarTermoRescisao = caixa(pd, ld1, "chkGerarTermoRescisao", QStringLiteral("Gerar Termo"), true);
     chkGerarTermoHomologacao =
         caixa(pd, ld1, "chkGerarTermoHomologacao", QStringLiteral("Gerar Termo Homologação"), false);
