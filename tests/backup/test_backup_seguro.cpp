@@ -167,7 +167,9 @@ protected:
         glbEsperaVerificacaoMs = 0;
         DefineRespondedorMensagem([this](TTipoMensagem, const QString &, const QString &texto, int) {
             mensagens << texto;
-            return texto.contains(QStringLiteral("telas abertas")) ? respostaTelas : int(mrYes);
+            if (texto.contains(QStringLiteral("telas abertas")))
+                return respostaTelas;
+            return texto.contains(QStringLiteral("Restaurar o backup")) ? respostaRestaurar : int(mrYes);
         });
         TZArquivoBase::DefineCaixaMensagem([this](const QString &m) { mensagens << m; });
         dm().ComandoExec("create table TesteBackup (id integer primary key, v text)");
@@ -210,6 +212,7 @@ protected:
     std::unique_ptr<kvtest::BancoTeste> banco;
     QStringList mensagens;
     int respostaTelas = mrYes;
+    int respostaRestaurar = mrYes; // the restore question when no screen is open
     QString arquivoBanco;
 };
 
@@ -501,10 +504,7 @@ TEST_F(TelasBackup, TitulosEAgendaDasDuasTelas)
                       t.listRestore->visualItemRect(feitos.first()).center());
     EXPECT_EQ(t.listRestore->currentItem(), feitos.first());
     mensagens.clear();
-    DefineRespondedorMensagem([this](TTipoMensagem, const QString &, const QString &texto, int) {
-        mensagens << texto;
-        return texto.contains(QStringLiteral("Restaurar o backup")) ? int(mrNo) : int(mrYes);
-    });
+    respostaRestaurar = mrNo;
     // a row written after the backup: a restore would take it away
     dm().ComandoExec("insert into TesteBackup(v) values ('depois do backup')");
     QTest::mouseClick(t.btnRecuperarBackup, Qt::LeftButton);
@@ -515,10 +515,7 @@ TEST_F(TelasBackup, TitulosEAgendaDasDuasTelas)
     ASSERT_TRUE(dm().Conectado());
     EXPECT_EQ(linhas(), 21);
     dm().ComandoExec("delete from TesteBackup where v = 'depois do backup'");
-    DefineRespondedorMensagem([this](TTipoMensagem, const QString &, const QString &texto, int) {
-        mensagens << texto;
-        return int(mrYes);
-    });
+    respostaRestaurar = mrYes;
     t.hide();
 
     glbProximoBackup = "0";
