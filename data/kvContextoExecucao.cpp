@@ -199,6 +199,13 @@ TContextoExecucao::TAnalise TContextoExecucao::Analisa(const QString &sql)
             if (agregadoras().contains(p[i].texto) && sql.mid(p[i].fim).trimmed().startsWith(QLatin1Char('(')))
                 agregadora = true;
         const int fimWhere = group >= 0 ? inicioDe(group) : order >= 0 ? inicioDe(order) : fimTexto;
+        const QString colunas = lista == QLatin1String("*") ? tabela + QStringLiteral(".*") : lista;
+        static const QRegularExpression chaveSo(QStringLiteral("^\\s*([A-Za-z_][A-Za-z0-9_$]*)\\s*=\\s*\\?\\s*$"));
+        if (const QRegularExpressionMatch m = chaveSo.match(sql.mid(p[where].fim, fimWhere - p[where].fim));
+            m.hasMatch() && group < 0 && !agregadora && !distinto)
+            a.TabelaToda = QStringLiteral("select ") + colunas + QStringLiteral(", ") + m.captured(1) +
+                           QStringLiteral(" as KV_CHAVE_TABELA from ") + tabela +
+                           (order >= 0 ? QStringLiteral(" order by ") + sql.mid(p[order + 1].fim).trimmed() : QString());
         int ini = 0, fim = 0;
         if (!conjuntoMatricula(p[where].fim, fimWhere, ini, fim))
             return a;
@@ -206,8 +213,8 @@ TContextoExecucao::TAnalise TContextoExecucao::Analisa(const QString &sql)
         a.ParamMatricula = antes(ini);
         a.Agregada = agregadora && group < 0;
         a.PrimeiroParamLote = 0;
-        a.LoteAntes = QStringLiteral("select ") + (distinto ? QStringLiteral("distinct ") : QString()) +
-                      (lista == QLatin1String("*") ? tabela + QStringLiteral(".*") : lista) + QStringLiteral(", ") +
+        a.LoteAntes = QStringLiteral("select ") + (distinto ? QStringLiteral("distinct ") : QString()) + colunas +
+                      QStringLiteral(", ") +
                       colunaLote() + QStringLiteral(" from ") + tabela + QStringLiteral(" where ") +
                       sql.mid(p[where].fim, ini - p[where].fim) + QStringLiteral(" Matricula ");
         a.LoteDepois = QStringLiteral(" ") + sql.mid(fim, fimWhere - fim);
@@ -370,8 +377,8 @@ QString chaveParametros(const QVariantList &parametros, int sem, int de = 0)
     return k;
 }
 
-// An employee number bound as a number.
-bool matriculaDe(const QVariant &v, int &matricula)
+// A whole number held as one (an employee's number, an employer's code).
+bool inteiroDe(const QVariant &v, qint64 &n)
 {
     switch (v.typeId()) {
     case QMetaType::Int:
@@ -379,15 +386,22 @@ bool matriculaDe(const QVariant &v, int &matricula)
     case QMetaType::LongLong:
     case QMetaType::ULongLong: {
         bool ok = false;
-        const qlonglong n = v.toLongLong(&ok);
-        if (!ok || n < INT_MIN || n > INT_MAX)
-            return false;
-        matricula = int(n);
-        return true;
+        n = v.toLongLong(&ok);
+        return ok;
     }
     default:
         return false;
     }
+}
+
+// An employee number bound as a number.
+bool matriculaDe(const QVariant &v, int &matricula)
+{
+    qint64 n = 0;
+    if (!inteiroDe(v, n) || n < INT_MIN || n > INT_MAX)
+        return false;
+    matricula = int(n);
+    return true;
 }
 
 } // namespace
@@ -567,6 +581,50 @@ bool TContextoExecucao::Obsoleto(const QString &tabela, int matricula) const
     return it != prvEscritos.constEnd() && it->contains(matricula);
 }
 
+TContextoExecucao::PLinhas TContextoExecucao::DaTabelaToda(const QString &sql, const TAnalise &a,
+                                                           const QVariantList &parametros)
+{
+    qint64 chave = 0;
+    if (a.TabelaToda.isEmpty() || parametros.size() != 1 || !inteiroDe(parametros[0], chave))
+        return nullptr;
+    // A few keys are read one by one; past them, the run asks for many
+    // (one per employer), and the whole table costs one trip.
+    TTabelaToda &t = prvTabelasTodas[sql];
+    if (t.Recusada || (!t.Lida && ++t.Chaves <= 8))
+        return nullptr;
+    if (!t.Lida) {
+        t.Lida = true;
+        const PLinhas toda = ExecutaReal(a.TabelaToda, {});
+        QSqlRecord registro = toda->Registro;
+        registro.remove(registro.count() - 1); // the key
+        auto nenhuma = std::make_shared<TLinhas>();
+        nenhuma->Registro = registro;
+        t.Nenhuma = nenhuma;
+        QHash<qint64, std::shared_ptr<TLinhas>> porChave;
+        for (const QVariantList &linha : toda->Linhas) {
+            const QVariant &k = linha.last();
+            qint64 n = 0;
+            // a null key is no key's; any key but a whole number could
+            // compare otherwise in memory than on the engine
+            if (k.isNull())
+                continue;
+            if (!inteiroDe(k, n)) {
+                t.Recusada = true;
+                return nullptr;
+            }
+            std::shared_ptr<TLinhas> &l = porChave[n];
+            if (!l) {
+                l = std::make_shared<TLinhas>();
+                l->Registro = registro;
+            }
+            l->Linhas << linha.first(linha.size() - 1);
+        }
+        for (auto i = porChave.cbegin(); i != porChave.cend(); ++i)
+            t.PorChave.insert(i.key(), i.value());
+    }
+    return t.PorChave.value(chave, t.Nenhuma);
+}
+
 bool TContextoExecucao::Responde(const QString &sql, const QVariantList &parametros, QSqlQuery &resultado)
 {
     if (!prvAtivo || prvExecutando)
@@ -577,8 +635,10 @@ bool TContextoExecucao::Responde(const QString &sql, const QVariantList &paramet
     if (a.Tipo == TAnalise::TTipo::Consulta && a.Simples && prvConstantes.contains(a.Tabela)) {
         const QString chave = sql + QChar(0x1e) + chaveParametros(parametros, -1);
         auto it = prvMemoriaConstantes.constFind(chave);
-        if (it == prvMemoriaConstantes.constEnd())
-            it = prvMemoriaConstantes.insert(chave, ExecutaReal(sql, parametros));
+        if (it == prvMemoriaConstantes.constEnd()) {
+            PLinhas linhas = DaTabelaToda(sql, a, parametros);
+            it = prvMemoriaConstantes.insert(chave, linhas ? linhas : ExecutaReal(sql, parametros));
+        }
         resultado = Serve(*it);
         return true;
     }
@@ -670,6 +730,7 @@ void TContextoExecucao::Executou(const QString &sql, const QVariantList &paramet
     case TAnalise::TTipo::Escrita: {
         if (prvConstantes.contains(a.Tabela)) {
             prvMemoriaConstantes.clear();
+            prvTabelasTodas.clear();
             return;
         }
         int matricula = 0;
@@ -683,6 +744,7 @@ void TContextoExecucao::Executou(const QString &sql, const QVariantList &paramet
     case TAnalise::TTipo::Outro:
         // a statement it cannot read may change anything
         prvMemoriaConstantes.clear();
+        prvTabelasTodas.clear();
         FimTransacao();
         return;
     }

@@ -4,7 +4,9 @@
 //
 // - Tables constant for the run (rate tables, holidays, employers): each
 //   distinct select on them runs once per run; its rows serve every later
-//   identical select.
+//   identical select. A select of one whole-number key asked with many
+//   keys (each employee's employer) reads the whole table once and serves
+//   each key its rows.
 // - Per batch (one transaction), a select of one employee's rows
 //   ("... where Matricula = ? and ...") runs for all the batch's employees
 //   ("Matricula in (?, ?, ...)", one bound statement for lists of at most
@@ -79,6 +81,10 @@ public:
         // "Matricula "), the employee number coming last in each row.
         QString LoteAntes, LoteDepois;
         int PrimeiroParamLote = 0; // the statement's placeholders the batch's select keeps start here
+        // A select of the rows of one key and nothing else ("where Codigo =
+        // ?", no aggregate, group or distinct): the same of the whole
+        // table, the key's column last.
+        QString TabelaToda;
     };
     static TAnalise Analisa(const QString &sql);
     // The most employees one list of a batch's select names on `motor`.
@@ -119,6 +125,9 @@ private:
     // Reads the list of the batch that names `matricula`, unless read.
     void LeLista(TLote &lote, int matricula);
     bool Obsoleto(const QString &tabela, int matricula) const;
+    // A constant table's rows of the key that `parametros` holds, from the
+    // whole table; nullptr where it is not read whole.
+    PLinhas DaTabelaToda(const QString &sql, const TAnalise &a, const QVariantList &parametros);
 
     TfdmKelvaran &prvDm;
     bool prvInstalado = false;
@@ -127,6 +136,14 @@ private:
     QSet<QString> prvConstantes;
     QHash<QString, TAnalise> prvAnalises;
     QHash<QString, PLinhas> prvMemoriaConstantes;
+    struct TTabelaToda
+    {
+        int Chaves = 0; // keys read one by one
+        bool Lida = false, Recusada = false;
+        QHash<qint64, PLinhas> PorChave;
+        PLinhas Nenhuma;
+    };
+    QHash<QString, TTabelaToda> prvTabelasTodas; // by statement
     QList<int> prvMatriculas;
     QHash<int, qsizetype> prvPosicao; // of each employee in the batch
     bool prvFaixa = false;            // the batch read as the range of its numbers

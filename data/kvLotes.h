@@ -75,6 +75,14 @@ qsizetype ProcessaEmLotes(TfdmKelvaran &dm, qsizetype total,
     qsizetype indice = 0;
     // the batch runs again with savepoints after an item failed in it
     bool pontos = false;
+    // numbers taken several at a time; the last transaction gives back
+    // those left
+    dm.ReservaNumerosAdiante(true);
+    struct TFimNumeros
+    {
+        TfdmKelvaran &dm;
+        ~TFimNumeros() { dm.ReservaNumerosAdiante(false); }
+    } fimNumeros{dm};
     while (indice < total) {
         std::vector<T> feitos;
         std::exception_ptr falha;
@@ -126,15 +134,17 @@ qsizetype ProcessaEmLotes(TfdmKelvaran &dm, qsizetype total,
                         break;
                     }
                 }
-                if (!pontos) {
-                    // what is held goes now, so that an insert failing
-                    // here redoes the batch item by item
-                    try {
+                // what is held goes now, so that an insert failing here
+                // redoes the batch item by item; the run's last items give
+                // back the numbers taken ahead and left
+                try {
+                    if (i == total)
+                        dm.DevolveNumeros();
+                    if (!pontos)
                         dm.AdiaInsercoes(false);
-                    } catch (...) {
-                        refaz = true;
-                        throw;
-                    }
+                } catch (...) {
+                    refaz = !pontos;
+                    throw;
                 }
                 indice = i;
             });
@@ -157,6 +167,8 @@ qsizetype ProcessaEmLotes(TfdmKelvaran &dm, qsizetype total,
                     if (preparaLote)
                         preparaLote(indice, indice + 1);
                     so.push_back(processa(indice));
+                    if (indice + 1 == total)
+                        dm.DevolveNumeros();
                 },
                 true);
             ++indice;

@@ -878,7 +878,84 @@ void TfdmKelvaran::CriaTabelaNumeracao()
     }
 }
 
+namespace
+{
+// the numbers a run takes at its first trip for one select and values; each
+// later trip takes twice as many as the one before, up to the most
+constexpr int NUMEROS_PRIMEIRA_RESERVA = 16;
+constexpr int NUMEROS_RESERVA_MAXIMA = 512;
+} // namespace
+
 int TfdmKelvaran::ReservaNumero(const QString &chave, int minimo, int quantidade, const TSelectMaximo *maximo)
+{
+    // Each trip to take numbers commits a transaction of its own on the
+    // server (a write to disk): a run that writes a day's movements for
+    // many employees takes them several at a time.
+    if (!prvNumerosAdiante)
+        return ReservaNoServidor(chave, minimo, quantidade, maximo);
+    TNumerosReservados &r = prvNumerosReservados[chave];
+    if (r.Ultimo - r.Proximo + 1 < quantidade) {
+        r.Bloco = std::min(r.Bloco == 0 ? NUMEROS_PRIMEIRA_RESERVA : 2 * r.Bloco, NUMEROS_RESERVA_MAXIMA);
+        const int bloco = std::max(quantidade, r.Bloco);
+        const int n = ReservaNoServidor(chave, minimo, bloco, maximo);
+        // the numbers left go first when the new ones follow them; if
+        // another workstation took numbers in between, they stay unused
+        if (r.Proximo > r.Ultimo || r.Ultimo + 1 != n)
+            r.Proximo = n;
+        r.Ultimo = n + bloco - 1;
+    }
+    const int n = r.Proximo;
+    r.Proximo += quantidade;
+    return n;
+}
+
+void TfdmKelvaran::ReservaNumerosAdiante(bool sim)
+{
+    prvNumerosAdiante = sim && prvMotor == TMotor::Firebird;
+    prvNumerosReservados.clear();
+}
+
+void TfdmKelvaran::DevolveNumeros()
+{
+    const QHash<QString, TNumerosReservados> reservados = std::exchange(prvNumerosReservados, {});
+    QStringList parametros;
+    QString corpo;
+    QVariantList valores;
+    auto devolve = [&] {
+        if (valores.isEmpty())
+            return;
+        // in a transaction of its own, as they were taken: the run's
+        // transaction holds no lock another workstation's numbering waits on
+        ExecutaNoBanco(QStringLiteral("EXECUTE BLOCK (") + parametros.join(QStringLiteral(", ")) +
+                           QStringLiteral(") AS BEGIN IN AUTONOMOUS TRANSACTION DO BEGIN ") + corpo +
+                           QStringLiteral("END END"),
+                       valores);
+        parametros.clear();
+        corpo.clear();
+        valores.clear();
+    };
+    for (auto it = reservados.cbegin(); it != reservados.cend(); ++it) {
+        if (it->Proximo > it->Ultimo)
+            continue;
+        const int i = int(parametros.size());
+        parametros << QStringLiteral("C%1 VARCHAR(200) = ?, P%1 INTEGER = ?, U%1 INTEGER = ?").arg(i);
+        valores << it.key() << it->Proximo << it->Ultimo;
+        // Only while they are still the last numbers given. Past them,
+        // another workstation's numbers follow, and these stay unused; so
+        // also when another workstation is taking one of the same select
+        // at this moment.
+        corpo += QStringLiteral("BEGIN "
+                                "UPDATE KV_NUMERACAO SET ULTIMO = :P%1 - 1 WHERE CHAVE = :C%1 AND ULTIMO = :U%1; "
+                                "WHEN GDSCODE update_conflict, GDSCODE deadlock, GDSCODE lock_conflict DO BEGIN END "
+                                "END ")
+                     .arg(i);
+        if (parametros.size() == 50)
+            devolve();
+    }
+    devolve();
+}
+
+int TfdmKelvaran::ReservaNoServidor(const QString &chave, int minimo, int quantidade, const TSelectMaximo *maximo)
 {
     // A transaction on the server sees the rows committed when it began:
     // the maximum it reads misses the numbers other workstations took

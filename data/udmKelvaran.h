@@ -161,6 +161,16 @@ public:
     // writing transaction holds the file. With `quantidade`, the first of
     // that many consecutive numbers, all taken at once.
     int ReservaProximoNumero(const QString &ssql, const QVariantList &AParametros = {}, int quantidade = 1);
+    // A run of many items (ProcessaEmLotes), from ReservaNumerosAdiante(true)
+    // to ReservaNumerosAdiante(false): on a server, ReservaProximoNumero
+    // takes a select's numbers several at a time and hands them out in
+    // order, across the run's transactions. DevolveNumeros, inside the
+    // run's last transaction, gives back those not handed out, unless
+    // another workstation took a number of the same select after them;
+    // a run that stops sooner leaves them unused, like the numbers of
+    // work that is undone.
+    void ReservaNumerosAdiante(bool sim);
+    void DevolveNumeros();
 
     // ---- transactions ------------------------------------------------------
     // Runs `trabalho` in one writing transaction (SQLite: BEGIN IMMEDIATE;
@@ -283,6 +293,15 @@ private:
     // at least `minimo` and past `maximo`'s result when given, taken and
     // committed at once in a transaction of its own.
     int ReservaNumero(const QString &chave, int minimo, int quantidade, const TSelectMaximo *maximo);
+    int ReservaNoServidor(const QString &chave, int minimo, int quantidade, const TSelectMaximo *maximo);
+    // the numbers taken ahead and not yet handed out, by key
+    struct TNumerosReservados
+    {
+        int Proximo = 0, Ultimo = -1;
+        int Bloco = 0; // how many the last trip took
+    };
+    bool prvNumerosAdiante = false;
+    QHash<QString, TNumerosReservados> prvNumerosReservados;
     void ExigeTransacaoNumero() const;
     void CriaTabelaNumeracao();
     // Firebird: index statistics never computed on rows, computed.

@@ -4,7 +4,9 @@
 // collective run does (in batches), and times the same engine inserting the
 // same number of Pagm_Sal, GPS and Simples rows in one transaction; prints
 // both engines side by side with Firebird's time over SQLite's, the
-// statements per employee and the rows the run wrote; then the same month
+// statements per employee and the rows the run wrote (the numbers of the
+// day's movements among them: the same on both engines when a server's run
+// leaves no gap); then the same month
 // run from the salary screen (collective, no documents) on a database
 // seeded afresh: the user's wait beside the engine's.
 // Usage: kv_salario_bench [employees] [sqlite|firebird|ambos] [rate-table folder] [um-a-um]
@@ -45,13 +47,14 @@ int main(int argc, char **argv)
             const QString acertos = QStringLiteral(" from Reg_Finc where Data >= ? and Data <= ? "
                                                    "   and Descricao like '%Acerto reajuste salarial (%' ");
             r.Gravadas = QStringLiteral("Pagm_Sal %1, GPS %2, Simples %3; acertos de férias em Reg_Finc %4 "
-                                        "em %5 datas, %6 empregados")
+                                        "em %5 datas, %6 empregados, soma dos números %7")
                              .arg(b.Conta("select count(*) from Pagm_Sal where Ano = 2025 and Mes = 3"))
                              .arg(b.Conta("select count(*) from GPS where Ano_Ref = 2025 and Mes_Ref = 3"))
                              .arg(b.Conta("select count(*) from Simples where Ano = 2025 and Mes = 3"))
                              .arg(b.Conta("select count(*)" + acertos, mes))
                              .arg(b.Conta("select count(distinct Data)" + acertos, mes))
-                             .arg(b.Conta("select count(distinct Matricula)" + acertos, mes));
+                             .arg(b.Conta("select count(distinct Matricula)" + acertos, mes))
+                             .arg(b.Conta("select sum(Numero)" + acertos, mes));
 
             const QDate vencimento(2025, 4, 7);
             r.Insercoes = b.Insercoes(n, "Pagm_Sal",

@@ -9,6 +9,8 @@
 #include <QSqlQuery>
 #include <QThread>
 
+#include <algorithm>
+
 namespace
 {
 
@@ -195,6 +197,90 @@ TEST_P(ProcessaEmLotesBanco, DentroDeUmaTransacaoAbertaRecusaENadaGrava)
     }
     EXPECT_EQ(relatados, QList<int>({0, 1}));
     EXPECT_EQ(gravados(), QList<int>({0, 1}));
+}
+
+// The day's numbers of the rows a run writes (a server takes them several
+// at a time, across the run's batches). Each row gets a number of its own in
+// the order of the items; a movement another workstation saves between two
+// batches gets its own; and the numbers the run took and did not use are
+// given back, so the day's next movement follows the last one stored. A run
+// that stops at a failing item holds no number ahead afterwards: two
+// workstations' next movements of the day follow each other.
+TEST_P(ProcessaEmLotesBanco, NumerosDoDiaSemRepeticaoNemSobra)
+{
+    dm().ComandoExec("create table Reg_Finc (Data date not null, Numero integer not null, Matricula integer, "
+                     "primary key (Data, Numero))");
+    const QString maximo = QStringLiteral("select max(Numero) from Reg_Finc where Data = ?");
+    const QString insere = QStringLiteral("insert into Reg_Finc (Data, Numero, Matricula) values (?, ?, ?)");
+    const QDate dias[] = {QDate(2025, 3, 14), QDate(2025, 3, 15)};
+    TfdmKelvaran outra;
+    banco->Conecta(outra);
+    auto salvaUm = [&](TfdmKelvaran &m, const QDate &dia, int matricula) {
+        int n = 0;
+        m.EmTransacao(
+            [&] {
+                n = m.ReservaProximoNumero(maximo, {dia});
+                m.ComandoExec(insere, {dia, n, matricula});
+            },
+            true);
+        return n;
+    };
+    auto executa = [&](int itens, int falha, QList<int> &relatados, int &lotes) {
+        TLimitesLote limites;
+        limites.Itens = 7;
+        return ProcessaEmLotes<int>(
+            dm(), itens,
+            [&](qsizetype i) {
+                if (i == falha)
+                    throw EKelvaran(QStringLiteral("falha"));
+                const QDate dia = dias[i % 2];
+                const int quantos = 1 + int(i % 3);
+                int n = dm().ReservaProximoNumero(maximo, {dia}, quantos);
+                for (int k = 0; k < quantos; ++k)
+                    dm().ComandoExec(insere, {dia, n++, int(i)});
+                return int(i);
+            },
+            [&](const std::vector<int> &r) {
+                relatados += QList<int>(r.begin(), r.end());
+                // another workstation saves a movement of the first day
+                if (++lotes == 2)
+                    salvaUm(outra, dias[0], 999);
+                return true;
+            },
+            {}, limites);
+    };
+    auto conta = [&](const QDate &dia) { return int(dm().ComandoSelectDbl("select count(*) from Reg_Finc where Data = ?", {dia})); };
+    auto maior = [&](const QDate &dia) { return int(dm().ComandoSelectDbl(maximo, {dia})); };
+
+    QList<int> relatados;
+    int lotes = 0;
+    EXPECT_EQ(executa(40, -1, relatados, lotes), 40);
+    EXPECT_GE(lotes, 3);
+    EXPECT_EQ(relatados.size(), 40);
+    int linhas = 0;
+    for (int i = 0; i < 40; ++i)
+        linhas += 1 + i % 3;
+    EXPECT_EQ(conta(dias[0]) + conta(dias[1]), linhas + 1);
+    // the day no one else wrote in: 1, 2, 3… in the order of the items
+    QList<int> ordem;
+    QSqlQuery q = dm().Executa("select Matricula from Reg_Finc where Data = ? order by Numero", {dias[1]});
+    while (q.next())
+        ordem << q.value(0).toInt();
+    EXPECT_TRUE(std::is_sorted(ordem.begin(), ordem.end()));
+    EXPECT_EQ(maior(dias[1]), conta(dias[1]));
+    for (const QDate &dia : dias) {
+        SCOPED_TRACE(dia.toString(Qt::ISODate).toStdString());
+        const int ultimo = maior(dia);
+        EXPECT_EQ(salvaUm(outra, dia, 998), ultimo + 1);
+    }
+
+    relatados.clear();
+    lotes = 0;
+    EXPECT_THROW(executa(12, 9, relatados, lotes), EKelvaran);
+    EXPECT_EQ(relatados.size(), 9);
+    const int n = salvaUm(dm(), dias[1], 997);
+    EXPECT_GT(n, 0);
+    EXPECT_EQ(salvaUm(outra, dias[1], 996), n + 1);
 }
 
 KV_INSTANCIA_DOIS_MOTORES(ProcessaEmLotesBanco);

@@ -320,6 +320,59 @@ TEST_P(ContextoLoteGrande, CadaEmpregadoLeSuasLinhasDoLote)
 
 KV_INSTANCIA_DOIS_MOTORES(ContextoLoteGrande);
 
+// A constant table's select of one key asked with many keys (each
+// employee's employer): past a few keys read one by one, the whole table is
+// read once and each key served its own rows, a key without any none, the
+// same as the engine gives; a write of the run to the table is seen.
+class ContextoTabelaConstante : public TesteDoisMotores
+{
+protected:
+    void SetUp() override
+    {
+        TesteDoisMotores::SetUp();
+        if (IsSkipped() || HasFailure())
+            return;
+        dm().EstruturaBaseDados();
+        dm().EmTransacao([&] {
+            for (int c = 1; c <= 30; ++c)
+                Insere(dm(), "Empregdr",
+                       {{"Codigo", c}, {"Nome", QStringLiteral("Empregador %1").arg(c)},
+                        {"Estado", c == 7 ? QVariant() : QVariant(c % 2 ? "SP" : "RJ")}, {"Id_Municipio", 10 * c}});
+        });
+    }
+};
+
+TEST_P(ContextoTabelaConstante, MuitasChavesLidasDeUmaVez)
+{
+    const QString sql = QStringLiteral("select Estado, Id_Municipio from Empregdr where Codigo = ?");
+    auto le = [&](int codigo) {
+        QStringList r;
+        QSqlQuery q = dm().Executa(sql, {codigo});
+        while (q.next())
+            r << (q.value(0).isNull() ? QStringLiteral("nulo") : q.value(0).toString()) + ':' +
+                     QString::number(q.value(1).toInt());
+        return r;
+    };
+    QStringList doBanco, lidas;
+    for (int c = 35; c >= 1; --c)
+        doBanco << le(c).join(',');
+    TContextoExecucao contexto(dm(), {QStringLiteral("Empregdr")});
+    dm().EmTransacao([&] {
+        contexto.IniciaLote({1});
+        const qint64 antes = dm().ComandosExecutados();
+        for (int c = 35; c >= 1; --c)
+            lidas << le(c).join(',');
+        // eight keys one by one, then the table
+        EXPECT_EQ(dm().ComandosExecutados() - antes, 9);
+        EXPECT_EQ(lidas, doBanco);
+        EXPECT_EQ(lidas[35 - 3], QStringLiteral("SP:30"));
+        dm().ComandoExec("update Empregdr set Estado = 'MG' where Codigo = ?", {3});
+        EXPECT_EQ(le(3), QStringList{QStringLiteral("MG:30")});
+    });
+}
+
+KV_INSTANCIA_DOIS_MOTORES(ContextoTabelaConstante);
+
 // Which statements the context reads for a whole batch, and how.
 TEST(ContextoExecucaoAnalise, LeituraDoLoteOuNada)
 {

@@ -278,7 +278,9 @@ class TresEstacoesServidor : public EstacoesServidor
 
 TEST_P(TresEstacoesServidor, TresExecucoesNaoPrendemOutraEstacao)
 {
-    const kvbench::TPovoaVariado escritorio(600, FIM_MES);
+    // enough employees for runs of many batches, so that one batch in the
+    // way stays a small part of a run
+    const kvbench::TPovoaVariado escritorio(1500, FIM_MES);
     const QDate dia = Povoa(escritorio);
     ASSERT_TRUE(dia.isValid());
     const TTempos t = Executa(escritorio, dia, 3, 50, DuracaoMaximaLoteMs());
