@@ -174,8 +174,11 @@ qsizetype ProcessaEmLotes(TfdmKelvaran &dm, qsizetype total,
             ++indice;
             continua = (!aoGravar || aoGravar(so)) && continua;
         }
-        if (!continua)
+        if (!continua) {
+            // stopped by its caller: the numbers taken ahead go back
+            dm.DevolveNumeros();
             break;
+        }
     }
     return indice;
 }

@@ -883,7 +883,7 @@ namespace
 // the numbers a run takes at its first trip for one select and values; each
 // later trip takes twice as many as the one before, up to the most
 constexpr int NUMEROS_PRIMEIRA_RESERVA = 16;
-constexpr int NUMEROS_RESERVA_MAXIMA = 512;
+constexpr int NUMEROS_RESERVA_MAXIMA = 64;
 } // namespace
 
 int TfdmKelvaran::ReservaNumero(const QString &chave, int minimo, int quantidade, const TSelectMaximo *maximo)

@@ -165,10 +165,10 @@ public:
     // to ReservaNumerosAdiante(false): on a server, ReservaProximoNumero
     // takes a select's numbers several at a time and hands them out in
     // order, across the run's transactions. DevolveNumeros, inside the
-    // run's last transaction, gives back those not handed out, unless
-    // another workstation took a number of the same select after them;
-    // a run that stops sooner leaves them unused, like the numbers of
-    // work that is undone.
+    // run's last transaction or once its caller stops it, gives back those
+    // not handed out, unless another workstation took a number of the same
+    // select after them; a run that fails leaves them unused (a few tens at
+    // most), like the numbers of work that is undone.
     void ReservaNumerosAdiante(bool sim);
     void DevolveNumeros();
 

@@ -203,9 +203,10 @@ TEST_P(ProcessaEmLotesBanco, DentroDeUmaTransacaoAbertaRecusaENadaGrava)
 // at a time, across the run's batches). Each row gets a number of its own in
 // the order of the items; a movement another workstation saves between two
 // batches gets its own; and the numbers the run took and did not use are
-// given back, so the day's next movement follows the last one stored. A run
-// that stops at a failing item holds no number ahead afterwards: two
-// workstations' next movements of the day follow each other.
+// given back, so the day's next movement follows the last one stored, also
+// after a run its caller stopped. A run that stops at a failing item holds no
+// number ahead afterwards: two workstations' next movements of the day
+// follow each other.
 TEST_P(ProcessaEmLotesBanco, NumerosDoDiaSemRepeticaoNemSobra)
 {
     dm().ComandoExec("create table Reg_Finc (Data date not null, Numero integer not null, Matricula integer, "
@@ -225,7 +226,7 @@ TEST_P(ProcessaEmLotesBanco, NumerosDoDiaSemRepeticaoNemSobra)
             true);
         return n;
     };
-    auto executa = [&](int itens, int falha, QList<int> &relatados, int &lotes) {
+    auto executa = [&](int itens, int falha, QList<int> &relatados, int &lotes, int ateLote = 0) {
         TLimitesLote limites;
         limites.Itens = 7;
         return ProcessaEmLotes<int>(
@@ -245,7 +246,7 @@ TEST_P(ProcessaEmLotesBanco, NumerosDoDiaSemRepeticaoNemSobra)
                 // another workstation saves a movement of the first day
                 if (++lotes == 2)
                     salvaUm(outra, dias[0], 999);
-                return true;
+                return lotes != ateLote;
             },
             {}, limites);
     };
@@ -268,6 +269,16 @@ TEST_P(ProcessaEmLotesBanco, NumerosDoDiaSemRepeticaoNemSobra)
         ordem << q.value(0).toInt();
     EXPECT_TRUE(std::is_sorted(ordem.begin(), ordem.end()));
     EXPECT_EQ(maior(dias[1]), conta(dias[1]));
+    for (const QDate &dia : dias) {
+        SCOPED_TRACE(dia.toString(Qt::ISODate).toStdString());
+        const int ultimo = maior(dia);
+        EXPECT_EQ(salvaUm(outra, dia, 998), ultimo + 1);
+    }
+
+    // stopped after its third batch
+    relatados.clear();
+    lotes = 0;
+    EXPECT_EQ(executa(40, -1, relatados, lotes, 3), 21);
     for (const QDate &dia : dias) {
         SCOPED_TRACE(dia.toString(Qt::ISODate).toStdString());
         const int ultimo = maior(dia);
