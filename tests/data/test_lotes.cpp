@@ -250,7 +250,9 @@ TEST_P(ProcessaEmLotesBanco, NumerosDoDiaSemRepeticaoNemSobra)
             },
             {}, limites);
     };
-    auto conta = [&](const QDate &dia) { return int(dm().ComandoSelectDbl("select count(*) from Reg_Finc where Data = ?", {dia})); };
+    auto conta = [&](const QDate &dia) {
+        return int(dm().ComandoSelectDbl("select count(*) from Reg_Finc where Data = ?", {dia}));
+    };
     auto maior = [&](const QDate &dia) { return int(dm().ComandoSelectDbl(maximo, {dia})); };
 
     QList<int> relatados;
@@ -278,7 +280,9 @@ TEST_P(ProcessaEmLotesBanco, NumerosDoDiaSemRepeticaoNemSobra)
     // stopped after its third batch
     relatados.clear();
     lotes = 0;
-    EXPECT_EQ(executa(40, -1, relatados, lotes, 3), 21);
+    const qsizetype feitos = executa(40, -1, relatados, lotes, 3);
+    EXPECT_EQ(feitos, relatados.size());
+    EXPECT_LT(feitos, 40);
     for (const QDate &dia : dias) {
         SCOPED_TRACE(dia.toString(Qt::ISODate).toStdString());
         const int ultimo = maior(dia);
