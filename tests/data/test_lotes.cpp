@@ -254,6 +254,14 @@ TEST_P(ProcessaEmLotesBanco, NumerosDoDiaSemRepeticaoNemSobra)
         return int(dm().ComandoSelectDbl("select count(*) from Reg_Finc where Data = ?", {dia}));
     };
     auto maior = [&](const QDate &dia) { return int(dm().ComandoSelectDbl(maximo, {dia})); };
+    // on both days, another workstation's next movement follows the last one stored
+    auto seguemOUltimo = [&] {
+        for (const QDate &dia : dias) {
+            SCOPED_TRACE(dia.toString(Qt::ISODate).toStdString());
+            const int ultimo = maior(dia);
+            EXPECT_EQ(salvaUm(outra, dia, 998), ultimo + 1);
+        }
+    };
 
     QList<int> relatados;
     int lotes = 0;
@@ -271,11 +279,7 @@ TEST_P(ProcessaEmLotesBanco, NumerosDoDiaSemRepeticaoNemSobra)
         ordem << q.value(0).toInt();
     EXPECT_TRUE(std::is_sorted(ordem.begin(), ordem.end()));
     EXPECT_EQ(maior(dias[1]), conta(dias[1]));
-    for (const QDate &dia : dias) {
-        SCOPED_TRACE(dia.toString(Qt::ISODate).toStdString());
-        const int ultimo = maior(dia);
-        EXPECT_EQ(salvaUm(outra, dia, 998), ultimo + 1);
-    }
+    seguemOUltimo();
 
     // stopped after its third batch
     relatados.clear();
@@ -283,11 +287,7 @@ TEST_P(ProcessaEmLotesBanco, NumerosDoDiaSemRepeticaoNemSobra)
     const qsizetype feitos = executa(40, -1, relatados, lotes, 3);
     EXPECT_EQ(feitos, relatados.size());
     EXPECT_LT(feitos, 40);
-    for (const QDate &dia : dias) {
-        SCOPED_TRACE(dia.toString(Qt::ISODate).toStdString());
-        const int ultimo = maior(dia);
-        EXPECT_EQ(salvaUm(outra, dia, 998), ultimo + 1);
-    }
+    seguemOUltimo();
 
     relatados.clear();
     lotes = 0;

@@ -252,21 +252,31 @@ KV_INSTANCIA_DOIS_MOTORES(ContextoExecucao);
 // run first reaches one of its employees. Either way each employee is served
 // its own rows, in the statement's order, none twice, and an employee
 // without rows none.
-class ContextoLoteGrande : public TesteDoisMotores
+// A database of the program's tables on each engine, filled by `Povoa` in
+// one transaction.
+class ContextoComTabelas : public TesteDoisMotores
 {
 protected:
+    virtual void Povoa() = 0;
     void SetUp() override
     {
         TesteDoisMotores::SetUp();
         if (IsSkipped() || HasFailure())
             return;
         dm().EstruturaBaseDados();
-        dm().EmTransacao([&] {
-            for (int m = 1; m <= 210; ++m)
-                for (int mes = 1; mes <= m % 4; ++mes)
-                    Insere(dm(), "Pagm_Sal",
-                           {{"Matricula", m}, {"Ano", 2024}, {"Mes", 13 - mes}, {"Salario", 100.0 * m + mes}});
-        });
+        dm().EmTransacao([&] { Povoa(); });
+    }
+};
+
+class ContextoLoteGrande : public ContextoComTabelas
+{
+protected:
+    void Povoa() override
+    {
+        for (int m = 1; m <= 210; ++m)
+            for (int mes = 1; mes <= m % 4; ++mes)
+                Insere(dm(), "Pagm_Sal",
+                       {{"Matricula", m}, {"Ano", 2024}, {"Mes", 13 - mes}, {"Salario", 100.0 * m + mes}});
     }
 };
 
@@ -324,21 +334,15 @@ KV_INSTANCIA_DOIS_MOTORES(ContextoLoteGrande);
 // employee's employer): past a few keys read one by one, the whole table is
 // read once and each key served its own rows, a key without any none, the
 // same as the engine gives; a write of the run to the table is seen.
-class ContextoTabelaConstante : public TesteDoisMotores
+class ContextoTabelaConstante : public ContextoComTabelas
 {
 protected:
-    void SetUp() override
+    void Povoa() override
     {
-        TesteDoisMotores::SetUp();
-        if (IsSkipped() || HasFailure())
-            return;
-        dm().EstruturaBaseDados();
-        dm().EmTransacao([&] {
-            for (int c = 1; c <= 30; ++c)
-                Insere(dm(), "Empregdr",
-                       {{"Codigo", c}, {"Nome", QStringLiteral("Empregador %1").arg(c)},
-                        {"Estado", c == 7 ? QVariant() : QVariant(c % 2 ? "SP" : "RJ")}, {"Id_Municipio", 10 * c}});
-        });
+        for (int c = 1; c <= 30; ++c)
+            Insere(dm(), "Empregdr",
+                   {{"Codigo", c}, {"Nome", QStringLiteral("Empregador %1").arg(c)},
+                    {"Estado", c == 7 ? QVariant() : QVariant(c % 2 ? "SP" : "RJ")}, {"Id_Municipio", 10 * c}});
     }
 };
 
