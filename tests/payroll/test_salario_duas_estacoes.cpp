@@ -1,7 +1,7 @@
 // Two workstations run the collective salary of their own employer on one
-// SQLite file at the same time, each run lasting longer than the busy wait
-// (shortened here to a few batches): the writers take turns between
-// batches, so both finish, no busy error, every employee stored.
+// SQLite file at the same time: the writers take turns between batches, so
+// each one's batches come between the other's, both finish, no busy error,
+// every employee stored.
 //
 // The test program runs itself twice as the workstations (the disabled test
 // below, chosen by filter), with the database named in the environment.
@@ -20,47 +20,20 @@
 #include <QProcessEnvironment>
 #include <QSqlQuery>
 #include <QTemporaryDir>
+#include <algorithm>
 #include <cstdio>
+#include <fcntl.h>
+#include <unistd.h>
 
 namespace {
 
 constexpr int EMPREGADOS_POR_EMPREGADOR = 3000;
-// The busy wait of both workstations: longer than any batch of the other
-// one, shorter than each run, so that a writer that kept the turn for its
-// whole run would make the other one give up. A batch's reading and commit
-// have no time limit, and a loaded machine stretches them: the wait is this
-// many times the longest batch measured on the machine as loaded now (each
-// run holds about seven times that: its own batches and the other's).
-constexpr int LOTES_NA_ESPERA = 3;
 
-// The longest wall-clock time (what a waiting workstation counts) one batch
-// of employer 1's month takes on this machine as loaded now, over the first
-// few full batches (TLimitesLote::Itens employees each), on a copy of the
-// database.
-qint64 MaiorLote(const QString &pastaBanco)
-{
-    QTemporaryDir copia;
-    EXPECT_TRUE(QFile::copy(pastaBanco + QLatin1String(NOME_BANCO_SQLITE),
-                            copia.filePath(QLatin1String(NOME_BANCO_SQLITE))));
-    QStringList matriculas;
-    for (int i = 1; i <= 3 * TLimitesLote().Itens; ++i)
-        matriculas << QString::number(i);
-    TfdmKelvaran m;
-    m.Conecta(QStringLiteral("PARADOX"), copia.path() + QLatin1Char('/'));
-    QElapsedTimer relogio;
-    relogio.start();
-    qint64 maior = 0;
-    EXPECT_EQ(ProcessaSalarios(m, "2025", "3", TOpcoesSalario(), matriculas,
-                               [&](const TCalculoSalario &, bool) {
-                                   maior = std::max(maior, relogio.restart());
-                                   return true;
-                               }),
-              int(matriculas.size()));
-    return maior;
-}
-
-// One workstation: the month of its employer's employees; prints the run's
-// length and the longest time between two reported batches.
+// One workstation: the month of its employer's employees. With
+// KV_ESTACAO_ORDEM set it says "PRONTO" once connected, starts when a line
+// comes on its input, and appends its employer's digit to that file after
+// each committed batch. Prints the run's length and the longest time
+// between two reported batches.
 TEST(EstacaoSalario, DISABLED_Processa)
 {
     const QString banco = qEnvironmentVariable("KV_ESTACAO_BANCO");
@@ -69,9 +42,10 @@ TEST(EstacaoSalario, DISABLED_Processa)
     kvtest::PastaProgramaTemporaria pasta;
     CriaPastas();
     LeConfiguracoes();
-    const int espera = qEnvironmentVariableIntValue("KV_ESTACAO_ESPERA_MS");
-    ASSERT_GT(espera, 0);
-    DefineEsperaBancoOcupado(espera);
+    if (const int espera = qEnvironmentVariableIntValue("KV_ESTACAO_ESPERA_MS"); espera > 0)
+        DefineEsperaBancoOcupado(espera);
+    const QByteArray arquivoOrdem = QFile::encodeName(qEnvironmentVariable("KV_ESTACAO_ORDEM"));
+    int ordem = -1;
     TfdmKelvaran m;
     QElapsedTimer execucao, entreLotes;
     qint64 maiorIntervalo = 0;
@@ -83,10 +57,23 @@ TEST(EstacaoSalario, DISABLED_Processa)
         while (q.next())
             matriculas << q.value(0).toString();
         q.finish();
+        if (!arquivoOrdem.isEmpty()) {
+            // each mark written at once at the file's end, beside the other workstation's
+            ordem = ::open(arquivoOrdem.constData(), O_WRONLY | O_APPEND | O_CREAT | O_CLOEXEC, 0644);
+            ASSERT_GE(ordem, 0);
+            std::printf("PRONTO\n");
+            std::fflush(stdout);
+            char linha[8];
+            ASSERT_NE(std::fgets(linha, sizeof linha, stdin), nullptr);
+        }
+        const QByteArray marca = QByteArray::number(empregador);
         execucao.start();
         entreLotes.start();
         processados = ProcessaSalarios(m, "2025", "3", TOpcoesSalario(), matriculas, [&](const TCalculoSalario &, bool) {
             maiorIntervalo = std::max(maiorIntervalo, entreLotes.restart());
+            if (ordem >= 0) {
+                EXPECT_EQ(::write(ordem, marca.constData(), 1), 1);
+            }
             return true;
         });
     } catch (const EBancoDados &e) {
@@ -94,6 +81,8 @@ TEST(EstacaoSalario, DISABLED_Processa)
     } catch (const EKelvaran &e) {
         FAIL() << e.Mensagem().toStdString();
     }
+    if (ordem >= 0)
+        ::close(ordem);
     std::printf("PROCESSADOS=%d DURACAO=%lld MAIOR_INTERVALO=%lld\n", processados,
                 static_cast<long long>(execucao.elapsed()), static_cast<long long>(maiorIntervalo));
     std::fflush(stdout);
@@ -119,9 +108,8 @@ TEST(SalarioDuasEstacoes, DuasExecucoesColetivasTerminamComTodosGravados)
         }
     });
 
-    const qint64 espera = LOTES_NA_ESPERA * MaiorLote(glbPastaBaseDados);
-    std::printf("espera do banco ocupado: %lld ms\n", static_cast<long long>(espera));
-
+    QTemporaryDir pastaOrdem;
+    const QString arquivoOrdem = pastaOrdem.filePath(QStringLiteral("ordem"));
     std::unique_ptr<QProcess> estacoes[2];
     for (int codigo = 1; codigo <= 2; ++codigo) {
         auto &p = estacoes[codigo - 1];
@@ -129,12 +117,24 @@ TEST(SalarioDuasEstacoes, DuasExecucoesColetivasTerminamComTodosGravados)
         QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
         env.insert(QStringLiteral("KV_ESTACAO_BANCO"), glbPastaBaseDados);
         env.insert(QStringLiteral("KV_ESTACAO_EMPREGADOR"), QString::number(codigo));
-        env.insert(QStringLiteral("KV_ESTACAO_ESPERA_MS"), QString::number(espera));
+        env.insert(QStringLiteral("KV_ESTACAO_ORDEM"), arquivoOrdem);
         p->setProcessEnvironment(env);
         p->setProcessChannelMode(QProcess::MergedChannels);
         p->start(QCoreApplication::applicationFilePath(),
                  {QStringLiteral("--gtest_filter=EstacaoSalario.DISABLED_Processa"),
                   QStringLiteral("--gtest_also_run_disabled_tests")});
+    }
+    // both start their runs together, whatever their start-up took
+    for (auto &p : estacoes) {
+        QByteArray saida;
+        while (!saida.contains("PRONTO") && p->state() != QProcess::NotRunning)
+            if (p->waitForReadyRead(60000))
+                saida += p->readAll();
+        ASSERT_TRUE(saida.contains("PRONTO")) << saida.toStdString() << p->readAll().toStdString();
+    }
+    for (auto &p : estacoes) {
+        p->write("\n");
+        ASSERT_TRUE(p->waitForBytesWritten(60000));
     }
     for (auto &p : estacoes) {
         ASSERT_TRUE(p->waitForFinished(600000));
@@ -143,13 +143,35 @@ TEST(SalarioDuasEstacoes, DuasExecucoesColetivasTerminamComTodosGravados)
         EXPECT_EQ(p->exitCode(), 0) << saida.toStdString();
         const int i = saida.indexOf(QLatin1String("PROCESSADOS="));
         ASSERT_GE(i, 0) << saida.toStdString();
-        const QStringList campos = saida.mid(i).section(QLatin1Char('\n'), 0, 0).split(QLatin1Char(' '));
-        ASSERT_EQ(campos.size(), 3);
-        EXPECT_EQ(campos[0].section('=', 1).toInt(), EMPREGADOS_POR_EMPREGADOR);
-        // the premise: each run outlasted the busy wait
-        EXPECT_GT(campos[1].section('=', 1).toLongLong(), espera) << saida.toStdString();
+        EXPECT_EQ(saida.mid(i).section(QLatin1Char(' '), 0, 0).section('=', 1).toInt(), EMPREGADOS_POR_EMPREGADOR);
         std::printf("%s\n", qPrintable(saida.mid(i).section(QLatin1Char('\n'), 0, 0)));
     }
+
+    // The order in which the employees were reported: a writer that kept
+    // the turn while the other waited shows as a long stretch of its
+    // employees. Taking turns, each stretch is one batch; until one of them
+    // finishes (the last stretch), neither runs more than two full batches
+    // in a row.
+    QFile f(arquivoOrdem);
+    ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+    const QByteArray ordem = f.readAll();
+    EXPECT_EQ(ordem.count('1'), EMPREGADOS_POR_EMPREGADOR);
+    EXPECT_EQ(ordem.count('2'), EMPREGADOS_POR_EMPREGADOR);
+    QList<qsizetype> trechos;
+    QStringList texto;
+    for (qsizetype i = 0; i < ordem.size();) {
+        qsizetype j = i;
+        while (j < ordem.size() && ordem[j] == ordem[i])
+            ++j;
+        trechos << j - i;
+        texto << QString::number(j - i);
+        i = j;
+    }
+    ASSERT_GE(trechos.size(), 2) << texto.join(' ').toStdString();
+    trechos.removeLast();
+    EXPECT_LE(*std::max_element(trechos.cbegin(), trechos.cend()), 2 * TLimitesLote().Itens)
+        << "trechos de cada estação, na ordem: " << texto.join(' ').toStdString();
+
     for (int codigo = 1; codigo <= 2; ++codigo)
         EXPECT_EQ(dm.ComandoSelectDbl("select count(*) from Pagm_Sal p join Empregad e on e.Matricula = p.Matricula "
                                         "where e.Codigo = ? and p.Ano = 2025 and p.Mes = 3",
