@@ -31,8 +31,8 @@ constexpr int EMPREGADOS_POR_EMPREGADOR = 3000;
 
 // One workstation: the month of its employer's employees. With
 // KV_ESTACAO_ORDEM set it says "PRONTO" once connected, starts when a line
-// comes on its input, and appends its employer's digit to that file after
-// each committed batch. Prints the run's length and the longest time
+// comes on its input, and appends its employer's digit to that file for
+// each employee reported (after the commit of its batch). Prints the run's length and the longest time
 // between two reported batches.
 TEST(EstacaoSalario, DISABLED_Processa)
 {
