@@ -82,4 +82,51 @@ inline std::optional<QString> Apos(const QStringList &textos, const QString &rot
     return textos.at(i + 1);
 }
 
+// A printed amount in cents ("1.234,56", "-0,01", "R$ 1.234,56", "(1.234,56)"
+// for a debit); nullopt when the text is not an amount.
+inline std::optional<qint64> CentavosImpressos(QString t)
+{
+    t = t.trimmed();
+    if (t.startsWith(QStringLiteral("R$")))
+        t = t.mid(2).trimmed();
+    bool negativo = false;
+    if (t.startsWith(QLatin1Char('(')) && t.endsWith(QLatin1Char(')'))) {
+        negativo = true;
+        t = t.mid(1, t.size() - 2).trimmed();
+    }
+    if (t.startsWith(QLatin1Char('-')) || t.startsWith(QChar(0x2212))) {
+        negativo = !negativo;
+        t = t.mid(1).trimmed();
+    }
+    static const QRegularExpression forma(QStringLiteral("^\\d{1,3}(\\.\\d{3})*,\\d{2}$"));
+    if (!forma.match(t).hasMatch())
+        return std::nullopt;
+    t.remove(QLatin1Char('.')).remove(QLatin1Char(','));
+    const qint64 c = t.toLongLong();
+    return negativo ? -c : c;
+}
+
+// Every total a document prints is the sum of the rows it prints: the check
+// each collection mirror and statement test makes on the amounts it read
+// from the printed document (rows and total as printed, debits with their
+// sign). Summed in cents, so no binary fraction hides a cent.
+inline ::testing::AssertionResult TotalEhSomaDasLinhas(const QStringList &linhas, const QString &total)
+{
+    const auto t = CentavosImpressos(total);
+    if (!t)
+        return ::testing::AssertionFailure() << "o total \"" << total.toStdString() << "\" não é um valor";
+    qint64 soma = 0;
+    for (const QString &l : linhas) {
+        const auto c = CentavosImpressos(l);
+        if (!c)
+            return ::testing::AssertionFailure() << "a linha \"" << l.toStdString() << "\" não é um valor";
+        soma += *c;
+    }
+    if (soma != *t)
+        return ::testing::AssertionFailure()
+               << "total impresso " << total.toStdString() << ", soma das " << linhas.size() << " linhas impressas "
+               << QString::number(double(soma) / 100.0, 'f', 2).toStdString() << " (" << linhas.join(" + ").toStdString() << ")";
+    return ::testing::AssertionSuccess();
+}
+
 } // namespace kvtest
