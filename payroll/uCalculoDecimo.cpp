@@ -21,6 +21,7 @@
 #include <QLocale>
 #include <QSqlQuery>
 #include <QVariantList>
+#include <algorithm>
 #include <cmath>
 
 namespace
@@ -199,6 +200,7 @@ void TCalculoDecimo::CalculaDecimo()
                                                          Entrada.ObservarPisoSalarial, true, Entrada.UF);
         r.AliqINSSEmpregado = inss.Aliquota;
         r.INSSEmpregado = inss.Valor;
+        r.BaseINSSRecolhimento = std::max(r.BaseCalculoINSS, inss.Base);
         if (r.INSSEmpregado < 0)
             r.INSSEmpregado = 0;
         if (r.INSSEmpregado > tetoEmpregado)
@@ -252,7 +254,7 @@ void TCalculoDecimo::CalculaDecimo()
 
     r.BaseCalculoSAT = r.BaseCalculoINSS;
     if (ano >= 2015 && segunda)
-        r.VrSAT = Arredonda(r.BaseCalculoSAT * 0.008, 2);
+        r.VrSAT = ContribuicaoSAT(r.BaseCalculoSAT);
 
     if (temFGTS && ano >= 2015)
         r.VrIcFGTS = Arredonda(r.BaseCalculoFGTS * 0.032, 2);
@@ -390,7 +392,10 @@ void TCalculoDecimo::GravaSimples()
     const int referencia =
         EhSegunda(Entrada) ? REFERENCIA_SIMPLES_SEGUNDA_PARCELA : REFERENCIA_SIMPLES_PRIMEIRA_PARCELA;
 
-    const QDate vencimentoINSS =
+    // the 13th salary's DAE (INSS, GILRAT and the income tax withheld on it)
+    // falls due on 20 December; its FGTS goes with the salary DAE of the
+    // month it is paid in, due on the 7th of the month after
+    const QDate vencimentoDAE =
         LeData(CalculaPrazos(prvDm, Entrada.Municipio, QDate(ano, 12, 20), QStringLiteral("-"), true));
     const QDate vencimentoFGTS = LeData(
         CalculaPrazos(prvDm, Entrada.Municipio, QDate(ano, mes, 7).addMonths(1), QStringLiteral("-"), true));
@@ -399,7 +404,7 @@ void TCalculoDecimo::GravaSimples()
                                   ano,
                                   mes,
                                   referencia,
-                                  Valor2(r.BaseCalculoINSS, "Vr_Base_INSS"),
+                                  Valor2(r.BaseINSSRecolhimento, "Vr_Base_INSS"),
                                   Valor2(r.BaseCalculoSAT, "Vr_Base_SAT"),
                                   Valor2(r.BaseCalculoFGTS, "Vr_Base_FGTS"),
                                   Valor2(r.BaseCalculoIRRF, "Vr_Base_IRRF"),
@@ -409,10 +414,10 @@ void TCalculoDecimo::GravaSimples()
                                   Valor2(r.VrFGTS, "Vr_FGTS"),
                                   Valor2(r.VrIcFGTS, "Vr_Ic_FGTS"),
                                   Valor2(r.ImpostoRenda, "Vr_IRRF"),
-                                  vencimentoINSS,
-                                  vencimentoINSS,
+                                  vencimentoDAE,
+                                  vencimentoDAE,
                                   vencimentoFGTS,
-                                  vencimentoFGTS,
+                                  vencimentoDAE,
                                   0.0};
 
     try {

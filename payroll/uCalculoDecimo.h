@@ -75,6 +75,9 @@ struct TResultadoDecimo {
     QDate DtOpcaoFGTS;
     QDate DtRefFGTS;
     double BaseCalculoINSS = 0;
+    // the base the employee's INSS was worked out on: the credits, or the
+    // minimum wage when the floor raised them (the collection row stores it)
+    double BaseINSSRecolhimento = 0;
     double BaseCalculoSAT = 0;
     double BaseCalculoFGTS = 0;
     double BaseCalculoIRRF = 0;

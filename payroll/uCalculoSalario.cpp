@@ -582,6 +582,7 @@ void TCalculoSalario::CalculaSalario()
     inss = CalculaContribuicaoINSSEmpregado(prvDm, R.BaseINSSEmpregado, prvAno, prvMes, piso, true, Entrada.UF);
     R.AliqINSSEmpregado = inss.Aliquota;
     R.INSSEmpregado = std::max(0.0, inss.Valor);
+    R.BaseINSSRecolhimento = std::max(R.BaseINSSEmpregado, inss.Base);
 
     const double maxEmp = RecuperaContribuicaoMaximaINSS(prvDm, prvAno, prvMes, QStringLiteral("empregado"));
     const double maxPat = RecuperaContribuicaoMaximaINSS(prvDm, prvAno, prvMes, QStringLiteral("empregador"));
@@ -635,7 +636,7 @@ void TCalculoSalario::CalculaSalario()
     R.BaseCalculoSAT = R.SAT = 0;
     if (prvPrimeiroDia >= QDate(2015, 10, 1)) {
         R.BaseCalculoSAT = R.BaseINSSEmpregador;
-        R.SAT = Trunca(R.BaseCalculoSAT * 0.008, 2);
+        R.SAT = ContribuicaoSAT(R.BaseCalculoSAT);
     }
 }
 
@@ -716,7 +717,7 @@ void TCalculoSalario::GravaSimples()
     if (!(R.INSSEmpregado > 0 || R.INSSEmpregador > 0 || R.SAT > 0 || R.FGTS > 0 || R.IcFGTS > 0 ||
           R.ImpostoRenda > 0))
         return;
-    const QVariantList valores = {mat, prvAnoNum, prvMesNum, 10, R.BaseINSSEmpregado, R.BaseCalculoSAT,
+    const QVariantList valores = {mat, prvAnoNum, prvMesNum, 10, R.BaseINSSRecolhimento, R.BaseCalculoSAT,
                                   R.BaseFGTS, R.BaseIRRF, R.INSSEmpregado, R.INSSEmpregador, R.SAT, R.FGTS,
                                   R.IcFGTS, R.ImpostoRenda, vencimento, vencimento, vencimento, vencimento,
                                   R.VrSalarioFamilia};

@@ -124,6 +124,10 @@ struct TResultadoSalario
     double ValeTransporte = 0, Moradia = 0;
     double BaseINSSEmpregador = 0, AliqINSSEmpregador = 0, INSSEmpregador = 0;
     double BaseINSSEmpregado = 0, AliqINSSEmpregado = 0, INSSEmpregado = 0;
+    // the base the employee's INSS was worked out on: the pay, or the
+    // minimum wage when the floor raised it (the month's collection row
+    // stores this one)
+    double BaseINSSRecolhimento = 0;
     double ValorGPS = 0;
     double BaseIRRF = 0, ImpostoRenda = 0;
     double ContribSindical = 0;

@@ -87,6 +87,7 @@ TRegINSS CalculaContribuicaoINSSEmpregado(TfdmKelvaran &dm, double VlrBase, cons
     QList<TFaixaINSS> faixas;
     if (!BaseEFaixas(dm, VlrBase, AnoRef, MesRef, Piso, UF, base, faixas))
         return r;
+    r.Base = base;
     for (const TFaixaINSS &f : faixas) {
         if (base >= f.VrInicial) {
             r.Aliquota = f.Aliquota;
@@ -110,6 +111,7 @@ TRegINSS CalculaContribuicaoINSSEmpregadoNovaFormula(TfdmKelvaran &dm, double Vl
     QList<TFaixaINSS> faixas;
     if (!BaseEFaixas(dm, VlrBase, AnoRef, MesRef, Piso, UF, base, faixas))
         return r;
+    r.Base = base;
     // A base above the table pays every full bracket, with or without Teto.
     if (base > faixas.last().VrFinal)
         base = faixas.last().VrFinal;
@@ -139,6 +141,7 @@ TRegINSS CalculaContribuicaoINSSEmpregador(TfdmKelvaran &dm, double VlrBase, con
     QList<TFaixaINSS> faixas;
     if (!BaseEFaixas(dm, VlrBase, AnoRef, MesRef, Piso, UF, base, faixas))
         return r;
+    r.Base = base;
     for (const TFaixaINSS &f : faixas) {
         if (base >= f.VrInicial) {
             r.Aliquota = f.AliqPatronal;
@@ -151,6 +154,11 @@ TRegINSS CalculaContribuicaoINSSEmpregador(TfdmKelvaran &dm, double VlrBase, con
         r.Valor = Arredonda(r.Aliquota / 100 * ultima.VrFinal, 2);
     }
     return r;
+}
+
+double ContribuicaoSAT(double base)
+{
+    return Arredonda(base * 0.008, 2);
 }
 
 TRegINSS RecuperaSalarioMinimo(TfdmKelvaran &dm, const QString &AnoRef, const QString &MesRef, const QString &UF)

@@ -11,11 +11,14 @@
 class TfdmKelvaran;
 
 // A rate in percent (as stored in the tables) and an amount in reais; a
-// cleared result has both 0.
+// cleared result has both 0. `Base` is the base the contribution was worked
+// out on: the one given, or the minimum wage when `Piso` raised it (the
+// ceiling does not change it); 0 when nothing was worked out.
 struct TRegINSS
 {
     double Aliquota = 0;
     double Valor = 0;
+    double Base = 0;
 };
 
 // The employee's contribution; from 03/2020 on the progressive formula.
@@ -31,6 +34,11 @@ TRegINSS CalculaContribuicaoINSSEmpregadoNovaFormula(TfdmKelvaran &dm, double Vl
 // The employer's contribution: flat employer rate, rounded half up.
 TRegINSS CalculaContribuicaoINSSEmpregador(TfdmKelvaran &dm, double VlrBase, const QString &AnoRef,
                                            const QString &MesRef, bool Piso, bool Teto, const QString &UF);
+
+// The work-accident contribution (GILRAT, 0,8 %) of a base: an employer's
+// charge, rounded half up to cents like the employer's INSS on the same base.
+// Every collection row (salary, 13th salary, termination) takes it from here.
+double ContribuicaoSAT(double base);
 
 // `Aliquota`: employer rate of bracket 1; `Valor`: the minimum wage of the
 // state (the greater of the national and the regional one).

@@ -179,7 +179,7 @@ TEST_P(CalculoSalario, DeducoesFaltasSatEImpostoMinimo)
     empregado(1, QDate(2015, 1, 1), 1500, 6);  // vouchers cheaper than 6 %
     empregado(2, QDate(2015, 1, 1), 1500, 6);  // no voucher row at all
     empregado(3, QDate(2015, 1, 1), 3100);     // 12 absences in 03/2016
-    empregado(4, QDate(2015, 1, 1), 1519.50);  // SAT cut
+    empregado(4, QDate(2015, 1, 1), 1519.50);  // SAT rounded
     empregado(5, QDate(2024, 3, 11), 3100, 6); // absences above the days' salary
     empregado(6, QDate(2015, 1, 1), 1000);     // income tax of exactly 10,00
     empregado(7, QDate(2015, 1, 1), 1001);     // income tax of 10,01
@@ -205,7 +205,8 @@ TEST_P(CalculoSalario, DeducoesFaltasSatEImpostoMinimo)
     TCalculoSalario sat = calculo(4, "2024", "3");
     sat.Previa();
     EXPECT_DOUBLE_EQ(sat.R.BaseCalculoSAT, 1519.50);
-    EXPECT_DOUBLE_EQ(sat.R.SAT, 12.15);  // 12,156 cut, not rounded
+    // 12,156 rounded half up, as the 13th salary's and the termination's
+    EXPECT_DOUBLE_EQ(sat.R.SAT, 12.16);
 
     // 21 days (2.100,00) less 25 absences (2.500,00): no deduction or FGTS
     // is taken from the negative base
