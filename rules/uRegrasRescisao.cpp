@@ -44,6 +44,28 @@ const std::pair<const char *, const char *> MOTIVOS_ANTIGOS[] = {
 
 } // namespace
 
+namespace {
+
+bool CodigoEm(const QString &codigo, std::initializer_list<const char *> codigos)
+{
+    for (const char *c : codigos)
+        if (codigo == QLatin1String(c))
+            return true;
+    return false;
+}
+
+} // namespace
+
+bool FGTSRescisaoNoDAEMensal(const QString &codigoMotivo)
+{
+    return CodigoEm(codigoMotivo, {"07", "01", "04", "10"});
+}
+
+bool MotivoSemAvisoPrevio(const QString &codigoMotivo)
+{
+    return CodigoEm(codigoMotivo, {"01", "03", "04", "06", "09", "10"});
+}
+
 QString RecuperaCausaAfastamento(const QString &ACodAfastamento)
 {
     for (const auto &[codigo, causa] : CAUSAS)

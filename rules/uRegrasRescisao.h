@@ -35,6 +35,18 @@ QString RecuperaCausaAfastamento(const QString &ACodAfastamento);
 // The contract kind a leave code implies.
 QString RecuperaTipoContrato(const QString &ACodAfastamento);
 
+// Where a termination's FGTS goes, by the two-digit motive code. On a
+// resignation (07), just cause (01), an early end by the employee (04) or the
+// employee's death (10) the balance is not released to the employee: the 8 %
+// and the 3,2 % of the remuneration the termination pays are collected with
+// the month's DAE, at its due date. Every other motive collects them with the
+// termination guide.
+bool FGTSRescisaoNoDAEMensal(const QString &codigoMotivo);
+// The motives that owe no notice to either side (just cause, the end or the
+// early end of a fixed-term contract, an employer's death at the employee's
+// option, the employee's death): no notice amounts and no projected end.
+bool MotivoSemAvisoPrevio(const QString &codigoMotivo);
+
 // QT_DIAS_INDENIZADOS of the notice row in DataSet: for MOTIVO "ACORDO" (any
 // case), QT_DIAS_AVISO - QT_DIAS_AJUSTADOS when TIPO is "TRABALHADO" and
 // QT_DIAS_AVISO when "INDENIZADO"; empty (null) otherwise.

@@ -442,10 +442,13 @@ void TCalculoRescisao::CalculaDecimoRescisao()
     df.VrDecimoProporcional = Arredonda(DivideCalculo(S * df.AvosDecimoProporcional, 12, item), 2);
     const TMediasRescisao &m13 = df.MediaDecimo;
     const double avosAviso = df.AvosDecimoAvisoIndenizado;
+    // the twelfths the notice adds, valued and rounded as the proportional
+    // 13th salary is, so that a notice adding no twelfth adds nothing; never
+    // a negative credit
     const auto projecao = [&] {
         const double A = Arredonda(
             DivideCalculo(m13.VrMediaHorasExtras + m13.VrMediaAdicionalNoturno, 12, item) * avosAviso, 2);
-        return Trunca(DivideCalculo((S + A) * avosAviso, 12, item), 2) - df.VrDecimoProporcional;
+        return std::max(0.0, Arredonda(DivideCalculo((S + A) * avosAviso, 12, item), 2) - df.VrDecimoProporcional);
     };
     const bool projetada = Entrada.DtProjetada.isValid();
     if (!Entrada.DtAviso.isValid() && c == QLatin1String("02") && projetada) {
@@ -670,6 +673,8 @@ void TCalculoRescisao::CalculaFeriasRescisao()
                                                                       df.AvosFeriasProporcionais,
                                                                   ini, T, Entrada.CargaHoraria),
                               2);
+        // a notice adding no twelfth adds no vacation, and never a negative credit
+        valor = std::max(0.0, valor);
         terco = Arredonda(valor / 3, 2);
     };
     const QString c = Codigo();

@@ -510,8 +510,7 @@ void TCalculoRescisao::CalculaAvisoPrevio()
 
     // Without a notice owed the notice averages are not paid either.
     const auto semAviso = [this] { R.MediaAviso = TMediasRescisao(); };
-    if (codigoEm(c, {"01", "03", "04", "06", "09", "10"}) ||
-        (codigoEm(c, {"14", "49"}) && !Opcoes.PermitirAvisoMotivo14ou49)) {
+    if (MotivoSemAvisoPrevio(c) || (codigoEm(c, {"14", "49"}) && !Opcoes.PermitirAvisoMotivo14ou49)) {
         semAviso();
         return;
     }
@@ -993,11 +992,14 @@ void TCalculoRescisao::CalculaRescisao()
     R.BaseCalculoSATRescisao = R.BaseCalculoINSSRescisao;
     R.BaseCalculoSATDecimo = R.BaseCalculoINSSDecimo;
     if (T >= INICIO_ESOCIAL) {
-        R.VrSATRescisao = Arredonda(R.BaseCalculoSATRescisao * 0.008, 2);
-        R.VrSATDecimo = Arredonda(R.BaseCalculoSATDecimo * 0.008, 2);
+        R.VrSATRescisao = ContribuicaoSAT(R.BaseCalculoSATRescisao);
+        R.VrSATDecimo = ContribuicaoSAT(R.BaseCalculoSATDecimo);
     }
-    // 25
-    if (T >= INICIO_ESOCIAL && codigoEm(codigo, {"02", "03", "05", "14", "17", "27", "33", "49"})) {
+    // 25: the 3,2 % is a monthly deposit on the remuneration due, whatever
+    // ends the contract (LC 150 art. 22); the motive decides only who moves
+    // the balance (the employer on resignation, just cause, the end of a
+    // fixed term, retirement or death)
+    if (T >= INICIO_ESOCIAL) {
         R.VrIcFGTSMesAnterior = Arredonda(R.BaseFGTSMesAnterior * 0.032, 2);
         R.VrIcFGTSMesRescisao = Arredonda(R.BaseFGTSMesRescisao * 0.032, 2);
         R.VrIcFGTSDecimo = Arredonda(R.BaseFGTSDecimo * 0.032, 2);

@@ -8,6 +8,7 @@
 #include "foundation/kvNumeros.h"
 #include "rules/uRegrasEmpregado.h"
 #include "rules/uRegrasFeriados.h"
+#include "rules/uRegrasRescisao.h"
 #include "rules/uRubricas.h"
 
 #include <QSqlQuery>
@@ -248,6 +249,9 @@ QDate TGravacaoRescisao::VencimentoINSS() const
 
 QDate TGravacaoRescisao::VencimentoFGTS() const
 {
+    // the FGTS that no termination guide collects goes with the month's DAE
+    if (FGTSRescisaoNoDAEMensal(prvCalculo.Codigo()))
+        return VencimentoINSS();
     const QDate t = prvCalculo.Entrada.DtRescisao;
     const QString tipo = prvCalculo.Entrada.Tipo.toUpper();
     if (tipo == QLatin1String("TRABALHADO"))

@@ -51,9 +51,11 @@ public:
     QDate LeRescisaoAnterior();
 
     // Due dates of the Simples rows: INSS, SAT and income tax on the 7th of
-    // the next month moved back to a working day; FGTS the day after the
-    // termination moved forward for a worked notice, the 10th day after it
-    // moved back for an indemnified one, none (invalid) for another type.
+    // the next month moved back to a working day; FGTS, when the termination
+    // guide collects it, the day after the termination moved forward for a
+    // worked notice, the 10th day after it moved back for an indemnified one,
+    // none (invalid) for another type; when the month's DAE collects it
+    // (FGTSRescisaoNoDAEMensal), the DAE's date.
     QDate VencimentoINSS() const;
     QDate VencimentoFGTS() const;
 
