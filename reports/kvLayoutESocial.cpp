@@ -134,7 +134,7 @@ void LayoutDAE(TfdmRave &m, TDocumento &documento)
                  9, TFonte{9, true});
     else
         c.Campos({{QStringLiteral("Referência"), s("origem"), 0.35, Qt::AlignHCenter},
-                  {QStringLiteral("Pagar este documento até"), s("dt_vencimento_inss").trimmed(), 0.3,
+                  {QStringLiteral("Pagar este documento até"), m.Param(QStringLiteral("pVencimento")).trimmed(), 0.3,
                    Qt::AlignHCenter},
                   {QStringLiteral("Valor Total do Documento"), QStringLiteral("R$ ") + Valor(v("vr_total")), 0.35,
                    Qt::AlignRight}},
@@ -246,8 +246,10 @@ void LayoutGuiaRescisoria(TfdmRave &m, TDocumento &documento)
     c.Tabela(tab);
     c.Espaco(3);
     c.Paragrafo(QStringLiteral("Na rescisão a pedido, por justa causa, por iniciativa do empregado ou por "
-                               "falecimento, o FGTS é recolhido no DAE mensal e a indenização compensatória não é "
-                               "liberada; no término do contrato a termo não há indenização compensatória."),
+                               "falecimento, o FGTS e a indenização compensatória da rescisão são recolhidos no DAE "
+                               "da rescisão, não nesta guia. A indenização compensatória (3,2%) é depositada em "
+                               "toda rescisão; nesses casos e no término do contrato a termo, o saldo dela é "
+                               "movimentado pelo empregador."),
                 F_NOTA);
     c.Finaliza();
 }

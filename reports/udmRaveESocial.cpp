@@ -27,6 +27,7 @@
 #include "rules/uRegrasINSS.h"
 #include "rules/uRegrasMovimentos.h"
 #include "rules/uRegrasPrazos.h"
+#include "rules/uRegrasRescisao.h"
 
 #include <QSqlQuery>
 #include <QSqlRecord>
@@ -189,7 +190,7 @@ struct TItemSimples
     bool Existe = false;
     double BaseINSS = 0, BaseSAT = 0, BaseFGTS = 0, BaseIRRF = 0;
     double INSSEmpregado = 0, INSSEmpregador = 0, SAT = 0, FGTS = 0, ICFGTS = 0, IRRF = 0, SalarioFamilia = 0;
-    QDate VencimentoINSS, VencimentoFGTS;
+    QDate VencimentoINSS, VencimentoSAT, VencimentoFGTS, VencimentoIRRF;
 };
 
 const QString COLUNAS_SIMPLES = QStringLiteral(
@@ -210,7 +211,8 @@ TItemSimples LeItem(TfdmKelvaran &dm, int matricula, int ano, int mes, int refer
 {
     TItemSimples i;
     QString sql = QStringLiteral(" select ") + COLUNAS_SIMPLES +
-                  QStringLiteral(", Dt_Vencimento_INSS, Dt_Vencimento_FGTS from Simples "
+                  QStringLiteral(", Dt_Vencimento_INSS, Dt_Vencimento_SAT, Dt_Vencimento_FGTS, "
+                                 "        Dt_Vencimento_IRRF from Simples "
                                  "  where Matricula = ? and Ano = ? and Id_Referencia = ? ");
     QVariantList parametros{matricula, ano, referencia};
     if (mes != 0) {
@@ -223,7 +225,9 @@ TItemSimples LeItem(TfdmKelvaran &dm, int matricula, int ano, int mes, int refer
     i.Existe = true;
     LeValores(i, q);
     i.VencimentoINSS = DataDeValor(q.value(11));
-    i.VencimentoFGTS = DataDeValor(q.value(12));
+    i.VencimentoSAT = DataDeValor(q.value(12));
+    i.VencimentoFGTS = DataDeValor(q.value(13));
+    i.VencimentoIRRF = DataDeValor(q.value(14));
     return i;
 }
 
@@ -279,7 +283,9 @@ struct TDAE
     double INSSEmpregado = 0, INSSEmpregador = 0, SAT = 0, FGTS = 0, ICFGTS = 0, IRRF = 0, SalarioFamilia = 0;
     double BaseINSS = 0, BaseSAT = 0, BaseFGTS = 0, BaseIRRF = 0;
     double BaseINSSDecimo = 0, BaseSATDecimo = 0, BaseFGTSDecimo = 0, BaseIRRFDecimo = 0;
-    QDate Vencimento;
+    // each line's due date, as its stored row gives it; and the date the
+    // document is to be paid by
+    QDate VencimentoINSS, VencimentoSAT, VencimentoFGTS, VencimentoIRRF, Vencimento;
     // the competence ("12/2026") of the salary DAE that collects the FGTS
     // shown here: the FGTS rows then stay out of the total to pay
     QString FGTSNoDAE;
@@ -293,7 +299,6 @@ void GravaDAE(TMemTable &t, int matricula, int ano, int mes, const TIdentificaca
     const bool fgtsAqui = d.FGTSNoDAE.isEmpty();
     const double subtotal = SomaImpressa(
         {d.INSSEmpregado, d.INSSEmpregador, d.SAT, fgtsAqui ? d.FGTS : 0, fgtsAqui ? d.ICFGTS : 0, d.IRRF});
-    const QString vencimento = Vencimento(d.Vencimento);
     QVariantMap v = Identificacao(matricula, ano, mes, d.Origem, id);
     v.insert(
         QVariantMap{{QStringLiteral("vr_inss_empregado"), d.INSSEmpregado},
@@ -305,11 +310,11 @@ void GravaDAE(TMemTable &t, int matricula, int ano, int mes, const TIdentificaca
                     {QStringLiteral("vr_subtotal"), subtotal},
                     {QStringLiteral("vr_salario_familia"), d.SalarioFamilia},
                     {QStringLiteral("vr_total"), ValorImpresso(subtotal - ValorImpresso(d.SalarioFamilia))},
-                    {QStringLiteral("dt_vencimento_inss"), vencimento},
-                    {QStringLiteral("dt_vencimento_sat"), vencimento},
+                    {QStringLiteral("dt_vencimento_inss"), Vencimento(d.VencimentoINSS)},
+                    {QStringLiteral("dt_vencimento_sat"), Vencimento(d.VencimentoSAT)},
                     {QStringLiteral("dt_vencimento_fgts"),
-                     fgtsAqui ? vencimento : QStringLiteral("DAE ") + d.FGTSNoDAE},
-                    {QStringLiteral("dt_vencimento_irrf"), vencimento},
+                     fgtsAqui ? Vencimento(d.VencimentoFGTS) : QStringLiteral("DAE ") + d.FGTSNoDAE},
+                    {QStringLiteral("dt_vencimento_irrf"), Vencimento(d.VencimentoIRRF)},
                     {QStringLiteral("vr_base_inss"), d.BaseINSS},
                     {QStringLiteral("vr_base_sat"), d.BaseSAT},
                     {QStringLiteral("vr_base_fgts"), d.BaseFGTS},
@@ -335,6 +340,7 @@ QString EspelhoDAE(TfdmRave &m, int matricula, int ano, int mes, const TIdentifi
     m.SetParam(QStringLiteral("pSubtitulo"), dae.Origem);
     m.SetParam(QStringLiteral("pMsgFGTS"), mensagemFGTS);
     m.SetParam(QStringLiteral("pRecolhidoNoDAE"), recolhidoNoDAE);
+    m.SetParam(QStringLiteral("pVencimento"), dae.Vencimento.isValid() ? DataTexto(dae.Vencimento) : QString());
     return Arquivo(
         arquivo,
         QStringLiteral("%1_%2_Espelho_DAE_%3_").arg(ano).arg(ZerosEsquerda(mes, 2), QLatin1String(tipo)) +
@@ -389,15 +395,6 @@ QString MotivoESocial(const QString &motivo, const QString &iniciativa)
 QString CodigoMotivo(const QString &motivoESocial)
 {
     return motivoESocial.left(2);
-}
-
-// The motives that release no FGTS to the employee (resignation, just
-// cause, early end by the employee, death): the termination's FGTS is
-// collected with the month's DAE, not by the termination guide.
-bool FGTSSemLiberacao(const QString &codigo)
-{
-    return codigo == QLatin1String("07") || codigo == QLatin1String("01") || codigo == QLatin1String("04") ||
-           codigo == QLatin1String("10");
 }
 
 // The stored termination of the employee; `Existe` false without one.
@@ -470,7 +467,8 @@ QString TfdmRave::eSocial_DAE_Salario(const QString &AMatricula, const QString &
 
     const TItemSimples s = LeItem(dm, matricula, ano, mes, 10);
     // the 13th salary whose FGTS is collected with the month: a first
-    // instalment of the month, or in December the second of the year
+    // instalment of the month, or in December the second of the year (whose
+    // income tax goes with the 13th salary's own DAE, not with this one)
     const TItemSimples d = mes != 12 ? LeItem(dm, matricula, ano, mes, 21) : LeItem(dm, matricula, ano, 0, 22);
     TDAE dae;
     dae.Origem = QStringLiteral("Salários");
@@ -479,7 +477,7 @@ QString TfdmRave::eSocial_DAE_Salario(const QString &AMatricula, const QString &
     dae.SAT = s.SAT;
     dae.FGTS = Arredonda(s.FGTS + d.FGTS, 2);
     dae.ICFGTS = Arredonda(s.ICFGTS + d.ICFGTS, 2);
-    dae.IRRF = mes == 12 ? Arredonda(s.IRRF + d.IRRF, 2) : s.IRRF;
+    dae.IRRF = s.IRRF;
     // the family allowance is deducted up to the month's INSS
     dae.SalarioFamilia = std::min(s.SalarioFamilia, Arredonda(s.INSSEmpregado + s.INSSEmpregador, 2));
     dae.BaseINSS = s.BaseINSS;
@@ -487,8 +485,9 @@ QString TfdmRave::eSocial_DAE_Salario(const QString &AMatricula, const QString &
     dae.BaseFGTS = s.BaseFGTS;
     dae.BaseIRRF = s.BaseIRRF;
     dae.BaseFGTSDecimo = d.BaseFGTS;
-    dae.BaseIRRFDecimo = mes == 12 ? d.BaseIRRF : 0;
-    dae.Vencimento = s.VencimentoINSS;
+    // one DAE, one due date: the month's
+    dae.Vencimento = dae.VencimentoINSS = dae.VencimentoSAT = dae.VencimentoFGTS = dae.VencimentoIRRF =
+        s.VencimentoINSS;
     const QString arquivo = EspelhoDAE(*this, matricula, ano, mes, id, dae, QString(), QString(), AArquivo, "Salario");
     return PrintPreview(AGerarPDF, AGerarHTML, AVisualizar, AImprimir, QStringLiteral("Espelho DAE - Salários"), arquivo,
                         ACopias);
@@ -535,6 +534,9 @@ QString TfdmRave::eSocial_DAE_Decimo(const QString &AMatricula, const QString &A
     else if (d.Existe)
         mensagem = QStringLiteral("Obs.: FGTS sobre Décimo será recolhido neste mês.");
 
+    // every amount, base and due date as the instalment's row holds them:
+    // the INSS, GILRAT and income tax of the second instalment fall due with
+    // the 13th salary's DAE, its FGTS with the salary DAE of its month
     TDAE dae;
     dae.Origem = QStringLiteral("Décimo");
     dae.INSSEmpregado = d.INSSEmpregado;
@@ -542,11 +544,18 @@ QString TfdmRave::eSocial_DAE_Decimo(const QString &AMatricula, const QString &A
     dae.SAT = d.SAT;
     dae.FGTS = d.FGTS;
     dae.ICFGTS = d.ICFGTS;
+    dae.IRRF = d.IRRF;
     dae.SalarioFamilia = d.SalarioFamilia;
     dae.BaseINSSDecimo = d.BaseINSS;
     dae.BaseSATDecimo = d.BaseSAT;
     dae.BaseFGTSDecimo = d.BaseFGTS;
-    dae.Vencimento = d.VencimentoFGTS;
+    dae.BaseIRRFDecimo = d.BaseIRRF;
+    dae.VencimentoINSS = d.VencimentoINSS;
+    dae.VencimentoSAT = d.VencimentoSAT;
+    dae.VencimentoFGTS = d.VencimentoFGTS;
+    dae.VencimentoIRRF = d.VencimentoIRRF;
+    // the first instalment collects its FGTS alone; the second, the rest
+    dae.Vencimento = primeira ? d.VencimentoFGTS : d.VencimentoINSS;
     if (fgtsEmDezembro)
         dae.FGTSNoDAE = QStringLiteral("12/") + QString::number(ano);
     const QString arquivo = EspelhoDAE(*this, matricula, ano, mes, id, dae, mensagem, recolhidoNoDAE, AArquivo, "Decimo");
@@ -655,7 +664,7 @@ QString TfdmRave::eSocial_ResumoFolha(const QString &CoEmpregador, const QString
             sat += r.SAT;
             irrf += r.IRRF;
             salarioFamilia += r.SalarioFamilia;
-            if (FGTSSemLiberacao(codigoMotivo)) {
+            if (FGTSRescisaoNoDAEMensal(codigoMotivo)) {
                 fgts += r.FGTS;
                 icFgts += r.ICFGTS;
             }
@@ -750,16 +759,32 @@ QString TfdmRave::eSocial_DAE_Rescisao(const QString &AMatricula, const QString 
     SelecionaRelatorio(QStringLiteral("eSocial_DAE"));
     TfdmKelvaran &dm = *DataModule();
     const TIdentificacao id = LeIdentificacao(dm, matricula);
-    if (!TRescisao(dm, matricula).Existe)
+    const TRescisao rescisao(dm, matricula);
+    if (!rescisao.Existe)
         return QString();
 
-    // the month (items 31 to 33) and the 13th salary (item 34); the FGTS
-    // goes to the termination guide
+    // the month (items 31 to 33) and the 13th salary (item 34); their FGTS
+    // goes with this DAE when no termination guide collects it, else to the
+    // guide
+    const bool fgtsAqui = FGTSRescisaoNoDAEMensal(CodigoMotivo(rescisao.Motivo));
     TDAE dae;
     dae.Origem = QStringLiteral("Rescisão");
     double inssEmpDecimo = 0, inssPatDecimo = 0, satDecimo = 0, irrfDecimo = 0;
+    double fgts = 0, icFgts = 0;
     for (int referencia : {31, 32, 33, 34}) {
         const TItemSimples i = LeItem(dm, matricula, ano, mes, referencia);
+        if (fgtsAqui) {
+            fgts += i.FGTS;
+            icFgts += i.ICFGTS;
+            if (referencia == 34)
+                dae.BaseFGTSDecimo = i.BaseFGTS;
+            else
+                dae.BaseFGTS += i.BaseFGTS;
+            // the FGTS falls due with the month's DAE (item 32's; 31 or 33
+            // without it: the 13th salary's item carries none)
+            if (!dae.VencimentoFGTS.isValid())
+                dae.VencimentoFGTS = i.VencimentoFGTS;
+        }
         if (referencia == 34) {
             inssEmpDecimo = i.INSSEmpregado;
             inssPatDecimo = i.INSSEmpregador;
@@ -772,8 +797,11 @@ QString TfdmRave::eSocial_DAE_Rescisao(const QString &AMatricula, const QString 
         }
         if (referencia != 33)
             dae.SalarioFamilia += i.SalarioFamilia;
-        if (referencia == 32)
+        if (referencia == 32) {
             dae.Vencimento = i.VencimentoINSS;
+            if (fgtsAqui && i.VencimentoFGTS.isValid())
+                dae.VencimentoFGTS = i.VencimentoFGTS;
+        }
         dae.INSSEmpregado += i.INSSEmpregado;
         dae.INSSEmpregador += i.INSSEmpregador;
         dae.SAT += i.SAT;
@@ -786,7 +814,13 @@ QString TfdmRave::eSocial_DAE_Rescisao(const QString &AMatricula, const QString 
     dae.INSSEmpregador = Arredonda(dae.INSSEmpregador + inssPatDecimo, 2);
     dae.SAT = Arredonda(dae.SAT + satDecimo, 2);
     dae.IRRF = Arredonda(dae.IRRF + irrfDecimo, 2);
+    dae.FGTS = Arredonda(fgts, 2);
+    dae.ICFGTS = Arredonda(icFgts, 2);
+    dae.BaseFGTS = Arredonda(dae.BaseFGTS, 2);
     dae.SalarioFamilia = Arredonda(dae.SalarioFamilia, 2);
+    dae.VencimentoINSS = dae.VencimentoSAT = dae.VencimentoIRRF = dae.Vencimento;
+    if (!fgtsAqui)
+        dae.VencimentoFGTS = dae.Vencimento;
     const QString arquivo = EspelhoDAE(*this, matricula, ano, mes, id, dae, QString(), QString(), AArquivo, "Rescisao");
     return PrintPreview2(AGerarPDF, AGerarHTML, AVisualizar, AImprimir, QStringLiteral("Espelho DAE - Rescisão"), arquivo,
                          ACopias);
@@ -820,13 +854,11 @@ QString TfdmRave::eSocial_DAE_GuiaRescisoria(const QString &AMatricula, const QS
         if (referencia == 32)
             vencimento = i.VencimentoFGTS;
     }
-    const QString codigo = CodigoMotivo(rescisao.Motivo);
-    if (FGTSSemLiberacao(codigo)) {
+    // the FGTS the month's DAE collects is not the guide's
+    if (FGTSRescisaoNoDAEMensal(CodigoMotivo(rescisao.Motivo))) {
         for (int p = 0; p < 3; ++p)
             base[p] = fgts[p] = compensatorio[p] = 0;
-    } else if (codigo == QLatin1String("06")) {
-        for (double &c : compensatorio)
-            c = 0;
+        vencimento = QDate();
     }
     // the amount to collect is the total of the mirror's table: the sum of its
     // amounts as printed
@@ -969,12 +1001,15 @@ QString TfdmRave::eSocial_Verbas_Rescisorias(const QString &AMatricula, const QS
     // payment date and projected end of the notice
     QDate pagamento, projetada;
     const QString codigo = CodigoMotivo(r.Motivo);
+    // a motive that owes no notice (the employee's death, just cause, a
+    // fixed-term contract) has no notice type and no projected end
+    const bool semAviso = MotivoSemAvisoPrevio(codigo);
     QSqlQuery aviso = dm.Executa(
         QStringLiteral(" select Dt_Pagamento, Dt_Fim, Qt_Dias_Aviso from A_Previo where Matricula = ? "), {matricula});
     if (aviso.next()) {
         pagamento = DataDeValor(aviso.value(0));
         const QDate fim = DataDeValor(aviso.value(1));
-        if (r.TipoAviso == QLatin1String("Indenizado") && fim.isValid())
+        if (!semAviso && r.TipoAviso == QLatin1String("Indenizado") && fim.isValid())
             projetada = fim.addDays(qRound64(NumeroDeValor(aviso.value(2))));
     } else if (codigo == QLatin1String("06") || codigo == QLatin1String("03") || codigo == QLatin1String("04") ||
                r.TipoAviso == QLatin1String("Trabalhado")) {
@@ -982,12 +1017,14 @@ QString TfdmRave::eSocial_Verbas_Rescisorias(const QString &AMatricula, const QS
         pagamento = LeData(CalculaPrazos(dm, id.MunicipioEmpregador, r.Data.addDays(1), QStringLiteral("-"), true));
     } else {
         pagamento = LeData(CalculaPrazos(dm, id.MunicipioEmpregador, r.Data.addDays(10), QStringLiteral("-"), true));
-        const int servico = CalculaTempoServicoX(dm, mat, r.Data, id.Admissao);
-        projetada = r.Data.addDays(CalculaPrazoAvisoPrevio(dm, servico, r.Iniciativa, DataTexto(r.Data)));
+        if (!semAviso) {
+            const int servico = CalculaTempoServicoX(dm, mat, r.Data, id.Admissao);
+            projetada = r.Data.addDays(CalculaPrazoAvisoPrevio(dm, servico, r.Iniciativa, DataTexto(r.Data)));
+        }
     }
 
     v.insert(QStringLiteral("matricula"), matricula);
-    v.insert(QStringLiteral("tipo"), QStringLiteral("Aviso: ") + r.TipoAviso);
+    v.insert(QStringLiteral("tipo"), QStringLiteral("Aviso: ") + (semAviso ? QStringLiteral("Não há") : r.TipoAviso));
     v.insert(QStringLiteral("motivo"), QStringLiteral("Motivo: ") + r.Motivo);
     v.insert(QStringLiteral("no_empregador"), id.Empregador);
     v.insert(QStringLiteral("cpf_empregador"), id.CPFEmpregador);

@@ -168,8 +168,9 @@ TEST_P(DocumentosESocial, DAESalarioSomaOFGTSDoDecimoDoMes)
     const TCaso casos[] = {
         // June: the first instalment's FGTS, not its income tax
         {"6", "140,00", "56,00", "10,00", "750,00", "0,00"},
-        // December: the second instalment of the year with its income tax
-        {"12", "140,00", "56,00", "25,00", "750,00", "700,00"},
+        // December: the second instalment's FGTS of the year; its income tax
+        // goes with the 13th salary's own DAE
+        {"12", "140,00", "56,00", "10,00", "750,00", "0,00"},
     };
     for (const TCaso &c : casos) {
         SCOPED_TRACE(c.mes);
@@ -187,15 +188,22 @@ TEST_P(DocumentosESocial, DAEDecimoDeduzSalarioFamiliaSemLimite)
     Item(2024, 12, 22,
          {{"Vr_Base_INSS", 750.0}, {"Vr_Base_FGTS", 750.0}, {"Vr_INSS_Empregado", 100.0},
           {"Vr_INSS_Empregador", 80.0}, {"Vr_FGTS", 60.0}, {"Vr_Salario_Familia", 150.0},
-          {"Dt_Vencimento_INSS", QDate(2024, 12, 6)}, {"Dt_Vencimento_FGTS", QDate(2024, 12, 20)}});
+          {"Dt_Vencimento_INSS", QDate(2024, 12, 20)}, {"Dt_Vencimento_SAT", QDate(2024, 12, 19)},
+          {"Dt_Vencimento_IRRF", QDate(2024, 12, 18)}, {"Dt_Vencimento_FGTS", QDate(2025, 1, 7)}});
     const QString r = rave->eSocial_DAE_Decimo("7", "2", "2024", "12", QString(), true, false, true, false, 0);
     EXPECT_EQ(r, Documentos() + QStringLiteral("2024_12_Espelho_DAE_Decimo_JoseSantos.pdf"));
     // the FGTS goes with the December salary DAE, out of this total
     EXPECT_EQ(Apos(QStringLiteral("Subtotal"), 1), QStringList{"180,00"});
     EXPECT_EQ(Apos(QStringLiteral("(-) Dedução do salário-família"), 1), QStringList{"150,00"});
     EXPECT_EQ(Apos(QStringLiteral("Total a recolher"), 1), QStringList{"30,00"});
-    // the FGTS due date on the other lines; the bases in the 13th column
-    EXPECT_EQ(textos.count(QStringLiteral(" 20/12/2024 ")), 4);
+    // each line's due date as the row holds it, the document's the INSS one;
+    // the bases in the 13th column
+    EXPECT_EQ(Apos(QStringLiteral("Contribuição previdenciária do empregado (INSS)"), 4).value(2), " 20/12/2024 ");
+    EXPECT_EQ(Apos(QStringLiteral("Contribuição previdenciária patronal (CP patronal)"), 4).value(2),
+              " 20/12/2024 ");
+    EXPECT_EQ(Apos(QStringLiteral("Seguro contra acidentes do trabalho (GILRAT)"), 4).value(2), " 19/12/2024 ");
+    EXPECT_EQ(Apos(QStringLiteral("Imposto de renda retido na fonte (IRRF)"), 4).value(2), " 18/12/2024 ");
+    EXPECT_EQ(Apos(QStringLiteral("Pagar este documento até"), 1), QStringList{"20/12/2024"});
     EXPECT_EQ(Apos(QStringLiteral("FGTS (8%)"), 4), QStringList({"0,00", "750,00", "DAE 12/2024", "60,00"}));
     const QString emDezembro = QStringLiteral("Obs.: FGTS sobre a 2ª parcela do Décimo recolhido no DAE da "
                                               "competência dezembro/2024 (Salários), fora do total deste documento.");
@@ -271,7 +279,8 @@ TEST_P(DocumentosESocial, DAEDecimoSegundaParcelaDeixaOFGTSAoDAEDeDezembro)
         Item(2026, mes, 22,
              {{"Vr_Base_INSS", 1061.16}, {"Vr_INSS_Empregado", 79.59}, {"Vr_INSS_Empregador", 84.89},
               {"Vr_Base_SAT", 1061.16}, {"Vr_SAT", 8.49}, {"Vr_Base_FGTS", 1061.16}, {"Vr_FGTS", 84.89},
-              {"Vr_Ic_FGTS", 33.96}, {"Dt_Vencimento_FGTS", QDate(2026, 12, 18)}});
+              {"Vr_Ic_FGTS", 33.96}, {"Dt_Vencimento_INSS", QDate(2026, 12, 18)},
+              {"Dt_Vencimento_FGTS", QDate(2027, 1, 7)}});
         rave->eSocial_DAE_Decimo("7", "2", "2026", QString::number(mes), QString(), false, false, true, false, 0);
         EXPECT_EQ(Apos(QStringLiteral("FGTS (8%)"), 4), (QStringList{"0,00", "1.061,16", "DAE 12/2026", "84,89"}));
         EXPECT_EQ(Apos(QStringLiteral("Indenização compensatória do FGTS (3,2%)"), 4).value(2), "DAE 12/2026");
@@ -340,10 +349,6 @@ TEST_P(DocumentosESocial, GuiaRescisoriaPeloMotivo)
         QStringList rescisao, verbas, decimo, total;
     };
     const QStringList zeros = {"0,00", "0,00", "0,00", "0,00"};
-    const QStringList semCompensatorio[] = {{"2.500,00", "200,00", "0,00", "200,00"},
-                                            {"1.500,00", "120,00", "0,00", "120,00"},
-                                            {"375,00", "30,00", "0,00", "30,00"},
-                                            {"4.375,00", "350,00", "0,00", "350,00"}};
     const QStringList cheio[] = {{"2.500,00", "200,00", "80,00", "280,00"},
                                  {"1.500,00", "120,00", "48,00", "168,00"},
                                  {"375,00", "30,00", "12,00", "42,00"},
@@ -354,15 +359,16 @@ TEST_P(DocumentosESocial, GuiaRescisoriaPeloMotivo)
         {"04 Rescisão antecipada, pelo empregado, do contrato de trabalho por prazo determinado", 0, zeros, zeros,
          zeros, zeros},
         {"10 Rescisão do contrato de trabalho por falecimento do empregado", 0, zeros, zeros, zeros, zeros},
-        {"06 Extinção normal do contrato de trabalho por prazo determinado", 0, semCompensatorio[0],
-         semCompensatorio[1], semCompensatorio[2], semCompensatorio[3]},
+        // the end of a fixed term: the 3,2 % is collected (the employer moves it)
+        {"06 Extinção normal do contrato de trabalho por prazo determinado", 0, cheio[0], cheio[1], cheio[2],
+         cheio[3]},
         {"02 Despedida sem justa causa, pelo empregador", 0, cheio[0], cheio[1], cheio[2], cheio[3]},
         // older wordings: the early end by the one who indemnifies it
         {"Rescisão antecipada", 300, zeros, zeros, zeros, zeros},
         {"Resc. Antecip.", 300, zeros, zeros, zeros, zeros},
         {"Rescisão antecipada", 0, cheio[0], cheio[1], cheio[2], cheio[3]},
         {"A pedido", 0, zeros, zeros, zeros, zeros},
-        {"Fim de contrato", 0, semCompensatorio[0], semCompensatorio[1], semCompensatorio[2], semCompensatorio[3]},
+        {"Fim de contrato", 0, cheio[0], cheio[1], cheio[2], cheio[3]},
     };
     for (const TCaso &c : casos) {
         SCOPED_TRACE(c.motivo);
@@ -375,7 +381,9 @@ TEST_P(DocumentosESocial, GuiaRescisoriaPeloMotivo)
         EXPECT_EQ(Apos(QStringLiteral("13º salário"), 4), c.decimo);
         EXPECT_EQ(Apos(QStringLiteral("Total"), 4), c.total);
         EXPECT_EQ(Apos(QStringLiteral("Valor a Recolher"), 1), QStringList{"R$ " + c.total.value(3)});
-        EXPECT_TRUE(textos.contains(QStringLiteral(" 28/03/2024 ")));
+        // a due date only for what the guide collects
+        EXPECT_EQ(Apos(QStringLiteral("Vencimento"), 1),
+                  QStringList{c.total == zeros ? QStringLiteral("  ") : QStringLiteral(" 28/03/2024 ")});
     }
 }
 
