@@ -145,17 +145,18 @@ TEST_P(Decimo, SegundaParcelaDoExemplo)
         EXPECT_DOUBLE_EQ(N(s, "VR_FGTS"), c.fgts);
         EXPECT_DOUBLE_EQ(N(s, "VR_IC_FGTS"), c.compensatorio);
         EXPECT_DOUBLE_EQ(N(s, "VR_IRRF"), r.ImpostoRenda);
-        // 20/12/2024 is a Friday; day 7 of January 2025 a Tuesday
+        // 20/12/2024 is a Friday: the 13th salary's DAE with its income tax;
+        // the FGTS with December's, on day 7 of January 2025, a Tuesday
         EXPECT_EQ(D(s, "DT_VENCIMENTO_INSS"), QDate(2024, 12, 20));
         EXPECT_EQ(D(s, "DT_VENCIMENTO_SAT"), QDate(2024, 12, 20));
         EXPECT_EQ(D(s, "DT_VENCIMENTO_FGTS"), QDate(2025, 1, 7));
-        EXPECT_EQ(D(s, "DT_VENCIMENTO_IRRF"), QDate(2025, 1, 7));
+        EXPECT_EQ(D(s, "DT_VENCIMENTO_IRRF"), QDate(2024, 12, 20));
     }
 }
 
 // First instalment paid in June 2024: half the year's amount, FGTS and the
 // compensatory deposit on it, no INSS, SAT or tax; its Simples row falls due
-// on 20/12/2024 (INSS) and on 05/07/2024 (FGTS: day 7 is a Sunday).
+// on 20/12/2024 (INSS, income tax) and on 05/07/2024 (FGTS: day 7 is a Sunday).
 TEST_P(Decimo, PrimeiraParcelaDeJunho)
 {
     Empregado(1, QDate(2020, 3, 2), 1500);
@@ -189,7 +190,7 @@ TEST_P(Decimo, PrimeiraParcelaDeJunho)
     EXPECT_EQ(D(s, "DT_VENCIMENTO_INSS"), QDate(2024, 12, 20));
     EXPECT_EQ(D(s, "DT_VENCIMENTO_SAT"), QDate(2024, 12, 20));
     EXPECT_EQ(D(s, "DT_VENCIMENTO_FGTS"), QDate(2024, 7, 5));
-    EXPECT_EQ(D(s, "DT_VENCIMENTO_IRRF"), QDate(2024, 7, 5));
+    EXPECT_EQ(D(s, "DT_VENCIMENTO_IRRF"), QDate(2024, 12, 20));
 
     // the preview: the instalment with the first section's letters, and the totals
     const QList<TLinhaPreviaDecimo> linhas = calculo.MontaPrevia();
