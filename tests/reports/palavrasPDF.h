@@ -72,37 +72,44 @@ inline QList<QMap<QString, QString>> LinhasTabelaPDF(const QList<TPalavraPDF> &p
             ancoras.push_back(p);
     if (ancoras.isEmpty())
         return {};
-    // the header: the title words on the lines just above the first row
-    QStringList fichas;
+    // the header: the parts of the titles on the lines just above the first
+    // row, in reading order (a wrapped title's lines share its centre); a
+    // title wrapped at its hyphen comes in two parts
+    QString juntos;
     for (const QString &t : titulos)
-        fichas += t.split(QLatin1Char(' '));
+        juntos += QString(t).remove(QLatin1Char(' ')) + QLatin1Char('|');
     const TPalavraPDF &primeiro = ancoras.first();
     QList<TPalavraPDF> cabecalho;
     for (const TPalavraPDF &p : palavras)
         if (p.Pagina == primeiro.Pagina && p.Y1 <= primeiro.Y0 + 0.5 && p.Y0 >= primeiro.Y0 - 25 &&
-            fichas.contains(p.Texto))
+            juntos.contains(p.Texto))
             cabecalho.push_back(p);
-    std::sort(cabecalho.begin(), cabecalho.end(),
-              [](const TPalavraPDF &a, const TPalavraPDF &b) { return a.Centro() < b.Centro(); });
+    std::sort(cabecalho.begin(), cabecalho.end(), [](const TPalavraPDF &a, const TPalavraPDF &b) {
+        const double ca = std::round(a.Centro()), cb = std::round(b.Centro());
+        return ca != cb ? ca < cb : a.Y0 < b.Y0;
+    });
     QList<double> centros;
     qsizetype i = 0;
     for (const QString &t : titulos) {
-        const QStringList partes = t.split(QLatin1Char(' '));
-        QStringList achadas;
+        const QString alvo = QString(t).remove(QLatin1Char(' '));
+        QString achado;
         double soma = 0;
-        for (qsizetype k = 0; k < partes.size() && i < cabecalho.size(); ++k, ++i) {
-            achadas << cabecalho[i].Texto;
+        int n = 0;
+        while (i < cabecalho.size() && achado.size() < alvo.size() && alvo.startsWith(achado + cabecalho[i].Texto)) {
+            achado += cabecalho[i].Texto;
             soma += cabecalho[i].Centro();
+            ++n;
+            ++i;
         }
-        QStringList a = achadas, b = partes;
-        a.sort();
-        b.sort();
-        if (a != b) {
-            ADD_FAILURE() << "cabeçalho da tabela sem \"" << t.toStdString() << "\" (achou \""
-                          << achadas.join(' ').toStdString() << "\")";
+        if (achado != alvo) {
+            QStringList vistas;
+            for (const TPalavraPDF &p : cabecalho)
+                vistas << QStringLiteral("%1@%2").arg(p.Texto).arg(p.Centro(), 0, 'f', 1);
+            ADD_FAILURE() << "cabeçalho da tabela sem \"" << t.toStdString() << "\" (achou \"" << achado.toStdString()
+                          << "\"; cabeçalho lido: " << vistas.join(' ').toStdString() << ")";
             return {};
         }
-        centros << soma / double(partes.size());
+        centros << soma / n;
     }
     QList<QMap<QString, QString>> linhas;
     for (const TPalavraPDF &a : ancoras) {
