@@ -2,8 +2,9 @@
 // printed PDF beside the rows the runs stored, on both engines with the
 // official tables: the annual pay statement of a year whose vacation was
 // paid in double, the eSocial severance mirror of a termination with a
-// credit without FGTS, and the salary payslip of a month taxed with the
-// simplified discount. Every total is the sum of the rows printed above it.
+// credit without FGTS, and the salary and 13th-salary payslips of payments
+// taxed with the simplified discount or a dependant's deduction. Every total
+// is the sum of the rows printed above it.
 #include "palavrasPDF.h"
 #include "relatoriosTeste.h"
 #include "textoDocumento.h"
@@ -15,6 +16,7 @@
 #include "data/kvSql.h"
 #include "foundation/kvNumeros.h"
 #include "foundation/uGlobal.h"
+#include "payroll/uCalculoDecimo.h"
 #include "payroll/uCalculoFerias.h"
 #include "payroll/uCalculoSalario.h"
 #include "reports/udmRave.h"
@@ -311,6 +313,38 @@ TEST_P(DocumentosArmazenados, ContrachequeImprimeABaseDoImpostoRetido)
         EXPECT_TRUE(linhas.contains(QStringLiteral("Imposto de Renda na Fonte ") + FormataN(imposto, 1, 2)))
             << linhas.join('\n').toStdString();
     }
+}
+
+// The 13th salary's payslip prints the base its run stored with the
+// instalment's collection item.
+TEST_P(DocumentosArmazenados, ContrachequeDoDecimoImprimeABaseGravada)
+{
+    NovoEmpregado(7, QDate(2024, 1, 2), 5635);
+    TCalculoDecimo c(dm());
+    c.Entrada.Ano = QStringLiteral("2026");
+    c.Entrada.Mes = QStringLiteral("12");
+    c.Entrada.Parcela = TParcelaDecimo::Segunda;
+    ASSERT_TRUE(CarregaEmpregadoDecimo(dm(), "7", DataReferenciaSalarioDecimo("2026", "12", TParcelaDecimo::Segunda),
+                                       c.Entrada));
+    ASSERT_TRUE(c.ProcessaEmpregado());
+    const double imposto = Gravado("select Imposto_Renda from Pg_13Sal where Matricula = 7 and Ano = 2026", {});
+    ASSERT_GT(imposto, 0);
+
+    const QString pdf = rave.ContrachequeGeralDecimo("7", "2026", "12", QString(), QString(), true, false, false,
+                                                     false, 2, 1);
+    const QStringList linhas = kvtest::LinhasSimples(kvtest::TextoPDF(pdf));
+    const qsizetype i = linhas.indexOf(
+        QStringLiteral("Salário Base Sal. Contribuição INSS Base Cálculo FGTS FGTS do Mês Base Cálculo IRRF"));
+    ASSERT_GE(i, 0) << linhas.join('\n').toStdString();
+    const QStringList bases = linhas.value(i + 1).split(QLatin1Char(' '));
+    ASSERT_EQ(bases.size(), 5) << linhas.value(i + 1).toStdString();
+    // 5.635,00 less the simplified discount: the lower tax
+    EXPECT_EQ(bases[4], QStringLiteral("5.027,80"));
+    EXPECT_NEAR(Valor(bases[4]),
+                Gravado("select Vr_Base_IRRF from Simples where Matricula = 7 and Ano = 2026 and Id_Referencia = 22",
+                        {}),
+                0.005);
+    EXPECT_DOUBLE_EQ(CalculaImpostoRenda(dm(), Valor(bases[4]), 0, "2026", "12", 5635.00), imposto);
 }
 
 } // namespace
