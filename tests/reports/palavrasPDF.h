@@ -12,12 +12,12 @@
 #include <cmath>
 #include <gtest/gtest.h>
 
-namespace kvtest {
-
-struct TPalavraPDF
+namespace kvtest
 {
+
+struct TPalavraPDF {
     QString Texto;
-    int Pagina = 0; // from 1
+    int Pagina = 0;                        // from 1
     double X0 = 0, Y0 = 0, X1 = 0, Y1 = 0; // points from the page's top-left corner
     double Centro() const { return (X0 + X1) / 2; }
 };
@@ -25,8 +25,8 @@ struct TPalavraPDF
 inline QList<TPalavraPDF> PalavrasPDF(const QString &arquivo)
 {
     QProcess p;
-    p.start(QStringLiteral("pdftotext"),
-            {QStringLiteral("-bbox"), QStringLiteral("-enc"), QStringLiteral("UTF-8"), arquivo, QStringLiteral("-")});
+    p.start(QStringLiteral("pdftotext"), {QStringLiteral("-bbox"), QStringLiteral("-enc"),
+                                          QStringLiteral("UTF-8"), arquivo, QStringLiteral("-")});
     if (!p.waitForFinished(60000) || p.exitCode() != 0) {
         ADD_FAILURE() << "pdftotext falhou em " << arquivo.toStdString() << ": "
                       << p.readAllStandardError().toStdString();
@@ -63,8 +63,9 @@ inline QList<TPalavraPDF> PalavrasPDF(const QString &arquivo)
 // title, found on the header lines just above the first row, give the
 // column's centre, and a word belongs to the column whose centre is nearest.
 // Cells of one line each, as the amounts of a statement are.
-inline QList<QMap<QString, QString>> LinhasTabelaPDF(const QList<TPalavraPDF> &palavras, const QStringList &titulos,
-                                                    const QRegularExpression &primeira)
+inline QList<QMap<QString, QString>> LinhasTabelaPDF(const QList<TPalavraPDF> &palavras,
+                                                     const QStringList &titulos,
+                                                     const QRegularExpression &primeira)
 {
     QList<TPalavraPDF> ancoras;
     for (const TPalavraPDF &p : palavras)
@@ -95,7 +96,8 @@ inline QList<QMap<QString, QString>> LinhasTabelaPDF(const QList<TPalavraPDF> &p
         QString achado;
         double soma = 0;
         int n = 0;
-        while (i < cabecalho.size() && achado.size() < alvo.size() && alvo.startsWith(achado + cabecalho[i].Texto)) {
+        while (i < cabecalho.size() && achado.size() < alvo.size() &&
+               alvo.startsWith(achado + cabecalho[i].Texto)) {
             achado += cabecalho[i].Texto;
             soma += cabecalho[i].Centro();
             ++n;
@@ -105,8 +107,9 @@ inline QList<QMap<QString, QString>> LinhasTabelaPDF(const QList<TPalavraPDF> &p
             QStringList vistas;
             for (const TPalavraPDF &p : cabecalho)
                 vistas << QStringLiteral("%1@%2").arg(p.Texto).arg(p.Centro(), 0, 'f', 1);
-            ADD_FAILURE() << "cabeçalho da tabela sem \"" << t.toStdString() << "\" (achou \"" << achado.toStdString()
-                          << "\"; cabeçalho lido: " << vistas.join(' ').toStdString() << ")";
+            ADD_FAILURE() << "cabeçalho da tabela sem \"" << t.toStdString() << "\" (achou \""
+                          << achado.toStdString() << "\"; cabeçalho lido: " << vistas.join(' ').toStdString()
+                          << ")";
             return {};
         }
         centros << soma / n;

@@ -110,18 +110,20 @@ TEST_P(DocumentosArmazenados, ExtratoAnualComFeriasEmDobro)
     ASSERT_TRUE(c.Resultado().Calculado) << c.Resultado().Mensagem.toStdString();
     c.GravaFerias();
     const QVariantMap ferias = kvtest::PrimeiraLinha(dm(), "select * from Ferias where Matricula = 7");
-    auto gravado = [&](const char *coluna) { return NumeroDeValor(ferias.value(QString::fromLatin1(coluna).toUpper())); };
+    auto gravado = [&](const char *coluna) {
+        return NumeroDeValor(ferias.value(QString::fromLatin1(coluna).toUpper()));
+    };
     ASSERT_EQ(DataDeValor(ferias.value("DT_FIM_FERIAS")), QDate(2026, 2, 3));
     ASSERT_GT(gravado("Vr_Dobra_Ferias"), 0);
     ASSERT_GT(gravado("Imposto_Renda"), 0);
 
     const QString pdf = rave.ExtratoAnual("7", "2026", "", QString(), false, true, false, false, 0);
-    const QStringList creditos = {"Salário", "Bonificações", "Horas Extras", "Adicional Noturno", "Salário-Família",
-                                  "Reposição INSS"};
+    const QStringList creditos = {"Salário",           "Bonificações",    "Horas Extras",
+                                  "Adicional Noturno", "Salário-Família", "Reposição INSS"};
     const QStringList debitos = {"INSS", "IRRF", "Faltas", "Outros Descontos"};
-    const QList<QMap<QString, QString>> linhas = kvtest::LinhasTabelaPDF(
-        kvtest::PalavrasPDF(pdf), QStringList{"Mês", "Origem"} + creditos + debitos,
-        QRegularExpression(QStringLiteral("^\\d\\d/\\d{4}$")));
+    const QList<QMap<QString, QString>> linhas =
+        kvtest::LinhasTabelaPDF(kvtest::PalavrasPDF(pdf), QStringList{"Mês", "Origem"} + creditos + debitos,
+                                QRegularExpression(QStringLiteral("^\\d\\d/\\d{4}$")));
     ASSERT_EQ(linhas.size(), 2) << kvtest::TextoPDF(pdf).toStdString();
 
     // each share under its own month; the January line carries what the
@@ -165,7 +167,6 @@ TEST_P(DocumentosArmazenados, ExtratoAnualComFeriasEmDobro)
     EXPECT_EQ(geral, salarios); // no 13th salary nor termination in the year
 }
 
-
 // ---- the eSocial severance mirror ---------------------------------------------------------------
 
 // The amounts printed on the line after the line of captions `rotulos`.
@@ -185,11 +186,18 @@ TEST_P(DocumentosArmazenados, VerbasRescisoriasComCreditoSemFGTS)
     // indemnified; the month holds a credit without FGTS, one with it and
     // a debit, keyed in for the termination
     NovoEmpregado(7, QDate(2024, 1, 2), 2500);
-    auto movimento = [&](int numero, const char *categoria, const char *descricao, double valor, const char *fgts) {
+    auto movimento = [&](int numero, const char *categoria, const char *descricao, double valor,
+                         const char *fgts) {
         Insere(dm(), "Reg_Finc",
-               {{"Data", QDate(2026, 10, 5)}, {"Numero", numero}, {"Matricula", 7}, {"Categoria", categoria},
-                {"Descricao", QString::fromUtf8(descricao)}, {"Valor", valor}, {"Ic_INSS", fgts},
-                {"Ic_IRRF", fgts}, {"Ic_FGTS", fgts}});
+               {{"Data", QDate(2026, 10, 5)},
+                {"Numero", numero},
+                {"Matricula", 7},
+                {"Categoria", categoria},
+                {"Descricao", QString::fromUtf8(descricao)},
+                {"Valor", valor},
+                {"Ic_INSS", fgts},
+                {"Ic_IRRF", fgts},
+                {"Ic_FGTS", fgts}});
     };
     movimento(1, "C", "RESCISÃO: prêmio assiduidade", 250.00, "N");
     movimento(2, "C", "RESCISÃO: gratificação", 100.00, "S");
@@ -240,8 +248,8 @@ TEST_P(DocumentosArmazenados, VerbasRescisoriasComCreditoSemFGTS)
     EXPECT_EQ(valorProvento.value("eSocial1350"), "100,00") << todo.toStdString();
     EXPECT_TRUE(todo.contains(QStringLiteral("Outros proventos da rescisão sem"))) << todo.toStdString();
 
-    const QStringList totais =
-        ValoresSob(linhas, QStringLiteral("Total de Proventos (R$) Total de Descontos (R$) Valor Líquido (R$)"));
+    const QStringList totais = ValoresSob(
+        linhas, QStringLiteral("Total de Proventos (R$) Total de Descontos (R$) Valor Líquido (R$)"));
     ASSERT_EQ(totais.size(), 3);
     EXPECT_TRUE(TotalEhSomaDasLinhas(proventos, totais[0]));
     EXPECT_TRUE(TotalEhSomaDasLinhas(descontos, totais[1]));
@@ -250,15 +258,16 @@ TEST_P(DocumentosArmazenados, VerbasRescisoriasComCreditoSemFGTS)
     EXPECT_EQ(totais[2], liquidoTRCT);
 
     // the FGTS base is the one the run stored for the month, the notice and the 13th
-    const QStringList fgts = ValoresSob(
-        linhas,
-        QStringLiteral("Base de Cálculo do FGTS (R$) FGTS 8% (R$) Indenização Compensatória 3,2% (R$) FGTS a Recolher (R$)"));
+    const QStringList fgts =
+        ValoresSob(linhas, QStringLiteral("Base de Cálculo do FGTS (R$) FGTS 8% (R$) Indenização "
+                                          "Compensatória 3,2% (R$) FGTS a Recolher (R$)"));
     ASSERT_EQ(fgts.size(), 4);
-    EXPECT_NEAR(Valor(fgts[0]),
-                Gravado("select sum(Vr_Base_FGTS) from Simples where Matricula = 7 and Ano = 2026 and Mes = 10 "
-                        "and Id_Referencia between 31 and 34",
-                        {}),
-                0.005);
+    EXPECT_NEAR(
+        Valor(fgts[0]),
+        Gravado("select sum(Vr_Base_FGTS) from Simples where Matricula = 7 and Ano = 2026 and Mes = 10 "
+                "and Id_Referencia between 31 and 34",
+                {}),
+        0.005);
 }
 
 // ---- the salary payslip ------------------------------------------------------------------------------
@@ -268,8 +277,7 @@ TEST_P(DocumentosArmazenados, ContrachequeImprimeABaseDoImpostoRetido)
     // April 2026 at 5.635,00: taxable income less INSS 5.044,60; without
     // dependants the simplified discount (607,20) gives the lower tax, on
     // 5.027,80; with one the dependant's deduction (189,59) does, on 4.855,01
-    struct
-    {
+    struct {
         int matricula, dependentes;
         const char *base;
     } casos[] = {{7, 0, "5.027,80"}, {8, 1, "4.855,01"}};
@@ -283,12 +291,12 @@ TEST_P(DocumentosArmazenados, ContrachequeImprimeABaseDoImpostoRetido)
     for (const auto &c : casos) {
         SCOPED_TRACE(c.dependentes);
         const QVariantList chave{c.matricula};
-        const double imposto =
-            Gravado("select Imposto_Renda from Pagm_Sal where Matricula = ? and Ano = 2026 and Mes = 4", chave);
+        const double imposto = Gravado(
+            "select Imposto_Renda from Pagm_Sal where Matricula = ? and Ano = 2026 and Mes = 4", chave);
         ASSERT_GT(imposto, 0);
         const QString mat = QString::number(c.matricula);
-        const QString pdf = rave.ContrachequeGeralSalario(mat, "2026", "4", "2026", "4", "", QString(), QString(),
-                                                          true, false, false, false, 1);
+        const QString pdf = rave.ContrachequeGeralSalario(mat, "2026", "4", "2026", "4", "", QString(),
+                                                          QString(), true, false, false, false, 1);
         const QStringList linhas = kvtest::LinhasSimples(kvtest::TextoPDF(pdf));
         const qsizetype i = linhas.indexOf(QStringLiteral(
             "Salário Base Sal. Contribuição INSS Base Cálculo FGTS FGTS do Mês Base Cálculo IRRF"));
@@ -298,9 +306,10 @@ TEST_P(DocumentosArmazenados, ContrachequeImprimeABaseDoImpostoRetido)
         const QString base = bases[4];
         EXPECT_EQ(base, QString::fromUtf8(c.base));
         // the base the run stored for the payslip and for the month's DAE
-        EXPECT_NEAR(Valor(base),
-                    Gravado("select Base_IRRF from Pagm_Sal where Matricula = ? and Ano = 2026 and Mes = 4", chave),
-                    0.005);
+        EXPECT_NEAR(
+            Valor(base),
+            Gravado("select Base_IRRF from Pagm_Sal where Matricula = ? and Ano = 2026 and Mes = 4", chave),
+            0.005);
         EXPECT_NEAR(Valor(base),
                     Gravado("select Vr_Base_IRRF from Simples where Matricula = ? and Ano = 2026 and Mes = 4 "
                             "and Id_Referencia = 10",
@@ -324,26 +333,28 @@ TEST_P(DocumentosArmazenados, ContrachequeDoDecimoImprimeABaseGravada)
     c.Entrada.Ano = QStringLiteral("2026");
     c.Entrada.Mes = QStringLiteral("12");
     c.Entrada.Parcela = TParcelaDecimo::Segunda;
-    ASSERT_TRUE(CarregaEmpregadoDecimo(dm(), "7", DataReferenciaSalarioDecimo("2026", "12", TParcelaDecimo::Segunda),
-                                       c.Entrada));
+    ASSERT_TRUE(CarregaEmpregadoDecimo(
+        dm(), "7", DataReferenciaSalarioDecimo("2026", "12", TParcelaDecimo::Segunda), c.Entrada));
     ASSERT_TRUE(c.ProcessaEmpregado());
-    const double imposto = Gravado("select Imposto_Renda from Pg_13Sal where Matricula = 7 and Ano = 2026", {});
+    const double imposto =
+        Gravado("select Imposto_Renda from Pg_13Sal where Matricula = 7 and Ano = 2026", {});
     ASSERT_GT(imposto, 0);
 
-    const QString pdf = rave.ContrachequeGeralDecimo("7", "2026", "12", QString(), QString(), true, false, false,
-                                                     false, 2, 1);
+    const QString pdf = rave.ContrachequeGeralDecimo("7", "2026", "12", QString(), QString(), true, false,
+                                                     false, false, 2, 1);
     const QStringList linhas = kvtest::LinhasSimples(kvtest::TextoPDF(pdf));
-    const qsizetype i = linhas.indexOf(
-        QStringLiteral("Salário Base Sal. Contribuição INSS Base Cálculo FGTS FGTS do Mês Base Cálculo IRRF"));
+    const qsizetype i = linhas.indexOf(QStringLiteral(
+        "Salário Base Sal. Contribuição INSS Base Cálculo FGTS FGTS do Mês Base Cálculo IRRF"));
     ASSERT_GE(i, 0) << linhas.join('\n').toStdString();
     const QStringList bases = linhas.value(i + 1).split(QLatin1Char(' '));
     ASSERT_EQ(bases.size(), 5) << linhas.value(i + 1).toStdString();
     // 5.635,00 less the simplified discount: the lower tax
     EXPECT_EQ(bases[4], QStringLiteral("5.027,80"));
-    EXPECT_NEAR(Valor(bases[4]),
-                Gravado("select Vr_Base_IRRF from Simples where Matricula = 7 and Ano = 2026 and Id_Referencia = 22",
-                        {}),
-                0.005);
+    EXPECT_NEAR(
+        Valor(bases[4]),
+        Gravado("select Vr_Base_IRRF from Simples where Matricula = 7 and Ano = 2026 and Id_Referencia = 22",
+                {}),
+        0.005);
     EXPECT_DOUBLE_EQ(CalculaImpostoRenda(dm(), Valor(bases[4]), 0, "2026", "12", 5635.00), imposto);
 }
 
