@@ -258,8 +258,10 @@ void LayoutGuiaRescisoria(TfdmRave &m, TDocumento &documento)
 
 struct TRubrica
 {
-    const char *Codigo;
+    const char *Codigo; // the dataset's field
     const char *Rotulo;
+    const char *CodigoImpresso = nullptr; // printed instead of the field's name
+    QString Impresso() const { return QLatin1String(CodigoImpresso ? CodigoImpresso : Codigo); }
 };
 
 // Credits in the order they are shown.
@@ -282,6 +284,8 @@ const TRubrica PROVENTOS[] = {
     {"eSocial1211", "Descanso semanal remunerado sobre adicional noturno"},
     {"eSocial3040", "Férias em dobro com o terço constitucional"},
     {"eSocial1350", "Outros proventos da rescisão com incidência de FGTS"},
+    // the credit movements without FGTS have no item code of their own, as the debit movements
+    {"ProventosSemFGTS", "Outros proventos da rescisão sem incidência de FGTS", "eSocialXXXX"},
     {"eSocial1910", "Férias gozadas no mês da rescisão"},
     {"eSocial1920", "Terço das férias gozadas no mês da rescisão"},
     {"eSocial5183", "INSS descontado nas férias do mês"},
@@ -361,7 +365,7 @@ void LayoutVerbas(TfdmRave &m, TDocumento &documento)
         QStringList l;
         for (const auto *lado : {&proventos, &descontos}) {
             if (i < lado->size())
-                l << QLatin1String((*lado)[i]->Codigo) << QString::fromUtf8((*lado)[i]->Rotulo)
+                l << (*lado)[i]->Impresso() << QString::fromUtf8((*lado)[i]->Rotulo)
                   << Valor(v((*lado)[i]->Codigo));
             else
                 l << QString() << QString() << QString();

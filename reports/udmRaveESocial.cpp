@@ -25,13 +25,13 @@
 #include "rules/uRegrasFerias.h"
 #include "rules/uRegrasGuias.h"
 #include "rules/uRegrasINSS.h"
-#include "rules/uRegrasMovimentos.h"
 #include "rules/uRegrasPrazos.h"
 #include "rules/uRegrasRescisao.h"
 
 #include <QSqlQuery>
 #include <QSqlRecord>
 
+#include <algorithm>
 #include <optional>
 
 using kvregras::InteiroRef;
@@ -99,10 +99,10 @@ void CamposGuiaRescisoria(TMemTable &t)
 const char *const VERBAS[] = {
     "eSocial3000", "eSocial3020", "eSocial3060", "eSocial3050", "eSocial3070", "eSocial3030", "eSocial3010",
     "eSocial3065", "eSocial1720", "eSocial3100", "eSocial1100", "eSocial1101", "eSocial1120", "eSocial1210",
-    "eSocial1130", "eSocial1211", "eSocial3040", "eSocial1350", "eSocial1910", "eSocial1920", "eSocial5183",
-    "eSocial1930", "eSocial1940", "eSocial1840", "eSocial5060", "eSocial5098", "eSocial5000", "eSocial5010",
-    "eSocial5040", "eSocial5090", "eSocial5110", "eSocial5180", "eSocial5181", "eSocial5190", "eSocial5192",
-    "eSocial5191", "eSocialXXXX", "eSocial5030"};
+    "eSocial1130", "eSocial1211", "eSocial3040", "eSocial1350", "ProventosSemFGTS", "eSocial1910",
+    "eSocial1920", "eSocial5183", "eSocial1930", "eSocial1940", "eSocial1840", "eSocial5060", "eSocial5098",
+    "eSocial5000", "eSocial5010", "eSocial5040", "eSocial5090", "eSocial5110", "eSocial5180", "eSocial5181",
+    "eSocial5190", "eSocial5192", "eSocial5191", "eSocialXXXX", "eSocial5030"};
 
 void CamposVerbas(TMemTable &t)
 {
@@ -981,9 +981,13 @@ QString TfdmRave::eSocial_Verbas_Rescisorias(const QString &AMatricula, const QS
         creditos += somaImpressa({"eSocial1910", "eSocial1920", "eSocial5183"});
         debitos += somaImpressa({"eSocial5030"});
     }
-    v[QStringLiteral("eSocial1350")] = RecuperaMovimentoFinanceiroRescisaoComEncargo(
-        dm, mat, DataTexto(PrimeiroDiaMes(r.Data)), DataTexto(r.Data), QStringLiteral("FGTS"));
-    creditos += somaImpressa({"eSocial1350"});
+    // the credit movements of the termination, as the row stores them: those
+    // with FGTS (in the FGTS base) apart from those without
+    const double movimentos = r.Soma({"Vlr_Fin_Cred"});
+    const double movimentosComFGTS = std::min(r.Soma({"Vr_Fin_FGTS_Resc"}), movimentos);
+    v[QStringLiteral("eSocial1350")] = movimentosComFGTS;
+    v[QStringLiteral("ProventosSemFGTS")] = Arredonda(movimentos - movimentosComFGTS, 2);
+    creditos += somaImpressa({"eSocial1350", "ProventosSemFGTS"});
 
     const double baseFGTS = Arredonda(baseParcial + val("eSocial1910") + val("eSocial1920") + val("eSocial1350"), 2);
     const double fgtsVerbas = Arredonda(baseFGTS * 0.08, 2);

@@ -584,7 +584,21 @@ QString TfdmRave::ExtratoAnual(const QString &Matricula, const QString &Ano, con
         t.SetFieldValue(QStringLiteral("Empregado"), empregado);
         t.SetFieldValue(QStringLiteral("Ctps"), ctps);
     };
-    auto campo = [&](const char *nome, double valor) { t.SetFieldValue(QLatin1String(nome), valor); };
+    // A line keeps each amount as the statement prints it, and the year's
+    // salary totals add the amounts of the lines as they are posted: every
+    // total is the sum of the lines printed above it, whatever a line holds.
+    auto campo = [&](const char *nome, double valor) {
+        t.SetFieldValue(QLatin1String(nome), ValorImpresso(valor));
+    };
+    auto fechaLinha = [&] {
+        for (const char *c : {"Salario", "Bonificacoes", "Rep_INSS", "HE_Diurna", "DSR_HE_Diurna", "HE_Noturna",
+                              "DSR_HE_Noturna", "Vr_Ad_Noturno", "Vr_Salario_Familia"})
+            SC += t.AsFloat(QLatin1String(c));
+        for (const char *c : {"INSS", "Imposto_Renda", "Contrib_Sindical", "Vale_Transporte", "Alimentacao",
+                              "Moradia", "Faltas", "Descontos"})
+            SD += t.AsFloat(QLatin1String(c));
+        t.Post();
+    };
 
     // salary lines
     try {
@@ -622,33 +636,32 @@ QString TfdmRave::ExtratoAnual(const QString &Matricula, const QString &Ano, con
                   Numero(s, "Hora_Extra_Noturna") + Numero(s, "DSR_Hora_Extra_Noturna") + A5 + A6);
             campo("Vr_Ad_Noturno", Numero(s, "Vr_Ad_Noturno") + Numero(s, "DSR_Ad_Noturno") + A8 + A9);
             campo("Vr_Salario_Familia", Numero(s, "Vr_Salario_Familia"));
-            t.Post();
-            SC += salario + Numero(s, "Bonificacoes") + RS + RF + Numero(s, "Hora_Extra_Diurna") +
-                  Numero(s, "DSR_Hora_Extra_Diurna") + Numero(s, "Hora_Extra_Noturna") +
-                  Numero(s, "DSR_Hora_Extra_Noturna") + Numero(s, "Vr_Ad_Noturno") +
-                  Numero(s, "DSR_Ad_Noturno") + Numero(s, "Vr_Salario_Familia") + A2 + A3 + A5 + A6 + A8 + A9;
-            SD += I + Numero(s, "Imposto_Renda") + Numero(s, "Contrib_Sindic") + Numero(s, "Vale_Transp") +
-                  Numero(s, "Alimentacao") + Numero(s, "Moradia") + Numero(s, "Faltas") +
-                  Numero(s, "Vr_Horas_Atraso") + Numero(s, "Descontos") - f.V[6];
+            fechaLinha();
         }
     } catch (const std::exception &) {
         throw EKelvaran(QStringLiteral("Erro ao recuperar histórico de salários!"));
     }
 
-    auto linhaFerias = [&](const QSqlRecord &fr, const TFeriasMes &f, bool registrada) {
-        cabecalho(Inteiro(fr, "Matricula"), Inteiro(fr, "Ano"), Inteiro(fr, "Mes"));
+    // A vacation line under the month its share falls in. The share's pay
+    // (V1) already holds the vacation's overtime and night premium. The line
+    // of the month the vacation was registered in also carries what was paid
+    // once for the whole vacation: the double pay and its third, the income
+    // tax and the other deductions. The INSS the employer gave back on the
+    // vacation is on the salary line of the month (its Rep_INSS_Ferias).
+    auto linhaFerias = [&](const QSqlRecord &fr, int mes, const TFeriasMes &f, bool registrada) {
+        cabecalho(Inteiro(fr, "Matricula"), ano, mes);
         t.SetFieldValue(QStringLiteral("Origem"), QStringLiteral("Fér"));
-        campo("Salario", f.V[1] + f.V[2] + f.V[3] + f.V[4]);
+        double pagamento = f.V[1] + f.V[2] + f.V[3] + f.V[4];
+        if (registrada)
+            pagamento += Numero(fr, "Vr_Dobra_Ferias") + Numero(fr, "Vr_Terco_Dobra_Ferias");
+        campo("Salario", pagamento);
         campo("INSS", f.V[6]);
-        campo("Rep_INSS", ReposicaoINSS ? f.V[6] : 0);
         if (registrada) {
+            campo("Imposto_Renda", Numero(fr, "Imposto_Renda"));
             campo("Descontos", Numero(fr, "Descontos"));
-            campo("HE_Diurna", Numero(fr, "Hora_Extra_Diurna") + Numero(fr, "DSR_Hora_Extra_Diurna"));
-            campo("HE_Noturna", Numero(fr, "Hora_Extra_Noturna") + Numero(fr, "DSR_Hora_Extra_Noturna"));
-            campo("Vr_Ad_Noturno", Numero(fr, "Vr_Ad_Noturno") + Numero(fr, "DSR_Ad_Noturno"));
         }
         // the other amounts stay empty: they read as 0
-        t.Post();
+        fechaLinha();
     };
 
     // vacations registered in each month
@@ -661,15 +674,11 @@ QString TfdmRave::ExtratoAnual(const QString &Matricula, const QString &Ano, con
             continue;
         const QSqlRecord &fr = r.first();
         const TFeriasMes f = FeriasMes(dm, Matricula, Ano, Texto(fr, "Mes"));
-        if (f.V[1] > 0) {
-            linhaFerias(fr, f, true);
-            SC += f.V[1] + f.V[2] + f.V[3] + f.V[4] + Numero(fr, "Vr_Dobra_Ferias") +
-                  Numero(fr, "Vr_Terco_Dobra_Ferias");
-            SD += f.V[6] + Numero(fr, "Imposto_Renda") + Numero(fr, "Descontos");
-        }
+        if (f.V[1] > 0)
+            linhaFerias(fr, m, f, true);
     }
 
-    // the rest of vacations registered in an earlier month
+    // the rest of vacations registered in an earlier month, under the month it falls in
     for (int m = 1; m <= 12; ++m) {
         const QDate inicio(ano, m, 1);
         QSqlQuery q = dm.Executa(
@@ -682,11 +691,8 @@ QString TfdmRave::ExtratoAnual(const QString &Matricula, const QString &Ano, con
         if (Inteiro(fr, "Ano") > ano || Inteiro(fr, "Mes") == m)
             continue;
         const TFeriasMes f = FeriasMes(dm, Matricula, Ano, QString::number(m));
-        if (f.V[1] > 0) {
-            linhaFerias(fr, f, false);
-            SC += f.V[1] + f.V[2] + f.V[3] + f.V[4];
-            SD += f.V[6];
-        }
+        if (f.V[1] > 0)
+            linhaFerias(fr, m, f, false);
     }
 
     // the year's totals as printed: each net is its credits less its debits

@@ -482,7 +482,15 @@ bool CarregaDecimo(TfdmKelvaran &dm, const QString &AMatricula, const QString &A
                                  Numero(q, "DSR_Hora_Extra_Noturna") + Numero(q, "Vr_Ad_Noturno") +
                                  Numero(q, "DSR_Ad_Noturno");
             m.BaseINSS = total;
-            m.BaseIRRF = total - Numero(q, "Vlr_INSS_Emp");
+            // the income-tax base the run stored with the instalment's
+            // collection item (the form it withheld); a year without one
+            // prints the instalment less its INSS
+            {
+                QSqlQuery s = dm.Executa(QStringLiteral(" select VR_BASE_IRRF from SIMPLES   where MATRICULA = ?"
+                                                        "    and ANO = ?    and ID_REFERENCIA = 22 "),
+                                         {matricula, ano});
+                m.BaseIRRF = s.next() ? Numero(s, "VR_BASE_IRRF") : total - Numero(q, "Vlr_INSS_Emp");
+            }
             m.BaseFGTS = total - Numero(q, "Vlr_Parcela_1");
             fgts();
             linha(t(101), Numero(q, "Vlr_Parcela_2"), true);

@@ -40,11 +40,21 @@ double ReducaoMensal(double imposto, double VlrBrutoTributavel, const QDate &pri
     return std::min(imposto, double(centavos) / 100);
 }
 
-double CalculaImposto(TfdmKelvaran &dm, double VlrBase, int QtdDependentes, const QString &AnoRef,
-                      const QString &MesRef, double VlrBrutoTributavel, TDeducao deducao)
+// The tax and the base the table's rates were applied to (the base less
+// the form's deduction, 0 when below zero).
+struct TImpostoCalculado
 {
+    double Base = 0;
+    double Imposto = 0;
+};
+
+TImpostoCalculado CalculaImposto(TfdmKelvaran &dm, double VlrBase, int QtdDependentes, const QString &AnoRef,
+                                 const QString &MesRef, double VlrBrutoTributavel, TDeducao deducao)
+{
+    TImpostoCalculado r;
     if (VlrBase < 0)
-        return 0;
+        return r;
+    r.Base = VlrBase;
     const QDate primeiroDia = PrimeiroDiaRef(AnoRef, MesRef);
     const QList<QVariantList> faixas = LinhasTabelaVigente(
         dm,
@@ -52,11 +62,12 @@ double CalculaImposto(TfdmKelvaran &dm, double VlrBase, int QtdDependentes, cons
                        "   from IR_Faixas   where Data <= ?  order by Data desc, Faixa asc "),
         {primeiroDia});
     if (faixas.isEmpty())
-        return 0;
+        return r;
     // The deductions are those of the table's first row.
     const double base = deducao == TDeducao::Dependentes
                             ? VlrBase - QtdDependentes * NumeroDeValor(faixas.first()[5])
                             : VlrBase - NumeroDeValor(faixas.first()[6]);
+    r.Base = std::max(0.0, base);
     double imposto = 0;
     for (const QVariantList &f : faixas) {
         if (base >= NumeroDeValor(f[2]))
@@ -65,7 +76,8 @@ double CalculaImposto(TfdmKelvaran &dm, double VlrBase, int QtdDependentes, cons
     const double reducao = ReducaoMensal(imposto, VlrBrutoTributavel, primeiroDia);
     if (reducao > 0)
         imposto = Arredonda(imposto - reducao, 2);
-    return imposto;
+    r.Imposto = imposto;
+    return r;
 }
 
 } // namespace
@@ -73,27 +85,33 @@ double CalculaImposto(TfdmKelvaran &dm, double VlrBase, int QtdDependentes, cons
 double CalculaImpostoRenda(TfdmKelvaran &dm, double VlrBase, int QtdDependentes, const QString &AnoRef,
                            const QString &MesRef, double VlrBrutoTributavel)
 {
-    return CalculaImposto(dm, VlrBase, QtdDependentes, AnoRef, MesRef, VlrBrutoTributavel, TDeducao::Dependentes);
+    return CalculaImposto(dm, VlrBase, QtdDependentes, AnoRef, MesRef, VlrBrutoTributavel, TDeducao::Dependentes)
+        .Imposto;
 }
 
 double CalculaImpostoRendaSimplificado(TfdmKelvaran &dm, double VlrBase, const QString &AnoRef,
                                        const QString &MesRef, double VlrBrutoTributavel)
 {
-    return CalculaImposto(dm, VlrBase, 0, AnoRef, MesRef, VlrBrutoTributavel, TDeducao::Simplificada);
+    return CalculaImposto(dm, VlrBase, 0, AnoRef, MesRef, VlrBrutoTributavel, TDeducao::Simplificada).Imposto;
 }
 
 TImpostoRendaPagamento CalculaImpostoRendaPagamento(TfdmKelvaran &dm, double VlrTributavel, double VlrINSS,
                                                     int QtdDependentes, double VlrBaseSimplificada,
                                                     const QString &AnoRef, const QString &MesRef)
 {
-    TImpostoRendaPagamento r;
-    r.Base = VlrTributavel - VlrINSS;
-    r.Imposto = CalculaImpostoRenda(dm, r.Base, QtdDependentes, AnoRef, MesRef, VlrTributavel);
+    const TImpostoCalculado legal = CalculaImposto(dm, VlrTributavel - VlrINSS, QtdDependentes, AnoRef, MesRef,
+                                                   VlrTributavel, TDeducao::Dependentes);
+    TImpostoRendaPagamento r{legal.Base, legal.Imposto};
     if (PrimeiroDiaRef(AnoRef, MesRef) >= QDate(2023, 5, 1)) {
-        const double simplificado =
-            CalculaImpostoRendaSimplificado(dm, VlrBaseSimplificada, AnoRef, MesRef, VlrTributavel);
-        if (simplificado == 0 || simplificado < r.Imposto)
-            r.Imposto = simplificado;
+        const TImpostoCalculado simplificado = CalculaImposto(dm, VlrBaseSimplificada, 0, AnoRef, MesRef,
+                                                              VlrTributavel, TDeducao::Simplificada);
+        // the simplified form is withheld when its tax is lower or 0; with
+        // the same tax (both 0) the base stays the legal one
+        if (simplificado.Imposto == 0 || simplificado.Imposto < r.Imposto) {
+            if (simplificado.Imposto != r.Imposto)
+                r.Base = simplificado.Base;
+            r.Imposto = simplificado.Imposto;
+        }
     }
     return r;
 }

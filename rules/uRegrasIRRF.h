@@ -26,16 +26,20 @@ double CalculaImpostoRendaSimplificado(TfdmKelvaran &dm, double VlrBase, const Q
 // a termination's month or 13th), as every engine withholds it.
 struct TImpostoRendaPagamento
 {
-    double Base = 0;    // the taxable income less the employee's INSS
+    // The base the withheld tax was computed on, what the payment's documents
+    // print: the taxable income less the employee's INSS and the dependants'
+    // deduction, or, when the simplified form is withheld, its base less the
+    // simplified discount; never below 0.
+    double Base = 0;
     double Imposto = 0; // the lower of the two forms, before the minimum amount
 };
 // `VlrTributavel` is the payment's taxable income: what it taxes, before the
 // employee's INSS `VlrINSS` is taken off. The tax with dependants is that of
 // `VlrTributavel` - `VlrINSS`; from 05/2023 on the tax with the simplified
 // discount on `VlrBaseSimplificada` (each payment's own sum, with no INSS
-// taken off) replaces it when it is 0 or lower. From 01/2026 on both forms
-// are reduced on `VlrTributavel`, so the reduction always follows the income
-// the base taxes.
+// taken off) replaces it when it is 0 or lower, and its base replaces the
+// base when its tax is lower. From 01/2026 on both forms are reduced on
+// `VlrTributavel`, so the reduction always follows the income the base taxes.
 TImpostoRendaPagamento CalculaImpostoRendaPagamento(TfdmKelvaran &dm, double VlrTributavel, double VlrINSS,
                                                     int QtdDependentes, double VlrBaseSimplificada,
                                                     const QString &AnoRef, const QString &MesRef);

@@ -104,6 +104,7 @@ TEST_P(Decimo, SegundaParcelaDoExemplo)
 
         double ir = CalculaImpostoRenda(dm(), c.salario - r.INSSEmpregado, 0, "2024", "12", c.salario);
         const double simplificado = CalculaImpostoRendaSimplificado(dm(), c.salario, "2024", "12", c.salario);
+        const bool formaSimplificada = simplificado == 0 ? ir != 0 : simplificado < ir;
         ir = simplificado == 0 ? 0 : std::min(ir, simplificado);
         EXPECT_DOUBLE_EQ(r.ImpostoRenda, ir > 10 ? ir : 0);
         if (c.salario > 4000) {
@@ -113,7 +114,9 @@ TEST_P(Decimo, SegundaParcelaDoExemplo)
         EXPECT_DOUBLE_EQ(r.SegundaParcela, c.salario);
         EXPECT_DOUBLE_EQ(r.TotalCreditos, c.salario);
         EXPECT_DOUBLE_EQ(r.BaseCalculoINSS, c.salario);
-        EXPECT_DOUBLE_EQ(r.BaseCalculoIRRF, c.salario - r.INSSEmpregado);
+        // the base the withheld tax was computed on: with the simplified
+        // form the salary less its discount (564,80 in 2024)
+        EXPECT_DOUBLE_EQ(r.BaseCalculoIRRF, formaSimplificada ? c.salario - 564.80 : c.salario - r.INSSEmpregado);
         EXPECT_DOUBLE_EQ(r.TotalDebitos, r.INSSEmpregado + r.ImpostoRenda);
         EXPECT_DOUBLE_EQ(r.ValorLiquido, c.salario - r.INSSEmpregado - r.ImpostoRenda);
         EXPECT_DOUBLE_EQ(r.ValorGPS, r.INSSEmpregado + r.INSSEmpregador);

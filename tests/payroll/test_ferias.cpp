@@ -247,9 +247,11 @@ TEST_P(FeriasCalculo, InicioDobraEDiasEscolhidos)
         EXPECT_DOUBLE_EQ(r.VrDobraFerias, 3000.00);
         EXPECT_DOUBLE_EQ(r.VrTercoDobraFerias, 1000.00);
         EXPECT_DOUBLE_EQ(r.TotalCreditos, 8000.00);
-        // double pay enters the income-tax base, not the INSS base
+        // double pay enters the income-tax base, not the INSS base; the
+        // simplified form is withheld, on the whole 8.000,00 less its
+        // discount (564,80 in 2024)
         EXPECT_DOUBLE_EQ(r.BaseINSS, 4000.00);
-        EXPECT_NEAR(r.BaseIRRF, 8000.00 - r.ContribINSSEmpregado, 1e-9);
+        EXPECT_NEAR(r.BaseIRRF, 8000.00 - 564.80, 1e-9);
     }
 
     // a request of 10 days pays 10 days; the rest stays open for later

@@ -3,6 +3,7 @@
 // statement) over seeded rows on each engine, read from the documents'
 // texts: the page list the preview gets, or the HTML file.
 #include "desenhoTeste.h"
+#include "palavrasPDF.h"
 #include "relatoriosTeste.h"
 #include "textoDocumento.h"
 
@@ -15,6 +16,7 @@
 #include "reports/udmRave.h"
 
 #include <QFileInfo>
+#include <QRegularExpression>
 #include <functional>
 
 using kvtest::Apos;
@@ -481,20 +483,24 @@ TEST_P(Guias, ExtratoAnualComPagamentos)
         {false,
          {"01/2024|Sal|1.500,00|100,00|60,00|120,00|10,00|90,00",
           "02/2024|Sal|1.500,00|100,00|60,00|120,00|10,00|90,00",
-          // June part 28 days, July part 2 days of the 30
-          "06/2024|Fér|1.866,67|140,00", "06/2024|Fér|133,33|10,00"},
+          // June part 28 days with the vacation's income tax, July part 2
+          // days of the 30 under July
+          "06/2024|Fér|1.866,67|140,00|20,00", "07/2024|Fér|133,33|10,00"},
          // salaries 2 x (1500 + 100 + 60) + 1866.67 + 133.33; debits 2 x 220 + 140 + 20 + 10
          {"  5.320,00", "    610,00", "  4.710,00", "    780,00", "     65,00", "    715,00", "  1.500,00",
           "     80,00", "  1.420,00", "  7.600,00", "    755,00", "  6.845,00"}},
         {true,
-         {"01/2024|Sal|1.500,00|100,00|60,00|7,00|120,00|10,00|90,00", "06/2024|Fér|1.866,67|140,00|140,00",
-          "06/2024|Fér|133,33|10,00|10,00"},
+         // the INSS given back is on the salary lines only (the vacation's
+         // in their Rep_INSS_Ferias)
+         {"01/2024|Sal|1.500,00|100,00|60,00|7,00|120,00|10,00|90,00", "06/2024|Fér|1.866,67|140,00|20,00",
+          "07/2024|Fér|133,33|10,00"},
          {"  5.334,00", "    610,00", "  4.724,00", "    788,00", "     65,00", "    723,00"}},
     };
     for (const TCaso &c : casos) {
         SCOPED_TRACE(c.reposicao);
         CapturaDocumento doc;
-        rave->ExtratoAnual("7", "2024", "05/01/2025", QString(), c.reposicao, false, true, false, 0);
+        const QString pdf =
+            rave->ExtratoAnual("7", "2024", "05/01/2025", QString(), c.reposicao, true, true, false, 0);
         const QString texto = doc.Textos.join('|');
         for (const QString &l : c.linhas)
             EXPECT_TRUE(texto.contains(l)) << l.toStdString() << "\n" << texto.toStdString();
@@ -506,6 +512,25 @@ TEST_P(Guias, ExtratoAnualComPagamentos)
                 totais << t;
         EXPECT_EQ(totais.mid(0, c.totais.size()), c.totais) << texto.toStdString();
         EXPECT_TRUE(doc.Textos.contains("Emissão: 05/01/2025"));
+
+        // the printed salary and vacation totals are the sums of the printed lines
+        const QStringList creditos = {"Salário",         "Bonificações",  "Horas Extras",
+                                      "Adicional Noturno", "Salário-Família", "Reposição INSS"};
+        const QStringList debitos = {"INSS", "IRRF", "Faltas", "Outros Descontos"};
+        QStringList colunaCreditos, colunaDebitos;
+        for (const auto &l : kvtest::LinhasTabelaPDF(kvtest::PalavrasPDF(pdf),
+                                                     QStringList{"Mês", "Origem"} + creditos + debitos,
+                                                     QRegularExpression(QStringLiteral("^\\d\\d/\\d{4}$")))) {
+            for (const QString &k : creditos)
+                if (!l.value(k).isEmpty())
+                    colunaCreditos << l.value(k);
+            for (const QString &k : debitos)
+                if (!l.value(k).isEmpty())
+                    colunaDebitos << l.value(k);
+        }
+        EXPECT_EQ(colunaCreditos.size(), c.reposicao ? 10 : 8); // every row read
+        EXPECT_TRUE(kvtest::TotalEhSomaDasLinhas(colunaCreditos, totais.value(0)));
+        EXPECT_TRUE(kvtest::TotalEhSomaDasLinhas(colunaDebitos, totais.value(1)));
     }
 }
 

@@ -189,26 +189,36 @@ TEST_P(ReducaoIR2026, ImpostoReduzidoAteOMinimoNaoERetido)
 
 TEST_P(ReducaoIR2026, ImpostoDeUmPagamento)
 {
-    // the legal form taxes the taxable income less INSS; the simplified form
-    // its own base, from 05/2023 on; both are reduced on the taxable income
+    // the legal form taxes the taxable income less INSS and the dependants;
+    // the simplified form its own base less the simplified discount, from
+    // 05/2023 on; both are reduced on the taxable income. The base is the
+    // one the tax withheld was computed on.
     struct
     {
         const char *caso, *ano, *mes;
-        double tributavel, inss, baseSimplificada, base, imposto;
+        double tributavel, inss;
+        int dependentes;
+        double baseSimplificada, base, imposto;
     } casos[] = {
         // 254,07 by the table, wholly reduced on 4.500,00; on 6.000,00 it would leave 74,32
-        {"vendas de férias fora da medida", "2026", "3", 4500.00, 368.58, 6000.00, 4131.42, 0},
-        {"antes de 2026 sem redução", "2025", "12", 4500.00, 368.58, 6000.00, 4131.42, 254.07},
+        {"vendas de férias fora da medida", "2026", "3", 4500.00, 368.58, 0, 6000.00, 4131.42, 0},
+        {"antes de 2026 sem redução", "2025", "12", 4500.00, 368.58, 0, 6000.00, 4131.42, 254.07},
         // the simplified form: 5.392,80 gives 574,29 less 179,75; the legal 564,85 less 179,75 is lower
-        {"a forma legal é menor", "2026", "1", 6000.00, 641.50, 6000.00, 5358.50, 385.10},
-        // 2.000,00 less the simplified discount is exempt
-        {"a forma simplificada é menor", "2023", "5", 3000.00, 0, 2000.00, 3000.00, 0},
-        {"sem forma simplificada antes de 05/2023", "2023", "4", 3000.00, 0, 2000.00, 3000.00, 95.20},
+        {"a forma legal é menor", "2026", "1", 6000.00, 641.50, 0, 6000.00, 5358.50, 385.10},
+        // with a dependant: 5.358,50 - 189,59 gives 512,72 less 179,75
+        {"a forma legal com um dependente", "2026", "1", 6000.00, 641.50, 1, 6000.00, 5168.91, 332.97},
+        // 5.635,00 - 607,20 gives 473,91 less 228,35; the legal 5.044,60 gives 478,53 less 228,35
+        {"a forma simplificada tem o imposto menor", "2026", "4", 5635.00, 590.40, 0, 5635.00, 5027.80, 245.56},
+        // 2.000,00 less the simplified discount (528,00) is exempt
+        {"a forma simplificada é isenta", "2023", "5", 3000.00, 0, 0, 2000.00, 1472.00, 0},
+        {"sem forma simplificada antes de 05/2023", "2023", "4", 3000.00, 0, 0, 2000.00, 3000.00, 95.20},
+        // both forms exempt: the legal base
+        {"as duas formas isentas", "2026", "1", 3000.00, 248.58, 0, 3000.00, 2751.42, 0},
     };
     for (const auto &c : casos) {
         SCOPED_TRACE(c.caso);
-        const TImpostoRendaPagamento r =
-            CalculaImpostoRendaPagamento(dm(), c.tributavel, c.inss, 0, c.baseSimplificada, c.ano, c.mes);
+        const TImpostoRendaPagamento r = CalculaImpostoRendaPagamento(dm(), c.tributavel, c.inss, c.dependentes,
+                                                                      c.baseSimplificada, c.ano, c.mes);
         EXPECT_NEAR(r.Base, c.base, 1e-9);
         EXPECT_EQ(r.Imposto, c.imposto);
     }
