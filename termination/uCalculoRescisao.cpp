@@ -230,10 +230,14 @@ bool CarregaEmpregadoRescisao(TfdmKelvaran &dm, int matricula, bool cargaHoraria
     const QVariant codigo = q.value(11);
     d.Municipio = QStringLiteral("0");
     if (!codigo.isNull()) {
-        const QString m = PegaCampo(dm.GetTableValue(QStringLiteral("Empregdr"), QStringLiteral("Codigo"),
-                                                     {codigo.toInt()}, QStringLiteral("Id_Municipio")),
-                                    1, QLatin1Char(';'))
-                              .trimmed();
+        // the holidays of the municipality move the due dates: a read that
+        // fails is not taken for an employer without one
+        std::optional<QString> municipio;
+        NoPasso(QStringLiteral("Erro ao ler o município do empregador!"), [&] {
+            municipio = dm.BuscaTableValue(QStringLiteral("Empregdr"), QStringLiteral("Codigo"), {codigo.toInt()},
+                                           QStringLiteral("Id_Municipio"));
+        });
+        const QString m = PegaCampo(municipio.value_or(QString()), 1, QLatin1Char(';')).trimmed();
         if (!m.isEmpty())
             d.Municipio = m;
     }
