@@ -65,7 +65,7 @@ QList<TLinhaHistorico> ContrachequeHistFerias(const TCampoHistorico &campo)
     });
     semLetras(106, "Repouso");
     for (const auto &[item, c] : {std::pair{200, "Vlr_INSS_Emp"}, std::pair{201, "Imposto_Renda"},
-                                  std::pair{202, "Descontos"})
+                                  std::pair{202, "Descontos"}})
         linha([&] {
             if (v(c) != 0)
                 m.Debito(m.Texto(item), v(c));

@@ -55,7 +55,7 @@ TConfiguracoesSalario TConfiguracoesSalario::Le()
     LeConfiguracoes();
     TConfiguracoesSalario c;
     c.ValorGPS = valorConfiguracao(glbValorGPS);
-    c.ValorMinimoIR = ValorMinimoIR();
+    c.ValorMinimoIR = ::ValorMinimoIR();
     c.ObservarESocial = glbObservarESocial == QLatin1String("1");
     c.Divisor30SalarioFamilia = glbDivisor30SalarioFamilia == QLatin1String("1");
     return c;

@@ -514,7 +514,7 @@ TEntradaFerias TfProcessarFerias::EntradaCalculo()
         LeDependentes(e.DtIniFerias);
     e.QtDependentes = *prvQtDependentes;
     LeConfiguracoes();
-    e.ValorMinimoIR = ValorMinimoIR();
+    e.ValorMinimoIR = ::ValorMinimoIR();
     return e;
 }
 

@@ -595,7 +595,7 @@ private:
         e.AbonoPecuniario = f.Abono;
         e.DobraFerias = DobraFeriasDevida(e.DtFimAquisic, f.Inicio);
         e.ObservarESocial = glbObservarESocial == QLatin1String("1");
-        e.ValorMinimoIR = ValorMinimoIR();
+        e.ValorMinimoIR = ::ValorMinimoIR();
         TCalculoFerias c(dm, e);
         c.CalculaFerias();
         if (!c.Resultado().Calculado || c.Resultado().DtFimFerias != f.Fim())
