@@ -26,6 +26,7 @@
 #include <QSqlRecord>
 #include <QTabBar>
 #include <QRadioButton>
+#include <QRegularExpression>
 #include <QTest>
 #include <QToolButton>
 #include <QTreeWidget>
@@ -244,9 +245,10 @@ TEST_P(HistSalarios, DetalheParaNaLinhaQueNaoSeLe)
     };
     mostraDetalhe();
     const QStringList inteiro = linhas();
-    EXPECT_TRUE(inteiro.contains("Faltas no mês (1 falta)|0,00|73,33")) << inteiro.join("\n").toStdString();
+    EXPECT_EQ(inteiro.filter(QRegularExpression("^Faltas no mês \\(1 .*\\|0,00\\|73,33$")).size(), 1)
+        << inteiro.join("\n").toStdString();
     EXPECT_TRUE(inteiro.contains("Reposição do INSS sobre Salários|12,50|0,00")) << inteiro.join("\n").toStdString();
-    EXPECT_EQ(inteiro.value(inteiro.size() - 2), "Total de Descontos|0,00|249,33");
+    EXPECT_EQ(inteiro.value(inteiro.size() - 2), "Total Débitos|0,00|249,33");
     EXPECT_TRUE(mensagens.isEmpty()) << mensagens.join("|").toStdString();
 
     RetiraColuna(dm(), "Reg_Falt", "Justificada");

@@ -415,7 +415,7 @@ TEST_P(ProcessarFerias, DependentesQueNaoSeLeemNaoSaoOsDoEmpregadoAnterior)
     ASSERT_EQ(tela->lblNome->text(), "Nome: Empregado 2");
     ASSERT_EQ(mensagens.size(), 1);
     EXPECT_TRUE(mensagens.first().startsWith("Erro ao ler os dependentes do empregado!")) << mensagens.first().toStdString();
-    for (QPushButton *b : {tela->btnCalcularPrevia, tela->btnProcessar}) {
+    for (QAbstractButton *b : {tela->btnCalcularPrevia, tela->btnProcessar}) {
         SCOPED_TRACE(b->objectName().toStdString());
         mensagens.clear();
         QTest::mouseClick(b, Qt::LeftButton);
@@ -430,7 +430,7 @@ TEST_P(ProcessarFerias, DependentesQueNaoSeLeemNaoSaoOsDoEmpregadoAnterior)
     for (const char *minimo : {"abc", "10.00", "1,2,3", ""}) {
         SCOPED_TRACE(minimo);
         GravaIni(glbArquivoIni, "Preferences", "ValorMinimoIR", minimo);
-        for (QPushButton *b : {tela->btnCalcularPrevia, tela->btnProcessar}) {
+        for (QAbstractButton *b : {tela->btnCalcularPrevia, tela->btnProcessar}) {
             mensagens.clear();
             QTest::mouseClick(b, Qt::LeftButton);
             ASSERT_EQ(mensagens.size(), 1) << b->objectName().toStdString();
