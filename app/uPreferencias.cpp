@@ -670,17 +670,12 @@ bool TfPreferencias::Aplica()
     QString valorGPS, valorIR;
     for (auto [ed, valor, nome] : {std::tuple{edVlrMinGPS, &valorGPS, QStringLiteral("Valor mínimo para GPS")},
                                    std::tuple{edVlrMinIR, &valorIR, QStringLiteral("Valor mínimo para IRFF")}}) {
-        try {
-            static const QRegularExpression numero(
-                QStringLiteral("^(R\\$\\s*)?-?(\\d{1,3}(\\.\\d{3})+|\\d+)(,\\d+)?$"));
-            if (!numero.match(ed->text().trimmed()).hasMatch())
-                throw EKelvaran(QString());
-            *valor = FormataNumero(ed->text(), 2);
-        } catch (const EKelvaran &) {
+        if (!EhValorDigitado(ed->text())) {
             ExibeMensagem(TTipoMensagem::mtWarning, QStringLiteral("Informe um valor válido em \"") + nome + "\".");
             MostraControle(ed);
             return false;
         }
+        *valor = FormataNumero(ed->text(), 2);
     }
 
     const QString pr = QString::fromLatin1(PREFERENCES);

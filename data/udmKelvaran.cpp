@@ -599,13 +599,17 @@ double TfdmKelvaran::ComandoSelectDbl(const QString &ASQL, const QVariantList &A
     return q.next() ? NumeroDeValor(q.value(0)) : 0.0;
 }
 
-QString TfdmKelvaran::GetTableValue(const QString &ATabela, const QString &AColunasChave,
-                                    const QVariantList &AValoresChave, const QString &AColunas)
+std::optional<QString> TfdmKelvaran::BuscaTableValue(const QString &ATabela, const QString &AColunasChave,
+                                                     const QVariantList &AValoresChave, const QString &AColunas)
 {
     // names only from the column registry, values only bound
+    auto desconhecido = [&] {
+        return EKelvaran(QStringLiteral("Consulta inválida: tabela %1, chave \"%2\", colunas \"%3\".")
+                             .arg(ATabela.trimmed(), AColunasChave, AColunas));
+    };
     const TTabelaEsquema *tabela = TabelaEsquema(ATabela.trimmed());
     if (!tabela)
-        return QString();
+        throw desconhecido();
     QString condicao;
     QVariantList valores;
     const QStringList chaves = AColunasChave.split(';');
@@ -615,7 +619,7 @@ QString TfdmKelvaran::GetTableValue(const QString &ATabela, const QString &AColu
             break;
         const TColunaEsquema *c = tabela->coluna(k);
         if (!c || i >= AValoresChave.size())
-            return QString();
+            throw desconhecido();
         if (i == 0)
             condicao = QStringLiteral(" where ") + c->nome() + QStringLiteral(" is not null");
         condicao += QStringLiteral(" and ") + c->nome() + QStringLiteral(" = ? ");
@@ -627,28 +631,40 @@ QString TfdmKelvaran::GetTableValue(const QString &ATabela, const QString &AColu
             break;
         const TColunaEsquema *c = tabela->coluna(n.trimmed());
         if (!c)
-            return QString();
+            throw desconhecido();
         colunas << c->nome();
     }
     if (colunas.isEmpty())
-        return QString();
+        throw desconhecido();
+    const QString sql =
+        QStringLiteral(" select ") + colunas.join(QStringLiteral(", ")) + QStringLiteral(" from ") + tabela->nome() + condicao;
+    QSqlQuery q = Executa(sql, valores);
+    if (!q.next()) {
+        // a fetch that failed is no empty result
+        if (q.lastError().type() != QSqlError::NoError)
+            throw ErroDoBanco(q.lastError(), sql);
+        return std::nullopt;
+    }
     QString r;
-    try {
-        QSqlQuery q = Executa(QStringLiteral(" select ") + colunas.join(QStringLiteral(", ")) + QStringLiteral(" from ")
-                                  + tabela->nome() + condicao,
-                              valores);
-        if (q.next()) {
-            const int n = q.record().count();
-            for (int i = 0; i < n; ++i) {
-                if (!r.isEmpty())
-                    r += ';';
-                r += TextoDeValor(q.value(i));
-            }
-        }
-    } catch (const std::exception &) {
-        r.clear();
+    const int n = q.record().count();
+    for (int i = 0; i < n; ++i) {
+        if (!r.isEmpty())
+            r += ';';
+        r += TextoDeValor(q.value(i));
     }
     return r;
+}
+
+QString TfdmKelvaran::GetTableValue(const QString &ATabela, const QString &AColunasChave,
+                                    const QVariantList &AValoresChave, const QString &AColunas)
+{
+    // by contract a failure answers like "no row": the callers that must
+    // tell them apart use BuscaTableValue
+    try {
+        return BuscaTableValue(ATabela, AColunasChave, AValoresChave, AColunas).value_or(QString());
+    } catch (const std::exception &) {
+        return QString();
+    }
 }
 
 std::unique_ptr<QSqlQuery> TfdmKelvaran::GetSelectDataSet(const QString &ASQL, const QVariantList &AParametros)
@@ -1219,6 +1235,12 @@ QStringList TfdmKelvaran::ColunasTabela(const QString &ATabela)
         r << (c ? c->nome() : nome);
     }
     return r;
+}
+
+bool TfdmKelvaran::ColunaAusente(const QString &ATabela, const QString &AColuna)
+{
+    const TColunaEsquema *c = ColunaEsquema(SemExtensao(ATabela), AColuna.trimmed());
+    return c && !ColunasTabela(ATabela).contains(c->nome(), Qt::CaseInsensitive);
 }
 
 bool TfdmKelvaran::IndiceExiste(const QString &AIndice)

@@ -19,6 +19,7 @@
 #include <exception>
 #include <functional>
 #include <memory>
+#include <optional>
 
 class QSqlDatabase;
 class TInsercoesAdiadas;
@@ -133,9 +134,18 @@ public:
     QString ComandoSelect(const QString &ASQL, const QVariantList &AParametros = {});
     double ComandoSelectDbl(const QString &ASQL, const QVariantList &AParametros = {});
     // ";"-separated key columns and columns of a table of the registry, the
-    // key values as they are (bound, one per key column); the first row's
-    // values joined by ";" (empty values skipped); "" on no row, on a name
-    // the registry does not know, or on any failure.
+    // key values as they are (bound, one per key column), and which of three
+    // things happened: the first row's values joined by ";" (empty values
+    // skipped) when a row was found; std::nullopt when there is none; and
+    // when the read failed (no connection, a name the registry does not
+    // know, the database's error) the failure goes on to the caller, so a
+    // failed read is never taken for "no row".
+    std::optional<QString> BuscaTableValue(const QString &ATabela, const QString &AColunasChave,
+                                           const QVariantList &AValoresChave, const QString &AColunas);
+    // The same lookup that never raises: "" on no row and on any failure
+    // alike. Only for what a failure cannot turn into a wrong stored or
+    // printed amount (a name shown beside a number typed); the engines use
+    // BuscaTableValue.
     QString GetTableValue(const QString &ATabela, const QString &AColunasChave, const QVariantList &AValoresChave,
                           const QString &AColunas);
     // The select opened and positioned on its first row.
@@ -226,6 +236,9 @@ public:
     QStringList ListaTabelas();
     // Column names of a table as the catalogue has them (registry case when known).
     QStringList ColunasTabela(const QString &ATabela);
+    // The registry knows the column in the table and this database's table
+    // lacks it (a table older than the column).
+    bool ColunaAusente(const QString &ATabela, const QString &AColuna);
     bool IndiceExiste(const QString &AIndice);
     // Adds a registry column to a table (at the end), in its current type.
     void AdicionaColuna(const QString &ATabela, const QString &AColuna);

@@ -333,6 +333,12 @@ double TextoFloat(const QString &texto)
     return v;
 }
 
+bool EhValorDigitado(const QString &texto)
+{
+    static const QRegularExpression valor(QStringLiteral("^(R\\$\\s*)?-?(\\d{1,3}(\\.\\d{3})+|\\d+)(,\\d+)?$"));
+    return valor.match(texto.trimmed()).hasMatch();
+}
+
 QString NormalizaValor(const QString &texto)
 {
     const QString zero = QStringLiteral("0.00");

@@ -76,6 +76,12 @@ QString FormataNumeroPonto(const QString &texto, int decimais);
 // The number in a text: "R$ 1.234,56" -> 1234.56. Raises EKelvaran when the
 // kept characters are not a number.
 double TextoFloat(const QString &texto);
+// An amount in the form the program takes it from a user: digits, the
+// thousands grouped by dots or not, an optional decimal comma, an optional
+// "-" or "R$" in front ("10", "10,5", "1.234,56", "R$ 10,00"). False for
+// any other text ("", "abc", "10.00", "1,2,3"), which TextoFloat and
+// FormataNumero would turn into some number.
+bool EhValorDigitado(const QString &texto);
 // An amount typed in either notation as digits with a decimal point:
 // "1.234,56" and "1,234.56" -> "1234.56"; "15-" -> "-15.00"; "abc" -> "0.00".
 QString NormalizaValor(const QString &texto);

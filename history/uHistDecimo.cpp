@@ -114,7 +114,7 @@ QList<TLinhaHistorico> TfHistDecimo::LinhasContracheque()
                                                    {edVrIR, v.IR}, {edVrLiquido, v.Liquido}};
     for (const auto &[caixa, valor] : caixas)
         caixa->setText(ValorLinhaHistorico(valor));
-    return ContrachequeHistDecimo(campo);
+    return ContrachequeHistDecimo(CamposContracheque(QStringLiteral("Pg_13Sal")));
 }
 
 QString TfHistDecimo::TituloContrachequeEscolhido() const

@@ -43,12 +43,7 @@ QList<TLinhaHistorico> ContrachequeHistDecimo(const TCampoHistorico &campo)
     TMontaLinhasHistorico m(QString::fromLatin1(SECAO_CONTRACHEQUE_DECIMO_PARCELA2), referencia);
     const QString secaoTextos = QString::fromLatin1(SECAO_CONTRACHEQUE_DECIMO);
     auto t = [&](int item) { return RecuperaDescricaoRubrica(secaoTextos, item); };
-    auto linha = [](const std::function<void()> &f) {
-        try {
-            f();
-        } catch (const std::exception &) {
-        }
-    };
+    const auto linha = LinhaHistorico;
     auto horas = [&](const char *qt) {
         return TMontaLinhasHistorico::Sufixo(FormataN(v(qt), 5, 2).trimmed(), v(qt), QStringLiteral("hora"),
                                              QStringLiteral("horas"));
@@ -61,8 +56,10 @@ QList<TLinhaHistorico> ContrachequeHistDecimo(const TCampoHistorico &campo)
             linha([&] { m.CreditoLetras(t(100), p1, QStringLiteral("NNN")); });
         linha([&] { m.Credito(t(101), p2, QStringLiteral("eSocial1810")); });
         auto credito = [&](int item, const char *c, const char *codigo, const char *qt = nullptr) {
-            if (v(c) != 0)
-                linha([&] { m.Credito(t(item) + (qt ? horas(qt) : QString()), v(c), QString::fromLatin1(codigo)); });
+            linha([&] {
+                if (v(c) != 0)
+                    m.Credito(t(item) + (qt ? horas(qt) : QString()), v(c), QString::fromLatin1(codigo));
+            });
         };
         credito(103, "Hora_Extra_Diurna", "eSocial1100", "Qt_Hora_Extra_Diurna");
         credito(104, "DSR_Hora_Extra_Diurna", "eSocial1210");
@@ -70,12 +67,18 @@ QList<TLinhaHistorico> ContrachequeHistDecimo(const TCampoHistorico &campo)
         credito(106, "DSR_Hora_Extra_Noturna", "eSocial1210");
         credito(107, "Vr_Ad_Noturno", "eSocial1130", "Qt_Hora_Ad_Noturno");
         credito(108, "DSR_Ad_Noturno", "eSocial1211");
-        if (v("Reposicao_INSS") != 0)
-            linha([&] { m.CreditoSemIncidencia(t(102), v("Reposicao_INSS")); });
-        if (v("Vlr_INSS_Emp") != 0)
-            linha([&] { m.Debito(t(200), v("Vlr_INSS_Emp")); });
-        if (v("Imposto_Renda") != 0)
-            linha([&] { m.Debito(t(201), v("Imposto_Renda")); });
+        linha([&] {
+            if (v("Reposicao_INSS") != 0)
+                m.CreditoSemIncidencia(t(102), v("Reposicao_INSS"));
+        });
+        linha([&] {
+            if (v("Vlr_INSS_Emp") != 0)
+                m.Debito(t(200), v("Vlr_INSS_Emp"));
+        });
+        linha([&] {
+            if (v("Imposto_Renda") != 0)
+                m.Debito(t(201), v("Imposto_Renda"));
+        });
         if (p1 != 0)
             linha([&] { m.Debito(t(202), p1); });
     }

@@ -90,7 +90,7 @@ TfHistFerias::~TfHistFerias()
 
 QList<TLinhaHistorico> TfHistFerias::LinhasContracheque()
 {
-    return ContrachequeHistFerias([this](const QString &c) { return Campo(c); });
+    return ContrachequeHistFerias(CamposContracheque(QStringLiteral("Ferias")));
 }
 
 QDate TfHistFerias::Inicio() const

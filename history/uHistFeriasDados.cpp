@@ -29,21 +29,16 @@ QList<TLinhaHistorico> ContrachequeHistFerias(const TCampoHistorico &campo)
 {
     auto v = [&](const char *c) { return NumeroDeValor(campo(QString::fromLatin1(c))); };
     TMontaLinhasHistorico m(QString::fromLatin1(SECAO_CONTRACHEQUE_FERIAS), Data(campo(QStringLiteral("Dt_Ini_Ferias"))));
-    auto linha = [](const std::function<void()> &f) {
-        try {
-            f();
-        } catch (const std::exception &) {
-        }
-    };
+    const auto linha = LinhaHistorico;
     auto horas = [&](const char *qt) {
         return TMontaLinhasHistorico::Sufixo(FormataN(v(qt), 5, 2).trimmed(), v(qt), QStringLiteral("hora"),
                                              QStringLiteral("horas"));
     };
     auto credito = [&](int item, const char *c, const char *codigo, const char *qt = nullptr) {
-        if (v(c) != 0 || item == 100)
-            linha([&] {
+        linha([&] {
+            if (v(c) != 0 || item == 100)
                 m.Credito(m.Texto(item) + (qt ? horas(qt) : QString()), v(c), QString::fromLatin1(codigo));
-            });
+        });
     };
     credito(100, "Salario_Ferias", "eSocial1900");
     credito(101, "Hora_Extra_Diurna", "eSocial1100", "Qt_Hora_Extra_Diurna");
@@ -58,18 +53,23 @@ QList<TLinhaHistorico> ContrachequeHistFerias(const TCampoHistorico &campo)
     credito(111, "Vr_Dobra_Ferias", "eSocial1950");
     credito(112, "Vr_Terco_Dobra_Ferias", "eSocial1955");
     // the family allowance and the paid rest carry no incidence letters
-    auto semLetras = [&](int item, const char *c, const QString &sufixo = QString()) {
-        if (v(c) != 0)
-            linha([&] { m.CreditoSemLetras(m.Texto(item) + sufixo, v(c)); });
+    auto semLetras = [&](int item, const char *c, const std::function<QString()> &sufixo = {}) {
+        linha([&] {
+            if (v(c) != 0)
+                m.CreditoSemLetras(m.Texto(item) + (sufixo ? sufixo() : QString()), v(c));
+        });
     };
-    semLetras(110, "Vr_Salario_Familia",
-              TMontaLinhasHistorico::Sufixo(FormataN(v("Cotas_SF"), 5, 2).trimmed(), v("Cotas_SF"),
-                                            QStringLiteral("cota"), QStringLiteral("cotas")));
+    semLetras(110, "Vr_Salario_Familia", [&] {
+        return TMontaLinhasHistorico::Sufixo(FormataN(v("Cotas_SF"), 5, 2).trimmed(), v("Cotas_SF"),
+                                             QStringLiteral("cota"), QStringLiteral("cotas"));
+    });
     semLetras(106, "Repouso");
     for (const auto &[item, c] : {std::pair{200, "Vlr_INSS_Emp"}, std::pair{201, "Imposto_Renda"},
                                   std::pair{202, "Descontos"}})
-        if (v(c) != 0)
-            linha([&] { m.Debito(m.Texto(item), v(c)); });
+        linha([&] {
+            if (v(c) != 0)
+                m.Debito(m.Texto(item), v(c));
+        });
     m.Totais();
     return m.Linhas();
 }

@@ -15,8 +15,6 @@
 
 class TfdmKelvaran;
 
-using TCampoHistorico = std::function<QVariant(const QString &)>;
-
 // The payslip lines of the row read through `campo`, totals last; the
 // incidences are those in force at the vacation start.
 QList<TLinhaHistorico> ContrachequeHistFerias(const TCampoHistorico &campo);

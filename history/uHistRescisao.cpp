@@ -258,7 +258,7 @@ QList<TLinhaHistorico> TfHistRescisao::LinhasContracheque()
     if (dt.isValid())
         CarregaMovFinanceiroCredito(CampoTexto(QStringLiteral("Matricula")), PrimeiroDiaMes(dt), dt,
                                     QStringLiteral("C"));
-    return ContrachequeHistRescisao(dm(), [this](const QString &c) { return Campo(c); });
+    return ContrachequeHistRescisao(dm(), CamposContracheque(QStringLiteral("Rescisao")));
 }
 
 QDate TfHistRescisao::DtRescisao() const

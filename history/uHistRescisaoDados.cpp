@@ -100,16 +100,6 @@ QString Dias(int dias)
     return TMontaLinhasHistorico::Sufixo(QString::number(dias), dias, QStringLiteral("dia"), QStringLiteral("dias"));
 }
 
-// A row built in its own step: a failure (a column an older table lacks)
-// leaves it out and the list goes on.
-void Protegido(const std::function<void()> &passo)
-{
-    try {
-        passo();
-    } catch (const std::exception &) {
-    }
-}
-
 } // namespace
 
 QString TempoServicoHistRescisao(TMotor motor)
@@ -170,14 +160,14 @@ QList<TLinhaHistorico> ContrachequeHistRescisao(TfdmKelvaran &dm, const TCampoHi
         salarioFerias = RecuperaSalarioFeriasMes(dm, matricula, ano, mes);
         adicionalFerias = RecuperaAdicionalFeriasMes(dm, matricula, ano, mes);
         inssFerias = RecuperaINSSFerias(dm, matricula, ano, mes, QStringLiteral("Empregado"));
-        Protegido([&] { m.Credito(m.Texto(148) + Dias(diasFerias), salarioFerias, QStringLiteral("eSocial1910")); });
-        Protegido([&] { m.Credito(m.Texto(149) + Dias(diasFerias), adicionalFerias, QStringLiteral("eSocial1920")); });
-        Protegido([&] { m.Credito(m.Texto(150) + Dias(diasFerias), inssFerias, QStringLiteral("eSocial5183")); });
+        LinhaHistorico([&] { m.Credito(m.Texto(148) + Dias(diasFerias), salarioFerias, QStringLiteral("eSocial1910")); });
+        LinhaHistorico([&] { m.Credito(m.Texto(149) + Dias(diasFerias), adicionalFerias, QStringLiteral("eSocial1920")); });
+        LinhaHistorico([&] { m.Credito(m.Texto(150) + Dias(diasFerias), inssFerias, QStringLiteral("eSocial5183")); });
     }
 
     const bool comAviso = v("Vlr_Aviso") > 0;
     auto credito = [&](const TItemCredito &c) {
-        Protegido([&] {
+        LinhaHistorico([&] {
             if (c.DoAviso && !comAviso)
                 return;
             const double valor = v(c.Valor);
@@ -239,17 +229,17 @@ QList<TLinhaHistorico> ContrachequeHistRescisao(TfdmKelvaran &dm, const TCampoHi
     if (movimentos)
         *movimentos = mov;
 
-    auto debito = [&](int item, double valor, const QString &quantidade = QString()) {
-        Protegido([&] {
-            if (valor != 0)
-                m.Debito(m.Texto(item) + quantidade, valor);
+    auto debito = [&](int item, const std::function<double()> &valor, const QString &quantidade = QString()) {
+        LinhaHistorico([&] {
+            if (const double d = valor(); d != 0)
+                m.Debito(m.Texto(item) + quantidade, d);
         });
     };
     for (const auto &[item, c] : DEBITOS_INICIAIS)
-        debito(item, v(c));
+        debito(item, [&] { return v(c); });
     if (diasFerias > 0)
-        debito(212, salarioFerias + adicionalFerias, Dias(diasFerias));
-    debito(204, v("Vlr_Fin_Deb"));
+        debito(212, [&] { return salarioFerias + adicionalFerias; }, Dias(diasFerias));
+    debito(204, [&] { return v("Vlr_Fin_Deb"); });
     m.Totais();
     return m.Linhas();
 }

@@ -120,7 +120,11 @@ QList<TLinhaHistorico> ContrachequeHistSalario(TfdmKelvaran &dm, const QString &
                              {InteiroRef(Matricula), InteiroRef(Ano), InteiroRef(Mes)});
     if (!q.next())
         return {};
-    auto v = [&q](const char *campo) { return NumeroDeValor(q.value(QString::fromLatin1(campo))); };
+    const QSqlRecord registro = q.record();
+    const TCampoHistorico campo = LeitorLinhaHistorico(
+        dm, QStringLiteral("Pagm_Sal"), [&registro](const QString &c) { return registro.indexOf(c) >= 0; },
+        [&q](const QString &c) { return q.value(c); });
+    auto v = [&campo](const char *c) { return NumeroDeValor(campo(QString::fromLatin1(c))); };
 
     const TMovimentosHistSalario mov = CarregaCreditosDebitosSalario(dm, Matricula, Ano, Mes);
     const TDiferencasHistSalario dif = CalculaDiferencasMediasSalario(dm, Matricula, Ano, Mes);
@@ -136,13 +140,8 @@ QList<TLinhaHistorico> ContrachequeHistSalario(TfdmKelvaran &dm, const QString &
     TMontaLinhasHistorico m(QString::fromLatin1(SECAO_CONTRACHEQUE_SALARIO), d1);
     auto t = [&m](int item) { return m.Texto(item); };
     const QString um = QStringLiteral("dia"), varios = QStringLiteral("dias");
-    // each line stands alone: one that cannot be built is left out
-    auto linha = [](const std::function<void()> &f) {
-        try {
-            f();
-        } catch (const std::exception &) {
-        }
-    };
+    // each line stands alone: one whose column the table lacks is left out
+    const auto linha = LinhaHistorico;
     if (dias > 0) {
         const QString sufixo = TMontaLinhasHistorico::Sufixo(QString::number(dias), dias, um, varios);
         linha([&] { m.Credito(t(111) + sufixo, salarioFerias, QStringLiteral("eSocial1910")); });
@@ -169,15 +168,17 @@ QList<TLinhaHistorico> ContrachequeHistSalario(TfdmKelvaran &dm, const QString &
         if (he.VrDSR[i] > 0)
             linha([&] { m.Credito(t(diurno ? 105 : 107) + sufixo, he.VrDSR[i], QStringLiteral("eSocial1210")); });
     }
-    if (v("Vr_Ad_Noturno") != 0)
-        linha([&] {
+    linha([&] {
+        if (v("Vr_Ad_Noturno") != 0)
             m.Credito(t(108) + TMontaLinhasHistorico::Sufixo(Quantidade(v("Qt_Hora_Ad_Noturno")),
                                                              v("Qt_Hora_Ad_Noturno"), QStringLiteral("hora"),
                                                              QStringLiteral("horas")),
                       v("Vr_Ad_Noturno"), QStringLiteral("eSocial1130"));
-        });
-    if (v("DSR_Ad_Noturno") != 0)
-        linha([&] { m.Credito(t(109), v("DSR_Ad_Noturno"), QStringLiteral("eSocial1211")); });
+    });
+    linha([&] {
+        if (v("DSR_Ad_Noturno") != 0)
+            m.Credito(t(109), v("DSR_Ad_Noturno"), QStringLiteral("eSocial1211"));
+    });
     const QString difMedia = QStringLiteral("Diferença Média ");
     const std::pair<int, double> diferencas[] = {{104, dif.VrHorasExtrasDiurnas}, {105, dif.VrDSRHorasExtrasDiurnas},
                                                  {106, dif.VrHorasExtrasNoturnas}, {107, dif.VrDSRHorasExtrasNoturnas},
@@ -188,16 +189,20 @@ QList<TLinhaHistorico> ContrachequeHistSalario(TfdmKelvaran &dm, const QString &
             linha([&] {
                 m.Credito(difMedia + t(diferencas[k].first), diferencas[k].second, QString::fromLatin1(codigos[k]));
             });
-    if (v("Vr_Salario_Familia") != 0)
-        linha([&] {
+    linha([&] {
+        if (v("Vr_Salario_Familia") != 0)
             m.Credito(t(110) + TMontaLinhasHistorico::Sufixo(Quantidade(v("Cotas_SF")), v("Cotas_SF"),
                                                              QStringLiteral("cota"), QStringLiteral("cotas")),
                       v("Vr_Salario_Familia"), QStringLiteral("eSocial1720"));
-        });
-    if (v("Rep_INSS_Salarios") != 0)
-        linha([&] { m.CreditoSemIncidencia(t(102), v("Rep_INSS_Salarios")); });
-    if (v("Rep_INSS_Ferias") != 0)
-        linha([&] { m.CreditoSemIncidencia(t(103), v("Rep_INSS_Ferias")); });
+    });
+    linha([&] {
+        if (v("Rep_INSS_Salarios") != 0)
+            m.CreditoSemIncidencia(t(102), v("Rep_INSS_Salarios"));
+    });
+    linha([&] {
+        if (v("Rep_INSS_Ferias") != 0)
+            m.CreditoSemIncidencia(t(103), v("Rep_INSS_Ferias"));
+    });
     for (const QString &c : mov.Creditos)
         if (c != QLatin1String(";;"))
             linha([&] {
@@ -205,26 +210,26 @@ QList<TLinhaHistorico> ContrachequeHistSalario(TfdmKelvaran &dm, const QString &
                                 PegaCampo(c, 3, QLatin1Char(';')));
             });
 
-    auto debito = [&](int item, const char *campo, const QString &sufixo = QString()) {
-        if (v(campo) != 0)
-            linha([&] { m.Debito(t(item) + sufixo, v(campo)); });
+    auto debito = [&](int item, const char *coluna, const std::function<QString()> &sufixo = {}) {
+        linha([&] {
+            if (v(coluna) != 0)
+                m.Debito(t(item) + (sufixo ? sufixo() : QString()), v(coluna));
+        });
     };
     debito(200, "Vlr_INSS_Emp");
     debito(202, "Imposto_Renda");
     debito(203, "Vale_Transp");
     debito(204, "Moradia");
-    if (v("Faltas") != 0) {
+    debito(206, "Faltas", [&] {
         const double qt = v("Qt_Faltas");
         const int n = qt != 0 ? int(qt) : VerificaDiasFaltas(dm, Matricula, Ano, Mes);
-        debito(206, "Faltas",
-               TMontaLinhasHistorico::Sufixo(QString::number(n), qt, QStringLiteral("falta"), QStringLiteral("faltas")));
-    }
-    if (v("Vr_Horas_Atraso") != 0) {
+        return TMontaLinhasHistorico::Sufixo(QString::number(n), qt, QStringLiteral("falta"), QStringLiteral("faltas"));
+    });
+    debito(208, "Vr_Horas_Atraso", [&] {
         const double qt = v("Qt_Horas_Atraso");
         const double h = qt != 0 ? qt : VerificaHorasAtraso(dm, Matricula, d1, d2);
-        debito(208, "Vr_Horas_Atraso",
-               TMontaLinhasHistorico::Sufixo(Curto(h), qt, QStringLiteral("hora"), QStringLiteral("horas")));
-    }
+        return TMontaLinhasHistorico::Sufixo(Curto(h), qt, QStringLiteral("hora"), QStringLiteral("horas"));
+    });
     debito(201, "Contrib_Sindic");
     debito(205, "Alimentacao");
     if (salarioFerias + adicionalFerias != 0)

@@ -181,6 +181,13 @@ QVariant TfHistoricoPadrao::Campo(const QString &campo) const
     return prvConsulta->FieldValue(campo);
 }
 
+TCampoHistorico TfHistoricoPadrao::CamposContracheque(const QString &tabela) const
+{
+    return LeitorLinhaHistorico(
+        *prvDm, tabela, [this](const QString &c) { return !ListaVazia() && prvConsulta->CampoExiste(c); },
+        [this](const QString &c) { return Campo(c); });
+}
+
 QString TfHistoricoPadrao::CampoTexto(const QString &campo) const
 {
     return TextoDeValor(Campo(campo));
@@ -311,7 +318,14 @@ void TfHistoricoPadrao::CarregaContracheque()
     listContracheque->clear();
     if (ListaVazia())
         return;
-    MostraLinhas(LinhasContracheque());
+    // a line that cannot be built stops the list: it is never shown, with
+    // its totals, without that line
+    try {
+        MostraLinhas(LinhasContracheque());
+    } catch (const std::exception &) {
+        listContracheque->clear();
+        RelancaComPrefixo(QStringLiteral("Erro ao montar o contracheque: "));
+    }
 }
 
 void TfHistoricoPadrao::MostraLinhas(const QList<TLinhaHistorico> &linhas)

@@ -58,6 +58,9 @@ public:
     // A column of the current row (null without one).
     QVariant Campo(const QString &campo) const;
     QString CampoTexto(const QString &campo) const;
+    // The current row's columns as its payslip lines read them
+    // (LeitorLinhaHistorico): the row is one of `tabela`.
+    TCampoHistorico CamposContracheque(const QString &tabela) const;
 
     void FormCreate() override;
     void FormShow() override;

@@ -1,5 +1,6 @@
 #include "history/uLinhasHistorico.h"
 
+#include "data/udmKelvaran.h"
 #include "foundation/kvNumeros.h"
 #include "rules/uRubricas.h"
 
@@ -82,4 +83,26 @@ void TMontaLinhasHistorico::Totais(int itemCreditos, int itemDebitos, int itemLi
 QString ValorLinhaHistorico(double valor)
 {
     return FormataN(valor, 18, 2);
+}
+
+TCampoHistorico LeitorLinhaHistorico(TfdmKelvaran &dm, const QString &tabela,
+                                     const std::function<bool(const QString &)> &existe, const TCampoHistorico &valor)
+{
+    return [&dm, tabela, existe, valor](const QString &coluna) {
+        if (existe(coluna))
+            return valor(coluna);
+        if (dm.ColunaAusente(tabela, coluna))
+            throw EColunaAusente(
+                QStringLiteral("A tabela %1 desta base de dados não tem a coluna %2.").arg(tabela, coluna));
+        throw EKelvaran(QStringLiteral("A coluna %1 da tabela %2 não foi lida.").arg(coluna, tabela));
+    };
+}
+
+void LinhaHistorico(const std::function<void()> &passo)
+{
+    try {
+        passo();
+    } catch (const EColunaAusente &) {
+        // the line is left out: its table has no such column
+    }
 }

@@ -6,13 +6,44 @@
 //
 // No widget here: the history screens show the lines; the tests compare
 // them with what the engines computed.
+#include "foundation/kvExcecao.h"
 #include "payroll/uCalculoSalario.h"
 
 #include <QDate>
 #include <QList>
 #include <QString>
+#include <QVariant>
+#include <functional>
+
+class TfdmKelvaran;
 
 using TLinhaHistorico = TLinhaPrevia;
+
+// A stored row's column by name, as a history builder reads it.
+using TCampoHistorico = std::function<QVariant(const QString &)>;
+
+// A column the stored row lacks because this database's table lacks it (a
+// table older than the column): the one failure a payslip line may meet
+// and be left out for.
+class EColunaAusente : public EKelvaran
+{
+public:
+    using EKelvaran::EKelvaran;
+};
+
+// The reader of a stored row of `tabela` for its payslip lines: `existe`
+// says whether the row holds a column, `valor` reads it. A column the row
+// does not hold raises EColunaAusente when the table of this database lacks
+// it (TfdmKelvaran::ColunaAusente), and EKelvaran otherwise (a name the
+// table never had, a row read without it).
+TCampoHistorico LeitorLinhaHistorico(TfdmKelvaran &dm, const QString &tabela,
+                                     const std::function<bool(const QString &)> &existe, const TCampoHistorico &valor);
+
+// Builds one payslip line: a line that reads a column its table lacks is
+// left out (EColunaAusente), and the list goes on; every other failure goes
+// on to the caller, which stops the list rather than show it, and its
+// totals, without the line.
+void LinhaHistorico(const std::function<void()> &passo);
 
 class TMontaLinhasHistorico
 {

@@ -175,7 +175,7 @@ void TCalculoDecimo::CalculaDecimo()
     LimpaValores();
     TResultadoDecimo &r = prvResultado;
     LeConfiguracoes();
-    const double valorMinimoIR = TextoFloat(FormataNumero(glbValorMinimoIR, 2));
+    const double valorMinimoIR = ValorMinimoIR();
     const QDate primeiroDiaMes = kvregras::PrimeiroDiaRef(Entrada.Ano, Entrada.Mes);
     const int ano = primeiroDiaMes.year();
     const bool segunda = EhSegunda(Entrada);

@@ -55,7 +55,7 @@ TConfiguracoesSalario TConfiguracoesSalario::Le()
     LeConfiguracoes();
     TConfiguracoesSalario c;
     c.ValorGPS = valorConfiguracao(glbValorGPS);
-    c.ValorMinimoIR = valorConfiguracao(glbValorMinimoIR);
+    c.ValorMinimoIR = ::ValorMinimoIR();
     c.ObservarESocial = glbObservarESocial == QLatin1String("1");
     c.Divisor30SalarioFamilia = glbDivisor30SalarioFamilia == QLatin1String("1");
     return c;
@@ -619,9 +619,13 @@ void TCalculoSalario::CalculaSalario()
                      R.Faltas + R.Atrasos + R.Descontos + R.BaseINSSFerias;
     R.ValorLiquido = R.TotalCreditos - R.TotalDebitos;
 
-    R.DtOpcaoFGTS = LeData(primeiroCampo(
-        prvDm.GetTableValue(QStringLiteral("Empregad"), QStringLiteral("Matricula"), {mat.toInt()},
-                            QStringLiteral("Dt_FGTS"))));
+    // a read that fails stops the employee: it is no employee without FGTS
+    std::optional<QString> dtFGTS;
+    NoPasso(QStringLiteral("Erro ao ler a data de opção pelo FGTS!"), [&] {
+        dtFGTS = prvDm.BuscaTableValue(QStringLiteral("Empregad"), QStringLiteral("Matricula"), {mat.toInt()},
+                                       QStringLiteral("Dt_FGTS"));
+    });
+    R.DtOpcaoFGTS = LeData(primeiroCampo(dtFGTS.value_or(QString())));
     R.DtRefFGTS = prvUltimoDia;
     R.BaseFGTS = R.FGTS = R.IcFGTS = 0;
     if (R.DtOpcaoFGTS.isValid() && R.DtRefFGTS >= R.DtOpcaoFGTS) {

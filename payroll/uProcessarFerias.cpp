@@ -16,6 +16,7 @@
 #include "rules/uRegrasFeriados.h"
 #include "rules/uRegrasFerias.h"
 #include "rules/uRegrasGuias.h"
+#include "rules/uRegrasIRRF.h"
 #include "rules/uRubricas.h"
 #include "screens/uListaContracheque.h"
 #include "screens/uMensagemRecibo.h"
@@ -498,18 +499,32 @@ TEntradaFerias TfProcessarFerias::Entrada() const
     e.DtFimAquisic = LeData(edDtFimAquisic->text());
     e.DtIniFerias = LeData(edDtIniFerias->text());
     e.DiasSolicitados = edDiasFracionados->value();
-    e.QtDependentes = prvQtDependentes;
     e.AbonoPecuniario = chkAbonoPecuniario->isChecked();
     e.DobraFerias = chkDobraFerias->isChecked();
     e.IgualarAliquotas = chkIgualarAliquotas->isChecked();
     // the settings are read again at each computation
     e.ObservarESocial = LeOpcao(QStringLiteral("Observar eSocial"), QStringLiteral("1"), "Preferences") == "1";
-    try {
-        e.ValorMinimoIR = TextoFloat(LeOpcao(QStringLiteral("ValorMinimoIR"), QStringLiteral("10,00"), "Preferences"));
-    } catch (const EKelvaran &) {
-        e.ValorMinimoIR = 10.0;
-    }
     return e;
+}
+
+TEntradaFerias TfProcessarFerias::EntradaCalculo()
+{
+    TEntradaFerias e = Entrada();
+    if (!prvQtDependentes)
+        LeDependentes(e.DtIniFerias);
+    e.QtDependentes = *prvQtDependentes;
+    LeConfiguracoes();
+    e.ValorMinimoIR = ::ValorMinimoIR();
+    return e;
+}
+
+void TfProcessarFerias::LeDependentes(const QDate &inicio)
+{
+    prvQtDependentes.reset();
+    NoPasso(QStringLiteral("Erro ao ler os dependentes do empregado!"), [&] {
+        prvQtDependentes = RecuperaDependentesIR(*fdmKelvaran, prvMatricula, QString::number(inicio.year()),
+                                                 QString::number(inicio.month()), QStringLiteral("Default"));
+    });
 }
 
 void TfProcessarFerias::MostraAviso(const QString &texto)
@@ -569,7 +584,7 @@ void TfProcessarFerias::CalculaFerias()
 {
     if (!fdmKelvaran)
         return;
-    TCalculoFerias c(*fdmKelvaran, Entrada());
+    TCalculoFerias c(*fdmKelvaran, EntradaCalculo());
     c.CalculaFerias();
     const double salarioAnterior = prvRes.SalarioFerias;
     prvRes = c.Resultado();
@@ -663,6 +678,7 @@ void TfProcessarFerias::edMatriculaExit()
     prvRescindido = demissao.isValid();
     MostraAviso(QString());
     prvMatricula = QString::number(matricula);
+    prvQtDependentes.reset();
     prvNome = q.value(0).toString();
     prvSalario = NumeroDeValor(q.value(1));
     prvDtAdmissao = admissao;
@@ -731,11 +747,7 @@ void TfProcessarFerias::edDtIniFeriasExit()
         edDtIniFerias->setFocus();
         return;
     }
-    try {
-        prvQtDependentes = RecuperaDependentesIR(*fdmKelvaran, prvMatricula, QString::number(ini.year()),
-                                                 QString::number(ini.month()), QStringLiteral("Default"));
-    } catch (const std::exception &) {
-    }
+    LeDependentes(ini);
     chkDobraFerias->setChecked(DobraFeriasDevida(LeData(edDtFimAquisic->text()), ini));
     CalculaDataFimFerias();
     ApuraSaldoFerias();
@@ -896,6 +908,7 @@ void TfProcessarFerias::mnuClearClick()
 {
     prvCarregando = true;
     prvMatricula.clear();
+    prvQtDependentes.reset();
     prvRescindido = false;
     prvSalario = 0;
     prvRes = TResultadoFerias();

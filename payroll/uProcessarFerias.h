@@ -8,6 +8,8 @@
 
 #include <QDate>
 
+#include <optional>
+
 class QAction;
 class QCheckBox;
 class QGroupBox;
@@ -82,6 +84,12 @@ public:
 
 private:
     TEntradaFerias Entrada() const;
+    // Entrada with what only the computation needs: the dependants and the
+    // minimum tax. Either read failing stops the computation.
+    TEntradaFerias EntradaCalculo();
+    // The employee's dependants for the income tax of the start month; a
+    // read that fails leaves none (not 0, not another employee's) and goes on.
+    void LeDependentes(const QDate &inicio);
     void ApuraSaldoFerias();
     void CalculaDataFimFerias();
     void CalculaFerias();
@@ -108,7 +116,9 @@ private:
     QDate prvDtAdmissao;
     double prvSalario = 0;
     double prvCargaHoraria = 44;
-    int prvQtDependentes = 0;
+    // Read for the loaded employee and the start typed; empty until then
+    // and after a read that failed.
+    std::optional<int> prvQtDependentes;
     TResultadoFerias prvRes;
     bool prvCarregando = false;
     bool prvRescindido = false;

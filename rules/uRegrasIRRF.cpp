@@ -2,6 +2,7 @@
 
 #include "data/kvSql.h"
 #include "data/udmKelvaran.h"
+#include "foundation/kvExcecao.h"
 #include "foundation/kvNumeros.h"
 #include "foundation/kvDatas.h"
 #include "foundation/uGlobal.h"
@@ -139,4 +140,13 @@ double CalculaDeducaoIR(TfdmKelvaran &dm, const QString &Matricula, int AnoRef, 
         limite = limite + terco;
     }
     return INSSPat < limite ? INSSPat : limite;
+}
+
+double ValorMinimoIR()
+{
+    if (!EhValorDigitado(glbValorMinimoIR))
+        throw EKelvaran(QStringLiteral("O \"Valor mínimo para IRFF\" das preferências (\"%1\") não é um valor válido. "
+                                       "Corrija-o em Ferramentas › Preferências.")
+                            .arg(TrechoConfiguracao(glbValorMinimoIR)));
+    return TextoFloat(FormataNumero(glbValorMinimoIR, 2));
 }

@@ -44,6 +44,14 @@ TImpostoRendaPagamento CalculaImpostoRendaPagamento(TfdmKelvaran &dm, double Vlr
                                                     int QtdDependentes, double VlrBaseSimplificada,
                                                     const QString &AnoRef, const QString &MesRef);
 
+// The minimum amount withheld, as every engine applies it: [Preferences]
+// "ValorMinimoIR" as the settings hold it now (the engines read them again
+// first), with two decimals; a tax not above it is not withheld. A value
+// that is not an amount ("abc", "10.00", empty: the preferences screen takes
+// none of them) raises EKelvaran naming the setting, so no tax is waived or
+// withheld by a minimum the user never set.
+double ValorMinimoIR();
+
 // The deductible part of the employer's INSS `INSSPat` of the month: the
 // smaller of it and the limit (national minimum wage times the employer
 // rate, plus 0.8 from June 2015, over 100, plus one third of that prorated by

@@ -149,8 +149,10 @@ TfPadraoCadastro::TfPadraoCadastro(QWidget *parent) : TfFormPadrao(parent)
     liga(btnRefresh, nullptr, [this] { Lista->btnRefreshClick(); });
     liga(btnExcel, nullptr, [this] { btnExcelClick(); });
     liga(btnReport, nullptr, [this] { btnReportClick(); });
-    connect(Lista->DBGrid, &QAbstractItemView::doubleClicked, this, [this] { DBGridDblClick(); });
-    connect(Paginas, &QTabWidget::currentChanged, this, [this] { PageControlChange(); });
+    // what a page change or a double click loads may fail: its message is
+    // shown, it does not cross the event loop
+    connect(Lista->DBGrid, &QAbstractItemView::doubleClicked, this, Protegido([this] { DBGridDblClick(); }));
+    connect(Paginas, &QTabWidget::currentChanged, this, Protegido([this] { PageControlChange(); }));
     connect(Lista->DBGrid, &TqzDBGrid::OnAfterSelectColumns, this, [this] { SaveGridLayouts(); });
 }
 

@@ -79,8 +79,10 @@ TfPadraoPesquisa::TfPadraoPesquisa(QWidget *parent) : TfFormPadrao(parent)
     liga(btnExcel, [this] { btnExcelClick(); });
     liga(btnReport, [this] { btnReportClick(); });
     liga(btnExit, [this] { btnExitClick(); });
-    connect(Lista->DBGrid, &QAbstractItemView::doubleClicked, this, [this] { DBGridDblClick(); });
-    connect(Paginas, &QTabWidget::currentChanged, this, [this] { PageControlChange(); });
+    // what a page change or a double click loads may fail: its message is
+    // shown, it does not cross the event loop
+    connect(Lista->DBGrid, &QAbstractItemView::doubleClicked, this, Protegido([this] { DBGridDblClick(); }));
+    connect(Paginas, &QTabWidget::currentChanged, this, Protegido([this] { PageControlChange(); }));
     connect(Lista->DBGrid, &TqzDBGrid::OnAfterSelectColumns, this, [this] { SaveGridLayouts(); });
 }
 

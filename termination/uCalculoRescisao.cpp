@@ -20,6 +20,7 @@
 
 #include <QSqlQuery>
 #include <algorithm>
+#include <cmath>
 
 namespace {
 
@@ -57,26 +58,19 @@ bool codigoEm(const QString &codigo, std::initializer_list<const char *> codigos
     return false;
 }
 
-// A number field of a service's answer; 0 for an empty field.
+// A number field of a service's answer, as the services write numbers
+// ("1500,5", "-3"); 0 for an empty field. A field that is not a number
+// raises with it: it is no 0 (no vacation days, no quotas).
 double campoNumero(const QString &texto, int indice)
 {
     const QString campo = PegaCampo(texto, indice, QLatin1Char(';')).trimmed();
-    return campo.isEmpty() ? 0 : TextoFloat(campo);
-}
-
-// The same, 0 also when the field is not a number.
-double campoNumeroOuZero(const QString &texto, int indice)
-{
-    try {
-        return campoNumero(texto, indice);
-    } catch (const EKelvaran &) {
+    if (campo.isEmpty())
         return 0;
-    }
-}
-
-double valorConfiguracao(const QString &texto)
-{
-    return TextoFloat(FormataNumero(texto, 2));
+    bool ok = false;
+    const double v = QString(campo).replace(QLatin1Char(','), QLatin1Char('.')).toDouble(&ok);
+    if (!ok || !std::isfinite(v))
+        throw EKelvaran(QStringLiteral("Erro ao calcular a rescisão: \"%1\" não é um número.").arg(campo));
+    return v;
 }
 
 // A contribution kept between zero and its ceiling.
@@ -230,10 +224,14 @@ bool CarregaEmpregadoRescisao(TfdmKelvaran &dm, int matricula, bool cargaHoraria
     const QVariant codigo = q.value(11);
     d.Municipio = QStringLiteral("0");
     if (!codigo.isNull()) {
-        const QString m = PegaCampo(dm.GetTableValue(QStringLiteral("Empregdr"), QStringLiteral("Codigo"),
-                                                     {codigo.toInt()}, QStringLiteral("Id_Municipio")),
-                                    1, QLatin1Char(';'))
-                              .trimmed();
+        // the holidays of the municipality move the due dates: a read that
+        // fails is not taken for an employer without one
+        std::optional<QString> municipio;
+        NoPasso(QStringLiteral("Erro ao ler o município do empregador!"), [&] {
+            municipio = dm.BuscaTableValue(QStringLiteral("Empregdr"), QStringLiteral("Codigo"), {codigo.toInt()},
+                                           QStringLiteral("Id_Municipio"));
+        });
+        const QString m = PegaCampo(municipio.value_or(QString()), 1, QLatin1Char(';')).trimmed();
         if (!m.isEmpty())
             d.Municipio = m;
     }
@@ -572,7 +570,7 @@ void TCalculoRescisao::CalculaFeriasMesRescisao()
     R.QtDiasFerias = 0;
     R.VrFeriasMes = R.VrAdicionalMes = R.SaldoFeriasParaINSS = R.SaldoFeriasParaSF = R.INSSEmpregadoFerias = 0;
     const QString f = RecuperaFeriasMes(prvDm, Entrada.Matricula, Ano(), Mes());
-    R.QtDiasFerias = int(campoNumeroOuZero(f, 5));
+    R.QtDiasFerias = int(campoNumero(f, 5));
     if (R.QtDiasFerias == 0)
         return;
     R.VrFeriasMes = campoNumero(f, 1);
@@ -756,7 +754,7 @@ void TCalculoRescisao::CalculaSalarioFamiliaRescisao()
         return;
     R.CotasSF = RecuperaDependentesSF(prvDm, Entrada.Matricula, Ano(), Mes());
     if (R.CotasSF == 0)
-        R.CotasSF = campoNumeroOuZero(RecuperaEmpregado(prvDm, Entrada.Matricula, QStringLiteral("COTAS_SF")), 1);
+        R.CotasSF = campoNumero(RecuperaEmpregado(prvDm, Entrada.Matricula, QStringLiteral("COTAS_SF")), 1);
     const double cota = RecuperaSalarioFamilia(prvDm, R.BaseCalculoSF, Ano(), Mes());
     const int dias = R.DiasRescisao + R.QtDiasFerias;
     LeConfiguracoes();
@@ -920,7 +918,7 @@ void TCalculoRescisao::CalculaRescisao()
     R.VrINSSEmpDecimo = limitaContribuicao(R.RegINSSEmp.Valor - df.INSSPagoDecimoEmp, tetoEmp);
     // 16
     LeConfiguracoes();
-    const double minimoIR = valorConfiguracao(glbValorMinimoIR);
+    const double minimoIR = ValorMinimoIR();
     // 17
     // the month's pay alone is taxable income: notice, vacation and
     // indemnities are not; absences and lateness come off it, and the

@@ -71,6 +71,7 @@
 #include "registry/uMovimentosFinanceiros.h"
 #include "registry/uOcorrenciasCalculo.h"
 #include "rules/uRegrasConsultas.h"
+#include "rules/uRegrasIRRF.h"
 
 #include <QDate>
 #include <QList>
@@ -594,7 +595,7 @@ private:
         e.AbonoPecuniario = f.Abono;
         e.DobraFerias = DobraFeriasDevida(e.DtFimAquisic, f.Inicio);
         e.ObservarESocial = glbObservarESocial == QLatin1String("1");
-        e.ValorMinimoIR = TextoFloat(FormataNumero(glbValorMinimoIR, 2));
+        e.ValorMinimoIR = ::ValorMinimoIR();
         TCalculoFerias c(dm, e);
         c.CalculaFerias();
         if (!c.Resultado().Calculado || c.Resultado().DtFimFerias != f.Fim())

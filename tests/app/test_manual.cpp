@@ -341,10 +341,13 @@ TEST_F(ManualTelas, CadaContextoTemSuaPaginaComAsLegendasDaTela)
         const QString arquivo = QString::number(v.Contexto) + ".html";
         const QString html = leTexto(pasta + arquivo);
         ASSERT_FALSE(html.isEmpty()) << "sem página: " << arquivo.toStdString();
-        // the page and the chapters it leads to
-        QString texto = textoVisivel(html);
-        for (const QString &l : ligacoes(html))
-            texto += QLatin1Char(' ') + textoVisivel(leTexto(pasta + l));
+        // the page and the chapters it leads to; a page that says which boxes
+        // its screen has names every one of them itself
+        const QString propria = textoVisivel(html);
+        QString texto = propria;
+        if (legendasCitadas(html).isEmpty())
+            for (const QString &l : ligacoes(html))
+                texto += QLatin1Char(' ') + textoVisivel(leTexto(pasta + l));
         QStringList faltam;
         for (const QString &l : v.Legendas)
             if (!texto.contains(l, Qt::CaseInsensitive))
@@ -652,6 +655,9 @@ ManualExemplos::TResultados ManualExemplos::calcula(const TExemplo &ex)
             r.insert("dsr", reais(v.VrReflexoDSR));
             r.insert("total", reais(v.VrTotal));
         }
+    } else if (ex.Regra == "licenca") {
+        const TDatasLicenca l = CalculaDatasLicenca(data(e["inicio"]), e["prazo"], data(e["parto"]));
+        r = {{"fim", l.DtFim.toString("dd/MM/yyyy")}, {"estabilidade", l.DtFimEstabilidade.toString("dd/MM/yyyy")}};
     } else {
         ADD_FAILURE() << "regra desconhecida: " << ex.Regra.toStdString();
     }

@@ -95,6 +95,15 @@ private:
     std::unique_ptr<TfdmKelvaran> prvDm;
 };
 
+// A read that fails, planted on either engine: the column taken out of the
+// table, so every select naming it fails, as a table older than the column
+// lacks it.
+inline void RetiraColuna(TfdmKelvaran &dm, const QString &tabela, const QString &coluna)
+{
+    dm.Executa(dm.Motor() == TMotor::SQLite ? QStringLiteral("ALTER TABLE %1 DROP COLUMN %2").arg(tabela, coluna)
+                                            : QStringLiteral("ALTER TABLE %1 DROP %2").arg(tabela, coluna));
+}
+
 // Base of the tests that run on both engines: a test needing the server fails
 // when it is unreachable in CI, and is skipped with a message elsewhere.
 class TesteDoisMotores : public ::testing::TestWithParam<TMotor>

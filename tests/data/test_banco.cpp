@@ -177,6 +177,37 @@ TEST_P(Rotinas, ResultadosEmTexto)
     EXPECT_EQ(q->value(0).toInt(), 7);
 }
 
+// A lookup says which of three things happened: the row's values (a row
+// of empty values is found), no row, or a failure that goes on to the
+// caller (a column the table lost, a name the registry does not know, a
+// closed connection), where GetTableValue answers "" for both of the last.
+TEST_P(Rotinas, BuscaTableValueDistingueSemLinhaDeFalha)
+{
+    dm().ComandoExec("insert into Municipio (Id_Municipio, Nome, UF) values (7, 'São Paulo', 'SP')");
+    dm().ComandoExec("insert into Municipio (Id_Municipio, Nome, UF) values (8, null, null)");
+    using R = std::optional<QString>;
+    EXPECT_EQ(dm().BuscaTableValue("Municipio", "Id_Municipio", {7}, "Nome;UF"), R("São Paulo;SP"));
+    EXPECT_EQ(dm().BuscaTableValue("Municipio", "Id_Municipio", {8}, "Nome;UF"), R(""));
+    EXPECT_EQ(dm().BuscaTableValue("Municipio", "Id_Municipio", {99}, "Nome;UF"), std::nullopt);
+    EXPECT_THROW(dm().BuscaTableValue("NaoExiste", "Id", {1}, "Nome"), EKelvaran);
+    EXPECT_THROW(dm().BuscaTableValue("Municipio", "Id_Municipio", {7}, "Nome;Inexistente"), EKelvaran);
+
+    EXPECT_FALSE(dm().ColunaAusente("Municipio", "UF"));
+    kvtest::RetiraColuna(dm(), "Municipio", "UF");
+    EXPECT_THROW(dm().BuscaTableValue("Municipio", "Id_Municipio", {7}, "Nome;UF"), EBancoDados);
+    EXPECT_EQ(dm().GetTableValue("Municipio", "Id_Municipio", {7}, "Nome;UF"), "");
+    EXPECT_EQ(dm().BuscaTableValue("Municipio", "Id_Municipio", {7}, "Nome"), R("São Paulo"));
+    // the registry knows the column the table lacks; a name it does not
+    // know is no column an older table lacks
+    EXPECT_TRUE(dm().ColunaAusente("Municipio", "UF"));
+    EXPECT_FALSE(dm().ColunaAusente("Municipio", "Nome"));
+    EXPECT_FALSE(dm().ColunaAusente("Municipio", "Inexistente"));
+
+    dm().Desconecta();
+    EXPECT_THROW(dm().BuscaTableValue("Municipio", "Id_Municipio", {7}, "Nome"), EKelvaran);
+    EXPECT_EQ(dm().GetTableValue("Municipio", "Id_Municipio", {7}, "Nome"), "");
+}
+
 // A key or a name that tries to reach other rows or tables finds nothing:
 // names come only from the column registry and values are bound.
 TEST_P(Rotinas, GetTableValueNaoColaNadaNoSQL)

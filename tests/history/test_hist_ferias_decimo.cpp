@@ -6,11 +6,13 @@
 #include "components/qxDBEdit.h"
 #include "components/qxEdit.h"
 #include "components/qzDBGrid.h"
+#include "data/kvSql.h"
 #include "data/udmKelvaran.h"
 #include "foundation/kvDialogos.h"
 #include "foundation/uGlobal.h"
 #include "history/uHistDecimo.h"
 #include "history/uHistFerias.h"
+#include "history/uHistRescisaoDados.h"
 #include "screens/uListaAba.h"
 #include "reports/udmRave.h"
 #include "taxes/uCalculoGPS.h"
@@ -192,6 +194,68 @@ TEST_P(HistFeriasDecimo, FeriasExclusaoDaFracaoComAcertosNumaTransacao)
     EXPECT_EQ(conta("select count(*) from GPS"), 0);
     EXPECT_EQ(dm().ComandoSelect("select Descricao from Reg_Finc"), "Férias 6/2024 - Acerto automático");
     EXPECT_EQ(t->qryHistorico()->RecordCount(), 1);
+}
+
+// Each builder of the payslip lines, given a stored row whose one column
+// cannot be read: the failure goes on, and no list is made without that
+// line under totals that leave it out; the same column missing from an
+// older table leaves only its own line out.
+TEST_P(HistFeriasDecimo, LinhaQueNaoSeLeParaOContracheque)
+{
+    using TLinha = QMap<QString, QVariant>;
+    const struct
+    {
+        const char *nome;
+        std::function<QList<TLinhaHistorico>(const TCampoHistorico &)> monta;
+        TLinha linha;
+        const char *coluna;
+        double debito;
+    } casos[] = {
+        {"férias", ContrachequeHistFerias,
+         TLinha{{"Dt_Ini_Ferias", QDate(2024, 7, 15)}, {"Salario_Ferias", 1000.0}, {"Adicional", 333.33},
+                {"Vlr_INSS_Emp", 150.0}, {"Imposto_Renda", 20.0}},
+         "Imposto_Renda", 20},
+        {"décimo", ContrachequeHistDecimo,
+         TLinha{{"Ano", 2024}, {"Mes_Parcela_2", 12}, {"Vlr_Parcela_1", 1000.0}, {"Vlr_Parcela_2", 2000.0},
+                {"Vlr_INSS_Emp", 220.0}, {"Imposto_Renda", 30.0}},
+         "Imposto_Renda", 30},
+        {"rescisão", [this](const TCampoHistorico &c) { return ContrachequeHistRescisao(dm(), c); },
+         TLinha{{"Matricula", 1}, {"Dt_Rescisao", QDate(2024, 8, 15)}, {"Vlr_Salario", 1000.0}, {"Vr_Faltas", 50.0},
+                {"Imposto_Renda", 10.0}},
+         "Vr_Faltas", 50},
+    };
+    auto debitos = [](const QList<TLinhaHistorico> &l) {
+        QList<double> r;
+        for (qsizetype i = 0; i + 3 < l.size(); ++i)
+            if (l[i].Debito != 0)
+                r << l[i].Debito;
+        return r;
+    };
+    for (const auto &c : casos) {
+        SCOPED_TRACE(c.nome);
+        const QString coluna = QString::fromLatin1(c.coluna);
+        auto leitor = [&](const std::function<void()> &falha) -> TCampoHistorico {
+            return [&, falha](const QString &n) {
+                if (n == coluna && falha)
+                    falha();
+                return c.linha.value(n);
+            };
+        };
+        const QList<TLinhaHistorico> inteiro = c.monta(leitor({}));
+        ASSERT_TRUE(debitos(inteiro).contains(c.debito));
+
+        EXPECT_THROW(c.monta(leitor([] {
+                         throw EBancoDados(EBancoDados::TTipo::Outro, "1", "falha provocada", "select");
+                     })),
+                     EBancoDados);
+
+        const QList<TLinhaHistorico> semColuna = c.monta(leitor([&] { throw EColunaAusente(coluna); }));
+        QList<double> esperados = debitos(inteiro);
+        esperados.removeOne(c.debito);
+        EXPECT_EQ(debitos(semColuna), esperados);
+        ASSERT_EQ(semColuna.size(), inteiro.size() - 1);
+        EXPECT_NEAR(semColuna[semColuna.size() - 2].Debito, inteiro[inteiro.size() - 2].Debito - c.debito, 1e-9);
+    }
 }
 
 TEST_P(HistFeriasDecimo, DecimoParcelasLinhasPlanilhaEExclusao)

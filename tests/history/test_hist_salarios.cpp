@@ -24,7 +24,9 @@
 #include <QPushButton>
 #include <QSqlQuery>
 #include <QSqlRecord>
+#include <QTabBar>
 #include <QRadioButton>
+#include <QRegularExpression>
 #include <QTest>
 #include <QToolButton>
 #include <QTreeWidget>
@@ -212,6 +214,63 @@ TEST_P(HistSalarios, LinhasIguaisAsDaPreviaDoMes)
     EXPECT_EQ(t->listContracheque->topLevelItem(0)->text(0), historico.first().Descricao);
     EXPECT_EQ(t->prvTsDebitos, QStringList({"Empréstimo;80,00"}));
     EXPECT_DOUBLE_EQ(t->prvMovimentoSalario, 50);
+}
+
+// The detail tab as the user opens it: a line whose read fails (the
+// absences of the month, counted again from the register when the month
+// stored none) stops the list with its message, so no list shows without
+// it under totals that leave it out; a column the month's table lacks (a
+// table older than the column) leaves out only its own line.
+TEST_P(HistSalarios, DetalheParaNaLinhaQueNaoSeLe)
+{
+    pagamento(1, 2024, 3, 2200, 176);
+    dm().ComandoExec("update Pagm_Sal set Faltas = 73.33, Qt_Faltas = 0, Rep_INSS_Salarios = 12.5 "
+                     "where Matricula = 1");
+    Falta(dm(), 1, QDate(2024, 3, 12));
+    auto t = abre();
+    vaiPara(*t, 1, 3);
+    auto mostraDetalhe = [&] {
+        QTabBar *abas = t->Paginas->tabBar();
+        for (QWidget *aba : {t->tabList, t->tabDetail})
+            QTest::mouseClick(abas, Qt::LeftButton, {}, abas->tabRect(t->Paginas->indexOf(aba)).center());
+        ASSERT_EQ(t->Paginas->currentWidget(), t->tabDetail);
+    };
+    auto linhas = [&] {
+        QStringList r;
+        for (int i = 0; i < t->listContracheque->topLevelItemCount(); ++i) {
+            const QTreeWidgetItem *l = t->listContracheque->topLevelItem(i);
+            r << l->text(0) + "|" + l->text(1).trimmed() + "|" + l->text(2).trimmed();
+        }
+        return r;
+    };
+    mostraDetalhe();
+    const QStringList inteiro = linhas();
+    EXPECT_EQ(inteiro.filter(QRegularExpression("^Faltas no mês \\(1 .*\\|0,00\\|73,33$")).size(), 1)
+        << inteiro.join("\n").toStdString();
+    EXPECT_TRUE(inteiro.contains("Reposição do INSS sobre Salários|12,50|0,00")) << inteiro.join("\n").toStdString();
+    EXPECT_EQ(inteiro.value(inteiro.size() - 2), "Total Débitos|0,00|249,33");
+    EXPECT_TRUE(mensagens.isEmpty()) << mensagens.join("|").toStdString();
+
+    RetiraColuna(dm(), "Reg_Falt", "Justificada");
+    mostraDetalhe();
+    ASSERT_EQ(mensagens.size(), 1);
+    EXPECT_TRUE(mensagens.first().startsWith("Erro ao montar o contracheque: ")) << mensagens.first().toStdString();
+    EXPECT_TRUE(linhas().isEmpty()) << linhas().join("\n").toStdString();
+
+    // an older month table without the column of the INSS refund
+    mensagens.clear();
+    dm().AdicionaColuna("Reg_Falt", "Justificada");
+    RetiraColuna(dm(), "Pagm_Sal", "Rep_INSS_Salarios");
+    t->AtualizaDados = true;
+    t->FormActivate();
+    vaiPara(*t, 1, 3);
+    mostraDetalhe();
+    QStringList esperado = inteiro;
+    esperado.removeOne("Reposição do INSS sobre Salários|12,50|0,00");
+    const QStringList semColuna = linhas();
+    ASSERT_EQ(semColuna.size(), esperado.size()) << semColuna.join("\n").toStdString();
+    EXPECT_EQ(semColuna.mid(0, semColuna.size() - 3), esperado.mid(0, esperado.size() - 3));
+    EXPECT_TRUE(mensagens.isEmpty()) << mensagens.join("|").toStdString();
 }
 
 TEST_P(HistSalarios, ExclusaoComLinhasDependentesNumaTransacao)

@@ -463,6 +463,37 @@ TEST_P(CalculoSalario, RelatadoSoDepoisDeGravado)
     EXPECT_EQ(dm().ComandoSelectDbl("select count(*) from Pagm_Sal where Ano = 2024 and Mes = 4"), 2.0);
 }
 
+// The FGTS option date is read for each employee: a read that fails stops
+// the employee, alone or in a run, with a message naming the employee, the
+// step and the cause, and stores no month (no FGTS of 0).
+TEST_P(CalculoSalario, LeituraDaOpcaoFGTSQueFalhaParaOEmpregado)
+{
+    Empregador(dm(), 1, "SP");
+    empregado(1, QDate(2020, 1, 1), 2000);
+    FaixaINSS(dm(), QDate(2024, 1, 1), 1, 0, 9000, 7.5, 8, 0);
+    TCalculoSalario lido = calculo(1, "2024", "3");
+    lido.Previa();
+    EXPECT_DOUBLE_EQ(lido.R.FGTS, 160);
+
+    RetiraColuna(dm(), "Empregad", "Dt_FGTS");
+    TCalculoSalario so = calculo(1, "2024", "3");
+    try {
+        so.Processa();
+        ADD_FAILURE() << "FGTS " << so.R.FGTS;
+    } catch (const EKelvaran &e) {
+        EXPECT_TRUE(e.Mensagem().startsWith("Erro ao ler a data de opção pelo FGTS!")) << e.Mensagem().toStdString();
+    }
+    try {
+        ProcessaSalarios(dm(), "2024", "3", TOpcoesSalario(), {"1"});
+        ADD_FAILURE() << "a run whose read failed reported success";
+    } catch (const EKelvaran &e) {
+        EXPECT_TRUE(e.Mensagem().startsWith("Empregado 1 (Empregado 1): Erro ao ler a data de opção pelo FGTS! "))
+            << e.Mensagem().toStdString();
+    }
+    EXPECT_TRUE(linhas("Pagm_Sal", 1).isEmpty());
+    EXPECT_TRUE(linhas("GPS", 1).isEmpty());
+}
+
 INSTANTIATE_TEST_SUITE_P(Motores, CalculoSalario, ::testing::Values(TMotor::SQLite, TMotor::Firebird),
                          nomeParametroMotor);
 

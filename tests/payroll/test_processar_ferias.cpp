@@ -385,6 +385,68 @@ TEST_P(ProcessarFerias, SemDireitoERescindido)
     EXPECT_TRUE(tela->memProcessamento->toPlainText().contains("   Créditos: " + QString("0,00").rightJustified(18)));
 }
 
+// The income-tax dependants are read for the employee loaded. Employee 1
+// (two dependants) has his; the read fails for employee 2 (none): the
+// failure is told on leaving the start, and the preview and the processing
+// stop, so employee 2's vacation is never computed or stored with
+// employee 1's dependants. A minimum tax in the settings that is no amount
+// is told the same way, never taken for 10,00. With both readable, employee
+// 2 pays the tax of no dependant.
+TEST_P(ProcessarFerias, DependentesQueNaoSeLeemNaoSaoOsDoEmpregadoAnterior)
+{
+    dm().ComandoExec("update Empregad set Salario = 9000, Dep_IR = 2 where Matricula = 1");
+    kvtest::Empregado(dm(), 2, 1, QDate(2022, 1, 1), 9000);
+    dm().ComandoExec("update Empregad set Dia_Repouso_Remunerado = 'Domingo', Carga_Horaria_Semanal = 44 "
+                     "where Matricula = 2");
+    abre();
+    preenche("20/01/2023");
+    tela->btnCalcularPrevia->click();
+    ASSERT_TRUE(mensagens.isEmpty()) << mensagens.join('|').toStdString();
+    const double impostoDoisDependentes = tela->Resultado().ImpostoRenda;
+    ASSERT_GT(impostoDoisDependentes, 0);
+
+    kvtest::RetiraColuna(dm(), "Dependente", "Ic_IR");
+    auto carregaEmpregado2 = [&] {
+        digita(tela->edMatricula, "2", tela->edDtIniAquisic);
+        digita(tela->edDtIniAquisic, tela->edDtIniAquisic->text(), tela->edDtIniFerias);
+        digita(tela->edDtIniFerias, "20/01/2023", tela->edDtEmissao);
+    };
+    carregaEmpregado2();
+    ASSERT_EQ(tela->lblNome->text(), "Nome: Empregado 2");
+    ASSERT_EQ(mensagens.size(), 1);
+    EXPECT_TRUE(mensagens.first().startsWith("Erro ao ler os dependentes do empregado!")) << mensagens.first().toStdString();
+    for (QAbstractButton *b : {tela->btnCalcularPrevia, tela->btnProcessar}) {
+        SCOPED_TRACE(b->objectName().toStdString());
+        mensagens.clear();
+        QTest::mouseClick(b, Qt::LeftButton);
+        ASSERT_EQ(mensagens.size(), 1);
+        EXPECT_TRUE(mensagens.first().startsWith("Erro ao ler os dependentes do empregado!"))
+            << mensagens.first().toStdString();
+        EXPECT_EQ(tela->Resultado().ImpostoRenda, 0);
+    }
+    EXPECT_EQ(dm().ComandoSelectDbl("select count(*) from Ferias"), 0);
+
+    dm().AdicionaColuna("Dependente", "Ic_IR");
+    for (const char *minimo : {"abc", "10.00", "1,2,3", ""}) {
+        SCOPED_TRACE(minimo);
+        GravaIni(glbArquivoIni, "Preferences", "ValorMinimoIR", minimo);
+        for (QAbstractButton *b : {tela->btnCalcularPrevia, tela->btnProcessar}) {
+            mensagens.clear();
+            QTest::mouseClick(b, Qt::LeftButton);
+            ASSERT_EQ(mensagens.size(), 1) << b->objectName().toStdString();
+            EXPECT_TRUE(mensagens.first().startsWith("O \"Valor mínimo para IRFF\" das preferências"))
+                << mensagens.first().toStdString();
+        }
+        EXPECT_EQ(dm().ComandoSelectDbl("select count(*) from Ferias"), 0);
+    }
+
+    GravaIni(glbArquivoIni, "Preferences", "ValorMinimoIR", "10,00");
+    mensagens.clear();
+    QTest::mouseClick(tela->btnCalcularPrevia, Qt::LeftButton);
+    EXPECT_TRUE(mensagens.isEmpty()) << mensagens.join('|').toStdString();
+    EXPECT_GT(tela->Resultado().ImpostoRenda, impostoDoisDependentes);
+}
+
 KV_INSTANCIA_DOIS_MOTORES(ProcessarFerias);
 
 } // namespace

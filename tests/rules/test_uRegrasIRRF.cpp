@@ -98,6 +98,34 @@ TEST_P(RegrasIRRF, ReferenciaInvalida)
     EXPECT_DOUBLE_EQ(CalculaImpostoRenda(dm(), -1, 0, "x", "y", 0), 0);
 }
 
+// The minimum withheld, one reading for every engine: an amount in the form
+// the preferences screen takes; any other text stops with the setting named,
+// never read as 0 or 10,00.
+TEST(ValorMinimoIR, SoUmValorComoATelaDePreferenciasAceita)
+{
+    const QString antes = glbValorMinimoIR;
+    const struct
+    {
+        const char *texto;
+        double valor;
+    } valores[] = {{"10,00", 10}, {"0", 0}, {" 12,5 ", 12.5}, {"1.234,56", 1234.56}, {"R$ 5,00", 5}};
+    for (const auto &v : valores) {
+        SCOPED_TRACE(v.texto);
+        glbValorMinimoIR = QString::fromUtf8(v.texto);
+        EXPECT_DOUBLE_EQ(ValorMinimoIR(), v.valor);
+    }
+    for (const char *texto : {"abc", "10.00", "1,2,3", "", "10 reais"}) {
+        SCOPED_TRACE(texto);
+        glbValorMinimoIR = QString::fromUtf8(texto);
+        try {
+            ADD_FAILURE() << ValorMinimoIR();
+        } catch (const EKelvaran &e) {
+            EXPECT_TRUE(e.Mensagem().startsWith("O \"Valor mínimo para IRFF\" das preferências")) << e.Mensagem().toStdString();
+        }
+    }
+    glbValorMinimoIR = antes;
+}
+
 // The official tables: INSS and income tax of 2025 and 2026 (the table of
 // 05/2025 stays in force in 2026).
 class ReducaoIR2026 : public kvtest::TesteTabelasOficiais

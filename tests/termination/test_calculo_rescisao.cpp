@@ -555,6 +555,30 @@ TEST_P(CalculoRescisao, MovimentosDoMesEFeriasAntecipadas)
     EXPECT_EQ(RecuperaFeriasAntecipadas(dm(), "1", QDate(2024, 1, 5), QDate(2025, 1, 4)), 0);
 }
 
+// The employer's municipality moves the guides' due dates by its holidays:
+// a read of it that fails stops the loading of the employee, and is not
+// taken for an employer without one ("0").
+TEST_P(CalculoRescisao, MunicipioDoEmpregadorQueNaoSeLeParaACarga)
+{
+    Empregador(dm(), 1, "SP");
+    dm().ComandoExec("update Empregdr set Id_Municipio = 3550308 where Codigo = 1");
+    empregado(1, QDate(2023, 6, 5), 2500);
+    TEntradaRescisao e;
+    TDadosEmpregadoRescisao d;
+    ASSERT_TRUE(CarregaEmpregadoRescisao(dm(), 1, false, e, d));
+    EXPECT_EQ(d.Municipio, "3550308");
+
+    RetiraColuna(dm(), "Empregdr", "Id_Municipio");
+    d = TDadosEmpregadoRescisao();
+    try {
+        CarregaEmpregadoRescisao(dm(), 1, false, e, d);
+        ADD_FAILURE() << "municipality " << d.Municipio.toStdString();
+    } catch (const EKelvaran &erro) {
+        EXPECT_TRUE(erro.Mensagem().startsWith("Erro ao ler o município do empregador!"))
+            << erro.Mensagem().toStdString();
+    }
+}
+
 KV_INSTANCIA_DOIS_MOTORES(CalculoRescisao);
 
 } // namespace
