@@ -618,6 +618,43 @@ void TfFormPadrao::showEvent(QShowEvent *e)
     // user types
     if (!prvAtivadaAoMostrar)
         FormActivate();
+    FocoNaPrimeiraCaixa();
+}
+
+namespace {
+// A control that takes what the user types.
+bool recebeDigitacao(const QWidget *w)
+{
+    if (const auto *e = qobject_cast<const QLineEdit *>(w))
+        return !e->isReadOnly();
+    if (const auto *s = qobject_cast<const QAbstractSpinBox *>(w))
+        return !s->isReadOnly();
+    if (const auto *t = qobject_cast<const QTextEdit *>(w))
+        return !t->isReadOnly();
+    if (const auto *t = qobject_cast<const QPlainTextEdit *>(w))
+        return !t->isReadOnly();
+    return qobject_cast<const QComboBox *>(w) != nullptr;
+}
+} // namespace
+
+QWidget *TfFormPadrao::PrimeiraCaixa() const
+{
+    for (const QPointer<QWidget> &w : prvOrdemTab)
+        if (w && w->isVisible() && w->isEnabled() && (w->focusPolicy() & Qt::TabFocus) && recebeDigitacao(w))
+            return w;
+    return nullptr;
+}
+
+void TfFormPadrao::FocoNaPrimeiraCaixa()
+{
+    const QWidget *atual = focusWidget();
+    const bool escolhido = atual && atual != this && isAncestorOf(atual) && atual->isVisible() &&
+                           atual->isEnabled() && !qobject_cast<const QAbstractButton *>(atual) &&
+                           !qobject_cast<const QTabBar *>(atual);
+    if (escolhido)
+        return;
+    if (QWidget *caixa = PrimeiraCaixa())
+        caixa->setFocus(Qt::OtherFocusReason);
 }
 
 
