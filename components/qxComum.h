@@ -54,10 +54,8 @@ void qxConcluiEdicao(QWidget *tela);
 // A box entered by a click while it holds a short whole number (a month, a
 // year, a day, a count: digits only, at most four) has its text selected once
 // the click is over, so the digit typed next replaces the number instead of
-// joining it ("12" clicked and "8" typed gives "8", not "128"); so does a
-// later click into the box that has the focus already (once the box took the
-// focus one way or another). Other texts keep the cursor where the click put
-// it, and a click that drags a selection keeps that selection.
+// joining it ("12" clicked and "8" typed gives "8", not "128"). Other texts
+// keep the cursor where the click put it.
 void qxSelecionaNumeroCurtoAoClicar(QLineEdit *caixa, Qt::FocusReason motivo);
 // Marks, while it lives, that a box's exit handlers are running.
 class TqxSaidaEmCurso

@@ -4,7 +4,7 @@
 #include "components/qxComum.h"
 #include "components/qxEdit.h"
 #include "data/kvSql.h"
-#include "data/kvVezEscrita.h"
+#include "data/kvExecucaoMes.h"
 #include "data/udmKelvaran.h"
 #include "foundation/kvArquivos.h"
 #include "foundation/kvDatas.h"

@@ -66,10 +66,6 @@ public:
     // Each call declares one run; a control left out follows the rule.
     void DeclaraOrdemTabulacao(const QList<QWidget *> &ordem);
     QList<QList<QWidget *>> OrdensDeclaradas() const;
-    // The first box of the screen in Tab order that takes typing (a text,
-    // number or date box, a list to choose from), shown and enabled; null
-    // when it has none.
-    QWidget *PrimeiraCaixa() const;
     // A screen that shows or hides boxes once open (reused for another
     // command, say) follows them: Tab goes through the boxes shown, and its
     // height gains or gives up what its content did (never less than the
@@ -113,11 +109,6 @@ protected:
 private:
     void SelecionaAba();
     void DefineContextoAjuda();
-    // On showing: a screen whose own steps put the focus nowhere, or on a
-    // button, opens with it in its first box, so what the user types at once
-    // lands there (the toolkit would hand it to the first control that takes
-    // Tab, a tool-bar button often).
-    void FocoNaPrimeiraCaixa();
     void CarregaLayouts();
     void SalvaLayouts();
     void SalvaPlacement();
