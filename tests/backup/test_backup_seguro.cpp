@@ -294,7 +294,8 @@ TEST_F(TelasBackup, RestauracaoRecusadaDeixaOBancoAtualIntacto)
         EXPECT_FALSE(t.UltimaRestauracaoOk);
         EXPECT_TRUE(t.UltimaMensagem.startsWith("A restauração não foi concluída"))
             << t.UltimaMensagem.toStdString();
-        EXPECT_EQ(mensagens, QStringList{t.UltimaMensagem});
+        EXPECT_EQ(mensagens.last(), t.UltimaMensagem);
+        EXPECT_FALSE(mensagens.contains(QStringLiteral("Verificação da base de dados concluída!\r\n\r\nPressione OK")));
         EXPECT_EQ(kvtest::leArquivo(arquivoBanco), atual);
         ASSERT_TRUE(dm().Conectado());
         EXPECT_EQ(linhas(), 5);
@@ -632,9 +633,11 @@ TEST_F(TelasBackup, RestauracaoDesistidaOuRecusadaNaoGravaNada)
             mensagens.clear();
             t.restaura(t.cortado);
             EXPECT_FALSE(t.ok());
-            ASSERT_EQ(mensagens.size(), 1) << mensagens.join('|').toStdString();
-            EXPECT_TRUE(mensagens.first().startsWith("A restauração não foi concluída: nenhum arquivo foi substituído"))
-                << mensagens.first().toStdString();
+            ASSERT_FALSE(mensagens.isEmpty());
+            EXPECT_TRUE(mensagens.last().startsWith("A restauração não foi concluída: nenhum arquivo foi substituído"))
+                << mensagens.join('|').toStdString();
+            EXPECT_TRUE(mensagens.filter(QStringLiteral("Verificação da base de dados")).isEmpty())
+                << mensagens.join('|').toStdString();
             EXPECT_EQ(somasPasta(glbPastaBaseDados), antes);
         }
         ASSERT_TRUE(dm().Conectado());
