@@ -386,9 +386,18 @@ struct TZArquivoBase::Escrita
         if (!arquivo)
             return true;
         errno = 0;
-        const bool ok = arquivo->commit();
-        if (!ok)
+        // the bytes still buffered are written first, their failure seen: a
+        // failure of the last write inside commit() would be lost, and a
+        // file short of its end (empty, on a full disk) put in place
+        bool ok = arquivo->flush();
+        if (!ok) {
             AnotaFalha(arquivo.get());
+            arquivo->cancelWriting();
+        } else {
+            ok = arquivo->commit();
+            if (!ok)
+                AnotaFalha(arquivo.get());
+        }
         arquivo.reset();
         dev = nullptr;
         if (ok)
