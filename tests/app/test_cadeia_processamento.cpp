@@ -136,8 +136,8 @@ TEST_F(CadeiaProcessamento, TabPercorreATelaInteiraSemPerderOFoco)
 
 // Each processing screen opens with the focus in "Matrícula" (the notice's
 // after "Incluir", F2): the "1" a user types at once, with no click, lands
-// there, and Tab loads employee 1. Beside a register, with the screens at
-// their own size and kept maximised.
+// there, and Tab loads employee 1. Beside a register at its own size, and
+// beside a maximised one (the processing screens keep their own size).
 TEST_F(CadeiaProcessamento, PrimeiraTeclaDaTelaVaiParaAMatricula)
 {
     const struct {
@@ -161,7 +161,6 @@ TEST_F(CadeiaProcessamento, PrimeiraTeclaDaTelaVaiParaAMatricula)
             SCOPED_TRACE(c.classe);
             TfFormPadrao *tela = abre(QString::fromLatin1(c.classe));
             ASSERT_NE(tela, nullptr);
-            EXPECT_EQ(tela->SubWindow()->isMaximized(), maximizadas);
             QWidget *foco = QApplication::focusWidget();
             ASSERT_TRUE(foco && tela->isAncestorOf(foco)) << (foco ? kvtest::NomeControle(foco).toStdString() : "");
             if (c.incluir) {
@@ -182,6 +181,8 @@ TEST_F(CadeiaProcessamento, PrimeiraTeclaDaTelaVaiParaAMatricula)
             EXPECT_TRUE(mostrado.contains(QStringLiteral("Ana Souza"))) << mostrado.toStdString();
             EXPECT_EQ(mensagens, QStringList());
             mensagens.clear();
+            if (c.incluir) // the record begun is given up before the screens close
+                QTest::mouseClick(tela->findChild<QAbstractButton *>(QStringLiteral("btnCancel")), Qt::LeftButton);
         }
         janela->FechaTelas();
         QTest::qWait(1);

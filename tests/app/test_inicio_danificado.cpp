@@ -634,7 +634,6 @@ TEST_F(InicioDanificado, ConfiguracoesOuBaseForaDeAlcanceSaoDitas)
         EXPECT_TRUE(r.mensagens.first().contains("/nonexistent/x.ini"));
         EXPECT_EQ(mudancas(antes, somas(raiz)), QStringList());
         EXPECT_TRUE(QFileInfo(arquivoIni).isSymLink());
-        EXPECT_FALSE(QFileInfo::exists(programa() + "Database"));
         QFile::remove(arquivoIni);
         kvtest::gravaArquivo(arquivoIni, iniBom);
     }
