@@ -153,6 +153,27 @@ QString AvisoBancoNovo(const QString &arquivo, bool estavaVazio, const TInstalac
                               "restaure uma cópia de segurança em Ferramentas › Backup/Restore.");
 }
 
+QString ConfiguracoesInacessiveis(const QString &arquivo)
+{
+    const QFileInfo fi(arquivo);
+    const QString nativo = QDir::toNativeSeparators(arquivo);
+    if (fi.isSymLink() && !fi.exists())
+        return QStringLiteral("O arquivo de configurações %1 não pode ser lido: ele é um atalho (link simbólico) "
+                              "para %2, que não foi encontrado (uma pasta de rede não conectada, por exemplo). "
+                              "Conecte essa pasta, ou corrija o atalho, e abra o programa novamente. O programa "
+                              "será encerrado sem alterar nenhum arquivo.")
+            .arg(nativo, QDir::toNativeSeparators(fi.symLinkTarget()));
+    if (!fi.exists() || fi.isDir())
+        return QString();
+    QFile f(arquivo);
+    if (!f.open(QIODevice::ReadOnly))
+        return QStringLiteral("O arquivo de configurações %1 não pode ser lido. Verifique se este usuário tem "
+                              "permissão de leitura nesse arquivo e abra o programa novamente. O programa será "
+                              "encerrado sem alterar nenhum arquivo.")
+            .arg(nativo);
+    return QString();
+}
+
 namespace {
 // A settings file that cannot be read as settings is never read, nor written
 // over: the user sets it aside (and the start goes on with the defaults) or
@@ -166,6 +187,13 @@ bool ConfereConfiguracoes()
                                      "pode ler nem gravar as suas configurações. Renomeie ou remova essa pasta e "
                                      "abra o programa novamente. O programa será encerrado.")
                           .arg(QDir::toNativeSeparators(glbArquivoIni)));
+        return false;
+    }
+    // a name that leads to no file (a link to a share not mounted) or to a
+    // file this user may not read: its settings are not at hand, and a start
+    // with the defaults would open another, empty payroll
+    if (const QString motivo = ConfiguracoesInacessiveis(glbArquivoIni); !motivo.isEmpty()) {
+        ExibeMensagem(TTipoMensagem::mtError, motivo);
         return false;
     }
     if (ConfiguracoesLegiveis(glbArquivoIni))

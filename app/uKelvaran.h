@@ -13,6 +13,10 @@ bool IniciaKelvaran();
 
 // The question asked when the settings file cannot be read as settings.
 QString PerguntaConfiguracoesDanificadas(const QString &arquivo, const QString &novoNome);
+// Why the settings file `arquivo` cannot be read at all (a link to nothing,
+// a file this user may not read); empty when it can, or when there is no
+// file of that name.
+QString ConfiguracoesInacessiveis(const QString &arquivo);
 // What a start finds of an earlier run of the installation before it opens
 // the database: without any of it a new, empty database is its first start.
 struct TInstalacaoAnterior

@@ -371,9 +371,9 @@ void TfMain::CriaMenus()
         prvAcoes.insert(a->objectName(), a);
         return a;
     };
-    WindowCascade1 = janela("WindowCascade1", "&Cascade", QString(), 64);
-    WindowTileHorizontal1 = janela("WindowTileHorizontal1", "Tile &Horizontally", "Tile Horizontal", 65);
-    WindowTileVertical1 = janela("WindowTileVertical1", "&Tile Vertically", "Tile Vertical", 66);
+    WindowCascade1 = janela("WindowCascade1", "&Cascata", QString(), 64);
+    WindowTileHorizontal1 = janela("WindowTileHorizontal1", "Lado a lado &horizontalmente", "Lado a lado, na horizontal", 65);
+    WindowTileVertical1 = janela("WindowTileVertical1", "Lado a lado &verticalmente", "Lado a lado, na vertical", 66);
     connect(WindowCascade1, &QAction::triggered, MainArea, &QMdiArea::cascadeSubWindows);
     connect(WindowTileHorizontal1, &QAction::triggered, this, [this] { LadoALado(Qt::Horizontal); });
     connect(WindowTileVertical1, &QAction::triggered, this, [this] { LadoALado(Qt::Vertical); });

@@ -122,7 +122,12 @@ void CopiaOnlineBanco(const QString &origem, const QString &destino)
     }
     sqlite3_backup_finish(copia);
     if (rc != SQLITE_DONE) {
-        const QString erro = QString::fromUtf8(sqlite3_errstr(rc));
+        const QString erro =
+            (rc & 0xff) == SQLITE_FULL
+                ? QStringLiteral("não há espaço livre no disco da pasta %1, onde a cópia é feita. Libere espaço "
+                                 "nesse disco e tente novamente.")
+                      .arg(QDir::toNativeSeparators(QFileInfo(destino).absolutePath()))
+                : QString::fromUtf8(sqlite3_errstr(rc));
         sqlite3_close_v2(para.db);
         para.db = nullptr;
         QFile::remove(destino);
@@ -228,7 +233,7 @@ QString TCopiaBanco::Copia() const
 
 bool CompanheiroSqlite(const QString &nome)
 {
-    for (const char *sufixo : {"-journal", "-wal", "-shm", "-espera", "-uso"})
+    for (const char *sufixo : {"-journal", "-wal", "-shm", "-espera", "-uso", "-execucao"})
         if (nome.endsWith(QLatin1String(sufixo), Qt::CaseInsensitive))
             return true;
     return false;

@@ -7,6 +7,8 @@
 // closed, every replaced file kept until all are in place and put back on
 // any failure. No widget here: the screens run their archive or ZIP reader
 // into the staging folder, register each file and call Conclui.
+#include "foundation/kvExcecao.h"
+
 #include <QDate>
 #include <QList>
 #include <QString>
@@ -41,6 +43,14 @@ struct TBancoAberto
     std::function<bool()> Libera;
     std::function<bool()> ObtemExclusivo;
     std::function<void()> LiberaExclusivo;
+};
+
+// A restore the user declined when asked (TBancoAberto::Libera raises it):
+// nothing was replaced, and it is no failure to report.
+class ERestauracaoDesistida : public EKelvaran
+{
+public:
+    using EKelvaran::EKelvaran;
 };
 
 // Said when a restore would replace a database another running copy of the
@@ -101,7 +111,7 @@ public:
     // every file into place; the open database is swapped, after banco.Libera
     // agreed, with its connection closed and reopened. Gives the number of
     // files put in place; any failure puts back what was there and raises
-    // EKelvaran.
+    // EKelvaran (ERestauracaoDesistida when the user declined).
     int Conclui(const TBancoAberto &banco);
 
 private:
@@ -115,7 +125,7 @@ private:
 
 // The companions of a database file that a backup never archives and a
 // restore never writes: SQLite's ("-journal", "-wal", "-shm") and the
-// program's lock files ("-espera", "-uso", see kvVezEscrita.h).
+// program's lock files ("-espera", "-uso", "-execucao", see kvVezEscrita.h).
 bool CompanheiroSqlite(const QString &nome);
 
 // The next scheduled backup after a backup made on `hoje`: today plus

@@ -3,8 +3,10 @@
 #include "backup/qx2Backup.h"
 #include "backup/qxAutoExtrator.h"
 #include "backup/qxBackup.h"
+#include "foundation/kvDialogos.h"
 #include "foundation/kvExcecao.h"
 
+#include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QGridLayout>
@@ -85,6 +87,22 @@ bool RestauraArquivo(const QString &arquivo, const QString &extensao, const QStr
     return qxk.StartRestore(preparo, nullptr, QString());
 }
 
+QString TituloDaVez(const QString &titulo, QString &proposto, const QString &novo)
+{
+    if (titulo.trimmed() != proposto)
+        return titulo;
+    proposto = novo;
+    return novo;
+}
+
+bool PodeGravarBackup(const QString &arquivo)
+{
+    if (!QFileInfo::exists(arquivo) && !QFileInfo(arquivo).isSymLink())
+        return true;
+    return ConfirmaSimNao(QStringLiteral("O arquivo %1 já existe. Substituir?").arg(QDir::toNativeSeparators(arquivo)),
+                          QStringLiteral("NO"));
+}
+
 QString MensagemBackup(bool ok, Tqx2Backup &qxk, const QString &erroCopia)
 {
     if (ok)
@@ -94,7 +112,13 @@ QString MensagemBackup(bool ok, Tqx2Backup &qxk, const QString &erroCopia)
             .arg(qxk.FilesWorked())
             .arg(qxk.GetCompressionRate());
     QString mensagem = QStringLiteral("O backup não foi concluído e nenhum arquivo de backup foi gravado.");
-    if (!erroCopia.isEmpty())
+    if (qxk.FaltouEspaco())
+        mensagem += QStringLiteral("\r\n\r\n") +
+                    QStringLiteral("Não há espaço livre no disco da pasta %1: o arquivo de backup %2 não coube nele. "
+                                   "Libere espaço nesse disco, ou escolha outra pasta de destino, e faça o backup "
+                                   "novamente.")
+                        .arg(QDir::toNativeSeparators(qxk.PastaDoArquivo()), qxk.ArchiveName());
+    else if (!erroCopia.isEmpty())
         mensagem += QStringLiteral("\r\n\r\n") + erroCopia;
     return mensagem;
 }

@@ -36,9 +36,18 @@ QGridLayout *ArquivoConteudo(QWidget *pai, QLineEdit *&arquivo, const char *nome
 bool RestauraArquivo(const QString &arquivo, const QString &extensao, const QString &preparo, Tqx2Backup &qxk,
                      TqxBackup &kvk);
 
+// A backup's title for this run: the title the screen proposed (and the
+// user left as it was) gives way to `novo`, a name of this moment, and
+// `proposto` follows it; a title the user typed stays.
+QString TituloDaVez(const QString &titulo, QString &proposto, const QString &novo);
+// Whether a backup may be written as `arquivo`: yes when no file has that
+// name; otherwise the user is asked whether to replace it (No focused).
+bool PodeGravarBackup(const QString &arquivo);
+
 // The closing message of a backup: "Backup concluído!" with the counts of
-// `qxk`, or that no backup file was written, with `erroCopia` (the reason
-// the database could not be copied) under it when there is one.
+// `qxk`, or that no backup file was written, with the reason under it: the
+// full disk of the destination folder, or `erroCopia` (the reason the
+// database could not be copied) when there is one.
 QString MensagemBackup(bool ok, Tqx2Backup &qxk, const QString &erroCopia);
 
 } // namespace kvtelasbackup

@@ -10,6 +10,7 @@
 #include <QtNumeric>
 
 #include <algorithm>
+#include <cerrno>
 #include <climits>
 #include <cstdio>
 #include <sys/stat.h>
@@ -348,8 +349,18 @@ struct TZArquivoBase::Escrita
     z_stream z{};
     bool zIniciado = false;
     bool falhou = false;
+    bool semEspaco = false; // a write failed because the disk was full
     char entrada[TamanhoBloco];
     char saida[TamanhoBloco];
+
+    // Why the device refused bytes: a full disk is told apart from any
+    // other failure (the toolkit names it a resource error).
+    void AnotaFalha(const QIODevice *d)
+    {
+        const auto *f = qobject_cast<const QFileDevice *>(d);
+        if (errno == ENOSPC || (f && f->error() == QFileDevice::ResourceError))
+            semEspaco = true;
+    }
 
     ~Escrita()
     {
@@ -374,7 +385,19 @@ struct TZArquivoBase::Escrita
     {
         if (!arquivo)
             return true;
-        const bool ok = arquivo->commit();
+        errno = 0;
+        // the bytes still buffered are written first, their failure seen: a
+        // failure of the last write inside commit() would be lost, and a
+        // file short of its end (empty, on a full disk) put in place
+        bool ok = arquivo->flush();
+        if (!ok) {
+            AnotaFalha(arquivo.get());
+            arquivo->cancelWriting();
+        } else {
+            ok = arquivo->commit();
+            if (!ok)
+                AnotaFalha(arquivo.get());
+        }
         arquivo.reset();
         dev = nullptr;
         if (ok)
@@ -396,8 +419,11 @@ struct TZArquivoBase::Escrita
     {
         if (falhou || !dev)
             return false;
-        if (n > 0 && dev->write(dados, n) != n)
+        errno = 0;
+        if (n > 0 && dev->write(dados, n) != n) {
             falhou = true;
+            AnotaFalha(dev);
+        }
         return !falhou;
     }
     bool Int(qint32 v)
@@ -649,6 +675,7 @@ bool TZArquivoBase::StartBackup(const QStringList &FileList, const QString &Targ
     Operation = opBackup_;
     WorkAction = true;
     idMessage = 0;
+    prvSemEspaco = false;
     SegmentSize = 0;
     SegmentNumber = 1;
     FFilesWorked = 0;
@@ -808,6 +835,8 @@ bool TZArquivoBase::StartBackup(const QStringList &FileList, const QString &Targ
         else
             resultado = true;
     }
+    prvSemEspaco = !resultado && es.semEspaco;
+    prvPastaArquivo = QFileInfo(es.volume.isEmpty() ? nome : es.volume).absolutePath();
     if (!resultado && !fluxo)
         es.Descarta(); // no partial archive is left under the real name
 
@@ -1123,6 +1152,7 @@ qint64 TZArquivoBase::ListaCore(QStringList &FileList, QIODevice *lent)
     Leitura le;
     le.ansi = prvFormato == Formato::Kvk;
     bool aberto = false;
+    const qint64 inicio = lent && !lent->isSequential() ? lent->pos() : 0;
     if (lent) {
         le.dev = lent;
         aberto = lent->isReadable();
@@ -1156,6 +1186,27 @@ qint64 TZArquivoBase::ListaCore(QStringList &FileList, QIODevice *lent)
         DisplayMessage(110, a);
         le.Fecha();
         return 0;
+    }
+    if (ultimo != kCatalogo && FFileCount > 0) {
+        // No catalog where an archive of this program has it (its name
+        // damaged, say): the entries are checked as a restore checks them
+        // before it writes anything, so a damaged archive is told now and
+        // not only when it is restored.
+        le.Fecha();
+        const int quantos = FFileCount;
+        const qint64 bytes = FFileBytes;
+        const bool inteiro = (!lent || lent->isSequential() || lent->seek(inicio)) &&
+                             RestauraCore(QString(), nullptr, lent, true);
+        FFileCount = quantos;
+        FFileBytes = bytes;
+        FFilesWorked = 0;
+        if (!inteiro) {
+            if (prvMotivo.isEmpty())
+                AnotaMotivo(danificadoPorque(QStringLiteral("o catálogo não foi encontrado.")));
+            bool a = true;
+            DisplayMessage(110, a);
+            return 0;
+        }
     }
     FileList.reserve(FileList.size() + linhas.size());
     for (const LinhaCatalogo &linha : std::as_const(linhas)) {
@@ -1323,7 +1374,8 @@ QString naoGravou(const QString &alvo)
 
 } // namespace
 
-bool TZArquivoBase::RestauraCore(const QString &RestorePath, const QStringList *FileList, QIODevice *lent)
+bool TZArquivoBase::RestauraCore(const QString &RestorePath, const QStringList *FileList, QIODevice *lent,
+                                 bool soConfere)
 {
     WorkAction = true;
     Operation = opRestore_;
@@ -1341,12 +1393,18 @@ bool TZArquivoBase::RestauraCore(const QString &RestorePath, const QStringList *
         return false;
     }
     const QString pasta = incluiBarra(RestorePath);
-    EvStartRestore(nome, Drive, WorkAction);
+    if (!soConfere)
+        EvStartRestore(nome, Drive, WorkAction);
     if (!WorkAction) {
         Operation = opNone_;
         return false;
     }
 
+    // The messages of a restore; a check alone keeps them to itself.
+    auto mostra = [&](int id, bool &acao) {
+        if (!soConfere)
+            DisplayMessage(id, acao);
+    };
     auto le = std::make_unique<Leitura>();
     le->ansi = prvFormato == Formato::Kvk;
     // A lent stream is read from where it stands now (and again from there
@@ -1381,7 +1439,7 @@ bool TZArquivoBase::RestauraCore(const QString &RestorePath, const QStringList *
         AnotaMotivo(abriu ? danificadoPorque(QStringLiteral("o cabeçalho está ilegível."))
                           : QStringLiteral("Não foi possível abrir o arquivo de backup %1.").arg(nome));
         bool a = true;
-        DisplayMessage(103, a);
+        mostra(103, a);
         Operation = opNone_;
         return false;
     }
@@ -1389,7 +1447,7 @@ bool TZArquivoBase::RestauraCore(const QString &RestorePath, const QStringList *
     if (inflateInit(&le->z) != Z_OK) {
         AnotaMotivo(textoMensagem(105) + '.');
         bool a = true;
-        DisplayMessage(105, a);
+        mostra(105, a);
         Operation = opNone_;
         return false;
     }
@@ -1499,7 +1557,7 @@ bool TZArquivoBase::RestauraCore(const QString &RestorePath, const QStringList *
         AnotaMotivo(danificadoPorque(dadosDe(QStringLiteral("não começam com a assinatura %1.").arg(assinaturaTexto))));
         mostrada = true;
         bool a = true;
-        DisplayMessage(106, a);
+        mostra(106, a);
         WorkAction = false;
         return false;
     };
@@ -1581,7 +1639,14 @@ bool TZArquivoBase::RestauraCore(const QString &RestorePath, const QStringList *
     // writes. A stream that cannot be read twice gets the second alone, whose
     // files still wait until the archive has been read to its end.
     const int primeiroPasso = sequencial ? 1 : 0;
-    for (int passo = primeiroPasso; passo < 2; ++passo) {
+    if (soConfere && sequencial) {
+        // read once, a stream cannot be checked before it is used
+        le->Fecha();
+        Operation = opNone_;
+        return true;
+    }
+    const int passos = soConfere ? 1 : 2;
+    for (int passo = primeiroPasso; passo < passos; ++passo) {
         const bool grava = passo == 1;
         if (passo > primeiroPasso && !abre()) {
             danificado(QStringLiteral("o cabeçalho está ilegível."));
@@ -1818,6 +1883,10 @@ bool TZArquivoBase::RestauraCore(const QString &RestorePath, const QStringList *
             break;
     }
     le->Fecha();
+    if (soConfere) {
+        Operation = opNone_;
+        return idMessage == 0 && WorkAction;
+    }
 
     // Every file replaces its target now, in the archive's order; what is
     // left waiting goes away.

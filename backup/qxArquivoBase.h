@@ -80,6 +80,10 @@ public:
     // when it did not fail.
     QString MotivoFalha() const;
     int GetCompressionRate() const;
+    // The last backup failed because the disk of its archive was full, and
+    // the folder the archive was being written to.
+    bool FaltouEspaco() const { return prvSemEspaco; }
+    QString PastaDoArquivo() const { return prvPastaArquivo; }
     void DisplayMessage(int idMsg, bool &Action);
     QString GetMessageText(int idMsg) const;
 
@@ -146,7 +150,11 @@ private:
     void FalhaBackup(int idMsg);
     bool AbreVolumeSeguinte();
     bool EscreveCatalogo(const QByteArray &catalogo, quint32 data);
-    bool RestauraCore(const QString &RestorePath, const QStringList *FileList, QIODevice *lent);
+    // `soConfere`: only the pass that checks every entry runs, writing
+    // nothing, with no event and no message; the result says whether the
+    // archive is whole (MotivoFalha says why not).
+    bool RestauraCore(const QString &RestorePath, const QStringList *FileList, QIODevice *lent,
+                      bool soConfere = false);
     qint64 ListaCore(QStringList &FileList, QIODevice *lent);
     bool LeCatalogo(Leitura &le, QByteArray &catalogo, QString &ultimoNome);
     static bool AssinaturaOk(Leitura &le);
@@ -179,6 +187,8 @@ private:
     QString CurrentFile;
     QString Drive;
     QStringList prvMotivo;
+    bool prvSemEspaco = false;
+    QString prvPastaArquivo;
     QIODevice *InputStream = nullptr;
     QIODevice *OutputStream = nullptr;
 

@@ -1,5 +1,6 @@
 #include "u2KVBackup.h"
 #include "backup/kvBackupSeguro.h"
+#include "backup/kvTelasBackup.h"
 #include "backup/uMensagemAlerta.h"
 #include "foundation/kvArquivos.h"
 #include "foundation/kvDatas.h"
@@ -143,6 +144,16 @@ void Tf2KVBackup::btnDefaultListClick()
     for (const QString &m : MascarasBaseDados())
         ListaArquivos(DirDatabase(), m, listBackup, true);
     btnIniciarBackup->setEnabled(listBackup->count() > 0);
+}
+
+void Tf2KVBackup::btnIniciarBackupClick()
+{
+    QString proposto = NomeBackup();
+    const QString titulo =
+        kvtelasbackup::TituloDaVez(edtTituloBackup->text(), proposto, TituloDinamicoBackup(QStringLiteral(".qxk")));
+    if (proposto != NomeBackup())
+        SetNomeBackup(titulo);
+    Tf2KVPadraoBackup::btnIniciarBackupClick();
 }
 
 void Tf2KVBackup::btnPastaBackupClick()

@@ -13,6 +13,10 @@ public:
     void FormShow() override;
     void FormClose() override;
     void btnDefaultListClick() override;
+    // The title proposed when the screen opened, or by the last backup, and
+    // left as it was, becomes a name of this moment: two backups of one
+    // open screen never share a name.
+    void btnIniciarBackupClick() override;
     void btnPastaBackupClick() override;
 
     // The font of the lists from the [SETTINGS] keys ("Backup FontName",

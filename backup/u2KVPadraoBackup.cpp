@@ -557,12 +557,18 @@ void Tf2KVPadraoBackup::btnIniciarBackupClick()
     if (edtPastaDestino->text().trimmed().isEmpty())
         edtPastaDestino->setText(FDirBackup);
     const QString destino = IncluiBarra(edtPastaDestino->text().trimmed());
+    UltimoBackupOk = false;
+    // a backup never replaces another unless the user says so
+    if (!kvtelasbackup::PodeGravarBackup(destino + titulo +
+                                         (chkAutoExtrator->isChecked() ? QStringLiteral(".exe") : QString()))) {
+        UltimaMensagem.clear();
+        return;
+    }
     QDir().mkpath(destino);
 
     QStringList itens;
     for (int i = 0; i < listBackup->count(); ++i)
         itens << listBackup->item(i)->text();
-    UltimoBackupOk = false;
     prvErroCopia.clear();
     if (chkAutoExtrator->isChecked()) {
         UltimoBackupOk = GerarAutoExtrator();
@@ -816,7 +822,6 @@ void Tf2KVPadraoBackup::btnRecuperarBackupClick()
         UltimaMensagem = QStringLiteral("Indique a pasta de destino!");
         ExibeMensagem(TTipoMensagem::mtWarning, UltimaMensagem);
         edtPastaAlternativa->setFocus();
-        DepoisRestauracao();
         return;
     }
     const QString pasta = rbSelectFolder->isChecked() ? IncluiBarra(edtPastaAlternativa->text().trimmed()) : QString();
@@ -824,6 +829,10 @@ void Tf2KVPadraoBackup::btnRecuperarBackupClick()
     QString falha;
     try {
         UltimaRestauracaoOk = Restaura(pasta, recusados);
+    } catch (const ERestauracaoDesistida &) {
+        // the user said no: nothing was replaced, nothing to report
+        UltimaMensagem.clear();
+        return;
     } catch (const EKelvaran &e) {
         falha = e.Mensagem();
     }
@@ -839,8 +848,11 @@ void Tf2KVPadraoBackup::btnRecuperarBackupClick()
                               recusados.join(QStringLiteral("\r\n"));
         ExibeMensagem(TTipoMensagem::mtInformation, UltimaMensagem);
     } else {
+        // refused: nothing was replaced, so nothing is checked (the check
+        // writes to the database)
         UltimaMensagem = TextoRestauracaoNaoConcluida(falha, *Ativo());
         ExibeMensagem(TTipoMensagem::mtError, UltimaMensagem);
+        return;
     }
     DepoisRestauracao();
 }

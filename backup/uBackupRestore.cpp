@@ -193,7 +193,8 @@ void TfBackupRestore::FormShow()
     TfFormPadrao::FormShow();
     PastaBackup = glbPastaBackup;
     edBackupOrigem->setText(glbPastaBaseDados);
-    edBackupTitulo->setText(TituloDinamicoBackup(QStringLiteral(".qxk")));
+    prvTituloProposto = TituloDinamicoBackup(QStringLiteral(".qxk"));
+    edBackupTitulo->setText(prvTituloProposto);
     edBackupDestino->setText(PastaBackup);
     edRestoreTitulo->clear();
     edRestoreDestino->setText(glbPastaBaseDados);
@@ -231,9 +232,13 @@ void TfBackupRestore::Fim()
 
 void TfBackupRestore::btnIniciarBackupClick()
 {
-    QString titulo = edBackupTitulo->text().trimmed();
+    // the title proposed and left as it was becomes a name of this moment:
+    // two backups of one open screen never share a name
+    QString titulo =
+        kvtelasbackup::TituloDaVez(edBackupTitulo->text(), prvTituloProposto, TituloDinamicoBackup(QStringLiteral(".qxk")))
+            .trimmed();
     if (titulo.isEmpty())
-        titulo = TituloDinamicoBackup(QStringLiteral(".qxk"));
+        titulo = prvTituloProposto = TituloDinamicoBackup(QStringLiteral(".qxk"));
     const QFileInfo fi(titulo);
     if (QLatin1Char('.') + fi.suffix().trimmed().toUpper() != QLatin1String(".QXK"))
         titulo = (fi.suffix().isEmpty() ? titulo : titulo.left(titulo.size() - fi.suffix().size() - 1)) +
@@ -242,6 +247,12 @@ void TfBackupRestore::btnIniciarBackupClick()
     if (edBackupDestino->text().trimmed().isEmpty())
         edBackupDestino->setText(glbPastaBackup);
     const QString destino = IncluiBarra(edBackupDestino->text().trimmed());
+    // a backup never replaces another unless the user says so
+    if (!kvtelasbackup::PodeGravarBackup(destino + titulo +
+                                         (chkAutoExtrator->isChecked() ? QStringLiteral(".exe") : QString()))) {
+        UltimaMensagem.clear();
+        return;
+    }
     QDir().mkpath(destino);
 
     listBackup->clear();
@@ -364,6 +375,10 @@ void TfBackupRestore::btnRecuperarBackupClick()
     QString falha;
     try {
         UltimaRestauracaoOk = Restaura();
+    } catch (const ERestauracaoDesistida &) {
+        // the user said no: nothing was replaced, nothing to report
+        UltimaMensagem.clear();
+        return;
     } catch (const EKelvaran &e) {
         falha = e.Mensagem();
     }
@@ -375,8 +390,11 @@ void TfBackupRestore::btnRecuperarBackupClick()
                              .arg(c.FilesWorked());
         ExibeMensagem(TTipoMensagem::mtInformation, UltimaMensagem);
     } else {
+        // refused: nothing was replaced, so nothing is checked (the check
+        // writes to the database)
         UltimaMensagem = TextoRestauracaoNaoConcluida(falha, c);
         ExibeMensagem(TTipoMensagem::mtError, UltimaMensagem);
+        return;
     }
     VerificaBaseDadosAposRestauracao(TextoVerificacaoBackup());
 }

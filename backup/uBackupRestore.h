@@ -74,6 +74,7 @@ private:
 
     std::unique_ptr<TCopiaBanco> prvCopia;
     QString prvErroCopia;
+    QString prvTituloProposto; // the title the screen proposed, while the user leaves it so
     std::unique_ptr<TRestauracaoSegura> prvRestauro;
 };
 

@@ -131,7 +131,7 @@ bool confirmaRestauracao(const QString &arquivo, const QString &banco)
     if (telas)
         texto += QStringLiteral("\r\n\r\nAs telas abertas serão fechadas para a restauração da base de dados.");
     if (!ConfirmaSimNao(texto + QStringLiteral("\r\nContinuar?"), QStringLiteral("NO")))
-        throw EKelvaran(QStringLiteral("A restauração foi cancelada."));
+        throw ERestauracaoDesistida(QStringLiteral("A restauração foi cancelada."));
     if (!telas)
         return true;
     for (QMdiSubWindow *sw : telasAbertas())

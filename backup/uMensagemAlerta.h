@@ -43,6 +43,7 @@ QString TextoRestauracaoNaoConcluida(const QString &motivo);
 // before the swap the user is asked once, with the backup's name and date,
 // the database that will be replaced and, when screens are open in the main
 // window (they read and write through the connection being closed), that
-// they will be closed. A no, or a screen that stays open (the user kept its
-// unsaved changes), stops the restore before anything is replaced.
+// they will be closed. A no (ERestauracaoDesistida), or a screen that stays
+// open (the user kept its unsaved changes), stops the restore before
+// anything is replaced.
 TBancoAberto BancoParaRestauracao(const QString &arquivo);

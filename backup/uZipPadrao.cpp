@@ -352,9 +352,7 @@ void TfZipPadrao::btnIniciarBackupClick()
     const QString repetidos = NomesRepetidos(arquivos);
     if (!repetidos.isEmpty())
         throw EKelvaran(repetidos);
-    if (QFileInfo::exists(nome) &&
-        !ConfirmaSimNao(QStringLiteral("O arquivo ") + nome + QStringLiteral(" já existe. Substituir?"),
-                        QStringLiteral("NO")))
+    if (!kvtelasbackup::PodeGravarBackup(nome))
         return;
 
     btnIniciarBackup->setEnabled(false);
@@ -517,7 +515,6 @@ void TfZipPadrao::btnIniciarRestoreClick()
     if (!QFileInfo::exists(zip)) {
         ExibeMensagem(TTipoMensagem::mtWarning, QStringLiteral("Arquivo de backup não identificado!"));
         edTituloArquivo->setFocus();
-        DepoisRestauracao();
         return;
     }
     RzPageControl->setCurrentWidget(TabLog);
@@ -533,6 +530,7 @@ void TfZipPadrao::btnIniciarRestoreClick()
     int contador = 0;
     QStringList recusados;
     QString falha;
+    bool desistiu = false;
     DefineOcupado(true);
     try {
         for (const TEntradaZip &e : ListaZip(zip))
@@ -567,6 +565,8 @@ void TfZipPadrao::btnIniciarRestoreClick()
         contador = restauro.Conclui(BancoParaRestauracao(zip));
         UltimaRestauracaoOk = true;
         ProgressBar->setValue(100);
+    } catch (const ERestauracaoDesistida &) {
+        desistiu = true; // the user said no: no failure to report
     } catch (const EKelvaran &e) {
         falha = e.Mensagem();
     }
@@ -577,11 +577,16 @@ void TfZipPadrao::btnIniciarRestoreClick()
         Log(QStringLiteral("Não restaurado: ") + r);
     if (UltimaRestauracaoOk) {
         Log(QStringLiteral("Restore ") + zip + QStringLiteral(" finalizado"));
+    } else if (desistiu) {
+        Log(QStringLiteral("Restore ") + zip + QStringLiteral(" cancelado: nenhum arquivo foi substituído."));
+        return;
     } else {
         // the lines above name what was read before the failure; nothing of
-        // it took the place of a file
+        // it took the place of a file, and nothing is checked (the check
+        // writes to the database)
         Log(QStringLiteral("Restore ") + zip + QStringLiteral(" não concluído: nenhum arquivo foi substituído."));
         ExibeMensagem(TTipoMensagem::mtError, TextoRestauracaoNaoConcluida(falha));
+        return;
     }
     DepoisRestauracao();
 }

@@ -8,6 +8,7 @@
 #include <QBitmap>
 #include <QLineEdit>
 #include <QMessageBox>
+#include <QMouseEvent>
 #include <QPainter>
 #include <QPointer>
 #include <QPushButton>
@@ -505,12 +506,55 @@ void qxConcluiEdicao(QWidget *tela)
         caixa->setFocus(Qt::OtherFocusReason);
 }
 
+namespace {
+
+bool numeroCurto(const QLineEdit *caixa)
+{
+    static const QRegularExpression numero(QStringLiteral("^\\s*\\d{1,4}\\s*$"));
+    return numero.match(caixa->text()).hasMatch();
+}
+
+// A click into a box that already has the focus: the text is selected as on
+// the click that gives the focus, unless the click dragged a selection or
+// extended one (Shift).
+class TCliqueNumeroCurto : public QObject
+{
+public:
+    explicit TCliqueNumeroCurto(QLineEdit *caixa) : QObject(caixa), prvCaixa(caixa) {}
+
+protected:
+    bool eventFilter(QObject *o, QEvent *e) override
+    {
+        if (o != prvCaixa || (e->type() != QEvent::MouseButtonPress && e->type() != QEvent::MouseButtonRelease))
+            return false;
+        const auto *m = static_cast<QMouseEvent *>(e);
+        if (m->button() != Qt::LeftButton)
+            return false;
+        if (e->type() == QEvent::MouseButtonPress) {
+            prvTinhaFoco = prvCaixa->hasFocus() && !(m->modifiers() & Qt::ShiftModifier);
+            return false;
+        }
+        if (prvTinhaFoco && prvCaixa->hasFocus() && !prvCaixa->hasSelectedText() && numeroCurto(prvCaixa))
+            prvCaixa->selectAll();
+        prvTinhaFoco = false;
+        return false;
+    }
+
+private:
+    QLineEdit *prvCaixa;
+    bool prvTinhaFoco = false;
+};
+
+} // namespace
+
 void qxSelecionaNumeroCurtoAoClicar(QLineEdit *caixa, Qt::FocusReason motivo)
 {
-    if (!caixa || motivo != Qt::MouseFocusReason)
+    if (!caixa)
         return;
-    static const QRegularExpression numeroCurto(QStringLiteral("^\\s*\\d{1,4}\\s*$"));
-    if (!numeroCurto.match(caixa->text()).hasMatch())
+    // later clicks, with the focus already in the box, select it too
+    if (!caixa->findChild<TCliqueNumeroCurto *>(QString(), Qt::FindDirectChildrenOnly))
+        caixa->installEventFilter(new TCliqueNumeroCurto(caixa));
+    if (motivo != Qt::MouseFocusReason || !numeroCurto(caixa))
         return;
     // the press that gave the focus places the cursor after this returns
     QTimer::singleShot(0, caixa, [caixa] {

@@ -158,9 +158,14 @@ QString falhaAbertura(const QSqlError &erro, const QString &arquivo)
     const QString sem = SemPermissaoEscrita(arquivo);
     if (!sem.isEmpty())
         return sem + QStringLiteral("\n\n") + textoMotor.trimmed();
-    if (const QString falha = FalhaArquivoBanco(ErroBanco(erro, QString(), QString()).Tipo(), arquivo, true);
-        !falha.isEmpty())
+    const EBancoDados::TTipo tipo = ErroBanco(erro, QString(), QString()).Tipo();
+    if (const QString falha = FalhaArquivoBanco(tipo, arquivo, true); !falha.isEmpty())
         return falha;
+    if (tipo == EBancoDados::TTipo::Ocupado)
+        return QStringLiteral("O arquivo %1 da base de dados está em uso por outro programa ou por outra estação de "
+                              "trabalho, que o mantém bloqueado, e não pôde ser aberto. Feche esse programa (ou "
+                              "termine o que a outra estação está fazendo) e abra o programa novamente.")
+            .arg(QDir::toNativeSeparators(arquivo));
     return DescreveFalhaConexao(TMotor::SQLite, textoMotor, QString(), arquivo);
 }
 
@@ -351,6 +356,17 @@ void TfdmKelvaran::Conecta(const QString &aliasType, const QString &serverName, 
                            .arg(AliasType(), QDir::toNativeSeparators(glbArquivoIni));
             } else if (params.isEmpty() || pasta.isEmpty()) {
                 erro = QStringLiteral("Tipo de alias sem parâmetros: %1").arg(AliasType());
+            } else if (const QFileInfo fiPasta(RemoveBarra(pasta)); fiPasta.exists() && !fiPasta.isDir()) {
+                // the database file itself named where its folder is expected
+                erro = QStringLiteral("A pasta da base de dados indicada, %1, é um arquivo, não uma pasta.")
+                           .arg(QDir::toNativeSeparators(RemoveBarra(pasta)));
+                if (!glbServerName.isEmpty() && serverName == glbServerName && !glbArquivoIni.isEmpty())
+                    erro += QStringLiteral(" Ela vem da chave \"ServerName\" (seção [CurrentVersion]) do arquivo de "
+                                           "configurações %1, que deve indicar a pasta onde está o arquivo da base de "
+                                           "dados (%2), e não o próprio arquivo. Corrija essa chave e abra o "
+                                           "programa novamente.")
+                                .arg(QDir::toNativeSeparators(glbArquivoIni),
+                                     QDir::toNativeSeparators(fiPasta.absolutePath()));
             } else {
                 QDir().mkpath(pasta);
                 const QString arquivo = IncluiBarra(pasta) + QString::fromLatin1(NOME_BANCO_SQLITE);

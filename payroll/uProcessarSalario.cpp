@@ -4,6 +4,7 @@
 #include "components/qxComum.h"
 #include "components/qxEdit.h"
 #include "data/kvSql.h"
+#include "data/kvExecucaoMes.h"
 #include "data/udmKelvaran.h"
 #include "foundation/kvArquivos.h"
 #include "foundation/kvDatas.h"
@@ -789,6 +790,14 @@ void TfProcessarSalario::Processar()
         edMatricula->setText(QStringLiteral("0"));
     const QString ano = edAno->text().trimmed(), mes = edMes->text().trimmed();
     kvregras::PrimeiroDiaRef(ano, mes);  // a year or month that does not read stops here
+    // one workstation at a time runs a month: another that runs it now is told
+    TExecucaoMes execucao(dm().Motor() == TMotor::SQLite ? dm().ArquivoBancoDados() : QString(), 1, ano.toInt(),
+                          mes.toInt());
+    if (!execucao.Obtem())
+        throw EKelvaran(QStringLiteral("Outra estação de trabalho está processando os salários de %1/%2 neste "
+                                       "momento. Aguarde o fim desse processamento e processe o mês novamente.")
+                            .arg(mes.toInt(), 2, 10, QLatin1Char('0'))
+                            .arg(ano));
     prvContador = 0;
     listContracheque->clear();
     memProcessamento->clear();

@@ -587,6 +587,42 @@ void TfFormPadrao::changeEvent(QEvent *e)
         FormActivate();
 }
 
+namespace {
+// A control that takes what the user types.
+bool recebeDigitacao(const QWidget *w)
+{
+    if (const auto *e = qobject_cast<const QLineEdit *>(w))
+        return !e->isReadOnly();
+    if (const auto *s = qobject_cast<const QAbstractSpinBox *>(w))
+        return !s->isReadOnly();
+    if (const auto *t = qobject_cast<const QTextEdit *>(w))
+        return !t->isReadOnly();
+    if (const auto *t = qobject_cast<const QPlainTextEdit *>(w))
+        return !t->isReadOnly();
+    return qobject_cast<const QComboBox *>(w) != nullptr;
+}
+
+// On showing: a screen whose own steps put the focus nowhere, or on a
+// button, opens with it in its first box in Tab order that takes typing (a
+// text, number or date box, a list to choose from), so what the user types
+// at once lands there; the toolkit would hand it to the first control that
+// takes Tab, a tool-bar button often.
+void focoNaPrimeiraCaixa(QWidget *tela, const QList<QPointer<QWidget>> &ordemTab)
+{
+    const QWidget *atual = tela->focusWidget();
+    const bool escolhido = atual && atual != tela && tela->isAncestorOf(atual) && atual->isVisible() &&
+                           atual->isEnabled() && !qobject_cast<const QAbstractButton *>(atual) &&
+                           !qobject_cast<const QTabBar *>(atual);
+    if (escolhido)
+        return;
+    for (const QPointer<QWidget> &w : ordemTab)
+        if (w && w->isVisible() && w->isEnabled() && (w->focusPolicy() & Qt::TabFocus) && recebeDigitacao(w)) {
+            w->setFocus(Qt::OtherFocusReason);
+            return;
+        }
+}
+} // namespace
+
 void TfFormPadrao::showEvent(QShowEvent *e)
 {
     QDialog::showEvent(e);
@@ -618,7 +654,12 @@ void TfFormPadrao::showEvent(QShowEvent *e)
     // user types
     if (!prvAtivadaAoMostrar)
         FormActivate();
+    focoNaPrimeiraCaixa(this, prvOrdemTab);
 }
+
+
+
+
 
 
 bool TfFormPadrao::eventFilter(QObject *o, QEvent *e)

@@ -192,7 +192,7 @@ TfAliquotasFaixas::TfAliquotasFaixas(TTipoTabelaFaixas tipo, QWidget *parent, Tf
                            : (sf ? QStringLiteral("linkSF") : QStringLiteral("linkINSS")));
     link->setText(ir ? QStringLiteral("Site para obtenção de alíquotas")
                      : (sf ? QStringLiteral("Site para obtenção dos valores")
-                           : QStringLiteral("Site para obtenção de alíquoas")));
+                           : QStringLiteral("Site para obtenção de alíquotas")));
     link->OnClick = [this](TqxShellLink *) { ExecutaProtegido([this] { linkClick(); }); };
     rodape->addWidget(nota);
     rodape->addStretch();

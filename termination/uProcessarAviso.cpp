@@ -204,6 +204,14 @@ bool TfProcessarAviso::eventFilter(QObject *objeto, QEvent *evento)
 
 void TfProcessarAviso::btnIncludeClick()
 {
+    // the record page, once shown, hands the focus to "Iniciativa" (the
+    // number is not open for typing yet); leaving it for the number must not
+    // send the focus on to "Motivo"
+    struct TFim
+    {
+        bool &b;
+        ~TFim() { b = false; }
+    } fim{prvIncluindo = true};
     TfPadraoCadastro::btnIncludeClick();
     if (!emEdicao())
         return;
@@ -326,7 +334,8 @@ void TfProcessarAviso::edIniciativaChange()
     if (DataSet()->State() == TDataSetState::dsInsert)
         DataSet()->SetFieldValue(QStringLiteral("TIPO"), QStringLiteral("Trabalhado"));
     CarregaMotivosAviso(iniciativa);
-    edMotivo->setFocus();
+    if (!prvIncluindo)
+        edMotivo->setFocus();
 }
 
 void TfProcessarAviso::edTipoChange()

@@ -53,6 +53,7 @@ private:
     QString prvLocalData;
     QDate prvDtAdmissao, prvDtFimContrato;
     bool prvCalculando = false;
+    bool prvIncluindo = false; // "Incluir" places the focus itself
 };
 
 extern TfProcessarAviso *fProcessarAviso;

@@ -18,6 +18,7 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QLabel>
 #include <QLineEdit>
 #include <QMdiArea>
 #include <QMdiSubWindow>
@@ -130,6 +131,62 @@ TEST_F(CadeiaProcessamento, TabPercorreATelaInteiraSemPerderOFoco)
             << "Tab não voltou a edMatricula: " << visitados.mid(visitados.size() - 12).join(' ').toStdString();
         for (const QString &caixa : CaixasDaTela(tela))
             EXPECT_TRUE(visitados.contains(caixa)) << caixa.toStdString() << " fora de " << visitados.join(' ').toStdString();
+    }
+}
+
+// Each processing screen opens with the focus in "Matrícula" (the notice's
+// after "Incluir", F2): the "1" a user types at once, with no click, lands
+// there, and Tab loads employee 1. Beside a register at its own size, and
+// beside a maximised one (the processing screens keep their own size).
+TEST_F(CadeiaProcessamento, PrimeiraTeclaDaTelaVaiParaAMatricula)
+{
+    const struct {
+        const char *classe;
+        const char *nome; // where the screen shows the employee loaded
+        bool incluir;
+    } casos[] = {
+        {"TfProcessarSalario", "lblNome", false},     {"TfProcessarDecimo", "lblNome", false},
+        {"TfProcessarFerias", "lblNome", false},      {"TfProcessarRescisao", "lblNome", false},
+        {"TfProcessarAviso", "edNoEmpregado", true},
+    };
+    janela->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(janela.get()));
+    for (const bool maximizadas : {false, true}) {
+        SCOPED_TRACE(maximizadas ? "telas maximizadas" : "telas no seu tamanho");
+        TfFormPadrao *registro = abre(QStringLiteral("TfEmpregadoRegistrar"));
+        ASSERT_NE(registro, nullptr);
+        if (maximizadas)
+            registro->SubWindow()->showMaximized();
+        for (const auto &c : casos) {
+            SCOPED_TRACE(c.classe);
+            TfFormPadrao *tela = abre(QString::fromLatin1(c.classe));
+            ASSERT_NE(tela, nullptr);
+            QWidget *foco = QApplication::focusWidget();
+            ASSERT_TRUE(foco && tela->isAncestorOf(foco)) << (foco ? kvtest::NomeControle(foco).toStdString() : "");
+            if (c.incluir) {
+                QTest::keyClick(foco, Qt::Key_F2);
+                foco = QApplication::focusWidget();
+                ASSERT_NE(foco, nullptr);
+            }
+            QWidget *caixa = foco;
+            while (caixa && caixa->objectName() != QLatin1String("edMatricula"))
+                caixa = caixa->parentWidget();
+            EXPECT_NE(caixa, nullptr) << kvtest::NomeControle(foco).toStdString();
+            QTest::keyClicks(foco, "1");
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+            auto *nome = tela->findChild<QWidget *>(QLatin1String(c.nome));
+            ASSERT_NE(nome, nullptr);
+            const QString mostrado = qobject_cast<QLabel *>(nome) ? qobject_cast<QLabel *>(nome)->text()
+                                                                  : qobject_cast<QLineEdit *>(nome)->text();
+            EXPECT_TRUE(mostrado.contains(QStringLiteral("Ana Souza"))) << mostrado.toStdString();
+            EXPECT_EQ(mensagens, QStringList());
+            mensagens.clear();
+            if (c.incluir) // the record begun is given up before the screens close
+                QTest::mouseClick(tela->findChild<QAbstractButton *>(QStringLiteral("btnCancel")), Qt::LeftButton);
+        }
+        janela->FechaTelas();
+        QTest::qWait(1);
+        ASSERT_TRUE(janela->MainArea->subWindowList().isEmpty());
     }
 }
 

@@ -11,12 +11,14 @@
 #include "app/uKelvaran.h"
 #include "app/uMain.h"
 #include "app/uSplash.h"
+#include "data/kvVezEscrita.h"
 #include "data/udmKelvaran.h"
 #include "foundation/kvArquivos.h"
 #include "foundation/kvDialogos.h"
 #include "foundation/kvIni.h"
 #include "foundation/uGlobal.h"
 #include "reports/udmRave.h"
+#include "tests/discoPequenoTeste.h"
 #include "tests/testsupport.h"
 
 #include <QCoreApplication>
@@ -37,6 +39,7 @@
 #include <fcntl.h>
 #include <grp.h>
 #include <sys/mount.h>
+#include <sqlite3.h>
 #include <unistd.h>
 
 namespace {
@@ -469,48 +472,13 @@ TEST_F(InicioDanificado, PastaDoProgramaSomenteLeituraLeAsConfiguracoesDaInstala
     EXPECT_EQ(dm.ComandoSelect("select count(*) from Empregdr"), "3");
 }
 
-// A small memory file system mounted over `pasta` for one test (root only),
-// which the test can fill to the last byte.
-class DiscoPequeno
-{
-public:
-    explicit DiscoPequeno(const QString &pasta) : prvPasta(QFile::encodeName(pasta))
-    {
-        QDir().mkpath(pasta);
-        prvMontado = ::geteuid() == 0 &&
-                     ::mount("tmpfs", prvPasta.constData(), "tmpfs", 0, "size=48m,mode=0755") == 0;
-    }
-    ~DiscoPequeno()
-    {
-        if (prvMontado)
-            ::umount2(prvPasta.constData(), MNT_DETACH);
-    }
-    bool Montado() const { return prvMontado; }
-    // Fills the disk: a file grows until not one more byte fits.
-    void Enche() const
-    {
-        const int fd = ::open((prvPasta + "/enchimento").constData(), O_WRONLY | O_CREAT | O_APPEND, 0644);
-        ASSERT_GE(fd, 0);
-        const QByteArray bloco(65536, 'x');
-        for (qsizetype n = bloco.size(); n > 0;)
-            if (::write(fd, bloco.constData(), size_t(n)) < 0)
-                n = errno == ENOSPC ? n / 2 : 0;
-        ::close(fd);
-    }
-    void Esvazia() const { QFile::remove(QFile::decodeName(prvPasta + "/enchimento")); }
-
-private:
-    QByteArray prvPasta;
-    bool prvMontado = false;
-};
-
 // A full disk at start: the user reads which folder's disk is full and what
 // was not done, in Portuguese; a database without its tables never reaches
 // the main window; nothing on the disk changes.
 TEST_F(InicioDanificado, DiscoCheioDizAPastaENaoAbreBaseSemTabelas)
 {
     const QString disco = raiz + "/disco";
-    DiscoPequeno pequeno(disco);
+    kvtest::DiscoPequeno pequeno(disco);
     if (!pequeno.Montado())
         GTEST_SKIP() << "sem permissão para montar um disco pequeno";
     const QString base = disco + "/compartilhada/";
@@ -619,6 +587,109 @@ TEST_F(InicioDanificado, TipoDeBaseDesconhecidoNomeiaOArquivoEAChave)
                                QDir::toNativeSeparators(arquivo)))
         << todas.toStdString();
     EXPECT_EQ(semTravas(mudancas(antes, somas(raiz))), QStringList());
+}
+
+
+// A process that holds the database it is given for itself (a SQLite
+// "BEGIN EXCLUSIVE", as another program or a workstation in the middle of
+// its work), says so, and keeps it until its input ends.
+TEST(OutroProgramaComABase, DISABLED_MantemBloqueada)
+{
+    const QByteArray arquivo = qgetenv("KV_BASE_BLOQUEADA");
+    ASSERT_FALSE(arquivo.isEmpty());
+    sqlite3 *db = nullptr;
+    ASSERT_EQ(sqlite3_open_v2(arquivo.constData(), &db, SQLITE_OPEN_READWRITE, nullptr), SQLITE_OK);
+    ASSERT_EQ(sqlite3_exec(db, "BEGIN EXCLUSIVE", nullptr, nullptr, nullptr), SQLITE_OK) << sqlite3_errmsg(db);
+    std::printf("BLOQUEADA\n");
+    std::fflush(stdout);
+    while (std::getchar() != EOF) {
+    }
+    sqlite3_exec(db, "ROLLBACK", nullptr, nullptr, nullptr);
+    sqlite3_close(db);
+}
+
+// Starts whose settings or database are at hand but cannot be used: a
+// settings file that is a link to nothing (a share not mounted), a database
+// another program holds, "ServerName" naming the database file instead of
+// its folder. Each is one start of the program that says what is wrong and
+// what to do, opens no other payroll and changes no file.
+TEST_F(InicioDanificado, ConfiguracoesOuBaseForaDeAlcanceSaoDitas)
+{
+    const QString arquivoIni = programa() + "Kelvaran.ini";
+    const QString banco = compartilhada() + "Kelvaran.db";
+    const QByteArray iniBom = kvtest::leArquivo(arquivoIni);
+
+    {
+        SCOPED_TRACE("Kelvaran.ini é um atalho para nada");
+        QFile::remove(arquivoIni);
+        ASSERT_TRUE(QFile::link("/nonexistent/x.ini", arquivoIni));
+        const TSomas antes = somas(raiz);
+        const TInicio r = inicia(programa(), mrYes);
+        EXPECT_FALSE(r.janela);
+        ASSERT_EQ(r.mensagens.size(), 1) << r.mensagens.join('|').toStdString();
+        EXPECT_EQ(r.mensagens.first(), ConfiguracoesInacessiveis(arquivoIni));
+        EXPECT_TRUE(r.mensagens.first().startsWith("O arquivo de configurações " +
+                                                   QDir::toNativeSeparators(arquivoIni) + " não pode ser lido"))
+            << r.mensagens.first().toStdString();
+        EXPECT_TRUE(r.mensagens.first().contains("/nonexistent/x.ini"));
+        EXPECT_EQ(mudancas(antes, somas(raiz)), QStringList());
+        EXPECT_TRUE(QFileInfo(arquivoIni).isSymLink());
+        QFile::remove(arquivoIni);
+        kvtest::gravaArquivo(arquivoIni, iniBom);
+    }
+
+    {
+        SCOPED_TRACE("base bloqueada por outro programa");
+        QProcess outro;
+        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+        env.insert("KV_BASE_BLOQUEADA", banco);
+        outro.setProcessEnvironment(env);
+        outro.start(QCoreApplication::applicationFilePath(),
+                    {"--gtest_filter=OutroProgramaComABase.DISABLED_MantemBloqueada", "--gtest_also_run_disabled_tests"});
+        ASSERT_TRUE(outro.waitForStarted());
+        QByteArray saida;
+        while (!saida.contains("BLOQUEADA") && outro.waitForReadyRead(60000))
+            saida += outro.readAllStandardOutput();
+        ASSERT_TRUE(saida.contains("BLOQUEADA")) << saida.toStdString();
+        const TSomas antes = somas(raiz);
+        const int espera = EsperaBancoOcupado();
+        DefineEsperaBancoOcupado(500);
+        const TInicio r = inicia(programa(), mrNo);
+        DefineEsperaBancoOcupado(espera);
+        const TSomas depois = somas(raiz);
+        outro.closeWriteChannel();
+        ASSERT_TRUE(outro.waitForFinished(60000));
+        EXPECT_FALSE(r.janela);
+        const QString todas = r.mensagens.join("\n|");
+        EXPECT_TRUE(todas.contains("O arquivo " + QDir::toNativeSeparators(banco) +
+                                   " da base de dados está em uso por outro programa ou por outra estação de trabalho"))
+            << todas.toStdString();
+        EXPECT_TRUE(todas.contains("Feche esse programa")) << todas.toStdString();
+        for (const char *ingles : {"locked", "Ocorreu o erro", "Não foi possível abrir"})
+            EXPECT_FALSE(todas.contains(QLatin1String(ingles))) << todas.toStdString();
+        EXPECT_EQ(semTravas(mudancas(antes, depois)), QStringList());
+    }
+
+    {
+        SCOPED_TRACE("ServerName indica o arquivo da base");
+        TIniFile f(arquivoIni);
+        f.WriteString("CurrentVersion", "ServerName", banco);
+        ASSERT_TRUE(f.UpdateFile());
+        const TSomas antes = somas(raiz);
+        const TInicio r = inicia(programa(), mrNo);
+        EXPECT_FALSE(r.janela);
+        const QString todas = r.mensagens.join("\n|");
+        EXPECT_TRUE(todas.contains("A pasta da base de dados indicada, " + QDir::toNativeSeparators(banco) +
+                                   ", é um arquivo, não uma pasta."))
+            << todas.toStdString();
+        EXPECT_TRUE(todas.contains("\"ServerName\" (seção [CurrentVersion]) do arquivo de configurações " +
+                                   QDir::toNativeSeparators(arquivoIni)))
+            << todas.toStdString();
+        EXPECT_TRUE(todas.contains("(" + QDir::toNativeSeparators(QFileInfo(banco).absolutePath()) + ")"))
+            << todas.toStdString();
+        EXPECT_FALSE(todas.contains("Kelvaran.db/Kelvaran.db")) << todas.toStdString();
+        EXPECT_EQ(mudancas(antes, somas(raiz)), QStringList());
+    }
 }
 
 } // namespace

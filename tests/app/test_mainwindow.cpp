@@ -280,7 +280,10 @@ TEST(MainWindow, F10AndAltOpenTheMenuBar)
 
     // the items the menus caption with "&" keep their accelerators
     EXPECT_EQ(janela.Acao("mnuSair")->text(), "&Sair");
-    EXPECT_EQ(janela.Acao("WindowCascade1")->text(), "&Cascade");
+    EXPECT_EQ(janela.Acao("WindowCascade1")->text(), "&Cascata");
+    // the window-arrangement commands speak Portuguese, as the rest of the menu
+    EXPECT_EQ(janela.Acao("WindowTileHorizontal1")->text(), "Lado a lado &horizontalmente");
+    EXPECT_EQ(janela.Acao("WindowTileVertical1")->text(), "Lado a lado &verticalmente");
     DefineRespondedorMensagem(nullptr);
 }
 

@@ -9,6 +9,7 @@
 #include "foundation/kvDialogos.h"
 #include "foundation/uGlobal.h"
 #include "tests/data/kvBancoTeste.h"
+#include "tests/discoPequenoTeste.h"
 #include "tests/testsupport.h"
 
 #include <QApplication>
@@ -34,6 +35,7 @@
 #include <QSqlQuery>
 #include <QTabWidget>
 #include <QTemporaryDir>
+#include <QTextEdit>
 #include <QTest>
 #include <atomic>
 #include <cstdio>
@@ -169,6 +171,8 @@ protected:
             mensagens << texto;
             if (texto.contains(QStringLiteral("telas abertas")))
                 return respostaTelas;
+            if (texto.contains(QStringLiteral("já existe. Substituir?")))
+                return respostaSubstituir;
             return texto.contains(QStringLiteral("Restaurar o backup")) ? respostaRestaurar : int(mrYes);
         });
         TZArquivoBase::DefineCaixaMensagem([this](const QString &m) { mensagens << m; });
@@ -213,6 +217,7 @@ protected:
     QStringList mensagens;
     int respostaTelas = mrYes;
     int respostaRestaurar = mrYes; // the restore question when no screen is open
+    int respostaSubstituir = mrYes; // a backup named as one that exists
     QString arquivoBanco;
 };
 
@@ -259,9 +264,8 @@ TEST_F(TelasBackup, RestauracaoRecusadaDeixaOBancoAtualIntacto)
     ASSERT_TRUE(t.UltimoBackupOk);
     const QByteArray bom = kvtest::leArquivo(arquivo);
     dm().ComandoExec("delete from TesteBackup where id > 5");
-    // the check every restore attempt ends with brings the tables up to date
-    // once; the refused restores then leave the database as it is
-    VerificaBaseDadosAposRestauracao(TextoVerificacaoBackup());
+    // a refused restore writes nothing: not even the check that follows a
+    // restore that went through
     const QByteArray atual = kvtest::leArquivo(arquivoBanco);
 
     // an archive holding an old Paradox table under the database's name
@@ -290,7 +294,8 @@ TEST_F(TelasBackup, RestauracaoRecusadaDeixaOBancoAtualIntacto)
         EXPECT_FALSE(t.UltimaRestauracaoOk);
         EXPECT_TRUE(t.UltimaMensagem.startsWith("A restauração não foi concluída"))
             << t.UltimaMensagem.toStdString();
-        EXPECT_FALSE(mensagens.contains(QStringLiteral("Restauração concluída!")));
+        EXPECT_EQ(mensagens.last(), t.UltimaMensagem);
+        EXPECT_FALSE(mensagens.contains(QStringLiteral("Verificação da base de dados concluída!\r\n\r\nPressione OK")));
         EXPECT_EQ(kvtest::leArquivo(arquivoBanco), atual);
         ASSERT_TRUE(dm().Conectado());
         EXPECT_EQ(linhas(), 5);
@@ -311,7 +316,7 @@ TEST_F(TelasBackup, TrocaDoBancoSoComAsTelasAbertasFechadas)
         bool restaura;
         const char *motivo;
     };
-    for (const Caso &c : {Caso{"o usuário não quer fechar", false, mrNo, false, "A restauração foi cancelada."},
+    for (const Caso &c : {Caso{"o usuário não quer fechar", false, mrNo, false, ""},
                           Caso{"uma tela não fecha", true, mrYes, false, "Feche as outras telas"},
                           Caso{"telas fechadas", false, mrYes, true, ""}}) {
         SCOPED_TRACE(c.nome);
@@ -328,7 +333,11 @@ TEST_F(TelasBackup, TrocaDoBancoSoComAsTelasAbertasFechadas)
         EXPECT_EQ(sw.isNull(), c.restaura);
         ASSERT_TRUE(dm().Conectado());
         EXPECT_EQ(linhas(), c.restaura ? 20 : 0);
-        if (!c.restaura) {
+        if (c.resposta == mrNo) {
+            // declined: no error, nothing more than the question
+            EXPECT_EQ(t.UltimaMensagem, QString());
+            EXPECT_EQ(mensagens.size(), 1) << mensagens.join('|').toStdString();
+        } else if (!c.restaura) {
             EXPECT_TRUE(t.UltimaMensagem.contains(QString::fromUtf8(c.motivo))) << t.UltimaMensagem.toStdString();
             EXPECT_TRUE(t.UltimaMensagem.contains(QString::fromUtf8("nenhum arquivo foi substituído")));
         }
@@ -420,11 +429,9 @@ TEST_F(TelasBackup, RestauracaoComOutraCopiaAbertaNadaMudaEDizPorQue)
          [&] { return mensagens.join('\n'); }},
     };
 
-    // changes every restore would undo; the check after each attempt brings
-    // the tables up to date once
+    // changes every restore would undo
     dm().ComandoExec("delete from TesteBackup");
     kvtest::gravaArquivo(glbPastaBaseDados + "foto1.jpg", QByteArray("JPEG2"));
-    VerificaBaseDadosAposRestauracao(TextoVerificacaoBackup());
 
     QProcess outra;
     QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
@@ -542,6 +549,201 @@ TEST_F(TelasBackup, TitulosEAgendaDasDuasTelas)
     f.btnIniciarBackupClick();
     EXPECT_FALSE(f.property("BackupRealizado").toBool());
     EXPECT_TRUE(f.UltimaMensagem.startsWith("O backup não foi concluído"));
+}
+
+
+// A restore the user declines at the question, and one refused (an archive
+// cut short), on the three screens as the user clicks them: the declined one
+// shows nothing more than the question, the refused one its reason, and
+// neither writes a byte in the database folder (the check that follows a
+// restore, which writes, runs only after one that went through).
+TEST_F(TelasBackup, RestauracaoDesistidaOuRecusadaNaoGravaNada)
+{
+    Tf2KVBackup avancada;
+    const QString qxk = fazBackup(avancada);
+    ASSERT_TRUE(avancada.UltimoBackupOk) << avancada.UltimaMensagem.toStdString();
+    TfBackupRestoreZip zip;
+    zip.ListaPadrao();
+    zip.edTituloBackup->setText("copia");
+    zip.btnIniciarBackupClick();
+    ASSERT_TRUE(zip.UltimoBackupOk);
+    const QByteArray inteiroQxk = kvtest::leArquivo(qxk), inteiroZip = kvtest::leArquivo(glbPastaBackup + "copia.zip");
+    kvtest::gravaArquivo(glbPastaBackup + "cortado.qxk", inteiroQxk.left(inteiroQxk.size() * 2 / 3));
+    kvtest::gravaArquivo(glbPastaBackup + "cortado.zip", inteiroZip.left(inteiroZip.size() / 2));
+    TfBackupRestore simples;
+    for (QWidget *w : std::initializer_list<QWidget *>{&avancada, &simples, &zip})
+        w->show();
+
+    // clicks an archive of a list, then the screen's restore button
+    const auto clica = [](QListWidget *lista, const QString &nome, QAbstractButton *botao) {
+        const auto itens = lista->findItems(nome, Qt::MatchExactly);
+        ASSERT_EQ(itens.size(), 1) << nome.toStdString();
+        lista->scrollToItem(itens.first());
+        QTest::mouseClick(lista->viewport(), Qt::LeftButton, {}, lista->visualItemRect(itens.first()).center());
+        ASSERT_TRUE(botao->isEnabled());
+        QTest::mouseClick(botao, Qt::LeftButton);
+    };
+    struct Tela {
+        const char *nome;
+        std::function<void(const QString &arquivo)> restaura;
+        std::function<bool()> ok;
+        QString inteiro, cortado;
+    };
+    const Tela telas[] = {
+        {"avançada",
+         [&](const QString &a) {
+             avancada.PageControl->setCurrentWidget(avancada.tabRecuperarBackup);
+             avancada.PreencheListaRestore(glbPastaBackup);
+             clica(avancada.listRestore, a, avancada.btnRecuperarBackup);
+         },
+         [&] { return avancada.UltimaRestauracaoOk; }, QFileInfo(qxk).fileName(), "cortado.qxk"},
+        {"simplificada",
+         [&](const QString &a) {
+             simples.PreencheListaRestore();
+             clica(simples.listRestore, a, simples.btnRecuperarBackup);
+         },
+         [&] { return simples.UltimaRestauracaoOk; }, QFileInfo(qxk).fileName(), "cortado.qxk"},
+        {"ZIP",
+         [&](const QString &a) {
+             zip.RzPageControl->setCurrentWidget(zip.TabRestore);
+             QTest::mouseClick(zip.btnRefreshBackups, Qt::LeftButton);
+             zip.edPastaRestore->setText(glbPastaBaseDados);
+             clica(zip.ListRestore, a, zip.btnIniciarRestore);
+         },
+         [&] { return zip.UltimaRestauracaoOk; }, "copia.zip", "cortado.zip"},
+    };
+
+    dm().ComandoExec("delete from TesteBackup");
+    const auto antes = somasPasta(glbPastaBaseDados);
+    for (const Tela &t : telas) {
+        SCOPED_TRACE(t.nome);
+        {
+            SCOPED_TRACE("Não à pergunta");
+            respostaRestaurar = mrNo;
+            mensagens.clear();
+            t.restaura(t.inteiro);
+            EXPECT_FALSE(t.ok());
+            ASSERT_EQ(mensagens.size(), 1) << mensagens.join('|').toStdString();
+            EXPECT_TRUE(mensagens.first().startsWith("Restaurar o backup")) << mensagens.first().toStdString();
+            EXPECT_EQ(somasPasta(glbPastaBaseDados), antes);
+        }
+        {
+            SCOPED_TRACE("arquivo cortado");
+            respostaRestaurar = mrYes;
+            mensagens.clear();
+            t.restaura(t.cortado);
+            EXPECT_FALSE(t.ok());
+            ASSERT_FALSE(mensagens.isEmpty());
+            EXPECT_TRUE(mensagens.last().startsWith("A restauração não foi concluída: nenhum arquivo foi substituído"))
+                << mensagens.join('|').toStdString();
+            EXPECT_TRUE(mensagens.filter(QStringLiteral("Verificação da base de dados")).isEmpty())
+                << mensagens.join('|').toStdString();
+            EXPECT_EQ(somasPasta(glbPastaBaseDados), antes);
+        }
+        ASSERT_TRUE(dm().Conectado());
+        EXPECT_EQ(linhas(), 0);
+    }
+    EXPECT_EQ(zip.MemoLog->toPlainText().trimmed().section('\n', -1),
+              QStringLiteral("Restore ") + glbPastaBackup + QStringLiteral("cortado.zip não concluído: nenhum arquivo foi substituído."));
+}
+
+// Two backups from one screen left open, the title as the screen proposed
+// it: two archives, each named at its own moment. A title the user typed
+// and used before is asked about, and a "no" keeps the first archive as it
+// was and writes nothing.
+TEST_F(TelasBackup, DoisBackupsDaMesmaTelaSaoDoisArquivos)
+{
+    Tf2KVBackup avancada;
+    TfBackupRestore simples;
+    struct Tela {
+        const char *nome;
+        QWidget *tela;
+        QLineEdit *titulo;
+        QAbstractButton *iniciar;
+        std::function<bool()> ok;
+    };
+    const Tela telas[] = {
+        {"avançada", &avancada, avancada.edtTituloBackup, avancada.btnIniciarBackup,
+         [&] { return avancada.UltimoBackupOk; }},
+        {"simplificada", &simples, simples.edBackupTitulo, simples.btnIniciarBackup,
+         [&] { return simples.property("BackupRealizado").toBool(); }},
+    };
+    for (const Tela &t : telas) {
+        SCOPED_TRACE(t.nome);
+        QDir(glbPastaBackup).removeRecursively();
+        QDir().mkpath(glbPastaBackup);
+        t.tela->show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(t.tela));
+        const QString proposto = t.titulo->text();
+        EXPECT_TRUE(QRegularExpression("^\\w*_\\d{8}_\\d{6}\\.qxk$").match(proposto).hasMatch()) << proposto.toStdString();
+        mensagens.clear();
+        QTest::mouseClick(t.iniciar, Qt::LeftButton);
+        ASSERT_TRUE(t.ok());
+        const QString primeiro = t.titulo->text();
+        // the next second: the name of the next moment differs
+        QTest::qWait(1100);
+        QTest::mouseClick(t.iniciar, Qt::LeftButton);
+        const QString segundo = t.titulo->text();
+        EXPECT_NE(segundo, primeiro);
+        const QStringList feitos = QDir(glbPastaBackup).entryList({"*.qxk"}, QDir::Files, QDir::Name);
+        EXPECT_EQ(feitos, (QStringList{primeiro, segundo})) << feitos.join('|').toStdString();
+        EXPECT_EQ(mensagens.filter("Backup concluído!").size(), 2) << mensagens.join('|').toStdString();
+        EXPECT_TRUE(mensagens.filter(QStringLiteral("já existe")).isEmpty());
+
+        // a title typed again: asked, and "Não" leaves the first as it was
+        t.titulo->selectAll();
+        QTest::keyClicks(t.titulo, "copia");
+        QTest::mouseClick(t.iniciar, Qt::LeftButton);
+        const QByteArray copia = kvtest::leArquivo(glbPastaBackup + "copia.qxk");
+        ASSERT_FALSE(copia.isEmpty());
+        dm().ComandoExec("insert into TesteBackup(v) values ('depois da cópia')");
+        respostaSubstituir = mrNo;
+        mensagens.clear();
+        QTest::mouseClick(t.iniciar, Qt::LeftButton);
+        EXPECT_EQ(mensagens, QStringList{QStringLiteral("O arquivo %1 já existe. Substituir?")
+                                             .arg(QDir::toNativeSeparators(glbPastaBackup + "copia.qxk"))});
+        EXPECT_EQ(kvtest::leArquivo(glbPastaBackup + "copia.qxk"), copia);
+        EXPECT_EQ(QDir(glbPastaBackup).entryList({"*.qxk"}, QDir::Files).size(), 3);
+        respostaSubstituir = mrYes;
+        dm().ComandoExec("delete from TesteBackup where v = 'depois da cópia'");
+        t.tela->hide();
+    }
+}
+
+// A backup onto a full disk names the folder whose disk is full and what to
+// do, in Portuguese, and leaves no file there.
+TEST_F(TelasBackup, BackupEmDiscoCheioDizAPastaEOQueFazer)
+{
+    QTemporaryDir raiz;
+    const QString disco = raiz.filePath("disco");
+    kvtest::DiscoPequeno pequeno(disco);
+    if (!pequeno.Montado())
+        GTEST_SKIP() << "sem permissão para montar um disco pequeno";
+    // a database larger than what is left
+    for (int i = 0; i < 400; ++i)
+        dm().ComandoExec("insert into TesteBackup(v) values (?)", {QString(2000, QChar('a' + i % 26)) + QString::number(i)});
+    Tf2KVBackup t;
+    t.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&t));
+    const QString destino = disco + "/backups/";
+    QDir().mkpath(destino);
+    pequeno.Enche();
+    t.edtPastaDestino->selectAll();
+    QTest::keyClicks(t.edtPastaDestino, destino);
+    t.edtTituloBackup->selectAll();
+    QTest::keyClicks(t.edtTituloBackup, "cheio");
+    mensagens.clear();
+    QTest::mouseClick(t.btnIniciarBackup, Qt::LeftButton);
+    EXPECT_FALSE(t.UltimoBackupOk);
+    const QString esperado =
+        QStringLiteral("O backup não foi concluído e nenhum arquivo de backup foi gravado.\r\n\r\nNão há espaço livre no "
+                       "disco da pasta %1: o arquivo de backup cheio.qxk não coube nele. Libere espaço nesse disco, ou "
+                       "escolha outra pasta de destino, e faça o backup novamente.")
+            .arg(QDir::toNativeSeparators(QFileInfo(destino).absolutePath()));
+    EXPECT_EQ(t.UltimaMensagem, esperado);
+    EXPECT_TRUE(mensagens.contains(esperado)) << mensagens.join('|').toStdString();
+    EXPECT_EQ(QDir(destino).entryList(QDir::Files | QDir::Hidden), QStringList());
+    pequeno.Esvazia();
 }
 
 } // namespace

@@ -389,11 +389,11 @@ TEST_F(TelaZip, ZipDanificadoNaoSubstituiNadaEABarraNaoChegaAoFim)
         QTest::mouseClick(t.btnIniciarRestore, Qt::LeftButton);
 
         EXPECT_FALSE(t.UltimaRestauracaoOk);
+        // refused: its reason, and no check of the database after it
         EXPECT_EQ(mensagens,
                   (QStringList{QString::fromUtf8("A restauração não foi concluída: nenhum arquivo foi substituído.\r\n"
                                                  "\r\n") +
-                                   c.motivo,
-                               QString::fromUtf8("Verificação da base de dados concluída!\r\n\r\nPressione OK")}));
+                               c.motivo}));
         const QString log = t.MemoLog->toPlainText();
         EXPECT_EQ(log.contains("Descompactando foto_ana.jpg"), c.leuAna) << log.toStdString();
         EXPECT_TRUE(log.trimmed().endsWith(QString::fromUtf8(" não concluído: nenhum arquivo foi substituído.")))

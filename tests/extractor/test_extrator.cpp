@@ -386,6 +386,10 @@ TEST_F(AutoExtrator, CatalogoDanificadoUmaMensagemENadaGravado)
         {"bytes trocados nos dados", troca(chunk + 4 + 12, 'Z'), "o catálogo está ilegível."},
         {"comprimento do bloco trocado", troca(chunk + 3, '@'), "o catálogo está ilegível."},
         {"assinatura trocada", troca(chunk - 8, ''), "o catálogo está ilegível."},
+        // "FILE:ENTRY" read as "FHLE:ENTRY": no catalog, and one entry more
+        // than the header counts, as a restore finds it
+        {"nome do catálogo trocado", troca(entradas[0].inicio + 4 + 2 * 1, '\x01'),
+         "há mais arquivos do que os 3 que o cabeçalho indica."},
     };
     const QStringList doBanco = arquivosDe(glbPastaBaseDados);
     for (const Caso &c : casos) {

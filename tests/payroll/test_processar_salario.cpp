@@ -1,5 +1,6 @@
 // The salary processing screen: preview of a chosen employee, individual and
 // collective runs with their log, and the options kept in "Kelvaran.ini".
+#include "data/kvExecucaoMes.h"
 #include "foundation/kvDialogos.h"
 #include "foundation/kvIni.h"
 #include "foundation/uGlobal.h"
@@ -264,6 +265,36 @@ TEST_F(TelaProcessarSalario, ProcessamentoColetivo)
     EXPECT_EQ(log.count("***********"), 3);
     EXPECT_TRUE(log.endsWith("Processamento concluído!\nProcessados: 3")) << log.toStdString();
     EXPECT_EQ(dm().ComandoSelect("select count(*) from Pagm_Sal where Ano = 2024 and Mes = 3"), "3");
+}
+
+// Another workstation running the salaries of the same month (its hold on
+// the month stands here as a run of its own): "Processar" says so and writes
+// nothing; another month runs meanwhile, and so does this one once the
+// other run ends.
+TEST_F(TelaProcessarSalario, MesEmProcessamentoNaOutraEstacaoEDito)
+{
+    auto t = abre();
+    escolhe(*t, 1);
+    t->chkEmpregadoCorrente->setChecked(false);
+    auto outra = std::make_unique<TExecucaoMes>(dm().ArquivoBancoDados(), 1, 2024, 3);
+    ASSERT_TRUE(outra->Obtem());
+    mensagens.clear();
+    QTest::mouseClick(t->btnProcessar, Qt::LeftButton);
+    EXPECT_EQ(mensagens, QStringList{QString::fromUtf8("Outra estação de trabalho está processando os salários de "
+                                                       "03/2024 neste momento. Aguarde o fim desse processamento e "
+                                                       "processe o mês novamente.")});
+    EXPECT_EQ(dm().ComandoSelect("select count(*) from Pagm_Sal"), "0");
+
+    t->edMes->setText("2");
+    mensagens.clear();
+    QTest::mouseClick(t->btnProcessar, Qt::LeftButton);
+    EXPECT_EQ(dm().ComandoSelect("select count(*) from Pagm_Sal where Ano = 2024 and Mes = 2"), "3");
+
+    outra.reset();
+    t->edMes->setText("3");
+    QTest::mouseClick(t->btnProcessar, Qt::LeftButton);
+    EXPECT_EQ(dm().ComandoSelect("select count(*) from Pagm_Sal where Ano = 2024 and Mes = 3"), "3");
+    EXPECT_TRUE(mensagens.filter(QStringLiteral("Outra estação")).isEmpty()) << mensagens.join('|').toStdString();
 }
 
 // The log names an employee only once its rows are committed: another

@@ -224,6 +224,7 @@ TEST_P(Ocorrencias, AdicionalNoturnoGravaOJ394)
 // A click into "Mês" selects the month shown, so the digit typed next is the
 // month: "11", a click and "8" is August, not "118". Leaving "Ano" by a click
 // leaves the focus where the click put it (by Tab it goes on to "Qt Horas").
+// A click into "Mês" when it has the focus already selects it too.
 TEST_P(Ocorrencias, AdicionalNoturnoMesDigitadoAposClique)
 {
     DefineHojeTeste(QDate(2024, 11, 5));
@@ -243,6 +244,16 @@ TEST_P(Ocorrencias, AdicionalNoturnoMesDigitadoAposClique)
     QTest::keyClick(t->edAno, Qt::Key_Tab);
     EXPECT_TRUE(t->edQtHoras->hasFocus());
     EXPECT_EQ(t->edQtDiasUteisMes->text(), "27"); // August 2024
+    // a click into "Mês" that has the focus already (the cursor left at the
+    // end, say) selects the month as well: "8", a click and "9" is September
+    t->edMes->setFocus(Qt::TabFocusReason);
+    t->edMes->lineEdit()->end(false);
+    ASSERT_FALSE(t->edMes->lineEdit()->hasSelectedText());
+    QTest::mouseClick(t->edMes->lineEdit(), Qt::LeftButton, {}, QPoint(4, t->edMes->lineEdit()->height() / 2));
+    QTest::keyClicks(QApplication::focusWidget(), "9");
+    EXPECT_EQ(t->edMes->currentText(), "9");
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+    EXPECT_TRUE(t->edAno->hasFocus());
     EXPECT_TRUE(mensagens.isEmpty()) << mensagens.join('|').toStdString();
     DefineHojeTeste(QDate());
 }
