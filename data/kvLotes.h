@@ -27,24 +27,32 @@
 #include <functional>
 #include <vector>
 
-// The longest a batch works before it commits, in ms (250 unless set;
-// tests that count a run's statements lift it, so that the batches hold the
-// same employees however slow the machine is).
+// How long a batch keeps another workstation waiting, in ms (250 unless
+// set; tests that count a run's statements beside another connection lift
+// it).
 inline int &DuracaoMaximaLoteMs()
 {
     static int ms = 250;
     return ms;
 }
 
+// What ends a batch. Its size is what it holds: a slow server or a busy
+// machine makes the batches no smaller (each costs a server its commit, the
+// preparing again of every statement, which serves only the transaction it
+// was prepared in, and the reading of its employees' rows). Time ends a
+// batch only for whoever waits on it.
 struct TLimitesLote {
-    // Most items in one batch. Every batch costs a server its commit (a
-    // write to disk) and the preparing again of each statement (one serves
-    // only the transaction it was prepared in); the time limit below still
-    // bounds how long another workstation waits.
+    // Most items in one batch.
     int Itens = 400;
-    // A batch takes no new item after this much work past its first item:
-    // a quarter of a second, and never more than a quarter of what another
-    // workstation waits for the database before it gives up.
+    // Most rows one batch writes (statements that write, sent or held): a
+    // batch of items that write many rows ends sooner, so what it holds and
+    // what a failed item makes it redo stay bounded.
+    int Linhas = 4000;
+    // A batch that has worked this long past its first item takes no new
+    // item while another workstation may be waiting to write
+    // (TfdmKelvaran::OutraEstacaoPodeEsperar): a quarter of a second, and
+    // never more than a quarter of what another workstation waits for the
+    // database before it gives up.
     qint64 DuracaoMs = std::min(DuracaoMaximaLoteMs(), EsperaBancoOcupado() / 4);
 };
 
@@ -55,6 +63,10 @@ struct TLimitesLote {
 // - processa(indice): the item's work, inside the transaction; its result
 //   is kept until the commit.
 // - aoGravar(resultados): after each commit; false stops the run.
+// - andamento(): between two items of a batch, inside its transaction,
+//   where the caller may serve its window at its own pace; false
+//   ("Cancelar") ends the batch there: the items before are committed and
+//   reported, and the run stops.
 // An item that meets a key or a row another workstation holds is undone and
 // runs again alone, in a transaction of its own that retries. Any other
 // failure ends the run: the batch's items before it are committed and
@@ -65,13 +77,16 @@ qsizetype ProcessaEmLotes(TfdmKelvaran &dm, qsizetype total,
                           const std::function<T(qsizetype indice)> &processa,
                           const std::function<bool(const std::vector<T> &resultados)> &aoGravar,
                           const std::function<void(qsizetype primeiro, qsizetype fim)> &preparaLote = {},
-                          TLimitesLote limites = TLimitesLote())
+                          TLimitesLote limites = TLimitesLote(),
+                          const std::function<bool()> &andamento = {})
 {
     if (dm.TransacaoAberta())
         throw EKelvaran(QStringLiteral("O processamento em lotes não pode começar dentro de uma transação já "
                                        "aberta: cada lote é gravado na sua própria transação. Nada foi gravado."));
     if (limites.Itens <= 0)
         limites.Itens = TLimitesLote().Itens;
+    if (limites.Linhas <= 0)
+        limites.Linhas = TLimitesLote().Linhas;
     qsizetype indice = 0;
     // the batch runs again with savepoints after an item failed in it
     bool pontos = false;
@@ -88,9 +103,12 @@ qsizetype ProcessaEmLotes(TfdmKelvaran &dm, qsizetype total,
         std::exception_ptr falha;
         bool sozinho = false;
         bool refaz = false;
+        // the caller asked to stop after an item of the batch
+        bool parado = false;
         try {
             dm.EmTransacao([&] {
                 feitos.clear();
+                parado = false;
                 if (!pontos)
                     dm.AdiaInsercoes();
                 const qsizetype inicio = indice;
@@ -99,7 +117,19 @@ qsizetype ProcessaEmLotes(TfdmKelvaran &dm, qsizetype total,
                     preparaLote(inicio, std::min<qsizetype>(total, inicio + limites.Itens));
                 QElapsedTimer lote;
                 lote.start();
-                for (; i < total && i - inicio < limites.Itens && lote.elapsed() < limites.DuracaoMs; ++i) {
+                // an item is taken while the batch holds fewer than its
+                // items and rows, and no one it keeps waiting has waited
+                // long enough
+                auto tomaOutro = [&] {
+                    if (i >= total || i - inicio >= limites.Itens || dm.EscritasNaTransacao() >= limites.Linhas)
+                        return false;
+                    if (andamento && i > inicio && !andamento()) {
+                        parado = true;
+                        return false;
+                    }
+                    return lote.elapsed() < limites.DuracaoMs || !dm.OutraEstacaoPodeEsperar();
+                };
+                for (; tomaOutro(); ++i) {
                     try {
                         if (pontos) {
                             dm.EmPontoSalvamento([&] { feitos.push_back(processa(i)); });
@@ -111,8 +141,9 @@ qsizetype ProcessaEmLotes(TfdmKelvaran &dm, qsizetype total,
                         }
                         // the first item also reads and prepares what the
                         // batch's statements share: the batch's time counts
-                        // from its end, or a slow start would leave every batch
-                        // with one item, each paying that start again
+                        // from its end, or a slow start would leave a batch
+                        // that someone waits on with one item, each paying
+                        // that start again
                         if (i == inicio)
                             lote.restart();
                     } catch (const EBancoDados &e) {
@@ -156,7 +187,7 @@ qsizetype ProcessaEmLotes(TfdmKelvaran &dm, qsizetype total,
             continue;
         }
         pontos = false;
-        bool continua = feitos.empty() || !aoGravar || aoGravar(feitos);
+        bool continua = (feitos.empty() || !aoGravar || aoGravar(feitos)) && !parado;
         if (falha)
             std::rethrow_exception(falha);
         if (sozinho) {

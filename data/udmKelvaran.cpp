@@ -555,7 +555,7 @@ QSqlQuery TfdmKelvaran::ExecutaNoBanco(const QString &ASQL, const QVariantList &
     if (prvAdiadas && !prvAdiadas->Vazia())
         if (const QSet<QString> tabelas = prvAdiadas->Precedem(ASQL); !tabelas.isEmpty())
             EnviaInsercoes(tabelas);
-    ++prvComandosExecutados;
+    Envia(ASQL);
     // a savepoint is taken and released for every employee of a run: its
     // few texts are kept prepared like the statements with values
     const bool pontoSalvamento =
@@ -701,6 +701,8 @@ bool TfdmKelvaran::ComandoExec(const QString &ASQL, const QVariantList &AParamet
 
 void TfdmKelvaran::ExecutaOuAdia(const QString &ASQL, const QVariantList &AParametros)
 {
+    if (prvProfundidade > 0)
+        ++prvEscritasTransacao;
     // (a run's context answers no insert from memory: it only learns of it)
     if (prvAdiando && prvPontosSalvamento == 0) {
         ConfereInsercoes();
@@ -752,7 +754,7 @@ void TfdmKelvaran::EnviaInsercoes(QSet<QString> tabelas)
             } else {
                 // (the values are the engine's already; a null binds to the
                 // block's typed parameter)
-                ++prvComandosExecutados;
+                Envia(b.Sql);
                 ExecutaValores(b.Sql, b.Valores, b.Sql);
             }
         }
@@ -768,6 +770,40 @@ void TfdmKelvaran::ConfereInsercoes() const
 {
     if (prvFalhaInsercoes)
         std::rethrow_exception(prvFalhaInsercoes);
+}
+
+void TfdmKelvaran::Envia(const QString &sql)
+{
+    ++prvComandosExecutados;
+    if (prvAntesDoComando)
+        prvAntesDoComando(sql);
+}
+
+bool TfdmKelvaran::OutraEstacaoPodeEsperar()
+{
+    if (prvMotor == TMotor::SQLite)
+        return prvVez && prvVez->OutroEspera();
+    if (prvOutraConexao < 0) {
+        // (the server's monitoring tables hold still for the rest of the
+        // transaction once read: one question per transaction is all there is)
+        try {
+            QSqlQuery q = ExecutaNoBanco(QStringLiteral("select count(*) from MON$ATTACHMENTS where "
+                                                        "MON$ATTACHMENT_ID <> CURRENT_CONNECTION and "
+                                                        "MON$SYSTEM_FLAG = 0"),
+                                         {});
+            prvOutraConexao = !q.next() || q.value(0).toInt() > 0;
+        } catch (const EBancoDados &) {
+            // a server that will not say: someone may wait
+            ConfereInsercoes();
+            prvOutraConexao = 1;
+        }
+        if (prvProfundidade == 0) {
+            const bool r = prvOutraConexao > 0;
+            prvOutraConexao = -1;
+            return r;
+        }
+    }
+    return prvOutraConexao > 0;
 }
 
 bool TfdmKelvaran::ComandoExec(const QStringList &ACmd)
@@ -1056,7 +1092,7 @@ int TfdmKelvaran::ReservaNoServidor(const QString &chave, int minimo, int quanti
 
 void TfdmKelvaran::Inicia()
 {
-    ++prvComandosExecutados;
+    Envia(QStringLiteral("BEGIN"));
     if (prvMotor == TMotor::SQLite) {
         // SQLite's own wait lets the copy that holds the lock commit and take
         // it again at once while the other one sleeps: the writing lock is
@@ -1097,6 +1133,8 @@ void TfdmKelvaran::Inicia()
             throw ErroDoBanco(db.lastError(), QStringLiteral("BEGIN"));
     }
     prvProfundidade = 1;
+    prvEscritasTransacao = 0;
+    prvOutraConexao = -1;
 }
 
 void TfdmKelvaran::Termina(bool confirma)
@@ -1114,13 +1152,14 @@ void TfdmKelvaran::Termina(bool confirma)
     if (prvAdiadas)
         prvAdiadas->Descarta();
     prvProfundidade = 0;
+    prvOutraConexao = -1;
     // what a run read in the transaction holds no longer
     if (prvContexto)
         prvContexto->FimTransacao();
     // a Firebird statement serves the transaction it was prepared in only
     if (prvMotor == TMotor::Firebird && prvComandos)
         prvComandos->Limpa();
-    ++prvComandosExecutados;
+    Envia(confirma ? QStringLiteral("COMMIT") : QStringLiteral("ROLLBACK"));
     if (prvMotor == TMotor::SQLite) {
         if (confirma) {
             QSqlQuery q(Banco());

@@ -230,6 +230,19 @@ public:
     // Statements sent to the engine since the module was created (figures of
     // the benchmarks).
     qint64 ComandosExecutados() const { return prvComandosExecutados; }
+    // Called with each statement just before it goes to the engine (tests
+    // make the engine slow with it); none unless set.
+    void DefineAntesDoComando(std::function<void(const QString &sql)> gancho) { prvAntesDoComando = std::move(gancho); }
+    // Statements that write (ComandoExec, InsereOuAtualiza), sent or held,
+    // since the open transaction began: what a batch holds.
+    qint64 EscritasNaTransacao() const { return prvEscritasTransacao; }
+    // Whether another workstation may be waiting, now, for this one's open
+    // transaction to end before it writes. On SQLite: another copy of the
+    // program marked that it waits for the file (kvVezEscrita.h). On a
+    // server, which tells no one whom a transaction waits for: another
+    // connection to the database was open when the transaction first asked
+    // (asked once per transaction; a failed question answers yes).
+    bool OutraEstacaoPodeEsperar();
 
     // ---- dialect and catalogue ---------------------------------------------
     bool TabelaExiste(const QString &ATabela);
@@ -288,6 +301,8 @@ public:
 
 private:
     QSqlQuery ExecutaNoBanco(const QString &ASQL, const QVariantList &AParametros);
+    // Counts a statement going to the engine and calls the hook before it.
+    void Envia(const QString &sql);
     // The held statements of `tabelas` (lower case).
     void EnviaInsercoes(QSet<QString> tabelas);
     // The statement with its values as the engine takes them.
@@ -347,6 +362,11 @@ private:
     // the failure of a sending of held inserts, until the transaction ends
     std::exception_ptr prvFalhaInsercoes;
     qint64 prvComandosExecutados = 0;
+    std::function<void(const QString &)> prvAntesDoComando;
+    qint64 prvEscritasTransacao = 0;
+    // on a server, the answer of OutraEstacaoPodeEsperar in the open
+    // transaction: -1 not asked yet, 0 no, 1 yes
+    int prvOutraConexao = -1;
     // the last upsert text built for each table (a run writes the same
     // columns of one table for every employee)
     struct TTextoUpsert

@@ -702,7 +702,13 @@ int ProcessaDecimo(TfdmKelvaran &dm, const TParametrosProcessamentoDecimo &param
                 }
                 return true;
             },
-            [&](qsizetype primeiro, qsizetype fim) { contexto.IniciaLote(matriculas.mid(primeiro, fim - primeiro)); });
+            [&](qsizetype primeiro, qsizetype fim) { contexto.IniciaLote(matriculas.mid(primeiro, fim - primeiro)); },
+            TLimitesLote(),
+            [&] {
+                if (retorno.EmLote)
+                    retorno.EmLote();
+                return true;
+            });
     } catch (const EKelvaran &e) {
         log(e.Mensagem());
         throw EKelvaran(QStringLiteral("Erro ao processar décimo!\n\n") + e.Mensagem());

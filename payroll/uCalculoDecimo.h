@@ -198,6 +198,9 @@ struct TRetornoProcessamentoDecimo {
     std::function<void(const QString &linha)> Log;
     // Employees looked at so far of the total (also for those passed over).
     std::function<void(int feitos, int total)> Progresso;
+    // Between the employees of a batch, inside its transaction (long on a
+    // slow server): the screen keeps its window painting here.
+    std::function<void()> EmLote;
 };
 
 // The salary reference date of a run: 31 December of the year for the

@@ -867,7 +867,8 @@ bool TCalculoSalario::Processa()
 
 int ProcessaSalarios(TfdmKelvaran &dm, const QString &Ano, const QString &Mes, const TOpcoesSalario &Opcoes,
                      const QStringList &Matriculas,
-                     const std::function<bool(const TCalculoSalario &calculo, bool processado)> &aoTerminar)
+                     const std::function<bool(const TCalculoSalario &calculo, bool processado)> &aoTerminar,
+                     const std::function<bool()> &andamento)
 {
     struct TFeito
     {
@@ -910,7 +911,8 @@ int ProcessaSalarios(TfdmKelvaran &dm, const QString &Ano, const QString &Mes, c
                     lote << m;
             }
             contexto.Execucao().IniciaLote(lote);
-        });
+        },
+        TLimitesLote(), andamento);
     return processados;
 }
 

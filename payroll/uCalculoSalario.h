@@ -230,12 +230,15 @@ private:
 
 // A collective run over `Matriculas`, in order. Each employee is loaded with
 // its own employer and processed; the employees done are committed in
-// batches (a few dozen, or a quarter of a second of work), and a failing
-// employee is undone alone: the ones before it stay stored and the failure
-// goes on (kvLotes.h). `aoTerminar` is called for each employee once the batch
-// holding it has committed (`processado` false for a month outside its
-// contract); returning false stops the run after that batch. Returns how
-// many employees were processed.
+// batches (a few hundred, fewer when another workstation waits), and a
+// failing employee is undone alone: the ones before it stay stored and the
+// failure goes on (kvLotes.h). `aoTerminar` is called for each employee once
+// the batch holding it has committed (`processado` false for a month outside
+// its contract); returning false stops the run after that batch.
+// `andamento` is called between the employees of a batch (the screen keeps
+// its window painting there); returning false ends the batch there and
+// stops the run. Returns how many employees were processed.
 int ProcessaSalarios(TfdmKelvaran &dm, const QString &Ano, const QString &Mes, const TOpcoesSalario &Opcoes,
                      const QStringList &Matriculas,
-                     const std::function<bool(const TCalculoSalario &calculo, bool processado)> &aoTerminar = {});
+                     const std::function<bool(const TCalculoSalario &calculo, bool processado)> &aoTerminar = {},
+                     const std::function<bool()> &andamento = {});

@@ -27,6 +27,7 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QCloseEvent>
+#include <QElapsedTimer>
 #include <QFontDatabase>
 #include <QGridLayout>
 #include <QGroupBox>
@@ -56,6 +57,8 @@ namespace
 
 const QString SECAO = QString::fromLatin1(SECAO_PAGAMENTO_DECIMO);
 const QString TITULO = QStringLiteral("Pagamento de Décimo Terceiro Salário");
+// How often a collective run lets its window paint while a batch works, in ms.
+constexpr int INTERVALO_PINTURA_MS = 50;
 
 QString LeOpcao(const QString &chave, const QString &padrao)
 {
@@ -827,17 +830,29 @@ void TfProcessarDecimo::ProcessarClick()
     retorno.Progresso = [this, &andamento](int feitos, int total) {
         if (!andamento.Vez())
             return;
+        ListaDocumentos(false);
         pbProcessamento->setMaximum(qMax(total, 1));
         pbProcessamento->setValue(feitos);
         QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
     };
+    QElapsedTimer pintura;
+    pintura.start();
+    retorno.EmLote = [this, &pintura] {
+        if (pintura.elapsed() < INTERVALO_PINTURA_MS)
+            return;
+        pintura.restart();
+        ListaDocumentos(false);
+        QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
+    };
 
     // the commands stay off while the run goes on; the window keeps painting
+    TDocumentosDaExecucao documentos;
     struct TEmAndamento {
         TfProcessarDecimo *t;
-        TEmAndamento(TfProcessarDecimo *tela, TqxAndamento &andamento) : t(tela)
+        TEmAndamento(TfProcessarDecimo *tela, TqxAndamento &andamento, TDocumentosDaExecucao &documentos) : t(tela)
         {
             t->prvAndamento = &andamento;
+            t->prvDocumentos = &documentos;
             t->prvProcessando = true;
             t->HabilitaComandos(false);
             t->pbProcessamento->setValue(0);
@@ -846,14 +861,22 @@ void TfProcessarDecimo::ProcessarClick()
         ~TEmAndamento()
         {
             t->prvAndamento = nullptr;
+            t->prvDocumentos = nullptr;
             t->prvProcessando = false;
             t->HabilitaComandos(true);
             t->pbProcessamento->setVisible(false);
         }
-    } emAndamento(this, andamento);
+    } emAndamento(this, andamento, documentos);
     QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
 
-    prvContador = ProcessaDecimo(Banco(), p, retorno);
+    try {
+        prvContador = ProcessaDecimo(Banco(), p, retorno);
+    } catch (...) {
+        // the documents of the employees stored before the failure
+        ListaDocumentos(true);
+        throw;
+    }
+    ListaDocumentos(true);
     andamento.Descarrega();
     memProcessamento->verticalScrollBar()->setValue(0);
     memProcessamento->moveCursor(QTextCursor::Start);
@@ -864,7 +887,7 @@ void TfProcessarDecimo::Documento(const std::function<QString()> &emite)
 {
     try {
         const QString arquivos = emite();
-        if (arquivos == QLatin1String("nil"))
+        if (arquivos == QLatin1String("nil") || prvDocumentos)
             return;
         for (int i = 1; i <= 2; ++i) {
             const QString arquivo = PegaCampo(arquivos, i, QChar(';')).trimmed();
@@ -875,6 +898,18 @@ void TfProcessarDecimo::Documento(const std::function<QString()> &emite)
         Log(e.Mensagem());
     } catch (const std::exception &e) {
         Log(QString::fromUtf8(e.what()));
+    }
+}
+
+void TfProcessarDecimo::ListaDocumentos(bool espera)
+{
+    if (!prvDocumentos)
+        return;
+    for (const kvrel::TGravacaoParalela::TResultado &r : prvDocumentos->Concluidos(espera)) {
+        if (r.Falha.isEmpty())
+            listDocumentos->addItem(r.Arquivo);
+        else
+            Log(r.Falha);
     }
 }
 

@@ -24,6 +24,7 @@ class QPlainTextEdit;
 class QProgressBar;
 class QPushButton;
 class QTabWidget;
+class TDocumentosDaExecucao;
 class TqxAndamento;
 class QToolBar;
 class QToolButton;
@@ -129,15 +130,22 @@ private:
     void EmiteDARF(const TCalculoDecimo &calculo);
     void EmiteDAE(const TCalculoDecimo &calculo);
     // Runs a document and lists its first two file names; a failure is
-    // written to the log and the run goes on.
+    // written to the log and the run goes on. During a run its files are
+    // written on other threads and listed by ListaDocumentos.
     void Documento(const std::function<QString()> &emite);
+    // The documents of the run written so far, in the order asked for: each
+    // file into the list once whole on disk, each failure into the log;
+    // with `espera`, all of them, waiting for the last.
+    void ListaDocumentos(bool espera);
     void MostraPagina(QWidget *pagina);
 
     std::unique_ptr<TCalculoDecimo> prvCalculo;
     bool prvPrimeiraVez = true;
     bool prvProcessando = false;
-    // during a run: the pace of the log and the progress bar
+    // during a run: the pace of the log and the progress bar, and the
+    // documents being written
     TqxAndamento *prvAndamento = nullptr;
+    TDocumentosDaExecucao *prvDocumentos = nullptr;
     QString prvMensagem;
     int prvContador = 0;
     // The chosen employee, kept apart from the working entry.

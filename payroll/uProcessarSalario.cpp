@@ -24,6 +24,7 @@
 
 #include <QApplication>
 #include <QCheckBox>
+#include <QElapsedTimer>
 #include <QFormLayout>
 #include <QGridLayout>
 #include <QGroupBox>
@@ -49,6 +50,10 @@ TfProcessarSalario *fProcessarSalario = nullptr;
 namespace {
 
 const char *const SECAO = "PagamentoSalarios";
+
+// How often a collective run lets its window paint and see a "Cancelar"
+// while a batch works, in ms.
+constexpr int INTERVALO_PINTURA_MS = 50;
 
 QString moeda(double valor)
 {
@@ -707,14 +712,16 @@ void TfProcessarSalario::Registra(const QString &linha)
         memProcessamento->appendPlainText(linha);
 }
 
-void TfProcessarSalario::AdicionaDocumentos(const QString &arquivos)
+void TfProcessarSalario::ListaDocumentos(bool espera)
 {
-    int adicionados = 0;
-    for (const QString &a : arquivos.split(QLatin1Char(';')))
-        if (!a.trimmed().isEmpty() && adicionados < 2) {
-            listDocumentos->addItem(a.trimmed());
-            ++adicionados;
-        }
+    if (!prvDocumentos)
+        return;
+    for (const kvrel::TGravacaoParalela::TResultado &r : prvDocumentos->Concluidos(espera)) {
+        if (r.Falha.isEmpty())
+            listDocumentos->addItem(r.Arquivo);
+        else
+            Registra(QStringLiteral("   ") + r.Falha);
+    }
 }
 
 void TfProcessarSalario::EmiteDocumentos(const TCalculoSalario &c)
@@ -724,10 +731,12 @@ void TfProcessarSalario::EmiteDocumentos(const TCalculoSalario &c)
     const QString ano = edAno->text().trimmed(), mes = edMes->text().trimmed();
     const QString &mat = c.Entrada.Matricula;
     const bool pdf = chkPDF->isChecked(), html = chkHTML->isChecked();
-    // a document that cannot be produced is logged; the run goes on
+    // a document that cannot be produced is logged; the run goes on (its
+    // files are written on other threads and listed once written:
+    // ListaDocumentos)
     auto documento = [&](const std::function<QString()> &gera) {
         try {
-            AdicionaDocumentos(gera());
+            gera();
         } catch (const EKelvaran &e) {
             Registra(QStringLiteral("   ") + e.Mensagem());
         }
@@ -834,7 +843,9 @@ void TfProcessarSalario::Processar()
     progresso.setMinimumDuration(500);
     progresso.setValue(0);
     TqxAndamento andamento(memProcessamento);
+    TDocumentosDaExecucao documentos;
     prvAndamento = &andamento;
+    prvDocumentos = &documentos;
     prvOcupado = true;
     HabilitaComandos(false);
     struct TFim
@@ -843,6 +854,7 @@ void TfProcessarSalario::Processar()
         ~TFim()
         {
             t->prvAndamento = nullptr;
+            t->prvDocumentos = nullptr;
             t->prvOcupado = false;
             t->HabilitaComandos(true);
         }
@@ -850,6 +862,8 @@ void TfProcessarSalario::Processar()
 
     int feitos = 0;
     bool cancelado = false;
+    QElapsedTimer pintura;
+    pintura.start();
     try {
         ProcessaSalarios(dm(), ano, mes, Opcoes(), matriculas, [&](const TCalculoSalario &c, bool processado) {
             ++feitos;
@@ -863,7 +877,20 @@ void TfProcessarSalario::Processar()
             }
             // the window is brought up to date (and a "Cancelar" seen) at the run's pace
             if (andamento.Vez()) {
+                ListaDocumentos(false);
                 progresso.setValue(feitos);
+                QCoreApplication::processEvents();
+                cancelado = progresso.wasCanceled();
+            }
+            return !cancelado;
+        },
+        [&] {
+            // inside a batch (long on a slow server) the window keeps
+            // painting and a "Cancelar" ends the batch at once; the log
+            // takes nothing there: it names committed employees only
+            if (pintura.elapsed() >= INTERVALO_PINTURA_MS) {
+                pintura.restart();
+                ListaDocumentos(false);
                 QCoreApplication::processEvents();
                 cancelado = progresso.wasCanceled();
             }
@@ -872,11 +899,13 @@ void TfProcessarSalario::Processar()
     } catch (const std::exception &e) {
         const QString detalhe = dynamic_cast<const EKelvaran *>(&e) ? static_cast<const EKelvaran &>(e).Mensagem()
                                                                     : QString::fromUtf8(e.what());
+        ListaDocumentos(true);
         Registra(QString());
         Registra(detalhe);
         Registra(QStringLiteral("Processados: ") + QString::number(prvContador));
         throw EKelvaran(QStringLiteral("Erro ao processar salários!\n\n") + detalhe);
     }
+    ListaDocumentos(true);
     progresso.setValue(int(matriculas.size()));
     Registra(QString());
     Registra(cancelado ? QStringLiteral("Processamento cancelado!") : QStringLiteral("Processamento concluído!"));

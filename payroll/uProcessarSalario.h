@@ -19,6 +19,7 @@ class QTabWidget;
 class QToolBar;
 class QToolButton;
 class QTreeWidget;
+class TDocumentosDaExecucao;
 class TfdmKelvaran;
 class TqxAndamento;
 class TqxEdit;
@@ -85,7 +86,10 @@ private:
     void MostraPeriodos();
     QString ObtemMensagem();
     void EmiteDocumentos(const TCalculoSalario &c);
-    void AdicionaDocumentos(const QString &arquivos);
+    // The documents of the run written so far, in the order asked for:
+    // each file into the list once whole on disk, each failure into the
+    // log; with `espera`, all of them, waiting for the last.
+    void ListaDocumentos(bool espera);
     void Registra(const QString &linha);
     void HabilitaComandos(bool sim);
     bool NumeroEmpregado(int &numero) const;
@@ -97,8 +101,10 @@ private:
     QString prvMensagem;
     int prvContador = 0;
     bool prvOcupado = false;
-    // during a run: the pace of the log and the progress
+    // during a run: the pace of the log and the progress, and the
+    // documents being written
     TqxAndamento *prvAndamento = nullptr;
+    TDocumentosDaExecucao *prvDocumentos = nullptr;
 };
 
 extern TfProcessarSalario *fProcessarSalario;

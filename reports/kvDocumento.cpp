@@ -11,7 +11,11 @@
 #include <QPdfWriter>
 #include <QPrinter>
 #include <QSaveFile>
+#include <QThread>
+#include <QThreadPool>
 #include <algorithm>
+#include <chrono>
+#include <future>
 #include <cmath>
 #include <memory>
 #include <tuple>
@@ -584,6 +588,70 @@ void GravaHTML(const TDocumento &documento, const QString &arquivo)
     QSaveFile f(arquivo);
     if (!f.open(QIODevice::WriteOnly) || f.write(HTML(documento)) < 0 || !f.commit())
         throw EKelvaran(QStringLiteral("Não foi possível gravar o arquivo ") + arquivo + QStringLiteral("!"));
+}
+
+// ---- files written on other threads ------------------------------------------------
+
+struct TGravacaoParalela::TTarefa
+{
+    QString Arquivo;
+    std::future<QString> Falha;
+};
+
+TGravacaoParalela::TGravacaoParalela(int simultaneos) : prvFila(std::make_unique<QThreadPool>())
+{
+    prvFila->setMaxThreadCount(simultaneos > 0 ? simultaneos : std::max(1, QThread::idealThreadCount()));
+}
+
+TGravacaoParalela::~TGravacaoParalela()
+{
+    prvFila->waitForDone();
+}
+
+void TGravacaoParalela::Grava(std::shared_ptr<const TDocumento> documento, const QString &arquivo, TFormato formato)
+{
+    // what waits to be written stays bounded (a few megabytes of laid-out
+    // pages): a run that lays documents out faster than they are written
+    // holds no more, and otherwise goes on with its next employees
+    const qsizetype limite = 64 * qsizetype(prvFila->maxThreadCount());
+    std::vector<TTarefa *> pendentes;
+    for (const std::shared_ptr<TTarefa> &t : prvTarefas)
+        if (t->Falha.wait_for(std::chrono::seconds(0)) != std::future_status::ready)
+            pendentes.push_back(t.get());
+    for (qsizetype i = 0; qsizetype(pendentes.size()) - i >= limite; ++i)
+        pendentes[size_t(i)]->Falha.wait();
+    auto tarefa = std::make_shared<TTarefa>();
+    tarefa->Arquivo = arquivo;
+    auto grava = std::make_shared<std::packaged_task<QString()>>([documento, arquivo, formato]() -> QString {
+        try {
+            if (formato == TFormato::PDF)
+                GravaPDF(*documento, arquivo);
+            else
+                GravaHTML(*documento, arquivo);
+            return QString();
+        } catch (const EKelvaran &e) {
+            return e.Mensagem();
+        } catch (...) {
+            return QStringLiteral("Não foi possível gravar o arquivo ") + arquivo + QStringLiteral("!");
+        }
+    });
+    tarefa->Falha = grava->get_future();
+    prvTarefas << tarefa;
+    prvFila->start([grava] { (*grava)(); });
+}
+
+QList<TGravacaoParalela::TResultado> TGravacaoParalela::Concluidos(bool espera)
+{
+    QList<TResultado> r;
+    qsizetype n = 0;
+    for (; n < prvTarefas.size(); ++n) {
+        TTarefa &t = *prvTarefas[n];
+        if (!espera && t.Falha.wait_for(std::chrono::seconds(0)) != std::future_status::ready)
+            break;
+        r << TResultado{t.Arquivo, t.Falha.get()};
+    }
+    prvTarefas.remove(0, n);
+    return r;
 }
 
 QImage ImagemPagina(const TDocumento &documento, int indice, double dpi)

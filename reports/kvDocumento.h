@@ -17,10 +17,12 @@
 #include <QString>
 #include <QStringList>
 #include <functional>
+#include <memory>
 #include <vector>
 
 class QPainter;
 class QPrinter;
+class QThreadPool;
 
 namespace kvrel {
 
@@ -188,6 +190,43 @@ void GravaPDF(const TDocumento &documento, const QString &arquivo);
 // Writes one HTML file holding every page; raises EKelvaran when it cannot be written.
 void GravaHTML(const TDocumento &documento, const QString &arquivo);
 QByteArray HTML(const TDocumento &documento);
+// Files written on other threads while the caller goes on: a collective run
+// writes its employees' documents here. Laid out in a fraction of a
+// millisecond, a document takes tens of milliseconds to render as PDF (Qt
+// embeds each font again in every file) and each file then waits for the
+// disk; several files are written at once, one a processor. Each is written
+// as GravaPDF and GravaHTML write it (whole, under a temporary name, then put
+// in place). A file is known written only once its result says so; the
+// results come back in the order the files were given.
+class TGravacaoParalela
+{
+public:
+    enum class TFormato { PDF, HTML };
+    struct TResultado
+    {
+        QString Arquivo;
+        QString Falha; // the message when the file could not be written
+    };
+    // `simultaneos`: files written at once (0: one a processor).
+    explicit TGravacaoParalela(int simultaneos = 0);
+    // Waits for every file given.
+    ~TGravacaoParalela();
+    TGravacaoParalela(const TGravacaoParalela &) = delete;
+    TGravacaoParalela &operator=(const TGravacaoParalela &) = delete;
+
+    // Writes `documento` to `arquivo`; waits first while many files given
+    // before are still being written.
+    void Grava(std::shared_ptr<const TDocumento> documento, const QString &arquivo, TFormato formato);
+    // The results not yet taken, in the order given, up to the first file
+    // still being written; with `espera`, all of them, once written.
+    QList<TResultado> Concluidos(bool espera = false);
+
+private:
+    struct TTarefa;
+    QList<std::shared_ptr<TTarefa>> prvTarefas;
+    std::unique_ptr<QThreadPool> prvFila;
+};
+
 // One page as an image at `dpi` (the preview).
 QImage ImagemPagina(const TDocumento &documento, int indice, double dpi);
 // Prints the listed pages (from 1) on a ready printer, `copias` times.

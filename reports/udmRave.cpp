@@ -204,11 +204,17 @@ QString TfdmRave::Saida(bool GerarPDF, bool GerarHTML, bool Visualizar, bool Imp
     QString arquivoPDF, arquivoHTML;
     if (GerarPDF) {
         arquivoPDF = Arquivo + QStringLiteral(".pdf");
-        kvrel::GravaPDF(*relatorio(), arquivoPDF);
+        if (prvGravacao)
+            prvGravacao->Grava(relatorio(), arquivoPDF, kvrel::TGravacaoParalela::TFormato::PDF);
+        else
+            kvrel::GravaPDF(*relatorio(), arquivoPDF);
     }
     if (GerarHTML) {
         arquivoHTML = Arquivo + QStringLiteral(".html");
-        kvrel::GravaHTML(*relatorio(), arquivoHTML);
+        if (prvGravacao)
+            prvGravacao->Grava(relatorio(), arquivoHTML, kvrel::TGravacaoParalela::TFormato::HTML);
+        else
+            kvrel::GravaHTML(*relatorio(), arquivoHTML);
     }
     if (Visualizar && janelaPreview())
         janelaPreview()(std::make_unique<TRelatorioMemoria>(relatorio()), tituloNaJanela ? Titulo : Arquivo);
@@ -228,6 +234,26 @@ QString TfdmRave::Saida(bool GerarPDF, bool GerarHTML, bool Visualizar, bool Imp
     if (!arquivoHTML.isEmpty())
         return arquivoHTML;
     return QStringLiteral("OK");
+}
+
+TDocumentosDaExecucao::TDocumentosDaExecucao() : prvModulo(fdmRave)
+{
+    if (!prvModulo)
+        return;
+    prvGravacao = std::make_unique<kvrel::TGravacaoParalela>();
+    prvAnterior = prvModulo->GravacaoParalela();
+    prvModulo->DefineGravacaoParalela(prvGravacao.get());
+}
+
+TDocumentosDaExecucao::~TDocumentosDaExecucao()
+{
+    if (prvModulo)
+        prvModulo->DefineGravacaoParalela(prvAnterior);
+}
+
+QList<kvrel::TGravacaoParalela::TResultado> TDocumentosDaExecucao::Concluidos(bool espera)
+{
+    return prvGravacao ? prvGravacao->Concluidos(espera) : QList<kvrel::TGravacaoParalela::TResultado>();
 }
 
 QString TfdmRave::PrintPreview(bool GerarPDF, bool GerarHTML, bool Visualizar, bool Imprimir, const QString &Titulo,

@@ -88,6 +88,11 @@ public:
     // The central data module the reports read (the program's by default).
     TfdmKelvaran *DataModule() const;
     void SetDataModule(TfdmKelvaran *dm) { prvDm = dm; }
+    // While set, the PDF and HTML files of every document go to `gravacao`,
+    // written on other threads: the report methods return the names of the
+    // files given to it, which are written once its results say so.
+    void DefineGravacaoParalela(kvrel::TGravacaoParalela *gravacao) { prvGravacao = gravacao; }
+    kvrel::TGravacaoParalela *GravacaoParalela() const { return prvGravacao; }
 
     // ---- report selection and parameters -------------------------------------
     void RegistraRelatorio(const QString &nome, TLayoutRelatorio layout);
@@ -353,12 +358,36 @@ private:
                   const QString &Arquivo, int Copias, bool tituloNaJanela, bool sempreImpressoraPadrao);
 
     TfdmKelvaran *prvDm = nullptr;
+    kvrel::TGravacaoParalela *prvGravacao = nullptr;
     QHash<QString, TLayoutRelatorio> prvLayouts;
     QString prvRelatorio;
     QHash<QString, QString> prvParametros;
 };
 
 extern TfdmRave *fdmRave;
+
+// The documents of a collective run, from a screen: while it lives, the
+// program's report module (when there is one) writes its files on other
+// threads, several at once, and the run goes on meanwhile. The screen takes
+// the files written (and the failures) in the order the documents were
+// asked for; at the end it waits for the last ones.
+class TDocumentosDaExecucao
+{
+public:
+    TDocumentosDaExecucao();
+    // Waits for the files still being written (their results are lost:
+    // take them with Concluidos first).
+    ~TDocumentosDaExecucao();
+    TDocumentosDaExecucao(const TDocumentosDaExecucao &) = delete;
+    TDocumentosDaExecucao &operator=(const TDocumentosDaExecucao &) = delete;
+    // See kvrel::TGravacaoParalela::Concluidos.
+    QList<kvrel::TGravacaoParalela::TResultado> Concluidos(bool espera = false);
+
+private:
+    TfdmRave *prvModulo;
+    kvrel::TGravacaoParalela *prvAnterior = nullptr;
+    std::unique_ptr<kvrel::TGravacaoParalela> prvGravacao;
+};
 
 // The payslip layouts "ContrachequeGeral" and "ContrachequeRecibo".
 void RegistraLayoutsContracheque(TfdmRave &modulo);

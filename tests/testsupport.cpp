@@ -1,11 +1,18 @@
 #include "testsupport.h"
 #include "foundation/uGlobal.h"
+#include "tests/impressaoQt.h"
 
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
 
+#include <ostream>
 #include <time.h>
+
+void PrintTo(const QString &s, std::ostream *os)
+{
+    *os << '"' << s.toStdString() << '"';
+}
 
 namespace kvtest {
 

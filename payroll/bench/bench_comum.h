@@ -2,7 +2,9 @@
 // What the payroll benchmarks share: a fresh database of each engine asked
 // for (data/bench/kvBancoBench.h) with the official rate tables and an
 // office's varied employees (kvPovoaVariado.h), the time of a run and of
-// bare inserts in one transaction, and the report, both engines side by side.
+// bare inserts in one transaction, the same run from its screen without and
+// with the documents it writes by default, and the report, both engines side
+// by side.
 // Arguments, in any order: the number of employees (2000 unless given),
 // "sqlite", "firebird" or "ambos" (both, unless given), "um-a-um", and the
 // folder of the rate tables (the build's "Tabelas" folder unless given).
@@ -11,6 +13,8 @@
 #include "data/bench/kvBancoBench.h"
 #include "data/kvContextoExecucao.h"
 #include "data/uTabelasOficiais.h"
+#include "foundation/uGlobal.h"
+#include "reports/udmRave.h"
 
 #include <QCoreApplication>
 #include <QDate>
@@ -170,19 +174,47 @@ inline void ConfereProcessados(int processados, int esperados)
 struct TResultado {
     double Povoamento = -1, Execucao = -1, Insercoes = -1;
     // the same run started from its screen, on a database seeded afresh:
-    // what the user waits
-    double Tela = -1;
+    // what the user waits, without documents and with those the screen
+    // writes by default (and how many files they were)
+    double Tela = -1, TelaDocumentos = -1;
+    int Documentos = 0;
     qint64 Comandos = 0;
     // The rows the run wrote, counted after it: the same on both engines.
     QString Gravadas;
 };
 
+// The seconds the run of `tela` takes on a database seeded afresh, with the
+// screen's default documents written (the program's report module in place)
+// or none (no report module); `documentos` receives how many files the run
+// wrote in the documents folder.
+inline double MedeTela(TMotor motor, const TArgumentos &args, const TPovoaVariado &escritorio,
+                       const std::function<double(TBanco &b)> &tela, bool comDocumentos, int &documentos)
+{
+    TBanco b(motor, args);
+    b.Povoa(escritorio);
+    TfdmRave rave;
+    rave.SetDataModule(&b.dm);
+    TfdmRave *const anterior = fdmRave;
+    fdmRave = comDocumentos ? &rave : nullptr;
+    double s = -1;
+    try {
+        s = tela(b);
+    } catch (...) {
+        fdmRave = anterior;
+        throw;
+    }
+    fdmRave = anterior;
+    documentos = int(QDir(glbPastaDocumentos).entryList(QDir::Files).size());
+    return s;
+}
+
 // Seeds `escritorio` and runs `mede` on every engine asked for, and prints
 // the run's and the bare inserts' times side by side, with the statements
 // per employee, each engine's run over its own inserts and the rows the run
 // wrote. `mede` fills one engine's figures; `tela`, when given, runs the
-// same month from its screen on a database seeded afresh and gives the
-// seconds the user waits.
+// same month from its screen on a database seeded afresh, without documents
+// and again with the screen's default documents, and gives the seconds the
+// user waits; each is printed over the engine's run.
 inline int ComparaMotores(const TArgumentos &args, const TPovoaVariado &escritorio, const char *execucao,
                           int linhas, const char *tabelas,
                           const std::function<void(TBanco &b, TResultado &r)> &mede,
@@ -197,9 +229,10 @@ inline int ComparaMotores(const TArgumentos &args, const TPovoaVariado &escritor
                 mede(b, r[int(motor)]);
             }
             if (tela) {
-                TBanco b(motor, args);
-                b.Povoa(escritorio);
-                r[int(motor)].Tela = tela(b);
+                int nenhum = 0;
+                r[int(motor)].Tela = MedeTela(motor, args, escritorio, tela, false, nenhum);
+                r[int(motor)].TelaDocumentos =
+                    MedeTela(motor, args, escritorio, tela, true, r[int(motor)].Documentos);
             }
         }
     } catch (const EKelvaran &e) {
@@ -211,22 +244,31 @@ inline int ComparaMotores(const TArgumentos &args, const TPovoaVariado &escritor
     TMedida m2{QStringLiteral("inserção de %1 linhas (%2) numa transação")
                    .arg(linhas)
                    .arg(QString::fromUtf8(tabelas))};
-    TMedida m3{QStringLiteral("a mesma execução pela tela (a espera do usuário)")};
+    TMedida m3{QStringLiteral("a mesma execução pela tela, sem documentos (a espera do usuário)")};
+    TMedida m4{QStringLiteral("a mesma execução pela tela, com os documentos padrão")};
     for (const TMotor motor : args.Motores) {
         m1.Segundos[int(motor)] = r[int(motor)].Execucao;
         m2.Segundos[int(motor)] = r[int(motor)].Insercoes;
         m3.Segundos[int(motor)] = r[int(motor)].Tela;
+        m4.Segundos[int(motor)] = r[int(motor)].TelaDocumentos;
     }
     std::vector<TMedida> medidas{m1, m2};
-    if (tela)
+    if (tela) {
         medidas.push_back(m3);
+        medidas.push_back(m4);
+    }
     ImprimeLadoALado(medidas, args.Motores);
     for (const TMotor motor : args.Motores) {
         const TResultado &x = r[int(motor)];
-        std::printf("%s: %.3f ms por empregado, %.1f comandos por empregado, execução/inserções %.1f "
+        std::printf("%s: %.3f ms por empregado, %.2f comandos por empregado, execução/inserções %.2f "
                     "(povoamento %.1f s)\n",
                     NomeMotor(motor), x.Execucao * 1000 / args.Empregados,
                     double(x.Comandos) / args.Empregados, x.Execucao / x.Insercoes, x.Povoamento);
+        if (tela)
+            std::printf("%s: tela/execução %.2f; tela com documentos/execução %.2f (%d documentos, %.2f ms "
+                        "por documento além da tela)\n",
+                        NomeMotor(motor), x.Tela / x.Execucao, x.TelaDocumentos / x.Execucao, x.Documentos,
+                        x.Documentos > 0 ? (x.TelaDocumentos - x.Tela) * 1000 / x.Documentos : 0.0);
     }
     for (const TMotor motor : args.Motores)
         std::printf("%s, gravadas: %s\n", NomeMotor(motor), r[int(motor)].Gravadas.toUtf8().constData());

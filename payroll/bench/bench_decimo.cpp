@@ -5,9 +5,9 @@
 // inserting the same number of Pg_13Sal, GPS and Simples rows in one
 // transaction; prints both engines side by side with Firebird's time over
 // SQLite's, the statements per employee and the rows the run wrote; then the
-// same instalment run from the 13th-salary screen (collective, no
-// documents) on a database seeded afresh: the user's wait beside the
-// engine's.
+// same instalment run from the 13th-salary screen (collective) on a
+// database seeded afresh, without documents and with those the screen
+// writes by default: the user's wait beside the engine's.
 // Usage: kv_decimo_bench [employees] [sqlite|firebird|ambos] [rate-table folder] [um-a-um]
 // With "um-a-um" every read goes to the database, one employee at a time
 // (a context already on the data module keeps the run's own from serving).

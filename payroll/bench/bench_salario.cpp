@@ -7,8 +7,9 @@
 // statements per employee and the rows the run wrote (the numbers of the
 // day's movements among them: the same on both engines when a server's run
 // leaves no gap); then the same month
-// run from the salary screen (collective, no documents) on a database
-// seeded afresh: the user's wait beside the engine's.
+// run from the salary screen (collective) on a database seeded afresh,
+// without documents and with the documents the screen writes by default
+// (HTML guides of each employee): the user's wait beside the engine's.
 // Usage: kv_salario_bench [employees] [sqlite|firebird|ambos] [rate-table folder] [um-a-um]
 // With "um-a-um" every read goes to the database, one employee at a time
 // (a context already on the data module keeps the run's own from serving).

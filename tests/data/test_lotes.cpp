@@ -1,10 +1,9 @@
-// Runs in batches: where a batch's time runs out. Its first item, which also
-// reads and prepares what the batch shares, does not count: a slow first item
-// leaves the batch taking more; a slow later item ends it. A batch sends only
-// its items' statements; one whose item fails keeps the items before it.
+// Runs in batches: what a batch holds and what ends it sooner. A batch sends
+// only its items' statements; one whose item fails keeps the items before it.
 #include "kvBancoTeste.h"
 
 #include "data/kvLotes.h"
+#include "data/kvVezEscrita.h"
 
 #include <QSqlQuery>
 #include <QThread>
@@ -14,40 +13,6 @@
 namespace
 {
 
-TEST(ProcessaEmLotes, TheBatchTimeCountsFromTheEndOfItsFirstItem)
-{
-    kvtest::BancoTeste banco(TMotor::SQLite);
-    struct TCaso {
-        const char *descricao;
-        int lento;            // the item that takes longer than a batch may
-        QList<int> esperados; // the items of each batch
-    };
-    const TCaso casos[] = {
-        {"slow first item", 0, {6}},
-        {"slow third item", 2, {3, 3}},
-    };
-    for (const TCaso &c : casos) {
-        SCOPED_TRACE(c.descricao);
-        TLimitesLote limites;
-        limites.DuracaoMs = 100;
-        QList<int> lotes;
-        const qsizetype feitos = ProcessaEmLotes<int>(
-            banco.dm(), 6,
-            [&](qsizetype i) {
-                if (i == c.lento)
-                    QThread::msleep(300);
-                return int(i);
-            },
-            [&](const std::vector<int> &r) {
-                lotes << int(r.size());
-                return true;
-            },
-            {}, limites);
-        EXPECT_EQ(feitos, 6);
-        EXPECT_EQ(lotes, c.esperados);
-    }
-}
-
 // Each item inserts its row. With no failure the batch sends the inserts
 // and nothing more (no savepoint per item; on a server, in blocks); a
 // failing item, or a failing insert that a server only meets
@@ -55,7 +20,111 @@ TEST(ProcessaEmLotes, TheBatchTimeCountsFromTheEndOfItsFirstItem)
 // it stored and reported, and its own row and the ones after it absent.
 class ProcessaEmLotesBanco : public kvtest::TesteDoisMotores
 {
+protected:
+    // Items that each read the table and insert `linhas` rows of their own,
+    // every statement made slow on purpose; the size of each batch, in order.
+    struct TExecucao {
+        QList<int> Lotes;
+        qsizetype Feitos = 0;
+        QList<int> Relatados, Gravados;
+    };
+    TExecucao ExecutaLento(int itens, int linhas, const TLimitesLote &limites,
+                           const std::function<bool()> &andamento = {})
+    {
+        TExecucao r;
+        dm().ComandoExec("delete from Itens");
+        dm().DefineAntesDoComando([](const QString &) { QThread::msleep(MS_POR_COMANDO); });
+        r.Feitos = ProcessaEmLotes<int>(
+            dm(), itens,
+            [&](qsizetype i) {
+                dm().ComandoSelectDbl("select count(*) from Itens where N < ?", {int(i)});
+                for (int k = 0; k < linhas; ++k)
+                    dm().ComandoExec("insert into Itens (N) values (?)", {int(i) * 100 + k});
+                return int(i);
+            },
+            [&](const std::vector<int> &feitos) {
+                r.Lotes << int(feitos.size());
+                r.Relatados += QList<int>(feitos.begin(), feitos.end());
+                return true;
+            },
+            {}, limites, andamento);
+        dm().DefineAntesDoComando({});
+        QSqlQuery q = dm().Executa("select distinct N / 100 from Itens order by 1");
+        while (q.next())
+            r.Gravados << q.value(0).toInt();
+        return r;
+    }
+    static constexpr int MS_POR_COMANDO = 30;
 };
+
+// However slow the engine (each statement made 30 ms slower, so that an item
+// takes longer than a batch may keep anyone waiting), a batch holds its
+// items, or fewer when its rows reach their limit or the caller stops the run
+// ("Cancelar", asked between items): with no other workstation there, time
+// ends no batch.
+TEST_P(ProcessaEmLotesBanco, OTamanhoDoLoteNaoEncolheComOMotorLento)
+{
+    dm().ComandoExec("create table Itens (N integer not null primary key)");
+    struct TCaso {
+        const char *descricao;
+        int itens, linhas;   // items, and rows each writes
+        int maxItens, maxLinhas;
+        int cancelar;        // the question between items that sees "Cancelar", or 0
+        QList<int> lotes;
+    };
+    const TCaso casos[] = {
+        {"items", 12, 1, 5, 4000, 0, {5, 5, 2}},
+        {"rows", 10, 3, 100, 7, 0, {3, 3, 3, 1}},
+        // asked after the items 0 to 3 (the fifth ends the batch), 5 and 6
+        {"Cancelar", 12, 1, 5, 4000, 6, {5, 2}},
+    };
+    for (const TCaso &c : casos) {
+        SCOPED_TRACE(c.descricao);
+        TLimitesLote limites;
+        limites.Itens = c.maxItens;
+        limites.Linhas = c.maxLinhas;
+        limites.DuracaoMs = 50;
+        int perguntas = 0;
+        const TExecucao r =
+            ExecutaLento(c.itens, c.linhas, limites, [&] { return ++perguntas != c.cancelar; });
+        EXPECT_EQ(r.Lotes, c.lotes);
+        int total = 0;
+        for (int n : c.lotes)
+            total += n;
+        EXPECT_EQ(r.Feitos, total);
+        QList<int> feitos;
+        for (int i = 0; i < total; ++i)
+            feitos << i;
+        EXPECT_EQ(r.Relatados, feitos);
+        EXPECT_EQ(r.Gravados, feitos);
+    }
+}
+
+// Another workstation that may be waiting to write (on SQLite, a copy that
+// marked its wait for the file; on a server, another connection to the
+// database) ends each batch once it has worked its time past its first item:
+// with every item taking two statements of 30 ms, a batch of 50 ms takes its
+// first item and at most two more.
+TEST_P(ProcessaEmLotesBanco, OutraEstacaoQuePodeEsperarEncurtaOLote)
+{
+    dm().ComandoExec("create table Itens (N integer not null primary key)");
+    std::unique_ptr<TVezEscrita> espera;
+    TfdmKelvaran outra;
+    if (motor() == TMotor::SQLite) {
+        espera = std::make_unique<TVezEscrita>(dm().ArquivoBancoDados());
+        espera->Espera();
+    } else {
+        banco->Conecta(outra);
+    }
+    TLimitesLote limites;
+    limites.Itens = 5;
+    limites.DuracaoMs = 50;
+    const TExecucao r = ExecutaLento(12, 1, limites);
+    EXPECT_EQ(r.Feitos, 12);
+    EXPECT_EQ(r.Gravados.size(), 12);
+    ASSERT_GE(r.Lotes.size(), 4) << r.Lotes.size();
+    EXPECT_LE(*std::max_element(r.Lotes.cbegin(), r.Lotes.cend() - 1), 3);
+}
 
 TEST_P(ProcessaEmLotesBanco, FalhaDeUmItemGuardaOsAnteriores)
 {

@@ -17,10 +17,13 @@
 #include <QListWidget>
 #include <QLabel>
 #include <QPlainTextEdit>
+#include <QProgressDialog>
+#include <QPushButton>
 #include <QRadioButton>
 #include <QTextBlock>
 #include <QTabWidget>
 #include <QTest>
+#include <QThread>
 #include <QToolButton>
 #include <QTreeWidget>
 #include <gtest/gtest.h>
@@ -177,6 +180,54 @@ TEST_F(TelaProcessarSalario, DocumentosDoProcessamento)
     EXPECT_EQ(listados, QStringList({"2024_03_ContrachequeGeral_Salario_Empregada1.html",
                                      "2024_03_Espelho_DAE_Salario_Empregada1.pdf",
                                      "2024_03_Espelho_DAE_Salario_Empregada1.html"}));
+}
+
+// A collective run's documents are written while the run goes on: each file
+// comes into the list once it is whole on disk, in the employees' order; a
+// file that cannot be written (its folder is gone) goes to the log instead,
+// and the run stores every employee all the same.
+TEST_F(TelaProcessarSalario, DocumentosDoColetivoNaOrdemEFalhasNoLog)
+{
+    TfdmRave rave;
+    const auto restaura = usaRave(rave);
+    const QString pasta = glbPastaDocumentos;
+    struct TPasta
+    {
+        QString &global, antes;
+        ~TPasta() { global = antes; }
+    } volta{glbPastaDocumentos, pasta};
+    for (const bool existe : {true, false}) {
+        SCOPED_TRACE(existe ? "pasta dos documentos presente" : "pasta dos documentos ausente");
+        glbPastaDocumentos = existe ? pasta : pasta + "ausente/";
+        auto t = abre();
+        escolhe(*t, 1);
+        t->chkEmpregadoCorrente->setChecked(false);
+        t->chkHTML->setChecked(true);
+        t->chkContrachequeGeral->setChecked(true);
+        t->chkContrachequeRecibo->setChecked(false);
+        t->Processar();
+        QStringList esperados;
+        for (int m = 1; m <= 3; ++m)
+            esperados << glbPastaDocumentos + QStringLiteral("2024_03_ContrachequeGeral_Salario_Empregada%1.html").arg(m)
+                      << glbPastaDocumentos + QStringLiteral("2024_03_Espelho_DAE_Salario_Empregada%1.pdf").arg(m)
+                      << glbPastaDocumentos + QStringLiteral("2024_03_Espelho_DAE_Salario_Empregada%1.html").arg(m);
+        QStringList listados;
+        for (int i = 0; i < t->listDocumentos->count(); ++i)
+            listados << t->listDocumentos->item(i)->text();
+        const QString log = t->memProcessamento->toPlainText();
+        if (existe) {
+            EXPECT_EQ(listados, esperados);
+            for (const QString &a : listados)
+                EXPECT_TRUE(QFileInfo(a).size() > 0) << a.toStdString();
+            EXPECT_FALSE(log.contains("Não foi possível gravar")) << log.toStdString();
+        } else {
+            EXPECT_EQ(listados, QStringList());
+            for (const QString &a : esperados)
+                EXPECT_TRUE(log.contains("   Não foi possível gravar o arquivo " + a + "!")) << a.toStdString();
+        }
+        EXPECT_TRUE(log.endsWith("Processamento concluído!\nProcessados: 3")) << log.toStdString();
+        EXPECT_EQ(dm().ComandoSelect("select count(*) from Pagm_Sal where Ano = 2024 and Mes = 3"), "3");
+    }
 }
 
 // "Sem polegar" as the user leaves it on the screen decides the payslip's
@@ -357,6 +408,51 @@ TEST_F(TelaProcessarSalario, ColetivoAtualizaOLogEmIntervalos)
     // the clearing, the first line, the first update, the last lines
     EXPECT_LE(mudancas, ms / 50 + 4) << ms << " ms, " << linhas.size() << " linhas";
     EXPECT_LT(mudancas, linhas.size() / 4) << ms << " ms";
+}
+
+// A collective run on a slow database (every statement 20 ms slower): its
+// batch holds all 60 employees, yet the progress window comes up while the
+// batch works, and its "Cancelar" ends the run there. The employees before
+// the click are stored and named in the log, the others are not.
+TEST_F(TelaProcessarSalario, CancelarDuranteUmLoteParaAExecucao)
+{
+    for (int m = 4; m <= 60; ++m)
+        Insere(dm(), "Empregad", {{"Matricula", m}, {"Codigo", 1}, {"Nome", QStringLiteral("Empregada %1").arg(m)},
+                                  {"Dt_Admissao", QDate(2023, 1, 2)}, {"Dt_FGTS", QDate(2023, 1, 2)},
+                                  {"Salario", 1500.0}});
+    auto t = abre();
+    escolhe(*t, 1);
+    t->chkEmpregadoCorrente->setChecked(false);
+    bool clicado = false;
+    dm().DefineAntesDoComando([&](const QString &) {
+        QThread::msleep(20);
+        auto *progresso = t->findChild<QProgressDialog *>("dlgProgresso");
+        if (clicado || !progresso || !progresso->isVisible() || !dm().TransacaoAberta())
+            return;
+        auto *cancelar = progresso->findChild<QPushButton *>();
+        ASSERT_NE(cancelar, nullptr);
+        ASSERT_EQ(cancelar->text(), "Cancelar");
+        QTest::mouseClick(cancelar, Qt::LeftButton);
+        clicado = true;
+    });
+    t->Processar();
+    dm().DefineAntesDoComando({});
+    ASSERT_TRUE(clicado) << "a janela de andamento não apareceu durante o lote";
+
+    const QStringList linhas = t->memProcessamento->toPlainText().split('\n');
+    QStringList empregados;
+    for (const QString &l : linhas)
+        if (l.startsWith("Matricula n. "))
+            empregados << l;
+    const int gravados = dm().ComandoSelect("select count(*) from Pagm_Sal where Ano = 2024 and Mes = 3").toInt();
+    EXPECT_GE(gravados, 1);
+    EXPECT_LT(gravados, 60);
+    EXPECT_EQ(empregados.size(), gravados);
+    for (int m = 1; m <= empregados.size(); ++m)
+        EXPECT_EQ(empregados[m - 1], QStringLiteral("Matricula n. %1").arg(m));
+    ASSERT_GE(linhas.size(), 2);
+    EXPECT_EQ(linhas[linhas.size() - 2], "Processamento cancelado!");
+    EXPECT_EQ(linhas.last(), QStringLiteral("Processados: %1").arg(gravados));
 }
 
 TEST_F(TelaProcessarSalario, OpcoesNoArquivoDeConfiguracao)

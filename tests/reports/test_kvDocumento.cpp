@@ -190,6 +190,59 @@ TEST(Documento, ArquivoQueNaoPodeSerGravadoLevantaErro)
     EXPECT_FALSE(QFile::exists(arquivo));
 }
 
+// Files written on other threads: the results come in the order the files
+// were given, whichever was written first (the first, long, finishes last);
+// each file holds what the same document written at once holds, and a file
+// that cannot be written gives its failure in its place, the others being
+// written all the same.
+TEST(Documento, GravacaoParalelaNaOrdemDadaComAsFalhas)
+{
+    QTemporaryDir dir;
+    using TFormato = TGravacaoParalela::TFormato;
+    struct TArquivo {
+        int linhas;
+        const char *nome;
+        TFormato formato;
+    };
+    const TArquivo arquivos[] = {
+        {400, "longo.pdf", TFormato::PDF}, {3, "a.html", TFormato::HTML}, {4, "b.pdf", TFormato::PDF},
+        {5, "nao/existe/c.pdf", TFormato::PDF}, {6, "d.html", TFormato::HTML}, {7, "e.pdf", TFormato::PDF},
+    };
+    std::vector<std::shared_ptr<const TDocumento>> documentos;
+    QList<TGravacaoParalela::TResultado> resultados;
+    {
+        TGravacaoParalela gravacao(3);
+        for (const TArquivo &a : arquivos) {
+            documentos.push_back(std::make_shared<const TDocumento>(Extrato(a.linhas)));
+            gravacao.Grava(documentos.back(), dir.filePath(QLatin1String(a.nome)), a.formato);
+        }
+        resultados = gravacao.Concluidos(true);
+        EXPECT_TRUE(gravacao.Concluidos().isEmpty());
+    }
+    ASSERT_EQ(resultados.size(), qsizetype(std::size(arquivos)));
+    for (size_t i = 0; i < std::size(arquivos); ++i) {
+        const TArquivo &a = arquivos[i];
+        const QString arquivo = dir.filePath(QLatin1String(a.nome));
+        SCOPED_TRACE(a.nome);
+        EXPECT_EQ(resultados[qsizetype(i)].Arquivo, arquivo);
+        if (QString::fromLatin1(a.nome).startsWith("nao/")) {
+            EXPECT_EQ(resultados[qsizetype(i)].Falha, "Não foi possível gravar o arquivo " + arquivo + "!");
+            EXPECT_FALSE(QFile::exists(arquivo));
+            continue;
+        }
+        EXPECT_EQ(resultados[qsizetype(i)].Falha, QString());
+        const QString direto = dir.filePath(QStringLiteral("direto_") + QString::number(i));
+        if (a.formato == TFormato::HTML) {
+            QFile f(arquivo);
+            ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+            EXPECT_EQ(f.readAll(), HTML(*documentos[i]));
+        } else {
+            GravaPDF(*documentos[i], direto);
+            EXPECT_EQ(TextoPDF(arquivo), TextoPDF(direto));
+        }
+    }
+}
+
 TEST(Documento, PaginasDaImpressao)
 {
     struct
