@@ -552,8 +552,12 @@ void qxSelecionaNumeroCurtoAoClicar(QLineEdit *caixa, Qt::FocusReason motivo)
     if (!caixa)
         return;
     // later clicks, with the focus already in the box, select it too
-    if (!caixa->findChild<TCliqueNumeroCurto *>(QString(), Qt::FindDirectChildrenOnly))
+    // (the filter has no meta-object of its own, so a mark tells it is there)
+    static const char *const marca = "kvSelecionaAoClicar";
+    if (!caixa->property(marca).toBool()) {
+        caixa->setProperty(marca, true);
         caixa->installEventFilter(new TCliqueNumeroCurto(caixa));
+    }
     if (motivo != Qt::MouseFocusReason || !numeroCurto(caixa))
         return;
     // the press that gave the focus places the cursor after this returns

@@ -48,6 +48,7 @@
 #include <QMdiArea>
 #include <QProcess>
 #include <QRegularExpression>
+#include <QMap>
 #include <QSet>
 #include <QSqlQuery>
 #include <QTabWidget>
@@ -335,6 +336,12 @@ TEST_F(ManualTelas, CadaContextoTemSuaPaginaComAsLegendasDaTela)
     ASSERT_TRUE(QFileInfo(pasta + "index.html").isFile()) << pasta.toStdString();
     QSet<int> contextos;
     const QList<TVista> vs = vistas();
+    // a caption found on the screens of several contexts (the register's
+    // tool bar, a report's "Parâmetros") is the shared chapter's to explain
+    QMap<QString, QSet<int>> contextosDaLegenda;
+    for (const TVista &v : vs)
+        for (const QString &l : v.Legendas)
+            contextosDaLegenda[l].insert(v.Contexto);
     for (const TVista &v : vs) {
         SCOPED_TRACE(v.Tela.toStdString());
         contextos.insert(v.Contexto);
@@ -342,16 +349,19 @@ TEST_F(ManualTelas, CadaContextoTemSuaPaginaComAsLegendasDaTela)
         const QString html = leTexto(pasta + arquivo);
         ASSERT_FALSE(html.isEmpty()) << "sem página: " << arquivo.toStdString();
         // the page and the chapters it leads to; a page that says which boxes
-        // its screen has names every one of them itself
+        // its screen has names every box of its own itself
         const QString propria = textoVisivel(html);
-        QString texto = propria;
-        if (legendasCitadas(html).isEmpty())
-            for (const QString &l : ligacoes(html))
-                texto += QLatin1Char(' ') + textoVisivel(leTexto(pasta + l));
+        QString ligadas;
+        for (const QString &l : ligacoes(html))
+            ligadas += QLatin1Char(' ') + textoVisivel(leTexto(pasta + l));
+        const bool citaCaixas = !legendasCitadas(html).isEmpty();
         QStringList faltam;
-        for (const QString &l : v.Legendas)
+        for (const QString &l : v.Legendas) {
+            const bool compartilhada = contextosDaLegenda.value(l).size() >= 5;
+            const QString texto = citaCaixas && !compartilhada ? propria : propria + ligadas;
             if (!texto.contains(l, Qt::CaseInsensitive))
                 faltam << l;
+        }
         EXPECT_TRUE(faltam.isEmpty()) << arquivo.toStdString() << " não cita: \"" << faltam.join("\", \"").toStdString()
                                       << "\"";
     }
