@@ -358,6 +358,8 @@ TEST_P(CalculoRescisao, MultaSATEIndenizacaoFGTS)
     empregado(1, QDate(2010, 1, 4), 2000, QDate(2010, 1, 4));
     empregado(2, QDate(2010, 1, 4), 2000);  // no FGTS option
 
+    // from 10/2015 the GILRAT and the 3,2 % deposit are due whatever ends the
+    // contract; the 40 % fine only on the motives that release the balance
     const struct
     {
         const char *codigo;
@@ -368,9 +370,9 @@ TEST_P(CalculoRescisao, MultaSATEIndenizacaoFGTS)
         {"02", QDate(2015, 9, 30), 400, false, false}, {"05", QDate(2015, 9, 30), 200, false, false},
         {"07", QDate(2015, 9, 30), 0, false, false},   {"02", QDate(2015, 10, 1), 0, true, true},
         {"03", QDate(2015, 10, 1), 0, true, true},     {"33", QDate(2015, 10, 1), 0, true, true},
-        {"49", QDate(2015, 10, 1), 0, true, true},     {"01", QDate(2015, 10, 1), 0, true, false},
-        {"04", QDate(2015, 10, 1), 0, true, false},    {"06", QDate(2015, 10, 1), 0, true, false},
-        {"07", QDate(2015, 10, 1), 0, true, false},    {"10", QDate(2015, 10, 1), 0, true, false},
+        {"49", QDate(2015, 10, 1), 0, true, true},     {"01", QDate(2015, 10, 1), 0, true, true},
+        {"04", QDate(2015, 10, 1), 0, true, true},    {"06", QDate(2015, 10, 1), 0, true, true},
+        {"07", QDate(2015, 10, 1), 0, true, true},    {"10", QDate(2015, 10, 1), 0, true, true},
     };
     for (const auto &c : casos) {
         SCOPED_TRACE(c.codigo);
