@@ -725,8 +725,7 @@ void TfProcessarFerias::edDtIniFeriasExit()
     const QString municipio = prvCodigoEmpregador.isEmpty()
                                   ? QString()
                                   : RecuperaEmpregador(*fdmKelvaran, prvCodigoEmpregador, QStringLiteral("Id_Municipio"));
-    if (VerificaFeriado(*fdmKelvaran, QStringLiteral("0"), ini) ||
-        (!municipio.isEmpty() && VerificaFeriado(*fdmKelvaran, municipio, ini))) {
+    if (EhFeriadoEmpregador(*fdmKelvaran, municipio, ini)) {
         ShowMessage(QStringLiteral("A data início não pode ser feriado!"));
         edDtIniFerias->setFocus();
         return;
