@@ -563,6 +563,9 @@ void TfProcessarFerias::CalculaDataFimFerias()
     prvRes.QtDiasAbono = c.Resultado().QtDiasAbono;
     prvRes.DtFimFerias = c.Resultado().DtFimFerias;
     edDtFimFerias->setText(DataTexto(prvRes.DtFimFerias));
+    // the days after the concession period are paid twice: the box follows
+    // the vacation's days whenever its start, days or sold days change
+    chkDobraFerias->setChecked(DobraFeriasDevida(e.DtFimAquisic, ini, prvRes.DtFimFerias));
 }
 
 void TfProcessarFerias::CalculaFerias()
@@ -735,7 +738,6 @@ void TfProcessarFerias::edDtIniFeriasExit()
                                                  QString::number(ini.month()), QStringLiteral("Default"));
     } catch (const std::exception &) {
     }
-    chkDobraFerias->setChecked(DobraFeriasDevida(LeData(edDtFimAquisic->text()), ini));
     CalculaDataFimFerias();
     ApuraSaldoFerias();
     CalculaDataFimFerias();

@@ -592,7 +592,7 @@ private:
         e.QtDependentes = RecuperaDependentesIR(dm, mat, QString::number(f.Inicio.year()),
                                                 QString::number(f.Inicio.month()), QStringLiteral("Default"));
         e.AbonoPecuniario = f.Abono;
-        e.DobraFerias = DobraFeriasDevida(e.DtFimAquisic, f.Inicio);
+        e.DobraFerias = DobraFeriasDevida(e.DtFimAquisic, f.Inicio, f.Fim());
         e.ObservarESocial = glbObservarESocial == QLatin1String("1");
         e.ValorMinimoIR = TextoFloat(FormataNumero(glbValorMinimoIR, 2));
         TCalculoFerias c(dm, e);
