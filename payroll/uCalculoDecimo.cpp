@@ -196,8 +196,14 @@ void TCalculoDecimo::CalculaDecimo()
         const double tetoEmpregador =
             RecuperaContribuicaoMaximaINSS(prvDm, Entrada.Ano, Entrada.Mes, QStringLiteral("empregador"));
 
+        // the floor is the minimum wage for the contracted hours and the
+        // twelfths the 13th salary pays
+        const double fracaoPiso =
+            Entrada.ObservarPisoSalarial
+                ? FracaoPisoINSS(RecuperaCargaHoraria(prvDm, Entrada.Matricula), Avos(), 12)
+                : 1.0;
         TRegINSS inss = CalculaContribuicaoINSSEmpregado(prvDm, r.BaseCalculoINSS, Entrada.Ano, Entrada.Mes,
-                                                         Entrada.ObservarPisoSalarial, true, Entrada.UF);
+                                                         Entrada.ObservarPisoSalarial, true, Entrada.UF, fracaoPiso);
         r.AliqINSSEmpregado = inss.Aliquota;
         r.INSSEmpregado = inss.Valor;
         r.BaseINSSRecolhimento = std::max(r.BaseCalculoINSS, inss.Base);
@@ -207,7 +213,7 @@ void TCalculoDecimo::CalculaDecimo()
             r.INSSEmpregado = tetoEmpregado;
 
         inss = CalculaContribuicaoINSSEmpregador(prvDm, r.BaseCalculoINSS, Entrada.Ano, Entrada.Mes,
-                                                 Entrada.ObservarPisoSalarial, true, Entrada.UF);
+                                                 Entrada.ObservarPisoSalarial, true, Entrada.UF, fracaoPiso);
         r.AliqINSSEmpregador = inss.Aliquota;
         r.INSSEmpregador = inss.Valor;
         if (r.INSSEmpregador < 0)

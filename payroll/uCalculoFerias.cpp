@@ -242,13 +242,19 @@ void TCalculoFerias::CalculaFerias()
     CalculaTercoFerias();
     CalculaAbonoPecuniario();
 
-    // double pay of a vacation granted after the concession period
-    if (e.DobraFerias) {
+    // double pay of the days enjoyed after the concession period: all of the
+    // pay when every day is, its share of the days otherwise
+    r.VrDobraFerias = 0;
+    r.VrTercoDobraFerias = 0;
+    const double parteDobro =
+        e.DobraFerias ? ParteFeriasEmDobro(e.DtFimAquisic, e.DtIniFerias, r.DtFimFerias) : 0.0;
+    if (parteDobro > 0) {
         r.VrDobraFerias = r.SalarioFerias + r.VrMediaHorasExtras + r.VrMediaAdicionalNoturno + r.AbonoPecuniario;
         r.VrTercoDobraFerias = r.AdicionalFerias + r.AdicionalAbonoPecuniario;
-    } else {
-        r.VrDobraFerias = 0;
-        r.VrTercoDobraFerias = 0;
+        if (parteDobro < 1) {
+            r.VrDobraFerias = Arredonda(r.VrDobraFerias * parteDobro, 2);
+            r.VrTercoDobraFerias = Arredonda(r.VrTercoDobraFerias * parteDobro, 2);
+        }
     }
 
     // INSS: sold days and double pay stay out of the base
@@ -473,9 +479,7 @@ QString VerificaInicioFerias(const QDate &ADtAdmissao, const QDate &ADtIniFerias
     return QString();
 }
 
-bool DobraFeriasDevida(const QDate &ADtFimAquisic, const QDate &ADtIniFerias)
+bool DobraFeriasDevida(const QDate &ADtFimAquisic, const QDate &ADtIniFerias, const QDate &ADtFimFerias)
 {
-    if (!ADtFimAquisic.isValid() || !ADtIniFerias.isValid())
-        return false;
-    return ADtIniFerias > ADtFimAquisic.addMonths(12).addDays(-1);
+    return DiasFeriasEmDobro(ADtFimAquisic, ADtIniFerias, ADtFimFerias) > 0;
 }

@@ -30,6 +30,8 @@ struct TEntradaFerias
     int DiasSolicitados = 0;
     int QtDependentes = 0;
     bool AbonoPecuniario = false;
+    // "Calcular dobra de férias": the days after the concession period are
+    // paid twice (none when no day lies after it).
     bool DobraFerias = false;
     bool IgualarAliquotas = false;
     // [Preferences] "Observar eSocial" = "1".
@@ -142,6 +144,7 @@ double SalarioBaseFerias(TfdmKelvaran &dm, const QString &AMatricula, const QDat
 // Why a vacation cannot start on the date ("" when it can): before the
 // admission, or less than 365 days after it unless early vacation is allowed.
 QString VerificaInicioFerias(const QDate &ADtAdmissao, const QDate &ADtIniFerias, bool APermitirAntes1Ano);
-// True when the start lies after the concession period (acquisition end +
-// 12 months − 1 day): the vacation is paid double.
-bool DobraFeriasDevida(const QDate &ADtFimAquisic, const QDate &ADtIniFerias);
+// True when a day of the vacation lies after the concession period of its
+// acquisition period: the screen then ticks "Calcular dobra de férias", and
+// the computation pays those days (DiasFeriasEmDobro), and only those, twice.
+bool DobraFeriasDevida(const QDate &ADtFimAquisic, const QDate &ADtIniFerias, const QDate &ADtFimFerias);

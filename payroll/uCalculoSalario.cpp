@@ -568,18 +568,25 @@ void TCalculoSalario::CalculaSalario()
         Entrada.DtAdmissao.daysTo(prvUltimoDia) + 1 < (prvMesNum == 2 ? 28 : 30))
         piso = false;
 
+    // the floor is the minimum wage for the contracted hours and for the
+    // time the month pays (the salary of the days worked, less absences and
+    // lateness, over the contractual salary)
+    const double fracaoPiso =
+        piso ? FracaoPisoINSS(RecuperaCargaHoraria(prvDm, mat), W - R.Faltas - R.Atrasos, contratual) : 1.0;
+
     const double baseComum = R.BaseINSSFerias + R.Salario + R.MovimentoSalario + R.CreditosComINSS +
                              R.VrHorasExtras + R.VrAdicionalNoturno + D - R.Faltas - R.Atrasos;
     R.BaseINSSEmpregador = baseComum;
     if (prvAnoNum * 100 + prvMesNum <= 202010)
         R.BaseINSSEmpregador += R.SalarioMaternidade;
-    TRegINSS inss =
-        CalculaContribuicaoINSSEmpregador(prvDm, R.BaseINSSEmpregador, prvAno, prvMes, piso, true, Entrada.UF);
+    TRegINSS inss = CalculaContribuicaoINSSEmpregador(prvDm, R.BaseINSSEmpregador, prvAno, prvMes, piso, true,
+                                                      Entrada.UF, fracaoPiso);
     R.AliqINSSEmpregador = inss.Aliquota;
     R.INSSEmpregador = std::max(0.0, inss.Valor);
 
     R.BaseINSSEmpregado = baseComum;
-    inss = CalculaContribuicaoINSSEmpregado(prvDm, R.BaseINSSEmpregado, prvAno, prvMes, piso, true, Entrada.UF);
+    inss = CalculaContribuicaoINSSEmpregado(prvDm, R.BaseINSSEmpregado, prvAno, prvMes, piso, true, Entrada.UF,
+                                            fracaoPiso);
     R.AliqINSSEmpregado = inss.Aliquota;
     R.INSSEmpregado = std::max(0.0, inss.Valor);
     R.BaseINSSRecolhimento = std::max(R.BaseINSSEmpregado, inss.Base);

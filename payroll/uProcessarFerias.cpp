@@ -578,6 +578,9 @@ void TfProcessarFerias::CalculaDataFimFerias()
     prvRes.QtDiasAbono = c.Resultado().QtDiasAbono;
     prvRes.DtFimFerias = c.Resultado().DtFimFerias;
     edDtFimFerias->setText(DataTexto(prvRes.DtFimFerias));
+    // the days after the concession period are paid twice: the box follows
+    // the vacation's days whenever its start, days or sold days change
+    chkDobraFerias->setChecked(DobraFeriasDevida(e.DtFimAquisic, ini, prvRes.DtFimFerias));
 }
 
 void TfProcessarFerias::CalculaFerias()
@@ -741,14 +744,12 @@ void TfProcessarFerias::edDtIniFeriasExit()
     const QString municipio = prvCodigoEmpregador.isEmpty()
                                   ? QString()
                                   : RecuperaEmpregador(*fdmKelvaran, prvCodigoEmpregador, QStringLiteral("Id_Municipio"));
-    if (VerificaFeriado(*fdmKelvaran, QStringLiteral("0"), ini) ||
-        (!municipio.isEmpty() && VerificaFeriado(*fdmKelvaran, municipio, ini))) {
+    if (EhFeriadoEmpregador(*fdmKelvaran, municipio, ini)) {
         ShowMessage(QStringLiteral("A data início não pode ser feriado!"));
         edDtIniFerias->setFocus();
         return;
     }
     LeDependentes(ini);
-    chkDobraFerias->setChecked(DobraFeriasDevida(LeData(edDtFimAquisic->text()), ini));
     CalculaDataFimFerias();
     ApuraSaldoFerias();
     CalculaDataFimFerias();

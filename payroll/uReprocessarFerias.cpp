@@ -169,27 +169,29 @@ void CalculaDiferencasFeriasMes(TfdmKelvaran &dm, const QString &Matricula, cons
         modo = QStringLiteral("NUL");
 
     const double salario = RecuperaSalario(dm, Matricula, DataTexto(ultimo));
+    // The days enjoyed after the concession period are paid twice, the sold
+    // days included, as the vacation payment computes it: each vacation's
+    // pay by the share of its days that lie after that period.
     double pagamento = 0, terco = 0, abono = 0, tercoAbono = 0;
+    double dobraPagamento = 0, dobraTerco = 0, dobraAbono = 0;
     for (const TLinha &l : linhas) {
         const double b = CalculaSalarioFeriasDias(Flag, salario, l.ini, l.fim);
         const double h = CalculaMediaHorasExtrasFerias(dm, Matricula, l.iniAquisic, l.fimAquisic, l.ini);
         const double a = CalculaMediaAdicionalNoturnoFerias(dm, Matricula, l.iniAquisic, l.fimAquisic, l.ini);
+        const double parteDobro = ParteFeriasEmDobro(l.fimAquisic, l.ini, l.fim);
         pagamento += b + h + a;
         terco += CalculaTerco(b + h + a);
+        dobraPagamento += parteDobro * (b + h + a);
+        dobraTerco += parteDobro * CalculaTerco(b + h + a);
         if (cargaHoraria > 25) {
-            abono += CalculaAbonoPecuniario(l.convertida, modo, salario + h + a, l.ini, l.fim);
+            const double abonoLinha = CalculaAbonoPecuniario(l.convertida, modo, salario + h + a, l.ini, l.fim);
+            abono += abonoLinha;
             tercoAbono = CalculaTerco(abono);
+            dobraAbono += parteDobro * abonoLinha;
         }
     }
-
-    // Late vacation is paid twice, the sold days included, as the vacation
-    // payment computes it.
-    double dobra = 0, tercoDobra = 0;
-    const TLinha &primeira = linhas.first();
-    if (primeira.fimAquisic.isValid() && primeira.ini > primeira.fimAquisic.addMonths(12)) {
-        dobra = pagamento + abono;
-        tercoDobra = terco + tercoAbono;
-    }
+    const double dobra = dobraPagamento + dobraAbono;
+    const double tercoDobra = dobraTerco + CalculaTerco(dobraAbono);
 
     auto diferenca = [](double recalculado, double pago) {
         const double d = Arredonda(recalculado - pago, 2);

@@ -2,9 +2,48 @@
 
 #include "data/kvSql.h"
 #include "data/udmKelvaran.h"
+#include "foundation/kvDatas.h"
 #include "foundation/kvExcecao.h"
+#include "rules/uRegrasFeriados.h"
 
 #include <QSqlQuery>
+#include <algorithm>
+
+namespace {
+
+// The national holidays the rules count whatever the register holds (the
+// law's list and Good Friday, rules/uRegrasFeriados.h) belong to
+// municipality 0: its lists show them and they cannot be deleted.
+bool MunicipioNacional(int municipio)
+{
+    return municipio == 0;
+}
+
+const char *const NOME_SEXTA_FEIRA_PAIXAO = "Sexta-Feira da Paixão";
+
+// The law's holiday on that day of municipality 0's movable list ("" none).
+QString FeriadoMovelDaLei(const QDate &data)
+{
+    for (const TFeriadoNacional &f : FERIADOS_NACIONAIS)
+        if (f.DesdeAno > 0 && EhFeriadoNacional(data) && data.month() == f.Mes && data.day() == f.Dia)
+            return QString::fromUtf8(f.Nome);
+    if (data.isValid() && data == FeriadoMovel(data.year(), QStringLiteral("SEXTA")))
+        return QString::fromUtf8(NOME_SEXTA_FEIRA_PAIXAO);
+    return QString();
+}
+
+// The law's holiday of every year on that day and month ("" none).
+QString FeriadoFixoDaLei(int mes, int dia)
+{
+    for (const TFeriadoNacional &f : FERIADOS_NACIONAIS)
+        if (f.DesdeAno == 0 && f.Mes == mes && f.Dia == dia)
+            return QString::fromUtf8(f.Nome);
+    return QString();
+}
+
+const QString MSG_FERIADO_NACIONAL = QStringLiteral("Feriado nacional: não pode ser excluído!");
+
+} // namespace
 
 QList<TFeriadoLista> ConsultaFeriadosFixos(TfdmKelvaran &dm, int municipio)
 {
@@ -18,6 +57,22 @@ QList<TFeriadoLista> ConsultaFeriadosFixos(TfdmKelvaran &dm, int municipio)
         f.Dia = q.value(1).toInt();
         f.Nome = TextoDeValor(q.value(2));
         r << f;
+    }
+    if (MunicipioNacional(municipio)) {
+        for (const TFeriadoNacional &n : FERIADOS_NACIONAIS) {
+            const bool gravado =
+                std::any_of(r.cbegin(), r.cend(), [&](const TFeriadoLista &f) { return f.Mes == n.Mes && f.Dia == n.Dia; });
+            if (n.DesdeAno == 0 && !gravado) {
+                TFeriadoLista f;
+                f.Mes = n.Mes;
+                f.Dia = n.Dia;
+                f.Nome = QString::fromUtf8(n.Nome);
+                r << f;
+            }
+        }
+        std::stable_sort(r.begin(), r.end(), [](const TFeriadoLista &a, const TFeriadoLista &b) {
+            return a.Mes != b.Mes ? a.Mes < b.Mes : a.Dia < b.Dia;
+        });
     }
     return r;
 }
@@ -35,6 +90,29 @@ QList<TFeriadoLista> ConsultaFeriadosMoveis(TfdmKelvaran &dm, int municipio, int
         f.Dia = f.Data.day();
         f.Nome = TextoDeValor(q.value(1));
         r << f;
+    }
+    if (MunicipioNacional(municipio) && ano > 0 && ano < ANO_FERIADO_FIXO) {
+        // the law's holidays of that year that the register does not hold
+        QList<QDate> daLei;
+        for (const TFeriadoNacional &n : FERIADOS_NACIONAIS)
+            if (n.DesdeAno > 0 && EhFeriadoNacional(QDate(ano, n.Mes, n.Dia)))
+                daLei << QDate(ano, n.Mes, n.Dia);
+        daLei << FeriadoMovel(ano, QStringLiteral("SEXTA"));
+        for (const QDate &d : daLei) {
+            const bool gravado =
+                std::any_of(r.cbegin(), r.cend(), [&](const TFeriadoLista &f) { return f.Data == d; });
+            if (!gravado) {
+                TFeriadoLista f;
+                f.Data = d;
+                f.Mes = d.month();
+                f.Dia = d.day();
+                f.Nome = FeriadoMovelDaLei(d);
+                r << f;
+            }
+        }
+        std::stable_sort(r.begin(), r.end(), [](const TFeriadoLista &a, const TFeriadoLista &b) {
+            return a.Data < b.Data;
+        });
     }
     return r;
 }
@@ -68,6 +146,8 @@ void GravaFeriado(TfdmKelvaran &dm, int municipio, const QString &tipo, int ano,
 
 void ExcluiFeriadoFixo(TfdmKelvaran &dm, int municipio, int mes, int dia)
 {
+    if (MunicipioNacional(municipio) && !FeriadoFixoDaLei(mes, dia).isEmpty())
+        throw EKelvaran(MSG_FERIADO_NACIONAL);
     try {
         dm.ComandoExec(QStringLiteral(" delete from Feriado   where Id_Municipio = ?    and Ano          = ? "
                                       "    and Mes          = ?    and Dia          = ? "),
@@ -79,6 +159,8 @@ void ExcluiFeriadoFixo(TfdmKelvaran &dm, int municipio, int mes, int dia)
 
 void ExcluiFeriadoMovel(TfdmKelvaran &dm, int municipio, const QDate &data)
 {
+    if (MunicipioNacional(municipio) && !FeriadoMovelDaLei(data).isEmpty())
+        throw EKelvaran(MSG_FERIADO_NACIONAL);
     try {
         dm.ComandoExec(QStringLiteral(" delete from Feriado   where Id_Municipio = ?    and Data         = ? "),
                        {municipio, data});

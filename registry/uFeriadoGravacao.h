@@ -22,9 +22,13 @@ struct TFeriadoLista
     QString Nome;
 };
 
-// The fixed holidays of the municipality, by month and day.
+// The fixed holidays of the municipality, by month and day. Municipality 0
+// lists with its rows the law's holidays of every year (FERIADOS_NACIONAIS),
+// which the rules count whatever the register holds.
 QList<TFeriadoLista> ConsultaFeriadosFixos(TfdmKelvaran &dm, int municipio);
 // The movable holidays of the municipality in the year, by date.
+// Municipality 0 lists with its rows the law's holidays of that year that
+// count from a first year (20/11 from 2024) and Good Friday.
 QList<TFeriadoLista> ConsultaFeriadosMoveis(TfdmKelvaran &dm, int municipio, int ano);
 // The name recorded for the key ("" when none).
 QString NomeFeriado(TfdmKelvaran &dm, int municipio, int ano, int mes, int dia);
@@ -35,7 +39,9 @@ QString NomeFeriado(TfdmKelvaran &dm, int municipio, int ano, int mes, int dia);
 void GravaFeriado(TfdmKelvaran &dm, int municipio, const QString &tipo, int ano, int mes, int dia,
                   const QString &nome);
 // Deletes one fixed holiday, or one movable holiday by its date; a failure
-// raises EKelvaran "Erro ao excluir o feriado!".
+// raises EKelvaran "Erro ao excluir o feriado!". A holiday of the law on
+// municipality 0 (listed above) is refused with "Feriado nacional: não pode
+// ser excluído!", nothing deleted: the rules count it all the same.
 void ExcluiFeriadoFixo(TfdmKelvaran &dm, int municipio, int mes, int dia);
 void ExcluiFeriadoMovel(TfdmKelvaran &dm, int municipio, const QDate &data);
 // Deletes every holiday of the municipality (inside the transaction that

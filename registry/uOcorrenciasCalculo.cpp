@@ -15,30 +15,9 @@
 #include <cfenv>
 #include <cmath>
 
-QString MunicipioEmpregador(TfdmKelvaran &dm, int Matricula)
-{
-    const QString codigo = RecuperaEmpregado(dm, QString::number(Matricula), QStringLiteral("Codigo")).trimmed();
-    if (codigo.isEmpty())
-        return QString();
-    return RecuperaEmpregador(dm, codigo, QStringLiteral("ID_Municipio")).trimmed();
-}
-
 TDiasMes ContaDiasMes(TfdmKelvaran &dm, int Matricula, int Ano, int Mes)
 {
-    const QDate primeiro(Ano, Mes, 1);
-    if (!primeiro.isValid())
-        throw EKelvaran(QStringLiteral("Mês/ano inválido: %1/%2").arg(Mes).arg(Ano));
-    const QString municipio = MunicipioEmpregador(dm, Matricula);
-    TDiasMes r;
-    for (QDate d = primeiro; d.month() == Mes; d = d.addDays(1)) {
-        if (d.dayOfWeek() == Qt::Sunday)
-            ++r.Domingos;
-        else if (VerificaFeriado(dm, QStringLiteral("0"), d) ||
-                 (!municipio.isEmpty() && VerificaFeriado(dm, municipio, d)))
-            ++r.Feriados;
-    }
-    r.DiasUteis = primeiro.daysInMonth() - r.Domingos - r.Feriados;
-    return r;
+    return ContaDomingosFeriados(dm, MunicipioEmpregador(dm, Matricula), Ano, Mes);
 }
 
 TFeriadoFolga VerificaFeriadoFolga(TfdmKelvaran &dm, int Matricula, const QDate &Data)
@@ -49,8 +28,7 @@ TFeriadoFolga VerificaFeriadoFolga(TfdmKelvaran &dm, int Matricula, const QDate 
         if (horario.isEmpty() || horario.startsWith(QLatin1Char(';')))
             return {QStringLiteral("S"), 100};
     }
-    const QString municipio = MunicipioEmpregador(dm, Matricula);
-    if (VerificaFeriado(dm, QStringLiteral("0"), Data) || (!municipio.isEmpty() && VerificaFeriado(dm, municipio, Data)))
+    if (EhFeriadoEmpregador(dm, MunicipioEmpregador(dm, Matricula), Data))
         return {QStringLiteral("S"), 100};
     return {QStringLiteral("N"), Data.dayOfWeek() == Qt::Sunday ? 100.0 : 50.0};
 }

@@ -5,6 +5,9 @@
 // job-stability dates of a maternity leave, the end of an open sick leave and
 // the age limits of a dependant. No widget here: the registers call these and
 // show what they give; a refusal is an EKelvaran with its Portuguese message.
+#include "rules/uRegrasEmpregado.h"
+#include "rules/uRegrasFeriados.h"
+
 #include <QDate>
 #include <QString>
 #include <QStringList>
@@ -12,17 +15,8 @@
 class TfdmKelvaran;
 
 // ---- month day counts ---------------------------------------------------------
-struct TDiasMes
-{
-    int Domingos = 0;
-    // holidays that do not fall on a Sunday
-    int Feriados = 0;
-    int DiasUteis = 0;
-};
-// The municipality of the employee's employer ("" without one).
-QString MunicipioEmpregador(TfdmKelvaran &dm, int Matricula);
-// Sundays, holidays (national, municipality "0", or of the employer's
-// municipality) and working days of the month.
+// Sundays, holidays and working days of the month for the employee's employer
+// (ContaDomingosFeriados of its municipality).
 TDiasMes ContaDiasMes(TfdmKelvaran &dm, int Matricula, int Ano, int Mes);
 
 // ---- overtime ---------------------------------------------------------------------

@@ -20,10 +20,12 @@
 #include "foundation/kvNumeros.h"
 #include "reports/kvLayoutFormulario.h"
 #include "reports/kvRelatorioDados.h"
+#include "rules/uRegrasRescisao.h"
 #include "rules/uRubricas.h"
 
 #include <QSqlRecord>
 #include <algorithm>
+#include <cmath>
 
 using namespace kvrel;
 using kvlayout::Valor;
@@ -62,11 +64,17 @@ QString Quantidade(double v)
 
 QString Dias(const QString &texto, double dias)
 {
-    const long n = std::lround(dias);
-    return n == 0 ? texto
-                  : texto + QStringLiteral(" (%1 %2)")
-                                .arg(n)
-                                .arg(n == 1 ? QStringLiteral("dia") : QStringLiteral("dias"));
+    // whole days as whole numbers; half a notice (19,5 dias) as it is paid
+    const double d = Arredonda(dias, 2);
+    if (d == std::round(d)) {
+        const long n = std::lround(d);
+        return n == 0 ? texto
+                      : texto + QStringLiteral(" (%1 %2)")
+                                    .arg(n)
+                                    .arg(n == 1 ? QStringLiteral("dia") : QStringLiteral("dias"));
+    }
+    return texto + QStringLiteral(" (") + QString::number(d, 'g', 15).replace(QLatin1Char('.'), QLatin1Char(',')) +
+           QStringLiteral(" dias)");
 }
 
 QString Horas(const QString &texto, double horas)
@@ -77,7 +85,9 @@ QString Horas(const QString &texto, double horas)
 }
 
 // How an item of the termination shows its quantity after its text.
-enum class TQuantidade { Nenhuma, Dias, Horas, Vezes };
+// DiasAviso: the days of the notice the employer's line pays
+// (DiasAvisoPrevioPagos of the motive over the notice's days).
+enum class TQuantidade { Nenhuma, Dias, DiasAviso, Horas, Vezes };
 
 // An item of the termination: the text of the termination payslip, the
 // column of its amount and, where it has one, the column of its quantity.
@@ -92,7 +102,7 @@ struct TVerba {
 const TVerba CREDITOS[] = {
     {101, "Vlr_Salario", TQuantidade::Dias, "Dias_Rescisao"},
     {100, "Vr_Salario_Ant", TQuantidade::Dias, "Dias_Aviso"},
-    {102, "Vlr_Aviso", TQuantidade::Dias, "Prazo_Aviso_Previo"},
+    {102, "Vlr_Aviso", TQuantidade::DiasAviso, "Prazo_Aviso_Previo"},
     {142, "HE_Diurna_Aviso", TQuantidade::Horas, "Qt_HE_Diurna_Aviso"},
     {143, "DSR_HE_Diurna_Aviso"},
     {144, "HE_Noturna_Aviso", TQuantidade::Horas, "Qt_HE_Noturna_Aviso"},
@@ -162,6 +172,8 @@ QString Descricao(const TVerba &verba, const QSqlRecord &r)
     switch (verba.Tipo) {
     case TQuantidade::Dias:
         return Dias(texto, V(r, verba.Quantidade));
+    case TQuantidade::DiasAviso:
+        return Dias(texto, DiasAvisoPrevioPagos(T(r, "Motivo"), V(r, verba.Quantidade)));
     case TQuantidade::Horas:
         return Horas(texto, V(r, verba.Quantidade));
     case TQuantidade::Vezes:

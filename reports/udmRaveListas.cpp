@@ -690,7 +690,7 @@ QString TfdmRave::FolhaPonto(const QString &Matricula, const QString &NomeEmpreg
         if (VerificaLicencaMaternidade(dm, mat, d, d, QStringLiteral("N")) > 0)
             ocorrencia = QStringLiteral("Licença");
         if (ocorrencia.isEmpty()) {
-            if (VerificaFeriado(dm, QStringLiteral("0"), d) || VerificaFeriado(dm, municipio, d))
+            if (EhFeriadoEmpregador(dm, municipio, d))
                 ocorrencia = QStringLiteral("Feriado");
             // the rest day wins over a holiday
             if (repouso == semana)

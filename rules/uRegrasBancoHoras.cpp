@@ -7,6 +7,7 @@
 #include "foundation/kvExcecao.h"
 #include "foundation/kvNumeros.h"
 #include "rules/uRegrasComum.h"
+#include "rules/uRegrasEmpregado.h"
 #include "rules/uRegrasFeriados.h"
 
 #include <QList>
@@ -114,10 +115,10 @@ TRegBancoHoras CalculaHorasPendentesBancoHoras(TfdmKelvaran &dm, const QString &
     const QDate ref = LeData(DataRef.trimmed());
     if (!ref.isValid())
         throw EKelvaran(QStringLiteral("'%1' não é uma data válida").arg(DataRef));
-    const QStringList partes = DomingosFeriadosNacionaisMes(ref.year(), ref.month()).split(';');
-    const int domingos = partes.value(0).toInt();
-    const int feriados = partes.value(1).toInt();
-    const int uteis = ref.daysInMonth() - domingos - feriados;
+    const TDiasMes dias = ContaDomingosFeriados(dm, MunicipioEmpregador(dm, matricula), ref.year(), ref.month());
+    const int domingos = dias.Domingos;
+    const int feriados = dias.Feriados;
+    const int uteis = dias.DiasUteis;
 
     QSqlQuery q = dm.Executa(
         QStringLiteral("select DATA, HE_DIURNAS, HE_NOTURNAS, HE_DIURNAS_DOBRADAS, HE_NOTURNAS_DOBRADAS, "

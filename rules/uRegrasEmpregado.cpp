@@ -52,6 +52,14 @@ QString RecuperaEmpregador(TfdmKelvaran &dm, const QString &pCodigo, const QStri
     return ColunaDaLinha(dm, QStringLiteral("Empregdr"), QStringLiteral("Codigo"), pCodigo, pDado);
 }
 
+QString MunicipioEmpregador(TfdmKelvaran &dm, int Matricula)
+{
+    const QString codigo = RecuperaEmpregado(dm, QString::number(Matricula), QStringLiteral("Codigo")).trimmed();
+    if (codigo.isEmpty())
+        return QString();
+    return RecuperaEmpregador(dm, codigo, QStringLiteral("ID_Municipio")).trimmed();
+}
+
 namespace {
 
 // The salary of the employee's history row in force on `data` (the latest

@@ -2,6 +2,7 @@
 
 #include "data/udmKelvaran.h"
 #include "foundation/kvDatas.h"
+#include "foundation/kvExcecao.h"
 #include "rules/uRegrasPrazos.h"
 
 #include <QSqlQuery>
@@ -30,23 +31,6 @@ const TFeriadoNacional *FeriadoNacional(const QDate &dia)
     return nullptr;
 }
 
-// "<Sundays>;<holidays>" of the month: a holiday on a Sunday counts only as a
-// Sunday.
-template<typename TFeriado>
-QString DomingosFeriados(int ano, int mes, TFeriado feriado)
-{
-    int domingos = 0, feriados = 0;
-    const QDate primeiro(ano, mes, 1);
-    if (primeiro.isValid())
-        for (QDate d = primeiro; d.month() == mes; d = d.addDays(1)) {
-            if (d.dayOfWeek() == 7)
-                ++domingos;
-            else if (feriado(d))
-                ++feriados;
-        }
-    return QString::number(domingos) + QLatin1Char(';') + QString::number(feriados);
-}
-
 } // namespace
 
 bool EhFeriadoNacional(const QDate &ADia)
@@ -61,11 +45,6 @@ QList<QDate> FeriadosNacionais(int AAno)
         if (ContaNoAno(f, AAno))
             r.append(QDate(AAno, f.Mes, f.Dia));
     return r;
-}
-
-QString DomingosFeriadosNacionaisMes(int AAno, int AMes)
-{
-    return DomingosFeriados(AAno, AMes, [](const QDate &d) { return EhFeriadoNacional(d); });
 }
 
 bool VerificaFeriado(TfdmKelvaran &dm, const QString &AIdMunicipio, const QDate &ADia)
@@ -113,9 +92,37 @@ QString CalculaPrazos(TfdmKelvaran &dm, const QString &AMunicipio, const QDate &
     return kvregras::TextoPrazo(d, ASoData);
 }
 
+bool EhFeriadoEmpregador(TfdmKelvaran &dm, const QString &AIdMunicipio, const QDate &ADia)
+{
+    if (!ADia.isValid())
+        return false;
+    if (EhFeriadoNacional(ADia) || ADia == FeriadoMovel(ADia.year(), QStringLiteral("SEXTA")))
+        return true;
+    // the municipality's rows and those of municipality 0 (a municipality
+    // that is not a number is 0)
+    return VerificaFeriado(dm, AIdMunicipio, ADia);
+}
+
+TDiasMes ContaDomingosFeriados(TfdmKelvaran &dm, const QString &AIdMunicipio, int AAno, int AMes)
+{
+    const QDate primeiro(AAno, AMes, 1);
+    if (!primeiro.isValid())
+        throw EKelvaran(QStringLiteral("Mês/ano inválido: %1/%2").arg(AMes).arg(AAno));
+    TDiasMes r;
+    for (QDate d = primeiro; d.month() == AMes; d = d.addDays(1)) {
+        if (d.dayOfWeek() == Qt::Sunday)
+            ++r.Domingos;
+        else if (EhFeriadoEmpregador(dm, AIdMunicipio, d))
+            ++r.Feriados;
+    }
+    r.DiasUteis = primeiro.daysInMonth() - r.Domingos - r.Feriados;
+    return r;
+}
+
 QString RetornaDomingosFeriados(TfdmKelvaran &dm, const QString &AIdMunicipio, int AAno, int AMes)
 {
-    return DomingosFeriados(AAno, AMes, [&](const QDate &d) {
-        return VerificaFeriado(dm, AIdMunicipio, d) || EhFeriadoNacional(d);
-    });
+    if (!QDate(AAno, AMes, 1).isValid())
+        return QStringLiteral("0;0");
+    const TDiasMes dias = ContaDomingosFeriados(dm, AIdMunicipio, AAno, AMes);
+    return QString::number(dias.Domingos) + QLatin1Char(';') + QString::number(dias.Feriados);
 }

@@ -3,7 +3,7 @@
 // year 4000, municipality 0 the national ones, Good Friday computed) and the
 // business days and month counts that depend on them; and the national fixed
 // holidays of the law, the one list that the shipped holiday file, the
-// holiday test and every weekly-rest ratio read.
+// holiday register and the holiday test read.
 #include <QDate>
 #include <QList>
 #include <QString>
@@ -40,9 +40,6 @@ inline constexpr TFeriadoNacional FERIADOS_NACIONAIS[] = {
 bool EhFeriadoNacional(const QDate &ADia);
 // The national fixed holidays of the year, in the order of the list.
 QList<QDate> FeriadosNacionais(int AAno);
-// "<Sundays>;<national fixed holidays not on a Sunday>" of the month: the
-// weekly-rest days of the month's DSR ratio. November 2024 gives "4;3".
-QString DomingosFeriadosNacionaisMes(int AAno, int AMes);
 
 // True when the day is a holiday of the municipality: a yearly holiday on its
 // day and month or a holiday of that very date, of the municipality or of
@@ -56,7 +53,28 @@ bool VerificaFeriado(TfdmKelvaran &dm, const QString &AIdMunicipio, const QDate 
 // With `ASoData` "dd/MM/yyyy", otherwise "Recolher até <date> (<weekday>)".
 QString CalculaPrazos(TfdmKelvaran &dm, const QString &AMunicipio, const QDate &AData, const QString &AMaisOuMenos,
                       bool ASoData);
-// "<Sundays>;<holidays>" of the month: a holiday on a Sunday counts only as a
-// Sunday; the holidays are those of the municipality and the national fixed
-// ones (EhFeriadoNacional).
+
+// ---- the holidays of an employer ----------------------------------------------
+// One answer, for every screen and every rule, to "is this day a holiday for
+// an employer of this municipality": a national holiday of the law
+// (EhFeriadoNacional), a holiday of municipality 0 (Good Friday included) or
+// one of the municipality's own. An empty municipality, or "0", has the
+// national ones only. The day grids, the overtime and night-premium
+// registers, the vacation start and every weekly-rest (DSR) ratio use it.
+bool EhFeriadoEmpregador(TfdmKelvaran &dm, const QString &AIdMunicipio, const QDate &ADia);
+
+// A month's Sundays, its holidays that do not fall on a Sunday and the other
+// days: the weekly-rest days of the DSR ratio are Domingos + Feriados, the
+// working days DiasUteis.
+struct TDiasMes
+{
+    int Domingos = 0;
+    int Feriados = 0;
+    int DiasUteis = 0;
+};
+// The month's counts for an employer of the municipality (EhFeriadoEmpregador);
+// a month that does not exist raises EKelvaran.
+TDiasMes ContaDomingosFeriados(TfdmKelvaran &dm, const QString &AIdMunicipio, int AAno, int AMes);
+// "<Sundays>;<holidays>" of ContaDomingosFeriados ("0;0" for a month that
+// does not exist).
 QString RetornaDomingosFeriados(TfdmKelvaran &dm, const QString &AIdMunicipio, int AAno, int AMes);

@@ -120,6 +120,32 @@ QString Proximo(const QDate &inicio)
 
 } // namespace
 
+QDate FimPeriodoConcessivo(const QDate &ADtFimAquisic)
+{
+    if (!ADtFimAquisic.isValid())
+        return QDate();
+    // the twelve months from the day after the acquisition period
+    return ADtFimAquisic.addDays(1).addMonths(12).addDays(-1);
+}
+
+int DiasFeriasEmDobro(const QDate &ADtFimAquisic, const QDate &ADtIniFerias, const QDate &ADtFimFerias)
+{
+    if (!ADtFimAquisic.isValid() || !ADtIniFerias.isValid() || !ADtFimFerias.isValid() ||
+        ADtFimFerias < ADtIniFerias)
+        return 0;
+    const QDate primeiroEmDobro = std::max(ADtIniFerias, FimPeriodoConcessivo(ADtFimAquisic).addDays(1));
+    return primeiroEmDobro > ADtFimFerias ? 0 : int(primeiroEmDobro.daysTo(ADtFimFerias)) + 1;
+}
+
+double ParteFeriasEmDobro(const QDate &ADtFimAquisic, const QDate &ADtIniFerias, const QDate &ADtFimFerias)
+{
+    const int dias = DiasFeriasEmDobro(ADtFimAquisic, ADtIniFerias, ADtFimFerias);
+    if (dias == 0)
+        return 0;
+    const int total = int(ADtIniFerias.daysTo(ADtFimFerias)) + 1;
+    return dias == total ? 1.0 : double(dias) / total;
+}
+
 int ApuraDiasFerias(TfdmKelvaran &, int AFaltas)
 {
     if (AFaltas <= 5)

@@ -28,6 +28,17 @@ double CalculaDiasFeriasProporcionais(TfdmKelvaran &dm, const QString &pMatricul
 double CalculaDiasFeriasProporcionais2(TfdmKelvaran &dm, const QString &pMatricula, double pAvos,
                                        const QDate &pDtInicio, const QDate &pDtFim, double pCargaHoraria);
 
+// The last day of the concession period of the acquisition period that ends
+// on ADtFimAquisic: the twelve months that follow it (CLT art. 134).
+QDate FimPeriodoConcessivo(const QDate &ADtFimAquisic);
+// The days of the vacation [ADtIniFerias, ADtFimFerias] enjoyed after that
+// concession period: they are paid in double (CLT art. 137, TST Súmula 81),
+// the days before it are not. 0 when a date is missing.
+int DiasFeriasEmDobro(const QDate &ADtFimAquisic, const QDate &ADtIniFerias, const QDate &ADtFimFerias);
+// DiasFeriasEmDobro as a share of the vacation's days (0 to 1): the share of
+// the vacation pay that is paid again.
+double ParteFeriasEmDobro(const QDate &ADtFimAquisic, const QDate &ADtIniFerias, const QDate &ADtFimFerias);
+
 // 13th-salary twelfths: one per calendar-month piece of the period keeping
 // 15 or more days after absences and maternity, sick, accident and unpaid leave.
 int CalculaAvosDecimo(TfdmKelvaran &dm, const QString &pMatricula, const QDate &pDtIniRef, const QDate &pDtFimRef);

@@ -66,7 +66,7 @@ QString FlagOJ394(const QVariant &valor, int ano, int mes)
 struct TBaseMedia
 {
     double salarioHora = 0;
-    int descansos = 0; // Sundays + national fixed holidays not on a Sunday
+    int descansos = 0; // Sundays + the employer's holidays not on a Sunday
     int uteis = 0;     // the other days of the month
 
     double DSR(double valor) const { return descansos * valor / uteis; }
@@ -84,9 +84,10 @@ TBaseMedia BaseMedia(TfdmKelvaran &dm, const QString &Matricula, const QDate &dt
         ref = PrimeiroDiaMes(dtFim);
         b.salarioHora = CalculaSalarioHora(dm, Matricula, DataTexto(ref));
     }
-    const QStringList partes = DomingosFeriadosNacionaisMes(ref.year(), ref.month()).split(QLatin1Char(';'));
-    b.descansos = partes.value(0).toInt() + partes.value(1).toInt();
-    b.uteis = ref.daysInMonth() - b.descansos;
+    const TDiasMes dias =
+        ContaDomingosFeriados(dm, MunicipioEmpregador(dm, InteiroRef(Matricula)), ref.year(), ref.month());
+    b.descansos = dias.Domingos + dias.Feriados;
+    b.uteis = dias.DiasUteis;
     return b;
 }
 

@@ -42,16 +42,16 @@ QString NormalizaUF(const QString &UF)
 }
 
 // Steps shared by every contribution: a negative base clears the result
-// (false); `Piso` raises the base to the state's minimum wage.
+// (false); `Piso` raises the base to the floor (PisoINSS).
 bool PreparaBase(TfdmKelvaran &dm, double &base, const QString &AnoRef, const QString &MesRef, bool Piso,
-                 const QString &UF)
+                 const QString &UF, double FracaoPiso)
 {
     if (base < 0)
         return false;
     if (Piso) {
-        const double minimo = RecuperaSalarioMinimo(dm, AnoRef, MesRef, NormalizaUF(UF)).Valor;
-        if (minimo > base)
-            base = minimo;
+        const double piso = PisoINSS(dm, AnoRef, MesRef, UF, FracaoPiso);
+        if (piso > base)
+            base = piso;
     }
     return true;
 }
@@ -66,11 +66,11 @@ bool FormulaProgressiva(const QString &AnoRef, const QString &MesRef)
 // The base after the floor and the brackets in force for the month; false
 // when nothing is due.
 bool BaseEFaixas(TfdmKelvaran &dm, double VlrBase, const QString &AnoRef, const QString &MesRef, bool Piso,
-                 const QString &UF, double &base, QList<TFaixaINSS> &faixas)
+                 const QString &UF, double FracaoPiso, double &base, QList<TFaixaINSS> &faixas)
 {
     const QDate primeiroDia = PrimeiroDiaRef(AnoRef, MesRef);
     base = VlrBase;
-    if (!PreparaBase(dm, base, AnoRef, MesRef, Piso, UF))
+    if (!PreparaBase(dm, base, AnoRef, MesRef, Piso, UF, FracaoPiso))
         return false;
     faixas = FaixasVigentes(dm, primeiroDia);
     return !faixas.isEmpty();
@@ -78,14 +78,15 @@ bool BaseEFaixas(TfdmKelvaran &dm, double VlrBase, const QString &AnoRef, const 
 } // namespace
 
 TRegINSS CalculaContribuicaoINSSEmpregado(TfdmKelvaran &dm, double VlrBase, const QString &AnoRef,
-                                          const QString &MesRef, bool Piso, bool Teto, const QString &UF)
+                                          const QString &MesRef, bool Piso, bool Teto, const QString &UF,
+                                          double FracaoPiso)
 {
     if (FormulaProgressiva(AnoRef, MesRef))
-        return CalculaContribuicaoINSSEmpregadoNovaFormula(dm, VlrBase, AnoRef, MesRef, Piso, Teto, UF);
+        return CalculaContribuicaoINSSEmpregadoNovaFormula(dm, VlrBase, AnoRef, MesRef, Piso, Teto, UF, FracaoPiso);
     TRegINSS r;
     double base;
     QList<TFaixaINSS> faixas;
-    if (!BaseEFaixas(dm, VlrBase, AnoRef, MesRef, Piso, UF, base, faixas))
+    if (!BaseEFaixas(dm, VlrBase, AnoRef, MesRef, Piso, UF, FracaoPiso, base, faixas))
         return r;
     r.Base = base;
     for (const TFaixaINSS &f : faixas) {
@@ -104,12 +105,12 @@ TRegINSS CalculaContribuicaoINSSEmpregado(TfdmKelvaran &dm, double VlrBase, cons
 
 TRegINSS CalculaContribuicaoINSSEmpregadoNovaFormula(TfdmKelvaran &dm, double VlrBase, const QString &AnoRef,
                                                      const QString &MesRef, bool Piso, bool /*Teto*/,
-                                                     const QString &UF)
+                                                     const QString &UF, double FracaoPiso)
 {
     TRegINSS r;
     double base;
     QList<TFaixaINSS> faixas;
-    if (!BaseEFaixas(dm, VlrBase, AnoRef, MesRef, Piso, UF, base, faixas))
+    if (!BaseEFaixas(dm, VlrBase, AnoRef, MesRef, Piso, UF, FracaoPiso, base, faixas))
         return r;
     r.Base = base;
     // A base above the table pays every full bracket, with or without Teto.
@@ -134,12 +135,13 @@ TRegINSS CalculaContribuicaoINSSEmpregadoNovaFormula(TfdmKelvaran &dm, double Vl
 }
 
 TRegINSS CalculaContribuicaoINSSEmpregador(TfdmKelvaran &dm, double VlrBase, const QString &AnoRef,
-                                           const QString &MesRef, bool Piso, bool Teto, const QString &UF)
+                                           const QString &MesRef, bool Piso, bool Teto, const QString &UF,
+                                           double FracaoPiso)
 {
     TRegINSS r;
     double base;
     QList<TFaixaINSS> faixas;
-    if (!BaseEFaixas(dm, VlrBase, AnoRef, MesRef, Piso, UF, base, faixas))
+    if (!BaseEFaixas(dm, VlrBase, AnoRef, MesRef, Piso, UF, FracaoPiso, base, faixas))
         return r;
     r.Base = base;
     for (const TFaixaINSS &f : faixas) {
@@ -159,6 +161,26 @@ TRegINSS CalculaContribuicaoINSSEmpregador(TfdmKelvaran &dm, double VlrBase, con
 double ContribuicaoSAT(double base)
 {
     return Arredonda(base * 0.008, 2);
+}
+
+double FracaoPisoINSS(double CargaHorariaSemanal, double Trabalhado, double Periodo)
+{
+    double horas = 1;
+    if (CargaHorariaSemanal > 0 && CargaHorariaSemanal < JORNADA_SEMANAL_INTEGRAL)
+        horas = CargaHorariaSemanal / JORNADA_SEMANAL_INTEGRAL;
+    double tempo = 1;
+    if (Periodo > 0 && Trabalhado < Periodo)
+        tempo = Trabalhado > 0 ? Trabalhado / Periodo : 0;
+    return horas * tempo;
+}
+
+double PisoINSS(TfdmKelvaran &dm, const QString &AnoRef, const QString &MesRef, const QString &UF,
+                double FracaoPiso)
+{
+    const double minimo = RecuperaSalarioMinimo(dm, AnoRef, MesRef, NormalizaUF(UF)).Valor;
+    if (!(FracaoPiso < 1))
+        return minimo;
+    return FracaoPiso > 0 ? Arredonda(minimo * FracaoPiso, 2) : 0.0;
 }
 
 TRegINSS RecuperaSalarioMinimo(TfdmKelvaran &dm, const QString &AnoRef, const QString &MesRef, const QString &UF)

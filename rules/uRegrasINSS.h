@@ -21,19 +21,38 @@ struct TRegINSS
     double Base = 0;
 };
 
+// ---- the floor of the contribution base ---------------------------------------
+// The weekly hours the minimum wage pays for.
+inline constexpr double JORNADA_SEMANAL_INTEGRAL = 44;
+// The share of the monthly minimum wage that floors a contribution base (Lei
+// 8.212 art. 28 §3: the minimum wage "tomado no seu valor mensal, diário ou
+// horário, conforme o ajustado e o tempo de trabalho efetivo durante o mês"):
+// the contracted weekly hours over 44 (a full week when empty, 0 or more)
+// times the time worked over the time of the period (the month's pay for
+// the days worked over the contractual salary, the 13th salary's twelfths
+// over 12; the whole period when the period is 0).
+double FracaoPisoINSS(double CargaHorariaSemanal, double Trabalhado, double Periodo);
+// The floor: the minimum wage of `UF` (empty: "BR") for the month, times the
+// share, rounded to cents. Every contribution that observes the floor raises
+// its base to this value and no other.
+double PisoINSS(TfdmKelvaran &dm, const QString &AnoRef, const QString &MesRef, const QString &UF,
+                double FracaoPiso);
+
 // The employee's contribution; from 03/2020 on the progressive formula.
-// `Piso` raises the base to the minimum wage of `UF` (empty: "BR"); `Teto`
+// `Piso` raises the base to the floor (PisoINSS with `FracaoPiso`); `Teto`
 // limits the flat-rate contribution to the top bracket.
 TRegINSS CalculaContribuicaoINSSEmpregado(TfdmKelvaran &dm, double VlrBase, const QString &AnoRef,
-                                          const QString &MesRef, bool Piso, bool Teto, const QString &UF);
+                                          const QString &MesRef, bool Piso, bool Teto, const QString &UF,
+                                          double FracaoPiso = 1);
 // The progressive contribution: each bracket's part cut to cents, summed;
 // `Aliquota` is the rate of the bracket holding the base.
 TRegINSS CalculaContribuicaoINSSEmpregadoNovaFormula(TfdmKelvaran &dm, double VlrBase, const QString &AnoRef,
                                                      const QString &MesRef, bool Piso, bool Teto,
-                                                     const QString &UF);
+                                                     const QString &UF, double FracaoPiso = 1);
 // The employer's contribution: flat employer rate, rounded half up.
 TRegINSS CalculaContribuicaoINSSEmpregador(TfdmKelvaran &dm, double VlrBase, const QString &AnoRef,
-                                           const QString &MesRef, bool Piso, bool Teto, const QString &UF);
+                                           const QString &MesRef, bool Piso, bool Teto, const QString &UF,
+                                           double FracaoPiso = 1);
 
 // The work-accident contribution (GILRAT, 0,8 %) of a base: an employer's
 // charge, rounded half up to cents like the employer's INSS on the same base.

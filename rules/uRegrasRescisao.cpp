@@ -168,3 +168,11 @@ TRegAvisoIndenizado CalculaRegAvisoIndenizado(TfdmKelvaran &dm, const QString &A
     const int avosDecimo = CalculaAvosDecimo(dm, AMatricula, ADtIniRef, ADtFimRef);
     return ValoresAvisoIndenizado(avosFerias, avosDecimo, AVrAviso);
 }
+
+double DiasAvisoPrevioPagos(const QString &ACodigo, double ADias)
+{
+    const QString codigo = ACodigo.trimmed().left(2);
+    if (codigo == QLatin1String("05") || codigo == QLatin1String("27") || codigo == QLatin1String("33"))
+        return Arredonda(ADias / 2, 2);
+    return ADias;
+}

@@ -56,6 +56,13 @@ QVariant qryAvisoCalcFields(const TEditBuffer &DataSet);
 // and RecuperaCodAfastamentoX for the fix-ups of old terminations.
 void LigaRegrasRescisao();
 
+// The days of notice the employer's notice line pays for a termination of
+// motive ACodigo (its two-digit code) over a notice of ADias days: half of
+// them for reciprocal fault (05), force majeure (27) and mutual agreement
+// (33, CLT art. 484-A I a), all of them otherwise. The termination's preview
+// and its term print the line with these days.
+double DiasAvisoPrevioPagos(const QString &ACodigo, double ADias);
+
 // The amounts an indemnified notice of value AVrAviso adds for the given
 // twelfths: vacation = twelfths / 12 x value and a third of it, 13th salary
 // = value x twelfths / 12, each rounded to cents; zero twelfths add nothing.

@@ -367,7 +367,7 @@ void TCalculoRescisao::CalculaMediaHorasExtrasFeriasVencidas(const QDate &inicio
     m.VrMediaHENoturnas += h[4];
     m.VrMediaDSRHENoturnas += h[5];
     m.VrMediaHorasExtras = m.VrMediaHEDiurnas + m.VrMediaDSRHEDiurnas + m.VrMediaHENoturnas + m.VrMediaDSRHENoturnas;
-    if (Opcoes.CalcularDobrasFerias && fim.addMonths(12) < rescisao)
+    if (Opcoes.CalcularDobrasFerias && FimPeriodoConcessivo(fim) < rescisao)
         R.DF.VrMediaHEFeriasVencidasDobra += h[1] + h[2] + h[4] + h[5];
 }
 
@@ -386,7 +386,7 @@ void TCalculoRescisao::CalculaMediaAdicionalNoturnoFeriasVencidas(const QDate &i
     m.VrMediaAdNoturno += a[1];
     m.VrMediaDSRAdNoturno += a[2];
     m.VrMediaAdicionalNoturno = m.VrMediaAdNoturno + m.VrMediaDSRAdNoturno;
-    if (Opcoes.CalcularDobrasFerias && fim.addMonths(12) < rescisao)
+    if (Opcoes.CalcularDobrasFerias && FimPeriodoConcessivo(fim) < rescisao)
         R.DF.VrMediaAdNoturnoFeriasVencidasDobra += a[1] + a[2];
 }
 
@@ -518,6 +518,9 @@ void TCalculoRescisao::CalculaFeriasRescisao()
     df.QtFeriasVencidas = 0;
     R.Detalhes.clear();
     int examinados = 0, vencidos = 0, dobras = 0, saldo = 0;
+    // balance days whose concession period ended before the termination:
+    // owed in double like a whole period
+    int saldoEmDobro = 0;
     double antecipadas = 0;
     QList<QDate> antecipadasLidas;  // periods whose advanced vacation is already counted
 
@@ -538,6 +541,8 @@ void TCalculoRescisao::CalculaFeriasRescisao()
                 const int s = int(NumeroDeValor(f.value(2)));
                 if (Opcoes.CalcularSaldosFerias && s > 0) {
                     saldo += s;
+                    if (Opcoes.CalcularDobrasFerias && FimPeriodoConcessivo(fim) < T)
+                        saldoEmDobro += s;
                     if (memo)
                         R.Detalhes << QStringLiteral("    Saldo de Férias:    ") + DataTexto(ini) +
                                           QStringLiteral(" a ") + DataTexto(fim) + QStringLiteral(" => ") +
@@ -553,7 +558,7 @@ void TCalculoRescisao::CalculaFeriasRescisao()
         if (memo)
             R.Detalhes << QStringLiteral("    Férias vencidas:    ") + DataTexto(ini) + QStringLiteral(" a ") +
                               DataTexto(fim) + QStringLiteral(".");
-        if (Opcoes.CalcularDobrasFerias && fim.addMonths(12) < T)
+        if (Opcoes.CalcularDobrasFerias && FimPeriodoConcessivo(fim) < T)
             ++dobras;
         CalculaMediaHorasExtrasFeriasVencidas(ini, fim, T);
         CalculaMediaAdicionalNoturnoFeriasVencidas(ini, fim, T);
@@ -602,14 +607,18 @@ void TCalculoRescisao::CalculaFeriasRescisao()
         }
     }
 
-    // 4
+    // 4: the doubled balance days count as their share of a period (30
+    // days, 18 for part time)
+    double periodosEmDobro = 0;
     if (Opcoes.CalcularFeriasVencidas) {
         df.QtFeriasVencidas = vencidos;
-        df.QtDobrasFerias = dobras;
+        periodosEmDobro = dobras;
+        df.QtDobrasFerias = dobras + Arredonda(double(saldoEmDobro) / (integral ? 30 : 18), 2);
     } else {
         Opcoes.CalcularDobrasFerias = false;
         df.QtFeriasVencidas = Entrada.QtFeriasVencidas;
-        df.QtDobrasFerias = Entrada.QtDobrasFerias;
+        periodosEmDobro = df.QtDobrasFerias = Entrada.QtDobrasFerias;
+        saldoEmDobro = 0;
     }
     df.QtPeriodosApurados = examinados;
     R.Detalhes << QString() << QStringLiteral("Resumo:") << QStringLiteral("Nome: ") + Entrada.Nome
@@ -633,11 +642,14 @@ void TCalculoRescisao::CalculaFeriasRescisao()
     }
     // 6
     df.VrDobrasFerias = df.VrTercoDobrasFerias = 0;
-    if (df.QtDobrasFerias > 0) {
-        df.VrDobrasFerias =
-            pagamento(df.QtDobrasFerias) + df.VrMediaHEFeriasVencidasDobra + df.VrMediaAdNoturnoFeriasVencidasDobra;
+    if (periodosEmDobro > 0)
+        df.VrDobrasFerias = pagamento(periodosEmDobro) + df.VrMediaHEFeriasVencidasDobra +
+                            df.VrMediaAdNoturnoFeriasVencidasDobra;
+    // the balance days in double, valued as the balance itself (step 10)
+    if (saldoEmDobro > 0)
+        df.VrDobrasFerias += Arredonda(DivideCalculo(S, 30, item) * saldoEmDobro, 2);
+    if (df.VrDobrasFerias > 0)
         df.VrTercoDobrasFerias = Arredonda(df.VrDobrasFerias / 3, 2);
-    }
     // 7: kept for the processing to write; the computation writes nothing
     df.VrFeriasAntecipadas = antecipadas > 0 ? antecipadas : 0;
 

@@ -429,7 +429,10 @@ TEfeitosEntrada TCalculoRescisao::edDtRescisaoExit()
         if (Entrada.DtAviso.isValid())
             Entrada.TempoServico += dias;
         e.MostraServico = true;
-        if (codigoEm(codigo, {"02", "14", "49"}) && !Entrada.DtAviso.isValid())
+        // the notice the employer pays counts in the contract's time (CLT
+        // art. 487 §1): its end is projected for the 13th salary and the
+        // vacation of every motive that pays it
+        if (codigoEm(codigo, {"02", "05", "14", "17", "27", "33", "49"}) && !Entrada.DtAviso.isValid())
             Entrada.DtProjetada = Entrada.DtRescisao.addDays(dias);
         e.DesmarcaDispensarAviso = true;
     } catch (const EKelvaran &) {
@@ -525,10 +528,12 @@ void TCalculoRescisao::CalculaAvisoPrevio()
         R.VrAvisoEmpregador = Arredonda(dia * P / 2, 2);
         EscalaMediasAviso(P / 2);
     } else if (c == QLatin1String("33") && indenizado) {
-        R.VrAvisoEmpregador = R.VrAvisoEmpregado = Arredonda(dia * P / 2, 2);
+        // by agreement the employer owes half the indemnified notice and the
+        // employee owes none (CLT art. 484-A I a)
+        R.VrAvisoEmpregador = Arredonda(dia * P / 2, 2);
         EscalaMediasAviso(P / 2);
     } else if (c == QLatin1String("33") && trabalhado) {
-        R.VrAvisoEmpregador = R.VrAvisoEmpregado = Arredonda(dia * D / 2, 2);
+        R.VrAvisoEmpregador = Arredonda(dia * D / 2, 2);
         EscalaMediasAviso(D);
     } else if (c == QLatin1String("07") && indenizado) {
         R.VrAvisoEmpregado = dia * P;

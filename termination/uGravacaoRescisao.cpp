@@ -423,9 +423,7 @@ QList<TLinhaContrachequeRescisao> LinhasContrachequeRescisao(const TCalculoResci
         double diasAviso = e.PrazoAvisoPrevio;
         if (e.QtDiasAviso > 0)
             diasAviso = e.QtDiasAjustados < e.QtDiasAviso ? e.QtDiasAviso - e.QtDiasAjustados : e.QtDiasAviso;
-        const QString codigo = calculo.Codigo();
-        if (codigo == QLatin1String("05") || codigo == QLatin1String("27") || codigo == QLatin1String("33"))
-            diasAviso = Arredonda(diasAviso / 2, 2);
+        diasAviso = DiasAvisoPrevioPagos(calculo.Codigo(), diasAviso);
         credito(QStringLiteral("Aviso Prévio (") +
                     QString::number(diasAviso, 'g', 15).replace(QLatin1Char('.'), QLatin1Char(',')) +
                     QStringLiteral(" dias)"),

@@ -77,10 +77,10 @@ void TApuracaoHoraExtra::ContaDiasMes()
     if (!ini.isValid())
         return;
     QtDiasMes = ini.daysInMonth();
-    const QString contagem = RetornaDomingosFeriados(dm(), IdMunicipio, Ano, Mes);
-    QtDomingos = PegaCampo(contagem, 1, QLatin1Char(';')).toInt();
-    QtFeriados = PegaCampo(contagem, 2, QLatin1Char(';')).toInt();
-    QtDiasUteis = QtDiasMes - QtDomingos - QtFeriados;
+    const TDiasMes dias = ContaDomingosFeriados(dm(), IdMunicipio, Ano, Mes);
+    QtDomingos = dias.Domingos;
+    QtFeriados = dias.Feriados;
+    QtDiasUteis = dias.DiasUteis;
 }
 
 void TApuracaoHoraExtra::ApuraHorasExtras()

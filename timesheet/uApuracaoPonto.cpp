@@ -225,7 +225,7 @@ QString TApuracaoPonto::Ocorrencia(const QDate &data, bool alternancia)
     if (VerificaLicencaMaternidade(dm(), Matricula, data, data, QStringLiteral("N")) > 0)
         r = QStringLiteral("Licença");
     if (r.isEmpty()) {
-        if (VerificaFeriado(dm(), QStringLiteral("0"), data) || VerificaFeriado(dm(), IdMunicipio, data))
+        if (EhFeriadoEmpregador(dm(), IdMunicipio, data))
             r = QStringLiteral("Feriado");
         if (prvEscala == TEscala::Normal) {
             const QString horario = RecuperaHorarioDia(data);

@@ -593,7 +593,7 @@ private:
         e.QtDependentes = RecuperaDependentesIR(dm, mat, QString::number(f.Inicio.year()),
                                                 QString::number(f.Inicio.month()), QStringLiteral("Default"));
         e.AbonoPecuniario = f.Abono;
-        e.DobraFerias = DobraFeriasDevida(e.DtFimAquisic, f.Inicio);
+        e.DobraFerias = DobraFeriasDevida(e.DtFimAquisic, f.Inicio, f.Fim());
         e.ObservarESocial = glbObservarESocial == QLatin1String("1");
         e.ValorMinimoIR = ::ValorMinimoIR();
         TCalculoFerias c(dm, e);

@@ -615,9 +615,12 @@ ManualExemplos::TResultados ManualExemplos::calcula(const TExemplo &ex)
         en.DiasSolicitados = e["dias"].toInt();
         en.QtDependentes = e.value("dependentes", "0").toInt();
         en.AbonoPecuniario = sim(e.value("abono"));
-        en.DobraFerias = DobraFeriasDevida(en.DtFimAquisic, en.DtIniFerias);
         en.ObservarESocial = true;
         TCalculoFerias c(dm(), en);
+        // the box as the screen ticks it once the vacation's end is known
+        c.ApuraSaldoFerias();
+        c.CalculaDataFimFerias();
+        c.Entrada().DobraFerias = DobraFeriasDevida(en.DtFimAquisic, en.DtIniFerias, c.Resultado().DtFimFerias);
         c.CalculaFerias();
         const TResultadoFerias &f = c.Resultado();
         EXPECT_TRUE(f.Calculado) << f.Mensagem.toStdString();

@@ -529,6 +529,56 @@ TEST_P(CalculoSalarioTabelasOficiais, INSSEIRRFSaoOsDasRegras)
         }
 }
 
+// "Observar piso salarial" raises the contribution base to the minimum wage
+// for the contracted weekly hours and the time the month pays (Lei 8.212
+// art. 28 §3), never to the whole minimum wage: 25 hours are 25/44 of it
+// (1.621,00 in 2026: 921,02), ten days of unpaid leave in March 2024 leave
+// 21/31 of it (1.412,00: 956,52). A base above the floor stays as it is.
+TEST_P(CalculoSalarioTabelasOficiais, PisoDoINSSProporcionalAJornadaEAosDias)
+{
+    Empregador(dm(), 1, "");
+    const struct
+    {
+        const char *caso, *ano, *mes;
+        QDate admissao;
+        double salario, horas;
+        QDate licencaIni, licencaFim; // unpaid leave, invalid: none
+        double piso, base, inssEmpregado, inssEmpregador;
+    } casos[] = {
+        // the whole minimum wage gave 121,57 and 129,68
+        {"25 h a 1.000,00", "2026", "3", QDate(2026, 2, 2), 1000, 25, {}, {}, 921.02, 1000.00, 75.00, 80.00},
+        // the whole minimum wage gave 121,57 and 129,68 too
+        {"25 h a 800,00", "2026", "3", QDate(2026, 2, 2), 800, 25, {}, {}, 921.02, 921.02, 69.07, 73.68},
+        // the whole minimum wage gave 105,90 and 112,96
+        {"10 dias de licença", "2024", "3", QDate(2023, 1, 2), 1412, 44, QDate(2024, 3, 11), QDate(2024, 3, 20),
+         956.52, 956.52, 71.73, 76.52},
+        {"44 h a 1.000,00", "2026", "3", QDate(2026, 2, 2), 1000, 44, {}, {}, 1621.00, 1621.00, 121.57, 129.68},
+    };
+    int matricula = 0;
+    for (const auto &c : casos) {
+        SCOPED_TRACE(c.caso);
+        ++matricula;
+        Insere(dm(), "Empregad",
+               {{"Matricula", matricula}, {"Codigo", 1}, {"Nome", "E"}, {"Dt_Admissao", c.admissao},
+                {"Salario", c.salario}, {"Carga_Horaria_Semanal", c.horas}});
+        if (c.licencaIni.isValid())
+            Licenca(dm(), matricula, "21", c.licencaIni, c.licencaFim);
+        EXPECT_DOUBLE_EQ(PisoINSS(dm(), c.ano, c.mes, "BR",
+                                  FracaoPisoINSS(c.horas, c.licencaIni.isValid() ? 21 : 31, 31)),
+                         c.piso);
+        TCalculoSalario s(dm(), c.ano, c.mes);
+        s.Entrada = TCalculoSalario::CarregaEmpregado(dm(), QString::number(matricula), c.ano, c.mes);
+        s.Opcoes.ObservarPisoSalarial = true;
+        s.Previa();
+        EXPECT_DOUBLE_EQ(s.R.INSSEmpregado, c.inssEmpregado);
+        EXPECT_DOUBLE_EQ(s.R.INSSEmpregador, c.inssEmpregador);
+        EXPECT_DOUBLE_EQ(s.R.INSSEmpregado,
+                         CalculaContribuicaoINSSEmpregado(dm(), c.base, c.ano, c.mes, false, true, "BR").Valor);
+        EXPECT_DOUBLE_EQ(s.R.INSSEmpregador,
+                         CalculaContribuicaoINSSEmpregador(dm(), c.base, c.ano, c.mes, false, true, "BR").Valor);
+    }
+}
+
 INSTANTIATE_TEST_SUITE_P(Motores, CalculoSalarioTabelasOficiais,
                          ::testing::Values(TMotor::SQLite, TMotor::Firebird), nomeParametroMotor);
 

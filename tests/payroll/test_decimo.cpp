@@ -157,6 +157,38 @@ TEST_P(Decimo, SegundaParcelaDoExemplo)
     }
 }
 
+// "Observar piso salarial" floors the 13th salary's base at the minimum wage
+// for the contracted weekly hours and the twelfths paid: half a year at the
+// minimum wage is its own floor, 25 hours a week are 25/44 of it.
+TEST_P(Decimo, PisoDoINSSProporcionalAJornadaEAosAvos)
+{
+    const struct
+    {
+        const char *caso, *ano;
+        QDate admissao;
+        double salario, horas, parcela, inssEmpregado, inssEmpregador;
+    } casos[] = {
+        // the whole minimum wage gave 105,90 and 112,96
+        {"seis avos", "2024", QDate(2024, 7, 1), 1412.00, 44, 706.00, 52.95, 56.48},
+        // the whole minimum wage gave 121,57 and 129,68
+        {"25 h", "2026", QDate(2025, 3, 3), 1000.00, 25, 1000.00, 75.00, 80.00},
+        {"25 h abaixo do piso", "2026", QDate(2025, 3, 3), 800.00, 25, 800.00, 69.07, 73.68}, // 921,02
+    };
+    int matricula = 0;
+    for (const auto &c : casos) {
+        SCOPED_TRACE(c.caso);
+        Empregado(++matricula, c.admissao, c.salario, c.admissao);
+        dm().ComandoExec("update Empregad set Carga_Horaria_Semanal = ? where Matricula = ?", {c.horas, matricula});
+        TCalculoDecimo calculo = Calculo(matricula, c.ano, "12", TParcelaDecimo::Segunda);
+        calculo.Entrada.ObservarPisoSalarial = true;
+        calculo.CalculaDecimo();
+        const TResultadoDecimo &r = calculo.Resultado();
+        EXPECT_DOUBLE_EQ(r.SegundaParcela, c.parcela);
+        EXPECT_DOUBLE_EQ(r.INSSEmpregado, c.inssEmpregado);
+        EXPECT_DOUBLE_EQ(r.INSSEmpregador, c.inssEmpregador);
+    }
+}
+
 // First instalment paid in June 2024: half the year's amount, FGTS and the
 // compensatory deposit on it, no INSS, SAT or tax; its Simples row falls due
 // on 20/12/2024 (INSS, income tax) and on 05/07/2024 (FGTS: day 7 is a Sunday).

@@ -5,6 +5,7 @@
 
 #include "foundation/kvExcecao.h"
 #include "payroll/uCalculoFerias.h"
+#include "rules/uRegrasFerias.h"
 
 #include <QSqlQuery>
 #include <limits>
@@ -235,23 +236,50 @@ TEST_P(FeriasCalculo, InicioDobraEDiasEscolhidos)
     EXPECT_EQ(VerificaInicioFerias(adm, adm.addDays(-1), true),
               QString::fromUtf8("Data início das férias menor que a data de admissão!"));
 
-    // double pay after the concession period
-    EXPECT_FALSE(DobraFeriasDevida(QDate(2023, 12, 31), QDate(2024, 12, 30)));
-    EXPECT_TRUE(DobraFeriasDevida(QDate(2023, 12, 31), QDate(2024, 12, 31)));
+    // double pay of the days after the concession period: acquisition
+    // 2023, concession 01/01/2024 to 31/12/2024
+    EXPECT_EQ(FimPeriodoConcessivo(QDate(2023, 12, 31)), QDate(2024, 12, 31));
+    EXPECT_EQ(FimPeriodoConcessivo(QDate(2023, 2, 28)), QDate(2024, 2, 29));
+    struct
     {
+        QDate inicio;
+        int diasEmDobro;
+        double dobra, tercoDobra;
+    } casos[] = {
+        {QDate(2024, 12, 2), 0, 0, 0},            // ends on 31/12/2024, the last day
+        {QDate(2024, 12, 22), 20, 2000.00, 666.67}, // 10 days inside, 20 after
+        {QDate(2024, 12, 31), 29, 2900.00, 966.67},
+        {QDate(2025, 1, 2), 30, 3000.00, 1000.00}, // the whole vacation after it
+    };
+    for (const auto &c : casos) {
+        SCOPED_TRACE(c.inicio.toString(Qt::ISODate).toStdString());
         const int m = NovoEmpregado(QDate(2023, 1, 1), 3000);
-        TEntradaFerias e = Entrada(m, QDate(2023, 1, 1), 3000, QDate(2024, 12, 31), 30);
-        e.DobraFerias = DobraFeriasDevida(e.DtFimAquisic, e.DtIniFerias);
+        TEntradaFerias e = Entrada(m, QDate(2023, 1, 1), 3000, c.inicio, 30);
+        const QDate fim = c.inicio.addDays(29);
+        EXPECT_EQ(DiasFeriasEmDobro(e.DtFimAquisic, e.DtIniFerias, fim), c.diasEmDobro);
+        e.DobraFerias = DobraFeriasDevida(e.DtFimAquisic, e.DtIniFerias, fim);
+        EXPECT_EQ(e.DobraFerias, c.diasEmDobro > 0);
         e.ObservarESocial = true;
         const TResultadoFerias r = Calcula(e);
-        EXPECT_DOUBLE_EQ(r.VrDobraFerias, 3000.00);
-        EXPECT_DOUBLE_EQ(r.VrTercoDobraFerias, 1000.00);
-        EXPECT_DOUBLE_EQ(r.TotalCreditos, 8000.00);
+        ASSERT_EQ(r.DtFimFerias, fim);
+        EXPECT_DOUBLE_EQ(r.SalarioFerias, 3000.00);
+        EXPECT_DOUBLE_EQ(r.VrDobraFerias, c.dobra);
+        EXPECT_DOUBLE_EQ(r.VrTercoDobraFerias, c.tercoDobra);
+        EXPECT_DOUBLE_EQ(r.TotalCreditos, 4000.00 + c.dobra + c.tercoDobra);
         // double pay enters the income-tax base, not the INSS base; the
-        // simplified form is withheld, on the whole 8.000,00 less its
-        // discount (564,80 in 2024)
+        // simplified form is withheld, on the credits less its discount
+        // (564,80 in 2024)
         EXPECT_DOUBLE_EQ(r.BaseINSS, 4000.00);
-        EXPECT_NEAR(r.BaseIRRF, 8000.00 - 564.80, 1e-9);
+        EXPECT_NEAR(r.BaseIRRF, r.TotalCreditos - 564.80, 1e-9);
+    }
+    {
+        // the box ticked by hand on a vacation inside the concession period:
+        // no day is owed twice
+        const int m = NovoEmpregado(QDate(2023, 1, 1), 3000);
+        TEntradaFerias e = Entrada(m, QDate(2023, 1, 1), 3000, QDate(2024, 12, 2), 30);
+        e.DobraFerias = true;
+        e.ObservarESocial = true;
+        EXPECT_DOUBLE_EQ(Calcula(e).VrDobraFerias, 0);
     }
 
     // a request of 10 days pays 10 days; the rest stays open for later

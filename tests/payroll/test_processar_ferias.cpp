@@ -319,6 +319,53 @@ TEST_P(ProcessarFerias, DiasEscolhidosEUmAnoDeAdmissao)
     EXPECT_DOUBLE_EQ(dm().ComandoSelectDbl("select Salario_Ferias from Ferias where Matricula = 1"), 1000.00);
 }
 
+// The period acquired in 2022 must be granted by 31/12/2023. A vacation
+// typed from 11/12/2023 runs to 09/01/2024: the box "Calcular dobra de
+// férias" ticks itself and only its 9 days of 2024 are paid twice (9/30 of
+// 3.000,00 and of its third), in the preview and in the stored row. With 20
+// days chosen it ends on 30/12/2023, inside the period: nothing is doubled.
+TEST_P(ProcessarFerias, DobraSoDosDiasDepoisDoPeriodoConcessivo)
+{
+    abre();
+    preenche("11/12/2023");
+    ASSERT_EQ(tela->edDtIniAquisic->text(), "01/01/2022");
+    EXPECT_EQ(tela->edDtFimFerias->text(), "09/01/2024");
+    EXPECT_TRUE(tela->chkDobraFerias->isChecked());
+    tela->btnCalcularPrevia->click();
+    EXPECT_TRUE(mensagens.isEmpty()) << mensagens.join('|').toStdString();
+    QStringList linhas = linhasPrevia();
+    EXPECT_TRUE(linhas.contains(QString::fromUtf8("Salário Férias|3.000,00|0,00"))) << linhas.join('\n').toStdString();
+    EXPECT_TRUE(linhas.contains(QString::fromUtf8("Dobra de Férias Concedidas|900,00|0,00")))
+        << linhas.join('\n').toStdString();
+    EXPECT_TRUE(linhas.contains(QString::fromUtf8("Terço de Dobra de Férias Concedidas|300,00|0,00")))
+        << linhas.join('\n').toStdString();
+
+    // 20 days, typed in the days box and left with Tab
+    tela->edDiasFracionados->setFocus(Qt::TabFocusReason);
+    tela->edDiasFracionados->selectAll();
+    QTest::keyClicks(tela->edDiasFracionados, "20");
+    QTest::keyClick(tela->edDiasFracionados, Qt::Key_Tab);
+    EXPECT_EQ(tela->edDtFimFerias->text(), "30/12/2023");
+    EXPECT_FALSE(tela->chkDobraFerias->isChecked());
+    tela->btnCalcularPrevia->click();
+    linhas = linhasPrevia();
+    EXPECT_TRUE(linhas.contains(QString::fromUtf8("Salário Férias|2.000,00|0,00"))) << linhas.join('\n').toStdString();
+    for (const QString &l : linhas)
+        EXPECT_FALSE(l.contains(QString::fromUtf8("Dobra"))) << l.toStdString();
+
+    // 30 days again, processed: the row stores the share paid twice
+    tela->edDiasFracionados->setFocus(Qt::TabFocusReason);
+    tela->edDiasFracionados->selectAll();
+    QTest::keyClicks(tela->edDiasFracionados, "30");
+    QTest::keyClick(tela->edDiasFracionados, Qt::Key_Tab);
+    ASSERT_TRUE(tela->chkDobraFerias->isChecked());
+    tela->btnProcessar->click();
+    QSqlQuery q = dm().Executa("select Vr_Dobra_Ferias, Vr_Terco_Dobra_Ferias from Ferias where Matricula = 1");
+    ASSERT_TRUE(q.next()) << mensagens.join('|').toStdString();
+    EXPECT_DOUBLE_EQ(NumeroDeValor(q.value(0)), 900.00);
+    EXPECT_DOUBLE_EQ(NumeroDeValor(q.value(1)), 300.00);
+}
+
 // The salary stored is the one in force at the vacation's start, read when
 // "Processar" runs, whatever a preview loaded before.
 TEST_P(ProcessarFerias, ProcessamentoUsaSalarioVigenteNoInicio)

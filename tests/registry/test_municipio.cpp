@@ -8,6 +8,7 @@
 
 #include "components/qxDBEdit.h"
 #include "components/qxEdit.h"
+#include "components/qzDBGrid.h"
 #include "data/kvEditBuffer.h"
 #include "data/kvSql.h"
 #include "foundation/kvDialogos.h"
@@ -258,6 +259,73 @@ TEST_P(Municipios, ExclusaoLevaOsFeriados)
     EXPECT_EQ(dm().ComandoSelectDbl("select count(*) from Municipio where Id_Municipio = 1"), 1);
     EXPECT_EQ(feriados().size(), 1);
     tela->close();
+}
+
+// The holidays of "0 Brasil" as the user checks them: the lists show every
+// holiday the rules count, 20/11 from 2024 in any year (2027 and 2035 past
+// the years the shipped list holds) and Good Friday, stored or not, and
+// such a holiday cannot be deleted (the rules would count it all the same).
+TEST_P(Municipios, FeriadosNacionaisListadosEmTodoAno)
+{
+    // as the shipped list leaves it: 20/11 stored for 2024 to 2026 only
+    for (int ano : {2024, 2025, 2026})
+        GravaFeriado(dm(), 0, QString::fromUtf8("Móvel"), ano, 11, 20,
+                     QString::fromUtf8("Dia Nacional de Zumbi e da Consciência Negra"));
+    GravaFeriado(dm(), 0, "Fixo", ANO_FERIADO_FIXO, 12, 25, "Natal");
+    TfRegistrarFeriado d(nullptr, &dm());
+    d.Cabecalho({"0", "Brasil", "DF", "", "0"});
+    d.show();
+    d.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&d));
+    // the fixed list: the eight of every year, the stored one once
+    QStringList fixos;
+    for (int i = 0; i < d.DSFeriado->rowCount(); ++i)
+        fixos << d.DSFeriado->item(i, 1)->text() + "/" + d.DSFeriado->item(i, 0)->text();
+    EXPECT_EQ(fixos, (QStringList{"1/1", "21/4", "1/5", "7/9", "12/10", "2/11", "15/11", "25/12"}));
+
+    QTest::mouseClick(d.rbMovelConsulta, Qt::LeftButton);
+    ASSERT_TRUE(d.edAnoConsulta->hasFocus());
+    const struct
+    {
+        const char *ano;
+        QStringList datas;
+    } casos[] = {
+        {"2023", {"07/04/2023"}},
+        {"2026", {"03/04/2026", "20/11/2026"}},
+        {"2027", {"26/03/2027", "20/11/2027"}},
+        {"2035", {"23/03/2035", "20/11/2035"}},
+    };
+    for (const auto &c : casos) {
+        SCOPED_TRACE(c.ano);
+        d.edAnoConsulta->selectAll();
+        QTest::keyClicks(d.edAnoConsulta, QString::fromLatin1(c.ano));
+        QStringList datas;
+        for (int i = 0; i < d.DSFeriado->rowCount(); ++i) {
+            datas << d.DSFeriado->item(i, 0)->text();
+            const QDate dia = QDate::fromString(datas.last(), "dd/MM/yyyy");
+            // what the list shows is what the rules count
+            EXPECT_TRUE(EhFeriadoEmpregador(dm(), "0", dia)) << datas.last().toStdString();
+            EXPECT_TRUE(EhFeriadoEmpregador(dm(), "3550308", dia)) << datas.last().toStdString();
+        }
+        EXPECT_EQ(datas, c.datas);
+    }
+    ASSERT_EQ(d.DSFeriado->item(1, 1)->text(), QString::fromUtf8("Dia Nacional de Zumbi e da Consciência Negra"));
+    EXPECT_EQ(d.DSFeriado->item(0, 1)->text(), QString::fromUtf8("Sexta-Feira da Paixão"));
+
+    // a holiday of the law stays: deleting it is refused with a message
+    d.grdFeriados->setCurrentIndex(d.DSFeriado->index(1, 0));
+    mensagens.clear();
+    QTest::mouseClick(d.btnExcluir, Qt::LeftButton);
+    EXPECT_EQ(mensagens.value(mensagens.size() - 1), QString::fromUtf8("Feriado nacional: não pode ser excluído!"))
+        << mensagens.join("|").toStdString();
+    EXPECT_EQ(d.DSFeriado->rowCount(), 2);
+    EXPECT_THROW(ExcluiFeriadoMovel(dm(), 0, QDate(2025, 11, 20)), EKelvaran);
+    EXPECT_THROW(ExcluiFeriadoFixo(dm(), 0, 12, 25), EKelvaran);
+    EXPECT_EQ(feriados().size(), 4);
+    // a municipality's own holiday on such a day is its own to delete
+    GravaFeriado(dm(), 1, QString::fromUtf8("Móvel"), 2027, 11, 20, "Feriado municipal");
+    ExcluiFeriadoMovel(dm(), 1, QDate(2027, 11, 20));
+    EXPECT_EQ(feriados().size(), 4);
 }
 
 KV_INSTANCIA_DOIS_MOTORES(Municipios);

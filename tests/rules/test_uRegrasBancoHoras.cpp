@@ -182,7 +182,8 @@ TEST_P(BancoHoras, SituacaoPeloDiaDeReferencia)
 
 TEST_P(BancoHoras, ValorDasHorasPendentes)
 {
-    // April 2025: 30 days, 4 Sundays, 21/04 a holiday on a Monday
+    // April 2025: 30 days, 4 Sundays, Good Friday (18/04) and 21/04, a
+    // holiday on a Monday: the DSR is 6/24 of the value
     struct TLinha
     {
         QDate dia;
@@ -196,13 +197,13 @@ TEST_P(BancoHoras, ValorDasHorasPendentes)
         std::vector<std::pair<QDate, const char *>> horasExtras;
         double valor, dsr;
     } casos[] = {
-        {"duas horas diurnas a 50%", {{d1, "Pendente", 2, 50, 0, 0}}, {}, 30, 6},
-        {"hora noturna a 20% duas vezes", {{d1, "Pendente", 0, 0, 1, 20}}, {}, 14.4, 2.88},
-        {"diurna e noturna no mesmo dia", {{d1, "Pendente", 2, 50, 1, 20}}, {}, 44.4, 8.88},
+        {"duas horas diurnas a 50%", {{d1, "Pendente", 2, 50, 0, 0}}, {}, 30, 7.5},
+        {"hora noturna a 20% duas vezes", {{d1, "Pendente", 0, 0, 1, 20}}, {}, 14.4, 3.6},
+        {"diurna e noturna no mesmo dia", {{d1, "Pendente", 2, 50, 1, 20}}, {}, 44.4, 11.1},
         {"compensadas não contam", {{d1, "Compensado", 2, 50, 0, 0}, {d2, "Lançado", 2, 50, 0, 0}}, {}, 0, 0},
         {"dia já lançado como hora extra diurna", {{d1, "Pendente", 2, 50, 0, 0}, {d2, "Pendente", 1, 100, 0, 0}},
-         {{d1, "D"}}, 20, 4},
-        {"lançamento de outro período não conta", {{d1, "Pendente", 0, 0, 1, 20}}, {{d1, "D"}}, 14.4, 2.88},
+         {{d1, "D"}}, 20, 5},
+        {"lançamento de outro período não conta", {{d1, "Pendente", 0, 0, 1, 20}}, {{d1, "D"}}, 14.4, 3.6},
         {"noturna já lançada", {{d1, "Pendente", 2, 50, 1, 20}}, {{d1, "N"}}, 0, 0},
     };
     for (const auto &c : casos) {
@@ -257,12 +258,12 @@ TEST_P(BancoHoras, HorasNoturnasComMeioCentavoArredondamParaCima)
         bool dobradas;
         double valor, dsr;
     } casos[] = {
-        {5.02, 3, 50, false, 33.89, 6.78}, // 33,885
-        {5.10, 4, 25, false, 31.88, 6.38}, // 31,875
-        {5.46, 3, 50, false, 36.86, 7.37}, // 36,855
-        {5.64, 0.5, 50, false, 6.35, 1.27}, // 6,345
-        {5.02, 3, 50, true, 33.89, 6.78},  // night hours at double rate take the same factors
-        {7.02, 3, 50, true, 47.39, 9.48},  // 47,385
+        {5.02, 3, 50, false, 33.89, 8.47},  // 33,885; DSR 6/24 (April 2025)
+        {5.10, 4, 25, false, 31.88, 7.97},  // 31,875
+        {5.46, 3, 50, false, 36.86, 9.22},  // 36,855; DSR 9,215
+        {5.64, 0.5, 50, false, 6.35, 1.59}, // 6,345; DSR 1,5875
+        {5.02, 3, 50, true, 33.89, 8.47},   // night hours at double rate take the same factors
+        {7.02, 3, 50, true, 47.39, 11.85},  // 47,385; DSR 11,8475
     };
     for (const auto &c : casos) {
         SCOPED_TRACE(QString("%1 x %2 h a %3%%%4").arg(c.salarioHora).arg(c.horas).arg(c.pcNoturna)

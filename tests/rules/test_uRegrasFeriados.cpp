@@ -78,7 +78,8 @@ TEST_P(Feriados, DomingosFeriadosDoMes)
         {"100", 2025, 6, "5;1"},  // 16/06/2025
         {"100", 2026, 6, "4;0"},
         {"0", 2025, 4, "4;2"},    // Good Friday and Tiradentes
-        {"200", 2025, 4, "4;1"},
+        {"200", 2025, 4, "4;2"},  // Good Friday counts for every employer
+        {"", 2025, 4, "4;2"},
     };
     for (const auto &c : casos) {
         SCOPED_TRACE(std::string(c.municipio) + " " + std::to_string(c.mes) + "/" + std::to_string(c.ano));
@@ -117,7 +118,6 @@ TEST_P(Feriados, ConscienciaNegraDe2024EmDiante)
             EXPECT_EQ(CalculaPrazos(dm(), municipio, dia, "-", true), c.prazo);
         }
         EXPECT_EQ(CalculaPrazos(dm(), dia, "-", true), c.prazo);
-        EXPECT_EQ(DomingosFeriadosNacionaisMes(c.ano, 11), c.novembro);
         EXPECT_EQ(RetornaDomingosFeriados(dm(), "200", c.ano, 11), c.novembro);
         EXPECT_EQ(RetornaDomingosFeriados(dm(), "0", c.ano, 11), c.novembro);
     }

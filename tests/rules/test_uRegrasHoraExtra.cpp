@@ -38,8 +38,8 @@ void ComparaMedias(const std::array<double, N> &obtido, const std::array<double,
         EXPECT_DOUBLE_EQ(obtido[i], esperado[i]) << caso << ", resultado " << i + 1;
 }
 
-// April 2025 has 30 days, 4 Sundays and Tiradentes (21/04, a Monday): the
-// DSR of a value is 5/25 of it.
+// April 2025 has 30 days, 4 Sundays, Good Friday (18/04) and Tiradentes
+// (21/04, a Monday): the DSR of a value is 6/24 of it.
 TEST_P(HoraExtra, MediaDeAbril2025ComReflexoDSR)
 {
     EmpregadoDezPorHora(7, QDate(2024, 1, 2));
@@ -60,10 +60,10 @@ TEST_P(HoraExtra, MediaDeAbril2025ComReflexoDSR)
         const char *dataRef;
         TMediasHorasExtras esperado;
     } casos[] = {
-        {"salário-hora dado", "1", 10, "01/04/2025", {10, 150, 30, 10, 170, 34}},
-        {"salário-hora do mês do fim", "1", 0, "", {10, 150, 30, 10, 170, 34}},
-        {"divisor 2", "2", 10, "15/04/2025", {5, 75, 15, 5, 85, 17}},
-        {"divisor com vírgula", "2,5", 10, "01/04/2025", {4, 60, 12, 4, 68, 13.6}},
+        {"salário-hora dado", "1", 10, "01/04/2025", {10, 150, 37.5, 10, 170, 42.5}},
+        {"salário-hora do mês do fim", "1", 0, "", {10, 150, 37.5, 10, 170, 42.5}},
+        {"divisor 2", "2", 10, "15/04/2025", {5, 75, 18.75, 5, 85, 21.25}},
+        {"divisor com vírgula", "2,5", 10, "01/04/2025", {4, 60, 15, 4, 68, 17}},
         // the DSR proportion is that of the wage month, March: 31 days, 5 Sundays
         {"mês do salário março", "1", 10, "01/03/2025", {10, 150, 28.85, 10, 170, 32.69}},
     };
@@ -100,6 +100,34 @@ TEST_P(HoraExtra, ReflexoDSRDeNovembroComVinteDeNovembro)
     }
 }
 
+// The averages reflect on the rest days of the employer's own month: a
+// holiday of its municipality on Monday 10/03/2025 makes March 6 rest days
+// to 25 working days (5 to 26 without it), as the overtime screens count it.
+TEST_P(HoraExtra, ReflexoDSRComFeriadoDoMunicipioDoEmpregador)
+{
+    EmpregadoDezPorHora(7, QDate(2024, 1, 2));
+    dm().ComandoExec("insert into Empregdr (Codigo, Nome, Id_Municipio) values (1, 'Empregador', 100)");
+    kvtest::HoraExtraValores(dm(), 7, QDate(2025, 4, 10), "D", 10, 50, 0, 150, 30);
+    kvtest::AdNoturnoLinha(dm(), 7, 2025, 4, 10, 10, 20, 20, 4);
+    struct
+    {
+        const char *caso;
+        bool feriado;
+        double dsr, dsrNoturno;
+    } casos[] = {
+        {"sem feriado", false, 28.85, 3.85}, // 150 x 5 / 26, 20 x 5 / 26
+        {"feriado municipal", true, 36, 4.8}, // 150 x 6 / 25, 20 x 6 / 25
+    };
+    for (const auto &c : casos) {
+        if (c.feriado)
+            kvtest::Feriado(dm(), 100, QDate(2025, 3, 10));
+        ComparaMedias(CalculaHorasExtrasPeriodo(dm(), "7", "01/04/2025", "30/04/2025", "1", 10, "01/03/2025"),
+                      TMediasHorasExtras{10, 150, c.dsr, 0, 0, 0}, c.caso);
+        ComparaMedias(CalculaAdicionalNoturnoPeriodo(dm(), "7", "01/04/2025", "30/04/2025", "1", 10, "01/03/2025"),
+                      TMediasAdicionalNoturno{10, 20, c.dsrNoturno}, c.caso);
+    }
+}
+
 TEST_P(HoraExtra, FlagOJ394ValeAteFevereiroDe2023)
 {
     struct
@@ -109,11 +137,11 @@ TEST_P(HoraExtra, FlagOJ394ValeAteFevereiroDe2023)
         double dsr;
     } casos[] = {
         {QDate(2023, 1, 16), "1", 0},  // flagged: hours and value, no DSR
-        {QDate(2023, 1, 16), "", 30},  // empty counts as "0"
-        {QDate(2023, 1, 16), "0", 30},
+        {QDate(2023, 1, 16), "", 37.5}, // empty counts as "0"; 150 x 6 / 24 (April 2025)
+        {QDate(2023, 1, 16), "0", 37.5},
         {QDate(2023, 2, 28), "1", 0},
-        {QDate(2023, 3, 1), "1", 30},  // from March 2023 the flag no longer counts
-        {QDate(2024, 1, 2), "1", 30},
+        {QDate(2023, 3, 1), "1", 37.5}, // from March 2023 the flag no longer counts
+        {QDate(2024, 1, 2), "1", 37.5},
     };
     for (const auto &c : casos) {
         dm().ComandoExec("delete from Hora_Extra");
@@ -134,7 +162,7 @@ TEST_P(HoraExtra, GruposDeMesesDiferentesSeSomam)
     kvtest::HoraExtraValores(dm(), 7, QDate(2023, 1, 11), "D", 4, 50, 0, 60, 12, "1");
     kvtest::HoraExtraValores(dm(), 7, QDate(2023, 4, 10), "D", 10, 100, 0, 200, 40, "1");
     ComparaMedias(CalculaHorasExtrasPeriodo(dm(), "7", "01/01/2023", "30/04/2023", "4", 10, "01/04/2025"),
-                  TMediasHorasExtras{5, 87.5, 10, 0, 0, 0}, "dois meses");
+                  TMediasHorasExtras{5, 87.5, 12.5, 0, 0, 0}, "dois meses");
 }
 
 TEST_P(HoraExtra, ErrosDeConversao)
@@ -168,12 +196,12 @@ TEST_P(HoraExtra, MediasDoAdicionalNoturno)
         const char *dataRef;
         TMediasAdicionalNoturno esperado;
     } casos[] = {
-        {"dois meses", "01/04/2025", "31/05/2025", "2", 10, "01/04/2025", {15, 30, 6}},
+        {"dois meses", "01/04/2025", "31/05/2025", "2", 10, "01/04/2025", {15, 30, 7.5}},
         // the wage of the first day of the end's month (10) and May's proportion (4 Sundays, 1 holiday)
         {"salário-hora do mês do fim", "01/04/2025", "31/05/2025", "2", 0, "", {15, 30, 5.77}},
         // stepping from the 15th stops before 15/05, after the end
-        {"do dia 15 ao dia 10", "15/04/2025", "10/05/2025", "1", 10, "01/04/2025", {20, 40, 8}},
-        {"duas taxas", "01/05/2025", "30/09/2025", "1", 10, "01/04/2025", {20, 45, 9}},
+        {"do dia 15 ao dia 10", "15/04/2025", "10/05/2025", "1", 10, "01/04/2025", {20, 40, 10}},
+        {"duas taxas", "01/05/2025", "30/09/2025", "1", 10, "01/04/2025", {20, 45, 11.25}},
         {"sem linhas", "01/01/2020", "31/12/2020", "1", 10, "01/04/2025", {0, 0, 0}},
     };
     for (const auto &c : casos)
@@ -187,7 +215,7 @@ TEST_P(HoraExtra, AdicionalNoturnoComFlagOJ394)
     kvtest::AdNoturnoLinha(dm(), 7, 2023, 1, 15, 10, 20, 20, 4, "1");
     kvtest::AdNoturnoLinha(dm(), 7, 2023, 4, 15, 10, 20, 20, 4, "1");
     ComparaMedias(CalculaAdicionalNoturnoPeriodo(dm(), "7", "01/01/2023", "30/04/2023", "1", 10, "01/04/2025"),
-                  TMediasAdicionalNoturno{20, 40, 4}, "janeiro com flag, abril sem");
+                  TMediasAdicionalNoturno{20, 40, 5}, "janeiro com flag, abril sem");
 }
 
 TEST_P(HoraExtra, RegistrosDoMes)

@@ -97,7 +97,9 @@ TEST_F(RegrasAviso, AvisoPrevioPorMotivoETipo)
         {"02", "Trabalhado", 30, 30, 30, false, 0, 0},
         {"05", "Indenizado", 30, 0, 0, false, 750, 0},
         {"27", "Trabalhado", 30, 0, 0, false, 750, 0},
-        {"33", "Indenizado", 30, 0, 0, false, 750, 750},
+        // the agreement: half the notice to the employee, nothing taken back
+        {"33", "Indenizado", 30, 0, 0, false, 750, 0},
+        {"33", "Trabalhado", 20, 33, 20, false, 325, 0},  // half of 13 days not worked
         {"14", "Indenizado", 30, 0, 0, false, 0, 0},
         {"14", "Indenizado", 30, 0, 0, true, 1500, 0},
         {"49", "Trabalhado", 30, 0, 0, true, 1500, 0},

@@ -244,6 +244,38 @@ TEST_P(DecimoFeriasRescisao, PeriodosVencidosDobrasSaldosEDetalhes)
     }
 }
 
+// A period partly enjoyed whose concession period (10/03/2022 to 09/03/2023)
+// ends before the termination: its ten days left are enjoyed after it, so
+// they are paid in double (1.800,00 / 30 x 10 and its third), and only they;
+// on the concession period's last day nothing is doubled yet.
+TEST_P(DecimoFeriasRescisao, SaldoDepoisDoPeriodoConcessivoEmDobro)
+{
+    const QDate adm(2020, 3, 10);
+    const struct
+    {
+        QDate rescisao;
+        double dobras, vrDobras, tercoDobras;
+    } casos[] = {
+        {QDate(2023, 3, 9), 0, 0, 0},
+        {QDate(2023, 3, 10), 0.33, 600, 200},
+        {QDate(2023, 6, 20), 0.33, 600, 200},
+    };
+    int matricula = 0;
+    for (const auto &c : casos) {
+        SCOPED_TRACE(c.rescisao.toString(Qt::ISODate).toStdString());
+        empregado(++matricula, adm, 1800);
+        ferias(matricula, 1, adm, 30);                  // first period enjoyed
+        ferias(matricula, 1, QDate(2021, 3, 10), 20);   // second: ten days left
+        TCalculoRescisao r = rescisao(matricula, "02", c.rescisao);
+        r.CalculaRescisao();
+        const TDecimoFeriasRescisao &df = r.R.DF;
+        EXPECT_DOUBLE_EQ(df.QtDobrasFerias, c.dobras);
+        EXPECT_DOUBLE_EQ(df.VrDobrasFerias, c.vrDobras);
+        EXPECT_DOUBLE_EQ(df.VrTercoDobrasFerias, c.tercoDobras);
+        EXPECT_GE(r.R.TotalCreditos, df.VlrFerVen + df.VlrAdFerVen + df.VrDobrasFerias + df.VrTercoDobrasFerias);
+    }
+}
+
 TEST_P(DecimoFeriasRescisao, MediasDeHorasExtras)
 {
     // 2200,00 over 220 hours: 10,00 an hour; rows flagged for no rest-day reflection

@@ -47,21 +47,21 @@ struct TCaso
     QStringList lancadas; // "dd/MM period hours percent value dsr" of Hora_Extra
 };
 
-// March 2024: 5 Sundays, no holiday, 26 working days; 10,00 an hour.
+// March 2024: 5 Sundays, Good Friday (29/03), 25 working days; 10,00 an hour.
 // Employee 7 and 9: Monday 08:00-17:00 (04/03), Tuesday 08:00-17:00 (05/03).
 // Employee 8: 12x36 19:00-07:00 from 01/03, working on 01/03, 03/03, 05/03...
 const TCaso CASOS[] = {
     {"Normal", false, 7, {3, "edSaiReg1", "18:00"}, {4, "edSaiReg1", "19:00"}, nullptr, "3,00",
-     {"04/03/2024", "05/03/2024"}, "53,65",
-     {"04/03 D 1 50 15 2.88", "05/03 D 2 50 30 5.77"}},
+     {"04/03/2024", "05/03/2024"}, "55,80",
+     {"04/03 D 1 50 15 3.6", "05/03 D 2 50 30 7.2"}},
     {"Escala1236", true, 8, {0, "edEntReg1", "18:00"}, {2, "edEntReg1", "17:00"}, nullptr, "3,00",
-     {"01/03/2024", "03/03/2024"}, "53,65",
-     {"01/03 D 1 50 15 2.88", "03/03 D 2 50 30 5.77"}},
+     {"01/03/2024", "03/03/2024"}, "55,80",
+     {"01/03 D 1 50 15 3.6", "03/03 D 2 50 30 7.2"}},
     // a percentage typed and not yet applied: the launch values at it, as a
     // save of the month stores it
     {"PercentualDigitado", false, 9, {3, "edSaiReg1", "18:00"}, {4, "edSaiReg1", "19:00"}, "60", "3,00",
-     {"04/03/2024", "05/03/2024"}, "53,65",
-     {"04/03 D 1 60 16 3.08", "05/03 D 2 60 32 6.15"}},
+     {"04/03/2024", "05/03/2024"}, "55,80",
+     {"04/03 D 1 60 16 3.84", "05/03 D 2 60 32 7.68"}},
 };
 
 class ListaApuracaoEmDia : public TesteDoisMotores

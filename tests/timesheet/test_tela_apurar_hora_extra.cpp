@@ -4,6 +4,7 @@
 
 #include "components/qxEdit.h"
 #include "foundation/kvDialogos.h"
+#include "registry/uOcorrenciasCalculo.h"
 #include "screens/uPesquisaLista.h"
 #include "timesheet/uApurarHoraExtra1236.h"
 #include "timesheet/uApurarHoraExtraNormal.h"
@@ -14,10 +15,12 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTabWidget>
+#include <QTabBar>
 #include <QTableView>
 #include <QTest>
 
 using namespace kvtest;
+using kvtest::TesteDoisMotores;
 
 namespace {
 
@@ -269,5 +272,102 @@ TEST_F(TelaApurarHoraExtra, Escala1236)
     EXPECT_EQ(celula(t->grdData, 1, 2), "");
     captura(*t, "apurar_hora_extra_1236");
 }
+
+// April 2026 for an employer in a municipality: Good Friday (03/04) and
+// Tiradentes (21/04) are the month's holidays on the day grid, in the
+// summary and in the weekly-rest ratio, 6 rest days over 24 working days,
+// as the overtime register counts them. Typed as the user does: number,
+// month and year left with Tab, a day double-clicked, its exit typed.
+class FeriadosDoMesNaApuracao : public TesteDoisMotores
+{
+protected:
+    void SetUp() override
+    {
+        TesteDoisMotores::SetUp();
+        if (IsSkipped() || HasFatalFailure())
+            return;
+        dm().EstruturaBaseDados();
+        TfPesquisaLista::DefineRespondedorPesquisa([](const QString &) { return std::nullopt; });
+        DefineRespondedorMensagem([this](TTipoMensagem, const QString &, const QString &t, int padrao) {
+            mensagens << t;
+            return padrao;
+        });
+        // 5.500,00 over 220 hours: 25,00 an hour
+        EmpregadoApuracao(dm(), 7);
+        dm().ComandoExec("update Empregad set Salario = 5500 where Matricula = 7");
+        JornadaSemanal(dm(), 7);
+    }
+    void TearDown() override
+    {
+        TfPesquisaLista::DefineRespondedorPesquisa({});
+        DefineRespondedorMensagem({});
+        TesteDoisMotores::TearDown();
+    }
+    static void digita(QLineEdit *e, const QString &texto)
+    {
+        e->setFocus(Qt::TabFocusReason);
+        e->selectAll();
+        QTest::keyClicks(e, texto);
+        QTest::keyClick(e, Qt::Key_Tab);
+    }
+    QStringList mensagens;
+};
+
+TEST_P(FeriadosDoMesNaApuracao, SextaFeiraSantaNoDSR)
+{
+    TfApurarHoraExtraNormal t(nullptr, &dm());
+    t.show();
+    t.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&t));
+    digita(t.edMatricula, "7");
+    digita(t.edMes, "4");
+    digita(t.edAno, "2026");
+    ASSERT_EQ(t.grdData->model()->rowCount(), 30);
+    const auto ocorrencia = [&](int dia) { return t.grdData->model()->index(dia - 1, 2).data().toString(); };
+    EXPECT_EQ(ocorrencia(3), "Feriado");  // Good Friday
+    EXPECT_EQ(ocorrencia(21), "Feriado"); // Tiradentes
+    EXPECT_EQ(ocorrencia(6), "");
+
+    // Monday 06/04: three hours after the 17:00 exit
+    const QModelIndex segunda = t.grdData->model()->index(5, 0);
+    const QPoint p = t.grdData->visualRect(segunda).center();
+    QTest::mouseClick(t.grdData->viewport(), Qt::LeftButton, {}, p);
+    QTest::mouseDClick(t.grdData->viewport(), Qt::LeftButton, {}, p);
+    ASSERT_EQ(t.edData->text(), "06/04/2026");
+    digita(t.edSaiReg1, "20:00");
+    QTest::mouseClick(t.btnRegistrar, Qt::LeftButton);
+
+    QTabBar *abas = t.PageControl->tabBar();
+    QTest::mouseClick(abas, Qt::LeftButton, {}, abas->tabRect(t.PageControl->indexOf(t.tabApuracao)).center());
+    ASSERT_EQ(t.PageControl->currentWidget(), t.tabApuracao);
+    EXPECT_EQ(t.edSalarioHora->text(), "25,00");
+    EXPECT_EQ(t.edQtFeriados->text(), "2");
+    EXPECT_EQ(t.edQtDomingos->text(), "4");
+    EXPECT_EQ(t.edQtDiasUteis->text(), "24");
+    EXPECT_EQ(t.edHEDiurnas->text(), "3,00");
+    EXPECT_EQ(t.edVrHEDiurnas->text(), "112,50");
+    EXPECT_EQ(t.edVrDSRHEDiurnas->text(), "28,13"); // 112,50 x 6 / 24
+
+    // the register's count of the month is the same
+    const TDiasMes registro = ContaDiasMes(dm(), 7, 2026, 4);
+    EXPECT_EQ(QString::number(registro.Feriados), t.edQtFeriados->text());
+    EXPECT_EQ(QString::number(registro.Domingos), t.edQtDomingos->text());
+    EXPECT_EQ(QString::number(registro.DiasUteis), t.edQtDiasUteis->text());
+
+    // and the launched row carries it
+    QTest::mouseClick(t.btnGravarApuracao, Qt::LeftButton);
+    QTest::mouseClick(t.btnLancarHorasExtras, Qt::LeftButton);
+    EXPECT_EQ(mensagens.value(mensagens.size() - 1), "Dias lançados: 1!") << mensagens.join('|').toStdString();
+    QSqlQuery q = dm().Executa("select Qt_Domingos_Mes, Qt_Feriados_Mes, Qt_Dias_Uteis_Mes, Vr_Horas, "
+                               "Vr_Reflexo_DSR from HORA_EXTRA where Matricula = 7");
+    ASSERT_TRUE(q.next());
+    EXPECT_EQ(q.value(0).toInt(), 4);
+    EXPECT_EQ(q.value(1).toInt(), 2);
+    EXPECT_EQ(q.value(2).toInt(), 24);
+    EXPECT_DOUBLE_EQ(q.value(3).toDouble(), 112.50);
+    EXPECT_DOUBLE_EQ(q.value(4).toDouble(), 28.13);
+}
+
+KV_INSTANCIA_DOIS_MOTORES(FeriadosDoMesNaApuracao);
 
 } // namespace
