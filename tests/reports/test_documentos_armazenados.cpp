@@ -103,7 +103,7 @@ TEST_P(DocumentosArmazenados, ExtratoAnualComFeriasEmDobro)
     e.DtIniFerias = QDate(2026, 1, 5);
     e.DiasSolicitados = 30;
     e.ObservarESocial = true;
-    e.DobraFerias = DobraFeriasDevida(e.DtFimAquisic, e.DtIniFerias);
+    e.DobraFerias = DobraFeriasDevida(e.DtFimAquisic, e.DtIniFerias, e.DtIniFerias.addDays(29));
     ASSERT_TRUE(e.DobraFerias);
     TCalculoFerias c(dm(), e);
     c.CalculaFerias();
