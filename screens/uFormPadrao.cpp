@@ -658,10 +658,6 @@ void TfFormPadrao::showEvent(QShowEvent *e)
 }
 
 
-
-
-
-
 bool TfFormPadrao::eventFilter(QObject *o, QEvent *e)
 {
     if (o == prvJanelaObservada && e->type() == QEvent::WindowStateChange && !prvMudandoEstado) {
