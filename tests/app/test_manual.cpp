@@ -524,11 +524,14 @@ ManualExemplos::TResultados ManualExemplos::calcula(const TExemplo &ex)
         const auto [ano, mes] = mesAno(e["mes"]);
         TCalculoSalario c(dm(), ano, mes);
         c.Entrada = TCalculoSalario::CarregaEmpregado(dm(), QString::number(m), ano, mes);
+        // "Observar piso salarial" as the example says (the engine's default: off)
+        c.Opcoes.ObservarPisoSalarial = sim(e.value("piso"));
         c.ApuraDiasSalario();
         c.CalculaSalario();
         r = {{"inss", reais(c.R.INSSEmpregado)}, {"patronal", reais(c.R.INSSEmpregador)}, {"sat", reais(c.R.SAT)},
              {"fgts", reais(c.R.FGTS)},          {"reserva", reais(c.R.IcFGTS)},         {"baseirrf", reais(c.R.BaseIRRF)},
-             {"irrf", reais(c.R.ImpostoRenda)},  {"liquido", reais(c.R.ValorLiquido)},  {"gps", reais(c.R.ValorGPS)}};
+             {"irrf", reais(c.R.ImpostoRenda)},  {"liquido", reais(c.R.ValorLiquido)},  {"gps", reais(c.R.ValorGPS)},
+             {"baseinss", reais(c.R.BaseINSSRecolhimento)}};
     } else if (ex.Regra == "inss") {
         const auto [ano, mes] = mesAno(e["mes"]);
         const double base = numero(e["base"]);
@@ -630,6 +633,8 @@ ManualExemplos::TResultados ManualExemplos::calcula(const TExemplo &ex)
              {"terco", reais(f.AdicionalFerias)},
              {"abono", reais(f.AbonoPecuniario)},
              {"tercoabono", reais(f.AdicionalAbonoPecuniario)},
+             {"dobra", reais(f.VrDobraFerias)},
+             {"tercodobra", reais(f.VrTercoDobraFerias)},
              {"inss", reais(f.ContribINSSEmpregado)},
              {"irrf", reais(f.ImpostoRenda)},
              {"liquido", reais(f.ValorLiquido)}};
