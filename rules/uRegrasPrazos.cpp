@@ -63,7 +63,8 @@ QString CalculaDataVencimento(TfdmKelvaran &dm, const QString &AAno, const QStri
     const QDate primeiro = kvregras::PrimeiroDiaRef(AAno, AMes);
     const int ano = primeiro.year(), mes = primeiro.month();
     QDate vencimento;
-    if (ARef.trimmed() == QLatin1String("3") && (ano <= 2014 || (ano == 2015 && mes <= 9)))
+    // the 13th salary of December (its DAE, as its GPS before) falls due on 20 December
+    if (ARef.trimmed() == QLatin1String("3") && (ano <= 2014 || (ano == 2015 && mes <= 9) || mes == 12))
         vencimento = QDate(ano, 12, 20);
     else
         vencimento = primeiro.addMonths(1).addDays(6);

@@ -21,7 +21,8 @@ int CalculaDiasCorridosAvisoPrevio(TfdmKelvaran &dm, double APrazoAviso);
 // `SoData` the date "dd/MM/yyyy", otherwise "Recolher até <date> (<weekday>)".
 QString CalculaPrazos(TfdmKelvaran &dm, const QDate &Data, const QString &MaisOuMenos, bool SoData);
 // Due date of an INSS collection of the month: day 7 of the next month (20
-// December for a 13th salary up to 09/2015), moved back to a business day;
+// December for a 13th salary up to 09/2015, and for December's 13th salary
+// after), moved back to a business day;
 // "" when the year or the month is empty.
 QString CalculaDataVencimento(TfdmKelvaran &dm, const QString &AAno, const QString &AMes, const QString &ARef);
 
