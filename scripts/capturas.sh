@@ -206,7 +206,7 @@ PY
   if quer rescisao; then
     tela 2 5                    # Processamento > Rescisão de Contrato
     clica 300 284; digita 1; tecla Tab
-    clica 300 382; digita 01112026; tecla Tab
+    clica 200 382; digita 01112026; tecla Tab
     clica 55 153                # Prévia
     captura rescisao
   fi
