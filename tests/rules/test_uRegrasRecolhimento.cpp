@@ -201,7 +201,7 @@ TEST_P(PagamentoDeducaoIR, LinhasDePagamentoComDeducao)
         // processed last, sets the contributions
         "2020 1 4 40 41.56 07/02/2020 - 0 163.12 " + Deducao(2020, 1, 4, 41.56),
         "2020 2 4 81 200 06/03/2020 10/03/2020 1.5 300 " + limitada, // payment, fine and amount paid kept
-        "2020 12 3 90 108 07/01/2021 - 0 198 " + Deducao(2020, 12, 3, 108),
+        "2020 12 3 90 108 18/12/2020 - 0 198 " + Deducao(2020, 12, 3, 108), // 20/12 a Sunday
         "2021 3 5 15 18 07/04/2021 - 0 33 " + Deducao(2021, 3, 5, 18), // every termination, any year
     };
     EXPECT_EQ(Pagamentos(), esperado);
