@@ -1219,6 +1219,14 @@ void TfdmKelvaran::EmTransacao(const std::function<void()> &trabalho, bool repet
     }
 }
 
+void TfdmKelvaran::EmLeituras(const std::function<void()> &leituras)
+{
+    if (Motor() == TMotor::Firebird)
+        EmTransacao(leituras);
+    else
+        leituras();
+}
+
 void TfdmKelvaran::EmPontoSalvamento(const std::function<void()> &trabalho)
 {
     if (prvProfundidade == 0)

@@ -195,6 +195,11 @@ public:
     // are taken afresh.
     void EmTransacao(const std::function<void()> &trabalho, bool repeteChaveDuplicada = false);
     bool TransacaoAberta() const { return prvProfundidade > 0; }
+    // Runs `leituras` (statements that only read, as a document's) in one
+    // transaction on a server, where each statement outside a transaction
+    // is a transaction of its own, begun and committed around it; on SQLite
+    // as they come, taking no turn to write.
+    void EmLeituras(const std::function<void()> &leituras);
     // Inside an open transaction: runs `trabalho` under a savepoint. On
     // failure only its own writes are undone, the transaction stays open and
     // the exception goes on. Outside a transaction it raises EKelvaran.

@@ -824,7 +824,8 @@ void TfProcessarDecimo::ProcessarClick()
         prvCalculo = std::make_unique<TCalculoDecimo>(calculo);
         if (!DataValida(edDtEmissao->text(), true))
             edDtEmissao->setText(DataTexto(Hoje()));
-        EmiteDocumentos(calculo);
+        // a document reads several rows: on a server, in one transaction
+        Banco().EmLeituras([&] { EmiteDocumentos(calculo); });
     };
     TqxAndamento andamento(memProcessamento);
     retorno.Progresso = [this, &andamento](int feitos, int total) {

@@ -873,7 +873,8 @@ void TfProcessarSalario::Processar()
                     Registra(l);
                 for (const QString &a : c.R.Avisos)
                     Registra(QStringLiteral("   ") + a);
-                EmiteDocumentos(c);
+                // a document reads several rows: on a server, in one transaction
+                dm().EmLeituras([&] { EmiteDocumentos(c); });
             }
             // the window is brought up to date (and a "Cancelar" seen) at the run's pace
             if (andamento.Vez()) {
