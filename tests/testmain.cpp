@@ -4,6 +4,7 @@
 
 #include <QApplication>
 #include <gtest/gtest.h>
+#include <string_view>
 
 int main(int argc, char **argv)
 {
@@ -11,6 +12,13 @@ int main(int argc, char **argv)
         qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
     LigaRegrasRescisao(); // as the program does at start
+    // a copy a test starts to play another workstation or program runs the
+    // one helper test it names, whatever share of the tests its parent ran
+    for (int i = 1; i < argc; ++i)
+        if (std::string_view(argv[i]) == "--gtest_also_run_disabled_tests") {
+            qunsetenv("GTEST_TOTAL_SHARDS");
+            qunsetenv("GTEST_SHARD_INDEX");
+        }
     ::testing::InitGoogleTest(&argc, argv);
     return RUN_ALL_TESTS();
 }
