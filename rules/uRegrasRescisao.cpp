@@ -44,8 +44,6 @@ const std::pair<const char *, const char *> MOTIVOS_ANTIGOS[] = {
 
 } // namespace
 
-namespace {
-
 bool CodigoEm(const QString &codigo, std::initializer_list<const char *> codigos)
 {
     for (const char *c : codigos)
@@ -53,8 +51,6 @@ bool CodigoEm(const QString &codigo, std::initializer_list<const char *> codigos
             return true;
     return false;
 }
-
-} // namespace
 
 bool FGTSRescisaoNoDAEMensal(const QString &codigoMotivo)
 {

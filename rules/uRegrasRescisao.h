@@ -8,6 +8,8 @@
 #include <QString>
 #include <QVariant>
 
+#include <initializer_list>
+
 class TfdmKelvaran;
 class TEditBuffer;
 
@@ -35,6 +37,8 @@ QString RecuperaCausaAfastamento(const QString &ACodAfastamento);
 // The contract kind a leave code implies.
 QString RecuperaTipoContrato(const QString &ACodAfastamento);
 
+// Whether the two-digit motive code is one of `codigos`.
+bool CodigoEm(const QString &codigo, std::initializer_list<const char *> codigos);
 // Where a termination's FGTS goes, by the two-digit motive code. On a
 // resignation (07), just cause (01), an early end by the employee (04) or the
 // employee's death (10) the balance is not released to the employee: the 8 %

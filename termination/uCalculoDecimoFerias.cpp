@@ -11,20 +11,13 @@
 #include "rules/uRegrasFerias.h"
 #include "rules/uRegrasHoraExtra.h"
 #include "rules/uRegrasMovimentos.h"
+#include "rules/uRegrasRescisao.h"
 
 #include <QSqlQuery>
 
 #include <algorithm>
 
 namespace {
-
-bool ehCodigo(const QString &codigo, std::initializer_list<const char *> codigos)
-{
-    for (const char *c : codigos)
-        if (codigo == QLatin1String(c))
-            return true;
-    return false;
-}
 
 int matriculaDe(const QString &matricula)
 {
@@ -453,11 +446,11 @@ void TCalculoRescisao::CalculaDecimoRescisao()
     const bool projetada = Entrada.DtProjetada.isValid();
     if (!Entrada.DtAviso.isValid() && c == QLatin1String("02") && projetada) {
         df.VrDecimoIndenizadoProjecao = projecao();
-    } else if (ehCodigo(c, {"05", "14", "49", "17", "27", "33"}) && projetada) {
+    } else if (CodigoEm(c, {"05", "14", "49", "17", "27", "33"}) && projetada) {
         df.VrDecimoIndenizadoProjecao = projecao();
-        if (ehCodigo(c, {"05", "27"}))
+        if (CodigoEm(c, {"05", "27"}))
             df.VrDecimoIndenizadoProjecao = metade(df.VrDecimoIndenizadoProjecao);
-        else if (ehCodigo(c, {"14", "49"}) && !Opcoes.PermitirAvisoMotivo14ou49)
+        else if (CodigoEm(c, {"14", "49"}) && !Opcoes.PermitirAvisoMotivo14ou49)
             df.VrDecimoIndenizadoProjecao = 0;
     } else if (Entrada.Iniciativa.toUpper() == QLatin1String("EMPREGADOR") &&
                Entrada.Tipo.toUpper() == QLatin1String("TRABALHADO") && c == QLatin1String("02") &&
@@ -695,12 +688,12 @@ void TCalculoRescisao::CalculaFeriasRescisao()
     double &tProj = df.VrAdicionalFeriasIndenizadasProjecao;
     if (!Entrada.DtAviso.isValid() && c == QLatin1String("02") && projetada) {
         projecao(vProj, tProj);
-    } else if (ehCodigo(c, {"05", "14", "49", "17", "27", "33"}) && projetada) {
+    } else if (CodigoEm(c, {"05", "14", "49", "17", "27", "33"}) && projetada) {
         projecao(vProj, tProj);
-        if (ehCodigo(c, {"05", "27"})) {
+        if (CodigoEm(c, {"05", "27"})) {
             vProj = metade(vProj);
             tProj = metade(tProj);
-        } else if (ehCodigo(c, {"14", "49"}) && !Opcoes.PermitirAvisoMotivo14ou49) {
+        } else if (CodigoEm(c, {"14", "49"}) && !Opcoes.PermitirAvisoMotivo14ou49) {
             vProj = tProj = 0;
         }
     } else if (Entrada.Iniciativa.toUpper() == QLatin1String("EMPREGADOR") &&

@@ -50,14 +50,6 @@ constexpr TLinhaMotivo MOTIVOS[] = {
            "atividade"},
 };
 
-bool codigoEm(const QString &codigo, std::initializer_list<const char *> codigos)
-{
-    for (const char *c : codigos)
-        if (codigo == QLatin1String(c))
-            return true;
-    return false;
-}
-
 // A number field of a service's answer, as the services write numbers
 // ("1500,5", "-3"); 0 for an empty field. A field that is not a number
 // raises with it: it is no 0 (no vacation days, no quotas).
@@ -105,7 +97,7 @@ QString CodigoMotivoRescisao(const QString &motivo)
 
 bool MotivoRescisaoValido(const QString &motivo)
 {
-    return codigoEm(CodigoMotivoRescisao(motivo),
+    return CodigoEm(CodigoMotivoRescisao(motivo),
                     {"01", "02", "03", "04", "05", "06", "07", "08", "09", "10", "14", "49", "17", "27", "33"});
 }
 
@@ -315,7 +307,7 @@ TEfeitosEntrada TCalculoRescisao::edMotivoExit()
         Entrada.DepositosFGTS = 0;
         e.AlteraDepositosFGTS = true;
         e.DepositosFGTSHabilitado =
-            codigoEm(Codigo(), {"02", "03", "05", "06", "14", "49", "17", "27", "33"});
+            CodigoEm(Codigo(), {"02", "03", "05", "06", "14", "49", "17", "27", "33"});
     }
     return e;
 }
@@ -328,7 +320,7 @@ TEfeitosEntrada TCalculoRescisao::edTipoExit()
     Entrada.Iniciativa = NormalizaIniciativaTipo(Entrada.Iniciativa);
     Entrada.Tipo = NormalizaIniciativaTipo(Entrada.Tipo);
     if (Entrada.Tipo.toUpper() == QLatin1String("TRABALHADO")) {
-        if (!codigoEm(Codigo(), {"02", "07", "14", "49"}))
+        if (!CodigoEm(Codigo(), {"02", "07", "14", "49"}))
             Entrada.Tipo = QStringLiteral("Indenizado");
         else
             e.Foco = QStringLiteral("edDtAviso");
@@ -432,7 +424,7 @@ TEfeitosEntrada TCalculoRescisao::edDtRescisaoExit()
         // the notice the employer pays counts in the contract's time (CLT
         // art. 487 §1): its end is projected for the 13th salary and the
         // vacation of every motive that pays it
-        if (codigoEm(codigo, {"02", "05", "14", "17", "27", "33", "49"}) && !Entrada.DtAviso.isValid())
+        if (CodigoEm(codigo, {"02", "05", "14", "17", "27", "33", "49"}) && !Entrada.DtAviso.isValid())
             Entrada.DtProjetada = Entrada.DtRescisao.addDays(dias);
         e.DesmarcaDispensarAviso = true;
     } catch (const EKelvaran &) {
@@ -474,9 +466,9 @@ void TCalculoRescisao::AjustaMotivoContratoPrazo()
             Entrada.DtAviso = Entrada.DtProjetada = QDate();
     }
     if (F < Entrada.DtRescisao) {
-        if (Entrada.Iniciativa == QLatin1String("Empregador") && codigoEm(codigo, {"03", "06"}))
+        if (Entrada.Iniciativa == QLatin1String("Empregador") && CodigoEm(codigo, {"03", "06"}))
             Entrada.Motivo = LinhaMotivoRescisao(QStringLiteral("02"));
-        else if (Entrada.Iniciativa == QLatin1String("Empregado") && codigoEm(codigo, {"04", "06"}))
+        else if (Entrada.Iniciativa == QLatin1String("Empregado") && CodigoEm(codigo, {"04", "06"}))
             Entrada.Motivo = LinhaMotivoRescisao(QStringLiteral("07"));
     }
 }
@@ -511,7 +503,7 @@ void TCalculoRescisao::CalculaAvisoPrevio()
 
     // Without a notice owed the notice averages are not paid either.
     const auto semAviso = [this] { R.MediaAviso = TMediasRescisao(); };
-    if (MotivoSemAvisoPrevio(c) || (codigoEm(c, {"14", "49"}) && !Opcoes.PermitirAvisoMotivo14ou49)) {
+    if (MotivoSemAvisoPrevio(c) || (CodigoEm(c, {"14", "49"}) && !Opcoes.PermitirAvisoMotivo14ou49)) {
         semAviso();
         return;
     }
@@ -521,10 +513,10 @@ void TCalculoRescisao::CalculaAvisoPrevio()
     } else if (c == QLatin1String("02") && trabalhado && D > 0) {
         R.VrAvisoEmpregador = dia * D;
         EscalaMediasAviso(D);
-    } else if (codigoEm(c, {"14", "49", "17"})) {
+    } else if (CodigoEm(c, {"14", "49", "17"})) {
         R.VrAvisoEmpregador = dia * P;
         EscalaMediasAviso(P);
-    } else if (codigoEm(c, {"05", "27"})) {
+    } else if (CodigoEm(c, {"05", "27"})) {
         R.VrAvisoEmpregador = Arredonda(dia * P / 2, 2);
         EscalaMediasAviso(P / 2);
     } else if (c == QLatin1String("33") && indenizado) {
@@ -560,11 +552,11 @@ void TCalculoRescisao::CalculaIndenizacaoContrato()
     const double S = Entrada.Salario;
     const QString c = Codigo();
     const QString item = QStringLiteral("indenização do contrato");
-    if (codigoEm(c, {"04", "07"}))
+    if (CodigoEm(c, {"04", "07"}))
         R.IndenizacaoEmpregado = Arredonda(DivideCalculo(dias * S, 30, item) / 2, 2);
     else if (c == QLatin1String("03"))
         R.IndenizacaoEmpregador = Arredonda(DivideCalculo(S, 30, item) * dias / 2, 2);
-    else if (codigoEm(c, {"05", "27", "33"}))
+    else if (CodigoEm(c, {"05", "27", "33"}))
         R.IndenizacaoEmpregador = Arredonda(DivideCalculo(dias * S, 30, item) / 4, 2);
 }
 
@@ -609,7 +601,7 @@ void TCalculoRescisao::CalculaQuebraEstabilidade()
 {
     R.DiasQuebraEstabilidade = 0;
     R.VrQuebraEstabilidade = 0;
-    if (codigoEm(Codigo(), {"01", "04", "07", "08", "09", "10"}))
+    if (CodigoEm(Codigo(), {"01", "04", "07", "08", "09", "10"}))
         return;
     int dias = CalculaDiasEstabilidadeAcidente(prvDm, Entrada.Matricula, DataTexto(Entrada.DtRescisao));
     if (dias == 0)
