@@ -906,12 +906,9 @@ void TfProcessarDecimo::ListaDocumentos(bool espera)
 {
     if (!prvDocumentos)
         return;
-    for (const kvrel::TGravacaoParalela::TResultado &r : prvDocumentos->Concluidos(espera)) {
-        if (r.Falha.isEmpty())
-            listDocumentos->addItem(r.Arquivo);
-        else
-            Log(r.Falha);
-    }
+    prvDocumentos->Entrega(
+        espera, [this](const QString &arquivo) { listDocumentos->addItem(arquivo); },
+        [this](const QString &mensagem) { Log(mensagem); });
 }
 
 void TfProcessarDecimo::EmiteDocumentos(const TCalculoDecimo &calculo)

@@ -716,12 +716,9 @@ void TfProcessarSalario::ListaDocumentos(bool espera)
 {
     if (!prvDocumentos)
         return;
-    for (const kvrel::TGravacaoParalela::TResultado &r : prvDocumentos->Concluidos(espera)) {
-        if (r.Falha.isEmpty())
-            listDocumentos->addItem(r.Arquivo);
-        else
-            Registra(QStringLiteral("   ") + r.Falha);
-    }
+    prvDocumentos->Entrega(
+        espera, [this](const QString &arquivo) { listDocumentos->addItem(arquivo); },
+        [this](const QString &mensagem) { Registra(QStringLiteral("   ") + mensagem); });
 }
 
 void TfProcessarSalario::EmiteDocumentos(const TCalculoSalario &c)

@@ -256,6 +256,17 @@ QList<kvrel::TGravacaoParalela::TResultado> TDocumentosDaExecucao::Concluidos(bo
     return prvGravacao ? prvGravacao->Concluidos(espera) : QList<kvrel::TGravacaoParalela::TResultado>();
 }
 
+void TDocumentosDaExecucao::Entrega(bool espera, const std::function<void(const QString &)> &escrito,
+                                    const std::function<void(const QString &)> &falha)
+{
+    for (const kvrel::TGravacaoParalela::TResultado &r : Concluidos(espera)) {
+        if (r.Falha.isEmpty())
+            escrito(r.Arquivo);
+        else
+            falha(r.Falha);
+    }
+}
+
 QString TfdmRave::PrintPreview(bool GerarPDF, bool GerarHTML, bool Visualizar, bool Imprimir, const QString &Titulo,
                                const QString &Arquivo, int Copias)
 {

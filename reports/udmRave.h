@@ -382,6 +382,11 @@ public:
     TDocumentosDaExecucao &operator=(const TDocumentosDaExecucao &) = delete;
     // See kvrel::TGravacaoParalela::Concluidos.
     QList<kvrel::TGravacaoParalela::TResultado> Concluidos(bool espera = false);
+    // The files written whole since the last call to `escrito`, and each
+    // one that could not be written (its message) to `falha`, in the order
+    // they were asked for; with `espera`, every file asked for.
+    void Entrega(bool espera, const std::function<void(const QString &arquivo)> &escrito,
+                 const std::function<void(const QString &mensagem)> &falha);
 
 private:
     TfdmRave *prvModulo;
