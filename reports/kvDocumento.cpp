@@ -1,6 +1,7 @@
 #include "reports/kvDocumento.h"
 
 #include "foundation/kvExcecao.h"
+#include "reports/kvPdf.h"
 
 #include <QBuffer>
 #include <QFont>
@@ -451,13 +452,17 @@ void DesenhaPagina(QPainter &p, const TDocumento &documento, int indice, double 
     p.restore();
 }
 
-void GravaPDF(const TDocumento &documento, const QString &arquivo)
+namespace {
+
+// The file through Qt's own PDF writer: for a face the document writer
+// cannot subset (not TrueType).
+QByteArray PDFQt(const TDocumento &documento, const QString &arquivo)
 {
-    QSaveFile f(arquivo);
-    if (!f.open(QIODevice::WriteOnly))
-        throw EKelvaran(QStringLiteral("Não foi possível gravar o arquivo ") + arquivo + QStringLiteral("!"));
+    QByteArray dados;
+    QBuffer b(&dados);
+    b.open(QIODevice::WriteOnly);
     {
-        QPdfWriter pdf(&f);
+        QPdfWriter pdf(&b);
         pdf.setResolution(DPI_PDF);
         pdf.setPageSize(QPageSize(documento.Tamanho, QPageSize::Millimeter));
         pdf.setPageMargins(QMarginsF(0, 0, 0, 0));
@@ -474,7 +479,32 @@ void GravaPDF(const TDocumento &documento, const QString &arquivo)
         }
         p.end();
     }
-    if (!f.commit())
+    return dados;
+}
+
+QByteArray PDF(const TDocumento &documento, const QString &arquivo)
+{
+    TDispositivoPDF pdf(documento.Tamanho, DPI_PDF, documento.Titulo, QStringLiteral("Kelvaran"));
+    QPainter p;
+    if (!p.begin(&pdf))
+        throw EKelvaran(QStringLiteral("Não foi possível gravar o arquivo ") + arquivo + QStringLiteral("!"));
+    const double k = DPI_PDF / MM_POR_POLEGADA;
+    for (int i = 0; i < std::max(1, documento.NumeroPaginas()); ++i) {
+        if (i > 0)
+            pdf.NovaPagina();
+        DesenhaPagina(p, documento, i, k);
+    }
+    p.end();
+    return pdf.Falhou() ? PDFQt(documento, arquivo) : pdf.Arquivo();
+}
+
+} // namespace
+
+void GravaPDF(const TDocumento &documento, const QString &arquivo)
+{
+    const QByteArray dados = PDF(documento, arquivo);
+    QSaveFile f(arquivo);
+    if (!f.open(QIODevice::WriteOnly) || f.write(dados) != dados.size() || !f.commit())
         throw EKelvaran(QStringLiteral("Não foi possível gravar o arquivo ") + arquivo + QStringLiteral("!"));
 }
 

@@ -185,16 +185,17 @@ private:
 // Draws page `indice` (from 0) with `pixelsPorMm` device pixels a millimetre;
 // the painter's device gives the font resolution.
 void DesenhaPagina(QPainter &p, const TDocumento &documento, int indice, double pixelsPorMm);
-// Writes the PDF file (fonts embedded); raises EKelvaran when it cannot be written.
+// Writes the PDF file (a subset of each face embedded, see kvPdf.h); raises
+// EKelvaran when it cannot be written.
 void GravaPDF(const TDocumento &documento, const QString &arquivo);
 // Writes one HTML file holding every page; raises EKelvaran when it cannot be written.
 void GravaHTML(const TDocumento &documento, const QString &arquivo);
 QByteArray HTML(const TDocumento &documento);
 // Files written on other threads while the caller goes on: a collective run
 // writes its employees' documents here. Laid out in a fraction of a
-// millisecond, a document takes tens of milliseconds to render as PDF (Qt
-// embeds each font again in every file) and each file then waits for the
-// disk; several files are written at once, one a processor. Each is written
+// millisecond, a document takes a few milliseconds to render as PDF and each
+// file then waits for the disk; several files are written at once, one a
+// processor. Each is written
 // as GravaPDF and GravaHTML write it (whole, under a temporary name, then put
 // in place). A file is known written only once its result says so; the
 // results come back in the order the files were given.

@@ -8,6 +8,9 @@
 #include "reports/kvDocumento.h"
 
 #include <QFile>
+#include <QImage>
+#include <QProcess>
+#include <QRegularExpression>
 #include <QPrinter>
 #include <QTemporaryDir>
 
@@ -167,6 +170,112 @@ TEST(Documento, MesmasPaginasEmPDFHTMLEImpressora)
     EXPECT_TRUE(paginas.at(0).contains(QStringLiteral("Página 2 de")));
     EXPECT_TRUE(paginas.at(1).contains(QStringLiteral("Página 3 de")));
     EXPECT_TRUE(paginas.at(2).contains(QStringLiteral("Página 2 de")));
+}
+
+// The page as poppler draws the PDF file, in grey, at `dpi`.
+QImage PaginaPoppler(const QString &pdf, int pagina, int dpi)
+{
+    QProcess p;
+    const QString prefixo = pdf + QStringLiteral(".pg");
+    p.start(QStringLiteral("pdftoppm"), {QStringLiteral("-r"), QString::number(dpi), QStringLiteral("-f"),
+                                         QString::number(pagina), QStringLiteral("-l"), QString::number(pagina),
+                                         QStringLiteral("-singlefile"), QStringLiteral("-png"), pdf, prefixo});
+    if (!p.waitForFinished(60000) || p.exitCode() != 0) {
+        ADD_FAILURE() << "pdftoppm falhou em " << pdf.toStdString();
+        return {};
+    }
+    return QImage(prefixo + QStringLiteral(".png"));
+}
+
+// Of the dark pixels of `b` in `r` (millimetres), the share that is light
+// in `a`, and the other way round: the larger of the two.
+double DiferencaEscura(const QImage &a, const QImage &b, const QRectF &r, int dpi)
+{
+    const double k = dpi / 25.4;
+    int escurosA = 0, escurosB = 0, soA = 0, soB = 0;
+    for (int y = int(r.top() * k); y < int(r.bottom() * k); ++y)
+        for (int x = int(r.left() * k); x < int(r.right() * k); ++x) {
+            const int ga = qGray(a.pixel(x, y)), gb = qGray(b.pixel(x, y));
+            escurosA += ga < 96;
+            escurosB += gb < 96;
+            soA += ga < 96 && gb > 200;
+            soB += gb < 96 && ga > 200;
+        }
+    return std::max(escurosA ? double(soA) / escurosA : 1.0, escurosB ? double(soB) / escurosB : 1.0);
+}
+
+// The PDF carries a subset of each face, with the glyphs of accented letters
+// built from others, a justified paragraph, an image, dashed lines and more
+// than one page: poppler draws it as Qt draws the page, and the text reads
+// back as written.
+TEST(Documento, PDFDesenhaELeComoAPagina)
+{
+    QTemporaryDir dir;
+    TDocumento d;
+    d.Titulo = QStringLiteral("Ação – teste");
+    d.Paginas.resize(2);
+    const QString acentos = QStringLiteral("ÇÃÉÍÕÚ çãéíõú ª º § – € Ñ");
+    const QString paragrafo = QStringLiteral(
+        "Declaro ter recebido a importância líquida discriminada neste recibo, referente ao mês de "
+        "março, com os descontos previstos em lei e a contribuição do empregador doméstico.");
+    {
+        TBloco b(d.Paginas[0], 10, 10, 190, 270);
+        b.Texto(QRectF(0, 0, 190, 20), acentos, TFonte{28});
+        b.Texto(QRectF(0, 22, 190, 20), acentos, TFonte{28, true});
+        b.Texto(QRectF(0, 44, 190, 20), acentos, TFonte{28, false, true});
+        b.Texto(QRectF(0, 66, 190, 20), QStringLiteral("Polegar 0123 ÁÊ"), TFonte{28, false, false, true});
+        b.Texto(QRectF(0, 90, 120, 60), paragrafo, TFonte{14}, Qt::AlignLeft | Qt::AlignTop | Qt::AlignJustify);
+        QImage vermelho(40, 40, QImage::Format_RGB32);
+        vermelho.fill(Qt::red);
+        b.Imagem(QRectF(140, 100, 30, 30), vermelho);
+        b.Linha(0, 160, 190, 160, 0.5, true);
+        b.Caixa(QRectF(0, 170, 190, 20), QColor(225, 225, 225));
+        b.Texto(QRectF(2, 172, 186, 16), QStringLiteral("R$ 1.700,00"), TFonte{20, true}, Qt::AlignRight | Qt::AlignVCenter);
+    }
+    {
+        TBloco b(d.Paginas[1], 10, 10, 190, 270);
+        b.Texto(QRectF(0, 0, 190, 20), QStringLiteral("Segunda página"), TFonte{28});
+    }
+    const QString pdf = dir.filePath(QStringLiteral("paginas.pdf"));
+    GravaPDF(d, pdf);
+
+    EXPECT_EQ(PaginasPDF(pdf), 2);
+    const QStringList linhas = kvtest::LinhasSimples(TextoPDF(pdf));
+    EXPECT_EQ(linhas.count(acentos), 3) << linhas.join(QLatin1Char('\n')).toStdString();
+    EXPECT_TRUE(linhas.contains(QStringLiteral("Polegar 0123 ÁÊ")));
+    EXPECT_TRUE(linhas.contains(QStringLiteral("R$ 1.700,00")));
+    EXPECT_TRUE(linhas.contains(QStringLiteral("Segunda página")));
+    EXPECT_TRUE(kvtest::LinhasSimples(TextoPDF(pdf)).join(QLatin1Char(' ')).contains(paragrafo));
+
+    // every face is embedded as a subset and maps back to its characters
+    QProcess fontes;
+    fontes.start(QStringLiteral("pdffonts"), {pdf});
+    ASSERT_TRUE(fontes.waitForFinished(60000));
+    const QStringList lista = QString::fromUtf8(fontes.readAllStandardOutput()).split(QLatin1Char('\n')).mid(2);
+    int faces = 0;
+    for (const QString &l : lista) {
+        if (l.trimmed().isEmpty())
+            continue;
+        ++faces;
+        EXPECT_TRUE(l.contains(QStringLiteral("CID TrueType")) && l.contains(QRegularExpression(QStringLiteral("yes +yes +yes"))))
+            << l.toStdString();
+    }
+    EXPECT_EQ(faces, 4);
+
+    // drawn by poppler as Qt's painter draws the page: the glyphs (accents
+    // included), the justified lines, the image and the boxes. Edges differ
+    // by a few per cent; glyph widths 2 % off leave 40 to 56 % of a line's
+    // dark pixels apart.
+    const int dpi = 200;
+    const QImage poppler = PaginaPoppler(pdf, 1, dpi);
+    const QImage qt = ImagemPagina(d, 0, dpi).convertToFormat(QImage::Format_RGB32);
+    // (the two round the page's size to pixels each its own way)
+    ASSERT_LE(std::abs(poppler.width() - qt.width()) + std::abs(poppler.height() - qt.height()), 2);
+    for (const QRectF &r : {QRectF(10, 10, 190, 20), QRectF(10, 32, 190, 20), QRectF(10, 54, 190, 20),
+                            QRectF(10, 76, 190, 20), QRectF(10, 100, 120, 60), QRectF(10, 165, 190, 40)})
+        EXPECT_LT(DiferencaEscura(poppler, qt, r, dpi), 0.2) << r.x() << "," << r.y();
+    const double k = dpi / 25.4;
+    EXPECT_EQ(QColor(poppler.pixel(int(165 * k), int(125 * k))), QColor(Qt::red));
 }
 
 TEST(Documento, HTMLEscapaOTexto)
