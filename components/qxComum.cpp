@@ -7,6 +7,7 @@
 #include <QApplication>
 #include <QBitmap>
 #include <QLineEdit>
+#include <QListWidget>
 #include <QMessageBox>
 #include <QMouseEvent>
 #include <QPainter>
@@ -546,6 +547,15 @@ private:
 };
 
 } // namespace
+
+QListWidget *qxListaDocumentos(QWidget *pai)
+{
+    auto *l = new QListWidget(pai);
+    l->setObjectName(QStringLiteral("listDocumentos"));
+    l->setSelectionMode(QAbstractItemView::ExtendedSelection);
+    l->setUniformItemSizes(true);
+    return l;
+}
 
 void qxSelecionaNumeroCurtoAoClicar(QLineEdit *caixa, Qt::FocusReason motivo)
 {

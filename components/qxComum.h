@@ -10,6 +10,8 @@
 #include <QTime>
 #include <functional>
 
+class QListWidget;
+
 class QLineEdit;
 class QWidget;
 
@@ -57,6 +59,11 @@ void qxConcluiEdicao(QWidget *tela);
 // joining it ("12" clicked and "8" typed gives "8", not "128"). Other texts
 // keep the cursor where the click put it.
 void qxSelecionaNumeroCurtoAoClicar(QLineEdit *caixa, Qt::FocusReason motivo);
+// The list of the files a collective run wrote ("listDocumentos"), several
+// selectable. It takes thousands of lines while the window paints, so all
+// its lines are one height: a list that measured every line again on each
+// painting cost more than writing the documents.
+QListWidget *qxListaDocumentos(QWidget *pai);
 // Marks, while it lives, that a box's exit handlers are running.
 class TqxSaidaEmCurso
 {

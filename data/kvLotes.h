@@ -187,7 +187,14 @@ qsizetype ProcessaEmLotes(TfdmKelvaran &dm, qsizetype total,
             continue;
         }
         pontos = false;
-        bool continua = (feitos.empty() || !aoGravar || aoGravar(feitos)) && !parado;
+        // what the report of the batch's items reads (their documents) is
+        // read in one transaction on a server (TLeiturasAgrupadas)
+        bool continua = !parado;
+        if (!feitos.empty() && aoGravar) {
+            TfdmKelvaran::TLeiturasAgrupadas leituras(dm);
+            continua = aoGravar(feitos) && continua;
+            leituras.Encerra();
+        }
         if (falha)
             std::rethrow_exception(falha);
         if (sozinho) {

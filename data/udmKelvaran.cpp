@@ -443,6 +443,7 @@ void TfdmKelvaran::Desconecta()
     }
     QSqlDatabase::removeDatabase(prvNomeConexao);
     prvProfundidade = 0;
+    prvLeituraAberta = false;
     prvAdiando = false;
     prvFalhaInsercoes = nullptr;
     if (prvAdiadas)
@@ -1189,6 +1190,8 @@ void TfdmKelvaran::Termina(bool confirma)
 
 void TfdmKelvaran::EmTransacao(const std::function<void()> &trabalho, bool repeteChaveDuplicada)
 {
+    // what writes does not join the reads of documents left open
+    EncerraLeituras();
     if (prvProfundidade > 0) {
         trabalho();
         return;
@@ -1221,10 +1224,51 @@ void TfdmKelvaran::EmTransacao(const std::function<void()> &trabalho, bool repet
 
 void TfdmKelvaran::EmLeituras(const std::function<void()> &leituras)
 {
-    if (Motor() == TMotor::Firebird)
-        EmTransacao(leituras);
-    else
+    if (Motor() != TMotor::Firebird || (prvProfundidade > 0 && !prvLeituraAberta)) {
         leituras();
+        return;
+    }
+    if (prvAgrupamentoLeituras == 0) {
+        EmTransacao(leituras);
+        return;
+    }
+    if (!prvLeituraAberta) {
+        Inicia();
+        prvLeituraAberta = true;
+    }
+    try {
+        leituras();
+    } catch (...) {
+        if (prvLeituraAberta) {
+            prvLeituraAberta = false;
+            Termina(false);
+        }
+        throw;
+    }
+}
+
+void TfdmKelvaran::EncerraLeituras()
+{
+    if (!prvLeituraAberta)
+        return;
+    prvLeituraAberta = false;
+    Termina(true);
+}
+
+TfdmKelvaran::TLeiturasAgrupadas::~TLeiturasAgrupadas()
+{
+    // left by a failure: what was read is let go
+    if (--prvDm.prvAgrupamentoLeituras == 0 && prvDm.prvLeituraAberta) {
+        prvDm.prvLeituraAberta = false;
+        prvDm.Termina(false);
+    }
+}
+
+void TfdmKelvaran::TLeiturasAgrupadas::Encerra()
+{
+    if (!prvEncerrado && prvDm.prvAgrupamentoLeituras == 1)
+        prvDm.EncerraLeituras();
+    prvEncerrado = true;
 }
 
 void TfdmKelvaran::EmPontoSalvamento(const std::function<void()> &trabalho)

@@ -199,7 +199,28 @@ public:
     // transaction on a server, where each statement outside a transaction
     // is a transaction of its own, begun and committed around it; on SQLite
     // as they come, taking no turn to write.
+    // While a TLeiturasAgrupadas lives, on a server, the reads of several
+    // EmLeituras share one transaction, begun by the first and left open:
+    // one begin and one commit for many documents, whose statements are
+    // prepared once in it. EncerraLeituras commits it (before the window
+    // serves events, where another screen could write) and so does
+    // TLeiturasAgrupadas::Encerra; a failed read rolls it back and goes on.
     void EmLeituras(const std::function<void()> &leituras);
+    void EncerraLeituras();
+    class TLeiturasAgrupadas
+    {
+    public:
+        explicit TLeiturasAgrupadas(TfdmKelvaran &dm) : prvDm(dm) { ++prvDm.prvAgrupamentoLeituras; }
+        ~TLeiturasAgrupadas();
+        TLeiturasAgrupadas(const TLeiturasAgrupadas &) = delete;
+        TLeiturasAgrupadas &operator=(const TLeiturasAgrupadas &) = delete;
+        // Commits what is open; a failure goes on.
+        void Encerra();
+
+    private:
+        TfdmKelvaran &prvDm;
+        bool prvEncerrado = false;
+    };
     // Inside an open transaction: runs `trabalho` under a savepoint. On
     // failure only its own writes are undone, the transaction stays open and
     // the exception goes on. Outside a transaction it raises EKelvaran.
@@ -369,6 +390,9 @@ private:
     qint64 prvComandosExecutados = 0;
     std::function<void(const QString &)> prvAntesDoComando;
     qint64 prvEscritasTransacao = 0;
+    // TLeiturasAgrupadas alive, and whether the open transaction is theirs
+    int prvAgrupamentoLeituras = 0;
+    bool prvLeituraAberta = false;
     // on a server, the answer of OutraEstacaoPodeEsperar in the open
     // transaction: -1 not asked yet, 0 no, 1 yes
     int prvOutraConexao = -1;

@@ -3,6 +3,7 @@
 #include "screens/uEmpregadoPesquisar.h"
 
 #include "components/qxAndamento.h"
+#include "components/qxComum.h"
 #include "components/qxEdit.h"
 #include "components/qxRadio.h"
 #include "data/kvSql.h"
@@ -337,9 +338,7 @@ TfProcessarDecimo::TfProcessarDecimo(QWidget *parent) : TfFormPadrao(parent)
         new QLabel(QStringLiteral("Documentos gerados (duplo clique para visualizar)"), tabProcessamento);
     rotDocumentos->setObjectName(QStringLiteral("lbDocumentos"));
     lpr->addWidget(rotDocumentos);
-    listDocumentos = new QListWidget(tabProcessamento);
-    listDocumentos->setObjectName(QStringLiteral("listDocumentos"));
-    listDocumentos->setSelectionMode(QAbstractItemView::ExtendedSelection);
+    listDocumentos = qxListaDocumentos(tabProcessamento);
     lpr->addWidget(listDocumentos, 1);
     pcDecimo->addTab(tabProcessamento, QStringLiteral("Processamento"));
     corpo->addWidget(pcDecimo, 1);
@@ -831,6 +830,9 @@ void TfProcessarDecimo::ProcessarClick()
     retorno.Progresso = [this, &andamento](int feitos, int total) {
         if (!andamento.Vez())
             return;
+        // the documents' reads left open are committed before the window
+        // serves its events
+        Banco().EncerraLeituras();
         ListaDocumentos(false);
         pbProcessamento->setMaximum(qMax(total, 1));
         pbProcessamento->setValue(feitos);

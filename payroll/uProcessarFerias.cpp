@@ -1,6 +1,7 @@
 #include "payroll/uProcessarFerias.h"
 #include "screens/uEmpregadoPesquisar.h"
 
+#include "components/qxComum.h"
 #include "components/qxEdit.h"
 #include "data/kvSql.h"
 #include "data/udmKelvaran.h"
@@ -354,9 +355,7 @@ TfProcessarFerias::TfProcessarFerias(QWidget *parent) : TfFormPadrao(parent)
     auto *lblDocs = new QLabel(QStringLiteral("Documentos gerados (duplo clique para visualizar)"), tabProcessamento);
     lblDocs->setObjectName(QStringLiteral("lblDocumentos"));
     lr->addWidget(lblDocs);
-    listDocumentos = new QListWidget(tabProcessamento);
-    listDocumentos->setObjectName(QStringLiteral("listDocumentos"));
-    listDocumentos->setSelectionMode(QAbstractItemView::ExtendedSelection);
+    listDocumentos = qxListaDocumentos(tabProcessamento);
     lr->addWidget(listDocumentos, 1);
     PageControl1->addTab(tabProcessamento, QStringLiteral("Processamento"));
     raiz->addWidget(PageControl1, 1);

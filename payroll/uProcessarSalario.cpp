@@ -349,9 +349,7 @@ TfProcessarSalario::TfProcessarSalario(QWidget *parent, TfdmKelvaran *dm) : TfFo
     memProcessamento->setFont(fixa);
     proc->addWidget(memProcessamento, 2);
     proc->addWidget(new QLabel(QStringLiteral("Documentos gerados (duplo clique para visualizar)"), tabProcessamento));
-    listDocumentos = new QListWidget(tabProcessamento);
-    listDocumentos->setObjectName(QStringLiteral("listDocumentos"));
-    listDocumentos->setSelectionMode(QAbstractItemView::ExtendedSelection);
+    listDocumentos = qxListaDocumentos(tabProcessamento);
     proc->addWidget(listDocumentos, 1);
     PageControl->addTab(tabProcessamento, QStringLiteral("Processamento"));
     corpo->addWidget(PageControl, 1);
@@ -875,6 +873,9 @@ void TfProcessarSalario::Processar()
             }
             // the window is brought up to date (and a "Cancelar" seen) at the run's pace
             if (andamento.Vez()) {
+                // the documents' reads left open are committed before the
+                // window serves its events
+                dm().EncerraLeituras();
                 ListaDocumentos(false);
                 progresso.setValue(feitos);
                 QCoreApplication::processEvents();

@@ -367,6 +367,80 @@ TEST_P(ProcessaEmLotesBanco, NumerosDoDiaSemRepeticaoNemSobra)
     EXPECT_EQ(salvaUm(outra, dias[1], 996), n + 1);
 }
 
+// What reports a batch's items reads in one transaction on a server (one
+// begin and one commit for the batch's documents, not one each), which the
+// screen commits before serving its window; a write made meanwhile commits on
+// its own, and a failed read undoes nothing of the batch and goes on.
+TEST_P(ProcessaEmLotesBanco, OsRelatosDoLoteLeemNumaTransacao)
+{
+    dm().ComandoExec("create table Itens (N integer not null primary key)");
+    dm().ComandoExec("create table Avisos (N integer not null primary key)");
+    TfdmKelvaran outra;
+    banco->Conecta(outra);
+    // the transactions begun and ended, and where each batch's report starts
+    QStringList transacoes;
+    dm().DefineAntesDoComando([&](const QString &sql) {
+        if (sql == "BEGIN" || sql == "COMMIT" || sql == "ROLLBACK")
+            transacoes << sql;
+    });
+    QList<int> lidos;
+    int vistoPelaOutra = -1;
+    auto executa = [&](int itens, int falhaEm) {
+        TLimitesLote limites;
+        limites.Itens = 3;
+        return ProcessaEmLotes<int>(
+            dm(), itens,
+            [&](qsizetype i) {
+                dm().ComandoExec("insert into Itens (N) values (?)", {int(i)});
+                return int(i);
+            },
+            [&](const std::vector<int> &feitos) {
+                transacoes << "relato";
+                for (int i : feitos) {
+                    dm().EmLeituras([&] {
+                        lidos << int(dm().ComandoSelectDbl("select count(*) from Itens where N <= ?", {i}));
+                        if (i == falhaEm)
+                            dm().ComandoSelectDbl("select count(*) from TabelaQueNaoExiste");
+                    });
+                    if (i == 1) {
+                        // a screen serving its window between two items
+                        dm().EncerraLeituras();
+                    }
+                    if (i == 4) {
+                        dm().EmTransacao([&] { dm().ComandoExec("insert into Avisos (N) values (4)"); });
+                        vistoPelaOutra = int(outra.ComandoSelectDbl("select count(*) from Avisos"));
+                    }
+                }
+                return true;
+            },
+            {}, limites);
+    };
+    EXPECT_EQ(executa(6, -1), 6);
+    EXPECT_EQ(lidos, QList<int>({1, 2, 3, 4, 5, 6}));
+    EXPECT_EQ(vistoPelaOutra, 1);
+    EXPECT_FALSE(dm().TransacaoAberta());
+    if (motor() == TMotor::Firebird)
+        // items 0 and 1 read together, item 2 alone; item 3 with the read of
+        // item 4, whose write commits on its own; then item 5
+        EXPECT_EQ(transacoes.join(' '), "BEGIN COMMIT relato BEGIN COMMIT BEGIN COMMIT "
+                                        "BEGIN COMMIT relato BEGIN COMMIT BEGIN COMMIT BEGIN COMMIT");
+    else
+        EXPECT_EQ(transacoes.join(' '), "BEGIN COMMIT relato BEGIN COMMIT relato BEGIN COMMIT");
+
+    dm().ComandoExec("delete from Itens");
+    lidos.clear();
+    transacoes.clear();
+    try {
+        executa(3, 2);
+        ADD_FAILURE() << "a leitura que falha não chegou a quem executa";
+    } catch (const EBancoDados &) {
+    }
+    EXPECT_FALSE(dm().TransacaoAberta());
+    EXPECT_EQ(dm().ComandoSelectDbl("select count(*) from Itens"), 3);
+    EXPECT_EQ(transacoes.count("ROLLBACK"), motor() == TMotor::Firebird ? 1 : 0);
+    dm().DefineAntesDoComando({});
+}
+
 KV_INSTANCIA_DOIS_MOTORES(ProcessaEmLotesBanco);
 
 } // namespace
