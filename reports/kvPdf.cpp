@@ -617,6 +617,12 @@ public:
             if (c == '\t' || c == 0x00A0)
                 c = ' ';
             const quint16 g = f->Face->GlifoDe(c);
+            // a character the face does not draw Qt draws in another face
+            // (its writer embeds that one too)
+            if (g == 0 && !QChar::isSpace(c) && QChar::category(c) != QChar::Other_Control) {
+                prvFalhou = true;
+                return;
+            }
             const quint16 cid = f->Cid(g, c);
             cids += Hex4(cid);
             natural += f->Face->Avanco(g);

@@ -10,7 +10,8 @@
 // without hinting instructions), written as Qt writes it: a CID font with
 // its widths and a ToUnicode map, so the text reads and searches as written.
 //
-// A face that is not TrueType (no glyf table) cannot be subset this way:
+// A face that is not TrueType (no glyf table) cannot be subset this way, and
+// a character that the face has no glyph for is drawn by Qt in another face:
 // `Falhou` then says so and the caller writes the file with Qt's writer.
 #include <QByteArray>
 #include <QPaintDevice>
@@ -35,7 +36,7 @@ public:
     void NovaPagina();
     // After the painter ended: the whole file.
     QByteArray Arquivo() const;
-    // A text was drawn in a face this writer cannot embed.
+    // A text was drawn that this writer cannot embed.
     bool Falhou() const;
 
     QPaintEngine *paintEngine() const override;

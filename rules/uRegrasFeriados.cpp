@@ -1,19 +1,38 @@
 #include "rules/uRegrasFeriados.h"
 
+#include "data/kvSql.h"
 #include "data/udmKelvaran.h"
 #include "foundation/kvDatas.h"
 #include "foundation/kvExcecao.h"
 #include "rules/uRegrasPrazos.h"
 
+#include <QSet>
 #include <QSqlQuery>
 
 namespace {
 
-bool TemFeriado(TfdmKelvaran &dm, int municipio, const QDate &data)
+// A municipality that is not a number is 0.
+int Municipio(const QString &idMunicipio)
 {
-    QSqlQuery q = dm.Executa(QStringLiteral(" select DATA    from FERIADO   where ID_MUNICIPIO = ?    and DATA         = ? "),
-                             {municipio, data});
-    return q.next();
+    bool ok = false;
+    const int m = idMunicipio.trimmed().toInt(&ok);
+    return ok ? m : 0;
+}
+
+// The days of a month that the register holds as holidays of the
+// municipality or of municipality 0, of that year or yearly (stored in the
+// year 4000, where 29/02 exists as well): one read for the month.
+QSet<int> DiasRegistrados(TfdmKelvaran &dm, int municipio, int ano, int mes)
+{
+    const QDate primeiro(ano, mes, 1), anual(4000, mes, 1);
+    QSqlQuery q = dm.Executa(QStringLiteral(" select DATA    from FERIADO   where ID_MUNICIPIO in (?, 0) "
+                                            "   and ((DATA >= ? and DATA <= ?) or (DATA >= ? and DATA <= ?)) "),
+                             {municipio, primeiro, primeiro.addMonths(1).addDays(-1), anual,
+                              anual.addMonths(1).addDays(-1)});
+    QSet<int> dias;
+    while (q.next())
+        dias.insert(DataDeValor(q.value(0)).day());
+    return dias;
 }
 
 bool ContaNoAno(const TFeriadoNacional &f, int ano)
@@ -49,10 +68,7 @@ QList<QDate> FeriadosNacionais(int AAno)
 
 bool VerificaFeriado(TfdmKelvaran &dm, const QString &AIdMunicipio, const QDate &ADia)
 {
-    bool ok = false;
-    int municipio = AIdMunicipio.trimmed().toInt(&ok);
-    if (!ok)
-        municipio = 0;
+    const int municipio = Municipio(AIdMunicipio);
     if (!ADia.isValid())
         return false;
     // a national holiday that the register holds year by year counts in
@@ -60,13 +76,7 @@ bool VerificaFeriado(TfdmKelvaran &dm, const QString &AIdMunicipio, const QDate 
     const TFeriadoNacional *nacional = FeriadoNacional(ADia);
     if (nacional && nacional->DesdeAno > 0)
         return true;
-    // a stored holiday of the municipality or a national one (municipality
-    // 0) on that date, yearly (29/02 exists in the year 4000 as well) or of
-    // that year only
-    auto temFeriado = [&](int m) {
-        return TemFeriado(dm, m, QDate(4000, ADia.month(), ADia.day())) || TemFeriado(dm, m, ADia);
-    };
-    if (temFeriado(municipio) || (municipio != 0 && temFeriado(0)))
+    if (DiasRegistrados(dm, municipio, ADia.year(), ADia.month()).contains(ADia.day()))
         return true;
     return municipio == 0 && ADia == FeriadoMovel(ADia.year(), QStringLiteral("SEXTA"));
 }
@@ -92,15 +102,23 @@ QString CalculaPrazos(TfdmKelvaran &dm, const QString &AMunicipio, const QDate &
     return kvregras::TextoPrazo(d, ASoData);
 }
 
+namespace {
+
+// A day is a holiday for an employer when the law makes it one (Good Friday
+// included) or the register holds it (`registrados`, its month's days).
+bool EhFeriado(const QDate &dia, const QSet<int> &registrados)
+{
+    return EhFeriadoNacional(dia) || dia == FeriadoMovel(dia.year(), QStringLiteral("SEXTA")) ||
+           registrados.contains(dia.day());
+}
+
+} // namespace
+
 bool EhFeriadoEmpregador(TfdmKelvaran &dm, const QString &AIdMunicipio, const QDate &ADia)
 {
     if (!ADia.isValid())
         return false;
-    if (EhFeriadoNacional(ADia) || ADia == FeriadoMovel(ADia.year(), QStringLiteral("SEXTA")))
-        return true;
-    // the municipality's rows and those of municipality 0 (a municipality
-    // that is not a number is 0)
-    return VerificaFeriado(dm, AIdMunicipio, ADia);
+    return EhFeriado(ADia, DiasRegistrados(dm, Municipio(AIdMunicipio), ADia.year(), ADia.month()));
 }
 
 TDiasMes ContaDomingosFeriados(TfdmKelvaran &dm, const QString &AIdMunicipio, int AAno, int AMes)
@@ -108,11 +126,12 @@ TDiasMes ContaDomingosFeriados(TfdmKelvaran &dm, const QString &AIdMunicipio, in
     const QDate primeiro(AAno, AMes, 1);
     if (!primeiro.isValid())
         throw EKelvaran(QStringLiteral("Mês/ano inválido: %1/%2").arg(AMes).arg(AAno));
+    const QSet<int> registrados = DiasRegistrados(dm, Municipio(AIdMunicipio), AAno, AMes);
     TDiasMes r;
     for (QDate d = primeiro; d.month() == AMes; d = d.addDays(1)) {
         if (d.dayOfWeek() == Qt::Sunday)
             ++r.Domingos;
-        else if (EhFeriadoEmpregador(dm, AIdMunicipio, d))
+        else if (EhFeriado(d, registrados))
             ++r.Feriados;
     }
     r.DiasUteis = primeiro.daysInMonth() - r.Domingos - r.Feriados;

@@ -278,6 +278,24 @@ TEST(Documento, PDFDesenhaELeComoAPagina)
     EXPECT_EQ(QColor(poppler.pixel(int(165 * k), int(125 * k))), QColor(Qt::red));
 }
 
+// A character that DejaVu has no glyph for is drawn as Qt draws it, in
+// another face: the file goes to Qt's own writer, whole.
+TEST(Documento, PDFComCaractereForaDaFonte)
+{
+    QTemporaryDir dir;
+    TDocumento d;
+    d.Paginas.resize(1);
+    TBloco b(d.Paginas[0], 10, 10, 190, 270);
+    b.Texto(QRectF(0, 0, 190, 20), QStringLiteral("Empregada Li \u674E"), TFonte{12});
+    const QString pdf = dir.filePath(QStringLiteral("nome.pdf"));
+    GravaPDF(d, pdf);
+    EXPECT_TRUE(TextoPDF(pdf).contains(QStringLiteral("Empregada Li")));
+    QProcess fontes;
+    fontes.start(QStringLiteral("pdffonts"), {pdf});
+    ASSERT_TRUE(fontes.waitForFinished(60000));
+    EXPECT_FALSE(QString::fromUtf8(fontes.readAllStandardOutput()).contains(QLatin1Char('+')));
+}
+
 TEST(Documento, HTMLEscapaOTexto)
 {
     TDocumento d;
