@@ -454,47 +454,44 @@ void DesenhaPagina(QPainter &p, const TDocumento &documento, int indice, double 
 
 namespace {
 
-// The file through Qt's own PDF writer: for a face the document writer
-// cannot subset (not TrueType).
+// Every page of the document drawn on `dispositivo` at the PDF's
+// resolution, `novaPagina` called between two.
+void DesenhaPaginasPDF(QPaintDevice &dispositivo, const std::function<void()> &novaPagina,
+                       const TDocumento &documento, const QString &arquivo)
+{
+    QPainter p;
+    if (!p.begin(&dispositivo))
+        throw EKelvaran(QStringLiteral("Não foi possível gravar o arquivo ") + arquivo + QStringLiteral("!"));
+    const double k = DPI_PDF / MM_POR_POLEGADA;
+    for (int i = 0; i < std::max(1, documento.NumeroPaginas()); ++i) {
+        if (i > 0)
+            novaPagina();
+        DesenhaPagina(p, documento, i, k);
+    }
+    p.end();
+}
+
+// The file through Qt's own PDF writer, for what the document writer cannot
+// embed (TDispositivoPDF::Falhou).
 QByteArray PDFQt(const TDocumento &documento, const QString &arquivo)
 {
     QByteArray dados;
     QBuffer b(&dados);
     b.open(QIODevice::WriteOnly);
-    {
-        QPdfWriter pdf(&b);
-        pdf.setResolution(DPI_PDF);
-        pdf.setPageSize(QPageSize(documento.Tamanho, QPageSize::Millimeter));
-        pdf.setPageMargins(QMarginsF(0, 0, 0, 0));
-        pdf.setTitle(documento.Titulo);
-        pdf.setCreator(QStringLiteral("Kelvaran"));
-        QPainter p;
-        if (!p.begin(&pdf))
-            throw EKelvaran(QStringLiteral("Não foi possível gravar o arquivo ") + arquivo + QStringLiteral("!"));
-        const double k = DPI_PDF / MM_POR_POLEGADA;
-        for (int i = 0; i < std::max(1, documento.NumeroPaginas()); ++i) {
-            if (i > 0)
-                pdf.newPage();
-            DesenhaPagina(p, documento, i, k);
-        }
-        p.end();
-    }
+    QPdfWriter pdf(&b);
+    pdf.setResolution(DPI_PDF);
+    pdf.setPageSize(QPageSize(documento.Tamanho, QPageSize::Millimeter));
+    pdf.setPageMargins(QMarginsF(0, 0, 0, 0));
+    pdf.setTitle(documento.Titulo);
+    pdf.setCreator(QStringLiteral("Kelvaran"));
+    DesenhaPaginasPDF(pdf, [&] { pdf.newPage(); }, documento, arquivo);
     return dados;
 }
 
 QByteArray PDF(const TDocumento &documento, const QString &arquivo)
 {
     TDispositivoPDF pdf(documento.Tamanho, DPI_PDF, documento.Titulo, QStringLiteral("Kelvaran"));
-    QPainter p;
-    if (!p.begin(&pdf))
-        throw EKelvaran(QStringLiteral("Não foi possível gravar o arquivo ") + arquivo + QStringLiteral("!"));
-    const double k = DPI_PDF / MM_POR_POLEGADA;
-    for (int i = 0; i < std::max(1, documento.NumeroPaginas()); ++i) {
-        if (i > 0)
-            pdf.NovaPagina();
-        DesenhaPagina(p, documento, i, k);
-    }
-    p.end();
+    DesenhaPaginasPDF(pdf, [&] { pdf.NovaPagina(); }, documento, arquivo);
     return pdf.Falhou() ? PDFQt(documento, arquivo) : pdf.Arquivo();
 }
 

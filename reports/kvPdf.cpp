@@ -422,9 +422,9 @@ struct TFonteArquivo
 {
     std::shared_ptr<const TFace> Face;
     QByteArray Nome; // resource name, "F1"...
-    QHash<quint16, quint16> Novos;
+    QHash<quint16, quint16> Novos{{0, 0}};
     std::vector<quint16> Originais{0};
-    std::vector<char32_t> Unicode{0};
+    std::vector<char32_t> Unicode{0}; // 0: a component, not drawn alone
 
     quint16 Cid(quint16 glifo, char32_t c)
     {
@@ -866,18 +866,9 @@ private:
     {
         const TFace &face = *fonte.Face;
         // the glyphs drawn, then the components of composite ones
-        std::vector<quint16> originais = fonte.Originais;
-        QHash<quint16, quint16> novos = fonte.Novos;
-        auto numero = [&](quint16 g) -> quint16 {
-            auto it = novos.constFind(g);
-            if (it != novos.constEnd())
-                return it.value();
-            const quint16 n = quint16(originais.size());
-            novos.insert(g, n);
-            originais.push_back(g);
-            return n;
-        };
-        novos.insert(0, 0);
+        TFonteArquivo comComponentes = fonte;
+        const std::vector<quint16> &originais = comComponentes.Originais;
+        auto numero = [&](quint16 g) { return comComponentes.Cid(g, 0); };
         QByteArray glyf, loca, hmtx;
         for (size_t i = 0; i < originais.size(); ++i) {
             AcrescentaU32(loca, quint32(glyf.size()));
