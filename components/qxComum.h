@@ -10,9 +10,8 @@
 #include <QTime>
 #include <functional>
 
-class QListWidget;
-
 class QLineEdit;
+class QListWidget;
 class QWidget;
 
 // Colours under their traditional names (Windows defaults).
