@@ -500,7 +500,9 @@ TContextoExecucao::PLinhas TContextoExecucao::ExecutaReal(const QString &sql, co
         explicit TGuarda(bool &v) : b(v) { b = true; }
         ~TGuarda() { b = false; }
     } guarda(prvExecutando);
-    QSqlQuery q = prvDm.Executa(sql, parametros);
+    // read strictly: a row that fails or a value not of its column's type
+    // raises here, and nothing of the statement is kept
+    TConsultaBanco q = prvDm.Executa(sql, parametros);
     auto l = std::make_shared<TLinhas>();
     l->Registro = q.record();
     const int n = l->Registro.count();
@@ -594,7 +596,18 @@ TContextoExecucao::PLinhas TContextoExecucao::DaTabelaToda(const QString &sql, c
         return nullptr;
     if (!t.Lida) {
         t.Lida = true;
-        const PLinhas toda = ExecutaReal(a.TabelaToda, {});
+        // a row of another key that cannot be read (a value of the wrong
+        // type) leaves each key to its own select, which fails only for
+        // the key whose row it is
+        PLinhas toda;
+        try {
+            toda = ExecutaReal(a.TabelaToda, {});
+        } catch (const EBancoDados &e) {
+            if (e.Tipo() == EBancoDados::TTipo::Ocupado || prvDm.InsercoesFalharam())
+                throw;
+            t.Recusada = true;
+            return nullptr;
+        }
         QSqlRecord registro = toda->Registro;
         registro.remove(registro.count() - 1); // the key
         auto nenhuma = std::make_shared<TLinhas>();

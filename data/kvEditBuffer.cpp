@@ -261,7 +261,7 @@ QVariant TEditBuffer::converte(const QString &campo, const QVariant &valor) cons
 void TEditBuffer::Abre(const QString &sql, const QVariantList &parametros)
 {
     const QString texto = sql.isEmpty() ? prvSelectBase : sql;
-    QSqlQuery q = prvDm->Executa(texto, parametros);
+    TConsultaBanco q = prvDm->Executa(texto, parametros);
     prvSQL = texto;
     prvParametros = parametros;
     prvCampos.clear();

@@ -34,6 +34,9 @@ QString MensagemErroBanco(EBancoDados::TTipo tipo, const QString &codigo)
         return QStringLiteral("Não há espaço livre no disco da base de dados: a gravação não foi feita.");
     case EBancoDados::TTipo::Danificado:
         return QStringLiteral("A base de dados está danificada ou não é uma base de dados deste programa.");
+    case EBancoDados::TTipo::ValorInvalido:
+        return QStringLiteral("Um valor guardado na base de dados não é do tipo da sua coluna: a base de dados está "
+                              "danificada.");
     case EBancoDados::TTipo::Outro:
         break;
     }
@@ -82,6 +85,7 @@ QString EBancoDados::Causa() const
     case TTipo::SemPermissao:
     case TTipo::SemEspaco:
     case TTipo::Danificado:
+    case TTipo::ValorInvalido:
         return Mensagem();
     case TTipo::Recusado:
         return verbo == QLatin1String("delete") ? QStringLiteral("%1 recusou a exclusão.").arg(aTabela)
@@ -150,6 +154,9 @@ QString EBancoDados::Detalhes() const
         break;
     case TTipo::Danificado:
         frase = QStringLiteral("O banco de dados%1 está danificado ou não é uma base de dados deste programa.");
+        break;
+    case TTipo::ValorInvalido:
+        frase = QStringLiteral("O banco de dados%1 guarda um valor que não é do tipo da sua coluna.");
         break;
     case TTipo::Outro:
         frase = QStringLiteral("O banco de dados%1 recusou o comando (erro %2).").arg(QStringLiteral("%1"), prvCodigo);

@@ -21,11 +21,14 @@ class QSqlError;
 // "Operação recusada pela base de dados!" (Recusado: a value a column or a
 // rule of the table refuses: a check, a value left empty that may not be, a
 // text too long, a trigger's refusal), or "Ocorreu o erro " + the engine's
-// code.
+// code. ValorInvalido: a stored value that is not of its column's type
+// (TConsultaBanco, kvConsulta.h), its message naming the table, the column
+// and the row.
 class EBancoDados : public EKelvaran
 {
 public:
-    enum class TTipo { Duplicado, Integridade, Ocupado, SemPermissao, Recusado, SemEspaco, Danificado, Outro };
+    enum class TTipo { Duplicado, Integridade, Ocupado, SemPermissao, Recusado, SemEspaco, Danificado, ValorInvalido,
+                       Outro };
     EBancoDados(TTipo tipo, const QString &codigo, const QString &textoMotor, const QString &comando);
     EBancoDados(TTipo tipo, const QString &codigo, const QString &textoMotor, const QString &comando,
                 const QString &mensagem);

@@ -26,6 +26,7 @@
 #include <QSqlDriver>
 #include <QSqlError>
 #include <QSqlQuery>
+#include <QSqlField>
 #include <QSqlRecord>
 #include <sqlite3.h>
 
@@ -434,6 +435,7 @@ void TfdmKelvaran::Desconecta()
         prvUso.reset();
     if (prvComandos)
         prvComandos->Limpa();
+    prvColunasResultado.clear();
     if (!QSqlDatabase::contains(prvNomeConexao))
         return;
     {
@@ -532,20 +534,65 @@ bool TfdmKelvaran::InstanciaQuery(QSqlQuery &AQuery) const
     return true;
 }
 
-QSqlQuery TfdmKelvaran::Executa(const QString &ASQL, const QVariantList &AParametros)
+TConsultaBanco TfdmKelvaran::Executa(const QString &ASQL, const QVariantList &AParametros)
 {
     if (!Conectado())
         throw EKelvaran(MensagemErroConexao());
     ConfereInsercoes();
     if (prvContexto) {
+        // (the rows it keeps were read strictly when it read them)
         QSqlQuery daMemoria;
         if (prvContexto->Responde(ASQL, AParametros, daMemoria))
-            return daMemoria;
+            return TConsultaBanco(std::move(daMemoria), this, ASQL, AParametros, true);
     }
     QSqlQuery q = ExecutaNoBanco(ASQL, AParametros);
     if (prvContexto)
         prvContexto->Executou(ASQL, AParametros);
-    return q;
+    return TConsultaBanco(std::move(q), this, ASQL, AParametros, false);
+}
+
+namespace {
+
+// A statement that changes the shape of the tables (their columns).
+bool mudaEstrutura(const QString &sql)
+{
+    qsizetype i = 0;
+    while (i < sql.size() && sql[i].isSpace())
+        ++i;
+    if (i >= sql.size())
+        return false;
+    const char16_t c = sql[i].toLower().unicode();
+    if (c != u'a' && c != u'c' && c != u'd' && c != u'r')
+        return false;
+    const QStringView resto = QStringView(sql).mid(i);
+    for (const char *palavra : {"alter ", "create ", "drop ", "recreate "})
+        if (resto.startsWith(QLatin1String(palavra), Qt::CaseInsensitive))
+            return true;
+    return false;
+}
+
+} // namespace
+
+std::shared_ptr<const TConsultaBanco::TColunas> TfdmKelvaran::ColunasResultado(const QString &sql,
+                                                                               const QSqlQuery &q) const
+{
+    auto it = prvColunasResultado.constFind(sql);
+    if (it != prvColunasResultado.constEnd())
+        return *it;
+    // by the table each column comes from and the column's name there (a
+    // name of its own, as "X as Y", is no column of the registry)
+    const QSqlRecord r = q.record();
+    auto colunas = std::make_shared<TConsultaBanco::TColunas>(size_t(r.count()), nullptr);
+    for (int i = 0; i < r.count(); ++i) {
+        const QSqlField f = r.field(i);
+        if (!f.tableName().isEmpty())
+            (*colunas)[size_t(i)] = ColunaEsquema(f.tableName().trimmed(), f.name().trimmed());
+    }
+    // statements built with their values in the text are many: the kept
+    // ones start again past a bound
+    if (prvColunasResultado.size() >= 1024)
+        prvColunasResultado.clear();
+    return *prvColunasResultado.insert(sql, std::move(colunas));
 }
 
 QSqlQuery TfdmKelvaran::ExecutaNoBanco(const QString &ASQL, const QVariantList &AParametros)
@@ -553,6 +600,8 @@ QSqlQuery TfdmKelvaran::ExecutaNoBanco(const QString &ASQL, const QVariantList &
     // the statements held so far go first, when this one reads or writes
     // their tables or must follow them
     ConfereInsercoes();
+    if (!prvColunasResultado.isEmpty() && mudaEstrutura(ASQL))
+        prvColunasResultado.clear();
     if (prvAdiadas && !prvAdiadas->Vazia())
         if (const QSet<QString> tabelas = prvAdiadas->Precedem(ASQL); !tabelas.isEmpty())
             EnviaInsercoes(tabelas);
@@ -606,13 +655,13 @@ QSqlQuery TfdmKelvaran::ExecutaValores(const QString &sql, const QVariantList &v
 
 QString TfdmKelvaran::ComandoSelect(const QString &ASQL, const QVariantList &AParametros)
 {
-    QSqlQuery q = Executa(ASQL, AParametros);
+    TConsultaBanco q = Executa(ASQL, AParametros);
     return q.next() ? TextoDeValor(q.value(0)) : QString();
 }
 
 double TfdmKelvaran::ComandoSelectDbl(const QString &ASQL, const QVariantList &AParametros)
 {
-    QSqlQuery q = Executa(ASQL, AParametros);
+    TConsultaBanco q = Executa(ASQL, AParametros);
     return q.next() ? NumeroDeValor(q.value(0)) : 0.0;
 }
 
@@ -655,13 +704,10 @@ std::optional<QString> TfdmKelvaran::BuscaTableValue(const QString &ATabela, con
         throw desconhecido();
     const QString sql =
         QStringLiteral(" select ") + colunas.join(QStringLiteral(", ")) + QStringLiteral(" from ") + tabela->nome() + condicao;
-    QSqlQuery q = Executa(sql, valores);
-    if (!q.next()) {
-        // a fetch that failed is no empty result
-        if (q.lastError().type() != QSqlError::NoError)
-            throw ErroDoBanco(q.lastError(), sql);
+    TConsultaBanco q = Executa(sql, valores);
+    // (a fetch that failed is no empty result: it raises)
+    if (!q.next())
         return std::nullopt;
-    }
     QString r;
     const int n = q.record().count();
     for (int i = 0; i < n; ++i) {
@@ -684,9 +730,9 @@ QString TfdmKelvaran::GetTableValue(const QString &ATabela, const QString &AColu
     }
 }
 
-std::unique_ptr<QSqlQuery> TfdmKelvaran::GetSelectDataSet(const QString &ASQL, const QVariantList &AParametros)
+std::unique_ptr<TConsultaBanco> TfdmKelvaran::GetSelectDataSet(const QString &ASQL, const QVariantList &AParametros)
 {
-    auto q = std::make_unique<QSqlQuery>(Executa(ASQL, AParametros));
+    auto q = std::make_unique<TConsultaBanco>(Executa(ASQL, AParametros));
     q->next();
     return q;
 }
@@ -827,7 +873,7 @@ bool TfdmKelvaran::SetTableValues(const QString &ATable, const QString &ADatabas
         throw EKelvaran(QStringLiteral("Tabela %1 não encontrada.").arg(ATable));
     QStringList numericas;
     if (prvMotor == TMotor::SQLite) {
-        QSqlQuery q = Executa(QStringLiteral("PRAGMA table_info(") + tabela + ')');
+        TConsultaBanco q = Executa(QStringLiteral("PRAGMA table_info(") + tabela + ')');
         while (q.next()) {
             const QString tipo = q.value(2).toString().toUpper();
             if (tipo.contains(QLatin1String("INT")) || tipo == QLatin1String("REAL") || tipo.contains(QLatin1String("DOUB"))
@@ -835,7 +881,7 @@ bool TfdmKelvaran::SetTableValues(const QString &ATable, const QString &ADatabas
                 numericas << q.value(1).toString();
         }
     } else {
-        QSqlQuery q = Executa(QStringLiteral("select trim(rf.RDB$FIELD_NAME), f.RDB$FIELD_TYPE from RDB$RELATION_FIELDS rf "
+        TConsultaBanco q = Executa(QStringLiteral("select trim(rf.RDB$FIELD_NAME), f.RDB$FIELD_TYPE from RDB$RELATION_FIELDS rf "
                                              "join RDB$FIELDS f on f.RDB$FIELD_NAME = rf.RDB$FIELD_SOURCE "
                                              "where rf.RDB$RELATION_NAME = ? order by rf.RDB$FIELD_POSITION"),
                               {tabela.toUpper()});
@@ -856,7 +902,7 @@ bool TfdmKelvaran::SetTableValues(const QString &ATable, const QString &ADatabas
 int TfdmKelvaran::RecuperaProximoNumero(const QString &ssql, const QVariantList &AParametros)
 {
     ExigeTransacaoNumero();
-    QSqlQuery q = Executa(ssql, AParametros);
+    TConsultaBanco q = Executa(ssql, AParametros);
     const double v = q.next() ? NumeroDeValor(q.value(0)) : 0.0;
     return int(v) + 1;
 }
@@ -1083,7 +1129,7 @@ int TfdmKelvaran::ReservaNoServidor(const QString &chave, int minimo, int quanti
         throw EKelvaran(prvErroNumeracao);
     // (straight to the server: a run's context would take a statement it
     // cannot read for one that may change any table)
-    QSqlQuery q = ExecutaNoBanco(reserva, valores);
+    TConsultaBanco q(ExecutaNoBanco(reserva, valores), this, reserva, valores, false);
     if (!q.next())
         throw EKelvaran(QStringLiteral("O servidor não deu o próximo número."));
     return q.value(0).toInt();
@@ -1313,7 +1359,7 @@ static QString nomeRegistro(const QString &nome)
 
 QStringList TfdmKelvaran::ListaTabelas()
 {
-    QSqlQuery q = Executa(prvMotor == TMotor::SQLite
+    TConsultaBanco q = Executa(prvMotor == TMotor::SQLite
                               ? QStringLiteral("select name from sqlite_master where type = 'table' and name not like 'sqlite!_%' escape '!' order by name")
                               : QStringLiteral("select trim(RDB$RELATION_NAME) from RDB$RELATIONS where coalesce(RDB$SYSTEM_FLAG, 0) = 0 "
                                                "and RDB$VIEW_BLR is null and RDB$RELATION_NAME <> 'KV_NUMERACAO' "
@@ -1329,7 +1375,7 @@ QStringList TfdmKelvaran::ColunasTabela(const QString &ATabela)
     const QString t = SemExtensao(ATabela);
     if (!EhIdentificador(t))
         return {};
-    QSqlQuery q = prvMotor == TMotor::SQLite
+    TConsultaBanco q = prvMotor == TMotor::SQLite
         ? Executa(QStringLiteral("PRAGMA table_info(") + t + ')')
         : Executa(QStringLiteral("select RDB$FIELD_POSITION, trim(RDB$FIELD_NAME) from RDB$RELATION_FIELDS "
                                  "where RDB$RELATION_NAME = ? order by RDB$FIELD_POSITION"),
@@ -1497,7 +1543,7 @@ void TfdmKelvaran::AtualizaEstatisticasIndices()
     // indexes, once); later ones stay with the server's own tools.
     QList<QPair<QString, QString>> indices;
     {
-        QSqlQuery q = Executa(QStringLiteral(
+        TConsultaBanco q = Executa(QStringLiteral(
             "select trim(i.RDB$INDEX_NAME), trim(i.RDB$RELATION_NAME) from RDB$INDICES i "
             "join RDB$RELATIONS r on r.RDB$RELATION_NAME = i.RDB$RELATION_NAME "
             "where coalesce(r.RDB$SYSTEM_FLAG, 0) = 0 and coalesce(i.RDB$STATISTICS, 0) = 0"));
@@ -1567,7 +1613,7 @@ bool TfdmKelvaran::EmpregadorCascade(const QString &Codigo)
     EmTransacao([&] {
         QList<qlonglong> matriculas;
         {
-            QSqlQuery q = Executa(QStringLiteral("select Matricula from Empregad\nwhere Codigo = ?"), {c});
+            TConsultaBanco q = Executa(QStringLiteral("select Matricula from Empregad\nwhere Codigo = ?"), {c});
             while (q.next())
                 matriculas << q.value(0).toLongLong();
         }

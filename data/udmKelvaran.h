@@ -7,6 +7,7 @@
 // Values reach SQL bound ("?" placeholders and a QVariantList) or through the
 // literal makers. Dates may be bound as QDate: the module writes them in the
 // form the engine at hand stores.
+#include "data/kvConsulta.h"
 #include "data/uSchema.h"
 #include "data/uPadraoDataModule.h"
 
@@ -129,9 +130,13 @@ public:
     QSqlQuery InstanciaQuery() const;
     bool InstanciaQuery(QSqlQuery &AQuery) const;
     // Runs a select (or any statement) with bound values; raises EBancoDados.
-    QSqlQuery Executa(const QString &ASQL, const QVariantList &AParametros = {});
-    // First column of the first row as text ("" when no row or NULL).
+    // Its rows are read strictly (kvConsulta.h): a failed fetch or a value
+    // not of its column's type raises EBancoDados.
+    TConsultaBanco Executa(const QString &ASQL, const QVariantList &AParametros = {});
+    // First column of the first row as text ("" when no row or NULL); a
+    // failed read raises EBancoDados.
     QString ComandoSelect(const QString &ASQL, const QVariantList &AParametros = {});
+    // The same as a number (0 when no row or NULL).
     double ComandoSelectDbl(const QString &ASQL, const QVariantList &AParametros = {});
     // ";"-separated key columns and columns of a table of the registry, the
     // key values as they are (bound, one per key column), and which of three
@@ -148,8 +153,9 @@ public:
     // BuscaTableValue.
     QString GetTableValue(const QString &ATabela, const QString &AColunasChave, const QVariantList &AValoresChave,
                           const QString &AColunas);
-    // The select opened and positioned on its first row.
-    std::unique_ptr<QSqlQuery> GetSelectDataSet(const QString &ASQL, const QVariantList &AParametros = {});
+    // The select opened and positioned on its first row (a failed read
+    // raises EBancoDados).
+    std::unique_ptr<TConsultaBanco> GetSelectDataSet(const QString &ASQL, const QVariantList &AParametros = {});
     // One statement (a text holding several raises EKelvaran).
     bool ComandoExec(const QString &ASQL, const QVariantList &AParametros = {});
     // Script form: the lines hold statements ended by ";" (a ";" inside a
@@ -382,6 +388,10 @@ private:
     // The engine's error as the program reports it (the folder named when
     // the file cannot be written for lack of permission).
     EBancoDados ErroDoBanco(const QSqlError &erro, const QString &comando) const;
+    // The registry column of each column of a statement's result, kept by
+    // the statement's text until a statement changes the tables' shape.
+    std::shared_ptr<const TConsultaBanco::TColunas> ColunasResultado(const QString &sql, const QSqlQuery &q) const;
+    mutable QHash<QString, std::shared_ptr<const TConsultaBanco::TColunas>> prvColunasResultado;
     TContextoExecucao *prvContexto = nullptr;
     std::unique_ptr<TInsercoesAdiadas> prvAdiadas;
     bool prvAdiando = false;
@@ -406,6 +416,7 @@ private:
     };
     QHash<QString, TTextoUpsert> prvTextosUpsert;
     friend class TEditBuffer;
+    friend class TConsultaBanco;
 };
 
 // The program's central data module (created at start-up).
