@@ -48,7 +48,7 @@ protected:
             return false;
         while (at() < i) {
             if (!prvEntrada->Consulta.next())
-                return false;
+                return falhou();
             setAt(at() == QSql::BeforeFirstRow ? 0 : at() + 1);
         }
         return true;
@@ -63,7 +63,7 @@ protected:
             setAt(at() == QSql::BeforeFirstRow ? 0 : at() + 1);
             achou = true;
         }
-        return achou;
+        return falhou() || achou;
     }
     int size() override { return -1; }
     int numRowsAffected() override { return prvEntrada->Consulta.numRowsAffected(); }
@@ -72,6 +72,16 @@ protected:
     void detachFromResultSet() override { prvEntrada->Consulta.finish(); }
 
 private:
+    // No more rows: a row the kept statement failed to give is a failure
+    // of this result too, so its reader does not take it for the end.
+    bool falhou()
+    {
+        const QSqlError erro = prvEntrada->Consulta.lastError();
+        if (erro.type() != QSqlError::NoError)
+            setLastError(erro);
+        return false;
+    }
+
     std::shared_ptr<TComandosPreparados::TEntrada> prvEntrada;
 };
 

@@ -220,7 +220,7 @@ void TConsultaBanco::falhaValor(int i, const QVariant &v, const TColunaEsquema &
         QStringLiteral("O valor \"%1\" da coluna %2 da tabela %3%4 não é %5: a base de dados está danificada, e nada "
                        "foi calculado nem gravado com esse valor. Restaure uma cópia de segurança em Ferramentas › "
                        "Backup/Restore (Avançada, Simplificada ou ZIP).")
-            .arg(texto, c.nome(), tabela, linha.isEmpty() ? QString() : QStringLiteral(", ") + linha, tipo);
+            .arg(texto, c.nome(), tabela, linha.isEmpty() ? QString() : QStringLiteral(", ") + linha + QLatin1Char(','), tipo);
     EBancoDados e(EBancoDados::TTipo::ValorInvalido, QStringLiteral("0"),
                   QStringLiteral("%1.%2 = '%3'").arg(tabela, c.nome(), v.toString()), prvSql, mensagem);
     if (prvDm)

@@ -55,6 +55,8 @@ public:
     bool isValid() const { return prvQ.isValid(); }
     int numRowsAffected() const { return prvQ.numRowsAffected(); }
     int at() const { return prvQ.at(); }
+    // Done with the rows before the end (the statement's locks released).
+    void finish() { prvQ.finish(); }
     // (while the readers move to this type: a plain query of the same rows)
     operator QSqlQuery() && { return std::move(prvQ); }
 

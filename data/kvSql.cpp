@@ -3,6 +3,7 @@
 #include <QLocale>
 #include <cmath>
 #include <QRegularExpression>
+#include <QSet>
 #include <QSqlError>
 
 EBancoDados::EBancoDados(TTipo tipo, const QString &codigo, const QString &textoMotor, const QString &comando)
@@ -37,6 +38,9 @@ QString MensagemErroBanco(EBancoDados::TTipo tipo, const QString &codigo)
     case EBancoDados::TTipo::ValorInvalido:
         return QStringLiteral("Um valor guardado na base de dados não é do tipo da sua coluna: a base de dados está "
                               "danificada.");
+    case EBancoDados::TTipo::Ausente:
+        return QStringLiteral("A base de dados não tem uma tabela ou coluna que o programa usa: ela está incompleta "
+                              "ou danificada.");
     case EBancoDados::TTipo::Outro:
         break;
     }
@@ -86,6 +90,7 @@ QString EBancoDados::Causa() const
     case TTipo::SemEspaco:
     case TTipo::Danificado:
     case TTipo::ValorInvalido:
+    case TTipo::Ausente:
         return Mensagem();
     case TTipo::Recusado:
         return verbo == QLatin1String("delete") ? QStringLiteral("%1 recusou a exclusão.").arg(aTabela)
@@ -158,6 +163,9 @@ QString EBancoDados::Detalhes() const
     case TTipo::ValorInvalido:
         frase = QStringLiteral("O banco de dados%1 guarda um valor que não é do tipo da sua coluna.");
         break;
+    case TTipo::Ausente:
+        frase = QStringLiteral("O banco de dados%1 não tem uma tabela ou coluna que o comando usa.");
+        break;
     case TTipo::Outro:
         frase = QStringLiteral("O banco de dados%1 recusou o comando (erro %2).").arg(QStringLiteral("%1"), prvCodigo);
         break;
@@ -181,6 +189,12 @@ EBancoDados ErroBanco(const QSqlError &erro, const QString &comando, const QStri
              || t.contains(QLatin1String("foreign key constraint failed"))
              || t.contains(QLatin1String("violation of foreign key")))
         tipo = EBancoDados::TTipo::Integridade;
+    // SQLite: "no such table", "no such column", "has no column named";
+    // Firebird: SQLCODE -204 "Table unknown", -206 "Column unknown"
+    else if (t.contains(QLatin1String("no such table")) || t.contains(QLatin1String("no such column"))
+             || t.contains(QLatin1String("has no column named")) || t.contains(QLatin1String("table unknown"))
+             || t.contains(QLatin1String("column unknown")))
+        tipo = EBancoDados::TTipo::Ausente;
     // SQLite: 5 BUSY and 6 LOCKED with their extended codes; Firebird: -913
     // deadlock or update conflict, -901 lock conflict
     else if (codigo == QLatin1String("5") || codigo == QLatin1String("6") || codigo == QLatin1String("261")
@@ -203,9 +217,58 @@ EBancoDados ErroBanco(const QSqlError &erro, const QString &comando, const QStri
         tipo = EBancoDados::TTipo::SemEspaco;
     else if (n > 0 && ((n & 0xff) == 11 || (n & 0xff) == 26))
         tipo = EBancoDados::TTipo::Danificado;
+    if (tipo == EBancoDados::TTipo::Ausente) {
+        EBancoDados e(tipo, codigo.isEmpty() ? QStringLiteral("0") : codigo, texto, comando,
+                      DescreveAusente(texto, comando, local));
+        e.DefineLocal(local);
+        return e;
+    }
     EBancoDados e(tipo, codigo.isEmpty() ? QStringLiteral("0") : codigo, texto, comando);
     e.DefineLocal(local);
     return e;
+}
+
+QString DescreveAusente(const QString &textoMotor, const QString &comando, const QString &local)
+{
+    // the name after the engine's words (on a server, each line of its text
+    // begins with "-"), without a table's alias before it
+    static const QRegularExpression tabelaRe(
+        QStringLiteral("(?:no such table:|table unknown)[\\s-]*(?:[A-Za-z_][A-Za-z0-9_$]*\\.)?\"?([A-Za-z_][A-Za-z0-9_$]*)"),
+        QRegularExpression::CaseInsensitiveOption);
+    static const QRegularExpression colunaRe(
+        QStringLiteral("(?:no such column:|has no column named|column unknown)[\\s-]*(?:[A-Za-z_][A-Za-z0-9_$]*\\.)?\"?"
+                       "([A-Za-z_][A-Za-z0-9_$]*)"),
+        QRegularExpression::CaseInsensitiveOption);
+    const QString naBase = QStringLiteral("na base de dados") + (local.isEmpty() ? QString() : QLatin1Char(' ') + local);
+    const QString remedio = QStringLiteral(": a base de dados está incompleta ou danificada. Restaure uma cópia de "
+                                           "segurança em Ferramentas › Backup/Restore (Avançada, Simplificada ou ZIP).");
+    if (const QRegularExpressionMatch m = tabelaRe.match(textoMotor); m.hasMatch()) {
+        const TTabelaEsquema *t = TabelaEsquema(m.captured(1));
+        return QStringLiteral("A tabela %1 não existe %2").arg(t ? t->nome() : m.captured(1), naBase) + remedio;
+    }
+    if (const QRegularExpressionMatch m = colunaRe.match(textoMotor); m.hasMatch()) {
+        // the table of the registry, among those the statement names, that
+        // has a column of that name (when only one has)
+        static const QRegularExpression palavra(QStringLiteral("[A-Za-z_][A-Za-z0-9_$]*"));
+        QString coluna = m.captured(1), tabela;
+        int achadas = 0;
+        QSet<QString> vistas;
+        for (auto it = palavra.globalMatch(comando); it.hasNext();) {
+            const TTabelaEsquema *t = TabelaEsquema(it.next().captured(0));
+            if (!t || vistas.contains(t->nome()))
+                continue;
+            vistas.insert(t->nome());
+            if (const TColunaEsquema *c = t->coluna(coluna)) {
+                coluna = c->nome();
+                tabela = t->nome();
+                ++achadas;
+            }
+        }
+        return QStringLiteral("A coluna %1%2 não existe %3")
+                   .arg(coluna, achadas == 1 ? QStringLiteral(" da tabela ") + tabela : QString(), naBase) +
+               remedio;
+    }
+    return MensagemErroBanco(EBancoDados::TTipo::Ausente, QString());
 }
 
 static QString textoData(const QDate &d)

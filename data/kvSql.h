@@ -23,12 +23,13 @@ class QSqlError;
 // text too long, a trigger's refusal), or "Ocorreu o erro " + the engine's
 // code. ValorInvalido: a stored value that is not of its column's type
 // (TConsultaBanco, kvConsulta.h), its message naming the table, the column
-// and the row.
+// and the row. Ausente: a table or a column the statement names that the
+// database lacks (a database incomplete or damaged), named in its message.
 class EBancoDados : public EKelvaran
 {
 public:
     enum class TTipo { Duplicado, Integridade, Ocupado, SemPermissao, Recusado, SemEspaco, Danificado, ValorInvalido,
-                       Outro };
+                       Ausente, Outro };
     EBancoDados(TTipo tipo, const QString &codigo, const QString &textoMotor, const QString &comando);
     EBancoDados(TTipo tipo, const QString &codigo, const QString &textoMotor, const QString &comando,
                 const QString &mensagem);
@@ -82,6 +83,9 @@ void NoPasso(const QString &mensagem, F &&passo)
 // "host"'), for the details.
 EBancoDados ErroBanco(const QSqlError &erro, const QString &comando = QString(), const QString &local = QString());
 QString MensagemErroBanco(EBancoDados::TTipo tipo, const QString &codigo);
+// The message of a table or column the database lacks ("A tabela Ferias não
+// existe na base de dados …"), from the engine's text and the statement.
+QString DescreveAusente(const QString &textoMotor, const QString &comando, const QString &local);
 
 // A value as it is bound for an engine: dates as ISO text on SQLite
 // ('yyyy-MM-dd'; date-times 'yyyy-MM-dd hh:mm:ss', or the date alone at

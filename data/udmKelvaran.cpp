@@ -19,7 +19,9 @@
 #include <QElapsedTimer>
 #include <QFile>
 #include <QFileInfo>
+#include <QLocale>
 #include <QRandomGenerator>
+#include <QStorageInfo>
 #include <QRegularExpression>
 #include <QThread>
 #include <QSqlDatabase>
@@ -127,16 +129,38 @@ QString SemPermissaoEscrita(const QString &arquivo)
     return QString();
 }
 
+// The free space of the disk of a folder, as a user reads it ("0 bytes",
+// "12 KB", "3,4 MB", "1,2 GB"); empty when the disk cannot be asked.
+QString EspacoLivre(const QString &pasta)
+{
+    const QStorageInfo disco(pasta);
+    if (!disco.isValid() || !disco.isReady())
+        return QString();
+    const qint64 b = std::max<qint64>(disco.bytesAvailable(), 0);
+    const QLocale br(QLocale::Portuguese, QLocale::Brazil);
+    if (b < 1024)
+        return QStringLiteral("%1 bytes").arg(b);
+    if (b < 1024 * 1024)
+        return QStringLiteral("%1 KB").arg(b / 1024);
+    if (b < qint64(1024) * 1024 * 1024)
+        return br.toString(double(b) / (1024 * 1024), 'f', 1) + QStringLiteral(" MB");
+    return br.toString(double(b) / (1024.0 * 1024 * 1024), 'f', 1) + QStringLiteral(" GB");
+}
+
 // What a user reads when the SQLite file's disk is full, or when the file
 // is damaged or no database of this program; empty for another failure.
 // `naAbertura`: the file could not be opened, and the program ends.
 QString FalhaArquivoBanco(EBancoDados::TTipo tipo, const QString &arquivo, bool naAbertura)
 {
     const QString nativo = QDir::toNativeSeparators(arquivo);
-    if (tipo == EBancoDados::TTipo::SemEspaco)
+    if (tipo == EBancoDados::TTipo::SemEspaco) {
+        const QString pasta = QFileInfo(arquivo).absolutePath();
+        const QString livre = EspacoLivre(pasta);
         return QStringLiteral("Não há espaço livre no disco da pasta %1: a base de dados %2 não pôde ser gravada, "
-                              "e o que seria gravado não foi. Libere espaço nesse disco e tente novamente.")
-            .arg(QDir::toNativeSeparators(QFileInfo(arquivo).absolutePath()), nativo);
+                              "e o que seria gravado não foi.%3 Libere espaço nesse disco e tente novamente.")
+            .arg(QDir::toNativeSeparators(pasta), nativo,
+                 livre.isEmpty() ? QString() : QStringLiteral(" Espaço livre nesse disco: ") + livre + '.');
+    }
     if (tipo == EBancoDados::TTipo::Danificado && naAbertura)
         return QStringLiteral("O arquivo %1 está danificado ou não é uma base de dados deste programa, e não foi "
                               "alterado. Para restaurar uma cópia de segurança, mova esse arquivo para outra pasta "
@@ -1497,12 +1521,64 @@ bool TfdmKelvaran::CriaTabela(const QString &tabela, QString &status)
 KV_TABELAS(KV_DEFINE_CRIA)
 #undef KV_DEFINE_CRIA
 
+namespace {
+
+// A database that has once had every table of the registry keeps a mark:
+// SQLite its application id, a server a sequence of that name. A table it
+// then lacks was lost (a damaged or tampered file), not yet to be made.
+constexpr int MARCA_TABELAS_COMPLETAS = 0x4B564C54;
+const char *const SEQUENCIA_TABELAS_COMPLETAS = "KV_TABELAS_COMPLETAS";
+
+bool tabelasCompletas(TfdmKelvaran &dm)
+{
+    if (dm.Motor() == TMotor::SQLite)
+        return int(dm.ComandoSelectDbl(QStringLiteral("PRAGMA application_id"))) == MARCA_TABELAS_COMPLETAS;
+    return dm.ComandoSelectDbl(QStringLiteral("select count(*) from RDB$GENERATORS where RDB$GENERATOR_NAME = ?"),
+                               {QString::fromLatin1(SEQUENCIA_TABELAS_COMPLETAS)}) > 0;
+}
+
+void marcaTabelasCompletas(TfdmKelvaran &dm)
+{
+    if (dm.Motor() == TMotor::SQLite)
+        dm.ComandoExec(QStringLiteral("PRAGMA application_id = %1").arg(MARCA_TABELAS_COMPLETAS));
+    else
+        dm.ComandoExec(QStringLiteral("CREATE SEQUENCE ") + QString::fromLatin1(SEQUENCIA_TABELAS_COMPLETAS));
+}
+
+} // namespace
+
 bool TfdmKelvaran::CriaBaseDados(const QString &pasta, const TStatus &status)
 {
     // the folder named the table folder of the original layout; the
     // connection already points at the database
     // the catalogue is read once for every table
     const TCatalogo catalogo = LeCatalogo(*this);
+    // A new database, or one of a release that had fewer tables, or one
+    // whose first start was cut short, gets the tables it lacks. One that
+    // had them all and lacks one now is damaged: making it again, empty,
+    // would lose its rows in silence (the dependants: every employee's
+    // dependants 0), so nothing is made and the file stays as it is.
+    const bool completa = tabelasCompletas(*this);
+    if (completa) {
+        QStringList faltam;
+        for (const TTabelaEsquema &t : TabelasEsquema())
+            if (!catalogo.TemTabela(t.nome()))
+                faltam << t.nome();
+        if (!faltam.isEmpty()) {
+            const QString quais = faltam.size() == 1
+                                      ? QStringLiteral("a tabela ") + faltam.first()
+                                      : QStringLiteral("as tabelas ") + faltam.mid(0, faltam.size() - 1).join(", ") +
+                                            QStringLiteral(" e ") + faltam.last();
+            EBancoDados e(EBancoDados::TTipo::Danificado, QStringLiteral("0"),
+                          QStringLiteral("tabelas ausentes: ") + faltam.join(QStringLiteral(", ")), QString(),
+                          QStringLiteral("A base de dados %1 não tem %2, que já teve: ela está danificada, e não "
+                                         "foi alterada. Restaure uma cópia de segurança em Ferramentas › "
+                                         "Backup/Restore (Avançada, Simplificada ou ZIP).")
+                              .arg(LocalBanco(), quais));
+            e.DefineLocal(LocalBanco());
+            throw e;
+        }
+    }
     QString s;
 #define KV_CHAMA_CRIA(T)                                                                                             \
     criaTabela(*this, QStringLiteral(#T), s, &catalogo);                                                             \
@@ -1510,6 +1586,8 @@ bool TfdmKelvaran::CriaBaseDados(const QString &pasta, const TStatus &status)
         status(s);
     KV_TABELAS(KV_CHAMA_CRIA)
 #undef KV_CHAMA_CRIA
+    if (!completa)
+        marcaTabelasCompletas(*this);
     return true;
 }
 
