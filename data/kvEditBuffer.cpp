@@ -1,9 +1,9 @@
 #include "kvEditBuffer.h"
+#include "data/kvConsulta.h"
 #include "data/kvSql.h"
 #include "data/udmKelvaran.h"
 
 #include <QRegularExpression>
-#include <QSqlQuery>
 #include <QSqlRecord>
 
 TEditBuffer::TEditBuffer(TfdmKelvaran *dm, const QString &nome, const QString &tabela, const QString &selectBase,

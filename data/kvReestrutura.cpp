@@ -1,9 +1,9 @@
 #include "kvReestrutura.h"
+#include "data/kvConsulta.h"
 #include "data/kvSql.h"
 #include "data/udmKelvaran.h"
 
 #include <QRegularExpression>
-#include <QSqlQuery>
 #include <cstring>
 #include <map>
 
@@ -140,7 +140,7 @@ QList<TCampoTabela> CamposTabela(TfdmKelvaran &dm, const QString &tabela)
     if (!EhIdentificador(t))
         return r;
     if (dm.Motor() == TMotor::SQLite) {
-        QSqlQuery q = dm.Executa(QStringLiteral("PRAGMA table_info(") + t + ')');
+        TConsultaBanco q = dm.Executa(QStringLiteral("PRAGMA table_info(") + t + ')');
         while (q.next()) {
             TCampoTabela c;
             c.Nome = nomeColunaRegistro(t, q.value(1).toString());
@@ -154,7 +154,7 @@ QList<TCampoTabela> CamposTabela(TfdmKelvaran &dm, const QString &tabela)
         return r;
     }
     {
-        QSqlQuery q = dm.Executa(
+        TConsultaBanco q = dm.Executa(
             QStringLiteral("select trim(rf.RDB$FIELD_NAME), f.RDB$FIELD_TYPE, coalesce(f.RDB$FIELD_SUB_TYPE, 0), "
                            "coalesce(f.RDB$FIELD_SCALE, 0), coalesce(f.RDB$CHARACTER_LENGTH, f.RDB$FIELD_LENGTH), "
                            "coalesce(rf.RDB$NULL_FLAG, 0) "
@@ -169,7 +169,7 @@ QList<TCampoTabela> CamposTabela(TfdmKelvaran &dm, const QString &tabela)
             r << c;
         }
     }
-    QSqlQuery k = dm.Executa(
+    TConsultaBanco k = dm.Executa(
         QStringLiteral("select trim(s.RDB$FIELD_NAME), s.RDB$FIELD_POSITION from RDB$RELATION_CONSTRAINTS c "
                        "join RDB$INDEX_SEGMENTS s on s.RDB$INDEX_NAME = c.RDB$INDEX_NAME "
                        "where c.RDB$RELATION_NAME = ? and c.RDB$CONSTRAINT_TYPE = 'PRIMARY KEY'"),
@@ -203,10 +203,10 @@ TCatalogo LeCatalogo(TfdmKelvaran &dm)
     TCatalogo r;
     if (dm.Motor() == TMotor::SQLite) {
         // a table without columns is no table here either
-        QSqlQuery t = dm.Executa(QStringLiteral("select name from sqlite_master where type = 'table'"));
+        TConsultaBanco t = dm.Executa(QStringLiteral("select name from sqlite_master where type = 'table'"));
         while (t.next())
             r.prvTabelas.insert(t.value(0).toString().toUpper(), {});
-        QSqlQuery q = dm.Executa(QStringLiteral(
+        TConsultaBanco q = dm.Executa(QStringLiteral(
             "select m.name, p.name, p.type, p.\"notnull\", p.pk from sqlite_master m join pragma_table_info(m.name) p "
             "where m.type = 'table' order by m.name, p.cid"));
         while (q.next()) {
@@ -220,18 +220,18 @@ TCatalogo LeCatalogo(TfdmKelvaran &dm)
             c.PosicaoChave = q.value(4).toInt();
             r.prvTabelas[tabela.toUpper()] << c;
         }
-        QSqlQuery i = dm.Executa(QStringLiteral("select name from sqlite_master where type = 'index'"));
+        TConsultaBanco i = dm.Executa(QStringLiteral("select name from sqlite_master where type = 'index'"));
         while (i.next())
             r.prvIndices.insert(i.value(0).toString().toUpper());
         return r;
     }
     {
-        QSqlQuery t = dm.Executa(QStringLiteral("select trim(RDB$RELATION_NAME) from RDB$RELATIONS"));
+        TConsultaBanco t = dm.Executa(QStringLiteral("select trim(RDB$RELATION_NAME) from RDB$RELATIONS"));
         while (t.next())
             r.prvTabelas.insert(t.value(0).toString().toUpper(), {});
     }
     {
-        QSqlQuery q = dm.Executa(
+        TConsultaBanco q = dm.Executa(
             QStringLiteral("select trim(rf.RDB$RELATION_NAME), trim(rf.RDB$FIELD_NAME), f.RDB$FIELD_TYPE, "
                            "coalesce(f.RDB$FIELD_SUB_TYPE, 0), coalesce(f.RDB$FIELD_SCALE, 0), "
                            "coalesce(f.RDB$CHARACTER_LENGTH, f.RDB$FIELD_LENGTH), coalesce(rf.RDB$NULL_FLAG, 0) "
@@ -249,7 +249,7 @@ TCatalogo LeCatalogo(TfdmKelvaran &dm)
         }
     }
     {
-        QSqlQuery k = dm.Executa(
+        TConsultaBanco k = dm.Executa(
             QStringLiteral("select trim(c.RDB$RELATION_NAME), trim(s.RDB$FIELD_NAME), s.RDB$FIELD_POSITION "
                            "from RDB$RELATION_CONSTRAINTS c "
                            "join RDB$INDEX_SEGMENTS s on s.RDB$INDEX_NAME = c.RDB$INDEX_NAME "
@@ -263,7 +263,7 @@ TCatalogo LeCatalogo(TfdmKelvaran &dm)
                 t.value()[i].PosicaoChave = k.value(2).toInt() + 1;
         }
     }
-    QSqlQuery i = dm.Executa(QStringLiteral("select trim(RDB$INDEX_NAME) from RDB$INDICES"));
+    TConsultaBanco i = dm.Executa(QStringLiteral("select trim(RDB$INDEX_NAME) from RDB$INDICES"));
     while (i.next())
         r.prvIndices.insert(i.value(0).toString().toUpper());
     return r;
@@ -442,7 +442,7 @@ void ReconstroiTabelaSQLite(TfdmKelvaran &dm, const QString &tabela, const QList
         };
         QList<TIndice> indices;
         {
-            QSqlQuery q = dm.Executa(QStringLiteral("select name, sql from sqlite_master where type = 'index' "
+            TConsultaBanco q = dm.Executa(QStringLiteral("select name, sql from sqlite_master where type = 'index' "
                                                     "and lower(tbl_name) = lower(?) and sql is not null"),
                                      {real});
             while (q.next())
@@ -450,7 +450,7 @@ void ReconstroiTabelaSQLite(TfdmKelvaran &dm, const QString &tabela, const QList
         }
         for (TIndice &i : indices) {
             const QString nome = i.Colunas.takeFirst();
-            QSqlQuery q = dm.Executa(QStringLiteral("PRAGMA index_info(") + nomeSeguro(nome) + ')');
+            TConsultaBanco q = dm.Executa(QStringLiteral("PRAGMA index_info(") + nomeSeguro(nome) + ')');
             while (q.next())
                 i.Colunas << q.value(2).toString();
         }
@@ -522,12 +522,12 @@ bool ListaIndicesTabela(TfdmKelvaran &dm, const QString &tabela, QStringList &li
 
     QStringList nomes;
     if (dm.Motor() == TMotor::SQLite) {
-        QSqlQuery q = dm.Executa(QStringLiteral("PRAGMA index_list(") + t + ')');
+        TConsultaBanco q = dm.Executa(QStringLiteral("PRAGMA index_list(") + t + ')');
         while (q.next())
             if (q.value(3).toString() != QLatin1String("pk"))
                 nomes << q.value(1).toString();
     } else {
-        QSqlQuery q = dm.Executa(
+        TConsultaBanco q = dm.Executa(
             QStringLiteral("select trim(i.RDB$INDEX_NAME) from RDB$INDICES i where i.RDB$RELATION_NAME = ? "
                            "and not exists (select 1 from RDB$RELATION_CONSTRAINTS c "
                            "where c.RDB$INDEX_NAME = i.RDB$INDEX_NAME and c.RDB$CONSTRAINT_TYPE = 'PRIMARY KEY') "
@@ -540,7 +540,7 @@ bool ListaIndicesTabela(TfdmKelvaran &dm, const QString &tabela, QStringList &li
               [](const QString &a, const QString &b) { return a.compare(b, Qt::CaseInsensitive) < 0; });
     for (const QString &nome : nomes) {
         QStringList cols;
-        QSqlQuery q = dm.Motor() == TMotor::SQLite
+        TConsultaBanco q = dm.Motor() == TMotor::SQLite
             ? dm.Executa(QStringLiteral("PRAGMA index_info(") + nomeSeguro(nome) + ')')
             : dm.Executa(QStringLiteral("select RDB$FIELD_POSITION, 0, trim(RDB$FIELD_NAME) from RDB$INDEX_SEGMENTS "
                                         "where RDB$INDEX_NAME = ? order by RDB$FIELD_POSITION"),

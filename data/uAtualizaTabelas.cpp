@@ -1,4 +1,5 @@
 #include "uAtualizaTabelas.h"
+#include "data/kvConsulta.h"
 #include "data/kvReestrutura.h"
 #include "data/kvSql.h"
 #include "data/uCorrecoes.h"
@@ -8,7 +9,6 @@
 
 #include <QDate>
 #include <QSet>
-#include <QSqlQuery>
 #include <QtDebug>
 #include <cstring>
 #include <optional>
@@ -280,7 +280,7 @@ QSet<QString> pendentes(TfdmKelvaran &dm)
     QSet<QString> r;
     if (dm.Motor() != TMotor::Firebird)
         return r;
-    QSqlQuery q = dm.Executa(QStringLiteral("select trim(RDB$RELATION_NAME) from RDB$RELATIONS "
+    TConsultaBanco q = dm.Executa(QStringLiteral("select trim(RDB$RELATION_NAME) from RDB$RELATIONS "
                                             "where cast(RDB$DESCRIPTION as varchar(80)) = ?"),
                              {NOTA_PENDENTE});
     while (q.next())
@@ -437,7 +437,7 @@ void dadosLic_Mat(TTabelaAjuste &t)
     };
     QList<TLinha> linhas;
     {
-        QSqlQuery q = t.dm.Executa(QStringLiteral(" select Matricula, Dt_Inicio, Dt_Parto from Lic_Mat "));
+        TConsultaBanco q = t.dm.Executa(QStringLiteral(" select Matricula, Dt_Inicio, Dt_Parto from Lic_Mat "));
         while (q.next()) {
             const QDate inicio = DataDeValor(q.value(1));
             const QDate parto = DataDeValor(q.value(2));
@@ -462,7 +462,7 @@ void dadosFerias(TTabelaAjuste &t)
 {
     QList<QPair<QVariant, double>> cargas;
     {
-        QSqlQuery q = t.dm.Executa(QStringLiteral("select Matricula, Carga_Horaria_Semanal from Empregad"));
+        TConsultaBanco q = t.dm.Executa(QStringLiteral("select Matricula, Carga_Horaria_Semanal from Empregad"));
         while (q.next())
             if (!q.value(1).isNull()) // an employee without a weekly load gives nothing to write
                 cargas << qMakePair(q.value(0), NumeroDeValor(q.value(1)));
@@ -713,7 +713,7 @@ void AjustaDados_Pagm_Fer(TfdmKelvaran &dm, const QString &, QString &Status)
     dm.EmTransacao([&] {
         QList<TLinha> linhas;
         try {
-            QSqlQuery q = dm.Executa(QStringLiteral(" select Matricula, Ano, Mes, Ic_Processamento, Dt_Ini_Ferias, "
+            TConsultaBanco q = dm.Executa(QStringLiteral(" select Matricula, Ano, Mes, Ic_Processamento, Dt_Ini_Ferias, "
                                                     "Dt_Fim_Ferias, Abono_Pec from Pagm_Fer   where coalesce(Qt_Concedida, 0) = 0 "
                                                     "     or Dt_Ini_Ferias is null "));
             while (q.next()) {

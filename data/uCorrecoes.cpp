@@ -1,4 +1,5 @@
 #include "data/uCorrecoes.h"
+#include "data/kvConsulta.h"
 #include "data/uAtualizaTabelas.h"
 #include "data/uImportaReferencia.h"
 
@@ -14,7 +15,6 @@
 #include <QRegularExpression>
 #include <QSqlDatabase>
 #include <QSqlField>
-#include <QSqlQuery>
 #include <QSqlRecord>
 #include <QVariant>
 
@@ -99,11 +99,11 @@ void executaComMensagem(TfdmKelvaran &dm, const QString &sql, const QString &men
     try {
         dm.Executa(sql);
     } catch (const std::exception &) {
-        throw EKelvaran(mensagem);
+        RelancaComo(mensagem);
     }
 }
 
-double num(const QSqlQuery &q, const char *campo)
+double num(const TConsultaBanco &q, const char *campo)
 {
     return NumeroDeValor(q.value(QString::fromLatin1(campo)));
 }
@@ -387,7 +387,7 @@ bool AtualizaRescisoes(TfdmKelvaran &dm)
     dm.EmTransacao([&] {
         QList<qlonglong> matriculas;
         {
-            QSqlQuery q = dm.Executa(
+            TConsultaBanco q = dm.Executa(
                 QStringLiteral(" select Matricula from Rescisao   where coalesce(trim(Iniciativa), '') = '' "));
             while (q.next())
                 matriculas << qRound64(NumeroDeValor(q.value(0)));
@@ -434,7 +434,7 @@ bool AtualizaPagamentoFerias(TfdmKelvaran &dm)
         dm.Executa(QStringLiteral(" update Pagm_Fer set         Ic_Processamento = 1   where Ic_Processamento = 0 "));
         QList<TLinha> linhas;
         {
-            QSqlQuery q = dm.Executa(QStringLiteral(
+            TConsultaBanco q = dm.Executa(QStringLiteral(
                 " select * from Pagm_Fer   where coalesce(Base_INSS, 0) = 0 or coalesce(Base_IRRF, 0) = 0"
                 " or coalesce(Base_FGTS, 0) = 0   order by Matricula, Ano, Mes "));
             while (q.next()) {
@@ -492,7 +492,7 @@ bool MigraPagamentoFerias(TfdmKelvaran &dm)
             return;
         QList<QVariantList> linhas;
         {
-            QSqlQuery q = dm.Executa(QStringLiteral(" select ") + nomes.join(QStringLiteral(", "))
+            TConsultaBanco q = dm.Executa(QStringLiteral(" select ") + nomes.join(QStringLiteral(", "))
                                      + QStringLiteral(" from Pagm_Fer   order by Matricula, Ano, Mes "));
             while (q.next()) {
                 QVariantList v = {q.value(0), q.value(1), q.value(2), 1};
@@ -546,7 +546,7 @@ bool AtualizaPagamentoSalarios(TfdmKelvaran &dm)
             const QString coluna = QString::fromLatin1(r.Coluna);
             QList<TMovimento> movimentos;
             {
-                QSqlQuery q = dm.Executa(QStringLiteral(" select Data, Numero, Matricula, Valor    from Reg_Finc"
+                TConsultaBanco q = dm.Executa(QStringLiteral(" select Data, Numero, Matricula, Valor    from Reg_Finc"
                                                         "   where upper(Categoria) = 'C'     and Descricao        = ? "),
                                          {descricao});
                 while (q.next())
@@ -557,7 +557,7 @@ bool AtualizaPagamentoSalarios(TfdmKelvaran &dm)
                 if (!data.isValid() || m.Matricula.isNull())
                     continue;
                 const QVariantList chave = {m.Matricula, data.year(), data.month()};
-                QSqlQuery q = dm.Executa(QStringLiteral(" select ") + coluna
+                TConsultaBanco q = dm.Executa(QStringLiteral(" select ") + coluna
                                              + QStringLiteral(", Bonificacoes from Pagm_Sal  where Matricula = ?"
                                                               "    and Ano       = ?    and Mes       = ? "),
                                          chave);
@@ -581,7 +581,7 @@ bool AtualizaPagamentoSalarios(TfdmKelvaran &dm)
         };
         QList<TBases> bases;
         {
-            QSqlQuery q = dm.Executa(QStringLiteral(
+            TConsultaBanco q = dm.Executa(QStringLiteral(
                 " select * from Pagm_Sal   where (Salario > 0)     and (coalesce(Base_INSS, 0) = 0"
                 " or coalesce(Base_IRRF, 0) = 0 or coalesce(Base_FGTS, 0) = 0)   order by Matricula, Ano, Mes "));
             QList<QSqlRecord> linhas;
@@ -669,7 +669,7 @@ void atualizaMunicipio(TfdmKelvaran &dm, const QString &tabela, const QString &c
     dm.EmTransacao([&] {
         QList<TLinha> linhas;
         {
-            QSqlQuery q = dm.Executa(QStringLiteral(" select ") + chave + QStringLiteral(", Cidade, Estado from ") + tabela
+            TConsultaBanco q = dm.Executa(QStringLiteral(" select ") + chave + QStringLiteral(", Cidade, Estado from ") + tabela
                                      + QStringLiteral("   where Id_Municipio = 0      or Id_Municipio is null "));
             while (q.next())
                 linhas.append({q.value(0), TextoDeValor(q.value(1)).trimmed(), TextoDeValor(q.value(2)).trimmed()});
@@ -679,7 +679,7 @@ void atualizaMunicipio(TfdmKelvaran &dm, const QString &tabela, const QString &c
             QVariant nome;
             // an empty city is contained in every name: it finds nothing
             if (!l.Cidade.isEmpty()) {
-                QSqlQuery m = dm.Executa(QStringLiteral(" select Id_Municipio, Nome    from Municipio"
+                TConsultaBanco m = dm.Executa(QStringLiteral(" select Id_Municipio, Nome    from Municipio"
                                                         "   where upper(Nome) like ?    and upper(UF) = ?"
                                                         "   order by Id_Municipio "),
                                          {QStringLiteral("%") + l.Cidade.toUpper() + QStringLiteral("%"), l.Estado.toUpper()});

@@ -1,5 +1,6 @@
 #include "data/uImportaReferencia.h"
 
+#include "data/kvConsulta.h"
 #include "foundation/kvAnsi.h"
 #include "data/kvSql.h"
 #include "data/uConfereFaixas.h"
@@ -19,7 +20,6 @@
 #include <QMap>
 #include <QRegularExpression>
 #include <QSet>
-#include <QSqlQuery>
 #include <QStringDecoder>
 #include <algorithm>
 #include <cmath>
@@ -421,7 +421,7 @@ bool importaTaxas(TfdmKelvaran &dm, const TArquivoTaxas &def, const QString &arq
                 salarioMinimoDasFaixas(dm, QStringLiteral(" and Data >= ?"), {novoSalarioMinimo});
         });
     } catch (const std::exception &) {
-        throw EKelvaran(mensagem);
+        RelancaComo(mensagem);
     }
     apagaArquivo(caminho);
     return true;

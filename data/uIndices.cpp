@@ -1,5 +1,6 @@
 #include "data/uIndices.h"
 
+#include "data/kvConsulta.h"
 #include "data/kvSql.h"
 #include "data/uSchema.h"
 #include "data/udmKelvaran.h"
@@ -7,7 +8,6 @@
 
 #include <QMap>
 #include <QRegularExpression>
-#include <QSqlQuery>
 #include <QVariant>
 #include <functional>
 
@@ -43,19 +43,19 @@ QStringList chavePrimaria(TfdmKelvaran &dm, const QString &tabela)
     QStringList r;
     if (dm.Motor() == TMotor::SQLite) {
         QMap<int, QString> ordem;
-        QSqlQuery q = dm.Executa(QStringLiteral("PRAGMA table_info(") + tabela + QLatin1Char(')'));
+        TConsultaBanco q = dm.Executa(QStringLiteral("PRAGMA table_info(") + tabela + QLatin1Char(')'));
         while (q.next())
             if (q.value(5).toInt() > 0)
                 ordem.insert(q.value(5).toInt(), nomeColuna(tabela, q.value(1).toString()));
         r = ordem.values();
         if (r.isEmpty() && dm.IndiceExiste(nomeIndicePrimario(tabela))) {
-            QSqlQuery i = dm.Executa(QStringLiteral("PRAGMA index_info(") + nomeIndicePrimario(tabela) + QLatin1Char(')'));
+            TConsultaBanco i = dm.Executa(QStringLiteral("PRAGMA index_info(") + nomeIndicePrimario(tabela) + QLatin1Char(')'));
             while (i.next())
                 r << nomeColuna(tabela, i.value(2).toString());
         }
         return r;
     }
-    QSqlQuery q = dm.Executa(QStringLiteral("select trim(s.RDB$FIELD_NAME) from RDB$RELATION_CONSTRAINTS c "
+    TConsultaBanco q = dm.Executa(QStringLiteral("select trim(s.RDB$FIELD_NAME) from RDB$RELATION_CONSTRAINTS c "
                                             "join RDB$INDEX_SEGMENTS s on s.RDB$INDEX_NAME = c.RDB$INDEX_NAME "
                                             "where c.RDB$RELATION_NAME = ? and c.RDB$CONSTRAINT_TYPE = 'PRIMARY KEY' "
                                             "order by s.RDB$FIELD_POSITION"),
@@ -78,7 +78,7 @@ QList<TIndiceBanco> indicesBanco(TfdmKelvaran &dm, const QString &tabela)
 {
     QList<TIndiceBanco> r;
     if (dm.Motor() == TMotor::SQLite) {
-        QSqlQuery q = dm.Executa(QStringLiteral("PRAGMA index_list(") + tabela + QLatin1Char(')'));
+        TConsultaBanco q = dm.Executa(QStringLiteral("PRAGMA index_list(") + tabela + QLatin1Char(')'));
         QStringList nomes;
         while (q.next()) {
             const QString nome = q.value(1).toString();
@@ -90,14 +90,14 @@ QList<TIndiceBanco> indicesBanco(TfdmKelvaran &dm, const QString &tabela)
         for (const QString &nome : nomes) {
             TIndiceBanco i;
             i.Nome = nome;
-            QSqlQuery c = dm.Executa(QStringLiteral("PRAGMA index_info(") + nome + QLatin1Char(')'));
+            TConsultaBanco c = dm.Executa(QStringLiteral("PRAGMA index_info(") + nome + QLatin1Char(')'));
             while (c.next())
                 i.Campos << nomeColuna(tabela, c.value(2).toString());
             r << i;
         }
         return r;
     }
-    QSqlQuery q = dm.Executa(QStringLiteral("select trim(i.RDB$INDEX_NAME), c.RDB$CONSTRAINT_TYPE from RDB$INDICES i "
+    TConsultaBanco q = dm.Executa(QStringLiteral("select trim(i.RDB$INDEX_NAME), c.RDB$CONSTRAINT_TYPE from RDB$INDICES i "
                                             "left join RDB$RELATION_CONSTRAINTS c on c.RDB$INDEX_NAME = i.RDB$INDEX_NAME "
                                             "where i.RDB$RELATION_NAME = ? and coalesce(i.RDB$SYSTEM_FLAG, 0) = 0 "
                                             "order by i.RDB$INDEX_NAME"),
@@ -113,7 +113,7 @@ QList<TIndiceBanco> indicesBanco(TfdmKelvaran &dm, const QString &tabela)
         todos << i;
     }
     for (TIndiceBanco &i : todos) {
-        QSqlQuery c = dm.Executa(QStringLiteral("select trim(RDB$FIELD_NAME) from RDB$INDEX_SEGMENTS "
+        TConsultaBanco c = dm.Executa(QStringLiteral("select trim(RDB$FIELD_NAME) from RDB$INDEX_SEGMENTS "
                                                 "where RDB$INDEX_NAME = ? order by RDB$FIELD_POSITION"),
                                  {i.Nome});
         while (c.next())
