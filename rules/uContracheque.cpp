@@ -1,5 +1,6 @@
 #include "rules/uContracheque.h"
 
+#include "data/kvConsulta.h"
 #include "data/kvMemTable.h"
 #include "data/kvSql.h"
 #include "data/udmKelvaran.h"
@@ -14,7 +15,6 @@
 #include "rules/uRubricas.h"
 
 #include <QLocale>
-#include <QSqlQuery>
 #include <QVariant>
 #include <cmath>
 
@@ -33,12 +33,12 @@ QString TextoHoras(double horas)
     return QLocale(QLocale::Portuguese, QLocale::Brazil).toString(horas, 'f', 2).trimmed();
 }
 
-double Numero(const QSqlQuery &q, const char *coluna)
+double Numero(const TConsultaBanco &q, const char *coluna)
 {
     return NumeroDeValor(q.value(QString::fromLatin1(coluna)));
 }
 
-QString Texto(const QSqlQuery &q, const char *coluna)
+QString Texto(const TConsultaBanco &q, const char *coluna)
 {
     return TextoDeValor(q.value(QString::fromLatin1(coluna)));
 }
@@ -182,7 +182,7 @@ bool CarregaSalario(TfdmKelvaran &dm, const QString &AMatricula, const QString &
     // employee and employer
     QString codigo;
     {
-        QSqlQuery q = dm.Executa(QStringLiteral(" select Matricula       , Nome       , Codigo       , CTPS"
+        TConsultaBanco q = dm.Executa(QStringLiteral(" select Matricula       , Nome       , Codigo       , CTPS"
                                                 "    from Empregad   where Matricula = ?"),
                                  {matricula});
         if (q.next()) {
@@ -196,7 +196,7 @@ bool CarregaSalario(TfdmKelvaran &dm, const QString &AMatricula, const QString &
     if (codigo.isEmpty() || m.NoEmpregado.isEmpty())
         return true;
     {
-        QSqlQuery q = dm.Executa(QStringLiteral(" select Nome       , CPF    from Empregdr   where Codigo = ?"),
+        TConsultaBanco q = dm.Executa(QStringLiteral(" select Nome       , CPF    from Empregdr   where Codigo = ?"),
                                  {InteiroRef(codigo)});
         if (!q.next())
             return true;
@@ -214,7 +214,7 @@ bool CarregaSalario(TfdmKelvaran &dm, const QString &AMatricula, const QString &
     // transport vouchers of the voucher month
     {
         const QDate iniVale = PrimeiroDiaRef(AAnoVale, AMesVale);
-        QSqlQuery q = dm.Executa(
+        TConsultaBanco q = dm.Executa(
             QStringLiteral(" select sum(Valor)      as VrValeTransporte,         sum(Quantidade) as QtValeTransporte"
                            "    from Val_Tran   where Data     >= ?    and Data     <= ?    and Matricula = ?"
                            "  group by Matricula "),
@@ -228,7 +228,7 @@ bool CarregaSalario(TfdmKelvaran &dm, const QString &AMatricula, const QString &
     // salary credits of the month, taken off the salary line
     double movimentoSalario = 0;
     {
-        QSqlQuery q = dm.Executa(
+        TConsultaBanco q = dm.Executa(
             QStringLiteral(" select sum(Valor) as MovimentoSalario    from Reg_Finc   where Data             >= ?"
                            "    and Data             <= ?    and Matricula         = ?"
                            "    and upper(Categoria)  = 'C'"
@@ -241,7 +241,7 @@ bool CarregaSalario(TfdmKelvaran &dm, const QString &AMatricula, const QString &
 
     // the stored salary
     {
-        QSqlQuery q = dm.Executa(QStringLiteral(" select * from Pagm_Sal   where Matricula = ?    and Ano       = ?"
+        TConsultaBanco q = dm.Executa(QStringLiteral(" select * from Pagm_Sal   where Matricula = ?    and Ano       = ?"
                                                 "    and Mes       = ?"),
                                  {matricula, ano, mes});
         if (q.next()) {
@@ -254,7 +254,7 @@ bool CarregaSalario(TfdmKelvaran &dm, const QString &AMatricula, const QString &
                 m.BaseFGTS = 0;
             // the FGTS base of the 13th salary paid with this month
             {
-                QSqlQuery s = AMes == QLatin1String("12")
+                TConsultaBanco s = AMes == QLatin1String("12")
                                   ? dm.Executa(QStringLiteral(" select * from SIMPLES   where MATRICULA     = ?"
                                                               "    and ANO           = ?    and ID_REFERENCIA = 22 "),
                                                {matricula, ano})
@@ -344,7 +344,7 @@ bool CarregaSalario(TfdmKelvaran &dm, const QString &AMatricula, const QString &
 
     // credit movements of the month
     {
-        QSqlQuery q = dm.Executa(QStringLiteral("select Descricao, Valor from Reg_Finc where Data >= ? and Data <= ?"
+        TConsultaBanco q = dm.Executa(QStringLiteral("select Descricao, Valor from Reg_Finc where Data >= ? and Data <= ?"
                                                 " and Matricula = ? and upper(Categoria) = 'C'"
                                                 " and upper(Descricao) not like 'RESCISÃO%'"
                                                 " and upper(Descricao) not like 'RESCISAO%'"
@@ -356,7 +356,7 @@ bool CarregaSalario(TfdmKelvaran &dm, const QString &AMatricula, const QString &
 
     // debit movements of the month, but those inside the vacation
     {
-        QSqlQuery q = dm.Executa(QStringLiteral("select Data, Descricao, Valor from Reg_Finc where Data >= ?"
+        TConsultaBanco q = dm.Executa(QStringLiteral("select Data, Descricao, Valor from Reg_Finc where Data >= ?"
                                                 " and Data <= ? and Matricula = ? and upper(Categoria) = 'D'"
                                                 " and upper(Descricao) <> '(ADIANTAMENTO SALARIAL)'"
                                                 " order by Data, Numero"),
@@ -389,7 +389,7 @@ struct TMediasPrimeiraParcela {
     TMediasAdicionalNoturno AdNoturno{};
 };
 
-TMediasPrimeiraParcela MediasPrimeiraParcela(TfdmKelvaran &dm, const QSqlQuery &q, const QString &AMatricula,
+TMediasPrimeiraParcela MediasPrimeiraParcela(TfdmKelvaran &dm, const TConsultaBanco &q, const QString &AMatricula,
                                              int ano, int mesPagamento, const QDate &admissao)
 {
     TMediasPrimeiraParcela r;
@@ -431,7 +431,7 @@ bool CarregaDecimo(TfdmKelvaran &dm, const QString &AMatricula, const QString &A
     const QDate admissao =
         mediasDaPrimeira ? LeData(RecuperaEmpregado(dm, AMatricula, QStringLiteral("Dt_Admissao"))) : QDate();
 
-    QSqlQuery q = dm.Executa(QStringLiteral(" select s.*       , e.Nome as No_Empregado       , e.CTPS       , e.CPF"
+    TConsultaBanco q = dm.Executa(QStringLiteral(" select s.*       , e.Nome as No_Empregado       , e.CTPS       , e.CPF"
                                             "       , e.Funcao       , e.Dt_FGTS       , e.Dep_IR"
                                             "       , p.Nome as No_Empregador       , p.CPF as CPF_Empregador"
                                             "    from Pg_13Sal s, Empregad e, Empregdr p"
@@ -486,7 +486,7 @@ bool CarregaDecimo(TfdmKelvaran &dm, const QString &AMatricula, const QString &A
             // collection item (the form it withheld); a year without one
             // prints the instalment less its INSS
             {
-                QSqlQuery s = dm.Executa(QStringLiteral(" select VR_BASE_IRRF from SIMPLES   where MATRICULA = ?"
+                TConsultaBanco s = dm.Executa(QStringLiteral(" select VR_BASE_IRRF from SIMPLES   where MATRICULA = ?"
                                                         "    and ANO = ?    and ID_REFERENCIA = 22 "),
                                          {matricula, ano});
                 m.BaseIRRF = s.next() ? Numero(s, "VR_BASE_IRRF") : total - Numero(q, "Vlr_INSS_Emp");
@@ -538,7 +538,7 @@ bool CarregaCdsFerias(TfdmKelvaran &dm, const QString &AMatricula, const QString
 
     QDate iniFerias, fimFerias;
     bool achou = false;
-    QSqlQuery q = dm.Executa(QStringLiteral(" select f.*       , e.Nome as No_Empregado       , e.Funcao"
+    TConsultaBanco q = dm.Executa(QStringLiteral(" select f.*       , e.Nome as No_Empregado       , e.Funcao"
                                             "       , e.CTPS       , e.Dep_IR       , e.Dt_FGTS"
                                             "       , p.Nome as No_Empregador       , p.CPF as CPF_Empregador"
                                             "    from Ferias f, Empregad e, Empregdr p"
@@ -599,7 +599,7 @@ bool CarregaCdsFerias(TfdmKelvaran &dm, const QString &AMatricula, const QString
 
     // debit movements dated inside the vacation
     if (achou && iniFerias.isValid() && fimFerias.isValid()) {
-        QSqlQuery d = dm.Executa(QStringLiteral(" select Descricao       , Valor    from Reg_Finc"
+        TConsultaBanco d = dm.Executa(QStringLiteral(" select Descricao       , Valor    from Reg_Finc"
                                                 "   where Data             >= ?    and Data             <= ?"
                                                 "    and Matricula         = ?    and upper(Categoria)  = 'D'"
                                                 "    and upper(Descricao) <> '(ADIANTAMENTO SALARIAL)' "

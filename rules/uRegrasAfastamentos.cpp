@@ -6,7 +6,7 @@
 #include "foundation/kvExcecao.h"
 #include "rules/uRegrasComum.h"
 
-#include <QSqlQuery>
+#include "data/kvConsulta.h"
 
 #include <algorithm>
 
@@ -31,7 +31,7 @@ int ContaFaltas(TfdmKelvaran &dm, const QString &matricula, const QDate &ini, co
     if (semDSR)
         sql += QStringLiteral("    and (motivo       is null      or  motivo       = '' "
                               "     or upper(motivo) not like '%PERDA DE REPOUSO REMUNERADO%') ");
-    QSqlQuery q = dm.Executa(sql, {ini, fim, InteiroRef(matricula)});
+    TConsultaBanco q = dm.Executa(sql, {ini, fim, InteiroRef(matricula)});
     return q.next() ? q.value(0).toInt() : 0;
 }
 
@@ -52,7 +52,7 @@ int ContaLicencas(TfdmKelvaran &dm, const QString &sql, const QVariantList &para
         pDtFimRef = ultimo;
     const int mes = pDtIniRef.month(), ano = pDtIniRef.year();
     int total = 0;
-    QSqlQuery q = dm.Executa(sql, parametros);
+    TConsultaBanco q = dm.Executa(sql, parametros);
     while (q.next()) {
         const QDate inicio = DataDeValor(q.value(1));
         const QDate fimLinha = DataDeValor(q.value(2));
@@ -82,7 +82,7 @@ int DiasNoPeriodo(TfdmKelvaran &dm, const QString &tabela, const QString &pMatri
     // year than the period's end (periods of service span years); the
     // select names no date, so a run reads the rows of all its employees
     // at once, whatever the period of each
-    QSqlQuery q = dm.Executa(QStringLiteral(" select Dt_Inicio, Dt_Fim from ") + tabela +
+    TConsultaBanco q = dm.Executa(QStringLiteral(" select Dt_Inicio, Dt_Fim from ") + tabela +
                                  QStringLiteral("   where Matricula  = ? "),
                              {InteiroRef(pMatricula)});
     int dias = 0;
@@ -100,7 +100,7 @@ int DiasNoPeriodo(TfdmKelvaran &dm, const QString &tabela, const QString &pMatri
 QString DataEPrazo(TfdmKelvaran &dm, const QString &coluna, const QString &colunaAno, const QString &AMatricula,
                    const QString &AAno)
 {
-    QSqlQuery q = dm.Executa(QStringLiteral("select ") + coluna + QStringLiteral(", Prazo from Lic_Mat where Matricula = ? and ") +
+    TConsultaBanco q = dm.Executa(QStringLiteral("select ") + coluna + QStringLiteral(", Prazo from Lic_Mat where Matricula = ? and ") +
                                  colunaAno + QStringLiteral(" = ?"),
                              {InteiroRef(AMatricula), InteiroRef(AAno)});
     if (!q.next())
@@ -225,7 +225,7 @@ QString RecuperaDtFimLicMaternidade(TfdmKelvaran &dm, const QString &AMatricula,
 QString RecuperaDtFimEstabilidade(TfdmKelvaran &dm, const QString &AMatricula, const QString &AData)
 {
     const QDate data = DataTextoObrigatoria(AData);
-    QSqlQuery q = dm.Executa(QStringLiteral(" select Dt_Fim_Estabilidade    from Lic_Mat   where Matricula = ? "
+    TConsultaBanco q = dm.Executa(QStringLiteral(" select Dt_Fim_Estabilidade    from Lic_Mat   where Matricula = ? "
                                             " order by Dt_Fim_Estabilidade desc "),
                              {InteiroRef(AMatricula)});
     while (q.next()) {
@@ -247,7 +247,7 @@ int CalculaTempoServicoX(TfdmKelvaran &dm, const QString &AMatricula, const QDat
     if (AMatricula.trimmed().isEmpty())
         return 0;
     int naoRemunerada = 0;
-    QSqlQuery q = dm.Executa(QStringLiteral(" select Dt_Inicio       , Dt_Fim    from Licenca   where Matricula = ? "
+    TConsultaBanco q = dm.Executa(QStringLiteral(" select Dt_Inicio       , Dt_Fim    from Licenca   where Matricula = ? "
                                             "   and Tipo      = '21'    and Dt_Inicio is not null "
                                             "   and Dt_Fim    is not null    and Dt_Fim    <= ? "),
                              {InteiroRef(AMatricula), ADtReferencia});

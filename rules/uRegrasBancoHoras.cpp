@@ -1,5 +1,6 @@
 #include "rules/uRegrasBancoHoras.h"
 
+#include "data/kvConsulta.h"
 #include "data/kvMemTable.h"
 #include "data/kvSql.h"
 #include "data/udmKelvaran.h"
@@ -11,7 +12,6 @@
 #include "rules/uRegrasFeriados.h"
 
 #include <QList>
-#include <QSqlQuery>
 
 namespace {
 
@@ -22,8 +22,8 @@ void ExecutaBancoHoras(TfdmKelvaran &dm, const QString &sql, const QVariantList 
 {
     try {
         dm.Executa(sql, parametros);
-    } catch (const EKelvaran &) {
-        throw EKelvaran(MSG_ERRO_BANCO_HORAS);
+    } catch (const std::exception &) {
+        RelancaComo(MSG_ERRO_BANCO_HORAS);
     }
 }
 
@@ -33,7 +33,7 @@ QVariant DataParametro(const QString &texto)
     return d.isValid() ? QVariant(d) : QVariant();
 }
 
-double Horas(const QSqlQuery &q, int coluna)
+double Horas(const TConsultaBanco &q, int coluna)
 {
     return q.value(coluna).isNull() ? 0.0 : q.value(coluna).toDouble();
 }
@@ -120,7 +120,7 @@ TRegBancoHoras CalculaHorasPendentesBancoHoras(TfdmKelvaran &dm, const QString &
     const int feriados = dias.Feriados;
     const int uteis = dias.DiasUteis;
 
-    QSqlQuery q = dm.Executa(
+    TConsultaBanco q = dm.Executa(
         QStringLiteral("select DATA, HE_DIURNAS, HE_NOTURNAS, HE_DIURNAS_DOBRADAS, HE_NOTURNAS_DOBRADAS, "
                        "PC_HO_NORMAL, PC_HO_DOBRADA, PC_HO_NOTURNA from BCO_HORAS where MATRICULA = ? "
                        "and (HE_NOTURNAS > 0 or HE_DIURNAS > 0 or HE_DIURNAS_DOBRADAS > 0 "

@@ -1,10 +1,10 @@
 #include "rules/uRegrasComum.h"
 
+#include "data/kvConsulta.h"
 #include "data/kvSql.h"
 #include "data/udmKelvaran.h"
 #include "foundation/kvExcecao.h"
 
-#include <QSqlQuery>
 #include <QSqlRecord>
 
 namespace kvregras {
@@ -31,7 +31,7 @@ QDate PrimeiroDiaRef(const QString &AnoRef, const QString &MesRef)
 QList<QVariantList> LinhasTabelaVigente(TfdmKelvaran &dm, const QString &sql, const QVariantList &parametros)
 {
     QList<QVariantList> linhas;
-    QSqlQuery q = dm.Executa(sql, parametros);
+    TConsultaBanco q = dm.Executa(sql, parametros);
     QDate vigente;
     const int n = q.record().count();
     while (q.next()) {

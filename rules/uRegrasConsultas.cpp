@@ -1,5 +1,6 @@
 #include "rules/uRegrasConsultas.h"
 
+#include "data/kvConsulta.h"
 #include "data/kvSql.h"
 #include "data/udmKelvaran.h"
 #include "foundation/kvDatas.h"
@@ -11,7 +12,6 @@
 #include "rules/uRegrasINSS.h"
 
 #include <QList>
-#include <QSqlQuery>
 #include <QSqlRecord>
 #include <QStringList>
 #include <algorithm>
@@ -34,7 +34,7 @@ QString Numero(double valor)
 }
 
 // Every row of a select, its values in select order.
-QList<QVariantList> Linhas(QSqlQuery &q)
+QList<QVariantList> Linhas(TConsultaBanco &q)
 {
     QList<QVariantList> linhas;
     while (q.next()) {
@@ -51,12 +51,12 @@ QList<QVariantList> Linhas(QSqlQuery &q)
 // in it. `colunas` is the select list up to "from".
 QList<QVariantList> FeriasDoMes(TfdmKelvaran &dm, const QString &colunas, int matricula, const QDate &inicioMes)
 {
-    QSqlQuery q = dm.Executa(colunas + QStringLiteral("    from Ferias   where Matricula = ? "
+    TConsultaBanco q = dm.Executa(colunas + QStringLiteral("    from Ferias   where Matricula = ? "
                                                       "   and Ano       = ?    and Mes       = ? "),
                              {matricula, inicioMes.year(), inicioMes.month()});
     QList<QVariantList> linhas = Linhas(q);
     if (linhas.isEmpty()) {
-        QSqlQuery q2 = dm.Executa(colunas + QStringLiteral("    from Ferias   where Matricula      = ? "
+        TConsultaBanco q2 = dm.Executa(colunas + QStringLiteral("    from Ferias   where Matricula      = ? "
                                                            "   and Dt_Fim_Ferias >= ?    and Dt_Fim_Ferias <= ? "),
                                   {matricula, inicioMes, UltimoDiaMes(inicioMes)});
         linhas = Linhas(q2);
@@ -98,7 +98,7 @@ double ValorFeriasMes(TfdmKelvaran &dm, const QString &expressao, const QString 
 // Dependants whose flag is "S" and whose limit is empty or not before `inicioMes`.
 int ContaDependentes(TfdmKelvaran &dm, const QString &colunas, const QString &AMatricula, const QDate &inicioMes)
 {
-    QSqlQuery q = dm.Executa(QStringLiteral(" select ") + colunas +
+    TConsultaBanco q = dm.Executa(QStringLiteral(" select ") + colunas +
                                  QStringLiteral("    from DEPENDENTE   where MATRICULA = ? "),
                              {InteiroRef(AMatricula)});
     int n = 0;
@@ -116,7 +116,7 @@ int ContaDependentes(TfdmKelvaran &dm, const QString &colunas, const QString &AM
 
 double RecuperaBaseINSSSalario(TfdmKelvaran &dm, const QString &Matricula, const QString &Ano, const QString &Mes)
 {
-    QSqlQuery q = dm.Executa(QStringLiteral(" select Base_INSS from Pagm_Sal   where Matricula = ? "
+    TConsultaBanco q = dm.Executa(QStringLiteral(" select Base_INSS from Pagm_Sal   where Matricula = ? "
                                             "   and Ano       = ?    and Mes       = ? "),
                              {InteiroRef(Matricula), InteiroRef(Ano), InteiroRef(Mes)});
     const double base = q.next() ? NumeroDeValor(q.value(0)) : 0.0;
@@ -189,13 +189,13 @@ QString RecuperaQtFeriasConcedidas(TfdmKelvaran &dm, const QString &AMatricula, 
         return QStringLiteral("0;0");
     QList<QVariantList> linhas;
     {
-        QSqlQuery q = dm.Executa(QStringLiteral(" select Qt_Concedida, Qt_Convertida    from Ferias"
+        TConsultaBanco q = dm.Executa(QStringLiteral(" select Qt_Concedida, Qt_Convertida    from Ferias"
                                                 "   where Matricula = ?    and Ano       = ?    and Mes       = ? "),
                                  {matricula, inicioMes.year(), inicioMes.month()});
         linhas = Linhas(q);
     }
     if (linhas.isEmpty()) {
-        QSqlQuery q = dm.Executa(QStringLiteral(" select Qt_Concedida, Qt_Convertida    from Ferias"
+        TConsultaBanco q = dm.Executa(QStringLiteral(" select Qt_Concedida, Qt_Convertida    from Ferias"
                                                 "   where Matricula      = ?    and Dt_Fim_Ferias <= ? "),
                                  {matricula, UltimoDiaMes(inicioMes)});
         linhas = Linhas(q);
@@ -286,7 +286,7 @@ QString ProrrogaDataAuxilioDoenca(TfdmKelvaran &dm, const QString &Matricula, co
                                         "   where MATRICULA = ?    and DT_INICIO <= ? "),
                          {matricula, Data})));
     if (primeiro.isValid()) {
-        QSqlQuery q = dm.Executa(QStringLiteral(" select DT_INICIO, DT_FIM    from A_DOENCA   where MATRICULA = ? "
+        TConsultaBanco q = dm.Executa(QStringLiteral(" select DT_INICIO, DT_FIM    from A_DOENCA   where MATRICULA = ? "
                                                 "  order by DT_INICIO "),
                                  {matricula});
         while (q.next()) {

@@ -8,7 +8,7 @@
 
 #include "foundation/kvNumeros.h"
 
-#include <QSqlQuery>
+#include "data/kvConsulta.h"
 
 #include <cmath>
 
@@ -24,7 +24,7 @@ QString ColunaDaLinha(TfdmKelvaran &dm, const QString &tabela, const QString &ch
     const TColunaEsquema *c = ColunaEsquema(tabela, coluna.trimmed());
     if (!c)
         throw EKelvaran(QStringLiteral("Campo '%1' não encontrado na tabela %2").arg(coluna, tabela));
-    QSqlQuery q = dm.Executa(QStringLiteral("select ") + c->nome() + QStringLiteral(" from ") + tabela +
+    TConsultaBanco q = dm.Executa(QStringLiteral("select ") + c->nome() + QStringLiteral(" from ") + tabela +
                                  QStringLiteral(" where ") + chave + QStringLiteral(" = ?"),
                              {InteiroRef(valor)});
     if (!q.next())
@@ -57,7 +57,23 @@ QString MunicipioEmpregador(TfdmKelvaran &dm, int Matricula)
     const QString codigo = RecuperaEmpregado(dm, QString::number(Matricula), QStringLiteral("Codigo")).trimmed();
     if (codigo.isEmpty())
         return QString();
-    return RecuperaEmpregador(dm, codigo, QStringLiteral("ID_Municipio")).trimmed();
+    TConsultaBanco q = dm.Executa(QStringLiteral("select Nome, Id_Municipio from Empregdr where Codigo = ?"),
+                                  {InteiroRef(codigo)});
+    const bool existe = q.next();
+    const QString municipio = existe ? TextoDeValor(ValorDoBanco(q.value(1), TTipoColuna::Long)).trimmed() : QString();
+    // 0 is what the start writes where none was given: the holidays of
+    // municipality 0 are the national ones, and the town's own would be
+    // left out of every count
+    if (municipio.isEmpty() || municipio == QLatin1String("0")) {
+        const QString nome = existe ? q.value(0).toString().trimmed() : QString();
+        throw EKelvaran(
+            QStringLiteral("O empregador %1%2, do empregado %3, não tem município informado no seu cadastro: sem "
+                           "ele, os feriados do município não podem ser contados. Informe o município em Cadastro › "
+                           "Empregador e tente novamente.")
+                .arg(codigo, nome.isEmpty() ? QString() : QStringLiteral(" (") + nome + QLatin1Char(')'))
+                .arg(Matricula));
+    }
+    return municipio;
 }
 
 namespace {
@@ -68,7 +84,7 @@ namespace {
 // the history of all its employees at once, whatever the date of each.
 double SalarioDoHistorico(TfdmKelvaran &dm, int matricula, const QDate &data, bool seguinte)
 {
-    QSqlQuery q = dm.Executa(QStringLiteral("select Matricula, Dt_Atualizacao, Salario from Historico "
+    TConsultaBanco q = dm.Executa(QStringLiteral("select Matricula, Dt_Atualizacao, Salario from Historico "
                                             "where Matricula = ? order by Matricula, Dt_Atualizacao"),
                              {matricula});
     double vigente = 0, posterior = 0;
@@ -106,14 +122,14 @@ double RecuperaSalario(TfdmKelvaran &dm, const QString &AMatricula, const QStrin
 
 double RecuperaSalarioAtual(TfdmKelvaran &dm, const QString &AMatricula)
 {
-    QSqlQuery q = dm.Executa(QStringLiteral("select Salario from Empregad where Matricula = ?"),
+    TConsultaBanco q = dm.Executa(QStringLiteral("select Salario from Empregad where Matricula = ?"),
                              {InteiroRef(AMatricula)});
     return q.next() ? NumeroDeValor(q.value(0)) : 0.0;
 }
 
 double ChecaPagamentoSalario(TfdmKelvaran &dm, const QString &pMatricula, const QString &pAno, const QString &pMes)
 {
-    QSqlQuery q = dm.Executa(QStringLiteral("select Salario from Pagm_Sal where Matricula = ? and Ano = ? and Mes = ?"),
+    TConsultaBanco q = dm.Executa(QStringLiteral("select Salario from Pagm_Sal where Matricula = ? and Ano = ? and Mes = ?"),
                              {InteiroRef(pMatricula), InteiroRef(pAno), InteiroRef(pMes)});
     return q.next() ? NumeroDeValor(q.value(0)) : SEM_PAGAMENTO_SALARIO;
 }
@@ -127,7 +143,7 @@ QString RecuperaJornada(TfdmKelvaran &dm, const QString &AMatricula, const QStri
         ColunaEsquema(QStringLiteral("Jornada"), posicao >= 0 ? QStringLiteral("Horario") : ACampo.trimmed());
     if (!c)
         throw EKelvaran(QStringLiteral("Campo '%1' não encontrado na tabela Jornada").arg(ACampo));
-    QSqlQuery q = dm.Executa(QStringLiteral(" select ") + c->nome() +
+    TConsultaBanco q = dm.Executa(QStringLiteral(" select ") + c->nome() +
                                  QStringLiteral(" from Jornada   where Matricula  = ?    and Dia_Semana = ? "),
                              {InteiroRef(AMatricula), ADiaSemana});
     if (!q.next())
@@ -164,7 +180,7 @@ bool CriaHistoricoSalario(TfdmKelvaran &dm, const QString &Matricula, const QStr
 {
     const QDate data = DataRef(Data);
     const int matricula = InteiroRef(Matricula);
-    QSqlQuery q = dm.Executa(QStringLiteral(" select Matricula    from Historico   where Matricula      = ? "
+    TConsultaBanco q = dm.Executa(QStringLiteral(" select Matricula    from Historico   where Matricula      = ? "
                                             "   and Dt_Atualizacao = ? "),
                              {matricula, data});
     const bool existe = q.next();

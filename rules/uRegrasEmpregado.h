@@ -16,8 +16,10 @@ inline constexpr double SEM_PAGAMENTO_SALARIO = -111111111;
 QString RecuperaEmpregado(TfdmKelvaran &dm, const QString &pMatricula, const QString &pDado);
 // Column `pDado` of the employer as text ("" without such an employer).
 QString RecuperaEmpregador(TfdmKelvaran &dm, const QString &pCodigo, const QString &pDado);
-// The municipality of the employee's employer ("" without one): the
-// holidays of the employee's days.
+// The municipality of the employee's employer: the holidays of the
+// employee's days. "" without such an employee or without an employer; an
+// employer with no municipality (empty, or the 0 the start writes for none)
+// raises EKelvaran saying so, since its town's holidays cannot be counted.
 QString MunicipioEmpregador(TfdmKelvaran &dm, int Matricula);
 // The salary valid at the date ("dd/MM/yyyy"): the latest history change on
 // or before it, else the earliest after it; the current salary when that is 0.

@@ -8,7 +8,7 @@
 #include "rules/uRegrasComum.h"
 #include "rules/uRegrasEmpregado.h"
 
-#include <QSqlQuery>
+#include "data/kvConsulta.h"
 
 using namespace kvregras;
 
@@ -76,7 +76,7 @@ QString RecuperaUFSalarioMinimo(TfdmKelvaran &dm, const QString &AMatricula)
         if (estado.isEmpty())
             return QStringLiteral("BR");
     }
-    QSqlQuery q = dm.Executa(QStringLiteral(" select distinct UF    from Sal_Reg   where UF = ? "), {estado});
+    TConsultaBanco q = dm.Executa(QStringLiteral(" select distinct UF    from Sal_Reg   where UF = ? "), {estado});
     if (q.next())
         resultado = TextoDeValor(q.value(0));
     return resultado;

@@ -1,5 +1,6 @@
 #include "rules/uRegrasFeriados.h"
 
+#include "data/kvConsulta.h"
 #include "data/kvSql.h"
 #include "data/udmKelvaran.h"
 #include "foundation/kvDatas.h"
@@ -7,7 +8,6 @@
 #include "rules/uRegrasPrazos.h"
 
 #include <QSet>
-#include <QSqlQuery>
 
 namespace {
 
@@ -25,7 +25,7 @@ int Municipio(const QString &idMunicipio)
 QSet<int> DiasRegistrados(TfdmKelvaran &dm, int municipio, int ano, int mes)
 {
     const QDate primeiro(ano, mes, 1), anual(4000, mes, 1);
-    QSqlQuery q = dm.Executa(QStringLiteral(" select DATA    from FERIADO   where ID_MUNICIPIO in (?, 0) "
+    TConsultaBanco q = dm.Executa(QStringLiteral(" select DATA    from FERIADO   where ID_MUNICIPIO in (?, 0) "
                                             "   and ((DATA >= ? and DATA <= ?) or (DATA >= ? and DATA <= ?)) "),
                              {municipio, primeiro, primeiro.addMonths(1).addDays(-1), anual,
                               anual.addMonths(1).addDays(-1)});

@@ -8,7 +8,7 @@
 #include "rules/uRegrasAfastamentos.h"
 #include "rules/uRegrasComum.h"
 
-#include <QSqlQuery>
+#include "data/kvConsulta.h"
 
 #include <algorithm>
 #include <cmath>
@@ -41,7 +41,7 @@ QString TextoPeriodo(const QDate &inicio)
 
 QString PeriodoAdmissao(TfdmKelvaran &dm, const QString &AMatricula)
 {
-    QSqlQuery q = dm.Executa(QStringLiteral(" select Dt_Admissao    from Empregad   where Matricula = ? "),
+    TConsultaBanco q = dm.Executa(QStringLiteral(" select Dt_Admissao    from Empregad   where Matricula = ? "),
                              {InteiroRef(AMatricula)});
     if (!q.next())
         return QString();
@@ -89,7 +89,7 @@ struct TUltimoPeriodo
 TUltimoPeriodo UltimoPeriodo(TfdmKelvaran &dm, const QString &AMatricula)
 {
     TUltimoPeriodo p;
-    QSqlQuery q = dm.Executa(QStringLiteral(" select distinct Dt_Ini_Aquisic, Faltas, Qt_Prevista, Qt_Concedida, "
+    TConsultaBanco q = dm.Executa(QStringLiteral(" select distinct Dt_Ini_Aquisic, Faltas, Qt_Prevista, Qt_Concedida, "
                                             "Qt_Convertida from Ferias   where Matricula = ? "
                                             " order by Dt_Ini_Aquisic desc, Qt_Concedida desc, Qt_Convertida desc, "
                                             "Qt_Prevista desc, Faltas desc "),
@@ -243,7 +243,7 @@ int CalculaAvosFerias(TfdmKelvaran &dm, const QString &pMatricula, const QDate &
 
 QString RecuperaPeriodoAquisitivo(TfdmKelvaran &dm, const QString &AMatricula, const QString &ADataFerias)
 {
-    QSqlQuery q = dm.Executa(QStringLiteral(" select Dt_Admissao    from Empregad   where Matricula = ? "),
+    TConsultaBanco q = dm.Executa(QStringLiteral(" select Dt_Admissao    from Empregad   where Matricula = ? "),
                              {InteiroRef(AMatricula)});
     if (!q.next())
         return QString();
@@ -282,7 +282,7 @@ QString RecuperaPeriodoAquisitivo3(TfdmKelvaran &dm, const QString &AMatricula, 
 
 QString RecuperaUltimoPeriodoAquisitivo(TfdmKelvaran &dm, const QString &pMatricula)
 {
-    QSqlQuery q = dm.Executa(QStringLiteral(" select max(Dt_Fim_Aquisic) as maximo    from Ferias   where Matricula = ? "),
+    TConsultaBanco q = dm.Executa(QStringLiteral(" select max(Dt_Fim_Aquisic) as maximo    from Ferias   where Matricula = ? "),
                              {InteiroRef(pMatricula)});
     return q.next() ? TextoDeValor(ValorDoBanco(q.value(0), TTipoColuna::Date)) : QString();
 }
@@ -290,7 +290,7 @@ QString RecuperaUltimoPeriodoAquisitivo(TfdmKelvaran &dm, const QString &pMatric
 bool VerificaMudancaPeriodo(TfdmKelvaran &dm, const QString &AMatricula, const QString &ADtIniPerAquis)
 {
     const QDate data = DataObrigatoria(ADtIniPerAquis);
-    QSqlQuery q = dm.Executa(QStringLiteral(" select DT_INICIO    from PE_AQUIS   where MATRICULA = ?  order by DT_INICIO "),
+    TConsultaBanco q = dm.Executa(QStringLiteral(" select DT_INICIO    from PE_AQUIS   where MATRICULA = ?  order by DT_INICIO "),
                              {InteiroRef(AMatricula)});
     while (q.next()) {
         const QDate d = DataDeValor(q.value(0));
@@ -302,7 +302,7 @@ bool VerificaMudancaPeriodo(TfdmKelvaran &dm, const QString &AMatricula, const Q
 
 bool VerificaRegistroFerias(TfdmKelvaran &dm, const QString &pMatricula)
 {
-    QSqlQuery q = dm.Executa(QStringLiteral(" select distinct(Matricula)    from Ferias   where Matricula = ? "),
+    TConsultaBanco q = dm.Executa(QStringLiteral(" select distinct(Matricula)    from Ferias   where Matricula = ? "),
                              {InteiroRef(pMatricula)});
     return q.next();
 }
@@ -322,7 +322,7 @@ QString VerificaFerias(TfdmKelvaran &dm, const QString &pMatricula, const QDate 
         pDtFimRef = UltimoDiaMes(pDtIniRef);
     int dias = 0;
     bool achou = false;
-    QSqlQuery q = dm.Executa(QStringLiteral(" select Dt_Ini_Ferias       , Dt_Fim_Ferias    from Ferias "
+    TConsultaBanco q = dm.Executa(QStringLiteral(" select Dt_Ini_Ferias       , Dt_Fim_Ferias    from Ferias "
                                             "  where Matricula = ?    and Ano       = ?    and Mes       = ? "),
                              {matricula, mesRef.year(), mesRef.month()});
     while (q.next()) {
@@ -332,7 +332,7 @@ QString VerificaFerias(TfdmKelvaran &dm, const QString &pMatricula, const QDate 
             dias += int(ini.daysTo(std::min(fim, pDtFimRef))) + 1;
     }
     if (!achou) {
-        QSqlQuery q2 = dm.Executa(QStringLiteral(" select Dt_Ini_Ferias       , Dt_Fim_Ferias    from Ferias "
+        TConsultaBanco q2 = dm.Executa(QStringLiteral(" select Dt_Ini_Ferias       , Dt_Fim_Ferias    from Ferias "
                                                  "  where Matricula      = ?    and Dt_Fim_Ferias >= ? "
                                                  "   and Dt_Fim_Ferias <= ? "),
                                   {matricula, pDtIniRef, pDtFimRef});
@@ -356,7 +356,7 @@ QString ChecaDiaFerias(TfdmKelvaran &dm, const QString &AMatricula, const QStrin
     const QDate dia = DataObrigatoria(ADia);
     const int matricula = InteiroRef(AMatricula);
     auto procura = [&](const QDate &mes) -> QString {
-        QSqlQuery q = dm.Executa(QStringLiteral(" select Matricula, Dt_Ini_Ferias    from Ferias "
+        TConsultaBanco q = dm.Executa(QStringLiteral(" select Matricula, Dt_Ini_Ferias    from Ferias "
                                                 "  where Matricula      = ?    and Ano            = ? "
                                                 "    and Mes            = ?    and Dt_Ini_Ferias <= ? "
                                                 "    and Dt_Fim_Ferias >= ? "
@@ -376,19 +376,19 @@ QString RecuperaPeriodoFerias(TfdmKelvaran &dm, const QString &AMatricula, const
     const QString sql = QStringLiteral(" select Dt_Ini_Ferias       , Dt_Fim_Ferias    from Ferias "
                                        "  where Matricula = ?    and Ano       = ? ");
     const QString ordem = QStringLiteral(" order by Dt_Ini_Ferias ");
-    auto texto = [](const QSqlQuery &q) {
+    auto texto = [](const TConsultaBanco &q) {
         return DataTexto(DataDeValor(q.value(0))) + QLatin1Char(';') + DataTexto(DataDeValor(q.value(1)));
     };
     auto terminaNoMes = [&](const QDate &fim) { return fim.isValid() && fim.year() == ano && fim.month() == mes; };
-    QSqlQuery q = dm.Executa(sql + QStringLiteral("   and Mes       = ? ") + ordem, {matricula, ano, mes});
+    TConsultaBanco q = dm.Executa(sql + QStringLiteral("   and Mes       = ? ") + ordem, {matricula, ano, mes});
     if (q.next())
         return texto(q);
-    QSqlQuery q2 = dm.Executa(sql + ordem, {matricula, ano});
+    TConsultaBanco q2 = dm.Executa(sql + ordem, {matricula, ano});
     while (q2.next())
         if (terminaNoMes(DataDeValor(q2.value(1))))
             return texto(q2);
     const QDate anterior = primeiro.addMonths(-1);
-    QSqlQuery q3 = dm.Executa(sql + QStringLiteral("   and Mes       = ? ") + ordem,
+    TConsultaBanco q3 = dm.Executa(sql + QStringLiteral("   and Mes       = ? ") + ordem,
                               {matricula, anterior.year(), anterior.month()});
     if (q3.next() && terminaNoMes(DataDeValor(q3.value(1))))
         return texto(q3);

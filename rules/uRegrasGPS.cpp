@@ -1,5 +1,6 @@
 #include "rules/uRegrasGPS.h"
 
+#include "data/kvConsulta.h"
 #include "data/kvSql.h"
 #include "data/udmKelvaran.h"
 #include "foundation/kvDatas.h"
@@ -9,7 +10,6 @@
 
 #include <QList>
 #include <algorithm>
-#include <QSqlQuery>
 
 bool PreparaPagamentoGPS(TfdmKelvaran &dm, const QString &AMatricula, const QString &AAnoRef)
 {
@@ -23,7 +23,7 @@ bool PreparaPagamentoGPS(TfdmKelvaran &dm, const QString &AMatricula, const QStr
     dm.EmTransacao([&] {
         QList<TContribuicao> linhas;
         {
-            QSqlQuery q = dm.Executa(QStringLiteral("select Mes_Ref, Referencia, Vlr_INSS_Emp, Vlr_INSS_Pat from GPS "
+            TConsultaBanco q = dm.Executa(QStringLiteral("select Mes_Ref, Referencia, Vlr_INSS_Emp, Vlr_INSS_Pat from GPS "
                                                     "where Matricula = ? and Ano_Ref = ? "
                                                     "order by Matricula, Ano_Ref, Mes_Ref, Referencia"),
                                      {matricula, ano});

@@ -1,5 +1,6 @@
 #include "rules/uRegrasHoraExtra.h"
 
+#include "data/kvConsulta.h"
 #include "data/kvSql.h"
 #include "data/udmKelvaran.h"
 #include "foundation/kvDatas.h"
@@ -14,7 +15,6 @@
 #include <QList>
 #include <QLocale>
 #include <QPair>
-#include <QSqlQuery>
 #include <algorithm>
 #include <map>
 #include <utility>
@@ -91,7 +91,7 @@ TBaseMedia BaseMedia(TfdmKelvaran &dm, const QString &Matricula, const QDate &dt
     return b;
 }
 
-void SomaAdNoturno(QSqlQuery &q, TRegAdNoturno &r)
+void SomaAdNoturno(TConsultaBanco &q, TRegAdNoturno &r)
 {
     while (q.next()) {
         r.QtHoras += NumeroDeValor(q.value(0));
@@ -101,7 +101,7 @@ void SomaAdNoturno(QSqlQuery &q, TRegAdNoturno &r)
     }
 }
 
-void SomaHoraExtra(QSqlQuery &q, TRegHoraExtra &r)
+void SomaHoraExtra(TConsultaBanco &q, TRegHoraExtra &r)
 {
     while (q.next()) {
         r.QtHoras += NumeroDeValor(q.value(0));
@@ -130,7 +130,7 @@ QString Periodo(const QString &APeriodo)
 void MediasPeriodo(TfdmKelvaran &dm, int matricula, const QString &periodo, const QDate &ini, const QDate &fim,
                    double divisor, const TBaseMedia &b, TMediasHorasExtras &r, int base)
 {
-    QSqlQuery q = dm.Executa(
+    TConsultaBanco q = dm.Executa(
         QStringLiteral(" select sum(QT_HORAS) AS QT_HORAS       , PC_ADICIONAL       , PC_NOTURNO       , ANO"
                        "       , MES       , OJ394    from HORA_EXTRA   where MATRICULA      = ? "
                        "   and PERIODO        = ?    and DATA          >= ?    and DATA          <= ? "
@@ -165,7 +165,7 @@ TRegAdNoturno RecuperaRegAdNoturno(TfdmKelvaran &dm, const QString &AMatricula, 
         sql += QStringLiteral(" and MES = ? ");
         parametros << InteiroRef(AMesRef);
     }
-    QSqlQuery q = dm.Executa(sql, parametros);
+    TConsultaBanco q = dm.Executa(sql, parametros);
     SomaAdNoturno(q, r);
     return r;
 }
@@ -177,7 +177,7 @@ TRegAdNoturno RecuperaRegAdNoturno2(TfdmKelvaran &dm, const QString &AMatricula,
     const int matricula = InteiroRef(AMatricula);
     const QDate fim = UltimoDiaMes(DataObrigatoria(ADtFimRef));
     for (QDate mes = PrimeiroDiaMes(DataObrigatoria(ADtIniRef)); mes <= fim; mes = mes.addMonths(1)) {
-        QSqlQuery q = dm.Executa(SELECT_AD_NOTURNO + QStringLiteral("    and MES       = ? "),
+        TConsultaBanco q = dm.Executa(SELECT_AD_NOTURNO + QStringLiteral("    and MES       = ? "),
                                  {matricula, mes.year(), mes.month()});
         SomaAdNoturno(q, r);
     }
@@ -196,7 +196,7 @@ TRegHoraExtra RecuperaRegHoraExtra(TfdmKelvaran &dm, const QString &AMatricula, 
     }
     sql += QStringLiteral(" and PERIODO = ? ");
     parametros << Periodo(APeriodo);
-    QSqlQuery q = dm.Executa(sql, parametros);
+    TConsultaBanco q = dm.Executa(sql, parametros);
     SomaHoraExtra(q, r);
     return r;
 }
@@ -210,7 +210,7 @@ TRegHoraExtra RecuperaRegHoraExtra2(TfdmKelvaran &dm, const QString &AMatricula,
     const QDate ini = LeData(ADtIniRef.trimmed()), fim = LeData(ADtFimRef.trimmed());
     if (!ini.isValid() || !fim.isValid())
         return r;
-    QSqlQuery q = dm.Executa(SELECT_HORA_EXTRA +
+    TConsultaBanco q = dm.Executa(SELECT_HORA_EXTRA +
                                  QStringLiteral("    and DATA     >= ?    and DATA     <= ?  and PERIODO = ? "
                                                 " group by PC_ADICIONAL, PC_NOTURNO "),
                              {matricula, ini, fim, Periodo(APeriodo)});
@@ -227,7 +227,7 @@ TRegArrayHoraExtra RecuperaRegArrayHoraExtra(TfdmKelvaran &dm, const QString &AM
     const int mes = InteiroRef(AMesRef);
     QList<QPair<QVariant, QString>> grupos;
     {
-        QSqlQuery q = dm.Executa(QStringLiteral(" select distinct (PC_ADICIONAL + PC_NOTURNO) as PERCENTUAL, PERIODO"
+        TConsultaBanco q = dm.Executa(QStringLiteral(" select distinct (PC_ADICIONAL + PC_NOTURNO) as PERCENTUAL, PERIODO"
                                                 "    from HORA_EXTRA   where MATRICULA = ?    and ANO       = ? "
                                                 "   and MES       = ?  order by 1, 2 "),
                                  {matricula, ano, mes});
@@ -236,7 +236,7 @@ TRegArrayHoraExtra RecuperaRegArrayHoraExtra(TfdmKelvaran &dm, const QString &AM
     }
     int proxima = TVetorHoraExtra<double>::Primeiro;
     for (const auto &[percentual, periodo] : grupos) {
-        QSqlQuery q = dm.Executa(QStringLiteral(" select sum(QT_HORAS)       as QT_HORAS,         sum(VR_HORAS)"
+        TConsultaBanco q = dm.Executa(QStringLiteral(" select sum(QT_HORAS)       as QT_HORAS,         sum(VR_HORAS)"
                                                 "       as VR_HORAS,         sum(VR_REFLEXO_DSR) as VR_REFLEXO_DSR"
                                                 "    from HORA_EXTRA   where MATRICULA = ?    and ANO       = ? "
                                                 "   and MES       = ?    and (PC_ADICIONAL + PC_NOTURNO) = ? "
@@ -301,7 +301,7 @@ TMediasAdicionalNoturno CalculaAdicionalNoturnoPeriodo(TfdmKelvaran &dm, const Q
         const QDate mes = ini.addMonths(i);
         if (mes > fim)
             break;
-        QSqlQuery q = dm.Executa(QStringLiteral(" select sum(QT_HORAS_NOTURNAS) as QT_HORAS       , PC_NOTURNO"
+        TConsultaBanco q = dm.Executa(QStringLiteral(" select sum(QT_HORAS_NOTURNAS) as QT_HORAS       , PC_NOTURNO"
                                                 "       , OJ394    from AD_NOTURNO   where MATRICULA      = ? "
                                                 "   and ANO            = ?    and MES            = ? "
                                                 "   and VR_REFLEXO_DSR > 0 "
@@ -356,7 +356,7 @@ TMediasVariaveis CalculaMediasVariaveis(TfdmKelvaran &dm, const QString &Matricu
     for (int i = 0; i < 3; ++i)
         r[6 + i] = an[i];
 
-    QSqlQuery q = dm.Executa(
+    TConsultaBanco q = dm.Executa(
         QStringLiteral(" select sum(Qt_Hora_Extra_Diurna)   as Qt_Hora_Extra_Diurna,"
                        "         sum(Hora_Extra_Diurna)      as Hora_Extra_Diurna,"
                        "         sum(DSR_Hora_Extra_Diurna)  as DSR_Hora_Extra_Diurna,"

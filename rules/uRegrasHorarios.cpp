@@ -1,5 +1,6 @@
 #include "rules/uRegrasHorarios.h"
 
+#include "data/kvConsulta.h"
 #include "data/kvSql.h"
 #include "data/udmKelvaran.h"
 #include "foundation/kvDatas.h"
@@ -8,7 +9,6 @@
 #include "rules/uRegrasComum.h"
 #include "rules/uRegrasMovimentos.h"
 
-#include <QSqlQuery>
 #include <cmath>
 
 using namespace kvregras;
@@ -94,7 +94,7 @@ double NoturnasPeriodoDiurno(const QString &e, const QString &s)
 
 QString HorarioJornada(TfdmKelvaran &dm, const QString &Matricula, const QString &DiaSemana)
 {
-    QSqlQuery q = dm.Executa(QStringLiteral("select Horario from Jornada where Matricula = ? and Dia_Semana = ?"),
+    TConsultaBanco q = dm.Executa(QStringLiteral("select Horario from Jornada where Matricula = ? and Dia_Semana = ?"),
                              {InteiroRef(Matricula), DiaSemana});
     return q.next() ? TextoDeValor(q.value(0)) : QString();
 }
@@ -102,7 +102,7 @@ QString HorarioJornada(TfdmKelvaran &dm, const QString &Matricula, const QString
 double NoturnasFaltas(TfdmKelvaran &dm, const QString &Matricula, const QDate &ini, const QDate &fim)
 {
     double total = 0;
-    QSqlQuery q = dm.Executa(QStringLiteral(" select DATA from REG_FALT   where MATRICULA = ?    and DATA     >= ?"
+    TConsultaBanco q = dm.Executa(QStringLiteral(" select DATA from REG_FALT   where MATRICULA = ?    and DATA     >= ?"
                                             "    and DATA     <= ?"),
                              {InteiroRef(Matricula), ini, fim});
     while (q.next()) {

@@ -1,12 +1,12 @@
 #include "rules/uRegrasINSS.h"
 
+#include "data/kvConsulta.h"
 #include "data/kvSql.h"
 #include "data/udmKelvaran.h"
 #include "foundation/kvDatas.h"
 #include "foundation/kvNumeros.h"
 #include "rules/uRegrasComum.h"
 
-#include <QSqlQuery>
 #include <QSqlRecord>
 #include <algorithm>
 #include <functional>
@@ -305,7 +305,7 @@ void PercorreFeriasMes(TfdmKelvaran &dm, const QString &select, const QString &c
     const QDate inicioMes = PrimeiroDiaRef(ano, mes);
     const QDate fimMes = UltimoDiaMes(inicioMes);
     const int m = InteiroRef(matricula);
-    auto le = [](QSqlQuery &q) {
+    auto le = [](TConsultaBanco &q) {
         QList<QVariantList> linhas;
         while (q.next()) {
             QVariantList l;
@@ -315,11 +315,11 @@ void PercorreFeriasMes(TfdmKelvaran &dm, const QString &select, const QString &c
         }
         return linhas;
     };
-    QSqlQuery q = dm.Executa(select + QStringLiteral(" = ?    and Ano = ?    and Mes = ? ") + condicaoMes,
+    TConsultaBanco q = dm.Executa(select + QStringLiteral(" = ?    and Ano = ?    and Mes = ? ") + condicaoMes,
                              {m, inicioMes.year(), inicioMes.month()});
     QList<QVariantList> linhas = le(q);
     if (linhas.isEmpty()) {
-        QSqlQuery q2 = dm.Executa(select + QStringLiteral(" = ?    and Dt_Fim_Ferias >= ?    and Dt_Fim_Ferias <= ? "),
+        TConsultaBanco q2 = dm.Executa(select + QStringLiteral(" = ?    and Dt_Fim_Ferias >= ?    and Dt_Fim_Ferias <= ? "),
                                   {m, inicioMes, fimMes});
         linhas = le(q2);
     }

@@ -1,5 +1,6 @@
 #include "rules/uRegrasIRRF.h"
 
+#include "data/kvConsulta.h"
 #include "data/kvSql.h"
 #include "data/udmKelvaran.h"
 #include "foundation/kvExcecao.h"
@@ -10,7 +11,6 @@
 #include "rules/uRegrasFerias.h"
 #include "rules/uRegrasINSS.h"
 
-#include <QSqlQuery>
 #include <algorithm>
 #include <cmath>
 

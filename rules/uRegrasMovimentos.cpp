@@ -1,5 +1,6 @@
 #include "rules/uRegrasMovimentos.h"
 
+#include "data/kvConsulta.h"
 #include "data/kvSql.h"
 #include "data/udmKelvaran.h"
 #include "foundation/kvDatas.h"
@@ -10,7 +11,6 @@
 #include "rules/uRegrasEmpregado.h"
 
 #include <QLocale>
-#include <QSqlQuery>
 
 using namespace kvregras;
 
@@ -19,7 +19,7 @@ namespace {
 double SomaVale(TfdmKelvaran &dm, const QString &coluna, const QString &pMatricula, const QDate &ini,
                 const QDate &fim)
 {
-    QSqlQuery q = dm.Executa(QStringLiteral(" select sum(") + coluna +
+    TConsultaBanco q = dm.Executa(QStringLiteral(" select sum(") + coluna +
                                  QStringLiteral(") as Total    from Val_Tran   where Data      >= ?"
                                                 "    and Data      <= ?    and Matricula  = ?  group by Matricula "),
                              {ini, fim, InteiroRef(pMatricula)});
@@ -53,7 +53,7 @@ double SomaMovimento(TfdmKelvaran &dm, const QString &Matricula, const QString &
         return 0;
     QVariantList p{matricula, ini, fim};
     p += parametros;
-    QSqlQuery q = dm.Executa(QStringLiteral("select sum(Valor) as VlrMovFin from Reg_Finc where Matricula = ?"
+    TConsultaBanco q = dm.Executa(QStringLiteral("select sum(Valor) as VlrMovFin from Reg_Finc where Matricula = ?"
                                             " and Data >= ? and Data <= ?") +
                                  resto + QStringLiteral(" group by Matricula"),
                              p);

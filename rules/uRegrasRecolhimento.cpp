@@ -1,5 +1,6 @@
 #include "rules/uRegrasRecolhimento.h"
 
+#include "data/kvConsulta.h"
 #include "data/kvSql.h"
 #include "data/udmKelvaran.h"
 #include "foundation/kvDatas.h"
@@ -9,7 +10,6 @@
 #include "rules/uRegrasPrazos.h"
 
 #include <QList>
-#include <QSqlQuery>
 #include <QStringList>
 
 using namespace kvregras;
@@ -71,7 +71,7 @@ void GravaPagamentoGPS(TfdmKelvaran &dm, int matricula, const TLinhaGPS &l, doub
 QList<TLinhaGPS> LinhasRescisao(TfdmKelvaran &dm, int matricula)
 {
     QList<TLinhaGPS> linhas;
-    QSqlQuery q = dm.Executa(QStringLiteral(" select Dt_Rescisao, INSS_Emp_Inden, INSS_Emp_13Sal, INSS_Pat_Inden, "
+    TConsultaBanco q = dm.Executa(QStringLiteral(" select Dt_Rescisao, INSS_Emp_Inden, INSS_Emp_13Sal, INSS_Pat_Inden, "
                                             "INSS_Pat_13Sal from Rescisao   where Matricula = ? "
                                             " order by Matricula "),
                              {matricula});
@@ -95,7 +95,7 @@ bool RecuperaValoresHistoricos(TfdmKelvaran &dm, const QString &pMatricula, cons
     dm.EmTransacao([&] {
         QList<TLinhaGPS> linhas;
         {
-            QSqlQuery q = dm.Executa(QStringLiteral(" select Ano, Mes, Vlr_INSS_Emp, Vlr_INSS_Pat from Pagm_Sal "
+            TConsultaBanco q = dm.Executa(QStringLiteral(" select Ano, Mes, Vlr_INSS_Emp, Vlr_INSS_Pat from Pagm_Sal "
                                                     "  where Matricula = ?  order by Ano, Mes "),
                                      {matricula});
             while (q.next())
@@ -103,7 +103,7 @@ bool RecuperaValoresHistoricos(TfdmKelvaran &dm, const QString &pMatricula, cons
                                Centavos(q.value(3))});
         }
         {
-            QSqlQuery q = dm.Executa(QStringLiteral(" select Ano, Mes_Parcela_2, Vlr_INSS_Emp, Vlr_INSS_Pat"
+            TConsultaBanco q = dm.Executa(QStringLiteral(" select Ano, Mes_Parcela_2, Vlr_INSS_Emp, Vlr_INSS_Pat"
                                                     "    from Pg_13Sal   where Matricula = ? "
                                                     "   and mes_parcela_2 > 0  order by Ano "),
                                      {matricula});
@@ -126,7 +126,7 @@ double RecuperaValoresGPS(TfdmKelvaran &dm, const QString &pMatricula, const QSt
     QString empPat = pEmpPat.toUpper();
     if (empPat.isEmpty())
         empPat = QStringLiteral("EMP");
-    QSqlQuery q = dm.Executa(QStringLiteral(" select sum(Vlr_INSS_Emp) as Vlr_INSS_Emp       , sum(Vlr_INSS_Pat)"
+    TConsultaBanco q = dm.Executa(QStringLiteral(" select sum(Vlr_INSS_Emp) as Vlr_INSS_Emp       , sum(Vlr_INSS_Pat)"
                                             " as Vlr_INSS_Pat    from GPS   where Matricula  = ? "
                                             "   and Ano_Rec    = ?    and Mes_Rec    = ? "
                                             "   and Referencia = ?  group by Matricula "),
@@ -139,7 +139,7 @@ double RecuperaValoresGPS(TfdmKelvaran &dm, const QString &pMatricula, const QSt
 
 QString RecuperaDadosGPS(TfdmKelvaran &dm, const QString &pMatricula, const QString &pAno, const QString &pMes)
 {
-    QSqlQuery q = dm.Executa(QStringLiteral(" select Vlr_INSS_Emp, Vlr_INSS_Pat    from GPS   where Matricula = ? "
+    TConsultaBanco q = dm.Executa(QStringLiteral(" select Vlr_INSS_Emp, Vlr_INSS_Pat    from GPS   where Matricula = ? "
                                             "   and Ano_Rec   = ?    and Mes_Rec   = ?  order by Referencia "),
                              {InteiroRef(pMatricula), InteiroRef(pAno), InteiroRef(pMes)});
     if (!q.next())
@@ -149,7 +149,7 @@ QString RecuperaDadosGPS(TfdmKelvaran &dm, const QString &pMatricula, const QStr
 
 QString RecuperaDadosSalario(TfdmKelvaran &dm, const QString &pMatricula, const QString &pAno, const QString &pMes)
 {
-    QSqlQuery q = dm.Executa(QStringLiteral(" select Vlr_INSS_Emp, Vlr_INSS_Pat       , Imposto_Renda"
+    TConsultaBanco q = dm.Executa(QStringLiteral(" select Vlr_INSS_Emp, Vlr_INSS_Pat       , Imposto_Renda"
                                             "    from Pagm_Sal   where Matricula = ?    and Ano = ?    and Mes = ? "),
                              {InteiroRef(pMatricula), InteiroRef(pAno), InteiroRef(pMes)});
     if (!q.next())
@@ -166,7 +166,7 @@ QString RecuperaDadosFerias(TfdmKelvaran &dm, const QString &pMatricula, const Q
     const int matricula = InteiroRef(pMatricula);
     if (!ini.isValid() || !fim.isValid())
         return QStringLiteral("0;0;0;0;0;0");
-    QSqlQuery q = dm.Executa(QStringLiteral(" select Ano        , Mes       , Vlr_INSS_Emp       , Vlr_INSS_Pat"
+    TConsultaBanco q = dm.Executa(QStringLiteral(" select Ano        , Mes       , Vlr_INSS_Emp       , Vlr_INSS_Pat"
                                             "       , Imposto_Renda       , Vr_Salario_Familia    from Ferias"
                                             "   where Matricula = ?    and Dt_Fim_Ferias >= ? "
                                             "   and Dt_Fim_Ferias <= ?  order by Dt_Fim_Ferias, Ano, Mes "),
@@ -185,7 +185,7 @@ QString RecuperaDadosFerias(TfdmKelvaran &dm, const QString &pMatricula, const Q
 
 QString RecuperaParcelasDecimo(TfdmKelvaran &dm, const QString &AMatricula, const QString &AAno)
 {
-    QSqlQuery q = dm.Executa(QStringLiteral(" select Mes_Parcela_1       , Mes_Parcela_2       , Vlr_Parcela_1"
+    TConsultaBanco q = dm.Executa(QStringLiteral(" select Mes_Parcela_1       , Mes_Parcela_2       , Vlr_Parcela_1"
                                             "       , Vlr_Parcela_2       , Vlr_INSS_Emp        , Vlr_INSS_Pat"
                                             "       , Hora_Extra_Diurna       , DSR_Hora_Extra_Diurna"
                                             "       , Hora_Extra_Noturna       , DSR_Hora_Extra_Noturna"
@@ -207,7 +207,7 @@ bool PreparaDeducaoIR(TfdmKelvaran &dm, const QString &Matricula, const QString 
     dm.EmTransacao([&] {
         QList<TLinhaGPS> linhas;
         {
-            QSqlQuery q = dm.Executa(QStringLiteral(" select Mes_Ref, Referencia, Vlr_INSS_Emp, Vlr_INSS_Pat"
+            TConsultaBanco q = dm.Executa(QStringLiteral(" select Mes_Ref, Referencia, Vlr_INSS_Emp, Vlr_INSS_Pat"
                                                     " from GPS  where Matricula = ? and Ano_Ref = ? "
                                                     " order by Matricula, Ano_Ref, Mes_Ref, Referencia "),
                                      {matricula, ano});

@@ -1,5 +1,6 @@
 #include "rules/uRegrasRescisao.h"
 
+#include "data/kvConsulta.h"
 #include "data/kvEditBuffer.h"
 #include "data/kvSql.h"
 #include "data/uCorrecoes.h"
@@ -8,7 +9,6 @@
 #include "rules/uRegrasComum.h"
 #include "rules/uRegrasFerias.h"
 
-#include <QSqlQuery>
 #include <utility>
 
 using namespace kvregras;
@@ -90,7 +90,7 @@ QString RecuperaTipoContrato(const QString &ACodAfastamento)
 
 QString RecuperaCodAfastamentoX(TfdmKelvaran &dm, const QString &AMatricula)
 {
-    QSqlQuery q = dm.Executa(QStringLiteral(" select r.Motivo,         r.Dt_Rescisao,         e.Dt_Admissao,"
+    TConsultaBanco q = dm.Executa(QStringLiteral(" select r.Motivo,         r.Dt_Rescisao,         e.Dt_Admissao,"
                                             "         e.Prazo_Contrato,         e.Prazo_Prorrogacao"
                                             "    from Rescisao r, Empregad e   where r.Matricula = e.Matricula"
                                             "     and e.Matricula = ?"),
@@ -114,7 +114,7 @@ QString RecuperaCodAfastamentoX(TfdmKelvaran &dm, const QString &AMatricula)
 
 QString RecuperaCodAfastamento(TfdmKelvaran &dm, const QString &AMatricula)
 {
-    QSqlQuery q = dm.Executa(QStringLiteral(" select Co_Afastamento    from Rescisao   where Matricula = ?"),
+    TConsultaBanco q = dm.Executa(QStringLiteral(" select Co_Afastamento    from Rescisao   where Matricula = ?"),
                              {InteiroRef(AMatricula)});
     if (!q.next())
         return QString();
