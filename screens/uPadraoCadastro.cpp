@@ -446,7 +446,11 @@ void TfPadraoCadastro::ShowDatabaseError(const std::exception &e)
         case EBancoDados::TTipo::SemPermissao:
         case EBancoDados::TTipo::SemEspaco:
         case EBancoDados::TTipo::Danificado:
-            texto = b->Mensagem(); // another workstation keeps the database busy; the folder it may not write
+        case EBancoDados::TTipo::ValorInvalido:
+        case EBancoDados::TTipo::Ausente:
+            // another workstation keeps the database busy; the folder it may
+            // not write; the disk, the damage, the value or the table
+            texto = b->Mensagem();
             break;
         default:
             texto = QStringLiteral("Ocorreu o erro ") + b->Codigo();

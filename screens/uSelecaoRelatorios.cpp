@@ -1,16 +1,16 @@
 #include "screens/uSelecaoRelatorios.h"
 
+#include "data/kvConsulta.h"
 #include "data/udmKelvaran.h"
 #include "foundation/kvDatas.h"
 
 #include <QDate>
-#include <QSqlQuery>
 
 namespace kvselecao {
 
 std::optional<TEmpregador> LeEmpregador(TfdmKelvaran &dm, int codigo)
 {
-    QSqlQuery q = dm.Executa(
+    TConsultaBanco q = dm.Executa(
         QStringLiteral("select Nome, CPF, Cidade, Estado from Empregdr where Codigo = ?"), {codigo});
     if (!q.next())
         return std::nullopt;
@@ -20,7 +20,7 @@ std::optional<TEmpregador> LeEmpregador(TfdmKelvaran &dm, int codigo)
 
 std::optional<TEmpregado> LeEmpregado(TfdmKelvaran &dm, int matricula)
 {
-    QSqlQuery q =
+    TConsultaBanco q =
         dm.Executa(QStringLiteral("select Nome, Codigo from Empregad where Matricula = ?"), {matricula});
     if (!q.next())
         return std::nullopt;
@@ -29,7 +29,7 @@ std::optional<TEmpregado> LeEmpregado(TfdmKelvaran &dm, int matricula)
 
 namespace {
 
-QList<int> Numeros(QSqlQuery q)
+QList<int> Numeros(TConsultaBanco q)
 {
     QList<int> numeros;
     while (q.next())

@@ -1,6 +1,7 @@
 #include "screens/uTelaParametros.h"
 
 #include "components/qxEdit.h"
+#include "data/kvConsulta.h"
 #include "data/udmKelvaran.h"
 #include "foundation/kvArquivos.h"
 #include "foundation/kvDialogos.h"
@@ -9,7 +10,6 @@
 #include <QHBoxLayout>
 #include <QPushButton>
 #include <QRegularExpression>
-#include <QSqlQuery>
 #include <QSpinBox>
 #include <QToolButton>
 #include <QVBoxLayout>
@@ -129,7 +129,7 @@ bool mostraNome(TfdmKelvaran &dm, TqxEdit *caixa, QLineEdit *nome, const QString
         nome->clear();
         return false;
     }
-    QSqlQuery q = dm.Executa(sql, {numero});
+    TConsultaBanco q = dm.Executa(sql, {numero});
     if (!q.next()) {
         // the name of the number typed before goes with it
         nome->clear();
