@@ -3,11 +3,11 @@
 // the rows of a query, typed reads of a row by field name (any case), the
 // in-memory dataset of a document and the texts the parameters share.
 #include "data/kvMemTable.h"
+#include "data/kvConsulta.h"
 #include "data/kvSql.h"
 #include "foundation/kvListas.h"
 #include "foundation/kvNumeros.h"
 
-#include <QSqlQuery>
 #include <QSqlRecord>
 #include <cmath>
 #include <functional>
@@ -17,7 +17,7 @@ namespace kvreldados
 {
 
 // Every row of an executed query.
-inline QList<QSqlRecord> Registros(QSqlQuery &q)
+inline QList<QSqlRecord> Registros(TConsultaBanco &q)
 {
     QList<QSqlRecord> r;
     while (q.next())

@@ -1,4 +1,5 @@
 #include "uContratoTrabalho.h"
+#include "data/kvConsulta.h"
 #include "data/udmKelvaran.h"
 #include "foundation/kvAnsi.h"
 #include "foundation/kvArquivos.h"
@@ -15,7 +16,6 @@
 #include <QLocale>
 #include <QRegularExpression>
 #include <QSaveFile>
-#include <QSqlQuery>
 #include <QSqlRecord>
 
 namespace {
@@ -39,7 +39,7 @@ QString extenso(double v)
     return NomeProprio(ValorExtenso(v));
 }
 
-TPessoaContrato pessoa(const QSqlQuery &q, const QString &prefixo)
+TPessoaContrato pessoa(const TConsultaBanco &q, const QString &prefixo)
 {
     auto v = [&](const char *c) { return q.value(prefixo + QLatin1String(c)).toString().trimmed(); };
     return {v("Nome"), v("CPF"), v("Sexo"), v("Est_Civil"), v("Logradouro"), v("Bairro"), v("Cidade"), v("Estado")};
@@ -68,7 +68,7 @@ void grava(const QString &arquivo, const QByteArray &bytes)
 
 TDadosContrato LeDadosContrato(TfdmKelvaran &dm, int matricula, bool salarioAdmissao)
 {
-    QSqlQuery q = dm.Executa(
+    TConsultaBanco q = dm.Executa(
         QStringLiteral(" select e.Nome as E_Nome, e.CPF as E_CPF, e.Sexo as E_Sexo, e.Est_Civil as E_Est_Civil, "
                        " e.Logradouro as E_Logradouro, e.Bairro as E_Bairro, e.Cidade as E_Cidade, e.Estado as E_Estado, "
                        " p.Nome as P_Nome, p.CPF as P_CPF, p.Sexo as P_Sexo, p.Est_Civil as P_Est_Civil, "

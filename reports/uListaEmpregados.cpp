@@ -2,6 +2,8 @@
 
 #include "components/qxComum.h"
 #include "components/qxEdit.h"
+#include "data/kvConsulta.h"
+#include "data/kvSql.h"
 #include "data/udmKelvaran.h"
 #include "foundation/kvArquivos.h"
 #include "foundation/kvDatas.h"
@@ -23,7 +25,6 @@
 #include <QLabel>
 #include <QPushButton>
 #include <QSpinBox>
-#include <QSqlQuery>
 #include <QSqlRecord>
 #include <QVBoxLayout>
 
@@ -163,7 +164,7 @@ void TfListaEmpregados::btnImprimirClick(bool imprimir)
     } else {
         sql += QStringLiteral(" order by Codigo ");
     }
-    QSqlQuery q = Banco().Executa(sql, parametros);
+    TConsultaBanco q = Banco().Executa(sql, parametros);
     QStringList codigos;
     while (q.next())
         codigos << q.value(0).toString();
@@ -205,11 +206,11 @@ QString TfListaEmpregados::GeraPlanilha()
     sql += QStringLiteral(" order by Nome_Empregador, Nome_Empregado ");
     QList<QSqlRecord> linhas;
     try {
-        QSqlQuery q = Banco().Executa(sql, parametros);
+        TConsultaBanco q = Banco().Executa(sql, parametros);
         while (q.next())
             linhas << q.record();
     } catch (const std::exception &) {
-        throw EKelvaran(QStringLiteral("Erro ao recuperar dados empregador/empregado!"));
+        RelancaComo(QStringLiteral("Erro ao recuperar dados empregador/empregado!"));
     }
 
     const QString pasta = edPastaPlanilha->text().trimmed().isEmpty() ? kvguias::PastaDocumentos()

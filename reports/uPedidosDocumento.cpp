@@ -2,6 +2,7 @@
 
 #include "components/qxComum.h"
 #include "components/qxEdit.h"
+#include "data/kvConsulta.h"
 #include "data/udmKelvaran.h"
 #include "foundation/kvArquivos.h"
 #include "foundation/kvControles.h"
@@ -28,7 +29,6 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QSpinBox>
-#include <QSqlQuery>
 #include <QTextEdit>
 #include <QVBoxLayout>
 
@@ -712,7 +712,7 @@ void TfPedidoDocumento::edNumeroExit()
         return;
     }
     case TCons::Faltas: {
-        QSqlQuery q = dm.Executa(QStringLiteral("select Nome, Codigo from Empregad where Matricula = ?"), {numero});
+        TConsultaBanco q = dm.Executa(QStringLiteral("select Nome, Codigo from Empregad where Matricula = ?"), {numero});
         if (!q.next()) {
             edCodigo->clear();
             edNoEmpregador->clear();
@@ -730,7 +730,7 @@ void TfPedidoDocumento::edNumeroExit()
         break;
     }
     const bool documentos = prvDef.Consulta == TCons::Carta || prvDef.Consulta == TCons::NomeCPFCTPS;
-    QSqlQuery q = dm.Executa(documentos ? QStringLiteral("select Nome, CPF, CTPS from Empregad where Matricula = ?")
+    TConsultaBanco q = dm.Executa(documentos ? QStringLiteral("select Nome, CPF, CTPS from Empregad where Matricula = ?")
                                         : QStringLiteral("select Nome from Empregad where Matricula = ?"),
                              {numero});
     if (!q.next()) {
@@ -751,7 +751,7 @@ void TfPedidoDocumento::edNumeroExit()
     }
     if (!edLocalData)
         return;
-    QSqlQuery p = dm.Executa(QStringLiteral("select p.Cidade, p.Estado from Empregdr p, Empregad e "
+    TConsultaBanco p = dm.Executa(QStringLiteral("select p.Cidade, p.Estado from Empregdr p, Empregad e "
                                             " where p.Codigo = e.Codigo and e.Matricula = ?"),
                              {numero});
     if (p.next())
@@ -778,7 +778,7 @@ void TfPedidoDocumento::edCodigoExit()
         edNoEmpregador->clear();
         return;
     }
-    QSqlQuery q = Banco().Executa(QStringLiteral("select Nome from Empregdr where Codigo = ?"), {codigo});
+    TConsultaBanco q = Banco().Executa(QStringLiteral("select Nome from Empregdr where Codigo = ?"), {codigo});
     if (!q.next()) {
         if (prvDef.Consulta == TDefinicaoPedido::TConsulta::Faltas)
             edNoEmpregador->clear();

@@ -2,6 +2,7 @@
 
 #include "components/qxComum.h"
 #include "components/qxEdit.h"
+#include "data/kvConsulta.h"
 #include "data/udmKelvaran.h"
 #include "foundation/kvControles.h"
 #include "foundation/kvDatas.h"
@@ -22,7 +23,6 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QSpinBox>
-#include <QSqlQuery>
 #include <QVBoxLayout>
 
 TfRecibosSalario *fRecibosSalario = nullptr;
@@ -234,7 +234,7 @@ QList<int> TfRecibosSalario::Empregados()
     if (chkAtivos->isChecked())
         sql += QStringLiteral(" and Dt_Demissao is null ");
     sql += QStringLiteral(" order by Codigo, Matricula ");
-    QSqlQuery q = Banco().Executa(sql, parametros);
+    TConsultaBanco q = Banco().Executa(sql, parametros);
     QList<int> r;
     while (q.next())
         r << q.value(0).toInt();

@@ -1,6 +1,7 @@
 #include "reports/uRelatorioFerias.h"
 
 #include "components/qxEdit.h"
+#include "data/kvConsulta.h"
 #include "data/udmKelvaran.h"
 #include "foundation/kvDatas.h"
 #include "foundation/kvDialogos.h"
@@ -21,7 +22,6 @@
 #include <QLabel>
 #include <QPlainTextEdit>
 #include <QPushButton>
-#include <QSqlQuery>
 #include <QVBoxLayout>
 
 TfRelatorioFerias *fRelatorioFerias = nullptr;
@@ -169,7 +169,7 @@ void TfRelatorioFerias::btnMontarRelatorioClick()
         parametros << codigo;
     }
     sql += QStringLiteral(" order by e.Codigo ");
-    QSqlQuery q = Banco().Executa(sql, parametros);
+    TConsultaBanco q = Banco().Executa(sql, parametros);
     RichLog->clear();
     int atual = -1;
     bool algum = false;
@@ -223,7 +223,7 @@ void TfRelatorioFerias::ApuraPeriodosAquisitivos(int codigo, int matricula, cons
         const QDate fim = admissao.addMonths(12 * k).addDays(-1);
         if (fim >= limite)
             break;
-        QSqlQuery f = dm.Executa(QStringLiteral("select Matricula, Dt_Ini_Aquisic, Ic_Processamento from Ferias "
+        TConsultaBanco f = dm.Executa(QStringLiteral("select Matricula, Dt_Ini_Aquisic, Ic_Processamento from Ferias "
                                                 " where Matricula = ? and Dt_Ini_Aquisic = ? "
                                                 " group by Matricula, Dt_Ini_Aquisic, Ic_Processamento"),
                                  {matricula, inicio});

@@ -1,6 +1,7 @@
 #include "reports/uResumoFolha.h"
 
 #include "components/qxEdit.h"
+#include "data/kvConsulta.h"
 #include "data/udmKelvaran.h"
 #include "foundation/kvDatas.h"
 #include "foundation/kvDialogos.h"
@@ -21,7 +22,6 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QSpinBox>
-#include <QSqlQuery>
 #include <QVBoxLayout>
 
 TfResumoFolha *fResumoFolha = nullptr;

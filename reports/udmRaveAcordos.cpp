@@ -12,7 +12,7 @@
 #include "foundation/uGlobal.h"
 #include "rules/uRegrasEmpregado.h"
 
-#include <QSqlQuery>
+#include "data/kvConsulta.h"
 
 using namespace kvcartas;
 
@@ -113,7 +113,7 @@ QString Acordo(TfdmRave &m, const TAcordo &acordo, QStringList paragrafos, const
     const std::optional<int> matricula = Inteiro(AMatricula);
     if (!matricula)
         return QStringLiteral("vazio");
-    QSqlQuery q = dm.Executa(QStringLiteral("select NOME, NIT, PIS_PASEP, CODIGO from EMPREGAD where MATRICULA = ?"),
+    TConsultaBanco q = dm.Executa(QStringLiteral("select NOME, NIT, PIS_PASEP, CODIGO from EMPREGAD where MATRICULA = ?"),
                              {*matricula});
     if (!q.next())
         return QStringLiteral("vazio");

@@ -7,6 +7,7 @@
 // they are given. A row that is not found (employee, vacation, movement)
 // produces nothing and gives "".
 #include "reports/kvCartas.h"
+#include "data/kvConsulta.h"
 #include "reports/udmRave.h"
 
 #include "data/kvSql.h"
@@ -23,7 +24,6 @@
 
 #include <QLocale>
 #include <QRegularExpression>
-#include <QSqlQuery>
 
 using namespace kvcartas;
 
@@ -67,12 +67,12 @@ QString Token(const QString &nome)
     return NomeArquivoSeguro(TituloArquivo(nome));
 }
 
-QString Texto(const QSqlQuery &q, const QString &coluna)
+QString Texto(const TConsultaBanco &q, const QString &coluna)
 {
     return q.value(coluna).toString().trimmed();
 }
 
-QString DataCampo(const QSqlQuery &q, const QString &coluna)
+QString DataCampo(const TConsultaBanco &q, const QString &coluna)
 {
     return DataTexto(DataDeValor(q.value(coluna)));
 }
@@ -87,7 +87,7 @@ struct TCampoExposto
 };
 
 // Hands the fields of the current row to the report under the connection's name.
-void ExpoeCampos(TfdmRave &m, const QString &conexao, const QSqlQuery &q, std::initializer_list<TCampoExposto> campos)
+void ExpoeCampos(TfdmRave &m, const QString &conexao, const TConsultaBanco &q, std::initializer_list<TCampoExposto> campos)
 {
     const QLocale br(QLocale::Portuguese, QLocale::Brazil);
     for (const TCampoExposto &c : campos) {
@@ -129,7 +129,7 @@ void ExpoeCampos(TfdmRave &m, const QString &conexao, const QSqlQuery &q, std::i
 // the screens check the number first).
 void SemEmpregadorDizPorque(TfdmKelvaran &dm, int matricula)
 {
-    QSqlQuery e = dm.Executa(QStringLiteral("select Nome, Codigo from Empregad where Matricula = ?"), {matricula});
+    TConsultaBanco e = dm.Executa(QStringLiteral("select Nome, Codigo from Empregad where Matricula = ?"), {matricula});
     if (!e.next())
         return;
     throw EKelvaran(QStringLiteral("O empregador (código %1) do empregado %2 - %3 não está registrado! "
@@ -149,7 +149,7 @@ std::optional<TEmpregadoCarta> LeEmpregadoCarta(TfdmKelvaran &dm, const QString 
     const std::optional<int> matricula = Inteiro(Matricula);
     if (!matricula)
         return std::nullopt;
-    QSqlQuery q = dm.Executa(TfdmRave::GetQryEmpregado(QString::number(*matricula)), {*matricula});
+    TConsultaBanco q = dm.Executa(TfdmRave::GetQryEmpregado(QString::number(*matricula)), {*matricula});
     if (!q.next()) {
         SemEmpregadorDizPorque(dm, *matricula);
         return std::nullopt;
@@ -195,7 +195,7 @@ QString TfdmRave::ContratoTrabalho(const QString &Matricula, const QString &Arqu
     const std::optional<int> matricula = Inteiro(Matricula);
     if (!matricula)
         return QString();
-    QSqlQuery q = dm.Executa(
+    TConsultaBanco q = dm.Executa(
         QStringLiteral(
             "select e.Matricula, e.Codigo, e.Nome, e.Dt_Nascimento, e.Sexo, e.Est_Civil, e.Logradouro, e.Bairro,"
             " e.Cidade, e.Estado, e.CEP, e.Telefone, e.CTPS, e.CPF, e.Dt_Admissao, e.Dep_IR, e.Salario,"
@@ -288,7 +288,7 @@ QString TfdmRave::ReciboValeTransporte(const QString &Matricula, const QString &
     if (!matricula)
         return QString();
     // the employee must exist; without him there is no employer to look for
-    QSqlQuery e = dm.Executa(QStringLiteral("select Nome, CTPS, Codigo from Empregad where Matricula = ?"),
+    TConsultaBanco e = dm.Executa(QStringLiteral("select Nome, CTPS, Codigo from Empregad where Matricula = ?"),
                              {*matricula});
     if (!e.next())
         return QString();
@@ -296,7 +296,7 @@ QString TfdmRave::ReciboValeTransporte(const QString &Matricula, const QString &
     const QString ctps = Texto(e, QStringLiteral("CTPS"));
     QString empregador, cpfEmpregador;
     if (!e.value(QStringLiteral("Codigo")).isNull()) {
-        QSqlQuery p = dm.Executa(QStringLiteral("select Nome, CPF from Empregdr where Codigo = ?"),
+        TConsultaBanco p = dm.Executa(QStringLiteral("select Nome, CPF from Empregdr where Codigo = ?"),
                                  {e.value(QStringLiteral("Codigo"))});
         if (p.next()) {
             empregador = Texto(p, QStringLiteral("Nome"));
@@ -304,7 +304,7 @@ QString TfdmRave::ReciboValeTransporte(const QString &Matricula, const QString &
         }
     }
     double valor = 0, qtd = 0;
-    QSqlQuery v = dm.Executa(QStringLiteral("select sum(Valor) as Valor_Vale_Transporte,"
+    TConsultaBanco v = dm.Executa(QStringLiteral("select sum(Valor) as Valor_Vale_Transporte,"
                                             " sum(Quantidade) as Qtd_Vale_Transporte from Val_Tran"
                                             " where Data >= ? and Data <= ? and Matricula = ? group by Matricula"),
                              {d1, d2, *matricula});
@@ -363,7 +363,7 @@ QString TfdmRave::ReciboAdiantamentoDesconto(const QString &Matricula, const QSt
     const QDate data = LeData(Data);
     if (!matricula || !numero || !data.isValid())
         return QString();
-    QSqlQuery q = dm.Executa(
+    TConsultaBanco q = dm.Executa(
         QStringLiteral("select f.Data, f.Numero, f.Matricula, f.Valor, f.Categoria, f.Descricao, e.Nome, e.CTPS,"
                        " p.Nome as Nome_1, p.CPF"
                        " from Reg_Finc f, Empregad e, Empregdr p"
@@ -408,7 +408,7 @@ QString TfdmRave::NotificacaoFerias(const QString &Matricula, const QString &Ano
                              fracao = Inteiro(Fracao);
     if (!matricula || !ano || !mes || !fracao)
         return QString();
-    QSqlQuery q = dm.Executa(
+    TConsultaBanco q = dm.Executa(
         QStringLiteral("select F.Matricula, F.Ano, F.Mes, F.Dt_Ini_Ferias, F.Dt_Fim_Ferias, F.Dt_Ini_Aquisic,"
                        " F.Dt_Fim_Aquisic, E.Nome, E.CTPS, P.Nome as Nome_1, P.CPF"
                        " from Ferias F, Empregad E, Empregdr P"

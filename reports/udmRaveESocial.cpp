@@ -9,6 +9,7 @@
 // The layouts are in kvLayoutESocial.cpp.
 #include "reports/udmRave.h"
 
+#include "data/kvConsulta.h"
 #include "data/kvSql.h"
 #include "data/udmKelvaran.h"
 #include "foundation/kvArquivos.h"
@@ -28,7 +29,6 @@
 #include "rules/uRegrasPrazos.h"
 #include "rules/uRegrasRescisao.h"
 
-#include <QSqlQuery>
 #include <QSqlRecord>
 
 #include <algorithm>
@@ -165,7 +165,7 @@ struct TIdentificacao
 TIdentificacao LeIdentificacao(TfdmKelvaran &dm, int matricula)
 {
     TIdentificacao id;
-    QSqlQuery q = dm.Executa(QStringLiteral(" select e.Nome, e.NIT, e.PIS_PASEP, e.Dt_Admissao, p.Nome, p.CPF, "
+    TConsultaBanco q = dm.Executa(QStringLiteral(" select e.Nome, e.NIT, e.PIS_PASEP, e.Dt_Admissao, p.Nome, p.CPF, "
                                             "        p.Id_Municipio "
                                             "   from Empregad e left join Empregdr p on p.Codigo = e.Codigo "
                                             "  where e.Matricula = ? "),
@@ -197,7 +197,7 @@ const QString COLUNAS_SIMPLES = QStringLiteral(
     "Vr_Base_INSS, Vr_Base_SAT, Vr_Base_FGTS, Vr_Base_IRRF, Vr_INSS_Empregado, Vr_INSS_Empregador, Vr_SAT, "
     "Vr_FGTS, Vr_Ic_FGTS, Vr_IRRF, Vr_Salario_Familia");
 
-void LeValores(TItemSimples &i, const QSqlQuery &q)
+void LeValores(TItemSimples &i, const TConsultaBanco &q)
 {
     double *const v[] = {&i.BaseINSS, &i.BaseSAT,        &i.BaseFGTS, &i.BaseIRRF, &i.INSSEmpregado, &i.INSSEmpregador,
                          &i.SAT,      &i.FGTS,           &i.ICFGTS,   &i.IRRF,     &i.SalarioFamilia};
@@ -219,7 +219,7 @@ TItemSimples LeItem(TfdmKelvaran &dm, int matricula, int ano, int mes, int refer
         sql += QStringLiteral(" and Mes = ? ");
         parametros << mes;
     }
-    QSqlQuery q = dm.Executa(sql + QStringLiteral(" order by Mes "), parametros);
+    TConsultaBanco q = dm.Executa(sql + QStringLiteral(" order by Mes "), parametros);
     if (!q.next())
         return i;
     i.Existe = true;
@@ -238,7 +238,7 @@ TItemSimples SomaItens(TfdmKelvaran &dm, int matricula, int ano, int mes, const 
     QStringList somas;
     for (const QString &c : COLUNAS_SIMPLES.split(QStringLiteral(", ")))
         somas << QStringLiteral("coalesce(sum(%1), 0)").arg(c);
-    QSqlQuery q = dm.Executa(QStringLiteral(" select ") + somas.join(QStringLiteral(", ")) +
+    TConsultaBanco q = dm.Executa(QStringLiteral(" select ") + somas.join(QStringLiteral(", ")) +
                                  QStringLiteral(" from Simples where Matricula = ? and Ano = ? and Mes = ? "
                                                 "    and Id_Referencia in (") +
                                  QLatin1String(referencias) + QStringLiteral(") "),
@@ -435,7 +435,7 @@ public:
     QString TipoAviso, Iniciativa, Motivo;
 
 private:
-    QSqlQuery prvQuery;
+    TConsultaBanco prvQuery;
 };
 
 QDate DataRescisao(const QString &texto)
@@ -587,7 +587,7 @@ QString TfdmRave::eSocial_ResumoFolha(const QString &CoEmpregador, const QString
     }
     QList<QPair<int, QString>> empregados;
     {
-        QSqlQuery q = dm.Executa(sql + QStringLiteral(" order by Nome") + dm.Colacao(), parametros);
+        TConsultaBanco q = dm.Executa(sql + QStringLiteral(" order by Nome") + dm.Colacao(), parametros);
         while (q.next())
             empregados.append({int(qRound64(NumeroDeValor(q.value(0)))), TextoDeValor(q.value(1)).trimmed()});
     }
@@ -605,7 +605,7 @@ QString TfdmRave::eSocial_ResumoFolha(const QString &CoEmpregador, const QString
         // a. the termination motive, older wordings by the initiative
         QString codigoMotivo;
         {
-            QSqlQuery r = dm.Executa(QStringLiteral(" select Motivo, Deb_Indeniz from Rescisao where Matricula = ? "),
+            TConsultaBanco r = dm.Executa(QStringLiteral(" select Motivo, Deb_Indeniz from Rescisao where Matricula = ? "),
                                      {matricula});
             if (r.next()) {
                 const QString motivo = TextoDeValor(r.value(0));
@@ -617,7 +617,7 @@ QString TfdmRave::eSocial_ResumoFolha(const QString &CoEmpregador, const QString
         // b. the salary month
         std::optional<bool> salarioComFerias; // the month's salary, processed with its vacation
         {
-            QSqlQuery q = dm.Executa(
+            TConsultaBanco q = dm.Executa(
                 QStringLiteral(" select Inclui_Ferias from Pagm_Sal where Matricula = ? and Ano = ? and Mes = ? "),
                 {matricula, ano, mes});
             if (q.next())
@@ -674,7 +674,7 @@ QString TfdmRave::eSocial_ResumoFolha(const QString &CoEmpregador, const QString
         int mesParcela1 = 0;
         bool temParcela1 = false;
         {
-            QSqlQuery p = dm.Executa(QStringLiteral(" select Vlr_Parcela_1, Mes_Parcela_1 from Pg_13Sal "
+            TConsultaBanco p = dm.Executa(QStringLiteral(" select Vlr_Parcela_1, Mes_Parcela_1 from Pg_13Sal "
                                                     "  where Matricula = ? and Ano = ? "),
                                      {matricula, ano});
             if (p.next()) {
@@ -1008,7 +1008,7 @@ QString TfdmRave::eSocial_Verbas_Rescisorias(const QString &AMatricula, const QS
     // a motive that owes no notice (the employee's death, just cause, a
     // fixed-term contract) has no notice type and no projected end
     const bool semAviso = MotivoSemAvisoPrevio(codigo);
-    QSqlQuery aviso = dm.Executa(
+    TConsultaBanco aviso = dm.Executa(
         QStringLiteral(" select Dt_Pagamento, Dt_Fim, Qt_Dias_Aviso from A_Previo where Matricula = ? "), {matricula});
     if (aviso.next()) {
         pagamento = DataDeValor(aviso.value(0));

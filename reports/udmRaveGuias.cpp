@@ -6,6 +6,7 @@
 // output routing. Every value reaches SQL bound.
 #include "reports/udmRave.h"
 
+#include "data/kvSql.h"
 #include "data/udmKelvaran.h"
 #include "foundation/kvArquivos.h"
 #include "foundation/kvDatas.h"
@@ -42,7 +43,7 @@ QString TfdmRave::EmitirGPS(const QString &Matricula, const QString &Ano, const 
     QString vlrINSS, multa, total;
     QString arquivo = Arquivo;
     if (!Matricula.trimmed().isEmpty()) {
-        QSqlQuery q = DataModule()->Executa(
+        TConsultaBanco q = DataModule()->Executa(
             QStringLiteral(
                 "select A.Nome, A.Logradouro, A.Bairro, A.Cidade, A.Estado, A.CEP, A.Telefone, A.NIT,"
                 " A.PIS_PASEP, B.Nome as No_Empregador from Empregad A, Empregdr B"
@@ -102,7 +103,7 @@ QString TfdmRave::EmitirDARF(const QString &Matricula, const QString &Ano, const
     QString contribuinte = QStringLiteral("Empregado");
     LeIni(glbArquivoIni, QStringLiteral("Preferences"), QStringLiteral("DARF"), QStringLiteral("Empregado"),
           contribuinte);
-    QSqlQuery q = DataModule()->Executa(GetQryEmpregado(Matricula), {InteiroRef(Matricula)});
+    TConsultaBanco q = DataModule()->Executa(GetQryEmpregado(Matricula), {InteiroRef(Matricula)});
     const QList<QSqlRecord> linhas = Registros(q);
     if (linhas.isEmpty())
         return QString();
@@ -139,7 +140,7 @@ QString TfdmRave::ResumoPagamentoGPS(const QString &Matricula, const QString &No
     PreparaPagamentoGPS(dm, Matricula, Ano);
     qryResumoPagamentoGPS.clear();
     {
-        QSqlQuery q = dm.Executa(QStringLiteral("select * from Pagm_GPS where Matricula = ?"
+        TConsultaBanco q = dm.Executa(QStringLiteral("select * from Pagm_GPS where Matricula = ?"
                                                 " and Dt_Vencimento between ? and ?"
                                                 " order by Matricula, Ano_Ref, Mes_Ref, Referencia"),
                                  {matricula, PrimeiroDiaAno(ano), UltimoDiaAno(ano)});
@@ -301,7 +302,7 @@ QList<TContribuicao> Contribuicoes(TfdmKelvaran &dm, const TOrigemDeducao &orige
             referencias << r;
     QVariantList parametros = {matricula, PrimeiroDiaAno(ano), UltimoDiaAno(ano)};
     parametros << referencias;
-    QSqlQuery q = dm.Executa(QString::fromUtf8(origem.Sql).arg(Marcadores(referencias.size())), parametros);
+    TConsultaBanco q = dm.Executa(QString::fromUtf8(origem.Sql).arg(Marcadores(referencias.size())), parametros);
     QList<TContribuicao> linhas;
     for (const QSqlRecord &r : Registros(q)) {
         TContribuicao c;
@@ -463,7 +464,7 @@ QString TfdmRave::ExtratoAnual(const QString &Matricula, const QString &Ano, con
     // header
     QString empregador, cpf, empregado, ctps;
     {
-        QSqlQuery q = dm.Executa(QStringLiteral("select distinct e.Nome as No_Empregado, e.CTPS,"
+        TConsultaBanco q = dm.Executa(QStringLiteral("select distinct e.Nome as No_Empregado, e.CTPS,"
                                                 " p.Nome as No_Empregador, p.CPF from Empregad e, Empregdr p"
                                                 " where e.Codigo = p.Codigo and e.Matricula = ?"),
                                  {matricula});
@@ -484,7 +485,7 @@ QString TfdmRave::ExtratoAnual(const QString &Matricula, const QString &Ano, con
 
     // 13th salary: only the first row counts
     {
-        QSqlQuery q = dm.Executa(QStringLiteral("select * from Pg_13Sal where Matricula = ? and Ano = ?"),
+        TConsultaBanco q = dm.Executa(QStringLiteral("select * from Pg_13Sal where Matricula = ? and Ano = ?"),
                                  {matricula, ano});
         const QList<QSqlRecord> r = Registros(q);
         if (!r.isEmpty()) {
@@ -562,7 +563,7 @@ QString TfdmRave::ExtratoAnual(const QString &Matricula, const QString &Ano, con
                 termos << QStringLiteral("COALESCE(SUM(%1), 0)").arg(QLatin1String(colunas[i]));
             return termos.join(QStringLiteral(" + "));
         };
-        QSqlQuery q =
+        TConsultaBanco q =
             dm.Executa(QStringLiteral("select %1 as Creditos, %2 as Debitos from Rescisao"
                                       " where Matricula = ? and Dt_Rescisao between ? and ?"
                                       " group by Matricula")
@@ -602,7 +603,7 @@ QString TfdmRave::ExtratoAnual(const QString &Matricula, const QString &Ano, con
 
     // salary lines
     try {
-        QSqlQuery q =
+        TConsultaBanco q =
             dm.Executa(QStringLiteral("select * from Pagm_Sal where Matricula = ? and Ano = ? order by Mes"),
                        {matricula, ano});
         for (const QSqlRecord &s : Registros(q)) {
@@ -639,7 +640,7 @@ QString TfdmRave::ExtratoAnual(const QString &Matricula, const QString &Ano, con
             fechaLinha();
         }
     } catch (const std::exception &) {
-        throw EKelvaran(QStringLiteral("Erro ao recuperar histórico de salários!"));
+        RelancaComo(QStringLiteral("Erro ao recuperar histórico de salários!"));
     }
 
     // A vacation line under the month its share falls in. The share's pay
@@ -666,7 +667,7 @@ QString TfdmRave::ExtratoAnual(const QString &Matricula, const QString &Ano, con
 
     // vacations registered in each month
     for (int m = 1; m <= 12; ++m) {
-        QSqlQuery q =
+        TConsultaBanco q =
             dm.Executa(QStringLiteral("select * from Ferias where Matricula = ? and Ano = ? and Mes = ?"),
                        {matricula, ano, m});
         const QList<QSqlRecord> r = Registros(q);
@@ -681,7 +682,7 @@ QString TfdmRave::ExtratoAnual(const QString &Matricula, const QString &Ano, con
     // the rest of vacations registered in an earlier month, under the month it falls in
     for (int m = 1; m <= 12; ++m) {
         const QDate inicio(ano, m, 1);
-        QSqlQuery q = dm.Executa(
+        TConsultaBanco q = dm.Executa(
             QStringLiteral("select * from Ferias where Matricula = ? and Dt_Fim_Ferias between ? and ?"),
             {matricula, inicio, UltimoDiaMes(inicio)});
         const QList<QSqlRecord> r = Registros(q);

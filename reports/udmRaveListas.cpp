@@ -10,6 +10,7 @@
 // for every employer or employee is one document holding a sheet per row,
 // so no sheet is written over another's file.
 #include "reports/udmRave.h"
+#include "data/kvConsulta.h"
 #include "reports/udmRaveListas.h"
 
 #include "data/kvSql.h"
@@ -34,7 +35,6 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QLocale>
-#include <QSqlQuery>
 #include <QSqlRecord>
 #include <functional>
 
@@ -86,7 +86,7 @@ void DefineCampos(TMemTable &t, std::initializer_list<TDefCampo> campos)
 // of its name (any case); `calcula` completes the calculated fields, which
 // the select does not give, before each row is stored. A field missing from
 // the select raises EKelvaran.
-void Carrega(TMemTable &t, QSqlQuery &q, const QStringList &calculados = {},
+void Carrega(TMemTable &t, TConsultaBanco &q, const QStringList &calculados = {},
              const std::function<void(TMemTable &)> &calcula = {})
 {
     t.EmptyDataSet();
@@ -128,7 +128,7 @@ QString MesDoisDigitos(const QString &Mes)
     return ZerosEsquerda(InteiroRef(Mes), 2);
 }
 
-double Numero(const QSqlQuery &q, const QSqlRecord &r, const char *coluna)
+double Numero(const TConsultaBanco &q, const QSqlRecord &r, const char *coluna)
 {
     const int i = r.indexOf(QLatin1String(coluna));
     return i < 0 ? 0.0 : NumeroDeValor(q.value(i));
@@ -227,7 +227,7 @@ void TfdmRave::qryResumoFolhaCalcFields(TMemTable &DataSet)
     // 2. the 13th salary's instalment of the month
     double C13 = 0, D13 = 0;
     {
-        QSqlQuery q = dm.Executa(QStringLiteral("select * from Pg_13Sal where Matricula = ? and Ano = ?"), {M, Y});
+        TConsultaBanco q = dm.Executa(QStringLiteral("select * from Pg_13Sal where Matricula = ? and Ano = ?"), {M, Y});
         if (q.next()) {
             const QSqlRecord r = q.record();
             auto c = [&](const char *coluna) { return Numero(q, r, coluna); };
@@ -244,7 +244,7 @@ void TfdmRave::qryResumoFolhaCalcFields(TMemTable &DataSet)
     // 3. the cash allowance of the vacation registered for the month
     double FC = 0, FD = 0;
     {
-        QSqlQuery q = dm.Executa(QStringLiteral("select * from Ferias where Matricula = ? and Ano = ? and Mes = ?"),
+        TConsultaBanco q = dm.Executa(QStringLiteral("select * from Ferias where Matricula = ? and Ano = ? and Mes = ?"),
                                  {M, Y, N});
         const QSqlRecord r = q.record();
         while (q.next()) {
@@ -256,7 +256,7 @@ void TfdmRave::qryResumoFolhaCalcFields(TMemTable &DataSet)
     // 4. a termination dated in the month
     double RC = 0, RD = 0;
     if (const QDate primeiro(Y, N, 1); primeiro.isValid()) {
-        QSqlQuery q = dm.Executa(QStringLiteral("select ") + SomaColunas(CREDITOS_RESCISAO) +
+        TConsultaBanco q = dm.Executa(QStringLiteral("select ") + SomaColunas(CREDITOS_RESCISAO) +
                                      QStringLiteral(" as Creditos_Rescisoes, ") + SomaColunas(DEBITOS_RESCISAO) +
                                      QStringLiteral(" as Debitos_Rescisoes from Rescisao"
                                                     " where Matricula = ? and Dt_Rescisao between ? and ?"
@@ -346,7 +346,7 @@ QString TfdmRave::ResumoFolha(const QString &Codigo, const QString &Nome, const 
         p << InteiroRef(Matricula);
     }
     sql += QStringLiteral(" order by e.Nome") + dm.Colacao();
-    QSqlQuery q = dm.Executa(sql, p);
+    TConsultaBanco q = dm.Executa(sql, p);
     Carrega(t, q, {QStringLiteral("Creditos"), QStringLiteral("Debitos"), QStringLiteral("Liquido")},
             [this](TMemTable &linha) { qryResumoFolhaCalcFields(linha); });
     // a month without payments gives an empty summary
@@ -378,7 +378,7 @@ QString TfdmRave::ResumoVale(const QString &Codigo, const QString &Nome, const Q
         p << matricula << matricula;
     }
     sql += QStringLiteral(" group by e.Nome, e.Matricula order by e.Nome") + dm.Colacao();
-    QSqlQuery q = dm.Executa(sql, p);
+    TConsultaBanco q = dm.Executa(sql, p);
     Carrega(t, q);
     if (t.IsEmpty())
         return QString();
@@ -414,7 +414,7 @@ QString TfdmRave::MovimentoFinanceiro(const QString &Matricula, const QString &A
                      {"No_Empregado", T::Alpha, 50},
                      {"No_Empregador", T::Alpha, 50},
                      {"CPF_Empregador", T::Alpha, 11}});
-    QSqlQuery q = dm.Executa(
+    TConsultaBanco q = dm.Executa(
         QStringLiteral("select f.*, e.Nome as No_Empregado, p.Nome as No_Empregador, p.CPF as CPF_Empregador"
                        " from Reg_Finc f, Empregad e, Empregdr p"
                        " where f.Matricula = e.Matricula and e.Codigo = p.Codigo and f.Matricula = ?"
@@ -477,7 +477,7 @@ QString TfdmRave::FichaEmpregador(const QString &Codigo, const QString &DtEmissa
     } else {
         sql += QStringLiteral(" order by Nome") + dm.Colacao();
     }
-    QSqlQuery q = dm.Executa(sql, p);
+    TConsultaBanco q = dm.Executa(sql, p);
     Carrega(t, q);
     if (t.IsEmpty())
         return QString();
@@ -528,7 +528,7 @@ QString TfdmRave::FichaEmpregado(const QString &Matricula, const QString &DtEmis
     QVariantList p;
     if (!Matricula.trimmed().isEmpty())
         p << InteiroRef(Matricula);
-    QSqlQuery q = dm.Executa(GetQryEmpregado(Matricula) + QStringLiteral(" order by 1") + dm.Colacao(), p);
+    TConsultaBanco q = dm.Executa(GetQryEmpregado(Matricula) + QStringLiteral(" order by 1") + dm.Colacao(), p);
     Carrega(t, q);
     if (t.IsEmpty())
         return QString();
@@ -575,7 +575,7 @@ QString TfdmRave::ListaEmpregados(const QString &Codigo, const QString &DtEmissa
         p << InteiroRef(Codigo);
     }
     sql += QStringLiteral(" order by 8") + dm.Colacao() + QStringLiteral(", 9, 1") + dm.Colacao();
-    QSqlQuery q = dm.Executa(sql, p);
+    TConsultaBanco q = dm.Executa(sql, p);
     Carrega(t, q);
     if (t.IsEmpty())
         return QString();
@@ -603,7 +603,7 @@ QString TfdmRave::RelacaoDependentes(const QString &Matricula, const QString &Ar
                      {"DT_LIMITE_SF", T::Date},
                      {"NO_EMPREGADOR", T::Alpha, 50},
                      {"CPF_EMPREGADOR", T::Alpha, 11}});
-    QSqlQuery q = dm.Executa(
+    TConsultaBanco q = dm.Executa(
         QStringLiteral("select A.NOME, A.NIT, A.PIS_PASEP, B.NOME as NO_DEPENDENTE, B.CPF as CPF_DEPENDENTE,"
                        " B.DT_NASCIMENTO, B.IC_IR, B.IC_SF, B.DT_LIMITE_IR, B.DT_LIMITE_SF,"
                        " C.NOME as NO_EMPREGADOR, C.CPF as CPF_EMPREGADOR"
@@ -644,14 +644,10 @@ QString TfdmRave::FolhaPonto(const QString &Matricula, const QString &NomeEmpreg
 
     // 1. the reference and the employer's municipality
     SetParam(QStringLiteral("parmReferencia"), mm + QLatin1Char('/') + Ano.trimmed());
-    QString municipio;
-    const QString codigo =
-        PegaCampo(dm.GetTableValue(QStringLiteral("Empregad"), QStringLiteral("Matricula"), {matricula},
-                                   QStringLiteral("Codigo")),
-                  1, QLatin1Char(';'));
-    if (!codigo.isEmpty())
-        municipio = dm.GetTableValue(QStringLiteral("Empregdr"), QStringLiteral("Codigo"), {codigo.toInt()},
-                                     QStringLiteral("ID_Municipio"));
+    // (the one lookup every holiday count makes: a failed read, or an
+    // employer without a municipality, stops the sheet instead of printing
+    // the town's holidays as working days)
+    const QString municipio = MunicipioEmpregador(dm, matricula);
 
     // 2. every day's slots empty
     for (int dia = 1; dia <= 31; ++dia) {
@@ -739,7 +735,7 @@ QString TfdmRave::HistoricoFaltas(const QString &Matricula, const QString &NoEmp
     sql += QStringLiteral(" group by A.MATRICULA, A.DATA, A.JUSTIFICADA, A.MOTIVO, B.NOME, B.CPF, B.NIT"
                           " order by B.NOME") +
            dm.Colacao() + QStringLiteral(", A.DATA");
-    QSqlQuery q = dm.Executa(sql, p);
+    TConsultaBanco q = dm.Executa(sql, p);
     while (q.next()) {
         t.Append();
         t.SetFieldValue(QStringLiteral("MATRICULA"), q.value(0));

@@ -103,7 +103,7 @@ void ParametrosAcerto(TfdmRave &m, const TAcerto &a)
 // with the calculated fields; false without one.
 bool LeRescisao(TfdmRave &m, int matricula, bool pisDoNit)
 {
-    QSqlQuery q = m.DataModule()->Executa(ConsultaRescisao(pisDoNit), {matricula});
+    TConsultaBanco q = m.DataModule()->Executa(ConsultaRescisao(pisDoNit), {matricula});
     m.qryRescisao = Registros(q);
     for (QSqlRecord &r : m.qryRescisao)
         TfdmRave::qryRescisaoCalcFields(r);
@@ -412,13 +412,16 @@ QString TfdmRave::VisaoPreviaRescisao(const QList<QStringList> &AList, const QSt
     TfdmKelvaran &dm = *DataModule();
     bool numero = false;
     const int matricula = AMatricula.trimmed().toInt(&numero);
-    const QString codigo = numero ? dm.GetTableValue(QStringLiteral("Empregad"), QStringLiteral("Matricula"),
-                                                     {matricula}, QStringLiteral("Codigo"))
+    // (a read that fails stops the document: no employer printed blank)
+    const QString codigo = numero ? dm.BuscaTableValue(QStringLiteral("Empregad"), QStringLiteral("Matricula"),
+                                                       {matricula}, QStringLiteral("Codigo"))
+                                        .value_or(QString())
                                   : QString();
     const QString empregador = codigo.isEmpty()
                                    ? QString()
-                                   : dm.GetTableValue(QStringLiteral("Empregdr"), QStringLiteral("Codigo"),
-                                                      {codigo.toInt()}, QStringLiteral("Nome;CPF"));
+                                   : dm.BuscaTableValue(QStringLiteral("Empregdr"), QStringLiteral("Codigo"),
+                                                        {codigo.toInt()}, QStringLiteral("Nome;CPF"))
+                                         .value_or(QString());
     SetParam(QStringLiteral("pNoEmpregador"), PegaCampo(empregador, 1, QLatin1Char(';')));
     SetParam(QStringLiteral("pCpfEmpregador"), TextoCPF(PegaCampo(empregador, 2, QLatin1Char(';'))));
     SetParam(QStringLiteral("pNoEmpregado"), ANome);
@@ -452,7 +455,7 @@ QString TfdmRave::AvisoPrevioNovo(const QString &Matricula, const QString &Arqui
     SelecionaRelatorio(QStringLiteral("AvisoPrevio"));
     TfdmKelvaran &dm = *DataModule();
     {
-        QSqlQuery q =
+        TConsultaBanco q =
             dm.Executa(QStringLiteral("select * from A_Previo where Matricula = ?"), {InteiroRef(Matricula)});
         qryAvisoPrevio = Registros(q);
     }
@@ -494,7 +497,7 @@ QString TfdmRave::AvisoPrevio(const QString &TipoAviso, const QString &Matricula
     TfdmKelvaran &dm = *DataModule();
     const int matricula = InteiroRef(Matricula);
     {
-        QSqlQuery q = dm.Executa(QStringLiteral("select distinct R.Dt_Aviso, R.Dt_Rescisao, R.Motivo,"
+        TConsultaBanco q = dm.Executa(QStringLiteral("select distinct R.Dt_Aviso, R.Dt_Rescisao, R.Motivo,"
                                                 " E.Nome as Nome_Empregado, E.Dt_Admissao, E.CTPS,"
                                                 " P.Nome as Nome_Empregador, P.CPF"
                                                 " from Rescisao R, Empregad E, Empregdr P"
