@@ -1,4 +1,5 @@
 #include "registry/uAlteracaoSalario.h"
+#include "data/kvConsulta.h"
 #include "screens/kvCadastroComum.h"
 #include "registry/uAlteracaoSalarioGravacao.h"
 #include "screens/uEmpregadoPesquisar.h"
@@ -21,7 +22,6 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QPushButton>
-#include <QSqlQuery>
 #include <QVBoxLayout>
 
 TfAlteracaoSalario *fAlteracaoSalario = nullptr;
@@ -162,7 +162,7 @@ void TfAlteracaoSalario::edNuEmpregadoExit()
         edSalario->clear();
         return;
     }
-    QSqlQuery q = dm().Executa(QStringLiteral(" select Nome, CPF, Salario    from Empregad where Matricula = ? "),
+    TConsultaBanco q = dm().Executa(QStringLiteral(" select Nome, CPF, Salario    from Empregad where Matricula = ? "),
                                {numeroDe(edNuEmpregado->text())});
     if (!q.next()) {
         ShowMessage(QStringLiteral("Empregado não registrado!"));

@@ -1,6 +1,7 @@
 #include "registry/uAlteracaoSalarioGravacao.h"
 #include "components/kvLivroXlsx.h"
 
+#include "data/kvConsulta.h"
 #include "data/kvSql.h"
 #include "data/udmKelvaran.h"
 #include "foundation/kvArquivos.h"
@@ -12,7 +13,6 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QSqlQuery>
 #include <vector>
 #include <xlsxwriter.h>
 
@@ -46,7 +46,7 @@ void GravaSalarioAtual(TfdmKelvaran &dm, int matricula, double salario)
 // The salary of the employee's latest history row; false without rows.
 bool SalarioUltimoHistorico(TfdmKelvaran &dm, int matricula, double &salario)
 {
-    QSqlQuery q = dm.Executa(QStringLiteral(" select max(Dt_Atualizacao) as dt_atual from Historico "
+    TConsultaBanco q = dm.Executa(QStringLiteral(" select max(Dt_Atualizacao) as dt_atual from Historico "
                                             "  where Matricula = ? "),
                              {matricula});
     if (!q.next())
@@ -55,7 +55,7 @@ bool SalarioUltimoHistorico(TfdmKelvaran &dm, int matricula, double &salario)
     q.finish();
     if (!ultima.isValid())
         return false;
-    QSqlQuery s = dm.Executa(QStringLiteral(" select Salario from Historico   where Matricula      = ? "
+    TConsultaBanco s = dm.Executa(QStringLiteral(" select Salario from Historico   where Matricula      = ? "
                                             "    and Dt_Atualizacao = ? "),
                              {matricula, ultima});
     if (!s.next())
@@ -94,7 +94,7 @@ int GravaAlteracaoSalario(TfdmKelvaran &dm, const TAlteracaoSalario &a, const st
             sql += QStringLiteral(" order by Matricula ");
             std::vector<std::pair<int, double>> empregados;
             {
-                QSqlQuery q = dm.Executa(sql, parametros);
+                TConsultaBanco q = dm.Executa(sql, parametros);
                 while (q.next())
                     empregados.emplace_back(q.value(0).toInt(), NumeroDeValor(q.value(1)));
             }
@@ -106,7 +106,7 @@ int GravaAlteracaoSalario(TfdmKelvaran &dm, const TAlteracaoSalario &a, const st
             }
         });
     } catch (const std::exception &) {
-        throw EKelvaran(QStringLiteral("Erro ao realizar as alterações!"));
+        RelancaComo(QStringLiteral("Erro ao realizar as alterações!"));
     }
     return alterados;
 }
@@ -118,7 +118,7 @@ void AtualizaSalarioEmpregado(TfdmKelvaran &dm, int matricula)
         if (SalarioUltimoHistorico(dm, matricula, salario))
             GravaSalarioAtual(dm, matricula, salario);
     } catch (const std::exception &) {
-        throw EKelvaran(QStringLiteral("Erro ao atualizar registro do empregado!"));
+        RelancaComo(QStringLiteral("Erro ao atualizar registro do empregado!"));
     }
 }
 

@@ -1,11 +1,12 @@
 #include "uEmpregadoGravacao.h"
+#include "data/kvConsulta.h"
+#include "data/kvSql.h"
 #include "data/udmKelvaran.h"
 #include "foundation/kvExcecao.h"
 #include "foundation/kvNumeros.h"
 #include "rules/uRegrasHorarios.h"
 
 #include <QRegularExpression>
-#include <QSqlQuery>
 #include <QVariant>
 
 const QStringList &DiasJornada()
@@ -40,7 +41,7 @@ QString TextoCarga(double carga)
 TJornadaSemanal CarregaJornadaSemanal(TfdmKelvaran &dm, int matricula)
 {
     TJornadaSemanal j;
-    QSqlQuery q = dm.Executa(QStringLiteral("select Dia_Semana, Horario from Jornada where Matricula = ?"), {matricula});
+    TConsultaBanco q = dm.Executa(QStringLiteral("select Dia_Semana, Horario from Jornada where Matricula = ?"), {matricula});
     while (q.next()) {
         const int dia = DiasJornada().indexOf(q.value(0).toString().trimmed());
         if (dia < 0)
@@ -60,13 +61,13 @@ void SubstituiJornada(TfdmKelvaran &dm, int matricula, double carga, const QList
         try {
             dm.ComandoExec(QStringLiteral(" delete from JORNADA   where MATRICULA = ?"), {matricula});
         } catch (const std::exception &) {
-            throw EKelvaran(QStringLiteral("Erro ao eliminar jornada anterior!"));
+            RelancaComo(QStringLiteral("Erro ao eliminar jornada anterior!"));
         }
         try {
             dm.ComandoExec(QStringLiteral(" update EMPREGAD     set CARGA_HORARIA_SEMANAL = ?  where MATRICULA = ?"),
                            {gravada, matricula});
         } catch (const std::exception &) {
-            throw EKelvaran(QStringLiteral("Erro ao atualizar o registro do empregado!"));
+            RelancaComo(QStringLiteral("Erro ao atualizar o registro do empregado!"));
         }
         for (const auto &l : linhas) {
             try {
@@ -98,7 +99,7 @@ void ExcluiJornada(TfdmKelvaran &dm, int matricula)
     try {
         dm.EmTransacao([&] { dm.ComandoExec(QStringLiteral(" delete from JORNADA   where MATRICULA = ?"), {matricula}); });
     } catch (const std::exception &) {
-        throw EKelvaran(QStringLiteral("Erro ao eliminar a jornada!"));
+        RelancaComo(QStringLiteral("Erro ao eliminar a jornada!"));
     }
 }
 
@@ -137,7 +138,7 @@ void GravaProrrogacao(TfdmKelvaran &dm, int matricula, int prazoContrato, int pr
                             prorrogacao > 0 && fimProrrogacao.isValid() ? QVariant(fimProrrogacao) : nulo, matricula});
         });
     } catch (const std::exception &) {
-        throw EKelvaran(erro);
+        RelancaComo(erro);
     }
 }
 
@@ -167,6 +168,6 @@ void GravaContaCorrente(TfdmKelvaran &dm, int matricula, const QString &valor)
                            {valor.left(80), matricula});
         });
     } catch (const std::exception &) {
-        throw EKelvaran(QStringLiteral("Erro ao registrar a conta bancária!"));
+        RelancaComo(QStringLiteral("Erro ao registrar a conta bancária!"));
     }
 }

@@ -1,11 +1,11 @@
 #include "uFaltasServico.h"
+#include "data/kvConsulta.h"
 #include "data/udmKelvaran.h"
 #include "foundation/kvDatas.h"
 #include "foundation/kvExcecao.h"
 #include "foundation/kvNumeros.h"
 #include "rules/uRegrasEmpregado.h"
 
-#include <QSqlQuery>
 #include <QVariant>
 
 namespace {

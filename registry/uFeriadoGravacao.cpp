@@ -1,12 +1,12 @@
 #include "registry/uFeriadoGravacao.h"
 
+#include "data/kvConsulta.h"
 #include "data/kvSql.h"
 #include "data/udmKelvaran.h"
 #include "foundation/kvDatas.h"
 #include "foundation/kvExcecao.h"
 #include "rules/uRegrasFeriados.h"
 
-#include <QSqlQuery>
 #include <algorithm>
 
 namespace {
@@ -48,7 +48,7 @@ const QString MSG_FERIADO_NACIONAL = QStringLiteral("Feriado nacional: não pode
 QList<TFeriadoLista> ConsultaFeriadosFixos(TfdmKelvaran &dm, int municipio)
 {
     QList<TFeriadoLista> r;
-    QSqlQuery q = dm.Executa(QStringLiteral(" select Mes, Dia, Nome    from Feriado   where Id_Municipio = ? "
+    TConsultaBanco q = dm.Executa(QStringLiteral(" select Mes, Dia, Nome    from Feriado   where Id_Municipio = ? "
                                             "    and Ano          = ?   order by Mes, Dia "),
                              {municipio, ANO_FERIADO_FIXO});
     while (q.next()) {
@@ -80,7 +80,7 @@ QList<TFeriadoLista> ConsultaFeriadosFixos(TfdmKelvaran &dm, int municipio)
 QList<TFeriadoLista> ConsultaFeriadosMoveis(TfdmKelvaran &dm, int municipio, int ano)
 {
     QList<TFeriadoLista> r;
-    QSqlQuery q = dm.Executa(QStringLiteral(" select Data, Nome    from Feriado   where Id_Municipio = ? "
+    TConsultaBanco q = dm.Executa(QStringLiteral(" select Data, Nome    from Feriado   where Id_Municipio = ? "
                                             "    and Ano          < ?    and Ano          = ?   order by Data "),
                              {municipio, ANO_FERIADO_FIXO, ano});
     while (q.next()) {
@@ -140,7 +140,7 @@ void GravaFeriado(TfdmKelvaran &dm, int municipio, const QString &tipo, int ano,
                            {municipio, ano, mes, dia, tipo.isEmpty() ? QVariant() : QVariant(tipo), nome, data});
         });
     } catch (const std::exception &) {
-        throw EKelvaran(QStringLiteral("Erro ao gravar o feriado!"));
+        RelancaComo(QStringLiteral("Erro ao gravar o feriado!"));
     }
 }
 
@@ -153,7 +153,7 @@ void ExcluiFeriadoFixo(TfdmKelvaran &dm, int municipio, int mes, int dia)
                                       "    and Mes          = ?    and Dia          = ? "),
                        {municipio, ANO_FERIADO_FIXO, mes, dia});
     } catch (const std::exception &) {
-        throw EKelvaran(QStringLiteral("Erro ao excluir o feriado!"));
+        RelancaComo(QStringLiteral("Erro ao excluir o feriado!"));
     }
 }
 
@@ -165,7 +165,7 @@ void ExcluiFeriadoMovel(TfdmKelvaran &dm, int municipio, const QDate &data)
         dm.ComandoExec(QStringLiteral(" delete from Feriado   where Id_Municipio = ?    and Data         = ? "),
                        {municipio, data});
     } catch (const std::exception &) {
-        throw EKelvaran(QStringLiteral("Erro ao excluir o feriado!"));
+        RelancaComo(QStringLiteral("Erro ao excluir o feriado!"));
     }
 }
 

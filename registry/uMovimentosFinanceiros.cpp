@@ -1,4 +1,5 @@
 #include "uMovimentosFinanceiros.h"
+#include "data/kvConsulta.h"
 #include "data/kvSql.h"
 #include "data/udmKelvaran.h"
 #include "foundation/kvDatas.h"
@@ -7,7 +8,6 @@
 #include "rules/uRegrasEmpregado.h"
 #include "rules/uRegrasFerias.h"
 
-#include <QSqlQuery>
 #include <QVariant>
 
 namespace {
@@ -68,13 +68,13 @@ void RepeteMovimento(TfdmKelvaran &dm, const TMovimento &m, const QList<QDate> &
             throw;
         throw EKelvaran(QStringLiteral("Erro ao repetir movimento!"));
     } catch (const std::exception &) {
-        throw EKelvaran(QStringLiteral("Erro ao repetir movimento!"));
+        RelancaComo(QStringLiteral("Erro ao repetir movimento!"));
     }
 }
 
 bool LeMovimento(TfdmKelvaran &dm, const QDate &data, int numero, TMovimento &m)
 {
-    QSqlQuery q = dm.Executa(QStringLiteral(" select Matricula, Valor, Categoria, Descricao, Ic_INSS, Ic_IRRF, "
+    TConsultaBanco q = dm.Executa(QStringLiteral(" select Matricula, Valor, Categoria, Descricao, Ic_INSS, Ic_IRRF, "
                                             "Ic_FGTS from Reg_Finc where Data = ? and Numero = ? "),
                              {data, numero});
     if (!q.next())
@@ -118,7 +118,7 @@ TMovimento TransfereMovimento(TfdmKelvaran &dm, const QDate &data, int numero, c
             },
             true);
     } catch (const std::exception &) {
-        throw EKelvaran(QStringLiteral("Erro ao transferir o movimento!"));
+        RelancaComo(QStringLiteral("Erro ao transferir o movimento!"));
     }
     m.Data = novaData;
     return m;
@@ -162,7 +162,7 @@ bool CriaMovimentoDobra(TfdmKelvaran &dm, int matricula, const QDate &data, cons
             },
             true);
     } catch (const std::exception &) {
-        throw EKelvaran(QStringLiteral("Erro ao criar o registro!"));
+        RelancaComo(QStringLiteral("Erro ao criar o registro!"));
     }
     return criado;
 }
@@ -179,7 +179,7 @@ int ExcluiMovimentoDobra(TfdmKelvaran &dm, int matricula, const QDate &data, con
                 dm.ComandoExec(QStringLiteral(" delete") + onde, {data, matricula, descricao});
         });
     } catch (const std::exception &) {
-        throw EKelvaran(QStringLiteral("Erro ao excluir o registro!"));
+        RelancaComo(QStringLiteral("Erro ao excluir o registro!"));
     }
     return linhas;
 }

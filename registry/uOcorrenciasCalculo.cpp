@@ -10,7 +10,7 @@
 #include "rules/uRegrasFeriados.h"
 #include "rules/uRegrasHorarios.h"
 
-#include <QSqlQuery>
+#include "data/kvConsulta.h"
 
 #include <cfenv>
 #include <cmath>
@@ -174,7 +174,7 @@ TPreviaValeTransporte PreviaValeTransporte(TfdmKelvaran &dm, int Matricula, int 
         const QDate primeiro(Ano, Mes, 1);
         if (!primeiro.isValid())
             throw EKelvaran(QStringLiteral("Mês/ano inválido"));
-        QSqlQuery q = dm.Executa(QStringLiteral("select Data, Valor, Quantidade from Val_Tran "
+        TConsultaBanco q = dm.Executa(QStringLiteral("select Data, Valor, Quantidade from Val_Tran "
                                                 "where Data >= ? and Data <= ? and Matricula = ? order by Data"),
                                  {primeiro, UltimoDiaMes(primeiro), Matricula});
         while (q.next()) {
@@ -187,7 +187,7 @@ TPreviaValeTransporte PreviaValeTransporte(TfdmKelvaran &dm, int Matricula, int 
             r.Valor += valor;
         }
     } catch (const std::exception &) {
-        throw EKelvaran(QStringLiteral("Erro ao recuperar movimento de vale-transporte!"));
+        RelancaComo(QStringLiteral("Erro ao recuperar movimento de vale-transporte!"));
     }
     return r;
 }
@@ -197,7 +197,7 @@ bool ExisteValeTransporteMes(TfdmKelvaran &dm, int Matricula, int Ano, int Mes)
     const QDate primeiro(Ano, Mes, 1);
     if (!primeiro.isValid())
         return false;
-    QSqlQuery q = dm.Executa(QStringLiteral("select count(*) from Val_Tran where Data >= ? and Data <= ? and Matricula = ?"),
+    TConsultaBanco q = dm.Executa(QStringLiteral("select count(*) from Val_Tran where Data >= ? and Data <= ? and Matricula = ?"),
                              {primeiro, UltimoDiaMes(primeiro), Matricula});
     return q.next() && NumeroDeValor(q.value(0)) > 0;
 }

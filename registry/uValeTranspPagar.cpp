@@ -1,4 +1,5 @@
 #include "registry/uValeTranspPagar.h"
+#include "data/kvConsulta.h"
 #include "screens/kvCadastroComum.h"
 #include "screens/uEmpregadoPesquisar.h"
 #include "registry/uOcorrenciasCalculo.h"
@@ -25,7 +26,6 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QPlainTextEdit>
-#include <QSqlQuery>
 #include <QToolBar>
 #include <QToolButton>
 #include <QVBoxLayout>
@@ -278,7 +278,7 @@ void TfValeTranspPagar::edMatriculaExit()
     const int numero = edMatricula->text().trimmed().toInt(&ok);
     if (!ok || numero == 0)
         return; // the previous employee stays chosen
-    QSqlQuery q = dm().Executa(QStringLiteral("select Nome, Salario, Dt_Admissao, Dt_Demissao from Empregad "
+    TConsultaBanco q = dm().Executa(QStringLiteral("select Nome, Salario, Dt_Admissao, Dt_Demissao from Empregad "
                                               "where Matricula = ?"),
                                {numero});
     if (!q.next()) {
