@@ -1,5 +1,6 @@
 #include "taxes/uCalculoGPS.h"
 
+#include "data/kvConsulta.h"
 #include "data/kvSql.h"
 #include "data/udmKelvaran.h"
 #include "foundation/kvDatas.h"
@@ -11,7 +12,6 @@
 #include "rules/uRegrasPrazos.h"
 #include "rules/uRegrasRecolhimento.h"
 
-#include <QSqlQuery>
 #include <QStringList>
 
 namespace {
@@ -19,7 +19,7 @@ namespace {
 // The employee's and the employer's contributions of one kind collected in the month.
 void SomaReferencia(TfdmKelvaran &dm, int matricula, int ano, int mes, int referencia, double &emp, double &pat)
 {
-    QSqlQuery q = dm.Executa(QStringLiteral("select sum(Vlr_INSS_Emp) as INSS_Emp, sum(Vlr_INSS_Pat) as INSS_Pat "
+    TConsultaBanco q = dm.Executa(QStringLiteral("select sum(Vlr_INSS_Emp) as INSS_Emp, sum(Vlr_INSS_Pat) as INSS_Pat "
                                             "from GPS where Matricula = ? and Ano_Rec = ? and Mes_Rec = ? "
                                             "and Referencia = ? group by Matricula"),
                              {matricula, ano, mes, referencia});
@@ -29,7 +29,7 @@ void SomaReferencia(TfdmKelvaran &dm, int matricula, int ano, int mes, int refer
     }
 }
 
-TLinhaGPS LinhaDe(const QSqlQuery &q, bool comNome)
+TLinhaGPS LinhaDe(const TConsultaBanco &q, bool comNome)
 {
     TLinhaGPS l;
     l.Matricula = q.value(0).toInt();
@@ -94,7 +94,7 @@ QString CodigoPagamentoGPS(bool decimo, int diasLicencaMaternidade, double inssE
 
 double SalarioFamiliaGPS(TfdmKelvaran &dm, int matricula, int ano, int mes)
 {
-    QSqlQuery q = dm.Executa(QStringLiteral("select Vr_Salario_Familia from Pagm_Sal where Matricula = ? "
+    TConsultaBanco q = dm.Executa(QStringLiteral("select Vr_Salario_Familia from Pagm_Sal where Matricula = ? "
                                             "and Ano = ? and Mes = ?"),
                              {matricula, ano, mes});
     return q.next() ? NumeroDeValor(q.value(0)) : 0.0;
@@ -129,8 +129,8 @@ TValoresGPS CalculaValoresGPS(TfdmKelvaran &dm, int matricula, int ano, int mes,
             if (v.DecINSSTot != 0 && v.DecRecolherAte.isEmpty())
                 v.DecRecolherAte = VencimentoDecimoGPS(dm, ano);
         }
-    } catch (const EKelvaran &) {
-        throw EKelvaran(QStringLiteral("Erro ao recuperar valores!"));
+    } catch (const std::exception &) {
+        RelancaComo(QStringLiteral("Erro ao recuperar valores!"));
     }
     v.SalarioFamilia = SalarioFamiliaGPS(dm, matricula, ano, mes);
     return v;
@@ -160,7 +160,7 @@ QList<TLinhaGPS> ComposicaoGPS(TfdmKelvaran &dm, int matricula, int ano, int mes
     for (const char *colunas : {"Ano_Rec", "Ano_Ref"}) {
         const QString ano_ = QString::fromLatin1(colunas);
         const QString mes_ = QString(ano_).replace(QStringLiteral("Ano_"), QStringLiteral("Mes_"));
-        QSqlQuery q = dm.Executa(QStringLiteral("select %1 from GPS g where g.Matricula = ? and g.%2 = ? "
+        TConsultaBanco q = dm.Executa(QStringLiteral("select %1 from GPS g where g.Matricula = ? and g.%2 = ? "
                                                 "and g.%3 = ? and (g.Referencia = 4) "
                                                 "order by g.Ano_Ref, g.Mes_Ref")
                                      .arg(colunasGPS, ano_, mes_),
@@ -182,7 +182,7 @@ QList<TGuiaColetivaGPS> GuiasColetivasGPS(TfdmKelvaran &dm, int ano, int mes, bo
     const QString vencimento = decimo ? VencimentoDecimoGPS(dm, ano) : VencimentoSalariosGPS(dm, ano, mes);
     QList<TGuiaColetivaGPS> guias;
     {
-        QSqlQuery q = dm.Executa(QStringLiteral("select Matricula, sum(Vlr_INSS_Emp + Vlr_INSS_Pat) as Vlr_Recolhimento, "
+        TConsultaBanco q = dm.Executa(QStringLiteral("select Matricula, sum(Vlr_INSS_Emp + Vlr_INSS_Pat) as Vlr_Recolhimento, "
                                                 "sum(Vlr_INSS_Emp) as Vlr_INSS_Emp from GPS where Ano_Rec = ? "
                                                 "and Mes_Rec = ? and (Referencia = ?) "
                                                 "group by Matricula, Ano_Rec, Mes_Rec order by Matricula"),
@@ -228,7 +228,7 @@ QList<TLinhaGPS> ListaGPS(TfdmKelvaran &dm, const TFiltroGPS &filtro)
         sql += QStringLiteral(" and g.Ano_Rec = 0 and g.Mes_Rec = 0");
     sql += QStringLiteral(" order by g.Matricula, g.Ano_Ref, g.Mes_Ref, g.Referencia");
     QList<TLinhaGPS> linhas;
-    QSqlQuery q = dm.Executa(sql, parametros);
+    TConsultaBanco q = dm.Executa(sql, parametros);
     while (q.next())
         linhas.append(LinhaDe(q, true));
     return linhas;
@@ -251,7 +251,7 @@ QString TextoReferenciaAdministracao(TfdmKelvaran &dm, const TLinhaGPS &linha)
 
 double ValorRecolherGPS(TfdmKelvaran &dm, int matricula, int referencia, int anoRec, int mesRec)
 {
-    QSqlQuery q = dm.Executa(QStringLiteral("select sum(Vlr_INSS_Pat + Vlr_INSS_Emp) as INSS_Total from GPS "
+    TConsultaBanco q = dm.Executa(QStringLiteral("select sum(Vlr_INSS_Pat + Vlr_INSS_Emp) as INSS_Total from GPS "
                                             "where Matricula = ? and Referencia = ? and Ano_Rec = ? "
                                             "and Mes_Rec = ? group by Matricula"),
                              {matricula, referencia, anoRec, mesRec});
@@ -268,8 +268,8 @@ void AjustaRecolhimentoGPS(TfdmKelvaran &dm, const TLinhaGPS &linha, int anoRec,
                                       "and Ano_Ref = ? and Mes_Ref = ? and Referencia = ?"),
                        {anoRec, mesRec, linha.Matricula, linha.AnoRef, linha.MesRef, linha.Referencia});
         });
-    } catch (const EKelvaran &) {
-        throw EKelvaran(QStringLiteral("Erro ao atualizar GPS!"));
+    } catch (const std::exception &) {
+        RelancaComo(QStringLiteral("Erro ao atualizar GPS!"));
     }
 }
 
@@ -277,7 +277,7 @@ namespace {
 QList<int> Empregados(TfdmKelvaran &dm, std::optional<int> matricula)
 {
     QList<int> lista;
-    QSqlQuery q = matricula ? dm.Executa(QStringLiteral("select Matricula from Empregad where Matricula = ?"),
+    TConsultaBanco q = matricula ? dm.Executa(QStringLiteral("select Matricula from Empregad where Matricula = ?"),
                                          {*matricula})
                             : dm.Executa(QStringLiteral("select Matricula from Empregad order by Matricula"));
     while (q.next())

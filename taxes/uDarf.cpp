@@ -2,6 +2,7 @@
 
 #include "components/qxComum.h"
 #include "components/qxEdit.h"
+#include "data/kvConsulta.h"
 #include "data/udmKelvaran.h"
 #include "foundation/kvDatas.h"
 #include "foundation/kvDialogos.h"
@@ -22,7 +23,6 @@
 #include <QLabel>
 #include <QPushButton>
 #include <QRadioButton>
-#include <QSqlQuery>
 #include <QVBoxLayout>
 
 TfDarf *fDarf = nullptr;
@@ -161,7 +161,7 @@ void TfDarf::edNuEmpregadoExit()
         return;
     }
     const std::optional<int> numero = kvguias::Inteiro(edNuEmpregado->text());
-    QSqlQuery q;
+    TConsultaBanco q;
     if (numero)
         q = dm().Executa(QStringLiteral("select Nome, CPF, Telefone from Empregad where Matricula = ?"), {*numero});
     if (!numero || !q.next()) {

@@ -1,5 +1,6 @@
 #include "taxes/uGrrfArquivo.h"
 
+#include "data/kvConsulta.h"
 #include "data/kvSql.h"
 #include "data/udmKelvaran.h"
 #include "foundation/kvDatas.h"
@@ -7,14 +8,13 @@
 #include "foundation/kvNumeros.h"
 #include "taxes/uSefipMontagem.h"
 
-#include <QSqlQuery>
 #include <cmath>
 
 using namespace sefip;
 
 namespace {
 
-QString texto(const QSqlQuery &q, int i)
+QString texto(const TConsultaBanco &q, int i)
 {
     return TextoDeValor(q.value(i));
 }
@@ -24,7 +24,7 @@ QString texto(const QSqlQuery &q, int i)
 QList<TEmpregadoArquivo> CarregaEmpregadosGRRF(TfdmKelvaran &dm, int codigo, int ano, int mes)
 {
     const QDate ini(ano, mes, 1);
-    QSqlQuery q = dm.Executa(
+    TConsultaBanco q = dm.Executa(
         QStringLiteral("select Matricula, PIS_PASEP, NIT, Dt_Admissao, Nome, CTPS, Sexo, Grau_Instrucao, "
                        "Dt_Nascimento, Carga_Horaria_Semanal, Pensao_Alim, Dt_FGTS, Dt_Demissao, CPF from Empregad "
                        "where Codigo = ? and Dt_FGTS is not null and Dt_Demissao >= ? and Dt_Demissao <= ? "
@@ -158,7 +158,7 @@ TArquivoGRRF::TArquivoGRRF(TfdmKelvaran &dm, const TEmpregadorArquivo &empregado
 
 std::optional<TRescisaoGRRF> TArquivoGRRF::CarregaRescisao(int matricula)
 {
-    QSqlQuery q = prvDm.Executa(QStringLiteral("select Motivo, Dt_Aviso, Dt_Rescisao, Reposicao_Vaga, Vr_Salario_Ant, "
+    TConsultaBanco q = prvDm.Executa(QStringLiteral("select Motivo, Dt_Aviso, Dt_Rescisao, Reposicao_Vaga, Vr_Salario_Ant, "
                                                "Vr_Fin_FGTS_Ant, Vlr_13Sal, %1, Vlr_Aviso, Vlr_13SalInd, FGTS_Saldo "
                                                "from Rescisao where Matricula = ?")
                                     .arg(QLatin1String(COLUNAS_REMUNERACAO_RESCISAO)),

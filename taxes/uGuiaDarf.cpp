@@ -2,6 +2,7 @@
 
 #include "components/kvLivroXlsx.h"
 
+#include "data/kvConsulta.h"
 #include "data/kvSql.h"
 #include "data/udmKelvaran.h"
 #include "foundation/kvArquivos.h"
@@ -12,7 +13,6 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QSqlQuery>
 #include <xlsxwriter.h>
 
 double ImpostoDarf(TfdmKelvaran &dm, TOrigemDarf origem, int matricula, int ano, int mes)
@@ -40,10 +40,10 @@ double ImpostoDarf(TfdmKelvaran &dm, TOrigemDarf origem, int matricula, int ano,
         break;
     }
     try {
-        QSqlQuery q = dm.Executa(sql, parametros);
+        TConsultaBanco q = dm.Executa(sql, parametros);
         return q.next() ? NumeroDeValor(q.value(0)) : 0.0;
-    } catch (const EKelvaran &) {
-        throw EKelvaran(QStringLiteral("Erro ao recuperar imposto de renda!"));
+    } catch (const std::exception &) {
+        RelancaComo(QStringLiteral("Erro ao recuperar imposto de renda!"));
     }
 }
 

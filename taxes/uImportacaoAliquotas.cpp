@@ -1,5 +1,6 @@
 #include "taxes/uImportacaoAliquotas.h"
 
+#include "data/kvConsulta.h"
 #include "data/kvSql.h"
 #include "data/uCorrecoes.h"
 #include "data/uImportaReferencia.h"
@@ -11,7 +12,6 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QRegularExpression>
-#include <QSqlQuery>
 #include <QVariant>
 
 namespace {

@@ -1,6 +1,7 @@
 #include "taxes/uPlanilhaFGTS.h"
 
 #include "components/kvLivroXlsx.h"
+#include "data/kvConsulta.h"
 #include "data/kvSql.h"
 #include "data/udmKelvaran.h"
 #include "foundation/kvArquivos.h"
@@ -16,7 +17,6 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QSqlQuery>
 #include <algorithm>
 #include <functional>
 #include <xlsxwriter.h>
@@ -24,12 +24,12 @@
 namespace
 {
 
-QString texto(const QSqlQuery &q, int i)
+QString texto(const TConsultaBanco &q, int i)
 {
     return TextoDeValor(q.value(i));
 }
 
-double numero(const QSqlQuery &q, int i)
+double numero(const TConsultaBanco &q, int i)
 {
     return NumeroDeValor(q.value(i));
 }
@@ -183,7 +183,7 @@ void CalculaValores(TfdmKelvaran &dm, TPlanilhaGFIP &p, TEmpregadoGFIP &e, const
     e.RemuneracaoFGTS = 0;
     e.Decimo = 0;
     {
-        QSqlQuery q =
+        TConsultaBanco q =
             dm.Executa(QStringLiteral("select Vlr_13Sal, INSS_Emp_Inden, INSS_Emp_13Sal, INSS_Pat_13Sal, "
                                       "INSS_Pat_Inden, Vr_Salario_Ant, Vr_Fin_FGTS_Ant, %1 from Rescisao "
                                       "where Matricula = ? and Dt_Rescisao >= ? and Dt_Rescisao <= ?")
@@ -201,7 +201,7 @@ void CalculaValores(TfdmKelvaran &dm, TPlanilhaGFIP &p, TEmpregadoGFIP &e, const
         }
     }
     {
-        QSqlQuery q =
+        TConsultaBanco q =
             dm.Executa(QStringLiteral("select Base_FGTS, Salario_Maternidade, Vlr_INSS_Emp, Vlr_INSS_Pat "
                                       "from Pagm_Sal where Matricula = ? and Ano = ? and Mes = ?"),
                        {e.Matricula, p.Ano, p.Mes});
@@ -213,7 +213,7 @@ void CalculaValores(TfdmKelvaran &dm, TPlanilhaGFIP &p, TEmpregadoGFIP &e, const
         }
     }
     {
-        QSqlQuery q = dm.Executa(QStringLiteral("select COALESCE(SUM(Base_FGTS), 0) from Ferias "
+        TConsultaBanco q = dm.Executa(QStringLiteral("select COALESCE(SUM(Base_FGTS), 0) from Ferias "
                                                 "where Matricula = ? and Ano = ? and Mes = ?"),
                                  {e.Matricula, p.Ano, p.Mes});
         if (q.next()) {
@@ -248,7 +248,7 @@ std::optional<TPlanilhaGFIP> ApuraPlanilhaGFIP(TfdmKelvaran &dm, int codigo, int
     QList<TEmpregadoGFIP> lidos;
     QStringList pis;
     try {
-        QSqlQuery q = dm.Executa(
+        TConsultaBanco q = dm.Executa(
             QStringLiteral(
                 "select r.Nome, r.DDD, r.Telefone, r.CEI, r.Logradouro, r.Bairro, r.CEP, r.Cidade, "
                 "r.Estado, e.Matricula, e.Nome, e.NIT, e.PIS_PASEP, e.Dt_Admissao, e.CTPS, "
@@ -280,8 +280,8 @@ std::optional<TPlanilhaGFIP> ApuraPlanilhaGFIP(TfdmKelvaran &dm, int codigo, int
             lidos << e;
             pis << texto(q, 12);
         }
-    } catch (const EKelvaran &) {
-        throw EKelvaran(QStringLiteral("Erro ao recuperar empregador/empregado!"));
+    } catch (const std::exception &) {
+        RelancaComo(QStringLiteral("Erro ao recuperar empregador/empregado!"));
     }
     if (lidos.isEmpty())
         return std::nullopt;
@@ -457,14 +457,14 @@ TSituacaoGRFC ApuraPlanilhaGRFC(TfdmKelvaran &dm, int matricula, TPlanilhaGRFC &
     p = TPlanilhaGRFC{};
     p.Matricula = matricula;
     {
-        QSqlQuery q =
+        TConsultaBanco q =
             dm.Executa(QStringLiteral("select Dt_FGTS from Empregad where Matricula = ?"), {matricula});
         if (!q.next() || !DataDeValor(q.value(0)).isValid())
             return TSituacaoGRFC::SemFGTS;
         p.DtFGTS = DataDeValor(q.value(0));
     }
     try {
-        QSqlQuery q = dm.Executa(
+        TConsultaBanco q = dm.Executa(
             QStringLiteral(
                 "select r.Nome, r.CEI, r.DDD, r.Telefone, r.Logradouro, r.Bairro, r.Cidade, r.Estado, "
                 "r.CEP, e.Nome, e.NIT, e.PIS_PASEP, e.Dt_Admissao, e.CTPS, e.Dt_Nascimento "
@@ -486,10 +486,10 @@ TSituacaoGRFC ApuraPlanilhaGRFC(TfdmKelvaran &dm, int matricula, TPlanilhaGRFC &
         p.DtAdmissao = DataDeValor(q.value(12));
         p.CTPS = texto(q, 13);
         p.DtNascimento = DataDeValor(q.value(14));
-    } catch (const EKelvaran &) {
-        throw EKelvaran(QStringLiteral("Erro ao recuperar dados empregador/empregado!"));
+    } catch (const std::exception &) {
+        RelancaComo(QStringLiteral("Erro ao recuperar dados empregador/empregado!"));
     }
-    QSqlQuery q = dm.Executa(
+    TConsultaBanco q = dm.Executa(
         QStringLiteral("select Dt_Rescisao, Motivo, Dt_Aviso, Vr_Salario_Ant, Vr_Fin_FGTS_Ant, Vlr_Salario, "
                        "Vr_Fin_FGTS_Resc, Vlr_13Sal, Vlr_Aviso, Vlr_13SalInd, FGTS_MesAnt, FGTS_MesResc, "
                        "FGTS_Verbas, FGTS_Saldo, FGTS_Multa from Rescisao "

@@ -2,6 +2,7 @@
 
 #include "components/qxComum.h"
 #include "components/qxEdit.h"
+#include "data/kvConsulta.h"
 #include "data/udmKelvaran.h"
 #include "foundation/kvDatas.h"
 #include "foundation/kvDialogos.h"
@@ -23,7 +24,6 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QPushButton>
-#include <QSqlQuery>
 #include <QVBoxLayout>
 
 TfRecolhimentosFGTS *fRecolhimentosFGTS = nullptr;
@@ -129,7 +129,7 @@ void TfRecolhimentosFGTS::edCodigoExit()
         edNomePlanilha->clear();
         return;
     }
-    QSqlQuery q = dm().Executa(QStringLiteral("select Nome from Empregdr where Codigo = ?"), {*codigo});
+    TConsultaBanco q = dm().Executa(QStringLiteral("select Nome from Empregdr where Codigo = ?"), {*codigo});
     if (!q.next()) {
         edNoEmpregador->clear();
         edNomePlanilha->clear();

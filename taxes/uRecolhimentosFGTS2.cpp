@@ -2,6 +2,7 @@
 
 #include "components/qxComum.h"
 #include "components/qxEdit.h"
+#include "data/kvConsulta.h"
 #include "data/udmKelvaran.h"
 #include "foundation/kvDialogos.h"
 #include "foundation/uGlobal.h"
@@ -20,7 +21,6 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QPushButton>
-#include <QSqlQuery>
 #include <QVBoxLayout>
 
 TfRecolhimentosFGTS2 *fRecolhimentosFGTS2 = nullptr;
@@ -106,7 +106,7 @@ void TfRecolhimentosFGTS2::edMatriculaExit()
         edNomePlanilha->clear();
         return;
     }
-    QSqlQuery q = dm().Executa(QStringLiteral("select Nome from Empregad where Matricula = ?"), {*matricula});
+    TConsultaBanco q = dm().Executa(QStringLiteral("select Nome from Empregad where Matricula = ?"), {*matricula});
     if (!q.next()) {
         edNoEmpregado->clear();
         edNomePlanilha->clear();

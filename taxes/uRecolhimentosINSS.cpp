@@ -2,6 +2,7 @@
 
 #include "components/qxComum.h"
 #include "components/qxEdit.h"
+#include "data/kvConsulta.h"
 #include "data/kvSql.h"
 #include "data/udmKelvaran.h"
 #include "foundation/kvDatas.h"
@@ -27,7 +28,6 @@
 #include <QMenuBar>
 #include <QPushButton>
 #include <QRadioButton>
-#include <QSqlQuery>
 #include <QTabWidget>
 #include <QTableWidget>
 #include <QToolBar>
@@ -296,7 +296,7 @@ void TfRecolhimentosINSS::edMatriculaExit()
     const std::optional<int> numero = kvguias::Inteiro(edMatricula->text());
     if (!numero || *numero == 0)
         return;
-    QSqlQuery q = dm().Executa(QStringLiteral("select Matricula, Nome, Salario, Dt_Admissao, Dt_Demissao from Empregad "
+    TConsultaBanco q = dm().Executa(QStringLiteral("select Matricula, Nome, Salario, Dt_Admissao, Dt_Demissao from Empregad "
                                               "where Matricula = ?"),
                                {*numero});
     if (!q.next()) {

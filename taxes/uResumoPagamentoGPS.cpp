@@ -2,6 +2,7 @@
 
 #include "components/qxComum.h"
 #include "components/qxEdit.h"
+#include "data/kvConsulta.h"
 #include "data/udmKelvaran.h"
 #include "foundation/kvDatas.h"
 #include "foundation/kvDialogos.h"
@@ -23,7 +24,6 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QPushButton>
-#include <QSqlQuery>
 #include <QVBoxLayout>
 
 TfResumoPagamentoGPS *fResumoPagamentoGPS = nullptr;
@@ -108,7 +108,7 @@ void TfResumoPagamentoGPS::edCodigoExit()
         return;
     }
     TfdmKelvaran &dm = kvguias::Banco(prvDm);
-    QSqlQuery q = dm.Executa(QStringLiteral("select Nome from Empregdr where Codigo = ?"), {*codigo});
+    TConsultaBanco q = dm.Executa(QStringLiteral("select Nome from Empregdr where Codigo = ?"), {*codigo});
     if (!q.next()) {
         edNoEmpregador->clear();
         ShowMessage(QStringLiteral("Empregador não registrado!"));
@@ -132,7 +132,7 @@ void TfResumoPagamentoGPS::edMatriculaExit()
         return;
     }
     TfdmKelvaran &dm = kvguias::Banco(prvDm);
-    QSqlQuery q = dm.Executa(QStringLiteral("select Nome, Codigo from Empregad where Matricula = ?"), {*numero});
+    TConsultaBanco q = dm.Executa(QStringLiteral("select Nome, Codigo from Empregad where Matricula = ?"), {*numero});
     if (!q.next()) {
         edCodigo->clear();
         edNoEmpregador->clear();
@@ -174,7 +174,7 @@ void TfResumoPagamentoGPS::btnImprimirClick(bool imprimir)
     TfdmKelvaran &dm = kvguias::Banco(prvDm);
     QList<std::pair<int, QString>> empregados;
     {
-        QSqlQuery q = comEmpregado
+        TConsultaBanco q = comEmpregado
                           ? dm.Executa(QStringLiteral("select Matricula, Nome from Empregad where Matricula = ?"),
                                        {*matricula})
                           : dm.Executa(QStringLiteral("select Matricula, Nome from Empregad where Codigo = ? "

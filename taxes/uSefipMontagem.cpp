@@ -1,5 +1,6 @@
 #include "taxes/uSefipMontagem.h"
 
+#include "data/kvConsulta.h"
 #include "data/kvSql.h"
 #include "data/udmKelvaran.h"
 #include "foundation/kvDatas.h"
@@ -9,12 +10,11 @@
 #include "rules/uRegrasINSS.h"
 #include "rules/uRegrasRecolhimento.h"
 
-#include <QSqlQuery>
 #include <algorithm>
 
 namespace {
 
-QString texto(const QSqlQuery &q, int i)
+QString texto(const TConsultaBanco &q, int i)
 {
     return TextoDeValor(q.value(i));
 }
@@ -25,7 +25,7 @@ double numeroCampo(const QString &t)
 }
 
 // The sum of the named columns of the current row.
-double soma(const QSqlQuery &q, int primeira, int quantas)
+double soma(const TConsultaBanco &q, int primeira, int quantas)
 {
     double total = 0;
     for (int i = primeira; i < primeira + quantas; ++i)
@@ -37,7 +37,7 @@ double soma(const QSqlQuery &q, int primeira, int quantas)
 
 std::optional<TEmpregadorArquivo> CarregaEmpregadorArquivo(TfdmKelvaran &dm, int codigo)
 {
-    QSqlQuery q = dm.Executa(QStringLiteral("select Nome, Logradouro, Bairro, Cidade, Estado, CEP, Telefone, Email, "
+    TConsultaBanco q = dm.Executa(QStringLiteral("select Nome, Logradouro, Bairro, Cidade, Estado, CEP, Telefone, Email, "
                                             "DDD, CEI from Empregdr where Codigo = ?"),
                              {codigo});
     if (!q.next())
@@ -60,7 +60,7 @@ std::optional<TEmpregadorArquivo> CarregaEmpregadorArquivo(TfdmKelvaran &dm, int
 QList<TEmpregadoArquivo> CarregaEmpregadosSEFIP(TfdmKelvaran &dm, int codigo, int ano, int mes)
 {
     const QDate fim = UltimoDiaMes(QDate(ano, mes, 1));
-    QSqlQuery q = dm.Executa(
+    TConsultaBanco q = dm.Executa(
         QStringLiteral("select Matricula, Dt_FGTS, Dt_Demissao, PIS_PASEP, NIT, Dt_Admissao, Nome, CTPS, Logradouro, "
                        "Bairro, Cidade, Estado, CEP, Dt_Nascimento from Empregad "
                        "where Codigo = ? and Dt_FGTS is not null order by Matricula, Dt_Admissao"),
@@ -112,7 +112,7 @@ void TArquivoSEFIP::CalculaRemuneracao(int matricula, double &remuneracaoFGTS, d
     remuneracaoFGTS = 0;
     decimo = 0;
     {
-        QSqlQuery q = prvDm.Executa(QStringLiteral("select Vr_Salario_Ant, Vr_Fin_FGTS_Ant, %1, Vlr_13Sal from Rescisao "
+        TConsultaBanco q = prvDm.Executa(QStringLiteral("select Vr_Salario_Ant, Vr_Fin_FGTS_Ant, %1, Vlr_13Sal from Rescisao "
                                                    "where Matricula = ? and Dt_Rescisao >= ? and Dt_Rescisao <= ?")
                                         .arg(QLatin1String(COLUNAS_REMUNERACAO_RESCISAO)),
                                     {matricula, prvPrimeiroDia, prvUltimoDia});
@@ -125,7 +125,7 @@ void TArquivoSEFIP::CalculaRemuneracao(int matricula, double &remuneracaoFGTS, d
     const QString mat = QString::number(matricula), ano = QString::number(prvRecolhimento.Ano),
                   mes = QString::number(prvRecolhimento.Mes);
     {
-        QSqlQuery q = prvDm.Executa(
+        TConsultaBanco q = prvDm.Executa(
             QStringLiteral("select Salario, Bonificacoes, Hora_Extra_Diurna, DSR_Hora_Extra_Diurna, Hora_Extra_Noturna, "
                            "DSR_Hora_Extra_Noturna, Vr_Ad_Noturno, DSR_Ad_Noturno, Salario_Maternidade from Pagm_Sal "
                            "where Matricula = ? and Ano = ? and Mes = ?"),
@@ -150,7 +150,7 @@ void TArquivoSEFIP::CalculaRemuneracao(int matricula, double &remuneracaoFGTS, d
 double TArquivoSEFIP::BaseDecimoRescisao(int matricula)
 {
     // 34: the collection row of the termination's 13th salary
-    QSqlQuery q = prvDm.Executa(QStringLiteral("select s.Vr_Base_INSS from Simples s "
+    TConsultaBanco q = prvDm.Executa(QStringLiteral("select s.Vr_Base_INSS from Simples s "
                                                "join Rescisao r on r.Matricula = s.Matricula "
                                                "where s.Matricula = ? and s.Ano = ? and s.Mes = ? "
                                                "and s.Id_Referencia = 34 and r.Dt_Rescisao >= ? "
@@ -161,7 +161,7 @@ double TArquivoSEFIP::BaseDecimoRescisao(int matricula)
 
 std::optional<TMovimentacaoSEFIP> TArquivoSEFIP::VerificaRescisao(int matricula)
 {
-    QSqlQuery q = prvDm.Executa(QStringLiteral("select Motivo, Dt_Rescisao from Rescisao where Matricula = ? "
+    TConsultaBanco q = prvDm.Executa(QStringLiteral("select Motivo, Dt_Rescisao from Rescisao where Matricula = ? "
                                                "and Dt_Rescisao >= ? and Dt_Rescisao <= ?"),
                                 {matricula, prvPrimeiroDia, prvUltimoDia});
     if (!q.next())
@@ -174,7 +174,7 @@ std::optional<TMovimentacaoSEFIP> TArquivoSEFIP::VerificaRescisao(int matricula)
 
 std::optional<TMovimentacaoSEFIP> TArquivoSEFIP::inicio(const char *tabela, int matricula, bool auxilio)
 {
-    QSqlQuery q = prvDm.Executa(QStringLiteral("select Dt_Inicio from %1 where Matricula = ? and Ano_Ini = ? "
+    TConsultaBanco q = prvDm.Executa(QStringLiteral("select Dt_Inicio from %1 where Matricula = ? and Ano_Ini = ? "
                                                "and Mes_Ini = ? order by Dt_Inicio")
                                     .arg(QLatin1String(tabela)),
                                 {matricula, prvRecolhimento.Ano, prvRecolhimento.Mes});
@@ -194,7 +194,7 @@ std::optional<TMovimentacaoSEFIP> TArquivoSEFIP::inicio(const char *tabela, int 
 
 std::optional<TMovimentacaoSEFIP> TArquivoSEFIP::retorno(const char *tabela, int matricula, const char *codigo)
 {
-    QSqlQuery q = prvDm.Executa(QStringLiteral("select Dt_Fim from %1 where Matricula = ? and Ano_Fim = ? "
+    TConsultaBanco q = prvDm.Executa(QStringLiteral("select Dt_Fim from %1 where Matricula = ? and Ano_Fim = ? "
                                                "and Mes_Fim = ? order by Dt_Inicio")
                                     .arg(QLatin1String(tabela)),
                                 {matricula, prvRecolhimento.Ano, prvRecolhimento.Mes});

@@ -1,5 +1,6 @@
 #include "taxes/uTabelasFaixas.h"
 
+#include "data/kvConsulta.h"
 #include "data/kvSql.h"
 #include "data/uConfereFaixas.h"
 #include "data/udmKelvaran.h"
@@ -8,7 +9,6 @@
 
 #include <QRegularExpression>
 #include <cmath>
-#include <QSqlQuery>
 #include <QVariant>
 
 namespace {
@@ -63,7 +63,7 @@ std::optional<TTabelaFaixas> RecuperaTabelaFaixas(TfdmKelvaran &dm, TTipoTabelaF
         return std::nullopt;
     const TColunasFaixas &c = colunas(tipo);
     const QString tabela = TabelaFaixas(tipo);
-    QSqlQuery q = dm.Executa(QStringLiteral(" select max(Data) from ") + tabela + QStringLiteral("   where Data <= ? "),
+    TConsultaBanco q = dm.Executa(QStringLiteral(" select max(Data) from ") + tabela + QStringLiteral("   where Data <= ? "),
                              {referencia});
     if (!q.next() || q.value(0).isNull())
         return std::nullopt;
@@ -74,7 +74,7 @@ std::optional<TTabelaFaixas> RecuperaTabelaFaixas(TfdmKelvaran &dm, TTipoTabelaF
     QString campos = QStringLiteral("Faixa, Vr_Inicial, Vr_Final, ") + QLatin1String(c.Valor);
     for (const char *extra : {c.Deducao, c.Tabela1, c.Tabela2})
         campos += QStringLiteral(", ") + (*extra ? QString::fromLatin1(extra) : QStringLiteral("0"));
-    QSqlQuery f = dm.Executa(QStringLiteral(" select ") + campos + QStringLiteral(" from ") + tabela
+    TConsultaBanco f = dm.Executa(QStringLiteral(" select ") + campos + QStringLiteral(" from ") + tabela
                                  + QStringLiteral("   where Data = ?   order by Faixa "),
                              {t.Data});
     bool primeira = true;
@@ -203,7 +203,7 @@ void GravaTabelaFaixas(TfdmKelvaran &dm, TTipoTabelaFaixas tipo, const TTabelaFa
                 dm.Executa(insere, v);
         });
     } catch (const std::exception &) {
-        throw EKelvaran(QStringLiteral("Erro ao gravar dados!"));
+        RelancaComo(QStringLiteral("Erro ao gravar dados!"));
     }
 }
 
