@@ -2,6 +2,7 @@
 
 #include "components/qxDBEdit.h"
 #include "components/qxEdit.h"
+#include "data/kvConsulta.h"
 #include "data/kvEditBuffer.h"
 #include "data/kvSql.h"
 #include "data/udmKelvaran.h"
@@ -28,7 +29,6 @@
 #include <QLayout>
 #include <QLineEdit>
 #include <QPushButton>
-#include <QSqlQuery>
 #include <QTableView>
 #include <QToolBar>
 #include <QToolButton>
@@ -229,7 +229,7 @@ void TfCompensarDias::edMatriculaExit()
         return;
     }
     edNoEmpregado->setText(nome);
-    QSqlQuery q = dm().Executa(QStringLiteral("select Dt_Admissao, Dt_Demissao from Empregad where Matricula = ?"),
+    TConsultaBanco q = dm().Executa(QStringLiteral("select Dt_Admissao, Dt_Demissao from Empregad where Matricula = ?"),
                                {numero.toInt()});
     const bool achou = q.next();
     const auto data = [&](int coluna) {

@@ -1,5 +1,6 @@
 #include "timesheet/uApuracaoHoraExtra.h"
 
+#include "data/kvConsulta.h"
 #include "data/kvMemTable.h"
 #include "data/kvSql.h"
 #include "data/udmKelvaran.h"
@@ -9,7 +10,6 @@
 #include "rules/uRegrasBancoHoras.h"
 #include "rules/uRegrasFeriados.h"
 
-#include <QSqlQuery>
 #include <cmath>
 
 namespace {
@@ -255,8 +255,8 @@ void TApuracaoHoraExtra::ExcluiHorasExtrasLista()
     }
     try {
         ExcluiHorasAtraso();
-    } catch (const EKelvaran &) {
-        throw EKelvaran(QStringLiteral("Erro ao eliminar horas de atraso!"));
+    } catch (const std::exception &) {
+        RelancaComo(QStringLiteral("Erro ao eliminar horas de atraso!"));
     }
 }
 
@@ -337,8 +337,8 @@ int TApuracaoHoraExtra::LancaHorasExtras()
                                    "Dt_Repouso, Qt_Minutos, Qt_Horas, Ic_DSR) values (?, ?, null, "
                                    "'Sem justificativa', 'N', ?, ?, ?, 'N')"),
                     {matricula, UltimoDia(), UltimoDia(), Arredonda(atraso * 60, 2), atraso});
-            } catch (const EKelvaran &) {
-                throw EKelvaran(QStringLiteral("Erro ao lançar horas de atraso!"));
+            } catch (const std::exception &) {
+                RelancaComo(QStringLiteral("Erro ao lançar horas de atraso!"));
             }
         }
     });

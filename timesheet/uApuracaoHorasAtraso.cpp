@@ -1,11 +1,12 @@
 #include "timesheet/uApuracaoHorasAtraso.h"
 
+#include "data/kvConsulta.h"
+#include "data/kvSql.h"
 #include "data/udmKelvaran.h"
 #include "foundation/kvDatas.h"
 #include "foundation/kvExcecao.h"
 #include "foundation/kvNumeros.h"
 
-#include <QSqlQuery>
 #include <cmath>
 
 TApuracaoHorasAtraso::TApuracaoHorasAtraso(TfdmKelvaran &dm, TEscala escala)
@@ -70,8 +71,8 @@ bool TApuracaoHorasAtraso::LancaHorasAtraso()
                                         "Dt_Repouso, Qt_Minutos, Qt_Horas, Ic_DSR) values (?, ?, null, "
                                         "'Sem justificativa', 'N', ?, ?, ?, 'N')"),
                          {matricula, UltimoDia(), UltimoDia(), Arredonda(horas * 60, 2), horas});
-        } catch (const EKelvaran &) {
-            throw EKelvaran(QStringLiteral("Erro ao lançar horas de atraso!"));
+        } catch (const std::exception &) {
+            RelancaComo(QStringLiteral("Erro ao lançar horas de atraso!"));
         }
     });
     return true;

@@ -1,5 +1,6 @@
 #include "timesheet/uApuracaoPonto.h"
 
+#include "data/kvConsulta.h"
 #include "data/kvSql.h"
 #include "data/udmKelvaran.h"
 #include "foundation/kvDatas.h"
@@ -14,7 +15,6 @@
 #include "rules/uRegrasHorarios.h"
 #include "rules/uRegrasMovimentos.h"
 
-#include <QSqlQuery>
 #include <cmath>
 
 namespace {
@@ -350,7 +350,7 @@ void TApuracaoPonto::CarregaApuracao()
         PrimeiroDiaFixado = false;
     cdsData.clear();
     prvAlterada = false;
-    QSqlQuery q = dm().Executa(
+    TConsultaBanco q = dm().Executa(
         QStringLiteral("select Matricula, Data, Dia_Semana, Ocorrencia, Ano, Mes, Dia, Ent_Nor_1, Sai_Nor_1, "
                        "Ent_Nor_2, Sai_Nor_2, Ent_Reg_1, Sai_Reg_1, Ent_Reg_2, Sai_Reg_2, Ho_Previstas_1, "
                        "Ho_Previstas_2, Ho_Realizadas_1, Ho_Realizadas_2, Saldo_Horas_1, Saldo_Horas_2, "
@@ -655,8 +655,8 @@ void TApuracaoPonto::GravaApuracao()
                                    "values (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, "
                                    "?, ?, ?, ?, ?)"),
                     valores);
-            } catch (const EKelvaran &) {
-                throw EKelvaran(QStringLiteral("Erro ao gravar a apuração!"));
+            } catch (const std::exception &) {
+                RelancaComo(QStringLiteral("Erro ao gravar a apuração!"));
             }
         }
         AposGravar();
@@ -689,8 +689,8 @@ void TApuracaoPonto::ExcluiHorasAtraso()
         dm().Executa(QStringLiteral("delete from Reg_Falt where Matricula = ? and Data = ? and Qt_Minutos > 0 "
                                      "and Motivo = 'Sem justificativa' and COALESCE(TRIM(Justificada),'') = ''"),
                       {Matricula.toInt(), UltimoDia()});
-    } catch (const EKelvaran &) {
-        throw EKelvaran(QStringLiteral("Erro ao excluir horas de atraso!"));
+    } catch (const std::exception &) {
+        RelancaComo(QStringLiteral("Erro ao excluir horas de atraso!"));
     }
 }
 

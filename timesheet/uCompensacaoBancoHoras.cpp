@@ -6,7 +6,7 @@
 #include "foundation/kvExcecao.h"
 #include "foundation/kvNumeros.h"
 
-#include <QSqlQuery>
+#include "data/kvConsulta.h"
 
 namespace {
 const QString LANCADO = QStringLiteral("Lançado");
@@ -15,7 +15,7 @@ const QString LANCADO = QStringLiteral("Lançado");
 std::vector<TLinhaBancoHoras> CarregaBancoHoras(TfdmKelvaran &dm, int matricula)
 {
     std::vector<TLinhaBancoHoras> r;
-    QSqlQuery q = dm.Executa(QStringLiteral("select Data, Dia_Semana, Ocorrencia, Situacao, "
+    TConsultaBanco q = dm.Executa(QStringLiteral("select Data, Dia_Semana, Ocorrencia, Situacao, "
                                             "COALESCE(Saldo_Horas_1, 0) + COALESCE(Saldo_Horas_2, 0), "
                                             "Dt_Vencimento, Dt_Referencia from BCO_HORAS where Matricula = ? "
                                             "order by Data"),
@@ -36,7 +36,7 @@ std::vector<TLinhaBancoHoras> CarregaBancoHoras(TfdmKelvaran &dm, int matricula)
 
 bool ContratoRescindido(TfdmKelvaran &dm, int matricula)
 {
-    QSqlQuery q = dm.Executa(QStringLiteral("select Dt_Demissao from Empregad where Matricula = ?"), {matricula});
+    TConsultaBanco q = dm.Executa(QStringLiteral("select Dt_Demissao from Empregad where Matricula = ?"), {matricula});
     return q.next() && DataDeValor(q.value(0)).isValid();
 }
 
@@ -68,8 +68,8 @@ int CompensaDias(TfdmKelvaran &dm, int matricula, const std::vector<TLinhaBancoH
                     alteradas += n;
             }
         });
-    } catch (const EKelvaran &) {
-        throw EKelvaran(QStringLiteral("Erro ao processar banco de horas!"));
+    } catch (const std::exception &) {
+        RelancaComo(QStringLiteral("Erro ao processar banco de horas!"));
     }
     return alteradas;
 }

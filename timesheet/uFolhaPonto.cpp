@@ -1,6 +1,7 @@
 #include "timesheet/uFolhaPonto.h"
 
 #include "components/qxEdit.h"
+#include "data/kvConsulta.h"
 #include "data/udmKelvaran.h"
 #include "foundation/kvControles.h"
 #include "foundation/kvDatas.h"
@@ -18,7 +19,6 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
-#include <QSqlQuery>
 #include <QVBoxLayout>
 
 TfFolhaPonto *fFolhaPonto = nullptr;
@@ -36,7 +36,7 @@ std::vector<TEmpregadoFolhaPonto> SelecionaEmpregadosFolhaPonto(TfdmKelvaran &dm
     }
     if (somenteAtivos)
         sql += QStringLiteral(" and A.Dt_Demissao is null ");
-    QSqlQuery q = dm.Executa(sql, p);
+    TConsultaBanco q = dm.Executa(sql, p);
     std::vector<TEmpregadoFolhaPonto> r;
     while (q.next()) {
         TEmpregadoFolhaPonto e;
@@ -169,7 +169,7 @@ void TfFolhaPonto::edCodigoExit()
         edNoEmpregador->clear();
         return;
     }
-    QSqlQuery q = dm().Executa(QStringLiteral("select Nome from Empregdr where Codigo = ?"), {codigo});
+    TConsultaBanco q = dm().Executa(QStringLiteral("select Nome from Empregdr where Codigo = ?"), {codigo});
     if (!q.next()) {
         ShowMessage(QStringLiteral("Empregador não registrado!"));
         edCodigo->setFocus();
@@ -194,7 +194,7 @@ void TfFolhaPonto::edNuEmpregadoExit()
         edNoEmpregado->clear();
         return;
     }
-    QSqlQuery q = dm().Executa(QStringLiteral("select Nome, Codigo from Empregad where Matricula = ?"), {matricula});
+    TConsultaBanco q = dm().Executa(QStringLiteral("select Nome, Codigo from Empregad where Matricula = ?"), {matricula});
     if (!q.next()) {
         edNoEmpregado->clear();
         ShowMessage(QStringLiteral("Empregado não registrado!"));
