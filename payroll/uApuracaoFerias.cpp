@@ -1,5 +1,6 @@
 #include "payroll/uApuracaoFerias.h"
 
+#include "data/kvConsulta.h"
 #include "data/kvSql.h"
 #include "data/uSchema.h"
 #include "data/udmKelvaran.h"
@@ -10,7 +11,6 @@
 #include "rules/uRegrasFerias.h"
 #include "rules/uRubricas.h"
 
-#include <QSqlQuery>
 #include <QStringList>
 #include <algorithm>
 
@@ -24,7 +24,7 @@ QDate FimPeriodo(const QDate &inicio)
 // Days of the employee's leaves of a type inside the period.
 int DiasLicenca(TfdmKelvaran &dm, int matricula, const QString &tipo, const QDate &ini, const QDate &fim)
 {
-    QSqlQuery q = dm.Executa(QStringLiteral("select Dt_Inicio, Dt_Fim from Licenca "
+    TConsultaBanco q = dm.Executa(QStringLiteral("select Dt_Inicio, Dt_Fim from Licenca "
                                             "where Matricula = ? and Tipo = ? and Dt_Inicio <= ? and Dt_Fim >= ?"),
                              {matricula, tipo, fim, ini});
     int dias = 0;
@@ -48,7 +48,7 @@ struct TGrupo
 
 QList<TGrupo> GruposPeriodo(TfdmKelvaran &dm, int matricula, const QDate &inicio)
 {
-    QSqlQuery q = dm.Executa(QStringLiteral(" select MATRICULA, DT_INI_AQUISIC, DT_FIM_AQUISIC, IC_PROCESSAMENTO, "
+    TConsultaBanco q = dm.Executa(QStringLiteral(" select MATRICULA, DT_INI_AQUISIC, DT_FIM_AQUISIC, IC_PROCESSAMENTO, "
                                             " sum(QT_CONCEDIDA) as QT_CONCEDIDA    from FERIAS "
                                             "  where MATRICULA      = ?    and DT_INI_AQUISIC = ? "
                                             "  group by MATRICULA, DT_INI_AQUISIC, DT_FIM_AQUISIC, IC_PROCESSAMENTO "
@@ -100,7 +100,7 @@ QList<TPeriodoApurado> ApuraPeriodos(TfdmKelvaran &dm, int matricula, const QDat
     // from each registered start, its own run of periods
     QList<QDate> inicios;
     {
-        QSqlQuery q = dm.Executa(QStringLiteral(" select DT_INICIO from PE_AQUIS where MATRICULA = ? order by DT_INICIO "),
+        TConsultaBanco q = dm.Executa(QStringLiteral(" select DT_INICIO from PE_AQUIS where MATRICULA = ? order by DT_INICIO "),
                                  {matricula});
         while (q.next()) {
             const QDate d = DataDeValor(q.value(0));
@@ -125,7 +125,7 @@ int ApuraDiasPeriodo(TfdmKelvaran &dm, int matricula, const QDate &inicio, const
     const QString mat = QString::number(matricula);
     double carga = 0;
     {
-        QSqlQuery q = dm.Executa(QStringLiteral("select Carga_Horaria_Semanal from Empregad where Matricula = ?"),
+        TConsultaBanco q = dm.Executa(QStringLiteral("select Carga_Horaria_Semanal from Empregad where Matricula = ?"),
                                  {matricula});
         if (q.next())
             carga = NumeroDeValor(q.value(0));
@@ -227,7 +227,7 @@ int ProcessaPeriodos(TfdmKelvaran &dm, int matricula, const QList<TPeriodoApurad
             },
             true);
     } catch (const std::exception &) {
-        throw EKelvaran(QStringLiteral("Erro ao processar férias!"));
+        RelancaComo(QStringLiteral("Erro ao processar férias!"));
     }
     return alterados;
 }

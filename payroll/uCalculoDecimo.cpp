@@ -1,5 +1,6 @@
 #include "payroll/uCalculoDecimo.h"
 
+#include "data/kvConsulta.h"
 #include "data/kvContextoExecucao.h"
 #include "data/kvLotes.h"
 #include "data/kvSql.h"
@@ -19,7 +20,6 @@
 #include "rules/uRubricas.h"
 
 #include <QLocale>
-#include <QSqlQuery>
 #include <QVariantList>
 #include <algorithm>
 #include <cmath>
@@ -163,7 +163,7 @@ void TCalculoDecimo::CalculaMedias(bool horasExtras)
 
 void TCalculoDecimo::RecuperaPrimeiraParcela()
 {
-    QSqlQuery q =
+    TConsultaBanco q =
         prvDm.Executa(QStringLiteral("select Vlr_Parcela_1 from Pg_13Sal where Matricula = ? and Ano = ?"),
                       {kvregras::InteiroRef(Entrada.Matricula), Ano()});
     if (q.next())
@@ -244,7 +244,7 @@ void TCalculoDecimo::CalculaDecimo()
     r.ValorLiquido = r.TotalCreditos - r.TotalDebitos;
     r.ValorGPS = r.INSSEmpregado + r.INSSEmpregador;
 
-    QSqlQuery q = prvDm.Executa(QStringLiteral("select Dt_FGTS from Empregad where Matricula = ?"),
+    TConsultaBanco q = prvDm.Executa(QStringLiteral("select Dt_FGTS from Empregad where Matricula = ?"),
                                 {kvregras::InteiroRef(Entrada.Matricula)});
     r.DtOpcaoFGTS = q.next() ? DataDeValor(q.value(0)) : QDate();
     r.DtRefFGTS = UltimoDiaMes(primeiroDiaMes);
@@ -300,7 +300,7 @@ void TCalculoDecimo::GravaDecimo()
                                          Valor2(r.VrMediaDSRAdNoturno, "DSR_Ad_Noturno")};
     const double primeira = Valor2(r.PrimeiraParcela, "Vlr_Parcela_1");
 
-    QSqlQuery q =
+    TConsultaBanco q =
         prvDm.Executa(QStringLiteral("select Mes_Parcela_2 from Pg_13Sal where Matricula = ? and Ano = ?"),
                       {matricula, ano});
     const bool existe = q.next();
@@ -366,7 +366,7 @@ void TCalculoDecimo::GravaGPS()
     // guide, with the new amounts: writing it back as a row of its own
     // month would have it collected a second time.
     int anoRec = ano, mesRec = 12;
-    QSqlQuery q =
+    TConsultaBanco q =
         prvDm.Executa(QStringLiteral("select Ano_Rec, Mes_Rec from GPS where Matricula = ? and Ano_Ref = ? "
                                      "and Mes_Ref = 12 and Referencia = ?"),
                       {matricula, ano, REFERENCIA_GPS_DECIMO});
@@ -594,7 +594,7 @@ bool CarregaEmpregadoDecimo(TfdmKelvaran &dm, const QString &Matricula, const QD
                             TEntradaDecimo &entrada)
 {
     const int matricula = kvregras::InteiroRef(Matricula);
-    QSqlQuery q = dm.Executa(
+    TConsultaBanco q = dm.Executa(
         QStringLiteral("select Nome, Salario, Dt_Admissao, Codigo from Empregad where Matricula = ?"),
         {matricula});
     if (!q.next())
@@ -620,7 +620,7 @@ bool CarregaEmpregadoDecimo(TfdmKelvaran &dm, const QString &Matricula, const QD
     // (one select of both, the one the salary run reads: a run reads it
     // once for each employer)
     if (!entrada.CoEmpregador.isEmpty()) {
-        QSqlQuery r = dm.Executa(QStringLiteral(" select Estado, Id_Municipio from Empregdr where Codigo = ? "),
+        TConsultaBanco r = dm.Executa(QStringLiteral(" select Estado, Id_Municipio from Empregdr where Codigo = ? "),
                                  {kvregras::InteiroRef(entrada.CoEmpregador)});
         if (r.next()) {
             const QString estado = TextoDeValor(r.value(0)).trimmed();
@@ -652,7 +652,7 @@ int ProcessaDecimo(TfdmKelvaran &dm, const TParametrosProcessamentoDecimo &param
             log(QStringLiteral("Processamento individual..."));
         else
             log(QStringLiteral("Processamento Coletivo..."));
-        QSqlQuery q =
+        TConsultaBanco q =
             parametros.SomenteEmpregado
                 ? dm.Executa(
                       QStringLiteral(

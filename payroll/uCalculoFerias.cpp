@@ -1,5 +1,6 @@
 #include "payroll/uCalculoFerias.h"
 
+#include "data/kvConsulta.h"
 #include "data/kvSql.h"
 #include "data/udmKelvaran.h"
 #include "foundation/kvDatas.h"
@@ -14,7 +15,6 @@
 #include "rules/uRegrasIRRF.h"
 #include "rules/uRegrasMovimentos.h"
 
-#include <QSqlQuery>
 #include <QStringList>
 #include <QVariantList>
 #include <algorithm>
@@ -46,7 +46,7 @@ int TCalculoFerias::DiasLicencaPeriodo(const QString &tipo)
     const QDate ini = prvEntrada.DtIniAquisic, fim = prvEntrada.DtFimAquisic;
     if (!ini.isValid() || !fim.isValid())
         return 0;
-    QSqlQuery q = prvDm.Executa(QStringLiteral("select Dt_Inicio, Dt_Fim from Licenca "
+    TConsultaBanco q = prvDm.Executa(QStringLiteral("select Dt_Inicio, Dt_Fim from Licenca "
                                                "where Matricula = ? and Tipo = ? and Dt_Inicio <= ? and Dt_Fim >= ?"),
                                 {prvEntrada.Matricula.toInt(), tipo, fim, ini});
     int dias = 0;
@@ -411,7 +411,7 @@ void TCalculoFerias::GravaFerias()
         prvDm.EmTransacao(
             [&] {
                 // the same vacation processed again: its own row is rewritten
-                QSqlQuery q = prvDm.Executa(QStringLiteral("select Ano, Mes, Fracao from Ferias where Matricula = ? "
+                TConsultaBanco q = prvDm.Executa(QStringLiteral("select Ano, Mes, Fracao from Ferias where Matricula = ? "
                                                            "and Dt_Ini_Aquisic = ? and Dt_Ini_Ferias = ? "
                                                            "order by Fracao"),
                                             {matricula, e.DtIniAquisic, e.DtIniFerias});
@@ -452,7 +452,7 @@ void TCalculoFerias::GravaFerias()
             },
             true);
     } catch (const std::exception &) {
-        throw EKelvaran(QStringLiteral("Erro ao processar férias!"));
+        RelancaComo(QStringLiteral("Erro ao processar férias!"));
     }
     prvRes.FracaoMes = fracao;
 }

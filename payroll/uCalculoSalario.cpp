@@ -1,5 +1,6 @@
 #include "payroll/uCalculoSalario.h"
 
+#include "data/kvConsulta.h"
 #include "data/kvContextoExecucao.h"
 #include "data/kvLotes.h"
 #include "data/kvSql.h"
@@ -22,7 +23,6 @@
 #include "rules/uRegrasMovimentos.h"
 #include "rules/uRubricas.h"
 
-#include <QSqlQuery>
 #include <QVariant>
 #include <algorithm>
 
@@ -84,7 +84,7 @@ TEntradaSalario TCalculoSalario::CarregaEmpregado(TfdmKelvaran &dm, const QStrin
 {
     const int matricula = kvregras::InteiroRef(Matricula);
     const QDate ultimo = UltimoDiaMes(kvregras::PrimeiroDiaRef(Ano, Mes));
-    QSqlQuery q = dm.Executa(QStringLiteral(" select Matricula, Nome, Salario, Dt_Admissao, Dt_Demissao, "
+    TConsultaBanco q = dm.Executa(QStringLiteral(" select Matricula, Nome, Salario, Dt_Admissao, Dt_Demissao, "
                                             " Aliq_ValeTrans, Aliq_Moradia, Codigo, Dep_IR "
                                             "   from Empregad where Matricula = ? "),
                              {matricula});
@@ -110,7 +110,7 @@ TEntradaSalario TCalculoSalario::CarregaEmpregado(TfdmKelvaran &dm, const QStrin
 
     // each employee's own employer gives the state and the municipality
     if (!e.CoEmpregador.isEmpty()) {
-        QSqlQuery r = dm.Executa(QStringLiteral(" select Estado, Id_Municipio from Empregdr where Codigo = ? "),
+        TConsultaBanco r = dm.Executa(QStringLiteral(" select Estado, Id_Municipio from Empregdr where Codigo = ? "),
                                  {e.CoEmpregador.toInt()});
         if (r.next()) {
             const QString uf = r.value(0).toString().trimmed();
@@ -195,7 +195,7 @@ void TCalculoSalario::ApuraDiasSalario()
         S = Entrada.DtAdmissao;
     }
 
-    QSqlQuery q = prvDm.Executa(QStringLiteral(" select Dt_Rescisao from Rescisao where Matricula = ? "),
+    TConsultaBanco q = prvDm.Executa(QStringLiteral(" select Dt_Rescisao from Rescisao where Matricula = ? "),
                                 {mat.toInt()});
     if (q.next()) {
         const QDate T = DataDeValor(q.value(0));
@@ -366,7 +366,7 @@ void TCalculoSalario::CalculaMovimentos()
         // Credits grouped by number, description and flags (one line each):
         // salary movements, termination movements (left to the termination)
         // and bonuses, told apart by the upper-cased description.
-        QSqlQuery q = prvDm.Executa(
+        TConsultaBanco q = prvDm.Executa(
             QStringLiteral(" select Numero, Descricao, Ic_INSS, Ic_IRRF, Ic_FGTS, sum(Valor) ") + onde +
                 QStringLiteral(" and UPPER(Categoria) = 'C' "
                                " group by Matricula, Numero, Descricao, Ic_INSS, Ic_IRRF, Ic_FGTS "
@@ -399,7 +399,7 @@ void TCalculoSalario::CalculaMovimentos()
         }
         R.TsCreditos << salarios << bonificacoes;
 
-        QSqlQuery d = prvDm.Executa(QStringLiteral(" select Descricao, Valor ") + onde +
+        TConsultaBanco d = prvDm.Executa(QStringLiteral(" select Descricao, Valor ") + onde +
                                         QStringLiteral(" and UPPER(Categoria) = 'D' "
                                                        " and UPPER(COALESCE(Descricao, '')) <> '(ADIANTAMENTO SALARIAL)' "
                                                        " order by Data, Numero "),
@@ -475,7 +475,7 @@ void TCalculoSalario::CalculaSalarioFamilia()
     // a leave starting in the month keeps the allowance; one that began
     // earlier takes it away
     auto iniciaNoMes = [&](const QString &sql) {
-        QSqlQuery q = prvDm.Executa(sql, {mat.toInt(), prvAnoNum, prvMesNum});
+        TConsultaBanco q = prvDm.Executa(sql, {mat.toInt(), prvAnoNum, prvMesNum});
         return q.next() && q.value(0).isValid() && !q.value(0).isNull();
     };
     bool doenca = true, acidente = true;
@@ -666,7 +666,7 @@ void TCalculoSalario::GravaGPS()
 
     // A row that a later month's guide already collected stays collected by
     // that guide: only its amounts change, so it is never collected twice.
-    QSqlQuery propria = prvDm.Executa(QStringLiteral(" select Ano_Rec, Mes_Rec from GPS where Matricula = ? "
+    TConsultaBanco propria = prvDm.Executa(QStringLiteral(" select Ano_Rec, Mes_Rec from GPS where Matricula = ? "
                                                      "    and Ano_Ref = ? and Mes_Ref = ? and Referencia = 4 "),
                                       {mat, prvAnoNum, prvMesNum});
     if (propria.next()) {
@@ -688,7 +688,7 @@ void TCalculoSalario::GravaGPS()
                                      "  where Matricula = ? and Ano_Rec = ? and Mes_Rec = ? and Referencia = 4 "),
                       {mat, prvAnoNum, prvMesNum});
 
-    QSqlQuery espera = prvDm.Executa(QStringLiteral(" select COALESCE(sum(Vlr_INSS_Pat), 0), "
+    TConsultaBanco espera = prvDm.Executa(QStringLiteral(" select COALESCE(sum(Vlr_INSS_Pat), 0), "
                                                     "        COALESCE(sum(Vlr_INSS_Emp), 0), count(*) from GPS "
                                                     "  where Matricula = ? and Ano_Rec = 0 and Mes_Rec = 0 "
                                                     "    and Referencia = 4 "),

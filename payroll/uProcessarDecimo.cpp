@@ -1,4 +1,5 @@
 #include "payroll/uProcessarDecimo.h"
+#include "data/kvConsulta.h"
 #include "screens/kvBarraComandos.h"
 #include "screens/uEmpregadoPesquisar.h"
 
@@ -43,7 +44,6 @@
 #include <QProgressBar>
 #include <QPushButton>
 #include <QScrollBar>
-#include <QSqlQuery>
 #include <QStyle>
 #include <QTabWidget>
 #include <QToolBar>
@@ -586,7 +586,7 @@ void TfProcessarDecimo::edMatriculaExit()
     if (!ok || matricula == 0)
         return;
     TfdmKelvaran &dm = Banco();
-    QSqlQuery q =
+    TConsultaBanco q =
         dm.Executa(QStringLiteral("select Nome, Salario, Dt_Admissao, Dt_Demissao, Codigo from Empregad "
                                   "where Matricula = ?"),
                    {matricula});
@@ -652,7 +652,7 @@ void TfProcessarDecimo::PageControlChange()
             return;
         const QDate referencia = DataReferenciaPreviaDecimo(edAno->text(), edMes->text(), Parcela());
         TfdmKelvaran &dm = Banco();
-        QSqlQuery q =
+        TConsultaBanco q =
             dm.Executa(QStringLiteral("select Nome, Salario, Dt_Admissao from Empregad where Matricula = ?"),
                        {matricula});
         if (!prvCalculo)
@@ -683,7 +683,7 @@ void TfProcessarDecimo::PageControlChange()
             e.QtDependentes = 0;
         }
     } catch (const std::exception &) {
-        throw EKelvaran(QStringLiteral("Erro ao recuperar dados empregado!"));
+        RelancaComo(QStringLiteral("Erro ao recuperar dados empregado!"));
     }
 }
 

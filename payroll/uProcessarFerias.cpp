@@ -1,4 +1,5 @@
 #include "payroll/uProcessarFerias.h"
+#include "data/kvConsulta.h"
 #include "screens/uEmpregadoPesquisar.h"
 
 #include "components/qxComum.h"
@@ -40,7 +41,6 @@
 #include <QRadioButton>
 #include <QScrollBar>
 #include <QSpinBox>
-#include <QSqlQuery>
 #include <QTabWidget>
 #include <QTextEdit>
 #include <QToolBar>
@@ -658,7 +658,7 @@ void TfProcessarFerias::edMatriculaExit()
     edDtIniAquisic->setReadOnly(false);
     bool ok = false;
     const int matricula = numero.toInt(&ok);
-    QSqlQuery q = fdmKelvaran->Executa(QStringLiteral(" select Nome, Salario, Dt_Admissao, Dt_Demissao, "
+    TConsultaBanco q = fdmKelvaran->Executa(QStringLiteral(" select Nome, Salario, Dt_Admissao, Dt_Demissao, "
                                                       "Dia_Repouso_Remunerado, Carga_Horaria_Semanal, Codigo "
                                                       "from Empregad where Matricula = ?"),
                                        {ok ? matricula : -1});
@@ -701,6 +701,8 @@ void TfProcessarFerias::edMatriculaExit()
             edDtIniAquisic->setFocus();
             edDtIniAquisicExit();
         }
+    } catch (const EBancoDados &) {
+        throw; // a read that failed leaves no period to type over
     } catch (const std::exception &) {
         // the current period stays for the user to type
     }

@@ -3,6 +3,7 @@
 #include "components/qxAndamento.h"
 #include "components/qxComum.h"
 #include "components/qxEdit.h"
+#include "data/kvConsulta.h"
 #include "data/kvSql.h"
 #include "data/kvExecucaoMes.h"
 #include "data/udmKelvaran.h"
@@ -38,7 +39,6 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QScrollBar>
-#include <QSqlQuery>
 #include <QTabWidget>
 #include <QToolBar>
 #include <QToolButton>
@@ -520,7 +520,7 @@ void TfProcessarSalario::EscolheEmpregado()
     int numero = 0;
     if (!NumeroEmpregado(numero) || numero == 0)
         return;
-    QSqlQuery q = dm().Executa(QStringLiteral(" select Nome, Salario, Dt_Admissao, Dt_Demissao from Empregad "
+    TConsultaBanco q = dm().Executa(QStringLiteral(" select Nome, Salario, Dt_Admissao, Dt_Demissao from Empregad "
                                               "  where Matricula = ? "),
                                {numero});
     if (!q.next()) {
@@ -813,14 +813,14 @@ void TfProcessarSalario::Processar()
     QStringList matriculas;
     if (chkEmpregadoCorrente->isChecked()) {
         Registra(QStringLiteral("Processamento individual..."));
-        QSqlQuery q = dm().Executa(QStringLiteral(" select Matricula from Empregad where Matricula = ? "
+        TConsultaBanco q = dm().Executa(QStringLiteral(" select Matricula from Empregad where Matricula = ? "
                                                   "    and Dt_Demissao is null "),
                                    {prvMatricula.toInt()});
         while (q.next())
             matriculas << q.value(0).toString();
     } else {
         Registra(QStringLiteral("Processamento coletivo..."));
-        QSqlQuery q = dm().Executa(QStringLiteral(" select Matricula from Empregad where Dt_Demissao is null "
+        TConsultaBanco q = dm().Executa(QStringLiteral(" select Matricula from Empregad where Dt_Demissao is null "
                                                   "  order by Matricula "));
         while (q.next())
             matriculas << q.value(0).toString();

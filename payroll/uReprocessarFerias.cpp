@@ -1,5 +1,6 @@
 #include "payroll/uReprocessarFerias.h"
 
+#include "data/kvConsulta.h"
 #include "data/kvSql.h"
 #include "data/udmKelvaran.h"
 #include "foundation/kvDatas.h"
@@ -11,7 +12,6 @@
 #include "rules/uRegrasHoraExtra.h"
 #include "rules/uRegrasMovimentos.h"
 
-#include <QSqlQuery>
 #include <QVariant>
 
 namespace {
@@ -117,7 +117,7 @@ void CalculaDiferencasFeriasMes(TfdmKelvaran &dm, const QString &Matricula, cons
     const QDate primeiro = kvregras::PrimeiroDiaRef(Ano, Mes);
     const QDate ultimo = UltimoDiaMes(primeiro);
 
-    QSqlQuery emp = dm.Executa(QStringLiteral(" select Carga_Horaria_Semanal from Empregad where Matricula = ? "),
+    TConsultaBanco emp = dm.Executa(QStringLiteral(" select Carga_Horaria_Semanal from Empregad where Matricula = ? "),
                                {matricula});
     if (!emp.next())
         return;
@@ -130,7 +130,7 @@ void CalculaDiferencasFeriasMes(TfdmKelvaran &dm, const QString &Matricula, cons
     };
     QList<TLinha> linhas;
     double abonoUltimo = 0;
-    QSqlQuery q = dm.Executa(QStringLiteral(" select Ano, Mes, Dt_Ini_Ferias, Dt_Fim_Ferias, Dt_Ini_Aquisic, "
+    TConsultaBanco q = dm.Executa(QStringLiteral(" select Ano, Mes, Dt_Ini_Ferias, Dt_Fim_Ferias, Dt_Ini_Aquisic, "
                                             " Dt_Fim_Aquisic, Salario_Ferias, Adicional, Repouso, Abono_Pec, "
                                             " Qt_Convertida, Hora_Extra_Diurna, DSR_Hora_Extra_Diurna, "
                                             " Hora_Extra_Noturna, DSR_Hora_Extra_Noturna, Vr_Ad_Noturno, "
