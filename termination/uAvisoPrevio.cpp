@@ -7,11 +7,11 @@
 #include "rules/uRegrasFeriados.h"
 #include "rules/uRegrasPrazos.h"
 
-#include <QSqlQuery>
+#include "data/kvConsulta.h"
 
 std::optional<TEmpregadoAviso> CarregaEmpregadoAviso(TfdmKelvaran &dm, int matricula)
 {
-    QSqlQuery q = dm.Executa(QStringLiteral("select Nome, Dt_Admissao, Dt_Fim_Contr, Dt_Fim_Prorrogacao, Codigo "
+    TConsultaBanco q = dm.Executa(QStringLiteral("select Nome, Dt_Admissao, Dt_Fim_Contr, Dt_Fim_Prorrogacao, Codigo "
                                             "from Empregad where Matricula = ?"),
                              {matricula});
     if (!q.next())
@@ -25,7 +25,7 @@ std::optional<TEmpregadoAviso> CarregaEmpregadoAviso(TfdmKelvaran &dm, int matri
     if (prorrogacao.isValid())
         e.DtFimContrato = prorrogacao;
     if (!q.value(4).isNull()) {
-        QSqlQuery p = dm.Executa(QStringLiteral("select Cidade, Id_Municipio from Empregdr where Codigo = ?"),
+        TConsultaBanco p = dm.Executa(QStringLiteral("select Cidade, Id_Municipio from Empregdr where Codigo = ?"),
                                  {q.value(4).toInt()});
         if (p.next()) {
             e.LocalData = p.value(0).toString().trimmed();

@@ -13,7 +13,7 @@
 #include "rules/uRegrasMovimentos.h"
 #include "rules/uRegrasRescisao.h"
 
-#include <QSqlQuery>
+#include "data/kvConsulta.h"
 
 #include <algorithm>
 
@@ -190,7 +190,7 @@ double TCalculoRescisao::DebitosDoMes(const QDate &primeiro, const QDate &ultimo
     const int mat = Entrada.Matricula.trimmed().toInt(&ok);
     if (!ok)
         return 0;
-    QSqlQuery q = prvDm.Executa(QStringLiteral("select sum(Valor) from Reg_Finc where Matricula = ? "
+    TConsultaBanco q = prvDm.Executa(QStringLiteral("select sum(Valor) from Reg_Finc where Matricula = ? "
                                                "and Data >= ? and Data <= ? and Categoria = 'D' "
                                                "and (Descricao is null or (Descricao not like ? "
                                                "and Descricao not like ?))"),
@@ -409,7 +409,7 @@ void TCalculoRescisao::CalculaDecimoRescisao()
     // the 13th salary already paid in the year is taken back whatever the
     // motive, just cause included
     df.INSSPagoDecimoEmp = df.INSSPagoDecimoPat = df.IRRFPagoDecimo = df.VrAdiantamentoDecimo = 0;
-    QSqlQuery q = prvDm.Executa(QStringLiteral("select Vlr_Parcela_1, Vlr_Parcela_2, Hora_Extra_Diurna, "
+    TConsultaBanco q = prvDm.Executa(QStringLiteral("select Vlr_Parcela_1, Vlr_Parcela_2, Hora_Extra_Diurna, "
                                                "DSR_Hora_Extra_Diurna, Hora_Extra_Noturna, DSR_Hora_Extra_Noturna, "
                                                "Vr_Ad_Noturno, DSR_Ad_Noturno, Reposicao_INSS, Vlr_INSS_Emp, "
                                                "Vlr_INSS_Pat, Imposto_Renda from Pg_13Sal "
@@ -476,7 +476,7 @@ void TCalculoRescisao::CalculaAvosFeriasRescisao()
     if (Entrada.TempoServico > 365 && inicio.isValid())
         inicio = aniversarioAte(Entrada.DtAdmissao, T);
     // a registered start before the termination moves the period
-    QSqlQuery q = prvDm.Executa(QStringLiteral("select Dt_Inicio from Pe_Aquis where Matricula = ? "
+    TConsultaBanco q = prvDm.Executa(QStringLiteral("select Dt_Inicio from Pe_Aquis where Matricula = ? "
                                                "order by Dt_Inicio desc"),
                                 {matriculaDe(Entrada.Matricula)});
     while (q.next()) {
@@ -522,7 +522,7 @@ void TCalculoRescisao::CalculaFeriasRescisao()
         ++examinados;
         if (memo)
             R.Detalhes << QStringLiteral("  => ") + DataTexto(ini) + QStringLiteral(" a ") + DataTexto(fim);
-        QSqlQuery f = prvDm.Executa(
+        TConsultaBanco f = prvDm.Executa(
             QStringLiteral("select Dt_Ini_Aquisic, Dt_Fim_Aquisic, max(Qt_Prevista) - sum(Qt_Concedida) "
                            "as SALDO_FERIAS from Ferias where Matricula = ? and Dt_Ini_Aquisic = ?") +
                 (soProcessadas ? QStringLiteral(" and Ic_Processamento = 1") : QString()) +
@@ -572,7 +572,7 @@ void TCalculoRescisao::CalculaFeriasRescisao()
         // 3: from each registered start, processed vacation only
         QList<QDate> inicios;
         {
-            QSqlQuery q = prvDm.Executa(QStringLiteral("select Dt_Inicio from Pe_Aquis where Matricula = ? "
+            TConsultaBanco q = prvDm.Executa(QStringLiteral("select Dt_Inicio from Pe_Aquis where Matricula = ? "
                                                        "order by Dt_Inicio"),
                                         {matricula});
             while (q.next())
@@ -586,7 +586,7 @@ void TCalculoRescisao::CalculaFeriasRescisao()
         // last complete period, so the open one is looked up on its own.
         if (Opcoes.CalcularFeriasAntecipadas && df.DtIniPeriodo.isValid() &&
             !antecipadasLidas.contains(df.DtIniPeriodo)) {
-            QSqlQuery f = prvDm.Executa(QStringLiteral("select Dt_Ini_Aquisic, Dt_Fim_Aquisic from Ferias "
+            TConsultaBanco f = prvDm.Executa(QStringLiteral("select Dt_Ini_Aquisic, Dt_Fim_Aquisic from Ferias "
                                                        "where Matricula = ? and Dt_Ini_Aquisic = ? "
                                                        "group by Dt_Ini_Aquisic, Dt_Fim_Aquisic"),
                                         {matricula, df.DtIniPeriodo});

@@ -1,5 +1,6 @@
 #include "termination/uCalculoRescisao.h"
 
+#include "data/kvConsulta.h"
 #include "data/kvSql.h"
 #include "data/udmKelvaran.h"
 #include "foundation/kvDatas.h"
@@ -18,7 +19,6 @@
 #include "rules/uRegrasRecolhimento.h"
 #include "rules/uRegrasRescisao.h"
 
-#include <QSqlQuery>
 #include <algorithm>
 #include <cmath>
 
@@ -164,7 +164,7 @@ double RecuperaFeriasAntecipadas(TfdmKelvaran &dm, const QString &matricula, con
     const int mat = matricula.trimmed().toInt(&ok);
     if (!ok)
         throw EKelvaran(QStringLiteral("Matrícula inválida: %1").arg(TrechoConfiguracao(matricula)));
-    QSqlQuery q = dm.Executa(QStringLiteral(" select distinct ano, mes, salario_ferias, adicional from Ferias "
+    TConsultaBanco q = dm.Executa(QStringLiteral(" select distinct ano, mes, salario_ferias, adicional from Ferias "
                                             "  where matricula = ? and dt_ini_aquisic = ? and dt_fim_aquisic = ? "),
                              {mat, inicio, fim});
     double soma = 0;
@@ -176,7 +176,7 @@ double RecuperaFeriasAntecipadas(TfdmKelvaran &dm, const QString &matricula, con
 bool CarregaEmpregadoRescisao(TfdmKelvaran &dm, int matricula, bool cargaHorariaPadrao, TEntradaRescisao &entrada,
                               TDadosEmpregadoRescisao &dados)
 {
-    QSqlQuery q = dm.Executa(QStringLiteral(" select Matricula, Nome, Salario, Dt_Admissao, Dt_Demissao, Dep_IR, "
+    TConsultaBanco q = dm.Executa(QStringLiteral(" select Matricula, Nome, Salario, Dt_Admissao, Dt_Demissao, Dep_IR, "
                                             "        Dt_FGTS, Aliq_ValeTrans, Carga_Horaria_Semanal, Prazo_Contrato, "
                                             "        Prazo_Prorrogacao, Codigo, Foto_txt "
                                             "   from Empregad where Matricula = ? "),
@@ -240,7 +240,7 @@ bool CarregaEmpregadoRescisao(TfdmKelvaran &dm, int matricula, bool cargaHoraria
 
 bool CarregaAvisoPrevioRescisao(TfdmKelvaran &dm, int matricula, TEntradaRescisao &entrada)
 {
-    QSqlQuery q = dm.Executa(QStringLiteral(" select Qt_Dias_Aviso, Qt_Dias_Ajustados, Tempo_Servico, Iniciativa, "
+    TConsultaBanco q = dm.Executa(QStringLiteral(" select Qt_Dias_Aviso, Qt_Dias_Ajustados, Tempo_Servico, Iniciativa, "
                                             "        Tipo, Motivo, Dt_Inicio, Dt_Fim_Ajustada, Dt_Fim "
                                             "   from A_Previo where Matricula = ? "),
                              {matricula});
@@ -372,6 +372,8 @@ TEfeitosEntrada TCalculoRescisao::edDtAvisoExit()
         e.DtRescisaoHabilitada = false;
         e.MostraServico = true;
         e.DesmarcaDispensarAviso = true;
+    } catch (const EBancoDados &) {
+        throw; // a read that failed is no notice to type by hand
     } catch (const EKelvaran &) {
         e.AlteraDtRescisaoHabilitada = true;
         e.DtRescisaoHabilitada = true;
@@ -427,6 +429,8 @@ TEfeitosEntrada TCalculoRescisao::edDtRescisaoExit()
         if (CodigoEm(codigo, {"02", "05", "14", "17", "27", "33", "49"}) && !Entrada.DtAviso.isValid())
             Entrada.DtProjetada = Entrada.DtRescisao.addDays(dias);
         e.DesmarcaDispensarAviso = true;
+    } catch (const EBancoDados &) {
+        throw;
     } catch (const EKelvaran &) {
     }
     return e;
@@ -772,7 +776,7 @@ QList<TMovimentoCredito> TCalculoRescisao::CarregaMovimentoFinanceiro(const QDat
     QList<TMovimentoCredito> lista;
     if (!ok)
         return lista;
-    QSqlQuery q = prvDm.Executa(QStringLiteral("select Descricao, Ic_INSS, Ic_IRRF, Ic_FGTS, sum(Valor) as Valor "
+    TConsultaBanco q = prvDm.Executa(QStringLiteral("select Descricao, Ic_INSS, Ic_IRRF, Ic_FGTS, sum(Valor) as Valor "
                                                "from Reg_Finc "
                                                "where Matricula = ? "
                                                "and Data       >= ? "

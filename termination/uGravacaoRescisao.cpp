@@ -1,5 +1,6 @@
 #include "termination/uGravacaoRescisao.h"
 
+#include "data/kvConsulta.h"
 #include "data/kvSql.h"
 #include "data/uSchema.h"
 #include "data/udmKelvaran.h"
@@ -11,7 +12,6 @@
 #include "rules/uRegrasRescisao.h"
 #include "rules/uRubricas.h"
 
-#include <QSqlQuery>
 #include <QVariant>
 
 namespace {
@@ -68,7 +68,7 @@ void TGravacaoRescisao::Processa()
 
 QDate TGravacaoRescisao::LeRescisaoAnterior()
 {
-    QSqlQuery q = prvDm.Executa(QStringLiteral(" select Dt_Rescisao from Rescisao where Matricula = ? "),
+    TConsultaBanco q = prvDm.Executa(QStringLiteral(" select Dt_Rescisao from Rescisao where Matricula = ? "),
                                 {prvCalculo.Entrada.Matricula.toInt()});
     return q.next() ? DataDeValor(q.value(0)) : QDate();
 }
@@ -201,7 +201,7 @@ void TGravacaoRescisao::GravaRescisao()
         prvDm.ComandoExec(QStringLiteral(" update Empregad set Dt_Demissao = ? where Matricula = ? "),
                           {e.DtRescisao, matricula});
     } catch (const std::exception &) {
-        throw EKelvaran(QStringLiteral("Erro ao processar rescisão!"));
+        RelancaComo(QStringLiteral("Erro ao processar rescisão!"));
     }
 }
 
@@ -268,7 +268,7 @@ void TGravacaoRescisao::ExcluiSimplesRescisao(int ano, int mes)
                                          "    and Id_Referencia in (31, 32, 33, 34, 35) "),
                           {prvCalculo.Entrada.Matricula.toInt(), ano, mes});
     } catch (const std::exception &) {
-        throw EKelvaran(QStringLiteral("Erro ao eliminar SIMPLES!"));
+        RelancaComo(QStringLiteral("Erro ao eliminar SIMPLES!"));
     }
 }
 
@@ -340,7 +340,7 @@ void TGravacaoRescisao::GravaSimplesRescisao()
                                              " values (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?) "),
                               valores);
         } catch (const std::exception &) {
-            throw EKelvaran(erro);
+            RelancaComo(erro);
         }
     }
 }

@@ -3,6 +3,7 @@
 #include "termination/uProcessarRescisao.h"
 
 #include "components/qxEdit.h"
+#include "data/kvConsulta.h"
 #include "data/udmKelvaran.h"
 #include "foundation/kvDatas.h"
 #include "foundation/kvDialogos.h"
@@ -21,7 +22,6 @@
 #include <QLineEdit>
 #include <QListWidget>
 #include <QRadioButton>
-#include <QSqlQuery>
 #include <QTreeWidget>
 
 namespace {
@@ -138,7 +138,7 @@ void TfProcessarRescisao::GeraGPSRescisao()
         const QDate seguinte = dt.addMonths(1);
         const QString vencimento =
             CalculaPrazos(Banco(), QDate(seguinte.year(), seguinte.month(), 7), QStringLiteral("-"), true);
-        QSqlQuery q = Banco().Executa(QStringLiteral(" select INSS_Emp_Inden       , INSS_Pat_Inden       , "
+        TConsultaBanco q = Banco().Executa(QStringLiteral(" select INSS_Emp_Inden       , INSS_Pat_Inden       , "
                                                      "INSS_Emp_13Sal       , INSS_Pat_13Sal       , "
                                                      "Vr_Salario_Familia    from Rescisao   where Matricula = ?"),
                                       {MatriculaDe(edMatricula->text())});
