@@ -118,7 +118,7 @@ void ExcluiHistDecimo(TfdmKelvaran &dm, const QString &Matricula, const QString 
                            {matricula, ano});
         });
     } catch (const std::exception &) {
-        throw EKelvaran(QStringLiteral("Erro ao excluir o registro!\nNenhum registro foi excluído."));
+        RelancaComo(QStringLiteral("Erro ao excluir o registro!\nNenhum registro foi excluído."));
     }
 }
 

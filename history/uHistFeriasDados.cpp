@@ -102,7 +102,7 @@ void ExcluiHistFerias(TfdmKelvaran &dm, const QString &Matricula, const QString 
                            {matricula, ano, mes, fracao});
         });
     } catch (const std::exception &) {
-        throw EKelvaran(QStringLiteral("Erro ao excluir o registro!\nNenhum registro foi excluído."));
+        RelancaComo(QStringLiteral("Erro ao excluir o registro!\nNenhum registro foi excluído."));
     }
 }
 

@@ -1,5 +1,6 @@
 #include "history/uHistRescisaoDados.h"
 
+#include "data/kvSql.h"
 #include "data/udmKelvaran.h"
 #include "foundation/kvDatas.h"
 #include "foundation/kvExcecao.h"
@@ -12,7 +13,7 @@
 #include "rules/uRegrasPrazos.h"
 #include "rules/uRubricas.h"
 
-#include <QSqlQuery>
+#include "data/kvConsulta.h"
 
 using namespace kvregras;
 
@@ -112,7 +113,7 @@ QList<TMovimentoHistRescisao> CarregaMovFinanceiroRescisao(TfdmKelvaran &dm, con
                                                            const QDate &inicio, const QDate &fim,
                                                            const QString &Categoria)
 {
-    QSqlQuery q = dm.Executa(QStringLiteral("select Descricao, Ic_INSS, Ic_IRRF, Ic_FGTS, sum(Valor) as Valor"
+    TConsultaBanco q = dm.Executa(QStringLiteral("select Descricao, Ic_INSS, Ic_IRRF, Ic_FGTS, sum(Valor) as Valor"
                                             " from Reg_Finc"
                                             " where Matricula = ?"
                                             " and Data       >= ?"
@@ -273,6 +274,6 @@ void ExcluiHistRescisao(TfdmKelvaran &dm, const QString &Matricula, bool excluiA
                 dm.ComandoExec(QStringLiteral(" delete from A_Previo   where Matricula = ?"), {matricula});
         });
     } catch (const std::exception &) {
-        throw EKelvaran(QStringLiteral("Erro ao excluir o registro!\nNenhum registro foi excluído."));
+        RelancaComo(QStringLiteral("Erro ao excluir o registro!\nNenhum registro foi excluído."));
     }
 }

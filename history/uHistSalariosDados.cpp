@@ -1,5 +1,6 @@
 #include "history/uHistSalariosDados.h"
 
+#include "data/kvConsulta.h"
 #include "data/kvSql.h"
 #include "data/udmKelvaran.h"
 #include "foundation/kvDatas.h"
@@ -14,7 +15,6 @@
 #include "rules/uRubricas.h"
 
 #include <QLocale>
-#include <QSqlQuery>
 #include <QSqlRecord>
 
 using namespace kvregras;
@@ -54,12 +54,12 @@ TMovimentosHistSalario CarregaCreditosDebitosSalario(TfdmKelvaran &dm, const QSt
         const QString onde = QStringLiteral(" from Reg_Finc   where Data >= ?    and Data <= ?    and Matricula = ? ");
         const QString grupo =
             QStringLiteral(" group by Matricula, Numero, Descricao, Ic_INSS, Ic_IRRF, Ic_FGTS order by Numero, Descricao ");
-        auto credito = [&](const QSqlQuery &q) {
+        auto credito = [&](const TConsultaBanco &q) {
             return q.value(0).toString() + QLatin1Char(';') + FloatTexto(NumeroDeValor(q.value(5)), 2) +
                    QLatin1Char(';') + q.value(2).toString() + q.value(3).toString() + q.value(4).toString();
         };
         // the salary movements, then the other credits (terminations left out)
-        QSqlQuery s = dm.Executa(
+        TConsultaBanco s = dm.Executa(
             QStringLiteral(" select Descricao, Numero, Ic_INSS, Ic_IRRF, Ic_FGTS, sum(Valor) as MovimentoSalario") +
                 onde +
                 QStringLiteral("    and upper(Categoria) = 'C'    and ( upper(Descricao) like ? or upper(Descricao) like ? ) ") +
@@ -69,7 +69,7 @@ TMovimentosHistSalario CarregaCreditosDebitosSalario(TfdmKelvaran &dm, const QSt
             r.MovimentoSalario += NumeroDeValor(s.value(5));
             r.Creditos << credito(s);
         }
-        QSqlQuery b = dm.Executa(
+        TConsultaBanco b = dm.Executa(
             QStringLiteral(" select Descricao, Numero, Ic_INSS, Ic_IRRF, Ic_FGTS, sum(Valor) as Bonificacoes") + onde +
                 QStringLiteral("    and upper(Categoria) = 'C'    and upper(Descricao) not like ?"
                                "    and upper(Descricao) not like ?    and upper(Descricao) not like ?"
@@ -79,7 +79,7 @@ TMovimentosHistSalario CarregaCreditosDebitosSalario(TfdmKelvaran &dm, const QSt
              QStringLiteral("RESCISAO%")});
         while (b.next())
             r.Creditos << credito(b);
-        QSqlQuery d = dm.Executa(QStringLiteral(" select Data, Descricao, Valor") + onde +
+        TConsultaBanco d = dm.Executa(QStringLiteral(" select Data, Descricao, Valor") + onde +
                                      QStringLiteral("    and upper(Categoria) = 'D'    and upper(Descricao) <> ? "
                                                     " order by Data, Numero "),
                                  {d1, d2, matricula, QStringLiteral("(ADIANTAMENTO SALARIAL)")});
@@ -90,7 +90,7 @@ TMovimentosHistSalario CarregaCreditosDebitosSalario(TfdmKelvaran &dm, const QSt
             r.Debitos << d.value(1).toString() + QLatin1Char(';') + FloatTexto(NumeroDeValor(d.value(2)), 2);
         }
     } catch (const std::exception &) {
-        throw EKelvaran(QStringLiteral("Erro ao calcular bonificações/descontos!"));
+        RelancaComo(QStringLiteral("Erro ao calcular bonificações/descontos!"));
     }
     return r;
 }
@@ -116,7 +116,7 @@ QList<TLinhaHistorico> ContrachequeHistSalario(TfdmKelvaran &dm, const QString &
 {
     const QDate d1 = PrimeiroDiaRef(Ano, Mes);
     const QDate d2 = UltimoDiaMes(d1);
-    QSqlQuery q = dm.Executa(QStringLiteral(" select * from Pagm_Sal   where Matricula = ?    and Ano = ?    and Mes = ?"),
+    TConsultaBanco q = dm.Executa(QStringLiteral(" select * from Pagm_Sal   where Matricula = ?    and Ano = ?    and Mes = ?"),
                              {InteiroRef(Matricula), InteiroRef(Ano), InteiroRef(Mes)});
     if (!q.next())
         return {};
@@ -296,7 +296,7 @@ void ExcluiHistSalario(TfdmKelvaran &dm, const QString &Matricula, const QString
                            {matricula, ano, mes});
         });
     } catch (const std::exception &) {
-        throw EKelvaran(QStringLiteral("Erro ao excluir o registro!\nNenhum registro foi excluído."));
+        RelancaComo(QStringLiteral("Erro ao excluir o registro!\nNenhum registro foi excluído."));
     }
 }
 
