@@ -1,6 +1,7 @@
 #include "backup/uExportacaoDados.h"
 
 #include "backup/uComplementosExportacao.h"
+#include "data/kvConsulta.h"
 #include "data/kvSql.h"
 #include "data/udmKelvaran.h"
 #include "foundation/kvAnsi.h"
@@ -12,7 +13,6 @@
 #include <QHash>
 #include <QPair>
 #include <QSaveFile>
-#include <QSqlQuery>
 #include <QSqlRecord>
 #include <QTemporaryDir>
 
@@ -306,7 +306,7 @@ public:
         prvDm.EmTransacao([&] {
             for (const TCopia &c : prvCopias) {
                 prvDm.ComandoExec(c.Apaga);
-                QSqlQuery q = origem.Executa(c.Le, {primeira, ultima});
+                TConsultaBanco q = origem.Executa(c.Le, {primeira, ultima});
                 const int n = q.record().count();
                 QVariantList valores;
                 while (q.next()) {
@@ -352,7 +352,7 @@ namespace {
 class TLinha
 {
 public:
-    TLinha(TfdmKelvaran &dm, const TSecao &secao, QSqlQuery &q)
+    TLinha(TfdmKelvaran &dm, const TSecao &secao, TConsultaBanco &q)
         : prvDm(dm), prvSecao(secao), prvQ(q), prvTabela(QString::fromLatin1(secao.Tabela))
     {
     }
@@ -435,7 +435,7 @@ private:
 
     TfdmKelvaran &prvDm;
     const TSecao &prvSecao;
-    QSqlQuery &prvQ;
+    TConsultaBanco &prvQ;
     const QString prvTabela;
     QHash<QString, QPair<int, const TColunaEsquema *>> prvIndices;
     QStringList prvComplementoSalario, prvComplementoFerias;
@@ -522,7 +522,7 @@ void TExportacaoDados::VerificaContinuacao(bool agora)
     prvRelogio.start();
 }
 
-void TExportacaoDados::EscreveLinhas(int indice, QSqlQuery &q, TfdmKelvaran &regras)
+void TExportacaoDados::EscreveLinhas(int indice, TConsultaBanco &q, TfdmKelvaran &regras)
 {
     TLinha linha(regras, Secoes().at(indice), q);
     while (q.next()) {
@@ -549,7 +549,7 @@ void TExportacaoDados::ExportaSecao(int indice)
     VerificaContinuacao(true);
     try {
         if (!LeRegras(secao)) {
-            QSqlQuery q = prvDm.Executa(Selecao(secao, false));
+            TConsultaBanco q = prvDm.Executa(Selecao(secao, false));
             EscreveLinha(QString::fromLatin1(secao.Cabecalho));
             EscreveLinhas(indice, q, prvDm);
             return;
@@ -559,7 +559,7 @@ void TExportacaoDados::ExportaSecao(int indice)
         // table, and its rows of the section read with one select
         QList<int> empregados;
         {
-            QSqlQuery q = prvDm.Executa(QStringLiteral("select Matricula from Empregad order by Matricula"));
+            TConsultaBanco q = prvDm.Executa(QStringLiteral("select Matricula from Empregad order by Matricula"));
             while (q.next())
                 empregados << q.value(0).toInt();
         }
@@ -571,7 +571,7 @@ void TExportacaoDados::ExportaSecao(int indice)
             const QList<int> lote = empregados.mid(i, EMPREGADOS_POR_LOTE);
             prvDm.EmTransacao([&] {
                 prvEspelho->Copia(prvDm, lote.first(), lote.last());
-                QSqlQuery q = prvDm.Executa(sql, {lote.first(), lote.last()});
+                TConsultaBanco q = prvDm.Executa(sql, {lote.first(), lote.last()});
                 EscreveLinhas(indice, q, prvEspelho->dm());
             });
         }

@@ -28,7 +28,7 @@
 #include <memory>
 
 class QSaveFile;
-class QSqlQuery;
+class TConsultaBanco;
 class TEspelhoRegras;
 class TfdmKelvaran;
 
@@ -87,7 +87,7 @@ public:
 private:
     void ExportaSecao(int indice);
     // The rows of `q` as lines of section `indice`; the rules read `regras`.
-    void EscreveLinhas(int indice, QSqlQuery &q, TfdmKelvaran &regras);
+    void EscreveLinhas(int indice, TConsultaBanco &q, TfdmKelvaran &regras);
     void EscreveLinha(const QString &linha);
     // Asks `Continua` when `agora` or when its interval has passed.
     void VerificaContinuacao(bool agora);
