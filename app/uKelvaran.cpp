@@ -1,13 +1,13 @@
 #include "uKelvaran.h"
 #include "uMain.h"
 #include "uSplash.h"
-#include <QSqlQuery>
 #include <QVariant>
 #include "foundation/kvArquivos.h"
 #include "foundation/kvDialogos.h"
 #include "foundation/kvExcecao.h"
 #include "foundation/uGlobal.h"
 #include "foundation/uTranslateVCL.h"
+#include "data/kvConsulta.h"
 #include "data/kvSql.h"
 #include "data/udmKelvaran.h"
 #include "data/uCorrecoes.h"
