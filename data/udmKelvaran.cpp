@@ -533,6 +533,15 @@ EBancoDados TfdmKelvaran::ErroDoBanco(const QSqlError &erro, const QString &coma
     return r;
 }
 
+EBancoDados TfdmKelvaran::FalhaDoComando(const QSqlError &erro, const QString &comando)
+{
+    EBancoDados e = ErroDoBanco(erro, comando);
+    if (prvMotor == TMotor::SQLite && prvProfundidade > 0 && !prvFalhaInsercoes)
+        if (sqlite3 *banco = handleSqlite(Banco()); banco && sqlite3_get_autocommit(banco))
+            prvFalhaInsercoes = std::make_exception_ptr(e);
+    return e;
+}
+
 QString TfdmKelvaran::SemPermissaoEscrita() const
 {
     return ::SemPermissaoEscrita(ArquivoBancoDados());
@@ -604,13 +613,28 @@ std::shared_ptr<const TConsultaBanco::TColunas> TfdmKelvaran::ColunasResultado(c
     if (it != prvColunasResultado.constEnd())
         return *it;
     // by the table each column comes from and the column's name there (a
-    // name of its own, as "X as Y", is no column of the registry)
+    // name of its own, as "X as Y", is no column of the registry); and only
+    // where the table declares the column of the registry's kind: a table of
+    // an older layout, not upgraded yet, may hold a text in a column the
+    // registry now makes a number, and its values are read as they always were
     const QSqlRecord r = q.record();
     auto colunas = std::make_shared<TConsultaBanco::TColunas>(size_t(r.count()), nullptr);
     for (int i = 0; i < r.count(); ++i) {
         const QSqlField f = r.field(i);
-        if (!f.tableName().isEmpty())
-            (*colunas)[size_t(i)] = ColunaEsquema(f.tableName().trimmed(), f.name().trimmed());
+        if (f.tableName().isEmpty())
+            continue;
+        const TColunaEsquema *c = ColunaEsquema(f.tableName().trimmed(), f.name().trimmed());
+        if (!c)
+            continue;
+        const int declarado = f.metaType().id();
+        const bool numero = declarado == QMetaType::Double || declarado == QMetaType::Int ||
+                            declarado == QMetaType::LongLong || declarado == QMetaType::UInt ||
+                            declarado == QMetaType::ULongLong || declarado == QMetaType::Float ||
+                            declarado == QMetaType::Short;
+        const bool data = declarado == QMetaType::QDate || declarado == QMetaType::QDateTime ||
+                          (prvMotor == TMotor::SQLite && declarado == QMetaType::QString);
+        if (c->numerica() ? numero : c->Tipo == TTipoColuna::Date ? data : false)
+            (*colunas)[size_t(i)] = c;
     }
     // statements built with their values in the text are many: the kept
     // ones start again past a bound
@@ -638,7 +662,7 @@ QSqlQuery TfdmKelvaran::ExecutaNoBanco(const QString &ASQL, const QVariantList &
         QSqlQuery q(Banco());
         q.setForwardOnly(true);
         if (!q.exec(ASQL))
-            throw ErroDoBanco(q.lastError(), ASQL);
+            throw FalhaDoComando(q.lastError(), ASQL);
         return q;
     }
     QVariantList valores;
@@ -663,17 +687,17 @@ QSqlQuery TfdmKelvaran::ExecutaValores(const QString &sql, const QVariantList &v
         case TComandosPreparados::TResultado::Executou:
             return q;
         case TComandosPreparados::TResultado::Falhou:
-            throw ErroDoBanco(erro, ASQL);
+            throw FalhaDoComando(erro, ASQL);
         case TComandosPreparados::TResultado::EmUso:
             break;
         }
     }
     if (!q.prepare(sql))
-        throw ErroDoBanco(q.lastError(), ASQL);
+        throw FalhaDoComando(q.lastError(), ASQL);
     for (const QVariant &v : valores)
         q.addBindValue(v);
     if (!q.exec())
-        throw ErroDoBanco(q.lastError(), ASQL);
+        throw FalhaDoComando(q.lastError(), ASQL);
     return q;
 }
 
@@ -1355,8 +1379,16 @@ void TfdmKelvaran::EmPontoSalvamento(const std::function<void()> &trabalho)
     try {
         trabalho();
     } catch (...) {
-        Executa(QStringLiteral("ROLLBACK TO SAVEPOINT ") + nome);
-        Executa(QStringLiteral("RELEASE SAVEPOINT ") + nome);
+        // the work's failure goes on, not one of undoing it: a transaction
+        // the engine rolled back itself has no savepoint left, and raises
+        // its own failure again here
+        try {
+            Executa(QStringLiteral("ROLLBACK TO SAVEPOINT ") + nome);
+            Executa(QStringLiteral("RELEASE SAVEPOINT ") + nome);
+        } catch (const EBancoDados &) {
+            if (!prvFalhaInsercoes)
+                throw;
+        }
         throw;
     }
     Executa(QStringLiteral("RELEASE SAVEPOINT ") + nome);

@@ -388,6 +388,13 @@ private:
     // The engine's error as the program reports it (the folder named when
     // the file cannot be written for lack of permission).
     EBancoDados ErroDoBanco(const QSqlError &erro, const QString &comando) const;
+    // The failure of a statement as ErroDoBanco gives it. On SQLite, one
+    // after which the engine has rolled the open transaction back by
+    // itself (a full disk does) stays the transaction's failure, as a
+    // failed sending of held inserts does: a savepoint, a later statement
+    // or the commit raise it again instead of failing for want of a
+    // transaction, and nothing of the transaction seems stored.
+    EBancoDados FalhaDoComando(const QSqlError &erro, const QString &comando);
     // The registry column of each column of a statement's result, kept by
     // the statement's text until a statement changes the tables' shape.
     std::shared_ptr<const TConsultaBanco::TColunas> ColunasResultado(const QString &sql, const QSqlQuery &q) const;
