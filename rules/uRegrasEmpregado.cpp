@@ -59,13 +59,14 @@ QString MunicipioEmpregador(TfdmKelvaran &dm, int Matricula)
         return QString();
     TConsultaBanco q = dm.Executa(QStringLiteral("select Nome, Id_Municipio from Empregdr where Codigo = ?"),
                                   {InteiroRef(codigo)});
-    const bool existe = q.next();
-    const QString municipio = existe ? TextoDeValor(ValorDoBanco(q.value(1), TTipoColuna::Long)).trimmed() : QString();
+    if (!q.next())
+        return QString();
+    const QString municipio = TextoDeValor(ValorDoBanco(q.value(1), TTipoColuna::Long)).trimmed();
     // 0 is what the start writes where none was given: the holidays of
     // municipality 0 are the national ones, and the town's own would be
     // left out of every count
     if (municipio.isEmpty() || municipio == QLatin1String("0")) {
-        const QString nome = existe ? q.value(0).toString().trimmed() : QString();
+        const QString nome = q.value(0).toString().trimmed();
         throw EKelvaran(
             QStringLiteral("O empregador %1%2, do empregado %3, não tem município informado no seu cadastro: sem "
                            "ele, os feriados do município não podem ser contados. Informe o município em Cadastro › "

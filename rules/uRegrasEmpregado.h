@@ -17,7 +17,8 @@ QString RecuperaEmpregado(TfdmKelvaran &dm, const QString &pMatricula, const QSt
 // Column `pDado` of the employer as text ("" without such an employer).
 QString RecuperaEmpregador(TfdmKelvaran &dm, const QString &pCodigo, const QString &pDado);
 // The municipality of the employee's employer: the holidays of the
-// employee's days. "" without such an employee or without an employer; an
+// employee's days. "" without such an employee, or without an employer (none
+// given, or none registered under its code); an
 // employer with no municipality (empty, or the 0 the start writes for none)
 // raises EKelvaran saying so, since its town's holidays cannot be counted.
 QString MunicipioEmpregador(TfdmKelvaran &dm, int Matricula);
