@@ -577,7 +577,7 @@ void TfProcessarSalario::CarregaEmpregadoAba()
             prvCalculo.reset();
             return;
         }
-        throw EKelvaran(QStringLiteral("Erro ao recuperar dados empregado!"));
+        RelancaComo(QStringLiteral("Erro ao recuperar dados empregado!"));
     }
 }
 
