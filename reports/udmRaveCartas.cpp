@@ -11,6 +11,7 @@
 #include "reports/udmRave.h"
 
 #include "data/kvSql.h"
+#include "data/uSchema.h"
 #include "data/udmKelvaran.h"
 #include "foundation/kvArquivos.h"
 #include "foundation/kvDatas.h"
@@ -362,6 +363,11 @@ QString TfdmRave::ReciboAdiantamentoDesconto(const QString &Matricula, const QSt
     const std::optional<int> numero = Inteiro(Numero);
     const QDate data = LeData(Data);
     if (!matricula || !numero || !data.isValid())
+        return QString();
+    // a category longer than the column is in no row (a server refuses to
+    // compare it, where it would fail the read)
+    if (const TColunaEsquema *c = ColunaEsquema(QStringLiteral("Reg_Finc"), QStringLiteral("Categoria"));
+        c && c->Tamanho > 0 && Categoria.size() > c->Tamanho)
         return QString();
     TConsultaBanco q = dm.Executa(
         QStringLiteral("select f.Data, f.Numero, f.Matricula, f.Valor, f.Categoria, f.Descricao, e.Nome, e.CTPS,"
