@@ -267,9 +267,10 @@ public:
         // history, dependants, leaves and the absences of the period
         dm.EmTransacao([&] {
             dm.AdiaInsercoes();
+            // (each of a town of its state's; none has holidays of its own)
             for (int c = 1; c <= Empregador(prvN); ++c)
-                dm.ComandoExec("insert into Empregdr (Codigo, Nome, CPF, Estado) values (?, ?, ?, ?)",
-                               {c, QStringLiteral("Empregador %1").arg(c), cpf(c + 500000), Estado(c)});
+                dm.ComandoExec("insert into Empregdr (Codigo, Nome, CPF, Estado, Id_Municipio) values (?, ?, ?, ?, ?)",
+                               {c, QStringLiteral("Empregador %1").arg(c), cpf(c + 500000), Estado(c), c});
             for (int m = 1; m <= prvN; ++m) {
                 insereEmpregado(dm, m);
                 insereDependentes(dm, m);
