@@ -57,8 +57,6 @@ public:
     int at() const { return prvQ.at(); }
     // Done with the rows before the end (the statement's locks released).
     void finish() { prvQ.finish(); }
-    // (while the readers move to this type: a plain query of the same rows)
-    operator QSqlQuery() && { return std::move(prvQ); }
 
     // The registry column of each column of the result (nullptr for an
     // expression, a name of its own or a table the registry lacks).

@@ -488,14 +488,14 @@ TEST_F(InicioDanificado, DiscoCheioDizAPastaENaoAbreBaseSemTabelas)
     ASSERT_TRUE(f.UpdateFile());
     const QString pastaNativa = QDir::toNativeSeparators(QFileInfo(base).absolutePath());
 
-    // an intact database whose start-up repair (a table to make again)
+    // an intact database whose start-up repair (an index to make again)
     // cannot be written: said, and the payroll still opens for reading
     {
         SCOPED_TRACE("base intacta, reparo sem espaço");
         {
             TfdmKelvaran dm;
             dm.Conecta("PARADOX", base);
-            dm.ComandoExec("drop table Feriado");
+            dm.ComandoExec("drop index idx_Empregdr_Nome");
         }
         pequeno.Enche();
         const TSomas antes = somas(disco);
@@ -570,6 +570,31 @@ TEST_F(InicioDanificado, BancoDanificadoEDitoEmPortuguesComORestauro)
             EXPECT_FALSE(todas.contains(QLatin1String(ingles))) << todas.toStdString();
         EXPECT_EQ(semTravas(mudancas(antes, somas(raiz))), QStringList());
     }
+}
+
+// A table lost from a database that had them all (the dependants) is
+// damage: the start says which table and what to do, and makes none, so the
+// file stays as it was, not a database whose employees have no dependants.
+TEST_F(InicioDanificado, TabelaPerdidaEDitaENaoERecriadaVazia)
+{
+    const QString banco = compartilhada() + "Kelvaran.db";
+    {
+        TfdmKelvaran dm;
+        dm.Conecta("PARADOX", compartilhada());
+        dm.ComandoExec("drop table Dependente");
+    }
+    const TSomas antes = somas(raiz);
+    const TInicio r = inicia(programa(), mrNo);
+    const QString todas = r.mensagens.join("\n|");
+    EXPECT_TRUE(todas.contains("A base de dados no arquivo \"" + QFileInfo(banco).absoluteFilePath() +
+                               "\" não tem a tabela Dependente, que já teve: ela está danificada, e não foi alterada. "
+                               "Restaure uma cópia de segurança em Ferramentas › Backup/Restore"))
+        << todas.toStdString();
+    EXPECT_FALSE(todas.contains("Ocorreu o erro")) << todas.toStdString();
+    EXPECT_EQ(semTravas(mudancas(antes, somas(raiz))), QStringList());
+    TfdmKelvaran dm;
+    dm.Conecta("PARADOX", compartilhada());
+    EXPECT_FALSE(dm.TabelaExiste("Dependente"));
 }
 
 TEST_F(InicioDanificado, TipoDeBaseDesconhecidoNomeiaOArquivoEAChave)

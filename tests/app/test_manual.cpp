@@ -544,7 +544,7 @@ ManualExemplos::TResultados ManualExemplos::calcula(const TExemplo &ex)
              {"patronal", reais(CalculaContribuicaoINSSEmpregador(dm(), base, ano, mes, false, true, "BR").Valor)}};
         // each band's part: the contribution up to its limit less the one up
         // to the limit below
-        QSqlQuery q = dm().Executa("select Vr_Final from INSS_Faixas where Data = (select max(Data) from INSS_Faixas "
+        TConsultaBanco q = dm().Executa("select Vr_Final from INSS_Faixas where Data = (select max(Data) from INSS_Faixas "
                                    "where Data <= ?) order by Faixa",
                                    {QDate(ano.toInt(), mes.toInt(), 1)});
         double anterior = 0;

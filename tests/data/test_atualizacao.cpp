@@ -52,7 +52,7 @@ QStringList conteudo(TfdmKelvaran &dm)
         QString ordem;
         if (e)
             ordem = QStringLiteral(" order by ") + e->chave().join(QStringLiteral(", "));
-        QSqlQuery q = dm.Executa(QStringLiteral("select * from ") + t + ordem);
+        TConsultaBanco q = dm.Executa(QStringLiteral("select * from ") + t + ordem);
         while (q.next()) {
             QStringList linha;
             for (int i = 0; i < q.record().count(); ++i)
@@ -76,7 +76,7 @@ void confereValores(TfdmKelvaran &dm, const TLayoutAntigo &l)
             }
         for (int i = 0; i < l.Colunas.size(); ++i) {
             const TColunaAntiga &c = l.Colunas[i];
-            QSqlQuery q = dm.Executa(QStringLiteral("select ") + c.NomeAtual + QStringLiteral(" from ") + l.Tabela
+            TConsultaBanco q = dm.Executa(QStringLiteral("select ") + c.NomeAtual + QStringLiteral(" from ") + l.Tabela
                                          + QStringLiteral(" where ") + cond.join(QStringLiteral(" and ")),
                                      chave);
             ASSERT_TRUE(q.next()) << l.Tabela.toStdString() << " linha " << linha;
@@ -359,7 +359,7 @@ TEST_P(Atualizacao, EstabilidadeDaLicencaMaternidade)
     AjustaTabela_Lic_Mat(dm(), QString(), st);
     EXPECT_EQ(st, "Tabela Lic_Mat ajustada!");
     auto fim = [&](int m) {
-        QSqlQuery q = dm().Executa("select Dt_Fim_Estabilidade from Lic_Mat where Matricula = ?", {m});
+        TConsultaBanco q = dm().Executa("select Dt_Fim_Estabilidade from Lic_Mat where Matricula = ?", {m});
         return q.next() ? DataDeValor(q.value(0)) : QDate();
     };
     EXPECT_EQ(fim(1), QDate(2024, 6, 29));
@@ -394,7 +394,7 @@ TEST_P(Atualizacao, IncidenciasDosMovimentosPorCategoriaEDescricao)
     EXPECT_EQ(st, "Tabela Reg_Finc.db ajustada!");
     n = 0;
     for (const TCaso &c : casos) {
-        QSqlQuery q = dm().Executa("select Ic_INSS, Ic_IRRF, Ic_FGTS from Reg_Finc where Numero = ?", {++n});
+        TConsultaBanco q = dm().Executa("select Ic_INSS, Ic_IRRF, Ic_FGTS from Reg_Finc where Numero = ?", {++n});
         ASSERT_TRUE(q.next());
         EXPECT_EQ(q.value(0).toString() + q.value(1).toString() + q.value(2).toString(), QString::fromUtf8(c.esperado))
             << c.descricao;
@@ -668,7 +668,7 @@ protected:
     }
     QString linha()
     {
-        QSqlQuery q = dm().Executa("select * from Teste");
+        TConsultaBanco q = dm().Executa("select * from Teste");
         if (!q.next())
             return QString();
         QStringList r;

@@ -81,7 +81,9 @@ class Estrutura : public TesteDoisMotores
 {
 };
 
-TEST_P(Estrutura, CriaAs33TabelasDepoisMantemEDepoisRecriaSoAQueFalta)
+// A new database gets every table, a later start keeps them, and a table
+// lost afterwards is damage, not a table to make again empty.
+TEST_P(Estrutura, CriaAs33TabelasDepoisMantemENaoRecriaUmaPerdida)
 {
     const QStringList tabelas = nomesTabelas();
     QStringList esperado;
@@ -106,12 +108,9 @@ TEST_P(Estrutura, CriaAs33TabelasDepoisMantemEDepoisRecriaSoAQueFalta)
     insereEmpregado(dm(), 1, 1);
     dm().ComandoExec("insert into Pagm_Sal (Matricula, Ano, Mes, Salario) values (1, 2024, 1, 1412.0)");
     dm().ComandoExec("DROP TABLE Pagm_Sal");
-    const QStringList segunda = statusDe(dm());
-    ASSERT_EQ(segunda.size(), 33);
-    for (int i = 0; i < 33; ++i)
-        EXPECT_EQ(segunda[i], "Tabela " + tabelas[i] + (tabelas[i] == "Pagm_Sal" ? ".db recriada!" : ".db mantida!"));
+    EXPECT_THROW(statusDe(dm()), EBancoDados);
+    EXPECT_FALSE(dm().TabelaExiste("Pagm_Sal"));
     EXPECT_EQ(dm().ComandoSelect("select Nome from Empregad where Matricula = 1"), "Ana");
-    EXPECT_EQ(dm().ComandoSelectDbl("select count(*) from Pagm_Sal"), 0.0);
 }
 
 TEST_P(Estrutura, TabelasObsoletasRemovidas)
@@ -289,7 +288,7 @@ TEST_P(Rotinas, ChaveDuplicadaEOutrosErros)
         EXPECT_EQ(e.Mensagem(), "Registro duplicado!");
     }
     try {
-        dm().ComandoExec("insert into TabelaQueNaoExiste (A) values (1)");
+        dm().ComandoExec("insert into Empregdr (Codigo, Nome) valuez (2, 'Z')");
         FAIL() << "sem erro";
     } catch (const EBancoDados &e) {
         EXPECT_EQ(e.Tipo(), EBancoDados::TTipo::Outro);

@@ -28,9 +28,9 @@ protected:
 TEST_F(ComandosPreparados, OMesmoComandoAbertoDentroDeSiLeCadaUmOSeu)
 {
     QStringList pares;
-    QSqlQuery fora = dm().Executa(SQL_CODIGOS, {1});
+    TConsultaBanco fora = dm().Executa(SQL_CODIGOS, {1});
     while (fora.next()) {
-        QSqlQuery dentro = dm().Executa(SQL_CODIGOS, {fora.value(0).toInt()});
+        TConsultaBanco dentro = dm().Executa(SQL_CODIGOS, {fora.value(0).toInt()});
         int n = 0;
         while (dentro.next())
             ++n;
@@ -38,7 +38,7 @@ TEST_F(ComandosPreparados, OMesmoComandoAbertoDentroDeSiLeCadaUmOSeu)
     }
     EXPECT_EQ(pares.join(','), "1:3,2:2,3:1");
     // and again, now from the kept statement, with other values
-    QSqlQuery q = dm().Executa(SQL_CODIGOS, {3});
+    TConsultaBanco q = dm().Executa(SQL_CODIGOS, {3});
     ASSERT_TRUE(q.next());
     EXPECT_EQ(q.value(1).toString(), "E3");
     EXPECT_EQ(q.record().count(), 2);
@@ -48,7 +48,7 @@ TEST_F(ComandosPreparados, OMesmoComandoAbertoDentroDeSiLeCadaUmOSeu)
 TEST_F(ComandosPreparados, ConsultaLargadaNoMeioNaoPrendeABase)
 {
     {
-        QSqlQuery q = dm().Executa(SQL_CODIGOS, {1});
+        TConsultaBanco q = dm().Executa(SQL_CODIGOS, {1});
         ASSERT_TRUE(q.next()); // the rest is never read
     }
     // another workstation writes at once: a statement left open would keep
@@ -69,7 +69,7 @@ TEST_F(ComandosPreparados, ComandoQueFalhaNaoEstragaOsSeguintes)
     dm().ComandoExec(insere, {4, QStringLiteral("E4")});
     dm().ComandoExec("update Empregdr set Nome = ? where Codigo = ?", {QVariant(), 4});
     EXPECT_EQ(dm().ComandoSelect("select count(*) from Empregdr where Nome is null and Codigo >= ?", {0}), "1");
-    QSqlQuery q = dm().Executa(SQL_CODIGOS, {4});
+    TConsultaBanco q = dm().Executa(SQL_CODIGOS, {4});
     ASSERT_TRUE(q.next());
     EXPECT_TRUE(q.isNull(1));
 }
@@ -90,7 +90,7 @@ protected:
     }
     int Conta(int desde)
     {
-        QSqlQuery q = dm().Executa(SQL_CODIGOS, {desde});
+        TConsultaBanco q = dm().Executa(SQL_CODIGOS, {desde});
         int n = 0;
         while (q.next())
             ++n;
@@ -105,10 +105,10 @@ TEST_P(ComandosPreparadosMotores, CadaTransacaoLeComOsSeus)
         SCOPED_TRACE(t);
         dm().EmTransacao([&] {
             // the statement again while the first reading of it is held
-            QSqlQuery fora = dm().Executa(SQL_CODIGOS, {1});
+            TConsultaBanco fora = dm().Executa(SQL_CODIGOS, {1});
             ASSERT_TRUE(fora.next());
             EXPECT_EQ(Conta(2), 2 * t);
-            fora = QSqlQuery();
+            fora = TConsultaBanco();
             // a row written in this transaction, and a failing one undone alone
             dm().ComandoExec(insere, {10 + t, QStringLiteral("T%1").arg(t)});
             EXPECT_THROW(dm().EmPontoSalvamento([&] { dm().ComandoExec(insere, {1, QStringLiteral("Repetido")}); }),

@@ -189,7 +189,7 @@ TEST(Conexao, DetalhesDoErroDoBancoDizemOndeFoi)
 {
     kvtest::BancoTeste banco(TMotor::SQLite);
     try {
-        banco.dm().ComandoExec("select * from TabelaQueNaoExiste");
+        banco.dm().ComandoExec("selec * from Empregdr");
         ADD_FAILURE() << "sem erro";
     } catch (const EBancoDados &e) {
         EXPECT_EQ(e.Mensagem(), "Ocorreu o erro " + e.Codigo());

@@ -179,7 +179,7 @@ TEST_P(Correcoes, CreditosDeReposicaoSomamNaLinhaDoSalarioEFicamQuandoNaoHaLinha
     EXPECT_DOUBLE_EQ(NumeroDeValor(q->value(1)), 7.25);
     EXPECT_DOUBLE_EQ(NumeroDeValor(q->value(2)), 57.75);
     QStringList restantes;
-    QSqlQuery r = dm().Executa("select Numero from Reg_Finc order by Numero");
+    TConsultaBanco r = dm().Executa("select Numero from Reg_Finc order by Numero");
     while (r.next())
         restantes << r.value(0).toString();
     EXPECT_EQ(restantes, QStringList({"4", "5"}));

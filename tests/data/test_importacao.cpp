@@ -248,7 +248,10 @@ TEST_P(Importacao, FalhaDoBancoDeixaOArquivoParaOProximoInicio)
         AtualizaAliquotasIRRF(dm(), "irrf_aliquotas.txt");
         ADD_FAILURE() << "sem erro";
     } catch (const EKelvaran &e) {
-        EXPECT_EQ(e.Mensagem(), QString::fromUtf8("Erro ao importar alíquotas IRRF!"));
+        // the step, then the cause
+        EXPECT_TRUE(e.Mensagem().startsWith("Erro ao importar alíquotas IRRF! A tabela IR_Faixas não existe na base de "
+                                            "dados"))
+            << e.Mensagem().toStdString();
     }
     EXPECT_TRUE(existeTemp("irrf_aliquotas.txt"));
     EXPECT_FALSE(QFile::exists(IncluiBarra(glbPastaTemp) + "irrf_aliquotas.txt.rejeitado"));

@@ -178,7 +178,7 @@ TEST_P(InsercoesAdiadasBanco, BlocoGravaAsMesmasLinhas)
     };
     auto linhas = [&](const QString &tabela) {
         QStringList r;
-        QSqlQuery q = dm().Executa(QStringLiteral("select N, Valor, Taxa, Data, Nome, Tipo from %1 order by N").arg(tabela));
+        TConsultaBanco q = dm().Executa(QStringLiteral("select N, Valor, Taxa, Data, Nome, Tipo from %1 order by N").arg(tabela));
         while (q.next()) {
             QStringList l;
             for (int i = 0; i < q.record().count(); ++i)

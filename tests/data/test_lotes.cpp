@@ -49,7 +49,7 @@ protected:
             },
             {}, limites, andamento);
         dm().DefineAntesDoComando({});
-        QSqlQuery q = dm().Executa("select distinct N / 100 from Itens order by 1");
+        TConsultaBanco q = dm().Executa("select distinct N / 100 from Itens order by 1");
         while (q.next())
             r.Gravados << q.value(0).toInt();
         return r;
@@ -174,7 +174,7 @@ TEST_P(ProcessaEmLotesBanco, FalhaDeUmItemGuardaOsAnteriores)
         }
         EXPECT_EQ(relatados, c.gravados);
         QList<int> gravados;
-        QSqlQuery q = dm().Executa("select N from Itens order by N");
+        TConsultaBanco q = dm().Executa("select N from Itens order by N");
         while (q.next())
             gravados << q.value(0).toInt();
         EXPECT_EQ(gravados, c.gravados);
@@ -208,7 +208,7 @@ TEST_P(ProcessaEmLotesBanco, DentroDeUmaTransacaoAbertaRecusaENadaGrava)
     };
     auto gravados = [&] {
         QList<int> r;
-        QSqlQuery q = dm().Executa("select N from Itens order by N");
+        TConsultaBanco q = dm().Executa("select N from Itens order by N");
         while (q.next())
             r << q.value(0).toInt();
         return r;
@@ -343,7 +343,7 @@ TEST_P(ProcessaEmLotesBanco, NumerosDoDiaSemRepeticaoNemSobra)
     EXPECT_EQ(conta(dias[0]) + conta(dias[1]), linhas + 1);
     // the day no one else wrote in: 1, 2, 3… in the order of the items
     QList<int> ordem;
-    QSqlQuery q = dm().Executa("select Matricula from Reg_Finc where Data = ? order by Numero", {dias[1]});
+    TConsultaBanco q = dm().Executa("select Matricula from Reg_Finc where Data = ? order by Numero", {dias[1]});
     while (q.next())
         ordem << q.value(0).toInt();
     EXPECT_TRUE(std::is_sorted(ordem.begin(), ordem.end()));

@@ -49,7 +49,7 @@ TEST_P(TabelasOficiais, PrimeiraPartidaTrazAsTabelasOficiais)
     EXPECT_TRUE(temp().isEmpty()) << temp().join(' ').toStdString();
 
     // INSS 2026: four brackets up to 8,475.55, with the minimum wage of 2026
-    QSqlQuery q = dm().Executa("select Faixa, Vr_Inicial, Vr_Final, Aliquota, Aliq_Patronal, Salario_Minimo "
+    TConsultaBanco q = dm().Executa("select Faixa, Vr_Inicial, Vr_Final, Aliquota, Aliq_Patronal, Salario_Minimo "
                                "from INSS_Faixas where Data = ? order by Faixa",
                                {QDate(2026, 1, 1)});
     QStringList faixas;
@@ -179,7 +179,7 @@ protected:
     QStringList feriadosNacionais()
     {
         QStringList r;
-        QSqlQuery q = dm().Executa("select Ano, Mes, Dia, Tipo, Data from Feriado where Id_Municipio = 0 "
+        TConsultaBanco q = dm().Executa("select Ano, Mes, Dia, Tipo, Data from Feriado where Id_Municipio = 0 "
                                    "order by Ano, Mes, Dia");
         while (q.next())
             r << QString("%1/%2/%3 %4 %5")
@@ -200,7 +200,7 @@ TEST_P(ListasOficiais, PrimeiraPartidaTrazAsListasESegundaNaoMudaNada)
     EXPECT_EQ(dm().ComandoSelect("select Nome from Pais where Id_Pais = 105"), "Brasil");
     EXPECT_EQ(dm().ComandoSelect("select Nome from Municipio where Id_Municipio = 0"), "Brasil");
     // accents and quotes come through the code page and the statements
-    QSqlQuery q = dm().Executa("select Nome, UF, Co_IBGE from Municipio where Id_Municipio in (3550308, 1100015) "
+    TConsultaBanco q = dm().Executa("select Nome, UF, Co_IBGE from Municipio where Id_Municipio in (3550308, 1100015) "
                                "order by Id_Municipio");
     QStringList municipios;
     while (q.next())

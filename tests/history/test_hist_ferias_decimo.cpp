@@ -351,7 +351,7 @@ TEST_P(HistFeriasDecimo, DecimoExcluidoDepoisDeMudadoOMesDeRecolhimento)
     QTest::mouseClick(t->btnExcluir, Qt::LeftButton);
     EXPECT_EQ(conta("select count(*) from Pg_13Sal"), 1);
     QStringList restantes;
-    QSqlQuery g = dm().Executa("select Ano_Ref, Mes_Ref, Referencia, Ano_Rec, Mes_Rec from GPS "
+    TConsultaBanco g = dm().Executa("select Ano_Ref, Mes_Ref, Referencia, Ano_Rec, Mes_Rec from GPS "
                                "order by Ano_Ref, Mes_Ref, Referencia");
     while (g.next())
         restantes << QStringLiteral("%1/%2 ref %3 rec %4/%5")

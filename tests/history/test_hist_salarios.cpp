@@ -363,7 +363,7 @@ TEST_P(HistSalarios, ExclusaoEReprocessamentoDeixamAsGuiasComoEstavam)
     };
     auto tabelaGPS = [&] {
         QStringList r;
-        QSqlQuery q = dm().Executa("select * from GPS order by Matricula, Ano_Ref, Mes_Ref, Referencia");
+        TConsultaBanco q = dm().Executa("select * from GPS order by Matricula, Ano_Ref, Mes_Ref, Referencia");
         while (q.next()) {
             QStringList campos;
             for (int i = 0; i < q.record().count(); ++i)

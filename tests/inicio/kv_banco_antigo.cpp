@@ -59,7 +59,7 @@ int main(int argc, char **argv)
         for (const QString &t : tabelas) {
             const TTabelaEsquema *e = TabelaEsquema(t);
             const QString ordem = e ? QStringLiteral(" order by ") + e->chave().join(QStringLiteral(", ")) : QString();
-            QSqlQuery q = dm.Executa(QStringLiteral("select * from ") + t + ordem);
+            TConsultaBanco q = dm.Executa(QStringLiteral("select * from ") + t + ordem);
             while (q.next()) {
                 QStringList linha;
                 for (int i = 0; i < q.record().count(); ++i)

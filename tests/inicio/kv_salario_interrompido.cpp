@@ -103,7 +103,7 @@ void conteudo(TfdmKelvaran &dm)
                    {"Simples", "Ano = 2025 and Mes = 3"},
                    {"Reg_Finc", "Data >= '2025-03-01' and Data <= '2025-03-31'"}};
     for (const auto &t : tabelas) {
-        QSqlQuery q = dm.Executa(QStringLiteral("select * from %1 where %2 order by Matricula")
+        TConsultaBanco q = dm.Executa(QStringLiteral("select * from %1 where %2 order by Matricula")
                                      .arg(QString::fromLatin1(t.tabela), QString::fromLatin1(t.filtro)));
         while (q.next()) {
             QStringList linha;

@@ -169,7 +169,7 @@ TEST_P(AdministrarFerias, ApuracaoFechaEReabre)
     EXPECT_EQ(situacoes(), (QStringList{"10/03/2020 Fechado", "10/03/2021 Aberto"}));
     // the processed vacation of March 2021 is untouched, the closing row beside it
     QStringList linhas;
-    QSqlQuery q = dm().Executa("select Ano, Mes, Fracao, Ic_Processamento, Qt_Concedida from Ferias "
+    TConsultaBanco q = dm().Executa("select Ano, Mes, Fracao, Ic_Processamento, Qt_Concedida from Ferias "
                                "where Matricula = 1 order by Ano, Mes, Fracao");
     while (q.next())
         linhas << QStringLiteral("%1/%2/%3 m%4 d%5").arg(q.value(0).toString(), q.value(1).toString(),

@@ -50,7 +50,7 @@ protected:
     QStringList linhas()
     {
         QStringList r;
-        QSqlQuery q = dm().Executa("select Ano, Mes, Fracao, Ic_Processamento, Qt_Concedida, Dt_Ini_Ferias, "
+        TConsultaBanco q = dm().Executa("select Ano, Mes, Fracao, Ic_Processamento, Qt_Concedida, Dt_Ini_Ferias, "
                                    "Salario_Ferias, Vlr_INSS_Emp from Ferias where Matricula = 1 "
                                    "order by Ano, Mes, Fracao");
         while (q.next())
@@ -137,7 +137,8 @@ TEST_P(ApuracaoFerias, FalhaDesfazOProcessamento)
         ProcessaPeriodos(dm(), 1, l);
         ADD_FAILURE() << "no failure raised";
     } catch (const EKelvaran &e) {
-        EXPECT_EQ(e.Mensagem(), "Erro ao processar férias!");
+        // the step, then the cause
+        EXPECT_EQ(e.Mensagem(), "Erro ao processar férias! A tabela Ferias recusou um dos valores.");
     }
     EXPECT_TRUE(linhas().isEmpty());
 }

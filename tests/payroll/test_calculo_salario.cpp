@@ -10,11 +10,13 @@
 #include "payroll/uReprocessarFerias.h"
 #include "rules/uRegrasINSS.h"
 #include "rules/uRegrasIRRF.h"
+#include "tests/data/falhasLeitura.h"
 #include "tests/data/tabelasOficiaisTeste.h"
 #include "tests/rules/regrasFixtures.h"
 
 #include <QSqlQuery>
 #include <QSqlRecord>
+#include <functional>
 #include <gtest/gtest.h>
 
 using namespace kvtest;
@@ -53,7 +55,7 @@ protected:
     QStringList linhas(const QString &tabela, int matricula)
     {
         QStringList r;
-        QSqlQuery q = dm().Executa("select * from " + tabela + " where Matricula = ?", {matricula});
+        TConsultaBanco q = dm().Executa("select * from " + tabela + " where Matricula = ?", {matricula});
         while (q.next()) {
             QStringList campos;
             for (int i = 0; i < q.record().count(); ++i)
@@ -66,7 +68,7 @@ protected:
 
     QVariantList gps(int matricula, int ano, int mes)
     {
-        QSqlQuery q = dm().Executa("select Ano_Rec, Mes_Rec, Vlr_INSS_Pat, Vlr_INSS_Emp from GPS "
+        TConsultaBanco q = dm().Executa("select Ano_Rec, Mes_Rec, Vlr_INSS_Pat, Vlr_INSS_Emp from GPS "
                                    "where Matricula = ? and Ano_Ref = ? and Mes_Ref = ? and Referencia = 4",
                                    {matricula, ano, mes});
         if (!q.next())
@@ -151,7 +153,7 @@ TEST_P(CalculoSalario, MesSemTabelasEGravacaoDoMes)
     EXPECT_EQ(s.R.Avisos, QStringList({"Tabela de INSS não cadastrada para o mês de referência!",
                                        "Tabela de IRRF não cadastrada para o mês de referência!"}));
 
-    QSqlQuery q = dm().Executa("select Vr_FGTS, Vr_Ic_FGTS, Vr_SAT, Dt_Vencimento_INSS, Dt_Vencimento_FGTS, "
+    TConsultaBanco q = dm().Executa("select Vr_FGTS, Vr_Ic_FGTS, Vr_SAT, Dt_Vencimento_INSS, Dt_Vencimento_FGTS, "
                                "Dt_Vencimento_SAT, Dt_Vencimento_IRRF from Simples "
                                "where Matricula = 1 and Ano = 2024 and Mes = 3 and Id_Referencia = 10");
     ASSERT_TRUE(q.next());
@@ -163,7 +165,7 @@ TEST_P(CalculoSalario, MesSemTabelasEGravacaoDoMes)
 
     // processing again updates the one salary row
     ASSERT_TRUE(calculo(1, "2024", "3").Processa());
-    QSqlQuery p = dm().Executa("select count(*), max(Salario), max(Vale_Transp), max(Inclui_Ferias), "
+    TConsultaBanco p = dm().Executa("select count(*), max(Salario), max(Vale_Transp), max(Inclui_Ferias), "
                                "max(Qt_Dias_Salario) from Pagm_Sal where Matricula = 1");
     ASSERT_TRUE(p.next());
     EXPECT_EQ(p.value(0).toInt(), 1);
@@ -312,7 +314,7 @@ TEST_P(CalculoSalario, DiferencasDeFeriasAposReajuste)
         EXPECT_DOUBLE_EQ(s.R.Bonificacoes, 133.34);
         EXPECT_DOUBLE_EQ(s.R.CreditosComINSS, 133.34);
     }
-    QSqlQuery q = dm().Executa("select Numero, Valor, Descricao, Ic_INSS, Ic_IRRF, Ic_FGTS from Reg_Finc "
+    TConsultaBanco q = dm().Executa("select Numero, Valor, Descricao, Ic_INSS, Ic_IRRF, Ic_FGTS from Reg_Finc "
                                "where Data = ? and Categoria = 'C' order by Numero",
                                {QDate(2024, 1, 29)});
     QStringList r;
@@ -492,6 +494,65 @@ TEST_P(CalculoSalario, LeituraDaOpcaoFGTSQueFalhaParaOEmpregado)
     }
     EXPECT_TRUE(linhas("Pagm_Sal", 1).isEmpty());
     EXPECT_TRUE(linhas("GPS", 1).isEmpty());
+}
+
+// A value the database cannot give an employee of a run (a stored text
+// that is no date or no number, a holiday row that fails to come) stops the
+// run at that employee with a message naming the employee and the cause:
+// the employees before it are stored, nothing of it is, and no FGTS or
+// salary of 0 is ever computed from it.
+TEST_P(CalculoSalario, ValorQueOBancoNaoDaParaAExecucaoNoEmpregado)
+{
+    Empregador(dm(), 1, "SP");
+    for (int m = 1; m <= 3; ++m)
+        empregado(m, QDate(2020, 1, 1), 2000);
+    FaixaINSS(dm(), QDate(2024, 1, 1), 1, 0, 9000, 7.5, 8, 0);
+    Insere(dm(), "Feriado", {{"Id_Municipio", 0}, {"Ano", 2024}, {"Mes", 4}, {"Dia", 1}, {"Nome", "Um"},
+                             {"Data", QDate(2024, 4, 1)}});
+    Insere(dm(), "Feriado", {{"Id_Municipio", 0}, {"Ano", 4000}, {"Mes", 4}, {"Dia", 21}, {"Nome", "Dois"},
+                             {"Data", QDate(4000, 4, 21)}});
+    const struct
+    {
+        const char *caso;
+        bool soSQLite;
+        std::function<void()> planta;
+        QString causa; // empty: the engine's own
+    } casos[] = {
+        {"data de opção que não é data", true,
+         [&] { GuardaTexto(dm(), "Empregad", "Dt_FGTS", "Matricula = 2", "lixo"); },
+         "O valor \"lixo\" da coluna Dt_FGTS da tabela Empregad, do empregado 2, não é uma data"},
+        {"salário que não é número", true,
+         [&] { GuardaTexto(dm(), "Empregad", "Salario", "Matricula = 2", "x1"); },
+         "O valor \"x1\" da coluna Salario da tabela Empregad, do empregado 2, não é um número"},
+        // the due date of every employee's guide is moved off the April
+        // holidays: their second row fails to come
+        {"feriado que falha no meio da leitura", false,
+         [&] { FalhaNaLinha(dm(), "Feriado", "Data", "Nome = 'Dois'"); }, QString()},
+    };
+    for (const auto &c : casos) {
+        if (c.soSQLite && motor() != TMotor::SQLite)
+            continue;
+        SCOPED_TRACE(c.caso);
+        c.planta();
+        const bool todos = c.causa.isEmpty(); // every employee reads the holidays
+        try {
+            ProcessaSalarios(dm(), "2024", "3", TOpcoesSalario(), {"1", "2", "3"});
+            ADD_FAILURE() << "the run reported success";
+        } catch (const EBancoDados &e) {
+            // (named as far as it was read before the failure)
+            EXPECT_TRUE(e.Mensagem().startsWith(todos ? "Empregado 1" : "Empregado 2")) << e.Mensagem().toStdString();
+            if (!todos)
+                EXPECT_TRUE(e.Mensagem().contains(c.causa)) << e.Mensagem().toStdString();
+        }
+        EXPECT_EQ(linhas("Pagm_Sal", 1).isEmpty(), todos);
+        for (int m : {2, 3}) {
+            EXPECT_TRUE(linhas("Pagm_Sal", m).isEmpty()) << m;
+            EXPECT_TRUE(linhas("GPS", m).isEmpty()) << m;
+        }
+        // as it was, for the next case
+        dm().ComandoExec(QStringList{"delete from Pagm_Sal;", "delete from GPS;", "delete from Simples;"});
+        dm().ComandoExec("update Empregad set Dt_FGTS = ?, Salario = 2000 where Matricula = 2", {QDate(2020, 1, 1)});
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(Motores, CalculoSalario, ::testing::Values(TMotor::SQLite, TMotor::Firebird),

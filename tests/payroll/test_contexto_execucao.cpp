@@ -114,7 +114,7 @@ protected:
         QStringList r;
         for (const char *t : {"Pagm_Sal", "GPS", "Simples", "Reg_Finc", "Pg_13Sal"}) {
             const bool movimentos = qstrcmp(t, "Reg_Finc") == 0;
-            QSqlQuery q = dm().Executa(QStringLiteral("select * from %1").arg(QString::fromLatin1(t)) +
+            TConsultaBanco q = dm().Executa(QStringLiteral("select * from %1").arg(QString::fromLatin1(t)) +
                                        (movimentos ? QStringLiteral(" order by Data, Numero") : QString()));
             QDate dia;
             int lugar = 0;
@@ -311,7 +311,7 @@ TEST_P(ContextoLoteGrande, CadaEmpregadoLeSuasLinhasDoLote)
             const qint64 antes = dm().ComandosExecutados();
             for (const int m : c.lote) {
                 SCOPED_TRACE(m);
-                QSqlQuery q = dm().Executa(
+                TConsultaBanco q = dm().Executa(
                     "select Mes, Salario from Pagm_Sal where Matricula = ? and Ano = ? order by Mes", {m, 2024});
                 if (m == c.lote.first()) {
                     EXPECT_EQ(dm().ComandosExecutados() - antes, c.primeiraLeitura);
@@ -351,7 +351,7 @@ TEST_P(ContextoTabelaConstante, MuitasChavesLidasDeUmaVez)
     const QString sql = QStringLiteral("select Estado, Id_Municipio from Empregdr where Codigo = ?");
     auto le = [&](int codigo) {
         QStringList r;
-        QSqlQuery q = dm().Executa(sql, {codigo});
+        TConsultaBanco q = dm().Executa(sql, {codigo});
         while (q.next())
             r << (q.value(0).isNull() ? QStringLiteral("nulo") : q.value(0).toString()) + ':' +
                      QString::number(q.value(1).toInt());

@@ -478,7 +478,7 @@ TEST_P(Decimo, UpsertDoPg13Sal)
         SCOPED_TRACE(p.caso);
         dm().ComandoExec("update Historico set Salario = ? where Matricula = 1", {p.salario});
         ASSERT_TRUE(Calculo(1, "2024", p.mes, p.parcela).ProcessaEmpregado());
-        QSqlQuery q = dm().Executa("select count(*) from Pg_13Sal where Matricula = 1");
+        TConsultaBanco q = dm().Executa("select count(*) from Pg_13Sal where Matricula = 1");
         ASSERT_TRUE(q.next());
         EXPECT_EQ(q.value(0).toInt(), 1);
         const QVariantMap pg = Decimo13(1, 2024);

@@ -69,7 +69,7 @@ protected:
     QList<int> empregados(const QString &sql)
     {
         QList<int> r;
-        QSqlQuery q = dm().Executa(sql);
+        TConsultaBanco q = dm().Executa(sql);
         while (q.next())
             r << q.value(0).toInt();
         return r;

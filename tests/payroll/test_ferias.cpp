@@ -364,7 +364,7 @@ protected:
     std::vector<Linha> Linhas(int m, int ano, int mes)
     {
         std::vector<Linha> v;
-        QSqlQuery q = dm().Executa("select Fracao, Dt_Ini_Ferias, Qt_Concedida, Salario_Ferias from Ferias "
+        TConsultaBanco q = dm().Executa("select Fracao, Dt_Ini_Ferias, Qt_Concedida, Salario_Ferias from Ferias "
                                    "where Matricula = ? and Ano = ? and Mes = ? order by Fracao",
                                    {m, ano, mes});
         while (q.next())
@@ -396,7 +396,7 @@ TEST_P(FeriasGravacao, FracoesDoMesNuncaSobrescrevem)
     EXPECT_DOUBLE_EQ(linhas[1].salario, 500.00);
     EXPECT_EQ(linhas[2].inicio, QDate(2023, 3, 25));
     // every column of a stored row is the computation's
-    QSqlQuery q = dm().Executa("select Dt_Fim_Ferias, Dt_Ini_Aquisic, Dt_Fim_Aquisic, Ic_Processamento, "
+    TConsultaBanco q = dm().Executa("select Dt_Fim_Ferias, Dt_Ini_Aquisic, Dt_Fim_Aquisic, Ic_Processamento, "
                                "Qt_Prevista, Adicional, Base_FGTS, Carga_Horaria_Semanal from Ferias "
                                "where Matricula = ? and Fracao = 1",
                                {m});
@@ -447,7 +447,8 @@ TEST_P(FeriasGravacao, FalhaNaoGravaNada)
         c.GravaFerias();
         ADD_FAILURE() << "sem exceção";
     } catch (const EKelvaran &ex) {
-        EXPECT_EQ(ex.Mensagem(), QString::fromUtf8("Erro ao processar férias!"));
+        // the step, then the cause
+        EXPECT_EQ(ex.Mensagem(), QString::fromUtf8("Erro ao processar férias! A tabela Ferias recusou um dos valores."));
     }
     EXPECT_EQ(dm().ComandoSelectDbl("select count(*) from Ferias where Matricula = ?", {m}), 0);
 

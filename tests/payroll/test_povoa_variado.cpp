@@ -40,7 +40,7 @@ TEST_F(PovoaVariado, FeriasGravadasComoPlanejadas)
 {
     for (int m = 1; m <= N; ++m) {
         const QList<TPovoaVariado::TFerias> plano = escritorio.Ferias(m);
-        QSqlQuery q = dm().Executa("select Dt_Ini_Ferias, Dt_Fim_Ferias, Dt_Ini_Aquisic, Ic_Processamento from Ferias "
+        TConsultaBanco q = dm().Executa("select Dt_Ini_Ferias, Dt_Fim_Ferias, Dt_Ini_Aquisic, Ic_Processamento from Ferias "
                                    "where Matricula = ? order by Dt_Ini_Ferias",
                                    {m});
         for (const TPovoaVariado::TFerias &f : plano) {
@@ -65,7 +65,7 @@ TEST_F(PovoaVariado, FaltasSoEmDiasDeTrabalho)
 {
     // the typed absences and lateness (the lost-rest rows fall on the rest
     // day, whatever the week held)
-    QSqlQuery q = dm().Executa("select f.Matricula, f.Data from Reg_Falt f, Empregad e "
+    TConsultaBanco q = dm().Executa("select f.Matricula, f.Data from Reg_Falt f, Empregad e "
                                "where f.Matricula = e.Matricula and coalesce(f.Motivo, '') <> ?",
                                {QString::fromUtf8(MOTIVO_PERDA_REPOUSO)});
     QList<QPair<int, QDate>> faltas;

@@ -148,7 +148,7 @@ TEST_P(TelaDecimo, PreviaEProcessamentoDeUmEmpregado)
     EXPECT_EQ(ini("ReporContribuicaoINSS"), QStringLiteral("0"));
     EXPECT_EQ(ini("Formato"), QStringLiteral("PDF"));
     {
-        QSqlQuery q = dm().Executa("select count(*) from Pg_13Sal");
+        TConsultaBanco q = dm().Executa("select count(*) from Pg_13Sal");
         ASSERT_TRUE(q.next());
         EXPECT_EQ(q.value(0).toInt(), 0) << "a preview stores nothing";
     }
@@ -176,7 +176,7 @@ TEST_P(TelaDecimo, PreviaEProcessamentoDeUmEmpregado)
     EXPECT_TRUE(tela->ToolBar->isEnabled());
     EXPECT_FALSE(tela->pbProcessamento->isVisible());
     {
-        QSqlQuery q = dm().Executa("select Mes_Parcela_2, Vlr_Parcela_2, Vlr_INSS_Emp from Pg_13Sal "
+        TConsultaBanco q = dm().Executa("select Mes_Parcela_2, Vlr_Parcela_2, Vlr_INSS_Emp from Pg_13Sal "
                                    "where Matricula = 1 and Ano = 2024");
         ASSERT_TRUE(q.next());
         EXPECT_EQ(q.value(0).toInt(), 12);

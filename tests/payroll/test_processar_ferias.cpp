@@ -223,7 +223,7 @@ TEST_P(ProcessarFerias, PreviaEProcessamento)
 
     tela->btnProcessar->click();
     EXPECT_EQ(tela->PageControl1->currentWidget(), tela->tabProcessamento);
-    QSqlQuery q = dm().Executa("select Fracao, Qt_Concedida, Salario_Ferias, Dt_Fim_Ferias from Ferias "
+    TConsultaBanco q = dm().Executa("select Fracao, Qt_Concedida, Salario_Ferias, Dt_Fim_Ferias from Ferias "
                                "where Matricula = 1 and Ano = 2023 and Mes = 1");
     ASSERT_TRUE(q.next());
     EXPECT_EQ(q.value(0).toInt(), 1);
@@ -254,6 +254,25 @@ TEST_P(ProcessarFerias, PreviaEProcessamento)
     tela->btnProcessar->click();
     EXPECT_EQ(mensagens, QStringList{QString::fromUtf8("Essas férias já foram processadas!")});
     EXPECT_EQ(dm().ComandoSelectDbl("select count(*) from Ferias"), 1);
+}
+
+// A table the processing needs that the database lacks (renamed, lost) is
+// named with what to do, not told as an engine's error number.
+TEST_P(ProcessarFerias, TabelaAusenteENomeadaNoProcessamento)
+{
+    abre();
+    preenche("20/01/2023");
+    tela->btnCalcularPrevia->click();
+    ASSERT_TRUE(mensagens.isEmpty()) << mensagens.join('|').toStdString();
+    dm().ComandoExec("drop table Ferias");
+    tela->btnProcessar->click();
+    ASSERT_EQ(mensagens.size(), 1) << mensagens.join('|').toStdString();
+    const QString m = mensagens.first();
+    EXPECT_TRUE(m.contains("A tabela Ferias não existe na base de dados " + dm().LocalBanco() +
+                           ": a base de dados está incompleta ou danificada. Restaure uma cópia de segurança em "
+                           "Ferramentas › Backup/Restore"))
+        << m.toStdString();
+    EXPECT_FALSE(m.contains("erro 1") || m.contains("Ocorreu o erro")) << m.toStdString();
 }
 
 // The vacation's income tax goes in the month's DAE from 10/2015 on: a DARF
@@ -360,7 +379,7 @@ TEST_P(ProcessarFerias, DobraSoDosDiasDepoisDoPeriodoConcessivo)
     QTest::keyClick(tela->edDiasFracionados, Qt::Key_Tab);
     ASSERT_TRUE(tela->chkDobraFerias->isChecked());
     tela->btnProcessar->click();
-    QSqlQuery q = dm().Executa("select Vr_Dobra_Ferias, Vr_Terco_Dobra_Ferias from Ferias where Matricula = 1");
+    TConsultaBanco q = dm().Executa("select Vr_Dobra_Ferias, Vr_Terco_Dobra_Ferias from Ferias where Matricula = 1");
     ASSERT_TRUE(q.next()) << mensagens.join('|').toStdString();
     EXPECT_DOUBLE_EQ(NumeroDeValor(q.value(0)), 900.00);
     EXPECT_DOUBLE_EQ(NumeroDeValor(q.value(1)), 300.00);
@@ -393,7 +412,7 @@ TEST_P(ProcessarFerias, ProcessamentoUsaSalarioVigenteNoInicio)
         mensagens.clear();
         tela->btnProcessar->click();
         EXPECT_TRUE(mensagens.isEmpty()) << mensagens.join('|').toStdString();
-        QSqlQuery q = dm().Executa("select Salario_Ferias, Adicional from Ferias where Matricula = 1");
+        TConsultaBanco q = dm().Executa("select Salario_Ferias, Adicional from Ferias where Matricula = 1");
         ASSERT_TRUE(q.next());
         EXPECT_DOUBLE_EQ(q.value(0).toDouble(), 2000.00);
         EXPECT_DOUBLE_EQ(q.value(1).toDouble(), 666.67);

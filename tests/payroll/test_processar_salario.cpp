@@ -7,9 +7,12 @@
 #include "payroll/uProcessarSalario.h"
 #include "screens/uPesquisaLista.h"
 #include "reports/udmRave.h"
+#include "tests/data/falhasLeitura.h"
+#include "tests/discoPequenoTeste.h"
 #include "tests/rules/regrasFixtures.h"
 
 #include <QCheckBox>
+#include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
 #include <QFileInfo>
@@ -22,6 +25,7 @@
 #include <QRadioButton>
 #include <QTextBlock>
 #include <QTabWidget>
+#include <QTemporaryDir>
 #include <QTest>
 #include <QThread>
 #include <QToolButton>
@@ -159,6 +163,84 @@ TEST_F(TelaProcessarSalario, NumeroNaoRegistradoNaoPrende)
     EXPECT_TRUE(mensagens.isEmpty()) << mensagens.join('|').toStdString();
     t->btnSair->click();
     EXPECT_FALSE(t->isVisible());
+}
+
+// A salary the database holds as a text that is no number is said, where
+// the screen would show it, instead of "R$ 0,00"; the collective run stops
+// at that employee, naming the value, and stores nothing of it.
+TEST_F(TelaProcessarSalario, SalarioDanificadoEDitoEmVezDeZero)
+{
+    GuardaTexto(dm(), "Empregad", "Salario", "Matricula = 2", "x1");
+    const QString causa = "O valor \"x1\" da coluna Salario da tabela Empregad, do empregado 2, não é um número";
+    auto t = abre();
+    t->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(t.get()));
+    t->edMatricula->setFocus(Qt::TabFocusReason);
+    t->edMatricula->selectAll();
+    QTest::keyClicks(t->edMatricula, "2");
+    QTest::keyClick(t->edMatricula, Qt::Key_Tab);
+    ASSERT_EQ(mensagens.size(), 1) << mensagens.join('|').toStdString();
+    EXPECT_TRUE(mensagens.first().startsWith(causa)) << mensagens.first().toStdString();
+    EXPECT_FALSE(t->lblSalarioAtual->text().contains("0,00")) << t->lblSalarioAtual->text().toStdString();
+
+    // all of them: the run stops at that employee
+    mensagens.clear();
+    t->edMatricula->setFocus(Qt::TabFocusReason);
+    t->edMatricula->selectAll();
+    QTest::keyClick(t->edMatricula, Qt::Key_Backspace);
+    QTest::keyClick(t->edMatricula, Qt::Key_Tab);
+    if (t->chkEmpregadoCorrente->isChecked())
+        QTest::mouseClick(t->chkEmpregadoCorrente, Qt::LeftButton);
+    ASSERT_FALSE(t->chkEmpregadoCorrente->isChecked());
+    t->btnProcessar->click();
+    ASSERT_EQ(mensagens.size(), 1) << mensagens.join('|').toStdString();
+    EXPECT_TRUE(mensagens.first().startsWith("Erro ao processar salários!\n\nEmpregado 2")) << mensagens.first().toStdString();
+    EXPECT_TRUE(mensagens.first().contains(causa)) << mensagens.first().toStdString();
+    EXPECT_FALSE(t->memProcessamento->toPlainText().contains("Processamento concluído!"));
+    EXPECT_EQ(dm().ComandoSelect("select count(*) from Pagm_Sal where Matricula = 1"), "1");
+    EXPECT_EQ(dm().ComandoSelect("select count(*) from Pagm_Sal where Matricula >= 2"), "0");
+}
+
+// A full disk under the database folder during a run is told as such: the
+// folder, the space left and what to do; nothing of the month is stored.
+TEST_F(TelaProcessarSalario, DiscoCheioDizAPastaEOEspacoLivre)
+{
+    QTemporaryDir raiz;
+    const QString pasta = raiz.path() + "/disco";
+    DiscoPequeno disco(pasta);
+    if (!disco.Montado())
+        GTEST_SKIP() << "sem permissão para montar um disco pequeno";
+    TfdmKelvaran cheio;
+    cheio.Conecta("PARADOX", pasta + "/");
+    cheio.EstruturaBaseDados();
+    Empregador(cheio, 1, "SP");
+    for (int m = 1; m <= 3; ++m)
+        Insere(cheio, "Empregad", {{"Matricula", m}, {"Codigo", 1}, {"Nome", QStringLiteral("Empregada %1").arg(m)},
+                                   {"Dt_Admissao", QDate(2023, 1, 2)}, {"Dt_FGTS", QDate(2023, 1, 2)},
+                                   {"Salario", 1500.0 * m}});
+    FaixaINSS(cheio, QDate(2024, 1, 1), 1, 0, 9000, 7.5, 8, 1412);
+    disco.Enche();
+
+    TfProcessarSalario t(nullptr, &cheio);
+    t.show();
+    t.edAno->setText("2024");
+    t.edMes->setText("3");
+    if (t.chkEmpregadoCorrente->isChecked())
+        QTest::mouseClick(t.chkEmpregadoCorrente, Qt::LeftButton);
+    mensagens.clear();
+    t.btnProcessar->click();
+    ASSERT_EQ(mensagens.size(), 1) << mensagens.join('|').toStdString();
+    const QString m = mensagens.first();
+    EXPECT_TRUE(m.startsWith("Erro ao processar salários!\n\n")) << m.toStdString();
+    EXPECT_TRUE(m.contains("Não há espaço livre no disco da pasta " + QDir::toNativeSeparators(pasta) + ": a base de "
+                           "dados " + QDir::toNativeSeparators(pasta + "/Kelvaran.db") + " não pôde ser gravada"))
+        << m.toStdString();
+    EXPECT_TRUE(m.contains("Espaço livre nesse disco: ")) << m.toStdString();
+    EXPECT_TRUE(m.contains("Libere espaço nesse disco e tente novamente.")) << m.toStdString();
+    EXPECT_FALSE(m.contains("Ocorreu o erro") || m.contains("erro 1")) << m.toStdString();
+    disco.Esvazia();
+    EXPECT_EQ(cheio.ComandoSelect("select count(*) from Pagm_Sal"), "0");
+    EXPECT_EQ(cheio.ComandoSelect("select count(*) from GPS"), "0");
 }
 
 TEST_F(TelaProcessarSalario, DocumentosDoProcessamento)

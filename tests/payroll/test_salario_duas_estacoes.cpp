@@ -53,7 +53,7 @@ TEST(EstacaoSalario, DISABLED_Processa)
     try {
         m.Conecta(QStringLiteral("PARADOX"), banco);
         QStringList matriculas;
-        QSqlQuery q = m.Executa("select Matricula from Empregad where Codigo = ? order by Matricula", {empregador});
+        TConsultaBanco q = m.Executa("select Matricula from Empregad where Codigo = ? order by Matricula", {empregador});
         while (q.next())
             matriculas << q.value(0).toString();
         q.finish();

@@ -70,7 +70,7 @@ protected:
     QStringList historico(int m)
     {
         QStringList r;
-        QSqlQuery q = dm().Executa("select Dt_Atualizacao, Ano, Mes, Salario from Historico where Matricula = ? "
+        TConsultaBanco q = dm().Executa("select Dt_Atualizacao, Ano, Mes, Salario from Historico where Matricula = ? "
                                    "order by Dt_Atualizacao",
                                    {m});
         while (q.next())

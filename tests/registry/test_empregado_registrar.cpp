@@ -89,7 +89,7 @@ TEST_P(CadastroEmpregado, PrimeiroEmpregadoMatricula1ComHistoricoNaMesmaGravacao
     EXPECT_EQ(tela->DataSet()->AsString("Cidade"), "São José dos Campos");
     ASSERT_TRUE(tela->btnSaveClick()) << mensagens.join('|').toStdString();
     EXPECT_TRUE(mensagens.isEmpty()) << mensagens.join('|').toStdString();
-    QSqlQuery q = dm().Executa("select Matricula, Nome, Funcao, Carga_Horaria_Semanal, Dt_FGTS, Id_Pais_Nascimento, "
+    TConsultaBanco q = dm().Executa("select Matricula, Nome, Funcao, Carga_Horaria_Semanal, Dt_FGTS, Id_Pais_Nascimento, "
                                "Grau_Instrucao, Dia_Repouso_Remunerado, Ic_Aposentadoria from Empregad");
     ASSERT_TRUE(q.next());
     EXPECT_EQ(q.value(0).toInt(), 1);
@@ -101,7 +101,7 @@ TEST_P(CadastroEmpregado, PrimeiroEmpregadoMatricula1ComHistoricoNaMesmaGravacao
     EXPECT_EQ(q.value(6).toString(), "00 Não informado");
     EXPECT_EQ(q.value(7).toString(), "Domingo");
     EXPECT_EQ(q.value(8).toString(), "N");
-    QSqlQuery h = dm().Executa("select Matricula, Dt_Atualizacao, Salario from Historico");
+    TConsultaBanco h = dm().Executa("select Matricula, Dt_Atualizacao, Salario from Historico");
     ASSERT_TRUE(h.next());
     EXPECT_EQ(h.value(0).toInt(), 1);
     EXPECT_EQ(h.value(1).toDate(), QDate(2024, 3, 1));
@@ -184,7 +184,7 @@ TEST_P(CadastroEmpregado, ChecagensDoSalvarEmOrdem)
     EXPECT_EQ(tela->DataSet()->AsDate("Dt_Fim_Prorrogacao"), QDate(2015, 12, 28));
     mensagens.clear();
     ASSERT_TRUE(tela->btnSaveClick()) << mensagens.join('|').toStdString();
-    QSqlQuery q = dm().Executa("select Carga_Horaria_Semanal, Dt_FGTS, Dt_Fim_Contr from Empregad");
+    TConsultaBanco q = dm().Executa("select Carga_Horaria_Semanal, Dt_FGTS, Dt_Fim_Contr from Empregad");
     ASSERT_TRUE(q.next());
     EXPECT_DOUBLE_EQ(q.value(0).toDouble(), 44.4);
     EXPECT_EQ(q.value(1).toDate(), QDate(2015, 10, 1));
@@ -303,7 +303,7 @@ TEST_P(CadastroEmpregado, DigitadoPeloTecladoNaOrdemDaTela)
     EXPECT_EQ(tela->edNIT->displayText(), "1.234.567.890-1");
     ASSERT_TRUE(tela->btnSaveClick()) << mensagens.join('|').toStdString();
 
-    QSqlQuery q = dm().Executa("select CPF, CEP, NIT, Dt_Nascimento, Nome from Empregad where Matricula = 1");
+    TConsultaBanco q = dm().Executa("select CPF, CEP, NIT, Dt_Nascimento, Nome from Empregad where Matricula = 1");
     ASSERT_TRUE(q.next());
     EXPECT_EQ(q.value(0).toString(), "52998224725");
     EXPECT_EQ(q.value(1).toString(), "01310100");

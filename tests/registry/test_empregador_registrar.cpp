@@ -251,7 +251,7 @@ TEST_P(EmpregadorRegistrar, DigitadoPeloTecladoNaOrdemDaTela)
     EXPECT_TRUE(ddd >= 0 && ddd < telefone && telefone < email) << visitados.join(' ').toStdString();
     EXPECT_EQ(tela->edtCPF->displayText(), "529.982.247-25");
     ASSERT_TRUE(tela->btnSaveClick()) << mensagens.join('|').toStdString();
-    QSqlQuery q = dm().Executa("select Email, DDD, CPF, CEP, Telefone from Empregdr");
+    TConsultaBanco q = dm().Executa("select Email, DDD, CPF, CEP, Telefone from Empregdr");
     ASSERT_TRUE(q.next());
     EXPECT_EQ(q.value(0).toString(), "carlos@exemplo.com.br");
     EXPECT_EQ(q.value(1).toString(), "11");

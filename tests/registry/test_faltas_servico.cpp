@@ -114,7 +114,7 @@ protected:
     QList<TLinhaFalta> linhas(int matricula)
     {
         QList<TLinhaFalta> r;
-        QSqlQuery q = dm().Executa("select Data, Justificada, Motivo, Ic_Repouso, Dt_Repouso, Qt_Minutos, Qt_Horas, "
+        TConsultaBanco q = dm().Executa("select Data, Justificada, Motivo, Ic_Repouso, Dt_Repouso, Qt_Minutos, Qt_Horas, "
                                    "Ic_DSR from Reg_Falt where Matricula = ? order by Data",
                                    {matricula});
         while (q.next())

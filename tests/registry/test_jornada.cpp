@@ -50,7 +50,7 @@ protected:
     QMap<QString, QString> linhas()
     {
         QMap<QString, QString> r;
-        QSqlQuery q = dm().Executa("select Dia_Semana, Horario from Jornada where Matricula = 7");
+        TConsultaBanco q = dm().Executa("select Dia_Semana, Horario from Jornada where Matricula = 7");
         while (q.next())
             r.insert(q.value(0).toString().trimmed(), q.value(1).toString());
         return r;

@@ -106,7 +106,7 @@ TEST_P(Licencas, InclusaoGravaAnoEMesDasDuasDatas)
         tela->btnSave->click();
         EXPECT_TRUE(mensagens.isEmpty()) << mensagens.join('|').toStdString();
         EXPECT_FALSE(tela->edMatricula->isEnabled());
-        QSqlQuery q = dm().Executa("select Dt_Inicio, Dt_Fim, Ano_Ini, Mes_Ini, Ano_Fim, Mes_Fim, Observacao "
+        TConsultaBanco q = dm().Executa("select Dt_Inicio, Dt_Fim, Ano_Ini, Mes_Ini, Ano_Fim, Mes_Fim, Observacao "
                                    "from Licenca where Matricula = 1 and Tipo = ?",
                                    {QString::fromLatin1(m.tipo)});
         ASSERT_TRUE(q.next());
@@ -152,7 +152,7 @@ TEST_P(Licencas, DatasDigitadasSoComAlgarismos)
         confere(*tela, tela->edDtInicio, tela->edDtFim, "Dt_Inicio");
         tela->btnSave->click();
         EXPECT_TRUE(mensagens.isEmpty()) << mensagens.join('|').toStdString();
-        QSqlQuery q = dm().Executa("select Dt_Inicio, Dt_Fim from Licenca where Matricula = 1");
+        TConsultaBanco q = dm().Executa("select Dt_Inicio, Dt_Fim from Licenca where Matricula = 1");
         ASSERT_TRUE(q.next());
         EXPECT_EQ(DataDeValor(q.value(0)), QDate(Hoje().year(), 2, 5));
         EXPECT_EQ(DataDeValor(q.value(1)), QDate(Hoje().year(), 2, 5));

@@ -104,7 +104,7 @@ protected:
     QList<TLinhaMov> linhas()
     {
         QList<TLinhaMov> r;
-        QSqlQuery q = dm().Executa("select Data, Numero, Matricula, Valor, Categoria, Descricao, Ic_INSS, Ic_IRRF, "
+        TConsultaBanco q = dm().Executa("select Data, Numero, Matricula, Valor, Categoria, Descricao, Ic_INSS, Ic_IRRF, "
                                    "Ic_FGTS from Reg_Finc order by Data, Numero");
         while (q.next())
             r << TLinhaMov{DataDeValor(q.value(0)),
@@ -253,7 +253,7 @@ TEST_P(MovFinanceiro, IncidenciasPelaCategoriaEPelaDescricao)
             ds->SetFieldValue("Ic_FGTS", f.mid(2, 1));
         }
         ASSERT_TRUE(tela->btnSaveClick()) << mensagens.join('|').toStdString();
-        QSqlQuery q = dm().Executa("select Descricao, Ic_INSS, Ic_IRRF, Ic_FGTS from Reg_Finc where Data = ?",
+        TConsultaBanco q = dm().Executa("select Descricao, Ic_INSS, Ic_IRRF, Ic_FGTS from Reg_Finc where Data = ?",
                                    {QDate(2024, 3, dia)});
         ASSERT_TRUE(q.next());
         EXPECT_EQ(q.value(0).toString(), c.descricaoGravada);
@@ -302,7 +302,8 @@ TEST_P(MovFinanceiro, TransferenciaNumaTransacao)
     ASSERT_TRUE(posiciona(QDate(2024, 3, 5), 1));
     nova = QDate(2024, 3, 20);
     ExecutaProtegido([&] { tela->btnTransferirMovimentoCadastroClick(); });
-    EXPECT_EQ(mensagens, (QStringList{"Transferir o movimento?", "Erro ao transferir o movimento!"}));
+    EXPECT_EQ(mensagens, (QStringList{"Transferir o movimento?",
+                                     "Erro ao transferir o movimento! A tabela Reg_Finc recusou um dos valores."}));
     const TLinhaMov original{QDate(2024, 3, 5), 1, 1, 120, "D", "Vale 'mercado'", "NNN"};
     ASSERT_EQ(linhas().size(), 3);
     EXPECT_EQ(linhas().at(0), original);

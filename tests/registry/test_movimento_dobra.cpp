@@ -58,7 +58,7 @@ protected:
     QStringList movimentos()
     {
         QStringList r;
-        QSqlQuery q = dm().Executa("select Data, Numero, Matricula, Valor, Categoria, Descricao, Ic_INSS, Ic_IRRF, "
+        TConsultaBanco q = dm().Executa("select Data, Numero, Matricula, Valor, Categoria, Descricao, Ic_INSS, Ic_IRRF, "
                                    "Ic_FGTS from Reg_Finc order by Data, Numero");
         while (q.next())
             r << QStringLiteral("%1 #%2 m%3 %4 %5 %6 %7%8%9")
@@ -146,7 +146,7 @@ TEST_P(MovimentoDobra, ConferenciasEFalhas)
     mensagens.clear();
     digita("1", "10/03/2024");
     ExecutaProtegido([&] { tela->btnCriarClick(); });
-    EXPECT_EQ(mensagens, QStringList{"Erro ao criar o registro!"});
+    EXPECT_EQ(mensagens, QStringList{"Erro ao criar o registro! A tabela Reg_Finc recusou um dos valores."});
     EXPECT_TRUE(movimentos().isEmpty());
 }
 

@@ -64,7 +64,7 @@ protected:
     QStringList feriados()
     {
         QStringList r;
-        QSqlQuery q = dm().Executa("select Id_Municipio, Ano, Mes, Dia, Tipo, Nome, Data from Feriado "
+        TConsultaBanco q = dm().Executa("select Id_Municipio, Ano, Mes, Dia, Tipo, Nome, Data from Feriado "
                                    "order by Id_Municipio, Ano, Mes, Dia");
         while (q.next())
             r << QStringLiteral("%1 %2/%3/%4 %5 %6 %7")

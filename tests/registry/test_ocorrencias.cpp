@@ -51,6 +51,8 @@ protected:
             return;
         dm().EstruturaBaseDados();
         kvtest::Empregador(dm(), 1, "SP");
+        // a town without holidays of its own
+        dm().ComandoExec("update Empregdr set Id_Municipio = 10 where Codigo = 1");
         kvtest::Empregado(dm(), 1, 1, QDate(2020, 3, 2), 2200); // 10,00 an hour
         kvtest::Empregado(dm(), 2, 1, QDate(2020, 3, 2), 2200);
         dm().ComandoExec("update Empregad set Sexo = 'Feminino' where Matricula = 1");
@@ -97,6 +99,40 @@ protected:
     QString texto(const char *sql, const QVariantList &p = {}) { return dm().ComandoSelect(sql, p); }
 };
 
+// An employer without a municipality (none stored, or the 0 the start
+// writes for none) is told on the overtime screen: the month's holidays of
+// its town cannot be counted, and none are counted as the country's alone.
+// With the municipality, its own holiday counts.
+TEST_P(Ocorrencias, EmpregadorSemMunicipioEDitoNaHoraExtra)
+{
+    kvtest::Feriado(dm(), 10, QDate(2024, 10, 28));
+    for (const char *municipio : {"null", "0"}) {
+        SCOPED_TRACE(municipio);
+        dm().ComandoExec(QStringLiteral("update Empregdr set Id_Municipio = %1 where Codigo = 1").arg(municipio));
+        auto t = abre<TfRegistrarHoraExtra>();
+        t->btnInclude->click();
+        digita(t->edMatricula, "1", t->edData);
+        digita(t->edData, "10/10/2024", t->edPeriodo);
+        ASSERT_EQ(mensagens.size(), 1) << mensagens.join('|').toStdString();
+        EXPECT_EQ(mensagens.first(), "O empregador 1 (Empregador 1), do empregado 1, não tem município informado no "
+                                     "seu cadastro: sem ele, os feriados do município não podem ser contados. "
+                                     "Informe o município em Cadastro › Empregador e tente novamente.");
+        EXPECT_TRUE(t->edQtFeriadosMes->text().isEmpty()) << t->edQtFeriadosMes->text().toStdString();
+        digita(t->edQtHoras, "2", t->chkHoraExtraHabitual);
+        t->btnSave->click();
+        EXPECT_EQ(numero("select count(*) from Hora_Extra"), 0.0);
+        t->btnCancel->click();
+        mensagens.clear();
+    }
+    dm().ComandoExec("update Empregdr set Id_Municipio = 10 where Codigo = 1");
+    auto t = abre<TfRegistrarHoraExtra>();
+    t->btnInclude->click();
+    digita(t->edMatricula, "1", t->edData);
+    digita(t->edData, "10/10/2024", t->edPeriodo);
+    EXPECT_EQ(t->edQtFeriadosMes->text(), "2");
+    EXPECT_TRUE(mensagens.isEmpty()) << mensagens.join('|').toStdString();
+}
+
 TEST_P(Ocorrencias, HoraExtraDiurnaNoturnaEDataDaPEC)
 {
     auto t = abre<TfRegistrarHoraExtra>();
@@ -120,7 +156,7 @@ TEST_P(Ocorrencias, HoraExtraDiurnaNoturnaEDataDaPEC)
     EXPECT_DOUBLE_EQ(t->DataSet()->AsFloat("VR_TOTAL"), 35.77);
     t->btnSave->click();
     EXPECT_TRUE(mensagens.isEmpty()) << mensagens.join('|').toStdString();
-    QSqlQuery q = dm().Executa("select Ic_Feriado, Dia_Semana, Ano, Mes, Qt_Domingos_Mes, Qt_Feriados_Mes, "
+    TConsultaBanco q = dm().Executa("select Ic_Feriado, Dia_Semana, Ano, Mes, Qt_Domingos_Mes, Qt_Feriados_Mes, "
                                "Qt_Dias_Uteis_Mes, Salario_Hora, Pc_Adicional, Pc_Noturno, Qt_Horas, "
                                "Qt_Horas_Noturnas, Vr_Horas, Vr_Reflexo_DSR, OJ394 from Hora_Extra "
                                "where Matricula = 1 and Periodo = 'D'");
@@ -285,7 +321,7 @@ TEST_P(Ocorrencias, LicencaMaternidadeEAuxilioDoencaAberto)
     t->DataSet()->SetFieldValue("Matricula", 1);
     t->btnSave->click();
     EXPECT_TRUE(mensagens.isEmpty()) << mensagens.join('|').toStdString();
-    QSqlQuery q = dm().Executa("select Dt_Fim, Ano_Ini, Mes_Ini, Ano_Fim, Mes_Fim, Prazo, Dt_Parto, "
+    TConsultaBanco q = dm().Executa("select Dt_Fim, Ano_Ini, Mes_Ini, Ano_Fim, Mes_Fim, Prazo, Dt_Parto, "
                                "Dt_Fim_Estabilidade from Lic_Mat where Matricula = 1");
     ASSERT_TRUE(q.next());
     EXPECT_EQ(DataDeValor(q.value(0)), QDate(2024, 7, 12));
@@ -346,7 +382,7 @@ TEST_P(Ocorrencias, DependentesLimitesENumeracao)
     mensagens.clear();
     inclui("Filha", "29/02/2008", 3, "S", "S", "12345678909");
     EXPECT_TRUE(mensagens.isEmpty()) << mensagens.join('|').toStdString();
-    QSqlQuery q = dm().Executa("select Id_Dependente, Idade_Limite_IR, Idade_Limite_SF, Dt_Limite_IR, Dt_Limite_SF, "
+    TConsultaBanco q = dm().Executa("select Id_Dependente, Idade_Limite_IR, Idade_Limite_SF, Dt_Limite_IR, Dt_Limite_SF, "
                                "Tipo from Dependente where Nome = 'Filha'");
     ASSERT_TRUE(q.next());
     EXPECT_EQ(q.value(0).toInt(), 1);

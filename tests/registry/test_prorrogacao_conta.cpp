@@ -46,7 +46,7 @@ protected:
     // Prazo_Prorrogacao, Dt_Fim_Contr, Dt_Fim_Prorrogacao as stored.
     QVariantList prorrogacao()
     {
-        QSqlQuery q = dm().Executa("select Prazo_Prorrogacao, Dt_Fim_Contr, Dt_Fim_Prorrogacao from Empregad "
+        TConsultaBanco q = dm().Executa("select Prazo_Prorrogacao, Dt_Fim_Contr, Dt_Fim_Prorrogacao from Empregad "
                                    "where Matricula = 3");
         if (!q.next())
             return {};

@@ -213,7 +213,7 @@ TEST_F(TabulacaoCadastros, DigitadoNaOrdemDeLeituraCadaValorNaSuaCaixa)
         QStringList colunas;
         for (const TColunaGravada &g : c.gravadas)
             colunas << QString::fromLatin1(g.coluna);
-        QSqlQuery q = banco->dm().Executa("select " + colunas.join(", ") + " " + c.registro);
+        TConsultaBanco q = banco->dm().Executa("select " + colunas.join(", ") + " " + c.registro);
         ASSERT_TRUE(q.next());
         for (int i = 0; i < c.gravadas.size(); ++i)
             EXPECT_EQ(q.value(i).toString(), c.gravadas.at(i).valor) << c.gravadas.at(i).coluna;

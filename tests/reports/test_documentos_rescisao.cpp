@@ -76,7 +76,7 @@ protected:
     // The employee's stored row, every column as stored.
     QVariantList LinhaEmpregado()
     {
-        QSqlQuery q = dm().Executa("select * from Empregad where Matricula = 1");
+        TConsultaBanco q = dm().Executa("select * from Empregad where Matricula = 1");
         QVariantList r;
         if (q.next())
             for (int i = 0; i < q.record().count(); ++i)

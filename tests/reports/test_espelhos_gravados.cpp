@@ -75,7 +75,7 @@ protected:
     // record without one (a failure unless `podeFaltar`).
     QSqlRecord Linha(int matricula, int ano, int mes, int referencia, bool podeFaltar = false)
     {
-        QSqlQuery q = dm().Executa(QStringLiteral("select * from Simples where Matricula = ? and Ano = ? and Mes = ? "
+        TConsultaBanco q = dm().Executa(QStringLiteral("select * from Simples where Matricula = ? and Ano = ? and Mes = ? "
                                                   "and Id_Referencia = ?"),
                                    {matricula, ano, mes, referencia});
         if (!q.next()) {
@@ -400,7 +400,7 @@ TEST_P(EspelhosGravados, DecimoDaRescisaoComUmaBaseSemCreditoNegativo)
     const TCalculoRescisao c = Rescisao(1, QStringLiteral("02"), QStringLiteral("Empregador"),
                                         QStringLiteral("Indenizado"), {}, QDate(2026, 12, 15), 30, QDate(2027, 1, 14));
     EXPECT_EQ(c.R.DF.VrDecimoIndenizadoProjecao, 0);
-    QSqlQuery q = dm().Executa("select Vlr_13Sal, Vlr_13SalInd, INSS_Emp_13Sal from Rescisao where Matricula = 1");
+    TConsultaBanco q = dm().Executa("select Vlr_13Sal, Vlr_13SalInd, INSS_Emp_13Sal from Rescisao where Matricula = 1");
     ASSERT_TRUE(q.next());
     EXPECT_EQ(Valor(NumeroDeValor(q.value(0))), "2.041,67");
     EXPECT_EQ(Valor(NumeroDeValor(q.value(1))), "0,00");

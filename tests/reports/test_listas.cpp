@@ -145,6 +145,41 @@ TEST_P(Listas, FolhaPontoDeFevereiroDe2024)
     EXPECT_EQ(p("parmIntervaloS07"), "");
 }
 
+// The sheet's holidays are its employer's town's: an employer without a
+// municipality, or a read of it that fails, stops the sheet with the cause
+// instead of printing the town's holidays as working days.
+TEST_P(Listas, FolhaPontoSemOMunicipioDoEmpregadorNaoSai)
+{
+    kvtest::Feriado(dm(), 3550308, QDate(2024, 2, 13));
+    const QString pdf = Doc("2024_02_Folha_de_PontoJoseSantos.pdf");
+    auto folha = [&] {
+        return rave->FolhaPonto("7", "JOSÉ DOS SANTOS", "Cozinheiro", "123;45;SP", "0", "MARIA DA CONCEIÇÃO",
+                                "12345678909", "2024", "2", "", true, false, false, 1, false);
+    };
+    const struct
+    {
+        const char *caso;
+        std::function<void()> planta;
+        QString mensagem;
+    } casos[] = {
+        {"sem município", [&] { dm().ComandoExec("update Empregdr set Id_Municipio = 0 where Codigo = 1"); },
+         "O empregador 1 (MARIA DA CONCEIÇÃO), do empregado 7, não tem município informado no seu cadastro"},
+        {"leitura que falha", [&] { kvtest::RetiraColuna(dm(), "Empregdr", "Id_Municipio"); },
+         "A coluna Id_Municipio da tabela Empregdr não existe na base de dados"},
+    };
+    for (const auto &c : casos) {
+        SCOPED_TRACE(c.caso);
+        c.planta();
+        try {
+            const QString r = folha();
+            ADD_FAILURE() << "sheet written: " << r.toStdString();
+        } catch (const EKelvaran &e) {
+            EXPECT_TRUE(e.Mensagem().startsWith(c.mensagem)) << e.Mensagem().toStdString();
+        }
+        EXPECT_FALSE(QFile::exists(pdf));
+    }
+}
+
 TEST_P(Listas, FichaEmpregadoJornadaEFotoDeCadaLinha)
 {
     kvtest::JornadaDia(dm(), 7, "Quarta", "08:00;12:00;13:00;17:00");

@@ -82,12 +82,16 @@ inline void Empregado(TfdmKelvaran &dm, int matricula, int codigo, const QDate &
                    {matricula, codigo, QStringLiteral("Empregado %1").arg(matricula), admissao, salario});
 }
 
-// An employer in a state ("" stores none).
+// An employer in a state ("" stores none), of municipality 1, a town with
+// no holidays of its own (the rules refuse an employer without one).
 inline void Empregador(TfdmKelvaran &dm, int codigo, const QString &estado)
 {
     dm.ComandoExec("insert into Empregdr (Codigo, Nome, Estado) values (?, ?, ?)",
                    {codigo, QStringLiteral("Empregador %1").arg(codigo),
                     estado.isEmpty() ? QVariant() : QVariant(estado)});
+    // (a table made as the oldest releases made it has no municipality yet)
+    if (!dm.ColunaAusente("Empregdr", "Id_Municipio"))
+        dm.ComandoExec("update Empregdr set Id_Municipio = 1 where Codigo = ?", {codigo});
 }
 
 // A salary change from `data` on.
@@ -295,7 +299,7 @@ inline void JornadaDia(TfdmKelvaran &dm, int matricula, const QString &dia, cons
 inline QVariantMap PrimeiraLinha(TfdmKelvaran &dm, const QString &sql, const QVariantList &parametros = {})
 {
     QVariantMap m;
-    QSqlQuery q = dm.Executa(sql, parametros);
+    TConsultaBanco q = dm.Executa(sql, parametros);
     if (q.next())
         for (int i = 0; i < q.record().count(); ++i)
             m.insert(q.record().fieldName(i).toUpper(), q.value(i));

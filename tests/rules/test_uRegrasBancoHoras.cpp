@@ -73,7 +73,7 @@ protected:
     QStringList Linhas(int matricula)
     {
         QStringList r;
-        QSqlQuery q = dm().Executa("select Data, Situacao, He_Diurnas from Bco_Horas where Matricula = ? order by Data",
+        TConsultaBanco q = dm().Executa("select Data, Situacao, He_Diurnas from Bco_Horas where Matricula = ? order by Data",
                                    {matricula});
         while (q.next())
             r << DataDeValor(q.value(0)).toString("dd/MM") + ' ' + q.value(1).toString() + ' '

@@ -33,7 +33,7 @@ protected:
     QStringList Pagamentos()
     {
         QStringList r;
-        QSqlQuery q = dm().Executa("select Matricula, Ano_Ref, Mes_Ref, Referencia, Vr_INSS_Emp, Vr_INSS_Pat, "
+        TConsultaBanco q = dm().Executa("select Matricula, Ano_Ref, Mes_Ref, Referencia, Vr_INSS_Emp, Vr_INSS_Pat, "
                                    "Dt_Vencimento, Dt_Pagamento, Multa, Vr_Pago, Vr_Pat_IR from Pagm_GPS "
                                    "order by Matricula, Ano_Ref, Mes_Ref, Referencia");
         while (q.next()) {

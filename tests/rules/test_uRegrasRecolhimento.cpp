@@ -41,7 +41,7 @@ protected:
     QStringList Linhas(const QString &sql)
     {
         QStringList r;
-        QSqlQuery q = dm().Executa(sql);
+        TConsultaBanco q = dm().Executa(sql);
         while (q.next()) {
             QStringList campos;
             for (int i = 0; i < q.record().count(); ++i)

@@ -52,7 +52,7 @@ TEST_P(OrdemNomes, NomesEmOrdemBrasileira)
 {
     QStringList lidos;
     {
-        QSqlQuery q = dm().Executa("select Nome from Municipio order by Nome" + dm().Colacao());
+        TConsultaBanco q = dm().Executa("select Nome from Municipio order by Nome" + dm().Colacao());
         while (q.next())
             lidos << q.value(0).toString();
     }
@@ -60,7 +60,7 @@ TEST_P(OrdemNomes, NomesEmOrdemBrasileira)
     // descending is the same order reversed
     lidos.clear();
     {
-        QSqlQuery q = dm().Executa("select Nome from Municipio order by Nome" + dm().Colacao() + " desc");
+        TConsultaBanco q = dm().Executa("select Nome from Municipio order by Nome" + dm().Colacao() + " desc");
         while (q.next())
             lidos.prepend(q.value(0).toString());
     }

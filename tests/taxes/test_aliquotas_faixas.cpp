@@ -38,7 +38,7 @@ namespace {
 QStringList linhas(TfdmKelvaran &dm, const QString &tabela, const QString &colunas)
 {
     QStringList r;
-    QSqlQuery q = dm.Executa(QStringLiteral("select Data, Faixa, ") + colunas + QStringLiteral(" from ") + tabela
+    TConsultaBanco q = dm.Executa(QStringLiteral("select Data, Faixa, ") + colunas + QStringLiteral(" from ") + tabela
                              + QStringLiteral(" order by Data, Faixa"));
     while (q.next()) {
         QStringList l = {DataDeValor(q.value(0)).toString("dd/MM/yyyy"), q.value(1).toString()};
@@ -162,7 +162,8 @@ TEST_P(TabelasFaixas, GravacaoQueFalhaDeixaATabelaAnterior)
         GravaTabelaFaixas(dm(), TTipoTabelaFaixas::IRRF, tabelaIR(QDate(2024, 2, 1), 9, 1));
         ADD_FAILURE() << "a gravação deveria falhar";
     } catch (const EKelvaran &e) {
-        EXPECT_EQ(e.Mensagem(), QString::fromUtf8("Erro ao gravar dados!"));
+        // the step, then the cause
+        EXPECT_EQ(e.Mensagem(), QString::fromUtf8("Erro ao gravar dados! A tabela IR_Faixas recusou um dos valores."));
     }
     EXPECT_EQ(linhas(dm(), "IR_Faixas", "Vr_Inicial, Vr_Final, Aliquota, Vr_Deducao"), antes);
     kvtest::RemoveFalha(dm(), "FALHA_FAIXA2");

@@ -39,7 +39,7 @@ protected:
     QStringList LinhasGPS()
     {
         QStringList r;
-        QSqlQuery q = dm().Executa("select Matricula, Ano_Ref, Mes_Ref, Referencia, Ano_Rec, Mes_Rec, Vlr_INSS_Emp, "
+        TConsultaBanco q = dm().Executa("select Matricula, Ano_Ref, Mes_Ref, Referencia, Ano_Rec, Mes_Rec, Vlr_INSS_Emp, "
                                    "Vlr_INSS_Pat from GPS order by Matricula, Ano_Ref, Mes_Ref, Referencia");
         while (q.next())
             r << QStringLiteral("%1 %2/%3 %4 %5/%6 %7 %8")
@@ -57,7 +57,7 @@ protected:
     QStringList Pagamentos(int matricula)
     {
         QStringList r;
-        QSqlQuery q = dm().Executa("select Mes_Ref, Referencia, Vr_INSS_Emp, Vr_INSS_Pat, Dt_Vencimento, "
+        TConsultaBanco q = dm().Executa("select Mes_Ref, Referencia, Vr_INSS_Emp, Vr_INSS_Pat, Dt_Vencimento, "
                                    "Dt_Pagamento, Multa, Vr_Pago from Pagm_GPS where Matricula = ? "
                                    "order by Ano_Ref, Mes_Ref, Referencia",
                                    {matricula});

@@ -47,7 +47,7 @@ QByteArray arquivo(const QStringList &linhas)
 QStringList conteudo(TfdmKelvaran &dm, const QString &tabela, const QString &ordem)
 {
     QStringList r;
-    QSqlQuery q = dm.Executa(QStringLiteral("select * from ") + tabela + QStringLiteral(" order by ") + ordem);
+    TConsultaBanco q = dm.Executa(QStringLiteral("select * from ") + tabela + QStringLiteral(" order by ") + ordem);
     while (q.next()) {
         QStringList l;
         for (int i = 0; i < q.record().count(); ++i) {

@@ -94,7 +94,7 @@ TEST_P(PagamentoGPSTela, ValoresDaGuiaAoEntrarNaContribuicao)
     mensagens.clear();
     tela->btnSave->click();
     EXPECT_TRUE(mensagens.isEmpty()) << mensagens.join('|').toStdString();
-    QSqlQuery q = dm().Executa("select Vr_INSS_Emp, Vr_INSS_Pat, Dt_Vencimento, Multa, Vr_Pago from Pagm_GPS "
+    TConsultaBanco q = dm().Executa("select Vr_INSS_Emp, Vr_INSS_Pat, Dt_Vencimento, Multa, Vr_Pago from Pagm_GPS "
                                "where Matricula = 1 and Ano_Ref = 2024 and Mes_Ref = 3 and Referencia = 4");
     ASSERT_TRUE(q.next());
     EXPECT_EQ(q.value(0).toDouble(), 41);

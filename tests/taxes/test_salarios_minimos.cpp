@@ -52,7 +52,7 @@ protected:
     QStringList linhas()
     {
         QStringList r;
-        QSqlQuery q = dm().Executa("select UF, Data, Ano, Mes, Valor from Sal_Reg order by UF, Data");
+        TConsultaBanco q = dm().Executa("select UF, Data, Ano, Mes, Valor from Sal_Reg order by UF, Data");
         while (q.next())
             r << QString("%1 %2 %3 %4 %5")
                      .arg(q.value(0).toString(), DataDeValor(q.value(1)).toString("dd/MM/yyyy"),

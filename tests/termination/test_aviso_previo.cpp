@@ -225,7 +225,7 @@ TEST_P(AvisoPrevio, RegistroTrabalhadoGravado)
     t->btnSave->click();
     EXPECT_TRUE(mensagens.isEmpty()) << mensagens.join('|').toStdString();
 
-    QSqlQuery q = dm().Executa("select Iniciativa, Tipo, Motivo, Dt_Inicio, Qt_Dias_Aviso, Dt_Fim, Qt_Dias_Corridos, "
+    TConsultaBanco q = dm().Executa("select Iniciativa, Tipo, Motivo, Dt_Inicio, Qt_Dias_Aviso, Dt_Fim, Qt_Dias_Corridos, "
                                "Qt_Dias_Ajustados, Dt_Fim_Ajustada, Tempo_Servico, Dt_Pagamento, LocalData "
                                "from A_Previo where Matricula = 1");
     ASSERT_TRUE(q.next());
@@ -304,7 +304,7 @@ TEST_P(AvisoPrevio, IndenizadoPeloEmpregadoEConferenciasAoGravar)
     mensagens.clear();
     EXPECT_TRUE(t->btnSaveClick());
     EXPECT_TRUE(mensagens.isEmpty()) << mensagens.join('|').toStdString();
-    QSqlQuery q = dm().Executa("select Dt_Inicio, Qt_Dias_Aviso, Qt_Dias_Ajustados, Qt_Dias_Corridos, Dt_Fim, "
+    TConsultaBanco q = dm().Executa("select Dt_Inicio, Qt_Dias_Aviso, Qt_Dias_Ajustados, Qt_Dias_Corridos, Dt_Fim, "
                                "Dt_Fim_Ajustada, LocalData from A_Previo where Matricula = 1");
     ASSERT_TRUE(q.next());
     EXPECT_TRUE(q.value(0).isNull());

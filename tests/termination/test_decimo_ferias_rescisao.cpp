@@ -91,7 +91,7 @@ protected:
     // Every Reg_Finc row as one text, in key order.
     QStringList movimentos()
     {
-        QSqlQuery q = dm().Executa(QStringLiteral("select Data, Numero, Matricula, Valor, Categoria, Descricao, "
+        TConsultaBanco q = dm().Executa(QStringLiteral("select Data, Numero, Matricula, Valor, Categoria, Descricao, "
                                                   "Ic_INSS, Ic_IRRF, Ic_FGTS from Reg_Finc order by Data, Numero"));
         QStringList l;
         while (q.next()) {

@@ -31,7 +31,7 @@ const QString MUNICIPIO = QStringLiteral("3550308");
 QStringList Linhas(TfdmKelvaran &dm, const QString &tabela, const QString &ordem)
 {
     QStringList r;
-    QSqlQuery q = dm.Executa(QStringLiteral("select * from %1 where Matricula = 7 order by %2").arg(tabela, ordem));
+    TConsultaBanco q = dm.Executa(QStringLiteral("select * from %1 where Matricula = 7 order by %2").arg(tabela, ordem));
     while (q.next()) {
         QStringList campos;
         for (int i = 0; i < q.record().count(); ++i) {
@@ -214,7 +214,7 @@ protected:
     QStringList Salarios() { return Linhas(dm(), "Pagm_Sal", "Ano, Mes"); }
     QVariant Demissao()
     {
-        QSqlQuery q = dm().Executa("select Dt_Demissao from Empregad where Matricula = 7");
+        TConsultaBanco q = dm().Executa("select Dt_Demissao from Empregad where Matricula = 7");
         q.next();
         return q.value(0).isNull() ? QVariant() : QVariant(DataDeValor(q.value(0)));
     }
@@ -273,7 +273,7 @@ TEST_P(GravacaoRescisao, ProcessamentoGravaRegistroLinhasDeRecolhimentoEEliminaS
     EXPECT_EQ(nomeadas, colunas);
 
     ASSERT_EQ(Registros(), 1);
-    QSqlQuery q = dm().Executa("select * from Rescisao where Matricula = 7");
+    TConsultaBanco q = dm().Executa("select * from Rescisao where Matricula = 7");
     ASSERT_TRUE(q.next());
     for (const auto &[nome, valor] : esperado) {
         SCOPED_TRACE(nome.toStdString());
@@ -293,7 +293,7 @@ TEST_P(GravacaoRescisao, ProcessamentoGravaRegistroLinhasDeRecolhimentoEEliminaS
         << GPS().join('\n').toStdString();
 
     // ---- Simples: rows 31 to 35 with their bases, amounts and due dates ----
-    QSqlQuery s = dm().Executa("select Id_Referencia, Vr_Base_INSS, Vr_Base_SAT, Vr_Base_FGTS, Vr_Base_IRRF, "
+    TConsultaBanco s = dm().Executa("select Id_Referencia, Vr_Base_INSS, Vr_Base_SAT, Vr_Base_FGTS, Vr_Base_IRRF, "
                                "Vr_INSS_Empregado, Vr_INSS_Empregador, Vr_SAT, Vr_FGTS, Vr_Ic_FGTS, Vr_IRRF, "
                                "Dt_Vencimento_INSS, Dt_Vencimento_SAT, Dt_Vencimento_FGTS, Dt_Vencimento_IRRF, "
                                "Vr_Salario_Familia from Simples where Matricula = 7 and Ano = 2024 and Mes = 11 "
@@ -347,7 +347,7 @@ TEST_P(GravacaoRescisao, FalhaDepoisDoRegistroNaoDeixaNadaDaRescisao)
         {"the database refuses the last Simples row", [this](TCalculoRescisao &) {
              RecusaInsercao(dm(), "Simples", "Id_Referencia", "35");
          },
-         QStringLiteral("Erro ao atualizar SIMPLES férias!")},
+         QStringLiteral("Erro ao atualizar SIMPLES férias! A tabela Simples recusou um dos valores.")},
     };
     for (const auto &caso : casos) {
         SCOPED_TRACE(caso.caso);
@@ -409,7 +409,7 @@ TEST_P(GravacaoRescisao, ReprocessamentoEmOutroMesNaoDeixaLinhasDoMesAnterior)
               111);
     // one record, updated in place; one termination item in GPS
     ASSERT_EQ(Registros(), 1);
-    QSqlQuery q =
+    TConsultaBanco q =
         dm().Executa("select Dt_Rescisao, Dt_Aviso, Motivo, Co_Afastamento from Rescisao where Matricula = 7");
     ASSERT_TRUE(q.next());
     EXPECT_EQ(DataDeValor(q.value(0)), QDate(2024, 12, 10));

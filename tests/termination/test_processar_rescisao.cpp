@@ -397,7 +397,7 @@ TEST_P(TelaRescisao, ComandosDesabilitadosDuranteUmaExecucao)
                                      "Espelho_Verbas_Rescisorias_JosePereira.pdf",
                                      "2024_03_Espelho_DAE_GuiaRescisoria_JosePereira.pdf"}));
     EXPECT_EQ(dm().ComandoSelect("select count(*) from Rescisao where Matricula = 2"), "1");
-    QSqlQuery q = dm().Executa("select r.Dt_Rescisao, e.Dt_Demissao, r.Reposicao_Vaga from Rescisao r "
+    TConsultaBanco q = dm().Executa("select r.Dt_Rescisao, e.Dt_Demissao, r.Reposicao_Vaga from Rescisao r "
                                "join Empregad e on e.Matricula = r.Matricula where r.Matricula = 2");
     ASSERT_TRUE(q.next());
     EXPECT_EQ(DataDeValor(q.value(0)), QDate(2024, 3, 20));

@@ -176,7 +176,7 @@ TEST_P(TelaRescisaoAcordo, TermoDoAcordoComOsDiasDaMetadeDoAviso)
     mensagens.clear();
     QTest::mouseClick(tela->btnProcessar, Qt::LeftButton);
     ASSERT_EQ(tela->lbAtencao->text(), QStringLiteral("Processamento concluído!")) << mensagens.join('\n').toStdString();
-    QSqlQuery q = dm().Executa("select Vlr_Aviso, Vlr_Pg_Aviso, Vlr_13SalInd, Vr_Ferias_Pro_Ind, Prazo_Aviso_Previo "
+    TConsultaBanco q = dm().Executa("select Vlr_Aviso, Vlr_Pg_Aviso, Vlr_13SalInd, Vr_Ferias_Pro_Ind, Prazo_Aviso_Previo "
                                "from Rescisao where Matricula = 1");
     ASSERT_TRUE(q.next());
     EXPECT_DOUBLE_EQ(NumeroDeValor(q.value(0)), 1625.00);

@@ -63,7 +63,7 @@ protected:
     }
     int movimentos()
     {
-        QSqlQuery q = dm().Executa(QStringLiteral("select count(*) from Reg_Finc"));
+        TConsultaBanco q = dm().Executa(QStringLiteral("select count(*) from Reg_Finc"));
         return q.next() ? q.value(0).toInt() : -1;
     }
 

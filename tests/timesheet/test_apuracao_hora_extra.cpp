@@ -36,7 +36,7 @@ protected:
     QStringList Lancadas()
     {
         QStringList r;
-        QSqlQuery q = dm().Executa(
+        TConsultaBanco q = dm().Executa(
             "select Data, Periodo, Qt_Horas, Pc_Adicional, Pc_Noturno, Qt_Horas_Noturnas, Vr_Horas, Vr_Reflexo_DSR, "
             "OJ394, Ic_Feriado, Ano, Mes, Qt_Domingos_Mes, Qt_Feriados_Mes, Qt_Dias_Uteis_Mes, Salario_Hora "
             "from HORA_EXTRA order by Data, Periodo");
@@ -159,7 +159,7 @@ TEST_P(ApuracaoHoraExtra, LancamentoRepetidoDaOsMesmasLinhas)
                                   {QDate(2024, 4, 8)}),
               1);
     // the lateness as one unjustified partial absence on the last day
-    QSqlQuery q = dm().Executa("select Data, Justificada, Motivo, Ic_Repouso, Dt_Repouso, Qt_Minutos, Qt_Horas, Ic_DSR "
+    TConsultaBanco q = dm().Executa("select Data, Justificada, Motivo, Ic_Repouso, Dt_Repouso, Qt_Minutos, Qt_Horas, Ic_DSR "
                                "from Reg_Falt");
     ASSERT_TRUE(q.next());
     EXPECT_EQ(DataDeValor(q.value(0)), QDate(2024, 4, 30));
@@ -250,7 +250,7 @@ TEST_P(ApuracaoHoraExtra, FaltaNoUltimoDiaSobreviveAoLancamento)
         EXPECT_TRUE(e.Mensagem().contains("31/03/2024")) << e.Mensagem().toStdString();
     }
     EXPECT_EQ(kvtest::ContaLinhas(dm(), "select count(*) from HORA_EXTRA"), 1);
-    QSqlQuery q = dm().Executa("select Qt_Minutos, Motivo from Reg_Falt");
+    TConsultaBanco q = dm().Executa("select Qt_Minutos, Motivo from Reg_Falt");
     ASSERT_TRUE(q.next());
     EXPECT_DOUBLE_EQ(q.value(0).toDouble(), 0);
     EXPECT_TRUE(q.value(1).isNull());

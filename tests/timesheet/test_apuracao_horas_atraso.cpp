@@ -45,7 +45,7 @@ protected:
     QStringList Faltas(const QDate &data)
     {
         QStringList r;
-        QSqlQuery q = dm().Executa("select Justificada, Motivo, Ic_Repouso, Dt_Repouso, Qt_Minutos, Qt_Horas, Ic_DSR "
+        TConsultaBanco q = dm().Executa("select Justificada, Motivo, Ic_Repouso, Dt_Repouso, Qt_Minutos, Qt_Horas, Ic_DSR "
                                    "from Reg_Falt where Matricula = 7 and Data = ?",
                                    {data});
         while (q.next())

@@ -312,7 +312,8 @@ TEST_P(ApuracaoPonto, GravacaoQueFalhaDeixaOMesComoEstava)
         a->GravaApuracao();
         FAIL() << "a gravação deveria falhar";
     } catch (const EKelvaran &e) {
-        EXPECT_EQ(e.Mensagem(), "Erro ao gravar a apuração!");
+        // the step, then the cause
+        EXPECT_EQ(e.Mensagem(), "Erro ao gravar a apuração! A tabela Ponto recusou um dos valores.");
     }
     EXPECT_EQ(kvtest::ContaLinhas(dm(), "select count(*) from PONTO where Matricula = 7"), 31);
     EXPECT_EQ(kvtest::ContaLinhas(dm(), "select count(*) from PONTO where Matricula = 7 and He_Diurnas > 0"), 0);

@@ -123,7 +123,7 @@ protected:
     QStringList lancadas(int matricula)
     {
         QStringList r;
-        QSqlQuery q = dm().Executa("select Data, Periodo, Qt_Horas, Pc_Adicional, Vr_Horas, Vr_Reflexo_DSR "
+        TConsultaBanco q = dm().Executa("select Data, Periodo, Qt_Horas, Pc_Adicional, Vr_Horas, Vr_Reflexo_DSR "
                                    "from HORA_EXTRA where Matricula = ? order by Data, Periodo",
                                    {matricula});
         while (q.next()) {

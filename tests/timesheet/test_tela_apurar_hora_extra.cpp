@@ -358,7 +358,7 @@ TEST_P(FeriadosDoMesNaApuracao, SextaFeiraSantaNoDSR)
     QTest::mouseClick(t.btnGravarApuracao, Qt::LeftButton);
     QTest::mouseClick(t.btnLancarHorasExtras, Qt::LeftButton);
     EXPECT_EQ(mensagens.value(mensagens.size() - 1), "Dias lançados: 1!") << mensagens.join('|').toStdString();
-    QSqlQuery q = dm().Executa("select Qt_Domingos_Mes, Qt_Feriados_Mes, Qt_Dias_Uteis_Mes, Vr_Horas, "
+    TConsultaBanco q = dm().Executa("select Qt_Domingos_Mes, Qt_Feriados_Mes, Qt_Dias_Uteis_Mes, Vr_Horas, "
                                "Vr_Reflexo_DSR from HORA_EXTRA where Matricula = 7");
     ASSERT_TRUE(q.next());
     EXPECT_EQ(q.value(0).toInt(), 4);
