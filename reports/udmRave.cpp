@@ -159,6 +159,8 @@ void TfdmRave::RegistraRelatorio(const QString &nome, TLayoutRelatorio layout)
 
 void TfdmRave::SelecionaRelatorio(const QString &nome)
 {
+    // a document's composing starts here: its reads, then its layout
+    prvInicioComposicao = kvrel::SegundosProcessador();
     prvParametros.clear();
     prvRelatorio.clear();
     if (!prvLayouts.contains(nome))
@@ -181,11 +183,14 @@ std::shared_ptr<kvrel::TDocumento> TfdmRave::Executa(const QString &titulo)
     const auto it = prvLayouts.constFind(prvRelatorio);
     if (it == prvLayouts.cend())
         throw EKelvaran(QStringLiteral("Nenhum relatório selecionado!"));
+    const double inicio = prvInicioComposicao >= 0 ? prvInicioComposicao : kvrel::SegundosProcessador();
+    prvInicioComposicao = -1;
     auto documento = std::make_shared<kvrel::TDocumento>();
     documento->Titulo = titulo;
     it.value()(*this, *documento);
     if (documento->Paginas.empty())
         documento->Paginas.emplace_back();
+    kvrel::SomaEtapa(kvrel::TEtapaDocumento::Composicao, kvrel::SegundosProcessador() - inicio);
     return documento;
 }
 

@@ -361,6 +361,8 @@ private:
     kvrel::TGravacaoParalela *prvGravacao = nullptr;
     QHash<QString, TLayoutRelatorio> prvLayouts;
     QString prvRelatorio;
+    // processor seconds of this thread when the report was selected (-1: none)
+    double prvInicioComposicao = -1;
     QHash<QString, QString> prvParametros;
 };
 
