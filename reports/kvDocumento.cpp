@@ -749,9 +749,11 @@ TGravacaoParalela::TGravacaoParalela(int simultaneos)
     : prvFila(std::make_unique<QThreadPool>()), prvDisco(std::make_unique<QThreadPool>())
 {
     prvFila->setMaxThreadCount(simultaneos > 0 ? simultaneos : std::max(1, QThread::idealThreadCount()));
-    // a file mostly waits for its sync: enough of them at once that the
-    // disk, not the wait, sets the pace
-    prvDisco->setMaxThreadCount(std::max(8, prvFila->maxThreadCount()));
+    // a file mostly waits for its sync, and the syncs of files written at
+    // once are committed together: a disk takes about 16 at once before
+    // its own pace, not the wait, sets the files' (measured on a virtual
+    // disk: 2 ms a file one at a time, 0.3 ms sixteen at a time)
+    prvDisco->setMaxThreadCount(std::max(16, prvFila->maxThreadCount()));
 }
 
 TGravacaoParalela::~TGravacaoParalela()
@@ -858,13 +860,7 @@ void Imprime(const TDocumento &documento, QPrinter &impressora, const QList<int>
 
 namespace {
 
-std::atomic<qint64> nanossegundos[4];
-std::atomic<qint64> vezes[4];
-
-double SegundosRelogio()
-{
-    return std::chrono::duration<double>(std::chrono::steady_clock::now().time_since_epoch()).count();
-}
+std::atomic<qint64> processador[4], relogio[4], vezes[4];
 
 } // namespace
 
@@ -875,9 +871,15 @@ double SegundosProcessador()
     return double(t.tv_sec) + double(t.tv_nsec) / 1e9;
 }
 
-void SomaEtapa(TEtapaDocumento etapa, double segundos)
+double SegundosRelogio()
 {
-    nanossegundos[int(etapa)] += qint64(segundos * 1e9);
+    return std::chrono::duration<double>(std::chrono::steady_clock::now().time_since_epoch()).count();
+}
+
+void SomaEtapa(TEtapaDocumento etapa, double segundosProcessador, double segundosRelogio)
+{
+    processador[int(etapa)] += qint64(segundosProcessador * 1e9);
+    relogio[int(etapa)] += qint64(segundosRelogio * 1e9);
     ++vezes[int(etapa)];
 }
 
@@ -885,20 +887,21 @@ TTemposDocumentos TemposDocumentos()
 {
     TTemposDocumentos r;
     for (int i = 0; i < 4; ++i) {
-        r.Segundos[i] = double(nanossegundos[i].load()) / 1e9;
+        r.Processador[i] = double(processador[i].load()) / 1e9;
+        r.Relogio[i] = double(relogio[i].load()) / 1e9;
         r.Vezes[i] = vezes[i].load();
     }
     return r;
 }
 
 TMedeEtapa::TMedeEtapa(TEtapaDocumento etapa)
-    : prvEtapa(etapa), prvInicio(etapa == TEtapaDocumento::Disco ? SegundosRelogio() : SegundosProcessador())
+    : prvEtapa(etapa), prvProcessador(SegundosProcessador()), prvRelogio(SegundosRelogio())
 {
 }
 
 TMedeEtapa::~TMedeEtapa()
 {
-    SomaEtapa(prvEtapa, (prvEtapa == TEtapaDocumento::Disco ? SegundosRelogio() : SegundosProcessador()) - prvInicio);
+    SomaEtapa(prvEtapa, SegundosProcessador() - prvProcessador, SegundosRelogio() - prvRelogio);
 }
 
 QList<int> PaginasImpressao(int total, int primeira, int ultima, const QString &selecao)

@@ -244,16 +244,21 @@ private:
 enum class TEtapaDocumento { Composicao, Texto, Montagem, Disco };
 struct TTemposDocumentos
 {
-    // Processor seconds of each step, summed over the threads that did it;
-    // for the disk, the seconds the files waited (wall clock), summed.
-    double Segundos[4] = {};
+    // Processor seconds of each step, summed over the threads that did it
+    // (for the disk, the system's work of creating and syncing the files),
+    // the seconds it took (wall clock, summed; for the disk, mostly the
+    // wait for the sync) and how many times it was done.
+    double Processador[4] = {};
+    double Relogio[4] = {};
     qint64 Vezes[4] = {};
 };
 // What every thread spent on each step since the program started.
 TTemposDocumentos TemposDocumentos();
 // Processor seconds the calling thread has used.
 double SegundosProcessador();
-void SomaEtapa(TEtapaDocumento etapa, double segundos);
+// Seconds of a steady clock.
+double SegundosRelogio();
+void SomaEtapa(TEtapaDocumento etapa, double processador, double relogio);
 // Counts one step from its construction to its destruction.
 class TMedeEtapa
 {
@@ -265,7 +270,7 @@ public:
 
 private:
     TEtapaDocumento prvEtapa;
-    double prvInicio;
+    double prvProcessador, prvRelogio;
 };
 
 // One page as an image at `dpi` (the preview).
