@@ -910,8 +910,10 @@ public:
             return;
         }
         const QString texto = item.text();
+        // four hexadecimal digits a glyph, written in place
         QByteArray &cids = prvCids;
-        cids.clear();
+        cids.resize(texto.size() * 4);
+        char *escrito = cids.data();
         double natural = 0;
         std::vector<qsizetype> &aposEspaco = prvAposEspaco;
         aposEspaco.clear();
@@ -932,11 +934,17 @@ public:
                 prvFalhou = true;
                 return;
             }
-            AcrescentaHex4(cids, f->Cid(g, c));
+            static constexpr char digitos[] = "0123456789ABCDEF";
+            const quint16 cid = f->Cid(g, c);
+            *escrito++ = digitos[cid >> 12];
+            *escrito++ = digitos[(cid >> 8) & 15];
+            *escrito++ = digitos[(cid >> 4) & 15];
+            *escrito++ = digitos[cid & 15];
             natural += f->Face->Avanco(g);
             if (c == ' ')
-                aposEspaco.push_back(cids.size());
+                aposEspaco.push_back(escrito - cids.constData());
         }
+        cids.truncate(escrito - cids.constData());
         if (cids.isEmpty())
             return;
         const double px = fonte.pixelSize() > 0 ? fonte.pixelSize() : fonte.pointSizeF() * prvDpi / 72.0;
