@@ -11,6 +11,8 @@
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
+#include <QHash>
 #include <QFont>
 #include <QImage>
 #include <QProcess>
@@ -300,6 +302,91 @@ TEST(Documento, PDFComCaractereForaDaFonte)
     fontes.start(QStringLiteral("pdffonts"), {pdf});
     ASSERT_TRUE(fontes.waitForFinished(60000));
     EXPECT_FALSE(QString::fromUtf8(fontes.readAllStandardOutput()).contains(QLatin1Char('+')));
+}
+
+// pdffonts' lines, one a face the PDF embeds.
+QStringList FontesPDF(const QString &pdf)
+{
+    QProcess p;
+    p.start(QStringLiteral("pdffonts"), {pdf});
+    if (!p.waitForFinished(60000) || p.exitCode() != 0) {
+        ADD_FAILURE() << "pdffonts falhou em " << pdf.toStdString();
+        return {};
+    }
+    return QString::fromUtf8(p.readAllStandardOutput()).split(QLatin1Char('\n'), Qt::SkipEmptyParts).mid(2);
+}
+
+// A face's glyphs are numbered once for the whole program and a file
+// embeds those numbered when it is written: in a fresh copy of the program,
+// files written one after another read back their own text whatever came
+// before them (letters first met inside accented ones, then drawn alone),
+// draw as Qt draws their pages, and a file of few glyphs written after one
+// of hundreds embeds a subset of its own, not all of them.
+TEST(Documento, PDFsSeguidosComGlifosNumeradosUmaVezNoPrograma)
+{
+    QTemporaryDir dir;
+    QProcess copia;
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.insert(QStringLiteral("KV_PASTA_NUMERACAO"), dir.path());
+    copia.setProcessEnvironment(env);
+    copia.start(QCoreApplication::applicationFilePath(),
+                {QStringLiteral("--gtest_filter=Documento.DISABLED_PDFsDeUmProgramaNovo"),
+                 QStringLiteral("--gtest_also_run_disabled_tests")});
+    ASSERT_TRUE(copia.waitForFinished(120000));
+    EXPECT_EQ(copia.exitCode(), 0) << copia.readAllStandardOutput().toStdString();
+}
+
+// The copy of the program that the test above starts.
+TEST(Documento, DISABLED_PDFsDeUmProgramaNovo)
+{
+    const QString pasta = qEnvironmentVariable("KV_PASTA_NUMERACAO");
+    ASSERT_FALSE(pasta.isEmpty());
+    // Latin-1's, Greek's and Cyrillic's letters and signs, ten a word
+    QString muitos;
+    auto acrescenta = [&](char16_t de, char16_t ate) {
+        for (char16_t c = de; c <= ate; ++c)
+            if (c != 0xAD && c != 0x3A2) {
+                if (muitos.size() % 11 == 10)
+                    muitos += QLatin1Char(' ');
+                muitos += QChar(c);
+            }
+    };
+    acrescenta(0xA1, 0xFF);
+    acrescenta(0x391, 0x3C9);
+    acrescenta(0x410, 0x44F);
+    const QString pequeno = QStringLiteral("Recibo nº 12");
+    struct
+    {
+        const char *nome;
+        QString texto;
+    } const arquivos[] = {
+        {"acentos", QStringLiteral("ÁÉÍÓÚ ÇÃÕ âê")},
+        {"letras", QStringLiteral("AEIOU CAO aeiou c")},
+        {"pequeno antes", pequeno},
+        {"muitos", muitos},
+        {"pequeno depois", pequeno},
+    };
+    QHash<QString, qint64> tamanhos;
+    for (const auto &a : arquivos) {
+        SCOPED_TRACE(a.nome);
+        TDocumento d;
+        d.Paginas.resize(1);
+        TBloco b(d.Paginas[0], 10, 10, 190, 270);
+        b.Texto(QRectF(0, 0, 190, 100), a.texto, TFonte{12}, Qt::AlignLeft | Qt::AlignTop);
+        const QString pdf = pasta + QLatin1Char('/') + QString::fromUtf8(a.nome) + QStringLiteral(".pdf");
+        GravaPDF(d, pdf);
+        tamanhos[QString::fromUtf8(a.nome)] = QFileInfo(pdf).size();
+        EXPECT_EQ(kvtest::LinhasSimples(kvtest::TextoPDF(pdf)).join(QString()).remove(QLatin1Char(' ')),
+                  QString(a.texto).remove(QLatin1Char(' ')));
+        ASSERT_EQ(FontesPDF(pdf).size(), 1);
+        EXPECT_TRUE(FontesPDF(pdf).value(0).contains(QLatin1Char('+'))) << "não é o subconjunto deste escritor";
+        const int dpi = 150;
+        const QImage poppler = PaginaPoppler(pdf, 1, dpi);
+        const QImage qt = ImagemPagina(d, 0, dpi).convertToFormat(QImage::Format_RGB32);
+        EXPECT_LT(DiferencaEscura(poppler, qt, QRectF(10, 10, 190, 100), dpi), 0.2);
+    }
+    EXPECT_LT(tamanhos["pequeno depois"], tamanhos["pequeno antes"] * 3 / 2);
+    EXPECT_LT(tamanhos["pequeno depois"] * 3, tamanhos["muitos"]);
 }
 
 // A desktop whose family has a regular face only (a variable font, or a
