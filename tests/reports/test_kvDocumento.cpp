@@ -267,6 +267,9 @@ TEST(Documento, PDFDesenhaELeComoAPagina)
         ++faces;
         EXPECT_TRUE(l.contains(QStringLiteral("CID TrueType")) && l.contains(QRegularExpression(QStringLiteral("yes +yes +yes"))))
             << l.toStdString();
+        // this writer's subset (Qt's writer names its faces without a
+        // prefix): the bold, italic and fixed-pitch faces are its own
+        EXPECT_TRUE(l.contains(QRegularExpression(QStringLiteral("^[A-Z]{6}\\+DejaVuSans")))) << l.toStdString();
     }
     EXPECT_EQ(faces, 4);
 
