@@ -16,6 +16,7 @@
 #include "rules/uRegrasHoraExtra.h"
 #include "rules/uRegrasINSS.h"
 #include "rules/uRegrasIRRF.h"
+#include "rules/uRegrasRecolhimento.h"
 #include "rules/uRubricas.h"
 
 #include <QLocale>
@@ -244,9 +245,8 @@ void TCalculoDecimo::CalculaDecimo()
     r.ValorLiquido = r.TotalCreditos - r.TotalDebitos;
     r.ValorGPS = r.INSSEmpregado + r.INSSEmpregador;
 
-    QSqlQuery q = prvDm.Executa(QStringLiteral("select Dt_FGTS from Empregad where Matricula = ?"),
-                                {kvregras::InteiroRef(Entrada.Matricula)});
-    r.DtOpcaoFGTS = q.next() ? DataDeValor(q.value(0)) : QDate();
+    NoPasso(QStringLiteral("Erro ao ler a data de opção pelo FGTS!"),
+            [&] { r.DtOpcaoFGTS = InicioFGTSEmpregado(prvDm, kvregras::InteiroRef(Entrada.Matricula)); });
     r.DtRefFGTS = UltimoDiaMes(primeiroDiaMes);
     const bool temFGTS = r.DtOpcaoFGTS.isValid() && r.DtRefFGTS >= r.DtOpcaoFGTS;
     if (temFGTS) {
@@ -426,6 +426,16 @@ void TCalculoDecimo::GravaSimples()
                                   vencimentoDAE,
                                   0.0};
 
+    // the month an earlier run stored the instalment in: its DAE row loses
+    // the instalment's FGTS
+    QList<int> mesesDAE;
+    {
+        QSqlQuery q = prvDm.Executa(QStringLiteral("select Mes from Simples where Matricula = ? and Ano = ? "
+                                                   "and Id_Referencia = ?"),
+                                    {matricula, ano, referencia});
+        while (q.next())
+            mesesDAE << q.value(0).toInt();
+    }
     try {
         prvDm.ComandoExec(
             QStringLiteral("delete from Simples where Matricula = ? and Ano = ? and Id_Referencia = ?"),
@@ -449,6 +459,17 @@ void TCalculoDecimo::GravaSimples()
             RelancaComo(QStringLiteral("Erro ao atualizar SIMPLES!"));
         }
     }
+
+    // the FGTS goes with the salary DAE row of the month it is paid in (the
+    // second instalment's with December's), rebuilt with it
+    if (EhSegunda(Entrada))
+        mesesDAE = {12};
+    else
+        mesesDAE << mes;
+    std::sort(mesesDAE.begin(), mesesDAE.end());
+    mesesDAE.erase(std::unique(mesesDAE.begin(), mesesDAE.end()), mesesDAE.end());
+    for (int m : mesesDAE)
+        RecompoeRecolhimentoMes(prvDm, matricula, ano, m);
 }
 
 bool TCalculoDecimo::ProcessaEmpregado()

@@ -207,7 +207,7 @@ bool CarregaSalario(TfdmKelvaran &dm, const QString &AMatricula, const QString &
         return true;
 
     m.SalarioBase = SalarioReferencia(dm, AMatricula, fim);
-    const QDate dtFGTS = LeData(RecuperaEmpregado(dm, AMatricula, QStringLiteral("Dt_FGTS")));
+    const QDate dtFGTS = InicioFGTSEmpregado(dm, InteiroRef(AMatricula));
     m.DependentesIR = RecuperaEmpregado(dm, AMatricula, QStringLiteral("Dep_IR")).toInt();
     m.Funcao = RecuperaEmpregado(dm, AMatricula, QStringLiteral("Funcao"));
 
@@ -432,7 +432,7 @@ bool CarregaDecimo(TfdmKelvaran &dm, const QString &AMatricula, const QString &A
         mediasDaPrimeira ? LeData(RecuperaEmpregado(dm, AMatricula, QStringLiteral("Dt_Admissao"))) : QDate();
 
     QSqlQuery q = dm.Executa(QStringLiteral(" select s.*       , e.Nome as No_Empregado       , e.CTPS       , e.CPF"
-                                            "       , e.Funcao       , e.Dt_FGTS       , e.Dep_IR"
+                                            "       , e.Funcao       , e.Dt_FGTS       , e.Dt_Admissao       , e.Dep_IR"
                                             "       , p.Nome as No_Empregador       , p.CPF as CPF_Empregador"
                                             "    from Pg_13Sal s, Empregad e, Empregdr p"
                                             "   where s.Matricula = e.Matricula     and e.Codigo    = p.Codigo"
@@ -445,7 +445,8 @@ bool CarregaDecimo(TfdmKelvaran &dm, const QString &AMatricula, const QString &A
         m.Funcao = Texto(q, "Funcao");
         m.CTPSEmpregado = Texto(q, "CTPS").replace(QLatin1Char(';'), QStringLiteral(" - "));
         m.DependentesIR = int(std::llround(Numero(q, "Dep_IR")));
-        const QDate dtFGTS = DataDeValor(q.value(QStringLiteral("Dt_FGTS")));
+        const QDate dtFGTS =
+            InicioFGTS(q.value(QStringLiteral("Dt_FGTS")), DataDeValor(q.value(QStringLiteral("Dt_Admissao"))));
         auto fgts = [&] {
             if (SemFGTS(dtFGTS, fimMes))
                 m.BaseFGTS = 0;
@@ -539,7 +540,7 @@ bool CarregaCdsFerias(TfdmKelvaran &dm, const QString &AMatricula, const QString
     QDate iniFerias, fimFerias;
     bool achou = false;
     QSqlQuery q = dm.Executa(QStringLiteral(" select f.*       , e.Nome as No_Empregado       , e.Funcao"
-                                            "       , e.CTPS       , e.Dep_IR       , e.Dt_FGTS"
+                                            "       , e.CTPS       , e.Dep_IR       , e.Dt_FGTS       , e.Dt_Admissao"
                                             "       , p.Nome as No_Empregador       , p.CPF as CPF_Empregador"
                                             "    from Ferias f, Empregad e, Empregdr p"
                                             "   where f.Matricula = e.Matricula     and e.Codigo    = p.Codigo"
@@ -559,7 +560,8 @@ bool CarregaCdsFerias(TfdmKelvaran &dm, const QString &AMatricula, const QString
         m.BaseINSS = Numero(q, "Base_INSS");
         m.BaseIRRF = Numero(q, "Base_IRRF");
         m.BaseFGTS = Numero(q, "Base_FGTS");
-        const QDate dtFGTS = DataDeValor(q.value(QStringLiteral("Dt_FGTS")));
+        const QDate dtFGTS =
+            InicioFGTS(q.value(QStringLiteral("Dt_FGTS")), DataDeValor(q.value(QStringLiteral("Dt_Admissao"))));
         if (!dtFGTS.isValid() || !fimFerias.isValid() || dtFGTS > fimFerias)
             m.BaseFGTS = 0;
         m.FGTSMes = Arredonda(m.BaseFGTS * 8 / 100, 2);
