@@ -626,17 +626,21 @@ QString TfdmRave::ExtratoAnual(const QString &Matricula, const QString &Ano, con
         const QList<QSqlRecord> r = Registros(q);
         if (!r.isEmpty()) {
             const QSqlRecord &d = r.first();
-            const int mes1 = Inteiro(d, "Mes_Parcela_1"), mes2 = Inteiro(d, "Mes_Parcela_2");
+            // a month not stored reads as December
+            auto mes = [&](const char *coluna) {
+                const int m = Inteiro(d, coluna);
+                return m >= 1 && m <= 12 ? m : 12;
+            };
             const double primeira = Numero(d, "Vlr_Parcela_1");
             const bool segunda = Numero(d, "Vlr_Parcela_2") != 0;
             if (primeira != 0 || !segunda) {
-                cabecalho(matricula, ano, mes1 >= 1 && mes1 <= 12 ? mes1 : mes2);
+                cabecalho(matricula, ano, mes("Mes_Parcela_1"));
                 t.SetFieldValue(QStringLiteral("Origem"), QString::fromUtf8(ORIGEM_DECIMO));
                 campo("Salario", primeira);
                 fechaLinha();
             }
             if (segunda) {
-                cabecalho(matricula, ano, mes2 >= 1 && mes2 <= 12 ? mes2 : 12);
+                cabecalho(matricula, ano, mes("Mes_Parcela_2"));
                 t.SetFieldValue(QStringLiteral("Origem"), QString::fromUtf8(ORIGEM_DECIMO));
                 campo("Salario", Numero(d, "Vlr_Parcela_2") - primeira);
                 campo("HE_Diurna", Numero(d, "Hora_Extra_Diurna") + Numero(d, "DSR_Hora_Extra_Diurna") +

@@ -127,9 +127,9 @@ protected:
                 {"FGTS_Verbas", 150.0},
                 {"FGTS_Saldo", 3456.78},
                 {"FGTS_Multa", 1382.71}});
-        // 3: dismissed before March; 4: not opted
+        // 3: dismissed before March; 4: FGTS only from April
         empregado(3, "Fora do Mês", "30000000003", "", QDate(2022, 6, 1), QDate(2024, 2, 10));
-        empregado(4, "Sem Opção", "05000000000", "", QDate(), QDate());
+        empregado(4, "Opção em Abril", "05000000000", "", QDate(2024, 4, 1), QDate());
         // 5: only a NIT, both 13th-salary instalments paid in March
         empregado(5, "Rita de Cássia", "", "40000000004", QDate(2023, 1, 2), QDate());
         decimo(5, 3, 3);
@@ -460,9 +460,10 @@ TEST_P(PlanilhasFGTS, GRFCValoresNasCelulas)
     EXPECT_EQ(d.Valores.value("AQ43"), "");
     EXPECT_EQ(d.Valores.value("AU43"), "2");
 
-    // no FGTS option, no termination
-    EXPECT_EQ(ApuraPlanilhaGRFC(dm(), 4, p), TSituacaoGRFC::SemFGTS);
+    // no such employee; no termination (every employee has FGTS, an empty
+    // option date counting from the admission)
     EXPECT_EQ(ApuraPlanilhaGRFC(dm(), 99, p), TSituacaoGRFC::SemFGTS);
+    EXPECT_EQ(ApuraPlanilhaGRFC(dm(), 4, p), TSituacaoGRFC::SemRescisao);
     EXPECT_EQ(ApuraPlanilhaGRFC(dm(), 1, p), TSituacaoGRFC::SemRescisao);
 }
 
@@ -570,7 +571,7 @@ TEST_P(PlanilhasFGTS, TelaGRFC)
     const struct {
         const char *matricula, *mensagem;
     } recusas[] = {{"", "A matrícula do empregado deve ser fornecida!"},
-                   {"4", "Empregado não está no regime do FGTS"},
+                   {"4", "O contrato do empregado não foi rescindido!"},
                    {"1", "O contrato do empregado não foi rescindido!"}};
     for (const auto &c : recusas) {
         tela.edMatricula->setText(c.matricula);
