@@ -13,6 +13,7 @@
 #include "rules/uRegrasEmpregado.h"
 #include "rules/uRegrasFeriados.h"
 #include "rules/uRegrasFerias.h"
+#include "rules/uRegrasGuias.h"
 #include "rules/uRegrasHoraExtra.h"
 #include "rules/uRegrasINSS.h"
 #include "rules/uRegrasIRRF.h"
@@ -470,6 +471,21 @@ void TCalculoDecimo::GravaSimples()
     mesesDAE.erase(std::unique(mesesDAE.begin(), mesesDAE.end()), mesesDAE.end());
     for (int m : mesesDAE)
         RecompoeRecolhimentoMes(prvDm, matricula, ano, m);
+
+    // the log names the salary DAE that now holds the FGTS: a mirror of it
+    // printed before this run lacks it
+    prvAvisosDAE.clear();
+    const int mesDAE = EhSegunda(Entrada) ? 12 : mes;
+    const double fgts = Arredonda(Valor2(r.VrFGTS, "Vr_FGTS") + Valor2(r.VrIcFGTS, "Vr_Ic_FGTS"), 2);
+    if (fgts > 0 && kvregras::DAECobreCompetencia({ano, mesDAE})) {
+        const QString competencia = NomeMes(mesDAE).toLower() + QLatin1Char('/') + QString::number(ano);
+        QString aviso = QStringLiteral("FGTS do 13º (R$ %1) incluído no DAE da competência %2 (Salários).")
+                            .arg(FormataValorDecimo(fgts).trimmed(), competencia);
+        if (ChecaPagamentoSalario(prvDm, Entrada.Matricula, QString::number(ano), QString::number(mesDAE)) !=
+            SEM_PAGAMENTO_SALARIO)
+            aviso += QStringLiteral(" Emita de novo o espelho do DAE de %1.").arg(competencia);
+        prvAvisosDAE << aviso;
+    }
 }
 
 bool TCalculoDecimo::ProcessaEmpregado()
@@ -488,13 +504,13 @@ bool TCalculoDecimo::ProcessaEmpregado()
 QStringList TCalculoDecimo::LinhasProcessamento() const
 {
     const TResultadoDecimo &r = prvResultado;
-    return {QString(),
-            QStringLiteral("Matricula n. ") + Entrada.Matricula,
-            QStringLiteral("       Nome: ") + Entrada.Nome,
-            QStringLiteral("   Créditos: ") + FormataValorDecimo(r.TotalCreditos),
-            QStringLiteral("  Descontos: ") + FormataValorDecimo(r.TotalDebitos),
-            QStringLiteral("    Líquido: ") + FormataValorDecimo(r.ValorLiquido),
-            QStringLiteral("***********")};
+    return QStringList{QString(),
+                       QStringLiteral("Matricula n. ") + Entrada.Matricula,
+                       QStringLiteral("       Nome: ") + Entrada.Nome,
+                       QStringLiteral("   Créditos: ") + FormataValorDecimo(r.TotalCreditos),
+                       QStringLiteral("  Descontos: ") + FormataValorDecimo(r.TotalDebitos),
+                       QStringLiteral("    Líquido: ") + FormataValorDecimo(r.ValorLiquido)} +
+           prvAvisosDAE + QStringList{QStringLiteral("***********")};
 }
 
 // ---- preview ----------------------------------------------------------------------
