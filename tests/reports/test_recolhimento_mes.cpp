@@ -35,6 +35,7 @@
 #include "rules/uRegrasRescisao.h"
 
 #include <QComboBox>
+#include <QSet>
 #include <QFileInfo>
 #include <QLabel>
 #include <QListWidget>
@@ -154,9 +155,11 @@ protected:
         return tela.memProcessamento->toPlainText();
     }
     // "Pagamento de Salários": year, month and employee typed, "Processar".
-    // The DAE mirror the run printed.
+    // The DAE mirror the run printed (none before 10/2015, the DAE's first
+    // competence).
     QString Salario(int matricula, int ano, int mes)
     {
+        const bool dae = QDate(ano, mes, 1) >= QDate(2015, 10, 1);
         TfProcessarSalario tela(nullptr, &dm());
         Abre(tela);
         Digita(tela.edAno, QString::number(ano), tela.edMes);
@@ -167,7 +170,7 @@ protected:
         log = tela.memProcessamento->toPlainText();
         EXPECT_TRUE(log.endsWith(QStringLiteral("Processados: 1"))) << log.toStdString();
         const QString pdf = Documento(tela.listDocumentos, QStringLiteral("_Espelho_DAE_Salario_"));
-        EXPECT_FALSE(pdf.isEmpty()) << log.toStdString();
+        EXPECT_EQ(pdf.isEmpty(), !dae) << log.toStdString();
         return pdf;
     }
     // "Pagamento de Décimo Terceiro Salário": year, month, the instalment and
@@ -405,6 +408,203 @@ TEST_P(RecolhimentoDoMes, FGTSDoDecimoNoDAEDeNovembro)
     PDF(rave->eSocial_DAE_Salario("1", "2026", "11", QString(), true, false, false, false, 0));
     EXPECT_EQ(Apos(QStringLiteral("Total a recolher")), QStringList{salarioSo});
     EXPECT_EQ(ValorDAE(FGTS), fgtsSalario);
+}
+
+// "Data Opção FGTS" left empty: the FGTS runs from the admission, never
+// before 01/10/2015 (LC 150/2015 art. 21), on the salary and the 13th
+// salary, stored and printed (before, both stored FGTS 0 and said
+// "Processamento concluído!"). A stored value that is no date stops the
+// employee with the step and the value named, and nothing is stored.
+TEST_P(RecolhimentoDoMes, DataDeOpcaoFGTSVaziaContaDaAdmissao)
+{
+    Empregado(1, QDate(2025, 2, 10), 2000, QVariant());
+    Empregado(2, QDate(2014, 5, 5), 2000, QVariant());
+    const struct
+    {
+        int matricula, ano, mes;
+        const char *base, *fgts, *compensatorio; // compensatorio nullptr: no DAE yet
+    } salarios[] = {
+        {1, 2026, 3, "2.000,00", "160,00", "64,00"},
+        // admitted in 2014: nothing before October 2015
+        {2, 2015, 9, "0,00", "0,00", nullptr},
+        {2, 2015, 10, "2.000,00", "160,00", "64,00"},
+    };
+    for (const auto &c : salarios) {
+        SCOPED_TRACE(std::to_string(c.matricula) + " " + std::to_string(c.mes) + "/" + std::to_string(c.ano));
+        const QString espelho = Salario(c.matricula, c.ano, c.mes);
+        EXPECT_EQ(Valor(dm().ComandoSelectDbl("select Base_FGTS from Pagm_Sal where Matricula = ? and Ano = ? "
+                                              "and Mes = ?",
+                                              {c.matricula, c.ano, c.mes})),
+                  c.base);
+        EXPECT_EQ(Coluna(Linha(c.matricula, c.ano, c.mes), "Vr_FGTS"), c.fgts);
+        if (!c.compensatorio)
+            continue;
+        PDF(espelho);
+        EXPECT_EQ(ValorDAE(FGTS), c.fgts);
+        EXPECT_EQ(ValorDAE(COMPENSATORIO), c.compensatorio);
+    }
+    // the 13th salary's first instalment of 2026: 1.000,00
+    PDF(Decimo(1, 2026, 11, true));
+    EXPECT_EQ(ValorDAE(FGTS), "80,00");
+    EXPECT_EQ(ValorDAE(COMPENSATORIO), "32,00");
+
+    // a value that is no date (only a file database keeps one in a date column)
+    if (motor() != TMotor::SQLite)
+        return;
+    Empregado(3, QDate(2025, 2, 10), 2000, QStringLiteral("31/02/2025"));
+    const QString erro = QStringLiteral("Empregado 3 (Empregado 3): Erro ao ler a data de opção pelo FGTS! O valor "
+                                        "\"31/02/2025\" gravado em \"Data Opção FGTS\" não é uma data: corrija-o no "
+                                        "cadastro do empregado.");
+    for (const bool decimo : {false, true}) {
+        SCOPED_TRACE(decimo ? "13º" : "salário");
+        mensagens.clear();
+        if (decimo) {
+            TfProcessarDecimo tela;
+            Abre(tela);
+            Digita(tela.edAno, QStringLiteral("2026"), tela.edMes);
+            Digita(tela.edMes, QStringLiteral("11"), tela.edMatricula);
+            Digita(tela.edMatricula, QStringLiteral("3"), tela.edDtEmissao);
+            QTest::mouseClick(tela.btnProcessar, Qt::LeftButton);
+            log = tela.memProcessamento->toPlainText();
+        } else {
+            TfProcessarSalario tela(nullptr, &dm());
+            Abre(tela);
+            Digita(tela.edAno, QStringLiteral("2026"), tela.edMes);
+            Digita(tela.edMes, QStringLiteral("3"), tela.edMatricula);
+            Digita(tela.edMatricula, QStringLiteral("3"), tela.edDtEmissao);
+            QTest::mouseClick(tela.btnProcessar, Qt::LeftButton);
+            log = tela.memProcessamento->toPlainText();
+        }
+        EXPECT_TRUE(mensagens.join('\n').contains(erro) || log.contains(erro))
+            << mensagens.join('\n').toStdString() << "\n" << log.toStdString();
+        EXPECT_FALSE(log.contains(QStringLiteral("Processados: 1"))) << log.toStdString();
+        for (const char *tabela : {"Pagm_Sal", "Pg_13Sal", "Simples", "GPS"})
+            EXPECT_EQ(dm().ComandoSelect(QStringLiteral("select count(*) from %1 where Matricula = 3")
+                                             .arg(QLatin1String(tabela))),
+                      "0")
+                << tabela;
+    }
+}
+
+// A termination's FGTS on the severance mirror is the stored rows', each
+// deposit as the DAE and the guide collect it, never negative: just cause on
+// 14/12/2026 after the 13th salary's first instalment of 1.159,35, 86,56 and
+// 34,63 on 1.082,06 (before: base -77,29, 8 % -6,18, 3,2 % -2,47); a
+// dismissal whose 13th salary's row carries its own FGTS due date. The
+// annual statement then gives the instalment, the termination's 13th salary
+// and the termination each its line, totals the sums of the lines.
+TEST_P(RecolhimentoDoMes, FGTSDaRescisaoComoGravadoEExtratoAnual)
+{
+    Empregado(3, QDate(2023, 1, 2), 2318.70, QDate(2023, 1, 2));
+    Empregado(4, QDate(2023, 1, 2), 8000, QDate(2023, 1, 2));
+    for (int m : {3, 4})
+        Decimo(m, 2026, 11, true);
+    EXPECT_EQ(Valor(dm().ComandoSelectDbl("select Vlr_Parcela_1 from Pg_13Sal where Matricula = 3")), "1.159,35");
+    resposta = mrYes;
+    const struct
+    {
+        int matricula;
+        const char *codigo, *tipo;
+        const char *base, *fgts, *compensatorio; // "" when not fixed here
+    } casos[] = {
+        {3, "01", "Indenizado", "1.082,06", "86,56", "34,63"},
+        {4, "02", "Indenizado", "", "", ""},
+    };
+    for (const auto &c : casos) {
+        SCOPED_TRACE(c.codigo);
+        TfProcessarRescisao tela;
+        Abre(tela);
+        tela.edMatricula->setFocus(Qt::TabFocusReason);
+        QTest::keyClicks(tela.edMatricula, QString::number(c.matricula));
+        QTest::keyClick(tela.edMatricula, Qt::Key_Tab);
+        tela.edMotivo->setFocus(Qt::TabFocusReason);
+        QTest::keyClicks(tela.edMotivo, QString::fromLatin1(c.codigo));
+        ASSERT_TRUE(tela.edMotivo->currentText().startsWith(QString::fromLatin1(c.codigo)))
+            << tela.edMotivo->currentText().toStdString();
+        tela.edTipo->setFocus(Qt::TabFocusReason);
+        tela.edTipo->setCurrentText(QString::fromLatin1(c.tipo));
+        Digita(tela.edDtRescisao, QStringLiteral("14/12/2026"), tela.edMatricula);
+        QTest::mouseClick(tela.btnProcessar, Qt::LeftButton);
+        const QString verbas = Documento(tela.listDocumentos, QStringLiteral("Espelho_Verbas_Rescisorias_"));
+        ASSERT_FALSE(verbas.isEmpty()) << mensagens.join('\n').toStdString();
+
+        // the stored deposits of the month before, the month, the notice
+        // and the 13th salary
+        QSqlQuery q = dm().Executa("select coalesce(sum(Vr_Base_FGTS), 0), coalesce(sum(Vr_FGTS), 0), "
+                                   "coalesce(sum(Vr_Ic_FGTS), 0) from Simples where Matricula = ? and Ano = 2026 "
+                                   "and Mes = 12 and Id_Referencia between 31 and 34",
+                                   {c.matricula});
+        ASSERT_TRUE(q.next());
+        const QStringList gravado{Valor(NumeroDeValor(q.value(0))), Valor(NumeroDeValor(q.value(1))),
+                                  Valor(NumeroDeValor(q.value(2)))};
+        q.finish();
+        PDF(verbas);
+        QStringList impresso;
+        for (qsizetype i = 0; i + 1 < pdf.size(); ++i)
+            if (pdf.at(i).startsWith(QStringLiteral("Base de Cálculo do FGTS (R$)")))
+                impresso = pdf.at(i + 1).split(QLatin1Char(' '));
+        ASSERT_EQ(impresso.size(), 4) << pdf.join('\n').toStdString();
+        EXPECT_EQ(impresso.mid(0, 3), gravado);
+        EXPECT_TRUE(kvtest::TotalEhSomaDasLinhas(impresso.mid(1, 2), impresso.at(3)));
+        if (*c.base)
+            EXPECT_EQ(impresso.mid(0, 3), (QStringList{c.base, c.fgts, c.compensatorio}));
+        for (const QString &v : impresso)
+            EXPECT_FALSE(v.startsWith(QLatin1Char('-'))) << v.toStdString();
+
+        // every row with a deposit carries its due date, the 13th salary's
+        // too, and the guide prints it
+        QSqlQuery d = dm().Executa("select Id_Referencia, Dt_Vencimento_FGTS from Simples where Matricula = ? "
+                                   "and Ano = 2026 and Mes = 12 and Vr_FGTS > 0",
+                                   {c.matricula});
+        QSet<QDate> datas;
+        while (d.next()) {
+            EXPECT_TRUE(DataDeValor(d.value(1)).isValid()) << d.value(0).toInt();
+            datas << DataDeValor(d.value(1));
+        }
+        EXPECT_EQ(datas.size(), 1);
+        if (QString::fromLatin1(c.codigo) == QLatin1String("02")) {
+            EXPECT_EQ(dm().ComandoSelect("select count(*) from Simples where Matricula = 4 and Id_Referencia = 34 "
+                                         "and Vr_FGTS > 0"),
+                      "1");
+            PDF(Documento(tela.listDocumentos, QStringLiteral("_Espelho_DAE_GuiaRescisoria_")));
+            EXPECT_TRUE(NoPDF(QStringLiteral("Rescisão ") + DataTexto(*datas.begin())))
+                << pdf.join('\n').toStdString();
+        }
+    }
+
+    // the annual statement: the instalment paid in November, then December's
+    // 13th salary of the termination (the advance taken back, the tax
+    // withheld on it) and the termination
+    for (const int m : {3, 4}) {
+        SCOPED_TRACE(m);
+        PDF(rave->ExtratoAnual(QString::number(m), "2026", "", QString(), false, true, false, false, 0));
+        const QString primeira = Valor(dm().ComandoSelectDbl("select Vlr_Parcela_1 from Pg_13Sal where Matricula = ?", {m}));
+        EXPECT_TRUE(NoPDF(QStringLiteral("11/2026 13º ") + primeira)) << pdf.join('\n').toStdString();
+        QSqlQuery r = dm().Executa("select Vlr_Ad_13Sal, IR_13Sal, INSS_Emp_13Sal from Rescisao where Matricula = ?", {m});
+        ASSERT_TRUE(r.next());
+        const QString adiantamento = Valor(NumeroDeValor(r.value(0)));
+        const double ir13 = NumeroDeValor(r.value(1)), inss13 = NumeroDeValor(r.value(2));
+        r.finish();
+        bool decimo = false, rescisao = false;
+        for (const QString &l : pdf) {
+            if (l.startsWith(QStringLiteral("12/2026 13º "))) {
+                decimo = true;
+                EXPECT_TRUE(l.endsWith(QLatin1Char(' ') + adiantamento)) << l.toStdString();
+                if (ir13 > 0)
+                    EXPECT_TRUE(l.contains(Valor(inss13) + QLatin1Char(' ') + Valor(ir13) + QLatin1Char(' ')))
+                        << l.toStdString();
+            }
+            if (l.startsWith(QStringLiteral("12/2026 Res ")))
+                rescisao = true;
+        }
+        EXPECT_TRUE(decimo && rescisao) << pdf.join('\n').toStdString();
+        if (m == 3) {
+            // just cause owes no 13th salary: the advance comes back, the 13th nets 0
+            EXPECT_EQ(Apos(QStringLiteral("13º Salário")), (QStringList{"1.159,35", "1.159,35", "0,00"}));
+        }
+        if (m == 4)
+            EXPECT_GT(ir13, 0);
+    }
 }
 
 KV_INSTANCIA_DOIS_MOTORES(RecolhimentoDoMes);
