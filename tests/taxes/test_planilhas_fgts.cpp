@@ -25,6 +25,7 @@
 #include <QPushButton>
 #include <QTemporaryDir>
 #include <cmath>
+#include <functional>
 #include <limits>
 
 using kvtest::Insere;
@@ -396,6 +397,46 @@ TEST_P(PlanilhasFGTS, GFIPSemBlocosEReferenciaInvalida)
             ADD_FAILURE() << ano << "/" << mes;
         } catch (const EKelvaran &e) {
             EXPECT_EQ(e.Mensagem(), "Mês/ano de referência inválido!");
+        }
+    }
+}
+
+// An employee whose "Data Opção FGTS" was left empty is on the worksheet
+// and in the SEFIP file, his FGTS from the admission but never before
+// 01/10/2015; a stored value that is no date stops both with the employee
+// named.
+TEST_P(PlanilhasFGTS, DataDeOpcaoVaziaNaPlanilhaENoSEFIP)
+{
+    Insere(dm(), "Empregad",
+           {{"Matricula", 20}, {"Codigo", 8}, {"Nome", "Sem Data"}, {"PIS_PASEP", "12312312312"},
+            {"Dt_Admissao", QDate(2014, 5, 5)}, {"Dt_Nascimento", QDate(1980, 1, 1)}});
+    Insere(dm(), "Pagm_Sal", {{"Matricula", 20}, {"Ano", 2024}, {"Mes", 3}, {"Base_FGTS", 1500.0}});
+    const std::optional<TPlanilhaGFIP> p = ApuraPlanilhaGFIP(dm(), 8, 2024, 3);
+    ASSERT_TRUE(p);
+    const QString arquivo = pasta.filePath("sem_data.xlsx");
+    GravaPlanilhaGFIP(arquivo, *p);
+    const kvtest::TPlanilhaLida c = kvtest::LePlanilha(arquivo);
+    EXPECT_EQ(c.Celula(27, 2), "12312312312");
+    EXPECT_EQ(c.Celula(27, 17), "05/05/2014");
+    EXPECT_EQ(c.Celula(28, 17), "01/10/2015");
+    EXPECT_EQ(c.Celula(27, 46), "1.500,00");
+    const QList<TEmpregadoArquivo> sefip = CarregaEmpregadosSEFIP(dm(), 8, 2024, 3);
+    ASSERT_EQ(sefip.size(), 1);
+    EXPECT_EQ(sefip.first().DtFGTS, QDate(2015, 10, 1));
+
+    if (motor() != TMotor::SQLite)
+        return; // a date column of the server keeps only dates
+    dm().ComandoExec("update Empregad set Dt_FGTS = 'abc' where Matricula = 20");
+    const QString erro = QStringLiteral("Empregado 20 (Sem Data): Erro ao ler a data de opção pelo FGTS! O valor "
+                                        "\"abc\" gravado em \"Data Opção FGTS\" não é uma data: corrija-o no "
+                                        "cadastro do empregado.");
+    for (const auto &monta : std::initializer_list<std::function<void()>>{
+             [&] { ApuraPlanilhaGFIP(dm(), 8, 2024, 3); }, [&] { CarregaEmpregadosSEFIP(dm(), 8, 2024, 3); }}) {
+        try {
+            monta();
+            ADD_FAILURE() << "a damaged date taken";
+        } catch (const EKelvaran &e) {
+            EXPECT_EQ(e.Mensagem(), erro);
         }
     }
 }
