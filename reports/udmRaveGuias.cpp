@@ -310,6 +310,10 @@ QList<TContribuicao> Contribuicoes(TfdmKelvaran &dm, const TOrigemDeducao &orige
         c.Referencia = Inteiro(r, "ID_REFERENCIA");
         c.Vencimento = DataDeValor(r.value(QStringLiteral("DT_VENCIMENTO")));
         c.INSS = origem.INSS(r, c.Vencimento);
+        // a month's DAE row may hold only a vacation's income tax or a 13th
+        // salary's FGTS: no employer contribution, no line
+        if (&origem == &DEDUCAO_SIMPLES && c.INSS == 0)
+            continue;
         c.Nome = Texto(r, "NO_EMPREGADO");
         c.CPF = Texto(r, "CPF");
         c.NIT = Texto(r, "NIT");

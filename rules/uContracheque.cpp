@@ -11,6 +11,7 @@
 #include "rules/uRegrasFerias.h"
 #include "rules/uRegrasHoraExtra.h"
 #include "rules/uRegrasINSS.h"
+#include "rules/uRegrasRecolhimento.h"
 #include "rules/uRubricas.h"
 
 #include <QLocale>
@@ -252,19 +253,8 @@ bool CarregaSalario(TfdmKelvaran &dm, const QString &AMatricula, const QString &
             m.QtDiasSalario = int(std::llround(Numero(q, "Qt_Dias_Salario")));
             if (SemFGTS(dtFGTS, fim))
                 m.BaseFGTS = 0;
-            // the FGTS base of the 13th salary paid with this month
-            {
-                QSqlQuery s = AMes == QLatin1String("12")
-                                  ? dm.Executa(QStringLiteral(" select * from SIMPLES   where MATRICULA     = ?"
-                                                              "    and ANO           = ?    and ID_REFERENCIA = 22 "),
-                                               {matricula, ano})
-                                  : dm.Executa(QStringLiteral(" select * from SIMPLES   where MATRICULA     = ?"
-                                                              "    and ANO           = ?    and MES           = ?"
-                                                              "    and ID_REFERENCIA = 21 "),
-                                               {matricula, ano, mes});
-                if (s.next())
-                    m.BaseFGTS += Numero(s, "VR_BASE_FGTS");
-            }
+            // the FGTS base of the 13th salary the month's DAE collects
+            m.BaseFGTS += ComposicaoRecolhimentoMes(dm, matricula, ano, mes).BaseFGTSDecimo;
             m.FGTSMes = Arredonda(m.BaseFGTS * 8 / 100, 2);
             // the bases printed are the stored ones, also where no tax fell due
 
