@@ -479,12 +479,11 @@ void TCalculoDecimo::GravaSimples()
     const double fgts = Arredonda(Valor2(r.VrFGTS, "Vr_FGTS") + Valor2(r.VrIcFGTS, "Vr_Ic_FGTS"), 2);
     if (fgts > 0 && kvregras::DAECobreCompetencia({ano, mesDAE})) {
         const QString competencia = NomeMes(mesDAE).toLower() + QLatin1Char('/') + QString::number(ano);
-        QString aviso = QStringLiteral("FGTS do 13º (R$ %1) incluído no DAE da competência %2 (Salários).")
+        prvAvisosDAE << QStringLiteral("FGTS do 13º (R$ %1) incluído no DAE da competência %2 (Salários).")
                             .arg(FormataValorDecimo(fgts).trimmed(), competencia);
         if (ChecaPagamentoSalario(prvDm, Entrada.Matricula, QString::number(ano), QString::number(mesDAE)) !=
             SEM_PAGAMENTO_SALARIO)
-            aviso += QStringLiteral(" Emita de novo o espelho do DAE de %1.").arg(competencia);
-        prvAvisosDAE << aviso;
+            prvAvisosDAE << QStringLiteral("Emita de novo o espelho do DAE de %1.").arg(competencia);
     }
 }
 

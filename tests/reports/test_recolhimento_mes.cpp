@@ -378,7 +378,7 @@ TEST_P(RecolhimentoDoMes, FGTSDoDecimoNoDAEDeNovembro)
     EXPECT_TRUE(NoPDF(QStringLiteral("Décimo Já incluído no DAE da competência novembro/2026 R$ 165,76")))
         << pdf.join('\n').toStdString();
     EXPECT_TRUE(log.contains(QStringLiteral("FGTS do 13º (R$ 165,76) incluído no DAE da competência novembro/2026 "
-                                            "(Salários). Emita de novo o espelho do DAE de novembro/2026.")))
+                                            "(Salários).\nEmita de novo o espelho do DAE de novembro/2026.\n")))
         << log.toStdString();
     // what the 13th salary's mirror calls included is on the row
     const QSqlRecord r = Linha(1, 2026, 11);
