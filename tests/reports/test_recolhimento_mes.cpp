@@ -24,6 +24,7 @@
 #include "foundation/uGlobal.h"
 #include "history/uHistDecimoDados.h"
 #include "history/uHistFeriasDados.h"
+#include "history/uHistSalariosDados.h"
 #include "payroll/uProcessarDecimo.h"
 #include "payroll/uProcessarFerias.h"
 #include "payroll/uProcessarSalario.h"
@@ -355,6 +356,14 @@ TEST_P(RecolhimentoDoMes, IRRFDasFeriasNoDAEDoMes)
                      DataDeValor(f.value(3)), DataDeValor(f.value(4)));
     f.finish();
     EXPECT_EQ(Coluna(Linha(1, 2026, 2), "Vr_IRRF"), "0,00");
+    // the salary deleted: the vacation's tax stays on the month's DAE, alone
+    ExcluiHistSalario(dm(), "2", "2026", "2");
+    const QSqlRecord so = Linha(2, 2026, 2);
+    EXPECT_EQ(Coluna(so, "Vr_IRRF"), "200,80");
+    for (const char *coluna : {"Vr_INSS_Empregado", "Vr_INSS_Empregador", "Vr_SAT", "Vr_FGTS", "Vr_Ic_FGTS"})
+        EXPECT_EQ(Coluna(so, coluna), "0,00") << coluna;
+    PDF(rave->eSocial_DAE_Salario("2", "2026", "2", QString(), true, false, false, false, 0));
+    EXPECT_EQ(Apos(QStringLiteral("Total a recolher")), QStringList{"200,80"});
 }
 
 // November's salary and the 13th salary's first instalment, in either
@@ -402,6 +411,13 @@ TEST_P(RecolhimentoDoMes, FGTSDoDecimoNoDAEDeNovembro)
     EXPECT_EQ(Apos(QStringLiteral("Total a recolher")), QStringList{total});
     PDF(Salario(1, 2026, 11));
     ConfereDAE(1, 2026, 11, total);
+
+    // employee 2's first instalment processed again in October: November's
+    // DAE loses its FGTS, October's holds it
+    Decimo(2, 2026, 10, true);
+    PDF(rave->eSocial_DAE_Salario("2", "2026", "11", QString(), true, false, false, false, 0));
+    EXPECT_EQ(Apos(QStringLiteral("Total a recolher")), QStringList{salarioSo});
+    EXPECT_EQ(Coluna(Linha(2, 2026, 10), "Vr_FGTS"), "118,40");
 
     // the 13th salary deleted: November's DAE is the salary's again
     ExcluiHistDecimo(dm(), "1", "2026", 0);
