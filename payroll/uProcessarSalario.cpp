@@ -794,14 +794,14 @@ void TfProcessarSalario::Processar()
         edMatricula->setText(QStringLiteral("0"));
     const QString ano = edAno->text().trimmed(), mes = edMes->text().trimmed();
     kvregras::PrimeiroDiaRef(ano, mes);  // a year or month that does not read stops here
-    // one workstation at a time runs a month: another that runs it now is told
-    TExecucaoMes execucao(dm().Motor() == TMotor::SQLite ? dm().ArquivoBancoDados() : QString(), 1, ano.toInt(),
-                          mes.toInt());
-    if (!execucao.Obtem())
-        throw EKelvaran(QStringLiteral("Outra estação de trabalho está processando os salários de %1/%2 neste "
-                                       "momento. Aguarde o fim desse processamento e processe o mês novamente.")
-                            .arg(mes.toInt(), 2, 10, QLatin1Char('0'))
-                            .arg(ano));
+    // one workstation at a time runs a month: another that runs it now is
+    // told to wait and try again (no failure); one that cannot tell whether
+    // another runs it stops with the cause
+    TExecucaoMes execucao(dm(), TExecucaoMes::Salarios, ano.toInt(), mes.toInt());
+    if (!execucao.Obtem()) {
+        ExibeMensagem(TTipoMensagem::mtInformation, execucao.MensagemOcupada());
+        return;
+    }
     prvContador = 0;
     listContracheque->clear();
     memProcessamento->clear();
