@@ -775,8 +775,8 @@ void TfProcessarSalario::EmiteDocumentos(const TCalculoSalario &c)
 
 void TfProcessarSalario::HabilitaComandos(bool sim)
 {
-    for (QWidget *w : std::initializer_list<QWidget *>{ToolBar, MenuSalarios, edMatricula, edAno, edMes, edDtEmissao,
-                                                        btnOpcoesPadrao})
+    // the commands and the whole input panel (employee, month, options)
+    for (QWidget *w : std::initializer_list<QWidget *>{ToolBar, MenuSalarios, edMatricula->parentWidget()})
         w->setEnabled(sim);
 }
 
@@ -859,6 +859,15 @@ void TfProcessarSalario::Processar()
     bool cancelado = false;
     QElapsedTimer pintura;
     pintura.start();
+    // the window paints while the run goes on; the user's input waits for
+    // the run's end (a click would start another command halfway), except in
+    // the progress window once it shows: it is modal, and its "Cancelar"
+    // ends the run
+    const auto atende = [&] {
+        QCoreApplication::processEvents(progresso.isVisible() ? QEventLoop::AllEvents
+                                                              : QEventLoop::ExcludeUserInputEvents);
+        cancelado = progresso.wasCanceled();
+    };
     try {
         ProcessaSalarios(dm(), ano, mes, Opcoes(), matriculas, [&](const TCalculoSalario &c, bool processado) {
             ++feitos;
@@ -878,8 +887,7 @@ void TfProcessarSalario::Processar()
                 dm().EncerraLeituras();
                 ListaDocumentos(false);
                 progresso.setValue(feitos);
-                QCoreApplication::processEvents();
-                cancelado = progresso.wasCanceled();
+                atende();
             }
             return !cancelado;
         },
@@ -890,8 +898,7 @@ void TfProcessarSalario::Processar()
             if (pintura.elapsed() >= INTERVALO_PINTURA_MS) {
                 pintura.restart();
                 ListaDocumentos(false);
-                QCoreApplication::processEvents();
-                cancelado = progresso.wasCanceled();
+                atende();
             }
             return !cancelado;
         });

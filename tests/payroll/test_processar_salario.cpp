@@ -426,6 +426,56 @@ TEST_F(TelaProcessarSalario, CancelarDuranteUmLoteParaAExecucao)
     EXPECT_EQ(linhas.last(), QStringLiteral("Processados: %1").arg(gravados));
 }
 
+// While a collective run works the user's input reaches neither the screen
+// nor another window: a click on an option and a month typed change nothing,
+// before the progress window shows and after; once it shows, it is the one
+// window that takes a click. The run goes on to its end.
+TEST_F(TelaProcessarSalario, EntradaDoUsuarioEsperaOFimDaExecucao)
+{
+    for (int m = 4; m <= 60; ++m)
+        Insere(dm(), "Empregad", {{"Matricula", m}, {"Codigo", 1}, {"Nome", QStringLiteral("Empregada %1").arg(m)},
+                                  {"Dt_Admissao", QDate(2023, 1, 2)}, {"Dt_FGTS", QDate(2023, 1, 2)},
+                                  {"Salario", 1500.0}});
+    auto t = abre();
+    escolhe(*t, 1);
+    t->chkEmpregadoCorrente->setChecked(false);
+    // another window of the program (the main window's commands)
+    QPushButton outraJanela(QStringLiteral("Outro comando"));
+    int cliques = 0;
+    QObject::connect(&outraJanela, &QPushButton::clicked, [&] { ++cliques; });
+    outraJanela.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&outraJanela));
+    bool antes = false, depois = false;
+    dm().DefineAntesDoComando([&](const QString &) {
+        QThread::msleep(20);
+        if (!dm().TransacaoAberta())
+            return;
+        auto *progresso = t->findChild<QProgressDialog *>("dlgProgresso");
+        const bool mostrado = progresso && progresso->isVisible();
+        bool &vez = mostrado ? depois : antes;
+        if (vez)
+            return;
+        vez = true;
+        SCOPED_TRACE(mostrado ? "com a janela de andamento" : "antes da janela de andamento");
+        QTest::mouseClick(t->chkEmpregadoCorrente, Qt::LeftButton);
+        EXPECT_FALSE(t->chkEmpregadoCorrente->isChecked());
+        QTest::keyClick(t->edMes, Qt::Key_End);
+        QTest::keyClicks(t->edMes, "7");
+        EXPECT_EQ(t->edMes->text(), "3");
+        if (mostrado)
+            QTest::mouseClick(outraJanela.windowHandle(), Qt::LeftButton, {}, outraJanela.rect().center());
+    });
+    t->Processar();
+    dm().DefineAntesDoComando({});
+    ASSERT_TRUE(antes);
+    ASSERT_TRUE(depois) << "a janela de andamento não apareceu durante a execução";
+    EXPECT_EQ(cliques, 0);
+    EXPECT_TRUE(t->memProcessamento->toPlainText().endsWith("Processamento concluído!\nProcessados: 60"));
+    // the run over, everything takes input again
+    EXPECT_TRUE(t->chkEmpregadoCorrente->isEnabled());
+    EXPECT_TRUE(t->btnProcessar->isEnabled());
+}
+
 TEST_F(TelaProcessarSalario, OpcoesNoArquivoDeConfiguracao)
 {
     {
