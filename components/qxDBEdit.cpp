@@ -335,6 +335,9 @@ void TqxDBEdit::keyPressEvent(QKeyEvent *e)
                     e->accept();
                     return;
                 }
+        // a date is at most "dd/MM/yyyy"
+        if (tipo == TqxTipoCampo::Data && RecomecaSemEspaco(this, e, 10))
+            return;
     }
     QLineEdit::keyPressEvent(e);
 }

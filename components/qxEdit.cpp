@@ -473,6 +473,8 @@ void TqxEdit::keyPressEvent(QKeyEvent *e)
         e->accept();
         return;
     }
+    if ((FEditType == etDate || FEditType == etTime) && qxEditInterno::RecomecaSemEspaco(this, e, FMaxLength))
+        return;
     const int limite = FMaxLength;
     if (!ctrl && limite > 0 && !e->text().isEmpty() && e->text().at(0).isPrint() &&
         text().size() - selectedText().size() + e->text().size() > limite) {
