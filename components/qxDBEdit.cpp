@@ -225,7 +225,7 @@ void TqxDBEdit::focusInEvent(QFocusEvent *e)
     QLineEdit::focusInEvent(e);
     if (!FInside)
         DoEnter();
-    qxSelecionaNumeroCurtoAoClicar(this, e->reason());
+    qxSelecionaAoEntrar(this, e->reason());
 }
 
 void TqxDBEdit::WriteText(const QString &texto)
@@ -483,7 +483,7 @@ void TqxDBComboBox::SetColor(const QColor &c)
 void TqxDBComboBox::focusInEvent(QFocusEvent *e)
 {
     QComboBox::focusInEvent(e);
-    qxSelecionaNumeroCurtoAoClicar(lineEdit(), e->reason());
+    qxSelecionaAoEntrar(lineEdit(), e->reason());
     if (FInside)
         return;
     FInside = true;

@@ -408,7 +408,7 @@ void TqxEdit::focusInEvent(QFocusEvent *e)
     QLineEdit::focusInEvent(e);
     if (!FInside)
         DoEnter();
-    qxSelecionaNumeroCurtoAoClicar(this, e->reason());
+    qxSelecionaAoEntrar(this, e->reason());
 }
 
 void TqxEdit::focusOutEvent(QFocusEvent *e)
@@ -617,7 +617,7 @@ QString TqxComboBox::GetValueFloatStr() const { return PointDecimalText(Text(), 
 void TqxComboBox::focusInEvent(QFocusEvent *e)
 {
     QComboBox::focusInEvent(e);
-    qxSelecionaNumeroCurtoAoClicar(lineEdit(), e->reason());
+    qxSelecionaAoEntrar(lineEdit(), e->reason());
     if (FInside)
         return;
     FInside = true;

@@ -6,6 +6,7 @@
 #include "foundation/kvNumeros.h"
 #include "foundation/uGlobal.h"
 #include "screens/uPageControl.h"
+#include "components/qxComum.h"
 #include "components/qxEdit.h"
 #include "components/qxRadio.h"
 #include "screens/uTelaParametros.h"
@@ -654,6 +655,9 @@ void TfFormPadrao::showEvent(QShowEvent *e)
     // user types
     if (!prvAtivadaAoMostrar)
         FormActivate();
+    // a box the program puts the focus in (here, or when the screen's tab
+    // comes back) has its text selected, as Tab selects it
+    qxSelecionaAoEntrarNasCaixas(this);
     focoNaPrimeiraCaixa(this, prvOrdemTab);
 }
 
