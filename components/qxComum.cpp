@@ -497,28 +497,55 @@ bool TqxSaidaEmCurso::Ativa()
     return saidasEmCurso > 0;
 }
 
+namespace {
+// Where the cursor and the selection of a line box stand, to be put back
+// once the focus comes back to it.
+struct TPosicaoCursor
+{
+    QPointer<QLineEdit> linha;
+    int cursor = 0, inicio = -1, tamanho = 0;
+    explicit TPosicaoCursor(QWidget *caixa) : linha(qobject_cast<QLineEdit *>(caixa))
+    {
+        if (!linha)
+            return;
+        cursor = linha->cursorPosition();
+        inicio = linha->selectionStart();
+        tamanho = linha->selectionLength();
+    }
+    void Restaura() const
+    {
+        if (!linha || linha->text().size() < cursor)
+            return;
+        if (inicio >= 0 && tamanho > 0)
+            linha->setSelection(inicio == cursor ? inicio + tamanho : inicio, inicio == cursor ? -tamanho : tamanho);
+        else
+            linha->setCursorPosition(cursor);
+    }
+};
+} // namespace
+
 void qxConcluiEdicao(QWidget *tela)
 {
     QPointer<QWidget> caixa = QApplication::focusWidget();
     if (!caixa || TqxSaidaEmCurso::Ativa() || (tela && caixa != tela && !tela->isAncestorOf(caixa)))
         return;
-    // the user stays where he was in the text too: the focus given back is
-    // no entry of the program's (which would select the text)
-    auto *linha = qobject_cast<QLineEdit *>(caixa.data());
-    const int cursor = linha ? linha->cursorPosition() : 0;
-    const int inicio = linha ? linha->selectionStart() : -1;
-    const int tamanho = linha ? linha->selectionLength() : 0;
+    // the user stays where he was in the text too
+    const TPosicaoCursor posicao(caixa);
     caixa->clearFocus();
     // a refused value has put the focus back already
     if (caixa && !QApplication::focusWidget() && caixa->isVisible() && caixa->isEnabled()) {
         caixa->setFocus(Qt::OtherFocusReason);
-        if (linha && caixa && linha->text().size() >= cursor) {
-            if (inicio >= 0 && tamanho > 0)
-                linha->setSelection(inicio == cursor ? inicio + tamanho : inicio, inicio == cursor ? -tamanho : tamanho);
-            else
-                linha->setCursorPosition(cursor);
-        }
+        posicao.Restaura();
     }
+}
+
+void qxDevolveFoco(QWidget *caixa)
+{
+    if (!caixa || !caixa->isVisible() || !caixa->isEnabled())
+        return;
+    const TPosicaoCursor posicao(caixa);
+    caixa->setFocus(Qt::OtherFocusReason);
+    posicao.Restaura();
 }
 
 namespace {

@@ -57,13 +57,17 @@ void qxConcluiEdicao(QWidget *tela);
 // the click is over, so the digit typed next replaces the number instead of
 // joining it ("12" clicked and "8" typed gives "8", not "128"); other texts
 // keep the cursor where the click put it. By the program (a screen opening
-// with the focus in it, a screen's tab shown again, a value refused): its
-// whole text selected, as Tab selects it, so what the user types takes its
-// place instead of being refused by a full box or joined to the text. The
-// own boxes call it once their entry handlers ran; a focus that comes back
-// with the window (another program's window closed, a message box) keeps
-// the cursor where it was.
+// with the focus in it, a screen's tab shown again): its whole text
+// selected, as Tab selects it, so what the user types takes its place
+// instead of being refused by a full box or joined to the text. The own
+// boxes call it once their entry handlers ran; a focus that comes back with
+// the window (another program's window closed, a message box) keeps the
+// cursor where it was.
 void qxSelecionaAoEntrar(QLineEdit *caixa, Qt::FocusReason motivo);
+// Gives the focus back to a box the user was typing in (its value refused,
+// a command that took what was typed): the cursor and the selection stay
+// as they were, so the typing goes on where it stood.
+void qxDevolveFoco(QWidget *caixa);
 // The same for the toolkit's plain line boxes among `tela`'s controls (the
 // own boxes do it themselves); a box met again is left as it is.
 void qxSelecionaAoEntrarNasCaixas(QWidget *tela);

@@ -163,6 +163,10 @@ TqxEdit::TqxEdit(QWidget *parent) : QLineEdit(parent)
 
 void TqxEdit::clear()
 {
+    // the values too, so a number box emptied stays empty (the value left
+    // from the text before would write itself back as "0")
+    FValueInteger = 0;
+    FValueFloat = 0;
     QLineEdit::clear();
     setModified(false);
     FTextoCarregado.clear();
@@ -375,8 +379,7 @@ bool TqxEdit::DoExit()
     // so the control that was to receive the focus never enters.
     auto recusa = [this](const QString &mensagem) {
         FInside = true;
-        if (isVisible() && isEnabled())
-            setFocus(Qt::OtherFocusReason);
+        qxDevolveFoco(this);
         qxMostraMensagem(mensagem);
         SetColor(FColorOnFocus);
         return false;

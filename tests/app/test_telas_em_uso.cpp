@@ -445,6 +445,55 @@ TEST_F(TelasEmUso, CaixaComFocoNaFichaDoEmpregadoAparece)
     tela->btnCancel->click();
 }
 
+// The menu paths a screen points the user to ("utilize a opção
+// \"Processamento > Registrar Salários Mínimos\"") name commands as the
+// menus name them: every path in double quotes in the texts of every screen
+// and in the municipality register's question before an inclusion. (The
+// INSS rates pointed to "Salários Mínimos Regionais", the municipalities to
+// a "Ferramentas" menu that has no import.)
+TEST_F(TelasEmUso, CaminhosDeMenuCitadosExistem)
+{
+    static const QRegularExpression caminho(QStringLiteral("\"([^\"]+?) > ([^\">]+?)( > [^\"]*)?\""));
+    const auto errados = [](const QString &texto) {
+        QStringList r;
+        for (auto m = caminho.globalMatch(texto); m.hasNext();) {
+            const auto c = m.next();
+            bool existe = false;
+            for (const TComando &k : Comandos())
+                existe = existe || (k.Menu == c.captured(1) && QString(k.Titulo).remove('&') == c.captured(2).trimmed());
+            if (!existe)
+                r << c.captured(0);
+        }
+        return r;
+    };
+    int caminhos = 0;
+    for (const TTela &t : Telas()) {
+        if (t.Abertura != TAbertura::Aba || !TelaConstruida(t.Classe))
+            continue;
+        SCOPED_TRACE(t.Classe.toStdString());
+        TfFormPadrao *tela = abre(t);
+        ASSERT_NE(tela, nullptr);
+        for (const QLabel *l : tela->findChildren<QLabel *>()) {
+            caminhos += int(l->text().count(caminho));
+            EXPECT_EQ(errados(l->text()), QStringList()) << kvtest::NomeControle(l).toStdString();
+        }
+        tela->Fechar();
+        QTest::qWait(1);
+    }
+    EXPECT_GE(caminhos, 3);
+
+    janela->AbreTela(QStringLiteral("TfCadastrarMunicipio"), QStringLiteral("Municípios"), 0);
+    QTest::qWait(1);
+    auto *municipios = qobject_cast<TfPadraoCadastro *>(VariavelTela(QStringLiteral("TfCadastrarMunicipio")).data());
+    ASSERT_NE(municipios, nullptr);
+    mensagens.clear();
+    QTest::mouseClick(municipios->btnInclude, Qt::LeftButton);
+    ASSERT_FALSE(mensagens.isEmpty());
+    EXPECT_TRUE(mensagens.first().contains(caminho)) << mensagens.first().toStdString();
+    EXPECT_EQ(errados(mensagens.first()), QStringList());
+    municipios->btnCancel->click();
+}
+
 // A box that gets the focus from the program has its text selected, as Tab
 // selects it, so the digit typed takes its place: the rate screens open with
 // the focus in "Mês" (12 shown, the first digit refused), and the box that

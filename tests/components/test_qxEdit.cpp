@@ -272,6 +272,24 @@ TEST(TqxEditInteiro, IncompleteNumberWhileTypingIsCheckedOnlyOnExit)
     EXPECT_TRUE(t.depois->hasFocus());
 }
 
+// A number box the program empties (a screen cleared) stays empty: the
+// value of the text before wrote itself back as "0".
+TEST(TqxEditInteiro, EsvaziadaPeloProgramaFicaVazia)
+{
+    for (TEditTypes tipo : {etInteger, etFloat}) {
+        SCOPED_TRACE(int(tipo));
+        Tela t(NovoEdit(tipo));
+        t.DigitaESai(QStringLiteral("12"));
+        ASSERT_EQ(t.edit->ValueInteger() + int(t.edit->ValueFloat()), 12);
+        t.edit->clear();
+        EXPECT_EQ(t.edit->text(), QString());
+        t.Entra();
+        QTest::keyClicks(t.edit, QStringLiteral("7"));
+        t.Sai();
+        EXPECT_EQ(t.edit->text(), QStringLiteral("7"));
+    }
+}
+
 TEST(TqxEditFloat, ThreeNumberFormsAndFormatOnExit)
 {
     Tela t(NovoEdit(etFloat));
