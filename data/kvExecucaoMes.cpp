@@ -22,6 +22,26 @@ namespace {
 const char *const TABELA_SERVIDOR = "KV_EXECUCAO";
 } // namespace
 
+int AbreArquivoTravaCompartilhado(const QString &nome, int &erro)
+{
+    const QByteArray caminho = QFile::encodeName(nome);
+    int arquivo = ::open(caminho.constData(), O_RDWR | O_CREAT | O_CLOEXEC, 0666);
+    erro = errno;
+    struct stat st = {};
+    // a file of this user that was made read-only: writable again
+    if (arquivo < 0 && erro == EACCES && ::stat(caminho.constData(), &st) == 0 && st.st_uid == ::geteuid() &&
+        S_ISREG(st.st_mode) && ::chmod(caminho.constData(), 0666) == 0) {
+        arquivo = ::open(caminho.constData(), O_RDWR | O_CLOEXEC);
+        erro = errno;
+    }
+    // the creator's umask leaves the others reading only: every user of the
+    // database folder must be able to lock in it
+    if (arquivo >= 0 && ::fstat(arquivo, &st) == 0 && S_ISREG(st.st_mode) && (st.st_mode & 0666) != 0666 &&
+        st.st_uid == ::geteuid())
+        ::fchmod(arquivo, 0666);
+    return arquivo;
+}
+
 TExecucaoMes::TExecucaoMes(TfdmKelvaran &dm, TTipo tipo, int ano, int mes)
     : prvDm(dm), prvTipo(tipo), prvAno(qBound(0, ano, 9999)), prvMes(tipo == DecimoTerceiro ? 0 : qBound(0, mes, 12))
 {
@@ -72,17 +92,9 @@ bool TExecucaoMes::ObtemNoArquivo()
     const QString nativo = QDir::toNativeSeparators(nome);
     const QString pasta = QDir::toNativeSeparators(QFileInfo(nome).absolutePath());
     if (prvArquivo < 0) {
-        const QByteArray caminho = QFile::encodeName(nome);
         const bool existia = QFileInfo::exists(nome) || QFileInfo(nome).isSymLink();
-        prvArquivo = ::open(caminho.constData(), O_RDWR | O_CREAT | O_CLOEXEC, 0666);
-        int erro = errno;
-        struct stat st = {};
-        // a file of this user that was made read-only: writable again
-        if (prvArquivo < 0 && erro == EACCES && ::stat(caminho.constData(), &st) == 0 && st.st_uid == ::geteuid() &&
-            S_ISREG(st.st_mode) && ::chmod(caminho.constData(), 0666) == 0) {
-            prvArquivo = ::open(caminho.constData(), O_RDWR | O_CLOEXEC);
-            erro = errno;
-        }
+        int erro = 0;
+        prvArquivo = AbreArquivoTravaCompartilhado(nome, erro);
         if (prvArquivo < 0) {
             switch (erro) {
             case EISDIR:
@@ -114,15 +126,12 @@ bool TExecucaoMes::ObtemNoArquivo()
                           .arg(nativo, QString::fromLocal8Bit(std::strerror(erro))));
             }
         }
+        struct stat st = {};
         if (::fstat(prvArquivo, &st) != 0 || !S_ISREG(st.st_mode)) {
             ::close(prvArquivo);
             prvArquivo = -1;
             Falha(QStringLiteral("%1 não é um arquivo comum. Remova-o e processe novamente.").arg(nativo));
         }
-        // the creator's umask leaves the others reading only: every user of
-        // the database folder must be able to hold a run in it
-        if ((st.st_mode & 0666) != 0666 && st.st_uid == ::geteuid())
-            ::fchmod(prvArquivo, 0666);
     }
     struct flock f = {};
     f.l_type = F_WRLCK;
