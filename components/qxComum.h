@@ -64,13 +64,13 @@ void qxConcluiEdicao(QWidget *tela);
 // the window (another program's window closed, a message box) keeps the
 // cursor where it was.
 void qxSelecionaAoEntrar(QLineEdit *caixa, Qt::FocusReason motivo);
+// The same for the toolkit's plain line boxes among `tela`'s controls (the
+// own boxes do it themselves); a box met again is left as it is.
+void qxSelecionaAoEntrarNasCaixas(QWidget *tela);
 // Gives the focus back to a box the user was typing in (its value refused,
 // a command that took what was typed): the cursor and the selection stay
 // as they were, so the typing goes on where it stood.
 void qxDevolveFoco(QWidget *caixa);
-// The same for the toolkit's plain line boxes among `tela`'s controls (the
-// own boxes do it themselves); a box met again is left as it is.
-void qxSelecionaAoEntrarNasCaixas(QWidget *tela);
 // The list of the files a collective run wrote ("listDocumentos"), several
 // selectable. It takes thousands of lines while the window paints, so all
 // its lines are one height: a list that measured every line again on each

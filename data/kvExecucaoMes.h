@@ -2,7 +2,6 @@
 // One workstation at a time runs a month.
 #include <QString>
 #include <memory>
-#include <sys/types.h>
 
 class TConexaoSemEspera;
 class TfdmKelvaran;
