@@ -527,8 +527,8 @@ TEST_P(RecolhimentoDoMes, DataDeOpcaoFGTSVaziaContaDaAdmissao)
         return;
     Empregado(3, QDate(2025, 2, 10), 2000, QStringLiteral("31/02/2025"));
     const QString erro = QStringLiteral("Empregado 3 (Empregado 3): Erro ao ler a data de opção pelo FGTS! O valor "
-                                        "\"31/02/2025\" gravado em \"Data Opção FGTS\" não é uma data: corrija-o no "
-                                        "cadastro do empregado.");
+                                        "\"31/02/2025\" da coluna Dt_FGTS da tabela Empregad, do empregado 3, não é "
+                                        "uma data");
     for (const bool decimo : {false, true}) {
         SCOPED_TRACE(decimo ? "13º" : "salário");
         mensagens.clear();

@@ -427,16 +427,16 @@ TEST_P(PlanilhasFGTS, DataDeOpcaoVaziaNaPlanilhaENoSEFIP)
     if (motor() != TMotor::SQLite)
         return; // a date column of the server keeps only dates
     dm().ComandoExec("update Empregad set Dt_FGTS = 'abc' where Matricula = 20");
-    const QString erro = QStringLiteral("Empregado 20 (Sem Data): Erro ao ler a data de opção pelo FGTS! O valor "
-                                        "\"abc\" gravado em \"Data Opção FGTS\" não é uma data: corrija-o no "
-                                        "cadastro do empregado.");
+    // (named by the read itself: value, column, table and employee)
+    const QString erro = QStringLiteral("O valor \"abc\" da coluna Dt_FGTS da tabela Empregad, do empregado 20, "
+                                        "não é uma data");
     for (const auto &monta : std::initializer_list<std::function<void()>>{
              [&] { ApuraPlanilhaGFIP(dm(), 8, 2024, 3); }, [&] { CarregaEmpregadosSEFIP(dm(), 8, 2024, 3); }}) {
         try {
             monta();
             ADD_FAILURE() << "a damaged date taken";
         } catch (const EKelvaran &e) {
-            EXPECT_EQ(e.Mensagem(), erro);
+            EXPECT_TRUE(e.Mensagem().contains(erro)) << e.Mensagem().toStdString();
         }
     }
 }
