@@ -126,9 +126,20 @@ TChecagemEmpregado TApuracaoPonto::VerificaEmpregado(const QString &matricula)
         r.Padrao = QStringLiteral("Apuração incompatível: a jornada registrada para o empregado não é de 12x36!");
         return r;
     }
+    // the month's holidays are the employer's town's: an employer without a
+    // municipality refuses the employee with the reason, rather than count
+    // the country's holidays alone
+    QString municipio;
+    try {
+        municipio = MunicipioEmpregador(dm(), m.toInt());
+    } catch (const EKelvaran &e) {
+        r.Estado = TChecagemEmpregado::Recusado;
+        r.Padrao = QStringLiteral("%s");
+        r.Argumentos = {e.Mensagem()};
+        return r;
+    }
     Matricula = m;
-    IdMunicipio = RecuperaEmpregador(dm(), RecuperaEmpregado(dm(), m, QStringLiteral("Codigo")),
-                                     QStringLiteral("Id_Municipio"));
+    IdMunicipio = municipio;
     if (prvEscala == TEscala::Normal && !VerificaJornadaEmpregado()) {
         r.Estado = TChecagemEmpregado::SemJornada;
         return r;

@@ -368,6 +368,31 @@ TEST_P(FeriadosDoMesNaApuracao, SextaFeiraSantaNoDSR)
     EXPECT_DOUBLE_EQ(q.value(4).toDouble(), 28.13);
 }
 
+// An employer without a municipality (none stored, or the 0 the start
+// writes for none): the employee is refused with the reason when typed, and
+// no month opens whose holidays would be the country's alone.
+TEST_P(FeriadosDoMesNaApuracao, EmpregadorSemMunicipioRecusaOEmpregado)
+{
+    for (const char *municipio : {"null", "0"}) {
+        SCOPED_TRACE(municipio);
+        dm().ComandoExec(QStringLiteral("update Empregdr set Id_Municipio = %1 where Codigo = 1").arg(municipio));
+        mensagens.clear();
+        TfApurarHoraExtraNormal t(nullptr, &dm());
+        t.show();
+        t.activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(&t));
+        digita(t.edMatricula, "7");
+        ASSERT_EQ(mensagens.size(), 1) << mensagens.join('|').toStdString();
+        EXPECT_TRUE(mensagens.first().startsWith("O empregador 1 (Empregador), do empregado 7, não tem município "
+                                                 "informado no seu cadastro"))
+            << mensagens.first().toStdString();
+        EXPECT_TRUE(t.edMatricula->text().isEmpty()) << t.edMatricula->text().toStdString();
+        digita(t.edMes, "4");
+        digita(t.edAno, "2026");
+        EXPECT_EQ(t.grdData->model()->rowCount(), 0);
+    }
+}
+
 KV_INSTANCIA_DOIS_MOTORES(FeriadosDoMesNaApuracao);
 
 } // namespace
