@@ -3,6 +3,7 @@
 // to the inputs, a computed preview, the document options kept in
 // "Kelvaran.ini", and the commands disabled while one runs.
 #include "tests/rules/regrasFixtures.h"
+#include "tests/data/falhasLeitura.h"
 
 #include "components/qxEdit.h"
 #include "data/kvSql.h"
@@ -481,6 +482,44 @@ TEST_P(TelaRescisao, EscNaListaELimparDepoisDoProcessamento)
         EXPECT_EQ(e->text(), QStringLiteral("0")) << e->objectName().toStdString();
     EXPECT_EQ(tela->lbAtencao->text(), QString());
     EXPECT_EQ(QApplication::focusWidget(), tela->edMatricula);
+}
+
+// A family-allowance quota the database holds as a text that is no number
+// (only a file database keeps one): the preview and the processing say so,
+// naming the value and the employee, instead of paying no allowance, and
+// nothing of the termination is stored.
+TEST_P(TelaRescisao, CotasDanificadasDitasENadaGravado)
+{
+    if (motor() != TMotor::SQLite)
+        GTEST_SKIP() << "a server keeps each column's type";
+    kvtest::GuardaTexto(dm(), "Empregad", "Cotas_SF", "Matricula = 1", "abc");
+    const QString causa = "O valor \"abc\" da coluna Cotas_SF da tabela Empregad, do empregado 1, não é um número";
+    tela->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(tela));
+    QTest::mouseClick(tela->edMatricula, Qt::LeftButton);
+    QTest::keyClicks(tela->edMatricula, QStringLiteral("1"));
+    QTest::keyClick(tela->edMatricula, Qt::Key_Tab);
+    QTest::mouseClick(tela->edDtAviso, Qt::LeftButton);
+    QTest::keyClicks(tela->edDtAviso, QStringLiteral("01032024"));
+    QTest::keyClick(tela->edDtAviso, Qt::Key_Tab);
+    const auto disse = [&] {
+        for (const QString &m : mensagens)
+            if (m.contains(causa))
+                return true;
+        return false;
+    };
+    QTest::mouseClick(tela->btnCalcular, Qt::LeftButton);
+    EXPECT_TRUE(disse()) << mensagens.join('\n').toStdString();
+    for (int i = 0; i < tela->listContracheque->topLevelItemCount(); ++i)
+        EXPECT_FALSE(tela->listContracheque->topLevelItem(i)->text(0).contains("Salário-família"));
+
+    mensagens.clear();
+    resposta = mrYes;
+    QTest::mouseClick(tela->btnProcessar, Qt::LeftButton);
+    EXPECT_TRUE(disse()) << mensagens.join('\n').toStdString();
+    EXPECT_NE(tela->lbAtencao->text(), QStringLiteral("Processamento concluído!"));
+    EXPECT_EQ(dm().ComandoSelect("select count(*) from Rescisao where Matricula = 1"), "0");
+    EXPECT_EQ(dm().ComandoSelect("select count(*) from Empregad where Matricula = 1 and Dt_Demissao is null"), "1");
 }
 
 KV_INSTANCIA_DOIS_MOTORES(TelaRescisao);
