@@ -74,7 +74,7 @@ void SubstituiJornada(TfdmKelvaran &dm, int matricula, double carga, const QList
                 dm.ComandoExec(QStringLiteral(" insert into JORNADA (Matricula, Dia_Semana, Horario) values (?, ?, ?) "),
                                {matricula, l.first, l.second});
             } catch (const std::exception &) {
-                throw EKelvaran(QStringLiteral("Erro ao registrar ") + l.first + QStringLiteral("!"));
+                RelancaComo(QStringLiteral("Erro ao registrar ") + l.first + QStringLiteral("!"));
             }
         }
     });

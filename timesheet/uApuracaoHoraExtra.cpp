@@ -248,8 +248,8 @@ void TApuracaoHoraExtra::ExcluiHorasExtrasLista()
                 dm().Executa(
                     QStringLiteral("delete from HORA_EXTRA where MATRICULA = ? and DATA = ? and PERIODO = ?"),
                     {matricula, l.Data, QLatin1String(t.periodo)});
-            } catch (const EKelvaran &) {
-                throw EKelvaran(QStringLiteral("Erro ao eliminar registro (%1)!").arg(Turno(t.periodo)));
+            } catch (const std::exception &) {
+                RelancaComo(QStringLiteral("Erro ao eliminar registro (%1)!").arg(Turno(t.periodo)));
             }
         }
     }
@@ -302,8 +302,8 @@ int TApuracaoHoraExtra::LancaHorasExtras()
                     dm().Executa(
                         QStringLiteral("delete from HORA_EXTRA where MATRICULA = ? and DATA = ? and PERIODO = ?"),
                         {matricula, l.Data, QLatin1String(t.periodo)});
-                } catch (const EKelvaran &) {
-                    throw EKelvaran(QStringLiteral("Erro ao eliminar registro (%1)!").arg(Turno(t.periodo)));
+                } catch (const std::exception &) {
+                    RelancaComo(QStringLiteral("Erro ao eliminar registro (%1)!").arg(Turno(t.periodo)));
                 }
                 const double pcNoturno = noturna ? l.PcHoNoturna : 0.0;
                 const double reduzidas = noturna ? Reduzida(horas) : 0.0;
@@ -325,8 +325,8 @@ int TApuracaoHoraExtra::LancaHorasExtras()
                         {matricula, l.Data, QLatin1String(t.periodo), feriado, l.DiaSemana, Ano, Mes, QtDomingos,
                          QtFeriados, QtDiasUteis, salario, Arredonda(pcAdicional, 2), Arredonda(pcNoturno, 2),
                          Arredonda(horas, 2), reduzidas, valor, dsr, oj});
-                } catch (const EKelvaran &) {
-                    throw EKelvaran(QStringLiteral("Erro ao inserir registro (%1)!").arg(Turno(t.periodo)));
+                } catch (const std::exception &) {
+                    RelancaComo(QStringLiteral("Erro ao inserir registro (%1)!").arg(Turno(t.periodo)));
                 }
             }
         }

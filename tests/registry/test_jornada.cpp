@@ -175,7 +175,7 @@ TEST_P(Jornada, FalhaNaSubstituicaoMantemJornadaAnterior)
     EXPECT_EQ(t->findChild<TqxEdit *>("edSexta2")->text(), "14:00");
     QTest::mouseClick(t->rb2Diurno44, Qt::LeftButton);
     QTest::mouseClick(t->btnGravar, Qt::LeftButton);
-    EXPECT_EQ(mensagens, QStringList{"Erro ao registrar Domingo!"});
+    EXPECT_EQ(mensagens, QStringList{"Erro ao registrar Domingo! A tabela Jornada recusou um dos valores."});
     EXPECT_EQ(linhas(), antes);
     EXPECT_DOUBLE_EQ(carga(), 30);
 

@@ -268,7 +268,7 @@ TEST_P(ApuracaoHoraExtra, LancamentoQueFalhaNaoDeixaMetade)
         a->LancaHorasExtras();
         FAIL() << "o lançamento deveria falhar";
     } catch (const EKelvaran &e) {
-        EXPECT_EQ(e.Mensagem(), "Erro ao inserir registro (horas diurnas)!");
+        EXPECT_EQ(e.Mensagem(), "Erro ao inserir registro (horas diurnas)! A tabela Hora_Extra recusou um dos valores.");
     }
     EXPECT_EQ(kvtest::ContaLinhas(dm(), "select count(*) from HORA_EXTRA"), 0);
 }
