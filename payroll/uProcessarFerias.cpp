@@ -17,6 +17,7 @@
 #include "rules/uRegrasFeriados.h"
 #include "rules/uRegrasFerias.h"
 #include "rules/uRegrasGuias.h"
+#include "rules/uRegrasINSS.h"
 #include "rules/uRegrasIRRF.h"
 #include "rules/uRubricas.h"
 #include "screens/uListaContracheque.h"
@@ -740,11 +741,16 @@ void TfProcessarFerias::edDtIniFeriasExit()
         edDtIniFerias->setFocus();
         return;
     }
-    const QString municipio = prvCodigoEmpregador.isEmpty()
-                                  ? QString()
-                                  : RecuperaEmpregador(*fdmKelvaran, prvCodigoEmpregador, QStringLiteral("Id_Municipio"));
+    const QString municipio = MunicipioEmpregador();
     if (EhFeriadoEmpregador(*fdmKelvaran, municipio, ini)) {
         ShowMessage(QStringLiteral("A data início não pode ser feriado!"));
+        edDtIniFerias->setFocus();
+        return;
+    }
+    const QString vespera =
+        VerificaVesperaInicioFerias(*fdmKelvaran, ini, edDiaRepousoRemunerado->text(), municipio);
+    if (!vespera.isEmpty()) {
+        ShowMessage(vespera);
         edDtIniFerias->setFocus();
         return;
     }
@@ -752,6 +758,21 @@ void TfProcessarFerias::edDtIniFeriasExit()
     CalculaDataFimFerias();
     ApuraSaldoFerias();
     CalculaDataFimFerias();
+}
+
+QString TfProcessarFerias::MunicipioEmpregador() const
+{
+    return prvCodigoEmpregador.isEmpty() || !fdmKelvaran
+               ? QString()
+               : RecuperaEmpregador(*fdmKelvaran, prvCodigoEmpregador, QStringLiteral("Id_Municipio"));
+}
+
+QString TfProcessarFerias::RecusaInicioFerias(const QDate &ini) const
+{
+    const QString recusa = VerificaInicioFerias(prvDtAdmissao, ini, chkFeriasLivres->isChecked());
+    if (!recusa.isEmpty() || !fdmKelvaran)
+        return recusa;
+    return VerificaVesperaInicioFerias(*fdmKelvaran, ini, edDiaRepousoRemunerado->text(), MunicipioEmpregador());
 }
 
 void TfProcessarFerias::chkAbonoPecuniarioClick()
@@ -786,7 +807,7 @@ void TfProcessarFerias::mnuCalcularPreviaClick()
         return;
     }
     const QDate ini = LeData(edDtIniFerias->text());
-    const QString recusa = VerificaInicioFerias(prvDtAdmissao, ini, chkFeriasLivres->isChecked());
+    const QString recusa = RecusaInicioFerias(ini);
     if (!recusa.isEmpty()) {
         ShowMessage(recusa);
         edDtIniFerias->setFocus();
@@ -835,7 +856,7 @@ void TfProcessarFerias::mnuProcessarClick()
         edDtIniFerias->setFocus();
         return;
     }
-    const QString recusa = VerificaInicioFerias(prvDtAdmissao, ini, chkFeriasLivres->isChecked());
+    const QString recusa = RecusaInicioFerias(ini);
     if (!recusa.isEmpty()) {
         ShowMessage(recusa);
         edDtIniFerias->setFocus();
@@ -1091,15 +1112,9 @@ void TfProcessarFerias::MontaPrevia()
         linha(desc(111), r.VrDobraFerias, 0, QStringLiteral("eSocial1950"));
     if (r.VrTercoDobraFerias > 0)
         linha(desc(112), r.VrTercoDobraFerias, 0, QStringLiteral("eSocial1950"));
-    if (r.ContribINSSEmpregado > 0) {
-        QString texto = desc(200);
-        if (r.ContribINSSEmpregadoMesSeguinte != 0)
-            texto += QStringLiteral(" (mês corrente: ") +
-                     FloatTexto(r.ContribINSSEmpregado - r.ContribINSSEmpregadoMesSeguinte, 2) +
-                     QStringLiteral(") - (mês seguinte: ") + FloatTexto(r.ContribINSSEmpregadoMesSeguinte, 2) +
-                     QLatin1Char(')');
-        linha(texto, 0, r.ContribINSSEmpregado, QString());
-    }
+    if (r.ContribINSSEmpregado > 0)
+        linha(DescricaoINSSFerias(desc(200), r.ContribINSSEmpregado, ini, r.DtFimFerias), 0, r.ContribINSSEmpregado,
+              QString());
     if (r.ImpostoRenda > 0)
         linha(desc(201), 0, r.ImpostoRenda, QString());
     auto total = [&](int item, double v, bool credito) {

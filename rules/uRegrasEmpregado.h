@@ -2,6 +2,8 @@
 // Lookups of an employee, an employer and a salary that the rules share:
 // one column of a row, the salary valid at a date and the salary stored for
 // a processed month. Every call reads the tables again.
+#include <QDate>
+#include <QList>
 #include <QString>
 
 #include <functional>
@@ -22,6 +24,9 @@ QString MunicipioEmpregador(TfdmKelvaran &dm, int Matricula);
 // The salary valid at the date ("dd/MM/yyyy"): the latest history change on
 // or before it, else the earliest after it; the current salary when that is 0.
 double RecuperaSalario(TfdmKelvaran &dm, const QString &AMatricula, const QString &ADataRef);
+// The dates of the employee's salary history (the days each salary took
+// effect), in order; none without a history.
+QList<QDate> DatasHistoricoSalario(TfdmKelvaran &dm, const QString &AMatricula);
 // The salary of the latest history row on or before the date; 0 when none.
 double RecuperaSalarioAnterior(TfdmKelvaran &dm, const QString &AMatricula, const QString &ADataRef);
 // Empregad.Salario; 0 without such an employee.

@@ -173,7 +173,8 @@ struct TResultadoRescisao
     double CotasSF = 0, BaseCalculoSF = 0, VrSalarioFamilia = 0;
     // totals
     double TotalCreditos = 0, TotalDebitos = 0, ValorLiquido = 0;
-    // INSS
+    // INSS: the contribution bases of the month and of the 13th salary (the
+    // pay capped at the ceiling, BaseContribuicaoINSS), GILRAT's too
     double BaseCalculoINSSRescisao = 0, BaseCalculoINSSDecimo = 0;
     TRegINSS RegINSSPat, RegINSSEmp;
     double INSSPatSalario = 0, VrINSSPatDecimo = 0, VrINSSEmpSalario = 0, VrINSSEmpDecimo = 0;

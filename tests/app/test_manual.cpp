@@ -531,7 +531,7 @@ ManualExemplos::TResultados ManualExemplos::calcula(const TExemplo &ex)
         r = {{"inss", reais(c.R.INSSEmpregado)}, {"patronal", reais(c.R.INSSEmpregador)}, {"sat", reais(c.R.SAT)},
              {"fgts", reais(c.R.FGTS)},          {"reserva", reais(c.R.IcFGTS)},         {"baseirrf", reais(c.R.BaseIRRF)},
              {"irrf", reais(c.R.ImpostoRenda)},  {"liquido", reais(c.R.ValorLiquido)},  {"gps", reais(c.R.ValorGPS)},
-             {"baseinss", reais(c.R.BaseINSSRecolhimento)}};
+             {"baseinss", reais(c.R.BaseINSSEmpregado)}};
     } else if (ex.Regra == "inss") {
         const auto [ano, mes] = mesAno(e["mes"]);
         const double base = numero(e["base"]);

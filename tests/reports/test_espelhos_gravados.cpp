@@ -249,9 +249,10 @@ TEST_P(EspelhosGravados, DecimoSegundaParcelaComOImpostoRetido)
                   LinhaDAE(COMPENSATORIO).Valor, LinhaDAE(IRRF).Valor});
 }
 
-// The work-accident contribution of R$ 1.517,35 is 12,14 on every DAE; with
-// "Observar piso salarial" the INSS of a pay below the minimum wage is worked
-// out on 1.621,00, and the row and the mirror give that base.
+// With "Observar piso salarial" a pay of R$ 1.517,35, below the minimum wage,
+// is raised to 1.621,00 for the employee's INSS, the employer's 8 % and the
+// work-accident contribution alike (12,97 on every DAE, not 12,14 on the
+// pay), and the row and the mirror give that one base.
 TEST_P(EspelhosGravados, GilratEBaseDoPisoNoSalarioENoDecimo)
 {
     Empregado(1, QDate(2020, 3, 2), 1517.35);
@@ -274,8 +275,8 @@ TEST_P(EspelhosGravados, GilratEBaseDoPisoNoSalarioENoDecimo)
     for (const auto &c : casos) {
         SCOPED_TRACE(c.nome);
         const QSqlRecord r = Linha(1, 2026, c.mes, c.referencia);
-        EXPECT_EQ(Coluna(r, "Vr_SAT"), "12,14");
-        EXPECT_EQ(Coluna(r, "Vr_Base_SAT"), "1.517,35");
+        EXPECT_EQ(Coluna(r, "Vr_SAT"), "12,97");
+        EXPECT_EQ(Coluna(r, "Vr_Base_SAT"), "1.621,00");
         EXPECT_EQ(Coluna(r, "Vr_Base_INSS"), "1.621,00");
         EXPECT_EQ(Coluna(r, "Vr_INSS_Empregado"), "121,57");
         EXPECT_EQ(Coluna(r, "Vr_INSS_Empregador"), "129,68");
@@ -284,8 +285,8 @@ TEST_P(EspelhosGravados, GilratEBaseDoPisoNoSalarioENoDecimo)
         auto base = [&](const TLinhaDAE &l) { return decimo ? l.BaseDecimo : l.BaseMes; };
         for (const char *rotulo : {INSS, PATRONAL})
             EXPECT_EQ(base(LinhaDAE(rotulo)), "1.621,00") << rotulo;
-        EXPECT_EQ(base(LinhaDAE(GILRAT)), "1.517,35");
-        EXPECT_EQ(LinhaDAE(GILRAT).Valor, "12,14");
+        EXPECT_EQ(base(LinhaDAE(GILRAT)), "1.621,00");
+        EXPECT_EQ(LinhaDAE(GILRAT).Valor, "12,97");
         QStringList cobradas{LinhaDAE(INSS).Valor, LinhaDAE(PATRONAL).Valor, LinhaDAE(GILRAT).Valor,
                              LinhaDAE(IRRF).Valor};
         if (!decimo)
