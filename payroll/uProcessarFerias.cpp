@@ -17,7 +17,6 @@
 #include "rules/uRegrasFeriados.h"
 #include "rules/uRegrasFerias.h"
 #include "rules/uRegrasGuias.h"
-#include "rules/uRegrasINSS.h"
 #include "rules/uRegrasIRRF.h"
 #include "rules/uRubricas.h"
 #include "screens/uListaContracheque.h"
@@ -1112,9 +1111,16 @@ void TfProcessarFerias::MontaPrevia()
         linha(desc(111), r.VrDobraFerias, 0, QStringLiteral("eSocial1950"));
     if (r.VrTercoDobraFerias > 0)
         linha(desc(112), r.VrTercoDobraFerias, 0, QStringLiteral("eSocial1950"));
-    if (r.ContribINSSEmpregado > 0)
-        linha(DescricaoINSSFerias(desc(200), r.ContribINSSEmpregado, ini, r.DtFimFerias), 0, r.ContribINSSEmpregado,
-              QString());
+    if (r.ContribINSSEmpregado > 0) {
+        // the next month's part as the salaries offset it (ParteINSSFeriasMes)
+        QString texto = desc(200);
+        if (r.ContribINSSEmpregadoMesSeguinte != 0)
+            texto += QStringLiteral(" (mês corrente: ") +
+                     FloatTexto(r.ContribINSSEmpregado - r.ContribINSSEmpregadoMesSeguinte, 2) +
+                     QStringLiteral(") - (mês seguinte: ") + FloatTexto(r.ContribINSSEmpregadoMesSeguinte, 2) +
+                     QLatin1Char(')');
+        linha(texto, 0, r.ContribINSSEmpregado, QString());
+    }
     if (r.ImpostoRenda > 0)
         linha(desc(201), 0, r.ImpostoRenda, QString());
     auto total = [&](int item, double v, bool credito) {

@@ -8,6 +8,7 @@
 
 #include <QSqlQuery>
 #include <QSqlRecord>
+#include <QStringList>
 #include <algorithm>
 #include <functional>
 
@@ -371,9 +372,12 @@ QString DescricaoINSSFerias(const QString &Descricao, double Valor, const QDate 
     if (!Inicio.isValid() || !Fim.isValid() || Fim < Inicio ||
         (Inicio.year() == Fim.year() && Inicio.month() == Fim.month()))
         return Descricao;
-    const double corrente = ParteINSSFeriasMes(Valor, Inicio, Fim, double(Inicio.daysTo(Fim) + 1), Inicio);
-    return Descricao + QStringLiteral(" (mês corrente: ") + FormataN(corrente, 0, 2) +
-           QStringLiteral(") - (mês seguinte: ") + FormataN(Arredonda(Valor - corrente, 2), 0, 2) + QLatin1Char(')');
+    const double dias = double(Inicio.daysTo(Fim) + 1);
+    QStringList partes;
+    for (QDate mes(Inicio.year(), Inicio.month(), 1); mes <= Fim; mes = mes.addMonths(1))
+        partes << mes.toString(QStringLiteral("MM/yyyy")) + QStringLiteral(": ") +
+                      FormataN(ParteINSSFeriasMes(Valor, Inicio, Fim, dias, mes), 0, 2);
+    return Descricao + QStringLiteral(" (") + partes.join(QStringLiteral("; ")) + QLatin1Char(')');
 }
 
 double RecuperaINSSFerias(TfdmKelvaran &dm, const QString &pMatricula, const QString &pAno, const QString &pMes,

@@ -95,10 +95,9 @@ double RecuperaValorMinimoINSS(TfdmKelvaran &dm, const QString &AnoRef, const QS
 // the months add up to the whole to the cent. The salary of each month offsets
 // this share, and the vacation receipt prints it.
 double ParteINSSFeriasMes(double Valor, const QDate &Inicio, const QDate &Fim, double QtDias, const QDate &DiaMes);
-// The INSS line of a vacation receipt: `Descricao` and, for a vacation over
-// more than one month, the share of its start month and that of the months
-// after it, as the salaries offset them: " (mês corrente: 78,20) - (mês
-// seguinte: 182,46)".
+// The INSS line of a printed vacation receipt: `Descricao` and, for a
+// vacation over more than one month, each month's share as that month's
+// salary offsets it: " (02/2026: 78,20; 03/2026: 182,46)".
 QString DescricaoINSSFerias(const QString &Descricao, double Valor, const QDate &Inicio, const QDate &Fim);
 // The INSS ("EMPREGADO"/"EMPREGADOR") of the vacation days lying in the month:
 // each vacation's ParteINSSFeriasMes.
