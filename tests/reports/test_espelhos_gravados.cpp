@@ -378,6 +378,36 @@ TEST_P(EspelhosGravados, FGTSDaRescisaoEmUmDocumentoPeloMotivo)
     }
 }
 
+// A termination above the ceiling: R$ 9.340,00 dismissed on 30/10/2026 with
+// 36 days of indemnified notice. The month's pay and notice, and the 13th
+// salary, are each capped at 8.475,55 for the INSS, the employer's 8 % and
+// GILRAT (67,80 each, not 0,8 % of the whole pay), stored and printed on the
+// DAE mirror; the FGTS keeps the whole pay.
+TEST_P(EspelhosGravados, TetoDaRescisaoNoINSSENoGilrat)
+{
+    Empregado(1, QDate(2024, 8, 15), 9340);
+    Rescisao(1, QStringLiteral("02"), QStringLiteral("Empregador"), QStringLiteral("Indenizado"), {},
+             QDate(2026, 10, 30), 36, QDate(2026, 12, 5));
+    const QSqlRecord r32 = Linha(1, 2026, 10, 32);
+    const QSqlRecord r34 = Linha(1, 2026, 10, 34);
+    for (const QSqlRecord *r : {&r32, &r34}) {
+        EXPECT_EQ(Coluna(*r, "Vr_Base_INSS"), "8.475,55");
+        EXPECT_EQ(Coluna(*r, "Vr_Base_SAT"), "8.475,55");
+        EXPECT_EQ(Coluna(*r, "Vr_SAT"), "67,80");
+        EXPECT_GT(NumeroDeValor(r->value("Vr_Base_FGTS")), 8475.55);
+    }
+    EXPECT_EQ(Coluna(r32, "Vr_INSS_Empregador"), "678,04");
+    EXPECT_EQ(Coluna(r32, "Vr_INSS_Empregado"), "988,07");
+
+    PDF(rave.eSocial_DAE_Rescisao("1", "30/10/2026", QString(), true, false, false, false, 0));
+    for (const char *rotulo : {INSS, PATRONAL, GILRAT}) {
+        SCOPED_TRACE(rotulo);
+        EXPECT_EQ(LinhaDAE(rotulo).BaseMes, "8.475,55");
+        EXPECT_EQ(LinhaDAE(rotulo).BaseDecimo, "8.475,55");
+    }
+    EXPECT_EQ(LinhaDAE(GILRAT).Valor, "135,60");
+}
+
 // A death owes no notice: the severance mirror prints none and no projected end.
 TEST_P(EspelhosGravados, FalecimentoSemAvisoNoEspelhoDasVerbas)
 {
