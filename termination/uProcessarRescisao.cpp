@@ -439,7 +439,8 @@ TfProcessarRescisao::TfProcessarRescisao(QWidget *parent) : TfFormPadrao(parent)
     btnGerarRelatorio = new QPushButton(QStringLiteral("Gerar Relatório Visão Prévia"), pnlMensagens);
     btnGerarRelatorio->setObjectName(QStringLiteral("btnGerarRelatorio"));
     btnGerarRelatorio->setAutoDefault(false);
-    lm->addWidget(label6, 2);
+    // the warnings take the wider share, so a long one keeps to a few lines
+    lm->addWidget(label6, 1);
     lm->addWidget(lbAtencao, 2);
     lm->addWidget(btnGerarRelatorio);
     l->addWidget(pnlMensagens);
@@ -929,10 +930,11 @@ void TfProcessarRescisao::mnuCalcularClick()
     CalculaRescisao(true);
     MostraValoresGPS();
     MostraContracheque();
-    // periods without a vacation record are paid as due: said before any
-    // processing, with where to record the vacation taken
+    // periods without a vacation record are paid as due: said in place of
+    // the closing line before any processing, with where to record the
+    // vacation taken
     const QString aviso = AvisoPeriodosSemFerias(prvCalculo->R.DF);
-    Progresso(QStringLiteral("Visão prévia concluída!") + (aviso.isEmpty() ? QString() : QLatin1Char('\n') + aviso));
+    Progresso(aviso.isEmpty() ? QStringLiteral("Visão prévia concluída!") : aviso);
     GravaOpcoes();
 }
 

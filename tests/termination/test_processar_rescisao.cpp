@@ -172,8 +172,9 @@ TEST_P(TelaRescisao, MensagensDeValidacao)
     tela->mnuCalcularClick();
     EXPECT_EQ(mensagens.size(), n);
     // four complete periods since 02/03/2020 and no vacation recorded: said
+    // in place of the closing line
     EXPECT_EQ(tela->lbAtencao->text(),
-              QStringLiteral("Visão prévia concluída!\nATENÇÃO! 4 períodos aquisitivos sem férias registradas serão "
+              QStringLiteral("ATENÇÃO! 4 períodos aquisitivos sem férias registradas serão "
                              "pagos como férias vencidas (3 em dobro). Registre as férias já gozadas em "
                              "\"Administrar Férias\" antes de processar a rescisão."));
     EXPECT_DOUBLE_EQ(tela->Calculo().R.VrSalarioMesRescisao, 2066.67);
@@ -367,8 +368,9 @@ TEST_P(TelaRescisao, AvisoIndenizadoNaoRecebeDataInicio)
 
 // An employee admitted on 02/03/2023 with no vacation ever recorded,
 // dismissed on 15/12/2026: the reckoning pays three periods as due, two of
-// them doubled. The preview says so and where the vacation taken is
-// recorded; processing asks first and "Não" stores nothing. With the first
+// them doubled. The preview says so, and where the vacation taken is
+// recorded, in place of its closing line; processing asks first and "Não"
+// stores nothing. With the first
 // period's vacation recorded, two periods are left, one doubled.
 TEST_P(TelaRescisao, PeriodosSemFeriasDitosAntesDeProcessar)
 {
@@ -396,7 +398,7 @@ TEST_P(TelaRescisao, PeriodosSemFeriasDitosAntesDeProcessar)
     const int n = mensagens.size();
     QTest::mouseClick(tela->btnCalcular, Qt::LeftButton);
     EXPECT_EQ(mensagens.size(), n) << mensagens.join('\n').toStdString();
-    EXPECT_EQ(tela->lbAtencao->text(), QStringLiteral("Visão prévia concluída!\n") + aviso);
+    EXPECT_EQ(tela->lbAtencao->text(), aviso);
     EXPECT_TRUE(tela->lbAtencao->isVisible());
     EXPECT_EQ(tela->edQtFeriasVencidas->text(), QStringLiteral("3"));
 
@@ -416,7 +418,7 @@ TEST_P(TelaRescisao, PeriodosSemFeriasDitosAntesDeProcessar)
                     {"Ic_Processamento", 1}});
     QTest::mouseClick(tela->btnCalcular, Qt::LeftButton);
     EXPECT_EQ(tela->lbAtencao->text(),
-              QStringLiteral("Visão prévia concluída!\nATENÇÃO! 2 períodos aquisitivos sem férias registradas serão "
+              QStringLiteral("ATENÇÃO! 2 períodos aquisitivos sem férias registradas serão "
                              "pagos como férias vencidas (1 em dobro). Registre as férias já gozadas em "
                              "\"Administrar Férias\" antes de processar a rescisão."));
 
