@@ -677,6 +677,7 @@ QString TfdmRave::FolhaPonto(const QString &Matricula, const QString &NomeEmpreg
 
     // 5. the days of the month with what is already known of them
     const QString repouso = RecuperaEmpregado(dm, mat, QStringLiteral("Dia_Repouso_Remunerado"));
+    const bool escala1236 = VerificaJornada1236(dm, mat);
     for (QDate d = primeiro; d.month() == primeiro.month(); d = d.addDays(1)) {
         const QString nn = ZerosEsquerda(d.day(), 2);
         const QString semana = DiaSemana(d);
@@ -690,7 +691,7 @@ QString TfdmRave::FolhaPonto(const QString &Matricula, const QString &NomeEmpreg
         if (VerificaLicencaMaternidade(dm, mat, d, d, QStringLiteral("N")) > 0)
             ocorrencia = QStringLiteral("Licença");
         if (ocorrencia.isEmpty()) {
-            if (EhFeriadoEmpregador(dm, municipio, d))
+            if (FeriadoDeFolga(dm, escala1236, municipio, d))
                 ocorrencia = QStringLiteral("Feriado");
             // the rest day wins over a holiday
             if (repouso == semana)

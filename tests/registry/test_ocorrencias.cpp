@@ -162,6 +162,29 @@ TEST_P(Ocorrencias, HoraExtraDiurnaNoturnaEDataDaPEC)
     EXPECT_TRUE(t->chkHoraExtraHabitual->isChecked());
 }
 
+// 12/10/2024, a national holiday: proposed as a holiday at 100 % for an
+// employee without a 12x36 schedule; for one on a 12x36 shift, whose pay
+// covers the holidays, as an ordinary day at 50 %.
+TEST_P(Ocorrencias, HoraExtraNoFeriadoDaEscala12x36)
+{
+    kvtest::JornadaDia(dm(), 2, "Domingo", "07:00;19:00;00:00;00:00");
+    auto t = abre<TfRegistrarHoraExtra>();
+    const struct
+    {
+        const char *matricula, *flag, *percentual;
+    } casos[] = {{"1", "S", "100"}, {"2", "N", "50"}};
+    for (const auto &c : casos) {
+        SCOPED_TRACE(c.matricula);
+        t->btnInclude->click();
+        digita(t->edMatricula, c.matricula, t->edData);
+        digita(t->edData, "12/10/2024", t->edPeriodo);
+        EXPECT_EQ(t->edIcFeriado->currentText(), c.flag);
+        EXPECT_EQ(t->edPcAdicional->text(), c.percentual);
+        t->btnCancel->click();
+    }
+    EXPECT_TRUE(mensagens.isEmpty()) << mensagens.join('|').toStdString();
+}
+
 TEST_P(Ocorrencias, HoraExtraSemDiasUteisNaoGrava)
 {
     auto t = abre<TfRegistrarHoraExtra>();

@@ -94,6 +94,9 @@ TEST_P(Listas, FolhaPontoDeFevereiroDe2024)
     kvtest::Feriado(dm(), 3550308, QDate(2024, 2, 13));
     kvtest::FeriasLinha(dm(), 7, 2024, 2, QDate(2024, 2, 19), QDate(2024, 2, 23), 5);
     kvtest::AuxilioDoenca(dm(), 7, QDate(2024, 2, 22), QDate(2024, 2, 22));
+    // a weekly schedule as its editor stores it, seven rows (one row alone is a 12x36 shift)
+    for (const char *dia : {"Segunda", "Terça", "Quarta", "Sexta", "Sábado", "Domingo"})
+        kvtest::JornadaDia(dm(), 7, QString::fromUtf8(dia), ";;;");
     kvtest::JornadaDia(dm(), 7, "Quinta", "08:00;12:00;13:00;17:00");
 
     const QString r = rave->FolhaPonto("7", "JOSÉ DOS SANTOS", "Cozinheiro", "123;45;SP", "0", "MARIA DA CONCEIÇÃO",
