@@ -442,12 +442,49 @@ private:
     QSqlQuery prvQuery;
 };
 
+// Whether the employee's termination falls in the month.
+bool MesDaRescisao(TfdmKelvaran &dm, int matricula, int ano, int mes)
+{
+    const QDate inicio(ano, mes, 1);
+    return dm.ComandoSelectDbl(QStringLiteral(" select count(*) from Rescisao where Matricula = ? "
+                                              "    and Dt_Rescisao >= ? and Dt_Rescisao <= ? "),
+                               {matricula, inicio, UltimoDiaMes(inicio)}) > 0;
+}
+
 QDate DataRescisao(const QString &texto)
 {
     const QDate d = LeData(texto);
     if (!d.isValid())
         throw EKelvaran(QStringLiteral("Data de rescisão inválida: ") + texto.trimmed());
     return d;
+}
+
+// The note of the termination's DAE mirror on the month's own amounts it
+// collects (the vacation's income tax, the 13th salary's FGTS), so the
+// reader finds them beside the termination's; when the month's row does not
+// hold them as stored (a run of an earlier version), the run that brings it
+// up to date.
+QString MensagemDAERescisao(const TRecolhimentoMes &mes, bool atualizado, bool fgtsRescisaoAqui)
+{
+    if (!atualizado)
+        return QStringLiteral(
+            "Atenção: o recolhimento deste mês não confere com os pagamentos gravados (IRRF de "
+            "férias, FGTS do Décimo ou o salário que a rescisão elimina). Processe novamente a "
+            "rescisão antes de pagar.");
+    QStringList partes;
+    if (mes.IRRFFerias > 0)
+        partes << QStringLiteral("o IRRF das férias iniciadas no mês (R$ %1)")
+                      .arg(FormataN(mes.IRRFFerias, 0, 2));
+    const double fgtsDecimo = Arredonda(mes.FGTSDecimo + mes.IcFGTSDecimo, 2);
+    if (fgtsDecimo > 0)
+        partes << QStringLiteral("o FGTS sobre o Décimo pago no mês (R$ %1)").arg(FormataN(fgtsDecimo, 0, 2));
+    if (partes.isEmpty())
+        return QString();
+    QString texto = QStringLiteral("Obs.: este DAE recolhe também ") + partes.join(QStringLiteral(" e ")) +
+                    QLatin1Char('.');
+    if (!fgtsRescisaoAqui && fgtsDecimo > 0)
+        texto += QStringLiteral(" O FGTS da rescisão é recolhido na guia rescisória.");
+    return texto;
 }
 
 // The eSocial severance items start on this day; earlier terminations have no mirror.
@@ -531,8 +568,13 @@ QString TfdmRave::eSocial_DAE_Decimo(const QString &AMatricula, const QString &A
     const bool noDAE = kvregras::DAECobreCompetencia({ano, mesDAE});
     const bool incluido = noDAE && RecolhimentoMesAtualizado(dm, matricula, ano, mesDAE);
     const QString competenciaDAE = NomeMes(mesDAE).toLower() + QLatin1Char('/') + QString::number(ano);
+    // in a termination month that DAE is the termination's, the salary gone
+    const bool daeRescisao = MesDaRescisao(dm, matricula, ano, mesDAE);
+    const QString origemDAE = daeRescisao ? QStringLiteral("Rescisão") : QStringLiteral("Salários");
     const QString pendente =
-        QStringLiteral(" Esse DAE ainda não o inclui: processe novamente o salário de %1.").arg(competenciaDAE);
+        daeRescisao ? QStringLiteral(" Esse DAE ainda não o inclui: processe novamente a rescisão.")
+                    : QStringLiteral(" Esse DAE ainda não o inclui: processe novamente o salário de %1.")
+                          .arg(competenciaDAE);
     QString recolhidoNoDAE;
     if (primeira && noDAE)
         recolhidoNoDAE = competenciaDAE;
@@ -540,17 +582,18 @@ QString TfdmRave::eSocial_DAE_Decimo(const QString &AMatricula, const QString &A
     QString mensagem;
     if (primeira && noDAE)
         mensagem = incluido ? QStringLiteral("Obs.: FGTS sobre a 1ª parcela do Décimo já recolhido no DAE da "
-                                             "competência %1 (Salários). Este espelho é apenas informativo: não "
+                                             "competência %1 (%2). Este espelho é apenas informativo: não "
                                              "pague este valor em separado.")
-                                  .arg(competenciaDAE)
-                            : QStringLiteral("Obs.: FGTS sobre a 1ª parcela do Décimo recolhido no DAE da competência "
-                                             "%1 (Salários), não em separado.")
-                                      .arg(competenciaDAE) +
+                                  .arg(competenciaDAE, origemDAE)
+                            : QStringLiteral(
+                                  "Obs.: FGTS sobre a 1ª parcela do Décimo recolhido no DAE da competência "
+                                  "%1 (%2), não em separado.")
+                                      .arg(competenciaDAE, origemDAE) +
                                   pendente;
     else if (fgtsEmDezembro)
         mensagem = QStringLiteral("Obs.: FGTS sobre a 2ª parcela do Décimo recolhido no DAE da competência "
-                                  "dezembro/%1 (Salários), fora do total deste documento.")
-                       .arg(ano) +
+                                  "dezembro/%1 (%2), fora do total deste documento.")
+                       .arg(QString::number(ano), origemDAE) +
                    (incluido ? QString() : pendente);
     else if (!primeira && mes < 12 &&
              dm.ComandoSelectDbl(QStringLiteral(" select count(*) from Simples "
@@ -682,9 +725,7 @@ QString TfdmRave::eSocial_ResumoFolha(const QString &CoEmpregador, const QString
         salarioFamilia = s.SalarioFamilia;
 
         // c. a termination in the month
-        if (dm.ComandoSelectDbl(QStringLiteral(" select count(*) from Rescisao where Matricula = ? "
-                                               "    and Dt_Rescisao >= ? and Dt_Rescisao <= ? "),
-                                {matricula, primeiro, ultimo}) > 0) {
+        if (MesDaRescisao(dm, matricula, ano, mes)) {
             const TItemSimples r = SomaItens(dm, matricula, ano, mes, "31,32,33,34");
             mensal += r.BaseINSS;
             inssEmp += r.INSSEmpregado;
@@ -837,6 +878,37 @@ QString TfdmRave::eSocial_DAE_Rescisao(const QString &AMatricula, const QString 
         dae.BaseSAT += i.BaseSAT;
         dae.BaseIRRF += i.BaseIRRF;
     }
+
+    // The month has one DAE, and with the salary gone it is this one: it
+    // also collects what is left of the month's own row (reference 10), the
+    // income tax withheld on the vacations starting in the month and the
+    // FGTS of the 13th salary the month collects. Those are monthly amounts,
+    // not the termination's: their FGTS stays on this DAE whichever guide
+    // collects the termination's.
+    const TItemSimples restoMes = LeItem(dm, matricula, ano, mes, 10);
+    const TRecolhimentoMes partesMes = ComposicaoRecolhimentoMes(dm, matricula, ano, mes);
+    // the row holds the vacation's tax and the 13th salary's FGTS as
+    // stored, and none of a salary's contributions: the termination pays the
+    // month's salary (a row an earlier version left holding them is told)
+    const bool mesAtualizado = RecolhimentoMesAtualizado(dm, matricula, ano, mes) &&
+                               restoMes.INSSEmpregado == 0 && restoMes.INSSEmpregador == 0 &&
+                               restoMes.SAT == 0 && restoMes.SalarioFamilia == 0;
+    dae.INSSEmpregado += restoMes.INSSEmpregado;
+    dae.INSSEmpregador += restoMes.INSSEmpregador;
+    dae.SAT += restoMes.SAT;
+    dae.IRRF += restoMes.IRRF;
+    dae.SalarioFamilia += restoMes.SalarioFamilia;
+    dae.BaseINSS += restoMes.BaseINSS;
+    dae.BaseSAT += restoMes.BaseSAT;
+    dae.BaseIRRF += restoMes.BaseIRRF;
+    fgts += restoMes.FGTS;
+    icFgts += restoMes.ICFGTS;
+    const double baseFGTSDecimoMes = mesAtualizado ? partesMes.BaseFGTSDecimo : 0;
+    dae.BaseFGTSDecimo += baseFGTSDecimoMes;
+    dae.BaseFGTS += restoMes.BaseFGTS - baseFGTSDecimoMes;
+    if (!dae.Vencimento.isValid())
+        dae.Vencimento = restoMes.VencimentoINSS;
+
     dae.INSSEmpregado = Arredonda(dae.INSSEmpregado + inssEmpDecimo, 2);
     dae.INSSEmpregador = Arredonda(dae.INSSEmpregador + inssPatDecimo, 2);
     dae.SAT = Arredonda(dae.SAT + satDecimo, 2);
@@ -844,11 +916,15 @@ QString TfdmRave::eSocial_DAE_Rescisao(const QString &AMatricula, const QString 
     dae.FGTS = Arredonda(fgts, 2);
     dae.ICFGTS = Arredonda(icFgts, 2);
     dae.BaseFGTS = Arredonda(dae.BaseFGTS, 2);
+    dae.BaseFGTSDecimo = Arredonda(dae.BaseFGTSDecimo, 2);
+    dae.BaseIRRF = Arredonda(dae.BaseIRRF, 2);
     dae.SalarioFamilia = Arredonda(dae.SalarioFamilia, 2);
     dae.VencimentoINSS = dae.VencimentoSAT = dae.VencimentoIRRF = dae.Vencimento;
-    if (!fgtsAqui)
+    if (!fgtsAqui || !dae.VencimentoFGTS.isValid())
         dae.VencimentoFGTS = dae.Vencimento;
-    const QString arquivo = EspelhoDAE(*this, matricula, ano, mes, id, dae, QString(), QString(), AArquivo, "Rescisao");
+    const QString arquivo =
+        EspelhoDAE(*this, matricula, ano, mes, id, dae,
+                   MensagemDAERescisao(partesMes, mesAtualizado, fgtsAqui), QString(), AArquivo, "Rescisao");
     return PrintPreview2(AGerarPDF, AGerarHTML, AVisualizar, AImprimir, QStringLiteral("Espelho DAE - Rescisão"), arquivo,
                          ACopias);
 }

@@ -350,13 +350,16 @@ void TGravacaoRescisao::EliminaSalarioMesRescisao()
 {
     const QDate t = prvCalculo.Entrada.DtRescisao;
     const QString &mat = prvCalculo.Entrada.Matricula;
-    if (ChecaPagamentoSalario(prvDm, mat, QString::number(t.year()), QString::number(t.month())) ==
+    if (ChecaPagamentoSalario(prvDm, mat, QString::number(t.year()), QString::number(t.month())) !=
         SEM_PAGAMENTO_SALARIO)
-        return;
-    prvDm.ComandoExec(QStringLiteral(" delete from Pagm_Sal where Matricula = ? and Ano = ? and Mes = ? "),
-                      {mat.toInt(), t.year(), t.month()});
+        prvDm.ComandoExec(
+            QStringLiteral(" delete from Pagm_Sal where Matricula = ? and Ano = ? and Mes = ? "),
+            {mat.toInt(), t.year(), t.month()});
     // the month's DAE row keeps only what the month's vacation and 13th
-    // salary put in it: the termination's rows collect the month's pay
+    // salary put in it: the termination's rows collect the month's pay, and
+    // the termination's DAE collects the rest. Rebuilt even without a salary
+    // row, so a row an earlier version left holding the deleted salary is
+    // brought up to date.
     RecompoeRecolhimentoMes(prvDm, mat.toInt(), t.year(), t.month());
 }
 

@@ -48,7 +48,8 @@ public:
     // FGTS due date.
     void GravaSimplesRescisao();
     // Deletes the Pagm_Sal row of the termination month, when there is one,
-    // and rebuilds the month's DAE row without the salary.
+    // and rebuilds the month's DAE row without the salary (also when there
+    // was none).
     void EliminaSalarioMesRescisao();
     // The termination date of the employee's stored record (invalid: none).
     QDate LeRescisaoAnterior();

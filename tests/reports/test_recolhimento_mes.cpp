@@ -7,7 +7,9 @@
 // its screen carry the same income tax, FGTS and total; the 13th salary's
 // mirror says "already included" only of what the month's row holds. Then
 // an empty FGTS option date, and the FGTS of a termination as the
-// severance mirror prints it.
+// severance mirror prints it. Last, the termination's DAE as the month's one
+// DAE: with the vacation's tax and the 13th salary's FGTS of the month,
+// against the rows, the summary, the guide and the statements, in any order.
 #include "tests/data/tabelasOficiaisTeste.h"
 #include "tests/reports/palavrasPDF.h"
 #include "tests/reports/relatoriosTeste.h"
@@ -16,6 +18,7 @@
 
 #include "components/qxEdit.h"
 #include "components/qxRadio.h"
+#include "data/kvEditBuffer.h"
 #include "data/kvMemTable.h"
 #include "data/kvSql.h"
 #include "foundation/kvDatas.h"
@@ -24,6 +27,7 @@
 #include "foundation/uGlobal.h"
 #include "history/uHistDecimoDados.h"
 #include "history/uHistFeriasDados.h"
+#include "history/uHistRescisao.h"
 #include "history/uHistSalariosDados.h"
 #include "payroll/uProcessarDecimo.h"
 #include "payroll/uProcessarFerias.h"
@@ -48,6 +52,7 @@
 #include <QSqlRecord>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QSpinBox>
 #include <QTextEdit>
 #include <QToolButton>
 
@@ -135,23 +140,44 @@ protected:
         tela.activateWindow();
         ASSERT_TRUE(QTest::qWaitForWindowActive(&tela));
     }
+    // The files a run's document list names; the PDF whose name holds `parte`.
+    static QStringList Documentos(const QListWidget *lista)
+    {
+        QStringList documentos;
+        for (int i = 0; i < lista->count(); ++i)
+            documentos << lista->item(i)->text();
+        return documentos;
+    }
+    static QString Documento(const QStringList &documentos, const QString &parte)
+    {
+        for (const QString &d : documentos)
+            if (d.contains(parte) && d.endsWith(QStringLiteral(".pdf")))
+                return d;
+        return QString();
+    }
     static QString Documento(const QListWidget *lista, const QString &parte)
     {
-        for (int i = 0; i < lista->count(); ++i)
-            if (lista->item(i)->text().contains(parte) && lista->item(i)->text().endsWith(QStringLiteral(".pdf")))
-                return lista->item(i)->text();
-        return QString();
+        return Documento(Documentos(lista), parte);
     }
 
     // "Pagamento de Férias": the employee, the acquisition period it
-    // proposes and the start typed, "Processar". The processing log.
-    QString Ferias(int matricula, const QString &inicio)
+    // proposes, the start and (when given) the days typed, "Processar". The
+    // processing log.
+    QString Ferias(int matricula, const QString &inicio, int dias = 0)
     {
         TfProcessarFerias tela;
         Abre(tela);
         Digita(tela.edMatricula, QString::number(matricula), tela.edDtIniAquisic);
         Digita(tela.edDtIniAquisic, tela.edDtIniAquisic->text(), tela.edDtIniFerias);
-        Digita(tela.edDtIniFerias, inicio, tela.edDtEmissao);
+        Digita(tela.edDtIniFerias, inicio,
+               dias ? static_cast<QWidget *>(tela.edDiasFracionados) : tela.edDtEmissao);
+        if (dias) {
+            EXPECT_TRUE(tela.edDiasFracionados->isEnabled());
+            tela.edDiasFracionados->selectAll();
+            QTest::keyClicks(tela.edDiasFracionados, QString::number(dias));
+            tela.edDtEmissao->setFocus(Qt::TabFocusReason);
+            EXPECT_EQ(LeData(tela.edDtFimFerias->text()), LeData(inicio).addDays(dias - 1));
+        }
         QTest::mouseClick(tela.btnProcessar, Qt::LeftButton);
         return tela.memProcessamento->toPlainText();
     }
@@ -191,6 +217,27 @@ protected:
         EXPECT_FALSE(pdf.isEmpty()) << log.toStdString();
         return pdf;
     }
+    // "Processar Rescisão": the employee, the motive by its code, the
+    // notice type and the date typed, "Processar Rescisão" (its questions
+    // answered by `resposta`). The documents it wrote.
+    QStringList Rescisao(int matricula, const char *codigo, const char *tipo, const QString &data)
+    {
+        TfProcessarRescisao tela;
+        Abre(tela);
+        tela.edMatricula->setFocus(Qt::TabFocusReason);
+        QTest::keyClicks(tela.edMatricula, QString::number(matricula));
+        QTest::keyClick(tela.edMatricula, Qt::Key_Tab);
+        tela.edMotivo->setFocus(Qt::TabFocusReason);
+        QTest::keyClicks(tela.edMotivo, QString::fromLatin1(codigo));
+        EXPECT_TRUE(tela.edMotivo->currentText().startsWith(QString::fromLatin1(codigo)))
+            << tela.edMotivo->currentText().toStdString();
+        tela.edTipo->setFocus(Qt::TabFocusReason);
+        tela.edTipo->setCurrentText(QString::fromLatin1(tipo));
+        Digita(tela.edDtRescisao, data, tela.edMatricula);
+        QTest::mouseClick(tela.btnProcessar, Qt::LeftButton);
+        return Documentos(tela.listDocumentos);
+    }
+
     // "Resumo da Folha (eSocial)" of employer 1's month, printed (to a PDF
     // file): the employee's thirteen amounts.
     QStringList Resumo(int matricula, int ano, int mes)
@@ -248,6 +295,17 @@ protected:
             if (l.contains(texto))
                 return true;
         return false;
+    }
+
+    // The sum of columns over the employee's DAE rows of the month whose
+    // reference is listed ("10,31,32"), as the documents print it.
+    QString Soma(int matricula, int ano, int mes, const QString &colunas, const QString &referencias)
+    {
+        return Valor(dm().ComandoSelectDbl(QStringLiteral("select coalesce(sum(%1), 0) from Simples where "
+                                                          "Matricula = ? and Ano = ? and Mes = ? and "
+                                                          "Id_Referencia in (%2)")
+                                               .arg(colunas, referencias),
+                                           {matricula, ano, mes}));
     }
 
     // The month's DAE row (reference 10), every column; empty without one.
@@ -528,20 +586,8 @@ TEST_P(RecolhimentoDoMes, FGTSDaRescisaoComoGravadoEExtratoAnual)
     };
     for (const auto &c : casos) {
         SCOPED_TRACE(c.codigo);
-        TfProcessarRescisao tela;
-        Abre(tela);
-        tela.edMatricula->setFocus(Qt::TabFocusReason);
-        QTest::keyClicks(tela.edMatricula, QString::number(c.matricula));
-        QTest::keyClick(tela.edMatricula, Qt::Key_Tab);
-        tela.edMotivo->setFocus(Qt::TabFocusReason);
-        QTest::keyClicks(tela.edMotivo, QString::fromLatin1(c.codigo));
-        ASSERT_TRUE(tela.edMotivo->currentText().startsWith(QString::fromLatin1(c.codigo)))
-            << tela.edMotivo->currentText().toStdString();
-        tela.edTipo->setFocus(Qt::TabFocusReason);
-        tela.edTipo->setCurrentText(QString::fromLatin1(c.tipo));
-        Digita(tela.edDtRescisao, QStringLiteral("14/12/2026"), tela.edMatricula);
-        QTest::mouseClick(tela.btnProcessar, Qt::LeftButton);
-        const QString verbas = Documento(tela.listDocumentos, QStringLiteral("Espelho_Verbas_Rescisorias_"));
+        const QStringList documentos = Rescisao(c.matricula, c.codigo, c.tipo, QStringLiteral("14/12/2026"));
+        const QString verbas = Documento(documentos, QStringLiteral("Espelho_Verbas_Rescisorias_"));
         ASSERT_FALSE(verbas.isEmpty()) << mensagens.join('\n').toStdString();
 
         // the stored deposits of the month before, the month, the notice
@@ -582,7 +628,7 @@ TEST_P(RecolhimentoDoMes, FGTSDaRescisaoComoGravadoEExtratoAnual)
             EXPECT_EQ(dm().ComandoSelect("select count(*) from Simples where Matricula = 4 and Id_Referencia = 34 "
                                          "and Vr_FGTS > 0"),
                       "1");
-            PDF(Documento(tela.listDocumentos, QStringLiteral("_Espelho_DAE_GuiaRescisoria_")));
+            PDF(Documento(documentos, QStringLiteral("_Espelho_DAE_GuiaRescisoria_")));
             EXPECT_TRUE(NoPDF(QStringLiteral("Rescisão ") + DataTexto(*datas.begin())))
                 << pdf.join('\n').toStdString();
         }
@@ -621,6 +667,231 @@ TEST_P(RecolhimentoDoMes, FGTSDaRescisaoComoGravadoEExtratoAnual)
         if (m == 4)
             EXPECT_GT(ir13, 0);
     }
+}
+
+// The termination's DAE is the month's one DAE (LC 150/2015 art. 34): with
+// the salary deleted by the termination it also collects what the month's
+// own row keeps, the income tax withheld on a vacation starting in the month
+// and the FGTS of the 13th salary's first instalment paid in it. Those are
+// monthly amounts: their FGTS stays on this DAE also when the termination
+// guide collects the termination's. The mirror, the stored rows, the eSocial
+// summary and the guide agree, nothing lost and nothing collected twice; the
+// annual statement and the employer's deduction statement give the same
+// month. Before, the mirror summed only the termination's rows (R$ 9.000,00,
+// 20 days of vacation from 09/03/2026 and a dismissal on 31/03: IRRF 0,00
+// and 2.269,09 against the summary's 1.037,85 and 3.306,94; the 13th's first
+// instalment of 1.480,00 and a dismissal on 20/11/2026: FGTS 0,00 and 831,19
+// against the summary's 118,40 and 996,95).
+TEST_P(RecolhimentoDoMes, DAEDaRescisaoRecolheORestoDoMes)
+{
+    const struct {
+        const char *caso;
+        int matricula;
+        QDate admissao;
+        double salario;
+        const char *ferias; // the vacation's start ("": none), 20 days
+        bool decimo;        // the 13th salary's first instalment paid in November
+        bool salarioDoMes;  // the month's salary processed before the termination
+        const char *codigo, *data;
+        const char *irrf, *fgts, *total; // the termination's DAE mirror
+    } casos[] = {
+        {"férias, dispensa", 1, QDate(2025, 3, 6), 9000, "09/03/2026", false, false, "02", "31/03/2026",
+         "1.037,85", "0,00", "3.306,94"},
+        {"férias, salário, pedido de demissão", 2, QDate(2025, 3, 6), 9000, "09/03/2026", false, true, "07",
+         "31/03/2026", "1.037,85", "1.084,00", "4.688,14"},
+        {"13º, dispensa", 3, QDate(2024, 3, 6), 2960, "", true, false, "02", "20/11/2026", "0,00", "118,40",
+         "996,95"},
+        {"13º, salário, pedido de demissão", 4, QDate(2024, 3, 6), 2960, "", true, true, "07", "20/11/2026",
+         "0,00", "374,94", "1.310,50"},
+    };
+    resposta = mrYes;
+    for (const auto &c : casos) {
+        SCOPED_TRACE(c.caso);
+        const QDate data = LeData(QString::fromLatin1(c.data));
+        const int ano = data.year(), mes = data.month();
+        Empregado(c.matricula, c.admissao, c.salario, c.admissao);
+        if (*c.ferias)
+            Ferias(c.matricula, QString::fromLatin1(c.ferias), 20);
+        if (c.decimo)
+            Decimo(c.matricula, ano, mes, true);
+        if (c.salarioDoMes)
+            Salario(c.matricula, ano, mes);
+        const QStringList documentos =
+            Rescisao(c.matricula, c.codigo, "Indenizado", QString::fromLatin1(c.data));
+        const QString guia = Documento(documentos, QStringLiteral("_Espelho_DAE_GuiaRescisoria_"));
+        PDF(Documento(documentos, QStringLiteral("_Espelho_DAE_Rescisao_")));
+        ASSERT_FALSE(pdf.isEmpty()) << documentos.join('\n').toStdString();
+
+        // every line is the sum of the month's stored rows: the month's own
+        // and the termination's, whose FGTS only when no guide collects it
+        const bool fgtsNaGuia = !FGTSRescisaoNoDAEMensal(QString::fromLatin1(c.codigo));
+        const QString todas = QStringLiteral("10,31,32,33,34");
+        const QString fgtsDAE = fgtsNaGuia ? QStringLiteral("10") : todas;
+        const std::tuple<const char *, const char *, QString> linhas[] = {
+            {INSS, "Vr_INSS_Empregado", todas},
+            {PATRONAL, "Vr_INSS_Empregador", todas},
+            {GILRAT, "Vr_SAT", todas},
+            {FGTS, "Vr_FGTS", fgtsDAE},
+            {COMPENSATORIO, "Vr_Ic_FGTS", fgtsDAE},
+            {IRRF, "Vr_IRRF", todas}};
+        QStringList impressos;
+        for (const auto &[rotulo, coluna, referencias] : linhas) {
+            EXPECT_EQ(ValorDAE(rotulo), Soma(c.matricula, ano, mes, QLatin1String(coluna), referencias))
+                << rotulo;
+            impressos << ValorDAE(rotulo);
+        }
+        const QString subtotal = Apos(QStringLiteral("Subtotal")).value(0);
+        EXPECT_TRUE(kvtest::TotalEhSomaDasLinhas(impressos, subtotal));
+        const QString total = Apos(QStringLiteral("Total a recolher")).value(0);
+        const QString familia = Apos(QStringLiteral("(-) Dedução do salário-família")).value(0);
+        EXPECT_TRUE(kvtest::TotalEhSomaDasLinhas({subtotal, QLatin1Char('-') + familia}, total));
+        EXPECT_FALSE(NoPDF(QStringLiteral("Atenção"))) << pdf.join('\n').toStdString();
+        EXPECT_EQ(ValorDAE(IRRF), c.irrf);
+        EXPECT_EQ(ValorDAE(FGTS), c.fgts);
+        EXPECT_EQ(total, c.total);
+        // the mirror names the month's own amounts it collects
+        const QString irrfFerias = Valor(dm().ComandoSelectDbl(
+            "select coalesce(sum(Imposto_Renda), 0) from Ferias where Matricula = ?", {c.matricula}));
+        if (*c.ferias) {
+            EXPECT_NE(irrfFerias, "0,00");
+            EXPECT_TRUE(NoPDF(QStringLiteral("o IRRF das férias iniciadas no mês (R$ %1)").arg(irrfFerias)))
+                << pdf.join('\n').toStdString();
+        }
+        if (c.decimo) {
+            EXPECT_TRUE(NoPDF(QStringLiteral("o FGTS sobre o Décimo pago no mês (R$ 165,76)")))
+                << pdf.join('\n').toStdString();
+        }
+        const QString fgts = ValorDAE(FGTS), compensatorio = ValorDAE(COMPENSATORIO);
+        const QString patronal = ValorDAE(PATRONAL), gilrat = ValorDAE(GILRAT);
+
+        // the summary of the month says the same
+        const QStringList resumo = Resumo(c.matricula, ano, mes);
+        EXPECT_EQ(resumo.value(6), fgts);
+        EXPECT_EQ(resumo.value(7), compensatorio);
+        EXPECT_EQ(resumo.value(8), ValorDAE(IRRF));
+        EXPECT_EQ(resumo.value(11), total);
+
+        // the guide collects the termination's FGTS or none; with the DAE,
+        // every deposit stored for the month once
+        ASSERT_FALSE(guia.isEmpty());
+        PDF(guia);
+        const QStringList totalGuia = Apos(QStringLiteral("Total"));
+        const QString recolherGuia = totalGuia.value(totalGuia.size() - 1);
+        const QString depositos = QStringLiteral("Vr_FGTS + Vr_Ic_FGTS");
+        EXPECT_EQ(recolherGuia, fgtsNaGuia
+                                    ? Soma(c.matricula, ano, mes, depositos, QStringLiteral("31,32,33,34"))
+                                    : QStringLiteral("0,00"));
+        EXPECT_TRUE(kvtest::TotalEhSomaDasLinhas({fgts, compensatorio, recolherGuia},
+                                                 Soma(c.matricula, ano, mes, depositos, todas)));
+
+        // the annual statement gives the vacation's tax on its line; the
+        // deduction statement, the employer contributions this DAE collects
+        if (*c.ferias) {
+            PDF(rave->ExtratoAnual(QString::number(c.matricula), QString::number(ano), "", QString(), false,
+                                   true, false, false, 0));
+            bool linha = false;
+            for (const QString &l : pdf)
+                if (l.startsWith(QStringLiteral("03/2026 Fér ")))
+                    linha = l.endsWith(QLatin1Char(' ') + irrfFerias);
+            EXPECT_TRUE(linha) << pdf.join('\n').toStdString();
+        }
+        PDF(rave->DeducaoIRRFPatronalSimples(
+            QString::number(c.matricula), QStringLiteral("Empregador 1"), QStringLiteral("12345678909"),
+            QString::number(ano), QStringLiteral("S"), QString(), QString(), true, false, false, 0));
+        EXPECT_TRUE(kvtest::TotalEhSomaDasLinhas({patronal, gilrat}, Apos(QStringLiteral("Totais")).value(0)))
+            << pdf.join('\n').toStdString();
+    }
+}
+
+// The termination's DAE is the same whichever way the month got there. The
+// runs refuse a terminated contract (the 13th salary and the vacation store
+// nothing), so the 13th salary's first instalment comes either before the
+// termination or after the termination was deleted from its history, and
+// the termination processed again prints the mirror of the first order. The
+// 13th salary's mirror printed again names the termination's DAE as the one
+// that collects its FGTS. A month's row an earlier version left holding the
+// deleted salary's contributions is told on the mirror with the run that
+// mends it, and processing the termination again brings it up to date.
+TEST_P(RecolhimentoDoMes, DAEDaRescisaoEmQualquerOrdem)
+{
+    const QString data = QStringLiteral("20/11/2026");
+    resposta = mrYes;
+    // the composition's lines and the total of the mirror just read
+    auto composicao = [&] {
+        QStringList linhas;
+        for (const QString &l : pdf)
+            for (const char *rotulo : {INSS, PATRONAL, GILRAT, FGTS, COMPENSATORIO, IRRF, "Total a recolher"})
+                if (l.startsWith(QString::fromUtf8(rotulo)))
+                    linhas << l;
+        EXPECT_EQ(linhas.size(), 7) << pdf.join('\n').toStdString();
+        return linhas;
+    };
+
+    // employee 1: the instalment, then the termination
+    Empregado(1, QDate(2024, 3, 6), 2960, QDate(2024, 3, 6));
+    Decimo(1, 2026, 11, true);
+    PDF(Documento(Rescisao(1, "02", "Indenizado", data), QStringLiteral("_Espelho_DAE_Rescisao_")));
+    const QStringList esperado = composicao();
+    EXPECT_EQ(Apos(QStringLiteral("Total a recolher")), QStringList{"996,95"});
+
+    // employee 2: the termination first; the 13th salary and the vacation
+    // runs store nothing for him
+    Empregado(2, QDate(2024, 3, 6), 2960, QDate(2024, 3, 6));
+    PDF(Documento(Rescisao(2, "02", "Indenizado", data), QStringLiteral("_Espelho_DAE_Rescisao_")));
+    EXPECT_EQ(Apos(QStringLiteral("Total a recolher")), QStringList{"831,19"});
+    {
+        TfProcessarDecimo tela;
+        Abre(tela);
+        Digita(tela.edAno, QStringLiteral("2026"), tela.edMes);
+        Digita(tela.edMes, QStringLiteral("11"), tela.edMatricula);
+        QTest::mouseClick(tela.chkPrimeiraParcela, Qt::LeftButton);
+        Digita(tela.edMatricula, QStringLiteral("2"), tela.edDtEmissao);
+        QTest::mouseClick(tela.btnProcessar, Qt::LeftButton);
+        EXPECT_TRUE(tela.memProcessamento->toPlainText().endsWith(QStringLiteral("Processados: 0")))
+            << tela.memProcessamento->toPlainText().toStdString();
+    }
+    Ferias(2, QStringLiteral("09/11/2026"));
+    for (const char *tabela : {"Pg_13Sal", "Ferias"})
+        EXPECT_EQ(
+            dm().ComandoSelect(
+                QStringLiteral("select count(*) from %1 where Matricula = 2").arg(QLatin1String(tabela))),
+            "0")
+            << tabela;
+    // the termination deleted from its history, the instalment paid, the
+    // termination processed again
+    {
+        TfHistRescisao tela(nullptr, &dm());
+        Abre(tela);
+        TEditBuffer *q = tela.qryHistorico();
+        for (q->First(); !q->Eof() && q->AsInteger("Matricula") != 2; q->Next()) {
+        }
+        ASSERT_FALSE(q->Eof());
+        QTest::mouseClick(tela.btnExcluirRescisao, Qt::LeftButton);
+    }
+    ASSERT_EQ(dm().ComandoSelect("select count(*) from Rescisao where Matricula = 2"), "0");
+    Decimo(2, 2026, 11, true);
+    PDF(Documento(Rescisao(2, "02", "Indenizado", data), QStringLiteral("_Espelho_DAE_Rescisao_")));
+    EXPECT_EQ(composicao(), esperado);
+
+    // the 13th salary's mirror printed again: the termination's DAE holds its FGTS
+    PDF(rave->eSocial_DAE_Decimo("1", "1", "2026", "11", QString(), true, false, false, false, 0));
+    EXPECT_EQ(Apos(QStringLiteral("Total já incluído no DAE da competência novembro/2026")),
+              QStringList{"165,76"});
+    EXPECT_TRUE(NoPDF(QStringLiteral("competência novembro/2026 (Rescisão)")))
+        << pdf.join('\n').toStdString();
+
+    // a row left holding the salary's contributions by an earlier version
+    dm().ComandoExec(
+        "update Simples set Vr_Base_INSS = 2960, Vr_INSS_Empregado = 249.40, "
+        "Vr_INSS_Empregador = 236.80, Vr_SAT = 23.68 where Matricula = 1 and Ano = 2026 and Mes = 11 "
+        "and Id_Referencia = 10");
+    PDF(rave->eSocial_DAE_Rescisao("1", data, QString(), true, false, false, false, 0));
+    EXPECT_TRUE(NoPDF(QStringLiteral("Processe novamente a rescisão antes de pagar.")))
+        << pdf.join('\n').toStdString();
+    PDF(Documento(Rescisao(1, "02", "Indenizado", data), QStringLiteral("_Espelho_DAE_Rescisao_")));
+    EXPECT_EQ(composicao(), esperado);
+    EXPECT_FALSE(NoPDF(QStringLiteral("Atenção"))) << pdf.join('\n').toStdString();
+    EXPECT_EQ(Coluna(Linha(1, 2026, 11), "Vr_INSS_Empregado"), "0,00");
 }
 
 KV_INSTANCIA_DOIS_MOTORES(RecolhimentoDoMes);
