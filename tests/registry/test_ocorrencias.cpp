@@ -118,6 +118,8 @@ TEST_P(Ocorrencias, HoraExtraDiurnaNoturnaEDataDaPEC)
     EXPECT_EQ(t->edIcFeriado->currentText(), "N");
     digita(t->edQtHoras, "2", t->chkHoraExtraHabitual);
     EXPECT_DOUBLE_EQ(t->DataSet()->AsFloat("VR_TOTAL"), 35.77);
+    EXPECT_EQ(t->edVrHoras->text(), "30,00");
+    EXPECT_EQ(t->edVrTotal->text(), "35,77");
     t->btnSave->click();
     EXPECT_TRUE(mensagens.isEmpty()) << mensagens.join('|').toStdString();
     QSqlQuery q = dm().Executa("select Ic_Feriado, Dia_Semana, Ano, Mes, Qt_Domingos_Mes, Qt_Feriados_Mes, "
@@ -227,6 +229,12 @@ TEST_P(Ocorrencias, AdicionalNoturnoGravaOJ394)
     EXPECT_DOUBLE_EQ(t->DataSet()->AsFloat("VR_ADICIONAL"), 22.86);
     EXPECT_DOUBLE_EQ(t->DataSet()->AsFloat("VR_REFLEXO_DSR"), 4.40);
     EXPECT_DOUBLE_EQ(t->DataSet()->AsFloat("VR_TOTAL"), 27.26);
+    // the amounts worked out read with two decimals, as every amount (the
+    // record being typed showed them as numbers: "4,4", "10")
+    EXPECT_EQ(t->edSalarioHora->text(), "10,00");
+    EXPECT_EQ(t->edVrAdicional->text(), "22,86");
+    EXPECT_EQ(t->edVrReflexoDSR->text(), "4,40");
+    EXPECT_EQ(t->edVrTotal->text(), "27,26");
     EXPECT_EQ(t->edOJ394->currentText(), "1");
     t->btnSave->click();
     EXPECT_TRUE(mensagens.isEmpty()) << mensagens.join('|').toStdString();
