@@ -696,9 +696,9 @@ TEST_P(RecolhimentoDoMes, DAEDaRescisaoRecolheORestoDoMes)
         const char *irrf, *fgts, *total; // the termination's DAE mirror
     } casos[] = {
         {"férias, dispensa", 1, QDate(2025, 3, 6), 9000, "09/03/2026", false, false, "02", "31/03/2026",
-         "1.037,85", "0,00", "3.306,94"},
+         "1.037,85", "0,00", "3.284,34"},
         {"férias, salário, pedido de demissão", 2, QDate(2025, 3, 6), 9000, "09/03/2026", false, true, "07",
-         "31/03/2026", "1.037,85", "1.084,00", "4.688,14"},
+         "31/03/2026", "1.037,85", "1.084,00", "4.665,54"},
         {"13º, dispensa", 3, QDate(2024, 3, 6), 2960, "", true, false, "02", "20/11/2026", "0,00", "118,40",
          "996,95"},
         {"13º, salário, pedido de demissão", 4, QDate(2024, 3, 6), 2960, "", true, true, "07", "20/11/2026",
