@@ -199,6 +199,12 @@ void CalculaDiferencasFeriasMes(TfdmKelvaran &dm, const QString &Matricula, cons
                 reajuste = d;
                 break;
             }
+        pago[0] += l.pagamento;
+        pago[1] += l.terco;
+        pago[2] += l.abono;
+        pago[3] += l.tercoAbono;
+        pago[4] += l.dobra;
+        pago[5] += l.tercoDobra;
         if (!reajuste.isValid()) {
             // every day at the salary of the vacation's end
             const double b = CalculaSalarioFeriasDias(Flag, salario, l.ini, l.fim);
@@ -210,12 +216,6 @@ void CalculaDiferencasFeriasMes(TfdmKelvaran &dm, const QString &Matricula, cons
                 abonoInteiro += abonoLinha;
                 dobraAbono += parteDobro * abonoLinha;
             }
-            pago[0] += l.pagamento;
-            pago[1] += l.terco;
-            pago[2] += l.abono;
-            pago[3] += l.tercoAbono;
-            pago[4] += l.dobra;
-            pago[5] += l.tercoDobra;
             continue;
         }
         // the days from the raise: what they are worth now, each stretch at
@@ -242,12 +242,6 @@ void CalculaDiferencasFeriasMes(TfdmKelvaran &dm, const QString &Matricula, cons
         tercoAbono += l.tercoAbono + CalculaTerco(difAbono);
         dobra += l.dobra + Arredonda(parteDobro * (difPagamento + difAbono), 2);
         tercoDobra += l.tercoDobra + Arredonda(parteDobro * (CalculaTerco(difPagamento) + CalculaTerco(difAbono)), 2);
-        pago[0] += l.pagamento;
-        pago[1] += l.terco;
-        pago[2] += l.abono;
-        pago[3] += l.tercoAbono;
-        pago[4] += l.dobra;
-        pago[5] += l.tercoDobra;
     }
     abono += abonoInteiro;
     tercoAbono += CalculaTerco(abonoInteiro);
