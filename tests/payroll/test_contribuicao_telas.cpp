@@ -5,8 +5,7 @@
 // One base, the pay raised to the proportional floor and capped at the
 // ceiling, carries the employee's INSS, the employer's 8 % and GILRAT, and is
 // the base stored and printed; FGTS stays on the pay.
-#include "tests/data/tabelasOficiaisTeste.h"
-#include "tests/reports/relatoriosTeste.h"
+#include "tests/reports/documentosTeste.h"
 #include "tests/reports/textoDocumento.h"
 #include "tests/rules/regrasFixtures.h"
 
@@ -49,55 +48,17 @@ QString Valor(double v)
     return QLocale(QLocale::Portuguese, QLocale::Brazil).toString(v, 'f', 2);
 }
 
-// A line of a DAE mirror's composition: the month's base, the 13th salary's,
-// the due date (or the DAE that collects it) and the amount.
-struct TLinhaDAE
-{
-    QString BaseMes, BaseDecimo, Vencimento, Valor;
-};
+using namespace kvtest::rotulosDAE;
 
-const char *const INSS = "Contribuição previdenciária do empregado (INSS)";
-const char *const PATRONAL = "Contribuição previdenciária patronal (CP patronal)";
-const char *const GILRAT = "Seguro contra acidentes do trabalho (GILRAT)";
-const char *const FGTS = "FGTS (8%)";
-
-class ContribuicaoTelas : public kvtest::TesteTabelasOficiais
+class ContribuicaoTelas : public kvtest::TesteDocumentos
 {
 protected:
     void SetUp() override
     {
-        TesteTabelasOficiais::SetUp();
+        TesteDocumentos::SetUp();
         if (IsSkipped() || HasFailure())
             return;
-        LeConfiguracoes();
-        ASSERT_TRUE(documentos.isValid());
-        prvPastaDocumentos = glbPastaDocumentos;
-        glbPastaDocumentos = documentos.path() + QLatin1Char('/');
-        if (dm().cdsContracheque->Campos().empty())
-            DefineCamposContracheque(*dm().cdsContracheque);
-        prvBanco = fdmKelvaran;
-        fdmKelvaran = &dm();
-        rave.SetDataModule(&dm());
-        prvRave = fdmRave;
-        fdmRave = &rave;
-        TfPesquisaLista::DefineRespondedorPesquisa([](const QString &) { return std::nullopt; });
-        DefineRespondedorMensagem([this](TTipoMensagem, const QString &, const QString &t, int padrao) {
-            mensagens << t;
-            return padrao;
-        });
         kvtest::Empregador(dm(), 1, QString());
-    }
-    void TearDown() override
-    {
-        TfPesquisaLista::DefineRespondedorPesquisa({});
-        DefineRespondedorMensagem({});
-        if (banco && banco->Disponivel()) {
-            glbPastaDocumentos = prvPastaDocumentos;
-            fdmKelvaran = prvBanco;
-            fdmRave = prvRave;
-        }
-        DefineJanelasRelatorio({}, {});
-        TesteTabelasOficiais::TearDown();
     }
 
     void Empregado(int matricula, const QDate &admissao, double salario, double horas,
@@ -146,24 +107,6 @@ protected:
                 r << lista->item(i)->text();
         return r;
     }
-    void LePDF(const QString &arquivo) { pdf = kvtest::LinhasSimples(kvtest::TextoPDF(arquivo)); }
-    QString Texto() const { return pdf.join(QLatin1Char('\n')); }
-    // What follows `rotulo` on its line of the last PDF, split at blanks.
-    QStringList Apos(const QString &rotulo) const
-    {
-        for (const QString &l : pdf)
-            if (l.startsWith(rotulo + QLatin1Char(' ')))
-                return l.mid(rotulo.size() + 1).split(QLatin1Char(' '));
-        ADD_FAILURE() << "sem \"" << rotulo.toStdString() << "\" em\n" << Texto().toStdString();
-        return {};
-    }
-    TLinhaDAE LinhaDAE(const char *rotulo) const
-    {
-        const QStringList t = Apos(QString::fromUtf8(rotulo));
-        if (t.size() < 3)
-            return {};
-        return {t.first(), t.at(1), t.mid(2, t.size() - 3).join(QLatin1Char(' ')), t.last()};
-    }
     // The payslip's "Sal. Contribuição INSS" and "Base Cálculo FGTS".
     QPair<QString, QString> BasesContracheque() const
     {
@@ -176,17 +119,6 @@ protected:
         const QStringList v = pdf.value(i + 1).split(QLatin1Char(' '));
         return {v.value(1), v.value(2)};
     }
-    bool NoPDF(const QString &texto) const { return Texto().contains(texto); }
-
-    QTemporaryDir documentos;
-    TfdmRave rave;
-    QStringList mensagens;
-    QStringList pdf;
-
-private:
-    QString prvPastaDocumentos;
-    TfdmKelvaran *prvBanco = nullptr;
-    TfdmRave *prvRave = nullptr;
 };
 
 // "Pagamento de Salários" as it opens ("Observar piso salarial" ticked), the
@@ -256,12 +188,12 @@ TEST_P(ContribuicaoTelas, SalarioPisoTetoEGilratNaTela)
         // three INSS lines with the one base and the stored amounts
         const QStringList contracheques = Arquivos(tela.listDocumentos, QStringLiteral("Contracheque"));
         ASSERT_EQ(contracheques.size(), 1) << tela.memProcessamento->toPlainText().toStdString();
-        LePDF(contracheques.first());
+        PDF(contracheques.first());
         EXPECT_EQ(BasesContracheque().first, c.base);
         EXPECT_EQ(BasesContracheque().second, c.baseFGTS);
         const QStringList espelhos = Arquivos(tela.listDocumentos, QStringLiteral("_Espelho_DAE_"));
         ASSERT_EQ(espelhos.size(), 1);
-        LePDF(espelhos.first());
+        PDF(espelhos.first());
         const struct
         {
             const char *rotulo, *valor, *coluna;
@@ -336,12 +268,12 @@ TEST_P(ContribuicaoTelas, DecimoComPisoPorPadraoNaTela)
 
         const QStringList contracheques = Arquivos(tela.listDocumentos, QStringLiteral("Contracheque"));
         ASSERT_FALSE(contracheques.isEmpty()) << tela.memProcessamento->toPlainText().toStdString();
-        LePDF(contracheques.first());
+        PDF(contracheques.first());
         EXPECT_EQ(BasesContracheque().first, c.base);
         EXPECT_EQ(BasesContracheque().second, c.parcela);
         const QStringList espelhos = Arquivos(tela.listDocumentos, QStringLiteral("_Espelho_DAE_"));
         ASSERT_EQ(espelhos.size(), 1);
-        LePDF(espelhos.first());
+        PDF(espelhos.first());
         const struct
         {
             const char *rotulo, *valor, *coluna;
@@ -399,7 +331,7 @@ TEST_P(ContribuicaoTelas, FeriasDivisaoDoINSSEReajusteNoMeio)
         EXPECT_EQ(dm().ComandoSelectDbl("select Vlr_INSS_Emp from Ferias where Matricula = 1"), 260.66);
         const QStringList recibos = Arquivos(tela.listDocumentos, QStringLiteral("Contracheque"));
         ASSERT_FALSE(recibos.isEmpty()) << tela.memProcessamento->toPlainText().toStdString();
-        LePDF(recibos.first());
+        PDF(recibos.first());
         EXPECT_TRUE(NoPDF(QStringLiteral("Contribuição para o INSS (Provisão) (02/2026: 78,20; 03/2026: 182,46) "
                                          "260,66")))
             << Texto().toStdString();
@@ -436,7 +368,7 @@ TEST_P(ContribuicaoTelas, FeriasDivisaoDoINSSEReajusteNoMeio)
             << tela.memProcessamento->toPlainText().toStdString();
         const QStringList contracheques = Arquivos(tela.listDocumentos, QStringLiteral("Contracheque"));
         ASSERT_EQ(contracheques.size(), 1);
-        LePDF(contracheques.first());
+        PDF(contracheques.first());
         bool compensada = false;
         for (const QString &l : pdf)
             if (l.startsWith(QStringLiteral("Compensação de Provisão de INSS no Mês")))
@@ -497,7 +429,7 @@ TEST_P(ContribuicaoTelas, TetoNoMesDeFerias)
     EXPECT_EQ(Coluna(r, "Vr_INSS_Empregado"), QStringLiteral("988,07"));
     const QStringList espelhos = Arquivos(tela.listDocumentos, QStringLiteral("_Espelho_DAE_"));
     ASSERT_EQ(espelhos.size(), 1);
-    LePDF(espelhos.first());
+    PDF(espelhos.first());
     for (const char *rotulo : {INSS, PATRONAL, GILRAT})
         EXPECT_EQ(LinhaDAE(rotulo).BaseMes, QStringLiteral("8.475,55")) << rotulo;
     EXPECT_EQ(LinhaDAE(GILRAT).Valor, QStringLiteral("67,80"));

@@ -3,8 +3,7 @@
 // official rate tables and both engines: each printed amount, base and due
 // date (pdftotext) is the stored row's, every total the sum of the printed
 // rows, and each amount collected by one document only.
-#include "tests/data/tabelasOficiaisTeste.h"
-#include "tests/reports/relatoriosTeste.h"
+#include "tests/reports/documentosTeste.h"
 #include "tests/reports/textoDocumento.h"
 #include "tests/rules/regrasFixtures.h"
 
@@ -32,34 +31,17 @@ QString Valor(double v)
     return QLocale(QLocale::Portuguese, QLocale::Brazil).toString(v, 'f', 2);
 }
 
-// A line of a DAE mirror's composition as pdftotext gives it: the two bases,
-// the due date (or the DAE that collects the amount) and the amount.
-struct TLinhaDAE
-{
-    QString BaseMes, BaseDecimo, Vencimento, Valor;
-};
+using namespace kvtest::rotulosDAE;
 
-class EspelhosGravados : public kvtest::TesteTabelasOficiais
+class EspelhosGravados : public kvtest::TesteDocumentos
 {
 protected:
     void SetUp() override
     {
-        TesteTabelasOficiais::SetUp();
+        TesteDocumentos::SetUp();
         if (IsSkipped() || HasFailure())
             return;
-        LeConfiguracoes();
-        ASSERT_TRUE(documentos.isValid());
-        prvPastaDocumentos = glbPastaDocumentos;
-        glbPastaDocumentos = documentos.path() + QLatin1Char('/');
         kvtest::Empregador(dm(), 1, QString());
-        rave.SetDataModule(&dm());
-    }
-    void TearDown() override
-    {
-        if (banco && banco->Disponivel())
-            glbPastaDocumentos = prvPastaDocumentos;
-        DefineJanelasRelatorio({}, {});
-        TesteTabelasOficiais::TearDown();
     }
 
     void Empregado(int matricula, const QDate &admissao, double salario, int dependentes = 0)
@@ -128,36 +110,6 @@ protected:
         return c;
     }
 
-    // The lines of a PDF the report module wrote, blanks made single.
-    QStringList PDF(const QString &arquivo)
-    {
-        EXPECT_TRUE(arquivo.endsWith(QStringLiteral(".pdf"))) << arquivo.toStdString();
-        pdf = kvtest::LinhasSimples(kvtest::TextoPDF(arquivo));
-        return pdf;
-    }
-    // What follows `rotulo` on its line of the last PDF, split at blanks.
-    QStringList Apos(const QString &rotulo) const
-    {
-        for (const QString &l : pdf)
-            if (l.startsWith(rotulo + QLatin1Char(' ')))
-                return l.mid(rotulo.size() + 1).split(QLatin1Char(' '));
-        ADD_FAILURE() << "sem \"" << rotulo.toStdString() << "\" em\n" << pdf.join('\n').toStdString();
-        return {};
-    }
-    TLinhaDAE LinhaDAE(const char *rotulo) const
-    {
-        const QStringList t = Apos(QString::fromUtf8(rotulo));
-        if (t.size() < 3)
-            return {};
-        return {t.first(), t.at(1), t.mid(2, t.size() - 3).join(QLatin1Char(' ')), t.last()};
-    }
-    bool NoPDF(const QString &texto) const
-    {
-        for (const QString &l : pdf)
-            if (l.contains(texto))
-                return true;
-        return false;
-    }
     // The printed total of the composition is the sum of the printed lines
     // it collects, less the family allowance.
     void ConfereTotal(const QStringList &linhasCobradas)
@@ -169,27 +121,7 @@ protected:
                                                  Apos(QStringLiteral("Total a recolher")).value(0)));
     }
 
-    static const char *const INSS;
-    static const char *const PATRONAL;
-    static const char *const GILRAT;
-    static const char *const FGTS;
-    static const char *const COMPENSATORIO;
-    static const char *const IRRF;
-
-    TfdmRave rave;
-    QTemporaryDir documentos;
-    QStringList pdf;
-
-private:
-    QString prvPastaDocumentos;
 };
-
-const char *const EspelhosGravados::INSS = "Contribuição previdenciária do empregado (INSS)";
-const char *const EspelhosGravados::PATRONAL = "Contribuição previdenciária patronal (CP patronal)";
-const char *const EspelhosGravados::GILRAT = "Seguro contra acidentes do trabalho (GILRAT)";
-const char *const EspelhosGravados::FGTS = "FGTS (8%)";
-const char *const EspelhosGravados::COMPENSATORIO = "Indenização compensatória do FGTS (3,2%)";
-const char *const EspelhosGravados::IRRF = "Imposto de renda retido na fonte (IRRF)";
 
 // R$ 8.000,00 with one dependant, first instalment in 11/2026 and second in
 // 12/2026: the second instalment's DAE collects the INSS, GILRAT and the
