@@ -256,12 +256,29 @@ TEST_P(ProcessarFerias, PreviaEProcessamento)
     EXPECT_EQ(dm().ComandoSelectDbl("select count(*) from Ferias"), 1);
 }
 
+// The vacation start is checked against the holidays of the employer's
+// town: an employer without a municipality is told when the start is typed,
+// and the preview and the processing store nothing.
+TEST_P(ProcessarFerias, EmpregadorSemMunicipioDitoNoInicioDasFerias)
+{
+    dm().ComandoExec("update Empregdr set Id_Municipio = null");
+    abre();
+    preenche("19/01/2023");
+    ASSERT_FALSE(mensagens.isEmpty());
+    EXPECT_TRUE(mensagens.first().contains("não tem município informado no seu cadastro"))
+        << mensagens.join('|').toStdString();
+    mensagens.clear();
+    tela->btnProcessar->click();
+    EXPECT_FALSE(mensagens.isEmpty());
+    EXPECT_EQ(dm().ComandoSelectDbl("select count(*) from Ferias"), 0);
+}
+
 // A table the processing needs that the database lacks (renamed, lost) is
 // named with what to do, not told as an engine's error number.
 TEST_P(ProcessarFerias, TabelaAusenteENomeadaNoProcessamento)
 {
     abre();
-    preenche("20/01/2023");
+    preenche("19/01/2023");
     tela->btnCalcularPrevia->click();
     ASSERT_TRUE(mensagens.isEmpty()) << mensagens.join('|').toStdString();
     dm().ComandoExec("drop table Ferias");
