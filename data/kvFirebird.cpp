@@ -86,15 +86,20 @@ QByteArray dpb(const QString &usuario, const QString &senha)
 }
 } // namespace
 
-void CriaBancoFirebird(const QString &host, const QString &caminho, const QString &usuario, const QString &senha)
+void CriaBancoFirebird(const QString &host, const QString &caminho, const QString &usuario, const QString &senha,
+                       QString *textoServidor)
 {
     TCliente c;
     ISC_STATUS status[20] = {};
     FB_API_HANDLE db = 0, tr = 0;
     const QByteArray sql = "CREATE DATABASE " + literal(host + ':' + caminho) + " USER " + literal(usuario)
         + " PASSWORD " + literal(senha) + " PAGE_SIZE 8192 DEFAULT CHARACTER SET UTF8";
-    if (c.execute(status, &db, &tr, 0, sql.constData(), 3, nullptr) || (status[0] == 1 && status[1]))
-        throw EKelvaran(QStringLiteral("Não foi possível criar o banco de dados %1: %2").arg(caminho, c.erro(status)));
+    if (c.execute(status, &db, &tr, 0, sql.constData(), 3, nullptr) || (status[0] == 1 && status[1])) {
+        const QString texto = c.erro(status);
+        if (textoServidor)
+            *textoServidor = texto;
+        throw EKelvaran(QStringLiteral("Não foi possível criar o banco de dados %1: %2").arg(caminho, texto));
+    }
     c.detach(status, &db);
 }
 

@@ -4,8 +4,10 @@
 // Failures raise EKelvaran; the password never appears in a message.
 #include <QString>
 
-// Creates `caminho` on the server `host` with character set UTF8.
-void CriaBancoFirebird(const QString &host, const QString &caminho, const QString &usuario, const QString &senha);
+// Creates `caminho` on the server `host` with character set UTF8. When the
+// server refuses, `textoServidor` (when given) receives its own text.
+void CriaBancoFirebird(const QString &host, const QString &caminho, const QString &usuario, const QString &senha,
+                       QString *textoServidor = nullptr);
 // Drops the database (no error when it does not exist).
 void ApagaBancoFirebird(const QString &host, const QString &caminho, const QString &usuario, const QString &senha);
 // True when the server on `host` accepts a connection on its port.

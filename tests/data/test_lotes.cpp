@@ -9,6 +9,9 @@
 #include <QThread>
 
 #include <algorithm>
+#include <atomic>
+#include <cstdio>
+#include <thread>
 
 namespace
 {
@@ -100,30 +103,95 @@ TEST_P(ProcessaEmLotesBanco, OTamanhoDoLoteNaoEncolheComOMotorLento)
     }
 }
 
-// Another workstation that may be waiting to write (on SQLite, a copy that
-// marked its wait for the file; on a server, another connection to the
-// database) ends each batch once it has worked its time past its first item:
-// with every item taking two statements of 30 ms, a batch of 50 ms takes its
-// first item and at most two more.
-TEST_P(ProcessaEmLotesBanco, OutraEstacaoQuePodeEsperarEncurtaOLote)
+// Another workstation waiting to write ends each batch once it has worked
+// its time past its first item. On SQLite, a copy that marked its wait for
+// the file: with every item taking two statements of 30 ms, a batch of 50 ms
+// takes its first item and at most two more. On a server, a workstation
+// whose save the server holds behind a row the batch wrote: the batch, of 200
+// items (12 s) otherwise, ends for it, and its save goes in.
+TEST_P(ProcessaEmLotesBanco, OutraEstacaoQueEsperaEncurtaOLote)
 {
     dm().ComandoExec("create table Itens (N integer not null primary key)");
-    std::unique_ptr<TVezEscrita> espera;
-    TfdmKelvaran outra;
+    TLimitesLote limites;
+    limites.DuracaoMs = 50;
     if (motor() == TMotor::SQLite) {
-        espera = std::make_unique<TVezEscrita>(dm().ArquivoBancoDados());
-        espera->Espera();
-    } else {
-        banco->Conecta(outra);
+        TVezEscrita espera(dm().ArquivoBancoDados());
+        espera.Espera();
+        limites.Itens = 5;
+        const TExecucao r = ExecutaLento(12, 1, limites);
+        EXPECT_EQ(r.Feitos, 12);
+        EXPECT_EQ(r.Gravados.size(), 12);
+        ASSERT_GE(r.Lotes.size(), 4) << r.Lotes.size();
+        EXPECT_LE(*std::max_element(r.Lotes.cbegin(), r.Lotes.cend() - 1), 3);
+        return;
     }
+    dm().ComandoExec("create table Vez (N integer not null primary key, V integer not null)");
+    dm().ComandoExec("insert into Vez (N, V) values (1, 0)");
+    limites.Itens = 200;
+    std::thread estacao;
+    std::atomic<bool> gravou{false};
+    QString falha;
+    QList<int> lotes;
+    dm().DefineAntesDoComando([](const QString &) { QThread::msleep(MS_POR_COMANDO); });
+    const qsizetype feitos = ProcessaEmLotes<int>(
+        dm(), 200,
+        [&](qsizetype i) {
+            dm().ComandoSelectDbl("select count(*) from Itens where N < ?", {int(i)});
+            dm().ComandoExec("insert into Itens (N) values (?)", {int(i) * 100});
+            if (i == 0) {
+                dm().ComandoExec("update Vez set V = V + 1 where N = 1");
+                // the other workstation saves the same row, and waits
+                estacao = std::thread([&] {
+                    try {
+                        TfdmKelvaran outra;
+                        banco->Conecta(outra);
+                        outra.EmTransacao([&] { outra.ComandoExec("update Vez set V = V + 10 where N = 1"); },
+                                          true);
+                        gravou = true;
+                    } catch (const EKelvaran &e) {
+                        falha = e.Mensagem();
+                    }
+                });
+            }
+            return int(i);
+        },
+        [&](const std::vector<int> &r) {
+            lotes << int(r.size());
+            return false; // the first batch is what is looked at
+        },
+        {}, limites);
+    dm().DefineAntesDoComando({});
+    estacao.join();
+    ASSERT_EQ(lotes.size(), 1);
+    EXPECT_LT(lotes.first(), 200) << "o lote não terminou pela estação que esperava";
+    EXPECT_EQ(feitos, lotes.first());
+    std::printf("o lote terminou após %d itens\n", lotes.first());
+    EXPECT_TRUE(gravou) << falha.toStdString();
+    EXPECT_EQ(dm().ComandoSelectDbl("select V from Vez where N = 1"), 11.0);
+    EXPECT_EQ(dm().ComandoSelectDbl("select count(*) from Itens"), double(feitos));
+}
+
+// Other workstations connected and doing nothing are no one waiting: with
+// time ending a batch for anyone who waits as soon as it is asked, the
+// batches keep their size beside an idle connection, and (on a server)
+// beside the mark a killed program left behind, which goes.
+TEST_P(ProcessaEmLotesBanco, EstacaoConectadaQueNaoEsperaNaoEncurtaOLote)
+{
+    dm().ComandoExec("create table Itens (N integer not null primary key)");
+    TfdmKelvaran outra;
+    banco->Conecta(outra);
+    if (motor() == TMotor::Firebird)
+        outra.ComandoExec("insert into KV_ESPERA (CONEXAO) values (?)",
+                          {outra.ComandoSelectDbl("select CURRENT_CONNECTION from RDB$DATABASE") + 1000000});
     TLimitesLote limites;
     limites.Itens = 5;
-    limites.DuracaoMs = 50;
+    limites.DuracaoMs = 0;
     const TExecucao r = ExecutaLento(12, 1, limites);
-    EXPECT_EQ(r.Feitos, 12);
+    EXPECT_EQ(r.Lotes, QList<int>({5, 5, 2}));
     EXPECT_EQ(r.Gravados.size(), 12);
-    ASSERT_GE(r.Lotes.size(), 4) << r.Lotes.size();
-    EXPECT_LE(*std::max_element(r.Lotes.cbegin(), r.Lotes.cend() - 1), 3);
+    if (motor() == TMotor::Firebird) {
+        EXPECT_EQ(outra.ComandoSelectDbl("select count(*) from KV_ESPERA"), 0.0);
+    }
 }
 
 TEST_P(ProcessaEmLotesBanco, FalhaDeUmItemGuardaOsAnteriores)

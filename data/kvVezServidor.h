@@ -1,0 +1,68 @@
+#pragma once
+// Turns between the workstations writing to one database on a Firebird
+// server, as TVezEscrita (kvVezEscrita.h) gives them on one SQLite file.
+//
+// The server makes a write wait while another transaction holds the row (or
+// the key) it needs, and tells no one whom a transaction waits for. So a
+// workstation whose write has been held for a moment (ESPERA_MARCADA_MS)
+// marks it: a row of its connection in the small table KV_ESPERA, written
+// from a connection of its own (the first one is blocked), and taken away
+// when the work that waited ends (its transaction commits or fails for good,
+// or, outside a transaction, its statement ends). A long run that commits in
+// batches asks OutroEspera() and ends its batch only for a workstation that
+// marked; one that is merely connected marks nothing. A mark of a connection
+// that no longer exists (a program killed while it waited) is taken away by
+// the first workstation that finds it.
+//
+// The marks are written and read by a thread of this object, on a second
+// connection opened the first time it is needed: the statements of the
+// workstation's own connection pay two clock reads each, and a run's
+// questions are answered from the last reading (renewed every few tens of
+// ms while it asks).
+#include <QString>
+#include <memory>
+
+// How long a write waits before it is marked, in ms.
+inline constexpr int ESPERA_MARCADA_MS = 100;
+
+// The marks table (the data module makes it when it connects, and keeps it
+// out of the program's table lists).
+inline constexpr const char *TABELA_ESPERA = "KV_ESPERA";
+
+class TVezServidor
+{
+public:
+    // `banco`: the database as the driver takes it ("host:path"); `conexao`:
+    // the server's number of the workstation's own connection
+    // (CURRENT_CONNECTION), which its marks carry.
+    TVezServidor(const QString &banco, const QString &usuario, const QString &senha, qint64 conexao);
+    ~TVezServidor();
+    TVezServidor(const TVezServidor &) = delete;
+    TVezServidor &operator=(const TVezServidor &) = delete;
+
+    // The workstation's own connection begins and ends a statement that may
+    // wait (one that writes). A statement still running ESPERA_MARCADA_MS
+    // after it began is marked.
+    void ComandoInicia();
+    void ComandoTermina();
+    // The work that a mark belongs to has ended (a transaction committed or
+    // given up, a statement outside a transaction done): the mark, if any,
+    // goes.
+    void TrabalhoTermina();
+    // Whether the workstation's work is marked as waiting now.
+    bool Marcada() const;
+
+    // Whether another workstation marked that it waits. The first question
+    // after a pause waits for a reading (at most a few seconds; a server that
+    // does not answer answers yes); the following ones take the last
+    // reading, renewed while they come.
+    bool OutroEspera();
+    // After a batch that gave way: waits while another workstation is
+    // marked, at most `limiteMs`, so that its work goes in before the next
+    // batch takes rows again.
+    void CedeVez(int limiteMs);
+
+private:
+    struct TDados;
+    std::unique_ptr<TDados> d;
+};
