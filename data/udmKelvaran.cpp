@@ -16,6 +16,8 @@
 #include "foundation/uGlobal.h"
 
 #include <QAtomicInt>
+#include <QCoreApplication>
+#include <QEventLoop>
 #include <QCollator>
 #include <QCryptographicHash>
 #include <QDir>
@@ -277,7 +279,7 @@ QString PerguntaCriaBancoServidor(const QString &servidor, const QString &caminh
     return QStringLiteral("Não há banco de dados no caminho \"%1\" do servidor \"%2\".\n\n"
                           "Se esta é a primeira estação de trabalho a usar esse servidor, o programa cria agora "
                           "nesse caminho um banco de dados novo, vazio, com as suas tabelas e as tabelas oficiais, "
-                          "que as outras estações passam a usar.\n"
+                          "que as outras estações passam a usar.\n\n"
                           "Se o caminho está errado, responda \"Não\": o programa é encerrado sem criar nada, e o "
                           "caminho se corrige na chave \"ServerName\" da seção [CurrentVersion] do arquivo de "
                           "configurações %3.\n\n"
@@ -436,6 +438,14 @@ bool TfdmKelvaran::CriaBancoNoServidor(const QString &senha)
     const QString servidor = IPServer(), caminho = ServerName();
     if (ExibeMensagem(TTipoMensagem::mtConfirmation, PerguntaCriaBancoServidor(servidor, caminho), mrNo) != mrYes)
         return false;
+    // what the question covered (the splash) is painted again before the
+    // server works for a while (the window system tells of it a moment later)
+    QElapsedTimer pintura;
+    pintura.start();
+    while (pintura.elapsed() < 150) {
+        QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents, 20);
+        QThread::msleep(10);
+    }
     QString texto;
     try {
         CriaBancoFirebird(servidor, caminho, QStringLiteral("SYSDBA"),
