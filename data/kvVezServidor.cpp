@@ -97,7 +97,9 @@ void TVezServidor::TDados::Executa()
             proximaTentativa = t + NOVA_TENTATIVA_MS * MS;
         return aberta;
     };
-    auto fecha = [&] {
+    // after a failure the connection is opened again a while later
+    auto fecha = [&](qint64 t) {
+        proximaTentativa = t + NOVA_TENTATIVA_MS * MS;
         if (!aberta)
             return;
         QSqlDatabase::database(nome, false).close();
@@ -166,7 +168,7 @@ void TVezServidor::TDados::Executa()
                              {conexao});
             marcada = marcou;
             if (!marcou)
-                fecha();
+                fecha(t);
         }
         if (marcou && trabalhos.load() != trabalhoMarcado) {
             // (a mark left by a failed delete is taken away by whoever finds
@@ -182,7 +184,7 @@ void TVezServidor::TDados::Executa()
             int r = conecta(t) ? le(t) : -1;
             if (r < 0) {
                 // a server that will not say: someone may wait
-                fecha();
+                fecha(t);
                 r = 1;
             }
             resultado = r;
@@ -226,7 +228,7 @@ void TVezServidor::TDados::Executa()
     if (marcou && aberta)
         executa(QStringLiteral("DELETE FROM KV_ESPERA WHERE CONEXAO = ?"), {conexao});
     marcada = false;
-    fecha();
+    fecha(agora());
     QSqlDatabase::removeDatabase(nome);
 }
 

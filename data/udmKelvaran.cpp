@@ -1400,13 +1400,16 @@ void TfdmKelvaran::Termina(bool confirma)
         return;
     }
     QSqlDatabase db = Banco();
+    // the numbers the work took: kept by a commit (and by a commit that
+    // failed, which the server may have made all the same), given back when
+    // the work is undone
+    const auto numeros = std::exchange(prvNumerosTransacao, {});
     if (confirma) {
         if (!db.commit()) {
             const QSqlError e = db.lastError();
             db.rollback();
             throw ErroDoBanco(e, QStringLiteral("COMMIT"));
         }
-        prvNumerosTransacao.clear();
         if (prvVezServidor) {
             // this workstation's work is done: its mark, if any, goes; a
             // batch that ended for another workstation lets it in first
@@ -1416,10 +1419,9 @@ void TfdmKelvaran::Termina(bool confirma)
         }
     } else {
         db.rollback();
-        // the numbers the undone work took go back, unless another
-        // workstation took one of the same select after them (then they
-        // stay unused): the next save takes them again
-        if (const auto numeros = std::exchange(prvNumerosTransacao, {}); !numeros.isEmpty()) {
+        // they go back unless another workstation took one of the same
+        // select after them (then they stay unused): the next save takes them
+        if (!numeros.isEmpty()) {
             try {
                 DevolveNumeros(numeros);
             } catch (const EKelvaran &) {
