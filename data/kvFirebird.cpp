@@ -3,6 +3,7 @@
 
 #include <QByteArray>
 #include <QLibrary>
+#include <QVariant>
 #include <arpa/inet.h>
 #include <netdb.h>
 #include <sys/socket.h>
@@ -18,11 +19,13 @@ using fn_attach = ISC_STATUS (*)(ISC_STATUS *, short, const char *, FB_API_HANDL
 using fn_detach = ISC_STATUS (*)(ISC_STATUS *, FB_API_HANDLE *);
 using fn_drop = ISC_STATUS (*)(ISC_STATUS *, FB_API_HANDLE *);
 using fn_interpret = int (*)(char *, unsigned int, const ISC_STATUS **);
+using fn_cancel = ISC_STATUS (*)(ISC_STATUS *, FB_API_HANDLE *, unsigned short);
 
 constexpr char isc_dpb_version1 = 1;
 constexpr char isc_dpb_user_name = 28;
 constexpr char isc_dpb_password = 29;
 constexpr ISC_STATUS isc_io_error = 335544344;
+constexpr unsigned short fb_cancel_raise = 3;
 
 struct TCliente
 {
@@ -32,6 +35,7 @@ struct TCliente
     fn_detach detach = nullptr;
     fn_drop drop = nullptr;
     fn_interpret interpret = nullptr;
+    fn_cancel cancel = nullptr;
 
     TCliente()
     {
@@ -47,6 +51,7 @@ struct TCliente
         detach = reinterpret_cast<fn_detach>(lib.resolve("isc_detach_database"));
         drop = reinterpret_cast<fn_drop>(lib.resolve("isc_drop_database"));
         interpret = reinterpret_cast<fn_interpret>(lib.resolve("fb_interpret"));
+        cancel = reinterpret_cast<fn_cancel>(lib.resolve("fb_cancel_operation"));
         if (!execute || !attach || !detach || !drop || !interpret)
             throw EKelvaran(QStringLiteral("Biblioteca cliente do Firebird incompleta."));
     }
@@ -117,6 +122,23 @@ void ApagaBancoFirebird(const QString &host, const QString &caminho, const QStri
     }
     if (c.drop(status, &db))
         throw EKelvaran(QStringLiteral("Não foi possível apagar o banco de dados %1: %2").arg(caminho, c.erro(status)));
+}
+
+bool CancelaComandoFirebird(const QVariant &handle)
+{
+    // the driver hands out the client library's handle of the connection
+    // (an isc_db_handle, registered as what it is: an unsigned int)
+    if (!handle.isValid() || handle.metaType().sizeOf() != int(sizeof(FB_API_HANDLE)) ||
+        (handle.metaType().id() != QMetaType::UInt && qstrcmp(handle.typeName(), "isc_db_handle") != 0))
+        return false;
+    FB_API_HANDLE db = *static_cast<const FB_API_HANDLE *>(handle.constData());
+    try {
+        TCliente c;
+        ISC_STATUS status[20] = {};
+        return c.cancel && db != 0 && c.cancel(status, &db, fb_cancel_raise) == 0;
+    } catch (const EKelvaran &) {
+        return false;
+    }
 }
 
 bool ServidorFirebirdAtivo(const QString &host, int porta)

@@ -95,10 +95,16 @@ qsizetype ProcessaEmLotes(TfdmKelvaran &dm, qsizetype total,
     // numbers taken several at a time; the last transaction gives back
     // those left
     dm.ReservaNumerosAdiante(true);
+    // a write caught between two runs fails as busy, and is redone
+    dm.TrabalhoRefazivel(true);
     struct TFimNumeros
     {
         TfdmKelvaran &dm;
-        ~TFimNumeros() { dm.ReservaNumerosAdiante(false); }
+        ~TFimNumeros()
+        {
+            dm.ReservaNumerosAdiante(false);
+            dm.TrabalhoRefazivel(false);
+        }
     } fimNumeros{dm};
     while (indice < total) {
         std::vector<T> feitos;

@@ -1,4 +1,5 @@
 #include "data/kvVezServidor.h"
+#include "data/kvFirebird.h"
 
 #include <QHash>
 #include <QSqlDatabase>
@@ -43,6 +44,8 @@ struct TVezServidor::TDados
 {
     QString banco, usuario, senha;
     qint64 conexao = 0;
+    QVariant handle;
+    std::atomic<bool> refazivel{false};
 
     std::mutex trava;
     std::condition_variable sinal, lida;
@@ -120,11 +123,14 @@ void TVezServidor::TDados::Executa()
         return true;
     };
 
-    // the marks of other connections found alive, and when
+    // the marks of other connections found alive, and when; `abaixo`: only
+    // those of lower numbers
     QHash<qint64, qint64> confirmadas;
-    auto le = [&](qint64 t) {
+    auto le = [&](qint64 t, bool abaixo = false) {
         QList<qint64> ids;
-        if (!executa(QStringLiteral("SELECT CONEXAO FROM KV_ESPERA WHERE CONEXAO <> ?"), {conexao}, &ids))
+        if (!executa(abaixo ? QStringLiteral("SELECT CONEXAO FROM KV_ESPERA WHERE CONEXAO < ?")
+                            : QStringLiteral("SELECT CONEXAO FROM KV_ESPERA WHERE CONEXAO <> ?"),
+                     {conexao}, &ids))
             return -1;
         bool confirmar = false;
         for (qint64 id : ids) {
@@ -150,6 +156,8 @@ void TVezServidor::TDados::Executa()
 
     bool marcou = false;
     quint64 trabalhoMarcado = 0;
+    // the statement last cancelled (its start)
+    qint64 cancelado = 0;
     qint64 proximaLeitura = 0, ativo = agora();
     for (;;) {
         {
@@ -176,6 +184,13 @@ void TVezServidor::TDados::Executa()
             executa(QStringLiteral("DELETE FROM KV_ESPERA WHERE CONEXAO = ?"), {conexao});
             marcou = false;
             marcada = false;
+        }
+
+        // a work that can be redone, held among marked workstations
+        if (marcou && refazivel.load() && inicio != 0 && inicio != cancelado &&
+            t - inicio >= IMPASSE_MS * MS && le(t, true) > 0 && inicioComando.load() == inicio) {
+            CancelaComandoFirebird(handle);
+            cancelado = inicio;
         }
 
         // the others' marks, while a run asks
@@ -206,6 +221,8 @@ void TVezServidor::TDados::Executa()
             prazo = std::min(prazo, std::max(t + MS, inicio + ESPERA_MARCADA_MS * MS));
         if (marcou)
             prazo = std::min(prazo, t + 10 * MS);
+        if (marcou && inicio != 0 && inicio != cancelado && refazivel.load())
+            prazo = std::min(prazo, std::max(t + MS, inicio + IMPASSE_MS * MS));
         if (interessado)
             prazo = std::min(prazo, std::max(t + MS, proximaLeitura));
         std::unique_lock<std::mutex> l(trava);
@@ -232,13 +249,15 @@ void TVezServidor::TDados::Executa()
     QSqlDatabase::removeDatabase(nome);
 }
 
-TVezServidor::TVezServidor(const QString &banco, const QString &usuario, const QString &senha, qint64 conexao)
+TVezServidor::TVezServidor(const QString &banco, const QString &usuario, const QString &senha, qint64 conexao,
+                           const QVariant &handle)
     : d(std::make_unique<TDados>())
 {
     d->banco = banco;
     d->usuario = usuario;
     d->senha = senha;
     d->conexao = conexao;
+    d->handle = handle;
     d->linha = std::thread([this] { d->Executa(); });
 }
 
@@ -271,6 +290,11 @@ void TVezServidor::TrabalhoTermina()
 bool TVezServidor::Marcada() const
 {
     return d->marcada.load();
+}
+
+void TVezServidor::DefineRefazivel(bool sim)
+{
+    d->refazivel = sim;
 }
 
 bool TVezServidor::OutroEspera()

@@ -14,16 +14,27 @@
 // that no longer exists (a program killed while it waited) is taken away by
 // the first workstation that finds it.
 //
+// Two runs may hold rows each of the other needs, each waiting on the
+// other: the server parts them only at its deadlock check, seconds later. A
+// work that can be redone (a run's batch) whose write has waited
+// IMPASSE_MS while a workstation of a lower connection number is marked as
+// waiting too has its statement cancelled: it fails as busy and the run
+// redoes it, so one of the two goes on at once.
+//
 // The marks are written and read by a thread of this object, on a second
 // connection opened the first time it is needed: the statements of the
 // workstation's own connection pay two clock reads each, and a run's
 // questions are answered from the last reading (renewed every few tens of
 // ms while it asks).
 #include <QString>
+#include <QVariant>
 #include <memory>
 
 // How long a write waits before it is marked, in ms.
 inline constexpr int ESPERA_MARCADA_MS = 100;
+// How long a write of a work that can be redone waits among marked
+// workstations before it is cancelled, in ms.
+inline constexpr int IMPASSE_MS = 500;
 
 // The marks table (the data module makes it when it connects, and keeps it
 // out of the program's table lists).
@@ -35,7 +46,10 @@ public:
     // `banco`: the database as the driver takes it ("host:path"); `conexao`:
     // the server's number of the workstation's own connection
     // (CURRENT_CONNECTION), which its marks carry.
-    TVezServidor(const QString &banco, const QString &usuario, const QString &senha, qint64 conexao);
+    // `handle`: the driver's handle of the workstation's own connection,
+    // whose statement a deadlock cancels.
+    TVezServidor(const QString &banco, const QString &usuario, const QString &senha, qint64 conexao,
+                 const QVariant &handle);
     ~TVezServidor();
     TVezServidor(const TVezServidor &) = delete;
     TVezServidor &operator=(const TVezServidor &) = delete;
@@ -51,6 +65,9 @@ public:
     void TrabalhoTermina();
     // Whether the workstation's work is marked as waiting now.
     bool Marcada() const;
+    // While set, the work can be redone: a write of it caught in a deadlock
+    // is cancelled (see above).
+    void DefineRefazivel(bool sim);
 
     // Whether another workstation marked that it waits. The first question
     // after a pause waits for a reading (at most a few seconds; a server that

@@ -981,6 +981,12 @@ void TfdmKelvaran::Envia(const QString &sql)
         prvAntesDoComando(sql);
 }
 
+void TfdmKelvaran::TrabalhoRefazivel(bool sim)
+{
+    if (prvVezServidor)
+        prvVezServidor->DefineRefazivel(sim);
+}
+
 bool TfdmKelvaran::OutraEstacaoPodeEsperar()
 {
     if (prvMotor == TMotor::SQLite)
@@ -1155,7 +1161,7 @@ void TfdmKelvaran::PreparaServidor(const QString &banco, const QString &usuario,
     if (!espera)
         cria(QString::fromLatin1(TABELA_ESPERA),
              QStringLiteral("CREATE TABLE KV_ESPERA (CONEXAO BIGINT NOT NULL PRIMARY KEY)"));
-    prvVezServidor = std::make_unique<TVezServidor>(banco, usuario, senha, conexao);
+    prvVezServidor = std::make_unique<TVezServidor>(banco, usuario, senha, conexao, Banco().driver()->handle());
 }
 
 namespace

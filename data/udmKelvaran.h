@@ -286,6 +286,12 @@ public:
     // marked it (kvVezServidor.h); one that is merely connected does not
     // count. A batch that ends for it lets it write first after its commit.
     bool OutraEstacaoPodeEsperar();
+    // Between TrabalhoRefazivel(true) and (false), the work redoes what
+    // fails as busy (a run in batches): on a server, a write of it that two
+    // workstations' waits on each other hold is cancelled after a moment
+    // and fails as busy (kvVezServidor.h), instead of waiting for the
+    // server's deadlock check.
+    void TrabalhoRefazivel(bool sim);
 
     // ---- dialect and catalogue ---------------------------------------------
     bool TabelaExiste(const QString &ATabela);

@@ -5,6 +5,7 @@
 #include "data/kvLotes.h"
 #include "data/kvVezEscrita.h"
 
+#include <QElapsedTimer>
 #include <QSqlQuery>
 #include <QThread>
 
@@ -192,6 +193,63 @@ TEST_P(ProcessaEmLotesBanco, EstacaoConectadaQueNaoEsperaNaoEncurtaOLote)
     if (motor() == TMotor::Firebird) {
         EXPECT_EQ(outra.ComandoSelectDbl("select count(*) from KV_ESPERA"), 0.0);
     }
+}
+
+// Two runs on a server, each holding a row the other's next item writes:
+// each waits on the other, which the server parts only at its deadlock check
+// (10 s). The write of one of them is cancelled after a moment instead, its
+// batch redone, and both runs finish with every item, well before that check.
+TEST_P(ProcessaEmLotesBanco, DuasExecucoesPresasUmaNaOutraSeguem)
+{
+    if (motor() == TMotor::SQLite)
+        GTEST_SKIP() << "um arquivo SQLite tem um só escritor de cada vez";
+    constexpr qint64 VERIFICACAO_IMPASSE_MS = 10000;
+    dm().ComandoExec("create table Vez (N integer not null primary key, V integer not null)");
+    for (int n : {1, 2})
+        dm().ComandoExec("insert into Vez (N, V) values (?, 0)", {n});
+    std::atomic<int> primeiros{0};
+    struct TResultado {
+        qsizetype feitos = 0;
+        qint64 ms = 0;
+        QString falha;
+    } r[2];
+    auto execucao = [&](int k) {
+        try {
+            TfdmKelvaran m;
+            banco->Conecta(m);
+            QElapsedTimer relogio;
+            relogio.start();
+            // item 0 writes its own row, item 1 the other's once both hold theirs
+            r[k].feitos = ProcessaEmLotes<int>(
+                m, 2,
+                [&](qsizetype i) {
+                    if (i == 1) {
+                        ++primeiros;
+                        QElapsedTimer espera;
+                        espera.start();
+                        while (primeiros.load() < 2 && espera.elapsed() < 20000)
+                            QThread::msleep(5);
+                    }
+                    m.ComandoExec("update Vez set V = V + 1 where N = ?", {i == 0 ? k + 1 : 2 - k});
+                    return int(i);
+                },
+                [](const std::vector<int> &) { return true; });
+            r[k].ms = relogio.elapsed();
+        } catch (const EKelvaran &e) {
+            r[k].falha = e.Mensagem();
+        }
+    };
+    std::thread a(execucao, 0), b(execucao, 1);
+    a.join();
+    b.join();
+    for (const TResultado &x : r) {
+        EXPECT_TRUE(x.falha.isEmpty()) << x.falha.toStdString();
+        EXPECT_EQ(x.feitos, 2);
+        EXPECT_LT(x.ms, VERIFICACAO_IMPASSE_MS / 2) << "a execução esperou pela verificação de impasses";
+    }
+    std::printf("execuções presas uma na outra: %lld e %lld ms\n", static_cast<long long>(r[0].ms),
+                static_cast<long long>(r[1].ms));
+    EXPECT_EQ(dm().ComandoSelectDbl("select sum(V) from Vez"), 4.0);
 }
 
 TEST_P(ProcessaEmLotesBanco, FalhaDeUmItemGuardaOsAnteriores)
