@@ -135,7 +135,9 @@ qsizetype ProcessaEmLotes(TfdmKelvaran &dm, qsizetype total,
                         parado = true;
                         return false;
                     }
-                    return lote.elapsed() < limites.DuracaoMs || !dm.OutraEstacaoPodeEsperar();
+                    // (the first item always: a batch that took none would
+                    // only commit and begin again)
+                    return i == inicio || lote.elapsed() < limites.DuracaoMs || !dm.OutraEstacaoPodeEsperar();
                 };
                 for (; tomaOutro(); ++i) {
                     try {
