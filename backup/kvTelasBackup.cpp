@@ -72,7 +72,7 @@ bool RestauraArquivo(const QString &arquivo, const QString &extensao, const QStr
         QFile f(arquivo);
         const qint64 inicio = f.open(QIODevice::ReadOnly) ? qxAutoExtrator::LocalizaArquivo(f) : -1;
         if (inicio < 0)
-            throw EKelvaran(qxAutoExtrator::MensagemSemBackup());
+            throw EKelvaran(qxAutoExtrator::MensagemSemBackup(qxAutoExtrator::MotivoSemBackup(f)));
         qxk.SetArchiveName(fi.fileName());
         qxk.SetArchivePath(fi.absolutePath() + '/');
         qxk.SetRestoreOption(Tqx2Backup::ro2Override);

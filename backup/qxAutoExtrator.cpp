@@ -4,6 +4,8 @@
 #include <QFileInfo>
 #include <QtEndian>
 
+#include <algorithm>
+
 namespace qxAutoExtrator {
 
 namespace {
@@ -21,9 +23,97 @@ bool leInt(QIODevice &d, qint32 &v)
 }
 } // namespace
 
-QString MensagemSemBackup()
+QString MensagemSemBackup(TSemBackup motivo)
 {
+    if (motivo == TSemBackup::Danificado)
+        return QStringLiteral("O backup auto-extrator está danificado ou incompleto: o backup gravado no arquivo "
+                              "não pode ser lido. Se ele foi copiado de outro lugar, copie-o de novo a partir do "
+                              "original; senão, use outro backup.");
     return QStringLiteral("O arquivo não é um auto-extrator válido: arquivo sem backup anexado.");
+}
+
+namespace {
+template <typename T> bool le(QIODevice &d, qint64 onde, T &v)
+{
+    char b[sizeof(T)];
+    if (!d.seek(onde) || d.read(b, sizeof(T)) != qint64(sizeof(T)))
+        return false;
+    v = qFromLittleEndian<T>(b);
+    return true;
+}
+
+// Where the image of the program in `d` ends, from its own headers (a Linux
+// program's sections and segments, a Windows program's sections); -1 when
+// it is no program.
+qint64 fimDoPrograma(QIODevice &d)
+{
+    char marca[4];
+    if (!d.seek(0) || d.read(marca, 4) != 4)
+        return -1;
+    qint64 fim = 0;
+    if (marca[0] == '\x7f' && marca[1] == 'E' && marca[2] == 'L' && marca[3] == 'F') {
+        quint8 classe = 0, ordem = 0;
+        if (!le(d, 4, classe) || !le(d, 5, ordem) || ordem != 1 || (classe != 1 && classe != 2))
+            return -1;
+        const bool b64 = classe == 2;
+        quint64 phoff = 0, shoff = 0;
+        quint16 phentsize = 0, phnum = 0, shentsize = 0, shnum = 0;
+        if (b64) {
+            if (!le(d, 0x20, phoff) || !le(d, 0x28, shoff) || !le(d, 0x36, phentsize) || !le(d, 0x38, phnum) ||
+                !le(d, 0x3A, shentsize) || !le(d, 0x3C, shnum))
+                return -1;
+        } else {
+            quint32 p = 0, s = 0;
+            if (!le(d, 0x1C, p) || !le(d, 0x20, s) || !le(d, 0x2A, phentsize) || !le(d, 0x2C, phnum) ||
+                !le(d, 0x2E, shentsize) || !le(d, 0x30, shnum))
+                return -1;
+            phoff = p;
+            shoff = s;
+        }
+        fim = qint64(std::max(shoff + quint64(shnum) * shentsize, phoff + quint64(phnum) * phentsize));
+        for (quint16 i = 0; i < phnum; ++i) {
+            const qint64 h = qint64(phoff) + qint64(i) * phentsize;
+            quint64 offset = 0, tamanho = 0;
+            if (b64) {
+                if (!le(d, h + 8, offset) || !le(d, h + 32, tamanho))
+                    return fim;
+            } else {
+                quint32 o = 0, t = 0;
+                if (!le(d, h + 4, o) || !le(d, h + 16, t))
+                    return fim;
+                offset = o;
+                tamanho = t;
+            }
+            fim = std::max(fim, qint64(offset + tamanho));
+        }
+        return fim;
+    }
+    if (marca[0] == 'M' && marca[1] == 'Z') {
+        quint32 pe = 0, assinatura = 0;
+        quint16 secoes = 0, opcional = 0;
+        if (!le(d, 0x3C, pe) || !le(d, pe, assinatura) || assinatura != 0x00004550 || !le(d, pe + 6, secoes) ||
+            !le(d, pe + 20, opcional))
+            return -1;
+        const qint64 tabela = qint64(pe) + 24 + opcional;
+        fim = tabela + 40 * qint64(secoes);
+        for (quint16 i = 0; i < secoes; ++i) {
+            quint32 tamanho = 0, inicio = 0;
+            if (!le(d, tabela + 40 * i + 16, tamanho) || !le(d, tabela + 40 * i + 20, inicio))
+                return fim;
+            fim = std::max(fim, qint64(inicio) + tamanho);
+        }
+        return fim;
+    }
+    return -1;
+}
+} // namespace
+
+TSemBackup MotivoSemBackup(QIODevice &arquivo)
+{
+    if (arquivo.isSequential() || !arquivo.isReadable())
+        return TSemBackup::NaoEhAutoExtrator;
+    const qint64 fim = fimDoPrograma(arquivo);
+    return fim > 0 && fim != arquivo.size() ? TSemBackup::Danificado : TSemBackup::NaoEhAutoExtrator;
 }
 
 qint64 LocalizaArquivo(QIODevice &arquivo)

@@ -10,8 +10,15 @@ class QIODevice;
 
 namespace qxAutoExtrator {
 
-// Message of a file whose end holds no valid offset.
-QString MensagemSemBackup();
+// Why a file holds no archive that can be read: a program with bytes after
+// its own image (or shorter than its image) is a self-extracting backup cut
+// short or damaged, a copy that did not finish, say; anything else (another
+// file, the bare extractor) is no self-extracting backup at all.
+enum class TSemBackup { NaoEhAutoExtrator, Danificado };
+TSemBackup MotivoSemBackup(QIODevice &arquivo);
+// The message of each: a file that is no self-extractor, or a damaged or
+// incomplete backup and what to do.
+QString MensagemSemBackup(TSemBackup motivo = TSemBackup::NaoEhAutoExtrator);
 
 // Offset of the archive appended to `arquivo` (a readable, seekable device):
 // the last 4 bytes give it, and it must lie inside the file with an archive

@@ -700,7 +700,7 @@ void Tf2KVPadraoBackup::ListaConteudo()
     if (prvExt == QLatin1String(".EXE")) {
         QFile f(arquivo);
         if (!f.open(QIODevice::ReadOnly) || qxAutoExtrator::LocalizaArquivo(f) < 0) {
-            edtConteudo->setText(qxAutoExtrator::MensagemSemBackup());
+            edtConteudo->setText(qxAutoExtrator::MensagemSemBackup(qxAutoExtrator::MotivoSemBackup(f)));
             btnRecuperarBackup->setEnabled(false);
             return;
         }

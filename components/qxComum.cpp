@@ -6,6 +6,7 @@
 
 #include <QApplication>
 #include <QBitmap>
+#include <QFocusEvent>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QMessageBox>
@@ -496,15 +497,55 @@ bool TqxSaidaEmCurso::Ativa()
     return saidasEmCurso > 0;
 }
 
+namespace {
+// Where the cursor and the selection of a line box stand, to be put back
+// once the focus comes back to it.
+struct TPosicaoCursor
+{
+    QPointer<QLineEdit> linha;
+    int cursor = 0, inicio = -1, tamanho = 0;
+    explicit TPosicaoCursor(QWidget *caixa) : linha(qobject_cast<QLineEdit *>(caixa))
+    {
+        if (!linha)
+            return;
+        cursor = linha->cursorPosition();
+        inicio = linha->selectionStart();
+        tamanho = linha->selectionLength();
+    }
+    void Restaura() const
+    {
+        if (!linha || linha->text().size() < cursor)
+            return;
+        if (inicio >= 0 && tamanho > 0)
+            linha->setSelection(inicio == cursor ? inicio + tamanho : inicio, inicio == cursor ? -tamanho : tamanho);
+        else
+            linha->setCursorPosition(cursor);
+    }
+};
+} // namespace
+
 void qxConcluiEdicao(QWidget *tela)
 {
     QPointer<QWidget> caixa = QApplication::focusWidget();
     if (!caixa || TqxSaidaEmCurso::Ativa() || (tela && caixa != tela && !tela->isAncestorOf(caixa)))
         return;
+    // the user stays where he was in the text too
+    const TPosicaoCursor posicao(caixa);
     caixa->clearFocus();
     // a refused value has put the focus back already
-    if (caixa && !QApplication::focusWidget() && caixa->isVisible() && caixa->isEnabled())
+    if (caixa && !QApplication::focusWidget() && caixa->isVisible() && caixa->isEnabled()) {
         caixa->setFocus(Qt::OtherFocusReason);
+        posicao.Restaura();
+    }
+}
+
+void qxDevolveFoco(QWidget *caixa)
+{
+    if (!caixa || !caixa->isVisible() || !caixa->isEnabled())
+        return;
+    const TPosicaoCursor posicao(caixa);
+    caixa->setFocus(Qt::OtherFocusReason);
+    posicao.Restaura();
 }
 
 namespace {
@@ -557,7 +598,7 @@ QListWidget *qxListaDocumentos(QWidget *pai)
     return l;
 }
 
-void qxSelecionaNumeroCurtoAoClicar(QLineEdit *caixa, Qt::FocusReason motivo)
+void qxSelecionaAoEntrar(QLineEdit *caixa, Qt::FocusReason motivo)
 {
     if (!caixa)
         return;
@@ -568,6 +609,11 @@ void qxSelecionaNumeroCurtoAoClicar(QLineEdit *caixa, Qt::FocusReason motivo)
         caixa->setProperty(marca, true);
         caixa->installEventFilter(new TCliqueNumeroCurto(caixa));
     }
+    if (motivo == Qt::OtherFocusReason) {
+        if (!caixa->isReadOnly() && !caixa->text().isEmpty())
+            caixa->selectAll();
+        return;
+    }
     if (motivo != Qt::MouseFocusReason || !numeroCurto(caixa))
         return;
     // the press that gave the focus places the cursor after this returns
@@ -575,4 +621,40 @@ void qxSelecionaNumeroCurtoAoClicar(QLineEdit *caixa, Qt::FocusReason motivo)
         if (caixa->hasFocus() && !caixa->hasSelectedText())
             caixa->selectAll();
     });
+}
+
+namespace {
+// The entry of a plain line box, before its own handling (which leaves the
+// text as it is for a focus given by the program).
+class TEntradaCaixa : public QObject
+{
+public:
+    using QObject::QObject;
+
+protected:
+    bool eventFilter(QObject *o, QEvent *e) override
+    {
+        if (e->type() == QEvent::FocusIn)
+            if (auto *caixa = qobject_cast<QLineEdit *>(o))
+                qxSelecionaAoEntrar(caixa, static_cast<QFocusEvent *>(e)->reason());
+        return false;
+    }
+};
+} // namespace
+
+void qxSelecionaAoEntrarNasCaixas(QWidget *tela)
+{
+    if (!tela)
+        return;
+    static const char *const marca = "kvEntradaAcompanhada";
+    for (QLineEdit *caixa : tela->findChildren<QLineEdit *>()) {
+        // the own boxes (and a combo box's or a spin box's edit inside them) do it themselves
+        QWidget *dono = caixa->parentWidget();
+        if (caixa->inherits("TqxEdit") || caixa->inherits("TqxDBEdit") || (dono && (dono->inherits("TqxComboBox") ||
+                                                                                 dono->inherits("TqxDBComboBox"))) ||
+            caixa->property(marca).toBool())
+            continue;
+        caixa->setProperty(marca, true);
+        caixa->installEventFilter(new TEntradaCaixa(caixa));
+    }
 }

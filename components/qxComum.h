@@ -52,12 +52,25 @@ void qxDefineMostraMensagem(std::function<void(const QString &)> exibidor);
 // Inside an exit handler it does nothing: the box being left has taken its
 // value, and the focus goes on where the user sent it.
 void qxConcluiEdicao(QWidget *tela);
-// A box entered by a click while it holds a short whole number (a month, a
-// year, a day, a count: digits only, at most four) has its text selected once
+// A box entered. By a click while it holds a short whole number (a month, a
+// year, a day, a count: digits only, at most four): its text selected once
 // the click is over, so the digit typed next replaces the number instead of
-// joining it ("12" clicked and "8" typed gives "8", not "128"). Other texts
-// keep the cursor where the click put it.
-void qxSelecionaNumeroCurtoAoClicar(QLineEdit *caixa, Qt::FocusReason motivo);
+// joining it ("12" clicked and "8" typed gives "8", not "128"); other texts
+// keep the cursor where the click put it. By the program (a screen opening
+// with the focus in it, a screen's tab shown again): its whole text
+// selected, as Tab selects it, so what the user types takes its place
+// instead of being refused by a full box or joined to the text. The own
+// boxes call it once their entry handlers ran; a focus that comes back with
+// the window (another program's window closed, a message box) keeps the
+// cursor where it was.
+void qxSelecionaAoEntrar(QLineEdit *caixa, Qt::FocusReason motivo);
+// The same for the toolkit's plain line boxes among `tela`'s controls (the
+// own boxes do it themselves); a box met again is left as it is.
+void qxSelecionaAoEntrarNasCaixas(QWidget *tela);
+// Gives the focus back to a box the user was typing in (its value refused,
+// a command that took what was typed): the cursor and the selection stay
+// as they were, so the typing goes on where it stood.
+void qxDevolveFoco(QWidget *caixa);
 // The list of the files a collective run wrote ("listDocumentos"), several
 // selectable. It takes thousands of lines while the window paints, so all
 // its lines are one height: a list that measured every line again on each

@@ -142,11 +142,12 @@ void TqxDBEdit::LoadField()
         FMascara = mascara;
         setInputMask(mascara.isEmpty() ? QString() : MascaraEntrada(mascara));
     }
-    // a record being edited shows every digit of its numbers, so the text
-    // written back on leaving the box is the value stored; otherwise money
-    // reads as the lists show it
+    // a box typed into while its record is edited shows every digit of its
+    // numbers, so the text written back on leaving it is the value stored;
+    // otherwise (a read-only box, which writes nothing back, or a record
+    // browsed) money reads as the lists show it, with its two decimals
     setText(TextoDoCampo(FDataSource->FieldValue(FDataField),
-                         Editing() ? -1 : FDataSource->DisplayDecimals(FDataField)));
+                         Editing() && !isReadOnly() ? -1 : FDataSource->DisplayDecimals(FDataField)));
     // a refusal holds for the text refused, not for one the field brings
     if (text() != antes)
         FRecusado = false;
@@ -157,6 +158,14 @@ void TqxDBEdit::LoadField()
         setCursorPosition(0); // emptied under the cursor: typed from the first position
     }
     FLoading = false;
+}
+
+void TqxDBEdit::changeEvent(QEvent *e)
+{
+    QLineEdit::changeEvent(e);
+    // a box made read-only, or open to typing, shows the field as it now reads it
+    if (e->type() == QEvent::ReadOnlyChange && !FLoading)
+        LoadField();
 }
 
 QString TqxDBEdit::Text() const
@@ -225,12 +234,14 @@ void TqxDBEdit::focusInEvent(QFocusEvent *e)
     QLineEdit::focusInEvent(e);
     if (!FInside)
         DoEnter();
-    qxSelecionaNumeroCurtoAoClicar(this, e->reason());
+    qxSelecionaAoEntrar(this, e->reason());
 }
 
 void TqxDBEdit::WriteText(const QString &texto)
 {
-    if (!Bound() || !Editing())
+    // a read-only box shows money with two decimals: it never writes that
+    // back over the value stored
+    if (!Bound() || !Editing() || isReadOnly())
         return;
     FDataSource->SetFieldValue(FDataField, ValorDoTexto(TipoDoCampo(FDataSource, FDataField), texto));
 }
@@ -335,6 +346,9 @@ void TqxDBEdit::keyPressEvent(QKeyEvent *e)
                     e->accept();
                     return;
                 }
+        // a date is at most "dd/MM/yyyy"
+        if (tipo == TqxTipoCampo::Data && RecomecaSemEspaco(this, e, 10))
+            return;
     }
     QLineEdit::keyPressEvent(e);
 }
@@ -480,7 +494,7 @@ void TqxDBComboBox::SetColor(const QColor &c)
 void TqxDBComboBox::focusInEvent(QFocusEvent *e)
 {
     QComboBox::focusInEvent(e);
-    qxSelecionaNumeroCurtoAoClicar(lineEdit(), e->reason());
+    qxSelecionaAoEntrar(lineEdit(), e->reason());
     if (FInside)
         return;
     FInside = true;

@@ -69,6 +69,7 @@ protected:
     void focusInEvent(QFocusEvent *e) override;
     void focusOutEvent(QFocusEvent *e) override;
     void keyPressEvent(QKeyEvent *e) override;
+    void changeEvent(QEvent *e) override;
     virtual void DoEnter();
     // The exit notification while editing: completes a date, writes the
     // field; false when the field refused the text (the focus stays).

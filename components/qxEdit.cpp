@@ -163,6 +163,10 @@ TqxEdit::TqxEdit(QWidget *parent) : QLineEdit(parent)
 
 void TqxEdit::clear()
 {
+    // the values too, so a number box emptied stays empty (the value left
+    // from the text before would write itself back as "0")
+    FValueInteger = 0;
+    FValueFloat = 0;
     QLineEdit::clear();
     setModified(false);
     FTextoCarregado.clear();
@@ -375,8 +379,7 @@ bool TqxEdit::DoExit()
     // so the control that was to receive the focus never enters.
     auto recusa = [this](const QString &mensagem) {
         FInside = true;
-        if (isVisible() && isEnabled())
-            setFocus(Qt::OtherFocusReason);
+        qxDevolveFoco(this);
         qxMostraMensagem(mensagem);
         SetColor(FColorOnFocus);
         return false;
@@ -408,7 +411,7 @@ void TqxEdit::focusInEvent(QFocusEvent *e)
     QLineEdit::focusInEvent(e);
     if (!FInside)
         DoEnter();
-    qxSelecionaNumeroCurtoAoClicar(this, e->reason());
+    qxSelecionaAoEntrar(this, e->reason());
 }
 
 void TqxEdit::focusOutEvent(QFocusEvent *e)
@@ -473,6 +476,8 @@ void TqxEdit::keyPressEvent(QKeyEvent *e)
         e->accept();
         return;
     }
+    if ((FEditType == etDate || FEditType == etTime) && qxEditInterno::RecomecaSemEspaco(this, e, FMaxLength))
+        return;
     const int limite = FMaxLength;
     if (!ctrl && limite > 0 && !e->text().isEmpty() && e->text().at(0).isPrint() &&
         text().size() - selectedText().size() + e->text().size() > limite) {
@@ -615,7 +620,7 @@ QString TqxComboBox::GetValueFloatStr() const { return PointDecimalText(Text(), 
 void TqxComboBox::focusInEvent(QFocusEvent *e)
 {
     QComboBox::focusInEvent(e);
-    qxSelecionaNumeroCurtoAoClicar(lineEdit(), e->reason());
+    qxSelecionaAoEntrar(lineEdit(), e->reason());
     if (FInside)
         return;
     FInside = true;

@@ -4,6 +4,7 @@
 #include "components/qxCalendar.h"
 #include "components/qxComum.h"
 
+#include <QApplication>
 #include <QComboBox>
 #include <QFileDialog>
 #include <QKeyEvent>
@@ -96,6 +97,25 @@ std::optional<QString> DialogoDoBotao(QLineEdit *caixa, TControlTypes tipo, TCon
         break;
     }
     return std::nullopt;
+}
+
+bool RecomecaSemEspaco(QLineEdit *caixa, QKeyEvent *e, int limite)
+{
+    const QString t = e->text();
+    if (limite <= 0 || t.isEmpty() || !t.at(0).isPrint() || (e->modifiers() & (Qt::ControlModifier | Qt::MetaModifier)))
+        return false;
+    if (caixa->text().size() - caixa->selectedText().size() + t.size() <= limite)
+        return false;
+    e->accept();
+    if (caixa->isModified()) {
+        QApplication::beep();
+        return true;
+    }
+    // typed over the whole text, as over a selection: the box knows it was
+    // typed, and Ctrl+Z brings the text back
+    caixa->selectAll();
+    caixa->insert(t.left(limite));
+    return true;
 }
 
 void PreparaCombo(QComboBox *c)

@@ -35,6 +35,14 @@ bool TeclaDoBotao(QLineEdit *caixa, TControlTypes tipo, QKeyEvent *e, const std:
 std::optional<QString> DialogoDoBotao(QLineEdit *caixa, TControlTypes tipo, TControlPosition posicao,
                                       TDialogOption opcao, const QDate &data, const QString &formatoData);
 
+// A character typed into a box of a fixed form (a date of `limite`
+// characters, a time) that has no room left for it, nothing selected. When
+// the text is not the user's typing (the record's, today's, a date Home put
+// in), what is typed starts the value over, wherever the cursor stood; the
+// text the user typed himself is kept, and the character refused with a
+// beep. True when the key was dealt with.
+bool RecomecaSemEspaco(QLineEdit *caixa, QKeyEvent *e, int limite);
+
 // An editable combo box that inserts nothing and follows its state's colours.
 void PreparaCombo(QComboBox *c);
 // The combo box's text: typed into an editable one, chosen from the list in

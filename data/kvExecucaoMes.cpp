@@ -1,18 +1,50 @@
 #include "data/kvExecucaoMes.h"
 
+#include "data/kvFirebird.h"
+#include "data/udmKelvaran.h"
+#include "foundation/kvExcecao.h"
+
+#include <QDir>
 #include <QFile>
+#include <QFileInfo>
+#include <QSqlDatabase>
 #include <QtGlobal>
 
 #include <cerrno>
+#include <cstring>
 #include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
-TExecucaoMes::TExecucaoMes(const QString &arquivoBanco, int tipo, int ano, int mes)
-    : prvByte(off_t((qint64(tipo) * 10000 + qBound(0, ano, 9999)) * 13 + qBound(0, mes, 12)))
+namespace {
+// The server's table of the runs held: one row per run, written (never
+// committed) by the attachment of the copy that runs it.
+const char *const TABELA_SERVIDOR = "KV_EXECUCAO";
+} // namespace
+
+int AbreArquivoTravaCompartilhado(const QString &nome, int &erro)
 {
-    if (!arquivoBanco.isEmpty())
-        prvArquivo = ::open(QFile::encodeName(arquivoBanco + QStringLiteral("-execucao")).constData(),
-                            O_RDWR | O_CREAT | O_CLOEXEC, 0666);
+    const QByteArray caminho = QFile::encodeName(nome);
+    int arquivo = ::open(caminho.constData(), O_RDWR | O_CREAT | O_CLOEXEC, 0666);
+    erro = errno;
+    struct stat st = {};
+    // a file of this user that was made read-only: writable again
+    if (arquivo < 0 && erro == EACCES && ::stat(caminho.constData(), &st) == 0 && st.st_uid == ::geteuid() &&
+        S_ISREG(st.st_mode) && ::chmod(caminho.constData(), 0666) == 0) {
+        arquivo = ::open(caminho.constData(), O_RDWR | O_CLOEXEC);
+        erro = errno;
+    }
+    // the creator's umask leaves the others reading only: every user of the
+    // database folder must be able to lock in it
+    if (arquivo >= 0 && ::fstat(arquivo, &st) == 0 && S_ISREG(st.st_mode) && (st.st_mode & 0666) != 0666 &&
+        st.st_uid == ::geteuid())
+        ::fchmod(arquivo, 0666);
+    return arquivo;
+}
+
+TExecucaoMes::TExecucaoMes(TfdmKelvaran &dm, TTipo tipo, int ano, int mes)
+    : prvDm(dm), prvTipo(tipo), prvAno(qBound(0, ano, 9999)), prvMes(tipo == DecimoTerceiro ? 0 : qBound(0, mes, 12))
+{
 }
 
 TExecucaoMes::~TExecucaoMes()
@@ -21,17 +53,143 @@ TExecucaoMes::~TExecucaoMes()
         ::close(prvArquivo);
 }
 
+QString TExecucaoMes::ArquivoTrava(const QString &arquivoBanco)
+{
+    return arquivoBanco + QStringLiteral("-execucao");
+}
+
+QString TExecucaoMes::Descricao() const
+{
+    if (prvTipo == DecimoTerceiro)
+        return QStringLiteral("o décimo terceiro salário de %1").arg(prvAno);
+    return QStringLiteral("os salários de %1/%2").arg(prvMes, 2, 10, QLatin1Char('0')).arg(prvAno);
+}
+
+QString TExecucaoMes::MensagemOcupada() const
+{
+    const QString depois = prvTipo == DecimoTerceiro ? QStringLiteral("processe o décimo terceiro novamente")
+                                                     : QStringLiteral("processe o mês novamente");
+    return QStringLiteral("Outra estação de trabalho está processando %1 neste momento. Aguarde o fim desse "
+                          "processamento e %2.")
+        .arg(Descricao(), depois);
+}
+
+void TExecucaoMes::Falha(const QString &causa) const
+{
+    throw EKelvaran(QStringLiteral("Não foi possível verificar se outra estação de trabalho está processando %1: "
+                                   "%2\n\nNada foi processado.")
+                        .arg(Descricao(), causa));
+}
+
 bool TExecucaoMes::Obtem()
 {
-    if (prvArquivo < 0)
-        return true;
+    return prvDm.Motor() == TMotor::SQLite ? ObtemNoArquivo() : ObtemNoServidor();
+}
+
+bool TExecucaoMes::ObtemNoArquivo()
+{
+    const QString nome = ArquivoTrava(prvDm.ArquivoBancoDados());
+    const QString nativo = QDir::toNativeSeparators(nome);
+    const QString pasta = QDir::toNativeSeparators(QFileInfo(nome).absolutePath());
+    if (prvArquivo < 0) {
+        const bool existia = QFileInfo::exists(nome) || QFileInfo(nome).isSymLink();
+        int erro = 0;
+        prvArquivo = AbreArquivoTravaCompartilhado(nome, erro);
+        if (prvArquivo < 0) {
+            switch (erro) {
+            case EISDIR:
+                Falha(QStringLiteral("há uma pasta com o nome do arquivo de controle %1. Remova ou renomeie essa "
+                                     "pasta e processe novamente.")
+                          .arg(nativo));
+            case EACCES:
+            case EPERM:
+                if (existia)
+                    Falha(QStringLiteral("este usuário não tem permissão para gravar o arquivo de controle %1, "
+                                         "criado por outro usuário. Peça ao administrador do computador que dê "
+                                         "permissão de gravação nesse arquivo a todos os usuários da base de "
+                                         "dados e processe novamente.")
+                              .arg(nativo));
+                Falha(QStringLiteral("este usuário não tem permissão para criar o arquivo de controle %1 na pasta "
+                                     "da base de dados. Peça ao administrador do computador que dê permissão de "
+                                     "gravação na pasta %2 a todos os usuários da base de dados e processe "
+                                     "novamente.")
+                          .arg(nativo, pasta));
+            case EROFS:
+                Falha(QStringLiteral("a pasta da base de dados, %1, está num disco somente para leitura.").arg(pasta));
+            case ENOSPC:
+            case EDQUOT:
+                Falha(QStringLiteral("o disco da pasta da base de dados, %1, está cheio. Libere espaço nesse disco "
+                                     "e processe novamente.")
+                          .arg(pasta));
+            default:
+                Falha(QStringLiteral("o arquivo de controle %1 não pôde ser aberto (%2).")
+                          .arg(nativo, QString::fromLocal8Bit(std::strerror(erro))));
+            }
+        }
+        struct stat st = {};
+        if (::fstat(prvArquivo, &st) != 0 || !S_ISREG(st.st_mode)) {
+            ::close(prvArquivo);
+            prvArquivo = -1;
+            Falha(QStringLiteral("%1 não é um arquivo comum. Remova-o e processe novamente.").arg(nativo));
+        }
+    }
     struct flock f = {};
     f.l_type = F_WRLCK;
     f.l_whence = SEEK_SET;
-    f.l_start = prvByte;
+    f.l_start = off_t((qint64(prvTipo) * 10000 + prvAno) * 13 + prvMes);
     f.l_len = 1;
     // open-file-description locks: another run of this same process is seen too
     if (fcntl(prvArquivo, F_OFD_SETLK, &f) == 0)
         return true;
-    return errno != EAGAIN && errno != EACCES; // a file system without locks: nothing to check
+    const int erro = errno;
+    if (erro == EAGAIN || erro == EACCES)
+        return false;
+    if (erro == ENOLCK || erro == EINVAL || erro == EOPNOTSUPP)
+        Falha(QStringLiteral("o sistema de arquivos da pasta da base de dados, %1, não aceita travas de arquivos. "
+                             "Guarde a base de dados numa pasta de um disco deste computador, ou use um servidor "
+                             "Firebird para várias estações.")
+                  .arg(pasta));
+    Falha(QStringLiteral("o arquivo de controle %1 não pôde ser travado (%2).")
+              .arg(nativo, QString::fromLocal8Bit(std::strerror(erro))));
+}
+
+bool TExecucaoMes::ObtemNoServidor()
+{
+    const QByteArray onde = QStringLiteral("TIPO = %1 AND ANO = %2 AND MES = %3")
+                                .arg(int(prvTipo))
+                                .arg(prvAno)
+                                .arg(prvMes)
+                                .toLatin1();
+    try {
+        if (!prvServidor) {
+            const QSqlDatabase db = prvDm.Banco();
+            prvServidor = std::make_unique<TConexaoSemEspera>(db.databaseName(), db.userName(), db.password());
+            // the table once, outside any transaction; another workstation
+            // that makes it at the same moment makes it for both
+            if (!prvDm.TabelaExiste(QLatin1String(TABELA_SERVIDOR))) {
+                try {
+                    prvServidor->ExecutaConfirmando(QByteArray("CREATE TABLE ") + TABELA_SERVIDOR +
+                                                    " (TIPO INTEGER NOT NULL, ANO INTEGER NOT NULL, "
+                                                    "MES INTEGER NOT NULL, INICIO TIMESTAMP, "
+                                                    "PRIMARY KEY (TIPO, ANO, MES))");
+                } catch (const EKelvaran &) {
+                    if (!prvDm.TabelaExiste(QLatin1String(TABELA_SERVIDOR)))
+                        throw;
+                }
+            }
+            // the run's row, committed once: a row another workstation has
+            // just written (false) is there all the same
+            prvServidor->ExecutaConfirmando(QByteArray("INSERT INTO ") + TABELA_SERVIDOR +
+                                            " (TIPO, ANO, MES) SELECT " + QByteArray::number(int(prvTipo)) + ", " +
+                                            QByteArray::number(prvAno) + ", " + QByteArray::number(prvMes) +
+                                            " FROM RDB$DATABASE WHERE NOT EXISTS (SELECT 1 FROM " + TABELA_SERVIDOR +
+                                            " WHERE " + onde + ")");
+        }
+        // written and left uncommitted: held until this copy lets it go
+        return prvServidor->ExecutaRetendo(QByteArray("UPDATE ") + TABELA_SERVIDOR +
+                                           " SET INICIO = CURRENT_TIMESTAMP WHERE " + onde);
+    } catch (const EKelvaran &e) {
+        prvServidor.reset();
+        Falha(QStringLiteral("o servidor não aceitou a marca do processamento (%1).").arg(e.Mensagem()));
+    }
 }

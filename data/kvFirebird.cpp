@@ -8,6 +8,7 @@
 #include <netdb.h>
 #include <sys/socket.h>
 #include <unistd.h>
+#include <algorithm>
 #include <cstdint>
 
 namespace {
@@ -20,12 +21,31 @@ using fn_detach = ISC_STATUS (*)(ISC_STATUS *, FB_API_HANDLE *);
 using fn_drop = ISC_STATUS (*)(ISC_STATUS *, FB_API_HANDLE *);
 using fn_interpret = int (*)(char *, unsigned int, const ISC_STATUS **);
 using fn_cancel = ISC_STATUS (*)(ISC_STATUS *, FB_API_HANDLE *, unsigned short);
+using fn_start_multiple = ISC_STATUS (*)(ISC_STATUS *, FB_API_HANDLE *, short, void *);
+using fn_end_transaction = ISC_STATUS (*)(ISC_STATUS *, FB_API_HANDLE *);
+
+// One database of a transaction to start (the client library's ISC_TEB).
+struct TBancoTransacao
+{
+    FB_API_HANDLE *banco;
+    int tamanhoTpb;
+    const char *tpb;
+};
 
 constexpr char isc_dpb_version1 = 1;
 constexpr char isc_dpb_user_name = 28;
 constexpr char isc_dpb_password = 29;
+constexpr char isc_dpb_lc_ctype = 48;
 constexpr ISC_STATUS isc_io_error = 335544344;
 constexpr unsigned short fb_cancel_raise = 3;
+// a lock met: the row is another transaction's (held, or just written)
+constexpr ISC_STATUS isc_deadlock = 335544336;
+constexpr ISC_STATUS isc_lock_conflict = 335544345;
+constexpr ISC_STATUS isc_no_dup = 335544349;
+constexpr ISC_STATUS isc_update_conflict = 335544451;
+constexpr ISC_STATUS isc_unique_key_violation = 335544665;
+// write, read committed (the latest committed rows), never wait for a lock
+constexpr char TPB_SEM_ESPERA[] = {3, 9, 15, 17, 7};
 
 struct TCliente
 {
@@ -36,6 +56,9 @@ struct TCliente
     fn_drop drop = nullptr;
     fn_interpret interpret = nullptr;
     fn_cancel cancel = nullptr;
+    fn_start_multiple startMultiple = nullptr;
+    fn_end_transaction commit = nullptr;
+    fn_end_transaction rollback = nullptr;
 
     TCliente()
     {
@@ -52,7 +75,10 @@ struct TCliente
         drop = reinterpret_cast<fn_drop>(lib.resolve("isc_drop_database"));
         interpret = reinterpret_cast<fn_interpret>(lib.resolve("fb_interpret"));
         cancel = reinterpret_cast<fn_cancel>(lib.resolve("fb_cancel_operation"));
-        if (!execute || !attach || !detach || !drop || !interpret)
+        startMultiple = reinterpret_cast<fn_start_multiple>(lib.resolve("isc_start_multiple"));
+        commit = reinterpret_cast<fn_end_transaction>(lib.resolve("isc_commit_transaction"));
+        rollback = reinterpret_cast<fn_end_transaction>(lib.resolve("isc_rollback_transaction"));
+        if (!execute || !attach || !detach || !drop || !interpret || !startMultiple || !commit || !rollback)
             throw EKelvaran(QStringLiteral("Biblioteca cliente do Firebird incompleta."));
     }
 
@@ -88,6 +114,19 @@ QByteArray dpb(const QString &usuario, const QString &senha)
     r += char(p.size());
     r += p;
     return r;
+}
+
+// Whether the status holds one of `codigos` among its error codes.
+bool temCodigo(const ISC_STATUS *status, std::initializer_list<ISC_STATUS> codigos)
+{
+    constexpr ISC_STATUS fim = 0, gds = 1, cstring = 3;
+    for (const ISC_STATUS *p = status; *p != fim;) {
+        const ISC_STATUS tipo = *p++;
+        if (tipo == gds && std::find(codigos.begin(), codigos.end(), *p) != codigos.end())
+            return true;
+        p += tipo == cstring ? 2 : 1; // a counted text: its length, then its address
+    }
+    return false;
 }
 } // namespace
 
@@ -159,4 +198,83 @@ bool ServidorFirebirdAtivo(const QString &host, int porta)
     }
     freeaddrinfo(lista);
     return ok;
+}
+
+struct TConexaoSemEspera::TDados
+{
+    TCliente cliente;
+    QString banco;
+    FB_API_HANDLE db = 0;
+    FB_API_HANDLE retida = 0; // the transaction kept open
+
+    FB_API_HANDLE inicia()
+    {
+        ISC_STATUS status[20] = {};
+        FB_API_HANDLE tr = 0;
+        TBancoTransacao b{&db, int(sizeof TPB_SEM_ESPERA), TPB_SEM_ESPERA};
+        if (cliente.startMultiple(status, &tr, 1, &b))
+            throw EKelvaran(QStringLiteral("Não foi possível iniciar uma transação no banco de dados %1: %2")
+                                .arg(banco, cliente.erro(status)));
+        return tr;
+    }
+    // False when the statement met a lock; the transaction is then rolled back.
+    bool executa(FB_API_HANDLE &tr, const QByteArray &sql)
+    {
+        ISC_STATUS status[20] = {};
+        if (!cliente.execute(status, &db, &tr, 0, sql.constData(), 3, nullptr))
+            return true;
+        const bool trava = temCodigo(status, {isc_lock_conflict, isc_update_conflict, isc_deadlock, isc_no_dup,
+                                              isc_unique_key_violation});
+        const QString texto = cliente.erro(status);
+        ISC_STATUS s2[20] = {};
+        cliente.rollback(s2, &tr);
+        tr = 0;
+        if (!trava)
+            throw EKelvaran(QStringLiteral("Erro no banco de dados %1: %2").arg(banco, texto));
+        return false;
+    }
+};
+
+TConexaoSemEspera::TConexaoSemEspera(const QString &banco, const QString &usuario, const QString &senha)
+    : d(std::make_unique<TDados>())
+{
+    d->banco = banco;
+    ISC_STATUS status[20] = {};
+    const QByteArray nome = banco.toUtf8();
+    QByteArray p = dpb(usuario, senha);
+    p += isc_dpb_lc_ctype;
+    p += char(4);
+    p += "UTF8";
+    if (d->cliente.attach(status, short(nome.size()), nome.constData(), &d->db, short(p.size()), p.constData()))
+        throw EKelvaran(
+            QStringLiteral("Não foi possível abrir o banco de dados %1: %2").arg(banco, d->cliente.erro(status)));
+}
+
+TConexaoSemEspera::~TConexaoSemEspera()
+{
+    ISC_STATUS status[20] = {};
+    if (d->retida)
+        d->cliente.rollback(status, &d->retida);
+    d->cliente.detach(status, &d->db);
+}
+
+bool TConexaoSemEspera::ExecutaConfirmando(const QByteArray &sql)
+{
+    FB_API_HANDLE tr = d->inicia();
+    if (!d->executa(tr, sql))
+        return false;
+    ISC_STATUS status[20] = {};
+    if (d->cliente.commit(status, &tr)) {
+        const QString texto = d->cliente.erro(status);
+        d->cliente.rollback(status, &tr);
+        throw EKelvaran(QStringLiteral("Erro no banco de dados %1: %2").arg(d->banco, texto));
+    }
+    return true;
+}
+
+bool TConexaoSemEspera::ExecutaRetendo(const QByteArray &sql)
+{
+    if (!d->retida)
+        d->retida = d->inicia();
+    return d->executa(d->retida, sql);
 }

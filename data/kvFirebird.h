@@ -2,7 +2,9 @@
 // Creating and dropping a database on a Firebird server (what the server's
 // own tools do), through the server's client library loaded at run time.
 // Failures raise EKelvaran; the password never appears in a message.
+#include <QByteArray>
 #include <QString>
+#include <memory>
 
 class QVariant;
 
@@ -18,3 +20,32 @@ void ApagaBancoFirebird(const QString &host, const QString &caminho, const QStri
 bool CancelaComandoFirebird(const QVariant &handle);
 // True when the server on `host` accepts a connection on its port.
 bool ServidorFirebirdAtivo(const QString &host = QStringLiteral("127.0.0.1"), int porta = 3050);
+
+// An attachment of its own to a database on a server, whose transactions
+// never wait for a lock: a write that meets a row another transaction holds
+// (another workstation's) gives way at once instead of waiting for it to
+// end. A mark that one workstation holds while others are told
+// (kvExecucaoMes) is made of it. Failures other than a lock met raise
+// EKelvaran with the server's text.
+class TConexaoSemEspera
+{
+public:
+    // `banco` as the server names it ("host:path").
+    TConexaoSemEspera(const QString &banco, const QString &usuario, const QString &senha);
+    // Rolls back what it holds and detaches: the rows it held are free.
+    ~TConexaoSemEspera();
+    TConexaoSemEspera(const TConexaoSemEspera &) = delete;
+    TConexaoSemEspera &operator=(const TConexaoSemEspera &) = delete;
+
+    // Runs `sql` in a transaction of its own and commits it. False when it
+    // met a row another transaction holds, or a key another one has just
+    // written.
+    bool ExecutaConfirmando(const QByteArray &sql);
+    // Runs `sql` in the transaction this attachment keeps open until it
+    // ends, so the rows it wrote stay held. False as above.
+    bool ExecutaRetendo(const QByteArray &sql);
+
+private:
+    struct TDados;
+    std::unique_ptr<TDados> d;
+};

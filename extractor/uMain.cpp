@@ -142,6 +142,7 @@ TfMain::TfMain(const QString &arquivo, QWidget *parent)
     Mensagem = [this](const QString &texto) {
         QMessageBox::information(this, QStringLiteral("Informação"), texto);
     };
+    MensagemErro = [this](const QString &texto) { QMessageBox::critical(this, QStringLiteral("Erro"), texto); };
     Confirma = [this](const QString &texto) {
         QMessageBox caixa(QMessageBox::Question, QStringLiteral("Confirmação"), texto, QMessageBox::NoButton,
                           this);
@@ -237,15 +238,26 @@ void TfMain::Carrega()
     if (BackupStream.isOpen())
         BackupStream.close();
     DataOffset = -1;
+    MotivoSemBackup = qxAutoExtrator::TSemBackup::NaoEhAutoExtrator;
     BackupStream.setFileName(pArq1);
-    if (BackupStream.open(QIODevice::ReadOnly))
+    if (BackupStream.open(QIODevice::ReadOnly)) {
         DataOffset = qxAutoExtrator::LocalizaArquivo(BackupStream);
+        if (DataOffset < 0)
+            MotivoSemBackup = qxAutoExtrator::MotivoSemBackup(BackupStream);
+    }
     if (DataOffset < 0) {
         BackupStream.close();
-        StatusBar1->setText(QStringLiteral("Arquivo sem backup anexado"));
         btnExtrair->setEnabled(false);
-        Mensagem(qxAutoExtrator::MensagemSemBackup());
         AtualizaMarcados();
+        // a backup cut short (a copy that did not finish) is a failure to
+        // tell as one: the file is the backup, not the wrong file
+        if (MotivoSemBackup == qxAutoExtrator::TSemBackup::Danificado) {
+            StatusBar1->setText(QStringLiteral("Backup danificado"));
+            MensagemErro(qxAutoExtrator::MensagemSemBackup(MotivoSemBackup));
+        } else {
+            StatusBar1->setText(QStringLiteral("Arquivo sem backup anexado"));
+            Mensagem(qxAutoExtrator::MensagemSemBackup(MotivoSemBackup));
+        }
         return;
     }
     const QFileInfo fi(pArq1);
@@ -265,7 +277,7 @@ void TfMain::Carrega()
         StatusBar1->setText(QStringLiteral("Backup danificado"));
         btnExtrair->setEnabled(false);
         AtualizaMarcados();
-        Mensagem(TextoNaoConcluida(0, motivo));
+        MensagemErro(TextoNaoConcluida(0, motivo));
         return;
     }
     StatusBar1->setText(QStringLiteral("Total: %1 arquivos, %2 bytes").arg(qx2Backup.FileCount()).arg(total));
@@ -337,7 +349,8 @@ bool TfMain::btnExtrairClick()
     StatusBar2->clear();
     ArquivosGravados = ArquivosComFalha = 0;
     if (DataOffset < 0 || !BackupStream.isOpen()) {
-        Mensagem(qxAutoExtrator::MensagemSemBackup());
+        (MotivoSemBackup == qxAutoExtrator::TSemBackup::Danificado ? MensagemErro : Mensagem)(
+            qxAutoExtrator::MensagemSemBackup(MotivoSemBackup));
         return false;
     }
     const bool indicada = radPastaIndicada->isChecked();
@@ -394,7 +407,7 @@ bool TfMain::btnExtrairClick()
     }
     StatusBar2->setText(QStringLiteral("Extração incompleta!"));
     const QString motivo = qx2Backup.MotivoFalha();
-    Mensagem(TextoNaoConcluida(ArquivosGravados, motivo.isEmpty() ? prvAvisos.join('\n') : motivo));
+    MensagemErro(TextoNaoConcluida(ArquivosGravados, motivo.isEmpty() ? prvAvisos.join('\n') : motivo));
     return false;
 }
 

@@ -6,6 +6,7 @@
 // folders, under the chosen overwrite rule. It needs nothing of the main
 // program: no database, no settings.
 #include "backup/qx2Backup.h"
+#include "backup/qxAutoExtrator.h"
 
 #include <QFile>
 #include <QMainWindow>
@@ -45,9 +46,13 @@ public:
     QString pArq1;
     QFile BackupStream;
     qint64 DataOffset = -1;
+    // Why no archive could be read, when none could.
+    qxAutoExtrator::TSemBackup MotivoSemBackup = qxAutoExtrator::TSemBackup::NaoEhAutoExtrator;
 
-    // Messages, questions and the folder picker; tests put their own in place.
+    // Messages (information; a failure, under the error icon), questions and
+    // the folder picker; tests put their own in place.
     std::function<void(const QString &)> Mensagem;
+    std::function<void(const QString &)> MensagemErro;
     std::function<bool(const QString &)> Confirma;
     std::function<QString()> EscolhePasta;
 

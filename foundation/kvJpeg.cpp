@@ -2,6 +2,7 @@
 
 #include <csetjmp>
 #include <cstdio>
+#include <cstdlib>
 #include <jpeglib.h>
 
 namespace {
@@ -48,4 +49,40 @@ QImage DecodificaJpeg(const QByteArray &dados, QString *erro)
     jpeg_finish_decompress(&cinfo);
     jpeg_destroy_decompress(&cinfo);
     return imagem;
+}
+
+QByteArray CodificaJpeg(const QImage &imagem, int qualidade)
+{
+    if (imagem.isNull())
+        return QByteArray();
+    const QImage rgb = imagem.convertToFormat(QImage::Format_RGB888);
+    jpeg_compress_struct cinfo;
+    ErroJpeg falha;
+    cinfo.err = jpeg_std_error(&falha.pub);
+    falha.pub.error_exit = saidaErroJpeg;
+    unsigned char *saida = nullptr;
+    unsigned long tamanho = 0;
+    if (setjmp(falha.salto)) {
+        jpeg_destroy_compress(&cinfo);
+        free(saida);
+        return QByteArray();
+    }
+    jpeg_create_compress(&cinfo);
+    jpeg_mem_dest(&cinfo, &saida, &tamanho);
+    cinfo.image_width = JDIMENSION(rgb.width());
+    cinfo.image_height = JDIMENSION(rgb.height());
+    cinfo.input_components = 3;
+    cinfo.in_color_space = JCS_RGB;
+    jpeg_set_defaults(&cinfo);
+    jpeg_set_quality(&cinfo, qualidade, TRUE);
+    jpeg_start_compress(&cinfo, TRUE);
+    while (cinfo.next_scanline < cinfo.image_height) {
+        JSAMPROW linha = const_cast<JSAMPROW>(rgb.constScanLine(int(cinfo.next_scanline)));
+        jpeg_write_scanlines(&cinfo, &linha, 1);
+    }
+    jpeg_finish_compress(&cinfo);
+    jpeg_destroy_compress(&cinfo);
+    QByteArray r(reinterpret_cast<const char *>(saida), qsizetype(tamanho));
+    free(saida);
+    return r;
 }

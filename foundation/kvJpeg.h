@@ -1,5 +1,5 @@
 #pragma once
-// JPEG decoding through libjpeg.
+// JPEG decoding and encoding through libjpeg.
 #include <QByteArray>
 #include <QImage>
 #include <QString>
@@ -7,3 +7,7 @@
 // The picture held by the bytes; a null image when they do not decode, with
 // libjpeg's own message in `erro` when given.
 QImage DecodificaJpeg(const QByteArray &dados, QString *erro = nullptr);
+
+// The picture as a JPEG file (baseline, colour) of `qualidade` (1 to 100);
+// empty for a null picture.
+QByteArray CodificaJpeg(const QImage &imagem, int qualidade);

@@ -5,7 +5,10 @@
 #include "foundation/kvExcecao.h"
 #include "foundation/kvNumeros.h"
 #include "rules/uRegrasComum.h"
+#include "rules/uRegrasRecolhimento.h"
 #include "rules/uRubricas.h"
+
+#include <QSqlQuery>
 
 using namespace kvregras;
 
@@ -113,9 +116,20 @@ void ExcluiHistDecimo(TfdmKelvaran &dm, const QString &Matricula, const QString 
                            {matricula, ano});
             dm.ComandoExec(QStringLiteral(" delete from Pg_13Sal   where Matricula = ?    and Ano       = ?"),
                            {matricula, ano});
+            // the months whose DAE rows collected the instalments' FGTS
+            QList<int> meses{12};
+            {
+                QSqlQuery q = dm.Executa(QStringLiteral(" select Mes from Simples where Matricula = ? and Ano = ? "
+                                                        "    and Id_Referencia = 21 "),
+                                         {matricula, ano});
+                while (q.next())
+                    meses << q.value(0).toInt();
+            }
             dm.ComandoExec(QStringLiteral(" delete from Simples   where Matricula      = ?    and Ano            = ?"
                                           "    and Id_Referencia in (21,22) "),
                            {matricula, ano});
+            for (int m : meses)
+                RecompoeRecolhimentoMes(dm, matricula, ano, m);
         });
     } catch (const std::exception &) {
         throw EKelvaran(QStringLiteral("Erro ao excluir o registro!\nNenhum registro foi excluído."));

@@ -21,7 +21,8 @@ QList<TLinhaHistorico> ContrachequeHistDecimo(const TCampoHistorico &campo);
 // Deletes the year's payment (both instalments) with its GPS row (reference
 // 3 of December of the year, in whatever month it is collected), its
 // Simples rows 21 and 22 and, when the second instalment was paid, the INSS
-// refund movement of earlier versions; in one transaction. A failure
+// refund movement of earlier versions; the DAE rows of the months that
+// collected its FGTS are rebuilt without it; in one transaction. A failure
 // changes nothing and raises EKelvaran.
 void ExcluiHistDecimo(TfdmKelvaran &dm, const QString &Matricula, const QString &Ano, int MesParcela2);
 

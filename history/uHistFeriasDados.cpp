@@ -6,6 +6,7 @@
 #include "foundation/kvExcecao.h"
 #include "foundation/kvNumeros.h"
 #include "rules/uRegrasComum.h"
+#include "rules/uRegrasRecolhimento.h"
 #include "rules/uRubricas.h"
 
 using namespace kvregras;
@@ -100,6 +101,8 @@ void ExcluiHistFerias(TfdmKelvaran &dm, const QString &Matricula, const QString 
             dm.ComandoExec(QStringLiteral(" delete from Ferias   where Matricula = ?    and Ano       = ?"
                                           "    and Mes       = ?    and Fracao    = ?"),
                            {matricula, ano, mes, fracao});
+            // the month's DAE row no longer holds the vacation's income tax
+            RecompoeRecolhimentoMes(dm, matricula, ano, mes);
         });
     } catch (const std::exception &) {
         throw EKelvaran(QStringLiteral("Erro ao excluir o registro!\nNenhum registro foi excluído."));

@@ -24,8 +24,9 @@ QList<TLinhaHistorico> ContrachequeHistFerias(const TCampoHistorico &campo);
 QDate DataEmissaoHistFerias(const QDate &inicio, bool notificacao);
 
 // Deletes the payment of the fraction with its GPS row (reference 2) and the
-// automatic and raise adjustments named after the start month, in one
-// transaction. A failure changes nothing and raises EKelvaran.
+// automatic and raise adjustments named after the start month, and rebuilds
+// the DAE row of its month without its income tax, in one transaction. A
+// failure changes nothing and raises EKelvaran.
 void ExcluiHistFerias(TfdmKelvaran &dm, const QString &Matricula, const QString &Ano, const QString &Mes,
                       const QString &Fracao, const QDate &inicio, const QDate &fim);
 

@@ -11,6 +11,7 @@
 #include "rules/uRegrasFerias.h"
 #include "rules/uRegrasHoraExtra.h"
 #include "rules/uRegrasINSS.h"
+#include "rules/uRegrasRecolhimento.h"
 #include "rules/uRubricas.h"
 
 #include <QLocale>
@@ -291,9 +292,9 @@ void ExcluiHistSalario(TfdmKelvaran &dm, const QString &Matricula, const QString
             dm.ComandoExec(QStringLiteral(" delete from Pagm_Sal   where Matricula = ?    and Ano       = ?"
                                           "    and Mes       = ?"),
                            {matricula, ano, mes});
-            dm.ComandoExec(QStringLiteral(" delete from Simples   where Matricula      = ?    and Ano            = ?"
-                                          "    and Mes            = ?    and Id_Referencia  = 10 "),
-                           {matricula, ano, mes});
+            // the month's DAE row keeps what the month's vacation and 13th
+            // salary put in it, without the salary
+            RecompoeRecolhimentoMes(dm, matricula, ano, mes);
         });
     } catch (const std::exception &) {
         throw EKelvaran(QStringLiteral("Erro ao excluir o registro!\nNenhum registro foi excluído."));

@@ -56,8 +56,9 @@ QString GuiaPosteriorHistSalario(TfdmKelvaran &dm, const QString &Matricula, con
 // rows of earlier months its guide collected wait again; an item that a
 // later month's guide collected stays, with its collection month, so that
 // guide is never changed and a new run of the month only updates the
-// item's amounts), its Simples row
-// (reference 10) and, for January, the previous year's 13th-salary
+// item's amounts), its share of the month's DAE row (Simples, reference
+// 10, rebuilt with the month's vacation tax and 13th-salary FGTS, or
+// deleted) and, for January, the previous year's 13th-salary
 // adjustment movements dated 1 January; all in one transaction. A failure
 // changes nothing and raises EKelvaran.
 void ExcluiHistSalario(TfdmKelvaran &dm, const QString &Matricula, const QString &Ano, const QString &Mes);

@@ -13,9 +13,11 @@
 #include "rules/uRegrasEmpregado.h"
 #include "rules/uRegrasFeriados.h"
 #include "rules/uRegrasFerias.h"
+#include "rules/uRegrasGuias.h"
 #include "rules/uRegrasHoraExtra.h"
 #include "rules/uRegrasINSS.h"
 #include "rules/uRegrasIRRF.h"
+#include "rules/uRegrasRecolhimento.h"
 #include "rules/uRubricas.h"
 
 #include <QLocale>
@@ -244,9 +246,8 @@ void TCalculoDecimo::CalculaDecimo()
     r.ValorLiquido = r.TotalCreditos - r.TotalDebitos;
     r.ValorGPS = r.INSSEmpregado + r.INSSEmpregador;
 
-    QSqlQuery q = prvDm.Executa(QStringLiteral("select Dt_FGTS from Empregad where Matricula = ?"),
-                                {kvregras::InteiroRef(Entrada.Matricula)});
-    r.DtOpcaoFGTS = q.next() ? DataDeValor(q.value(0)) : QDate();
+    NoPasso(QStringLiteral("Erro ao ler a data de opção pelo FGTS!"),
+            [&] { r.DtOpcaoFGTS = InicioFGTSEmpregado(prvDm, kvregras::InteiroRef(Entrada.Matricula)); });
     r.DtRefFGTS = UltimoDiaMes(primeiroDiaMes);
     const bool temFGTS = r.DtOpcaoFGTS.isValid() && r.DtRefFGTS >= r.DtOpcaoFGTS;
     if (temFGTS) {
@@ -426,6 +427,16 @@ void TCalculoDecimo::GravaSimples()
                                   vencimentoDAE,
                                   0.0};
 
+    // the month an earlier run stored the instalment in: its DAE row loses
+    // the instalment's FGTS
+    QList<int> mesesDAE;
+    {
+        QSqlQuery q = prvDm.Executa(QStringLiteral("select Mes from Simples where Matricula = ? and Ano = ? "
+                                                   "and Id_Referencia = ?"),
+                                    {matricula, ano, referencia});
+        while (q.next())
+            mesesDAE << q.value(0).toInt();
+    }
     try {
         prvDm.ComandoExec(
             QStringLiteral("delete from Simples where Matricula = ? and Ano = ? and Id_Referencia = ?"),
@@ -449,6 +460,31 @@ void TCalculoDecimo::GravaSimples()
             RelancaComo(QStringLiteral("Erro ao atualizar SIMPLES!"));
         }
     }
+
+    // the FGTS goes with the salary DAE row of the month it is paid in (the
+    // second instalment's with December's), rebuilt with it
+    if (EhSegunda(Entrada))
+        mesesDAE = {12};
+    else
+        mesesDAE << mes;
+    std::sort(mesesDAE.begin(), mesesDAE.end());
+    mesesDAE.erase(std::unique(mesesDAE.begin(), mesesDAE.end()), mesesDAE.end());
+    for (int m : mesesDAE)
+        RecompoeRecolhimentoMes(prvDm, matricula, ano, m);
+
+    // the log names the salary DAE that now holds the FGTS: a mirror of it
+    // printed before this run lacks it
+    prvAvisosDAE.clear();
+    const int mesDAE = EhSegunda(Entrada) ? 12 : mes;
+    const double fgts = Arredonda(Valor2(r.VrFGTS, "Vr_FGTS") + Valor2(r.VrIcFGTS, "Vr_Ic_FGTS"), 2);
+    if (fgts > 0 && kvregras::DAECobreCompetencia({ano, mesDAE})) {
+        const QString competencia = NomeMes(mesDAE).toLower() + QLatin1Char('/') + QString::number(ano);
+        prvAvisosDAE << QStringLiteral("FGTS do 13º (R$ %1) incluído no DAE da competência %2 (Salários).")
+                            .arg(FormataValorDecimo(fgts).trimmed(), competencia);
+        if (ChecaPagamentoSalario(prvDm, Entrada.Matricula, QString::number(ano), QString::number(mesDAE)) !=
+            SEM_PAGAMENTO_SALARIO)
+            prvAvisosDAE << QStringLiteral("Emita de novo o espelho do DAE de %1.").arg(competencia);
+    }
 }
 
 bool TCalculoDecimo::ProcessaEmpregado()
@@ -467,13 +503,13 @@ bool TCalculoDecimo::ProcessaEmpregado()
 QStringList TCalculoDecimo::LinhasProcessamento() const
 {
     const TResultadoDecimo &r = prvResultado;
-    return {QString(),
-            QStringLiteral("Matricula n. ") + Entrada.Matricula,
-            QStringLiteral("       Nome: ") + Entrada.Nome,
-            QStringLiteral("   Créditos: ") + FormataValorDecimo(r.TotalCreditos),
-            QStringLiteral("  Descontos: ") + FormataValorDecimo(r.TotalDebitos),
-            QStringLiteral("    Líquido: ") + FormataValorDecimo(r.ValorLiquido),
-            QStringLiteral("***********")};
+    return QStringList{QString(),
+                       QStringLiteral("Matricula n. ") + Entrada.Matricula,
+                       QStringLiteral("       Nome: ") + Entrada.Nome,
+                       QStringLiteral("   Créditos: ") + FormataValorDecimo(r.TotalCreditos),
+                       QStringLiteral("  Descontos: ") + FormataValorDecimo(r.TotalDebitos),
+                       QStringLiteral("    Líquido: ") + FormataValorDecimo(r.ValorLiquido)} +
+           prvAvisosDAE + QStringList{QStringLiteral("***********")};
 }
 
 // ---- preview ----------------------------------------------------------------------

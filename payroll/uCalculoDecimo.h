@@ -153,13 +153,16 @@ public:
     void GravaDecimo();
     // The INSS collection row of the 13th salary (second instalment only).
     void GravaGPS();
-    // The single-collection row of the instalment.
+    // The single-collection row of the instalment, and the salary DAE row
+    // of the month that collects its FGTS (rebuilt with it; the row of the
+    // month an earlier run stored it in, without it).
     void GravaSimples();
 
     // The preview lines of the result.
     QList<TLinhaPreviaDecimo> MontaPrevia() const;
     TInformacoesDecimo MostraInformacoes() const;
-    // The processing log lines of one employee (after ProcessaEmpregado).
+    // The processing log lines of one employee (after ProcessaEmpregado),
+    // with the salary DAE that collects the instalment's FGTS.
     QStringList LinhasProcessamento() const;
 
     // The year, the month and the month's last day of the entry.
@@ -174,6 +177,8 @@ private:
 
     TfdmKelvaran &prvDm;
     TResultadoDecimo prvResultado;
+    // what GravaSimples tells the log of the salary DAE
+    QStringList prvAvisosDAE;
 };
 
 // ---- the processing run ---------------------------------------------------------

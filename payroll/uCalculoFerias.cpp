@@ -12,7 +12,9 @@
 #include "rules/uRegrasHoraExtra.h"
 #include "rules/uRegrasINSS.h"
 #include "rules/uRegrasIRRF.h"
+#include "rules/uRegrasGuias.h"
 #include "rules/uRegrasMovimentos.h"
+#include "rules/uRegrasRecolhimento.h"
 
 #include <QSqlQuery>
 #include <QStringList>
@@ -429,6 +431,7 @@ void TCalculoFerias::GravaFerias()
                     prvDm.ComandoExec(QStringLiteral("update Ferias set ") + sets.join(QStringLiteral(", ")) +
                                           QStringLiteral(" where Matricula = ? and Ano = ? and Mes = ? and Fracao = ?"),
                                       params);
+                    RecompoeRecolhimentoMes(prvDm, matricula, a, m);
                     return;
                 }
                 q.finish();
@@ -449,12 +452,35 @@ void TCalculoFerias::GravaFerias()
                                       QStringLiteral(") values (") + marcas.join(QStringLiteral(", ")) +
                                       QStringLiteral(")"),
                                   params);
+                RecompoeRecolhimentoMes(prvDm, matricula, ano, mes);
             },
             true);
     } catch (const std::exception &) {
         throw EKelvaran(QStringLiteral("Erro ao processar férias!"));
     }
     prvRes.FracaoMes = fracao;
+    prvRes.Avisos = AvisosRecolhimentoFerias(prvDm, matricula, e.DtIniFerias, r.DtFimFerias, r.ImpostoRenda);
+}
+
+QStringList AvisosRecolhimentoFerias(TfdmKelvaran &dm, int matricula, const QDate &inicio, const QDate &fim,
+                                     double impostoRenda)
+{
+    QStringList avisos;
+    if (impostoRenda > 0 && kvregras::DAECobreCompetencia({inicio.year(), inicio.month()}))
+        avisos << QStringLiteral("IRRF das férias (R$ %1) incluído no DAE da competência %2/%3.")
+                      .arg(FormataN(impostoRenda, 0, 2), NomeMes(inicio.month()).toLower())
+                      .arg(inicio.year());
+    if (!fim.isValid())
+        return avisos;
+    for (QDate m(inicio.year(), inicio.month(), 1); m <= fim; m = m.addMonths(1))
+        if (ChecaPagamentoSalario(dm, QString::number(matricula), QString::number(m.year()),
+                                  QString::number(m.month())) != SEM_PAGAMENTO_SALARIO)
+            avisos << QStringLiteral("O salário de %1/%2 já estava processado: processe-o novamente para que o "
+                                     "pagamento e o DAE da competência incluam estas férias como agora gravadas "
+                                     "(dias, INSS e FGTS).")
+                          .arg(NomeMes(m.month()).toLower())
+                          .arg(m.year());
+    return avisos;
 }
 
 double SalarioBaseFerias(TfdmKelvaran &dm, const QString &AMatricula, const QDate &ADtIniFerias)

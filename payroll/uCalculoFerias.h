@@ -11,6 +11,7 @@
 // amount is checked finite before it is written.
 #include <QDate>
 #include <QString>
+#include <QStringList>
 
 class TfdmKelvaran;
 
@@ -78,6 +79,11 @@ struct TResultadoFerias
     double Repouso = 0, CotasSF = 0, VrSalarioFamilia = 0;
     // the stored row
     int FracaoMes = 0;
+    // What the storage tells the user of the months' DAE rows: the income tax
+    // withheld goes in the DAE of the start month; a salary of the vacation's
+    // months processed before it does not hold the vacation and is to be
+    // processed again.
+    QStringList Avisos;
     // The warning of the last run ("" none): no right to vacation, no balance.
     QString Mensagem;
     // True when the last CalculaFerias computed amounts.
@@ -120,7 +126,9 @@ public:
     // Writes the vacation's Ferias row in one transaction: a reprocessing of
     // the same vacation (employee, acquisition start, vacation start) updates
     // its row; any other vacation is inserted as the next fraction of its
-    // month. Raises EKelvaran "Erro ao processar férias!" on failure.
+    // month. The DAE row of the start month is rebuilt in the same
+    // transaction (it holds the income tax withheld). Raises EKelvaran
+    // "Erro ao processar férias!" on failure.
     void GravaFerias();
     // Zeroes the day counts, the third, the abono, the averages, INSS, tax,
     // bases and totals (the vacation salary, double pay, the absence and
@@ -135,6 +143,12 @@ private:
     TEntradaFerias prvEntrada;
     TResultadoFerias prvRes;
 };
+
+// What a stored vacation tells of the DAE rows (TResultadoFerias::Avisos):
+// its income tax in the DAE of its start month, and each month of the
+// vacation whose salary was processed before it.
+QStringList AvisosRecolhimentoFerias(TfdmKelvaran &dm, int matricula, const QDate &inicio, const QDate &fim,
+                                     double impostoRenda);
 
 // ---- rules of the vacation screen that need no computation --------------------
 

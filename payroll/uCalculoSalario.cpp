@@ -20,6 +20,7 @@
 #include "rules/uRegrasINSS.h"
 #include "rules/uRegrasIRRF.h"
 #include "rules/uRegrasMovimentos.h"
+#include "rules/uRegrasRecolhimento.h"
 #include "rules/uRubricas.h"
 
 #include <QSqlQuery>
@@ -626,22 +627,19 @@ void TCalculoSalario::CalculaSalario()
                      R.Faltas + R.Atrasos + R.Descontos + R.BaseINSSFerias;
     R.ValorLiquido = R.TotalCreditos - R.TotalDebitos;
 
-    // a read that fails stops the employee: it is no employee without FGTS
-    std::optional<QString> dtFGTS;
-    NoPasso(QStringLiteral("Erro ao ler a data de opção pelo FGTS!"), [&] {
-        dtFGTS = prvDm.BuscaTableValue(QStringLiteral("Empregad"), QStringLiteral("Matricula"), {mat.toInt()},
-                                       QStringLiteral("Dt_FGTS"));
-    });
-    R.DtOpcaoFGTS = LeData(primeiroCampo(dtFGTS.value_or(QString())));
+    // a read that fails, or a stored date that is no date, stops the
+    // employee: it is no employee without FGTS
+    NoPasso(QStringLiteral("Erro ao ler a data de opção pelo FGTS!"),
+            [&] { R.DtOpcaoFGTS = InicioFGTSEmpregado(prvDm, mat.toInt()); });
     R.DtRefFGTS = prvUltimoDia;
     R.BaseFGTS = R.FGTS = R.IcFGTS = 0;
     if (R.DtOpcaoFGTS.isValid() && R.DtRefFGTS >= R.DtOpcaoFGTS) {
         R.BaseFGTS = std::max(0.0, R.SalarioMaternidade + R.AuxilioAcidentario + R.BaseINSSFerias + R.Salario +
                                        R.MovimentoSalario + R.CreditosComFGTS + R.VrHorasExtras +
                                        R.VrAdicionalNoturno + D - R.Faltas - R.Atrasos);
-        R.FGTS = Arredonda(R.BaseFGTS * 0.08, 2);
-        if (prvPrimeiroDia >= QDate(2015, 10, 1))
-            R.IcFGTS = Arredonda(R.BaseFGTS * 0.032, 2);
+        const TDepositoFGTS deposito = DepositoFGTS(R.BaseFGTS, prvPrimeiroDia);
+        R.FGTS = deposito.FGTS;
+        R.IcFGTS = deposito.IcFGTS;
     }
 
     R.BaseCalculoSAT = R.SAT = 0;
@@ -715,37 +713,23 @@ void TCalculoSalario::GravaGPS()
 
 void TCalculoSalario::GravaSimples()
 {
+    // the month's DAE row takes the salary's share with the vacation's
+    // income tax and the 13th salary's FGTS the month collects
     const QDate dia7 = QDate(prvAnoNum, prvMesNum, 7).addMonths(1);
-    const QDate vencimento = LeData(CalculaPrazos(prvDm, Entrada.Municipio, dia7, QStringLiteral("-"), true));
-    const int mat = Entrada.Matricula.toInt();
-    try {
-        prvDm.ComandoExec(QStringLiteral(" delete from Simples where Matricula = ? and Ano = ? and Mes = ? "
-                                         "    and Id_Referencia = 10 "),
-                          {mat, prvAnoNum, prvMesNum});
-    } catch (const EKelvaran &) {
-        RelancaComo(QStringLiteral("Erro ao eliminar SIMPLES!"));
-    }
-    if (!(R.INSSEmpregado > 0 || R.INSSEmpregador > 0 || R.SAT > 0 || R.FGTS > 0 || R.IcFGTS > 0 ||
-          R.ImpostoRenda > 0))
-        return;
-    const QVariantList valores = {mat, prvAnoNum, prvMesNum, 10, R.BaseINSSRecolhimento, R.BaseCalculoSAT,
-                                  R.BaseFGTS, R.BaseIRRF, R.INSSEmpregado, R.INSSEmpregador, R.SAT, R.FGTS,
-                                  R.IcFGTS, R.ImpostoRenda, vencimento, vencimento, vencimento, vencimento,
-                                  R.VrSalarioFamilia};
-    for (const QVariant &v : valores)
-        if (v.typeId() == QMetaType::Double)
-            ExigeFinito(v.toDouble(), QStringLiteral("recolhimento do mês"));
-    try {
-        prvDm.ComandoExec(QStringLiteral(" insert into Simples (Matricula, Ano, Mes, Id_Referencia, Vr_Base_INSS, "
-                                         " Vr_Base_SAT, Vr_Base_FGTS, Vr_Base_IRRF, Vr_INSS_Empregado, "
-                                         " Vr_INSS_Empregador, Vr_SAT, Vr_FGTS, Vr_Ic_FGTS, Vr_IRRF, "
-                                         " Dt_Vencimento_INSS, Dt_Vencimento_SAT, Dt_Vencimento_FGTS, "
-                                         " Dt_Vencimento_IRRF, Vr_Salario_Familia) "
-                                         " values (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?) "),
-                          valores);
-    } catch (const EKelvaran &) {
-        RelancaComo(QStringLiteral("Erro ao atualizar SIMPLES!"));
-    }
+    TRecolhimentoSalario s;
+    s.Vencimento = LeData(CalculaPrazos(prvDm, Entrada.Municipio, dia7, QStringLiteral("-"), true));
+    s.BaseINSS = R.BaseINSSRecolhimento;
+    s.BaseSAT = R.BaseCalculoSAT;
+    s.BaseFGTS = R.BaseFGTS;
+    s.BaseIRRF = R.BaseIRRF;
+    s.INSSEmpregado = R.INSSEmpregado;
+    s.INSSEmpregador = R.INSSEmpregador;
+    s.SAT = R.SAT;
+    s.FGTS = R.FGTS;
+    s.IcFGTS = R.IcFGTS;
+    s.IRRF = R.ImpostoRenda;
+    s.SalarioFamilia = R.VrSalarioFamilia;
+    RecompoeRecolhimentoMes(prvDm, Entrada.Matricula.toInt(), prvAnoNum, prvMesNum, &s);
 }
 
 void TCalculoSalario::GravaPagamento()

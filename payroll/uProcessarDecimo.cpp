@@ -7,6 +7,7 @@
 #include "components/qxEdit.h"
 #include "components/qxRadio.h"
 #include "data/kvSql.h"
+#include "data/kvExecucaoMes.h"
 #include "data/udmKelvaran.h"
 #include "foundation/kvArquivos.h"
 #include "foundation/kvDatas.h"
@@ -798,6 +799,15 @@ void TfProcessarDecimo::ProcessarClick()
     if (cbEmpregadoCorrente->isChecked() && prvMatAnt.isEmpty()) {
         ExibeMensagem(TTipoMensagem::mtInformation, QStringLiteral("Selecione um empregado!"));
         PesquisaEmpregado();
+        return;
+    }
+    // one workstation at a time runs a year's 13th salary: another that runs
+    // it now is told to wait and try again; one that cannot tell stops with
+    // the cause
+    TExecucaoMes execucao(Banco(), TExecucaoMes::DecimoTerceiro, edAno->text().trimmed().toInt(),
+                          edMes->text().trimmed().toInt());
+    if (!execucao.Obtem()) {
+        ExibeMensagem(TTipoMensagem::mtInformation, execucao.MensagemOcupada());
         return;
     }
     CopiaEmpregadoEscolhido();

@@ -816,6 +816,7 @@ void TfProcessarFerias::mnuProcessarClick()
 {
     if (!fdmKelvaran)
         return;
+    prvRes.Avisos.clear();
     if (!prvMatricula.isEmpty() && LeData(edDtIniAquisic->text()).isValid()) {
         ApuraSaldoFerias();
         if (prvRes.LimiteDias <= 0) {
@@ -884,6 +885,7 @@ void TfProcessarFerias::mnuProcessarClick()
         c.Valores() = prvRes;
         c.GravaFerias();
         prvRes.FracaoMes = c.Resultado().FracaoMes;
+        prvRes.Avisos = c.Resultado().Avisos;
         if (!edDtEmissao->text().trimmed().isEmpty() && !LeData(edDtEmissao->text()).isValid())
             edDtEmissao->setText(HojeTexto());
         if (chkContrachequeGeral->isChecked())
@@ -1028,7 +1030,11 @@ void TfProcessarFerias::RegistraLog()
         linhas << lbMensagem->text();
     linhas << QStringLiteral("   Créditos: ") + FormataN(prvRes.TotalCreditos, 18)
            << QStringLiteral("  Descontos: ") + FormataN(prvRes.TotalDebitos, 18)
-           << QStringLiteral("    Líquido: ") + FormataN(prvRes.ValorLiquido, 18) << QStringLiteral("***********");
+           << QStringLiteral("    Líquido: ") + FormataN(prvRes.ValorLiquido, 18);
+    // what the storage changed on the months' DAE, and the salaries to process again
+    for (const QString &aviso : prvRes.Avisos)
+        linhas << aviso;
+    linhas << QStringLiteral("***********");
     for (const QString &l : linhas)
         memProcessamento->append(l);
     memProcessamento->verticalScrollBar()->setValue(0);

@@ -775,8 +775,8 @@ void TfProcessarSalario::EmiteDocumentos(const TCalculoSalario &c)
 
 void TfProcessarSalario::HabilitaComandos(bool sim)
 {
-    for (QWidget *w : std::initializer_list<QWidget *>{ToolBar, MenuSalarios, edMatricula, edAno, edMes, edDtEmissao,
-                                                        btnOpcoesPadrao})
+    // the commands and the whole input panel (employee, month, options)
+    for (QWidget *w : std::initializer_list<QWidget *>{ToolBar, MenuSalarios, edMatricula->parentWidget()})
         w->setEnabled(sim);
 }
 
@@ -794,14 +794,14 @@ void TfProcessarSalario::Processar()
         edMatricula->setText(QStringLiteral("0"));
     const QString ano = edAno->text().trimmed(), mes = edMes->text().trimmed();
     kvregras::PrimeiroDiaRef(ano, mes);  // a year or month that does not read stops here
-    // one workstation at a time runs a month: another that runs it now is told
-    TExecucaoMes execucao(dm().Motor() == TMotor::SQLite ? dm().ArquivoBancoDados() : QString(), 1, ano.toInt(),
-                          mes.toInt());
-    if (!execucao.Obtem())
-        throw EKelvaran(QStringLiteral("Outra estação de trabalho está processando os salários de %1/%2 neste "
-                                       "momento. Aguarde o fim desse processamento e processe o mês novamente.")
-                            .arg(mes.toInt(), 2, 10, QLatin1Char('0'))
-                            .arg(ano));
+    // one workstation at a time runs a month: another that runs it now is
+    // told to wait and try again (no failure); one that cannot tell whether
+    // another runs it stops with the cause
+    TExecucaoMes execucao(dm(), TExecucaoMes::Salarios, ano.toInt(), mes.toInt());
+    if (!execucao.Obtem()) {
+        ExibeMensagem(TTipoMensagem::mtInformation, execucao.MensagemOcupada());
+        return;
+    }
     prvContador = 0;
     listContracheque->clear();
     memProcessamento->clear();
@@ -859,6 +859,15 @@ void TfProcessarSalario::Processar()
     bool cancelado = false;
     QElapsedTimer pintura;
     pintura.start();
+    // the window paints while the run goes on; the user's input waits for
+    // the run's end (a click would start another command halfway), except in
+    // the progress window once it shows: it is modal, and its "Cancelar"
+    // ends the run
+    const auto atende = [&] {
+        QCoreApplication::processEvents(progresso.isVisible() ? QEventLoop::AllEvents
+                                                              : QEventLoop::ExcludeUserInputEvents);
+        cancelado = progresso.wasCanceled();
+    };
     try {
         ProcessaSalarios(dm(), ano, mes, Opcoes(), matriculas, [&](const TCalculoSalario &c, bool processado) {
             ++feitos;
@@ -878,8 +887,7 @@ void TfProcessarSalario::Processar()
                 dm().EncerraLeituras();
                 ListaDocumentos(false);
                 progresso.setValue(feitos);
-                QCoreApplication::processEvents();
-                cancelado = progresso.wasCanceled();
+                atende();
             }
             return !cancelado;
         },
@@ -890,8 +898,7 @@ void TfProcessarSalario::Processar()
             if (pintura.elapsed() >= INTERVALO_PINTURA_MS) {
                 pintura.restart();
                 ListaDocumentos(false);
-                QCoreApplication::processEvents();
-                cancelado = progresso.wasCanceled();
+                atende();
             }
             return !cancelado;
         });

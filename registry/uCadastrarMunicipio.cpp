@@ -131,7 +131,7 @@ void TfCadastrarMunicipio::FormClose()
 void TfCadastrarMunicipio::btnIncludeClick()
 {
     if (!ConfirmaSimNao(
-            QStringLiteral("Atenção! \r\nAntes de fazer uma inclusão execute a rotina \"Ferramentas > Importar "
+            QStringLiteral("Atenção! \r\nAntes de fazer uma inclusão execute a rotina \"Sistema > Importar "
                            "Alíquotas e Valores\" e faça a importação de \r\nPaíses, Municípios e Feriados (nessa "
                            "ordem).\r\nApós isso, verifique se o seu município já está cadastrado.\r\nSe não "
                            "estiver, faça a inclusão.\r\nDeseja prosseguir com a inclusão?"),

@@ -23,12 +23,13 @@ TDiasMes ContaDiasMes(TfdmKelvaran &dm, int Matricula, int Ano, int Mes)
 TFeriadoFolga VerificaFeriadoFolga(TfdmKelvaran &dm, int Matricula, const QDate &Data)
 {
     const QString mat = QString::number(Matricula);
-    if (!VerificaJornada1236(dm, mat) && VerificaJornada(dm, mat)) {
+    const bool escala1236 = VerificaJornada1236(dm, mat);
+    if (!escala1236 && VerificaJornada(dm, mat)) {
         const QString horario = RecuperaJornada(dm, mat, DiaSemana(Data), QStringLiteral("Horario"));
         if (horario.isEmpty() || horario.startsWith(QLatin1Char(';')))
             return {QStringLiteral("S"), 100};
     }
-    if (EhFeriadoEmpregador(dm, MunicipioEmpregador(dm, Matricula), Data))
+    if (FeriadoDeFolga(dm, escala1236, MunicipioEmpregador(dm, Matricula), Data))
         return {QStringLiteral("S"), 100};
     return {QStringLiteral("N"), Data.dayOfWeek() == Qt::Sunday ? 100.0 : 50.0};
 }

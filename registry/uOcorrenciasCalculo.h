@@ -33,8 +33,9 @@ struct TFeriadoFolga
     QString IcFeriado; // "S" or "N"
     double PcAdicional = 50;
 };
-// Whether the day is a day off of the weekly schedule, a holiday, or an
-// ordinary day (a Sunday still paid at 100 %).
+// Whether the day is a day off of the weekly schedule, a holiday that is a
+// day off (FeriadoDeFolga: not on a 12x36 schedule), or an ordinary day (a
+// Sunday still paid at 100 %).
 TFeriadoFolga VerificaFeriadoFolga(TfdmKelvaran &dm, int Matricula, const QDate &Data);
 
 struct TValoresHoraExtra

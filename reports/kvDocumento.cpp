@@ -15,11 +15,15 @@
 #include <QThread>
 #include <QThreadPool>
 #include <algorithm>
+#include <atomic>
+#include <charconv>
 #include <chrono>
 #include <future>
 #include <cmath>
+#include <ctime>
 #include <memory>
 #include <tuple>
+#include <unordered_map>
 
 namespace kvrel {
 
@@ -44,12 +48,13 @@ QFont FonteQt(const TFonte &f)
     return q;
 }
 
-QString ChaveFonte(const TFonte &f)
+bool MesmaFonte(const TFonte &a, const TFonte &b)
 {
-    return QStringLiteral("%1|%2|%3|%4").arg(f.Tamanho).arg(f.Negrito).arg(f.Italico).arg(f.Mono);
+    return a.Tamanho == b.Tamanho && a.Negrito == b.Negrito && a.Italico == b.Italico && a.Mono == b.Mono;
 }
 
-// Font metrics on a fixed-resolution device, one per font.
+// Font metrics on a fixed-resolution device, one per font (a document uses
+// a handful).
 const QFontMetricsF &Metricas(const TFonte &f)
 {
     thread_local QImage dispositivo = [] {
@@ -59,12 +64,51 @@ const QFontMetricsF &Metricas(const TFonte &f)
         i.setDotsPerMeterY(dpm);
         return i;
     }();
-    thread_local QHash<QString, std::shared_ptr<QFontMetricsF>> cache;
-    const QString chave = ChaveFonte(f);
-    auto it = cache.find(chave);
-    if (it == cache.end())
-        it = cache.insert(chave, std::make_shared<QFontMetricsF>(FonteQt(f), &dispositivo));
-    return *it.value();
+    thread_local std::vector<std::pair<TFonte, std::unique_ptr<QFontMetricsF>>> cache;
+    thread_local size_t ultima = 0;
+    if (ultima < cache.size() && MesmaFonte(cache[ultima].first, f))
+        return *cache[ultima].second;
+    for (ultima = 0; ultima < cache.size(); ++ultima)
+        if (MesmaFonte(cache[ultima].first, f))
+            return *cache[ultima].second;
+    cache.emplace_back(f, std::make_unique<QFontMetricsF>(FonteQt(f), &dispositivo));
+    return *cache.back().second;
+}
+
+// The width of a one-line text as `fm` (the metrics of font `f` on a device
+// of `dpi`) gives it, remembered by each thread: the documents of a run
+// measure the same captions and labels again and again, and shaping a text
+// to measure it costs more than drawing it.
+double Largura(const QFontMetricsF &fm, const TFonte &f, int dpi, const QString &texto)
+{
+    struct TChave
+    {
+        double Tamanho;
+        int Estilo;
+        QString Texto;
+        bool operator==(const TChave &o) const
+        {
+            return Tamanho == o.Tamanho && Estilo == o.Estilo && Texto == o.Texto;
+        }
+    };
+    struct THash
+    {
+        size_t operator()(const TChave &c) const noexcept
+        {
+            return qHashMulti(0, c.Tamanho, c.Estilo, c.Texto);
+        }
+    };
+    thread_local std::unordered_map<TChave, double, THash> larguras;
+    TChave chave{f.Tamanho, (dpi << 3) | (f.Negrito ? 1 : 0) | (f.Italico ? 2 : 0) | (f.Mono ? 4 : 0), texto};
+    auto it = larguras.find(chave);
+    if (it != larguras.end())
+        return it->second;
+    // a bound on what is kept: forgotten at once when reached
+    if (larguras.size() >= 50000)
+        larguras.clear();
+    const double l = fm.horizontalAdvance(texto);
+    larguras.emplace(std::move(chave), l);
+    return l;
 }
 
 constexpr double PX_MEDIDA_POR_MM = DPI_MEDIDA / MM_POR_POLEGADA;
@@ -102,7 +146,7 @@ double AlturaTexto(const QString &texto, const TFonte &fonte, double largura)
     const QFontMetricsF &fm = Metricas(fonte);
     // one line that fits: no line breaking to do
     if (texto.isEmpty() ||
-        (!texto.contains(QLatin1Char('\n')) && fm.horizontalAdvance(texto) <= largura * PX_MEDIDA_POR_MM))
+        (!texto.contains(QLatin1Char('\n')) && Largura(fm, fonte, DPI_MEDIDA, texto) <= largura * PX_MEDIDA_POR_MM))
         return fm.lineSpacing() / PX_MEDIDA_POR_MM;
     const QRectF r = fm.boundingRect(QRectF(0, 0, largura * PX_MEDIDA_POR_MM, 1e7),
                                      Qt::AlignLeft | Qt::AlignTop | Qt::TextWordWrap, texto);
@@ -111,7 +155,7 @@ double AlturaTexto(const QString &texto, const TFonte &fonte, double largura)
 
 double LarguraTexto(const QString &texto, const TFonte &fonte)
 {
-    return Metricas(fonte).horizontalAdvance(texto) / PX_MEDIDA_POR_MM;
+    return Largura(Metricas(fonte), fonte, DPI_MEDIDA, texto) / PX_MEDIDA_POR_MM;
 }
 
 double AlturaLinha(const TFonte &fonte)
@@ -153,12 +197,13 @@ void TBloco::Caixa(const QRectF &r, const QColor &fundo, const QColor &borda, do
     prvPagina.Elementos.push_back(std::move(e));
 }
 
-void TBloco::Imagem(const QRectF &r, const QImage &imagem)
+void TBloco::Imagem(const QRectF &r, const QImage &imagem, const QByteArray &jpeg)
 {
     TElemento e;
     e.Tipo = TTipoElemento::Imagem;
     e.Ret = r.translated(X, Y);
     e.Imagem = imagem;
+    e.Jpeg = jpeg;
     prvPagina.Elementos.push_back(std::move(e));
 }
 
@@ -395,8 +440,12 @@ void DesenhaPagina(QPainter &p, const TDocumento &documento, int indice, double 
             break;
         }
         case TTipoElemento::Imagem:
-            if (!e.Imagem.isNull())
-                p.drawImage(Escala(e.Ret, k), e.Imagem);
+            if (e.Imagem.isNull())
+                break;
+            if (!e.Jpeg.isEmpty())
+                if (auto *pdf = dynamic_cast<TDispositivoPDF *>(p.device()))
+                    pdf->ImagemJPEG(e.Imagem, e.Jpeg);
+            p.drawImage(Escala(e.Ret, k), e.Imagem);
             break;
         }
     }
@@ -430,7 +479,8 @@ void DesenhaPagina(QPainter &p, const TDocumento &documento, int indice, double 
         const QString texto = ResolveTokens(e.Texto, indice + 1, documento.NumeroPaginas());
         const QRectF r = Escala(e.Ret, PX_MEDIDA_POR_MM);
         // a line that fits is placed directly; others go through line breaking
-        const double largura = texto.contains(QLatin1Char('\n')) ? 1e12 : fm->horizontalAdvance(texto);
+        const double largura =
+            texto.contains(QLatin1Char('\n')) ? 1e12 : Largura(*fm, e.Fonte, int(dpiDispositivo), texto);
         const int a = e.Alinhamento;
         if (largura <= r.width() && !(a & Qt::AlignJustify)) {
             const double altura = fm->ascent() + fm->descent();
@@ -491,104 +541,168 @@ QByteArray PDFQt(const TDocumento &documento, const QString &arquivo)
 QByteArray PDF(const TDocumento &documento, const QString &arquivo)
 {
     TDispositivoPDF pdf(documento.Tamanho, DPI_PDF, documento.Titulo, QStringLiteral("Kelvaran"));
-    DesenhaPaginasPDF(pdf, [&] { pdf.NovaPagina(); }, documento, arquivo);
-    return pdf.Falhou() ? PDFQt(documento, arquivo) : pdf.Arquivo();
+    {
+        const TMedeEtapa texto(TEtapaDocumento::Texto);
+        DesenhaPaginasPDF(pdf, [&] { pdf.NovaPagina(); }, documento, arquivo);
+        if (pdf.Falhou())
+            return PDFQt(documento, arquivo);
+    }
+    const TMedeEtapa montagem(TEtapaDocumento::Montagem);
+    return pdf.Arquivo();
+}
+
+// The file's bytes put on disk whole (under a temporary name, synced, then
+// renamed); raises EKelvaran when they cannot be.
+void GravaArquivo(const QString &arquivo, const QByteArray &dados)
+{
+    const TMedeEtapa disco(TEtapaDocumento::Disco);
+    QSaveFile f(arquivo);
+    if (!f.open(QIODevice::WriteOnly) || f.write(dados) != dados.size() || !f.commit())
+        throw EKelvaran(QStringLiteral("Não foi possível gravar o arquivo ") + arquivo + QStringLiteral("!"));
 }
 
 } // namespace
 
 void GravaPDF(const TDocumento &documento, const QString &arquivo)
 {
-    const QByteArray dados = PDF(documento, arquivo);
-    QSaveFile f(arquivo);
-    if (!f.open(QIODevice::WriteOnly) || f.write(dados) != dados.size() || !f.commit())
-        throw EKelvaran(QStringLiteral("Não foi possível gravar o arquivo ") + arquivo + QStringLiteral("!"));
+    GravaArquivo(arquivo, PDF(documento, arquivo));
 }
 
 namespace {
 
-QString Mm(double v)
+// A length as the page's style sheet writes it: "12.50mm".
+void Mm(QByteArray &h, double v)
 {
-    return QString::number(v, 'f', 2) + QStringLiteral("mm");
+    char buf[64];
+    const auto [fim, erro] = std::to_chars(buf, buf + sizeof buf, v, std::chars_format::fixed, 2);
+    if (erro == std::errc())
+        h.append(buf, fim - buf);
+    else
+        h += QByteArray::number(v, 'f', 2);
+    h += "mm";
 }
 
-QString CorCss(const QColor &c)
+void CorCss(QByteArray &h, const QColor &c)
 {
-    return c.name(QColor::HexRgb);
+    h += c.name(QColor::HexRgb).toLatin1();
+}
+
+// A font size as a style writes it (9, 8.5), the few a thread meets kept.
+const QByteArray &Pontos(double tamanho)
+{
+    thread_local std::vector<std::pair<double, QByteArray>> conhecidos;
+    for (const auto &[t, texto] : conhecidos)
+        if (t == tamanho)
+            return texto;
+    conhecidos.emplace_back(tamanho, QStringLiteral("%1").arg(tamanho).toUtf8());
+    return conhecidos.back().second;
 }
 
 } // namespace
 
 QByteArray HTML(const TDocumento &documento)
 {
-    QString h;
-    h += QStringLiteral("<!DOCTYPE html>\n<html lang=\"pt-BR\">\n<head>\n<meta charset=\"utf-8\">\n<title>");
-    h += documento.Titulo.toHtmlEscaped();
-    h += QStringLiteral(
-        "</title>\n<style>\n"
-        "body{background:#808080;margin:0;padding:8mm 0;font-family:'DejaVu Sans',Verdana,sans-serif}\n"
-        ".pg{position:relative;background:#fff;margin:0 auto 8mm auto;overflow:hidden;"
-        "box-shadow:0 0 3mm rgba(0,0,0,.5)}\n"
-        ".t,.c,.l,.i{position:absolute;box-sizing:border-box}\n"
-        ".t{display:flex;white-space:pre-wrap;overflow-wrap:break-word;line-height:1.17}\n"
-        ".t span{width:100%}\n"
-        ".m{font-family:'DejaVu Sans Mono',monospace}\n"
-        "@media print{body{background:none;padding:0}.pg{margin:0;box-shadow:none;page-break-after:always}}\n"
-        "</style>\n</head>\n<body>\n");
+    const TMedeEtapa texto(TEtapaDocumento::Texto);
+    QByteArray h;
+    h += "<!DOCTYPE html>\n<html lang=\"pt-BR\">\n<head>\n<meta charset=\"utf-8\">\n<title>";
+    h += documento.Titulo.toHtmlEscaped().toUtf8();
+    h += "</title>\n<style>\n"
+         "body{background:#808080;margin:0;padding:8mm 0;font-family:'DejaVu Sans',Verdana,sans-serif}\n"
+         ".pg{position:relative;background:#fff;margin:0 auto 8mm auto;overflow:hidden;"
+         "box-shadow:0 0 3mm rgba(0,0,0,.5)}\n"
+         ".t,.c,.l,.i{position:absolute;box-sizing:border-box}\n"
+         ".t{display:flex;white-space:pre-wrap;overflow-wrap:break-word;line-height:1.17}\n"
+         ".t span{width:100%}\n"
+         ".m{font-family:'DejaVu Sans Mono',monospace}\n"
+         "@media print{body{background:none;padding:0}.pg{margin:0;box-shadow:none;page-break-after:always}}\n"
+         "</style>\n</head>\n<body>\n";
     const int n = documento.NumeroPaginas();
     for (int i = 0; i < n; ++i) {
-        h += QStringLiteral("<div class=\"pg\" style=\"width:%1;height:%2\">\n")
-                 .arg(Mm(documento.Tamanho.width()), Mm(documento.Tamanho.height()));
+        h += "<div class=\"pg\" style=\"width:";
+        Mm(h, documento.Tamanho.width());
+        h += ";height:";
+        Mm(h, documento.Tamanho.height());
+        h += "\">\n";
         for (const TElemento &e : documento.Paginas[size_t(i)].Elementos) {
             const QRectF &r = e.Ret;
             switch (e.Tipo) {
             case TTipoElemento::Texto: {
                 const int a = e.Alinhamento;
-                const QString vertical = (a & Qt::AlignBottom)    ? QStringLiteral("flex-end")
-                                         : (a & Qt::AlignVCenter) ? QStringLiteral("center")
-                                                                  : QStringLiteral("flex-start");
-                const QString horizontal = (a & Qt::AlignRight)     ? QStringLiteral("right")
-                                           : (a & Qt::AlignHCenter) ? QStringLiteral("center")
-                                           : (a & Qt::AlignJustify) ? QStringLiteral("justify")
-                                                                    : QStringLiteral("left");
-                QString estilo = QStringLiteral("left:%1;top:%2;width:%3;min-height:%4;align-items:%5;"
-                                                "text-align:%6;font-size:%7pt")
-                                     .arg(Mm(r.x()), Mm(r.y()), Mm(r.width()), Mm(r.height()), vertical, horizontal)
-                                     .arg(e.Fonte.Tamanho);
+                h += e.Fonte.Mono ? "<div class=\"t m\" style=\"left:" : "<div class=\"t\" style=\"left:";
+                Mm(h, r.x());
+                h += ";top:";
+                Mm(h, r.y());
+                h += ";width:";
+                Mm(h, r.width());
+                h += ";min-height:";
+                Mm(h, r.height());
+                h += ";align-items:";
+                h += (a & Qt::AlignBottom) ? "flex-end" : (a & Qt::AlignVCenter) ? "center" : "flex-start";
+                h += ";text-align:";
+                h += (a & Qt::AlignRight)     ? "right"
+                     : (a & Qt::AlignHCenter) ? "center"
+                     : (a & Qt::AlignJustify) ? "justify"
+                                              : "left";
+                h += ";font-size:";
+                h += Pontos(e.Fonte.Tamanho);
+                h += "pt";
                 if (e.Fonte.Negrito)
-                    estilo += QStringLiteral(";font-weight:bold");
+                    h += ";font-weight:bold";
                 if (e.Fonte.Italico)
-                    estilo += QStringLiteral(";font-style:italic");
-                if (e.Cor != Qt::black)
-                    estilo += QStringLiteral(";color:") + CorCss(e.Cor);
-                h += QStringLiteral("<div class=\"t%1\" style=\"%2\"><span>%3</span></div>\n")
-                         .arg(e.Fonte.Mono ? QStringLiteral(" m") : QString(), estilo,
-                              ResolveTokens(e.Texto, i + 1, n).toHtmlEscaped());
+                    h += ";font-style:italic";
+                if (e.Cor != Qt::black) {
+                    h += ";color:";
+                    CorCss(h, e.Cor);
+                }
+                h += "\"><span>";
+                h += ResolveTokens(e.Texto, i + 1, n).toHtmlEscaped().toUtf8();
+                h += "</span></div>\n";
                 break;
             }
             case TTipoElemento::Linha: {
-                const QString estilo = e.Tracejada ? QStringLiteral("dashed") : QStringLiteral("solid");
-                if (std::abs(r.top() - r.bottom()) < 0.01)
-                    h += QStringLiteral("<div class=\"l\" style=\"left:%1;top:%2;width:%3;border-top:%4 %5 %6\">"
-                                        "</div>\n")
-                             .arg(Mm(std::min(r.left(), r.right())), Mm(r.top() - e.Espessura / 2),
-                                  Mm(std::abs(r.width())), Mm(e.Espessura), estilo, CorCss(e.Cor));
-                else
-                    h += QStringLiteral("<div class=\"l\" style=\"left:%1;top:%2;height:%3;border-left:%4 %5 %6\">"
-                                        "</div>\n")
-                             .arg(Mm(r.left() - e.Espessura / 2), Mm(std::min(r.top(), r.bottom())),
-                                  Mm(std::abs(r.height())), Mm(e.Espessura), estilo, CorCss(e.Cor));
+                const char *estilo = e.Tracejada ? " dashed " : " solid ";
+                h += "<div class=\"l\" style=\"left:";
+                if (std::abs(r.top() - r.bottom()) < 0.01) {
+                    Mm(h, std::min(r.left(), r.right()));
+                    h += ";top:";
+                    Mm(h, r.top() - e.Espessura / 2);
+                    h += ";width:";
+                    Mm(h, std::abs(r.width()));
+                    h += ";border-top:";
+                } else {
+                    Mm(h, r.left() - e.Espessura / 2);
+                    h += ";top:";
+                    Mm(h, std::min(r.top(), r.bottom()));
+                    h += ";height:";
+                    Mm(h, std::abs(r.height()));
+                    h += ";border-left:";
+                }
+                Mm(h, e.Espessura);
+                h += estilo;
+                CorCss(h, e.Cor);
+                h += "\"></div>\n";
                 break;
             }
             case TTipoElemento::Caixa: {
-                QString estilo = QStringLiteral("left:%1;top:%2;width:%3;height:%4")
-                                     .arg(Mm(r.x() - e.Espessura / 2), Mm(r.y() - e.Espessura / 2),
-                                          Mm(r.width() + e.Espessura), Mm(r.height() + e.Espessura));
-                if (e.Fundo.isValid())
-                    estilo += QStringLiteral(";background:") + CorCss(e.Fundo);
-                if (e.Cor.isValid())
-                    estilo += QStringLiteral(";border:%1 solid %2").arg(Mm(e.Espessura), CorCss(e.Cor));
-                h += QStringLiteral("<div class=\"c\" style=\"%1\"></div>\n").arg(estilo);
+                h += "<div class=\"c\" style=\"left:";
+                Mm(h, r.x() - e.Espessura / 2);
+                h += ";top:";
+                Mm(h, r.y() - e.Espessura / 2);
+                h += ";width:";
+                Mm(h, r.width() + e.Espessura);
+                h += ";height:";
+                Mm(h, r.height() + e.Espessura);
+                if (e.Fundo.isValid()) {
+                    h += ";background:";
+                    CorCss(h, e.Fundo);
+                }
+                if (e.Cor.isValid()) {
+                    h += ";border:";
+                    Mm(h, e.Espessura);
+                    h += " solid ";
+                    CorCss(h, e.Cor);
+                }
+                h += "\"></div>\n";
                 break;
             }
             case TTipoElemento::Imagem: {
@@ -596,25 +710,30 @@ QByteArray HTML(const TDocumento &documento)
                 QBuffer b(&png);
                 b.open(QIODevice::WriteOnly);
                 e.Imagem.save(&b, "PNG");
-                h += QStringLiteral("<img class=\"i\" alt=\"\" style=\"left:%1;top:%2;width:%3;height:%4\" "
-                                    "src=\"data:image/png;base64,%5\">\n")
-                         .arg(Mm(r.x()), Mm(r.y()), Mm(r.width()), Mm(r.height()),
-                              QString::fromLatin1(png.toBase64()));
+                h += "<img class=\"i\" alt=\"\" style=\"left:";
+                Mm(h, r.x());
+                h += ";top:";
+                Mm(h, r.y());
+                h += ";width:";
+                Mm(h, r.width());
+                h += ";height:";
+                Mm(h, r.height());
+                h += "\" src=\"data:image/png;base64,";
+                h += png.toBase64();
+                h += "\">\n";
                 break;
             }
             }
         }
-        h += QStringLiteral("</div>\n");
+        h += "</div>\n";
     }
-    h += QStringLiteral("</body>\n</html>\n");
-    return h.toUtf8();
+    h += "</body>\n</html>\n";
+    return h;
 }
 
 void GravaHTML(const TDocumento &documento, const QString &arquivo)
 {
-    QSaveFile f(arquivo);
-    if (!f.open(QIODevice::WriteOnly) || f.write(HTML(documento)) < 0 || !f.commit())
-        throw EKelvaran(QStringLiteral("Não foi possível gravar o arquivo ") + arquivo + QStringLiteral("!"));
+    GravaArquivo(arquivo, HTML(documento));
 }
 
 // ---- files written on other threads ------------------------------------------------
@@ -622,17 +741,26 @@ void GravaHTML(const TDocumento &documento, const QString &arquivo)
 struct TGravacaoParalela::TTarefa
 {
     QString Arquivo;
+    std::promise<QString> Promessa;
     std::future<QString> Falha;
 };
 
-TGravacaoParalela::TGravacaoParalela(int simultaneos) : prvFila(std::make_unique<QThreadPool>())
+TGravacaoParalela::TGravacaoParalela(int simultaneos)
+    : prvFila(std::make_unique<QThreadPool>()), prvDisco(std::make_unique<QThreadPool>())
 {
     prvFila->setMaxThreadCount(simultaneos > 0 ? simultaneos : std::max(1, QThread::idealThreadCount()));
+    // a file mostly waits for its sync, and the syncs of files written at
+    // once are committed together: a disk takes about 16 at once before
+    // its own pace, not the wait, sets the files' (measured on a virtual
+    // disk: 2 ms a file one at a time, 0.3 ms sixteen at a time)
+    prvDisco->setMaxThreadCount(std::max(16, prvFila->maxThreadCount()));
 }
 
 TGravacaoParalela::~TGravacaoParalela()
 {
+    // the files rendered go to the disk's threads: those finish last
     prvFila->waitForDone();
+    prvDisco->waitForDone();
 }
 
 void TGravacaoParalela::Grava(std::shared_ptr<const TDocumento> documento, const QString &arquivo, TFormato formato)
@@ -649,22 +777,32 @@ void TGravacaoParalela::Grava(std::shared_ptr<const TDocumento> documento, const
         pendentes[size_t(i)]->Falha.wait();
     auto tarefa = std::make_shared<TTarefa>();
     tarefa->Arquivo = arquivo;
-    auto grava = std::make_shared<std::packaged_task<QString()>>([documento, arquivo, formato]() -> QString {
-        try {
-            if (formato == TFormato::PDF)
-                GravaPDF(*documento, arquivo);
-            else
-                GravaHTML(*documento, arquivo);
-            return QString();
-        } catch (const EKelvaran &e) {
-            return e.Mensagem();
-        } catch (...) {
-            return QStringLiteral("Não foi possível gravar o arquivo ") + arquivo + QStringLiteral("!");
-        }
-    });
-    tarefa->Falha = grava->get_future();
+    tarefa->Falha = tarefa->Promessa.get_future();
     prvTarefas << tarefa;
-    prvFila->start([grava] { (*grava)(); });
+    QThreadPool *disco = prvDisco.get();
+    const QString falhou = QStringLiteral("Não foi possível gravar o arquivo ") + arquivo + QStringLiteral("!");
+    prvFila->start([tarefa, documento, formato, disco, falhou] {
+        QByteArray dados;
+        try {
+            dados = formato == TFormato::PDF ? PDF(*documento, tarefa->Arquivo) : HTML(*documento);
+        } catch (const EKelvaran &e) {
+            tarefa->Promessa.set_value(e.Mensagem());
+            return;
+        } catch (...) {
+            tarefa->Promessa.set_value(falhou);
+            return;
+        }
+        disco->start([tarefa, dados, falhou] {
+            try {
+                GravaArquivo(tarefa->Arquivo, dados);
+                tarefa->Promessa.set_value(QString());
+            } catch (const EKelvaran &e) {
+                tarefa->Promessa.set_value(e.Mensagem());
+            } catch (...) {
+                tarefa->Promessa.set_value(falhou);
+            }
+        });
+    });
 }
 
 QList<TGravacaoParalela::TResultado> TGravacaoParalela::Concluidos(bool espera)
@@ -716,6 +854,54 @@ void Imprime(const TDocumento &documento, QPrinter &impressora, const QList<int>
             DesenhaPagina(p, documento, pagina - 1, k);
         }
     p.end();
+}
+
+// ---- what the documents cost ------------------------------------------------------
+
+namespace {
+
+std::atomic<qint64> processador[4], relogio[4], vezes[4];
+
+} // namespace
+
+double SegundosProcessador()
+{
+    timespec t{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
+    return double(t.tv_sec) + double(t.tv_nsec) / 1e9;
+}
+
+double SegundosRelogio()
+{
+    return std::chrono::duration<double>(std::chrono::steady_clock::now().time_since_epoch()).count();
+}
+
+void SomaEtapa(TEtapaDocumento etapa, double segundosProcessador, double segundosRelogio)
+{
+    processador[int(etapa)] += qint64(segundosProcessador * 1e9);
+    relogio[int(etapa)] += qint64(segundosRelogio * 1e9);
+    ++vezes[int(etapa)];
+}
+
+TTemposDocumentos TemposDocumentos()
+{
+    TTemposDocumentos r;
+    for (int i = 0; i < 4; ++i) {
+        r.Processador[i] = double(processador[i].load()) / 1e9;
+        r.Relogio[i] = double(relogio[i].load()) / 1e9;
+        r.Vezes[i] = vezes[i].load();
+    }
+    return r;
+}
+
+TMedeEtapa::TMedeEtapa(TEtapaDocumento etapa)
+    : prvEtapa(etapa), prvProcessador(SegundosProcessador()), prvRelogio(SegundosRelogio())
+{
+}
+
+TMedeEtapa::~TMedeEtapa()
+{
+    SomaEtapa(prvEtapa, SegundosProcessador() - prvProcessador, SegundosRelogio() - prvRelogio);
 }
 
 QList<int> PaginasImpressao(int total, int primeira, int ultima, const QString &selecao)

@@ -9,6 +9,7 @@
 //
 // Positions and sizes are millimetres from the top-left corner of the page;
 // font sizes are points. No widget is used here.
+#include <QByteArray>
 #include <QColor>
 #include <QImage>
 #include <QList>
@@ -52,6 +53,9 @@ struct TElemento
     double Espessura = 0.2; // line and border width
     bool Tracejada = false;
     QImage Imagem;
+    // The JPEG file the image was decoded from, unchanged: a PDF carries it
+    // as it is. Empty when the image is not that file's picture.
+    QByteArray Jpeg;
 };
 
 struct TPagina
@@ -93,7 +97,8 @@ public:
     void Linha(double x1, double y1, double x2, double y2, double espessura = 0.2, bool tracejada = false);
     void Caixa(const QRectF &r, const QColor &fundo = QColor(), const QColor &borda = Qt::black,
                double espessura = 0.2);
-    void Imagem(const QRectF &r, const QImage &imagem);
+    // `jpeg`: the JPEG file `imagem` was decoded from, when it is.
+    void Imagem(const QRectF &r, const QImage &imagem, const QByteArray &jpeg = QByteArray());
     // A box with a small caption on its top line and the value under it.
     void Campo(const QRectF &r, const QString &rotulo, const QString &valor, const TFonte &fonteValor = {},
                int alinhamento = 0x0001);
@@ -193,11 +198,12 @@ void GravaHTML(const TDocumento &documento, const QString &arquivo);
 QByteArray HTML(const TDocumento &documento);
 // Files written on other threads while the caller goes on: a collective run
 // writes its employees' documents here. Laid out in a fraction of a
-// millisecond, a document takes a few milliseconds to render as PDF and each
-// file then waits for the disk; several files are written at once, one a
-// processor. Each is written
-// as GravaPDF and GravaHTML write it (whole, under a temporary name, then put
-// in place). A file is known written only once its result says so; the
+// millisecond, a document takes about as long to render, and its file then
+// waits for the disk to sync it: the files are rendered one a processor, and
+// put on disk by more threads than that, so the syncs of several files
+// overlap and no processor waits on them. Each is written as GravaPDF and
+// GravaHTML write it (whole, under a temporary name, synced, then put in
+// place). A file is known written only once its result says so; the
 // results come back in the order the files were given.
 class TGravacaoParalela
 {
@@ -225,7 +231,46 @@ public:
 private:
     struct TTarefa;
     QList<std::shared_ptr<TTarefa>> prvTarefas;
-    std::unique_ptr<QThreadPool> prvFila;
+    std::unique_ptr<QThreadPool> prvFila, prvDisco;
+};
+
+// ---- what the documents cost ------------------------------------------------------
+
+// The steps of a document, for a benchmark's split: composing its pages
+// (the report's reads and layout, on the caller's thread), drawing its text
+// into the file (the PDF's page contents, or the HTML markup), assembling
+// the PDF file (fonts, compression), and putting the file on disk (written,
+// synced, renamed).
+enum class TEtapaDocumento { Composicao, Texto, Montagem, Disco };
+struct TTemposDocumentos
+{
+    // Processor seconds of each step, summed over the threads that did it
+    // (for the disk, the system's work of creating and syncing the files),
+    // the seconds it took (wall clock, summed; for the disk, mostly the
+    // wait for the sync) and how many times it was done.
+    double Processador[4] = {};
+    double Relogio[4] = {};
+    qint64 Vezes[4] = {};
+};
+// What every thread spent on each step since the program started.
+TTemposDocumentos TemposDocumentos();
+// Processor seconds the calling thread has used.
+double SegundosProcessador();
+// Seconds of a steady clock.
+double SegundosRelogio();
+void SomaEtapa(TEtapaDocumento etapa, double processador, double relogio);
+// Counts one step from its construction to its destruction.
+class TMedeEtapa
+{
+public:
+    explicit TMedeEtapa(TEtapaDocumento etapa);
+    ~TMedeEtapa();
+    TMedeEtapa(const TMedeEtapa &) = delete;
+    TMedeEtapa &operator=(const TMedeEtapa &) = delete;
+
+private:
+    TEtapaDocumento prvEtapa;
+    double prvProcessador, prvRelogio;
 };
 
 // One page as an image at `dpi` (the preview).

@@ -119,6 +119,10 @@ void LayoutDAE(TfdmRave &m, TDocumento &documento)
     // amounts another DAE already collects are shown for information only
     const QString recolhidoNoDAE = m.Param(QStringLiteral("pRecolhidoNoDAE")).trimmed();
     const bool informativo = !recolhidoNoDAE.isEmpty();
+    // "already included" only of what that DAE's row holds
+    const QString noDAE = m.Param(QStringLiteral("pIncluidoNoDAE")).trimmed() == QLatin1String("N")
+                              ? QStringLiteral("A incluir no DAE da competência ")
+                              : QStringLiteral("Já incluído no DAE da competência ");
     TComposicao c(documento, 12, 6);
     Rodape(c, NOTA_ESPELHO);
     Cabecalho(c, QStringLiteral("DOCUMENTO DE ARRECADAÇÃO DO eSOCIAL - DAE"),
@@ -127,8 +131,7 @@ void LayoutDAE(TfdmRave &m, TDocumento &documento)
     Identificacao(c, t);
     if (informativo)
         c.Campos({{QStringLiteral("Referência"), s("origem"), 0.16, Qt::AlignHCenter},
-                  {QStringLiteral("Recolhimento"), QStringLiteral("Já incluído no DAE da competência ") + recolhidoNoDAE,
-                   0.6, Qt::AlignHCenter},
+                  {QStringLiteral("Recolhimento"), noDAE + recolhidoNoDAE, 0.6, Qt::AlignHCenter},
                   {QStringLiteral("Valor informativo"), QStringLiteral("R$ ") + Valor(v("vr_total")), 0.24,
                    Qt::AlignRight}},
                  9, TFonte{9, true});
@@ -181,7 +184,7 @@ void LayoutDAE(TfdmRave &m, TDocumento &documento)
     };
     total(QStringLiteral("Subtotal"), v("vr_subtotal"), false);
     total(QStringLiteral("(-) Dedução do salário-família"), v("vr_salario_familia"), false);
-    total(informativo ? QStringLiteral("Total já incluído no DAE da competência ") + recolhidoNoDAE
+    total(informativo ? QStringLiteral("Total ") + noDAE.left(1).toLower() + noDAE.mid(1) + recolhidoNoDAE
                       : QStringLiteral("Total a recolher"),
           v("vr_total"), true);
 
@@ -284,8 +287,9 @@ const TRubrica PROVENTOS[] = {
     {"eSocial1211", "Descanso semanal remunerado sobre adicional noturno"},
     {"eSocial3040", "Férias em dobro com o terço constitucional"},
     {"eSocial1350", "Outros proventos da rescisão com incidência de FGTS"},
-    // the credit movements without FGTS have no item code of their own, as the debit movements
-    {"ProventosSemFGTS", "Outros proventos da rescisão sem incidência de FGTS", "eSocialXXXX"},
+    // the credit movements without FGTS have no item code of their own, as the
+    // debit movements: the line's name alone
+    {"ProventosSemFGTS", "Outros proventos da rescisão sem incidência de FGTS", ""},
     {"eSocial1910", "Férias gozadas no mês da rescisão"},
     {"eSocial1920", "Terço das férias gozadas no mês da rescisão"},
     {"eSocial5183", "INSS descontado nas férias do mês"},
@@ -306,7 +310,7 @@ const TRubrica DESCONTOS[] = {
     {"eSocial5190", "Imposto de renda retido na fonte"},
     {"eSocial5192", "Imposto de renda sobre o 13º salário"},
     {"eSocial5191", "Imposto de renda sobre férias"},
-    {"eSocialXXXX", "Outros descontos"},
+    {"eSocialXXXX", "Outros descontos", ""},
     {"eSocial5030", "Férias do mês já pagas"},
 };
 

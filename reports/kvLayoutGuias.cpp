@@ -413,7 +413,7 @@ void LayoutExtratoAnual(TfdmRave &m, TDocumento &documento)
                        v("Descontos"))});
         }
     if (t.Linhas.empty())
-        c.Paragrafo(QStringLiteral("Não há pagamentos de salários ou férias no ano."),
+        c.Paragrafo(QStringLiteral("Não há pagamentos no ano."),
                     TFonte{8.5, false, true});
     else
         c.Tabela(t);

@@ -11,6 +11,7 @@
 #include "reports/udmRaveListas.h"
 
 #include "foundation/kvDatas.h"
+#include "foundation/kvJpeg.h"
 #include "foundation/kvListas.h"
 #include "foundation/kvNumeros.h"
 
@@ -24,6 +25,8 @@ const TFonte F_TITULO{11, true};
 const TFonte F_VALOR{8.5};
 const TFonte F_SECAO{8, true};
 const double ALTURA_CAMPO = 9;
+// a photograph made smaller for its box, encoded again
+const int QUALIDADE_JPEG = 90;
 
 void Titulo(TComposicao &c, const QString &titulo)
 {
@@ -307,8 +310,10 @@ void LinhaCampos(TBloco &b, double x, double y, double largura, double altura, c
     }
 }
 
-// The photograph in its 3x4 box, kept in proportion; "Foto" when none.
-void Foto(TBloco &b, const QRectF &caixa, const QImage &foto)
+// The photograph in its 3x4 box, kept in proportion; "Foto" when none. A
+// JPEG photograph goes into a PDF as a JPEG: its own file, or, made smaller,
+// the smaller picture encoded again.
+void Foto(TBloco &b, const QRectF &caixa, const QImage &foto, const QByteArray &jpeg)
 {
     b.Caixa(caixa);
     if (foto.isNull()) {
@@ -322,7 +327,12 @@ void Foto(TBloco &b, const QRectF &caixa, const QImage &foto)
                    tamanho.width(), tamanho.height());
     // about 300 dpi in the box: a camera's picture is not carried whole into the file
     const QSize alvo(int(r.width() / 25.4 * 300), int(r.height() / 25.4 * 300));
-    b.Imagem(r, foto.width() > alvo.width() ? foto.scaled(alvo, Qt::KeepAspectRatio, Qt::SmoothTransformation) : foto);
+    if (foto.width() <= alvo.width()) {
+        b.Imagem(r, foto, jpeg);
+        return;
+    }
+    const QImage menor = foto.scaled(alvo, Qt::KeepAspectRatio, Qt::SmoothTransformation);
+    b.Imagem(r, menor, jpeg.isEmpty() ? QByteArray() : CodificaJpeg(menor, QUALIDADE_JPEG));
 }
 
 QString Percentual(double v)
@@ -369,7 +379,7 @@ void LayoutFichaEmpregado(TfdmRave &m, TDocumento &documento)
                         {{QStringLiteral("CTPS (número - série - UF)"),
                           v("CTPS").replace(QLatin1Char(';'), QStringLiteral(" - ")), 0.6},
                          {QStringLiteral("Dependentes IR"), v("Dep_IR"), 0.4, Qt::AlignHCenter}});
-            Foto(b, QRectF(b.Largura - wFoto, 0, wFoto, 4 * h), ficha.Foto);
+            Foto(b, QRectF(b.Largura - wFoto, 0, wFoto, 4 * h), ficha.Foto, ficha.FotoJpeg);
         });
         Secao(c, QStringLiteral("Endereço"));
         c.Campos({{QStringLiteral("Logradouro"), v("Logradouro"), 0.7}, {QStringLiteral("Telefone"), v("Telefone"), 0.3}},

@@ -13,7 +13,6 @@
 #include <QTransform>
 #include <algorithm>
 #include <array>
-#include <charconv>
 #include <deque>
 #include <cmath>
 #include <vector>
@@ -27,21 +26,34 @@ namespace {
 
 void Numero(QByteArray &b, double v)
 {
-    if (std::abs(v) < 0.0005)
-        v = 0;
-    char buf[32];
-    auto [fim, erro] = std::to_chars(buf, buf + sizeof buf, v, std::chars_format::fixed, 3);
-    if (erro != std::errc()) {
+    // at most three decimals, without trailing zeros: 12.5, 12, -0.25
+    const double milesimos = std::round(v * 1000.0);
+    if (!(std::abs(milesimos) < 9e15) || milesimos == 0) {
         b += '0';
         return;
     }
-    char *p = fim;
-    // 12.500 -> 12.5, 12.000 -> 12
-    while (p > buf && p[-1] == '0')
-        --p;
-    if (p > buf && p[-1] == '.')
-        --p;
-    b.append(buf, p - buf);
+    unsigned long long u = milesimos < 0 ? (unsigned long long)(-milesimos) : (unsigned long long)milesimos;
+    char buf[32];
+    char *p = buf + sizeof buf;
+    unsigned fracao = unsigned(u % 1000);
+    u /= 1000;
+    if (fracao) {
+        int casas = 3;
+        while (fracao % 10 == 0) {
+            fracao /= 10;
+            --casas;
+        }
+        for (int i = 0; i < casas; ++i, fracao /= 10)
+            *--p = char('0' + fracao % 10);
+        *--p = '.';
+    }
+    do {
+        *--p = char('0' + u % 10);
+        u /= 10;
+    } while (u);
+    if (milesimos < 0)
+        *--p = '-';
+    b.append(p, buf + sizeof buf - p);
 }
 
 void Numeros(QByteArray &b, std::initializer_list<double> vs, const char *operador)
@@ -95,11 +107,12 @@ void AcrescentaU32(QByteArray &t, quint32 v)
     AcrescentaU16(t, quint16(v & 0xFFFF));
 }
 
-QByteArray Hex4(quint32 v)
+// Four hexadecimal digits.
+void AcrescentaHex4(QByteArray &b, quint32 v)
 {
     static constexpr char digitos[] = "0123456789ABCDEF";
     const char r[4] = {digitos[(v >> 12) & 15], digitos[(v >> 8) & 15], digitos[(v >> 4) & 15], digitos[v & 15]};
-    return QByteArray(r, 4);
+    b.append(r, 4);
 }
 
 // A zlib stream (FlateDecode). One compressor a thread, reset for each
@@ -131,6 +144,36 @@ QByteArray Comprime(const QByteArray &dados)
     return r;
 }
 
+// What the program's files embed of a face: the subset of its first glyphs
+// in the program's numbering (a glyph left out by a file's own subset is
+// empty), written once for the many files that draw no other glyph.
+struct TFonteEmbutida
+{
+    QByteArray Nome;     // "ABCDEF+DejaVuSans"
+    QByteArray Programa; // the font file, compressed
+    qsizetype Tamanho = 0; // and its length before
+    QByteArray Larguras; // the /W array
+    QByteArray Mapa;     // the ToUnicode map, compressed
+};
+
+// A face's glyphs numbered for the whole program: a glyph gets its number
+// (the CID written in the text) the first time a file draws it, and the
+// components of a composite glyph theirs right after it, so the glyphs
+// numbered at any moment make a whole font. Each file writes its glyphs by
+// these numbers and embeds the glyphs numbered when it is written (built
+// once for all the files written until a new glyph comes), or, when those
+// are many more than it draws, a subset of its own.
+struct TNumeracao
+{
+    QMutex Trava;
+    QHash<quint16, quint16> Cids{{0, 0}};
+    std::vector<quint16> Originais{0};
+    std::vector<char32_t> Unicode{0}; // the first character drawn with it; 0: a component only
+    quint64 Versao = 1;
+    std::shared_ptr<const TFonteEmbutida> Embutida;
+    quint64 VersaoEmbutida = 0;
+};
+
 // ---- a TrueType face, read once per program ---------------------------------------
 
 struct TFace
@@ -146,6 +189,15 @@ struct TFace
     std::vector<std::array<quint32, 3>> Grupos; // other planes: first, last, first glyph
     double Ascendente = 0, Descendente = 0, Versal = 0, Inclinacao = 0;
     std::array<double, 4> Caixa{};
+    // The face's own style, read as the font engine reads it (the OS/2
+    // selection flags, else the header's style): asked for bold or italic
+    // and not so itself, the face is drawn emboldened or slanted by the
+    // engine, which these tables do not hold.
+    bool Negrito = false, Italico = false;
+    // A variable font: its glyph table holds the default instance only.
+    bool Variavel = false;
+    // The program's numbering of its glyphs.
+    mutable TNumeracao Numeracao;
 
     double Mil(double v) const { return v * 1000.0 / Upem; }
 
@@ -296,6 +348,15 @@ struct TFace
         Versal = Os2.size() >= 90 && U16(Os2, 0) >= 2 ? Mil(I16(Os2, 88)) : Ascendente;
         Inclinacao = Post.size() >= 8 ? double(qint32(U32(Post, 4))) / 65536.0 : 0;
         Caixa = {Mil(I16(Head, 36)), Mil(I16(Head, 38)), Mil(I16(Head, 40)), Mil(I16(Head, 42))};
+        if (Os2.size() >= 64) {
+            const quint16 selecao = U16(Os2, 62);
+            Negrito = selecao & 0x0020;
+            Italico = selecao & 0x0201;
+        } else {
+            Negrito = U16(Head, 44) & 1;
+            Italico = U16(Head, 44) & 2;
+        }
+        Variavel = !f.fontTable("fvar").isEmpty();
         Valida = true;
     }
 };
@@ -416,26 +477,179 @@ QByteArray MontaFonte(std::vector<std::pair<const char *, QByteArray>> tabelas)
     return f;
 }
 
-// A face as one file uses it: its glyphs renumbered from 0 in the order
-// they were first drawn (the CIDs written in the text).
+// The glyphs a composite glyph is made of (none for a simple one).
+std::vector<quint16> Componentes(const QByteArray &g)
+{
+    std::vector<quint16> r;
+    if (g.size() < 10 || I16(g, 0) >= 0)
+        return r;
+    qsizetype o = 10;
+    quint16 flags = MAIS_COMPONENTES;
+    while ((flags & MAIS_COMPONENTES) && o + 4 <= g.size()) {
+        flags = U16(g, o);
+        r.push_back(U16(g, o + 2));
+        o += 4 + ((flags & ARGS_PALAVRAS) ? 4 : 2);
+        if (flags & TEM_ESCALA)
+            o += 2;
+        else if (flags & ESCALAS_XY)
+            o += 4;
+        else if (flags & MATRIZ_2X2)
+            o += 8;
+    }
+    return r;
+}
+
+// The program's number of a glyph drawn for `c`, numbering it (and its
+// components) when new; with the character the program's map gives it.
+std::pair<quint16, char32_t> Numera(const TFace &face, quint16 glifo, char32_t c)
+{
+    TNumeracao &n = face.Numeracao;
+    QMutexLocker l(&n.Trava);
+    auto it = n.Cids.constFind(glifo);
+    if (it != n.Cids.constEnd()) {
+        const quint16 cid = it.value();
+        // a component drawn alone at last: its character
+        if (cid != 0 && n.Unicode[cid] == 0 && c != 0) {
+            n.Unicode[cid] = c;
+            ++n.Versao;
+        }
+        return {cid, n.Unicode[cid]};
+    }
+    const quint16 cid = quint16(n.Originais.size());
+    std::vector<std::pair<quint16, char32_t>> novos{{glifo, c}};
+    for (size_t i = 0; i < novos.size(); ++i) {
+        const quint16 g = novos[i].first;
+        if (n.Cids.contains(g))
+            continue;
+        n.Cids.insert(g, quint16(n.Originais.size()));
+        n.Originais.push_back(g);
+        n.Unicode.push_back(novos[i].second);
+        for (quint16 componente : Componentes(face.Glifo(g)))
+            if (componente < face.NumGlifos)
+                novos.push_back({componente, 0});
+    }
+    ++n.Versao;
+    return {cid, c};
+}
+
+// Marks a number that a font leaves empty.
+constexpr quint16 VAZIO = 0xFFFF;
+
+// The ToUnicode map of (number, character) pairs, compressed.
+QByteArray MapaUnicode(const std::vector<std::pair<quint16, char32_t>> &pares)
+{
+    QByteArray mapa = "/CIDInit /ProcSet findresource begin\n12 dict begin\nbegincmap\n"
+                      "/CIDSystemInfo << /Registry (Adobe) /Ordering (UCS) /Supplement 0 >> def\n"
+                      "/CMapName /Adobe-Identity-UCS def\n/CMapType 2 def\n"
+                      "1 begincodespacerange\n<0000> <FFFF>\nendcodespacerange\n";
+    for (size_t i = 0; i < pares.size(); i += 100) {
+        const size_t fim = std::min(pares.size(), i + 100);
+        mapa += QByteArray::number(qsizetype(fim - i)) + " beginbfchar\n";
+        for (size_t k = i; k < fim; ++k) {
+            const char32_t c = pares[k].second;
+            mapa += '<';
+            AcrescentaHex4(mapa, pares[k].first);
+            mapa += "> <";
+            if (c > 0xFFFF) {
+                AcrescentaHex4(mapa, QChar::highSurrogate(c));
+                AcrescentaHex4(mapa, QChar::lowSurrogate(c));
+            } else {
+                AcrescentaHex4(mapa, c);
+            }
+            mapa += ">\n";
+        }
+        mapa += "endbfchar\n";
+    }
+    mapa += "endcmap\nCMapName currentdict /CMap defineresource pop\nend\nend";
+    return Comprime(mapa);
+}
+
+// The subset of `face` whose number i draws the face's glyph `originais[i]`
+// (VAZIO: none), components renumbered by `cids`; `unicode[i]`: the
+// character of number i (0: none).
+std::shared_ptr<const TFonteEmbutida> Embute(const TFace &face, const std::vector<quint16> &originais,
+                                             const std::vector<char32_t> &unicode,
+                                             const QHash<quint16, quint16> &cids)
+{
+    auto numero = [&](quint16 g) { return cids.value(g, 0); };
+    QByteArray glyf, loca, hmtx;
+    loca.reserve(qsizetype(originais.size() + 1) * 4);
+    hmtx.reserve(qsizetype(originais.size()) * 4);
+    for (quint16 g : originais) {
+        AcrescentaU32(loca, quint32(glyf.size()));
+        if (g != VAZIO)
+            glyf += GlifoSemInstrucoes(face.Glifo(g), numero);
+    }
+    AcrescentaU32(loca, quint32(glyf.size()));
+    for (quint16 g : originais) {
+        AcrescentaU16(hmtx, g == VAZIO ? 0 : quint16(face.Avanco(g)));
+        AcrescentaU16(hmtx, g == VAZIO ? 0 : quint16(face.Lsb(g)));
+    }
+    const quint16 n = quint16(originais.size());
+    QByteArray head = face.Head.left(54), hhea = face.Hhea.left(36), maxp = face.Maxp;
+    PoeU32(head, 8, 0);
+    PoeU16(head, 50, 1);
+    PoeU16(hhea, 34, n);
+    PoeU16(maxp, 4, n);
+    QByteArray cmap; // no character map: the text is written in glyph numbers
+    for (quint16 v : {0, 1, 3, 1})
+        AcrescentaU16(cmap, v);
+    AcrescentaU32(cmap, 12);
+    for (quint16 v : {4, 24, 0, 2, 2, 0, 0, 0xFFFF, 0, 0xFFFF, 1, 0})
+        AcrescentaU16(cmap, v);
+    QByteArray post = face.Post.left(32);
+    post.resize(32, char(0));
+    PoeU32(post, 0, 0x00030000);
+    std::vector<std::pair<const char *, QByteArray>> tabelas{
+        {"head", head}, {"hhea", hhea}, {"maxp", maxp}, {"hmtx", hmtx}, {"loca", loca},
+        {"glyf", glyf}, {"cmap", cmap}, {"post", post}};
+    if (!face.Os2.isEmpty())
+        tabelas.push_back({"OS/2", face.Os2});
+    const QByteArray programa = MontaFonte(std::move(tabelas));
+
+    auto r = std::make_shared<TFonteEmbutida>();
+    // a subset's name starts with six capitals of its own
+    quint32 h = 2166136261u;
+    for (quint16 g : originais)
+        h = (h ^ g) * 16777619u;
+    for (int i = 0; i < 6; ++i, h /= 26)
+        r->Nome += char('A' + h % 26);
+    r->Nome += '+' + face.NomePS;
+    r->Programa = Comprime(programa);
+    r->Tamanho = programa.size();
+    r->Larguras = "[0 [";
+    for (quint16 g : originais) {
+        Numero(r->Larguras, g == VAZIO ? 0 : face.Mil(face.Avanco(g)));
+        r->Larguras += ' ';
+    }
+    r->Larguras += "]]";
+    std::vector<std::pair<quint16, char32_t>> pares;
+    for (size_t i = 1; i < originais.size(); ++i)
+        if (originais[i] != VAZIO && unicode[i] != 0)
+            pares.push_back({quint16(i), unicode[i]});
+    r->Mapa = MapaUnicode(pares);
+    return r;
+}
+
+// A face as one file uses it: the glyphs it draws, by the program's numbers.
 struct TFonteArquivo
 {
     std::shared_ptr<const TFace> Face;
     QByteArray Nome; // resource name, "F1"...
-    QHash<quint16, quint16> Novos{{0, 0}};
-    std::vector<quint16> Originais{0};
-    std::vector<char32_t> Unicode{0}; // 0: a component, not drawn alone
+    QHash<quint16, quint16> Cids{{0, 0}};
+    // glyphs drawn here for another character than the program's map gives
+    std::vector<std::pair<quint16, char32_t>> Outros;
 
     quint16 Cid(quint16 glifo, char32_t c)
     {
-        auto it = Novos.constFind(glifo);
-        if (it != Novos.constEnd())
+        auto it = Cids.constFind(glifo);
+        if (it != Cids.constEnd())
             return it.value();
-        const quint16 n = quint16(Originais.size());
-        Novos.insert(glifo, n);
-        Originais.push_back(glifo);
-        Unicode.push_back(c);
-        return n;
+        const auto [cid, unicode] = Numera(*Face, glifo, c);
+        Cids.insert(glifo, cid);
+        if (unicode != c)
+            Outros.push_back({cid, c});
+        return cid;
     }
 };
 
@@ -444,7 +658,51 @@ struct TImagemArquivo
     QByteArray Nome;
     int Largura = 0, Altura = 0;
     QByteArray Rgb, Alfa;
+    QByteArray Jpeg; // written as it is, grey or colour
+    bool Cinza = false;
 };
+
+// A JPEG file as a PDF takes it whole.
+struct TJpeg
+{
+    QByteArray Dados;
+    int Largura = 0, Altura = 0, Componentes = 0;
+};
+
+// The size and the number of colour components of a JPEG file whose frame
+// every PDF reader decodes: 8 bits a sample, 1 (grey) or 3 (colour)
+// components, baseline, extended or progressive (no lossless, arithmetic
+// or hierarchical coding); false for any other or a damaged file.
+bool LeCabecalhoJpeg(const QByteArray &d, int &largura, int &altura, int &componentes)
+{
+    if (d.size() < 4 || uchar(d[0]) != 0xFF || uchar(d[1]) != 0xD8)
+        return false;
+    qsizetype o = 2;
+    while (o + 4 <= d.size()) {
+        if (uchar(d[o]) != 0xFF)
+            return false;
+        const uchar marca = uchar(d[o + 1]);
+        if (marca == 0xFF) {
+            ++o;
+            continue;
+        }
+        const qsizetype tamanho = U16(d, o + 2);
+        if (tamanho < 2 || o + 2 + tamanho > d.size())
+            return false;
+        if (marca >= 0xC0 && marca <= 0xCF && marca != 0xC4 && marca != 0xC8 && marca != 0xCC) {
+            if ((marca != 0xC0 && marca != 0xC1 && marca != 0xC2) || tamanho < 8 || uchar(d[o + 4]) != 8)
+                return false;
+            altura = U16(d, o + 5);
+            largura = U16(d, o + 7);
+            componentes = uchar(d[o + 9]);
+            return largura > 0 && altura > 0 && (componentes == 1 || componentes == 3);
+        }
+        if (marca == 0xDA || marca == 0xD9)
+            return false;
+        o += 2 + tamanho;
+    }
+    return false;
+}
 
 QByteArray Fluxo(const QByteArray &dicionario, const QByteArray &dados)
 {
@@ -456,7 +714,7 @@ QByteArray TextoPDF(const QString &s)
 {
     QByteArray r = "<FEFF";
     for (QChar c : s)
-        r += Hex4(c.unicode());
+        AcrescentaHex4(r, c.unicode());
     return r + '>';
 }
 
@@ -569,20 +827,27 @@ public:
 
     void drawImage(const QRectF &r, const QImage &imagem, const QRectF &sr, Qt::ImageConversionFlags) override
     {
-        const QImage parte = sr.toRect() == imagem.rect() ? imagem : imagem.copy(sr.toRect());
+        const bool inteira = sr.toRect() == imagem.rect();
+        const QImage parte = inteira ? imagem : imagem.copy(sr.toRect());
         if (parte.isNull())
             return;
         TImagemArquivo im;
         im.Nome = "Im" + QByteArray::number(prvImagens.size() + 1);
         im.Largura = parte.width();
         im.Altura = parte.height();
-        const QImage rgb = parte.convertToFormat(QImage::Format_RGB888);
-        for (int y = 0; y < rgb.height(); ++y)
-            im.Rgb.append(reinterpret_cast<const char *>(rgb.constScanLine(y)), qsizetype(rgb.width()) * 3);
-        if (parte.hasAlphaChannel()) {
-            const QImage a = parte.convertToFormat(QImage::Format_Alpha8);
-            for (int y = 0; y < a.height(); ++y)
-                im.Alfa.append(reinterpret_cast<const char *>(a.constScanLine(y)), a.width());
+        const auto jpeg = prvJpegs.constFind(imagem.cacheKey());
+        if (inteira && jpeg != prvJpegs.constEnd() && jpeg->Largura == im.Largura && jpeg->Altura == im.Altura) {
+            im.Jpeg = jpeg->Dados;
+            im.Cinza = jpeg->Componentes == 1;
+        } else {
+            const QImage rgb = parte.convertToFormat(QImage::Format_RGB888);
+            for (int y = 0; y < rgb.height(); ++y)
+                im.Rgb.append(reinterpret_cast<const char *>(rgb.constScanLine(y)), qsizetype(rgb.width()) * 3);
+            if (parte.hasAlphaChannel()) {
+                const QImage a = parte.convertToFormat(QImage::Format_Alpha8);
+                for (int y = 0; y < a.height(); ++y)
+                    im.Alfa.append(reinterpret_cast<const char *>(a.constScanLine(y)), a.width());
+            }
         }
         prvImagens.push_back(std::move(im));
         Inicia(true);
@@ -593,19 +858,65 @@ public:
         Termina();
     }
 
+    // The file `dados` decodes to `imagem`: drawn whole, the image is
+    // written as that file. Only a file every reader takes as it is: 8 bits
+    // a sample, grey or colour, baseline or progressive.
+    void ImagemJPEG(const QImage &imagem, const QByteArray &dados)
+    {
+        TJpeg j;
+        j.Dados = dados;
+        if (LeCabecalhoJpeg(dados, j.Largura, j.Altura, j.Componentes) && j.Largura == imagem.width() &&
+            j.Altura == imagem.height())
+            prvJpegs.insert(imagem.cacheKey(), j);
+    }
+
+    // A character this writer does not place as Qt does: one of a
+    // right-to-left script (Qt writes its run in the order it is seen) or
+    // of a script whose letters Qt shapes (joins, reorders, stacks).
+    static bool Complexo(char32_t c)
+    {
+        if (c < 0x0300)
+            return false;
+        switch (QChar::direction(c)) {
+        case QChar::DirR:
+        case QChar::DirAL:
+        case QChar::DirRLE:
+        case QChar::DirRLO:
+        case QChar::DirRLI:
+            return true;
+        default:
+            break;
+        }
+        switch (QChar::script(c)) {
+        case QChar::Script_Common:
+        case QChar::Script_Inherited:
+        case QChar::Script_Latin:
+        case QChar::Script_Greek:
+        case QChar::Script_Cyrillic:
+            return false;
+        default:
+            return true;
+        }
+    }
+
     void drawTextItem(const QPointF &p, const QTextItem &item) override
     {
+        if (prvFalhou)
+            return;
         const QFont &fonte = item.font();
         TFonteArquivo *f = Fonte(fonte);
-        if (!f) {
+        if (!f || (item.renderFlags() & QTextItem::RightToLeft)) {
             prvFalhou = true;
             return;
         }
         const QString texto = item.text();
-        QByteArray cids;
+        // four hexadecimal digits a glyph, written in place
+        QByteArray &cids = prvCids;
+        cids.resize(texto.size() * 4);
+        char *escrito = cids.data();
         double natural = 0;
-        int espacos = 0;
-        std::vector<qsizetype> aposEspaco;
+        std::vector<qsizetype> &aposEspaco = prvAposEspaco;
+        aposEspaco.clear();
         for (qsizetype i = 0; i < texto.size(); ++i) {
             char32_t c = texto[i].unicode();
             if (QChar::isHighSurrogate(c) && i + 1 < texto.size() && texto[i + 1].isLowSurrogate()) {
@@ -619,18 +930,21 @@ public:
             const quint16 g = f->Face->GlifoDe(c);
             // a character the face does not draw Qt draws in another face
             // (its writer embeds that one too)
-            if (g == 0 && !QChar::isSpace(c) && QChar::category(c) != QChar::Other_Control) {
+            if ((g == 0 && !QChar::isSpace(c) && QChar::category(c) != QChar::Other_Control) || Complexo(c)) {
                 prvFalhou = true;
                 return;
             }
+            static constexpr char digitos[] = "0123456789ABCDEF";
             const quint16 cid = f->Cid(g, c);
-            cids += Hex4(cid);
+            *escrito++ = digitos[cid >> 12];
+            *escrito++ = digitos[(cid >> 8) & 15];
+            *escrito++ = digitos[(cid >> 4) & 15];
+            *escrito++ = digitos[cid & 15];
             natural += f->Face->Avanco(g);
-            if (c == ' ') {
-                ++espacos;
-                aposEspaco.push_back(cids.size());
-            }
+            if (c == ' ')
+                aposEspaco.push_back(escrito - cids.constData());
         }
+        cids.truncate(escrito - cids.constData());
         if (cids.isEmpty())
             return;
         const double px = fonte.pixelSize() > 0 ? fonte.pixelSize() : fonte.pointSizeF() * prvDpi / 72.0;
@@ -639,24 +953,31 @@ public:
         const double sx = std::hypot(prvMatriz.m11(), prvMatriz.m12()) * px;
         const double sy = std::hypot(prvMatriz.m21(), prvMatriz.m22()) * px;
         Inicia();
-        prvConteudo += "BT\n/" + f->Nome + " 1 Tf\n";
+        prvConteudo += "BT\n/";
+        prvConteudo += f->Nome;
+        prvConteudo += " 1 Tf\n";
         Cor(prvCaneta.color(), "rg");
         Numeros(prvConteudo, {sx, 0, 0, -sy, o.x(), o.y()}, "Tm");
         // a justified line is wider than its glyphs: the difference goes
         // to its spaces
         const double extra = item.width() - natural;
-        if (espacos > 0 && extra > px * 0.01) {
-            const QByteArray ajuste = QByteArray::number(-extra / espacos / px * 1000.0, 'f', 2);
-            QByteArray tj = "[<";
+        if (!aposEspaco.empty() && extra > px * 0.01) {
+            const QByteArray ajuste = QByteArray::number(-extra / double(aposEspaco.size()) / px * 1000.0, 'f', 2);
+            prvConteudo += "[<";
             qsizetype de = 0;
             for (qsizetype a : aposEspaco) {
-                tj += cids.mid(de, a - de) + "> " + ajuste + " <";
+                prvConteudo.append(cids.constData() + de, a - de);
+                prvConteudo += "> ";
+                prvConteudo += ajuste;
+                prvConteudo += " <";
                 de = a;
             }
-            tj += cids.mid(de) + ">] TJ\n";
-            prvConteudo += tj;
+            prvConteudo.append(cids.constData() + de, cids.size() - de);
+            prvConteudo += ">] TJ\n";
         } else {
-            prvConteudo += '<' + cids + "> Tj\n";
+            prvConteudo += '<';
+            prvConteudo += cids;
+            prvConteudo += "> Tj\n";
         }
         prvConteudo += "ET\n";
         Termina();
@@ -689,6 +1010,15 @@ public:
         for (const TFonteArquivo &f : prvFontes)
             fontes += '/' + f.Nome + ' ' + QByteArray::number(EscreveFonte(f, novo)) + " 0 R ";
         for (const TImagemArquivo &im : prvImagens) {
+            if (!im.Jpeg.isEmpty()) {
+                const int o = novo(Fluxo("/Type /XObject /Subtype /Image /ColorSpace " +
+                                             QByteArray(im.Cinza ? "/DeviceGray" : "/DeviceRGB") + " /Width " +
+                                             QByteArray::number(im.Largura) + " /Height " +
+                                             QByteArray::number(im.Altura) + " /BitsPerComponent 8 /Filter /DCTDecode",
+                                         im.Jpeg));
+                imagens += '/' + im.Nome + ' ' + QByteArray::number(o) + " 0 R ";
+                continue;
+            }
             const QByteArray dim = "/Width " + QByteArray::number(im.Largura) + " /Height " +
                                    QByteArray::number(im.Altura) + " /BitsPerComponent 8 /Filter /FlateDecode";
             QByteArray mascara;
@@ -840,12 +1170,17 @@ private:
         Termina();
     }
 
+    // The file's use of the face Qt draws `f` in; none when this writer
+    // cannot draw as Qt does: a face that is not TrueType, a variable
+    // font, or a face asked for in bold or italic that is not so itself
+    // (Qt makes the style up).
     TFonteArquivo *Fonte(const QFont &f)
     {
         if (prvUltimaFonte && f == prvUltimoQFont)
             return prvUltimaFonte;
         std::shared_ptr<const TFace> face = Face(f);
-        if (!face->Valida)
+        if (!face->Valida || face->Variavel || (f.weight() >= QFont::Bold && !face->Negrito) ||
+            (f.style() != QFont::StyleNormal && !face->Italico))
             return nullptr;
         TFonteArquivo *r = nullptr;
         for (TFonteArquivo &a : prvFontes)
@@ -861,99 +1196,102 @@ private:
         return r;
     }
 
+    // The font the file embeds for `fonte`: the glyphs the program has
+    // numbered so far (built once for as long as no glyph is added), or,
+    // when they are far more than the file draws, only those it draws.
+    static std::shared_ptr<const TFonteEmbutida> Embutida(const TFonteArquivo &fonte)
+    {
+        const TFace &face = *fonte.Face;
+        TNumeracao &n = face.Numeracao;
+        std::vector<quint16> originais;
+        std::vector<char32_t> unicode;
+        QHash<quint16, quint16> cids;
+        quint64 versao = 0;
+        {
+            QMutexLocker l(&n.Trava);
+            const qsizetype proprios = fonte.Cids.size();
+            if (qsizetype(n.Originais.size()) <= 2 * proprios + 64) {
+                if (n.Embutida && n.VersaoEmbutida == n.Versao)
+                    return n.Embutida;
+                originais = n.Originais;
+                unicode = n.Unicode;
+                cids = n.Cids;
+                versao = n.Versao;
+            } else {
+                // this file's glyphs and their components, the others empty
+                std::vector<quint16> pilha;
+                for (auto it = fonte.Cids.cbegin(); it != fonte.Cids.cend(); ++it)
+                    pilha.push_back(it.key());
+                std::vector<bool> incluido(n.Originais.size(), false);
+                while (!pilha.empty()) {
+                    const quint16 g = pilha.back();
+                    pilha.pop_back();
+                    const quint16 cid = n.Cids.value(g, 0);
+                    if (incluido[cid])
+                        continue;
+                    incluido[cid] = true;
+                    for (quint16 c : Componentes(face.Glifo(g)))
+                        pilha.push_back(c);
+                }
+                qsizetype fim = qsizetype(incluido.size());
+                while (fim > 1 && !incluido[size_t(fim - 1)])
+                    --fim;
+                for (qsizetype i = 0; i < fim; ++i) {
+                    originais.push_back(incluido[size_t(i)] ? n.Originais[size_t(i)] : VAZIO);
+                    unicode.push_back(n.Unicode[size_t(i)]);
+                }
+                cids = n.Cids;
+            }
+        }
+        std::shared_ptr<const TFonteEmbutida> r = Embute(face, originais, unicode, cids);
+        if (versao != 0) {
+            QMutexLocker l(&n.Trava);
+            if (versao > n.VersaoEmbutida) {
+                n.Embutida = r;
+                n.VersaoEmbutida = versao;
+            }
+        }
+        return r;
+    }
+
     template <class FNovo>
     int EscreveFonte(const TFonteArquivo &fonte, FNovo &&novo) const
     {
         const TFace &face = *fonte.Face;
-        // the glyphs drawn, then the components of composite ones
-        TFonteArquivo comComponentes = fonte;
-        const std::vector<quint16> &originais = comComponentes.Originais;
-        auto numero = [&](quint16 g) { return comComponentes.Cid(g, 0); };
-        QByteArray glyf, loca, hmtx;
-        for (size_t i = 0; i < originais.size(); ++i) {
-            AcrescentaU32(loca, quint32(glyf.size()));
-            glyf += GlifoSemInstrucoes(face.Glifo(originais[i]), numero);
-        }
-        AcrescentaU32(loca, quint32(glyf.size()));
-        for (quint16 g : originais) {
-            AcrescentaU16(hmtx, quint16(face.Avanco(g)));
-            AcrescentaU16(hmtx, quint16(face.Lsb(g)));
-        }
-        const quint16 n = quint16(originais.size());
-        QByteArray head = face.Head.left(54), hhea = face.Hhea.left(36), maxp = face.Maxp;
-        PoeU32(head, 8, 0);
-        PoeU16(head, 50, 1);
-        PoeU16(hhea, 34, n);
-        PoeU16(maxp, 4, n);
-        QByteArray cmap; // no character map: the text is written in glyph numbers
-        for (quint16 v : {0, 1, 3, 1})
-            AcrescentaU16(cmap, v);
-        AcrescentaU32(cmap, 12);
-        for (quint16 v : {4, 24, 0, 2, 2, 0, 0, 0xFFFF, 0, 0xFFFF, 1, 0})
-            AcrescentaU16(cmap, v);
-        QByteArray post = face.Post.left(32);
-        post.resize(32, char(0));
-        PoeU32(post, 0, 0x00030000);
-        std::vector<std::pair<const char *, QByteArray>> tabelas{
-            {"head", head}, {"hhea", hhea}, {"maxp", maxp}, {"hmtx", hmtx}, {"loca", loca},
-            {"glyf", glyf}, {"cmap", cmap}, {"post", post}};
-        if (!face.Os2.isEmpty())
-            tabelas.push_back({"OS/2", face.Os2});
-        const QByteArray programa = MontaFonte(std::move(tabelas));
-
-        // a subset's name starts with six capitals of its own
-        quint32 h = 2166136261u;
-        for (quint16 g : originais)
-            h = (h ^ g) * 16777619u;
-        QByteArray nome;
-        for (int i = 0; i < 6; ++i, h /= 26)
-            nome += char('A' + h % 26);
-        nome += '+' + face.NomePS;
-
-        QByteArray larguras = "[0 [";
-        for (quint16 g : originais) {
-            Numero(larguras, face.Mil(face.Avanco(g)));
-            larguras += ' ';
-        }
-        larguras += "]]";
-
-        QByteArray mapa = "/CIDInit /ProcSet findresource begin\n12 dict begin\nbegincmap\n"
-                          "/CIDSystemInfo << /Registry (Adobe) /Ordering (UCS) /Supplement 0 >> def\n"
-                          "/CMapName /Adobe-Identity-UCS def\n/CMapType 2 def\n"
-                          "1 begincodespacerange\n<0000> <FFFF>\nendcodespacerange\n";
-        std::vector<std::pair<quint16, char32_t>> pares;
-        for (size_t i = 1; i < fonte.Unicode.size(); ++i)
-            pares.push_back({quint16(i), fonte.Unicode[i]});
-        for (size_t i = 0; i < pares.size(); i += 100) {
-            const size_t fim = std::min(pares.size(), i + 100);
-            mapa += QByteArray::number(qsizetype(fim - i)) + " beginbfchar\n";
-            for (size_t k = i; k < fim; ++k) {
-                QByteArray u;
-                const char32_t c = pares[k].second;
-                if (c > 0xFFFF)
-                    u = Hex4(QChar::highSurrogate(c)) + Hex4(QChar::lowSurrogate(c));
-                else
-                    u = Hex4(c);
-                mapa += '<' + Hex4(pares[k].first) + "> <" + u + ">\n";
+        const std::shared_ptr<const TFonteEmbutida> e = Embutida(fonte);
+        QByteArray mapa = e->Mapa;
+        if (!fonte.Outros.empty()) {
+            // characters of this file's own: its map, over the program's
+            QHash<quint16, char32_t> pares;
+            {
+                QMutexLocker l(&face.Numeracao.Trava);
+                for (auto it = fonte.Cids.cbegin(); it != fonte.Cids.cend(); ++it)
+                    if (it.value() != 0)
+                        pares.insert(it.value(), face.Numeracao.Unicode[it.value()]);
             }
-            mapa += "endbfchar\n";
+            for (const auto &[cid, c] : fonte.Outros)
+                pares.insert(cid, c);
+            std::vector<std::pair<quint16, char32_t>> lista;
+            for (auto it = pares.cbegin(); it != pares.cend(); ++it)
+                if (it.value() != 0)
+                    lista.push_back({it.key(), it.value()});
+            std::sort(lista.begin(), lista.end());
+            mapa = MapaUnicode(lista);
         }
-        mapa += "endcmap\nCMapName currentdict /CMap defineresource pop\nend\nend";
-
-        const int arquivoFonte = novo(Fluxo("/Filter /FlateDecode /Length1 " + QByteArray::number(programa.size()),
-                                            Comprime(programa)));
+        const int arquivoFonte =
+            novo(Fluxo("/Filter /FlateDecode /Length1 " + QByteArray::number(e->Tamanho), e->Programa));
         const int descritor = novo(
-            "<< /Type /FontDescriptor /FontName /" + nome + " /Flags 4 /FontBBox [" + Num(face.Caixa[0]) + ' ' +
+            "<< /Type /FontDescriptor /FontName /" + e->Nome + " /Flags 4 /FontBBox [" + Num(face.Caixa[0]) + ' ' +
             Num(face.Caixa[1]) + ' ' + Num(face.Caixa[2]) + ' ' + Num(face.Caixa[3]) + "] /ItalicAngle " +
             Num(face.Inclinacao) + " /Ascent " + Num(face.Ascendente) + " /Descent " + Num(face.Descendente) +
             " /CapHeight " + Num(face.Versal) + " /StemV 80 /FontFile2 " + QByteArray::number(arquivoFonte) +
             " 0 R >>");
-        const int cid = novo("<< /Type /Font /Subtype /CIDFontType2 /BaseFont /" + nome +
+        const int cid = novo("<< /Type /Font /Subtype /CIDFontType2 /BaseFont /" + e->Nome +
                              " /CIDSystemInfo << /Registry (Adobe) /Ordering (Identity) /Supplement 0 >>"
                              " /FontDescriptor " +
-                             QByteArray::number(descritor) + " 0 R /CIDToGIDMap /Identity /W " + larguras + " >>");
-        const int unicode = novo(Fluxo("/Filter /FlateDecode", Comprime(mapa)));
-        return novo("<< /Type /Font /Subtype /Type0 /BaseFont /" + nome +
+                             QByteArray::number(descritor) + " 0 R /CIDToGIDMap /Identity /W " + e->Larguras + " >>");
+        const int unicode = novo(Fluxo("/Filter /FlateDecode", mapa));
+        return novo("<< /Type /Font /Subtype /Type0 /BaseFont /" + e->Nome +
                     " /Encoding /Identity-H /DescendantFonts [" + QByteArray::number(cid) + " 0 R] /ToUnicode " +
                     QByteArray::number(unicode) + " 0 R >>");
     }
@@ -972,6 +1310,10 @@ private:
     bool prvFalhou = false;
     std::deque<TFonteArquivo> prvFontes; // stable addresses: the last one used is kept
     std::vector<TImagemArquivo> prvImagens;
+    QHash<qint64, TJpeg> prvJpegs;
+    // the text item being written: its glyph numbers and the places after its spaces
+    QByteArray prvCids;
+    std::vector<qsizetype> prvAposEspaco;
     QFont prvUltimoQFont;
     TFonteArquivo *prvUltimaFonte = nullptr;
 };
@@ -998,6 +1340,11 @@ QByteArray TDispositivoPDF::Arquivo() const
 bool TDispositivoPDF::Falhou() const
 {
     return prvMotor->Falhou();
+}
+
+void TDispositivoPDF::ImagemJPEG(const QImage &imagem, const QByteArray &jpeg)
+{
+    prvMotor->ImagemJPEG(imagem, jpeg);
 }
 
 QPaintEngine *TDispositivoPDF::paintEngine() const

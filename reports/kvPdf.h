@@ -10,14 +10,27 @@
 // without hinting instructions), written as Qt writes it: a CID font with
 // its widths and a ToUnicode map, so the text reads and searches as written.
 //
-// A face that is not TrueType (no glyf table) cannot be subset this way, and
-// a character that the face has no glyph for is drawn by Qt in another face:
-// `Falhou` then says so and the caller writes the file with Qt's writer.
+// Glyphs are numbered once for the whole program, face by face, so the
+// subset a file embeds (every glyph numbered so far) is built once for all
+// the files that follow until one draws a new glyph; a file that draws far
+// fewer glyphs than are numbered gets a subset of its own.
+//
+// What this writer would not draw as Qt draws it goes to Qt's writer:
+// `Falhou` says so and the caller writes the file again with it. So goes a
+// face that is not TrueType (no glyf table) or is a variable font, a face
+// asked for in bold or italic that is not so itself (Qt makes the style
+// up), a character the face has no glyph for (Qt draws it in another face),
+// and right-to-left or shaped text (Qt orders, joins and places its glyphs).
+//
+// A photograph decoded from a JPEG file is written as that file (DCT), not
+// as its pixels, when the caller names the file (ImagemJPEG).
 #include <QByteArray>
 #include <QPaintDevice>
 #include <QSizeF>
 #include <QString>
 #include <memory>
+
+class QImage;
 
 namespace kvrel {
 
@@ -38,6 +51,10 @@ public:
     QByteArray Arquivo() const;
     // A text was drawn that this writer cannot embed.
     bool Falhou() const;
+    // `imagem`, drawn whole on this device, was decoded from the JPEG file
+    // `jpeg`: it is written as that file when a PDF carries it as it is (8
+    // bits, grey or colour, not lossless or arithmetic), else as pixels.
+    void ImagemJPEG(const QImage &imagem, const QByteArray &jpeg);
 
     QPaintEngine *paintEngine() const override;
 

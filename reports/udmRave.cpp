@@ -159,6 +159,8 @@ void TfdmRave::RegistraRelatorio(const QString &nome, TLayoutRelatorio layout)
 
 void TfdmRave::SelecionaRelatorio(const QString &nome)
 {
+    // a document's composing starts here: its reads, then its layout
+    prvInicioComposicao = {kvrel::SegundosProcessador(), kvrel::SegundosRelogio()};
     prvParametros.clear();
     prvRelatorio.clear();
     if (!prvLayouts.contains(nome))
@@ -181,11 +183,17 @@ std::shared_ptr<kvrel::TDocumento> TfdmRave::Executa(const QString &titulo)
     const auto it = prvLayouts.constFind(prvRelatorio);
     if (it == prvLayouts.cend())
         throw EKelvaran(QStringLiteral("Nenhum relatório selecionado!"));
+    const std::pair<double, double> inicio = prvInicioComposicao.first >= 0
+                                                 ? prvInicioComposicao
+                                                 : std::pair{kvrel::SegundosProcessador(), kvrel::SegundosRelogio()};
+    prvInicioComposicao = {-1, -1};
     auto documento = std::make_shared<kvrel::TDocumento>();
     documento->Titulo = titulo;
     it.value()(*this, *documento);
     if (documento->Paginas.empty())
         documento->Paginas.emplace_back();
+    kvrel::SomaEtapa(kvrel::TEtapaDocumento::Composicao, kvrel::SegundosProcessador() - inicio.first,
+                     kvrel::SegundosRelogio() - inicio.second);
     return documento;
 }
 

@@ -21,6 +21,7 @@
 #include <QStringList>
 #include <functional>
 #include <memory>
+#include <utility>
 #include <optional>
 
 class QPrinter;
@@ -361,6 +362,9 @@ private:
     kvrel::TGravacaoParalela *prvGravacao = nullptr;
     QHash<QString, TLayoutRelatorio> prvLayouts;
     QString prvRelatorio;
+    // this thread's processor seconds and the clock's when the report was
+    // selected (-1: none)
+    std::pair<double, double> prvInicioComposicao{-1, -1};
     QHash<QString, QString> prvParametros;
 };
 

@@ -26,6 +26,7 @@
 #include "rules/uRegrasGuias.h"
 #include "rules/uRegrasINSS.h"
 #include "rules/uRegrasPrazos.h"
+#include "rules/uRegrasRecolhimento.h"
 #include "rules/uRegrasRescisao.h"
 
 #include <QSqlQuery>
@@ -330,16 +331,19 @@ void GravaDAE(TMemTable &t, int matricula, int ano, int mes, const TIdentificaca
 // with its note on the 13th salary's FGTS; gives the file it goes to: the
 // one asked for, or one named after the month, the kind of mirror and the
 // employee. `recolhidoNoDAE` names the competence ("novembro/2026") of the
-// salary DAE that already collects the mirror's amounts: the mirror then
-// informs and asks for no payment; empty when the mirror is the DAE to pay.
+// salary DAE that collects the mirror's amounts: the mirror then informs
+// and asks for no payment; empty when the mirror is the DAE to pay.
+// `incluidoNoDAE`: that DAE's row holds them already (else they are still
+// to be included in it).
 QString EspelhoDAE(TfdmRave &m, int matricula, int ano, int mes, const TIdentificacao &id, const TDAE &dae,
                    const QString &mensagemFGTS, const QString &recolhidoNoDAE, const QString &arquivo,
-                   const char *tipo)
+                   const char *tipo, bool incluidoNoDAE = true)
 {
     GravaDAE(m.cdsDAE, matricula, ano, mes, id, dae);
     m.SetParam(QStringLiteral("pSubtitulo"), dae.Origem);
     m.SetParam(QStringLiteral("pMsgFGTS"), mensagemFGTS);
     m.SetParam(QStringLiteral("pRecolhidoNoDAE"), recolhidoNoDAE);
+    m.SetParam(QStringLiteral("pIncluidoNoDAE"), incluidoNoDAE ? QStringLiteral("S") : QStringLiteral("N"));
     m.SetParam(QStringLiteral("pVencimento"), dae.Vencimento.isValid() ? DataTexto(dae.Vencimento) : QString());
     return Arquivo(
         arquivo,
@@ -438,12 +442,49 @@ private:
     QSqlQuery prvQuery;
 };
 
+// Whether the employee's termination falls in the month.
+bool MesDaRescisao(TfdmKelvaran &dm, int matricula, int ano, int mes)
+{
+    const QDate inicio(ano, mes, 1);
+    return dm.ComandoSelectDbl(QStringLiteral(" select count(*) from Rescisao where Matricula = ? "
+                                              "    and Dt_Rescisao >= ? and Dt_Rescisao <= ? "),
+                               {matricula, inicio, UltimoDiaMes(inicio)}) > 0;
+}
+
 QDate DataRescisao(const QString &texto)
 {
     const QDate d = LeData(texto);
     if (!d.isValid())
         throw EKelvaran(QStringLiteral("Data de rescisão inválida: ") + texto.trimmed());
     return d;
+}
+
+// The note of the termination's DAE mirror on the month's own amounts it
+// collects (the vacation's income tax, the 13th salary's FGTS), so the
+// reader finds them beside the termination's; when the month's row does not
+// hold them as stored (a run of an earlier version), the run that brings it
+// up to date.
+QString MensagemDAERescisao(const TRecolhimentoMes &mes, bool atualizado, bool fgtsRescisaoAqui)
+{
+    if (!atualizado)
+        return QStringLiteral(
+            "Atenção: o recolhimento deste mês não confere com os pagamentos gravados (IRRF de "
+            "férias, FGTS do Décimo ou o salário que a rescisão elimina). Processe novamente a "
+            "rescisão antes de pagar.");
+    QStringList partes;
+    if (mes.IRRFFerias > 0)
+        partes << QStringLiteral("o IRRF das férias iniciadas no mês (R$ %1)")
+                      .arg(FormataN(mes.IRRFFerias, 0, 2));
+    const double fgtsDecimo = Arredonda(mes.FGTSDecimo + mes.IcFGTSDecimo, 2);
+    if (fgtsDecimo > 0)
+        partes << QStringLiteral("o FGTS sobre o Décimo pago no mês (R$ %1)").arg(FormataN(fgtsDecimo, 0, 2));
+    if (partes.isEmpty())
+        return QString();
+    QString texto = QStringLiteral("Obs.: este DAE recolhe também ") + partes.join(QStringLiteral(" e ")) +
+                    QLatin1Char('.');
+    if (!fgtsRescisaoAqui && fgtsDecimo > 0)
+        texto += QStringLiteral(" O FGTS da rescisão é recolhido na guia rescisória.");
+    return texto;
 }
 
 // The eSocial severance items start on this day; earlier terminations have no mirror.
@@ -465,30 +506,41 @@ QString TfdmRave::eSocial_DAE_Salario(const QString &AMatricula, const QString &
     TfdmKelvaran &dm = *DataModule();
     const TIdentificacao id = LeIdentificacao(dm, matricula);
 
+    // the month's row collects the salary with the income tax withheld on
+    // the month's vacations and the FGTS of the 13th salary paid in it (in
+    // December, of the second instalment, whose income tax goes with the
+    // 13th salary's own DAE); the 13th salary's FGTS base is shown apart
     const TItemSimples s = LeItem(dm, matricula, ano, mes, 10);
-    // the 13th salary whose FGTS is collected with the month: a first
-    // instalment of the month, or in December the second of the year (whose
-    // income tax goes with the 13th salary's own DAE, not with this one)
-    const TItemSimples d = mes != 12 ? LeItem(dm, matricula, ano, mes, 21) : LeItem(dm, matricula, ano, 0, 22);
+    const TRecolhimentoMes partes = ComposicaoRecolhimentoMes(dm, matricula, ano, mes);
+    const bool atualizado = RecolhimentoMesAtualizado(dm, matricula, ano, mes);
     TDAE dae;
     dae.Origem = QStringLiteral("Salários");
     dae.INSSEmpregado = s.INSSEmpregado;
     dae.INSSEmpregador = s.INSSEmpregador;
     dae.SAT = s.SAT;
-    dae.FGTS = Arredonda(s.FGTS + d.FGTS, 2);
-    dae.ICFGTS = Arredonda(s.ICFGTS + d.ICFGTS, 2);
+    dae.FGTS = s.FGTS;
+    dae.ICFGTS = s.ICFGTS;
     dae.IRRF = s.IRRF;
     // the family allowance is deducted up to the month's INSS
     dae.SalarioFamilia = std::min(s.SalarioFamilia, Arredonda(s.INSSEmpregado + s.INSSEmpregador, 2));
     dae.BaseINSS = s.BaseINSS;
     dae.BaseSAT = s.BaseSAT;
-    dae.BaseFGTS = s.BaseFGTS;
+    dae.BaseFGTSDecimo = atualizado ? partes.BaseFGTSDecimo : 0;
+    dae.BaseFGTS = Arredonda(s.BaseFGTS - dae.BaseFGTSDecimo, 2);
     dae.BaseIRRF = s.BaseIRRF;
-    dae.BaseFGTSDecimo = d.BaseFGTS;
     // one DAE, one due date: the month's
     dae.Vencimento = dae.VencimentoINSS = dae.VencimentoSAT = dae.VencimentoFGTS = dae.VencimentoIRRF =
         s.VencimentoINSS;
-    const QString arquivo = EspelhoDAE(*this, matricula, ano, mes, id, dae, QString(), QString(), AArquivo, "Salario");
+    // a row that does not hold what was stored since (a vacation or 13th
+    // salary processed by an earlier version) is told, with the run that
+    // brings it up to date
+    const QString competencia = NomeMes(mes).toLower() + QLatin1Char('/') + QString::number(ano);
+    const QString mensagem =
+        atualizado ? QString()
+                   : QStringLiteral("Atenção: este DAE não inclui o IRRF de férias ou o FGTS do Décimo processados "
+                                    "depois do salário. Processe novamente o salário de %1 antes de pagar.")
+                         .arg(competencia);
+    const QString arquivo = EspelhoDAE(*this, matricula, ano, mes, id, dae, mensagem, QString(), AArquivo, "Salario");
     return PrintPreview(AGerarPDF, AGerarHTML, AVisualizar, AImprimir, QStringLiteral("Espelho DAE - Salários"), arquivo,
                         ACopias);
 }
@@ -507,25 +559,42 @@ QString TfdmRave::eSocial_DAE_Decimo(const QString &AMatricula, const QString &A
     const TIdentificacao id = LeIdentificacao(dm, matricula);
 
     const TItemSimples d = LeItem(dm, matricula, ano, mes, primeira ? 21 : 22);
-    // the first instalment's FGTS goes with the salary DAE of its month (the
-    // salary mirror adds it, but for December, whose mirror adds the second
-    // instalment): this mirror informs, it asks for nothing
+    // the instalment's FGTS goes with the salary DAE of a month (the first
+    // instalment's with its own month's, the second's with December's), whose
+    // row holds it: this mirror shows it and asks for it no more. Where that
+    // row does not hold it (stored by an earlier version), the mirror says
+    // which run brings it up to date, and never that it is included.
+    const int mesDAE = primeira ? mes : 12;
+    const bool noDAE = kvregras::DAECobreCompetencia({ano, mesDAE});
+    const bool incluido = noDAE && RecolhimentoMesAtualizado(dm, matricula, ano, mesDAE);
+    const QString competenciaDAE = NomeMes(mesDAE).toLower() + QLatin1Char('/') + QString::number(ano);
+    // in a termination month that DAE is the termination's, the salary gone
+    const bool daeRescisao = MesDaRescisao(dm, matricula, ano, mesDAE);
+    const QString origemDAE = daeRescisao ? QStringLiteral("Rescisão") : QStringLiteral("Salários");
+    const QString pendente =
+        daeRescisao ? QStringLiteral(" Esse DAE ainda não o inclui: processe novamente a rescisão.")
+                    : QStringLiteral(" Esse DAE ainda não o inclui: processe novamente o salário de %1.")
+                          .arg(competenciaDAE);
     QString recolhidoNoDAE;
-    if (primeira && mes != 12 && kvregras::DAECobreCompetencia({ano, mes}))
-        recolhidoNoDAE = NomeMes(mes).toLower() + QLatin1Char('/') + QString::number(ano);
-    // the second instalment's FGTS goes with the December salary DAE of the
-    // year, whatever month the instalment was paid in
-    const bool fgtsEmDezembro = !primeira && kvregras::DAECobreCompetencia({ano, 12});
+    if (primeira && noDAE)
+        recolhidoNoDAE = competenciaDAE;
+    const bool fgtsEmDezembro = !primeira && noDAE;
     QString mensagem;
-    if (!recolhidoNoDAE.isEmpty())
-        mensagem = QStringLiteral("Obs.: FGTS sobre a 1ª parcela do Décimo já recolhido no DAE da "
-                                  "competência %1 (Salários). Este espelho é apenas informativo: não pague "
-                                  "este valor em separado.")
-                       .arg(recolhidoNoDAE);
+    if (primeira && noDAE)
+        mensagem = incluido ? QStringLiteral("Obs.: FGTS sobre a 1ª parcela do Décimo já recolhido no DAE da "
+                                             "competência %1 (%2). Este espelho é apenas informativo: não "
+                                             "pague este valor em separado.")
+                                  .arg(competenciaDAE, origemDAE)
+                            : QStringLiteral(
+                                  "Obs.: FGTS sobre a 1ª parcela do Décimo recolhido no DAE da competência "
+                                  "%1 (%2), não em separado.")
+                                      .arg(competenciaDAE, origemDAE) +
+                                  pendente;
     else if (fgtsEmDezembro)
         mensagem = QStringLiteral("Obs.: FGTS sobre a 2ª parcela do Décimo recolhido no DAE da competência "
-                                  "dezembro/%1 (Salários), fora do total deste documento.")
-                       .arg(ano);
+                                  "dezembro/%1 (%2), fora do total deste documento.")
+                       .arg(QString::number(ano), origemDAE) +
+                   (incluido ? QString() : pendente);
     else if (!primeira && mes < 12 &&
              dm.ComandoSelectDbl(QStringLiteral(" select count(*) from Simples "
                                                 "  where Matricula = ? and Ano = ? and Id_Referencia = 22 "),
@@ -558,7 +627,8 @@ QString TfdmRave::eSocial_DAE_Decimo(const QString &AMatricula, const QString &A
     dae.Vencimento = primeira ? d.VencimentoFGTS : d.VencimentoINSS;
     if (fgtsEmDezembro)
         dae.FGTSNoDAE = QStringLiteral("12/") + QString::number(ano);
-    const QString arquivo = EspelhoDAE(*this, matricula, ano, mes, id, dae, mensagem, recolhidoNoDAE, AArquivo, "Decimo");
+    const QString arquivo =
+        EspelhoDAE(*this, matricula, ano, mes, id, dae, mensagem, recolhidoNoDAE, AArquivo, "Decimo", incluido);
     return PrintPreview(AGerarPDF, AGerarHTML, AVisualizar, AImprimir, QStringLiteral("Espelho DAE - Décimo Terceiro"),
                         arquivo, ACopias);
 }
@@ -623,8 +693,11 @@ QString TfdmRave::eSocial_ResumoFolha(const QString &CoEmpregador, const QString
             if (q.next())
                 salarioComFerias = TextoDeValor(q.value(0)).trimmed() == QLatin1String("1");
         }
+        // the month's DAE row: the salary with the month's vacation income
+        // tax and the FGTS of the 13th salary the month collects (it may
+        // hold those alone, the salary not processed)
+        const TItemSimples s = SomaItens(dm, matricula, ano, mes, "10");
         if (salarioComFerias) {
-            const TItemSimples s = SomaItens(dm, matricula, ano, mes, "10");
             double ferias = 0;
             if (PegaCampo(VerificaFerias(dm, mat, primeiro, ultimo), 1, QLatin1Char(';')).toInt() > 0) {
                 inssFeriasEmp = RecuperaINSSFerias(dm, mat, anoTexto, mesTexto, QStringLiteral("Empregado"));
@@ -640,23 +713,19 @@ QString TfdmRave::eSocial_ResumoFolha(const QString &CoEmpregador, const QString
                 maternidade = Arredonda(RecuperaSalario(dm, mat, DataTexto(ultimo)) / primeiro.daysInMonth() *
                                             diasLicenca,
                                         2);
-            irrf = dm.ComandoSelectDbl(QStringLiteral(" select coalesce(sum(Imposto_Renda), 0) from Ferias "
-                                                      "  where Matricula = ? and Ano = ? and Mes = ? "),
-                                       {matricula, ano, mes});
-            mensal = s.BaseINSS + maternidade + ferias;
-            inssEmp = s.INSSEmpregado;
-            inssPat = s.INSSEmpregador;
-            sat = s.SAT;
-            fgts = s.FGTS;
-            icFgts = s.ICFGTS;
-            irrf += s.IRRF;
-            salarioFamilia = s.SalarioFamilia;
+            mensal = ferias;
         }
+        mensal += s.BaseINSS + maternidade;
+        inssEmp = s.INSSEmpregado;
+        inssPat = s.INSSEmpregador;
+        sat = s.SAT;
+        fgts = s.FGTS;
+        icFgts = s.ICFGTS;
+        irrf = s.IRRF;
+        salarioFamilia = s.SalarioFamilia;
 
         // c. a termination in the month
-        if (dm.ComandoSelectDbl(QStringLiteral(" select count(*) from Rescisao where Matricula = ? "
-                                               "    and Dt_Rescisao >= ? and Dt_Rescisao <= ? "),
-                                {matricula, primeiro, ultimo}) > 0) {
+        if (MesDaRescisao(dm, matricula, ano, mes)) {
             const TItemSimples r = SomaItens(dm, matricula, ano, mes, "31,32,33,34");
             mensal += r.BaseINSS;
             inssEmp += r.INSSEmpregado;
@@ -691,11 +760,10 @@ QString TfdmRave::eSocial_ResumoFolha(const QString &CoEmpregador, const QString
             decimo = primeiraParcela;
         else
             primeiraParcela = 0;
+        // its FGTS is in the DAE row of the month that collects it (above)
         inssEmp += d.INSSEmpregado;
         inssPat += d.INSSEmpregador;
         sat += d.SAT;
-        fgts += d.FGTS;
-        icFgts += d.ICFGTS;
         irrf += d.IRRF;
         salarioFamilia += d.SalarioFamilia;
 
@@ -780,8 +848,8 @@ QString TfdmRave::eSocial_DAE_Rescisao(const QString &AMatricula, const QString 
                 dae.BaseFGTSDecimo = i.BaseFGTS;
             else
                 dae.BaseFGTS += i.BaseFGTS;
-            // the FGTS falls due with the month's DAE (item 32's; 31 or 33
-            // without it: the 13th salary's item carries none)
+            // the FGTS falls due with the month's DAE: item 32's date, or
+            // that of another item with a deposit (each carries its own)
             if (!dae.VencimentoFGTS.isValid())
                 dae.VencimentoFGTS = i.VencimentoFGTS;
         }
@@ -810,6 +878,37 @@ QString TfdmRave::eSocial_DAE_Rescisao(const QString &AMatricula, const QString 
         dae.BaseSAT += i.BaseSAT;
         dae.BaseIRRF += i.BaseIRRF;
     }
+
+    // The month has one DAE, and with the salary gone it is this one: it
+    // also collects what is left of the month's own row (reference 10), the
+    // income tax withheld on the vacations starting in the month and the
+    // FGTS of the 13th salary the month collects. Those are monthly amounts,
+    // not the termination's: their FGTS stays on this DAE whichever guide
+    // collects the termination's.
+    const TItemSimples restoMes = LeItem(dm, matricula, ano, mes, 10);
+    const TRecolhimentoMes partesMes = ComposicaoRecolhimentoMes(dm, matricula, ano, mes);
+    // the row holds the vacation's tax and the 13th salary's FGTS as
+    // stored, and none of a salary's contributions: the termination pays the
+    // month's salary (a row an earlier version left holding them is told)
+    const bool mesAtualizado = RecolhimentoMesAtualizado(dm, matricula, ano, mes) &&
+                               restoMes.INSSEmpregado == 0 && restoMes.INSSEmpregador == 0 &&
+                               restoMes.SAT == 0 && restoMes.SalarioFamilia == 0;
+    dae.INSSEmpregado += restoMes.INSSEmpregado;
+    dae.INSSEmpregador += restoMes.INSSEmpregador;
+    dae.SAT += restoMes.SAT;
+    dae.IRRF += restoMes.IRRF;
+    dae.SalarioFamilia += restoMes.SalarioFamilia;
+    dae.BaseINSS += restoMes.BaseINSS;
+    dae.BaseSAT += restoMes.BaseSAT;
+    dae.BaseIRRF += restoMes.BaseIRRF;
+    fgts += restoMes.FGTS;
+    icFgts += restoMes.ICFGTS;
+    const double baseFGTSDecimoMes = mesAtualizado ? partesMes.BaseFGTSDecimo : 0;
+    dae.BaseFGTSDecimo += baseFGTSDecimoMes;
+    dae.BaseFGTS += restoMes.BaseFGTS - baseFGTSDecimoMes;
+    if (!dae.Vencimento.isValid())
+        dae.Vencimento = restoMes.VencimentoINSS;
+
     dae.INSSEmpregado = Arredonda(dae.INSSEmpregado + inssEmpDecimo, 2);
     dae.INSSEmpregador = Arredonda(dae.INSSEmpregador + inssPatDecimo, 2);
     dae.SAT = Arredonda(dae.SAT + satDecimo, 2);
@@ -817,11 +916,15 @@ QString TfdmRave::eSocial_DAE_Rescisao(const QString &AMatricula, const QString 
     dae.FGTS = Arredonda(fgts, 2);
     dae.ICFGTS = Arredonda(icFgts, 2);
     dae.BaseFGTS = Arredonda(dae.BaseFGTS, 2);
+    dae.BaseFGTSDecimo = Arredonda(dae.BaseFGTSDecimo, 2);
+    dae.BaseIRRF = Arredonda(dae.BaseIRRF, 2);
     dae.SalarioFamilia = Arredonda(dae.SalarioFamilia, 2);
     dae.VencimentoINSS = dae.VencimentoSAT = dae.VencimentoIRRF = dae.Vencimento;
-    if (!fgtsAqui)
+    if (!fgtsAqui || !dae.VencimentoFGTS.isValid())
         dae.VencimentoFGTS = dae.Vencimento;
-    const QString arquivo = EspelhoDAE(*this, matricula, ano, mes, id, dae, QString(), QString(), AArquivo, "Rescisao");
+    const QString arquivo =
+        EspelhoDAE(*this, matricula, ano, mes, id, dae,
+                   MensagemDAERescisao(partesMes, mesAtualizado, fgtsAqui), QString(), AArquivo, "Rescisao");
     return PrintPreview2(AGerarPDF, AGerarHTML, AVisualizar, AImprimir, QStringLiteral("Espelho DAE - Rescisão"), arquivo,
                          ACopias);
 }
@@ -851,7 +954,8 @@ QString TfdmRave::eSocial_DAE_GuiaRescisoria(const QString &AMatricula, const QS
         base[parte] += i.BaseFGTS;
         fgts[parte] += i.FGTS;
         compensatorio[parte] += i.ICFGTS;
-        if (referencia == 32)
+        // the guide's date: item 32's, else that of another item it collects
+        if (i.VencimentoFGTS.isValid() && (referencia == 32 || !vencimento.isValid()))
             vencimento = i.VencimentoFGTS;
     }
     // the FGTS the month's DAE collects is not the guide's
@@ -942,12 +1046,6 @@ QString TfdmRave::eSocial_Verbas_Rescisorias(const QString &AMatricula, const QS
     item("eSocial5191", {"IR_Ferias"});
     item("eSocialXXXX", {"Vlr_Fin_Deb"});
     auto val = [&](const char *codigo) { return v.value(QLatin1String(codigo)).toDouble(); };
-    auto soma = [&](std::initializer_list<const char *> codigos) {
-        double s = 0;
-        for (const char *c : codigos)
-            s += val(c);
-        return s;
-    };
     // the totals add the items as the mirror prints them
     auto somaImpressa = [&](std::initializer_list<const char *> codigos) {
         double s = 0;
@@ -962,10 +1060,6 @@ QString TfdmRave::eSocial_Verbas_Rescisorias(const QString &AMatricula, const QS
     double debitos = somaImpressa({"eSocial5060", "eSocial5090", "eSocial5098", "eSocial5040", "eSocial5000",
                                    "eSocial5010", "eSocial5110", "eSocial5180", "eSocial5181", "eSocial5190",
                                    "eSocial5192", "eSocial5191", "eSocialXXXX"});
-    const double baseParcial =
-        soma({"eSocial3000", "eSocial3020", "eSocial3030", "eSocial3010", "eSocial1100", "eSocial1101", "eSocial1120",
-              "eSocial1210", "eSocial1130", "eSocial1211"}) -
-        val("eSocial5060") - val("eSocial5040");
 
     // vacation enjoyed in the termination month: paid before, so its pay
     // and third are credited and taken back, and only its INSS changes the net
@@ -989,9 +1083,14 @@ QString TfdmRave::eSocial_Verbas_Rescisorias(const QString &AMatricula, const QS
     v[QStringLiteral("ProventosSemFGTS")] = Arredonda(movimentos - movimentosComFGTS, 2);
     creditos += somaImpressa({"eSocial1350", "ProventosSemFGTS"});
 
-    const double baseFGTS = Arredonda(baseParcial + val("eSocial1910") + val("eSocial1920") + val("eSocial1350"), 2);
-    const double fgtsVerbas = Arredonda(baseFGTS * 0.08, 2);
-    const double fgtsCompensatorio = Arredonda(baseFGTS * 0.032, 2);
+    // the FGTS as the termination's collection rows store it (the month
+    // before, the month, the indemnified notice and the 13th salary), each
+    // deposit rounded on its own row as the DAE and the guide collect it;
+    // a deposit is never negative
+    const TItemSimples depositos = SomaItens(dm, matricula, r.Data.year(), r.Data.month(), "31,32,33,34");
+    const double baseFGTS = std::max(0.0, Arredonda(depositos.BaseFGTS, 2));
+    const double fgtsVerbas = std::max(0.0, Arredonda(depositos.FGTS, 2));
+    const double fgtsCompensatorio = std::max(0.0, Arredonda(depositos.ICFGTS, 2));
     creditos = Arredonda(creditos, 2);
     debitos = Arredonda(debitos, 2);
     double liquido = Arredonda(creditos - debitos, 2);
@@ -1044,7 +1143,7 @@ QString TfdmRave::eSocial_Verbas_Rescisorias(const QString &AMatricula, const QS
     v.insert(QStringLiteral("BaseFGTS"), baseFGTS);
     v.insert(QStringLiteral("FGTSVerbas"), fgtsVerbas);
     v.insert(QStringLiteral("FGTSCompensatorio"), fgtsCompensatorio);
-    v.insert(QStringLiteral("FGTSRecolher"), Arredonda(fgtsVerbas + fgtsCompensatorio, 2));
+    v.insert(QStringLiteral("FGTSRecolher"), SomaImpressa({fgtsVerbas, fgtsCompensatorio}));
     Grava(cdsVerbas, v);
 
     const QString arquivo = Arquivo(AArquivo, QStringLiteral("Espelho_Verbas_Rescisorias_") + TituloArquivo(id.Empregado));

@@ -310,6 +310,10 @@ QList<TContribuicao> Contribuicoes(TfdmKelvaran &dm, const TOrigemDeducao &orige
         c.Referencia = Inteiro(r, "ID_REFERENCIA");
         c.Vencimento = DataDeValor(r.value(QStringLiteral("DT_VENCIMENTO")));
         c.INSS = origem.INSS(r, c.Vencimento);
+        // a month's DAE row may hold only a vacation's income tax or a 13th
+        // salary's FGTS: no employer contribution, no line
+        if (&origem == &DEDUCAO_SIMPLES && c.INSS == 0)
+            continue;
         c.Nome = Texto(r, "NO_EMPREGADO");
         c.CPF = Texto(r, "CPF");
         c.NIT = Texto(r, "NIT");
@@ -432,6 +436,10 @@ void CamposExtrato(TMemTable &t)
         t.AdicionaCampo(QLatin1String(campo), T::Money, 0, moeda);
 }
 
+// The kinds of line besides the salaries ("Sal") and vacations ("Fér").
+const char *const ORIGEM_DECIMO = "13º";
+const char *const ORIGEM_RESCISAO = "Res";
+
 // V1 to V6 of the vacation lying in a month.
 struct TFeriasMes {
     double V[7] = {0, 0, 0, 0, 0, 0, 0}; // V[1] to V[6]
@@ -482,98 +490,6 @@ QString TfdmRave::ExtratoAnual(const QString &Matricula, const QString &Ano, con
         }
     }
 
-    // 13th salary: only the first row counts
-    {
-        QSqlQuery q = dm.Executa(QStringLiteral("select * from Pg_13Sal where Matricula = ? and Ano = ?"),
-                                 {matricula, ano});
-        const QList<QSqlRecord> r = Registros(q);
-        if (!r.isEmpty()) {
-            const QSqlRecord &d = r.first();
-            if (Numero(d, "Vlr_Parcela_2") == 0) {
-                DC = Numero(d, "Vlr_Parcela_1");
-                DD = 0;
-            } else {
-                DC = Numero(d, "Vlr_Parcela_2") + (ReposicaoINSS ? Numero(d, "Reposicao_INSS") : 0) +
-                     Numero(d, "Hora_Extra_Diurna") + Numero(d, "DSR_Hora_Extra_Diurna") +
-                     Numero(d, "Hora_Extra_Noturna") + Numero(d, "DSR_Hora_Extra_Noturna") +
-                     Numero(d, "Vr_Ad_Noturno") + Numero(d, "DSR_Ad_Noturno");
-                DD = Numero(d, "Imposto_Renda") + Numero(d, "Vlr_INSS_Emp");
-            }
-        }
-    }
-
-    // terminations of the year
-    {
-        static const char *const creditos[] = {"Vlr_Aviso",
-                                               "Vlr_13Sal",
-                                               "Vlr_13SalInd",
-                                               "Vlr_Fer_Ven",
-                                               "Vlr_Ad_Fer_Ven",
-                                               "Vlr_Fer_Pro",
-                                               "Vlr_Ad_Fer_Pro",
-                                               "Vr_Salario_Ant",
-                                               "Vlr_Salario",
-                                               "Vlr_Fin_Cred",
-                                               "Vr_Ferias_Pro_Ind",
-                                               "Vr_Ad_Ferias_Pro_Ind",
-                                               "Cred_Indeniz",
-                                               "HE_Diurna_Ferias",
-                                               "DSR_HE_Diurna_Ferias",
-                                               "HE_Noturna_Ferias",
-                                               "DSR_HE_Noturna_Ferias",
-                                               "HE_Diurna_Decimo",
-                                               "DSR_HE_Diurna_Decimo",
-                                               "HE_Noturna_Decimo",
-                                               "DSR_HE_Noturna_Decimo",
-                                               "HE_Diurna_Rescisao",
-                                               "DSR_HE_Diurna_Rescisao",
-                                               "HE_Noturna_Rescisao",
-                                               "DSR_HE_Noturna_Rescisao",
-                                               "Vr_Ad_Noturno_Ferias",
-                                               "DSR_Ad_Noturno_Ferias",
-                                               "Vr_Ad_Noturno_Decimo",
-                                               "DSR_Ad_Noturno_Decimo",
-                                               "Vr_Ad_Noturno_Resc",
-                                               "DSR_Ad_Noturno_Resc",
-                                               "Vr_Salario_Familia",
-                                               "Bco_Horas_Horas",
-                                               "Bco_Horas_DSR_Horas",
-                                               "Vr_Dobra_Ferias",
-                                               "Vr_Terco_Dobra_Ferias",
-                                               "HE_Diurna_Aviso",
-                                               "DSR_HE_Diurna_Aviso",
-                                               "HE_Noturna_Aviso",
-                                               "DSR_HE_Noturna_Aviso",
-                                               "HE_Diurna_Ferias_Pro",
-                                               "DSR_HE_Diurna_Ferias_Pro",
-                                               "HE_Noturna_Ferias_Pro",
-                                               "DSR_HE_Noturna_Ferias_Pro",
-                                               "Vr_Ad_Noturno_Aviso",
-                                               "DSR_Ad_Noturno_Aviso",
-                                               "Vr_Ad_Noturno_Fer_Pro",
-                                               "DSR_Ad_Noturno_Fer_Pro"};
-        static const char *const debitos[] = {
-            "Vlr_Ad_13Sal", "Vlr_Pg_Aviso", "INSS_Emp_13Sal", "INSS_Emp_Inden", "Imposto_Renda",
-            "IR_13Sal",     "IR_Ferias",    "Vlr_Fin_Deb",    "Deb_Indeniz",    "Adiantamento_Salarial",
-            "Vr_Faltas"};
-        auto soma = [](const char *const *colunas, size_t n) {
-            QStringList termos;
-            for (size_t i = 0; i < n; ++i)
-                termos << QStringLiteral("COALESCE(SUM(%1), 0)").arg(QLatin1String(colunas[i]));
-            return termos.join(QStringLiteral(" + "));
-        };
-        QSqlQuery q =
-            dm.Executa(QStringLiteral("select %1 as Creditos, %2 as Debitos from Rescisao"
-                                      " where Matricula = ? and Dt_Rescisao between ? and ?"
-                                      " group by Matricula")
-                           .arg(soma(creditos, std::size(creditos)), soma(debitos, std::size(debitos))),
-                       {matricula, PrimeiroDiaAno(ano), UltimoDiaAno(ano)});
-        for (const QSqlRecord &r : Registros(q)) {
-            RC += Numero(r, "Creditos");
-            RD += Numero(r, "Debitos");
-        }
-    }
-
     auto cabecalho = [&](int mat, int a, int m) {
         t.Append();
         t.SetFieldValue(QStringLiteral("Matricula"), mat);
@@ -590,13 +506,22 @@ QString TfdmRave::ExtratoAnual(const QString &Matricula, const QString &Ano, con
     auto campo = [&](const char *nome, double valor) {
         t.SetFieldValue(QLatin1String(nome), ValorImpresso(valor));
     };
+    // Each line adds to the totals of its kind: salaries and vacations, the
+    // 13th salary, the termination.
     auto fechaLinha = [&] {
+        const QString origem = t.AsString(QStringLiteral("Origem"));
+        double &credito = origem == QString::fromUtf8(ORIGEM_DECIMO)     ? DC
+                          : origem == QString::fromUtf8(ORIGEM_RESCISAO) ? RC
+                                                                     : SC;
+        double &debito = origem == QString::fromUtf8(ORIGEM_DECIMO)     ? DD
+                         : origem == QString::fromUtf8(ORIGEM_RESCISAO) ? RD
+                                                                    : SD;
         for (const char *c : {"Salario", "Bonificacoes", "Rep_INSS", "HE_Diurna", "DSR_HE_Diurna", "HE_Noturna",
                               "DSR_HE_Noturna", "Vr_Ad_Noturno", "Vr_Salario_Familia"})
-            SC += t.AsFloat(QLatin1String(c));
+            credito += t.AsFloat(QLatin1String(c));
         for (const char *c : {"INSS", "Imposto_Renda", "Contrib_Sindical", "Vale_Transporte", "Alimentacao",
                               "Moradia", "Faltas", "Descontos"})
-            SD += t.AsFloat(QLatin1String(c));
+            debito += t.AsFloat(QLatin1String(c));
         t.Post();
     };
 
@@ -693,6 +618,94 @@ QString TfdmRave::ExtratoAnual(const QString &Matricula, const QString &Ano, con
         const TFeriasMes f = FeriasMes(dm, Matricula, Ano, QString::number(m));
         if (f.V[1] > 0)
             linhaFerias(fr, m, f, false);
+    }
+
+    // The 13th salary of the year, a line for each instalment under the
+    // month it was paid in: the first (the advance) alone, the second with
+    // the rest of the 13th salary, its averages, the INSS given back and
+    // the INSS and income tax withheld on the whole.
+    {
+        QSqlQuery q = dm.Executa(QStringLiteral("select * from Pg_13Sal where Matricula = ? and Ano = ?"),
+                                 {matricula, ano});
+        const QList<QSqlRecord> r = Registros(q);
+        if (!r.isEmpty()) {
+            const QSqlRecord &d = r.first();
+            // a month not stored reads as December
+            auto mes = [&](const char *coluna) {
+                const int m = Inteiro(d, coluna);
+                return m >= 1 && m <= 12 ? m : 12;
+            };
+            const double primeira = Numero(d, "Vlr_Parcela_1");
+            const bool segunda = Numero(d, "Vlr_Parcela_2") != 0;
+            if (primeira != 0 || !segunda) {
+                cabecalho(matricula, ano, mes("Mes_Parcela_1"));
+                t.SetFieldValue(QStringLiteral("Origem"), QString::fromUtf8(ORIGEM_DECIMO));
+                campo("Salario", primeira);
+                fechaLinha();
+            }
+            if (segunda) {
+                cabecalho(matricula, ano, mes("Mes_Parcela_2"));
+                t.SetFieldValue(QStringLiteral("Origem"), QString::fromUtf8(ORIGEM_DECIMO));
+                campo("Salario", Numero(d, "Vlr_Parcela_2") - primeira);
+                campo("HE_Diurna", Numero(d, "Hora_Extra_Diurna") + Numero(d, "DSR_Hora_Extra_Diurna") +
+                                       Numero(d, "Hora_Extra_Noturna") + Numero(d, "DSR_Hora_Extra_Noturna"));
+                campo("Vr_Ad_Noturno", Numero(d, "Vr_Ad_Noturno") + Numero(d, "DSR_Ad_Noturno"));
+                campo("Rep_INSS", ReposicaoINSS ? Numero(d, "Reposicao_INSS") : 0);
+                campo("INSS", Numero(d, "Vlr_INSS_Emp"));
+                campo("Imposto_Renda", Numero(d, "Imposto_Renda"));
+                fechaLinha();
+            }
+        }
+    }
+
+    // A termination of the year under its month: its 13th salary on a line
+    // of its own (its INSS, income tax and the advance taken back), and the
+    // rest of it on the termination's line.
+    {
+        QSqlQuery q = dm.Executa(
+            QStringLiteral("select * from Rescisao where Matricula = ? and Dt_Rescisao between ? and ?"),
+                                 {matricula, PrimeiroDiaAno(ano), UltimoDiaAno(ano)});
+        for (const QSqlRecord &r : Registros(q)) {
+            const int mes = DataDeValor(r.value(QStringLiteral("Dt_Rescisao"))).month();
+            auto soma = [&](std::initializer_list<const char *> colunas) {
+                double v = 0;
+                for (const char *c : colunas)
+                    v += Numero(r, c);
+                return v;
+            };
+            cabecalho(matricula, ano, mes);
+            t.SetFieldValue(QStringLiteral("Origem"), QString::fromUtf8(ORIGEM_DECIMO));
+            campo("Salario", soma({"Vlr_13Sal", "Vlr_13SalInd"}));
+            campo("HE_Diurna", soma({"HE_Diurna_Decimo", "DSR_HE_Diurna_Decimo", "HE_Noturna_Decimo",
+                                     "DSR_HE_Noturna_Decimo"}));
+            campo("Vr_Ad_Noturno", soma({"Vr_Ad_Noturno_Decimo", "DSR_Ad_Noturno_Decimo"}));
+            campo("INSS", soma({"INSS_Emp_13Sal"}));
+            campo("Imposto_Renda", soma({"IR_13Sal"}));
+            campo("Descontos", soma({"Vlr_Ad_13Sal"}));
+            fechaLinha();
+
+            cabecalho(matricula, ano, mes);
+            t.SetFieldValue(QStringLiteral("Origem"), QString::fromUtf8(ORIGEM_RESCISAO));
+            campo("Salario", soma({"Vlr_Aviso", "Vlr_Fer_Ven", "Vlr_Ad_Fer_Ven", "Vlr_Fer_Pro", "Vlr_Ad_Fer_Pro",
+                                   "Vr_Salario_Ant", "Vlr_Salario", "Vlr_Fin_Cred", "Vr_Ferias_Pro_Ind",
+                                   "Vr_Ad_Ferias_Pro_Ind", "Cred_Indeniz", "Vr_Dobra_Ferias",
+                                   "Vr_Terco_Dobra_Ferias"}));
+            campo("HE_Diurna",
+                  soma({"HE_Diurna_Ferias", "DSR_HE_Diurna_Ferias", "HE_Noturna_Ferias", "DSR_HE_Noturna_Ferias",
+                        "HE_Diurna_Rescisao", "DSR_HE_Diurna_Rescisao", "HE_Noturna_Rescisao",
+                        "DSR_HE_Noturna_Rescisao", "Bco_Horas_Horas", "Bco_Horas_DSR_Horas", "HE_Diurna_Aviso",
+                        "DSR_HE_Diurna_Aviso", "HE_Noturna_Aviso", "DSR_HE_Noturna_Aviso", "HE_Diurna_Ferias_Pro",
+                        "DSR_HE_Diurna_Ferias_Pro", "HE_Noturna_Ferias_Pro", "DSR_HE_Noturna_Ferias_Pro"}));
+            campo("Vr_Ad_Noturno", soma({"Vr_Ad_Noturno_Ferias", "DSR_Ad_Noturno_Ferias", "Vr_Ad_Noturno_Resc",
+                                         "DSR_Ad_Noturno_Resc", "Vr_Ad_Noturno_Aviso", "DSR_Ad_Noturno_Aviso",
+                                         "Vr_Ad_Noturno_Fer_Pro", "DSR_Ad_Noturno_Fer_Pro"}));
+            campo("Vr_Salario_Familia", soma({"Vr_Salario_Familia"}));
+            campo("INSS", soma({"INSS_Emp_Inden"}));
+            campo("Imposto_Renda", soma({"Imposto_Renda", "IR_Ferias"}));
+            campo("Faltas", soma({"Vr_Faltas"}));
+            campo("Descontos", soma({"Vlr_Pg_Aviso", "Vlr_Fin_Deb", "Deb_Indeniz", "Adiantamento_Salarial"}));
+            fechaLinha();
+        }
     }
 
     // the year's totals as printed: each net is its credits less its debits

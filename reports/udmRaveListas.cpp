@@ -188,15 +188,21 @@ QString TextoJornada(TfdmKelvaran &dm, const QString &matricula)
 }
 
 // The picture of a photograph file: a bitmap by its extension, any other
-// file as a JPEG, decoded in memory. A null image when it does not decode.
-QImage LeFoto(const QString &arquivo)
+// file as a JPEG, decoded in memory (`jpeg` receives that file). A null
+// image when it does not decode.
+QImage LeFoto(const QString &arquivo, QByteArray &jpeg)
 {
+    jpeg.clear();
     if (QFileInfo(arquivo).suffix().toLower() == QLatin1String("bmp"))
         return QImage(arquivo, "BMP");
     QFile f(arquivo);
     if (!f.open(QIODevice::ReadOnly))
         return QImage();
-    return DecodificaJpeg(f.readAll());
+    const QByteArray dados = f.readAll();
+    const QImage imagem = DecodificaJpeg(dados);
+    if (!imagem.isNull())
+        jpeg = dados;
+    return imagem;
 }
 
 } // namespace
@@ -284,6 +290,7 @@ void TfdmRave::RvEmpregadoGetRow()
     TDadosListas &d = DadosListas(*this);
     // each row sets its own picture, or none: never the one of the row before
     d.bmpFoto = QImage();
+    d.bmpFotoJpeg.clear();
     const QString foto = d.qryEmpregado.AsString(QStringLiteral("Foto_txt")).trimmed();
     if (foto.isEmpty())
         return;
@@ -295,7 +302,7 @@ void TfdmRave::RvEmpregadoGetRow()
     const QString real = arquivo.canonicalFilePath();
     if (!real.startsWith(pasta + QLatin1Char('/')))
         return;
-    d.bmpFoto = LeFoto(real);
+    d.bmpFoto = LeFoto(real, d.bmpFotoJpeg);
 }
 
 // ---- report methods ------------------------------------------------------------------------
@@ -539,7 +546,7 @@ QString TfdmRave::FichaEmpregado(const QString &Matricula, const QString &DtEmis
         const QString jornada = TextoJornada(dm, t.AsString(QStringLiteral("Matricula")));
         SetParam(QStringLiteral("pJornada"), jornada);
         RvEmpregadoGetRow();
-        d.Fichas.push_back({jornada, d.bmpFoto});
+        d.Fichas.push_back({jornada, d.bmpFoto, d.bmpFotoJpeg});
     }
     t.First();
     // every employee's sheet in one document, named after the first
@@ -677,6 +684,7 @@ QString TfdmRave::FolhaPonto(const QString &Matricula, const QString &NomeEmpreg
 
     // 5. the days of the month with what is already known of them
     const QString repouso = RecuperaEmpregado(dm, mat, QStringLiteral("Dia_Repouso_Remunerado"));
+    const bool escala1236 = VerificaJornada1236(dm, mat);
     for (QDate d = primeiro; d.month() == primeiro.month(); d = d.addDays(1)) {
         const QString nn = ZerosEsquerda(d.day(), 2);
         const QString semana = DiaSemana(d);
@@ -690,7 +698,7 @@ QString TfdmRave::FolhaPonto(const QString &Matricula, const QString &NomeEmpreg
         if (VerificaLicencaMaternidade(dm, mat, d, d, QStringLiteral("N")) > 0)
             ocorrencia = QStringLiteral("Licença");
         if (ocorrencia.isEmpty()) {
-            if (EhFeriadoEmpregador(dm, municipio, d))
+            if (FeriadoDeFolga(dm, escala1236, municipio, d))
                 ocorrencia = QStringLiteral("Feriado");
             // the rest day wins over a holiday
             if (repouso == semana)

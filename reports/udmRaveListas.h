@@ -6,6 +6,7 @@
 // Private to this folder: the report methods fill it, the layouts read it.
 #include "data/kvMemTable.h"
 
+#include <QByteArray>
 #include <QImage>
 #include <QObject>
 #include <QString>
@@ -28,8 +29,10 @@ public:
     TMemTable cdsHistoricoFaltas{QStringLiteral("cdsHistoricoFaltas")};
 
     // The photograph of the current row of qryEmpregado, as RvEmpregadoGetRow
-    // last set it (null: none).
+    // last set it (null: none), and the JPEG file it was decoded from
+    // (empty for another format).
     QImage bmpFoto;
+    QByteArray bmpFotoJpeg;
 
     // One entry per row of qryEmpregado, in its order: the working schedule
     // text and the photograph of that employee.
@@ -37,6 +40,7 @@ public:
     {
         QString Jornada;
         QImage Foto;
+        QByteArray FotoJpeg;
     };
     std::vector<TFicha> Fichas;
 };

@@ -11,6 +11,7 @@
 #include "rules/uRegrasFerias.h"
 #include "rules/uRegrasHoraExtra.h"
 #include "rules/uRegrasINSS.h"
+#include "rules/uRegrasRecolhimento.h"
 #include "rules/uRubricas.h"
 
 #include <QLocale>
@@ -207,7 +208,7 @@ bool CarregaSalario(TfdmKelvaran &dm, const QString &AMatricula, const QString &
         return true;
 
     m.SalarioBase = SalarioReferencia(dm, AMatricula, fim);
-    const QDate dtFGTS = LeData(RecuperaEmpregado(dm, AMatricula, QStringLiteral("Dt_FGTS")));
+    const QDate dtFGTS = InicioFGTSEmpregado(dm, InteiroRef(AMatricula));
     m.DependentesIR = RecuperaEmpregado(dm, AMatricula, QStringLiteral("Dep_IR")).toInt();
     m.Funcao = RecuperaEmpregado(dm, AMatricula, QStringLiteral("Funcao"));
 
@@ -252,19 +253,8 @@ bool CarregaSalario(TfdmKelvaran &dm, const QString &AMatricula, const QString &
             m.QtDiasSalario = int(std::llround(Numero(q, "Qt_Dias_Salario")));
             if (SemFGTS(dtFGTS, fim))
                 m.BaseFGTS = 0;
-            // the FGTS base of the 13th salary paid with this month
-            {
-                QSqlQuery s = AMes == QLatin1String("12")
-                                  ? dm.Executa(QStringLiteral(" select * from SIMPLES   where MATRICULA     = ?"
-                                                              "    and ANO           = ?    and ID_REFERENCIA = 22 "),
-                                               {matricula, ano})
-                                  : dm.Executa(QStringLiteral(" select * from SIMPLES   where MATRICULA     = ?"
-                                                              "    and ANO           = ?    and MES           = ?"
-                                                              "    and ID_REFERENCIA = 21 "),
-                                               {matricula, ano, mes});
-                if (s.next())
-                    m.BaseFGTS += Numero(s, "VR_BASE_FGTS");
-            }
+            // the FGTS base of the 13th salary the month's DAE collects
+            m.BaseFGTS += ComposicaoRecolhimentoMes(dm, matricula, ano, mes).BaseFGTSDecimo;
             m.FGTSMes = Arredonda(m.BaseFGTS * 8 / 100, 2);
             // the bases printed are the stored ones, also where no tax fell due
 
@@ -432,7 +422,7 @@ bool CarregaDecimo(TfdmKelvaran &dm, const QString &AMatricula, const QString &A
         mediasDaPrimeira ? LeData(RecuperaEmpregado(dm, AMatricula, QStringLiteral("Dt_Admissao"))) : QDate();
 
     QSqlQuery q = dm.Executa(QStringLiteral(" select s.*       , e.Nome as No_Empregado       , e.CTPS       , e.CPF"
-                                            "       , e.Funcao       , e.Dt_FGTS       , e.Dep_IR"
+                                            "       , e.Funcao       , e.Dt_FGTS       , e.Dt_Admissao       , e.Dep_IR"
                                             "       , p.Nome as No_Empregador       , p.CPF as CPF_Empregador"
                                             "    from Pg_13Sal s, Empregad e, Empregdr p"
                                             "   where s.Matricula = e.Matricula     and e.Codigo    = p.Codigo"
@@ -445,7 +435,8 @@ bool CarregaDecimo(TfdmKelvaran &dm, const QString &AMatricula, const QString &A
         m.Funcao = Texto(q, "Funcao");
         m.CTPSEmpregado = Texto(q, "CTPS").replace(QLatin1Char(';'), QStringLiteral(" - "));
         m.DependentesIR = int(std::llround(Numero(q, "Dep_IR")));
-        const QDate dtFGTS = DataDeValor(q.value(QStringLiteral("Dt_FGTS")));
+        const QDate dtFGTS =
+            InicioFGTS(q.value(QStringLiteral("Dt_FGTS")), DataDeValor(q.value(QStringLiteral("Dt_Admissao"))));
         auto fgts = [&] {
             if (SemFGTS(dtFGTS, fimMes))
                 m.BaseFGTS = 0;
@@ -539,7 +530,7 @@ bool CarregaCdsFerias(TfdmKelvaran &dm, const QString &AMatricula, const QString
     QDate iniFerias, fimFerias;
     bool achou = false;
     QSqlQuery q = dm.Executa(QStringLiteral(" select f.*       , e.Nome as No_Empregado       , e.Funcao"
-                                            "       , e.CTPS       , e.Dep_IR       , e.Dt_FGTS"
+                                            "       , e.CTPS       , e.Dep_IR       , e.Dt_FGTS       , e.Dt_Admissao"
                                             "       , p.Nome as No_Empregador       , p.CPF as CPF_Empregador"
                                             "    from Ferias f, Empregad e, Empregdr p"
                                             "   where f.Matricula = e.Matricula     and e.Codigo    = p.Codigo"
@@ -559,7 +550,8 @@ bool CarregaCdsFerias(TfdmKelvaran &dm, const QString &AMatricula, const QString
         m.BaseINSS = Numero(q, "Base_INSS");
         m.BaseIRRF = Numero(q, "Base_IRRF");
         m.BaseFGTS = Numero(q, "Base_FGTS");
-        const QDate dtFGTS = DataDeValor(q.value(QStringLiteral("Dt_FGTS")));
+        const QDate dtFGTS =
+            InicioFGTS(q.value(QStringLiteral("Dt_FGTS")), DataDeValor(q.value(QStringLiteral("Dt_Admissao"))));
         if (!dtFGTS.isValid() || !fimFerias.isValid() || dtFGTS > fimFerias)
             m.BaseFGTS = 0;
         m.FGTSMes = Arredonda(m.BaseFGTS * 8 / 100, 2);

@@ -10,6 +10,7 @@
 
 #include <QSqlQuery>
 
+#include <algorithm>
 #include <cmath>
 
 using namespace kvregras;
@@ -50,6 +51,34 @@ QString RecuperaEmpregado(TfdmKelvaran &dm, const QString &pMatricula, const QSt
 QString RecuperaEmpregador(TfdmKelvaran &dm, const QString &pCodigo, const QString &pDado)
 {
     return ColunaDaLinha(dm, QStringLiteral("Empregdr"), QStringLiteral("Codigo"), pCodigo, pDado);
+}
+
+QDate InicioFGTSObrigatorio()
+{
+    return QDate(2015, 10, 1);
+}
+
+QDate InicioFGTS(const QVariant &dtFGTS, const QDate &admissao)
+{
+    const bool vazia = dtFGTS.isNull() || !dtFGTS.isValid() ||
+                       (dtFGTS.metaType().id() == QMetaType::QString && dtFGTS.toString().trimmed().isEmpty());
+    if (vazia)
+        return admissao.isValid() ? std::max(admissao, InicioFGTSObrigatorio()) : InicioFGTSObrigatorio();
+    const QDate d = DataDeValor(dtFGTS);
+    if (!d.isValid())
+        throw EKelvaran(QStringLiteral("Erro ao ler a data de opção pelo FGTS! O valor \"%1\" gravado em "
+                                       "\"Data Opção FGTS\" não é uma data: corrija-o no cadastro do empregado.")
+                            .arg(dtFGTS.toString().trimmed()));
+    return d;
+}
+
+QDate InicioFGTSEmpregado(TfdmKelvaran &dm, int matricula)
+{
+    QSqlQuery q = dm.Executa(QStringLiteral("select Dt_FGTS, Dt_Admissao from Empregad where Matricula = ?"),
+                             {matricula});
+    if (!q.next())
+        return QDate();
+    return InicioFGTS(q.value(0), DataDeValor(q.value(1)));
 }
 
 QString MunicipioEmpregador(TfdmKelvaran &dm, int Matricula)

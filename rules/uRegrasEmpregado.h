@@ -2,7 +2,9 @@
 // Lookups of an employee, an employer and a salary that the rules share:
 // one column of a row, the salary valid at a date and the salary stored for
 // a processed month. Every call reads the tables again.
+#include <QDate>
 #include <QString>
+#include <QVariant>
 
 #include <functional>
 
@@ -19,6 +21,17 @@ QString RecuperaEmpregador(TfdmKelvaran &dm, const QString &pCodigo, const QStri
 // The municipality of the employee's employer ("" without one): the
 // holidays of the employee's days.
 QString MunicipioEmpregador(TfdmKelvaran &dm, int Matricula);
+// The day FGTS became due for every household employee (01/10/2015).
+QDate InicioFGTSObrigatorio();
+// The day the employee's FGTS runs from, for every run and document that
+// deposits or shows it: the date typed in "Data Opção FGTS" (`dtFGTS`, the
+// value read from Empregad.Dt_FGTS); left empty, the admission, never before
+// 01/10/2015. A stored value that is no date raises EKelvaran with the step
+// and the value ("Erro ao ler a data de opção pelo FGTS! ..."), so a run stops
+// the employee rather than take him for one without FGTS.
+QDate InicioFGTS(const QVariant &dtFGTS, const QDate &admissao);
+// The same, read from the employee's row; invalid without such an employee.
+QDate InicioFGTSEmpregado(TfdmKelvaran &dm, int matricula);
 // The salary valid at the date ("dd/MM/yyyy"): the latest history change on
 // or before it, else the earliest after it; the current salary when that is 0.
 double RecuperaSalario(TfdmKelvaran &dm, const QString &AMatricula, const QString &ADataRef);

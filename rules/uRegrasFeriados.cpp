@@ -121,6 +121,11 @@ bool EhFeriadoEmpregador(TfdmKelvaran &dm, const QString &AIdMunicipio, const QD
     return EhFeriado(ADia, DiasRegistrados(dm, Municipio(AIdMunicipio), ADia.year(), ADia.month()));
 }
 
+bool FeriadoDeFolga(TfdmKelvaran &dm, bool AEscala1236, const QString &AIdMunicipio, const QDate &ADia)
+{
+    return !AEscala1236 && EhFeriadoEmpregador(dm, AIdMunicipio, ADia);
+}
+
 TDiasMes ContaDomingosFeriados(TfdmKelvaran &dm, const QString &AIdMunicipio, int AAno, int AMes)
 {
     const QDate primeiro(AAno, AMes, 1);

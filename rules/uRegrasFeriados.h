@@ -63,6 +63,16 @@ QString CalculaPrazos(TfdmKelvaran &dm, const QString &AMunicipio, const QDate &
 // registers, the vacation start and every weekly-rest (DSR) ratio use it.
 bool EhFeriadoEmpregador(TfdmKelvaran &dm, const QString &AIdMunicipio, const QDate &ADia);
 
+// Whether the employer's holiday (EhFeriadoEmpregador) is a day off for the
+// employee, as the day grids, the time sheet and the overtime register take
+// it: a holiday on a weekly schedule, never on a 12x36 one. The 12x36
+// monthly pay already covers the weekly rest and the holidays, which count as
+// compensated (LC 150/2015 art. 10 §1): the alternation of work and rest runs
+// straight through a holiday, a shift on it is an ordinary shift and only the
+// hours beyond it are overtime. `AEscala1236`: the employee's schedule is a
+// 12x36 shift (VerificaJornada1236); then nothing is read.
+bool FeriadoDeFolga(TfdmKelvaran &dm, bool AEscala1236, const QString &AIdMunicipio, const QDate &ADia);
+
 // A month's Sundays, its holidays that do not fall on a Sunday and the other
 // days: the weekly-rest days of the DSR ratio are Domingos + Feriados, the
 // working days DiasUteis.

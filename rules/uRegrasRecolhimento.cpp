@@ -4,13 +4,19 @@
 #include "data/udmKelvaran.h"
 #include "foundation/kvDatas.h"
 #include "foundation/kvNumeros.h"
+#include "foundation/kvExcecao.h"
 #include "rules/uRegrasComum.h"
+#include "rules/uRegrasEmpregado.h"
+#include "rules/uRegrasFeriados.h"
 #include "rules/uRegrasIRRF.h"
 #include "rules/uRegrasPrazos.h"
 
 #include <QList>
+#include <QVariant>
 #include <QSqlQuery>
 #include <QStringList>
+
+#include <optional>
 
 using namespace kvregras;
 
@@ -225,4 +231,213 @@ bool PreparaDeducaoIR(TfdmKelvaran &dm, const QString &Matricula, const QString 
                               Arredonda(CalculaDeducaoIR(dm, Matricula, l.ano, l.mes, l.referencia, l.inssPat), 2));
     });
     return true;
+}
+
+// ---- the month's DAE row ---------------------------------------------------------------------
+
+TDepositoFGTS DepositoFGTS(double base, const QDate &competencia)
+{
+    TDepositoFGTS d;
+    d.FGTS = Arredonda(base * 0.08, 2);
+    if (competencia >= QDate(2015, 10, 1))
+        d.IcFGTS = Arredonda(base * 0.032, 2);
+    return d;
+}
+
+double TRecolhimentoMes::BaseFGTS() const
+{
+    return Arredonda(Salario.BaseFGTS + BaseFGTSDecimo, 2);
+}
+
+double TRecolhimentoMes::FGTS() const
+{
+    return Arredonda(Salario.FGTS + FGTSDecimo, 2);
+}
+
+double TRecolhimentoMes::IcFGTS() const
+{
+    return Arredonda(Salario.IcFGTS + IcFGTSDecimo, 2);
+}
+
+double TRecolhimentoMes::BaseIRRF() const
+{
+    return Arredonda(Salario.BaseIRRF + BaseIRRFFerias, 2);
+}
+
+double TRecolhimentoMes::IRRF() const
+{
+    return Arredonda(Salario.IRRF + IRRFFerias, 2);
+}
+
+bool TRecolhimentoMes::ACobrar() const
+{
+    return Salario.INSSEmpregado > 0 || Salario.INSSEmpregador > 0 || Salario.SAT > 0 || FGTS() > 0 ||
+           IcFGTS() > 0 || IRRF() > 0;
+}
+
+namespace {
+
+const QString COLUNAS_LINHA_MES = QStringLiteral(
+    "Vr_Base_INSS, Vr_Base_SAT, Vr_Base_FGTS, Vr_Base_IRRF, Vr_INSS_Empregado, Vr_INSS_Empregador, Vr_SAT, "
+    "Vr_FGTS, Vr_Ic_FGTS, Vr_IRRF, Vr_Salario_Familia, Dt_Vencimento_INSS, Dt_Vencimento_SAT, "
+    "Dt_Vencimento_FGTS, Dt_Vencimento_IRRF");
+
+// The month's stored DAE row; nullopt without one.
+struct TLinhaMes
+{
+    double BaseINSS = 0, BaseSAT = 0, BaseFGTS = 0, BaseIRRF = 0;
+    double INSSEmpregado = 0, INSSEmpregador = 0, SAT = 0, FGTS = 0, IcFGTS = 0, IRRF = 0, SalarioFamilia = 0;
+    QDate Vencimento[4];
+};
+
+std::optional<TLinhaMes> LinhaMes(TfdmKelvaran &dm, int matricula, int ano, int mes)
+{
+    QSqlQuery q = dm.Executa(QStringLiteral(" select ") + COLUNAS_LINHA_MES +
+                                 QStringLiteral(" from Simples where Matricula = ? and Ano = ? and Mes = ? "
+                                                "    and Id_Referencia = 10 "),
+                             {matricula, ano, mes});
+    if (!q.next())
+        return std::nullopt;
+    TLinhaMes l;
+    double *const v[] = {&l.BaseINSS,       &l.BaseSAT, &l.BaseFGTS, &l.BaseIRRF, &l.INSSEmpregado,
+                         &l.INSSEmpregador, &l.SAT,     &l.FGTS,     &l.IcFGTS,   &l.IRRF,
+                         &l.SalarioFamilia};
+    for (int i = 0; i < 11; ++i)
+        *v[i] = NumeroDeValor(q.value(i));
+    for (int i = 0; i < 4; ++i)
+        l.Vencimento[i] = DataDeValor(q.value(11 + i));
+    return l;
+}
+
+// The salary's FGTS and income tax as its Pagm_Sal row stores them; false
+// without the row.
+bool SalarioGravado(TfdmKelvaran &dm, int matricula, int ano, int mes, TRecolhimentoSalario &s)
+{
+    QSqlQuery q = dm.Executa(QStringLiteral(" select Base_FGTS, Base_IRRF, Imposto_Renda from Pagm_Sal "
+                                            "  where Matricula = ? and Ano = ? and Mes = ? "),
+                             {matricula, ano, mes});
+    if (!q.next())
+        return false;
+    s.BaseFGTS = NumeroDeValor(q.value(0));
+    const TDepositoFGTS d = DepositoFGTS(s.BaseFGTS, QDate(ano, mes, 1));
+    s.FGTS = d.FGTS;
+    s.IcFGTS = d.IcFGTS;
+    s.BaseIRRF = NumeroDeValor(q.value(1));
+    s.IRRF = NumeroDeValor(q.value(2));
+    return true;
+}
+
+// Adds the income tax of the vacations starting in the month and the FGTS
+// of the 13th salary the month collects.
+void OutrasParcelas(TfdmKelvaran &dm, int matricula, int ano, int mes, TRecolhimentoMes &r)
+{
+    {
+        QSqlQuery q = dm.Executa(QStringLiteral(" select coalesce(sum(Imposto_Renda), 0), coalesce(sum(Base_IRRF), 0) "
+                                                "   from Ferias where Matricula = ? and Ano = ? and Mes = ? "),
+                                 {matricula, ano, mes});
+        if (q.next()) {
+            r.IRRFFerias = Arredonda(NumeroDeValor(q.value(0)), 2);
+            r.BaseIRRFFerias = Arredonda(NumeroDeValor(q.value(1)), 2);
+        }
+    }
+    QSqlQuery q = dm.Executa(QStringLiteral(" select Mes, Id_Referencia, Vr_Base_FGTS, Vr_FGTS, Vr_Ic_FGTS "
+                                            "   from Simples where Matricula = ? and Ano = ? "
+                                            "    and Id_Referencia in (21, 22) "),
+                             {matricula, ano});
+    while (q.next()) {
+        const int m = q.value(0).toInt(), referencia = q.value(1).toInt();
+        if (!(referencia == 21 ? m == mes : mes == 12))
+            continue;
+        r.BaseFGTSDecimo = Arredonda(r.BaseFGTSDecimo + NumeroDeValor(q.value(2)), 2);
+        r.FGTSDecimo = Arredonda(r.FGTSDecimo + NumeroDeValor(q.value(3)), 2);
+        r.IcFGTSDecimo = Arredonda(r.IcFGTSDecimo + NumeroDeValor(q.value(4)), 2);
+    }
+}
+
+bool Igual(double a, double b)
+{
+    return Arredonda(a, 2) == Arredonda(b, 2);
+}
+
+} // namespace
+
+TRecolhimentoMes ComposicaoRecolhimentoMes(TfdmKelvaran &dm, int matricula, int ano, int mes)
+{
+    TRecolhimentoMes r;
+    r.ComSalario = SalarioGravado(dm, matricula, ano, mes, r.Salario);
+    if (r.ComSalario) {
+        if (const std::optional<TLinhaMes> l = LinhaMes(dm, matricula, ano, mes)) {
+            r.Salario.BaseINSS = l->BaseINSS;
+            r.Salario.BaseSAT = l->BaseSAT;
+            r.Salario.INSSEmpregado = l->INSSEmpregado;
+            r.Salario.INSSEmpregador = l->INSSEmpregador;
+            r.Salario.SAT = l->SAT;
+            r.Salario.SalarioFamilia = l->SalarioFamilia;
+            r.Salario.Vencimento = l->Vencimento[0];
+        }
+    }
+    OutrasParcelas(dm, matricula, ano, mes, r);
+    return r;
+}
+
+void RecompoeRecolhimentoMes(TfdmKelvaran &dm, int matricula, int ano, int mes, const TRecolhimentoSalario *salario)
+{
+    TRecolhimentoMes r;
+    const std::optional<TLinhaMes> anterior = LinhaMes(dm, matricula, ano, mes);
+    if (salario) {
+        r.ComSalario = true;
+        r.Salario = *salario;
+        OutrasParcelas(dm, matricula, ano, mes, r);
+    } else {
+        r = ComposicaoRecolhimentoMes(dm, matricula, ano, mes);
+    }
+    try {
+        dm.ComandoExec(QStringLiteral(" delete from Simples where Matricula = ? and Ano = ? and Mes = ? "
+                                      "    and Id_Referencia = 10 "),
+                       {matricula, ano, mes});
+    } catch (const EKelvaran &) {
+        RelancaComo(QStringLiteral("Erro ao eliminar SIMPLES!"));
+    }
+    if (!r.ACobrar())
+        return;
+
+    // one DAE, one due date: the salary's, the row's, or the month's own
+    QDate vencimento = r.ComSalario ? r.Salario.Vencimento : QDate();
+    if (!vencimento.isValid() && anterior)
+        vencimento = anterior->Vencimento[0];
+    if (!vencimento.isValid()) {
+        QString municipio = MunicipioEmpregador(dm, matricula);
+        if (municipio.isEmpty())
+            municipio = QStringLiteral("0");
+        vencimento = LeData(CalculaPrazos(dm, municipio, QDate(ano, mes, 7).addMonths(1), QStringLiteral("-"), true));
+    }
+    const TRecolhimentoSalario &s = r.Salario;
+    const QVariant data = vencimento.isValid() ? QVariant(vencimento) : QVariant();
+    const QVariantList valores = {matricula, ano, mes, 10, s.BaseINSS, s.BaseSAT, r.BaseFGTS(), r.BaseIRRF(),
+                                  s.INSSEmpregado, s.INSSEmpregador, s.SAT, r.FGTS(), r.IcFGTS(), r.IRRF(),
+                                  data, data, data, data, s.SalarioFamilia};
+    for (const QVariant &v : valores)
+        if (v.typeId() == QMetaType::Double)
+            ExigeFinito(v.toDouble(), QStringLiteral("recolhimento do mês"));
+    try {
+        dm.ComandoExec(QStringLiteral(" insert into Simples (Matricula, Ano, Mes, Id_Referencia, Vr_Base_INSS, "
+                                      " Vr_Base_SAT, Vr_Base_FGTS, Vr_Base_IRRF, Vr_INSS_Empregado, "
+                                      " Vr_INSS_Empregador, Vr_SAT, Vr_FGTS, Vr_Ic_FGTS, Vr_IRRF, "
+                                      " Dt_Vencimento_INSS, Dt_Vencimento_SAT, Dt_Vencimento_FGTS, "
+                                      " Dt_Vencimento_IRRF, Vr_Salario_Familia) "
+                                      " values (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?) "),
+                       valores);
+    } catch (const EKelvaran &) {
+        RelancaComo(QStringLiteral("Erro ao atualizar SIMPLES!"));
+    }
+}
+
+bool RecolhimentoMesAtualizado(TfdmKelvaran &dm, int matricula, int ano, int mes)
+{
+    const TRecolhimentoMes r = ComposicaoRecolhimentoMes(dm, matricula, ano, mes);
+    const std::optional<TLinhaMes> l = LinhaMes(dm, matricula, ano, mes);
+    if (!l)
+        return !r.ACobrar();
+    return Igual(l->FGTS, r.FGTS()) && Igual(l->IcFGTS, r.IcFGTS()) && Igual(l->IRRF, r.IRRF()) &&
+           Igual(l->BaseFGTS, r.BaseFGTS());
 }

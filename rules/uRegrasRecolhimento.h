@@ -9,9 +9,70 @@
 // Employee numbers, years and months arrive as decimal text (EKelvaran when
 // they are not numbers). Amounts inside texts are written with a decimal
 // comma and as many decimals as needed, joined by ";".
+//
+// The month's DAE row (Simples, reference 10) is one routine's: it collects
+// the salary of the month, the income tax withheld on the vacations that
+// start in it and the FGTS of the 13th salary paid in it, and every run and
+// deletion of one of those payments rebuilds it from what is stored, so the
+// row holds them whichever was processed first.
+#include <QDate>
 #include <QString>
 
 class TfdmKelvaran;
+
+// The FGTS deposit (8 %) and the compensatory deposit (3,2 %, from the
+// competence 10/2015 on) of a base, each rounded to cents.
+struct TDepositoFGTS
+{
+    double FGTS = 0, IcFGTS = 0;
+};
+TDepositoFGTS DepositoFGTS(double base, const QDate &competencia);
+
+// The salary's own share of its month's DAE row, as the salary run works it out.
+struct TRecolhimentoSalario
+{
+    double BaseINSS = 0, BaseSAT = 0, BaseFGTS = 0, BaseIRRF = 0;
+    double INSSEmpregado = 0, INSSEmpregador = 0, SAT = 0, FGTS = 0, IcFGTS = 0, IRRF = 0, SalarioFamilia = 0;
+    QDate Vencimento;
+};
+
+// What the month's DAE row holds: the salary of the month, the income tax
+// (and its base) withheld on the vacations starting in the month, and the
+// FGTS (and its base) of the 13th salary the month collects: the first
+// instalment paid in the month and, in December, the second instalment of
+// the year, whatever month it was paid in.
+struct TRecolhimentoMes
+{
+    bool ComSalario = false; // the month's salary is processed
+    TRecolhimentoSalario Salario;
+    double IRRFFerias = 0, BaseIRRFFerias = 0;
+    double FGTSDecimo = 0, IcFGTSDecimo = 0, BaseFGTSDecimo = 0;
+
+    double BaseFGTS() const;
+    double FGTS() const;
+    double IcFGTS() const;
+    double BaseIRRF() const;
+    double IRRF() const;
+    // Some contribution, deposit or tax to collect: the row exists.
+    bool ACobrar() const;
+};
+
+// The parts of the month as stored: the salary's from its Pagm_Sal row (its
+// FGTS on its FGTS base, its income tax) and from the INSS, GILRAT and family
+// allowance the salary run wrote on the row; none without a Pagm_Sal row.
+TRecolhimentoMes ComposicaoRecolhimentoMes(TfdmKelvaran &dm, int matricula, int ano, int mes);
+
+// Writes the month's DAE row from its parts: the salary's as given (the
+// salary run), else as stored; deleted when nothing is to be collected. The
+// due dates are the salary's, or those of the row, or the 7th of the next
+// month moved back to a working day of the employer's municipality. Runs
+// inside the caller's transaction.
+void RecompoeRecolhimentoMes(TfdmKelvaran &dm, int matricula, int ano, int mes,
+                             const TRecolhimentoSalario *salario = nullptr);
+
+// Whether the stored DAE row of the month holds its parts as they stand
+// (its FGTS, 3,2 % and income tax; no row when nothing is to be collected).
+bool RecolhimentoMesAtualizado(TfdmKelvaran &dm, int matricula, int ano, int mes);
 
 // Rebuilds every collection row of the employee (all years; pAno does not
 // limit it): reference 4 from each processed salary, 3 from each 13th salary

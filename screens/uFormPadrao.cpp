@@ -6,6 +6,7 @@
 #include "foundation/kvNumeros.h"
 #include "foundation/uGlobal.h"
 #include "screens/uPageControl.h"
+#include "components/qxComum.h"
 #include "components/qxEdit.h"
 #include "components/qxRadio.h"
 #include "screens/uTelaParametros.h"
@@ -42,6 +43,7 @@
 #include <QTreeView>
 #include <algorithm>
 #include <climits>
+#include <utility>
 
 namespace {
 const char *ARQUIVO_ESTADO = "KelvaranFormState.ini";
@@ -497,6 +499,46 @@ TGrupo grupoDoWidget(QWidget *w)
 }
 } // namespace
 
+namespace {
+// Whether the Esc being pressed was pressed on a list opened over a screen:
+// the list may close itself on the key before the screen's Esc runs, which
+// then must not close the screen too.
+class TEscNaLista : public QObject
+{
+public:
+    using QObject::QObject;
+    static void Acompanha() { instancia(); }
+    // True once for an Esc pressed on an open list.
+    static bool Consome() { return std::exchange(instancia()->prvNaLista, false); }
+
+protected:
+    bool eventFilter(QObject *, QEvent *e) override
+    {
+        const QEvent::Type t = e->type();
+        if ((t == QEvent::ShortcutOverride || t == QEvent::KeyPress || t == QEvent::KeyRelease) &&
+            static_cast<QKeyEvent *>(e)->key() == Qt::Key_Escape) {
+            if (t == QEvent::KeyRelease)
+                prvNaLista = false;
+            else if (QApplication::activePopupWidget())
+                prvNaLista = true;
+        }
+        return false;
+    }
+
+private:
+    static TEscNaLista *instancia()
+    {
+        static TEscNaLista *f = [] {
+            auto *filtro = new TEscNaLista(QCoreApplication::instance());
+            QCoreApplication::instance()->installEventFilter(filtro);
+            return filtro;
+        }();
+        return f;
+    }
+    bool prvNaLista = false;
+};
+} // namespace
+
 QString EstadoGlobalJanelas()
 {
     QString v;
@@ -509,7 +551,23 @@ TfFormPadrao::TfFormPadrao(QWidget *parent) : QDialog(parent)
     setAttribute(Qt::WA_DeleteOnClose, false);
     prvEsc = new QShortcut(QKeySequence(Qt::Key_Escape), this);
     prvEsc->setContext(Qt::WidgetWithChildrenShortcut);
-    connect(prvEsc, &QShortcut::activated, this, [this] { Fechar(); });
+    TEscNaLista::Acompanha();
+    connect(prvEsc, &QShortcut::activated, this, [this] {
+        // Esc on a list opened over the screen (a drop-down list, a menu)
+        // closes the list alone: the screen and what was typed in it stay
+        const bool naLista = TEscNaLista::Consome();
+        if (QWidget *lista = QApplication::activePopupWidget()) {
+            for (QWidget *w = lista; w; w = w->parentWidget())
+                if (auto *combo = qobject_cast<QComboBox *>(w)) {
+                    combo->hidePopup();
+                    return;
+                }
+            lista->close();
+            return;
+        }
+        if (!naLista)
+            Fechar();
+    });
 }
 
 // A box that has the focus while the screen is deleted loses it as its
@@ -654,6 +712,9 @@ void TfFormPadrao::showEvent(QShowEvent *e)
     // user types
     if (!prvAtivadaAoMostrar)
         FormActivate();
+    // a box the program puts the focus in (here, or when the screen's tab
+    // comes back) has its text selected, as Tab selects it
+    qxSelecionaAoEntrarNasCaixas(this);
     focoNaPrimeiraCaixa(this, prvOrdemTab);
 }
 

@@ -176,7 +176,7 @@ TfAliquotasFaixas::TfAliquotasFaixas(TTipoTabelaFaixas tipo, QWidget *parent, Tf
     if (tipo == TTipoTabelaFaixas::INSS) {
         auto *obs = new QLabel(QStringLiteral("Observação:\nNessa tela, preencha sempre o valor do Salário Mínimo "
                                               "Nacional.\nPara preencher salários mínimos regionais, utilize a opção "
-                                              "\"Processamento > Salários Mínimos Regionais\"."),
+                                              "\"Processamento > Registrar Salários Mínimos\"."),
                                this);
         obs->setObjectName(QStringLiteral("lbObservacao"));
         obs->setWordWrap(true);

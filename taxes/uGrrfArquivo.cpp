@@ -5,6 +5,7 @@
 #include "foundation/kvDatas.h"
 #include "foundation/kvExcecao.h"
 #include "foundation/kvNumeros.h"
+#include "rules/uRegrasEmpregado.h"
 #include "taxes/uSefipMontagem.h"
 
 #include <QSqlQuery>
@@ -27,7 +28,7 @@ QList<TEmpregadoArquivo> CarregaEmpregadosGRRF(TfdmKelvaran &dm, int codigo, int
     QSqlQuery q = dm.Executa(
         QStringLiteral("select Matricula, PIS_PASEP, NIT, Dt_Admissao, Nome, CTPS, Sexo, Grau_Instrucao, "
                        "Dt_Nascimento, Carga_Horaria_Semanal, Pensao_Alim, Dt_FGTS, Dt_Demissao, CPF from Empregad "
-                       "where Codigo = ? and Dt_FGTS is not null and Dt_Demissao >= ? and Dt_Demissao <= ? "
+                       "where Codigo = ? and Dt_Demissao >= ? and Dt_Demissao <= ? "
                        "order by Matricula, Dt_Admissao"),
         {codigo, ini, UltimoDiaMes(ini)});
     QList<TEmpregadoArquivo> lista;
@@ -43,7 +44,11 @@ QList<TEmpregadoArquivo> CarregaEmpregadosGRRF(TfdmKelvaran &dm, int codigo, int
         e.DtNascimento = DataDeValor(q.value(8));
         e.CargaHorariaSemanal = NumeroDeValor(q.value(9));
         e.PensaoAlim = NumeroDeValor(q.value(10));
-        e.DtFGTS = DataDeValor(q.value(11));
+        try {
+            e.DtFGTS = InicioFGTS(q.value(11), e.DtAdmissao);
+        } catch (const EKelvaran &erro) {
+            throw EKelvaran(PrefixoEmpregado(QString::number(e.Matricula), e.Nome) + erro.Mensagem());
+        }
         e.DtDemissao = DataDeValor(q.value(12));
         e.CPF = texto(q, 13);
         lista.append(e);

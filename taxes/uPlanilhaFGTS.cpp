@@ -8,6 +8,7 @@
 #include "foundation/kvExcecao.h"
 #include "foundation/kvListas.h"
 #include "foundation/kvNumeros.h"
+#include "rules/uRegrasEmpregado.h"
 #include "rules/uRegrasFerias.h"
 #include "rules/uRegrasINSS.h"
 #include "rules/uRegrasRecolhimento.h"
@@ -247,6 +248,7 @@ std::optional<TPlanilhaGFIP> ApuraPlanilhaGFIP(TfdmKelvaran &dm, int codigo, int
     p.Mes = mes;
     QList<TEmpregadoGFIP> lidos;
     QStringList pis;
+    QVariantList opcoes; // each employee's "Data Opção FGTS" as stored
     try {
         QSqlQuery q = dm.Executa(
             QStringLiteral(
@@ -254,7 +256,7 @@ std::optional<TPlanilhaGFIP> ApuraPlanilhaGFIP(TfdmKelvaran &dm, int codigo, int
                 "r.Estado, e.Matricula, e.Nome, e.NIT, e.PIS_PASEP, e.Dt_Admissao, e.CTPS, "
                 "e.Dt_Nascimento, e.Dt_Demissao, e.Dt_FGTS from Empregdr r "
                 "join Empregad e on e.Codigo = r.Codigo "
-                "where r.Codigo = ? and e.Dt_FGTS is not null order by e.Matricula"),
+                "where r.Codigo = ? order by e.Matricula"),
             {codigo});
         while (q.next()) {
             if (lidos.isEmpty()) {
@@ -276,12 +278,22 @@ std::optional<TPlanilhaGFIP> ApuraPlanilhaGFIP(TfdmKelvaran &dm, int codigo, int
             e.CTPS = texto(q, 14);
             e.DtNascimento = DataDeValor(q.value(15));
             e.DtDemissao = DataDeValor(q.value(16));
-            e.DtFGTS = DataDeValor(q.value(17));
+            opcoes << q.value(17);
             lidos << e;
             pis << texto(q, 12);
         }
     } catch (const EKelvaran &) {
         throw EKelvaran(QStringLiteral("Erro ao recuperar empregador/empregado!"));
+    }
+    // the day each one's FGTS runs from; a damaged date stops the worksheet
+    // with the employee named
+    for (int i = 0; i < lidos.size(); ++i) {
+        try {
+            lidos[i].DtFGTS = InicioFGTS(opcoes.at(i), lidos.at(i).DtAdmissao);
+        } catch (const EKelvaran &e) {
+            throw EKelvaran(PrefixoEmpregado(QString::number(lidos.at(i).Matricula), lidos.at(i).Nome) +
+                            e.Mensagem());
+        }
     }
     if (lidos.isEmpty())
         return std::nullopt;
@@ -457,11 +469,9 @@ TSituacaoGRFC ApuraPlanilhaGRFC(TfdmKelvaran &dm, int matricula, TPlanilhaGRFC &
     p = TPlanilhaGRFC{};
     p.Matricula = matricula;
     {
-        QSqlQuery q =
-            dm.Executa(QStringLiteral("select Dt_FGTS from Empregad where Matricula = ?"), {matricula});
-        if (!q.next() || !DataDeValor(q.value(0)).isValid())
+        p.DtFGTS = InicioFGTSEmpregado(dm, matricula);
+        if (!p.DtFGTS.isValid())
             return TSituacaoGRFC::SemFGTS;
-        p.DtFGTS = DataDeValor(q.value(0));
     }
     try {
         QSqlQuery q = dm.Executa(

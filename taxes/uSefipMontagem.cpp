@@ -6,6 +6,7 @@
 #include "foundation/kvExcecao.h"
 #include "foundation/kvNumeros.h"
 #include "rules/uRegrasAfastamentos.h"
+#include "rules/uRegrasEmpregado.h"
 #include "rules/uRegrasINSS.h"
 #include "rules/uRegrasRecolhimento.h"
 
@@ -63,19 +64,23 @@ QList<TEmpregadoArquivo> CarregaEmpregadosSEFIP(TfdmKelvaran &dm, int codigo, in
     QSqlQuery q = dm.Executa(
         QStringLiteral("select Matricula, Dt_FGTS, Dt_Demissao, PIS_PASEP, NIT, Dt_Admissao, Nome, CTPS, Logradouro, "
                        "Bairro, Cidade, Estado, CEP, Dt_Nascimento from Empregad "
-                       "where Codigo = ? and Dt_FGTS is not null order by Matricula, Dt_Admissao"),
+                       "where Codigo = ? order by Matricula, Dt_Admissao"),
         {codigo});
     QList<TEmpregadoArquivo> lista;
     while (q.next()) {
         TEmpregadoArquivo e;
         e.Matricula = q.value(0).toInt();
-        e.DtFGTS = DataDeValor(q.value(1));
+        e.DtAdmissao = DataDeValor(q.value(5));
+        e.Nome = texto(q, 6);
+        try {
+            e.DtFGTS = InicioFGTS(q.value(1), e.DtAdmissao);
+        } catch (const EKelvaran &erro) {
+            throw EKelvaran(PrefixoEmpregado(QString::number(e.Matricula), e.Nome) + erro.Mensagem());
+        }
         if (!e.DtFGTS.isValid() || e.DtFGTS > fim)
             continue;
         e.DtDemissao = DataDeValor(q.value(2));
         e.PIS = texto(q, 3).trimmed().isEmpty() ? texto(q, 4) : texto(q, 3);
-        e.DtAdmissao = DataDeValor(q.value(5));
-        e.Nome = texto(q, 6);
         e.CTPS = texto(q, 7);
         e.Logradouro = texto(q, 8).left(40);
         e.Bairro = texto(q, 9);

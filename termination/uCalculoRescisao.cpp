@@ -196,7 +196,7 @@ bool CarregaEmpregadoRescisao(TfdmKelvaran &dm, int matricula, bool cargaHoraria
                                     : 0;
     if (e.QtDependentes == 0)
         e.QtDependentes = int(NumeroDeValor(q.value(5)));
-    e.DtOpcaoFGTS = DataDeValor(q.value(6));
+    e.DtOpcaoFGTS = InicioFGTS(q.value(6), adm);
     e.AliqVTAtu = NumeroDeValor(q.value(7));
     e.CargaHoraria = NumeroDeValor(q.value(8));
     if (e.CargaHoraria == 0 || cargaHorariaPadrao)
@@ -959,7 +959,7 @@ void TCalculoRescisao::CalculaRescisao()
     // 22
     R.CodAfastamento = RecuperaCodAfastamentoY(Entrada.Motivo);
     // 23
-    R.CalculouFGTS = Entrada.DtOpcaoFGTS.isValid();
+    R.CalculouFGTS = Entrada.DtOpcaoFGTS.isValid() && Entrada.DtOpcaoFGTS <= T;
     if (R.CalculouFGTS) {
         R.BaseFGTSMesAnterior = R.VrSalarioMesAnterior + R.VlrFinFGTSAnt;
         R.FGTSMesAnt = Arredonda(R.BaseFGTSMesAnterior * 0.08, 2);

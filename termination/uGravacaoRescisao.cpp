@@ -8,6 +8,7 @@
 #include "foundation/kvNumeros.h"
 #include "rules/uRegrasEmpregado.h"
 #include "rules/uRegrasFeriados.h"
+#include "rules/uRegrasRecolhimento.h"
 #include "rules/uRegrasRescisao.h"
 #include "rules/uRubricas.h"
 
@@ -313,7 +314,7 @@ void TGravacaoRescisao::GravaSimplesRescisao()
         {34, r.VrINSSEmpDecimo > 0 || r.VrINSSPatDecimo > 0 || r.VrFGTSDecimo > 0 || r.IR13Sal > 0,
          r.BaseCalculoINSSDecimo, r.BaseCalculoSATDecimo, r.BaseFGTSDecimo, r.BaseCalculoIRRFDecimo,
          r.VrINSSEmpDecimo, r.VrINSSPatDecimo, r.VrSATDecimo, r.VrFGTSDecimo, r.VrIcFGTSDecimo, r.IR13Sal, d1, d1,
-         nenhuma, d1, 0, "Erro ao atualizar SIMPLES décimo!"},
+         r.VrFGTSDecimo > 0 || r.VrIcFGTSDecimo > 0 ? d2 : nenhuma, d1, 0, "Erro ao atualizar SIMPLES décimo!"},
         {35, r.SaldoFeriasParaINSS > 0, r.SaldoFeriasParaINSS, r.SaldoFeriasParaINSS, r.SaldoFeriasParaINSS, 0, 0,
          0, 0, 0, 0, 0, nenhuma, nenhuma, nenhuma, nenhuma, 0, "Erro ao atualizar SIMPLES férias!"},
     };
@@ -349,11 +350,17 @@ void TGravacaoRescisao::EliminaSalarioMesRescisao()
 {
     const QDate t = prvCalculo.Entrada.DtRescisao;
     const QString &mat = prvCalculo.Entrada.Matricula;
-    if (ChecaPagamentoSalario(prvDm, mat, QString::number(t.year()), QString::number(t.month())) ==
+    if (ChecaPagamentoSalario(prvDm, mat, QString::number(t.year()), QString::number(t.month())) !=
         SEM_PAGAMENTO_SALARIO)
-        return;
-    prvDm.ComandoExec(QStringLiteral(" delete from Pagm_Sal where Matricula = ? and Ano = ? and Mes = ? "),
-                      {mat.toInt(), t.year(), t.month()});
+        prvDm.ComandoExec(
+            QStringLiteral(" delete from Pagm_Sal where Matricula = ? and Ano = ? and Mes = ? "),
+            {mat.toInt(), t.year(), t.month()});
+    // the month's DAE row keeps only what the month's vacation and 13th
+    // salary put in it: the termination's rows collect the month's pay, and
+    // the termination's DAE collects the rest. Rebuilt even without a salary
+    // row, so a row an earlier version left holding the deleted salary is
+    // brought up to date.
+    RecompoeRecolhimentoMes(prvDm, mat.toInt(), t.year(), t.month());
 }
 
 // ---- preview lines ----------------------------------------------------------------------------

@@ -44,8 +44,12 @@ public:
     void GravaGPSRescisao();
     // Rows 31 to 35 of Simples for the termination month; the rows 31 to 35
     // of the month of an earlier processing (LeRescisaoAnterior) go too.
+    // Every row with an FGTS deposit (the 13th salary's too) carries the
+    // FGTS due date.
     void GravaSimplesRescisao();
-    // Deletes the Pagm_Sal row of the termination month, when there is one.
+    // Deletes the Pagm_Sal row of the termination month, when there is one,
+    // and rebuilds the month's DAE row without the salary (also when there
+    // was none).
     void EliminaSalarioMesRescisao();
     // The termination date of the employee's stored record (invalid: none).
     QDate LeRescisaoAnterior();

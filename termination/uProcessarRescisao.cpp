@@ -1006,11 +1006,24 @@ void TfProcessarRescisao::mnuClearClick()
     lblDtFimContrato->setText(QStringLiteral("Dt Fim Experiência:"));
     lblSalario->setText(QStringLiteral("Salário:"));
     edMatricula->clear();
+    // every box as on a new screen, nothing of the last employee left: the
+    // initiative and the notice type as they open, that initiative's
+    // motives with none chosen, no dates, counts or amounts
+    edIniciativa->setCurrentText(QStringLiteral("Empregador"));
+    edMotivo->clear();
+    edMotivo->addItems(MotivosRescisao(QStringLiteral("Empregador"), ReleasePrograma()));
     edMotivo->setCurrentText(QString());
+    edTipo->setCurrentText(QStringLiteral("Trabalhado"));
     edDtAviso->clear();
     edDtRescisao->clear();
     edDtProjetada->clear();
     edTempoServico->clear();
+    edPrazoAviso->clear();
+    for (TqxEdit *e : {edDepositosFGTS, edMultaFGTS, edQtFeriasVencidas, edQtDobrasFerias})
+        e->setText(QStringLiteral("0"));
+    lbAtencao->clear();
+    pnlFoto->setPixmap(QPixmap());
+    pnlFoto->setText(QStringLiteral("Sem foto"));
     if (prvCalculo)
         prvCalculo->Entrada.DtRescisao = QDate();
     LimpaValores();

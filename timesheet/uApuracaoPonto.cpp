@@ -225,14 +225,15 @@ QString TApuracaoPonto::Ocorrencia(const QDate &data, bool alternancia)
     if (VerificaLicencaMaternidade(dm(), Matricula, data, data, QStringLiteral("N")) > 0)
         r = QStringLiteral("Licença");
     if (r.isEmpty()) {
-        if (EhFeriadoEmpregador(dm(), IdMunicipio, data))
+        if (FeriadoDeFolga(dm(), prvEscala == TEscala::Escala1236, IdMunicipio, data))
             r = QStringLiteral("Feriado");
         if (prvEscala == TEscala::Normal) {
             const QString horario = RecuperaHorarioDia(data);
             if (horario.isEmpty() || horario.startsWith(QLatin1Char(';')))
                 r = QStringLiteral("Repouso");
-        } else if (r.isEmpty() && alternancia) {
-            // the work/rest alternation: holidays and leaves do not move it
+        } else if (alternancia) {
+            // the work/rest alternation: it runs through holidays (a shift on
+            // one is an ordinary shift); vacation and leave do not move it
             if (!PrimeiraFolga) {
                 PrimeiraFolga = true;
                 Folga = true;

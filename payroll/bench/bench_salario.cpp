@@ -18,7 +18,10 @@
 // (5 unless given) and "carga" (each arrangement also beside one busy loop
 // per core): the engine's run alone and beside those workstations, in K
 // interleaved rounds, instead of the comparison above (kvEstacoesBench.h).
+// kv_salario_bench documentos [employees,employees,...] [rounds]x [sqlite|firebird]
+// measures the screen's documents in rounds (bench_documentos.h).
 #include "bench_comum.h"
+#include "bench_documentos.h"
 #include "kvEstacoesBench.h"
 
 #include "payroll/uCalculoSalario.h"
@@ -30,18 +33,22 @@
 #include <QApplication>
 #include <QCheckBox>
 
-namespace
-{
+namespace {
 
-// The month's run and the bare inserts of its rows, with the rows it wrote.
-void MedeMes(kvbench::TBanco &b, kvbench::TResultado &r, const kvbench::TPovoaVariado &escritorio, int n)
+// The month processed by the engine for employees 1 to `n`: the number processed.
+int ProcessaMes(TfdmKelvaran &dm, int n)
 {
     QStringList matriculas;
     for (int i = 1; i <= n; ++i)
         matriculas << QString::number(i);
+    return ProcessaSalarios(dm, "2025", "3", TOpcoesSalario(), matriculas);
+}
+
+// The month's run and the bare inserts of its rows, with the rows it wrote.
+void MedeMes(kvbench::TBanco &b, kvbench::TResultado &r, const kvbench::TPovoaVariado &escritorio, int n)
+{
     int processados = 0;
-    r.Execucao =
-        b.Mede([&] { processados = ProcessaSalarios(b.dm, "2025", "3", TOpcoesSalario(), matriculas); }, r.Comandos);
+    r.Execucao = b.Mede([&] { processados = ProcessaMes(b.dm, n); }, r.Comandos);
     // those admitted after the month are passed over
     kvbench::ConfereProcessados(processados, escritorio.AdmitidosAte(escritorio.FimMes()));
 
@@ -66,12 +73,39 @@ void MedeMes(kvbench::TBanco &b, kvbench::TResultado &r, const kvbench::TPovoaVa
                               3, 4, 10, {vencimento, vencimento, vencimento, vencimento});
 }
 
+// The same month run from the salary screen (collective) as a user starts
+// it: the seconds it takes.
+double TelaMes(kvbench::TBanco &b, const kvbench::TPovoaVariado &escritorio)
+{
+    // a message the run may show is answered with its default
+    DefineRespondedorMensagem([](TTipoMensagem, const QString &, const QString &, int padrao) { return padrao; });
+    TfProcessarSalario tela(nullptr, &b.dm);
+    tela.show();
+    tela.edAno->setText("2025");
+    tela.edMes->setText("3");
+    tela.chkEmpregadoCorrente->setChecked(false);
+    const double s = kvbench::Segundos([&] { tela.Processar(); });
+    kvbench::ConfereProcessados(b.Conta("select count(*) from Pagm_Sal where Ano = 2025 and Mes = 3"),
+                                escritorio.AdmitidosAte(escritorio.FimMes()));
+    return s;
+}
+
 } // namespace
 
 int main(int argc, char **argv)
 {
     kvbench::PlataformaDaTela();
     QApplication app(argc, argv);
+    if (argc > 1 && QLatin1String(argv[1]) == QLatin1String("documentos"))
+        return kvbench::RodadasDocumentos(
+            argc, argv,
+            [](kvbench::TBanco &b, const kvbench::TPovoaVariado &escritorio) {
+                int processados = 0;
+                const double s = kvbench::Segundos([&] { processados = ProcessaMes(b.dm, escritorio.Empregados()); });
+                kvbench::ConfereProcessados(processados, escritorio.AdmitidosAte(escritorio.FimMes()));
+                return s;
+            },
+            TelaMes);
     if (argc > 1 && qstrcmp(argv[1], kvbench::ARGUMENTO_GRAVADOR) == 0)
         return kvbench::EstacaoGravando();
     // the stations options apart from the others
@@ -88,18 +122,5 @@ int main(int argc, char **argv)
         return kvbench::ComparaEstacoes(args, estacoes, escritorio, mede);
     return kvbench::ComparaMotores(
         args, escritorio, "processamento do mês", 3 * n, "Pagm_Sal, GPS, Simples", mede,
-        [&](kvbench::TBanco &b) {
-            // a message the run may show is answered with its default
-            DefineRespondedorMensagem([](TTipoMensagem, const QString &, const QString &, int padrao) { return padrao; });
-            TfProcessarSalario tela(nullptr, &b.dm);
-            tela.show();
-            tela.edAno->setText("2025");
-            tela.edMes->setText("3");
-            tela.chkEmpregadoCorrente->setChecked(false);
-            const double s = kvbench::Segundos([&] { tela.Processar(); });
-            kvbench::ConfereProcessados(
-                b.Conta("select count(*) from Pagm_Sal where Ano = 2025 and Mes = 3"),
-                escritorio.AdmitidosAte(escritorio.FimMes()));
-            return s;
-        });
+        [&](kvbench::TBanco &b) { return TelaMes(b, escritorio); });
 }

@@ -24,6 +24,9 @@
 #include "registry/uFaltasServicoRegistrar.h"
 #include "screens/uPadraoCadastro.h"
 #include "screens/uFormPadrao.h"
+#include "screens/uPageControl.h"
+#include "taxes/uAliquotasFaixas.h"
+#include "foundation/kvDatas.h"
 #include "tests/data/kvBancoTeste.h"
 #include "tests/tabulacaoTeste.h"
 #include "tests/timesheet/apuracaoFixtures.h"
@@ -440,6 +443,99 @@ TEST_F(TelasEmUso, CaixaComFocoNaFichaDoEmpregadoAparece)
                                          << r.height() << " de " << visivel.height();
     }
     tela->btnCancel->click();
+}
+
+// The menu paths a screen points the user to ("utilize a opção
+// \"Processamento > Registrar Salários Mínimos\"") name commands as the
+// menus name them: every path in double quotes in the texts of every screen
+// and in the municipality register's question before an inclusion. (The
+// INSS rates pointed to "Salários Mínimos Regionais", the municipalities to
+// a "Ferramentas" menu that has no import.)
+TEST_F(TelasEmUso, CaminhosDeMenuCitadosExistem)
+{
+    static const QRegularExpression caminho(QStringLiteral("\"([^\"]+?) > ([^\">]+?)( > [^\"]*)?\""));
+    const auto errados = [](const QString &texto) {
+        QStringList r;
+        for (auto m = caminho.globalMatch(texto); m.hasNext();) {
+            const auto c = m.next();
+            bool existe = false;
+            for (const TComando &k : Comandos())
+                existe = existe || (k.Menu == c.captured(1) && QString(k.Titulo).remove('&') == c.captured(2).trimmed());
+            if (!existe)
+                r << c.captured(0);
+        }
+        return r;
+    };
+    int caminhos = 0;
+    for (const TTela &t : Telas()) {
+        if (t.Abertura != TAbertura::Aba || !TelaConstruida(t.Classe))
+            continue;
+        SCOPED_TRACE(t.Classe.toStdString());
+        TfFormPadrao *tela = abre(t);
+        ASSERT_NE(tela, nullptr);
+        for (const QLabel *l : tela->findChildren<QLabel *>()) {
+            caminhos += int(l->text().count(caminho));
+            EXPECT_EQ(errados(l->text()), QStringList()) << kvtest::NomeControle(l).toStdString();
+        }
+        tela->Fechar();
+        QTest::qWait(1);
+    }
+    EXPECT_GE(caminhos, 3);
+
+    janela->AbreTela(QStringLiteral("TfCadastrarMunicipio"), QStringLiteral("Municípios"), 0);
+    QTest::qWait(1);
+    auto *municipios = qobject_cast<TfPadraoCadastro *>(VariavelTela(QStringLiteral("TfCadastrarMunicipio")).data());
+    ASSERT_NE(municipios, nullptr);
+    mensagens.clear();
+    QTest::mouseClick(municipios->btnInclude, Qt::LeftButton);
+    ASSERT_FALSE(mensagens.isEmpty());
+    EXPECT_TRUE(mensagens.first().contains(caminho)) << mensagens.first().toStdString();
+    EXPECT_EQ(errados(mensagens.first()), QStringList());
+    municipios->btnCancel->click();
+}
+
+// A box that gets the focus from the program has its text selected, as Tab
+// selects it, so the digit typed takes its place: the rate screens open with
+// the focus in "Mês" (12 shown, the first digit refused), and the box that
+// had the focus when another screen's tab was chosen gets it back with its
+// text selected when its own tab is clicked again ("Ano" refused a digit).
+TEST_F(TelasEmUso, CaixaFocadaPeloProgramaTemOTextoSelecionado)
+{
+    QList<TfAliquotasFaixas *> telas;
+    for (const char *classe : {"TfAliquotasIR", "TfAliquotasINSS", "TfSalarioFamilia"}) {
+        SCOPED_TRACE(classe);
+        janela->AbreTela(QLatin1String(classe), QLatin1String(classe), 10);
+        QTest::qWait(1);
+        auto *tela = qobject_cast<TfAliquotasFaixas *>(VariavelTela(QLatin1String(classe)).data());
+        ASSERT_NE(tela, nullptr);
+        telas << tela;
+        ASSERT_EQ(QApplication::focusWidget(), tela->edMes);
+        EXPECT_EQ(tela->edMes->text(), QString::number(Hoje().month()));
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_3);
+        EXPECT_EQ(tela->edMes->text(), "3");
+    }
+    // "Ano" of the last screen, a year typed; then the first screen's tab
+    // and the last one's again, by clicks on the tabs
+    TfAliquotasFaixas *ultima = telas.last();
+    QTest::mouseClick(ultima->edAno, Qt::LeftButton);
+    QTest::keyClicks(ultima->edAno, "2025");
+    ASSERT_EQ(ultima->edAno->text(), "2025");
+    TPageControl *abas = janela->MainPageControl;
+    const auto clicaAba = [&](TfAliquotasFaixas *tela) {
+        const int i = abas->IndexOfPage(tela->objectName());
+        ASSERT_GE(i, 0);
+        QTest::mouseClick(abas, Qt::LeftButton, {}, abas->tabRect(i).center());
+        QTest::qWait(1);
+    };
+    clicaAba(telas.first());
+    EXPECT_TRUE(telas.first()->isAncestorOf(QApplication::focusWidget()));
+    clicaAba(ultima);
+    ASSERT_EQ(QApplication::focusWidget(), ultima->edAno);
+    EXPECT_EQ(ultima->edAno->selectedText(), "2025");
+    QTest::keyClicks(ultima->edAno, "2024");
+    EXPECT_EQ(ultima->edAno->text(), "2024");
+    for (TfAliquotasFaixas *tela : telas)
+        tela->Fechar();
 }
 
 // A register saved maximised with no rectangle of its own ("Maximized=1",

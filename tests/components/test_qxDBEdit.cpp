@@ -316,6 +316,44 @@ TEST(TqxDBEditTeste, DeclaredDateKindCompletesDigitsOfANullField)
     }
 }
 
+// The digits typed into a date box of a record being edited are the date,
+// after a click anywhere and after Home filled in the month's first day
+// (the box took the digits after that date, "0103202420102026"); the user's
+// own typing stops at a date's ten characters.
+TEST(TqxDBEditTeste, DigitosSaoADataDepoisDoCliqueEDoHome)
+{
+    struct Caso
+    {
+        const char *nome;
+        QVariant valor;
+        bool home;
+        const char *digitos;
+        QDate data;
+    } casos[] = {
+        {"caixa vazia e Home", QVariant(), true, "20102026", QDate(2026, 10, 20)},
+        {"data do registro", QDate(2026, 12, 16), false, "01092026", QDate(2026, 9, 1)},
+        {"data do registro e Home", QDate(2026, 12, 16), true, "01092026", QDate(2026, 9, 1)},
+        {"digitado além da data", QVariant(), false, "10/01/20249", QDate(2024, 1, 10)},
+    };
+    for (const Caso &c : casos) {
+        SCOPED_TRACE(c.nome);
+        auto *e = new TqxDBEditButton;
+        e->SetControlType(ctCalendar);
+        Tela t(e, QStringLiteral("Dt_Inicio"), c.valor);
+        t.fonte.tipos[QStringLiteral("Dt_Inicio")] = QMetaType::fromType<QDate>();
+        t.fonte.Define(TDataSetState::dsEdit);
+        QTest::mouseClick(t.edit, Qt::LeftButton, {}, QPoint(t.edit->width() / 3, t.edit->height() / 2));
+        ASSERT_TRUE(t.edit->hasFocus());
+        if (c.home)
+            QTest::keyClick(t.edit, Qt::Key_Home);
+        QTest::keyClicks(t.edit, QString::fromLatin1(c.digitos));
+        QTest::keyClick(t.edit, Qt::Key_Tab);
+        EXPECT_EQ(t.fonte.campos.value(QStringLiteral("Dt_Inicio")).toDate(), c.data);
+        EXPECT_EQ(t.edit->text(), c.data.toString(QStringLiteral("dd/MM/yyyy")));
+        EXPECT_TRUE(t.mensagens.isEmpty()) << t.mensagens.join('|').toStdString();
+    }
+}
+
 // A document number is typed and shown through its mask and stored as its
 // digits, whether the user types the separators or not.
 TEST(TqxDBEditTeste, MaskShowsSeparatorsAndStoresDigits)

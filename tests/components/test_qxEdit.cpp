@@ -272,6 +272,24 @@ TEST(TqxEditInteiro, IncompleteNumberWhileTypingIsCheckedOnlyOnExit)
     EXPECT_TRUE(t.depois->hasFocus());
 }
 
+// A number box the program empties (a screen cleared) stays empty: the
+// value of the text before wrote itself back as "0".
+TEST(TqxEditInteiro, EsvaziadaPeloProgramaFicaVazia)
+{
+    for (TEditTypes tipo : {etInteger, etFloat}) {
+        SCOPED_TRACE(int(tipo));
+        Tela t(NovoEdit(tipo));
+        t.DigitaESai(QStringLiteral("12"));
+        ASSERT_EQ(t.edit->ValueInteger() + int(t.edit->ValueFloat()), 12);
+        t.edit->clear();
+        EXPECT_EQ(t.edit->text(), QString());
+        t.Entra();
+        QTest::keyClicks(t.edit, QStringLiteral("7"));
+        t.Sai();
+        EXPECT_EQ(t.edit->text(), QStringLiteral("7"));
+    }
+}
+
 TEST(TqxEditFloat, ThreeNumberFormsAndFormatOnExit)
 {
     Tela t(NovoEdit(etFloat));
@@ -396,6 +414,66 @@ TEST(TqxEditLimite, LengthByKindOnEntry)
         Tela u(NovoEdit(etFloat));
         u.Entra();
         EXPECT_EQ(u.edit->MaxLength(), 24);
+    }
+}
+
+namespace {
+// Where a click leaves the cursor in a date box.
+enum class TClique { Inicio, Meio, Fim };
+
+QPoint pontoDoClique(const QLineEdit *caixa, TClique onde)
+{
+    const int y = caixa->height() / 2;
+    switch (onde) {
+    case TClique::Inicio: return QPoint(2, y);
+    case TClique::Meio: return QPoint(4 + caixa->fontMetrics().horizontalAdvance(QStringLiteral("16/12")), y);
+    case TClique::Fim: break;
+    }
+    return QPoint(caixa->width() - 24, y);
+}
+} // namespace
+
+// The digits typed into a date box are the date, wherever the click left
+// the cursor and after Home filled in the month's first day: typed over a
+// date the user did not type (the one shown, the one Home put in) they
+// start it over; a box the user filled himself keeps his typing.
+TEST(TqxEditButtonTeste, DigitosSaoADataOndeQuerQueOCursorEsteja)
+{
+    struct Caso
+    {
+        const char *nome;
+        const char *inicial;
+        TClique onde;
+        bool home;
+        const char *digitos;
+        const char *data;
+    } casos[] = {
+        {"clique no fim e Home", "16/12/2026", TClique::Fim, true, "01092026", "01/09/2026"},
+        {"clique no meio", "16/12/2026", TClique::Meio, false, "01092026", "01/09/2026"},
+        {"clique no início", "16/12/2026", TClique::Inicio, false, "01092026", "01/09/2026"},
+        {"caixa vazia e Home", "", TClique::Meio, true, "20102026", "20/10/2026"},
+        {"um algarismo sobre a data", "16/12/2026", TClique::Fim, false, "5", "05/03/2024"},
+        // ten digits of the user's own: the eleventh is refused
+        {"digitado além da data", "", TClique::Fim, false, "10012024999", "10/01/2024"},
+    };
+    for (const Caso &c : casos) {
+        SCOPED_TRACE(c.nome);
+        auto *b = new TqxEditButton;
+        b->SetEditType(etDate);
+        b->SetControlType(ctCalendar);
+        Tela t(b);
+        b->setText(QString::fromLatin1(c.inicial));
+        QTest::mouseClick(b, Qt::LeftButton, {}, pontoDoClique(b, c.onde));
+        ASSERT_TRUE(b->hasFocus());
+        if (c.onde == TClique::Meio && b->text().size() == 10)
+            EXPECT_TRUE(b->cursorPosition() > 0 && b->cursorPosition() < 10) << b->cursorPosition();
+        if (c.home)
+            QTest::keyClick(b, Qt::Key_Home);
+        QTest::keyClicks(b, QString::fromLatin1(c.digitos));
+        t.Sai();
+        EXPECT_EQ(b->text(), QString::fromLatin1(c.data));
+        EXPECT_EQ(b->ValueDate(), QDate::fromString(QString::fromLatin1(c.data), QStringLiteral("dd/MM/yyyy")));
+        EXPECT_TRUE(t.mensagens.isEmpty()) << t.mensagens.join('|').toStdString();
     }
 }
 

@@ -120,6 +120,7 @@ TEST_F(AutoExtrator, ExtratorCopiadoListaERestauraNaPastaIndicada)
     zelnor::TfMain janela(copia);
     QStringList avisos;
     janela.Mensagem = [&](const QString &m) { avisos << m; };
+    janela.MensagemErro = janela.Mensagem;
     janela.Carrega();
     ASSERT_EQ(janela.ListView->topLevelItemCount(), 3);
     EXPECT_EQ(janela.StatusBar1->text(), "Total: 3 arquivos, 90000 bytes");
@@ -210,6 +211,11 @@ TEST_F(AutoExtrator, ListasEPaineisInteirosComFonteGrande)
     QApplication::setFont(antes);
 }
 
+// A file whose end holds no valid offset: the bare extractor and a file
+// that is no program are no self-extracting backup (an information); the
+// extractor with bytes after it that end in no valid offset is a backup
+// damaged or cut short (under the error icon). Nothing is listed, nothing
+// can be extracted.
 TEST_F(AutoExtrator, DeslocamentoInvalidoEhRecusado)
 {
     QTemporaryDir d;
@@ -218,25 +224,78 @@ TEST_F(AutoExtrator, DeslocamentoInvalidoEhRecusado)
     {
         const char *nome;
         QByteArray bytes;
+        bool danificado;
     };
     const QByteArray lixo(300, 'x');
-    for (const Caso &c : {Caso{"sem_backup", extrator},
-                          Caso{"alem_do_fim", extrator + lixo + kvbackup::int32(qint32(extrator.size() + 100000))},
-                          Caso{"negativo", extrator + lixo + kvbackup::int32(-5)},
-                          Caso{"cabecalho_invalido", extrator + lixo + kvbackup::int32(qint32(extrator.size()))},
-                          Caso{"curto", QByteArray("abc")}}) {
+    for (const Caso &c : {Caso{"sem_backup", extrator, false},
+                          Caso{"alem_do_fim", extrator + lixo + kvbackup::int32(qint32(extrator.size() + 100000)), true},
+                          Caso{"negativo", extrator + lixo + kvbackup::int32(-5), true},
+                          Caso{"cabecalho_invalido", extrator + lixo + kvbackup::int32(qint32(extrator.size())), true},
+                          Caso{"programa_cortado", extrator.left(extrator.size() / 2), true},
+                          Caso{"curto", QByteArray("abc"), false}}) {
         SCOPED_TRACE(c.nome);
         const QString nome = d.filePath(c.nome);
         kvtest::gravaArquivo(nome, c.bytes);
         zelnor::TfMain janela(nome);
-        QStringList avisos;
+        QStringList avisos, erros;
         janela.Mensagem = [&](const QString &m) { avisos << m; };
+        janela.MensagemErro = [&](const QString &m) { erros << m; };
         janela.Carrega();
         EXPECT_EQ(janela.DataOffset, -1);
         EXPECT_EQ(janela.ListView->topLevelItemCount(), 0);
-        EXPECT_TRUE(avisos.join('|').contains("arquivo sem backup anexado"));
+        const QString mensagem = qxAutoExtrator::MensagemSemBackup(
+            c.danificado ? qxAutoExtrator::TSemBackup::Danificado : qxAutoExtrator::TSemBackup::NaoEhAutoExtrator);
+        EXPECT_EQ(c.danificado ? erros : avisos, QStringList{mensagem});
+        EXPECT_TRUE((c.danificado ? avisos : erros).isEmpty());
+        EXPECT_EQ(janela.StatusBar1->text(), c.danificado ? "Backup danificado" : "Arquivo sem backup anexado");
         EXPECT_FALSE(janela.btnExtrair->isEnabled());
     }
+}
+
+// A self-extracting backup copied only in part (the copy stopped halfway)
+// is told as the damaged or incomplete backup it is, under the error icon,
+// by the extractor and by the backup screen of the program, which restores
+// nothing from it (it said the file was no self-extractor, under an
+// information icon, as if the user had picked the wrong file).
+TEST_F(AutoExtrator, BackupCortadoEhDanificadoOuIncompleto)
+{
+    QTemporaryDir outra;
+    const QString copia = geraECopia(outra.path());
+    const QByteArray inteiro = kvtest::leArquivo(copia);
+    const QString cortado = outra.filePath("cortado.qxk.exe");
+    kvtest::gravaArquivo(cortado, inteiro.left(inteiro.size() * 3 / 4));
+    const QString mensagem = QString::fromUtf8("O backup auto-extrator está danificado ou incompleto: o backup "
+                                               "gravado no arquivo não pode ser lido. Se ele foi copiado de outro "
+                                               "lugar, copie-o de novo a partir do original; senão, use outro "
+                                               "backup.");
+
+    zelnor::TfMain janela(cortado);
+    QStringList avisos, erros;
+    janela.Mensagem = [&](const QString &m) { avisos << m; };
+    janela.MensagemErro = [&](const QString &m) { erros << m; };
+    janela.Carrega();
+    EXPECT_EQ(erros, QStringList{mensagem});
+    EXPECT_TRUE(avisos.isEmpty()) << avisos.join('|').toStdString();
+    EXPECT_EQ(janela.StatusBar1->text(), "Backup danificado");
+    EXPECT_EQ(janela.ListView->topLevelItemCount(), 0);
+    EXPECT_FALSE(janela.btnExtrair->isEnabled());
+
+    // the program's backup screen: the listing says so, the restore refuses
+    const QByteArray banco = kvtest::leArquivo(glbPastaBaseDados + "Kelvaran.db");
+    Tf2KVBackup t;
+    t.edtPastaBackup->setText(outra.path() + '/');
+    t.PreencheListaRestore(outra.path() + '/');
+    t.listRestore->setCurrentItem(t.listRestore->findItems("cortado.qxk.exe", Qt::MatchExactly).value(0));
+    t.listRestoreDblClick();
+    EXPECT_EQ(t.edtConteudo->text(), mensagem);
+    EXPECT_EQ(t.listViewArquivos->topLevelItemCount(), 0);
+    mensagens.clear();
+    t.rbSelectFolder->setChecked(true);
+    t.edtPastaAlternativa->setText(glbPastaBaseDados);
+    t.btnRecuperarBackupClick();
+    EXPECT_FALSE(t.UltimaRestauracaoOk);
+    EXPECT_TRUE(t.UltimaMensagem.contains(mensagem)) << t.UltimaMensagem.toStdString();
+    EXPECT_EQ(kvtest::leArquivo(glbPastaBaseDados + "Kelvaran.db"), banco);
 }
 
 TEST_F(AutoExtrator, NomesComVoltaSaoRecusadosEAbsolutosFicamNaPastaEscolhida)
@@ -257,6 +316,7 @@ TEST_F(AutoExtrator, NomesComVoltaSaoRecusadosEAbsolutosFicamNaPastaEscolhida)
     zelnor::TfMain janela(nome);
     QStringList avisos;
     janela.Mensagem = [&](const QString &m) { avisos << m; };
+    janela.MensagemErro = janela.Mensagem;
     janela.Carrega();
     ASSERT_GE(janela.DataOffset, 0);
     const QString dentro = saida.filePath("dentro");
@@ -309,6 +369,7 @@ TEST_F(AutoExtrator, BackupDanificadoNaoGravaNadaEInteiroRestauraTodos)
     zelnor::TfMain janela(nomeDanificado);
     QStringList avisos;
     janela.Mensagem = [&](const QString &m) { avisos << m; };
+    janela.MensagemErro = janela.Mensagem;
     janela.Confirma = [](const QString &) { return true; };
     janela.Carrega();
     ASSERT_EQ(janela.ListView->topLevelItemCount(), 3); // the catalog is whole
@@ -339,6 +400,7 @@ TEST_F(AutoExtrator, BackupDanificadoNaoGravaNadaEInteiroRestauraTodos)
     // the undamaged backup restores every file, with its date
     zelnor::TfMain bom(copia);
     bom.Mensagem = [&](const QString &m) { avisos << m; };
+    bom.MensagemErro = bom.Mensagem;
     bom.Confirma = [](const QString &) { return true; };
     bom.Carrega();
     bom.radPastaOriginal->setChecked(true);
@@ -403,6 +465,7 @@ TEST_F(AutoExtrator, CatalogoDanificadoUmaMensagemENadaGravado)
         zelnor::TfMain janela(nome);
         QStringList avisos;
         janela.Mensagem = [&](const QString &m) { avisos << m; };
+        janela.MensagemErro = janela.Mensagem;
         janela.show(); // lists the archive
         ASSERT_TRUE(QTest::qWaitForWindowExposed(&janela));
 
@@ -448,6 +511,7 @@ TEST_F(AutoExtrator, BackupDeVersaoAnteriorSemVerificacaoRestauraComAviso)
     zelnor::TfMain janela(nome);
     QStringList avisos;
     janela.Mensagem = [&](const QString &m) { avisos << m; };
+    janela.MensagemErro = janela.Mensagem;
     janela.Carrega();
     ASSERT_EQ(janela.ListView->topLevelItemCount(), 1);
     janela.edPastaIndicada->setText(saida.path());

@@ -242,10 +242,11 @@ TEST_P(Decimo, PrimeiraParcelaDeJunho)
     EXPECT_EQ(linhas[3].TextoCredito().trimmed(), QStringLiteral("750,00"));
 }
 
-// Without an FGTS date, or one after the month, there is no FGTS and no
-// compensatory deposit; all six amounts 0 leaves no Simples row, and an
-// earlier row of the instalment is still removed. Before 2015 neither SAT
-// nor the compensatory deposit exists.
+// With an FGTS date after the month there is no FGTS and no compensatory
+// deposit; all six amounts 0 leaves no Simples row, and an earlier row of
+// the instalment is still removed. An empty date counts from the admission,
+// never before 01/10/2015. Before 2015 neither SAT nor the compensatory
+// deposit exists.
 TEST_P(Decimo, FGTSSATEAnosAntigos)
 {
     struct {
@@ -256,7 +257,8 @@ TEST_P(Decimo, FGTSSATEAnosAntigos)
         double fgtsEsperado, satEsperado, compensatorio;
         bool linhaSimples;
     } casos[] = {
-        {"sem data de FGTS", QDate(), "2024", TParcelaDecimo::Primeira, 0, 0, 0, false},
+        {"sem data de FGTS: desde 01/10/2015", QDate(), "2024", TParcelaDecimo::Primeira, 60, 0, 24, true},
+        {"sem data de FGTS, 2014: nenhum", QDate(), "2014", TParcelaDecimo::Segunda, 0, 0, 0, false},
         {"FGTS depois do mês", QDate(2024, 7, 1), "2024", TParcelaDecimo::Primeira, 0, 0, 0, false},
         {"FGTS no último dia do mês", QDate(2024, 6, 30), "2024", TParcelaDecimo::Primeira, 60, 0, 24, true},
         {"2014, segunda parcela", QDate(2010, 1, 1), "2014", TParcelaDecimo::Segunda, 120, 0, 0, true},

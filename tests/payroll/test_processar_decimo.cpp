@@ -6,6 +6,7 @@
 
 #include "components/qxEdit.h"
 #include "components/qxRadio.h"
+#include "data/kvExecucaoMes.h"
 #include "data/kvSql.h"
 #include "foundation/kvDatas.h"
 #include "foundation/kvDialogos.h"
@@ -49,8 +50,9 @@ protected:
         fdmRave = rave.get();
         // the employee pick list is left with Esc
         TfPesquisaLista::DefineRespondedorPesquisa([](const QString &) { return std::nullopt; });
-        DefineRespondedorMensagem([this](TTipoMensagem, const QString &, const QString &texto, int padrao) {
+        DefineRespondedorMensagem([this](TTipoMensagem tipo, const QString &, const QString &texto, int padrao) {
             mensagens << texto;
+            tipos << tipo;
             return padrao;
         });
         kvtest::Empregador(dm(), 1, QString());
@@ -83,6 +85,7 @@ protected:
     }
     std::unique_ptr<TfdmRave> rave;
     QStringList mensagens;
+    QList<TTipoMensagem> tipos;
 
 private:
     TfdmKelvaran *prvBancoAnterior = nullptr;
@@ -290,6 +293,43 @@ TEST_P(TelaDecimo, GuiasPorParcelaECompetencia)
         EXPECT_EQ(arquivos, c.arquivos) << log.toStdString();
     }
     EXPECT_TRUE(mensagens.isEmpty()) << mensagens.join(QLatin1Char('\n')).toStdString();
+}
+
+// Another workstation running a 13th salary of the same year (its hold on
+// the run stands here as a connection of its own): "Processar" tells it as
+// a wait-and-retry, an information and no error, and stores nothing; another
+// year runs meanwhile, and so does this one once the other run ends.
+TEST_P(TelaDecimo, AnoEmProcessamentoNaOutraEstacaoEDito)
+{
+    TfdmKelvaran estacao;
+    banco->Conecta(estacao);
+    auto outra = std::make_unique<TExecucaoMes>(estacao, TExecucaoMes::DecimoTerceiro, 2024, 11);
+    ASSERT_TRUE(outra->Obtem());
+    TfProcessarDecimo tela;
+    tela.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&tela));
+    tela.edMatricula->setText(QStringLiteral("1"));
+    tela.edMatriculaExit();
+    const auto processa = [&](int ano, int mes) {
+        tela.edAno->setText(QString::number(ano));
+        tela.edMes->setText(QString::number(mes));
+        mensagens.clear();
+        tipos.clear();
+        QTest::mouseClick(tela.btnProcessar, Qt::LeftButton);
+        return dm().ComandoSelect("select count(*) from Pg_13Sal where Ano = ?", {ano});
+    };
+    EXPECT_EQ(processa(2024, 12), "0");
+    EXPECT_EQ(mensagens, QStringList{QStringLiteral("Outra estação de trabalho está processando o décimo terceiro "
+                                                    "salário de 2024 neste momento. Aguarde o fim desse "
+                                                    "processamento e processe o décimo terceiro novamente.")});
+    EXPECT_EQ(tipos, QList<TTipoMensagem>{TTipoMensagem::mtInformation});
+    EXPECT_TRUE(tela.ToolBar->isEnabled());
+
+    EXPECT_EQ(processa(2023, 12), "1");
+    EXPECT_TRUE(mensagens.isEmpty()) << mensagens.join('|').toStdString();
+    outra.reset();
+    EXPECT_EQ(processa(2024, 12), "1");
+    EXPECT_TRUE(mensagens.isEmpty()) << mensagens.join('|').toStdString();
 }
 
 } // namespace

@@ -10,6 +10,7 @@
 #include "tests/rules/regrasFixtures.h"
 
 #include <QCheckBox>
+#include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
 #include <QFileInfo>
@@ -318,36 +319,6 @@ TEST_F(TelaProcessarSalario, ProcessamentoColetivo)
     EXPECT_EQ(dm().ComandoSelect("select count(*) from Pagm_Sal where Ano = 2024 and Mes = 3"), "3");
 }
 
-// Another workstation running the salaries of the same month (its hold on
-// the month stands here as a run of its own): "Processar" says so and writes
-// nothing; another month runs meanwhile, and so does this one once the
-// other run ends.
-TEST_F(TelaProcessarSalario, MesEmProcessamentoNaOutraEstacaoEDito)
-{
-    auto t = abre();
-    escolhe(*t, 1);
-    t->chkEmpregadoCorrente->setChecked(false);
-    auto outra = std::make_unique<TExecucaoMes>(dm().ArquivoBancoDados(), 1, 2024, 3);
-    ASSERT_TRUE(outra->Obtem());
-    mensagens.clear();
-    QTest::mouseClick(t->btnProcessar, Qt::LeftButton);
-    EXPECT_EQ(mensagens, QStringList{QString::fromUtf8("Outra estação de trabalho está processando os salários de "
-                                                       "03/2024 neste momento. Aguarde o fim desse processamento e "
-                                                       "processe o mês novamente.")});
-    EXPECT_EQ(dm().ComandoSelect("select count(*) from Pagm_Sal"), "0");
-
-    t->edMes->setText("2");
-    mensagens.clear();
-    QTest::mouseClick(t->btnProcessar, Qt::LeftButton);
-    EXPECT_EQ(dm().ComandoSelect("select count(*) from Pagm_Sal where Ano = 2024 and Mes = 2"), "3");
-
-    outra.reset();
-    t->edMes->setText("3");
-    QTest::mouseClick(t->btnProcessar, Qt::LeftButton);
-    EXPECT_EQ(dm().ComandoSelect("select count(*) from Pagm_Sal where Ano = 2024 and Mes = 3"), "3");
-    EXPECT_TRUE(mensagens.filter(QStringLiteral("Outra estação")).isEmpty()) << mensagens.join('|').toStdString();
-}
-
 // The log names an employee only once its rows are committed: another
 // workstation already sees them when the line appears.
 TEST_F(TelaProcessarSalario, ColetivoRegistraCadaEmpregadoDepoisDeGravado)
@@ -455,6 +426,56 @@ TEST_F(TelaProcessarSalario, CancelarDuranteUmLoteParaAExecucao)
     EXPECT_EQ(linhas.last(), QStringLiteral("Processados: %1").arg(gravados));
 }
 
+// While a collective run works the user's input reaches neither the screen
+// nor another window: a click on an option and a month typed change nothing,
+// before the progress window shows and after; once it shows, it is the one
+// window that takes a click. The run goes on to its end.
+TEST_F(TelaProcessarSalario, EntradaDoUsuarioEsperaOFimDaExecucao)
+{
+    for (int m = 4; m <= 60; ++m)
+        Insere(dm(), "Empregad", {{"Matricula", m}, {"Codigo", 1}, {"Nome", QStringLiteral("Empregada %1").arg(m)},
+                                  {"Dt_Admissao", QDate(2023, 1, 2)}, {"Dt_FGTS", QDate(2023, 1, 2)},
+                                  {"Salario", 1500.0}});
+    auto t = abre();
+    escolhe(*t, 1);
+    t->chkEmpregadoCorrente->setChecked(false);
+    // another window of the program (the main window's commands)
+    QPushButton outraJanela(QStringLiteral("Outro comando"));
+    int cliques = 0;
+    QObject::connect(&outraJanela, &QPushButton::clicked, [&] { ++cliques; });
+    outraJanela.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&outraJanela));
+    bool antes = false, depois = false;
+    dm().DefineAntesDoComando([&](const QString &) {
+        QThread::msleep(20);
+        if (!dm().TransacaoAberta())
+            return;
+        auto *progresso = t->findChild<QProgressDialog *>("dlgProgresso");
+        const bool mostrado = progresso && progresso->isVisible();
+        bool &vez = mostrado ? depois : antes;
+        if (vez)
+            return;
+        vez = true;
+        SCOPED_TRACE(mostrado ? "com a janela de andamento" : "antes da janela de andamento");
+        QTest::mouseClick(t->chkEmpregadoCorrente, Qt::LeftButton);
+        EXPECT_FALSE(t->chkEmpregadoCorrente->isChecked());
+        QTest::keyClick(t->edMes, Qt::Key_End);
+        QTest::keyClicks(t->edMes, "7");
+        EXPECT_EQ(t->edMes->text(), "3");
+        if (mostrado)
+            QTest::mouseClick(outraJanela.windowHandle(), Qt::LeftButton, {}, outraJanela.rect().center());
+    });
+    t->Processar();
+    dm().DefineAntesDoComando({});
+    ASSERT_TRUE(antes);
+    ASSERT_TRUE(depois) << "a janela de andamento não apareceu durante a execução";
+    EXPECT_EQ(cliques, 0);
+    EXPECT_TRUE(t->memProcessamento->toPlainText().endsWith("Processamento concluído!\nProcessados: 60"));
+    // the run over, everything takes input again
+    EXPECT_TRUE(t->chkEmpregadoCorrente->isEnabled());
+    EXPECT_TRUE(t->btnProcessar->isEnabled());
+}
+
 TEST_F(TelaProcessarSalario, OpcoesNoArquivoDeConfiguracao)
 {
     {
@@ -482,5 +503,93 @@ TEST_F(TelaProcessarSalario, OpcoesNoArquivoDeConfiguracao)
     EXPECT_EQ(t->lbAtencao->text(), "Data de referência anterior à data de admissão do empregado!");
     EXPECT_EQ(t->listContracheque->topLevelItem(0)->text(0), "Salário (0 dias)");
 }
+
+// The salaries of a month another workstation runs, on either engine (its
+// hold on the month stands here as a connection of its own): "Processar"
+// tells it as a wait-and-retry, an information and no error, and stores
+// nothing; another month runs meanwhile, and so does this one once the other
+// run ends. A SQLite lock that cannot be used stops the run with its cause.
+class SalarioMesEmProcessamento : public TesteDoisMotores
+{
+protected:
+    void SetUp() override
+    {
+        TesteDoisMotores::SetUp();
+        if (IsSkipped() || HasFailure())
+            return;
+        dm().EstruturaBaseDados();
+        LeConfiguracoes();
+        TfPesquisaLista::DefineRespondedorPesquisa([](const QString &) { return std::nullopt; });
+        DefineRespondedorMensagem([this](TTipoMensagem tipo, const QString &, const QString &t, int padrao) {
+            mensagens << t;
+            tipos << tipo;
+            return padrao;
+        });
+        Empregador(dm(), 1, "SP");
+        for (int m = 1; m <= 3; ++m)
+            Insere(dm(), "Empregad", {{"Matricula", m}, {"Codigo", 1}, {"Nome", QStringLiteral("Empregada %1").arg(m)},
+                                      {"Dt_Admissao", QDate(2023, 1, 2)}, {"Dt_FGTS", QDate(2023, 1, 2)},
+                                      {"Salario", 1500.0 * m}});
+        FaixaINSS(dm(), QDate(2024, 1, 1), 1, 0, 9000, 7.5, 8, 1412);
+    }
+    void TearDown() override
+    {
+        TfPesquisaLista::DefineRespondedorPesquisa({});
+        DefineRespondedorMensagem({});
+        TesteDoisMotores::TearDown();
+    }
+    // A collective run of the month typed, through the screen's button: the
+    // month's rows stored.
+    QString processa(TfProcessarSalario &t, int mes)
+    {
+        t.edMes->setText(QString::number(mes));
+        mensagens.clear();
+        tipos.clear();
+        QTest::mouseClick(t.btnProcessar, Qt::LeftButton);
+        return dm().ComandoSelect("select count(*) from Pagm_Sal where Ano = 2024 and Mes = ?", {mes});
+    }
+    QStringList mensagens;
+    QList<TTipoMensagem> tipos;
+};
+
+TEST_P(SalarioMesEmProcessamento, OutraEstacaoEDitaComoEspera)
+{
+    TfdmKelvaran estacao;
+    banco->Conecta(estacao);
+    auto outra = std::make_unique<TExecucaoMes>(estacao, TExecucaoMes::Salarios, 2024, 3);
+    ASSERT_TRUE(outra->Obtem());
+    TfProcessarSalario t(nullptr, &dm());
+    t.show();
+    t.edAno->setText("2024");
+    t.chkEmpregadoCorrente->setChecked(false);
+
+    EXPECT_EQ(processa(t, 3), "0");
+    EXPECT_EQ(mensagens, QStringList{QString::fromUtf8("Outra estação de trabalho está processando os salários de "
+                                                       "03/2024 neste momento. Aguarde o fim desse processamento e "
+                                                       "processe o mês novamente.")});
+    EXPECT_EQ(tipos, QList<TTipoMensagem>{TTipoMensagem::mtInformation});
+    EXPECT_TRUE(t.btnProcessar->isEnabled());
+
+    EXPECT_EQ(processa(t, 2), "3");
+    EXPECT_TRUE(mensagens.isEmpty()) << mensagens.join('|').toStdString();
+    outra.reset();
+    EXPECT_EQ(processa(t, 3), "3");
+    EXPECT_TRUE(mensagens.isEmpty()) << mensagens.join('|').toStdString();
+
+    if (motor() != TMotor::SQLite)
+        return;
+    // a folder where the lock file goes: told as the failure it is, nothing stored
+    const QString trava = TExecucaoMes::ArquivoTrava(dm().ArquivoBancoDados());
+    ASSERT_TRUE(QFile::remove(trava));
+    ASSERT_TRUE(QDir().mkdir(trava));
+    EXPECT_EQ(processa(t, 4), "0");
+    ASSERT_EQ(mensagens.size(), 1);
+    EXPECT_TRUE(mensagens[0].startsWith("Não foi possível verificar se outra estação de trabalho está processando "
+                                        "os salários de 04/2024: há uma pasta com o nome do arquivo de controle "))
+        << mensagens[0].toStdString();
+    EXPECT_EQ(tipos, QList<TTipoMensagem>{TTipoMensagem::mtError});
+}
+
+KV_INSTANCIA_DOIS_MOTORES(SalarioMesEmProcessamento);
 
 } // namespace

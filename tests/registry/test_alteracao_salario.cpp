@@ -25,6 +25,7 @@
 #include <QCheckBox>
 #include <QDir>
 #include <QFileInfo>
+#include <QPushButton>
 #include <QSqlQuery>
 #include <QTemporaryDir>
 #include <QTest>
@@ -213,6 +214,34 @@ TEST_P(AlteracaoSalario, TelaDeAlteracao)
     EXPECT_EQ(mensagens, (QStringList{"Erro ao atualizar histórico de salário!", "Erro ao realizar as alterações!"}));
     EXPECT_DOUBLE_EQ(salarioAtual(1), 1510.42);
     EXPECT_EQ(historico(1).size(), 1);
+}
+
+// "Data da Alteração" typed as a user types it on the screen as it opens:
+// a click into the box (today's date shown), Home, the digits. The raise is
+// stored from the date typed (it was stored from the month's first day that
+// Home put in, the digits refused, with "Alterações concluídas!").
+TEST_P(AlteracaoSalario, DataDigitadaSobreADataDeHoje)
+{
+    TfAlteracaoSalario tela(nullptr, &dm());
+    tela.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&tela));
+    QTest::mouseClick(tela.edNuEmpregado, Qt::LeftButton);
+    QTest::keyClicks(tela.edNuEmpregado, "1");
+    QTest::keyClick(tela.edNuEmpregado, Qt::Key_Tab);
+    ASSERT_EQ(tela.edNoEmpregado->text(), "Empregado 1");
+    EXPECT_EQ(tela.edDtAlteracao->text(), QDate::currentDate().toString("dd/MM/yyyy"));
+    QTest::mouseClick(tela.edDtAlteracao, Qt::LeftButton, {},
+                      QPoint(tela.edDtAlteracao->width() / 3, tela.edDtAlteracao->height() / 2));
+    ASSERT_TRUE(tela.edDtAlteracao->hasFocus());
+    QTest::keyClick(tela.edDtAlteracao, Qt::Key_Home);
+    QTest::keyClicks(tela.edDtAlteracao, "01092026");
+    QTest::keyClick(tela.edDtAlteracao, Qt::Key_Tab);
+    EXPECT_EQ(tela.edDtAlteracao->text(), "01/09/2026");
+    ASSERT_TRUE(tela.edNovoSalario->hasFocus());
+    QTest::keyClicks(tela.edNovoSalario, "1600,00");
+    QTest::mouseClick(tela.btnSalvar, Qt::LeftButton);
+    EXPECT_EQ(mensagens, QStringList{"Alterações concluídas!"});
+    EXPECT_EQ(historico(1), QStringList{"01/09/2026 2026/9 1600.00"});
 }
 
 TEST_P(AlteracaoSalario, TelaDoHistorico)

@@ -179,6 +179,36 @@ TEST_P(Licencas, DatasDigitadasSoComAlgarismos)
     }
 }
 
+// The maternity leave's start typed as a user types it on the screen as it
+// opens: a click into the empty box, Home, the digits. The start is the
+// date typed (the box took the digits after the date Home put in,
+// "'0112202620102026' não é uma data válida").
+TEST_P(Licencas, InicioDaLicencaDigitadoDepoisDoHome)
+{
+    dm().ComandoExec("update Empregad set Sexo = 'Feminino' where Matricula = 1");
+    auto tela = abre<TfLicencaMaternidade>();
+    tela->btnInclude->click();
+    digita(tela->edtMatricula, "1", tela->edtDtInicio);
+    ASSERT_TRUE(tela->edtDtInicio->text().isEmpty());
+    QTest::mouseClick(tela->edtDtInicio, Qt::LeftButton, {},
+                      QPoint(tela->edtDtInicio->width() / 2, tela->edtDtInicio->height() / 2));
+    ASSERT_TRUE(tela->edtDtInicio->hasFocus());
+    QTest::keyClick(tela->edtDtInicio, Qt::Key_Home);
+    QTest::keyClicks(tela->edtDtInicio, "20102026");
+    QTest::keyClick(tela->edtDtInicio, Qt::Key_Tab);
+    EXPECT_TRUE(mensagens.isEmpty()) << mensagens.join('|').toStdString();
+    EXPECT_EQ(tela->edtDtInicio->text(), "20/10/2026");
+    ASSERT_TRUE(tela->edtPrazo->hasFocus());
+    QTest::keyClicks(tela->edtPrazo, "120");
+    QTest::keyClick(tela->edtPrazo, Qt::Key_Tab);
+    tela->btnSave->click();
+    EXPECT_TRUE(mensagens.isEmpty()) << mensagens.join('|').toStdString();
+    QSqlQuery q = dm().Executa("select Dt_Inicio, Dt_Fim from Lic_Mat where Matricula = 1");
+    ASSERT_TRUE(q.next());
+    EXPECT_EQ(DataDeValor(q.value(0)), QDate(2026, 10, 20));
+    EXPECT_EQ(DataDeValor(q.value(1)), QDate(2027, 2, 16));
+}
+
 TEST_P(Licencas, AlteracaoExclusaoEEmpregadoDesconhecido)
 {
     kvtest::Licenca(dm(), 1, "21", QDate(2024, 2, 1), QDate(2024, 2, 10));

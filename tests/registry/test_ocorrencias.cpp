@@ -118,6 +118,8 @@ TEST_P(Ocorrencias, HoraExtraDiurnaNoturnaEDataDaPEC)
     EXPECT_EQ(t->edIcFeriado->currentText(), "N");
     digita(t->edQtHoras, "2", t->chkHoraExtraHabitual);
     EXPECT_DOUBLE_EQ(t->DataSet()->AsFloat("VR_TOTAL"), 35.77);
+    EXPECT_EQ(t->edVrHoras->text(), "30,00");
+    EXPECT_EQ(t->edVrTotal->text(), "35,77");
     t->btnSave->click();
     EXPECT_TRUE(mensagens.isEmpty()) << mensagens.join('|').toStdString();
     QSqlQuery q = dm().Executa("select Ic_Feriado, Dia_Semana, Ano, Mes, Qt_Domingos_Mes, Qt_Feriados_Mes, "
@@ -162,6 +164,29 @@ TEST_P(Ocorrencias, HoraExtraDiurnaNoturnaEDataDaPEC)
     EXPECT_TRUE(t->chkHoraExtraHabitual->isChecked());
 }
 
+// 12/10/2024, a national holiday: proposed as a holiday at 100 % for an
+// employee without a 12x36 schedule; for one on a 12x36 shift, whose pay
+// covers the holidays, as an ordinary day at 50 %.
+TEST_P(Ocorrencias, HoraExtraNoFeriadoDaEscala12x36)
+{
+    kvtest::JornadaDia(dm(), 2, "Domingo", "07:00;19:00;00:00;00:00");
+    auto t = abre<TfRegistrarHoraExtra>();
+    const struct
+    {
+        const char *matricula, *flag, *percentual;
+    } casos[] = {{"1", "S", "100"}, {"2", "N", "50"}};
+    for (const auto &c : casos) {
+        SCOPED_TRACE(c.matricula);
+        t->btnInclude->click();
+        digita(t->edMatricula, c.matricula, t->edData);
+        digita(t->edData, "12/10/2024", t->edPeriodo);
+        EXPECT_EQ(t->edIcFeriado->currentText(), c.flag);
+        EXPECT_EQ(t->edPcAdicional->text(), c.percentual);
+        t->btnCancel->click();
+    }
+    EXPECT_TRUE(mensagens.isEmpty()) << mensagens.join('|').toStdString();
+}
+
 TEST_P(Ocorrencias, HoraExtraSemDiasUteisNaoGrava)
 {
     auto t = abre<TfRegistrarHoraExtra>();
@@ -204,6 +229,12 @@ TEST_P(Ocorrencias, AdicionalNoturnoGravaOJ394)
     EXPECT_DOUBLE_EQ(t->DataSet()->AsFloat("VR_ADICIONAL"), 22.86);
     EXPECT_DOUBLE_EQ(t->DataSet()->AsFloat("VR_REFLEXO_DSR"), 4.40);
     EXPECT_DOUBLE_EQ(t->DataSet()->AsFloat("VR_TOTAL"), 27.26);
+    // the amounts worked out read with two decimals, as every amount (the
+    // record being typed showed them as numbers: "4,4", "10")
+    EXPECT_EQ(t->edSalarioHora->text(), "10,00");
+    EXPECT_EQ(t->edVrAdicional->text(), "22,86");
+    EXPECT_EQ(t->edVrReflexoDSR->text(), "4,40");
+    EXPECT_EQ(t->edVrTotal->text(), "27,26");
     EXPECT_EQ(t->edOJ394->currentText(), "1");
     t->btnSave->click();
     EXPECT_TRUE(mensagens.isEmpty()) << mensagens.join('|').toStdString();

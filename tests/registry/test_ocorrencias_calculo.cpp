@@ -196,6 +196,7 @@ TEST_P(CalculoOcorrenciasBanco, DiasDoMesEFeriadoOuFolga)
         {3, QDate(2024, 10, 10), "S", 100}, // Thursday: a day off of the schedule
         {3, QDate(2024, 10, 11), "N", 50},  // Friday: a working day of the schedule
         {4, QDate(2024, 10, 13), "N", 100}, // 12x36 on a Sunday that is no holiday
+        {4, QDate(2024, 10, 12), "N", 50},  // 12x36 on a holiday: its pay covers holidays
     };
     for (const auto &c : casos) {
         SCOPED_TRACE(c.dia.toString(Qt::ISODate).toStdString() + " #" + std::to_string(c.matricula));

@@ -222,19 +222,34 @@ TEST_P(DocumentosArmazenados, VerbasRescisoriasComCreditoSemFGTS)
     const QString liquidoTRCT = rave.Param(QStringLiteral("pValorLiquido")).trimmed();
 
     const QString pdf = rave.eSocial_Verbas_Rescisorias("7", QString(), true, false, false, false, 0);
-    // the items: code and amount on one line, credits on the left half
+    // the items: code and amount on one row, credits on the left half; an
+    // item without an eSocial code ("Outros ...") starts its row with its
+    // name (in two lines, the amount between them)
     const QList<kvtest::TPalavraPDF> palavras = kvtest::PalavrasPDF(pdf);
-    static const QRegularExpression codigo(QStringLiteral("^eSocial[0-9X]{4}$"));
+    static const QRegularExpression codigo(QStringLiteral("^eSocial[0-9]{4}$"));
+    auto mesmaLinha = [](const kvtest::TPalavraPDF &a, const kvtest::TPalavraPDF &b) {
+        return a.Pagina == b.Pagina && std::abs(a.Y0 - b.Y0) < 6.0 &&
+               (a.Centro() < 595.28 / 2) == (b.Centro() < 595.28 / 2);
+    };
+    auto inicioDeItem = [&](const kvtest::TPalavraPDF &p) {
+        if (codigo.match(p.Texto).hasMatch())
+            return true;
+        if (p.Texto != QLatin1String("Outros"))
+            return false;
+        for (const kvtest::TPalavraPDF &c : palavras)
+            if (mesmaLinha(c, p) && codigo.match(c.Texto).hasMatch())
+                return false;
+        return true;
+    };
     QStringList proventos, descontos;
     QMap<QString, QString> valorProvento;
     for (const kvtest::TPalavraPDF &p : palavras) {
-        if (!codigo.match(p.Texto).hasMatch())
+        if (!inicioDeItem(p))
             continue;
         const bool credito = p.Centro() < 595.28 / 2;
         QString valor;
         for (const kvtest::TPalavraPDF &v : palavras)
-            if (v.Pagina == p.Pagina && std::abs(v.Y0 - p.Y0) < 1.0 && (v.Centro() < 595.28 / 2) == credito &&
-                kvtest::CentavosImpressos(v.Texto))
+            if (mesmaLinha(v, p) && kvtest::CentavosImpressos(v.Texto))
                 valor = v.Texto;
         ASSERT_FALSE(valor.isEmpty()) << p.Texto.toStdString();
         (credito ? proventos : descontos) << valor;
@@ -243,10 +258,12 @@ TEST_P(DocumentosArmazenados, VerbasRescisoriasComCreditoSemFGTS)
     }
     const QStringList linhas = kvtest::LinhasSimples(kvtest::TextoPDF(pdf));
     const QString todo = linhas.join('\n');
-    // each credit movement with its own FGTS incidence
-    EXPECT_EQ(valorProvento.value("eSocialXXXX"), "250,00") << todo.toStdString();
+    // each credit movement with its own FGTS incidence; the one without FGTS
+    // has no eSocial item code: its name alone, no placeholder
+    EXPECT_EQ(valorProvento.value("Outros"), "250,00") << todo.toStdString();
     EXPECT_EQ(valorProvento.value("eSocial1350"), "100,00") << todo.toStdString();
     EXPECT_TRUE(todo.contains(QStringLiteral("Outros proventos da rescisão sem"))) << todo.toStdString();
+    EXPECT_FALSE(todo.contains(QStringLiteral("XXXX"))) << todo.toStdString();
 
     const QStringList totais = ValoresSob(
         linhas, QStringLiteral("Total de Proventos (R$) Total de Descontos (R$) Valor Líquido (R$)"));

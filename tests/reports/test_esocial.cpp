@@ -11,6 +11,7 @@
 #include "foundation/kvExcecao.h"
 #include "foundation/uGlobal.h"
 #include "reports/udmRave.h"
+#include "rules/uRegrasRecolhimento.h"
 
 #include <QFile>
 #include <functional>
@@ -62,6 +63,9 @@ protected:
         v.insert("Id_Referencia", referencia);
         Insere(dm(), "Simples", v);
     }
+    // The month's DAE row rebuilt from the stored payments, as every run
+    // and deletion of a payment of the month does.
+    void Recompoe(int ano, int mes) { RecompoeRecolhimentoMes(dm(), 7, ano, mes); }
     void Rescisao(const QDate &data, const QString &motivo, const QVariantMap &valores = {})
     {
         dm().ComandoExec("delete from Rescisao where Matricula = 7");
@@ -153,14 +157,19 @@ TEST_P(DocumentosESocial, DAENaPreviaComoNoPDF)
     }
 }
 
+// The month's DAE row holds the salary's FGTS with the 13th salary's the
+// month collects; the mirror prints the row, the 13th salary's base apart.
 TEST_P(DocumentosESocial, DAESalarioSomaOFGTSDoDecimoDoMes)
 {
-    Item(2024, 6, 10, {{"Vr_INSS_Empregado", 100.0}, {"Vr_FGTS", 80.0}, {"Vr_Ic_FGTS", 32.0}, {"Vr_IRRF", 10.0}});
+    for (int mes : {6, 12}) {
+        Insere(dm(), "Pagm_Sal", {{"Matricula", 7}, {"Ano", 2024}, {"Mes", mes}, {"Salario", 1000.0},
+                                  {"Base_FGTS", 1000.0}, {"Base_IRRF", 900.0}, {"Imposto_Renda", 10.0}});
+        Item(2024, mes, 10, {{"Vr_INSS_Empregado", 100.0}, {"Vr_FGTS", 80.0}, {"Vr_Ic_FGTS", 32.0}, {"Vr_IRRF", 10.0}});
+    }
     Item(2024, 6, 21, {{"Vr_Base_FGTS", 750.0}, {"Vr_FGTS", 60.0}, {"Vr_Ic_FGTS", 24.0}, {"Vr_IRRF", 99.0}});
     // the second instalment stored in November goes with December
     Item(2024, 11, 22, {{"Vr_Base_FGTS", 750.0}, {"Vr_Base_IRRF", 700.0}, {"Vr_FGTS", 60.0}, {"Vr_Ic_FGTS", 24.0},
                         {"Vr_IRRF", 15.0}});
-    Item(2024, 12, 10, {{"Vr_INSS_Empregado", 100.0}, {"Vr_FGTS", 80.0}, {"Vr_Ic_FGTS", 32.0}, {"Vr_IRRF", 10.0}});
     struct TCaso
     {
         const char *mes, *fgts, *icFgts, *irrf, *baseFgtsDecimo, *baseIrrfDecimo;
@@ -174,12 +183,29 @@ TEST_P(DocumentosESocial, DAESalarioSomaOFGTSDoDecimoDoMes)
     };
     for (const TCaso &c : casos) {
         SCOPED_TRACE(c.mes);
+        // a row stored without the 13th salary's FGTS says so, with the run
+        // that brings it up to date
+        rave->eSocial_DAE_Salario("7", "2024", c.mes, QString(), false, false, true, false, 0);
+        EXPECT_EQ(Apos(QStringLiteral("FGTS (8%)"), 4).value(3), "80,00");
+        const QString competencia = NomeMes(QString::fromLatin1(c.mes).toInt()).toLower() + QStringLiteral("/2024");
+        EXPECT_TRUE(textos.contains(QStringLiteral("Atenção: este DAE não inclui o IRRF de férias ou o FGTS do "
+                                                   "Décimo processados depois do salário. Processe novamente o "
+                                                   "salário de ") +
+                                    competencia + QStringLiteral(" antes de pagar.")))
+            << textos.join('|').toStdString();
+
+        Recompoe(2024, QString::fromLatin1(c.mes).toInt());
         rave->eSocial_DAE_Salario("7", "2024", c.mes, QString(), false, false, true, false, 0);
         EXPECT_EQ(Apos(QStringLiteral("FGTS (8%)"), 4).value(3), c.fgts);
+        EXPECT_EQ(Apos(QStringLiteral("FGTS (8%)"), 4).value(0), "1.000,00");
         EXPECT_EQ(Apos(QStringLiteral("FGTS (8%)"), 4).value(1), c.baseFgtsDecimo);
         EXPECT_EQ(Apos(QStringLiteral("Indenização compensatória do FGTS (3,2%)"), 4).value(3), c.icFgts);
         EXPECT_EQ(Apos(QStringLiteral("Imposto de renda retido na fonte (IRRF)"), 4).value(3), c.irrf);
         EXPECT_EQ(Apos(QStringLiteral("Imposto de renda retido na fonte (IRRF)"), 4).value(1), c.baseIrrfDecimo);
+        for (const QString &t : textos)
+            EXPECT_FALSE(t.startsWith(QStringLiteral("Atenção"))) << t.toStdString();
+        // the INSS side stays the salary's
+        EXPECT_EQ(Apos(QStringLiteral("Contribuição previdenciária do empregado (INSS)"), 4).value(3), "100,00");
     }
 }
 
@@ -190,6 +216,7 @@ TEST_P(DocumentosESocial, DAEDecimoDeduzSalarioFamiliaSemLimite)
           {"Vr_INSS_Empregador", 80.0}, {"Vr_FGTS", 60.0}, {"Vr_Salario_Familia", 150.0},
           {"Dt_Vencimento_INSS", QDate(2024, 12, 20)}, {"Dt_Vencimento_SAT", QDate(2024, 12, 19)},
           {"Dt_Vencimento_IRRF", QDate(2024, 12, 18)}, {"Dt_Vencimento_FGTS", QDate(2025, 1, 7)}});
+    Recompoe(2024, 12);
     const QString r = rave->eSocial_DAE_Decimo("7", "2", "2024", "12", QString(), true, false, true, false, 0);
     EXPECT_EQ(r, Documentos() + QStringLiteral("2024_12_Espelho_DAE_Decimo_JoseSantos.pdf"));
     // the FGTS goes with the December salary DAE, out of this total
@@ -211,35 +238,42 @@ TEST_P(DocumentosESocial, DAEDecimoDeduzSalarioFamiliaSemLimite)
     EXPECT_TRUE(textos.contains(QStringLiteral("Espelho - Empregador Doméstico - Décimo")));
 
     // a second instalment paid in November: its FGTS goes with December too
-    Item(2024, 11, 22, {{"Vr_INSS_Empregado", 50.0}, {"Dt_Vencimento_FGTS", QDate(2024, 12, 20)}});
+    dm().ComandoExec("delete from Simples");
+    Item(2024, 11, 22, {{"Vr_INSS_Empregado", 50.0}, {"Vr_Base_FGTS", 750.0}, {"Vr_FGTS", 60.0},
+                        {"Dt_Vencimento_FGTS", QDate(2024, 12, 20)}});
+    Recompoe(2024, 12);
     rave->eSocial_DAE_Decimo("7", "2", "2024", "11", QString(), false, false, true, false, 0);
     EXPECT_TRUE(textos.contains(emDezembro));
 }
 
 // The first instalment's FGTS is collected with the salary DAE of its month
-// from 10/2015 on: its mirror shows the amount as information and asks for
-// no payment; before the DAE, and for the second instalment, the mirror
-// keeps its payment wording.
+// from 10/2015 on (December's too): its mirror shows the amount as
+// information and asks for no payment; before the DAE the mirror keeps its
+// payment wording. It says "already included" only when that DAE's row holds
+// the amount; else it says which run brings the row up to date.
 TEST_P(DocumentosESocial, DAEDecimoPrimeiraParcelaInformaOFGTSJaNoDAEDoMes)
 {
     const QString pagar = QStringLiteral("Pagar este documento até");
     const struct
     {
-        const char *parcela;
         int ano, mes;
         const char *competencia; // of the salary DAE holding the FGTS; "" for a DAE to pay
+        bool linhaDoMes;         // the month's DAE row rebuilt with it
     } casos[] = {
-        {"1", 2026, 11, "novembro/2026"}, {"1", 2015, 10, "outubro/2015"}, {"1", 2015, 9, ""},
-        // the December salary mirror adds the second instalment, not a first one of December
-        {"1", 2026, 12, ""},
+        {2026, 11, "novembro/2026", true}, {2015, 10, "outubro/2015", true}, {2015, 9, "", true},
+        {2026, 12, "dezembro/2026", true},
+        // the month's row stored without it
+        {2026, 11, "novembro/2026", false},
     };
     for (const auto &c : casos) {
-        SCOPED_TRACE(std::string(c.parcela) + " " + std::to_string(c.mes) + "/" + std::to_string(c.ano));
+        SCOPED_TRACE(std::to_string(c.mes) + "/" + std::to_string(c.ano) + (c.linhaDoMes ? "" : " sem a linha"));
         dm().ComandoExec("delete from Simples");
-        Item(c.ano, c.mes, QString::fromLatin1(c.parcela) == QLatin1String("1") ? 21 : 22,
+        Item(c.ano, c.mes, 21,
              {{"Vr_Base_FGTS", 1061.16}, {"Vr_FGTS", 84.89}, {"Vr_Ic_FGTS", 33.96},
               {"Dt_Vencimento_FGTS", QDate(c.ano, c.mes, 7).addMonths(1)}});
-        rave->eSocial_DAE_Decimo("7", c.parcela, QString::number(c.ano), QString::number(c.mes), QString(), false,
+        if (c.linhaDoMes)
+            Recompoe(c.ano, c.mes);
+        rave->eSocial_DAE_Decimo("7", "1", QString::number(c.ano), QString::number(c.mes), QString(), false,
                                  false, true, false, 0);
         const QString competencia = QString::fromLatin1(c.competencia);
         // the amount stays visible either way
@@ -253,6 +287,24 @@ TEST_P(DocumentosESocial, DAEDecimoPrimeiraParcelaInformaOFGTSJaNoDAEDoMes)
         for (const QString &t : textos)
             EXPECT_FALSE(t.contains(QStringLiteral("Pagar")) || t.contains(QStringLiteral("a recolher")))
                 << t.toStdString();
+        if (!c.linhaDoMes) {
+            for (const QString &t : textos)
+                EXPECT_FALSE(t.contains(QStringLiteral("Já incluído")) || t.contains(QStringLiteral("já incluído")) ||
+                             t.contains(QStringLiteral("já recolhido")))
+                    << t.toStdString();
+            EXPECT_EQ(Apos(QStringLiteral("Recolhimento"), 1),
+                      QStringList{QStringLiteral("A incluir no DAE da competência ") + competencia});
+            EXPECT_EQ(Apos(QStringLiteral("Total a incluir no DAE da competência ") + competencia, 1),
+                      QStringList{"118,85"});
+            EXPECT_TRUE(textos.contains(QStringLiteral("Obs.: FGTS sobre a 1ª parcela do Décimo recolhido no DAE da "
+                                                       "competência ") +
+                                        competencia +
+                                        QStringLiteral(" (Salários), não em separado. Esse DAE ainda não o inclui: "
+                                                       "processe novamente o salário de ") +
+                                        competencia + QLatin1Char('.')))
+                << textos.join('|').toStdString();
+            continue;
+        }
         EXPECT_EQ(Apos(QStringLiteral("Recolhimento"), 1),
                   QStringList{QStringLiteral("Já incluído no DAE da competência ") + competencia});
         EXPECT_EQ(Apos(QStringLiteral("Valor informativo"), 1), QStringList{"R$ 118,85"});
@@ -281,6 +333,7 @@ TEST_P(DocumentosESocial, DAEDecimoSegundaParcelaDeixaOFGTSAoDAEDeDezembro)
               {"Vr_Base_SAT", 1061.16}, {"Vr_SAT", 8.49}, {"Vr_Base_FGTS", 1061.16}, {"Vr_FGTS", 84.89},
               {"Vr_Ic_FGTS", 33.96}, {"Dt_Vencimento_INSS", QDate(2026, 12, 18)},
               {"Dt_Vencimento_FGTS", QDate(2027, 1, 7)}});
+        Recompoe(2026, 12);
         rave->eSocial_DAE_Decimo("7", "2", "2026", QString::number(mes), QString(), false, false, true, false, 0);
         EXPECT_EQ(Apos(QStringLiteral("FGTS (8%)"), 4), (QStringList{"0,00", "1.061,16", "DAE 12/2026", "84,89"}));
         EXPECT_EQ(Apos(QStringLiteral("Indenização compensatória do FGTS (3,2%)"), 4).value(2), "DAE 12/2026");
@@ -294,10 +347,17 @@ TEST_P(DocumentosESocial, DAEDecimoSegundaParcelaDeixaOFGTSAoDAEDeDezembro)
         for (const double dpi : {96.0, 105.6})
             EXPECT_EQ(kvtest::TextosForaDaCaixa(documento, dpi), QStringList()) << dpi;
     }
-    // the December salary mirror is where it is paid
-    Item(2026, 12, 10, {{"Vr_Base_FGTS", 1500.0}, {"Vr_FGTS", 120.0}, {"Vr_Ic_FGTS", 48.0}});
+    // the December salary DAE is where it is paid, whichever run came first:
+    // the row holds it alone, then with the salary's
     rave->eSocial_DAE_Salario("7", "2026", "12", QString(), false, false, true, false, 0);
-    EXPECT_EQ(Apos(QStringLiteral("FGTS (8%)"), 4).value(3), "204,89");
+    EXPECT_EQ(Apos(QStringLiteral("FGTS (8%)"), 4), (QStringList{"0,00", "1.061,16", " 07/01/2027 ", "84,89"}));
+    EXPECT_EQ(Apos(QStringLiteral("Total a recolher"), 1), QStringList{"118,85"});
+    Insere(dm(), "Pagm_Sal", {{"Matricula", 7}, {"Ano", 2026}, {"Mes", 12}, {"Salario", 1500.0},
+                              {"Base_FGTS", 1500.0}});
+    Recompoe(2026, 12);
+    rave->eSocial_DAE_Salario("7", "2026", "12", QString(), false, false, true, false, 0);
+    EXPECT_EQ(Apos(QStringLiteral("FGTS (8%)"), 4), (QStringList{"1.500,00", "1.061,16", " 07/01/2027 ", "204,89"}));
+    EXPECT_EQ(Apos(QStringLiteral("Indenização compensatória do FGTS (3,2%)"), 4).value(3), "81,96");
 }
 
 // ---- termination mirrors ----------------------------------------------------------------------------
@@ -397,6 +457,8 @@ TEST_P(DocumentosESocial, VerbasRescisoriasAPartirDe08032016)
     Rescisao(QDate(2016, 3, 8), QStringLiteral("02 Despedida sem justa causa, pelo empregador"),
              {{"Vlr_Salario", 1000.0}, {"Vr_Salario_Ant", 500.0}, {"Vlr_Fer_Pro", 900.0}, {"Vlr_Ad_Fer_Pro", 300.0},
               {"INSS_Emp_Inden", 112.5}, {"Imposto_Renda", 7.0}});
+    Item(2016, 3, 31, {{"Vr_Base_FGTS", 500.0}, {"Vr_FGTS", 40.0}, {"Vr_Ic_FGTS", 16.0}});
+    Item(2016, 3, 32, {{"Vr_Base_FGTS", 1000.0}, {"Vr_FGTS", 80.0}, {"Vr_Ic_FGTS", 32.0}});
     const QString nome = Documentos() + QStringLiteral("Espelho_Verbas_Rescisorias_JoseSantos");
     EXPECT_EQ(rave->eSocial_Verbas_Rescisorias("7", QString(), true, true, true, false, 0),
               nome + QStringLiteral(".pdf;") + nome + QStringLiteral(".html"));
@@ -412,7 +474,8 @@ TEST_P(DocumentosESocial, VerbasRescisoriasAPartirDe08032016)
     EXPECT_EQ(Apos(QStringLiteral("Total de Proventos (R$)"), 1), QStringList{"2.700,00"});
     EXPECT_EQ(Apos(QStringLiteral("Total de Descontos (R$)"), 1), QStringList{"119,50"});
     EXPECT_EQ(Apos(QStringLiteral("Valor Líquido (R$)"), 1), QStringList{"2.580,50"});
-    // FGTS on the base of 1.500,00: 8 % and 3,2 %
+    // FGTS on the base of 1.500,00 as the collection rows of the month
+    // before and of the month store it: 8 % and 3,2 %
     EXPECT_EQ(Apos(QStringLiteral("Base de Cálculo do FGTS (R$)"), 1), QStringList{"1.500,00"});
     EXPECT_EQ(Apos(QStringLiteral("FGTS 8% (R$)"), 1), QStringList{"120,00"});
     EXPECT_EQ(Apos(QStringLiteral("Indenização Compensatória 3,2% (R$)"), 1), QStringList{"48,00"});
@@ -455,6 +518,8 @@ TEST_P(DocumentosESocial, VerbasComDebitosAcimaDosCreditosEFeriasDoMes)
             {"Salario_Ferias", 500.0}, {"Adicional", 166.67}, {"Abono_Pec", 100.0}, {"Vlr_INSS_Emp", 50.0},
             {"Vlr_INSS_Pat", 53.33}});
     dm().SetTableValues("Ferias");
+    // the termination month's collection row with the vacation in its FGTS base
+    Item(2024, 3, 32, {{"Vr_Base_FGTS", 1666.67}, {"Vr_FGTS", 133.33}, {"Vr_Ic_FGTS", 53.33}});
     rave->eSocial_Verbas_Rescisorias("7", QString(), false, false, true, false, 0);
     EXPECT_EQ(Apos(QStringLiteral("eSocial1910"), 2).value(1), "500,00");
     EXPECT_EQ(Apos(QStringLiteral("eSocial1920"), 2).value(1), "166,67");
@@ -463,8 +528,9 @@ TEST_P(DocumentosESocial, VerbasComDebitosAcimaDosCreditosEFeriasDoMes)
     EXPECT_EQ(Apos(QStringLiteral("Total de Proventos (R$)"), 1), QStringList{"1.716,67"});
     EXPECT_EQ(Apos(QStringLiteral("Total de Descontos (R$)"), 1), QStringList{"666,67"});
     EXPECT_EQ(Apos(QStringLiteral("Valor Líquido (R$)"), 1), QStringList{"1.050,00"});
-    // the FGTS base takes the vacation pay and third
+    // the FGTS as the row stores it, the vacation pay and third in its base
     EXPECT_EQ(Apos(QStringLiteral("Base de Cálculo do FGTS (R$)"), 1), QStringList{"1.666,67"});
+    EXPECT_EQ(Apos(QStringLiteral("FGTS a Recolher (R$)"), 1), QStringList{"186,66"});
 }
 
 TEST_P(DocumentosESocial, PagamentoNoFeriadoDoMunicipioDoEmpregador)
@@ -511,9 +577,12 @@ TEST_P(DocumentosESocial, ResumoFolhaComFeriasETerminoNoMes)
             {"Salario_Ferias", 1500.0}, {"Adicional", 500.0}, {"Vlr_INSS_Emp", 150.0}, {"Vlr_INSS_Pat", 160.0},
             {"Imposto_Renda", 12.0}});
     dm().SetTableValues("Ferias");
-    Insere(dm(), "Pagm_Sal", {{"Matricula", 7}, {"Ano", 2024}, {"Mes", 7}, {"Salario", 50.0}, {"Inclui_Ferias", "1"}});
+    Insere(dm(), "Pagm_Sal", {{"Matricula", 7}, {"Ano", 2024}, {"Mes", 7}, {"Salario", 50.0}, {"Inclui_Ferias", "1"},
+                              {"Base_FGTS", 2050.0}, {"Imposto_Renda", 3.0}});
     Item(2024, 7, 10, {{"Vr_Base_INSS", 2050.0}, {"Vr_INSS_Empregado", 160.0}, {"Vr_INSS_Empregador", 164.0},
                        {"Vr_FGTS", 164.0}, {"Vr_Ic_FGTS", 65.6}, {"Vr_IRRF", 3.0}, {"Vr_Salario_Familia", 20.0}});
+    // the row takes the vacation's income tax (12,00) with the salary's
+    Recompoe(2024, 7);
     rave->eSocial_ResumoFolha("1", "MARIA DA CONCEIÇÃO", "2024", "7", "12345678901", QString(), QString(), false,
                               true, false, 0);
     EXPECT_EQ(tituloPreview, glbPastaDocumentos + QStringLiteral("2024_07_Resumo_Folha_eSocial_MariaConceicao"));
@@ -572,6 +641,7 @@ TEST_P(DocumentosESocial, ResumoFolhaPrimeiraParcelaDoDecimo)
     Insere(dm(), "Pg_13Sal", {{"Matricula", 7}, {"Ano", 2024}, {"Mes_Parcela_1", 6}, {"Mes_Parcela_2", 0},
                               {"Vlr_Parcela_1", 750.0}});
     Item(2024, 6, 21, {{"Vr_Base_FGTS", 750.0}, {"Vr_FGTS", 60.0}});
+    Recompoe(2024, 6);
     const QString r = rave->eSocial_ResumoFolha("1", "MARIA DA CONCEIÇÃO", "2024", "6", "123.456.789-01",
                                                 QString(), QString(), true, true, false, 0);
     EXPECT_EQ(r, glbPastaDocumentos + QStringLiteral("2024_06_Resumo_Folha_eSocial_MariaConceicao.pdf"));

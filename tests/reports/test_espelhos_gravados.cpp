@@ -235,13 +235,18 @@ TEST_P(EspelhosGravados, DecimoSegundaParcelaComOImpostoRetido)
     EXPECT_TRUE(NoPDF(QStringLiteral("18/12/2026 R$ 2.611,22"))) << pdf.join('\n').toStdString();
     EXPECT_FALSE(NoPDF(QStringLiteral("07/01/2027")));
 
-    // the December salary DAE: its FGTS takes the second instalment's, its
-    // income tax is the month's alone
+    // the December salary DAE: its row's FGTS takes the second instalment's
+    // with the salary's, its income tax is the month's alone
     ASSERT_EQ(ProcessaSalarios(dm(), "2026", "12", TOpcoesSalario(), {"1"}), 1);
     const QSqlRecord s = Linha(1, 2026, 12, 10);
+    const double fgtsSalario = Arredonda(
+        dm().ComandoSelectDbl("select Base_FGTS from Pagm_Sal where Matricula = 1 and Ano = 2026 and Mes = 12") *
+            0.08,
+        2);
+    EXPECT_EQ(Coluna(s, "Vr_FGTS"), Valor(fgtsSalario + NumeroDeValor(r.value("Vr_FGTS"))));
     PDF(rave.eSocial_DAE_Salario("1", "2026", "12", QString(), true, false, false, false, 0));
-    EXPECT_EQ(LinhaDAE(FGTS).Valor,
-              Valor(NumeroDeValor(s.value("Vr_FGTS")) + NumeroDeValor(r.value("Vr_FGTS"))));
+    EXPECT_EQ(LinhaDAE(FGTS).Valor, Coluna(s, "Vr_FGTS"));
+    EXPECT_EQ(LinhaDAE(FGTS).BaseDecimo, Coluna(r, "Vr_Base_FGTS"));
     EXPECT_EQ(LinhaDAE(IRRF).Valor, Coluna(s, "Vr_IRRF"));
     EXPECT_EQ(LinhaDAE(IRRF).BaseMes, Coluna(s, "Vr_Base_IRRF"));
     EXPECT_EQ(LinhaDAE(IRRF).BaseDecimo, "0,00");

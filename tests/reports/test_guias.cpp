@@ -485,16 +485,22 @@ TEST_P(Guias, ExtratoAnualComPagamentos)
           "02/2024|Sal|1.500,00|100,00|60,00|120,00|10,00|90,00",
           // June part 28 days with the vacation's income tax, July part 2
           // days of the 30 under July
-          "06/2024|Fér|1.866,67|140,00|20,00", "07/2024|Fér|133,33|10,00"},
-         // salaries 2 x (1500 + 100 + 60) + 1866.67 + 133.33; debits 2 x 220 + 140 + 20 + 10
-         {"  5.320,00", "    610,00", "  4.710,00", "    780,00", "     65,00", "    715,00", "  1.500,00",
-          "     80,00", "  1.420,00", "  7.600,00", "    755,00", "  6.845,00"}},
+          "06/2024|Fér|1.866,67|140,00|20,00", "07/2024|Fér|133,33|10,00",
+          // the termination: its 13th salary and the rest, each on its line
+          "11/2024|13º|500,00", "11/2024|Res|1.000,00|80,00",
+          // the 13th salary (its months not stored: December): the advance,
+          // then the rest with the INSS and the income tax withheld
+          "12/2024|13º|750,00", "12/2024|13º|30,00|60,00|5,00"},
+         // salaries 2 x (1500 + 100 + 60) + 1866.67 + 133.33; debits 2 x 220 +
+         // 140 + 20 + 10; the 13th salary 750 + 30 + 500 of the termination
+         {"  5.320,00", "    610,00", "  4.710,00", "  1.280,00", "     65,00", "  1.215,00", "  1.000,00",
+          "     80,00", "    920,00", "  7.600,00", "    755,00", "  6.845,00"}},
         {true,
          // the INSS given back is on the salary lines only (the vacation's
-         // in their Rep_INSS_Ferias)
+         // in their Rep_INSS_Ferias), and on the 13th salary's
          {"01/2024|Sal|1.500,00|100,00|60,00|7,00|120,00|10,00|90,00", "06/2024|Fér|1.866,67|140,00|20,00",
-          "07/2024|Fér|133,33|10,00"},
-         {"  5.334,00", "    610,00", "  4.724,00", "    788,00", "     65,00", "    723,00"}},
+          "07/2024|Fér|133,33|10,00", "12/2024|13º|30,00|8,00|60,00|5,00"},
+         {"  5.334,00", "    610,00", "  4.724,00", "  1.288,00", "     65,00", "  1.223,00"}},
     };
     for (const TCaso &c : casos) {
         SCOPED_TRACE(c.reposicao);
@@ -513,24 +519,36 @@ TEST_P(Guias, ExtratoAnualComPagamentos)
         EXPECT_EQ(totais.mid(0, c.totais.size()), c.totais) << texto.toStdString();
         EXPECT_TRUE(doc.Textos.contains("Emissão: 05/01/2025"));
 
-        // the printed salary and vacation totals are the sums of the printed lines
+        // each printed total (salaries and vacations, the 13th salary, the
+        // termination) is the sum of the printed lines of its kind
         const QStringList creditos = {"Salário",         "Bonificações",  "Horas Extras",
                                       "Adicional Noturno", "Salário-Família", "Reposição INSS"};
         const QStringList debitos = {"INSS", "IRRF", "Faltas", "Outros Descontos"};
-        QStringList colunaCreditos, colunaDebitos;
+        QMap<QString, QStringList> colunaCreditos, colunaDebitos;
+        int lidas = 0;
         for (const auto &l : kvtest::LinhasTabelaPDF(kvtest::PalavrasPDF(pdf),
                                                      QStringList{"Mês", "Origem"} + creditos + debitos,
                                                      QRegularExpression(QStringLiteral("^\\d\\d/\\d{4}$")))) {
+            const QString origem = l.value("Origem") == QStringLiteral("Fér") ? QStringLiteral("Sal") : l.value("Origem");
             for (const QString &k : creditos)
                 if (!l.value(k).isEmpty())
-                    colunaCreditos << l.value(k);
+                    colunaCreditos[origem] << l.value(k);
             for (const QString &k : debitos)
                 if (!l.value(k).isEmpty())
-                    colunaDebitos << l.value(k);
+                    colunaDebitos[origem] << l.value(k);
+            ++lidas;
         }
-        EXPECT_EQ(colunaCreditos.size(), c.reposicao ? 10 : 8); // every row read
-        EXPECT_TRUE(kvtest::TotalEhSomaDasLinhas(colunaCreditos, totais.value(0)));
-        EXPECT_TRUE(kvtest::TotalEhSomaDasLinhas(colunaDebitos, totais.value(1)));
+        EXPECT_EQ(lidas, 8); // every row read
+        const struct {
+            const char *origem;
+            int total;
+        } grupos[] = {{"Sal", 0}, {"13º", 3}, {"Res", 6}};
+        for (const auto &g : grupos) {
+            SCOPED_TRACE(g.origem);
+            const QString origem = QString::fromUtf8(g.origem);
+            EXPECT_TRUE(kvtest::TotalEhSomaDasLinhas(colunaCreditos.value(origem), totais.value(g.total)));
+            EXPECT_TRUE(kvtest::TotalEhSomaDasLinhas(colunaDebitos.value(origem), totais.value(g.total + 1)));
+        }
     }
 }
 

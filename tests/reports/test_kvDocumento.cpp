@@ -7,12 +7,20 @@
 #include "foundation/kvExcecao.h"
 #include "reports/kvDocumento.h"
 
+#include <QBuffer>
+#include <QCoreApplication>
+#include <QDir>
 #include <QFile>
+#include <QFileInfo>
+#include <QHash>
+#include <QFont>
 #include <QImage>
 #include <QProcess>
 #include <QRegularExpression>
 #include <QPrinter>
+#include <QRawFont>
 #include <QTemporaryDir>
+#include <cmath>
 
 using namespace kvrel;
 using kvtest::PaginasPDF;
@@ -259,6 +267,9 @@ TEST(Documento, PDFDesenhaELeComoAPagina)
         ++faces;
         EXPECT_TRUE(l.contains(QStringLiteral("CID TrueType")) && l.contains(QRegularExpression(QStringLiteral("yes +yes +yes"))))
             << l.toStdString();
+        // this writer's subset (Qt's writer names its faces without a
+        // prefix): the bold, italic and fixed-pitch faces are its own
+        EXPECT_TRUE(l.contains(QRegularExpression(QStringLiteral("^[A-Z]{6}\\+DejaVuSans")))) << l.toStdString();
     }
     EXPECT_EQ(faces, 4);
 
@@ -294,6 +305,283 @@ TEST(Documento, PDFComCaractereForaDaFonte)
     fontes.start(QStringLiteral("pdffonts"), {pdf});
     ASSERT_TRUE(fontes.waitForFinished(60000));
     EXPECT_FALSE(QString::fromUtf8(fontes.readAllStandardOutput()).contains(QLatin1Char('+')));
+}
+
+// pdffonts' lines, one a face the PDF embeds.
+QStringList FontesPDF(const QString &pdf)
+{
+    QProcess p;
+    p.start(QStringLiteral("pdffonts"), {pdf});
+    if (!p.waitForFinished(60000) || p.exitCode() != 0) {
+        ADD_FAILURE() << "pdffonts falhou em " << pdf.toStdString();
+        return {};
+    }
+    return QString::fromUtf8(p.readAllStandardOutput()).split(QLatin1Char('\n'), Qt::SkipEmptyParts).mid(2);
+}
+
+// A face's glyphs are numbered once for the whole program and a file
+// embeds those numbered when it is written: in a fresh copy of the program,
+// files written one after another read back their own text whatever came
+// before them (letters first met inside accented ones, then drawn alone),
+// draw as Qt draws their pages, and a file of few glyphs written after one
+// of hundreds embeds a subset of its own, not all of them.
+TEST(Documento, PDFsSeguidosComGlifosNumeradosUmaVezNoPrograma)
+{
+    QTemporaryDir dir;
+    QProcess copia;
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.insert(QStringLiteral("KV_PASTA_NUMERACAO"), dir.path());
+    copia.setProcessEnvironment(env);
+    copia.start(QCoreApplication::applicationFilePath(),
+                {QStringLiteral("--gtest_filter=Documento.DISABLED_PDFsDeUmProgramaNovo"),
+                 QStringLiteral("--gtest_also_run_disabled_tests")});
+    ASSERT_TRUE(copia.waitForFinished(120000));
+    EXPECT_EQ(copia.exitCode(), 0) << copia.readAllStandardOutput().toStdString();
+}
+
+// The copy of the program that the test above starts.
+TEST(Documento, DISABLED_PDFsDeUmProgramaNovo)
+{
+    const QString pasta = qEnvironmentVariable("KV_PASTA_NUMERACAO");
+    ASSERT_FALSE(pasta.isEmpty());
+    // Latin-1's, Greek's and Cyrillic's letters and signs, ten a word
+    QString muitos;
+    auto acrescenta = [&](char16_t de, char16_t ate) {
+        for (char16_t c = de; c <= ate; ++c)
+            if (c != 0xAD && c != 0x3A2) {
+                if (muitos.size() % 11 == 10)
+                    muitos += QLatin1Char(' ');
+                muitos += QChar(c);
+            }
+    };
+    acrescenta(0xA1, 0xFF);
+    acrescenta(0x391, 0x3C9);
+    acrescenta(0x410, 0x44F);
+    const QString pequeno = QStringLiteral("Recibo nº 12");
+    struct
+    {
+        const char *nome;
+        QString texto;
+    } const arquivos[] = {
+        {"acentos", QStringLiteral("ÁÉÍÓÚ ÇÃÕ âê")},
+        {"letras", QStringLiteral("AEIOU CAO aeiou c")},
+        {"pequeno antes", pequeno},
+        {"muitos", muitos},
+        {"pequeno depois", pequeno},
+    };
+    QHash<QString, qint64> tamanhos;
+    for (const auto &a : arquivos) {
+        SCOPED_TRACE(a.nome);
+        TDocumento d;
+        d.Paginas.resize(1);
+        TBloco b(d.Paginas[0], 10, 10, 190, 270);
+        b.Texto(QRectF(0, 0, 190, 100), a.texto, TFonte{12}, Qt::AlignLeft | Qt::AlignTop);
+        const QString pdf = pasta + QLatin1Char('/') + QString::fromUtf8(a.nome) + QStringLiteral(".pdf");
+        GravaPDF(d, pdf);
+        tamanhos[QString::fromUtf8(a.nome)] = QFileInfo(pdf).size();
+        EXPECT_EQ(kvtest::LinhasSimples(kvtest::TextoPDF(pdf)).join(QString()).remove(QLatin1Char(' ')),
+                  QString(a.texto).remove(QLatin1Char(' ')));
+        ASSERT_EQ(FontesPDF(pdf).size(), 1);
+        EXPECT_TRUE(FontesPDF(pdf).value(0).contains(QLatin1Char('+'))) << "não é o subconjunto deste escritor";
+        const int dpi = 150;
+        const QImage poppler = PaginaPoppler(pdf, 1, dpi);
+        const QImage qt = ImagemPagina(d, 0, dpi).convertToFormat(QImage::Format_RGB32);
+        EXPECT_LT(DiferencaEscura(poppler, qt, QRectF(10, 10, 190, 100), dpi), 0.2);
+    }
+    EXPECT_LT(tamanhos["pequeno depois"], tamanhos["pequeno antes"] * 3 / 2);
+    EXPECT_LT(tamanhos["pequeno depois"] * 3, tamanhos["muitos"]);
+}
+
+// A desktop whose family has a regular face only (a variable font, or a
+// system without the bold and italic files): Qt slants the italic text
+// where it draws, and the PDF shows the same, the file written by Qt's
+// writer (which also makes the bold up) instead of the regular face
+// upright. The page is drawn in a copy of the program whose font
+// configuration names that one face.
+TEST(Documento, PDFDeFamiliaSemNegritoNemItalicoComoAPagina)
+{
+    QTemporaryDir dir;
+    const QString regular = QStringLiteral("/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf");
+    ASSERT_TRUE(QFile::exists(regular));
+    ASSERT_TRUE(QDir(dir.path()).mkdir(QStringLiteral("faces")));
+    ASSERT_TRUE(QFile::link(regular, dir.filePath(QStringLiteral("faces/DejaVuSans.ttf"))));
+    QFile conf(dir.filePath(QStringLiteral("fonts.conf")));
+    ASSERT_TRUE(conf.open(QIODevice::WriteOnly));
+    conf.write(QStringLiteral("<?xml version=\"1.0\"?>\n<!DOCTYPE fontconfig SYSTEM \"fonts.dtd\">\n<fontconfig>\n"
+                              "<dir>%1</dir>\n<cachedir>%2</cachedir>\n</fontconfig>\n")
+                   .arg(dir.filePath(QStringLiteral("faces")), dir.filePath(QStringLiteral("cache")))
+                   .toUtf8());
+    conf.close();
+
+    QProcess copia;
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.insert(QStringLiteral("FONTCONFIG_FILE"), conf.fileName());
+    env.insert(QStringLiteral("KV_PASTA_FACE_REGULAR"), dir.path());
+    copia.setProcessEnvironment(env);
+    copia.start(QCoreApplication::applicationFilePath(),
+                {QStringLiteral("--gtest_filter=Documento.DISABLED_PaginaComSoAFaceRegular"),
+                 QStringLiteral("--gtest_also_run_disabled_tests")});
+    ASSERT_TRUE(copia.waitForFinished(120000));
+    ASSERT_EQ(copia.exitCode(), 0) << copia.readAllStandardOutput().toStdString();
+
+    const QString pdf = dir.filePath(QStringLiteral("pagina.pdf"));
+    const int dpi = 200;
+    const QImage poppler = PaginaPoppler(pdf, 1, dpi);
+    const QImage qt = QImage(dir.filePath(QStringLiteral("pagina.png"))).convertToFormat(QImage::Format_RGB32);
+    ASSERT_LE(std::abs(poppler.width() - qt.width()) + std::abs(poppler.height() - qt.height()), 2);
+    // regular, bold, italic and bold italic lines
+    for (const QRectF &r : {QRectF(10, 10, 190, 14), QRectF(10, 26, 190, 14), QRectF(10, 42, 190, 14),
+                            QRectF(10, 58, 190, 14)})
+        EXPECT_LT(DiferencaEscura(poppler, qt, r, dpi), 0.2) << r.y();
+    EXPECT_EQ(kvtest::LinhasSimples(kvtest::TextoPDF(pdf)),
+              QStringList({QStringLiteral("Regular ÁÇ ção"), QStringLiteral("Negrito ÁÇ ção"),
+                           QStringLiteral("Itálico ÁÇ ção"), QStringLiteral("Negrito itálico ÁÇ")}));
+}
+
+// The copy of the program that the test above starts.
+TEST(Documento, DISABLED_PaginaComSoAFaceRegular)
+{
+    const QString pasta = qEnvironmentVariable("KV_PASTA_FACE_REGULAR");
+    ASSERT_FALSE(pasta.isEmpty());
+    // what the font database has: the regular face, asked for in bold and italic too
+    QFont negrito(QStringLiteral("DejaVu Sans"));
+    negrito.setBold(true);
+    negrito.setItalic(true);
+    ASSERT_EQ(QRawFont::fromFont(negrito).styleName(), QStringLiteral("Book"));
+    TDocumento d;
+    d.Paginas.resize(1);
+    TBloco b(d.Paginas[0], 10, 10, 190, 270);
+    b.Texto(QRectF(0, 0, 190, 14), QStringLiteral("Regular ÁÇ ção"), TFonte{24});
+    b.Texto(QRectF(0, 16, 190, 14), QStringLiteral("Negrito ÁÇ ção"), TFonte{24, true});
+    b.Texto(QRectF(0, 32, 190, 14), QStringLiteral("Itálico ÁÇ ção"), TFonte{24, false, true});
+    b.Texto(QRectF(0, 48, 190, 14), QStringLiteral("Negrito itálico ÁÇ"), TFonte{24, true, true});
+    GravaPDF(d, pasta + QStringLiteral("/pagina.pdf"));
+    ASSERT_TRUE(ImagemPagina(d, 0, 200).save(pasta + QStringLiteral("/pagina.png")));
+}
+
+// Right-to-left names (Hebrew, and Arabic with its joined letters): the
+// PDF draws them as Qt draws the page, in the order and the joined forms Qt
+// gives them (the file written by Qt's writer), and its text reads back in
+// the order written.
+TEST(Documento, PDFComNomeDaDireitaParaAEsquerdaComoAPagina)
+{
+    QTemporaryDir dir;
+    const QString hebraico = QStringLiteral("\u05D3\u05D5\u05D3 \u05DB\u05D4\u05DF");
+    const QString arabe = QStringLiteral("\u0645\u062D\u0645\u062F \u0639\u0644\u064A");
+    TDocumento d;
+    d.Paginas.resize(1);
+    TBloco b(d.Paginas[0], 10, 10, 190, 270);
+    b.Texto(QRectF(0, 0, 190, 14), QStringLiteral("Empregada: ") + hebraico, TFonte{24});
+    b.Texto(QRectF(0, 16, 190, 14), QStringLiteral("Empregado: ") + arabe, TFonte{24});
+    b.Texto(QRectF(0, 32, 190, 14), arabe, TFonte{24, true}, Qt::AlignRight | Qt::AlignVCenter);
+    const QString pdf = dir.filePath(QStringLiteral("nomes.pdf"));
+    GravaPDF(d, pdf);
+
+    const int dpi = 200;
+    const QImage poppler = PaginaPoppler(pdf, 1, dpi);
+    const QImage qt = ImagemPagina(d, 0, dpi).convertToFormat(QImage::Format_RGB32);
+    for (const QRectF &r : {QRectF(10, 10, 190, 14), QRectF(10, 26, 190, 14), QRectF(10, 42, 190, 14)})
+        EXPECT_LT(DiferencaEscura(poppler, qt, r, dpi), 0.2) << r.y();
+    // each name in the order written (on which side of its line the
+    // reader puts it is the reader's call; the marks of direction it puts
+    // around a run are left out)
+    QString texto = kvtest::TextoPDF(pdf);
+    texto.remove(QRegularExpression(QStringLiteral("[\u202A-\u202E]")));
+    const QStringList linhas = kvtest::LinhasSimples(texto);
+    ASSERT_EQ(linhas.size(), 3) << texto.toStdString();
+    EXPECT_TRUE(linhas[0].contains(hebraico) && linhas[0].contains(QStringLiteral("Empregada:")));
+    EXPECT_TRUE(linhas[1].contains(arabe) && linhas[1].contains(QStringLiteral("Empregado:")));
+    EXPECT_EQ(linhas[2], arabe);
+}
+
+// A photograph decoded from a JPEG file goes into the PDF as that file,
+// byte for byte (a colour and a grey one), and is drawn as the page shows
+// it; pixels that are not that file's picture (another file's, or bytes
+// that are no JPEG) are written as pixels.
+TEST(Documento, PDFGuardaAFotoJPEGComoEla)
+{
+    QTemporaryDir dir;
+    // a photograph's kind of picture: smooth shades and fine detail
+    QImage foto(330, 440, QImage::Format_RGB32);
+    for (int y = 0; y < foto.height(); ++y)
+        for (int x = 0; x < foto.width(); ++x)
+            foto.setPixel(x, y, qRgb((x * 255 / 330 + (x * y) % 7) & 255, (y * 255 / 440) & 255,
+                                     int(128 + 60 * std::sin(x / 9.0) * std::cos(y / 13.0))));
+    auto jpeg = [](const QImage &i) {
+        QByteArray dados;
+        QBuffer b(&dados);
+        b.open(QIODevice::WriteOnly);
+        i.save(&b, "JPG", 85);
+        return dados;
+    };
+    const QByteArray cor = jpeg(foto);
+    const QByteArray cinza = jpeg(foto.convertToFormat(QImage::Format_Grayscale8));
+    const QImage corDecodificada = QImage::fromData(cor, "JPG");
+    const QImage cinzaDecodificada = QImage::fromData(cinza, "JPG");
+    ASSERT_FALSE(corDecodificada.isNull());
+    ASSERT_FALSE(cinzaDecodificada.isNull());
+
+    struct
+    {
+        const char *nome;
+        QImage imagem;
+        QByteArray jpeg;
+        const char *codificacao; // pdfimages' word for the image's encoding
+        bool arquivoInteiro;
+    } const casos[] = {
+        {"cor", corDecodificada, cor, "jpeg", true},
+        {"cinza", cinzaDecodificada, cinza, "jpeg", true},
+        {"de outro arquivo", corDecodificada.scaled(200, 260), cor, "image", false},
+        {"sem JPEG", corDecodificada, QByteArray("não é um JPEG"), "image", false},
+    };
+    qint64 tamanhoJpeg = 0, tamanhoPixels = 0;
+    for (const auto &c : casos) {
+        SCOPED_TRACE(c.nome);
+        TDocumento d;
+        d.Paginas.resize(1);
+        TBloco b(d.Paginas[0], 10, 10, 190, 270);
+        b.Texto(QRectF(0, 0, 190, 10), QStringLiteral("Foto 3x4"), TFonte{12});
+        b.Imagem(QRectF(20, 20, 30, 40), c.imagem, c.jpeg);
+        const QString pdf = dir.filePath(QString::fromUtf8(c.nome) + QStringLiteral(".pdf"));
+        GravaPDF(d, pdf);
+        QFile f(pdf);
+        ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+        const QByteArray dados = f.readAll();
+        EXPECT_EQ(dados.contains(c.jpeg), c.arquivoInteiro);
+        if (QLatin1String(c.nome) == QLatin1String("cor"))
+            tamanhoJpeg = dados.size();
+        if (QLatin1String(c.nome) == QLatin1String("sem JPEG"))
+            tamanhoPixels = dados.size();
+
+        QProcess imagens;
+        imagens.start(QStringLiteral("pdfimages"), {QStringLiteral("-list"), pdf});
+        ASSERT_TRUE(imagens.waitForFinished(60000));
+        const QStringList linhas = QString::fromUtf8(imagens.readAllStandardOutput()).split(QLatin1Char('\n'),
+                                                                                             Qt::SkipEmptyParts);
+        ASSERT_EQ(linhas.size(), 3) << linhas.join(QLatin1Char('\n')).toStdString();
+        // page num type width height color comp bpc enc ...
+        const QStringList campos = linhas[2].simplified().split(QLatin1Char(' '));
+        EXPECT_EQ(campos.value(3).toInt(), c.imagem.width());
+        EXPECT_EQ(campos.value(4).toInt(), c.imagem.height());
+        EXPECT_EQ(campos.value(8), QLatin1String(c.codificacao));
+
+        // drawn by poppler as Qt draws the page
+        const int dpi = 150;
+        const QImage poppler = PaginaPoppler(pdf, 1, dpi);
+        const QImage qt = ImagemPagina(d, 0, dpi).convertToFormat(QImage::Format_RGB32);
+        const double k = dpi / 25.4;
+        double diferenca = 0;
+        int pontos = 0;
+        for (int y = int(31 * k); y < int(69 * k); ++y)
+            for (int x = int(31 * k); x < int(59 * k); ++x, ++pontos) {
+                const QRgb a = poppler.pixel(x, y), q = qt.pixel(x, y);
+                diferenca += std::abs(qRed(a) - qRed(q)) + std::abs(qGreen(a) - qGreen(q)) +
+                             std::abs(qBlue(a) - qBlue(q));
+            }
+        EXPECT_LT(diferenca / pontos / 3, 8) << "diferença média por canal";
+    }
+    // the file as it is, not its pixels compressed again
+    EXPECT_LT(tamanhoJpeg * 2, tamanhoPixels);
 }
 
 TEST(Documento, HTMLEscapaOTexto)

@@ -14,7 +14,10 @@
 
 #include <QDir>
 #include <QFile>
+#include <QHash>
 #include <QImage>
+#include <QProcess>
+#include <cmath>
 #include <functional>
 
 using kvtest::Insere;
@@ -94,6 +97,9 @@ TEST_P(Listas, FolhaPontoDeFevereiroDe2024)
     kvtest::Feriado(dm(), 3550308, QDate(2024, 2, 13));
     kvtest::FeriasLinha(dm(), 7, 2024, 2, QDate(2024, 2, 19), QDate(2024, 2, 23), 5);
     kvtest::AuxilioDoenca(dm(), 7, QDate(2024, 2, 22), QDate(2024, 2, 22));
+    // a weekly schedule as its editor stores it, seven rows (one row alone is a 12x36 shift)
+    for (const char *dia : {"Segunda", "Terça", "Quarta", "Sexta", "Sábado", "Domingo"})
+        kvtest::JornadaDia(dm(), 7, QString::fromUtf8(dia), ";;;");
     kvtest::JornadaDia(dm(), 7, "Quinta", "08:00;12:00;13:00;17:00");
 
     const QString r = rave->FolhaPonto("7", "JOSÉ DOS SANTOS", "Cozinheiro", "123;45;SP", "0", "MARIA DA CONCEIÇÃO",
@@ -212,6 +218,61 @@ TEST_P(Listas, FotoDeCadaFichaSoDaPastaDoBanco)
     // no picture file written anywhere
     EXPECT_EQ(QDir(temp).entryList(QDir::Files).size(), tempAntes);
     EXPECT_TRUE(QDir(glbPastaBaseDados).entryList({"*tmp*"}, QDir::Files).isEmpty());
+}
+
+// The photograph of a record sheet goes into its PDF as a JPEG: a JPEG
+// photograph that fits its box as its own file, byte for byte, a camera's
+// larger one made smaller and encoded again; a bitmap as its pixels. The
+// sheet with the JPEG is a fraction of the one with the same picture as a
+// bitmap.
+TEST_P(Listas, FotoJPEGDaFichaNoPDFComoJPEG)
+{
+    auto retrato = [](int largura, int altura) {
+        QImage foto(largura, altura, QImage::Format_RGB32);
+        for (int y = 0; y < altura; ++y)
+            for (int x = 0; x < largura; ++x)
+                foto.setPixel(x, y, qRgb((x * 255 / largura + (x * y) % 5) & 255, (y * 255 / altura) & 255,
+                                         int(128 + 60 * std::sin(x / 7.0) * std::cos(y / 11.0))));
+        return foto;
+    };
+    const QImage pequena = retrato(300, 400), grande = retrato(1500, 2000);
+    ASSERT_TRUE(pequena.save(glbPastaBaseDados + "pequena.jpg", "JPG", 85));
+    ASSERT_TRUE(grande.save(glbPastaBaseDados + "grande.jpg", "JPG", 85));
+    ASSERT_TRUE(pequena.save(glbPastaBaseDados + "pequena.bmp", "BMP"));
+    QFile arquivo(glbPastaBaseDados + "pequena.jpg");
+    ASSERT_TRUE(arquivo.open(QIODevice::ReadOnly));
+    const QByteArray jpeg = arquivo.readAll();
+
+    struct
+    {
+        int matricula;
+        const char *foto;
+        const char *codificacao; // pdfimages' word for the image's encoding
+        bool proprioArquivo;
+    } const casos[] = {{7, "pequena.jpg", "jpeg", true}, {8, "grande.jpg", "jpeg", false}, {9, "pequena.bmp", "image", false}};
+    QHash<int, qint64> tamanhos;
+    for (const auto &c : casos) {
+        SCOPED_TRACE(c.foto);
+        dm().ComandoExec("update Empregad set Foto_txt = ? where Matricula = ?",
+                         {QString::fromLatin1(c.foto), c.matricula});
+        const QString r = rave->FichaEmpregado(QString::number(c.matricula), "", "", true, false, false, 0);
+        QFile pdf(r);
+        ASSERT_TRUE(pdf.open(QIODevice::ReadOnly));
+        const QByteArray dados = pdf.readAll();
+        tamanhos[c.matricula] = dados.size();
+        EXPECT_EQ(dados.contains(jpeg), c.proprioArquivo);
+        QProcess imagens;
+        imagens.start(QStringLiteral("pdfimages"), {QStringLiteral("-list"), r});
+        ASSERT_TRUE(imagens.waitForFinished(60000));
+        const QStringList linhas = QString::fromUtf8(imagens.readAllStandardOutput()).split('\n', Qt::SkipEmptyParts);
+        ASSERT_EQ(linhas.size(), 3) << linhas.join('\n').toStdString();
+        // page num type width height color comp bpc enc ...
+        const QStringList campos = linhas[2].simplified().split(' ');
+        EXPECT_EQ(campos.value(8), QLatin1String(c.codificacao));
+        // at most about 300 dpi in its box
+        EXPECT_LE(campos.value(3).toInt(), 400);
+    }
+    EXPECT_LT(tamanhos[7] * 3, tamanhos[9]);
 }
 
 TEST_P(Listas, FichaEmpregadorUmaFolhaPorEmpregadorNumDocumento)

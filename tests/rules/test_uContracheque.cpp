@@ -230,9 +230,10 @@ TEST_P(Contracheque, SalarioTodasAsLinhasNaOrdem)
                                  QString::fromUtf8("106|Faltas no mês|0.00|3.00"),
                                  QString::fromUtf8("107|Atrasos no mês|0.00|4.00"),
                              }));
-    // no FGTS start date: no FGTS base; both tax bases kept
-    EXPECT_DOUBLE_EQ(Dinheiro(dm(), "BaseFGTS"), 0);
-    EXPECT_DOUBLE_EQ(Dinheiro(dm(), "FGTSMes"), 0);
+    // no FGTS option date typed: FGTS from the admission (2020); both tax
+    // bases kept
+    EXPECT_DOUBLE_EQ(Dinheiro(dm(), "BaseFGTS"), 2100);
+    EXPECT_DOUBLE_EQ(Dinheiro(dm(), "FGTSMes"), 168);
     EXPECT_DOUBLE_EQ(Dinheiro(dm(), "BaseINSS"), 2100);
     EXPECT_DOUBLE_EQ(Dinheiro(dm(), "BaseIRRF"), 1900);
     EXPECT_DOUBLE_EQ(Dinheiro(dm(), "VrValeTransporte"), 0);
@@ -500,7 +501,9 @@ TEST_P(Contracheque, DecimoSegundaParcelaComMedias)
                              }));
     EXPECT_DOUBLE_EQ(Dinheiro(dm(), "BaseINSS"), 616);
     EXPECT_DOUBLE_EQ(Dinheiro(dm(), "BaseIRRF"), 566);
-    EXPECT_DOUBLE_EQ(Dinheiro(dm(), "BaseFGTS"), 0);
+    // no FGTS option date typed: FGTS from the admission, on the whole 13th
+    // salary with its averages less the first instalment
+    EXPECT_DOUBLE_EQ(Dinheiro(dm(), "BaseFGTS"), 16);
 }
 
 TEST_P(Contracheque, DecimoPrimeiraParcelaArmazenada)

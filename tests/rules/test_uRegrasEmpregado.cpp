@@ -1,5 +1,6 @@
 // Schedule lookups, the salary history writer, months without a processed
-// salary and the termination-row deletion, on both engines.
+// salary, the termination-row deletion and the FGTS start of an employee,
+// on both engines.
 #include "regrasFixtures.h"
 
 #include "foundation/kvExcecao.h"
@@ -126,6 +127,51 @@ TEST_P(Empregado, EliminaRescisao)
     EXPECT_TRUE(EliminaRescisao(dm(), "1"));
     EXPECT_EQ(dm().ComandoSelect("select count(*) from Rescisao"), "1");
     EXPECT_EQ(dm().ComandoSelect("select Matricula from Rescisao"), "2");
+}
+
+// The FGTS runs from the option date typed; left empty, from the
+// admission, never before 01/10/2015; a stored text that is no date is
+// refused with the value, never taken for "no FGTS".
+TEST(InicioFGTS, DataDigitadaAdmissaoOuOutubroDe2015)
+{
+    const struct
+    {
+        const char *caso;
+        QVariant dtFGTS;
+        QDate admissao, inicio;
+    } casos[] = {
+        {"digitada", QDate(2020, 1, 6), QDate(2019, 3, 1), QDate(2020, 1, 6)},
+        {"digitada antes de 2015 (opção do empregador)", QDate(2012, 4, 2), QDate(2012, 4, 2), QDate(2012, 4, 2)},
+        {"como o SQLite a devolve", QStringLiteral("2020-01-06"), QDate(2019, 3, 1), QDate(2020, 1, 6)},
+        {"vazia, admissão em 2025", QVariant(), QDate(2025, 2, 10), QDate(2025, 2, 10)},
+        {"texto vazio", QStringLiteral("  "), QDate(2025, 2, 10), QDate(2025, 2, 10)},
+        {"vazia, admissão em 2014", QVariant(), QDate(2014, 5, 5), QDate(2015, 10, 1)},
+        {"vazia, sem admissão", QVariant(), QDate(), QDate(2015, 10, 1)},
+    };
+    for (const auto &c : casos)
+        EXPECT_EQ(InicioFGTS(c.dtFGTS, c.admissao), c.inicio) << c.caso;
+    for (const char *danificada : {"31/02/2025", "abc", "2025-13-01"}) {
+        try {
+            InicioFGTS(QString::fromLatin1(danificada), QDate(2025, 2, 10));
+            ADD_FAILURE() << danificada;
+        } catch (const EKelvaran &e) {
+            EXPECT_EQ(e.Mensagem(), QStringLiteral("Erro ao ler a data de opção pelo FGTS! O valor \"%1\" gravado em "
+                                                   "\"Data Opção FGTS\" não é uma data: corrija-o no cadastro do "
+                                                   "empregado.")
+                                        .arg(QLatin1String(danificada)));
+        }
+    }
+}
+
+// The employee's row read: empty, typed; no employee gives no date.
+TEST_P(Empregado, InicioFGTSDoEmpregado)
+{
+    dm().ComandoExec("insert into Empregad (Matricula, Dt_Admissao, Dt_FGTS) values (1, ?, null)", {QDate(2014, 5, 5)});
+    dm().ComandoExec("insert into Empregad (Matricula, Dt_Admissao, Dt_FGTS) values (2, ?, ?)",
+                     {QDate(2025, 2, 10), QDate(2025, 3, 1)});
+    EXPECT_EQ(InicioFGTSEmpregado(dm(), 1), QDate(2015, 10, 1));
+    EXPECT_EQ(InicioFGTSEmpregado(dm(), 2), QDate(2025, 3, 1));
+    EXPECT_FALSE(InicioFGTSEmpregado(dm(), 3).isValid());
 }
 
 } // namespace

@@ -272,6 +272,44 @@ public:
 };
 } // namespace
 
+// Esc pressed on a drop-down list opened over a screen closes the list
+// alone: the screen stays open with what was typed (it closed the whole
+// screen, the typing lost). Esc with no list open still closes the screen.
+TEST(TelaBase, EscNumaListaAbertaFechaSoALista)
+{
+    kvtest::PastaProgramaTemporaria pasta;
+    TfFormPadrao tela;
+    tela.setObjectName(QStringLiteral("fEsc"));
+    auto *l = new QVBoxLayout(&tela);
+    auto *nome = new TqxEdit(&tela);
+    auto *propria = new TqxComboBox(&tela);
+    propria->addItems({QStringLiteral("Empregador"), QStringLiteral("Empregado"), QStringLiteral("Ambos")});
+    auto *fechada = new QComboBox(&tela);
+    fechada->addItems({QStringLiteral("S"), QStringLiteral("N")});
+    for (QWidget *w : {static_cast<QWidget *>(nome), static_cast<QWidget *>(propria), static_cast<QWidget *>(fechada)})
+        l->addWidget(w);
+    tela.show();
+    tela.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&tela));
+    nome->setFocus(Qt::TabFocusReason);
+    QTest::keyClicks(nome, QStringLiteral("Maria"));
+    for (QComboBox *combo : {static_cast<QComboBox *>(propria), fechada}) {
+        SCOPED_TRACE(combo->metaObject()->className());
+        combo->setFocus(Qt::TabFocusReason);
+        QTest::keyClick(combo, Qt::Key_Down, Qt::AltModifier);
+        QWidget *lista = QApplication::activePopupWidget();
+        ASSERT_NE(lista, nullptr);
+        QTest::keyClick(lista->focusWidget() ? lista->focusWidget() : lista, Qt::Key_Escape);
+        QTest::qWait(1);
+        EXPECT_EQ(QApplication::activePopupWidget(), nullptr);
+        EXPECT_TRUE(tela.isVisible());
+        EXPECT_EQ(nome->text(), QStringLiteral("Maria"));
+    }
+    QTest::keyClick(fechada, Qt::Key_Escape);
+    QTest::qWait(1);
+    EXPECT_FALSE(tela.isVisible());
+}
+
 TEST(TelaBase, EnterPassaAoProximoDeCadaCaixaDeUmaLinha)
 {
     kvtest::PastaProgramaTemporaria pasta;

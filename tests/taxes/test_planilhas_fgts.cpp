@@ -25,6 +25,7 @@
 #include <QPushButton>
 #include <QTemporaryDir>
 #include <cmath>
+#include <functional>
 #include <limits>
 
 using kvtest::Insere;
@@ -127,9 +128,9 @@ protected:
                 {"FGTS_Verbas", 150.0},
                 {"FGTS_Saldo", 3456.78},
                 {"FGTS_Multa", 1382.71}});
-        // 3: dismissed before March; 4: not opted
+        // 3: dismissed before March; 4: FGTS only from April
         empregado(3, "Fora do Mês", "30000000003", "", QDate(2022, 6, 1), QDate(2024, 2, 10));
-        empregado(4, "Sem Opção", "05000000000", "", QDate(), QDate());
+        empregado(4, "Opção em Abril", "05000000000", "", QDate(2024, 4, 1), QDate());
         // 5: only a NIT, both 13th-salary instalments paid in March
         empregado(5, "Rita de Cássia", "", "40000000004", QDate(2023, 1, 2), QDate());
         decimo(5, 3, 3);
@@ -400,6 +401,46 @@ TEST_P(PlanilhasFGTS, GFIPSemBlocosEReferenciaInvalida)
     }
 }
 
+// An employee whose "Data Opção FGTS" was left empty is on the worksheet
+// and in the SEFIP file, his FGTS from the admission but never before
+// 01/10/2015; a stored value that is no date stops both with the employee
+// named.
+TEST_P(PlanilhasFGTS, DataDeOpcaoVaziaNaPlanilhaENoSEFIP)
+{
+    Insere(dm(), "Empregad",
+           {{"Matricula", 20}, {"Codigo", 8}, {"Nome", "Sem Data"}, {"PIS_PASEP", "12312312312"},
+            {"Dt_Admissao", QDate(2014, 5, 5)}, {"Dt_Nascimento", QDate(1980, 1, 1)}});
+    Insere(dm(), "Pagm_Sal", {{"Matricula", 20}, {"Ano", 2024}, {"Mes", 3}, {"Base_FGTS", 1500.0}});
+    const std::optional<TPlanilhaGFIP> p = ApuraPlanilhaGFIP(dm(), 8, 2024, 3);
+    ASSERT_TRUE(p);
+    const QString arquivo = pasta.filePath("sem_data.xlsx");
+    GravaPlanilhaGFIP(arquivo, *p);
+    const kvtest::TPlanilhaLida c = kvtest::LePlanilha(arquivo);
+    EXPECT_EQ(c.Celula(27, 2), "12312312312");
+    EXPECT_EQ(c.Celula(27, 17), "05/05/2014");
+    EXPECT_EQ(c.Celula(28, 17), "01/10/2015");
+    EXPECT_EQ(c.Celula(27, 46), "1.500,00");
+    const QList<TEmpregadoArquivo> sefip = CarregaEmpregadosSEFIP(dm(), 8, 2024, 3);
+    ASSERT_EQ(sefip.size(), 1);
+    EXPECT_EQ(sefip.first().DtFGTS, QDate(2015, 10, 1));
+
+    if (motor() != TMotor::SQLite)
+        return; // a date column of the server keeps only dates
+    dm().ComandoExec("update Empregad set Dt_FGTS = 'abc' where Matricula = 20");
+    const QString erro = QStringLiteral("Empregado 20 (Sem Data): Erro ao ler a data de opção pelo FGTS! O valor "
+                                        "\"abc\" gravado em \"Data Opção FGTS\" não é uma data: corrija-o no "
+                                        "cadastro do empregado.");
+    for (const auto &monta : std::initializer_list<std::function<void()>>{
+             [&] { ApuraPlanilhaGFIP(dm(), 8, 2024, 3); }, [&] { CarregaEmpregadosSEFIP(dm(), 8, 2024, 3); }}) {
+        try {
+            monta();
+            ADD_FAILURE() << "a damaged date taken";
+        } catch (const EKelvaran &e) {
+            EXPECT_EQ(e.Mensagem(), erro);
+        }
+    }
+}
+
 TEST_P(PlanilhasFGTS, GRFCValoresNasCelulas)
 {
     dm().ComandoExec("update Rescisao set Motivo = ? where Matricula = 2",
@@ -460,9 +501,10 @@ TEST_P(PlanilhasFGTS, GRFCValoresNasCelulas)
     EXPECT_EQ(d.Valores.value("AQ43"), "");
     EXPECT_EQ(d.Valores.value("AU43"), "2");
 
-    // no FGTS option, no termination
-    EXPECT_EQ(ApuraPlanilhaGRFC(dm(), 4, p), TSituacaoGRFC::SemFGTS);
+    // no such employee; no termination (every employee has FGTS, an empty
+    // option date counting from the admission)
     EXPECT_EQ(ApuraPlanilhaGRFC(dm(), 99, p), TSituacaoGRFC::SemFGTS);
+    EXPECT_EQ(ApuraPlanilhaGRFC(dm(), 4, p), TSituacaoGRFC::SemRescisao);
     EXPECT_EQ(ApuraPlanilhaGRFC(dm(), 1, p), TSituacaoGRFC::SemRescisao);
 }
 
@@ -570,7 +612,7 @@ TEST_P(PlanilhasFGTS, TelaGRFC)
     const struct {
         const char *matricula, *mensagem;
     } recusas[] = {{"", "A matrícula do empregado deve ser fornecida!"},
-                   {"4", "Empregado não está no regime do FGTS"},
+                   {"4", "O contrato do empregado não foi rescindido!"},
                    {"1", "O contrato do empregado não foi rescindido!"}};
     for (const auto &c : recusas) {
         tela.edMatricula->setText(c.matricula);

@@ -263,20 +263,25 @@ TEST_P(ArquivosFGTS, ArquivoGRRFByteAByte)
               QDate(1995, 12, 1), "1");
     Insere(dm(), "Rescisao", {{"Matricula", 8}, {"Motivo", "07 - Pedido de demissão"},
                               {"Dt_Rescisao", QDate(2024, 3, 5)}});
-    // dismissed in March without an FGTS option: not listed
-    empregado(9, "Sem FGTS", "77777777777", QDate(2021, 5, 3), QDate(), QDate(2024, 3, 5), QDate(1995, 12, 1), "1");
+    // dismissed in March with the FGTS option date left empty: listed, its
+    // FGTS from the admission
+    empregado(9, "Sem Data", "77777777777", QDate(2021, 5, 3), QDate(), QDate(2024, 3, 5), QDate(1995, 12, 1), "1");
     Insere(dm(), "Rescisao", {{"Matricula", 9}, {"Motivo", "02 - x"}, {"Dt_Rescisao", QDate(2024, 3, 5)}});
     empregado(10, "Carlos Dias", "88888888888", QDate(2023, 2, 1), QDate(2023, 2, 1), QDate(2024, 3, 20),
               QDate(1990, 7, 7), "2345678/00056");
     Insere(dm(), "Rescisao", {{"Matricula", 10}, {"Motivo", "06 - Término do contrato por prazo determinado"},
                               {"Dt_Rescisao", QDate(2024, 3, 20)}, {"Vlr_Salario", 900.0}, {"Reposicao_Vaga", "N"}});
 
-    const QList<TEmpregadoArquivo> lista = CarregaEmpregadosGRRF(dm(), 7, 2024, 3);
-    ASSERT_EQ(lista.size(), 4);
+    QList<TEmpregadoArquivo> lista = CarregaEmpregadosGRRF(dm(), 7, 2024, 3);
+    ASSERT_EQ(lista.size(), 5);
     EXPECT_EQ(lista.at(0).Matricula, 2); // the employee numbers, not the PIS order
     EXPECT_EQ(lista.at(1).Matricula, 6);
     EXPECT_EQ(lista.at(2).Matricula, 8);
-    EXPECT_EQ(lista.at(3).Matricula, 10);
+    EXPECT_EQ(lista.at(3).Matricula, 9);
+    EXPECT_EQ(lista.at(3).DtFGTS, QDate(2021, 5, 3));
+    EXPECT_EQ(lista.at(4).Matricula, 10);
+    // the file below of the four others
+    lista.removeAt(3);
 
     TArquivoGRRF a(dm(), *CarregaEmpregadorArquivo(dm(), 7), responsavel(), QDate(2024, 4, 10));
     const QStringList linhas = a.MontaArquivo(lista);

@@ -82,7 +82,7 @@ protected:
             Insere(dm(), "Simples",
                    {{"Matricula", 7}, {"Ano", 2024}, {"Mes", mes}, {"Id_Referencia", id}, {"Vr_FGTS", fgts}});
         };
-        simples(11, 10, 111);  // the salary engine's row stays
+        simples(11, 10, 111);  // the month's DAE row of the salary, which goes with it
         simples(11, 33, 999);  // an earlier run of this termination
     }
 
@@ -310,13 +310,14 @@ TEST_P(GravacaoRescisao, ProcessamentoGravaRegistroLinhasDeRecolhimentoEEliminaS
         }
         lidas << campos.join(' ');
     }
+    // the month's salary is paid by the termination: its DAE row goes with
+    // it; the 13th salary's row carries its own FGTS due date
     EXPECT_EQ(lidas, QStringList({
-                         "10.00 0.00 0.00 0.00 0.00 0.00 0.00 0.00 111.00 0.00 0.00 - - - - 0.00",
                          "31.00 0.00 0.00 300.00 0.00 0.00 0.00 0.00 25.46 9.60 0.00 - - 02/12 - 0.00",
                          "32.00 1000.00 1001.00 1002.00 1003.00 15.46 17.46 8.01 24.46 32.06 41.91 05/12 05/12 "
                          "02/12 05/12 74.46",
                          "33.00 0.00 0.00 400.00 0.00 0.00 0.00 0.00 30.46 12.80 0.00 - - 02/12 - 0.00",
-                         "34.00 500.00 501.00 502.00 503.00 14.46 16.46 4.00 40.16 16.06 22.46 05/12 05/12 - "
+                         "34.00 500.00 501.00 502.00 503.00 14.46 16.46 4.00 40.16 16.06 22.46 05/12 05/12 02/12 "
                          "05/12 0.00",
                          "35.00 600.00 600.00 600.00 0.00 0.00 0.00 0.00 0.00 0.00 0.00 - - - - 0.00",
                      }))
@@ -402,11 +403,11 @@ TEST_P(GravacaoRescisao, ReprocessamentoEmOutroMesNaoDeixaLinhasDoMesAnterior)
     EXPECT_EQ(dm().ComandoSelect("select count(*) from Simples where Matricula = 7 and Ano = 2024 and Mes = 12 "
                                  "and Id_Referencia between 31 and 35"),
               "5");
-    // the salary engine's row of the earlier month stays
-    EXPECT_EQ(dm().ComandoSelect("select Vr_FGTS from Simples where Matricula = 7 and Ano = 2024 and Mes = 11 "
-                                 "and Id_Referencia = 10")
-                  .toDouble(),
-              111);
+    // the earlier month's DAE row went with the salary the first
+    // processing removed
+    EXPECT_EQ(dm().ComandoSelect("select count(*) from Simples where Matricula = 7 and Ano = 2024 and Mes = 11 "
+                                 "and Id_Referencia = 10"),
+              "0");
     // one record, updated in place; one termination item in GPS
     ASSERT_EQ(Registros(), 1);
     QSqlQuery q =

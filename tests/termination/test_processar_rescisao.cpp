@@ -10,6 +10,7 @@
 #include "foundation/kvIni.h"
 #include "foundation/uGlobal.h"
 #include "screens/uPesquisaLista.h"
+#include "termination/uCalculoRescisao.h"
 #include "termination/uProcessarRescisao.h"
 
 #include <QAbstractButton>
@@ -403,6 +404,83 @@ TEST_P(TelaRescisao, ComandosDesabilitadosDuranteUmaExecucao)
     EXPECT_EQ(DataDeValor(q.value(0)), QDate(2024, 3, 20));
     EXPECT_EQ(DataDeValor(q.value(1)), QDate(2024, 3, 20));
     EXPECT_EQ(TextoDeValor(q.value(2)).trimmed(), tela->edReposicaoVaga->currentText());
+}
+
+// The screen as a user goes through it: the employee typed, "Empregado"
+// chosen in the initiative's list, the motive's list opened and left with
+// Esc (which closed the whole screen, the typing lost), the notice start
+// typed, the termination processed; then "Limpar tela" empties every box,
+// the initiative and the notice period too, back to a new screen's.
+TEST_P(TelaRescisao, EscNaListaELimparDepoisDoProcessamento)
+{
+    tela->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(tela));
+    QTest::mouseClick(tela->edMatricula, Qt::LeftButton);
+    QTest::keyClicks(tela->edMatricula, QStringLiteral("1"));
+    QTest::keyClick(tela->edMatricula, Qt::Key_Tab);
+    ASSERT_EQ(tela->lblNome->text(), QStringLiteral("Nome: Maria da Silva"));
+    ASSERT_EQ(QApplication::focusWidget(), tela->edIniciativa);
+    // a list opened from the keyboard; once it closes the window is made
+    // active again (the test platform leaves the closed list active)
+    const auto abreLista = [](QComboBox *c) {
+        QTest::keyClick(c, Qt::Key_Down, Qt::AltModifier);
+        QWidget *lista = QApplication::activePopupWidget();
+        return lista ? (lista->focusWidget() ? lista->focusWidget() : lista) : nullptr;
+    };
+    const auto reativa = [this] {
+        tela->activateWindow();
+        QTest::qWait(20);
+    };
+    QWidget *lista = abreLista(tela->edIniciativa);
+    ASSERT_NE(lista, nullptr);
+    QTest::keyClick(lista, Qt::Key_Down);
+    QTest::keyClick(lista, Qt::Key_Return);
+    ASSERT_EQ(tela->edIniciativa->currentText(), QStringLiteral("Empregado"));
+    ASSERT_EQ(tela->edMotivo->currentText(), LinhaMotivoRescisao("07"));
+    reativa();
+
+    tela->edMotivo->setFocus(Qt::TabFocusReason);
+    lista = abreLista(tela->edMotivo);
+    ASSERT_NE(lista, nullptr);
+    QTest::keyClick(lista, Qt::Key_Escape);
+    QTest::qWait(1);
+    EXPECT_EQ(QApplication::activePopupWidget(), nullptr);
+    ASSERT_TRUE(tela && tela->isVisible()) << "Esc na lista fechou a tela";
+    EXPECT_EQ(tela->edIniciativa->currentText(), QStringLiteral("Empregado"));
+    EXPECT_EQ(tela->edMotivo->currentText(), LinhaMotivoRescisao("07"));
+    reativa();
+
+    QTest::mouseClick(tela->edDtAviso, Qt::LeftButton);
+    ASSERT_TRUE(tela->edDtAviso->hasFocus());
+    QTest::keyClicks(tela->edDtAviso, QStringLiteral("01032024"));
+    QTest::keyClick(tela->edDtAviso, Qt::Key_Tab);
+    ASSERT_EQ(tela->edDtAviso->text(), QStringLiteral("01/03/2024"));
+    ASSERT_FALSE(tela->edPrazoAviso->text().isEmpty());
+    ASSERT_FALSE(tela->edDtRescisao->text().isEmpty());
+    resposta = mrYes;
+    QTest::mouseClick(tela->btnProcessar, Qt::LeftButton);
+    ASSERT_EQ(dm().ComandoSelect("select count(*) from Rescisao where Matricula = 1"), "1")
+        << mensagens.join('\n').toStdString();
+    ASSERT_EQ(tela->lbAtencao->text(), QStringLiteral("Processamento concluído!"));
+
+    QTest::mouseClick(tela->btnClear, Qt::LeftButton);
+    EXPECT_EQ(tela->lblNome->text(), QStringLiteral("Nome:"));
+    EXPECT_EQ(tela->edMatricula->text(), QString());
+    EXPECT_EQ(tela->edIniciativa->currentText(), QStringLiteral("Empregador"));
+    EXPECT_EQ(tela->edMotivo->currentText(), QString());
+    QStringList motivos;
+    for (int i = 0; i < tela->edMotivo->count(); ++i)
+        motivos << tela->edMotivo->itemText(i);
+    EXPECT_EQ(motivos, MotivosRescisao(QStringLiteral("Empregador"), ReleasePrograma()));
+    EXPECT_EQ(tela->edTipo->currentText(), QStringLiteral("Trabalhado"));
+    for (QLineEdit *e : std::initializer_list<QLineEdit *>{tela->edDtAviso, tela->edDtRescisao, tela->edDtProjetada,
+                                                            tela->edTempoServico, tela->edPrazoAviso})
+        EXPECT_EQ(e->text(), QString()) << e->objectName().toStdString();
+    for (QLineEdit *e : std::initializer_list<QLineEdit *>{tela->edDepositosFGTS, tela->edMultaFGTS,
+                                                            tela->edQtFeriasVencidas, tela->edQtDobrasFerias})
+        EXPECT_EQ(e->text(), QStringLiteral("0")) << e->objectName().toStdString();
+    EXPECT_EQ(tela->lbAtencao->text(), QString());
+    EXPECT_EQ(QApplication::focusWidget(), tela->edMatricula);
 }
 
 KV_INSTANCIA_DOIS_MOTORES(TelaRescisao);

@@ -217,13 +217,17 @@ TEST_P(ApuracaoPonto, AlternacaoE12x36)
         ocorrencias << Dia(a, d).Ocorrencia;
     EXPECT_EQ(ocorrencias, QStringList({"Folga", "", "Folga", "", "Folga", ""}));
 
-    // a holiday does not count in the alternation
+    // holidays, on a rest day (03/06) and on a working day (04/06), leave the
+    // alternation as it runs: the 12x36 pay covers them
     kvtest::FeriadoMunicipal(dm(), QDate(2024, 6, 3));
+    kvtest::FeriadoMunicipal(dm(), QDate(2024, 6, 4));
     a.DefinePrimeiroDiaTrabalho(QDate(2024, 6, 2));
     ocorrencias.clear();
     for (int d = 1; d <= 6; ++d)
         ocorrencias << Dia(a, d).Ocorrencia;
-    EXPECT_EQ(ocorrencias, QStringList({"Folga", "", "Feriado", "Folga", "", "Folga"}));
+    EXPECT_EQ(ocorrencias, QStringList({"Folga", "", "Folga", "", "Folga", ""}));
+    EXPECT_EQ(Dia(a, 4).EntNor1, "19:00");
+    EXPECT_DOUBLE_EQ(Dia(a, 4).HoPrevistas1, 12);
 
     // 19:00-07:00 typed 20:00-08:00 on a working day: the differences cancel
     a.ApuraPeriodo1(QDate(2024, 6, 2), "20:00", "08:00");
@@ -231,10 +235,16 @@ TEST_P(ApuracaoPonto, AlternacaoE12x36)
     EXPECT_DOUBLE_EQ(Dia(a, 2).SaldoHoras1, 0);
     EXPECT_DOUBLE_EQ(Dia(a, 2).HeDiurnas + Dia(a, 2).HeNoturnas, 0);
     // a rest day typed 08:00-20:00: 12 doubled day hours
-    a.ApuraPeriodo1(QDate(2024, 6, 4), "08:00", "20:00");
-    EXPECT_DOUBLE_EQ(Dia(a, 4).HeDiurnasDobradas, 12);
-    EXPECT_DOUBLE_EQ(Dia(a, 4).HeNoturnasDobradas, 0);
-    EXPECT_DOUBLE_EQ(Dia(a, 4).SaldoHoras1, 12);
+    a.ApuraPeriodo1(QDate(2024, 6, 3), "08:00", "20:00");
+    EXPECT_DOUBLE_EQ(Dia(a, 3).HeDiurnasDobradas, 12);
+    EXPECT_DOUBLE_EQ(Dia(a, 3).HeNoturnasDobradas, 0);
+    EXPECT_DOUBLE_EQ(Dia(a, 3).SaldoHoras1, 12);
+    // the holiday's shift as planned is no overtime
+    a.ApuraPeriodo1(QDate(2024, 6, 4), "19:00", "07:00");
+    EXPECT_DOUBLE_EQ(Dia(a, 4).SaldoHoras1, 0);
+    EXPECT_DOUBLE_EQ(Dia(a, 4).HeDiurnas + Dia(a, 4).HeNoturnas + Dia(a, 4).HeDiurnasDobradas +
+                         Dia(a, 4).HeNoturnasDobradas,
+                     0);
 
     // saved and reopened: the first stored day that is not a rest day is the first working day
     a.GravaApuracao();

@@ -11,6 +11,7 @@
 #include <QLineEdit>
 #include <QPrinter>
 #include <QPushButton>
+#include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -131,6 +132,44 @@ TEST_F(FolhaPonto, MensagensDaTela)
     ASSERT_EQ(previstos.size(), 1);
     EXPECT_TRUE(previstos[0].contains("03/2024")) << previstos[0].toStdString();
     EXPECT_TRUE(previstos[0].contains(dm().ComandoSelect("select Nome from Empregad where Matricula = 8")));
+}
+
+// April 2026 printed for a weekly schedule and a 12x36 one: Good Friday and
+// Tiradentes are marked holidays, lines without times, on the weekly sheet;
+// on the 12x36 sheet they are days like the others, open for the shift that
+// may fall on them (its pay covers the holidays).
+TEST_F(FolhaPonto, FeriadosDaEscala12x36ComoDiasComuns)
+{
+    JornadaSemanal(dm(), 7);
+    Jornada1236(dm(), 8, "07:00", "19:00");
+    TfFolhaPonto t(nullptr, &dm());
+    t.show();
+    t.edCodigo->setText("1");
+    t.edCodigoExit();
+    t.edMes->setText("4");
+    t.edAno->setText("2026");
+    kvtest::RelatoriosDaTela relatorios(dm());
+    QStringList impressos;
+    QTemporaryDir pasta;
+    DefinePreparoImpressora([&](QPrinter &p) {
+        p.setOutputFormat(QPrinter::PdfFormat);
+        p.setOutputFileName(pasta.filePath(QStringLiteral("%1.pdf").arg(impressos.size())));
+        impressos << p.outputFileName();
+    });
+    QTest::mouseClick(t.btnImprimir, Qt::LeftButton);
+    EXPECT_TRUE(mensagens.isEmpty()) << mensagens.join('|').toStdString();
+    ASSERT_EQ(impressos.size(), 2);
+    QMap<QString, QStringList> feriados; // employee -> the lines marked "Feriado"
+    for (const QString &f : impressos) {
+        const QStringList linhas = kvtest::LinhasSimples(kvtest::TextoPDF(f));
+        const QString nome = linhas.filter(QRegularExpression("^Empregado [78]$")).value(0);
+        for (const QString &l : linhas)
+            if (l.contains("Feriado"))
+                feriados[nome] << l;
+    }
+    EXPECT_EQ(feriados.value("Empregado 7"), QStringList({"03 Sex Feriado", "21 Ter Feriado"}));
+    EXPECT_EQ(feriados.value("Empregado 8"), QStringList());
+    EXPECT_EQ(feriados.size(), 1) << feriados.keys().join('|').toStdString();
 }
 
 } // namespace

@@ -1,0 +1,899 @@
+// The month's DAE as the screens leave it, on the official tables of both
+// engines. R$ 2.960,00 from 06/03/2024: the vacation from 16/02/2026 and
+// February's salary, the first instalment of the 13th salary and November's
+// salary, each pair typed and processed in either order, processed again
+// and deleted. The DAE mirror the salary run prints (read back with
+// pdftotext), the stored row and the eSocial payroll summary printed from
+// its screen carry the same income tax, FGTS and total; the 13th salary's
+// mirror says "already included" only of what the month's row holds. Then
+// an empty FGTS option date, and the FGTS of a termination as the
+// severance mirror prints it. Last, the termination's DAE as the month's one
+// DAE: with the vacation's tax and the 13th salary's FGTS of the month,
+// against the rows, the summary, the guide and the statements, in any order.
+#include "tests/data/tabelasOficiaisTeste.h"
+#include "tests/reports/palavrasPDF.h"
+#include "tests/reports/relatoriosTeste.h"
+#include "tests/reports/textoDocumento.h"
+#include "tests/rules/regrasFixtures.h"
+
+#include "components/qxEdit.h"
+#include "components/qxRadio.h"
+#include "data/kvEditBuffer.h"
+#include "data/kvMemTable.h"
+#include "data/kvSql.h"
+#include "foundation/kvDatas.h"
+#include "foundation/kvDialogos.h"
+#include "foundation/kvNumeros.h"
+#include "foundation/uGlobal.h"
+#include "history/uHistDecimoDados.h"
+#include "history/uHistFeriasDados.h"
+#include "history/uHistRescisao.h"
+#include "history/uHistSalariosDados.h"
+#include "payroll/uProcessarDecimo.h"
+#include "payroll/uProcessarFerias.h"
+#include "payroll/uProcessarSalario.h"
+#include "reports/udmRave.h"
+#include "rules/uContracheque.h"
+#include "screens/uPesquisaLista.h"
+#include "taxes/uESResumoFolha.h"
+#include "termination/uProcessarRescisao.h"
+#include "rules/uRegrasRescisao.h"
+
+#include <QComboBox>
+#include <QSet>
+#include <QFileInfo>
+#include <QLabel>
+#include <QListWidget>
+#include <QLocale>
+#include <QPlainTextEdit>
+#include <QPrinter>
+#include <QPushButton>
+#include <QSqlQuery>
+#include <QSqlRecord>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QSpinBox>
+#include <QTextEdit>
+#include <QToolButton>
+
+namespace
+{
+
+QString Valor(double v)
+{
+    return QLocale(QLocale::Portuguese, QLocale::Brazil).toString(v, 'f', 2);
+}
+
+const char *const INSS = "Contribuição previdenciária do empregado (INSS)";
+const char *const PATRONAL = "Contribuição previdenciária patronal (CP patronal)";
+const char *const GILRAT = "Seguro contra acidentes do trabalho (GILRAT)";
+const char *const FGTS = "FGTS (8%)";
+const char *const COMPENSATORIO = "Indenização compensatória do FGTS (3,2%)";
+const char *const IRRF = "Imposto de renda retido na fonte (IRRF)";
+
+class RecolhimentoDoMes : public kvtest::TesteTabelasOficiais
+{
+protected:
+    void SetUp() override
+    {
+        TesteTabelasOficiais::SetUp();
+        if (IsSkipped() || HasFailure())
+            return;
+        LeConfiguracoes();
+        ASSERT_TRUE(documentos.isValid());
+        prvPastaDocumentos = glbPastaDocumentos;
+        glbPastaDocumentos = documentos.path() + QLatin1Char('/');
+        if (dm().cdsContracheque->Campos().empty())
+            DefineCamposContracheque(*dm().cdsContracheque);
+        prvBancoAnterior = fdmKelvaran;
+        fdmKelvaran = &dm();
+        rave = std::make_unique<TfdmRave>();
+        rave->SetDataModule(&dm());
+        fdmRave = rave.get();
+        DefineJanelasRelatorio({}, {});
+        TfPesquisaLista::DefineRespondedorPesquisa([](const QString &) { return std::nullopt; });
+        DefineRespondedorMensagem([this](TTipoMensagem, const QString &, const QString &texto, int padrao) {
+            mensagens << texto;
+            return resposta ? resposta : padrao;
+        });
+        kvtest::Empregador(dm(), 1, "SP");
+        dm().ComandoExec("update Empregdr set CPF = '12345678909' where Codigo = 1");
+    }
+    void TearDown() override
+    {
+        TfPesquisaLista::DefineRespondedorPesquisa({});
+        DefineRespondedorMensagem({});
+        DefineJanelasRelatorio({}, {});
+        DefinePreparoImpressora({});
+        if (banco && banco->Disponivel()) {
+            glbPastaDocumentos = prvPastaDocumentos;
+            fdmKelvaran = prvBancoAnterior;
+            fdmRave = nullptr;
+        }
+        rave.reset();
+        TesteTabelasOficiais::TearDown();
+    }
+
+    // An employee of employer 1 at `salario` from `admissao`, the FGTS
+    // option date as given (invalid: left empty), resting on Sundays.
+    void Empregado(int matricula, const QDate &admissao, double salario, const QVariant &fgts)
+    {
+        kvtest::Empregado(dm(), matricula, 1, admissao, salario);
+        kvtest::HistoricoSalario(dm(), matricula, admissao, salario);
+        dm().ComandoExec("update Empregad set Dt_FGTS = ?, Dia_Repouso_Remunerado = 'Domingo', "
+                         "Carga_Horaria_Semanal = 44 where Matricula = ?",
+                         {fgts, matricula});
+    }
+
+    // A box typed as the user types it, then left for `depois`.
+    static void Digita(QLineEdit *caixa, const QString &texto, QWidget *depois)
+    {
+        caixa->setFocus(Qt::TabFocusReason);
+        caixa->selectAll();
+        QTest::keyClicks(caixa, texto);
+        depois->setFocus(Qt::TabFocusReason);
+    }
+    template <class T> static void Abre(T &tela)
+    {
+        tela.setAttribute(Qt::WA_DeleteOnClose, false);
+        tela.show();
+        tela.activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(&tela));
+    }
+    // The files a run's document list names; the PDF whose name holds `parte`.
+    static QStringList Documentos(const QListWidget *lista)
+    {
+        QStringList documentos;
+        for (int i = 0; i < lista->count(); ++i)
+            documentos << lista->item(i)->text();
+        return documentos;
+    }
+    static QString Documento(const QStringList &documentos, const QString &parte)
+    {
+        for (const QString &d : documentos)
+            if (d.contains(parte) && d.endsWith(QStringLiteral(".pdf")))
+                return d;
+        return QString();
+    }
+    static QString Documento(const QListWidget *lista, const QString &parte)
+    {
+        return Documento(Documentos(lista), parte);
+    }
+
+    // "Pagamento de Férias": the employee, the acquisition period it
+    // proposes, the start and (when given) the days typed, "Processar". The
+    // processing log.
+    QString Ferias(int matricula, const QString &inicio, int dias = 0)
+    {
+        TfProcessarFerias tela;
+        Abre(tela);
+        Digita(tela.edMatricula, QString::number(matricula), tela.edDtIniAquisic);
+        Digita(tela.edDtIniAquisic, tela.edDtIniAquisic->text(), tela.edDtIniFerias);
+        Digita(tela.edDtIniFerias, inicio,
+               dias ? static_cast<QWidget *>(tela.edDiasFracionados) : tela.edDtEmissao);
+        if (dias) {
+            EXPECT_TRUE(tela.edDiasFracionados->isEnabled());
+            tela.edDiasFracionados->selectAll();
+            QTest::keyClicks(tela.edDiasFracionados, QString::number(dias));
+            tela.edDtEmissao->setFocus(Qt::TabFocusReason);
+            EXPECT_EQ(LeData(tela.edDtFimFerias->text()), LeData(inicio).addDays(dias - 1));
+        }
+        QTest::mouseClick(tela.btnProcessar, Qt::LeftButton);
+        return tela.memProcessamento->toPlainText();
+    }
+    // "Pagamento de Salários": year, month and employee typed, "Processar".
+    // The DAE mirror the run printed (none before 10/2015, the DAE's first
+    // competence).
+    QString Salario(int matricula, int ano, int mes)
+    {
+        const bool dae = QDate(ano, mes, 1) >= QDate(2015, 10, 1);
+        TfProcessarSalario tela(nullptr, &dm());
+        Abre(tela);
+        Digita(tela.edAno, QString::number(ano), tela.edMes);
+        Digita(tela.edMes, QString::number(mes), tela.edMatricula);
+        Digita(tela.edMatricula, QString::number(matricula), tela.edDtEmissao);
+        EXPECT_EQ(tela.lblNome->text(), QStringLiteral("Nome: Empregado %1").arg(matricula));
+        QTest::mouseClick(tela.btnProcessar, Qt::LeftButton);
+        log = tela.memProcessamento->toPlainText();
+        EXPECT_TRUE(log.endsWith(QStringLiteral("Processados: 1"))) << log.toStdString();
+        const QString pdf = Documento(tela.listDocumentos, QStringLiteral("_Espelho_DAE_Salario_"));
+        EXPECT_EQ(pdf.isEmpty(), !dae) << log.toStdString();
+        return pdf;
+    }
+    // "Pagamento de Décimo Terceiro Salário": year, month, the instalment and
+    // the employee, "Processar". The DAE mirror the run printed.
+    QString Decimo(int matricula, int ano, int mes, bool primeira)
+    {
+        TfProcessarDecimo tela;
+        Abre(tela);
+        Digita(tela.edAno, QString::number(ano), tela.edMes);
+        Digita(tela.edMes, QString::number(mes), tela.edMatricula);
+        QTest::mouseClick(primeira ? tela.chkPrimeiraParcela : tela.chkSegundaParcela, Qt::LeftButton);
+        Digita(tela.edMatricula, QString::number(matricula), tela.edDtEmissao);
+        QTest::mouseClick(tela.btnProcessar, Qt::LeftButton);
+        log = tela.memProcessamento->toPlainText();
+        EXPECT_TRUE(log.endsWith(QStringLiteral("Processados: 1"))) << log.toStdString();
+        const QString pdf = Documento(tela.listDocumentos, QStringLiteral("_Espelho_DAE_Decimo_"));
+        EXPECT_FALSE(pdf.isEmpty()) << log.toStdString();
+        return pdf;
+    }
+    // "Processar Rescisão": the employee, the motive by its code, the
+    // notice type and the date typed, "Processar Rescisão" (its questions
+    // answered by `resposta`). The documents it wrote.
+    QStringList Rescisao(int matricula, const char *codigo, const char *tipo, const QString &data)
+    {
+        TfProcessarRescisao tela;
+        Abre(tela);
+        tela.edMatricula->setFocus(Qt::TabFocusReason);
+        QTest::keyClicks(tela.edMatricula, QString::number(matricula));
+        QTest::keyClick(tela.edMatricula, Qt::Key_Tab);
+        tela.edMotivo->setFocus(Qt::TabFocusReason);
+        QTest::keyClicks(tela.edMotivo, QString::fromLatin1(codigo));
+        EXPECT_TRUE(tela.edMotivo->currentText().startsWith(QString::fromLatin1(codigo)))
+            << tela.edMotivo->currentText().toStdString();
+        tela.edTipo->setFocus(Qt::TabFocusReason);
+        tela.edTipo->setCurrentText(QString::fromLatin1(tipo));
+        Digita(tela.edDtRescisao, data, tela.edMatricula);
+        QTest::mouseClick(tela.btnProcessar, Qt::LeftButton);
+        return Documentos(tela.listDocumentos);
+    }
+
+    // "Resumo da Folha (eSocial)" of employer 1's month, printed (to a PDF
+    // file): the employee's thirteen amounts.
+    QStringList Resumo(int matricula, int ano, int mes)
+    {
+        QTemporaryDir impressora;
+        const QString impresso = impressora.filePath(QStringLiteral("resumo.pdf"));
+        DefinePreparoImpressora([&](QPrinter &p) {
+            p.setOutputFormat(QPrinter::PdfFormat);
+            p.setOutputFileName(impresso);
+        });
+        const QString configuracao = glbPrinterSetup;
+        glbPrinterSetup = QStringLiteral("0");
+        {
+            TfESResumoFolha tela(nullptr, &dm());
+            Abre(tela);
+            Digita(tela.edCodigo, QStringLiteral("1"), tela.edMes);
+            Digita(tela.edMes, QString::number(mes), tela.edAno);
+            Digita(tela.edAno, QString::number(ano), tela.edMatricula);
+            QTest::mouseClick(tela.btnImprimir, Qt::LeftButton);
+        }
+        glbPrinterSetup = configuracao;
+        DefinePreparoImpressora({});
+        const QString inicio = QStringLiteral("%1 Empregado %1 ").arg(matricula);
+        for (const QString &l : kvtest::LinhasSimples(kvtest::TextoPDF(impresso)))
+            if (l.startsWith(inicio))
+                return l.mid(inicio.size()).split(QLatin1Char(' '));
+        ADD_FAILURE() << "sem a linha do empregado " << matricula;
+        return {};
+    }
+
+    // The lines of a PDF, blanks made single.
+    QStringList PDF(const QString &arquivo)
+    {
+        pdf = kvtest::LinhasSimples(kvtest::TextoPDF(arquivo));
+        return pdf;
+    }
+    // What follows `rotulo` on its line of the last PDF, split at blanks.
+    QStringList Apos(const QString &rotulo) const
+    {
+        for (const QString &l : pdf)
+            if (l.startsWith(rotulo + QLatin1Char(' ')))
+                return l.mid(rotulo.size() + 1).split(QLatin1Char(' '));
+        ADD_FAILURE() << "sem \"" << rotulo.toStdString() << "\" em\n" << pdf.join('\n').toStdString();
+        return {};
+    }
+    // The amount of a line of the DAE composition.
+    QString ValorDAE(const char *rotulo) const
+    {
+        const QStringList l = Apos(QString::fromUtf8(rotulo));
+        return l.isEmpty() ? QString() : l.last();
+    }
+    bool NoPDF(const QString &texto) const
+    {
+        for (const QString &l : pdf)
+            if (l.contains(texto))
+                return true;
+        return false;
+    }
+
+    // The sum of columns over the employee's DAE rows of the month whose
+    // reference is listed ("10,31,32"), as the documents print it.
+    QString Soma(int matricula, int ano, int mes, const QString &colunas, const QString &referencias)
+    {
+        return Valor(dm().ComandoSelectDbl(QStringLiteral("select coalesce(sum(%1), 0) from Simples where "
+                                                          "Matricula = ? and Ano = ? and Mes = ? and "
+                                                          "Id_Referencia in (%2)")
+                                               .arg(colunas, referencias),
+                                           {matricula, ano, mes}));
+    }
+
+    // The month's DAE row (reference 10), every column; empty without one.
+    QSqlRecord Linha(int matricula, int ano, int mes)
+    {
+        QSqlQuery q = dm().Executa(QStringLiteral("select * from Simples where Matricula = ? and Ano = ? "
+                                                  "and Mes = ? and Id_Referencia = 10"),
+                                   {matricula, ano, mes});
+        return q.next() ? q.record() : QSqlRecord();
+    }
+    static QString Coluna(const QSqlRecord &r, const char *coluna)
+    {
+        return Valor(NumeroDeValor(r.value(QLatin1String(coluna))));
+    }
+
+    // The salary DAE mirror just read: each line's amount is the stored
+    // row's, the total the sum of the printed lines less the family
+    // allowance, and the eSocial summary of the month says the same.
+    void ConfereDAE(int matricula, int ano, int mes, const QString &total)
+    {
+        const QSqlRecord r = Linha(matricula, ano, mes);
+        ASSERT_FALSE(r.isEmpty());
+        const std::pair<const char *, const char *> linhas[] = {
+            {INSS, "Vr_INSS_Empregado"}, {PATRONAL, "Vr_INSS_Empregador"}, {GILRAT, "Vr_SAT"},
+            {FGTS, "Vr_FGTS"},           {COMPENSATORIO, "Vr_Ic_FGTS"},    {IRRF, "Vr_IRRF"}};
+        QStringList impressos;
+        for (const auto &[rotulo, coluna] : linhas) {
+            EXPECT_EQ(ValorDAE(rotulo), Coluna(r, coluna)) << rotulo;
+            impressos << ValorDAE(rotulo);
+        }
+        const QString subtotal = Apos(QStringLiteral("Subtotal")).value(0);
+        EXPECT_TRUE(kvtest::TotalEhSomaDasLinhas(impressos, subtotal));
+        const QString familia = Apos(QStringLiteral("(-) Dedução do salário-família")).value(0);
+        EXPECT_TRUE(kvtest::TotalEhSomaDasLinhas({subtotal, QLatin1Char('-') + familia}, total));
+        EXPECT_EQ(Apos(QStringLiteral("Total a recolher")), QStringList{total});
+        EXPECT_FALSE(NoPDF(QStringLiteral("Atenção"))) << pdf.join('\n').toStdString();
+
+        // "Remuneração Mensal" ... "FGTS" (6), "Indenização FGTS" (7), "IRRF"
+        // (8), "Total" (9), "Salário-Família" (10), "A Recolher" (11)
+        const QStringList resumo = Resumo(matricula, ano, mes);
+        EXPECT_EQ(resumo.value(6), ValorDAE(FGTS));
+        EXPECT_EQ(resumo.value(7), ValorDAE(COMPENSATORIO));
+        EXPECT_EQ(resumo.value(8), ValorDAE(IRRF));
+        EXPECT_EQ(resumo.value(11), total);
+    }
+
+    std::unique_ptr<TfdmRave> rave;
+    QTemporaryDir documentos;
+    QStringList mensagens, pdf;
+    QString log;
+    int resposta = 0;
+
+private:
+    QString prvPastaDocumentos;
+    TfdmKelvaran *prvBancoAnterior = nullptr;
+};
+
+// The vacation from 16/02/2026 withholds IRRF 200,80: February's DAE
+// collects it (LC 150/2015 art. 34 V) with the salary, 1.144,10 in all,
+// whichever run comes first (before, the mirror printed IRRF 0,00 and
+// 943,30, and the summary 1.144,10). The salary processed before the
+// vacation is told to be processed again. The vacation deleted leaves its
+// tax on no DAE.
+TEST_P(RecolhimentoDoMes, IRRFDasFeriasNoDAEDoMes)
+{
+    const struct
+    {
+        const char *caso;
+        int matricula;
+        bool feriasPrimeiro;
+    } casos[] = {{"férias, depois o salário", 1, true}, {"o salário, as férias, o salário de novo", 2, false}};
+    for (const auto &c : casos) {
+        SCOPED_TRACE(c.caso);
+        Empregado(c.matricula, QDate(2024, 3, 6), 2960, QDate(2024, 3, 6));
+        if (!c.feriasPrimeiro) {
+            PDF(Salario(c.matricula, 2026, 2));
+            EXPECT_EQ(ValorDAE(IRRF), "0,00");
+        }
+        const QString logFerias = Ferias(c.matricula, QStringLiteral("16/02/2026"));
+        EXPECT_EQ(dm().ComandoSelectDbl("select Imposto_Renda from Ferias where Matricula = ?", {c.matricula}),
+                  200.80);
+        EXPECT_TRUE(logFerias.contains(QStringLiteral("IRRF das férias (R$ 200,80) incluído no DAE da "
+                                                      "competência fevereiro/2026.")))
+            << logFerias.toStdString();
+        const QString reprocessar = QStringLiteral("O salário de fevereiro/2026 já estava processado: processe-o "
+                                                   "novamente");
+        EXPECT_EQ(logFerias.contains(reprocessar), !c.feriasPrimeiro) << logFerias.toStdString();
+        if (!c.feriasPrimeiro) {
+            // the tax is on the row at once; the salary is processed again as told
+            EXPECT_EQ(Coluna(Linha(c.matricula, 2026, 2), "Vr_IRRF"), "200,80");
+        }
+        PDF(Salario(c.matricula, 2026, 2));
+        EXPECT_EQ(ValorDAE(IRRF), "200,80");
+        ConfereDAE(c.matricula, 2026, 2, QStringLiteral("1.144,10"));
+    }
+    // either order, the same row
+    const QSqlRecord a = Linha(1, 2026, 2), b = Linha(2, 2026, 2);
+    for (const char *coluna : {"Vr_Base_INSS", "Vr_Base_FGTS", "Vr_Base_IRRF", "Vr_INSS_Empregado",
+                               "Vr_INSS_Empregador", "Vr_SAT", "Vr_FGTS", "Vr_Ic_FGTS", "Vr_IRRF"})
+        EXPECT_EQ(Coluna(a, coluna), Coluna(b, coluna)) << coluna;
+
+    // the vacation deleted: its tax leaves the month's row
+    QSqlQuery f = dm().Executa("select Ano, Mes, Fracao, Dt_Ini_Ferias, Dt_Fim_Ferias from Ferias where Matricula = 1");
+    ASSERT_TRUE(f.next());
+    ExcluiHistFerias(dm(), "1", TextoDeValor(f.value(0)), TextoDeValor(f.value(1)), TextoDeValor(f.value(2)),
+                     DataDeValor(f.value(3)), DataDeValor(f.value(4)));
+    f.finish();
+    EXPECT_EQ(Coluna(Linha(1, 2026, 2), "Vr_IRRF"), "0,00");
+    // the salary deleted: the vacation's tax stays on the month's DAE, alone
+    ExcluiHistSalario(dm(), "2", "2026", "2");
+    const QSqlRecord so = Linha(2, 2026, 2);
+    EXPECT_EQ(Coluna(so, "Vr_IRRF"), "200,80");
+    for (const char *coluna : {"Vr_INSS_Empregado", "Vr_INSS_Empregador", "Vr_SAT", "Vr_FGTS", "Vr_Ic_FGTS"})
+        EXPECT_EQ(Coluna(so, coluna), "0,00") << coluna;
+    PDF(rave->eSocial_DAE_Salario("2", "2026", "2", QString(), true, false, false, false, 0));
+    EXPECT_EQ(Apos(QStringLiteral("Total a recolher")), QStringList{"200,80"});
+}
+
+// November's salary and the 13th salary's first instalment, in either
+// order: the November DAE collects the instalment's FGTS, and the 13th
+// salary's mirror says so only because the row holds it. Before, the salary
+// run first printed a DAE without it while the 13th mirror called it
+// included. The 13th salary deleted leaves November's DAE the salary's.
+TEST_P(RecolhimentoDoMes, FGTSDoDecimoNoDAEDeNovembro)
+{
+    Empregado(1, QDate(2024, 3, 6), 2960, QDate(2024, 3, 6));
+    Empregado(2, QDate(2024, 3, 6), 2960, QDate(2024, 3, 6));
+    // employee 1: the salary first; its DAE without the 13th salary
+    PDF(Salario(1, 2026, 11));
+    const QString salarioSo = Apos(QStringLiteral("Total a recolher")).value(0);
+    EXPECT_EQ(salarioSo, "835,78");
+    const QString fgtsSalario = ValorDAE(FGTS), compensatorioSalario = ValorDAE(COMPENSATORIO);
+    PDF(Decimo(1, 2026, 11, true));
+    const QString fgtsDecimo = ValorDAE(FGTS), compensatorioDecimo = ValorDAE(COMPENSATORIO);
+    const QString decimo = Apos(QStringLiteral("Total já incluído no DAE da competência novembro/2026")).value(0);
+    EXPECT_EQ(decimo, "165,76"); // 8 % and 3,2 % of 1.480,00
+    EXPECT_TRUE(NoPDF(QStringLiteral("Décimo Já incluído no DAE da competência novembro/2026 R$ 165,76")))
+        << pdf.join('\n').toStdString();
+    EXPECT_TRUE(log.contains(QStringLiteral("FGTS do 13º (R$ 165,76) incluído no DAE da competência novembro/2026 "
+                                            "(Salários).\nEmita de novo o espelho do DAE de novembro/2026.\n")))
+        << log.toStdString();
+    // what the 13th salary's mirror calls included is on the row
+    const QSqlRecord r = Linha(1, 2026, 11);
+    EXPECT_TRUE(kvtest::TotalEhSomaDasLinhas({fgtsSalario, fgtsDecimo}, Coluna(r, "Vr_FGTS")));
+    EXPECT_TRUE(kvtest::TotalEhSomaDasLinhas({compensatorioSalario, compensatorioDecimo}, Coluna(r, "Vr_Ic_FGTS")));
+
+    // employee 2: the 13th salary first; the salary's DAE holds it
+    PDF(Decimo(2, 2026, 11, true));
+    EXPECT_EQ(Apos(QStringLiteral("Total já incluído no DAE da competência novembro/2026")), QStringList{"165,76"});
+    EXPECT_FALSE(log.contains(QStringLiteral("Emita de novo"))) << log.toStdString();
+    PDF(Salario(2, 2026, 11));
+    const QString total = Apos(QStringLiteral("Total a recolher")).value(0);
+    EXPECT_EQ(total, "1.001,54"); // 835,78 + 165,76
+    EXPECT_TRUE(kvtest::TotalEhSomaDasLinhas({salarioSo, decimo}, total)) << salarioSo.toStdString();
+    EXPECT_EQ(Apos(QStringLiteral("FGTS (8%)")).value(1), "1.480,00"); // the 13th salary's base
+    ConfereDAE(2, 2026, 11, total);
+
+    // employee 1's mirror printed again is the same; processing November
+    // again changes nothing
+    PDF(rave->eSocial_DAE_Salario("1", "2026", "11", QString(), true, false, false, false, 0));
+    EXPECT_EQ(Apos(QStringLiteral("Total a recolher")), QStringList{total});
+    PDF(Salario(1, 2026, 11));
+    ConfereDAE(1, 2026, 11, total);
+
+    // employee 2's first instalment processed again in October: November's
+    // DAE loses its FGTS, October's holds it
+    Decimo(2, 2026, 10, true);
+    PDF(rave->eSocial_DAE_Salario("2", "2026", "11", QString(), true, false, false, false, 0));
+    EXPECT_EQ(Apos(QStringLiteral("Total a recolher")), QStringList{salarioSo});
+    EXPECT_EQ(Coluna(Linha(2, 2026, 10), "Vr_FGTS"), "118,40");
+
+    // the 13th salary deleted: November's DAE is the salary's again
+    ExcluiHistDecimo(dm(), "1", "2026", 0);
+    PDF(rave->eSocial_DAE_Salario("1", "2026", "11", QString(), true, false, false, false, 0));
+    EXPECT_EQ(Apos(QStringLiteral("Total a recolher")), QStringList{salarioSo});
+    EXPECT_EQ(ValorDAE(FGTS), fgtsSalario);
+}
+
+// "Data Opção FGTS" left empty: the FGTS runs from the admission, never
+// before 01/10/2015 (LC 150/2015 art. 21), on the salary and the 13th
+// salary, stored and printed (before, both stored FGTS 0 and said
+// "Processamento concluído!"). A stored value that is no date stops the
+// employee with the step and the value named, and nothing is stored.
+TEST_P(RecolhimentoDoMes, DataDeOpcaoFGTSVaziaContaDaAdmissao)
+{
+    Empregado(1, QDate(2025, 2, 10), 2000, QVariant());
+    Empregado(2, QDate(2014, 5, 5), 2000, QVariant());
+    const struct
+    {
+        int matricula, ano, mes;
+        const char *base, *fgts, *compensatorio; // compensatorio nullptr: no DAE yet
+    } salarios[] = {
+        {1, 2026, 3, "2.000,00", "160,00", "64,00"},
+        // admitted in 2014: nothing before October 2015
+        {2, 2015, 9, "0,00", "0,00", nullptr},
+        {2, 2015, 10, "2.000,00", "160,00", "64,00"},
+    };
+    for (const auto &c : salarios) {
+        SCOPED_TRACE(std::to_string(c.matricula) + " " + std::to_string(c.mes) + "/" + std::to_string(c.ano));
+        const QString espelho = Salario(c.matricula, c.ano, c.mes);
+        EXPECT_EQ(Valor(dm().ComandoSelectDbl("select Base_FGTS from Pagm_Sal where Matricula = ? and Ano = ? "
+                                              "and Mes = ?",
+                                              {c.matricula, c.ano, c.mes})),
+                  c.base);
+        EXPECT_EQ(Coluna(Linha(c.matricula, c.ano, c.mes), "Vr_FGTS"), c.fgts);
+        if (!c.compensatorio)
+            continue;
+        PDF(espelho);
+        EXPECT_EQ(ValorDAE(FGTS), c.fgts);
+        EXPECT_EQ(ValorDAE(COMPENSATORIO), c.compensatorio);
+    }
+    // the 13th salary's first instalment of 2026: 1.000,00
+    PDF(Decimo(1, 2026, 11, true));
+    EXPECT_EQ(ValorDAE(FGTS), "80,00");
+    EXPECT_EQ(ValorDAE(COMPENSATORIO), "32,00");
+
+    // a value that is no date (only a file database keeps one in a date column)
+    if (motor() != TMotor::SQLite)
+        return;
+    Empregado(3, QDate(2025, 2, 10), 2000, QStringLiteral("31/02/2025"));
+    const QString erro = QStringLiteral("Empregado 3 (Empregado 3): Erro ao ler a data de opção pelo FGTS! O valor "
+                                        "\"31/02/2025\" gravado em \"Data Opção FGTS\" não é uma data: corrija-o no "
+                                        "cadastro do empregado.");
+    for (const bool decimo : {false, true}) {
+        SCOPED_TRACE(decimo ? "13º" : "salário");
+        mensagens.clear();
+        if (decimo) {
+            TfProcessarDecimo tela;
+            Abre(tela);
+            Digita(tela.edAno, QStringLiteral("2026"), tela.edMes);
+            Digita(tela.edMes, QStringLiteral("11"), tela.edMatricula);
+            Digita(tela.edMatricula, QStringLiteral("3"), tela.edDtEmissao);
+            QTest::mouseClick(tela.btnProcessar, Qt::LeftButton);
+            log = tela.memProcessamento->toPlainText();
+        } else {
+            TfProcessarSalario tela(nullptr, &dm());
+            Abre(tela);
+            Digita(tela.edAno, QStringLiteral("2026"), tela.edMes);
+            Digita(tela.edMes, QStringLiteral("3"), tela.edMatricula);
+            Digita(tela.edMatricula, QStringLiteral("3"), tela.edDtEmissao);
+            QTest::mouseClick(tela.btnProcessar, Qt::LeftButton);
+            log = tela.memProcessamento->toPlainText();
+        }
+        EXPECT_TRUE(mensagens.join('\n').contains(erro) || log.contains(erro))
+            << mensagens.join('\n').toStdString() << "\n" << log.toStdString();
+        EXPECT_FALSE(log.contains(QStringLiteral("Processados: 1"))) << log.toStdString();
+        for (const char *tabela : {"Pagm_Sal", "Pg_13Sal", "Simples", "GPS"})
+            EXPECT_EQ(dm().ComandoSelect(QStringLiteral("select count(*) from %1 where Matricula = 3")
+                                             .arg(QLatin1String(tabela))),
+                      "0")
+                << tabela;
+    }
+}
+
+// A termination's FGTS on the severance mirror is the stored rows', each
+// deposit as the DAE and the guide collect it, never negative: just cause on
+// 14/12/2026 after the 13th salary's first instalment of 1.159,35, 86,56 and
+// 34,63 on 1.082,06 (before: base -77,29, 8 % -6,18, 3,2 % -2,47); a
+// dismissal whose 13th salary's row carries its own FGTS due date. The
+// annual statement then gives the instalment, the termination's 13th salary
+// and the termination each its line, totals the sums of the lines.
+TEST_P(RecolhimentoDoMes, FGTSDaRescisaoComoGravadoEExtratoAnual)
+{
+    Empregado(3, QDate(2023, 1, 2), 2318.70, QDate(2023, 1, 2));
+    Empregado(4, QDate(2023, 1, 2), 8000, QDate(2023, 1, 2));
+    for (int m : {3, 4})
+        Decimo(m, 2026, 11, true);
+    EXPECT_EQ(Valor(dm().ComandoSelectDbl("select Vlr_Parcela_1 from Pg_13Sal where Matricula = 3")), "1.159,35");
+    resposta = mrYes;
+    const struct
+    {
+        int matricula;
+        const char *codigo, *tipo;
+        const char *base, *fgts, *compensatorio; // "" when not fixed here
+    } casos[] = {
+        {3, "01", "Indenizado", "1.082,06", "86,56", "34,63"},
+        {4, "02", "Indenizado", "", "", ""},
+    };
+    for (const auto &c : casos) {
+        SCOPED_TRACE(c.codigo);
+        const QStringList documentos = Rescisao(c.matricula, c.codigo, c.tipo, QStringLiteral("14/12/2026"));
+        const QString verbas = Documento(documentos, QStringLiteral("Espelho_Verbas_Rescisorias_"));
+        ASSERT_FALSE(verbas.isEmpty()) << mensagens.join('\n').toStdString();
+
+        // the stored deposits of the month before, the month, the notice
+        // and the 13th salary
+        QSqlQuery q = dm().Executa("select coalesce(sum(Vr_Base_FGTS), 0), coalesce(sum(Vr_FGTS), 0), "
+                                   "coalesce(sum(Vr_Ic_FGTS), 0) from Simples where Matricula = ? and Ano = 2026 "
+                                   "and Mes = 12 and Id_Referencia between 31 and 34",
+                                   {c.matricula});
+        ASSERT_TRUE(q.next());
+        const QStringList gravado{Valor(NumeroDeValor(q.value(0))), Valor(NumeroDeValor(q.value(1))),
+                                  Valor(NumeroDeValor(q.value(2)))};
+        q.finish();
+        PDF(verbas);
+        QStringList impresso;
+        for (qsizetype i = 0; i + 1 < pdf.size(); ++i)
+            if (pdf.at(i).startsWith(QStringLiteral("Base de Cálculo do FGTS (R$)")))
+                impresso = pdf.at(i + 1).split(QLatin1Char(' '));
+        ASSERT_EQ(impresso.size(), 4) << pdf.join('\n').toStdString();
+        EXPECT_EQ(impresso.mid(0, 3), gravado);
+        EXPECT_TRUE(kvtest::TotalEhSomaDasLinhas(impresso.mid(1, 2), impresso.at(3)));
+        if (*c.base)
+            EXPECT_EQ(impresso.mid(0, 3), (QStringList{c.base, c.fgts, c.compensatorio}));
+        for (const QString &v : impresso)
+            EXPECT_FALSE(v.startsWith(QLatin1Char('-'))) << v.toStdString();
+
+        // every row with a deposit carries its due date, the 13th salary's
+        // too, and the guide prints it
+        QSqlQuery d = dm().Executa("select Id_Referencia, Dt_Vencimento_FGTS from Simples where Matricula = ? "
+                                   "and Ano = 2026 and Mes = 12 and Vr_FGTS > 0",
+                                   {c.matricula});
+        QSet<QDate> datas;
+        while (d.next()) {
+            EXPECT_TRUE(DataDeValor(d.value(1)).isValid()) << d.value(0).toInt();
+            datas << DataDeValor(d.value(1));
+        }
+        EXPECT_EQ(datas.size(), 1);
+        if (QString::fromLatin1(c.codigo) == QLatin1String("02")) {
+            EXPECT_EQ(dm().ComandoSelect("select count(*) from Simples where Matricula = 4 and Id_Referencia = 34 "
+                                         "and Vr_FGTS > 0"),
+                      "1");
+            PDF(Documento(documentos, QStringLiteral("_Espelho_DAE_GuiaRescisoria_")));
+            EXPECT_TRUE(NoPDF(QStringLiteral("Rescisão ") + DataTexto(*datas.begin())))
+                << pdf.join('\n').toStdString();
+        }
+    }
+
+    // the annual statement: the instalment paid in November, then December's
+    // 13th salary of the termination (the advance taken back, the tax
+    // withheld on it) and the termination
+    for (const int m : {3, 4}) {
+        SCOPED_TRACE(m);
+        PDF(rave->ExtratoAnual(QString::number(m), "2026", "", QString(), false, true, false, false, 0));
+        const QString primeira = Valor(dm().ComandoSelectDbl("select Vlr_Parcela_1 from Pg_13Sal where Matricula = ?", {m}));
+        EXPECT_TRUE(NoPDF(QStringLiteral("11/2026 13º ") + primeira)) << pdf.join('\n').toStdString();
+        QSqlQuery r = dm().Executa("select Vlr_Ad_13Sal, IR_13Sal, INSS_Emp_13Sal from Rescisao where Matricula = ?", {m});
+        ASSERT_TRUE(r.next());
+        const QString adiantamento = Valor(NumeroDeValor(r.value(0)));
+        const double ir13 = NumeroDeValor(r.value(1)), inss13 = NumeroDeValor(r.value(2));
+        r.finish();
+        bool decimo = false, rescisao = false;
+        for (const QString &l : pdf) {
+            if (l.startsWith(QStringLiteral("12/2026 13º "))) {
+                decimo = true;
+                EXPECT_TRUE(l.endsWith(QLatin1Char(' ') + adiantamento)) << l.toStdString();
+                if (ir13 > 0)
+                    EXPECT_TRUE(l.contains(Valor(inss13) + QLatin1Char(' ') + Valor(ir13) + QLatin1Char(' ')))
+                        << l.toStdString();
+            }
+            if (l.startsWith(QStringLiteral("12/2026 Res ")))
+                rescisao = true;
+        }
+        EXPECT_TRUE(decimo && rescisao) << pdf.join('\n').toStdString();
+        if (m == 3) {
+            // just cause owes no 13th salary: the advance comes back, the 13th nets 0
+            EXPECT_EQ(Apos(QStringLiteral("13º Salário")), (QStringList{"1.159,35", "1.159,35", "0,00"}));
+        }
+        if (m == 4)
+            EXPECT_GT(ir13, 0);
+    }
+}
+
+// The termination's DAE is the month's one DAE (LC 150/2015 art. 34): with
+// the salary deleted by the termination it also collects what the month's
+// own row keeps, the income tax withheld on a vacation starting in the month
+// and the FGTS of the 13th salary's first instalment paid in it. Those are
+// monthly amounts: their FGTS stays on this DAE also when the termination
+// guide collects the termination's. The mirror, the stored rows, the eSocial
+// summary and the guide agree, nothing lost and nothing collected twice; the
+// annual statement and the employer's deduction statement give the same
+// month. Before, the mirror summed only the termination's rows (R$ 9.000,00,
+// 20 days of vacation from 09/03/2026 and a dismissal on 31/03: IRRF 0,00
+// and 2.269,09 against the summary's 1.037,85 and 3.306,94; the 13th's first
+// instalment of 1.480,00 and a dismissal on 20/11/2026: FGTS 0,00 and 831,19
+// against the summary's 118,40 and 996,95).
+TEST_P(RecolhimentoDoMes, DAEDaRescisaoRecolheORestoDoMes)
+{
+    const struct {
+        const char *caso;
+        int matricula;
+        QDate admissao;
+        double salario;
+        const char *ferias; // the vacation's start ("": none), 20 days
+        bool decimo;        // the 13th salary's first instalment paid in November
+        bool salarioDoMes;  // the month's salary processed before the termination
+        const char *codigo, *data;
+        const char *irrf, *fgts, *total; // the termination's DAE mirror
+    } casos[] = {
+        {"férias, dispensa", 1, QDate(2025, 3, 6), 9000, "09/03/2026", false, false, "02", "31/03/2026",
+         "1.037,85", "0,00", "3.306,94"},
+        {"férias, salário, pedido de demissão", 2, QDate(2025, 3, 6), 9000, "09/03/2026", false, true, "07",
+         "31/03/2026", "1.037,85", "1.084,00", "4.688,14"},
+        {"13º, dispensa", 3, QDate(2024, 3, 6), 2960, "", true, false, "02", "20/11/2026", "0,00", "118,40",
+         "996,95"},
+        {"13º, salário, pedido de demissão", 4, QDate(2024, 3, 6), 2960, "", true, true, "07", "20/11/2026",
+         "0,00", "374,94", "1.310,50"},
+    };
+    resposta = mrYes;
+    for (const auto &c : casos) {
+        SCOPED_TRACE(c.caso);
+        const QDate data = LeData(QString::fromLatin1(c.data));
+        const int ano = data.year(), mes = data.month();
+        Empregado(c.matricula, c.admissao, c.salario, c.admissao);
+        if (*c.ferias)
+            Ferias(c.matricula, QString::fromLatin1(c.ferias), 20);
+        if (c.decimo)
+            Decimo(c.matricula, ano, mes, true);
+        if (c.salarioDoMes)
+            Salario(c.matricula, ano, mes);
+        const QStringList documentos =
+            Rescisao(c.matricula, c.codigo, "Indenizado", QString::fromLatin1(c.data));
+        const QString guia = Documento(documentos, QStringLiteral("_Espelho_DAE_GuiaRescisoria_"));
+        PDF(Documento(documentos, QStringLiteral("_Espelho_DAE_Rescisao_")));
+        ASSERT_FALSE(pdf.isEmpty()) << documentos.join('\n').toStdString();
+
+        // every line is the sum of the month's stored rows: the month's own
+        // and the termination's, whose FGTS only when no guide collects it
+        const bool fgtsNaGuia = !FGTSRescisaoNoDAEMensal(QString::fromLatin1(c.codigo));
+        const QString todas = QStringLiteral("10,31,32,33,34");
+        const QString fgtsDAE = fgtsNaGuia ? QStringLiteral("10") : todas;
+        const std::tuple<const char *, const char *, QString> linhas[] = {
+            {INSS, "Vr_INSS_Empregado", todas},
+            {PATRONAL, "Vr_INSS_Empregador", todas},
+            {GILRAT, "Vr_SAT", todas},
+            {FGTS, "Vr_FGTS", fgtsDAE},
+            {COMPENSATORIO, "Vr_Ic_FGTS", fgtsDAE},
+            {IRRF, "Vr_IRRF", todas}};
+        QStringList impressos;
+        for (const auto &[rotulo, coluna, referencias] : linhas) {
+            EXPECT_EQ(ValorDAE(rotulo), Soma(c.matricula, ano, mes, QLatin1String(coluna), referencias))
+                << rotulo;
+            impressos << ValorDAE(rotulo);
+        }
+        const QString subtotal = Apos(QStringLiteral("Subtotal")).value(0);
+        EXPECT_TRUE(kvtest::TotalEhSomaDasLinhas(impressos, subtotal));
+        const QString total = Apos(QStringLiteral("Total a recolher")).value(0);
+        const QString familia = Apos(QStringLiteral("(-) Dedução do salário-família")).value(0);
+        EXPECT_TRUE(kvtest::TotalEhSomaDasLinhas({subtotal, QLatin1Char('-') + familia}, total));
+        EXPECT_FALSE(NoPDF(QStringLiteral("Atenção"))) << pdf.join('\n').toStdString();
+        EXPECT_EQ(ValorDAE(IRRF), c.irrf);
+        EXPECT_EQ(ValorDAE(FGTS), c.fgts);
+        EXPECT_EQ(total, c.total);
+        // the mirror names the month's own amounts it collects
+        const QString irrfFerias = Valor(dm().ComandoSelectDbl(
+            "select coalesce(sum(Imposto_Renda), 0) from Ferias where Matricula = ?", {c.matricula}));
+        if (*c.ferias) {
+            EXPECT_NE(irrfFerias, "0,00");
+            EXPECT_TRUE(NoPDF(QStringLiteral("o IRRF das férias iniciadas no mês (R$ %1)").arg(irrfFerias)))
+                << pdf.join('\n').toStdString();
+        }
+        if (c.decimo) {
+            EXPECT_TRUE(NoPDF(QStringLiteral("o FGTS sobre o Décimo pago no mês (R$ 165,76)")))
+                << pdf.join('\n').toStdString();
+        }
+        const QString fgts = ValorDAE(FGTS), compensatorio = ValorDAE(COMPENSATORIO);
+        const QString patronal = ValorDAE(PATRONAL), gilrat = ValorDAE(GILRAT);
+
+        // the summary of the month says the same
+        const QStringList resumo = Resumo(c.matricula, ano, mes);
+        EXPECT_EQ(resumo.value(6), fgts);
+        EXPECT_EQ(resumo.value(7), compensatorio);
+        EXPECT_EQ(resumo.value(8), ValorDAE(IRRF));
+        EXPECT_EQ(resumo.value(11), total);
+
+        // the guide collects the termination's FGTS or none; with the DAE,
+        // every deposit stored for the month once
+        ASSERT_FALSE(guia.isEmpty());
+        PDF(guia);
+        const QStringList totalGuia = Apos(QStringLiteral("Total"));
+        const QString recolherGuia = totalGuia.value(totalGuia.size() - 1);
+        const QString depositos = QStringLiteral("Vr_FGTS + Vr_Ic_FGTS");
+        EXPECT_EQ(recolherGuia, fgtsNaGuia
+                                    ? Soma(c.matricula, ano, mes, depositos, QStringLiteral("31,32,33,34"))
+                                    : QStringLiteral("0,00"));
+        EXPECT_TRUE(kvtest::TotalEhSomaDasLinhas({fgts, compensatorio, recolherGuia},
+                                                 Soma(c.matricula, ano, mes, depositos, todas)));
+
+        // the annual statement gives the vacation's tax on its line; the
+        // deduction statement, the employer contributions this DAE collects
+        if (*c.ferias) {
+            PDF(rave->ExtratoAnual(QString::number(c.matricula), QString::number(ano), "", QString(), false,
+                                   true, false, false, 0));
+            bool linha = false;
+            for (const QString &l : pdf)
+                if (l.startsWith(QStringLiteral("03/2026 Fér ")))
+                    linha = l.endsWith(QLatin1Char(' ') + irrfFerias);
+            EXPECT_TRUE(linha) << pdf.join('\n').toStdString();
+        }
+        PDF(rave->DeducaoIRRFPatronalSimples(
+            QString::number(c.matricula), QStringLiteral("Empregador 1"), QStringLiteral("12345678909"),
+            QString::number(ano), QStringLiteral("S"), QString(), QString(), true, false, false, 0));
+        EXPECT_TRUE(kvtest::TotalEhSomaDasLinhas({patronal, gilrat}, Apos(QStringLiteral("Totais")).value(0)))
+            << pdf.join('\n').toStdString();
+    }
+}
+
+// The termination's DAE is the same whichever way the month got there. The
+// runs refuse a terminated contract (the 13th salary and the vacation store
+// nothing), so the 13th salary's first instalment comes either before the
+// termination or after the termination was deleted from its history, and
+// the termination processed again prints the mirror of the first order. The
+// 13th salary's mirror printed again names the termination's DAE as the one
+// that collects its FGTS. A month's row an earlier version left holding the
+// deleted salary's contributions is told on the mirror with the run that
+// mends it, and processing the termination again brings it up to date.
+TEST_P(RecolhimentoDoMes, DAEDaRescisaoEmQualquerOrdem)
+{
+    const QString data = QStringLiteral("20/11/2026");
+    resposta = mrYes;
+    // the composition's lines and the total of the mirror just read
+    auto composicao = [&] {
+        QStringList linhas;
+        for (const QString &l : pdf)
+            for (const char *rotulo : {INSS, PATRONAL, GILRAT, FGTS, COMPENSATORIO, IRRF, "Total a recolher"})
+                if (l.startsWith(QString::fromUtf8(rotulo)))
+                    linhas << l;
+        EXPECT_EQ(linhas.size(), 7) << pdf.join('\n').toStdString();
+        return linhas;
+    };
+
+    // employee 1: the instalment, then the termination
+    Empregado(1, QDate(2024, 3, 6), 2960, QDate(2024, 3, 6));
+    Decimo(1, 2026, 11, true);
+    PDF(Documento(Rescisao(1, "02", "Indenizado", data), QStringLiteral("_Espelho_DAE_Rescisao_")));
+    const QStringList esperado = composicao();
+    EXPECT_EQ(Apos(QStringLiteral("Total a recolher")), QStringList{"996,95"});
+
+    // employee 2: the termination first; the 13th salary and the vacation
+    // runs store nothing for him
+    Empregado(2, QDate(2024, 3, 6), 2960, QDate(2024, 3, 6));
+    PDF(Documento(Rescisao(2, "02", "Indenizado", data), QStringLiteral("_Espelho_DAE_Rescisao_")));
+    EXPECT_EQ(Apos(QStringLiteral("Total a recolher")), QStringList{"831,19"});
+    {
+        TfProcessarDecimo tela;
+        Abre(tela);
+        Digita(tela.edAno, QStringLiteral("2026"), tela.edMes);
+        Digita(tela.edMes, QStringLiteral("11"), tela.edMatricula);
+        QTest::mouseClick(tela.chkPrimeiraParcela, Qt::LeftButton);
+        Digita(tela.edMatricula, QStringLiteral("2"), tela.edDtEmissao);
+        QTest::mouseClick(tela.btnProcessar, Qt::LeftButton);
+        EXPECT_TRUE(tela.memProcessamento->toPlainText().endsWith(QStringLiteral("Processados: 0")))
+            << tela.memProcessamento->toPlainText().toStdString();
+    }
+    Ferias(2, QStringLiteral("09/11/2026"));
+    for (const char *tabela : {"Pg_13Sal", "Ferias"})
+        EXPECT_EQ(
+            dm().ComandoSelect(
+                QStringLiteral("select count(*) from %1 where Matricula = 2").arg(QLatin1String(tabela))),
+            "0")
+            << tabela;
+    // the termination deleted from its history, the instalment paid, the
+    // termination processed again
+    {
+        TfHistRescisao tela(nullptr, &dm());
+        Abre(tela);
+        TEditBuffer *q = tela.qryHistorico();
+        for (q->First(); !q->Eof() && q->AsInteger("Matricula") != 2; q->Next()) {
+        }
+        ASSERT_FALSE(q->Eof());
+        QTest::mouseClick(tela.btnExcluirRescisao, Qt::LeftButton);
+    }
+    ASSERT_EQ(dm().ComandoSelect("select count(*) from Rescisao where Matricula = 2"), "0");
+    Decimo(2, 2026, 11, true);
+    PDF(Documento(Rescisao(2, "02", "Indenizado", data), QStringLiteral("_Espelho_DAE_Rescisao_")));
+    EXPECT_EQ(composicao(), esperado);
+
+    // the 13th salary's mirror printed again: the termination's DAE holds its FGTS
+    PDF(rave->eSocial_DAE_Decimo("1", "1", "2026", "11", QString(), true, false, false, false, 0));
+    EXPECT_EQ(Apos(QStringLiteral("Total já incluído no DAE da competência novembro/2026")),
+              QStringList{"165,76"});
+    EXPECT_TRUE(NoPDF(QStringLiteral("competência novembro/2026 (Rescisão)")))
+        << pdf.join('\n').toStdString();
+
+    // a row left holding the salary's contributions by an earlier version
+    dm().ComandoExec(
+        "update Simples set Vr_Base_INSS = 2960, Vr_INSS_Empregado = 249.40, "
+        "Vr_INSS_Empregador = 236.80, Vr_SAT = 23.68 where Matricula = 1 and Ano = 2026 and Mes = 11 "
+        "and Id_Referencia = 10");
+    PDF(rave->eSocial_DAE_Rescisao("1", data, QString(), true, false, false, false, 0));
+    EXPECT_TRUE(NoPDF(QStringLiteral("Processe novamente a rescisão antes de pagar.")))
+        << pdf.join('\n').toStdString();
+    PDF(Documento(Rescisao(1, "02", "Indenizado", data), QStringLiteral("_Espelho_DAE_Rescisao_")));
+    EXPECT_EQ(composicao(), esperado);
+    EXPECT_FALSE(NoPDF(QStringLiteral("Atenção"))) << pdf.join('\n').toStdString();
+    EXPECT_EQ(Coluna(Linha(1, 2026, 11), "Vr_INSS_Empregado"), "0,00");
+}
+
+KV_INSTANCIA_DOIS_MOTORES(RecolhimentoDoMes);
+
+} // namespace
