@@ -9,10 +9,13 @@
 #include "foundation/kvIni.h"
 
 #include <QDir>
+#include <QFile>
 #include <QElapsedTimer>
 #include <QFileInfo>
 #include <QThread>
 #include <thread>
+
+#include <sys/stat.h>
 
 namespace {
 struct Aviso
@@ -321,4 +324,43 @@ TEST(Conexao, UsoExclusivoDaRestauracao)
     fim.join();
     DefineEsperaBancoOcupado(15000);
     TfPadraoDataModule::DefineAvisoFalhaConexao({});
+}
+
+// The files of the turns and of the use beside a SQLite database, made by a
+// copy under a umask that leaves the others reading only: writable by every
+// user all the same (a copy of another user could neither mark that it waits
+// nor take the shared use), and a file of this user left read-only is made
+// writable again.
+TEST(Conexao, ArquivosDeVezEUsoGravaveisPorTodos)
+{
+    kvtest::BancoTeste banco(TMotor::SQLite);
+    ASSERT_TRUE(banco.Disponivel());
+    const QString base = glbPastaBaseDados + "compartilhada.db";
+    const QString espera = base + "-espera", uso = ArquivoUsoBanco(base);
+    auto modo = [](const QString &arquivo) {
+        struct stat st = {};
+        return ::stat(QFile::encodeName(arquivo).constData(), &st) == 0 ? st.st_mode & 0777 : 0u;
+    };
+    for (const bool somenteLeitura : {false, true}) {
+        SCOPED_TRACE(somenteLeitura ? "arquivos somente para leitura" : "arquivos novos");
+        if (somenteLeitura)
+            for (const QString &a : {espera, uso})
+                ASSERT_TRUE(QFile::setPermissions(a, QFileDevice::ReadOwner | QFileDevice::ReadGroup |
+                                                         QFileDevice::ReadOther));
+        else
+            for (const QString &a : {espera, uso})
+                QFile::remove(a);
+        const mode_t antes = ::umask(022);
+        {
+            TVezEscrita vez(base);
+            vez.Espera();
+            EXPECT_TRUE(TVezEscrita(base).OutroEspera());
+            vez.Obteve();
+            TUsoBanco usoBanco(base);
+            EXPECT_TRUE(usoBanco.Exclusivo());
+        }
+        ::umask(antes);
+        EXPECT_EQ(modo(espera), 0666u);
+        EXPECT_EQ(modo(uso), 0666u);
+    }
 }
