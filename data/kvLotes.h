@@ -12,9 +12,9 @@
 // What a run reports, counts or prints about an item it does only after the
 // transaction holding the item has committed: `aoGravar` receives the
 // batch's results, in order, right after each commit. A batch ends sooner for
-// a workstation that waits to write (one merely connected does not count),
-// and after its commit the data module lets that workstation write first
-// (EmTransacao).
+// a workstation that waits to write or runs in batches too (one merely
+// connected does not count), and after its commit the data module lets a
+// waiting workstation write first (EmTransacao).
 //
 // A run owns its transactions: called inside a transaction already open, it
 // refuses to start (a batch that joined the caller's transaction could not
@@ -95,15 +95,16 @@ qsizetype ProcessaEmLotes(TfdmKelvaran &dm, qsizetype total,
     // numbers taken several at a time; the last transaction gives back
     // those left
     dm.ReservaNumerosAdiante(true);
-    // a write caught between two runs fails as busy, and is redone
-    dm.TrabalhoRefazivel(true);
+    // the other runs' batches give way to this one, and a write caught
+    // between two runs fails as busy and is redone
+    dm.ExecucaoEmLotes(true);
     struct TFimNumeros
     {
         TfdmKelvaran &dm;
         ~TFimNumeros()
         {
             dm.ReservaNumerosAdiante(false);
-            dm.TrabalhoRefazivel(false);
+            dm.ExecucaoEmLotes(false);
         }
     } fimNumeros{dm};
     while (indice < total) {

@@ -45,7 +45,8 @@ struct TVezServidor::TDados
     QString banco, usuario, senha;
     qint64 conexao = 0;
     QVariant handle;
-    std::atomic<bool> refazivel{false};
+    // the workstation runs in batches, and the mark of it is written
+    std::atomic<bool> execucao{false}, execucaoMarcada{false};
 
     std::mutex trava;
     std::condition_variable sinal, lida;
@@ -126,9 +127,10 @@ void TVezServidor::TDados::Executa()
     // the marks of other connections found alive, and when; `abaixo`: only
     // those of lower numbers
     QHash<qint64, qint64> confirmadas;
+    // those of lower numbers that wait
     auto le = [&](qint64 t, bool abaixo = false) {
         QList<qint64> ids;
-        if (!executa(abaixo ? QStringLiteral("SELECT CONEXAO FROM KV_ESPERA WHERE CONEXAO < ?")
+        if (!executa(abaixo ? QStringLiteral("SELECT CONEXAO FROM KV_ESPERA WHERE CONEXAO < ? AND TIPO = 1")
                             : QStringLiteral("SELECT CONEXAO FROM KV_ESPERA WHERE CONEXAO <> ?"),
                      {conexao}, &ids))
             return -1;
@@ -172,7 +174,8 @@ void TVezServidor::TDados::Executa()
         // the workstation's own mark
         if (!marcou && inicio != 0 && t - inicio >= ESPERA_MARCADA_MS * MS && conecta(t)) {
             trabalhoMarcado = trabalho;
-            marcou = executa(QStringLiteral("UPDATE OR INSERT INTO KV_ESPERA (CONEXAO) VALUES (?) MATCHING (CONEXAO)"),
+            marcou = executa(QStringLiteral("UPDATE OR INSERT INTO KV_ESPERA (CONEXAO, TIPO) VALUES (?, 1) "
+                                            "MATCHING (CONEXAO, TIPO)"),
                              {conexao});
             marcada = marcou;
             if (!marcou)
@@ -181,13 +184,31 @@ void TVezServidor::TDados::Executa()
         if (marcou && trabalhos.load() != trabalhoMarcado) {
             // (a mark left by a failed delete is taken away by whoever finds
             // it once this connection is gone)
-            executa(QStringLiteral("DELETE FROM KV_ESPERA WHERE CONEXAO = ?"), {conexao});
+            executa(QStringLiteral("DELETE FROM KV_ESPERA WHERE CONEXAO = ? AND TIPO = 1"), {conexao});
             marcou = false;
             marcada = false;
         }
+        // the run in batches
+        const bool execucaoAgora = execucao.load();
+        if (execucaoAgora != execucaoMarcada.load() && conecta(t)) {
+            const bool ok =
+                executa(execucaoAgora ? QStringLiteral("UPDATE OR INSERT INTO KV_ESPERA (CONEXAO, TIPO) VALUES (?, 2) "
+                                                       "MATCHING (CONEXAO, TIPO)")
+                                      : QStringLiteral("DELETE FROM KV_ESPERA WHERE CONEXAO = ? AND TIPO = 2"),
+                        {conexao});
+            if (ok)
+                execucaoMarcada = execucaoAgora;
+            else
+                fecha(t);
+            {
+                std::lock_guard<std::mutex> l(trava);
+                ++leituras;
+            }
+            lida.notify_all();
+        }
 
         // a work that can be redone, held among marked workstations
-        if (marcou && refazivel.load() && inicio != 0 && inicio != cancelado &&
+        if (marcou && execucao.load() && inicio != 0 && inicio != cancelado &&
             t - inicio >= IMPASSE_MS * MS && le(t, true) > 0 && inicioComando.load() == inicio) {
             CancelaComandoFirebird(handle);
             cancelado = inicio;
@@ -214,14 +235,14 @@ void TVezServidor::TDados::Executa()
         }
 
         // the next moment something may change
-        if (inicio != 0 || marcou || interessado)
+        if (inicio != 0 || marcou || interessado || execucao.load() != execucaoMarcada.load())
             ativo = t;
         qint64 prazo = t + 50 * MS;
         if (!marcou && inicio != 0)
             prazo = std::min(prazo, std::max(t + MS, inicio + ESPERA_MARCADA_MS * MS));
         if (marcou)
             prazo = std::min(prazo, t + 10 * MS);
-        if (marcou && inicio != 0 && inicio != cancelado && refazivel.load())
+        if (marcou && inicio != 0 && inicio != cancelado && execucao.load())
             prazo = std::min(prazo, std::max(t + MS, inicio + IMPASSE_MS * MS));
         if (interessado)
             prazo = std::min(prazo, std::max(t + MS, proximaLeitura));
@@ -231,7 +252,8 @@ void TVezServidor::TDados::Executa()
         if (t - ativo > OCIOSO_MS * MS) {
             dormindo = true;
             // a statement or a question that came meanwhile is not missed
-            const bool novo = inicioComando.load() != 0 || agora() - ultimaPergunta.load() < INTERESSE_MS * MS;
+            const bool novo = inicioComando.load() != 0 || agora() - ultimaPergunta.load() < INTERESSE_MS * MS ||
+                              execucao.load() != execucaoMarcada.load();
             if (!novo)
                 sinal.wait(l, [&] { return fim || acordar; });
             dormindo = false;
@@ -242,8 +264,9 @@ void TVezServidor::TDados::Executa()
         }
         acordar = false;
     }
-    if (marcou && aberta)
+    if ((marcou || execucaoMarcada.load()) && aberta)
         executa(QStringLiteral("DELETE FROM KV_ESPERA WHERE CONEXAO = ?"), {conexao});
+    execucaoMarcada = false;
     marcada = false;
     fecha(agora());
     QSqlDatabase::removeDatabase(nome);
@@ -292,9 +315,14 @@ bool TVezServidor::Marcada() const
     return d->marcada.load();
 }
 
-void TVezServidor::DefineRefazivel(bool sim)
+void TVezServidor::DefineExecucaoEmLotes(bool sim)
 {
-    d->refazivel = sim;
+    d->execucao = sim;
+    std::unique_lock<std::mutex> l(d->trava);
+    d->acordar = true;
+    d->sinal.notify_one();
+    if (sim)
+        d->lida.wait_for(l, std::chrono::milliseconds(ESPERA_LEITURA_MS), [&] { return d->execucaoMarcada.load(); });
 }
 
 bool TVezServidor::OutroEspera()

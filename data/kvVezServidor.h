@@ -8,18 +8,21 @@
 // marks it: a row of its connection in the small table KV_ESPERA, written
 // from a connection of its own (the first one is blocked), and taken away
 // when the work that waited ends (its transaction commits or fails for good,
-// or, outside a transaction, its statement ends). A long run that commits in
-// batches asks OutroEspera() and ends its batch only for a workstation that
-// marked; one that is merely connected marks nothing. A mark of a connection
-// that no longer exists (a program killed while it waited) is taken away by
-// the first workstation that finds it.
+// or, outside a transaction, its statement ends). A workstation running in
+// batches (a collective run) marks that too, for as long as the run lasts:
+// two runs write the same kinds of rows, each may need at any moment the
+// rows the other's batch holds, and a long batch of one would hold the other
+// for its whole length. A long run that commits in batches asks
+// OutroEspera() and ends its batch only for such a mark; a workstation that
+// is merely connected, or saves a register without waiting, marks nothing.
+// A mark of a connection that no longer exists (a program killed while it
+// waited) is taken away by the first workstation that finds it.
 //
 // Two runs may hold rows each of the other needs, each waiting on the
 // other: the server parts them only at its deadlock check, seconds later. A
-// work that can be redone (a run's batch) whose write has waited
-// IMPASSE_MS while a workstation of a lower connection number is marked as
-// waiting too has its statement cancelled: it fails as busy and the run
-// redoes it, so one of the two goes on at once.
+// run's write that has waited IMPASSE_MS while a workstation of a lower
+// connection number is marked as waiting too has its statement cancelled:
+// it fails as busy and the run redoes it, so one of the two goes on at once.
 //
 // The marks are written and read by a thread of this object, on a second
 // connection opened the first time it is needed: the statements of the
@@ -65,11 +68,14 @@ public:
     void TrabalhoTermina();
     // Whether the workstation's work is marked as waiting now.
     bool Marcada() const;
-    // While set, the work can be redone: a write of it caught in a deadlock
-    // is cancelled (see above).
-    void DefineRefazivel(bool sim);
+    // While set, the workstation runs in batches: marked for the other runs,
+    // and a write of it caught in a deadlock is cancelled (see above). Set,
+    // it returns once the mark is written (or, on a server that does not
+    // answer, after a few seconds).
+    void DefineExecucaoEmLotes(bool sim);
 
-    // Whether another workstation marked that it waits. The first question
+    // Whether another workstation marked that it waits, or that it runs in
+    // batches. The first question
     // after a pause waits for a reading (at most a few seconds; a server that
     // does not answer answers yes); the following ones take the last
     // reading, renewed while they come.

@@ -981,10 +981,10 @@ void TfdmKelvaran::Envia(const QString &sql)
         prvAntesDoComando(sql);
 }
 
-void TfdmKelvaran::TrabalhoRefazivel(bool sim)
+void TfdmKelvaran::ExecucaoEmLotes(bool sim)
 {
     if (prvVezServidor)
-        prvVezServidor->DefineRefazivel(sim);
+        prvVezServidor->DefineExecucaoEmLotes(sim);
 }
 
 bool TfdmKelvaran::OutraEstacaoPodeEsperar()
@@ -1160,7 +1160,8 @@ void TfdmKelvaran::PreparaServidor(const QString &banco, const QString &usuario,
     // batch in its way, and the runs' batches end as if someone waited
     if (!espera)
         cria(QString::fromLatin1(TABELA_ESPERA),
-             QStringLiteral("CREATE TABLE KV_ESPERA (CONEXAO BIGINT NOT NULL PRIMARY KEY)"));
+             QStringLiteral("CREATE TABLE KV_ESPERA (CONEXAO BIGINT NOT NULL, TIPO SMALLINT NOT NULL, "
+                            "PRIMARY KEY (CONEXAO, TIPO))"));
     prvVezServidor = std::make_unique<TVezServidor>(banco, usuario, senha, conexao, Banco().driver()->handle());
 }
 

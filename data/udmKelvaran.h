@@ -283,15 +283,17 @@ public:
     // for this one's open transaction to end). On SQLite: another copy of
     // the program marked that it waits for the file (kvVezEscrita.h). On a
     // server: a workstation whose write the server has held for a moment
-    // marked it (kvVezServidor.h); one that is merely connected does not
-    // count. A batch that ends for it lets it write first after its commit.
+    // marked it, or another workstation runs in batches (kvVezServidor.h);
+    // one that is merely connected does not count. A batch that ends for it
+    // lets it write first after its commit.
     bool OutraEstacaoPodeEsperar();
-    // Between TrabalhoRefazivel(true) and (false), the work redoes what
-    // fails as busy (a run in batches): on a server, a write of it that two
-    // workstations' waits on each other hold is cancelled after a moment
-    // and fails as busy (kvVezServidor.h), instead of waiting for the
-    // server's deadlock check.
-    void TrabalhoRefazivel(bool sim);
+    // Between ExecucaoEmLotes(true) and (false) this workstation runs in
+    // batches (ProcessaEmLotes), and redoes what fails as busy. On a server
+    // the other runs' batches give way to it as to a waiting workstation,
+    // and a write of it that two workstations' waits on each other hold is
+    // cancelled after a moment and fails as busy (kvVezServidor.h), instead
+    // of waiting for the server's deadlock check.
+    void ExecucaoEmLotes(bool sim);
 
     // ---- dialect and catalogue ---------------------------------------------
     bool TabelaExiste(const QString &ATabela);

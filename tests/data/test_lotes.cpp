@@ -175,23 +175,42 @@ TEST_P(ProcessaEmLotesBanco, OutraEstacaoQueEsperaEncurtaOLote)
 // Other workstations connected and doing nothing are no one waiting: with
 // time ending a batch for anyone who waits as soon as it is asked, the
 // batches keep their size beside an idle connection, and (on a server)
-// beside the mark a killed program left behind, which goes.
+// beside the mark a killed program left behind, which goes. Beside another
+// run in batches on a server, whose batches may need the rows this one's
+// hold at any moment, time ends each batch.
 TEST_P(ProcessaEmLotesBanco, EstacaoConectadaQueNaoEsperaNaoEncurtaOLote)
 {
     dm().ComandoExec("create table Itens (N integer not null primary key)");
-    TfdmKelvaran outra;
-    banco->Conecta(outra);
-    if (motor() == TMotor::Firebird)
-        outra.ComandoExec("insert into KV_ESPERA (CONEXAO) values (?)",
-                          {outra.ComandoSelectDbl("select CURRENT_CONNECTION from RDB$DATABASE") + 1000000});
-    TLimitesLote limites;
-    limites.Itens = 5;
-    limites.DuracaoMs = 0;
-    const TExecucao r = ExecutaLento(12, 1, limites);
-    EXPECT_EQ(r.Lotes, QList<int>({5, 5, 2}));
-    EXPECT_EQ(r.Gravados.size(), 12);
-    if (motor() == TMotor::Firebird) {
-        EXPECT_EQ(outra.ComandoSelectDbl("select count(*) from KV_ESPERA"), 0.0);
+    struct TCaso {
+        const char *descricao;
+        bool marcaAbandonada, outraExecucao; // (on a server)
+        QList<int> lotes;
+    };
+    const TCaso casos[] = {
+        {"an idle connection", false, false, {5, 5, 2}},
+        {"the mark of a killed program", true, false, {5, 5, 2}},
+        {"another run in batches", false, true, {1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1}},
+    };
+    for (const TCaso &c : casos) {
+        if ((c.marcaAbandonada || c.outraExecucao) && motor() == TMotor::SQLite)
+            continue;
+        SCOPED_TRACE(c.descricao);
+        TfdmKelvaran outra;
+        banco->Conecta(outra);
+        if (c.marcaAbandonada)
+            outra.ComandoExec("insert into KV_ESPERA (CONEXAO, TIPO) values (?, 1)",
+                              {outra.ComandoSelectDbl("select CURRENT_CONNECTION from RDB$DATABASE") + 1000000});
+        outra.ExecucaoEmLotes(c.outraExecucao);
+        TLimitesLote limites;
+        limites.Itens = 5;
+        limites.DuracaoMs = 0;
+        const TExecucao r = ExecutaLento(12, 1, limites);
+        outra.ExecucaoEmLotes(false);
+        EXPECT_EQ(r.Lotes, c.lotes);
+        EXPECT_EQ(r.Gravados.size(), 12);
+        if (c.marcaAbandonada) {
+            EXPECT_EQ(outra.ComandoSelectDbl("select count(*) from KV_ESPERA where TIPO = 1"), 0.0);
+        }
     }
 }
 
