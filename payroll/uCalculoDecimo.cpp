@@ -189,7 +189,6 @@ void TCalculoDecimo::CalculaDecimo()
     } else {
         CalculaSegundaParcela();
         r.TotalCreditos = r.SegundaParcela + r.VrMediaHorasExtras + r.VrMediaAdicionalNoturno;
-        r.BaseCalculoINSS = r.TotalCreditos;
     }
 
     if (segunda) {
@@ -198,24 +197,26 @@ void TCalculoDecimo::CalculaDecimo()
         const double tetoEmpregador =
             RecuperaContribuicaoMaximaINSS(prvDm, Entrada.Ano, Entrada.Mes, QStringLiteral("empregador"));
 
-        // the floor is the minimum wage for the contracted hours and the
-        // twelfths the 13th salary pays
+        // the contribution base: the credits raised to the floor (the
+        // minimum wage for the contracted hours and the twelfths the 13th
+        // salary pays) and capped at the ceiling
         const double fracaoPiso =
             Entrada.ObservarPisoSalarial
                 ? FracaoPisoINSS(RecuperaCargaHoraria(prvDm, Entrada.Matricula), Avos(), 12)
                 : 1.0;
-        TRegINSS inss = CalculaContribuicaoINSSEmpregado(prvDm, r.BaseCalculoINSS, Entrada.Ano, Entrada.Mes,
-                                                         Entrada.ObservarPisoSalarial, true, Entrada.UF, fracaoPiso);
+        r.BaseCalculoINSS = BaseContribuicaoINSS(prvDm, r.TotalCreditos, Entrada.Ano, Entrada.Mes,
+                                                 Entrada.ObservarPisoSalarial, Entrada.UF, fracaoPiso);
+        TRegINSS inss = CalculaContribuicaoINSSEmpregado(prvDm, r.BaseCalculoINSS, Entrada.Ano, Entrada.Mes, false,
+                                                         true, Entrada.UF);
         r.AliqINSSEmpregado = inss.Aliquota;
         r.INSSEmpregado = inss.Valor;
-        r.BaseINSSRecolhimento = std::max(r.BaseCalculoINSS, inss.Base);
         if (r.INSSEmpregado < 0)
             r.INSSEmpregado = 0;
         if (r.INSSEmpregado > tetoEmpregado)
             r.INSSEmpregado = tetoEmpregado;
 
-        inss = CalculaContribuicaoINSSEmpregador(prvDm, r.BaseCalculoINSS, Entrada.Ano, Entrada.Mes,
-                                                 Entrada.ObservarPisoSalarial, true, Entrada.UF, fracaoPiso);
+        inss = CalculaContribuicaoINSSEmpregador(prvDm, r.BaseCalculoINSS, Entrada.Ano, Entrada.Mes, false, true,
+                                                 Entrada.UF);
         r.AliqINSSEmpregador = inss.Aliquota;
         r.INSSEmpregador = inss.Valor;
         if (r.INSSEmpregador < 0)
@@ -411,7 +412,7 @@ void TCalculoDecimo::GravaSimples()
                                   ano,
                                   mes,
                                   referencia,
-                                  Valor2(r.BaseINSSRecolhimento, "Vr_Base_INSS"),
+                                  Valor2(r.BaseCalculoINSS, "Vr_Base_INSS"),
                                   Valor2(r.BaseCalculoSAT, "Vr_Base_SAT"),
                                   Valor2(r.BaseCalculoFGTS, "Vr_Base_FGTS"),
                                   Valor2(r.BaseCalculoIRRF, "Vr_Base_IRRF"),

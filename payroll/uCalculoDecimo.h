@@ -74,10 +74,10 @@ struct TResultadoDecimo {
     double VrMediaAdicionalNoturno = 0;
     QDate DtOpcaoFGTS;
     QDate DtRefFGTS;
+    // the contribution base of the second instalment, the INSS and GILRAT's:
+    // the credits raised to the floor when it is observed and capped at the
+    // ceiling (BaseContribuicaoINSS); the collection row stores it
     double BaseCalculoINSS = 0;
-    // the base the employee's INSS was worked out on: the credits, or the
-    // minimum wage when the floor raised them (the collection row stores it)
-    double BaseINSSRecolhimento = 0;
     double BaseCalculoSAT = 0;
     double BaseCalculoFGTS = 0;
     double BaseCalculoIRRF = 0;

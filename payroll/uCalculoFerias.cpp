@@ -8,6 +8,7 @@
 #include "rules/uRegrasAfastamentos.h"
 #include "rules/uRegrasConsultas.h"
 #include "rules/uRegrasEmpregado.h"
+#include "rules/uRegrasFeriados.h"
 #include "rules/uRegrasFerias.h"
 #include "rules/uRegrasHoraExtra.h"
 #include "rules/uRegrasINSS.h"
@@ -259,8 +260,9 @@ void TCalculoFerias::CalculaFerias()
         }
     }
 
-    // INSS: sold days and double pay stay out of the base
-    r.BaseINSS = r.SalarioFerias + r.AdicionalFerias + r.VrMediaHorasExtras + r.VrMediaAdicionalNoturno;
+    // INSS: sold days and double pay stay out of the pay; the part of each
+    // month is a contribution base of its own, capped at that month's ceiling
+    const double remuneracao = r.SalarioFerias + r.AdicionalFerias + r.VrMediaHorasExtras + r.VrMediaAdicionalNoturno;
     r.BaseINSSMesSeguinte = 0;
     const QDate ini = e.DtIniFerias, fim = r.DtFimFerias;
     const QString anoIni = Num(ini.year()), mesIni = Num(ini.month());
@@ -269,9 +271,14 @@ void TCalculoFerias::CalculaFerias()
     const bool dividida = ini.year() != fim.year() || ini.month() != fim.month();
     if (dividida) {
         const QString item = QStringLiteral("base do INSS de férias");
-        const double diaria = DivideCalculo(r.BaseINSS, r.DiasInicio + r.DiasFim, item);
-        const double base1 = diaria * r.DiasInicio;
-        const double base2 = diaria * r.DiasFim;
+        const double diaria = DivideCalculo(remuneracao, r.DiasInicio + r.DiasFim, item);
+        const double base1 = BaseContribuicaoINSS(prvDm, diaria * r.DiasInicio, anoIni, mesIni, false, uf);
+        // the same rates for both months: the start month's table, its ceiling too
+        const QString &anoTabela2 = e.IgualarAliquotas ? anoIni : anoFim;
+        const QString &mesTabela2 = e.IgualarAliquotas ? mesIni : mesFim;
+        const double base2 = BaseContribuicaoINSS(prvDm, diaria * r.DiasFim, anoTabela2, mesTabela2, false, uf);
+        // the pay itself unless a month's ceiling took some of it
+        r.BaseINSS = remuneracao - (diaria * r.DiasInicio - base1) - (diaria * r.DiasFim - base2);
         r.BaseINSSMesSeguinte = base2;
         // employer
         const TRegINSS p1 = CalculaContribuicaoINSSEmpregador(prvDm, base1, anoIni, mesIni, false, true, uf);
@@ -280,35 +287,39 @@ void TCalculoFerias::CalculaFerias()
         r.AliqINSSEmpregador = p2.Aliquota;
         // employee
         const TRegINSS e1 = CalculaContribuicaoINSSEmpregado(prvDm, base1, anoIni, mesIni, false, true, uf);
-        const TRegINSS e2 = e.IgualarAliquotas
-                                ? CalculaContribuicaoINSSEmpregado(prvDm, base2, anoIni, mesIni, false, true, uf)
-                                : CalculaContribuicaoINSSEmpregado(prvDm, base2, anoFim, mesFim, false, true, uf);
+        const TRegINSS e2 =
+            CalculaContribuicaoINSSEmpregado(prvDm, base2, anoTabela2, mesTabela2, false, true, uf);
         r.ContribINSSEmpregado = e1.Valor + e2.Valor;
-        r.ContribINSSEmpregadoMesSeguinte = e2.Valor;
         r.AliqINSSEmpregado = e2.Aliquota;
     } else {
+        r.BaseINSS = BaseContribuicaoINSS(prvDm, remuneracao, anoIni, mesIni, false, uf);
         const TRegINSS p = CalculaContribuicaoINSSEmpregador(prvDm, r.BaseINSS, anoIni, mesIni, false, true, uf);
         r.ContribINSSEmpregador = p.Valor;
         r.AliqINSSEmpregador = p.Aliquota;
         const TRegINSS em = CalculaContribuicaoINSSEmpregado(prvDm, r.BaseINSS, anoIni, mesIni, false, true, uf);
         r.ContribINSSEmpregado = em.Valor;
         r.AliqINSSEmpregado = em.Aliquota;
-        r.ContribINSSEmpregadoMesSeguinte = 0;
     }
     r.ContribINSSEmpregador = std::max(0.0, r.ContribINSSEmpregador);
     r.ContribINSSEmpregado = std::max(0.0, r.ContribINSSEmpregado);
-    r.ContribINSSEmpregadoMesSeguinte = std::max(0.0, r.ContribINSSEmpregadoMesSeguinte);
     // the ceilings of the start month: no vacation withholds more than a
-    // month's ceiling contribution, however it is split
+    // month's ceiling contribution, nor has a greater base, however it is split
     const double tetoEmp = RecuperaContribuicaoMaximaINSS(prvDm, anoIni, mesIni, QStringLiteral("empregado"));
     if (tetoEmp > 0 && r.ContribINSSEmpregado > tetoEmp)
         r.ContribINSSEmpregado = tetoEmp;
     const double tetoPat = RecuperaContribuicaoMaximaINSS(prvDm, anoIni, mesIni, QStringLiteral("empregador"));
     if (tetoPat > 0 && r.ContribINSSEmpregador > tetoPat)
         r.ContribINSSEmpregador = tetoPat;
-    // the next month's part never exceeds the whole (the current part would
-    // turn negative after the ceiling)
-    r.ContribINSSEmpregadoMesSeguinte = std::min(r.ContribINSSEmpregadoMesSeguinte, r.ContribINSSEmpregado);
+    const double tetoBase = RecuperaValorMaximoINSS(prvDm, anoIni, mesIni);
+    if (tetoBase > 0 && r.BaseINSS > tetoBase)
+        r.BaseINSS = tetoBase;
+    // the part of the months after the start month: the share of their days,
+    // as each month's salary offsets it (ParteINSSFeriasMes)
+    r.ContribINSSEmpregadoMesSeguinte =
+        dividida ? Arredonda(r.ContribINSSEmpregado -
+                                 ParteINSSFeriasMes(r.ContribINSSEmpregado, ini, fim, ini.daysTo(fim) + 1, ini),
+                             2)
+                 : 0.0;
 
     // IRRF: the sold days are not taxable income; their third is from 05/2022.
     // The simplified form's base is the whole gross, sold days included.
@@ -502,6 +513,21 @@ QString VerificaInicioFerias(const QDate &ADtAdmissao, const QDate &ADtIniFerias
         return QStringLiteral("Data início das férias menor que a data de admissão!");
     if (!APermitirAntes1Ano && ADtAdmissao.isValid() && ADtAdmissao.daysTo(ADtIniFerias) < 365)
         return QStringLiteral("O empregado ainda não tem direito a férias!");
+    return QString();
+}
+
+QString VerificaVesperaInicioFerias(TfdmKelvaran &dm, const QDate &ADtIniFerias, const QString &ADiaRepouso,
+                                    const QString &AIdMunicipio)
+{
+    if (!ADtIniFerias.isValid())
+        return QString();
+    const QString repouso = ADiaRepouso.trimmed().isEmpty() ? QStringLiteral("Domingo") : ADiaRepouso.trimmed();
+    for (int dias = 1; dias <= 2; ++dias) {
+        const QDate seguinte = ADtIniFerias.addDays(dias);
+        if (DiaSemana(seguinte) == repouso || EhFeriadoEmpregador(dm, AIdMunicipio, seguinte))
+            return QStringLiteral("As férias não podem começar nos dois dias que antecedem feriado ou o dia "
+                                  "do repouso remunerado (CLT, art. 134, § 3º)!");
+    }
     return QString();
 }
 

@@ -158,6 +158,13 @@ double SalarioBaseFerias(TfdmKelvaran &dm, const QString &AMatricula, const QDat
 // Why a vacation cannot start on the date ("" when it can): before the
 // admission, or less than 365 days after it unless early vacation is allowed.
 QString VerificaInicioFerias(const QDate &ADtAdmissao, const QDate &ADtIniFerias, bool APermitirAntes1Ano);
+// Why a vacation cannot start on the date for the days that follow it (""
+// when it can): no vacation starts in the two days before a holiday (national
+// or of the municipality `AIdMunicipio`) or the weekly rest day `ADiaRepouso`
+// ("Domingo" to "Sábado"; Sunday when empty), CLT art. 134 §3, applied to
+// household employment by LC 150/2015 art. 19.
+QString VerificaVesperaInicioFerias(TfdmKelvaran &dm, const QDate &ADtIniFerias, const QString &ADiaRepouso,
+                                    const QString &AIdMunicipio);
 // True when a day of the vacation lies after the concession period of its
 // acquisition period: the screen then ticks "Calcular dobra de férias", and
 // the computation pays those days (DiasFeriasEmDobro), and only those, twice.

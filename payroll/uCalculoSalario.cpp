@@ -575,22 +575,23 @@ void TCalculoSalario::CalculaSalario()
     const double fracaoPiso =
         piso ? FracaoPisoINSS(RecuperaCargaHoraria(prvDm, mat), W - R.Faltas - R.Atrasos, contratual) : 1.0;
 
-    const double baseComum = R.BaseINSSFerias + R.Salario + R.MovimentoSalario + R.CreditosComINSS +
-                             R.VrHorasExtras + R.VrAdicionalNoturno + D - R.Faltas - R.Atrasos;
-    R.BaseINSSEmpregador = baseComum;
-    if (prvAnoNum * 100 + prvMesNum <= 202010)
-        R.BaseINSSEmpregador += R.SalarioMaternidade;
-    TRegINSS inss = CalculaContribuicaoINSSEmpregador(prvDm, R.BaseINSSEmpregador, prvAno, prvMes, piso, true,
-                                                      Entrada.UF, fracaoPiso);
+    // the contribution bases: the pay raised to the floor and capped at the
+    // ceiling; the employer's held the maternity pay up to 10/2020
+    const double remuneracao = R.BaseINSSFerias + R.Salario + R.MovimentoSalario + R.CreditosComINSS +
+                               R.VrHorasExtras + R.VrAdicionalNoturno + D - R.Faltas - R.Atrasos;
+    const double remuneracaoPatronal =
+        remuneracao + (prvAnoNum * 100 + prvMesNum <= 202010 ? R.SalarioMaternidade : 0.0);
+    R.BaseINSSEmpregado = BaseContribuicaoINSS(prvDm, remuneracao, prvAno, prvMes, piso, Entrada.UF, fracaoPiso);
+    R.BaseINSSEmpregador =
+        BaseContribuicaoINSS(prvDm, remuneracaoPatronal, prvAno, prvMes, piso, Entrada.UF, fracaoPiso);
+    TRegINSS inss =
+        CalculaContribuicaoINSSEmpregador(prvDm, R.BaseINSSEmpregador, prvAno, prvMes, false, true, Entrada.UF);
     R.AliqINSSEmpregador = inss.Aliquota;
     R.INSSEmpregador = std::max(0.0, inss.Valor);
 
-    R.BaseINSSEmpregado = baseComum;
-    inss = CalculaContribuicaoINSSEmpregado(prvDm, R.BaseINSSEmpregado, prvAno, prvMes, piso, true, Entrada.UF,
-                                            fracaoPiso);
+    inss = CalculaContribuicaoINSSEmpregado(prvDm, R.BaseINSSEmpregado, prvAno, prvMes, false, true, Entrada.UF);
     R.AliqINSSEmpregado = inss.Aliquota;
     R.INSSEmpregado = std::max(0.0, inss.Valor);
-    R.BaseINSSRecolhimento = std::max(R.BaseINSSEmpregado, inss.Base);
 
     const double maxEmp = RecuperaContribuicaoMaximaINSS(prvDm, prvAno, prvMes, QStringLiteral("empregado"));
     const double maxPat = RecuperaContribuicaoMaximaINSS(prvDm, prvAno, prvMes, QStringLiteral("empregador"));
@@ -718,7 +719,7 @@ void TCalculoSalario::GravaSimples()
     const QDate dia7 = QDate(prvAnoNum, prvMesNum, 7).addMonths(1);
     TRecolhimentoSalario s;
     s.Vencimento = LeData(CalculaPrazos(prvDm, Entrada.Municipio, dia7, QStringLiteral("-"), true));
-    s.BaseINSS = R.BaseINSSRecolhimento;
+    s.BaseINSS = R.BaseINSSEmpregado;
     s.BaseSAT = R.BaseCalculoSAT;
     s.BaseFGTS = R.BaseFGTS;
     s.BaseIRRF = R.BaseIRRF;

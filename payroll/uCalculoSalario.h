@@ -122,12 +122,12 @@ struct TResultadoSalario
     double QtHorasAdNoturno = 0, VrAdNoturno = 0, VrDSRAdNoturno = 0, VrAdicionalNoturno = 0;
     double SalarioMaternidade = 0, AuxilioAcidentario = 0;
     double ValeTransporte = 0, Moradia = 0;
+    // the contribution bases the INSS and GILRAT were worked out on: the
+    // pay, raised to the floor when it is observed, capped at the ceiling
+    // (BaseContribuicaoINSS); the employer's held the maternity pay up to
+    // 10/2020. The salary row and the month's collection row store them.
     double BaseINSSEmpregador = 0, AliqINSSEmpregador = 0, INSSEmpregador = 0;
     double BaseINSSEmpregado = 0, AliqINSSEmpregado = 0, INSSEmpregado = 0;
-    // the base the employee's INSS was worked out on: the pay, or the
-    // minimum wage when the floor raised it (the month's collection row
-    // stores this one)
-    double BaseINSSRecolhimento = 0;
     double ValorGPS = 0;
     double BaseIRRF = 0, ImpostoRenda = 0;
     double ContribSindical = 0;

@@ -520,7 +520,8 @@ void TfProcessarDecimo::SegundaParcelaClick()
     chkPisoSalarial->setEnabled(true);
     chkReporINSS->setChecked(LeOpcao(QStringLiteral("ReporContribuicaoINSS"), QStringLiteral("0")) ==
                              QLatin1String("1"));
-    chkPisoSalarial->setChecked(LeOpcao(QStringLiteral("ObservarPisoSalarial"), QStringLiteral("0")) ==
+    // the floor observed unless the user unticked it, as on the salary screen
+    chkPisoSalarial->setChecked(LeOpcao(QStringLiteral("ObservarPisoSalarial"), QStringLiteral("1")) ==
                                 QLatin1String("1"));
 }
 

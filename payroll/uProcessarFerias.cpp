@@ -740,11 +740,16 @@ void TfProcessarFerias::edDtIniFeriasExit()
         edDtIniFerias->setFocus();
         return;
     }
-    const QString municipio = prvCodigoEmpregador.isEmpty()
-                                  ? QString()
-                                  : RecuperaEmpregador(*fdmKelvaran, prvCodigoEmpregador, QStringLiteral("Id_Municipio"));
+    const QString municipio = MunicipioEmpregador();
     if (EhFeriadoEmpregador(*fdmKelvaran, municipio, ini)) {
         ShowMessage(QStringLiteral("A data início não pode ser feriado!"));
+        edDtIniFerias->setFocus();
+        return;
+    }
+    const QString vespera =
+        VerificaVesperaInicioFerias(*fdmKelvaran, ini, edDiaRepousoRemunerado->text(), municipio);
+    if (!vespera.isEmpty()) {
+        ShowMessage(vespera);
         edDtIniFerias->setFocus();
         return;
     }
@@ -752,6 +757,21 @@ void TfProcessarFerias::edDtIniFeriasExit()
     CalculaDataFimFerias();
     ApuraSaldoFerias();
     CalculaDataFimFerias();
+}
+
+QString TfProcessarFerias::MunicipioEmpregador() const
+{
+    return prvCodigoEmpregador.isEmpty() || !fdmKelvaran
+               ? QString()
+               : RecuperaEmpregador(*fdmKelvaran, prvCodigoEmpregador, QStringLiteral("Id_Municipio"));
+}
+
+QString TfProcessarFerias::RecusaInicioFerias(const QDate &ini) const
+{
+    const QString recusa = VerificaInicioFerias(prvDtAdmissao, ini, chkFeriasLivres->isChecked());
+    if (!recusa.isEmpty() || !fdmKelvaran)
+        return recusa;
+    return VerificaVesperaInicioFerias(*fdmKelvaran, ini, edDiaRepousoRemunerado->text(), MunicipioEmpregador());
 }
 
 void TfProcessarFerias::chkAbonoPecuniarioClick()
@@ -786,7 +806,7 @@ void TfProcessarFerias::mnuCalcularPreviaClick()
         return;
     }
     const QDate ini = LeData(edDtIniFerias->text());
-    const QString recusa = VerificaInicioFerias(prvDtAdmissao, ini, chkFeriasLivres->isChecked());
+    const QString recusa = RecusaInicioFerias(ini);
     if (!recusa.isEmpty()) {
         ShowMessage(recusa);
         edDtIniFerias->setFocus();
@@ -836,7 +856,7 @@ void TfProcessarFerias::mnuProcessarClick()
         edDtIniFerias->setFocus();
         return;
     }
-    const QString recusa = VerificaInicioFerias(prvDtAdmissao, ini, chkFeriasLivres->isChecked());
+    const QString recusa = RecusaInicioFerias(ini);
     if (!recusa.isEmpty()) {
         ShowMessage(recusa);
         edDtIniFerias->setFocus();
@@ -1098,6 +1118,7 @@ void TfProcessarFerias::MontaPrevia()
     if (r.VrTercoDobraFerias > 0)
         linha(desc(112), r.VrTercoDobraFerias, 0, QStringLiteral("eSocial1950"));
     if (r.ContribINSSEmpregado > 0) {
+        // the next month's part as the salaries offset it (ParteINSSFeriasMes)
         QString texto = desc(200);
         if (r.ContribINSSEmpregadoMesSeguinte != 0)
             texto += QStringLiteral(" (mês corrente: ") +

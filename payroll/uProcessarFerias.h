@@ -90,6 +90,12 @@ private:
     // The employee's dependants for the income tax of the start month; a
     // read that fails leaves none (not 0, not another employee's) and goes on.
     void LeDependentes(const QDate &inicio);
+    // The employer's municipality ("" without an employer): its holidays.
+    QString MunicipioEmpregador() const;
+    // Why the vacation may not start on `ini` ("" when it may): the
+    // admission, the year of service and the two days before a holiday or
+    // the rest day.
+    QString RecusaInicioFerias(const QDate &ini) const;
     void ApuraSaldoFerias();
     void CalculaDataFimFerias();
     void CalculaFerias();

@@ -123,10 +123,13 @@ void CalculaDiferencasFeriasMes(TfdmKelvaran &dm, const QString &Matricula, cons
         return;
     const double cargaHoraria = NumeroDeValor(emp.value(0));
 
+    // each row with what it paid: pay (salary, rest and averages), one
+    // third, sold days and their third, double pay and its third
     struct TLinha
     {
         QDate ini, fim, iniAquisic, fimAquisic;
         int convertida = 0;
+        double pagamento = 0, terco = 0, abono = 0, tercoAbono = 0, dobra = 0, tercoDobra = 0;
     };
     QList<TLinha> linhas;
     double abonoUltimo = 0;
@@ -151,15 +154,16 @@ void CalculaDiferencasFeriasMes(TfdmKelvaran &dm, const QString &Matricula, cons
         l.iniAquisic = DataDeValor(q.value(4));
         l.fimAquisic = DataDeValor(q.value(5));
         l.convertida = q.value(10).toInt();
-        R.VrSalario += n(6) + n(8) + n(11) + n(12) + n(13) + n(14) + n(15) + n(16);
-        R.VrTerco += n(7);
-        R.VrAbono += n(9);
-        R.VrTercoAbono += n(19);
-        R.VrDobra += n(17);
-        R.VrTercoDobra += n(18);
+        l.pagamento = n(6) + n(8) + n(11) + n(12) + n(13) + n(14) + n(15) + n(16);
+        l.terco = n(7);
+        l.abono = n(9);
+        l.tercoAbono = n(19);
+        l.dobra = n(17);
+        l.tercoDobra = n(18);
         abonoUltimo = n(9);
         linhas << l;
     }
+    q.finish();
     if (linhas.isEmpty())
         return;
 
@@ -168,30 +172,87 @@ void CalculaDiferencasFeriasMes(TfdmKelvaran &dm, const QString &Matricula, cons
     if (abonoUltimo == 0)
         modo = QStringLiteral("NUL");
 
-    const double salario = RecuperaSalario(dm, Matricula, DataTexto(ultimo));
+    // The vacation pay is the one of its concession (CLT art. 142): a salary
+    // that took effect during the vacation re-prices only the days from that
+    // date, each at the salary in force on it; one that took effect on or
+    // before the start (registered after the vacation was paid) re-prices
+    // every day; one after the vacation's end, none.
+    const QList<QDate> alteracoes = DatasHistoricoSalario(dm, Matricula);
+    const auto salarioEm = [&](const QDate &dia) { return RecuperaSalario(dm, Matricula, DataTexto(dia)); };
     // The days enjoyed after the concession period are paid twice, the sold
     // days included, as the vacation payment computes it: each vacation's
     // pay by the share of its days that lie after that period.
-    double pagamento = 0, terco = 0, abono = 0, tercoAbono = 0;
-    double dobraPagamento = 0, dobraTerco = 0, dobraAbono = 0;
+    double pagamento = 0, terco = 0, abono = 0, tercoAbono = 0, dobra = 0, tercoDobra = 0;
+    double pago[6] = {0, 0, 0, 0, 0, 0};
+    double abonoInteiro = 0, dobraPagamento = 0, dobraTerco = 0, dobraAbono = 0;
     for (const TLinha &l : linhas) {
-        const double b = CalculaSalarioFeriasDias(Flag, salario, l.ini, l.fim);
+        const double salario = salarioEm(l.fim);
         const double h = CalculaMediaHorasExtrasFerias(dm, Matricula, l.iniAquisic, l.fimAquisic, l.ini);
         const double a = CalculaMediaAdicionalNoturnoFerias(dm, Matricula, l.iniAquisic, l.fimAquisic, l.ini);
         const double parteDobro = ParteFeriasEmDobro(l.fimAquisic, l.ini, l.fim);
-        pagamento += b + h + a;
-        terco += CalculaTerco(b + h + a);
-        dobraPagamento += parteDobro * (b + h + a);
-        dobraTerco += parteDobro * CalculaTerco(b + h + a);
-        if (cargaHoraria > 25) {
-            const double abonoLinha = CalculaAbonoPecuniario(l.convertida, modo, salario + h + a, l.ini, l.fim);
-            abono += abonoLinha;
-            tercoAbono = CalculaTerco(abono);
-            dobraAbono += parteDobro * abonoLinha;
+        const double abonoLinha = cargaHoraria > 25
+                                      ? CalculaAbonoPecuniario(l.convertida, modo, salario + h + a, l.ini, l.fim)
+                                      : 0.0;
+        QDate reajuste;
+        for (const QDate &d : alteracoes)
+            if (d > l.ini && d <= l.fim) {
+                reajuste = d;
+                break;
+            }
+        pago[0] += l.pagamento;
+        pago[1] += l.terco;
+        pago[2] += l.abono;
+        pago[3] += l.tercoAbono;
+        pago[4] += l.dobra;
+        pago[5] += l.tercoDobra;
+        if (!reajuste.isValid()) {
+            // every day at the salary of the vacation's end
+            const double b = CalculaSalarioFeriasDias(Flag, salario, l.ini, l.fim);
+            pagamento += b + h + a;
+            terco += CalculaTerco(b + h + a);
+            dobraPagamento += parteDobro * (b + h + a);
+            dobraTerco += parteDobro * CalculaTerco(b + h + a);
+            if (cargaHoraria > 25) {
+                abonoInteiro += abonoLinha;
+                dobraAbono += parteDobro * abonoLinha;
+            }
+            continue;
         }
+        // the days from the raise: what they are worth now, each stretch at
+        // its salary, less what the vacation paid for them (its share of the
+        // days); the thirds are the third of that difference
+        const double dias = double(l.ini.daysTo(l.fim) + 1);
+        const double parte = double(reajuste.daysTo(l.fim) + 1) / dias;
+        double repreco = 0;
+        for (QDate de = reajuste; de <= l.fim;) {
+            QDate ate = l.fim;
+            for (const QDate &d : alteracoes)
+                if (d > de && d <= l.fim) {
+                    ate = d.addDays(-1);
+                    break;
+                }
+            repreco += CalculaSalarioFeriasDias(Flag, salarioEm(de), de, ate);
+            de = ate.addDays(1);
+        }
+        const double difPagamento = Arredonda(repreco + (h + a) * parte - l.pagamento * parte, 2);
+        const double difAbono = cargaHoraria > 25 ? Arredonda((abonoLinha - l.abono) * parte, 2) : 0.0;
+        pagamento += l.pagamento + difPagamento;
+        terco += l.terco + CalculaTerco(difPagamento);
+        abono += l.abono + difAbono;
+        tercoAbono += l.tercoAbono + CalculaTerco(difAbono);
+        dobra += l.dobra + Arredonda(parteDobro * (difPagamento + difAbono), 2);
+        tercoDobra += l.tercoDobra + Arredonda(parteDobro * (CalculaTerco(difPagamento) + CalculaTerco(difAbono)), 2);
     }
-    const double dobra = dobraPagamento + dobraAbono;
-    const double tercoDobra = dobraTerco + CalculaTerco(dobraAbono);
+    abono += abonoInteiro;
+    tercoAbono += CalculaTerco(abonoInteiro);
+    dobra += dobraPagamento + dobraAbono;
+    tercoDobra += dobraTerco + CalculaTerco(dobraAbono);
+    R.VrSalario = pago[0];
+    R.VrTerco = pago[1];
+    R.VrAbono = pago[2];
+    R.VrTercoAbono = pago[3];
+    R.VrDobra = pago[4];
+    R.VrTercoDobra = pago[5];
 
     auto diferenca = [](double recalculado, double pago) {
         const double d = Arredonda(recalculado - pago, 2);

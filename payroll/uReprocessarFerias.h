@@ -1,8 +1,10 @@
 #pragma once
 // Vacation paid before a raise: the vacation rows ending in a month are
-// priced again at the salary of that month, and what was paid short (pay,
-// one third, sold days and their third, double pay and its third) is paid
-// with the month's salary.
+// priced again, and what was paid short (pay, one third, sold days and their
+// third, double pay and its third) is paid with the month's salary. A raise
+// that took effect during a vacation re-prices only its days from that date;
+// one in force at the start (registered after the payment), every day; one
+// after the vacation's end, none.
 #include <QDate>
 #include <QString>
 
@@ -16,7 +18,8 @@ struct TRegDiferencasFerias
 };
 
 // The positive differences of the paid vacation rows of Matricula that end
-// in Mes/Ano. Flag "S" prices the days in 30-day months, "N" in calendar months.
+// in Mes/Ano, each day priced at the salary in force on it (see above). Flag
+// "S" prices the days in 30-day months, "N" in calendar months.
 void CalculaDiferencasFeriasMes(TfdmKelvaran &dm, const QString &Matricula, const QString &Ano, const QString &Mes,
                                 TRegDiferencasFerias &R, const QString &Flag);
 

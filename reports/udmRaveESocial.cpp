@@ -839,6 +839,16 @@ QString TfdmRave::eSocial_DAE_Rescisao(const QString &AMatricula, const QString 
     dae.Origem = QStringLiteral("Rescisão");
     double inssEmpDecimo = 0, inssPatDecimo = 0, satDecimo = 0, irrfDecimo = 0;
     double fgts = 0, icFgts = 0;
+    // a stored row's contributions and bases, on the month's lines
+    const auto somaAoDAE = [&dae](const TItemSimples &i) {
+        dae.INSSEmpregado += i.INSSEmpregado;
+        dae.INSSEmpregador += i.INSSEmpregador;
+        dae.SAT += i.SAT;
+        dae.IRRF += i.IRRF;
+        dae.BaseINSS += i.BaseINSS;
+        dae.BaseSAT += i.BaseSAT;
+        dae.BaseIRRF += i.BaseIRRF;
+    };
     for (int referencia : {31, 32, 33, 34}) {
         const TItemSimples i = LeItem(dm, matricula, ano, mes, referencia);
         if (fgtsAqui) {
@@ -870,13 +880,7 @@ QString TfdmRave::eSocial_DAE_Rescisao(const QString &AMatricula, const QString 
             if (fgtsAqui && i.VencimentoFGTS.isValid())
                 dae.VencimentoFGTS = i.VencimentoFGTS;
         }
-        dae.INSSEmpregado += i.INSSEmpregado;
-        dae.INSSEmpregador += i.INSSEmpregador;
-        dae.SAT += i.SAT;
-        dae.IRRF += i.IRRF;
-        dae.BaseINSS += i.BaseINSS;
-        dae.BaseSAT += i.BaseSAT;
-        dae.BaseIRRF += i.BaseIRRF;
+        somaAoDAE(i);
     }
 
     // The month has one DAE, and with the salary gone it is this one: it
@@ -893,14 +897,8 @@ QString TfdmRave::eSocial_DAE_Rescisao(const QString &AMatricula, const QString 
     const bool mesAtualizado = RecolhimentoMesAtualizado(dm, matricula, ano, mes) &&
                                restoMes.INSSEmpregado == 0 && restoMes.INSSEmpregador == 0 &&
                                restoMes.SAT == 0 && restoMes.SalarioFamilia == 0;
-    dae.INSSEmpregado += restoMes.INSSEmpregado;
-    dae.INSSEmpregador += restoMes.INSSEmpregador;
-    dae.SAT += restoMes.SAT;
-    dae.IRRF += restoMes.IRRF;
+    somaAoDAE(restoMes);
     dae.SalarioFamilia += restoMes.SalarioFamilia;
-    dae.BaseINSS += restoMes.BaseINSS;
-    dae.BaseSAT += restoMes.BaseSAT;
-    dae.BaseIRRF += restoMes.BaseIRRF;
     fgts += restoMes.FGTS;
     icFgts += restoMes.ICFGTS;
     const double baseFGTSDecimoMes = mesAtualizado ? partesMes.BaseFGTSDecimo : 0;

@@ -364,8 +364,8 @@ QString TfdmRave::TermoRescisao(const QString &Matricula, const QString &TempoSe
             remuneracao =
                 RecuperaSalarioAnterior(dm, Texto(r, "Matricula"), DataTexto(UltimoDiaMes(anterior)));
         else
-            remuneracao = RecuperaBaseINSSSalario(dm, Texto(r, "Matricula"), QString::number(anterior.year()),
-                                                  QString::number(anterior.month()));
+            remuneracao = RecuperaRemuneracaoSalario(dm, Texto(r, "Matricula"), QString::number(anterior.year()),
+                                                     QString::number(anterior.month()));
     }
     SetParam(QStringLiteral("pRemuneracaoMesAnt"), remuneracao != 0 ? N10(remuneracao) : QString());
     SetParam(QStringLiteral("pFeriasVencidas"), N10(Numero(r, "Vlr_Fer_Ven") + Numero(r, "Vr_Dobra_Ferias") +

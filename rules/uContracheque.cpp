@@ -472,15 +472,18 @@ bool CarregaDecimo(TfdmKelvaran &dm, const QString &AMatricula, const QString &A
                                  Numero(q, "DSR_Hora_Extra_Diurna") + Numero(q, "Hora_Extra_Noturna") +
                                  Numero(q, "DSR_Hora_Extra_Noturna") + Numero(q, "Vr_Ad_Noturno") +
                                  Numero(q, "DSR_Ad_Noturno");
-            m.BaseINSS = total;
-            // the income-tax base the run stored with the instalment's
-            // collection item (the form it withheld); a year without one
-            // prints the instalment less its INSS
+            // the contribution and income-tax bases the run stored with the
+            // instalment's collection item (the floor, the ceiling and the
+            // form it withheld); a year without one prints the instalment
+            // and the instalment less its INSS
             {
-                QSqlQuery s = dm.Executa(QStringLiteral(" select VR_BASE_IRRF from SIMPLES   where MATRICULA = ?"
-                                                        "    and ANO = ?    and ID_REFERENCIA = 22 "),
+                QSqlQuery s = dm.Executa(QStringLiteral(" select VR_BASE_INSS, VR_BASE_IRRF from SIMPLES "
+                                                        "  where MATRICULA = ?    and ANO = ? "
+                                                        "    and ID_REFERENCIA = 22 "),
                                          {matricula, ano});
-                m.BaseIRRF = s.next() ? Numero(s, "VR_BASE_IRRF") : total - Numero(q, "Vlr_INSS_Emp");
+                const bool item = s.next();
+                m.BaseINSS = item ? Numero(s, "VR_BASE_INSS") : total;
+                m.BaseIRRF = item ? Numero(s, "VR_BASE_IRRF") : total - Numero(q, "Vlr_INSS_Emp");
             }
             m.BaseFGTS = total - Numero(q, "Vlr_Parcela_1");
             fgts();
@@ -576,7 +579,8 @@ bool CarregaCdsFerias(TfdmKelvaran &dm, const QString &AMatricula, const QString
             {"Vr_Dobra_Ferias", t(111), true},
             {"Vr_Terco_Dobra_Ferias", t(112), true},
             {"Vr_Salario_Familia", t(110), true},
-            {"Vlr_INSS_Emp", t(200), false},
+            // the INSS with the share each month's salary offsets
+            {"Vlr_INSS_Emp", DescricaoINSSFerias(t(200), Numero(q, "Vlr_INSS_Emp"), iniFerias, fimFerias), false},
             {"Imposto_Renda", t(201), false},
         };
         int posicao = 0;

@@ -125,6 +125,17 @@ double RecuperaBaseINSSSalario(TfdmKelvaran &dm, const QString &Matricula, const
     return RecuperaSalarioAtual(dm, Matricula);
 }
 
+double RecuperaRemuneracaoSalario(TfdmKelvaran &dm, const QString &Matricula, const QString &Ano,
+                                  const QString &Mes)
+{
+    QSqlQuery q = dm.Executa(QStringLiteral(" select Base_FGTS from Pagm_Sal   where Matricula = ? "
+                                            "   and Ano       = ?    and Mes       = ? "),
+                             {InteiroRef(Matricula), InteiroRef(Ano), InteiroRef(Mes)});
+    const double base = q.next() ? NumeroDeValor(q.value(0)) : 0.0;
+    q.finish();
+    return base != 0 ? base : RecuperaBaseINSSSalario(dm, Matricula, Ano, Mes);
+}
+
 double RecuperaSalarioFeriasMes(TfdmKelvaran &dm, const QString &Matricula, const QString &Ano, const QString &Mes)
 {
     return ValorFeriasMes(dm,

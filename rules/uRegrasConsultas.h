@@ -16,6 +16,11 @@ class TfdmKelvaran;
 // Pagm_Sal.Base_INSS of the month; the current salary when the month has no
 // row or a base of 0.
 double RecuperaBaseINSSSalario(TfdmKelvaran &dm, const QString &Matricula, const QString &Ano, const QString &Mes);
+// The remuneration of a salary month as its row holds it: the FGTS base (the
+// pay, neither raised to the INSS floor nor capped at its ceiling); without
+// one, RecuperaBaseINSSSalario.
+double RecuperaRemuneracaoSalario(TfdmKelvaran &dm, const QString &Matricula, const QString &Ano,
+                                  const QString &Mes);
 // The vacation pay (salary, rest, overtime and night premium with their DSR)
 // lying in the month: each vacation registered for the month (or, without
 // one, each ending in it) in proportion to its days inside the month over

@@ -119,6 +119,19 @@ double SalarioDoHistorico(TfdmKelvaran &dm, int matricula, const QDate &data, bo
 
 } // namespace
 
+QList<QDate> DatasHistoricoSalario(TfdmKelvaran &dm, const QString &AMatricula)
+{
+    // the select of SalarioDoHistorico: a run reads it for its batch at once
+    QSqlQuery q = dm.Executa(QStringLiteral("select Matricula, Dt_Atualizacao, Salario from Historico "
+                                            "where Matricula = ? order by Matricula, Dt_Atualizacao"),
+                             {InteiroRef(AMatricula)});
+    QList<QDate> datas;
+    while (q.next())
+        if (const QDate d = DataDeValor(q.value(1)); d.isValid())
+            datas << d;
+    return datas;
+}
+
 double RecuperaSalarioAnterior(TfdmKelvaran &dm, const QString &AMatricula, const QString &ADataRef)
 {
     return SalarioDoHistorico(dm, InteiroRef(AMatricula), DataRef(ADataRef), false);

@@ -3,6 +3,7 @@
 // one column of a row, the salary valid at a date and the salary stored for
 // a processed month. Every call reads the tables again.
 #include <QDate>
+#include <QList>
 #include <QString>
 #include <QVariant>
 
@@ -35,6 +36,9 @@ QDate InicioFGTSEmpregado(TfdmKelvaran &dm, int matricula);
 // The salary valid at the date ("dd/MM/yyyy"): the latest history change on
 // or before it, else the earliest after it; the current salary when that is 0.
 double RecuperaSalario(TfdmKelvaran &dm, const QString &AMatricula, const QString &ADataRef);
+// The dates of the employee's salary history (the days each salary took
+// effect), in order; none without a history.
+QList<QDate> DatasHistoricoSalario(TfdmKelvaran &dm, const QString &AMatricula);
 // The salary of the latest history row on or before the date; 0 when none.
 double RecuperaSalarioAnterior(TfdmKelvaran &dm, const QString &AMatricula, const QString &ADataRef);
 // Empregad.Salario; 0 without such an employee.

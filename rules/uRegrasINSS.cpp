@@ -8,6 +8,7 @@
 
 #include <QSqlQuery>
 #include <QSqlRecord>
+#include <QStringList>
 #include <algorithm>
 #include <functional>
 
@@ -158,6 +159,16 @@ TRegINSS CalculaContribuicaoINSSEmpregador(TfdmKelvaran &dm, double VlrBase, con
     return r;
 }
 
+double BaseContribuicaoINSS(TfdmKelvaran &dm, double Remuneracao, const QString &AnoRef, const QString &MesRef,
+                            bool Piso, const QString &UF, double FracaoPiso)
+{
+    double base = Remuneracao;
+    if (!PreparaBase(dm, base, AnoRef, MesRef, Piso, UF, FracaoPiso))
+        return 0;
+    const double teto = RecuperaValorMaximoINSS(dm, AnoRef, MesRef);
+    return teto > 0 ? std::min(base, teto) : base;
+}
+
 double ContribuicaoSAT(double base)
 {
     return Arredonda(base * 0.008, 2);
@@ -297,10 +308,11 @@ namespace {
 // registered-month select) or, without any, those ending in the month. The
 // select lists its amounts first, then Dt_Ini_Ferias, Dt_Fim_Ferias and
 // Qt_Dias_Ferias as its last three columns. `soma` gets each row with its
-// days inside the month.
+// days inside the month (and the row's dates).
 void PercorreFeriasMes(TfdmKelvaran &dm, const QString &select, const QString &condicaoMes,
                        const QString &matricula, const QString &ano, const QString &mes,
-                       const std::function<void(const QVariantList &, double qtDias, int dias)> &soma)
+                       const std::function<void(const QVariantList &, double qtDias, int dias, const QDate &ini,
+                                                const QDate &fim)> &soma)
 {
     const QDate inicioMes = PrimeiroDiaRef(ano, mes);
     const QDate fimMes = UltimoDiaMes(inicioMes);
@@ -332,24 +344,55 @@ void PercorreFeriasMes(TfdmKelvaran &dm, const QString &select, const QString &c
         const QDate termino = fim < fimMes ? fim : fimMes;
         const int dias = int(inicio.daysTo(termino)) + 1;
         if (qtDias != 0)
-            soma(l, qtDias, dias);
+            soma(l, qtDias, dias, ini, fim);
     }
 }
 
 } // namespace
 
+double ParteINSSFeriasMes(double Valor, const QDate &Inicio, const QDate &Fim, double QtDias, const QDate &DiaMes)
+{
+    if (!Inicio.isValid() || !Fim.isValid() || !DiaMes.isValid() || QtDias <= 0)
+        return 0;
+    // the share of the days from the start up to `ate`
+    const auto ate = [&](const QDate &dia) {
+        if (dia < Inicio)
+            return 0.0;
+        if (dia >= Fim)
+            return Valor;
+        const double dias = std::min(double(Inicio.daysTo(dia) + 1), QtDias);
+        return Arredonda(Valor / QtDias * dias, 2);
+    };
+    const QDate primeiro(DiaMes.year(), DiaMes.month(), 1);
+    return Arredonda(ate(UltimoDiaMes(primeiro)) - ate(primeiro.addDays(-1)), 2);
+}
+
+QString DescricaoINSSFerias(const QString &Descricao, double Valor, const QDate &Inicio, const QDate &Fim)
+{
+    if (!Inicio.isValid() || !Fim.isValid() || Fim < Inicio ||
+        (Inicio.year() == Fim.year() && Inicio.month() == Fim.month()))
+        return Descricao;
+    const double dias = double(Inicio.daysTo(Fim) + 1);
+    QStringList partes;
+    for (QDate mes(Inicio.year(), Inicio.month(), 1); mes <= Fim; mes = mes.addMonths(1))
+        partes << mes.toString(QStringLiteral("MM/yyyy")) + QStringLiteral(": ") +
+                      FormataN(ParteINSSFeriasMes(Valor, Inicio, Fim, dias, mes), 0, 2);
+    return Descricao + QStringLiteral(" (") + partes.join(QStringLiteral("; ")) + QLatin1Char(')');
+}
+
 double RecuperaINSSFerias(TfdmKelvaran &dm, const QString &pMatricula, const QString &pAno, const QString &pMes,
                           const QString &pOrigem)
 {
     double empregado = 0, empregador = 0;
+    const QDate mes = PrimeiroDiaRef(pAno, pMes);
     PercorreFeriasMes(dm,
                       QStringLiteral(" select Vlr_INSS_Emp, Vlr_INSS_Pat       , Dt_Ini_Ferias       , Dt_Fim_Ferias "
                                      "      , Qt_Concedida - Qt_Convertida as Qt_Dias_Ferias "
                                      "   from Ferias   where Matricula "),
                       QStringLiteral("    and Qt_prevista > 0 "), pMatricula, pAno, pMes,
-                      [&](const QVariantList &l, double qtDias, int dias) {
-                          empregado += NumeroDeValor(l[0]) / qtDias * dias;
-                          empregador += NumeroDeValor(l[1]) / qtDias * dias;
+                      [&](const QVariantList &l, double qtDias, int, const QDate &ini, const QDate &fim) {
+                          empregado += ParteINSSFeriasMes(NumeroDeValor(l[0]), ini, fim, qtDias, mes);
+                          empregador += ParteINSSFeriasMes(NumeroDeValor(l[1]), ini, fim, qtDias, mes);
                       });
     const QString origem = pOrigem.toUpper();
     if (origem == QLatin1String("EMPREGADO"))
@@ -371,7 +414,7 @@ double RecuperaBaseCalculoFerias(TfdmKelvaran &dm, const QString &pMatricula, co
                                      "      , Qt_Concedida - Qt_Convertida as Qt_Dias_Ferias "
                                      "   from Ferias   where Matricula "),
                       QString(), pMatricula, pAno, pMes,
-                      [&](const QVariantList &l, double qtDias, int dias) {
+                      [&](const QVariantList &l, double qtDias, int dias, const QDate &, const QDate &) {
                           soma += NumeroDeValor(l[0]) / qtDias * dias;
                       });
     return Arredonda(soma, 2);
@@ -390,7 +433,7 @@ double RecuperaBaseSFFeriasMes(TfdmKelvaran &dm, const QString &AMatricula, cons
                                      "      , Qt_Concedida - Qt_Convertida as Qt_Dias_Ferias "
                                      "   from Ferias   where Matricula "),
                       QString(), AMatricula, AAno, AMes,
-                      [&](const QVariantList &l, double qtDias, int dias) {
+                      [&](const QVariantList &l, double qtDias, int dias, const QDate &, const QDate &) {
                           soma += NumeroDeValor(l[0]) / qtDias * dias;
                       });
     return Arredonda(soma, 2);

@@ -6,6 +6,7 @@
 //
 // Years and months travel as decimal text; every call reads the tables again
 // through the data module.
+#include <QDate>
 #include <QString>
 
 class TfdmKelvaran;
@@ -38,6 +39,16 @@ double FracaoPisoINSS(double CargaHorariaSemanal, double Trabalhado, double Peri
 double PisoINSS(TfdmKelvaran &dm, const QString &AnoRef, const QString &MesRef, const QString &UF,
                 double FracaoPiso);
 
+// ---- the contribution base ----------------------------------------------------
+// The salário de contribuição of a payment (Lei 8.212 art. 28): the pay,
+// raised to the floor (PisoINSS with `FracaoPiso`) when `Piso`, and capped at
+// the ceiling of the month's table (§5, the highest bracket limit). The
+// employee's INSS, the employer's and GILRAT (art. 24) are all worked out on
+// it, and it is the base the runs store and the documents print; FGTS keeps
+// the pay. A pay below zero gives 0; without a table there is no ceiling.
+double BaseContribuicaoINSS(TfdmKelvaran &dm, double Remuneracao, const QString &AnoRef, const QString &MesRef,
+                            bool Piso, const QString &UF, double FracaoPiso = 1);
+
 // The employee's contribution; from 03/2020 on the progressive formula.
 // `Piso` raises the base to the floor (PisoINSS with `FracaoPiso`); `Teto`
 // limits the flat-rate contribution to the top bracket.
@@ -54,9 +65,10 @@ TRegINSS CalculaContribuicaoINSSEmpregador(TfdmKelvaran &dm, double VlrBase, con
                                            const QString &MesRef, bool Piso, bool Teto, const QString &UF,
                                            double FracaoPiso = 1);
 
-// The work-accident contribution (GILRAT, 0,8 %) of a base: an employer's
-// charge, rounded half up to cents like the employer's INSS on the same base.
-// Every collection row (salary, 13th salary, termination) takes it from here.
+// The work-accident contribution (GILRAT, 0,8 %) of a contribution base
+// (BaseContribuicaoINSS): an employer's charge, rounded half up to cents like
+// the employer's INSS on the same base. Every collection row (salary, 13th
+// salary, termination) takes it from here.
 double ContribuicaoSAT(double base);
 
 // `Aliquota`: employer rate of bracket 1; `Valor`: the minimum wage of the
@@ -77,7 +89,18 @@ double RecuperaValorMaximoINSS(TfdmKelvaran &dm, const QString &AnoRef, const QS
 // The upper limit of bracket 1 of the table in force; 0 without a table.
 double RecuperaValorMinimoINSS(TfdmKelvaran &dm, const QString &AnoRef, const QString &AMesRef);
 
-// The INSS ("EMPREGADO"/"EMPREGADOR") of the vacation days lying in the month.
+// The share of a vacation's INSS `Valor` (vacation `Inicio` to `Fim`, `QtDias`
+// days) that lies in the month holding `DiaMes`: by the vacation's days up to
+// the month's end, rounded, less the share of the months before it, so that
+// the months add up to the whole to the cent. The salary of each month offsets
+// this share, and the vacation receipt prints it.
+double ParteINSSFeriasMes(double Valor, const QDate &Inicio, const QDate &Fim, double QtDias, const QDate &DiaMes);
+// The INSS line of a printed vacation receipt: `Descricao` and, for a
+// vacation over more than one month, each month's share as that month's
+// salary offsets it: " (02/2026: 78,20; 03/2026: 182,46)".
+QString DescricaoINSSFerias(const QString &Descricao, double Valor, const QDate &Inicio, const QDate &Fim);
+// The INSS ("EMPREGADO"/"EMPREGADOR") of the vacation days lying in the month:
+// each vacation's ParteINSSFeriasMes.
 double RecuperaINSSFerias(TfdmKelvaran &dm, const QString &pMatricula, const QString &pAno, const QString &pMes,
                           const QString &pOrigem);
 // The vacation pay base lying in the month.

@@ -603,7 +603,10 @@ void TCalculoRescisao::CalculaFeriasRescisao()
     // 4: the doubled balance days count as their share of a period (30
     // days, 18 for part time)
     double periodosEmDobro = 0;
+    df.QtPeriodosSemFerias = df.QtPeriodosSemFeriasEmDobro = 0;
     if (Opcoes.CalcularFeriasVencidas) {
+        df.QtPeriodosSemFerias = vencidos;
+        df.QtPeriodosSemFeriasEmDobro = dobras;
         df.QtFeriasVencidas = vencidos;
         periodosEmDobro = dobras;
         df.QtDobrasFerias = dobras + Arredonda(double(saldoEmDobro) / (integral ? 30 : 18), 2);
@@ -739,4 +742,20 @@ void TCalculoRescisao::CalculaFeriasRescisao()
     for (double v : {df.VlrFerVen, df.VlrAdFerVen, df.VlrFerPro, df.VlrAdFerPro, df.VrDobrasFerias,
                      df.VrTercoDobrasFerias, vProj, tProj, df.VrFeriasAntecipadas})
         ExigeFinito(v, item);
+}
+
+QString AvisoPeriodosSemFerias(const TDecimoFeriasRescisao &df)
+{
+    const int n = df.QtPeriodosSemFerias;
+    if (n <= 0)
+        return QString();
+    QString texto = n == 1 ? QStringLiteral("ATENÇÃO! 1 período aquisitivo sem férias registradas será pago como "
+                                            "férias vencidas")
+                           : QStringLiteral("ATENÇÃO! %1 períodos aquisitivos sem férias registradas serão pagos "
+                                            "como férias vencidas")
+                                 .arg(n);
+    if (df.QtPeriodosSemFeriasEmDobro > 0)
+        texto += QStringLiteral(" (%1 em dobro)").arg(df.QtPeriodosSemFeriasEmDobro);
+    return texto + QStringLiteral(". Registre as férias já gozadas em \"Administrar Férias\" antes de processar "
+                                  "a rescisão.");
 }

@@ -884,25 +884,28 @@ void TCalculoRescisao::CalculaRescisao()
                       R.RegBanco.VrDSRHorasExtras + df.VrDobrasFerias + df.VrTercoDobrasFerias +
                       R.SaldoFeriasParaINSS + R.INSSEmpregadoFerias + R.VrQuebraEstabilidade + R.VrSalarioFamilia +
                       R.VlrFinCred;
-    // 12
-    R.BaseCalculoINSSRescisao = R.SaldoFeriasParaINSS + R.VrSalarioMesAnterior + R.VrSalarioMesRescisao +
-                                R.VrHorasExtrasRescisao + R.VrAdicionalNoturnoRescisao + banco + R.VlrFinCredComINSS +
-                                R.VlrFinCredRescisaoComINSS + R.VlrFinCredSalario;
-    if (!Opcoes.NaoTributarAvisoIndenizado)
-        R.BaseCalculoINSSRescisao += R.VrAvisoEmpregador + mAv.VrMediaHorasExtras + mAv.VrMediaAdicionalNoturno;
-    R.BaseCalculoINSSRescisao -= R.VrFaltas + R.VrAtrasos;
-    // 13
+    // 12: the contribution bases (the pay capped at the ceiling), the
+    // month's and the 13th salary's, for the INSS and GILRAT alike
     const QString BR = QStringLiteral("BR");
+    double remuneracaoMes = R.SaldoFeriasParaINSS + R.VrSalarioMesAnterior + R.VrSalarioMesRescisao +
+                            R.VrHorasExtrasRescisao + R.VrAdicionalNoturnoRescisao + banco + R.VlrFinCredComINSS +
+                            R.VlrFinCredRescisaoComINSS + R.VlrFinCredSalario;
+    if (!Opcoes.NaoTributarAvisoIndenizado)
+        remuneracaoMes += R.VrAvisoEmpregador + mAv.VrMediaHorasExtras + mAv.VrMediaAdicionalNoturno;
+    remuneracaoMes -= R.VrFaltas + R.VrAtrasos;
+    R.BaseCalculoINSSRescisao = BaseContribuicaoINSS(prvDm, remuneracaoMes, ano, mes, false, BR);
+    // 13
     const double tetoPat = RecuperaContribuicaoMaximaINSS(prvDm, ano, mes, QStringLiteral("empregador"));
     double basePat = R.BaseCalculoINSSRescisao;
     if (T.year() * 100 + T.month() <= 202010)
-        basePat += R.SalarioMaternidade;
+        basePat = BaseContribuicaoINSS(prvDm, remuneracaoMes + R.SalarioMaternidade, ano, mes, false, BR);
     R.RegINSSPat = CalculaContribuicaoINSSEmpregador(prvDm, basePat, ano, mes, false, true, BR);
     R.INSSPatSalario = limitaContribuicao(R.RegINSSPat.Valor, tetoPat);
     // 14
-    R.BaseCalculoINSSDecimo = df.VrDecimoProporcional + m13.VrMediaHorasExtras + m13.VrMediaAdicionalNoturno;
+    double remuneracaoDecimo = df.VrDecimoProporcional + m13.VrMediaHorasExtras + m13.VrMediaAdicionalNoturno;
     if (!Opcoes.NaoTributarAvisoIndenizadoDecimo)
-        R.BaseCalculoINSSDecimo += df.VrDecimoIndenizadoProjecao;
+        remuneracaoDecimo += df.VrDecimoIndenizadoProjecao;
+    R.BaseCalculoINSSDecimo = BaseContribuicaoINSS(prvDm, remuneracaoDecimo, ano, mes, false, BR);
     const TRegINSS patDecimo =
         CalculaContribuicaoINSSEmpregador(prvDm, R.BaseCalculoINSSDecimo, ano, mes, false, true, BR);
     R.VrINSSPatDecimo = limitaContribuicao(patDecimo.Valor - df.INSSPagoDecimoPat, tetoPat);

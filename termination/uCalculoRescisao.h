@@ -106,6 +106,9 @@ struct TDecimoFeriasRescisao
 {
     QDate DtIniPeriodo;           // start of the open acquisition period
     int QtPeriodosApurados = 0;   // acquisition periods examined by the vacation walk
+    // complete periods without any vacation row, which the walk counts as
+    // due, and those of them owed in double (0 when the counts are typed)
+    int QtPeriodosSemFerias = 0, QtPeriodosSemFeriasEmDobro = 0;
     double AvosDecimoProporcional = 0, AvosDecimoAvisoIndenizado = 0;
     double AvosFeriasProporcionais = 0, AvosFeriasAvisoIndenizado = 0;
     double VrDecimoProporcional = 0, VrDecimoIndenizadoProjecao = 0, VrAdiantamentoDecimo = 0;
@@ -173,7 +176,8 @@ struct TResultadoRescisao
     double CotasSF = 0, BaseCalculoSF = 0, VrSalarioFamilia = 0;
     // totals
     double TotalCreditos = 0, TotalDebitos = 0, ValorLiquido = 0;
-    // INSS
+    // INSS: the contribution bases of the month and of the 13th salary (the
+    // pay capped at the ceiling, BaseContribuicaoINSS), GILRAT's too
     double BaseCalculoINSSRescisao = 0, BaseCalculoINSSDecimo = 0;
     TRegINSS RegINSSPat, RegINSSEmp;
     double INSSPatSalario = 0, VrINSSPatDecimo = 0, VrINSSEmpSalario = 0, VrINSSEmpDecimo = 0;
@@ -323,6 +327,12 @@ bool CarregaEmpregadoRescisao(TfdmKelvaran &dm, int matricula, bool cargaHoraria
 // Loads the employee's notice record into `entrada` (initiative, type,
 // motive line, dates and day counts; ExisteAviso); False without one.
 bool CarregaAvisoPrevioRescisao(TfdmKelvaran &dm, int matricula, TEntradaRescisao &entrada);
+
+// What the screen tells before a termination is processed when the vacation
+// walk found complete periods with no vacation recorded (they are paid as
+// due, perhaps in double): how many, and where to record those taken. ""
+// when there are none.
+QString AvisoPeriodosSemFerias(const TDecimoFeriasRescisao &df);
 
 // The divisor of the averages over [primeiro, ultimo]: the whole part of
 // the days between them over 30,4375, plus 1 (eleven months of 335 days

@@ -434,11 +434,13 @@ TfProcessarRescisao::TfProcessarRescisao(QWidget *parent) : TfFormPadrao(parent)
     lbAtencao = new QLabel(pnlMensagens);
     lbAtencao->setObjectName(QStringLiteral("lbAtencao"));
     lbAtencao->setTextFormat(Qt::PlainText);
+    lbAtencao->setWordWrap(true);
     lbAtencao->setStyleSheet(QStringLiteral("color: #c00000; font-weight: bold;"));
     btnGerarRelatorio = new QPushButton(QStringLiteral("Gerar Relatório Visão Prévia"), pnlMensagens);
     btnGerarRelatorio->setObjectName(QStringLiteral("btnGerarRelatorio"));
     btnGerarRelatorio->setAutoDefault(false);
-    lm->addWidget(label6, 2);
+    // the warnings take the wider share, so a long one keeps to a few lines
+    lm->addWidget(label6, 1);
     lm->addWidget(lbAtencao, 2);
     lm->addWidget(btnGerarRelatorio);
     l->addWidget(pnlMensagens);
@@ -928,7 +930,11 @@ void TfProcessarRescisao::mnuCalcularClick()
     CalculaRescisao(true);
     MostraValoresGPS();
     MostraContracheque();
-    Progresso(QStringLiteral("Visão prévia concluída!"));
+    // periods without a vacation record are paid as due: said in place of
+    // the closing line before any processing, with where to record the
+    // vacation taken
+    const QString aviso = AvisoPeriodosSemFerias(prvCalculo->R.DF);
+    Progresso(aviso.isEmpty() ? QStringLiteral("Visão prévia concluída!") : aviso);
     GravaOpcoes();
 }
 
@@ -975,6 +981,12 @@ void TfProcessarRescisao::mnuProcessarClick()
     CalculaRescisao(false);
     MostraValoresGPS();
     MostraContracheque();
+    const QString aviso = AvisoPeriodosSemFerias(prvCalculo->R.DF);
+    if (!aviso.isEmpty()) {
+        Progresso(aviso);
+        if (!ConfirmaSimNao(aviso + QStringLiteral("\nProcessar a rescisão assim mesmo?"), QStringLiteral("YES")))
+            return;
+    }
 
     // The record, the dismissal date, the collection rows and the removal of
     // the month's salary row: all stored or, on a failure, none.

@@ -531,7 +531,7 @@ ManualExemplos::TResultados ManualExemplos::calcula(const TExemplo &ex)
         r = {{"inss", reais(c.R.INSSEmpregado)}, {"patronal", reais(c.R.INSSEmpregador)}, {"sat", reais(c.R.SAT)},
              {"fgts", reais(c.R.FGTS)},          {"reserva", reais(c.R.IcFGTS)},         {"baseirrf", reais(c.R.BaseIRRF)},
              {"irrf", reais(c.R.ImpostoRenda)},  {"liquido", reais(c.R.ValorLiquido)},  {"gps", reais(c.R.ValorGPS)},
-             {"baseinss", reais(c.R.BaseINSSRecolhimento)}};
+             {"baseinss", reais(c.R.BaseINSSEmpregado)}};
     } else if (ex.Regra == "inss") {
         const auto [ano, mes] = mesAno(e["mes"]);
         const double base = numero(e["base"]);
@@ -592,6 +592,8 @@ ManualExemplos::TResultados ManualExemplos::calcula(const TExemplo &ex)
         EXPECT_TRUE(CarregaEmpregadoDecimo(dm(), QString::number(m),
                                            DataReferenciaSalarioDecimo(ano, "12", TParcelaDecimo::Segunda),
                                            segunda.Entrada));
+        // "Observar piso salarial" as the example says
+        segunda.Entrada.ObservarPisoSalarial = sim(e.value("piso"));
         segunda.CalculaDecimo();
         const TResultadoDecimo &p = primeira.Resultado(), &s = segunda.Resultado();
         const QDate inicioAno(ano.toInt(), 1, 1);
@@ -603,7 +605,10 @@ ManualExemplos::TResultados ManualExemplos::calcula(const TExemplo &ex)
              {"inss", reais(s.INSSEmpregado)},
              {"irrf", reais(s.ImpostoRenda)},
              {"liquido", reais(s.ValorLiquido)},
-             {"fgtssegunda", reais(s.VrFGTS)}};
+             {"fgtssegunda", reais(s.VrFGTS)},
+             {"baseinss", reais(s.BaseCalculoINSS)},
+             {"patronal", reais(s.INSSEmpregador)},
+             {"sat", reais(s.VrSAT)}};
     } else if (ex.Regra == "ferias") {
         const int m = empregado(e);
         TEntradaFerias en;

@@ -286,14 +286,15 @@ TEST_P(CalculoSalario, FalhaNoMeioDaGravacaoDeixaOMesComoEstava)
     EXPECT_EQ(linhas("GPS", 1) + linhas("Simples", 1) + linhas("Pagm_Sal", 1), antes);
 }
 
-// Vacation of 10 to 29 January 2024 paid at 1.500,00; the salary is 1.650,00
-// at the end of January.
+// Vacation of 10 to 29 January 2024 paid at 1.500,00; a raise to 1.650,00
+// in force from 1 January (registered after the vacation was paid) re-prices
+// all of its days.
 TEST_P(CalculoSalario, DiferencasDeFeriasAposReajuste)
 {
     Empregador(dm(), 1, "SP");
     empregado(1, QDate(2022, 6, 1), 1650);
     HistoricoSalario(dm(), 1, QDate(2022, 6, 1), 1500);
-    HistoricoSalario(dm(), 1, QDate(2024, 1, 30), 1650);
+    HistoricoSalario(dm(), 1, QDate(2024, 1, 1), 1650);
     Insere(dm(), "Ferias", {{"Matricula", 1}, {"Ano", 2024}, {"Mes", 1}, {"Fracao", 1},
                             {"Dt_Ini_Ferias", QDate(2024, 1, 10)}, {"Dt_Fim_Ferias", QDate(2024, 1, 29)},
                             {"Dt_Ini_Aquisic", QDate(2022, 6, 1)}, {"Dt_Fim_Aquisic", QDate(2023, 5, 31)},
@@ -343,9 +344,50 @@ TEST_P(CalculoSalario, DiferencasDeFeriasAposReajuste)
     EXPECT_EQ(d.DtFimFerias, QDate(2024, 1, 29));
 
     // a salary that fell: nothing to pay
-    dm().ComandoExec("update Historico set Salario = 1400 where Dt_Atualizacao = ?", {QDate(2024, 1, 30)});
+    dm().ComandoExec("update Historico set Salario = 1400 where Dt_Atualizacao = ?", {QDate(2024, 1, 1)});
     CalculaDiferencasFeriasMes(dm(), "1", "2024", "1", d, "S");
     EXPECT_EQ(d.VrSalario + d.VrTerco + d.VrAbono + d.VrTercoAbono, 0);
+}
+
+// The vacation pay is the one of its concession (CLT art. 142): vacation of
+// 20/02 to 21/03/2026 paid at 2.500,00, a raise in March re-prices only the
+// days from its date, each at the salary in force on it, a raise in force at
+// the start every day, one after the vacation's end none.
+TEST_P(CalculoSalario, DiferencasDeFeriasSoDosDiasDoReajuste)
+{
+    const struct
+    {
+        const char *caso;
+        QList<QPair<QDate, double>> reajustes;
+        double salario, terco;
+    } casos[] = {
+        // 21 days of March at 250,00 / 30 more (all 30 days gave 250,00 + 83,34)
+        {"de 01/03", {{QDate(2026, 3, 1), 2750}}, 175.00, 58.33},
+        {"no início", {{QDate(2026, 2, 20), 2750}}, 250.00, 83.34},
+        {"depois do fim", {{QDate(2026, 3, 25), 2750}}, 0, 0},
+        // 10 days at 2.750,00 and 11 at 3.000,00: 2.016,67 less 21/30 of 2.500,00
+        {"dois no mês", {{QDate(2026, 3, 1), 2750}, {QDate(2026, 3, 11), 3000}}, 266.67, 88.89},
+    };
+    Empregador(dm(), 1, "SP");
+    int matricula = 0;
+    for (const auto &c : casos) {
+        SCOPED_TRACE(c.caso);
+        empregado(++matricula, QDate(2024, 8, 1), c.reajustes.last().second);
+        HistoricoSalario(dm(), matricula, QDate(2024, 8, 1), 2500);
+        for (const auto &[data, salario] : c.reajustes)
+            HistoricoSalario(dm(), matricula, data, salario);
+        Insere(dm(), "Ferias", {{"Matricula", matricula}, {"Ano", 2026}, {"Mes", 2}, {"Fracao", 1},
+                                {"Dt_Ini_Ferias", QDate(2026, 2, 20)}, {"Dt_Fim_Ferias", QDate(2026, 3, 21)},
+                                {"Dt_Ini_Aquisic", QDate(2024, 8, 1)}, {"Dt_Fim_Aquisic", QDate(2025, 7, 31)},
+                                {"Salario_Ferias", 2500.0}, {"Adicional", 833.33}, {"Repouso", 0.0},
+                                {"Abono_Pec", 0.0}, {"Qt_Convertida", 0}, {"Qt_Concedida", 30},
+                                {"Ic_Processamento", 1}});
+        TRegDiferencasFerias d;
+        CalculaDiferencasFeriasMes(dm(), QString::number(matricula), "2026", "3", d, "S");
+        EXPECT_DOUBLE_EQ(d.VrSalario, c.salario);
+        EXPECT_DOUBLE_EQ(d.VrTerco, c.terco);
+        EXPECT_EQ(d.VrAbono + d.VrTercoAbono + d.VrDobra + d.VrTercoDobra, 0);
+    }
 }
 
 TEST_P(CalculoSalario, MovimentosDoMes)

@@ -147,13 +147,13 @@ TEST_P(ProcessarFerias, NumeroNaoRegistradoNaoPrendeEMenuVisivel)
     tela->btnClear->click();
     EXPECT_TRUE(mensagens.isEmpty()) << mensagens.join('|').toStdString();
 
-    preenche("20/01/2023");
+    preenche("19/01/2023");
     tela->btnCalcularPrevia->click();
     const QStringList previa = linhasPrevia();
     ASSERT_GE(previa.size(), 5);
     digita(tela->edMatricula, "1", tela->edDtEmissao);
     EXPECT_EQ(linhasPrevia(), previa);
-    EXPECT_EQ(tela->edDtIniFerias->text(), "20/01/2023");
+    EXPECT_EQ(tela->edDtIniFerias->text(), "19/01/2023");
     EXPECT_TRUE(mensagens.isEmpty()) << mensagens.join('|').toStdString();
 }
 
@@ -182,7 +182,7 @@ TEST_P(ProcessarFerias, TabTerminaCadaColuna)
 {
     abre();
     const QStringList visitados =
-        kvtest::DigitaEmOrdem(tela->edMatricula, {{"edMatricula", "1"}, {"edDtIniFerias", "20012023"}});
+        kvtest::DigitaEmOrdem(tela->edMatricula, {{"edMatricula", "1"}, {"edDtIniFerias", "19012023"}});
     QStringList esperada = {"edMatricula", "edDtIniAquisic", "edDtIniFerias"};
     if (tela->edDiasFracionados->isEnabled())
         esperada << "edDiasFracionados";
@@ -191,7 +191,7 @@ TEST_P(ProcessarFerias, TabTerminaCadaColuna)
              << "chkFeriasLivres" << "chkCargaHorariaPadrao" << "chkDobraFerias" << "chkPDF" << "btnOpcoesPadrao";
     ASSERT_GE(visitados.size(), esperada.size()) << visitados.join(' ').toStdString();
     EXPECT_EQ(visitados.mid(0, esperada.size()), esperada) << visitados.join(' ').toStdString();
-    EXPECT_EQ(tela->edDtIniFerias->text(), "20/01/2023");
+    EXPECT_EQ(tela->edDtIniFerias->text(), "19/01/2023");
     const QStringList falhas = kvtest::FalhasTabulacao(tela.get(), tela->OrdensDeclaradas());
     EXPECT_TRUE(falhas.isEmpty()) << falhas.join(" | ").toStdString();
 }
@@ -199,12 +199,12 @@ TEST_P(ProcessarFerias, TabTerminaCadaColuna)
 TEST_P(ProcessarFerias, PreviaEProcessamento)
 {
     abre();
-    preenche("20/01/2023");
+    preenche("19/01/2023");
     EXPECT_EQ(tela->lblNome->text(), "Nome: Empregado 1");
     EXPECT_EQ(tela->edDtIniAquisic->text(), "01/01/2022");
     EXPECT_EQ(tela->edDtFimAquisic->text(), "31/12/2022");
     EXPECT_EQ(tela->edDiasFracionados->value(), 30);
-    EXPECT_EQ(tela->edDtFimFerias->text(), "18/02/2023");
+    EXPECT_EQ(tela->edDtFimFerias->text(), "17/02/2023");
     tela->btnCalcularPrevia->click();
     EXPECT_TRUE(mensagens.isEmpty()) << mensagens.join('|').toStdString();
     EXPECT_EQ(tela->PageControl1->currentWidget(), tela->tabPrevia);
@@ -229,7 +229,7 @@ TEST_P(ProcessarFerias, PreviaEProcessamento)
     EXPECT_EQ(q.value(0).toInt(), 1);
     EXPECT_EQ(q.value(1).toInt(), 30);
     EXPECT_DOUBLE_EQ(q.value(2).toDouble(), 3000.00);
-    EXPECT_EQ(DataDeValor(q.value(3)), QDate(2023, 2, 18));
+    EXPECT_EQ(DataDeValor(q.value(3)), QDate(2023, 2, 17));
     q.finish();
     const QString log = tela->memProcessamento->toPlainText();
     EXPECT_TRUE(log.contains("Matricula n. 1")) << log.toStdString();
@@ -271,7 +271,7 @@ TEST_P(ProcessarFerias, DARFSoAntesDoDAEEComImposto)
         {QDate(2013, 1, 1), 1000, "20/01/2014", ""},
         {QDate(2014, 9, 1), 9000, "14/09/2015", "2015_09_DARF_Empregado1"},
         {QDate(2014, 10, 1), 9000, "05/10/2015", ""},
-        {QDate(2022, 1, 1), 9000, "20/01/2023", ""},
+        {QDate(2022, 1, 1), 9000, "19/01/2023", ""},
     };
     for (const auto &c : casos) {
         SCOPED_TRACE(c.inicio + std::string(" ") + std::to_string(c.salario));
@@ -296,8 +296,9 @@ TEST_P(ProcessarFerias, DARFSoAntesDoDAEEComImposto)
 TEST_P(ProcessarFerias, DiasEscolhidosEUmAnoDeAdmissao)
 {
     abre();
-    // 364 days after the admission are refused, unless early vacation is allowed
-    preenche("31/12/2022");
+    // fewer than 365 days after the admission are refused, unless early
+    // vacation is allowed (a Thursday: the Saturday after it is no rest day)
+    preenche("29/12/2022");
     tela->btnCalcularPrevia->click();
     EXPECT_EQ(mensagens, QStringList{QString::fromUtf8("O empregado ainda não tem direito a férias!")});
     mensagens.clear();
@@ -446,7 +447,7 @@ TEST_P(ProcessarFerias, DependentesQueNaoSeLeemNaoSaoOsDoEmpregadoAnterior)
     dm().ComandoExec("update Empregad set Dia_Repouso_Remunerado = 'Domingo', Carga_Horaria_Semanal = 44 "
                      "where Matricula = 2");
     abre();
-    preenche("20/01/2023");
+    preenche("19/01/2023");
     tela->btnCalcularPrevia->click();
     ASSERT_TRUE(mensagens.isEmpty()) << mensagens.join('|').toStdString();
     const double impostoDoisDependentes = tela->Resultado().ImpostoRenda;
@@ -456,7 +457,7 @@ TEST_P(ProcessarFerias, DependentesQueNaoSeLeemNaoSaoOsDoEmpregadoAnterior)
     auto carregaEmpregado2 = [&] {
         digita(tela->edMatricula, "2", tela->edDtIniAquisic);
         digita(tela->edDtIniAquisic, tela->edDtIniAquisic->text(), tela->edDtIniFerias);
-        digita(tela->edDtIniFerias, "20/01/2023", tela->edDtEmissao);
+        digita(tela->edDtIniFerias, "19/01/2023", tela->edDtEmissao);
     };
     carregaEmpregado2();
     ASSERT_EQ(tela->lblNome->text(), "Nome: Empregado 2");

@@ -3,8 +3,7 @@
 // official rate tables and both engines: each printed amount, base and due
 // date (pdftotext) is the stored row's, every total the sum of the printed
 // rows, and each amount collected by one document only.
-#include "tests/data/tabelasOficiaisTeste.h"
-#include "tests/reports/relatoriosTeste.h"
+#include "tests/reports/documentosTeste.h"
 #include "tests/reports/textoDocumento.h"
 #include "tests/rules/regrasFixtures.h"
 
@@ -32,34 +31,17 @@ QString Valor(double v)
     return QLocale(QLocale::Portuguese, QLocale::Brazil).toString(v, 'f', 2);
 }
 
-// A line of a DAE mirror's composition as pdftotext gives it: the two bases,
-// the due date (or the DAE that collects the amount) and the amount.
-struct TLinhaDAE
-{
-    QString BaseMes, BaseDecimo, Vencimento, Valor;
-};
+using namespace kvtest::rotulosDAE;
 
-class EspelhosGravados : public kvtest::TesteTabelasOficiais
+class EspelhosGravados : public kvtest::TesteDocumentos
 {
 protected:
     void SetUp() override
     {
-        TesteTabelasOficiais::SetUp();
+        TesteDocumentos::SetUp();
         if (IsSkipped() || HasFailure())
             return;
-        LeConfiguracoes();
-        ASSERT_TRUE(documentos.isValid());
-        prvPastaDocumentos = glbPastaDocumentos;
-        glbPastaDocumentos = documentos.path() + QLatin1Char('/');
         kvtest::Empregador(dm(), 1, QString());
-        rave.SetDataModule(&dm());
-    }
-    void TearDown() override
-    {
-        if (banco && banco->Disponivel())
-            glbPastaDocumentos = prvPastaDocumentos;
-        DefineJanelasRelatorio({}, {});
-        TesteTabelasOficiais::TearDown();
     }
 
     void Empregado(int matricula, const QDate &admissao, double salario, int dependentes = 0)
@@ -128,36 +110,6 @@ protected:
         return c;
     }
 
-    // The lines of a PDF the report module wrote, blanks made single.
-    QStringList PDF(const QString &arquivo)
-    {
-        EXPECT_TRUE(arquivo.endsWith(QStringLiteral(".pdf"))) << arquivo.toStdString();
-        pdf = kvtest::LinhasSimples(kvtest::TextoPDF(arquivo));
-        return pdf;
-    }
-    // What follows `rotulo` on its line of the last PDF, split at blanks.
-    QStringList Apos(const QString &rotulo) const
-    {
-        for (const QString &l : pdf)
-            if (l.startsWith(rotulo + QLatin1Char(' ')))
-                return l.mid(rotulo.size() + 1).split(QLatin1Char(' '));
-        ADD_FAILURE() << "sem \"" << rotulo.toStdString() << "\" em\n" << pdf.join('\n').toStdString();
-        return {};
-    }
-    TLinhaDAE LinhaDAE(const char *rotulo) const
-    {
-        const QStringList t = Apos(QString::fromUtf8(rotulo));
-        if (t.size() < 3)
-            return {};
-        return {t.first(), t.at(1), t.mid(2, t.size() - 3).join(QLatin1Char(' ')), t.last()};
-    }
-    bool NoPDF(const QString &texto) const
-    {
-        for (const QString &l : pdf)
-            if (l.contains(texto))
-                return true;
-        return false;
-    }
     // The printed total of the composition is the sum of the printed lines
     // it collects, less the family allowance.
     void ConfereTotal(const QStringList &linhasCobradas)
@@ -169,27 +121,7 @@ protected:
                                                  Apos(QStringLiteral("Total a recolher")).value(0)));
     }
 
-    static const char *const INSS;
-    static const char *const PATRONAL;
-    static const char *const GILRAT;
-    static const char *const FGTS;
-    static const char *const COMPENSATORIO;
-    static const char *const IRRF;
-
-    TfdmRave rave;
-    QTemporaryDir documentos;
-    QStringList pdf;
-
-private:
-    QString prvPastaDocumentos;
 };
-
-const char *const EspelhosGravados::INSS = "Contribuição previdenciária do empregado (INSS)";
-const char *const EspelhosGravados::PATRONAL = "Contribuição previdenciária patronal (CP patronal)";
-const char *const EspelhosGravados::GILRAT = "Seguro contra acidentes do trabalho (GILRAT)";
-const char *const EspelhosGravados::FGTS = "FGTS (8%)";
-const char *const EspelhosGravados::COMPENSATORIO = "Indenização compensatória do FGTS (3,2%)";
-const char *const EspelhosGravados::IRRF = "Imposto de renda retido na fonte (IRRF)";
 
 // R$ 8.000,00 with one dependant, first instalment in 11/2026 and second in
 // 12/2026: the second instalment's DAE collects the INSS, GILRAT and the
@@ -254,9 +186,10 @@ TEST_P(EspelhosGravados, DecimoSegundaParcelaComOImpostoRetido)
                   LinhaDAE(COMPENSATORIO).Valor, LinhaDAE(IRRF).Valor});
 }
 
-// The work-accident contribution of R$ 1.517,35 is 12,14 on every DAE; with
-// "Observar piso salarial" the INSS of a pay below the minimum wage is worked
-// out on 1.621,00, and the row and the mirror give that base.
+// With "Observar piso salarial" a pay of R$ 1.517,35, below the minimum wage,
+// is raised to 1.621,00 for the employee's INSS, the employer's 8 % and the
+// work-accident contribution alike (12,97 on every DAE, not 12,14 on the
+// pay), and the row and the mirror give that one base.
 TEST_P(EspelhosGravados, GilratEBaseDoPisoNoSalarioENoDecimo)
 {
     Empregado(1, QDate(2020, 3, 2), 1517.35);
@@ -279,8 +212,8 @@ TEST_P(EspelhosGravados, GilratEBaseDoPisoNoSalarioENoDecimo)
     for (const auto &c : casos) {
         SCOPED_TRACE(c.nome);
         const QSqlRecord r = Linha(1, 2026, c.mes, c.referencia);
-        EXPECT_EQ(Coluna(r, "Vr_SAT"), "12,14");
-        EXPECT_EQ(Coluna(r, "Vr_Base_SAT"), "1.517,35");
+        EXPECT_EQ(Coluna(r, "Vr_SAT"), "12,97");
+        EXPECT_EQ(Coluna(r, "Vr_Base_SAT"), "1.621,00");
         EXPECT_EQ(Coluna(r, "Vr_Base_INSS"), "1.621,00");
         EXPECT_EQ(Coluna(r, "Vr_INSS_Empregado"), "121,57");
         EXPECT_EQ(Coluna(r, "Vr_INSS_Empregador"), "129,68");
@@ -289,8 +222,8 @@ TEST_P(EspelhosGravados, GilratEBaseDoPisoNoSalarioENoDecimo)
         auto base = [&](const TLinhaDAE &l) { return decimo ? l.BaseDecimo : l.BaseMes; };
         for (const char *rotulo : {INSS, PATRONAL})
             EXPECT_EQ(base(LinhaDAE(rotulo)), "1.621,00") << rotulo;
-        EXPECT_EQ(base(LinhaDAE(GILRAT)), "1.517,35");
-        EXPECT_EQ(LinhaDAE(GILRAT).Valor, "12,14");
+        EXPECT_EQ(base(LinhaDAE(GILRAT)), "1.621,00");
+        EXPECT_EQ(LinhaDAE(GILRAT).Valor, "12,97");
         QStringList cobradas{LinhaDAE(INSS).Valor, LinhaDAE(PATRONAL).Valor, LinhaDAE(GILRAT).Valor,
                              LinhaDAE(IRRF).Valor};
         if (!decimo)
@@ -380,6 +313,36 @@ TEST_P(EspelhosGravados, FGTSDaRescisaoEmUmDocumentoPeloMotivo)
         EXPECT_TRUE(NoPDF(QStringLiteral("Valor a Recolher")));
         EXPECT_TRUE(NoPDF(QStringLiteral("R$ ") + total.at(3)));
     }
+}
+
+// A termination above the ceiling: R$ 9.340,00 dismissed on 30/10/2026 with
+// 36 days of indemnified notice. The month's pay and notice, and the 13th
+// salary, are each capped at 8.475,55 for the INSS, the employer's 8 % and
+// GILRAT (67,80 each, not 0,8 % of the whole pay), stored and printed on the
+// DAE mirror; the FGTS keeps the whole pay.
+TEST_P(EspelhosGravados, TetoDaRescisaoNoINSSENoGilrat)
+{
+    Empregado(1, QDate(2024, 8, 15), 9340);
+    Rescisao(1, QStringLiteral("02"), QStringLiteral("Empregador"), QStringLiteral("Indenizado"), {},
+             QDate(2026, 10, 30), 36, QDate(2026, 12, 5));
+    const QSqlRecord r32 = Linha(1, 2026, 10, 32);
+    const QSqlRecord r34 = Linha(1, 2026, 10, 34);
+    for (const QSqlRecord *r : {&r32, &r34}) {
+        EXPECT_EQ(Coluna(*r, "Vr_Base_INSS"), "8.475,55");
+        EXPECT_EQ(Coluna(*r, "Vr_Base_SAT"), "8.475,55");
+        EXPECT_EQ(Coluna(*r, "Vr_SAT"), "67,80");
+        EXPECT_GT(NumeroDeValor(r->value("Vr_Base_FGTS")), 8475.55);
+    }
+    EXPECT_EQ(Coluna(r32, "Vr_INSS_Empregador"), "678,04");
+    EXPECT_EQ(Coluna(r32, "Vr_INSS_Empregado"), "988,07");
+
+    PDF(rave.eSocial_DAE_Rescisao("1", "30/10/2026", QString(), true, false, false, false, 0));
+    for (const char *rotulo : {INSS, PATRONAL, GILRAT}) {
+        SCOPED_TRACE(rotulo);
+        EXPECT_EQ(LinhaDAE(rotulo).BaseMes, "8.475,55");
+        EXPECT_EQ(LinhaDAE(rotulo).BaseDecimo, "8.475,55");
+    }
+    EXPECT_EQ(LinhaDAE(GILRAT).Valor, "135,60");
 }
 
 // A death owes no notice: the severance mirror prints none and no projected end.

@@ -10,9 +10,8 @@
 // severance mirror prints it. Last, the termination's DAE as the month's one
 // DAE: with the vacation's tax and the 13th salary's FGTS of the month,
 // against the rows, the summary, the guide and the statements, in any order.
-#include "tests/data/tabelasOficiaisTeste.h"
 #include "tests/reports/palavrasPDF.h"
-#include "tests/reports/relatoriosTeste.h"
+#include "tests/reports/documentosTeste.h"
 #include "tests/reports/textoDocumento.h"
 #include "tests/rules/regrasFixtures.h"
 
@@ -64,54 +63,18 @@ QString Valor(double v)
     return QLocale(QLocale::Portuguese, QLocale::Brazil).toString(v, 'f', 2);
 }
 
-const char *const INSS = "Contribuição previdenciária do empregado (INSS)";
-const char *const PATRONAL = "Contribuição previdenciária patronal (CP patronal)";
-const char *const GILRAT = "Seguro contra acidentes do trabalho (GILRAT)";
-const char *const FGTS = "FGTS (8%)";
-const char *const COMPENSATORIO = "Indenização compensatória do FGTS (3,2%)";
-const char *const IRRF = "Imposto de renda retido na fonte (IRRF)";
+using namespace kvtest::rotulosDAE;
 
-class RecolhimentoDoMes : public kvtest::TesteTabelasOficiais
+class RecolhimentoDoMes : public kvtest::TesteDocumentos
 {
 protected:
     void SetUp() override
     {
-        TesteTabelasOficiais::SetUp();
+        TesteDocumentos::SetUp();
         if (IsSkipped() || HasFailure())
             return;
-        LeConfiguracoes();
-        ASSERT_TRUE(documentos.isValid());
-        prvPastaDocumentos = glbPastaDocumentos;
-        glbPastaDocumentos = documentos.path() + QLatin1Char('/');
-        if (dm().cdsContracheque->Campos().empty())
-            DefineCamposContracheque(*dm().cdsContracheque);
-        prvBancoAnterior = fdmKelvaran;
-        fdmKelvaran = &dm();
-        rave = std::make_unique<TfdmRave>();
-        rave->SetDataModule(&dm());
-        fdmRave = rave.get();
-        DefineJanelasRelatorio({}, {});
-        TfPesquisaLista::DefineRespondedorPesquisa([](const QString &) { return std::nullopt; });
-        DefineRespondedorMensagem([this](TTipoMensagem, const QString &, const QString &texto, int padrao) {
-            mensagens << texto;
-            return resposta ? resposta : padrao;
-        });
         kvtest::Empregador(dm(), 1, "SP");
         dm().ComandoExec("update Empregdr set CPF = '12345678909' where Codigo = 1");
-    }
-    void TearDown() override
-    {
-        TfPesquisaLista::DefineRespondedorPesquisa({});
-        DefineRespondedorMensagem({});
-        DefineJanelasRelatorio({}, {});
-        DefinePreparoImpressora({});
-        if (banco && banco->Disponivel()) {
-            glbPastaDocumentos = prvPastaDocumentos;
-            fdmKelvaran = prvBancoAnterior;
-            fdmRave = nullptr;
-        }
-        rave.reset();
-        TesteTabelasOficiais::TearDown();
     }
 
     // An employee of employer 1 at `salario` from `admissao`, the FGTS
@@ -268,35 +231,6 @@ protected:
         return {};
     }
 
-    // The lines of a PDF, blanks made single.
-    QStringList PDF(const QString &arquivo)
-    {
-        pdf = kvtest::LinhasSimples(kvtest::TextoPDF(arquivo));
-        return pdf;
-    }
-    // What follows `rotulo` on its line of the last PDF, split at blanks.
-    QStringList Apos(const QString &rotulo) const
-    {
-        for (const QString &l : pdf)
-            if (l.startsWith(rotulo + QLatin1Char(' ')))
-                return l.mid(rotulo.size() + 1).split(QLatin1Char(' '));
-        ADD_FAILURE() << "sem \"" << rotulo.toStdString() << "\" em\n" << pdf.join('\n').toStdString();
-        return {};
-    }
-    // The amount of a line of the DAE composition.
-    QString ValorDAE(const char *rotulo) const
-    {
-        const QStringList l = Apos(QString::fromUtf8(rotulo));
-        return l.isEmpty() ? QString() : l.last();
-    }
-    bool NoPDF(const QString &texto) const
-    {
-        for (const QString &l : pdf)
-            if (l.contains(texto))
-                return true;
-        return false;
-    }
-
     // The sum of columns over the employee's DAE rows of the month whose
     // reference is listed ("10,31,32"), as the documents print it.
     QString Soma(int matricula, int ano, int mes, const QString &colunas, const QString &referencias)
@@ -352,15 +286,7 @@ protected:
         EXPECT_EQ(resumo.value(11), total);
     }
 
-    std::unique_ptr<TfdmRave> rave;
-    QTemporaryDir documentos;
-    QStringList mensagens, pdf;
     QString log;
-    int resposta = 0;
-
-private:
-    QString prvPastaDocumentos;
-    TfdmKelvaran *prvBancoAnterior = nullptr;
 };
 
 // The vacation from 16/02/2026 withholds IRRF 200,80: February's DAE
@@ -420,7 +346,7 @@ TEST_P(RecolhimentoDoMes, IRRFDasFeriasNoDAEDoMes)
     EXPECT_EQ(Coluna(so, "Vr_IRRF"), "200,80");
     for (const char *coluna : {"Vr_INSS_Empregado", "Vr_INSS_Empregador", "Vr_SAT", "Vr_FGTS", "Vr_Ic_FGTS"})
         EXPECT_EQ(Coluna(so, coluna), "0,00") << coluna;
-    PDF(rave->eSocial_DAE_Salario("2", "2026", "2", QString(), true, false, false, false, 0));
+    PDF(rave.eSocial_DAE_Salario("2", "2026", "2", QString(), true, false, false, false, 0));
     EXPECT_EQ(Apos(QStringLiteral("Total a recolher")), QStringList{"200,80"});
 }
 
@@ -465,7 +391,7 @@ TEST_P(RecolhimentoDoMes, FGTSDoDecimoNoDAEDeNovembro)
 
     // employee 1's mirror printed again is the same; processing November
     // again changes nothing
-    PDF(rave->eSocial_DAE_Salario("1", "2026", "11", QString(), true, false, false, false, 0));
+    PDF(rave.eSocial_DAE_Salario("1", "2026", "11", QString(), true, false, false, false, 0));
     EXPECT_EQ(Apos(QStringLiteral("Total a recolher")), QStringList{total});
     PDF(Salario(1, 2026, 11));
     ConfereDAE(1, 2026, 11, total);
@@ -473,13 +399,13 @@ TEST_P(RecolhimentoDoMes, FGTSDoDecimoNoDAEDeNovembro)
     // employee 2's first instalment processed again in October: November's
     // DAE loses its FGTS, October's holds it
     Decimo(2, 2026, 10, true);
-    PDF(rave->eSocial_DAE_Salario("2", "2026", "11", QString(), true, false, false, false, 0));
+    PDF(rave.eSocial_DAE_Salario("2", "2026", "11", QString(), true, false, false, false, 0));
     EXPECT_EQ(Apos(QStringLiteral("Total a recolher")), QStringList{salarioSo});
     EXPECT_EQ(Coluna(Linha(2, 2026, 10), "Vr_FGTS"), "118,40");
 
     // the 13th salary deleted: November's DAE is the salary's again
     ExcluiHistDecimo(dm(), "1", "2026", 0);
-    PDF(rave->eSocial_DAE_Salario("1", "2026", "11", QString(), true, false, false, false, 0));
+    PDF(rave.eSocial_DAE_Salario("1", "2026", "11", QString(), true, false, false, false, 0));
     EXPECT_EQ(Apos(QStringLiteral("Total a recolher")), QStringList{salarioSo});
     EXPECT_EQ(ValorDAE(FGTS), fgtsSalario);
 }
@@ -639,7 +565,7 @@ TEST_P(RecolhimentoDoMes, FGTSDaRescisaoComoGravadoEExtratoAnual)
     // withheld on it) and the termination
     for (const int m : {3, 4}) {
         SCOPED_TRACE(m);
-        PDF(rave->ExtratoAnual(QString::number(m), "2026", "", QString(), false, true, false, false, 0));
+        PDF(rave.ExtratoAnual(QString::number(m), "2026", "", QString(), false, true, false, false, 0));
         const QString primeira = Valor(dm().ComandoSelectDbl("select Vlr_Parcela_1 from Pg_13Sal where Matricula = ?", {m}));
         EXPECT_TRUE(NoPDF(QStringLiteral("11/2026 13º ") + primeira)) << pdf.join('\n').toStdString();
         QSqlQuery r = dm().Executa("select Vlr_Ad_13Sal, IR_13Sal, INSS_Emp_13Sal from Rescisao where Matricula = ?", {m});
@@ -696,9 +622,9 @@ TEST_P(RecolhimentoDoMes, DAEDaRescisaoRecolheORestoDoMes)
         const char *irrf, *fgts, *total; // the termination's DAE mirror
     } casos[] = {
         {"férias, dispensa", 1, QDate(2025, 3, 6), 9000, "09/03/2026", false, false, "02", "31/03/2026",
-         "1.037,85", "0,00", "3.306,94"},
+         "1.037,85", "0,00", "3.284,34"},
         {"férias, salário, pedido de demissão", 2, QDate(2025, 3, 6), 9000, "09/03/2026", false, true, "07",
-         "31/03/2026", "1.037,85", "1.084,00", "4.688,14"},
+         "31/03/2026", "1.037,85", "1.084,00", "4.665,54"},
         {"13º, dispensa", 3, QDate(2024, 3, 6), 2960, "", true, false, "02", "20/11/2026", "0,00", "118,40",
          "996,95"},
         {"13º, salário, pedido de demissão", 4, QDate(2024, 3, 6), 2960, "", true, true, "07", "20/11/2026",
@@ -787,7 +713,7 @@ TEST_P(RecolhimentoDoMes, DAEDaRescisaoRecolheORestoDoMes)
         // the annual statement gives the vacation's tax on its line; the
         // deduction statement, the employer contributions this DAE collects
         if (*c.ferias) {
-            PDF(rave->ExtratoAnual(QString::number(c.matricula), QString::number(ano), "", QString(), false,
+            PDF(rave.ExtratoAnual(QString::number(c.matricula), QString::number(ano), "", QString(), false,
                                    true, false, false, 0));
             bool linha = false;
             for (const QString &l : pdf)
@@ -795,7 +721,7 @@ TEST_P(RecolhimentoDoMes, DAEDaRescisaoRecolheORestoDoMes)
                     linha = l.endsWith(QLatin1Char(' ') + irrfFerias);
             EXPECT_TRUE(linha) << pdf.join('\n').toStdString();
         }
-        PDF(rave->DeducaoIRRFPatronalSimples(
+        PDF(rave.DeducaoIRRFPatronalSimples(
             QString::number(c.matricula), QStringLiteral("Empregador 1"), QStringLiteral("12345678909"),
             QString::number(ano), QStringLiteral("S"), QString(), QString(), true, false, false, 0));
         EXPECT_TRUE(kvtest::TotalEhSomaDasLinhas({patronal, gilrat}, Apos(QStringLiteral("Totais")).value(0)))
@@ -874,7 +800,7 @@ TEST_P(RecolhimentoDoMes, DAEDaRescisaoEmQualquerOrdem)
     EXPECT_EQ(composicao(), esperado);
 
     // the 13th salary's mirror printed again: the termination's DAE holds its FGTS
-    PDF(rave->eSocial_DAE_Decimo("1", "1", "2026", "11", QString(), true, false, false, false, 0));
+    PDF(rave.eSocial_DAE_Decimo("1", "1", "2026", "11", QString(), true, false, false, false, 0));
     EXPECT_EQ(Apos(QStringLiteral("Total já incluído no DAE da competência novembro/2026")),
               QStringList{"165,76"});
     EXPECT_TRUE(NoPDF(QStringLiteral("competência novembro/2026 (Rescisão)")))
@@ -885,7 +811,7 @@ TEST_P(RecolhimentoDoMes, DAEDaRescisaoEmQualquerOrdem)
         "update Simples set Vr_Base_INSS = 2960, Vr_INSS_Empregado = 249.40, "
         "Vr_INSS_Empregador = 236.80, Vr_SAT = 23.68 where Matricula = 1 and Ano = 2026 and Mes = 11 "
         "and Id_Referencia = 10");
-    PDF(rave->eSocial_DAE_Rescisao("1", data, QString(), true, false, false, false, 0));
+    PDF(rave.eSocial_DAE_Rescisao("1", data, QString(), true, false, false, false, 0));
     EXPECT_TRUE(NoPDF(QStringLiteral("Processe novamente a rescisão antes de pagar.")))
         << pdf.join('\n').toStdString();
     PDF(Documento(Rescisao(1, "02", "Indenizado", data), QStringLiteral("_Espelho_DAE_Rescisao_")));

@@ -172,7 +172,12 @@ TEST_P(TelaRescisao, MensagensDeValidacao)
     const int n = mensagens.size();
     tela->mnuCalcularClick();
     EXPECT_EQ(mensagens.size(), n);
-    EXPECT_EQ(tela->lbAtencao->text(), QStringLiteral("Visão prévia concluída!"));
+    // four complete periods since 02/03/2020 and no vacation recorded: said
+    // in place of the closing line
+    EXPECT_EQ(tela->lbAtencao->text(),
+              QStringLiteral("ATENÇÃO! 4 períodos aquisitivos sem férias registradas serão "
+                             "pagos como férias vencidas (3 em dobro). Registre as férias já gozadas em "
+                             "\"Administrar Férias\" antes de processar a rescisão."));
     EXPECT_DOUBLE_EQ(tela->Calculo().R.VrSalarioMesRescisao, 2066.67);
     EXPECT_NEAR(tela->Calculo().R.VrAvisoEmpregador, 4340, 1e-6);  // 3100 / 30 x 42
     QStringList linhas;
@@ -360,6 +365,71 @@ TEST_P(TelaRescisao, AvisoIndenizadoNaoRecebeDataInicio)
     EXPECT_EQ(tela->edDtRescisao->text(), QStringLiteral("13/01/2027"));
     EXPECT_FALSE(tela->edDtRescisao->isEnabled());
     EXPECT_TRUE(tela->edDtAviso->isEnabled());
+}
+
+// An employee admitted on 02/03/2023 with no vacation ever recorded,
+// dismissed on 15/12/2026: the reckoning pays three periods as due, two of
+// them doubled. The preview says so, and where the vacation taken is
+// recorded, in place of its closing line; processing asks first and "Não"
+// stores nothing. With the first
+// period's vacation recorded, two periods are left, one doubled.
+TEST_P(TelaRescisao, PeriodosSemFeriasDitosAntesDeProcessar)
+{
+    kvtest::Insere(dm(), "Empregad",
+                   {{"Matricula", 5}, {"Codigo", 1}, {"Nome", "Rita Lopes"}, {"Dt_Admissao", QDate(2023, 3, 2)},
+                    {"Dt_FGTS", QDate(2023, 3, 2)}, {"Salario", 2000}, {"Carga_Horaria_Semanal", 44}});
+    tela->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(tela));
+    auto digita = [](QWidget *w, const QString &texto) {
+        QTest::keyClicks(w, texto);
+        QTest::keyClick(w, Qt::Key_Tab);
+    };
+    tela->edMatricula->setFocus(Qt::TabFocusReason);
+    digita(tela->edMatricula, QStringLiteral("5"));
+    ASSERT_EQ(tela->lblNome->text(), QStringLiteral("Nome: Rita Lopes"));
+    tela->edTipo->setFocus(Qt::TabFocusReason);
+    QTest::keyClick(tela->edTipo, Qt::Key_Down);
+    ASSERT_EQ(tela->edTipo->currentText(), QStringLiteral("Indenizado"));
+    digita(QApplication::focusWidget(), QStringLiteral("15/12/2026"));
+    ASSERT_EQ(tela->edDtRescisao->text(), QStringLiteral("15/12/2026"));
+
+    const QString aviso = QStringLiteral("ATENÇÃO! 3 períodos aquisitivos sem férias registradas serão pagos como "
+                                         "férias vencidas (2 em dobro). Registre as férias já gozadas em "
+                                         "\"Administrar Férias\" antes de processar a rescisão.");
+    const int n = mensagens.size();
+    QTest::mouseClick(tela->btnCalcular, Qt::LeftButton);
+    EXPECT_EQ(mensagens.size(), n) << mensagens.join('\n').toStdString();
+    EXPECT_EQ(tela->lbAtencao->text(), aviso);
+    EXPECT_TRUE(tela->lbAtencao->isVisible());
+    EXPECT_EQ(tela->edQtFeriasVencidas->text(), QStringLiteral("3"));
+
+    // processing asks; "Não" stores nothing and leaves the warning up
+    resposta = mrNo;
+    QTest::mouseClick(tela->btnProcessar, Qt::LeftButton);
+    EXPECT_EQ(ultima(), aviso + QStringLiteral("\nProcessar a rescisão assim mesmo?"));
+    EXPECT_EQ(tela->lbAtencao->text(), aviso);
+    EXPECT_EQ(dm().ComandoSelect("select count(*) from Rescisao where Matricula = 5"), "0");
+    EXPECT_EQ(dm().ComandoSelect("select count(*) from Simples where Matricula = 5"), "0");
+
+    // the first period's vacation recorded: two periods left, one doubled
+    kvtest::Insere(dm(), "Ferias",
+                   {{"Matricula", 5}, {"Ano", 2024}, {"Mes", 7}, {"Fracao", 1}, {"Dt_Ini_Ferias", QDate(2024, 7, 1)},
+                    {"Dt_Fim_Ferias", QDate(2024, 7, 30)}, {"Dt_Ini_Aquisic", QDate(2023, 3, 2)},
+                    {"Dt_Fim_Aquisic", QDate(2024, 3, 1)}, {"Qt_Prevista", 30}, {"Qt_Concedida", 30},
+                    {"Ic_Processamento", 1}});
+    QTest::mouseClick(tela->btnCalcular, Qt::LeftButton);
+    EXPECT_EQ(tela->lbAtencao->text(),
+              QStringLiteral("ATENÇÃO! 2 períodos aquisitivos sem férias registradas serão "
+                             "pagos como férias vencidas (1 em dobro). Registre as férias já gozadas em "
+                             "\"Administrar Férias\" antes de processar a rescisão."));
+
+    // "Sim" processes
+    resposta = mrYes;
+    QTest::mouseClick(tela->btnProcessar, Qt::LeftButton);
+    EXPECT_TRUE(ultima().endsWith(QStringLiteral("Processar a rescisão assim mesmo?"))) << ultima().toStdString();
+    EXPECT_TRUE(tela->lbAtencao->text().startsWith(QStringLiteral("Processamento concluído!")))
+        << tela->lbAtencao->text().toStdString();
+    EXPECT_EQ(dm().ComandoSelect("select count(*) from Rescisao where Matricula = 5"), "1");
 }
 
 TEST_P(TelaRescisao, ComandosDesabilitadosDuranteUmaExecucao)

@@ -6,8 +6,7 @@
 // 21/04 fall on shifts), a shift on a holiday is ordinary, and only the hours
 // beyond the shift are overtime, at 50 %.
 #include "apuracaoFixtures.h"
-#include "tests/data/tabelasOficiaisTeste.h"
-#include "tests/reports/relatoriosTeste.h"
+#include "tests/reports/documentosTeste.h"
 
 #include "components/qxEdit.h"
 #include "data/kvSql.h"
@@ -45,23 +44,14 @@ QString Valor(double v)
     return QLocale(QLocale::Portuguese, QLocale::Brazil).toString(v, 'f', 2);
 }
 
-class Escala1236Feriados : public TesteTabelasOficiais
+class Escala1236Feriados : public TesteDocumentos
 {
 protected:
     void SetUp() override
     {
-        TesteTabelasOficiais::SetUp();
+        TesteDocumentos::SetUp();
         if (IsSkipped() || HasFailure())
             return;
-        LeConfiguracoes();
-        ASSERT_TRUE(documentos.isValid());
-        prvPasta = glbPastaDocumentos;
-        glbPastaDocumentos = documentos.path() + QLatin1Char('/');
-        TfPesquisaLista::DefineRespondedorPesquisa([](const QString &) { return std::nullopt; });
-        DefineRespondedorMensagem([this](TTipoMensagem, const QString &, const QString &t, int padrao) {
-            mensagens << t;
-            return padrao;
-        });
         dm().ComandoExec("insert into Empregdr (Codigo, Nome, Estado, Id_Municipio) values (1, 'Empregador', 'SP', ?)",
                          {MUNICIPIO_TESTE});
         Insere(dm(), "Empregad",
@@ -69,8 +59,6 @@ protected:
                 {"Dt_Admissao", QDate(2026, 4, 1)}, {"Dt_FGTS", QDate(2026, 4, 1)}, {"Salario", 2600.0},
                 {"Prazo_Contrato", 0}});
         HistoricoSalario(dm(), 1, QDate(2026, 4, 1), 2600);
-        rave.SetDataModule(&dm());
-        fdmRave = &rave;
         // her schedule, registered on its screen: "Exemplo 3 (07:00 às 19:00)"
         TfJornadaTrabalho1236 j(nullptr, &dm());
         j.edMatricula->setText("1");
@@ -81,17 +69,6 @@ protected:
         ASSERT_EQ(mensagens, QStringList{"Operação concluída!"});
         mensagens.clear();
     }
-    void TearDown() override
-    {
-        if (banco && banco->Disponivel())
-            glbPastaDocumentos = prvPasta;
-        fdmRave = nullptr;
-        TfPesquisaLista::DefineRespondedorPesquisa({});
-        DefineRespondedorMensagem({});
-        DefineJanelasRelatorio({}, {});
-        TesteTabelasOficiais::TearDown();
-    }
-
     // As a user fills a box: focus, the old text selected, the new one, Tab.
     static void digita(QLineEdit *e, const QString &texto)
     {
@@ -144,20 +121,6 @@ protected:
     {
         return Valor(NumeroDeValor(r.value(QLatin1String(nome))));
     }
-    // What follows `rotulo` on its line of the PDF's text, split at blanks.
-    static QStringList apos(const QStringList &pdf, const QString &rotulo)
-    {
-        for (const QString &l : pdf)
-            if (l.startsWith(rotulo + QLatin1Char(' ')))
-                return l.mid(rotulo.size() + 1).split(QLatin1Char(' '));
-        ADD_FAILURE() << "sem \"" << rotulo.toStdString() << "\" em\n" << pdf.join('\n').toStdString();
-        return {};
-    }
-
-    QTemporaryDir documentos;
-    QString prvPasta;
-    QStringList mensagens;
-    TfdmRave rave;
 };
 
 // Her April: Good Friday worked as planned, 15/04 07:00-20:00 and 29/04
@@ -254,11 +217,11 @@ TEST_P(Escala1236Feriados, AbrilDaGradeAoContrachequeEAoDAE)
     EXPECT_EQ(coluna(sal, "Base_FGTS"), "2.681,23");
     EXPECT_EQ(coluna(sal, "Vlr_INSS_Emp"), "216,99");
 
-    const QStringList pdf = LinhasSimples(TextoPDF(contracheque));
-    EXPECT_EQ(apos(pdf, "Horas Extras Diurnas (3,00 horas a 50,00% )"), QStringList{coluna(sal, "Hora_Extra_Diurna")});
-    EXPECT_EQ(apos(pdf, "DSR sobre Horas Extras Diurnas (3,00 horas a 50,00% )"),
+    PDF(contracheque);
+    EXPECT_EQ(Apos("Horas Extras Diurnas (3,00 horas a 50,00% )"), QStringList{coluna(sal, "Hora_Extra_Diurna")});
+    EXPECT_EQ(Apos("DSR sobre Horas Extras Diurnas (3,00 horas a 50,00% )"),
               QStringList{coluna(sal, "DSR_Hora_Extra_Diurna")});
-    EXPECT_EQ(apos(pdf, "Contribuição para o INSS"), QStringList{coluna(sal, "Vlr_INSS_Emp")});
+    EXPECT_EQ(Apos("Contribuição para o INSS"), QStringList{coluna(sal, "Vlr_INSS_Emp")});
     const qsizetype totais = pdf.indexOf(QRegularExpression("^Mensagem Total Créditos Total Débitos$"));
     ASSERT_GE(totais, 0) << pdf.join('\n').toStdString();
     EXPECT_EQ(pdf.value(totais + 1), "2.681,23 216,99");
@@ -268,7 +231,7 @@ TEST_P(Escala1236Feriados, AbrilDaGradeAoContrachequeEAoDAE)
     // the DAE mirror: each amount the stored collection row's, total 753,24
     const QSqlRecord dae = linha("select * from Simples where Matricula = 1 and Ano = 2026 and Mes = 4 "
                                  "and Id_Referencia = 10");
-    const QStringList mirror = LinhasSimples(TextoPDF(espelho));
+    PDF(espelho);
     const struct
     {
         const char *rotulo, *base, *valor, *esperado;
@@ -282,14 +245,14 @@ TEST_P(Escala1236Feriados, AbrilDaGradeAoContrachequeEAoDAE)
     };
     for (const auto &l : linhas) {
         SCOPED_TRACE(l.rotulo);
-        const QStringList d = apos(mirror, QString::fromUtf8(l.rotulo));
+        const QStringList d = Apos(QString::fromUtf8(l.rotulo));
         ASSERT_GE(d.size(), 4);
         EXPECT_EQ(d.first(), coluna(dae, l.base));
         EXPECT_EQ(d.last(), coluna(dae, l.valor));
         EXPECT_EQ(d.last(), l.esperado);
     }
     EXPECT_EQ(coluna(dae, "Vr_Base_INSS"), "2.681,23");
-    EXPECT_EQ(apos(mirror, "Total a recolher"), QStringList{"753,24"});
+    EXPECT_EQ(Apos("Total a recolher"), QStringList{"753,24"});
 }
 
 // The lateness screen lays the month out the same way: arriving at 07:30 on

@@ -1,0 +1,124 @@
+#pragma once
+// Base of the tests that run the payroll screens and engines on the official
+// tables and read back the documents they write.
+#include "tests/data/tabelasOficiaisTeste.h"
+#include "tests/reports/relatoriosTeste.h"
+
+#include "data/kvMemTable.h"
+#include "foundation/kvDialogos.h"
+#include "foundation/uGlobal.h"
+#include "reports/udmRave.h"
+#include "screens/uPesquisaLista.h"
+
+#include <QStringList>
+#include <QTemporaryDir>
+
+namespace kvtest {
+
+// The lines of a DAE mirror's composition, by their printed names.
+namespace rotulosDAE {
+inline constexpr char INSS[] = "Contribuição previdenciária do empregado (INSS)";
+inline constexpr char PATRONAL[] = "Contribuição previdenciária patronal (CP patronal)";
+inline constexpr char GILRAT[] = "Seguro contra acidentes do trabalho (GILRAT)";
+inline constexpr char FGTS[] = "FGTS (8%)";
+inline constexpr char COMPENSATORIO[] = "Indenização compensatória do FGTS (3,2%)";
+inline constexpr char IRRF[] = "Imposto de renda retido na fonte (IRRF)";
+} // namespace rotulosDAE
+
+// The settings read, the documents written to a folder of the test's own, the
+// program's data module and report module over the test's database, searches
+// left unanswered and every message kept in `mensagens` (answered with
+// `resposta`, or else the box's default). Everything is put back at the end.
+class TesteDocumentos : public TesteTabelasOficiais
+{
+protected:
+    void SetUp() override
+    {
+        TesteTabelasOficiais::SetUp();
+        if (IsSkipped() || HasFailure())
+            return;
+        LeConfiguracoes();
+        ASSERT_TRUE(documentos.isValid());
+        prvPastaDocumentos = glbPastaDocumentos;
+        glbPastaDocumentos = documentos.path() + QLatin1Char('/');
+        if (dm().cdsContracheque->Campos().empty())
+            DefineCamposContracheque(*dm().cdsContracheque);
+        prvBanco = fdmKelvaran;
+        fdmKelvaran = &dm();
+        rave.SetDataModule(&dm());
+        prvRave = fdmRave;
+        fdmRave = &rave;
+        preparado = true;
+        DefineJanelasRelatorio({}, {});
+        TfPesquisaLista::DefineRespondedorPesquisa([](const QString &) { return std::nullopt; });
+        DefineRespondedorMensagem([this](TTipoMensagem, const QString &, const QString &texto, int padrao) {
+            mensagens << texto;
+            return resposta ? resposta : padrao;
+        });
+    }
+    void TearDown() override
+    {
+        TfPesquisaLista::DefineRespondedorPesquisa({});
+        DefineRespondedorMensagem({});
+        DefineJanelasRelatorio({}, {});
+        DefinePreparoImpressora({});
+        if (preparado) {
+            glbPastaDocumentos = prvPastaDocumentos;
+            fdmKelvaran = prvBanco;
+            fdmRave = prvRave;
+        }
+        TesteTabelasOficiais::TearDown();
+    }
+
+    // The lines of a PDF the program wrote, blanks made single; they are the
+    // last PDF the helpers below read.
+    QStringList PDF(const QString &arquivo)
+    {
+        EXPECT_TRUE(arquivo.endsWith(QStringLiteral(".pdf"))) << arquivo.toStdString();
+        pdf = LinhasSimples(TextoPDF(arquivo));
+        return pdf;
+    }
+    // What follows `rotulo` on its line of the last PDF, split at blanks.
+    QStringList Apos(const QString &rotulo) const
+    {
+        for (const QString &l : pdf)
+            if (l.startsWith(rotulo + QLatin1Char(' ')))
+                return l.mid(rotulo.size() + 1).split(QLatin1Char(' '));
+        ADD_FAILURE() << "sem \"" << rotulo.toStdString() << "\" em\n" << Texto().toStdString();
+        return {};
+    }
+    // The amount of a line of a DAE composition (its last column).
+    QString ValorDAE(const char *rotulo) const
+    {
+        const QStringList l = Apos(QString::fromUtf8(rotulo));
+        return l.isEmpty() ? QString() : l.last();
+    }
+    // A line of a DAE composition: the month's base, the 13th salary's, the
+    // due date (or the DAE that collects it) and the amount.
+    struct TLinhaDAE
+    {
+        QString BaseMes, BaseDecimo, Vencimento, Valor;
+    };
+    TLinhaDAE LinhaDAE(const char *rotulo) const
+    {
+        const QStringList t = Apos(QString::fromUtf8(rotulo));
+        if (t.size() < 3)
+            return {};
+        return {t.first(), t.at(1), t.mid(2, t.size() - 3).join(QLatin1Char(' ')), t.last()};
+    }
+    QString Texto() const { return pdf.join(QLatin1Char('\n')); }
+    bool NoPDF(const QString &texto) const { return Texto().contains(texto); }
+
+    QTemporaryDir documentos;
+    TfdmRave rave;
+    QStringList mensagens, pdf;
+    int resposta = 0;
+
+private:
+    QString prvPastaDocumentos;
+    TfdmKelvaran *prvBanco = nullptr;
+    TfdmRave *prvRave = nullptr;
+    bool preparado = false;
+};
+
+} // namespace kvtest
