@@ -218,11 +218,10 @@ void TEditBuffer::DefineCampoCalculado(const QString &campo, TTipoColuna tipo,
     }
 }
 
-void TEditBuffer::DefineNumeracao(const QString &campo, const QString &selectMax, bool reservada)
+void TEditBuffer::DefineNumeracao(const QString &campo, const QString &selectMax)
 {
     prvCampoNumerado = campo;
     prvSelectNumeracao = selectMax;
-    prvNumeracaoReservada = reservada;
 }
 
 QVariant TEditBuffer::converte(const QString &campo, const QVariant &valor) const
@@ -642,8 +641,7 @@ void TEditBuffer::aplica()
             while (it.hasNext())
                 p << l.valores[size_t(indiceOuErro(it.next().captured(1)))];
             sql.replace(marca, QStringLiteral("?"));
-            l.valores[size_t(indice(prvCampoNumerado))] =
-                prvNumeracaoReservada ? prvDm->ReservaProximoNumero(sql, p) : prvDm->RecuperaProximoNumero(sql, p);
+            l.valores[size_t(indice(prvCampoNumerado))] = prvDm->ReservaProximoNumero(sql, p);
         }
         QVariantList p;
         for (const QString &c : gravados)

@@ -81,9 +81,10 @@ public:
                               std::function<QVariant(const TEditBuffer &)> calculo);
     // On saving an inserted row, `campo` gets the next number from this select
     // (a max(...) whose ":Campo" placeholders are bound from the row), taken
-    // inside the saving transaction; `reservada`: a number collective runs
-    // also draw (TfdmKelvaran::ReservaProximoNumero).
-    void DefineNumeracao(const QString &campo, const QString &selectMax, bool reservada = false);
+    // inside the saving transaction as TfdmKelvaran::ReservaProximoNumero
+    // takes it: on a server, workstations saving at once never get the same
+    // one nor wait on each other for it.
+    void DefineNumeracao(const QString &campo, const QString &selectMax);
 
     // ---- navigation --------------------------------------------------------
     int RecordCount() const { return int(prvLinhas.size()); }
@@ -174,7 +175,6 @@ private:
     QHash<QString, TConfig> prvConfig; // lower-case name
     QStringList prvCalculados;
     QString prvCampoNumerado, prvSelectNumeracao;
-    bool prvNumeracaoReservada = false;
     int prvTagProprio = 0;
     QString prvMascaraDatas;
     QStringList prvSomenteVisiveis;

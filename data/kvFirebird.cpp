@@ -3,6 +3,7 @@
 
 #include <QByteArray>
 #include <QLibrary>
+#include <QVariant>
 #include <arpa/inet.h>
 #include <netdb.h>
 #include <sys/socket.h>
@@ -19,6 +20,7 @@ using fn_attach = ISC_STATUS (*)(ISC_STATUS *, short, const char *, FB_API_HANDL
 using fn_detach = ISC_STATUS (*)(ISC_STATUS *, FB_API_HANDLE *);
 using fn_drop = ISC_STATUS (*)(ISC_STATUS *, FB_API_HANDLE *);
 using fn_interpret = int (*)(char *, unsigned int, const ISC_STATUS **);
+using fn_cancel = ISC_STATUS (*)(ISC_STATUS *, FB_API_HANDLE *, unsigned short);
 using fn_start_multiple = ISC_STATUS (*)(ISC_STATUS *, FB_API_HANDLE *, short, void *);
 using fn_end_transaction = ISC_STATUS (*)(ISC_STATUS *, FB_API_HANDLE *);
 
@@ -35,6 +37,7 @@ constexpr char isc_dpb_user_name = 28;
 constexpr char isc_dpb_password = 29;
 constexpr char isc_dpb_lc_ctype = 48;
 constexpr ISC_STATUS isc_io_error = 335544344;
+constexpr unsigned short fb_cancel_raise = 3;
 // a lock met: the row is another transaction's (held, or just written)
 constexpr ISC_STATUS isc_deadlock = 335544336;
 constexpr ISC_STATUS isc_lock_conflict = 335544345;
@@ -52,6 +55,7 @@ struct TCliente
     fn_detach detach = nullptr;
     fn_drop drop = nullptr;
     fn_interpret interpret = nullptr;
+    fn_cancel cancel = nullptr;
     fn_start_multiple startMultiple = nullptr;
     fn_end_transaction commit = nullptr;
     fn_end_transaction rollback = nullptr;
@@ -70,6 +74,7 @@ struct TCliente
         detach = reinterpret_cast<fn_detach>(lib.resolve("isc_detach_database"));
         drop = reinterpret_cast<fn_drop>(lib.resolve("isc_drop_database"));
         interpret = reinterpret_cast<fn_interpret>(lib.resolve("fb_interpret"));
+        cancel = reinterpret_cast<fn_cancel>(lib.resolve("fb_cancel_operation"));
         startMultiple = reinterpret_cast<fn_start_multiple>(lib.resolve("isc_start_multiple"));
         commit = reinterpret_cast<fn_end_transaction>(lib.resolve("isc_commit_transaction"));
         rollback = reinterpret_cast<fn_end_transaction>(lib.resolve("isc_rollback_transaction"));
@@ -125,15 +130,20 @@ bool temCodigo(const ISC_STATUS *status, std::initializer_list<ISC_STATUS> codig
 }
 } // namespace
 
-void CriaBancoFirebird(const QString &host, const QString &caminho, const QString &usuario, const QString &senha)
+void CriaBancoFirebird(const QString &host, const QString &caminho, const QString &usuario, const QString &senha,
+                       QString *textoServidor)
 {
     TCliente c;
     ISC_STATUS status[20] = {};
     FB_API_HANDLE db = 0, tr = 0;
     const QByteArray sql = "CREATE DATABASE " + literal(host + ':' + caminho) + " USER " + literal(usuario)
         + " PASSWORD " + literal(senha) + " PAGE_SIZE 8192 DEFAULT CHARACTER SET UTF8";
-    if (c.execute(status, &db, &tr, 0, sql.constData(), 3, nullptr) || (status[0] == 1 && status[1]))
-        throw EKelvaran(QStringLiteral("Não foi possível criar o banco de dados %1: %2").arg(caminho, c.erro(status)));
+    if (c.execute(status, &db, &tr, 0, sql.constData(), 3, nullptr) || (status[0] == 1 && status[1])) {
+        const QString texto = c.erro(status);
+        if (textoServidor)
+            *textoServidor = texto;
+        throw EKelvaran(QStringLiteral("Não foi possível criar o banco de dados %1: %2").arg(caminho, texto));
+    }
     c.detach(status, &db);
 }
 
@@ -151,6 +161,23 @@ void ApagaBancoFirebird(const QString &host, const QString &caminho, const QStri
     }
     if (c.drop(status, &db))
         throw EKelvaran(QStringLiteral("Não foi possível apagar o banco de dados %1: %2").arg(caminho, c.erro(status)));
+}
+
+bool CancelaComandoFirebird(const QVariant &handle)
+{
+    // the driver hands out the client library's handle of the connection
+    // (an isc_db_handle, registered as what it is: an unsigned int)
+    if (!handle.isValid() || handle.metaType().sizeOf() != int(sizeof(FB_API_HANDLE)) ||
+        (handle.metaType().id() != QMetaType::UInt && qstrcmp(handle.typeName(), "isc_db_handle") != 0))
+        return false;
+    FB_API_HANDLE db = *static_cast<const FB_API_HANDLE *>(handle.constData());
+    try {
+        TCliente c;
+        ISC_STATUS status[20] = {};
+        return c.cancel && db != 0 && c.cancel(status, &db, fb_cancel_raise) == 0;
+    } catch (const EKelvaran &) {
+        return false;
+    }
 }
 
 bool ServidorFirebirdAtivo(const QString &host, int porta)

@@ -11,8 +11,10 @@
 //
 // What a run reports, counts or prints about an item it does only after the
 // transaction holding the item has committed: `aoGravar` receives the
-// batch's results, in order, right after each commit. Between batches the
-// data module lets a waiting workstation write first (EmTransacao).
+// batch's results, in order, right after each commit. A batch ends sooner for
+// a workstation that waits to write or runs in batches too (one merely
+// connected does not count), and after its commit the data module lets a
+// waiting workstation write first (EmTransacao).
 //
 // A run owns its transactions: called inside a transaction already open, it
 // refuses to start (a batch that joined the caller's transaction could not
@@ -28,7 +30,7 @@
 #include <vector>
 
 // How long a batch keeps another workstation waiting, in ms (250 unless
-// set; tests that count a run's statements beside another connection lift
+// set; tests that must see whole batches beside a waiting workstation lift
 // it).
 inline int &DuracaoMaximaLoteMs()
 {
@@ -49,7 +51,7 @@ struct TLimitesLote {
     // what a failed item makes it redo stay bounded.
     int Linhas = 4000;
     // A batch that has worked this long past its first item takes no new
-    // item while another workstation may be waiting to write
+    // item while another workstation waits to write
     // (TfdmKelvaran::OutraEstacaoPodeEsperar): a quarter of a second, and
     // never more than a quarter of what another workstation waits for the
     // database before it gives up.
@@ -93,10 +95,17 @@ qsizetype ProcessaEmLotes(TfdmKelvaran &dm, qsizetype total,
     // numbers taken several at a time; the last transaction gives back
     // those left
     dm.ReservaNumerosAdiante(true);
+    // the other runs' batches give way to this one, and a write caught
+    // between two runs fails as busy and is redone
+    dm.ExecucaoEmLotes(true);
     struct TFimNumeros
     {
         TfdmKelvaran &dm;
-        ~TFimNumeros() { dm.ReservaNumerosAdiante(false); }
+        ~TFimNumeros()
+        {
+            dm.ReservaNumerosAdiante(false);
+            dm.ExecucaoEmLotes(false);
+        }
     } fimNumeros{dm};
     while (indice < total) {
         std::vector<T> feitos;
@@ -127,7 +136,9 @@ qsizetype ProcessaEmLotes(TfdmKelvaran &dm, qsizetype total,
                         parado = true;
                         return false;
                     }
-                    return lote.elapsed() < limites.DuracaoMs || !dm.OutraEstacaoPodeEsperar();
+                    // (the first item always: a batch that took none would
+                    // only commit and begin again)
+                    return i == inicio || lote.elapsed() < limites.DuracaoMs || !dm.OutraEstacaoPodeEsperar();
                 };
                 for (; tomaOutro(); ++i) {
                     try {

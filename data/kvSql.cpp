@@ -200,7 +200,9 @@ EBancoDados ErroBanco(const QSqlError &erro, const QString &comando, const QStri
     else if (codigo == QLatin1String("5") || codigo == QLatin1String("6") || codigo == QLatin1String("261")
              || codigo == QLatin1String("517") || codigo == QLatin1String("773") || codigo == QLatin1String("262")
              || codigo == QLatin1String("-913") || t.contains(QLatin1String("database is locked"))
-             || t.contains(QLatin1String("lock conflict")) || t.contains(QLatin1String("update conflicts with concurrent update")))
+             || t.contains(QLatin1String("lock conflict")) || t.contains(QLatin1String("update conflicts with concurrent update"))
+             // a write cancelled between two workstations waiting on each other
+             || t.contains(QLatin1String("operation was cancelled")))
         tipo = EBancoDados::TTipo::Ocupado;
     // SQLite: 275 CHECK, 1299 NOT NULL, 1811 a trigger's RAISE, 3091 a
     // value of the wrong type; Firebird: -297 check, -625 a column's

@@ -1,5 +1,6 @@
 #include "data/kvVezEscrita.h"
 
+#include "data/kvExecucaoMes.h"
 #include "data/udmKelvaran.h"
 
 #include <QElapsedTimer>
@@ -51,8 +52,10 @@ TVezEscrita::~TVezEscrita()
 
 bool TVezEscrita::Abre()
 {
+    // (writable by every user of the database folder, whatever the umask)
+    int erro = 0;
     if (prvArquivo < 0)
-        prvArquivo = ::open(QFile::encodeName(prvNome).constData(), O_RDWR | O_CREAT | O_CLOEXEC, 0666);
+        prvArquivo = AbreArquivoTravaCompartilhado(prvNome, erro);
     return prvArquivo >= 0;
 }
 
@@ -99,12 +102,13 @@ QString ArquivoUsoBanco(const QString &arquivoBanco)
 
 TUsoBanco::TUsoBanco(const QString &arquivoBanco) : prvBanco(arquivoBanco), prvNome(ArquivoUsoBanco(arquivoBanco))
 {
-    const QByteArray nome = QFile::encodeName(prvNome);
-    prvArquivo = ::open(nome.constData(), O_RDWR | O_CREAT | O_CLOEXEC, 0666);
+    // (writable by every user of the database folder, whatever the umask)
+    int erro = 0;
+    prvArquivo = AbreArquivoTravaCompartilhado(prvNome, erro);
     prvGravavel = prvArquivo >= 0;
     // a file another user made, readable only: enough for the shared lock
     if (prvArquivo < 0)
-        prvArquivo = ::open(nome.constData(), O_RDONLY | O_CLOEXEC);
+        prvArquivo = ::open(QFile::encodeName(prvNome).constData(), O_RDONLY | O_CLOEXEC);
 }
 
 TUsoBanco::~TUsoBanco()

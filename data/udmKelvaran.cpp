@@ -3,16 +3,21 @@
 #include "data/kvContextoExecucao.h"
 #include "data/kvInsercoesAdiadas.h"
 #include "data/kvEditBuffer.h"
+#include "data/kvFirebird.h"
 #include "data/kvMemTable.h"
 #include "data/kvReestrutura.h"
 #include "data/kvSql.h"
 #include "data/kvVezEscrita.h"
+#include "data/kvVezServidor.h"
 #include "data/uAtualizaTabelas.h"
 #include "foundation/kvArquivos.h"
+#include "foundation/kvDialogos.h"
 #include "foundation/kvIni.h"
 #include "foundation/uGlobal.h"
 
 #include <QAtomicInt>
+#include <QCoreApplication>
+#include <QEventLoop>
 #include <QCollator>
 #include <QCryptographicHash>
 #include <QDir>
@@ -207,30 +212,148 @@ QString arquivoReferencia(const QString &tabela)
 }
 } // namespace
 
+namespace
+{
+// What a server's refusal to open or to create a database was, by its text.
+enum class TFalhaServidor { SemResposta, Senha, Proibido, SemPermissao, SemPasta, SemBanco, Outra };
+
+TFalhaServidor falhaServidor(const QString &textoMotor)
+{
+    const QString t = textoMotor.toLower();
+    auto tem = [&t](const char *trecho) { return t.contains(QLatin1String(trecho)); };
+    if (tem("unable to complete network request") || tem("failed to establish") || tem("connection refused") ||
+        tem("connection lost") || tem("failed to locate host") || tem("host unknown"))
+        return TFalhaServidor::SemResposta;
+    if (tem("user name and password are not defined") || tem("password"))
+        return TFalhaServidor::Senha;
+    // a folder outside those the server's configuration allows (DatabaseAccess)
+    if (tem("access to database") && tem("denied"))
+        return TFalhaServidor::Proibido;
+    if (tem("permission denied") || tem("operation not permitted") || tem("read-only file system"))
+        return TFalhaServidor::SemPermissao;
+    if (tem("no such file") && (tem("create file") || tem("o_creat")))
+        return TFalhaServidor::SemPasta;
+    if (tem("no such file") || tem("error while trying to open file") || tem("i/o error"))
+        return TFalhaServidor::SemBanco;
+    return TFalhaServidor::Outra;
+}
+
+// The folder of a path on the server (written as the server's system writes it).
+QString pastaNoServidor(const QString &caminho)
+{
+    const qsizetype barra = std::max(caminho.lastIndexOf(QLatin1Char('/')), caminho.lastIndexOf(QLatin1Char('\\')));
+    return barra > 0 ? caminho.left(barra) : caminho;
+}
+
+// What to do when the server refuses the user SYSDBA or the password.
+QString senhaRecusada(const QString &servidor)
+{
+    return QStringLiteral("O servidor \"%1\" recusou o usuário ou a senha. O programa entra no servidor como o usuário "
+                          "SYSDBA, com a senha da chave \"Password\" da seção [CurrentVersion] do arquivo de "
+                          "configurações %2: grave nessa chave, com um editor de textos, a senha do usuário SYSDBA "
+                          "desse servidor (num servidor Debian, ela está no arquivo "
+                          "/etc/firebird/3.0/SYSDBA.password) e abra o programa novamente.")
+        .arg(servidor, QDir::toNativeSeparators(arquivoIni()));
+}
+
+// The user the server runs as, who must be able to write the database's folder.
+const char *USUARIO_SERVIDOR = "o usuário com que o servidor Firebird trabalha (num servidor Debian, o usuário "
+                               "\"firebird\")";
+} // namespace
+
 QString DescreveFalhaConexao(TMotor motor, const QString &textoMotor, const QString &servidor, const QString &caminho)
 {
     QString frase;
     if (motor == TMotor::SQLite) {
         frase = QStringLiteral("Não foi possível abrir o banco de dados no arquivo \"%1\".").arg(caminho);
     } else {
-        const QString t = textoMotor.toLower();
-        if (t.contains(QLatin1String("unable to complete network request")) || t.contains(QLatin1String("failed to establish"))
-            || t.contains(QLatin1String("connection refused")) || t.contains(QLatin1String("connection lost"))
-            || t.contains(QLatin1String("failed to locate host")) || t.contains(QLatin1String("host unknown")))
+        switch (falhaServidor(textoMotor)) {
+        case TFalhaServidor::SemResposta:
             frase = QStringLiteral("O servidor \"%1\" não respondeu: verifique se ele está ligado, se o servidor "
                                    "Firebird está em execução e se a rede o alcança.")
                         .arg(servidor);
-        else if (t.contains(QLatin1String("user name and password are not defined"))
-                 || t.contains(QLatin1String("password")))
-            frase = QStringLiteral("O servidor \"%1\" recusou o usuário ou a senha.").arg(servidor);
-        else if (t.contains(QLatin1String("no such file")) || t.contains(QLatin1String("error while trying to open file"))
-                 || t.contains(QLatin1String("i/o error")))
-            frase = QStringLiteral("Não há banco de dados no caminho \"%1\" do servidor \"%2\".").arg(caminho, servidor);
-        else
+            break;
+        case TFalhaServidor::Senha:
+            frase = senhaRecusada(servidor);
+            break;
+        case TFalhaServidor::SemPermissao:
+            frase = QStringLiteral("O servidor \"%1\" não tem permissão para abrir o banco de dados \"%2\": %3 "
+                                   "precisa poder ler e gravar esse arquivo e a sua pasta. No servidor, dê a esse "
+                                   "usuário essa permissão e abra o programa novamente.")
+                        .arg(servidor, caminho, QString::fromUtf8(USUARIO_SERVIDOR));
+            break;
+        case TFalhaServidor::Proibido:
+        case TFalhaServidor::SemPasta:
+        case TFalhaServidor::SemBanco:
+            frase = QStringLiteral("Não há banco de dados no caminho \"%1\" do servidor \"%2\". Confira o caminho "
+                                   "na chave \"ServerName\" da seção [CurrentVersion] do arquivo de configurações "
+                                   "%3.")
+                        .arg(caminho, servidor, QDir::toNativeSeparators(arquivoIni()));
+            break;
+        case TFalhaServidor::Outra:
             frase = QStringLiteral("Não foi possível abrir o banco de dados \"%1\" no servidor \"%2\".")
                         .arg(caminho, servidor);
+            break;
+        }
     }
     return frase + QStringLiteral("\n\n") + textoMotor.trimmed();
+}
+
+QString PerguntaCriaBancoServidor(const QString &servidor, const QString &caminho)
+{
+    return QStringLiteral("Não há banco de dados no caminho \"%1\" do servidor \"%2\".\n\n"
+                          "Se esta é a primeira estação de trabalho a usar esse servidor, o programa cria agora "
+                          "nesse caminho um banco de dados novo, vazio, com as suas tabelas e as tabelas oficiais, "
+                          "que as outras estações passam a usar.\n\n"
+                          "Se o caminho está errado, responda \"Não\": o programa é encerrado sem criar nada, e o "
+                          "caminho se corrige na chave \"ServerName\" da seção [CurrentVersion] do arquivo de "
+                          "configurações %3.\n\n"
+                          "Criar o banco de dados no servidor?")
+        .arg(caminho, servidor, QDir::toNativeSeparators(arquivoIni()));
+}
+
+QString DescreveFalhaCriacao(const QString &textoServidor, const QString &servidor, const QString &caminho)
+{
+    const QString pasta = pastaNoServidor(caminho);
+    const QString naoCriou =
+        QStringLiteral("O servidor \"%1\" não criou o banco de dados \"%2\"").arg(servidor, caminho);
+    QString frase;
+    switch (falhaServidor(textoServidor)) {
+    case TFalhaServidor::SemResposta:
+        frase = QStringLiteral("O servidor \"%1\" não respondeu: verifique se ele está ligado, se o servidor "
+                               "Firebird está em execução e se a rede o alcança.")
+                    .arg(servidor);
+        break;
+    case TFalhaServidor::Senha:
+        frase = senhaRecusada(servidor);
+        break;
+    case TFalhaServidor::SemPermissao:
+        frase = naoCriou + QStringLiteral(": %1 não tem permissão de escrita na pasta \"%2\". No servidor, dê a esse "
+                                          "usuário permissão de escrita nessa pasta (por exemplo, com o comando "
+                                          "\"sudo chown firebird:firebird %2\") ou indique na chave \"ServerName\" "
+                                          "um caminho numa pasta que ele possa gravar (num servidor Debian, "
+                                          "/var/lib/firebird/3.0/data/), e abra o programa novamente.")
+                               .arg(QString::fromUtf8(USUARIO_SERVIDOR), pasta);
+        break;
+    case TFalhaServidor::SemPasta:
+        frase = naoCriou + QStringLiteral(": a pasta \"%1\" não existe no servidor. Crie essa pasta no servidor, com "
+                                          "permissão de escrita para %2, ou corrija o caminho na chave "
+                                          "\"ServerName\", e abra o programa novamente.")
+                               .arg(pasta, QString::fromUtf8(USUARIO_SERVIDOR));
+        break;
+    case TFalhaServidor::Proibido:
+        frase = naoCriou + QStringLiteral(": a configuração do servidor (a chave DatabaseAccess do arquivo "
+                                          "firebird.conf) não permite bancos de dados na pasta \"%1\". Indique na "
+                                          "chave \"ServerName\" um caminho numa pasta que essa configuração "
+                                          "permita, ou inclua nela essa pasta, e abra o programa novamente.")
+                               .arg(pasta);
+        break;
+    case TFalhaServidor::SemBanco:
+    case TFalhaServidor::Outra:
+        frase = naoCriou + QLatin1Char('.');
+        break;
+    }
+    return frase + QStringLiteral("\n\n") + textoServidor.trimmed();
 }
 
 QString SenhaServidor()
@@ -325,12 +448,45 @@ void TfdmKelvaran::ConectaBaseDados()
         glbNetFileDir.clear();
     QFile::remove(glbPastaBaseDados + QStringLiteral("DBDWORK.INI"));
     SetAliasName(glbAliasName);
+    const QString senha = SenhaServidor();
     try {
-        Conecta(glbAliasType, glbServerName.isEmpty() ? glbPastaBaseDados : glbServerName, glbIPServer,
-                SenhaServidor());
+        Conecta(glbAliasType, glbServerName.isEmpty() ? glbPastaBaseDados : glbServerName, glbIPServer, senha);
     } catch (const EKelvaran &) {
-        AvisaFalhaConexao(prvErroConexao);
+        // the first workstation on a server makes its database
+        if (!prvSemBancoNoServidor || !CriaBancoNoServidor(senha))
+            AvisaFalhaConexao(prvErroConexao);
     }
+}
+
+bool TfdmKelvaran::CriaBancoNoServidor(const QString &senha)
+{
+    const QString servidor = IPServer(), caminho = ServerName();
+    if (ExibeMensagem(TTipoMensagem::mtConfirmation, PerguntaCriaBancoServidor(servidor, caminho), mrNo) != mrYes)
+        return false;
+    // what the question covered (the splash) is painted again before the
+    // server works for a while (the window system tells of it a moment later)
+    QElapsedTimer pintura;
+    pintura.start();
+    while (pintura.elapsed() < 150) {
+        QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents, 20);
+        QThread::msleep(10);
+    }
+    QString texto;
+    try {
+        CriaBancoFirebird(servidor, caminho, QStringLiteral("SYSDBA"),
+                          senha.isEmpty() ? QString::fromLatin1(SENHA_SERVIDOR_PADRAO) : senha, &texto);
+    } catch (const EKelvaran &e) {
+        prvErroConexao = DescreveFalhaCriacao(texto.isEmpty() ? e.Mensagem() : texto, servidor, caminho);
+        return false;
+    }
+    // its tables and the official ones are made by the start, as on a new
+    // SQLite file
+    try {
+        Conecta(AliasType(), caminho, servidor, senha);
+    } catch (const EKelvaran &) {
+        return false;
+    }
+    return true;
 }
 
 void TfdmKelvaran::Conecta(const QString &aliasType, const QString &serverName, const QString &ipServer,
@@ -357,6 +513,7 @@ void TfdmKelvaran::Conecta(const QString &aliasType, const QString &serverName, 
     };
 
     prvErroConexao.clear();
+    prvSemBancoNoServidor = false;
     prvBancoNovo = false;
     prvBancoEstavaVazio = false;
     QString erro;
@@ -369,8 +526,10 @@ void TfdmKelvaran::Conecta(const QString &aliasType, const QString &serverName, 
             db.setUserName(param(QStringLiteral("USER NAME")));
             db.setPassword(param(QStringLiteral("PASSWORD")));
             db.setConnectOptions(QStringLiteral("ISC_DPB_LC_CTYPE=UTF8"));
-            if (!db.open())
+            if (!db.open()) {
                 erro = DescreveFalhaConexao(TMotor::Firebird, db.lastError().text(), IPServer(), ServerName());
+                prvSemBancoNoServidor = falhaServidor(db.lastError().text()) == TFalhaServidor::SemBanco;
+            }
         } else {
             prvMotor = TMotor::SQLite;
             const QString pasta = param(QStringLiteral("PATH"));
@@ -443,7 +602,8 @@ void TfdmKelvaran::Conecta(const QString &aliasType, const QString &serverName, 
         throw EKelvaran(MensagemErroConexao());
     }
     if (prvMotor == TMotor::Firebird)
-        CriaTabelaNumeracao();
+        PreparaServidor(param(QStringLiteral("SERVER NAME")), param(QStringLiteral("USER NAME")),
+                        param(QStringLiteral("PASSWORD")));
 }
 
 QString TfdmKelvaran::Colacao() const
@@ -454,6 +614,8 @@ QString TfdmKelvaran::Colacao() const
 void TfdmKelvaran::Desconecta()
 {
     prvVez.reset();
+    prvVezServidor.reset();
+    prvCedeVez = false;
     // a restore holds the file alone while it closes and opens it again
     if (prvUso && !prvUso->EhExclusivo())
         prvUso.reset();
@@ -643,6 +805,43 @@ std::shared_ptr<const TConsultaBanco::TColunas> TfdmKelvaran::ColunasResultado(c
     return *prvColunasResultado.insert(sql, std::move(colunas));
 }
 
+namespace
+{
+// A statement that may wait for another workstation's rows (one that is
+// no read) is watched by the turns of a server while it runs; outside a
+// transaction it is the whole work a mark belongs to.
+class TComandoVigiado
+{
+public:
+    TComandoVigiado(TVezServidor *vez, const QString &sql, bool foraTransacao)
+        : prvVez(vez && !EhLeitura(sql) ? vez : nullptr), prvFora(foraTransacao)
+    {
+        if (prvVez)
+            prvVez->ComandoInicia();
+    }
+    ~TComandoVigiado()
+    {
+        if (!prvVez)
+            return;
+        prvVez->ComandoTermina();
+        if (prvFora)
+            prvVez->TrabalhoTermina();
+    }
+    TComandoVigiado(const TComandoVigiado &) = delete;
+    TComandoVigiado &operator=(const TComandoVigiado &) = delete;
+
+private:
+    static bool EhLeitura(const QString &sql)
+    {
+        const QStringView t = QStringView(sql).trimmed();
+        return t.startsWith(QLatin1String("select"), Qt::CaseInsensitive) ||
+               t.startsWith(QLatin1String("with"), Qt::CaseInsensitive);
+    }
+    TVezServidor *prvVez;
+    bool prvFora;
+};
+} // namespace
+
 QSqlQuery TfdmKelvaran::ExecutaNoBanco(const QString &ASQL, const QVariantList &AParametros)
 {
     // the statements held so far go first, when this one reads or writes
@@ -661,6 +860,7 @@ QSqlQuery TfdmKelvaran::ExecutaNoBanco(const QString &ASQL, const QVariantList &
     if (AParametros.isEmpty() && !(pontoSalvamento && (prvMotor == TMotor::SQLite || prvProfundidade > 0))) {
         QSqlQuery q(Banco());
         q.setForwardOnly(true);
+        const TComandoVigiado vigiado(prvVezServidor.get(), ASQL, prvProfundidade == 0);
         if (!q.exec(ASQL))
             throw FalhaDoComando(q.lastError(), ASQL);
         return q;
@@ -676,6 +876,7 @@ QSqlQuery TfdmKelvaran::ExecutaValores(const QString &sql, const QVariantList &v
 {
     QSqlQuery q(Banco());
     q.setForwardOnly(true);
+    const TComandoVigiado vigiado(prvVezServidor.get(), sql, prvProfundidade == 0);
     // a statement run again is prepared once: on SQLite for the connection's
     // life; on Firebird within a transaction, the one it was prepared in
     // (outside one, a statement would keep the transaction of its own open)
@@ -874,31 +1075,20 @@ void TfdmKelvaran::Envia(const QString &sql)
         prvAntesDoComando(sql);
 }
 
+void TfdmKelvaran::ExecucaoEmLotes(bool sim)
+{
+    if (prvVezServidor)
+        prvVezServidor->DefineExecucaoEmLotes(sim);
+}
+
 bool TfdmKelvaran::OutraEstacaoPodeEsperar()
 {
     if (prvMotor == TMotor::SQLite)
         return prvVez && prvVez->OutroEspera();
-    if (prvOutraConexao < 0) {
-        // (the server's monitoring tables hold still for the rest of the
-        // transaction once read: one question per transaction is all there is)
-        try {
-            QSqlQuery q = ExecutaNoBanco(QStringLiteral("select count(*) from MON$ATTACHMENTS where "
-                                                        "MON$ATTACHMENT_ID <> CURRENT_CONNECTION and "
-                                                        "MON$SYSTEM_FLAG = 0"),
-                                         {});
-            prvOutraConexao = !q.next() || q.value(0).toInt() > 0;
-        } catch (const EBancoDados &) {
-            // a server that will not say: someone may wait
-            ConfereInsercoes();
-            prvOutraConexao = 1;
-        }
-        if (prvProfundidade == 0) {
-            const bool r = prvOutraConexao > 0;
-            prvOutraConexao = -1;
-            return r;
-        }
-    }
-    return prvOutraConexao > 0;
+    const bool espera = prvVezServidor && prvVezServidor->OutroEspera();
+    if (espera && prvProfundidade > 0)
+        prvCedeVez = true;
+    return espera;
 }
 
 bool TfdmKelvaran::ComandoExec(const QStringList &ACmd)
@@ -1017,28 +1207,56 @@ int TfdmKelvaran::ReservaProximoNumero(const QString &ssql, const QVariantList &
     return ReservaNumero(chave, RecuperaProximoNumero(ssql, AParametros), std::max(quantidade, 1), nullptr);
 }
 
-void TfdmKelvaran::CriaTabelaNumeracao()
+void TfdmKelvaran::PreparaServidor(const QString &banco, const QString &usuario, const QString &senha)
 {
     // The numbers already given on a server, by the key of what they number
-    // (the select of the maximum and its values). It is made here, outside
-    // any transaction: a transaction on the server does not see a table
-    // made after it began.
+    // (the select of the maximum and its values), and the marks of the
+    // workstations that wait to write (kvVezServidor.h). They are made
+    // here, outside any transaction: a transaction on the server does not
+    // see a table made after it began.
     prvErroNumeracao.clear();
-    const QString existe =
-        QStringLiteral("select count(*) from RDB$RELATIONS where RDB$RELATION_NAME = 'KV_NUMERACAO'");
-    if (ComandoSelectDbl(existe) > 0)
-        return;
-    try {
-        Executa(QStringLiteral("CREATE TABLE KV_NUMERACAO (CHAVE VARCHAR(200) NOT NULL PRIMARY KEY, "
-                               "ULTIMO INTEGER NOT NULL)"));
-    } catch (const EBancoDados &e) {
-        // made by another workstation at the same moment, or not at all:
+    qint64 conexao = 0;
+    bool numeracao = false, espera = false;
+    {
+        QSqlQuery q = Executa(QStringLiteral(
+            "select CURRENT_CONNECTION, "
+            "(select count(*) from RDB$RELATIONS where RDB$RELATION_NAME = 'KV_NUMERACAO'), "
+            "(select count(*) from RDB$RELATIONS where RDB$RELATION_NAME = 'KV_ESPERA') from RDB$DATABASE"));
+        if (q.next()) {
+            conexao = q.value(0).toLongLong();
+            numeracao = q.value(1).toInt() > 0;
+            espera = q.value(2).toInt() > 0;
+        }
+    }
+    // (made by another workstation at the same moment, or not at all)
+    auto cria = [this](const QString &tabela, const QString &comando) {
+        try {
+            Executa(comando);
+            return QString();
+        } catch (const EBancoDados &e) {
+            if (ComandoSelectDbl(QStringLiteral("select count(*) from RDB$RELATIONS where RDB$RELATION_NAME = ?"),
+                                 {tabela}) > 0)
+                return QString();
+            return e.Causa();
+        }
+    };
+    if (!numeracao) {
         // then no number can be taken, and saying why waits for the first
-        if (ComandoSelectDbl(existe) == 0)
+        const QString falha = cria(QStringLiteral("KV_NUMERACAO"),
+                                   QStringLiteral("CREATE TABLE KV_NUMERACAO (CHAVE VARCHAR(200) NOT NULL PRIMARY "
+                                                  "KEY, ULTIMO INTEGER NOT NULL)"));
+        if (!falha.isEmpty())
             prvErroNumeracao = QStringLiteral("A tabela de numeração KV_NUMERACAO não pôde ser criada no "
                                               "servidor: nenhum registro que receba um número novo pode ser "
-                                              "gravado. ") + e.Causa();
+                                              "gravado. ") + falha;
     }
+    // without it a workstation that waits cannot say so: it waits for the
+    // batch in its way, and the runs' batches end as if someone waited
+    if (!espera)
+        cria(QString::fromLatin1(TABELA_ESPERA),
+             QStringLiteral("CREATE TABLE KV_ESPERA (CONEXAO BIGINT NOT NULL, TIPO SMALLINT NOT NULL, "
+                            "PRIMARY KEY (CONEXAO, TIPO))"));
+    prvVezServidor = std::make_unique<TVezServidor>(banco, usuario, senha, conexao, Banco().driver()->handle());
 }
 
 namespace
@@ -1054,8 +1272,15 @@ int TfdmKelvaran::ReservaNumero(const QString &chave, int minimo, int quantidade
     // Each trip to take numbers commits a transaction of its own on the
     // server (a write to disk): a run that writes a day's movements for
     // many employees takes them several at a time.
-    if (!prvNumerosAdiante)
-        return ReservaNoServidor(chave, minimo, quantidade, maximo);
+    if (!prvNumerosAdiante) {
+        const int n = ReservaNoServidor(chave, minimo, quantidade, maximo);
+        // kept until the transaction ends: undone, it gives them back
+        TNumerosReservados &r = prvNumerosTransacao[chave];
+        if (r.Proximo > r.Ultimo || r.Ultimo + 1 != n)
+            r.Proximo = n;
+        r.Ultimo = n + quantidade - 1;
+        return n;
+    }
     TNumerosReservados &r = prvNumerosReservados[chave];
     if (r.Ultimo - r.Proximo + 1 < quantidade) {
         r.Bloco = std::min(r.Bloco == 0 ? NUMEROS_PRIMEIRA_RESERVA : 2 * r.Bloco, NUMEROS_RESERVA_MAXIMA);
@@ -1080,7 +1305,11 @@ void TfdmKelvaran::ReservaNumerosAdiante(bool sim)
 
 void TfdmKelvaran::DevolveNumeros()
 {
-    const QHash<QString, TNumerosReservados> reservados = std::exchange(prvNumerosReservados, {});
+    DevolveNumeros(std::exchange(prvNumerosReservados, {}));
+}
+
+void TfdmKelvaran::DevolveNumeros(const QHash<QString, TNumerosReservados> &reservados)
+{
     QStringList parametros;
     QString corpo;
     QVariantList valores;
@@ -1125,7 +1354,8 @@ int TfdmKelvaran::ReservaNoServidor(const QString &chave, int minimo, int quanti
     // since, and the numbers they hold uncommitted. Each number is taken
     // in a transaction of its own that commits at once (autonomous), so no
     // two workstations get the same one and none waits on another's long
-    // transaction. A number taken by work that is then undone stays taken.
+    // transaction. A number taken by work that is then undone goes back
+    // only while it is still the last one given (Termina).
     // (the maximum's select, with its values as the block's parameters P0…,
     // reads in the caller's transaction, as RecuperaProximoNumero would)
     QString parametros, leMaximo;
@@ -1229,7 +1459,7 @@ void TfdmKelvaran::Inicia()
     }
     prvProfundidade = 1;
     prvEscritasTransacao = 0;
-    prvOutraConexao = -1;
+    prvCedeVez = false;
 }
 
 void TfdmKelvaran::Termina(bool confirma)
@@ -1247,7 +1477,7 @@ void TfdmKelvaran::Termina(bool confirma)
     if (prvAdiadas)
         prvAdiadas->Descarta();
     prvProfundidade = 0;
-    prvOutraConexao = -1;
+    const bool cede = std::exchange(prvCedeVez, false) && confirma;
     // what a run read in the transaction holds no longer
     if (prvContexto)
         prvContexto->FimTransacao();
@@ -1271,14 +1501,34 @@ void TfdmKelvaran::Termina(bool confirma)
         return;
     }
     QSqlDatabase db = Banco();
+    // the numbers the work took: kept by a commit (and by a commit that
+    // failed, which the server may have made all the same), given back when
+    // the work is undone
+    const auto numeros = std::exchange(prvNumerosTransacao, {});
     if (confirma) {
         if (!db.commit()) {
             const QSqlError e = db.lastError();
             db.rollback();
             throw ErroDoBanco(e, QStringLiteral("COMMIT"));
         }
+        if (prvVezServidor) {
+            // this workstation's work is done: its mark, if any, goes; a
+            // batch that ended for another workstation lets it in first
+            prvVezServidor->TrabalhoTermina();
+            if (cede)
+                prvVezServidor->CedeVez(CESSAO_VEZ_MS);
+        }
     } else {
         db.rollback();
+        // they go back unless another workstation took one of the same
+        // select after them (then they stay unused): the next save takes them
+        if (!numeros.isEmpty()) {
+            try {
+                DevolveNumeros(numeros);
+            } catch (const EKelvaran &) {
+                // a server that did not take them back: they stay unused
+            }
+        }
     }
 }
 
@@ -1290,6 +1540,16 @@ void TfdmKelvaran::EmTransacao(const std::function<void()> &trabalho, bool repet
         trabalho();
         return;
     }
+    // on a server, a mark that this work waits lasts through its tries
+    struct TFimTrabalho
+    {
+        TVezServidor *vez;
+        ~TFimTrabalho()
+        {
+            if (vez)
+                vez->TrabalhoTermina();
+        }
+    } fimTrabalho{prvVezServidor.get()};
     for (int tentativa = 1;; ++tentativa) {
         Inicia();
         try {
@@ -1419,7 +1679,7 @@ QStringList TfdmKelvaran::ListaTabelas()
                               ? QStringLiteral("select name from sqlite_master where type = 'table' and name not like 'sqlite!_%' escape '!' order by name")
                               : QStringLiteral("select trim(RDB$RELATION_NAME) from RDB$RELATIONS where coalesce(RDB$SYSTEM_FLAG, 0) = 0 "
                                                "and RDB$VIEW_BLR is null "
-                                               "and RDB$RELATION_NAME not in ('KV_NUMERACAO', 'KV_EXECUCAO') "
+                                               "and RDB$RELATION_NAME not in ('KV_NUMERACAO', 'KV_EXECUCAO', 'KV_ESPERA') "
                                                "order by 1"));
     QStringList r;
     while (q.next())
@@ -1795,7 +2055,8 @@ void TfdmKelvaran::CriaDatasets()
                          {QStringLiteral("Codigo")}, {QStringLiteral("No_Municipio")}, 65, {{"No_Municipio", 66}});
     qryEmpregador->MostraSomente({QStringLiteral("Codigo"), QStringLiteral("CPF"), QStringLiteral("Nome")});
     // a new employer or employee gets the current maximum plus one, taken
-    // inside the transaction that saves it
+    // inside the transaction that saves it (on a server, past every code
+    // another workstation took meanwhile)
     qryEmpregador->DefineNumeracao(QStringLiteral("Codigo"), QStringLiteral("select max(Codigo) from Empregdr"));
 
     qryEmpregado = cria(QStringLiteral("Empregado"), QStringLiteral("Empregad"),
@@ -1823,7 +2084,7 @@ void TfdmKelvaran::CriaDatasets()
     qryRegFinanceiro = formaE(QStringLiteral("RegFinanceiro"), QStringLiteral("Reg_Finc"), QStringLiteral("F"), 70,
                               {QStringLiteral("Data"), QStringLiteral("Numero")});
     qryRegFinanceiro->DefineNumeracao(QStringLiteral("Numero"),
-                                      QStringLiteral("select max(Numero) from Reg_Finc where Data = :Data"), true);
+                                      QStringLiteral("select max(Numero) from Reg_Finc where Data = :Data"));
     qryLicMat = formaE(QStringLiteral("LicMat"), QStringLiteral("Lic_Mat"), QStringLiteral("L"), 76, chaveMatInicio);
     qryAuxDoenca = cria(QStringLiteral("AuxDoenca"), QStringLiteral("A_Doenca"),
                         QStringLiteral("select A.*, B.Nome from A_Doenca A, Empregad B where A.Matricula = B.Matricula"),

@@ -28,6 +28,7 @@ class QSqlQuery;
 class TComandosPreparados;
 class TContextoExecucao;
 class TVezEscrita;
+class TVezServidor;
 class TUsoBanco;
 class EBancoDados;
 class QSqlError;
@@ -63,6 +64,13 @@ void DefineCalculoDiasIndenizados(TCalculoCampo calculo);
 // it refused the user or password, or it has no database at that path), then
 // the engine's own text.
 QString DescreveFalhaConexao(TMotor motor, const QString &textoMotor, const QString &servidor, const QString &caminho);
+// The question of the first start on a server that has no database at the
+// path the settings name: the path, the server and the settings file named.
+QString PerguntaCriaBancoServidor(const QString &servidor, const QString &caminho);
+// Why the server did not create the database, and what to do (its folder
+// missing or not writable by the server's user, a folder its configuration
+// does not allow, the password refused), then the server's own text.
+QString DescreveFalhaCriacao(const QString &textoServidor, const QString &servidor, const QString &caminho);
 
 // How long a database that another workstation keeps busy is waited for,
 // in ms (15 s unless set; tests shorten it).
@@ -84,7 +92,10 @@ public:
 
     // Base creation, connection from the settings (a failure is shown and
     // the application asked to end; Conectado() then stays false), and the
-    // empty in-memory payslip with its index.
+    // empty in-memory payslip with its index. On a server that has no
+    // database at the path of the settings, the user is asked whether to
+    // create it there (the first workstation); created, it is connected,
+    // and the start makes its tables.
     void DataModuleCreate() override;
     // Connects with given values (tools and tests); raises EKelvaran.
     // aliasType "PARADOX": `serverName` is the table folder; "INTRBASE":
@@ -167,15 +178,17 @@ public:
     // Only inside the transaction that writes the key (EmTransacao, with
     // repeteChaveDuplicada): outside one it raises EKelvaran.
     int RecuperaProximoNumero(const QString &ssql, const QVariantList &AParametros = {});
-    // The same, for numbers that workstations draw from one sequence
-    // inside long transactions (the day's financial movements, which
-    // collective runs also write): on a server the number is also past
-    // every number given before for the same select and values, by any
-    // workstation, taken for good at once, so it never collides and never
-    // waits on another workstation. A number of work that is then undone
-    // is not given again. On SQLite it is RecuperaProximoNumero: the
-    // writing transaction holds the file. With `quantidade`, the first of
-    // that many consecutive numbers, all taken at once.
+    // The same, for numbers that workstations draw from one sequence (the
+    // keys the registers give new rows, the day's financial movements,
+    // which collective runs also write): on a server the number is also
+    // past every number given before for the same select and values, by
+    // any workstation, taken at once in a transaction of its own, so it
+    // never collides and never waits on another workstation's save. The
+    // numbers of work that is then undone go back when the transaction
+    // ends, unless another workstation has taken one of the same select
+    // since (then they stay unused). On SQLite it is RecuperaProximoNumero:
+    // the writing transaction holds the file. With `quantidade`, the first
+    // of that many consecutive numbers, all taken at once.
     int ReservaProximoNumero(const QString &ssql, const QVariantList &AParametros = {}, int quantidade = 1);
     // A run of many items (ProcessaEmLotes), from ReservaNumerosAdiante(true)
     // to ReservaNumerosAdiante(false): on a server, ReservaProximoNumero
@@ -194,7 +207,11 @@ public:
     // joins it. On failure everything is rolled back and the exception goes
     // on. After the commit, when another workstation waits to write to the
     // same SQLite file, it gets the turn before this one writes again (see
-    // kvVezEscrita.h), so long runs that commit in batches let it in. With
+    // kvVezEscrita.h), so long runs that commit in batches let it in. On a
+    // server, a write held behind another workstation's transaction marks
+    // this work as waiting until it ends (kvVezServidor.h), and a
+    // transaction that ended a batch for a marked workstation lets it in
+    // after its commit. With
     // `repeteChaveDuplicada`, a duplicate key (a next key that
     // another workstation took first) rolls back and runs `trabalho` again
     // (up to 30 times, after a short random pause), so keys taken with RecuperaProximoNumero inside it
@@ -268,13 +285,21 @@ public:
     // Statements that write (ComandoExec, InsereOuAtualiza), sent or held,
     // since the open transaction began: what a batch holds.
     qint64 EscritasNaTransacao() const { return prvEscritasTransacao; }
-    // Whether another workstation may be waiting, now, for this one's open
-    // transaction to end before it writes. On SQLite: another copy of the
-    // program marked that it waits for the file (kvVezEscrita.h). On a
-    // server, which tells no one whom a transaction waits for: another
-    // connection to the database was open when the transaction first asked
-    // (asked once per transaction; a failed question answers yes).
+    // Whether another workstation waits, now, to write (and may be waiting
+    // for this one's open transaction to end). On SQLite: another copy of
+    // the program marked that it waits for the file (kvVezEscrita.h). On a
+    // server: a workstation whose write the server has held for a moment
+    // marked it, or another workstation runs in batches (kvVezServidor.h);
+    // one that is merely connected does not count. A batch that ends for it
+    // lets it write first after its commit.
     bool OutraEstacaoPodeEsperar();
+    // Between ExecucaoEmLotes(true) and (false) this workstation runs in
+    // batches (ProcessaEmLotes), and redoes what fails as busy. On a server
+    // the other runs' batches give way to it as to a waiting workstation,
+    // and a write of it that two workstations' waits on each other hold is
+    // cancelled after a moment and fails as busy (kvVezServidor.h), instead
+    // of waiting for the server's deadlock check.
+    void ExecucaoEmLotes(bool sim);
 
     // ---- dialect and catalogue ---------------------------------------------
     bool TabelaExiste(const QString &ATabela);
@@ -362,12 +387,26 @@ private:
     };
     bool prvNumerosAdiante = false;
     QHash<QString, TNumerosReservados> prvNumerosReservados;
+    // the numbers the open transaction took (outside a run), by key
+    QHash<QString, TNumerosReservados> prvNumerosTransacao;
+    // Gives back, each in a transaction of its own, the numbers of each key
+    // from Proximo to Ultimo while Ultimo is still the last one given.
+    void DevolveNumeros(const QHash<QString, TNumerosReservados> &reservados);
     void ExigeTransacaoNumero() const;
-    void CriaTabelaNumeracao();
+    // Firebird, once connected: the numbering and waiting-marks tables made
+    // when missing, and the turns between workstations (`banco`, `usuario`
+    // and `senha` of the connection, for the turns' own).
+    void PreparaServidor(const QString &banco, const QString &usuario, const QString &senha);
     // Firebird: index statistics never computed on rows, computed.
     void AtualizaEstatisticasIndices();
     QString prvErroNumeracao;
     void ConectaBaseDados();
+    // The question of the first workstation, the database made on the
+    // server and connected; false when the user declines or the server
+    // refuses (prvErroConexao says why).
+    bool CriaBancoNoServidor(const QString &senha);
+    // The last connection failed because the server has no database there.
+    bool prvSemBancoNoServidor = false;
     void CriaDatasets();
     void CriaContracheque();
     void Inicia();
@@ -410,9 +449,10 @@ private:
     // TLeiturasAgrupadas alive, and whether the open transaction is theirs
     int prvAgrupamentoLeituras = 0;
     bool prvLeituraAberta = false;
-    // on a server, the answer of OutraEstacaoPodeEsperar in the open
-    // transaction: -1 not asked yet, 0 no, 1 yes
-    int prvOutraConexao = -1;
+    // turns between the workstations writing to a server's database
+    std::unique_ptr<TVezServidor> prvVezServidor;
+    // the open transaction ended a batch for another workstation
+    bool prvCedeVez = false;
     // the last upsert text built for each table (a run writes the same
     // columns of one table for every employee)
     struct TTextoUpsert

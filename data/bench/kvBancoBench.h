@@ -95,6 +95,17 @@ public:
 
     TMotor Motor() const { return prvMotor; }
     QString Pasta() const { return prvPasta.path(); }
+    // Where another workstation finds the database: the table folder, or
+    // the database's path on the local server.
+    QString Caminho() const { return prvMotor == TMotor::Firebird ? prvCaminho : glbPastaBaseDados; }
+    // Connects another module (another workstation) to the same database.
+    void Conecta(TfdmKelvaran &outro) const
+    {
+        if (prvMotor == TMotor::Firebird)
+            outro.Conecta(QStringLiteral("INTRBASE"), prvCaminho, QStringLiteral("localhost"), prvSenha);
+        else
+            outro.Conecta(QStringLiteral("PARADOX"), glbPastaBaseDados);
+    }
 
 private:
     QTemporaryDir prvPasta, prvPastaFb;

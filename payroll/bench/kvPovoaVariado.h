@@ -75,6 +75,7 @@
 
 #include <QDate>
 #include <QList>
+#include <QMap>
 #include <QSet>
 #include <QString>
 #include <QVariant>
@@ -257,6 +258,23 @@ public:
         if (m % 10 == 3 || (Afastamento(m).Tipo == TAfastamento::TTipo::Nenhum && (m % 6 == 1 || m % 6 == 4)))
             return Arredonda(SalarioAntesDoMes(m) * 1.08, 2);
         return 0;
+    }
+
+    // The day the run of the month writes most of its vacation differences
+    // on (the financial movements it numbers), or an invalid date when it
+    // writes none.
+    QDate DiaMaisAcertos() const
+    {
+        QMap<QDate, int> dias;
+        for (int m = 1; m <= prvN; ++m)
+            for (const TFerias &f : Ferias(m))
+                if (ReajusteDoMes(m) > 0 && f.Fim() >= prvInicio && f.Fim() <= prvFim)
+                    ++dias[f.Fim()];
+        QDate dia;
+        for (auto it = dias.cbegin(); it != dias.cend(); ++it)
+            if (!dia.isValid() || it.value() > dias.value(dia))
+                dia = it.key();
+        return dia;
     }
 
     // ---- writing it ---------------------------------------------------------------

@@ -8,6 +8,8 @@
 // The read-only folder case runs in a child process (this test program
 // again, chosen by filter) as an unprivileged user when the tests run as
 // root, whom no permission stops.
+#include "tests/app/inicioTeste.h"
+
 #include "app/uKelvaran.h"
 #include "app/uMain.h"
 #include "app/uSplash.h"
@@ -44,6 +46,8 @@
 
 namespace {
 
+using kvtest::inicia;
+using kvtest::TInicio;
 using TSomas = QMap<QString, QByteArray>; // file (relative) → MD5
 
 TSomas somas(const QString &raiz)
@@ -81,39 +85,6 @@ QStringList semTravas(QStringList l)
 {
     l.removeIf([](const QString &m) { return m.startsWith("nova ") && (m.endsWith("-uso") || m.endsWith("-espera")); });
     return l;
-}
-
-struct TInicio
-{
-    bool janela = false;
-    QStringList mensagens;
-};
-
-// One start of the program on the program folder `pasta`, in this process,
-// the questions answered with `resposta`; everything it made is freed.
-TInicio inicia(const QString &pasta, int resposta)
-{
-    TInicio r;
-    DefinePastaPrograma(pasta);
-    DefineVerificacaoVersao(nullptr, nullptr);
-    DefineRespondedorMensagem([&r, resposta](TTipoMensagem tipo, const QString &, const QString &texto, int padrao) {
-        r.mensagens << texto;
-        return tipo == TTipoMensagem::mtConfirmation ? resposta : padrao;
-    });
-    TfPadraoDataModule::DefineAvisoFalhaConexao(
-        [&r](const QString &mensagem, const QString &detalhe) { r.mensagens << mensagem + "\n" + detalhe; });
-    r.janela = IniciaKelvaran();
-    delete fMain;
-    fMain = nullptr;
-    delete fdmRave;
-    fdmRave = nullptr;
-    delete fdmKelvaran;
-    fdmKelvaran = nullptr;
-    DefinePassosInicio({});
-    TfPadraoDataModule::DefineAvisoFalhaConexao({});
-    DefineRespondedorMensagem(nullptr);
-    DefinePastaPrograma(QString());
-    return r;
 }
 
 QString ini(const QString &serverName)

@@ -440,9 +440,11 @@ KV_INSTANCIA_DOIS_MOTORES(Concorrencia);
 
 // On a server a transaction sees the rows committed when it began: the
 // maximum it reads misses a number another workstation took and holds
-// uncommitted, or committed since. A number is taken for good, by key (the
+// uncommitted, or committed since. A number is taken at once, by key (the
 // select and its values), so a second workstation gets the next one at
-// once and both rows are stored; a number of work undone is not given again.
+// once and both rows are stored; a number of work undone goes back while it
+// is still the last one given (test_edicao.cpp: not once another workstation
+// took one after it).
 class NumeracaoServidor : public kvtest::TesteDoisMotores
 {
 };
@@ -481,7 +483,7 @@ TEST_P(NumeracaoServidor, NumeroDeOutraEstacaoNuncaSeRepete)
     }),
                  EKelvaran);
     dm().EmTransacao([&] { n1 = dm().ReservaProximoNumero(maximo, {dia}); });
-    EXPECT_EQ(n1, 11);
+    EXPECT_EQ(n1, 10);
     // the table of the numbers is not among the tables a user sees
     EXPECT_FALSE(dm().ListaTabelas().contains(QStringLiteral("KV_NUMERACAO"), Qt::CaseInsensitive));
 }

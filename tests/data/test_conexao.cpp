@@ -5,12 +5,17 @@
 #include "data/kvVezEscrita.h"
 #include "data/kvMemTable.h"
 #include "foundation/kvArquivos.h"
+#include "foundation/kvDialogos.h"
 #include "foundation/kvIni.h"
 
+#include <QDir>
+#include <QFile>
 #include <QElapsedTimer>
 #include <QFileInfo>
 #include <QThread>
 #include <thread>
+
+#include <sys/stat.h>
 
 namespace {
 struct Aviso
@@ -149,16 +154,24 @@ TEST(Conexao, FalhaNoServidorDizOQueHouve)
     {
         const char *nome;
         QString servidor, caminho, senha, inicio;
+        bool pergunta; // whether to create the database is asked (answered "Não")
     } casos[] = {
         {"servidor que não responde", "localhost/3059", banco.CaminhoFirebird(), banco.Senha(),
-         "O servidor \"localhost/3059\" não respondeu"},
+         "O servidor \"localhost/3059\" não respondeu", false},
         {"senha recusada", "localhost", banco.CaminhoFirebird(), banco.Senha() + "x",
-         "O servidor \"localhost\" recusou o usuário ou a senha."},
+         "O servidor \"localhost\" recusou o usuário ou a senha.", false},
         {"caminho sem banco", "localhost", banco.CaminhoFirebird() + ".nao-existe", banco.Senha(),
-         "Não há banco de dados no caminho \"" + banco.CaminhoFirebird() + ".nao-existe\" do servidor \"localhost\"."},
+         "Não há banco de dados no caminho \"" + banco.CaminhoFirebird() + ".nao-existe\" do servidor \"localhost\".",
+         true},
     };
+    QStringList perguntas;
+    DefineRespondedorMensagem([&](TTipoMensagem tipo, const QString &, const QString &texto, int) {
+        perguntas << texto;
+        return tipo == TTipoMensagem::mtConfirmation ? int(mrNo) : int(mrOk);
+    });
     for (const Caso &c : casos) {
         SCOPED_TRACE(c.nome);
+        perguntas.clear();
         TIniFile ini(glbArquivoIni);
         ini.WriteString("CurrentVersion", "AliasType", "INTRBASE");
         ini.WriteString("CurrentVersion", "IPServer", c.servidor);
@@ -180,6 +193,65 @@ TEST(Conexao, FalhaNoServidorDizOQueHouve)
         EXPECT_TRUE(detalhe.startsWith(c.inicio)) << detalhe.toStdString();
         EXPECT_TRUE(detalhe.contains("\n\n")) << detalhe.toStdString(); // the engine's text after it
         EXPECT_FALSE(detalhe.contains(c.senha)) << "a senha nunca aparece";
+        EXPECT_EQ(perguntas, c.pergunta ? QStringList({PerguntaCriaBancoServidor(c.servidor, c.caminho)})
+                                        : QStringList());
+    }
+    DefineRespondedorMensagem(nullptr);
+}
+
+// What a server's refusal to create the database tells the user to do, by
+// the server's own text (a server on Windows names its folders with "\\");
+// the server's text follows.
+TEST(Conexao, ServidorQueNaoCriaOBancoDizOQueFazer)
+{
+    kvtest::PastaProgramaTemporaria pasta;
+    DefineArquivoIni();
+    const QString caminho = "/dados/kelvaran/kelvaran.fdb";
+    struct TCaso
+    {
+        const char *nome;
+        QString caminho, texto;
+        QStringList trechos; // the first begins the details
+    } casos[] = {
+        {"pasta sem permissão", caminho,
+         "I/O error during \"open O_CREAT\" operation for file \"/dados/kelvaran/kelvaran.fdb\" Error while trying "
+         "to create file Permission denied",
+         {"O servidor \"srv\" não criou o banco de dados \"" + caminho + "\": o usuário com que o servidor Firebird "
+          "trabalha (num servidor Debian, o usuário \"firebird\") não tem permissão de escrita na pasta "
+          "\"/dados/kelvaran\".",
+          "sudo chown firebird:firebird /dados/kelvaran", "/var/lib/firebird/3.0/data/"}},
+        {"pasta sem permissão, servidor Windows", "C:\\Dados\\kelvaran.fdb",
+         "I/O error during \"CreateFile (create)\" operation for file \"C:\\Dados\\kelvaran.fdb\" Error while "
+         "trying to create file Permission denied",
+         {"O servidor \"srv\" não criou o banco de dados \"C:\\Dados\\kelvaran.fdb\": o usuário",
+          "na pasta \"C:\\Dados\"."}},
+        {"pasta que não existe", caminho,
+         "I/O error during \"open O_CREAT\" operation for file \"/dados/kelvaran/kelvaran.fdb\" Error while trying "
+         "to create file No such file or directory",
+         {"O servidor \"srv\" não criou o banco de dados \"" + caminho + "\": a pasta \"/dados/kelvaran\" não "
+          "existe no servidor.",
+          "Crie essa pasta no servidor"}},
+        {"pasta que a configuração não permite", caminho,
+         "Access to database \"/dados/kelvaran/kelvaran.fdb\" is denied by server administrator",
+         {"O servidor \"srv\" não criou o banco de dados \"" + caminho + "\": a configuração do servidor",
+          "DatabaseAccess"}},
+        {"senha recusada", caminho,
+         "Your user name and password are not defined. Ask your database administrator to set up a Firebird login.",
+         {"O servidor \"srv\" recusou o usuário ou a senha.", "\"Password\"", QDir::toNativeSeparators(glbArquivoIni),
+          "/etc/firebird/3.0/SYSDBA.password"}},
+        {"servidor que não responde", caminho,
+         "Unable to complete network request to host \"srv\". Failed to establish a connection.",
+         {"O servidor \"srv\" não respondeu"}},
+        {"outra recusa", caminho, "unsupported on-disk structure",
+         {"O servidor \"srv\" não criou o banco de dados \"" + caminho + "\".\n\n"}},
+    };
+    for (const TCaso &c : casos) {
+        SCOPED_TRACE(c.nome);
+        const QString detalhe = DescreveFalhaCriacao(c.texto, "srv", c.caminho);
+        EXPECT_TRUE(detalhe.startsWith(c.trechos.first())) << detalhe.toStdString();
+        for (const QString &t : c.trechos)
+            EXPECT_TRUE(detalhe.contains(t)) << t.toStdString() << "\n" << detalhe.toStdString();
+        EXPECT_TRUE(detalhe.endsWith("\n\n" + c.texto)) << detalhe.toStdString();
     }
 }
 
@@ -252,4 +324,43 @@ TEST(Conexao, UsoExclusivoDaRestauracao)
     fim.join();
     DefineEsperaBancoOcupado(15000);
     TfPadraoDataModule::DefineAvisoFalhaConexao({});
+}
+
+// The files of the turns and of the use beside a SQLite database, made by a
+// copy under a umask that leaves the others reading only: writable by every
+// user all the same (a copy of another user could neither mark that it waits
+// nor take the shared use), and a file of this user left read-only is made
+// writable again.
+TEST(Conexao, ArquivosDeVezEUsoGravaveisPorTodos)
+{
+    kvtest::BancoTeste banco(TMotor::SQLite);
+    ASSERT_TRUE(banco.Disponivel());
+    const QString base = glbPastaBaseDados + "compartilhada.db";
+    const QString espera = base + "-espera", uso = ArquivoUsoBanco(base);
+    auto modo = [](const QString &arquivo) {
+        struct stat st = {};
+        return ::stat(QFile::encodeName(arquivo).constData(), &st) == 0 ? st.st_mode & 0777 : 0u;
+    };
+    for (const bool somenteLeitura : {false, true}) {
+        SCOPED_TRACE(somenteLeitura ? "arquivos somente para leitura" : "arquivos novos");
+        if (somenteLeitura)
+            for (const QString &a : {espera, uso})
+                ASSERT_TRUE(QFile::setPermissions(a, QFileDevice::ReadOwner | QFileDevice::ReadGroup |
+                                                         QFileDevice::ReadOther));
+        else
+            for (const QString &a : {espera, uso})
+                QFile::remove(a);
+        const mode_t antes = ::umask(022);
+        {
+            TVezEscrita vez(base);
+            vez.Espera();
+            EXPECT_TRUE(TVezEscrita(base).OutroEspera());
+            vez.Obteve();
+            TUsoBanco usoBanco(base);
+            EXPECT_TRUE(usoBanco.Exclusivo());
+        }
+        ::umask(antes);
+        EXPECT_EQ(modo(espera), 0666u);
+        EXPECT_EQ(modo(uso), 0666u);
+    }
 }

@@ -7,6 +7,7 @@
 #include "data/kvSql.h"
 
 #include <QSignalSpy>
+#include <QSqlQuery>
 #include <QThread>
 
 using kvtest::TesteDoisMotores;
@@ -145,6 +146,58 @@ TEST_P(Edicao, NumeracaoDoMovimentoPorData)
     EXPECT_EQ(dm().ComandoSelect("select count(*) || '/' || max(Numero) from Reg_Finc where Data = ?", {QDate(2024, 5, 2)}),
               "2/2");
     EXPECT_EQ(dm().ComandoSelect("select Numero from Reg_Finc where Data = ?", {QDate(2024, 5, 3)}), "1");
+}
+
+// A new employer's code is the next one of the register. A save that is
+// undone gives its code back, so the next save takes it; on a server, when
+// another workstation saved an employer meanwhile, the undone code stays
+// unused and no two employers share one.
+TEST_P(Edicao, CodigoDeUmaGravacaoDesfeitaVolta)
+{
+    struct TCaso {
+        const char *descricao;
+        bool outraGrava; // another workstation saves one inside the undone save
+        int seguinte;    // the next save's code past the undone one
+    };
+    const TCaso casos[] = {
+        {"undone alone", false, 0},
+        {"another workstation saved meanwhile", true, 2},
+    };
+    TfdmKelvaran outra;
+    banco->Conecta(outra);
+    auto salva = [](TfdmKelvaran &m, const QString &nome) {
+        TEditBuffer &e = *m.qryEmpregador;
+        e.AbreFiltro("A.Codigo = ?", {-1});
+        e.Append();
+        e.SetFieldValue("Nome", nome);
+        e.Post();
+        e.ApplyUpdates();
+        return e.AsInteger("Codigo");
+    };
+    for (const TCaso &c : casos) {
+        if (c.outraGrava && motor() == TMotor::SQLite)
+            continue; // the undone save holds the file: no one saves meanwhile
+        SCOPED_TRACE(c.descricao);
+        const int antes = int(dm().ComandoSelectDbl("select max(Codigo) from Empregdr"));
+        TEditBuffer &e = *dm().qryEmpregador;
+        int desfeito = 0, daOutra = 0;
+        e.AoAplicar = [&] {
+            desfeito = e.AsInteger("Codigo");
+            if (c.outraGrava)
+                daOutra = salva(outra, "Da outra estação");
+            throw EKelvaran("desfeita");
+        };
+        EXPECT_THROW(salva(dm(), "Desfeita"), EKelvaran);
+        e.AoAplicar = nullptr;
+        e.CancelUpdates();
+        EXPECT_EQ(desfeito, antes + 1);
+        EXPECT_EQ(salva(dm(), "Seguinte"), desfeito + c.seguinte);
+        if (c.outraGrava) {
+            EXPECT_EQ(daOutra, desfeito + 1);
+            EXPECT_EQ(dm().ComandoSelectDbl("select count(*) from Empregdr where Codigo = ?", {desfeito}), 0.0);
+        }
+        EXPECT_EQ(dm().ComandoSelectDbl("select count(*) from Empregdr where Nome = 'Desfeita'"), 0.0);
+    }
 }
 
 TEST_P(Edicao, ValoresConvertidosECortados)

@@ -5,10 +5,14 @@
 #include "data/kvLotes.h"
 #include "data/kvVezEscrita.h"
 
+#include <QElapsedTimer>
 #include <QSqlQuery>
 #include <QThread>
 
 #include <algorithm>
+#include <atomic>
+#include <cstdio>
+#include <thread>
 
 namespace
 {
@@ -100,30 +104,171 @@ TEST_P(ProcessaEmLotesBanco, OTamanhoDoLoteNaoEncolheComOMotorLento)
     }
 }
 
-// Another workstation that may be waiting to write (on SQLite, a copy that
-// marked its wait for the file; on a server, another connection to the
-// database) ends each batch once it has worked its time past its first item:
-// with every item taking two statements of 30 ms, a batch of 50 ms takes its
-// first item and at most two more.
-TEST_P(ProcessaEmLotesBanco, OutraEstacaoQuePodeEsperarEncurtaOLote)
+// Another workstation waiting to write ends each batch once it has worked
+// its time past its first item. On SQLite, a copy that marked its wait for
+// the file: with every item taking two statements of 30 ms, a batch of 50 ms
+// takes its first item and at most two more. On a server, a workstation
+// whose save the server holds behind a row the batch wrote: the batch, of 200
+// items (12 s) otherwise, ends for it, and its save goes in.
+TEST_P(ProcessaEmLotesBanco, OutraEstacaoQueEsperaEncurtaOLote)
 {
     dm().ComandoExec("create table Itens (N integer not null primary key)");
-    std::unique_ptr<TVezEscrita> espera;
-    TfdmKelvaran outra;
-    if (motor() == TMotor::SQLite) {
-        espera = std::make_unique<TVezEscrita>(dm().ArquivoBancoDados());
-        espera->Espera();
-    } else {
-        banco->Conecta(outra);
-    }
     TLimitesLote limites;
-    limites.Itens = 5;
     limites.DuracaoMs = 50;
-    const TExecucao r = ExecutaLento(12, 1, limites);
-    EXPECT_EQ(r.Feitos, 12);
-    EXPECT_EQ(r.Gravados.size(), 12);
-    ASSERT_GE(r.Lotes.size(), 4) << r.Lotes.size();
-    EXPECT_LE(*std::max_element(r.Lotes.cbegin(), r.Lotes.cend() - 1), 3);
+    if (motor() == TMotor::SQLite) {
+        TVezEscrita espera(dm().ArquivoBancoDados());
+        espera.Espera();
+        limites.Itens = 5;
+        const TExecucao r = ExecutaLento(12, 1, limites);
+        EXPECT_EQ(r.Feitos, 12);
+        EXPECT_EQ(r.Gravados.size(), 12);
+        ASSERT_GE(r.Lotes.size(), 4) << r.Lotes.size();
+        EXPECT_LE(*std::max_element(r.Lotes.cbegin(), r.Lotes.cend() - 1), 3);
+        return;
+    }
+    dm().ComandoExec("create table Vez (N integer not null primary key, V integer not null)");
+    dm().ComandoExec("insert into Vez (N, V) values (1, 0)");
+    limites.Itens = 200;
+    std::thread estacao;
+    std::atomic<bool> gravou{false};
+    QString falha;
+    QList<int> lotes;
+    dm().DefineAntesDoComando([](const QString &) { QThread::msleep(MS_POR_COMANDO); });
+    const qsizetype feitos = ProcessaEmLotes<int>(
+        dm(), 200,
+        [&](qsizetype i) {
+            dm().ComandoSelectDbl("select count(*) from Itens where N < ?", {int(i)});
+            dm().ComandoExec("insert into Itens (N) values (?)", {int(i) * 100});
+            if (i == 0) {
+                dm().ComandoExec("update Vez set V = V + 1 where N = 1");
+                // the other workstation saves the same row, and waits
+                estacao = std::thread([&] {
+                    try {
+                        TfdmKelvaran outra;
+                        banco->Conecta(outra);
+                        outra.EmTransacao([&] { outra.ComandoExec("update Vez set V = V + 10 where N = 1"); },
+                                          true);
+                        gravou = true;
+                    } catch (const EKelvaran &e) {
+                        falha = e.Mensagem();
+                    }
+                });
+            }
+            return int(i);
+        },
+        [&](const std::vector<int> &r) {
+            lotes << int(r.size());
+            return false; // the first batch is what is looked at
+        },
+        {}, limites);
+    dm().DefineAntesDoComando({});
+    estacao.join();
+    ASSERT_EQ(lotes.size(), 1);
+    EXPECT_LT(lotes.first(), 200) << "o lote não terminou pela estação que esperava";
+    EXPECT_EQ(feitos, lotes.first());
+    std::printf("o lote terminou após %d itens\n", lotes.first());
+    EXPECT_TRUE(gravou) << falha.toStdString();
+    EXPECT_EQ(dm().ComandoSelectDbl("select V from Vez where N = 1"), 11.0);
+    EXPECT_EQ(dm().ComandoSelectDbl("select count(*) from Itens"), double(feitos));
+}
+
+// Other workstations connected and doing nothing are no one waiting: with
+// time ending a batch for anyone who waits as soon as it is asked, the
+// batches keep their size beside an idle connection, and (on a server)
+// beside the mark a killed program left behind, which goes. Beside another
+// run in batches on a server, whose batches may need the rows this one's
+// hold at any moment, time ends each batch.
+TEST_P(ProcessaEmLotesBanco, EstacaoConectadaQueNaoEsperaNaoEncurtaOLote)
+{
+    dm().ComandoExec("create table Itens (N integer not null primary key)");
+    struct TCaso {
+        const char *descricao;
+        bool marcaAbandonada, outraExecucao; // (on a server)
+        QList<int> lotes;
+    };
+    const TCaso casos[] = {
+        {"an idle connection", false, false, {5, 5, 2}},
+        {"the mark of a killed program", true, false, {5, 5, 2}},
+        {"another run in batches", false, true, {1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1}},
+    };
+    for (const TCaso &c : casos) {
+        if ((c.marcaAbandonada || c.outraExecucao) && motor() == TMotor::SQLite)
+            continue;
+        SCOPED_TRACE(c.descricao);
+        TfdmKelvaran outra;
+        banco->Conecta(outra);
+        if (c.marcaAbandonada)
+            outra.ComandoExec("insert into KV_ESPERA (CONEXAO, TIPO) values (?, 1)",
+                              {outra.ComandoSelectDbl("select CURRENT_CONNECTION from RDB$DATABASE") + 1000000});
+        outra.ExecucaoEmLotes(c.outraExecucao);
+        TLimitesLote limites;
+        limites.Itens = 5;
+        limites.DuracaoMs = 0;
+        const TExecucao r = ExecutaLento(12, 1, limites);
+        outra.ExecucaoEmLotes(false);
+        EXPECT_EQ(r.Lotes, c.lotes);
+        EXPECT_EQ(r.Gravados.size(), 12);
+        if (c.marcaAbandonada) {
+            EXPECT_EQ(outra.ComandoSelectDbl("select count(*) from KV_ESPERA where TIPO = 1"), 0.0);
+        }
+    }
+}
+
+// Two runs on a server, each holding a row the other's next item writes:
+// each waits on the other, which the server parts only at its deadlock check
+// (10 s). The write of one of them is cancelled after a moment instead, its
+// batch redone, and both runs finish with every item, well before that check.
+TEST_P(ProcessaEmLotesBanco, DuasExecucoesPresasUmaNaOutraSeguem)
+{
+    if (motor() == TMotor::SQLite)
+        GTEST_SKIP() << "um arquivo SQLite tem um só escritor de cada vez";
+    constexpr qint64 VERIFICACAO_IMPASSE_MS = 10000;
+    dm().ComandoExec("create table Vez (N integer not null primary key, V integer not null)");
+    for (int n : {1, 2})
+        dm().ComandoExec("insert into Vez (N, V) values (?, 0)", {n});
+    std::atomic<int> primeiros{0};
+    struct TResultado {
+        qsizetype feitos = 0;
+        qint64 ms = 0;
+        QString falha;
+    } r[2];
+    auto execucao = [&](int k) {
+        try {
+            TfdmKelvaran m;
+            banco->Conecta(m);
+            QElapsedTimer relogio;
+            relogio.start();
+            // item 0 writes its own row, item 1 the other's once both hold theirs
+            r[k].feitos = ProcessaEmLotes<int>(
+                m, 2,
+                [&](qsizetype i) {
+                    if (i == 1) {
+                        ++primeiros;
+                        QElapsedTimer espera;
+                        espera.start();
+                        while (primeiros.load() < 2 && espera.elapsed() < 20000)
+                            QThread::msleep(5);
+                    }
+                    m.ComandoExec("update Vez set V = V + 1 where N = ?", {i == 0 ? k + 1 : 2 - k});
+                    return int(i);
+                },
+                [](const std::vector<int> &) { return true; });
+            r[k].ms = relogio.elapsed();
+        } catch (const EKelvaran &e) {
+            r[k].falha = e.Mensagem();
+        }
+    };
+    std::thread a(execucao, 0), b(execucao, 1);
+    a.join();
+    b.join();
+    for (const TResultado &x : r) {
+        EXPECT_TRUE(x.falha.isEmpty()) << x.falha.toStdString();
+        EXPECT_EQ(x.feitos, 2);
+        EXPECT_LT(x.ms, VERIFICACAO_IMPASSE_MS / 2) << "a execução esperou pela verificação de impasses";
+    }
+    std::printf("execuções presas uma na outra: %lld e %lld ms\n", static_cast<long long>(r[0].ms),
+                static_cast<long long>(r[1].ms));
+    EXPECT_EQ(dm().ComandoSelectDbl("select sum(V) from Vez"), 4.0);
 }
 
 TEST_P(ProcessaEmLotesBanco, FalhaDeUmItemGuardaOsAnteriores)

@@ -131,16 +131,7 @@ protected:
     QDate Povoa(const kvbench::TPovoaVariado &escritorio)
     {
         escritorio.Povoa(dm());
-        QMap<QDate, int> dias;
-        for (int m = 1; m <= escritorio.Empregados(); ++m)
-            for (const kvbench::TPovoaVariado::TFerias &f : escritorio.Ferias(m))
-                if (escritorio.ReajusteDoMes(m) > 0 && f.Fim() >= escritorio.InicioMes() && f.Fim() <= FIM_MES)
-                    ++dias[f.Fim()];
-        QDate dia;
-        for (auto it = dias.cbegin(); it != dias.cend(); ++it)
-            if (!dia.isValid() || it.value() > dias.value(dia))
-                dia = it.key();
-        return dia;
+        return escritorio.DiaMaisAcertos();
     }
 
     std::unique_ptr<QProcess> Inicia(const QMap<QString, QString> &variaveis)

@@ -1,0 +1,52 @@
+#pragma once
+// One start of the program in its fixed order (IniciaKelvaran) on a program
+// folder, in the test's own process, with every question answered and every
+// message kept: what the tests of the program's starts share.
+#include "app/uKelvaran.h"
+#include "app/uMain.h"
+#include "app/uSplash.h"
+#include "data/udmKelvaran.h"
+#include "foundation/kvDialogos.h"
+#include "foundation/uGlobal.h"
+#include "reports/udmRave.h"
+
+#include <QString>
+#include <QStringList>
+
+namespace kvtest
+{
+
+struct TInicio
+{
+    bool janela = false;
+    QStringList mensagens;
+};
+
+// One start of the program on the program folder `pasta`, in this process,
+// the questions answered with `resposta`; everything it made is freed.
+inline TInicio inicia(const QString &pasta, int resposta)
+{
+    TInicio r;
+    DefinePastaPrograma(pasta);
+    DefineVerificacaoVersao(nullptr, nullptr);
+    DefineRespondedorMensagem([&r, resposta](TTipoMensagem tipo, const QString &, const QString &texto, int padrao) {
+        r.mensagens << texto;
+        return tipo == TTipoMensagem::mtConfirmation ? resposta : padrao;
+    });
+    TfPadraoDataModule::DefineAvisoFalhaConexao(
+        [&r](const QString &mensagem, const QString &detalhe) { r.mensagens << mensagem + "\n" + detalhe; });
+    r.janela = IniciaKelvaran();
+    delete fMain;
+    fMain = nullptr;
+    delete fdmRave;
+    fdmRave = nullptr;
+    delete fdmKelvaran;
+    fdmKelvaran = nullptr;
+    DefinePassosInicio({});
+    TfPadraoDataModule::DefineAvisoFalhaConexao({});
+    DefineRespondedorMensagem(nullptr);
+    DefinePastaPrograma(QString());
+    return r;
+}
+
+} // namespace kvtest
