@@ -1218,7 +1218,7 @@ void TfdmKelvaran::PreparaServidor(const QString &banco, const QString &usuario,
     qint64 conexao = 0;
     bool numeracao = false, espera = false;
     {
-        QSqlQuery q = Executa(QStringLiteral(
+        TConsultaBanco q = Executa(QStringLiteral(
             "select CURRENT_CONNECTION, "
             "(select count(*) from RDB$RELATIONS where RDB$RELATION_NAME = 'KV_NUMERACAO'), "
             "(select count(*) from RDB$RELATIONS where RDB$RELATION_NAME = 'KV_ESPERA') from RDB$DATABASE"));

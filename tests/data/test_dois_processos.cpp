@@ -149,7 +149,7 @@ TEST_P(DoisProcessos, GravamAoMesmoTempoSemEsperaLongaNemChaveRepetida)
     // the copies saved at the same time: many of the others' codes lie
     // among each one's (a copy that saved alone would hold one block)
     QList<int> copias;
-    QSqlQuery q = dm().Executa("select Nome from Empregdr order by Codigo");
+    TConsultaBanco q = dm().Executa("select Nome from Empregdr order by Codigo");
     while (q.next())
         copias << q.value(0).toString().section(QLatin1Char(' '), 1, 1).toInt();
     for (int id = 1; id <= PROCESSOS; ++id) {
