@@ -124,6 +124,12 @@ public:
         static const char *const ufs[] = {"SP", "RJ", "SP", "MG", "PR", "SP", "BA", "RS"};
         return QString::fromLatin1(ufs[codigo % 8]);
     }
+    // The office's clients live in the capital of their state (IBGE codes).
+    static int Municipio(int codigo)
+    {
+        static const int capitais[] = {3550308, 3304557, 3550308, 3106200, 4106902, 3550308, 2927408, 4314902};
+        return capitais[codigo % 8];
+    }
 
     QDate Admissao(int m) const
     {
@@ -285,10 +291,9 @@ public:
         // history, dependants, leaves and the absences of the period
         dm.EmTransacao([&] {
             dm.AdiaInsercoes();
-            // (each of a town of its state's; none has holidays of its own)
             for (int c = 1; c <= Empregador(prvN); ++c)
                 dm.ComandoExec("insert into Empregdr (Codigo, Nome, CPF, Estado, Id_Municipio) values (?, ?, ?, ?, ?)",
-                               {c, QStringLiteral("Empregador %1").arg(c), cpf(c + 500000), Estado(c), c});
+                               {c, QStringLiteral("Empregador %1").arg(c), cpf(c + 500000), Estado(c), Municipio(c)});
             for (int m = 1; m <= prvN; ++m) {
                 insereEmpregado(dm, m);
                 insereDependentes(dm, m);
