@@ -245,6 +245,14 @@ QString pastaNoServidor(const QString &caminho)
     return barra > 0 ? caminho.left(barra) : caminho;
 }
 
+// What to do when the server does not answer.
+QString semResposta(const QString &servidor)
+{
+    return QStringLiteral("O servidor \"%1\" não respondeu: verifique se ele está ligado, se o servidor "
+                          "Firebird está em execução e se a rede o alcança.")
+        .arg(servidor);
+}
+
 // What to do when the server refuses the user SYSDBA or the password.
 QString senhaRecusada(const QString &servidor)
 {
@@ -269,9 +277,7 @@ QString DescreveFalhaConexao(TMotor motor, const QString &textoMotor, const QStr
     } else {
         switch (falhaServidor(textoMotor)) {
         case TFalhaServidor::SemResposta:
-            frase = QStringLiteral("O servidor \"%1\" não respondeu: verifique se ele está ligado, se o servidor "
-                                   "Firebird está em execução e se a rede o alcança.")
-                        .arg(servidor);
+            frase = semResposta(servidor);
             break;
         case TFalhaServidor::Senha:
             frase = senhaRecusada(servidor);
@@ -320,9 +326,7 @@ QString DescreveFalhaCriacao(const QString &textoServidor, const QString &servid
     QString frase;
     switch (falhaServidor(textoServidor)) {
     case TFalhaServidor::SemResposta:
-        frase = QStringLiteral("O servidor \"%1\" não respondeu: verifique se ele está ligado, se o servidor "
-                               "Firebird está em execução e se a rede o alcança.")
-                    .arg(servidor);
+        frase = semResposta(servidor);
         break;
     case TFalhaServidor::Senha:
         frase = senhaRecusada(servidor);

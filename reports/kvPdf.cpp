@@ -384,6 +384,30 @@ std::shared_ptr<const TFace> Face(const QFont &f)
 constexpr quint16 ARGS_PALAVRAS = 0x0001, TEM_ESCALA = 0x0008, MAIS_COMPONENTES = 0x0020,
                   ESCALAS_XY = 0x0040, MATRIZ_2X2 = 0x0080, TEM_INSTRUCOES = 0x0100;
 
+// Walks the components of a composite glyph: `componente` gets the offset of
+// each one's record (flags, then glyph number). Returns the offset past the
+// last record, and in `ultimo` that of the last record (-1: none).
+template <class FComponente>
+qsizetype PercorreComponentes(const QByteArray &g, qsizetype &ultimo, FComponente &&componente)
+{
+    qsizetype o = 10;
+    quint16 flags = MAIS_COMPONENTES;
+    ultimo = -1;
+    while ((flags & MAIS_COMPONENTES) && o + 4 <= g.size()) {
+        flags = U16(g, o);
+        ultimo = o;
+        componente(o);
+        o += 4 + ((flags & ARGS_PALAVRAS) ? 4 : 2);
+        if (flags & TEM_ESCALA)
+            o += 2;
+        else if (flags & ESCALAS_XY)
+            o += 4;
+        else if (flags & MATRIZ_2X2)
+            o += 8;
+    }
+    return o;
+}
+
 // The glyph without its hinting instructions; a composite's components are
 // renumbered by `numero` (which adds those not seen yet).
 template <class FNumero>
@@ -403,21 +427,9 @@ QByteArray GlifoSemInstrucoes(const QByteArray &g, FNumero &&numero)
         r += g.mid(instrucoes + 2 + n);
     } else {
         r = g;
-        qsizetype o = 10;
-        quint16 flags = MAIS_COMPONENTES;
-        qsizetype ultimo = -1;
-        while ((flags & MAIS_COMPONENTES) && o + 4 <= g.size()) {
-            flags = U16(g, o);
-            ultimo = o;
-            PoeU16(r, o + 2, numero(U16(g, o + 2)));
-            o += 4 + ((flags & ARGS_PALAVRAS) ? 4 : 2);
-            if (flags & TEM_ESCALA)
-                o += 2;
-            else if (flags & ESCALAS_XY)
-                o += 4;
-            else if (flags & MATRIZ_2X2)
-                o += 8;
-        }
+        qsizetype ultimo;
+        const qsizetype o =
+            PercorreComponentes(g, ultimo, [&](qsizetype c) { PoeU16(r, c + 2, numero(U16(g, c + 2))); });
         if (ultimo >= 0 && (U16(r, ultimo) & TEM_INSTRUCOES)) {
             PoeU16(r, ultimo, U16(r, ultimo) & ~TEM_INSTRUCOES);
             r.truncate(std::min(o, r.size()));
@@ -483,19 +495,8 @@ std::vector<quint16> Componentes(const QByteArray &g)
     std::vector<quint16> r;
     if (g.size() < 10 || I16(g, 0) >= 0)
         return r;
-    qsizetype o = 10;
-    quint16 flags = MAIS_COMPONENTES;
-    while ((flags & MAIS_COMPONENTES) && o + 4 <= g.size()) {
-        flags = U16(g, o);
-        r.push_back(U16(g, o + 2));
-        o += 4 + ((flags & ARGS_PALAVRAS) ? 4 : 2);
-        if (flags & TEM_ESCALA)
-            o += 2;
-        else if (flags & ESCALAS_XY)
-            o += 4;
-        else if (flags & MATRIZ_2X2)
-            o += 8;
-    }
+    qsizetype ultimo;
+    PercorreComponentes(g, ultimo, [&](qsizetype c) { r.push_back(U16(g, c + 2)); });
     return r;
 }
 
