@@ -26,6 +26,8 @@
 
 #include <QVariant>
 #include <algorithm>
+#include <map>
+#include <tuple>
 
 namespace {
 
@@ -361,26 +363,39 @@ void TCalculoSalario::CalculaAuxilioAcidentario()
 
 void TCalculoSalario::CalculaMovimentos()
 {
-    const QVariantList periodo = {Entrada.Matricula.toInt(), prvPrimeiroDia, prvUltimoDia};
-    const QString onde = QStringLiteral(" from Reg_Finc where Matricula = ? and Data >= ? and Data <= ? ");
     try {
-        // Credits grouped by number, description and flags (one line each):
-        // salary movements, termination movements (left to the termination)
-        // and bonuses, told apart by the upper-cased description.
+        // The month's movements in one read. Credits are summed by number,
+        // description and flags (one line each, in that order): salary
+        // movements, termination movements (left to the termination) and
+        // bonuses, told apart by the upper-cased description. Debits are
+        // listed one by one in the order they were entered, the salary
+        // advance left out.
         TConsultaBanco q = prvDm.Executa(
-            QStringLiteral(" select Numero, Descricao, Ic_INSS, Ic_IRRF, Ic_FGTS, sum(Valor) ") + onde +
-                QStringLiteral(" and UPPER(Categoria) = 'C' "
-                               " group by Matricula, Numero, Descricao, Ic_INSS, Ic_IRRF, Ic_FGTS "
-                               " order by Numero, Descricao "),
-            periodo);
-        QStringList salarios, bonificacoes;
+            QStringLiteral(" select UPPER(Categoria), Numero, Descricao, Ic_INSS, Ic_IRRF, Ic_FGTS, Valor "
+                           "   from Reg_Finc where Matricula = ? and Data >= ? and Data <= ? "
+                           "    and UPPER(Categoria) in ('C', 'D') "
+                           "  order by Data, Numero "),
+            {Entrada.Matricula.toInt(), prvPrimeiroDia, prvUltimoDia});
+        using TChaveCredito = std::tuple<int, QString, QString, QString, QString>;
+        std::map<TChaveCredito, double> creditos;
         while (q.next()) {
-            if (q.value(1).isNull())
+            const double valor = NumeroDeValor(q.value(6));
+            if (q.value(0).toString().trimmed() == QLatin1String("C")) {
+                if (!q.value(2).isNull())
+                    creditos[{q.value(1).toInt(), q.value(2).toString(), q.value(3).toString(), q.value(4).toString(),
+                              q.value(5).toString()}] += valor;
                 continue;
-            const QString descricao = q.value(1).toString();
+            }
+            const QString descricao = q.value(2).toString();
+            if (descricao.toUpper() == QLatin1String("(ADIANTAMENTO SALARIAL)"))
+                continue;
+            R.Descontos += valor;
+            R.TsDebitos << descricao + QLatin1Char(';') + FloatTexto(valor, 2);
+        }
+        QStringList salarios, bonificacoes;
+        for (const auto &[chave, soma] : creditos) {
+            const auto &[numero, descricao, inss, irrf, fgts] = chave;
             const QString maiuscula = descricao.toUpper();
-            const double soma = NumeroDeValor(q.value(5));
-            const QString inss = q.value(2).toString(), irrf = q.value(3).toString(), fgts = q.value(4).toString();
             const QString linha = descricao + QLatin1Char(';') + FloatTexto(soma, 2) + QLatin1Char(';') + inss +
                                   irrf + fgts;
             if (maiuscula.startsWith(QStringLiteral("SALÁRIO")) || maiuscula.startsWith(QStringLiteral("SALARIO"))) {
@@ -399,17 +414,6 @@ void TCalculoSalario::CalculaMovimentos()
             }
         }
         R.TsCreditos << salarios << bonificacoes;
-
-        TConsultaBanco d = prvDm.Executa(QStringLiteral(" select Descricao, Valor ") + onde +
-                                        QStringLiteral(" and UPPER(Categoria) = 'D' "
-                                                       " and UPPER(COALESCE(Descricao, '')) <> '(ADIANTAMENTO SALARIAL)' "
-                                                       " order by Data, Numero "),
-                                    periodo);
-        while (d.next()) {
-            const double valor = NumeroDeValor(d.value(1));
-            R.Descontos += valor;
-            R.TsDebitos << d.value(0).toString() + QLatin1Char(';') + FloatTexto(valor, 2);
-        }
     } catch (const std::exception &) {
         RelancaComo(QStringLiteral("Erro ao calcular bonificações/descontos!"));
     }
