@@ -38,6 +38,7 @@
 #include <QTextEdit>
 #include <QToolButton>
 #include <QTreeWidget>
+#include <array>
 #include <memory>
 
 namespace
@@ -106,6 +107,36 @@ protected:
                 lista->item(i)->text().endsWith(QStringLiteral(".pdf")))
                 r << lista->item(i)->text();
         return r;
+    }
+    // The documents a run listed, against the stored row `r`: the first
+    // payslip's two bases, and the one DAE mirror's INSS, employer and GILRAT
+    // lines, each on `base` (in the 13th salary's column when `decimo`) with
+    // its expected amount (`valores`, in that order), the stored one. The
+    // amounts printed, in that order.
+    QStringList ConfereContrachequeEDAE(const QListWidget *lista, bool decimo, const QString &base,
+                                        const QString &baseFGTS, const std::array<const char *, 3> &valores,
+                                        const QSqlRecord &r)
+    {
+        PDF(Arquivos(lista, QStringLiteral("Contracheque")).value(0));
+        EXPECT_EQ(BasesContracheque().first, base);
+        EXPECT_EQ(BasesContracheque().second, baseFGTS);
+        const QStringList espelhos = Arquivos(lista, QStringLiteral("_Espelho_DAE_"));
+        EXPECT_EQ(espelhos.size(), 1);
+        if (espelhos.isEmpty())
+            return {};
+        PDF(espelhos.first());
+        const std::array<std::pair<const char *, const char *>, 3> linhas = {
+            {{INSS, "Vr_INSS_Empregado"}, {PATRONAL, "Vr_INSS_Empregador"}, {GILRAT, "Vr_SAT"}}};
+        QStringList impressos;
+        for (size_t i = 0; i < linhas.size(); ++i) {
+            SCOPED_TRACE(linhas[i].first);
+            const TLinhaDAE d = LinhaDAE(linhas[i].first);
+            EXPECT_EQ(decimo ? d.BaseDecimo : d.BaseMes, base);
+            EXPECT_EQ(d.Valor, valores[i]);
+            EXPECT_EQ(d.Valor, Coluna(r, linhas[i].second));
+            impressos << d.Valor;
+        }
+        return impressos;
     }
     // The payslip's "Sal. Contribuição INSS" and "Base Cálculo FGTS".
     QPair<QString, QString> BasesContracheque() const
@@ -186,27 +217,9 @@ TEST_P(ContribuicaoTelas, SalarioPisoTetoEGilratNaTela)
 
         // printed: the payslip's contribution base, and the DAE mirror's
         // three INSS lines with the one base and the stored amounts
-        const QStringList contracheques = Arquivos(tela.listDocumentos, QStringLiteral("Contracheque"));
-        ASSERT_EQ(contracheques.size(), 1) << tela.memProcessamento->toPlainText().toStdString();
-        PDF(contracheques.first());
-        EXPECT_EQ(BasesContracheque().first, c.base);
-        EXPECT_EQ(BasesContracheque().second, c.baseFGTS);
-        const QStringList espelhos = Arquivos(tela.listDocumentos, QStringLiteral("_Espelho_DAE_"));
-        ASSERT_EQ(espelhos.size(), 1);
-        PDF(espelhos.first());
-        const struct
-        {
-            const char *rotulo, *valor, *coluna;
-        } linhas[] = {{INSS, c.inss, "Vr_INSS_Empregado"},
-                      {PATRONAL, c.patronal, "Vr_INSS_Empregador"},
-                      {GILRAT, c.gilrat, "Vr_SAT"}};
-        for (const auto &l : linhas) {
-            SCOPED_TRACE(l.rotulo);
-            const TLinhaDAE d = LinhaDAE(l.rotulo);
-            EXPECT_EQ(d.BaseMes, c.base);
-            EXPECT_EQ(d.Valor, l.valor);
-            EXPECT_EQ(d.Valor, Coluna(r, l.coluna));
-        }
+        ASSERT_EQ(Arquivos(tela.listDocumentos, QStringLiteral("Contracheque")).size(), 1)
+            << tela.memProcessamento->toPlainText().toStdString();
+        ConfereContrachequeEDAE(tela.listDocumentos, false, c.base, c.baseFGTS, {c.inss, c.patronal, c.gilrat}, r);
         EXPECT_EQ(LinhaDAE(FGTS).BaseMes, c.baseFGTS);
         EXPECT_TRUE(mensagens.isEmpty()) << mensagens.join('\n').toStdString();
     }
@@ -266,29 +279,10 @@ TEST_P(ContribuicaoTelas, DecimoComPisoPorPadraoNaTela)
         EXPECT_EQ(Coluna(r, "Vr_SAT"), c.gilrat);
         EXPECT_EQ(Coluna(r, "Vr_Base_FGTS"), c.parcela);
 
-        const QStringList contracheques = Arquivos(tela.listDocumentos, QStringLiteral("Contracheque"));
-        ASSERT_FALSE(contracheques.isEmpty()) << tela.memProcessamento->toPlainText().toStdString();
-        PDF(contracheques.first());
-        EXPECT_EQ(BasesContracheque().first, c.base);
-        EXPECT_EQ(BasesContracheque().second, c.parcela);
-        const QStringList espelhos = Arquivos(tela.listDocumentos, QStringLiteral("_Espelho_DAE_"));
-        ASSERT_EQ(espelhos.size(), 1);
-        PDF(espelhos.first());
-        const struct
-        {
-            const char *rotulo, *valor, *coluna;
-        } linhas[] = {{INSS, c.inss, "Vr_INSS_Empregado"},
-                      {PATRONAL, c.patronal, "Vr_INSS_Empregador"},
-                      {GILRAT, c.gilrat, "Vr_SAT"}};
-        QStringList cobradas;
-        for (const auto &l : linhas) {
-            SCOPED_TRACE(l.rotulo);
-            const TLinhaDAE d = LinhaDAE(l.rotulo);
-            EXPECT_EQ(d.BaseDecimo, c.base);
-            EXPECT_EQ(d.Valor, l.valor);
-            EXPECT_EQ(d.Valor, Coluna(r, l.coluna));
-            cobradas << d.Valor;
-        }
+        ASSERT_FALSE(Arquivos(tela.listDocumentos, QStringLiteral("Contracheque")).isEmpty())
+            << tela.memProcessamento->toPlainText().toStdString();
+        const QStringList cobradas =
+            ConfereContrachequeEDAE(tela.listDocumentos, true, c.base, c.parcela, {c.inss, c.patronal, c.gilrat}, r);
         EXPECT_TRUE(kvtest::TotalEhSomaDasLinhas(cobradas, Apos(QStringLiteral("Total a recolher")).value(0)));
         EXPECT_EQ(Apos(QStringLiteral("Total a recolher")), QStringList{c.total});
         EXPECT_TRUE(mensagens.isEmpty()) << mensagens.join('\n').toStdString();
