@@ -38,6 +38,18 @@ using namespace kvtest;
 
 namespace {
 
+// Employer 1 with three employees, 1.500,00, 3.000,00 and 4.500,00 from
+// 02/01/2023, and one INSS band from 2024.
+void TresEmpregadas(TfdmKelvaran &dm)
+{
+    Empregador(dm, 1, "SP");
+    for (int m = 1; m <= 3; ++m)
+        Insere(dm, "Empregad", {{"Matricula", m}, {"Codigo", 1}, {"Nome", QStringLiteral("Empregada %1").arg(m)},
+                                {"Dt_Admissao", QDate(2023, 1, 2)}, {"Dt_FGTS", QDate(2023, 1, 2)},
+                                {"Salario", 1500.0 * m}});
+    FaixaINSS(dm, QDate(2024, 1, 1), 1, 0, 9000, 7.5, 8, 1412);
+}
+
 class TelaProcessarSalario : public ::testing::Test
 {
 protected:
@@ -51,12 +63,7 @@ protected:
             mensagens << t;
             return padrao;
         });
-        Empregador(dm(), 1, "SP");
-        for (int m = 1; m <= 3; ++m)
-            Insere(dm(), "Empregad", {{"Matricula", m}, {"Codigo", 1}, {"Nome", QStringLiteral("Empregada %1").arg(m)},
-                                      {"Dt_Admissao", QDate(2023, 1, 2)}, {"Dt_FGTS", QDate(2023, 1, 2)},
-                                      {"Salario", 1500.0 * m}});
-        FaixaINSS(dm(), QDate(2024, 1, 1), 1, 0, 9000, 7.5, 8, 1412);
+        TresEmpregadas(dm());
     }
     void TearDown() override
     {
@@ -606,12 +613,7 @@ protected:
             tipos << tipo;
             return padrao;
         });
-        Empregador(dm(), 1, "SP");
-        for (int m = 1; m <= 3; ++m)
-            Insere(dm(), "Empregad", {{"Matricula", m}, {"Codigo", 1}, {"Nome", QStringLiteral("Empregada %1").arg(m)},
-                                      {"Dt_Admissao", QDate(2023, 1, 2)}, {"Dt_FGTS", QDate(2023, 1, 2)},
-                                      {"Salario", 1500.0 * m}});
-        FaixaINSS(dm(), QDate(2024, 1, 1), 1, 0, 9000, 7.5, 8, 1412);
+        TresEmpregadas(dm());
     }
     void TearDown() override
     {
