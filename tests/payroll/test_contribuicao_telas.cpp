@@ -44,11 +44,6 @@
 namespace
 {
 
-QString Valor(double v)
-{
-    return QLocale(QLocale::Portuguese, QLocale::Brazil).toString(v, 'f', 2);
-}
-
 using namespace kvtest::rotulosDAE;
 
 class ContribuicaoTelas : public kvtest::TesteDocumentos

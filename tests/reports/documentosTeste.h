@@ -10,6 +10,7 @@
 #include "reports/udmRave.h"
 #include "screens/uPesquisaLista.h"
 
+#include <QLocale>
 #include <QStringList>
 #include <QTemporaryDir>
 
@@ -69,6 +70,9 @@ protected:
         }
         TesteTabelasOficiais::TearDown();
     }
+
+    // An amount as the documents print it: "1.234,56".
+    static QString Valor(double v) { return QLocale(QLocale::Portuguese, QLocale::Brazil).toString(v, 'f', 2); }
 
     // The lines of a PDF the program wrote, blanks made single; they are the
     // last PDF the helpers below read.

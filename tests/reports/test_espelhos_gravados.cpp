@@ -26,11 +26,6 @@
 namespace
 {
 
-QString Valor(double v)
-{
-    return QLocale(QLocale::Portuguese, QLocale::Brazil).toString(v, 'f', 2);
-}
-
 using namespace kvtest::rotulosDAE;
 
 class EspelhosGravados : public kvtest::TesteDocumentos

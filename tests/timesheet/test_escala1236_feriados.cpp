@@ -39,11 +39,6 @@ using namespace kvtest;
 
 namespace {
 
-QString Valor(double v)
-{
-    return QLocale(QLocale::Portuguese, QLocale::Brazil).toString(v, 'f', 2);
-}
-
 class Escala1236Feriados : public TesteDocumentos
 {
 protected:
