@@ -35,6 +35,12 @@ namespace {
 class TelaRescisao : public kvtest::TesteDoisMotores
 {
 protected:
+    // A text typed into the box that has the focus, left with Tab.
+    static void digita(QWidget *w, const QString &texto)
+    {
+        QTest::keyClicks(w, texto);
+        QTest::keyClick(w, Qt::Key_Tab);
+    }
     void SetUp() override
     {
         TesteDoisMotores::SetUp();
@@ -315,10 +321,6 @@ TEST_P(TelaRescisao, AvisoIndenizadoNaoRecebeDataInicio)
                     {"Dt_FGTS", QDate(2026, 3, 2)}, {"Salario", 3100}, {"Carga_Horaria_Semanal", 44}});
     tela->activateWindow();
     ASSERT_TRUE(QTest::qWaitForWindowActive(tela));
-    auto digita = [](QWidget *w, const QString &texto) {
-        QTest::keyClicks(w, texto);
-        QTest::keyClick(w, Qt::Key_Tab);
-    };
     tela->edMatricula->setFocus(Qt::TabFocusReason);
     digita(tela->edMatricula, QStringLiteral("4"));
     ASSERT_EQ(tela->lblNome->text(), QStringLiteral("Nome: Carla Nunes"));
@@ -381,10 +383,6 @@ TEST_P(TelaRescisao, PeriodosSemFeriasDitosAntesDeProcessar)
                     {"Dt_FGTS", QDate(2023, 3, 2)}, {"Salario", 2000}, {"Carga_Horaria_Semanal", 44}});
     tela->activateWindow();
     ASSERT_TRUE(QTest::qWaitForWindowActive(tela));
-    auto digita = [](QWidget *w, const QString &texto) {
-        QTest::keyClicks(w, texto);
-        QTest::keyClick(w, Qt::Key_Tab);
-    };
     tela->edMatricula->setFocus(Qt::TabFocusReason);
     digita(tela->edMatricula, QStringLiteral("5"));
     ASSERT_EQ(tela->lblNome->text(), QStringLiteral("Nome: Rita Lopes"));
