@@ -94,17 +94,6 @@ TValoresAdicional CalculaValoresAdicional(double PcNoturno, double QtHoras, doub
     return r;
 }
 
-double PropostaHorasNoturnas(double Contratuais, double Realizaveis, double NaoRealizadas)
-{
-    if (Contratuais == 0 || Realizaveis == 0)
-        return 0;
-    const double fator =
-        Arredonda(DivideCalculo(Realizaveis - NaoRealizadas, Realizaveis, QStringLiteral("horas noturnas")), 2);
-    if (fator <= 0)
-        return 0;
-    return Arredonda(fator * Contratuais, 2);
-}
-
 TDatasLicenca CalculaDatasLicenca(const QDate &Inicio, const QString &Prazo, const QDate &Parto)
 {
     bool ok = false;

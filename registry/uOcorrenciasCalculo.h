@@ -67,10 +67,6 @@ struct TValoresAdicional
 // reflection on a month without working days raises MSG_SEM_DIAS_UTEIS.
 TValoresAdicional CalculaValoresAdicional(double PcNoturno, double QtHoras, double SalarioHora, const TDiasMes &Dias,
                                           bool NaoCalcularDSR);
-// The month's night hours proposed from the schedule: the contractual
-// monthly hours times the share of the month's scheduled night hours not lost
-// to absences (two decimals); 0 when there is nothing to propose.
-double PropostaHorasNoturnas(double Contratuais, double Realizaveis, double NaoRealizadas);
 
 // ---- leaves ---------------------------------------------------------------------------
 inline constexpr int PRAZO_LICENCA_MATERNIDADE = 120;

@@ -162,11 +162,13 @@ void TfRegistrarAdicionalNoturno::CalculaMesAdicional()
     ds->SetFieldValue(QStringLiteral("QT_DOMINGOS_MES"), dias.Domingos);
     ds->SetFieldValue(QStringLiteral("QT_FERIADOS_MES"), dias.Feriados);
     ds->SetFieldValue(QStringLiteral("QT_DIAS_UTEIS_MES"), dias.DiasUteis);
-    prvHoNoturnasRealizaveis =
-        CalculaHorasNoturnasJornadaMes(dm(), mat, QString::number(ano), QString::number(mes));
-    prvHoNoturnasNaoRealizadas = CalculaHorasNoturnasFaltasMes(dm(), mat, QString::number(ano), QString::number(mes));
-    const double proposta =
-        PropostaHorasNoturnas(prvHoNoturnasContratuais, prvHoNoturnasRealizaveis, prvHoNoturnasNaoRealizadas);
+    // the month's night hours as the salary run's automatic premium reads
+    // them; the monthly hours stay those taken on leaving "Matrícula"
+    THorasNoturnasJornada horas = HorasNoturnasJornadaMes(dm(), mat, QString::number(ano), QString::number(mes));
+    prvHoNoturnasRealizaveis = horas.Realizaveis;
+    prvHoNoturnasNaoRealizadas = horas.NaoRealizadas;
+    horas.Contratuais = prvHoNoturnasContratuais;
+    const double proposta = horas.Devidas();
     if (proposta > 0)
         ds->SetFieldValue(QStringLiteral("QT_HORAS"), proposta);
     // leaving "Ano" by Tab or Enter takes the user on to "Qt Horas"; a box

@@ -1,7 +1,8 @@
 #pragma once
 // "Registrar Adicional Noturno": the night hours an employee worked in a
-// month, proposed from the weekly schedule less the nights lost to absences,
-// with the premium and its reflection on the weekly paid rest (AD_NOTURNO).
+// month, proposed from the schedule (weekly or 12x36) less the nights lost to
+// absences, as the salary run's automatic premium reads them, with the
+// premium and its reflection on the weekly paid rest (AD_NOTURNO).
 #include "registry/uRegistroOcorrencia.h"
 
 class QCheckBox;

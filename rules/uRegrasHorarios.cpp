@@ -7,8 +7,12 @@
 #include "foundation/kvExcecao.h"
 #include "foundation/kvNumeros.h"
 #include "rules/uRegrasComum.h"
+#include "rules/uRegrasConsultas.h"
 #include "rules/uRegrasMovimentos.h"
 
+#include <QHash>
+
+#include <algorithm>
 #include <cmath>
 
 using namespace kvregras;
@@ -99,7 +103,89 @@ QString HorarioJornada(TfdmKelvaran &dm, const QString &Matricula, const QString
     return q.next() ? TextoDeValor(q.value(0)) : QString();
 }
 
-double NoturnasFaltas(TfdmKelvaran &dm, const QString &Matricula, const QDate &ini, const QDate &fim)
+// The night hours an employee's schedule holds on each day. A weekly
+// schedule: the night hours of the day's weekday. A 12x36 schedule (one row):
+// the night hours of its shift (HorasNoturnasTurno1236) on the days of a
+// shift, a shift every other day, holidays included, from the month's first
+// shift: the first day of the month's stored time records that is not a rest
+// day ("Folga"), as the 12x36 reckoning takes it, or else the 1st, where the
+// reckoning starts a month of its own.
+class TNoturnasJornada
+{
+public:
+    TNoturnasJornada(TfdmKelvaran &dm, const QString &Matricula)
+        : prvDm(dm), prvMatricula(Matricula), prvEscala1236(VerificaJornada1236(dm, Matricula))
+    {
+        if (prvEscala1236) {
+            const QString horario = HorarioJornada(dm, Matricula, QStringLiteral("Domingo"));
+            prvTurno = HorasNoturnasTurno1236(PegaCampo(horario, 1, QChar(';')).trimmed(),
+                                              PegaCampo(horario, 2, QChar(';')).trimmed());
+        }
+    }
+    bool Escala1236() const { return prvEscala1236; }
+    // Weekly: the week's night hours x 5; 12x36: the shift's x 15, the
+    // shifts of a month of 30 days.
+    double Mensais()
+    {
+        if (prvEscala1236)
+            return Arredonda(prvTurno * 15, 2);
+        double total = 0;
+        for (int dia = 1; dia <= 7; ++dia) {
+            QString nome;
+            NomeDiaSemana(dia, nome);
+            total += DiaSemanal(nome);
+        }
+        return Arredonda(total * 5, 2);
+    }
+    double Dia(const QDate &d)
+    {
+        if (!prvEscala1236)
+            return DiaSemanal(DiaSemana(d));
+        return prvTurno != 0 && PrimeiroTurno(d).daysTo(d) % 2 == 0 ? prvTurno : 0;
+    }
+
+private:
+    double DiaSemanal(const QString &nome)
+    {
+        const auto i = prvSemana.constFind(nome);
+        if (i != prvSemana.cend())
+            return *i;
+        return prvSemana[nome] = HorasNoturnasDiaJornada(prvDm, prvMatricula, nome);
+    }
+    QDate PrimeiroTurno(const QDate &d)
+    {
+        const int chave = d.year() * 12 + d.month();
+        const auto i = prvPrimeiroTurno.constFind(chave);
+        if (i != prvPrimeiroTurno.cend())
+            return *i;
+        const QDate ini = PrimeiroDiaMes(d), fim = UltimoDiaMes(d);
+        TConsultaBanco q = prvDm.Executa(QStringLiteral("select min(Data) from PONTO where Matricula = ? and Data >= ? "
+                                                        "and Data <= ? and coalesce(Ocorrencia, '') <> 'Folga'"),
+                                         {InteiroRef(prvMatricula), ini, fim});
+        QDate primeiro = q.next() && !q.value(0).isNull() ? DataDeValor(q.value(0)) : QDate();
+        if (!primeiro.isValid())
+            primeiro = ini;
+        return prvPrimeiroTurno[chave] = primeiro;
+    }
+
+    TfdmKelvaran &prvDm;
+    QString prvMatricula;
+    bool prvEscala1236 = false;
+    double prvTurno = 0;
+    QHash<QString, double> prvSemana;
+    QHash<int, QDate> prvPrimeiroTurno;
+};
+
+double NoturnasDias(TNoturnasJornada &j, const QDate &ini, const QDate &fim)
+{
+    double total = 0;
+    for (QDate d = ini; d.isValid() && d < fim; d = d.addDays(1))
+        total += j.Dia(d);
+    return Arredonda(total, 2);
+}
+
+double NoturnasFaltas(TfdmKelvaran &dm, TNoturnasJornada &j, const QString &Matricula, const QDate &ini,
+                      const QDate &fim)
 {
     double total = 0;
     TConsultaBanco q = dm.Executa(QStringLiteral(" select DATA from REG_FALT   where MATRICULA = ?    and DATA     >= ?"
@@ -108,15 +194,29 @@ double NoturnasFaltas(TfdmKelvaran &dm, const QString &Matricula, const QDate &i
     while (q.next()) {
         const QDate d = DataDeValor(q.value(0));
         if (d.isValid())
-            total += HorasNoturnasDiaJornada(dm, Matricula, DiaSemana(d));
+            total += j.Dia(d);
     }
     return Arredonda(total, 2);
 }
 
-QString Adicional(double H, double M, double F, double salarioHora)
+// The schedule's night hours over [ini, fim): the monthly ones given, the
+// days' and the absences' read only when the schedule has night hours.
+THorasNoturnasJornada Horas(TfdmKelvaran &dm, TNoturnasJornada &j, const QString &Matricula, double Contratuais,
+                            const QDate &ini, const QDate &fim)
 {
-    const double P = M != 0 ? Arredonda((M - F) / M, 2) : 0;
-    const double horas = Arredonda(Arredonda(H * P, 2) * FATOR_HORA_NOTURNA, 2);
+    THorasNoturnasJornada h;
+    h.Escala1236 = j.Escala1236();
+    h.Contratuais = Contratuais;
+    if (h.Contratuais == 0)
+        return h;
+    h.Realizaveis = NoturnasDias(j, ini, fim);
+    h.NaoRealizadas = NoturnasFaltas(dm, j, Matricula, ini, fim.addDays(-1));
+    return h;
+}
+
+QString Adicional(const THorasNoturnasJornada &h, double salarioHora)
+{
+    const double horas = Arredonda(h.Devidas() * FATOR_HORA_NOTURNA, 2);
     const double valor = Arredonda(horas * PERCENTUAL_ADICIONAL_NOTURNO * salarioHora, 2);
     return TextoNumero(horas) + QLatin1Char(';') + TextoNumero(valor);
 }
@@ -266,70 +366,98 @@ double HorasNoturnasDiaJornada(TfdmKelvaran &dm, const QString &Matricula, const
     return total;
 }
 
+double HorasNoturnasTurno1236(const QString &Entrada, const QString &Saida)
+{
+    if (Entrada.trimmed().isEmpty() || Saida.trimmed().isEmpty())
+        return 0;
+    const int ini = LeHora(Entrada).minutos();
+    int fim = LeHora(Saida).minutos();
+    if (fim <= ini)
+        fim += 24 * 60;
+    // the nights from 22:00 of the day before, of the entry's day and of the next day
+    int minutos = 0;
+    for (int dia = -24 * 60; dia <= 24 * 60; dia += 24 * 60)
+        minutos += std::max(0, std::min(fim, dia + 29 * 60) - std::max(ini, dia + 22 * 60));
+    return minutos / 60.0;
+}
+
+double THorasNoturnasJornada::Devidas() const
+{
+    if (Contratuais == 0)
+        return 0;
+    if (Escala1236)
+        return std::max(0.0, Arredonda(Realizaveis - NaoRealizadas, 2));
+    if (Realizaveis == 0)
+        return 0;
+    const double fator =
+        Arredonda(DivideCalculo(Realizaveis - NaoRealizadas, Realizaveis, QStringLiteral("horas noturnas")), 2);
+    return fator > 0 ? Arredonda(fator * Contratuais, 2) : 0;
+}
+
 double CalculaHorasNoturnasJornada(TfdmKelvaran &dm, const QString &Matricula)
 {
-    double total = 0;
-    for (int dia = 1; dia <= 7; ++dia) {
-        QString nome;
-        NomeDiaSemana(dia, nome);
-        total += HorasNoturnasDiaJornada(dm, Matricula, nome);
-    }
-    return Arredonda(total * 5, 2);
+    return TNoturnasJornada(dm, Matricula).Mensais();
 }
 
 double CalculaHorasNoturnasJornadaMes(TfdmKelvaran &dm, const QString &Matricula, const QString &Ano,
                                       const QString &Mes)
 {
     const QDate ini = PrimeiroDiaRef(Ano, Mes);
-    double total = 0;
-    for (int dia = 1; dia <= ini.daysInMonth(); ++dia)
-        total += HorasNoturnasDiaJornada(dm, Matricula, DiaSemana(QDate(ini.year(), ini.month(), dia)));
-    return Arredonda(total, 2);
+    TNoturnasJornada j(dm, Matricula);
+    return NoturnasDias(j, ini, UltimoDiaMes(ini).addDays(1));
 }
 
 double CalculaHorasNoturnasFaltasMes(TfdmKelvaran &dm, const QString &Matricula, const QString &Ano,
                                      const QString &Mes)
 {
     const QDate ini = PrimeiroDiaRef(Ano, Mes);
-    return NoturnasFaltas(dm, Matricula, ini, UltimoDiaMes(ini));
+    TNoturnasJornada j(dm, Matricula);
+    return NoturnasFaltas(dm, j, Matricula, ini, UltimoDiaMes(ini));
+}
+
+THorasNoturnasJornada HorasNoturnasJornadaMes(TfdmKelvaran &dm, const QString &Matricula, const QString &Ano,
+                                              const QString &Mes)
+{
+    const QDate ini = PrimeiroDiaRef(Ano, Mes);
+    TNoturnasJornada j(dm, Matricula);
+    return Horas(dm, j, Matricula, j.Mensais(), ini, UltimoDiaMes(ini).addDays(1));
 }
 
 QString CalculaAdicionalNoturnoJornadaMes(TfdmKelvaran &dm, const QString &Matricula, const QString &Ano,
                                           const QString &Mes)
 {
-    const double H = CalculaHorasNoturnasJornada(dm, Matricula);
-    if (H == 0)
+    const THorasNoturnasJornada h = HorasNoturnasJornadaMes(dm, Matricula, Ano, Mes);
+    if (h.Contratuais == 0)
         return QStringLiteral("0;0");
-    const double M = CalculaHorasNoturnasJornadaMes(dm, Matricula, Ano, Mes);
-    const double F = CalculaHorasNoturnasFaltasMes(dm, Matricula, Ano, Mes);
-    const double salarioHora = CalculaSalarioHora(dm, Matricula, DataTexto(PrimeiroDiaRef(Ano, Mes)));
-    return Adicional(H, M, F, salarioHora);
+    return Adicional(h, CalculaSalarioHora(dm, Matricula, DataTexto(PrimeiroDiaRef(Ano, Mes))));
 }
 
 double CalculaHorasNoturnasJornadaPeriodo(TfdmKelvaran &dm, const QString &Matricula, const QDate &DtIni,
                                           const QDate &DtFim)
 {
-    double total = 0;
-    for (QDate d = DtIni; d.isValid() && d < DtFim; d = d.addDays(1))
-        total += HorasNoturnasDiaJornada(dm, Matricula, DiaSemana(d));
-    return Arredonda(total, 2);
+    TNoturnasJornada j(dm, Matricula);
+    return NoturnasDias(j, DtIni, DtFim);
 }
 
 double CalculaHorasNoturnasFaltasPeriodo(TfdmKelvaran &dm, const QString &Matricula, const QDate &DtIni,
                                          const QDate &DtFim)
 {
-    return NoturnasFaltas(dm, Matricula, DtIni, DtFim);
+    TNoturnasJornada j(dm, Matricula);
+    return NoturnasFaltas(dm, j, Matricula, DtIni, DtFim);
 }
 
 QString CalculaAdicionalNoturnoJornadaPeriodo(TfdmKelvaran &dm, const QString &Matricula, const QDate &DtIni,
                                               const QDate &DtFim)
 {
-    const double semanal = CalculaHorasNoturnasJornada(dm, Matricula);
-    const double H = Arredonda(semanal * DtIni.daysTo(DtFim) / 30, 2);
+    TNoturnasJornada j(dm, Matricula);
+    const double H = Arredonda(j.Mensais() * DtIni.daysTo(DtFim) / 30, 2);
     if (H == 0)
         return QStringLiteral("0;0");
-    const double M = CalculaHorasNoturnasJornadaPeriodo(dm, Matricula, DtIni, DtFim);
-    const double F = CalculaHorasNoturnasFaltasPeriodo(dm, Matricula, DtIni, DtFim);
-    const double salarioHora = CalculaSalarioHora(dm, Matricula, DataTexto(DtIni));
-    return Adicional(H, M, F, salarioHora);
+    // the absences up to DtFim itself, as the range's own routine reads them
+    THorasNoturnasJornada h;
+    h.Escala1236 = j.Escala1236();
+    h.Contratuais = H;
+    h.Realizaveis = NoturnasDias(j, DtIni, DtFim);
+    h.NaoRealizadas = NoturnasFaltas(dm, j, Matricula, DtIni, DtFim);
+    return Adicional(h, CalculaSalarioHora(dm, Matricula, DataTexto(DtIni)));
 }

@@ -1,8 +1,8 @@
 #pragma once
 // Time arithmetic on "HH:MM" texts (the hours between two times, the split of
 // an interval into day and night hours, the period of a time) and the night
-// hours and night premium that an employee's registered weekly schedule
-// earns in a month or in a date range.
+// hours and night premium that an employee's registered schedule, weekly or
+// 12x36, earns in a month or in a date range.
 //
 // A time is hour and minutes split at ':'; an empty text means no time. A
 // part that is not a whole number, or an hour above 23 or minutes above 59,
@@ -50,8 +50,22 @@ QString PeriodoDoHorario(const QString &Horario);
 // Night hours of one day of the employee's weekly schedule ("Domingo" …
 // "Sábado").
 double HorasNoturnasDiaJornada(TfdmKelvaran &dm, const QString &Matricula, const QString &DiaSemana);
-// Monthly night hours of the weekly schedule: the week's night hours x 5,
-// rounded to cents.
+// Night hours of one shift of a 12x36 schedule: its hours from 22:00 to 05:00,
+// minutes included; the hours after 05:00 of a shift that runs on, and the
+// holidays, the 12x36 monthly pay compensates (LC 150/2015 art. 10 §1), not
+// the premium of the night hours themselves (art. 14). An exit at or before
+// the entry is on the next day. 0 when either text is empty.
+double HorasNoturnasTurno1236(const QString &Entrada, const QString &Saida);
+
+// The routines below read either schedule. A weekly schedule by the weekday
+// of each date; a 12x36 schedule (VerificaJornada1236) by its shifts, one
+// every other day, holidays included, from the month's first shift: the first
+// day of the month's stored time records that is not a rest day ("Folga"),
+// as the 12x36 reckoning takes it, or else the 1st, where the reckoning
+// starts a month of its own.
+
+// Monthly night hours of the schedule: the week's night hours x 5; a 12x36
+// shift's x 15 (a month of 30 days). Rounded to cents.
 double CalculaHorasNoturnasJornada(TfdmKelvaran &dm, const QString &Matricula);
 // Night hours of the schedule over the days of the month.
 double CalculaHorasNoturnasJornadaMes(TfdmKelvaran &dm, const QString &Matricula, const QString &Ano,
@@ -59,9 +73,28 @@ double CalculaHorasNoturnasJornadaMes(TfdmKelvaran &dm, const QString &Matricula
 // Night hours of the schedule on the month's absence days (every Reg_Falt row).
 double CalculaHorasNoturnasFaltasMes(TfdmKelvaran &dm, const QString &Matricula, const QString &Ano,
                                      const QString &Mes);
-// "hours;value" of the night premium that the schedule earns in the month,
-// in proportion to the night hours not lost to absences; "0;0" when the
-// schedule has no night hours.
+
+// The night hours the automatic premium and the night-premium register's
+// proposal rest on, for one month or range.
+struct THorasNoturnasJornada
+{
+    bool Escala1236 = false;
+    double Contratuais = 0;   // monthly (CalculaHorasNoturnasJornada), prorated for a range
+    double Realizaveis = 0;   // over the days of the month or range
+    double NaoRealizadas = 0; // on its absence days
+    // Clock hours the premium is due on; 0 without monthly hours. Weekly:
+    // the monthly hours in the share of the scheduled night hours not lost
+    // to absences (the share rounded to 2 decimals). 12x36: the night hours
+    // of the shifts, less those of the shifts missed.
+    double Devidas() const;
+};
+// The month's: the days and absences are read only when the schedule has
+// night hours.
+THorasNoturnasJornada HorasNoturnasJornadaMes(TfdmKelvaran &dm, const QString &Matricula, const QString &Ano,
+                                              const QString &Mes);
+// "hours;value" of the night premium that the schedule earns in the month:
+// the reduced hours (Devidas x 8/7) and their premium at the hourly wage of
+// the month's first day; "0;0" when the schedule has no night hours.
 QString CalculaAdicionalNoturnoJornadaMes(TfdmKelvaran &dm, const QString &Matricula, const QString &Ano,
                                           const QString &Mes);
 // Night hours of the schedule from DtIni up to the day before DtFim.

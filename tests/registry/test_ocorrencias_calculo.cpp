@@ -63,7 +63,7 @@ TEST(CalculoOcorrencias, MesSemDiasUteisRecusaOReflexo)
     EXPECT_DOUBLE_EQ(CalculaValoresAdicional(20, 10, 10.0, semDias, true).VrTotal, 22.86);
 }
 
-TEST(CalculoOcorrencias, AdicionalNoturnoEProposta)
+TEST(CalculoOcorrencias, AdicionalNoturno)
 {
     const TValoresAdicional v = CalculaValoresAdicional(20, 10, 10.0, OUTUBRO_2024, false);
     EXPECT_DOUBLE_EQ(v.QtHorasNoturnas, 11.43);
@@ -74,12 +74,6 @@ TEST(CalculoOcorrencias, AdicionalNoturnoEProposta)
     const TValoresAdicional semDSR = CalculaValoresAdicional(20, 45.5, 10.0, OUTUBRO_2024, true);
     EXPECT_DOUBLE_EQ(semDSR.VrReflexoDSR, 0);
     EXPECT_EQ(semDSR.OJ394, "0");
-
-    // 2 night hours on 5 weekdays: 50 a month; 44 in the month, 4 lost
-    EXPECT_DOUBLE_EQ(PropostaHorasNoturnas(50, 44, 4), 45.5);
-    EXPECT_DOUBLE_EQ(PropostaHorasNoturnas(50, 44, 44), 0); // every night lost: nothing proposed
-    EXPECT_DOUBLE_EQ(PropostaHorasNoturnas(0, 44, 4), 0);
-    EXPECT_DOUBLE_EQ(PropostaHorasNoturnas(50, 0, 0), 0);
 }
 
 TEST(CalculoOcorrencias, DatasDaLicencaMaternidade)

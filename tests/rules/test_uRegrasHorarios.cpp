@@ -1,5 +1,6 @@
 // Time arithmetic on "HH:MM" texts and the night hours and night premium of
-// an employee's weekly schedule (the schedule tests on both engines).
+// an employee's schedule, weekly or 12x36 (the schedule tests on both
+// engines).
 #include "regrasFixtures.h"
 
 #include "foundation/kvDatas.h"
@@ -106,6 +107,63 @@ TEST(DivideHorasDiurnasNoturnas, Variantes)
     }
 }
 
+// The hours from 22:00 to 05:00 of a 12x36 shift: the twelve shifts of the
+// schedule screen's examples, and some with minutes. A shift that runs past
+// 05:00 earns no premium after it.
+TEST(HorasNoturnasTurno1236, HorasDas22As5)
+{
+    struct Caso { const char *entrada, *saida; double noturnas; };
+    const Caso casos[] = {
+        {"05:00", "17:00", 0}, {"06:00", "18:00", 0}, {"07:00", "19:00", 0}, {"08:00", "20:00", 0},
+        {"09:00", "21:00", 0}, {"10:00", "22:00", 0}, {"17:00", "05:00", 7}, {"18:00", "06:00", 7},
+        {"19:00", "07:00", 7}, {"20:00", "08:00", 7}, {"21:00", "09:00", 7}, {"22:00", "10:00", 7},
+        {"19:30", "07:30", 7},
+        {"22:30", "10:30", 6.5},
+        {"16:00", "04:00", 6},
+        {"11:00", "23:00", 1},
+        {"04:30", "16:30", 0.5},    // the night before the entry
+        {"10:15", "22:15", 0.25},
+        {"", "07:00", 0},
+        {"19:00", "", 0},
+    };
+    for (const Caso &c : casos)
+        EXPECT_NEAR(HorasNoturnasTurno1236(c.entrada, c.saida), c.noturnas, 1e-9) << c.entrada << "-" << c.saida;
+    EXPECT_THROW(HorasNoturnasTurno1236("25:00", "07:00"), EKelvaran);
+}
+
+// The clock hours a premium is due on, from the schedule's monthly hours,
+// those of the month's days and those lost to absences: a weekly schedule
+// by the share not lost (two decimals), a 12x36 one by the hours of its
+// shifts less those missed.
+TEST(HorasNoturnasDevidas, SemanalEDozePorTrintaESeis)
+{
+    struct Caso { bool escala1236; double contratuais, realizaveis, naoRealizadas, devidas; };
+    const Caso casos[] = {
+        // 2 night hours on 5 weekdays: 50 a month; 44 in the month, 4 lost
+        {false, 50, 44, 4, 45.5},
+        {false, 50, 44, 44, 0}, // every night lost: nothing
+        {false, 0, 44, 4, 0},
+        {false, 50, 0, 0, 0},
+        {false, 105, 105, 7, 97.65}, // the share 0,93 of the weekly reading
+        // 7 night hours a shift: 105 a month of 30 days
+        {true, 105, 105, 0, 105},   // 15 shifts
+        {true, 105, 112, 0, 112},   // 16 shifts in a month of 31 days
+        {true, 105, 98, 0, 98},     // 14 in February
+        {true, 105, 105, 7, 98},    // one shift missed
+        {true, 105, 105, 105, 0},
+        {true, 0, 105, 0, 0},       // a schedule without night hours
+    };
+    for (const Caso &c : casos) {
+        THorasNoturnasJornada h;
+        h.Escala1236 = c.escala1236;
+        h.Contratuais = c.contratuais;
+        h.Realizaveis = c.realizaveis;
+        h.NaoRealizadas = c.naoRealizadas;
+        EXPECT_DOUBLE_EQ(h.Devidas(), c.devidas)
+            << c.escala1236 << " " << c.contratuais << " " << c.realizaveis << " " << c.naoRealizadas;
+    }
+}
+
 class JornadaNoturna : public TesteDoisMotores
 {
 protected:
@@ -181,7 +239,11 @@ TEST_P(JornadaNoturna, HorasMensaisDaSemana)
 
 TEST_P(JornadaNoturna, HorasSoNosDiasDaSemanaComJornada)
 {
-    Dia(4, "Sábado", "22:00;23:00;;"); // one night hour on Saturdays only
+    // one night hour on Saturdays only, the week stored as the weekly
+    // schedule's screen stores it: seven rows (a single row is a 12x36 shift)
+    Semana(4, ";;;");
+    dm().ComandoExec("update Jornada set Horario = '22:00;23:00;;' where Matricula = 4 and Dia_Semana = ?",
+                     {QStringLiteral("Sábado")});
     // March 2024 has five Saturdays
     EXPECT_DOUBLE_EQ(CalculaHorasNoturnasJornadaMes(dm(), "4", "2024", "3"), 5);
     EXPECT_DOUBLE_EQ(CalculaHorasNoturnasJornada(dm(), "4"), 5);
@@ -216,6 +278,68 @@ TEST_P(JornadaNoturna, SemHorasNoturnasNaoLeFaltas)
     dm().ComandoExec("drop table Reg_Falt");
     EXPECT_EQ(CalculaAdicionalNoturnoJornadaMes(dm(), "1", "2024", "4"), "0;0");
     EXPECT_EQ(CalculaAdicionalNoturnoJornadaPeriodo(dm(), "1", QDate(2024, 4, 1), QDate(2024, 5, 1)), "0;0");
+}
+
+// The night premium of a 12x36 schedule through the routines that the salary
+// run and the night-premium register share. R$ 2.800,00 for 36 hours a week
+// (180 a month): 15,56 an hour. A shift every other day from the month's
+// first shift, the 1st unless the month's stored time records start the
+// alternation on another day; holidays are shifts like any other (November
+// 2026: 02, 15 and 20/11). 19:00-07:00 holds 7 night hours (22:00-05:00).
+TEST_P(JornadaNoturna, Escala1236)
+{
+    kvtest::Empregado(dm(), 9, 1, QDate(2024, 1, 2), 2800);
+    dm().ComandoExec("update Empregad set Carga_Horaria_Semanal = 36 where Matricula = 9");
+    struct Caso
+    {
+        const char *caso, *entrada, *saida;
+        int ano, mes;
+        int primeiroTurno;  // day of the month's first shift in the stored time records; 0: none stored
+        QList<int> faltas;  // days of the month with an absence
+        double mensais, mes_, faltas_;
+        const char *adicional;
+    } casos[] = {
+        {"novembro: 15 turnos, 01 a 29, com os feriados", "19:00", "07:00", 2026, 11, 0, {}, 105, 105, 0,
+         "120;373,44"},
+        {"os feriados 02 e 20/11 caem na folga quando o mês começa no dia 2", "19:00", "07:00", 2026, 11, 2, {}, 105,
+         105, 0, "120;373,44"},
+        {"outubro: 16 turnos a partir do dia 1", "19:00", "07:00", 2026, 10, 0, {}, 105, 112, 0, "128;398,34"},
+        {"outubro a partir do dia 2: 15 turnos", "19:00", "07:00", 2026, 10, 2, {}, 105, 105, 0, "120;373,44"},
+        {"fevereiro: 14 turnos", "19:00", "07:00", 2026, 2, 0, {}, 105, 98, 0, "112;348,54"},
+        {"uma falta num turno e outra na folga", "19:00", "07:00", 2026, 11, 0, {3, 4}, 105, 105, 7, "112;348,54"},
+        {"17:00 às 05:00", "17:00", "05:00", 2026, 11, 0, {}, 105, 105, 0, "120;373,44"},
+        {"22:00 às 10:00", "22:00", "10:00", 2026, 11, 0, {}, 105, 105, 0, "120;373,44"},
+        {"16:00 às 04:00: 6 horas noturnas", "16:00", "04:00", 2026, 11, 0, {}, 90, 90, 0, "102,86;320,1"},
+        {"07:00 às 19:00: nenhuma hora noturna", "07:00", "19:00", 2026, 11, 0, {}, 0, 0, 0, "0;0"},
+    };
+    for (const Caso &c : casos) {
+        SCOPED_TRACE(c.caso);
+        dm().ComandoExec("delete from Jornada");
+        dm().ComandoExec("delete from Ponto");
+        dm().ComandoExec("delete from Reg_Falt");
+        Dia(9, "Domingo", QStringLiteral("%1;%2;00:00;00:00").arg(c.entrada, c.saida));
+        if (c.primeiroTurno > 0) {
+            const QDate primeiro(c.ano, c.mes, 1);
+            for (QDate d = primeiro; d.month() == c.mes; d = d.addDays(1))
+                dm().ComandoExec("insert into Ponto (Matricula, Data, Ocorrencia) values (9, ?, ?)",
+                                 {d, (d.day() - c.primeiroTurno) % 2 ? QVariant("Folga") : QVariant()});
+        }
+        for (int dia : c.faltas)
+            Falta(9, QDate(c.ano, c.mes, dia));
+        const QString ano = QString::number(c.ano), mes = QString::number(c.mes);
+        EXPECT_DOUBLE_EQ(CalculaHorasNoturnasJornada(dm(), "9"), c.mensais);
+        EXPECT_DOUBLE_EQ(CalculaHorasNoturnasJornadaMes(dm(), "9", ano, mes), c.mes_);
+        EXPECT_DOUBLE_EQ(CalculaHorasNoturnasFaltasMes(dm(), "9", ano, mes), c.faltas_);
+        EXPECT_EQ(CalculaAdicionalNoturnoJornadaMes(dm(), "9", ano, mes), c.adicional);
+    }
+    // a range (the month of a termination): the shifts of 01 to 15/11, eight
+    dm().ComandoExec("delete from Jornada");
+    dm().ComandoExec("delete from Ponto");
+    dm().ComandoExec("delete from Reg_Falt");
+    Dia(9, "Domingo", "19:00;07:00;00:00;00:00");
+    EXPECT_DOUBLE_EQ(CalculaHorasNoturnasJornadaPeriodo(dm(), "9", QDate(2026, 11, 1), QDate(2026, 11, 16)), 56);
+    EXPECT_EQ(CalculaAdicionalNoturnoJornadaPeriodo(dm(), "9", QDate(2026, 11, 1), QDate(2026, 11, 16)),
+              "64;199,17");
 }
 
 KV_INSTANCIA_DOIS_MOTORES(JornadaNoturna);
