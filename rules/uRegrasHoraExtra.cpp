@@ -218,6 +218,13 @@ TRegHoraExtra RecuperaRegHoraExtra2(TfdmKelvaran &dm, const QString &AMatricula,
     return r;
 }
 
+double PercentualHoraExtraAplicado(const QString &Periodo, double PcAdicional, double PcNoturno)
+{
+    if (Periodo != QLatin1String("N"))
+        return PcAdicional;
+    return Arredonda(((PcAdicional / 100 + 1) * (PcNoturno / 100 + 1) - 1) * 100, 2);
+}
+
 TRegArrayHoraExtra RecuperaRegArrayHoraExtra(TfdmKelvaran &dm, const QString &AMatricula, const QString &AAnoRef,
                                              const QString &AMesRef)
 {
@@ -225,34 +232,46 @@ TRegArrayHoraExtra RecuperaRegArrayHoraExtra(TfdmKelvaran &dm, const QString &AM
     const int matricula = InteiroRef(AMatricula);
     const int ano = InteiroRef(AAnoRef);
     const int mes = InteiroRef(AMesRef);
-    QList<QPair<QVariant, QString>> grupos;
+    // the month's pairs of percentages by the rate they are paid at and period,
+    // in the order of both
+    std::map<std::pair<double, QString>, QList<QPair<QVariant, QVariant>>> grupos;
     {
-        TConsultaBanco q = dm.Executa(QStringLiteral(" select distinct (PC_ADICIONAL + PC_NOTURNO) as PERCENTUAL, PERIODO"
-                                                "    from HORA_EXTRA   where MATRICULA = ?    and ANO       = ? "
-                                                "   and MES       = ?  order by 1, 2 "),
+        TConsultaBanco q = dm.Executa(QStringLiteral(" select distinct coalesce(PC_ADICIONAL, 0), coalesce(PC_NOTURNO, 0),"
+                                                " PERIODO    from HORA_EXTRA   where MATRICULA = ?    and ANO       = ? "
+                                                "   and MES       = ? "),
                                  {matricula, ano, mes});
-        while (q.next())
-            grupos.append({q.value(0), q.value(1).isNull() ? QString() : q.value(1).toString().trimmed()});
+        while (q.next()) {
+            const QString periodo = q.value(2).isNull() ? QString() : q.value(2).toString().trimmed();
+            const double aplicado =
+                PercentualHoraExtraAplicado(periodo, NumeroDeValor(q.value(0)), NumeroDeValor(q.value(1)));
+            grupos[{aplicado, periodo}].append({q.value(0), q.value(1)});
+        }
     }
     int proxima = TVetorHoraExtra<double>::Primeiro;
-    for (const auto &[percentual, periodo] : grupos) {
-        TConsultaBanco q = dm.Executa(QStringLiteral(" select sum(QT_HORAS)       as QT_HORAS,         sum(VR_HORAS)"
-                                                "       as VR_HORAS,         sum(VR_REFLEXO_DSR) as VR_REFLEXO_DSR"
-                                                "    from HORA_EXTRA   where MATRICULA = ?    and ANO       = ? "
-                                                "   and MES       = ?    and (PC_ADICIONAL + PC_NOTURNO) = ? "
-                                                "   and PERIODO   = ? "),
-                                 {matricula, ano, mes, percentual, periodo});
-        if (!q.next())
-            continue;
-        const double qt = NumeroDeValor(q.value(0)), vr = NumeroDeValor(q.value(1)),
-                     dsr = NumeroDeValor(q.value(2));
+    for (const auto &[chave, pares] : grupos) {
+        const auto &[percentual, periodo] = chave;
+        double qt = 0, vr = 0, dsr = 0;
+        for (const auto &[adicional, noturno] : pares) {
+            TConsultaBanco q = dm.Executa(
+                QStringLiteral(" select sum(QT_HORAS)       as QT_HORAS,         sum(VR_HORAS)"
+                               "       as VR_HORAS,         sum(VR_REFLEXO_DSR) as VR_REFLEXO_DSR"
+                               "    from HORA_EXTRA   where MATRICULA = ?    and ANO       = ? "
+                               "   and MES       = ?    and coalesce(PC_ADICIONAL, 0) = ? "
+                               "   and coalesce(PC_NOTURNO, 0) = ?    and PERIODO   = ? "),
+                {matricula, ano, mes, adicional, noturno, periodo});
+            if (!q.next())
+                continue;
+            qt += NumeroDeValor(q.value(0));
+            vr += NumeroDeValor(q.value(1));
+            dsr += NumeroDeValor(q.value(2));
+        }
         if (proxima <= TRegArrayHoraExtra::Entradas) {
             const int k = proxima++;
             r.Periodo[k] = periodo;
             r.QtHoras[k] = qt;
             r.VrHoras[k] = vr;
             r.VrDSR[k] = dsr;
-            r.Percentual[k] = NumeroDeValor(percentual);
+            r.Percentual[k] = percentual;
             continue;
         }
         // no room for another entry: the group joins the last one of its period

@@ -49,8 +49,8 @@ private:
 };
 
 // The month's overtime by group: entry k of every array describes the same
-// pair of percentage (overtime + night) and period. Entries after the last
-// group hold empty text and zeros.
+// pair of rate paid (PercentualHoraExtraAplicado) and period. Entries after
+// the last group hold empty text and zeros.
 struct TRegArrayHoraExtra
 {
     static constexpr int Entradas = TVetorHoraExtra<double>::Ultimo;
@@ -77,8 +77,14 @@ TRegHoraExtra RecuperaRegHoraExtra(TfdmKelvaran &dm, const QString &AMatricula, 
 // Overtime of one period dated in [ADtIniRef, ADtFimRef].
 TRegHoraExtra RecuperaRegHoraExtra2(TfdmKelvaran &dm, const QString &AMatricula, const QString &APeriodo,
                                     const QString &ADtIniRef, const QString &ADtFimRef);
-// The month's overtime, one entry per distinct pair of combined percentage
-// and period, in order of percentage then period. A month with more than ten
+// The percentage an overtime row is paid at, the one its payslip line states:
+// a day hour ("D") at the overtime percentage; a night hour ("N") at the
+// overtime and night percentages compounded, as its value is worked out
+// ((1 + PcAdicional/100) x (1 + PcNoturno/100), so 50 % and 20 % pay 80 %),
+// rounded to 2 decimals.
+double PercentualHoraExtraAplicado(const QString &Periodo, double PcAdicional, double PcNoturno);
+// The month's overtime, one entry per distinct pair of rate paid and period,
+// in order of rate then period. A month with more than ten
 // pairs folds the eleventh and later ones into the last entry of the same
 // period (into entry 10 when none of the ten has that period): every hour
 // and value stays in the record, so the entries still add up to the month's

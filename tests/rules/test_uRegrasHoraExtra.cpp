@@ -283,7 +283,8 @@ TEST_P(HoraExtra, GruposDoMesPorPercentualEPeriodo)
     kvtest::HoraExtraValores(dm(), 7, QDate(2025, 4, 12), "D", 1, 50, 0, 15, 3);
     kvtest::HoraExtraValores(dm(), 7, QDate(2025, 5, 12), "D", 1, 50, 0, 15, 3);
     const TRegArrayHoraExtra r = RecuperaRegArrayHoraExtra(dm(), "7", "2025", "4");
-    std::string esperado = "1:D 50 3 45 9|2:N 70 1 17 3.4|3:D 100 3 60 12|";
+    // the night hour is paid at 1,5 x 1,2: 80 %
+    std::string esperado = "1:D 50 3 45 9|2:N 80 1 17 3.4|3:D 100 3 60 12|";
     for (int k = 4; k <= 10; ++k)
         esperado += std::to_string(k) + ": 0 0 0 0|";
     EXPECT_EQ(Entradas(r), esperado);
