@@ -5,116 +5,39 @@
 // 1, 3, 5, ..., 29 whatever the holidays (Good Friday 03/04 and Tiradentes
 // 21/04 fall on shifts), a shift on a holiday is ordinary, and only the hours
 // beyond the shift are overtime, at 50 %.
-#include "apuracaoFixtures.h"
-#include "tests/reports/documentosTeste.h"
+#include "escala1236Teste.h"
 
-#include "components/qxEdit.h"
 #include "data/kvSql.h"
-#include "foundation/kvDialogos.h"
-#include "foundation/kvNumeros.h"
-#include "foundation/uGlobal.h"
-#include "payroll/uProcessarSalario.h"
-#include "registry/uJornadaTrabalho1236.h"
-#include "screens/uPesquisaLista.h"
 #include "timesheet/uApurarHoraExtra1236.h"
 #include "timesheet/uApurarHorasAtraso.h"
 
 #include <QCheckBox>
-#include <QFileInfo>
-#include <QListWidget>
-#include <QLocale>
-#include <QPushButton>
-#include <QRadioButton>
 #include <QRegularExpression>
-#include <QSqlQuery>
-#include <QSqlRecord>
 #include <QTabBar>
 #include <QTabWidget>
-#include <QTableView>
-#include <QTemporaryDir>
-#include <QTest>
 #include <QToolButton>
 
 using namespace kvtest;
 
 namespace {
 
-class Escala1236Feriados : public TesteDocumentos
+class Escala1236Feriados : public TesteEscala1236
 {
 protected:
     void SetUp() override
     {
-        TesteDocumentos::SetUp();
+        TesteEscala1236::SetUp();
         if (IsSkipped() || HasFailure())
             return;
-        dm().ComandoExec("insert into Empregdr (Codigo, Nome, Estado, Id_Municipio) values (1, 'Empregador', 'SP', ?)",
-                         {MUNICIPIO_TESTE});
-        Insere(dm(), "Empregad",
-               {{"Matricula", 1}, {"Codigo", 1}, {"Nome", QStringLiteral("Cuidadora")},
-                {"Dt_Admissao", QDate(2026, 4, 1)}, {"Dt_FGTS", QDate(2026, 4, 1)}, {"Salario", 2600.0},
-                {"Prazo_Contrato", 0}});
-        HistoricoSalario(dm(), 1, QDate(2026, 4, 1), 2600);
         // her schedule, registered on its screen: "Exemplo 3 (07:00 às 19:00)"
-        TfJornadaTrabalho1236 j(nullptr, &dm());
-        j.edMatricula->setText("1");
-        j.edNome->setText("Cuidadora");
-        j.show();
-        QTest::mouseClick(j.rbExemplos.at(2), Qt::LeftButton);
-        QTest::mouseClick(j.btnGravar, Qt::LeftButton);
-        ASSERT_EQ(mensagens, QStringList{"Operação concluída!"});
-        mensagens.clear();
-    }
-    // As a user fills a box: focus, the old text selected, the new one, Tab.
-    static void digita(QLineEdit *e, const QString &texto)
-    {
-        e->setFocus(Qt::TabFocusReason);
-        e->selectAll();
-        QTest::keyClicks(e, texto);
-        QTest::keyClick(e, Qt::Key_Tab);
-    }
-    static void ativa(QWidget &w)
-    {
-        w.show();
-        w.activateWindow();
-        ASSERT_TRUE(QTest::qWaitForWindowActive(&w));
+        CadastraEscala(1, QStringLiteral("Cuidadora"), QDate(2026, 4, 1), 2600, 3);
     }
     // April 2026 of the caregiver opened on a reckoning screen.
-    static void abreAbril(TfApurarPadrao &t)
-    {
-        digita(t.edMatricula, "1");
-        digita(t.edMes, "4");
-        digita(t.edAno, "2026");
-    }
-    static QString celula(const TfApurarPadrao &t, int dia, int coluna)
-    {
-        return t.grdData->model()->index(dia - 1, coluna).data().toString();
-    }
+    static void abreAbril(TfApurarPadrao &t) { abreMes(t, 1, QDate(2026, 4, 1)); }
     // A day of April double-clicked on the grid, its times typed, "Registrar".
     static void digitaDia(TfApurarPadrao &t, int dia, const QString &entrada, const QString &saida)
     {
-        const QModelIndex ix = t.grdData->model()->index(dia - 1, 0);
-        t.grdData->scrollTo(ix);
-        const QPoint p = t.grdData->visualRect(ix).center();
-        QTest::mouseClick(t.grdData->viewport(), Qt::LeftButton, {}, p);
-        QTest::mouseDClick(t.grdData->viewport(), Qt::LeftButton, {}, p);
-        ASSERT_EQ(t.edData->text(), QDate(2026, 4, dia).toString("dd/MM/yyyy"));
-        ASSERT_TRUE(t.edEntReg1->isEnabled());
-        digita(t.edEntReg1, entrada);
-        digita(t.edSaiReg1, saida);
-        QTest::mouseClick(t.btnRegistrar, Qt::LeftButton);
-    }
-    QSqlRecord linha(const QString &sql)
-    {
-        TConsultaBanco q = dm().Executa(sql);
-        if (!q.next()) {
-            ADD_FAILURE() << "sem linha: " << sql.toStdString();
-            return {};
-        }
-        return q.record();
-    }
-    static QString coluna(const QSqlRecord &r, const char *nome)
-    {
-        return Valor(NumeroDeValor(r.value(QLatin1String(nome))));
+        TesteEscala1236::digitaDia(t, QDate(2026, 4, dia), entrada, saida);
     }
 };
 
@@ -193,14 +116,8 @@ TEST_P(Escala1236Feriados, AbrilDaGradeAoContrachequeEAoDAE)
     s.chkContrachequeRecibo->setChecked(false);
     mensagens.clear();
     s.btnProcessar->click();
-    QString contracheque, espelho;
-    for (int i = 0; i < s.listDocumentos->count(); ++i) {
-        const QString f = s.listDocumentos->item(i)->text();
-        if (QFileInfo(f).fileName() == "2026_04_ContrachequeGeral_Salario_Cuidadora.pdf")
-            contracheque = f;
-        if (QFileInfo(f).fileName() == "2026_04_Espelho_DAE_Salario_Cuidadora.pdf")
-            espelho = f;
-    }
+    const QString contracheque = Documento(s, "2026_04_ContrachequeGeral_Salario_Cuidadora.pdf");
+    const QString espelho = Documento(s, "2026_04_Espelho_DAE_Salario_Cuidadora.pdf");
     ASSERT_FALSE(contracheque.isEmpty()) << mensagens.join('|').toStdString();
     ASSERT_FALSE(espelho.isEmpty());
 
