@@ -207,7 +207,8 @@ TEST_P(Contracheque, SalarioTodasAsLinhasNaOrdem)
                       {"Vr_Horas_Atraso", 4.0},    {"Rep_INSS_Salarios", 0.0},  {"Rep_INSS_Ferias", 6.5},
                       {"Qt_Hora_Ad_Noturno", 1234.5}, {"Vr_Ad_Noturno", 33.3},  {"DSR_Ad_Noturno", 5.0},
                       {"Vr_Salario_Familia", 40.0}, {"Descontos", 99.0}});
-    // two overtime groups: 1 hour at 50 % by day, 1,5 hours at 50 + 20 % by night
+    // two overtime groups: 1 hour at 50 % by day, 1,5 hours at 50 % and 20 %
+    // by night, paid at 1,5 x 1,2: 80 %
     HoraExtra(QDate(2024, 5, 6), "D", 50, 0, 1, 10, 2);
     HoraExtra(QDate(2024, 5, 7), "N", 50, 20, 1.5, 20, 0);
 
@@ -217,7 +218,7 @@ TEST_P(Contracheque, SalarioTodasAsLinhasNaOrdem)
                                  QString::fromUtf8("2|Reposição do INSS sobre Férias|6.50|0.00"),
                                  QString::fromUtf8("3|Horas Extras Diurnas (1,00 hora a 50,00% )|10.00|0.00"),
                                  QString::fromUtf8("4|DSR sobre Horas Extras Diurnas (1,00 hora a 50,00% )|2.00|0.00"),
-                                 QString::fromUtf8("5|Horas Extras Noturnas (1,50 horas a 70,00% )|20.00|0.00"),
+                                 QString::fromUtf8("5|Horas Extras Noturnas (1,50 horas a 80,00% )|20.00|0.00"),
                                  QString::fromUtf8("6|Adicional Noturno (1.234,50 horas)|33.30|0.00"),
                                  QString::fromUtf8("7|DSR sobre Adicional Noturno|5.00|0.00"),
                                  QString::fromUtf8("8|Salário-família|40.00|0.00"),
