@@ -169,7 +169,7 @@ bool TCalculoSalario::Sentinela() const
 
 bool TCalculoSalario::MesTrintaDias() const
 {
-    return Configuracoes().ObservarESocial && prvPrimeiroDia >= QDate(2015, 10, 1);
+    return MesSalarioTrintaDias(prvPrimeiroDia, Configuracoes().ObservarESocial);
 }
 
 void TCalculoSalario::ApuraDiasSalario()

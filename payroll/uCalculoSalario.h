@@ -209,8 +209,7 @@ public:
     QDate UltimoDia() const { return prvUltimoDia; }
 
 private:
-    // The month counted as 30 days: under the eSocial rule ("Observar
-    // eSocial", from 10/2015), as the vacation of the month is priced.
+    // The month counted as 30 days (MesSalarioTrintaDias, rules/uRegrasDiasMes.h).
     bool MesTrintaDias() const;
     double PagamentoDiasAfastamento(int dias, const QString &item) const;
     void CalculaSalarioMaternidade();

@@ -7,6 +7,11 @@
 #include <QPair>
 #include <algorithm>
 
+bool MesSalarioTrintaDias(const QDate &dia, bool observarESocial)
+{
+    return observarESocial && dia >= QDate(2015, 10, 1);
+}
+
 TMesSalario::TMesSalario(const QDate &dia, bool trintaDias)
     : prvPrimeiro(PrimeiroDiaMes(dia)), prvUltimo(UltimoDiaMes(dia)), prvTrintaDias(trintaDias)
 {
@@ -90,8 +95,9 @@ TDiasSalarioMes DiasSalarioMes(const TMesSalario &mes, const TTrechoDias &contra
 
     // the days left to the salary, each priced at its own date
     auto coberto = [](const QDate &d, const QList<TTrechoDias> &trechos) {
-        return std::any_of(trechos.begin(), trechos.end(),
-                           [&](const TTrechoDias &t) { return t.De.isValid() && t.Ate.isValid() && t.De <= d && d <= t.Ate; });
+        return std::any_of(trechos.begin(), trechos.end(), [&](const TTrechoDias &t) {
+            return t.De.isValid() && t.Ate.isValid() && t.De <= d && d <= t.Ate;
+        });
     };
     for (const QDate &d : mes.DiasPagos(c))
         if (!coberto(d, ferias) && !coberto(d, afastamentos))

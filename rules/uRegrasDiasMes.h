@@ -25,6 +25,11 @@ struct TTrechoDias
     QDate De, Ate;
 };
 
+// The salary run's month: of 30 days under the eSocial rule ("Observar
+// eSocial" ticked, from 10/2015), as the vacation of the month is priced;
+// the calendar month before it or without it.
+bool MesSalarioTrintaDias(const QDate &dia, bool observarESocial);
+
 class TMesSalario
 {
 public:
