@@ -8,6 +8,7 @@
 #include "foundation/kvNumeros.h"
 #include "rules/uRegrasAfastamentos.h"
 #include "rules/uRegrasConsultas.h"
+#include "rules/uRegrasDiasMes.h"
 #include "rules/uRegrasEmpregado.h"
 #include "rules/uRegrasFeriados.h"
 #include "rules/uRegrasFerias.h"
@@ -135,18 +136,21 @@ void TCalculoFerias::CalculaSalarioFerias()
     if (r.QtDiasFracionados <= 0)
         return;
     ApuraDiasMeses(e.DtIniFerias, r.DtFimFerias);
-    if (RegraESocial(e)) {
-        r.SalarioFerias =
-            Arredonda(DivideCalculo(e.Salario, 30, QStringLiteral("salário de férias")) * (r.DiasInicio + r.DiasFim), 2);
-        return;
-    }
-    r.SalarioFerias =
-        Arredonda(DivideCalculo(e.Salario, e.DtIniFerias.daysInMonth(), QStringLiteral("salário de férias")) *
-                      r.DiasInicio,
-                  2) +
-        Arredonda(DivideCalculo(e.Salario, r.DtFimFerias.daysInMonth(), QStringLiteral("salário de férias")) *
-                      r.DiasFim,
-                  2);
+    const THistoricoSalario historico(prvDm, e.Matricula, e.Salario);
+    r.SalarioFerias = ValorDiasFerias([&](const QDate &d) { return historico.SalarioEm(d); }, e.DtIniFerias,
+                                      r.DtFimFerias, QStringLiteral("salário de férias"));
+}
+
+double TCalculoFerias::ValorDiasFerias(const std::function<double(const QDate &)> &valorDia, const QDate &ini,
+                                       const QDate &fim, const QString &item) const
+{
+    // under the eSocial rule every day is 1/30 of the salary (CLT art. 142);
+    // otherwise each month's days over its calendar days
+    if (RegraESocial(prvEntrada))
+        return Arredonda(ValorDias(valorDia, DiasDoTrecho({ini, fim}), 30, item), 2);
+    const QDate fimMes = UltimoDiaMes(ini);
+    return Arredonda(ValorDias(valorDia, DiasDoTrecho({ini, std::min(fim, fimMes)}), ini.daysInMonth(), item), 2) +
+           Arredonda(ValorDias(valorDia, DiasDoTrecho({fimMes.addDays(1), fim}), fim.daysInMonth(), item), 2);
 }
 
 void TCalculoFerias::CalculaMediaHorasExtras()

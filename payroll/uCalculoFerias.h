@@ -12,6 +12,7 @@
 #include <QDate>
 #include <QString>
 #include <QStringList>
+#include <functional>
 
 class TfdmKelvaran;
 
@@ -20,7 +21,9 @@ struct TEntradaFerias
 {
     QString Matricula;
     QDate DtAdmissao;
-    // The salary in force for the vacation (see SalarioBaseFerias).
+    // The salary in force for the vacation (see SalarioBaseFerias): each day
+    // is priced at the salary the history gives it, this one where the
+    // history gives none.
     double Salario = 0;
     // Weekly hours (44 when the employee has none or the standard is asked for).
     double CargaHoraria = 44;
@@ -137,6 +140,10 @@ public:
 
 private:
     int DiasLicencaPeriodo(const QString &tipo);
+    // The pay of the days of [ini, fim], `valorDia` giving each day's
+    // monthly amount (the salary in force on it), rounded to cents.
+    double ValorDiasFerias(const std::function<double(const QDate &)> &valorDia, const QDate &ini, const QDate &fim,
+                           const QString &item) const;
     int DiasMesmaFerias();
 
     TfdmKelvaran &prvDm;

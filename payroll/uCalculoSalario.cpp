@@ -12,6 +12,7 @@
 #include "payroll/uReprocessarFerias.h"
 #include "rules/uRegrasAfastamentos.h"
 #include "rules/uRegrasComum.h"
+#include "rules/uRegrasDiasMes.h"
 #include "rules/uRegrasConsultas.h"
 #include "rules/uRegrasEmpregado.h"
 #include "rules/uRegrasFamiliaSindical.h"
@@ -38,11 +39,6 @@ const QString MSG_APOS_DEMISSAO = QStringLiteral("Data de referência posterior 
 double valorConfiguracao(const QString &texto)
 {
     return TextoFloat(FormataNumero(texto, 2));
-}
-
-QString primeiroCampo(const QString &texto)
-{
-    return PegaCampo(texto, 1, QLatin1Char(';'));
 }
 
 } // namespace
@@ -141,6 +137,7 @@ void TCalculoSalario::LimpaValores()
     limpo.DiasAuxilioDoenca = R.DiasAuxilioDoenca;
     limpo.DiasAuxilioAcidentario = R.DiasAuxilioAcidentario;
     limpo.DiasSalario = R.DiasSalario;
+    limpo.DatasSalario = R.DatasSalario;
     limpo.INSSFeriasEmp = R.INSSFeriasEmp;
     limpo.INSSFeriasPat = R.INSSFeriasPat;
     limpo.VrFeriasGozadasMes = R.VrFeriasGozadasMes;
@@ -170,31 +167,31 @@ bool TCalculoSalario::Sentinela() const
     return R.DiasSalario == DIAS_ANTES_ADMISSAO || R.DiasSalario == DIAS_APOS_DEMISSAO;
 }
 
+bool TCalculoSalario::MesTrintaDias() const
+{
+    return MesSalarioTrintaDias(prvPrimeiroDia, Configuracoes().ObservarESocial);
+}
+
 void TCalculoSalario::ApuraDiasSalario()
 {
-    R.DiasNoMes = 30;
+    const TMesSalario mes(prvPrimeiroDia, MesTrintaDias());
+    R.DiasNoMes = mes.Divisor();
     R.MesAdmissao = R.MesRescisao = false;
     R.INSSFeriasEmp = R.INSSFeriasPat = R.ValorGPS = R.BaseINSSFerias = 0;
     R.VrFeriasGozadasMes = R.VrAdicionalFeriasGozadasMes = 0;
-    R.DiasLicMat = R.DiasLicNRemun = R.DiasAuxilioDoenca = R.DiasAuxilioAcidentario = 0;
+    R.DiasFerias = R.DiasLicMat = R.DiasLicNRemun = R.DiasAuxilioDoenca = R.DiasAuxilioAcidentario = 0;
+    R.DatasSalario.clear();
     R.Mensagem.clear();
     QDate S = prvPrimeiroDia, E = prvUltimoDia;
     const QString &mat = Entrada.Matricula;
-
-    R.DiasFerias = primeiroCampo(VerificaFerias(prvDm, mat, S, E)).toInt();
-    if (R.DiasFerias > 0)
-        R.DiasNoMes = prvPrimeiroDia.daysInMonth();
 
     if (Entrada.DtAdmissao.isValid() && Entrada.DtAdmissao > E) {
         R.DiasSalario = DIAS_ANTES_ADMISSAO;
         R.Mensagem = MSG_ANTES_ADMISSAO;
         return;
     }
-    qint64 c = 0;
     if (Entrada.DtAdmissao.isValid() && Entrada.DtAdmissao > S) {
         R.MesAdmissao = true;
-        R.DiasNoMes = prvPrimeiroDia.daysInMonth();
-        c = S.daysTo(Entrada.DtAdmissao);
         S = Entrada.DtAdmissao;
     }
 
@@ -205,7 +202,6 @@ void TCalculoSalario::ApuraDiasSalario()
         if (T.isValid()) {
             if (T.year() == prvAnoNum && T.month() == prvMesNum) {
                 R.MesRescisao = true;
-                c += T.daysTo(prvUltimoDia);
                 E = T;
             } else if (T < S) {
                 R.DiasSalario = DIAS_APOS_DEMISSAO;
@@ -215,21 +211,28 @@ void TCalculoSalario::ApuraDiasSalario()
         }
     }
 
-    const QString fev = QStringLiteral("N");
-    R.DiasLicMat = VerificaLicencaMaternidade(prvDm, mat, S, E, fev);
-    R.DiasLicNRemun = VerificaLicencaNaoRemunerada(prvDm, mat, S, E, fev);
-    R.DiasAuxilioDoenca = VerificaAuxilioDoenca(prvDm, mat, S, E, fev);
-    R.DiasAuxilioAcidentario = VerificaAcidenteTrabalho(prvDm, mat, S, E, fev);
-    if (R.DiasLicMat > 0 || R.DiasLicNRemun > 0 || R.DiasAuxilioDoenca > 0 || R.DiasAuxilioAcidentario > 0)
-        R.DiasNoMes = prvPrimeiroDia.daysInMonth();
-
-    qint64 dias = R.DiasNoMes - c - R.DiasFerias - R.DiasLicMat - R.DiasLicNRemun - R.DiasAuxilioDoenca -
-                  R.DiasAuxilioAcidentario;
-    if (dias < 0)
-        dias = 0;
-    if (dias > 30 && !R.MesRescisao)
-        dias = 30;
-    R.DiasSalario = int(dias);
+    // the days of the contract in the month less the vacation (each of its
+    // days) and the leaves (as the month counts them)
+    const QList<TTrechoDias> ferias = TrechosFerias(prvDm, mat, S, E);
+    for (const TTrechoDias &f : ferias)
+        R.DiasFerias += DiasCorridos(f, S, E);
+    const QList<TTrechoDias> licMat = TrechosLicencaMaternidade(prvDm, mat, S, E);
+    const QList<TTrechoDias> licNRemun = TrechosLicencaEmpregado(prvDm, mat, QStringLiteral("21"), S, E);
+    const QList<TTrechoDias> auxDoenca = TrechosAuxilioDoenca(prvDm, mat, S, E);
+    const QList<TTrechoDias> acidente = TrechosLicencaEmpregado(prvDm, mat, QStringLiteral("01"), S, E);
+    auto dias = [&](const QList<TTrechoDias> &trechos) {
+        int n = 0;
+        for (const TTrechoDias &t : trechos)
+            n += mes.Dias(t);
+        return n;
+    };
+    R.DiasLicMat = dias(licMat);
+    R.DiasLicNRemun = dias(licNRemun);
+    R.DiasAuxilioDoenca = dias(auxDoenca);
+    R.DiasAuxilioAcidentario = dias(acidente);
+    const TDiasSalarioMes salario = DiasSalarioMes(mes, {S, E}, ferias, licMat + licNRemun + auxDoenca + acidente);
+    R.DiasSalario = salario.Dias;
+    R.DatasSalario = salario.Datas;
 
     if (R.DiasFerias > 0) {
         R.INSSFeriasEmp = RecuperaINSSFerias(prvDm, mat, prvAno, prvMes, QStringLiteral("Empregado"));
@@ -422,11 +425,11 @@ void TCalculoSalario::CalculaMovimentos()
 void TCalculoSalario::CalculaFaltas()
 {
     const QString &mat = Entrada.Matricula;
-    R.NumFaltas = VerificaDiasFaltas(prvDm, mat, prvPrimeiroDia, prvUltimoDia);
-    int divisor = prvPrimeiroDia.daysInMonth();
-    if (prvPrimeiroDia < QDate(2015, 10, 1) && R.NumFaltas >= 30)
-        divisor = R.DiasNoMes;
-    R.Faltas = Arredonda(DivideCalculo(Entrada.Salario, divisor, QStringLiteral("faltas")) * R.NumFaltas, 2);
+    // a day of absence is a day of the month (1/30 of the salary in a month
+    // of 30 days): no more days than the salary pays, nor more money
+    R.NumFaltas = std::min(VerificaDiasFaltas(prvDm, mat, prvPrimeiroDia, prvUltimoDia), std::max(0, R.DiasSalario));
+    R.Faltas = std::min(
+        Arredonda(DivideCalculo(Entrada.Salario, R.DiasNoMes, QStringLiteral("faltas")) * R.NumFaltas, 2), R.Salario);
     R.QtHorasAtraso = VerificaHorasAtraso(prvDm, mat, prvPrimeiroDia, prvUltimoDia);
     R.Atrasos = Arredonda(R.QtHorasAtraso * CalculaSalarioHora(prvDm, mat, DataTexto(prvUltimoDia)), 2);
 }
@@ -544,11 +547,11 @@ void TCalculoSalario::CalculaSalario()
     CalculaSalarioMaternidade();
     CalculaAuxilioAcidentario();
 
-    R.Salario = R.DiasSalario > 0
-                    ? Arredonda(DivideCalculo(contratual, R.DiasNoMes, QStringLiteral("salário dos dias")) *
-                                    R.DiasSalario,
-                                2)
-                    : 0;
+    // each day at the salary in force on it
+    R.Salario = R.DiasSalario > 0 ? Arredonda(ValorDias(THistoricoSalario(prvDm, mat, contratual), R.DatasSalario,
+                                                       R.DiasNoMes, QStringLiteral("salário dos dias")),
+                                             2)
+                                  : 0;
     const double W = R.Salario;
 
     CalculaMovimentos();

@@ -96,11 +96,13 @@ struct TDiferencasMedias
 // Everything the month's computation works out.
 struct TResultadoSalario
 {
-    // days (ApuraDiasSalario)
+    // days (ApuraDiasSalario): the month's divisor (30, or the calendar
+    // days when the month is not counted as 30 days, rules/uRegrasDiasMes.h)
     int DiasNoMes = 30;
     bool MesAdmissao = false, MesRescisao = false;
     int DiasFerias = 0, DiasLicMat = 0, DiasLicNRemun = 0, DiasAuxilioDoenca = 0, DiasAuxilioAcidentario = 0;
     int DiasSalario = 0;
+    QList<QDate> DatasSalario;  // the day each day of salary is priced at
     double INSSFeriasEmp = 0, INSSFeriasPat = 0;
     double VrFeriasGozadasMes = 0, VrAdicionalFeriasGozadasMes = 0, BaseINSSFerias = 0;
 
@@ -207,6 +209,8 @@ public:
     QDate UltimoDia() const { return prvUltimoDia; }
 
 private:
+    // The month counted as 30 days (MesSalarioTrintaDias, rules/uRegrasDiasMes.h).
+    bool MesTrintaDias() const;
     double PagamentoDiasAfastamento(int dias, const QString &item) const;
     void CalculaSalarioMaternidade();
     void CalculaAuxilioAcidentario();

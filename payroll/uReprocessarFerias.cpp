@@ -7,12 +7,14 @@
 #include "foundation/kvNumeros.h"
 #include "foundation/uGlobal.h"
 #include "rules/uRegrasComum.h"
+#include "rules/uRegrasDiasMes.h"
 #include "rules/uRegrasEmpregado.h"
 #include "rules/uRegrasFerias.h"
 #include "rules/uRegrasHoraExtra.h"
 #include "rules/uRegrasMovimentos.h"
 
 #include <QVariant>
+#include <algorithm>
 
 namespace {
 
@@ -177,8 +179,19 @@ void CalculaDiferencasFeriasMes(TfdmKelvaran &dm, const QString &Matricula, cons
     // date, each at the salary in force on it; one that took effect on or
     // before the start (registered after the vacation was paid) re-prices
     // every day; one after the vacation's end, none.
-    const QList<QDate> alteracoes = DatasHistoricoSalario(dm, Matricula);
-    const auto salarioEm = [&](const QDate &dia) { return RecuperaSalario(dm, Matricula, DataTexto(dia)); };
+    const THistoricoSalario historico(dm, Matricula, RecuperaSalarioAtual(dm, Matricula));
+    const QList<QDate> alteracoes = historico.Alteracoes();
+    const auto salarioEm = [&](const QDate &dia) { return historico.SalarioEm(dia); };
+    // what the days of [ini, fim] are worth now, each at the salary in force
+    // on it, not rounded
+    const QString itemSalario = QStringLiteral("salário de férias");
+    const auto valorAgora = [&](const QDate &ini, const QDate &fim) {
+        if (Flag != QLatin1String("N"))
+            return ValorDias(historico, DiasDoTrecho({ini, fim}), 30, itemSalario);
+        const QDate fimMes = UltimoDiaMes(ini);
+        return ValorDias(historico, DiasDoTrecho({ini, std::min(fim, fimMes)}), ini.daysInMonth(), itemSalario) +
+               ValorDias(historico, DiasDoTrecho({fimMes.addDays(1), fim}), fim.daysInMonth(), itemSalario);
+    };
     // The days enjoyed after the concession period are paid twice, the sold
     // days included, as the vacation payment computes it: each vacation's
     // pay by the share of its days that lie after that period.
@@ -218,23 +231,13 @@ void CalculaDiferencasFeriasMes(TfdmKelvaran &dm, const QString &Matricula, cons
             }
             continue;
         }
-        // the days from the raise: what they are worth now, each stretch at
-        // its salary, less what the vacation paid for them (its share of the
-        // days); the thirds are the third of that difference
-        const double dias = double(l.ini.daysTo(l.fim) + 1);
-        const double parte = double(reajuste.daysTo(l.fim) + 1) / dias;
-        double repreco = 0;
-        for (QDate de = reajuste; de <= l.fim;) {
-            QDate ate = l.fim;
-            for (const QDate &d : alteracoes)
-                if (d > de && d <= l.fim) {
-                    ate = d.addDays(-1);
-                    break;
-                }
-            repreco += CalculaSalarioFeriasDias(Flag, salarioEm(de), de, ate);
-            de = ate.addDays(1);
-        }
-        const double difPagamento = Arredonda(repreco + (h + a) * parte - l.pagamento * parte, 2);
+        // the days from the raise: the vacation now, each day at the salary
+        // in force on it, less what it paid, so each day from the raise adds
+        // (new - old) / 30 (none when the vacation was priced with the raise
+        // already); the thirds are the third of that difference. The sold
+        // days, priced at one salary, by the share of the days from the raise.
+        const double difPagamento = Arredonda(valorAgora(l.ini, l.fim) + h + a - l.pagamento, 2);
+        const double parte = double(reajuste.daysTo(l.fim) + 1) / double(l.ini.daysTo(l.fim) + 1);
         const double difAbono = cargaHoraria > 25 ? Arredonda((abonoLinha - l.abono) * parte, 2) : 0.0;
         pagamento += l.pagamento + difPagamento;
         terco += l.terco + CalculaTerco(difPagamento);

@@ -21,6 +21,7 @@
 #include "rules/uRegrasAfastamentos.h"
 #include "rules/uRegrasComum.h"
 #include "rules/uRegrasConsultas.h"
+#include "rules/uRegrasDiasMes.h"
 #include "rules/uRegrasEmpregado.h"
 #include "rules/uRegrasFeriados.h"
 #include "rules/uRegrasFerias.h"
@@ -708,9 +709,14 @@ QString TfdmRave::eSocial_ResumoFolha(const QString &CoEmpregador, const QString
                 if (!baseComFerias)
                     ferias = RecuperaBaseCalculoFerias(dm, mat, anoTexto, mesTexto);
             }
-            const int diasLicenca = VerificaLicencaMaternidade(dm, mat, primeiro, ultimo, QStringLiteral("N"));
+            // the leave's days as the salary run counts them
+            const TMesSalario mesSalario(primeiro,
+                                         MesSalarioTrintaDias(primeiro, glbObservarESocial == QLatin1String("1")));
+            int diasLicenca = 0;
+            for (const TTrechoDias &t : TrechosLicencaMaternidade(dm, mat, primeiro, ultimo))
+                diasLicenca += mesSalario.Dias(t);
             if (diasLicenca > 0)
-                maternidade = Arredonda(RecuperaSalario(dm, mat, DataTexto(ultimo)) / primeiro.daysInMonth() *
+                maternidade = Arredonda(RecuperaSalario(dm, mat, DataTexto(ultimo)) / mesSalario.Divisor() *
                                             diasLicenca,
                                         2);
             mensal = ferias;

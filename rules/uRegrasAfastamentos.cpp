@@ -35,6 +35,32 @@ int ContaFaltas(TfdmKelvaran &dm, const QString &matricula, const QDate &ini, co
     return q.next() ? q.value(0).toInt() : 0;
 }
 
+// The selects of the employee's leave rows (start and end in columns 1 and
+// 2): the counts and the stretches read the same, so a run reads them once.
+const QString SQL_LICENCA = QStringLiteral(" select Matricula       , Dt_Inicio       , Dt_Fim    from Licenca "
+                                           "  where Matricula  = ?    and Tipo       = ? "
+                                           " order by Matricula, Dt_Inicio ");
+const QString SQL_LIC_MAT = QStringLiteral(" select Matricula       , Dt_Inicio       , Dt_Fim    from Lic_Mat "
+                                           "  where Matricula  = ?  order by Matricula, Dt_Inicio ");
+const QString SQL_A_DOENCA = QStringLiteral(" select Matricula       , Dt_Inicio       , Dt_Fim    from A_Doenca "
+                                            "  where Matricula = ?  order by Matricula, Dt_Inicio ");
+
+QList<TTrechoDias> Trechos(TfdmKelvaran &dm, const QString &sql, const QVariantList &parametros, const QDate &de,
+                           const QDate &ate)
+{
+    QList<TTrechoDias> trechos;
+    TConsultaBanco q = dm.Executa(sql, parametros);
+    while (q.next()) {
+        const QDate inicio = DataDeValor(q.value(1)), fim = DataDeValor(q.value(2));
+        if (!inicio.isValid() || !fim.isValid())
+            continue;
+        const TTrechoDias t{std::max(inicio, de), std::min(fim, ate)};
+        if (t.De <= t.Ate)
+            trechos << t;
+    }
+    return trechos;
+}
+
 bool NoMes(const QDate &d, int mes, int ano)
 {
     return d.month() == mes && d.year() == ano;
@@ -131,11 +157,7 @@ int VerificaDiasFaltasSemDSR(TfdmKelvaran &dm, const QString &pMatricula, const 
 int VerificaLicencaEmpregado(TfdmKelvaran &dm, const QString &pMatricula, const QString &pTipo,
                              const QDate &pDtIniRef, const QDate &pDtFimRef, const QString &AAjustaFevereiro)
 {
-    return ContaLicencas(dm,
-                         QStringLiteral(" select Matricula       , Dt_Inicio       , Dt_Fim    from Licenca "
-                                        "  where Matricula  = ?    and Tipo       = ? "
-                                        " order by Matricula, Dt_Inicio "),
-                         {InteiroRef(pMatricula), pTipo}, pDtIniRef, pDtFimRef, AAjustaFevereiro);
+    return ContaLicencas(dm, SQL_LICENCA, {InteiroRef(pMatricula), pTipo}, pDtIniRef, pDtFimRef, AAjustaFevereiro);
 }
 
 int VerificaLicencaNaoRemunerada(TfdmKelvaran &dm, const QString &pMatricula, const QDate &pDtIniRef,
@@ -159,19 +181,31 @@ int VerificaAcidenteTrabalho(TfdmKelvaran &dm, const QString &pMatricula, const 
 int VerificaLicencaMaternidade(TfdmKelvaran &dm, const QString &pMatricula, const QDate &pDtIniRef,
                                const QDate &pDtFimRef, const QString &AAjustaFevereiro)
 {
-    return ContaLicencas(dm,
-                         QStringLiteral(" select Matricula       , Dt_Inicio       , Dt_Fim    from Lic_Mat "
-                                        "  where Matricula  = ?  order by Matricula, Dt_Inicio "),
-                         {InteiroRef(pMatricula)}, pDtIniRef, pDtFimRef, AAjustaFevereiro);
+    return ContaLicencas(dm, SQL_LIC_MAT, {InteiroRef(pMatricula)}, pDtIniRef, pDtFimRef, AAjustaFevereiro);
 }
 
 int VerificaAuxilioDoenca(TfdmKelvaran &dm, const QString &pMatricula, const QDate &pDtIniRef,
                           const QDate &pDtFimRef, const QString &AAjustaFevereiro)
 {
-    return ContaLicencas(dm,
-                         QStringLiteral(" select Matricula       , Dt_Inicio       , Dt_Fim    from A_Doenca "
-                                        "  where Matricula = ?  order by Matricula, Dt_Inicio "),
-                         {InteiroRef(pMatricula)}, pDtIniRef, pDtFimRef, AAjustaFevereiro);
+    return ContaLicencas(dm, SQL_A_DOENCA, {InteiroRef(pMatricula)}, pDtIniRef, pDtFimRef, AAjustaFevereiro);
+}
+
+QList<TTrechoDias> TrechosLicencaEmpregado(TfdmKelvaran &dm, const QString &pMatricula, const QString &pTipo,
+                                           const QDate &pDtIniRef, const QDate &pDtFimRef)
+{
+    return Trechos(dm, SQL_LICENCA, {InteiroRef(pMatricula), pTipo}, pDtIniRef, pDtFimRef);
+}
+
+QList<TTrechoDias> TrechosLicencaMaternidade(TfdmKelvaran &dm, const QString &pMatricula, const QDate &pDtIniRef,
+                                             const QDate &pDtFimRef)
+{
+    return Trechos(dm, SQL_LIC_MAT, {InteiroRef(pMatricula)}, pDtIniRef, pDtFimRef);
+}
+
+QList<TTrechoDias> TrechosAuxilioDoenca(TfdmKelvaran &dm, const QString &pMatricula, const QDate &pDtIniRef,
+                                        const QDate &pDtFimRef)
+{
+    return Trechos(dm, SQL_A_DOENCA, {InteiroRef(pMatricula)}, pDtIniRef, pDtFimRef);
 }
 
 int CalculaAfastamento(TfdmKelvaran &, const QDate &pDtIniAfastamento, const QDate &pDtFimAfastamento,

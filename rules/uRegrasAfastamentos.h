@@ -2,7 +2,10 @@
 // Absences, leaves and service time: the days of a period an employee was
 // absent or on leave (absence register, leaves by type, maternity leave,
 // sick-leave aid) and the days of service. Every call reads the tables again.
+#include "rules/uRegrasDiasMes.h"
+
 #include <QDate>
+#include <QList>
 #include <QString>
 
 class TfdmKelvaran;
@@ -32,6 +35,16 @@ int VerificaLicencaMaternidade(TfdmKelvaran &dm, const QString &pMatricula, cons
                                const QDate &pDtFimRef, const QString &AAjustaFevereiro);
 int VerificaAuxilioDoenca(TfdmKelvaran &dm, const QString &pMatricula, const QDate &pDtIniRef,
                           const QDate &pDtFimRef, const QString &AAjustaFevereiro);
+// The employee's leaves as stretches cut to [pDtIniRef, pDtFimRef], in
+// order: of type `pTipo` (Licenca), maternity leaves (Lic_Mat) and
+// sick-leave aids (A_Doenca). The month's salary counts their days by the
+// rule of the month (rules/uRegrasDiasMes.h).
+QList<TTrechoDias> TrechosLicencaEmpregado(TfdmKelvaran &dm, const QString &pMatricula, const QString &pTipo,
+                                           const QDate &pDtIniRef, const QDate &pDtFimRef);
+QList<TTrechoDias> TrechosLicencaMaternidade(TfdmKelvaran &dm, const QString &pMatricula, const QDate &pDtIniRef,
+                                             const QDate &pDtFimRef);
+QList<TTrechoDias> TrechosAuxilioDoenca(TfdmKelvaran &dm, const QString &pMatricula, const QDate &pDtIniRef,
+                                        const QDate &pDtFimRef);
 // Days of one leave counted in the window's month.
 int CalculaAfastamento(TfdmKelvaran &dm, const QDate &pDtIniAfastamento, const QDate &pDtFimAfastamento,
                        const QDate &pDtIniRef, const QDate &pDtFimRef);

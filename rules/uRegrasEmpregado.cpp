@@ -106,61 +106,70 @@ QString MunicipioEmpregador(TfdmKelvaran &dm, int Matricula)
     return municipio;
 }
 
-namespace {
-
-// The salary of the employee's history row in force on `data` (the latest
-// dated on or before it); without one, when `seguinte`, the salary of the
-// first row after it; 0 when none. The select names no date: a run reads
-// the history of all its employees at once, whatever the date of each.
-double SalarioDoHistorico(TfdmKelvaran &dm, int matricula, const QDate &data, bool seguinte)
+THistoricoSalario::THistoricoSalario(TfdmKelvaran &dm, const QString &AMatricula, double padrao) : prvPadrao(padrao)
 {
-    TConsultaBanco q = dm.Executa(QStringLiteral("select Matricula, Dt_Atualizacao, Salario from Historico "
-                                            "where Matricula = ? order by Matricula, Dt_Atualizacao"),
-                             {matricula});
-    double vigente = 0, posterior = 0;
-    bool temVigente = false, temPosterior = false;
-    while (q.next()) {
-        const QDate d = DataDeValor(q.value(1));
-        if (!d.isValid())
-            continue;
-        if (d <= data) {
-            vigente = NumeroDeValor(q.value(2));
-            temVigente = true;
-        } else if (!temPosterior) {
-            posterior = NumeroDeValor(q.value(2));
-            temPosterior = true;
-        }
-    }
-    return temVigente ? vigente : seguinte && temPosterior ? posterior : 0.0;
-}
-
-} // namespace
-
-QList<QDate> DatasHistoricoSalario(TfdmKelvaran &dm, const QString &AMatricula)
-{
-    // the select of SalarioDoHistorico: a run reads it for its batch at once
+    // The select names no date: a run reads the history of all its
+    // employees at once, whatever the days each one prices.
     TConsultaBanco q = dm.Executa(QStringLiteral("select Matricula, Dt_Atualizacao, Salario from Historico "
                                             "where Matricula = ? order by Matricula, Dt_Atualizacao"),
                              {InteiroRef(AMatricula)});
-    QList<QDate> datas;
     while (q.next())
         if (const QDate d = DataDeValor(q.value(1)); d.isValid())
-            datas << d;
+            prvLinhas.append({d, NumeroDeValor(q.value(2))});
+}
+
+double THistoricoSalario::SalarioAte(const QDate &dia) const
+{
+    double vigente = 0;
+    for (const auto &[d, salario] : prvLinhas) {
+        if (d > dia)
+            break;
+        vigente = salario;
+    }
+    return vigente;
+}
+
+double THistoricoSalario::SalarioEm(const QDate &dia) const
+{
+    double salario = 0;
+    bool achou = false;
+    for (const auto &[d, s] : prvLinhas) {
+        if (d > dia && achou)
+            break;
+        salario = s;
+        achou = true;
+        if (d > dia)
+            break; // none on or before the day: the earliest after it
+    }
+    return salario != 0 ? salario : prvPadrao;
+}
+
+QList<QDate> THistoricoSalario::Alteracoes() const
+{
+    QList<QDate> datas;
+    for (const auto &l : prvLinhas)
+        datas << l.first;
     return datas;
+}
+
+QList<QDate> DatasHistoricoSalario(TfdmKelvaran &dm, const QString &AMatricula)
+{
+    return THistoricoSalario(dm, AMatricula, 0).Alteracoes();
 }
 
 double RecuperaSalarioAnterior(TfdmKelvaran &dm, const QString &AMatricula, const QString &ADataRef)
 {
-    return SalarioDoHistorico(dm, InteiroRef(AMatricula), DataRef(ADataRef), false);
+    InteiroRef(AMatricula);
+    const QDate data = DataRef(ADataRef);
+    return THistoricoSalario(dm, AMatricula, 0).SalarioAte(data);
 }
 
 double RecuperaSalario(TfdmKelvaran &dm, const QString &AMatricula, const QString &ADataRef)
 {
-    const int matricula = InteiroRef(AMatricula);
-    double salario = SalarioDoHistorico(dm, matricula, DataRef(ADataRef), true);
-    if (salario == 0)
-        salario = RecuperaSalarioAtual(dm, AMatricula);
-    return salario;
+    InteiroRef(AMatricula); // a number that is no number is told before the date
+    const QDate data = DataRef(ADataRef);
+    const double salario = THistoricoSalario(dm, AMatricula, 0).SalarioEm(data);
+    return salario != 0 ? salario : RecuperaSalarioAtual(dm, AMatricula);
 }
 
 double RecuperaSalarioAtual(TfdmKelvaran &dm, const QString &AMatricula)

@@ -5,6 +5,7 @@
 #include <QDate>
 #include <QList>
 #include <QString>
+#include <QPair>
 #include <QVariant>
 
 #include <functional>
@@ -39,6 +40,28 @@ QDate InicioFGTSEmpregado(TfdmKelvaran &dm, int matricula);
 // The salary valid at the date ("dd/MM/yyyy"): the latest history change on
 // or before it, else the earliest after it; the current salary when that is 0.
 double RecuperaSalario(TfdmKelvaran &dm, const QString &AMatricula, const QString &ADataRef);
+// The employee's salary history ("Alteração de Salário"), read once: the
+// salary in force on each day, whatever was typed first. Every engine that
+// prices days (the month's salary, a vacation, the termination's balance)
+// asks it day by day, so a raise takes effect on its date.
+class THistoricoSalario
+{
+public:
+    // `padrao`: the salary of a day the history does not price (no history,
+    // or a salary of 0 in it).
+    THistoricoSalario(TfdmKelvaran &dm, const QString &AMatricula, double padrao);
+    // The salary of the latest change on or before `dia`, else of the
+    // earliest after it; `padrao` when that is 0 or there is none.
+    double SalarioEm(const QDate &dia) const;
+    // The salary of the latest change on or before `dia`; 0 when none.
+    double SalarioAte(const QDate &dia) const;
+    // The days the salaries took effect, in order.
+    QList<QDate> Alteracoes() const;
+
+private:
+    QList<QPair<QDate, double>> prvLinhas; // in date order
+    double prvPadrao = 0;
+};
 // The dates of the employee's salary history (the days each salary took
 // effect), in order; none without a history.
 QList<QDate> DatasHistoricoSalario(TfdmKelvaran &dm, const QString &AMatricula);

@@ -351,6 +351,25 @@ QString VerificaFerias(TfdmKelvaran &dm, const QString &pMatricula, const QDate 
     return QString::number(dias) + QLatin1Char(';') + QString::number(pagamento);
 }
 
+QList<TTrechoDias> TrechosFerias(TfdmKelvaran &dm, const QString &pMatricula, const QDate &pDtIniRef,
+                                 const QDate &pDtFimRef)
+{
+    // the select names no date: a run reads the rows of all its employees at once
+    TConsultaBanco q = dm.Executa(QStringLiteral(" select Matricula, Dt_Ini_Ferias, Dt_Fim_Ferias from Ferias "
+                                            "  where Matricula = ? order by Matricula, Dt_Ini_Ferias "),
+                             {InteiroRef(pMatricula)});
+    QList<TTrechoDias> trechos;
+    while (q.next()) {
+        const QDate ini = DataDeValor(q.value(1)), fim = DataDeValor(q.value(2));
+        if (!ini.isValid() || !fim.isValid())
+            continue;
+        const TTrechoDias t{std::max(ini, pDtIniRef), std::min(fim, pDtFimRef)};
+        if (t.De <= t.Ate)
+            trechos << t;
+    }
+    return trechos;
+}
+
 QString ChecaDiaFerias(TfdmKelvaran &dm, const QString &AMatricula, const QString &ADia)
 {
     const QDate dia = DataObrigatoria(ADia);

@@ -3,7 +3,10 @@
 // twelfths of vacation and of the 13th salary over a period, proportional
 // vacation at termination, the current acquisition period and the vacation
 // falling in a month. Every call reads the tables again.
+#include "rules/uRegrasDiasMes.h"
+
 #include <QDate>
+#include <QList>
 #include <QString>
 
 class TfdmKelvaran;
@@ -65,6 +68,10 @@ bool EliminaFerias(TfdmKelvaran &dm, const QString &AMatricula, const QString &A
 // "<days>;<days for pay>" of the vacation in the period's month ("0;0" without
 // vacation); a whole February counts 30 for pay with the commercial month.
 QString VerificaFerias(TfdmKelvaran &dm, const QString &pMatricula, const QDate &pDtIniRef, QDate pDtFimRef);
+// The employee's vacations (the days enjoyed, Dt_Ini_Ferias to
+// Dt_Fim_Ferias) as stretches cut to [pDtIniRef, pDtFimRef], in order.
+QList<TTrechoDias> TrechosFerias(TfdmKelvaran &dm, const QString &pMatricula, const QDate &pDtIniRef,
+                                 const QDate &pDtFimRef);
 // First day of the vacation (registered for the day's month or the one
 // before) that contains the day, or "".
 QString ChecaDiaFerias(TfdmKelvaran &dm, const QString &AMatricula, const QString &ADia);

@@ -9,6 +9,7 @@
 #include "foundation/uGlobal.h"
 #include "rules/uRegrasAfastamentos.h"
 #include "rules/uRegrasConsultas.h"
+#include "rules/uRegrasDiasMes.h"
 #include "rules/uRegrasEmpregado.h"
 #include "rules/uRegrasFamiliaSindical.h"
 #include "rules/uRegrasFerias.h"
@@ -656,30 +657,47 @@ void TCalculoRescisao::CalculaSaldoSalario()
     const QDate T = Entrada.DtRescisao;
     const QDate primeiro = PrimeiroDiaMes(T), ultimo = UltimoDiaMes(T);
     const double S = Entrada.Salario;
-    const int trabalhados = int((Entrada.DtAdmissao > primeiro ? Entrada.DtAdmissao : primeiro).daysTo(T)) + 1;
+    // the month of 30 days ("Utilizar divisor 30 dias nas rescisões"), or
+    // the calendar month: a whole month worked is the salary either way
     LeConfiguracoes();
-    int divisor = T.daysInMonth();
-    if (divisor == 31 && glbMesComercial == QLatin1String("1"))
-        divisor = 30;
+    const TMesSalario mes(T, glbMesComercial == QLatin1String("1"));
+    const int divisor = mes.Divisor();
+    const TTrechoDias contrato{std::max(Entrada.DtAdmissao, primeiro), T};
 
-    R.DiasMaternidade = VerificaLicencaMaternidade(prvDm, Entrada.Matricula, primeiro, ultimo, QStringLiteral("N"));
-    const int auxilio = VerificaAuxilioDoenca(prvDm, Entrada.Matricula, primeiro, ultimo, QStringLiteral("N"));
-    const int acidente = VerificaAcidenteTrabalho(prvDm, Entrada.Matricula, primeiro, ultimo, QStringLiteral("N"));
-    const int ferias = int(campoNumero(VerificaFerias(prvDm, Entrada.Matricula, primeiro, ultimo), 1));
-    R.DiasRescisao = std::max(0, trabalhados - R.DiasMaternidade - auxilio - acidente - ferias);
+    // the days worked up to the termination less the leaves (as the month
+    // counts them) and the vacation (each of its days)
+    const QList<TTrechoDias> maternidade =
+        TrechosLicencaMaternidade(prvDm, Entrada.Matricula, contrato.De, contrato.Ate);
+    const QList<TTrechoDias> auxilio = TrechosAuxilioDoenca(prvDm, Entrada.Matricula, contrato.De, contrato.Ate);
+    const QList<TTrechoDias> acidente =
+        TrechosLicencaEmpregado(prvDm, Entrada.Matricula, QStringLiteral("01"), contrato.De, contrato.Ate);
+    const QList<TTrechoDias> ferias = TrechosFerias(prvDm, Entrada.Matricula, contrato.De, contrato.Ate);
+    auto dias = [&](const QList<TTrechoDias> &trechos) {
+        int n = 0;
+        for (const TTrechoDias &t : trechos)
+            n += mes.Dias(t);
+        return n;
+    };
+    R.DiasMaternidade = dias(maternidade);
+    const int diasAcidente = dias(acidente);
+    const TDiasSalarioMes saldo = DiasSalarioMes(mes, contrato, ferias, maternidade + auxilio + acidente);
+    R.DiasRescisao = saldo.Dias;
 
+    // each day at the salary in force on it
     const QString itemDia = QStringLiteral("saldo de salário");
+    R.VrSalarioMesRescisao =
+        Arredonda(ValorDias(THistoricoSalario(prvDm, Entrada.Matricula, S), saldo.Datas, divisor, itemDia), 2);
+    // a day of absence is a day of the month: no more than the balance pays
     const double dia = DivideCalculo(S, divisor, itemDia);
-    const int faltas = VerificaDiasFaltas(prvDm, Entrada.Matricula, primeiro, ultimo);
+    const int faltas = std::min(VerificaDiasFaltas(prvDm, Entrada.Matricula, primeiro, ultimo), R.DiasRescisao);
     if (faltas > 0)
-        R.VrFaltas = Arredonda(dia * faltas, 2);
+        R.VrFaltas = std::min(Arredonda(dia * faltas, 2), R.VrSalarioMesRescisao);
     const double horasAtraso = VerificaHorasAtraso(prvDm, Entrada.Matricula, primeiro, ultimo);
     if (horasAtraso != 0)
         R.VrAtrasos = Arredonda(horasAtraso * CalculaSalarioHora(prvDm, Entrada.Matricula, DataTexto(T)), 2);
-    R.VrSalarioMesRescisao = Arredonda(dia * R.DiasRescisao, 2);
 
     R.SalarioMaternidade = CalculaSalarioMaternidade(divisor, R.DiasMaternidade, T.month(), T.year(), S);
-    R.AuxilioAcidentario = CalculaAuxilioAcidentario(divisor, acidente, T.month(), T.year(), S);
+    R.AuxilioAcidentario = CalculaAuxilioAcidentario(divisor, diasAcidente, T.month(), T.year(), S);
 
     if (Opcoes.CalcularVTSemConsiderarFaltas)
         R.ValeTransporte = Arredonda(R.VrSalarioMesRescisao * Entrada.AliqVTAtu / 100, 2);

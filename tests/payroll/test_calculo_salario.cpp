@@ -81,7 +81,7 @@ TEST_P(CalculoSalario, DiasDeSalarioDoMes)
 {
     Empregador(dm(), 1, "SP");
     empregado(1, QDate(2020, 1, 1), 3000);   // full month
-    empregado(2, QDate(2024, 3, 11), 3100);  // admission on the 11th of a 31-day month
+    empregado(2, QDate(2024, 3, 11), 3100);  // admission on the 11th of a 31-day month: days 11 to 30
     empregado(3, QDate(2024, 3, 1), 3100);   // admission on the 1st
     empregado(4, QDate(2020, 1, 1), 3000);   // termination on 15/04
     empregado(5, QDate(2024, 4, 10), 3000);  // admission 10/04, termination 20/04
@@ -102,7 +102,8 @@ TEST_P(CalculoSalario, DiasDeSalarioDoMes)
     } casos[] = {
         {1, "3", 30, 30, false, false, 3000, ""},
         {1, "4", 30, 30, false, false, 3000, ""},
-        {2, "3", 31, 21, true, false, 2100, ""},
+        // 3100 / 30 x 20 (it was 3100 / 31 x 21, 2.100,00)
+        {2, "3", 30, 20, true, false, 2066.67, ""},
         {3, "3", 30, 30, false, false, 3100, ""},
         {4, "4", 30, 15, false, true, 1500, ""},
         {5, "4", 30, 11, true, true, 1100, ""},
@@ -199,10 +200,11 @@ TEST_P(CalculoSalario, DeducoesFaltasSatEImpostoMinimo)
     semVale.Previa();
     EXPECT_DOUBLE_EQ(semVale.R.ValeTransporte, 0);
 
+    // a day of absence is 1/30 of the salary (it was 3.100,00 / 31 x 12, 1.200,00)
     TCalculoSalario f = calculo(3, "2016", "3");
     f.Previa();
     EXPECT_EQ(f.R.NumFaltas, 12);
-    EXPECT_DOUBLE_EQ(f.R.Faltas, 1200);  // 3.100,00 / 31 x 12
+    EXPECT_DOUBLE_EQ(f.R.Faltas, 1240);
 
     TCalculoSalario sat = calculo(4, "2024", "3");
     sat.Previa();
@@ -210,12 +212,14 @@ TEST_P(CalculoSalario, DeducoesFaltasSatEImpostoMinimo)
     // 12,156 rounded half up, as the 13th salary's and the termination's
     EXPECT_DOUBLE_EQ(sat.R.SAT, 12.16);
 
-    // 21 days (2.100,00) less 25 absences (2.500,00): no deduction or FGTS
-    // is taken from the negative base
+    // 20 days (2.066,67) and 25 absences: the absences take at most the
+    // days paid (they took 2.500,00 of 2.100,00); no deduction or FGTS is
+    // taken from what is left
     TCalculoSalario neg = calculo(5, "2024", "3");
     neg.Previa();
-    EXPECT_DOUBLE_EQ(neg.R.Salario, 2100);
-    EXPECT_DOUBLE_EQ(neg.R.Faltas, 2500);
+    EXPECT_DOUBLE_EQ(neg.R.Salario, 2066.67);
+    EXPECT_EQ(neg.R.NumFaltas, 20);
+    EXPECT_DOUBLE_EQ(neg.R.Faltas, 2066.67);
     EXPECT_EQ(neg.R.ValeTransporte, 0);
     EXPECT_EQ(neg.R.Moradia, 0);
     EXPECT_EQ(neg.R.BaseFGTS, 0);
@@ -228,6 +232,112 @@ TEST_P(CalculoSalario, DeducoesFaltasSatEImpostoMinimo)
     TCalculoSalario ir1001 = calculo(7, "2024", "3");
     ir1001.Previa();
     EXPECT_DOUBLE_EQ(ir1001.R.ImpostoRenda, 10.01);
+}
+
+// A month is 30 days: a whole month worked is the monthly salary, the days
+// of salary, vacation and leave add up to 30, an absence is 1/30 of the
+// salary and takes at most the days paid, and each day is priced at the
+// salary in force on it. The days printed are the days paid. The figures
+// before, in the comments, counted 31 or 28 days over 30.
+TEST_P(CalculoSalario, MesDeTrintaDias)
+{
+    Empregador(dm(), 1, "SP");
+    auto ferias = [&](int matricula, const QDate &ini, const QDate &fim, double salario, double terco) {
+        Insere(dm(), "Ferias", {{"Matricula", matricula}, {"Ano", ini.year()}, {"Mes", ini.month()}, {"Fracao", 1},
+                                {"Dt_Ini_Ferias", ini}, {"Dt_Fim_Ferias", fim},
+                                {"Dt_Ini_Aquisic", QDate(2025, 3, 3)}, {"Dt_Fim_Aquisic", QDate(2026, 3, 2)},
+                                {"Salario_Ferias", salario}, {"Adicional", terco}, {"Repouso", 0.0},
+                                {"Abono_Pec", 0.0}, {"Qt_Convertida", 0}, {"Qt_Concedida", int(ini.daysTo(fim)) + 1},
+                                {"Ic_Processamento", 1}});
+    };
+    empregado(1, QDate(2025, 3, 3), 3300);
+    ferias(1, QDate(2026, 7, 1), QDate(2026, 7, 20), 2200, 733.33);
+    empregado(2, QDate(2026, 7, 15), 3000);
+    empregado(3, QDate(2023, 5, 2), 2200);
+    Insere(dm(), "Rescisao", {{"Matricula", 3}, {"Dt_Rescisao", QDate(2026, 8, 31)}});
+    empregado(4, QDate(2023, 5, 2), 2200);
+    Insere(dm(), "Rescisao", {{"Matricula", 4}, {"Dt_Rescisao", QDate(2026, 2, 28)}});
+    empregado(5, QDate(2014, 1, 2), 1200);
+    for (int d = 1; d <= 31; ++d)
+        Falta(dm(), 5, QDate(2015, 7, d));
+    // 700,00 up to 09/07/2026, 760,00 from 10/07 (typed after the vacation
+    // of 02 to 17/07 was paid at 700,00)
+    empregado(6, QDate(2025, 3, 3), 760);
+    HistoricoSalario(dm(), 6, QDate(2025, 3, 3), 700);
+    HistoricoSalario(dm(), 6, QDate(2026, 7, 10), 760);
+    ferias(6, QDate(2026, 7, 2), QDate(2026, 7, 17), 373.33, 124.44);
+    empregado(7, QDate(2025, 3, 3), 3000);
+    Licenca(dm(), 7, "21", QDate(2026, 7, 12), QDate(2026, 8, 5));
+    empregado(8, QDate(2025, 3, 3), 3000);
+    FaixaINSS(dm(), QDate(2026, 1, 1), 1, 0, 8475.55, 7.5, 8, 1621); // the ceiling of the leave's pay
+    LicencaMaternidade(dm(), 8, QDate(2026, 6, 20), QDate(2026, 10, 17), 120);
+    empregado(9, QDate(2025, 3, 3), 3000);
+    Falta(dm(), 9, QDate(2026, 7, 31));
+
+    const struct
+    {
+        const char *caso;
+        int matricula;
+        const char *ano, *mes;
+        int dias;
+        double salario;
+        int faltas;
+        double valorFaltas, difFerias, difTerco, outros;
+    } casos[] = {
+        // was 11 days at 3.300,00 / 31, 1.170,97: 3.370,97 in the month with the vacation's 2.200,00
+        {"férias de 01 a 20/07", 1, "2026", "7", 10, 1100.00, 0, 0, 0, 0, 0},
+        // was 17 days over 31, 1.645,16
+        {"admissão em 15/07", 2, "2026", "7", 16, 1600.00, 0, 0, 0, 0, 0},
+        // was 31 days, 2.273,33
+        {"rescisão em 31/08", 3, "2026", "8", 30, 2200.00, 0, 0, 0, 0, 0},
+        {"rescisão em 28/02", 4, "2026", "2", 30, 2200.00, 0, 0, 0, 0, 0},
+        // before the eSocial rule the month is the calendar's: 31 days over
+        // 31; the 31 absences took 1.240,00 of 1.200,00
+        {"31 faltas em 07/2015", 5, "2015", "7", 31, 1200.00, 31, 1200.00, 0, 0, 0},
+        // 01/07 at 700,00 and 18 to 30/07 at 760,00 (was 15 days at 760,00
+        // / 31, 367,74); the 8 vacation days from the raise, 60,00 / 30
+        // each (was 16,01 and 5,34)
+        {"reajuste nas férias", 6, "2026", "7", 14, 352.67, 0, 0, 16.00, 5.33, 0},
+        // 19 days of leave as the month counts them (12 to 30/07)
+        {"licença de 12/07", 7, "2026", "7", 11, 1100.00, 0, 0, 0, 0, 19},
+        // the whole month on maternity leave: the salary (was 31 days, 3.100,00)
+        {"licença-maternidade", 8, "2026", "7", 0, 0, 0, 0, 0, 0, 3000.00},
+        // an absence on the 31st: a day of the month (1/30 of the salary)
+        {"falta no dia 31", 9, "2026", "7", 30, 3000.00, 1, 100.00, 0, 0, 0},
+    };
+    for (const auto &c : casos) {
+        SCOPED_TRACE(c.caso);
+        TCalculoSalario s = calculo(c.matricula, c.ano, c.mes);
+        ASSERT_TRUE(s.Processa());
+        EXPECT_EQ(s.R.DiasNoMes, QString(c.ano) == QLatin1String("2015") ? 31 : 30);
+        EXPECT_EQ(s.R.DiasSalario, c.dias);
+        EXPECT_DOUBLE_EQ(s.R.Salario, c.salario);
+        EXPECT_EQ(s.R.NumFaltas, c.faltas);
+        EXPECT_DOUBLE_EQ(s.R.Faltas, c.valorFaltas);
+        EXPECT_DOUBLE_EQ(s.R.DifFerias.SalarioFerias, c.difFerias);
+        EXPECT_DOUBLE_EQ(s.R.DifFerias.TercoFerias, c.difTerco);
+        if (c.matricula == 7) {
+            EXPECT_EQ(s.R.DiasLicNRemun, int(c.outros));
+        }
+        if (c.matricula == 8) {
+            EXPECT_EQ(s.R.DiasLicMat, 30);
+            EXPECT_DOUBLE_EQ(s.R.SalarioMaternidade, c.outros);
+        }
+        // printed = stored: the payslip's line and the salary row
+        bool linha = false;
+        for (const TLinhaPrevia &l : s.MontaPrevia())
+            if (l.Descricao.endsWith(QStringLiteral("(%1 dias)").arg(c.dias)) && l.Descricao.startsWith("Sal"))
+                linha = l.Credito == c.salario;
+        EXPECT_TRUE(linha);
+        TConsultaBanco q = dm().Executa("select Qt_Dias_Salario, Salario, Faltas, Qt_Faltas from Pagm_Sal "
+                                        "where Matricula = ? and Ano = ? and Mes = ?",
+                                        {c.matricula, QString(c.ano).toInt(), QString(c.mes).toInt()});
+        ASSERT_TRUE(q.next());
+        EXPECT_EQ(q.value(0).toInt(), c.dias);
+        EXPECT_DOUBLE_EQ(NumeroDeValor(q.value(1)), c.salario + s.R.MovimentoSalario);
+        EXPECT_DOUBLE_EQ(NumeroDeValor(q.value(2)), c.valorFaltas);
+        EXPECT_EQ(q.value(3).toInt(), c.faltas);
+    }
 }
 
 // January and February with 3,00 + 4,00 each and a guide minimum of 10,00.
@@ -636,7 +746,8 @@ TEST_P(CalculoSalarioTabelasOficiais, INSSEIRRFSaoOsDasRegras)
 // for the contracted weekly hours and the time the month pays (Lei 8.212
 // art. 28 §3), never to the whole minimum wage: 25 hours are 25/44 of it
 // (1.621,00 in 2026: 921,02), ten days of unpaid leave in March 2024 leave
-// 21/31 of it (1.412,00: 956,52). A base above the floor stays as it is.
+// 20/30 of it (1.412,00: 941,33; over 31 days it was 21/31, 956,52). A base
+// above the floor stays as it is.
 TEST_P(CalculoSalarioTabelasOficiais, PisoDoINSSProporcionalAJornadaEAosDias)
 {
     Empregador(dm(), 1, "");
@@ -654,7 +765,7 @@ TEST_P(CalculoSalarioTabelasOficiais, PisoDoINSSProporcionalAJornadaEAosDias)
         {"25 h a 800,00", "2026", "3", QDate(2026, 2, 2), 800, 25, {}, {}, 921.02, 921.02, 69.07, 73.68},
         // the whole minimum wage gave 105,90 and 112,96
         {"10 dias de licença", "2024", "3", QDate(2023, 1, 2), 1412, 44, QDate(2024, 3, 11), QDate(2024, 3, 20),
-         956.52, 956.52, 71.73, 76.52},
+         941.33, 941.33, 70.59, 75.31},
         {"44 h a 1.000,00", "2026", "3", QDate(2026, 2, 2), 1000, 44, {}, {}, 1621.00, 1621.00, 121.57, 129.68},
     };
     int matricula = 0;
@@ -667,7 +778,7 @@ TEST_P(CalculoSalarioTabelasOficiais, PisoDoINSSProporcionalAJornadaEAosDias)
         if (c.licencaIni.isValid())
             Licenca(dm(), matricula, "21", c.licencaIni, c.licencaFim);
         EXPECT_DOUBLE_EQ(PisoINSS(dm(), c.ano, c.mes, "BR",
-                                  FracaoPisoINSS(c.horas, c.licencaIni.isValid() ? 21 : 31, 31)),
+                                  FracaoPisoINSS(c.horas, c.licencaIni.isValid() ? 20 : 30, 30)),
                          c.piso);
         TCalculoSalario s(dm(), c.ano, c.mes);
         s.Entrada = TCalculoSalario::CarregaEmpregado(dm(), QString::number(matricula), c.ano, c.mes);

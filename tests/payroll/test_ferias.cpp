@@ -94,6 +94,44 @@ TEST_P(FeriasCalculo, SalarioDeFeriasDivididoEntreDoisMeses)
     EXPECT_GT(r.ContribINSSEmpregado, 0);
 }
 
+// Each day of the vacation at the salary in force on it, whatever was typed
+// first: 3.000,00 up to 09/07/2026 and 3.300,00 from 10/07 (the salary at
+// the start month's end, the base the screen loads); 20 days from 01/07
+// are 9 at 3.000,00 and 11 at 3.300,00, 2.110,00 and its third 703,33
+// (the whole vacation at 3.300,00 gave 2.200,00 + 733,33). The sold days
+// stay at the salary base, after the vacation's days.
+TEST_P(FeriasCalculo, CadaDiaPeloSalarioVigente)
+{
+    const struct
+    {
+        const char *caso;
+        bool abono;
+        double salarioFerias, terco, abonoPecuniario;
+    } casos[] = {
+        {"20 dias", false, 2110.00, 703.33, 0},
+        {"20 dias e 10 vendidos", true, 2110.00, 703.33, 1100.00},
+    };
+    for (const auto &c : casos) {
+        SCOPED_TRACE(c.caso);
+        const int m = NovoEmpregado(QDate(2025, 3, 3), 3300);
+        kvtest::HistoricoSalario(dm(), m, QDate(2025, 3, 3), 3000);
+        kvtest::HistoricoSalario(dm(), m, QDate(2026, 7, 10), 3300);
+        TEntradaFerias e = Entrada(m, QDate(2025, 3, 3), SalarioBaseFerias(dm(), QString::number(m),
+                                                                           QDate(2026, 7, 1)),
+                                   QDate(2026, 7, 1), c.abono ? 30 : 20);
+        EXPECT_DOUBLE_EQ(e.Salario, 3300);
+        e.ObservarESocial = true;
+        e.AbonoPecuniario = c.abono;
+        const TResultadoFerias r = Calcula(e);
+        ASSERT_TRUE(r.Calculado) << r.Mensagem.toStdString();
+        EXPECT_EQ(r.DtFimFerias, QDate(2026, 7, 20));
+        EXPECT_DOUBLE_EQ(r.SalarioFerias, c.salarioFerias);
+        EXPECT_DOUBLE_EQ(r.AdicionalFerias, c.terco);
+        EXPECT_DOUBLE_EQ(r.AbonoPecuniario, c.abonoPecuniario);
+        EXPECT_DOUBLE_EQ(r.BaseFGTS, c.salarioFerias + c.terco);
+    }
+}
+
 TEST_P(FeriasCalculo, AbonoPecuniarioETerco)
 {
     // abono days: a third of the days granted, to the nearest day; the

@@ -79,8 +79,8 @@ TEST_P(ImpostoRendaDasFolhas, ReducaoMedidaNoRendimentoTributavel)
                            Gravado("select Imposto_Renda from Ferias where Matricula = ?", e.Matricula.toInt())};
         };
     };
-    // March 2026 (31 days) with one unjustified absence: the absence comes
-    // off the taxable income.
+    // March 2026 with one unjustified absence: the absence comes off the
+    // taxable income.
     auto salario = [this](double valor, int faltas) {
         return [this, valor, faltas] {
             const int m = NovoEmpregado(QDate(2024, 1, 2), valor);
@@ -128,9 +128,10 @@ TEST_P(ImpostoRendaDasFolhas, ReducaoMedidaNoRendimentoTributavel)
         // taxable 6.000,00 (8.000,00 with the sold days), INSS 548,16:
         // 590,52 by the table less 978,62 - 0,133145 x 6.000,00 = 179,75
         {"férias de 6.000,00 com 10 dias vendidos", ferias(6000), {5451.84, 410.77, 7041.07, 410.77}},
-        // 5.200,00 less one day (167,74): taxable 5.032,26, INSS 506,01;
-        // 342,91 by the table less 978,62 - 670,02 = 308,60
-        {"salário de 5.200,00 com uma falta", salario(5200, 1), {4526.25, 34.31, 4491.94, 34.31}},
+        // 5.200,00 less one day (173,33, 1/30 of the salary; it was 167,74
+        // over March's 31 days, tax 34,31): taxable 5.026,67, INSS 505,23;
+        // 341,83 by the table less 978,62 - 669,28 = 309,34
+        {"salário de 5.200,00 com uma falta", salario(5200, 1), {4521.44, 32.49, 4488.95, 32.49}},
         // 6.000,00, INSS 641,50: 564,85 less 179,75
         {"salário de 6.000,00", salario(6000, 0), {5358.50, 385.10, 4973.40, 385.10}},
         {"13º salário de 6.000,00", decimo(6000), {5358.50, 385.10, 4973.40, 385.10}},

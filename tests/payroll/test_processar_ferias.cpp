@@ -403,8 +403,10 @@ TEST_P(ProcessarFerias, DobraSoDosDiasDepoisDoPeriodoConcessivo)
     EXPECT_DOUBLE_EQ(NumeroDeValor(q.value(1)), 300.00);
 }
 
-// The salary stored is the one in force at the vacation's start, read when
-// "Processar" runs, whatever a preview loaded before.
+// The salary stored is read when "Processar" runs, whatever a preview
+// loaded before: each day at the salary in force on it, 28 days from
+// 03/11/2026 at 2.000,00 and 01 and 02/12 at 2.200,00 (the whole vacation
+// was priced at the start's 2.000,00: 2.000,00 and 666,67).
 TEST_P(ProcessarFerias, ProcessamentoUsaSalarioVigenteNoInicio)
 {
     enum class Antes { Nada, Previa, PreviaOutroInicio };
@@ -432,8 +434,8 @@ TEST_P(ProcessarFerias, ProcessamentoUsaSalarioVigenteNoInicio)
         EXPECT_TRUE(mensagens.isEmpty()) << mensagens.join('|').toStdString();
         TConsultaBanco q = dm().Executa("select Salario_Ferias, Adicional from Ferias where Matricula = 1");
         ASSERT_TRUE(q.next());
-        EXPECT_DOUBLE_EQ(q.value(0).toDouble(), 2000.00);
-        EXPECT_DOUBLE_EQ(q.value(1).toDouble(), 666.67);
+        EXPECT_DOUBLE_EQ(q.value(0).toDouble(), 2013.33);
+        EXPECT_DOUBLE_EQ(q.value(1).toDouble(), 671.11);
         q.finish();
         tela.reset();
     }

@@ -285,11 +285,12 @@ protected:
 };
 
 // The vacation from 16/02/2026 withholds IRRF 200,80: February's DAE
-// collects it (LC 150/2015 art. 34 V) with the salary, 1.144,10 in all,
+// collects it (LC 150/2015 art. 34 V) with the salary, 1.173,39 in all,
 // whichever run comes first (before, the mirror printed IRRF 0,00 and
-// 943,30, and the summary 1.144,10). The salary processed before the
-// vacation is told to be processed again. The vacation deleted leaves its
-// tax on no DAE.
+// 943,30, and the summary 1.144,10). February pays 17 days of salary beside
+// the vacation's 13 (it paid 15 days over 28: the DAE was 1.144,10). The
+// salary processed before the vacation is told to be processed again. The
+// vacation deleted leaves its tax on no DAE.
 TEST_P(RecolhimentoDoMes, IRRFDasFeriasNoDAEDoMes)
 {
     const struct
@@ -320,7 +321,7 @@ TEST_P(RecolhimentoDoMes, IRRFDasFeriasNoDAEDoMes)
         }
         PDF(Salario(c.matricula, 2026, 2));
         EXPECT_EQ(ValorDAE(IRRF), "200,80");
-        ConfereDAE(c.matricula, 2026, 2, QStringLiteral("1.144,10"));
+        ConfereDAE(c.matricula, 2026, 2, QStringLiteral("1.173,39"));
     }
     // either order, the same row
     const QSqlRecord a = Linha(1, 2026, 2), b = Linha(2, 2026, 2);
@@ -618,8 +619,10 @@ TEST_P(RecolhimentoDoMes, DAEDaRescisaoRecolheORestoDoMes)
     } casos[] = {
         {"férias, dispensa", 1, QDate(2025, 3, 6), 9000, "09/03/2026", false, false, "02", "31/03/2026",
          "1.037,85", "0,00", "3.284,34"},
+        // the balance of March is 10 days beside the 20 of vacation (it was
+        // 11 days over 30: FGTS 1.084,00, total 4.665,54)
         {"férias, salário, pedido de demissão", 2, QDate(2025, 3, 6), 9000, "09/03/2026", false, true, "07",
-         "31/03/2026", "1.037,85", "1.084,00", "4.665,54"},
+         "31/03/2026", "1.037,85", "1.060,00", "4.631,94"},
         {"13º, dispensa", 3, QDate(2024, 3, 6), 2960, "", true, false, "02", "20/11/2026", "0,00", "118,40",
          "996,95"},
         {"13º, salário, pedido de demissão", 4, QDate(2024, 3, 6), 2960, "", true, true, "07", "20/11/2026",

@@ -335,9 +335,21 @@ TEST_P(CalculoRescisao, SaldoDeSalarioDoMes)
     } casos[] = {
         {1, "1", QDate(2024, 3, 20), 20, 2066.67},
         {1, "0", QDate(2024, 3, 20), 20, 2000.00},
-        {1, "1", QDate(2024, 2, 20), 20, 2137.93},  // 3100 / 29 x 20
-        {1, "0", QDate(2024, 2, 20), 20, 2137.93},
+        // February is a month of 30 days too (it was 3100 / 29 x 20, 2.137,93)
+        {1, "1", QDate(2024, 2, 20), 20, 2066.67},
+        {1, "0", QDate(2024, 2, 20), 20, 2137.93},  // 3100 / 29 x 20
         {2, "1", QDate(2024, 3, 20), 11, 1136.67},
+        // a whole month worked is the salary: the 31st is not counted, and
+        // the last day of February ends on day 30 (31/03 gave 31 days,
+        // 3.203,33; 29/02 gave 29 days over 29)
+        {1, "1", QDate(2024, 3, 31), 30, 3100.00},
+        {1, "1", QDate(2024, 2, 29), 30, 3100.00},
+        {1, "1", QDate(2023, 2, 28), 30, 3100.00},
+        // the calendar month: every day counted, a whole month still the salary
+        {1, "0", QDate(2024, 3, 31), 31, 3100.00},
+        {1, "0", QDate(2023, 2, 28), 28, 3100.00},
+        // admitted on the 10th: 21 days of a month of 30
+        {2, "1", QDate(2024, 3, 31), 21, 2170.00},
     };
     for (const auto &c : casos) {
         SCOPED_TRACE(c.mesComercial);
@@ -434,12 +446,13 @@ TEST_P(CalculoRescisao, INSSNoTetoESalarioMaternidadePelaTabelaVigente)
     EXPECT_DOUBLE_EQ(r.R.INSSPatSalario, RecuperaContribuicaoMaximaINSS(dm(), "2024", "3", "empregador"));
     EXPECT_DOUBLE_EQ(r.R.INSSPatSalario, 622.88);
 
-    // the whole of March on maternity leave, salary above the ceiling: the ceiling's pay
+    // the whole of March on maternity leave, salary above the ceiling: the
+    // ceiling's pay for the month's 30 days (it was 7786.02 / 30 x 31, 8.045,55)
     const TCalculoRescisao m = calcula(2, "02", QDate(2024, 3, 31));
-    EXPECT_EQ(m.R.DiasMaternidade, 31);
+    EXPECT_EQ(m.R.DiasMaternidade, 30);
     EXPECT_EQ(m.R.DiasRescisao, 0);
-    EXPECT_DOUBLE_EQ(m.R.SalarioMaternidade, 8045.55);  // 7786.02 / 30 x 31
-    EXPECT_DOUBLE_EQ(m.R.BaseFGTSMesRescisao, 8045.55);
+    EXPECT_DOUBLE_EQ(m.R.SalarioMaternidade, 7786.02);
+    EXPECT_DOUBLE_EQ(m.R.BaseFGTSMesRescisao, 7786.02);
 }
 
 TEST_P(CalculoRescisao, ImpostoDeRendaMinimoEReducao2026)
@@ -453,7 +466,7 @@ TEST_P(CalculoRescisao, ImpostoDeRendaMinimoEReducao2026)
     FaixaINSS(dm(), QDate(2024, 1, 1), 4, 4000.04, 7786.02, 14, 8, 1412);
     empregado(1, QDate(2010, 1, 4), 3000);     // 2000,00 in 20 days: tax 10,00
     empregado(2, QDate(2010, 1, 4), 3000.15);  // 2000,10: tax 10,01
-    empregado(3, QDate(2010, 1, 4), 8400);     // February 2026: 6000,00 in 20 days
+    empregado(3, QDate(2010, 1, 4), 8400);     // February 2026: 5600,00 in 20 days of 30
 
     TCalculoRescisao a = calcula(1, "02", QDate(2012, 4, 20));
     EXPECT_DOUBLE_EQ(a.R.BaseCalculoIRRFRescisao, 2000);
@@ -463,16 +476,18 @@ TEST_P(CalculoRescisao, ImpostoDeRendaMinimoEReducao2026)
 
     // 2026: the reduction is measured on the month's gross taxable income
     TCalculoRescisao c = calcula(3, "02", QDate(2026, 2, 20));
-    EXPECT_DOUBLE_EQ(c.R.VrSalarioMesRescisao, 6000);
+    EXPECT_DOUBLE_EQ(c.R.VrSalarioMesRescisao, 5600);
     const double tabela = CalculaImpostoRenda(dm(), c.R.BaseCalculoIRRFRescisao, 0, "2026", "2", 1e9);  // no reduction
-    EXPECT_DOUBLE_EQ(c.R.ImpostoRenda, Arredonda(tabela - 179.75, 2));  // 978.62 - 0.133145 x 6000
+    EXPECT_DOUBLE_EQ(c.R.ImpostoRenda, Arredonda(tabela - 233.01, 2));  // 978.62 - 0.133145 x 5600
 }
 
 TEST_P(CalculoRescisao, ReducaoIR2026MedidaNoSaldoDeSalario)
 {
     // The official tables. 20 days of February 2026 at 8.400,00 are
-    // 6.000,00; the indemnified notice (8.400,00), the indemnified vacation
-    // and its third are paid beside them and are not taxable.
+    // 5.600,00 (20/30 of the salary; over February's 28 days they were
+    // 6.000,00, INSS 641,50, base 5.358,50, tax 385,10); the indemnified
+    // notice (8.400,00), the indemnified vacation and its third are paid
+    // beside them and are not taxable.
     importaInicio(dm());
     Empregador(dm(), 1, "SP");
     struct
@@ -480,10 +495,12 @@ TEST_P(CalculoRescisao, ReducaoIR2026MedidaNoSaldoDeSalario)
         int faltas;
         double inss, base, imposto;
     } casos[] = {
-        // 564,85 by the table less 978,62 - 0,133145 x 6.000,00 = 179,75
-        {0, 641.50, 5358.50, 385.10},
-        // one absence (300,00): taxable 5.700,00; 493,90 less 219,69
-        {1, 599.50, 5100.50, 274.21},
+        // the simplified discount (607,20) above the INSS: 464,29 by the
+        // table less 978,62 - 0,133145 x 5.600,00 = 233,01
+        {0, 585.50, 4992.80, 231.28},
+        // one absence (280,00): taxable 5.320,00; 404,03 less 270,29 (it was
+        // 300,00 and 274,21 over 28 days)
+        {1, 546.30, 4773.70, 133.74},
     };
     int matricula = 0;
     for (const auto &c : casos) {
@@ -492,8 +509,8 @@ TEST_P(CalculoRescisao, ReducaoIR2026MedidaNoSaldoDeSalario)
         for (int d = 0; d < c.faltas; ++d)
             Falta(dm(), matricula, QDate(2026, 2, 10 + d));
         const TCalculoRescisao r = calcula(matricula, "02", QDate(2026, 2, 20));
-        EXPECT_DOUBLE_EQ(r.R.VrSalarioMesRescisao, 6000);
-        EXPECT_DOUBLE_EQ(r.R.VrFaltas, 300.0 * c.faltas);
+        EXPECT_DOUBLE_EQ(r.R.VrSalarioMesRescisao, 5600);
+        EXPECT_DOUBLE_EQ(r.R.VrFaltas, 280.0 * c.faltas);
         EXPECT_DOUBLE_EQ(r.R.VrAvisoEmpregador, 8400);
         EXPECT_GT(r.R.DF.VlrFerVen + r.R.DF.VlrFerPro, 0);
         EXPECT_DOUBLE_EQ(r.R.VrINSSEmpSalario, c.inss);

@@ -1,0 +1,319 @@
+// The days of a month as a user meets them, on both engines and the official
+// tables: "Alteração de Salário", "Pagamento de Férias", "Pagamento de
+// Salários" and "Rescisão de Contrato" typed through and processed, then the
+// rows stored and the documents written (read back with pdftotext) compared
+// with each other and with the law. A month is 30 days: a whole month worked
+// is the monthly salary, the days of salary beside a vacation, an admission or
+// a termination are the month's 30 less the others, and each day is priced at
+// the salary in force on it, whichever was typed first.
+#include "tests/reports/documentosTeste.h"
+#include "tests/reports/textoDocumento.h"
+#include "tests/rules/regrasFixtures.h"
+
+#include "components/qxEdit.h"
+#include "data/kvSql.h"
+#include "foundation/kvDatas.h"
+#include "foundation/kvNumeros.h"
+#include "foundation/uGlobal.h"
+#include "payroll/uProcessarFerias.h"
+#include "payroll/uProcessarSalario.h"
+#include "registry/uAlteracaoSalario.h"
+#include "termination/uCalculoRescisao.h"
+#include "termination/uProcessarRescisao.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QListWidget>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QSpinBox>
+#include <QSqlRecord>
+#include <QTest>
+#include <QTextEdit>
+#include <QToolButton>
+
+namespace
+{
+
+class DiasDoMesTelas : public kvtest::TesteDocumentos
+{
+protected:
+    void SetUp() override
+    {
+        TesteDocumentos::SetUp();
+        if (IsSkipped() || HasFailure())
+            return;
+        kvtest::Empregador(dm(), 1, QString());
+    }
+
+    // An employee of employer 1 from `admissao` at `salario` (its history
+    // row too), 44 hours, resting on Sundays.
+    void Empregado(int matricula, const QDate &admissao, double salario)
+    {
+        kvtest::Insere(dm(), "Empregad",
+                       {{"Matricula", matricula}, {"Codigo", 1}, {"Nome", QStringLiteral("Empregado %1").arg(matricula)},
+                        {"Dt_Admissao", admissao}, {"Dt_FGTS", admissao}, {"Salario", salario},
+                        {"Carga_Horaria_Semanal", 44}, {"Dia_Repouso_Remunerado", "Domingo"}, {"Prazo_Contrato", 0},
+                        {"Dep_IR", 0}, {"CPF", "12345678909"}});
+        kvtest::HistoricoSalario(dm(), matricula, admissao, salario);
+    }
+
+    // A box typed as the user types it, then left for `depois`.
+    static void Digita(QLineEdit *caixa, const QString &texto, QWidget *depois)
+    {
+        caixa->setFocus(Qt::TabFocusReason);
+        caixa->selectAll();
+        QTest::keyClicks(caixa, texto);
+        depois->setFocus(Qt::TabFocusReason);
+    }
+    template <class T> static void Abre(T &tela)
+    {
+        tela.setAttribute(Qt::WA_DeleteOnClose, false);
+        tela.show();
+        tela.activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(&tela));
+    }
+    // The PDF a run listed whose name holds `parte`.
+    static QString Documento(const QListWidget *lista, const QString &parte)
+    {
+        for (int i = 0; i < lista->count(); ++i)
+            if (lista->item(i)->text().contains(parte) && lista->item(i)->text().endsWith(QStringLiteral(".pdf")))
+                return lista->item(i)->text();
+        return QString();
+    }
+    // The amount printed at the end of the line that starts with `inicio`
+    // in the last PDF read ("" without such a line).
+    QString Linha(const QString &inicio) const
+    {
+        for (const QString &l : pdf)
+            if (l.startsWith(inicio + QLatin1Char(' ')))
+                return l.mid(inicio.size() + 1);
+        return QString();
+    }
+
+    // "Registrar Alteração de Salário": the employee, the date and the new
+    // salary typed, "Salvar".
+    void AlteraSalario(int matricula, const QString &data, const QString &salario)
+    {
+        TfAlteracaoSalario tela(nullptr, &dm());
+        Abre(tela);
+        Digita(tela.edNuEmpregado, QString::number(matricula), tela.edDtAlteracao);
+        Digita(tela.edDtAlteracao, data, tela.edNovoSalario);
+        Digita(tela.edNovoSalario, salario, tela.edNuEmpregado);
+        QTest::mouseClick(tela.btnSalvar, Qt::LeftButton);
+        EXPECT_EQ(mensagens.value(mensagens.size() - 1), QStringLiteral("Alterações concluídas!"));
+        mensagens.clear();
+    }
+    // "Pagamento de Férias": the employee, the acquisition period it
+    // proposes, the start and the days typed, "Processar". The receipt read.
+    void Ferias(int matricula, const QString &inicio, int dias)
+    {
+        TfProcessarFerias tela;
+        Abre(tela);
+        QTest::mouseClick(tela.chkPDF, Qt::LeftButton);
+        Digita(tela.edMatricula, QString::number(matricula), tela.edDtIniAquisic);
+        Digita(tela.edDtIniAquisic, tela.edDtIniAquisic->text(), tela.edDtIniFerias);
+        Digita(tela.edDtIniFerias, inicio, tela.edDiasFracionados);
+        tela.edDiasFracionados->selectAll();
+        QTest::keyClicks(tela.edDiasFracionados, QString::number(dias));
+        tela.edDtEmissao->setFocus(Qt::TabFocusReason);
+        ASSERT_EQ(LeData(tela.edDtFimFerias->text()), LeData(inicio).addDays(dias - 1));
+        QTest::mouseClick(tela.btnProcessar, Qt::LeftButton);
+        const QString recibo = Documento(tela.listDocumentos, QStringLiteral("Contracheque"));
+        ASSERT_FALSE(recibo.isEmpty()) << tela.memProcessamento->toPlainText().toStdString()
+                                       << mensagens.join('\n').toStdString();
+        PDF(recibo);
+    }
+    // "Pagamento de Salários": year, month and employee typed, "Processar".
+    // The payslip read.
+    void Salario(int matricula, int ano, int mes)
+    {
+        TfProcessarSalario tela(nullptr, &dm());
+        Abre(tela);
+        tela.chkContrachequeGeral->setChecked(true);
+        tela.chkNaoCalcularDiferencasFerias->setChecked(false);
+        QTest::mouseClick(tela.chkPDF, Qt::LeftButton);
+        Digita(tela.edMatricula, QString::number(matricula), tela.edAno);
+        Digita(tela.edAno, QString::number(ano), tela.edMes);
+        Digita(tela.edMes, QString::number(mes), tela.edDtEmissao);
+        QTest::mouseClick(tela.btnProcessar, Qt::LeftButton);
+        ASSERT_TRUE(tela.memProcessamento->toPlainText().endsWith(QStringLiteral("Processados: 1")))
+            << tela.memProcessamento->toPlainText().toStdString() << mensagens.join('\n').toStdString();
+        const QString contracheque = Documento(tela.listDocumentos, QStringLiteral("Contracheque"));
+        ASSERT_FALSE(contracheque.isEmpty()) << tela.memProcessamento->toPlainText().toStdString();
+        PDF(contracheque);
+    }
+    // "Rescisão de Contrato": the employee, the motive by its code, the
+    // notice "Indenizado" and the date typed, "Processar Rescisão". The
+    // termination term read.
+    void Rescisao(int matricula, const char *codigo, const QString &data)
+    {
+        TfProcessarRescisao tela;
+        Abre(tela);
+        tela.edMatricula->setFocus(Qt::TabFocusReason);
+        QTest::keyClicks(tela.edMatricula, QString::number(matricula));
+        QTest::keyClick(tela.edMatricula, Qt::Key_Tab);
+        tela.edMotivo->setFocus(Qt::TabFocusReason);
+        QTest::keyClicks(tela.edMotivo, QString::fromLatin1(codigo));
+        ASSERT_TRUE(tela.edMotivo->currentText().startsWith(QString::fromLatin1(codigo)));
+        tela.edTipo->setFocus(Qt::TabFocusReason);
+        QTest::keyClick(tela.edTipo, Qt::Key_Down);
+        ASSERT_EQ(tela.edTipo->currentText(), QStringLiteral("Indenizado"));
+        Digita(tela.edDtRescisao, data, tela.edMatricula);
+        QTest::mouseClick(tela.btnProcessar, Qt::LeftButton);
+        const QString termo = Documento(tela.listDocumentos, QStringLiteral("Termo_Rescisao"));
+        ASSERT_FALSE(termo.isEmpty()) << mensagens.join('\n').toStdString();
+        PDF(termo);
+    }
+
+    // The row of the key, every column.
+    QSqlRecord Registro(const QString &sql, const QVariantList &chave)
+    {
+        TConsultaBanco q = dm().Executa(sql, chave);
+        if (!q.next()) {
+            ADD_FAILURE() << "sem linha: " << sql.toStdString();
+            return {};
+        }
+        return q.record();
+    }
+    static QString Coluna(const QSqlRecord &r, const char *coluna)
+    {
+        return Valor(NumeroDeValor(r.value(QLatin1String(coluna))));
+    }
+};
+
+// "Pagamento de Salários" of a month beside a vacation, an admission, an
+// absence on every day, and a raise typed before or after the vacation:
+// the payslip prints the days paid and their amount, the salary row stores
+// them, and they are the law's. The vacation's receipt prints its days each
+// at the salary in force on it.
+TEST_P(DiasDoMesTelas, SalarioDoMesNaTela)
+{
+    // 3.000,00 to 09/07/2026, 3.300,00 from 10/07 (typed first), then the
+    // vacation from 01/07, 20 days: 9 days at 3.000,00 and 11 at 3.300,00
+    // (the whole vacation at 3.300,00 gave 2.200,00 + 733,33 = 2.933,33)
+    Empregado(1, QDate(2025, 3, 3), 3000);
+    AlteraSalario(1, QStringLiteral("10/07/2026"), QStringLiteral("3300,00"));
+    Ferias(1, QStringLiteral("01/07/2026"), 20);
+    EXPECT_EQ(Linha(QStringLiteral("Salário Férias")), QStringLiteral("2.110,00")) << Texto().toStdString();
+    const QSqlRecord f = Registro("select * from Ferias where Matricula = ?", {1});
+    EXPECT_EQ(Coluna(f, "Salario_Ferias"), QStringLiteral("2.110,00"));
+    EXPECT_EQ(Coluna(f, "Adicional"), QStringLiteral("703,33"));
+
+    // 700,00; the vacation of 02 to 17/07/2026 paid at it; the raise to
+    // 760,00 from 10/07 typed after it
+    Empregado(2, QDate(2025, 3, 3), 700);
+    Ferias(2, QStringLiteral("02/07/2026"), 16);
+    AlteraSalario(2, QStringLiteral("10/07/2026"), QStringLiteral("760,00"));
+
+    Empregado(3, QDate(2026, 7, 15), 3000);
+    Empregado(4, QDate(2014, 1, 2), 1200);
+    for (int d = 1; d <= 31; ++d)
+        kvtest::Falta(dm(), 4, QDate(2015, 7, d));
+
+    const struct
+    {
+        const char *caso;
+        int matricula, ano, mes;
+        int dias;
+        const char *salario;
+        QStringList linhas; // printed on the payslip
+    } casos[] = {
+        // was "Salário (11 dias) 1.170,97": 3.370,97 in the month with the vacation
+        {"férias de 01 a 20/07", 1, 2026, 7, 10, "1.100,00", {QStringLiteral("Salário (10 dias) 1.100,00")}},
+        // 01/07 at 700,00, 18 to 30/07 at 760,00: was "Salário (15 dias)
+        // 367,74" (01/07 at 760,00) and the adjustments 16,01 and 5,34
+        {"reajuste depois das férias",
+         2,
+         2026,
+         7,
+         14,
+         "352,67",
+         {QStringLiteral("Salário (14 dias) 352,67"),
+          QStringLiteral("Férias 7/2026 - Acerto reajuste salarial (Salário-Ferias) 16,00"),
+          QStringLiteral("Férias 7/2026 - Acerto reajuste salarial (Terço Férias) 5,33")}},
+        // was 17 days over 31, 1.645,16
+        {"admissão em 15/07", 3, 2026, 7, 16, "1.600,00", {QStringLiteral("Salário (16 dias) 1.600,00")}},
+        // the calendar month before the eSocial rule; the 31 absences took
+        // 1.240,00 of 1.200,00
+        {"31 faltas em 07/2015",
+         4,
+         2015,
+         7,
+         31,
+         "1.200,00",
+         {QStringLiteral("Salário (31 dias) 1.200,00"), QStringLiteral("Faltas no mês 1.200,00")}},
+    };
+    for (const auto &c : casos) {
+        SCOPED_TRACE(c.caso);
+        Salario(c.matricula, c.ano, c.mes);
+        for (const QString &l : c.linhas)
+            EXPECT_TRUE(pdf.contains(l)) << l.toStdString() << "\n" << Texto().toStdString();
+        const QSqlRecord s =
+            Registro("select * from Pagm_Sal where Matricula = ? and Ano = ? and Mes = ?", {c.matricula, c.ano, c.mes});
+        EXPECT_EQ(s.value("Qt_Dias_Salario").toInt(), c.dias);
+        EXPECT_EQ(Coluna(s, "Salario"), QString::fromUtf8(c.salario));
+    }
+    // the adjustment credits stored are the printed ones
+    EXPECT_EQ(Valor(dm().ComandoSelectDbl("select sum(Valor) from Reg_Finc where Matricula = 2 and Descricao like ?",
+                                          {QStringLiteral("%Acerto reajuste salarial%")})),
+              QStringLiteral("21,33"));
+    EXPECT_TRUE(mensagens.isEmpty()) << mensagens.join('\n').toStdString();
+}
+
+// "Rescisão de Contrato" on the last day of a month worked whole, motive 02
+// with the notice indemnified: the balance is the salary and the days
+// printed are the days paid, with "Utilizar divisor 30 dias nas rescisões"
+// ticked (30 days) and unticked (the calendar month's days); the INSS and
+// the FGTS of the month follow it.
+TEST_P(DiasDoMesTelas, RescisaoNoUltimoDiaDoMes)
+{
+    const struct
+    {
+        const char *caso, *mesComercial;
+        double salario;
+        const char *data, *linha, *valor;
+        int dias;
+        const char *inss, *fgts;
+    } casos[] = {
+        // was "(31 dias) 2.273,33", INSS 180,28 and FGTS 181,87 on it
+        {"31/08 com divisor 30", "1", 2200, "31/08/2026", "Saldo Salários Mês Rescisão (30 dias)", "2.200,00", 30,
+         "173,68", "176,00"},
+        // was "(28 dias)" over 28
+        {"28/02 com divisor 30", "1", 2200, "28/02/2026", "Saldo Salários Mês Rescisão (30 dias)", "2.200,00", 30,
+         "173,68", "176,00"},
+        // the calendar month: the days counted, still the salary (it was
+        // labelled 31 days too)
+        {"31/08 sem divisor 30", "0", 3300, "31/08/2026", "Saldo Salários Mês Rescisão (31 dias)", "3.300,00", 31,
+         "284,58", "264,00"},
+    };
+    int matricula = 0;
+    for (const auto &c : casos) {
+        SCOPED_TRACE(c.caso);
+        glbMesComercial = QString::fromLatin1(c.mesComercial);
+        GravaConfiguracoes();
+        Empregado(++matricula, QDate(2023, 5, 2), c.salario);
+        Rescisao(matricula, "02", QString::fromLatin1(c.data));
+        EXPECT_EQ(Linha(QString::fromUtf8(c.linha)), QString::fromUtf8(c.valor)) << Texto().toStdString();
+        const QSqlRecord r = Registro("select * from Rescisao where Matricula = ?", {matricula});
+        EXPECT_EQ(Coluna(r, "Vlr_Salario"), QString::fromUtf8(c.valor));
+        EXPECT_EQ(r.value("Dias_Rescisao").toInt(), c.dias);
+        // the month's INSS (the notice indemnified is not taxed) and FGTS
+        // on the balance, printed as stored
+        EXPECT_EQ(Linha(QStringLiteral("Contribuição para o INSS sobre Salários e Aviso Prévio")),
+                  QString::fromUtf8(c.inss));
+        EXPECT_EQ(Coluna(r, "INSS_Emp_Inden"), QString::fromUtf8(c.inss));
+        EXPECT_EQ(Coluna(r, "FGTS_MesResc"), QString::fromUtf8(c.fgts));
+        EXPECT_TRUE(NoPDF(QStringLiteral(" 0,00 ") + QString::fromUtf8(c.fgts) + QStringLiteral(" 0,00")))
+            << Texto().toStdString();
+        EXPECT_TRUE(mensagens.filter(QStringLiteral("Erro")).isEmpty()) << mensagens.join('\n').toStdString();
+        mensagens.clear();
+    }
+    glbMesComercial = QStringLiteral("1");
+    GravaConfiguracoes();
+}
+
+KV_INSTANCIA_DOIS_MOTORES(DiasDoMesTelas);
+
+} // namespace
