@@ -11,6 +11,8 @@
 #include <QLineEdit>
 #include <QToolButton>
 
+#include <algorithm>
+
 namespace qxEditInterno
 {
 
@@ -115,6 +117,29 @@ bool RecomecaSemEspaco(QLineEdit *caixa, QKeyEvent *e, int limite)
     // typed, and Ctrl+Z brings the text back
     caixa->selectAll();
     caixa->insert(t.left(limite));
+    return true;
+}
+
+bool DigitoSobreData(QLineEdit *caixa, QKeyEvent *e)
+{
+    const QString t = e->text();
+    if (t.size() != 1 || !t.at(0).isDigit() || (e->modifiers() & (Qt::ControlModifier | Qt::MetaModifier)) ||
+        caixa->hasSelectedText() || !caixa->isModified())
+        return false;
+    const QString texto = caixa->text();
+    if (std::count_if(texto.begin(), texto.end(), [](QChar c) { return c.isDigit(); }) < 8)
+        return false;
+    e->accept();
+    int pos = caixa->cursorPosition();
+    while (pos < texto.size() && !texto.at(pos).isDigit())
+        ++pos;
+    if (pos >= texto.size()) {
+        QApplication::beep();
+        return true;
+    }
+    // typed over the digit, as over a selection: Ctrl+Z brings it back
+    caixa->setSelection(pos, 1);
+    caixa->insert(t);
     return true;
 }
 

@@ -42,6 +42,15 @@ std::optional<QString> DialogoDoBotao(QLineEdit *caixa, TControlTypes tipo, TCon
 // text the user typed himself is kept, and the character refused with a
 // beep. True when the key was dealt with.
 bool RecomecaSemEspaco(QLineEdit *caixa, QKeyEvent *e, int limite);
+// A digit typed into a date box whose text the user typed and that holds a
+// whole date already (its eight digits), nothing selected: it takes the
+// place of the date's digit at the cursor (a separator is passed over), so
+// the digits typed from a click into the date replace it; past the last
+// digit it is refused with a beep. A date is never more than eight digits:
+// typed in front of one, they made a longer text whose first eight were
+// read ("0201092026", a click left of 01092026 and 02082026 typed, read
+// 02/01/0920). True when the key was dealt with.
+bool DigitoSobreData(QLineEdit *caixa, QKeyEvent *e);
 
 // An editable combo box that inserts nothing and follows its state's colours.
 void PreparaCombo(QComboBox *c);
