@@ -530,12 +530,22 @@ struct TPosicaoCursor
 };
 } // namespace
 
+namespace {
+// The box a focus widget belongs to: a combo box's line edit is the combo's.
+const QWidget *caixaDoFoco(const QWidget *foco)
+{
+    const auto *combo = qobject_cast<const QComboBox *>(foco->parentWidget());
+    return combo && combo->lineEdit() == foco ? combo : foco;
+}
+} // namespace
+
 bool qxConcluiEdicao(QWidget *tela)
 {
     QPointer<QWidget> caixa = QApplication::focusWidget();
     if (!caixa || TqxSaidaEmCurso::Ativa() || (tela && caixa != tela && !tela->isAncestorOf(caixa)))
         return true;
-    if (qxRecusada(caixa))
+    // refused as the button that runs the command was pressed: said once
+    if (qxRecusada(caixa) && caixaDoFoco(caixa)->property("qxRecusaRecente").toBool())
         return false;
     // the user stays where he was in the text too
     const TPosicaoCursor posicao(caixa);
@@ -550,18 +560,21 @@ bool qxConcluiEdicao(QWidget *tela)
 
 void qxMarcaRecusa(QWidget *caixa, bool recusada)
 {
-    if (caixa && caixa->property("qxRecusada").toBool() != recusada)
+    if (!caixa)
+        return;
+    if (caixa->property("qxRecusada").toBool() != recusada)
         caixa->setProperty("qxRecusada", recusada);
+    // refused as a mouse button was pressed (on the button whose click then
+    // runs the command): recent until the events of that press have run
+    const bool recente = recusada && QApplication::mouseButtons() != Qt::NoButton;
+    caixa->setProperty("qxRecusaRecente", recente);
+    if (recente)
+        QTimer::singleShot(0, caixa, [caixa] { caixa->setProperty("qxRecusaRecente", false); });
 }
 
 bool qxRecusada(const QWidget *caixa)
 {
-    if (!caixa)
-        return false;
-    if (caixa->property("qxRecusada").toBool())
-        return true;
-    const auto *combo = qobject_cast<const QComboBox *>(caixa->parentWidget());
-    return combo && combo->lineEdit() == caixa && combo->property("qxRecusada").toBool();
+    return caixa && caixaDoFoco(caixa)->property("qxRecusada").toBool();
 }
 
 void qxDevolveFoco(QWidget *caixa)

@@ -51,9 +51,9 @@ void qxDefineMostraMensagem(std::function<void(const QString &)> exibidor);
 // button or a menu works on what was typed, and the user stays where he was.
 // Inside an exit handler it does nothing: the box being left has taken its
 // value, and the focus goes on where the user sent it. False when the box
-// refused its text (it kept the focus and said why; one that refused this
-// text already, as the button that runs the command was pressed, is not
-// asked again): the command stops there.
+// refused its text (it kept the focus and said why; one that refused it as
+// the button that runs the command was pressed is not asked twice): the
+// command stops there.
 bool qxConcluiEdicao(QWidget *tela);
 // A box that refused the text it holds when the focus tried to leave it is
 // marked so until its text changes.
