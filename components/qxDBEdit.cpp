@@ -535,7 +535,7 @@ bool TqxDBComboBox::ConfereLista()
     const QString texto = Text().trimmed();
     if (FListaAberta || count() == 0 || texto.isEmpty())
         return true;
-    const int i = findText(texto, Qt::MatchFixedString); // whole text, any case
+    const int i = ItemDoTexto(this, texto); // whole text or the name after its code, any case
     if (i < 0)
         return false;
     if (itemText(i) != Text())
@@ -594,4 +594,6 @@ void TqxDBComboBox::keyPressEvent(QKeyEvent *e)
         return;
     }
     QComboBox::keyPressEvent(e);
+    if (!FListaAberta)
+        CompletaPeloNome(this, e);
 }

@@ -645,6 +645,10 @@ void TqxComboBox::focusOutEvent(QFocusEvent *e)
         return;
     FInside = false;
     SetColor(ColorNoFocus);
+    // the name of a coded item typed whole stands for the item
+    if (isEditable() && findText(Text(), Qt::MatchFixedString) < 0)
+        if (const int i = qxEditInterno::ItemDoTexto(this, Text()); i >= 0)
+            SetText(itemText(i));
     TextAtEnter = Text();
     TqxSaidaEmCurso saida;
     emit OnExit();
@@ -665,4 +669,5 @@ void TqxComboBox::keyPressEvent(QKeyEvent *e)
         return;
     }
     QComboBox::keyPressEvent(e);
+    qxEditInterno::CompletaPeloNome(this, e);
 }

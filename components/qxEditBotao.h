@@ -54,6 +54,19 @@ bool DigitoSobreData(QLineEdit *caixa, QKeyEvent *e);
 
 // An editable combo box that inserts nothing and follows its state's colours.
 void PreparaCombo(QComboBox *c);
+// The name of a list item after its code: "3 - Parda" -> "Parda", "R - Rua"
+// -> "Rua", "07 Ensino Médio completo" -> "Ensino Médio completo"; empty for
+// an item without a code ("SP", "Casada").
+QString NomeDoItem(const QString &item);
+// The item a text stands for: the item itself in any case, or the item whose
+// name it is ("parda"); -1 for none.
+int ItemDoTexto(const QComboBox *c, const QString &texto);
+// After a character typed at the end of an editable combo box's text: when
+// no item starts with the text but the name of one does ("P" for "3 -
+// Parda"), the box shows that item with the rest of it selected, as the
+// toolkit's completion shows an item that starts with the typing; the next
+// characters go on from there.
+void CompletaPeloNome(QComboBox *c, const QKeyEvent *e);
 // The combo box's text: typed into an editable one, chosen from the list in
 // another (no item when it is not there).
 void TextoCombo(QComboBox *c, const QString &t);

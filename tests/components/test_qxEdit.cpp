@@ -2,6 +2,7 @@
 // the number forms, focus colours and the embedded button.
 #include "components/qxComum.h"
 #include "components/qxEdit.h"
+#include "components/qxEditBotao.h"
 #include "foundation/kvExcecao.h"
 
 #include <QApplication>
@@ -610,6 +611,44 @@ TEST(TqxComboBoxTeste, FocusEnterEscAndReaders)
     EXPECT_TRUE(depois->hasFocus());
     EXPECT_EQ(c->Color(), c->ColorOnExit());
     EXPECT_EQ(c->count(), 2) << "Enter adds nothing to the list";
+}
+
+// A list whose items carry a code: the first letters of the name show the
+// item, and the name typed whole is the item once the box is left.
+TEST(TqxComboBoxTeste, NomeDepoisDoCodigoEscolheOItem)
+{
+    struct Caso
+    {
+        const char *digitado, *mostrado, *saida;
+    } casos[] = {
+        {"P", "3 - Parda", "3 - Parda"},
+        {"Ne", "2 - Negra", "2 - Negra"},
+        {"2", "2 - Negra", "2 - Negra"},
+        {"Xy", "Xy", "Xy"}, // no item: the plain box leaves it to the screen
+    };
+    for (const Caso &c : casos) {
+        SCOPED_TRACE(c.digitado);
+        QWidget janela;
+        auto *l = new QVBoxLayout(&janela);
+        auto *cb = new TqxComboBox(&janela);
+        auto *depois = new QLineEdit(&janela);
+        l->addWidget(cb);
+        l->addWidget(depois);
+        cb->addItems({QStringLiteral("1 - Branca"), QStringLiteral("2 - Negra"), QStringLiteral("3 - Parda")});
+        cb->SetText(QString());
+        janela.show();
+        janela.activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(&janela));
+        cb->setFocus(Qt::TabFocusReason);
+        QTest::keyClicks(cb, QString::fromLatin1(c.digitado));
+        EXPECT_EQ(cb->Text(), QString::fromLatin1(c.mostrado));
+        depois->setFocus(Qt::TabFocusReason);
+        EXPECT_EQ(cb->Text(), QString::fromLatin1(c.saida));
+    }
+    EXPECT_EQ(qxEditInterno::NomeDoItem(QStringLiteral("07 Ensino Médio completo")), QStringLiteral("Ensino Médio completo"));
+    EXPECT_EQ(qxEditInterno::NomeDoItem(QStringLiteral("COND - Condomínio")), QStringLiteral("Condomínio"));
+    EXPECT_EQ(qxEditInterno::NomeDoItem(QStringLiteral("União Estável")), QString());
+    EXPECT_EQ(qxEditInterno::NomeDoItem(QStringLiteral("SP")), QString());
 }
 
 // A number box whose exit loads a record reloads only when the user typed

@@ -8,6 +8,7 @@
 #include "tests/rules/regrasFixtures.h"
 #include "tests/tabulacaoTeste.h"
 
+#include "components/qxDBEdit.h"
 #include "data/udmKelvaran.h"
 #include "foundation/kvDialogos.h"
 #include "registry/uAlteracoesSalariais.h"
@@ -376,4 +377,54 @@ TEST_F(TabulacaoCadastros, CancelarComDigitacaoPergunta)
         EXPECT_EQ(dm.ComandoSelect(QString::fromLatin1(c.contagem)), antes);
         resposta = mrNo;
     }
+}
+
+// Lists whose items carry a code ("3 - Parda", "R - Rua", "07 Ensino Médio
+// completo"): the first letters of the name choose the item, as in any list,
+// and the item is what is stored. ("P" in "Raça" was refused with "O campo
+// "Raça" não contém valor válido!" and the next keys piled up in the box.)
+TEST_F(TabulacaoCadastros, PrimeirasLetrasDoNomeEscolhemOItem)
+{
+    struct Caso
+    {
+        const char *caixa, *campo, *digitado, *item;
+    } casos[] = {
+        {"cbRaca", "Raca", "P", "3 - Parda"},
+        {"cbRaca", "Raca", "pa", "3 - Parda"},
+        {"cbRaca", "Raca", "Não", "6 - Não informada"},
+        {"cbRaca", "Raca", "3", "3 - Parda"},
+        {"cbTpLogradouro", "Tp_Logradouro", "Ru", "R - Rua"},
+        {"cbTpLogradouro", "Tp_Logradouro", "Aven", "AV - Avenida"},
+        {"cbGrauInstrucao", "Grau_Instrucao", "Ensino M", "06 Ensino Médio incompleto"},
+        {"cbEstCivil", "Est_Civil", "casada", "Casada"},
+        {"cbEstado", "Estado", "sp", "SP"},
+    };
+    auto tela = std::make_unique<TfEmpregadoRegistrar>(nullptr, &banco->dm());
+    ASSERT_TRUE(abre(*tela));
+    QTest::keyClick(tela.get(), Qt::Key_F2);
+    for (const Caso &c : casos) {
+        SCOPED_TRACE(std::string(c.caixa) + " " + c.digitado);
+        mensagens.clear();
+        auto *combo = tela->findChild<QComboBox *>(QLatin1String(c.caixa));
+        ASSERT_TRUE(combo && combo->lineEdit());
+        QTest::mouseClick(combo->lineEdit(), Qt::LeftButton);
+        combo->lineEdit()->selectAll();
+        kvtest::Digita(QApplication::focusWidget(), QString::fromUtf8(c.digitado));
+        // while typing, the toolkit's completion keeps the case typed
+        EXPECT_EQ(combo->currentText().toUpper(), QString::fromUtf8(c.item).toUpper()) << "while typing";
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        EXPECT_TRUE(mensagens.isEmpty()) << mensagens.join('|').toStdString();
+        EXPECT_FALSE(combo->hasFocus());
+        EXPECT_EQ(combo->currentText(), QString::fromUtf8(c.item));
+        EXPECT_EQ(tela->DataSet()->AsString(QString::fromLatin1(c.campo)), QString::fromUtf8(c.item));
+    }
+    // a text that names no item is still refused, and the box keeps the focus
+    mensagens.clear();
+    QTest::mouseClick(tela->cbRaca->lineEdit(), Qt::LeftButton);
+    tela->cbRaca->lineEdit()->selectAll();
+    kvtest::Digita(QApplication::focusWidget(), "Xyz");
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+    EXPECT_EQ(mensagens, QStringList{QString::fromUtf8("O campo \"Raça\" não contém valor válido!")});
+    EXPECT_TRUE(tela->cbRaca->hasFocus() || tela->cbRaca->lineEdit()->hasFocus());
+    tela->btnCancelClick();
 }
