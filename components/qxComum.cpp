@@ -6,6 +6,7 @@
 
 #include <QApplication>
 #include <QBitmap>
+#include <QComboBox>
 #include <QFocusEvent>
 #include <QLineEdit>
 #include <QListWidget>
@@ -287,11 +288,16 @@ bool LeData(const QString &texto, QDate *data)
     if (m.captured(3).size() <= 2) // two-digit years fall into the window of this century
         ano += ano < 50 ? 2000 : 1900;
     const QDate d(ano, m.captured(2).toInt(), m.captured(1).toInt());
-    if (!d.isValid() || ano < 1 || ano > 9999)
+    if (!DataDigitavel(d))
         return false;
     if (data)
         *data = d;
     return true;
+}
+
+bool DataDigitavel(const QDate &data)
+{
+    return data.isValid() && data.year() >= 1900 && data.year() <= 2099;
 }
 
 bool LeHora(const QString &texto, QTime *hora)
@@ -524,11 +530,23 @@ struct TPosicaoCursor
 };
 } // namespace
 
-void qxConcluiEdicao(QWidget *tela)
+namespace {
+// The box a focus widget belongs to: a combo box's line edit is the combo's.
+const QWidget *caixaDoFoco(const QWidget *foco)
+{
+    const auto *combo = qobject_cast<const QComboBox *>(foco->parentWidget());
+    return combo && combo->lineEdit() == foco ? combo : foco;
+}
+} // namespace
+
+bool qxConcluiEdicao(QWidget *tela)
 {
     QPointer<QWidget> caixa = QApplication::focusWidget();
     if (!caixa || TqxSaidaEmCurso::Ativa() || (tela && caixa != tela && !tela->isAncestorOf(caixa)))
-        return;
+        return true;
+    // refused as the button that runs the command was pressed: said once
+    if (qxRecusada(caixa) && caixaDoFoco(caixa)->property("qxRecusaRecente").toBool())
+        return false;
     // the user stays where he was in the text too
     const TPosicaoCursor posicao(caixa);
     caixa->clearFocus();
@@ -537,6 +555,26 @@ void qxConcluiEdicao(QWidget *tela)
         caixa->setFocus(Qt::OtherFocusReason);
         posicao.Restaura();
     }
+    return !caixa || !qxRecusada(caixa);
+}
+
+void qxMarcaRecusa(QWidget *caixa, bool recusada)
+{
+    if (!caixa)
+        return;
+    if (caixa->property("qxRecusada").toBool() != recusada)
+        caixa->setProperty("qxRecusada", recusada);
+    // refused as a mouse button was pressed (on the button whose click then
+    // runs the command): recent until the events of that press have run
+    const bool recente = recusada && QApplication::mouseButtons() != Qt::NoButton;
+    caixa->setProperty("qxRecusaRecente", recente);
+    if (recente)
+        QTimer::singleShot(0, caixa, [caixa] { caixa->setProperty("qxRecusaRecente", false); });
+}
+
+bool qxRecusada(const QWidget *caixa)
+{
+    return caixa && caixaDoFoco(caixa)->property("qxRecusada").toBool();
 }
 
 void qxDevolveFoco(QWidget *caixa)

@@ -50,8 +50,16 @@ void qxDefineMostraMensagem(std::function<void(const QString &)> exibidor);
 // exit handlers run) and keeps the focus: a command started from a tool
 // button or a menu works on what was typed, and the user stays where he was.
 // Inside an exit handler it does nothing: the box being left has taken its
-// value, and the focus goes on where the user sent it.
-void qxConcluiEdicao(QWidget *tela);
+// value, and the focus goes on where the user sent it. False when the box
+// refused its text (it kept the focus and said why; one that refused it as
+// the button that runs the command was pressed is not asked twice): the
+// command stops there.
+bool qxConcluiEdicao(QWidget *tela);
+// A box that refused the text it holds when the focus tried to leave it is
+// marked so until its text changes.
+void qxMarcaRecusa(QWidget *caixa, bool recusada);
+// The box (or the combo box a line edit belongs to) refused its text.
+bool qxRecusada(const QWidget *caixa);
 // A box entered. By a click while it holds a short whole number (a month, a
 // year, a day, a count: digits only, at most four): its text selected once
 // the click is over, so the digit typed next replaces the number instead of
@@ -113,7 +121,11 @@ QString TextoNumero(double valor, int decimais);
 
 // Dates and times in the program's formats ("dd/MM/yyyy", "hh:mm:ss").
 QString TextoData(const QDate &data);
+// A typed date is one of the years the program can mean, 1900 to 2099: a
+// year outside them is a slip of the keys ("0201092026" read as 02/01/0920),
+// not a date, and the boxes refuse it as they refuse 31/02.
 bool LeData(const QString &texto, QDate *data);
+bool DataDigitavel(const QDate &data);
 bool LeHora(const QString &texto, QTime *hora);
 // The date (or time) text completed from the digits of a typed text.
 QString CompletaData(const QString &texto, const QString &formatoData);

@@ -106,9 +106,17 @@ TqxDBEdit::TqxDBEdit(QWidget *parent) : QLineEdit(parent)
     FColorOnExit = qxCores::clWindow();
     qxAcompanhaEstado(this);
     connect(this, &QLineEdit::textChanged, this, [this] { emit OnChange(); });
+    // the text the user changes is asked again when the box is left
+    connect(this, &QLineEdit::textEdited, this, [this] { Recusa(false); });
 }
 
 bool TqxDBEdit::Editing() const { return EstadoEditando(FDataSource); }
+
+void TqxDBEdit::Recusa(bool recusado)
+{
+    FRecusado = recusado;
+    qxMarcaRecusa(this, recusado);
+}
 
 void TqxDBEdit::SetDataSource(TqxDataSource *fonte)
 {
@@ -150,7 +158,7 @@ void TqxDBEdit::LoadField()
                          Editing() && !isReadOnly() ? -1 : FDataSource->DisplayDecimals(FDataField)));
     // a refusal holds for the text refused, not for one the field brings
     if (text() != antes)
-        FRecusado = false;
+        Recusa(false);
     if (FMascara.isEmpty()) {
         const int tamanho = FDataSource->FieldSize(FDataField);
         setMaxLength(tamanho > 0 ? tamanho : 32767);
@@ -265,14 +273,14 @@ bool TqxDBEdit::ExitField()
         WriteText(Text());
     } catch (const EKelvaran &e) {
         // The field refused the text: it stays selected and keeps the focus.
-        FRecusado = true;
+        Recusa(true);
         if (isVisible() && isEnabled())
             setFocus(Qt::OtherFocusReason);
         selectAll();
         qxMostraMensagem(e.Mensagem());
         return false;
     }
-    FRecusado = false;
+    Recusa(false);
     return true;
 }
 
@@ -285,7 +293,7 @@ void TqxDBEdit::focusOutEvent(QFocusEvent *e)
     if (!Bound() || !Editing()) {
         // Browsing: nothing is written, nothing fires, the colour stays.
         FInside = false;
-        FRecusado = false;
+        Recusa(false);
         return;
     }
     if (!ExitField())
@@ -347,7 +355,7 @@ void TqxDBEdit::keyPressEvent(QKeyEvent *e)
                     return;
                 }
         // a date is at most "dd/MM/yyyy"
-        if (tipo == TqxTipoCampo::Data && RecomecaSemEspaco(this, e, 10))
+        if (tipo == TqxTipoCampo::Data && (DigitoSobreData(this, e) || RecomecaSemEspaco(this, e, 10)))
             return;
     }
     QLineEdit::keyPressEvent(e);
@@ -444,9 +452,16 @@ TqxDBComboBox::TqxDBComboBox(QWidget *parent) : QComboBox(parent)
         if (!FLoading)
             emit OnChange();
     });
+    connect(lineEdit(), &QLineEdit::textEdited, this, [this] { Recusa(false); });
 }
 
 bool TqxDBComboBox::Editing() const { return EstadoEditando(FDataSource); }
+
+void TqxDBComboBox::Recusa(bool recusado)
+{
+    FRecusado = recusado;
+    qxMarcaRecusa(this, recusado);
+}
 
 void TqxDBComboBox::SetDataSource(TqxDataSource *fonte)
 {
@@ -476,7 +491,7 @@ void TqxDBComboBox::LoadField()
     FLoading = false;
     // a refusal holds for the text refused, not for one the field brings
     if (Text() != antes)
-        FRecusado = false;
+        Recusa(false);
 }
 
 void TqxDBComboBox::SetText(const QString &t)
@@ -520,7 +535,7 @@ bool TqxDBComboBox::ConfereLista()
     const QString texto = Text().trimmed();
     if (FListaAberta || count() == 0 || texto.isEmpty())
         return true;
-    const int i = findText(texto, Qt::MatchFixedString); // whole text, any case
+    const int i = ItemDoTexto(this, texto); // whole text or the name after its code, any case
     if (i < 0)
         return false;
     if (itemText(i) != Text())
@@ -535,14 +550,14 @@ void TqxDBComboBox::focusOutEvent(QFocusEvent *e)
         return;
     if (!Editing()) {
         FInside = false;
-        FRecusado = false;
+        Recusa(false);
         SetText(TextAtEnter);
         return;
     }
     if (!ConfereLista()) {
         // none of the items: the text stays selected, the box keeps the
         // focus and the field its value
-        FRecusado = true;
+        Recusa(true);
         if (isVisible() && isEnabled())
             setFocus(Qt::OtherFocusReason);
         if (QLineEdit *l = lineEdit())
@@ -550,7 +565,7 @@ void TqxDBComboBox::focusOutEvent(QFocusEvent *e)
         qxMostraMensagem(QStringLiteral("O campo \"%1\" não contém valor válido!").arg(Legenda()));
         return;
     }
-    FRecusado = false;
+    Recusa(false);
     FInside = false;
     SetColor(ColorNoFocus);
     TextAtEnter = Text();
@@ -579,4 +594,6 @@ void TqxDBComboBox::keyPressEvent(QKeyEvent *e)
         return;
     }
     QComboBox::keyPressEvent(e);
+    if (!FListaAberta)
+        CompletaPeloNome(this, e);
 }

@@ -77,6 +77,8 @@ protected:
     void WriteText(const QString &texto);
 
 private:
+    // A refusal holds for the text refused (qxMarcaRecusa marks the box).
+    void Recusa(bool recusado);
     QPointer<TqxDataSource> FDataSource;
     QString FDataField;
     bool FEnterAsTab = true;
@@ -172,6 +174,7 @@ private:
     bool ConfereLista();
     // The field's caption: the hint's first part, or the label naming the box.
     QString Legenda() const;
+    void Recusa(bool recusado);
     QPointer<TqxDataSource> FDataSource;
     QString FDataField;
     bool FEnterAsTab = true;

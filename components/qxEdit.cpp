@@ -158,6 +158,8 @@ TqxEdit::TqxEdit(QWidget *parent) : QLineEdit(parent)
         // user's mark and runs nested)
         if (FChanging == 0 && !isModified())
             FTextoCarregado = text();
+        // a refusal holds for the text refused
+        qxMarcaRecusa(this, false);
     });
 }
 
@@ -311,9 +313,13 @@ bool TqxEdit::ValidateDate()
     const QString completa = CompletaData(text(), FDateFormat);
     if (!FForcesDateTime && text().trimmed().isEmpty())
         return true;
-    setText(completa);
     QDate d;
-    if (LeData(completa, &d)) {
+    const bool lida = LeData(completa, &d);
+    // a day of a year the program cannot mean ("01/01/0920") is refused as it
+    // was typed: a command that reads the box takes it for no date at all
+    if (lida || !QDate::fromString(completa, FDateFormat).isValid())
+        setText(completa);
+    if (lida) {
         FValueDate = d;
         FValueFloat = NumeroDeData(d);
         FValueInteger = int(FValueFloat);
@@ -379,6 +385,7 @@ bool TqxEdit::DoExit()
     // so the control that was to receive the focus never enters.
     auto recusa = [this](const QString &mensagem) {
         FInside = true;
+        qxMarcaRecusa(this, true);
         qxDevolveFoco(this);
         qxMostraMensagem(mensagem);
         SetColor(FColorOnFocus);
@@ -476,6 +483,8 @@ void TqxEdit::keyPressEvent(QKeyEvent *e)
         e->accept();
         return;
     }
+    if (FEditType == etDate && qxEditInterno::DigitoSobreData(this, e))
+        return;
     if ((FEditType == etDate || FEditType == etTime) && qxEditInterno::RecomecaSemEspaco(this, e, FMaxLength))
         return;
     const int limite = FMaxLength;
@@ -636,6 +645,10 @@ void TqxComboBox::focusOutEvent(QFocusEvent *e)
         return;
     FInside = false;
     SetColor(ColorNoFocus);
+    // the name of a coded item typed whole stands for the item
+    if (isEditable() && findText(Text(), Qt::MatchFixedString) < 0)
+        if (const int i = qxEditInterno::ItemDoTexto(this, Text()); i >= 0)
+            SetText(itemText(i));
     TextAtEnter = Text();
     TqxSaidaEmCurso saida;
     emit OnExit();
@@ -656,4 +669,5 @@ void TqxComboBox::keyPressEvent(QKeyEvent *e)
         return;
     }
     QComboBox::keyPressEvent(e);
+    qxEditInterno::CompletaPeloNome(this, e);
 }

@@ -9,7 +9,10 @@
 #include <QFileDialog>
 #include <QKeyEvent>
 #include <QLineEdit>
+#include <QRegularExpression>
 #include <QToolButton>
+
+#include <algorithm>
 
 namespace qxEditInterno
 {
@@ -118,10 +121,86 @@ bool RecomecaSemEspaco(QLineEdit *caixa, QKeyEvent *e, int limite)
     return true;
 }
 
+bool DigitoSobreData(QLineEdit *caixa, QKeyEvent *e)
+{
+    const QString t = e->text();
+    if (t.size() != 1 || !t.at(0).isDigit() || (e->modifiers() & (Qt::ControlModifier | Qt::MetaModifier)) ||
+        caixa->hasSelectedText() || !caixa->isModified())
+        return false;
+    const QString texto = caixa->text();
+    if (std::count_if(texto.begin(), texto.end(), [](QChar c) { return c.isDigit(); }) < 8)
+        return false;
+    e->accept();
+    int pos = caixa->cursorPosition();
+    while (pos < texto.size() && !texto.at(pos).isDigit())
+        ++pos;
+    if (pos >= texto.size()) {
+        QApplication::beep();
+        return true;
+    }
+    // typed over the digit, as over a selection: Ctrl+Z brings it back
+    caixa->setSelection(pos, 1);
+    caixa->insert(t);
+    return true;
+}
+
 void PreparaCombo(QComboBox *c)
 {
     c->setEditable(true);
     c->setInsertPolicy(QComboBox::NoInsert);
+}
+
+QString NomeDoItem(const QString &item)
+{
+    // a number, or a short code before " - ", then the name
+    static const QRegularExpression codigo(QStringLiteral("^\\s*(?:\\d+\\s+(?:-\\s+)?|\\S{1,5}\\s+-\\s+)(\\S.*)$"));
+    const auto m = codigo.match(item);
+    return m.hasMatch() ? m.captured(1) : QString();
+}
+
+int ItemDoTexto(const QComboBox *c, const QString &texto)
+{
+    const QString t = texto.trimmed();
+    if (t.isEmpty())
+        return -1;
+    if (const int i = c->findText(t, Qt::MatchFixedString); i >= 0)
+        return i;
+    for (int i = 0; i < c->count(); ++i)
+        if (NomeDoItem(c->itemText(i)).compare(t, Qt::CaseInsensitive) == 0)
+            return i;
+    return -1;
+}
+
+void CompletaPeloNome(QComboBox *c, const QKeyEvent *e)
+{
+    QLineEdit *l = c->lineEdit();
+    if (!l || e->text().isEmpty() || !e->text().at(0).isPrint() ||
+        (e->modifiers() & (Qt::ControlModifier | Qt::MetaModifier | Qt::AltModifier)))
+        return;
+    const QString texto = l->text();
+    const bool noFim = l->hasSelectedText() ? l->selectionEnd() == texto.size() : l->cursorPosition() == texto.size();
+    const QString digitado = l->hasSelectedText() ? texto.left(l->selectionStart()) : texto;
+    if (!noFim || digitado.trimmed().isEmpty())
+        return;
+    for (int i = 0; i < c->count(); ++i)
+        if (c->itemText(i).startsWith(digitado, Qt::CaseInsensitive))
+            return; // the toolkit's completion shows it
+    // the typing, or its part after the code of the item shown for its
+    // first letters ("2 - Nã" once "N" showed "2 - Negra")
+    QStringList inicios{digitado};
+    if (const QString semCodigo = NomeDoItem(digitado); !semCodigo.isEmpty())
+        inicios << semCodigo;
+    for (const QString &inicio : inicios)
+        for (int i = 0; i < c->count(); ++i) {
+            const QString item = c->itemText(i);
+            const QString nome = NomeDoItem(item);
+            if (nome.isEmpty() || !nome.startsWith(inicio, Qt::CaseInsensitive))
+                continue;
+            const int digitados = int(item.size() - nome.size() + inicio.size());
+            l->setText(item);
+            l->setSelection(int(item.size()), digitados - int(item.size()));
+            return;
+        }
 }
 
 void TextoCombo(QComboBox *c, const QString &t)

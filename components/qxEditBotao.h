@@ -42,9 +42,31 @@ std::optional<QString> DialogoDoBotao(QLineEdit *caixa, TControlTypes tipo, TCon
 // text the user typed himself is kept, and the character refused with a
 // beep. True when the key was dealt with.
 bool RecomecaSemEspaco(QLineEdit *caixa, QKeyEvent *e, int limite);
+// A digit typed into a date box whose text the user typed and that holds a
+// whole date already (its eight digits), nothing selected: it takes the
+// place of the date's digit at the cursor (a separator is passed over), so
+// the digits typed from a click into the date replace it; past the last
+// digit it is refused with a beep. A date is never more than eight digits:
+// typed in front of one, they made a longer text whose first eight were
+// read ("0201092026", a click left of 01092026 and 02082026 typed, read
+// 02/01/0920). True when the key was dealt with.
+bool DigitoSobreData(QLineEdit *caixa, QKeyEvent *e);
 
 // An editable combo box that inserts nothing and follows its state's colours.
 void PreparaCombo(QComboBox *c);
+// The name of a list item after its code: "3 - Parda" -> "Parda", "R - Rua"
+// -> "Rua", "07 Ensino Médio completo" -> "Ensino Médio completo"; empty for
+// an item without a code ("SP", "Casada").
+QString NomeDoItem(const QString &item);
+// The item a text stands for: the item itself in any case, or the item whose
+// name it is ("parda"); -1 for none.
+int ItemDoTexto(const QComboBox *c, const QString &texto);
+// After a character typed at the end of an editable combo box's text: when
+// no item starts with the text but the name of one does ("P" for "3 -
+// Parda"), the box shows that item with the rest of it selected, as the
+// toolkit's completion shows an item that starts with the typing; the next
+// characters go on from there.
+void CompletaPeloNome(QComboBox *c, const QKeyEvent *e);
 // The combo box's text: typed into an editable one, chosen from the list in
 // another (no item when it is not there).
 void TextoCombo(QComboBox *c, const QString &t);

@@ -357,7 +357,13 @@ TfProcessarSalario::TfProcessarSalario(QWidget *parent, TfdmKelvaran *dm) : TfFo
     // events
     connect(edMatricula, &TqxEdit::OnSaidaComMudanca, this, [this] { ExecutaProtegido([this] { EscolheEmpregado(); }); });
     connect(edMatricula, &TqxEditButton::OnBtnClick, this, [this] { ExecutaProtegido([this] { SelecionarEmpregado(); }); });
-    connect(edMes, &TqxEdit::OnExit, this, [this] { ExecutaProtegido([this] { Previa(); }); });
+    // leaving the month shows the chosen employee's preview of it; with no
+    // employee chosen it asks nothing (the preview asks for one when it is
+    // asked for): a question as the focus leaves a box takes the next click
+    connect(edMes, &TqxEdit::OnExit, this, [this] {
+        if (!prvMatricula.isEmpty())
+            ExecutaProtegido([this] { Previa(); });
+    });
     connect(edAno, &QLineEdit::textChanged, this, [this] { ExecutaProtegido([this] { AtualizaSalarioMes(); }); });
     connect(edMes, &QLineEdit::textChanged, this, [this] { ExecutaProtegido([this] { AtualizaSalarioMes(); }); });
     for (QCheckBox *c : {chkCalcularAdicionalNoturno, chkCalcularVTSemConsiderarFaltas})

@@ -192,7 +192,8 @@ void TfAlteracaoSalario::edNuEmpregadoBtnClick()
 
 void TfAlteracaoSalario::btnSalvarClick()
 {
-    qxConcluiEdicao(this);
+    if (!qxConcluiEdicao(this))
+        return;
     if (edNoEmpregado->text().trimmed().isEmpty()) {
         ShowMessage(QStringLiteral("O empregado deve ser fornecido!"));
         edNuEmpregado->setFocus();

@@ -690,8 +690,16 @@ bool TfEmpregadoRegistrar::btnSaveClick()
         ds->SetFieldValue(QStringLiteral("Dt_Fim_Contr"), QVariant());
     const QDate corte(2015, 10, 1);
     const QDate admissao = ds->AsDate(QStringLiteral("Dt_Admissao"));
-    if (admissao >= corte)
+    if (admissao >= corte) {
+        // another date typed is replaced, and said so (LC 150/2015, art. 21)
+        const QDate digitada = ds->AsDate(QStringLiteral("Dt_FGTS"));
+        if (digitada.isValid() && digitada != admissao)
+            ExibeMensagem(TTipoMensagem::mtInformation,
+                          QStringLiteral("Para o empregado doméstico o FGTS é devido desde a admissão: a data de "
+                                         "opção será ") +
+                              DataTexto(admissao));
         ds->SetFieldValue(QStringLiteral("Dt_FGTS"), admissao);
+    }
     else if (!ds->AsDate(QStringLiteral("Dt_FGTS")).isValid())
         ds->SetFieldValue(QStringLiteral("Dt_FGTS"), corte);
     if (ds->AsString(QStringLiteral("Funcao")).trimmed().isEmpty())

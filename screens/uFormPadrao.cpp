@@ -40,6 +40,7 @@
 #include <QTextEdit>
 #include <QTimer>
 #include <QToolBar>
+#include <QToolButton>
 #include <QTreeView>
 #include <algorithm>
 #include <climits>
@@ -623,7 +624,10 @@ bool TfFormPadrao::event(QEvent *e)
         prvCriado = true;
         FormCreate();
     }
-    if (e->type() == QEvent::WindowActivate || e->type() == QEvent::FocusIn)
+    // a screen activated while hidden (a pick list the window system hands
+    // the activation back to as it closes) is not in use: its activation step
+    // does not run (a pick list would read its rows again over the row chosen)
+    if ((e->type() == QEvent::WindowActivate || e->type() == QEvent::FocusIn) && isVisible())
         FormActivate();
     // a box shown or hidden reaches the screen as a new layout: followed
     // once the events of the change have run
@@ -641,7 +645,7 @@ bool TfFormPadrao::event(QEvent *e)
 void TfFormPadrao::changeEvent(QEvent *e)
 {
     QDialog::changeEvent(e);
-    if (e->type() == QEvent::ActivationChange && isActiveWindow())
+    if (e->type() == QEvent::ActivationChange && isActiveWindow() && isVisible())
         FormActivate();
 }
 
@@ -780,6 +784,14 @@ void TfFormPadrao::keyPressEvent(QKeyEvent *e)
 {
     if (e->key() == Qt::Key_Return || e->key() == Qt::Key_Enter) {
         QWidget *foco = QApplication::focusWidget();
+        // a tool bar's button that has the focus runs on Enter (the keypad's
+        // too) as it does on Space; the toolkit's own leaves Enter to the dialog
+        if (auto *botao = qobject_cast<QToolButton *>(foco);
+            botao && isAncestorOf(botao) && botao->isEnabled() && !(e->modifiers() & ~Qt::KeypadModifier)) {
+            e->accept();
+            botao->click();
+            return;
+        }
         const bool linhaUnica = foco && isAncestorOf(foco) &&
                                 (qobject_cast<QLineEdit *>(foco) || qobject_cast<QAbstractSpinBox *>(foco) ||
                                  qobject_cast<QComboBox *>(foco));
@@ -794,6 +806,15 @@ void TfFormPadrao::keyPressEvent(QKeyEvent *e)
 
 bool TfFormPadrao::focusNextPrevChild(bool next)
 {
+    if (QWidget *w = ParadaSeguinte(next)) {
+        w->setFocus(next ? Qt::TabFocusReason : Qt::BacktabFocusReason);
+        return true;
+    }
+    return QDialog::focusNextPrevChild(next);
+}
+
+QWidget *TfFormPadrao::ParadaSeguinte(bool next) const
+{
     // Tab goes round the screen's own order: after the last control the
     // first, never back into a page's tab bar nor out to another screen
     // (the toolkit's chain links the screen's controls in order, but what
@@ -807,16 +828,14 @@ bool TfFormPadrao::focusNextPrevChild(bool next)
                 break;
             }
     if (i < 0)
-        return QDialog::focusNextPrevChild(next);
+        return nullptr;
     const qsizetype n = prvOrdemTab.size();
     for (qsizetype passo = 1; passo < n; ++passo) {
         QWidget *w = prvOrdemTab[((next ? i + passo : i - passo) % n + n) % n];
-        if (w && w->isVisible() && w->isEnabled() && (w->focusPolicy() & Qt::TabFocus)) {
-            w->setFocus(next ? Qt::TabFocusReason : Qt::BacktabFocusReason);
-            return true;
-        }
+        if (w && w->isVisible() && w->isEnabled() && (w->focusPolicy() & Qt::TabFocus))
+            return w;
     }
-    return QDialog::focusNextPrevChild(next);
+    return nullptr;
 }
 
 void TfFormPadrao::FormCreate()

@@ -99,12 +99,16 @@ protected:
     void resizeEvent(QResizeEvent *e) override;
     // Enter that a single-line box leaves unused (the toolkit's plain boxes,
     // spin boxes, combo boxes) moves to the next control, as Tab does, and
-    // back with Shift; boxes with a use of their own for Enter keep it.
+    // back with Shift; boxes with a use of their own for Enter keep it. On a
+    // tool button with the focus Enter presses it, as Space does.
     void keyPressEvent(QKeyEvent *e) override;
     void changeEvent(QEvent *e) override;
     bool event(QEvent *e) override;
     void reject() override;
     bool focusNextPrevChild(bool next) override;
+    // The control Tab (Shift+Tab when `next` is false) goes to from the
+    // focus, in the screen's own order; null when the focus is not in it.
+    QWidget *ParadaSeguinte(bool next) const;
 
 private:
     void SelecionaAba();

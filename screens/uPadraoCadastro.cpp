@@ -9,6 +9,7 @@
 #include "foundation/kvExcecao.h"
 #include "foundation/kvListas.h"
 
+#include <QAbstractButton>
 #include <QAction>
 #include <QApplication>
 #include <QCloseEvent>
@@ -138,7 +139,10 @@ TfPadraoCadastro::TfPadraoCadastro(QWidget *parent) : TfFormPadrao(parent)
     liga(btnChange, mnuChange, [this] { btnChangeClick(); });
     liga(btnExclude, mnuExclude, [this] { btnExcludeClick(); });
     liga(btnSave, mnuSave, [this] { btnSaveClick(); });
-    liga(btnCancel, mnuCancel, [this] { btnCancelClick(); });
+    liga(btnCancel, mnuCancel, [this] {
+        if (DescartaAlteracoes())
+            btnCancelClick();
+    });
     liga(btnExit, mnuSair, [this] { btnExitClick(); });
     liga(btnFirst, nullptr, [this] { Lista->btnFirstClick(); });
     liga(btnPrior, nullptr, [this] { Lista->btnPriorClick(); });
@@ -232,6 +236,47 @@ void TfPadraoCadastro::EditionMode()
         prvQueryBookmark = DataSet()->RecNo();
     habilitaComandos(false);
     Paginas->setTabVisible(Paginas->indexOf(tabList), false);
+    acompanhaDigitacao();
+    prvDigitado = false;
+}
+
+void TfPadraoCadastro::acompanhaDigitacao()
+{
+    // what the program puts in (defaults, names looked up) is no typing: only
+    // the user's own edits, choices and clicks count
+    const auto digitou = [this] { prvDigitado = true; };
+    for (QWidget *w : tabCadastre->findChildren<QWidget *>()) {
+        if (w->property("kvDigitacaoAcompanhada").toBool())
+            continue;
+        w->setProperty("kvDigitacaoAcompanhada", true);
+        if (auto *e = qobject_cast<QLineEdit *>(w))
+            connect(e, &QLineEdit::textEdited, this, digitou);
+        else if (auto *c = qobject_cast<QComboBox *>(w))
+            connect(c, &QComboBox::activated, this, digitou);
+        else if (auto *b = qobject_cast<QAbstractButton *>(w))
+            connect(b, &QAbstractButton::clicked, this, digitou);
+    }
+}
+
+bool TfPadraoCadastro::DescartaAlteracoes()
+{
+    if (!emEdicao() || !prvDigitado)
+        return true;
+    return ConfirmaSimNao(QStringLiteral("Descartar as alterações?"), QStringLiteral("No"));
+}
+
+bool TfPadraoCadastro::focusNextPrevChild(bool next)
+{
+    QWidget *foco = QApplication::focusWidget();
+    if (next && emEdicao() && foco && tabCadastre->isAncestorOf(foco) && btnSave->isVisible() &&
+        btnSave->isEnabled()) {
+        QWidget *seguinte = ParadaSeguinte(true);
+        if (seguinte && !tabCadastre->isAncestorOf(seguinte)) {
+            btnSave->setFocus(Qt::TabFocusReason);
+            return true;
+        }
+    }
+    return TfFormPadrao::focusNextPrevChild(next);
 }
 
 void TfPadraoCadastro::ReturnToBookmark()

@@ -72,6 +72,11 @@ public:
     // screen stays in editing): a screen's follow-up writes run only on true.
     virtual bool btnSaveClick();
     virtual void btnCancelClick();
+    // "Cancelar" asked for by the user (the button, F6): a record typed into
+    // since it opened for editing is thrown away only after "Descartar as
+    // alterações?" is answered Sim; Não leaves the typing and the focus as
+    // they were. False when the record stays.
+    bool DescartaAlteracoes();
     virtual void PageControlChange() {}
     virtual void btnExcelClick() {}
     virtual void btnReportClick() {}
@@ -83,6 +88,9 @@ protected:
     void keyPressEvent(QKeyEvent *e) override;
     void closeEvent(QCloseEvent *e) override;
     bool event(QEvent *e) override;
+    // While a record is edited, Tab from the last box of its page goes to
+    // "Salvar", whatever stands between them.
+    bool focusNextPrevChild(bool next) override;
     // True while the record is being included or changed.
     bool emEdicao() const;
     // Binds the record page's data-aware boxes to the dataset, once, as
@@ -91,7 +99,10 @@ protected:
 
 private:
     void habilitaComandos(bool navegando);
+    // The record page's controls tell when the user types or chooses in them.
+    void acompanhaDigitacao();
     bool prvCamposLigados = false;
+    bool prvDigitado = false; // typed or chosen in since the record opened for editing
     int prvQueryBookmark = -1;
     bool prvFechouAplicando = false;
 };

@@ -121,6 +121,8 @@ void TfPadraoPesquisa::FormShow()
 {
     TfFormPadrao::FormShow();
     Paginas->setCurrentWidget(tabList);
+    prvEscolheu = false;
+    LastKey = 41;
 }
 
 void TfPadraoPesquisa::FormActivate()
@@ -132,6 +134,10 @@ void TfPadraoPesquisa::FormActivate()
 
 void TfPadraoPesquisa::FormClose()
 {
+    // only a row chosen is a choice: "Sair", the close box and Esc choose
+    // nothing, whatever row the cursor stands on
+    if (!prvEscolheu)
+        LastKey = 27;
     TfFormPadrao::FormClose();
     SaveComboItems(Lista->ComboBox);
 }
@@ -150,6 +156,8 @@ void TfPadraoPesquisa::keyPressEvent(QKeyEvent *e)
 void TfPadraoPesquisa::DBGridDblClick()
 {
     // a row was chosen: LastKey stays 41
+    prvEscolheu = true;
+    LastKey = 41;
     if (SubWindow())
         Fechar();
     else

@@ -1,7 +1,7 @@
 #pragma once
 // The base of the screens that only show, search and sort the rows of a
-// query: the pick lists (a double click chooses the row, LastKey 41; Esc
-// gives up, LastKey 27) and the browsing screens.
+// query: the pick lists (a double click chooses the row, LastKey 41; Esc,
+// "Sair" and the close box give up, LastKey 27) and the browsing screens.
 #include "screens/uFormPadrao.h"
 #include "screens/uListaAba.h"
 
@@ -49,4 +49,7 @@ public:
 
 protected:
     void keyPressEvent(QKeyEvent *e) override;
+
+private:
+    bool prvEscolheu = false; // the screen closes on a row chosen
 };

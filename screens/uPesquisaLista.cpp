@@ -8,6 +8,7 @@
 #include <QEvent>
 #include <QHeaderView>
 #include <QHash>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QMouseEvent>
 
@@ -57,8 +58,10 @@ TfPesquisaLista::TfPesquisaLista(const TDefinicaoPesquisa &definicao, QWidget *p
         Lista->DBGrid->horizontalHeader()->setDefaultSectionSize(prvDef.LarguraColunas);
         Lista->DBGrid->setProperty("LarguraFixa", true);
     }
-    // a double click below the rows (or on an empty list) chooses too
+    // a double click below the rows (or on an empty list) chooses too; Enter
+    // on the list chooses its row, as the keyboard's double click
     Lista->DBGrid->viewport()->installEventFilter(this);
+    Lista->DBGrid->installEventFilter(this);
     resize(640, 420);
 }
 
@@ -128,6 +131,13 @@ void TfPesquisaLista::FormActivate()
 
 bool TfPesquisaLista::eventFilter(QObject *o, QEvent *e)
 {
+    if (o == Lista->DBGrid && e->type() == QEvent::KeyPress) {
+        const auto *k = static_cast<QKeyEvent *>(e);
+        if ((k->key() == Qt::Key_Return || k->key() == Qt::Key_Enter) && !(k->modifiers() & ~Qt::KeypadModifier)) {
+            DBGridDblClick();
+            return true;
+        }
+    }
     if (o == Lista->DBGrid->viewport() && e->type() == QEvent::MouseButtonDblClick) {
         const auto *m = static_cast<QMouseEvent *>(e);
         if (m->button() == Qt::LeftButton && !Lista->DBGrid->indexAt(m->position().toPoint()).isValid()) {

@@ -2,8 +2,8 @@
 // The pick lists: small modal lists of one master table (employees,
 // employers, municipalities, countries) from which the user chooses one row;
 // its key goes back to the screen that opened the list. A double click on a
-// row, "Sair" or the close box choose the row under the cursor (LastKey 41);
-// Esc gives up (LastKey 27).
+// row, or Enter on the list, chooses it (LastKey 41); Esc, "Sair" and the
+// close box choose nothing (LastKey 27).
 //
 // A screen opens one through the static Escolhe of its class, which creates
 // the list, shows it modally, reads the choice and frees it:

@@ -49,9 +49,10 @@ protected:
                         {"Dt_Admissao", QDate(2023, 1, 2)}, {"Dt_FGTS", QDate(2023, 1, 2)}, {"Salario", 1800.0}});
         kvtest::FaixaINSS(dm, QDate(2024, 1, 1), 1, 0, 9000, 7.5, 8, 1412);
         TfPesquisaLista::DefineRespondedorPesquisa([](const QString &) { return std::nullopt; });
+        // a record begun is given up when the screen asks
         DefineRespondedorMensagem([this](TTipoMensagem, const QString &, const QString &t, int padrao) {
             mensagens << t;
-            return padrao;
+            return t == QStringLiteral("Descartar as alterações?") ? int(mrYes) : padrao;
         });
         janela = kvtest::AbreJanelaPrincipal();
         ASSERT_TRUE(QTest::qWaitForWindowExposed(janela.get()));
@@ -181,8 +182,11 @@ TEST_F(CadeiaProcessamento, PrimeiraTeclaDaTelaVaiParaAMatricula)
             EXPECT_TRUE(mostrado.contains(QStringLiteral("Ana Souza"))) << mostrado.toStdString();
             EXPECT_EQ(mensagens, QStringList());
             mensagens.clear();
-            if (c.incluir) // the record begun is given up before the screens close
+            if (c.incluir) { // the record begun is given up before the screens close
                 QTest::mouseClick(tela->findChild<QAbstractButton *>(QStringLiteral("btnCancel")), Qt::LeftButton);
+                EXPECT_EQ(mensagens, QStringList{QStringLiteral("Descartar as alterações?")});
+                mensagens.clear();
+            }
         }
         janela->FechaTelas();
         QTest::qWait(1);

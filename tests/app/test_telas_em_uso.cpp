@@ -65,9 +65,10 @@ protected:
         banco->dm().EstruturaBaseDados();
         anterior = fdmKelvaran;
         fdmKelvaran = &banco->dm();
+        // a record begun is given up when the screen asks
         DefineRespondedorMensagem([this](TTipoMensagem, const QString &, const QString &t, int padrao) {
             mensagens << t;
-            return padrao;
+            return t == QStringLiteral("Descartar as alterações?") ? int(mrYes) : padrao;
         });
         janela = kvtest::AbreJanelaPrincipal();
         ASSERT_TRUE(QTest::qWaitForWindowExposed(janela.get()));

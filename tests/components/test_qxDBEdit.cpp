@@ -354,6 +354,48 @@ TEST(TqxDBEditTeste, DigitosSaoADataDepoisDoCliqueEDoHome)
     }
 }
 
+// A record's date typed again while its box has the focus: the digits typed
+// from a click left of the date replace it (they went in front of it and the
+// field took 02/01/0920); a year the program cannot mean is refused, the box
+// keeps the focus and the field its value.
+TEST(TqxDBEditTeste, DataRedigitadaComFocoEAnoForaDoPrograma)
+{
+    struct Caso
+    {
+        const char *nome, *primeira, *segunda;
+        QDate campo;
+        const char *mensagem;
+    } casos[] = {
+        {"outra data à esquerda", "01092026", "02082026", QDate(2026, 8, 2), nullptr},
+        {"ano antes de 1900", "", "01010920", QDate(2024, 1, 10), "'01/01/0920' não é uma data válida"},
+        {"ano depois de 2099", "", "01012100", QDate(2024, 1, 10), "'01/01/2100' não é uma data válida"},
+    };
+    for (const Caso &c : casos) {
+        SCOPED_TRACE(c.nome);
+        auto *e = new TqxDBEditButton;
+        e->SetControlType(ctCalendar);
+        Tela t(e, QStringLiteral("Dt_Inicio"), QDate(2024, 1, 10));
+        t.fonte.tipos[QStringLiteral("Dt_Inicio")] = QMetaType::fromType<QDate>();
+        t.fonte.Define(TDataSetState::dsEdit);
+        t.edit->setFocus(Qt::TabFocusReason);
+        t.edit->selectAll();
+        QTest::keyClicks(t.edit, QString::fromLatin1(c.primeira));
+        QTest::mouseClick(t.edit, Qt::LeftButton, {}, QPoint(2, t.edit->height() / 2));
+        ASSERT_TRUE(t.edit->hasFocus());
+        QTest::keyClicks(t.edit, QString::fromLatin1(c.segunda));
+        t.depois->setFocus(Qt::TabFocusReason);
+        EXPECT_EQ(t.fonte.campos.value(QStringLiteral("Dt_Inicio")).toDate(), c.campo);
+        if (c.mensagem) {
+            EXPECT_EQ(t.mensagens, QStringList{QString::fromUtf8(c.mensagem)});
+            EXPECT_TRUE(t.edit->hasFocus());
+            EXPECT_TRUE(t.edit->TextoRecusado());
+        } else {
+            EXPECT_TRUE(t.mensagens.isEmpty()) << t.mensagens.join('|').toStdString();
+            EXPECT_EQ(t.edit->text(), c.campo.toString(QStringLiteral("dd/MM/yyyy")));
+        }
+    }
+}
+
 // A document number is typed and shown through its mask and stored as its
 // digits, whether the user types the separators or not.
 TEST(TqxDBEditTeste, MaskShowsSeparatorsAndStoresDigits)

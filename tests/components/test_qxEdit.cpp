@@ -2,6 +2,7 @@
 // the number forms, focus colours and the embedded button.
 #include "components/qxComum.h"
 #include "components/qxEdit.h"
+#include "components/qxEditBotao.h"
 #include "foundation/kvExcecao.h"
 
 #include <QApplication>
@@ -394,8 +395,9 @@ TEST(TqxEditLimite, LengthByKindOnEntry)
         t.edit->SetMaxLength(3);
         t.Entra();
         EXPECT_EQ(t.edit->MaxLength(), 10);
+        // a date's eight digits; the ones after them are refused
         QTest::keyClicks(t.edit, QStringLiteral("123456789012"));
-        EXPECT_EQ(t.edit->text(), QStringLiteral("1234567890"));
+        EXPECT_EQ(t.edit->text(), QStringLiteral("12345678"));
     }
     {
         Tela t(NovoEdit(etTime));
@@ -474,6 +476,58 @@ TEST(TqxEditButtonTeste, DigitosSaoADataOndeQuerQueOCursorEsteja)
         EXPECT_EQ(b->text(), QString::fromLatin1(c.data));
         EXPECT_EQ(b->ValueDate(), QDate::fromString(QString::fromLatin1(c.data), QStringLiteral("dd/MM/yyyy")));
         EXPECT_TRUE(t.mensagens.isEmpty()) << t.mensagens.join('|').toStdString();
+    }
+}
+
+// A date typed again in the box that still has the focus: the digits typed
+// from a click into the date take the place of its digits (they went in
+// front of it, "0201092026", read 02/01/0920); past its last digit they are
+// refused. A year the program cannot mean is refused as it was typed, so a
+// command that reads the box takes it for no date.
+TEST(TqxEditButtonTeste, DataRedigitadaComFoco)
+{
+    struct Caso
+    {
+        const char *nome, *primeira;
+        TClique onde;
+        const char *segunda, *mostrada, *mensagem;
+    } casos[] = {
+        {"outra data a partir do início", "01092026", TClique::Inicio, "02082026", "02/08/2026", nullptr},
+        {"outra data com barras a partir do início", "01/09/2026", TClique::Inicio, "02082026", "02/08/2026",
+         nullptr},
+        {"dia e mês digitados sobre os do início", "16/12/2026", TClique::Inicio, "0208", "02/08/2026", nullptr},
+        {"algarismos depois da data", "01092026", TClique::Fim, "55", "01/09/2026", nullptr},
+        {"ano antes de 1900", "", TClique::Fim, "31121899", "31121899", "\"31/12/1899\" não é uma data válida!"},
+        {"primeiro dia de 1900", "", TClique::Fim, "01011900", "01/01/1900", nullptr},
+        {"último dia de 2099", "", TClique::Fim, "31122099", "31/12/2099", nullptr},
+        {"ano depois de 2099", "", TClique::Fim, "01012100", "01012100", "\"01/01/2100\" não é uma data válida!"},
+    };
+    for (const Caso &c : casos) {
+        SCOPED_TRACE(c.nome);
+        auto *b = new TqxEditButton;
+        b->SetEditType(etDate);
+        b->SetControlType(ctCalendar);
+        Tela t(b);
+        t.Entra();
+        QTest::keyClicks(b, QString::fromLatin1(c.primeira).remove(QLatin1Char('/')));
+        if (QString::fromLatin1(c.primeira).contains(QLatin1Char('/'))) {
+            // the separators as the box shows a date, typed by the user
+            b->selectAll();
+            b->insert(QString::fromLatin1(c.primeira));
+        }
+        QTest::mouseClick(b, Qt::LeftButton, {}, pontoDoClique(b, c.onde));
+        ASSERT_TRUE(b->hasFocus());
+        QTest::keyClicks(b, QString::fromLatin1(c.segunda));
+        t.Sai();
+        EXPECT_EQ(b->text(), QString::fromLatin1(c.mostrada));
+        if (c.mensagem) {
+            EXPECT_EQ(t.mensagens, QStringList{QString::fromUtf8(c.mensagem)});
+            EXPECT_TRUE(b->hasFocus());
+            EXPECT_FALSE(b->ValueDate().isValid());
+        } else {
+            EXPECT_TRUE(t.mensagens.isEmpty()) << t.mensagens.join('|').toStdString();
+            EXPECT_EQ(b->ValueDate(), QDate::fromString(QString::fromLatin1(c.mostrada), QStringLiteral("dd/MM/yyyy")));
+        }
     }
 }
 
@@ -557,6 +611,44 @@ TEST(TqxComboBoxTeste, FocusEnterEscAndReaders)
     EXPECT_TRUE(depois->hasFocus());
     EXPECT_EQ(c->Color(), c->ColorOnExit());
     EXPECT_EQ(c->count(), 2) << "Enter adds nothing to the list";
+}
+
+// A list whose items carry a code: the first letters of the name show the
+// item, and the name typed whole is the item once the box is left.
+TEST(TqxComboBoxTeste, NomeDepoisDoCodigoEscolheOItem)
+{
+    struct Caso
+    {
+        const char *digitado, *mostrado, *saida;
+    } casos[] = {
+        {"P", "3 - Parda", "3 - Parda"},
+        {"Ne", "2 - Negra", "2 - Negra"},
+        {"2", "2 - Negra", "2 - Negra"},
+        {"Xy", "Xy", "Xy"}, // no item: the plain box leaves it to the screen
+    };
+    for (const Caso &c : casos) {
+        SCOPED_TRACE(c.digitado);
+        QWidget janela;
+        auto *l = new QVBoxLayout(&janela);
+        auto *cb = new TqxComboBox(&janela);
+        auto *depois = new QLineEdit(&janela);
+        l->addWidget(cb);
+        l->addWidget(depois);
+        cb->addItems({QStringLiteral("1 - Branca"), QStringLiteral("2 - Negra"), QStringLiteral("3 - Parda")});
+        cb->SetText(QString());
+        janela.show();
+        janela.activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(&janela));
+        cb->setFocus(Qt::TabFocusReason);
+        QTest::keyClicks(cb, QString::fromLatin1(c.digitado));
+        EXPECT_EQ(cb->Text(), QString::fromLatin1(c.mostrado));
+        depois->setFocus(Qt::TabFocusReason);
+        EXPECT_EQ(cb->Text(), QString::fromLatin1(c.saida));
+    }
+    EXPECT_EQ(qxEditInterno::NomeDoItem(QStringLiteral("07 Ensino Médio completo")), QStringLiteral("Ensino Médio completo"));
+    EXPECT_EQ(qxEditInterno::NomeDoItem(QStringLiteral("COND - Condomínio")), QStringLiteral("Condomínio"));
+    EXPECT_EQ(qxEditInterno::NomeDoItem(QStringLiteral("União Estável")), QString());
+    EXPECT_EQ(qxEditInterno::NomeDoItem(QStringLiteral("SP")), QString());
 }
 
 // A number box whose exit loads a record reloads only when the user typed

@@ -172,6 +172,53 @@ TEST_F(TelaProcessarSalario, NumeroNaoRegistradoNaoPrende)
     EXPECT_FALSE(t->isVisible());
 }
 
+// "Mês" changed with no employee chosen and left by a click on "Processar
+// somente o empregado selecionado": no question, and the click ticks the box
+// (it popped "Selecione um empregado para calcular a prévia...", opened the
+// pick list and the box stayed as it was); "Prévia" still asks for the
+// employee, and with one chosen leaving the month shows his preview.
+TEST_F(TelaProcessarSalario, SairDoMesSemEmpregadoNaoPergunta)
+{
+    auto t = abre();
+    t->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(t.get()));
+    int listas = 0;
+    fdmKelvaran = &dm(); // the pick list lists the program's database
+    const std::shared_ptr<void> volta(nullptr, [](void *) { fdmKelvaran = nullptr; });
+    TfPesquisaLista::DefineRespondedorPesquisa([&](const QString &) {
+        ++listas;
+        return std::nullopt;
+    });
+    t->chkEmpregadoCorrente->setChecked(false);
+    QTest::mouseClick(t->edMes, Qt::LeftButton);
+    ASSERT_TRUE(t->edMes->hasFocus());
+    t->edMes->selectAll();
+    QTest::keyClicks(t->edMes, "4");
+    QTest::mouseClick(t->chkEmpregadoCorrente, Qt::LeftButton);
+    EXPECT_TRUE(mensagens.isEmpty()) << mensagens.join('|').toStdString();
+    EXPECT_EQ(listas, 0);
+    EXPECT_EQ(t->edMes->text(), "4");
+    EXPECT_TRUE(t->chkEmpregadoCorrente->isChecked()) << "the click reached the box";
+    QTest::mouseClick(t->chkEmpregadoCorrente, Qt::LeftButton);
+    EXPECT_FALSE(t->chkEmpregadoCorrente->isChecked());
+
+    // asked for, the preview asks for its employee
+    QTest::mouseClick(t->btnPrevia, Qt::LeftButton);
+    EXPECT_EQ(mensagens, QStringList{"Selecione um empregado para calcular a prévia..."});
+    EXPECT_EQ(listas, 1);
+
+    // an employee chosen: leaving the month shows his preview of it
+    mensagens.clear();
+    escolhe(*t, 1);
+    ASSERT_EQ(t->listContracheque->topLevelItemCount(), 0);
+    QTest::mouseClick(t->edMes, Qt::LeftButton);
+    t->edMes->selectAll();
+    QTest::keyClicks(t->edMes, "3");
+    QTest::keyClick(t->edMes, Qt::Key_Tab);
+    EXPECT_GE(t->listContracheque->topLevelItemCount(), 4);
+    EXPECT_TRUE(mensagens.isEmpty()) << mensagens.join('|').toStdString();
+}
+
 // A salary the database holds as a text that is no number is said, where
 // the screen would show it, instead of "R$ 0,00"; the collective run stops
 // at that employee, naming the value, and stores nothing of it.

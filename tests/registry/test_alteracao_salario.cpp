@@ -244,6 +244,56 @@ TEST_P(AlteracaoSalario, DataDigitadaSobreADataDeHoje)
     EXPECT_EQ(historico(1), QStringList{"01/09/2026 2026/9 1600.00"});
 }
 
+// A date retyped in "Data da Alteração" while it still has the focus: Ctrl+A
+// and a date, then a click just left of its first digit and another date.
+// The second date is stored (the box showed "0201092026", and Salvar stored
+// a raise dated 02/01/0920 with "Alterações concluídas!"); a year the
+// program cannot mean is refused in the box and nothing is stored.
+TEST_P(AlteracaoSalario, DataRedigitadaNaCaixaComFoco)
+{
+    struct Caso
+    {
+        const char *nome, *primeira, *segunda, *mostrada, *lida;
+        QStringList historico;
+    } casos[] = {
+        {"outra data à esquerda da primeira", "01092026", "02082026", "02/08/2026", "", {"02/08/2026 2026/8 1600.00"}},
+        // refused as typed, so nothing reads it as that day
+        {"ano antes de 1900", "01092026", "01010920", "01010920", "01/01/0920", {}},
+        {"ano depois de 2099", "01092026", "01012100", "01012100", "01/01/2100", {}},
+    };
+    for (const Caso &c : casos) {
+        SCOPED_TRACE(c.nome);
+        dm().ComandoExec("delete from Historico");
+        mensagens.clear();
+        TfAlteracaoSalario tela(nullptr, &dm());
+        tela.show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(&tela));
+        tela.activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(&tela));
+        QTest::mouseClick(tela.edNuEmpregado, Qt::LeftButton);
+        QTest::keyClicks(tela.edNuEmpregado, "1");
+        QTest::keyClick(tela.edNuEmpregado, Qt::Key_Tab);
+        ASSERT_TRUE(tela.edDtAlteracao->hasFocus());
+        QTest::keyClick(tela.edDtAlteracao, Qt::Key_A, Qt::ControlModifier);
+        QTest::keyClicks(tela.edDtAlteracao, QString::fromLatin1(c.primeira));
+        EXPECT_EQ(tela.edDtAlteracao->text(), QString::fromLatin1(c.primeira));
+        QTest::mouseClick(tela.edDtAlteracao, Qt::LeftButton, {}, QPoint(2, tela.edDtAlteracao->height() / 2));
+        ASSERT_EQ(tela.edDtAlteracao->cursorPosition(), 0);
+        QTest::keyClicks(tela.edDtAlteracao, QString::fromLatin1(c.segunda));
+        EXPECT_EQ(tela.edDtAlteracao->text(), QString::fromLatin1(c.segunda));
+        tela.edNovoSalario->setText("1600,00");
+        QTest::mouseClick(tela.btnSalvar, Qt::LeftButton);
+        EXPECT_EQ(tela.edDtAlteracao->text(), QString::fromLatin1(c.mostrada));
+        EXPECT_EQ(historico(1), c.historico);
+        if (c.historico.isEmpty()) {
+            EXPECT_EQ(mensagens, QStringList{QStringLiteral("\"%1\" não é uma data válida!").arg(c.lida)});
+            EXPECT_TRUE(tela.edDtAlteracao->hasFocus());
+        } else {
+            EXPECT_EQ(mensagens, QStringList{"Alterações concluídas!"});
+        }
+    }
+}
+
 TEST_P(AlteracaoSalario, TelaDoHistorico)
 {
     fdmKelvaran = &dm();

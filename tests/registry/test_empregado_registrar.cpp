@@ -18,6 +18,7 @@
 #include <QSqlQuery>
 #include <QTableView>
 #include <QTabWidget>
+#include <QToolButton>
 #include <functional>
 
 using kvtest::TesteDoisMotores;
@@ -189,6 +190,56 @@ TEST_P(CadastroEmpregado, ChecagensDoSalvarEmOrdem)
     EXPECT_DOUBLE_EQ(q.value(0).toDouble(), 44.4);
     EXPECT_EQ(q.value(1).toDate(), QDate(2015, 10, 1));
     EXPECT_EQ(q.value(2).toDate(), QDate(2015, 10, 29));
+}
+
+// "Data Opção FGTS" typed in its box: for an admission from 01/10/2015 on,
+// another date becomes the admission when saving, and the user is told so
+// (it was changed without a word); the admission itself or an empty box say
+// nothing; before 01/10/2015 the date typed is kept.
+TEST_P(CadastroEmpregado, DataOpcaoFGTSDigitadaEAvisada)
+{
+    abre();
+    tela->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(tela.get()));
+    struct Caso
+    {
+        const char *nome, *admissao, *fgts;
+        QDate gravada;
+        QStringList mensagens;
+    };
+    const QString aviso = QStringLiteral("Para o empregado doméstico o FGTS é devido desde a admissão: a data de "
+                                         "opção será 01/03/2025");
+    const Caso casos[] = {
+        {"depois da admissão", "01032025", "01062025", QDate(2025, 3, 1), {aviso}},
+        {"antes da admissão", "01032025", "01012025", QDate(2025, 3, 1), {aviso}},
+        {"a própria admissão", "01032025", "01032025", QDate(2025, 3, 1), {}},
+        {"vazia", "01032025", "", QDate(2025, 3, 1), {}},
+        {"admissão antes de 01/10/2015", "01062015", "01082015", QDate(2015, 8, 1), {}},
+    };
+    for (const Caso &c : casos) {
+        SCOPED_TRACE(c.nome);
+        dm().ComandoExec("delete from Historico");
+        dm().ComandoExec("delete from Empregad");
+        tela->FormActivate();
+        novoEmpregado();
+        auto digita = [](QLineEdit *caixa, const char *texto) {
+            QTest::mouseClick(caixa, Qt::LeftButton);
+            caixa->selectAll();
+            QTest::keyClick(caixa, Qt::Key_Delete);
+            QTest::keyClicks(caixa, QString::fromLatin1(texto));
+            QTest::keyClick(caixa, Qt::Key_Tab);
+        };
+        digita(tela->edDtAdmissao, c.admissao);
+        digita(tela->edDtFGTS, c.fgts);
+        mensagens.clear();
+        QTest::mouseClick(tela->btnSave, Qt::LeftButton);
+        EXPECT_EQ(mensagens, c.mensagens);
+        EXPECT_FALSE(tela->btnSave->isEnabled()) << "saved";
+        TConsultaBanco q = dm().Executa("select Dt_FGTS from Empregad");
+        ASSERT_TRUE(q.next());
+        EXPECT_EQ(DataDeValor(q.value(0)), c.gravada);
+        EXPECT_EQ(tela->edDtFGTS->text(), c.gravada.toString("dd/MM/yyyy"));
+    }
 }
 
 // A country or municipality number missing from its list stops the save with

@@ -218,9 +218,9 @@ TEST_P(Ocorrencias, HoraExtraNoFeriadoDaEscala12x36)
         digita(t->edData, "12/10/2024", t->edPeriodo);
         EXPECT_EQ(t->edIcFeriado->currentText(), c.flag);
         EXPECT_EQ(t->edPcAdicional->text(), c.percentual);
-        t->btnCancel->click();
+        t->btnCancel->click(); // the typing thrown away (asked, Sim)
     }
-    EXPECT_TRUE(mensagens.isEmpty()) << mensagens.join('|').toStdString();
+    EXPECT_EQ(mensagens, QStringList(2, QStringLiteral("Descartar as alterações?")));
 }
 
 TEST_P(Ocorrencias, HoraExtraSemDiasUteisNaoGrava)

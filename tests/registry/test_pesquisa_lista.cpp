@@ -5,6 +5,7 @@
 #include "tests/data/kvBancoTeste.h"
 
 #include "components/qxEdit.h"
+#include "components/qxDBEdit.h"
 #include "components/qzDBGrid.h"
 #include "data/kvEditBuffer.h"
 #include "foundation/kvArquivos.h"
@@ -13,6 +14,7 @@
 #include "screens/uEmpregadoPesquisar.h"
 #include "screens/uEmpregadorPesquisar.h"
 #include "registry/uPesquisarMunicipio.h"
+#include "registry/uAlteracoesSalariais.h"
 #include "registry/uPesquisarPais.h"
 #include "screens/uListaAba.h"
 
@@ -160,8 +162,28 @@ TEST_P(PesquisaLista, GestosDefinemLastKeyEAEscolha)
     };
     const std::vector<Caso> casos = {
         {"double click on the second row", std::nullopt, [](TfPesquisaLista &t) { duploClique(t, 1); }, 41, 1},
-        {"Sair", std::nullopt, [](TfPesquisaLista &t) { t.btnExit->click(); }, 41, 0},
-        {"close box", std::nullopt, [](TfPesquisaLista &t) { t.close(); }, 41, 0},
+        {"Enter on the second row", std::nullopt,
+         [](TfPesquisaLista &t) {
+             TqzDBGrid *g = t.Lista->DBGrid;
+             QTest::mouseClick(g->viewport(), Qt::LeftButton, {}, g->visualRect(g->model()->index(1, 0)).center());
+             QTest::keyClick(g, Qt::Key_Return);
+         },
+         41, 1},
+        {"keypad Enter on the first row", std::nullopt,
+         [](TfPesquisaLista &t) {
+             t.Lista->DBGrid->setFocus();
+             QTest::keyClick(t.Lista->DBGrid, Qt::Key_Enter, Qt::KeypadModifier);
+         },
+         41, 0},
+        // the row under the cursor is no choice: Sair and the close box give up
+        {"Sair", std::nullopt, [](TfPesquisaLista &t) { t.btnExit->click(); }, 27, -1},
+        {"Sair by the keyboard", std::nullopt,
+         [](TfPesquisaLista &t) {
+             t.btnExit->setFocus();
+             QTest::keyClick(t.btnExit, Qt::Key_Space);
+         },
+         27, -1},
+        {"close box", std::nullopt, [](TfPesquisaLista &t) { t.close(); }, 27, -1},
         {"Esc on the grid", std::nullopt,
          [](TfPesquisaLista &t) { QTest::keyClick(t.Lista->DBGrid, Qt::Key_Escape); }, 27, -1},
         {"Esc in the search box", std::nullopt,
@@ -317,7 +339,7 @@ TEST_P(PesquisaLista, FiltroDoEmpregadorResisteAPesquisaEAtualizacao)
         EXPECT_EQ(chaves(t), (QStringList{"10", "11", "12"}));
         t.btnExit->click();
     });
-    EXPECT_EQ(tela.LastKey, 41);
+    EXPECT_EQ(tela.LastKey, 27);
     EXPECT_TRUE(mensagens.isEmpty()) << mensagens.join('\n').toStdString();
     EXPECT_EQ(dm().ComandoSelect("select count(*) from Empregad"), "4");
     EXPECT_EQ(ativos(), "0");
@@ -358,3 +380,56 @@ TEST_P(PesquisaLista, EscolhaAtivosFicaNaConfiguracao)
 }
 
 KV_INSTANCIA_DOIS_MOTORES(PesquisaLista);
+
+// "Selecionar Empregado" opened from a register's "Matrícula" while a record
+// is included: a row double-clicked goes into the box; Sair, the close box
+// and Esc put nothing there (Sair and the close box put the employee the
+// cursor stood on).
+TEST_P(PesquisaLista, MatriculaDoCadastroSoComEmpregadoEscolhido)
+{
+    QString status;
+    dm().CriaTabela(QStringLiteral("Historico"), status);
+    struct Caso
+    {
+        const char *gesto;
+        std::function<void(TfPesquisaLista &)> faz;
+        bool escolhe;
+    };
+    const std::vector<Caso> casos = {
+        {"Sair", [](TfPesquisaLista &t) { QTest::mouseClick(t.btnExit, Qt::LeftButton); }, false},
+        {"close box", [](TfPesquisaLista &t) { t.close(); }, false},
+        {"Esc", [](TfPesquisaLista &t) { QTest::keyClick(t.Lista->DBGrid, Qt::Key_Escape); }, false},
+        {"double click", [](TfPesquisaLista &t) { duploClique(t, 1); }, true},
+    };
+    for (const Caso &c : casos) {
+        SCOPED_TRACE(c.gesto);
+        auto tela = std::make_unique<TfAlteracoesSalariais>();
+        tela->setAttribute(Qt::WA_DeleteOnClose, false);
+        tela->show();
+        tela->activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(tela.get()));
+        tela->btnIncludeClick();
+        ASSERT_TRUE(tela->edMatricula->text().isEmpty());
+        QString naLinha;
+        bool abriu = false;
+        QTimer::singleShot(0, tela.get(), [&] {
+            TfPesquisaLista *lista = fEmpregadoPesquisar;
+            ASSERT_TRUE(lista);
+            abriu = true;
+            EXPECT_TRUE(QTest::qWaitForWindowActive(lista));
+            // the cursor on the second row, as the user moves it there
+            TqzDBGrid *g = lista->Lista->DBGrid;
+            QTest::mouseClick(g->viewport(), Qt::LeftButton, {}, g->visualRect(g->model()->index(1, 0)).center());
+            naLinha = lista->Consulta()->AsString("Matricula");
+            c.faz(*lista);
+            if (lista->isVisible())
+                lista->done(QDialog::Rejected);
+        });
+        QTest::mouseClick(tela->edMatricula->Button(), Qt::LeftButton);
+        ASSERT_TRUE(abriu);
+        ASSERT_FALSE(naLinha.isEmpty());
+        EXPECT_EQ(tela->edMatricula->text(), c.escolhe ? naLinha : QString());
+        EXPECT_EQ(tela->edNome->text().isEmpty(), !c.escolhe);
+        tela->btnCancelClick();
+    }
+}

@@ -453,4 +453,35 @@ TEST_P(TelaCadastro, ValidacaoPelaTagDosControles)
     lista->Cancel();
 }
 
+// A tool-bar button reached by the keyboard runs on Enter and on the
+// keypad's Enter as on Space (Enter did nothing).
+TEST_P(TelaCadastro, BotaoDaBarraComFocoRodaNoEnter)
+{
+    struct Caso
+    {
+        const char *nome;
+        Qt::Key tecla;
+        Qt::KeyboardModifiers modificadores;
+    } casos[] = {
+        {"Space", Qt::Key_Space, Qt::NoModifier},
+        {"Enter", Qt::Key_Return, Qt::NoModifier},
+        {"Enter do teclado numérico", Qt::Key_Enter, Qt::KeypadModifier},
+    };
+    for (const Caso &c : casos) {
+        SCOPED_TRACE(c.nome);
+        auto tela = telaMunicipio();
+        tela->activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(tela.get()));
+        tela->btnInclude->setFocus(Qt::TabFocusReason);
+        ASSERT_EQ(QApplication::focusWidget(), tela->btnInclude);
+        QTest::keyClick(tela->btnInclude, c.tecla, c.modificadores);
+        EXPECT_TRUE(tela->btnSave->isEnabled()) << "Incluir ran";
+        EXPECT_EQ(tela->SystemMessage(), "Inclusão em andamento...");
+        tela->btnCancel->setFocus(Qt::TabFocusReason);
+        QTest::keyClick(tela->btnCancel, c.tecla, c.modificadores);
+        EXPECT_FALSE(tela->btnSave->isEnabled()) << "Cancelar ran";
+        EXPECT_TRUE(mensagens.isEmpty()) << mensagens.join('|').toStdString();
+    }
+}
+
 KV_INSTANCIA_DOIS_MOTORES(TelaCadastro);

@@ -63,6 +63,8 @@ TEST_F(ListaEscolha, DuploCliqueEscolheEscDesiste)
         QTimer::singleShot(0, &tela, [&tela] {
             TqzDBGrid *g = tela.Lista->DBGrid;
             const QRect r = g->visualRect(g->model()->index(1, 1));
+            // as the window system delivers it: a click, then the double click
+            QTest::mouseClick(g->viewport(), Qt::LeftButton, {}, r.center());
             QTest::mouseDClick(g->viewport(), Qt::LeftButton, {}, r.center());
             if (tela.isVisible()) // never leave the test waiting
                 tela.done(QDialog::Rejected);
