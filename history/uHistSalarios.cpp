@@ -193,10 +193,10 @@ QString TfHistSalarios::PerguntaExclusao()
            TfHistoricoPadrao::PerguntaExclusao();
 }
 
-void TfHistSalarios::ExcluiRegistro()
+QStringList TfHistSalarios::ExcluiRegistro()
 {
-    ExcluiHistSalario(dm(), CampoTexto(QStringLiteral("Matricula")), CampoTexto(QStringLiteral("Ano")),
-                      CampoTexto(QStringLiteral("Mes")));
+    return ExcluiHistSalario(dm(), CampoTexto(QStringLiteral("Matricula")), CampoTexto(QStringLiteral("Ano")),
+                             CampoTexto(QStringLiteral("Mes")));
 }
 
 QVariantList TfHistSalarios::LinhaPlanilha() const
