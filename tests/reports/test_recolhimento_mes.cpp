@@ -33,6 +33,7 @@
 #include "payroll/uProcessarDecimo.h"
 #include "payroll/uProcessarFerias.h"
 #include "payroll/uProcessarSalario.h"
+#include "reports/uResumoFolha.h"
 #include "reports/udmRave.h"
 #include "rules/uContracheque.h"
 #include "rules/uRegrasRecolhimento.h"
@@ -229,7 +230,11 @@ protected:
 
     // "Resumo da Folha (eSocial)" of employer 1's month, printed (to a PDF
     // file): the employee's thirteen amounts.
-    QStringList Resumo(int matricula, int ano, int mes)
+    QStringList Resumo(int matricula, int ano, int mes) { return ResumoImpresso<TfESResumoFolha>(matricula, ano, mes); }
+    // A payroll summary screen (the eSocial one, or "Resumo da Folha" of the
+    // salaries) with employer 1 and the month typed, printed to a PDF file:
+    // the amounts on the employee's line; every line in `resumo`.
+    template <class T> QStringList ResumoImpresso(int matricula, int ano, int mes)
     {
         QTemporaryDir impressora;
         const QString impresso = impressora.filePath(QStringLiteral("resumo.pdf"));
@@ -237,10 +242,12 @@ protected:
             p.setOutputFormat(QPrinter::PdfFormat);
             p.setOutputFileName(impresso);
         });
-        const QString configuracao = glbPrinterSetup;
+        // no printer set-up dialog, and the issue date not asked for
+        const QString configuracao = glbPrinterSetup, emissao = glbReportDate;
         glbPrinterSetup = QStringLiteral("0");
+        glbReportDate = QStringLiteral("0");
         {
-            TfESResumoFolha tela(nullptr, &dm());
+            T tela(nullptr, &dm());
             Abre(tela);
             Digita(tela.edCodigo, QStringLiteral("1"), tela.edMes);
             Digita(tela.edMes, QString::number(mes), tela.edAno);
@@ -248,8 +255,9 @@ protected:
             QTest::mouseClick(tela.btnImprimir, Qt::LeftButton);
         }
         glbPrinterSetup = configuracao;
+        glbReportDate = emissao;
         DefinePreparoImpressora({});
-            const QString inicio = QStringLiteral("%1 Empregado %1 ").arg(matricula);
+        const QString inicio = QStringLiteral("%1 Empregado %1 ").arg(matricula);
         resumo = kvtest::LinhasSimples(kvtest::TextoPDF(impresso));
         for (const QString &l : resumo)
             if (l.startsWith(inicio))
@@ -1025,10 +1033,16 @@ TEST_P(RecolhimentoDoMes, ExclusaoDeixaOMesDesatualizadoAteONovoProcessamento)
         }
         const QStringList linha = Resumo(c.matricula, c.ano, c.mes);
         EXPECT_EQ(linha, QStringList(13, QStringLiteral("—"))) << resumo.join('\n').toStdString();
-        EXPECT_TRUE(resumo.join(' ').contains(QStringLiteral("Empregado %1 (matrícula %1): processe novamente %2")
-                                                  .arg(c.matricula)
-                                                  .arg(quando)))
-            << resumo.join('\n').toStdString();
+        const QString nota = QStringLiteral("Empregado %1 (matrícula %1): processe novamente %2")
+                                 .arg(c.matricula)
+                                 .arg(quando);
+        EXPECT_TRUE(resumo.join(' ').contains(nota)) << resumo.join('\n').toStdString();
+        if (c.mes == 1) {
+            // the salaries' summary of the month: the salary out of date
+            EXPECT_EQ(ResumoImpresso<TfResumoFolha>(c.matricula, c.ano, c.mes), QStringList(6, QStringLiteral("—")))
+                << resumo.join('\n').toStdString();
+            EXPECT_TRUE(resumo.join(' ').contains(nota)) << resumo.join('\n').toStdString();
+        }
 
         // the run told brings it up to date
         PDF(c.reprocessa());
