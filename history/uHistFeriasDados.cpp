@@ -112,7 +112,8 @@ QStringList ExcluiHistFerias(TfdmKelvaran &dm, const QString &Matricula, const Q
                 RecompoeRecolhimentoMes(dm, matricula, pagamento.year(), pagamento.month());
             // the salaries of its days and a termination after it counted it
             if (inicio.isValid())
-                reprocessar = MarcaReprocessamento(dm, matricula, {inicio, fim.isValid() ? fim : inicio, inicio, QDate()});
+                reprocessar =
+                    MarcaReprocessamento(dm, matricula, {inicio, fim.isValid() ? fim : inicio, inicio, QDate()});
         });
     } catch (const std::exception &) {
         RelancaComo(QStringLiteral("Erro ao excluir o registro!\nNenhum registro foi excluído."));

@@ -296,7 +296,8 @@ QStringList ExcluiHistSalario(TfdmKelvaran &dm, const QString &Matricula, const 
             // the month's DAE row keeps what the month's vacation and 13th
             // salary put in it, without the salary
             RecompoeRecolhimentoMes(dm, matricula, ano, mes, nullptr, TReprocessar::Salario);
-            reprocessar = MarcaReprocessamento(dm, matricula, {QDate(), QDate(), QDate(ano, mes, 1).addMonths(1), QDate()});
+            reprocessar =
+                MarcaReprocessamento(dm, matricula, {QDate(), QDate(), QDate(ano, mes, 1).addMonths(1), QDate()});
         });
     } catch (const std::exception &) {
         RelancaComo(QStringLiteral("Erro ao excluir o registro!\nNenhum registro foi excluído."));

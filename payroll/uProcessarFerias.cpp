@@ -1065,10 +1065,11 @@ void TfProcessarFerias::EmiteNotificacao()
 void TfProcessarFerias::EmiteDARF()
 {
     // the period of the month the vacation is paid in
-    const QDate ini = prvRes.DtPagamento.isValid() ? prvRes.DtPagamento : LeData(edDtIniFerias->text());
+    const QDate pago = prvRes.DtPagamento.isValid() ? prvRes.DtPagamento : LeData(edDtIniFerias->text());
     EmiteDocumento(memProcessamento, [&] {
-        AdicionaDocumentos(fdmRave->EmitirDARF(prvMatricula, QString::number(ini.year()), QString::number(ini.month()),
-                                               QString(), prvRes.ImpostoRenda, 0, 0, prvRes.ImpostoRenda,
+        AdicionaDocumentos(fdmRave->EmitirDARF(prvMatricula, QString::number(pago.year()),
+                                               QString::number(pago.month()), QString(), prvRes.ImpostoRenda, 0, 0,
+                                               prvRes.ImpostoRenda,
                                                chkPDF->isChecked(), chkHTML->isChecked(), false, false, 0));
     });
 }

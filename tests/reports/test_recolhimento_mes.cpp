@@ -882,7 +882,8 @@ TEST_P(RecolhimentoDoMes, FeriasGravadasUmaSoVez)
               QStringLiteral("As férias de 05/01/2026 a 03/02/2026 coincidem com férias já gravadas do empregado: "
                              "período aquisitivo 04/03/2024 a 03/03/2025, início em 05/01/2026, 30 dias. Um "
                              "descanso é pago uma só vez: para processar de novo aquelas férias, use o mesmo "
-                             "período aquisitivo e o mesmo início; para trocá-las, exclua-as em Histórico Férias."));
+                             "período aquisitivo e o mesmo início; para trocá-las, exclua-as em Histórico "
+                             "Férias."));
     EXPECT_EQ(dm().ComandoSelect("select count(*) from Ferias where Matricula = 1"), "1");
     EXPECT_EQ(Coluna(Linha(1, 2026, 1), "Vr_IRRF"), "2.101,21");
     PDF(Salario(1, 2026, 1));
