@@ -151,8 +151,8 @@ void LayoutDAE(TfdmRave &m, TDocumento &documento)
                  9, TFonte{9, true});
     if (desatualizado) {
         c.Espaco(1.5);
-        c.Paragrafo(QStringLiteral("Mês desatualizado: um registro usado no processamento de %1 foi excluído, ou "
-                                   "férias desse mês foram processadas, depois dele. Processe novamente %1 antes "
+        c.Paragrafo(QStringLiteral("Mês desatualizado: um registro usado no processamento deste mês foi excluído, "
+                                   "ou férias do mês foram processadas, depois dele. Processe novamente %1 antes "
                                    "de pagar; até lá este espelho não traz valores nem total.")
                         .arg(reprocessar),
                     TFonte{9, true});

@@ -1025,9 +1025,12 @@ TEST_P(RecolhimentoDoMes, ExclusaoDeixaOMesDesatualizadoAteONovoProcessamento)
         for (TfdmRave *r : {&rave, &outroRave}) {
             PDF(c.espelho(*r));
             EXPECT_TRUE(NoPDF(QStringLiteral("Valor Total do Documento"))) << Texto().toStdString();
-            EXPECT_TRUE(NoPDF(QStringLiteral("Mês desatualizado: um registro usado no processamento de %1 foi "
-                                             "excluído")
-                                  .arg(quando)))
+            EXPECT_TRUE(Texto().simplified().contains(
+                QStringLiteral("Mês desatualizado: um registro usado no processamento deste mês foi excluído")))
+                << Texto().toStdString();
+            EXPECT_TRUE(Texto().simplified().contains(
+                QStringLiteral("Processe novamente %1 antes de pagar; até lá este espelho não traz valores nem total.")
+                    .arg(quando)))
                 << Texto().toStdString();
             EXPECT_EQ(Apos(QStringLiteral("Total a recolher")), QStringList{QStringLiteral("—")});
             EXPECT_EQ(ValorDAE(FGTS), QStringLiteral("—"));
