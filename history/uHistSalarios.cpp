@@ -195,8 +195,9 @@ QString TfHistSalarios::PerguntaExclusao()
 
 QStringList TfHistSalarios::ExcluiRegistro()
 {
-    return ExcluiHistSalario(dm(), CampoTexto(QStringLiteral("Matricula")), CampoTexto(QStringLiteral("Ano")),
-                             CampoTexto(QStringLiteral("Mes")));
+    ExcluiHistSalario(dm(), CampoTexto(QStringLiteral("Matricula")), CampoTexto(QStringLiteral("Ano")),
+                      CampoTexto(QStringLiteral("Mes")));
+    return {};
 }
 
 QVariantList TfHistSalarios::LinhaPlanilha() const

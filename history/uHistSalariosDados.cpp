@@ -270,10 +270,9 @@ QString GuiaPosteriorHistSalario(TfdmKelvaran &dm, const QString &Matricula, con
     return QStringLiteral("%1/%2").arg(recolhimento % 100, 2, 10, QLatin1Char('0')).arg(recolhimento / 100);
 }
 
-QStringList ExcluiHistSalario(TfdmKelvaran &dm, const QString &Matricula, const QString &Ano, const QString &Mes)
+void ExcluiHistSalario(TfdmKelvaran &dm, const QString &Matricula, const QString &Ano, const QString &Mes)
 {
     const int matricula = InteiroRef(Matricula), ano = InteiroRef(Ano), mes = InteiroRef(Mes);
-    QList<TMesReprocessar> reprocessar;
     try {
         dm.EmTransacao([&] {
             if (mes == 1)
@@ -296,13 +295,10 @@ QStringList ExcluiHistSalario(TfdmKelvaran &dm, const QString &Matricula, const 
             // the month's DAE row keeps what the month's vacation and 13th
             // salary put in it, without the salary
             RecompoeRecolhimentoMes(dm, matricula, ano, mes, nullptr, TReprocessar::Salario);
-            reprocessar =
-                MarcaReprocessamento(dm, matricula, {QDate(), QDate(), QDate(ano, mes, 1).addMonths(1), QDate()});
         });
     } catch (const std::exception &) {
         RelancaComo(QStringLiteral("Erro ao excluir o registro!\nNenhum registro foi excluído."));
     }
-    return AvisosReprocessamento(reprocessar);
 }
 
 QStringList CabecalhosHistSalarios()

@@ -60,11 +60,10 @@ QString GuiaPosteriorHistSalario(TfdmKelvaran &dm, const QString &Matricula, con
 // 10, rebuilt with the month's vacation tax and 13th-salary FGTS, or
 // deleted; the month waits no more for its salary) and, for January, the
 // previous year's 13th-salary adjustment movements dated 1 January; all in
-// one transaction. A termination of a later month, which paid the months
-// without a salary, waits for its run (MarcaReprocessamento). Gives what to
-// process again (AvisosReprocessamento). A failure changes nothing and
-// raises EKelvaran.
-QStringList ExcluiHistSalario(TfdmKelvaran &dm, const QString &Matricula, const QString &Ano, const QString &Mes);
+// one transaction. No other run reads a stored salary, so no month waits
+// for a run after its deletion. A failure changes nothing and raises
+// EKelvaran.
+void ExcluiHistSalario(TfdmKelvaran &dm, const QString &Matricula, const QString &Ano, const QString &Mes);
 // Only the January adjustment movements (ExcluiAcertoDecimo); joins an open
 // transaction.
 void ExcluiAcertoDecimoSalario(TfdmKelvaran &dm, const QString &Matricula, const QString &Ano);
