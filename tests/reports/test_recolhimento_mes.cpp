@@ -962,8 +962,7 @@ TEST_P(RecolhimentoDoMes, IRRFDasFeriasNoDAEDoMesDoPagamento)
 // base 11.894,84, the summary's 3.066,13 where January owes 4.017,11, and
 // no word). R$ 2.960,00 from 06/03/2024: the 13th salary's first instalment
 // in November and a dismissal on 20/11/2026, the 13th salary deleted: the
-// termination counted it (before: the mirror's 996,95 where it owes
-// 831,19).
+// termination deducted the instalment as paid (before, no word of it).
 TEST_P(RecolhimentoDoMes, ExclusaoDeixaOMesDesatualizadoAteONovoProcessamento)
 {
     resposta = mrYes;
@@ -977,6 +976,8 @@ TEST_P(RecolhimentoDoMes, ExclusaoDeixaOMesDesatualizadoAteONovoProcessamento)
         std::function<QString(TfdmRave &)> espelho;
         std::function<QString()> reprocessa; // the run told, its mirror
         QString aviso, total;
+        const char *fgts; // FGTS and 3,2 % the run's mirror prints ("": not checked)
+        const char *compensatorio;
     } casos[] = {
         {"férias excluídas depois do salário", 1, 2026, 1,
          [&] {
@@ -990,7 +991,7 @@ TEST_P(RecolhimentoDoMes, ExclusaoDeixaOMesDesatualizadoAteONovoProcessamento)
          QStringLiteral("O salário de janeiro/2026 foi processado com o registro excluído: processe-o novamente em "
                         "Pagamento de Salários. Até lá, o espelho do DAE e o Resumo da Folha de janeiro/2026 dizem "
                         "que o mês está desatualizado, sem total."),
-         QStringLiteral("4.017,11")},
+         QStringLiteral("4.017,11"), "716,00", "286,40"},
         {"13º excluído depois da rescisão", 2, 2026, 11,
          [&] {
              Empregado(2, QDate(2024, 3, 6), 2960, QDate(2024, 3, 6));
@@ -1005,7 +1006,7 @@ TEST_P(RecolhimentoDoMes, ExclusaoDeixaOMesDesatualizadoAteONovoProcessamento)
          QStringLiteral("A rescisão de novembro/2026 foi processada com o registro excluído: processe-a novamente "
                         "em Rescisão de Contrato. Até lá, o espelho do DAE e o Resumo da Folha de novembro/2026 "
                         "dizem que o mês está desatualizado, sem total."),
-         QStringLiteral("831,19")},
+         QStringLiteral("831,19"), "", ""},
     };
     for (const auto &c : casos) {
         SCOPED_TRACE(c.caso);
@@ -1052,6 +1053,10 @@ TEST_P(RecolhimentoDoMes, ExclusaoDeixaOMesDesatualizadoAteONovoProcessamento)
         PDF(c.reprocessa());
         EXPECT_FALSE(NoPDF(QStringLiteral("desatualizado"))) << Texto().toStdString();
         EXPECT_EQ(Apos(QStringLiteral("Total a recolher")), QStringList{c.total});
+        if (*c.fgts) {
+            EXPECT_EQ(ValorDAE(FGTS), QLatin1String(c.fgts));
+            EXPECT_EQ(ValorDAE(COMPENSATORIO), QLatin1String(c.compensatorio));
+        }
         EXPECT_EQ(Resumo(c.matricula, c.ano, c.mes).value(11), c.total);
     }
 }
