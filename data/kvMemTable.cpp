@@ -188,6 +188,8 @@ void DefineCamposContracheque(TMemTable &t)
     for (const char *c : {"VrCreditos", "VrDebitos", "VrLiquido"})
         t.AdicionaCampo(QString::fromLatin1(c), T::Money, 0, moeda);
     t.AdicionaCampo(QStringLiteral("QtDiasSalario"), T::Short);
+    // the day a vacation is paid (the vacation payslip only)
+    t.AdicionaCampo(QStringLiteral("DtPagamento"), T::Date);
     t.AdicionaIndice(QStringLiteral("ix_matricula_item"), QStringLiteral("Matricula;Item"));
     t.CreateDataSet();
     t.SetIndexName(QStringLiteral("ix_matricula_item"));

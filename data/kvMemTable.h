@@ -71,6 +71,6 @@ private:
     int prvAtual = -1;
 };
 
-// The in-memory payslip: its 23 fields and the index "ix_matricula_item" on
+// The in-memory payslip: its 24 fields and the index "ix_matricula_item" on
 // "Matricula;Item", current.
 void DefineCamposContracheque(TMemTable &tabela);

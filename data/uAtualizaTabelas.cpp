@@ -183,6 +183,7 @@ namespace uTabelaLicMat { KV_DEFINE(KV_AJUSTE_LIC_MAT) }
 namespace uTabelaHoraExtra { KV_DEFINE(KV_AJUSTE_HORA_EXTRA) }
 namespace uTabelaFerias { KV_DEFINE(KV_AJUSTE_FERIAS) }
 namespace uTabelaIRFaixas { KV_DEFINE(KV_AJUSTE_IR_FAIXAS) }
+namespace uTabelaSimples { KV_DEFINE(KV_AJUSTE_SIMPLES) }
 
 // ---- the per-table machinery -----------------------------------------------------
 
@@ -520,9 +521,12 @@ const TDefinicaoAjuste &definicao(const char *tabela)
                      {}, &dadosOJ394});
         r.push_back({"Ad_Noturno", "ad_noturno.db", "ad_noturno.db", 13,
                      KV_LISTA(uTabelaAdicionalNoturno, KV_AJUSTE_AD_NOTURNO), {}, &dadosOJ394});
-        r.push_back({"Ferias", "Ferias.db", "Ferias.db", 41, KV_LISTA(uTabelaFerias, KV_AJUSTE_FERIAS), {}, &dadosFerias});
+        r.push_back({"Ferias", "Ferias.db", "Ferias.db", 42, KV_LISTA(uTabelaFerias, KV_AJUSTE_FERIAS), {}, &dadosFerias});
         r.push_back({"IR_Faixas", "IR_Faixas.db", "IR_Faixas.db", 10, KV_LISTA(uTabelaIRFaixas, KV_AJUSTE_IR_FAIXAS), {},
                      &dadosIR_Faixas});
+        // a new column holds no mark: nothing to fix in the rows
+        r.push_back({"Simples", "Simples.db", "Simples.db", 20, KV_LISTA(uTabelaSimples, KV_AJUSTE_SIMPLES), {},
+                     nullptr});
         return r;
     }();
     for (const TDefinicaoAjuste &d : definicoes)
@@ -555,6 +559,7 @@ KV_DEFINE_AJUSTA(Hora_Extra)
 KV_DEFINE_AJUSTA(Ad_Noturno)
 KV_DEFINE_AJUSTA(Ferias)
 KV_DEFINE_AJUSTA(IR_Faixas)
+KV_DEFINE_AJUSTA(Simples)
 #undef KV_DEFINE_AJUSTA
 
 void AjustaTabela_Pagm_Gps(TfdmKelvaran &dm, const QString &, QString &Status)
@@ -787,6 +792,7 @@ bool AjustaTabelas(TfdmKelvaran &dm, const QString &Pasta, const std::function<v
         tabela("Ad_Noturno"),
         tabela("Ferias"),
         tabela("IR_Faixas"),
+        tabela("Simples"),
     };
     for (const auto &passo : passos) {
         QString s;

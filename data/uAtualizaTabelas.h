@@ -134,10 +134,13 @@ bool VerificaCampo(TTabelaAjuste &Tabela, const QString &Campo);
     C(OJ394, Alpha, 1)
 
 #define KV_AJUSTE_FERIAS(C, R, T, N) \
-    C(Carga_Horaria_Semanal, Number, 0)
+    C(Carga_Horaria_Semanal, Number, 0) C(Dt_Pagamento, Date, 0)
 
 #define KV_AJUSTE_IR_FAIXAS(C, R, T, N) \
     C(Vr_Deducao_Simples, Money, 0)
+
+#define KV_AJUSTE_SIMPLES(C, R, T, N) \
+    C(Ic_Reprocessar, Alpha, 1)
 #define KV_AJUSTE_DECLARA_C(c, t, s) bool CriaCampo_##c(TTabelaAjuste &Tabela);
 #define KV_AJUSTE_DECLARA_R(c, s) bool AlteraCampo_##c(TTabelaAjuste &Tabela);
 #define KV_AJUSTE_DECLARA_T(c, t) bool AlteraCampo_##c(TTabelaAjuste &Tabela);
@@ -165,6 +168,7 @@ namespace uTabelaHoraExtra { KV_AJUSTE_DECLARA(KV_AJUSTE_HORA_EXTRA) }
 namespace uTabelaAdicionalNoturno { using uTabelaHoraExtra::CriaCampo_OJ394; }
 namespace uTabelaFerias { KV_AJUSTE_DECLARA(KV_AJUSTE_FERIAS) }
 namespace uTabelaIRFaixas { KV_AJUSTE_DECLARA(KV_AJUSTE_IR_FAIXAS) }
+namespace uTabelaSimples { KV_AJUSTE_DECLARA(KV_AJUSTE_SIMPLES) }
 
 // Per-table routines. `Pasta` names the table folder of the original layout;
 // the table itself is looked up in the connected database. `Status` ends with
@@ -188,6 +192,8 @@ void AjustaTabela_Hora_Extra(TfdmKelvaran &dm, const QString &Pasta, QString &St
 void AjustaTabela_Ad_Noturno(TfdmKelvaran &dm, const QString &Pasta, QString &Status);
 void AjustaTabela_Ferias(TfdmKelvaran &dm, const QString &Pasta, QString &Status);
 void AjustaTabela_IR_Faixas(TfdmKelvaran &dm, const QString &Pasta, QString &Status);
+// The month's collection rows gain the mark of the run a month waits for.
+void AjustaTabela_Simples(TfdmKelvaran &dm, const QString &Pasta, QString &Status);
 
 // Name of the table that receives, keyed by Matricula, the values of the old
 // termination columns the current layout no longer has.
@@ -213,8 +219,9 @@ void AjustaDados_Pagm_Fer(TfdmKelvaran &dm, const QString &Pasta, QString &Statu
 // the program had ended. For tests; empty to remove.
 void DefineInterrupcaoAjuste(std::function<void(const QString &tabela)> interrupcao);
 
-// The 18 steps in their order; every status text goes to `status` (the
-// empty ones of the two extra steps are left out; a failing step's text is
+// The 19 steps in their order (the 18 of the older layouts, then the
+// collection rows); every status text goes to `status` (the empty ones of
+// the two extra steps are left out; a failing step's text is
 // given before its exception goes on). An empty `Pasta` means
 // glbPastaBaseDados. Returns true; a failure raises and stops the remaining
 // steps (the failing table is left as it was). The catalogue is read once

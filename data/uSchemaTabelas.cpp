@@ -128,6 +128,8 @@ const TColunaEsquema col_Ferias_Bases[] = {
 };
 const TColunaEsquema col_Ferias_Fracao[] = {{"Fracao", T::Long, 0, T::Long, 0, false, ""}};
 const TColunaEsquema col_Ferias_Jornada[] = {{"Carga_Horaria_Semanal", T::Number, 0, T::Number, 0, false, ""}};
+// the day the vacation is paid (empty in rows stored before it was kept)
+const TColunaEsquema col_Ferias_Pagamento[] = {{"Dt_Pagamento", T::Date, 0, T::Date, 0, false, ""}};
 const TColunaEsquema col_Reg_Falt[] = {
     {"Matricula", T::Long, 0, T::Long, 0, false, "Matrícula"},
     {"Data", T::Date, 0, T::Date, 0, false, ""},
@@ -521,6 +523,9 @@ const TColunaEsquema col_Simples[] = {
     {"Dt_Vencimento_FGTS", T::Date, 0, T::Date, 0, false, ""},
     {"Dt_Vencimento_IRRF", T::Date, 0, T::Date, 0, false, ""},
     {"Vr_Salario_Familia", T::Money, 0, T::Money, 0, false, ""},
+    // the run the month waits for ("S" its salary, "R" its termination):
+    // something that run used was deleted or changed after it
+    {"Ic_Reprocessar", T::Alpha, 1, T::Alpha, 1, false, ""},
 };
 const TColunaEsquema col_Dependente[] = {
     {"Matricula", T::Long, 0, T::Long, 0, false, "Matrícula"},
@@ -592,7 +597,7 @@ const std::vector<TTabelaEsquema> &TabelasEsquema()
         {"Empregdr", Colunas({col_Empregdr, col_Pessoa, col_Empregdr_Demais}), {"Codigo"}, {{"idx_Empregdr_Nome", {"Nome"}}}},
         {"Empregad", Colunas({col_Empregad, col_Pessoa, col_Empregad_Demais}), {"Matricula"}, {{"idx_Empregad_Nome", {"Nome"}}}},
         {"Pagm_Fer", Colunas({col_Ferias_Chave, col_Ferias_Valores, col_Horas_Extras, col_Ferias_Bases}), {"Matricula", "Ano", "Mes"}, {}},
-        {"Ferias", Colunas({col_Ferias_Chave, col_Ferias_Fracao, col_Ferias_Valores, col_Horas_Extras, col_Ferias_Bases, col_Ferias_Jornada}), {"Matricula", "Ano", "Mes", "Fracao"}, {}},
+        {"Ferias", Colunas({col_Ferias_Chave, col_Ferias_Fracao, col_Ferias_Valores, col_Horas_Extras, col_Ferias_Bases, col_Ferias_Jornada, col_Ferias_Pagamento}), {"Matricula", "Ano", "Mes", "Fracao"}, {}},
         {"Reg_Falt", Colunas({col_Reg_Falt}), {"Matricula", "Data"}, {}},
         {"Reg_Finc", Colunas({col_Reg_Finc}), {"Data", "Numero"}, {{"idx_Reg_Finc_Matricula", {"Matricula", "Data"}}}},
         {"Pagm_Sal", Colunas({col_Pagm_Sal, col_Horas_Extras, col_Pagm_Sal_Bases}), {"Matricula", "Ano", "Mes"}, {}},

@@ -23,7 +23,7 @@ protected:
     QString WhereJuncao() const override { return QStringLiteral(" where e.Matricula = h.Matricula "); }
     QList<TLinhaHistorico> LinhasContracheque() override { return {}; }
     void EmiteDocumento(const QString &) override {}
-    void ExcluiRegistro() override {}
+    QStringList ExcluiRegistro() override { return {}; }
     QString NomePlanilha() const override { return QStringLiteral("Alteracoes_Salariais"); }
     QString TituloPlanilha() const override { return QStringLiteral("Alterações Salariais"); }
     QStringList CabecalhosPlanilha() const override;

@@ -181,9 +181,9 @@ void TfHistDecimo::EmiteEspelhoDAE(const QString &operacao)
                               s.Imprimir, s.Copias);
 }
 
-void TfHistDecimo::ExcluiRegistro()
+QStringList TfHistDecimo::ExcluiRegistro()
 {
-    ExcluiHistDecimo(dm(), CampoTexto(QStringLiteral("Matricula")), CampoTexto(QStringLiteral("Ano")),
+    return ExcluiHistDecimo(dm(), CampoTexto(QStringLiteral("Matricula")), CampoTexto(QStringLiteral("Ano")),
                      CampoTexto(QStringLiteral("Mes_Parcela_2")).toInt());
 }
 

@@ -29,7 +29,7 @@ protected:
     QList<TLinhaHistorico> LinhasContracheque() override;
     QString TituloContrachequeEscolhido() const override;
     void EmiteDocumento(const QString &operacao) override;
-    void ExcluiRegistro() override;
+    QStringList ExcluiRegistro() override;
     QString NomePlanilha() const override { return QStringLiteral("Historico_Decimo_Terceiro"); }
     QStringList CabecalhosPlanilha() const override { return CabecalhosHistDecimo(); }
     int ColunasIdentificacao() const override { return 4; }

@@ -99,11 +99,23 @@ QList<TLinhaHistorico> ContrachequeHistDecimo(const TCampoHistorico &campo)
     return linhas;
 }
 
-void ExcluiHistDecimo(TfdmKelvaran &dm, const QString &Matricula, const QString &Ano, int MesParcela2)
+QStringList ExcluiHistDecimo(TfdmKelvaran &dm, const QString &Matricula, const QString &Ano, int MesParcela2)
 {
     const int matricula = InteiroRef(Matricula), ano = InteiroRef(Ano);
+    QList<TMesReprocessar> reprocessar;
     try {
         dm.EmTransacao([&] {
+            // December's salary pays the year's averages less those the 13th
+            // salary paid: only averages it paid make that salary out of date
+            const bool comMedias =
+                dm.ComandoSelectDbl(QStringLiteral(" select count(*) from Pg_13Sal where Matricula = ? and Ano = ?"
+                                                   "    and (coalesce(Hora_Extra_Diurna, 0) <> 0 "
+                                                   "     or coalesce(DSR_Hora_Extra_Diurna, 0) <> 0 "
+                                                   "     or coalesce(Hora_Extra_Noturna, 0) <> 0 "
+                                                   "     or coalesce(DSR_Hora_Extra_Noturna, 0) <> 0 "
+                                                   "     or coalesce(Vr_Ad_Noturno, 0) <> 0 "
+                                                   "     or coalesce(DSR_Ad_Noturno, 0) <> 0) "),
+                                    {matricula, ano}) > 0;
             if (MesParcela2 > 0)
                 dm.ComandoExec(QStringLiteral(" delete from Reg_Finc   where Matricula = ?    and Data      = ?"
                                               "    and Descricao = ?"),
@@ -129,10 +141,16 @@ void ExcluiHistDecimo(TfdmKelvaran &dm, const QString &Matricula, const QString 
                            {matricula, ano});
             for (int m : meses)
                 RecompoeRecolhimentoMes(dm, matricula, ano, m);
+            // a termination of the year counted the instalments paid
+            const QDate dezembro(ano, 12, 1);
+            reprocessar = MarcaReprocessamento(dm, matricula,
+                                               {comMedias ? dezembro : QDate(), comMedias ? dezembro : QDate(),
+                                                QDate(ano, 1, 1), QDate(ano, 12, 31)});
         });
     } catch (const std::exception &) {
         RelancaComo(QStringLiteral("Erro ao excluir o registro!\nNenhum registro foi excluído."));
     }
+    return AvisosReprocessamento(reprocessar);
 }
 
 QStringList CabecalhosHistDecimo()

@@ -22,9 +22,12 @@ QList<TLinhaHistorico> ContrachequeHistDecimo(const TCampoHistorico &campo);
 // 3 of December of the year, in whatever month it is collected), its
 // Simples rows 21 and 22 and, when the second instalment was paid, the INSS
 // refund movement of earlier versions; the DAE rows of the months that
-// collected its FGTS are rebuilt without it; in one transaction. A failure
-// changes nothing and raises EKelvaran.
-void ExcluiHistDecimo(TfdmKelvaran &dm, const QString &Matricula, const QString &Ano, int MesParcela2);
+// collected its FGTS are rebuilt without it; in one transaction. December's
+// salary, which paid the year's averages less the 13th salary's, and a
+// termination of the year wait for their run (MarcaReprocessamento). Gives
+// what to process again (AvisosReprocessamento). A failure changes nothing
+// and raises EKelvaran.
+QStringList ExcluiHistDecimo(TfdmKelvaran &dm, const QString &Matricula, const QString &Ano, int MesParcela2);
 
 // The worksheet "Historico_Decimo_Terceiro": headings and the row.
 QStringList CabecalhosHistDecimo();

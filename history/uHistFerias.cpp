@@ -157,10 +157,10 @@ void TfHistFerias::EmiteNotificacao(const QString &operacao)
                              QString(), false, false, s.Visualizar, s.Imprimir, s.Copias);
 }
 
-void TfHistFerias::ExcluiRegistro()
+QStringList TfHistFerias::ExcluiRegistro()
 {
     const TEditBuffer *q = qryHistorico();
-    ExcluiHistFerias(dm(), CampoTexto(QStringLiteral("Matricula")), CampoTexto(QStringLiteral("Ano")),
+    return ExcluiHistFerias(dm(), CampoTexto(QStringLiteral("Matricula")), CampoTexto(QStringLiteral("Ano")),
                      CampoTexto(QStringLiteral("Mes")), CampoTexto(QStringLiteral("Fracao")), Inicio(),
                      q->AsDate(QStringLiteral("Dt_Fim_Ferias")));
 }

@@ -27,7 +27,7 @@ protected:
     QDate DataEmissaoPadrao() const override;
     QString TituloContrachequeEscolhido() const override;
     void EmiteDocumento(const QString &operacao) override;
-    void ExcluiRegistro() override;
+    QStringList ExcluiRegistro() override;
     QString NomePlanilha() const override { return QStringLiteral("Historico_Ferias"); }
     QStringList CabecalhosPlanilha() const override { return CabecalhosHistFerias(); }
     int ColunasIdentificacao() const override { return 5; }

@@ -80,8 +80,8 @@ QDate DataEmissaoHistFerias(const QDate &inicio, bool notificacao)
     return inicio.addDays(notificacao ? -30 : -2);
 }
 
-void ExcluiHistFerias(TfdmKelvaran &dm, const QString &Matricula, const QString &Ano, const QString &Mes,
-                      const QString &Fracao, const QDate &inicio, const QDate &fim)
+QStringList ExcluiHistFerias(TfdmKelvaran &dm, const QString &Matricula, const QString &Ano, const QString &Mes,
+                             const QString &Fracao, const QDate &inicio, const QDate &fim)
 {
     const int matricula = InteiroRef(Matricula), ano = InteiroRef(Ano), mes = InteiroRef(Mes);
     const int fracao = InteiroRef(Fracao);
@@ -90,8 +90,13 @@ void ExcluiHistFerias(TfdmKelvaran &dm, const QString &Matricula, const QString 
     const QString reajuste = QStringLiteral("Férias ") + mesAno + QStringLiteral(" - Acerto reajuste salarial%");
     const QString movimento = QStringLiteral(" delete from Reg_Finc   where Data         = ?    and Matricula    = ?"
                                              "    and Categoria    = 'C'     and Descricao like ? ");
+    QList<TMesReprocessar> reprocessar;
     try {
         dm.EmTransacao([&] {
+            const QDate pagamento = DataDeValor(
+                dm.ComandoSelect(QStringLiteral(" select Dt_Pagamento from Ferias where Matricula = ? and Ano = ?"
+                                                "    and Mes = ? and Fracao = ?"),
+                                 {matricula, ano, mes, fracao}));
             dm.ComandoExec(movimento, {inicio, matricula, acerto});
             dm.ComandoExec(movimento, {inicio, matricula, reajuste});
             dm.ComandoExec(movimento, {fim, matricula, reajuste});
@@ -103,10 +108,17 @@ void ExcluiHistFerias(TfdmKelvaran &dm, const QString &Matricula, const QString 
                            {matricula, ano, mes, fracao});
             // the month's DAE row no longer holds the vacation's income tax
             RecompoeRecolhimentoMes(dm, matricula, ano, mes);
+            if (pagamento.isValid() && (pagamento.year() != ano || pagamento.month() != mes))
+                RecompoeRecolhimentoMes(dm, matricula, pagamento.year(), pagamento.month());
+            // the salaries of its days and a termination after it counted it
+            if (inicio.isValid())
+                reprocessar =
+                    MarcaReprocessamento(dm, matricula, {inicio, fim.isValid() ? fim : inicio, inicio, QDate()});
         });
     } catch (const std::exception &) {
         RelancaComo(QStringLiteral("Erro ao excluir o registro!\nNenhum registro foi excluído."));
     }
+    return AvisosReprocessamento(reprocessar);
 }
 
 QStringList CabecalhosHistFerias()

@@ -25,10 +25,13 @@ QDate DataEmissaoHistFerias(const QDate &inicio, bool notificacao);
 
 // Deletes the payment of the fraction with its GPS row (reference 2) and the
 // automatic and raise adjustments named after the start month, and rebuilds
-// the DAE row of its month without its income tax, in one transaction. A
-// failure changes nothing and raises EKelvaran.
-void ExcluiHistFerias(TfdmKelvaran &dm, const QString &Matricula, const QString &Ano, const QString &Mes,
-                      const QString &Fracao, const QDate &inicio, const QDate &fim);
+// the DAE rows of the months it starts and is paid in without its income
+// tax, in one transaction; the salary months of its days and a termination
+// from its start, processed with it, wait for their run
+// (MarcaReprocessamento). Gives what to process again
+// (AvisosReprocessamento). A failure changes nothing and raises EKelvaran.
+QStringList ExcluiHistFerias(TfdmKelvaran &dm, const QString &Matricula, const QString &Ano, const QString &Mes,
+                             const QString &Fracao, const QDate &inicio, const QDate &fim);
 
 // The worksheet "Historico_Ferias": headings and the row read through `campo`.
 QStringList CabecalhosHistFerias();

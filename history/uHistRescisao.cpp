@@ -363,7 +363,8 @@ void TfHistRescisao::btnExcluirRescisaoClick()
     CarregaContracheque();
 }
 
-void TfHistRescisao::ExcluiRegistro()
+QStringList TfHistRescisao::ExcluiRegistro()
 {
     ExcluiHistRescisao(dm(), CampoTexto(QStringLiteral("Matricula")), false);
+    return {};
 }

@@ -68,7 +68,7 @@ protected:
     QString WhereJuncao() const override { return QStringLiteral(" where e.Matricula = r.Matricula "); }
     QList<TLinhaHistorico> LinhasContracheque() override;
     void EmiteDocumento(const QString &) override {}
-    void ExcluiRegistro() override;
+    QStringList ExcluiRegistro() override;
     QString NomePlanilha() const override { return QString(); }
     QStringList CabecalhosPlanilha() const override { return {}; }
     int ColunasIdentificacao() const override { return 0; }

@@ -11,6 +11,7 @@
 #include "rules/uRegrasHoraExtra.h"
 #include "rules/uRegrasINSS.h"
 #include "rules/uRegrasPrazos.h"
+#include "rules/uRegrasRecolhimento.h"
 #include "rules/uRubricas.h"
 
 #include "data/kvConsulta.h"
@@ -263,6 +264,8 @@ void ExcluiHistRescisao(TfdmKelvaran &dm, const QString &Matricula, bool excluiA
     const int matricula = InteiroRef(Matricula);
     try {
         dm.EmTransacao([&] {
+            const QDate data = DataDeValor(
+                dm.ComandoSelect(QStringLiteral(" select Dt_Rescisao from Rescisao where Matricula = ?"), {matricula}));
             dm.ComandoExec(QStringLiteral(" update Empregad     set Dt_Demissao = null   where Matricula   = ?"),
                            {matricula});
             dm.ComandoExec(QStringLiteral(" delete from Rescisao   where Matricula = ?"), {matricula});
@@ -272,6 +275,8 @@ void ExcluiHistRescisao(TfdmKelvaran &dm, const QString &Matricula, bool excluiA
                            {matricula});
             if (excluiAviso)
                 dm.ComandoExec(QStringLiteral(" delete from A_Previo   where Matricula = ?"), {matricula});
+            if (data.isValid() && ReprocessarMes(dm, matricula, data.year(), data.month()) == TReprocessar::Rescisao)
+                RecompoeRecolhimentoMes(dm, matricula, data.year(), data.month(), nullptr, TReprocessar::Rescisao);
         });
     } catch (const std::exception &) {
         RelancaComo(QStringLiteral("Erro ao excluir o registro!\nNenhum registro foi excluído."));

@@ -52,5 +52,7 @@ TCompetenciaRescisao CompetenciaHistRescisao(TfdmKelvaran &dm, const QDate &dtRe
 
 // Deletes the termination: the employee active again, the Rescisao row, the
 // GPS rows of reference 5, the Simples rows 31 to 35 and, when asked, the
-// notice; in one transaction. A failure changes nothing and raises EKelvaran.
+// notice; its month waits no more for it; in one transaction. No run stored
+// after a termination reads it, so no month waits for a run after its
+// deletion. A failure changes nothing and raises EKelvaran.
 void ExcluiHistRescisao(TfdmKelvaran &dm, const QString &Matricula, bool excluiAviso);

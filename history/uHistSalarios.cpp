@@ -193,10 +193,11 @@ QString TfHistSalarios::PerguntaExclusao()
            TfHistoricoPadrao::PerguntaExclusao();
 }
 
-void TfHistSalarios::ExcluiRegistro()
+QStringList TfHistSalarios::ExcluiRegistro()
 {
     ExcluiHistSalario(dm(), CampoTexto(QStringLiteral("Matricula")), CampoTexto(QStringLiteral("Ano")),
                       CampoTexto(QStringLiteral("Mes")));
+    return {};
 }
 
 QVariantList TfHistSalarios::LinhaPlanilha() const

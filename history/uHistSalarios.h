@@ -37,7 +37,7 @@ protected:
     QString TituloContrachequeEscolhido() const override;
     void EmiteDocumento(const QString &operacao) override;
     QString PerguntaExclusao() override;
-    void ExcluiRegistro() override;
+    QStringList ExcluiRegistro() override;
     QString NomePlanilha() const override { return QStringLiteral("Historico_Salarios"); }
     QStringList CabecalhosPlanilha() const override { return CabecalhosHistSalarios(); }
     int ColunasIdentificacao() const override { return 3; }

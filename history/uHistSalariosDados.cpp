@@ -294,7 +294,7 @@ void ExcluiHistSalario(TfdmKelvaran &dm, const QString &Matricula, const QString
                            {matricula, ano, mes});
             // the month's DAE row keeps what the month's vacation and 13th
             // salary put in it, without the salary
-            RecompoeRecolhimentoMes(dm, matricula, ano, mes);
+            RecompoeRecolhimentoMes(dm, matricula, ano, mes, nullptr, TReprocessar::Salario);
         });
     } catch (const std::exception &) {
         RelancaComo(QStringLiteral("Erro ao excluir o registro!\nNenhum registro foi excluído."));

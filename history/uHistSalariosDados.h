@@ -58,9 +58,11 @@ QString GuiaPosteriorHistSalario(TfdmKelvaran &dm, const QString &Matricula, con
 // guide is never changed and a new run of the month only updates the
 // item's amounts), its share of the month's DAE row (Simples, reference
 // 10, rebuilt with the month's vacation tax and 13th-salary FGTS, or
-// deleted) and, for January, the previous year's 13th-salary
-// adjustment movements dated 1 January; all in one transaction. A failure
-// changes nothing and raises EKelvaran.
+// deleted; the month waits no more for its salary) and, for January, the
+// previous year's 13th-salary adjustment movements dated 1 January; all in
+// one transaction. No other run reads a stored salary, so no month waits
+// for a run after its deletion. A failure changes nothing and raises
+// EKelvaran.
 void ExcluiHistSalario(TfdmKelvaran &dm, const QString &Matricula, const QString &Ano, const QString &Mes);
 // Only the January adjustment movements (ExcluiAcertoDecimo); joins an open
 // transaction.

@@ -391,9 +391,16 @@ void TfHistoricoPadrao::btnExcluirClick()
         return;
     if (!ConfirmaSimNao(PerguntaExclusao(), QStringLiteral("Yes")))
         return;
-    ExcluiRegistro();
+    const QStringList avisos = ExcluiRegistro();
     ExecuteQuery();
     CarregaContracheque();
+    MostraAvisosExclusao(avisos);
+}
+
+void TfHistoricoPadrao::MostraAvisosExclusao(const QStringList &avisos)
+{
+    if (!avisos.isEmpty())
+        ShowMessage(QStringLiteral("Registro excluído.\n\n") + avisos.join(QStringLiteral("\n\n")));
 }
 
 QString TfHistoricoPadrao::ArquivoPlanilha() const

@@ -100,8 +100,12 @@ protected:
     virtual void EmiteDocumento(const QString &operacao) = 0;
     // The question the delete asks before deleting the current row.
     virtual QString PerguntaExclusao() { return QStringLiteral("Excluir o registro corrente?"); }
-    // Deletes the current row with its rows, in one transaction.
-    virtual void ExcluiRegistro() = 0;
+    // Deletes the current row with its rows, in one transaction; gives what
+    // the deletion leaves to do (the runs to process again), which the
+    // delete shows once the list is read again.
+    virtual QStringList ExcluiRegistro() = 0;
+    // Shows what a deletion left to do, in one message (nothing when empty).
+    void MostraAvisosExclusao(const QStringList &avisos);
     // The worksheet: its base name, headings, how many columns after the
     // name are identifying text, and the cells of the current row.
     virtual QString NomePlanilha() const = 0;

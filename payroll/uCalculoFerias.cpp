@@ -347,6 +347,7 @@ void TCalculoFerias::CalculaFerias()
     r.TotalDebitos = r.ContribINSSEmpregado + r.ImpostoRenda;
     r.ValorLiquido = r.TotalCreditos - r.TotalDebitos;
     r.BaseFGTS = r.SalarioFerias + r.AdicionalFerias + r.VrMediaHorasExtras + r.VrMediaAdicionalNoturno;
+    r.DtPagamento = DataPagamentoFerias(prvDm, e.Matricula.toInt(), e.DtIniFerias);
     r.Calculado = true;
 }
 
@@ -365,6 +366,7 @@ void TCalculoFerias::LimpaValores()
     r.BaseINSS = r.BaseINSSMesSeguinte = r.BaseIRRF = r.BaseFGTS = 0;
     r.TotalCreditos = r.TotalDebitos = r.ValorLiquido = 0;
     r.Repouso = r.CotasSF = r.VrSalarioFamilia = 0;
+    r.DtPagamento = QDate();
     r.Calculado = false;
 }
 
@@ -374,6 +376,9 @@ void TCalculoFerias::GravaFerias()
     const TEntradaFerias &e = prvEntrada;
     const int matricula = e.Matricula.toInt();
     const int ano = e.DtIniFerias.year(), mes = e.DtIniFerias.month();
+    // paid two days before it starts (a row computed elsewhere may lack the day)
+    const QDate pagamento =
+        r.DtPagamento.isValid() ? r.DtPagamento : DataPagamentoFerias(prvDm, matricula, e.DtIniFerias);
 
     // amounts rounded to cents, checked finite before anything is written
     std::vector<std::pair<QString, QVariant>> valores;
@@ -422,20 +427,38 @@ void TCalculoFerias::GravaFerias()
     dinheiro("Vr_Terco_Dobra_Ferias", r.VrTercoDobraFerias);
     dinheiro("Vr_Adicional_Abono", r.AdicionalAbonoPecuniario);
     dinheiro("Carga_Horaria_Semanal", e.CargaHoraria);
+    data("Dt_Pagamento", pagamento);
 
     int fracao = 0;
+    QString recusa;
     try {
         prvDm.EmTransacao(
             [&] {
+                // checked where it is written: two workstations storing the
+                // same days, one of them is refused
+                recusa = RecusaFerias(prvDm, e, r.DtFimFerias);
+                if (!recusa.isEmpty())
+                    throw EKelvaran(recusa);
+                // the months whose DAE rows change: the month it starts in and
+                // the month it is paid in, now and as the row stood before
+                QList<std::pair<int, int>> meses;
+                auto mesDe = [&](int a, int m) {
+                    if (!meses.contains(std::pair{a, m}))
+                        meses.append({a, m});
+                };
                 // the same vacation processed again: its own row is rewritten
-                TConsultaBanco q = prvDm.Executa(QStringLiteral("select Ano, Mes, Fracao from Ferias where Matricula = ? "
-                                                           "and Dt_Ini_Aquisic = ? and Dt_Ini_Ferias = ? "
-                                                           "order by Fracao"),
+                TConsultaBanco q = prvDm.Executa(QStringLiteral("select Ano, Mes, Fracao, Dt_Pagamento from Ferias "
+                                                           "where Matricula = ? and Dt_Ini_Aquisic = ? "
+                                                           "and Dt_Ini_Ferias = ? order by Fracao"),
                                             {matricula, e.DtIniAquisic, e.DtIniFerias});
                 if (q.next()) {
                     const int a = q.value(0).toInt(), m = q.value(1).toInt();
                     fracao = q.value(2).toInt();
+                    const QDate pagoAntes = DataDeValor(q.value(3));
                     q.finish();
+                    mesDe(a, m);
+                    if (pagoAntes.isValid())
+                        mesDe(pagoAntes.year(), pagoAntes.month());
                     QStringList sets;
                     QVariantList params;
                     for (const auto &[coluna, valor] : valores) {
@@ -446,45 +469,58 @@ void TCalculoFerias::GravaFerias()
                     prvDm.ComandoExec(QStringLiteral("update Ferias set ") + sets.join(QStringLiteral(", ")) +
                                           QStringLiteral(" where Matricula = ? and Ano = ? and Mes = ? and Fracao = ?"),
                                       params);
+                } else {
+                    q.finish();
+                    // a new vacation: the next fraction of its month, counting
+                    // every stored row (closing rows of the review included)
+                    fracao = prvDm.RecuperaProximoNumero(
+                        QStringLiteral("select max(Fracao) from Ferias where Matricula = ? and Ano = ? and Mes = ?"),
+                        {matricula, ano, mes});
+                    QStringList colunas = {"Matricula", "Ano", "Mes", "Fracao"};
+                    QVariantList params = {matricula, ano, mes, fracao};
+                    QStringList marcas = {"?", "?", "?", "?"};
+                    for (const auto &[coluna, valor] : valores) {
+                        colunas << coluna;
+                        params << valor;
+                        marcas << QStringLiteral("?");
+                    }
+                    prvDm.ComandoExec(QStringLiteral("insert into Ferias (") + colunas.join(QStringLiteral(", ")) +
+                                          QStringLiteral(") values (") + marcas.join(QStringLiteral(", ")) +
+                                          QStringLiteral(")"),
+                                      params);
+                    mesDe(ano, mes);
+                }
+                if (pagamento.isValid())
+                    mesDe(pagamento.year(), pagamento.month());
+                for (const auto &[a, m] : meses)
                     RecompoeRecolhimentoMes(prvDm, matricula, a, m);
-                    return;
-                }
-                q.finish();
-                // a new vacation: the next fraction of its month, counting
-                // every stored row (closing rows of the review included)
-                fracao = prvDm.RecuperaProximoNumero(
-                    QStringLiteral("select max(Fracao) from Ferias where Matricula = ? and Ano = ? and Mes = ?"),
-                    {matricula, ano, mes});
-                QStringList colunas = {"Matricula", "Ano", "Mes", "Fracao"};
-                QVariantList params = {matricula, ano, mes, fracao};
-                QStringList marcas = {"?", "?", "?", "?"};
-                for (const auto &[coluna, valor] : valores) {
-                    colunas << coluna;
-                    params << valor;
-                    marcas << QStringLiteral("?");
-                }
-                prvDm.ComandoExec(QStringLiteral("insert into Ferias (") + colunas.join(QStringLiteral(", ")) +
-                                      QStringLiteral(") values (") + marcas.join(QStringLiteral(", ")) +
-                                      QStringLiteral(")"),
-                                  params);
-                RecompoeRecolhimentoMes(prvDm, matricula, ano, mes);
+                // a salary of its days processed before it does not hold it
+                MarcaReprocessamento(prvDm, matricula, {e.DtIniFerias, r.DtFimFerias, QDate(), QDate()});
             },
             true);
     } catch (const std::exception &) {
+        if (!recusa.isEmpty())
+            throw EKelvaran(recusa);
         RelancaComo(QStringLiteral("Erro ao processar férias!"));
     }
     prvRes.FracaoMes = fracao;
-    prvRes.Avisos = AvisosRecolhimentoFerias(prvDm, matricula, e.DtIniFerias, r.DtFimFerias, r.ImpostoRenda);
+    prvRes.DtPagamento = pagamento;
+    prvRes.Avisos =
+        AvisosRecolhimentoFerias(prvDm, matricula, e.DtIniFerias, r.DtFimFerias, r.ImpostoRenda, pagamento);
 }
 
 QStringList AvisosRecolhimentoFerias(TfdmKelvaran &dm, int matricula, const QDate &inicio, const QDate &fim,
-                                     double impostoRenda)
+                                     double impostoRenda, const QDate &pagamento)
 {
     QStringList avisos;
-    if (impostoRenda > 0 && kvregras::DAECobreCompetencia({inicio.year(), inicio.month()}))
+    // withheld when paid (Lei 7.713/1988 art. 7 § 1): the DAE of that month
+    const QDate pago = pagamento.isValid() ? pagamento : inicio;
+    if (pagamento.isValid())
+        avisos << QStringLiteral("Data de pagamento das férias: %1.").arg(DataTexto(pagamento));
+    if (impostoRenda > 0 && kvregras::DAECobreCompetencia({pago.year(), pago.month()}))
         avisos << QStringLiteral("IRRF das férias (R$ %1) incluído no DAE da competência %2/%3.")
-                      .arg(FormataN(impostoRenda, 0, 2), NomeMes(inicio.month()).toLower())
-                      .arg(inicio.year());
+                      .arg(FormataN(impostoRenda, 0, 2), NomeMes(pago.month()).toLower())
+                      .arg(pago.year());
     if (!fim.isValid())
         return avisos;
     for (QDate m(inicio.year(), inicio.month(), 1); m <= fim; m = m.addMonths(1))
@@ -496,6 +532,49 @@ QStringList AvisosRecolhimentoFerias(TfdmKelvaran &dm, int matricula, const QDat
                           .arg(NomeMes(m.month()).toLower())
                           .arg(m.year());
     return avisos;
+}
+
+QDate DataPagamentoFerias(TfdmKelvaran &dm, int matricula, const QDate &inicio)
+{
+    if (!inicio.isValid())
+        return QDate();
+    // the employer's holidays as the vacation start reads them
+    const QString municipio = MunicipioEmpregador(dm, matricula);
+    QDate dia = inicio.addDays(-2);
+    while (dia.dayOfWeek() >= Qt::Saturday || EhFeriadoEmpregador(dm, municipio, dia))
+        dia = dia.addDays(-1);
+    return dia;
+}
+
+QString RecusaFerias(TfdmKelvaran &dm, const TEntradaFerias &e, const QDate &fim)
+{
+    if (!e.DtIniFerias.isValid())
+        return QString();
+    const QDate ate = fim.isValid() && fim >= e.DtIniFerias ? fim : e.DtIniFerias;
+    TConsultaBanco q = dm.Executa(QStringLiteral("select Dt_Ini_Aquisic, Dt_Fim_Aquisic, Dt_Ini_Ferias, Dt_Fim_Ferias "
+                                            "from Ferias where Matricula = ? and Dt_Ini_Ferias <= ? "
+                                            "and Dt_Fim_Ferias >= ? order by Dt_Ini_Ferias, Ano, Mes, Fracao"),
+                             {e.Matricula.toInt(), ate, e.DtIniFerias});
+    while (q.next()) {
+        const QDate iniAquisic = DataDeValor(q.value(0)), fimAquisic = DataDeValor(q.value(1));
+        const QDate ini = DataDeValor(q.value(2)), fimGravada = DataDeValor(q.value(3));
+        // the row this processing rewrites
+        if (iniAquisic == e.DtIniAquisic && ini == e.DtIniFerias)
+            continue;
+        const qint64 dias = ini.daysTo(fimGravada) + 1;
+        return QStringLiteral("As férias de %1 a %2 coincidem com férias já gravadas do empregado: período "
+                              "aquisitivo %3 a %4, início em %5, %6 %7. Um descanso é pago uma só vez: para "
+                              "processar de novo aquelas férias, use o mesmo período aquisitivo e o mesmo "
+                              "início; para trocá-las, exclua-as em Histórico Férias.")
+            .arg(DataTexto(e.DtIniFerias), DataTexto(ate), DataTexto(iniAquisic), DataTexto(fimAquisic),
+                 DataTexto(ini), QString::number(dias), dias == 1 ? QStringLiteral("dia") : QStringLiteral("dias"));
+    }
+    q.finish();
+    if (!e.PermitirAntes1Ano && e.DtFimAquisic.isValid() && e.DtIniFerias <= e.DtFimAquisic)
+        return QStringLiteral("O período aquisitivo %1 a %2 só se completa em %2: as férias dele começam depois "
+                              "dessa data. Para concedê-las antes, marque \"Permitir férias antes de 1 ano\".")
+            .arg(DataTexto(e.DtIniAquisic), DataTexto(e.DtFimAquisic));
+    return QString();
 }
 
 double SalarioBaseFerias(TfdmKelvaran &dm, const QString &AMatricula, const QDate &ADtIniFerias)

@@ -38,6 +38,9 @@ struct TEntradaFerias
     // paid twice (none when no day lies after it).
     bool DobraFerias = false;
     bool IgualarAliquotas = false;
+    // "Permitir férias antes de 1 ano": a vacation may start before its
+    // acquisition period is complete.
+    bool PermitirAntes1Ano = false;
     // [Preferences] "Observar eSocial" = "1".
     bool ObservarESocial = false;
     // [Preferences] "ValorMinimoIR": a tax not above it is not withheld.
@@ -63,6 +66,8 @@ struct TResultadoFerias
     int QtDiasAbono = 0;
     QDate DtFimFerias;
     int DiasInicio = 0, DiasFim = 0;
+    // the day it is paid (DataPagamentoFerias)
+    QDate DtPagamento;
     // amounts
     double SalarioFerias = 0;
     double QtMediaHorasExtrasDiurnas = 0, VrMediaHorasExtrasDiurnas = 0, VrMediaDSRHorasExtrasDiurnas = 0;
@@ -82,10 +87,11 @@ struct TResultadoFerias
     double Repouso = 0, CotasSF = 0, VrSalarioFamilia = 0;
     // the stored row
     int FracaoMes = 0;
-    // What the storage tells the user of the months' DAE rows: the income tax
-    // withheld goes in the DAE of the start month; a salary of the vacation's
-    // months processed before it does not hold the vacation and is to be
-    // processed again.
+    // What the storage tells the user of the months' DAE rows: the day the
+    // vacation is paid; the income tax withheld goes in the DAE of that day's
+    // month; a salary of the vacation's months processed before it does not
+    // hold the vacation and is to be processed again (its month waits for
+    // it).
     QStringList Avisos;
     // The warning of the last run ("" none): no right to vacation, no balance.
     QString Mensagem;
@@ -129,9 +135,12 @@ public:
     // Writes the vacation's Ferias row in one transaction: a reprocessing of
     // the same vacation (employee, acquisition start, vacation start) updates
     // its row; any other vacation is inserted as the next fraction of its
-    // month. The DAE row of the start month is rebuilt in the same
-    // transaction (it holds the income tax withheld). Raises EKelvaran
-    // "Erro ao processar férias!" on failure.
+    // month. A vacation RecusaFerias refuses raises EKelvaran with its
+    // reason and stores nothing. The DAE rows of the month it is paid in
+    // (which holds the income tax withheld) and of the month it starts in
+    // are rebuilt in the same transaction, and the salary months of its days
+    // processed before it wait for their run. Raises EKelvaran "Erro ao
+    // processar férias!" on failure.
     void GravaFerias();
     // Zeroes the day counts, the third, the abono, the averages, INSS, tax,
     // bases and totals (the vacation salary, double pay, the absence and
@@ -152,10 +161,24 @@ private:
 };
 
 // What a stored vacation tells of the DAE rows (TResultadoFerias::Avisos):
-// its income tax in the DAE of its start month, and each month of the
-// vacation whose salary was processed before it.
+// the day it is paid, its income tax in the DAE of that day's month, and
+// each month of the vacation whose salary was processed before it.
 QStringList AvisosRecolhimentoFerias(TfdmKelvaran &dm, int matricula, const QDate &inicio, const QDate &fim,
-                                     double impostoRenda);
+                                     double impostoRenda, const QDate &pagamento);
+
+// The day a vacation starting on `inicio` is paid: two days before its start
+// (CLT art. 145), moved back to the business day before when that is a
+// Saturday, a Sunday or a holiday of the employer's municipality or of the
+// country. An employer without a municipality raises (MunicipioEmpregador).
+QDate DataPagamentoFerias(TfdmKelvaran &dm, int matricula, const QDate &inicio);
+
+// Why the vacation of `e` ending on `fim` may not be stored ("" when it
+// may): its days overlap a vacation of the employee already stored (its own
+// row, processed again, aside), named with its acquisition period, start and
+// days; or its acquisition period is not complete before it starts and
+// "Permitir férias antes de 1 ano" is not ticked. One rest for one period,
+// granted once the period is complete (CLT arts. 130 and 134).
+QString RecusaFerias(TfdmKelvaran &dm, const TEntradaFerias &e, const QDate &fim);
 
 // ---- rules of the vacation screen that need no computation --------------------
 

@@ -501,6 +501,7 @@ TEntradaFerias TfProcessarFerias::Entrada() const
     e.AbonoPecuniario = chkAbonoPecuniario->isChecked();
     e.DobraFerias = chkDobraFerias->isChecked();
     e.IgualarAliquotas = chkIgualarAliquotas->isChecked();
+    e.PermitirAntes1Ano = chkFeriasLivres->isChecked();
     // the settings are read again at each computation
     e.ObservarESocial = LeOpcao(QStringLiteral("Observar eSocial"), QStringLiteral("1"), "Preferences") == "1";
     return e;
@@ -778,6 +779,17 @@ QString TfProcessarFerias::RecusaInicioFerias(const QDate &ini) const
     return VerificaVesperaInicioFerias(*fdmKelvaran, ini, edDiaRepousoRemunerado->text(), MunicipioEmpregador());
 }
 
+QString TfProcessarFerias::RecusaGravacao()
+{
+    if (!fdmKelvaran || prvMatricula.isEmpty())
+        return QString();
+    // the days the boxes give, as the processing will store them
+    TCalculoFerias c(*fdmKelvaran, Entrada());
+    c.ApuraSaldoFerias();
+    c.CalculaDataFimFerias();
+    return RecusaFerias(*fdmKelvaran, c.Entrada(), c.Resultado().DtFimFerias);
+}
+
 void TfProcessarFerias::chkAbonoPecuniarioClick()
 {
     if (edDtIniFerias->text().trimmed().isEmpty()) {
@@ -824,6 +836,12 @@ void TfProcessarFerias::mnuCalcularPreviaClick()
         edMatriculaExit();
         if (prvMatricula.isEmpty())
             return;
+    }
+    // the preview never shows a vacation the processing would refuse
+    if (const QString recusa = RecusaGravacao(); !recusa.isEmpty()) {
+        ShowMessage(recusa);
+        edDtIniFerias->setFocus();
+        return;
     }
     if (fdmKelvaran)
         prvSalario = SalarioBaseFerias(*fdmKelvaran, prvMatricula, ini);
@@ -890,6 +908,13 @@ void TfProcessarFerias::mnuProcessarClick()
         edMatricula->setFocus();
         return;
     }
+    // one rest for one period: days already stored, or a period not yet
+    // complete, are refused before anything is asked or computed
+    if (const QString recusa = RecusaGravacao(); !recusa.isEmpty()) {
+        ShowMessage(recusa);
+        edDtIniFerias->setFocus();
+        return;
+    }
     ObtemMensagem();
     // the salary in force at the start is read now: a preview made earlier
     // (perhaps for another start date) or the employee's current salary
@@ -909,6 +934,7 @@ void TfProcessarFerias::mnuProcessarClick()
         c.Valores() = prvRes;
         c.GravaFerias();
         prvRes.FracaoMes = c.Resultado().FracaoMes;
+        prvRes.DtPagamento = c.Resultado().DtPagamento;
         prvRes.Avisos = c.Resultado().Avisos;
         if (!edDtEmissao->text().trimmed().isEmpty() && !LeData(edDtEmissao->text()).isValid())
             edDtEmissao->setText(HojeTexto());
@@ -918,10 +944,12 @@ void TfProcessarFerias::mnuProcessarClick()
             EmiteContrachequeRecibo();
         if (chkNotificacao->isChecked())
             EmiteNotificacao();
+        // the income tax is due in the month the vacation is paid
         kvregras::TPedidoGuias pedido;
         pedido.GerarDARF = chkDARF->isChecked();
         pedido.ImpostoRenda = prvRes.ImpostoRenda;
-        if (kvregras::GuiasDaRotina(kvregras::TRotinaGuias::Ferias, {ini.year(), ini.month()}, pedido).DARF)
+        const QDate pago = prvRes.DtPagamento.isValid() ? prvRes.DtPagamento : ini;
+        if (kvregras::GuiasDaRotina(kvregras::TRotinaGuias::Ferias, {pago.year(), pago.month()}, pedido).DARF)
             EmiteDARF();
         listDocumentos->setFocus();
     }
@@ -1036,10 +1064,12 @@ void TfProcessarFerias::EmiteNotificacao()
 
 void TfProcessarFerias::EmiteDARF()
 {
-    const QDate ini = LeData(edDtIniFerias->text());
+    // the period of the month the vacation is paid in
+    const QDate pago = prvRes.DtPagamento.isValid() ? prvRes.DtPagamento : LeData(edDtIniFerias->text());
     EmiteDocumento(memProcessamento, [&] {
-        AdicionaDocumentos(fdmRave->EmitirDARF(prvMatricula, QString::number(ini.year()), QString::number(ini.month()),
-                                               QString(), prvRes.ImpostoRenda, 0, 0, prvRes.ImpostoRenda,
+        AdicionaDocumentos(fdmRave->EmitirDARF(prvMatricula, QString::number(pago.year()),
+                                               QString::number(pago.month()), QString(), prvRes.ImpostoRenda, 0, 0,
+                                               prvRes.ImpostoRenda,
                                                chkPDF->isChecked(), chkHTML->isChecked(), false, false, 0));
     });
 }

@@ -96,6 +96,9 @@ private:
     // admission, the year of service and the two days before a holiday or
     // the rest day.
     QString RecusaInicioFerias(const QDate &ini) const;
+    // Why the vacation the boxes give may not be stored ("" when it may):
+    // RecusaFerias with its days as the processing takes them.
+    QString RecusaGravacao();
     void ApuraSaldoFerias();
     void CalculaDataFimFerias();
     void CalculaFerias();

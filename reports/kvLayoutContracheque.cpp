@@ -11,6 +11,7 @@
 
 #include "data/kvMemTable.h"
 #include "data/udmKelvaran.h"
+#include "foundation/kvDatas.h"
 #include "foundation/kvListas.h"
 #include "foundation/kvNumeros.h"
 
@@ -23,6 +24,8 @@ namespace {
 struct TParte
 {
     QString Titulo, Referencia, Empregador, CPF, Empregado, Funcao, CTPS, Dependentes;
+    // the day a vacation is paid; empty on the other payslips
+    QString Pagamento;
     QString TotalCreditos, TotalDebitos, Liquido;
     // bases; an empty one is not shown
     QString SalarioBase, BaseINSS, BaseFGTS, FGTSMes, BaseIRRF, ValeTransporte, RotuloValeTransporte;
@@ -59,10 +62,17 @@ void Titulo(TComposicao &c, const QString &titulo)
 
 void Identificacao(TComposicao &c, const TParte &p)
 {
-    c.Campos({{QStringLiteral("Empregador"), p.Empregador, 0.55},
-              {QStringLiteral("CPF do Empregador"), p.CPF, 0.22},
-              {QStringLiteral("Referência"), p.Referencia, 0.23}},
-             8, F_VALOR);
+    if (p.Pagamento.isEmpty())
+        c.Campos({{QStringLiteral("Empregador"), p.Empregador, 0.55},
+                  {QStringLiteral("CPF do Empregador"), p.CPF, 0.22},
+                  {QStringLiteral("Referência"), p.Referencia, 0.23}},
+                 8, F_VALOR);
+    else
+        c.Campos({{QStringLiteral("Empregador"), p.Empregador, 0.42},
+                  {QStringLiteral("CPF do Empregador"), p.CPF, 0.2},
+                  {QStringLiteral("Referência"), p.Referencia, 0.19},
+                  {QStringLiteral("Data de Pagamento"), p.Pagamento, 0.19, Qt::AlignHCenter}},
+                 8, F_VALOR);
     c.Campos({{QStringLiteral("Empregado"), p.Empregado, 0.42},
               {QStringLiteral("Função"), p.Funcao, 0.24},
               {QStringLiteral("CTPS"), p.CTPS, 0.22},
@@ -241,6 +251,8 @@ void LayoutGeral(TfdmRave &m, TDocumento &documento)
         p.Funcao = t.AsString(QStringLiteral("Funcao"));
         p.CTPS = t.AsString(QStringLiteral("CTPSEmpregado")).replace(QLatin1Char(';'), QStringLiteral(" - "));
         p.Dependentes = QString::number(t.AsInteger(QStringLiteral("DependentesIR")));
+        const QDate pagamento = t.FieldValue(QStringLiteral("DtPagamento")).toDate();
+        p.Pagamento = pagamento.isValid() ? DataTexto(pagamento) : QString();
         p.TotalCreditos = Valor(t.AsFloat(QStringLiteral("VrCreditos")));
         p.TotalDebitos = Valor(t.AsFloat(QStringLiteral("VrDebitos")));
         p.Liquido = Valor(t.AsFloat(QStringLiteral("VrLiquido")));
@@ -294,6 +306,7 @@ void LayoutRecibo(TfdmRave &m, TDocumento &documento)
         p.Funcao = v("Funcao");
         p.CTPS = v("CTPS");
         p.Dependentes = v("DependentesIR");
+        p.Pagamento = v("DataPagamento");
         p.TotalCreditos = v("TotalCreditos");
         p.TotalDebitos = v("TotalDebitos");
         p.Liquido = v("TotalLiquido");

@@ -123,6 +123,12 @@ void LayoutDAE(TfdmRave &m, TDocumento &documento)
     const QString noDAE = m.Param(QStringLiteral("pIncluidoNoDAE")).trimmed() == QLatin1String("N")
                               ? QStringLiteral("A incluir no DAE da competência ")
                               : QStringLiteral("Já incluído no DAE da competência ");
+    // a month waiting for its run ("o salário de janeiro/2026") is out of
+    // date: no amount of it is printed, the run to process is
+    const QString reprocessar = m.Param(QStringLiteral("pReprocessar")).trimmed();
+    const bool desatualizado = !reprocessar.isEmpty();
+    const QString SEM_VALOR = QStringLiteral("—");
+    auto valor = [&](double x) { return desatualizado ? SEM_VALOR : Valor(x); };
     TComposicao c(documento, 12, 6);
     Rodape(c, NOTA_ESPELHO);
     Cabecalho(c, QStringLiteral("DOCUMENTO DE ARRECADAÇÃO DO eSOCIAL - DAE"),
@@ -139,9 +145,18 @@ void LayoutDAE(TfdmRave &m, TDocumento &documento)
         c.Campos({{QStringLiteral("Referência"), s("origem"), 0.35, Qt::AlignHCenter},
                   {QStringLiteral("Pagar este documento até"), m.Param(QStringLiteral("pVencimento")).trimmed(), 0.3,
                    Qt::AlignHCenter},
-                  {QStringLiteral("Valor Total do Documento"), QStringLiteral("R$ ") + Valor(v("vr_total")), 0.35,
-                   Qt::AlignRight}},
+                  {QStringLiteral("Valor Total do Documento"),
+                   desatualizado ? QStringLiteral("Mês desatualizado") : QStringLiteral("R$ ") + Valor(v("vr_total")),
+                   0.35, Qt::AlignRight}},
                  9, TFonte{9, true});
+    if (desatualizado) {
+        c.Espaco(1.5);
+        c.Paragrafo(QStringLiteral("Mês desatualizado: um registro usado no processamento deste mês foi excluído, "
+                                   "ou férias do mês foram processadas, depois dele. Processe novamente %1 antes "
+                                   "de pagar; até lá este espelho não traz valores nem total.")
+                        .arg(reprocessar),
+                    TFonte{9, true});
+    }
     c.Espaco(2);
 
     Secao(c, QStringLiteral("Composição do Documento de Arrecadação"));
@@ -152,8 +167,9 @@ void LayoutDAE(TfdmRave &m, TDocumento &documento)
                    {QStringLiteral("Vencimento"), 0.13, Qt::AlignHCenter},
                    {QStringLiteral("Valor (R$)"), 0.18, Qt::AlignRight}};
     auto linha = [&](const QString &denominacao, const char *base, const char *baseDecimo, const char *vencimento,
-                     const char *valor) {
-        tab.Linhas.push_back({denominacao, Valor(v(base)), Valor(v(baseDecimo)), s(vencimento), Valor(v(valor))});
+                     const char *valorCampo) {
+        tab.Linhas.push_back(
+            {denominacao, valor(v(base)), valor(v(baseDecimo)), s(vencimento), valor(v(valorCampo))});
     };
     linha(QStringLiteral("Contribuição previdenciária do empregado (INSS)"), "vr_base_inss", "vr_base_inss_decimo",
           "dt_vencimento_inss", "vr_inss_empregado");
@@ -173,13 +189,13 @@ void LayoutDAE(TfdmRave &m, TDocumento &documento)
 
     // the totals under the value column
     const double wRotulo = c.Largura() * 0.82, wValor = c.Largura() * 0.18;
-    auto total = [&](const QString &rotulo, double valor, bool destaque) {
+    auto total = [&](const QString &rotulo, double x, bool destaque) {
         c.Bloco(6.5, [&](TBloco &b) {
             b.Caixa(QRectF(0, 0, b.Largura, 6.5), destaque ? QColor(225, 230, 236) : QColor(), Qt::black, 0.2);
             b.Linha(wRotulo, 0, wRotulo, 6.5, 0.15);
             const TFonte f{8.5, destaque};
             b.Texto(QRectF(1.5, 0, wRotulo - 3, 6.5), rotulo, f, Qt::AlignRight | Qt::AlignVCenter);
-            b.Texto(QRectF(wRotulo + 1.2, 0, wValor - 2.4, 6.5), Valor(valor), f, Qt::AlignRight | Qt::AlignVCenter);
+            b.Texto(QRectF(wRotulo + 1.2, 0, wValor - 2.4, 6.5), valor(x), f, Qt::AlignRight | Qt::AlignVCenter);
         });
     };
     total(QStringLiteral("Subtotal"), v("vr_subtotal"), false);
@@ -441,26 +457,43 @@ void LayoutResumoFolha(TfdmRave &m, TDocumento &documento)
                                "INSS Empregador", "GILRAT", "FGTS", "Indenização FGTS", "IRRF", "Total",
                                "Salário-Família", "A Recolher", "A Compensar"})
         tab.Colunas.push_back({QString::fromUtf8(titulo), 0.0623, Qt::AlignRight});
+    // an employee whose month waits for its run is out of date: its line
+    // shows no amount, and no column has a total
+    const QString SEM_VALOR = QStringLiteral("—");
+    QStringList desatualizados;
     double totais[std::size(VALORES)] = {};
     for (t.First(); !t.Eof(); t.Next()) {
         QStringList l{t.AsString(QStringLiteral("MATRICULA")), t.AsString(QStringLiteral("NOME"))};
+        const QString reprocessar = t.AsString(QStringLiteral("REPROCESSAR")).trimmed();
+        if (!reprocessar.isEmpty())
+            desatualizados << QStringLiteral("%1 (matrícula %2): processe novamente %3")
+                                  .arg(t.AsString(QStringLiteral("NOME")).trimmed(),
+                                       t.AsString(QStringLiteral("MATRICULA")), reprocessar);
         for (size_t i = 0; i < std::size(VALORES); ++i) {
             const double x = t.AsFloat(QLatin1String(VALORES[i]));
             totais[i] += ValorImpresso(x);
-            l << Valor(x);
+            l << (reprocessar.isEmpty() ? Valor(x) : SEM_VALOR);
         }
         tab.Linhas.push_back(l);
     }
     // each column's total is the sum of the amounts printed above it
     QStringList soma{QString(), QStringLiteral("TOTAL")};
     for (double x : totais)
-        soma << Valor(x);
+        soma << (desatualizados.isEmpty() ? Valor(x) : SEM_VALOR);
     tab.Linhas.push_back(soma);
     tab.Fonte = TFonte{6.5};
     tab.FonteCabecalho = TFonte{6, true};
     tab.Preenchimento = 0.8;
     tab.PreenchimentoH = 0.6;
     c.Tabela(tab);
+    if (!desatualizados.isEmpty()) {
+        c.Espaco(2);
+        c.Paragrafo(QStringLiteral("Mês desatualizado: um registro usado no processamento foi excluído, ou férias "
+                                   "foram processadas, depois dele; até que seja processado novamente, a linha do "
+                                   "empregado e os totais ficam sem valores. ") +
+                        desatualizados.join(QStringLiteral("; ")) + QLatin1Char('.'),
+                    TFonte{8, true});
+    }
     c.Espaco(2);
     c.Paragrafo(QStringLiteral("Total = INSS do empregado e do empregador + GILRAT + FGTS + indenização "
                                "compensatória + IRRF. A recolher = Total - salário-família; o salário-família que "

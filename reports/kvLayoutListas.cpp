@@ -143,6 +143,10 @@ void LayoutResumoFolha(TfdmRave &m, TDocumento &documento)
     // the totals add the amounts as printed, and each net is the printed
     // credits less the printed debits, so every figure checks against the
     // ones it comes from
+    // a month waiting for its run is out of date: its line shows no amount,
+    // and there is no total
+    const QString SEM_VALOR = QStringLiteral("—");
+    QStringList desatualizados;
     double creditos = 0, debitos = 0, liquido = 0;
     for (q.First(); !q.Eof(); q.Next()) {
         auto v = [&](const char *campo) { return q.AsFloat(QLatin1String(campo)); };
@@ -150,6 +154,15 @@ void LayoutResumoFolha(TfdmRave &m, TDocumento &documento)
         creditos += c;
         debitos += d;
         liquido += c - d;
+        const QString reprocessar = q.AsString(QStringLiteral("Reprocessar")).trimmed();
+        if (!reprocessar.isEmpty()) {
+            desatualizados << QStringLiteral("%1 (matrícula %2): processe novamente %3")
+                                  .arg(q.AsString(QStringLiteral("Nome")).trimmed(),
+                                       q.AsString(QStringLiteral("Matricula")), reprocessar);
+            t.Linhas.push_back({q.AsString(QStringLiteral("Matricula")), q.AsString(QStringLiteral("Nome")),
+                                SEM_VALOR, SEM_VALOR, SEM_VALOR, SEM_VALOR, SEM_VALOR, SEM_VALOR});
+            continue;
+        }
         t.Linhas.push_back({q.AsString(QStringLiteral("Matricula")), q.AsString(QStringLiteral("Nome")),
                             TextoMoeda(v("Salario")), TextoMoeda(v("Vlr_INSS_Emp")),
                             TextoMoeda(v("Imposto_Renda")), TextoMoeda(c), TextoMoeda(d), TextoMoeda(c - d)});
@@ -161,11 +174,22 @@ void LayoutResumoFolha(TfdmRave &m, TDocumento &documento)
         return;
     }
     c.Espaco(1.5);
+    const bool comTotal = desatualizados.isEmpty();
     c.Campos({{QStringLiteral("Empregados"), QString::number(t.Linhas.size()), 0.16, Qt::AlignHCenter},
-              {QStringLiteral("Total de Créditos (R$)"), TextoMoeda(creditos), 0.28, Qt::AlignRight},
-              {QStringLiteral("Total de Débitos (R$)"), TextoMoeda(debitos), 0.28, Qt::AlignRight},
-              {QStringLiteral("Total Líquido (R$)"), TextoMoeda(liquido), 0.28, Qt::AlignRight}},
+              {QStringLiteral("Total de Créditos (R$)"), comTotal ? TextoMoeda(creditos) : SEM_VALOR, 0.28,
+               Qt::AlignRight},
+              {QStringLiteral("Total de Débitos (R$)"), comTotal ? TextoMoeda(debitos) : SEM_VALOR, 0.28,
+               Qt::AlignRight},
+              {QStringLiteral("Total Líquido (R$)"), comTotal ? TextoMoeda(liquido) : SEM_VALOR, 0.28,
+               Qt::AlignRight}},
              ALTURA_CAMPO, TFonte{9, true});
+    if (!comTotal)
+        Nota(c,
+             QStringLiteral("Mês desatualizado: um registro usado no processamento foi excluído, ou férias foram "
+                            "processadas, depois dele; até que seja processado novamente, a linha do empregado e "
+                            "os totais ficam sem valores. ") +
+                 desatualizados.join(QStringLiteral("; ")) + QLatin1Char('.'),
+             TFonte{8, true});
     Nota(c,
          QStringLiteral("Créditos e débitos somam o salário do mês com o 13º salário, as férias e a rescisão pagos "
                         "no mesmo mês."),

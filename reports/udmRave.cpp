@@ -2,6 +2,7 @@
 
 #include "data/kvMemTable.h"
 #include "data/udmKelvaran.h"
+#include "foundation/kvDatas.h"
 #include "foundation/kvExcecao.h"
 #include "foundation/kvListas.h"
 #include "foundation/kvNumeros.h"
@@ -437,7 +438,7 @@ QString TfdmRave::Contracheque(TTipoContracheque tipo, bool recibo, const QStrin
             "pRecbTotalDebitos", "pDemoTotalLiquido", "pRecbTotalLiquido", "pDemoSalarioBase",
             "pDemoSalarioContribuicaoINSS", "pDemoBaseCalculoFGTS", "pDemoFGTSMes", "pDemoBaseCalculoIRRF",
             "pDemoDependentesIR", "pDemoValeTransporte", "pDemoMensagem", "pDemoConta", "pRecbTitulo",
-            "pRecbQtValeTransporte", "pRecbValeTransporte"};
+            "pRecbQtValeTransporte", "pRecbValeTransporte", "pDemoDataPagamento", "pRecbDataPagamento"};
         for (const char *p : cabecalho)
             SetParam(QLatin1String(p), QString());
         for (int n = 1; n <= 20; ++n)
@@ -469,6 +470,8 @@ QString TfdmRave::Contracheque(TTipoContracheque tipo, bool recibo, const QStrin
                 dois("TotalCreditos", Valor(t.AsFloat(QStringLiteral("VrCreditos"))));
                 dois("TotalDebitos", Valor(t.AsFloat(QStringLiteral("VrDebitos"))));
                 dois("TotalLiquido", Valor(t.AsFloat(QStringLiteral("VrLiquido"))));
+                const QDate pagamento = t.FieldValue(QStringLiteral("DtPagamento")).toDate();
+                dois("DataPagamento", pagamento.isValid() ? DataTexto(pagamento) : QString());
                 SetParam(QStringLiteral("pDemoSalarioBase"), Valor(t.AsFloat(QStringLiteral("SalarioBase"))));
                 SetParam(QStringLiteral("pDemoSalarioContribuicaoINSS"), Valor(t.AsFloat(QStringLiteral("BaseINSS"))));
                 SetParam(QStringLiteral("pDemoBaseCalculoFGTS"), Valor(t.AsFloat(QStringLiteral("BaseFGTS"))));

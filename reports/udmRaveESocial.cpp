@@ -80,6 +80,8 @@ void CamposResumoFolha(TMemTable &t)
     t.AdicionaCampo(QStringLiteral("MATRICULA"), T::Long);
     t.AdicionaCampo(QStringLiteral("NOME"), T::Alpha, 60);
     t.AdicionaCampo(QStringLiteral("CPF"), T::Alpha, 14);
+    // the run the employee's month waits for ("" none): out of date
+    t.AdicionaCampo(QStringLiteral("REPROCESSAR"), T::Alpha, 60);
     for (const char *c : {"REMUNERACAO_MENSAL", "REMUNERACAO_DECIMO", "PRIMEIRA_PARCELA", "INSS_EMPREGADO",
                           "INSS_EMPREGADOR", "SAT", "FGTS", "INDENIZACAO_FGTS", "IRRF", "VR_TOTAL",
                           "SALARIO_FAMILIA", "VR_A_RECOLHER", "VR_A_COMPENSAR"})
@@ -291,6 +293,9 @@ struct TDAE
     // the competence ("12/2026") of the salary DAE that collects the FGTS
     // shown here: the FGTS rows then stay out of the total to pay
     QString FGTSNoDAE;
+    // the run the month waits for ("o salário de janeiro/2026"; empty when
+    // none): the month is out of date, and the mirror shows no amount
+    QString Reprocessar;
 };
 
 void GravaDAE(TMemTable &t, int matricula, int ano, int mes, const TIdentificacao &id, const TDAE &d)
@@ -345,6 +350,7 @@ QString EspelhoDAE(TfdmRave &m, int matricula, int ano, int mes, const TIdentifi
     m.SetParam(QStringLiteral("pMsgFGTS"), mensagemFGTS);
     m.SetParam(QStringLiteral("pRecolhidoNoDAE"), recolhidoNoDAE);
     m.SetParam(QStringLiteral("pIncluidoNoDAE"), incluidoNoDAE ? QStringLiteral("S") : QStringLiteral("N"));
+    m.SetParam(QStringLiteral("pReprocessar"), dae.Reprocessar);
     m.SetParam(QStringLiteral("pVencimento"), dae.Vencimento.isValid() ? DataTexto(dae.Vencimento) : QString());
     return Arquivo(
         arquivo,
@@ -474,7 +480,7 @@ QString MensagemDAERescisao(const TRecolhimentoMes &mes, bool atualizado, bool f
             "rescisão antes de pagar.");
     QStringList partes;
     if (mes.IRRFFerias > 0)
-        partes << QStringLiteral("o IRRF das férias iniciadas no mês (R$ %1)")
+        partes << QStringLiteral("o IRRF das férias pagas no mês (R$ %1)")
                       .arg(FormataN(mes.IRRFFerias, 0, 2));
     const double fgtsDecimo = Arredonda(mes.FGTSDecimo + mes.IcFGTSDecimo, 2);
     if (fgtsDecimo > 0)
@@ -508,9 +514,10 @@ QString TfdmRave::eSocial_DAE_Salario(const QString &AMatricula, const QString &
     const TIdentificacao id = LeIdentificacao(dm, matricula);
 
     // the month's row collects the salary with the income tax withheld on
-    // the month's vacations and the FGTS of the 13th salary paid in it (in
-    // December, of the second instalment, whose income tax goes with the
-    // 13th salary's own DAE); the 13th salary's FGTS base is shown apart
+    // the vacations paid in the month and the FGTS of the 13th salary paid
+    // in it (in December, of the second instalment, whose income tax goes
+    // with the 13th salary's own DAE); the 13th salary's FGTS base is shown
+    // apart
     const TItemSimples s = LeItem(dm, matricula, ano, mes, 10);
     const TRecolhimentoMes partes = ComposicaoRecolhimentoMes(dm, matricula, ano, mes);
     const bool atualizado = RecolhimentoMesAtualizado(dm, matricula, ano, mes);
@@ -532,6 +539,8 @@ QString TfdmRave::eSocial_DAE_Salario(const QString &AMatricula, const QString &
     // one DAE, one due date: the month's
     dae.Vencimento = dae.VencimentoINSS = dae.VencimentoSAT = dae.VencimentoFGTS = dae.VencimentoIRRF =
         s.VencimentoINSS;
+    // a month whose salary used a record deleted since waits for its run
+    dae.Reprocessar = TextoReprocessar(ReprocessarMes(dm, matricula, ano, mes), ano, mes);
     // a row that does not hold what was stored since (a vacation or 13th
     // salary processed by an earlier version) is told, with the run that
     // brings it up to date
@@ -785,12 +794,15 @@ QString TfdmRave::eSocial_ResumoFolha(const QString &CoEmpregador, const QString
         }
         // f. and g.
         const double total = SomaImpressa({inssEmp, inssPat, sat, fgts, icFgts, irrf});
+        // a month whose salary or termination used a record deleted since
+        const QString reprocessar = TextoReprocessar(ReprocessarMes(dm, matricula, ano, mes), ano, mes);
         if (mensal == 0 && decimo == 0 && primeiraParcela == 0 && total == 0 && salarioFamilia == 0 &&
-            maternidade == 0 && inssFeriasEmp == 0 && inssFeriasPat == 0)
+            maternidade == 0 && inssFeriasEmp == 0 && inssFeriasPat == 0 && reprocessar.isEmpty())
             continue;
         Grava(cdsESResumoFolha, {{QStringLiteral("MATRICULA"), matricula},
                                  {QStringLiteral("NOME"), nome},
                                  {QStringLiteral("CPF"), cpf},
+                                 {QStringLiteral("REPROCESSAR"), reprocessar},
                                  {QStringLiteral("REMUNERACAO_MENSAL"), Arredonda(mensal, 2)},
                                  {QStringLiteral("REMUNERACAO_DECIMO"), Arredonda(decimo, 2)},
                                  {QStringLiteral("PRIMEIRA_PARCELA"), primeiraParcela},
@@ -891,7 +903,7 @@ QString TfdmRave::eSocial_DAE_Rescisao(const QString &AMatricula, const QString 
 
     // The month has one DAE, and with the salary gone it is this one: it
     // also collects what is left of the month's own row (reference 10), the
-    // income tax withheld on the vacations starting in the month and the
+    // income tax withheld on the vacations paid in the month and the
     // FGTS of the 13th salary the month collects. Those are monthly amounts,
     // not the termination's: their FGTS stays on this DAE whichever guide
     // collects the termination's.
@@ -926,6 +938,8 @@ QString TfdmRave::eSocial_DAE_Rescisao(const QString &AMatricula, const QString 
     dae.VencimentoINSS = dae.VencimentoSAT = dae.VencimentoIRRF = dae.Vencimento;
     if (!fgtsAqui || !dae.VencimentoFGTS.isValid())
         dae.VencimentoFGTS = dae.Vencimento;
+    // a termination that used a record deleted since waits for its run
+    dae.Reprocessar = TextoReprocessar(ReprocessarMes(dm, matricula, ano, mes), ano, mes);
     const QString arquivo =
         EspelhoDAE(*this, matricula, ano, mes, id, dae,
                    MensagemDAERescisao(partesMes, mesAtualizado, fgtsAqui), QString(), AArquivo, "Rescisao");

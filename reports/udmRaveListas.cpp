@@ -30,6 +30,7 @@
 #include "rules/uRegrasFerias.h"
 #include "rules/uRegrasHoraExtra.h"
 #include "rules/uRegrasINSS.h"
+#include "rules/uRegrasRecolhimento.h"
 
 #include <QDir>
 #include <QFile>
@@ -275,6 +276,7 @@ void TfdmRave::qryResumoFolhaCalcFields(TMemTable &DataSet)
     }
 
     // 5.
+    DataSet.SetFieldValue(QStringLiteral("Reprocessar"), TextoReprocessar(ReprocessarMes(dm, M, Y, N), Y, N));
     DataSet.SetFieldValue(QStringLiteral("Creditos"), SC + C13 + FC + RC);
     DataSet.SetFieldValue(QStringLiteral("Debitos"), SD + D13 + FD + RD);
     DataSet.SetFieldValue(QStringLiteral("Liquido"), (SC - SD) + (C13 - D13) + (FC - FD) + (RC - RD));
@@ -344,7 +346,9 @@ QString TfdmRave::ResumoFolha(const QString &Codigo, const QString &Nome, const 
                      {"Vr_Ad_Noturno", T::Money},
                      {"DSR_Ad_Noturno", T::Money},
                      {"Vr_Salario_Familia", T::Money},
-                     {"Vr_Horas_Atraso", T::Money}});
+                     {"Vr_Horas_Atraso", T::Money},
+                     // the run the month waits for ("" none): out of date
+                     {"Reprocessar", T::Alpha, 60}});
     QString sql = QStringLiteral("select s.*, e.Nome, e.Matricula as Matricula_1 from Pagm_Sal s, Empregad e"
                                  " where s.Matricula = e.Matricula and s.Ano = ? and s.Mes = ? and e.Codigo = ?");
     QVariantList p{InteiroRef(Ano), InteiroRef(Mes), InteiroRef(Codigo)};
@@ -354,7 +358,9 @@ QString TfdmRave::ResumoFolha(const QString &Codigo, const QString &Nome, const 
     }
     sql += QStringLiteral(" order by e.Nome") + dm.Colacao();
     TConsultaBanco q = dm.Executa(sql, p);
-    Carrega(t, q, {QStringLiteral("Creditos"), QStringLiteral("Debitos"), QStringLiteral("Liquido")},
+    Carrega(t, q,
+            {QStringLiteral("Creditos"), QStringLiteral("Debitos"), QStringLiteral("Liquido"),
+             QStringLiteral("Reprocessar")},
             [this](TMemTable &linha) { qryResumoFolhaCalcFields(linha); });
     // a month without payments gives an empty summary
     SetParam(QStringLiteral("pEmpregador"), Nome);

@@ -87,6 +87,8 @@ public:
     // Only the salary payslip sets the days of salary.
     bool ComDiasSalario = false;
     int QtDiasSalario = 0;
+    // Only the vacation payslip sets the day it is paid.
+    QDate DtPagamento;
 
     void Linha(int item, const QString &descricao, double credito, double debito)
     {
@@ -110,6 +112,8 @@ public:
         t.SetFieldValue(QStringLiteral("QtValeTransporte"), QtValeTransporte);
         if (ComDiasSalario)
             t.SetFieldValue(QStringLiteral("QtDiasSalario"), QtDiasSalario);
+        if (DtPagamento.isValid())
+            t.SetFieldValue(QStringLiteral("DtPagamento"), DtPagamento);
         t.SetFieldValue(QStringLiteral("Descricao"), descricao);
         t.SetFieldValue(QStringLiteral("Credito"), credito);
         t.SetFieldValue(QStringLiteral("Debito"), debito);
@@ -544,6 +548,7 @@ bool CarregaCdsFerias(TfdmKelvaran &dm, const QString &AMatricula, const QString
         achou = true;
         iniFerias = DataDeValor(q.value(QStringLiteral("Dt_Ini_Ferias")));
         fimFerias = DataDeValor(q.value(QStringLiteral("Dt_Fim_Ferias")));
+        m.DtPagamento = DataDeValor(q.value(QStringLiteral("Dt_Pagamento")));
         m.NoEmpregador = Texto(q, "No_Empregador");
         m.CPFEmpregador = Texto(q, "CPF_Empregador");
         m.NoEmpregado = Texto(q, "No_Empregado");

@@ -280,7 +280,7 @@ namespace {
 const QString COLUNAS_LINHA_MES = QStringLiteral(
     "Vr_Base_INSS, Vr_Base_SAT, Vr_Base_FGTS, Vr_Base_IRRF, Vr_INSS_Empregado, Vr_INSS_Empregador, Vr_SAT, "
     "Vr_FGTS, Vr_Ic_FGTS, Vr_IRRF, Vr_Salario_Familia, Dt_Vencimento_INSS, Dt_Vencimento_SAT, "
-    "Dt_Vencimento_FGTS, Dt_Vencimento_IRRF");
+    "Dt_Vencimento_FGTS, Dt_Vencimento_IRRF, Ic_Reprocessar");
 
 // The month's stored DAE row; nullopt without one.
 struct TLinhaMes
@@ -288,7 +288,32 @@ struct TLinhaMes
     double BaseINSS = 0, BaseSAT = 0, BaseFGTS = 0, BaseIRRF = 0;
     double INSSEmpregado = 0, INSSEmpregador = 0, SAT = 0, FGTS = 0, IcFGTS = 0, IRRF = 0, SalarioFamilia = 0;
     QDate Vencimento[4];
+    TReprocessar Reprocessar = TReprocessar::Nenhum;
 };
+
+// The mark as the row keeps it: "S" the salary, "R" the termination.
+QString CodigoReprocessar(TReprocessar rotina)
+{
+    switch (rotina) {
+    case TReprocessar::Salario:
+        return QStringLiteral("S");
+    case TReprocessar::Rescisao:
+        return QStringLiteral("R");
+    case TReprocessar::Nenhum:
+        break;
+    }
+    return QString();
+}
+
+TReprocessar ReprocessarDoCodigo(const QString &codigo)
+{
+    const QString c = codigo.trimmed().toUpper();
+    if (c == QLatin1String("S"))
+        return TReprocessar::Salario;
+    if (c == QLatin1String("R"))
+        return TReprocessar::Rescisao;
+    return TReprocessar::Nenhum;
+}
 
 std::optional<TLinhaMes> LinhaMes(TfdmKelvaran &dm, int matricula, int ano, int mes)
 {
@@ -306,6 +331,7 @@ std::optional<TLinhaMes> LinhaMes(TfdmKelvaran &dm, int matricula, int ano, int 
         *v[i] = NumeroDeValor(q.value(i));
     for (int i = 0; i < 4; ++i)
         l.Vencimento[i] = DataDeValor(q.value(11 + i));
+    l.Reprocessar = ReprocessarDoCodigo(TextoDeValor(q.value(15)));
     return l;
 }
 
@@ -327,14 +353,18 @@ bool SalarioGravado(TfdmKelvaran &dm, int matricula, int ano, int mes, TRecolhim
     return true;
 }
 
-// Adds the income tax of the vacations starting in the month and the FGTS
-// of the 13th salary the month collects.
+// Adds the income tax of the vacations paid in the month (withheld when
+// paid; a row stored without its payment day, in the month it starts) and
+// the FGTS of the 13th salary the month collects.
 void OutrasParcelas(TfdmKelvaran &dm, int matricula, int ano, int mes, TRecolhimentoMes &r)
 {
     {
+        const QDate primeiro(ano, mes, 1);
         TConsultaBanco q = dm.Executa(QStringLiteral(" select coalesce(sum(Imposto_Renda), 0), coalesce(sum(Base_IRRF), 0) "
-                                                "   from Ferias where Matricula = ? and Ano = ? and Mes = ? "),
-                                 {matricula, ano, mes});
+                                                "   from Ferias where Matricula = ? "
+                                                "    and ((Dt_Pagamento >= ? and Dt_Pagamento <= ?) "
+                                                "     or (Dt_Pagamento is null and Ano = ? and Mes = ?)) "),
+                                 {matricula, primeiro, UltimoDiaMes(primeiro), ano, mes});
         if (q.next()) {
             r.IRRFFerias = Arredonda(NumeroDeValor(q.value(0)), 2);
             r.BaseIRRFFerias = Arredonda(NumeroDeValor(q.value(1)), 2);
@@ -380,7 +410,12 @@ TRecolhimentoMes ComposicaoRecolhimentoMes(TfdmKelvaran &dm, int matricula, int 
     return r;
 }
 
-void RecompoeRecolhimentoMes(TfdmKelvaran &dm, int matricula, int ano, int mes, const TRecolhimentoSalario *salario)
+namespace {
+
+// RecompoeRecolhimentoMes, and `marca` the run the row waits for from now
+// (Nenhum: the one it waited for, unless ended).
+void Recompoe(TfdmKelvaran &dm, int matricula, int ano, int mes, const TRecolhimentoSalario *salario,
+              TReprocessar encerra, TReprocessar marca)
 {
     TRecolhimentoMes r;
     const std::optional<TLinhaMes> anterior = LinhaMes(dm, matricula, ano, mes);
@@ -391,6 +426,11 @@ void RecompoeRecolhimentoMes(TfdmKelvaran &dm, int matricula, int ano, int mes, 
     } else {
         r = ComposicaoRecolhimentoMes(dm, matricula, ano, mes);
     }
+    TReprocessar aguarda = anterior ? anterior->Reprocessar : TReprocessar::Nenhum;
+    if ((salario && aguarda == TReprocessar::Salario) || aguarda == encerra)
+        aguarda = TReprocessar::Nenhum;
+    if (marca != TReprocessar::Nenhum)
+        aguarda = marca;
     try {
         dm.ComandoExec(QStringLiteral(" delete from Simples where Matricula = ? and Ano = ? and Mes = ? "
                                       "    and Id_Referencia = 10 "),
@@ -398,14 +438,15 @@ void RecompoeRecolhimentoMes(TfdmKelvaran &dm, int matricula, int ano, int mes, 
     } catch (const EKelvaran &) {
         RelancaComo(QStringLiteral("Erro ao eliminar SIMPLES!"));
     }
-    if (!r.ACobrar())
+    if (!r.ACobrar() && aguarda == TReprocessar::Nenhum)
         return;
 
-    // one DAE, one due date: the salary's, the row's, or the month's own
+    // one DAE, one due date: the salary's, the row's, or the month's own (a
+    // row that only waits for its run has none of its own to collect)
     QDate vencimento = r.ComSalario ? r.Salario.Vencimento : QDate();
     if (!vencimento.isValid() && anterior)
         vencimento = anterior->Vencimento[0];
-    if (!vencimento.isValid()) {
+    if (!vencimento.isValid() && r.ACobrar()) {
         // an employer without a municipality is told (MunicipioEmpregador
         // raises); an employee without a registered employer has the
         // national holidays alone
@@ -414,9 +455,11 @@ void RecompoeRecolhimentoMes(TfdmKelvaran &dm, int matricula, int ano, int mes, 
     }
     const TRecolhimentoSalario &s = r.Salario;
     const QVariant data = vencimento.isValid() ? QVariant(vencimento) : QVariant();
+    const QString codigo = CodigoReprocessar(aguarda);
     const QVariantList valores = {matricula, ano, mes, 10, s.BaseINSS, s.BaseSAT, r.BaseFGTS(), r.BaseIRRF(),
                                   s.INSSEmpregado, s.INSSEmpregador, s.SAT, r.FGTS(), r.IcFGTS(), r.IRRF(),
-                                  data, data, data, data, s.SalarioFamilia};
+                                  data, data, data, data, s.SalarioFamilia,
+                                  codigo.isEmpty() ? QVariant() : QVariant(codigo)};
     for (const QVariant &v : valores)
         if (v.typeId() == QMetaType::Double)
             ExigeFinito(v.toDouble(), QStringLiteral("recolhimento do mês"));
@@ -425,12 +468,94 @@ void RecompoeRecolhimentoMes(TfdmKelvaran &dm, int matricula, int ano, int mes, 
                                       " Vr_Base_SAT, Vr_Base_FGTS, Vr_Base_IRRF, Vr_INSS_Empregado, "
                                       " Vr_INSS_Empregador, Vr_SAT, Vr_FGTS, Vr_Ic_FGTS, Vr_IRRF, "
                                       " Dt_Vencimento_INSS, Dt_Vencimento_SAT, Dt_Vencimento_FGTS, "
-                                      " Dt_Vencimento_IRRF, Vr_Salario_Familia) "
-                                      " values (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?) "),
+                                      " Dt_Vencimento_IRRF, Vr_Salario_Familia, Ic_Reprocessar) "
+                                      " values (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?) "),
                        valores);
     } catch (const EKelvaran &) {
         RelancaComo(QStringLiteral("Erro ao atualizar SIMPLES!"));
     }
+}
+
+} // namespace
+
+void RecompoeRecolhimentoMes(TfdmKelvaran &dm, int matricula, int ano, int mes, const TRecolhimentoSalario *salario,
+                             TReprocessar encerra)
+{
+    Recompoe(dm, matricula, ano, mes, salario, encerra, TReprocessar::Nenhum);
+}
+
+TReprocessar ReprocessarMes(TfdmKelvaran &dm, int matricula, int ano, int mes)
+{
+    const std::optional<TLinhaMes> l = LinhaMes(dm, matricula, ano, mes);
+    return l ? l->Reprocessar : TReprocessar::Nenhum;
+}
+
+QString TextoReprocessar(TReprocessar rotina, int ano, int mes)
+{
+    const QString competencia = NomeMes(mes).toLower() + QLatin1Char('/') + QString::number(ano);
+    switch (rotina) {
+    case TReprocessar::Salario:
+        return QStringLiteral("o salário de ") + competencia;
+    case TReprocessar::Rescisao:
+        return QStringLiteral("a rescisão de ") + competencia;
+    case TReprocessar::Nenhum:
+        break;
+    }
+    return QString();
+}
+
+QList<TMesReprocessar> MarcaReprocessamento(TfdmKelvaran &dm, int matricula, const TUsoRegistro &uso)
+{
+    QList<TMesReprocessar> meses;
+    if (uso.SalariosDe.isValid() && uso.SalariosAte.isValid()) {
+        const int de = uso.SalariosDe.year() * 100 + uso.SalariosDe.month();
+        const int ate = uso.SalariosAte.year() * 100 + uso.SalariosAte.month();
+        TConsultaBanco q = dm.Executa(QStringLiteral(" select Ano, Mes from Pagm_Sal where Matricula = ? "
+                                                "    and Ano * 100 + Mes >= ? and Ano * 100 + Mes <= ? "
+                                                "  order by Ano, Mes "),
+                                 {matricula, de, ate});
+        while (q.next())
+            meses.append({TReprocessar::Salario, q.value(0).toInt(), q.value(1).toInt()});
+    }
+    if (uso.RescisaoDe.isValid()) {
+        QString sql = QStringLiteral(" select Dt_Rescisao from Rescisao where Matricula = ? and Dt_Rescisao >= ? ");
+        QVariantList parametros{matricula, uso.RescisaoDe};
+        if (uso.RescisaoAte.isValid()) {
+            sql += QStringLiteral(" and Dt_Rescisao <= ? ");
+            parametros << uso.RescisaoAte;
+        }
+        TConsultaBanco q = dm.Executa(sql, parametros);
+        while (q.next()) {
+            const QDate data = DataDeValor(q.value(0));
+            if (data.isValid())
+                meses.append({TReprocessar::Rescisao, data.year(), data.month()});
+        }
+    }
+    for (const TMesReprocessar &m : meses)
+        Recompoe(dm, matricula, m.Ano, m.Mes, nullptr, TReprocessar::Nenhum, m.Rotina);
+    return meses;
+}
+
+QStringList AvisosReprocessamento(const QList<TMesReprocessar> &meses)
+{
+    QStringList avisos;
+    for (const TMesReprocessar &m : meses) {
+        const QString competencia = NomeMes(m.Mes).toLower() + QLatin1Char('/') + QString::number(m.Ano);
+        const QString ate = QStringLiteral(" Até lá, o espelho do DAE e o Resumo da Folha de %1 dizem que o mês "
+                                           "está desatualizado, sem total.")
+                                .arg(competencia);
+        if (m.Rotina == TReprocessar::Salario)
+            avisos << QStringLiteral("O salário de %1 foi processado com o registro excluído: processe-o novamente "
+                                     "em Pagamento de Salários.")
+                              .arg(competencia) +
+                          ate;
+        else if (m.Rotina == TReprocessar::Rescisao)
+            avisos << QStringLiteral("A rescisão de %1 foi processada com o registro excluído: processe-a novamente "
+                                     "em Rescisão de Contrato.")
+                              .arg(competencia) +
+                          ate;
+    }
+    return avisos;
 }
 
 bool RecolhimentoMesAtualizado(TfdmKelvaran &dm, int matricula, int ano, int mes)

@@ -11,12 +11,17 @@
 // comma and as many decimals as needed, joined by ";".
 //
 // The month's DAE row (Simples, reference 10) is one routine's: it collects
-// the salary of the month, the income tax withheld on the vacations that
-// start in it and the FGTS of the 13th salary paid in it, and every run and
-// deletion of one of those payments rebuilds it from what is stored, so the
-// row holds them whichever was processed first.
+// the salary of the month, the income tax withheld on the vacations paid in
+// it and the FGTS of the 13th salary paid in it, and every run and deletion
+// of one of those payments rebuilds it from what is stored, so the row holds
+// them whichever was processed first. It also carries the run the month
+// waits for: a salary or a termination processed before a record it read was
+// deleted (or a vacation of its days processed) is out of date until that
+// run processes the month again.
 #include <QDate>
+#include <QList>
 #include <QString>
+#include <QStringList>
 
 class TfdmKelvaran;
 
@@ -37,7 +42,8 @@ struct TRecolhimentoSalario
 };
 
 // What the month's DAE row holds: the salary of the month, the income tax
-// (and its base) withheld on the vacations starting in the month, and the
+// (and its base) withheld on the vacations paid in the month (a vacation
+// stored without its payment day: the month it starts in), and the
 // FGTS (and its base) of the 13th salary the month collects: the first
 // instalment paid in the month and, in December, the second instalment of
 // the year, whatever month it was paid in.
@@ -62,13 +68,48 @@ struct TRecolhimentoMes
 // allowance the salary run wrote on the row; none without a Pagm_Sal row.
 TRecolhimentoMes ComposicaoRecolhimentoMes(TfdmKelvaran &dm, int matricula, int ano, int mes);
 
+// The run of a month a DAE row may wait for.
+enum class TReprocessar { Nenhum, Salario, Rescisao };
+
 // Writes the month's DAE row from its parts: the salary's as given (the
-// salary run), else as stored; deleted when nothing is to be collected. The
-// due dates are the salary's, or those of the row, or the 7th of the next
-// month moved back to a working day of the employer's municipality. Runs
+// salary run), else as stored; deleted when nothing is to be collected and
+// no run is awaited. The due dates are the salary's, or those of the row, or
+// the 7th of the next month moved back to a working day of the employer's
+// municipality. The run the row waits for stays, but for the one that
+// `encerra` names (the run that has processed the month again, or whose
+// payment is gone): the salary run given `salario` ends the salary's. Runs
 // inside the caller's transaction.
 void RecompoeRecolhimentoMes(TfdmKelvaran &dm, int matricula, int ano, int mes,
-                             const TRecolhimentoSalario *salario = nullptr);
+                             const TRecolhimentoSalario *salario = nullptr,
+                             TReprocessar encerra = TReprocessar::Nenhum);
+
+// The run the month's DAE row waits for (Nenhum without a row or a mark).
+TReprocessar ReprocessarMes(TfdmKelvaran &dm, int matricula, int ano, int mes);
+// The run as the messages name it: "o salário de janeiro/2026", "a rescisão
+// de agosto/2026" ("" for Nenhum).
+QString TextoReprocessar(TReprocessar rotina, int ano, int mes);
+
+// Who read a record of the employee: the salary of each month from
+// `SalariosDe` to `SalariosAte` (whole months; an invalid date: none) and a
+// termination dated from `RescisaoDe` to `RescisaoAte` (an invalid start:
+// none; an invalid end: any later one).
+struct TUsoRegistro
+{
+    QDate SalariosDe, SalariosAte, RescisaoDe, RescisaoAte;
+};
+// A run of a month to process again.
+struct TMesReprocessar
+{
+    TReprocessar Rotina = TReprocessar::Nenhum;
+    int Ano = 0, Mes = 0;
+};
+// Marks the DAE row of each stored run that read the record (a salary month
+// with its Pagm_Sal row, the employee's termination), inside the caller's
+// transaction, and gives those runs in month order.
+QList<TMesReprocessar> MarcaReprocessamento(TfdmKelvaran &dm, int matricula, const TUsoRegistro &uso);
+// What a deletion tells of each run marked: which run to process again, and
+// that the month's DAE mirror and payroll summary show no total until then.
+QStringList AvisosReprocessamento(const QList<TMesReprocessar> &meses);
 
 // Whether the stored DAE row of the month holds its parts as they stand
 // (its FGTS, 3,2 % and income tax; no row when nothing is to be collected).

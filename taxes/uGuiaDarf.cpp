@@ -24,11 +24,16 @@ double ImpostoDarf(TfdmKelvaran &dm, TOrigemDarf origem, int matricula, int ano,
         sql = QStringLiteral("select Imposto_Renda from Pagm_Sal where Matricula = ? and Ano = ? and Mes = ?");
         parametros << ano << mes;
         break;
-    case TOrigemDarf::Ferias:
+    case TOrigemDarf::Ferias: {
+        // withheld when paid: the vacations paid in the month (one stored
+        // without its payment day, in the month it starts)
+        const QDate primeiro(ano, mes, 1);
         sql = QStringLiteral("select sum(Imposto_Renda) as Imposto_Renda from Ferias where Matricula = ? "
-                             "and Ano = ? and Mes = ?");
-        parametros << ano << mes;
+                             "and ((Dt_Pagamento >= ? and Dt_Pagamento <= ?) "
+                             "or (Dt_Pagamento is null and Ano = ? and Mes = ?))");
+        parametros << primeiro << primeiro.addMonths(1).addDays(-1) << ano << mes;
         break;
+    }
     case TOrigemDarf::Decimo:
         sql = QStringLiteral("select Imposto_Renda from Pg_13Sal where Matricula = ? and Ano = ? "
                              "and Mes_Parcela_2 = ?");

@@ -286,8 +286,12 @@ void TGravacaoRescisao::GravaSimplesRescisao()
     // the rows of a termination processed before in another month belong to
     // no termination any more
     if (prvRescisaoAnterior.isValid() &&
-        (prvRescisaoAnterior.year() != ano || prvRescisaoAnterior.month() != mes))
+        (prvRescisaoAnterior.year() != ano || prvRescisaoAnterior.month() != mes)) {
         ExcluiSimplesRescisao(prvRescisaoAnterior.year(), prvRescisaoAnterior.month());
+        // that month has no termination left to wait for
+        RecompoeRecolhimentoMes(prvDm, mat, prvRescisaoAnterior.year(), prvRescisaoAnterior.month(), nullptr,
+                                TReprocessar::Rescisao);
+    }
 
     struct TLinhaSimples
     {
@@ -359,8 +363,8 @@ void TGravacaoRescisao::EliminaSalarioMesRescisao()
     // salary put in it: the termination's rows collect the month's pay, and
     // the termination's DAE collects the rest. Rebuilt even without a salary
     // row, so a row an earlier version left holding the deleted salary is
-    // brought up to date.
-    RecompoeRecolhimentoMes(prvDm, mat.toInt(), t.year(), t.month());
+    // brought up to date. The month waits no more for its termination.
+    RecompoeRecolhimentoMes(prvDm, mat.toInt(), t.year(), t.month(), nullptr, TReprocessar::Rescisao);
 }
 
 // ---- preview lines ----------------------------------------------------------------------------

@@ -79,6 +79,7 @@ inline QList<TLayoutAntigo> layoutsMaisAntigos()
         layoutAntigo("Ad_Noturno", 12),
         layoutAntigo("Ferias", 40),
         layoutAntigo("IR_Faixas", 9),
+        layoutAntigo("Simples", 19),
     };
 }
 

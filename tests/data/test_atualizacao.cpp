@@ -107,7 +107,7 @@ TEST_P(Atualizacao, LayoutsAntigosChegamAoAtualSemPerderValorEDepoisNadaMuda)
         "Tabela Val_Tran.db ajustada!", "Tabela Pg_13Sal ajustada!",    "Tabela Pagm_Gps.db atualizada!",
         "Tabela Reg_Finc.db ajustada!", "Tabela Ponto ajustada!",       "Tabela Lic_Mat ajustada!",
         "Tabela Hora_Extra.db ajustada!", "Tabela ad_noturno.db ajustada!", "Tabela Ferias.db ajustada!",
-        "Tabela IR_Faixas.db ajustada!"};
+        "Tabela IR_Faixas.db ajustada!", "Tabela Simples.db ajustada!"};
     EXPECT_EQ(registrar(dm()), esperado);
 
     for (const TLayoutAntigo &l : antigos) {
@@ -156,11 +156,12 @@ TEST_P(Atualizacao, TabelaAusenteNaoInterrompeOsPassosSeguintes)
 {
     kvtest::criaLayout(dm(), kvtest::layoutAntigo("IR_Faixas", 9));
     const QStringList s = registrar(dm());
-    ASSERT_EQ(s.size(), 18); // 16 tables, and the two extra steps find no table either
+    ASSERT_EQ(s.size(), 19); // 17 tables, and the two extra steps find no table either
     EXPECT_EQ(s.first(), "Erro: Tabela Empregdr.db não encontrada!");
     EXPECT_TRUE(s.contains("Erro: Tabela Rescisao.db não encontrada!"));
     EXPECT_TRUE(s.contains("Erro: Tabela Pagm_Fer.db não encontrada!"));
-    EXPECT_EQ(s.last(), "Tabela IR_Faixas.db ajustada!");
+    EXPECT_EQ(s.at(17), "Tabela IR_Faixas.db ajustada!");
+    EXPECT_EQ(s.last(), "Erro: Tabela Simples.db não encontrada!");
 }
 
 // A data fix that fails leaves its table as it was, and stops the driver.

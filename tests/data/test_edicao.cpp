@@ -296,9 +296,9 @@ TEST(Contracheque, CamposEOrdemDoIndice)
 {
     TMemTable c("cdsContracheque");
     DefineCamposContracheque(c);
-    ASSERT_EQ(c.Campos().size(), 23u);
+    ASSERT_EQ(c.Campos().size(), 24u);
     EXPECT_EQ(c.Campos().front().nome, "Matricula");
-    EXPECT_EQ(c.Campos().back().nome, "QtDiasSalario");
+    EXPECT_EQ(c.Campos().back().nome, "DtPagamento");
     EXPECT_EQ(c.IndexName(), "ix_matricula_item");
     for (int item : {100, 2, 1, 101}) {
         c.Append();

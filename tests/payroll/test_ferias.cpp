@@ -4,8 +4,10 @@
 #include "tests/rules/regrasFixtures.h"
 
 #include "foundation/kvExcecao.h"
+#include "foundation/kvDatas.h"
 #include "payroll/uCalculoFerias.h"
 #include "rules/uRegrasFerias.h"
+#include "rules/uRegrasRecolhimento.h"
 
 #include <QSqlQuery>
 #include <limits>
@@ -497,6 +499,137 @@ TEST_P(FeriasGravacao, FalhaNaoGravaNada)
     c2.Valores().SalarioFerias = std::numeric_limits<double>::quiet_NaN();
     EXPECT_THROW(c2.GravaFerias(), EKelvaran);
     EXPECT_EQ(dm().ComandoSelectDbl("select count(*) from Ferias where Matricula = ?", {m2}), 0);
+}
+
+// One rest for one period (CLT arts. 130, 134): R$ 8.950,00 from
+// 04/03/2024, 30 days from 05/01/2026 stored for the period 2024/2025. A
+// vacation whose days touch it is refused by the engine, naming it, and
+// nothing is stored; a period not yet complete is refused unless early
+// vacation is allowed. Before, the next period was taken in silence and a
+// second row on the same days doubled January's income tax (4.202,42).
+TEST_P(FeriasGravacao, UmDescansoGravadoUmaSoVez)
+{
+    const QDate adm(2024, 3, 4), primeiro(2024, 3, 4), segundo(2025, 3, 4);
+    const QString gravada = QString::fromUtf8("período aquisitivo 04/03/2024 a 03/03/2025, início em 05/01/2026, "
+                                              "30 dias");
+    const QString incompleto =
+        QString::fromUtf8("O período aquisitivo 04/03/2025 a 03/03/2026 só se completa em 03/03/2026");
+    const struct
+    {
+        const char *caso;
+        QDate iniAquisic, inicio;
+        int dias;
+        bool antes1Ano;
+        QString recusa; // part of the refusal; empty: stored
+    } casos[] = {
+        {"as mesmas férias de novo", primeiro, QDate(2026, 1, 5), 30, false, QString()},
+        {"o período seguinte nos mesmos dias", segundo, QDate(2026, 1, 5), 30, false, gravada},
+        {"antes de 1 ano permitido, nos mesmos dias", segundo, QDate(2026, 1, 5), 30, true, gravada},
+        {"o último dia gravado", segundo, QDate(2026, 2, 3), 10, true, gravada},
+        {"um dia antes, até o primeiro gravado", segundo, QDate(2026, 1, 2), 5, true, gravada},
+        {"depois das gravadas, período incompleto", segundo, QDate(2026, 2, 4), 10, false, incompleto},
+        {"depois das gravadas, antes de 1 ano permitido", segundo, QDate(2026, 2, 4), 10, true, QString()},
+        {"período completo", segundo, QDate(2026, 3, 4), 30, false, QString()},
+    };
+    for (const auto &c : casos) {
+        SCOPED_TRACE(c.caso);
+        const int m = NovoEmpregado(adm, 8950);
+        TEntradaFerias p = Entrada(m, adm, 8950, QDate(2026, 1, 5), 30);
+        p.ObservarESocial = true;
+        TCalculoFerias primeira(dm(), p);
+        primeira.CalculaFerias();
+        primeira.GravaFerias();
+        ASSERT_EQ(primeira.Resultado().DtFimFerias, QDate(2026, 2, 3));
+        const double irrf = primeira.Resultado().ImpostoRenda;
+        EXPECT_DOUBLE_EQ(irrf, 2101.21);
+
+        TEntradaFerias e = Entrada(m, adm, 8950, c.inicio, c.dias);
+        e.DtIniAquisic = c.iniAquisic;
+        e.DtFimAquisic = c.iniAquisic.addYears(1).addDays(-1);
+        e.PermitirAntes1Ano = c.antes1Ano;
+        e.ObservarESocial = true;
+        TCalculoFerias segunda(dm(), e);
+        segunda.CalculaFerias();
+        ASSERT_TRUE(segunda.Resultado().Calculado) << segunda.Resultado().Mensagem.toStdString();
+        const QString recusa = RecusaFerias(dm(), e, segunda.Resultado().DtFimFerias);
+        if (c.recusa.isEmpty()) {
+            EXPECT_EQ(recusa, QString());
+            EXPECT_NO_THROW(segunda.GravaFerias());
+        } else {
+            EXPECT_TRUE(recusa.contains(c.recusa)) << recusa.toStdString();
+            // the engine itself refuses, with the same words, and stores nothing
+            try {
+                segunda.GravaFerias();
+                ADD_FAILURE() << "gravou";
+            } catch (const EKelvaran &ex) {
+                EXPECT_EQ(ex.Mensagem(), recusa);
+            }
+        }
+        const int linhas = c.recusa.isEmpty() && c.iniAquisic != primeiro ? 2 : 1;
+        EXPECT_EQ(dm().ComandoSelectDbl("select count(*) from Ferias where Matricula = ?", {m}), linhas);
+        // January's DAE holds the tax once
+        EXPECT_DOUBLE_EQ(dm().ComandoSelectDbl("select Vr_IRRF from Simples where Matricula = ? and Ano = 2026 "
+                                               "and Mes = 1 and Id_Referencia = 10",
+                                               {m}),
+                         irrf);
+    }
+}
+
+// The vacation is paid two days before it starts (CLT art. 145), on the
+// business day before when that is not one; its income tax is withheld when
+// paid (Lei 7.713/1988 art. 7 § 1) and goes to the DAE of that month, due
+// with it. R$ 8.950,00, 30 days from Monday 01/06/2026: paid on 29/05/2026
+// (30/05 a Saturday), IRRF 2.101,21 on May's DAE, due 05/06/2026 (before:
+// June's, due 07/07/2026).
+TEST_P(FeriasGravacao, PagaDoisDiasAntesEOIRRFNoDAEDoMesDoPagamento)
+{
+    const int m = NovoEmpregado(QDate(2025, 3, 4), 8950);
+    // a holiday of the employer's town, 20 January of every year
+    kvtest::Feriado(dm(), 1, QDate(4000, 1, 20));
+    const struct
+    {
+        QDate inicio, pagamento;
+    } dias[] = {
+        {QDate(2026, 6, 1), QDate(2026, 5, 29)},  // Saturday 30/05
+        {QDate(2026, 6, 3), QDate(2026, 6, 1)},   // a Monday
+        {QDate(2026, 4, 23), QDate(2026, 4, 20)}, // Tiradentes, 21/04
+        {QDate(2026, 1, 22), QDate(2026, 1, 19)}, // the town's 20/01
+        {QDate(2026, 3, 2), QDate(2026, 2, 27)},  // Saturday 28/02
+    };
+    for (const auto &d : dias)
+        EXPECT_EQ(DataPagamentoFerias(dm(), m, d.inicio), d.pagamento) << DataTexto(d.inicio).toStdString();
+
+    TEntradaFerias e = Entrada(m, QDate(2025, 3, 4), 8950, QDate(2026, 6, 1), 30);
+    e.ObservarESocial = true;
+    TCalculoFerias c(dm(), e);
+    c.CalculaFerias();
+    ASSERT_TRUE(c.Resultado().Calculado) << c.Resultado().Mensagem.toStdString();
+    EXPECT_EQ(c.Resultado().DtPagamento, QDate(2026, 5, 29));
+    c.GravaFerias();
+    EXPECT_DOUBLE_EQ(c.Resultado().ImpostoRenda, 2101.21);
+    EXPECT_TRUE(c.Resultado().Avisos.contains(
+        QString::fromUtf8("IRRF das férias (R$ 2.101,21) incluído no DAE da competência maio/2026.")))
+        << c.Resultado().Avisos.join('\n').toStdString();
+    EXPECT_EQ(DataDeValor(dm().ComandoSelect("select Dt_Pagamento from Ferias where Matricula = ?", {m})),
+              QDate(2026, 5, 29));
+    auto linha = [&](int mes) {
+        return kvtest::PrimeiraLinha(dm(), "select Vr_IRRF, Dt_Vencimento_IRRF from Simples where Matricula = ? "
+                                           "and Ano = 2026 and Mes = ? and Id_Referencia = 10",
+                                     {m, mes});
+    };
+    const QVariantMap maio = linha(5);
+    EXPECT_DOUBLE_EQ(NumeroDeValor(maio.value("VR_IRRF")), 2101.21);
+    EXPECT_EQ(DataDeValor(maio.value("DT_VENCIMENTO_IRRF")), QDate(2026, 6, 5));
+    EXPECT_TRUE(linha(6).isEmpty());
+
+    // a vacation stored before the payment day was kept stays on its start month's DAE
+    dm().ComandoExec("update Ferias set Dt_Pagamento = null where Matricula = ?", {m});
+    dm().EmTransacao([&] {
+        RecompoeRecolhimentoMes(dm(), m, 2026, 5);
+        RecompoeRecolhimentoMes(dm(), m, 2026, 6);
+    });
+    EXPECT_TRUE(linha(5).isEmpty());
+    EXPECT_DOUBLE_EQ(NumeroDeValor(linha(6).value("VR_IRRF")), 2101.21);
 }
 
 KV_INSTANCIA_DOIS_MOTORES(FeriasGravacao);

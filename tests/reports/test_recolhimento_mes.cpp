@@ -24,20 +24,25 @@
 #include "foundation/kvDialogos.h"
 #include "foundation/kvNumeros.h"
 #include "foundation/uGlobal.h"
+#include "history/uHistDecimo.h"
 #include "history/uHistDecimoDados.h"
+#include "history/uHistFerias.h"
 #include "history/uHistFeriasDados.h"
 #include "history/uHistRescisao.h"
 #include "history/uHistSalariosDados.h"
 #include "payroll/uProcessarDecimo.h"
 #include "payroll/uProcessarFerias.h"
 #include "payroll/uProcessarSalario.h"
+#include "reports/uResumoFolha.h"
 #include "reports/udmRave.h"
 #include "rules/uContracheque.h"
+#include "rules/uRegrasRecolhimento.h"
 #include "screens/uPesquisaLista.h"
 #include "taxes/uESResumoFolha.h"
 #include "termination/uProcessarRescisao.h"
 #include "rules/uRegrasRescisao.h"
 
+#include <QCheckBox>
 #include <QComboBox>
 #include <QSet>
 #include <QFileInfo>
@@ -47,6 +52,7 @@
 #include <QPlainTextEdit>
 #include <QPrinter>
 #include <QPushButton>
+#include <QRadioButton>
 #include <QSqlQuery>
 #include <QSqlRecord>
 #include <QTemporaryDir>
@@ -54,6 +60,7 @@
 #include <QSpinBox>
 #include <QTextEdit>
 #include <QToolButton>
+#include <functional>
 
 namespace
 {
@@ -119,14 +126,16 @@ protected:
     }
 
     // "Pagamento de Férias": the employee, the acquisition period it
-    // proposes, the start and (when given) the days typed, "Processar". The
-    // processing log.
-    QString Ferias(int matricula, const QString &inicio, int dias = 0)
+    // proposes (or `periodo` typed over it), the start and (when given) the
+    // days typed, "Permitir férias antes de 1 ano" ticked when asked, PDF,
+    // "Processar". The processing log; the documents in `documentosFerias`.
+    QString Ferias(int matricula, const QString &inicio, int dias = 0, const QString &periodo = QString(),
+                   bool antes1Ano = false)
     {
         TfProcessarFerias tela;
         Abre(tela);
         Digita(tela.edMatricula, QString::number(matricula), tela.edDtIniAquisic);
-        Digita(tela.edDtIniAquisic, tela.edDtIniAquisic->text(), tela.edDtIniFerias);
+        Digita(tela.edDtIniAquisic, periodo.isEmpty() ? tela.edDtIniAquisic->text() : periodo, tela.edDtIniFerias);
         Digita(tela.edDtIniFerias, inicio,
                dias ? static_cast<QWidget *>(tela.edDiasFracionados) : tela.edDtEmissao);
         if (dias) {
@@ -136,7 +145,12 @@ protected:
             tela.edDtEmissao->setFocus(Qt::TabFocusReason);
             EXPECT_EQ(LeData(tela.edDtFimFerias->text()), LeData(inicio).addDays(dias - 1));
         }
+        if (antes1Ano)
+            QTest::mouseClick(tela.chkFeriasLivres, Qt::LeftButton);
+        EXPECT_EQ(tela.chkFeriasLivres->isChecked(), antes1Ano);
+        QTest::mouseClick(tela.chkPDF, Qt::LeftButton);
         QTest::mouseClick(tela.btnProcessar, Qt::LeftButton);
+        documentosFerias = Documentos(tela.listDocumentos);
         return tela.memProcessamento->toPlainText();
     }
     // "Pagamento de Salários": year, month and employee typed, "Processar".
@@ -196,9 +210,31 @@ protected:
         return Documentos(tela.listDocumentos);
     }
 
+    // A payment history: the employee's row chosen in the list, its detail
+    // opened as a double click opens it, "Excluir" and the question
+    // answered as `resposta` says. Every message the screen showed.
+    template <class T> QStringList Exclui(int matricula)
+    {
+        mensagens.clear();
+        T tela(nullptr, &dm());
+        Abre(tela);
+        TEditBuffer *q = tela.qryHistorico();
+        for (q->First(); !q->Eof() && q->AsInteger(QStringLiteral("Matricula")) != matricula; q->Next()) {
+        }
+        EXPECT_FALSE(q->Eof());
+        tela.DBGridDblClick();
+        EXPECT_EQ(tela.Paginas->currentWidget(), tela.tabDetail);
+        QTest::mouseClick(tela.btnExcluir, Qt::LeftButton);
+        return mensagens;
+    }
+
     // "Resumo da Folha (eSocial)" of employer 1's month, printed (to a PDF
     // file): the employee's thirteen amounts.
-    QStringList Resumo(int matricula, int ano, int mes)
+    QStringList Resumo(int matricula, int ano, int mes) { return ResumoImpresso<TfESResumoFolha>(matricula, ano, mes); }
+    // A payroll summary screen (the eSocial one, or "Resumo da Folha" of the
+    // salaries) with employer 1 and the month typed, printed to a PDF file:
+    // the amounts on the employee's line; every line in `resumo`.
+    template <class T> QStringList ResumoImpresso(int matricula, int ano, int mes)
     {
         QTemporaryDir impressora;
         const QString impresso = impressora.filePath(QStringLiteral("resumo.pdf"));
@@ -206,10 +242,12 @@ protected:
             p.setOutputFormat(QPrinter::PdfFormat);
             p.setOutputFileName(impresso);
         });
-        const QString configuracao = glbPrinterSetup;
+        // no printer set-up dialog, and the issue date not asked for
+        const QString configuracao = glbPrinterSetup, emissao = glbReportDate;
         glbPrinterSetup = QStringLiteral("0");
+        glbReportDate = QStringLiteral("0");
         {
-            TfESResumoFolha tela(nullptr, &dm());
+            T tela(nullptr, &dm());
             Abre(tela);
             Digita(tela.edCodigo, QStringLiteral("1"), tela.edMes);
             Digita(tela.edMes, QString::number(mes), tela.edAno);
@@ -217,9 +255,11 @@ protected:
             QTest::mouseClick(tela.btnImprimir, Qt::LeftButton);
         }
         glbPrinterSetup = configuracao;
+        glbReportDate = emissao;
         DefinePreparoImpressora({});
         const QString inicio = QStringLiteral("%1 Empregado %1 ").arg(matricula);
-        for (const QString &l : kvtest::LinhasSimples(kvtest::TextoPDF(impresso)))
+        resumo = kvtest::LinhasSimples(kvtest::TextoPDF(impresso));
+        for (const QString &l : resumo)
             if (l.startsWith(inicio))
                 return l.mid(inicio.size()).split(QLatin1Char(' '));
         ADD_FAILURE() << "sem a linha do empregado " << matricula;
@@ -282,6 +322,9 @@ protected:
     }
 
     QString log;
+    QStringList documentosFerias;
+    // the lines of the last payroll summary printed
+    QStringList resumo;
 };
 
 // The vacation from 16/02/2026 withholds IRRF 200,80: February's DAE
@@ -678,7 +721,7 @@ TEST_P(RecolhimentoDoMes, DAEDaRescisaoRecolheORestoDoMes)
             "select coalesce(sum(Imposto_Renda), 0) from Ferias where Matricula = ?", {c.matricula}));
         if (*c.ferias) {
             EXPECT_NE(irrfFerias, "0,00");
-            EXPECT_TRUE(NoPDF(QStringLiteral("o IRRF das férias iniciadas no mês (R$ %1)").arg(irrfFerias)))
+            EXPECT_TRUE(NoPDF(QStringLiteral("o IRRF das férias pagas no mês (R$ %1)").arg(irrfFerias)))
                 << pdf.join('\n').toStdString();
         }
         if (c.decimo) {
@@ -816,6 +859,209 @@ TEST_P(RecolhimentoDoMes, DAEDaRescisaoEmQualquerOrdem)
     EXPECT_EQ(composicao(), esperado);
     EXPECT_FALSE(NoPDF(QStringLiteral("Atenção"))) << pdf.join('\n').toStdString();
     EXPECT_EQ(Coluna(Linha(1, 2026, 11), "Vr_INSS_Empregado"), "0,00");
+}
+
+// One rest for one period (CLT arts. 130, 134). R$ 8.950,00 from
+// 04/03/2024, 30 days from 05/01/2026 processed for the period 2024/2025;
+// the same screen again, the same start: the period it proposes now
+// (2025/2026) is refused, the stored vacation named, and nothing stored
+// (before: "Fração 2" on the same days, January's IRRF 4.202,42 for
+// 2.101,21). A period not yet complete is refused unless "Permitir férias
+// antes de 1 ano" is ticked.
+TEST_P(RecolhimentoDoMes, FeriasGravadasUmaSoVez)
+{
+    Empregado(1, QDate(2024, 3, 4), 8950, QDate(2024, 3, 4));
+    const QString primeira = Ferias(1, QStringLiteral("05/01/2026"));
+    EXPECT_TRUE(primeira.contains(QStringLiteral("IRRF das férias (R$ 2.101,21) incluído no DAE da competência "
+                                                 "janeiro/2026.")))
+        << primeira.toStdString();
+    EXPECT_EQ(DataDeValor(dm().ComandoSelect("select Dt_Ini_Aquisic from Ferias where Matricula = 1")),
+              QDate(2024, 3, 4));
+
+    mensagens.clear();
+    Ferias(1, QStringLiteral("05/01/2026"));
+    ASSERT_EQ(mensagens.size(), 1) << mensagens.join('|').toStdString();
+    EXPECT_EQ(mensagens.first(),
+              QStringLiteral("As férias de 05/01/2026 a 03/02/2026 coincidem com férias já gravadas do empregado: "
+                             "período aquisitivo 04/03/2024 a 03/03/2025, início em 05/01/2026, 30 dias. Um "
+                             "descanso é pago uma só vez: para processar de novo aquelas férias, use o mesmo "
+                             "período aquisitivo e o mesmo início; para trocá-las, exclua-as em Histórico "
+                             "Férias."));
+    EXPECT_EQ(dm().ComandoSelect("select count(*) from Ferias where Matricula = 1"), "1");
+    EXPECT_EQ(Coluna(Linha(1, 2026, 1), "Vr_IRRF"), "2.101,21");
+    PDF(Salario(1, 2026, 1));
+    EXPECT_EQ(ValorDAE(IRRF), Coluna(Linha(1, 2026, 1), "Vr_IRRF"));
+
+    // the next period typed, not yet complete on the start
+    const struct
+    {
+        int matricula;
+        bool antes1Ano;
+        bool grava;
+    } casos[] = {{2, false, false}, {3, true, true}};
+    for (const auto &c : casos) {
+        SCOPED_TRACE(c.antes1Ano);
+        Empregado(c.matricula, QDate(2024, 3, 4), 8950, QDate(2024, 3, 4));
+        mensagens.clear();
+        Ferias(c.matricula, QStringLiteral("05/01/2026"), 0, QStringLiteral("04/03/2025"), c.antes1Ano);
+        EXPECT_EQ(mensagens.isEmpty(), c.grava) << mensagens.join('|').toStdString();
+        if (!c.grava) {
+            ASSERT_EQ(mensagens.size(), 1);
+            EXPECT_EQ(mensagens.first(), QStringLiteral("O período aquisitivo 04/03/2025 a 03/03/2026 só se completa "
+                                                        "em 03/03/2026: as férias dele começam depois dessa data. "
+                                                        "Para concedê-las antes, marque \"Permitir férias antes de 1 "
+                                                        "ano\"."));
+        }
+        EXPECT_EQ(dm().ComandoSelectDbl("select count(*) from Ferias where Matricula = ?", {c.matricula}),
+                  c.grava ? 1 : 0);
+    }
+}
+
+// The vacation's income tax on the DAE of the month it is paid (Lei
+// 7.713/1988 art. 7 § 1). R$ 8.950,00, 30 days from Monday 01/06/2026: paid
+// on Friday 29/05/2026, two days before the start moved off Saturday 30/05
+// (CLT art. 145), printed on both payslips; its IRRF of 2.101,21 on May's
+// DAE, due 05/06/2026, with May's salary; June's DAE holds June's salary
+// alone. Before: "incluído no DAE da competência junho/2026", due 07/07/2026.
+TEST_P(RecolhimentoDoMes, IRRFDasFeriasNoDAEDoMesDoPagamento)
+{
+    Empregado(1, QDate(2025, 3, 4), 8950, QDate(2025, 3, 4));
+    const QString logFerias = Ferias(1, QStringLiteral("01/06/2026"));
+    EXPECT_TRUE(logFerias.contains(QStringLiteral("Data de pagamento das férias: 29/05/2026.")))
+        << logFerias.toStdString();
+    EXPECT_TRUE(logFerias.contains(QStringLiteral("IRRF das férias (R$ 2.101,21) incluído no DAE da competência "
+                                                  "maio/2026.")))
+        << logFerias.toStdString();
+    EXPECT_FALSE(logFerias.contains(QStringLiteral("junho/2026"))) << logFerias.toStdString();
+    for (const char *parte : {"_ContrachequeGeral_Ferias_", "_Contracheque_Recibo_Ferias_"}) {
+        SCOPED_TRACE(parte);
+        const QString arquivo = Documento(documentosFerias, QLatin1String(parte));
+        ASSERT_FALSE(arquivo.isEmpty()) << documentosFerias.join('\n').toStdString();
+        PDF(arquivo);
+        EXPECT_TRUE(NoPDF(QStringLiteral("Data de Pagamento"))) << Texto().toStdString();
+        EXPECT_TRUE(NoPDF(QStringLiteral("Junho/2026 29/05/2026"))) << Texto().toStdString();
+    }
+
+    // May: the salary's own tax and the vacation's, on one DAE due 05/06
+    PDF(Salario(1, 2026, 5));
+    const double irrfMaio = dm().ComandoSelectDbl("select Imposto_Renda from Pagm_Sal where Matricula = 1 and "
+                                                  "Ano = 2026 and Mes = 5");
+    EXPECT_EQ(ValorDAE(IRRF), Valor(Arredonda(irrfMaio + 2101.21, 2)));
+    EXPECT_EQ(LinhaDAE(IRRF).Vencimento, "05/06/2026");
+    ConfereDAE(1, 2026, 5, Apos(QStringLiteral("Total a recolher")).value(0));
+    // June: the salary's tax alone
+    PDF(Salario(1, 2026, 6));
+    const double irrfJunho = dm().ComandoSelectDbl("select Imposto_Renda from Pagm_Sal where Matricula = 1 and "
+                                                   "Ano = 2026 and Mes = 6");
+    EXPECT_EQ(ValorDAE(IRRF), Valor(irrfJunho));
+    ConfereDAE(1, 2026, 6, Apos(QStringLiteral("Total a recolher")).value(0));
+}
+
+// A deletion that leaves a processed month out of date says which run to
+// process again, and until it runs the month's DAE mirror and payroll
+// summary show no amount or total; the mark survives a restart, and the run
+// clears it. R$ 8.950,00 from 04/03/2024: the vacation from 05/01/2026 and
+// January's salary, the vacation deleted from its history (before: FGTS
+// base 11.894,84, the summary's 3.066,13 where January owes 4.017,11, and
+// no word). R$ 2.960,00 from 06/03/2024: the 13th salary's first instalment
+// in November and a dismissal on 20/11/2026, the 13th salary deleted: the
+// termination deducted the instalment as paid (before, no word of it).
+TEST_P(RecolhimentoDoMes, ExclusaoDeixaOMesDesatualizadoAteONovoProcessamento)
+{
+    resposta = mrYes;
+    const QString data = QStringLiteral("20/11/2026");
+    const struct
+    {
+        const char *caso;
+        int matricula, ano, mes;
+        std::function<void()> processa;      // the runs, in their order
+        std::function<QStringList()> exclui; // the deletion through its history
+        std::function<QString(TfdmRave &)> espelho;
+        std::function<QString()> reprocessa; // the run told, its mirror
+        QString aviso, total;
+        const char *fgts; // FGTS and 3,2 % the run's mirror prints ("": not checked)
+        const char *compensatorio;
+    } casos[] = {
+        {"férias excluídas depois do salário", 1, 2026, 1,
+         [&] {
+             Empregado(1, QDate(2024, 3, 4), 8950, QDate(2024, 3, 4));
+             Ferias(1, QStringLiteral("05/01/2026"));
+             Salario(1, 2026, 1);
+         },
+         [&] { return Exclui<TfHistFerias>(1); },
+         [](TfdmRave &r) { return r.eSocial_DAE_Salario("1", "2026", "1", QString(), true, false, false, false, 0); },
+         [&] { return Salario(1, 2026, 1); },
+         QStringLiteral("O salário de janeiro/2026 foi processado com o registro excluído: processe-o novamente em "
+                        "Pagamento de Salários. Até lá, o espelho do DAE e o Resumo da Folha de janeiro/2026 dizem "
+                        "que o mês está desatualizado, sem total."),
+         QStringLiteral("4.017,11"), "716,00", "286,40"},
+        {"13º excluído depois da rescisão", 2, 2026, 11,
+         [&] {
+             Empregado(2, QDate(2024, 3, 6), 2960, QDate(2024, 3, 6));
+             Decimo(2, 2026, 11, true);
+             Rescisao(2, "02", "Indenizado", data);
+         },
+         [&] { return Exclui<TfHistDecimo>(2); },
+         [&](TfdmRave &r) { return r.eSocial_DAE_Rescisao("2", data, QString(), true, false, false, false, 0); },
+         [&] {
+             return Documento(Rescisao(2, "02", "Indenizado", data), QStringLiteral("_Espelho_DAE_Rescisao_"));
+         },
+         QStringLiteral("A rescisão de novembro/2026 foi processada com o registro excluído: processe-a novamente "
+                        "em Rescisão de Contrato. Até lá, o espelho do DAE e o Resumo da Folha de novembro/2026 "
+                        "dizem que o mês está desatualizado, sem total."),
+         QStringLiteral("831,19"), "", ""},
+    };
+    for (const auto &c : casos) {
+        SCOPED_TRACE(c.caso);
+        c.processa();
+        const QStringList ditas = c.exclui();
+        ASSERT_FALSE(ditas.isEmpty());
+        EXPECT_EQ(ditas.last(), QStringLiteral("Registro excluído.\n\n") + c.aviso) << ditas.join('|').toStdString();
+
+        // the mirror and the summary: no amount, no total, the run named;
+        // the same after a restart (another connection, another report module)
+        const QString quando = TextoReprocessar(
+            c.mes == 1 ? TReprocessar::Salario : TReprocessar::Rescisao, c.ano, c.mes);
+        TfdmKelvaran outro;
+        banco->Conecta(outro);
+        TfdmRave outroRave;
+        outroRave.SetDataModule(&outro);
+        for (TfdmRave *r : {&rave, &outroRave}) {
+            PDF(c.espelho(*r));
+            EXPECT_TRUE(NoPDF(QStringLiteral("Valor Total do Documento"))) << Texto().toStdString();
+            EXPECT_TRUE(Texto().simplified().contains(
+                QStringLiteral("Mês desatualizado: um registro usado no processamento deste mês foi excluído")))
+                << Texto().toStdString();
+            EXPECT_TRUE(Texto().simplified().contains(
+                QStringLiteral("Processe novamente %1 antes de pagar; até lá este espelho não traz valores nem total.")
+                    .arg(quando)))
+                << Texto().toStdString();
+            EXPECT_EQ(Apos(QStringLiteral("Total a recolher")), QStringList{QStringLiteral("—")});
+            EXPECT_EQ(ValorDAE(FGTS), QStringLiteral("—"));
+        }
+        const QStringList linha = Resumo(c.matricula, c.ano, c.mes);
+        EXPECT_EQ(linha, QStringList(13, QStringLiteral("—"))) << resumo.join('\n').toStdString();
+        const QString nota = QStringLiteral("Empregado %1 (matrícula %1): processe novamente %2")
+                                 .arg(c.matricula)
+                                 .arg(quando);
+        EXPECT_TRUE(resumo.join(' ').contains(nota)) << resumo.join('\n').toStdString();
+        if (c.mes == 1) {
+            // the salaries' summary of the month: the salary out of date
+            EXPECT_EQ(ResumoImpresso<TfResumoFolha>(c.matricula, c.ano, c.mes), QStringList(6, QStringLiteral("—")))
+                << resumo.join('\n').toStdString();
+            EXPECT_TRUE(resumo.join(' ').contains(nota)) << resumo.join('\n').toStdString();
+        }
+
+        // the run told brings it up to date
+        PDF(c.reprocessa());
+        EXPECT_FALSE(NoPDF(QStringLiteral("desatualizado"))) << Texto().toStdString();
+        EXPECT_EQ(Apos(QStringLiteral("Total a recolher")), QStringList{c.total});
+        if (*c.fgts) {
+            EXPECT_EQ(ValorDAE(FGTS), QLatin1String(c.fgts));
+            EXPECT_EQ(ValorDAE(COMPENSATORIO), QLatin1String(c.compensatorio));
+        }
+        EXPECT_EQ(Resumo(c.matricula, c.ano, c.mes).value(11), c.total);
+    }
 }
 
 KV_INSTANCIA_DOIS_MOTORES(RecolhimentoDoMes);
