@@ -130,12 +130,14 @@ TEST_F(TelaProcessarSalario, PreviaEProcessamentoDeUmEmpregado)
     EXPECT_EQ(dm().ComandoSelect("select count(*) from Pagm_Sal where Ano = 2024 and Mes = 3"), "1");
     EXPECT_EQ(t->PageControl->currentWidget(), t->tabProcessamento);
 
-    // a terminated employee is previewed with the warning and processed by nobody
+    // an employee terminated in a later month is chosen with the warning, and
+    // the month before its termination is an ordinary one
     dm().ComandoExec("update Empregad set Dt_Demissao = ? where Matricula = 2", {QDate(2024, 6, 10)});
     escolhe(*t, 2);
     EXPECT_EQ(t->lbAtencao->text().toStdString(), "ATENÇÃO! Empregado com contrato rescindido!");
     t->Processar();
-    EXPECT_TRUE(t->memProcessamento->toPlainText().endsWith("Processados: 0"));
+    EXPECT_TRUE(t->memProcessamento->toPlainText().endsWith("Processados: 1"));
+    EXPECT_EQ(dm().ComandoSelect("select count(*) from Pagm_Sal where Matricula = 2"), "1");
 }
 
 // An unregistered number gives its message once and the box is emptied:
@@ -173,8 +175,8 @@ TEST_F(TelaProcessarSalario, NumeroNaoRegistradoNaoPrende)
 }
 
 // A salary the database holds as a text that is no number is said, where
-// the screen would show it, instead of "R$ 0,00"; the collective run stops
-// at that employee, naming the value, and stores nothing of it.
+// the screen would show it, instead of "R$ 0,00"; the collective run names
+// the value before it computes anything, and stores nothing.
 TEST_F(TelaProcessarSalario, SalarioDanificadoEDitoEmVezDeZero)
 {
     GuardaTexto(dm(), "Empregad", "Salario", "Matricula = 2", "x1");
@@ -190,7 +192,7 @@ TEST_F(TelaProcessarSalario, SalarioDanificadoEDitoEmVezDeZero)
     EXPECT_TRUE(mensagens.first().startsWith(causa)) << mensagens.first().toStdString();
     EXPECT_FALSE(t->lblSalarioAtual->text().contains("0,00")) << t->lblSalarioAtual->text().toStdString();
 
-    // all of them: the run stops at that employee
+    // all of them: the run stops before its first employee
     mensagens.clear();
     t->edMatricula->setFocus(Qt::TabFocusReason);
     t->edMatricula->selectAll();
@@ -201,11 +203,9 @@ TEST_F(TelaProcessarSalario, SalarioDanificadoEDitoEmVezDeZero)
     ASSERT_FALSE(t->chkEmpregadoCorrente->isChecked());
     t->btnProcessar->click();
     ASSERT_EQ(mensagens.size(), 1) << mensagens.join('|').toStdString();
-    EXPECT_TRUE(mensagens.first().startsWith("Erro ao processar salários!\n\nEmpregado 2")) << mensagens.first().toStdString();
-    EXPECT_TRUE(mensagens.first().contains(causa)) << mensagens.first().toStdString();
+    EXPECT_TRUE(mensagens.first().startsWith("Erro ao processar salários!\n\n" + causa)) << mensagens.first().toStdString();
     EXPECT_FALSE(t->memProcessamento->toPlainText().contains("Processamento concluído!"));
-    EXPECT_EQ(dm().ComandoSelect("select count(*) from Pagm_Sal where Matricula = 1"), "1");
-    EXPECT_EQ(dm().ComandoSelect("select count(*) from Pagm_Sal where Matricula >= 2"), "0");
+    EXPECT_EQ(dm().ComandoSelect("select count(*) from Pagm_Sal"), "0");
 }
 
 // A full disk under the database folder during a run is told as such: the
