@@ -31,8 +31,12 @@ QString suspeito(const TColunaEsquema &c)
 {
     const QString n = c.nome();
     if (c.Tipo == TTipoColuna::Date)
-        return QStringLiteral("(%1 is not null and not (typeof(%1) = 'text' and %1 >= '0001' and "
-                              "((length(%1) = 10 and date(%1) = %1) or (length(%1) = 19 and datetime(%1) = %1))))")
+        // (date() takes any day up to 31 as it is, a modifier makes it count
+        // the days into a real one; of no date it gives NULL, and so would
+        // the whole test)
+        return QStringLiteral("(%1 is not null and not coalesce(typeof(%1) = 'text' and %1 >= '0001' and "
+                              "((length(%1) = 10 and date(%1, '+0 days') = %1) or "
+                              "(length(%1) = 19 and datetime(%1, '+0 days') = %1)), 0))")
             .arg(n);
     return QStringLiteral("typeof(%1) not in ('integer', 'real', 'null')").arg(n);
 }
