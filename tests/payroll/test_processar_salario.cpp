@@ -208,6 +208,47 @@ TEST_F(TelaProcessarSalario, SalarioDanificadoEDitoEmVezDeZero)
     EXPECT_EQ(dm().ComandoSelect("select count(*) from Pagm_Sal"), "0");
 }
 
+// A date of leaving the database holds as a text that is no date ("lixo",
+// a day its month lacks, a thirteenth month): the runs selected the active
+// employees with "Dt_Demissao is null", so such an employee was silently not
+// paid ("Processados: 0"). Choosing the employee, and the collective run,
+// now name the value, its column and the employee, and nothing is stored.
+TEST_F(TelaProcessarSalario, DataDeDemissaoDanificadaEDitaENadaGravado)
+{
+    for (const char *texto : {"lixo", "31/02/2026", "2026-13-01"}) {
+        SCOPED_TRACE(texto);
+        GuardaTexto(dm(), "Empregad", "Dt_Demissao", "Matricula = 2", texto);
+        const QString causa = QStringLiteral("O valor \"%1\" da coluna Dt_Demissao da tabela Empregad, do "
+                                             "empregado 2, não é uma data")
+                                  .arg(QString::fromUtf8(texto));
+        for (const bool individual : {true, false}) {
+            SCOPED_TRACE(individual ? "individual" : "coletivo");
+            auto t = abre();
+            t->activateWindow();
+            ASSERT_TRUE(QTest::qWaitForWindowActive(t.get()));
+            mensagens.clear();
+            if (individual) {
+                t->edMatricula->setFocus(Qt::TabFocusReason);
+                QTest::keyClicks(t->edMatricula, "2");
+                QTest::keyClick(t->edMatricula, Qt::Key_Tab);
+                ASSERT_EQ(mensagens.size(), 1) << mensagens.join('|').toStdString();
+                EXPECT_TRUE(mensagens.first().startsWith(causa)) << mensagens.first().toStdString();
+            } else {
+                QTest::mouseClick(t->chkEmpregadoCorrente, Qt::LeftButton);
+                ASSERT_FALSE(t->chkEmpregadoCorrente->isChecked());
+                t->btnProcessar->click();
+                ASSERT_EQ(mensagens.size(), 1) << mensagens.join('|').toStdString();
+                EXPECT_TRUE(mensagens.first().startsWith("Erro ao processar salários!\n\n" + causa))
+                    << mensagens.first().toStdString();
+                const QString log = t->memProcessamento->toPlainText();
+                EXPECT_TRUE(log.contains(causa)) << log.toStdString();
+                EXPECT_FALSE(log.contains("Processamento concluído!")) << log.toStdString();
+            }
+            EXPECT_EQ(dm().ComandoSelect("select count(*) from Pagm_Sal"), "0");
+        }
+    }
+}
+
 // A full disk under the database folder during a run is told as such: the
 // folder, the space left and what to do; nothing of the month is stored.
 TEST_F(TelaProcessarSalario, DiscoCheioDizAPastaEOEspacoLivre)
