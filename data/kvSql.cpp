@@ -41,6 +41,9 @@ QString MensagemErroBanco(EBancoDados::TTipo tipo, const QString &codigo)
     case EBancoDados::TTipo::Ausente:
         return QStringLiteral("A base de dados não tem uma tabela ou coluna que o programa usa: ela está incompleta "
                               "ou danificada.");
+    case EBancoDados::TTipo::EntradaSaida:
+        return QStringLiteral("O disco da base de dados (ou a rede que leva a ele) falhou ao ler ou gravar o arquivo, "
+                              "e a operação parou sem ser concluída.");
     case EBancoDados::TTipo::Outro:
         break;
     }
@@ -91,6 +94,7 @@ QString EBancoDados::Causa() const
     case TTipo::Danificado:
     case TTipo::ValorInvalido:
     case TTipo::Ausente:
+    case TTipo::EntradaSaida:
         return Mensagem();
     case TTipo::Recusado:
         return verbo == QLatin1String("delete") ? QStringLiteral("%1 recusou a exclusão.").arg(aTabela)
@@ -166,6 +170,10 @@ QString EBancoDados::Detalhes() const
     case TTipo::Ausente:
         frase = QStringLiteral("O banco de dados%1 não tem uma tabela ou coluna que o comando usa.");
         break;
+    case TTipo::EntradaSaida:
+        frase = QStringLiteral("O disco do banco de dados%1 falhou ao ler ou gravar o arquivo (erro de entrada e "
+                               "saída).");
+        break;
     case TTipo::Outro:
         frase = QStringLiteral("O banco de dados%1 recusou o comando (erro %2).").arg(QStringLiteral("%1"), prvCodigo);
         break;
@@ -214,11 +222,15 @@ EBancoDados ErroBanco(const QSqlError &erro, const QString &comando, const QStri
              || (codigo == QLatin1String("-802")
                  && (t.contains(QLatin1String("truncation")) || t.contains(QLatin1String("out of range")))))
         tipo = EBancoDados::TTipo::Recusado;
-    // SQLite: 13 FULL; 11 CORRUPT and 26 NOTADB, with their extended codes
+    // SQLite: 13 FULL; 11 CORRUPT and 26 NOTADB; 10 IOERR (a read or a
+    // write of the file the disk or the network failed), with their
+    // extended codes
     else if (const int n = codigo.toInt(); n > 0 && (n & 0xff) == 13)
         tipo = EBancoDados::TTipo::SemEspaco;
     else if (n > 0 && ((n & 0xff) == 11 || (n & 0xff) == 26))
         tipo = EBancoDados::TTipo::Danificado;
+    else if (n > 0 && (n & 0xff) == 10)
+        tipo = EBancoDados::TTipo::EntradaSaida;
     if (tipo == EBancoDados::TTipo::Ausente) {
         EBancoDados e(tipo, codigo.isEmpty() ? QStringLiteral("0") : codigo, texto, comando,
                       DescreveAusente(texto, comando, local));

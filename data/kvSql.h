@@ -28,8 +28,10 @@ class QSqlError;
 class EBancoDados : public EKelvaran
 {
 public:
+    // EntradaSaida: the disk (or the network) failed to read or write the
+    // database's file.
     enum class TTipo { Duplicado, Integridade, Ocupado, SemPermissao, Recusado, SemEspaco, Danificado, ValorInvalido,
-                       Ausente, Outro };
+                       Ausente, EntradaSaida, Outro };
     EBancoDados(TTipo tipo, const QString &codigo, const QString &textoMotor, const QString &comando);
     EBancoDados(TTipo tipo, const QString &codigo, const QString &textoMotor, const QString &comando,
                 const QString &mensagem);

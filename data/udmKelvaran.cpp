@@ -152,8 +152,9 @@ QString EspacoLivre(const QString &pasta)
     return br.toString(double(b) / (1024.0 * 1024 * 1024), 'f', 1) + QStringLiteral(" GB");
 }
 
-// What a user reads when the SQLite file's disk is full, or when the file
-// is damaged or no database of this program; empty for another failure.
+// What a user reads when the SQLite file's disk is full, when the file is
+// damaged or no database of this program, or when the disk failed to read or
+// write it; empty for another failure.
 // `naAbertura`: the file could not be opened, and the program ends.
 QString FalhaArquivoBanco(EBancoDados::TTipo tipo, const QString &arquivo, bool naAbertura)
 {
@@ -177,6 +178,19 @@ QString FalhaArquivoBanco(EBancoDados::TTipo tipo, const QString &arquivo, bool 
                               "uma cópia de segurança em Ferramentas › Backup/Restore (Avançada, Simplificada ou "
                               "ZIP).")
             .arg(nativo);
+    // the disk, or the network share the folder lies on, failed to give or
+    // take the file's pages: a failing disk, a removed drive, a share gone
+    if (tipo == EBancoDados::TTipo::EntradaSaida)
+        return QStringLiteral("O disco da pasta %1 (ou a rede, se ela fica em outro computador) falhou ao %2 o "
+                              "arquivo %3 da base de dados, %4. Verifique se o disco está conectado e funcionando "
+                              "(ou a conexão com a rede), feche o programa e abra-o novamente. Se o erro continuar, "
+                              "o disco pode estar com defeito: copie a base de dados para outro disco ou restaure "
+                              "uma cópia de segurança em Ferramentas › Backup/Restore (Avançada, Simplificada ou "
+                              "ZIP).")
+            .arg(QDir::toNativeSeparators(QFileInfo(arquivo).absolutePath()),
+                 naAbertura ? QStringLiteral("abrir") : QStringLiteral("ler ou gravar"), nativo,
+                 naAbertura ? QStringLiteral("que não foi alterado")
+                            : QStringLiteral("e a operação parou sem ser concluída"));
     return QString();
 }
 

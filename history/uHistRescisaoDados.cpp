@@ -14,6 +14,7 @@
 #include "rules/uRegrasRecolhimento.h"
 #include "rules/uRubricas.h"
 
+#include "data/kvConfereValores.h"
 #include "data/kvConsulta.h"
 
 using namespace kvregras;
@@ -148,6 +149,8 @@ QList<TLinhaHistorico> ContrachequeHistRescisao(TfdmKelvaran &dm, const TCampoHi
     if (!dtRescisao.isValid())
         return {};
     const QString matricula = TextoDeValor(campo(QStringLiteral("Matricula")));
+    // a value the lines' filters and sums would pass over is named first
+    ConfereValoresEmpregado(dm, InteiroRef(matricula));
     const QString ano = QString::number(dtRescisao.year()), mes = QString::number(dtRescisao.month());
     auto v = [&](const char *c) { return NumeroDeValor(campo(QString::fromLatin1(c))); };
     TMontaLinhasHistorico m(QString::fromLatin1(SECAO_CONTRACHEQUE_RESCISAO), dtRescisao);

@@ -1,5 +1,6 @@
 #include "history/uHistSalariosDados.h"
 
+#include "data/kvConfereValores.h"
 #include "data/kvConsulta.h"
 #include "data/kvSql.h"
 #include "data/udmKelvaran.h"
@@ -117,6 +118,8 @@ QList<TLinhaHistorico> ContrachequeHistSalario(TfdmKelvaran &dm, const QString &
 {
     const QDate d1 = PrimeiroDiaRef(Ano, Mes);
     const QDate d2 = UltimoDiaMes(d1);
+    // a value the lines' filters and sums would pass over is named first
+    ConfereValoresEmpregado(dm, InteiroRef(Matricula));
     TConsultaBanco q = dm.Executa(QStringLiteral(" select * from Pagm_Sal   where Matricula = ?    and Ano = ?    and Mes = ?"),
                              {InteiroRef(Matricula), InteiroRef(Ano), InteiroRef(Mes)});
     if (!q.next())

@@ -1,5 +1,6 @@
 #include "payroll/uCalculoDecimo.h"
 
+#include "data/kvConfereValores.h"
 #include "data/kvConsulta.h"
 #include "data/kvContextoExecucao.h"
 #include "data/kvLotes.h"
@@ -91,6 +92,20 @@ bool TCalculoDecimo::AdmitidoAposMes() const
     return Entrada.DtAdmissao.isValid() && Entrada.DtAdmissao > FimMes();
 }
 
+QString TCalculoDecimo::MotivoNaoCalculado() const
+{
+    if (AdmitidoAposMes())
+        return QStringLiteral("Data de referência anterior à data de admissão do empregado!");
+    const QDate rescisao = DataRescisaoContrato(prvDm, Entrada.Matricula, Entrada.DtDemissao);
+    if (!rescisao.isValid() || rescisao.year() > Ano())
+        return QString();
+    if (rescisao.year() < Ano())
+        return QStringLiteral("Data de referência posterior à demissão do empregado!");
+    return QStringLiteral("Rescisão do contrato em %1: o 13º salário de %2 é pago na rescisão!")
+        .arg(DataTexto(rescisao))
+        .arg(Ano());
+}
+
 QDate TCalculoDecimo::InicioAvos() const
 {
     const QDate primeiroDia = PrimeiroDiaAno(Ano());
@@ -174,6 +189,9 @@ void TCalculoDecimo::RecuperaPrimeiraParcela()
 
 void TCalculoDecimo::CalculaDecimo()
 {
+    // a value that a filter or a sum of the steps would pass over is named
+    // first (in a run, its start checked them all)
+    ConfereValoresEmpregado(prvDm, kvregras::InteiroRef(Entrada.Matricula));
     LimpaValores();
     TResultadoDecimo &r = prvResultado;
     LeConfiguracoes();
@@ -490,7 +508,7 @@ void TCalculoDecimo::GravaSimples()
 
 bool TCalculoDecimo::ProcessaEmpregado()
 {
-    if (AdmitidoAposMes())
+    if (!MotivoNaoCalculado().isEmpty())
         return false;
     CalculaDecimo();
     prvDm.EmTransacao([this] {
@@ -632,7 +650,7 @@ bool CarregaEmpregadoDecimo(TfdmKelvaran &dm, const QString &Matricula, const QD
 {
     const int matricula = kvregras::InteiroRef(Matricula);
     TConsultaBanco q = dm.Executa(
-        QStringLiteral("select Nome, Salario, Dt_Admissao, Codigo from Empregad where Matricula = ?"),
+        QStringLiteral("select Nome, Salario, Dt_Admissao, Codigo, Dt_Demissao from Empregad where Matricula = ?"),
         {matricula});
     if (!q.next())
         return false;
@@ -641,6 +659,7 @@ bool CarregaEmpregadoDecimo(TfdmKelvaran &dm, const QString &Matricula, const QD
     entrada.Salario = NumeroDeValor(q.value(1));
     entrada.DtAdmissao = DataDeValor(q.value(2));
     entrada.CoEmpregador = TextoDeValor(q.value(3)).trimmed();
+    entrada.DtDemissao = DataDeValor(q.value(4));
     q.finish();
 
     entrada.QtDependentes =
@@ -683,39 +702,59 @@ int ProcessaDecimo(TfdmKelvaran &dm, const TParametrosProcessamentoDecimo &param
     const QDate dataReferencia =
         DataReferenciaSalarioDecimo(parametros.Ano, parametros.Mes, parametros.Parcela);
 
+    if (parametros.SomenteEmpregado)
+        log(QStringLiteral("Processamento individual..."));
+    else
+        log(QStringLiteral("Processamento Coletivo..."));
+    auto falha = [&](const QString &detalhe) {
+        log(detalhe);
+        return EKelvaran(QStringLiteral("Erro ao processar décimo!\n\n") + detalhe);
+    };
+    // the employee chosen, or every one the year reaches by the payment
+    // month; the dates are read here, where each is seen (a filter in the
+    // select would pass over a date that is none)
     QList<int> matriculas;
-    {
-        if (parametros.SomenteEmpregado)
-            log(QStringLiteral("Processamento individual..."));
-        else
-            log(QStringLiteral("Processamento Coletivo..."));
-        TConsultaBanco q =
-            parametros.SomenteEmpregado
-                ? dm.Executa(
-                      QStringLiteral(
-                          "select Matricula from Empregad where Matricula = ? and Dt_Demissao is null"),
-                      {kvregras::InteiroRef(parametros.Matricula)})
-                : dm.Executa(QStringLiteral(
-                      "select Matricula from Empregad where Dt_Demissao is null order by Matricula"));
-        while (q.next())
-            matriculas << q.value(0).toInt();
+    try {
+        if (parametros.SomenteEmpregado) {
+            TConsultaBanco q = dm.Executa(QStringLiteral("select Matricula from Empregad where Matricula = ?"),
+                                          {kvregras::InteiroRef(parametros.Matricula)});
+            while (q.next())
+                matriculas << q.value(0).toInt();
+        } else {
+            const QDate inicioAno(dataReferencia.year(), 1, 1);
+            const QDate fimMes = UltimoDiaMes(kvregras::PrimeiroDiaRef(parametros.Ano, parametros.Mes));
+            TConsultaBanco q = dm.Executa(QStringLiteral(
+                "select Matricula, Dt_Admissao, Dt_Demissao from Empregad order by Matricula"));
+            while (q.next()) {
+                const QDate admissao = DataDeValor(q.value(1)), demissao = DataDeValor(q.value(2));
+                if ((admissao.isValid() && admissao > fimMes) || (demissao.isValid() && demissao < inicioAno))
+                    continue;
+                matriculas << q.value(0).toInt();
+            }
+        }
+    } catch (const EKelvaran &e) {
+        throw falha(e.Mensagem());
     }
 
     struct TFeito
     {
         TCalculoDecimo calculo;
         bool processado;
+        QString motivo; // why the employee is left out
     };
-    // the rate tables and holidays read once, each batch's rows at once
-    TContextoExecucao contexto(dm, TContextoExecucao::TabelasDeReferencia());
-    int processados = 0;
+    int processados = 0, deixados = 0;
     int vistos = 0;
     const int total = int(matriculas.size());
     try {
+        // every value the run's filters and sums would pass over, before
+        // anything is computed or stored
+        const TValoresConferidos conferidos(dm, matriculas);
+        // the rate tables and holidays read once, each batch's rows at once
+        TContextoExecucao contexto(dm, TContextoExecucao::TabelasDeReferencia());
         ProcessaEmLotes<TFeito>(
             dm, total,
             [&](qsizetype i) {
-                TFeito f{TCalculoDecimo(dm), false};
+                TFeito f{TCalculoDecimo(dm), false, QString()};
                 TEntradaDecimo &e = f.calculo.Entrada;
                 e.Ano = parametros.Ano;
                 e.Mes = parametros.Mes;
@@ -723,9 +762,10 @@ int ProcessaDecimo(TfdmKelvaran &dm, const TParametrosProcessamentoDecimo &param
                 e.ObservarPisoSalarial = parametros.ObservarPisoSalarial;
                 e.ReporContribuicaoINSS = parametros.ReporContribuicaoINSS;
                 try {
-                    f.processado =
-                        CarregaEmpregadoDecimo(dm, QString::number(matriculas[i]), dataReferencia, e) &&
-                        f.calculo.ProcessaEmpregado();
+                    if (CarregaEmpregadoDecimo(dm, QString::number(matriculas[i]), dataReferencia, e)) {
+                        f.motivo = f.calculo.MotivoNaoCalculado();
+                        f.processado = f.motivo.isEmpty() && f.calculo.ProcessaEmpregado();
+                    }
                 } catch (...) {
                     RelancaComPrefixo(PrefixoEmpregado(QString::number(matriculas[i]), e.Nome));
                 }
@@ -739,6 +779,13 @@ int ProcessaDecimo(TfdmKelvaran &dm, const TParametrosProcessamentoDecimo &param
                             log(l);
                         if (retorno.EmpregadoProcessado)
                             retorno.EmpregadoProcessado(f.calculo);
+                    } else if (!f.motivo.isEmpty()) {
+                        ++deixados;
+                        for (const QString &l :
+                             {QString(), QStringLiteral("Matricula n. ") + f.calculo.Entrada.Matricula,
+                              QStringLiteral("       Nome: ") + f.calculo.Entrada.Nome,
+                              QStringLiteral("   Não processado: ") + f.motivo, QStringLiteral("***********")})
+                            log(l);
                     }
                     if (retorno.Progresso)
                         retorno.Progresso(++vistos, total);
@@ -753,13 +800,13 @@ int ProcessaDecimo(TfdmKelvaran &dm, const TParametrosProcessamentoDecimo &param
                 return true;
             });
     } catch (const EKelvaran &e) {
-        log(e.Mensagem());
-        throw EKelvaran(QStringLiteral("Erro ao processar décimo!\n\n") + e.Mensagem());
+        throw falha(e.Mensagem());
     } catch (const std::exception &e) {
-        log(QString::fromUtf8(e.what()));
-        throw EKelvaran(QStringLiteral("Erro ao processar décimo!\n\n") + QString::fromUtf8(e.what()));
+        throw falha(QString::fromUtf8(e.what()));
     }
     log(QString());
     log(QStringLiteral("Processados: ") + QString::number(processados));
+    if (deixados > 0)
+        log(QStringLiteral("Não processados: ") + QString::number(deixados));
     return processados;
 }

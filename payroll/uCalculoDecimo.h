@@ -33,6 +33,7 @@ struct TEntradaDecimo {
     QString Nome;
     double Salario = 0;
     QDate DtAdmissao;
+    QDate DtDemissao;  // Empregad.Dt_Demissao (invalid: active)
     int QtDependentes = 0;
     QString CoEmpregador;
     // The employer's state ("BR" when none): the regional wage floor.
@@ -128,7 +129,9 @@ public:
     void LimpaValores();
     // The whole result for the chosen instalment (re-reads the settings for
     // the minimum income tax first). Raises EKelvaran on a year or month that
-    // is not a number, on a database failure or on a division by zero.
+    // is not a number, on a database failure or on a division by zero, and
+    // EBancoDados on a value of the employee's rows that is not of its
+    // column's type (data/kvConfereValores.h), before computing anything.
     void CalculaDecimo();
     void CalculaPrimeiraParcela();
     void CalculaSegundaParcela();
@@ -141,10 +144,16 @@ public:
     // True when the employee was admitted after the last day of the payment
     // month: a run passes over them.
     bool AdmitidoAposMes() const;
+    // Why the instalment is not the run's to pay (empty when it is): the
+    // employee admitted after the payment month, terminated before the year,
+    // or terminated in the year (the termination pays that year's 13th
+    // salary, less what was paid of it by then). The preview shows it instead
+    // of amounts; the run names the employee with it.
+    QString MotivoNaoCalculado() const;
     // One employee of a run: computes, then stores Pg_13Sal, the GPS row
     // (second instalment) and the Simples row in one transaction, so a
     // failure leaves the employee's rows exactly as they were. False (nothing
-    // computed or written) for an employee admitted after the payment month.
+    // computed or written) when MotivoNaoCalculado gives a reason.
     bool ProcessaEmpregado();
     // The Pg_13Sal row of the year: the first instalment touches only its
     // own two columns of an existing row, and the average columns as well
@@ -217,17 +226,21 @@ QDate DataReferenciaPreviaDecimo(const QString &Ano, const QString &Mes, TParcel
 
 // Fills the employee part of an entry from the database: name, salary in
 // force at `dataReferencia` (the current salary when the history gives 0),
-// admission, income-tax dependants of the month, and the employer's code,
+// admission, date of leaving, income-tax dependants of the month, and the employer's code,
 // state ("BR" when none) and municipality ("0" when none). False when the
 // employee does not exist.
 bool CarregaEmpregadoDecimo(TfdmKelvaran &dm, const QString &Matricula, const QDate &dataReferencia,
                             TEntradaDecimo &entrada);
 
 // A processing run: "Processamento individual..." or "Processamento
-// Coletivo..." in the log, then every chosen employee without a termination
-// date, each with their own employer's state and municipality, each under a
-// savepoint, committed in batches (data/kvLotes.h). An employee admitted
-// after the payment month is passed over and not counted. The log lines,
+// Coletivo..." in the log, then the chosen employee, or every employee
+// admitted by the end of the payment month and not terminated before the
+// year, each with their own employer's state and municipality, each under a
+// savepoint, committed in batches (data/kvLotes.h). Every value their
+// filters and sums would pass over is checked first: one that is not of its
+// column's type stops the run before anything is stored. An employee whose
+// instalment is not the run's (MotivoNaoCalculado) is named in the log with
+// the reason and not counted. The log lines,
 // EmpregadoProcessado and Progresso of the employees of a batch come after
 // the batch has committed. A failure stops the run with "Erro ao processar
 // décimo!" (the cause goes to the log first); the employees already

@@ -1,5 +1,6 @@
 #include "payroll/uCalculoFerias.h"
 
+#include "data/kvConfereValores.h"
 #include "data/kvConsulta.h"
 #include "data/kvSql.h"
 #include "data/udmKelvaran.h"
@@ -7,6 +8,7 @@
 #include "foundation/kvExcecao.h"
 #include "foundation/kvNumeros.h"
 #include "rules/uRegrasAfastamentos.h"
+#include "rules/uRegrasComum.h"
 #include "rules/uRegrasConsultas.h"
 #include "rules/uRegrasDiasMes.h"
 #include "rules/uRegrasEmpregado.h"
@@ -79,6 +81,9 @@ void TCalculoFerias::ApuraSaldoFerias()
 {
     TResultadoFerias &r = prvRes;
     const TEntradaFerias &e = prvEntrada;
+    // a value that a filter or a sum of the vacation's steps would pass over
+    // is named first
+    ConfereValoresEmpregado(prvDm, kvregras::InteiroRef(e.Matricula));
     r.Mensagem.clear();
     r.DiasLegaisFerias = ::ApuraDiasLegaisFerias(prvDm, e.CargaHoraria);
     r.QtFaltas = VerificaDiasFaltasSemDSR(prvDm, e.Matricula, e.DtIniAquisic, e.DtFimAquisic);

@@ -1,5 +1,6 @@
 #include "payroll/uCalculoSalario.h"
 
+#include "data/kvConfereValores.h"
 #include "data/kvConsulta.h"
 #include "data/kvContextoExecucao.h"
 #include "data/kvLotes.h"
@@ -130,7 +131,6 @@ void TCalculoSalario::LimpaValores()
     TResultadoSalario limpo;
     limpo.DiasNoMes = R.DiasNoMes;
     limpo.MesAdmissao = R.MesAdmissao;
-    limpo.MesRescisao = R.MesRescisao;
     limpo.DiasFerias = R.DiasFerias;
     limpo.DiasLicMat = R.DiasLicMat;
     limpo.DiasLicNRemun = R.DiasLicNRemun;
@@ -164,7 +164,8 @@ void TCalculoSalario::LimpaDiferencasFerias()
 
 bool TCalculoSalario::Sentinela() const
 {
-    return R.DiasSalario == DIAS_ANTES_ADMISSAO || R.DiasSalario == DIAS_APOS_DEMISSAO;
+    return R.DiasSalario == DIAS_ANTES_ADMISSAO || R.DiasSalario == DIAS_APOS_DEMISSAO ||
+           R.DiasSalario == DIAS_MES_RESCISAO;
 }
 
 bool TCalculoSalario::MesTrintaDias() const
@@ -176,7 +177,7 @@ void TCalculoSalario::ApuraDiasSalario()
 {
     const TMesSalario mes(prvPrimeiroDia, MesTrintaDias());
     R.DiasNoMes = mes.Divisor();
-    R.MesAdmissao = R.MesRescisao = false;
+    R.MesAdmissao = false;
     R.INSSFeriasEmp = R.INSSFeriasPat = R.ValorGPS = R.BaseINSSFerias = 0;
     R.VrFeriasGozadasMes = R.VrAdicionalFeriasGozadasMes = 0;
     R.DiasFerias = R.DiasLicMat = R.DiasLicNRemun = R.DiasAuxilioDoenca = R.DiasAuxilioAcidentario = 0;
@@ -195,19 +196,19 @@ void TCalculoSalario::ApuraDiasSalario()
         S = Entrada.DtAdmissao;
     }
 
-    TConsultaBanco q = prvDm.Executa(QStringLiteral(" select Dt_Rescisao from Rescisao where Matricula = ? "),
-                                {mat.toInt()});
-    if (q.next()) {
-        const QDate T = DataDeValor(q.value(0));
-        if (T.isValid()) {
-            if (T.year() == prvAnoNum && T.month() == prvMesNum) {
-                R.MesRescisao = true;
-                E = T;
-            } else if (T < S) {
-                R.DiasSalario = DIAS_APOS_DEMISSAO;
-                R.Mensagem = MSG_APOS_DEMISSAO;
-                return;
-            }
+    // the month of the termination is the termination's (it pays the
+    // month's salary balance); the months before it are ordinary ones
+    if (const QDate T = DataRescisaoContrato(prvDm, mat, Entrada.DtDemissao); T.isValid()) {
+        if (T.year() == prvAnoNum && T.month() == prvMesNum) {
+            R.DiasSalario = DIAS_MES_RESCISAO;
+            R.Mensagem = QStringLiteral("Mês da rescisão do contrato (%1): o salário do mês é pago na rescisão!")
+                             .arg(DataTexto(T));
+            return;
+        }
+        if (T < S) {
+            R.DiasSalario = DIAS_APOS_DEMISSAO;
+            R.Mensagem = MSG_APOS_DEMISSAO;
+            return;
         }
     }
 
@@ -512,7 +513,7 @@ void TCalculoSalario::CalculaSalarioFamilia()
         R.CotasSF = ok ? cotas : 0;
     }
     const double cota = RecuperaSalarioFamilia(prvDm, R.BaseCalculoSF, prvAno, prvMes);
-    if (!R.MesAdmissao && !R.MesRescisao) {
+    if (!R.MesAdmissao) {
         R.VrSalarioFamilia = cota * R.CotasSF;
         return;
     }
@@ -798,6 +799,10 @@ void TCalculoSalario::GravaPagamento()
 
 QStringList TCalculoSalario::LinhasLog() const
 {
+    if (Sentinela())
+        return {QString(), QStringLiteral("Matricula n. ") + Entrada.Matricula,
+                QStringLiteral("       Nome: ") + Entrada.Nome,
+                QStringLiteral("   Não processado: ") + R.Mensagem, QStringLiteral("***********")};
     return {QString(),
             QStringLiteral("Matricula n. ") + Entrada.Matricula,
             QStringLiteral("       Nome: ") + Entrada.Nome,
@@ -816,6 +821,9 @@ TConfiguracoesSalario TCalculoSalario::Configuracoes() const
 
 void TCalculoSalario::NoContexto(const std::function<void()> &passos)
 {
+    // a value that a filter or a sum of the steps would pass over is named
+    // first (in a run, its start checked them all)
+    ConfereValoresEmpregado(prvDm, kvregras::InteiroRef(Entrada.Matricula));
     if (prvContexto) {
         prvDm.EmTransacao(passos, true);
         return;
@@ -864,6 +872,30 @@ bool TCalculoSalario::Processa()
     return processado;
 }
 
+QStringList EmpregadosDaFolha(TfdmKelvaran &dm, const QString &Ano, const QString &Mes, const QString &Matricula)
+{
+    const QDate primeiro = kvregras::PrimeiroDiaRef(Ano, Mes), ultimo = UltimoDiaMes(primeiro);
+    QStringList r;
+    if (!Matricula.trimmed().isEmpty()) {
+        TConsultaBanco q = dm.Executa(QStringLiteral(" select Matricula from Empregad where Matricula = ? "),
+                                      {kvregras::InteiroRef(Matricula)});
+        while (q.next())
+            r << QString::number(q.value(0).toInt());
+        return r;
+    }
+    // the dates read here, where each is seen (a filter in the select would
+    // pass over a date that is none)
+    TConsultaBanco q = dm.Executa(
+        QStringLiteral(" select Matricula, Dt_Admissao, Dt_Demissao from Empregad order by Matricula "));
+    while (q.next()) {
+        const QDate admissao = DataDeValor(q.value(1)), demissao = DataDeValor(q.value(2));
+        if ((admissao.isValid() && admissao > ultimo) || (demissao.isValid() && demissao < primeiro))
+            continue;
+        r << QString::number(q.value(0).toInt());
+    }
+    return r;
+}
+
 int ProcessaSalarios(TfdmKelvaran &dm, const QString &Ano, const QString &Mes, const TOpcoesSalario &Opcoes,
                      const QStringList &Matriculas,
                      const std::function<bool(const TCalculoSalario &calculo, bool processado)> &aoTerminar,
@@ -874,6 +906,12 @@ int ProcessaSalarios(TfdmKelvaran &dm, const QString &Ano, const QString &Mes, c
         TCalculoSalario calculo;
         bool processado;
     };
+    // every value the run's filters and sums would pass over, before
+    // anything is computed or stored
+    QList<int> numeros;
+    for (const QString &m : Matriculas)
+        numeros << kvregras::InteiroRef(m);
+    const TValoresConferidos conferidos(dm, numeros);
     const TContextoSalario contexto(dm);
     int processados = 0;
     ProcessaEmLotes<TFeito>(

@@ -17,9 +17,12 @@
 class TContextoExecucao;
 class TfdmKelvaran;
 
-// Sentinels of the days of salary: nothing is computed for such a month.
+// Sentinels of the days of salary: nothing is computed for such a month
+// (before the admission, after the termination, or the termination's own
+// month, which the termination pays).
 inline constexpr int DIAS_ANTES_ADMISSAO = -999999999;
 inline constexpr int DIAS_APOS_DEMISSAO = -888888888;
+inline constexpr int DIAS_MES_RESCISAO = -777777777;
 
 // The options of the salary screen that the computation reads.
 struct TOpcoesSalario
@@ -99,7 +102,7 @@ struct TResultadoSalario
     // days (ApuraDiasSalario): the month's divisor (30, or the calendar
     // days when the month is not counted as 30 days, rules/uRegrasDiasMes.h)
     int DiasNoMes = 30;
-    bool MesAdmissao = false, MesRescisao = false;
+    bool MesAdmissao = false;
     int DiasFerias = 0, DiasLicMat = 0, DiasLicNRemun = 0, DiasAuxilioDoenca = 0, DiasAuxilioAcidentario = 0;
     int DiasSalario = 0;
     QList<QDate> DatasSalario;  // the day each day of salary is priced at
@@ -200,7 +203,8 @@ public:
 
     // The payslip lines of the computed month, incidences at its first day.
     QList<TLinhaPrevia> MontaPrevia() const;
-    // The log lines of a stored employee.
+    // The log lines of a stored employee, or of one the month leaves out
+    // (a sentinel: the reason).
     QStringList LinhasLog() const;
 
     const QString &Ano() const { return prvAno; }
@@ -232,13 +236,24 @@ private:
     QDate prvPrimeiroDia, prvUltimoDia;
 };
 
+// The employees of a salary run of the month: the one `Matricula` names
+// (whatever its dates: the run says why it leaves it out), or, without one,
+// every employee whose contract reaches the month (admitted by its last day,
+// not terminated before its first), in order. The employee terminated in the
+// month is among them: the run names it as the termination's.
+QStringList EmpregadosDaFolha(TfdmKelvaran &dm, const QString &Ano, const QString &Mes,
+                              const QString &Matricula = QString());
+
 // A collective run over `Matriculas`, in order. Each employee is loaded with
 // its own employer and processed; the employees done are committed in
 // batches (a few hundred, fewer when another workstation waits), and a
 // failing employee is undone alone: the ones before it stay stored and the
-// failure goes on (kvLotes.h). `aoTerminar` is called for each employee once
-// the batch holding it has committed (`processado` false for a month outside
-// its contract); returning false stops the run after that batch.
+// failure goes on (kvLotes.h). Every value their filters and sums would pass
+// over is checked first (data/kvConfereValores.h): one that is not of its
+// column's type stops the run before anything is stored. `aoTerminar` is
+// called for each employee once the batch holding it has committed
+// (`processado` false for a month outside its contract or its termination's
+// month: LinhasLog says why); returning false stops the run after that batch.
 // `andamento` is called between the employees of a batch (the screen keeps
 // its window painting there); returning false ends the batch there and
 // stops the run. Returns how many employees were processed.

@@ -321,6 +321,7 @@ TfProcessarDecimo::TfProcessarDecimo(QWidget *parent) : TfFormPadrao(parent)
     lbAtencao->setObjectName(QStringLiteral("lbAtencao"));
     lbAtencao->setFont(negrito);
     lbAtencao->setStyleSheet(QStringLiteral("color: #c00000;"));
+    lbAtencao->setWordWrap(true);
     lm->addWidget(obs);
     lm->addWidget(lbAtencao);
     lpv->addWidget(mensagens);
@@ -618,6 +619,7 @@ void TfProcessarDecimo::edMatriculaExit()
     e.Nome = nome;
     e.Salario = salario;
     e.DtAdmissao = admissao;
+    e.DtDemissao = demissao;
     e.QtDependentes =
         RecuperaDependentesIR(dm, e.Matricula, edAno->text(), edMes->text(), QStringLiteral("Default"));
     lbAtencao->setText(demissao.isValid() ? QStringLiteral("ATENÇÃO! Empregado com contrato rescindido!")
@@ -655,7 +657,7 @@ void TfProcessarDecimo::PageControlChange()
         const QDate referencia = DataReferenciaPreviaDecimo(edAno->text(), edMes->text(), Parcela());
         TfdmKelvaran &dm = Banco();
         TConsultaBanco q =
-            dm.Executa(QStringLiteral("select Nome, Salario, Dt_Admissao from Empregad where Matricula = ?"),
+            dm.Executa(QStringLiteral("select Nome, Salario, Dt_Admissao, Dt_Demissao from Empregad where Matricula = ?"),
                        {matricula});
         if (!prvCalculo)
             prvCalculo = std::make_unique<TCalculoDecimo>(dm);
@@ -665,6 +667,7 @@ void TfProcessarDecimo::PageControlChange()
             e.Nome = TextoDeValor(q.value(0));
             e.Salario = NumeroDeValor(q.value(1));
             e.DtAdmissao = DataDeValor(q.value(2));
+            e.DtDemissao = DataDeValor(q.value(3));
             q.finish();
             e.QtDependentes = RecuperaDependentesIR(dm, e.Matricula, edAno->text(), edMes->text(),
                                                     QStringLiteral("Default"));
@@ -682,6 +685,7 @@ void TfProcessarDecimo::PageControlChange()
             e.Nome.clear();
             e.Salario = 0;
             e.DtAdmissao = QDate();
+            e.DtDemissao = QDate();
             e.QtDependentes = 0;
         }
     } catch (const std::exception &) {
@@ -724,6 +728,14 @@ void TfProcessarDecimo::ObterPreviaClick()
     e.CoEmpregador = prvCoEmpregador;
     e.UF = prvUF;
     e.Municipio = prvMunicipio;
+    // an instalment the run would not pay shows no amounts: the reason
+    if (const QString motivo = prvCalculo->MotivoNaoCalculado(); !motivo.isEmpty()) {
+        prvCalculo->LimpaValores();
+        MostraInformacoes();
+        MontaPrevia();
+        lbAtencao->setText(motivo);
+        return;
+    }
     prvCalculo->CalculaDecimo();
     MostraInformacoes();
     MontaPrevia();
@@ -766,6 +778,7 @@ void TfProcessarDecimo::LimparTelaClick()
         e.Nome.clear();
         e.Salario = 0;
         e.DtAdmissao = QDate();
+        e.DtDemissao = QDate();
         e.QtDependentes = 0;
         prvCalculo->LimpaValores();
         MostraInformacoes();

@@ -816,20 +816,24 @@ void TfProcessarSalario::Processar()
     PageControl->setCurrentWidget(tabProcessamento);
     prvMensagem = ObtemMensagem();
 
+    // the employee chosen, or every one the month reaches; one the month
+    // leaves out (its termination's month) is named with the reason below
+    const bool individual = chkEmpregadoCorrente->isChecked();
+    Registra(individual ? QStringLiteral("Processamento individual...") : QStringLiteral("Processamento coletivo..."));
+    const auto falha = [this](const std::exception &e) {
+        const QString detalhe = dynamic_cast<const EKelvaran *>(&e) ? static_cast<const EKelvaran &>(e).Mensagem()
+                                                                    : QString::fromUtf8(e.what());
+        ListaDocumentos(true);
+        Registra(QString());
+        Registra(detalhe);
+        Registra(QStringLiteral("Processados: ") + QString::number(prvContador));
+        return EKelvaran(QStringLiteral("Erro ao processar salários!\n\n") + detalhe);
+    };
     QStringList matriculas;
-    if (chkEmpregadoCorrente->isChecked()) {
-        Registra(QStringLiteral("Processamento individual..."));
-        TConsultaBanco q = dm().Executa(QStringLiteral(" select Matricula from Empregad where Matricula = ? "
-                                                  "    and Dt_Demissao is null "),
-                                   {prvMatricula.toInt()});
-        while (q.next())
-            matriculas << q.value(0).toString();
-    } else {
-        Registra(QStringLiteral("Processamento coletivo..."));
-        TConsultaBanco q = dm().Executa(QStringLiteral(" select Matricula from Empregad where Dt_Demissao is null "
-                                                  "  order by Matricula "));
-        while (q.next())
-            matriculas << q.value(0).toString();
+    try {
+        matriculas = EmpregadosDaFolha(dm(), ano, mes, individual ? prvMatricula : QString());
+    } catch (const std::exception &e) {
+        throw falha(e);
     }
 
     if (!DataValida(edDtEmissao->text(), true))
@@ -861,7 +865,7 @@ void TfProcessarSalario::Processar()
         }
     } fim{this};
 
-    int feitos = 0;
+    int feitos = 0, deixados = 0;
     bool cancelado = false;
     QElapsedTimer pintura;
     pintura.start();
@@ -877,14 +881,17 @@ void TfProcessarSalario::Processar()
     try {
         ProcessaSalarios(dm(), ano, mes, Opcoes(), matriculas, [&](const TCalculoSalario &c, bool processado) {
             ++feitos;
+            // a processed employee, or one the month leaves out, with the reason
+            for (const QString &l : c.LinhasLog())
+                Registra(l);
             if (processado) {
                 ++prvContador;
-                for (const QString &l : c.LinhasLog())
-                    Registra(l);
                 for (const QString &a : c.R.Avisos)
                     Registra(QStringLiteral("   ") + a);
                 // a document reads several rows: on a server, in one transaction
                 dm().EmLeituras([&] { EmiteDocumentos(c); });
+            } else {
+                ++deixados;
             }
             // the window is brought up to date (and a "Cancelar" seen) at the run's pace
             if (andamento.Vez()) {
@@ -909,19 +916,15 @@ void TfProcessarSalario::Processar()
             return !cancelado;
         });
     } catch (const std::exception &e) {
-        const QString detalhe = dynamic_cast<const EKelvaran *>(&e) ? static_cast<const EKelvaran &>(e).Mensagem()
-                                                                    : QString::fromUtf8(e.what());
-        ListaDocumentos(true);
-        Registra(QString());
-        Registra(detalhe);
-        Registra(QStringLiteral("Processados: ") + QString::number(prvContador));
-        throw EKelvaran(QStringLiteral("Erro ao processar salários!\n\n") + detalhe);
+        throw falha(e);
     }
     ListaDocumentos(true);
     progresso.setValue(int(matriculas.size()));
     Registra(QString());
     Registra(cancelado ? QStringLiteral("Processamento cancelado!") : QStringLiteral("Processamento concluído!"));
     Registra(QStringLiteral("Processados: ") + QString::number(prvContador));
+    if (deixados > 0)
+        Registra(QStringLiteral("Não processados: ") + QString::number(deixados));
     andamento.Descarrega();
     memProcessamento->verticalScrollBar()->setValue(memProcessamento->verticalScrollBar()->maximum());
     if (!cancelado)

@@ -1,5 +1,6 @@
 #include "reports/udmRave.h"
 
+#include "data/kvConfereValores.h"
 #include "data/kvMemTable.h"
 #include "data/udmKelvaran.h"
 #include "foundation/kvDatas.h"
@@ -380,11 +381,14 @@ QString TfdmRave::Contracheque(TTipoContracheque tipo, bool recibo, const QStrin
     using kvregras::InteiroRef;
     SelecionaRelatorio(recibo ? QStringLiteral("ContrachequeRecibo") : QStringLiteral("ContrachequeGeral"));
     // numbers are bound by the builders; a text that is not one stops here
-    InteiroRef(Matricula);
+    const int matricula = InteiroRef(Matricula);
     const int ano = InteiroRef(Ano);
     const int mes = InteiroRef(Mes);
 
     TfdmKelvaran &dm = *DataModule();
+    // a value the builders' filters and sums would pass over is named
+    // before a line is drawn (a run's own payslips: its start checked them)
+    ConfereValoresEmpregado(dm, matricula);
     if (dm.cdsContracheque->Campos().empty())
         DefineCamposContracheque(*dm.cdsContracheque);
     QString secao;

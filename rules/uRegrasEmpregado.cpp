@@ -281,6 +281,16 @@ bool EliminaRescisao(TfdmKelvaran &dm, const QString &AMatricula)
     return true;
 }
 
+QDate DataRescisaoContrato(TfdmKelvaran &dm, const QString &Matricula, const QDate &dtDemissao)
+{
+    TConsultaBanco q =
+        dm.Executa(QStringLiteral(" select Dt_Rescisao from Rescisao where Matricula = ? "), {InteiroRef(Matricula)});
+    if (q.next())
+        if (const QDate d = DataDeValor(q.value(0)); d.isValid())
+            return d;
+    return dtDemissao;
+}
+
 QString PrefixoEmpregado(const QString &matricula, const QString &nome)
 {
     const QString n = nome.trimmed();

@@ -99,6 +99,12 @@ int RecuperaMesesSalariosDevidos(TfdmKelvaran &dm, const QString &pMatricula, co
                                  const QString &pMesAviso, const QString &pAnoRescisao, const QString &pMesRescisao);
 // Deletes the employee's termination row; True.
 bool EliminaRescisao(TfdmKelvaran &dm, const QString &AMatricula);
+// The day the employee's contract ended: the stored termination's
+// (Rescisao.Dt_Rescisao), else the date of leaving typed on the register
+// (`dtDemissao`, Empregad.Dt_Demissao); invalid while the contract runs.
+// The months before it are ordinary months; its own month, and its year's
+// 13th salary, the termination pays.
+QDate DataRescisaoContrato(TfdmKelvaran &dm, const QString &Matricula, const QDate &dtDemissao);
 // "Empregado 17 (Maria da Silva): " (the name left out when empty): what a
 // collective run puts before the message of the employee it stopped at.
 QString PrefixoEmpregado(const QString &matricula, const QString &nome);

@@ -493,6 +493,7 @@ void TfPadraoCadastro::ShowDatabaseError(const std::exception &e)
         case EBancoDados::TTipo::Danificado:
         case EBancoDados::TTipo::ValorInvalido:
         case EBancoDados::TTipo::Ausente:
+        case EBancoDados::TTipo::EntradaSaida:
             // another workstation keeps the database busy; the folder it may
             // not write; the disk, the damage, the value or the table
             texto = b->Mensagem();

@@ -1,5 +1,6 @@
 #include "termination/uCalculoRescisao.h"
 
+#include "data/kvConfereValores.h"
 #include "data/kvConsulta.h"
 #include "data/kvSql.h"
 #include "data/udmKelvaran.h"
@@ -8,6 +9,7 @@
 #include "foundation/kvNumeros.h"
 #include "foundation/uGlobal.h"
 #include "rules/uRegrasAfastamentos.h"
+#include "rules/uRegrasComum.h"
 #include "rules/uRegrasConsultas.h"
 #include "rules/uRegrasDiasMes.h"
 #include "rules/uRegrasEmpregado.h"
@@ -829,6 +831,9 @@ void TCalculoRescisao::CalculaRescisao()
     const QString ano = Ano(), mes = Mes(), codigo = Codigo();
     const QString dtPrimeiro = DataTexto(primeiro), dtRescisao = DataTexto(T);
     const QString &mat = Entrada.Matricula;
+    // a value that a filter or a sum of the steps would pass over is named
+    // first
+    ConfereValoresEmpregado(prvDm, kvregras::InteiroRef(mat));
     // 3
     Entrada.Salario = RecuperaSalario(prvDm, mat, dtRescisao);
     // 4

@@ -11,9 +11,13 @@
 #include "tests/data/kvBancoTeste.h"
 #include "tests/rules/regrasFixtures.h"
 
+#include <QDir>
+#include <QFileInfo>
+#include <QSqlDriver>
 #include <QSqlRecord>
 #include <functional>
 #include <gtest/gtest.h>
+#include <sqlite3.h>
 
 using namespace kvtest;
 
@@ -170,6 +174,53 @@ TEST_P(LeituraEstrita, LinhaQueFalhaNoMeioNaoEncerraAsLinhas)
     // the rows that come are read as before
     EXPECT_DOUBLE_EQ(dm().ComandoSelectDbl("select Salario from Empregad where Matricula = ?", {8}), 1508.0);
     EXPECT_THROW(dm().ComandoSelectDbl("select Salario from Empregad where Matricula = ?", {7}), EBancoDados);
+}
+
+// A row the disk fails to give (SQLite's code 10, an I/O error: a failing
+// disk, a drive removed, a network share gone) is told with its cause and
+// what to do, not as "Ocorreu o erro 10".
+TEST_P(LeituraEstrita, FalhaDoDiscoDizCausaERemedio)
+{
+    if (motor() != TMotor::SQLite)
+        GTEST_SKIP() << "the file's disk is the server's";
+    // the disk failing under the row of employee 7
+    const QVariant h = dm().Banco().driver()->handle();
+    sqlite3 *banco = *static_cast<sqlite3 *const *>(h.constData());
+    ASSERT_EQ(sqlite3_create_function_v2(
+                  banco, "le_setor", 1, SQLITE_UTF8, nullptr,
+                  [](sqlite3_context *ctx, int, sqlite3_value **v) {
+                      if (sqlite3_value_int(v[0]) == 7)
+                          sqlite3_result_error_code(ctx, SQLITE_IOERR_READ);
+                      else
+                          sqlite3_result_int(ctx, sqlite3_value_int(v[0]));
+                  },
+                  nullptr, nullptr, nullptr),
+              SQLITE_OK);
+    TConsultaBanco q = dm().Executa("select le_setor(Matricula), Nome from Empregad order by Matricula");
+    QList<int> lidas;
+    try {
+        while (q.next())
+            lidas << q.value(0).toInt();
+        ADD_FAILURE() << "the rows ended after " << lidas.size();
+    } catch (const EBancoDados &e) {
+        EXPECT_EQ(e.Tipo(), EBancoDados::TTipo::EntradaSaida) << e.Codigo().toStdString();
+        const QString arquivo = QDir::toNativeSeparators(dm().ArquivoBancoDados());
+        EXPECT_EQ(e.Mensagem(),
+                  "O disco da pasta " + QDir::toNativeSeparators(QFileInfo(arquivo).absolutePath()) +
+                      " (ou a rede, se ela fica em outro computador) falhou ao ler ou gravar o arquivo " + arquivo +
+                      " da base de dados, e a operação parou sem ser concluída. Verifique se o disco está conectado "
+                      "e funcionando (ou a conexão com a rede), feche o programa e abra-o novamente. Se o erro "
+                      "continuar, o disco pode estar com defeito: copie a base de dados para outro disco ou restaure "
+                      "uma cópia de segurança em Ferramentas › Backup/Restore (Avançada, Simplificada ou ZIP).");
+        EXPECT_FALSE(e.Mensagem().contains("Ocorreu o erro"));
+        // a step's failure keeps it after its own message
+        try {
+            NoPasso("Erro ao processar salários!", [&] { throw e; });
+        } catch (const EBancoDados &r) {
+            EXPECT_EQ(r.Mensagem(), "Erro ao processar salários! " + e.Mensagem());
+        }
+    }
+    EXPECT_EQ(lidas, QList<int>{6});
 }
 
 // The rows a collective run reads at once for a batch: a damaged value of

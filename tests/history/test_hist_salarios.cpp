@@ -14,6 +14,7 @@
 #include "payroll/uCalculoSalario.h"
 #include "reports/udmRave.h"
 #include "screens/uListaAba.h"
+#include "tests/data/falhasLeitura.h"
 #include "tests/data/kvBancoTeste.h"
 #include "tests/registry/falhasProvocadas.h"
 #include "tests/rules/regrasFixtures.h"
@@ -271,6 +272,51 @@ TEST_P(HistSalarios, DetalheParaNaLinhaQueNaoSeLe)
     ASSERT_EQ(semColuna.size(), esperado.size()) << semColuna.join("\n").toStdString();
     EXPECT_EQ(semColuna.mid(0, semColuna.size() - 3), esperado.mid(0, esperado.size() - 3));
     EXPECT_TRUE(mensagens.isEmpty()) << mensagens.join("|").toStdString();
+}
+
+// A credit of the month whose date the database holds as a text that is no
+// date (only a file database keeps one): the month's filter passed over it,
+// so it dropped out of the detail and of the payslip reprinted. Both now
+// name the value, its column and the employee instead of drawing a line.
+TEST_P(HistSalarios, CreditoComDataDanificadaDitoNoDetalheENaReimpressao)
+{
+    if (motor() != TMotor::SQLite)
+        GTEST_SKIP() << "a server keeps each column's type";
+    pagamento(1, 2024, 3, 2200, 176);
+    Insere(dm(), "Reg_Finc", {{"Data", QDate(2024, 3, 10)}, {"Numero", 1}, {"Matricula", 1}, {"Valor", 150.0},
+                              {"Categoria", "C"}, {"Descricao", "Gratificação"}, {"Ic_INSS", "S"},
+                              {"Ic_IRRF", "S"}, {"Ic_FGTS", "S"}});
+    GuardaTexto(dm(), "Reg_Finc", "Data", "Matricula = 1", "lixo");
+    const QString causa =
+        "O valor \"lixo\" da coluna Data da tabela Reg_Finc, do empregado 1, não é uma data";
+    TfdmRave rave;
+    rave.SetDataModule(&dm());
+    fdmRave = &rave;
+    if (dm().cdsContracheque->Campos().empty())
+        DefineCamposContracheque(*dm().cdsContracheque);
+    QStringList previas;
+    DefineJanelasRelatorio([&](std::unique_ptr<TRelatorioMemoria> r, const QString &) {
+        previas << r->Documento().Textos().join("|");
+    }, {});
+    auto t = abre();
+    vaiPara(*t, 1, 3);
+    QTabBar *abas = t->Paginas->tabBar();
+    QTest::mouseClick(abas, Qt::LeftButton, {}, abas->tabRect(t->Paginas->indexOf(t->tabDetail)).center());
+    ASSERT_EQ(t->Paginas->currentWidget(), t->tabDetail);
+    ASSERT_EQ(mensagens.size(), 1);
+    EXPECT_TRUE(mensagens.first().contains(causa)) << mensagens.first().toStdString();
+    EXPECT_EQ(t->listContracheque->topLevelItemCount(), 0);
+
+    mensagens.clear();
+    t->chkContrachequeGeral->setChecked(true);
+    t->chkMensagem->setChecked(false);
+    const QString dataRelatorio = glbReportDate;
+    glbReportDate = "0";
+    QTest::mouseClick(t->btnVisualizar, Qt::LeftButton);
+    glbReportDate = dataRelatorio;
+    ASSERT_EQ(mensagens.size(), 1);
+    EXPECT_TRUE(mensagens.first().contains(causa)) << mensagens.first().toStdString();
+    EXPECT_TRUE(previas.isEmpty());
 }
 
 TEST_P(HistSalarios, ExclusaoComLinhasDependentesNumaTransacao)

@@ -83,7 +83,7 @@ TEST_P(CalculoSalario, DiasDeSalarioDoMes)
     empregado(1, QDate(2020, 1, 1), 3000);   // full month
     empregado(2, QDate(2024, 3, 11), 3100);  // admission on the 11th of a 31-day month: days 11 to 30
     empregado(3, QDate(2024, 3, 1), 3100);   // admission on the 1st
-    empregado(4, QDate(2020, 1, 1), 3000);   // termination on 15/04
+    empregado(4, QDate(2020, 1, 1), 3000);   // termination on 15/04: April is the termination's
     empregado(5, QDate(2024, 4, 10), 3000);  // admission 10/04, termination 20/04
     empregado(6, QDate(2024, 5, 2), 3000);   // reference month before the admission
     empregado(7, QDate(2020, 1, 1), 3000);   // reference month after the termination
@@ -96,20 +96,23 @@ TEST_P(CalculoSalario, DiasDeSalarioDoMes)
         int matricula;
         const char *mes;
         int diasNoMes, dias;
-        bool admissao, rescisao;
+        bool admissao;
         double salario;
         const char *mensagem;
     } casos[] = {
-        {1, "3", 30, 30, false, false, 3000, ""},
-        {1, "4", 30, 30, false, false, 3000, ""},
+        {1, "3", 30, 30, false, 3000, ""},
+        {1, "4", 30, 30, false, 3000, ""},
         // 3100 / 30 x 20 (it was 3100 / 31 x 21, 2.100,00)
-        {2, "3", 30, 20, true, false, 2066.67, ""},
-        {3, "3", 30, 30, false, false, 3100, ""},
-        {4, "4", 30, 15, false, true, 1500, ""},
-        {5, "4", 30, 11, true, true, 1100, ""},
-        {6, "4", 30, DIAS_ANTES_ADMISSAO, false, false, 0,
+        {2, "3", 30, 20, true, 2066.67, ""},
+        {3, "3", 30, 30, false, 3100, ""},
+        {4, "3", 30, 30, false, 3000, ""},
+        {4, "4", 30, DIAS_MES_RESCISAO, false, 0,
+         "Mês da rescisão do contrato (15/04/2024): o salário do mês é pago na rescisão!"},
+        {5, "4", 30, DIAS_MES_RESCISAO, false, 0,
+         "Mês da rescisão do contrato (20/04/2024): o salário do mês é pago na rescisão!"},
+        {6, "4", 30, DIAS_ANTES_ADMISSAO, false, 0,
          "Data de referência anterior à data de admissão do empregado!"},
-        {7, "4", 30, DIAS_APOS_DEMISSAO, false, false, 0, "Data de referência posterior à demissão do empregado!"},
+        {7, "4", 30, DIAS_APOS_DEMISSAO, false, 0, "Data de referência posterior à demissão do empregado!"},
     };
     for (const auto &c : casos) {
         SCOPED_TRACE(c.matricula);
@@ -122,7 +125,6 @@ TEST_P(CalculoSalario, DiasDeSalarioDoMes)
             continue;
         EXPECT_EQ(s.R.DiasNoMes, c.diasNoMes);
         EXPECT_EQ(s.R.MesAdmissao, c.admissao);
-        EXPECT_EQ(s.R.MesRescisao, c.rescisao);
         s.CalculaSalario();
         EXPECT_DOUBLE_EQ(s.R.Salario, c.salario);
     }
@@ -648,11 +650,13 @@ TEST_P(CalculoSalario, LeituraDaOpcaoFGTSQueFalhaParaOEmpregado)
     EXPECT_TRUE(linhas("GPS", 1).isEmpty());
 }
 
-// A value the database cannot give an employee of a run (a stored text
-// that is no date or no number, a holiday row that fails to come) stops the
-// run at that employee with a message naming the employee and the cause:
-// the employees before it are stored, nothing of it is, and no FGTS or
-// salary of 0 is ever computed from it.
+// A value the database cannot give a run (a stored text that is no date or
+// no number, a holiday row that fails to come) stops the run with a message
+// naming the cause, and no FGTS or salary of 0 is ever computed from it. A
+// file database, the one that can keep such a value, has it found by the
+// run's check before anything is stored; on a server a row that fails to
+// come stops the run at the first employee that reads it, nothing of it
+// stored.
 TEST_P(CalculoSalario, ValorQueOBancoNaoDaParaAExecucaoNoEmpregado)
 {
     Empregador(dm(), 1, "SP");
@@ -686,18 +690,19 @@ TEST_P(CalculoSalario, ValorQueOBancoNaoDaParaAExecucaoNoEmpregado)
             continue;
         SCOPED_TRACE(c.caso);
         c.planta();
-        const bool todos = c.causa.isEmpty(); // every employee reads the holidays
         try {
             ProcessaSalarios(dm(), "2024", "3", TOpcoesSalario(), {"1", "2", "3"});
             ADD_FAILURE() << "the run reported success";
         } catch (const EBancoDados &e) {
             // (named as far as it was read before the failure)
-            EXPECT_TRUE(e.Mensagem().startsWith(todos ? "Empregado 1" : "Empregado 2")) << e.Mensagem().toStdString();
-            if (!todos)
-                EXPECT_TRUE(e.Mensagem().contains(c.causa)) << e.Mensagem().toStdString();
+            if (!c.causa.isEmpty())
+                EXPECT_TRUE(e.Mensagem().startsWith(c.causa)) << e.Mensagem().toStdString();
+            else if (motor() == TMotor::SQLite)
+                EXPECT_TRUE(e.Mensagem().startsWith("Erro ao ler a tabela Feriado!")) << e.Mensagem().toStdString();
+            else
+                EXPECT_TRUE(e.Mensagem().startsWith("Empregado 1")) << e.Mensagem().toStdString();
         }
-        EXPECT_EQ(linhas("Pagm_Sal", 1).isEmpty(), todos);
-        for (int m : {2, 3}) {
+        for (int m : {1, 2, 3}) {
             EXPECT_TRUE(linhas("Pagm_Sal", m).isEmpty()) << m;
             EXPECT_TRUE(linhas("GPS", m).isEmpty()) << m;
         }

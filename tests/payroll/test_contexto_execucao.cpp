@@ -238,7 +238,8 @@ TEST_P(ContextoExecucao, DecimoEmLotesIgualAoLidoUmAUm)
         const QStringList estadoLotes = estado();
         EXPECT_EQ(executa(true, umAUm, decimos), lotes);
         EXPECT_EQ(estadoLotes, estado());
-        EXPECT_GE(lotes.size(), 14);
+        // (employee 10's termination in December pays its 13th salary)
+        EXPECT_GE(lotes.size(), 13);
         EXPECT_LT(emLotes * 2, umAUm) << emLotes << " / " << umAUm;
     }
 }

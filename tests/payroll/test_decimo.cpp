@@ -620,7 +620,10 @@ TEST_P(Decimo, ProcessamentoColetivoComDoisEmpregadores)
     EXPECT_EQ(processados, QList<int>({1, 2}));
     EXPECT_EQ(progresso, (QList<std::pair<int, int>>{{1, 3}, {2, 3}, {3, 3}}));
     EXPECT_EQ(log.first(), QStringLiteral("Processamento Coletivo..."));
-    EXPECT_EQ(log.last(), QStringLiteral("Processados: 2"));
+    // the employee terminated in the year is named: its termination pays it
+    EXPECT_EQ(log.mid(log.size() - 2), QStringList({"Processados: 2", "Não processados: 1"}));
+    EXPECT_TRUE(log.contains(QStringLiteral(
+        "   Não processado: Rescisão do contrato em 31/10/2024: o 13º salário de 2024 é pago na rescisão!")));
     EXPECT_TRUE(log.contains(QStringLiteral("Matricula n. 2")));
     EXPECT_TRUE(log.contains(QStringLiteral("       Nome: Empregado 1")));
 
@@ -641,12 +644,15 @@ TEST_P(Decimo, ProcessamentoColetivoComDoisEmpregadores)
     EXPECT_TRUE(Decimo13(3, 2024).isEmpty());
     EXPECT_TRUE(Decimo13(4, 2024).isEmpty());
 
-    // an individual run of the terminated employee processes nobody
+    // an individual run of the terminated employee processes nobody, and says why
     p.SomenteEmpregado = true;
     p.Matricula = "4";
     log.clear();
     EXPECT_EQ(ProcessaDecimo(dm(), p, retorno), 0);
-    EXPECT_EQ(log, QStringList({"Processamento individual...", "", "Processados: 0"}));
+    EXPECT_EQ(log, QStringList({"Processamento individual...", "", "Matricula n. 4", "       Nome: Empregado 4",
+                                "   Não processado: Rescisão do contrato em 31/10/2024: o 13º salário de 2024 é "
+                                "pago na rescisão!",
+                                "***********", "", "Processados: 0", "Não processados: 1"}));
 }
 
 // An employee's documents and log lines come only once the batch holding it

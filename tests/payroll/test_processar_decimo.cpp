@@ -204,9 +204,10 @@ TEST_P(TelaDecimo, PreviaEProcessamentoDeUmEmpregado)
     EXPECT_FALSE(outra.chkContrachequeRecibo->isChecked());
 }
 
-// A terminated employee can be chosen and previewed with the warning, but an
-// individual run processes nobody; without a chosen employee the run asks
-// for one.
+// An employee terminated in the year can be chosen, with the warning; the
+// preview and an individual run agree that its termination pays the year's
+// 13th salary: no amounts, and the reason. Without a chosen employee the run
+// asks for one.
 TEST_P(TelaDecimo, EmpregadoRescindidoEEmpregadoAusente)
 {
     dm().ComandoExec("update Empregad set Dt_Demissao = ? where Matricula = 1", {QDate(2024, 5, 31)});
@@ -226,11 +227,17 @@ TEST_P(TelaDecimo, EmpregadoRescindidoEEmpregadoAusente)
     tela.edMatriculaExit();
     EXPECT_EQ(tela.lbAtencao->text(), QStringLiteral("ATENÇÃO! Empregado com contrato rescindido!"));
     EXPECT_EQ(tela.lblDatas->text(), QStringLiteral("Admissão: 02/03/2020   Rescisão: 31/05/2024"));
+    const QString motivo = QStringLiteral("Rescisão do contrato em 31/05/2024: o 13º salário de 2024 é pago na rescisão!");
     QTest::mouseClick(tela.btnPrevia, Qt::LeftButton);
-    EXPECT_DOUBLE_EQ(tela.Resultado().PrimeiraParcela, 750.00);
+    EXPECT_DOUBLE_EQ(tela.Resultado().PrimeiraParcela, 0);
+    EXPECT_EQ(tela.lbAtencao->text(), motivo);
+    EXPECT_EQ(tela.lbValorGPS->text(), QStringLiteral("0,00"));
     QTest::mouseClick(tela.btnProcessar, Qt::LeftButton);
     EXPECT_EQ(tela.memProcessamento->toPlainText(),
-              QStringLiteral("Processamento individual...\n\nProcessados: 0"));
+              QStringLiteral("Processamento individual...\n\nMatricula n. 1\n       Nome: Empregado 1\n"
+                             "   Não processado: ") +
+                  motivo + QStringLiteral("\n***********\n\nProcessados: 0\nNão processados: 1"));
+    EXPECT_EQ(dm().ComandoSelect("select count(*) from Pg_13Sal"), "0");
     EXPECT_EQ(mensagens.size(), 2);
 
     // cleared: the labels and the totals at 0,00

@@ -130,12 +130,14 @@ TEST_F(TelaProcessarSalario, PreviaEProcessamentoDeUmEmpregado)
     EXPECT_EQ(dm().ComandoSelect("select count(*) from Pagm_Sal where Ano = 2024 and Mes = 3"), "1");
     EXPECT_EQ(t->PageControl->currentWidget(), t->tabProcessamento);
 
-    // a terminated employee is previewed with the warning and processed by nobody
+    // an employee terminated in a later month is chosen with the warning, and
+    // the month before its termination is an ordinary one
     dm().ComandoExec("update Empregad set Dt_Demissao = ? where Matricula = 2", {QDate(2024, 6, 10)});
     escolhe(*t, 2);
     EXPECT_EQ(t->lbAtencao->text().toStdString(), "ATENÇÃO! Empregado com contrato rescindido!");
     t->Processar();
-    EXPECT_TRUE(t->memProcessamento->toPlainText().endsWith("Processados: 0"));
+    EXPECT_TRUE(t->memProcessamento->toPlainText().endsWith("Processados: 1"));
+    EXPECT_EQ(dm().ComandoSelect("select count(*) from Pagm_Sal where Matricula = 2"), "1");
 }
 
 // An unregistered number gives its message once and the box is emptied:
@@ -220,8 +222,8 @@ TEST_F(TelaProcessarSalario, SairDoMesSemEmpregadoNaoPergunta)
 }
 
 // A salary the database holds as a text that is no number is said, where
-// the screen would show it, instead of "R$ 0,00"; the collective run stops
-// at that employee, naming the value, and stores nothing of it.
+// the screen would show it, instead of "R$ 0,00"; the collective run names
+// the value before it computes anything, and stores nothing.
 TEST_F(TelaProcessarSalario, SalarioDanificadoEDitoEmVezDeZero)
 {
     GuardaTexto(dm(), "Empregad", "Salario", "Matricula = 2", "x1");
@@ -237,7 +239,7 @@ TEST_F(TelaProcessarSalario, SalarioDanificadoEDitoEmVezDeZero)
     EXPECT_TRUE(mensagens.first().startsWith(causa)) << mensagens.first().toStdString();
     EXPECT_FALSE(t->lblSalarioAtual->text().contains("0,00")) << t->lblSalarioAtual->text().toStdString();
 
-    // all of them: the run stops at that employee
+    // all of them: the run stops before its first employee
     mensagens.clear();
     t->edMatricula->setFocus(Qt::TabFocusReason);
     t->edMatricula->selectAll();
@@ -248,11 +250,50 @@ TEST_F(TelaProcessarSalario, SalarioDanificadoEDitoEmVezDeZero)
     ASSERT_FALSE(t->chkEmpregadoCorrente->isChecked());
     t->btnProcessar->click();
     ASSERT_EQ(mensagens.size(), 1) << mensagens.join('|').toStdString();
-    EXPECT_TRUE(mensagens.first().startsWith("Erro ao processar salários!\n\nEmpregado 2")) << mensagens.first().toStdString();
-    EXPECT_TRUE(mensagens.first().contains(causa)) << mensagens.first().toStdString();
+    EXPECT_TRUE(mensagens.first().startsWith("Erro ao processar salários!\n\n" + causa)) << mensagens.first().toStdString();
     EXPECT_FALSE(t->memProcessamento->toPlainText().contains("Processamento concluído!"));
-    EXPECT_EQ(dm().ComandoSelect("select count(*) from Pagm_Sal where Matricula = 1"), "1");
-    EXPECT_EQ(dm().ComandoSelect("select count(*) from Pagm_Sal where Matricula >= 2"), "0");
+    EXPECT_EQ(dm().ComandoSelect("select count(*) from Pagm_Sal"), "0");
+}
+
+// A date of leaving the database holds as a text that is no date ("lixo",
+// a day its month lacks, a thirteenth month): the runs selected the active
+// employees with "Dt_Demissao is null", so such an employee was silently not
+// paid ("Processados: 0"). Choosing the employee, and the collective run,
+// now name the value, its column and the employee, and nothing is stored.
+TEST_F(TelaProcessarSalario, DataDeDemissaoDanificadaEDitaENadaGravado)
+{
+    for (const char *texto : {"lixo", "31/02/2026", "2026-13-01"}) {
+        SCOPED_TRACE(texto);
+        GuardaTexto(dm(), "Empregad", "Dt_Demissao", "Matricula = 2", texto);
+        const QString causa = QStringLiteral("O valor \"%1\" da coluna Dt_Demissao da tabela Empregad, do "
+                                             "empregado 2, não é uma data")
+                                  .arg(QString::fromUtf8(texto));
+        for (const bool individual : {true, false}) {
+            SCOPED_TRACE(individual ? "individual" : "coletivo");
+            auto t = abre();
+            t->activateWindow();
+            ASSERT_TRUE(QTest::qWaitForWindowActive(t.get()));
+            mensagens.clear();
+            if (individual) {
+                t->edMatricula->setFocus(Qt::TabFocusReason);
+                QTest::keyClicks(t->edMatricula, "2");
+                QTest::keyClick(t->edMatricula, Qt::Key_Tab);
+                ASSERT_EQ(mensagens.size(), 1) << mensagens.join('|').toStdString();
+                EXPECT_TRUE(mensagens.first().startsWith(causa)) << mensagens.first().toStdString();
+            } else {
+                QTest::mouseClick(t->chkEmpregadoCorrente, Qt::LeftButton);
+                ASSERT_FALSE(t->chkEmpregadoCorrente->isChecked());
+                t->btnProcessar->click();
+                ASSERT_EQ(mensagens.size(), 1) << mensagens.join('|').toStdString();
+                EXPECT_TRUE(mensagens.first().startsWith("Erro ao processar salários!\n\n" + causa))
+                    << mensagens.first().toStdString();
+                const QString log = t->memProcessamento->toPlainText();
+                EXPECT_TRUE(log.contains(causa)) << log.toStdString();
+                EXPECT_FALSE(log.contains("Processamento concluído!")) << log.toStdString();
+            }
+            EXPECT_EQ(dm().ComandoSelect("select count(*) from Pagm_Sal"), "0");
+        }
+    }
 }
 
 // A full disk under the database folder during a run is told as such: the

@@ -491,9 +491,9 @@ TEST_P(RecolhimentoDoMes, DataDeOpcaoFGTSVaziaContaDaAdmissao)
     if (motor() != TMotor::SQLite)
         return;
     Empregado(3, QDate(2025, 2, 10), 2000, QStringLiteral("31/02/2025"));
-    const QString erro = QStringLiteral("Empregado 3 (Empregado 3): Erro ao ler a data de opção pelo FGTS! O valor "
-                                        "\"31/02/2025\" da coluna Dt_FGTS da tabela Empregad, do empregado 3, não é "
-                                        "uma data");
+    // (named by the runs' check of the employee's values, before anything is computed)
+    const QString erro = QStringLiteral("O valor \"31/02/2025\" da coluna Dt_FGTS da tabela Empregad, do empregado 3, "
+                                        "não é uma data");
     for (const bool decimo : {false, true}) {
         SCOPED_TRACE(decimo ? "13º" : "salário");
         mensagens.clear();
@@ -814,8 +814,12 @@ TEST_P(RecolhimentoDoMes, DAEDaRescisaoEmQualquerOrdem)
         QTest::mouseClick(tela.chkPrimeiraParcela, Qt::LeftButton);
         Digita(tela.edMatricula, QStringLiteral("2"), tela.edDtEmissao);
         QTest::mouseClick(tela.btnProcessar, Qt::LeftButton);
-        EXPECT_TRUE(tela.memProcessamento->toPlainText().endsWith(QStringLiteral("Processados: 0")))
-            << tela.memProcessamento->toPlainText().toStdString();
+        const QString log = tela.memProcessamento->toPlainText();
+        EXPECT_TRUE(log.contains(QStringLiteral(
+            "   Não processado: Rescisão do contrato em %1: o 13º salário de 2026 é pago na rescisão!")
+                                     .arg(data)))
+            << log.toStdString();
+        EXPECT_TRUE(log.endsWith(QStringLiteral("Processados: 0\nNão processados: 1"))) << log.toStdString();
     }
     Ferias(2, QStringLiteral("09/11/2026"));
     for (const char *tabela : {"Pg_13Sal", "Ferias"})

@@ -552,42 +552,73 @@ TEST_P(TelaRescisao, EscNaListaELimparDepoisDoProcessamento)
     EXPECT_EQ(QApplication::focusWidget(), tela->edMatricula);
 }
 
-// A family-allowance quota the database holds as a text that is no number
-// (only a file database keeps one): the preview and the processing say so,
-// naming the value and the employee, instead of paying no allowance, and
-// nothing of the termination is stored.
-TEST_P(TelaRescisao, CotasDanificadasDitasENadaGravado)
+// A value the database holds as a text of another type (only a file
+// database keeps one), read by the computation or passed over by one of its
+// sums and filters: a family-allowance quota (no allowance would be paid), a
+// movement's amount (it would vanish from the month's sum), a vacation's
+// days or period start (a vacation taken would count as none, and be paid
+// again). The preview and the processing say so, naming the value and the
+// employee, and nothing of the termination is stored.
+TEST_P(TelaRescisao, ValorDanificadoDitoENadaGravado)
 {
     if (motor() != TMotor::SQLite)
         GTEST_SKIP() << "a server keeps each column's type";
-    kvtest::GuardaTexto(dm(), "Empregad", "Cotas_SF", "Matricula = 1", "abc");
-    const QString causa = "O valor \"abc\" da coluna Cotas_SF da tabela Empregad, do empregado 1, não é um número";
-    tela->activateWindow();
-    ASSERT_TRUE(QTest::qWaitForWindowActive(tela));
-    QTest::mouseClick(tela->edMatricula, Qt::LeftButton);
-    QTest::keyClicks(tela->edMatricula, QStringLiteral("1"));
-    QTest::keyClick(tela->edMatricula, Qt::Key_Tab);
-    QTest::mouseClick(tela->edDtAviso, Qt::LeftButton);
-    QTest::keyClicks(tela->edDtAviso, QStringLiteral("01032024"));
-    QTest::keyClick(tela->edDtAviso, Qt::Key_Tab);
-    const auto disse = [&] {
-        for (const QString &m : mensagens)
-            if (m.contains(causa))
-                return true;
-        return false;
+    kvtest::Insere(dm(), "Reg_Finc", {{"Data", QDate(2024, 3, 15)}, {"Numero", 1}, {"Matricula", 1},
+                                      {"Valor", 200.0}, {"Categoria", "C"}, {"Descricao", "Gratificação"},
+                                      {"Ic_INSS", "S"}, {"Ic_IRRF", "S"}, {"Ic_FGTS", "S"}});
+    kvtest::FeriasLinha(dm(), 1, 2021, 4, QDate(2021, 4, 1), QDate(2021, 4, 30), 30);
+    dm().ComandoExec("update Ferias set Dt_Ini_Aquisic = ?, Dt_Fim_Aquisic = ? where Matricula = 1",
+                     {QDate(2020, 3, 2), QDate(2021, 3, 1)});
+    const struct
+    {
+        const char *tabela, *coluna, *texto;
+        QVariant original;
+        const char *tipo;
+    } casos[] = {
+        {"Empregad", "Cotas_SF", "abc", QVariant(), "um número"},
+        {"Reg_Finc", "Valor", "abc", 200.0, "um número"},
+        {"Ferias", "Qt_Concedida", "abc", 30, "um número"},
+        {"Ferias", "Dt_Ini_Aquisic", "lixo", QDate(2020, 3, 2), "uma data"},
     };
-    QTest::mouseClick(tela->btnCalcular, Qt::LeftButton);
-    EXPECT_TRUE(disse()) << mensagens.join('\n').toStdString();
-    for (int i = 0; i < tela->listContracheque->topLevelItemCount(); ++i)
-        EXPECT_FALSE(tela->listContracheque->topLevelItem(i)->text(0).contains("Salário-família"));
+    for (const auto &c : casos) {
+        SCOPED_TRACE(std::string(c.tabela) + "." + c.coluna);
+        kvtest::GuardaTexto(dm(), c.tabela, c.coluna, "Matricula = 1", c.texto);
+        const QString causa = QStringLiteral("O valor \"%1\" da coluna %2 da tabela %3, do empregado 1, não é %4")
+                                  .arg(QString::fromUtf8(c.texto), c.coluna, c.tabela, QString::fromUtf8(c.tipo));
+        mensagens.clear();
+        tela->activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(tela));
+        tela->edMatricula->selectAll();
+        QTest::mouseClick(tela->edMatricula, Qt::LeftButton);
+        tela->edMatricula->selectAll();
+        QTest::keyClicks(tela->edMatricula, QStringLiteral("1"));
+        QTest::keyClick(tela->edMatricula, Qt::Key_Tab);
+        QTest::mouseClick(tela->edDtAviso, Qt::LeftButton);
+        tela->edDtAviso->selectAll();
+        QTest::keyClicks(tela->edDtAviso, QStringLiteral("01032024"));
+        QTest::keyClick(tela->edDtAviso, Qt::Key_Tab);
+        const auto disse = [&] {
+            for (const QString &m : mensagens)
+                if (m.contains(causa))
+                    return true;
+            return false;
+        };
+        QTest::mouseClick(tela->btnCalcular, Qt::LeftButton);
+        EXPECT_TRUE(disse()) << mensagens.join('\n').toStdString();
+        for (int i = 0; i < tela->listContracheque->topLevelItemCount(); ++i)
+            EXPECT_FALSE(tela->listContracheque->topLevelItem(i)->text(0).contains("Salário-família"));
 
-    mensagens.clear();
-    resposta = mrYes;
-    QTest::mouseClick(tela->btnProcessar, Qt::LeftButton);
-    EXPECT_TRUE(disse()) << mensagens.join('\n').toStdString();
-    EXPECT_NE(tela->lbAtencao->text(), QStringLiteral("Processamento concluído!"));
-    EXPECT_EQ(dm().ComandoSelect("select count(*) from Rescisao where Matricula = 1"), "0");
-    EXPECT_EQ(dm().ComandoSelect("select count(*) from Empregad where Matricula = 1 and Dt_Demissao is null"), "1");
+        mensagens.clear();
+        resposta = mrYes;
+        QTest::mouseClick(tela->btnProcessar, Qt::LeftButton);
+        resposta = 0;
+        EXPECT_TRUE(disse()) << mensagens.join('\n').toStdString();
+        EXPECT_NE(tela->lbAtencao->text(), QStringLiteral("Processamento concluído!"));
+        EXPECT_EQ(dm().ComandoSelect("select count(*) from Rescisao where Matricula = 1"), "0");
+        EXPECT_EQ(dm().ComandoSelect("select count(*) from Empregad where Matricula = 1 and Dt_Demissao is null"), "1");
+        dm().ComandoExec(QStringLiteral("update %1 set %2 = ? where Matricula = 1").arg(c.tabela, c.coluna),
+                         {c.original});
+    }
 }
 
 KV_INSTANCIA_DOIS_MOTORES(TelaRescisao);

@@ -1,0 +1,50 @@
+#pragma once
+// Values that a filter or a sum in SQL would pass over unseen. The runs let
+// the database choose and add their rows ("where Dt_Demissao is null",
+// "where Data between ? and ?", "sum(Valor)"): a value that is not of its
+// column's type there (a text in a number column, a date column holding no
+// date, as a damaged or foreign SQLite file may keep) is never handed out,
+// so the strict read (kvConsulta.h) never sees it, and its row silently
+// counts as another or as none. So before a run, a preview or a document
+// computes from an employee, every value of a date or number column (the
+// column registry) of the rows it may read is checked as the strict read
+// checks it: the employee's rows in every table keyed by the employee
+// (`Matricula`), the employer's row, and the constant tables (rate tables,
+// holidays, places). The first value that fails raises the strict read's own
+// failure, naming the value, its column, its table and its employee (or its
+// row's key), and nothing is computed.
+//
+// On SQLite only: a server keeps each column's type, and a value of another
+// type never gets in.
+#include <QList>
+#include <QSet>
+
+class TfdmKelvaran;
+
+// Checks the rows of the employee `matricula`, unless a TValoresConferidos
+// that covers the employee lives on `dm` (its run checked them at its start).
+void ConfereValoresEmpregado(TfdmKelvaran &dm, int matricula);
+
+// A run's check: the rows of all its employees at its start (the whole
+// tables read once, the rows of other employees passed over); while it
+// lives, a check of any of them on `dm` passes at once, so the run's own
+// documents do not read again what it checked.
+class TValoresConferidos
+{
+public:
+    TValoresConferidos(TfdmKelvaran &dm, const QList<int> &matriculas);
+    ~TValoresConferidos();
+    TValoresConferidos(const TValoresConferidos &) = delete;
+    TValoresConferidos &operator=(const TValoresConferidos &) = delete;
+
+    // Whether it, or a run's check alive when it began, checked the employee.
+    bool Cobre(int matricula) const
+    {
+        return prvMatriculas.contains(matricula) || (prvAnterior && prvAnterior->Cobre(matricula));
+    }
+
+private:
+    TfdmKelvaran &prvDm;
+    QSet<int> prvMatriculas;
+    TValoresConferidos *prvAnterior = nullptr;
+};

@@ -1,0 +1,191 @@
+// The check a run, a preview or a document makes before it computes: every
+// value of a date or number column among the rows it may read, also those
+// its filters and sums would never hand out, is of its column's type, or the
+// strict read's failure names it. Only a file database keeps a value of
+// another type; a server refuses it, and there is nothing to check there.
+#include "data/kvConfereValores.h"
+#include "data/kvSql.h"
+#include "data/uImportaReferencia.h"
+#include "data/udmKelvaran.h"
+#include "tests/data/falhasLeitura.h"
+#include "tests/data/tabelasOficiaisTeste.h"
+#include "tests/rules/regrasFixtures.h"
+
+#include <QFile>
+#include <QTemporaryDir>
+#include <functional>
+#include <gtest/gtest.h>
+
+using namespace kvtest;
+
+namespace {
+
+class ConfereValores : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        ASSERT_TRUE(banco.Disponivel()) << banco.Motivo().toStdString();
+        dm().EstruturaBaseDados();
+        // the shipped rate tables and lists, as a start imports them: none
+        // of their values is taken for a damaged one
+        // (from a copy: an imported file is removed)
+        ASSERT_TRUE(copias.isValid());
+        for (const char *arquivo : {"irrf_aliquotas.txt", "inss_aliquotas.txt", "sm_valores.txt", "sf_valores.txt",
+                                    "tab_paises.txt", "tab_municipios.txt", "tab_capitais.txt",
+                                    "tab_feriados_fixos.txt"}) {
+            const QString copia = copias.filePath(QLatin1String(arquivo));
+            ASSERT_TRUE(QFile::copy(pastaTabelasOficiais() + QLatin1String(arquivo), copia)) << arquivo;
+            ASSERT_TRUE(ImportaArquivoReferencia(dm(), copia)) << arquivo;
+        }
+        Empregador(dm(), 1, "SP");
+        Empregador(dm(), 2, "RJ");
+        // ten employees, so a run's check reads each table once; 7 and 8 of
+        // employer 2
+        for (int m = 1; m <= 10; ++m) {
+            Empregado(dm(), m, m == 7 || m == 8 ? 2 : 1, QDate(2024, 3, 4), 1500);
+            HistoricoSalario(dm(), m, QDate(2024, 3, 4), 1500);
+            Insere(dm(), "Reg_Finc", {{"Data", QDate(2026, 5, 10)}, {"Numero", m}, {"Matricula", m}, {"Valor", 150.0},
+                                      {"Categoria", "C"}, {"Descricao", "Gratificação"}});
+            FeriasLinha(dm(), m, 2025, 4, QDate(2025, 4, 1), QDate(2025, 4, 30), 30);
+        }
+    }
+    TfdmKelvaran &dm() { return banco.dm(); }
+
+    // The failure `conferencia` raises, or a note that it raised none.
+    static EBancoDados falhaDe(const std::function<void()> &conferencia)
+    {
+        try {
+            conferencia();
+            ADD_FAILURE() << "nothing said";
+        } catch (const EBancoDados &e) {
+            return e;
+        }
+        return EBancoDados(EBancoDados::TTipo::Outro, "0", "", "");
+    }
+
+    BancoTeste banco{TMotor::SQLite};
+    QTemporaryDir copias;
+};
+
+// Each value a filter or a sum of the runs would pass over, planted in
+// employee 7's rows (its employer's, for the employer's row): the check of
+// that employee names it, alone or among a run's employees; the check of an
+// employee whose rows are whole, alone or in a run without employee 7, says
+// nothing (the constant tables are everyone's: a damaged row of theirs is
+// named to all).
+TEST_F(ConfereValores, ValorQueUmFiltroOuUmaSomaEsconderiaENomeado)
+{
+    const struct
+    {
+        const char *tabela, *coluna, *condicao, *texto;
+        const char *linha; // how the row is named
+        bool deTodos;      // a constant table's row
+    } casos[] = {
+        {"Empregad", "Dt_Demissao", "Matricula = 7", "lixo", "do empregado 7", false},
+        {"Empregad", "Dt_Demissao", "Matricula = 7", "31/02/2026", "do empregado 7", false},
+        {"Empregad", "Dt_Demissao", "Matricula = 7", "2026-13-01", "do empregado 7", false},
+        {"Empregad", "Dt_Demissao", "Matricula = 7", "2026-02-29", "do empregado 7", false},
+        {"Empregad", "Dep_IR", "Matricula = 7", "abc", "do empregado 7", false},
+        {"Reg_Finc", "Data", "Matricula = 7", "lixo", "do empregado 7", false},
+        {"Reg_Finc", "Valor", "Matricula = 7", "abc", "do empregado 7", false},
+        {"Ferias", "Qt_Concedida", "Matricula = 7", "abc", "do empregado 7", false},
+        {"Ferias", "Dt_Ini_Aquisic", "Matricula = 7", "lixo", "do empregado 7", false},
+        {"Historico", "Dt_Atualizacao", "Matricula = 7", "04/13/2024", "do empregado 7", false},
+        {"Empregdr", "Id_Municipio", "Codigo = 2", "dez", "do empregador 2", false},
+        {"IR_Faixas", "Vr_Inicial", "Faixa = 2", "x", nullptr, true},
+    };
+    struct TDesfaz
+    {
+    };
+    for (const auto &c : casos) {
+        SCOPED_TRACE(std::string(c.tabela) + "." + c.coluna + " = " + c.texto);
+        const QString causa = QStringLiteral("O valor \"%1\" da coluna %2 da tabela %3")
+                                  .arg(QString::fromUtf8(c.texto), c.coluna, c.tabela) +
+                              (c.linha ? QStringLiteral(", %1,").arg(QString::fromUtf8(c.linha)) : QString());
+        const auto confere = [&](const std::function<void()> &conferencia) {
+            const EBancoDados e = falhaDe(conferencia);
+            EXPECT_EQ(e.Tipo(), EBancoDados::TTipo::ValorInvalido);
+            EXPECT_TRUE(e.Mensagem().startsWith(causa)) << e.Mensagem().toStdString();
+            EXPECT_TRUE(e.Mensagem().contains("nada foi calculado nem gravado com esse valor"))
+                << e.Mensagem().toStdString();
+        };
+        // planted and checked in a transaction undone at the end, for the
+        // next case
+        try {
+            dm().EmTransacao([&] {
+                GuardaTexto(dm(), c.tabela, c.coluna, c.condicao, c.texto);
+                confere([&] { ConfereValoresEmpregado(dm(), 7); });
+                confere([&] { TValoresConferidos(dm(), {7}); });
+                confere([&] { TValoresConferidos(dm(), {1, 2, 3, 4, 5, 6, 7, 8, 9, 10}); });
+                if (c.deTodos) {
+                    confere([&] { ConfereValoresEmpregado(dm(), 1); });
+                } else {
+                    EXPECT_NO_THROW(ConfereValoresEmpregado(dm(), 1));
+                    EXPECT_NO_THROW(TValoresConferidos(dm(), {1, 2, 3, 4, 5, 6, 9, 10}));
+                    EXPECT_NO_THROW(TValoresConferidos(dm(), {1, 2, 3, 4, 5, 6, 9, 10, 11}));
+                }
+                throw TDesfaz();
+            });
+        } catch (const TDesfaz &) {
+        }
+        EXPECT_NO_THROW(TValoresConferidos(dm(), {1, 2, 3, 4, 5, 6, 7, 8, 9, 10}));
+    }
+}
+
+// The values the program writes and the forms the strict read takes are no
+// damage: a date with its time, a number written as text with a comma, a
+// date "dd/MM/yyyy", a text of blanks, NULL.
+TEST_F(ConfereValores, FormasQueALeituraAceitaPassam)
+{
+    GuardaTexto(dm(), "Empregad", "Salario", "Matricula = 7", "1500,5");
+    GuardaTexto(dm(), "Empregad", "Dt_FGTS", "Matricula = 7", "04/03/2024");
+    GuardaTexto(dm(), "Empregad", "Cotas_SF", "Matricula = 7", "  ");
+    GuardaTexto(dm(), "Reg_Finc", "Data", "Matricula = 7", "2026-05-10 08:30:00");
+    dm().ComandoExec("update Empregad set Dt_Demissao = null, Dep_IR = null where Matricula = 8");
+    EXPECT_NO_THROW(ConfereValoresEmpregado(dm(), 7));
+    EXPECT_NO_THROW(TValoresConferidos(dm(), {1, 2, 3, 4, 5, 6, 7, 8, 9, 10}));
+}
+
+// A row a table fails to give (not a value of another type) is told with
+// the table the check was reading.
+TEST_F(ConfereValores, LinhaQueFalhaDizATabela)
+{
+    FalhaNaLinha(dm(), "Reg_Finc", "Valor", "Matricula = 7");
+    const EBancoDados e = falhaDe([&] { ConfereValoresEmpregado(dm(), 7); });
+    EXPECT_NE(e.Tipo(), EBancoDados::TTipo::ValorInvalido);
+    EXPECT_TRUE(e.Mensagem().startsWith("Erro ao ler a tabela Reg_Finc! ")) << e.Mensagem().toStdString();
+}
+
+// A run's check covers its employees while it lives: a check of one of them
+// (its own payslips) passes at once; once it is gone, the employee's rows are
+// read again.
+TEST_F(ConfereValores, AExecucaoConfereUmaVez)
+{
+    {
+        const TValoresConferidos execucao(dm(), {6, 7});
+        GuardaTexto(dm(), "Reg_Finc", "Valor", "Matricula = 7", "abc");
+        EXPECT_NO_THROW(ConfereValoresEmpregado(dm(), 7));
+    }
+    EXPECT_THROW(ConfereValoresEmpregado(dm(), 7), EBancoDados);
+}
+
+// On a server every value is of its column's type: there is nothing to read.
+TEST(ConfereValoresServidor, NadaALer)
+{
+    BancoTeste banco(TMotor::Firebird);
+    if (!banco.Disponivel()) {
+        if (qEnvironmentVariableIsSet("CI"))
+            FAIL() << banco.Motivo().toStdString();
+        GTEST_SKIP() << banco.Motivo().toStdString();
+    }
+    banco.dm().EstruturaBaseDados();
+    Empregador(banco.dm(), 1, "SP");
+    Empregado(banco.dm(), 7, 1, QDate(2024, 3, 4), 1500);
+    const qint64 antes = banco.dm().ComandosExecutados();
+    ConfereValoresEmpregado(banco.dm(), 7);
+    const TValoresConferidos execucao(banco.dm(), {7});
+    EXPECT_EQ(banco.dm().ComandosExecutados(), antes);
+}
+
+} // namespace

@@ -1,0 +1,175 @@
+// A damaged value in a column that a run or a document filters, sums or
+// selects on, planted as a damaged or foreign SQLite file holds it (a server
+// refuses it): every run and document that would compute from the
+// employee's rows (the salary run, the 13th-salary run, the vacation and the
+// termination computations, the payslip reprinted) stops naming the value,
+// its column, table and employee, and stores nothing. Before, the filter or
+// the sum passed over it: the employee was not paid, a credit dropped out of
+// the month and of the reprint, a movement or a vacation already taken
+// counted as none, and a 13th salary was stored while its log said nothing
+// was.
+#include "tests/data/falhasLeitura.h"
+#include "tests/reports/documentosTeste.h"
+#include "tests/rules/regrasFixtures.h"
+
+#include "data/kvSql.h"
+#include "foundation/kvNumeros.h"
+#include "payroll/uCalculoDecimo.h"
+#include "payroll/uCalculoFerias.h"
+#include "payroll/uCalculoSalario.h"
+#include "reports/udmRave.h"
+#include "termination/uCalculoRescisao.h"
+
+#include <functional>
+
+namespace {
+
+class ValoresEscondidos : public kvtest::TesteDocumentos
+{
+protected:
+    void SetUp() override
+    {
+        TesteDocumentos::SetUp();
+        if (IsSkipped() || HasFailure())
+            return;
+        kvtest::Empregador(dm(), 1, QString());
+        for (int m : {1, 2}) {
+            kvtest::Insere(dm(), "Empregad",
+                           {{"Matricula", m}, {"Codigo", 1}, {"Nome", QStringLiteral("Empregado %1").arg(m)},
+                            {"Dt_Admissao", QDate(2024, 3, 4)}, {"Dt_FGTS", QDate(2024, 3, 4)}, {"Salario", 1500.0},
+                            {"Carga_Horaria_Semanal", 44}, {"Dia_Repouso_Remunerado", "Domingo"},
+                            {"Prazo_Contrato", 0}, {"Dep_IR", 0}, {"CPF", "12345678909"}});
+            kvtest::HistoricoSalario(dm(), m, QDate(2024, 3, 4), 1500);
+        }
+        // employee 1: a credit of 150,00 in May 2026, and the vacation of
+        // its first period taken in April 2025
+        kvtest::Insere(dm(), "Reg_Finc", {{"Data", QDate(2026, 5, 10)}, {"Numero", 1}, {"Matricula", 1},
+                                          {"Valor", 150.0}, {"Categoria", "C"}, {"Descricao", "Gratificação"},
+                                          {"Ic_INSS", "S"}, {"Ic_IRRF", "S"}, {"Ic_FGTS", "S"}});
+        kvtest::FeriasLinha(dm(), 1, 2025, 4, QDate(2025, 4, 1), QDate(2025, 4, 30), 30);
+        dm().ComandoExec("update Ferias set Dt_Ini_Aquisic = ?, Dt_Fim_Aquisic = ? where Matricula = 1",
+                         {QDate(2024, 3, 4), QDate(2025, 3, 3)});
+    }
+
+    // The rows the runs write, counted.
+    QStringList Gravado()
+    {
+        QStringList r;
+        for (const char *t : {"Pagm_Sal", "Pg_13Sal", "Ferias", "Rescisao", "GPS", "Simples"})
+            r << QString::fromUtf8(t) + '=' + dm().ComandoSelect(QStringLiteral("select count(*) from ") + t);
+        return r;
+    }
+};
+
+TEST_P(ValoresEscondidos, ValorDanificadoParaOQueCalculariaComEle)
+{
+    // May of both, the month the payslip is reprinted of: the credit's
+    // 150,00 is in the INSS (124,18 on 1.650,00; 121,57 without it) and in
+    // the FGTS base
+    ASSERT_EQ(ProcessaSalarios(dm(), "2026", "5", TOpcoesSalario(), EmpregadosDaFolha(dm(), "2026", "5")), 2);
+    EXPECT_EQ(Valor(dm().ComandoSelectDbl("select Vlr_INSS_Emp from Pagm_Sal where Matricula = 1 and Mes = 5")),
+              "124,18");
+    EXPECT_EQ(Valor(dm().ComandoSelectDbl("select Base_FGTS from Pagm_Sal where Matricula = 1 and Mes = 5")),
+              "1.650,00");
+    PDF(rave.ContrachequeGeralSalario("1", "2026", "5", "2026", "5", QString(), QString(), QString(), true, false,
+                                      false, false, 0));
+    EXPECT_TRUE(NoPDF("Gratificação")) << Texto().toStdString();
+    const QStringList gravado = Gravado();
+
+    // what computes from employee 1's rows, as the screens call it
+    const struct
+    {
+        const char *oque;
+        std::function<void()> faz;
+    } execucoes[] = {
+        {"Pagamento de Salários de 06/2026",
+         [&] { ProcessaSalarios(dm(), "2026", "6", TOpcoesSalario(), EmpregadosDaFolha(dm(), "2026", "6")); }},
+        {"Décimo terceiro de 2026, segunda parcela",
+         [&] {
+             TParametrosProcessamentoDecimo p;
+             p.Ano = "2026";
+             p.Mes = "12";
+             p.Parcela = TParcelaDecimo::Segunda;
+             p.SomenteEmpregado = false;
+             QStringList log;
+             TRetornoProcessamentoDecimo retorno;
+             retorno.Log = [&](const QString &l) { log << l; };
+             try {
+                 ProcessaDecimo(dm(), p, retorno);
+             } catch (...) {
+                 // the log names no employee as processed
+                 for (const QString &l : log)
+                     EXPECT_FALSE(l.startsWith("Matricula n.") || l.startsWith("Processados:")) << l.toStdString();
+                 throw;
+             }
+         }},
+        {"Pagamento de Férias de 01/06/2026",
+         [&] {
+             TEntradaFerias e;
+             e.Matricula = "1";
+             e.DtAdmissao = QDate(2024, 3, 4);
+             e.Salario = 1500;
+             e.DtIniAquisic = QDate(2025, 3, 4);
+             e.DtFimAquisic = QDate(2026, 3, 3);
+             e.DtIniFerias = QDate(2026, 6, 1);
+             e.DiasSolicitados = 30;
+             TCalculoFerias c(dm(), e);
+             c.CalculaFerias();
+         }},
+        {"Rescisão de Contrato em 30/06/2026",
+         [&] {
+             TCalculoRescisao c(dm());
+             c.Entrada.Matricula = "1";
+             c.Entrada.DtAdmissao = QDate(2024, 3, 4);
+             c.Entrada.Motivo = "02";
+             c.Entrada.Tipo = "Indenizado";
+             c.Entrada.DtRescisao = QDate(2026, 6, 30);
+             c.CalculaRescisao();
+         }},
+        {"Contracheque de 05/2026 reimpresso",
+         [&] {
+             rave.ContrachequeGeralSalario("1", "2026", "5", "2026", "5", QString(), QString(), QString(), true,
+                                           false, false, false, 0);
+         }},
+    };
+    const struct
+    {
+        const char *tabela, *coluna, *condicao, *texto;
+        QVariant original;
+    } casos[] = {
+        {"Empregad", "Dt_Demissao", "Matricula = 1", "lixo", QVariant()},
+        {"Empregad", "Dt_Demissao", "Matricula = 1", "31/02/2026", QVariant()},
+        {"Empregad", "Dt_Demissao", "Matricula = 1", "2026-13-01", QVariant()},
+        {"Reg_Finc", "Data", "Matricula = 1 and Numero = 1", "lixo", QDate(2026, 5, 10)},
+        {"Reg_Finc", "Valor", "Matricula = 1 and Numero = 1", "abc", 150.0},
+        {"Ferias", "Qt_Concedida", "Matricula = 1", "abc", 30},
+        {"Ferias", "Dt_Ini_Aquisic", "Matricula = 1", "lixo", QDate(2024, 3, 4)},
+        {"Empregad", "Dep_IR", "Matricula = 1", "abc", 0},
+    };
+    for (const auto &c : casos) {
+        SCOPED_TRACE(std::string(c.tabela) + "." + c.coluna + " = " + c.texto);
+        kvtest::GuardaTexto(dm(), c.tabela, c.coluna, c.condicao, c.texto);
+        const QString causa =
+            QStringLiteral("O valor \"%1\" da coluna %2 da tabela %3, do empregado 1, não é ")
+                .arg(QString::fromUtf8(c.texto), c.coluna, c.tabela);
+        for (const auto &e : execucoes) {
+            SCOPED_TRACE(e.oque);
+            try {
+                e.faz();
+                ADD_FAILURE() << "nothing said";
+            } catch (const EKelvaran &f) {
+                EXPECT_TRUE(f.Mensagem().contains(causa)) << f.Mensagem().toStdString();
+            }
+            EXPECT_EQ(Gravado(), gravado);
+        }
+        dm().ComandoExec(QStringLiteral("update %1 set %2 = ? where %3").arg(c.tabela, c.coluna, c.condicao),
+                         {c.original});
+    }
+    // whole again, they run
+    EXPECT_EQ(ProcessaSalarios(dm(), "2026", "6", TOpcoesSalario(), EmpregadosDaFolha(dm(), "2026", "6")), 2);
+}
+
+// Only a file database keeps a value of another type in a typed column.
+INSTANTIATE_TEST_SUITE_P(Motores, ValoresEscondidos, ::testing::Values(TMotor::SQLite), kvtest::nomeParametroMotor);
+
+} // namespace
