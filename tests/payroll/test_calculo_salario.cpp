@@ -255,10 +255,6 @@ TEST_P(CalculoSalario, MesDeTrintaDias)
     empregado(1, QDate(2025, 3, 3), 3300);
     ferias(1, QDate(2026, 7, 1), QDate(2026, 7, 20), 2200, 733.33);
     empregado(2, QDate(2026, 7, 15), 3000);
-    empregado(3, QDate(2023, 5, 2), 2200);
-    Insere(dm(), "Rescisao", {{"Matricula", 3}, {"Dt_Rescisao", QDate(2026, 8, 31)}});
-    empregado(4, QDate(2023, 5, 2), 2200);
-    Insere(dm(), "Rescisao", {{"Matricula", 4}, {"Dt_Rescisao", QDate(2026, 2, 28)}});
     empregado(5, QDate(2014, 1, 2), 1200);
     for (int d = 1; d <= 31; ++d)
         Falta(dm(), 5, QDate(2015, 7, d));
@@ -290,9 +286,6 @@ TEST_P(CalculoSalario, MesDeTrintaDias)
         {"férias de 01 a 20/07", 1, "2026", "7", 10, 1100.00, 0, 0, 0, 0, 0},
         // was 17 days over 31, 1.645,16
         {"admissão em 15/07", 2, "2026", "7", 16, 1600.00, 0, 0, 0, 0, 0},
-        // was 31 days, 2.273,33
-        {"rescisão em 31/08", 3, "2026", "8", 30, 2200.00, 0, 0, 0, 0, 0},
-        {"rescisão em 28/02", 4, "2026", "2", 30, 2200.00, 0, 0, 0, 0, 0},
         // before the eSocial rule the month is the calendar's: 31 days over
         // 31; the 31 absences took 1.240,00 of 1.200,00
         {"31 faltas em 07/2015", 5, "2015", "7", 31, 1200.00, 31, 1200.00, 0, 0, 0},

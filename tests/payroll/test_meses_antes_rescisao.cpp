@@ -179,9 +179,8 @@ TEST_P(MesesAntesDaRescisao, TelaDeSalariosPagaOsMesesAnterioresEDizPorQueDeixaO
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&tela));
     Digita(tela.edAno, QStringLiteral("2026"));
     Digita(tela.edMes, QStringLiteral("10"));
-    // (leaving the month asks for an employee to preview)
-    EXPECT_EQ(mensagens, QStringList{QStringLiteral("Selecione um empregado para calcular a prévia...")});
-    mensagens.clear();
+    // leaving the month asks nothing
+    EXPECT_TRUE(mensagens.isEmpty()) << mensagens.join('\n').toStdString();
     QTest::mouseClick(tela.chkEmpregadoCorrente, Qt::LeftButton);
     ASSERT_FALSE(tela.chkEmpregadoCorrente->isChecked());
     QTest::mouseClick(tela.btnProcessar, Qt::LeftButton);
