@@ -179,12 +179,14 @@ double NoturnasFaltas(TfdmKelvaran &dm, TNoturnasJornada &j, const QString &Matr
 // absence or lateness row (Reg_Falt, as the absences have always been read
 // here), the days of vacation and of the leaves the salary run takes out of
 // the month's salary (maternity, sick-leave aid, work accident, unpaid
-// leave), and the days before the admission or after the termination. The
-// salary pays none of them, and another title pays the leave and vacation
-// days: no night premium of the schedule on them. Each select names the
-// employee alone, so a run reads the rows of all its employees at once. In
-// date order.
-std::set<QDate> DiasSemTrabalho(TfdmKelvaran &dm, const QString &Matricula, const QDate &ini, const QDate &fim)
+// leave), the days before the admission and, with `aposRescisao`, those
+// after the stored termination (a month's; a termination's own range ends on
+// the date being computed, whatever an earlier one stored). The salary pays
+// none of them, and another title pays the leave and vacation days: no night
+// premium of the schedule on them. Each select names the employee alone, so
+// a run reads the rows of all its employees at once. In date order.
+std::set<QDate> DiasSemTrabalho(TfdmKelvaran &dm, const QString &Matricula, const QDate &ini, const QDate &fim,
+                                bool aposRescisao)
 {
     const int matricula = InteiroRef(Matricula);
     std::set<QDate> dias;
@@ -232,7 +234,7 @@ std::set<QDate> DiasSemTrabalho(TfdmKelvaran &dm, const QString &Matricula, cons
         if (admissao.isValid())
             trecho(ini, admissao.addDays(-1));
     }
-    {
+    if (aposRescisao) {
         TConsultaBanco q =
             dm.Executa(QStringLiteral(" select Dt_Rescisao from Rescisao where Matricula = ? "), {matricula});
         const QDate rescisao = q.next() ? DataDeValor(q.value(0)) : QDate();
@@ -246,7 +248,7 @@ std::set<QDate> DiasSemTrabalho(TfdmKelvaran &dm, const QString &Matricula, cons
 // days' and those of the days not worked read only when the schedule has
 // night hours.
 THorasNoturnasJornada Horas(TfdmKelvaran &dm, TNoturnasJornada &j, const QString &Matricula, double Contratuais,
-                            const QDate &ini, const QDate &fim)
+                            const QDate &ini, const QDate &fim, bool aposRescisao)
 {
     THorasNoturnasJornada h;
     h.Escala1236 = j.Escala1236();
@@ -255,7 +257,7 @@ THorasNoturnasJornada Horas(TfdmKelvaran &dm, TNoturnasJornada &j, const QString
         return h;
     h.Realizaveis = NoturnasDias(j, ini, fim);
     double perdidas = 0;
-    for (const QDate &d : DiasSemTrabalho(dm, Matricula, ini, fim))
+    for (const QDate &d : DiasSemTrabalho(dm, Matricula, ini, fim, aposRescisao))
         perdidas += j.Dia(d);
     h.NaoRealizadas = Arredonda(perdidas, 2);
     return h;
@@ -441,7 +443,7 @@ THorasNoturnasJornada HorasNoturnasJornadaMes(TfdmKelvaran &dm, const QString &M
 {
     const QDate ini = PrimeiroDiaRef(Ano, Mes);
     TNoturnasJornada j(dm, Matricula);
-    return Horas(dm, j, Matricula, j.Mensais(), ini, UltimoDiaMes(ini).addDays(1));
+    return Horas(dm, j, Matricula, j.Mensais(), ini, UltimoDiaMes(ini).addDays(1), true);
 }
 
 QString CalculaAdicionalNoturnoJornadaMes(TfdmKelvaran &dm, const QString &Matricula, const QString &Ano,
@@ -474,5 +476,6 @@ QString CalculaAdicionalNoturnoJornadaPeriodo(TfdmKelvaran &dm, const QString &M
     const double H = Arredonda(j.Mensais() * DtIni.daysTo(DtFim) / 30, 2);
     if (H == 0)
         return QStringLiteral("0;0");
-    return Adicional(Horas(dm, j, Matricula, H, DtIni, DtFim), CalculaSalarioHora(dm, Matricula, DataTexto(DtIni)));
+    return Adicional(Horas(dm, j, Matricula, H, DtIni, DtFim, false),
+                     CalculaSalarioHora(dm, Matricula, DataTexto(DtIni)));
 }

@@ -87,8 +87,8 @@ struct THorasNoturnasJornada
     double Realizaveis = 0;   // over the days of the month or range
     // On its days not worked: absences (every Reg_Falt row), vacation, the
     // leaves the salary run takes out of the salary (maternity, sick-leave
-    // aid, work accident, unpaid leave), before the admission and after the
-    // termination; each day once.
+    // aid, work accident, unpaid leave), before the admission and, in a
+    // month, after the stored termination; each day once.
     double NaoRealizadas = 0;
     // Clock hours the premium is due on; 0 without monthly hours. Weekly:
     // the monthly hours in the share of the scheduled night hours not lost
@@ -115,6 +115,8 @@ double CalculaHorasNoturnasFaltasPeriodo(TfdmKelvaran &dm, const QString &Matric
 // DtIni up to the day before DtFim (a termination's month up to the
 // termination day: DtFim the day after it); the monthly hours are prorated
 // by the days of the range over 30, and the days not worked are those of
-// the range (THorasNoturnasJornada).
+// the range (THorasNoturnasJornada), a stored termination aside: the range
+// ends where its caller says, a termination computed again on a later date
+// too.
 QString CalculaAdicionalNoturnoJornadaPeriodo(TfdmKelvaran &dm, const QString &Matricula, const QDate &DtIni,
                                               const QDate &DtFim);

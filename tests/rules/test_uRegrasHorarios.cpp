@@ -441,8 +441,10 @@ TEST_P(JornadaNoturna, DiasSemTrabalhoNaoTemAdicional)
         c.registra(9);
         EXPECT_EQ(CalculaAdicionalNoturnoJornadaMes(dm(), "2", "2026", "11"), c.semanal);
         EXPECT_EQ(CalculaAdicionalNoturnoJornadaMes(dm(), "9", "2026", "11"), c.escala);
-        // the whole month as a range: the same days
-        EXPECT_EQ(CalculaAdicionalNoturnoJornadaPeriodo(dm(), "9", nov, QDate(2026, 12, 1)), c.escala);
+        // the whole month as a range: the same days (a termination's range
+        // ends on its own date, the stored one aside)
+        if (QLatin1String(c.caso) != QLatin1String("rescisão em 15/11"))
+            EXPECT_EQ(CalculaAdicionalNoturnoJornadaPeriodo(dm(), "9", nov, QDate(2026, 12, 1)), c.escala);
     }
 }
 
@@ -450,7 +452,8 @@ TEST_P(JornadaNoturna, DiasSemTrabalhoNaoTemAdicional)
 // day after the termination, so that its last day worked counts (before, the
 // termination passed its own date and that day's night was lost). The days
 // not worked are those of the range: an absence on the day after it takes
-// nothing away.
+// nothing away, and a termination stored on an earlier date (the one being
+// computed again) cuts nothing.
 TEST_P(JornadaNoturna, PeriodoAteODiaDaRescisao)
 {
     kvtest::Empregado(dm(), 2, 1, QDate(2020, 1, 1), 2000);
@@ -486,7 +489,11 @@ TEST_P(JornadaNoturna, PeriodoAteODiaDaRescisao)
         Falta(c.matricula, fim.addDays(1));
         EXPECT_EQ(CalculaAdicionalNoturnoJornadaPeriodo(dm(), mat, ini, fim.addDays(1)), c.depois)
             << mat.toStdString() << " " << c.fim << " com falta no dia seguinte";
+        kvtest::RescisaoLinha(dm(), c.matricula, QDate(2026, 11, 10), 0, 0, 0, 0);
+        EXPECT_EQ(CalculaAdicionalNoturnoJornadaPeriodo(dm(), mat, ini, fim.addDays(1)), c.depois)
+            << mat.toStdString() << " " << c.fim << " com rescisão gravada em 10/11";
         dm().ComandoExec("delete from Reg_Falt");
+        dm().ComandoExec("delete from Rescisao");
     }
 }
 
