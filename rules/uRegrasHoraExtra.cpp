@@ -10,6 +10,7 @@
 #include "rules/uRegrasEmpregado.h"
 #include "rules/uRegrasFeriados.h"
 #include "rules/uRegrasFerias.h"
+#include "rules/uRegrasHorarios.h"
 #include "rules/uRegrasMovimentos.h"
 
 #include <QList>
@@ -143,9 +144,13 @@ void MediasPeriodo(TfdmKelvaran &dm, int matricula, const QString &periodo, cons
         if (!(qt > 0))
             continue;
         const QString flag = FlagOJ394(q.value(5), q.value(3).toInt(), q.value(4).toInt());
-        const double fator = 1 + (NumeroDeValor(q.value(2)) + NumeroDeValor(q.value(1))) / 100;
+        // an hour priced as the month paid it: a night hour reduced (8/7) at
+        // the overtime and night percentages compounded
+        const double fator = 1 + PercentualHoraExtraAplicado(periodo, NumeroDeValor(q.value(1)),
+                                                             NumeroDeValor(q.value(2))) / 100;
         const double horas = Divide(qt, divisor);
-        const double valor = b.salarioHora * horas * fator;
+        const double reduzidas = periodo == QLatin1String("N") ? horas * FATOR_HORA_NOTURNA : horas;
+        const double valor = b.salarioHora * reduzidas * fator;
         r[base] += horas;
         r[base + 1] += valor;
         if (flag == QLatin1String("0"))

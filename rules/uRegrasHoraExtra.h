@@ -103,9 +103,10 @@ using TMediasVariaveis = std::array<double, 9>;
 
 // Overtime averages of the rows dated in [DtIni, DtFim] that carry a DSR
 // reflection, grouped by percentages, month and OJ394 flag: hours = sum /
-// Divisor (a decimal-comma number), value = hourly wage x hours x (1 +
-// percentages / 100), DSR = value x (Sundays + holidays) / the other days of
-// the wage month, left out for groups flagged "1" up to 02/2023. With
+// Divisor (a decimal-comma number), value = hourly wage x hours x (1 + the
+// rate paid (PercentualHoraExtraAplicado) / 100), a night hour reduced (x
+// 8/7) as the month paid it, DSR = value x (Sundays + holidays) / the other
+// days of the wage month, left out for groups flagged "1" up to 02/2023. With
 // SalarioHora 0 the wage is the hourly wage at the first day of DtFim's month
 // (that month is the wage month); otherwise the wage month is DataRef's.
 // Each result rounded to cents. A divisor of 0 raises EKelvaran when there is

@@ -14,6 +14,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <set>
 
 using namespace kvregras;
 
@@ -72,30 +73,6 @@ QString TextoNumero(double v)
     return QString::number(v, 'g', 15).replace(QLatin1Char('.'), QLatin1Char(','));
 }
 
-// Night hours of one period of the schedule taken wholly as night time. A
-// period within one clock hour counts its minutes, not a round of the clock.
-double NoturnasPeriodo(const QString &e, const QString &s)
-{
-    const THora a = LeHora(e), b = LeHora(s);
-    if (a.h == b.h && b.m >= a.m)
-        return (b.m - a.m) / 60.0;
-    double d = 0, n = 0;
-    DivideHorasDiurnasNoturnas(e, s, d, n, QStringLiteral("noturno"));
-    return n;
-}
-
-// Night hours of a period that begins in the day (05:00 to 21:59): counted
-// from 22:MM, MM being the start minutes; nothing when it ends before that.
-double NoturnasPeriodoDiurno(const QString &e, const QString &s)
-{
-    const THora a = LeHora(e), b = LeHora(s);
-    const QString inicio = QStringLiteral("22:") + ZerosEsquerda(a.m, 2);
-    const int c = 22 * 60 + a.m;
-    if (b.minutos() >= 5 * 60 && b.minutos() < c)
-        return 0;
-    return NoturnasPeriodo(inicio, s);
-}
-
 QString HorarioJornada(TfdmKelvaran &dm, const QString &Matricula, const QString &DiaSemana)
 {
     TConsultaBanco q = dm.Executa(QStringLiteral("select Horario from Jornada where Matricula = ? and Dia_Semana = ?"),
@@ -105,7 +82,7 @@ QString HorarioJornada(TfdmKelvaran &dm, const QString &Matricula, const QString
 
 // The night hours an employee's schedule holds on each day. A weekly
 // schedule: the night hours of the day's weekday. A 12x36 schedule (one row):
-// the night hours of its shift (HorasNoturnasTurno1236) on the days of a
+// the night hours of its shift (HorasNoturnasPeriodo) on the days of a
 // shift, a shift every other day, holidays included, from the month's first
 // shift: the first day of the month's stored time records that is not a rest
 // day ("Folga"), as the 12x36 reckoning takes it, or else the 1st, where the
@@ -118,8 +95,7 @@ public:
     {
         if (prvEscala1236) {
             const QString horario = HorarioJornada(dm, Matricula, QStringLiteral("Domingo"));
-            prvTurno = HorasNoturnasTurno1236(PegaCampo(horario, 1, QChar(';')).trimmed(),
-                                              PegaCampo(horario, 2, QChar(';')).trimmed());
+            prvTurno = HorasNoturnasPeriodo(PegaCampo(horario, 1, QChar(';')), PegaCampo(horario, 2, QChar(';')));
         }
     }
     bool Escala1236() const { return prvEscala1236; }
@@ -199,10 +175,80 @@ double NoturnasFaltas(TfdmKelvaran &dm, TNoturnasJornada &j, const QString &Matr
     return Arredonda(total, 2);
 }
 
+// The days of [ini, fim) the employee does not work the schedule: every
+// absence or lateness row (Reg_Falt, as the absences have always been read
+// here), the days of vacation and of the leaves the salary run takes out of
+// the month's salary (maternity, sick-leave aid, work accident, unpaid
+// leave), the days before the admission and, with `aposRescisao`, those
+// after the stored termination (a month's; a termination's own range ends on
+// the date being computed, whatever an earlier one stored). The salary pays
+// none of them, and another title pays the leave and vacation days: no night
+// premium of the schedule on them. Each select names the employee alone, so
+// a run reads the rows of all its employees at once. In date order.
+std::set<QDate> DiasSemTrabalho(TfdmKelvaran &dm, const QString &Matricula, const QDate &ini, const QDate &fim,
+                                bool aposRescisao)
+{
+    const int matricula = InteiroRef(Matricula);
+    std::set<QDate> dias;
+    const auto trecho = [&](const QDate &de, const QDate &ate) {
+        if (!de.isValid() || !ate.isValid())
+            return;
+        for (QDate d = std::max(de, ini); d <= ate && d < fim; d = d.addDays(1))
+            dias.insert(d);
+    };
+    {
+        TConsultaBanco q =
+            dm.Executa(QStringLiteral(" select DATA from REG_FALT   where MATRICULA = ?    and DATA     >= ?"
+                                      "    and DATA     <= ?"),
+                       {matricula, ini, fim.addDays(-1)});
+        while (q.next()) {
+            const QDate d = DataDeValor(q.value(0));
+            trecho(d, d);
+        }
+    }
+    const struct
+    {
+        const char *sql;
+        bool tipo; // Licenca: only its work-accident and unpaid leaves
+    } periodos[] = {
+        {" select Dt_Ini_Ferias, Dt_Fim_Ferias from Ferias where Matricula = ? ", false},
+        {" select Dt_Inicio, Dt_Fim from Lic_Mat where Matricula = ? ", false},
+        {" select Dt_Inicio, Dt_Fim from A_Doenca where Matricula = ? ", false},
+        {" select Dt_Inicio, Dt_Fim, Tipo from Licenca where Matricula = ? ", true},
+    };
+    for (const auto &p : periodos) {
+        TConsultaBanco q = dm.Executa(QString::fromLatin1(p.sql), {matricula});
+        while (q.next()) {
+            if (p.tipo) {
+                const QString tipo = TextoDeValor(q.value(2)).trimmed();
+                if (tipo != QLatin1String("01") && tipo != QLatin1String("21"))
+                    continue;
+            }
+            trecho(DataDeValor(q.value(0)), DataDeValor(q.value(1)));
+        }
+    }
+    {
+        TConsultaBanco q =
+            dm.Executa(QStringLiteral(" select Dt_Admissao from Empregad where Matricula = ? "), {matricula});
+        const QDate admissao = q.next() ? DataDeValor(q.value(0)) : QDate();
+        if (admissao.isValid())
+            trecho(ini, admissao.addDays(-1));
+    }
+    if (aposRescisao) {
+        TConsultaBanco q =
+            dm.Executa(QStringLiteral(" select Dt_Rescisao from Rescisao where Matricula = ? "), {matricula});
+        const QDate rescisao = q.next() ? DataDeValor(q.value(0)) : QDate();
+        if (rescisao.isValid())
+            trecho(rescisao.addDays(1), fim);
+    }
+    return dias;
+}
+
 // The schedule's night hours over [ini, fim): the monthly ones given, the
-// days' and the absences' read only when the schedule has night hours.
+// days' and those of the days not worked read only when the schedule has
+// night hours.
 THorasNoturnasJornada Horas(TfdmKelvaran &dm, TNoturnasJornada &j, const QString &Matricula, double Contratuais,
-                            const QDate &ini, const QDate &fim)
+                            const QDate &ini, const QDate &fim, bool aposRescisao)
 {
     THorasNoturnasJornada h;
     h.Escala1236 = j.Escala1236();
@@ -210,7 +256,10 @@ THorasNoturnasJornada Horas(TfdmKelvaran &dm, TNoturnasJornada &j, const QString
     if (h.Contratuais == 0)
         return h;
     h.Realizaveis = NoturnasDias(j, ini, fim);
-    h.NaoRealizadas = NoturnasFaltas(dm, j, Matricula, ini, fim.addDays(-1));
+    double perdidas = 0;
+    for (const QDate &d : DiasSemTrabalho(dm, Matricula, ini, fim, aposRescisao))
+        perdidas += j.Dia(d);
+    h.NaoRealizadas = Arredonda(perdidas, 2);
     return h;
 }
 
@@ -333,46 +382,20 @@ QString PeriodoDoHorario(const QString &Horario)
 
 double HorasNoturnasDiaJornada(TfdmKelvaran &dm, const QString &Matricula, const QString &DiaSemana)
 {
-    QString horario = HorarioJornada(dm, Matricula, DiaSemana);
-    if (horario == QLatin1String(";;;"))
-        horario.clear();
-    const QString e1 = PegaCampo(horario, 1, QChar(';')).trimmed();
-    const QString s1 = PegaCampo(horario, 2, QChar(';')).trimmed();
-    const QString e2 = PegaCampo(horario, 3, QChar(';')).trimmed();
-    QString s2 = PegaCampo(horario, 4, QChar(';')).trimmed();
-    if (e1.isEmpty() || s1.isEmpty())
-        return 0;
-    const bool segundo = !e2.isEmpty() && !s2.isEmpty();
-    const THora ent1 = LeHora(e1), sai1 = LeHora(s1);
-    double total = 0;
-    if (ent1.h == 23 || ent1.h < 5) {
-        // the first period begins at night
-        if (sai1.h < 5)
-            total += NoturnasPeriodo(e1, s1);
-        else
-            total += NoturnasPeriodo(e1, QStringLiteral("05:00"));
-        if (segundo && LeHora(e2).h < 5) {
-            if (LeHora(s2).h > 5)
-                s2 = QStringLiteral("05:00");
-            total += NoturnasPeriodo(e2, s2);
-        }
-    } else if (ent1.h >= 11) {
-        total += NoturnasPeriodoDiurno(e1, s1);
-        if (segundo) {
-            const int he2 = LeHora(e2).h;
-            total += (he2 >= 5 && he2 <= 21) ? NoturnasPeriodoDiurno(e2, s2) : NoturnasPeriodo(e2, s2);
-        }
-    }
-    return total;
+    const QString horario = HorarioJornada(dm, Matricula, DiaSemana);
+    return HorasNoturnasPeriodo(PegaCampo(horario, 1, QChar(';')), PegaCampo(horario, 2, QChar(';'))) +
+           HorasNoturnasPeriodo(PegaCampo(horario, 3, QChar(';')), PegaCampo(horario, 4, QChar(';')));
 }
 
-double HorasNoturnasTurno1236(const QString &Entrada, const QString &Saida)
+double HorasNoturnasPeriodo(const QString &Entrada, const QString &Saida)
 {
     if (Entrada.trimmed().isEmpty() || Saida.trimmed().isEmpty())
         return 0;
     const int ini = LeHora(Entrada).minutos();
     int fim = LeHora(Saida).minutos();
-    if (fim <= ini)
+    if (fim == ini)
+        return 0;
+    if (fim < ini)
         fim += 24 * 60;
     // the nights from 22:00 of the day before, of the entry's day and of the next day
     int minutos = 0;
@@ -420,7 +443,7 @@ THorasNoturnasJornada HorasNoturnasJornadaMes(TfdmKelvaran &dm, const QString &M
 {
     const QDate ini = PrimeiroDiaRef(Ano, Mes);
     TNoturnasJornada j(dm, Matricula);
-    return Horas(dm, j, Matricula, j.Mensais(), ini, UltimoDiaMes(ini).addDays(1));
+    return Horas(dm, j, Matricula, j.Mensais(), ini, UltimoDiaMes(ini).addDays(1), true);
 }
 
 QString CalculaAdicionalNoturnoJornadaMes(TfdmKelvaran &dm, const QString &Matricula, const QString &Ano,
@@ -453,11 +476,6 @@ QString CalculaAdicionalNoturnoJornadaPeriodo(TfdmKelvaran &dm, const QString &M
     const double H = Arredonda(j.Mensais() * DtIni.daysTo(DtFim) / 30, 2);
     if (H == 0)
         return QStringLiteral("0;0");
-    // the absences up to DtFim itself, as the range's own routine reads them
-    THorasNoturnasJornada h;
-    h.Escala1236 = j.Escala1236();
-    h.Contratuais = H;
-    h.Realizaveis = NoturnasDias(j, DtIni, DtFim);
-    h.NaoRealizadas = NoturnasFaltas(dm, j, Matricula, DtIni, DtFim);
-    return Adicional(h, CalculaSalarioHora(dm, Matricula, DataTexto(DtIni)));
+    return Adicional(Horas(dm, j, Matricula, H, DtIni, DtFim, false),
+                     CalculaSalarioHora(dm, Matricula, DataTexto(DtIni)));
 }

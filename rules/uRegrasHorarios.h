@@ -47,15 +47,19 @@ void DivideHorasDiurnasNoturnas1236B(const QString &Inicio, const QString &Fim, 
 // for an empty text.
 QString PeriodoDoHorario(const QString &Horario);
 
+// Night hours of one period of a schedule, a weekly schedule's or a 12x36
+// shift: its hours from 22:00 to 05:00 (LC 150/2015 art. 14), minutes
+// included, whatever hour it begins at (22:00-06:00 holds 7, 13:30-23:00
+// holds 1). An exit before the entry is on the next day; the same time is
+// no period. The hours after 05:00 of a night that runs on are not counted:
+// in a 12x36 schedule the monthly pay compensates them, and the holidays
+// (art. 10 §1), not the premium of the night hours themselves; for a weekly
+// schedule they are typed in the night-premium register. 0 when either text
+// is empty.
+double HorasNoturnasPeriodo(const QString &Entrada, const QString &Saida);
 // Night hours of one day of the employee's weekly schedule ("Domingo" …
-// "Sábado").
+// "Sábado"): those of its two periods.
 double HorasNoturnasDiaJornada(TfdmKelvaran &dm, const QString &Matricula, const QString &DiaSemana);
-// Night hours of one shift of a 12x36 schedule: its hours from 22:00 to 05:00,
-// minutes included; the hours after 05:00 of a shift that runs on, and the
-// holidays, the 12x36 monthly pay compensates (LC 150/2015 art. 10 §1), not
-// the premium of the night hours themselves (art. 14). An exit at or before
-// the entry is on the next day. 0 when either text is empty.
-double HorasNoturnasTurno1236(const QString &Entrada, const QString &Saida);
 
 // The routines below read either schedule. A weekly schedule by the weekday
 // of each date; a 12x36 schedule (VerificaJornada1236) by its shifts, one
@@ -81,15 +85,19 @@ struct THorasNoturnasJornada
     bool Escala1236 = false;
     double Contratuais = 0;   // monthly (CalculaHorasNoturnasJornada), prorated for a range
     double Realizaveis = 0;   // over the days of the month or range
-    double NaoRealizadas = 0; // on its absence days
+    // On its days not worked: absences (every Reg_Falt row), vacation, the
+    // leaves the salary run takes out of the salary (maternity, sick-leave
+    // aid, work accident, unpaid leave), before the admission and, in a
+    // month, after the stored termination; each day once.
+    double NaoRealizadas = 0;
     // Clock hours the premium is due on; 0 without monthly hours. Weekly:
     // the monthly hours in the share of the scheduled night hours not lost
-    // to absences (the share rounded to 2 decimals). 12x36: the night hours
-    // of the shifts, less those of the shifts missed.
+    // (the share rounded to 2 decimals). 12x36: the night hours of the
+    // shifts, less those of the shifts not worked.
     double Devidas() const;
 };
-// The month's: the days and absences are read only when the schedule has
-// night hours.
+// The month's: the days and the days not worked are read only when the
+// schedule has night hours.
 THorasNoturnasJornada HorasNoturnasJornadaMes(TfdmKelvaran &dm, const QString &Matricula, const QString &Ano,
                                               const QString &Mes);
 // "hours;value" of the night premium that the schedule earns in the month:
@@ -103,7 +111,12 @@ double CalculaHorasNoturnasJornadaPeriodo(TfdmKelvaran &dm, const QString &Matri
 // Night hours of the schedule on the absence days from DtIni to DtFim.
 double CalculaHorasNoturnasFaltasPeriodo(TfdmKelvaran &dm, const QString &Matricula, const QDate &DtIni,
                                          const QDate &DtFim);
-// "hours;value" of the night premium of the schedule over the range; the
-// monthly hours are prorated by the days of the range over 30.
+// "hours;value" of the night premium of the schedule over the range, from
+// DtIni up to the day before DtFim (a termination's month up to the
+// termination day: DtFim the day after it); the monthly hours are prorated
+// by the days of the range over 30, and the days not worked are those of
+// the range (THorasNoturnasJornada), a stored termination aside: the range
+// ends where its caller says, a termination computed again on a later date
+// too.
 QString CalculaAdicionalNoturnoJornadaPeriodo(TfdmKelvaran &dm, const QString &Matricula, const QDate &DtIni,
                                               const QDate &DtFim);

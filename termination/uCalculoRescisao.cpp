@@ -748,7 +748,9 @@ void TCalculoRescisao::CalculaAdicionalNoturnoMesRescisao()
     const QDate primeiro = PrimeiroDiaMes(Entrada.DtRescisao);
     bool daJornada = false;
     if (Opcoes.CalcularAdicionalNoturno) {
-        const QString j = CalculaAdicionalNoturnoJornadaPeriodo(prvDm, Entrada.Matricula, primeiro, Entrada.DtRescisao);
+        // the month's days up to the termination day, the last day worked
+        const QString j =
+            CalculaAdicionalNoturnoJornadaPeriodo(prvDm, Entrada.Matricula, primeiro, Entrada.DtRescisao.addDays(1));
         const double horas = campoNumero(j, 1), valor = campoNumero(j, 2);
         if (horas != 0 || valor != 0) {
             R.QtHRAdNoturnoResc = horas;

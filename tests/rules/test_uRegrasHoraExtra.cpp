@@ -39,13 +39,16 @@ void ComparaMedias(const std::array<double, N> &obtido, const std::array<double,
 }
 
 // April 2025 has 30 days, 4 Sundays, Good Friday (18/04) and Tiradentes
-// (21/04, a Monday): the DSR of a value is 6/24 of it.
+// (21/04, a Monday): the DSR of a value is 6/24 of it. A night overtime hour
+// is priced as the month paid it: reduced (8/7) at 50 % and 20 %
+// compounded, 1,5 x 1,2: 10 hours, 205,71 (before: 1 + (50 + 20) / 100 over
+// the clock hours, 170,00).
 TEST_P(HoraExtra, MediaDeAbril2025ComReflexoDSR)
 {
     EmpregadoDezPorHora(7, QDate(2024, 1, 2));
     const QDate abril(2025, 4, 10);
     kvtest::HoraExtraValores(dm(), 7, abril, "D", 10, 50, 0, 150, 30);
-    kvtest::HoraExtraValores(dm(), 7, abril, "N", 10, 50, 20, 170, 34);
+    kvtest::HoraExtraValores(dm(), 7, abril, "N", 10, 50, 20, 205.71, 51.43, QString(), 11.43);
     // without a DSR reflection a row takes no part at all
     kvtest::HoraExtraValores(dm(), 7, QDate(2025, 4, 11), "D", 8, 50, 0, 120, 0);
     // outside the period
@@ -60,12 +63,12 @@ TEST_P(HoraExtra, MediaDeAbril2025ComReflexoDSR)
         const char *dataRef;
         TMediasHorasExtras esperado;
     } casos[] = {
-        {"salário-hora dado", "1", 10, "01/04/2025", {10, 150, 37.5, 10, 170, 42.5}},
-        {"salário-hora do mês do fim", "1", 0, "", {10, 150, 37.5, 10, 170, 42.5}},
-        {"divisor 2", "2", 10, "15/04/2025", {5, 75, 18.75, 5, 85, 21.25}},
-        {"divisor com vírgula", "2,5", 10, "01/04/2025", {4, 60, 15, 4, 68, 17}},
+        {"salário-hora dado", "1", 10, "01/04/2025", {10, 150, 37.5, 10, 205.71, 51.43}},
+        {"salário-hora do mês do fim", "1", 0, "", {10, 150, 37.5, 10, 205.71, 51.43}},
+        {"divisor 2", "2", 10, "15/04/2025", {5, 75, 18.75, 5, 102.86, 25.71}},
+        {"divisor com vírgula", "2,5", 10, "01/04/2025", {4, 60, 15, 4, 82.29, 20.57}},
         // the DSR proportion is that of the wage month, March: 31 days, 5 Sundays
-        {"mês do salário março", "1", 10, "01/03/2025", {10, 150, 28.85, 10, 170, 32.69}},
+        {"mês do salário março", "1", 10, "01/03/2025", {10, 150, 28.85, 10, 205.71, 39.56}},
     };
     for (const auto &c : casos)
         ComparaMedias(CalculaHorasExtrasPeriodo(dm(), "7", "01/04/2025", "30/04/2025", c.divisor, c.salarioHora,
@@ -343,12 +346,13 @@ TEST_P(HoraExtra, MediasVariaveisDeDezembro)
 {
     EmpregadoDezPorHora(7, QDate(2024, 1, 2));
     kvtest::HoraExtraValores(dm(), 7, QDate(2025, 4, 10), "D", 12, 50, 0, 180, 36);
-    kvtest::HoraExtraValores(dm(), 7, QDate(2025, 5, 10), "N", 12, 50, 20, 204, 40.8);
+    kvtest::HoraExtraValores(dm(), 7, QDate(2025, 5, 10), "N", 12, 50, 20, 246.78, 49.36, QString(), 13.71);
     kvtest::AdNoturnoLinha(dm(), 7, 2025, 6, 30, 24, 20, 48, 9.6);
 
-    // December 2025: 31 days, 4 Sundays and Christmas on a Thursday: DSR = 5/26
+    // December 2025: 31 days, 4 Sundays and Christmas on a Thursday: DSR = 5/26;
+    // the night overtime hour reduced at 1,5 x 1,2: 20,57 (before: 17,00)
     const TMediasVariaveis antes = CalculaMediasVariaveis(dm(), "7", "12", "2025", "12");
-    ComparaMedias(antes, TMediasVariaveis{1, 15, 2.88, 1, 17, 3.27, 2, 4, 0.77}, "sem 13º");
+    ComparaMedias(antes, TMediasVariaveis{1, 15, 2.88, 1, 20.57, 3.96, 2, 4, 0.77}, "sem 13º");
 
     // what the 13th salary paid comes off, never below 0
     kvtest::DecimoTerceiroLinha(dm(), 7, 2025, 11, 12, 1100, 1100, 88, 176);
@@ -357,7 +361,7 @@ TEST_P(HoraExtra, MediasVariaveisDeDezembro)
                      "DSR_Hora_Extra_Noturna = 1.27, Qt_Hora_Ad_Noturno = 2, Vr_Ad_Noturno = 4, DSR_Ad_Noturno = 0 "
                      "where Matricula = 7");
     ComparaMedias(CalculaMediasVariaveis(dm(), "7", "12", "2025", "12"),
-                  TMediasVariaveis{0.5, 7.5, 0, 1, 17, 2, 0, 0, 0.77}, "com 13º");
+                  TMediasVariaveis{0.5, 7.5, 0, 1, 20.57, 2.69, 0, 0, 0.77}, "com 13º");
 
     ComparaMedias(CalculaMediasVariaveis(dm(), "7", "11", "2025", "12"), TMediasVariaveis{}, "novembro");
     // admitted too late in the year for a twelfth

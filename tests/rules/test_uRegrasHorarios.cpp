@@ -9,6 +9,8 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
+
 using kvtest::TesteDoisMotores;
 
 namespace {
@@ -107,10 +109,11 @@ TEST(DivideHorasDiurnasNoturnas, Variantes)
     }
 }
 
-// The hours from 22:00 to 05:00 of a 12x36 shift: the twelve shifts of the
-// schedule screen's examples, and some with minutes. A shift that runs past
-// 05:00 earns no premium after it.
-TEST(HorasNoturnasTurno1236, HorasDas22As5)
+// The night hours of one period, a weekly schedule's or a 12x36 shift: its
+// hours from 22:00 to 05:00, whatever hour it begins at. The twelve shifts of
+// the 12x36 schedule screen's examples, some with minutes, and weekly
+// periods. A night that runs past 05:00 earns no premium after it.
+TEST(HorasNoturnasPeriodo, HorasDas22As5)
 {
     struct Caso { const char *entrada, *saida; double noturnas; };
     const Caso casos[] = {
@@ -123,12 +126,25 @@ TEST(HorasNoturnasTurno1236, HorasDas22As5)
         {"11:00", "23:00", 1},
         {"04:30", "16:30", 0.5},    // the night before the entry
         {"10:15", "22:15", 0.25},
+        // weekly periods (before: counted from 22:MM, the start minutes, and
+        // nothing for a period that begins in the day and ends at 05:00 or later)
+        {"22:00", "06:00", 7},      // before: 0
+        {"20:00", "05:00", 7},      // before: 0
+        {"22:30", "06:00", 6.5},    // before: 0
+        {"13:30", "23:00", 1},      // before: 0,5
+        {"20:15", "04:00", 6},      // before: 5,75
+        {"18:30", "22:10", 1.0 / 6}, // before: 0
+        {"23:00", "04:00", 5},
+        {"23:45", "00:15", 0.5},
+        {"03:00", "08:00", 2},
+        {"08:00", "12:00", 0},
+        {"08:00", "08:00", 0},      // no period
         {"", "07:00", 0},
         {"19:00", "", 0},
     };
     for (const Caso &c : casos)
-        EXPECT_NEAR(HorasNoturnasTurno1236(c.entrada, c.saida), c.noturnas, 1e-9) << c.entrada << "-" << c.saida;
-    EXPECT_THROW(HorasNoturnasTurno1236("25:00", "07:00"), EKelvaran);
+        EXPECT_NEAR(HorasNoturnasPeriodo(c.entrada, c.saida), c.noturnas, 1e-9) << c.entrada << "-" << c.saida;
+    EXPECT_THROW(HorasNoturnasPeriodo("25:00", "07:00"), EKelvaran);
 }
 
 // The clock hours a premium is due on, from the schedule's monthly hours,
@@ -197,15 +213,20 @@ protected:
 TEST_P(JornadaNoturna, HorasNoturnasDoDia)
 {
     struct Caso { const char *horario; double noturnas; };
+    // each period's hours from 22:00 to 05:00 (HorasNoturnasPeriodo)
     const Caso casos[] = {
         {"08:00;12:00;13:00;17:00", 0},
         {"18:00;23:00;;", 1},
-        {"18:30;23:00;;", 0.5},   // counted from 22:MM, the start minutes kept
-        {"23:00;04:00;;", 5},     // begins at night and ends before 05:00
-        {"00:00;03:00;04:00;07:00", 4}, // the second exit is cut at 05:00
+        {"18:30;23:00;;", 1},     // before: 0,5, counted from 22:30
+        {"23:00;04:00;;", 5},
+        {"23:00;07:00;;", 6},     // nothing after 05:00
+        {"22:00;06:00;;", 7},     // before: 0
+        {"20:00;05:00;;", 7},     // before: 0
+        {"00:00;03:00;04:00;07:00", 4},
         {"14:00;18:00;19:00;23:30", 1.5},
-        {"14:00;18:00;;", 0},     // ends before 22:00: no round of the clock
-        {"18:30;22:10;;", 0},     // ends before 22:30
+        {"06:00;12:00;18:00;23:00", 1}, // before: 0, a day begun before 11:00
+        {"14:00;18:00;;", 0},
+        {"18:30;22:10;;", 1.0 / 6}, // before: 0
         {";;;", 0},
         {"", 0},
         {"07:00;;;", 0},
@@ -340,6 +361,140 @@ TEST_P(JornadaNoturna, Escala1236)
     EXPECT_DOUBLE_EQ(CalculaHorasNoturnasJornadaPeriodo(dm(), "9", QDate(2026, 11, 1), QDate(2026, 11, 16)), 56);
     EXPECT_EQ(CalculaAdicionalNoturnoJornadaPeriodo(dm(), "9", QDate(2026, 11, 1), QDate(2026, 11, 16)),
               "64;199,17");
+}
+
+// The automatic premium counts the nights of the days the employee works:
+// a day of vacation or of a leave the salary run takes out of the salary
+// (maternity, sick-leave aid, work accident, unpaid leave), or before the
+// admission or after the termination, is paid by another title or not at
+// all, like an absence. Each day once. November 2026 on two schedules: a
+// weekly 23:00-04:00 Monday to Friday (5 night hours on 21 weekdays, 125 a
+// month) at R$ 2.000,00 for 40 hours (10,00 an hour), and the 12x36 shift
+// 19:00-07:00 (7 night hours on 15 shifts, 01 to 29) at R$ 2.800,00 for 36
+// hours (15,56 an hour). Before, only the absences counted: every row but
+// the absences' paid the whole month ("142,86;285,72" and "120;373,44"), the
+// absences' "128,57;257,14" and "104;323,65".
+TEST_P(JornadaNoturna, DiasSemTrabalhoNaoTemAdicional)
+{
+    kvtest::Empregado(dm(), 2, 1, QDate(2020, 1, 1), 2000);
+    dm().ComandoExec("update Empregad set Carga_Horaria_Semanal = 40 where Matricula = 2");
+    kvtest::Empregado(dm(), 9, 1, QDate(2024, 1, 2), 2800);
+    dm().ComandoExec("update Empregad set Carga_Horaria_Semanal = 36 where Matricula = 9");
+    const QDate nov(2026, 11, 1);
+    const auto dia = [&](int d) { return QDate(2026, 11, d); };
+    struct Caso
+    {
+        const char *caso;
+        std::function<void(int)> registra;
+        const char *semanal, *escala;
+    } casos[] = {
+        {"mês inteiro", [](int) {}, "142,86;285,72", "120;373,44"},
+        // 15 weekdays and 10 shifts of vacation: 30 of 105 night hours left
+        // (share 0,29 of 125); shifts 21 to 29
+        {"férias de 01 a 20/11",
+         [&](int m) { kvtest::FeriasLinha(dm(), m, 2026, 11, dia(1), dia(20), 20); }, "41,43;82,86", "40;124,48"},
+        // registered for October: 13 weekdays and shifts 01 to 17 of November
+        {"férias de 20/10 a 18/11",
+         [&](int m) { kvtest::FeriasLinha(dm(), m, 2026, 10, QDate(2026, 10, 20), dia(18), 30); }, "54,29;108,58",
+         "48;149,38"},
+        // an absence on a vacation day counts once; one after it takes its night
+        {"férias e faltas",
+         [&](int m) {
+             kvtest::FeriasLinha(dm(), m, 2026, 11, dia(1), dia(20), 20);
+             kvtest::Falta(dm(), m, dia(3));
+             kvtest::Falta(dm(), m, dia(23));
+         },
+         "34,29;68,58", "32;99,58"},
+        {"licença-maternidade a partir de 16/11",
+         [&](int m) { kvtest::LicencaMaternidade(dm(), m, dia(16), QDate(2027, 3, 15), 120); }, "68,57;137,14",
+         "64;199,17"},
+        {"auxílio-doença de 10 a 19/11", [&](int m) { kvtest::AuxilioDoenca(dm(), m, dia(10), dia(19)); },
+         "88,57;177,14", "80;248,96"},
+        {"licença não remunerada de 01 a 10/11", [&](int m) { kvtest::Licenca(dm(), m, "21", dia(1), dia(10)); },
+         "95,71;191,42", "80;248,96"},
+        {"acidente de trabalho de 01 a 10/11", [&](int m) { kvtest::Licenca(dm(), m, "01", dia(1), dia(10)); },
+         "95,71;191,42", "80;248,96"},
+        // the salary pays a paid leave's days, as days of work
+        {"licença remunerada de 01 a 10/11", [&](int m) { kvtest::Licenca(dm(), m, "16", dia(1), dia(10)); },
+         "142,86;285,72", "120;373,44"},
+        {"admissão em 16/11",
+         [&](int m) { dm().ComandoExec("update Empregad set Dt_Admissao = ? where Matricula = ?", {dia(16), m}); },
+         "74,29;148,58", "56;174,27"},
+        {"rescisão em 15/11", [&](int m) { kvtest::RescisaoLinha(dm(), m, dia(15), 0, 0, 0, 0); }, "68,57;137,14",
+         "64;199,17"},
+    };
+    for (const Caso &c : casos) {
+        SCOPED_TRACE(c.caso);
+        for (const char *tabela : {"Jornada", "Reg_Falt", "Ferias", "Lic_Mat", "A_Doenca", "Licenca", "Rescisao"})
+            dm().ComandoExec(QStringLiteral("delete from %1").arg(QLatin1String(tabela)));
+        dm().ComandoExec("update Empregad set Dt_Admissao = ? where Matricula = 2", {QDate(2020, 1, 1)});
+        dm().ComandoExec("update Empregad set Dt_Admissao = ? where Matricula = 9", {QDate(2024, 1, 2)});
+        for (int d = 2; d <= 6; ++d) {
+            QString nome;
+            NomeDiaSemana(d, nome);
+            Dia(2, nome, "23:00;04:00;;");
+        }
+        Dia(2, "Domingo", ";;;");
+        Dia(2, QStringLiteral("Sábado"), ";;;");
+        Dia(9, "Domingo", "19:00;07:00;00:00;00:00");
+        c.registra(2);
+        c.registra(9);
+        EXPECT_EQ(CalculaAdicionalNoturnoJornadaMes(dm(), "2", "2026", "11"), c.semanal);
+        EXPECT_EQ(CalculaAdicionalNoturnoJornadaMes(dm(), "9", "2026", "11"), c.escala);
+        // the whole month as a range: the same days (a termination's range
+        // ends on its own date, the stored one aside)
+        if (QLatin1String(c.caso) != QLatin1String("rescisão em 15/11"))
+            EXPECT_EQ(CalculaAdicionalNoturnoJornadaPeriodo(dm(), "9", nov, QDate(2026, 12, 1)), c.escala);
+    }
+}
+
+// A range leaves out its last date: a termination's month is read up to the
+// day after the termination, so that its last day worked counts (before, the
+// termination passed its own date and that day's night was lost). The days
+// not worked are those of the range: an absence on the day after it takes
+// nothing away, and a termination stored on an earlier date (the one being
+// computed again) cuts nothing.
+TEST_P(JornadaNoturna, PeriodoAteODiaDaRescisao)
+{
+    kvtest::Empregado(dm(), 2, 1, QDate(2020, 1, 1), 2000);
+    dm().ComandoExec("update Empregad set Carga_Horaria_Semanal = 40 where Matricula = 2");
+    kvtest::Empregado(dm(), 9, 1, QDate(2024, 1, 2), 2800);
+    dm().ComandoExec("update Empregad set Carga_Horaria_Semanal = 36 where Matricula = 9");
+    for (int d = 2; d <= 6; ++d) {
+        QString nome;
+        NomeDiaSemana(d, nome);
+        Dia(2, nome, "23:00;04:00;;");
+    }
+    Dia(2, "Domingo", ";;;");
+    Dia(2, QStringLiteral("Sábado"), ";;;");
+    Dia(9, "Domingo", "19:00;07:00;00:00;00:00");
+    struct Caso { int matricula; int fim; const char *ate, *depois; } casos[] = {
+        // Friday 13/11: 10 weekdays, 125 x 13 / 30 = 54,17 hours (before, to
+        // the 12th: 9 weekdays, 50 hours)
+        {2, 13, "57,14;114,28", "61,91;123,82"},
+        // Sunday 15/11, a shift: 8 shifts (before: 7)
+        {9, 15, "56;174,27", "64;199,17"},
+        // Saturday 14/11, a rest day: 7 shifts either way
+        {9, 14, "56;174,27", "56;174,27"},
+        // Sunday 29/11, the month's last shift: 15 (before: 14)
+        {9, 29, "112;348,54", "120;373,44"},
+    };
+    for (const Caso &c : casos) {
+        const QString mat = QString::number(c.matricula);
+        const QDate ini(2026, 11, 1), fim(2026, 11, c.fim);
+        EXPECT_EQ(CalculaAdicionalNoturnoJornadaPeriodo(dm(), mat, ini, fim), c.ate)
+            << mat.toStdString() << " " << c.fim;
+        EXPECT_EQ(CalculaAdicionalNoturnoJornadaPeriodo(dm(), mat, ini, fim.addDays(1)), c.depois)
+            << mat.toStdString() << " " << c.fim;
+        Falta(c.matricula, fim.addDays(1));
+        EXPECT_EQ(CalculaAdicionalNoturnoJornadaPeriodo(dm(), mat, ini, fim.addDays(1)), c.depois)
+            << mat.toStdString() << " " << c.fim << " com falta no dia seguinte";
+        kvtest::RescisaoLinha(dm(), c.matricula, QDate(2026, 11, 10), 0, 0, 0, 0);
+        EXPECT_EQ(CalculaAdicionalNoturnoJornadaPeriodo(dm(), mat, ini, fim.addDays(1)), c.depois)
+            << mat.toStdString() << " " << c.fim << " com rescisão gravada em 10/11";
+        dm().ComandoExec("delete from Reg_Falt");
+        dm().ComandoExec("delete from Rescisao");
+    }
 }
 
 KV_INSTANCIA_DOIS_MOTORES(JornadaNoturna);
