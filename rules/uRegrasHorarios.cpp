@@ -6,8 +6,11 @@
 #include "foundation/kvDatas.h"
 #include "foundation/kvExcecao.h"
 #include "foundation/kvNumeros.h"
+#include "rules/uRegrasAfastamentos.h"
 #include "rules/uRegrasComum.h"
 #include "rules/uRegrasConsultas.h"
+#include "rules/uRegrasDiasMes.h"
+#include "rules/uRegrasFerias.h"
 #include "rules/uRegrasMovimentos.h"
 
 #include <QHash>
@@ -183,8 +186,7 @@ double NoturnasFaltas(TfdmKelvaran &dm, TNoturnasJornada &j, const QString &Matr
 // after the stored termination (a month's; a termination's own range ends on
 // the date being computed, whatever an earlier one stored). The salary pays
 // none of them, and another title pays the leave and vacation days: no night
-// premium of the schedule on them. Each select names the employee alone, so
-// a run reads the rows of all its employees at once. In date order.
+// premium of the schedule on them. In date order.
 std::set<QDate> DiasSemTrabalho(TfdmKelvaran &dm, const QString &Matricula, const QDate &ini, const QDate &fim,
                                 bool aposRescisao)
 {
@@ -206,27 +208,14 @@ std::set<QDate> DiasSemTrabalho(TfdmKelvaran &dm, const QString &Matricula, cons
             trecho(d, d);
         }
     }
-    const struct
-    {
-        const char *sql;
-        bool tipo; // Licenca: only its work-accident and unpaid leaves
-    } periodos[] = {
-        {" select Dt_Ini_Ferias, Dt_Fim_Ferias from Ferias where Matricula = ? ", false},
-        {" select Dt_Inicio, Dt_Fim from Lic_Mat where Matricula = ? ", false},
-        {" select Dt_Inicio, Dt_Fim from A_Doenca where Matricula = ? ", false},
-        {" select Dt_Inicio, Dt_Fim, Tipo from Licenca where Matricula = ? ", true},
-    };
-    for (const auto &p : periodos) {
-        TConsultaBanco q = dm.Executa(QString::fromLatin1(p.sql), {matricula});
-        while (q.next()) {
-            if (p.tipo) {
-                const QString tipo = TextoDeValor(q.value(2)).trimmed();
-                if (tipo != QLatin1String("01") && tipo != QLatin1String("21"))
-                    continue;
-            }
-            trecho(DataDeValor(q.value(0)), DataDeValor(q.value(1)));
-        }
-    }
+    // the vacation and the leaves as the salary run reads them
+    const QDate ultimo = fim.addDays(-1);
+    for (const TTrechoDias &t :
+         TrechosFerias(dm, Matricula, ini, ultimo) + TrechosLicencaMaternidade(dm, Matricula, ini, ultimo) +
+             TrechosAuxilioDoenca(dm, Matricula, ini, ultimo) +
+             TrechosLicencaEmpregado(dm, Matricula, QStringLiteral("01"), ini, ultimo) +
+             TrechosLicencaEmpregado(dm, Matricula, QStringLiteral("21"), ini, ultimo))
+        trecho(t.De, t.Ate);
     {
         TConsultaBanco q =
             dm.Executa(QStringLiteral(" select Dt_Admissao from Empregad where Matricula = ? "), {matricula});
