@@ -1661,10 +1661,12 @@ static QString nomeRegistro(const QString &nome)
 QStringList TfdmKelvaran::ListaTabelas()
 {
     TConsultaBanco q = Executa(prvMotor == TMotor::SQLite
-                              ? QStringLiteral("select name from sqlite_master where type = 'table' and name not like 'sqlite!_%' escape '!' order by name")
+                              ? QStringLiteral("select name from sqlite_master where type = 'table' and name not like 'sqlite!_%' escape '!' "
+                                               "and name not like 'KV!_EXECUCAO!_PENDENTE' escape '!' order by name")
                               : QStringLiteral("select trim(RDB$RELATION_NAME) from RDB$RELATIONS where coalesce(RDB$SYSTEM_FLAG, 0) = 0 "
                                                "and RDB$VIEW_BLR is null "
-                                               "and RDB$RELATION_NAME not in ('KV_NUMERACAO', 'KV_EXECUCAO', 'KV_ESPERA') "
+                                               "and RDB$RELATION_NAME not in ('KV_NUMERACAO', 'KV_EXECUCAO', 'KV_ESPERA', "
+                                               "'KV_EXECUCAO_PENDENTE') "
                                                "order by 1"));
     QStringList r;
     while (q.next())

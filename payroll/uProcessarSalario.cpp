@@ -6,6 +6,7 @@
 #include "data/kvConsulta.h"
 #include "data/kvSql.h"
 #include "data/kvExecucaoMes.h"
+#include "data/kvExecucaoPendente.h"
 #include "data/udmKelvaran.h"
 #include "foundation/kvArquivos.h"
 #include "foundation/kvDatas.h"
@@ -407,6 +408,15 @@ void TfProcessarSalario::FormShow()
     LimparTela();
     PageControl->setCurrentWidget(tabPrevia);
     edMatricula->setFocus();
+    // a run of the month that did not reach its end
+    if (prvDm || fdmKelvaran)
+        ExecutaProtegido([this] {
+            if (const QString aviso = AvisoExecucoesInterrompidas(dm(), TExecucaoMes::Salarios,
+                                                                  edAno->text().trimmed().toInt(),
+                                                                  edMes->text().trimmed().toInt());
+                !aviso.isEmpty())
+                ExibeMensagem(TTipoMensagem::mtWarning, aviso);
+        });
 }
 
 void TfProcessarSalario::FormActivate()
@@ -829,6 +839,17 @@ void TfProcessarSalario::Processar()
     if (!DataValida(edDtEmissao->text(), true))
         edDtEmissao->setText(DataTexto(Hoje()));
 
+    // marked before it writes, unmarked once it reached its end: a run cut
+    // short is told the next time (kvExecucaoPendente.h)
+    const int individual = chkEmpregadoCorrente->isChecked() ? prvMatricula.toInt() : 0;
+    TMarcaExecucao marca(execucao, individual, QDate(),
+                         individual == 0 ? QString()
+                                         : DescricaoDeEmpregado(
+                                               dm(), QStringLiteral("o salário de %1/%2")
+                                                         .arg(mes.toInt(), 2, 10, QLatin1Char('0'))
+                                                         .arg(ano.toInt()),
+                                               individual));
+
     // the run keeps the window painting; only its own progress window takes input
     QProgressDialog progresso(QStringLiteral("Processando salários..."), QStringLiteral("Cancelar"), 0,
                               int(matriculas.size()), this);
@@ -869,6 +890,7 @@ void TfProcessarSalario::Processar()
         cancelado = progresso.wasCanceled();
     };
     try {
+        marca.Inicia();
         ProcessaSalarios(dm(), ano, mes, Opcoes(), matriculas, [&](const TCalculoSalario &c, bool processado) {
             ++feitos;
             if (processado) {
@@ -906,16 +928,31 @@ void TfProcessarSalario::Processar()
         const QString detalhe = dynamic_cast<const EKelvaran *>(&e) ? static_cast<const EKelvaran &>(e).Mensagem()
                                                                     : QString::fromUtf8(e.what());
         ListaDocumentos(true);
+        marca.Encerra(TFimExecucao::Falhou);
         Registra(QString());
         Registra(detalhe);
         Registra(QStringLiteral("Processados: ") + QString::number(prvContador));
+        if (const QString n = LinhaDocumentosNaoGerados(documentos.Falhas()); !n.isEmpty())
+            Registra(n);
+        if (marca.Iniciada())
+            Registra(marca.LinhaIncompleta());
         throw EKelvaran(QStringLiteral("Erro ao processar salários!\n\n") + detalhe);
     }
     ListaDocumentos(true);
+    // a "Cancelar" after the last employee stopped nothing
+    const bool completo = feitos >= matriculas.size();
+    if (completo)
+        marca.Conclui();
+    else
+        marca.Encerra(TFimExecucao::Cancelada);
     progresso.setValue(int(matriculas.size()));
     Registra(QString());
     Registra(cancelado ? QStringLiteral("Processamento cancelado!") : QStringLiteral("Processamento concluído!"));
     Registra(QStringLiteral("Processados: ") + QString::number(prvContador));
+    if (const QString n = LinhaDocumentosNaoGerados(documentos.Falhas()); !n.isEmpty())
+        Registra(n);
+    if (!completo)
+        Registra(marca.LinhaIncompleta());
     andamento.Descarrega();
     memProcessamento->verticalScrollBar()->setValue(memProcessamento->verticalScrollBar()->maximum());
     if (!cancelado)
