@@ -333,7 +333,8 @@ TfProcessarDecimo::TfProcessarDecimo(QWidget *parent) : TfFormPadrao(parent)
     memProcessamento = new QPlainTextEdit(tabProcessamento);
     memProcessamento->setObjectName(QStringLiteral("memProcessamento"));
     memProcessamento->setReadOnly(true);
-    memProcessamento->setLineWrapMode(QPlainTextEdit::NoWrap);
+    // long lines (a failure with its cause) wrap: the memo scrolls only down
+    memProcessamento->setLineWrapMode(QPlainTextEdit::WidgetWidth);
     memProcessamento->setFont(QFontDatabase::systemFont(QFontDatabase::FixedFont));
     lpr->addWidget(memProcessamento, 3);
     auto *rotDocumentos =

@@ -343,7 +343,8 @@ TfProcessarSalario::TfProcessarSalario(QWidget *parent, TfdmKelvaran *dm) : TfFo
     memProcessamento = new QPlainTextEdit(tabProcessamento);
     memProcessamento->setObjectName(QStringLiteral("memProcessamento"));
     memProcessamento->setReadOnly(true);
-    memProcessamento->setLineWrapMode(QPlainTextEdit::NoWrap);
+    // long lines (a failure with its cause) wrap: the memo scrolls only down
+    memProcessamento->setLineWrapMode(QPlainTextEdit::WidgetWidth);
     memProcessamento->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     QFont fixa(QStringLiteral("DejaVu Sans Mono"));
     fixa.setStyleHint(QFont::Monospace);
