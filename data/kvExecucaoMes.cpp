@@ -66,7 +66,7 @@ QString TExecucaoMes::ArquivoTrava(const QString &arquivoBanco)
 QString TExecucaoMes::Descricao() const
 {
     const QString empregado = prvNome.isEmpty() ? QStringLiteral("do empregado de matrícula %1").arg(prvAno)
-                                                : QStringLiteral("de %1 (matrícula %2)").arg(prvNome).arg(prvAno);
+                                                : QStringLiteral("de %1 (matrícula %2)").arg(prvNome, QString::number(prvAno));
     switch (prvTipo) {
     case DecimoTerceiro:
         return QStringLiteral("o décimo terceiro salário de %1").arg(prvAno);
