@@ -8,6 +8,7 @@
 #include "foundation/uGlobal.h"
 #include "foundation/uTranslateVCL.h"
 #include "data/kvConsulta.h"
+#include "data/kvExecucaoPendente.h"
 #include "data/kvSql.h"
 #include "data/udmKelvaran.h"
 #include "data/uCorrecoes.h"
@@ -60,6 +61,10 @@ void DefinePassosInicioBanco(const QString &avisoBancoNovo)
         escreve([&arquivo] { ImportaArquivoInicio(*fdmKelvaran, arquivo); });
     };
     passos.AtualizaBaseDados = [escreve] { escreve([] { AtualizaBaseDados(*fdmKelvaran); }); };
+    passos.ExecucoesInterrompidas = [] {
+        if (const QString aviso = AvisoExecucoesInterrompidas(*fdmKelvaran); !aviso.isEmpty())
+            ExibeMensagem(TTipoMensagem::mtWarning, aviso);
+    };
     // a rate table created at start imports the file waiting for it
     LigaImportacaoReferencia(*fdmKelvaran);
     passos.LicencasAVencer = [](const QString &tabela, const QDate &desde) {

@@ -463,6 +463,7 @@ void TfMain::FormCreate()
         for (const QString &a : ArquivosReferenciaInicio())
             passo([&a] { prvPassos.ImportaArquivo(a); });
     passo(prvPassos.AtualizaBaseDados);
+    passo(prvPassos.ExecucoesInterrompidas);
 }
 
 void TfMain::showEvent(QShowEvent *event)
@@ -1029,6 +1030,7 @@ void TfMain::FormClose()
     }
     if (glbAliasType == "PARADOX")
         DesconectaUnidadeRede(glbMappedLetter);
-    if (!GravaConfiguracoes())
-        ExibeMensagem(TTipoMensagem::mtError, "Não foi possível gravar as configurações em " + glbArquivoIni + "!");
+    if (QString falha; !GravaConfiguracoes(&falha))
+        ExibeMensagem(TTipoMensagem::mtError,
+                      "Não foi possível gravar as configurações em " + glbArquivoIni + ": " + falha);
 }

@@ -149,6 +149,8 @@ struct TPassosInicio
     std::function<void()> EstruturaDados;
     std::function<void(const QString &arquivo)> ImportaArquivo;
     std::function<void()> AtualizaBaseDados;
+    // Tells the runs that did not reach their end (kvExecucaoPendente.h).
+    std::function<void()> ExecucoesInterrompidas;
     // Rows (matricula, end date) of a leave table ending on or after a date,
     // and the employee's name.
     std::function<QList<QPair<int, QDate>>(const QString &tabela, const QDate &desde)> LicencasAVencer;

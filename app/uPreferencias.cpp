@@ -731,9 +731,9 @@ bool TfPreferencias::Aplica()
     GravaIni(glbArquivoIni, pr, QStringLiteral("DARF"),
              chkDARFEmpregador->isChecked() ? QStringLiteral("Empregador") : QStringLiteral("Empregado"));
     SetRubricas();
-    if (!GravaConfiguracoes())
-        ExibeMensagem(TTipoMensagem::mtError,
-                      QStringLiteral("Não foi possível gravar o arquivo de configuração ") + glbArquivoIni + '.');
+    if (QString falha; !GravaConfiguracoes(&falha))
+        ExibeMensagem(TTipoMensagem::mtError, QStringLiteral("Não foi possível gravar o arquivo de configuração ") +
+                                                  glbArquivoIni + QStringLiteral(": ") + falha);
     if (fMain)
         fMain->AjustaPreferencias();
     return true;

@@ -47,6 +47,11 @@ TExecucaoMes::TExecucaoMes(TfdmKelvaran &dm, TTipo tipo, int ano, int mes)
 {
 }
 
+TExecucaoMes::TExecucaoMes(TfdmKelvaran &dm, TTipo tipo, int matricula, const QString &nome)
+    : prvDm(dm), prvTipo(tipo), prvAno(qMax(0, matricula)), prvMes(0), prvNome(nome.trimmed())
+{
+}
+
 TExecucaoMes::~TExecucaoMes()
 {
     if (prvArquivo >= 0)
@@ -60,14 +65,24 @@ QString TExecucaoMes::ArquivoTrava(const QString &arquivoBanco)
 
 QString TExecucaoMes::Descricao() const
 {
-    if (prvTipo == DecimoTerceiro)
+    const QString empregado = prvNome.isEmpty() ? QStringLiteral("do empregado de matrícula %1").arg(prvAno)
+                                                : QStringLiteral("de %1 (matrícula %2)").arg(prvNome, QString::number(prvAno));
+    switch (prvTipo) {
+    case DecimoTerceiro:
         return QStringLiteral("o décimo terceiro salário de %1").arg(prvAno);
-    return QStringLiteral("os salários de %1/%2").arg(prvMes, 2, 10, QLatin1Char('0')).arg(prvAno);
+    case Ferias:
+        return QStringLiteral("as férias ") + empregado;
+    case Rescisao:
+        return QStringLiteral("a rescisão ") + empregado;
+    default:
+        return QStringLiteral("os salários de %1/%2").arg(prvMes, 2, 10, QLatin1Char('0')).arg(prvAno);
+    }
 }
 
 QString TExecucaoMes::MensagemOcupada() const
 {
     const QString depois = prvTipo == DecimoTerceiro ? QStringLiteral("processe o décimo terceiro novamente")
+                           : PorEmpregado()          ? QStringLiteral("processe novamente")
                                                      : QStringLiteral("processe o mês novamente");
     return QStringLiteral("Outra estação de trabalho está processando %1 neste momento. Aguarde o fim desse "
                           "processamento e %2.")
@@ -136,7 +151,9 @@ bool TExecucaoMes::ObtemNoArquivo()
     struct flock f = {};
     f.l_type = F_WRLCK;
     f.l_whence = SEEK_SET;
-    f.l_start = off_t((qint64(prvTipo) * 10000 + prvAno) * 13 + prvMes);
+    // one byte a month of each kind; an employee's runs past all of them
+    f.l_start = PorEmpregado() ? off_t((qint64(prvTipo) << 32) + prvAno)
+                               : off_t((qint64(prvTipo) * 10000 + prvAno) * 13 + prvMes);
     f.l_len = 1;
     // open-file-description locks: another run of this same process is seen too
     if (fcntl(prvArquivo, F_OFD_SETLK, &f) == 0)

@@ -24,12 +24,18 @@ int AbreArquivoTravaCompartilhado(const QString &nome, int &erro);
 // of the database folder. On a server: the run's row of KV_EXECUCAO, written
 // and held uncommitted by an attachment of the run's own. Either belongs to
 // the copy that holds it, so a copy that ends or is killed holds nothing.
+//
+// The vacation and the termination of one employee are held the same way,
+// by the employee.
 class TExecucaoMes
 {
 public:
-    enum TTipo { Salarios = 1, DecimoTerceiro = 2 };
+    enum TTipo { Salarios = 1, DecimoTerceiro = 2, Ferias = 3, Rescisao = 4 };
     // `mes` is not read for the 13th salary.
     TExecucaoMes(TfdmKelvaran &dm, TTipo tipo, int ano, int mes);
+    // The vacation or the termination (`tipo`) of the employee `matricula`,
+    // named `nome` in the messages.
+    TExecucaoMes(TfdmKelvaran &dm, TTipo tipo, int matricula, const QString &nome);
     ~TExecucaoMes();
     TExecucaoMes(const TExecucaoMes &) = delete;
     TExecucaoMes &operator=(const TExecucaoMes &) = delete;
@@ -48,6 +54,15 @@ public:
     // The lock file beside a SQLite database.
     static QString ArquivoTrava(const QString &arquivoBanco);
 
+    TfdmKelvaran &Banco() const { return prvDm; }
+    TTipo Tipo() const { return prvTipo; }
+    // The run's year and month (0 for the 13th salary); 0 for one employee's.
+    int Ano() const { return PorEmpregado() ? 0 : prvAno; }
+    int Mes() const { return PorEmpregado() ? 0 : prvMes; }
+    // The employee of a vacation or a termination (0 for the others).
+    int Matricula() const { return PorEmpregado() ? prvAno : 0; }
+    bool PorEmpregado() const { return prvTipo == Ferias || prvTipo == Rescisao; }
+
 private:
     bool ObtemNoArquivo();
     bool ObtemNoServidor();
@@ -55,7 +70,9 @@ private:
 
     TfdmKelvaran &prvDm;
     TTipo prvTipo;
+    // what is held: the year and the month, or the employee (prvAno) and 0
     int prvAno, prvMes;
+    QString prvNome;
     int prvArquivo = -1;
     std::unique_ptr<TConexaoSemEspera> prvServidor;
 };

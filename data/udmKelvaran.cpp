@@ -26,7 +26,6 @@
 #include <QFileInfo>
 #include <QLocale>
 #include <QRandomGenerator>
-#include <QStorageInfo>
 #include <QRegularExpression>
 #include <QThread>
 #include <QSqlDatabase>
@@ -132,24 +131,6 @@ QString SemPermissaoEscrita(const QString &arquivo)
                               "computador permissão de escrita nesse arquivo.")
             .arg(QDir::toNativeSeparators(arquivo));
     return QString();
-}
-
-// The free space of the disk of a folder, as a user reads it ("0 bytes",
-// "12 KB", "3,4 MB", "1,2 GB"); empty when the disk cannot be asked.
-QString EspacoLivre(const QString &pasta)
-{
-    const QStorageInfo disco(pasta);
-    if (!disco.isValid() || !disco.isReady())
-        return QString();
-    const qint64 b = std::max<qint64>(disco.bytesAvailable(), 0);
-    const QLocale br(QLocale::Portuguese, QLocale::Brazil);
-    if (b < 1024)
-        return QStringLiteral("%1 bytes").arg(b);
-    if (b < 1024 * 1024)
-        return QStringLiteral("%1 KB").arg(b / 1024);
-    if (b < qint64(1024) * 1024 * 1024)
-        return br.toString(double(b) / (1024 * 1024), 'f', 1) + QStringLiteral(" MB");
-    return br.toString(double(b) / (1024.0 * 1024 * 1024), 'f', 1) + QStringLiteral(" GB");
 }
 
 // What a user reads when the SQLite file's disk is full, when the file is
@@ -1694,10 +1675,12 @@ static QString nomeRegistro(const QString &nome)
 QStringList TfdmKelvaran::ListaTabelas()
 {
     TConsultaBanco q = Executa(prvMotor == TMotor::SQLite
-                              ? QStringLiteral("select name from sqlite_master where type = 'table' and name not like 'sqlite!_%' escape '!' order by name")
+                              ? QStringLiteral("select name from sqlite_master where type = 'table' and name not like 'sqlite!_%' escape '!' "
+                                               "and name not like 'KV!_EXECUCAO!_PENDENTE' escape '!' order by name")
                               : QStringLiteral("select trim(RDB$RELATION_NAME) from RDB$RELATIONS where coalesce(RDB$SYSTEM_FLAG, 0) = 0 "
                                                "and RDB$VIEW_BLR is null "
-                                               "and RDB$RELATION_NAME not in ('KV_NUMERACAO', 'KV_EXECUCAO', 'KV_ESPERA') "
+                                               "and RDB$RELATION_NAME not in ('KV_NUMERACAO', 'KV_EXECUCAO', 'KV_ESPERA', "
+                                               "'KV_EXECUCAO_PENDENTE') "
                                                "order by 1"));
     QStringList r;
     while (q.next())

@@ -9,12 +9,19 @@
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QListWidget>
+#include <QLocale>
+#include <QRandomGenerator>
 #include <QStandardPaths>
 #include <QStorageInfo>
 
 #include <sys/stat.h>
+#include <fcntl.h>
+#include <unistd.h>
 
+#include <algorithm>
+#include <cerrno>
 #include <cstdio>
+#include <cstring>
 
 void LeIni(const QString &arquivo, const QString &secao, const QString &chave, const QString &padrao,
            QString &valor)
@@ -248,6 +255,107 @@ bool ColocaNoLugar(const QString &temporario, const QString &destino)
         return false;
     }
     return true;
+}
+
+QString EspacoLivre(const QString &pasta)
+{
+    const QStorageInfo disco(pasta);
+    if (!disco.isValid() || !disco.isReady())
+        return QString();
+    const qint64 b = std::max<qint64>(disco.bytesAvailable(), 0);
+    const QLocale br(QLocale::Portuguese, QLocale::Brazil);
+    if (b < 1024)
+        return QStringLiteral("%1 bytes").arg(b);
+    if (b < 1024 * 1024)
+        return QStringLiteral("%1 KB").arg(b / 1024);
+    if (b < qint64(1024) * 1024 * 1024)
+        return br.toString(double(b) / (1024 * 1024), 'f', 1) + QStringLiteral(" MB");
+    return br.toString(double(b) / (1024.0 * 1024 * 1024), 'f', 1) + QStringLiteral(" GB");
+}
+
+QString DescreveFalhaGravacao(const QString &arquivo, int erro)
+{
+    const QString caminho = QFileInfo(arquivo).absolutePath();
+    const QString pasta = QDir::toNativeSeparators(caminho);
+    switch (erro) {
+    case ENOSPC:
+    case EDQUOT: {
+        const QString livre = EspacoLivre(caminho);
+        return QStringLiteral("não há espaço livre no disco da pasta %1%2. Libere espaço nesse disco e tente "
+                              "novamente.")
+            .arg(pasta, livre.isEmpty() ? QString() : QStringLiteral(" (espaço livre nesse disco: %1)").arg(livre));
+    }
+    case EACCES:
+    case EPERM:
+        return QStringLiteral("este usuário não tem permissão de gravação na pasta %1. Peça a quem administra o "
+                              "computador permissão de gravação nessa pasta e tente novamente.")
+            .arg(pasta);
+    case EROFS:
+        return QStringLiteral("a pasta %1 está num disco somente para leitura.").arg(pasta);
+    case ENOENT:
+    case ENOTDIR:
+        return QStringLiteral("a pasta %1 não existe.").arg(pasta);
+    case EISDIR:
+        return QStringLiteral("há uma pasta com o nome do arquivo em %1.").arg(pasta);
+    default:
+        return QStringLiteral("o sistema respondeu \"%1\" ao gravá-lo na pasta %2.")
+            .arg(QString::fromLocal8Bit(std::strerror(erro)), pasta);
+    }
+}
+
+QString GravaArquivoInteiro(const QString &arquivo, const QByteArray &dados)
+{
+    // a link is followed, as QSaveFile does: the file it points to is written
+    QString alvo = arquivo;
+    const QFileInfo ligacao(arquivo);
+    if (ligacao.isSymLink())
+        alvo = ligacao.symLinkTarget();
+    const QFileInfo fi(alvo);
+    const QByteArray destino = QFile::encodeName(alvo);
+    // the permissions of the file replaced; a new file is made with 0666,
+    // which the umask cuts as it cuts any new file (asking for the umask
+    // would change it for a moment under the other threads)
+    struct stat antigo {};
+    const bool substitui = ::stat(destino.constData(), &antigo) == 0 && S_ISREG(antigo.st_mode);
+    QByteArray temporario;
+    int fd = -1;
+    for (int tentativa = 0; fd < 0 && tentativa < 16; ++tentativa) {
+        temporario = QFile::encodeName(fi.absolutePath() + QLatin1String("/.") + fi.fileName() + QLatin1Char('.') +
+                                       QString::number(QRandomGenerator::global()->generate(), 36));
+        fd = ::open(temporario.constData(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC | O_NOFOLLOW, 0666);
+        if (fd < 0 && errno != EEXIST)
+            return DescreveFalhaGravacao(alvo, errno);
+    }
+    if (fd < 0)
+        return DescreveFalhaGravacao(alvo, EEXIST);
+    int erro = 0;
+    for (qsizetype feito = 0; erro == 0 && feito < dados.size();) {
+        const ssize_t n = ::write(fd, dados.constData() + feito, size_t(dados.size() - feito));
+        if (n > 0)
+            feito += n;
+        else if (n == 0)
+            erro = ENOSPC;
+        else if (errno != EINTR)
+            erro = errno;
+    }
+    if (erro == 0 && substitui && ::fchmod(fd, antigo.st_mode & 07777) != 0)
+        erro = errno;
+    // the disk may take the bytes and fail to keep them (a server's disk):
+    // the sync and the close say so
+    // (a file system that has no sync to give is no failure)
+    if (erro == 0 && ::fsync(fd) != 0 && errno != EINVAL && errno != ENOSYS)
+        erro = errno;
+    if (::close(fd) != 0 && erro == 0)
+        erro = errno;
+    // rename() replaces an older file in one step, so it is never left half
+    // written or missing
+    if (erro == 0 && std::rename(temporario.constData(), destino.constData()) != 0)
+        erro = errno;
+    if (erro != 0) {
+        ::unlink(temporario.constData());
+        return DescreveFalhaGravacao(alvo, erro);
+    }
+    return QString();
 }
 
 QString PastaWindows()

@@ -53,6 +53,25 @@ QString PastaTemporaria();
 // is returned.
 bool ColocaNoLugar(const QString &temporario, const QString &destino);
 
+// Writes `dados` as the whole file `arquivo` (a link: the file it points
+// to): into a new file of the same folder, synced, then renamed over it in
+// one step, every write, the sync and the close checked, so a failure never
+// leaves a short or empty file under the name (QSaveFile commits one when
+// the bytes it buffered find the disk full). The file gets the permissions
+// of the one it replaces, or for a new file 0666 less the umask. Empty when
+// written; otherwise the temporary file is gone, an older `arquivo` stays as
+// it was, and the answer is why (DescreveFalhaGravacao).
+QString GravaArquivoInteiro(const QString &arquivo, const QByteArray &dados);
+// Why a file could not be written into its folder, from the system's error
+// `erro` (errno), as the user reads it after "Não foi possível gravar o
+// arquivo …: ": a full disk names the folder and the free space left, a
+// folder this user may not write names it and what to do, a missing folder
+// or a read-only disk name the folder.
+QString DescreveFalhaGravacao(const QString &arquivo, int erro);
+// The free space of the disk of a folder, as a user reads it ("0 bytes",
+// "12 KB", "3,4 MB", "1,2 GB"); empty when the disk cannot be asked.
+QString EspacoLivre(const QString &pasta);
+
 QString PastaWindows();
 bool UnidadePronta(const QString &unidade);
 

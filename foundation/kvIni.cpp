@@ -1,7 +1,7 @@
 #include "kvIni.h"
+#include "kvArquivos.h"
 
 #include <QFile>
-#include <QSaveFile>
 #include <QFileInfo>
 #include <QDir>
 
@@ -224,16 +224,16 @@ bool TIniFile::UpdateFile()
 {
     if (!prvModified)
         return true;
-    if (!prvLoaded)
-        return false; // never overwrite a file we could not read
+    if (!prvLoaded) {
+        // never overwrite a file we could not read
+        prvFalha = QStringLiteral("o arquivo existente não pôde ser lido e não foi gravado por cima.");
+        return false;
+    }
+    prvFalha.clear();
     const QFileInfo fi(prvFileName);
-    if (!QDir().mkpath(fi.absolutePath()))
-        return false;
-    QSaveFile f(prvFileName);
-    if (!f.open(QIODevice::WriteOnly))
-        return false;
-    const QByteArray dados = Text().toUtf8();
-    if (f.write(dados) != dados.size() || !f.commit())
+    QDir().mkpath(fi.absolutePath()); // a folder that cannot be made is told by the writing
+    prvFalha = GravaArquivoInteiro(prvFileName, Text().toUtf8());
+    if (!prvFalha.isEmpty())
         return false;
     prvModified = false;
     return true;

@@ -41,6 +41,10 @@ public:
     bool Modified() const { return prvModified; }
     // Writes the file (UTF-8) when anything changed; false on failure.
     bool UpdateFile();
+    // Why the last UpdateFile failed, as the user reads it after "Não foi
+    // possível gravar o arquivo …: " (see DescreveFalhaGravacao); empty
+    // after one that wrote.
+    const QString &Falha() const { return prvFalha; }
     // The file's text as it would be written.
     QString Text() const;
 
@@ -65,4 +69,5 @@ private:
     std::vector<Secao> prvSecoes;
     bool prvLoaded = true;
     bool prvModified = false;
+    QString prvFalha;
 };

@@ -12,6 +12,9 @@
 #include <QStringDecoder>
 #include <QWidget>
 
+#include <fcntl.h>
+#include <unistd.h>
+
 QString glbPastaAplicacao, glbArquivoIni, glbPastaBaseDados, glbPastaBackup, glbPastaAjuda, glbPastaPerfis,
     glbPastaRelatorios, glbPastaTemp, glbPastaDocumentos, glbPastaPrivada, glbPastaComum;
 QString glbIPServer, glbServerName, glbAliasName, glbAliasType, glbNetFileDir, glbMappedLetter;
@@ -60,10 +63,32 @@ QString PastaInstalacao()
     return exe.isEmpty() ? QString() : IncluiBarra(exe);
 }
 
+QString SemGravacaoNaPasta(const QString &pasta)
+{
+    // access() with the effective user's rights, as the files will be opened
+    const auto gravavel = [](const QString &caminho) {
+        return ::faccessat(AT_FDCWD, QFile::encodeName(caminho).constData(), W_OK, AT_EACCESS) == 0;
+    };
+    const QString raiz = RemoveBarra(pasta);
+    if (!gravavel(raiz))
+        return raiz;
+    // the folders the program writes into, and its settings files, as
+    // another user of a shared installation may have made them (0755, 0644)
+    for (const char *sub : {"Work", "Temp", "Perfis", "Reports", "Backup"}) {
+        const QString caminho = IncluiBarra(pasta) + QLatin1String(sub);
+        if (QFileInfo(caminho).isDir() && !gravavel(caminho))
+            return caminho;
+    }
+    for (const QFileInfo &ini : QDir(raiz).entryInfoList({QStringLiteral("*.ini")}, QDir::Files | QDir::Hidden))
+        if (!gravavel(ini.filePath()))
+            return ini.filePath();
+    return QString();
+}
+
 QString PastaPrograma()
 {
     const QString instalacao = PastaInstalacao();
-    if (!instalacao.isEmpty() && QFileInfo(instalacao).isWritable())
+    if (!instalacao.isEmpty() && SemGravacaoNaPasta(instalacao).isEmpty())
         return instalacao;
     QString dados = QStandardPaths::writableLocation(QStandardPaths::AppDataLocation);
     if (dados.isEmpty())
@@ -97,11 +122,17 @@ QString AdotaConfiguracoesInstalacao()
             ini.UpdateFile();
         }
     }
-    QString aviso = QStringLiteral("A pasta do programa %1 não permite gravação por este usuário. As "
-                                   "configurações, os documentos e as cópias de segurança deste usuário "
-                                   "ficam em %2.")
-                        .arg(QDir::toNativeSeparators(RemoveBarra(instalacao)),
-                             QDir::toNativeSeparators(RemoveBarra(programa)));
+    const QString item = SemGravacaoNaPasta(instalacao);
+    const QString onde = item.isEmpty() || item == RemoveBarra(instalacao)
+                             ? QStringLiteral("A pasta do programa %1 não permite gravação por este usuário.")
+                                   .arg(QDir::toNativeSeparators(RemoveBarra(instalacao)))
+                             : QStringLiteral("Este usuário não tem permissão de gravação em %1, dentro da pasta "
+                                              "do programa %2.")
+                                   .arg(QDir::toNativeSeparators(item),
+                                        QDir::toNativeSeparators(RemoveBarra(instalacao)));
+    QString aviso = onde + QStringLiteral(" As configurações, os documentos e as cópias de segurança deste usuário "
+                                          "ficam em %1.")
+                               .arg(QDir::toNativeSeparators(RemoveBarra(programa)));
     if (copiou)
         aviso += QStringLiteral(" As configurações da instalação (%1) foram copiadas para lá.")
                      .arg(QDir::toNativeSeparators(daInstalacao));
@@ -282,7 +313,7 @@ QString TrechoConfiguracao(const QString &valor)
     return valor.size() <= MAXIMO ? valor : valor.left(MAXIMO) + QStringLiteral("…");
 }
 
-bool GravaConfiguracoes()
+bool GravaConfiguracoes(QString *falha)
 {
     DefineArquivoIni();
     TIniFile ini(glbArquivoIni);
@@ -326,7 +357,10 @@ bool GravaConfiguracoes()
     ini.WriteString(si, "SiteINSS", glbSiteINSS);
     ini.WriteString(si, "SiteSF", glbSiteSF);
     ini.WriteString(si, "SiteSM", glbSiteSM);
-    return ini.UpdateFile();
+    const bool gravou = ini.UpdateFile();
+    if (falha)
+        *falha = ini.Falha();
+    return gravou;
 }
 
 void LeConfiguracoesInternet()

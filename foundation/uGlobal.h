@@ -70,8 +70,9 @@ bool ConfiguracoesLegiveis(const QString &arquivo);
 // The name a damaged settings file is set aside under: "<name>.danificado",
 // or that name with a number when it is taken.
 QString NomeConfiguracoesDanificadas(const QString &arquivo);
-// Writes [Internet], [Preferences] and [Sites]; false when the file could not be written.
-bool GravaConfiguracoes();
+// Writes [Internet], [Preferences] and [Sites]; false when the file could not
+// be written, and then why in `falha` (TIniFile::Falha) when given.
+bool GravaConfiguracoes(QString *falha = nullptr);
 // Re-reads the web site address and the web-access flag, normalised, and writes them back.
 void LeConfiguracoesInternet();
 // Asks every window but the main window to close.
@@ -81,8 +82,14 @@ bool FechaFormularios();
 // (DefinePastaPrograma). The files the program ships are read there.
 QString PastaInstalacao();
 // The program folder, where the program writes: the installation folder when
-// this user may write it, otherwise the user's application data folder.
+// this user may write it, the folders the program writes into there and its
+// settings files (SemGravacaoNaPasta), otherwise the user's application data
+// folder.
 QString PastaPrograma();
+// The first of a program folder, its folders Work, Temp, Perfis, Reports and
+// Backup and its ".ini" files that this user may not write (another user of
+// the same installation made them); empty when this user may write them all.
+QString SemGravacaoNaPasta(const QString &pasta);
 void DefinePastaPrograma(const QString &pasta);
 // When the program folder is not the installation folder and holds no
 // settings yet, makes its settings from the installation's: a copy of its

@@ -9,6 +9,7 @@
 #include "components/qxRadio.h"
 #include "data/kvSql.h"
 #include "data/kvExecucaoMes.h"
+#include "data/kvExecucaoPendente.h"
 #include "data/udmKelvaran.h"
 #include "foundation/kvArquivos.h"
 #include "foundation/kvDatas.h"
@@ -333,7 +334,8 @@ TfProcessarDecimo::TfProcessarDecimo(QWidget *parent) : TfFormPadrao(parent)
     memProcessamento = new QPlainTextEdit(tabProcessamento);
     memProcessamento->setObjectName(QStringLiteral("memProcessamento"));
     memProcessamento->setReadOnly(true);
-    memProcessamento->setLineWrapMode(QPlainTextEdit::NoWrap);
+    // long lines (a failure with its cause) wrap: the memo scrolls only down
+    memProcessamento->setLineWrapMode(QPlainTextEdit::WidgetWidth);
     memProcessamento->setFont(QFontDatabase::systemFont(QFontDatabase::FixedFont));
     lpr->addWidget(memProcessamento, 3);
     auto *rotDocumentos =
@@ -422,6 +424,14 @@ void TfProcessarDecimo::FormShow()
     // an MDI window hands its activation to the focused field, not to the
     // screen: the first showing counts as the first activation too
     PrimeiraAtivacao();
+    // a run of the year that did not reach its end
+    if (DBObject || fdmKelvaran)
+        ExecutaProtegido([this] {
+            if (const QString aviso = AvisoExecucoesInterrompidas(Banco(), TExecucaoMes::DecimoTerceiro,
+                                                                  edAno->text().trimmed().toInt());
+                !aviso.isEmpty())
+                ExibeMensagem(TTipoMensagem::mtWarning, aviso);
+        });
 }
 
 void TfProcessarDecimo::FormActivate()
@@ -896,14 +906,29 @@ void TfProcessarDecimo::ProcessarClick()
     } emAndamento(this, andamento, documentos);
     QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
 
+    // marked before it writes, unmarked once it reached its end: a run cut
+    // short is told the next time (kvExecucaoPendente.h)
+    const int individual = p.SomenteEmpregado ? p.Matricula.toInt() : 0;
+    TMarcaExecucao marca(execucao, individual, QDate(),
+                         individual == 0 ? QString()
+                                         : DescricaoDeEmpregado(Banco(), execucao.Descricao(), individual));
     try {
+        marca.Inicia();
         prvContador = ProcessaDecimo(Banco(), p, retorno);
     } catch (...) {
         // the documents of the employees stored before the failure
         ListaDocumentos(true);
+        marca.Encerra(TFimExecucao::Falhou);
+        if (const QString n = LinhaDocumentosNaoGerados(documentos.Falhas()); !n.isEmpty())
+            Log(n);
+        if (marca.Iniciada())
+            Log(marca.LinhaIncompleta());
         throw;
     }
     ListaDocumentos(true);
+    marca.Conclui();
+    if (const QString n = LinhaDocumentosNaoGerados(documentos.Falhas()); !n.isEmpty())
+        Log(n);
     andamento.Descarrega();
     memProcessamento->verticalScrollBar()->setValue(0);
     memProcessamento->moveCursor(QTextCursor::Start);

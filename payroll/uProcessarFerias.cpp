@@ -1,5 +1,7 @@
 #include "payroll/uProcessarFerias.h"
 #include "data/kvConsulta.h"
+#include "data/kvExecucaoMes.h"
+#include "data/kvExecucaoPendente.h"
 #include "screens/uEmpregadoPesquisar.h"
 
 #include "components/qxComum.h"
@@ -413,6 +415,13 @@ void TfProcessarFerias::FormShow()
     TfFormPadrao::FormShow();
     edDtEmissao->setText(HojeTexto());
     PageControl1->setCurrentWidget(tabPrevia);
+    // a vacation whose processing did not reach its end
+    if (fdmKelvaran)
+        ExecutaProtegido([] {
+            if (const QString aviso = AvisoExecucoesInterrompidas(*fdmKelvaran, TExecucaoMes::Ferias);
+                !aviso.isEmpty())
+                ExibeMensagem(TTipoMensagem::mtWarning, aviso);
+        });
 }
 
 void TfProcessarFerias::FormActivate()
@@ -930,14 +939,31 @@ void TfProcessarFerias::mnuProcessarClick()
     if (!prvRes.Calculado) {
         prvRes.TotalCreditos = prvRes.TotalDebitos = prvRes.ValorLiquido = 0;
     } else {
+        // one workstation at a time processes an employee's vacation, marked
+        // before it writes and unmarked once its documents are made: one cut
+        // short is told the next time (kvExecucaoPendente.h)
+        TExecucaoMes execucao(*fdmKelvaran, TExecucaoMes::Ferias, prvMatricula.toInt(), prvNome);
+        if (!execucao.Obtem()) {
+            ExibeMensagem(TTipoMensagem::mtInformation, execucao.MensagemOcupada());
+            return;
+        }
+        TMarcaExecucao marca(execucao, 0, ini,
+                             execucao.Descricao() + QStringLiteral(" com início em ") + DataTexto(ini));
+        marca.Inicia();
         TCalculoFerias c(*fdmKelvaran, Entrada());
         c.Valores() = prvRes;
-        c.GravaFerias();
+        try {
+            c.GravaFerias();
+        } catch (...) {
+            marca.Encerra(TFimExecucao::Falhou);
+            throw;
+        }
         prvRes.FracaoMes = c.Resultado().FracaoMes;
         prvRes.DtPagamento = c.Resultado().DtPagamento;
         prvRes.Avisos = c.Resultado().Avisos;
         if (!edDtEmissao->text().trimmed().isEmpty() && !LeData(edDtEmissao->text()).isValid())
             edDtEmissao->setText(HojeTexto());
+        prvDocumentosNaoGerados = 0;
         if (chkContrachequeGeral->isChecked())
             EmiteContrachequeGeral();
         if (chkContrachequeRecibo->isChecked())
@@ -951,9 +977,13 @@ void TfProcessarFerias::mnuProcessarClick()
         const QDate pago = prvRes.DtPagamento.isValid() ? prvRes.DtPagamento : ini;
         if (kvregras::GuiasDaRotina(kvregras::TRotinaGuias::Ferias, {pago.year(), pago.month()}, pedido).DARF)
             EmiteDARF();
+        marca.Conclui();
         listDocumentos->setFocus();
     }
     RegistraLog();
+    if (prvRes.Calculado)
+        if (const QString n = LinhaDocumentosNaoGerados(prvDocumentosNaoGerados); !n.isEmpty())
+            memProcessamento->append(n);
     prvRes.SalarioFerias = 0;
     GravaOpcoes();
 }
@@ -1017,13 +1047,14 @@ void TfProcessarFerias::AdicionaDocumentos(const QString &arquivos)
 namespace {
 // A document the report module cannot produce yet is told in the log; the
 // processing itself has been stored.
-template <typename F> void EmiteDocumento(QTextEdit *log, F gera)
+template <typename F> void EmiteDocumento(QTextEdit *log, int &naoGerados, F gera)
 {
     if (!fdmRave)
         return;
     try {
         gera();
     } catch (const EKelvaran &e) {
+        ++naoGerados;
         log->append(e.Mensagem());
     }
 }
@@ -1032,7 +1063,7 @@ template <typename F> void EmiteDocumento(QTextEdit *log, F gera)
 void TfProcessarFerias::EmiteContrachequeGeral()
 {
     const QDate ini = LeData(edDtIniFerias->text());
-    EmiteDocumento(memProcessamento, [&] {
+    EmiteDocumento(memProcessamento, prvDocumentosNaoGerados, [&] {
         AdicionaDocumentos(fdmRave->ContrachequeGeralFerias(
             prvMatricula, QString::number(ini.year()), QString::number(ini.month()), QString::number(prvRes.FracaoMes),
             QString(), prvMensagem, chkPDF->isChecked(), chkHTML->isChecked(), false, false, 0, false,
@@ -1043,7 +1074,7 @@ void TfProcessarFerias::EmiteContrachequeGeral()
 void TfProcessarFerias::EmiteContrachequeRecibo()
 {
     const QDate ini = LeData(edDtIniFerias->text());
-    EmiteDocumento(memProcessamento, [&] {
+    EmiteDocumento(memProcessamento, prvDocumentosNaoGerados, [&] {
         AdicionaDocumentos(fdmRave->ContrachequeReciboFerias(
             prvMatricula, QString::number(ini.year()), QString::number(ini.month()), QString::number(prvRes.FracaoMes),
             QString(), prvMensagem, chkPDF->isChecked(), chkHTML->isChecked(), false, false, 0, false,
@@ -1054,7 +1085,7 @@ void TfProcessarFerias::EmiteContrachequeRecibo()
 void TfProcessarFerias::EmiteNotificacao()
 {
     const QDate ini = LeData(edDtIniFerias->text());
-    EmiteDocumento(memProcessamento, [&] {
+    EmiteDocumento(memProcessamento, prvDocumentosNaoGerados, [&] {
         AdicionaDocumentos(fdmRave->NotificacaoFerias(prvMatricula, QString::number(ini.year()),
                                                       QString::number(ini.month()), QString::number(prvRes.FracaoMes),
                                                       edDtEmissao->text().trimmed(), QString(), chkPDF->isChecked(),
@@ -1066,7 +1097,7 @@ void TfProcessarFerias::EmiteDARF()
 {
     // the period of the month the vacation is paid in
     const QDate pago = prvRes.DtPagamento.isValid() ? prvRes.DtPagamento : LeData(edDtIniFerias->text());
-    EmiteDocumento(memProcessamento, [&] {
+    EmiteDocumento(memProcessamento, prvDocumentosNaoGerados, [&] {
         AdicionaDocumentos(fdmRave->EmitirDARF(prvMatricula, QString::number(pago.year()),
                                                QString::number(pago.month()), QString(), prvRes.ImpostoRenda, 0, 0,
                                                prvRes.ImpostoRenda,

@@ -122,6 +122,8 @@ private:
     void AbreTela(const QString &classe);
 
     QString prvMatricula, prvNome, prvDiaRepouso, prvMensagem, prvCodigoEmpregador;
+    // the documents of the run that could not be produced
+    int prvDocumentosNaoGerados = 0;
     QDate prvDtAdmissao;
     double prvSalario = 0;
     double prvCargaHoraria = 44;

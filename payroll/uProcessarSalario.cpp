@@ -6,6 +6,7 @@
 #include "data/kvConsulta.h"
 #include "data/kvSql.h"
 #include "data/kvExecucaoMes.h"
+#include "data/kvExecucaoPendente.h"
 #include "data/udmKelvaran.h"
 #include "foundation/kvArquivos.h"
 #include "foundation/kvDatas.h"
@@ -342,7 +343,8 @@ TfProcessarSalario::TfProcessarSalario(QWidget *parent, TfdmKelvaran *dm) : TfFo
     memProcessamento = new QPlainTextEdit(tabProcessamento);
     memProcessamento->setObjectName(QStringLiteral("memProcessamento"));
     memProcessamento->setReadOnly(true);
-    memProcessamento->setLineWrapMode(QPlainTextEdit::NoWrap);
+    // long lines (a failure with its cause) wrap: the memo scrolls only down
+    memProcessamento->setLineWrapMode(QPlainTextEdit::WidgetWidth);
     memProcessamento->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     QFont fixa(QStringLiteral("DejaVu Sans Mono"));
     fixa.setStyleHint(QFont::Monospace);
@@ -413,6 +415,15 @@ void TfProcessarSalario::FormShow()
     LimparTela();
     PageControl->setCurrentWidget(tabPrevia);
     edMatricula->setFocus();
+    // a run of the month that did not reach its end
+    if (prvDm || fdmKelvaran)
+        ExecutaProtegido([this] {
+            if (const QString aviso = AvisoExecucoesInterrompidas(dm(), TExecucaoMes::Salarios,
+                                                                  edAno->text().trimmed().toInt(),
+                                                                  edMes->text().trimmed().toInt());
+                !aviso.isEmpty())
+                ExibeMensagem(TTipoMensagem::mtWarning, aviso);
+        });
 }
 
 void TfProcessarSalario::FormActivate()
@@ -820,13 +831,16 @@ void TfProcessarSalario::Processar()
     // leaves out (its termination's month) is named with the reason below
     const bool individual = chkEmpregadoCorrente->isChecked();
     Registra(individual ? QStringLiteral("Processamento individual...") : QStringLiteral("Processamento coletivo..."));
-    const auto falha = [this](const std::exception &e) {
+    // `fim`: the lines that close the log after the count
+    const auto falha = [this](const std::exception &e, const QStringList &fim = {}) {
         const QString detalhe = dynamic_cast<const EKelvaran *>(&e) ? static_cast<const EKelvaran &>(e).Mensagem()
                                                                     : QString::fromUtf8(e.what());
         ListaDocumentos(true);
         Registra(QString());
         Registra(detalhe);
         Registra(QStringLiteral("Processados: ") + QString::number(prvContador));
+        for (const QString &l : fim)
+            Registra(l);
         return EKelvaran(QStringLiteral("Erro ao processar salários!\n\n") + detalhe);
     };
     QStringList matriculas;
@@ -838,6 +852,17 @@ void TfProcessarSalario::Processar()
 
     if (!DataValida(edDtEmissao->text(), true))
         edDtEmissao->setText(DataTexto(Hoje()));
+
+    // marked before it writes, unmarked once it reached its end: a run cut
+    // short is told the next time (kvExecucaoPendente.h)
+    const int sozinho = individual ? prvMatricula.toInt() : 0;
+    TMarcaExecucao marca(execucao, sozinho, QDate(),
+                         sozinho == 0 ? QString()
+                                         : DescricaoDeEmpregado(
+                                               dm(), QStringLiteral("o salário de %1/%2")
+                                                         .arg(mes.toInt(), 2, 10, QLatin1Char('0'))
+                                                         .arg(ano.toInt()),
+                                               sozinho));
 
     // the run keeps the window painting; only its own progress window takes input
     QProgressDialog progresso(QStringLiteral("Processando salários..."), QStringLiteral("Cancelar"), 0,
@@ -879,6 +904,7 @@ void TfProcessarSalario::Processar()
         cancelado = progresso.wasCanceled();
     };
     try {
+        marca.Inicia();
         ProcessaSalarios(dm(), ano, mes, Opcoes(), matriculas, [&](const TCalculoSalario &c, bool processado) {
             ++feitos;
             // a processed employee, or one the month leaves out, with the reason
@@ -916,15 +942,31 @@ void TfProcessarSalario::Processar()
             return !cancelado;
         });
     } catch (const std::exception &e) {
-        throw falha(e);
+        marca.Encerra(TFimExecucao::Falhou);
+        QStringList fim;
+        if (const QString n = LinhaDocumentosNaoGerados(documentos.Falhas()); !n.isEmpty())
+            fim << n;
+        if (marca.Iniciada())
+            fim << marca.LinhaIncompleta();
+        throw falha(e, fim);
     }
     ListaDocumentos(true);
+    // a "Cancelar" after the last employee stopped nothing
+    const bool completo = feitos >= matriculas.size();
+    if (completo)
+        marca.Conclui();
+    else
+        marca.Encerra(TFimExecucao::Cancelada);
     progresso.setValue(int(matriculas.size()));
     Registra(QString());
     Registra(cancelado ? QStringLiteral("Processamento cancelado!") : QStringLiteral("Processamento concluído!"));
     Registra(QStringLiteral("Processados: ") + QString::number(prvContador));
     if (deixados > 0)
         Registra(QStringLiteral("Não processados: ") + QString::number(deixados));
+    if (const QString n = LinhaDocumentosNaoGerados(documentos.Falhas()); !n.isEmpty())
+        Registra(n);
+    if (!completo)
+        Registra(marca.LinhaIncompleta());
     andamento.Descarrega();
     memProcessamento->verticalScrollBar()->setValue(memProcessamento->verticalScrollBar()->maximum());
     if (!cancelado)

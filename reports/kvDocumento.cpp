@@ -1,5 +1,6 @@
 #include "reports/kvDocumento.h"
 
+#include "foundation/kvArquivos.h"
 #include "foundation/kvExcecao.h"
 #include "reports/kvPdf.h"
 
@@ -11,7 +12,6 @@
 #include <QPainter>
 #include <QPdfWriter>
 #include <QPrinter>
-#include <QSaveFile>
 #include <QThread>
 #include <QThreadPool>
 #include <algorithm>
@@ -504,26 +504,26 @@ void DesenhaPagina(QPainter &p, const TDocumento &documento, int indice, double 
 
 namespace {
 
-// Every page of the document drawn on `dispositivo` at the PDF's
-// resolution, `novaPagina` called between two.
+// The pages `paginas` (from 0) of the document drawn on `dispositivo` at
+// the PDF's resolution, `novaPagina` called between two.
 void DesenhaPaginasPDF(QPaintDevice &dispositivo, const std::function<void()> &novaPagina,
-                       const TDocumento &documento, const QString &arquivo)
+                       const TDocumento &documento, const QList<int> &paginas, const QString &arquivo)
 {
     QPainter p;
     if (!p.begin(&dispositivo))
         throw EKelvaran(QStringLiteral("Não foi possível gravar o arquivo ") + arquivo + QStringLiteral("!"));
     const double k = DPI_PDF / MM_POR_POLEGADA;
-    for (int i = 0; i < std::max(1, documento.NumeroPaginas()); ++i) {
+    for (qsizetype i = 0; i < paginas.size(); ++i) {
         if (i > 0)
             novaPagina();
-        DesenhaPagina(p, documento, i, k);
+        DesenhaPagina(p, documento, paginas[i], k);
     }
     p.end();
 }
 
 // The file through Qt's own PDF writer, for what the document writer cannot
 // embed (TDispositivoPDF::Falhou).
-QByteArray PDFQt(const TDocumento &documento, const QString &arquivo)
+QByteArray PDFQt(const TDocumento &documento, const QList<int> &paginas, const QString &arquivo)
 {
     QByteArray dados;
     QBuffer b(&dados);
@@ -534,31 +534,36 @@ QByteArray PDFQt(const TDocumento &documento, const QString &arquivo)
     pdf.setPageMargins(QMarginsF(0, 0, 0, 0));
     pdf.setTitle(documento.Titulo);
     pdf.setCreator(QStringLiteral("Kelvaran"));
-    DesenhaPaginasPDF(pdf, [&] { pdf.newPage(); }, documento, arquivo);
+    DesenhaPaginasPDF(pdf, [&] { pdf.newPage(); }, documento, paginas, arquivo);
     return dados;
 }
 
-QByteArray PDF(const TDocumento &documento, const QString &arquivo)
+// The file's bytes holding the pages `paginas` (from 0), every page when
+// none are given.
+QByteArray PDF(const TDocumento &documento, const QString &arquivo, QList<int> paginas = {})
 {
+    if (paginas.isEmpty())
+        for (int i = 0; i < std::max(1, documento.NumeroPaginas()); ++i)
+            paginas << i;
     TDispositivoPDF pdf(documento.Tamanho, DPI_PDF, documento.Titulo, QStringLiteral("Kelvaran"));
     {
         const TMedeEtapa texto(TEtapaDocumento::Texto);
-        DesenhaPaginasPDF(pdf, [&] { pdf.NovaPagina(); }, documento, arquivo);
+        DesenhaPaginasPDF(pdf, [&] { pdf.NovaPagina(); }, documento, paginas, arquivo);
         if (pdf.Falhou())
-            return PDFQt(documento, arquivo);
+            return PDFQt(documento, paginas, arquivo);
     }
     const TMedeEtapa montagem(TEtapaDocumento::Montagem);
     return pdf.Arquivo();
 }
 
 // The file's bytes put on disk whole (under a temporary name, synced, then
-// renamed); raises EKelvaran when they cannot be.
+// renamed); raises EKelvaran with the cause (a full disk, a folder this user
+// may not write) when they cannot be, and no part of them stays on disk.
 void GravaArquivo(const QString &arquivo, const QByteArray &dados)
 {
     const TMedeEtapa disco(TEtapaDocumento::Disco);
-    QSaveFile f(arquivo);
-    if (!f.open(QIODevice::WriteOnly) || f.write(dados) != dados.size() || !f.commit())
-        throw EKelvaran(QStringLiteral("Não foi possível gravar o arquivo ") + arquivo + QStringLiteral("!"));
+    if (const QString falha = GravaArquivoInteiro(arquivo, dados); !falha.isEmpty())
+        throw EKelvaran(QStringLiteral("Não foi possível gravar o arquivo %1: %2").arg(arquivo, falha));
 }
 
 } // namespace
@@ -566,6 +571,16 @@ void GravaArquivo(const QString &arquivo, const QByteArray &dados)
 void GravaPDF(const TDocumento &documento, const QString &arquivo)
 {
     GravaArquivo(arquivo, PDF(documento, arquivo));
+}
+
+void GravaPDF(const TDocumento &documento, const QString &arquivo, const QList<int> &paginas, int copias)
+{
+    QList<int> indices;
+    for (int c = 0; c < copias; ++c)
+        for (int pagina : paginas)
+            indices << pagina - 1;
+    if (!indices.isEmpty())
+        GravaArquivo(arquivo, PDF(documento, arquivo, indices));
 }
 
 namespace {

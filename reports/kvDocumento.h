@@ -193,6 +193,9 @@ void DesenhaPagina(QPainter &p, const TDocumento &documento, int indice, double 
 // Writes the PDF file (a subset of each face embedded, see kvPdf.h); raises
 // EKelvaran when it cannot be written.
 void GravaPDF(const TDocumento &documento, const QString &arquivo);
+// The same holding the listed pages (from 1), `copias` times: what printing
+// to a file writes. Nothing is written when no page is listed.
+void GravaPDF(const TDocumento &documento, const QString &arquivo, const QList<int> &paginas, int copias);
 // Writes one HTML file holding every page; raises EKelvaran when it cannot be written.
 void GravaHTML(const TDocumento &documento, const QString &arquivo);
 QByteArray HTML(const TDocumento &documento);

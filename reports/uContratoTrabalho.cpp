@@ -15,7 +15,6 @@
 #include <QFileInfo>
 #include <QLocale>
 #include <QRegularExpression>
-#include <QSaveFile>
 #include <QSqlRecord>
 
 namespace {
@@ -60,9 +59,9 @@ const QString INDETERMINADO =
 
 void grava(const QString &arquivo, const QByteArray &bytes)
 {
-    QSaveFile f(arquivo);
-    if (!f.open(QIODevice::WriteOnly) || f.write(bytes) != bytes.size() || !f.commit())
-        throw EKelvaran(QStringLiteral("Erro ao gravar o arquivo \"%1\"!").arg(QDir::toNativeSeparators(arquivo)));
+    if (const QString falha = GravaArquivoInteiro(arquivo, bytes); !falha.isEmpty())
+        throw EKelvaran(
+            QStringLiteral("Erro ao gravar o arquivo \"%1\": %2").arg(QDir::toNativeSeparators(arquivo), falha));
 }
 } // namespace
 

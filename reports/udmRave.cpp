@@ -72,26 +72,9 @@ void TRelatorioMemoria::Imprime() const
 {
     const QList<int> paginas = kvrel::PaginasImpressao(NumeroPaginas(), PrimeiraPagina, UltimaPagina, Selecao);
     if (!ArquivoImpressao.isEmpty()) {
-        // printed beside the chosen name and put in its place when complete
-        if (paginas.isEmpty() || Copias < 1)
-            return;
-        const QString temporario = ArquivoImpressao + QStringLiteral(".tmp");
-        QFile::remove(temporario);
-        try {
-            QPrinter p(QPrinter::HighResolution);
-            p.setOutputFormat(QPrinter::PdfFormat);
-            p.setOutputFileName(temporario);
-            kvrel::Imprime(*prvDocumento, p, paginas, Copias);
-        } catch (...) {
-            QFile::remove(temporario);
-            throw;
-        }
-        if (!QFileInfo(temporario).isFile() || (QFile::exists(ArquivoImpressao) && !QFile::remove(ArquivoImpressao)) ||
-            !QFile::rename(temporario, ArquivoImpressao)) {
-            QFile::remove(temporario);
-            throw EKelvaran(QStringLiteral("Não foi possível gravar o arquivo ") + ArquivoImpressao +
-                            QStringLiteral("!"));
-        }
+        // written whole under a temporary name and put in its place, or not
+        // at all, with the cause of the failure
+        kvrel::GravaPDF(*prvDocumento, ArquivoImpressao, paginas, Copias);
         return;
     }
     if (preparoImpressora()) {
@@ -270,11 +253,20 @@ void TDocumentosDaExecucao::Entrega(bool espera, const std::function<void(const 
                                     const std::function<void(const QString &)> &falha)
 {
     for (const kvrel::TGravacaoParalela::TResultado &r : Concluidos(espera)) {
-        if (r.Falha.isEmpty())
+        if (r.Falha.isEmpty()) {
             escrito(r.Arquivo);
-        else
+        } else {
+            ++prvFalhas;
             falha(r.Falha);
+        }
     }
+}
+
+QString LinhaDocumentosNaoGerados(int falhas)
+{
+    if (falhas <= 0)
+        return QString();
+    return QStringLiteral("Documentos não gerados: %1 (o motivo de cada um está nas linhas acima).").arg(falhas);
 }
 
 QString TfdmRave::PrintPreview(bool GerarPDF, bool GerarHTML, bool Visualizar, bool Imprimir, const QString &Titulo,

@@ -391,12 +391,19 @@ public:
     // they were asked for; with `espera`, every file asked for.
     void Entrega(bool espera, const std::function<void(const QString &arquivo)> &escrito,
                  const std::function<void(const QString &mensagem)> &falha);
+    // The files handed to `falha` so far.
+    int Falhas() const { return prvFalhas; }
 
 private:
+    int prvFalhas = 0;
     TfdmRave *prvModulo;
     kvrel::TGravacaoParalela *prvAnterior = nullptr;
     std::unique_ptr<kvrel::TGravacaoParalela> prvGravacao;
 };
+
+// The line a run ends with when `falhas` of the documents it asked for were
+// not written (each told with its cause above it); empty when none failed.
+QString LinhaDocumentosNaoGerados(int falhas);
 
 // The payslip layouts "ContrachequeGeral" and "ContrachequeRecibo".
 void RegistraLayoutsContracheque(TfdmRave &modulo);

@@ -1193,7 +1193,7 @@ void TfFormPadrao::SalvaPlacement()
     ini.WriteString(s, "Saved", "1");
     if (!ini.UpdateFile())
         ExibeMensagem(TTipoMensagem::mtError,
-                      QStringLiteral("Não foi possível gravar o arquivo %1!").arg(arquivoEstado()));
+                      QStringLiteral("Não foi possível gravar o arquivo %1: %2").arg(arquivoEstado(), ini.Falha()));
 }
 
 void TfFormPadrao::SalvaEstadoGlobal()

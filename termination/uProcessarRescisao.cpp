@@ -5,6 +5,8 @@
 
 #include "components/qxComum.h"
 #include "components/qxEdit.h"
+#include "data/kvExecucaoMes.h"
+#include "data/kvExecucaoPendente.h"
 #include "data/udmKelvaran.h"
 #include "foundation/kvDatas.h"
 #include "foundation/kvDialogos.h"
@@ -12,6 +14,7 @@
 #include "foundation/kvArquivos.h"
 #include "foundation/kvNumeros.h"
 #include "foundation/uGlobal.h"
+#include "reports/udmRave.h"
 #include "screens/uListaContracheque.h"
 
 #include <QAction>
@@ -515,6 +518,13 @@ void TfProcessarRescisao::FormShow()
     LeOpcoes();
     PageControl->setCurrentWidget(tabCalculos);
     PageControlOpcoes->setCurrentIndex(0);
+    // a termination whose processing did not reach its end
+    if (DBObject || fdmKelvaran)
+        ExecutaProtegido([this] {
+            if (const QString aviso = AvisoExecucoesInterrompidas(Banco(), TExecucaoMes::Rescisao);
+                !aviso.isEmpty())
+                ExibeMensagem(TTipoMensagem::mtWarning, aviso);
+        });
 }
 
 void TfProcessarRescisao::closeEvent(QCloseEvent *e)
@@ -988,19 +998,40 @@ void TfProcessarRescisao::mnuProcessarClick()
             return;
     }
 
+    // One workstation at a time processes an employee's termination, marked
+    // before it writes and unmarked once its documents are made: one cut
+    // short is told the next time (kvExecucaoPendente.h).
+    TExecucaoMes execucao(Banco(), TExecucaoMes::Rescisao, prvCalculo->Entrada.Matricula.toInt(),
+                          prvCalculo->Entrada.Nome);
+    if (!execucao.Obtem()) {
+        ExibeMensagem(TTipoMensagem::mtInformation, execucao.MensagemOcupada());
+        return;
+    }
+    TMarcaExecucao marca(execucao);
+    marca.Inicia();
+
     // The record, the dismissal date, the collection rows and the removal of
     // the month's salary row: all stored or, on a failure, none.
     TDadosGravacaoRescisao dados;
     dados.ReposicaoVaga = edReposicaoVaga->currentText().trimmed();
     dados.Municipio = prvMunicipio;
     TGravacaoRescisao gravacao(Banco(), *prvCalculo, dados);
-    gravacao.Processa();
+    try {
+        gravacao.Processa();
+    } catch (...) {
+        marca.Encerra(TFimExecucao::Falhou);
+        throw;
+    }
 
     // The documents read the stored termination; one that fails undoes
     // nothing and its message stays under the closing line.
     const QStringList falhas = GeraDocumentosRescisao();
+    marca.Conclui();
     PageControl->setCurrentWidget(tabDocumentos);
-    Progresso((QStringList{QStringLiteral("Processamento concluído!")} + falhas).join(QLatin1Char('\n')));
+    QStringList fimLog = QStringList{QStringLiteral("Processamento concluído!")} + falhas;
+    if (const QString n = LinhaDocumentosNaoGerados(int(falhas.size())); !n.isEmpty())
+        fimLog << n;
+    Progresso(fimLog.join(QLatin1Char('\n')));
     GravaOpcoes();
 }
 

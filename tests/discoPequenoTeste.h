@@ -32,8 +32,9 @@ public:
     DiscoPequeno(const DiscoPequeno &) = delete;
     DiscoPequeno &operator=(const DiscoPequeno &) = delete;
     bool Montado() const { return prvMontado; }
-    // Fills the disk: a file grows until not one more byte fits.
-    void Enche() const
+    // Fills the disk: a file grows until not one more byte fits; then, with
+    // `livre`, gives that many bytes back (whole pages of the disk).
+    void Enche(qint64 livre = 0) const
     {
         const int fd = ::open((prvPasta + "/enchimento").constData(), O_WRONLY | O_CREAT | O_APPEND, 0644);
         ASSERT_GE(fd, 0);
@@ -41,6 +42,10 @@ public:
         for (qsizetype n = bloco.size(); n > 0;)
             if (::write(fd, bloco.constData(), size_t(n)) < 0)
                 n = errno == ENOSPC ? n / 2 : 0;
+        if (livre > 0) {
+            const off_t tamanho = ::lseek(fd, 0, SEEK_END);
+            ASSERT_EQ(::ftruncate(fd, tamanho > livre ? tamanho - livre : 0), 0);
+        }
         ::close(fd);
     }
     void Esvazia() const { QFile::remove(QFile::decodeName(prvPasta + "/enchimento")); }

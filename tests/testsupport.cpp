@@ -2,12 +2,17 @@
 #include "foundation/uGlobal.h"
 #include "tests/impressaoQt.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QProcess>
+#include <QProcessEnvironment>
 
+#include <grp.h>
 #include <ostream>
 #include <time.h>
+#include <unistd.h>
 
 void PrintTo(const QString &s, std::ostream *os)
 {
@@ -80,6 +85,38 @@ qint64 TempoProcessador()
     timespec ts{};
     clock_gettime(CLOCK_THREAD_CPUTIME_ID, &ts);
     return qint64(ts.tv_sec) * 1000000000 + ts.tv_nsec;
+}
+
+int OutroUsuario()
+{
+    return ::geteuid() == 0 ? 65534 : -1;
+}
+
+QString ExecutaTesteComo(int uid, const QString &teste, const QStringList &ambiente)
+{
+    QTemporaryDir casa;
+    // a home of its own that it may write
+    QFile::setPermissions(casa.path(), QFileDevice::Permissions(0x7777));
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.insert(QStringLiteral("HOME"), casa.path());
+    env.remove(QStringLiteral("XDG_RUNTIME_DIR"));
+    env.remove(QStringLiteral("XDG_DATA_HOME"));
+    env.remove(QStringLiteral("XDG_CONFIG_HOME"));
+    for (const QString &v : ambiente)
+        env.insert(v.section(QLatin1Char('='), 0, 0), v.section(QLatin1Char('='), 1));
+    QProcess p;
+    p.setProcessEnvironment(env);
+    if (uid >= 0)
+        p.setChildProcessModifier([uid] {
+            if (::setgroups(0, nullptr) != 0 || ::setgid(gid_t(uid)) != 0 || ::setuid(uid_t(uid)) != 0)
+                ::_exit(3);
+        });
+    p.start(QCoreApplication::applicationFilePath(),
+            {QStringLiteral("--gtest_filter=") + teste, QStringLiteral("--gtest_also_run_disabled_tests")});
+    p.closeWriteChannel();
+    if (!p.waitForFinished(180000))
+        p.kill();
+    return QString::fromUtf8(p.readAllStandardOutput()) + QString::fromUtf8(p.readAllStandardError());
 }
 
 } // namespace kvtest

@@ -1,6 +1,7 @@
 #pragma once
 // Shared helpers of the tests.
 #include <QString>
+#include <QStringList>
 #include <QTemporaryDir>
 
 namespace kvtest {
@@ -23,6 +24,14 @@ private:
 // Writes bytes to a file, creating its folders.
 void gravaArquivo(const QString &caminho, const QByteArray &dados);
 QByteArray leArquivo(const QString &caminho);
+
+// A user with no rights of his own for a test that needs another user (as
+// root: nobody, 65534); -1 when the tests do not run as root.
+int OutroUsuario();
+// Runs this test program again, as the user `uid`, for one of its disabled
+// tests ("Suite.DISABLED_Nome"), with `ambiente` ("NOME=valor") added to its
+// environment and a home folder of its own; what it printed once it ended.
+QString ExecutaTesteComo(int uid, const QString &teste, const QStringList &ambiente);
 
 // Points the desktop's data folder (where the trash lives) at `pasta` while
 // it lives.

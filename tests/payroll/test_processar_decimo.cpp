@@ -7,6 +7,7 @@
 #include "components/qxEdit.h"
 #include "components/qxRadio.h"
 #include "data/kvExecucaoMes.h"
+#include "data/kvExecucaoPendente.h"
 #include "data/kvSql.h"
 #include "foundation/kvDatas.h"
 #include "foundation/kvDialogos.h"
@@ -337,6 +338,53 @@ TEST_P(TelaDecimo, AnoEmProcessamentoNaOutraEstacaoEDito)
     outra.reset();
     EXPECT_EQ(processa(2024, 12), "1");
     EXPECT_TRUE(mensagens.isEmpty()) << mensagens.join('|').toStdString();
+}
+
+// A 13th-salary run of the year that another workstation left before its
+// end (its copy killed): the screen opening on that year tells it; a run of
+// one employee leaves it told, a run of every employee that reaches its end
+// takes it away.
+TEST_P(TelaDecimo, AnoInterrompidoEDitoAteProcessarTodos)
+{
+    DefineHojeTeste(QDate(2024, 12, 10));
+    {
+        TfdmKelvaran estacao;
+        banco->Conecta(estacao);
+        TExecucaoMes outra(estacao, TExecucaoMes::DecimoTerceiro, 2024, 11);
+        ASSERT_TRUE(outra.Obtem());
+        TMarcaExecucao(outra).Inicia();
+    }
+    const auto abre = [&] {
+        mensagens.clear();
+        auto tela = std::make_unique<TfProcessarDecimo>();
+        tela->show();
+        return tela;
+    };
+    for (const bool todos : {false, true}) {
+        SCOPED_TRACE(todos ? "depois de um empregado" : "na abertura");
+        auto tela = abre();
+        EXPECT_EQ(tela->edAno->text(), "2024");
+        ASSERT_EQ(mensagens.size(), 1) << mensagens.join('|').toStdString();
+        EXPECT_TRUE(mensagens[0].startsWith("O processamento do décimo terceiro salário de 2024, iniciado em "));
+        EXPECT_TRUE(mensagens[0].endsWith(" não chegou ao fim: o programa foi fechado ou o computador desligou antes "
+                                          "do fim. Os empregados já gravados estão completos, mas os demais não foram "
+                                          "processados. Processe novamente o décimo terceiro salário de 2024 em "
+                                          "\"Pagamento de Décimo Terceiro Salário\"."))
+            << mensagens[0].toStdString();
+        tela->edMatricula->setText(QStringLiteral("1"));
+        tela->edMatriculaExit();
+        if (todos)
+            QTest::mouseClick(tela->cbEmpregadoCorrente, Qt::LeftButton, {},
+                              QPoint(6, tela->cbEmpregadoCorrente->height() / 2));
+        ASSERT_EQ(tela->cbEmpregadoCorrente->isChecked(), !todos);
+        mensagens.clear();
+        QTest::mouseClick(tela->btnProcessar, Qt::LeftButton);
+        EXPECT_TRUE(mensagens.isEmpty()) << mensagens.join('|').toStdString();
+        EXPECT_EQ(dm().ComandoSelect("select count(*) from Pg_13Sal where Ano = 2024"), "1");
+    }
+    abre();
+    EXPECT_TRUE(mensagens.isEmpty()) << mensagens.join('|').toStdString();
+    DefineHojeTeste(QDate());
 }
 
 } // namespace

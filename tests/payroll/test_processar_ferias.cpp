@@ -6,6 +6,8 @@
 #include "tests/tabulacaoTeste.h"
 
 #include "components/qxEdit.h"
+#include "data/kvExecucaoMes.h"
+#include "data/kvExecucaoPendente.h"
 #include "data/kvMemTable.h"
 #include "data/kvSql.h"
 #include "foundation/kvArquivos.h"
@@ -531,6 +533,46 @@ TEST_P(ProcessarFerias, DependentesQueNaoSeLeemNaoSaoOsDoEmpregadoAnterior)
     QTest::mouseClick(tela->btnCalcularPrevia, Qt::LeftButton);
     EXPECT_TRUE(mensagens.isEmpty()) << mensagens.join('|').toStdString();
     EXPECT_GT(tela->Resultado().ImpostoRenda, impostoDoisDependentes);
+}
+
+// One employee's vacation as other workstations meet it: while another
+// processes it, "Processar" says so and stores nothing; one cut short there
+// (its copy killed) is told when the screen opens, until the same vacation
+// is processed here to its end.
+TEST_P(ProcessarFerias, FeriasDeOutraEstacaoEmCursoOuInterrompidas)
+{
+    TfdmKelvaran estacao;
+    banco->Conecta(estacao);
+    auto outra = std::make_unique<TExecucaoMes>(estacao, TExecucaoMes::Ferias, 1, QStringLiteral("Empregado 1"));
+    ASSERT_TRUE(outra->Obtem());
+    const QString ferias = "as férias de Empregado 1 (matrícula 1) com início em 19/01/2023";
+    TMarcaExecucao(*outra, 0, QDate(2023, 1, 19), ferias).Inicia();
+    abre();
+    EXPECT_TRUE(mensagens.isEmpty()) << mensagens.join('|').toStdString();
+    preenche("19/01/2023");
+    tela->btnProcessar->click();
+    EXPECT_EQ(mensagens, QStringList{"Outra estação de trabalho está processando as férias de Empregado 1 (matrícula 1) "
+                                     "neste momento. Aguarde o fim desse processamento e processe novamente."});
+    EXPECT_EQ(dm().ComandoSelectDbl("select count(*) from Ferias"), 0);
+
+    outra.reset();
+    tela.reset();
+    mensagens.clear();
+    abre();
+    ASSERT_EQ(mensagens.size(), 1) << mensagens.join('|').toStdString();
+    EXPECT_TRUE(mensagens[0].startsWith("O processamento d" + ferias + ", iniciado em ")) << mensagens[0].toStdString();
+    EXPECT_TRUE(mensagens[0].endsWith(" não chegou ao fim: o programa foi fechado ou o computador desligou antes do "
+                                      "fim. O processamento pode não ter sido gravado, ou os seus documentos podem não "
+                                      "ter sido gerados. Processe novamente " + ferias + " em \"Pagamento de Férias\"."))
+        << mensagens[0].toStdString();
+    mensagens.clear();
+    preenche("19/01/2023");
+    tela->btnProcessar->click();
+    EXPECT_TRUE(mensagens.isEmpty()) << mensagens.join('|').toStdString();
+    EXPECT_EQ(dm().ComandoSelectDbl("select count(*) from Ferias"), 1);
+    tela.reset();
+    abre();
+    EXPECT_TRUE(mensagens.isEmpty()) << mensagens.join('|').toStdString();
 }
 
 KV_INSTANCIA_DOIS_MOTORES(ProcessarFerias);

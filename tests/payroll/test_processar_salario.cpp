@@ -1,6 +1,8 @@
 // The salary processing screen: preview of a chosen employee, individual and
 // collective runs with their log, and the options kept in "Kelvaran.ini".
 #include "data/kvExecucaoMes.h"
+#include "foundation/kvArquivos.h"
+#include "foundation/kvDatas.h"
 #include "foundation/kvDialogos.h"
 #include "foundation/kvIni.h"
 #include "foundation/uGlobal.h"
@@ -9,8 +11,11 @@
 #include "reports/udmRave.h"
 #include "tests/data/falhasLeitura.h"
 #include "tests/discoPequenoTeste.h"
+#include "tests/reports/relatoriosTeste.h"
+#include "tests/testsupport.h"
 #include "tests/rules/regrasFixtures.h"
 
+#include <QAbstractButton>
 #include <QCheckBox>
 #include <QDir>
 #include <QElapsedTimer>
@@ -21,6 +26,7 @@
 #include <QLabel>
 #include <QPlainTextEdit>
 #include <QProgressDialog>
+#include <QRegularExpression>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTextBlock>
@@ -400,11 +406,92 @@ TEST_F(TelaProcessarSalario, DocumentosDoColetivoNaOrdemEFalhasNoLog)
         } else {
             EXPECT_EQ(listados, QStringList());
             for (const QString &a : esperados)
-                EXPECT_TRUE(log.contains("   Não foi possível gravar o arquivo " + a + "!")) << a.toStdString();
+                EXPECT_TRUE(log.contains("   Não foi possível gravar o arquivo " + a + ": a pasta " +
+                                         RemoveBarra(glbPastaDocumentos) + " não existe."))
+                    << a.toStdString();
         }
-        EXPECT_TRUE(log.endsWith("Processamento concluído!\nProcessados: 3")) << log.toStdString();
+        EXPECT_TRUE(log.endsWith(existe ? QString("Processamento concluído!\nProcessados: 3")
+                                        : QString("Processamento concluído!\nProcessados: 3\nDocumentos não gerados: "
+                                                  "9 (o motivo de cada um está nas linhas acima).")))
+            << log.toStdString();
         EXPECT_EQ(dm().ComandoSelect("select count(*) from Pagm_Sal where Ano = 2024 and Mes = 3"), "3");
     }
+}
+
+// The documents' disk full but 48 KB during a collective run of 30
+// employees with the general payslip as PDF: a document that does not fit
+// is told with its folder and the space left, and is neither listed nor
+// left on the disk, empty or cut; every document listed is a whole PDF; the
+// run ends saying how many were not made, every employee stored.
+TEST_F(TelaProcessarSalario, DocumentosQueNaoCabemNoDiscoNaoSaoListados)
+{
+    QTemporaryDir raiz;
+    const QString pasta = raiz.path() + "/documentos";
+    DiscoPequeno disco(pasta);
+    if (!disco.Montado())
+        GTEST_SKIP() << "sem permissão para montar um disco pequeno";
+    TfdmRave rave;
+    const auto restaura = usaRave(rave);
+    struct TPasta
+    {
+        QString &global, antes;
+        ~TPasta() { global = antes; }
+    } volta{glbPastaDocumentos, glbPastaDocumentos};
+    glbPastaDocumentos = pasta + "/";
+    for (int m = 4; m <= 30; ++m)
+        Insere(dm(), "Empregad", {{"Matricula", m}, {"Codigo", 1}, {"Nome", QStringLiteral("Empregada %1").arg(m)},
+                                  {"Dt_Admissao", QDate(2023, 1, 2)}, {"Dt_FGTS", QDate(2023, 1, 2)},
+                                  {"Salario", 1500.0}});
+    disco.Enche(48 * 1024);
+
+    auto t = abre();
+    escolhe(*t, 1);
+    // a click on the box's mark
+    const auto clica = [](QAbstractButton *b) {
+        QTest::mouseClick(b, Qt::LeftButton, {}, QPoint(6, b->height() / 2));
+    };
+    clica(t->chkEmpregadoCorrente);
+    clica(t->chkPDF);
+    if (!t->chkContrachequeGeral->isChecked())
+        clica(t->chkContrachequeGeral);
+    if (t->chkContrachequeRecibo->isChecked())
+        clica(t->chkContrachequeRecibo);
+    ASSERT_FALSE(t->chkEmpregadoCorrente->isChecked());
+    ASSERT_TRUE(t->chkPDF->isChecked());
+    ASSERT_TRUE(t->chkContrachequeGeral->isChecked());
+    ASSERT_FALSE(t->chkContrachequeRecibo->isChecked());
+    mensagens.clear();
+    t->btnProcessar->click();
+    EXPECT_TRUE(mensagens.isEmpty()) << mensagens.join('|').toStdString();
+
+    QStringList listados;
+    for (int i = 0; i < t->listDocumentos->count(); ++i) {
+        const QString a = t->listDocumentos->item(i)->text();
+        listados << QFileInfo(a).fileName();
+        EXPECT_TRUE(leArquivo(a).endsWith("%%EOF\n")) << a.toStdString();
+        EXPECT_TRUE(TextoPDF(a).contains("Empregada")) << a.toStdString();
+    }
+    const QString log = t->memProcessamento->toPlainText();
+    const QStringList falhas = log.split('\n').filter(QRegularExpression("^   Não foi possível gravar o arquivo "));
+    EXPECT_GE(falhas.size(), 1) << log.toStdString();
+    for (const QString &f : falhas)
+        EXPECT_TRUE(f.contains(QRegularExpression(
+            "^   Não foi possível gravar o arquivo " + QRegularExpression::escape(pasta) +
+            "/2024_03_[^ ]+\\.pdf: não há espaço livre no disco da pasta " + QRegularExpression::escape(pasta) +
+            " \\(espaço livre nesse disco: [0-9]+ (bytes|KB)\\)\\. Libere espaço nesse disco e tente novamente\\.$")))
+            << f.toStdString();
+    EXPECT_EQ(listados.size() + falhas.size(), 60) << log.toStdString() << listados.join('|').toStdString();
+    // on the disk, the files listed and nothing else
+    QStringList noDisco = QDir(pasta).entryList(QDir::Files | QDir::Hidden);
+    noDisco.removeAll("enchimento");
+    noDisco.sort();
+    listados.sort();
+    EXPECT_EQ(noDisco, listados);
+    EXPECT_TRUE(log.endsWith(QStringLiteral("Processamento concluído!\nProcessados: 30\nDocumentos não gerados: %1 (o "
+                                            "motivo de cada um está nas linhas acima).")
+                                 .arg(falhas.size())))
+        << log.toStdString();
+    EXPECT_EQ(dm().ComandoSelect("select count(*) from Pagm_Sal where Ano = 2024 and Mes = 3"), "30");
 }
 
 // "Sem polegar" as the user leaves it on the screen decides the payslip's
@@ -597,9 +684,36 @@ TEST_F(TelaProcessarSalario, CancelarDuranteUmLoteParaAExecucao)
     EXPECT_EQ(empregados.size(), gravados);
     for (int m = 1; m <= empregados.size(); ++m)
         EXPECT_EQ(empregados[m - 1], QStringLiteral("Matricula n. %1").arg(m));
-    ASSERT_GE(linhas.size(), 2);
-    EXPECT_EQ(linhas[linhas.size() - 2], "Processamento cancelado!");
-    EXPECT_EQ(linhas.last(), QStringLiteral("Processados: %1").arg(gravados));
+    ASSERT_GE(linhas.size(), 3);
+    EXPECT_EQ(linhas[linhas.size() - 3], "Processamento cancelado!");
+    EXPECT_EQ(linhas[linhas.size() - 2], QStringLiteral("Processados: %1").arg(gravados));
+    EXPECT_EQ(linhas.last(), "O processamento dos salários de 03/2024 não chegou ao fim: processe novamente os "
+                             "salários de 03/2024 para completá-lo.");
+
+    // the month half done is told when the screen opens on it again, until
+    // a run of the month reaches its end
+    t.reset();
+    mensagens.clear();
+    t = abre();
+    ASSERT_EQ(mensagens.size(), 0) << "aberta em outro mês: " << mensagens.join('|').toStdString();
+    t.reset();
+    DefineHojeTeste(QDate(2024, 4, 2));
+    t = abre();
+    ASSERT_EQ(mensagens.size(), 1) << mensagens.join('|').toStdString();
+    EXPECT_TRUE(mensagens[0].startsWith("O processamento dos salários de 03/2024, iniciado em "));
+    EXPECT_TRUE(mensagens[0].endsWith(" não chegou ao fim: foi cancelado. Os empregados já gravados estão completos, "
+                                      "mas os demais não foram processados. Processe novamente os salários de 03/2024 "
+                                      "em \"Pagamento de Salários\"."))
+        << mensagens[0].toStdString();
+    mensagens.clear();
+    escolhe(*t, 1);
+    t->chkEmpregadoCorrente->setChecked(false);
+    t->Processar();
+    EXPECT_TRUE(t->memProcessamento->toPlainText().endsWith("Processamento concluído!\nProcessados: 60"));
+    t.reset();
+    t = abre();
+    EXPECT_TRUE(mensagens.isEmpty()) << mensagens.join('|').toStdString();
+    DefineHojeTeste(QDate());
 }
 
 // While a collective run works the user's input reaches neither the screen

@@ -641,7 +641,8 @@ TEST(Documento, GravacaoParalelaNaOrdemDadaComAsFalhas)
         SCOPED_TRACE(a.nome);
         EXPECT_EQ(resultados[qsizetype(i)].Arquivo, arquivo);
         if (QString::fromLatin1(a.nome).startsWith("nao/")) {
-            EXPECT_EQ(resultados[qsizetype(i)].Falha, "Não foi possível gravar o arquivo " + arquivo + "!");
+            EXPECT_EQ(resultados[qsizetype(i)].Falha, "Não foi possível gravar o arquivo " + arquivo + ": a pasta " +
+                                                          dir.filePath("nao/existe") + " não existe.");
             EXPECT_FALSE(QFile::exists(arquivo));
             continue;
         }

@@ -6,6 +6,8 @@
 #include "tests/data/falhasLeitura.h"
 
 #include "components/qxEdit.h"
+#include "data/kvExecucaoMes.h"
+#include "data/kvExecucaoPendente.h"
 #include "data/kvSql.h"
 #include "foundation/kvDialogos.h"
 #include "foundation/kvIni.h"
@@ -619,6 +621,60 @@ TEST_P(TelaRescisao, ValorDanificadoDitoENadaGravado)
         dm().ComandoExec(QStringLiteral("update %1 set %2 = ? where Matricula = 1").arg(c.tabela, c.coluna),
                          {c.original});
     }
+}
+
+// One employee's termination as other workstations meet it: while another
+// processes it, "Processar" says so and stores nothing; one cut short there
+// (its copy killed) is told when the screen opens, until it is processed
+// here to its end.
+TEST_P(TelaRescisao, RescisaoDeOutraEstacaoEmCursoOuInterrompida)
+{
+    TfdmKelvaran estacao;
+    banco->Conecta(estacao);
+    auto outra = std::make_unique<TExecucaoMes>(estacao, TExecucaoMes::Rescisao, 1, QStringLiteral("Maria da Silva"));
+    ASSERT_TRUE(outra->Obtem());
+    TMarcaExecucao(*outra).Inicia();
+    const auto reabre = [&] {
+        delete tela.data();
+        mensagens.clear();
+        tela = new TfProcessarRescisao;
+        tela->show();
+        tela->activateWindow();
+        return QTest::qWaitForWindowActive(tela);
+    };
+    const auto processa = [&] {
+        tela->edMatricula->setFocus(Qt::TabFocusReason);
+        digita(tela->edMatricula, QStringLiteral("1"));
+        tela->edDtAviso->setFocus(Qt::TabFocusReason);
+        digita(tela->edDtAviso, QStringLiteral("01032024"));
+        resposta = mrYes;
+        mensagens.clear();
+        QTest::mouseClick(tela->btnProcessar, Qt::LeftButton);
+    };
+    ASSERT_TRUE(reabre());
+    EXPECT_TRUE(mensagens.isEmpty()) << mensagens.join('|').toStdString();
+    processa();
+    // (after the question of the periods without vacation, answered "Sim")
+    EXPECT_EQ(ultima(), "Outra estação de trabalho está processando a rescisão de Maria da Silva (matrícula 1) neste "
+                        "momento. Aguarde o fim desse processamento e processe novamente.");
+    EXPECT_EQ(dm().ComandoSelect("select count(*) from Rescisao where Matricula = 1"), "0");
+
+    outra.reset();
+    ASSERT_TRUE(reabre());
+    ASSERT_EQ(mensagens.size(), 1) << mensagens.join('|').toStdString();
+    EXPECT_TRUE(mensagens[0].startsWith("O processamento da rescisão de Maria da Silva (matrícula 1), iniciado em "))
+        << mensagens[0].toStdString();
+    EXPECT_TRUE(mensagens[0].endsWith(" não chegou ao fim: o programa foi fechado ou o computador desligou antes do "
+                                      "fim. O processamento pode não ter sido gravado, ou os seus documentos podem não "
+                                      "ter sido gerados. Processe novamente a rescisão de Maria da Silva (matrícula 1) "
+                                      "em \"Rescisão de Contrato\"."))
+        << mensagens[0].toStdString();
+    processa();
+    EXPECT_EQ(dm().ComandoSelect("select count(*) from Rescisao where Matricula = 1"), "1")
+        << mensagens.join('|').toStdString();
+    EXPECT_TRUE(tela->lbAtencao->text().startsWith("Processamento concluído!")) << tela->lbAtencao->text().toStdString();
+    ASSERT_TRUE(reabre());
+    EXPECT_TRUE(mensagens.isEmpty()) << mensagens.join('|').toStdString();
 }
 
 KV_INSTANCIA_DOIS_MOTORES(TelaRescisao);

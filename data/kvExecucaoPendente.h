@@ -1,0 +1,99 @@
+#pragma once
+// A run that did not reach its end, told the next time. A collective run
+// commits in batches, so the employees it stored are whole, but a run cut
+// short (the program killed or the computer switched off, the user's
+// "Cancelar", a failure that stops it) leaves the month half done; one
+// employee's vacation or termination may be stored without its documents.
+// So a run marks in the database, before it writes anything, that it began,
+// and takes the mark away only when it reaches its end. A mark whose run no
+// copy holds now (TExecucaoMes) is a run cut short: the program tells it at
+// its start and when the run's screen opens on it, naming the run and what
+// to do ("processe novamente"), on every workstation of the database, until
+// a run that covers it reaches its end.
+//
+// The marks are rows of the table KV_EXECUCAO_PENDENTE, made by the first
+// run that marks (none of the program's tables: ListaTabelas leaves it out).
+#include "data/kvExecucaoMes.h"
+
+#include <QDate>
+#include <QDateTime>
+#include <QList>
+#include <QString>
+
+class TfdmKelvaran;
+
+// How a marked run ended, as far as the mark tells.
+enum class TFimExecucao {
+    // no word from it: the program was closed, killed or switched off
+    Interrompida = 0,
+    // the user's "Cancelar"
+    Cancelada = 1,
+    // stopped by a failure, which was shown
+    Falhou = 2,
+};
+
+// The mark of one run, from its start to its end.
+class TMarcaExecucao
+{
+public:
+    // The run `execucao` holds (Obtem), for every employee (`matricula` 0)
+    // or for one; `dia`: the first day of the vacation of a vacation run.
+    // `descricao` names the run in the messages ("os salários de 03/2025",
+    // "as férias de Ana (matrícula 3) com início em 05/04/2025"); empty,
+    // as the run's own (TExecucaoMes::Descricao).
+    explicit TMarcaExecucao(TExecucaoMes &execucao, int matricula = 0, const QDate &dia = QDate(),
+                            const QString &descricao = QString());
+    TMarcaExecucao(const TMarcaExecucao &) = delete;
+    TMarcaExecucao &operator=(const TMarcaExecucao &) = delete;
+
+    // Committed before the run writes: a mark of the same run left before
+    // is replaced. Outside a transaction; raises EKelvaran (the run does
+    // not go ahead).
+    void Inicia();
+    bool Iniciada() const { return prvIniciada; }
+    // The run reached its end: its mark goes, and, for a run of every
+    // employee, the marks of the runs of one employee of the same month.
+    void Conclui();
+    // The run stopped before its end (a cancel, a failure): the mark stays,
+    // telling how. A mark that cannot be changed now stays as "interrupted"
+    // (the run did not reach its end all the same). Nothing before Inicia.
+    void Encerra(TFimExecucao fim);
+    // What the log of a run stopped before its end says of it.
+    QString LinhaIncompleta() const;
+    const QString &Descricao() const { return prvDescricao; }
+
+private:
+    TfdmKelvaran &prvDm;
+    TExecucaoMes::TTipo prvTipo;
+    int prvAno, prvMes, prvDia, prvMatricula;
+    QString prvDescricao;
+    bool prvIniciada = false;
+};
+
+// A run of one employee as the messages name it: `execucao` ("o salário de
+// 03/2025") and " de Ana (matrícula 7)", the name read from the employee's
+// record (the number alone when there is none).
+QString DescricaoDeEmpregado(TfdmKelvaran &dm, const QString &execucao, int matricula);
+
+// A run cut short, from its mark.
+struct TExecucaoInterrompida
+{
+    TExecucaoMes::TTipo Tipo = TExecucaoMes::Salarios;
+    int Ano = 0, Mes = 0, Dia = 0, Matricula = 0;
+    QString Descricao;
+    QDateTime Inicio;
+    TFimExecucao Fim = TFimExecucao::Interrompida;
+};
+
+// The runs that did not reach their end and that no copy of the program
+// runs now, oldest first: every kind (`tipo` 0), or those of one kind, of
+// one year (`ano`, 0: any) and month (`mes`, 0: any). A run it cannot tell
+// about (its lock cannot be checked) counts as cut short. Raises EBancoDados
+// when the marks cannot be read.
+QList<TExecucaoInterrompida> ExecucoesInterrompidas(TfdmKelvaran &dm, int tipo = 0, int ano = 0, int mes = 0);
+// What the user reads of one of them: the run, when it began, how it ended
+// and what to do.
+QString MensagemExecucaoInterrompida(const TExecucaoInterrompida &execucao);
+// The message of all of them (ExecucoesInterrompidas with the same
+// filter), empty when there is none.
+QString AvisoExecucoesInterrompidas(TfdmKelvaran &dm, int tipo = 0, int ano = 0, int mes = 0);

@@ -1,0 +1,204 @@
+// A collective salary run killed midway (kill -9 of the real process, after
+// its first batch was stored), on both engines: the next start of the
+// program and the salary screen opening on that month tell it, naming the
+// month and what to do; processed again, the month is complete and nothing
+// more is told.
+#include "tests/app/inicioTeste.h"
+#include "tests/data/kvBancoTeste.h"
+#include "tests/data/tabelasOficiaisTeste.h"
+#include "tests/testsupport.h"
+
+#include "data/kvExecucaoPendente.h"
+#include "data/kvFirebird.h"
+#include "foundation/kvDatas.h"
+#include "payroll/uProcessarSalario.h"
+
+#include <QCheckBox>
+#include <QCoreApplication>
+#include <QDir>
+#include <QElapsedTimer>
+#include <QFile>
+#include <QPlainTextEdit>
+#include <QProcess>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QThread>
+#include <QToolButton>
+#include <gtest/gtest.h>
+
+#include "components/qxEdit.h"
+
+namespace
+{
+
+constexpr int EMPREGADOS = 2003;
+
+class SalariosInterrompidos : public ::testing::TestWithParam<TMotor>
+{
+};
+
+// The program folder a part of the test works in, as the program's.
+struct TPastaPrograma
+{
+    explicit TPastaPrograma(const QString &pasta)
+    {
+        DefinePastaPrograma(pasta);
+        CriaPastas();
+        LeConfiguracoes();
+    }
+    ~TPastaPrograma() { DefinePastaPrograma(QString()); }
+};
+
+TEST_P(SalariosInterrompidos, DitosNoInicioENaTelaAteProcessarDeNovo)
+{
+    const TMotor motor = GetParam();
+    const QString senha = kvtest::senhaFirebird();
+    if (motor == TMotor::Firebird && (!ServidorFirebirdAtivo() || senha.isEmpty())) {
+        if (qEnvironmentVariableIsSet("CI"))
+            FAIL() << "servidor Firebird local inacessível";
+        GTEST_SKIP() << "servidor Firebird local inacessível";
+    }
+    // the server runs as its own user: the folder must be one it can write
+    QTemporaryDir raiz;
+    QFile::setPermissions(raiz.path(), QFileDevice::Permissions(0x7777));
+    const QString programa = raiz.path() + "/programa/";
+    const QString caminho = raiz.path() + "/kelvaran.fdb";
+    QStringList servidor;
+    if (motor == TMotor::Firebird) {
+        servidor = {"localhost:" + caminho, senha};
+        kvtest::gravaArquivo(programa + "Kelvaran.ini", "[CurrentVersion]\nAliasType=INTRBASE\nIPServer=localhost\n"
+                                                        "ServerName=" + caminho.toUtf8() + "\nPassword=" +
+                                                            senha.toUtf8() + "\n[Internet]\nVerificarVersao=0\n");
+    } else {
+        kvtest::gravaArquivo(programa + "Kelvaran.ini", "[Internet]\nVerificarVersao=0\n");
+    }
+    // the shipped tables, where the start takes them for its empty tables
+    QDir().mkpath(programa + "Temp");
+    for (const QString &a : QDir(kvtest::pastaTabelasOficiais()).entryList({"*.txt"}, QDir::Files))
+        QFile::copy(kvtest::pastaTabelasOficiais() + a, programa + "Temp/" + a);
+    struct TFimBanco
+    {
+        QString caminho, senha;
+        ~TFimBanco()
+        {
+            if (!caminho.isEmpty())
+                try {
+                    ApagaBancoFirebird(QStringLiteral("localhost"), caminho, QStringLiteral("SYSDBA"), senha);
+                } catch (const std::exception &) {
+                }
+        }
+    } fimBanco{motor == TMotor::Firebird ? caminho : QString(), senha};
+
+    const QString ajudante = QCoreApplication::applicationDirPath() + "/kv_salario_interrompido";
+    QProcess prepara;
+    prepara.start(ajudante, QStringList{"prepara", programa, QString::number(EMPREGADOS)} + servidor);
+    ASSERT_TRUE(prepara.waitForFinished(900000));
+    ASSERT_EQ(prepara.exitCode(), 0) << prepara.readAllStandardError().toStdString();
+
+    // the run of 03/2025, killed once the log names its first stored employee
+    QProcess execucao;
+    execucao.start(ajudante, QStringList{"executa", programa} + servidor);
+    QString saida;
+    QElapsedTimer relogio;
+    relogio.start();
+    while (!saida.contains("\nMatricula n. ") && relogio.elapsed() < 900000 &&
+           execucao.state() != QProcess::NotRunning) {
+        execucao.waitForReadyRead(1000);
+        saida += QString::fromUtf8(execucao.readAllStandardOutput());
+    }
+    execucao.kill();
+    execucao.waitForFinished(120000);
+    ASSERT_TRUE(saida.contains("\nMatricula n. ")) << saida.toStdString();
+    ASSERT_FALSE(saida.contains("\nFIM")) << "a execução terminou antes de ser interrompida";
+
+    auto conecta = [&](TfdmKelvaran &dm) {
+        if (motor == TMotor::Firebird)
+            dm.Conecta("INTRBASE", caminho, "localhost", senha);
+        else
+            dm.Conecta("PARADOX", programa + "Database/");
+    };
+    {
+        TPastaPrograma pasta(programa);
+        TfdmKelvaran dm;
+        conecta(dm);
+        const int gravados = dm.ComandoSelect("select count(*) from Pagm_Sal where Ano = 2025 and Mes = 3").toInt();
+        EXPECT_GE(gravados, 1);
+        EXPECT_LT(gravados, EMPREGADOS);
+        // the server lets the killed copy's hold go once it notices the
+        // connection gone (a moment; on a busy machine a while)
+        QElapsedTimer espera;
+        espera.start();
+        while (ExecucoesInterrompidas(dm).isEmpty() && espera.elapsed() < 120000)
+            QThread::msleep(200);
+    }
+
+    const QString aviso = "não chegou ao fim: o programa foi fechado ou o computador desligou antes do fim. Os "
+                          "empregados já gravados estão completos, mas os demais não foram processados. Processe "
+                          "novamente os salários de 03/2025 em \"Pagamento de Salários\".";
+    const auto avisos = [&](const QStringList &mensagens) {
+        QStringList r;
+        for (const QString &m : mensagens)
+            if (m.startsWith("O processamento dos salários de 03/2025, iniciado em "))
+                r << m;
+        return r;
+    };
+    {
+        SCOPED_TRACE("o início seguinte");
+        const kvtest::TInicio inicio = kvtest::inicia(programa, mrNo);
+        EXPECT_TRUE(inicio.janela) << inicio.mensagens.join("\n---\n").toStdString();
+        const QStringList ditos = avisos(inicio.mensagens);
+        ASSERT_EQ(ditos.size(), 1) << inicio.mensagens.join("\n---\n").toStdString();
+        EXPECT_TRUE(ditos[0].endsWith(aviso)) << ditos[0].toStdString();
+    }
+
+    // the screen opens on the month before today's: 03/2025
+    DefineHojeTeste(QDate(2025, 4, 10));
+    QStringList mensagens;
+    DefineRespondedorMensagem([&](TTipoMensagem, const QString &, const QString &texto, int padrao) {
+        mensagens << texto;
+        return padrao;
+    });
+    {
+        TPastaPrograma pasta(programa);
+        TfdmKelvaran dm;
+        conecta(dm);
+        {
+            SCOPED_TRACE("a tela aberta no mês");
+            TfProcessarSalario t(nullptr, &dm);
+            t.show();
+            EXPECT_EQ(t.edMes->text() + "/" + t.edAno->text(), "3/2025");
+            const QStringList ditos = avisos(mensagens);
+            ASSERT_EQ(ditos.size(), 1) << mensagens.join("\n---\n").toStdString();
+            EXPECT_TRUE(ditos[0].endsWith(aviso)) << ditos[0].toStdString();
+
+            // processed again, to its end
+            mensagens.clear();
+            if (t.chkEmpregadoCorrente->isChecked())
+                QTest::mouseClick(t.chkEmpregadoCorrente, Qt::LeftButton);
+            ASSERT_FALSE(t.chkEmpregadoCorrente->isChecked());
+            t.btnProcessar->click();
+            EXPECT_TRUE(mensagens.isEmpty()) << mensagens.join("\n---\n").toStdString();
+            EXPECT_TRUE(t.memProcessamento->toPlainText().endsWith(
+                QStringLiteral("Processamento concluído!\nProcessados: %1").arg(EMPREGADOS)));
+            EXPECT_EQ(dm.ComandoSelect("select count(*) from Pagm_Sal where Ano = 2025 and Mes = 3").toInt(),
+                      EMPREGADOS);
+        }
+        SCOPED_TRACE("a tela aberta de novo");
+        mensagens.clear();
+        TfProcessarSalario t(nullptr, &dm);
+        t.show();
+        EXPECT_TRUE(mensagens.isEmpty()) << mensagens.join("\n---\n").toStdString();
+    }
+    DefineRespondedorMensagem(nullptr);
+    DefineHojeTeste(QDate());
+    {
+        SCOPED_TRACE("o início depois do processamento completo");
+        const kvtest::TInicio inicio = kvtest::inicia(programa, mrNo);
+        EXPECT_EQ(avisos(inicio.mensagens), QStringList());
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Motores, SalariosInterrompidos, ::testing::Values(TMotor::SQLite, TMotor::Firebird),
+                         kvtest::nomeParametroMotor);
+
+} // namespace

@@ -1,0 +1,170 @@
+// The marks of the runs, on both engines: a run marked and left before its
+// end is told once no workstation runs it, with the run, when it began, how
+// it ended and what to do; a run that reaches its end takes its mark away
+// (a run of every employee, the month's marks of single employees too). The
+// vacation and the termination of one employee are held by the employee.
+#include "tests/data/kvBancoTeste.h"
+
+#include "data/kvExecucaoMes.h"
+#include "data/kvExecucaoPendente.h"
+
+#include <QDateTime>
+#include <functional>
+
+using kvtest::TesteDoisMotores;
+
+namespace {
+
+class ExecucaoPendente : public TesteDoisMotores
+{
+};
+
+// "iniciado em …" as the message writes the start.
+QString Iniciado(const TExecucaoInterrompida &e)
+{
+    return e.Inicio.toString(QStringLiteral("dd/MM/yyyy 'às' hh:mm"));
+}
+
+// Another workstation marks a run and holds it: here it is not told; let
+// go before its end (as a copy killed lets go), it is told, by the
+// message of its kind and end; a run that reaches its end takes the marks
+// it covers away.
+TEST_P(ExecucaoPendente, ContadaQuandoNinguemAExecuta)
+{
+    EXPECT_TRUE(ExecucoesInterrompidas(dm()).isEmpty());
+    TfdmKelvaran outra;
+    banco->Conecta(outra);
+    const QDateTime antes = QDateTime::currentDateTime().addSecs(-1);
+    {
+        TExecucaoMes execucao(outra, TExecucaoMes::Salarios, 2025, 3);
+        ASSERT_TRUE(execucao.Obtem());
+        TMarcaExecucao(execucao).Inicia();
+        EXPECT_TRUE(ExecucoesInterrompidas(dm()).isEmpty());
+    }
+    QList<TExecucaoInterrompida> r = ExecucoesInterrompidas(dm());
+    ASSERT_EQ(r.size(), 1);
+    EXPECT_EQ(r[0].Tipo, TExecucaoMes::Salarios);
+    EXPECT_EQ(r[0].Ano, 2025);
+    EXPECT_EQ(r[0].Mes, 3);
+    EXPECT_EQ(r[0].Matricula, 0);
+    EXPECT_GE(r[0].Inicio, antes);
+    EXPECT_LE(r[0].Inicio, QDateTime::currentDateTime());
+    EXPECT_EQ(AvisoExecucoesInterrompidas(dm()),
+              "O processamento dos salários de 03/2025, iniciado em " + Iniciado(r[0]) +
+                  ", não chegou ao fim: o programa foi fechado ou o computador desligou antes do fim. Os empregados "
+                  "já gravados estão completos, mas os demais não foram processados. Processe novamente os salários "
+                  "de 03/2025 em \"Pagamento de Salários\".");
+    // the filters of the screens
+    EXPECT_EQ(ExecucoesInterrompidas(dm(), TExecucaoMes::Salarios, 2025, 3).size(), 1);
+    EXPECT_TRUE(ExecucoesInterrompidas(dm(), TExecucaoMes::Salarios, 2025, 4).isEmpty());
+    EXPECT_TRUE(ExecucoesInterrompidas(dm(), TExecucaoMes::DecimoTerceiro, 2025).isEmpty());
+
+    // one employee's run of the month reaching its end leaves the month told
+    TExecucaoMes mes(dm(), TExecucaoMes::Salarios, 2025, 3);
+    ASSERT_TRUE(mes.Obtem());
+    {
+        TMarcaExecucao uma(mes, 7, QDate(), "o salário de 03/2025 de Ana (matrícula 7)");
+        uma.Inicia();
+        uma.Conclui();
+        TMarcaExecucao(mes, 8, QDate(), "o salário de 03/2025 de Bia (matrícula 8)").Inicia();
+    }
+    // (held here meanwhile: told to no one)
+    EXPECT_TRUE(ExecucoesInterrompidas(outra).isEmpty());
+    // the whole month reaching its end takes both marks away
+    TMarcaExecucao todos(mes);
+    todos.Inicia();
+    todos.Conclui();
+    EXPECT_TRUE(ExecucoesInterrompidas(outra).isEmpty());
+    // none of the program's tables
+    EXPECT_FALSE(dm().ListaTabelas().contains(QStringLiteral("KV_EXECUCAO_PENDENTE"), Qt::CaseInsensitive));
+}
+
+// Each kind of run and each way of stopping, as the user reads it.
+TEST_P(ExecucaoPendente, MensagemDeCadaExecucao)
+{
+    struct Caso
+    {
+        const char *nome;
+        std::function<std::unique_ptr<TExecucaoMes>()> execucao;
+        int matricula;
+        QDate dia;
+        QString descricao;
+        TFimExecucao fim; // how the run stopped
+        QString mensagem; // after "O processamento ", "iniciado em …"
+    };
+    const QString fechado = "o programa foi fechado ou o computador desligou antes do fim";
+    const QString coletivo = " Os empregados já gravados estão completos, mas os demais não foram processados.";
+    const QString um = " O processamento pode não ter sido gravado, ou os seus documentos podem não ter sido gerados.";
+    const Caso casos[] = {
+        {"salários cancelados",
+         [&] { return std::make_unique<TExecucaoMes>(dm(), TExecucaoMes::Salarios, 2025, 11); }, 0, QDate(), QString(),
+         TFimExecucao::Cancelada,
+         "dos salários de 11/2025, iniciado em %1, não chegou ao fim: foi cancelado." + coletivo +
+             " Processe novamente os salários de 11/2025 em \"Pagamento de Salários\"."},
+        {"salário de um empregado",
+         [&] { return std::make_unique<TExecucaoMes>(dm(), TExecucaoMes::Salarios, 2025, 11); }, 5, QDate(),
+         "o salário de 11/2025 de Ana (matrícula 5)", TFimExecucao::Interrompida,
+         "do salário de 11/2025 de Ana (matrícula 5), iniciado em %1, não chegou ao fim: " + fechado + "." + um +
+             " Processe novamente o salário de 11/2025 de Ana (matrícula 5) em \"Pagamento de Salários\"."},
+        {"décimo terceiro parado numa falha",
+         [&] { return std::make_unique<TExecucaoMes>(dm(), TExecucaoMes::DecimoTerceiro, 2024, 12); }, 0, QDate(),
+         QString(), TFimExecucao::Falhou,
+         "do décimo terceiro salário de 2024, iniciado em %1, não chegou ao fim: parou numa falha." + coletivo +
+             " Processe novamente o décimo terceiro salário de 2024 em \"Pagamento de Décimo Terceiro Salário\"."},
+        {"férias interrompidas",
+         [&] { return std::make_unique<TExecucaoMes>(dm(), TExecucaoMes::Ferias, 3, QStringLiteral("Carla")); }, 0,
+         QDate(2025, 4, 5), "as férias de Carla (matrícula 3) com início em 05/04/2025", TFimExecucao::Interrompida,
+         "das férias de Carla (matrícula 3) com início em 05/04/2025, iniciado em %1, não chegou ao fim: " + fechado +
+             "." + um +
+             " Processe novamente as férias de Carla (matrícula 3) com início em 05/04/2025 em \"Pagamento de "
+             "Férias\"."},
+        {"rescisão parada numa falha",
+         [&] { return std::make_unique<TExecucaoMes>(dm(), TExecucaoMes::Rescisao, 4, QStringLiteral("Dora")); }, 0,
+         QDate(), QString(), TFimExecucao::Falhou,
+         "da rescisão de Dora (matrícula 4), iniciado em %1, não chegou ao fim: parou numa falha." + um +
+             " Processe novamente a rescisão de Dora (matrícula 4) em \"Rescisão de Contrato\"."},
+    };
+    for (const Caso &c : casos) {
+        SCOPED_TRACE(c.nome);
+        {
+            auto execucao = c.execucao();
+            ASSERT_TRUE(execucao->Obtem());
+            TMarcaExecucao marca(*execucao, c.matricula, c.dia, c.descricao);
+            marca.Inicia();
+            if (c.fim != TFimExecucao::Interrompida)
+                marca.Encerra(c.fim);
+        }
+        const QList<TExecucaoInterrompida> r = ExecucoesInterrompidas(dm());
+        ASSERT_EQ(r.size(), 1);
+        EXPECT_EQ(r[0].Fim, c.fim);
+        EXPECT_EQ(MensagemExecucaoInterrompida(r[0]), "O processamento " + c.mensagem.arg(Iniciado(r[0])));
+        auto execucao = c.execucao();
+        ASSERT_TRUE(execucao->Obtem());
+        TMarcaExecucao(*execucao, c.matricula, c.dia, c.descricao).Conclui();
+        EXPECT_TRUE(ExecucoesInterrompidas(dm()).isEmpty());
+    }
+}
+
+// The vacation and the termination of one employee are held by the
+// employee, one workstation at a time, whatever month the others run.
+TEST_P(ExecucaoPendente, FeriasERescisaoPresasPeloEmpregado)
+{
+    TfdmKelvaran outra;
+    banco->Conecta(outra);
+    TExecucaoMes ferias(outra, TExecucaoMes::Ferias, 3, QStringLiteral("Carla"));
+    TExecucaoMes rescisao(outra, TExecucaoMes::Rescisao, 3, QStringLiteral("Carla"));
+    ASSERT_TRUE(ferias.Obtem());
+    ASSERT_TRUE(rescisao.Obtem());
+    EXPECT_FALSE(TExecucaoMes(dm(), TExecucaoMes::Ferias, 3, QString()).Obtem());
+    EXPECT_FALSE(TExecucaoMes(dm(), TExecucaoMes::Rescisao, 3, QString()).Obtem());
+    EXPECT_TRUE(TExecucaoMes(dm(), TExecucaoMes::Ferias, 4, QString()).Obtem());
+    EXPECT_TRUE(TExecucaoMes(dm(), TExecucaoMes::Salarios, 3, 3).Obtem());
+    EXPECT_TRUE(TExecucaoMes(dm(), TExecucaoMes::Salarios, 2025, 3).Obtem());
+    EXPECT_EQ(TExecucaoMes(dm(), TExecucaoMes::Ferias, 3, QStringLiteral("Carla")).MensagemOcupada(),
+              "Outra estação de trabalho está processando as férias de Carla (matrícula 3) neste momento. Aguarde o "
+              "fim desse processamento e processe novamente.");
+}
+
+KV_INSTANCIA_DOIS_MOTORES(ExecucaoPendente);
+
+} // namespace
