@@ -562,7 +562,10 @@ void TfdmKelvaran::Conecta(const QString &aliasType, const QString &serverName, 
                 // file is opened only once it is in place
                 if (!prvUso || prvUso->ArquivoBanco() != arquivo) {
                     prvUso = std::make_unique<TUsoBanco>(arquivo);
-                    if (!prvUso->Compartilha(EsperaBancoOcupado()))
+                    if (!prvUso->Recusa().isEmpty())
+                        erro = QStringLiteral("A base de dados %1 não foi aberta: %2")
+                                   .arg(QDir::toNativeSeparators(arquivo), prvUso->Recusa());
+                    else if (!prvUso->Compartilha(EsperaBancoOcupado()))
                         erro = QStringLiteral("A base de dados %1 está sendo restaurada em outra estação de "
                                               "trabalho. Aguarde o fim da restauração e abra o programa "
                                               "novamente.")
@@ -594,10 +597,14 @@ void TfdmKelvaran::Conecta(const QString &aliasType, const QString &serverName, 
                                   "PRAGMA foreign_keys = ON"})
                 q.exec(QString::fromLatin1(p));
             // a file that is no database fails here, not at the first use
-            if (!q.exec(QStringLiteral("select count(*) from sqlite_master")))
+            if (!q.exec(QStringLiteral("select count(*) from sqlite_master"))) {
                 erro = falhaAbertura(q.lastError(), db.databaseName());
-            else
+            } else {
                 prvVez = std::make_unique<TVezEscrita>(db.databaseName());
+                if (const QString recusa = prvVez->Recusa(); !recusa.isEmpty())
+                    erro = QStringLiteral("A base de dados %1 não foi aberta: %2")
+                               .arg(QDir::toNativeSeparators(db.databaseName()), recusa);
+            }
         }
     }
     if (!erro.isEmpty()) {
