@@ -4,6 +4,7 @@
 #include <QVariant>
 #include "foundation/kvArquivos.h"
 #include "foundation/kvDialogos.h"
+#include "foundation/kvEncerramento.h"
 #include "foundation/kvExcecao.h"
 #include "foundation/uGlobal.h"
 #include "foundation/uTranslateVCL.h"
@@ -263,19 +264,25 @@ int ExecutaKelvaran(int argc, char **argv)
     InstalaTraducaoDialogos();
     QApplication::setApplicationName("Kelvaran");
 
+    // a logout or a system shutdown ends the program cleanly from any state,
+    // asking nothing: a question or dialog open returns as its "Não", a run
+    // stops as by its "Cancelar", and the screens and the database are
+    // closed here, once the command that was running has returned
+    InstalaEncerramentoPorSinal(PedeEncerramentoPorSinal);
     if (!IniciaKelvaran())
-        return 1;
-    // a logout or a system shutdown ends the program cleanly, asking nothing
-    InstalaEncerramentoPorSinal([] {
-        if (fMain)
-            fMain->EncerraSemPerguntar();
-        if (fdmKelvaran)
-            fdmKelvaran->Desconecta();
-        QApplication::quit();
-    });
-    fMain->show();
-    const int r = QApplication::exec();
+        return EncerramentoPedido() ? 0 : 1;
+    int r = 0;
+    if (!EncerramentoPedido()) {
+        fMain->show();
+        r = QApplication::exec();
+    }
+    if (EncerramentoPedido()) {
+        fMain->EncerraSemPerguntar();
+        r = 0;
+    }
     delete fMain;
     fMain = nullptr;
+    if (fdmKelvaran)
+        fdmKelvaran->Desconecta();
     return r;
 }

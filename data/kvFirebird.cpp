@@ -1,4 +1,5 @@
 #include "kvFirebird.h"
+#include "foundation/kvEncerramento.h"
 #include "foundation/kvExcecao.h"
 
 #include <QByteArray>
@@ -128,11 +129,18 @@ bool temCodigo(const ISC_STATUS *status, std::initializer_list<ISC_STATUS> codig
     }
     return false;
 }
+// The client library takes the signals of a logout at its first
+// connection: the program's handler is put back once the call is over.
+struct TRetomaSinais
+{
+    ~TRetomaSinais() { RetomaSinaisEncerramento(); }
+};
 } // namespace
 
 void CriaBancoFirebird(const QString &host, const QString &caminho, const QString &usuario, const QString &senha,
                        QString *textoServidor)
 {
+    TRetomaSinais retoma;
     TCliente c;
     ISC_STATUS status[20] = {};
     FB_API_HANDLE db = 0, tr = 0;
@@ -238,6 +246,7 @@ struct TConexaoSemEspera::TDados
 TConexaoSemEspera::TConexaoSemEspera(const QString &banco, const QString &usuario, const QString &senha)
     : d(std::make_unique<TDados>())
 {
+    TRetomaSinais retoma;
     d->banco = banco;
     ISC_STATUS status[20] = {};
     const QByteArray nome = banco.toUtf8();

@@ -12,6 +12,7 @@
 #include "data/uAtualizaTabelas.h"
 #include "foundation/kvArquivos.h"
 #include "foundation/kvDialogos.h"
+#include "foundation/kvEncerramento.h"
 #include "foundation/kvIni.h"
 #include "foundation/uGlobal.h"
 
@@ -534,6 +535,8 @@ void TfdmKelvaran::Conecta(const QString &aliasType, const QString &serverName, 
                 erro = DescreveFalhaConexao(TMotor::Firebird, db.lastError().text(), IPServer(), ServerName());
                 prvSemBancoNoServidor = falhaServidor(db.lastError().text()) == TFalhaServidor::SemBanco;
             }
+            // the client library took the signals of a logout at its first connection
+            RetomaSinaisEncerramento();
         } else {
             prvMotor = TMotor::SQLite;
             const QString pasta = param(QStringLiteral("PATH"));

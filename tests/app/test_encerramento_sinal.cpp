@@ -1,0 +1,264 @@
+// A logout or a shutdown (SIGTERM; SIGHUP when the terminal goes) that
+// reaches the program wherever the user left it: a question open, a run
+// under way, the print window open, a report printing. The program is the
+// real one (its start, main window and message loop), in a process of its
+// own on a temporary program folder, driven there by the helper
+// kv_encerramento (tests/inicio). It ends with code 0, and what it stored
+// is whole: a run stops as by its "Cancelar", each employee it stored with
+// all the rows an uninterrupted run gives him, and a document printed is
+// complete.
+#include "tests/data/kvBancoTeste.h"
+
+#include "data/kvFirebird.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QMap>
+#include <QProcess>
+#include <QRegularExpression>
+#include <QSet>
+#include <QTemporaryDir>
+#include <csignal>
+#include <gtest/gtest.h>
+
+namespace {
+
+QString ajudante()
+{
+    return QCoreApplication::applicationDirPath() + QStringLiteral("/kv_encerramento");
+}
+
+// A program folder of the helper, on either engine.
+class TPrograma
+{
+public:
+    TPrograma(TMotor motor, const QString &pasta) : prvMotor(motor), prvPasta(pasta)
+    {
+        QDir().mkpath(prvPasta);
+        if (motor == TMotor::Firebird) {
+            // the server runs as its own user: a folder it can write
+            QFile::setPermissions(prvPasta, QFileDevice::Permissions(0x7777));
+            prvServidor = {QStringLiteral("localhost:") + prvPasta + QStringLiteral("/kelvaran.fdb"),
+                           kvtest::senhaFirebird()};
+        }
+    }
+    ~TPrograma()
+    {
+        if (prvMotor == TMotor::Firebird) {
+            try {
+                ApagaBancoFirebird(QStringLiteral("localhost"), prvPasta + QStringLiteral("/kelvaran.fdb"),
+                                   QStringLiteral("SYSDBA"), kvtest::senhaFirebird());
+            } catch (...) {
+            }
+        }
+    }
+    const QString &Pasta() const { return prvPasta; }
+
+    // The helper's `modo` on this folder; its output.
+    QString Executa(const QString &modo, const QStringList &argumentos = {}) const
+    {
+        QProcess p;
+        p.setProcessChannelMode(QProcess::MergedChannels);
+        p.start(ajudante(), QStringList{modo, prvPasta} + argumentos + prvServidor);
+        EXPECT_TRUE(p.waitForFinished(600000)) << modo.toStdString();
+        const QString saida = QString::fromUtf8(p.readAll());
+        EXPECT_EQ(p.exitStatus(), QProcess::NormalExit) << saida.toStdString();
+        EXPECT_EQ(p.exitCode(), 0) << saida.toStdString();
+        return saida;
+    }
+    void Prepara(int empregados) const { Executa(QStringLiteral("prepara"), {QString::number(empregados)}); }
+    // The rows, one line each, led by the employee number and a tab.
+    QStringList Conteudo() const
+    {
+        QStringList r = Executa(QStringLiteral("conteudo")).split(QLatin1Char('\n'), Qt::SkipEmptyParts);
+        r.removeIf([](const QString &l) { return !l.contains(QLatin1Char('\t')) && !l.startsWith("INTEGRIDADE"); });
+        return r;
+    }
+
+    struct TFim
+    {
+        QProcess::ExitStatus status = QProcess::CrashExit;
+        int codigo = -1;
+        QString saida;
+    };
+    // The program driven to `estado`; once there, `sinal`. 0: it ends by
+    // itself (a "-completo" state).
+    TFim Encerra(const QString &estado, int sinal) const
+    {
+        TFim r;
+        QProcess p;
+        p.setProcessChannelMode(QProcess::MergedChannels);
+        p.start(ajudante(), {QStringLiteral("executa"), prvPasta, estado});
+        if (!p.waitForStarted(60000))
+            return r;
+        if (sinal) {
+            while (!r.saida.contains(QLatin1String("PRONTO\n")) && p.state() == QProcess::Running &&
+                   (p.bytesAvailable() || p.waitForReadyRead(300000)))
+                r.saida += QString::fromUtf8(p.readAll());
+            if (!r.saida.contains(QLatin1String("PRONTO\n"))) {
+                p.kill();
+                p.waitForFinished(60000);
+                r.saida += QString::fromUtf8(p.readAll());
+                ADD_FAILURE() << estado.toStdString() << " não chegou ao estado:\n" << r.saida.toStdString();
+                return r;
+            }
+            ::kill(pid_t(p.processId()), sinal);
+        }
+        if (!p.waitForFinished(600000)) {
+            p.kill();
+            p.waitForFinished(60000);
+        }
+        r.saida += QString::fromUtf8(p.readAll());
+        r.status = p.exitStatus();
+        r.codigo = p.exitCode();
+        return r;
+    }
+
+private:
+    TMotor prvMotor;
+    QString prvPasta;
+    QStringList prvServidor;
+};
+
+QString integridade(const QStringList &conteudo)
+{
+    for (const QString &l : conteudo)
+        if (l.startsWith(QLatin1String("INTEGRIDADE ")))
+            return l.mid(12);
+    return QString();
+}
+
+// The rows by employee.
+QMap<int, QStringList> porEmpregado(const QStringList &conteudo)
+{
+    QMap<int, QStringList> r;
+    for (const QString &l : conteudo)
+        if (l.contains(QLatin1Char('\t')))
+            r[l.section(QLatin1Char('\t'), 0, 0).toInt()] << l.section(QLatin1Char('\t'), 1);
+    return r;
+}
+
+class Encerramento : public ::testing::Test
+{
+protected:
+    void SetUp() override { ASSERT_TRUE(QFileInfo(ajudante()).isExecutable()) << ajudante().toStdString(); }
+    QString Pasta(const QString &nome) const { return prvRaiz.path() + QLatin1Char('/') + nome; }
+    static void EncerrouBem(const TPrograma::TFim &fim)
+    {
+        EXPECT_EQ(fim.status, QProcess::NormalExit) << fim.saida.toStdString();
+        EXPECT_EQ(fim.codigo, 0) << fim.saida.toStdString();
+    }
+
+    QTemporaryDir prvRaiz;
+};
+
+class EncerramentoExecucao : public Encerramento, public ::testing::WithParamInterface<TMotor>
+{
+protected:
+    void SetUp() override
+    {
+        Encerramento::SetUp();
+        if (GetParam() == TMotor::Firebird && (!ServidorFirebirdAtivo() || kvtest::senhaFirebird().isEmpty())) {
+            if (qEnvironmentVariableIsSet("CI"))
+                FAIL() << "servidor Firebird local inacessível";
+            GTEST_SKIP() << "servidor Firebird local inacessível";
+        }
+    }
+};
+
+// A run under way, its salaries (or 13th salaries) of many employees: it
+// stops as by "Cancelar". Every employee its log reported is stored, every
+// employee stored has the rows of an uninterrupted run, and the others have
+// none; the run stored fewer than all.
+TEST_P(EncerramentoExecucao, ParaComoCancelar)
+{
+    // (a server writes more slowly: fewer employees give it the same length)
+    const int empregados = GetParam() == TMotor::SQLite ? 3000 : 1200;
+    for (const char *execucao : {"salario", "decimo"}) {
+        SCOPED_TRACE(execucao);
+        const QString estado = QString::fromLatin1(execucao);
+        TPrograma inteira(GetParam(), Pasta(estado + "-inteira"));
+        inteira.Prepara(empregados);
+        const TPrograma::TFim fimInteira = inteira.Encerra(estado + "-completo", 0);
+        EncerrouBem(fimInteira);
+        ASSERT_TRUE(fimInteira.saida.contains("FIM\n")) << fimInteira.saida.toStdString();
+        const QMap<int, QStringList> esperado = porEmpregado(inteira.Conteudo());
+
+        TPrograma interrompida(GetParam(), Pasta(estado + "-interrompida"));
+        interrompida.Prepara(empregados);
+        const TPrograma::TFim fim = interrompida.Encerra(estado, SIGTERM);
+        EncerrouBem(fim);
+        const QStringList conteudo = interrompida.Conteudo();
+        EXPECT_EQ(integridade(conteudo), "ok");
+        const QMap<int, QStringList> gravado = porEmpregado(conteudo);
+        // stored: the employees with a row the run writes, as it writes it
+        const QRegularExpression daExecucao(estado == "salario" ? "^Pagm_Sal: " : "^Pg_13Sal: ");
+        int inteiros = 0;
+        for (int m = 1; m <= empregados; ++m) {
+            const QStringList linhas = gravado.value(m);
+            const bool armazenado = !linhas.filter(daExecucao).isEmpty();
+            if (armazenado) {
+                ++inteiros;
+                EXPECT_EQ(linhas, esperado.value(m)) << "empregado " << m;
+            } else {
+                // what the preparation wrote, nothing of the run
+                QStringList antes = esperado.value(m);
+                antes.removeIf([](const QString &l) { return !l.startsWith("Reg_Finc: "); });
+                EXPECT_EQ(linhas, antes) << "empregado " << m;
+            }
+        }
+        EXPECT_GT(inteiros, 0);
+        EXPECT_LT(inteiros, empregados) << "a execução não parou";
+        // what the log reported is stored
+        const QRegularExpression relatado(estado == "salario" ? "^LOG Matricula n\\. (\\d+)$"
+                                                              : "^LOG Matr\\D*(\\d+)",
+                                          QRegularExpression::MultilineOption);
+        for (auto it = relatado.globalMatch(fim.saida); it.hasNext();) {
+            const int m = it.next().captured(1).toInt();
+            EXPECT_FALSE(gravado.value(m).filter(daExecucao).isEmpty()) << "relatado e não gravado: " << m;
+        }
+    }
+}
+
+KV_INSTANCIA_DOIS_MOTORES(EncerramentoExecucao);
+
+// A question open (the termination of an employee whose vacation periods
+// have no record: "Processar a rescisão assim mesmo?"), the main window idle
+// with a screen open (a logout as SIGTERM, a terminal closed as SIGHUP), a
+// report asked for print with its question of the issue date open, its
+// print window open, its printing under way: each ends with code 0, the
+// question answered as its "Não" (nothing stored), the report printed whole.
+TEST_F(Encerramento, CadaEstadoTerminaComCodigoZero)
+{
+    struct TCaso
+    {
+        const char *estado;
+        int sinal;
+    };
+    const TCaso casos[] = {{"rescisao", SIGTERM}, {"ocioso", SIGTERM},     {"ocioso", SIGHUP},
+                           {"data", SIGTERM},     {"impressora", SIGTERM}, {"imprimindo", SIGTERM}};
+    for (const TCaso &c : casos) {
+        SCOPED_TRACE(std::string(c.estado) + (c.sinal == SIGHUP ? " SIGHUP" : " SIGTERM"));
+        const QString estado = QString::fromLatin1(c.estado);
+        TPrograma programa(TMotor::SQLite, Pasta(estado + QString::number(c.sinal)));
+        programa.Prepara(40);
+        const QStringList antes = programa.Conteudo();
+        const TPrograma::TFim fim = programa.Encerra(estado, c.sinal);
+        EncerrouBem(fim);
+        // nothing stored: the termination's question answered "Não"
+        EXPECT_EQ(programa.Conteudo(), antes);
+        EXPECT_EQ(integridade(antes), "ok");
+        if (estado == "rescisao")
+            EXPECT_TRUE(fim.saida.contains("TELA Nome: Rita Lopes | Indenizado | 15/12/2026")) << fim.saida.toStdString();
+        if (estado == "imprimindo") {
+            const QByteArray pdf = kvtest::leArquivo(programa.Pasta() + "/lista.pdf");
+            EXPECT_TRUE(pdf.startsWith("%PDF-"));
+            EXPECT_TRUE(pdf.trimmed().endsWith("%%EOF")) << "o documento foi impresso pela metade";
+            EXPECT_FALSE(QFileInfo::exists(programa.Pasta() + "/lista.pdf.tmp"));
+        }
+    }
+}
+
+} // namespace
