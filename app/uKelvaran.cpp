@@ -22,6 +22,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QLabel>
 #include <exception>
 #include <memory>
 
@@ -229,10 +230,18 @@ bool IniciaKelvaran()
     splash->MostraPintado();
 
     LigaRegrasRescisao();
+    // a workstation that starts while another one creates the database on
+    // the server says on the splash that it waits
+    TfdmKelvaran::DefineAvisoEsperaCriacao(
+        [splash = splash.get(), carregando = splash->lbCarregando->text()](const QString &texto) {
+            splash->lbCarregando->setText(texto.isEmpty() ? carregando : texto);
+            QApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
+        });
     cria([] {
         fdmKelvaran = new TfdmKelvaran(qApp);
         fdmKelvaran->DataModuleCreate();
     });
+    TfdmKelvaran::DefineAvisoEsperaCriacao({});
     if (!fdmKelvaran || !fdmKelvaran->Conectado())
         return false; // the message was shown: the program cannot work without its database
     DefinePassosInicioBanco(anterior.Existe() && fdmKelvaran->BancoNovo()
@@ -251,6 +260,9 @@ bool IniciaKelvaran()
                           .arg(fdmKelvaran->LocalBanco()));
         return false;
     }
+    // a database this start created on the server is whole: the
+    // workstations that wait for it start
+    fdmKelvaran->ConcluiCriacaoNoServidor();
 
     splash->hide();
     splash->FormHide();
@@ -269,8 +281,9 @@ int ExecutaKelvaran(int argc, char **argv)
     // stops as by its "Cancelar", and the screens and the database are
     // closed here, once the command that was running has returned
     InstalaEncerramentoPorSinal(PedeEncerramentoPorSinal);
+    // (a "Não" to the creation of the database on the server is no error)
     if (!IniciaKelvaran())
-        return EncerramentoPedido() ? 0 : 1;
+        return EncerramentoPedido() || (fdmKelvaran && fdmKelvaran->CriacaoRecusada()) ? 0 : 1;
     int r = 0;
     if (!EncerramentoPedido()) {
         fMain->show();

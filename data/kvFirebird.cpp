@@ -138,7 +138,7 @@ struct TRetomaSinais
 } // namespace
 
 void CriaBancoFirebird(const QString &host, const QString &caminho, const QString &usuario, const QString &senha,
-                       QString *textoServidor)
+                       QString *textoServidor, const std::function<void()> &criado)
 {
     TRetomaSinais retoma;
     TCliente c;
@@ -152,7 +152,18 @@ void CriaBancoFirebird(const QString &host, const QString &caminho, const QStrin
             *textoServidor = texto;
         throw EKelvaran(QStringLiteral("Não foi possível criar o banco de dados %1: %2").arg(caminho, texto));
     }
-    c.detach(status, &db);
+    struct TDesanexa
+    {
+        TCliente &c;
+        FB_API_HANDLE &db;
+        ~TDesanexa()
+        {
+            ISC_STATUS s[20] = {};
+            c.detach(s, &db);
+        }
+    } desanexa{c, db};
+    if (criado)
+        criado();
 }
 
 void ApagaBancoFirebird(const QString &host, const QString &caminho, const QString &usuario, const QString &senha)
@@ -286,4 +297,18 @@ bool TConexaoSemEspera::ExecutaRetendo(const QByteArray &sql)
     if (!d->retida)
         d->retida = d->inicia();
     return d->executa(d->retida, sql);
+}
+
+void TConexaoSemEspera::ConfirmaRetida()
+{
+    if (!d->retida)
+        return;
+    ISC_STATUS status[20] = {};
+    if (d->cliente.commit(status, &d->retida)) {
+        const QString texto = d->cliente.erro(status);
+        d->cliente.rollback(status, &d->retida);
+        d->retida = 0;
+        throw EKelvaran(QStringLiteral("Erro no banco de dados %1: %2").arg(d->banco, texto));
+    }
+    d->retida = 0;
 }

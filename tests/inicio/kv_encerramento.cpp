@@ -19,7 +19,9 @@
 //       impressora     then its print window open;
 //       imprimindo     that list being printed to PASTA/lista.pdf;
 //     "salario-completo" and "decimo-completo" run to the end and close the
-//     main window, as the user does;
+//     main window, as the user does; "nao-criar" answers "Não" to the
+//     start's question of a database to create on the server (the settings
+//     name one that is not there), and tells any message after it;
 //   kv_encerramento conteudo PASTA [SERVIDOR:CAMINHO SENHA]
 //     the rows the runs and the termination write, one line each led by the
 //     employee number and a tab, then the outcome of the integrity check.
@@ -289,9 +291,42 @@ void impressao(const QString &ate)
     clicaDepois(tela->btnImprimir);
 }
 
+// The start's question of the database to create on the server answered
+// "Não"; any message after it is told and closed.
+void naoCria()
+{
+    quando([] { return textoModal().startsWith(QStringLiteral("Não há banco de dados no caminho")); },
+           [] {
+               auto *caixa = qobject_cast<QMessageBox *>(QApplication::activeModalWidget());
+               auto *nao = caixa->findChild<QPushButton *>(QStringLiteral("btnNao"));
+               QTimer::singleShot(0, qApp, [nao] {
+                   diz(QStringLiteral("RESPONDEU"));
+                   QTest::mouseClick(nao, Qt::LeftButton);
+               });
+               auto vigia = std::make_shared<std::function<void()>>();
+               *vigia = [vigia] {
+                   quando(
+                       [] {
+                           return !textoModal().isEmpty() &&
+                                  !textoModal().startsWith(QStringLiteral("Não há banco de dados no caminho"));
+                       },
+                       [vigia] {
+                           diz(QStringLiteral("MENSAGEM ") + textoModal());
+                           QApplication::activeModalWidget()->close();
+                           (*vigia)();
+                       });
+               };
+               (*vigia)();
+           });
+}
+
 // The main window shown, the start's messages answered by nobody: the state.
 void conduz()
 {
+    if (prvEstado == QLatin1String("nao-criar")) {
+        naoCria();
+        return;
+    }
     quando(
         [] {
             if (!fMain || !fMain->isVisible() || QApplication::activeModalWidget())
