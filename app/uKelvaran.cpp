@@ -4,6 +4,7 @@
 #include <QVariant>
 #include "foundation/kvArquivos.h"
 #include "foundation/kvDialogos.h"
+#include "foundation/kvEncerramento.h"
 #include "foundation/kvExcecao.h"
 #include "foundation/uGlobal.h"
 #include "foundation/uTranslateVCL.h"
@@ -22,6 +23,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QLabel>
 #include <exception>
 #include <memory>
 
@@ -233,10 +235,18 @@ bool IniciaKelvaran()
     splash->MostraPintado();
 
     LigaRegrasRescisao();
+    // a workstation that starts while another one creates the database on
+    // the server says on the splash that it waits
+    TfdmKelvaran::DefineAvisoEsperaCriacao(
+        [splash = splash.get(), carregando = splash->lbCarregando->text()](const QString &texto) {
+            splash->lbCarregando->setText(texto.isEmpty() ? carregando : texto);
+            QApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
+        });
     cria([] {
         fdmKelvaran = new TfdmKelvaran(qApp);
         fdmKelvaran->DataModuleCreate();
     });
+    TfdmKelvaran::DefineAvisoEsperaCriacao({});
     if (!fdmKelvaran || !fdmKelvaran->Conectado())
         return false; // the message was shown: the program cannot work without its database
     DefinePassosInicioBanco(anterior.Existe() && fdmKelvaran->BancoNovo()
@@ -255,6 +265,9 @@ bool IniciaKelvaran()
                           .arg(fdmKelvaran->LocalBanco()));
         return false;
     }
+    // a database this start created on the server is whole: the
+    // workstations that wait for it start
+    fdmKelvaran->ConcluiCriacaoNoServidor();
 
     splash->hide();
     splash->FormHide();
@@ -268,19 +281,26 @@ int ExecutaKelvaran(int argc, char **argv)
     InstalaTraducaoDialogos();
     QApplication::setApplicationName("Kelvaran");
 
+    // a logout or a system shutdown ends the program cleanly from any state,
+    // asking nothing: a question or dialog open returns as its "Não", a run
+    // stops as by its "Cancelar", and the screens and the database are
+    // closed here, once the command that was running has returned
+    InstalaEncerramentoPorSinal(PedeEncerramentoPorSinal);
+    // (a "Não" to the creation of the database on the server is no error)
     if (!IniciaKelvaran())
-        return 1;
-    // a logout or a system shutdown ends the program cleanly, asking nothing
-    InstalaEncerramentoPorSinal([] {
-        if (fMain)
-            fMain->EncerraSemPerguntar();
-        if (fdmKelvaran)
-            fdmKelvaran->Desconecta();
-        QApplication::quit();
-    });
-    fMain->show();
-    const int r = QApplication::exec();
+        return EncerramentoPedido() || (fdmKelvaran && fdmKelvaran->CriacaoRecusada()) ? 0 : 1;
+    int r = 0;
+    if (!EncerramentoPedido()) {
+        fMain->show();
+        r = QApplication::exec();
+    }
+    if (EncerramentoPedido()) {
+        fMain->EncerraSemPerguntar();
+        r = 0;
+    }
     delete fMain;
     fMain = nullptr;
+    if (fdmKelvaran)
+        fdmKelvaran->Desconecta();
     return r;
 }

@@ -6,6 +6,7 @@
 #include "foundation/kvArquivos.h"
 #include "foundation/kvDatas.h"
 #include "foundation/kvDialogos.h"
+#include "foundation/kvEncerramento.h"
 #include "foundation/kvExcecao.h"
 #include "data/kvEditBuffer.h"
 #include "data/uTabelasOficiais.h"
@@ -26,6 +27,8 @@
 #include <QMdiSubWindow>
 #include <QMenu>
 #include <QMenuBar>
+#include <QPointer>
+#include <QProgressDialog>
 #include <QStatusBar>
 #include <QStyle>
 #include <QTimer>
@@ -68,11 +71,29 @@ void InstalaEncerramentoPorSinal(std::function<void()> encerra)
         encerra();
         encerrando = false;
     });
-    struct sigaction sa = {};
-    sa.sa_handler = aoSinalTermino;
-    sigemptyset(&sa.sa_mask);
-    sa.sa_flags = SA_RESTART;
-    ::sigaction(SIGTERM, &sa, nullptr);
+    InstalaTratadorEncerramento(aoSinalTermino);
+}
+
+void PedeEncerramentoPorSinal()
+{
+    PedeEncerramento();
+    // a run stops as by its "Cancelar"
+    for (QWidget *w : QApplication::allWidgets())
+        if (auto *progresso = qobject_cast<QProgressDialog *>(w))
+            progresso->cancel();
+    // each question or dialog open returns as by its "Não" or "Cancelar",
+    // the innermost first; the screens stay until their commands return
+    QList<QPointer<QDialog>> abertos;
+    for (QWidget *w : QApplication::topLevelWidgets())
+        if (auto *d = qobject_cast<QDialog *>(w); d && d->isVisible())
+            abertos << d;
+    for (const QPointer<QDialog> &d : abertos)
+        if (d)
+            d->reject();
+    // every event loop ends (the main one once the command that runs has
+    // returned), and none starts again; (quit() would first ask the
+    // windows to close, under the command that runs)
+    QCoreApplication::exit(0);
 }
 
 namespace {

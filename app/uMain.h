@@ -94,9 +94,10 @@ public:
     void LadoALado(Qt::Orientation orientacao);
 
     // Ends the program without asking anything (SIGTERM: a logout or a
-    // system shutdown): unconfirmed edits of the open screens are discarded
-    // as by Cancelar, no question is shown, the settings are written and the
-    // window closes.
+    // system shutdown; called once the main loop has returned, so no
+    // screen's command is running): unconfirmed edits of the open screens
+    // are discarded as by Cancelar, no question is shown, the settings are
+    // written and the window closes.
     void EncerraSemPerguntar();
 
 protected:
@@ -133,9 +134,16 @@ QString ArquivoManual(const QString &arquivo);
 // index when the manual has no such page.
 QString PaginaAjuda(int contexto);
 
-// SIGTERM reaches the event loop (whatever library took the signal before)
-// and runs `encerra` there once. Installed after the database connection.
+// SIGTERM, SIGHUP and SIGINT (a logout, a shutdown) reach the event loop
+// (whatever library took the signal before) and run `encerra` there once.
 void InstalaEncerramentoPorSinal(std::function<void()> encerra);
+// What such a signal does wherever the program stands: the end is asked
+// (kvEncerramento.h), a run stops as by its "Cancelar", each question and
+// dialog open returns as by its "Não" or "Cancelar", and the event loops
+// end. Nothing is closed here: a screen's command may still be running
+// below the question; the caller of the main loop closes the screens and
+// the database once it has returned.
+void PedeEncerramentoPorSinal();
 
 // Brazilian number, currency and date formats for the whole process.
 void DefineFormatosBrasileiros();

@@ -94,6 +94,7 @@ TfSplash::TfSplash(QWidget *parent) : QWidget(parent, Qt::SplashScreen | Qt::Fra
     lbComentarios->setObjectName("lbComentarios");
     lbCarregando = new QLabel("Carregando e configurando o aplicativo. Aguarde...", this);
     lbCarregando->setObjectName("lbCarregando");
+    lbCarregando->setWordWrap(true); // (a wait for another workstation takes two lines)
     layout->addWidget(lbTitulo);
     layout->addStretch();
     for (QLabel *l : {lbVersao, lbCopyright, lbComentarios, lbCarregando})

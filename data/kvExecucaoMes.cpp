@@ -1,5 +1,6 @@
 #include "data/kvExecucaoMes.h"
 
+#include "data/kvArquivoTrava.h"
 #include "data/kvFirebird.h"
 #include "data/udmKelvaran.h"
 #include "foundation/kvExcecao.h"
@@ -21,26 +22,6 @@ namespace {
 // committed) by the attachment of the copy that runs it.
 const char *const TABELA_SERVIDOR = "KV_EXECUCAO";
 } // namespace
-
-int AbreArquivoTravaCompartilhado(const QString &nome, int &erro)
-{
-    const QByteArray caminho = QFile::encodeName(nome);
-    int arquivo = ::open(caminho.constData(), O_RDWR | O_CREAT | O_CLOEXEC, 0666);
-    erro = errno;
-    struct stat st = {};
-    // a file of this user that was made read-only: writable again
-    if (arquivo < 0 && erro == EACCES && ::stat(caminho.constData(), &st) == 0 && st.st_uid == ::geteuid() &&
-        S_ISREG(st.st_mode) && ::chmod(caminho.constData(), 0666) == 0) {
-        arquivo = ::open(caminho.constData(), O_RDWR | O_CLOEXEC);
-        erro = errno;
-    }
-    // the creator's umask leaves the others reading only: every user of the
-    // database folder must be able to lock in it
-    if (arquivo >= 0 && ::fstat(arquivo, &st) == 0 && S_ISREG(st.st_mode) && (st.st_mode & 0666) != 0666 &&
-        st.st_uid == ::geteuid())
-        ::fchmod(arquivo, 0666);
-    return arquivo;
-}
 
 TExecucaoMes::TExecucaoMes(TfdmKelvaran &dm, TTipo tipo, int ano, int mes)
     : prvDm(dm), prvTipo(tipo), prvAno(qBound(0, ano, 9999)), prvMes(tipo == DecimoTerceiro ? 0 : qBound(0, mes, 12))
@@ -107,28 +88,34 @@ bool TExecucaoMes::ObtemNoArquivo()
     const QString nativo = QDir::toNativeSeparators(nome);
     const QString pasta = QDir::toNativeSeparators(QFileInfo(nome).absolutePath());
     if (prvArquivo < 0) {
-        const bool existia = QFileInfo::exists(nome) || QFileInfo(nome).isSymLink();
-        int erro = 0;
-        prvArquivo = AbreArquivoTravaCompartilhado(nome, erro);
+        const TArquivoTrava trava = AbreArquivoTrava(nome, false);
+        if (trava.Recusado())
+            Falha(trava.Recusa(nome, QStringLiteral("processe novamente")));
+        prvArquivo = trava.Descritor;
         if (prvArquivo < 0) {
+            const int erro = trava.Erro;
             switch (erro) {
-            case EISDIR:
-                Falha(QStringLiteral("há uma pasta com o nome do arquivo de controle %1. Remova ou renomeie essa "
-                                     "pasta e processe novamente.")
-                          .arg(nativo));
             case EACCES:
-            case EPERM:
-                if (existia)
-                    Falha(QStringLiteral("este usuário não tem permissão para gravar o arquivo de controle %1, "
-                                         "criado por outro usuário. Peça ao administrador do computador que dê "
-                                         "permissão de gravação nesse arquivo a todos os usuários da base de "
-                                         "dados e processe novamente.")
+            case EPERM: {
+                // (the owner only for the message: nothing is done by the name)
+                struct stat st = {};
+                if (::lstat(QFile::encodeName(nome).constData(), &st) != 0)
+                    Falha(QStringLiteral("este usuário não tem permissão para criar o arquivo de controle %1 na "
+                                         "pasta da base de dados. Peça ao administrador do computador que dê "
+                                         "permissão de gravação na pasta %2 a todos os usuários da base de dados e "
+                                         "processe novamente.")
+                              .arg(nativo, pasta));
+                if (st.st_uid == ::geteuid())
+                    Falha(QStringLiteral("o arquivo de controle %1 está somente para leitura. Peça ao "
+                                         "administrador do computador que dê permissão de gravação nesse arquivo a "
+                                         "todos os usuários da base de dados e processe novamente.")
                               .arg(nativo));
-                Falha(QStringLiteral("este usuário não tem permissão para criar o arquivo de controle %1 na pasta "
-                                     "da base de dados. Peça ao administrador do computador que dê permissão de "
-                                     "gravação na pasta %2 a todos os usuários da base de dados e processe "
-                                     "novamente.")
-                          .arg(nativo, pasta));
+                Falha(QStringLiteral("este usuário não tem permissão para gravar o arquivo de controle %1, "
+                                     "criado por outro usuário. Peça ao administrador do computador que dê "
+                                     "permissão de gravação nesse arquivo a todos os usuários da base de dados e "
+                                     "processe novamente.")
+                          .arg(nativo));
+            }
             case EROFS:
                 Falha(QStringLiteral("a pasta da base de dados, %1, está num disco somente para leitura.").arg(pasta));
             case ENOSPC:
@@ -140,12 +127,6 @@ bool TExecucaoMes::ObtemNoArquivo()
                 Falha(QStringLiteral("o arquivo de controle %1 não pôde ser aberto (%2).")
                           .arg(nativo, QString::fromLocal8Bit(std::strerror(erro))));
             }
-        }
-        struct stat st = {};
-        if (::fstat(prvArquivo, &st) != 0 || !S_ISREG(st.st_mode)) {
-            ::close(prvArquivo);
-            prvArquivo = -1;
-            Falha(QStringLiteral("%1 não é um arquivo comum. Remova-o e processe novamente.").arg(nativo));
         }
     }
     struct flock f = {};

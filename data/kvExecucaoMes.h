@@ -6,13 +6,6 @@
 class TConexaoSemEspera;
 class TfdmKelvaran;
 
-// Opens (and makes, when missing) a lock file beside a SQLite database for
-// reading and writing, writable by every user of the database folder
-// whatever the umask of the user who made it (a file of this user left
-// read-only is made writable again). The descriptor, or -1 with the
-// reason in `erro` (errno).
-int AbreArquivoTravaCompartilhado(const QString &nome, int &erro);
-
 // One run of a month (the salaries of 03/2025, say), held by the copy of the
 // program that runs it, so another workstation that starts the same run
 // meanwhile is told instead of doing the work a second time. The 13th salary

@@ -1,4 +1,5 @@
 #include "kvFirebird.h"
+#include "foundation/kvEncerramento.h"
 #include "foundation/kvExcecao.h"
 
 #include <QByteArray>
@@ -128,11 +129,18 @@ bool temCodigo(const ISC_STATUS *status, std::initializer_list<ISC_STATUS> codig
     }
     return false;
 }
+// The client library takes the signals of a logout at its first
+// connection: the program's handler is put back once the call is over.
+struct TRetomaSinais
+{
+    ~TRetomaSinais() { RetomaSinaisEncerramento(); }
+};
 } // namespace
 
 void CriaBancoFirebird(const QString &host, const QString &caminho, const QString &usuario, const QString &senha,
-                       QString *textoServidor)
+                       QString *textoServidor, const std::function<void()> &criado)
 {
+    TRetomaSinais retoma;
     TCliente c;
     ISC_STATUS status[20] = {};
     FB_API_HANDLE db = 0, tr = 0;
@@ -144,7 +152,18 @@ void CriaBancoFirebird(const QString &host, const QString &caminho, const QStrin
             *textoServidor = texto;
         throw EKelvaran(QStringLiteral("Não foi possível criar o banco de dados %1: %2").arg(caminho, texto));
     }
-    c.detach(status, &db);
+    struct TDesanexa
+    {
+        TCliente &c;
+        FB_API_HANDLE &db;
+        ~TDesanexa()
+        {
+            ISC_STATUS s[20] = {};
+            c.detach(s, &db);
+        }
+    } desanexa{c, db};
+    if (criado)
+        criado();
 }
 
 void ApagaBancoFirebird(const QString &host, const QString &caminho, const QString &usuario, const QString &senha)
@@ -238,6 +257,7 @@ struct TConexaoSemEspera::TDados
 TConexaoSemEspera::TConexaoSemEspera(const QString &banco, const QString &usuario, const QString &senha)
     : d(std::make_unique<TDados>())
 {
+    TRetomaSinais retoma;
     d->banco = banco;
     ISC_STATUS status[20] = {};
     const QByteArray nome = banco.toUtf8();
@@ -277,4 +297,18 @@ bool TConexaoSemEspera::ExecutaRetendo(const QByteArray &sql)
     if (!d->retida)
         d->retida = d->inicia();
     return d->executa(d->retida, sql);
+}
+
+void TConexaoSemEspera::ConfirmaRetida()
+{
+    if (!d->retida)
+        return;
+    ISC_STATUS status[20] = {};
+    if (d->cliente.commit(status, &d->retida)) {
+        const QString texto = d->cliente.erro(status);
+        d->cliente.rollback(status, &d->retida);
+        d->retida = 0;
+        throw EKelvaran(QStringLiteral("Erro no banco de dados %1: %2").arg(d->banco, texto));
+    }
+    d->retida = 0;
 }

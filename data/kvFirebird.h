@@ -4,14 +4,18 @@
 // Failures raise EKelvaran; the password never appears in a message.
 #include <QByteArray>
 #include <QString>
+#include <functional>
 #include <memory>
 
 class QVariant;
 
 // Creates `caminho` on the server `host` with character set UTF8. When the
 // server refuses, `textoServidor` (when given) receives its own text.
+// `criado` runs once the database is there, while the attachment that made
+// it is still open: what it marks there leaves no moment in which another
+// workstation finds the new database with no one attached.
 void CriaBancoFirebird(const QString &host, const QString &caminho, const QString &usuario, const QString &senha,
-                       QString *textoServidor = nullptr);
+                       QString *textoServidor = nullptr, const std::function<void()> &criado = {});
 // Drops the database (no error when it does not exist).
 void ApagaBancoFirebird(const QString &host, const QString &caminho, const QString &usuario, const QString &senha);
 // Cancels, from another thread, the statement running on a connection of
@@ -44,6 +48,9 @@ public:
     // Runs `sql` in the transaction this attachment keeps open until it
     // ends, so the rows it wrote stay held. False as above.
     bool ExecutaRetendo(const QByteArray &sql);
+    // Commits the transaction kept open: what it wrote is written, and the
+    // rows it held are free.
+    void ConfirmaRetida();
 
 private:
     struct TDados;

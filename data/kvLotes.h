@@ -22,6 +22,7 @@
 #include "data/kvSql.h"
 #include "data/kvVezEscrita.h"
 #include "data/udmKelvaran.h"
+#include "foundation/kvEncerramento.h"
 
 #include <QElapsedTimer>
 #include <algorithm>
@@ -68,7 +69,8 @@ struct TLimitesLote {
 // - andamento(): between two items of a batch, inside its transaction,
 //   where the caller may serve its window at its own pace; false
 //   ("Cancelar") ends the batch there: the items before are committed and
-//   reported, and the run stops.
+//   reported, and the run stops. A program asked to end (a logout,
+//   kvEncerramento.h) stops the run the same way.
 // An item that meets a key or a row another workstation holds is undone and
 // runs again alone, in a transaction of its own that retries. Any other
 // failure ends the run: the batch's items before it are committed and
@@ -85,6 +87,8 @@ qsizetype ProcessaEmLotes(TfdmKelvaran &dm, qsizetype total,
     if (dm.TransacaoAberta())
         throw EKelvaran(QStringLiteral("O processamento em lotes não pode começar dentro de uma transação já "
                                        "aberta: cada lote é gravado na sua própria transação. Nada foi gravado."));
+    if (EncerramentoPedido())
+        return 0;
     if (limites.Itens <= 0)
         limites.Itens = TLimitesLote().Itens;
     if (limites.Linhas <= 0)
@@ -132,7 +136,7 @@ qsizetype ProcessaEmLotes(TfdmKelvaran &dm, qsizetype total,
                 auto tomaOutro = [&] {
                     if (i >= total || i - inicio >= limites.Itens || dm.EscritasNaTransacao() >= limites.Linhas)
                         return false;
-                    if (andamento && i > inicio && !andamento()) {
+                    if (i > inicio && ((andamento && !andamento()) || EncerramentoPedido())) {
                         parado = true;
                         return false;
                     }
@@ -223,7 +227,7 @@ qsizetype ProcessaEmLotes(TfdmKelvaran &dm, qsizetype total,
             ++indice;
             continua = (!aoGravar || aoGravar(so)) && continua;
         }
-        if (!continua) {
+        if (!continua || EncerramentoPedido()) {
             // stopped by its caller: the numbers taken ahead go back
             dm.DevolveNumeros();
             break;

@@ -1,6 +1,6 @@
 #include "data/kvVezEscrita.h"
 
-#include "data/kvExecucaoMes.h"
+#include "data/kvArquivoTrava.h"
 #include "data/udmKelvaran.h"
 
 #include <QElapsedTimer>
@@ -9,6 +9,7 @@
 
 #include <cerrno>
 #include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 namespace {
@@ -52,11 +53,21 @@ TVezEscrita::~TVezEscrita()
 
 bool TVezEscrita::Abre()
 {
-    // (writable by every user of the database folder, whatever the umask)
-    int erro = 0;
+    // (made writable by every user of the database folder, whatever the
+    // umask; the shared lock and the look for one need reading only)
     if (prvArquivo < 0)
-        prvArquivo = AbreArquivoTravaCompartilhado(prvNome, erro);
+        prvArquivo = AbreArquivoTrava(prvNome, true).Descritor;
     return prvArquivo >= 0;
+}
+
+QString TVezEscrita::Recusa()
+{
+    struct stat st = {};
+    if (prvArquivo >= 0 || ::lstat(QFile::encodeName(prvNome).constData(), &st) != 0)
+        return QString(); // nobody ever waited: the file is made when one does
+    const TArquivoTrava trava = AbreArquivoTrava(prvNome, true);
+    prvArquivo = trava.Descritor;
+    return trava.Recusa(prvNome, QStringLiteral("abra o programa novamente"));
 }
 
 void TVezEscrita::Espera()
@@ -102,13 +113,14 @@ QString ArquivoUsoBanco(const QString &arquivoBanco)
 
 TUsoBanco::TUsoBanco(const QString &arquivoBanco) : prvBanco(arquivoBanco), prvNome(ArquivoUsoBanco(arquivoBanco))
 {
-    // (writable by every user of the database folder, whatever the umask)
-    int erro = 0;
-    prvArquivo = AbreArquivoTravaCompartilhado(prvNome, erro);
-    prvGravavel = prvArquivo >= 0;
-    // a file another user made, readable only: enough for the shared lock
-    if (prvArquivo < 0)
-        prvArquivo = ::open(QFile::encodeName(prvNome).constData(), O_RDONLY | O_CLOEXEC);
+    // (made writable by every user of the database folder, whatever the
+    // umask; a file another user made, readable only, is enough for the
+    // shared lock)
+    const TArquivoTrava trava = AbreArquivoTrava(prvNome, true);
+    prvArquivo = trava.Descritor;
+    prvGravavel = trava.Gravavel;
+    if (trava.Recusado())
+        prvRecusa = trava.Recusa(prvNome, QStringLiteral("abra o programa novamente"));
 }
 
 TUsoBanco::~TUsoBanco()

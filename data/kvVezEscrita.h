@@ -31,6 +31,11 @@ public:
     // After a commit: while another copy waits, lets it take the lock first,
     // for at most `limiteMs`.
     void CedeVez(int limiteMs) const;
+    // What stands under the file's name when it is no lock file the program
+    // may use (a link, another name of a file, a folder), and what to do;
+    // empty when it is one or there is none yet. (Found later, such a file
+    // only loses the turns: this copy neither marks nor sees a wait.)
+    QString Recusa();
 
 private:
     bool Abre();
@@ -65,9 +70,13 @@ public:
     // holds it. Compartilha gives the exclusive lock back as a shared one.
     bool Exclusivo();
     bool EhExclusivo() const { return prvExclusivo; }
+    // What stands under the file's name when it is no lock file the program
+    // may use (a link, another name of a file, a folder), and what to do;
+    // empty when it is one. The copy then holds no lock.
+    const QString &Recusa() const { return prvRecusa; }
 
 private:
-    QString prvBanco, prvNome;
+    QString prvBanco, prvNome, prvRecusa;
     int prvArquivo = -1;
     bool prvGravavel = false, prvCompartilhado = false, prvExclusivo = false;
 };

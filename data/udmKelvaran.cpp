@@ -1,6 +1,7 @@
 #include "udmKelvaran.h"
 #include "data/kvComandosPreparados.h"
 #include "data/kvContextoExecucao.h"
+#include "data/kvCriacaoServidor.h"
 #include "data/kvInsercoesAdiadas.h"
 #include "data/kvEditBuffer.h"
 #include "data/kvFirebird.h"
@@ -12,6 +13,7 @@
 #include "data/uAtualizaTabelas.h"
 #include "foundation/kvArquivos.h"
 #include "foundation/kvDialogos.h"
+#include "foundation/kvEncerramento.h"
 #include "foundation/kvIni.h"
 #include "foundation/uGlobal.h"
 
@@ -448,20 +450,139 @@ void TfdmKelvaran::ConectaBaseDados()
     QFile::remove(glbPastaBaseDados + QStringLiteral("DBDWORK.INI"));
     SetAliasName(glbAliasName);
     const QString senha = SenhaServidor();
+    prvCriacaoRecusada = false;
+    prvInicio = true;
+    struct TFimInicio
+    {
+        bool &inicio;
+        ~TFimInicio() { inicio = false; }
+    } fimInicio{prvInicio};
     try {
         Conecta(glbAliasType, glbServerName.isEmpty() ? glbPastaBaseDados : glbServerName, glbIPServer, senha);
     } catch (const EKelvaran &) {
-        // the first workstation on a server makes its database
+        // the first workstation on a server makes its database; a "Não"
+        // ends the start, and it is no error
         if (!prvSemBancoNoServidor || !CriaBancoNoServidor(senha))
-            AvisaFalhaConexao(prvErroConexao);
+            if (!prvCriacaoRecusada)
+                AvisaFalhaConexao(prvErroConexao);
     }
+}
+
+namespace {
+std::function<void(const QString &)> &avisoEsperaCriacao()
+{
+    static std::function<void(const QString &)> aviso;
+    return aviso;
+}
+
+// How long a start waits for another workstation that creates the database
+// on the server, in ms: the tables and the official ones take a minute or
+// two on a slow server.
+constexpr qint64 ESPERA_CRIACAO_MS = 15 * 60 * 1000;
+// How long a database just made, with neither tables nor the mark of its
+// maker yet, is left to the workstation attached to it, in ms.
+constexpr qint64 ESPERA_MARCA_MS = 20 * 1000;
+} // namespace
+
+void TfdmKelvaran::DefineAvisoEsperaCriacao(std::function<void(const QString &)> aviso)
+{
+    avisoEsperaCriacao() = std::move(aviso);
+}
+
+void TfdmKelvaran::ConcluiCriacaoNoServidor()
+{
+    if (!prvCriacao)
+        return;
+    try {
+        prvCriacao->Conclui();
+    } catch (const EKelvaran &) {
+        // (the mark is let go with its attachment: the next workstation
+        // takes it over and finds the database whole)
+    }
+    prvCriacao.reset();
+}
+
+bool TfdmKelvaran::EsperaCriacaoNoServidor(const QString &banco, const QString &usuario, const QString &senha)
+{
+    QElapsedTimer relogio;
+    relogio.start();
+    std::unique_ptr<TCriacaoServidor> criacao;
+    auto marca = [&]() -> TCriacaoServidor & {
+        if (!criacao)
+            criacao = std::make_unique<TCriacaoServidor>(banco, usuario, senha);
+        return *criacao;
+    };
+    bool avisou = false;
+    struct TFimAviso
+    {
+        bool &avisou;
+        ~TFimAviso()
+        {
+            if (avisou && avisoEsperaCriacao())
+                avisoEsperaCriacao()(QString());
+        }
+    } fimAviso{avisou};
+    for (;;) {
+        // (each read a transaction of its own: what the others committed
+        // since is seen)
+        int marcas = 0, tabelas = 0, outras = 0;
+        {
+            TConsultaBanco q = Executa(QStringLiteral(
+                "select (select count(*) from RDB$RELATIONS where RDB$RELATION_NAME = 'KV_CRIACAO'), "
+                "(select count(*) from RDB$RELATIONS where coalesce(RDB$SYSTEM_FLAG, 0) = 0 "
+                "and RDB$RELATION_NAME not starting with 'KV_'), "
+                "(select count(*) from MON$ATTACHMENTS where MON$ATTACHMENT_ID <> CURRENT_CONNECTION "
+                "and coalesce(MON$SYSTEM_FLAG, 0) = 0) from RDB$DATABASE"));
+            if (q.next()) {
+                marcas = q.value(0).toInt();
+                tabelas = q.value(1).toInt();
+                outras = q.value(2).toInt();
+            }
+        }
+        const bool marcado = marcas > 0 && ComandoSelectDbl(QStringLiteral("select count(*) from KV_CRIACAO")) > 0;
+        bool espera = false;
+        if (marcado) {
+            // held: another workstation creates it now; held by no one: left
+            // unfinished, and this start makes it whole
+            if (marca().OutraCria())
+                espera = true;
+            else if (!prvInicio)
+                return true;
+            else if (marca().Toma())
+                break;
+            else
+                espera = true;
+        } else if (tabelas > 0 || outras == 0 || !prvInicio) {
+            // whole, or made before the marks; or empty with no one at it
+            // (made by hand): this start makes its tables
+            return true;
+        } else if (relogio.elapsed() < ESPERA_MARCA_MS || !marca().Toma()) {
+            // empty, and another workstation at it: the one that makes it,
+            // which marks it at once; one that does not mark it in a while
+            // is no maker, and this start takes the making over
+            espera = true;
+        } else {
+            break;
+        }
+        if (relogio.elapsed() >= ESPERA_CRIACAO_MS)
+            return false;
+        if (avisoEsperaCriacao())
+            avisoEsperaCriacao()(QStringLiteral("Outra estação está criando a base de dados no servidor… Aguarde: o "
+                                                "programa começa assim que ela terminar."));
+        avisou = true;
+        QThread::msleep(250);
+    }
+    prvCriacao = std::move(criacao);
+    return true;
 }
 
 bool TfdmKelvaran::CriaBancoNoServidor(const QString &senha)
 {
     const QString servidor = IPServer(), caminho = ServerName();
-    if (ExibeMensagem(TTipoMensagem::mtConfirmation, PerguntaCriaBancoServidor(servidor, caminho), mrNo) != mrYes)
+    if (ExibeMensagem(TTipoMensagem::mtConfirmation, PerguntaCriaBancoServidor(servidor, caminho), mrNo) != mrYes) {
+        prvCriacaoRecusada = true;
         return false;
+    }
     // what the question covered (the splash) is painted again before the
     // server works for a while (the window system tells of it a moment later)
     QElapsedTimer pintura;
@@ -471,12 +592,32 @@ bool TfdmKelvaran::CriaBancoNoServidor(const QString &senha)
         QThread::msleep(10);
     }
     QString texto;
+    const QString senhaServidor = senha.isEmpty() ? QString::fromLatin1(SENHA_SERVIDOR_PADRAO) : senha;
     try {
-        CriaBancoFirebird(servidor, caminho, QStringLiteral("SYSDBA"),
-                          senha.isEmpty() ? QString::fromLatin1(SENHA_SERVIDOR_PADRAO) : senha, &texto);
+        // marked at once, while the attachment that made it is still there,
+        // so a workstation that starts now waits for the tables and the
+        // official ones instead of making them beside this one (a server
+        // that refuses the mark leaves the others unwarned, no more)
+        CriaBancoFirebird(servidor, caminho, QStringLiteral("SYSDBA"), senhaServidor, &texto, [&] {
+            try {
+                auto criacao = std::make_unique<TCriacaoServidor>(servidor + QLatin1Char(':') + caminho,
+                                                                  QStringLiteral("SYSDBA"), senhaServidor);
+                if (criacao->Toma())
+                    prvCriacao = std::move(criacao);
+            } catch (const EKelvaran &) {
+            }
+        });
     } catch (const EKelvaran &e) {
-        prvErroConexao = DescreveFalhaCriacao(texto.isEmpty() ? e.Mensagem() : texto, servidor, caminho);
-        return false;
+        const QString falha = DescreveFalhaCriacao(texto.isEmpty() ? e.Mensagem() : texto, servidor, caminho);
+        // another workstation, asked at the same time, made it first: this
+        // one waits for it and uses it
+        try {
+            Conecta(AliasType(), caminho, servidor, senha);
+            return true;
+        } catch (const EKelvaran &) {
+            prvErroConexao = falha;
+            return false;
+        }
     }
     // its tables and the official ones are made by the start, as on a new
     // SQLite file
@@ -529,6 +670,8 @@ void TfdmKelvaran::Conecta(const QString &aliasType, const QString &serverName, 
                 erro = DescreveFalhaConexao(TMotor::Firebird, db.lastError().text(), IPServer(), ServerName());
                 prvSemBancoNoServidor = falhaServidor(db.lastError().text()) == TFalhaServidor::SemBanco;
             }
+            // the client library took the signals of a logout at its first connection
+            RetomaSinaisEncerramento();
         } else {
             prvMotor = TMotor::SQLite;
             const QString pasta = param(QStringLiteral("PATH"));
@@ -557,7 +700,10 @@ void TfdmKelvaran::Conecta(const QString &aliasType, const QString &serverName, 
                 // file is opened only once it is in place
                 if (!prvUso || prvUso->ArquivoBanco() != arquivo) {
                     prvUso = std::make_unique<TUsoBanco>(arquivo);
-                    if (!prvUso->Compartilha(EsperaBancoOcupado()))
+                    if (!prvUso->Recusa().isEmpty())
+                        erro = QStringLiteral("A base de dados %1 não foi aberta: %2")
+                                   .arg(QDir::toNativeSeparators(arquivo), prvUso->Recusa());
+                    else if (!prvUso->Compartilha(EsperaBancoOcupado()))
                         erro = QStringLiteral("A base de dados %1 está sendo restaurada em outra estação de "
                                               "trabalho. Aguarde o fim da restauração e abra o programa "
                                               "novamente.")
@@ -589,12 +735,26 @@ void TfdmKelvaran::Conecta(const QString &aliasType, const QString &serverName, 
                                   "PRAGMA foreign_keys = ON"})
                 q.exec(QString::fromLatin1(p));
             // a file that is no database fails here, not at the first use
-            if (!q.exec(QStringLiteral("select count(*) from sqlite_master")))
+            if (!q.exec(QStringLiteral("select count(*) from sqlite_master"))) {
                 erro = falhaAbertura(q.lastError(), db.databaseName());
-            else
+            } else {
                 prvVez = std::make_unique<TVezEscrita>(db.databaseName());
+                if (const QString recusa = prvVez->Recusa(); !recusa.isEmpty())
+                    erro = QStringLiteral("A base de dados %1 não foi aberta: %2")
+                               .arg(QDir::toNativeSeparators(db.databaseName()), recusa);
+            }
         }
     }
+    // another workstation creating the database there is waited for before
+    // anything is made
+    if (erro.isEmpty() && prvMotor == TMotor::Firebird && !prvCriacao &&
+        !EsperaCriacaoNoServidor(param(QStringLiteral("SERVER NAME")), param(QStringLiteral("USER NAME")),
+                                 param(QStringLiteral("PASSWORD"))))
+        erro = QStringLiteral("Outra estação de trabalho está criando o banco de dados \"%1\" do servidor \"%2\" há "
+                              "mais de %3 minutos. Verifique se o programa nessa estação espera uma resposta e abra "
+                              "o programa novamente quando ela terminar.")
+                   .arg(ServerName(), IPServer())
+                   .arg(ESPERA_CRIACAO_MS / 60000);
     if (!erro.isEmpty()) {
         prvErroConexao = erro;
         Desconecta();
@@ -1680,7 +1840,7 @@ QStringList TfdmKelvaran::ListaTabelas()
                               : QStringLiteral("select trim(RDB$RELATION_NAME) from RDB$RELATIONS where coalesce(RDB$SYSTEM_FLAG, 0) = 0 "
                                                "and RDB$VIEW_BLR is null "
                                                "and RDB$RELATION_NAME not in ('KV_NUMERACAO', 'KV_EXECUCAO', 'KV_ESPERA', "
-                                               "'KV_EXECUCAO_PENDENTE') "
+                                               "'KV_EXECUCAO_PENDENTE', 'KV_CRIACAO') "
                                                "order by 1"));
     QStringList r;
     while (q.next())

@@ -30,6 +30,7 @@ class TContextoExecucao;
 class TVezEscrita;
 class TVezServidor;
 class TUsoBanco;
+class TCriacaoServidor;
 class EBancoDados;
 class QSqlError;
 class TEditBuffer;
@@ -95,8 +96,22 @@ public:
     // empty in-memory payslip with its index. On a server that has no
     // database at the path of the settings, the user is asked whether to
     // create it there (the first workstation); created, it is connected,
-    // and the start makes its tables.
+    // and the start makes its tables. A workstation that starts while
+    // another one creates the database there waits for it (see
+    // kvCriacaoServidor.h); "Não" ends the start quietly (CriacaoRecusada).
     void DataModuleCreate() override;
+    // The user answered "Não" to the creation of the database on the server.
+    bool CriacaoRecusada() const { return prvCriacaoRecusada; }
+    // This start created the database on the server (or took over the
+    // creation another workstation left unfinished): once its tables are
+    // made and the official tables imported, the workstations that wait for
+    // it may start. Nothing when this start created nothing.
+    void ConcluiCriacaoNoServidor();
+    // While a start waits for another workstation that creates the database
+    // on the server, `aviso` receives what to show, four times a second (so
+    // the caller keeps its window painting), and an empty text when the wait
+    // ends.
+    static void DefineAvisoEsperaCriacao(std::function<void(const QString &)> aviso);
     // Connects with given values (tools and tests); raises EKelvaran.
     // aliasType "PARADOX": `serverName` is the table folder; "INTRBASE":
     // the database path on the server `ipServer`.
@@ -407,6 +422,15 @@ private:
     bool CriaBancoNoServidor(const QString &senha);
     // The last connection failed because the server has no database there.
     bool prvSemBancoNoServidor = false;
+    bool prvCriacaoRecusada = false;
+    // Firebird, once connected, before anything is made there: waits while
+    // another workstation creates the database (kvCriacaoServidor.h). At
+    // the program's start (prvInicio) a creation left unfinished, or a
+    // database just made with nothing in it, is taken over (prvCriacao).
+    // False when the other workstation did not end within the wait.
+    bool EsperaCriacaoNoServidor(const QString &banco, const QString &usuario, const QString &senha);
+    std::unique_ptr<TCriacaoServidor> prvCriacao;
+    bool prvInicio = false;
     void CriaDatasets();
     void CriaContracheque();
     void Inicia();

@@ -1,4 +1,5 @@
 #include "kvDialogos.h"
+#include "kvEncerramento.h"
 #include "kvExcecao.h"
 #include "kvJpeg.h"
 
@@ -56,6 +57,9 @@ void DefineRespondedorMensagem(TRespondedorMensagem respondedor)
 
 int ExibeMensagem(TTipoMensagem tipo, const QString &texto, int padrao, const QString &titulo)
 {
+    // a program asked to end (a logout) asks and shows nothing more
+    if (EncerramentoPedido())
+        return tipo == TTipoMensagem::mtConfirmation ? mrNo : mrOk;
     const QString t = titulo.isEmpty() ? tituloDe(tipo) : titulo;
     if (prvRespondedor)
         return prvRespondedor(tipo, t, texto, padrao);

@@ -20,6 +20,8 @@ using TRespondedorMensagem =
     std::function<int(TTipoMensagem tipo, const QString &titulo, const QString &texto, int padrao)>;
 void DefineRespondedorMensagem(TRespondedorMensagem respondedor);
 // Shows a message box (buttons OK, or Yes/No for a confirmation) and gives the result code.
+// Once the program is asked to end (kvEncerramento.h) it shows nothing and
+// answers at once: mrNo to a confirmation, mrOk to the others.
 int ExibeMensagem(TTipoMensagem tipo, const QString &texto, int padrao = mrOk, const QString &titulo = QString());
 // A plain information box with the application's title.
 void ShowMessage(const QString &texto);

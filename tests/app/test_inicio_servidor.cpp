@@ -42,8 +42,8 @@ TEST(InicioServidor, PrimeiraEstacaoCriaOBancoOuDizOQueFazer)
     const QString novo = pastaServidor.path() + "/novo.fdb";
     const QString semPasta = pastaServidor.path() + "/nao-existe/novo.fdb";
     const TCaso casos[] = {
-        {"resposta Não", novo, senha, mrNo, false, true, false,
-         "Não há banco de dados no caminho \"" + novo + "\" do servidor \"localhost\"."},
+        // a deliberate "Não" is no error: the question alone, then the end
+        {"resposta Não", novo, senha, mrNo, false, true, false, QString()},
         {"pasta que não existe no servidor", semPasta, senha, mrYes, false, true, false,
          "O servidor \"localhost\" não criou o banco de dados \"" + semPasta + "\": a pasta \"" +
              pastaServidor.path() + "/nao-existe\" não existe no servidor."},
@@ -76,6 +76,8 @@ TEST(InicioServidor, PrimeiraEstacaoCriaOBancoOuDizOQueFazer)
             EXPECT_TRUE(detalhe.startsWith(c.falha)) << detalhe.toStdString();
             EXPECT_FALSE(detalhe.contains(c.senha)) << "a senha nunca aparece";
         }
+        if (c.resposta == mrNo)
+            EXPECT_EQ(r.mensagens, QStringList({pergunta}));
         if (!c.criado)
             continue;
         EXPECT_EQ(r.mensagens, QStringList({pergunta}));

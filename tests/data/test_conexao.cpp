@@ -329,8 +329,8 @@ TEST(Conexao, UsoExclusivoDaRestauracao)
 // The files of the turns and of the use beside a SQLite database, made by a
 // copy under a umask that leaves the others reading only: writable by every
 // user all the same (a copy of another user could neither mark that it waits
-// nor take the shared use), and a file of this user left read-only is made
-// writable again.
+// nor take the shared use). A file that is there keeps its mode: one left
+// read-only still serves the turns and the use.
 TEST(Conexao, ArquivosDeVezEUsoGravaveisPorTodos)
 {
     kvtest::BancoTeste banco(TMotor::SQLite);
@@ -357,10 +357,13 @@ TEST(Conexao, ArquivosDeVezEUsoGravaveisPorTodos)
             EXPECT_TRUE(TVezEscrita(base).OutroEspera());
             vez.Obteve();
             TUsoBanco usoBanco(base);
-            EXPECT_TRUE(usoBanco.Exclusivo());
+            EXPECT_TRUE(usoBanco.Compartilha(0));
+            TUsoBanco outraCopia(base);
+            EXPECT_TRUE(outraCopia.Compartilha(0));
+            EXPECT_FALSE(usoBanco.Exclusivo());
         }
         ::umask(antes);
-        EXPECT_EQ(modo(espera), 0666u);
-        EXPECT_EQ(modo(uso), 0666u);
+        EXPECT_EQ(modo(espera), somenteLeitura ? 0444u : 0666u);
+        EXPECT_EQ(modo(uso), somenteLeitura ? 0444u : 0666u);
     }
 }

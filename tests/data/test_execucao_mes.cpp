@@ -288,16 +288,32 @@ TEST(ExecucaoMesArquivo, TravaQueNaoSePodeUsarEDita)
         {"uma pasta com o nome do arquivo", [&] { ASSERT_TRUE(QDir().mkdir(arquivo)); },
          inicio + "há uma pasta com o nome do arquivo de controle " + nativo +
              ". Remova ou renomeie essa pasta e processe novamente." + fim},
+        // a link is never followed, nor a file made where it leads
         {"uma ligação para uma pasta que não existe",
          [&] { ASSERT_TRUE(QFile::link(glbPastaBaseDados + "nenhuma/arquivo", arquivo)); },
-         inicio + "o arquivo de controle " + nativo + " não pôde ser aberto (No such file or directory)." + fim},
-        // a file of this user left read-only is made writable again
+         inicio + "o arquivo de controle " + nativo +
+             " é um atalho (link simbólico) para outro arquivo. Por segurança, o programa não segue atalhos na "
+             "pasta da base de dados, onde outros usuários também gravam. Remova esse atalho, ou peça ao "
+             "administrador do computador que o remova, e processe novamente." +
+             fim},
+        {"um FIFO", [&] { ASSERT_EQ(::mkfifo(QFile::encodeName(arquivo).constData(), 0666), 0); },
+         inicio + "o arquivo de controle " + nativo +
+             " não é um arquivo comum. Remova-o, ou peça ao administrador do computador que o remova, e processe "
+             "novamente." +
+             fim},
+        // a file that is there keeps its mode: root writes it all the same,
+        // another user is told
         {"um arquivo do próprio usuário somente para leitura",
          [&] {
              kvtest::gravaArquivo(arquivo, QByteArray());
              QFile::setPermissions(arquivo, QFileDevice::ReadOwner | QFileDevice::ReadGroup | QFileDevice::ReadOther);
          },
-         QString()},
+         ::geteuid() == 0 ? QString()
+                          : inicio + "o arquivo de controle " + nativo +
+                                " está somente para leitura. Peça ao administrador do computador que dê permissão "
+                                "de gravação nesse arquivo a todos os usuários da base de dados e processe "
+                                "novamente." +
+                                fim},
     };
     for (const Caso &c : casos) {
         SCOPED_TRACE(c.nome);
@@ -307,8 +323,7 @@ TEST(ExecucaoMesArquivo, TravaQueNaoSePodeUsarEDita)
         TExecucaoMes e(banco.dm(), TExecucaoMes::Salarios, 2025, 3);
         if (c.mensagem.isEmpty()) {
             EXPECT_TRUE(e.Obtem());
-            EXPECT_EQ(QFileInfo(arquivo).permissions() & (QFileDevice::WriteOwner | QFileDevice::WriteOther),
-                      QFileDevice::WriteOwner | QFileDevice::WriteOther);
+            EXPECT_EQ(QFileInfo(arquivo).permissions() & (QFileDevice::WriteOwner | QFileDevice::WriteOther), 0);
             continue;
         }
         try {

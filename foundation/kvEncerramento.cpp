@@ -1,0 +1,37 @@
+#include "foundation/kvEncerramento.h"
+
+#include <atomic>
+#include <csignal>
+
+namespace {
+std::atomic<bool> prvPedido{false};
+void (*prvTratador)(int) = nullptr;
+} // namespace
+
+bool EncerramentoPedido()
+{
+    return prvPedido.load(std::memory_order_relaxed);
+}
+
+void PedeEncerramento()
+{
+    prvPedido.store(true, std::memory_order_relaxed);
+}
+
+void InstalaTratadorEncerramento(void (*tratador)(int))
+{
+    prvTratador = tratador;
+    RetomaSinaisEncerramento();
+}
+
+void RetomaSinaisEncerramento()
+{
+    if (!prvTratador)
+        return;
+    struct sigaction sa = {};
+    sa.sa_handler = prvTratador;
+    sigemptyset(&sa.sa_mask);
+    sa.sa_flags = SA_RESTART;
+    for (const int sinal : {SIGTERM, SIGHUP, SIGINT})
+        ::sigaction(sinal, &sa, nullptr);
+}

@@ -1,0 +1,173 @@
+// A logout or a shutdown (SIGTERM; SIGHUP when the terminal goes) that
+// reaches the program wherever the user left it: a question open, a run
+// under way, the print window open, a report printing. The program is the
+// real one (its start, main window and message loop), in a process of its
+// own on a temporary program folder, driven there by the helper
+// kv_encerramento (tests/inicio). It ends with code 0, and what it stored
+// is whole: a run stops as by its "Cancelar", each employee it stored with
+// all the rows an uninterrupted run gives him, and a document printed is
+// complete.
+#include "tests/app/programaTeste.h"
+#include "tests/data/kvBancoTeste.h"
+
+#include "data/kvFirebird.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QMap>
+#include <QProcess>
+#include <QRegularExpression>
+#include <QSet>
+#include <QTemporaryDir>
+#include <csignal>
+#include <gtest/gtest.h>
+
+namespace {
+
+using kvtest::TPrograma;
+
+QString integridade(const QStringList &conteudo)
+{
+    for (const QString &l : conteudo)
+        if (l.startsWith(QLatin1String("INTEGRIDADE ")))
+            return l.mid(12);
+    return QString();
+}
+
+// The rows by employee.
+QMap<int, QStringList> porEmpregado(const QStringList &conteudo)
+{
+    QMap<int, QStringList> r;
+    for (const QString &l : conteudo)
+        if (l.contains(QLatin1Char('\t')))
+            r[l.section(QLatin1Char('\t'), 0, 0).toInt()] << l.section(QLatin1Char('\t'), 1);
+    return r;
+}
+
+class Encerramento : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        ASSERT_TRUE(QFileInfo(kvtest::ajudantePrograma()).isExecutable()) << kvtest::ajudantePrograma().toStdString();
+    }
+    QString Pasta(const QString &nome) const { return prvRaiz.path() + QLatin1Char('/') + nome; }
+    static void EncerrouBem(const TPrograma::TFim &fim)
+    {
+        EXPECT_EQ(fim.status, QProcess::NormalExit) << fim.saida.toStdString();
+        EXPECT_EQ(fim.codigo, 0) << fim.saida.toStdString();
+    }
+
+    QTemporaryDir prvRaiz;
+};
+
+class EncerramentoExecucao : public Encerramento, public ::testing::WithParamInterface<TMotor>
+{
+protected:
+    void SetUp() override
+    {
+        Encerramento::SetUp();
+        if (GetParam() == TMotor::Firebird && (!ServidorFirebirdAtivo() || kvtest::senhaFirebird().isEmpty())) {
+            if (qEnvironmentVariableIsSet("CI"))
+                FAIL() << "servidor Firebird local inacessível";
+            GTEST_SKIP() << "servidor Firebird local inacessível";
+        }
+    }
+};
+
+// A run under way, its salaries (or 13th salaries) of many employees: it
+// stops as by "Cancelar". Every employee its log reported is stored, every
+// employee stored has the rows of an uninterrupted run, and the others have
+// none; the run stored fewer than all.
+TEST_P(EncerramentoExecucao, ParaComoCancelar)
+{
+    // (a server writes more slowly: fewer employees give it the same length)
+    const int empregados = GetParam() == TMotor::SQLite ? 3000 : 1200;
+    for (const char *execucao : {"salario", "decimo"}) {
+        SCOPED_TRACE(execucao);
+        const QString estado = QString::fromLatin1(execucao);
+        TPrograma inteira(GetParam(), Pasta(estado + "-inteira"));
+        inteira.Prepara(empregados);
+        const TPrograma::TFim fimInteira = inteira.Encerra(estado + "-completo", 0);
+        EncerrouBem(fimInteira);
+        ASSERT_TRUE(fimInteira.saida.contains("FIM\n")) << fimInteira.saida.toStdString();
+        const QMap<int, QStringList> esperado = porEmpregado(inteira.Conteudo());
+
+        TPrograma interrompida(GetParam(), Pasta(estado + "-interrompida"));
+        interrompida.Prepara(empregados);
+        const TPrograma::TFim fim = interrompida.Encerra(estado, SIGTERM);
+        EncerrouBem(fim);
+        const QStringList conteudo = interrompida.Conteudo();
+        EXPECT_EQ(integridade(conteudo), "ok");
+        const QMap<int, QStringList> gravado = porEmpregado(conteudo);
+        // stored: the employees with a row the run writes, as it writes it
+        const QRegularExpression daExecucao(estado == "salario" ? "^Pagm_Sal: " : "^Pg_13Sal: ");
+        int inteiros = 0;
+        for (int m = 1; m <= empregados; ++m) {
+            const QStringList linhas = gravado.value(m);
+            const bool armazenado = !linhas.filter(daExecucao).isEmpty();
+            if (armazenado) {
+                ++inteiros;
+                EXPECT_EQ(linhas, esperado.value(m)) << "empregado " << m;
+            } else {
+                // what the preparation wrote, nothing of the run
+                QStringList antes = esperado.value(m);
+                antes.removeIf([](const QString &l) { return !l.startsWith("Reg_Finc: "); });
+                EXPECT_EQ(linhas, antes) << "empregado " << m;
+            }
+        }
+        EXPECT_GT(inteiros, 0);
+        EXPECT_LT(inteiros, empregados) << "a execução não parou";
+        // what the log reported is stored
+        const QRegularExpression relatado(estado == "salario" ? "^LOG Matricula n\\. (\\d+)$"
+                                                              : "^LOG Matr\\D*(\\d+)",
+                                          QRegularExpression::MultilineOption);
+        for (auto it = relatado.globalMatch(fim.saida); it.hasNext();) {
+            const int m = it.next().captured(1).toInt();
+            EXPECT_FALSE(gravado.value(m).filter(daExecucao).isEmpty()) << "relatado e não gravado: " << m;
+        }
+    }
+}
+
+KV_INSTANCIA_DOIS_MOTORES(EncerramentoExecucao);
+
+// A question open (the termination of an employee whose vacation periods
+// have no record: "Processar a rescisão assim mesmo?"), the main window idle
+// with a screen open (a logout as SIGTERM, a terminal closed as SIGHUP), a
+// report asked for print with its question of the issue date open, its
+// print window open, its printing under way: each ends with code 0, the
+// question answered as its "Não" (nothing stored), the report printed whole.
+TEST_F(Encerramento, CadaEstadoTerminaComCodigoZero)
+{
+    struct TCaso
+    {
+        const char *estado;
+        int sinal;
+    };
+    const TCaso casos[] = {{"rescisao", SIGTERM}, {"ocioso", SIGTERM},     {"ocioso", SIGHUP},
+                           {"data", SIGTERM},     {"impressora", SIGTERM}, {"imprimindo", SIGTERM}};
+    for (const TCaso &c : casos) {
+        SCOPED_TRACE(std::string(c.estado) + (c.sinal == SIGHUP ? " SIGHUP" : " SIGTERM"));
+        const QString estado = QString::fromLatin1(c.estado);
+        TPrograma programa(TMotor::SQLite, Pasta(estado + QString::number(c.sinal)));
+        programa.Prepara(40);
+        const QStringList antes = programa.Conteudo();
+        const TPrograma::TFim fim = programa.Encerra(estado, c.sinal);
+        EncerrouBem(fim);
+        // nothing stored: the termination's question answered "Não"
+        EXPECT_EQ(programa.Conteudo(), antes);
+        EXPECT_EQ(integridade(antes), "ok");
+        if (estado == "rescisao")
+            EXPECT_TRUE(fim.saida.contains("TELA Nome: Rita Lopes | Indenizado | 15/12/2026")) << fim.saida.toStdString();
+        if (estado == "imprimindo") {
+            const QByteArray pdf = kvtest::leArquivo(programa.Pasta() + "/lista.pdf");
+            EXPECT_TRUE(pdf.startsWith("%PDF-"));
+            EXPECT_TRUE(pdf.trimmed().endsWith("%%EOF")) << "o documento foi impresso pela metade";
+            EXPECT_FALSE(QFileInfo::exists(programa.Pasta() + "/lista.pdf.tmp"));
+        }
+    }
+}
+
+} // namespace

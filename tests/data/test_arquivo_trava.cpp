@@ -1,0 +1,288 @@
+// The lock files beside a SQLite database in a folder that two users of the
+// payroll share (group-writable and setgid, the usual way to share it): what
+// user B puts under their names (a link to a file of user A, another name of
+// one, a FIFO) stops A's start or run with a message naming the file and
+// what to do, and none of A's files changes mode or content or comes to be.
+//
+// This process, as root (as the tests run), is A, whom no permission stops:
+// any change A's program made through such a name would succeed. B is user
+// nobody, whose commands run in child processes.
+#include "tests/data/kvBancoTeste.h"
+#include "tests/testsupport.h"
+
+#include "data/kvArquivoTrava.h"
+#include "data/kvExecucaoMes.h"
+#include "data/kvVezEscrita.h"
+#include "foundation/kvArquivos.h"
+#include "foundation/kvExcecao.h"
+#include "foundation/uGlobal.h"
+
+#include <QDir>
+#include <QDirIterator>
+#include <QFile>
+#include <QFileInfo>
+#include <QMap>
+#include <QProcess>
+#include <QTemporaryDir>
+#include <functional>
+#include <grp.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+namespace {
+
+constexpr uid_t NOBODY = 65534;
+constexpr gid_t NOGROUP = 65534;
+
+// A command line typed by user B (under umask 022); its exit code.
+int comandoDeB(const QString &linha)
+{
+    QProcess p;
+    p.setChildProcessModifier([] {
+        if (::setgroups(0, nullptr) != 0 || ::setgid(NOGROUP) != 0 || ::setuid(NOBODY) != 0)
+            ::_exit(3);
+    });
+    p.start(QStringLiteral("sh"), {QStringLiteral("-c"), QStringLiteral("umask 022; ") + linha});
+    if (!p.waitForFinished(120000) || p.exitStatus() != QProcess::NormalExit)
+        return -1;
+    return p.exitCode();
+}
+
+// The shell's quoting of a path.
+QString q(const QString &caminho)
+{
+    return '\'' + QString(caminho).replace('\'', QLatin1String("'\\''")) + '\'';
+}
+
+// Every file under a folder: its mode and content ("" for a folder).
+QMap<QString, QString> retrato(const QString &pasta)
+{
+    QMap<QString, QString> r;
+    QDirIterator it(pasta, QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot,
+                    QDirIterator::Subdirectories);
+    while (it.hasNext()) {
+        const QString f = it.next();
+        struct stat st = {};
+        ::lstat(QFile::encodeName(f).constData(), &st);
+        r.insert(QDir(pasta).relativeFilePath(f), QString::number(st.st_mode, 8) + ' ' +
+                                                      QString::fromUtf8(kvtest::leArquivo(f).toHex()));
+    }
+    return r;
+}
+
+mode_t modo(const QString &arquivo)
+{
+    struct stat st = {};
+    return ::lstat(QFile::encodeName(arquivo).constData(), &st) == 0 ? st.st_mode & 07777 : 0;
+}
+
+class ArquivoTravaOutroUsuario : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        if (::geteuid() != 0)
+            GTEST_SKIP() << "sem outro usuário para plantar os nomes (o teste não roda como root)";
+        CriaPastas();
+        TfPadraoDataModule::DefineAvisoFalhaConexao(
+            [this](const QString &, const QString &detalhe) { prvDetalhe = detalhe; });
+        // A's database, in a folder the group shares, as an office keeps it
+        TfdmKelvaran a;
+        a.Conecta(QStringLiteral("PARADOX"), glbPastaBaseDados);
+        a.EstruturaBaseDados();
+        a.Desconecta();
+        for (QString p = QFileInfo(RemoveBarra(glbPastaBaseDados)).path(); p.startsWith(QDir::tempPath() + '/');
+             p = QFileInfo(p).path())
+            QFile::setPermissions(p, QFileDevice::Permissions(0x7755));
+        ASSERT_EQ(::chown(QFile::encodeName(glbPastaBaseDados).constData(), 0, NOGROUP), 0);
+        ASSERT_EQ(::chmod(QFile::encodeName(glbPastaBaseDados).constData(), 02775), 0);
+        // A's own files elsewhere: his settings, with the server password,
+        // readable by him alone, and no login script yet
+        prvIni = prvCasa.filePath(QStringLiteral("Kelvaran.ini"));
+        kvtest::gravaArquivo(prvIni, "[CurrentVersion]\nPassword=segredo\n");
+        ASSERT_EQ(::chmod(QFile::encodeName(prvIni).constData(), 0600), 0);
+        prvLogin = prvCasa.filePath(QStringLiteral(".bash_login"));
+    }
+    void TearDown() override { TfPadraoDataModule::DefineAvisoFalhaConexao({}); }
+
+    QString banco() const { return glbPastaBaseDados + QStringLiteral("Kelvaran.db"); }
+
+    kvtest::PastaProgramaTemporaria prvPasta;
+    QTemporaryDir prvCasa;
+    QString prvIni, prvLogin, prvDetalhe;
+};
+
+// B's planted names, one at a time: A's start (the files of the use and of
+// the turns) or A's run of a month (the file of the runs) stops and says
+// what stands there and what to do; A's files stay as they were and no
+// file of A's is made. With the name cleared, A starts and runs, and the
+// files the program makes are open to the group.
+TEST_F(ArquivoTravaOutroUsuario, NomePlantadoParaEDizOQueFazer)
+{
+    const QString uso = ArquivoUsoBanco(banco()), espera = banco() + QStringLiteral("-espera");
+    const QString execucao = TExecucaoMes::ArquivoTrava(banco());
+    const QString nativoBanco = QDir::toNativeSeparators(banco());
+    const auto atalho = [](const QString &arquivo, const QString &depois) {
+        return QStringLiteral("o arquivo de controle %1 é um atalho (link simbólico) para outro arquivo. Por "
+                              "segurança, o programa não segue atalhos na pasta da base de dados, onde outros "
+                              "usuários também gravam. Remova esse atalho, ou peça ao administrador do "
+                              "computador que o remova, e %2.")
+            .arg(QDir::toNativeSeparators(arquivo), depois);
+    };
+    const auto fisico = [](const QString &arquivo, const QString &depois) {
+        return QStringLiteral("o arquivo de controle %1 tem mais de um nome no disco (um link físico para outro "
+                              "arquivo). Por segurança, o programa não o usa. Remova esse nome da pasta da base de "
+                              "dados (o outro arquivo não é afetado), ou peça ao administrador do computador que o "
+                              "remova, e %2.")
+            .arg(QDir::toNativeSeparators(arquivo), depois);
+    };
+    const auto ligaFisico = [](const QString &de, const QString &para) {
+        ASSERT_EQ(::link(QFile::encodeName(de).constData(), QFile::encodeName(para).constData()), 0);
+    };
+    const QString naoAbriu = QStringLiteral("A base de dados %1 não foi aberta: ").arg(nativoBanco);
+    const QString naoVerificou = QStringLiteral("Não foi possível verificar se outra estação de trabalho está "
+                                                "processando os salários de 03/2025: ");
+    const QString nadaProcessado = QStringLiteral("\n\nNada foi processado.");
+    const QString inicio = QStringLiteral("abra o programa novamente");
+    struct TCaso
+    {
+        const char *nome;
+        QString arquivo;
+        std::function<void()> planta;
+        bool naExecucao; // the run of a month meets it (else the start)
+        QString mensagem;
+    };
+    const TCaso casos[] = {
+        {"-uso: atalho para as configurações de A", uso,
+         [&] { ASSERT_EQ(comandoDeB("ln -s " + q(prvIni) + " " + q(uso)), 0); }, false,
+         naoAbriu + atalho(uso, inicio)},
+        {"-espera: atalho para as configurações de A", espera,
+         [&] { ASSERT_EQ(comandoDeB("ln -s " + q(prvIni) + " " + q(espera)), 0); }, false,
+         naoAbriu + atalho(espera, inicio)},
+        {"-execucao: atalho para um arquivo de A que não existe", execucao,
+         [&] { ASSERT_EQ(comandoDeB("ln -s " + q(prvLogin) + " " + q(execucao)), 0); }, true,
+         naoVerificou + atalho(execucao, "processe novamente") + nadaProcessado},
+        {"-execucao: atalho para as configurações de A", execucao,
+         [&] { ASSERT_EQ(comandoDeB("ln -s " + q(prvIni) + " " + q(execucao)), 0); }, true,
+         naoVerificou + atalho(execucao, "processe novamente") + nadaProcessado},
+        // (B makes them where the system does not guard hard links,
+        // fs.protected_hardlinks = 0; here A's test makes them for him)
+        {"-uso: link físico das configurações de A", uso, [&] { ligaFisico(prvIni, uso); }, false,
+         naoAbriu + fisico(uso, inicio)},
+        {"-execucao: link físico das configurações de A", execucao, [&] { ligaFisico(prvIni, execucao); }, true,
+         naoVerificou + fisico(execucao, "processe novamente") + nadaProcessado},
+        // a FIFO would hold an open for reading up forever
+        {"-espera: FIFO de B", espera, [&] { ASSERT_EQ(comandoDeB("mkfifo " + q(espera)), 0); }, false,
+         naoAbriu + QStringLiteral("o arquivo de controle %1 não é um arquivo comum. Remova-o, ou peça ao "
+                                   "administrador do computador que o remova, e abra o programa novamente.")
+                        .arg(QDir::toNativeSeparators(espera))},
+    };
+    for (const TCaso &c : casos) {
+        SCOPED_TRACE(c.nome);
+        for (const QString &f : {uso, espera, execucao})
+            QFile::remove(f);
+        c.planta();
+        const auto antes = retrato(prvCasa.path());
+        prvDetalhe.clear();
+        {
+            TfdmKelvaran a;
+            a.DataModuleCreate();
+            if (!c.naExecucao) {
+                EXPECT_FALSE(a.Conectado());
+                EXPECT_EQ(prvDetalhe, c.mensagem);
+            } else {
+                ASSERT_TRUE(a.Conectado()) << prvDetalhe.toStdString();
+                try {
+                    TExecucaoMes(a, TExecucaoMes::Salarios, 2025, 3).Obtem();
+                    ADD_FAILURE() << "a execução seguiu sem a verificação";
+                } catch (const EKelvaran &e) {
+                    EXPECT_EQ(e.Mensagem(), c.mensagem);
+                }
+            }
+        }
+        EXPECT_EQ(retrato(prvCasa.path()), antes);
+        EXPECT_EQ(modo(prvIni), 0600u);
+        EXPECT_EQ(kvtest::leArquivo(prvIni), "[CurrentVersion]\nPassword=segredo\n");
+        EXPECT_FALSE(QFileInfo::exists(prvLogin));
+    }
+
+    // the names cleared: A starts and runs, and the files made are open to
+    // the group, for B's workstation
+    for (const QString &f : {uso, espera, execucao})
+        QFile::remove(f);
+    TfdmKelvaran a;
+    a.DataModuleCreate();
+    ASSERT_TRUE(a.Conectado()) << prvDetalhe.toStdString();
+    TExecucaoMes mes(a, TExecucaoMes::Salarios, 2025, 3);
+    EXPECT_TRUE(mes.Obtem());
+    for (const QString &f : {uso, execucao}) {
+        EXPECT_EQ(modo(f), 0666u) << f.toStdString();
+        EXPECT_EQ(QFileInfo(f).groupId(), NOGROUP) << f.toStdString(); // the setgid folder's group
+    }
+    EXPECT_EQ(retrato(prvCasa.path()).size(), 1);
+}
+
+// The routine itself, on what may stand under a name: a file it makes gets
+// mode 0666 whatever the umask; a file that is there keeps its mode, whoever
+// owns it; a link (to a file or to nothing), a file of several names, a
+// folder or a FIFO is refused and left as it is.
+TEST_F(ArquivoTravaOutroUsuario, SoOArquivoFeitoAquiGanhaModo)
+{
+    const QString nome = glbPastaBaseDados + QStringLiteral("trava");
+    const QString alvo = prvCasa.filePath(QStringLiteral("alvo"));
+    struct TCaso
+    {
+        const char *nome;
+        std::function<void()> planta;
+        TArquivoTrava::TSituacao situacao;
+        bool gravavel, criado;
+        mode_t modoDepois;
+    };
+    const TCaso casos[] = {
+        {"nenhum arquivo", [] {}, TArquivoTrava::Aberto, true, true, 0666},
+        {"arquivo de A somente para leitura",
+         [&] {
+             kvtest::gravaArquivo(nome, {});
+             ::chmod(QFile::encodeName(nome).constData(), 0444);
+         },
+         TArquivoTrava::Aberto, true, false, 0444}, // (root writes it all the same)
+        {"arquivo de B, 0644", [&] { ASSERT_EQ(comandoDeB(": > " + q(nome)), 0); }, TArquivoTrava::Aberto, true, false,
+         0644},
+        {"atalho de B para um arquivo de A", [&] { ASSERT_EQ(comandoDeB("ln -s " + q(alvo) + " " + q(nome)), 0); },
+         TArquivoTrava::Ligacao, false, false, 0777},
+        {"atalho de B para nada", [&] { ASSERT_EQ(comandoDeB("ln -s " + q(alvo + "-nada") + " " + q(nome)), 0); },
+         TArquivoTrava::Ligacao, false, false, 0777},
+        {"link físico de um arquivo de A",
+         [&] { ASSERT_EQ(::link(QFile::encodeName(alvo).constData(), QFile::encodeName(nome).constData()), 0); },
+         TArquivoTrava::OutrosNomes, false, false, 0600},
+        {"pasta de B", [&] { ASSERT_EQ(comandoDeB("mkdir " + q(nome)), 0); }, TArquivoTrava::Pasta, false, false, 02755},
+        {"FIFO de B", [&] { ASSERT_EQ(comandoDeB("mkfifo " + q(nome)), 0); }, TArquivoTrava::NaoArquivo, false, false,
+         0644},
+    };
+    // (whatever the umask of the workstation that makes it)
+    const mode_t mascara = ::umask(077);
+    for (const TCaso &c : casos) {
+        SCOPED_TRACE(c.nome);
+        QDir(nome).removeRecursively();
+        QFile::remove(nome);
+        kvtest::gravaArquivo(alvo, "de A");
+        ::chmod(QFile::encodeName(alvo).constData(), 0600);
+        c.planta();
+        for (const bool leituraBasta : {false, true}) {
+            const TArquivoTrava t = AbreArquivoTrava(nome, leituraBasta);
+            EXPECT_EQ(t.Situacao, c.situacao);
+            EXPECT_EQ(t.Descritor >= 0, c.situacao == TArquivoTrava::Aberto);
+            EXPECT_EQ(t.Gravavel, c.gravavel);
+            EXPECT_EQ(t.Criado, c.criado && !leituraBasta); // made by the first open only
+            if (t.Descritor >= 0)
+                ::close(t.Descritor);
+            EXPECT_EQ(modo(nome) & 07777, c.modoDepois);
+        }
+        EXPECT_EQ(modo(alvo), 0600u);
+        EXPECT_EQ(kvtest::leArquivo(alvo), "de A");
+        EXPECT_FALSE(QFileInfo::exists(alvo + "-nada"));
+    }
+    ::umask(mascara);
+}
+
+} // namespace
