@@ -8,6 +8,7 @@
 // summary), hands the report to the output routing and empties the dataset.
 // The layouts are in kvLayoutESocial.cpp.
 #include "reports/udmRave.h"
+#include "reports/kvResumoESocial.h"
 
 #include "data/kvConsulta.h"
 #include "data/kvSql.h"
@@ -351,6 +352,45 @@ QString EspelhoDAE(TfdmRave &m, int matricula, int ano, int mes, const TIdentifi
             TituloArquivo(id.Empregado));
 }
 
+// The close of the month's DAE mirrors: the household employer pays one DAE
+// a month for all its employees, so each mirror ends with the employer's
+// total, as the eSocial payroll summary adds it (TotalEmpregadorESocial),
+// and with what keeps that total from being final.
+void TotalDoEmpregador(TfdmRave &m, TfdmKelvaran &dm, int matricula, int ano, int mes)
+{
+    if (!kvregras::DAECobreCompetencia({ano, mes}))
+        return;
+    const QString codigo =
+        dm.ComandoSelect(QStringLiteral(" select Codigo from Empregad where Matricula = ? "), {matricula}).trimmed();
+    if (codigo.isEmpty())
+        return;
+    const TTotalEmpregadorESocial t = TotalEmpregadorESocial(dm, codigo.toInt(), ano, mes);
+    const QString competencia = NomeMes(mes).toLower() + QLatin1Char('/') + QString::number(ano);
+    auto nomes = [](const QStringList &l) { return l.join(QStringLiteral(", ")); };
+    m.SetParam(QStringLiteral("pTotalEmpregadorTitulo"),
+               QStringLiteral("Total do empregador em %1 (todos os empregados)").arg(competencia));
+    QStringList nota;
+    if (!t.Desatualizados.isEmpty()) {
+        m.SetParam(QStringLiteral("pTotalEmpregador"), QStringLiteral("desatualizado"));
+        nota << QStringLiteral("O recolhimento de %1 não confere com os pagamentos gravados: processe novamente o "
+                               "salário de %2 para ter o total.")
+                    .arg(nomes(t.Desatualizados), competencia);
+    } else {
+        m.SetParam(QStringLiteral("pTotalEmpregador"), QStringLiteral("R$ ") + FormataN(t.ARecolher, 0, 2));
+    }
+    nota << QStringLiteral("O eSocial emite um só DAE do mês para todos os empregados do empregador. Este total é a "
+                           "soma da coluna \"A Recolher\" do relatório eSocial › Resumo da Folha (%1 empregado%2).")
+                .arg(t.Empregados)
+                .arg(t.Empregados == 1 ? QString() : QStringLiteral("s"));
+    if (t.Decimo > 0)
+        nota << QStringLiteral("Inclui R$ %1 do Décimo Terceiro (INSS, GILRAT e IRRF), cobrados no DAE do Décimo.")
+                    .arg(FormataN(t.Decimo, 0, 2));
+    if (!t.SemSalario.isEmpty())
+        nota << QStringLiteral("Ainda sem o salário de %1 processado: %2. O total muda quando for processado.")
+                    .arg(competencia, nomes(t.SemSalario));
+    m.SetParam(QStringLiteral("pTotalEmpregadorNota"), nota.join(QLatin1Char(' ')));
+}
+
 // ---- termination motives ---------------------------------------------------------------------
 
 // The older wordings of an early end of a fixed-term contract.
@@ -541,6 +581,7 @@ QString TfdmRave::eSocial_DAE_Salario(const QString &AMatricula, const QString &
                                     "depois do salário. Processe novamente o salário de %1 antes de pagar.")
                          .arg(competencia);
     const QString arquivo = EspelhoDAE(*this, matricula, ano, mes, id, dae, mensagem, QString(), AArquivo, "Salario");
+    TotalDoEmpregador(*this, dm, matricula, ano, mes);
     return PrintPreview(AGerarPDF, AGerarHTML, AVisualizar, AImprimir, QStringLiteral("Espelho DAE - Salários"), arquivo,
                         ACopias);
 }
@@ -635,25 +676,17 @@ QString TfdmRave::eSocial_DAE_Decimo(const QString &AMatricula, const QString &A
 
 // ---- payroll summary ---------------------------------------------------------------------------
 
-QString TfdmRave::eSocial_ResumoFolha(const QString &CoEmpregador, const QString &NoEmpregador, const QString &AnoRef,
-                                      const QString &MesRef, const QString &CpfEmpregador, const QString &Matricula,
-                                      const QString &Arquivo, bool GerarPDF, bool Visualizar, bool Imprimir,
-                                      int Copias)
+QList<TLinhaResumoESocial> LinhasResumoFolhaESocial(TfdmKelvaran &dm, int codigoEmpregador, int ano, int mes,
+                                                    int apenasMatricula)
 {
-    const int codigo = InteiroRef(CoEmpregador);
-    const QDate primeiro = kvregras::PrimeiroDiaRef(AnoRef, MesRef);
+    const QDate primeiro(ano, mes, 1);
     const QDate ultimo = UltimoDiaMes(primeiro);
-    const int ano = primeiro.year(), mes = primeiro.month();
     const QString anoTexto = QString::number(ano), mesTexto = QString::number(mes);
-    TDatasetDocumento ds(cdsESResumoFolha, CamposResumoFolha);
-    SelecionaRelatorio(QStringLiteral("ESResumoFolha"));
-    TfdmKelvaran &dm = *DataModule();
-
     QString sql = QStringLiteral(" select Matricula, Nome from Empregad where Matricula is not null and Codigo = ? ");
-    QVariantList parametros{codigo};
-    if (!Matricula.trimmed().isEmpty()) {
+    QVariantList parametros{codigoEmpregador};
+    if (apenasMatricula != 0) {
         sql += QStringLiteral(" and Matricula = ? ");
-        parametros << InteiroRef(Matricula);
+        parametros << apenasMatricula;
     }
     QList<QPair<int, QString>> empregados;
     {
@@ -661,11 +694,7 @@ QString TfdmRave::eSocial_ResumoFolha(const QString &CoEmpregador, const QString
         while (q.next())
             empregados.append({int(qRound64(NumeroDeValor(q.value(0)))), TextoDeValor(q.value(1)).trimmed()});
     }
-    if (empregados.isEmpty())
-        return QString();
-
-    const QString cpf = CpfEmpregador.size() <= 11 && !CpfEmpregador.trimmed().isEmpty() ? FormataCPF(CpfEmpregador)
-                                                                                         : CpfEmpregador;
+    QList<TLinhaResumoESocial> linhas;
     for (const auto &[matricula, nome] : empregados) {
         const QString mat = QString::number(matricula);
         double mensal = 0, decimo = 0, primeiraParcela = 0, inssEmp = 0, inssPat = 0, sat = 0, fgts = 0, icFgts = 0,
@@ -782,23 +811,113 @@ QString TfdmRave::eSocial_ResumoFolha(const QString &CoEmpregador, const QString
         if (mensal == 0 && decimo == 0 && primeiraParcela == 0 && total == 0 && salarioFamilia == 0 &&
             maternidade == 0 && inssFeriasEmp == 0 && inssFeriasPat == 0)
             continue;
-        Grava(cdsESResumoFolha, {{QStringLiteral("MATRICULA"), matricula},
-                                 {QStringLiteral("NOME"), nome},
-                                 {QStringLiteral("CPF"), cpf},
-                                 {QStringLiteral("REMUNERACAO_MENSAL"), Arredonda(mensal, 2)},
-                                 {QStringLiteral("REMUNERACAO_DECIMO"), Arredonda(decimo, 2)},
-                                 {QStringLiteral("PRIMEIRA_PARCELA"), primeiraParcela},
-                                 {QStringLiteral("INSS_EMPREGADO"), Arredonda(inssEmp, 2)},
-                                 {QStringLiteral("INSS_EMPREGADOR"), Arredonda(inssPat, 2)},
-                                 {QStringLiteral("SAT"), Arredonda(sat, 2)},
-                                 {QStringLiteral("FGTS"), Arredonda(fgts, 2)},
-                                 {QStringLiteral("INDENIZACAO_FGTS"), Arredonda(icFgts, 2)},
-                                 {QStringLiteral("IRRF"), Arredonda(irrf, 2)},
-                                 {QStringLiteral("VR_TOTAL"), total},
-                                 {QStringLiteral("SALARIO_FAMILIA"), Arredonda(salarioFamilia, 2)},
-                                 {QStringLiteral("VR_A_RECOLHER"), ValorImpresso(total - salarioFamilia)},
-                                 {QStringLiteral("VR_A_COMPENSAR"), compensar}});
+        TLinhaResumoESocial l;
+        l.Matricula = matricula;
+        l.Nome = nome;
+        l.RemuneracaoMensal = Arredonda(mensal, 2);
+        l.RemuneracaoDecimo = Arredonda(decimo, 2);
+        l.PrimeiraParcela = primeiraParcela;
+        l.INSSEmpregado = Arredonda(inssEmp, 2);
+        l.INSSEmpregador = Arredonda(inssPat, 2);
+        l.SAT = Arredonda(sat, 2);
+        l.FGTS = Arredonda(fgts, 2);
+        l.IndenizacaoFGTS = Arredonda(icFgts, 2);
+        l.IRRF = Arredonda(irrf, 2);
+        l.Total = total;
+        l.SalarioFamilia = Arredonda(salarioFamilia, 2);
+        l.ARecolher = ValorImpresso(total - salarioFamilia);
+        l.ACompensar = compensar;
+        // the 13th salary's own DAE: the INSS, GILRAT and income tax of its
+        // instalments (their FGTS goes with the month's)
+        l.Decimo = SomaImpressa({Arredonda(d.INSSEmpregado, 2), Arredonda(d.INSSEmpregador, 2), Arredonda(d.SAT, 2),
+                                 Arredonda(d.IRRF, 2)});
+        linhas << l;
     }
+    return linhas;
+}
+
+double TotalARecolher(const QList<TLinhaResumoESocial> &linhas)
+{
+    // the summary's column total: the amounts as printed, added
+    double total = 0;
+    for (const TLinhaResumoESocial &l : linhas)
+        total += ValorImpresso(l.ARecolher);
+    return ValorImpresso(total);
+}
+
+TTotalEmpregadorESocial TotalEmpregadorESocial(TfdmKelvaran &dm, int codigoEmpregador, int ano, int mes)
+{
+    TTotalEmpregadorESocial t;
+    t.Empregador = dm.ComandoSelect(QStringLiteral(" select Nome from Empregdr where Codigo = ? "), {codigoEmpregador})
+                       .trimmed();
+    const QList<TLinhaResumoESocial> linhas = LinhasResumoFolhaESocial(dm, codigoEmpregador, ano, mes);
+    t.Empregados = int(linhas.size());
+    t.ARecolher = TotalARecolher(linhas);
+    double decimo = 0;
+    for (const TLinhaResumoESocial &l : linhas) {
+        decimo += l.Decimo;
+        if (!RecolhimentoMesAtualizado(dm, l.Matricula, ano, mes))
+            t.Desatualizados << l.Nome;
+    }
+    t.Decimo = ValorImpresso(decimo);
+    // who works in the month and has no salary of it yet (a termination in
+    // the month takes the salary's place)
+    const QDate primeiro(ano, mes, 1);
+    TConsultaBanco q = dm.Executa(
+        QStringLiteral(" select e.Nome from Empregad e where e.Codigo = ? and e.Dt_Admissao <= ? "
+                       "    and (e.Dt_Demissao is null or e.Dt_Demissao > ?) "
+                       "    and not exists (select 1 from Pagm_Sal s "
+                       "                     where s.Matricula = e.Matricula and s.Ano = ? and s.Mes = ?) "
+                       "  order by e.Nome") +
+            dm.Colacao(),
+        {codigoEmpregador, UltimoDiaMes(primeiro), UltimoDiaMes(primeiro), ano, mes});
+    while (q.next())
+        t.SemSalario << TextoDeValor(q.value(0)).trimmed();
+    return t;
+}
+
+QString TfdmRave::eSocial_ResumoFolha(const QString &CoEmpregador, const QString &NoEmpregador, const QString &AnoRef,
+                                      const QString &MesRef, const QString &CpfEmpregador, const QString &Matricula,
+                                      const QString &Arquivo, bool GerarPDF, bool Visualizar, bool Imprimir,
+                                      int Copias)
+{
+    const int codigo = InteiroRef(CoEmpregador);
+    const QDate primeiro = kvregras::PrimeiroDiaRef(AnoRef, MesRef);
+    const int ano = primeiro.year(), mes = primeiro.month();
+    const QString anoTexto = QString::number(ano);
+    TDatasetDocumento ds(cdsESResumoFolha, CamposResumoFolha);
+    SelecionaRelatorio(QStringLiteral("ESResumoFolha"));
+    TfdmKelvaran &dm = *DataModule();
+
+    const int matricula = Matricula.trimmed().isEmpty() ? 0 : InteiroRef(Matricula);
+    if (matricula == 0 && !Matricula.trimmed().isEmpty())
+        return QString();
+    const bool algum = dm.ComandoSelectDbl(
+                           QStringLiteral(" select count(*) from Empregad where Matricula is not null and Codigo = ? ") +
+                               (matricula != 0 ? QStringLiteral(" and Matricula = ? ") : QString()),
+                           matricula != 0 ? QVariantList{codigo, matricula} : QVariantList{codigo}) > 0;
+    if (!algum)
+        return QString();
+
+    const QString cpf = CpfEmpregador.size() <= 11 && !CpfEmpregador.trimmed().isEmpty() ? FormataCPF(CpfEmpregador)
+                                                                                         : CpfEmpregador;
+    for (const TLinhaResumoESocial &l : LinhasResumoFolhaESocial(dm, codigo, ano, mes, matricula))
+        Grava(cdsESResumoFolha, {{QStringLiteral("MATRICULA"), l.Matricula},
+                                 {QStringLiteral("NOME"), l.Nome},
+                                 {QStringLiteral("CPF"), cpf},
+                                 {QStringLiteral("REMUNERACAO_MENSAL"), l.RemuneracaoMensal},
+                                 {QStringLiteral("REMUNERACAO_DECIMO"), l.RemuneracaoDecimo},
+                                 {QStringLiteral("PRIMEIRA_PARCELA"), l.PrimeiraParcela},
+                                 {QStringLiteral("INSS_EMPREGADO"), l.INSSEmpregado},
+                                 {QStringLiteral("INSS_EMPREGADOR"), l.INSSEmpregador},
+                                 {QStringLiteral("SAT"), l.SAT},
+                                 {QStringLiteral("FGTS"), l.FGTS},
+                                 {QStringLiteral("INDENIZACAO_FGTS"), l.IndenizacaoFGTS},
+                                 {QStringLiteral("IRRF"), l.IRRF},
+                                 {QStringLiteral("VR_TOTAL"), l.Total},
+                                 {QStringLiteral("SALARIO_FAMILIA"), l.SalarioFamilia},
+                                 {QStringLiteral("VR_A_RECOLHER"), l.ARecolher},
+                                 {QStringLiteral("VR_A_COMPENSAR"), l.ACompensar}});
     if (cdsESResumoFolha.IsEmpty())
         return QStringLiteral("vazio");
 
@@ -923,6 +1042,7 @@ QString TfdmRave::eSocial_DAE_Rescisao(const QString &AMatricula, const QString 
     const QString arquivo =
         EspelhoDAE(*this, matricula, ano, mes, id, dae,
                    MensagemDAERescisao(partesMes, mesAtualizado, fgtsAqui), QString(), AArquivo, "Rescisao");
+    TotalDoEmpregador(*this, dm, matricula, ano, mes);
     return PrintPreview2(AGerarPDF, AGerarHTML, AVisualizar, AImprimir, QStringLiteral("Espelho DAE - Rescisão"), arquivo,
                          ACopias);
 }

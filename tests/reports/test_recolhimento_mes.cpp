@@ -219,7 +219,11 @@ protected:
         glbPrinterSetup = configuracao;
         DefinePreparoImpressora({});
         const QString inicio = QStringLiteral("%1 Empregado %1 ").arg(matricula);
-        for (const QString &l : kvtest::LinhasSimples(kvtest::TextoPDF(impresso)))
+        const QStringList linhas = kvtest::LinhasSimples(kvtest::TextoPDF(impresso));
+        for (const QString &l : linhas)
+            if (l.startsWith(QStringLiteral("TOTAL ")))
+                totalResumo = l.mid(6).split(QLatin1Char(' '));
+        for (const QString &l : linhas)
             if (l.startsWith(inicio))
                 return l.mid(inicio.size()).split(QLatin1Char(' '));
         ADD_FAILURE() << "sem a linha do empregado " << matricula;
@@ -282,6 +286,8 @@ protected:
     }
 
     QString log;
+    // the amounts of the summary's TOTAL line, as Resumo last printed it
+    QStringList totalResumo;
 };
 
 // The vacation from 16/02/2026 withholds IRRF 200,80: February's DAE
@@ -343,6 +349,57 @@ TEST_P(RecolhimentoDoMes, IRRFDasFeriasNoDAEDoMes)
         EXPECT_EQ(Coluna(so, coluna), "0,00") << coluna;
     PDF(rave.eSocial_DAE_Salario("2", "2026", "2", QString(), true, false, false, false, 0));
     EXPECT_EQ(Apos(QStringLiteral("Total a recolher")), QStringList{"200,80"});
+}
+
+// The household employer pays one DAE a month for all its employees: each
+// salary mirror ends with the employer's total, the eSocial summary's "A
+// Recolher" total, and the salary run's log names it and the summary. Two
+// employees of employer 1 in March 2026, each processed alone: the first
+// mirror has the first employee's amount and names the second as not
+// processed yet; the second has both, the sum of the two mirrors' totals.
+TEST_P(RecolhimentoDoMes, TotalDoEmpregadorNoEspelhoENoRegistro)
+{
+    Empregado(1, QDate(2024, 3, 6), 2960, QDate(2024, 3, 6));
+    Empregado(2, QDate(2025, 1, 6), 1800, QDate(2025, 1, 6));
+    const QString titulo = QStringLiteral("Total do empregador em março/2026 (todos os empregados)");
+    // the amount under the title, and the lines of the note after it
+    auto totalEmpregador = [&] {
+        const int i = int(pdf.indexOf(titulo));
+        EXPECT_GE(i, 0) << Texto().toStdString();
+        return i < 0 ? QString() : pdf.value(i + 1);
+    };
+    const QString nota = QStringLiteral("O eSocial emite um só DAE do mês para todos os empregados do empregador.");
+
+    PDF(Salario(1, 2026, 3));
+    const QString total1 = Apos(QStringLiteral("Total a recolher")).value(0);
+    ASSERT_FALSE(total1.isEmpty());
+    EXPECT_EQ(totalEmpregador(), QStringLiteral("R$ ") + total1);
+    EXPECT_TRUE(Texto().simplified().contains(nota)) << Texto().toStdString();
+    EXPECT_TRUE(Texto().simplified().contains(
+        QStringLiteral("Ainda sem o salário de março/2026 processado: Empregado 2. O total muda quando for "
+                       "processado.")))
+        << Texto().toStdString();
+    EXPECT_TRUE(log.contains(QStringLiteral("DAE de março/2026 de Empregador 1 (todos os empregados): R$ ") +
+                             total1 + QStringLiteral("\n   Veja eSocial › Resumo da Folha, coluna \"A Recolher\".\n"
+                                                     "   Ainda sem o salário do mês processado: Empregado 2")))
+        << log.toStdString();
+
+    PDF(Salario(2, 2026, 3));
+    const QString total2 = Apos(QStringLiteral("Total a recolher")).value(0);
+    const QString impresso = totalEmpregador();
+    ASSERT_TRUE(impresso.startsWith(QStringLiteral("R$ "))) << impresso.toStdString();
+    const QString ambos = impresso.mid(3);
+    EXPECT_TRUE(kvtest::TotalEhSomaDasLinhas({total1, total2}, ambos));
+    EXPECT_FALSE(Texto().contains(QStringLiteral("Ainda sem"))) << Texto().toStdString();
+    EXPECT_TRUE(log.contains(QStringLiteral("DAE de março/2026 de Empregador 1 (todos os empregados): R$ ") + ambos))
+        << log.toStdString();
+    // the same total as the summary's "A Recolher" column
+    Resumo(2, 2026, 3);
+    EXPECT_EQ(totalResumo.value(11), ambos);
+
+    // printed again from the stored month, the first mirror has both
+    PDF(rave.eSocial_DAE_Salario("1", "2026", "3", QString(), true, false, false, false, 0));
+    EXPECT_EQ(totalEmpregador(), QStringLiteral("R$ ") + ambos);
 }
 
 // November's salary and the 13th salary's first instalment, in either
@@ -691,6 +748,12 @@ TEST_P(RecolhimentoDoMes, DAEDaRescisaoRecolheORestoDoMes)
         EXPECT_EQ(resumo.value(7), compensatorio);
         EXPECT_EQ(resumo.value(8), ValorDAE(IRRF));
         EXPECT_EQ(resumo.value(11), total);
+        // and the mirror ends with the summary's total of every employee
+        const int t = int(pdf.indexOf(QStringLiteral("Total do empregador em %1/%2 (todos os empregados)")
+                                          .arg(NomeMes(mes).toLower())
+                                          .arg(ano)));
+        ASSERT_GE(t, 0) << pdf.join('\n').toStdString();
+        EXPECT_EQ(pdf.value(t + 1), QStringLiteral("R$ ") + totalResumo.value(11));
 
         // the guide collects the termination's FGTS or none; with the DAE,
         // every deposit stored for the month once
