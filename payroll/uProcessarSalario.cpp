@@ -129,9 +129,8 @@ QStringList TotaisEmpregadores(TfdmKelvaran &dm, const QSet<int> &empregadores, 
     for (int codigo : codigos) {
         const TTotalEmpregadorESocial t = TotalEmpregadorESocial(dm, codigo, ano, mes);
         r << QString();
-        r << QStringLiteral("DAE de %1 de %2 (todos os empregados): ").arg(competencia, t.Empregador) +
-                 (t.Desatualizados.isEmpty() ? QStringLiteral("R$ ") + FormataN(t.ARecolher, 0, 2)
-                                             : QStringLiteral("desatualizado"));
+        r << QStringLiteral("DAE de %1 de %2 (todos os empregados): R$ ").arg(competencia, t.Empregador) +
+                 FormataN(t.ARecolher, 0, 2);
         r << QStringLiteral("   Veja eSocial › Resumo da Folha, coluna \"A Recolher\".");
         if (t.Decimo > 0)
             r << QStringLiteral("   Inclui R$ %1 do Décimo Terceiro, cobrados no DAE do Décimo.")

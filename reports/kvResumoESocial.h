@@ -28,17 +28,15 @@ struct TLinhaResumoESocial
 // employee with nothing in the month has no row.
 QList<TLinhaResumoESocial> LinhasResumoFolhaESocial(TfdmKelvaran &dm, int codigoEmpregador, int ano, int mes,
                                                     int apenasMatricula = 0);
-// The summary's total of "A Recolher": each row's amount as printed, added.
-double TotalARecolher(const QList<TLinhaResumoESocial> &linhas);
 
-// The employer's month as the documents tell it.
+// The employer's month as the documents tell it: the summary's total, read
+// in a few statements for all the employees at once (the DAE mirror of each
+// employee prints it).
 struct TTotalEmpregadorESocial
 {
-    QString Empregador;         // the employer's name
-    int Empregados = 0;         // rows of the summary
-    double ARecolher = 0;       // TotalARecolher of the summary
-    double Decimo = 0;          // of which the 13th salary's own DAE
-    QStringList SemSalario;     // working in the month, its salary not processed yet
-    QStringList Desatualizados; // rows that do not hold what was stored since
+    QString Empregador;     // the employer's name
+    double ARecolher = 0;   // the summary's "A Recolher" total (each row's as printed, added)
+    double Decimo = 0;      // of which the 13th salary's own DAE
+    QStringList SemSalario; // working in the month, its salary not processed yet
 };
 TTotalEmpregadorESocial TotalEmpregadorESocial(TfdmKelvaran &dm, int codigoEmpregador, int ano, int mes);

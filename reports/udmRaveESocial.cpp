@@ -8,6 +8,7 @@
 // summary), hands the report to the output routing and empties the dataset.
 // The layouts are in kvLayoutESocial.cpp.
 #include "reports/udmRave.h"
+#include "reports/kvRelatorioDados.h"
 #include "reports/kvResumoESocial.h"
 
 #include "data/kvConsulta.h"
@@ -31,6 +32,7 @@
 #include "rules/uRegrasRecolhimento.h"
 #include "rules/uRegrasRescisao.h"
 
+#include <QMap>
 #include <QSqlRecord>
 
 #include <algorithm>
@@ -355,8 +357,10 @@ QString EspelhoDAE(TfdmRave &m, int matricula, int ano, int mes, const TIdentifi
 // The close of the month's DAE mirrors: the household employer pays one DAE
 // a month for all its employees, so each mirror ends with the employer's
 // total, as the eSocial payroll summary adds it (TotalEmpregadorESocial),
-// and with what keeps that total from being final.
-void TotalDoEmpregador(TfdmRave &m, TfdmKelvaran &dm, int matricula, int ano, int mes)
+// and with what keeps that total from being final. `atualizado`: the
+// employee's own row holds what was stored since (else the total is not
+// given, as the mirror's own is not to be paid).
+void TotalDoEmpregador(TfdmRave &m, TfdmKelvaran &dm, int matricula, int ano, int mes, bool atualizado)
 {
     if (!kvregras::DAECobreCompetencia({ano, mes}))
         return;
@@ -370,18 +374,14 @@ void TotalDoEmpregador(TfdmRave &m, TfdmKelvaran &dm, int matricula, int ano, in
     m.SetParam(QStringLiteral("pTotalEmpregadorTitulo"),
                QStringLiteral("Total do empregador em %1 (todos os empregados)").arg(competencia));
     QStringList nota;
-    if (!t.Desatualizados.isEmpty()) {
+    if (!atualizado) {
         m.SetParam(QStringLiteral("pTotalEmpregador"), QStringLiteral("desatualizado"));
-        nota << QStringLiteral("O recolhimento de %1 não confere com os pagamentos gravados: processe novamente o "
-                               "salário de %2 para ter o total.")
-                    .arg(nomes(t.Desatualizados), competencia);
+        nota << QStringLiteral("O recolhimento deste empregado não confere com os pagamentos gravados (veja acima).");
     } else {
         m.SetParam(QStringLiteral("pTotalEmpregador"), QStringLiteral("R$ ") + FormataN(t.ARecolher, 0, 2));
     }
     nota << QStringLiteral("O eSocial emite um só DAE do mês para todos os empregados do empregador. Este total é a "
-                           "soma da coluna \"A Recolher\" do relatório eSocial › Resumo da Folha (%1 empregado%2).")
-                .arg(t.Empregados)
-                .arg(t.Empregados == 1 ? QString() : QStringLiteral("s"));
+                           "soma da coluna \"A Recolher\" do relatório eSocial › Resumo da Folha.");
     if (t.Decimo > 0)
         nota << QStringLiteral("Inclui R$ %1 do Décimo Terceiro (INSS, GILRAT e IRRF), cobrados no DAE do Décimo.")
                     .arg(FormataN(t.Decimo, 0, 2));
@@ -581,7 +581,7 @@ QString TfdmRave::eSocial_DAE_Salario(const QString &AMatricula, const QString &
                                     "depois do salário. Processe novamente o salário de %1 antes de pagar.")
                          .arg(competencia);
     const QString arquivo = EspelhoDAE(*this, matricula, ano, mes, id, dae, mensagem, QString(), AArquivo, "Salario");
-    TotalDoEmpregador(*this, dm, matricula, ano, mes);
+    TotalDoEmpregador(*this, dm, matricula, ano, mes, atualizado);
     return PrintPreview(AGerarPDF, AGerarHTML, AVisualizar, AImprimir, QStringLiteral("Espelho DAE - Salários"), arquivo,
                         ACopias);
 }
@@ -676,6 +676,62 @@ QString TfdmRave::eSocial_DAE_Decimo(const QString &AMatricula, const QString &A
 
 // ---- payroll summary ---------------------------------------------------------------------------
 
+namespace {
+
+// The amounts of an employee's month as the summary gives them (steps c to
+// g), from its stored items: the month's DAE row, the termination's items
+// when it ends in the month (their FGTS only when the month's DAE collects
+// it) and the 13th salary's instalments, whose FGTS is in the month's row
+// already. The family allowance beyond the INSS is left to compensate.
+TLinhaResumoESocial ValoresResumo(const TItemSimples &s, const std::optional<TItemSimples> &rescisao,
+                                  bool fgtsRescisaoNoMes, const TItemSimples &d)
+{
+    double inssEmp = s.INSSEmpregado, inssPat = s.INSSEmpregador, sat = s.SAT, fgts = s.FGTS, icFgts = s.ICFGTS,
+           irrf = s.IRRF, salarioFamilia = s.SalarioFamilia;
+    if (rescisao) {
+        inssEmp += rescisao->INSSEmpregado;
+        inssPat += rescisao->INSSEmpregador;
+        sat += rescisao->SAT;
+        irrf += rescisao->IRRF;
+        salarioFamilia += rescisao->SalarioFamilia;
+        if (fgtsRescisaoNoMes) {
+            fgts += rescisao->FGTS;
+            icFgts += rescisao->ICFGTS;
+        }
+    }
+    inssEmp += d.INSSEmpregado;
+    inssPat += d.INSSEmpregador;
+    sat += d.SAT;
+    irrf += d.IRRF;
+    salarioFamilia += d.SalarioFamilia;
+
+    // the amounts as the summary prints them: the row's total is their sum
+    for (double *v : {&inssEmp, &inssPat, &sat, &fgts, &icFgts, &irrf, &salarioFamilia})
+        *v = Arredonda(*v, 2);
+    TLinhaResumoESocial l;
+    const double inss = SomaImpressa({inssEmp, inssPat});
+    if (inss < salarioFamilia) {
+        l.ACompensar = Arredonda(salarioFamilia - inss, 2);
+        salarioFamilia = inss;
+    }
+    l.INSSEmpregado = inssEmp;
+    l.INSSEmpregador = inssPat;
+    l.SAT = sat;
+    l.FGTS = fgts;
+    l.IndenizacaoFGTS = icFgts;
+    l.IRRF = irrf;
+    l.Total = SomaImpressa({inssEmp, inssPat, sat, fgts, icFgts, irrf});
+    l.SalarioFamilia = Arredonda(salarioFamilia, 2);
+    l.ARecolher = ValorImpresso(l.Total - l.SalarioFamilia);
+    // the 13th salary's own DAE: the INSS, GILRAT and income tax of its
+    // instalments
+    l.Decimo = SomaImpressa({Arredonda(d.INSSEmpregado, 2), Arredonda(d.INSSEmpregador, 2), Arredonda(d.SAT, 2),
+                             Arredonda(d.IRRF, 2)});
+    return l;
+}
+
+} // namespace
+
 QList<TLinhaResumoESocial> LinhasResumoFolhaESocial(TfdmKelvaran &dm, int codigoEmpregador, int ano, int mes,
                                                     int apenasMatricula)
 {
@@ -697,8 +753,7 @@ QList<TLinhaResumoESocial> LinhasResumoFolhaESocial(TfdmKelvaran &dm, int codigo
     QList<TLinhaResumoESocial> linhas;
     for (const auto &[matricula, nome] : empregados) {
         const QString mat = QString::number(matricula);
-        double mensal = 0, decimo = 0, primeiraParcela = 0, inssEmp = 0, inssPat = 0, sat = 0, fgts = 0, icFgts = 0,
-               irrf = 0, salarioFamilia = 0;
+        double mensal = 0, decimo = 0, primeiraParcela = 0;
         double maternidade = 0, inssFeriasEmp = 0, inssFeriasPat = 0;
 
         // a. the termination motive, older wordings by the initiative
@@ -745,27 +800,12 @@ QList<TLinhaResumoESocial> LinhasResumoFolhaESocial(TfdmKelvaran &dm, int codigo
             mensal = ferias;
         }
         mensal += s.BaseINSS + maternidade;
-        inssEmp = s.INSSEmpregado;
-        inssPat = s.INSSEmpregador;
-        sat = s.SAT;
-        fgts = s.FGTS;
-        icFgts = s.ICFGTS;
-        irrf = s.IRRF;
-        salarioFamilia = s.SalarioFamilia;
 
         // c. a termination in the month
+        std::optional<TItemSimples> rescisao;
         if (MesDaRescisao(dm, matricula, ano, mes)) {
-            const TItemSimples r = SomaItens(dm, matricula, ano, mes, "31,32,33,34");
-            mensal += r.BaseINSS;
-            inssEmp += r.INSSEmpregado;
-            inssPat += r.INSSEmpregador;
-            sat += r.SAT;
-            irrf += r.IRRF;
-            salarioFamilia += r.SalarioFamilia;
-            if (FGTSRescisaoNoDAEMensal(codigoMotivo)) {
-                fgts += r.FGTS;
-                icFgts += r.ICFGTS;
-            }
+            rescisao = SomaItens(dm, matricula, ano, mes, "31,32,33,34");
+            mensal += rescisao->BaseINSS;
         }
 
         // d. the 13th salary
@@ -789,60 +829,19 @@ QList<TLinhaResumoESocial> LinhasResumoFolhaESocial(TfdmKelvaran &dm, int codigo
             decimo = primeiraParcela;
         else
             primeiraParcela = 0;
-        // its FGTS is in the DAE row of the month that collects it (above)
-        inssEmp += d.INSSEmpregado;
-        inssPat += d.INSSEmpregador;
-        sat += d.SAT;
-        irrf += d.IRRF;
-        salarioFamilia += d.SalarioFamilia;
 
-        // the amounts as the summary prints them: the row's total is their sum
-        for (double *v : {&inssEmp, &inssPat, &sat, &fgts, &icFgts, &irrf, &salarioFamilia})
-            *v = Arredonda(*v, 2);
-        // e. the family allowance beyond the INSS is left to compensate
-        double compensar = 0;
-        const double inss = SomaImpressa({inssEmp, inssPat});
-        if (inss < salarioFamilia) {
-            compensar = Arredonda(salarioFamilia - inss, 2);
-            salarioFamilia = inss;
-        }
-        // f. and g.
-        const double total = SomaImpressa({inssEmp, inssPat, sat, fgts, icFgts, irrf});
-        if (mensal == 0 && decimo == 0 && primeiraParcela == 0 && total == 0 && salarioFamilia == 0 &&
+        TLinhaResumoESocial l = ValoresResumo(s, rescisao, FGTSRescisaoNoDAEMensal(codigoMotivo), d);
+        if (mensal == 0 && decimo == 0 && primeiraParcela == 0 && l.Total == 0 && l.SalarioFamilia == 0 &&
             maternidade == 0 && inssFeriasEmp == 0 && inssFeriasPat == 0)
             continue;
-        TLinhaResumoESocial l;
         l.Matricula = matricula;
         l.Nome = nome;
         l.RemuneracaoMensal = Arredonda(mensal, 2);
         l.RemuneracaoDecimo = Arredonda(decimo, 2);
         l.PrimeiraParcela = primeiraParcela;
-        l.INSSEmpregado = Arredonda(inssEmp, 2);
-        l.INSSEmpregador = Arredonda(inssPat, 2);
-        l.SAT = Arredonda(sat, 2);
-        l.FGTS = Arredonda(fgts, 2);
-        l.IndenizacaoFGTS = Arredonda(icFgts, 2);
-        l.IRRF = Arredonda(irrf, 2);
-        l.Total = total;
-        l.SalarioFamilia = Arredonda(salarioFamilia, 2);
-        l.ARecolher = ValorImpresso(total - salarioFamilia);
-        l.ACompensar = compensar;
-        // the 13th salary's own DAE: the INSS, GILRAT and income tax of its
-        // instalments (their FGTS goes with the month's)
-        l.Decimo = SomaImpressa({Arredonda(d.INSSEmpregado, 2), Arredonda(d.INSSEmpregador, 2), Arredonda(d.SAT, 2),
-                                 Arredonda(d.IRRF, 2)});
         linhas << l;
     }
     return linhas;
-}
-
-double TotalARecolher(const QList<TLinhaResumoESocial> &linhas)
-{
-    // the summary's column total: the amounts as printed, added
-    double total = 0;
-    for (const TLinhaResumoESocial &l : linhas)
-        total += ValorImpresso(l.ARecolher);
-    return ValorImpresso(total);
 }
 
 TTotalEmpregadorESocial TotalEmpregadorESocial(TfdmKelvaran &dm, int codigoEmpregador, int ano, int mes)
@@ -850,29 +849,99 @@ TTotalEmpregadorESocial TotalEmpregadorESocial(TfdmKelvaran &dm, int codigoEmpre
     TTotalEmpregadorESocial t;
     t.Empregador = dm.ComandoSelect(QStringLiteral(" select Nome from Empregdr where Codigo = ? "), {codigoEmpregador})
                        .trimmed();
-    const QList<TLinhaResumoESocial> linhas = LinhasResumoFolhaESocial(dm, codigoEmpregador, ano, mes);
-    t.Empregados = int(linhas.size());
-    t.ARecolher = TotalARecolher(linhas);
-    double decimo = 0;
-    for (const TLinhaResumoESocial &l : linhas) {
-        decimo += l.Decimo;
-        if (!RecolhimentoMesAtualizado(dm, l.Matricula, ano, mes))
-            t.Desatualizados << l.Nome;
-    }
-    t.Decimo = ValorImpresso(decimo);
-    // who works in the month and has no salary of it yet (a termination in
-    // the month takes the salary's place)
     const QDate primeiro(ano, mes, 1);
-    TConsultaBanco q = dm.Executa(
-        QStringLiteral(" select e.Nome from Empregad e where e.Codigo = ? and e.Dt_Admissao <= ? "
-                       "    and (e.Dt_Demissao is null or e.Dt_Demissao > ?) "
-                       "    and not exists (select 1 from Pagm_Sal s "
-                       "                     where s.Matricula = e.Matricula and s.Ano = ? and s.Mes = ?) "
-                       "  order by e.Nome") +
-            dm.Colacao(),
-        {codigoEmpregador, UltimoDiaMes(primeiro), UltimoDiaMes(primeiro), ano, mes});
-    while (q.next())
-        t.SemSalario << TextoDeValor(q.value(0)).trimmed();
+    const QDate ultimo = UltimoDiaMes(primeiro);
+    // the employer's employees once; the rest of the month read for all of
+    // them at once, by their numbers
+    struct TEmpregado
+    {
+        QString Nome;
+        bool NoMes = false;   // admitted by the month's end, not gone before it ends
+        bool Salario = false; // the month's salary processed
+        TItemSimples Mes, Decimo;
+        std::optional<TItemSimples> Rescisao;
+        bool RescisaoNoMes = false, FGTSRescisaoNoMes = false;
+    };
+    QMap<int, TEmpregado> empregados;
+    {
+        TConsultaBanco q = dm.Executa(QStringLiteral(" select Matricula, Nome, Dt_Admissao, Dt_Demissao from Empregad "
+                                                     "  where Matricula is not null and Codigo = ? "),
+                                      {codigoEmpregador});
+        while (q.next()) {
+            TEmpregado &e = empregados[int(qRound64(NumeroDeValor(q.value(0))))];
+            e.Nome = TextoDeValor(q.value(1)).trimmed();
+            const QDate admissao = DataDeValor(q.value(2)), demissao = DataDeValor(q.value(3));
+            e.NoMes = admissao.isValid() && admissao <= ultimo && (!demissao.isValid() || demissao > ultimo);
+        }
+    }
+    if (empregados.isEmpty())
+        return t;
+    QVariantList numeros;
+    for (auto it = empregados.cbegin(); it != empregados.cend(); ++it)
+        numeros << it.key();
+    const QString em = QStringLiteral(" Matricula in (") + kvreldados::Marcadores(numeros.size()) + QStringLiteral(") ");
+    // the items of the month as SomaItens sums them: the month's row, the
+    // 13th salary's and the termination's
+    {
+        QStringList somas;
+        for (const QString &c : COLUNAS_SIMPLES.split(QStringLiteral(", ")))
+            somas << QStringLiteral("coalesce(sum(%1), 0)").arg(c);
+        const QString tipo = QStringLiteral(" case when Id_Referencia = 10 then 0 "
+                                            "      when Id_Referencia in (21, 22) then 1 else 2 end ");
+        TConsultaBanco q = dm.Executa(QStringLiteral(" select Matricula, ") + tipo + QStringLiteral(", ") +
+                                          somas.join(QStringLiteral(", ")) + QStringLiteral(" from Simples where ") +
+                                          em +
+                                          QStringLiteral(" and Ano = ? and Mes = ? "
+                                                         " and Id_Referencia in (10, 21, 22, 31, 32, 33, 34) "
+                                                         " group by Matricula, ") +
+                                          tipo,
+                                      numeros + QVariantList{ano, mes});
+        while (q.next()) {
+            TItemSimples i;
+            double *const v[] = {&i.BaseINSS, &i.BaseSAT, &i.BaseFGTS, &i.BaseIRRF, &i.INSSEmpregado, &i.INSSEmpregador,
+                                 &i.SAT,      &i.FGTS,    &i.ICFGTS,   &i.IRRF,     &i.SalarioFamilia};
+            for (int n = 0; n < 11; ++n)
+                *v[n] = NumeroDeValor(q.value(n + 2));
+            TEmpregado &e = empregados[int(qRound64(NumeroDeValor(q.value(0))))];
+            const int qual = int(qRound64(NumeroDeValor(q.value(1))));
+            (qual == 0 ? e.Mes : qual == 1 ? e.Decimo : e.Rescisao.emplace()) = i;
+        }
+    }
+    // a termination's items count in the month it ends (MesDaRescisao)
+    {
+        TConsultaBanco q = dm.Executa(QStringLiteral(" select Matricula, Motivo, Deb_Indeniz from Rescisao where ") + em +
+                                          QStringLiteral(" and Dt_Rescisao >= ? and Dt_Rescisao <= ? "),
+                                      numeros + QVariantList{primeiro, ultimo});
+        while (q.next()) {
+            TEmpregado &e = empregados[int(qRound64(NumeroDeValor(q.value(0))))];
+            const QString motivo = TextoDeValor(q.value(1));
+            e.RescisaoNoMes = true;
+            e.FGTSRescisaoNoMes = FGTSRescisaoNoDAEMensal(
+                CodigoMotivo(MotivoESocial(motivo, IniciativaRescisao(motivo, NumeroDeValor(q.value(2))))));
+        }
+    }
+    {
+        TConsultaBanco q = dm.Executa(QStringLiteral(" select Matricula from Pagm_Sal where ") + em +
+                                          QStringLiteral(" and Ano = ? and Mes = ? "),
+                                      numeros + QVariantList{ano, mes});
+        while (q.next())
+            empregados[int(qRound64(NumeroDeValor(q.value(0))))].Salario = true;
+    }
+    double aRecolher = 0, decimo = 0;
+    for (TEmpregado &e : empregados) {
+        if (!e.RescisaoNoMes)
+            e.Rescisao.reset();
+        const TLinhaResumoESocial l = ValoresResumo(e.Mes, e.Rescisao, e.FGTSRescisaoNoMes, e.Decimo);
+        aRecolher += ValorImpresso(l.ARecolher);
+        decimo += l.Decimo;
+        // who works in the month and has no salary of it yet (a termination
+        // in the month takes the salary's place)
+        if (e.NoMes && !e.Salario)
+            t.SemSalario << e.Nome;
+    }
+    t.ARecolher = ValorImpresso(aRecolher);
+    t.Decimo = ValorImpresso(decimo);
+    t.SemSalario.sort(Qt::CaseInsensitive);
     return t;
 }
 
@@ -1042,7 +1111,7 @@ QString TfdmRave::eSocial_DAE_Rescisao(const QString &AMatricula, const QString 
     const QString arquivo =
         EspelhoDAE(*this, matricula, ano, mes, id, dae,
                    MensagemDAERescisao(partesMes, mesAtualizado, fgtsAqui), QString(), AArquivo, "Rescisao");
-    TotalDoEmpregador(*this, dm, matricula, ano, mes);
+    TotalDoEmpregador(*this, dm, matricula, ano, mes, mesAtualizado);
     return PrintPreview2(AGerarPDF, AGerarHTML, AVisualizar, AImprimir, QStringLiteral("Espelho DAE - Rescisão"), arquivo,
                          ACopias);
 }

@@ -10,6 +10,8 @@
 // severance mirror prints it. Last, the termination's DAE as the month's one
 // DAE: with the vacation's tax and the 13th salary's FGTS of the month,
 // against the rows, the summary, the guide and the statements, in any order.
+// Each month's mirror ends with the employer's total for all its employees,
+// the summary's, which the salary run's log names too.
 #include "tests/reports/palavrasPDF.h"
 #include "tests/reports/documentosTeste.h"
 #include "tests/reports/textoDocumento.h"
@@ -400,6 +402,28 @@ TEST_P(RecolhimentoDoMes, TotalDoEmpregadorNoEspelhoENoRegistro)
     // printed again from the stored month, the first mirror has both
     PDF(rave.eSocial_DAE_Salario("1", "2026", "3", QString(), true, false, false, false, 0));
     EXPECT_EQ(totalEmpregador(), QStringLiteral("R$ ") + ambos);
+
+    // December: the summary's total also holds the 13th salary's INSS,
+    // GILRAT and income tax, which the 13th salary's own DAE collects; the
+    // mirror says how much
+    PDF(Decimo(1, 2026, 12, false));
+    const QString decimo = Apos(QStringLiteral("Total a recolher")).value(0);
+    ASSERT_FALSE(decimo.isEmpty()) << Texto().toStdString();
+    QStringList salarios;
+    for (int m : {1, 2}) {
+        PDF(Salario(m, 2026, 12));
+        salarios << Apos(QStringLiteral("Total a recolher")).value(0);
+    }
+    const int i = int(pdf.indexOf(QStringLiteral("Total do empregador em dezembro/2026 (todos os empregados)")));
+    ASSERT_GE(i, 0) << Texto().toStdString();
+    const QString dezembro = pdf.value(i + 1).mid(3);
+    EXPECT_TRUE(kvtest::TotalEhSomaDasLinhas(salarios + QStringList{decimo}, dezembro));
+    EXPECT_TRUE(Texto().simplified().contains(QStringLiteral("Inclui R$ %1 do Décimo Terceiro (INSS, GILRAT e IRRF), "
+                                                             "cobrados no DAE do Décimo.")
+                                                  .arg(decimo)))
+        << Texto().toStdString();
+    EXPECT_TRUE(log.contains(QStringLiteral("Inclui R$ %1 do Décimo Terceiro, cobrados no DAE do Décimo.").arg(decimo)))
+        << log.toStdString();
 }
 
 // November's salary and the 13th salary's first instalment, in either
