@@ -25,9 +25,10 @@ struct TLinhaResumoESocial
 
 // The rows of the employer's month, by name, from the stored collection
 // items and payments; only the employee `apenasMatricula` when not 0. An
-// employee with nothing in the month has no row.
+// employee with nothing in the month has no row; `empregadosLidos` receives
+// how many employees were read, rows or not.
 QList<TLinhaResumoESocial> LinhasResumoFolhaESocial(TfdmKelvaran &dm, int codigoEmpregador, int ano, int mes,
-                                                    int apenasMatricula = 0);
+                                                    int apenasMatricula = 0, int *empregadosLidos = nullptr);
 
 // The employer's month as the documents tell it: the summary's total, read
 // in a few statements for all the employees at once (the DAE mirror of each

@@ -733,7 +733,7 @@ TLinhaResumoESocial ValoresResumo(const TItemSimples &s, const std::optional<TIt
 } // namespace
 
 QList<TLinhaResumoESocial> LinhasResumoFolhaESocial(TfdmKelvaran &dm, int codigoEmpregador, int ano, int mes,
-                                                    int apenasMatricula)
+                                                    int apenasMatricula, int *empregadosLidos)
 {
     const QDate primeiro(ano, mes, 1);
     const QDate ultimo = UltimoDiaMes(primeiro);
@@ -750,6 +750,8 @@ QList<TLinhaResumoESocial> LinhasResumoFolhaESocial(TfdmKelvaran &dm, int codigo
         while (q.next())
             empregados.append({int(qRound64(NumeroDeValor(q.value(0)))), TextoDeValor(q.value(1)).trimmed()});
     }
+    if (empregadosLidos)
+        *empregadosLidos = int(empregados.size());
     QList<TLinhaResumoESocial> linhas;
     for (const auto &[matricula, nome] : empregados) {
         const QString mat = QString::number(matricula);
@@ -958,19 +960,18 @@ QString TfdmRave::eSocial_ResumoFolha(const QString &CoEmpregador, const QString
     SelecionaRelatorio(QStringLiteral("ESResumoFolha"));
     TfdmKelvaran &dm = *DataModule();
 
+    // a number given is that employee only (0 is no employee's)
     const int matricula = Matricula.trimmed().isEmpty() ? 0 : InteiroRef(Matricula);
     if (matricula == 0 && !Matricula.trimmed().isEmpty())
         return QString();
-    const bool algum = dm.ComandoSelectDbl(
-                           QStringLiteral(" select count(*) from Empregad where Matricula is not null and Codigo = ? ") +
-                               (matricula != 0 ? QStringLiteral(" and Matricula = ? ") : QString()),
-                           matricula != 0 ? QVariantList{codigo, matricula} : QVariantList{codigo}) > 0;
-    if (!algum)
+    int empregados = 0;
+    const QList<TLinhaResumoESocial> linhas = LinhasResumoFolhaESocial(dm, codigo, ano, mes, matricula, &empregados);
+    if (empregados == 0)
         return QString();
 
     const QString cpf = CpfEmpregador.size() <= 11 && !CpfEmpregador.trimmed().isEmpty() ? FormataCPF(CpfEmpregador)
                                                                                          : CpfEmpregador;
-    for (const TLinhaResumoESocial &l : LinhasResumoFolhaESocial(dm, codigo, ano, mes, matricula))
+    for (const TLinhaResumoESocial &l : linhas)
         Grava(cdsESResumoFolha, {{QStringLiteral("MATRICULA"), l.Matricula},
                                  {QStringLiteral("NOME"), l.Nome},
                                  {QStringLiteral("CPF"), cpf},
