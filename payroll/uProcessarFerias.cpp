@@ -336,7 +336,7 @@ TfProcessarFerias::TfProcessarFerias(QWidget *parent) : TfFormPadrao(parent)
     obs1->setObjectName(QStringLiteral("lblObservacao"));
     obs1->setWordWrap(true);
     auto *obs2 = new QLabel(QStringLiteral("Atenção! As contribuições para o INSS referentes a férias serão devidamente "
-                                           "apuradas pela rotina de mensal de pagamento de salários."),
+                                           "apuradas pela rotina mensal de pagamento de salários."),
                             tabPrevia);
     obs2->setObjectName(QStringLiteral("lblAtencao"));
     obs2->setWordWrap(true);

@@ -15,6 +15,7 @@
 #include "foundation/kvNumeros.h"
 #include "foundation/uGlobal.h"
 #include "screens/uEmpregadoPesquisar.h"
+#include "reports/kvResumoESocial.h"
 #include "reports/udmRave.h"
 #include "rules/uRegrasComum.h"
 #include "rules/uRegrasEmpregado.h"
@@ -40,11 +41,14 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QScrollBar>
+#include <QSet>
 #include <QTabWidget>
 #include <QToolBar>
 #include <QToolButton>
 #include <QTreeWidget>
 #include <QVBoxLayout>
+
+#include <algorithm>
 
 TfProcessarSalario *fProcessarSalario = nullptr;
 
@@ -109,6 +113,36 @@ QLabel *valor(QWidget *pai, const char *nome)
     l->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     l->setMinimumWidth(90);
     return l;
+}
+
+// The lines that close the run's log: one DAE a month collects the month
+// of every employee of an employer, and its total is the eSocial payroll
+// summary's (reports/kvResumoESocial.h), named here for each employer of the
+// employees processed.
+QStringList TotaisEmpregadores(TfdmKelvaran &dm, const QSet<int> &empregadores, int ano, int mes)
+{
+    QStringList r;
+    if (!kvregras::DAECobreCompetencia({ano, mes}))
+        return r;
+    QList<int> codigos(empregadores.cbegin(), empregadores.cend());
+    std::sort(codigos.begin(), codigos.end());
+    const QString competencia = NomeMes(mes).toLower() + QLatin1Char('/') + QString::number(ano);
+    for (int codigo : codigos) {
+        const TTotalEmpregadorESocial t = TotalEmpregadorESocial(dm, codigo, ano, mes);
+        r << QString();
+        r << QStringLiteral("DAE de %1 de %2 (todos os empregados): ").arg(competencia, t.Empregador) +
+                 (t.Desatualizados.isEmpty() ? QStringLiteral("R$ ") + FormataN(t.ARecolher, 0, 2)
+                                             : QStringLiteral("desatualizado"));
+        if (!t.Desatualizados.isEmpty())
+            r << QStringLiteral("   Processe novamente ") + t.Desatualizados.join(QStringLiteral("; "));
+        r << QStringLiteral("   Veja eSocial › Resumo da Folha, coluna \"A Recolher\".");
+        if (t.Decimo > 0)
+            r << QStringLiteral("   Inclui R$ %1 do Décimo Terceiro, cobrados no DAE do Décimo.")
+                     .arg(FormataN(t.Decimo, 0, 2));
+        if (!t.SemSalario.isEmpty())
+            r << QStringLiteral("   Ainda sem o salário do mês processado: ") + t.SemSalario.join(QStringLiteral(", "));
+    }
+    return r;
 }
 
 } // namespace
@@ -892,6 +926,7 @@ void TfProcessarSalario::Processar()
 
     int feitos = 0, deixados = 0;
     bool cancelado = false;
+    QSet<int> empregadores; // of the employees processed
     QElapsedTimer pintura;
     pintura.start();
     // the window paints while the run goes on; the user's input waits for
@@ -912,6 +947,7 @@ void TfProcessarSalario::Processar()
                 Registra(l);
             if (processado) {
                 ++prvContador;
+                empregadores.insert(c.Entrada.CoEmpregador.trimmed().toInt());
                 for (const QString &a : c.R.Avisos)
                     Registra(QStringLiteral("   ") + a);
                 // a document reads several rows: on a server, in one transaction
@@ -958,6 +994,9 @@ void TfProcessarSalario::Processar()
     else
         marca.Encerra(TFimExecucao::Cancelada);
     progresso.setValue(int(matriculas.size()));
+    // the month's DAE of each employer whose employees were processed
+    for (const QString &l : TotaisEmpregadores(dm(), empregadores, ano.toInt(), mes.toInt()))
+        Registra(l);
     Registra(QString());
     Registra(cancelado ? QStringLiteral("Processamento cancelado!") : QStringLiteral("Processamento concluído!"));
     Registra(QStringLiteral("Processados: ") + QString::number(prvContador));

@@ -37,6 +37,8 @@ TfAlteracoesSalariais::TfAlteracoesSalariais(QWidget *parent) : TfPadraoCadastro
     chkExcel->setChecked(true);
     Lista->pnlActions->layout()->addWidget(chkSomenteAtivos);
     Lista->pnlActions->layout()->addWidget(chkExcel);
+    // "Excel" writes the list to the worksheet Alteracoes_Salariais
+    MostraBotao(btnExcel);
     connect(chkSomenteAtivos, &QCheckBox::clicked, this, [this] { ExecutaProtegido([this] { chkSomenteAtivosClick(); }); });
     connect(chkExcel, &QCheckBox::clicked, this, [this] { ExecutaProtegido([this] { chkSomenteAtivosClick(); }); });
 

@@ -478,9 +478,7 @@ TfEmpregadoRegistrar::TfEmpregadoRegistrar(QWidget *parent, TfdmKelvaran *dm)
     connect(ds, &TqxDataSource::StateChanged, this, [this] { formataExibicao(); });
     btnReport->setText(QStringLiteral("Ficha do empregado"));
     btnReport->setToolTip(QStringLiteral("Ficha do empregado"));
-    for (QAction *a : ToolBar->actions())
-        if (ToolBar->widgetForAction(a) == btnReport)
-            a->setVisible(true);
+    MostraBotao(btnReport);
 }
 
 TfEmpregadoRegistrar::~TfEmpregadoRegistrar()

@@ -125,9 +125,7 @@ TfEmpregadorRegistrar::TfEmpregadorRegistrar(QWidget *parent, TfdmKelvaran *dm) 
     g->setRowStretch(r, 1);
     DeclaraOrdemTabulacao(ordem);
 
-    for (QAction *a : ToolBar->actions())
-        if (ToolBar->widgetForAction(a) == btnReport)
-            a->setVisible(true);
+    MostraBotao(btnReport);
     btnReport->setText(QStringLiteral("Ficha do empregador"));
     btnReport->setToolTip(QStringLiteral("Ficha do empregador"));
 

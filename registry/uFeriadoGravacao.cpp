@@ -42,6 +42,11 @@ QString FeriadoFixoDaLei(int mes, int dia)
 }
 
 const QString MSG_FERIADO_NACIONAL = QStringLiteral("Feriado nacional: não pode ser excluído!");
+// Good Friday is no national holiday of the law: each municipality declares
+// it (Lei 9.093/1995, art. 2º), and the rules count it everywhere
+const QString MSG_SEXTA_FEIRA_PAIXAO =
+    QStringLiteral("Sexta-Feira da Paixão: feriado religioso declarado por lei municipal (Lei 9.093/1995, art. 2º), "
+                   "que o programa conta em todos os municípios: não pode ser excluído!");
 
 } // namespace
 
@@ -159,8 +164,13 @@ void ExcluiFeriadoFixo(TfdmKelvaran &dm, int municipio, int mes, int dia)
 
 void ExcluiFeriadoMovel(TfdmKelvaran &dm, int municipio, const QDate &data)
 {
-    if (MunicipioNacional(municipio) && !FeriadoMovelDaLei(data).isEmpty())
-        throw EKelvaran(MSG_FERIADO_NACIONAL);
+    if (MunicipioNacional(municipio)) {
+        const QString daLei = FeriadoMovelDaLei(data);
+        if (daLei == QString::fromUtf8(NOME_SEXTA_FEIRA_PAIXAO))
+            throw EKelvaran(MSG_SEXTA_FEIRA_PAIXAO);
+        if (!daLei.isEmpty())
+            throw EKelvaran(MSG_FERIADO_NACIONAL);
+    }
     try {
         dm.ComandoExec(QStringLiteral(" delete from Feriado   where Id_Municipio = ?    and Data         = ? "),
                        {municipio, data});

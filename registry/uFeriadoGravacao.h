@@ -41,7 +41,9 @@ void GravaFeriado(TfdmKelvaran &dm, int municipio, const QString &tipo, int ano,
 // Deletes one fixed holiday, or one movable holiday by its date; a failure
 // raises EKelvaran "Erro ao excluir o feriado!". A holiday of the law on
 // municipality 0 (listed above) is refused with "Feriado nacional: não pode
-// ser excluído!", nothing deleted: the rules count it all the same.
+// ser excluído!", and Good Friday, a religious holiday each municipality
+// declares, with a message that says so; nothing is deleted: the rules
+// count them all the same.
 void ExcluiFeriadoFixo(TfdmKelvaran &dm, int municipio, int mes, int dia);
 void ExcluiFeriadoMovel(TfdmKelvaran &dm, int municipio, const QDate &data);
 // Deletes every holiday of the municipality (inside the transaction that

@@ -6,12 +6,18 @@
 
 #include <QBuffer>
 #include <QFont>
+#include <QFontDatabase>
+#include <QFontInfo>
 #include <QFontMetricsF>
+#include <QGlyphRun>
 #include <QHash>
 #include <QPageSize>
 #include <QPainter>
+#include <QPainterPath>
 #include <QPdfWriter>
 #include <QPrinter>
+#include <QRawFont>
+#include <QTextLayout>
 #include <QThread>
 #include <QThreadPool>
 #include <algorithm>
@@ -34,12 +40,63 @@ constexpr double MM_POR_POLEGADA = 25.4;
 constexpr int DPI_MEDIDA = 720;
 constexpr int DPI_PDF = 1200;
 
+QFont FamiliaQt(bool mono)
+{
+    QFont q(mono ? QStringLiteral("DejaVu Sans Mono") : QStringLiteral("DejaVu Sans"));
+    q.setStyleHint(mono ? QFont::TypeWriter : QFont::SansSerif);
+    return q;
+}
+
+// Which faces the font database has of the family the documents' text is
+// drawn in (the one it gives for DejaVu Sans, or its Mono). A desktop with
+// the regular face only has no bold one, and there no device makes the bold
+// up at the sizes the pages are drawn at (Qt does it below 64 pixels only):
+// such a text is drawn in the regular face with its outline stroked
+// (DesenhaPagina). Asked once per family: the fonts do not change while the
+// program runs.
+struct TFaces
+{
+    bool Negrito = false, Italico = false;
+};
+const TFaces &Faces(bool mono)
+{
+    auto faces = [](bool m) {
+        QFont q = FamiliaQt(m);
+        q.setBold(true);
+        const QString familia = QFontInfo(q).family();
+        TFaces r;
+        for (const QString &estilo : QFontDatabase::styles(familia)) {
+            r.Negrito = r.Negrito || QFontDatabase::weight(familia, estilo) >= QFont::Bold;
+            r.Italico = r.Italico || QFontDatabase::italic(familia, estilo);
+        }
+        return r;
+    };
+    static const TFaces sans = faces(false);
+    static const TFaces monoespacada = faces(true);
+    return mono ? monoespacada : sans;
+}
+
+bool FaceNegrita(bool mono)
+{
+    return Faces(mono).Negrito;
+}
+
+// A bold text without a bold face to draw it in. Not when it is also italic
+// without an italic face: each device slants such a text its own way (Qt's
+// PDF writer more than the outline Qt gives), so no outline would lie on the
+// glyphs; it stays as the device draws it (no document prints bold italic).
+bool NegritoSintetico(const TFonte &f)
+{
+    return f.Negrito && !FaceNegrita(f.Mono) && (!f.Italico || Faces(f.Mono).Italico);
+}
+
 QFont FonteQt(const TFonte &f)
 {
-    QFont q(f.Mono ? QStringLiteral("DejaVu Sans Mono") : QStringLiteral("DejaVu Sans"));
-    q.setStyleHint(f.Mono ? QFont::TypeWriter : QFont::SansSerif);
+    QFont q = FamiliaQt(f.Mono);
     q.setPointSizeF(f.Tamanho);
-    q.setBold(f.Negrito);
+    // without a bold face the regular one is measured and drawn, and the
+    // drawing strokes its outline
+    q.setBold(f.Negrito && FaceNegrita(f.Mono));
     q.setItalic(f.Italico);
     // the same glyph widths on every device: what is measured is what is drawn
     q.setHintingPreference(QFont::PreferNoHinting);
@@ -400,6 +457,101 @@ void TComposicao::Finaliza()
 
 // ---- rendering -------------------------------------------------------------------
 
+namespace {
+
+// The synthetic bold: the regular glyphs filled as text (they read and
+// search as written) and their outline stroked in the text's colour, the
+// width a 24th of the em, the emboldening FreeType gives a face without bold.
+QPen ContornoNegrito(const QPainter &p, const QColor &cor)
+{
+    // the em in the painter's units: the font is sized for its device
+    const double em = p.font().pointSizeF() * p.device()->logicalDpiY() / 72.0;
+    return QPen(cor, em / 24.0, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin);
+}
+
+// A line placed directly (DesenhaPagina), in synthetic bold.
+void LinhaNegrito(QPainter &p, const QPointF &ponto, const QString &texto, const QColor &cor)
+{
+    p.drawText(ponto, texto);
+    QPainterPath contorno;
+    contorno.addText(ponto, p.font(), texto);
+    p.strokePath(contorno, ContornoNegrito(p, cor));
+}
+
+// A text broken into lines in its box, in synthetic bold: broken and placed
+// as QPainter::drawText(box, alignment | Qt::TextWordWrap) breaks and places
+// it (one text layout of the painter's font; each line from a whole unit
+// below the one before and aligned in the box; what falls out of the box
+// clipped), each line filled as text and its glyphs' outline stroked.
+void TextoNegrito(QPainter &p, const QRectF &r, int alinhamento, QString texto, const QColor &cor)
+{
+    texto.replace(QLatin1Char('\r'), QLatin1Char(' '));
+    texto.replace(QLatin1Char('\n'), QChar::LineSeparator);
+    QTextLayout layout(texto, p.font(), p.device());
+    QTextOption opcao;
+    opcao.setWrapMode(QTextOption::WordWrap);
+    opcao.setAlignment(alinhamento & Qt::AlignJustify ? Qt::AlignJustify : Qt::AlignLeft);
+    layout.setTextOption(opcao);
+    layout.setCacheEnabled(true);
+    const double entrelinha = QFontMetricsF(p.font(), p.device()).leading();
+    double altura = -entrelinha, largura = 0;
+    layout.beginLayout();
+    for (;;) {
+        QTextLine l = layout.createLine();
+        if (!l.isValid())
+            break;
+        l.setLineWidth(std::max(0.0, r.width()));
+        altura = std::ceil(altura + entrelinha);
+        l.setPosition(QPointF(0, altura));
+        altura += l.ascent() + l.descent();
+        largura = std::max(largura, l.naturalTextWidth());
+        if (altura >= r.height())
+            break;
+    }
+    layout.endLayout();
+    double y = r.top();
+    if (alinhamento & Qt::AlignBottom)
+        y = r.bottom() - altura;
+    else if (alinhamento & Qt::AlignVCenter)
+        y = r.top() + (r.height() - altura) / 2;
+    double x0 = r.left();
+    if (alinhamento & Qt::AlignRight)
+        x0 = r.right() - largura;
+    else if (alinhamento & Qt::AlignHCenter)
+        x0 = r.left() + (r.width() - largura) / 2;
+    const bool recorta = !r.contains(QRectF(x0, y, largura, altura));
+    if (recorta) {
+        p.save();
+        p.setClipRect(r, Qt::IntersectClip);
+    }
+    QPainterPath contorno;
+    for (int i = 0; i < layout.lineCount(); ++i) {
+        const QTextLine l = layout.lineAt(i);
+        double x = r.left();
+        if (alinhamento & Qt::AlignRight)
+            x = r.right() - l.horizontalAdvance();
+        else if (alinhamento & Qt::AlignHCenter)
+            x = r.left() + (r.width() - l.horizontalAdvance()) / 2;
+        const QPointF origem(x, y);
+        l.draw(&p, origem);
+        for (const QGlyphRun &g : l.glyphRuns()) {
+            const QRawFont fonte = g.rawFont();
+            const QList<quint32> glifos = g.glyphIndexes();
+            const QList<QPointF> posicoes = g.positions();
+            for (qsizetype j = 0; j < glifos.size() && j < posicoes.size(); ++j) {
+                QPainterPath glifo = fonte.pathForGlyph(glifos[j]);
+                glifo.translate(origem + posicoes[j]);
+                contorno.addPath(glifo);
+            }
+        }
+    }
+    p.strokePath(contorno, ContornoNegrito(p, cor));
+    if (recorta)
+        p.restore();
+}
+
+} // namespace
+
 void DesenhaPagina(QPainter &p, const TDocumento &documento, int indice, double k)
 {
     if (indice < 0 || indice >= documento.NumeroPaginas())
@@ -494,7 +646,12 @@ void DesenhaPagina(QPainter &p, const TDocumento &documento, int indice, double 
                 y = r.bottom() - altura + fm->ascent();
             else if (a & Qt::AlignVCenter)
                 y = r.top() + (r.height() - altura) / 2 + fm->ascent();
-            p.drawText(QPointF(x, y), texto);
+            if (NegritoSintetico(e.Fonte))
+                LinhaNegrito(p, QPointF(x, y), texto, e.Cor);
+            else
+                p.drawText(QPointF(x, y), texto);
+        } else if (NegritoSintetico(e.Fonte)) {
+            TextoNegrito(p, r, a, texto, e.Cor);
         } else {
             p.drawText(r, a | Qt::TextWordWrap, texto);
         }

@@ -213,6 +213,18 @@ void LayoutDAE(TfdmRave &m, TDocumento &documento)
     c.Paragrafo(QStringLiteral("Os vencimentos que caem em dia sem expediente bancário são antecipados para o "
                                "dia útil anterior."),
                 F_NOTA);
+
+    // the month's mirrors end with the employer's total: one DAE for all
+    // the employees
+    const QString tituloEmpregador = m.Param(QStringLiteral("pTotalEmpregadorTitulo"));
+    if (!tituloEmpregador.isEmpty()) {
+        c.Espaco(4);
+        Secao(c, QStringLiteral("Um DAE para todos os empregados"));
+        c.Campos({{tituloEmpregador, m.Param(QStringLiteral("pTotalEmpregador")), 1, Qt::AlignRight}}, 9,
+                 TFonte{9, true});
+        c.Espaco(1.5);
+        c.Paragrafo(m.Param(QStringLiteral("pTotalEmpregadorNota")), TFonte{8});
+    }
     c.Finaliza();
 }
 

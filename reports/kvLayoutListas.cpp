@@ -371,7 +371,11 @@ void LayoutFichaEmpregado(TfdmRave &m, TDocumento &documento)
     TComposicao c(documento, 12, 6);
     Rodape(c, documento, m.Param(QStringLiteral("pDtEmissao")));
     size_t linha = 0;
+    const int linhas = q.RecordCount();
     for (q.First(); !q.Eof(); q.Next(), ++linha) {
+        // the second half of the document's pace (the first: the rows read)
+        if (linha > 0)
+            PassoDocumento(m, linhas + int(linha), 2 * linhas);
         if (linha > 0)
             c.NovaPagina();
         const TDadosListas::TFicha ficha = linha < d.Fichas.size() ? d.Fichas[linha] : TDadosListas::TFicha{};
@@ -445,6 +449,7 @@ void LayoutFichaEmpregado(TfdmRave &m, TDocumento &documento)
         Assinaturas(c, {QStringLiteral("Empregador"), QStringLiteral("Empregado")});
     }
     c.Finaliza();
+    PassoDocumento(m, 2 * linhas, 2 * linhas);
 }
 
 // ---- employee list ------------------------------------------------------------------------------------

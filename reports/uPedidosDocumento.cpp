@@ -20,17 +20,21 @@
 
 #include <QApplication>
 #include <QCheckBox>
+#include <QCoreApplication>
 #include <QDate>
 #include <QFont>
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLocale>
+#include <QProgressDialog>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QSpinBox>
 #include <QTextEdit>
 #include <QVBoxLayout>
+
+#include <memory>
 
 // ---------------------------------------------------------------------------
 // The report call and its listener
@@ -215,7 +219,8 @@ QList<D> montaDefinicoes()
         x.CPFCTPS = x.Local = x.Polegar = false;
         x.Dicas = {QStringLiteral("Deixe o campo \"Empregado\" em branco para imprimir todos"),
                    QStringLiteral("os empregados.")};
-        x.Verificacoes = {{"edNuEmpregado", TT::Zero, "Preencha a matrícula do empregado!", true}};
+        // a blank number previews and prints every employee's sheet
+        x.Verificacoes.clear();
         x.FocoAposSaida = "edNuEmpregado";
         x.UsaDtEmissao = true;
         x.Relatorio = [](TfPedidoDocumento &t, const TSaidaPedido &s) {
@@ -232,7 +237,8 @@ QList<D> montaDefinicoes()
         x.CPFCTPS = x.Local = x.Polegar = false;
         x.Dicas = {QStringLiteral("Deixe o campo \"Empregador\" em branco para imprimir todos"),
                    QStringLiteral("os empregadores.")};
-        x.Verificacoes = {{"edCodigo", TT::Zero, "Preencha o código do empregador!", true}};
+        // a blank code previews and prints every employer's sheet
+        x.Verificacoes.clear();
         x.FocoAposSaida = "edCodigo";
         x.UsaDtEmissao = true;
         x.Relatorio = [](TfPedidoDocumento &t, const TSaidaPedido &s) {
@@ -794,11 +800,58 @@ void TfPedidoDocumento::edCodigoBtnClick()
                           [this] { edCodigoExit(); });
 }
 
-bool TfPedidoDocumento::Verifica(bool imprimir)
+namespace {
+
+// While it lives, a document of many rows (the record sheets of every
+// employee) shows its pace as the long runs do: a progress window that
+// appears when the document takes more than half a second, the screens kept
+// painting meanwhile, and its "Cancelar" stopping the document.
+class TAndamentoPedido
+{
+public:
+    // the module the report call goes to (none while a listener answers)
+    TAndamentoPedido(QWidget *tela, const QString &titulo)
+        : prvModulo(OuvintePedidos() ? nullptr : &kvpedidos::Modulo())
+    {
+        if (!prvModulo)
+            return;
+        prvAnterior = prvModulo->Andamento;
+        prvModulo->Andamento = [this, tela, titulo](int feitos, int total) {
+            if (!prvJanela) {
+                prvJanela = std::make_unique<QProgressDialog>(QStringLiteral("Gerando o documento..."),
+                                                              QStringLiteral("Cancelar"), 0, total, tela);
+                prvJanela->setObjectName(QStringLiteral("dlgProgresso"));
+                prvJanela->setWindowTitle(titulo);
+                prvJanela->setWindowModality(Qt::ApplicationModal);
+                prvJanela->setMinimumDuration(500);
+                prvJanela->setValue(0);
+            }
+            prvJanela->setMaximum(total);
+            prvJanela->setValue(feitos);
+            QCoreApplication::processEvents(prvJanela->isVisible() ? QEventLoop::AllEvents
+                                                                   : QEventLoop::ExcludeUserInputEvents);
+            return !prvJanela->wasCanceled();
+        };
+    }
+    ~TAndamentoPedido()
+    {
+        if (prvModulo)
+            prvModulo->Andamento = prvAnterior;
+    }
+    TAndamentoPedido(const TAndamentoPedido &) = delete;
+    TAndamentoPedido &operator=(const TAndamentoPedido &) = delete;
+
+private:
+    TfdmRave *prvModulo;
+    std::function<bool(int, int)> prvAnterior;
+    std::unique_ptr<QProgressDialog> prvJanela;
+};
+
+} // namespace
+
+bool TfPedidoDocumento::Verifica()
 {
     for (const TDefinicaoPedido::TVerificacao &v : prvDef.Verificacoes) {
-        if (v.SoVisualizar && imprimir)
-            continue;
         QWidget *w = Campo(QLatin1String(v.Campo));
         const QString texto = Texto(QLatin1String(v.Campo));
         bool falha = false;
@@ -839,7 +892,7 @@ void TfPedidoDocumento::btnImprimirClick(bool imprimir)
 {
     if (ehRecibo(prvDef))
         qxConcluiEdicao(this);
-    if (!Verifica(imprimir))
+    if (!Verifica())
         return;
     if (ehRecibo(prvDef)) {
         auto *data = qobject_cast<QLineEdit *>(Campo(QStringLiteral("edData")));
@@ -852,7 +905,11 @@ void TfPedidoDocumento::btnImprimirClick(bool imprimir)
     s.Copias = imprimir ? (edNuCopias ? edNuCopias->value() : 1) : 0;
     if (prvDef.UsaDtEmissao)
         s.DtEmissao = kvpedidos::DataEmissao();
-    const QString resultado = prvDef.Relatorio(*this, s);
+    QString resultado;
+    {
+        const TAndamentoPedido andamento(this, windowTitle());
+        resultado = prvDef.Relatorio(*this, s);
+    }
     if (prvDef.AvisaSemDados && resultado.isEmpty())
         ShowMessage(QStringLiteral("Sem dados para visualizar/imprimir!"));
     if (*prvDef.FocoAposSaida)

@@ -99,7 +99,6 @@ struct TDefinicaoPedido
         const char *Campo;
         TTeste Teste;
         const char *Mensagem;
-        bool SoVisualizar = false; // the preview only (the record sheets print every row)
     };
     enum class TTipoCampo { Texto, Data, Marca, Valor, Rico, Radios };
     struct TCampo
@@ -195,7 +194,7 @@ protected:
     std::function<void()> LimpaGlobal;
 
 private:
-    bool Verifica(bool imprimir);
+    bool Verifica();
     void MostraMensagemFoco(const QString &mensagem, const char *campo);
 
     const TDefinicaoPedido &prvDef;

@@ -311,7 +311,8 @@ public:
                                 const QString &DtEmissao, const QString &Arquivo, bool GerarPDF, bool Visualizar,
                                 bool Imprimir, int Copias);
     // The record sheets: an empty employer code or employee number gives
-    // every row's sheet, all in one document.
+    // every row's sheet, all in one document. The employees' sheets report
+    // their pace to `Andamento` (below).
     QString FichaEmpregado(const QString &Matricula, const QString &DtEmissao, const QString &Arquivo, bool GerarPDF,
                            bool Visualizar, bool Imprimir, int Copias);
     QString FichaEmpregador(const QString &Codigo, const QString &DtEmissao, const QString &Arquivo, bool GerarPDF,
@@ -335,6 +336,12 @@ public:
 
     // Raised by the documents that are not built yet.
     [[noreturn]] static void DocumentoIndisponivel(const QString &documento);
+
+    // The pace of a document of many rows (the employees' record sheets):
+    // while set, it hears each step done of how many (every row read, then
+    // every row laid out); false stops the document, which then gives "" and
+    // writes, shows and prints nothing.
+    std::function<bool(int feitos, int total)> Andamento;
 
     // The in-memory datasets of the eSocial documents: the collection
     // mirrors, the payroll summary, the severance items and the termination

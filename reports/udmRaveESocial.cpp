@@ -8,6 +8,8 @@
 // summary), hands the report to the output routing and empties the dataset.
 // The layouts are in kvLayoutESocial.cpp.
 #include "reports/udmRave.h"
+#include "reports/kvRelatorioDados.h"
+#include "reports/kvResumoESocial.h"
 
 #include "data/kvConsulta.h"
 #include "data/kvSql.h"
@@ -31,6 +33,7 @@
 #include "rules/uRegrasRecolhimento.h"
 #include "rules/uRegrasRescisao.h"
 
+#include <QMap>
 #include <QSqlRecord>
 
 #include <algorithm>
@@ -358,6 +361,47 @@ QString EspelhoDAE(TfdmRave &m, int matricula, int ano, int mes, const TIdentifi
             TituloArquivo(id.Empregado));
 }
 
+// The close of the month's DAE mirrors: the household employer pays one DAE
+// a month for all its employees, so each mirror ends with the employer's
+// total, as the eSocial payroll summary adds it (TotalEmpregadorESocial),
+// and with what keeps that total from being final. `atualizado`: the
+// employee's own row holds what was stored since (else the total is not
+// given, as the mirror's own is not to be paid).
+void TotalDoEmpregador(TfdmRave &m, TfdmKelvaran &dm, int matricula, int ano, int mes, bool atualizado)
+{
+    if (!kvregras::DAECobreCompetencia({ano, mes}))
+        return;
+    const QString codigo =
+        dm.ComandoSelect(QStringLiteral(" select Codigo from Empregad where Matricula = ? "), {matricula}).trimmed();
+    if (codigo.isEmpty())
+        return;
+    const TTotalEmpregadorESocial t = TotalEmpregadorESocial(dm, codigo.toInt(), ano, mes);
+    const QString competencia = NomeMes(mes).toLower() + QLatin1Char('/') + QString::number(ano);
+    auto nomes = [](const QStringList &l) { return l.join(QStringLiteral(", ")); };
+    m.SetParam(QStringLiteral("pTotalEmpregadorTitulo"),
+               QStringLiteral("Total do empregador em %1 (todos os empregados)").arg(competencia));
+    QStringList nota;
+    if (!atualizado || !t.Desatualizados.isEmpty()) {
+        m.SetParam(QStringLiteral("pTotalEmpregador"), QStringLiteral("desatualizado"));
+        if (!atualizado)
+            nota << QStringLiteral("O recolhimento deste empregado não confere com os pagamentos gravados (veja acima).");
+        if (!t.Desatualizados.isEmpty())
+            nota << QStringLiteral("Mês desatualizado por uma exclusão; processe novamente %1.")
+                        .arg(t.Desatualizados.join(QStringLiteral("; ")));
+    } else {
+        m.SetParam(QStringLiteral("pTotalEmpregador"), QStringLiteral("R$ ") + FormataN(t.ARecolher, 0, 2));
+    }
+    nota << QStringLiteral("O eSocial emite um só DAE do mês para todos os empregados do empregador. Este total é a "
+                           "soma da coluna \"A Recolher\" do relatório eSocial › Resumo da Folha.");
+    if (t.Decimo > 0)
+        nota << QStringLiteral("Inclui R$ %1 do Décimo Terceiro (INSS, GILRAT e IRRF), cobrados no DAE do Décimo.")
+                    .arg(FormataN(t.Decimo, 0, 2));
+    if (!t.SemSalario.isEmpty())
+        nota << QStringLiteral("Ainda sem o salário de %1 processado: %2. O total muda quando for processado.")
+                    .arg(competencia, nomes(t.SemSalario));
+    m.SetParam(QStringLiteral("pTotalEmpregadorNota"), nota.join(QLatin1Char(' ')));
+}
+
 // ---- termination motives ---------------------------------------------------------------------
 
 // The older wordings of an early end of a fixed-term contract.
@@ -551,6 +595,7 @@ QString TfdmRave::eSocial_DAE_Salario(const QString &AMatricula, const QString &
                                     "depois do salário. Processe novamente o salário de %1 antes de pagar.")
                          .arg(competencia);
     const QString arquivo = EspelhoDAE(*this, matricula, ano, mes, id, dae, mensagem, QString(), AArquivo, "Salario");
+    TotalDoEmpregador(*this, dm, matricula, ano, mes, atualizado);
     return PrintPreview(AGerarPDF, AGerarHTML, AVisualizar, AImprimir, QStringLiteral("Espelho DAE - Salários"), arquivo,
                         ACopias);
 }
@@ -645,25 +690,73 @@ QString TfdmRave::eSocial_DAE_Decimo(const QString &AMatricula, const QString &A
 
 // ---- payroll summary ---------------------------------------------------------------------------
 
-QString TfdmRave::eSocial_ResumoFolha(const QString &CoEmpregador, const QString &NoEmpregador, const QString &AnoRef,
-                                      const QString &MesRef, const QString &CpfEmpregador, const QString &Matricula,
-                                      const QString &Arquivo, bool GerarPDF, bool Visualizar, bool Imprimir,
-                                      int Copias)
-{
-    const int codigo = InteiroRef(CoEmpregador);
-    const QDate primeiro = kvregras::PrimeiroDiaRef(AnoRef, MesRef);
-    const QDate ultimo = UltimoDiaMes(primeiro);
-    const int ano = primeiro.year(), mes = primeiro.month();
-    const QString anoTexto = QString::number(ano), mesTexto = QString::number(mes);
-    TDatasetDocumento ds(cdsESResumoFolha, CamposResumoFolha);
-    SelecionaRelatorio(QStringLiteral("ESResumoFolha"));
-    TfdmKelvaran &dm = *DataModule();
+namespace {
 
+// The amounts of an employee's month as the summary gives them (steps c to
+// g), from its stored items: the month's DAE row, the termination's items
+// when it ends in the month (their FGTS only when the month's DAE collects
+// it) and the 13th salary's instalments, whose FGTS is in the month's row
+// already. The family allowance beyond the INSS is left to compensate.
+TLinhaResumoESocial ValoresResumo(const TItemSimples &s, const std::optional<TItemSimples> &rescisao,
+                                  bool fgtsRescisaoNoMes, const TItemSimples &d)
+{
+    double inssEmp = s.INSSEmpregado, inssPat = s.INSSEmpregador, sat = s.SAT, fgts = s.FGTS, icFgts = s.ICFGTS,
+           irrf = s.IRRF, salarioFamilia = s.SalarioFamilia;
+    if (rescisao) {
+        inssEmp += rescisao->INSSEmpregado;
+        inssPat += rescisao->INSSEmpregador;
+        sat += rescisao->SAT;
+        irrf += rescisao->IRRF;
+        salarioFamilia += rescisao->SalarioFamilia;
+        if (fgtsRescisaoNoMes) {
+            fgts += rescisao->FGTS;
+            icFgts += rescisao->ICFGTS;
+        }
+    }
+    inssEmp += d.INSSEmpregado;
+    inssPat += d.INSSEmpregador;
+    sat += d.SAT;
+    irrf += d.IRRF;
+    salarioFamilia += d.SalarioFamilia;
+
+    // the amounts as the summary prints them: the row's total is their sum
+    for (double *v : {&inssEmp, &inssPat, &sat, &fgts, &icFgts, &irrf, &salarioFamilia})
+        *v = Arredonda(*v, 2);
+    TLinhaResumoESocial l;
+    const double inss = SomaImpressa({inssEmp, inssPat});
+    if (inss < salarioFamilia) {
+        l.ACompensar = Arredonda(salarioFamilia - inss, 2);
+        salarioFamilia = inss;
+    }
+    l.INSSEmpregado = inssEmp;
+    l.INSSEmpregador = inssPat;
+    l.SAT = sat;
+    l.FGTS = fgts;
+    l.IndenizacaoFGTS = icFgts;
+    l.IRRF = irrf;
+    l.Total = SomaImpressa({inssEmp, inssPat, sat, fgts, icFgts, irrf});
+    l.SalarioFamilia = Arredonda(salarioFamilia, 2);
+    l.ARecolher = ValorImpresso(l.Total - l.SalarioFamilia);
+    // the 13th salary's own DAE: the INSS, GILRAT and income tax of its
+    // instalments
+    l.Decimo = SomaImpressa({Arredonda(d.INSSEmpregado, 2), Arredonda(d.INSSEmpregador, 2), Arredonda(d.SAT, 2),
+                             Arredonda(d.IRRF, 2)});
+    return l;
+}
+
+} // namespace
+
+QList<TLinhaResumoESocial> LinhasResumoFolhaESocial(TfdmKelvaran &dm, int codigoEmpregador, int ano, int mes,
+                                                    int apenasMatricula, int *empregadosLidos)
+{
+    const QDate primeiro(ano, mes, 1);
+    const QDate ultimo = UltimoDiaMes(primeiro);
+    const QString anoTexto = QString::number(ano), mesTexto = QString::number(mes);
     QString sql = QStringLiteral(" select Matricula, Nome from Empregad where Matricula is not null and Codigo = ? ");
-    QVariantList parametros{codigo};
-    if (!Matricula.trimmed().isEmpty()) {
+    QVariantList parametros{codigoEmpregador};
+    if (apenasMatricula != 0) {
         sql += QStringLiteral(" and Matricula = ? ");
-        parametros << InteiroRef(Matricula);
+        parametros << apenasMatricula;
     }
     QList<QPair<int, QString>> empregados;
     {
@@ -671,15 +764,12 @@ QString TfdmRave::eSocial_ResumoFolha(const QString &CoEmpregador, const QString
         while (q.next())
             empregados.append({int(qRound64(NumeroDeValor(q.value(0)))), TextoDeValor(q.value(1)).trimmed()});
     }
-    if (empregados.isEmpty())
-        return QString();
-
-    const QString cpf = CpfEmpregador.size() <= 11 && !CpfEmpregador.trimmed().isEmpty() ? FormataCPF(CpfEmpregador)
-                                                                                         : CpfEmpregador;
+    if (empregadosLidos)
+        *empregadosLidos = int(empregados.size());
+    QList<TLinhaResumoESocial> linhas;
     for (const auto &[matricula, nome] : empregados) {
         const QString mat = QString::number(matricula);
-        double mensal = 0, decimo = 0, primeiraParcela = 0, inssEmp = 0, inssPat = 0, sat = 0, fgts = 0, icFgts = 0,
-               irrf = 0, salarioFamilia = 0;
+        double mensal = 0, decimo = 0, primeiraParcela = 0;
         double maternidade = 0, inssFeriasEmp = 0, inssFeriasPat = 0;
 
         // a. the termination motive, older wordings by the initiative
@@ -731,27 +821,12 @@ QString TfdmRave::eSocial_ResumoFolha(const QString &CoEmpregador, const QString
             mensal = ferias;
         }
         mensal += s.BaseINSS + maternidade;
-        inssEmp = s.INSSEmpregado;
-        inssPat = s.INSSEmpregador;
-        sat = s.SAT;
-        fgts = s.FGTS;
-        icFgts = s.ICFGTS;
-        irrf = s.IRRF;
-        salarioFamilia = s.SalarioFamilia;
 
         // c. a termination in the month
+        std::optional<TItemSimples> rescisao;
         if (MesDaRescisao(dm, matricula, ano, mes)) {
-            const TItemSimples r = SomaItens(dm, matricula, ano, mes, "31,32,33,34");
-            mensal += r.BaseINSS;
-            inssEmp += r.INSSEmpregado;
-            inssPat += r.INSSEmpregador;
-            sat += r.SAT;
-            irrf += r.IRRF;
-            salarioFamilia += r.SalarioFamilia;
-            if (FGTSRescisaoNoDAEMensal(codigoMotivo)) {
-                fgts += r.FGTS;
-                icFgts += r.ICFGTS;
-            }
+            rescisao = SomaItens(dm, matricula, ano, mes, "31,32,33,34");
+            mensal += rescisao->BaseINSS;
         }
 
         // d. the 13th salary
@@ -775,48 +850,179 @@ QString TfdmRave::eSocial_ResumoFolha(const QString &CoEmpregador, const QString
             decimo = primeiraParcela;
         else
             primeiraParcela = 0;
-        // its FGTS is in the DAE row of the month that collects it (above)
-        inssEmp += d.INSSEmpregado;
-        inssPat += d.INSSEmpregador;
-        sat += d.SAT;
-        irrf += d.IRRF;
-        salarioFamilia += d.SalarioFamilia;
 
-        // the amounts as the summary prints them: the row's total is their sum
-        for (double *v : {&inssEmp, &inssPat, &sat, &fgts, &icFgts, &irrf, &salarioFamilia})
-            *v = Arredonda(*v, 2);
-        // e. the family allowance beyond the INSS is left to compensate
-        double compensar = 0;
-        const double inss = SomaImpressa({inssEmp, inssPat});
-        if (inss < salarioFamilia) {
-            compensar = Arredonda(salarioFamilia - inss, 2);
-            salarioFamilia = inss;
-        }
-        // f. and g.
-        const double total = SomaImpressa({inssEmp, inssPat, sat, fgts, icFgts, irrf});
+        TLinhaResumoESocial l = ValoresResumo(s, rescisao, FGTSRescisaoNoDAEMensal(codigoMotivo), d);
         // a month whose salary or termination used a record deleted since
-        const QString reprocessar = TextoReprocessar(ReprocessarMes(dm, matricula, ano, mes), ano, mes);
-        if (mensal == 0 && decimo == 0 && primeiraParcela == 0 && total == 0 && salarioFamilia == 0 &&
-            maternidade == 0 && inssFeriasEmp == 0 && inssFeriasPat == 0 && reprocessar.isEmpty())
+        l.Reprocessar = TextoReprocessar(ReprocessarMes(dm, matricula, ano, mes), ano, mes);
+        if (mensal == 0 && decimo == 0 && primeiraParcela == 0 && l.Total == 0 && l.SalarioFamilia == 0 &&
+            maternidade == 0 && inssFeriasEmp == 0 && inssFeriasPat == 0 && l.Reprocessar.isEmpty())
             continue;
-        Grava(cdsESResumoFolha, {{QStringLiteral("MATRICULA"), matricula},
-                                 {QStringLiteral("NOME"), nome},
-                                 {QStringLiteral("CPF"), cpf},
-                                 {QStringLiteral("REPROCESSAR"), reprocessar},
-                                 {QStringLiteral("REMUNERACAO_MENSAL"), Arredonda(mensal, 2)},
-                                 {QStringLiteral("REMUNERACAO_DECIMO"), Arredonda(decimo, 2)},
-                                 {QStringLiteral("PRIMEIRA_PARCELA"), primeiraParcela},
-                                 {QStringLiteral("INSS_EMPREGADO"), Arredonda(inssEmp, 2)},
-                                 {QStringLiteral("INSS_EMPREGADOR"), Arredonda(inssPat, 2)},
-                                 {QStringLiteral("SAT"), Arredonda(sat, 2)},
-                                 {QStringLiteral("FGTS"), Arredonda(fgts, 2)},
-                                 {QStringLiteral("INDENIZACAO_FGTS"), Arredonda(icFgts, 2)},
-                                 {QStringLiteral("IRRF"), Arredonda(irrf, 2)},
-                                 {QStringLiteral("VR_TOTAL"), total},
-                                 {QStringLiteral("SALARIO_FAMILIA"), Arredonda(salarioFamilia, 2)},
-                                 {QStringLiteral("VR_A_RECOLHER"), ValorImpresso(total - salarioFamilia)},
-                                 {QStringLiteral("VR_A_COMPENSAR"), compensar}});
+        l.Matricula = matricula;
+        l.Nome = nome;
+        l.RemuneracaoMensal = Arredonda(mensal, 2);
+        l.RemuneracaoDecimo = Arredonda(decimo, 2);
+        l.PrimeiraParcela = primeiraParcela;
+        linhas << l;
     }
+    return linhas;
+}
+
+TTotalEmpregadorESocial TotalEmpregadorESocial(TfdmKelvaran &dm, int codigoEmpregador, int ano, int mes)
+{
+    TTotalEmpregadorESocial t;
+    t.Empregador = dm.ComandoSelect(QStringLiteral(" select Nome from Empregdr where Codigo = ? "), {codigoEmpregador})
+                       .trimmed();
+    const QDate primeiro(ano, mes, 1);
+    const QDate ultimo = UltimoDiaMes(primeiro);
+    // the employer's employees once; the rest of the month read for all of
+    // them at once, by their numbers
+    struct TEmpregado
+    {
+        QString Nome;
+        bool NoMes = false;   // admitted by the month's end, not gone before it ends
+        bool Salario = false; // the month's salary processed
+        TItemSimples Mes, Decimo;
+        std::optional<TItemSimples> Rescisao;
+        TReprocessar Reprocessar = TReprocessar::Nenhum; // the run the month's row waits for
+        bool RescisaoNoMes = false, FGTSRescisaoNoMes = false;
+    };
+    QMap<int, TEmpregado> empregados;
+    {
+        TConsultaBanco q = dm.Executa(QStringLiteral(" select Matricula, Nome, Dt_Admissao, Dt_Demissao from Empregad "
+                                                     "  where Matricula is not null and Codigo = ? "),
+                                      {codigoEmpregador});
+        while (q.next()) {
+            TEmpregado &e = empregados[int(qRound64(NumeroDeValor(q.value(0))))];
+            e.Nome = TextoDeValor(q.value(1)).trimmed();
+            const QDate admissao = DataDeValor(q.value(2)), demissao = DataDeValor(q.value(3));
+            e.NoMes = admissao.isValid() && admissao <= ultimo && (!demissao.isValid() || demissao > ultimo);
+        }
+    }
+    if (empregados.isEmpty())
+        return t;
+    QVariantList numeros;
+    for (auto it = empregados.cbegin(); it != empregados.cend(); ++it)
+        numeros << it.key();
+    const QString em = QStringLiteral(" Matricula in (") + kvreldados::Marcadores(numeros.size()) + QStringLiteral(") ");
+    // the items of the month as SomaItens sums them: the month's row, the
+    // 13th salary's and the termination's
+    {
+        QStringList somas;
+        for (const QString &c : COLUNAS_SIMPLES.split(QStringLiteral(", ")))
+            somas << QStringLiteral("coalesce(sum(%1), 0)").arg(c);
+        const QString tipo = QStringLiteral(" case when Id_Referencia = 10 then 0 "
+                                            "      when Id_Referencia in (21, 22) then 1 else 2 end ");
+        TConsultaBanco q = dm.Executa(QStringLiteral(" select Matricula, ") + tipo + QStringLiteral(", ") +
+                                          somas.join(QStringLiteral(", ")) + QStringLiteral(" from Simples where ") +
+                                          em +
+                                          QStringLiteral(" and Ano = ? and Mes = ? "
+                                                         " and Id_Referencia in (10, 21, 22, 31, 32, 33, 34) "
+                                                         " group by Matricula, ") +
+                                          tipo,
+                                      numeros + QVariantList{ano, mes});
+        while (q.next()) {
+            TItemSimples i;
+            double *const v[] = {&i.BaseINSS, &i.BaseSAT, &i.BaseFGTS, &i.BaseIRRF, &i.INSSEmpregado, &i.INSSEmpregador,
+                                 &i.SAT,      &i.FGTS,    &i.ICFGTS,   &i.IRRF,     &i.SalarioFamilia};
+            for (int n = 0; n < 11; ++n)
+                *v[n] = NumeroDeValor(q.value(n + 2));
+            TEmpregado &e = empregados[int(qRound64(NumeroDeValor(q.value(0))))];
+            const int qual = int(qRound64(NumeroDeValor(q.value(1))));
+            (qual == 0 ? e.Mes : qual == 1 ? e.Decimo : e.Rescisao.emplace()) = i;
+        }
+    }
+    // a termination's items count in the month it ends (MesDaRescisao)
+    {
+        TConsultaBanco q = dm.Executa(QStringLiteral(" select Matricula, Motivo, Deb_Indeniz from Rescisao where ") + em +
+                                          QStringLiteral(" and Dt_Rescisao >= ? and Dt_Rescisao <= ? "),
+                                      numeros + QVariantList{primeiro, ultimo});
+        while (q.next()) {
+            TEmpregado &e = empregados[int(qRound64(NumeroDeValor(q.value(0))))];
+            const QString motivo = TextoDeValor(q.value(1));
+            e.RescisaoNoMes = true;
+            e.FGTSRescisaoNoMes = FGTSRescisaoNoDAEMensal(
+                CodigoMotivo(MotivoESocial(motivo, IniciativaRescisao(motivo, NumeroDeValor(q.value(2))))));
+        }
+    }
+    {
+        TConsultaBanco q = dm.Executa(QStringLiteral(" select Matricula from Pagm_Sal where ") + em +
+                                          QStringLiteral(" and Ano = ? and Mes = ? "),
+                                      numeros + QVariantList{ano, mes});
+        while (q.next())
+            empregados[int(qRound64(NumeroDeValor(q.value(0))))].Salario = true;
+    }
+    {
+        TConsultaBanco q = dm.Executa(QStringLiteral(" select Matricula, Ic_Reprocessar from Simples where ") + em +
+                                          QStringLiteral(" and Ano = ? and Mes = ? and Id_Referencia = 10 "
+                                                         " and Ic_Reprocessar is not null "),
+                                      numeros + QVariantList{ano, mes});
+        while (q.next())
+            empregados[int(qRound64(NumeroDeValor(q.value(0))))].Reprocessar =
+                ReprocessarDoCodigo(TextoDeValor(q.value(1)));
+    }
+    double aRecolher = 0, decimo = 0;
+    for (TEmpregado &e : empregados) {
+        if (e.Reprocessar != TReprocessar::Nenhum)
+            t.Desatualizados << e.Nome + QStringLiteral(": ") + TextoReprocessar(e.Reprocessar, ano, mes);
+        if (!e.RescisaoNoMes)
+            e.Rescisao.reset();
+        const TLinhaResumoESocial l = ValoresResumo(e.Mes, e.Rescisao, e.FGTSRescisaoNoMes, e.Decimo);
+        aRecolher += ValorImpresso(l.ARecolher);
+        decimo += l.Decimo;
+        // who works in the month and has no salary of it yet (a termination
+        // in the month takes the salary's place)
+        if (e.NoMes && !e.Salario)
+            t.SemSalario << e.Nome;
+    }
+    t.ARecolher = ValorImpresso(aRecolher);
+    t.Decimo = ValorImpresso(decimo);
+    t.SemSalario.sort(Qt::CaseInsensitive);
+    t.Desatualizados.sort(Qt::CaseInsensitive);
+    return t;
+}
+
+QString TfdmRave::eSocial_ResumoFolha(const QString &CoEmpregador, const QString &NoEmpregador, const QString &AnoRef,
+                                      const QString &MesRef, const QString &CpfEmpregador, const QString &Matricula,
+                                      const QString &Arquivo, bool GerarPDF, bool Visualizar, bool Imprimir,
+                                      int Copias)
+{
+    const int codigo = InteiroRef(CoEmpregador);
+    const QDate primeiro = kvregras::PrimeiroDiaRef(AnoRef, MesRef);
+    const int ano = primeiro.year(), mes = primeiro.month();
+    const QString anoTexto = QString::number(ano);
+    TDatasetDocumento ds(cdsESResumoFolha, CamposResumoFolha);
+    SelecionaRelatorio(QStringLiteral("ESResumoFolha"));
+    TfdmKelvaran &dm = *DataModule();
+
+    // a number given is that employee only (0 is no employee's)
+    const int matricula = Matricula.trimmed().isEmpty() ? 0 : InteiroRef(Matricula);
+    if (matricula == 0 && !Matricula.trimmed().isEmpty())
+        return QString();
+    int empregados = 0;
+    const QList<TLinhaResumoESocial> linhas = LinhasResumoFolhaESocial(dm, codigo, ano, mes, matricula, &empregados);
+    if (empregados == 0)
+        return QString();
+
+    const QString cpf = CpfEmpregador.size() <= 11 && !CpfEmpregador.trimmed().isEmpty() ? FormataCPF(CpfEmpregador)
+                                                                                         : CpfEmpregador;
+    for (const TLinhaResumoESocial &l : linhas)
+        Grava(cdsESResumoFolha, {{QStringLiteral("MATRICULA"), l.Matricula},
+                                 {QStringLiteral("NOME"), l.Nome},
+                                 {QStringLiteral("CPF"), cpf},
+                                 {QStringLiteral("REPROCESSAR"), l.Reprocessar},
+                                 {QStringLiteral("REMUNERACAO_MENSAL"), l.RemuneracaoMensal},
+                                 {QStringLiteral("REMUNERACAO_DECIMO"), l.RemuneracaoDecimo},
+                                 {QStringLiteral("PRIMEIRA_PARCELA"), l.PrimeiraParcela},
+                                 {QStringLiteral("INSS_EMPREGADO"), l.INSSEmpregado},
+                                 {QStringLiteral("INSS_EMPREGADOR"), l.INSSEmpregador},
+                                 {QStringLiteral("SAT"), l.SAT},
+                                 {QStringLiteral("FGTS"), l.FGTS},
+                                 {QStringLiteral("INDENIZACAO_FGTS"), l.IndenizacaoFGTS},
+                                 {QStringLiteral("IRRF"), l.IRRF},
+                                 {QStringLiteral("VR_TOTAL"), l.Total},
+                                 {QStringLiteral("SALARIO_FAMILIA"), l.SalarioFamilia},
+                                 {QStringLiteral("VR_A_RECOLHER"), l.ARecolher},
+                                 {QStringLiteral("VR_A_COMPENSAR"), l.ACompensar}});
     if (cdsESResumoFolha.IsEmpty())
         return QStringLiteral("vazio");
 
@@ -943,6 +1149,7 @@ QString TfdmRave::eSocial_DAE_Rescisao(const QString &AMatricula, const QString 
     const QString arquivo =
         EspelhoDAE(*this, matricula, ano, mes, id, dae,
                    MensagemDAERescisao(partesMes, mesAtualizado, fgtsAqui), QString(), AArquivo, "Rescisao");
+    TotalDoEmpregador(*this, dm, matricula, ano, mes, mesAtualizado);
     return PrintPreview2(AGerarPDF, AGerarHTML, AVisualizar, AImprimir, QStringLiteral("Espelho DAE - Rescisão"), arquivo,
                          ACopias);
 }

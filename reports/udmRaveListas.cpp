@@ -57,6 +57,12 @@ TDadosListas &DadosListas(TfdmRave &modulo)
     return *new TDadosListas(&modulo);
 }
 
+void PassoDocumento(TfdmRave &modulo, int feitos, int total)
+{
+    if (modulo.Andamento && !modulo.Andamento(feitos, total))
+        throw TDocumentoInterrompido();
+}
+
 QString TextoMoeda(double valor)
 {
     return QLocale(QLocale::Portuguese, QLocale::Brazil).toString(valor, 'f', 2);
@@ -548,18 +554,26 @@ QString TfdmRave::FichaEmpregado(const QString &Matricula, const QString &DtEmis
     // what each sheet shows besides its row: its schedule and its photograph
     SetParam(QStringLiteral("pDtEmissao"), Emissao(DtEmissao));
     d.Fichas.clear();
-    for (t.First(); !t.Eof(); t.Next()) {
-        const QString jornada = TextoJornada(dm, t.AsString(QStringLiteral("Matricula")));
-        SetParam(QStringLiteral("pJornada"), jornada);
-        RvEmpregadoGetRow();
-        d.Fichas.push_back({jornada, d.bmpFoto, d.bmpFotoJpeg});
+    // the pace: each row read here, then each row laid out
+    const int passos = 2 * t.RecordCount();
+    QString resultado;
+    try {
+        for (t.First(); !t.Eof(); t.Next()) {
+            const QString jornada = TextoJornada(dm, t.AsString(QStringLiteral("Matricula")));
+            SetParam(QStringLiteral("pJornada"), jornada);
+            RvEmpregadoGetRow();
+            d.Fichas.push_back({jornada, d.bmpFoto, d.bmpFotoJpeg});
+            PassoDocumento(*this, int(d.Fichas.size()), passos);
+        }
+        t.First();
+        // every employee's sheet in one document, named after the first
+        const QString arquivo = NomeDocumento(
+            Arquivo, QStringLiteral("Ficha_Empregado_") + TituloArquivo(t.AsString(QStringLiteral("Nome_Empregado"))));
+        resultado =
+            PrintPreview(GerarPDF, false, Visualizar, Imprimir, QStringLiteral("Ficha do Empregado"), arquivo, Copias);
+    } catch (const TDocumentoInterrompido &) {
+        resultado.clear();
     }
-    t.First();
-    // every employee's sheet in one document, named after the first
-    const QString arquivo = NomeDocumento(
-        Arquivo, QStringLiteral("Ficha_Empregado_") + TituloArquivo(t.AsString(QStringLiteral("Nome_Empregado"))));
-    const QString resultado =
-        PrintPreview(GerarPDF, false, Visualizar, Imprimir, QStringLiteral("Ficha do Empregado"), arquivo, Copias);
     d.Fichas.clear();
     return resultado;
 }

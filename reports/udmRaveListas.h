@@ -48,5 +48,14 @@ public:
 // The module's own set (created on first use, freed with the module).
 TDadosListas &DadosListas(TfdmRave &modulo);
 
+// A document of many rows stopped by its pace (TfdmRave::Andamento answered
+// false): raised by the step that heard it, caught by the report method.
+struct TDocumentoInterrompido
+{
+};
+// Tells the module's pace that `feitos` steps of `total` are done; raises
+// TDocumentoInterrompido when it asks to stop.
+void PassoDocumento(TfdmRave &modulo, int feitos, int total);
+
 // The text of a money field as the lists print it: 1.234,56.
 QString TextoMoeda(double valor);

@@ -305,16 +305,6 @@ QString CodigoReprocessar(TReprocessar rotina)
     return QString();
 }
 
-TReprocessar ReprocessarDoCodigo(const QString &codigo)
-{
-    const QString c = codigo.trimmed().toUpper();
-    if (c == QLatin1String("S"))
-        return TReprocessar::Salario;
-    if (c == QLatin1String("R"))
-        return TReprocessar::Rescisao;
-    return TReprocessar::Nenhum;
-}
-
 std::optional<TLinhaMes> LinhaMes(TfdmKelvaran &dm, int matricula, int ano, int mes)
 {
     TConsultaBanco q = dm.Executa(QStringLiteral(" select ") + COLUNAS_LINHA_MES +
@@ -482,6 +472,16 @@ void RecompoeRecolhimentoMes(TfdmKelvaran &dm, int matricula, int ano, int mes, 
                              TReprocessar encerra)
 {
     Recompoe(dm, matricula, ano, mes, salario, encerra, TReprocessar::Nenhum);
+}
+
+TReprocessar ReprocessarDoCodigo(const QString &codigo)
+{
+    const QString c = codigo.trimmed().toUpper();
+    if (c == QLatin1String("S"))
+        return TReprocessar::Salario;
+    if (c == QLatin1String("R"))
+        return TReprocessar::Rescisao;
+    return TReprocessar::Nenhum;
 }
 
 TReprocessar ReprocessarMes(TfdmKelvaran &dm, int matricula, int ano, int mes)

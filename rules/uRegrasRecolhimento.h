@@ -85,6 +85,8 @@ void RecompoeRecolhimentoMes(TfdmKelvaran &dm, int matricula, int ano, int mes,
 
 // The run the month's DAE row waits for (Nenhum without a row or a mark).
 TReprocessar ReprocessarMes(TfdmKelvaran &dm, int matricula, int ano, int mes);
+// The run a row's mark names ("S" the salary, "R" the termination).
+TReprocessar ReprocessarDoCodigo(const QString &codigo);
 // The run as the messages name it: "o salário de janeiro/2026", "a rescisão
 // de agosto/2026" ("" for Nenhum).
 QString TextoReprocessar(TReprocessar rotina, int ano, int mes);

@@ -162,6 +162,13 @@ TfPadraoCadastro::TfPadraoCadastro(QWidget *parent) : TfFormPadrao(parent)
 
 TfPadraoCadastro::~TfPadraoCadastro() = default;
 
+void TfPadraoCadastro::MostraBotao(QToolButton *botao)
+{
+    for (QAction *a : ToolBar->actions())
+        if (ToolBar->widgetForAction(a) == botao)
+            a->setVisible(true);
+}
+
 QString TfPadraoCadastro::SystemMessage() const
 {
     return StatusBar->text();
@@ -211,8 +218,9 @@ void TfPadraoCadastro::LigaCamposCadastro()
 
 void TfPadraoCadastro::habilitaComandos(bool navegando)
 {
+    // the list is exported as it stands: not while a record is being edited
     for (QToolButton *b : {btnFirst, btnPrior, btnNext, btnLast, btnAscending, btnDescending, btnRefresh,
-                           btnInclude, btnChange, btnExclude})
+                           btnInclude, btnChange, btnExclude, btnExcel})
         b->setEnabled(navegando);
     btnSave->setEnabled(!navegando);
     btnCancel->setEnabled(!navegando);

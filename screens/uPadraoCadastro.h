@@ -81,6 +81,9 @@ public:
     virtual void btnExcelClick() {}
     virtual void btnReportClick() {}
     void btnExitClick();
+    // Shows a button of the tool bar that the base keeps hidden ("Excel",
+    // "Relatório"): a register that has the command shows it.
+    void MostraBotao(QToolButton *botao);
     // The message box of a database error ("Registro duplicado!" ...).
     static void ShowDatabaseError(const std::exception &e);
 

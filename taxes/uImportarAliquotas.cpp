@@ -45,8 +45,9 @@ TfImportarAliquotas::TfImportarAliquotas(QWidget *parent, TfdmKelvaran *dm)
         w->setObjectName(QLatin1String(nome));
         auto *lw = new QVBoxLayout(w);
         if (atualizar) {
+            // ticked, the table is emptied before the import: a row corrected
+            // by hand would be lost, so the box opens clear
             *atualizar = new QCheckBox(QStringLiteral("Atualizar todos os registros"), w);
-            (*atualizar)->setChecked(true);
             lw->addWidget(*atualizar);
         }
         botao = new QPushButton(textoBotao, w);

@@ -222,6 +222,11 @@ TEST_P(ProcessarFerias, PreviaEProcessamento)
     EXPECT_EQ(tela->lblQtDiasConcedidos->text(), "30");
     EXPECT_EQ(tela->lblQtDiasApurados->text(), "30");
     EXPECT_EQ(dm().ComandoSelectDbl("select count(*) from Ferias"), 0) << "a preview stores nothing";
+    // the notice under the payslip, as the page shows it
+    auto *atencao = tela->tabPrevia->findChild<QLabel *>("lblAtencao");
+    ASSERT_TRUE(atencao && atencao->isVisible());
+    EXPECT_EQ(atencao->text(), QString::fromUtf8("Atenção! As contribuições para o INSS referentes a férias serão "
+                                                 "devidamente apuradas pela rotina mensal de pagamento de salários."));
 
     tela->btnProcessar->click();
     EXPECT_EQ(tela->PageControl1->currentWidget(), tela->tabProcessamento);

@@ -361,17 +361,31 @@ TEST_P(AlteracaoSalario, TelaDoHistorico)
     EXPECT_EQ(mensagens.last(), "Confirma a exclusão?");
     EXPECT_DOUBLE_EQ(salarioAtual(1), 1400);
 
-    // the worksheet of the list, opened with the desktop's program
+    // the worksheet of the list: the "Excel" button of the bar (not while a
+    // row is being edited) writes it to the documents folder and the
+    // desktop's program opens it
+    QTemporaryDir documentos;
+    const QString pastaAntes = glbPastaDocumentos;
+    glbPastaDocumentos = documentos.path() + QLatin1Char('/');
+    const QString arquivo = documentos.path() + "/Alteracoes_Salariais.xlsx";
     QStringList abertos;
     DefineAbridorArquivos([&](const QString &a) {
         abertos << a;
         return true;
     });
-    tela->chkExcel->setChecked(true);
-    tela->btnExcelClick();
+    ASSERT_TRUE(tela->btnExcel->isVisible());
+    EXPECT_EQ(tela->btnExcel->toolTip(), "Excel");
+    tela->btnIncludeClick();
+    EXPECT_FALSE(tela->btnExcel->isEnabled());
+    tela->btnCancelClick();
+    ASSERT_TRUE(tela->btnExcel->isEnabled());
+    ASSERT_TRUE(tela->chkExcel->isChecked()) << "\"Abrir Excel ao exportar\" opens ticked";
+    QTest::mouseClick(tela->btnExcel, Qt::LeftButton);
     DefineAbridorArquivos(nullptr);
-    EXPECT_EQ(abertos, QStringList{tela->UltimoArquivoExcel});
-    const kvtest::TPlanilhaLida p = kvtest::LePlanilha(tela->UltimoArquivoExcel);
+    glbPastaDocumentos = pastaAntes;
+    EXPECT_EQ(tela->UltimoArquivoExcel, arquivo);
+    EXPECT_EQ(abertos, QStringList{arquivo});
+    const kvtest::TPlanilhaLida p = kvtest::LePlanilha(arquivo);
     ASSERT_TRUE(p.Aberta);
     EXPECT_EQ(p.Valores.value("A6"), "Nome");
     QStringList linhas;

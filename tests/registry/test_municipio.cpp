@@ -313,12 +313,24 @@ TEST_P(Municipios, FeriadosNacionaisListadosEmTodoAno)
     EXPECT_EQ(d.DSFeriado->item(0, 1)->text(), QString::fromUtf8("Sexta-Feira da Paixão"));
 
     // a holiday of the law stays: deleting it is refused with a message
-    d.grdFeriados->setCurrentIndex(d.DSFeriado->index(1, 0));
-    mensagens.clear();
-    QTest::mouseClick(d.btnExcluir, Qt::LeftButton);
-    EXPECT_EQ(mensagens.value(mensagens.size() - 1), QString::fromUtf8("Feriado nacional: não pode ser excluído!"))
-        << mensagens.join("|").toStdString();
-    EXPECT_EQ(d.DSFeriado->rowCount(), 2);
+    // that says what it is (Good Friday is declared by each municipality)
+    const struct
+    {
+        int linha;
+        const char *mensagem;
+    } recusas[] = {
+        {1, "Feriado nacional: não pode ser excluído!"},
+        {0, "Sexta-Feira da Paixão: feriado religioso declarado por lei municipal (Lei 9.093/1995, art. 2º), "
+            "que o programa conta em todos os municípios: não pode ser excluído!"},
+    };
+    for (const auto &r : recusas) {
+        d.grdFeriados->setCurrentIndex(d.DSFeriado->index(r.linha, 0));
+        mensagens.clear();
+        QTest::mouseClick(d.btnExcluir, Qt::LeftButton);
+        EXPECT_EQ(mensagens.value(mensagens.size() - 1), QString::fromUtf8(r.mensagem))
+            << mensagens.join("|").toStdString();
+        EXPECT_EQ(d.DSFeriado->rowCount(), 2);
+    }
     EXPECT_THROW(ExcluiFeriadoMovel(dm(), 0, QDate(2025, 11, 20)), EKelvaran);
     EXPECT_THROW(ExcluiFeriadoFixo(dm(), 0, 12, 25), EKelvaran);
     EXPECT_EQ(feriados().size(), 4);

@@ -392,12 +392,28 @@ TEST(Documento, DISABLED_PDFsDeUmProgramaNovo)
     EXPECT_LT(tamanhos["pequeno depois"] * 3, tamanhos["muitos"]);
 }
 
+// The ink of the pixels in `r` (millimetres): the mean darkness, 0 to 255.
+double Tinta(const QImage &img, const QRectF &r, int dpi)
+{
+    const double k = dpi / 25.4;
+    double soma = 0;
+    int n = 0;
+    for (int y = int(r.top() * k); y < int(r.bottom() * k); ++y)
+        for (int x = int(r.left() * k); x < int(r.right() * k); ++x, ++n)
+            soma += 255 - qGray(img.pixel(x, y));
+    return n ? soma / n : 0;
+}
+
 // A desktop whose family has a regular face only (a variable font, or a
 // system without the bold and italic files): Qt slants the italic text
 // where it draws, and the PDF shows the same, the file written by Qt's
-// writer (which also makes the bold up) instead of the regular face
-// upright. The page is drawn in a copy of the program whose font
-// configuration names that one face.
+// writer instead of the regular face upright. No device makes the bold up
+// at the sizes the pages are drawn at: a bold text is drawn in the regular
+// face with its outline stroked, on the page as in the PDF, whose text
+// still reads as written; a page without italics stays with this writer.
+// (Before, the bold titles printed as plain as the regular text.) The pages
+// are drawn in a copy of the program whose font configuration names that
+// one face.
 TEST(Documento, PDFDeFamiliaSemNegritoNemItalicoComoAPagina)
 {
     QTemporaryDir dir;
@@ -436,6 +452,26 @@ TEST(Documento, PDFDeFamiliaSemNegritoNemItalicoComoAPagina)
     EXPECT_EQ(kvtest::LinhasSimples(kvtest::TextoPDF(pdf)),
               QStringList({QStringLiteral("Regular ÁÇ ção"), QStringLiteral("Negrito ÁÇ ção"),
                            QStringLiteral("Itálico ÁÇ ção"), QStringLiteral("Negrito itálico ÁÇ")}));
+
+    // a title in regular and in bold, and a bold title broken into lines:
+    // the bold one darker than the regular on the page and in the PDF alike
+    const QString negrito = dir.filePath(QStringLiteral("negrito.pdf"));
+    const QImage pdfNegrito = PaginaPoppler(negrito, 1, dpi);
+    const QImage qtNegrito =
+        QImage(dir.filePath(QStringLiteral("negrito.png"))).convertToFormat(QImage::Format_RGB32);
+    const QRectF titulo(10, 10, 190, 14), emNegrito(10, 26, 190, 14), quebrado(10, 44, 70, 40);
+    for (const QRectF &r : {titulo, emNegrito, quebrado})
+        EXPECT_LT(DiferencaEscura(pdfNegrito, qtNegrito, r, dpi), 0.2) << r.y();
+    for (const QImage &pagina : {pdfNegrito, qtNegrito}) {
+        const double tintaRegular = Tinta(pagina, titulo, dpi), tintaNegrito = Tinta(pagina, emNegrito, dpi);
+        EXPECT_GT(tintaNegrito, tintaRegular * 1.25) << tintaRegular << " " << tintaNegrito;
+    }
+    ASSERT_EQ(FontesPDF(negrito).size(), 1);
+    EXPECT_TRUE(FontesPDF(negrito).value(0).contains(QLatin1Char('+'))) << "não é o subconjunto deste escritor";
+    const QStringList linhas = kvtest::LinhasSimples(kvtest::TextoPDF(negrito));
+    ASSERT_GE(linhas.size(), 4) << linhas.join('\n').toStdString();
+    EXPECT_EQ(linhas.mid(0, 2), QStringList(2, QStringLiteral("FICHA DO EMPREGADO")));
+    EXPECT_EQ(linhas.mid(2).join(QLatin1Char(' ')), QStringLiteral("Título em negrito que não cabe numa linha só"));
 }
 
 // The copy of the program that the test above starts.
@@ -457,6 +493,16 @@ TEST(Documento, DISABLED_PaginaComSoAFaceRegular)
     b.Texto(QRectF(0, 48, 190, 14), QStringLiteral("Negrito itálico ÁÇ"), TFonte{24, true, true});
     GravaPDF(d, pasta + QStringLiteral("/pagina.pdf"));
     ASSERT_TRUE(ImagemPagina(d, 0, 200).save(pasta + QStringLiteral("/pagina.png")));
+
+    TDocumento n;
+    n.Paginas.resize(1);
+    TBloco t(n.Paginas[0], 10, 10, 190, 270);
+    t.Texto(QRectF(0, 0, 190, 14), QStringLiteral("FICHA DO EMPREGADO"), TFonte{24});
+    t.Texto(QRectF(0, 16, 190, 14), QStringLiteral("FICHA DO EMPREGADO"), TFonte{24, true});
+    t.Texto(QRectF(0, 34, 70, 40), QStringLiteral("Título em negrito que não cabe numa linha só"), TFonte{16, true},
+            Qt::AlignHCenter | Qt::AlignTop);
+    GravaPDF(n, pasta + QStringLiteral("/negrito.pdf"));
+    ASSERT_TRUE(ImagemPagina(n, 0, 200).save(pasta + QStringLiteral("/negrito.png")));
 }
 
 // Right-to-left names (Hebrew, and Arabic with its joined letters): the

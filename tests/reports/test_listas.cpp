@@ -6,17 +6,25 @@
 
 #include "tests/rules/regrasFixtures.h"
 
+#include "components/qxEdit.h"
 #include "foundation/kvArquivos.h"
+#include "foundation/kvDialogos.h"
 #include "foundation/kvExcecao.h"
 #include "foundation/kvNumeros.h"
 #include "foundation/uGlobal.h"
 #include "reports/udmRave.h"
+#include "reports/uPedidosDocumento.h"
 
 #include <QDir>
 #include <QFile>
 #include <QHash>
 #include <QImage>
+#include <QPrinter>
+#include <QPushButton>
 #include <QProcess>
+#include <QProgressDialog>
+#include <QTemporaryDir>
+#include <QTest>
 #include <cmath>
 #include <functional>
 
@@ -208,6 +216,115 @@ TEST_P(Listas, FichaEmpregadoJornadaEFotoDeCadaLinha)
     // nothing for an unknown employee; a number that is not one never reaches the SQL
     EXPECT_EQ(rave->FichaEmpregado("99", "", "", true, false, false, 0), "");
     EXPECT_THROW(rave->FichaEmpregado("7 or 1=1", "", "", true, false, false, 0), EKelvaran);
+}
+
+// "Ficha do Empregado" with the box "Empregado" blank: "Visualizar" and
+// "Imprimir" give every employee's sheet in one document, one page each,
+// the pace shown as the long runs show theirs (every row read, then laid
+// out), and "Cancelar" of that pace stops the document: nothing shown,
+// printed or written.
+TEST_P(Listas, FichaEmpregadoEmBrancoTodosOsEmpregadosPelaTela)
+{
+    TfdmKelvaran *const bancoAntes = fdmKelvaran;
+    TfdmRave *const raveAntes = fdmRave;
+    const QString impressoraAntes = glbPrinterSetup, emissaoAntes = glbReportDate;
+    fdmKelvaran = &dm();
+    fdmRave = rave.get();
+    glbPrinterSetup = QStringLiteral("0");
+    glbReportDate = QStringLiteral("1"); // no issue date: no question
+    QTemporaryDir impressora;
+    const QString impresso = impressora.filePath("impresso.pdf");
+    DefinePreparoImpressora([&](QPrinter &p) {
+        p.setOutputFormat(QPrinter::PdfFormat);
+        p.setOutputFileName(impresso);
+    });
+    QStringList mensagens;
+    DefineRespondedorMensagem([&](TTipoMensagem, const QString &, const QString &t, int padrao) {
+        mensagens << t;
+        return padrao;
+    });
+    const std::shared_ptr<void> restaura(nullptr, [&](void *) {
+        DefineRespondedorMensagem({});
+        DefinePreparoImpressora({});
+        glbPrinterSetup = impressoraAntes;
+        glbReportDate = emissaoAntes;
+        fdmRave = raveAntes;
+        fdmKelvaran = bancoAntes;
+    });
+    TfFichaEmpregado tela(nullptr, &dm());
+    tela.FormCreate();
+    tela.show();
+    ASSERT_TRUE(tela.edNumero->text().trimmed().isEmpty());
+    // the preview, and the progress window of the screen as the document
+    // left it when the preview opens: every step of the three sheets done
+    QString progresso;
+    DefineJanelasRelatorio(
+        [&](std::unique_ptr<TRelatorioMemoria> r, const QString &) {
+            previsto = std::make_shared<kvrel::TDocumento>(r->Documento());
+            if (auto *janela = tela.findChild<QProgressDialog *>("dlgProgresso"))
+                progresso = QStringLiteral("%1 %2 %3")
+                                .arg(janela->windowTitle(), janela->labelText())
+                                .arg(janela->maximum());
+        },
+        {});
+    const QStringList nomes = {"7 JOSÉ DOS SANTOS", "8 ANA LIMA", "9 CARLOS SOUZA"};
+
+    QTest::mouseClick(tela.btnVisualizar, Qt::LeftButton);
+    EXPECT_EQ(mensagens, QStringList());
+    ASSERT_TRUE(previsto);
+    EXPECT_EQ(previsto->NumeroPaginas(), 3);
+    const QString textoPrevia = previsto->Textos().join('\n');
+    for (const QString &n : {QStringLiteral("JOSÉ DOS SANTOS"), QStringLiteral("ANA LIMA"),
+                             QStringLiteral("CARLOS SOUZA")})
+        EXPECT_TRUE(textoPrevia.contains(n)) << n.toStdString();
+    EXPECT_EQ(tela.focusWidget(), static_cast<QWidget *>(tela.edNumero));
+    EXPECT_EQ(progresso, "Ficha do Empregado Gerando o documento... 6");
+    EXPECT_FALSE(tela.findChild<QProgressDialog *>("dlgProgresso")) << "gone with the document";
+
+    QTest::mouseClick(tela.btnImprimir, Qt::LeftButton);
+    EXPECT_EQ(mensagens, QStringList());
+    ASSERT_TRUE(QFile::exists(impresso));
+    EXPECT_EQ(kvtest::PaginasPDF(impresso), 3);
+    const QStringList paginas = kvtest::TextoPDF(impresso).split('\f');
+    // one sheet a page, by name
+    Contem(kvtest::LinhasSimples(paginas.value(0)).join('\n'), {"FICHA DO EMPREGADO", nomes[1]});
+    Contem(kvtest::LinhasSimples(paginas.value(1)).join('\n'), {"FICHA DO EMPREGADO", nomes[2]});
+    Contem(kvtest::LinhasSimples(paginas.value(2)).join('\n'), {"FICHA DO EMPREGADO", nomes[0]});
+    EXPECT_FALSE(rave->Andamento) << "the pace is the screen's while it prints only";
+}
+
+// The pace of the employees' sheets: each row read, then each row laid out,
+// of twice the rows; "false" stops the document before anything is written.
+TEST_P(Listas, FichaEmpregadoRitmoEInterrupcao)
+{
+    QList<int> passos, totais;
+    rave->Andamento = [&](int feitos, int total) {
+        passos << feitos;
+        totais << total;
+        return true;
+    };
+    const QString r = rave->FichaEmpregado("", "", "", true, false, false, 0);
+    EXPECT_EQ(r, Doc("Ficha_Empregado_AnaLima.pdf"));
+    EXPECT_EQ(passos, (QList<int>{1, 2, 3, 4, 5, 6}));
+    EXPECT_EQ(totais, QList<int>(6, 6));
+    EXPECT_EQ(kvtest::PaginasPDF(r), 3);
+    QFile::remove(r);
+
+    // stopped while the rows are read, and while they are laid out
+    for (int parada : {2, 5}) {
+        SCOPED_TRACE(parada);
+        passos.clear();
+        previsto.reset();
+        rave->Andamento = [&](int feitos, int) {
+            passos << feitos;
+            return feitos < parada;
+        };
+        EXPECT_EQ(rave->FichaEmpregado("", "", "", true, true, false, 0), "");
+        EXPECT_EQ(passos.last(), parada);
+        EXPECT_FALSE(QFile::exists(Doc("Ficha_Empregado_AnaLima.pdf")));
+        EXPECT_FALSE(previsto);
+    }
+    rave->Andamento = {};
 }
 
 // Each sheet shows its own employee's photograph or none: a photograph of

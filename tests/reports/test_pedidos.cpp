@@ -221,8 +221,6 @@ TEST_P(Pedidos, ChecksStopTheClickWithTheirMessage)
         {"TfMovFinanceiro", true, {{"edNuEmpregado", "1"}, {"edAno", " "}}, "Forneça o ano de referência!", "edAno"},
         {"TfMovFinanceiro", true, {{"edNuEmpregado", "1"}, {"edMes", "1,5"}},
          "O campo \"Mês\" não contém valor válido!", "edMes"},
-        {"TfFichaEmpregado", false, {}, "Preencha a matrícula do empregado!", "edNuEmpregado"},
-        {"TfFichaEmpregador", false, {}, "Preencha o código do empregador!", "edCodigo"},
         {"TfHistoricoFaltas", true, {}, "Forneça o código do empregador!", "edCodigo"},
         {"TfHistoricoFaltas", true, {{"edCodigo", "1"}, {"edAno", "0"}}, "Forneça o ano de referência!", "edAno"},
         {"TfReciboGenerico", true, {}, "Forneça o nome do emitente!", "edDe"},
@@ -248,12 +246,21 @@ TEST_P(Pedidos, ChecksStopTheClickWithTheirMessage)
         EXPECT_EQ(t->focusWidget(), t->Campo(QString::fromLatin1(c.foco)));
     }
 
-    // printing the record sheets with no number asks for every row
+    // the record sheets with no number, printed or previewed, ask for
+    // every row without a question
     for (const char *classe : {"TfFichaEmpregado", "TfFichaEmpregador"}) {
+        SCOPED_TRACE(classe);
         chamadas.clear();
-        tela(classe)->btnImprimir->click();
-        ASSERT_EQ(chamadas.size(), 1);
+        mensagens.clear();
+        auto t = tela(classe);
+        t->btnImprimir->click();
+        t->btnVisualizar->click();
+        EXPECT_EQ(mensagens, QStringList());
+        ASSERT_EQ(chamadas.size(), 2);
         EXPECT_EQ(chamadas[0].Argumentos.first(), "");
+        EXPECT_EQ(chamadas[1].Argumentos.first(), "");
+        EXPECT_EQ(chamadas[1].Argumentos.mid(chamadas[1].Argumentos.size() - 3),
+                  (QStringList{"true", "false", "0"}));
     }
 
     // an empty result of the movement list and the absence list

@@ -10,6 +10,8 @@
 // severance mirror prints it. Last, the termination's DAE as the month's one
 // DAE: with the vacation's tax and the 13th salary's FGTS of the month,
 // against the rows, the summary, the guide and the statements, in any order.
+// Each month's mirror ends with the employer's total for all its employees,
+// the summary's, which the salary run's log names too.
 #include "tests/reports/palavrasPDF.h"
 #include "tests/reports/documentosTeste.h"
 #include "tests/reports/textoDocumento.h"
@@ -260,6 +262,9 @@ protected:
         const QString inicio = QStringLiteral("%1 Empregado %1 ").arg(matricula);
         resumo = kvtest::LinhasSimples(kvtest::TextoPDF(impresso));
         for (const QString &l : resumo)
+            if (l.startsWith(QStringLiteral("TOTAL ")))
+                totalResumo = l.mid(6).split(QLatin1Char(' '));
+        for (const QString &l : resumo)
             if (l.startsWith(inicio))
                 return l.mid(inicio.size()).split(QLatin1Char(' '));
         ADD_FAILURE() << "sem a linha do empregado " << matricula;
@@ -323,8 +328,10 @@ protected:
 
     QString log;
     QStringList documentosFerias;
-    // the lines of the last payroll summary printed
+    // the lines of the last payroll summary printed, and the amounts of its
+    // TOTAL line
     QStringList resumo;
+    QStringList totalResumo;
 };
 
 // The vacation from 16/02/2026 withholds IRRF 200,80: February's DAE
@@ -387,6 +394,79 @@ TEST_P(RecolhimentoDoMes, IRRFDasFeriasNoDAEDoMes)
         EXPECT_EQ(Coluna(so, coluna), "0,00") << coluna;
     PDF(rave.eSocial_DAE_Salario("2", "2026", "2", QString(), true, false, false, false, 0));
     EXPECT_EQ(Apos(QStringLiteral("Total a recolher")), QStringList{"200,80"});
+}
+
+// The household employer pays one DAE a month for all its employees: each
+// salary mirror ends with the employer's total, the eSocial summary's "A
+// Recolher" total, and the salary run's log names it and the summary. Two
+// employees of employer 1 in March 2026, each processed alone: the first
+// mirror has the first employee's amount and names the second as not
+// processed yet; the second has both, the sum of the two mirrors' totals.
+TEST_P(RecolhimentoDoMes, TotalDoEmpregadorNoEspelhoENoRegistro)
+{
+    Empregado(1, QDate(2024, 3, 6), 2960, QDate(2024, 3, 6));
+    Empregado(2, QDate(2025, 1, 6), 1800, QDate(2025, 1, 6));
+    const QString titulo = QStringLiteral("Total do empregador em março/2026 (todos os empregados)");
+    // the amount under the title, and the lines of the note after it
+    auto totalEmpregador = [&] {
+        const int i = int(pdf.indexOf(titulo));
+        EXPECT_GE(i, 0) << Texto().toStdString();
+        return i < 0 ? QString() : pdf.value(i + 1);
+    };
+    const QString nota = QStringLiteral("O eSocial emite um só DAE do mês para todos os empregados do empregador.");
+
+    PDF(Salario(1, 2026, 3));
+    const QString total1 = Apos(QStringLiteral("Total a recolher")).value(0);
+    ASSERT_FALSE(total1.isEmpty());
+    EXPECT_EQ(totalEmpregador(), QStringLiteral("R$ ") + total1);
+    EXPECT_TRUE(Texto().simplified().contains(nota)) << Texto().toStdString();
+    EXPECT_TRUE(Texto().simplified().contains(
+        QStringLiteral("Ainda sem o salário de março/2026 processado: Empregado 2. O total muda quando for "
+                       "processado.")))
+        << Texto().toStdString();
+    EXPECT_TRUE(log.contains(QStringLiteral("DAE de março/2026 de Empregador 1 (todos os empregados): R$ ") +
+                             total1 + QStringLiteral("\n   Veja eSocial › Resumo da Folha, coluna \"A Recolher\".\n"
+                                                     "   Ainda sem o salário do mês processado: Empregado 2")))
+        << log.toStdString();
+
+    PDF(Salario(2, 2026, 3));
+    const QString total2 = Apos(QStringLiteral("Total a recolher")).value(0);
+    const QString impresso = totalEmpregador();
+    ASSERT_TRUE(impresso.startsWith(QStringLiteral("R$ "))) << impresso.toStdString();
+    const QString ambos = impresso.mid(3);
+    EXPECT_TRUE(kvtest::TotalEhSomaDasLinhas({total1, total2}, ambos));
+    EXPECT_FALSE(Texto().contains(QStringLiteral("Ainda sem"))) << Texto().toStdString();
+    EXPECT_TRUE(log.contains(QStringLiteral("DAE de março/2026 de Empregador 1 (todos os empregados): R$ ") + ambos))
+        << log.toStdString();
+    // the same total as the summary's "A Recolher" column
+    Resumo(2, 2026, 3);
+    EXPECT_EQ(totalResumo.value(11), ambos);
+
+    // printed again from the stored month, the first mirror has both
+    PDF(rave.eSocial_DAE_Salario("1", "2026", "3", QString(), true, false, false, false, 0));
+    EXPECT_EQ(totalEmpregador(), QStringLiteral("R$ ") + ambos);
+
+    // December: the summary's total also holds the 13th salary's INSS,
+    // GILRAT and income tax, which the 13th salary's own DAE collects; the
+    // mirror says how much
+    PDF(Decimo(1, 2026, 12, false));
+    const QString decimo = Apos(QStringLiteral("Total a recolher")).value(0);
+    ASSERT_FALSE(decimo.isEmpty()) << Texto().toStdString();
+    QStringList salarios;
+    for (int m : {1, 2}) {
+        PDF(Salario(m, 2026, 12));
+        salarios << Apos(QStringLiteral("Total a recolher")).value(0);
+    }
+    const int i = int(pdf.indexOf(QStringLiteral("Total do empregador em dezembro/2026 (todos os empregados)")));
+    ASSERT_GE(i, 0) << Texto().toStdString();
+    const QString dezembro = pdf.value(i + 1).mid(3);
+    EXPECT_TRUE(kvtest::TotalEhSomaDasLinhas(salarios + QStringList{decimo}, dezembro));
+    EXPECT_TRUE(Texto().simplified().contains(QStringLiteral("Inclui R$ %1 do Décimo Terceiro (INSS, GILRAT e IRRF), "
+                                                             "cobrados no DAE do Décimo.")
+                                                  .arg(decimo)))
+        << Texto().toStdString();
+    EXPECT_TRUE(log.contains(QStringLiteral("Inclui R$ %1 do Décimo Terceiro, cobrados no DAE do Décimo.").arg(decimo)))
+        << log.toStdString();
 }
 
 // November's salary and the 13th salary's first instalment, in either
@@ -737,6 +817,12 @@ TEST_P(RecolhimentoDoMes, DAEDaRescisaoRecolheORestoDoMes)
         EXPECT_EQ(resumo.value(7), compensatorio);
         EXPECT_EQ(resumo.value(8), ValorDAE(IRRF));
         EXPECT_EQ(resumo.value(11), total);
+        // and the mirror ends with the summary's total of every employee
+        const int t = int(pdf.indexOf(QStringLiteral("Total do empregador em %1/%2 (todos os empregados)")
+                                          .arg(NomeMes(mes).toLower())
+                                          .arg(ano)));
+        ASSERT_GE(t, 0) << pdf.join('\n').toStdString();
+        EXPECT_EQ(pdf.value(t + 1), QStringLiteral("R$ ") + totalResumo.value(11));
 
         // the guide collects the termination's FGTS or none; with the DAE,
         // every deposit stored for the month once
@@ -1042,6 +1128,17 @@ TEST_P(RecolhimentoDoMes, ExclusaoDeixaOMesDesatualizadoAteONovoProcessamento)
                 << Texto().toStdString();
             EXPECT_EQ(Apos(QStringLiteral("Total a recolher")), QStringList{QStringLiteral("—")});
             EXPECT_EQ(ValorDAE(FGTS), QStringLiteral("—"));
+            // nor the employer's total of the month, which waits for the same run
+            const auto titulo = std::find_if(pdf.cbegin(), pdf.cend(), [](const QString &l) {
+                return l.startsWith(QStringLiteral("Total do empregador em "));
+            });
+            ASSERT_NE(titulo, pdf.cend()) << Texto().toStdString();
+            EXPECT_EQ(*(titulo + 1), QStringLiteral("desatualizado"));
+            EXPECT_TRUE(Texto().simplified().contains(
+                QStringLiteral("Mês desatualizado por uma exclusão; processe novamente Empregado %1: %2.")
+                    .arg(c.matricula)
+                    .arg(quando)))
+                << Texto().toStdString();
         }
         const QStringList linha = Resumo(c.matricula, c.ano, c.mes);
         EXPECT_EQ(linha, QStringList(13, QStringLiteral("—"))) << resumo.join('\n').toStdString();

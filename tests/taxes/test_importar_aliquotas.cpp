@@ -446,7 +446,10 @@ TEST_P(ImportarAliquotasHttps, BaixaPorHttpsEImporta)
     tela.show();
     QApplication::processEvents();
     EXPECT_EQ(tela.PageControl1->currentWidget(), tela.tabIRRF);
-    EXPECT_TRUE(tela.chkAtualizarTodosIRRF->isChecked());
+    // ticked, a box empties its table first: every one opens clear
+    for (QCheckBox *c : {tela.chkAtualizarTodosIRRF, tela.chkAtualizarTodosINSS, tela.chkAtualizarTodosSM,
+                         tela.chkAtualizarTodosSF})
+        EXPECT_FALSE(c->isChecked()) << c->objectName().toStdString();
 
     // plain HTTP is refused: nothing is fetched, the table stays empty
     site("http://" + servidor->site());
@@ -470,6 +473,24 @@ TEST_P(ImportarAliquotasHttps, BaixaPorHttpsEImporta)
     EXPECT_TRUE(log.contains("Registros importados: " + QString::number(linhas))) << log.toStdString();
     EXPECT_EQ(dm().ComandoSelectDbl("select count(*) from IR_Faixas"), linhas);
     EXPECT_FALSE(QFile::exists(IncluiBarra(glbPastaTemp) + "irrf_aliquotas.txt"));
+
+    // a row corrected by hand stays through a second import as the screen
+    // opens; with the box ticked the file's rows take the table's place
+    const QString corrigida = "select count(*) from IR_Faixas where Aliquota = 99";
+    dm().ComandoExec("update IR_Faixas set Aliquota = 99 where Faixa = 2");
+    const double corrigidas = dm().ComandoSelectDbl(corrigida);
+    ASSERT_GT(corrigidas, 0);
+    QTest::mouseClick(tela.btnImportarIRRF, Qt::LeftButton);
+    EXPECT_TRUE(tela.RichEdit->toPlainText().contains("Registros atualizados: 0")) << tela.RichEdit->toPlainText().toStdString();
+    EXPECT_EQ(dm().ComandoSelectDbl(corrigida), corrigidas);
+    QTest::mouseClick(tela.chkAtualizarTodosIRRF, Qt::LeftButton, {},
+                      QPoint(8, tela.chkAtualizarTodosIRRF->height() / 2));
+    ASSERT_TRUE(tela.chkAtualizarTodosIRRF->isChecked());
+    QTest::mouseClick(tela.btnImportarIRRF, Qt::LeftButton);
+    EXPECT_TRUE(tela.RichEdit->toPlainText().contains("Registros atualizados: " + QString::number(linhas)))
+        << tela.RichEdit->toPlainText().toStdString();
+    EXPECT_EQ(dm().ComandoSelectDbl(corrigida), 0);
+    EXPECT_EQ(dm().ComandoSelectDbl("select count(*) from IR_Faixas"), linhas);
 }
 
 KV_INSTANCIA_DOIS_MOTORES(ImportarAliquotasHttps);

@@ -1,0 +1,49 @@
+#pragma once
+// The eSocial payroll summary of an employer's month, row by row: what the
+// report "Resumo da Folha (eSocial)" prints, and the month's total to pay
+// that the DAE mirrors and the salary run name. The household employer pays
+// one DAE a month for all its employees: its total is the sum of the
+// summary's "A Recolher". No widget here.
+#include <QList>
+#include <QString>
+#include <QStringList>
+
+class TfdmKelvaran;
+
+// One employee's row of the summary (amounts as printed: two decimals).
+struct TLinhaResumoESocial
+{
+    int Matricula = 0;
+    QString Nome;
+    double RemuneracaoMensal = 0, RemuneracaoDecimo = 0, PrimeiraParcela = 0;
+    double INSSEmpregado = 0, INSSEmpregador = 0, SAT = 0, FGTS = 0, IndenizacaoFGTS = 0, IRRF = 0;
+    double Total = 0, SalarioFamilia = 0, ARecolher = 0, ACompensar = 0;
+    // Of `Total`: the 13th salary's INSS, GILRAT and income tax, which the
+    // 13th salary's own DAE collects.
+    double Decimo = 0;
+    // The run the month waits for ("o salário de janeiro/2026"; empty when
+    // none): a record it used was deleted, and its amounts are out of date.
+    QString Reprocessar;
+};
+
+// The rows of the employer's month, by name, from the stored collection
+// items and payments; only the employee `apenasMatricula` when not 0. An
+// employee with nothing in the month has no row; `empregadosLidos` receives
+// how many employees were read, rows or not.
+QList<TLinhaResumoESocial> LinhasResumoFolhaESocial(TfdmKelvaran &dm, int codigoEmpregador, int ano, int mes,
+                                                    int apenasMatricula = 0, int *empregadosLidos = nullptr);
+
+// The employer's month as the documents tell it: the summary's total, read
+// in a few statements for all the employees at once (the DAE mirror of each
+// employee prints it).
+struct TTotalEmpregadorESocial
+{
+    QString Empregador;     // the employer's name
+    double ARecolher = 0;   // the summary's "A Recolher" total (each row's as printed, added)
+    double Decimo = 0;      // of which the 13th salary's own DAE
+    QStringList SemSalario; // working in the month, its salary not processed yet
+    // "Nome: o salário de janeiro/2026": months out of date since a
+    // deletion; while there is one, the total is not to be paid
+    QStringList Desatualizados;
+};
+TTotalEmpregadorESocial TotalEmpregadorESocial(TfdmKelvaran &dm, int codigoEmpregador, int ano, int mes);
