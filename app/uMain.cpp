@@ -47,6 +47,9 @@ int prvSinalEscrita = -1;
 
 void aoSinalTermino(int)
 {
+    // a run under way sees it at its next employee, without waiting for the
+    // window to serve its events; the rest is done by the message loop
+    PedeEncerramento();
     const char c = 1;
     [[maybe_unused]] const auto r = ::write(prvSinalEscrita, &c, 1);
 }

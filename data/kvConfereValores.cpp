@@ -170,22 +170,43 @@ void ConfereValoresEmpregado(TfdmKelvaran &dm, int matricula)
     confereEmpregado(dm, tabelas(dm), matricula, true);
 }
 
+void ConfereValoresEmpregador(TfdmKelvaran &dm, int codigoEmpregador, int matricula)
+{
+    if (dm.Motor() != TMotor::SQLite)
+        return;
+    if (matricula != 0) {
+        ConfereValoresEmpregado(dm, matricula);
+        return;
+    }
+    QList<int> matriculas;
+    TConsultaBanco q = dm.Executa(QStringLiteral("select Matricula from Empregad where Codigo = ? and Matricula is not null"),
+                                  {codigoEmpregador});
+    while (q.next())
+        matriculas << q.value(0).toInt();
+    const TValoresConferidos conferidos(dm, matriculas);
+}
+
 TValoresConferidos::TValoresConferidos(TfdmKelvaran &dm, const QList<int> &matriculas)
     : prvDm(dm), prvMatriculas(matriculas.cbegin(), matriculas.cend())
 {
-    if (dm.Motor() == TMotor::SQLite && !matriculas.isEmpty()) {
+    prvAnterior = vivos().value(&dm);
+    // what a live check covers was read at its start
+    QSet<int> aConferir;
+    for (const int m : std::as_const(prvMatriculas))
+        if (!prvAnterior || !prvAnterior->Cobre(m))
+            aConferir.insert(m);
+    if (dm.Motor() == TMotor::SQLite && !aConferir.isEmpty()) {
         const QList<TTabelaConferida> ts = tabelas(dm);
-        if (prvMatriculas.size() <= EMPREGADOS_PELA_CHAVE) {
+        if (aConferir.size() <= EMPREGADOS_PELA_CHAVE) {
             bool constantes = true;
-            for (const int m : std::as_const(prvMatriculas)) {
+            for (const int m : std::as_const(aConferir)) {
                 confereEmpregado(dm, ts, m, constantes);
                 constantes = false;
             }
         } else {
-            confereConjunto(dm, ts, prvMatriculas);
+            confereConjunto(dm, ts, aConferir);
         }
     }
-    prvAnterior = vivos().value(&dm);
     vivos().insert(&dm, this);
 }
 

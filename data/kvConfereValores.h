@@ -25,6 +25,11 @@ class TfdmKelvaran;
 // that covers the employee lives on `dm` (its run checked them at its start).
 void ConfereValoresEmpregado(TfdmKelvaran &dm, int matricula);
 
+// Checks the rows of the employer's employees (of `matricula` alone when not
+// 0) for a document that adds the employer's month: each table read once,
+// the employees a live TValoresConferidos covers passed over.
+void ConfereValoresEmpregador(TfdmKelvaran &dm, int codigoEmpregador, int matricula = 0);
+
 // A run's check: the rows of all its employees at its start (the whole
 // tables read once, the rows of other employees passed over); while it
 // lives, a check of any of them on `dm` passes at once, so the run's own

@@ -39,6 +39,14 @@ inline int &DuracaoMaximaLoteMs()
     return ms;
 }
 
+// Most items in one batch (400 unless set; tests that must see a run stop
+// between batches lower it).
+inline int &ItensMaximosLote()
+{
+    static int itens = 400;
+    return itens;
+}
+
 // What ends a batch. Its size is what it holds: a slow server or a busy
 // machine makes the batches no smaller (each costs a server its commit, the
 // preparing again of every statement, which serves only the transaction it
@@ -46,7 +54,7 @@ inline int &DuracaoMaximaLoteMs()
 // batch only for whoever waits on it.
 struct TLimitesLote {
     // Most items in one batch.
-    int Itens = 400;
+    int Itens = ItensMaximosLote();
     // Most rows one batch writes (statements that write, sent or held): a
     // batch of items that write many rows ends sooner, so what it holds and
     // what a failed item makes it redo stay bounded.

@@ -4,7 +4,9 @@
 #include <csignal>
 
 namespace {
+// (set from a signal's handler: a lock-free store is safe there)
 std::atomic<bool> prvPedido{false};
+static_assert(std::atomic<bool>::is_always_lock_free);
 void (*prvTratador)(int) = nullptr;
 } // namespace
 

@@ -7,7 +7,8 @@
 // main window closes the screens and the database once the command that was
 // running has returned.
 
-// The program was asked to end.
+// The program was asked to end. PedeEncerramento may be called from a
+// signal's handler.
 bool EncerramentoPedido();
 void PedeEncerramento();
 

@@ -128,8 +128,18 @@ QStringList TotaisEmpregadores(TfdmKelvaran &dm, const QSet<int> &empregadores, 
     std::sort(codigos.begin(), codigos.end());
     const QString competencia = NomeMes(mes).toLower() + QLatin1Char('/') + QString::number(ano);
     for (int codigo : codigos) {
-        const TTotalEmpregadorESocial t = TotalEmpregadorESocial(dm, codigo, ano, mes);
         r << QString();
+        TTotalEmpregadorESocial t;
+        try {
+            t = TotalEmpregadorESocial(dm, codigo, ano, mes);
+        } catch (const EKelvaran &e) {
+            // (a damaged value of another employee: the run itself is stored)
+            r << QStringLiteral("DAE de %1 do empregador %2 (todos os empregados): não calculado.")
+                     .arg(competencia)
+                     .arg(codigo);
+            r << QStringLiteral("   ") + e.Mensagem();
+            continue;
+        }
         r << QStringLiteral("DAE de %1 de %2 (todos os empregados): ").arg(competencia, t.Empregador) +
                  (t.Desatualizados.isEmpty() ? QStringLiteral("R$ ") + FormataN(t.ARecolher, 0, 2)
                                              : QStringLiteral("desatualizado"));

@@ -30,6 +30,7 @@
 #include "rules/uRegrasGuias.h"
 #include "rules/uRegrasINSS.h"
 #include "rules/uRegrasPrazos.h"
+#include "data/kvConfereValores.h"
 #include "rules/uRegrasRecolhimento.h"
 #include "rules/uRegrasRescisao.h"
 
@@ -555,6 +556,7 @@ QString TfdmRave::eSocial_DAE_Salario(const QString &AMatricula, const QString &
     TDatasetDocumento ds(cdsDAE, CamposDAE);
     SelecionaRelatorio(QStringLiteral("eSocial_DAE"));
     TfdmKelvaran &dm = *DataModule();
+    ConfereValoresEmpregado(dm, matricula);
     const TIdentificacao id = LeIdentificacao(dm, matricula);
 
     // the month's row collects the salary with the income tax withheld on
@@ -611,6 +613,7 @@ QString TfdmRave::eSocial_DAE_Decimo(const QString &AMatricula, const QString &A
     TDatasetDocumento ds(cdsDAE, CamposDAE);
     SelecionaRelatorio(QStringLiteral("eSocial_DAE"));
     TfdmKelvaran &dm = *DataModule();
+    ConfereValoresEmpregado(dm, matricula);
     const TIdentificacao id = LeIdentificacao(dm, matricula);
 
     const TItemSimples d = LeItem(dm, matricula, ano, mes, primeira ? 21 : 22);
@@ -749,6 +752,8 @@ TLinhaResumoESocial ValoresResumo(const TItemSimples &s, const std::optional<TIt
 QList<TLinhaResumoESocial> LinhasResumoFolhaESocial(TfdmKelvaran &dm, int codigoEmpregador, int ano, int mes,
                                                     int apenasMatricula, int *empregadosLidos)
 {
+    // a value the sums below would pass over is named first
+    ConfereValoresEmpregador(dm, codigoEmpregador, apenasMatricula);
     const QDate primeiro(ano, mes, 1);
     const QDate ultimo = UltimoDiaMes(primeiro);
     const QString anoTexto = QString::number(ano), mesTexto = QString::number(mes);
@@ -869,6 +874,8 @@ QList<TLinhaResumoESocial> LinhasResumoFolhaESocial(TfdmKelvaran &dm, int codigo
 
 TTotalEmpregadorESocial TotalEmpregadorESocial(TfdmKelvaran &dm, int codigoEmpregador, int ano, int mes)
 {
+    // a value the sums below would pass over is named first
+    ConfereValoresEmpregador(dm, codigoEmpregador);
     TTotalEmpregadorESocial t;
     t.Empregador = dm.ComandoSelect(QStringLiteral(" select Nome from Empregdr where Codigo = ? "), {codigoEmpregador})
                        .trimmed();
@@ -1050,6 +1057,7 @@ QString TfdmRave::eSocial_DAE_Rescisao(const QString &AMatricula, const QString 
     TDatasetDocumento ds(cdsDAE, CamposDAE);
     SelecionaRelatorio(QStringLiteral("eSocial_DAE"));
     TfdmKelvaran &dm = *DataModule();
+    ConfereValoresEmpregado(dm, matricula);
     const TIdentificacao id = LeIdentificacao(dm, matricula);
     const TRescisao rescisao(dm, matricula);
     if (!rescisao.Existe)

@@ -6,6 +6,7 @@
 // output routing. Every value reaches SQL bound.
 #include "reports/udmRave.h"
 
+#include "data/kvConfereValores.h"
 #include "data/kvSql.h"
 #include "data/udmKelvaran.h"
 #include "foundation/kvArquivos.h"
@@ -467,6 +468,7 @@ QString TfdmRave::ExtratoAnual(const QString &Matricula, const QString &Ano, con
     const int matricula = InteiroRef(Matricula);
     const int ano = InteiroRef(Ano);
     TfdmKelvaran &dm = *DataModule();
+    ConfereValoresEmpregado(dm, matricula);
     double SC = 0, SD = 0, DC = 0, DD = 0, RC = 0, RD = 0;
 
     // header

@@ -10,6 +10,7 @@
 // for every employer or employee is one document holding a sheet per row,
 // so no sheet is written over another's file.
 #include "reports/udmRave.h"
+#include "data/kvConfereValores.h"
 #include "data/kvConsulta.h"
 #include "reports/udmRaveListas.h"
 
@@ -321,6 +322,7 @@ QString TfdmRave::ResumoFolha(const QString &Codigo, const QString &Nome, const 
 {
     SelecionaRelatorio(QStringLiteral("ResumoFolha"));
     TfdmKelvaran &dm = *DataModule();
+    ConfereValoresEmpregador(dm, InteiroRef(Codigo), Matricula.trimmed().isEmpty() ? 0 : InteiroRef(Matricula));
     TMemTable &t = DadosListas(*this).qryResumoFolha;
     DefineCampos(t, {{"Matricula", T::Long},
                      {"Ano", T::Long},

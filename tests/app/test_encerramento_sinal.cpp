@@ -83,8 +83,9 @@ protected:
 // none; the run stored fewer than all.
 TEST_P(EncerramentoExecucao, ParaComoCancelar)
 {
-    // (a server writes more slowly: fewer employees give it the same length)
-    const int empregados = GetParam() == TMotor::SQLite ? 3000 : 1200;
+    // (the helper runs batches of 20 employees: the signal comes after the
+    // first, with several still to go)
+    const int empregados = GetParam() == TMotor::SQLite ? 200 : 100;
     for (const char *execucao : {"salario", "decimo"}) {
         SCOPED_TRACE(execucao);
         const QString estado = QString::fromLatin1(execucao);

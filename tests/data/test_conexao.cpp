@@ -160,9 +160,8 @@ TEST(Conexao, FalhaNoServidorDizOQueHouve)
          "O servidor \"localhost/3059\" não respondeu", false},
         {"senha recusada", "localhost", banco.CaminhoFirebird(), banco.Senha() + "x",
          "O servidor \"localhost\" recusou o usuário ou a senha.", false},
-        {"caminho sem banco", "localhost", banco.CaminhoFirebird() + ".nao-existe", banco.Senha(),
-         "Não há banco de dados no caminho \"" + banco.CaminhoFirebird() + ".nao-existe\" do servidor \"localhost\".",
-         true},
+        {"caminho sem banco, criar? Não", "localhost", banco.CaminhoFirebird() + ".nao-existe", banco.Senha(),
+         QString(), true},
     };
     QStringList perguntas;
     DefineRespondedorMensagem([&](TTipoMensagem tipo, const QString &, const QString &texto, int) {
@@ -183,18 +182,27 @@ TEST(Conexao, FalhaNoServidorDizOQueHouve)
             mensagem = m;
             detalhe = d;
         });
+        bool recusada = false;
         {
             TfdmKelvaran dm;
             dm.DataModuleCreate();
             EXPECT_FALSE(dm.Conectado());
+            recusada = dm.CriacaoRecusada();
         }
         TfPadraoDataModule::DefineAvisoFalhaConexao({});
+        EXPECT_EQ(perguntas, c.pergunta ? QStringList({PerguntaCriaBancoServidor(c.servidor, c.caminho)})
+                                        : QStringList());
+        // a "Não" to the creation is the user's choice: the start ends
+        // quietly, without an error
+        EXPECT_EQ(recusada, c.pergunta);
+        if (c.pergunta) {
+            EXPECT_TRUE(mensagem.isEmpty()) << mensagem.toStdString();
+            continue;
+        }
         EXPECT_EQ(mensagem, "Erro na conexão com o banco de dados.\nA aplicação será finalizada!");
         EXPECT_TRUE(detalhe.startsWith(c.inicio)) << detalhe.toStdString();
         EXPECT_TRUE(detalhe.contains("\n\n")) << detalhe.toStdString(); // the engine's text after it
         EXPECT_FALSE(detalhe.contains(c.senha)) << "a senha nunca aparece";
-        EXPECT_EQ(perguntas, c.pergunta ? QStringList({PerguntaCriaBancoServidor(c.servidor, c.caminho)})
-                                        : QStringList());
     }
     DefineRespondedorMensagem(nullptr);
 }

@@ -25,6 +25,7 @@
 //   kv_encerramento conteudo PASTA [SERVIDOR:CAMINHO SENHA]
 //     the rows the runs and the termination write, one line each led by the
 //     employee number and a tab, then the outcome of the integrity check.
+#include "data/kvLotes.h"
 #include "app/uKelvaran.h"
 #include "app/uMain.h"
 #include "data/kvFirebird.h"
@@ -188,9 +189,11 @@ void clicaDepois(QAbstractButton *botao, std::function<void()> depois = {})
 }
 
 // Every line of a screen's log as soon as it is written; "PRONTO" at the
-// first employee's.
+// first employee's, once the run's first batch is stored (the batches are
+// small here: the run has more of them to stop before).
 void acompanhaLog(QPlainTextEdit *log, const QString &primeiro)
 {
+    ItensMaximosLote() = 20;
     auto impressas = std::make_shared<int>(0);
     auto pronto = std::make_shared<bool>(false);
     QObject::connect(log, &QPlainTextEdit::textChanged, log, [log, impressas, pronto, primeiro] {

@@ -259,8 +259,9 @@ KV_INSTANCIA_DOIS_MOTORES(EstacoesServidor);
 // fifth or less). Both are judged against the runs' length, measured with
 // the same clock: a loaded machine and a loaded server stretch the batches
 // and the runs alike. Two transactions waiting on each other's rows are
-// parted only by the server's deadlock check, every 10 s, whatever the load:
-// a wait it ended lasts most of those 10 s, one behind a batch a small part.
+// parted only by the server's deadlock check, which looks only after a wait
+// has lasted 10 s, whatever the load: a wait it ended lasts those 10 s or
+// more, however fast the machine, so the check needs no guess of its speed.
 constexpr qint64 VERIFICACAO_IMPASSE_MS = 10000;
 
 class TresEstacoesServidor : public EstacoesServidor
@@ -279,11 +280,11 @@ TEST_P(TresEstacoesServidor, TresExecucoesNaoPrendemOutraEstacao)
     qint64 menorDuracao = t.Execucoes.front().Duracao;
     for (const TTempos::TExecucao &e : t.Execucoes) {
         EXPECT_LT(e.Espera, e.Duracao / 3) << "a execução esperou por outra inteira";
-        EXPECT_LT(e.Espera, VERIFICACAO_IMPASSE_MS / 2) << "a execução esperou pela verificação de impasses";
+        EXPECT_LT(e.Espera, VERIFICACAO_IMPASSE_MS) << "a execução esperou pela verificação de impasses";
         menorDuracao = std::min(menorDuracao, e.Duracao);
     }
     EXPECT_LT(t.Gravacao, menorDuracao / 3) << "a gravação esperou por uma execução inteira";
-    EXPECT_LT(t.Gravacao, VERIFICACAO_IMPASSE_MS / 2) << "a gravação esperou pela verificação de impasses";
+    EXPECT_LT(t.Gravacao, VERIFICACAO_IMPASSE_MS) << "a gravação esperou pela verificação de impasses";
 }
 
 INSTANTIATE_TEST_SUITE_P(Servidor, TresEstacoesServidor, ::testing::Values(TMotor::Firebird),

@@ -2,7 +2,8 @@
 // selects on, planted as a damaged or foreign SQLite file holds it (a server
 // refuses it): every run and document that would compute from the
 // employee's rows (the salary run, the 13th-salary run, the vacation and the
-// termination computations, the payslip reprinted) stops naming the value,
+// termination computations, the payslip reprinted, the DAE mirrors and the
+// month's summaries, the annual statement) stops naming the value,
 // its column, table and employee, and stores nothing. Before, the filter or
 // the sum passed over it: the employee was not paid, a credit dropped out of
 // the month and of the reprint, a movement or a vacation already taken
@@ -131,6 +132,23 @@ TEST_P(ValoresEscondidos, ValorDanificadoParaOQueCalculariaComEle)
              rave.ContrachequeGeralSalario("1", "2026", "5", "2026", "5", QString(), QString(), QString(), true,
                                            false, false, false, 0);
          }},
+        // the documents that add the month: the employee's DAE mirror, and
+        // the other employee's, whose employer total adds employee 1
+        {"Espelho do DAE de 05/2026",
+         [&] { rave.eSocial_DAE_Salario("1", "2026", "5", QString(), true, false, false, false, 0); }},
+        {"Espelho do DAE de 05/2026 do empregado 2",
+         [&] { rave.eSocial_DAE_Salario("2", "2026", "5", QString(), true, false, false, false, 0); }},
+        {"Resumo da Folha (eSocial) de 05/2026",
+         [&] {
+             rave.eSocial_ResumoFolha("1", "Empregador", "2026", "5", QString(), QString(), QString(), true, false,
+                                      false, 0);
+         }},
+        {"Resumo da Folha de 05/2026",
+         [&] {
+             rave.ResumoFolha("1", "Empregador", "2026", "5", QString(), QString(), QString(), true, false, false, 0);
+         }},
+        {"Extrato anual de 2026",
+         [&] { rave.ExtratoAnual("1", "2026", QString(), QString(), false, true, false, false, 0); }},
     };
     const struct
     {
