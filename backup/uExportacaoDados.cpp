@@ -5,6 +5,7 @@
 #include "data/kvSql.h"
 #include "data/udmKelvaran.h"
 #include "foundation/kvAnsi.h"
+#include "foundation/kvArquivos.h"
 #include "foundation/kvDatas.h"
 #include "foundation/kvExcecao.h"
 #include "rules/uRegrasEmpregado.h"
@@ -16,6 +17,7 @@
 #include <QSqlRecord>
 #include <QTemporaryDir>
 
+#include <cerrno>
 #include <cmath>
 #include <vector>
 
@@ -505,10 +507,21 @@ void TExportacaoDados::GeraArquivoTXT()
         prvArquivo.reset();
         throw;
     }
-    const bool gravou = prvArquivo->commit();
+    // the bytes still buffered are written first, their failure seen: one
+    // inside commit() would put a short file (empty, on a full disk) in place
+    errno = 0;
+    bool gravou = prvArquivo->flush();
+    int erro = errno;
+    if (gravou) {
+        gravou = prvArquivo->commit();
+        erro = errno;
+    } else {
+        prvArquivo->cancelWriting();
+    }
     prvArquivo.reset();
     if (!gravou)
-        throw EKelvaran(QStringLiteral("Não foi possível gravar o arquivo \"%1\".").arg(prvFileName));
+        throw EKelvaran(QStringLiteral("Não foi possível gravar o arquivo %1: %2")
+                            .arg(prvFileName, DescreveFalhaGravacao(prvFileName, erro != 0 ? erro : EIO)));
 }
 
 void TExportacaoDados::VerificaContinuacao(bool agora)

@@ -540,28 +540,24 @@ bool TfdmKelvaran::EsperaCriacaoNoServidor(const QString &banco, const QString &
             }
         }
         const bool marcado = marcas > 0 && ComandoSelectDbl(QStringLiteral("select count(*) from KV_CRIACAO")) > 0;
-        bool espera = false;
+        // what is not decided here is waited for
         if (marcado) {
             // held: another workstation creates it now; held by no one: left
             // unfinished, and this start makes it whole
-            if (marca().OutraCria())
-                espera = true;
-            else if (!prvInicio)
-                return true;
-            else if (marca().Toma())
-                break;
-            else
-                espera = true;
+            if (!marca().OutraCria()) {
+                if (!prvInicio)
+                    return true;
+                if (marca().Toma())
+                    break;
+            }
         } else if (tabelas > 0 || outras == 0 || !prvInicio) {
             // whole, or made before the marks; or empty with no one at it
             // (made by hand): this start makes its tables
             return true;
-        } else if (relogio.elapsed() < ESPERA_MARCA_MS || !marca().Toma()) {
+        } else if (relogio.elapsed() >= ESPERA_MARCA_MS && marca().Toma()) {
             // empty, and another workstation at it: the one that makes it,
             // which marks it at once; one that does not mark it in a while
             // is no maker, and this start takes the making over
-            espera = true;
-        } else {
             break;
         }
         if (relogio.elapsed() >= ESPERA_CRIACAO_MS)

@@ -1,4 +1,5 @@
 #include "kvArquivos.h"
+#include "kvExcecao.h"
 #include "kvIni.h"
 #include "uGlobal.h"
 
@@ -356,6 +357,12 @@ QString GravaArquivoInteiro(const QString &arquivo, const QByteArray &dados)
         return DescreveFalhaGravacao(alvo, erro);
     }
     return QString();
+}
+
+void GravaArquivoInteiroOuFalha(const QString &arquivo, const QByteArray &dados)
+{
+    if (const QString falha = GravaArquivoInteiro(arquivo, dados); !falha.isEmpty())
+        throw EKelvaran(QStringLiteral("Não foi possível gravar o arquivo %1: %2").arg(arquivo, falha));
 }
 
 QString PastaWindows()

@@ -62,6 +62,9 @@ bool ColocaNoLugar(const QString &temporario, const QString &destino);
 // written; otherwise the temporary file is gone, an older `arquivo` stays as
 // it was, and the answer is why (DescreveFalhaGravacao).
 QString GravaArquivoInteiro(const QString &arquivo, const QByteArray &dados);
+// The same, raising EKelvaran "Não foi possível gravar o arquivo …: " and
+// the cause when the file could not be written whole.
+void GravaArquivoInteiroOuFalha(const QString &arquivo, const QByteArray &dados);
 // Why a file could not be written into its folder, from the system's error
 // `erro` (errno), as the user reads it after "Não foi possível gravar o
 // arquivo …: ": a full disk names the folder and the free space left, a

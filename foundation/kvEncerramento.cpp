@@ -20,6 +20,11 @@ void PedeEncerramento()
     prvPedido.store(true, std::memory_order_relaxed);
 }
 
+void EsquecePedidoEncerramento()
+{
+    prvPedido.store(false, std::memory_order_relaxed);
+}
+
 void InstalaTratadorEncerramento(void (*tratador)(int))
 {
     prvTratador = tratador;

@@ -11,6 +11,9 @@
 // signal's handler.
 bool EncerramentoPedido();
 void PedeEncerramento();
+// Forgets the request: only for a test that raised the signal in its own
+// process and goes on.
+void EsquecePedidoEncerramento();
 
 // The program's handler of those signals puts itself in place through here
 // (InstalaEncerramentoPorSinal, app/uMain.h). The Firebird client library

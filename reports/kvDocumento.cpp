@@ -719,8 +719,7 @@ QByteArray PDF(const TDocumento &documento, const QString &arquivo, QList<int> p
 void GravaArquivo(const QString &arquivo, const QByteArray &dados)
 {
     const TMedeEtapa disco(TEtapaDocumento::Disco);
-    if (const QString falha = GravaArquivoInteiro(arquivo, dados); !falha.isEmpty())
-        throw EKelvaran(QStringLiteral("Não foi possível gravar o arquivo %1: %2").arg(arquivo, falha));
+    GravaArquivoInteiroOuFalha(arquivo, dados);
 }
 
 } // namespace

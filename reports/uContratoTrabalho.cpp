@@ -57,12 +57,6 @@ QDate fimProrrogacao(const TDadosContrato &d)
 const QString INDETERMINADO =
     QStringLiteral("Caso não seja rescindido até essa data, o contrato passa a valer por prazo indeterminado.");
 
-void grava(const QString &arquivo, const QByteArray &bytes)
-{
-    if (const QString falha = GravaArquivoInteiro(arquivo, bytes); !falha.isEmpty())
-        throw EKelvaran(
-            QStringLiteral("Erro ao gravar o arquivo \"%1\": %2").arg(QDir::toNativeSeparators(arquivo), falha));
-}
 } // namespace
 
 TDadosContrato LeDadosContrato(TfdmKelvaran &dm, int matricula, bool salarioAdmissao)
@@ -279,7 +273,7 @@ QString PreencheModelo(const QString &modelo, const QList<QPair<QString, QString
 
 void GravaContratoTexto(const QString &arquivo, const TDadosContrato &d)
 {
-    grava(arquivo, ParaAnsi(LinhasContratoTexto(d).join(QStringLiteral("\r\n")) + QStringLiteral("\r\n")));
+    GravaArquivoInteiroOuFalha(arquivo, ParaAnsi(LinhasContratoTexto(d).join(QStringLiteral("\r\n")) + QStringLiteral("\r\n")));
 }
 
 void GravaContratoModelo(const QString &arquivoModelo, const QString &arquivo, const TDadosContrato &d)
@@ -292,5 +286,5 @@ void GravaContratoModelo(const QString &arquivoModelo, const QString &arquivo, c
     if (bytes.size() > 4 * 1024 * 1024 || !bytes.startsWith("{\\rtf"))
         throw EKelvaran(QStringLiteral("Modelo de contrato \"%1\" inválido!").arg(QDir::toNativeSeparators(arquivoModelo)));
     // the template is 7-bit RTF (other characters as escapes)
-    grava(arquivo, PreencheModelo(QString::fromLatin1(bytes), ValoresModelo(d)).toLatin1());
+    GravaArquivoInteiroOuFalha(arquivo, PreencheModelo(QString::fromLatin1(bytes), ValoresModelo(d)).toLatin1());
 }

@@ -1,6 +1,7 @@
 #include "taxes/uSefipRegistros.h"
 
 #include "foundation/kvAnsi.h"
+#include "foundation/kvArquivos.h"
 #include "foundation/kvExcecao.h"
 #include "foundation/kvIni.h"
 #include "foundation/kvListas.h"
@@ -10,7 +11,6 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QSaveFile>
 #include <cmath>
 #include <functional>
 
@@ -306,10 +306,8 @@ void GravaArquivoRegistros(const QString &arquivo, const QStringList &linhas)
         dados += b;
         dados += "\r\n";
     }
-    QSaveFile f(arquivo);
-    if (!f.open(QIODevice::WriteOnly) || f.write(dados) != dados.size() || !f.commit())
-        throw EKelvaran(QStringLiteral("Não foi possível gravar o arquivo %1! %2")
-                            .arg(QDir::toNativeSeparators(arquivo), f.errorString()));
+    // whole or not at all: a full disk leaves no short file under the name
+    GravaArquivoInteiroOuFalha(arquivo, dados);
 }
 
 // ---- settings ---------------------------------------------------------------------------

@@ -4,6 +4,7 @@
 #include "foundation/kvControles.h"
 #include "foundation/kvDatas.h"
 #include "foundation/kvDialogos.h"
+#include "foundation/kvEncerramento.h"
 #include "foundation/kvIni.h"
 #include "screens/uFormPadrao.h"
 #include "foundation/uGlobal.h"
@@ -368,6 +369,9 @@ TEST(MainWindowClose, SigtermEndsWithoutAsking)
         EXPECT_FALSE(janela.isVisible());
     }
     InstalaEncerramentoPorSinal([] {});
+    // (the signal's handler itself marked the program as ending)
+    EXPECT_TRUE(EncerramentoPedido());
+    EsquecePedidoEncerramento();
     EXPECT_TRUE(mensagens.isEmpty()) << mensagens.join('\n').toStdString();
     TIniFile ini(pasta.arquivo("Kelvaran.ini"));
     EXPECT_EQ(ini.ReadString("Preferences", "ProximoBackup", ""), "14/03/2024"); // asked at the next close

@@ -13,6 +13,7 @@
 #include "foundation/kvDialogos.h"
 #include "foundation/kvExcecao.h"
 #include "foundation/uGlobal.h"
+#include "tests/discoPequenoTeste.h"
 #include "tests/rules/regrasFixtures.h"
 #include "tests/testsupport.h"
 
@@ -310,6 +311,34 @@ TEST_P(ExportacaoDados, FailingSectionKeepsTheEarlierFile)
         EXPECT_EQ(Conteudo(), anterior);
         EXPECT_EQ(QDir(glbPastaDocumentos).entryList(QDir::Files), QStringList{"lartavo.txt"});
     }
+}
+
+// A full disk: the export says so, with the folder and what to do, and the
+// earlier file stays whole. Before, the bytes still buffered failed inside
+// the final commit and an empty file took the earlier one's place.
+TEST_P(ExportacaoDados, DiscoCheioMantemOArquivoAnterior)
+{
+    const QString pasta = PastaPrograma() + QStringLiteral("disco");
+    kvtest::DiscoPequeno disco(pasta);
+    if (!disco.Montado())
+        GTEST_SKIP() << "sem permissão para montar um disco pequeno";
+    Semeia();
+    arquivo = pasta + QStringLiteral("/lartavo.txt");
+    Exporta();
+    const QByteArray anterior = Conteudo();
+    ASSERT_FALSE(anterior.isEmpty());
+    disco.Enche();
+    try {
+        Exporta();
+        ADD_FAILURE() << "no failure";
+    } catch (const EKelvaran &e) {
+        EXPECT_TRUE(e.Mensagem().startsWith(QStringLiteral("Não foi possível gravar o arquivo %1: não há espaço livre "
+                                                           "no disco da pasta %2")
+                                                .arg(arquivo, pasta)))
+            << e.Mensagem().toStdString();
+    }
+    EXPECT_EQ(Conteudo(), anterior);
+    EXPECT_EQ(QDir(pasta).entryList(QDir::Files), QStringList({"enchimento", "lartavo.txt"}));
 }
 
 KV_INSTANCIA_DOIS_MOTORES(ExportacaoDados);

@@ -7,6 +7,7 @@
 #include "foundation/kvExcecao.h"
 #include "taxes/uGrrfArquivo.h"
 #include "taxes/uSefipRegistros.h"
+#include "tests/discoPequenoTeste.h"
 #include "tests/testsupport.h"
 
 #include <QFile>
@@ -499,6 +500,24 @@ TEST(SefipGravacao, ArquivoAnsiComCRLFEArquivoAntigoPreservado)
     EXPECT_EQ(kvtest::leArquivo(nome), bytes);
     // a folder that does not exist: a message, no success
     EXPECT_THROW(GravaArquivoRegistros(pasta.filePath("nao/existe/SEFIP.RE"), linhas), EKelvaran);
+
+    // a full disk: the cause told, the last good file whole
+    const QString folder = pasta.filePath("disco");
+    kvtest::DiscoPequeno disco(folder);
+    if (!disco.Montado())
+        return;
+    const QString cheio = folder + "/SEFIP.RE";
+    GravaArquivoRegistros(cheio, linhas);
+    disco.Enche();
+    try {
+        GravaArquivoRegistros(cheio, linhas);
+        ADD_FAILURE() << "no failure";
+    } catch (const EKelvaran &e) {
+        EXPECT_TRUE(e.Mensagem().startsWith("Não foi possível gravar o arquivo " + cheio +
+                                            ": não há espaço livre no disco da pasta " + folder))
+            << e.Mensagem().toStdString();
+    }
+    EXPECT_EQ(kvtest::leArquivo(cheio), bytes);
 }
 
 TEST(SefipConfiguracao, CPFDoFornecedorEResponsavelSoParaODono)
