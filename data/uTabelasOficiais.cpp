@@ -10,7 +10,6 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QSaveFile>
 
 namespace {
 
@@ -63,9 +62,8 @@ void copia(const QString &origem, const QString &destino)
     if (entrada.error() != QFileDevice::NoError)
         throw EKelvaran(falha);
     QDir().mkpath(QFileInfo(destino).absolutePath());
-    QSaveFile saida(destino);
-    if (!saida.open(QIODevice::WriteOnly) || saida.write(dados) != dados.size() || !saida.commit())
-        throw EKelvaran(falha);
+    if (const QString causa = GravaArquivoInteiro(destino, dados); !causa.isEmpty())
+        throw EKelvaran(falha + QStringLiteral("\n\n") + causa);
 }
 
 } // namespace

@@ -185,7 +185,11 @@ TResultadoDownload BaixaArquivo(const QString &endereco, const QString &arquivo,
         r.Erro = t.erroGravacao ? mensagemErro(CURLE_WRITE_ERROR, http, detalhe) : mensagemErro(codigo, http, detalhe);
 
     if (r.Situacao == TSituacaoDownload::Concluido) {
-        if (!destino.commit()) {
+        // the bytes still buffered are written first, their failure seen:
+        // one inside commit() would put a short file in place
+        const bool gravou = destino.flush() && destino.commit();
+        if (!gravou) {
+            destino.cancelWriting();
             r.Situacao = TSituacaoDownload::Falhou;
             r.Erro = mensagemErro(CURLE_WRITE_ERROR, http, detalhe);
         }
