@@ -26,6 +26,7 @@
 //     the rows the runs and the termination write, one line each led by the
 //     employee number and a tab, then the outcome of the integrity check.
 #include "data/kvLotes.h"
+#include "tests/inicio/ajudanteBanco.h"
 #include "app/uKelvaran.h"
 #include "app/uMain.h"
 #include "data/kvFirebird.h"
@@ -77,17 +78,6 @@ void diz(const QString &linha)
     std::fflush(stdout);
 }
 
-void conecta(TfdmKelvaran &dm, const QStringList &args, int posicao)
-{
-    if (args.size() >= posicao + 2) {
-        const QString servidor = args[posicao].section(QLatin1Char(':'), 0, 0);
-        const QString caminho = args[posicao].section(QLatin1Char(':'), 1);
-        dm.Conecta(QStringLiteral("INTRBASE"), caminho, servidor, args[posicao + 1]);
-    } else {
-        dm.Conecta(QStringLiteral("PARADOX"), glbPastaBaseDados);
-    }
-}
-
 void prepara(TfdmKelvaran &dm, int n)
 {
     dm.EstruturaBaseDados();
@@ -99,15 +89,8 @@ void prepara(TfdmKelvaran &dm, int n)
                        "values (1, 'Empregador SP', 'SP', 3550308)");
         dm.ComandoExec("insert into Empregdr (Codigo, Nome, Estado, Id_Municipio) "
                        "values (2, 'Empregador RJ', 'RJ', 3304557)");
-        for (int i = 1; i <= n; ++i) {
-            dm.ComandoExec("insert into Empregad (Matricula, Codigo, Nome, Dt_Admissao, Dt_FGTS, Salario, "
-                           "Aliq_ValeTrans, Carga_Horaria_Semanal, Dep_IR) values (?, ?, ?, ?, ?, ?, ?, 44, ?)",
-                           {i, 1 + i % 2, QStringLiteral("Empregado %1").arg(i), QDate(2020, 1, 1),
-                            QDate(2020, 1, 1), 1412.0 + 37.5 * (i % 97), double(i % 7), i % 3});
-            dm.ComandoExec("insert into Reg_Finc (Data, Numero, Matricula, Valor, Categoria, Descricao, Ic_INSS, "
-                           "Ic_IRRF, Ic_FGTS) values (?, ?, ?, ?, 'C', 'Gratificação', 'S', 'S', 'S')",
-                           {QDate(2025, 3, 10), i, i, 50.0 + i % 13});
-        }
+        for (int i = 1; i <= n; ++i)
+            kvajudante::InsereEmpregado(dm, i);
         dm.ComandoExec("insert into Empregad (Matricula, Codigo, Nome, Dt_Admissao, Dt_FGTS, Salario, "
                        "Carga_Horaria_Semanal) values (?, 1, 'Rita Lopes', ?, ?, 2000, 44)",
                        {n + 1, QDate(2023, 3, 2), QDate(2023, 3, 2)});
@@ -116,27 +99,13 @@ void prepara(TfdmKelvaran &dm, int n)
 
 void conteudo(TfdmKelvaran &dm)
 {
-    const struct
-    {
-        const char *tabela, *filtro;
-    } tabelas[] = {{"Pagm_Sal", "Ano = 2025"},       {"Pg_13Sal", "Ano = 2025"}, {"GPS", "Ano_Ref = 2025"},
-                   {"Simples", "Ano = 2025"},        {"Rescisao", "1 = 1"},      {"Reg_Finc", "1 = 1"},
-                   {"Empregad", "Dt_Demissao is not null"}};
-    for (const auto &t : tabelas) {
-        TConsultaBanco q = dm.Executa(QStringLiteral("select * from %1 where %2 order by Matricula")
-                                          .arg(QString::fromLatin1(t.tabela), QString::fromLatin1(t.filtro)));
-        while (q.next()) {
-            QStringList linha;
-            for (int i = 0; i < q.record().count(); ++i)
-                linha << q.record().fieldName(i).toUpper() + QLatin1Char('=') + TextoDeValor(q.value(i));
-            std::printf("%d\t%s: %s\n", q.value(QStringLiteral("Matricula")).toInt(), t.tabela,
-                        qPrintable(linha.join(QLatin1Char(' '))));
-        }
-    }
-    const QString integridade = dm.Motor() == TMotor::SQLite
-                                    ? dm.ComandoSelect(QStringLiteral("PRAGMA integrity_check"))
-                                    : QStringLiteral("ok");
-    std::printf("INTEGRIDADE %s\n", qPrintable(integridade));
+    kvajudante::ImprimeConteudo(dm, {{"Pagm_Sal", "Ano = 2025"},
+                                     {"Pg_13Sal", "Ano = 2025"},
+                                     {"GPS", "Ano_Ref = 2025"},
+                                     {"Simples", "Ano = 2025"},
+                                     {"Rescisao", "1 = 1"},
+                                     {"Reg_Finc", "1 = 1"},
+                                     {"Empregad", "Dt_Demissao is not null"}});
 }
 
 // ---- the driver: it acts on the program as a user, one step at a time ----
@@ -415,7 +384,7 @@ int main(int argc, char **argv)
                 throw EKelvaran(QStringLiteral("configurações não gravadas"));
         }
         TfdmKelvaran dm;
-        conecta(dm, args, servidor);
+        kvajudante::Conecta(dm, args, servidor);
         if (prep)
             prepara(dm, args[3].toInt());
         else

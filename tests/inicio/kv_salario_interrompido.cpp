@@ -15,6 +15,7 @@
 #include "foundation/kvDialogos.h"
 #include "foundation/uGlobal.h"
 #include "payroll/uProcessarSalario.h"
+#include "tests/inicio/ajudanteBanco.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -29,17 +30,6 @@
 
 namespace {
 
-void conecta(TfdmKelvaran &dm, const QStringList &args, int posicao)
-{
-    if (args.size() >= posicao + 2) {
-        const QString servidor = args[posicao].section(QLatin1Char(':'), 0, 0);
-        const QString caminho = args[posicao].section(QLatin1Char(':'), 1);
-        dm.Conecta(QStringLiteral("INTRBASE"), caminho, servidor, args[posicao + 1]);
-    } else {
-        dm.Conecta(QStringLiteral("PARADOX"), glbPastaBaseDados);
-    }
-}
-
 void prepara(TfdmKelvaran &dm, int n)
 {
     dm.EstruturaBaseDados();
@@ -50,13 +40,7 @@ void prepara(TfdmKelvaran &dm, int n)
         dm.ComandoExec("insert into Empregdr (Codigo, Nome, Estado) values (1, 'Empregador SP', 'SP')");
         dm.ComandoExec("insert into Empregdr (Codigo, Nome, Estado) values (2, 'Empregador RJ', 'RJ')");
         for (int i = 1; i <= n; ++i) {
-            dm.ComandoExec("insert into Empregad (Matricula, Codigo, Nome, Dt_Admissao, Dt_FGTS, Salario, "
-                           "Aliq_ValeTrans, Carga_Horaria_Semanal, Dep_IR) values (?, ?, ?, ?, ?, ?, ?, 44, ?)",
-                           {i, 1 + i % 2, QStringLiteral("Empregado %1").arg(i), QDate(2020, 1, 1),
-                            QDate(2020, 1, 1), 1412.0 + 37.5 * (i % 97), double(i % 7), i % 3});
-            dm.ComandoExec("insert into Reg_Finc (Data, Numero, Matricula, Valor, Categoria, Descricao, Ic_INSS, "
-                           "Ic_IRRF, Ic_FGTS) values (?, ?, ?, ?, 'C', 'Gratificação', 'S', 'S', 'S')",
-                           {QDate(2025, 3, 10), i, i, 50.0 + i % 13});
+            kvajudante::InsereEmpregado(dm, i);
             if (i % 5 == 0)
                 dm.ComandoExec("insert into Reg_Finc (Data, Numero, Matricula, Valor, Categoria, Descricao, Ic_INSS, "
                                "Ic_IRRF, Ic_FGTS) values (?, ?, ?, 80, 'D', 'Empréstimo', 'N', 'N', 'N')",
@@ -95,28 +79,10 @@ int executa(TfdmKelvaran &dm)
 
 void conteudo(TfdmKelvaran &dm)
 {
-    const struct
-    {
-        const char *tabela, *filtro;
-    } tabelas[] = {{"Pagm_Sal", "Ano = 2025 and Mes = 3"},
-                   {"GPS", "Ano_Ref = 2025 and Mes_Ref = 3"},
-                   {"Simples", "Ano = 2025 and Mes = 3"},
-                   {"Reg_Finc", "Data >= '2025-03-01' and Data <= '2025-03-31'"}};
-    for (const auto &t : tabelas) {
-        TConsultaBanco q = dm.Executa(QStringLiteral("select * from %1 where %2 order by Matricula")
-                                     .arg(QString::fromLatin1(t.tabela), QString::fromLatin1(t.filtro)));
-        while (q.next()) {
-            QStringList linha;
-            for (int i = 0; i < q.record().count(); ++i)
-                linha << q.record().fieldName(i).toUpper() + QLatin1Char('=') + TextoDeValor(q.value(i));
-            std::printf("%d\t%s: %s\n", q.value(QStringLiteral("Matricula")).toInt(), t.tabela,
-                        qPrintable(linha.join(QLatin1Char(' '))));
-        }
-    }
-    const QString integridade = dm.Motor() == TMotor::SQLite
-                                    ? dm.ComandoSelect(QStringLiteral("PRAGMA integrity_check"))
-                                    : QStringLiteral("ok");
-    std::printf("INTEGRIDADE %s\n", qPrintable(integridade));
+    kvajudante::ImprimeConteudo(dm, {{"Pagm_Sal", "Ano = 2025 and Mes = 3"},
+                                     {"GPS", "Ano_Ref = 2025 and Mes_Ref = 3"},
+                                     {"Simples", "Ano = 2025 and Mes = 3"},
+                                     {"Reg_Finc", "Data >= '2025-03-01' and Data <= '2025-03-31'"}});
 }
 
 } // namespace
@@ -144,7 +110,7 @@ int main(int argc, char **argv)
                               args[servidor].section(QLatin1Char(':'), 1), QStringLiteral("SYSDBA"),
                               args[servidor + 1]);
         TfdmKelvaran dm;
-        conecta(dm, args, servidor);
+        kvajudante::Conecta(dm, args, servidor);
         if (comN)
             prepara(dm, args[3].toInt());
         else if (modo == QLatin1String("executa"))
