@@ -59,21 +59,6 @@ protected:
         kvtest::HistoricoSalario(dm(), matricula, admissao, salario);
     }
 
-    // A box typed as the user types it, then left for `depois`.
-    static void Digita(QLineEdit *caixa, const QString &texto, QWidget *depois)
-    {
-        caixa->setFocus(Qt::TabFocusReason);
-        caixa->selectAll();
-        QTest::keyClicks(caixa, texto);
-        depois->setFocus(Qt::TabFocusReason);
-    }
-    template <class T> static void Abre(T &tela)
-    {
-        tela.setAttribute(Qt::WA_DeleteOnClose, false);
-        tela.show();
-        tela.activateWindow();
-        ASSERT_TRUE(QTest::qWaitForWindowActive(&tela));
-    }
     // The PDF a run listed whose name holds `parte`.
     static QString Documento(const QListWidget *lista, const QString &parte)
     {

@@ -10,9 +10,11 @@
 #include "reports/udmRave.h"
 #include "screens/uPesquisaLista.h"
 
+#include <QLineEdit>
 #include <QLocale>
 #include <QStringList>
 #include <QTemporaryDir>
+#include <QTest>
 
 namespace kvtest {
 
@@ -69,6 +71,23 @@ protected:
             fdmRave = prvRave;
         }
         TesteTabelasOficiais::TearDown();
+    }
+
+    // A box typed as the user types it, then left for `depois`.
+    static void Digita(QLineEdit *caixa, const QString &texto, QWidget *depois)
+    {
+        caixa->setFocus(Qt::TabFocusReason);
+        caixa->selectAll();
+        QTest::keyClicks(caixa, texto);
+        depois->setFocus(Qt::TabFocusReason);
+    }
+    // A screen shown and active, kept when closed.
+    template <class T> static void Abre(T &tela)
+    {
+        tela.setAttribute(Qt::WA_DeleteOnClose, false);
+        tela.show();
+        tela.activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(&tela));
     }
 
     // An amount as the documents print it: "1.234,56".

@@ -92,21 +92,6 @@ protected:
                          {fgts, matricula});
     }
 
-    // A box typed as the user types it, then left for `depois`.
-    static void Digita(QLineEdit *caixa, const QString &texto, QWidget *depois)
-    {
-        caixa->setFocus(Qt::TabFocusReason);
-        caixa->selectAll();
-        QTest::keyClicks(caixa, texto);
-        depois->setFocus(Qt::TabFocusReason);
-    }
-    template <class T> static void Abre(T &tela)
-    {
-        tela.setAttribute(Qt::WA_DeleteOnClose, false);
-        tela.show();
-        tela.activateWindow();
-        ASSERT_TRUE(QTest::qWaitForWindowActive(&tela));
-    }
     // The files a run's document list names; the PDF whose name holds `parte`.
     static QStringList Documentos(const QListWidget *lista)
     {
