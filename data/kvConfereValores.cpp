@@ -133,7 +133,8 @@ void confereEmpregado(TfdmKelvaran &dm, const QList<TTabelaConferida> &ts, int m
 
 // The rows of many employees: each table read once, the suspect rows of
 // the others passed over.
-void confereConjunto(TfdmKelvaran &dm, const QList<TTabelaConferida> &ts, const QSet<int> &matriculas)
+void confereConjunto(TfdmKelvaran &dm, const QList<TTabelaConferida> &ts, const QSet<int> &matriculas,
+                     bool constantes)
 {
     QSet<int> empregadores;
     {
@@ -147,7 +148,8 @@ void confereConjunto(TfdmKelvaran &dm, const QList<TTabelaConferida> &ts, const 
                                  : t.Dono == TDono::Empregador ? &empregadores
                                                                : nullptr;
         if (!donos) {
-            le(dm, t, QString(), {});
+            if (constantes)
+                le(dm, t, QString(), {});
             continue;
         }
         // (the key read first: a key that is no number is itself named)
@@ -183,7 +185,14 @@ void ConfereValoresEmpregador(TfdmKelvaran &dm, int codigoEmpregador, int matric
                                   {codigoEmpregador});
     while (q.next())
         matriculas << q.value(0).toInt();
-    const TValoresConferidos conferidos(dm, matriculas);
+    TValoresConferidos *vivo = vivos().value(&dm);
+    {
+        const TValoresConferidos conferidos(dm, matriculas);
+    }
+    // a run's check alive covers them from now on: its other documents
+    // (each employee's DAE mirror adds the employer's month) read none again
+    if (vivo)
+        vivo->prvMatriculas.unite(QSet<int>(matriculas.cbegin(), matriculas.cend()));
 }
 
 TValoresConferidos::TValoresConferidos(TfdmKelvaran &dm, const QList<int> &matriculas)
@@ -198,13 +207,14 @@ TValoresConferidos::TValoresConferidos(TfdmKelvaran &dm, const QList<int> &matri
     if (dm.Motor() == TMotor::SQLite && !aConferir.isEmpty()) {
         const QList<TTabelaConferida> ts = tabelas(dm);
         if (aConferir.size() <= EMPREGADOS_PELA_CHAVE) {
-            bool constantes = true;
+            // the constant tables once: by a live check already
+            bool constantes = !prvAnterior;
             for (const int m : std::as_const(aConferir)) {
                 confereEmpregado(dm, ts, m, constantes);
                 constantes = false;
             }
         } else {
-            confereConjunto(dm, ts, aConferir);
+            confereConjunto(dm, ts, aConferir, !prvAnterior);
         }
     }
     vivos().insert(&dm, this);

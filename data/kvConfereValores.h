@@ -49,6 +49,7 @@ public:
     }
 
 private:
+    friend void ConfereValoresEmpregador(TfdmKelvaran &dm, int codigoEmpregador, int matricula);
     TfdmKelvaran &prvDm;
     QSet<int> prvMatriculas;
     TValoresConferidos *prvAnterior = nullptr;
