@@ -68,30 +68,7 @@ protected:
         kvtest::HistoricoSalario(dm(), matricula, admissao, salario);
     }
 
-    // A text typed into a box, left with Tab.
-    static void Digita(QWidget *caixa, const QString &texto)
-    {
-        caixa->setFocus(Qt::TabFocusReason);
-        if (auto *e = qobject_cast<QLineEdit *>(caixa))
-            e->selectAll();
-        QTest::keyClicks(caixa, texto);
-        QTest::keyClick(caixa, Qt::Key_Tab);
-    }
 
-    // The row of `tabela` for the key, every column.
-    QSqlRecord Linha(const QString &sql, const QVariantList &chave)
-    {
-        TConsultaBanco q = dm().Executa(sql, chave);
-        if (!q.next()) {
-            ADD_FAILURE() << "sem linha: " << sql.toStdString();
-            return {};
-        }
-        return q.record();
-    }
-    static QString Coluna(const QSqlRecord &r, const char *coluna)
-    {
-        return Valor(NumeroDeValor(r.value(QLatin1String(coluna))));
-    }
 
     // The files a screen listed whose name holds `parte`.
     static QStringList Arquivos(const QListWidget *lista, const QString &parte)
@@ -194,8 +171,8 @@ TEST_P(ContribuicaoTelas, SalarioPisoTetoEGilratNaTela)
 
         // stored: the salary row and the month's collection row
         const QVariantList chave{matricula, c.ano, c.mes};
-        const QSqlRecord s = Linha("select * from Pagm_Sal where Matricula = ? and Ano = ? and Mes = ?", chave);
-        const QSqlRecord r = Linha("select * from Simples where Matricula = ? and Ano = ? and Mes = ? "
+        const QSqlRecord s = Registro("select * from Pagm_Sal where Matricula = ? and Ano = ? and Mes = ?", chave);
+        const QSqlRecord r = Registro("select * from Simples where Matricula = ? and Ano = ? and Mes = ? "
                                    "and Id_Referencia = 10",
                                    chave);
         EXPECT_EQ(Coluna(s, "Base_INSS"), c.base);
@@ -263,8 +240,8 @@ TEST_P(ContribuicaoTelas, DecimoComPisoPorPadraoNaTela)
             << tela.memProcessamento->toPlainText().toStdString() << mensagens.join('\n').toStdString();
 
         const QSqlRecord p =
-            Linha("select * from Pg_13Sal where Matricula = ? and Ano = ?", {matricula, c.ano});
-        const QSqlRecord r = Linha("select * from Simples where Matricula = ? and Ano = ? and Id_Referencia = 22",
+            Registro("select * from Pg_13Sal where Matricula = ? and Ano = ?", {matricula, c.ano});
+        const QSqlRecord r = Registro("select * from Simples where Matricula = ? and Ano = ? and Id_Referencia = 22",
                                    {matricula, c.ano});
         EXPECT_EQ(Coluna(p, "Vlr_Parcela_2"), c.parcela);
         EXPECT_EQ(Coluna(p, "Vlr_INSS_Emp"), c.inss);
@@ -407,9 +384,9 @@ TEST_P(ContribuicaoTelas, TetoNoMesDeFerias)
     QTest::mouseClick(tela.btnProcessar, Qt::LeftButton);
     ASSERT_TRUE(tela.memProcessamento->toPlainText().endsWith(QStringLiteral("Processados: 1")))
         << tela.memProcessamento->toPlainText().toStdString();
-    const QSqlRecord s = Linha("select * from Pagm_Sal where Matricula = 1 and Ano = 2026 and Mes = 1", {});
+    const QSqlRecord s = Registro("select * from Pagm_Sal where Matricula = 1 and Ano = 2026 and Mes = 1", {});
     const QSqlRecord r =
-        Linha("select * from Simples where Matricula = 1 and Ano = 2026 and Mes = 1 and Id_Referencia = 10", {});
+        Registro("select * from Simples where Matricula = 1 and Ano = 2026 and Mes = 1 and Id_Referencia = 10", {});
     EXPECT_EQ(TextoDeValor(s.value("Inclui_Ferias")).trimmed(), QStringLiteral("1"));
     EXPECT_EQ(Coluna(s, "Base_INSS"), QStringLiteral("8.475,55"));
     EXPECT_EQ(Coluna(r, "Vr_Base_SAT"), QStringLiteral("8.475,55"));

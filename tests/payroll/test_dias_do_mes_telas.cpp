@@ -152,20 +152,6 @@ protected:
         PDF(termo);
     }
 
-    // The row of the key, every column.
-    QSqlRecord Registro(const QString &sql, const QVariantList &chave)
-    {
-        TConsultaBanco q = dm().Executa(sql, chave);
-        if (!q.next()) {
-            ADD_FAILURE() << "sem linha: " << sql.toStdString();
-            return {};
-        }
-        return q.record();
-    }
-    static QString Coluna(const QSqlRecord &r, const char *coluna)
-    {
-        return Valor(NumeroDeValor(r.value(QLatin1String(coluna))));
-    }
 };
 
 // "Pagamento de Salários" of a month beside a vacation, an admission, an

@@ -58,15 +58,6 @@ protected:
         kvtest::Insere(dm(), "Rescisao", {{"Matricula", matricula}, {"Dt_Rescisao", rescisao}});
     }
 
-    // A text typed into a box, left with Tab.
-    static void Digita(QWidget *caixa, const QString &texto)
-    {
-        caixa->setFocus(Qt::TabFocusReason);
-        if (auto *e = qobject_cast<QLineEdit *>(caixa))
-            e->selectAll();
-        QTest::keyClicks(caixa, texto);
-        QTest::keyClick(caixa, Qt::Key_Tab);
-    }
     QString Conta(const QString &tabela, const QString &onde)
     {
         return dm().ComandoSelect(QStringLiteral("select count(*) from %1 where %2").arg(tabela, onde));

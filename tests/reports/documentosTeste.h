@@ -4,7 +4,9 @@
 #include "tests/data/tabelasOficiaisTeste.h"
 #include "tests/reports/relatoriosTeste.h"
 
+#include "data/kvConsulta.h"
 #include "data/kvMemTable.h"
+#include "data/kvSql.h"
 #include "foundation/kvDialogos.h"
 #include "foundation/uGlobal.h"
 #include "reports/udmRave.h"
@@ -12,6 +14,7 @@
 
 #include <QLineEdit>
 #include <QLocale>
+#include <QSqlRecord>
 #include <QStringList>
 #include <QTemporaryDir>
 #include <QTest>
@@ -80,6 +83,30 @@ protected:
         caixa->selectAll();
         QTest::keyClicks(caixa, texto);
         depois->setFocus(Qt::TabFocusReason);
+    }
+    // A text typed into a box, left with Tab.
+    static void Digita(QWidget *caixa, const QString &texto)
+    {
+        caixa->setFocus(Qt::TabFocusReason);
+        if (auto *e = qobject_cast<QLineEdit *>(caixa))
+            e->selectAll();
+        QTest::keyClicks(caixa, texto);
+        QTest::keyClick(caixa, Qt::Key_Tab);
+    }
+    // The row of the key, every column; a missing row fails the test.
+    QSqlRecord Registro(const QString &sql, const QVariantList &chave)
+    {
+        TConsultaBanco q = dm().Executa(sql, chave);
+        if (!q.next()) {
+            ADD_FAILURE() << "sem linha: " << sql.toStdString();
+            return {};
+        }
+        return q.record();
+    }
+    // A stored amount as the documents print it.
+    static QString Coluna(const QSqlRecord &r, const char *coluna)
+    {
+        return Valor(NumeroDeValor(r.value(QLatin1String(coluna))));
     }
     // A screen shown and active, kept when closed.
     template <class T> static void Abre(T &tela)
