@@ -129,6 +129,11 @@ qint64 LocalizaArquivo(QIODevice &arquivo)
         return -1;
     if (s <= 0 || qint64(s) + 12 > tamanho - 4)
         return -1;
+    // the backup begins where the program's image ends: an offset inside the
+    // program is bytes of a copy cut short, never a header
+    const qint64 programa = fimDoPrograma(arquivo);
+    if (programa > 0 && s < programa)
+        return -1;
     if (!arquivo.seek(s) || !leInt(arquivo, n) || n < 0 || n > kMaxNome || qint64(s) + 12 + 2 * qint64(n) > tamanho - 4)
         return -1;
     if (!arquivo.seek(qint64(s) + 4 + 2 * qint64(n)) || !leInt(arquivo, bytes) || !leInt(arquivo, quantos) ||

@@ -27,6 +27,8 @@
 #include <QTreeWidget>
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 namespace {
 
 QStringList arquivosDe(const QString &pasta)
@@ -227,11 +229,19 @@ TEST_F(AutoExtrator, DeslocamentoInvalidoEhRecusado)
         bool danificado;
     };
     const QByteArray lixo(300, 'x');
+    // a copy cut inside the program whose last four bytes happen to point at
+    // zeros of the program: a header of no name and no files
+    const qint32 zeros = qint32(extrator.indexOf(QByteArray(12, '\0'), 64));
+    ASSERT_GT(zeros, 0);
     for (const Caso &c : {Caso{"sem_backup", extrator, false},
                           Caso{"alem_do_fim", extrator + lixo + kvbackup::int32(qint32(extrator.size() + 100000)), true},
                           Caso{"negativo", extrator + lixo + kvbackup::int32(-5), true},
                           Caso{"cabecalho_invalido", extrator + lixo + kvbackup::int32(qint32(extrator.size())), true},
                           Caso{"programa_cortado", extrator.left(extrator.size() / 2), true},
+                          Caso{"cortado_apontando_o_programa",
+                               extrator.left(std::max<qsizetype>(zeros + 16, extrator.size() / 2)) +
+                                   kvbackup::int32(zeros),
+                               true},
                           Caso{"curto", QByteArray("abc"), false}}) {
         SCOPED_TRACE(c.nome);
         const QString nome = d.filePath(c.nome);
