@@ -3,6 +3,7 @@
 #include "components/qxAndamento.h"
 #include "components/qxComum.h"
 #include "components/qxEdit.h"
+#include "data/kvConfereValores.h"
 #include "data/kvConsulta.h"
 #include "data/kvSql.h"
 #include "data/kvExecucaoMes.h"
@@ -49,6 +50,7 @@
 #include <QVBoxLayout>
 
 #include <algorithm>
+#include <optional>
 
 TfProcessarSalario *fProcessarSalario = nullptr;
 
@@ -127,6 +129,20 @@ QStringList TotaisEmpregadores(TfdmKelvaran &dm, const QSet<int> &empregadores, 
     QList<int> codigos(empregadores.cbegin(), empregadores.cend());
     std::sort(codigos.begin(), codigos.end());
     const QString competencia = NomeMes(mes).toLower() + QLatin1Char('/') + QString::number(ano);
+    // the values of all these employers' employees checked in one read of
+    // each table, so that each employer's total below reads none again; a
+    // damaged value is left to the check of its own employer, which names it
+    std::optional<TValoresConferidos> conferidos;
+    try {
+        QList<int> matriculas;
+        TConsultaBanco q = dm.Executa(
+            QStringLiteral("select Matricula, Codigo from Empregad where Matricula is not null and Codigo is not null"));
+        while (q.next())
+            if (empregadores.contains(q.value(1).toInt()))
+                matriculas << q.value(0).toInt();
+        conferidos.emplace(dm, matriculas);
+    } catch (const EKelvaran &) {
+    }
     for (int codigo : codigos) {
         r << QString();
         TTotalEmpregadorESocial t;

@@ -588,6 +588,22 @@ TEST_P(RecolhimentoDoMes, DataDeOpcaoFGTSVaziaContaDaAdmissao)
                       "0")
                 << tabela;
     }
+    // the same value keeps only its employer's month total from being
+    // added: employee 1 of the same employer is paid, and the log names the
+    // value where the employer's DAE would be
+    TfProcessarSalario tela(nullptr, &dm());
+    Abre(tela);
+    Digita(tela.edAno, QStringLiteral("2026"), tela.edMes);
+    Digita(tela.edMes, QStringLiteral("4"), tela.edMatricula);
+    Digita(tela.edMatricula, QStringLiteral("1"), tela.edDtEmissao);
+    QTest::mouseClick(tela.btnProcessar, Qt::LeftButton);
+    log = tela.memProcessamento->toPlainText();
+    EXPECT_TRUE(log.contains(QStringLiteral("Processados: 1"))) << log.toStdString();
+    EXPECT_TRUE(log.contains(QStringLiteral("DAE de abril/2026 do empregador 1 (todos os empregados): não calculado.\n"
+                                            "   ") +
+                             erro))
+        << log.toStdString();
+    EXPECT_EQ(Coluna(Linha(1, 2026, 4), "Vr_FGTS"), "160,00");
 }
 
 // A termination's FGTS on the severance mirror is the stored rows', each
