@@ -423,14 +423,16 @@ void TCalculoSalario::CalculaMovimentos()
     }
 }
 
-void TCalculoSalario::CalculaFaltas()
+void TCalculoSalario::CalculaFaltas(const THistoricoSalario &historico)
 {
     const QString &mat = Entrada.Matricula;
-    // a day of absence is a day of the month (1/30 of the salary in a month
-    // of 30 days): no more days than the salary pays, nor more money
-    R.NumFaltas = std::min(VerificaDiasFaltas(prvDm, mat, prvPrimeiroDia, prvUltimoDia), std::max(0, R.DiasSalario));
-    R.Faltas = std::min(
-        Arredonda(DivideCalculo(Entrada.Salario, R.DiasNoMes, QStringLiteral("faltas")) * R.NumFaltas, 2), R.Salario);
+    // a day of absence is a day of the month (1/30 of the salary in force on
+    // it in a month of 30 days): no more days than the salary pays, nor more
+    // money
+    const TDescontoFaltas faltas = DescontoFaltas(prvDm, mat, {prvPrimeiroDia, prvUltimoDia}, historico, R.DiasNoMes,
+                                                  R.DiasSalario, R.Salario, QStringLiteral("faltas"));
+    R.NumFaltas = faltas.Dias;
+    R.Faltas = faltas.Valor;
     R.QtHorasAtraso = VerificaHorasAtraso(prvDm, mat, prvPrimeiroDia, prvUltimoDia);
     R.Atrasos = Arredonda(R.QtHorasAtraso * CalculaSalarioHora(prvDm, mat, DataTexto(prvUltimoDia)), 2);
 }
@@ -549,14 +551,15 @@ void TCalculoSalario::CalculaSalario()
     CalculaAuxilioAcidentario();
 
     // each day at the salary in force on it
-    R.Salario = R.DiasSalario > 0 ? Arredonda(ValorDias(THistoricoSalario(prvDm, mat, contratual), R.DatasSalario,
+    const THistoricoSalario historico(prvDm, mat, contratual);
+    R.Salario = R.DiasSalario > 0 ? Arredonda(ValorDias(historico, R.DatasSalario,
                                                        R.DiasNoMes, QStringLiteral("salário dos dias")),
                                              2)
                                   : 0;
     const double W = R.Salario;
 
     CalculaMovimentos();
-    CalculaFaltas();
+    CalculaFaltas(historico);
     CalculaHorasExtras();
     CalculaAdicionalNoturno();
 

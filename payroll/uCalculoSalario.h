@@ -15,6 +15,7 @@
 #include <memory>
 
 class TContextoExecucao;
+class THistoricoSalario;
 class TfdmKelvaran;
 
 // Sentinels of the days of salary: nothing is computed for such a month
@@ -219,7 +220,7 @@ private:
     void CalculaSalarioMaternidade();
     void CalculaAuxilioAcidentario();
     void CalculaMovimentos();
-    void CalculaFaltas();
+    void CalculaFaltas(const THistoricoSalario &historico);
     void CalculaHorasExtras();
     void CalculaAdicionalNoturno();
     void CalculaSalarioFamilia();

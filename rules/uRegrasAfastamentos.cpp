@@ -4,6 +4,7 @@
 #include "data/udmKelvaran.h"
 #include "foundation/kvDatas.h"
 #include "foundation/kvExcecao.h"
+#include "foundation/kvNumeros.h"
 #include "rules/uRegrasComum.h"
 
 #include "data/kvConsulta.h"
@@ -22,16 +23,23 @@ QDate DataTextoObrigatoria(const QString &texto)
     return d;
 }
 
-int ContaFaltas(TfdmKelvaran &dm, const QString &matricula, const QDate &ini, const QDate &fim, bool semDSR)
+// The unjustified whole-day absences of the window: `campos` of their rows.
+QString SqlFaltas(const QString &campos, bool semDSR)
 {
-    QString sql = QStringLiteral(" select count(*) as Faltas from Reg_Falt   where Data          >= ? "
+    QString sql = QStringLiteral(" select ") + campos +
+                  QStringLiteral(" from Reg_Falt   where Data          >= ? "
                                  "    and Data          <= ?    and Matricula     = ? "
                                  "    and (Justificada  is null or Justificada = '' ) "
                                  "    and (Qt_Minutos   is null or Qt_Minutos = 0 ) ");
     if (semDSR)
         sql += QStringLiteral("    and (motivo       is null      or  motivo       = '' "
                               "     or upper(motivo) not like '%PERDA DE REPOUSO REMUNERADO%') ");
-    TConsultaBanco q = dm.Executa(sql, {ini, fim, InteiroRef(matricula)});
+    return sql;
+}
+
+int ContaFaltas(TfdmKelvaran &dm, const QString &matricula, const QDate &ini, const QDate &fim, bool semDSR)
+{
+    TConsultaBanco q = dm.Executa(SqlFaltas(QStringLiteral("count(*) as Faltas"), semDSR), {ini, fim, InteiroRef(matricula)});
     return q.next() ? q.value(0).toInt() : 0;
 }
 
@@ -140,6 +148,22 @@ QString DataEPrazo(TfdmKelvaran &dm, const QString &coluna, const QString &colun
 int VerificaDiasFaltas(TfdmKelvaran &dm, const QString &pMatricula, const QDate &pDtIniRef, const QDate &pDtFimRef)
 {
     return ContaFaltas(dm, pMatricula, pDtIniRef, pDtFimRef, false);
+}
+
+TDescontoFaltas DescontoFaltas(TfdmKelvaran &dm, const QString &matricula, const TTrechoDias &janela,
+                               const THistoricoSalario &historico, int divisor, int diasPagos, double pago,
+                               const QString &item)
+{
+    QList<QDate> dias;
+    TConsultaBanco q = dm.Executa(SqlFaltas(QStringLiteral("Data"), false) + QStringLiteral(" order by Data "),
+                                  {janela.De, janela.Ate, InteiroRef(matricula)});
+    while (q.next() && dias.size() < std::max(0, diasPagos))
+        dias << DataDeValor(q.value(0));
+    TDescontoFaltas r;
+    r.Dias = int(dias.size());
+    if (r.Dias > 0)
+        r.Valor = std::min(Arredonda(ValorDias(historico, dias, divisor, item), 2), pago);
+    return r;
 }
 
 int VerificaDiasFaltas(TfdmKelvaran &dm, const QString &AMatricula, const QString &AAno, const QString &AMes)

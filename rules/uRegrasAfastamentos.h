@@ -15,6 +15,18 @@ class TfdmKelvaran;
 int VerificaDiasFaltas(TfdmKelvaran &dm, const QString &pMatricula, const QDate &pDtIniRef, const QDate &pDtFimRef);
 // The same over the calendar month.
 int VerificaDiasFaltas(TfdmKelvaran &dm, const QString &AMatricula, const QString &AAno, const QString &AMes);
+// What a month's pay deducts for the unjustified whole-day absences dated
+// in `janela`: no more days than the month pays (`diasPagos`, the first
+// absences), each at the salary in force on it over `divisor`, never more
+// than the month paid (`pago`).
+struct TDescontoFaltas
+{
+    int Dias = 0;
+    double Valor = 0;
+};
+TDescontoFaltas DescontoFaltas(TfdmKelvaran &dm, const QString &matricula, const TTrechoDias &janela,
+                               const THistoricoSalario &historico, int divisor, int diasPagos, double pago,
+                               const QString &item);
 // As VerificaDiasFaltas, leaving out the rows whose reason records only the
 // loss of the paid weekly rest ("PERDA DE REPOUSO REMUNERADO", any case).
 int VerificaDiasFaltasSemDSR(TfdmKelvaran &dm, const QString &pMatricula, const QDate &pDtIniRef,

@@ -687,13 +687,13 @@ void TCalculoRescisao::CalculaSaldoSalario()
 
     // each day at the salary in force on it
     const QString itemDia = QStringLiteral("saldo de salário");
-    R.VrSalarioMesRescisao =
-        Arredonda(ValorDias(THistoricoSalario(prvDm, Entrada.Matricula, S), saldo.Datas, divisor, itemDia), 2);
-    // a day of absence is a day of the month: no more than the balance pays
-    const double dia = DivideCalculo(S, divisor, itemDia);
-    const int faltas = std::min(VerificaDiasFaltas(prvDm, Entrada.Matricula, primeiro, ultimo), R.DiasRescisao);
-    if (faltas > 0)
-        R.VrFaltas = std::min(Arredonda(dia * faltas, 2), R.VrSalarioMesRescisao);
+    const THistoricoSalario historico(prvDm, Entrada.Matricula, S);
+    R.VrSalarioMesRescisao = Arredonda(ValorDias(historico, saldo.Datas, divisor, itemDia), 2);
+    // a day of absence is a day of the month, at the salary in force on it:
+    // no more than the balance pays
+    R.VrFaltas = DescontoFaltas(prvDm, Entrada.Matricula, {primeiro, ultimo}, historico, divisor, R.DiasRescisao,
+                                R.VrSalarioMesRescisao, QStringLiteral("faltas"))
+                     .Valor;
     const double horasAtraso = VerificaHorasAtraso(prvDm, Entrada.Matricula, primeiro, ultimo);
     if (horasAtraso != 0)
         R.VrAtrasos = Arredonda(horasAtraso * CalculaSalarioHora(prvDm, Entrada.Matricula, DataTexto(T)), 2);

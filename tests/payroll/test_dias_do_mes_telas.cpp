@@ -183,6 +183,12 @@ TEST_P(DiasDoMesTelas, SalarioDoMesNaTela)
     for (int d = 1; d <= 31; ++d)
         kvtest::Falta(dm(), 4, QDate(2015, 7, d));
 
+    // 3.000,00 to 09/07/2026, 3.300,00 from 10/07; absent on 06 and 20/07
+    Empregado(5, QDate(2025, 3, 3), 3000);
+    AlteraSalario(5, QStringLiteral("10/07/2026"), QStringLiteral("3300,00"));
+    for (int d : {6, 20})
+        kvtest::Falta(dm(), 5, QDate(2026, 7, d));
+
     const struct
     {
         const char *caso;
@@ -215,6 +221,15 @@ TEST_P(DiasDoMesTelas, SalarioDoMesNaTela)
          31,
          "1.200,00",
          {QStringLiteral("Salário (31 dias) 1.200,00"), QStringLiteral("Faltas no mês 1.200,00")}},
+        // each absence at the salary of its day: 100,00 + 110,00 (both at
+        // 3.300,00 took 220,00)
+        {"faltas antes e depois do reajuste",
+         5,
+         2026,
+         7,
+         30,
+         "3.210,00",
+         {QStringLiteral("Salário (30 dias) 3.210,00"), QStringLiteral("Faltas no mês 210,00")}},
     };
     for (const auto &c : casos) {
         SCOPED_TRACE(c.caso);
