@@ -9,6 +9,7 @@
 #include "foundation/kvExcecao.h"
 #include "foundation/kvNumeros.h"
 #include "rules/uRegrasEmpregado.h"
+#include "rules/uRegrasRecolhimento.h"
 
 #include <QDir>
 #include <QFile>
@@ -120,6 +121,24 @@ void AtualizaSalarioEmpregado(TfdmKelvaran &dm, int matricula)
     } catch (const std::exception &) {
         RelancaComo(QStringLiteral("Erro ao atualizar registro do empregado!"));
     }
+}
+
+QStringList MarcaSalarioExcluido(TfdmKelvaran &dm, int matricula, const QDate &data)
+{
+    if (!data.isValid())
+        return {};
+    QList<TMesReprocessar> meses;
+    dm.EmTransacao([&] {
+        // the deleted salary was in force up to the day before the next change
+        QDate ate(9999, 12, 31);
+        for (const QDate &d : DatasHistoricoSalario(dm, QString::number(matricula)))
+            if (d > data) {
+                ate = d.addDays(-1);
+                break;
+            }
+        meses = MarcaReprocessamento(dm, matricula, {data, ate, data, ate});
+    });
+    return AvisosReprocessamento(meses);
 }
 
 QString ArquivoAlteracoesSalariais(const QString &pasta)

@@ -10,6 +10,7 @@
 #include <QDateTime>
 #include <QList>
 #include <QString>
+#include <QStringList>
 
 #include <functional>
 
@@ -38,6 +39,12 @@ int GravaAlteracaoSalario(TfdmKelvaran &dm, const TAlteracaoSalario &alteracao,
 // row (nothing changes without history rows). A failure raises EKelvaran
 // "Erro ao atualizar registro do empregado!".
 void AtualizaSalarioEmpregado(TfdmKelvaran &dm, int matricula);
+
+// After the history row of the salary in force from `data` was deleted: the
+// processed salary months and the termination that priced days with it
+// (from `data` to the next change, or on) wait for their runs again, marked
+// in one transaction. Gives what to tell of each (none when no run read it).
+QStringList MarcaSalarioExcluido(TfdmKelvaran &dm, int matricula, const QDate &data);
 
 // One row of the salary-history list as the worksheet shows it.
 struct TLinhaAlteracaoSalarial

@@ -156,9 +156,14 @@ bool TfAlteracoesSalariais::btnExcludeClick()
     if (!ConfirmaSimNao(QStringLiteral("Confirma a exclusão?"), QStringLiteral("Yes")))
         return false;
     const int matricula = DataSet()->AsInteger(QStringLiteral("Matricula"));
+    const QDate data = DataSet()->AsDate(QStringLiteral("Dt_Atualizacao"));
     if (!TfPadraoCadastro::btnExcludeClick())
         return false;
     AtualizaSalarioEmpregado(matricula);
+    // the months paid with the deleted salary are told to be processed again
+    if (DBObject)
+        if (const QStringList avisos = MarcaSalarioExcluido(*DBObject, matricula, data); !avisos.isEmpty())
+            ExibeMensagem(TTipoMensagem::mtWarning, avisos.join(QStringLiteral("\n\n")));
     return true;
 }
 

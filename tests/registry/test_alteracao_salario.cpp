@@ -16,9 +16,11 @@
 #include "foundation/kvDialogos.h"
 #include "foundation/kvExcecao.h"
 #include "foundation/uGlobal.h"
+#include "payroll/uCalculoSalario.h"
 #include "registry/uAlteracaoSalario.h"
 #include "registry/uAlteracaoSalarioGravacao.h"
 #include "registry/uAlteracoesSalariais.h"
+#include "rules/uRegrasRecolhimento.h"
 #include "screens/uListaAba.h"
 
 #include <QApplication>
@@ -355,10 +357,20 @@ TEST_P(AlteracaoSalario, TelaDoHistorico)
     EXPECT_TRUE(tela->btnSaveClick());
     EXPECT_DOUBLE_EQ(salarioAtual(1), 1500.56);
 
-    // deleting the latest row: the row before
+    // deleting the latest row: the row before; February 2024 was paid at
+    // 1.400,00 and stays, April at the deleted 1.500,56 waits for its run
+    for (const char *mes : {"2", "4"})
+        ASSERT_EQ(ProcessaSalarios(dm(), "2024", mes, TOpcoesSalario(), {"1"}), 1);
     ASSERT_TRUE(ds->Locate("Dt_Atualizacao", QDate(2024, 3, 1)));
-    EXPECT_TRUE(tela->btnExcludeClick());
-    EXPECT_EQ(mensagens.last(), "Confirma a exclusão?");
+    mensagens.clear();
+    QTest::mouseClick(tela->btnExclude, Qt::LeftButton);
+    ASSERT_EQ(mensagens.size(), 2) << mensagens.join('|').toStdString();
+    EXPECT_EQ(mensagens.first(), "Confirma a exclusão?");
+    EXPECT_EQ(mensagens.last(), "O salário de abril/2024 foi processado com o registro excluído: processe-o "
+                                "novamente em Pagamento de Salários. Até lá, o espelho do DAE e o Resumo da Folha "
+                                "de abril/2024 dizem que o mês está desatualizado, sem total.");
+    EXPECT_EQ(ReprocessarMes(dm(), 1, 2024, 4), TReprocessar::Salario);
+    EXPECT_EQ(ReprocessarMes(dm(), 1, 2024, 2), TReprocessar::Nenhum);
     EXPECT_DOUBLE_EQ(salarioAtual(1), 1400);
 
     // the worksheet of the list: the "Excel" button of the bar (not while a
