@@ -434,7 +434,7 @@ void TCalculoSalario::CalculaFaltas(const THistoricoSalario &historico)
     R.NumFaltas = faltas.Dias;
     R.Faltas = faltas.Valor;
     R.QtHorasAtraso = VerificaHorasAtraso(prvDm, mat, prvPrimeiroDia, prvUltimoDia);
-    R.Atrasos = Arredonda(R.QtHorasAtraso * CalculaSalarioHora(prvDm, mat, DataTexto(prvUltimoDia)), 2);
+    R.Atrasos = ValorHorasAtraso(prvDm, mat, prvPrimeiroDia, prvUltimoDia);
 }
 
 void TCalculoSalario::CalculaHorasExtras()

@@ -12,6 +12,8 @@
 
 #include <QLocale>
 
+#include <algorithm>
+
 using namespace kvregras;
 
 namespace {
@@ -151,6 +153,40 @@ double CalculaSalarioHora(TfdmKelvaran &dm, const QString &AMatricula, const QSt
         horasMes = semanal * 5;
     }
     return Arredonda(salario / horasMes, 2);
+}
+
+double ValorHorasAtraso(TfdmKelvaran &dm, const QString &AMatricula, const QDate &de, const QDate &ate)
+{
+    if (!de.isValid() || !ate.isValid())
+        return 0;
+    // the hours of each day, then grouped by the wage they are paid at: the
+    // month's plain hours x wage when no raise falls among them
+    QList<QPair<QDate, double>> dias;
+    {
+        TConsultaBanco q = dm.Executa(QStringLiteral(" select DATA, sum(QT_HORAS) from REG_FALT   where MATRICULA = ? "
+                                                     "   and DATA       >= ?    and DATA       <= ? "
+                                                     "   and coalesce(trim(JUSTIFICADA), '') = '' "
+                                                     "   and QT_MINUTOS <> 0 "
+                                                     " group by DATA order by DATA "),
+                                      {InteiroRef(AMatricula), de, ate});
+        while (q.next())
+            dias.append({DataDeValor(q.value(0)), NumeroDeValor(q.value(1))});
+    }
+    QList<QPair<double, double>> porSalario; // hourly wage, hours
+    for (const auto &[dia, horas] : dias) {
+        if (horas == 0)
+            continue;
+        const double hora = CalculaSalarioHora(dm, AMatricula, DataTexto(dia));
+        auto g = std::find_if(porSalario.begin(), porSalario.end(), [&](const auto &p) { return p.first == hora; });
+        if (g == porSalario.end())
+            porSalario.append({hora, horas});
+        else
+            g->second += horas;
+    }
+    double valor = 0;
+    for (const auto &[hora, horas] : porSalario)
+        valor += hora * horas;
+    return Arredonda(valor, 2);
 }
 
 QString FormataCTPS(const QString &ACTPS)

@@ -48,6 +48,10 @@ double RecuperaAdiantamentoSalarial(TfdmKelvaran &dm, const QString &Matricula, 
 // over the monthly hours (the weekly hours x 5, or 220 without them),
 // rounded to cents. Weekly hours that are not a number raise EKelvaran.
 double CalculaSalarioHora(TfdmKelvaran &dm, const QString &AMatricula, const QString &ADataRef);
+// What the unjustified late hours dated from `de` to `ate` deduct: each day's
+// hours at the hourly wage in force on that day (CalculaSalarioHora), the
+// sum rounded to cents.
+double ValorHorasAtraso(TfdmKelvaran &dm, const QString &AMatricula, const QDate &de, const QDate &ate);
 
 // A work-booklet number typed freely ("1234567/00012 SP") as
 // "NNNNNNN;SSSSS;UF" (";UF" only for a valid state); empty when the text is

@@ -694,9 +694,7 @@ void TCalculoRescisao::CalculaSaldoSalario()
     R.VrFaltas = DescontoFaltas(prvDm, Entrada.Matricula, {primeiro, ultimo}, historico, divisor, R.DiasRescisao,
                                 R.VrSalarioMesRescisao, QStringLiteral("faltas"))
                      .Valor;
-    const double horasAtraso = VerificaHorasAtraso(prvDm, Entrada.Matricula, primeiro, ultimo);
-    if (horasAtraso != 0)
-        R.VrAtrasos = Arredonda(horasAtraso * CalculaSalarioHora(prvDm, Entrada.Matricula, DataTexto(T)), 2);
+    R.VrAtrasos = ValorHorasAtraso(prvDm, Entrada.Matricula, primeiro, ultimo);
 
     R.SalarioMaternidade = CalculaSalarioMaternidade(divisor, R.DiasMaternidade, T.month(), T.year(), S);
     R.AuxilioAcidentario = CalculaAuxilioAcidentario(divisor, diasAcidente, T.month(), T.year(), S);

@@ -186,8 +186,12 @@ TEST_P(DiasDoMesTelas, SalarioDoMesNaTela)
     // 3.000,00 to 09/07/2026, 3.300,00 from 10/07; absent on 06 and 20/07
     Empregado(5, QDate(2025, 3, 3), 3000);
     AlteraSalario(5, QStringLiteral("10/07/2026"), QStringLiteral("3300,00"));
-    for (int d : {6, 20})
+    for (int d : {6, 20}) {
         kvtest::Falta(dm(), 5, QDate(2026, 7, d));
+        // and two hours late the day after
+        dm().ComandoExec("insert into Reg_Falt (Matricula, Data, Qt_Minutos, Qt_Horas) values (5, ?, 120, 2)",
+                         {QDate(2026, 7, d + 1)});
+    }
 
     const struct
     {
@@ -221,15 +225,17 @@ TEST_P(DiasDoMesTelas, SalarioDoMesNaTela)
          31,
          "1.200,00",
          {QStringLiteral("Salário (31 dias) 1.200,00"), QStringLiteral("Faltas no mês 1.200,00")}},
-        // each absence at the salary of its day: 100,00 + 110,00 (both at
-        // 3.300,00 took 220,00)
+        // each absence and late hour at the salary of its day: 100,00 +
+        // 110,00 and 2 × 13,64 + 2 × 15,00 (all at 3.300,00 took 220,00 and
+        // 60,00)
         {"faltas antes e depois do reajuste",
          5,
          2026,
          7,
          30,
          "3.210,00",
-         {QStringLiteral("Salário (30 dias) 3.210,00"), QStringLiteral("Faltas no mês 210,00")}},
+         {QStringLiteral("Salário (30 dias) 3.210,00"), QStringLiteral("Faltas no mês 210,00"),
+          QStringLiteral("Atrasos no mês 57,28")}},
     };
     for (const auto &c : casos) {
         SCOPED_TRACE(c.caso);
