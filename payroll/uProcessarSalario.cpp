@@ -135,8 +135,8 @@ QStringList TotaisEmpregadores(TfdmKelvaran &dm, const QSet<int> &empregadores, 
     std::optional<TValoresConferidos> conferidos;
     try {
         QList<int> matriculas;
-        TConsultaBanco q = dm.Executa(
-            QStringLiteral("select Matricula, Codigo from Empregad where Matricula is not null and Codigo is not null"));
+        TConsultaBanco q = dm.Executa(QStringLiteral(
+            "select Matricula, Codigo from Empregad where Matricula is not null and Codigo is not null"));
         while (q.next())
             if (empregadores.contains(q.value(1).toInt()))
                 matriculas << q.value(0).toInt();

@@ -39,7 +39,8 @@ QString SqlFaltas(const QString &campos, bool semDSR)
 
 int ContaFaltas(TfdmKelvaran &dm, const QString &matricula, const QDate &ini, const QDate &fim, bool semDSR)
 {
-    TConsultaBanco q = dm.Executa(SqlFaltas(QStringLiteral("count(*) as Faltas"), semDSR), {ini, fim, InteiroRef(matricula)});
+    TConsultaBanco q = dm.Executa(SqlFaltas(QStringLiteral("count(*) as Faltas"), semDSR),
+                                  {ini, fim, InteiroRef(matricula)});
     return q.next() ? q.value(0).toInt() : 0;
 }
 
