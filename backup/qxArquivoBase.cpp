@@ -1,4 +1,5 @@
 #include "qxArquivoBase.h"
+#include "foundation/kvLigacao.h"
 
 #include <QBuffer>
 #include <QCoreApplication>
@@ -371,6 +372,8 @@ struct TZArquivoBase::Escrita
     }
     bool Cria(const QString &nome)
     {
+        // (a link another user put under the name is not followed)
+        RetiraLigacaoDeOutroUsuario(nome);
         arquivo = std::make_unique<QSaveFile>(nome);
         if (!arquivo->open(QIODevice::WriteOnly)) {
             arquivo.reset();

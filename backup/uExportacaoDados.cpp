@@ -6,6 +6,7 @@
 #include "data/udmKelvaran.h"
 #include "foundation/kvAnsi.h"
 #include "foundation/kvArquivos.h"
+#include "foundation/kvLigacao.h"
 #include "foundation/kvDatas.h"
 #include "foundation/kvExcecao.h"
 #include "rules/uRegrasEmpregado.h"
@@ -456,6 +457,7 @@ void TExportacaoDados::Abre(const QString &arquivo)
     prvLinhas = 0;
     prvInterrompida = false;
     prvRelogio.invalidate();
+    RetiraLigacaoDeOutroUsuario(arquivo);
     prvArquivo = std::make_unique<QSaveFile>(arquivo);
     if (!prvArquivo->open(QIODevice::WriteOnly)) {
         prvArquivo.reset();

@@ -1,6 +1,7 @@
 #include "kvArquivos.h"
 #include "kvExcecao.h"
 #include "kvIni.h"
+#include "kvLigacao.h"
 #include "uGlobal.h"
 
 #include <QApplication>
@@ -306,18 +307,20 @@ QString DescreveFalhaGravacao(const QString &arquivo, int erro)
 
 QString GravaArquivoInteiro(const QString &arquivo, const QByteArray &dados)
 {
-    // a link is followed, as QSaveFile does: the file it points to is written
+    // a link this user made is followed, as QSaveFile does: the file it
+    // points to is written. One another user put in a folder they share
+    // (a link to a file of this user's) is replaced by the file, and what it
+    // points to is never touched.
     QString alvo = arquivo;
-    const QFileInfo ligacao(arquivo);
-    if (ligacao.isSymLink())
-        alvo = ligacao.symLinkTarget();
+    if (QFileInfo(arquivo).isSymLink() && !LigacaoDeOutroUsuario(arquivo))
+        alvo = QFileInfo(arquivo).symLinkTarget();
     const QFileInfo fi(alvo);
     const QByteArray destino = QFile::encodeName(alvo);
     // the permissions of the file replaced; a new file is made with 0666,
     // which the umask cuts as it cuts any new file (asking for the umask
     // would change it for a moment under the other threads)
     struct stat antigo {};
-    const bool substitui = ::stat(destino.constData(), &antigo) == 0 && S_ISREG(antigo.st_mode);
+    const bool substitui = ::lstat(destino.constData(), &antigo) == 0 && S_ISREG(antigo.st_mode);
     QByteArray temporario;
     int fd = -1;
     for (int tentativa = 0; fd < 0 && tentativa < 16; ++tentativa) {

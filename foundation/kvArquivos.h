@@ -53,14 +53,15 @@ QString PastaTemporaria();
 // is returned.
 bool ColocaNoLugar(const QString &temporario, const QString &destino);
 
-// Writes `dados` as the whole file `arquivo` (a link: the file it points
-// to): into a new file of the same folder, synced, then renamed over it in
-// one step, every write, the sync and the close checked, so a failure never
-// leaves a short or empty file under the name (QSaveFile commits one when
-// the bytes it buffered find the disk full). The file gets the permissions
-// of the one it replaces, or for a new file 0666 less the umask. Empty when
-// written; otherwise the temporary file is gone, an older `arquivo` stays as
-// it was, and the answer is why (DescreveFalhaGravacao).
+// Writes `dados` as the whole file `arquivo` (a link of this user's: the
+// file it points to; a link of another user's is replaced, what it points
+// to never touched): into a new file of the same folder, synced, then
+// renamed over it in one step, every write, the sync and the close checked,
+// so a failure never leaves a short or empty file under the name (QSaveFile
+// commits one when the bytes it buffered find the disk full). The file gets
+// the permissions of the one it replaces, or for a new file 0666 less the
+// umask. Empty when written; otherwise the temporary file is gone, an older
+// `arquivo` stays as it was, and the answer is why (DescreveFalhaGravacao).
 QString GravaArquivoInteiro(const QString &arquivo, const QByteArray &dados);
 // The same, raising EKelvaran "Não foi possível gravar o arquivo …: " and
 // the cause when the file could not be written whole.

@@ -1,5 +1,6 @@
 #include "kvDownload.h"
 #include "kvIni.h"
+#include "kvLigacao.h"
 #include "uGlobal.h"
 
 #include <QCoreApplication>
@@ -119,6 +120,7 @@ TResultadoDownload BaixaArquivo(const QString &endereco, const QString &arquivo,
     TResultadoDownload r;
     iniciaCurl();
     QDir().mkpath(QFileInfo(arquivo).absolutePath());
+    RetiraLigacaoDeOutroUsuario(arquivo);
     QSaveFile destino(arquivo);
     if (!destino.open(QIODevice::WriteOnly)) {
         r.Erro = QStringLiteral("Não foi possível criar o arquivo ") + arquivo + QLatin1Char('.');

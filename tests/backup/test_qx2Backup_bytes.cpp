@@ -5,6 +5,8 @@
 #include "backup/qxBackup.h"
 #include "tests/testsupport.h"
 
+#include <unistd.h>
+
 #include <QDir>
 #include <QDirIterator>
 #include <QFile>
@@ -64,6 +66,26 @@ TEST_F(BytesArquivo, ZeroByteFileIsASignatureAndAnEndOfBlock)
                                 QByteArray::fromHex("5100580031000000") + int32(0) // the 12-byte block
                                 + int32(0);                                          // end marker
     EXPECT_EQ(kvtest::leArquivo(arquivo()).toHex().toStdString(), esperado.toHex().toStdString());
+}
+
+// The backup's name in a folder the users share, made by another user a
+// link to a file of this user's: the backup replaces the link, and the file
+// it pointed to keeps its content.
+TEST_F(BytesArquivo, LinkOfAnotherUserIsReplacedNotFollowed)
+{
+    const int uid = kvtest::OutroUsuario();
+    if (uid < 0)
+        GTEST_SKIP() << "sem outro usuário (o teste não roda como root)";
+    const QString meu = raiz + "authorized_keys";
+    kvtest::gravaArquivo(meu, "chave");
+    ASSERT_EQ(::symlink(QFile::encodeName(meu).constData(), QFile::encodeName(arquivo()).constData()), 0);
+    ASSERT_EQ(::lchown(QFile::encodeName(arquivo()).constData(), uid_t(uid), gid_t(-1)), 0);
+    const QString f = gravaFonte("vazio.db", QByteArray());
+    bk.SetFileEntry(Tqx2Backup::fe2NoCreate);
+    ASSERT_TRUE(bk.StartBackup({f}, QString()));
+    EXPECT_EQ(kvtest::leArquivo(meu), "chave");
+    EXPECT_FALSE(QFileInfo(arquivo()).isSymLink());
+    EXPECT_TRUE(kvtest::leArquivo(arquivo()).startsWith(cabecalho(0, 1)));
 }
 
 TEST_F(BytesArquivo, EveryChunkIsAZlibStreamAtEachLevel)

@@ -14,6 +14,8 @@
 #include <QTemporaryDir>
 #include <cstdio>
 #include <gtest/gtest.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 using namespace kvtest;
 
@@ -104,6 +106,37 @@ TEST(GravacaoArquivos, DiscoCheioNaoDeixaArquivoCurtoNemVazio)
     EXPECT_TRUE(f.UpdateFile()) << f.Falha().toStdString();
     EXPECT_EQ(f.Falha(), QString());
     EXPECT_EQ(leArquivo(ini), "[Preferences]\nTheme=Cinza\n");
+}
+
+// A document's name in a folder the users share, turned by another user
+// into a link to a file of this user's (his keys, his login script): the
+// document replaces the link, and the file it pointed to keeps its content
+// and mode. A link of this user's own is followed, as before.
+TEST(GravacaoArquivos, LigacaoDeOutroUsuarioNaoEhSeguida)
+{
+    const int uid = OutroUsuario();
+    if (uid < 0)
+        GTEST_SKIP() << "sem outro usuário (o teste não roda como root)";
+    QTemporaryDir pasta, casa;
+    const QString meu = casa.filePath("authorized_keys");
+    gravaArquivo(meu, "chave");
+    ASSERT_EQ(::chmod(QFile::encodeName(meu).constData(), 0600), 0);
+    const QString documento = pasta.filePath("doc.pdf");
+    ASSERT_EQ(::symlink(QFile::encodeName(meu).constData(), QFile::encodeName(documento).constData()), 0);
+    ASSERT_EQ(::lchown(QFile::encodeName(documento).constData(), uid_t(uid), gid_t(-1)), 0);
+
+    EXPECT_EQ(GravaArquivoInteiro(documento, "%PDF-1.4"), QString());
+    EXPECT_EQ(leArquivo(meu), "chave");
+    EXPECT_EQ(QFileInfo(meu).permissions() & 0x7777, QFileDevice::ReadOwner | QFileDevice::WriteOwner |
+                                                          QFileDevice::ReadUser | QFileDevice::WriteUser);
+    EXPECT_FALSE(QFileInfo(documento).isSymLink());
+    EXPECT_EQ(leArquivo(documento), "%PDF-1.4");
+
+    const QString proprio = pasta.filePath("Kelvaran.ini");
+    ASSERT_EQ(::symlink(QFile::encodeName(meu).constData(), QFile::encodeName(proprio).constData()), 0);
+    EXPECT_EQ(GravaArquivoInteiro(proprio, "novo"), QString());
+    EXPECT_TRUE(QFileInfo(proprio).isSymLink());
+    EXPECT_EQ(leArquivo(meu), "novo");
 }
 
 // Run as another user (GravacaoArquivos.PastasDeOutroUsuario): a file
