@@ -6,9 +6,9 @@
 #include "data/udmKelvaran.h"
 #include "foundation/kvAnsi.h"
 #include "foundation/kvArquivos.h"
-#include "foundation/kvLigacao.h"
 #include "foundation/kvDatas.h"
 #include "foundation/kvExcecao.h"
+#include "foundation/kvLigacao.h"
 #include "rules/uRegrasEmpregado.h"
 #include "rules/uRegrasMovimentos.h"
 
