@@ -50,7 +50,6 @@
 #include <QVBoxLayout>
 
 #include <algorithm>
-#include <optional>
 
 TfProcessarSalario *fProcessarSalario = nullptr;
 
@@ -129,10 +128,11 @@ QStringList TotaisEmpregadores(TfdmKelvaran &dm, const QSet<int> &empregadores, 
     QList<int> codigos(empregadores.cbegin(), empregadores.cend());
     std::sort(codigos.begin(), codigos.end());
     const QString competencia = NomeMes(mes).toLower() + QLatin1Char('/') + QString::number(ano);
-    // the values of all these employers' employees checked in one read of
-    // each table, so that each employer's total below reads none again; a
-    // damaged value is left to the check of its own employer, which names it
-    std::optional<TValoresConferidos> conferidos;
+    // every employer's total read at once, their employees' values checked
+    // first in one read of each table; a damaged value leaves each employer
+    // to its own total, whose check names it
+    QMap<int, TTotalEmpregadorESocial> totais;
+    bool todos = false;
     try {
         QList<int> matriculas;
         TConsultaBanco q = dm.Executa(QStringLiteral(
@@ -140,21 +140,25 @@ QStringList TotaisEmpregadores(TfdmKelvaran &dm, const QSet<int> &empregadores, 
         while (q.next())
             if (empregadores.contains(q.value(1).toInt()))
                 matriculas << q.value(0).toInt();
-        conferidos.emplace(dm, matriculas);
+        const TValoresConferidos conferidos(dm, matriculas);
+        totais = TotaisEmpregadoresESocial(dm, empregadores, ano, mes);
+        todos = true;
     } catch (const EKelvaran &) {
     }
     for (int codigo : codigos) {
         r << QString();
-        TTotalEmpregadorESocial t;
-        try {
-            t = TotalEmpregadorESocial(dm, codigo, ano, mes);
-        } catch (const EKelvaran &e) {
-            // (a damaged value of another employee: the run itself is stored)
-            r << QStringLiteral("DAE de %1 do empregador %2 (todos os empregados): não calculado.")
-                     .arg(competencia)
-                     .arg(codigo);
-            r << QStringLiteral("   ") + e.Mensagem();
-            continue;
+        TTotalEmpregadorESocial t = totais.value(codigo);
+        if (!todos) {
+            try {
+                t = TotalEmpregadorESocial(dm, codigo, ano, mes);
+            } catch (const EKelvaran &e) {
+                // (a damaged value of another employee: the run itself is stored)
+                r << QStringLiteral("DAE de %1 do empregador %2 (todos os empregados): não calculado.")
+                         .arg(competencia)
+                         .arg(codigo);
+                r << QStringLiteral("   ") + e.Mensagem();
+                continue;
+            }
         }
         r << QStringLiteral("DAE de %1 de %2 (todos os empregados): ").arg(competencia, t.Empregador) +
                  (t.Desatualizados.isEmpty() ? QStringLiteral("R$ ") + FormataN(t.ARecolher, 0, 2)
@@ -166,7 +170,8 @@ QStringList TotaisEmpregadores(TfdmKelvaran &dm, const QSet<int> &empregadores, 
             r << QStringLiteral("   Inclui R$ %1 do Décimo Terceiro, cobrados no DAE do Décimo.")
                      .arg(FormataN(t.Decimo, 0, 2));
         if (!t.SemSalario.isEmpty())
-            r << QStringLiteral("   Ainda sem o salário do mês processado: ") + t.SemSalario.join(QStringLiteral(", "));
+            r << QStringLiteral("   Ainda sem o salário do mês processado: ") +
+                     t.SemSalario.join(QStringLiteral(", "));
     }
     return r;
 }

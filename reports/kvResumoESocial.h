@@ -5,6 +5,8 @@
 // one DAE a month for all its employees: its total is the sum of the
 // summary's "A Recolher". No widget here.
 #include <QList>
+#include <QMap>
+#include <QSet>
 #include <QString>
 #include <QStringList>
 
@@ -47,3 +49,8 @@ struct TTotalEmpregadorESocial
     QStringList Desatualizados;
 };
 TTotalEmpregadorESocial TotalEmpregadorESocial(TfdmKelvaran &dm, int codigoEmpregador, int ano, int mes);
+// The same for several employers, each statement read once for all of them
+// (the close of a run of many); their values are not checked here: the
+// caller checks them first (kvConfereValores.h).
+QMap<int, TTotalEmpregadorESocial> TotaisEmpregadoresESocial(TfdmKelvaran &dm, const QSet<int> &codigos, int ano,
+                                                             int mes);

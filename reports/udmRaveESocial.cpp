@@ -876,15 +876,35 @@ TTotalEmpregadorESocial TotalEmpregadorESocial(TfdmKelvaran &dm, int codigoEmpre
 {
     // a value the sums below would pass over is named first
     ConfereValoresEmpregador(dm, codigoEmpregador);
-    TTotalEmpregadorESocial t;
-    t.Empregador = dm.ComandoSelect(QStringLiteral(" select Nome from Empregdr where Codigo = ? "), {codigoEmpregador})
-                       .trimmed();
+    return TotaisEmpregadoresESocial(dm, {codigoEmpregador}, ano, mes).value(codigoEmpregador);
+}
+
+QMap<int, TTotalEmpregadorESocial> TotaisEmpregadoresESocial(TfdmKelvaran &dm, const QSet<int> &codigos,
+                                                             int ano, int mes)
+{
+    QMap<int, TTotalEmpregadorESocial> totais;
+    if (codigos.isEmpty())
+        return totais;
     const QDate primeiro(ano, mes, 1);
     const QDate ultimo = UltimoDiaMes(primeiro);
-    // the employer's employees once; the rest of the month read for all of
-    // them at once, by their numbers
-    struct TEmpregado
+    // one employer by its code and its employees by their numbers; several
+    // read with every employer's rows of the month and chosen here (a list
+    // of codes would be as long as the office's clients), each statement
+    // once for all of them
+    const bool um = codigos.size() == 1;
+    const QString doEmpregador = um ? QStringLiteral(" and e.Codigo = ? ") : QString();
+    const QVariantList codigo = um ? QVariantList{*codigos.cbegin()} : QVariantList();
     {
+        TConsultaBanco q = dm.Executa(
+            QStringLiteral(" select e.Codigo, e.Nome from Empregdr e where e.Codigo is not null ") +
+                doEmpregador,
+            codigo);
+        while (q.next())
+            if (const int c = int(qRound64(NumeroDeValor(q.value(0)))); codigos.contains(c))
+                totais[c].Empregador = TextoDeValor(q.value(1)).trimmed();
+    }
+    struct TEmpregado {
+        int Empregador = 0;
         QString Nome;
         bool NoMes = false;   // admitted by the month's end, not gone before it ends
         bool Salario = false; // the month's salary processed
@@ -895,101 +915,139 @@ TTotalEmpregadorESocial TotalEmpregadorESocial(TfdmKelvaran &dm, int codigoEmpre
     };
     QMap<int, TEmpregado> empregados;
     {
-        TConsultaBanco q = dm.Executa(QStringLiteral(" select Matricula, Nome, Dt_Admissao, Dt_Demissao from Empregad "
-                                                     "  where Matricula is not null and Codigo = ? "),
-                                      {codigoEmpregador});
+        TConsultaBanco q = dm.Executa(
+            QStringLiteral(
+                " select e.Matricula, e.Codigo, e.Nome, e.Dt_Admissao, e.Dt_Demissao from Empregad e "
+                "  where e.Matricula is not null ") +
+                doEmpregador,
+            codigo);
         while (q.next()) {
+            if (q.isNull(1))
+                continue;
+            const int c = int(qRound64(NumeroDeValor(q.value(1))));
+            if (!codigos.contains(c))
+                continue;
             TEmpregado &e = empregados[int(qRound64(NumeroDeValor(q.value(0))))];
-            e.Nome = TextoDeValor(q.value(1)).trimmed();
-            const QDate admissao = DataDeValor(q.value(2)), demissao = DataDeValor(q.value(3));
+            e.Empregador = c;
+            e.Nome = TextoDeValor(q.value(2)).trimmed();
+            const QDate admissao = DataDeValor(q.value(3)), demissao = DataDeValor(q.value(4));
             e.NoMes = admissao.isValid() && admissao <= ultimo && (!demissao.isValid() || demissao > ultimo);
         }
     }
     if (empregados.isEmpty())
-        return t;
+        return totais;
     QVariantList numeros;
-    for (auto it = empregados.cbegin(); it != empregados.cend(); ++it)
-        numeros << it.key();
-    const QString em = QStringLiteral(" Matricula in (") + kvreldados::Marcadores(numeros.size()) + QStringLiteral(") ");
-    // the items of the month as SomaItens sums them: the month's row, the
-    // 13th salary's and the termination's
+    QString marcadores;
+    if (um) {
+        for (auto it = empregados.cbegin(); it != empregados.cend(); ++it)
+            numeros << it.key();
+        // (as many numbers as a power of two, the last one repeated: the
+        // statements' text is the same for employers of about as many
+        // employees, so a server prepares each of them a few times)
+        qsizetype n = 1;
+        while (n < numeros.size())
+            n *= 2;
+        while (numeros.size() < n)
+            numeros << numeros.last();
+        marcadores = kvreldados::Marcadores(numeros.size());
+    }
+    // " and X.Matricula in (...)" of the table of alias X, for one employer
+    const auto deNumeros = [&](char alias) {
+        return marcadores.isEmpty()
+                   ? QString()
+                   : QStringLiteral(" and %1.Matricula in (%2) ").arg(QLatin1Char(alias)).arg(marcadores);
+    };
+    // the rows of the month of the chosen employees only
+    const auto deles = [&](const QVariant &matricula) -> TEmpregado * {
+        const auto it = empregados.find(int(qRound64(NumeroDeValor(matricula))));
+        return it == empregados.end() ? nullptr : &*it;
+    };
+    // the items of the month as SomaItens sums them: the month's row (with
+    // the run it waits for), the 13th salary's and the termination's
     {
         QStringList somas;
         for (const QString &c : COLUNAS_SIMPLES.split(QStringLiteral(", ")))
-            somas << QStringLiteral("coalesce(sum(%1), 0)").arg(c);
-        const QString tipo = QStringLiteral(" case when Id_Referencia = 10 then 0 "
-                                            "      when Id_Referencia in (21, 22) then 1 else 2 end ");
-        TConsultaBanco q = dm.Executa(QStringLiteral(" select Matricula, ") + tipo + QStringLiteral(", ") +
-                                          somas.join(QStringLiteral(", ")) + QStringLiteral(" from Simples where ") +
-                                          em +
-                                          QStringLiteral(" and Ano = ? and Mes = ? "
-                                                         " and Id_Referencia in (10, 21, 22, 31, 32, 33, 34) "
-                                                         " group by Matricula, ") +
-                                          tipo,
-                                      numeros + QVariantList{ano, mes});
+            somas << QStringLiteral("coalesce(sum(s.%1), 0)").arg(c);
+        const QString tipo = QStringLiteral(" case when s.Id_Referencia = 10 then 0 "
+                                            "      when s.Id_Referencia in (21, 22) then 1 else 2 end ");
+        TConsultaBanco q =
+            dm.Executa(QStringLiteral(" select s.Matricula, ") + tipo + QStringLiteral(", ") +
+                           somas.join(QStringLiteral(", ")) +
+                           QStringLiteral(", max(case when s.Id_Referencia = 10 then s.Ic_Reprocessar end) "
+                                          "  from Simples s "
+                                          " where s.Ano = ? and s.Mes = ? "
+                                          "   and s.Id_Referencia in (10, 21, 22, 31, 32, 33, 34) ") +
+                           deNumeros('s') + QStringLiteral(" group by s.Matricula, ") + tipo,
+                       QVariantList{ano, mes} + numeros);
         while (q.next()) {
+            TEmpregado *e = deles(q.value(0));
+            if (!e)
+                continue;
             TItemSimples i;
-            double *const v[] = {&i.BaseINSS, &i.BaseSAT, &i.BaseFGTS, &i.BaseIRRF, &i.INSSEmpregado, &i.INSSEmpregador,
-                                 &i.SAT,      &i.FGTS,    &i.ICFGTS,   &i.IRRF,     &i.SalarioFamilia};
+            double *const v[] = {&i.BaseINSS,      &i.BaseSAT,        &i.BaseFGTS,      &i.BaseIRRF,
+                                 &i.INSSEmpregado, &i.INSSEmpregador, &i.SAT,           &i.FGTS,
+                                 &i.ICFGTS,        &i.IRRF,           &i.SalarioFamilia};
             for (int n = 0; n < 11; ++n)
                 *v[n] = NumeroDeValor(q.value(n + 2));
-            TEmpregado &e = empregados[int(qRound64(NumeroDeValor(q.value(0))))];
             const int qual = int(qRound64(NumeroDeValor(q.value(1))));
-            (qual == 0 ? e.Mes : qual == 1 ? e.Decimo : e.Rescisao.emplace()) = i;
+            (qual == 0 ? e->Mes : qual == 1 ? e->Decimo : e->Rescisao.emplace()) = i;
+            if (qual == 0 && !q.isNull(13))
+                e->Reprocessar = ReprocessarDoCodigo(TextoDeValor(q.value(13)));
         }
     }
     // a termination's items count in the month it ends (MesDaRescisao)
     {
-        TConsultaBanco q = dm.Executa(QStringLiteral(" select Matricula, Motivo, Deb_Indeniz from Rescisao where ") + em +
-                                          QStringLiteral(" and Dt_Rescisao >= ? and Dt_Rescisao <= ? "),
-                                      numeros + QVariantList{primeiro, ultimo});
+        TConsultaBanco q =
+            dm.Executa(QStringLiteral(" select r.Matricula, r.Motivo, r.Deb_Indeniz from Rescisao r "
+                                      " where r.Dt_Rescisao >= ? and r.Dt_Rescisao <= ? ") +
+                           deNumeros('r'),
+                       QVariantList{primeiro, ultimo} + numeros);
         while (q.next()) {
-            TEmpregado &e = empregados[int(qRound64(NumeroDeValor(q.value(0))))];
+            TEmpregado *e = deles(q.value(0));
+            if (!e)
+                continue;
             const QString motivo = TextoDeValor(q.value(1));
-            e.RescisaoNoMes = true;
-            e.FGTSRescisaoNoMes = FGTSRescisaoNoDAEMensal(
+            e->RescisaoNoMes = true;
+            e->FGTSRescisaoNoMes = FGTSRescisaoNoDAEMensal(
                 CodigoMotivo(MotivoESocial(motivo, IniciativaRescisao(motivo, NumeroDeValor(q.value(2))))));
         }
     }
     {
-        TConsultaBanco q = dm.Executa(QStringLiteral(" select Matricula from Pagm_Sal where ") + em +
-                                          QStringLiteral(" and Ano = ? and Mes = ? "),
-                                      numeros + QVariantList{ano, mes});
+        TConsultaBanco q =
+            dm.Executa(QStringLiteral(" select p.Matricula from Pagm_Sal p where p.Ano = ? and p.Mes = ? ") +
+                           deNumeros('p'),
+                       QVariantList{ano, mes} + numeros);
         while (q.next())
-            empregados[int(qRound64(NumeroDeValor(q.value(0))))].Salario = true;
+            if (TEmpregado *e = deles(q.value(0)))
+                e->Salario = true;
     }
-    {
-        TConsultaBanco q = dm.Executa(QStringLiteral(" select Matricula, Ic_Reprocessar from Simples where ") + em +
-                                          QStringLiteral(" and Ano = ? and Mes = ? and Id_Referencia = 10 "
-                                                         " and Ic_Reprocessar is not null "),
-                                      numeros + QVariantList{ano, mes});
-        while (q.next())
-            empregados[int(qRound64(NumeroDeValor(q.value(0))))].Reprocessar =
-                ReprocessarDoCodigo(TextoDeValor(q.value(1)));
-    }
-    double aRecolher = 0, decimo = 0;
+    QMap<int, double> aRecolher, decimo;
     for (TEmpregado &e : empregados) {
+        TTotalEmpregadorESocial &t = totais[e.Empregador];
         if (e.Reprocessar != TReprocessar::Nenhum)
             t.Desatualizados << e.Nome + QStringLiteral(": ") + TextoReprocessar(e.Reprocessar, ano, mes);
         if (!e.RescisaoNoMes)
             e.Rescisao.reset();
         const TLinhaResumoESocial l = ValoresResumo(e.Mes, e.Rescisao, e.FGTSRescisaoNoMes, e.Decimo);
-        aRecolher += ValorImpresso(l.ARecolher);
-        decimo += l.Decimo;
+        aRecolher[e.Empregador] += ValorImpresso(l.ARecolher);
+        decimo[e.Empregador] += l.Decimo;
         // who works in the month and has no salary of it yet (a termination
         // in the month takes the salary's place)
         if (e.NoMes && !e.Salario)
             t.SemSalario << e.Nome;
     }
-    t.ARecolher = ValorImpresso(aRecolher);
-    t.Decimo = ValorImpresso(decimo);
-    t.SemSalario.sort(Qt::CaseInsensitive);
-    t.Desatualizados.sort(Qt::CaseInsensitive);
-    return t;
+    for (auto it = totais.begin(); it != totais.end(); ++it) {
+        it->ARecolher = ValorImpresso(aRecolher.value(it.key()));
+        it->Decimo = ValorImpresso(decimo.value(it.key()));
+        it->SemSalario.sort(Qt::CaseInsensitive);
+        it->Desatualizados.sort(Qt::CaseInsensitive);
+    }
+    return totais;
 }
 
-QString TfdmRave::eSocial_ResumoFolha(const QString &CoEmpregador, const QString &NoEmpregador, const QString &AnoRef,
-                                      const QString &MesRef, const QString &CpfEmpregador, const QString &Matricula,
+QString TfdmRave::eSocial_ResumoFolha(const QString &CoEmpregador, const QString &NoEmpregador,
+                                      const QString &AnoRef, const QString &MesRef,
+                                      const QString &CpfEmpregador, const QString &Matricula,
                                       const QString &Arquivo, bool GerarPDF, bool Visualizar, bool Imprimir,
                                       int Copias)
 {

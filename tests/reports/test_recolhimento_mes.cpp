@@ -454,6 +454,51 @@ TEST_P(RecolhimentoDoMes, TotalDoEmpregadorNoEspelhoENoRegistro)
         << log.toStdString();
 }
 
+// A run of several employers: the log closes with each employer's total,
+// read for all of them at once, the same as its employees' mirrors print
+// (read for that employer alone) and the sum of their amounts.
+TEST_P(RecolhimentoDoMes, TotaisDeVariosEmpregadoresNoRegistro)
+{
+    kvtest::Empregador(dm(), 2, "SP");
+    Empregado(1, QDate(2024, 3, 6), 2960, QDate(2024, 3, 6));
+    Empregado(2, QDate(2025, 1, 6), 1800, QDate(2025, 1, 6));
+    Empregado(3, QDate(2025, 1, 6), 2500, QDate(2025, 1, 6));
+    dm().ComandoExec("update Empregad set Codigo = 2 where Matricula = 3");
+
+    TfProcessarSalario tela(nullptr, &dm());
+    Abre(tela);
+    Digita(tela.edAno, QStringLiteral("2026"), tela.edMes);
+    Digita(tela.edMes, QStringLiteral("3"), tela.edMatricula);
+    tela.chkEmpregadoCorrente->setChecked(false);
+    QTest::mouseClick(tela.btnProcessar, Qt::LeftButton);
+    log = tela.memProcessamento->toPlainText();
+    ASSERT_TRUE(log.contains(QStringLiteral("Processados: 3"))) << log.toStdString();
+
+    const struct
+    {
+        int empregador;
+        QList<int> empregados;
+    } casos[] = {{1, {1, 2}}, {2, {3}}};
+    for (const auto &c : casos) {
+        SCOPED_TRACE(c.empregador);
+        QStringList totais;
+        QString doEspelho;
+        for (int m : c.empregados) {
+            PDF(rave.eSocial_DAE_Salario(QString::number(m), "2026", "3", QString(), true, false, false, false, 0));
+            totais << Apos(QStringLiteral("Total a recolher")).value(0);
+            const int i = int(pdf.indexOf(QStringLiteral("Total do empregador em março/2026 (todos os empregados)")));
+            ASSERT_GE(i, 0) << Texto().toStdString();
+            doEspelho = pdf.value(i + 1);
+        }
+        ASSERT_TRUE(doEspelho.startsWith(QStringLiteral("R$ "))) << doEspelho.toStdString();
+        EXPECT_TRUE(kvtest::TotalEhSomaDasLinhas(totais, doEspelho.mid(3)));
+        EXPECT_TRUE(log.contains(QStringLiteral("DAE de março/2026 de Empregador %1 (todos os empregados): ")
+                                     .arg(c.empregador) +
+                                 doEspelho + QStringLiteral("\n   Veja eSocial › Resumo da Folha")))
+            << log.toStdString();
+    }
+}
+
 // November's salary and the 13th salary's first instalment, in either
 // order: the November DAE collects the instalment's FGTS, and the 13th
 // salary's mirror says so only because the row holds it. Before, the salary
