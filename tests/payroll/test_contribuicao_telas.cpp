@@ -60,12 +60,8 @@ protected:
     void Empregado(int matricula, const QDate &admissao, double salario, double horas,
                    const QString &repouso = QStringLiteral("Domingo"))
     {
-        kvtest::Insere(dm(), "Empregad",
-                       {{"Matricula", matricula}, {"Codigo", 1}, {"Nome", QStringLiteral("Empregado %1").arg(matricula)},
-                        {"Dt_Admissao", admissao}, {"Dt_FGTS", admissao}, {"Salario", salario},
-                        {"Carga_Horaria_Semanal", horas}, {"Dia_Repouso_Remunerado", repouso}, {"Prazo_Contrato", 0},
-                        {"Dep_IR", 0}, {"CPF", "12345678909"}});
-        kvtest::HistoricoSalario(dm(), matricula, admissao, salario);
+        kvtest::EmpregadoMensal(dm(), matricula, admissao, salario,
+                                {{"Carga_Horaria_Semanal", horas}, {"Dia_Repouso_Remunerado", repouso}});
     }
 
 

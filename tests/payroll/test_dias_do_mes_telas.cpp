@@ -51,12 +51,7 @@ protected:
     // row too), 44 hours, resting on Sundays.
     void Empregado(int matricula, const QDate &admissao, double salario)
     {
-        kvtest::Insere(dm(), "Empregad",
-                       {{"Matricula", matricula}, {"Codigo", 1}, {"Nome", QStringLiteral("Empregado %1").arg(matricula)},
-                        {"Dt_Admissao", admissao}, {"Dt_FGTS", admissao}, {"Salario", salario},
-                        {"Carga_Horaria_Semanal", 44}, {"Dia_Repouso_Remunerado", "Domingo"}, {"Prazo_Contrato", 0},
-                        {"Dep_IR", 0}, {"CPF", "12345678909"}});
-        kvtest::HistoricoSalario(dm(), matricula, admissao, salario);
+        kvtest::EmpregadoMensal(dm(), matricula, admissao, salario);
     }
 
     // The PDF a run listed whose name holds `parte`.

@@ -49,12 +49,7 @@ protected:
     // screen stores it (its row and the date of leaving).
     void Empregado(int matricula, double salario, const QDate &rescisao)
     {
-        kvtest::Insere(dm(), "Empregad",
-                       {{"Matricula", matricula}, {"Codigo", 1}, {"Nome", QStringLiteral("Empregado %1").arg(matricula)},
-                        {"Dt_Admissao", QDate(2024, 3, 4)}, {"Dt_FGTS", QDate(2024, 3, 4)}, {"Salario", salario},
-                        {"Carga_Horaria_Semanal", 44}, {"Dia_Repouso_Remunerado", "Domingo"}, {"Prazo_Contrato", 0},
-                        {"Dep_IR", 0}, {"CPF", "12345678909"}, {"Dt_Demissao", rescisao}});
-        kvtest::HistoricoSalario(dm(), matricula, QDate(2024, 3, 4), salario);
+        kvtest::EmpregadoMensal(dm(), matricula, QDate(2024, 3, 4), salario, {{"Dt_Demissao", rescisao}});
         kvtest::Insere(dm(), "Rescisao", {{"Matricula", matricula}, {"Dt_Rescisao", rescisao}});
     }
 

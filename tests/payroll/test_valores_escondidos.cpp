@@ -34,14 +34,8 @@ protected:
         if (IsSkipped() || HasFailure())
             return;
         kvtest::Empregador(dm(), 1, QString());
-        for (int m : {1, 2}) {
-            kvtest::Insere(dm(), "Empregad",
-                           {{"Matricula", m}, {"Codigo", 1}, {"Nome", QStringLiteral("Empregado %1").arg(m)},
-                            {"Dt_Admissao", QDate(2024, 3, 4)}, {"Dt_FGTS", QDate(2024, 3, 4)}, {"Salario", 1500.0},
-                            {"Carga_Horaria_Semanal", 44}, {"Dia_Repouso_Remunerado", "Domingo"},
-                            {"Prazo_Contrato", 0}, {"Dep_IR", 0}, {"CPF", "12345678909"}});
-            kvtest::HistoricoSalario(dm(), m, QDate(2024, 3, 4), 1500);
-        }
+        for (int m : {1, 2})
+            kvtest::EmpregadoMensal(dm(), m, QDate(2024, 3, 4), 1500);
         // employee 1: a credit of 150,00 in May 2026, and the vacation of
         // its first period taken in April 2025
         kvtest::Insere(dm(), "Reg_Finc", {{"Data", QDate(2026, 5, 10)}, {"Numero", 1}, {"Matricula", 1},

@@ -101,6 +101,28 @@ inline void HistoricoSalario(TfdmKelvaran &dm, int matricula, const QDate &data,
                    {matricula, data, data.year(), data.month(), salario});
 }
 
+// An employee of employer 1 paid by the month from `admissao` at
+// `salario`, with its history row: 44 hours a week, resting on Sundays, FGTS
+// from the admission; `outros` sets other columns or replaces these.
+inline void EmpregadoMensal(TfdmKelvaran &dm, int matricula, const QDate &admissao, double salario,
+                            const QVariantMap &outros = {})
+{
+    QVariantMap v{{"Matricula", matricula},
+                  {"Codigo", 1},
+                  {"Nome", QStringLiteral("Empregado %1").arg(matricula)},
+                  {"Dt_Admissao", admissao},
+                  {"Dt_FGTS", admissao},
+                  {"Salario", salario},
+                  {"Carga_Horaria_Semanal", 44},
+                  {"Dia_Repouso_Remunerado", "Domingo"},
+                  {"Prazo_Contrato", 0},
+                  {"Dep_IR", 0},
+                  {"CPF", "12345678909"}};
+    v.insert(outros);
+    Insere(dm, "Empregad", v);
+    HistoricoSalario(dm, matricula, admissao, salario);
+}
+
 } // namespace kvtest
 
 namespace kvtest {
