@@ -181,6 +181,17 @@ protected:
         return programa;
     }
 
+    // Whether the database file appears on the server within two minutes
+    // (the first workstation answered "Sim" and the server makes it).
+    bool BancoNoServidor() const
+    {
+        QElapsedTimer t;
+        t.start();
+        while (!QFileInfo::exists(prvCaminho) && t.elapsed() < 120000)
+            QThread::msleep(20);
+        return QFileInfo::exists(prvCaminho);
+    }
+
     // The database whole: every table, each official table imported once
     // (as many rows as one import on a database of its own).
     void BancoInteiro()
@@ -211,11 +222,7 @@ TEST_F(EstacoesCriacao, SegundaEstacaoEsperaACriacaoEComeca)
 {
     Estacao primeira(Programa("estacao1"), mrYes);
     ASSERT_TRUE(primeira.Espera("RESPONDEU\n")) << primeira.Fim().toStdString();
-    QElapsedTimer t;
-    t.start();
-    while (!QFileInfo::exists(prvCaminho) && t.elapsed() < 120000)
-        QThread::msleep(20);
-    ASSERT_TRUE(QFileInfo::exists(prvCaminho));
+    ASSERT_TRUE(BancoNoServidor());
     Estacao segunda(Programa("estacao2"), mrNo);
 
     const QString fim1 = primeira.Fim(), fim2 = segunda.Fim();
@@ -241,11 +248,7 @@ TEST_F(EstacoesCriacao, CriacaoInterrompidaACompletaAProxima)
     {
         Estacao primeira(Programa("estacao1"), mrYes);
         ASSERT_TRUE(primeira.Espera("RESPONDEU\n")) << primeira.Fim().toStdString();
-        QElapsedTimer t;
-        t.start();
-        while (!QFileInfo::exists(prvCaminho) && t.elapsed() < 120000)
-            QThread::msleep(20);
-        ASSERT_TRUE(QFileInfo::exists(prvCaminho));
+        ASSERT_TRUE(BancoNoServidor());
         QThread::msleep(1500);
         primeira.Mata();
     }

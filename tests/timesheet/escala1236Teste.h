@@ -22,6 +22,7 @@
 #include <QSqlRecord>
 #include <QTableView>
 #include <QTest>
+#include <QTreeWidget>
 
 namespace kvtest {
 
@@ -93,6 +94,16 @@ protected:
         digita(t.edEntReg1, entrada);
         digita(t.edSaiReg1, saida);
         QTest::mouseClick(t.btnRegistrar, Qt::LeftButton);
+    }
+    // The salary preview's lines: "item | reference | amount".
+    static QStringList previa(const QTreeWidget *lista)
+    {
+        QStringList linhas;
+        for (int i = 0; i < lista->topLevelItemCount(); ++i) {
+            const QTreeWidgetItem *it = lista->topLevelItem(i);
+            linhas << it->text(0) + " | " + it->text(1).trimmed() + " | " + it->text(2).trimmed();
+        }
+        return linhas;
     }
     // The document of the salary screen's list of documents named `nome`.
     static QString Documento(const TfProcessarSalario &s, const QString &nome)

@@ -27,15 +27,6 @@ class AdicionalNoturnoMeses : public TesteEscala1236
 {
 protected:
     using TesteEscala1236::Documento;
-    static QStringList previa(const QTreeWidget *lista)
-    {
-        QStringList linhas;
-        for (int i = 0; i < lista->topLevelItemCount(); ++i) {
-            const QTreeWidgetItem *it = lista->topLevelItem(i);
-            linhas << it->text(0) + " | " + it->text(1).trimmed() + " | " + it->text(2).trimmed();
-        }
-        return linhas;
-    }
     // The document of a screen's list whose name holds `parte`.
     static QString Documento(const QListWidget *lista, const QString &parte)
     {

@@ -40,15 +40,6 @@ protected:
             return;
         CadastraEscala(1, QStringLiteral("Vigia"), QDate(2026, 3, 2), 2800, 9);
     }
-    static QStringList previa(const QTreeWidget *lista)
-    {
-        QStringList linhas;
-        for (int i = 0; i < lista->topLevelItemCount(); ++i) {
-            const QTreeWidgetItem *it = lista->topLevelItem(i);
-            linhas << it->text(0) + " | " + it->text(1).trimmed() + " | " + it->text(2).trimmed();
-        }
-        return linhas;
-    }
 };
 
 // November: the 3rd's shift runs on to 08:00, an hour of night overtime (50 %
