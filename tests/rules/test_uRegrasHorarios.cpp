@@ -208,6 +208,19 @@ protected:
     {
         dm().ComandoExec("insert into Reg_Falt (Matricula, Data, Justificada) values (?, ?, 'N')", {matricula, data});
     }
+    // Employee 2 works 23:00-04:00 from Monday to Friday; employee 9 a 12x36
+    // shift of 19:00-07:00 from a Sunday.
+    void NoiteSemanalEEscala()
+    {
+        for (int d = 2; d <= 6; ++d) {
+            QString nome;
+            NomeDiaSemana(d, nome);
+            Dia(2, nome, "23:00;04:00;;");
+        }
+        Dia(2, "Domingo", ";;;");
+        Dia(2, QStringLiteral("Sábado"), ";;;");
+        Dia(9, "Domingo", "19:00;07:00;00:00;00:00");
+    }
 };
 
 TEST_P(JornadaNoturna, HorasNoturnasDoDia)
@@ -429,14 +442,7 @@ TEST_P(JornadaNoturna, DiasSemTrabalhoNaoTemAdicional)
             dm().ComandoExec(QStringLiteral("delete from %1").arg(QLatin1String(tabela)));
         dm().ComandoExec("update Empregad set Dt_Admissao = ? where Matricula = 2", {QDate(2020, 1, 1)});
         dm().ComandoExec("update Empregad set Dt_Admissao = ? where Matricula = 9", {QDate(2024, 1, 2)});
-        for (int d = 2; d <= 6; ++d) {
-            QString nome;
-            NomeDiaSemana(d, nome);
-            Dia(2, nome, "23:00;04:00;;");
-        }
-        Dia(2, "Domingo", ";;;");
-        Dia(2, QStringLiteral("Sábado"), ";;;");
-        Dia(9, "Domingo", "19:00;07:00;00:00;00:00");
+        NoiteSemanalEEscala();
         c.registra(2);
         c.registra(9);
         EXPECT_EQ(CalculaAdicionalNoturnoJornadaMes(dm(), "2", "2026", "11"), c.semanal);
@@ -460,14 +466,7 @@ TEST_P(JornadaNoturna, PeriodoAteODiaDaRescisao)
     dm().ComandoExec("update Empregad set Carga_Horaria_Semanal = 40 where Matricula = 2");
     kvtest::Empregado(dm(), 9, 1, QDate(2024, 1, 2), 2800);
     dm().ComandoExec("update Empregad set Carga_Horaria_Semanal = 36 where Matricula = 9");
-    for (int d = 2; d <= 6; ++d) {
-        QString nome;
-        NomeDiaSemana(d, nome);
-        Dia(2, nome, "23:00;04:00;;");
-    }
-    Dia(2, "Domingo", ";;;");
-    Dia(2, QStringLiteral("Sábado"), ";;;");
-    Dia(9, "Domingo", "19:00;07:00;00:00;00:00");
+    NoiteSemanalEEscala();
     struct Caso { int matricula; int fim; const char *ate, *depois; } casos[] = {
         // Friday 13/11: 10 weekdays, 125 x 13 / 30 = 54,17 hours (before, to
         // the 12th: 9 weekdays, 50 hours)
