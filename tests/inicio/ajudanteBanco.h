@@ -5,16 +5,33 @@
 #include "data/kvConsulta.h"
 #include "data/kvSql.h"
 #include "data/udmKelvaran.h"
+#include "foundation/kvExcecao.h"
 #include "foundation/uGlobal.h"
 
 #include <QDate>
 #include <QSqlRecord>
 #include <QStringList>
 #include <cstdio>
+#include <functional>
 #include <initializer_list>
 #include <utility>
 
 namespace kvajudante {
+
+// Runs the program's steps: a failure is printed on the error output and
+// ends the program with 1.
+inline int Executa(const std::function<int()> &passos)
+{
+    try {
+        return passos();
+    } catch (const EKelvaran &e) {
+        std::fprintf(stderr, "%s\n", qPrintable(e.Mensagem()));
+        return 1;
+    } catch (const std::exception &e) {
+        std::fprintf(stderr, "%s\n", e.what());
+        return 1;
+    }
+}
 
 // The database: "SERVIDOR:CAMINHO SENHA" from `posicao` on the command
 // line, or the program folder's SQLite file.

@@ -362,7 +362,7 @@ int main(int argc, char **argv)
     LeConfiguracoes();
     const bool prep = modo == QLatin1String("prepara");
     const int servidor = prep ? 4 : 3;
-    try {
+    return kvajudante::Executa([&] {
         const bool fb = args.size() >= servidor + 2;
         if (prep) {
             TIniFile ini(glbArquivoIni);
@@ -389,12 +389,6 @@ int main(int argc, char **argv)
             prepara(dm, args[3].toInt());
         else
             conteudo(dm);
-    } catch (const EKelvaran &e) {
-        std::fprintf(stderr, "%s\n", qPrintable(e.Mensagem()));
-        return 1;
-    } catch (const std::exception &e) {
-        std::fprintf(stderr, "%s\n", e.what());
-        return 1;
-    }
-    return 0;
+        return 0;
+    });
 }

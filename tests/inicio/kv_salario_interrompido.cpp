@@ -104,7 +104,7 @@ int main(int argc, char **argv)
     CriaPastas();
     LeConfiguracoes();
     const int servidor = comN ? 4 : 3;
-    try {
+    return kvajudante::Executa([&] {
         if (comN && args.size() >= servidor + 2)
             CriaBancoFirebird(args[servidor].section(QLatin1Char(':'), 0, 0),
                               args[servidor].section(QLatin1Char(':'), 1), QStringLiteral("SYSDBA"),
@@ -117,12 +117,6 @@ int main(int argc, char **argv)
             return executa(dm);
         else
             conteudo(dm);
-    } catch (const EKelvaran &e) {
-        std::fprintf(stderr, "%s\n", qPrintable(e.Mensagem()));
-        return 1;
-    } catch (const std::exception &e) {
-        std::fprintf(stderr, "%s\n", e.what());
-        return 1;
-    }
-    return 0;
+        return 0;
+    });
 }
