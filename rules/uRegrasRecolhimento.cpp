@@ -567,3 +567,47 @@ bool RecolhimentoMesAtualizado(TfdmKelvaran &dm, int matricula, int ano, int mes
     return Igual(l->FGTS, r.FGTS()) && Igual(l->IcFGTS, r.IcFGTS()) && Igual(l->IRRF, r.IRRF()) &&
            Igual(l->BaseFGTS, r.BaseFGTS());
 }
+
+TFGTSRescisao FGTSRescisaoMes(TfdmKelvaran &dm, int matricula, int ano, int mes)
+{
+    TFGTSRescisao r;
+    TConsultaBanco q = dm.Executa(QStringLiteral(" select Id_Referencia, Vr_Base_FGTS, Vr_FGTS from Simples "
+                                                 "  where Matricula = ? and Ano = ? and Mes = ? "
+                                                 "    and Id_Referencia in (31, 32, 33, 34) "),
+                                  {matricula, ano, mes});
+    while (q.next()) {
+        double *base = nullptr, *fgts = nullptr;
+        switch (q.value(0).toInt()) {
+        case 31:
+            base = &r.BaseMesAnterior;
+            fgts = &r.FGTSMesAnterior;
+            break;
+        case 32:
+            base = &r.BaseMes;
+            fgts = &r.FGTSMes;
+            break;
+        case 33:
+            base = &r.BaseAviso;
+            fgts = &r.FGTSAviso;
+            break;
+        default:
+            base = &r.BaseDecimo;
+            fgts = &r.FGTSDecimo;
+            break;
+        }
+        *base = Arredonda(*base + Centavos(q.value(1)), 2);
+        *fgts = Arredonda(*fgts + Centavos(q.value(2)), 2);
+    }
+    return r;
+}
+
+TFGTSMes FGTSDoMes(TfdmKelvaran &dm, int matricula, int ano, int mes)
+{
+    const TRecolhimentoMes m = ComposicaoRecolhimentoMes(dm, matricula, ano, mes);
+    const TFGTSRescisao r = FGTSRescisaoMes(dm, matricula, ano, mes);
+    TFGTSMes f;
+    f.Remuneracao = Arredonda(m.Salario.BaseFGTS + r.BaseMesAnterior + r.BaseMes, 2);
+    f.Decimo = Arredonda(m.BaseFGTSDecimo + r.BaseDecimo, 2);
+    f.Deposito = Arredonda(m.FGTS() + r.FGTSMesAnterior + r.FGTSMes + r.FGTSDecimo, 2);
+    return f;
+}

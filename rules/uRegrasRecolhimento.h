@@ -117,6 +117,35 @@ QStringList AvisosReprocessamento(const QList<TMesReprocessar> &meses);
 // (its FGTS, 3,2 % and income tax; no row when nothing is to be collected).
 bool RecolhimentoMesAtualizado(TfdmKelvaran &dm, int matricula, int ano, int mes);
 
+// The FGTS bases a termination stored in its collection rows (Simples 31 to
+// 34 of the termination's month), each the one its deposit was computed on:
+// the month before (when the termination pays it), the termination month
+// (the salary balance with the month's overtime, night premium and credits
+// with FGTS, less absences and lateness), the indemnified notice with its
+// averages, and the 13th salary with its averages and the 13th salary of
+// the notice's projection, less an advance already paid. The deposits (8 %)
+// beside them. All 0 without a termination in the month.
+struct TFGTSRescisao
+{
+    double BaseMesAnterior = 0, BaseMes = 0, BaseAviso = 0, BaseDecimo = 0;
+    double FGTSMesAnterior = 0, FGTSMes = 0, FGTSAviso = 0, FGTSDecimo = 0;
+};
+TFGTSRescisao FGTSRescisaoMes(TfdmKelvaran &dm, int matricula, int ano, int mes);
+
+// What an employee's month declares to the FGTS, as stored: the
+// remuneration its deposit was computed on apart from the 13th salary (the
+// salary run's base: the vacation enjoyed in the month and the maternity pay
+// in it, absences and lateness off; in a termination month the
+// termination's month before and month), the 13th salary's (the
+// instalments the month's DAE collects, and a termination's 13th salary with
+// its averages), and the 8 % on them as the DAE and the termination guide
+// collect it. The indemnified notice is the termination guide's alone.
+struct TFGTSMes
+{
+    double Remuneracao = 0, Decimo = 0, Deposito = 0;
+};
+TFGTSMes FGTSDoMes(TfdmKelvaran &dm, int matricula, int ano, int mes);
+
 // Rebuilds every collection row of the employee (all years; pAno does not
 // limit it): reference 4 from each processed salary, 3 from each 13th salary
 // paid in two instalments (collected in the second instalment's month) and

@@ -7,8 +7,9 @@
 #include "foundation/kvExcecao.h"
 #include "foundation/kvNumeros.h"
 #include "rules/uRegrasEmpregado.h"
-#include "taxes/uSefipMontagem.h"
+#include "rules/uRegrasRecolhimento.h"
 
+#include <algorithm>
 #include <cmath>
 
 using namespace sefip;
@@ -163,10 +164,8 @@ TArquivoGRRF::TArquivoGRRF(TfdmKelvaran &dm, const TEmpregadorArquivo &empregado
 
 std::optional<TRescisaoGRRF> TArquivoGRRF::CarregaRescisao(int matricula)
 {
-    TConsultaBanco q = prvDm.Executa(QStringLiteral("select Motivo, Dt_Aviso, Dt_Rescisao, Reposicao_Vaga, Vr_Salario_Ant, "
-                                               "Vr_Fin_FGTS_Ant, Vlr_13Sal, %1, Vlr_Aviso, Vlr_13SalInd, FGTS_Saldo "
-                                               "from Rescisao where Matricula = ?")
-                                    .arg(QLatin1String(COLUNAS_REMUNERACAO_RESCISAO)),
+    TConsultaBanco q = prvDm.Executa(QStringLiteral("select Motivo, Dt_Aviso, Dt_Rescisao, Reposicao_Vaga, Vlr_Aviso, "
+                                               "Vlr_13SalInd, FGTS_Saldo from Rescisao where Matricula = ?"),
                                 {matricula});
     if (!q.next())
         return std::nullopt;
@@ -176,13 +175,19 @@ std::optional<TRescisaoGRRF> TArquivoGRRF::CarregaRescisao(int matricula)
     r.DtRescisao = DataDeValor(q.value(2));
     const QString vaga = texto(q, 3).trimmed();
     r.ReposicaoVaga = vaga.isEmpty() || vaga == QLatin1String("N") ? QStringLiteral("N") : QStringLiteral("S");
-    r.VrRemMesAnterior = NumeroDeValor(q.value(4)) + NumeroDeValor(q.value(5));
-    int i = 6;
-    for (; i < 7 + QT_COLUNAS_REMUNERACAO_RESCISAO; ++i)
-        r.VrRemMesRescisao += NumeroDeValor(q.value(i));
-    r.VrAvisoEmpregador = NumeroDeValor(q.value(i));
-    r.VrAvisoIndenizado = r.VrAvisoEmpregador + NumeroDeValor(q.value(i + 1));
-    r.VrSaldoFinsRescisorios = NumeroDeValor(q.value(i + 2));
+    r.VrAvisoEmpregador = NumeroDeValor(q.value(4));
+    const double decimoAviso = NumeroDeValor(q.value(5));
+    r.VrSaldoFinsRescisorios = NumeroDeValor(q.value(6));
+    // the remunerations are the bases the termination's deposits were
+    // computed on; the 13th salary of the notice's projection goes with the
+    // notice, the rest of the 13th salary (its averages too) with the month
+    if (r.DtRescisao.isValid()) {
+        const TFGTSRescisao f = FGTSRescisaoMes(prvDm, matricula, r.DtRescisao.year(), r.DtRescisao.month());
+        const double decimoNoAviso = std::clamp(decimoAviso, 0.0, f.BaseDecimo);
+        r.VrRemMesAnterior = f.BaseMesAnterior;
+        r.VrRemMesRescisao = Arredonda(f.BaseMes + f.BaseDecimo - decimoNoAviso, 2);
+        r.VrAvisoIndenizado = Arredonda(f.BaseAviso + decimoNoAviso, 2);
+    }
     return r;
 }
 

@@ -21,7 +21,11 @@ struct TRescisaoGRRF
     QString CoRescisao;      // "I2", "I3", "I4", other codes or empty
     QDate DtAviso, DtRescisao;
     QString ReposicaoVaga;   // "S"/"N"
-    double VrRemMesAnterior = 0, VrRemMesRescisao = 0, VrAvisoIndenizado = 0, VrSaldoFinsRescisorios = 0;
+    // the FGTS bases the termination stored (FGTSRescisaoMes): the month
+    // before; the month with the 13th salary and its averages; the notice
+    // with its averages and the 13th salary of its projection
+    double VrRemMesAnterior = 0, VrRemMesRescisao = 0, VrAvisoIndenizado = 0;
+    double VrSaldoFinsRescisorios = 0;
     double VrAvisoEmpregador = 0; // the notice the employer indemnified (`Vlr_Aviso`)
 };
 

@@ -9,9 +9,8 @@
 #include "foundation/kvExcecao.h"
 #include "foundation/kvListas.h"
 #include "foundation/kvNumeros.h"
+#include "reports/kvResumoESocial.h"
 #include "rules/uRegrasEmpregado.h"
-#include "rules/uRegrasFerias.h"
-#include "rules/uRegrasINSS.h"
 #include "rules/uRegrasRecolhimento.h"
 #include "taxes/uSefipMontagem.h"
 
@@ -143,98 +142,25 @@ QString NomePlanilhaGFIP(const QString &ano, const QString &mes, const QString &
            QLatin1Char('_') + TituloArquivo(empregador) + QStringLiteral(".xlsx");
 }
 
-double DecimoDoMes(TfdmKelvaran &dm, int matricula, int ano, int mes, double *inssEmpregado,
-                   double *inssPatronal)
-{
-    if (inssEmpregado)
-        *inssEmpregado = 0;
-    if (inssPatronal)
-        *inssPatronal = 0;
-    const QStringList p =
-        RecuperaParcelasDecimo(dm, QString::number(matricula), QString::number(ano)).split(QLatin1Char(';'));
-    const auto campo = [&p](int i) {
-        const QString t = i < p.size() ? p.at(i).trimmed() : QString();
-        return t.isEmpty() ? 0.0 : TextoFloat(t);
-    };
-    double decimo = 0;
-    // the second instalment declares the whole 13th salary less the first:
-    // when both fall in one month it is the month's one value
-    if (int(campo(1)) == mes) {
-        double itens = 0;
-        for (int i = 6; i < 12; ++i)
-            itens += campo(i);
-        decimo = campo(3) + itens - campo(2);
-        if (inssEmpregado)
-            *inssEmpregado = campo(4);
-        if (inssPatronal)
-            *inssPatronal = campo(5);
-    } else if (int(campo(0)) == mes) {
-        decimo = campo(2);
-    }
-    return decimo;
-}
-
 namespace
 {
 
-// The amounts of one included employee, added to the worksheet's totals.
-void CalculaValores(TfdmKelvaran &dm, TPlanilhaGFIP &p, TEmpregadoGFIP &e, const QDate &primeiro,
-                    const QDate &ultimo)
+// The amounts of one included employee, as its month stored them, added to
+// the worksheet's totals; its contributions as the eSocial summary gives
+// them (`resumo`: its row, none when the month holds nothing of it).
+void CalculaValores(TfdmKelvaran &dm, TPlanilhaGFIP &p, TEmpregadoGFIP &e, const TLinhaResumoESocial *resumo)
 {
-    e.RemuneracaoFGTS = 0;
-    e.Decimo = 0;
-    {
-        TConsultaBanco q =
-            dm.Executa(QStringLiteral("select Vlr_13Sal, INSS_Emp_Inden, INSS_Emp_13Sal, INSS_Pat_13Sal, "
-                                      "INSS_Pat_Inden, Vr_Salario_Ant, Vr_Fin_FGTS_Ant, %1 from Rescisao "
-                                      "where Matricula = ? and Dt_Rescisao >= ? and Dt_Rescisao <= ?")
-                           .arg(QLatin1String(COLUNAS_REMUNERACAO_RESCISAO)),
-                       {e.Matricula, primeiro, ultimo});
-        if (q.next()) {
-            for (int i = 5; i < 7 + QT_COLUNAS_REMUNERACAO_RESCISAO; ++i)
-                e.RemuneracaoFGTS += numero(q, i);
-            e.Decimo = numero(q, 0);
-            p.RemuneracaoTotal += e.RemuneracaoFGTS;
-            p.DecimoTotal += e.Decimo;
-            p.Empregado += numero(q, 1) + numero(q, 2);
-            p.Previdencia += numero(q, 3) + numero(q, 4) + numero(q, 1) + numero(q, 2);
-            return;
-        }
-    }
-    {
-        TConsultaBanco q =
-            dm.Executa(QStringLiteral("select Base_FGTS, Salario_Maternidade, Vlr_INSS_Emp, Vlr_INSS_Pat "
-                                      "from Pagm_Sal where Matricula = ? and Ano = ? and Mes = ?"),
-                       {e.Matricula, p.Ano, p.Mes});
-        if (q.next()) {
-            p.Empregado += numero(q, 2);
-            p.Previdencia += numero(q, 3) + numero(q, 2);
-            e.RemuneracaoFGTS = numero(q, 0) + numero(q, 1);
-            p.RemuneracaoTotal += e.RemuneracaoFGTS;
-        }
-    }
-    {
-        TConsultaBanco q = dm.Executa(QStringLiteral("select COALESCE(SUM(Base_FGTS), 0) from Ferias "
-                                                "where Matricula = ? and Ano = ? and Mes = ?"),
-                                 {e.Matricula, p.Ano, p.Mes});
-        if (q.next()) {
-            const double ferias = numero(q, 0);
-            e.RemuneracaoFGTS += ferias;
-            p.RemuneracaoTotal += ferias;
-        }
-    }
-    const QString mat = QString::number(e.Matricula), ano = QString::number(p.Ano),
-                  mes = QString::number(p.Mes);
-    if (PegaCampo(VerificaFerias(dm, mat, primeiro, ultimo), 2, QLatin1Char(';')).toInt() > 0) {
-        const double empregado = RecuperaINSSFerias(dm, mat, ano, mes, QStringLiteral("Empregado"));
-        p.Empregado += empregado;
-        p.Previdencia += empregado + RecuperaINSSFerias(dm, mat, ano, mes, QStringLiteral("Empregador"));
-    }
-    double inssEmpregado = 0, inssPatronal = 0;
-    e.Decimo = DecimoDoMes(dm, e.Matricula, p.Ano, p.Mes, &inssEmpregado, &inssPatronal);
+    const TFGTSMes f = FGTSDoMes(dm, e.Matricula, p.Ano, p.Mes);
+    e.RemuneracaoFGTS = f.Remuneracao;
+    e.Decimo = f.Decimo;
+    e.Deposito = f.Deposito;
+    p.RemuneracaoTotal += e.RemuneracaoFGTS;
     p.DecimoTotal += e.Decimo;
-    p.Empregado += inssEmpregado;
-    p.Previdencia += inssEmpregado + inssPatronal;
+    p.DepositoTotal += e.Deposito;
+    if (resumo) {
+        p.Empregador += resumo->INSSEmpregador;
+        p.Empregado += resumo->INSSEmpregado;
+    }
 }
 
 } // namespace
@@ -310,11 +236,17 @@ std::optional<TPlanilhaGFIP> ApuraPlanilhaGFIP(TfdmKelvaran &dm, int codigo, int
     recolhimento.Ano = ano;
     recolhimento.Mes = mes;
     TArquivoSEFIP movimentos(dm, empregador, TResponsavelConectividade{}, recolhimento);
+    // the contributions of the month as the eSocial summary and the DAE
+    // mirrors give them, read once for the employer
+    QMap<int, TLinhaResumoESocial> resumo;
+    for (const TLinhaResumoESocial &l : LinhasResumoFolhaESocial(dm, codigo, ano, mes))
+        resumo.insert(l.Matricula, l);
     for (int i : ordem) {
         TEmpregadoGFIP e = lidos.at(i);
         if (!e.DtFGTS.isValid() || e.DtFGTS > ultimo || (e.DtDemissao.isValid() && e.DtDemissao < primeiro))
             continue;
-        CalculaValores(dm, p, e, primeiro, ultimo);
+        const auto linha = resumo.constFind(e.Matricula);
+        CalculaValores(dm, p, e, linha == resumo.constEnd() ? nullptr : &*linha);
         for (const auto &verifica :
              {&TArquivoSEFIP::VerificaInicioLicenca, &TArquivoSEFIP::VerificaRetornoLicenca,
               &TArquivoSEFIP::VerificaInicioAuxilio, &TArquivoSEFIP::VerificaRetornoAuxilio,
@@ -330,22 +262,27 @@ void GravaPlanilhaGFIP(const QString &arquivo, const TPlanilhaGFIP &p)
 {
     // every amount is checked and formatted before the file is started
     // the totals add the employees' amounts as the worksheet writes them
-    double remuneracao = 0, decimo = 0;
+    double remuneracao = 0, decimo = 0, depositos = 0;
     for (const TEmpregadoGFIP &e : p.Empregados) {
         remuneracao += Arredonda(e.RemuneracaoFGTS, 2);
         decimo += Arredonda(e.Decimo, 2);
+        depositos += Arredonda(e.Deposito, 2);
     }
     remuneracao = Arredonda(remuneracao, 2);
     decimo = Arredonda(decimo, 2);
     const double base = Arredonda(remuneracao + decimo, 2);
-    const QString previdencia = valor(p.Previdencia, QStringLiteral("contribuições previdenciárias"));
+    // each contribution once: the employer's and the employees' shares, and
+    // their sum
+    const QString empregador = valor(p.Empregador, QStringLiteral("contribuições do empregador"));
     const QString empregado = valor(p.Empregado, QStringLiteral("contribuições dos empregados"));
-    const QString somaPrevidencia = valor(Arredonda(p.Previdencia, 2) + Arredonda(p.Empregado, 2),
+    const QString somaPrevidencia = valor(Arredonda(p.Empregador, 2) + Arredonda(p.Empregado, 2),
                                           QStringLiteral("total das contribuições"));
     const QString totalRemuneracao = valor(remuneracao, QStringLiteral("remuneração total"));
     const QString totalDecimo = valor(decimo, QStringLiteral("13º salário total"));
     const QString totalBase = valor(base, QStringLiteral("base do FGTS"));
-    const QString deposito = valor(Arredonda(base * 0.08, 2), QStringLiteral("depósito do FGTS"));
+    // the deposits as the DAE and the termination guide collect them, each
+    // employee's rounded on its own
+    const QString deposito = valor(Arredonda(depositos, 2), QStringLiteral("depósito do FGTS"));
     QList<QPair<QString, QString>> valores;
     for (const TEmpregadoGFIP &e : p.Empregados)
         valores << qMakePair(valor(e.RemuneracaoFGTS, QStringLiteral("remuneração de ") + e.Nome),
@@ -369,7 +306,7 @@ void GravaPlanilhaGFIP(const QString &arquivo, const TPlanilhaGFIP &p)
         f.Rotulo("CM12", QStringLiteral("MUNICÍPIO"));
         f.Rotulo("DB12", QStringLiteral("UF"));
         f.Secao("B20", QStringLiteral("PREVIDÊNCIA SOCIAL"));
-        f.Rotulo("B21", QStringLiteral("CONTRIBUIÇÕES DEVIDAS"));
+        f.Rotulo("B21", QStringLiteral("CONTRIBUIÇÃO DO EMPREGADOR"));
         f.Rotulo("S21", QStringLiteral("CONTRIBUIÇÃO DOS SEGURADOS"));
         f.Rotulo("CR21", QStringLiteral("TOTAL"));
         f.Secao("B25", QStringLiteral("RELAÇÃO DE TRABALHADORES"));
@@ -424,7 +361,7 @@ void GravaPlanilhaGFIP(const QString &arquivo, const TPlanilhaGFIP &p)
 
         // the totals: on row 62 while the blocks end above it, otherwise
         // right below the last block, so no block is ever written over
-        f.Valor(22, 2, previdencia);
+        f.Valor(22, 2, empregador);
         f.Valor(22, 19, empregado);
         f.Valor(22, 96, somaPrevidencia);
         const int totais = std::max(LINHA_TOTAIS_GFIP, r + 1);

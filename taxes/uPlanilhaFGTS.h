@@ -26,7 +26,8 @@ struct TEmpregadoGFIP {
     QString PIS; // PIS_PASEP, or NIT when that is empty
     QString Nome, CTPS;
     QDate DtAdmissao, DtFGTS, DtNascimento, DtDemissao;
-    double RemuneracaoFGTS = 0, Decimo = 0;
+    // the month's FGTS bases and deposit as stored (FGTSDoMes)
+    double RemuneracaoFGTS = 0, Decimo = 0, Deposito = 0;
     // maternity leave start and end, sick leave start and end, termination
     QList<TMovimentoGFIP> Movimentos;
 };
@@ -35,9 +36,10 @@ struct TPlanilhaGFIP {
     int Ano = 0, Mes = 0;
     QString Nome, DDD, Telefone, CEI, Logradouro, Bairro, CEP, Cidade, Estado; // the employer
     QList<TEmpregadoGFIP> Empregados; // the included ones, by PIS/PASEP
-    // running totals: social-security contributions (both shares), the
-    // employee's share, FGTS remuneration and 13th-salary remuneration
-    double Previdencia = 0, Empregado = 0, RemuneracaoTotal = 0, DecimoTotal = 0;
+    // running totals: the employer's and the employees' social-security
+    // contributions (the eSocial summary's), FGTS remuneration, 13th-salary
+    // remuneration and the FGTS deposited on them
+    double Empregador = 0, Empregado = 0, RemuneracaoTotal = 0, DecimoTotal = 0, DepositoTotal = 0;
 };
 
 // Worksheet name: "gfip_", the year, "_", the month in two digits, "_", the
@@ -50,14 +52,6 @@ QString NomePlanilhaGFIP(const QString &ano, const QString &mes, const QString &
 // or a year outside 1..9999 raises "Mês/ano de referência inválido!"; a
 // failure of the first read raises "Erro ao recuperar empregador/empregado!".
 std::optional<TPlanilhaGFIP> ApuraPlanilhaGFIP(TfdmKelvaran &dm, int codigo, int ano, int mes);
-
-// The 13th salary an employee declares in a month from the year's stored
-// instalments: the first instalment in its month; in the month of the second
-// one its value plus the overtime and night-premium items less the first,
-// also when both fall in the same month. `inssEmpregado` and
-// `inssPatronal` receive the 13th salary's INSS in the second month (else 0).
-double DecimoDoMes(TfdmKelvaran &dm, int matricula, int ano, int mes, double *inssEmpregado = nullptr,
-                   double *inssPatronal = nullptr);
 
 // Draws the GFIP form and writes it to `arquivo` (any older file of that
 // name is replaced only on success). The blocks start at row 27 and take as

@@ -8,7 +8,6 @@
 #include "foundation/kvNumeros.h"
 #include "rules/uRegrasAfastamentos.h"
 #include "rules/uRegrasEmpregado.h"
-#include "rules/uRegrasINSS.h"
 #include "rules/uRegrasRecolhimento.h"
 
 #include <algorithm>
@@ -18,20 +17,6 @@ namespace {
 QString texto(const TConsultaBanco &q, int i)
 {
     return TextoDeValor(q.value(i));
-}
-
-double numeroCampo(const QString &t)
-{
-    return t.trimmed().isEmpty() ? 0.0 : TextoFloat(t);
-}
-
-// The sum of the named columns of the current row.
-double soma(const TConsultaBanco &q, int primeira, int quantas)
-{
-    double total = 0;
-    for (int i = primeira; i < primeira + quantas; ++i)
-        total += NumeroDeValor(q.value(i));
-    return total;
 }
 
 } // namespace
@@ -114,42 +99,9 @@ bool TArquivoSEFIP::EmpregadoNaCompetencia(const TEmpregadoArquivo &e) const
 
 void TArquivoSEFIP::CalculaRemuneracao(int matricula, double &remuneracaoFGTS, double &decimo)
 {
-    remuneracaoFGTS = 0;
-    decimo = 0;
-    {
-        TConsultaBanco q = prvDm.Executa(QStringLiteral("select Vr_Salario_Ant, Vr_Fin_FGTS_Ant, %1, Vlr_13Sal from Rescisao "
-                                                   "where Matricula = ? and Dt_Rescisao >= ? and Dt_Rescisao <= ?")
-                                        .arg(QLatin1String(COLUNAS_REMUNERACAO_RESCISAO)),
-                                    {matricula, prvPrimeiroDia, prvUltimoDia});
-        if (q.next()) {
-            remuneracaoFGTS = soma(q, 0, 2 + QT_COLUNAS_REMUNERACAO_RESCISAO);
-            decimo = NumeroDeValor(q.value(2 + QT_COLUNAS_REMUNERACAO_RESCISAO));
-            return;
-        }
-    }
-    const QString mat = QString::number(matricula), ano = QString::number(prvRecolhimento.Ano),
-                  mes = QString::number(prvRecolhimento.Mes);
-    {
-        TConsultaBanco q = prvDm.Executa(
-            QStringLiteral("select Salario, Bonificacoes, Hora_Extra_Diurna, DSR_Hora_Extra_Diurna, Hora_Extra_Noturna, "
-                           "DSR_Hora_Extra_Noturna, Vr_Ad_Noturno, DSR_Ad_Noturno, Salario_Maternidade from Pagm_Sal "
-                           "where Matricula = ? and Ano = ? and Mes = ?"),
-            {matricula, prvRecolhimento.Ano, prvRecolhimento.Mes});
-        if (q.next())
-            remuneracaoFGTS = soma(q, 0, 9);
-    }
-    remuneracaoFGTS += RecuperaBaseCalculoFerias(prvDm, mat, ano, mes);
-
-    const QStringList p = RecuperaParcelasDecimo(prvDm, mat, ano).split(QLatin1Char(';'));
-    const auto campo = [&p](int i) { return i < p.size() ? numeroCampo(p.at(i)) : 0.0; };
-    if (int(campo(0)) == prvRecolhimento.Mes)
-        decimo = campo(2);
-    if (int(campo(1)) == prvRecolhimento.Mes) {
-        double extras = 0;
-        for (int i = 6; i < 12; ++i)
-            extras += campo(i);
-        decimo = campo(3) + extras - campo(2);
-    }
+    const TFGTSMes f = FGTSDoMes(prvDm, matricula, prvRecolhimento.Ano, prvRecolhimento.Mes);
+    remuneracaoFGTS = f.Remuneracao;
+    decimo = f.Decimo;
 }
 
 double TArquivoSEFIP::BaseDecimoRescisao(int matricula)

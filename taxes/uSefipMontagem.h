@@ -11,16 +11,6 @@
 
 class TfdmKelvaran;
 
-// The columns of a `Rescisao` row that make the FGTS remuneration of the
-// termination month (both files sum them).
-inline constexpr const char *COLUNAS_REMUNERACAO_RESCISAO =
-    "Vlr_Salario, HE_Diurna_Ferias, DSR_HE_Diurna_Ferias, HE_Noturna_Ferias, DSR_HE_Noturna_Ferias, "
-    "HE_Diurna_Decimo, DSR_HE_Diurna_Decimo, HE_Noturna_Decimo, DSR_HE_Noturna_Decimo, HE_Diurna_Rescisao, "
-    "DSR_HE_Diurna_Rescisao, HE_Noturna_Rescisao, DSR_HE_Noturna_Rescisao, Vr_Ad_Noturno_Ferias, "
-    "DSR_Ad_Noturno_Ferias, Vr_Ad_Noturno_Decimo, DSR_Ad_Noturno_Decimo, Vr_Ad_Noturno_Resc, DSR_Ad_Noturno_Resc, "
-    "Vr_Fin_FGTS_Resc, Sal_Maternid";
-inline constexpr int QT_COLUNAS_REMUNERACAO_RESCISAO = 21;
-
 // The employer row of the code; nullopt when there is none.
 std::optional<TEmpregadorArquivo> CarregaEmpregadorArquivo(TfdmKelvaran &dm, int codigo);
 
@@ -49,7 +39,8 @@ public:
 
     // Dismissed before the month or opted for the FGTS after it: left out.
     bool EmpregadoNaCompetencia(const TEmpregadoArquivo &e) const;
-    // The month's FGTS remuneration without and with the 13th salary only.
+    // The month's FGTS remuneration apart from the 13th salary, and the 13th
+    // salary's: the bases its deposits were computed on (FGTSDoMes).
     void CalculaRemuneracao(int matricula, double &remuneracaoFGTS, double &decimo);
     // The INSS base of the 13th salary of a termination in the month, as the
     // termination stored it in its collection row; 0 without one.

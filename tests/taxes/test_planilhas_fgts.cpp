@@ -11,6 +11,7 @@
 #include "foundation/kvExcecao.h"
 #include "foundation/kvNumeros.h"
 #include "foundation/uGlobal.h"
+#include "rules/uRegrasRecolhimento.h"
 #include "taxes/uPlanilhaFGTS.h"
 #include "taxes/uRecolhimentosFGTS.h"
 #include "taxes/uRecolhimentosFGTS2.h"
@@ -80,7 +81,9 @@ protected:
                 {"DDD", "11"},
                 {"Telefone", "3333-4444"}});
         Insere(dm(), "Empregdr", {{"Codigo", 8}, {"Nome", "Sem Optantes"}});
-        // 1: salary, vacation, a maternity leave starting and a sick leave ending in March
+        // 1: salary, vacation, a maternity leave starting and a sick leave
+        // ending in March; the salary run's FGTS base and INSS hold the
+        // vacation's days, and its DAE row the month's contributions
         empregado(1, "Ana Maria", "20000000002", "", QDate(2022, 6, 1), QDate());
         Insere(dm(), "Pagm_Sal",
                {{"Matricula", 1},
@@ -90,6 +93,7 @@ protected:
                 {"Salario_Maternidade", 0.0},
                 {"Vlr_INSS_Emp", 112.5},
                 {"Vlr_INSS_Pat", 120.0}});
+        item(1, 3, 10, 1500, 120, 112.5, 120);
         Insere(dm(), "Ferias",
                {{"Matricula", 1},
                 {"Ano", 2024},
@@ -117,6 +121,7 @@ protected:
                 {"Vlr_Salario", 700.0},
                 {"Vr_Fin_FGTS_Resc", 1.5},
                 {"Vlr_13Sal", 350.0},
+                {"HE_Diurna_Decimo", 20.0},
                 {"Vlr_Aviso", 1412.0},
                 {"Vlr_13SalInd", 117.67},
                 {"INSS_Emp_Inden", 10.0},
@@ -128,12 +133,19 @@ protected:
                 {"FGTS_Verbas", 150.0},
                 {"FGTS_Saldo", 3456.78},
                 {"FGTS_Multa", 1382.71}});
+        // its collection rows: the month before, the month, the notice, and
+        // the 13th salary with its averages and the notice's projection
+        item(2, 3, 31, 105, 8.4);
+        item(2, 3, 32, 701.5, 56.12, 10, 40);
+        item(2, 3, 33, 1412, 112.96);
+        item(2, 3, 34, 487.67, 39.01, 20, 30);
         // 3: dismissed before March; 4: FGTS only from April
         empregado(3, "Fora do Mês", "30000000003", "", QDate(2022, 6, 1), QDate(2024, 2, 10));
         empregado(4, "Opção em Abril", "05000000000", "", QDate(2024, 4, 1), QDate());
         // 5: only a NIT, both 13th-salary instalments paid in March
         empregado(5, "Rita de Cássia", "", "40000000004", QDate(2023, 1, 2), QDate());
         decimo(5, 3, 3);
+        parcelas(5, 3, 3);
     }
     void TearDown() override
     {
@@ -171,6 +183,28 @@ protected:
                 {"DSR_Hora_Extra_Diurna", 4.0},
                 {"Vlr_INSS_Emp", 80.0},
                 {"Vlr_INSS_Pat", 90.0}});
+    }
+    // A DAE row (Simples) of the employee's month in 2024: its FGTS base and
+    // deposit, its INSS.
+    void item(int matricula, int mes, int referencia, double baseFGTS, double fgts, double inssEmpregado = 0,
+              double inssEmpregador = 0)
+    {
+        Insere(dm(), "Simples",
+               {{"Matricula", matricula},
+                {"Ano", 2024},
+                {"Mes", mes},
+                {"Id_Referencia", referencia},
+                {"Vr_Base_FGTS", baseFGTS},
+                {"Vr_FGTS", fgts},
+                {"Vr_INSS_Empregado", inssEmpregado},
+                {"Vr_INSS_Empregador", inssEmpregador}});
+    }
+    // The rows the 13th salary run stores for the instalments of `decimo`:
+    // the first's FGTS base 500, the second's 524 with its INSS.
+    void parcelas(int matricula, int mes1, int mes2)
+    {
+        item(matricula, mes1, 21, 500, 40);
+        item(matricula, mes2, 22, 524, 41.92, 80, 90);
     }
     // The 13th salary the SEFIP file declares for the employee and month.
     double decimoSEFIP(int matricula, int mes)
@@ -221,7 +255,7 @@ TEST_P(PlanilhasFGTS, GFIPBlocosMovimentosETotais)
         {27, 27, "7654321/00034"},
         {27, 41, "6"},
         {27, 46, "0,00"},
-        {27, 63, "524,00"},
+        {27, 63, "500,00"},
         {27, 85, "RITA DE CÁSSIA"},
         {27, 121, "20/10/1985"},
         {27, 109, ""},
@@ -230,7 +264,7 @@ TEST_P(PlanilhasFGTS, GFIPBlocosMovimentosETotais)
         {29, 2, "10000000001"},
         {29, 41, "6"},
         {29, 46, "806,50"},
-        {29, 63, "350,00"},
+        {29, 63, "487,67"},
         {29, 85, "José Araújo"},
         {29, 109, "15/03/2024"},
         {29, 117, "I4"},
@@ -239,7 +273,7 @@ TEST_P(PlanilhasFGTS, GFIPBlocosMovimentosETotais)
         {31, 2, ""},
         // two movements: the maternity leave on the block's row, the sick leave below
         {32, 2, "20000000002"},
-        {32, 46, "1.800,00"},
+        {32, 46, "1.500,00"},
         {32, 63, "0,00"},
         {32, 85, "Ana Maria"},
         {32, 109, "09/03/2024"},
@@ -251,14 +285,19 @@ TEST_P(PlanilhasFGTS, GFIPBlocosMovimentosETotais)
         {34, 2, ""},
         {35, 2, ""},
         {36, 2, ""},
-        // totals: INSS of all three, remuneration and 13th salary, the deposit
-        {22, 2, "552,50"},
-        {22, 19, "246,50"},
-        {22, 96, "799,00"},
-        {62, 46, "2.606,50"},
-        {62, 63, "874,00"},
-        {62, 87, "3.480,50"},
-        {62, 114, "278,44"},
+        // totals: the employer's and the employees' INSS of all three, each
+        // once; remuneration and 13th salary; the deposits as stored (the
+        // vacation counted twice, the employees' INSS twice, the averages
+        // in the month: 552,50, 246,50, 799,00, 2.606,50, 874,00,
+        // 3.480,50, 278,44)
+        {21, 2, "CONTRIBUIÇÃO DO EMPREGADOR"},
+        {22, 2, "280,00"},
+        {22, 19, "222,50"},
+        {22, 96, "502,50"},
+        {62, 46, "2.306,50"},
+        {62, 63, "987,67"},
+        {62, 87, "3.294,17"},
+        {62, 114, "263,53"},
     };
     for (const auto &e : celulas)
         EXPECT_EQ(c.Celula(e.linha, e.coluna), QString::fromUtf8(e.valor)) << e.linha << "," << e.coluna;
@@ -289,6 +328,7 @@ TEST_P(PlanilhasFGTS, GFIPDe25EmpregadosTotaisAbaixoDoUltimoBloco)
                 {"Base_FGTS", 1000.0 + i},
                 {"Vlr_INSS_Emp", 10.0},
                 {"Vlr_INSS_Pat", 20.0}});
+        item(100 + i, 3, 10, 1000.0 + i, Arredonda((1000.0 + i) * 0.08, 2), 10, 20);
     }
     kvtest::LicencaMaternidade(dm(), 103, QDate(2024, 3, 10), QDate(2024, 7, 7), 120);
     kvtest::AuxilioDoenca(dm(), 103, QDate(2024, 2, 10), QDate(2024, 3, 5));
@@ -329,9 +369,9 @@ TEST_P(PlanilhasFGTS, GFIPDe25EmpregadosTotaisAbaixoDoUltimoBloco)
     EXPECT_EQ(c.Celula(80, 63), "0,00");
     EXPECT_EQ(c.Celula(80, 87), "25.325,00");
     EXPECT_EQ(c.Celula(80, 114), "2.026,00");
-    EXPECT_EQ(c.Celula(22, 2), "750,00");
+    EXPECT_EQ(c.Celula(22, 2), "500,00");
     EXPECT_EQ(c.Celula(22, 19), "250,00");
-    EXPECT_EQ(c.Celula(22, 96), "1.000,00");
+    EXPECT_EQ(c.Celula(22, 96), "750,00");
     // rows 61 and 62 hold the block of employee 17, nothing of the totals
     EXPECT_EQ(c.Celula(61, 2), QStringLiteral("%1").arg(17, 11, 10, QLatin1Char('0')));
     EXPECT_EQ(c.Celula(62, 17), "01/06/2022");
@@ -340,27 +380,31 @@ TEST_P(PlanilhasFGTS, GFIPDe25EmpregadosTotaisAbaixoDoUltimoBloco)
         EXPECT_EQ(c.Celula(linha, 46), "") << linha;
 }
 
-TEST_P(PlanilhasFGTS, DecimoIgualAoDoSEFIP)
+TEST_P(PlanilhasFGTS, DecimoIgualAoDoDAE)
 {
-    // in the month of the second instalment the cell and the total take one
-    // value, the one the SEFIP file declares, whatever the first's month
+    // the 13th salary the worksheet and the file declare in a month is the
+    // one whose FGTS the month's DAE collects: the first instalment in its
+    // month, the second in December (they declared the second instalment's
+    // rule in the month it was paid, the first lost when both fell in one)
     const struct {
         int matricula, mes1, mes2, mes;
         double decimo;
     } casos[] = {
-        {11, 3, 3, 3, 524},  // both in one month
-        {12, 3, 12, 3, 500}, // the first only
-        {13, 2, 3, 3, 524},  // the second only
-        {14, 2, 3, 4, 0},    // neither
+        {11, 3, 3, 3, 500},
+        {11, 3, 3, 12, 524},
+        {12, 3, 12, 3, 500},
+        {12, 3, 12, 12, 524},
+        {13, 2, 3, 3, 0},
+        {14, 12, 12, 12, 1024},
+        {15, 2, 12, 4, 0},
     };
     for (const auto &c : casos) {
         SCOPED_TRACE(c.matricula);
-        decimo(c.matricula, c.mes1, c.mes2);
-        double emp = -1, pat = -1;
-        EXPECT_DOUBLE_EQ(DecimoDoMes(dm(), c.matricula, 2024, c.mes, &emp, &pat), c.decimo);
+        SCOPED_TRACE(c.mes);
+        if (dm().ComandoSelectDbl("select count(*) from Simples where Matricula = ?", {c.matricula}) == 0)
+            parcelas(c.matricula, c.mes1, c.mes2);
         EXPECT_DOUBLE_EQ(decimoSEFIP(c.matricula, c.mes), c.decimo);
-        EXPECT_DOUBLE_EQ(emp, c.mes2 == c.mes ? 80 : 0);
-        EXPECT_DOUBLE_EQ(pat, c.mes2 == c.mes ? 90 : 0);
+        EXPECT_DOUBLE_EQ(ComposicaoRecolhimentoMes(dm(), c.matricula, 2024, c.mes).BaseFGTSDecimo, c.decimo);
     }
     const std::optional<TPlanilhaGFIP> p = ApuraPlanilhaGFIP(dm(), 7, 2024, 3);
     ASSERT_TRUE(p);
@@ -588,7 +632,7 @@ TEST_P(PlanilhasFGTS, TelaGFIP)
     const QString arquivo = pasta.filePath("gfip_2024_03_CasaFamiliaSouza.xlsx");
     EXPECT_EQ(tela.UltimaPlanilha(), arquivo);
     EXPECT_EQ(abertos, QStringList{arquivo});
-    EXPECT_EQ(kvtest::LePlanilha(arquivo).Celula(62, 114), "278,44");
+    EXPECT_EQ(kvtest::LePlanilha(arquivo).Celula(62, 114), "263,53");
 
     // a read that fails midway leaves no file
     QFile::remove(arquivo);

@@ -4,9 +4,11 @@
 // (names abbreviated without points and alike in every record, states in
 // upper case, numeric fields in digits only).
 #include "foundation/kvExcecao.h"
+#include "foundation/kvNumeros.h"
 #include "taxes/uGrrfArquivo.h"
 #include "taxes/uSefipMontagem.h"
 #include "tests/rules/regrasFixtures.h"
+#include "tests/taxes/registrosTeste.h"
 
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
@@ -16,19 +18,9 @@ using kvtest::TesteDoisMotores;
 
 namespace {
 
-std::string B(int n)
-{
-    return std::string(n, ' ');
-}
-std::string Z(int n)
-{
-    return std::string(n, '0');
-}
-// A text left-aligned in its field.
-std::string A(const std::string &t, int n)
-{
-    return t + B(n - int(t.size()));
-}
+using kvtest::A;
+using kvtest::B;
+using kvtest::Z;
 
 const char *const CEI = "00123456789012";
 
@@ -71,21 +63,27 @@ protected:
         dm().ComandoExec("update Empregad set Logradouro = ?, Bairro = ?, CEP = ?, Cidade = ?, Estado = ? "
                          "where Matricula = 1",
                          {"Rua Um, 5", "Vila Nova", "04000000", "Santo André", "sp"});
+        // her FGTS base as the salary run stores it: the overtime in, a day's
+        // absence off
         Insere(dm(), "Pagm_Sal", {{"Matricula", 1}, {"Ano", 2024}, {"Mes", 3}, {"Salario", 1500.0},
-                                  {"Hora_Extra_Diurna", 100.5}});
+                                  {"Hora_Extra_Diurna", 100.5}, {"Faltas", 50.0}, {"Base_FGTS", 1550.5}});
         kvtest::AuxilioDoenca(dm(), 1, QDate(2024, 3, 10), QDate(2024, 3, 30));
         // employee 2: dismissed in the month without just cause; the PIS puts him first
         empregado(2, "José Araújo", "01234567890", QDate(2022, 6, 1), QDate(2022, 6, 1), QDate(2024, 3, 15),
                   QDate(1985, 10, 20), "7654321/00034");
         dm().ComandoExec("update Empregad set CPF = '12345678909' where Matricula = 2");
+        // his 13th salary with its averages of overtime (R$ 48,00), an
+        // absence in the month (R$ 23,53)
         Insere(dm(), "Rescisao", {{"Matricula", 2}, {"Motivo", "02 - Dispensa sem justa causa"},
                                   {"Dt_Aviso", QDate(2024, 2, 14)}, {"Dt_Rescisao", QDate(2024, 3, 15)},
                                   {"Vr_Salario_Ant", 1412.0}, {"Vr_Fin_FGTS_Ant", 0.0}, {"Vlr_Salario", 706.0},
-                                  {"Vlr_13Sal", 353.0}, {"Vlr_Aviso", 1412.0}, {"Vlr_13SalInd", 117.67},
+                                  {"Vr_Faltas", 23.53}, {"Vlr_13Sal", 353.0}, {"HE_Diurna_Decimo", 40.0},
+                                  {"DSR_HE_Diurna_Decimo", 8.0}, {"Vlr_Aviso", 1412.0}, {"Vlr_13SalInd", 117.67},
                                   {"FGTS_Saldo", 2542.4}, {"Reposicao_Vaga", "N"}});
-        // the INSS base of the termination's 13th salary, as its processing stores it
-        Insere(dm(), "Simples", {{"Matricula", 2}, {"Ano", 2024}, {"Mes", 3}, {"Id_Referencia", 34},
-                                 {"Vr_Base_INSS", 470.67}});
+        // the bases its processing stored with its collection rows: the month
+        // before, the month less the absence, the notice, and the 13th salary
+        // with its averages and the notice's projection
+        Rescisao(2, {{31, 1412}, {32, 682.47}, {33, 1412}, {34, 518.67}});
         // employee 3: dismissed on the last day of the month before; 4: opted after the month
         empregado(3, "Carla", "30000000000", QDate(2020, 1, 1), QDate(2020, 1, 1), QDate(2024, 2, 29),
                   QDate(1980, 1, 1), "1");
@@ -102,6 +100,17 @@ protected:
                                   {"Dt_Demissao", demissao}, {"Dt_Nascimento", nascimento}, {"CTPS", ctps},
                                   {"Sexo", "Masculino"}, {"Grau_Instrucao", "05 - Fundamental"},
                                   {"Carga_Horaria_Semanal", 44.0}});
+    }
+
+    // The FGTS (and INSS) bases of a termination's collection rows of March
+    // 2024, by reference, as its processing writes them.
+    void Rescisao(int matricula, std::initializer_list<std::pair<int, double>> bases)
+    {
+        for (const auto &[referencia, base] : bases)
+            Insere(dm(), "Simples", {{"Matricula", matricula}, {"Ano", 2024}, {"Mes", 3},
+                                     {"Id_Referencia", referencia}, {"Vr_Base_FGTS", base},
+                                     {"Vr_FGTS", Arredonda(base * 0.08, 2)},
+                                     {"Vr_Base_INSS", referencia == 33 ? 0.0 : base}});
     }
 
     sefip::TRecolhimento recolhimento(int ano, int mes) const
@@ -142,24 +151,31 @@ TEST_P(ArquivosFGTS, ListaDoSEFIPEInclusao)
 
 TEST_P(ArquivosFGTS, RemuneracaoEMovimentacoes)
 {
-    // the 13th salary's two instalments in December: the second-instalment rule
-    Insere(dm(), "Pg_13Sal", {{"Matricula", 1}, {"Ano", 2024}, {"Mes_Parcela_1", 12}, {"Mes_Parcela_2", 12},
-                              {"Vlr_Parcela_1", 750.0}, {"Vlr_Parcela_2", 1500.0}, {"Hora_Extra_Diurna", 10.0},
-                              {"DSR_Hora_Extra_Diurna", 2.0}, {"Hora_Extra_Noturna", 3.0},
-                              {"DSR_Hora_Extra_Noturna", 1.0}, {"Vr_Ad_Noturno", 4.0}, {"DSR_Ad_Noturno", 0.5}});
+    // the 13th salary's two instalments paid in December, as the 13th
+    // salary run stores their FGTS bases: December's DAE collects both, and
+    // the file declares both (it declared the second alone, R$ 770,50)
+    Insere(dm(), "Simples", {{"Matricula", 1}, {"Ano", 2024}, {"Mes", 12}, {"Id_Referencia", 21},
+                             {"Vr_Base_FGTS", 750.0}, {"Vr_FGTS", 60.0}});
+    Insere(dm(), "Simples", {{"Matricula", 1}, {"Ano", 2024}, {"Mes", 12}, {"Id_Referencia", 22},
+                             {"Vr_Base_FGTS", 770.5}, {"Vr_FGTS", 61.64}});
     TArquivoSEFIP dez(dm(), *CarregaEmpregadorArquivo(dm(), 7), responsavel(), recolhimento(2024, 12));
     double fgts = -1, decimo = -1;
     dez.CalculaRemuneracao(1, fgts, decimo);
     EXPECT_DOUBLE_EQ(fgts, 0);
-    EXPECT_DOUBLE_EQ(decimo, 1500 + 20.5 - 750);
+    EXPECT_DOUBLE_EQ(decimo, 750 + 770.5);
 
+    // the month's FGTS bases: the salary run's (the absence off; it
+    // declared R$ 1.600,50), the termination's month before and month (the
+    // absence off, the 13th salary's averages not in: it declared R$
+    // 2.166,00), the 13th salary with its averages and the notice's
+    // projection (it declared R$ 353,00)
     TArquivoSEFIP mar(dm(), *CarregaEmpregadorArquivo(dm(), 7), responsavel(), recolhimento(2024, 3));
     mar.CalculaRemuneracao(1, fgts, decimo);
-    EXPECT_DOUBLE_EQ(fgts, 1600.5);
+    EXPECT_DOUBLE_EQ(fgts, 1550.5);
     EXPECT_DOUBLE_EQ(decimo, 0);
     mar.CalculaRemuneracao(2, fgts, decimo);
-    EXPECT_DOUBLE_EQ(fgts, 2118);
-    EXPECT_DOUBLE_EQ(decimo, 353);
+    EXPECT_DOUBLE_EQ(fgts, 2094.47);
+    EXPECT_DOUBLE_EQ(decimo, 518.67);
 
     // a sick leave of 21 days in the month starts "P1" the day before; 15 days "P3"
     auto m = mar.VerificaInicioAuxilio(1);
@@ -221,11 +237,11 @@ TEST_P(ArquivosFGTS, ArquivoSEFIPByteAByte)
                                 A("Ana Maria", 70);
     // José's termination: the 13th salary's INSS base at 232-246
     const std::string r30jose = "30" + trabJose + B(11) + "7654321" + "00034" + "01062022" + "20101985" + "05121" +
-                                "000000000211800" + "000000000035300" + B(2) + B(2) + Z(30) + "000000000047067" +
+                                "000000000209447" + "000000000051867" + B(2) + B(2) + Z(30) + "000000000051867" +
                                 Z(15) + B(98) + "*";
     const std::string r32jose = "32" + trabJose + "I4" + "15032024" + "S" + B(225) + "*";
     const std::string r30ana = "30" + trabAna + B(11) + "1234567" + "00012" + "02012023" + "15051990" + "05121" +
-                               "000000000160050" + Z(15) + B(2) + B(2) + Z(60) + B(98) + "*";
+                               "000000000155050" + Z(15) + B(2) + B(2) + Z(60) + B(98) + "*";
     const std::string r32anaP1 = "32" + trabAna + "P1" + "09032024" + " " + B(225) + "*";
     const std::string r32anaZ5 = "32" + trabAna + "Z5" + "30032024" + " " + B(225) + "*";
     const std::string r90 = "90" + std::string(51, '9') + B(306) + "*";
@@ -259,6 +275,8 @@ TEST_P(ArquivosFGTS, ArquivoGRRFByteAByte)
                               {"Reposicao_Vaga", "X"}});
     dm().ComandoExec("update Empregad set Pensao_Alim = 12.5, Carga_Horaria_Semanal = 8, Sexo = 'Feminino', "
                      "Grau_Instrucao = null where Matricula = 6");
+    // the 13th salary of her notice's projection alone: with the notice
+    Rescisao(6, {{32, 1050.25}, {33, 706}, {34, 58.83}});
     empregado(8, "Pedido", "66666666666", QDate(2021, 5, 3), QDate(2021, 5, 3), QDate(2024, 3, 5),
               QDate(1995, 12, 1), "1");
     Insere(dm(), "Rescisao", {{"Matricula", 8}, {"Motivo", "07 - Pedido de demissão"},
@@ -271,6 +289,7 @@ TEST_P(ArquivosFGTS, ArquivoGRRFByteAByte)
               QDate(1990, 7, 7), "2345678/00056");
     Insere(dm(), "Rescisao", {{"Matricula", 10}, {"Motivo", "06 - Término do contrato por prazo determinado"},
                               {"Dt_Rescisao", QDate(2024, 3, 20)}, {"Vlr_Salario", 900.0}, {"Reposicao_Vaga", "N"}});
+    Rescisao(10, {{32, 900}});
 
     QList<TEmpregadoArquivo> lista = CarregaEmpregadosGRRF(dm(), 7, 2024, 3);
     ASSERT_EQ(lista.size(), 5);
@@ -294,11 +313,14 @@ TEST_P(ArquivosFGTS, ArquivoGRRFByteAByte)
     const std::string r10 = "10" "2" + std::string(CEI) + Z(36) + A(empregador, 40) +
                             A("Rua das Flores 100", 50) + A("Centro", 20) + "01310100" + A("Sao Paulo", 20) + "SP" +
                             "011033334444" + "9700500" + "1" + "868" + B(143) + "*";
-    // the worker's CPF at 275-285; the notice "1" worked, from its date
+    // the worker's CPF at 275-285; the notice "1" worked, from its date; the
+    // remunerations the termination's FGTS bases: the month with the 13th
+    // salary and its averages, the absence off (it declared R$ 1.059,00),
+    // the notice with the 13th salary of its projection
     const std::string r40jose = "40" "2" + std::string(CEI) + "0" + Z(14) + "01234567890" + "01062022" + "06" +
                                 A("Jose Araujo", 70) + "7654321" + "00034" + "1" + "05" + "20101985" +
                                 "44" + "005121" + "01062022" + "I4" + "15032024" + "01 " + "1" + "14022024" + "N" +
-                                B(8) + Z(15) + "000000000141200" + "000000000105900" + "000000000152967" + "N" +
+                                B(8) + Z(15) + "000000000141200" + "000000000108347" + "000000000152967" + "N" +
                                 "00000" + Z(15) + "12345678909" + Z(3) + Z(4) + Z(13) + "000000000254240" + B(39) +
                                 "*";
     // "2" indemnified, from the dismissal; the booklet's number zero-filled
