@@ -1304,7 +1304,10 @@ QString TfdmRave::eSocial_Verbas_Rescisorias(const QString &AMatricula, const QS
         v[QLatin1String(codigo)] = r.Soma(colunas);
     };
     item("eSocial3000", {"Vr_Salario_Ant", "Vlr_Salario"});
-    item("eSocial3020", {"Vlr_13Sal"});
+    // the 13th salary with its averages of overtime and night premium: 13th
+    // pay, as the termination's DAE and its deposit take them
+    item("eSocial3020", {"Vlr_13Sal", "HE_Diurna_Decimo", "DSR_HE_Diurna_Decimo", "HE_Noturna_Decimo",
+                         "DSR_HE_Noturna_Decimo", "Vr_Ad_Noturno_Decimo", "DSR_Ad_Noturno_Decimo"});
     item("eSocial3060", {"Vlr_Fer_Ven", "HE_Diurna_Ferias", "DSR_HE_Diurna_Ferias", "HE_Noturna_Ferias",
                          "DSR_HE_Noturna_Ferias", "Vr_Ad_Noturno_Ferias", "DSR_Ad_Noturno_Ferias"});
     item("eSocial3050", {"Vlr_Fer_Pro", "HE_Diurna_Ferias_Pro", "DSR_HE_Diurna_Ferias_Pro", "HE_Noturna_Ferias_Pro",
@@ -1316,13 +1319,12 @@ QString TfdmRave::eSocial_Verbas_Rescisorias(const QString &AMatricula, const QS
     item("eSocial3065", {"Vr_Ferias_Pro_Ind"});
     item("eSocial1720", {"Vr_Salario_Familia"});
     item("eSocial3100", {"Cred_Indeniz"});
-    item("eSocial1100", {"HE_Diurna_Decimo", "HE_Diurna_Rescisao"});
-    item("eSocial1101", {"HE_Noturna_Decimo", "HE_Noturna_Rescisao"});
+    item("eSocial1100", {"HE_Diurna_Rescisao"});
+    item("eSocial1101", {"HE_Noturna_Rescisao"});
     item("eSocial1120", {"Bco_Horas_Horas"});
-    item("eSocial1210", {"DSR_HE_Diurna_Decimo", "DSR_HE_Noturna_Decimo", "DSR_HE_Diurna_Rescisao",
-                         "DSR_HE_Noturna_Rescisao", "Bco_Horas_DSR_Horas"});
-    item("eSocial1130", {"Vr_Ad_Noturno_Decimo", "Vr_Ad_Noturno_Resc"});
-    item("eSocial1211", {"DSR_Ad_Noturno_Decimo", "DSR_Ad_Noturno_Resc"});
+    item("eSocial1210", {"DSR_HE_Diurna_Rescisao", "DSR_HE_Noturna_Rescisao", "Bco_Horas_DSR_Horas"});
+    item("eSocial1130", {"Vr_Ad_Noturno_Resc"});
+    item("eSocial1211", {"DSR_Ad_Noturno_Resc"});
     item("eSocial3040", {"Vr_Dobra_Ferias", "Vr_Terco_Dobra_Ferias"});
     item("eSocial5060", {"Vr_Faltas"});
     item("eSocial5090", {"Vr_Vale_Transporte"});

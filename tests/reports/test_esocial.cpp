@@ -493,6 +493,23 @@ TEST_P(DocumentosESocial, VerbasRescisoriasAPartirDe08032016)
     EXPECT_TRUE(pdf.contains(QStringLiteral("eSocial3000 Saldo de salário 1.500,00"))) << pdf.toStdString();
 }
 
+// The 13th salary's averages of overtime are 13th pay: the mirror files them
+// under the 13th salary's item, beside the month's own overtime (they went
+// to "Horas extras diurnas" 46,04 and "DSR" 14,01, the 13th salary 2.250,00).
+TEST_P(DocumentosESocial, VerbasComAsMediasDoDecimo)
+{
+    Rescisao(QDate(2026, 11, 20), QStringLiteral("02 Despedida sem justa causa, pelo empregador"),
+             {{"Dt_Aviso", QDate(2026, 10, 21)}, {"Vlr_Salario", 2000.0}, {"Vlr_13Sal", 2250.0},
+              {"HE_Diurna_Decimo", 46.04}, {"DSR_HE_Diurna_Decimo", 14.01}, {"HE_Diurna_Rescisao", 30.0},
+              {"DSR_HE_Diurna_Rescisao", 6.0}});
+    rave->eSocial_Verbas_Rescisorias("7", QString(), false, false, true, false, 0);
+    EXPECT_EQ(Apos(QStringLiteral("eSocial3020"), 2), QStringList({"13º salário proporcional", "2.310,05"}));
+    EXPECT_EQ(Apos(QStringLiteral("eSocial1100"), 2), QStringList({"Horas extras diurnas", "30,00"}));
+    EXPECT_EQ(Apos(QStringLiteral("eSocial1210"), 2),
+              QStringList({"Descanso semanal remunerado sobre horas extras", "6,00"}));
+    EXPECT_EQ(Apos(QStringLiteral("Total de Proventos (R$)"), 1), QStringList{"4.346,05"});
+}
+
 TEST_P(DocumentosESocial, VerbasComDebitosAcimaDosCreditosEFeriasDoMes)
 {
     // debits beyond the credits: the adjustment item brings the net to 0
