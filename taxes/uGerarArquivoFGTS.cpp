@@ -469,6 +469,10 @@ bool TfGerarArquivoFGTS::VerificaEmpregadorCompetencia(const QString &mensagemCo
 void TfGerarArquivoFGTS::MostraLinhas(const QStringList &linhas)
 {
     prvLinhas = linhas;
+    // the lines are of the employer and month the list was loaded for
+    prvArquivoDe.reset();
+    if (!linhas.isEmpty() && prvEmpregador && prvCompetenciaLista)
+        prvArquivoDe = TArquivoDe{prvEmpregador->Codigo, prvCompetenciaLista->first, prvCompetenciaLista->second};
     RichArquivo->setPlainText(linhas.join(QLatin1Char('\n')));
 }
 
@@ -479,10 +483,19 @@ QString TfGerarArquivoFGTS::NomeArquivo() const
         pasta = PastaPrograma() + QStringLiteral("Work/");
     if (!pasta.endsWith(QLatin1Char('/')))
         pasta += QLatin1Char('/');
-    // the employer's number, not the box's raw text: nothing but digits reaches the name
-    if (chkPersonalizarArquivo->isChecked() && prvEmpregador)
-        return pasta + prvPrefixo + QLatin1Char('_') + QString::number(prvEmpregador->Codigo) + QStringLiteral(".RE");
-    return pasta + prvPrefixo + QStringLiteral(".RE");
+    if (!chkPersonalizarArquivo->isChecked())
+        return pasta + prvPrefixo + QStringLiteral(".RE");
+    // the employer's number and the month of the assembled lines (of the
+    // boxes before an assembly), not the boxes' raw text: nothing but digits
+    // reaches the name, and one month's file never replaces another's
+    std::optional<TArquivoDe> de = prvArquivoDe;
+    if (!de && prvEmpregador) {
+        if (const auto competencia = Competencia())
+            de = TArquivoDe{prvEmpregador->Codigo, competencia->first, competencia->second};
+    }
+    if (!de)
+        return pasta + prvPrefixo + QStringLiteral(".RE");
+    return pasta + prvPrefixo + QStringLiteral("_%1_%2_%3.RE").arg(de->Codigo).arg(de->Ano).arg(ZerosEsquerda(de->Mes, 2));
 }
 
 void TfGerarArquivoFGTS::btnGravarArquivoClick()

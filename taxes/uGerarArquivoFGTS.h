@@ -59,7 +59,10 @@ public:
     void btnGravarArquivoClick();
     void btnSairClick();
 
-    // The file the view is written to.
+    // The file the view is written to: "SEFIP.RE" or "GRRF.RE" in the
+    // documents folder; with "Gerar arquivos personalizados" ticked, the
+    // prefix, the employer's code, the year and the month of the assembled
+    // lines ("SEFIP_7_2026_07.RE").
     QString NomeArquivo() const;
     // The lines of the last assembly, as the view shows them.
     const QStringList &Linhas() const { return prvLinhas; }
@@ -96,5 +99,11 @@ protected:
     bool prvResponsavelCarregado = false;
 
 private:
+    // The employer and month the view's lines were assembled for.
+    struct TArquivoDe
+    {
+        int Codigo = 0, Ano = 0, Mes = 0;
+    };
+    std::optional<TArquivoDe> prvArquivoDe;
     QVBoxLayout *prvAreaOpcoes = nullptr;
 };

@@ -230,9 +230,23 @@ TEST_F(TelasArquivosFGTS, MontaEGravaOSEFIP)
     EXPECT_EQ(bytes.size(), 7 * 362);
     EXPECT_EQ(bytes.count("\r\n"), 7);
 
+    // a personalised file has the employer and the month in its name: the
+    // file of February is another (it replaced March's)
     t->chkPersonalizarArquivo->setChecked(true);
     t->btnGravarArquivo->click();
-    EXPECT_TRUE(QFile::exists(glbPastaDocumentos + "SEFIP_7.RE"));
+    const QString marco = glbPastaDocumentos + "SEFIP_7_2024_03.RE";
+    EXPECT_EQ(t->NomeArquivo(), marco);
+    EXPECT_EQ(leArquivo(marco), bytes);
+    t->edMes->setText("2");
+    // the lines still are March's until assembled again
+    EXPECT_EQ(t->NomeArquivo(), marco);
+    t->btnMontarArquivo->click();
+    t->btnGravarArquivo->click();
+    const QString fevereiro = glbPastaDocumentos + "SEFIP_7_2024_02.RE";
+    EXPECT_EQ(t->NomeArquivo(), fevereiro);
+    EXPECT_TRUE(leArquivo(fevereiro).contains("202402"));
+    EXPECT_EQ(leArquivo(marco), bytes);
+    t->edMes->setText("3");
 
     // a competence with nobody included: the view is empty and the written file stays
     t->edAno->setText("2021");
@@ -326,7 +340,7 @@ TEST_F(TelasArquivosFGTS, MontaEGravaOGRRF)
     EXPECT_TRUE(t->Linhas().at(2).startsWith("40"));
     t->chkPersonalizarArquivo->setChecked(true);
     t->btnGravarArquivo->click();
-    EXPECT_EQ(leArquivo(glbPastaDocumentos + "GRRF_7.RE").size(), 4 * 362);
+    EXPECT_EQ(leArquivo(glbPastaDocumentos + "GRRF_7_2024_03.RE").size(), 4 * 362);
 }
 
 } // namespace
