@@ -13,7 +13,7 @@
 // Each month's mirror ends with the employer's total for all its employees,
 // the summary's, which the salary run's log names too.
 #include "tests/reports/palavrasPDF.h"
-#include "tests/reports/documentosTeste.h"
+#include "tests/reports/folhaTelasTeste.h"
 #include "tests/reports/textoDocumento.h"
 #include "tests/rules/regrasFixtures.h"
 
@@ -69,134 +69,9 @@ namespace
 
 using namespace kvtest::rotulosDAE;
 
-class RecolhimentoDoMes : public kvtest::TesteDocumentos
+class RecolhimentoDoMes : public kvtest::TesteFolhaTelas
 {
 protected:
-    void SetUp() override
-    {
-        TesteDocumentos::SetUp();
-        if (IsSkipped() || HasFailure())
-            return;
-        kvtest::Empregador(dm(), 1, "SP");
-        dm().ComandoExec("update Empregdr set CPF = '12345678909' where Codigo = 1");
-    }
-
-    // An employee of employer 1 at `salario` from `admissao`, the FGTS
-    // option date as given (invalid: left empty), resting on Sundays.
-    void Empregado(int matricula, const QDate &admissao, double salario, const QVariant &fgts)
-    {
-        kvtest::Empregado(dm(), matricula, 1, admissao, salario);
-        kvtest::HistoricoSalario(dm(), matricula, admissao, salario);
-        dm().ComandoExec("update Empregad set Dt_FGTS = ?, Dia_Repouso_Remunerado = 'Domingo', "
-                         "Carga_Horaria_Semanal = 44 where Matricula = ?",
-                         {fgts, matricula});
-    }
-
-    // The files a run's document list names; the PDF whose name holds `parte`.
-    static QStringList Documentos(const QListWidget *lista)
-    {
-        QStringList documentos;
-        for (int i = 0; i < lista->count(); ++i)
-            documentos << lista->item(i)->text();
-        return documentos;
-    }
-    static QString Documento(const QStringList &documentos, const QString &parte)
-    {
-        for (const QString &d : documentos)
-            if (d.contains(parte) && d.endsWith(QStringLiteral(".pdf")))
-                return d;
-        return QString();
-    }
-    static QString Documento(const QListWidget *lista, const QString &parte)
-    {
-        return Documento(Documentos(lista), parte);
-    }
-
-    // "Pagamento de Férias": the employee, the acquisition period it
-    // proposes (or `periodo` typed over it), the start and (when given) the
-    // days typed, "Permitir férias antes de 1 ano" ticked when asked, PDF,
-    // "Processar". The processing log; the documents in `documentosFerias`.
-    QString Ferias(int matricula, const QString &inicio, int dias = 0, const QString &periodo = QString(),
-                   bool antes1Ano = false)
-    {
-        TfProcessarFerias tela;
-        Abre(tela);
-        Digita(tela.edMatricula, QString::number(matricula), tela.edDtIniAquisic);
-        Digita(tela.edDtIniAquisic, periodo.isEmpty() ? tela.edDtIniAquisic->text() : periodo, tela.edDtIniFerias);
-        Digita(tela.edDtIniFerias, inicio,
-               dias ? static_cast<QWidget *>(tela.edDiasFracionados) : tela.edDtEmissao);
-        if (dias) {
-            EXPECT_TRUE(tela.edDiasFracionados->isEnabled());
-            tela.edDiasFracionados->selectAll();
-            QTest::keyClicks(tela.edDiasFracionados, QString::number(dias));
-            tela.edDtEmissao->setFocus(Qt::TabFocusReason);
-            EXPECT_EQ(LeData(tela.edDtFimFerias->text()), LeData(inicio).addDays(dias - 1));
-        }
-        if (antes1Ano)
-            QTest::mouseClick(tela.chkFeriasLivres, Qt::LeftButton);
-        EXPECT_EQ(tela.chkFeriasLivres->isChecked(), antes1Ano);
-        QTest::mouseClick(tela.chkPDF, Qt::LeftButton);
-        QTest::mouseClick(tela.btnProcessar, Qt::LeftButton);
-        documentosFerias = Documentos(tela.listDocumentos);
-        return tela.memProcessamento->toPlainText();
-    }
-    // "Pagamento de Salários": year, month and employee typed, "Processar".
-    // The DAE mirror the run printed (none before 10/2015, the DAE's first
-    // competence).
-    QString Salario(int matricula, int ano, int mes)
-    {
-        const bool dae = QDate(ano, mes, 1) >= QDate(2015, 10, 1);
-        TfProcessarSalario tela(nullptr, &dm());
-        Abre(tela);
-        Digita(tela.edAno, QString::number(ano), tela.edMes);
-        Digita(tela.edMes, QString::number(mes), tela.edMatricula);
-        Digita(tela.edMatricula, QString::number(matricula), tela.edDtEmissao);
-        EXPECT_EQ(tela.lblNome->text(), QStringLiteral("Nome: Empregado %1").arg(matricula));
-        QTest::mouseClick(tela.btnProcessar, Qt::LeftButton);
-        log = tela.memProcessamento->toPlainText();
-        EXPECT_TRUE(log.endsWith(QStringLiteral("Processados: 1"))) << log.toStdString();
-        const QString pdf = Documento(tela.listDocumentos, QStringLiteral("_Espelho_DAE_Salario_"));
-        EXPECT_EQ(pdf.isEmpty(), !dae) << log.toStdString();
-        return pdf;
-    }
-    // "Pagamento de Décimo Terceiro Salário": year, month, the instalment and
-    // the employee, "Processar". The DAE mirror the run printed.
-    QString Decimo(int matricula, int ano, int mes, bool primeira)
-    {
-        TfProcessarDecimo tela;
-        Abre(tela);
-        Digita(tela.edAno, QString::number(ano), tela.edMes);
-        Digita(tela.edMes, QString::number(mes), tela.edMatricula);
-        QTest::mouseClick(primeira ? tela.chkPrimeiraParcela : tela.chkSegundaParcela, Qt::LeftButton);
-        Digita(tela.edMatricula, QString::number(matricula), tela.edDtEmissao);
-        QTest::mouseClick(tela.btnProcessar, Qt::LeftButton);
-        log = tela.memProcessamento->toPlainText();
-        EXPECT_TRUE(log.endsWith(QStringLiteral("Processados: 1"))) << log.toStdString();
-        const QString pdf = Documento(tela.listDocumentos, QStringLiteral("_Espelho_DAE_Decimo_"));
-        EXPECT_FALSE(pdf.isEmpty()) << log.toStdString();
-        return pdf;
-    }
-    // "Processar Rescisão": the employee, the motive by its code, the
-    // notice type and the date typed, "Processar Rescisão" (its questions
-    // answered by `resposta`). The documents it wrote.
-    QStringList Rescisao(int matricula, const char *codigo, const char *tipo, const QString &data)
-    {
-        TfProcessarRescisao tela;
-        Abre(tela);
-        tela.edMatricula->setFocus(Qt::TabFocusReason);
-        QTest::keyClicks(tela.edMatricula, QString::number(matricula));
-        QTest::keyClick(tela.edMatricula, Qt::Key_Tab);
-        tela.edMotivo->setFocus(Qt::TabFocusReason);
-        QTest::keyClicks(tela.edMotivo, QString::fromLatin1(codigo));
-        EXPECT_TRUE(tela.edMotivo->currentText().startsWith(QString::fromLatin1(codigo)))
-            << tela.edMotivo->currentText().toStdString();
-        tela.edTipo->setFocus(Qt::TabFocusReason);
-        tela.edTipo->setCurrentText(QString::fromLatin1(tipo));
-        Digita(tela.edDtRescisao, data, tela.edMatricula);
-        QTest::mouseClick(tela.btnProcessar, Qt::LeftButton);
-        return Documentos(tela.listDocumentos);
-    }
-
     // A payment history: the employee's row chosen in the list, its detail
     // opened as a double click opens it, "Excluir" and the question
     // answered as `resposta` says. Every message the screen showed.
@@ -311,8 +186,6 @@ protected:
         EXPECT_EQ(resumo.value(11), total);
     }
 
-    QString log;
-    QStringList documentosFerias;
     // the lines of the last payroll summary printed, and the amounts of its
     // TOTAL line
     QStringList resumo;
