@@ -13,6 +13,7 @@
 #include "foundation/kvNumeros.h"
 #include "foundation/uGlobal.h"
 #include "reports/kvRelatorioDados.h"
+#include "rules/uPagamentosMes.h"
 #include "rules/uRegrasAfastamentos.h"
 #include "rules/uRegrasComum.h"
 #include "rules/uRegrasConsultas.h"
@@ -49,45 +50,14 @@ QString ConsultaRescisao(bool pisDoNit)
                       : QStringLiteral("e.PIS_PASEP"));
 }
 
-// What the receipt and the term add to the stored totals: the vacation
-// enjoyed in the termination month, its replacement, and the debit
-// balance that the credits are raised by.
-struct TAcerto {
-    double Ferias = 0, Adicional = 0, Provisao = 0, Reposicao = 0, Ajuste = 0;
-    double Creditos = 0, Debitos = 0, Liquido = 0;
-};
-
-TAcerto Acerto(TfdmKelvaran &dm, const QSqlRecord &r)
+// What the receipt and the term add to the stored totals (the rule the
+// payroll summary and the annual statement follow too).
+TAcertoRescisao Acerto(TfdmKelvaran &dm, const QSqlRecord &r)
 {
-    TAcerto a;
-    const QDate rescisao = Data(r, "Dt_Rescisao");
-    if (rescisao.isValid()) {
-        const QString matricula = Texto(r, "Matricula");
-        const QString ano = QString::number(rescisao.year()), mes = QString::number(rescisao.month());
-        const QString ferias = RecuperaFeriasMes(dm, matricula, ano, mes);
-        if (TextoFloat(PegaCampo(ferias, 5, QLatin1Char(';'))) >= 1) {
-            a.Ferias = TextoFloat(PegaCampo(ferias, 1, QLatin1Char(';')));
-            a.Adicional = TextoFloat(PegaCampo(ferias, 2, QLatin1Char(';')));
-            a.Provisao = RecuperaINSSFerias(dm, matricula, ano, mes, QStringLiteral("Empregado"));
-        }
-    }
-    // every amount as it is printed: the totals are the sums of the printed
-    // lines and the net their difference
-    a.Ferias = ValorImpresso(a.Ferias);
-    a.Adicional = ValorImpresso(a.Adicional);
-    a.Provisao = ValorImpresso(a.Provisao);
-    a.Reposicao = ValorImpresso(a.Ferias + a.Adicional);
-    a.Creditos = SomaImpressa({Numero(r, "Total_Creditos"), a.Ferias, a.Adicional, a.Provisao});
-    a.Debitos = SomaImpressa({Numero(r, "Total_Debitos"), a.Reposicao});
-    if (a.Debitos > a.Creditos) {
-        a.Ajuste = ValorImpresso(a.Debitos - a.Creditos);
-        a.Creditos = a.Debitos;
-    }
-    a.Liquido = ValorImpresso(a.Creditos - a.Debitos);
-    return a;
+    return AcertoRescisao(dm, Inteiro(r, "Matricula"), Data(r, "Dt_Rescisao"), Numero(r, "Total_Creditos"), Numero(r, "Total_Debitos"));
 }
 
-void ParametrosAcerto(TfdmRave &m, const TAcerto &a)
+void ParametrosAcerto(TfdmRave &m, const TAcertoRescisao &a)
 {
     m.SetParam(QStringLiteral("pFeriasGozadasMes"), N10(a.Ferias));
     m.SetParam(QStringLiteral("pAdFeriasGozadasMes"), N10(a.Adicional));
@@ -261,26 +231,6 @@ void TfdmRave::qryRescisaoCalcFields(QSqlRecord &DataSet)
         "Vr_Ad_Noturno_Resc",    "DSR_Ad_Noturno_Resc",   "Vr_Ad_Noturno_Aviso",  "DSR_Ad_Noturno_Aviso",
         "Vr_Ad_Noturno_Fer_Pro", "DSR_Ad_Noturno_Fer_Pro"};
     static const char *const bancoHoras[] = {"Bco_Horas_Horas", "Bco_Horas_DSR_Horas"};
-    static const char *const outrosCreditos[] = {"Vlr_Aviso",
-                                                 "Vlr_13Sal",
-                                                 "Vlr_13SalInd",
-                                                 "Vlr_Fer_Ven",
-                                                 "Vlr_Ad_Fer_Ven",
-                                                 "Vlr_Fer_Pro",
-                                                 "Vlr_Ad_Fer_Pro",
-                                                 "Vr_Ferias_Pro_Ind",
-                                                 "Vr_Ad_Ferias_Pro_Ind",
-                                                 "Vr_Salario_Ant",
-                                                 "Vlr_Salario",
-                                                 "Vlr_Fin_Cred",
-                                                 "Cred_Indeniz",
-                                                 "Vr_Salario_Familia",
-                                                 "Vr_Dobra_Ferias",
-                                                 "Vr_Terco_Dobra_Ferias"};
-    static const char *const debitos[] = {
-        "Vlr_Ad_13Sal",  "Vlr_Pg_Aviso", "INSS_Emp_13Sal", "INSS_Emp_Inden",
-        "Imposto_Renda", "IR_13Sal",     "IR_Ferias",      "Adiantamento_Salarial",
-        "Vlr_Fin_Deb",   "Deb_Indeniz",  "Vr_Faltas",      "Vr_Vale_Transporte"};
     // each column as the documents print it, so the totals are the sums of
     // the printed items
     auto soma = [&](const auto &colunas) {
@@ -291,6 +241,12 @@ void TfdmRave::qryRescisaoCalcFields(QSqlRecord &DataSet)
     };
     const double heD = soma(horasExtrasD), heN = soma(horasExtrasN), vDsr = soma(dsr),
                  noturno = soma(adNoturno), banco = soma(bancoHoras);
+    auto somaLista = [&](const QStringList &colunas) {
+        double s = 0;
+        for (const QString &c : colunas)
+            s += ValorImpresso(NumeroDeValor(DataSet.value(c)));
+        return s;
+    };
     auto define = [&](const char *nome, const QVariant &valor) {
         const int i = DataSet.indexOf(QLatin1String(nome));
         if (i >= 0) {
@@ -301,9 +257,10 @@ void TfdmRave::qryRescisaoCalcFields(QSqlRecord &DataSet)
         campo.setValue(valor);
         DataSet.append(campo);
     };
-    // every overtime, rest-day and night-premium column is a credit
-    define("Total_Creditos", soma(outrosCreditos) + heD + heN + vDsr + noturno + banco);
-    define("Total_Debitos", soma(debitos));
+    // the receipt's credits and debits: every stored pay, average and
+    // allowance column, and every deduction (one list with the summaries)
+    define("Total_Creditos", somaLista(ColunasCreditoRescisao()));
+    define("Total_Debitos", somaLista(ColunasDebitoRescisao()));
     define("Horas_Extras_D", heD);
     define("Horas_Extras_N", heN);
     define("DSR", vDsr);
@@ -324,7 +281,7 @@ QString TfdmRave::ReciboRescisao(const QString &Matricula, const QString &Arquiv
     if (!LeRescisao(*this, InteiroRef(Matricula), false))
         return QString();
     const QSqlRecord &r = qryRescisao.first();
-    const TAcerto a = Acerto(*DataModule(), r);
+    const TAcertoRescisao a = Acerto(*DataModule(), r);
     ParametrosAcerto(*this, a);
     SetParam(QStringLiteral("pDtEmissao"), Emissao(DtEmissao));
     SetParam(QStringLiteral("pValorExtenso"), NomeProprio(ValorExtenso(a.Liquido)) + QStringLiteral("***"));

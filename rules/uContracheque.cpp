@@ -17,7 +17,9 @@
 
 #include <QLocale>
 #include <QVariant>
+#include <algorithm>
 #include <cmath>
+#include <tuple>
 
 using namespace kvregras;
 
@@ -69,95 +71,31 @@ bool SemFGTS(const QDate &dtFGTS, const QDate &ate)
     return !dtFGTS.isValid() || dtFGTS > ate;
 }
 
-// Header values repeated on every line, and the line appender.
-class TMontador
+// A line appended to the payslip being put together.
+void Linha(TContrachequeMontado &m, int item, const QString &descricao, double credito, double debito,
+           TParcelaContracheque parcela, bool tributavel = true)
 {
-public:
-    TMontador(TfdmKelvaran &dm, const QString &AMatricula) : prvTabela(*dm.cdsContracheque)
-    {
-        Matricula = AMatricula.trimmed().toInt();
-        if (prvTabela.Active())
-            prvTabela.EmptyDataSet();
-    }
+    m.Linhas.push_back({item, descricao, credito, debito, parcela, tributavel});
+}
 
-    QString NoEmpregador, CPFEmpregador, NoEmpregado, Funcao, CTPSEmpregado, Referencia;
-    double SalarioBase = 0, BaseINSS = 0, BaseFGTS = 0, FGTSMes = 0, BaseIRRF = 0;
-    double VrValeTransporte = 0;
-    int Matricula = 0, DependentesIR = 0, QtValeTransporte = 0;
-    // Only the salary payslip sets the days of salary.
-    bool ComDiasSalario = false;
-    int QtDiasSalario = 0;
-    // Only the vacation payslip sets the day it is paid.
-    QDate DtPagamento;
-
-    void Linha(int item, const QString &descricao, double credito, double debito)
-    {
-        TMemTable &t = prvTabela;
-        t.Append();
-        t.SetFieldValue(QStringLiteral("Matricula"), Matricula);
-        t.SetFieldValue(QStringLiteral("Item"), item);
-        t.SetFieldValue(QStringLiteral("NoEmpregador"), NoEmpregador);
-        t.SetFieldValue(QStringLiteral("CPFEmpregador"), CPFEmpregador);
-        t.SetFieldValue(QStringLiteral("NoEmpregado"), NoEmpregado);
-        t.SetFieldValue(QStringLiteral("Funcao"), Funcao);
-        t.SetFieldValue(QStringLiteral("CTPSEmpregado"), CTPSEmpregado);
-        t.SetFieldValue(QStringLiteral("Referencia"), Referencia);
-        t.SetFieldValue(QStringLiteral("SalarioBase"), ValorImpresso(SalarioBase));
-        t.SetFieldValue(QStringLiteral("BaseINSS"), ValorImpresso(BaseINSS));
-        t.SetFieldValue(QStringLiteral("BaseFGTS"), ValorImpresso(BaseFGTS));
-        t.SetFieldValue(QStringLiteral("FGTSMes"), ValorImpresso(FGTSMes));
-        t.SetFieldValue(QStringLiteral("BaseIRRF"), ValorImpresso(BaseIRRF));
-        t.SetFieldValue(QStringLiteral("DependentesIR"), DependentesIR);
-        t.SetFieldValue(QStringLiteral("VrValeTransporte"), ValorImpresso(VrValeTransporte));
-        t.SetFieldValue(QStringLiteral("QtValeTransporte"), QtValeTransporte);
-        if (ComDiasSalario)
-            t.SetFieldValue(QStringLiteral("QtDiasSalario"), QtDiasSalario);
-        if (DtPagamento.isValid())
-            t.SetFieldValue(QStringLiteral("DtPagamento"), DtPagamento);
-        t.SetFieldValue(QStringLiteral("Descricao"), descricao);
-        t.SetFieldValue(QStringLiteral("Credito"), credito);
-        t.SetFieldValue(QStringLiteral("Debito"), debito);
-        t.SetFieldValue(QStringLiteral("VrCreditos"), 0.0);
-        t.SetFieldValue(QStringLiteral("VrDebitos"), 0.0);
-        t.SetFieldValue(QStringLiteral("VrLiquido"), 0.0);
-        t.Post();
-    }
-
-    // Adds up the lines as the payslip prints them and writes the three
-    // totals into every line: each total is the sum of the printed amounts.
-    void Totais()
-    {
-        TMemTable &t = prvTabela;
-        double creditos = 0, debitos = 0;
-        for (t.First(); !t.Eof(); t.Next()) {
-            creditos += ValorImpresso(t.AsFloat(QStringLiteral("Credito")));
-            debitos += ValorImpresso(t.AsFloat(QStringLiteral("Debito")));
-        }
-        const double liquido = creditos - debitos;
-        for (t.First(); !t.Eof(); t.Next()) {
-            t.Edit();
-            t.SetFieldValue(QStringLiteral("VrCreditos"), ValorImpresso(creditos));
-            t.SetFieldValue(QStringLiteral("VrDebitos"), ValorImpresso(debitos));
-            t.SetFieldValue(QStringLiteral("VrLiquido"), ValorImpresso(liquido));
-            t.Post();
-        }
-        t.First();
-    }
-
-private:
-    TMemTable &prvTabela;
-};
+using P = TParcelaContracheque;
 
 // ---- salary ---------------------------------------------------------------
 
-bool CarregaSalario(TfdmKelvaran &dm, const QString &AMatricula, const QString &AAno, const QString &AMes,
-                    const QString &AAnoVale, const QString &AMesVale, bool versao2)
+TContrachequeMontado MontaSalario(TfdmKelvaran &dm, const QString &AMatricula, const QString &AAno,
+                                  const QString &AMes, const QString &AAnoVale, const QString &AMesVale,
+                                  bool versao2)
 {
-    TMontador m(dm, AMatricula);
+    TContrachequeMontado m;
+    m.Matricula = AMatricula.trimmed().toInt();
     m.ComDiasSalario = true;
     int credito = 0, debito = 99;
-    auto linhaCredito = [&](const QString &descricao, double valor) { m.Linha(++credito, descricao, valor, 0); };
-    auto linhaDebito = [&](const QString &descricao, double valor) { m.Linha(++debito, descricao, 0, valor); };
+    auto linhaCredito = [&](const QString &descricao, double valor, P parcela, bool tributavel = true) {
+        Linha(m, ++credito, descricao, valor, 0, parcela, tributavel);
+    };
+    auto linhaDebito = [&](const QString &descricao, double valor, P parcela) {
+        Linha(m, ++debito, descricao, 0, valor, parcela);
+    };
     auto t = [](int item) { return RecuperaDescricaoRubrica(SALARIO, item); };
 
     const int matricula = InteiroRef(AMatricula);
@@ -199,17 +137,17 @@ bool CarregaSalario(TfdmKelvaran &dm, const QString &AMatricula, const QString &
         }
     }
     if (codigo.isEmpty() || m.NoEmpregado.isEmpty())
-        return true;
+        return {};
     {
         TConsultaBanco q = dm.Executa(QStringLiteral(" select Nome       , CPF    from Empregdr   where Codigo = ?"),
                                  {InteiroRef(codigo)});
         if (!q.next())
-            return true;
+            return {};
         m.NoEmpregador = Texto(q, "Nome");
         m.CPFEmpregador = Texto(q, "CPF");
     }
     if (m.NoEmpregador.isEmpty())
-        return true;
+        return {};
 
     m.SalarioBase = SalarioReferencia(dm, AMatricula, fim);
     const QDate dtFGTS = InicioFGTSEmpregado(dm, InteiroRef(AMatricula));
@@ -265,16 +203,17 @@ bool CarregaSalario(TfdmKelvaran &dm, const QString &AMatricula, const QString &
             // credits
             if (adiantamentoFerias != 0) {
                 const QString dias = QStringLiteral(" (%1 dias)").arg(diasFerias);
-                linhaCredito(t(111) + dias, salarioFerias);
-                linhaCredito(t(112) + dias, adicionalFerias);
-                linhaCredito(t(113) + dias, inssFerias);
+                linhaCredito(t(111) + dias, salarioFerias, P::Adiantamento);
+                linhaCredito(t(112) + dias, adicionalFerias, P::Adiantamento);
+                linhaCredito(t(113) + dias, inssFerias, P::ProvisaoINSS);
             }
             linhaCredito(t(100) + QStringLiteral(" (%1 dias)").arg(m.QtDiasSalario),
-                         Numero(q, "Salario") - movimentoSalario);
+                         Numero(q, "Salario") - movimentoSalario, P::Salario);
+            // the INSS the employer gives back is no taxable income
             if (Numero(q, "Rep_INSS_Salarios") > 0)
-                linhaCredito(t(102), Numero(q, "Rep_INSS_Salarios"));
+                linhaCredito(t(102), Numero(q, "Rep_INSS_Salarios"), P::ReposicaoINSS, false);
             if (Numero(q, "Rep_INSS_Ferias") > 0)
-                linhaCredito(t(103), Numero(q, "Rep_INSS_Ferias"));
+                linhaCredito(t(103), Numero(q, "Rep_INSS_Ferias"), P::ReposicaoINSS, false);
 
             const TRegArrayHoraExtra he = RecuperaRegArrayHoraExtra(dm, AMatricula, AAno, AMes);
             for (int k = TVetorHoraExtra<double>::Primeiro; k <= TVetorHoraExtra<double>::Ultimo; ++k) {
@@ -294,9 +233,9 @@ bool CarregaSalario(TfdmKelvaran &dm, const QString &AMatricula, const QString &
                              he.QtHoras[k] == 1 ? QStringLiteral("hora") : QStringLiteral("horas"),
                              FloatTexto(he.Percentual[k], 2));
                 if (he.VrHoras[k] > 0)
-                    linhaCredito(t(itemHoras) + quantidade, he.VrHoras[k]);
+                    linhaCredito(t(itemHoras) + quantidade, he.VrHoras[k], P::HorasExtras);
                 if (he.VrDSR[k] > 0)
-                    linhaCredito(t(itemDSR) + quantidade, he.VrDSR[k]);
+                    linhaCredito(t(itemDSR) + quantidade, he.VrDSR[k], P::HorasExtras);
             }
 
             // December: what the year's averages add to the 13th salary
@@ -305,47 +244,57 @@ bool CarregaSalario(TfdmKelvaran &dm, const QString &AMatricula, const QString &
                 diferencas = CalculaMediasVariaveis(dm, AMatricula, AMes, AAno, QStringLiteral("12"));
             const QString difMedia = QStringLiteral("Diferença Média ");
             if (diferencas[1] > 0)
-                linhaCredito(difMedia + t(104), diferencas[1]);
+                linhaCredito(difMedia + t(104), diferencas[1], P::HorasExtras);
             if (diferencas[4] > 0)
-                linhaCredito(difMedia + t(106), diferencas[4]);
+                linhaCredito(difMedia + t(106), diferencas[4], P::HorasExtras);
             if (diferencas[2] > 0)
-                linhaCredito(difMedia + t(105), diferencas[2]);
+                linhaCredito(difMedia + t(105), diferencas[2], P::HorasExtras);
             if (diferencas[5] > 0)
-                linhaCredito(difMedia + t(107), diferencas[5]);
+                linhaCredito(difMedia + t(107), diferencas[5], P::HorasExtras);
 
             if (Numero(q, "Vr_Ad_Noturno") > 0)
                 linhaCredito(t(108) + QStringLiteral(" (") + TextoHoras(Numero(q, "Qt_Hora_Ad_Noturno")) +
                                  QStringLiteral(" horas)"),
-                             Numero(q, "Vr_Ad_Noturno"));
+                             Numero(q, "Vr_Ad_Noturno"), P::AdNoturno);
             if (Numero(q, "DSR_Ad_Noturno") > 0)
-                linhaCredito(t(109), Numero(q, "DSR_Ad_Noturno"));
+                linhaCredito(t(109), Numero(q, "DSR_Ad_Noturno"), P::AdNoturno);
             if (diferencas[7] > 0)
-                linhaCredito(difMedia + t(108), diferencas[7]);
+                linhaCredito(difMedia + t(108), diferencas[7], P::AdNoturno);
             if (diferencas[8] > 0)
-                linhaCredito(difMedia + t(109), diferencas[8]);
+                linhaCredito(difMedia + t(109), diferencas[8], P::AdNoturno);
             if (Numero(q, "Vr_Salario_Familia") > 0)
-                linhaCredito(t(110), Numero(q, "Vr_Salario_Familia"));
+                linhaCredito(t(110), Numero(q, "Vr_Salario_Familia"), P::SalarioFamilia, false);
 
             // debits
-            const std::pair<const char *, int> debitos[] = {
-                {"Vlr_INSS_Emp", 200}, {"Contrib_Sindic", 201}, {"Imposto_Renda", 202}, {"Vale_Transp", 203},
-                {"Moradia", 204},      {"Alimentacao", 205},    {"Faltas", 206},        {"Vr_Horas_Atraso", 208}};
-            for (const auto &[coluna, item] : debitos)
+            const std::tuple<const char *, int, P> debitos[] = {
+                {"Vlr_INSS_Emp", 200, P::INSS},     {"Contrib_Sindic", 201, P::Desconto},
+                {"Imposto_Renda", 202, P::IRRF},    {"Vale_Transp", 203, P::Desconto},
+                {"Moradia", 204, P::Desconto},      {"Alimentacao", 205, P::Desconto},
+                {"Faltas", 206, P::Faltas},         {"Vr_Horas_Atraso", 208, P::Faltas}};
+            for (const auto &[coluna, item, parcela] : debitos)
                 if (Numero(q, coluna) > 0)
-                    linhaDebito(t(item), Numero(q, coluna));
+                    linhaDebito(t(item), Numero(q, coluna), parcela);
         }
     }
 
-    // credit movements of the month
+    // credit movements of the month: taxable income when they pay salary or
+    // are marked for the income tax, as the salary run takes them
     {
-        TConsultaBanco q = dm.Executa(QStringLiteral("select Descricao, Valor from Reg_Finc where Data >= ? and Data <= ?"
+        TConsultaBanco q = dm.Executa(QStringLiteral("select Descricao, Valor, Ic_IRRF from Reg_Finc where Data >= ? "
+                                                "and Data <= ?"
                                                 " and Matricula = ? and upper(Categoria) = 'C'"
                                                 " and upper(Descricao) not like 'RESCISÃO%'"
                                                 " and upper(Descricao) not like 'RESCISAO%'"
                                                 " order by Data, Numero"),
                                  {inicio, fim, matricula});
-        while (q.next())
-            linhaCredito(Texto(q, "Descricao"), Numero(q, "Valor"));
+        while (q.next()) {
+            const QString descricao = Texto(q, "Descricao");
+            const QString maiuscula = descricao.toUpper();
+            const bool salario =
+                maiuscula.startsWith(QStringLiteral("SALÁRIO")) || maiuscula.startsWith(QStringLiteral("SALARIO"));
+            linhaCredito(descricao, Numero(q, "Valor"), P::Bonificacao,
+                         salario || Texto(q, "Ic_IRRF") == QLatin1String("S"));
+        }
     }
 
     // debit movements of the month, but those inside the vacation
@@ -361,15 +310,15 @@ bool CarregaSalario(TfdmKelvaran &dm, const QString &AMatricula, const QString &
                 if (data >= iniFerias && data <= fimFerias)
                     continue;
             }
-            linhaDebito(Texto(q, "Descricao"), Numero(q, "Valor"));
+            linhaDebito(Texto(q, "Descricao"), Numero(q, "Valor"), P::Desconto);
         }
     }
 
     if (adiantamentoFerias != 0)
-        linhaDebito(t(209), adiantamentoFerias);
+        linhaDebito(t(209), adiantamentoFerias, P::Adiantamento);
 
-    m.Totais();
-    return true;
+    m.Totaliza();
+    return m;
 }
 
 // ---- 13th salary -------------------------------------------------------------
@@ -402,15 +351,16 @@ TMediasPrimeiraParcela MediasPrimeiraParcela(TfdmKelvaran &dm, const TConsultaBa
     return r;
 }
 
-bool CarregaDecimo(TfdmKelvaran &dm, const QString &AMatricula, const QString &AAno, const QString &AMes,
-                   int AParcela, bool desdobraPrimeira)
+TContrachequeMontado MontaDecimo(TfdmKelvaran &dm, const QString &AMatricula, const QString &AAno,
+                                 const QString &AMes, int AParcela, bool desdobraPrimeira)
 {
-    TMontador m(dm, AMatricula);
+    TContrachequeMontado m;
+    m.Matricula = AMatricula.trimmed().toInt();
     int item = 0;
-    auto linha = [&](const QString &descricao, double valor, bool credito) {
+    auto linha = [&](const QString &descricao, double valor, bool credito, P parcela) {
         if (valor != 0)
-            m.Linha(++item, descricao, credito ? ValorImpresso(valor) : 0,
-                    credito ? 0 : ValorImpresso(valor));
+            Linha(m, ++item, descricao, credito ? ValorImpresso(valor) : 0, credito ? 0 : ValorImpresso(valor),
+                  parcela);
     };
     auto t = [](int n) { return RecuperaDescricaoRubrica(DECIMO, n); };
     auto horas = [](double qt) { return QStringLiteral(" (") + TextoHoras(qt) + QStringLiteral(" horas)"); };
@@ -452,7 +402,7 @@ bool CarregaDecimo(TfdmKelvaran &dm, const QString &AMatricula, const QString &A
             m.BaseIRRF = 0;
             m.BaseFGTS = Numero(q, "Vlr_Parcela_1");
             fgts();
-            linha(t(100), Numero(q, "Vlr_Parcela_1"), true);
+            linha(t(100), Numero(q, "Vlr_Parcela_1"), true, P::Salario);
         } else if (AParcela == 1) {
             // the stored instalment, its averages on lines of their own
             const TMediasPrimeiraParcela medias =
@@ -464,13 +414,14 @@ bool CarregaDecimo(TfdmKelvaran &dm, const QString &AMatricula, const QString &A
             m.BaseIRRF = 0;
             m.BaseFGTS = parcela;
             fgts();
-            linha(t(100), ValorImpresso(parcela - (he[1] + he[2] + he[4] + he[5] + an[1] + an[2])), true);
-            linha(t(103) + horas(he[0]), he[1], true);
-            linha(t(104), he[2], true);
-            linha(t(105) + horas(he[3]), he[4], true);
-            linha(t(106), he[5], true);
-            linha(t(107) + horas(an[0]), an[1], true);
-            linha(t(108), an[2], true);
+            linha(t(100), ValorImpresso(parcela - (he[1] + he[2] + he[4] + he[5] + an[1] + an[2])), true,
+                  P::Salario);
+            linha(t(103) + horas(he[0]), he[1], true, P::HorasExtras);
+            linha(t(104), he[2], true, P::HorasExtras);
+            linha(t(105) + horas(he[3]), he[4], true, P::HorasExtras);
+            linha(t(106), he[5], true, P::HorasExtras);
+            linha(t(107) + horas(an[0]), an[1], true, P::AdNoturno);
+            linha(t(108), an[2], true, P::AdNoturno);
         } else if (AParcela == 2) {
             const double total = Numero(q, "Vlr_Parcela_2") + Numero(q, "Hora_Extra_Diurna") +
                                  Numero(q, "DSR_Hora_Extra_Diurna") + Numero(q, "Hora_Extra_Noturna") +
@@ -491,41 +442,30 @@ bool CarregaDecimo(TfdmKelvaran &dm, const QString &AMatricula, const QString &A
             }
             m.BaseFGTS = total - Numero(q, "Vlr_Parcela_1");
             fgts();
-            linha(t(101), Numero(q, "Vlr_Parcela_2"), true);
-            linha(t(102), Numero(q, "Reposicao_INSS"), true);
-            linha(t(103) + horas(Numero(q, "Qt_Hora_Extra_Diurna")), Numero(q, "Hora_Extra_Diurna"), true);
-            linha(t(104), Numero(q, "DSR_Hora_Extra_Diurna"), true);
-            linha(t(105) + horas(Numero(q, "Qt_Hora_Extra_Noturna")), Numero(q, "Hora_Extra_Noturna"), true);
-            linha(t(106), Numero(q, "DSR_Hora_Extra_Noturna"), true);
-            linha(t(107) + horas(Numero(q, "Qt_Hora_Ad_Noturno")), Numero(q, "Vr_Ad_Noturno"), true);
-            linha(t(108), Numero(q, "DSR_Ad_Noturno"), true);
-            linha(t(200), Numero(q, "Vlr_INSS_Emp"), false);
-            linha(t(201), Numero(q, "Imposto_Renda"), false);
-            linha(t(202), Numero(q, "Vlr_Parcela_1"), false);
+            linha(t(101), Numero(q, "Vlr_Parcela_2"), true, P::Salario);
+            linha(t(102), Numero(q, "Reposicao_INSS"), true, P::ReposicaoINSS);
+            linha(t(103) + horas(Numero(q, "Qt_Hora_Extra_Diurna")), Numero(q, "Hora_Extra_Diurna"), true,
+                  P::HorasExtras);
+            linha(t(104), Numero(q, "DSR_Hora_Extra_Diurna"), true, P::HorasExtras);
+            linha(t(105) + horas(Numero(q, "Qt_Hora_Extra_Noturna")), Numero(q, "Hora_Extra_Noturna"), true,
+                  P::HorasExtras);
+            linha(t(106), Numero(q, "DSR_Hora_Extra_Noturna"), true, P::HorasExtras);
+            linha(t(107) + horas(Numero(q, "Qt_Hora_Ad_Noturno")), Numero(q, "Vr_Ad_Noturno"), true, P::AdNoturno);
+            linha(t(108), Numero(q, "DSR_Ad_Noturno"), true, P::AdNoturno);
+            linha(t(200), Numero(q, "Vlr_INSS_Emp"), false, P::INSS);
+            linha(t(201), Numero(q, "Imposto_Renda"), false, P::IRRF);
+            linha(t(202), Numero(q, "Vlr_Parcela_1"), false, P::AdiantamentoDecimo);
         }
     }
-    m.Totais();
-    return true;
+    m.Totaliza();
+    return m;
 }
 
-} // namespace
-
-bool CarregaCdsSalario2(TfdmKelvaran &dm, const QString &AMatricula, const QString &AAno, const QString &AMes,
-                        const QString &AAnoVale, const QString &AMesVale)
+TContrachequeMontado MontaFerias(TfdmKelvaran &dm, const QString &AMatricula, const QString &AAno,
+                                 const QString &AMes, const QString &AFracao)
 {
-    return CarregaSalario(dm, AMatricula, AAno, AMes, AAnoVale, AMesVale, true);
-}
-
-bool CarregaCdsSalario(TfdmKelvaran &dm, const QString &AMatricula, const QString &AAno, const QString &AMes,
-                       const QString &AAnoVale, const QString &AMesVale)
-{
-    return CarregaSalario(dm, AMatricula, AAno, AMes, AAnoVale, AMesVale, false);
-}
-
-bool CarregaCdsFerias(TfdmKelvaran &dm, const QString &AMatricula, const QString &AAno, const QString &AMes,
-                      const QString &AFracao)
-{
-    TMontador m(dm, AMatricula);
+    TContrachequeMontado m;
+    m.Matricula = AMatricula.trimmed().toInt();
     auto t = [](int n) { return RecuperaDescricaoRubrica(FERIAS, n); };
     auto horas = [](double qt) { return QStringLiteral(" (") + TextoHoras(qt) + QStringLiteral(" horas)"); };
 
@@ -564,37 +504,44 @@ bool CarregaCdsFerias(TfdmKelvaran &dm, const QString &AMatricula, const QString
             m.BaseFGTS = 0;
         m.FGTSMes = Arredonda(m.BaseFGTS * 8 / 100, 2);
 
+        // the third of the sold days is taxable income from 05/2022 on, as
+        // the vacation run taxes it; the sold days never are
+        const bool tercoAbonoTributavel = iniFerias >= QDate(2022, 5, 1);
         struct
         {
             const char *coluna;
             QString descricao;
             bool credito;
+            P parcela;
+            bool tributavel;
         } const posicoes[] = {
-            {"Salario_Ferias", t(100), true},
-            {"Adicional", t(105), true},
-            {"Hora_Extra_Diurna", t(101) + horas(Numero(q, "Qt_Hora_Extra_Diurna")), true},
-            {"DSR_Hora_Extra_Diurna", t(102), true},
-            {"Hora_Extra_Noturna", t(103) + horas(Numero(q, "Qt_Hora_Extra_Noturna")), true},
-            {"DSR_Hora_Extra_Noturna", t(104), true},
-            {"Vr_Ad_Noturno", t(108) + horas(Numero(q, "Qt_Hora_Ad_Noturno")), true},
-            {"DSR_Ad_Noturno", t(109), true},
-            {"Repouso", t(106), true},
-            {"Abono_Pec", t(107), true},
-            {"Vr_Adicional_Abono", t(113), true},
-            {"Vr_Dobra_Ferias", t(111), true},
-            {"Vr_Terco_Dobra_Ferias", t(112), true},
-            {"Vr_Salario_Familia", t(110), true},
+            {"Salario_Ferias", t(100), true, P::Salario, true},
+            {"Adicional", t(105), true, P::Salario, true},
+            {"Hora_Extra_Diurna", t(101) + horas(Numero(q, "Qt_Hora_Extra_Diurna")), true, P::HorasExtras, true},
+            {"DSR_Hora_Extra_Diurna", t(102), true, P::HorasExtras, true},
+            {"Hora_Extra_Noturna", t(103) + horas(Numero(q, "Qt_Hora_Extra_Noturna")), true, P::HorasExtras, true},
+            {"DSR_Hora_Extra_Noturna", t(104), true, P::HorasExtras, true},
+            {"Vr_Ad_Noturno", t(108) + horas(Numero(q, "Qt_Hora_Ad_Noturno")), true, P::AdNoturno, true},
+            {"DSR_Ad_Noturno", t(109), true, P::AdNoturno, true},
+            {"Repouso", t(106), true, P::Salario, true},
+            {"Abono_Pec", t(107), true, P::Isento, false},
+            {"Vr_Adicional_Abono", t(113), true, tercoAbonoTributavel ? P::Salario : P::Isento,
+             tercoAbonoTributavel},
+            {"Vr_Dobra_Ferias", t(111), true, P::Salario, true},
+            {"Vr_Terco_Dobra_Ferias", t(112), true, P::Salario, true},
+            {"Vr_Salario_Familia", t(110), true, P::SalarioFamilia, false},
             // the INSS with the share each month's salary offsets
-            {"Vlr_INSS_Emp", DescricaoINSSFerias(t(200), Numero(q, "Vlr_INSS_Emp"), iniFerias, fimFerias), false},
-            {"Imposto_Renda", t(201), false},
+            {"Vlr_INSS_Emp", DescricaoINSSFerias(t(200), Numero(q, "Vlr_INSS_Emp"), iniFerias, fimFerias), false,
+             P::INSS, true},
+            {"Imposto_Renda", t(201), false, P::IRRF, true},
         };
         int posicao = 0;
         for (const auto &p : posicoes) {
             ++posicao;
             const double valor = Numero(q, p.coluna);
             if (valor != 0)
-                m.Linha(posicao, p.descricao, p.credito ? ValorImpresso(valor) : 0,
-                        p.credito ? 0 : ValorImpresso(valor));
+                Linha(m, posicao, p.descricao, p.credito ? ValorImpresso(valor) : 0,
+                      p.credito ? 0 : ValorImpresso(valor), p.parcela, p.tributavel);
         }
     }
 
@@ -608,21 +555,115 @@ bool CarregaCdsFerias(TfdmKelvaran &dm, const QString &AMatricula, const QString
                                  {iniFerias, fimFerias, matricula});
         int item = 16;
         while (d.next())
-            m.Linha(++item, Texto(d, "Descricao"), 0, Numero(d, "Valor"));
+            Linha(m, ++item, Texto(d, "Descricao"), 0, Numero(d, "Valor"), P::Desconto);
     }
 
-    m.Totais();
+    m.Totaliza();
+    return m;
+}
+
+} // namespace
+
+void TContrachequeMontado::Totaliza()
+{
+    std::stable_sort(Linhas.begin(), Linhas.end(),
+                     [](const TLinhaContracheque &a, const TLinhaContracheque &b) { return a.Item < b.Item; });
+    double creditos = 0, debitos = 0;
+    for (const TLinhaContracheque &l : Linhas) {
+        creditos += ValorImpresso(l.Credito);
+        debitos += ValorImpresso(l.Debito);
+    }
+    Creditos = ValorImpresso(creditos);
+    Debitos = ValorImpresso(debitos);
+    Liquido = ValorImpresso(creditos - debitos);
+}
+
+void TContrachequeMontado::Escreve(TMemTable &t) const
+{
+    if (t.Active())
+        t.EmptyDataSet();
+    for (const TLinhaContracheque &l : Linhas) {
+        t.Append();
+        t.SetFieldValue(QStringLiteral("Matricula"), Matricula);
+        t.SetFieldValue(QStringLiteral("Item"), l.Item);
+        t.SetFieldValue(QStringLiteral("NoEmpregador"), NoEmpregador);
+        t.SetFieldValue(QStringLiteral("CPFEmpregador"), CPFEmpregador);
+        t.SetFieldValue(QStringLiteral("NoEmpregado"), NoEmpregado);
+        t.SetFieldValue(QStringLiteral("Funcao"), Funcao);
+        t.SetFieldValue(QStringLiteral("CTPSEmpregado"), CTPSEmpregado);
+        t.SetFieldValue(QStringLiteral("Referencia"), Referencia);
+        t.SetFieldValue(QStringLiteral("SalarioBase"), ValorImpresso(SalarioBase));
+        t.SetFieldValue(QStringLiteral("BaseINSS"), ValorImpresso(BaseINSS));
+        t.SetFieldValue(QStringLiteral("BaseFGTS"), ValorImpresso(BaseFGTS));
+        t.SetFieldValue(QStringLiteral("FGTSMes"), ValorImpresso(FGTSMes));
+        t.SetFieldValue(QStringLiteral("BaseIRRF"), ValorImpresso(BaseIRRF));
+        t.SetFieldValue(QStringLiteral("DependentesIR"), DependentesIR);
+        t.SetFieldValue(QStringLiteral("VrValeTransporte"), ValorImpresso(VrValeTransporte));
+        t.SetFieldValue(QStringLiteral("QtValeTransporte"), QtValeTransporte);
+        if (ComDiasSalario)
+            t.SetFieldValue(QStringLiteral("QtDiasSalario"), QtDiasSalario);
+        if (DtPagamento.isValid())
+            t.SetFieldValue(QStringLiteral("DtPagamento"), DtPagamento);
+        t.SetFieldValue(QStringLiteral("Descricao"), l.Descricao);
+        t.SetFieldValue(QStringLiteral("Credito"), l.Credito);
+        t.SetFieldValue(QStringLiteral("Debito"), l.Debito);
+        t.SetFieldValue(QStringLiteral("VrCreditos"), Creditos);
+        t.SetFieldValue(QStringLiteral("VrDebitos"), Debitos);
+        t.SetFieldValue(QStringLiteral("VrLiquido"), Liquido);
+        t.Post();
+    }
+    t.First();
+}
+
+TContrachequeMontado MontaContrachequeSalario(TfdmKelvaran &dm, const QString &AMatricula, const QString &AAno,
+                                              const QString &AMes)
+{
+    return MontaSalario(dm, AMatricula, AAno, AMes, AAno, AMes, true);
+}
+
+TContrachequeMontado MontaContrachequeFerias(TfdmKelvaran &dm, const QString &AMatricula, const QString &AAno,
+                                             const QString &AMes, const QString &AFracao)
+{
+    return MontaFerias(dm, AMatricula, AAno, AMes, AFracao);
+}
+
+TContrachequeMontado MontaContrachequeDecimo(TfdmKelvaran &dm, const QString &AMatricula, const QString &AAno,
+                                             const QString &AMes, int AParcela)
+{
+    return MontaDecimo(dm, AMatricula, AAno, AMes, AParcela, true);
+}
+
+bool CarregaCdsSalario2(TfdmKelvaran &dm, const QString &AMatricula, const QString &AAno, const QString &AMes,
+                        const QString &AAnoVale, const QString &AMesVale)
+{
+    MontaSalario(dm, AMatricula, AAno, AMes, AAnoVale, AMesVale, true).Escreve(*dm.cdsContracheque);
+    return true;
+}
+
+bool CarregaCdsSalario(TfdmKelvaran &dm, const QString &AMatricula, const QString &AAno, const QString &AMes,
+                       const QString &AAnoVale, const QString &AMesVale)
+{
+    MontaSalario(dm, AMatricula, AAno, AMes, AAnoVale, AMesVale, false).Escreve(*dm.cdsContracheque);
+    return true;
+}
+
+bool CarregaCdsFerias(TfdmKelvaran &dm, const QString &AMatricula, const QString &AAno, const QString &AMes,
+                      const QString &AFracao)
+{
+    MontaFerias(dm, AMatricula, AAno, AMes, AFracao).Escreve(*dm.cdsContracheque);
     return true;
 }
 
 bool CarregaCdsDecimo(TfdmKelvaran &dm, const QString &AMatricula, const QString &AAno, const QString &AMes,
                       int AParcela)
 {
-    return CarregaDecimo(dm, AMatricula, AAno, AMes, AParcela, false);
+    MontaDecimo(dm, AMatricula, AAno, AMes, AParcela, false).Escreve(*dm.cdsContracheque);
+    return true;
 }
 
 bool CarregaCdsDecimo2(TfdmKelvaran &dm, const QString &AMatricula, const QString &AAno, const QString &AMes,
                        int AParcela)
 {
-    return CarregaDecimo(dm, AMatricula, AAno, AMes, AParcela, true);
+    MontaDecimo(dm, AMatricula, AAno, AMes, AParcela, true).Escreve(*dm.cdsContracheque);
+    return true;
 }

@@ -1,0 +1,83 @@
+#pragma once
+// The payments an employee received in a month, each as the document the
+// employee signed for it prints it: the salary of the month (its payslip),
+// each vacation paid in the month (its payslip, by the day it was paid), the
+// 13th salary's instalments paid in the month (their payslips) and the
+// termination dated in the month (its receipt, in two parts: the 13th salary
+// and the rest). The payroll summary adds them by employee and the annual
+// statement lists them, so both give each payment once, as paid.
+//
+// What passes between the payslips of one payment and is no pay is left out:
+// the vacation pay of the month's days, paid in advance by the vacation
+// payslip and taken back on the salary payslip (or on the termination's
+// receipt), and the vacation's INSS given back where the month's INSS is
+// withheld on salary and vacation together: the INSS of the payment is the
+// one it really withheld. Each payment's net is its document's.
+//
+// Every amount is as printed (cents), and every credit is told as taxable
+// income of the month, 13th salary (taxed on its own) or exempt, as the
+// runs tax it, for the employee's income-tax return.
+#include "rules/uContracheque.h"
+
+#include <QDate>
+#include <QList>
+#include <QString>
+#include <QVariantList>
+
+class TfdmKelvaran;
+
+enum class TOrigemPagamento { Salario, Ferias, Decimo, Rescisao };
+
+struct TPagamento
+{
+    TOrigemPagamento Origem = TOrigemPagamento::Salario;
+    int Ano = 0, Mes = 0; // the month it was paid in
+    QDate Data;           // the day it was paid, where stored (vacation)
+    // credits
+    double Salario = 0, Bonificacoes = 0, HorasExtras = 0, AdNoturno = 0, SalarioFamilia = 0, ReposicaoINSS = 0;
+    double Isentos = 0; // exempt pay besides the family allowance: sold vacation days, indemnities
+    // debits
+    double INSS = 0, IRRF = 0, Faltas = 0, Descontos = 0;
+    double AdiantamentoDecimo = 0; // the 13th salary's first instalment taken back
+    // the taxable income of the payment (the 13th salary's is its own): the
+    // taxable credits less absences and lateness
+    double Tributavel = 0;
+
+    double Creditos() const;
+    double Debitos() const;
+    double Liquido() const;
+    // "Sal", "Fér", "13º", "Res"
+    QString Sigla() const;
+};
+
+// A payment from the lines of its payslip.
+TPagamento PagamentoDoContracheque(const TContrachequeMontado &c, TOrigemPagamento origem, int ano, int mes);
+
+// The payments of the employee in the month, in the order salary,
+// vacations (by payment day), 13th salary, termination; none without any.
+QList<TPagamento> PagamentosMes(TfdmKelvaran &dm, int matricula, int ano, int mes);
+
+// What a termination's receipt and term add to its stored columns: the
+// vacation enjoyed in the termination month, paid before (a credit taken
+// back at once), the vacation's INSS given back, and the adjustment that
+// raises the credits to a debit balance (the part of the debits the pay
+// could not cover, not withheld). `creditos` and `debitos` are the stored
+// columns' sums as printed.
+struct TAcertoRescisao
+{
+    double Ferias = 0, Adicional = 0, Provisao = 0, Reposicao = 0, Ajuste = 0;
+    double Creditos = 0, Debitos = 0, Liquido = 0;
+};
+TAcertoRescisao AcertoRescisao(TfdmKelvaran &dm, int matricula, const QDate &rescisao, double creditos,
+                               double debitos);
+
+// The stored columns of a termination that the receipt adds into its
+// credits (every pay, average and allowance column) and into its debits.
+const QStringList &ColunasCreditoRescisao();
+const QStringList &ColunasDebitoRescisao();
+
+// The vacations paid in a month: the rows whose payment day falls in it,
+// and a row stored without one in the month it is registered under. A
+// condition on the Ferias columns with four bound values.
+QString CondicaoFeriasPagasNoMes();
+QVariantList ValoresFeriasPagasNoMes(int ano, int mes);
