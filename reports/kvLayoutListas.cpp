@@ -164,12 +164,12 @@ void LayoutResumoFolha(TfdmRave &m, TDocumento &documento)
             continue;
         }
         t.Linhas.push_back({q.AsString(QStringLiteral("Matricula")), q.AsString(QStringLiteral("Nome")),
-                            TextoMoeda(v("Salario")), TextoMoeda(v("Vlr_INSS_Emp")),
-                            TextoMoeda(v("Imposto_Renda")), TextoMoeda(c), TextoMoeda(d), TextoMoeda(c - d)});
+                            TextoMoeda(v("Salario_Mes")), TextoMoeda(v("INSS_Mes")), TextoMoeda(v("IRRF_Mes")),
+                            TextoMoeda(c), TextoMoeda(d), TextoMoeda(c - d)});
     }
     c.Tabela(t);
     if (t.Linhas.empty()) {
-        Nota(c, QStringLiteral("Nenhum pagamento de salário processado no mês."), TFonte{8, false, true});
+        Nota(c, QStringLiteral("Nenhum pagamento no mês."), TFonte{8, false, true});
         c.Finaliza();
         return;
     }
@@ -192,7 +192,9 @@ void LayoutResumoFolha(TfdmRave &m, TDocumento &documento)
              TFonte{8, true});
     Nota(c,
          QStringLiteral("Créditos e débitos somam o salário do mês com o 13º salário, as férias e a rescisão pagos "
-                        "no mesmo mês."),
+                        "no mesmo mês, cada pagamento uma vez: as férias no mês em que foram pagas. As férias "
+                        "adiantadas que o salário desconta e o INSS das férias que ele devolve não são pagamentos; "
+                        "INSS e IRRF são os retidos nos pagamentos do mês."),
          TFonte{7, false, true});
     c.Finaliza();
 }

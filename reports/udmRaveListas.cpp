@@ -23,6 +23,7 @@
 #include "foundation/kvListas.h"
 #include "foundation/kvNumeros.h"
 #include "foundation/uGlobal.h"
+#include "rules/uPagamentosMes.h"
 #include "rules/uRegrasAfastamentos.h"
 #include "rules/uRegrasComum.h"
 #include "rules/uRegrasConsultas.h"
@@ -92,10 +93,12 @@ void DefineCampos(TMemTable &t, std::initializer_list<TDefCampo> campos)
 
 // Fills the table with the rows of the select: each field from the column
 // of its name (any case); `calcula` completes the calculated fields, which
-// the select does not give, before each row is stored. A field missing from
-// the select raises EKelvaran.
+// the select does not give, before each row is stored, and a row that
+// `mantem` refuses is left out. A field missing from the select raises
+// EKelvaran.
 void Carrega(TMemTable &t, TConsultaBanco &q, const QStringList &calculados = {},
-             const std::function<void(TMemTable &)> &calcula = {})
+             const std::function<void(TMemTable &)> &calcula = {},
+             const std::function<bool(const TMemTable &)> &mantem = {})
 {
     t.EmptyDataSet();
     const QSqlRecord r = q.record();
@@ -114,7 +117,10 @@ void Carrega(TMemTable &t, TConsultaBanco &q, const QStringList &calculados = {}
             t.SetFieldValue(nome, q.value(i));
         if (calcula)
             calcula(t);
-        t.Post();
+        if (!mantem || mantem(t))
+            t.Post();
+        else
+            t.Cancel();
     }
     t.First();
 }
@@ -134,38 +140,6 @@ QString NomeDocumento(const QString &Arquivo, const QString &padrao)
 QString MesDoisDigitos(const QString &Mes)
 {
     return ZerosEsquerda(InteiroRef(Mes), 2);
-}
-
-double Numero(const TConsultaBanco &q, const QSqlRecord &r, const char *coluna)
-{
-    const int i = r.indexOf(QLatin1String(coluna));
-    return i < 0 ? 0.0 : NumeroDeValor(q.value(i));
-}
-
-// The termination columns whose sum makes the credits and the debits of a
-// termination in the payroll summary.
-const char *const CREDITOS_RESCISAO[] = {
-    "Vlr_Aviso", "Vlr_13Sal", "Vlr_13SalInd", "Vlr_Fer_Ven", "Vlr_Ad_Fer_Ven", "Vlr_Fer_Pro", "Vlr_Ad_Fer_Pro",
-    "Vr_Salario_Ant", "Vlr_Salario", "Vlr_Fin_Cred", "Vr_Ferias_Pro_Ind", "Vr_Ad_Ferias_Pro_Ind", "Cred_Indeniz",
-    "HE_Diurna_Ferias", "DSR_HE_Diurna_Ferias", "HE_Noturna_Ferias", "DSR_HE_Noturna_Ferias", "HE_Diurna_Decimo",
-    "DSR_HE_Diurna_Decimo", "HE_Noturna_Decimo", "DSR_HE_Noturna_Decimo", "HE_Diurna_Rescisao",
-    "DSR_HE_Diurna_Rescisao", "HE_Noturna_Rescisao", "DSR_HE_Noturna_Rescisao", "Vr_Ad_Noturno_Ferias",
-    "DSR_Ad_Noturno_Ferias", "Vr_Ad_Noturno_Decimo", "DSR_Ad_Noturno_Decimo", "Vr_Ad_Noturno_Resc",
-    "DSR_Ad_Noturno_Resc", "Vr_Salario_Familia", "Bco_Horas_Horas", "Bco_Horas_DSR_Horas", "Vr_Dobra_Ferias",
-    "Vr_Terco_Dobra_Ferias", "HE_Diurna_Aviso", "DSR_HE_Diurna_Aviso", "HE_Noturna_Aviso", "DSR_HE_Noturna_Aviso",
-    "HE_Diurna_Ferias_Pro", "DSR_HE_Diurna_Ferias_Pro", "HE_Noturna_Ferias_Pro", "DSR_HE_Noturna_Ferias_Pro",
-    "Vr_Ad_Noturno_Aviso", "DSR_Ad_Noturno_Aviso", "Vr_Ad_Noturno_Fer_Pro", "DSR_Ad_Noturno_Fer_Pro"};
-const char *const DEBITOS_RESCISAO[] = {"Vlr_Ad_13Sal", "Vlr_Pg_Aviso", "INSS_Emp_13Sal", "INSS_Emp_Inden",
-                                        "Imposto_Renda", "IR_13Sal", "IR_Ferias", "Vlr_Fin_Deb",
-                                        "Deb_Indeniz", "Adiantamento_Salarial", "Vr_Faltas"};
-
-// sum(coalesce(a,0) + coalesce(b,0) + ...): a null column counts as 0.
-template <size_t N> QString SomaColunas(const char *const (&colunas)[N])
-{
-    QStringList partes;
-    for (const char *c : colunas)
-        partes << QStringLiteral("coalesce(%1, 0)").arg(QLatin1String(c));
-    return QStringLiteral("sum(") + partes.join(QStringLiteral(" + ")) + QLatin1Char(')');
 }
 
 const char *const DIAS_JORNADA[] = {"Domingo", "Segunda", "Terça", "Quarta", "Quinta", "Sexta", "Sábado"};
@@ -223,70 +197,26 @@ void TfdmRave::qryResumoFolhaCalcFields(TMemTable &DataSet)
     const int M = DataSet.AsInteger(QStringLiteral("Matricula"));
     const int Y = DataSet.AsInteger(QStringLiteral("Ano"));
     const int N = DataSet.AsInteger(QStringLiteral("Mes"));
-    const QString m = QString::number(M), y = QString::number(Y), n = QString::number(N);
-    auto v = [&](const char *campo) { return DataSet.AsFloat(QLatin1String(campo)); };
-
-    // 1. salary, with the vacation lying in the month and December's averages
-    const TMediasVariaveis medias = CalculaMediasVariaveis(dm, m, n, y, QStringLiteral("12"));
-    const double IF = RecuperaINSSFerias(dm, m, y, n, QStringLiteral("Empregado"));
-    const double VS = RecuperaSalarioFeriasMes(dm, m, y, n);
-    const double VA = RecuperaAdicionalFeriasMes(dm, m, y, n);
-    const double SC = IF + VS + VA + v("Salario") + v("Bonificacoes") + v("Rep_INSS_Salarios") +
-                      v("Rep_INSS_Ferias") + v("Hora_Extra_Diurna") + v("DSR_Hora_Extra_Diurna") +
-                      v("Hora_Extra_Noturna") + v("DSR_Hora_Extra_Noturna") + v("Vr_Ad_Noturno") + v("DSR_Ad_Noturno") +
-                      v("Vr_Salario_Familia") + medias[1] + medias[2] + medias[4] + medias[5] + medias[7] + medias[8];
-    const double SD = v("Vlr_INSS_Emp") + v("Imposto_Renda") + v("Contrib_Sindic") + v("Vale_Transp") +
-                      v("Alimentacao") + v("Moradia") + v("Faltas") + v("Vr_Horas_Atraso") + v("Descontos");
-
-    // 2. the 13th salary's instalment of the month
-    double C13 = 0, D13 = 0;
-    {
-        TConsultaBanco q = dm.Executa(QStringLiteral("select * from Pg_13Sal where Matricula = ? and Ano = ?"), {M, Y});
-        if (q.next()) {
-            const QSqlRecord r = q.record();
-            auto c = [&](const char *coluna) { return Numero(q, r, coluna); };
-            if (int(c("Mes_Parcela_1")) == N) {
-                C13 = c("Vlr_Parcela_1");
-            } else if (int(c("Mes_Parcela_2")) == N) {
-                C13 = c("Vlr_Parcela_2") + c("Reposicao_INSS") + c("Hora_Extra_Diurna") + c("DSR_Hora_Extra_Diurna") +
-                      c("Hora_Extra_Noturna") + c("DSR_Hora_Extra_Noturna") + c("Vr_Ad_Noturno") + c("DSR_Ad_Noturno");
-                D13 = c("Imposto_Renda") + c("Vlr_INSS_Emp") + c("Vlr_Parcela_1");
-            }
-        }
+    // every payment of the month once, as its payslip or receipt paid it:
+    // the salary, the vacations paid in the month, the 13th salary's
+    // instalments and the termination
+    double salario = 0, inss = 0, irrf = 0, creditos = 0, debitos = 0, liquido = 0;
+    for (const TPagamento &p : PagamentosMes(dm, M, Y, N)) {
+        if (p.Origem == TOrigemPagamento::Salario || p.Origem == TOrigemPagamento::Rescisao)
+            salario += p.Salario;
+        inss += p.INSS;
+        irrf += p.IRRF;
+        creditos += p.Creditos();
+        debitos += p.Debitos();
+        liquido += p.Liquido();
     }
-
-    // 3. the cash allowance of the vacation registered for the month
-    double FC = 0, FD = 0;
-    {
-        TConsultaBanco q = dm.Executa(QStringLiteral("select * from Ferias where Matricula = ? and Ano = ? and Mes = ?"),
-                                 {M, Y, N});
-        const QSqlRecord r = q.record();
-        while (q.next()) {
-            FC += Numero(q, r, "Abono_Pec") + Numero(q, r, "Vr_Adicional_Abono");
-            FD += Numero(q, r, "Imposto_Renda") + Numero(q, r, "Descontos");
-        }
-    }
-
-    // 4. a termination dated in the month
-    double RC = 0, RD = 0;
-    if (const QDate primeiro(Y, N, 1); primeiro.isValid()) {
-        TConsultaBanco q = dm.Executa(QStringLiteral("select ") + SomaColunas(CREDITOS_RESCISAO) +
-                                     QStringLiteral(" as Creditos_Rescisoes, ") + SomaColunas(DEBITOS_RESCISAO) +
-                                     QStringLiteral(" as Debitos_Rescisoes from Rescisao"
-                                                    " where Matricula = ? and Dt_Rescisao between ? and ?"
-                                                    " group by Matricula"),
-                                 {M, primeiro, UltimoDiaMes(primeiro)});
-        if (q.next()) {
-            RC = NumeroDeValor(q.value(0));
-            RD = NumeroDeValor(q.value(1));
-        }
-    }
-
-    // 5.
     DataSet.SetFieldValue(QStringLiteral("Reprocessar"), TextoReprocessar(ReprocessarMes(dm, M, Y, N), Y, N));
-    DataSet.SetFieldValue(QStringLiteral("Creditos"), SC + C13 + FC + RC);
-    DataSet.SetFieldValue(QStringLiteral("Debitos"), SD + D13 + FD + RD);
-    DataSet.SetFieldValue(QStringLiteral("Liquido"), (SC - SD) + (C13 - D13) + (FC - FD) + (RC - RD));
+    DataSet.SetFieldValue(QStringLiteral("Salario_Mes"), ValorImpresso(salario));
+    DataSet.SetFieldValue(QStringLiteral("INSS_Mes"), ValorImpresso(inss));
+    DataSet.SetFieldValue(QStringLiteral("IRRF_Mes"), ValorImpresso(irrf));
+    DataSet.SetFieldValue(QStringLiteral("Creditos"), ValorImpresso(creditos));
+    DataSet.SetFieldValue(QStringLiteral("Debitos"), ValorImpresso(debitos));
+    DataSet.SetFieldValue(QStringLiteral("Liquido"), ValorImpresso(liquido));
 }
 
 void TfdmRave::qryMovFinanceiroDescricaoGetText(const QString &Sender, QString &Text, bool DisplayText)
@@ -356,20 +286,49 @@ QString TfdmRave::ResumoFolha(const QString &Codigo, const QString &Nome, const 
                      {"Vr_Salario_Familia", T::Money},
                      {"Vr_Horas_Atraso", T::Money},
                      // the run the month waits for ("" none): out of date
-                     {"Reprocessar", T::Alpha, 60}});
-    QString sql = QStringLiteral("select s.*, e.Nome, e.Matricula as Matricula_1 from Pagm_Sal s, Empregad e"
-                                 " where s.Matricula = e.Matricula and s.Ano = ? and s.Mes = ? and e.Codigo = ?");
-    QVariantList p{InteiroRef(Ano), InteiroRef(Mes), InteiroRef(Codigo)};
+                     {"Reprocessar", T::Alpha, 60},
+                     // the salary paid in the month (salary days, the
+                     // termination's balance) and the INSS and income tax
+                     // withheld by all its payments
+                     {"Salario_Mes", T::Money},
+                     {"INSS_Mes", T::Money},
+                     {"IRRF_Mes", T::Money}});
+    // every employee of the employer with a payment in the month, a salary
+    // or not: a vacation, a 13th salary's instalment or a termination paid
+    // in it has its line too
+    const int ano = InteiroRef(Ano), mes = InteiroRef(Mes);
+    QString sql = QStringLiteral("select s.*, e.Nome, e.Matricula as Matricula_1 from Empregad e"
+                                 " left join Pagm_Sal s on s.Matricula = e.Matricula and s.Ano = ? and s.Mes = ?"
+                                 " where e.Codigo = ?");
+    QVariantList p{ano, mes, InteiroRef(Codigo)};
     if (!Matricula.trimmed().isEmpty()) {
         sql += QStringLiteral(" and e.Matricula = ?");
         p << InteiroRef(Matricula);
     }
     sql += QStringLiteral(" order by e.Nome") + dm.Colacao();
     TConsultaBanco q = dm.Executa(sql, p);
-    Carrega(t, q,
-            {QStringLiteral("Creditos"), QStringLiteral("Debitos"), QStringLiteral("Liquido"),
-             QStringLiteral("Reprocessar")},
-            [this](TMemTable &linha) { qryResumoFolhaCalcFields(linha); });
+    const QStringList calculados{QStringLiteral("Creditos"),    QStringLiteral("Debitos"),
+                                 QStringLiteral("Liquido"),     QStringLiteral("Reprocessar"),
+                                 QStringLiteral("Salario_Mes"), QStringLiteral("INSS_Mes"),
+                                 QStringLiteral("IRRF_Mes")};
+    // an employee paid nothing in the month has no line
+    bool comSalario = false;
+    Carrega(
+        t, q, calculados,
+        [&](TMemTable &linha) {
+            // without the month's salary the line's keys are the employee's and the month
+            comSalario = !linha.FieldValue(QStringLiteral("Ano")).isNull();
+            if (!comSalario) {
+                linha.SetFieldValue(QStringLiteral("Matricula"), linha.FieldValue(QStringLiteral("Matricula_1")));
+                linha.SetFieldValue(QStringLiteral("Ano"), ano);
+                linha.SetFieldValue(QStringLiteral("Mes"), mes);
+            }
+            qryResumoFolhaCalcFields(linha);
+        },
+        [&](const TMemTable &linha) {
+            return comSalario || linha.AsFloat(QStringLiteral("Creditos")) != 0 ||
+                   linha.AsFloat(QStringLiteral("Debitos")) != 0;
+        });
     // a month without payments gives an empty summary
     SetParam(QStringLiteral("pEmpregador"), Nome);
     SetParam(QStringLiteral("pAno"), Ano);

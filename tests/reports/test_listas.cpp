@@ -444,42 +444,59 @@ TEST_P(Listas, FichaEmpregadorUmaFolhaPorEmpregadorNumDocumento)
     EXPECT_EQ(rave->FichaEmpregador("5", "", "", true, false, false, 0), "");
 }
 
+// Each employee's line adds every payment of the month once, as its
+// payslip or receipt paid it: José's salary, the vacation paid in the month
+// (with its sold days, and the debit movement dated inside it, which its
+// payslip deducts and the salary's does not) and the 13th salary's second
+// instalment; the vacation pay the salary payslip takes back and the
+// vacation's INSS it gives back are no payment. Ana was dismissed in the
+// month: the termination alone, no salary row, is her line (before, an
+// employee without the month's salary had none).
 TEST_P(Listas, ResumoFolhaTotaisPorEmpregado)
 {
-    // José: salary, the second instalment of the 13th salary and a vacation with sold days in 11/2024
     Insere(dm(), "Pagm_Sal",
            {{"Matricula", 7}, {"Ano", 2024}, {"Mes", 11}, {"Salario", 1500.0}, {"Bonificacoes", 100.0},
             {"Rep_INSS_Salarios", 10.0}, {"Hora_Extra_Diurna", 50.0}, {"DSR_Hora_Extra_Diurna", 10.0},
             {"Vr_Salario_Familia", 20.0}, {"Vlr_INSS_Emp", 120.0}, {"Imposto_Renda", 0.0}, {"Contrib_Sindic", 15.0},
-            {"Vale_Transp", 90.0}, {"Faltas", 50.0}, {"Descontos", 5.0}, {"Vr_Horas_Atraso", 3.0}});
+            {"Vale_Transp", 90.0}, {"Faltas", 50.0}, {"Descontos", 12.0}, {"Vr_Horas_Atraso", 3.0}});
+    kvtest::HoraExtraValores(dm(), 7, QDate(2024, 11, 26), "D", 5, 50, 0, 50, 10);
+    Insere(dm(), "Reg_Finc",
+           {{"Data", QDate(2024, 11, 1)}, {"Numero", 1}, {"Matricula", 7}, {"Categoria", "C"},
+            {"Descricao", QStringLiteral("Gratificação")}, {"Valor", 100.0}, {"Ic_IRRF", "S"}});
+    Insere(dm(), "Reg_Finc",
+           {{"Data", QDate(2024, 11, 1)}, {"Numero", 2}, {"Matricula", 7}, {"Categoria", "D"},
+            {"Descricao", QStringLiteral("Uniforme")}, {"Valor", 5.0}});
+    Insere(dm(), "Reg_Finc",
+           {{"Data", QDate(2024, 11, 10)}, {"Numero", 3}, {"Matricula", 7}, {"Categoria", "D"},
+            {"Descricao", QStringLiteral("Farmácia")}, {"Valor", 7.0}});
     Insere(dm(), "Pg_13Sal",
            {{"Matricula", 7}, {"Ano", 2024}, {"Mes_Parcela_1", 6}, {"Mes_Parcela_2", 11}, {"Vlr_Parcela_1", 750.0},
             {"Vlr_Parcela_2", 800.0}, {"Reposicao_INSS", 30.0}, {"Hora_Extra_Diurna", 5.0}, {"Imposto_Renda", 12.0},
             {"Vlr_INSS_Emp", 110.0}});
     Insere(dm(), "Ferias",
            {{"Matricula", 7}, {"Ano", 2024}, {"Mes", 11}, {"Fracao", 1}, {"Dt_Ini_Ferias", QDate(2024, 11, 4)},
-            {"Dt_Fim_Ferias", QDate(2024, 11, 23)}, {"Qt_Prevista", 30}, {"Qt_Concedida", 30}, {"Qt_Convertida", 10},
-            {"Salario_Ferias", 1000.0}, {"Adicional", 333.33}, {"Vlr_INSS_Emp", 100.0}, {"Abono_Pec", 500.0},
-            {"Vr_Adicional_Abono", 166.67}, {"Imposto_Renda", 20.0}, {"Descontos", 7.0}});
-    // Ana: salary and a termination in the month
-    Insere(dm(), "Pagm_Sal", {{"Matricula", 8}, {"Ano", 2024}, {"Mes", 11}, {"Salario", 1200.0}, {"Vlr_INSS_Emp", 90.0}});
+            {"Dt_Fim_Ferias", QDate(2024, 11, 23)}, {"Dt_Pagamento", QDate(2024, 11, 1)}, {"Qt_Prevista", 30},
+            {"Qt_Concedida", 30}, {"Qt_Convertida", 10}, {"Salario_Ferias", 1000.0}, {"Adicional", 333.33},
+            {"Vlr_INSS_Emp", 100.0}, {"Abono_Pec", 500.0}, {"Vr_Adicional_Abono", 166.67}, {"Imposto_Renda", 20.0},
+            {"Descontos", 7.0}});
     Insere(dm(), "Rescisao",
            {{"Matricula", 8}, {"Dt_Rescisao", QDate(2024, 11, 15)}, {"Vlr_Salario", 600.0}, {"Vlr_Fer_Pro", 300.0},
             {"Vlr_Ad_Fer_Pro", 100.0}, {"INSS_Emp_Inden", 45.0}, {"Imposto_Renda", 10.0}, {"Vr_Faltas", 20.0}});
     // Carlos works for another employer
     Insere(dm(), "Pagm_Sal", {{"Matricula", 9}, {"Ano", 2024}, {"Mes", 11}, {"Salario", 1700.0}});
 
-    // José: SC = 1500 + 100 + 10 + 50 + 10 + 20 + vacation INSS 100 + pay 1000 + third 333,33 = 3123,33
-    //       SD = 120 + 15 + 90 + 50 + 5 + 3 = 283; 13th: 835 and 872; sold days: 666,67 and 27
-    // Ana:  SC = 1200, SD = 90; termination 1000 and 75
+    // José: salary 1500 + 100 + 10 + 60 + 20 = 1690, less INSS 120 - 100
+    //       given back, 15, 90, 50, 3 and 5 = 183; vacation 2000 less 100,
+    //       20 and 7; 13th salary 835 less 110, 12 and the advance 750
+    // Ana:  termination 1000 less 75
     const QString r = rave->ResumoFolha("1", "MARIA DA CONCEIÇÃO", "2024", "11", "", "05/12/2024", "", true, false,
                                         false, 1);
     EXPECT_EQ(r, Doc("2024_11_Resumo_Folha_MariaConceicao.pdf"));
     const QString texto = Texto(r);
     Contem(texto, {"RESUMO DA FOLHA DE PAGAMENTO", "MARIA DA CONCEIÇÃO Novembro/2024",
-                   "8 ANA LIMA 1.200,00 90,00 0,00 2.200,00 165,00 2.035,00",
-                   "7 JOSÉ DOS SANTOS 1.500,00 120,00 0,00 4.625,00 1.182,00 3.443,00",
-                   "2 6.825,00 1.347,00 5.478,00", "Emissão: 05/12/2024"});
+                   "8 ANA LIMA 600,00 45,00 10,00 1.000,00 75,00 925,00",
+                   "7 JOSÉ DOS SANTOS 1.500,00 230,00 32,00 4.525,00 1.182,00 3.343,00",
+                   "2 5.525,00 1.257,00 4.268,00", "Emissão: 05/12/2024"});
     EXPECT_FALSE(texto.contains("CARLOS"));
     EXPECT_EQ(rave->Param("pMes"), "11");
     // ordered by name
@@ -494,7 +511,7 @@ TEST_P(Listas, ResumoFolhaTotaisPorEmpregado)
     // a month without payments: the summary is produced, empty
     const QString vazio = rave->ResumoFolha("1", "MARIA DA CONCEIÇÃO", "2024", "10", "", "", "", true, false, false, 1);
     EXPECT_EQ(vazio, Doc("2024_10_Resumo_Folha_MariaConceicao.pdf"));
-    Contem(Texto(vazio), {"RESUMO DA FOLHA DE PAGAMENTO", "Outubro/2024", "Nenhum pagamento de salário processado no mês."});
+    Contem(Texto(vazio), {"RESUMO DA FOLHA DE PAGAMENTO", "Outubro/2024", "Nenhum pagamento no mês."});
 }
 
 TEST_P(Listas, ResumoValeEMovimentoFinanceiro)
