@@ -384,18 +384,22 @@ void LayoutExtratoAnual(TfdmRave &m, TDocumento &documento)
         cc.Espaco(2);
     });
     c.NovaPagina();
-    TTabela t = TabelaPadrao({{QStringLiteral("Mês"), 0.075, Qt::AlignHCenter},
-                              {QStringLiteral("Origem"), 0.065, Qt::AlignHCenter},
-                              {QStringLiteral("Salário"), 0.086, Qt::AlignRight},
-                              {QStringLiteral("Bonificações"), 0.0864, Qt::AlignRight},
-                              {QStringLiteral("Horas Extras"), 0.0864, Qt::AlignRight},
-                              {QStringLiteral("Adicional Noturno"), 0.0864, Qt::AlignRight},
-                              {QStringLiteral("Salário-Família"), 0.0864, Qt::AlignRight},
-                              {QStringLiteral("Reposição INSS"), 0.0864, Qt::AlignRight},
-                              {QStringLiteral("INSS"), 0.0864, Qt::AlignRight},
-                              {QStringLiteral("IRRF"), 0.0864, Qt::AlignRight},
-                              {QStringLiteral("Faltas"), 0.0864, Qt::AlignRight},
-                              {QStringLiteral("Outros Descontos"), 0.0864, Qt::AlignRight}});
+    // the exempt pay (sold vacation days, the notice, vacations and
+    // indemnities of a termination) in a column of its own, apart from the
+    // taxable pay
+    TTabela t = TabelaPadrao({{QStringLiteral("Mês"), 0.07, Qt::AlignHCenter},
+                              {QStringLiteral("Origem"), 0.056, Qt::AlignHCenter},
+                              {QStringLiteral("Salário"), 0.0834, Qt::AlignRight},
+                              {QStringLiteral("Bonificações"), 0.0792, Qt::AlignRight},
+                              {QStringLiteral("Horas Extras"), 0.0792, Qt::AlignRight},
+                              {QStringLiteral("Adicional Noturno"), 0.0792, Qt::AlignRight},
+                              {QStringLiteral("Salário-Família"), 0.0792, Qt::AlignRight},
+                              {QStringLiteral("Reposição INSS"), 0.0792, Qt::AlignRight},
+                              {QStringLiteral("Rendimentos Isentos"), 0.0834, Qt::AlignRight},
+                              {QStringLiteral("INSS"), 0.0792, Qt::AlignRight},
+                              {QStringLiteral("IRRF"), 0.0792, Qt::AlignRight},
+                              {QStringLiteral("Faltas"), 0.0726, Qt::AlignRight},
+                              {QStringLiteral("Outros Descontos"), 0.0822, Qt::AlignRight}});
     t.Fonte = TFonte{6.5};
     t.FonteCabecalho = TFonte{6, true};
     t.PreenchimentoH = 0.9;
@@ -408,7 +412,7 @@ void LayoutExtratoAnual(TfdmRave &m, TDocumento &documento)
                  ds->AsString(QStringLiteral("Origem")), Valor(v("Salario")), valor(v("Bonificacoes")),
                  valor(v("HE_Diurna") + v("DSR_HE_Diurna") + v("HE_Noturna") + v("DSR_HE_Noturna")),
                  valor(v("Vr_Ad_Noturno")), valor(v("Vr_Salario_Familia")), valor(v("Rep_INSS")),
-                 valor(v("INSS")), valor(v("Imposto_Renda")), valor(v("Faltas")),
+                 valor(v("Isentos")), valor(v("INSS")), valor(v("Imposto_Renda")), valor(v("Faltas")),
                  valor(v("Contrib_Sindical") + v("Vale_Transporte") + v("Alimentacao") + v("Moradia") +
                        v("Descontos"))});
         }
@@ -433,6 +437,30 @@ void LayoutExtratoAnual(TfdmRave &m, TDocumento &documento)
     c.Tabela(totais);
     kvlayout::LinhaTotais(c, totais,
                           {QStringLiteral("Total Geral"), p("pCreditos"), p("pDebitos"), p("pLiquido")});
+
+    // what the employee's income-tax return asks for, from the lines above
+    c.Espaco(3);
+    c.Garante(55);
+    kvlayout::Secao(c, QStringLiteral("Para a Declaração do Imposto de Renda"));
+    TTabela ir = TabelaPadrao({{QString(), 0.78, Qt::AlignLeft}, {QStringLiteral("Valor (R$)"), 0.22, Qt::AlignRight}});
+    ir.Fonte = TFonte{8.5};
+    ir.FonteCabecalho = TFonte{8, true};
+    auto valorIR = [&](const char *nome) { return p(nome).trimmed(); };
+    ir.Linhas = {
+        {QStringLiteral("Rendimentos tributáveis: salários, férias e saldo da rescisão, menos faltas e atrasos"),
+         valorIR("pRendimentosTributaveis")},
+        {QStringLiteral("Contribuição previdenciária oficial (INSS) desses rendimentos"), valorIR("pINSSTributaveis")},
+        {QStringLiteral("Imposto de renda retido na fonte desses rendimentos"), valorIR("pIRRFTributaveis")},
+        {QStringLiteral("13º salário (tributação exclusiva)"), valorIR("pDecimoTerceiro")},
+        {QStringLiteral("INSS sobre o 13º salário"), valorIR("pINSSDecimo")},
+        {QStringLiteral("Imposto de renda retido sobre o 13º salário"), valorIR("pIRRFDecimo")},
+        {QStringLiteral("Rendimentos isentos: abono pecuniário de férias, aviso prévio e férias indenizados com o "
+                        "terço, indenizações e salário-família"),
+         valorIR("pRendimentosIsentos")}};
+    c.Tabela(ir);
+    c.Campos({{QStringLiteral("Dependentes para o imposto de renda"), p("pDependentesIR"), 1}}, 8.5, F_CAMPO);
+    c.Paragrafo(QStringLiteral("Cada pagamento consta no mês em que foi pago (as férias pela data de pagamento)."),
+                TFonte{7, false, true});
     kvlayout::Emissao(c, p("pDtEmissao"));
     c.Finaliza();
 }

@@ -16,6 +16,7 @@
 #include "foundation/kvNumeros.h"
 #include "foundation/uGlobal.h"
 #include "reports/kvRelatorioDados.h"
+#include "rules/uPagamentosMes.h"
 #include "rules/uRegrasComum.h"
 #include "rules/uRegrasConsultas.h"
 #include "rules/uRegrasEmpregado.h"
@@ -431,29 +432,36 @@ void CamposExtrato(TMemTable &t)
     t.AdicionaCampo(QStringLiteral("Cpf"), T::Alpha, 11);
     t.AdicionaCampo(QStringLiteral("Empregado"), T::Alpha, 50);
     t.AdicionaCampo(QStringLiteral("Ctps"), T::Alpha, 30);
+    // (after the statement's own fields: the exempt pay of the line and its
+    // taxable income, for the income-tax return)
     for (const char *campo :
          {"Salario", "Bonificacoes", "INSS", "Imposto_Renda", "Contrib_Sindical", "Vale_Transporte",
           "Alimentacao", "Moradia", "Faltas", "Descontos", "Rep_INSS", "HE_Diurna", "DSR_HE_Diurna",
-          "HE_Noturna", "DSR_HE_Noturna", "Vr_Ad_Noturno", "Vr_Salario_Familia"})
+          "HE_Noturna", "DSR_HE_Noturna", "Vr_Ad_Noturno", "Vr_Salario_Familia", "Isentos", "Tributavel"})
         t.AdicionaCampo(QLatin1String(campo), T::Money, 0, moeda);
 }
 
-// The kinds of line besides the salaries ("Sal") and vacations ("Fér").
-const char *const ORIGEM_DECIMO = "13º";
-const char *const ORIGEM_RESCISAO = "Res";
-
-// V1 to V6 of the vacation lying in a month.
-struct TFeriasMes {
-    double V[7] = {0, 0, 0, 0, 0, 0, 0}; // V[1] to V[6]
-};
-
-TFeriasMes FeriasMes(TfdmKelvaran &dm, const QString &matricula, const QString &ano, const QString &mes)
+// The employee's income-tax dependants in the year: those flagged for the
+// tax whose limit date is empty or falls in the year or later, by name
+// ("Ana (CPF 123.456.789-09)"); without any, the number the employee's
+// register gives.
+QString DependentesIR(TfdmKelvaran &dm, int matricula, int ano)
 {
-    TFeriasMes f;
-    const QString texto = RecuperaFeriasMes(dm, matricula, ano, mes);
-    for (int i = 1; i <= 6; ++i)
-        f.V[i] = TextoFloat(PegaCampo(texto, i, QLatin1Char(';')));
-    return f;
+    TConsultaBanco q = dm.Executa(QStringLiteral("select Nome, Cpf from Dependente where Matricula = ? and "
+                                                 "upper(Ic_IR) = 'S' and (Dt_Limite_IR is null or Dt_Limite_IR >= ?) "
+                                                 "order by Id_Dependente"),
+                                  {matricula, QDate(ano, 1, 1)});
+    QStringList nomes;
+    for (const QSqlRecord &r : Registros(q)) {
+        const QString cpf = Texto(r, "Cpf").trimmed();
+        nomes << Texto(r, "Nome").trimmed() +
+                     (cpf.isEmpty() ? QString() : QStringLiteral(" (CPF ") + TextoCPF(cpf) + QLatin1Char(')'));
+    }
+    if (!nomes.isEmpty())
+        return QString::number(nomes.size()) + QStringLiteral(": ") + nomes.join(QStringLiteral("; "));
+    const int registrados = int(dm.ComandoSelectDbl(QStringLiteral("select Dep_IR from Empregad where Matricula = ?"),
+                                                    {matricula}));
+    return registrados > 0 ? QString::number(registrados) : QStringLiteral("Nenhum");
 }
 
 } // namespace
@@ -470,6 +478,9 @@ QString TfdmRave::ExtratoAnual(const QString &Matricula, const QString &Ano, con
     TfdmKelvaran &dm = *DataModule();
     ConfereValoresEmpregado(dm, matricula);
     double SC = 0, SD = 0, DC = 0, DD = 0, RC = 0, RD = 0;
+    // for the income-tax return: the taxable income with its INSS and
+    // income tax, the 13th salary with its own, the exempt pay
+    double tributavel = 0, inss = 0, irrf = 0, decimo = 0, inssDecimo = 0, irrfDecimo = 0, isentos = 0;
 
     // header
     QString empregador, cpf, empregado, ctps;
@@ -493,222 +504,58 @@ QString TfdmRave::ExtratoAnual(const QString &Matricula, const QString &Ano, con
         }
     }
 
-    auto cabecalho = [&](int mat, int a, int m) {
-        t.Append();
-        t.SetFieldValue(QStringLiteral("Matricula"), mat);
-        t.SetFieldValue(QStringLiteral("Ano"), a);
-        t.SetFieldValue(QStringLiteral("Mes"), m);
-        t.SetFieldValue(QStringLiteral("Empregador"), empregador);
-        t.SetFieldValue(QStringLiteral("Cpf"), cpf);
-        t.SetFieldValue(QStringLiteral("Empregado"), empregado);
-        t.SetFieldValue(QStringLiteral("Ctps"), ctps);
-    };
-    // A line keeps each amount as the statement prints it, and the year's
-    // salary totals add the amounts of the lines as they are posted: every
-    // total is the sum of the lines printed above it, whatever a line holds.
-    auto campo = [&](const char *nome, double valor) {
-        t.SetFieldValue(QLatin1String(nome), ValorImpresso(valor));
-    };
-    // Each line adds to the totals of its kind: salaries and vacations, the
-    // 13th salary, the termination.
-    auto fechaLinha = [&] {
-        const QString origem = t.AsString(QStringLiteral("Origem"));
-        double &credito = origem == QString::fromUtf8(ORIGEM_DECIMO)     ? DC
-                          : origem == QString::fromUtf8(ORIGEM_RESCISAO) ? RC
-                                                                     : SC;
-        double &debito = origem == QString::fromUtf8(ORIGEM_DECIMO)     ? DD
-                         : origem == QString::fromUtf8(ORIGEM_RESCISAO) ? RD
-                                                                    : SD;
-        for (const char *c : {"Salario", "Bonificacoes", "Rep_INSS", "HE_Diurna", "DSR_HE_Diurna", "HE_Noturna",
-                              "DSR_HE_Noturna", "Vr_Ad_Noturno", "Vr_Salario_Familia"})
-            credito += t.AsFloat(QLatin1String(c));
-        for (const char *c : {"INSS", "Imposto_Renda", "Contrib_Sindical", "Vale_Transporte", "Alimentacao",
-                              "Moradia", "Faltas", "Descontos"})
-            debito += t.AsFloat(QLatin1String(c));
-        t.Post();
-    };
-
-    // salary lines
+    // Each payment of the year on a line of its own under the month it was
+    // paid in (a vacation by its payment day), as its payslip or the
+    // termination's receipt paid it: the salaries and vacations, the 13th
+    // salary's instalments (the termination's too) and the termination's
+    // other pay, each adding to the totals of its kind. The amounts are
+    // kept as printed, so every total is the sum of the lines above it.
     try {
-        TConsultaBanco q =
-            dm.Executa(QStringLiteral("select * from Pagm_Sal where Matricula = ? and Ano = ? order by Mes"),
-                       {matricula, ano});
-        for (const QSqlRecord &s : Registros(q)) {
-            const QString mes = Texto(s, "Mes");
-            const double salario = Numero(s, "Salario");
-            TFeriasMes f;
-            if (salario > 0)
-                f = FeriasMes(dm, Texto(s, "Matricula"), Texto(s, "Ano"), mes);
-            const double I = salario != 0 ? Numero(s, "Vlr_INSS_Emp") : 0;
-            const double RS = ReposicaoINSS ? Numero(s, "Rep_INSS_Salarios") : 0;
-            const double RF = ReposicaoINSS ? Numero(s, "Rep_INSS_Ferias") : 0;
-            const TMediasVariaveis A = CalculaMediasVariaveis(dm, Matricula, mes, Ano, QStringLiteral("12"));
-            // A[1] the day-overtime value, A[2] its rest-day share, A[4]/A[5]
-            // night overtime, A[7]/A[8] night premium (A2, A3, A5, A6, A8, A9)
-            const double A2 = A[1], A3 = A[2], A5 = A[4], A6 = A[5], A8 = A[7], A9 = A[8];
-            cabecalho(Inteiro(s, "Matricula"), Inteiro(s, "Ano"), Inteiro(s, "Mes"));
-            t.SetFieldValue(QStringLiteral("Origem"), QStringLiteral("Sal"));
-            campo("Salario", salario);
-            campo("Bonificacoes", Numero(s, "Bonificacoes"));
-            campo("INSS", I - f.V[6]);
-            campo("Imposto_Renda", Numero(s, "Imposto_Renda"));
-            campo("Contrib_Sindical", Numero(s, "Contrib_Sindic"));
-            campo("Vale_Transporte", Numero(s, "Vale_Transp"));
-            campo("Alimentacao", Numero(s, "Alimentacao"));
-            campo("Moradia", Numero(s, "Moradia"));
-            campo("Faltas", Numero(s, "Faltas") + Numero(s, "Vr_Horas_Atraso"));
-            campo("Descontos", Numero(s, "Descontos"));
-            campo("Rep_INSS", RS + RF);
-            campo("HE_Diurna", Numero(s, "Hora_Extra_Diurna") + Numero(s, "DSR_Hora_Extra_Diurna") + A2 + A3);
-            campo("HE_Noturna",
-                  Numero(s, "Hora_Extra_Noturna") + Numero(s, "DSR_Hora_Extra_Noturna") + A5 + A6);
-            campo("Vr_Ad_Noturno", Numero(s, "Vr_Ad_Noturno") + Numero(s, "DSR_Ad_Noturno") + A8 + A9);
-            campo("Vr_Salario_Familia", Numero(s, "Vr_Salario_Familia"));
-            fechaLinha();
-        }
+        for (int mes = 1; mes <= 12; ++mes)
+            for (const TPagamento &p : PagamentosMes(dm, matricula, ano, mes)) {
+                t.Append();
+                t.SetFieldValue(QStringLiteral("Matricula"), matricula);
+                t.SetFieldValue(QStringLiteral("Ano"), ano);
+                t.SetFieldValue(QStringLiteral("Mes"), mes);
+                t.SetFieldValue(QStringLiteral("Origem"), p.Sigla());
+                t.SetFieldValue(QStringLiteral("Empregador"), empregador);
+                t.SetFieldValue(QStringLiteral("Cpf"), cpf);
+                t.SetFieldValue(QStringLiteral("Empregado"), empregado);
+                t.SetFieldValue(QStringLiteral("Ctps"), ctps);
+                // the INSS the employer gave back only when asked for
+                const double reposicao = ReposicaoINSS ? p.ReposicaoINSS : 0;
+                const double descontos = ValorImpresso(p.Descontos + p.AdiantamentoDecimo);
+                const std::pair<const char *, double> campos[] = {
+                    {"Salario", p.Salario},        {"Bonificacoes", p.Bonificacoes},
+                    {"INSS", p.INSS},              {"Imposto_Renda", p.IRRF},
+                    {"Faltas", p.Faltas},          {"Descontos", descontos},
+                    {"Rep_INSS", reposicao},       {"HE_Diurna", p.HorasExtras},
+                    {"Vr_Ad_Noturno", p.AdNoturno}, {"Vr_Salario_Familia", p.SalarioFamilia},
+                    {"Isentos", p.Isentos},        {"Tributavel", p.Tributavel}};
+                for (const auto &[campo, valor] : campos)
+                    t.SetFieldValue(QLatin1String(campo), ValorImpresso(valor));
+                t.Post();
+                const double creditos = ValorImpresso(p.Creditos() - p.ReposicaoINSS + reposicao);
+                const double debitos = p.Debitos();
+                const bool ehDecimo = p.Origem == TOrigemPagamento::Decimo;
+                double &credito = ehDecimo ? DC : p.Origem == TOrigemPagamento::Rescisao ? RC : SC;
+                double &debito = ehDecimo ? DD : p.Origem == TOrigemPagamento::Rescisao ? RD : SD;
+                credito += creditos;
+                debito += debitos;
+                if (ehDecimo) {
+                    // the 13th salary paid, each advance once
+                    decimo += p.Salario + p.Bonificacoes + p.HorasExtras + p.AdNoturno - p.AdiantamentoDecimo;
+                    inssDecimo += p.INSS;
+                    irrfDecimo += p.IRRF;
+                } else {
+                    tributavel += p.Tributavel;
+                    inss += p.INSS;
+                    irrf += p.IRRF;
+                }
+                isentos += p.Isentos + p.SalarioFamilia;
+            }
     } catch (const std::exception &) {
         RelancaComo(QStringLiteral("Erro ao recuperar histórico de salários!"));
-    }
-
-    // A vacation line under the month its share falls in. The share's pay
-    // (V1) already holds the vacation's overtime and night premium. The line
-    // of the month the vacation was registered in also carries what was paid
-    // once for the whole vacation: the double pay and its third, the income
-    // tax and the other deductions. The INSS the employer gave back on the
-    // vacation is on the salary line of the month (its Rep_INSS_Ferias).
-    auto linhaFerias = [&](const QSqlRecord &fr, int mes, const TFeriasMes &f, bool registrada) {
-        cabecalho(Inteiro(fr, "Matricula"), ano, mes);
-        t.SetFieldValue(QStringLiteral("Origem"), QStringLiteral("Fér"));
-        double pagamento = f.V[1] + f.V[2] + f.V[3] + f.V[4];
-        if (registrada)
-            pagamento += Numero(fr, "Vr_Dobra_Ferias") + Numero(fr, "Vr_Terco_Dobra_Ferias");
-        campo("Salario", pagamento);
-        campo("INSS", f.V[6]);
-        if (registrada) {
-            campo("Imposto_Renda", Numero(fr, "Imposto_Renda"));
-            campo("Descontos", Numero(fr, "Descontos"));
-        }
-        // the other amounts stay empty: they read as 0
-        fechaLinha();
-    };
-
-    // vacations registered in each month
-    for (int m = 1; m <= 12; ++m) {
-        TConsultaBanco q =
-            dm.Executa(QStringLiteral("select * from Ferias where Matricula = ? and Ano = ? and Mes = ?"),
-                       {matricula, ano, m});
-        const QList<QSqlRecord> r = Registros(q);
-        if (r.isEmpty())
-            continue;
-        const QSqlRecord &fr = r.first();
-        const TFeriasMes f = FeriasMes(dm, Matricula, Ano, Texto(fr, "Mes"));
-        if (f.V[1] > 0)
-            linhaFerias(fr, m, f, true);
-    }
-
-    // the rest of vacations registered in an earlier month, under the month it falls in
-    for (int m = 1; m <= 12; ++m) {
-        const QDate inicio(ano, m, 1);
-        TConsultaBanco q = dm.Executa(
-            QStringLiteral("select * from Ferias where Matricula = ? and Dt_Fim_Ferias between ? and ?"),
-            {matricula, inicio, UltimoDiaMes(inicio)});
-        const QList<QSqlRecord> r = Registros(q);
-        if (r.isEmpty())
-            continue;
-        const QSqlRecord &fr = r.first();
-        if (Inteiro(fr, "Ano") > ano || Inteiro(fr, "Mes") == m)
-            continue;
-        const TFeriasMes f = FeriasMes(dm, Matricula, Ano, QString::number(m));
-        if (f.V[1] > 0)
-            linhaFerias(fr, m, f, false);
-    }
-
-    // The 13th salary of the year, a line for each instalment under the
-    // month it was paid in: the first (the advance) alone, the second with
-    // the rest of the 13th salary, its averages, the INSS given back and
-    // the INSS and income tax withheld on the whole.
-    {
-        TConsultaBanco q = dm.Executa(QStringLiteral("select * from Pg_13Sal where Matricula = ? and Ano = ?"),
-                                 {matricula, ano});
-        const QList<QSqlRecord> r = Registros(q);
-        if (!r.isEmpty()) {
-            const QSqlRecord &d = r.first();
-            // a month not stored reads as December
-            auto mes = [&](const char *coluna) {
-                const int m = Inteiro(d, coluna);
-                return m >= 1 && m <= 12 ? m : 12;
-            };
-            const double primeira = Numero(d, "Vlr_Parcela_1");
-            const bool segunda = Numero(d, "Vlr_Parcela_2") != 0;
-            if (primeira != 0 || !segunda) {
-                cabecalho(matricula, ano, mes("Mes_Parcela_1"));
-                t.SetFieldValue(QStringLiteral("Origem"), QString::fromUtf8(ORIGEM_DECIMO));
-                campo("Salario", primeira);
-                fechaLinha();
-            }
-            if (segunda) {
-                cabecalho(matricula, ano, mes("Mes_Parcela_2"));
-                t.SetFieldValue(QStringLiteral("Origem"), QString::fromUtf8(ORIGEM_DECIMO));
-                campo("Salario", Numero(d, "Vlr_Parcela_2") - primeira);
-                campo("HE_Diurna", Numero(d, "Hora_Extra_Diurna") + Numero(d, "DSR_Hora_Extra_Diurna") +
-                                       Numero(d, "Hora_Extra_Noturna") + Numero(d, "DSR_Hora_Extra_Noturna"));
-                campo("Vr_Ad_Noturno", Numero(d, "Vr_Ad_Noturno") + Numero(d, "DSR_Ad_Noturno"));
-                campo("Rep_INSS", ReposicaoINSS ? Numero(d, "Reposicao_INSS") : 0);
-                campo("INSS", Numero(d, "Vlr_INSS_Emp"));
-                campo("Imposto_Renda", Numero(d, "Imposto_Renda"));
-                fechaLinha();
-            }
-        }
-    }
-
-    // A termination of the year under its month: its 13th salary on a line
-    // of its own (its INSS, income tax and the advance taken back), and the
-    // rest of it on the termination's line.
-    {
-        TConsultaBanco q = dm.Executa(
-            QStringLiteral("select * from Rescisao where Matricula = ? and Dt_Rescisao between ? and ?"),
-                                 {matricula, PrimeiroDiaAno(ano), UltimoDiaAno(ano)});
-        for (const QSqlRecord &r : Registros(q)) {
-            const int mes = DataDeValor(r.value(QStringLiteral("Dt_Rescisao"))).month();
-            auto soma = [&](std::initializer_list<const char *> colunas) {
-                double v = 0;
-                for (const char *c : colunas)
-                    v += Numero(r, c);
-                return v;
-            };
-            cabecalho(matricula, ano, mes);
-            t.SetFieldValue(QStringLiteral("Origem"), QString::fromUtf8(ORIGEM_DECIMO));
-            campo("Salario", soma({"Vlr_13Sal", "Vlr_13SalInd"}));
-            campo("HE_Diurna", soma({"HE_Diurna_Decimo", "DSR_HE_Diurna_Decimo", "HE_Noturna_Decimo",
-                                     "DSR_HE_Noturna_Decimo"}));
-            campo("Vr_Ad_Noturno", soma({"Vr_Ad_Noturno_Decimo", "DSR_Ad_Noturno_Decimo"}));
-            campo("INSS", soma({"INSS_Emp_13Sal"}));
-            campo("Imposto_Renda", soma({"IR_13Sal"}));
-            campo("Descontos", soma({"Vlr_Ad_13Sal"}));
-            fechaLinha();
-
-            cabecalho(matricula, ano, mes);
-            t.SetFieldValue(QStringLiteral("Origem"), QString::fromUtf8(ORIGEM_RESCISAO));
-            campo("Salario", soma({"Vlr_Aviso", "Vlr_Fer_Ven", "Vlr_Ad_Fer_Ven", "Vlr_Fer_Pro", "Vlr_Ad_Fer_Pro",
-                                   "Vr_Salario_Ant", "Vlr_Salario", "Vlr_Fin_Cred", "Vr_Ferias_Pro_Ind",
-                                   "Vr_Ad_Ferias_Pro_Ind", "Cred_Indeniz", "Vr_Dobra_Ferias",
-                                   "Vr_Terco_Dobra_Ferias"}));
-            campo("HE_Diurna",
-                  soma({"HE_Diurna_Ferias", "DSR_HE_Diurna_Ferias", "HE_Noturna_Ferias", "DSR_HE_Noturna_Ferias",
-                        "HE_Diurna_Rescisao", "DSR_HE_Diurna_Rescisao", "HE_Noturna_Rescisao",
-                        "DSR_HE_Noturna_Rescisao", "Bco_Horas_Horas", "Bco_Horas_DSR_Horas", "HE_Diurna_Aviso",
-                        "DSR_HE_Diurna_Aviso", "HE_Noturna_Aviso", "DSR_HE_Noturna_Aviso", "HE_Diurna_Ferias_Pro",
-                        "DSR_HE_Diurna_Ferias_Pro", "HE_Noturna_Ferias_Pro", "DSR_HE_Noturna_Ferias_Pro"}));
-            campo("Vr_Ad_Noturno", soma({"Vr_Ad_Noturno_Ferias", "DSR_Ad_Noturno_Ferias", "Vr_Ad_Noturno_Resc",
-                                         "DSR_Ad_Noturno_Resc", "Vr_Ad_Noturno_Aviso", "DSR_Ad_Noturno_Aviso",
-                                         "Vr_Ad_Noturno_Fer_Pro", "DSR_Ad_Noturno_Fer_Pro"}));
-            campo("Vr_Salario_Familia", soma({"Vr_Salario_Familia"}));
-            campo("INSS", soma({"INSS_Emp_Inden"}));
-            campo("Imposto_Renda", soma({"Imposto_Renda", "IR_Ferias"}));
-            campo("Faltas", soma({"Vr_Faltas"}));
-            campo("Descontos", soma({"Vlr_Pg_Aviso", "Vlr_Fin_Deb", "Deb_Indeniz", "Adiantamento_Salarial"}));
-            fechaLinha();
-        }
     }
 
     // the year's totals as printed: each net is its credits less its debits
@@ -727,6 +574,14 @@ QString TfdmRave::ExtratoAnual(const QString &Matricula, const QString &Ano, con
     SetParam(QStringLiteral("pCreditos"), N10(DC + RC + SC));
     SetParam(QStringLiteral("pDebitos"), N10(DD + RD + SD));
     SetParam(QStringLiteral("pLiquido"), N10((SC - SD) + (DC - DD) + (RC - RD)));
+    SetParam(QStringLiteral("pRendimentosTributaveis"), N10(ValorImpresso(tributavel)));
+    SetParam(QStringLiteral("pINSSTributaveis"), N10(ValorImpresso(inss)));
+    SetParam(QStringLiteral("pIRRFTributaveis"), N10(ValorImpresso(irrf)));
+    SetParam(QStringLiteral("pDecimoTerceiro"), N10(ValorImpresso(decimo)));
+    SetParam(QStringLiteral("pINSSDecimo"), N10(ValorImpresso(inssDecimo)));
+    SetParam(QStringLiteral("pIRRFDecimo"), N10(ValorImpresso(irrfDecimo)));
+    SetParam(QStringLiteral("pRendimentosIsentos"), N10(ValorImpresso(isentos)));
+    SetParam(QStringLiteral("pDependentesIR"), DependentesIR(dm, matricula, ano));
     SetParam(QStringLiteral("pEmpregador"), empregador);
     SetParam(QStringLiteral("pCpf"), TextoCPF(cpf));
     SetParam(QStringLiteral("pEmpregado"), empregado);

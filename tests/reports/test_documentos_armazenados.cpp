@@ -119,19 +119,19 @@ TEST_P(DocumentosArmazenados, ExtratoAnualComFeriasEmDobro)
 
     const QString pdf = rave.ExtratoAnual("7", "2026", "", QString(), false, true, false, false, 0);
     const QStringList creditos = {"Salário",           "Bonificações",    "Horas Extras",
-                                  "Adicional Noturno", "Salário-Família", "Reposição INSS"};
+                                  "Adicional Noturno", "Salário-Família", "Reposição INSS",
+                                  "Rendimentos Isentos"};
     const QStringList debitos = {"INSS", "IRRF", "Faltas", "Outros Descontos"};
     const QList<QMap<QString, QString>> linhas =
         kvtest::LinhasTabelaPDF(kvtest::PalavrasPDF(pdf), QStringList{"Mês", "Origem"} + creditos + debitos,
                                 QRegularExpression(QStringLiteral("^\\d\\d/\\d{4}$")));
-    ASSERT_EQ(linhas.size(), 2) << kvtest::TextoPDF(pdf).toStdString();
+    ASSERT_EQ(linhas.size(), 1) << kvtest::TextoPDF(pdf).toStdString();
 
-    // each share under its own month; the January line carries what the
-    // vacation paid once: the double pay and its third, and the income tax
+    // one line under the month the vacation was paid (Friday 02/01/2026, the
+    // days before the start), with all it paid: before, its pay was split
+    // into the 27 days of January and the 3 of February
+    ASSERT_EQ(DataDeValor(ferias.value("DT_PAGAMENTO")), QDate(2026, 1, 2));
     EXPECT_EQ(linhas[0].value("Mês"), "01/2026");
-    EXPECT_EQ(linhas[1].value("Mês"), "02/2026");
-    EXPECT_EQ(linhas[1].value("Salário"), "400,00"); // (3.000,00 + 1.000,00) x 3/30
-    EXPECT_EQ(linhas[1].value("IRRF"), QString());
     QStringList colunaCreditos, colunaDebitos;
     double salario = 0, inss = 0, irrf = 0;
     for (const auto &l : linhas) {

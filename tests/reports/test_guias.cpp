@@ -428,9 +428,17 @@ TEST_P(Guias, ExtratoAnualSemPagamentos)
     EXPECT_EQ(Apos(doc.Textos, "Empregado"), "");
 }
 
+// Each payment of the year on a line of its own, under the month it was
+// paid in and as its payslip (or the termination's receipt) prints it: the
+// salaries with their bonus movement and overtime, a vacation registered in
+// June that ends in July on one line under June (it was paid once, in June;
+// before, its pay was split over the two months by its days), the 13th
+// salary's instalments (their months not stored: December), the second
+// with the advance taken back, and the termination's 13th salary and the
+// rest, its transport voucher among the debits as the receipt deducts it.
 TEST_P(Guias, ExtratoAnualComPagamentos)
 {
-    for (int mes : {1, 2})
+    for (int mes : {1, 2}) {
         Insere(dm(), "Pagm_Sal",
                {{"Matricula", 7},
                 {"Ano", 2024},
@@ -443,6 +451,11 @@ TEST_P(Guias, ExtratoAnualComPagamentos)
                 {"Rep_INSS_Salarios", 7.0},
                 {"Hora_Extra_Diurna", 50.0},
                 {"DSR_Hora_Extra_Diurna", 10.0}});
+        Insere(dm(), "Reg_Finc",
+               {{"Data", QDate(2024, mes, 10)}, {"Numero", mes}, {"Matricula", 7}, {"Categoria", "C"},
+                {"Descricao", QStringLiteral("Gratificação")}, {"Valor", 100.0}, {"Ic_IRRF", "S"}});
+        kvtest::HoraExtraValores(dm(), 7, QDate(2024, mes, 15), "D", 5, 50, 0, 50, 10);
+    }
     Insere(dm(), "Pg_13Sal",
            {{"Matricula", 7},
             {"Ano", 2024},
@@ -451,7 +464,6 @@ TEST_P(Guias, ExtratoAnualComPagamentos)
             {"Reposicao_INSS", 8.0},
             {"Vlr_INSS_Emp", 60.0},
             {"Imposto_Renda", 5.0}});
-    // a vacation registered in June that ends in July: two lines under June
     Insere(dm(), "Ferias",
            {{"Matricula", 7},
             {"Ano", 2024},
@@ -483,24 +495,19 @@ TEST_P(Guias, ExtratoAnualComPagamentos)
         {false,
          {"01/2024|Sal|1.500,00|100,00|60,00|120,00|10,00|90,00",
           "02/2024|Sal|1.500,00|100,00|60,00|120,00|10,00|90,00",
-          // June part 28 days with the vacation's income tax, July part 2
-          // days of the 30 under July
-          "06/2024|Fér|1.866,67|140,00|20,00", "07/2024|Fér|133,33|10,00",
-          // the termination: its 13th salary and the rest, each on its line
-          "11/2024|13º|500,00", "11/2024|Res|1.000,00|80,00",
-          // the 13th salary (its months not stored: December): the advance,
-          // then the rest with the INSS and the income tax withheld
-          "12/2024|13º|750,00", "12/2024|13º|30,00|60,00|5,00"},
-         // salaries 2 x (1500 + 100 + 60) + 1866.67 + 133.33; debits 2 x 220 +
-         // 140 + 20 + 10; the 13th salary 750 + 30 + 500 of the termination
-         {"  5.320,00", "    610,00", "  4.710,00", "  1.280,00", "     65,00", "  1.215,00", "  1.000,00",
-          "     80,00", "    920,00", "  7.600,00", "    755,00", "  6.845,00"}},
+          "06/2024|Fér|2.000,00|150,00|20,00",
+          "11/2024|13º|500,00", "11/2024|Res|1.000,00|80,00|30,00",
+          "12/2024|13º|750,00", "12/2024|13º|780,00|60,00|5,00|750,00"},
+         // salaries 2 x (1500 + 100 + 60) + 2000; debits 2 x 220 + 150 + 20;
+         // the 13th salary 750 + 780 + 500, its debits 60 + 5 and the
+         // advance 750; the termination 1000 less 80 and 30
+         {"  5.320,00", "    610,00", "  4.710,00", "  2.030,00", "    815,00", "  1.215,00", "  1.000,00",
+          "    110,00", "    890,00", "  8.350,00", "  1.535,00", "  6.815,00"}},
         {true,
-         // the INSS given back is on the salary lines only (the vacation's
-         // in their Rep_INSS_Ferias), and on the 13th salary's
-         {"01/2024|Sal|1.500,00|100,00|60,00|7,00|120,00|10,00|90,00", "06/2024|Fér|1.866,67|140,00|20,00",
-          "07/2024|Fér|133,33|10,00", "12/2024|13º|30,00|8,00|60,00|5,00"},
-         {"  5.334,00", "    610,00", "  4.724,00", "  1.288,00", "     65,00", "  1.223,00"}},
+         // the INSS given back on the salaries and on the 13th salary
+         {"01/2024|Sal|1.500,00|100,00|60,00|7,00|120,00|10,00|90,00", "06/2024|Fér|2.000,00|150,00|20,00",
+          "12/2024|13º|780,00|8,00|60,00|5,00|750,00"},
+         {"  5.334,00", "    610,00", "  4.724,00", "  2.038,00", "    815,00", "  1.223,00"}},
     };
     for (const TCaso &c : casos) {
         SCOPED_TRACE(c.reposicao);
@@ -521,8 +528,9 @@ TEST_P(Guias, ExtratoAnualComPagamentos)
 
         // each printed total (salaries and vacations, the 13th salary, the
         // termination) is the sum of the printed lines of its kind
-        const QStringList creditos = {"Salário",         "Bonificações",  "Horas Extras",
-                                      "Adicional Noturno", "Salário-Família", "Reposição INSS"};
+        const QStringList creditos = {"Salário",           "Bonificações",   "Horas Extras",
+                                      "Adicional Noturno", "Salário-Família", "Reposição INSS",
+                                      "Rendimentos Isentos"};
         const QStringList debitos = {"INSS", "IRRF", "Faltas", "Outros Descontos"};
         QMap<QString, QStringList> colunaCreditos, colunaDebitos;
         int lidas = 0;
@@ -538,7 +546,7 @@ TEST_P(Guias, ExtratoAnualComPagamentos)
                     colunaDebitos[origem] << l.value(k);
             ++lidas;
         }
-        EXPECT_EQ(lidas, 8); // every row read
+        EXPECT_EQ(lidas, 7); // every row read
         const struct {
             const char *origem;
             int total;
