@@ -22,11 +22,14 @@ QHash<const TfdmKelvaran *, TValoresConferidos *> &vivos()
     return v;
 }
 
-// A SQLite condition that holds for every value of `c` that may not be of
-// its type. The values it leaves out are of it (a number stored as one; a
-// date stored as the ISO text of a day that exists, alone or with its
-// time): only the few others are read, and the strict read judges them
-// (a number written as text in the forms the program reads is one).
+// A SQLite condition that holds for every value of `c` the database may not
+// compare as the program reads it. The values it leaves out are compared
+// alike (a number stored as one; a date stored as the ISO text of a day
+// that exists, "2026-11-10"): only the few others are read, and each is
+// judged as the strict read judges it and by its form (ValorComparavel):
+// the database compares a day written otherwise ("10/11/2026",
+// "2026-11-30 00:00:00") as a text, and adds a number written as a text
+// ("1.500,00") by its first digits.
 QString suspeito(const TColunaEsquema &c)
 {
     const QString n = c.nome();
@@ -35,8 +38,7 @@ QString suspeito(const TColunaEsquema &c)
         // the days into a real one; of no date it gives NULL, and so would
         // the whole test)
         return QStringLiteral("(%1 is not null and not coalesce(typeof(%1) = 'text' and %1 >= '0001' and "
-                              "((length(%1) = 10 and date(%1, '+0 days') = %1) or "
-                              "(length(%1) = 19 and datetime(%1, '+0 days') = %1)), 0))")
+                              "length(%1) = 10 and date(%1, '+0 days') = %1, 0))")
             .arg(n);
     return QStringLiteral("typeof(%1) not in ('integer', 'real', 'null')").arg(n);
 }
@@ -89,7 +91,8 @@ QList<TTabelaConferida> tabelas(TfdmKelvaran &dm)
 
 // Reads every value of the rows of `t` that `onde` chooses among the
 // suspect ones (those `daVez` takes, all without it): the strict read
-// raises on the first that is not of its column's type.
+// raises on the first that is not of its column's type, or not in the form
+// the database compares.
 // A read that fails otherwise (a row that fails to come) says which table.
 void le(TfdmKelvaran &dm, const TTabelaConferida &t, const QString &onde, const QVariantList &parametros,
         const std::function<bool(const TConsultaBanco &)> &daVez = {})
@@ -103,7 +106,7 @@ void le(TfdmKelvaran &dm, const TTabelaConferida &t, const QString &onde, const 
             if (daVez && !daVez(q))
                 continue;
             for (int i = 0; i < t.Colunas.size(); ++i)
-                q.value(i);
+                q.valorComparavel(i);
         }
     } catch (const EBancoDados &e) {
         if (e.Tipo() == EBancoDados::TTipo::ValorInvalido)

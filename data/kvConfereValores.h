@@ -8,7 +8,9 @@
 // counts as another or as none. So before a run, a preview or a document
 // computes from an employee, every value of a date or number column (the
 // column registry) of the rows it may read is checked as the strict read
-// checks it: the employee's rows in every table keyed by the employee
+// checks it, and for the form the database compares (a day the strict read
+// takes as "10/11/2026" is a text to a filter, a number "1.500,00" is 1,50
+// to a sum: ValorComparavel): the employee's rows in every table keyed by the employee
 // (`Matricula`), the employer's row, and the constant tables (rate tables,
 // holidays, places). The first value that fails raises the strict read's own
 // failure, naming the value, its column, its table and its employee (or its

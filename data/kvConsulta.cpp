@@ -3,6 +3,7 @@
 #include "data/kvSql.h"
 #include "data/udmKelvaran.h"
 
+#include <QDate>
 #include <QLocale>
 #include <QRegularExpression>
 #include <QSqlError>
@@ -80,6 +81,38 @@ bool ValorDoTipo(const QVariant &valor, TTipoColuna tipo)
     return true;
 }
 
+bool ValorComparavel(const QVariant &valor, TTipoColuna tipo)
+{
+    if (!valor.isValid() || valor.isNull())
+        return true;
+    switch (tipo) {
+    case TTipoColuna::Alpha:
+        return true;
+    case TTipoColuna::Date: {
+        if (valor.typeId() == QMetaType::QDate || valor.typeId() == QMetaType::QDateTime)
+            return true;
+        if (valor.typeId() != QMetaType::QString)
+            return false;
+        // "yyyy-MM-dd" of a day that exists, and nothing around it
+        const QString s = valor.toString();
+        if (s.size() != 10 || s[4] != u'-' || s[7] != u'-')
+            return false;
+        for (int i : {0, 1, 2, 3, 5, 6, 8, 9})
+            if (s[i] < u'0' || s[i] > u'9')
+                return false;
+        const QDate d(QStringView(s).left(4).toInt(), QStringView(s).mid(5, 2).toInt(), QStringView(s).mid(8, 2).toInt());
+        return d.isValid() && d.year() >= 1;
+    }
+    case TTipoColuna::Money:
+    case TTipoColuna::Number:
+    case TTipoColuna::Long:
+    case TTipoColuna::Short:
+        // a text, even of blanks, is compared as a text
+        return valor.typeId() != QMetaType::QString && ValorDoTipo(valor, tipo);
+    }
+    return true;
+}
+
 TConsultaBanco::TConsultaBanco(QSqlQuery q, const TfdmKelvaran *dm, const QString &sql, const QVariantList &parametros,
                                bool conferida)
     : prvQ(std::move(q)), prvDm(dm), prvSql(sql), prvParametros(parametros), prvConferida(conferida)
@@ -121,6 +154,15 @@ QVariant TConsultaBanco::value(int i) const
     QVariant v = prvQ.value(i);
     if (!prvConferida && !v.isNull())
         confere(i, v);
+    return v;
+}
+
+QVariant TConsultaBanco::valorComparavel(int i) const
+{
+    const QVariant v = value(i);
+    const TColunas &c = colunas();
+    if (!v.isNull() && i >= 0 && size_t(i) < c.size() && c[size_t(i)] && !ValorComparavel(v, c[size_t(i)]->Tipo))
+        falhaValor(i, v, *c[size_t(i)], true);
     return v;
 }
 
@@ -206,7 +248,7 @@ QString linhaDe(const TTabelaEsquema &t, const QSqlRecord &r, const QString &sql
 
 } // namespace
 
-void TConsultaBanco::falhaValor(int i, const QVariant &v, const TColunaEsquema &c) const
+void TConsultaBanco::falhaValor(int i, const QVariant &v, const TColunaEsquema &c, bool forma) const
 {
     const QSqlRecord r = prvQ.record();
     const TTabelaEsquema *t = TabelaEsquema(r.field(i).tableName());
@@ -215,7 +257,12 @@ void TConsultaBanco::falhaValor(int i, const QVariant &v, const TColunaEsquema &
     QString texto = v.toString();
     if (texto.size() > 40)
         texto = texto.left(40) + QStringLiteral("…");
-    const QString tipo = c.Tipo == TTipoColuna::Date ? QStringLiteral("uma data") : QStringLiteral("um número");
+    QString tipo = c.Tipo == TTipoColuna::Date ? QStringLiteral("uma data") : QStringLiteral("um número");
+    // (a day or a number the program reads, which the database's filters
+    // and sums read otherwise)
+    if (forma)
+        tipo += c.Tipo == TTipoColuna::Date ? QStringLiteral(" na forma em que a base de dados a compara (aaaa-mm-dd)")
+                                            : QStringLiteral(" na forma em que a base de dados o compara e soma");
     const QString mensagem =
         QStringLiteral("O valor \"%1\" da coluna %2 da tabela %3%4 não é %5: a base de dados está danificada, e nada "
                        "foi calculado nem gravado com esse valor. Restaure uma cópia de segurança em Ferramentas › "

@@ -45,6 +45,10 @@ public:
     // (ValorInvalido) when it is not of that type.
     QVariant value(int i) const;
     QVariant value(const QString &nome) const;
+    // The same value, when it is also in the form the database compares
+    // and adds as the program reads it (ValorComparavel); else the same
+    // failure names it. The checks made before a run read through it.
+    QVariant valorComparavel(int i) const;
     bool isNull(int i) const;
     bool isNull(const QString &nome) const;
     // The columns, with the current row's values (checked) when positioned
@@ -68,7 +72,9 @@ private:
     TConsultaBanco(QSqlQuery q, const TfdmKelvaran *dm, const QString &sql, const QVariantList &parametros,
                    bool conferida);
     void confere(int i, const QVariant &v) const;
-    [[noreturn]] void falhaValor(int i, const QVariant &v, const TColunaEsquema &c) const;
+    // `forma`: the value is of the type, in a form the database compares
+    // otherwise.
+    [[noreturn]] void falhaValor(int i, const QVariant &v, const TColunaEsquema &c, bool forma = false) const;
     const TColunas &colunas() const;
 
     QSqlQuery prvQ;
@@ -82,3 +88,11 @@ private:
 // Whether a value read from a column of the type `tipo` holds that type (or
 // NULL, or a text of blanks): what TConsultaBanco checks.
 bool ValorDoTipo(const QVariant &valor, TTipoColuna tipo);
+// Whether the database compares and adds such a value as the program reads
+// it: NULL, a number stored as a number, a day stored as the text the
+// program writes ("2026-11-10"). The strict read also takes a day written
+// "10/11/2026", "2026-11-30 00:00:00" or " 2026-11-10", and a number
+// written as a text ("1.500,00"), but the database compares those as texts
+// (a range "Data >= '2026-11-01' and Data <= '2026-11-30'" passes over
+// them) and adds a text by its first digits (1,50).
+bool ValorComparavel(const QVariant &valor, TTipoColuna tipo);

@@ -1,8 +1,10 @@
 // The check a run, a preview or a document makes before it computes: every
 // value of a date or number column among the rows it may read, also those
-// its filters and sums would never hand out, is of its column's type, or the
-// strict read's failure names it. Only a file database keeps a value of
-// another type; a server refuses it, and there is nothing to check there.
+// its filters and sums would never hand out, is of its column's type and in
+// the form the database compares (a day "10/05/2026" is a text to a range,
+// a number "1.500,00" is 1,50 to a sum), or the strict read's failure names
+// it. Only a file database keeps a value of another type; a server refuses
+// it, and there is nothing to check there.
 #include "data/kvConfereValores.h"
 #include "data/kvSql.h"
 #include "data/uImportaReferencia.h"
@@ -92,6 +94,17 @@ TEST_F(ConfereValores, ValorQueUmFiltroOuUmaSomaEsconderiaENomeado)
         {"Ferias", "Qt_Concedida", "Matricula = 7", "abc", "do empregado 7", false},
         {"Ferias", "Dt_Ini_Aquisic", "Matricula = 7", "lixo", "do empregado 7", false},
         {"Historico", "Dt_Atualizacao", "Matricula = 7", "04/13/2024", "do empregado 7", false},
+        // read by the program, but compared by the database as texts: a
+        // range of days passes over them, a sum takes "1.500,00" as 1,50
+        {"Reg_Finc", "Data", "Matricula = 7", "10/05/2026", "do empregado 7", false},
+        {"Reg_Finc", "Data", "Matricula = 7", "2026-05-31 00:00:00", "do empregado 7", false},
+        {"Reg_Finc", "Data", "Matricula = 7", "2026-05-10 08:30:00", "do empregado 7", false},
+        {"Reg_Finc", "Data", "Matricula = 7", " 2026-05-10", "do empregado 7", false},
+        {"Empregad", "Dt_Demissao", "Matricula = 7", "  ", "do empregado 7", false},
+        {"Reg_Finc", "Valor", "Matricula = 7", "1.500,00", "do empregado 7", false},
+        {"Empregad", "Salario", "Matricula = 7", "1500,5", "do empregado 7", false},
+        {"Empregad", "Cotas_SF", "Matricula = 7", "  ", "do empregado 7", false},
+        {"Ferias", "Dt_Ini_Aquisic", "Matricula = 7", "04/03/2024", "do empregado 7", false},
         {"Empregdr", "Id_Municipio", "Codigo = 2", "dez", "do empregador 2", false},
         {"IR_Faixas", "Vr_Inicial", "Faixa = 2", "x", nullptr, true},
     };
@@ -133,15 +146,13 @@ TEST_F(ConfereValores, ValorQueUmFiltroOuUmaSomaEsconderiaENomeado)
     }
 }
 
-// The values the program writes and the forms the strict read takes are no
-// damage: a date with its time, a number written as text with a comma, a
-// date "dd/MM/yyyy", a text of blanks, NULL.
-TEST_F(ConfereValores, FormasQueALeituraAceitaPassam)
+// The values in the forms the program writes are no damage: a day as the
+// text "yyyy-MM-dd" (also typed in by another tool), a number, NULL.
+TEST_F(ConfereValores, FormasQueABaseComparaPassam)
 {
-    GuardaTexto(dm(), "Empregad", "Salario", "Matricula = 7", "1500,5");
-    GuardaTexto(dm(), "Empregad", "Dt_FGTS", "Matricula = 7", "04/03/2024");
-    GuardaTexto(dm(), "Empregad", "Cotas_SF", "Matricula = 7", "  ");
-    GuardaTexto(dm(), "Reg_Finc", "Data", "Matricula = 7", "2026-05-10 08:30:00");
+    GuardaTexto(dm(), "Empregad", "Dt_FGTS", "Matricula = 7", "2024-03-04");
+    GuardaTexto(dm(), "Reg_Finc", "Data", "Matricula = 7", "2026-05-31");
+    dm().ComandoExec("update Empregad set Salario = 1500.5, Cotas_SF = 2 where Matricula = 7");
     dm().ComandoExec("update Empregad set Dt_Demissao = null, Dep_IR = null where Matricula = 8");
     EXPECT_NO_THROW(ConfereValoresEmpregado(dm(), 7));
     EXPECT_NO_THROW(TValoresConferidos(dm(), {1, 2, 3, 4, 5, 6, 7, 8, 9, 10}));

@@ -157,6 +157,11 @@ TEST_P(ValoresEscondidos, ValorDanificadoParaOQueCalculariaComEle)
         {"Ferias", "Qt_Concedida", "Matricula = 1", "abc", 30},
         {"Ferias", "Dt_Ini_Aquisic", "Matricula = 1", "lixo", QDate(2024, 3, 4)},
         {"Empregad", "Dep_IR", "Matricula = 1", "abc", 0},
+        // days and numbers the program reads, which the database compares
+        // and adds as texts
+        {"Reg_Finc", "Data", "Matricula = 1 and Numero = 1", "10/05/2026", QDate(2026, 5, 10)},
+        {"Reg_Finc", "Valor", "Matricula = 1 and Numero = 1", "150,00", 150.0},
+        {"Ferias", "Dt_Ini_Aquisic", "Matricula = 1", "04/03/2024", QDate(2024, 3, 4)},
     };
     for (const auto &c : casos) {
         SCOPED_TRACE(std::string(c.tabela) + "." + c.coluna + " = " + c.texto);
@@ -179,6 +184,85 @@ TEST_P(ValoresEscondidos, ValorDanificadoParaOQueCalculariaComEle)
     }
     // whole again, they run
     EXPECT_EQ(ProcessaSalarios(dm(), "2026", "6", TOpcoesSalario(), EmpregadosDaFolha(dm(), "2026", "6")), 2);
+}
+
+// A day or a number in a form the strict read takes but the database
+// compares as a text: a credit of 150,00 dated "10/11/2026",
+// "2026-11-30 00:00:00" or " 2026-11-10" fell out of the November run and of
+// its payslip reprinted (the FGTS base 1.500,00, not 1.650,00); a credit
+// "1.500,00" came into the termination as 1,50; a vacation whose period
+// began "04/03/2024" was no vacation taken, and the termination paid the
+// period again (1.500,00 and its third). Each is named now, and nothing is
+// stored; written as the program writes it, the same row counts.
+TEST_P(ValoresEscondidos, FormaQueABaseNaoComparaENomeada)
+{
+    kvtest::Insere(dm(), "Reg_Finc", {{"Data", QDate(2026, 11, 10)}, {"Numero", 2}, {"Matricula", 2},
+                                      {"Valor", 150.0}, {"Categoria", "C"}, {"Descricao", "Gratificação"},
+                                      {"Ic_INSS", "S"}, {"Ic_IRRF", "S"}, {"Ic_FGTS", "S"}});
+    kvtest::Insere(dm(), "Reg_Finc", {{"Data", QDate(2026, 6, 10)}, {"Numero", 3}, {"Matricula", 2},
+                                      {"Valor", 1500.0}, {"Categoria", "C"}, {"Descricao", "Prêmio"},
+                                      {"Ic_INSS", "S"}, {"Ic_IRRF", "S"}, {"Ic_FGTS", "S"}});
+    const auto rescisao = [&](int matricula) {
+        TCalculoRescisao c(dm());
+        c.Entrada.Matricula = QString::number(matricula);
+        c.Entrada.DtAdmissao = QDate(2024, 3, 4);
+        c.Entrada.Salario = 1500;
+        c.Entrada.Motivo = "02";
+        c.Entrada.Tipo = "Indenizado";
+        c.Entrada.DtRescisao = QDate(2026, 6, 30);
+        c.CalculaRescisao();
+        return c.R;
+    };
+    // each run gives the figure the row counts in
+    const std::function<QString()> salario = [&] {
+        ProcessaSalarios(dm(), "2026", "11", TOpcoesSalario(), EmpregadosDaFolha(dm(), "2026", "11"));
+        return Valor(dm().ComandoSelectDbl("select Base_FGTS from Pagm_Sal where Matricula = 2 and Mes = 11"));
+    };
+    const std::function<QString()> reimpressao = [&] {
+        PDF(rave.ContrachequeGeralSalario("2", "2026", "11", "2026", "11", QString(), QString(), QString(), true,
+                                          false, false, false, 0));
+        return QString(NoPDF("Gratificação") ? "Gratificação" : "sem a gratificação");
+    };
+    const std::function<QString()> credito = [&] { return Valor(rescisao(2).VlrFinCred); };
+    const std::function<QString()> feriasVencidas = [&] { return Valor(rescisao(1).DF.VlrFerVen); };
+    const struct
+    {
+        const char *tabela, *coluna, *condicao, *forma;
+        QVariant inteiro;
+        const char *oque;
+        const std::function<QString()> &executa;
+        const char *figura;
+    } casos[] = {
+        {"Reg_Finc", "Data", "Numero = 2", "10/11/2026", QDate(2026, 11, 10), "salários", salario, "1.650,00"},
+        {"Reg_Finc", "Data", "Numero = 2", "2026-11-30 00:00:00", QDate(2026, 11, 30), "salários", salario,
+         "1.650,00"},
+        {"Reg_Finc", "Data", "Numero = 2", " 2026-11-10", QDate(2026, 11, 10), "salários", salario, "1.650,00"},
+        {"Reg_Finc", "Data", "Numero = 2", "10/11/2026", QDate(2026, 11, 10), "contracheque", reimpressao,
+         "Gratificação"},
+        {"Reg_Finc", "Valor", "Numero = 3", "1.500,00", 1500.0, "rescisão", credito, "1.500,00"},
+        {"Ferias", "Dt_Ini_Aquisic", "Matricula = 1", "04/03/2024", QDate(2024, 3, 4), "rescisão", feriasVencidas,
+         "1.500,00"},
+    };
+    for (const auto &c : casos) {
+        SCOPED_TRACE(std::string(c.oque) + ": " + c.tabela + "." + c.coluna + " = " + c.forma);
+        dm().ComandoExec(QStringLiteral("update %1 set %2 = ? where %3").arg(c.tabela, c.coluna, c.condicao),
+                         {c.inteiro});
+        EXPECT_EQ(c.executa(), c.figura);
+        kvtest::GuardaTexto(dm(), c.tabela, c.coluna, c.condicao, c.forma);
+        const QStringList gravado = Gravado();
+        const QString causa =
+            QStringLiteral("O valor \"%1\" da coluna %2 da tabela %3, do empregado %4, não é ")
+                .arg(QString::fromUtf8(c.forma), c.coluna, c.tabela, QString(c.tabela == QByteArray("Ferias") ? "1" : "2"));
+        try {
+            const QString figura = c.executa();
+            ADD_FAILURE() << "nothing said: " << figura.toStdString();
+        } catch (const EKelvaran &f) {
+            EXPECT_TRUE(f.Mensagem().startsWith(causa)) << f.Mensagem().toStdString();
+        }
+        EXPECT_EQ(Gravado(), gravado);
+        dm().ComandoExec(QStringLiteral("update %1 set %2 = ? where %3").arg(c.tabela, c.coluna, c.condicao),
+                         {c.inteiro});
+    }
 }
 
 // Only a file database keeps a value of another type in a typed column.
