@@ -169,7 +169,7 @@ void TCalculoFerias::CalculaMediaHorasExtras()
         return;
     const QDate ini = PrimeiroDiaMes(e.DtIniAquisic);
     const QDate fim = UltimoDiaMes(ini.addMonths(11));
-    const int meses = (fim.year() - ini.year()) * 12 + fim.month() - ini.month() + 1;
+    const int meses = MesesDoPeriodo(ini, fim);
     const double salarioHora = CalculaSalarioHora(prvDm, e.Matricula, DataTexto(e.DtIniFerias));
     const TMediasHorasExtras m = CalculaHorasExtrasPeriodo(prvDm, e.Matricula, DataTexto(ini), DataTexto(fim),
                                                            Num(meses), salarioHora, DataTexto(e.DtIniFerias));
@@ -192,7 +192,7 @@ void TCalculoFerias::CalculaMediaAdicionalNoturno()
         return;
     const QDate ini = PrimeiroDiaMes(e.DtIniAquisic);
     const QDate fim = UltimoDiaMes(ini.addMonths(11));
-    const int meses = (fim.year() - ini.year()) * 12 + fim.month() - ini.month() + 1;
+    const int meses = MesesDoPeriodo(ini, fim);
     const double salarioHora = CalculaSalarioHora(prvDm, e.Matricula, DataTexto(e.DtIniFerias));
     const TMediasAdicionalNoturno m = CalculaAdicionalNoturnoPeriodo(
         prvDm, e.Matricula, DataTexto(ini), DataTexto(fim), Num(meses), salarioHora, DataTexto(e.DtIniFerias));

@@ -251,8 +251,11 @@ void TCalculoSalario::CalculaDiferencasMedias()
     LimpaDiferencasMedias();
     if (prvMesNum != 12)
         return;
+    // December's own premium counts as this run pays it, before it is stored
+    const TRegAdNoturno dezembro = AdicionalNoturnoDoMes();
     const TMediasVariaveis m =
-        CalculaMediasVariaveis(prvDm, Entrada.Matricula, prvMes, prvAno, QStringLiteral("12"));
+        CalculaMediasVariaveis(prvDm, Entrada.Matricula, prvMes, prvAno, QStringLiteral("12"), 0, QString(),
+                               {prvPrimeiroDia, dezembro.QtHorasNoturnas, dezembro.VrReflexoDSR > 0});
     TDiferencasMedias &d = R.DifMedias;
     d.QtHorasExtrasDiurnas = m[0];
     d.VrHorasExtrasDiurnas = m[1];
@@ -458,21 +461,26 @@ void TCalculoSalario::CalculaHorasExtras()
         R.VrHorasExtrasDiurnas + R.VrDSRHorasExtrasDiurnas + R.VrHorasExtrasNoturnas + R.VrDSRHorasExtrasNoturnas;
 }
 
-void TCalculoSalario::CalculaAdicionalNoturno()
+TRegAdNoturno TCalculoSalario::AdicionalNoturnoDoMes() const
 {
-    R.QtHorasAdNoturno = R.VrAdNoturno = R.VrDSRAdNoturno = R.VrAdicionalNoturno = 0;
     const QString jornada = Opcoes.CalcularAdicionalNoturno
                                 ? CalculaAdicionalNoturnoJornadaMes(prvDm, Entrada.Matricula, prvAno, prvMes)
                                 : QString();
     if (Opcoes.CalcularAdicionalNoturno && jornada != QLatin1String("0;0")) {
-        R.QtHorasAdNoturno = TextoFloat(PegaCampo(jornada, 1, QLatin1Char(';')));
-        R.VrAdNoturno = TextoFloat(PegaCampo(jornada, 2, QLatin1Char(';')));
-    } else {
-        const TRegAdNoturno a = RecuperaRegAdNoturno(prvDm, Entrada.Matricula, prvAno, prvMes);
-        R.QtHorasAdNoturno = a.QtHorasNoturnas;
-        R.VrAdNoturno = a.VrAdicional;
-        R.VrDSRAdNoturno = a.VrReflexoDSR;
+        TRegAdNoturno a;
+        a.QtHorasNoturnas = TextoFloat(PegaCampo(jornada, 1, QLatin1Char(';')));
+        a.VrAdicional = TextoFloat(PegaCampo(jornada, 2, QLatin1Char(';')));
+        return a;
     }
+    return RecuperaRegAdNoturno(prvDm, Entrada.Matricula, prvAno, prvMes);
+}
+
+void TCalculoSalario::CalculaAdicionalNoturno()
+{
+    const TRegAdNoturno a = AdicionalNoturnoDoMes();
+    R.QtHorasAdNoturno = a.QtHorasNoturnas;
+    R.VrAdNoturno = a.VrAdicional;
+    R.VrDSRAdNoturno = a.VrReflexoDSR;
     R.VrAdicionalNoturno = R.VrAdNoturno + R.VrDSRAdNoturno;
 }
 

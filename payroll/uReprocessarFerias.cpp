@@ -33,8 +33,7 @@ TJanelaMedias janelaMedias(const QDate &IniAquisitivo)
 {
     const QDate p1 = PrimeiroDiaMes(IniAquisitivo);
     const QDate p2 = UltimoDiaMes(p1.addMonths(11));
-    const int meses = (p2.year() - p1.year()) * 12 + (p2.month() - p1.month()) + 1;
-    return {DataTexto(p1), DataTexto(p2), QString::number(meses)};
+    return {DataTexto(p1), DataTexto(p2), QString::number(MesesDoPeriodo(p1, p2))};
 }
 
 } // namespace

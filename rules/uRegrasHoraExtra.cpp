@@ -17,7 +17,9 @@
 #include <QLocale>
 #include <QPair>
 #include <algorithm>
+#include <cmath>
 #include <map>
+#include <tuple>
 #include <utility>
 
 using namespace kvregras;
@@ -127,35 +129,105 @@ QString Periodo(const QString &APeriodo)
     return APeriodo.left(1).toUpper() == QLatin1String("D") ? QStringLiteral("D") : QStringLiteral("N");
 }
 
-// The overtime averages of one period into results base .. base + 2.
+// The overtime averages of one period into results base .. base + 2: every
+// row of the period, the rows that paid a DSR reflection apart from those
+// that did not (only they reflect on the rest days of the average).
 void MediasPeriodo(TfdmKelvaran &dm, int matricula, const QString &periodo, const QDate &ini, const QDate &fim,
                    double divisor, const TBaseMedia &b, TMediasHorasExtras &r, int base)
 {
-    TConsultaBanco q = dm.Executa(
-        QStringLiteral(" select sum(QT_HORAS) AS QT_HORAS       , PC_ADICIONAL       , PC_NOTURNO       , ANO"
-                       "       , MES       , OJ394    from HORA_EXTRA   where MATRICULA      = ? "
-                       "   and PERIODO        = ?    and DATA          >= ?    and DATA          <= ? "
-                       "   and VR_REFLEXO_DSR > 0 "
-                       "  group by PC_ADICIONAL, PC_NOTURNO, ANO, MES, OJ394 "
-                       "  order by PC_ADICIONAL, PC_NOTURNO, ANO, MES, OJ394 "),
-        {matricula, periodo, ini, fim});
+    for (const bool comDSR : {true, false}) {
+        TConsultaBanco q = dm.Executa(
+            QStringLiteral(
+                " select sum(QT_HORAS) AS QT_HORAS       , PC_ADICIONAL       , PC_NOTURNO       , ANO"
+                "       , MES       , OJ394    from HORA_EXTRA   where MATRICULA      = ? "
+                "   and PERIODO        = ?    and DATA          >= ?    and DATA          <= ? ") +
+                (comDSR ? QStringLiteral("   and VR_REFLEXO_DSR > 0 ")
+                        : QStringLiteral("   and coalesce(VR_REFLEXO_DSR, 0) <= 0 ")) +
+                QStringLiteral("  group by PC_ADICIONAL, PC_NOTURNO, ANO, MES, OJ394 "
+                               "  order by PC_ADICIONAL, PC_NOTURNO, ANO, MES, OJ394 "),
+            {matricula, periodo, ini, fim});
+        while (q.next()) {
+            const double qt = NumeroDeValor(q.value(0));
+            if (!(qt > 0))
+                continue;
+            const QString flag = FlagOJ394(q.value(5), q.value(3).toInt(), q.value(4).toInt());
+            // an hour priced as the month paid it: a night hour reduced (8/7) at
+            // the overtime and night percentages compounded
+            const double fator = 1 + PercentualHoraExtraAplicado(periodo, NumeroDeValor(q.value(1)),
+                                                                 NumeroDeValor(q.value(2))) /
+                                         100;
+            const double horas = Divide(qt, divisor);
+            const double reduzidas = periodo == QLatin1String("N") ? horas * FATOR_HORA_NOTURNA : horas;
+            const double valor = b.salarioHora * reduzidas * fator;
+            r[base] += horas;
+            r[base + 1] += valor;
+            if (comDSR && flag == QLatin1String("0"))
+                r[base + 2] += b.DSR(valor);
+        }
+    }
+}
+
+// A group of night hours of the averages: the premium rate, the OJ394 flag
+// and whether the month paid a DSR reflection on them.
+struct TGrupoNoturno
+{
+    double fator = 0;
+    QString flag;
+    bool comDSR = false;
+    bool operator<(const TGrupoNoturno &o) const
+    {
+        return std::tie(fator, flag, comDSR) < std::tie(o.fator, o.flag, o.comDSR);
+    }
+};
+
+// The reduced night hours of the stored payments of the years from `de` to
+// `ate` (the automatic premium is stored there alone), by year x 12 + month.
+std::map<int, TAdNoturnoMesPago> AdNoturnoPagamentos(TfdmKelvaran &dm, int matricula, int de, int ate)
+{
+    std::map<int, TAdNoturnoMesPago> r;
+    TConsultaBanco q =
+        dm.Executa(QStringLiteral(" select Ano, Mes, Qt_Hora_Ad_Noturno, DSR_Ad_Noturno from Pagm_Sal "
+                                  "  where Matricula = ?    and Ano >= ?    and Ano <= ? "),
+                   {matricula, de, ate});
+    while (q.next()) {
+        const int ano = q.value(0).toInt(), mes = q.value(1).toInt();
+        if (mes < 1 || mes > 12)
+            continue;
+        r[ano * 12 + mes] = {QDate(ano, mes, 1), NumeroDeValor(q.value(2)), NumeroDeValor(q.value(3)) > 0};
+    }
+    return r;
+}
+
+// The night hours one month paid into `grupos`, each hour once. The register's
+// rows of the month are what the salary run pays, unless the month paid the
+// schedule's automatic premium instead: a payment whose hours are not the
+// register's.
+void AdNoturnoDoMes(TfdmKelvaran &dm, int matricula, const QDate &mes, const TAdNoturnoMesPago *pago,
+                    std::map<TGrupoNoturno, double> &grupos)
+{
+    std::map<TGrupoNoturno, double> registro;
+    double horasRegistro = 0;
+    TConsultaBanco q =
+        dm.Executa(QStringLiteral(" select QT_HORAS_NOTURNAS, PC_NOTURNO, OJ394, VR_REFLEXO_DSR"
+                                  "    from AD_NOTURNO   where MATRICULA      = ? "
+                                  "   and ANO            = ?    and MES            = ? "),
+                   {matricula, mes.year(), mes.month()});
     while (q.next()) {
         const double qt = NumeroDeValor(q.value(0));
-        if (!(qt > 0))
+        horasRegistro += qt;
+        const double fator = NumeroDeValor(q.value(1));
+        if (fator == 0)
             continue;
-        const QString flag = FlagOJ394(q.value(5), q.value(3).toInt(), q.value(4).toInt());
-        // an hour priced as the month paid it: a night hour reduced (8/7) at
-        // the overtime and night percentages compounded
-        const double fator = 1 + PercentualHoraExtraAplicado(periodo, NumeroDeValor(q.value(1)),
-                                                             NumeroDeValor(q.value(2))) / 100;
-        const double horas = Divide(qt, divisor);
-        const double reduzidas = periodo == QLatin1String("N") ? horas * FATOR_HORA_NOTURNA : horas;
-        const double valor = b.salarioHora * reduzidas * fator;
-        r[base] += horas;
-        r[base + 1] += valor;
-        if (flag == QLatin1String("0"))
-            r[base + 2] += b.DSR(valor);
+        registro[{fator, FlagOJ394(q.value(2), mes.year(), mes.month()), NumeroDeValor(q.value(3)) > 0}] +=
+            qt;
     }
+    if (pago && pago->QtHorasNoturnas > 0 && std::abs(pago->QtHorasNoturnas - horasRegistro) >= 0.005) {
+        grupos[{PERCENTUAL_ADICIONAL_NOTURNO * 100, QStringLiteral("0"), pago->ComDSR}] +=
+            pago->QtHorasNoturnas;
+        return;
+    }
+    for (const auto &[grupo, qt] : registro)
+        grupos[grupo] += qt;
 }
 
 } // namespace
@@ -311,7 +383,8 @@ TMediasHorasExtras CalculaHorasExtrasPeriodo(TfdmKelvaran &dm, const QString &Ma
 TMediasAdicionalNoturno CalculaAdicionalNoturnoPeriodo(TfdmKelvaran &dm, const QString &Matricula,
                                                        const QString &DtIni, const QString &DtFim,
                                                        const QString &Divisor, double SalarioHora,
-                                                       const QString &DataRef)
+                                                       const QString &DataRef,
+                                                       const TAdNoturnoMesPago &MesPago)
 {
     TMediasAdicionalNoturno r{};
     const int matricula = InteiroRef(Matricula);
@@ -319,33 +392,26 @@ TMediasAdicionalNoturno CalculaAdicionalNoturnoPeriodo(TfdmKelvaran &dm, const Q
     const double divisor = LeDivisor(Divisor);
     const TBaseMedia b = BaseMedia(dm, Matricula, fim, SalarioHora, DataRef);
 
-    // night hours by premium rate and flag, in the order of both
-    std::map<std::pair<double, QString>, double> grupos;
+    // night hours by premium rate, flag and DSR, in the order of the three
+    std::map<TGrupoNoturno, double> grupos;
+    std::map<int, TAdNoturnoMesPago> pagos = AdNoturnoPagamentos(dm, matricula, ini.year(), fim.year());
+    if (MesPago.Mes.isValid())
+        pagos[MesPago.Mes.year() * 12 + MesPago.Mes.month()] = MesPago;
     for (int i = 0;; ++i) {
         const QDate mes = ini.addMonths(i);
         if (mes > fim)
             break;
-        TConsultaBanco q = dm.Executa(QStringLiteral(" select sum(QT_HORAS_NOTURNAS) as QT_HORAS       , PC_NOTURNO"
-                                                "       , OJ394    from AD_NOTURNO   where MATRICULA      = ? "
-                                                "   and ANO            = ?    and MES            = ? "
-                                                "   and VR_REFLEXO_DSR > 0 "
-                                                "  group by PC_NOTURNO, ANO, MES, OJ394 "),
-                                 {matricula, mes.year(), mes.month()});
-        while (q.next()) {
-            const double fator = NumeroDeValor(q.value(1));
-            if (fator == 0)
-                continue;
-            grupos[{fator, FlagOJ394(q.value(2), mes.year(), mes.month())}] += NumeroDeValor(q.value(0));
-        }
+        const auto pago = pagos.find(mes.year() * 12 + mes.month());
+        AdNoturnoDoMes(dm, matricula, mes, pago == pagos.end() ? nullptr : &pago->second, grupos);
     }
-    for (const auto &[chave, qt] : grupos) {
+    for (const auto &[grupo, qt] : grupos) {
         if (!(qt > 0))
             continue;
         const double horas = Divide(qt, divisor);
-        const double valor = b.salarioHora * horas * chave.first / 100;
+        const double valor = b.salarioHora * horas * grupo.fator / 100;
         r[0] += horas;
         r[1] += valor;
-        if (chave.second == QLatin1String("0"))
+        if (grupo.comDSR && grupo.flag == QLatin1String("0"))
             r[2] += b.DSR(valor);
     }
     for (double &v : r)
@@ -355,7 +421,7 @@ TMediasAdicionalNoturno CalculaAdicionalNoturnoPeriodo(TfdmKelvaran &dm, const Q
 
 TMediasVariaveis CalculaMediasVariaveis(TfdmKelvaran &dm, const QString &Matricula, const QString &Mes,
                                         const QString &Ano, const QString &Divisor, double SalarioHora,
-                                        const QString &DataRef)
+                                        const QString &DataRef, const TAdNoturnoMesPago &MesPago)
 {
     Q_UNUSED(SalarioHora);
     Q_UNUSED(DataRef);
@@ -373,8 +439,8 @@ TMediasVariaveis CalculaMediasVariaveis(TfdmKelvaran &dm, const QString &Matricu
 
     const TMediasHorasExtras he = CalculaHorasExtrasPeriodo(dm, Matricula, DataTexto(ini), DataTexto(fim), Divisor,
                                                             0, QString());
-    const TMediasAdicionalNoturno an = CalculaAdicionalNoturnoPeriodo(dm, Matricula, DataTexto(ini), DataTexto(fim),
-                                                                      Divisor, 0, QString());
+    const TMediasAdicionalNoturno an = CalculaAdicionalNoturnoPeriodo(
+        dm, Matricula, DataTexto(ini), DataTexto(fim), Divisor, 0, QString(), MesPago);
     for (int i = 0; i < 6; ++i)
         r[i] = he[i];
     for (int i = 0; i < 3; ++i)
@@ -420,6 +486,14 @@ TMediasVariaveis CalculaMediasVariaveis(TfdmKelvaran &dm, const QString &Matricu
     return r;
 }
 
+int MesesDoPeriodo(const QDate &primeiro, const QDate &ultimo)
+{
+    // (Whole periods of 30.4375 days plus one would count March to November
+    // as 10 months, and eleven months of 335 days as 12.)
+    const int meses = (ultimo.year() * 12 + ultimo.month()) - (primeiro.year() * 12 + primeiro.month()) + 1;
+    return std::max(meses, 1);
+}
+
 // ---- averages of the 13th salary -------------------------------------------------------
 
 namespace
@@ -439,10 +513,7 @@ bool PeriodoMediasDecimo(TfdmKelvaran &dm, const QString &Matricula, const QDate
         fim = QDate(Ano, 11, 30);
     else
         fim = Mes == 1 ? UltimoDiaMes(QDate(Ano, 1, 1)) : UltimoDiaMes(QDate(Ano, Mes - 1, 1));
-    // The months of the period, its first and last month included. (Whole
-    // periods of 30.4375 days plus one count March to November as 10 months.)
-    const int meses = (fim.year() * 12 + fim.month()) - (inicio.year() * 12 + inicio.month()) + 1;
-    divisor = QString::number(std::max(meses, 1));
+    divisor = QString::number(MesesDoPeriodo(inicio, fim));
     return true;
 }
 

@@ -8,10 +8,10 @@
 //
 // Employee numbers, years and months arrive as decimal text; dates as
 // "dd/MM/yyyy" text. A text that is not a number or a date raises EKelvaran.
+#include <QDate>
 #include <QString>
 #include <array>
 
-class QDate;
 class TfdmKelvaran;
 
 // Overtime sums of one period ("D" day, "N" night).
@@ -101,35 +101,60 @@ using TMediasAdicionalNoturno = std::array<double, 3>;
 // The six overtime averages followed by the three night-premium ones.
 using TMediasVariaveis = std::array<double, 9>;
 
-// Overtime averages of the rows dated in [DtIni, DtFim] that carry a DSR
-// reflection, grouped by percentages, month and OJ394 flag: hours = sum /
-// Divisor (a decimal-comma number), value = hourly wage x hours x (1 + the
-// rate paid (PercentualHoraExtraAplicado) / 100), a night hour reduced (x
-// 8/7) as the month paid it, DSR = value x (Sundays + holidays) / the other
-// days of the wage month, left out for groups flagged "1" up to 02/2023. With
-// SalarioHora 0 the wage is the hourly wage at the first day of DtFim's month
-// (that month is the wage month); otherwise the wage month is DataRef's.
-// Each result rounded to cents. A divisor of 0 raises EKelvaran when there is
-// something to divide.
+// The divisor of the averages of a period: its calendar months, from the
+// month of `primeiro` to that of `ultimo`, both counted (March to November
+// is 9), at least 1. The vacation, the 13th salary and the termination
+// divide by it.
+int MesesDoPeriodo(const QDate &primeiro, const QDate &ultimo);
+
+// Overtime averages of every row dated in [DtIni, DtFim] (the month pays
+// each one), grouped by percentages, month, OJ394 flag and whether the row
+// paid a DSR reflection: hours = sum / Divisor (a decimal-comma number),
+// value = hourly wage x hours x (1 + the rate paid
+// (PercentualHoraExtraAplicado) / 100), a night hour reduced (x 8/7) as the
+// month paid it, DSR = value x (Sundays + holidays) / the other days of the
+// wage month, only on the hours whose month paid one (habitual overtime)
+// and left out for groups flagged "1" up to 02/2023. With SalarioHora 0 the
+// wage is the hourly wage at the first day of DtFim's month (that month is
+// the wage month); otherwise the wage month is DataRef's. Each result
+// rounded to cents. A divisor of 0 raises EKelvaran when there is something
+// to divide.
 TMediasHorasExtras CalculaHorasExtrasPeriodo(TfdmKelvaran &dm, const QString &Matricula, const QString &DtIni,
                                              const QString &DtFim, const QString &Divisor, double SalarioHora,
                                              const QString &DataRef);
+
+// The night premium of a month that no stored payment holds: the month a
+// salary run or a termination is paying now. Its reduced hours and whether
+// a DSR reflection was paid on them.
+struct TAdNoturnoMesPago
+{
+    QDate Mes; // a day of the month; invalid: none
+    double QtHorasNoturnas = 0;
+    bool ComDSR = false;
+};
 // Night-premium averages: month by month from DtIni (stepping whole months
-// from its day while not after DtFim), the night hours of the rows with a DSR
-// reflection gathered by premium rate and flag; value = wage x hours x rate /
-// 100, DSR as for overtime. Wage and wage month as above.
+// from its day while not after DtFim), the reduced night hours each month
+// paid, once, whichever way it got them: its stored payment's (Pagm_Sal,
+// or `MesPago` for its month) when they are not the month's register rows,
+// as the automatic premium of the schedule (paid at its 20 %, no DSR unless
+// the payment had one); otherwise the register's rows (Ad_Noturno), with or
+// without a DSR reflection. Gathered by premium rate, flag and DSR: value =
+// wage x hours x rate / 100, DSR as for overtime, only on hours whose month
+// paid one. Wage and wage month as above.
 TMediasAdicionalNoturno CalculaAdicionalNoturnoPeriodo(TfdmKelvaran &dm, const QString &Matricula,
                                                        const QString &DtIni, const QString &DtFim,
                                                        const QString &Divisor, double SalarioHora,
-                                                       const QString &DataRef);
+                                                       const QString &DataRef,
+                                                       const TAdNoturnoMesPago &MesPago = {});
 // December only (Mes 12): the year's overtime and night-premium averages from
 // the later of admission and 1 January, less what the year's 13th salary
 // already paid, each at least 0; nine zeros for any other month or when the
 // employee earned no 13th-salary twelfth in the year. SalarioHora and DataRef
-// are not used.
+// are not used; a December run gives its own month's premium (MesPago).
 TMediasVariaveis CalculaMediasVariaveis(TfdmKelvaran &dm, const QString &Matricula, const QString &Mes,
                                         const QString &Ano, const QString &Divisor, double SalarioHora = 0,
-                                        const QString &DataRef = QString());
+                                        const QString &DataRef = QString(),
+                                        const TAdNoturnoMesPago &MesPago = {});
 
 // The 13th salary's averages as an instalment pays them: from 1 January of
 // Ano (from the first day of the admission month when admitted later in the

@@ -118,13 +118,6 @@ QString padraoInicio(const char *descricao)
 
 } // namespace
 
-int DivisorMediasRescisao(const QDate &primeiro, const QDate &ultimo)
-{
-    const double meses =
-        DivideCalculo(double(primeiro.daysTo(ultimo)), 30.4375, QStringLiteral("divisor das médias"));
-    return int(meses) + 1;
-}
-
 // ---- the repayment movement ---------------------------------------------------------------
 
 void EliminaReposicaoFerias(TfdmKelvaran &dm, const QString &matricula)
@@ -201,6 +194,25 @@ double TCalculoRescisao::DebitosDoMes(const QDate &primeiro, const QDate &ultimo
 
 // ---- averages ---------------------------------------------------------------------------------
 
+// The averages of [primeiro, ultimo] divide by its calendar months, as the
+// 13th salary's do; the night premium of the termination's own month is the
+// one this termination pays (no stored payment holds it).
+TMediasHorasExtras TCalculoRescisao::MediasHorasExtras(const QDate &primeiro, const QDate &ultimo,
+                                                       double salarioHora, const QString &dataRef)
+{
+    return CalculaHorasExtrasPeriodo(prvDm, Entrada.Matricula, DataTexto(primeiro), DataTexto(ultimo),
+                                     QString::number(MesesDoPeriodo(primeiro, ultimo)), salarioHora, dataRef);
+}
+
+TMediasAdicionalNoturno TCalculoRescisao::MediasAdicionalNoturno(const QDate &primeiro, const QDate &ultimo,
+                                                                 double salarioHora, const QString &dataRef)
+{
+    return CalculaAdicionalNoturnoPeriodo(
+        prvDm, Entrada.Matricula, DataTexto(primeiro), DataTexto(ultimo),
+        QString::number(MesesDoPeriodo(primeiro, ultimo)), salarioHora, dataRef,
+        {Entrada.DtRescisao, R.QtHRAdNoturnoResc, R.VrDSRAdNoturnoResc > 0});
+}
+
 void TCalculoRescisao::CalculaMediaHorasExtrasAviso()
 {
     TMediasRescisao &m = R.MediaAviso;
@@ -213,11 +225,7 @@ void TCalculoRescisao::CalculaMediaHorasExtrasAviso()
     if (Entrada.DtAdmissao > inicio)
         inicio = Entrada.DtAdmissao;
     const QDate primeiro = PrimeiroDiaMes(inicio), ultimo = UltimoDiaMes(T);
-    guardaHorasExtras(m,
-                      CalculaHorasExtrasPeriodo(prvDm, Entrada.Matricula, DataTexto(primeiro), DataTexto(ultimo),
-                                                QString::number(DivisorMediasRescisao(primeiro, ultimo)),
-                                                salarioHora, DataTexto(T)),
-                      nullptr);
+    guardaHorasExtras(m, MediasHorasExtras(primeiro, ultimo, salarioHora, DataTexto(T)), nullptr);
 }
 
 void TCalculoRescisao::CalculaMediaAdicionalNoturnoAviso()
@@ -232,12 +240,7 @@ void TCalculoRescisao::CalculaMediaAdicionalNoturnoAviso()
     if (Entrada.DtAdmissao > inicio)
         inicio = Entrada.DtAdmissao;
     const QDate primeiro = PrimeiroDiaMes(inicio), ultimo = UltimoDiaMes(T);
-    guardaAdicionalNoturno(m,
-                           CalculaAdicionalNoturnoPeriodo(prvDm, Entrada.Matricula, DataTexto(primeiro),
-                                                          DataTexto(ultimo),
-                                                          QString::number(DivisorMediasRescisao(primeiro, ultimo)),
-                                                          salarioHora, DataTexto(T)),
-                           nullptr);
+    guardaAdicionalNoturno(m, MediasAdicionalNoturno(primeiro, ultimo, salarioHora, DataTexto(T)), nullptr);
 }
 
 namespace {
@@ -268,11 +271,7 @@ void TCalculoRescisao::CalculaMediaHorasExtrasDecimo()
         return;
     QDate primeiro, ultimo;
     periodoMediasDecimo(Entrada.DtRescisao, Entrada.DtAdmissao, primeiro, ultimo);
-    guardaHorasExtras(m,
-                      CalculaHorasExtrasPeriodo(prvDm, Entrada.Matricula, DataTexto(primeiro), DataTexto(ultimo),
-                                                QString::number(DivisorMediasRescisao(primeiro, ultimo)), 0,
-                                                QString()),
-                      &R.DF.AvosDecimoProporcional);
+    guardaHorasExtras(m, MediasHorasExtras(primeiro, ultimo, 0, QString()), &R.DF.AvosDecimoProporcional);
 }
 
 void TCalculoRescisao::CalculaMediaAdicionalNoturnoDecimo()
@@ -283,11 +282,7 @@ void TCalculoRescisao::CalculaMediaAdicionalNoturnoDecimo()
         return;
     QDate primeiro, ultimo;
     periodoMediasDecimo(Entrada.DtRescisao, Entrada.DtAdmissao, primeiro, ultimo);
-    guardaAdicionalNoturno(m,
-                           CalculaAdicionalNoturnoPeriodo(prvDm, Entrada.Matricula, DataTexto(primeiro),
-                                                          DataTexto(ultimo),
-                                                          QString::number(DivisorMediasRescisao(primeiro, ultimo)),
-                                                          0, QString()),
+    guardaAdicionalNoturno(m, MediasAdicionalNoturno(primeiro, ultimo, 0, QString()),
                            &R.DF.AvosDecimoProporcional);
 }
 
@@ -310,10 +305,9 @@ void TCalculoRescisao::CalculaMediaHorasExtrasFeriasProporcionais(const QDate &i
     const QDate T = Entrada.DtRescisao;
     const QDate primeiro = PrimeiroDiaMes(inicio), ultimo = UltimoDiaMes(fim);
     guardaHorasExtras(m,
-                      CalculaHorasExtrasPeriodo(prvDm, Entrada.Matricula, DataTexto(primeiro), DataTexto(ultimo),
-                                                QString::number(DivisorMediasRescisao(primeiro, ultimo)),
-                                                CalculaSalarioHora(prvDm, Entrada.Matricula, DataTexto(T)),
-                                                DataTexto(T)),
+                      MediasHorasExtras(primeiro, ultimo,
+                                        CalculaSalarioHora(prvDm, Entrada.Matricula, DataTexto(T)),
+                                        DataTexto(T)),
                       &R.DF.AvosFeriasProporcionais);
 }
 
@@ -326,11 +320,9 @@ void TCalculoRescisao::CalculaMediaAdicionalNoturnoFeriasProporcionais(const QDa
     const QDate T = Entrada.DtRescisao;
     const QDate primeiro = PrimeiroDiaMes(inicio), ultimo = UltimoDiaMes(fim);
     guardaAdicionalNoturno(m,
-                           CalculaAdicionalNoturnoPeriodo(prvDm, Entrada.Matricula, DataTexto(primeiro),
-                                                          DataTexto(ultimo),
-                                                          QString::number(DivisorMediasRescisao(primeiro, ultimo)),
-                                                          CalculaSalarioHora(prvDm, Entrada.Matricula, DataTexto(T)),
-                                                          DataTexto(T)),
+                           MediasAdicionalNoturno(primeiro, ultimo,
+                                                  CalculaSalarioHora(prvDm, Entrada.Matricula, DataTexto(T)),
+                                                  DataTexto(T)),
                            &R.DF.AvosFeriasProporcionais);
 }
 
@@ -348,10 +340,9 @@ void TCalculoRescisao::CalculaMediaHorasExtrasFeriasVencidas(const QDate &inicio
     if (!MediasFeriasVencidasDevidas(inicio, fim))
         return;
     const QDate primeiro = PrimeiroDiaMes(inicio), ultimo = UltimoDiaMes(primeiro.addMonths(11));
-    const TMediasHorasExtras h = CalculaHorasExtrasPeriodo(
-        prvDm, Entrada.Matricula, DataTexto(primeiro), DataTexto(ultimo),
-        QString::number(DivisorMediasRescisao(primeiro, ultimo)),
-        CalculaSalarioHora(prvDm, Entrada.Matricula, DataTexto(rescisao)), DataTexto(rescisao));
+    const TMediasHorasExtras h =
+        MediasHorasExtras(primeiro, ultimo, CalculaSalarioHora(prvDm, Entrada.Matricula, DataTexto(rescisao)),
+                          DataTexto(rescisao));
     TMediasRescisao &m = R.DF.MediaFeriasVen;
     m.QtMediaHEDiurnas += h[0];
     m.VrMediaHEDiurnas += h[1];
@@ -370,10 +361,9 @@ void TCalculoRescisao::CalculaMediaAdicionalNoturnoFeriasVencidas(const QDate &i
     if (!MediasFeriasVencidasDevidas(inicio, fim))
         return;
     const QDate primeiro = PrimeiroDiaMes(inicio), ultimo = UltimoDiaMes(primeiro.addMonths(11));
-    const TMediasAdicionalNoturno a = CalculaAdicionalNoturnoPeriodo(
-        prvDm, Entrada.Matricula, DataTexto(primeiro), DataTexto(ultimo),
-        QString::number(DivisorMediasRescisao(primeiro, ultimo)),
-        CalculaSalarioHora(prvDm, Entrada.Matricula, DataTexto(rescisao)), DataTexto(rescisao));
+    const TMediasAdicionalNoturno a = MediasAdicionalNoturno(
+        primeiro, ultimo, CalculaSalarioHora(prvDm, Entrada.Matricula, DataTexto(rescisao)),
+        DataTexto(rescisao));
     TMediasRescisao &m = R.DF.MediaFeriasVen;
     m.QtMediaHRAdNoturno += a[0];
     m.VrMediaAdNoturno += a[1];

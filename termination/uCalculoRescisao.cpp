@@ -839,6 +839,8 @@ void TCalculoRescisao::CalculaRescisao()
     // 4
     CalculaAvosDecimoRescisao();
     CalculaAvosFeriasRescisao();
+    // the month's night premium (step 8) before the averages, which count it
+    CalculaAdicionalNoturnoMesRescisao();
     // 5
     if (Entrada.Iniciativa.toUpper() == QLatin1String("EMPREGADOR")) {
         const QString tipo = Entrada.Tipo.toUpper();
@@ -867,9 +869,8 @@ void TCalculoRescisao::CalculaRescisao()
         Opcoes.DispensarAvisoPrevio = true;
         R.EmContratoExperiencia = true;
     }
-    // 8
+    // 8 (the night premium above)
     CalculaHorasExtrasMesRescisao();
-    CalculaAdicionalNoturnoMesRescisao();
     // 9
     R.MovFinanceiroCredito = CarregaMovimentoFinanceiro(primeiro, T, QStringLiteral("C"));
     R.VlrFinCred += RecuperaMovimentoFinanceiro(prvDm, mat, dtPrimeiro, dtRescisao, QStringLiteral("C"));

@@ -270,6 +270,12 @@ public:
     void CalculaMediaAdicionalNoturnoFeriasProporcionais(const QDate &inicio, const QDate &fim);
     void CalculaMediaHorasExtrasFeriasVencidas(const QDate &inicio, const QDate &fim, const QDate &rescisao);
     void CalculaMediaAdicionalNoturnoFeriasVencidas(const QDate &inicio, const QDate &fim, const QDate &rescisao);
+    // The averages of a range for the members above (the hourly wage 0 and
+    // no date: those of the range's last month).
+    TMediasHorasExtras MediasHorasExtras(const QDate &primeiro, const QDate &ultimo, double salarioHora,
+                                         const QString &dataRef);
+    TMediasAdicionalNoturno MediasAdicionalNoturno(const QDate &primeiro, const QDate &ultimo,
+                                                   double salarioHora, const QString &dataRef);
     double CalculaSalarioMaternidade(int divisor, int dias, int mes, int ano, double salario);
     double CalculaAuxilioAcidentario(int divisor, int dias, int mes, int ano, double salario);
     // The credit movements of the range grouped by description and flags.
@@ -333,11 +339,6 @@ bool CarregaAvisoPrevioRescisao(TfdmKelvaran &dm, int matricula, TEntradaRescisa
 // due, perhaps in double): how many, and where to record those taken. ""
 // when there are none.
 QString AvisoPeriodosSemFerias(const TDecimoFeriasRescisao &df);
-
-// The divisor of the averages over [primeiro, ultimo]: the whole part of
-// the days between them over 30,4375, plus 1 (eleven months of 335 days
-// give 12).
-int DivisorMediasRescisao(const QDate &primeiro, const QDate &ultimo);
 
 // The descriptions of the vacation repayment movements: the one written
 // now and an older one, both deleted before a new one is written.

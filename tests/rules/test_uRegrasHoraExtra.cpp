@@ -49,7 +49,8 @@ TEST_P(HoraExtra, MediaDeAbril2025ComReflexoDSR)
     const QDate abril(2025, 4, 10);
     kvtest::HoraExtraValores(dm(), 7, abril, "D", 10, 50, 0, 150, 30);
     kvtest::HoraExtraValores(dm(), 7, abril, "N", 10, 50, 20, 205.71, 51.43, QString(), 11.43);
-    // without a DSR reflection a row takes no part at all
+    // occasional overtime, paid without a DSR reflection: its hours and value
+    // take part, and it reflects on no rest day (before: left out)
     kvtest::HoraExtraValores(dm(), 7, QDate(2025, 4, 11), "D", 8, 50, 0, 120, 0);
     // outside the period
     kvtest::HoraExtraValores(dm(), 7, QDate(2025, 3, 31), "D", 4, 50, 0, 60, 12);
@@ -63,12 +64,12 @@ TEST_P(HoraExtra, MediaDeAbril2025ComReflexoDSR)
         const char *dataRef;
         TMediasHorasExtras esperado;
     } casos[] = {
-        {"salário-hora dado", "1", 10, "01/04/2025", {10, 150, 37.5, 10, 205.71, 51.43}},
-        {"salário-hora do mês do fim", "1", 0, "", {10, 150, 37.5, 10, 205.71, 51.43}},
-        {"divisor 2", "2", 10, "15/04/2025", {5, 75, 18.75, 5, 102.86, 25.71}},
-        {"divisor com vírgula", "2,5", 10, "01/04/2025", {4, 60, 15, 4, 82.29, 20.57}},
+        {"salário-hora dado", "1", 10, "01/04/2025", {18, 270, 37.5, 10, 205.71, 51.43}},
+        {"salário-hora do mês do fim", "1", 0, "", {18, 270, 37.5, 10, 205.71, 51.43}},
+        {"divisor 2", "2", 10, "15/04/2025", {9, 135, 18.75, 5, 102.86, 25.71}},
+        {"divisor com vírgula", "2,5", 10, "01/04/2025", {7.2, 108, 15, 4, 82.29, 20.57}},
         // the DSR proportion is that of the wage month, March: 31 days, 5 Sundays
-        {"mês do salário março", "1", 10, "01/03/2025", {10, 150, 28.85, 10, 205.71, 39.56}},
+        {"mês do salário março", "1", 10, "01/03/2025", {18, 270, 28.85, 10, 205.71, 39.56}},
     };
     for (const auto &c : casos)
         ComparaMedias(CalculaHorasExtrasPeriodo(dm(), "7", "01/04/2025", "30/04/2025", c.divisor, c.salarioHora,
@@ -189,7 +190,8 @@ TEST_P(HoraExtra, MediasDoAdicionalNoturno)
     kvtest::AdNoturnoLinha(dm(), 7, 2025, 5, 15, 10, 20, 20, 4);
     kvtest::AdNoturnoLinha(dm(), 7, 2025, 6, 15, 10, 25, 25, 5);
     kvtest::AdNoturnoLinha(dm(), 7, 2025, 7, 15, 10, 0, 0, 1);   // no premium rate
-    kvtest::AdNoturnoLinha(dm(), 7, 2025, 8, 15, 10, 20, 20, 0); // no DSR reflection
+    // "Não calcular DSR": the hours and value take part, no DSR (before: left out)
+    kvtest::AdNoturnoLinha(dm(), 7, 2025, 8, 15, 10, 20, 20, 0);
     kvtest::AdNoturnoLinha(dm(), 8, 2025, 4, 15, 10, 20, 20, 4);
     struct
     {
@@ -204,12 +206,99 @@ TEST_P(HoraExtra, MediasDoAdicionalNoturno)
         {"salário-hora do mês do fim", "01/04/2025", "31/05/2025", "2", 0, "", {15, 30, 5.77}},
         // stepping from the 15th stops before 15/05, after the end
         {"do dia 15 ao dia 10", "15/04/2025", "10/05/2025", "1", 10, "01/04/2025", {20, 40, 10}},
-        {"duas taxas", "01/05/2025", "30/09/2025", "1", 10, "01/04/2025", {20, 45, 11.25}},
+        {"duas taxas, um mês sem DSR", "01/05/2025", "30/09/2025", "1", 10, "01/04/2025", {30, 65, 11.25}},
         {"sem linhas", "01/01/2020", "31/12/2020", "1", 10, "01/04/2025", {0, 0, 0}},
     };
     for (const auto &c : casos)
         ComparaMedias(CalculaAdicionalNoturnoPeriodo(dm(), "7", c.ini, c.fim, c.divisor, c.salarioHora, c.dataRef),
                       c.esperado, c.caso);
+}
+
+// The same night hours give the same average whichever way each month got
+// them: the schedule's automatic premium, stored only in the month's payment;
+// the register's row saved with "Não calcular DSR" (the default on a night
+// schedule) or with a DSR reflection; the month being paid now, not stored
+// yet. Each hour once: a processed month with a register row is the row, and
+// a month that paid the schedule instead of its register row is the
+// schedule's. 40 reduced hours a month from January to March 2026 at 10,00
+// an hour and 20 %: 80,00 a month; the DSR of March 2026 (5 Sundays, 26
+// other days) on the months that paid one. Before, only the register's rows
+// with a DSR reflection counted.
+TEST_P(HoraExtra, AdicionalNoturnoComoOMesPagou)
+{
+    EmpregadoDezPorHora(7, QDate(2024, 1, 2));
+    enum TMes
+    {
+        Automatico,
+        RegistroSemDSR,
+        RegistroComDSR,
+        RegistroProcessado,
+        RegistroEAutomatico,
+        PagoAgora
+    };
+    struct
+    {
+        const char *caso;
+        TMes janeiro, fevereiro, marco;
+        TMediasAdicionalNoturno esperado;
+    } casos[] = {
+        {"adicional automático", Automatico, Automatico, Automatico, {40, 80, 0}},
+        {"registro sem DSR", RegistroSemDSR, RegistroSemDSR, RegistroSemDSR, {40, 80, 0}},
+        {"registro sem DSR, meses processados", RegistroProcessado, RegistroProcessado, RegistroProcessado,
+         {40, 80, 0}},
+        {"registro com DSR", RegistroComDSR, RegistroComDSR, RegistroComDSR, {40, 80, 15.38}}, // 80 x 5 / 26
+        {"um mês de cada forma", Automatico, RegistroComDSR, RegistroSemDSR, {40, 80, 5.13}},
+        // the month paid the schedule's 40 hours, not the row's 30 at 25 %
+        {"registro e automático no mesmo mês", RegistroEAutomatico, Automatico, Automatico, {40, 80, 0}},
+        // March's run or termination pays it before storing it
+        {"mês pago agora", Automatico, RegistroSemDSR, PagoAgora, {40, 80, 0}},
+        {"mês pago agora pelo registro", Automatico, Automatico, RegistroProcessado, {40, 80, 0}},
+    };
+    for (const auto &c : casos) {
+        dm().ComandoExec("delete from Ad_Noturno");
+        dm().ComandoExec("delete from Pagm_Sal");
+        TAdNoturnoMesPago agora;
+        int mes = 0;
+        for (const TMes forma : {c.janeiro, c.fevereiro, c.marco}) {
+            ++mes;
+            const bool pagoAgora = mes == 3 && c.marco != Automatico && c.marco != RegistroSemDSR;
+            const auto pagamento = [&](double horas) {
+                if (pagoAgora) {
+                    agora = {QDate(2026, mes, 1), horas, false};
+                    return;
+                }
+                kvtest::SalarioProcessado(dm(), 7, 2026, mes, 0, 0);
+                dm().ComandoExec("update Pagm_Sal set Qt_Hora_Ad_Noturno = ?, Vr_Ad_Noturno = ? "
+                                 "where Matricula = 7 and Ano = 2026 and Mes = ?",
+                                 {horas, horas * 2, mes});
+            };
+            switch (forma) {
+            case Automatico:
+                pagamento(40);
+                break;
+            case RegistroSemDSR:
+                kvtest::AdNoturnoLinha(dm(), 7, 2026, mes, 35, 40, 20, 80, 0, "0");
+                break;
+            case RegistroComDSR:
+                kvtest::AdNoturnoLinha(dm(), 7, 2026, mes, 35, 40, 20, 80, 16, "1");
+                break;
+            case RegistroProcessado:
+                kvtest::AdNoturnoLinha(dm(), 7, 2026, mes, 35, 40, 20, 80, 0, "0");
+                pagamento(40);
+                break;
+            case RegistroEAutomatico:
+                kvtest::AdNoturnoLinha(dm(), 7, 2026, mes, 26.25, 30, 25, 75, 15, "1");
+                pagamento(40);
+                break;
+            case PagoAgora:
+                pagamento(40);
+                break;
+            }
+        }
+        ComparaMedias(CalculaAdicionalNoturnoPeriodo(dm(), "7", "01/01/2026", "31/03/2026", "3", 0, QString(),
+                                                     agora),
+                      c.esperado, c.caso);
+    }
 }
 
 TEST_P(HoraExtra, AdicionalNoturnoComFlagOJ394)
@@ -368,6 +457,33 @@ TEST_P(HoraExtra, MediasVariaveisDeDezembro)
     EmpregadoDezPorHora(8, QDate(2025, 12, 20));
     kvtest::HoraExtraValores(dm(), 8, QDate(2025, 12, 22), "D", 12, 50, 0, 180, 36);
     ComparaMedias(CalculaMediasVariaveis(dm(), "8", "12", "2025", "12"), TMediasVariaveis{}, "sem avos");
+}
+
+// The averages of the vacation, the 13th salary and the termination divide
+// by the calendar months of their period. Whole periods of 30,4375 days plus
+// one counted March to November as 10 months and eleven months of 335 days
+// as 12.
+TEST(MesesDoPeriodo, MesesDoCalendario)
+{
+    const struct
+    {
+        QDate primeiro, ultimo;
+        int meses;
+    } casos[] = {
+        {QDate(2026, 3, 1), QDate(2026, 11, 30), 9},   // was 10
+        {QDate(2023, 5, 1), QDate(2024, 3, 31), 11},   // 335 days, was 12
+        {QDate(2023, 5, 1), QDate(2023, 12, 31), 8},   // 244 days, was 9
+        {QDate(2024, 1, 1), QDate(2024, 11, 30), 11},
+        {QDate(2024, 1, 1), QDate(2024, 12, 31), 12},
+        {QDate(2024, 3, 1), QDate(2024, 3, 31), 1},
+        {QDate(2023, 3, 1), QDate(2024, 2, 29), 12},
+        {QDate(2026, 2, 1), QDate(2027, 1, 31), 12},
+        {QDate(2026, 3, 10), QDate(2026, 11, 20), 9},  // the days of the months do not count
+    };
+    for (const auto &c : casos)
+        EXPECT_EQ(MesesDoPeriodo(c.primeiro, c.ultimo), c.meses)
+            << c.primeiro.toString("dd/MM/yyyy").toStdString() << " a "
+            << c.ultimo.toString("dd/MM/yyyy").toStdString();
 }
 
 KV_INSTANCIA_DOIS_MOTORES(HoraExtra);

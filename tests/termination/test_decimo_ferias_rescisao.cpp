@@ -25,25 +25,6 @@ QString linha(const char *codigo)
     return LinhaMotivoRescisao(QString::fromLatin1(codigo));
 }
 
-TEST(DivisorMediasRescisao, DiasSobre30v4375MaisUm)
-{
-    const struct
-    {
-        QDate primeiro, ultimo;
-        int divisor;
-    } casos[] = {
-        {QDate(2023, 5, 1), QDate(2024, 3, 31), 12},   // eleven months of 335 days
-        {QDate(2024, 1, 1), QDate(2024, 11, 30), 11},  // 334 days
-        {QDate(2024, 1, 1), QDate(2024, 12, 31), 12},
-        {QDate(2024, 3, 1), QDate(2024, 3, 31), 1},
-        {QDate(2023, 3, 1), QDate(2024, 2, 29), 12},
-    };
-    for (const auto &c : casos) {
-        SCOPED_TRACE(c.ultimo.toString().toStdString());
-        EXPECT_EQ(DivisorMediasRescisao(c.primeiro, c.ultimo), c.divisor);
-    }
-}
-
 class DecimoFeriasRescisao : public TesteDoisMotores
 {
 protected:
@@ -317,15 +298,16 @@ TEST_P(DecimoFeriasRescisao, MediasDeHorasExtras)
     }
 
     // admitted 01/05/2023, terminated 15/03/2024: the notice averages run over
-    // 01/05/2023 to 31/03/2024, eleven months of 335 days, divisor 12
+    // 01/05/2023 to 31/03/2024, eleven months (of 335 days: whole periods of
+    // 30,4375 days plus one counted 12)
     empregado(3, QDate(2023, 5, 1), 2200);
     HoraExtraValores(dm(), 3, QDate(2023, 6, 10), "D", 10, 50, 0, 1, 1);
     HoraExtraValores(dm(), 3, QDate(2024, 3, 5), "D", 14, 50, 0, 1, 1);
     HoraExtraValores(dm(), 3, QDate(2023, 4, 28), "D", 99, 50, 0, 1, 1);  // before the admission's month
     TCalculoRescisao a = rescisao(3, "02", QDate(2024, 3, 15));
     a.CalculaMediaHorasExtrasAviso();
-    EXPECT_DOUBLE_EQ(a.R.MediaAviso.QtMediaHEDiurnas, 2);  // 24 h / 12
-    EXPECT_DOUBLE_EQ(a.R.MediaAviso.VrMediaHEDiurnas, 30);
+    EXPECT_DOUBLE_EQ(a.R.MediaAviso.QtMediaHEDiurnas, 2.18);  // 24 h / 11 (before: / 12, 2)
+    EXPECT_DOUBLE_EQ(a.R.MediaAviso.VrMediaHEDiurnas, 32.73); // x 15,00 (before: 30,00)
     // the 13th-salary averages: 2024 up to March, weighted by the twelfths
     a.CalculaAvosDecimoRescisao();
     EXPECT_EQ(a.R.DF.AvosDecimoProporcional, 3);
@@ -336,8 +318,9 @@ TEST_P(DecimoFeriasRescisao, MediasDeHorasExtras)
     TCalculoRescisao j = rescisao(3, "02", QDate(2024, 1, 20));
     j.CalculaAvosDecimoRescisao();
     j.CalculaMediaHorasExtrasDecimo();
-    // May to December 2023: 244 days between first and last day, divisor 9
-    EXPECT_DOUBLE_EQ(j.R.DF.MediaDecimo.QtMediaHEDiurnas, Arredonda(10.0 / 9, 2));
+    // May to December 2023: 8 months (before: 244 days between first and
+    // last day, divisor 9)
+    EXPECT_DOUBLE_EQ(j.R.DF.MediaDecimo.QtMediaHEDiurnas, Arredonda(10.0 / 8, 2));
     // just cause: no notice, 13th-salary or proportional-vacation averages
     TCalculoRescisao jc = rescisao(3, "01", QDate(2024, 3, 15));
     jc.CalculaMediaHorasExtrasAviso();

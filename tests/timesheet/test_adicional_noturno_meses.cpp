@@ -122,8 +122,8 @@ TEST_P(AdicionalNoturnoMeses, JornadaSemanalDas22As6)
 TEST_P(AdicionalNoturnoMeses, FeriasNoMesDaEscala1236)
 {
     CadastraEscala(2, QStringLiteral("Vigia"), QDate(2025, 3, 2), 2800, 9);
-    // the month's overtime as its reckoning launches it (a DSR reflection
-    // makes it habitual: it takes part in the averages)
+    // the month's overtime as its reckoning launches it (with a DSR
+    // reflection: the average reflects on the rest days too)
     HoraExtraValores(dm(), 2, QDate(2025, 6, 10), "N", 12, 50, 20, 383.99, 76.8, "0", 13.71);
 
     {

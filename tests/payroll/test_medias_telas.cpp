@@ -1,0 +1,314 @@
+// The averages of variable pay as a user meets them through the screens,
+// on both engines, read back from the printed documents and the stored rows:
+// the night premium a night caregiver's months paid reaches the vacation,
+// the 13th salary (its December differences too) and the termination (CLT
+// art. 142 §5, Decreto 57.155/1965 art. 2, CLT art. 487 §3), and the
+// termination's averages divide by the calendar months of their period.
+#include "tests/timesheet/escala1236Teste.h"
+
+#include "foundation/kvDialogos.h"
+#include "payroll/uProcessarDecimo.h"
+#include "payroll/uProcessarFerias.h"
+#include "termination/uProcessarRescisao.h"
+
+#include "components/qxRadio.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QPlainTextEdit>
+#include <QSpinBox>
+#include <QTextEdit>
+#include <QToolButton>
+
+using namespace kvtest;
+
+namespace {
+
+class MediasTelas : public TesteEscala1236
+{
+protected:
+    // The document of a screen's list whose name holds `parte`.
+    static QString DocumentoCom(const QListWidget *lista, const QString &parte)
+    {
+        for (int i = 0; i < lista->count(); ++i)
+            if (QFileInfo(lista->item(i)->text()).fileName().contains(parte))
+                return lista->item(i)->text();
+        return QString();
+    }
+    // The lines of a preview: "item | the next columns", blanks trimmed.
+    static QStringList Linhas(const QTreeWidget *lista, int colunas)
+    {
+        QStringList r;
+        for (int i = 0; i < lista->topLevelItemCount(); ++i) {
+            QStringList c;
+            for (int k = 0; k < colunas; ++k)
+                c << lista->topLevelItem(i)->text(k).trimmed();
+            r << c.join(QStringLiteral(" | "));
+        }
+        return r;
+    }
+    // "Pagamento de Salários" of employee 1 and a month, "Calcular adicional
+    // noturno automaticamente" ticked, the general payslip in PDF when
+    // `imprime`: "Processar". The preview's lines.
+    QStringList Salario(int mes, int ano, bool imprime = false)
+    {
+        TfProcessarSalario s(nullptr, &dm());
+        ativa(s);
+        digita(s.edMatricula, QStringLiteral("1"));
+        digita(s.edMes, QString::number(mes));
+        digita(s.edAno, QString::number(ano));
+        if (!s.chkCalcularAdicionalNoturno->isChecked())
+            QTest::mouseClick(s.chkCalcularAdicionalNoturno, Qt::LeftButton);
+        const QStringList linhas = previa(s.listContracheque);
+        if (imprime)
+            QTest::mouseClick(s.chkPDF, Qt::LeftButton);
+        s.chkContrachequeGeral->setChecked(imprime);
+        s.chkContrachequeRecibo->setChecked(false);
+        s.chkGPS->setChecked(false);
+        mensagens.clear();
+        s.btnProcessar->click();
+        EXPECT_TRUE(s.memProcessamento->toPlainText().contains(QStringLiteral("Processados: 1")))
+            << mes << "/" << ano << ": " << s.memProcessamento->toPlainText().toStdString();
+        if (imprime) {
+            const QString contracheque =
+                DocumentoCom(s.listDocumentos, QStringLiteral("ContrachequeGeral_Salario"));
+            EXPECT_FALSE(contracheque.isEmpty()) << mensagens.join('|').toStdString();
+            if (!contracheque.isEmpty())
+                PDF(contracheque);
+        }
+        return linhas;
+    }
+    // "Rescisão de Contrato" of an employee on a date, motive 02, notice
+    // "Indenizado", the automatic night premium ticked as it opens, the term
+    // in PDF: "Calcular", then "Processar". The preview's lines ("item |
+    // amount") and the printed term's.
+    void Rescinde(int matricula, const QString &data, QStringList &previaRescisao, QStringList &termo)
+    {
+        resposta = mrYes;
+        TfProcessarRescisao r;
+        ativa(r);
+        digita(r.edMatricula, QString::number(matricula));
+        r.edMotivo->setFocus(Qt::TabFocusReason);
+        QTest::keyClicks(r.edMotivo, "02");
+        ASSERT_TRUE(r.edMotivo->currentText().startsWith("02")) << r.edMotivo->currentText().toStdString();
+        r.edTipo->setFocus(Qt::TabFocusReason);
+        r.edTipo->setCurrentText("Indenizado");
+        r.edDtRescisao->setFocus(Qt::TabFocusReason);
+        digita(r.edDtRescisao, data);
+        EXPECT_TRUE(r.chkCalcularAdicionalNoturno->isChecked());
+        QTest::mouseClick(r.chkPDF, Qt::LeftButton);
+        r.chkGerarTermoRescisao->setChecked(true);
+        mensagens.clear();
+        QTest::mouseClick(r.btnCalcular, Qt::LeftButton);
+        previaRescisao = Linhas(r.listContracheque, 2);
+        QTest::mouseClick(r.btnProcessar, Qt::LeftButton);
+        const QString arquivo = DocumentoCom(r.listDocumentos, "Termo_Rescisao_");
+        ASSERT_FALSE(arquivo.isEmpty()) << mensagens.join('|').toStdString();
+        termo = PDF(arquivo);
+    }
+    // Each line expected in its document.
+    struct TLinhaImpressa
+    {
+        const char *documento, *linha;
+    };
+    template <std::size_t N>
+    static void ConfereLinhas(const QMap<QString, QStringList> &documentos, const TLinhaImpressa (&linhas)[N])
+    {
+        for (const TLinhaImpressa &c : linhas)
+            EXPECT_TRUE(documentos.value(QString::fromUtf8(c.documento)).contains(QString::fromUtf8(c.linha)))
+                << c.documento << ": " << c.linha << "\n"
+                << documentos.value(QString::fromUtf8(c.documento)).join('\n').toStdString();
+    }
+    double HorasPagas(int ano, int primeiro, int ultimo)
+    {
+        TConsultaBanco q =
+            dm().Executa(QStringLiteral("select sum(Qt_Hora_Ad_Noturno) from Pagm_Sal "
+                                        "where Matricula = 1 and Ano = ? and Mes >= ? and Mes <= ?"),
+                         {ano, primeiro, ultimo});
+        return q.next() ? NumeroDeValor(q.value(0)) : -1;
+    }
+};
+
+// The premium the salary screen works out from the 12x36 schedule
+// ("Calcular adicional noturno automaticamente") is stored only in the
+// month's payment, and the averages read it there. Before, they read only
+// the night-premium register's rows with a DSR reflection: no average at
+// all.
+//
+// The caregiver of "Registrar Jornada 12x36" 19:00-07:00 (36 hours a week:
+// R$ 2.700,00 is 15,00 an hour), admitted 02/01/2026. Every month from
+// January to December processed with the automatic premium (01/2026:
+// "Adicional Noturno (120,00 horas) 360,00"; 856 reduced hours January to
+// July, 1.224 January to November, 1.352 the year).
+// - "Pagamento de Férias" from 03/08/2026, 30 days: the acquisition period's
+//   twelve months, 856 / 12 = 71,33 hours a month, 214,00 and its third
+//   (before: no average).
+// - The 13th salary's second instalment in December: 1.224 / 11 = 111,27
+//   hours, 333,82 (before: 2.700,00 alone).
+// - December's salary: the year's average, 1.352 / 12 = 112,67 hours,
+//   338,00, less what the 13th paid: 1,40 hours, 4,18.
+// - "Rescisão de Contrato" on 15/01/2027, motive 02, notice "Indenizado":
+//   the notice averages February 2026 to January 2027, twelve months: the
+//   1.232 hours stored and the 64 of the eight shifts of January 2027 that
+//   the termination pays itself, 108 hours, 324,00 a month, 356,40 for 33
+//   days; the 13th salary of a January termination averages the previous
+//   year, 338,00 a month, one twelfth 28,17 (before: neither had any
+//   average).
+TEST_P(MediasTelas, CuidadoraNoturnaDeUmAno)
+{
+    CadastraEscala(1, QStringLiteral("Cuidadora"), QDate(2026, 1, 2), 2700, 9);
+    QMap<QString, QStringList> documentos;
+    for (int mes = 1; mes <= 7; ++mes) {
+        const QStringList linhas = Salario(mes, 2026);
+        if (mes == 1)
+            EXPECT_TRUE(linhas.contains("Adicional Noturno (120,00 horas) | 360,00 | 0,00"))
+                << linhas.join('\n').toStdString();
+    }
+    EXPECT_DOUBLE_EQ(HorasPagas(2026, 1, 7), 856);
+
+    {
+        TfProcessarFerias f;
+        f.setAttribute(Qt::WA_DeleteOnClose, false);
+        ativa(f);
+        digita(f.edMatricula, "1");
+        EXPECT_EQ(f.edDtIniAquisic->text(), "02/01/2026");
+        // the period is not complete yet
+        QTest::mouseClick(f.chkFeriasLivres, Qt::LeftButton);
+        ASSERT_TRUE(f.chkFeriasLivres->isChecked());
+        f.edDtIniFerias->setFocus(Qt::TabFocusReason);
+        digita(f.edDtIniFerias, "03/08/2026");
+        EXPECT_EQ(f.edDtFimFerias->text(), "01/09/2026");
+        QTest::mouseClick(f.chkPDF, Qt::LeftButton);
+        f.chkContrachequeGeral->setChecked(true);
+        f.chkContrachequeRecibo->setChecked(false);
+        mensagens.clear();
+        f.btnProcessar->click();
+        const QString recibo = DocumentoCom(f.listDocumentos, "ContrachequeGeral_Ferias");
+        ASSERT_FALSE(recibo.isEmpty()) << mensagens.join('|').toStdString() << "\n"
+                                       << f.memProcessamento->toPlainText().toStdString();
+        documentos["férias"] = PDF(recibo);
+    }
+
+    for (int mes = 8; mes <= 11; ++mes)
+        Salario(mes, 2026);
+    EXPECT_DOUBLE_EQ(HorasPagas(2026, 1, 11), 1224);
+
+    {
+        TfProcessarDecimo d;
+        d.setAttribute(Qt::WA_DeleteOnClose, false);
+        ativa(d);
+        digita(d.edAno, "2026");
+        digita(d.edMes, "12");
+        QTest::mouseClick(d.chkSegundaParcela, Qt::LeftButton);
+        digita(d.edMatricula, "1");
+        QTest::mouseClick(d.btnPrevia, Qt::LeftButton);
+        documentos["prévia do 13º"] = Linhas(d.listContracheque, 3);
+        QTest::mouseClick(d.chkPDF, Qt::LeftButton);
+        d.chkContrachequeGeral->setChecked(true);
+        d.chkContrachequeRecibo->setChecked(false);
+        d.chkGPS->setChecked(false);
+        mensagens.clear();
+        QTest::mouseClick(d.btnProcessar, Qt::LeftButton);
+        const QString recibo = DocumentoCom(d.listDocumentos, "ContrachequeGeral");
+        ASSERT_FALSE(recibo.isEmpty()) << mensagens.join('|').toStdString();
+        documentos["13º"] = PDF(recibo);
+    }
+
+    documentos["prévia de dezembro"] = Salario(12, 2026, true);
+    documentos["dezembro"] = pdf;
+    EXPECT_DOUBLE_EQ(HorasPagas(2026, 1, 12), 1352);
+
+    Rescinde(1, "15/01/2027", documentos["prévia da rescisão"], documentos["termo de rescisão"]);
+
+    // printed: each document and preview, its line
+    const TLinhaImpressa impressos[] = {
+        {"férias", "Salário Férias 2.700,00"},
+        {"férias", "Adicional Noturno (71,33 horas) 214,00"},
+        {"férias", "Terço Constitucional Férias 971,33"},  // (2.700,00 + 214,00) / 3
+        {"prévia do 13º", "Segunda Parcela | 2.700,00 | 0,00"},
+        {"prévia do 13º", "Média Adicional Noturno (111,27 horas) | 333,82 | 0,00"},
+        {"13º", "Segunda Parcela 2.700,00"},
+        {"13º", "Média Adicional Noturno (111,27 horas) 333,82"},
+        {"prévia de dezembro", "Adicional Noturno (128,00 horas) | 384,00 | 0,00"},
+        {"prévia de dezembro", "Diferença Média Adicional Noturno (1,40 horas) | 4,18 | 0,00"},
+        {"dezembro", "Diferença Média Adicional Noturno 4,18"},
+        {"prévia da rescisão", "Aviso Prévio (33 dias) | 2.970,00"},
+        {"prévia da rescisão", "Média Adicional Noturno Aviso (108,00 horas) | 356,40"},
+        {"prévia da rescisão", "Média Adicional Noturno Décimo (112,67 horas) | 28,17"},
+        {"prévia da rescisão", "Adicional Noturno Rescisão (64,00 horas) | 192,00"},
+        {"termo de rescisão", "Aviso Prévio (33 dias) 2.970,00"},
+        {"termo de rescisão", "Média Adicional Noturno Aviso (108,00 horas) 356,40"},
+        {"termo de rescisão", "Média Adicional Noturno Décimo (112,67 horas) 28,17"},
+        {"termo de rescisão", "Adicional Noturno Rescisão (64,00 horas) 192,00"},
+    };
+    ConfereLinhas(documentos, impressos);
+
+    // stored as printed
+    const struct
+    {
+        const char *tabela, *coluna, *valor;
+    } gravados[] = {
+        {"Ferias", "Qt_Hora_Ad_Noturno", "71,33"},
+        {"Ferias", "Vr_Ad_Noturno", "214,00"},
+        {"Ferias", "Adicional", "971,33"},
+        {"Pg_13Sal", "Qt_Hora_Ad_Noturno", "111,27"},
+        {"Pg_13Sal", "Vr_Ad_Noturno", "333,82"},
+        {"Rescisao", "Qt_Hora_Ad_Noturno_Aviso", "108,00"},
+        {"Rescisao", "Vr_Ad_Noturno_Aviso", "356,40"},
+        {"Rescisao", "Qt_Hora_Ad_Noturno_Decimo", "112,67"},
+        {"Rescisao", "Vr_Ad_Noturno_Decimo", "28,17"},
+    };
+    for (const auto &c : gravados) {
+        const QSqlRecord r = linha(QStringLiteral("select * from %1 where Matricula = 1").arg(c.tabela));
+        EXPECT_EQ(coluna(r, c.coluna), QString::fromUtf8(c.valor)) << c.tabela << "." << c.coluna;
+    }
+}
+
+// The termination's averages divide by the calendar months of their period,
+// as the 13th salary's do. Admitted 10/03/2026 at R$ 2.200,00 (44 hours a
+// week: 10,00 an hour), 30 habitual overtime hours at 50 % in the year,
+// terminated on 20/11/2026, motive 02, notice "Indenizado" (30 days): March
+// to November is 9 months, 3,33 hours a month, 50,00, and its DSR in
+// November 2026 (5 Sundays, 02/11 and 20/11 on weekdays: 7 / 23) 15,22. The
+// 13th salary takes 9 twelfths of them (37,50 and 11,42), the proportional
+// vacation 8 (33,33 and 10,15), the notice the month (50,00 and 15,22).
+// Before, 274 days / 30,4375 + 1 made 10 months: 3,00 hours, 45,00 and
+// 13,70 a month (33,75 and 10,27 in the 13th, 30,00 and 9,13 in the
+// vacation).
+TEST_P(MediasTelas, RescisaoDivideMediasPelosMesesDoCalendario)
+{
+    Insere(dm(), "Empregad",
+           {{"Matricula", 2}, {"Codigo", 1}, {"Nome", "Diarista"}, {"Dt_Admissao", QDate(2026, 3, 10)},
+            {"Dt_FGTS", QDate(2026, 3, 10)}, {"Salario", 2200}, {"Prazo_Contrato", 0},
+            {"Carga_Horaria_Semanal", 44}});
+    HistoricoSalario(dm(), 2, QDate(2026, 3, 10), 2200);
+    // as "Registrar Hora Extra" stores habitual day overtime
+    HoraExtraValores(dm(), 2, QDate(2026, 4, 15), "D", 10, 50, 0, 150, 31.25, "1");
+    HoraExtraValores(dm(), 2, QDate(2026, 6, 17), "D", 10, 50, 0, 150, 28.85, "1");
+    HoraExtraValores(dm(), 2, QDate(2026, 9, 16), "D", 10, 50, 0, 150, 25, "1");
+
+    QMap<QString, QStringList> documentos;
+    Rescinde(2, "20/11/2026", documentos["prévia"], documentos["termo"]);
+    const TLinhaImpressa impressos[] = {
+        {"prévia", "Média Horas Extras Diurnas Aviso (3,33 horas) | 50,00"},
+        {"prévia", "DSR Média Horas Extras Diurnas Aviso | 15,22"},
+        {"prévia", "Média Horas Extras Diurnas Décimo (3,33 horas) | 37,50"},
+        {"prévia", "DSR sobre Média Horas Extras Diurnas Décimo | 11,42"},
+        {"prévia", "Média Horas Extras Diurnas Férias Pro (3,33 horas) | 33,33"},
+        {"prévia", "DSR Média Horas Extras Diurnas Férias Pro | 10,15"},
+        {"termo", "Média Horas Extras Diurnas Aviso (3,33 horas) 50,00"},
+        {"termo", "DSR Média Horas Extras Diurnas Aviso 15,22"},
+        {"termo", "Média Horas Extras Diurnas Décimo (3,33 horas) 37,50"},
+        {"termo", "DSR sobre Média Horas Extras Diurnas Décimo 11,42"},
+        {"termo", "Média Horas Extras Diurnas Férias Pro (3,33 horas) 33,33"},
+        {"termo", "DSR Média Horas Extras Diurnas Férias Pro 10,15"},
+    };
+    ConfereLinhas(documentos, impressos);
+    const QSqlRecord r = linha("select * from Rescisao where Matricula = 2");
+    EXPECT_EQ(coluna(r, "Qt_HE_Diurna_Decimo"), "3,33");
+    EXPECT_EQ(coluna(r, "HE_Diurna_Decimo"), "37,50");
+}
+
+KV_INSTANCIA_DOIS_MOTORES(MediasTelas);
+
+} // namespace
