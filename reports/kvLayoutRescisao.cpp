@@ -321,10 +321,15 @@ void LayoutTermo(TfdmRave &m, TDocumento &documento, bool homologacao)
     c.Campos(
         {{QStringLiteral("Férias Vencidas (R$)"), p("pFeriasVencidas"), 0.9, Qt::AlignRight},
          {QStringLiteral("Terço Constitucional de Férias (R$)"), p("pTercoFerias"), 1.3, Qt::AlignRight},
-         {QStringLiteral("FGTS do Mês Anterior (R$)"), Valor(V(r, "FGTS_MesAnt")), 1, Qt::AlignRight},
-         {QStringLiteral("FGTS do Mês da Rescisão (R$)"), Valor(V(r, "FGTS_MesResc")), 1, Qt::AlignRight},
+         {QStringLiteral("FGTS do Mês Anterior (R$)"), p("pFGTSMesAnterior"), 1, Qt::AlignRight},
+         {QStringLiteral("FGTS do Mês da Rescisão (R$)"), p("pFGTSMesRescisao"), 1, Qt::AlignRight},
          {QStringLiteral("Multa do FGTS (R$)"), Valor(V(r, "FGTS_Multa")), 0.8, Qt::AlignRight}},
         8.5, F_VALOR);
+    // what the deposit is made of and which document collects it
+    if (!p("pFGTSRecolhimento").trimmed().isEmpty()) {
+        c.Espaco(1);
+        c.Paragrafo(p("pFGTSRecolhimento"), TFonte{7.5, false, true});
+    }
     c.Espaco(4);
     c.Garante(70);
     const QString liquido = p("pValorLiquido").trimmed();

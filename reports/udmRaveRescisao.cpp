@@ -69,6 +69,59 @@ void ParametrosAcerto(TfdmRave &m, const TAcertoRescisao &a)
     m.SetParam(QStringLiteral("pValorLiquido"), N10(a.Liquido));
 }
 
+// The FGTS of the month before and of the termination month as the stored
+// collection items hold them and the guide or the DAE collects them: the
+// termination month's deposit is the month's pay, the indemnified notice
+// and the 13th salary (items 32, 33 and 34), and the term says how much of
+// it each is and which document collects it. A termination stored without
+// items (before the eSocial) prints its own columns.
+void ParametrosFGTS(TfdmRave &m, TfdmKelvaran &dm, const QSqlRecord &r)
+{
+    const QDate data = Data(r, "Dt_Rescisao");
+    double itens[5] = {}; // by reference 31 to 34 (index 1 to 4)
+    bool comItens = false;
+    if (data.isValid()) {
+        TConsultaBanco q = dm.Executa(QStringLiteral("select Id_Referencia, coalesce(Vr_FGTS, 0) from Simples "
+                                                     "where Matricula = ? and Ano = ? and Mes = ? "
+                                                     "and Id_Referencia between 31 and 34"),
+                                      {Inteiro(r, "Matricula"), data.year(), data.month()});
+        while (q.next()) {
+            comItens = true;
+            itens[q.value(0).toInt() - 30] += ValorImpresso(NumeroDeValor(q.value(1)));
+        }
+    }
+    if (!comItens) {
+        m.SetParam(QStringLiteral("pFGTSMesAnterior"), N10(Numero(r, "FGTS_MesAnt")));
+        m.SetParam(QStringLiteral("pFGTSMesRescisao"), N10(Numero(r, "FGTS_MesResc")));
+        m.SetParam(QStringLiteral("pFGTSRecolhimento"), QString());
+        return;
+    }
+    const double mes = SomaImpressa({itens[2], itens[3], itens[4]});
+    m.SetParam(QStringLiteral("pFGTSMesAnterior"), N10(itens[1]));
+    m.SetParam(QStringLiteral("pFGTSMesRescisao"), N10(mes));
+    QStringList partes;
+    const std::pair<double, const char *> doMes[] = {
+        {itens[2], "do saldo de salário"}, {itens[3], "do aviso prévio indenizado"}, {itens[4], "do 13º salário"}};
+    for (const auto &[valor, parte] : doMes)
+        if (valor != 0)
+            partes << QStringLiteral("R$ %1 %2").arg(N10(valor).trimmed(), QString::fromUtf8(parte));
+    const QString motivo = Texto(r, "Motivo");
+    const QString codigo = CodigoMotivo(MotivoESocial(motivo, IniciativaRescisao(motivo, Numero(r, "Deb_Indeniz"))));
+    const QString onde = FGTSRescisaoNoDAEMensal(codigo)
+                             ? QStringLiteral("no DAE da competência %1/%2 (Rescisão)")
+                                   .arg(NomeMes(data.month()).toLower())
+                                   .arg(data.year())
+                             : QStringLiteral("na guia rescisória do eSocial");
+    QString texto;
+    if (!partes.isEmpty())
+        texto = QStringLiteral("FGTS do mês da rescisão: ") + partes.join(QStringLiteral(", ")) +
+                QStringLiteral("; recolhido ") + onde + QLatin1Char('.');
+    if (itens[1] != 0)
+        texto += (texto.isEmpty() ? QString() : QStringLiteral(" ")) +
+                 QStringLiteral("FGTS do mês anterior recolhido ") + onde + QLatin1Char('.');
+    m.SetParam(QStringLiteral("pFGTSRecolhimento"), texto);
+}
+
 // Reads the termination of the employee into the module's query rows,
 // with the calculated fields; false without one.
 bool LeRescisao(TfdmRave &m, int matricula, bool pisDoNit)
@@ -312,6 +365,7 @@ QString TfdmRave::TermoRescisao(const QString &Matricula, const QString &TempoSe
     SetParam(QStringLiteral("pDtAviso"),
              DataTexto(aviso.isValid() && aviso != QDate(1899, 12, 30) ? aviso : rescisao));
     ParametrosAcerto(*this, Acerto(dm, r));
+    ParametrosFGTS(*this, dm, r);
 
     // the remuneration of the month before the termination
     double remuneracao = 0;

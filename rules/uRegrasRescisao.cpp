@@ -172,3 +172,49 @@ double DiasAvisoPrevioPagos(const QString &ACodigo, double ADias)
         return Arredonda(ADias / 2, 2);
     return ADias;
 }
+
+namespace {
+
+// The older wordings of an early end of a fixed-term contract.
+bool RescisaoAntecipadaAntiga(const QString &motivo)
+{
+    return motivo == QStringLiteral("Rescisão antecipada") || motivo == QLatin1String("Resc. Antecip.") ||
+           motivo == QLatin1String("Resc. Antecip");
+}
+
+} // namespace
+
+QString IniciativaRescisao(const QString &motivo, double debitoIndenizacao)
+{
+    const QString m = motivo.trimmed();
+    if (m == QLatin1String("A pedido") || (RescisaoAntecipadaAntiga(m) && debitoIndenizacao > 0) ||
+        m.startsWith(QLatin1String("04")) || m.startsWith(QLatin1String("07")))
+        return QStringLiteral("Empregado");
+    return QStringLiteral("Empregador");
+}
+
+QString MotivoESocial(const QString &motivo, const QString &iniciativa)
+{
+    static const std::pair<const char *, const char *> ANTIGOS[] = {
+        {"A pedido", "07 - Rescisão do contrato de trabalho por iniciativa do empregado"},
+        {"Sem justa causa", "02 - Rescisão sem justa causa, por iniciativa do empregador"},
+        {"Por justa causa", "01 - Rescisão com justa causa, por iniciativa do empregador"},
+        {"Culpa recíproca", "05 - Rescisão por culpa recíproca"},
+        {"Fim de contrato", "06 - Rescisão por término do contrato a termo"},
+        {"Morte", "10 - Rescisão por falecimento do empregado"},
+    };
+    const QString m = motivo.trimmed();
+    for (const auto &[antigo, novo] : ANTIGOS)
+        if (m == QString::fromUtf8(antigo))
+            return QString::fromUtf8(novo);
+    if (RescisaoAntecipadaAntiga(m))
+        return iniciativa == QLatin1String("Empregado")
+                   ? QStringLiteral("04 - Rescisão antecipada do contrato a termo por iniciativa do empregado")
+                   : QStringLiteral("03 - Rescisão antecipada do contrato a termo por iniciativa do empregador");
+    return m;
+}
+
+QString CodigoMotivo(const QString &motivoESocial)
+{
+    return motivoESocial.left(2);
+}

@@ -46,6 +46,17 @@ bool CodigoEm(const QString &codigo, std::initializer_list<const char *> codigos
 // the month's DAE, at its due date. Every other motive collects them with the
 // termination guide.
 bool FGTSRescisaoNoDAEMensal(const QString &codigoMotivo);
+// The stored motive's words in the eSocial wording and its two-digit code.
+// Who ended the contract: the employee on a resignation (the older "A
+// pedido" or the codes 04 and 07) and on an early end of a fixed-term
+// contract for which he owes the indemnity (`debitoIndenizacao`); the
+// employer otherwise.
+QString IniciativaRescisao(const QString &motivo, double debitoIndenizacao);
+// An older wording replaced by its eSocial text, an older early end by the
+// initiative; a motive in the eSocial wording as it stands.
+QString MotivoESocial(const QString &motivo, const QString &iniciativa);
+// The code of a motive in the eSocial wording ("02").
+QString CodigoMotivo(const QString &motivoESocial);
 // The motives that owe no notice to either side (just cause, the end or the
 // early end of a fixed-term contract, an employer's death at the employee's
 // option, the employee's death): no notice amounts and no projected end.

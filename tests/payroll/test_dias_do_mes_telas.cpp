@@ -292,7 +292,15 @@ TEST_P(DiasDoMesTelas, RescisaoNoUltimoDiaDoMes)
                   QString::fromUtf8(c.inss));
         EXPECT_EQ(Coluna(r, "INSS_Emp_Inden"), QString::fromUtf8(c.inss));
         EXPECT_EQ(Coluna(r, "FGTS_MesResc"), QString::fromUtf8(c.fgts));
-        EXPECT_TRUE(NoPDF(QStringLiteral(" 0,00 ") + QString::fromUtf8(c.fgts) + QStringLiteral(" 0,00")))
+        // the term's deposit of the month is the guide's: the balance's with
+        // the indemnified notice's and the 13th salary's
+        const QDate data = LeData(QString::fromLatin1(c.data));
+        const double deposito = dm().ComandoSelectDbl(
+            "select coalesce(sum(Vr_FGTS), 0) from Simples where Matricula = ? and Ano = ? and Mes = ? and "
+            "Id_Referencia between 32 and 34",
+            {matricula, data.year(), data.month()});
+        EXPECT_GT(deposito, TextoFloat(QString::fromUtf8(c.fgts)));
+        EXPECT_TRUE(NoPDF(QStringLiteral(" 0,00 ") + Valor(deposito) + QStringLiteral(" 0,00")))
             << Texto().toStdString();
         EXPECT_TRUE(mensagens.filter(QStringLiteral("Erro")).isEmpty()) << mensagens.join('\n').toStdString();
         mensagens.clear();
