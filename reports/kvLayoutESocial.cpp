@@ -182,6 +182,11 @@ void LayoutDAE(TfdmRave &m, TDocumento &documento)
           "dt_vencimento_fgts", "vr_ic_fgts");
     linha(QStringLiteral("Imposto de renda retido na fonte (IRRF)"), "vr_base_irrf", "vr_base_irrf_decimo",
           "dt_vencimento_irrf", "vr_irrf");
+    // an income tax withheld by several payments, each on its own base, has
+    // no one base: the note below gives each beside its tax
+    const QString partesIRRF = m.Param(QStringLiteral("pIRRFPartes")).trimmed();
+    if (!partesIRRF.isEmpty())
+        tab.Linhas.back()[1] = SEM_VALOR;
     tab.Fonte = TFonte{8};
     tab.FonteCabecalho = TFonte{7.5, true};
     tab.Preenchimento = 1.1;
@@ -204,6 +209,10 @@ void LayoutDAE(TfdmRave &m, TDocumento &documento)
                       : QStringLiteral("Total a recolher"),
           v("vr_total"), true);
 
+    if (!partesIRRF.isEmpty()) {
+        c.Espaco(2.5);
+        c.Paragrafo(partesIRRF, TFonte{8.5});
+    }
     const QString mensagem = m.Param(QStringLiteral("pMsgFGTS"));
     if (!mensagem.trimmed().isEmpty()) {
         c.Espaco(2.5);
@@ -505,6 +514,11 @@ void LayoutResumoFolha(TfdmRave &m, TDocumento &documento)
                                    "empregado e os totais ficam sem valores. ") +
                         desatualizados.join(QStringLiteral("; ")) + QLatin1Char('.'),
                     TFonte{8, true});
+    }
+    const QString notaDecimo = m.Param(QStringLiteral("pNotaDecimo")).trimmed();
+    if (!notaDecimo.isEmpty()) {
+        c.Espaco(2);
+        c.Paragrafo(notaDecimo, TFonte{8, true});
     }
     c.Espaco(2);
     c.Paragrafo(QStringLiteral("Total = INSS do empregado e do empregador + GILRAT + FGTS + indenização "

@@ -20,6 +20,7 @@
 #include "foundation/kvListas.h"
 #include "foundation/kvNumeros.h"
 #include "foundation/uGlobal.h"
+#include "rules/uPagamentosMes.h"
 #include "rules/uRegrasAfastamentos.h"
 #include "rules/uRegrasComum.h"
 #include "rules/uRegrasConsultas.h"
@@ -356,10 +357,42 @@ QString EspelhoDAE(TfdmRave &m, int matricula, int ano, int mes, const TIdentifi
     m.SetParam(QStringLiteral("pIncluidoNoDAE"), incluidoNoDAE ? QStringLiteral("S") : QStringLiteral("N"));
     m.SetParam(QStringLiteral("pReprocessar"), dae.Reprocessar);
     m.SetParam(QStringLiteral("pVencimento"), dae.Vencimento.isValid() ? DataTexto(dae.Vencimento) : QString());
+    m.SetParam(QStringLiteral("pIRRFPartes"), QString());
     return Arquivo(
         arquivo,
         QStringLiteral("%1_%2_Espelho_DAE_%3_").arg(ano).arg(ZerosEsquerda(mes, 2), QLatin1String(tipo)) +
             TituloArquivo(id.Empregado));
+}
+
+// The income tax of a month withheld by more than one payment (the
+// salary's and each vacation paid in the month, each on its own base), each
+// base beside the tax withheld on it; empty when one payment withholds it
+// all, whose base and tax the mirror's line gives.
+QString PartesIRRF(TfdmKelvaran &dm, int matricula, int ano, int mes, const TRecolhimentoMes &partes)
+{
+    QStringList texto;
+    auto parte = [&](const QString &pagamento, double base, double irrf) {
+        texto << QStringLiteral("%1: base R$ %2, IRRF R$ %3").arg(pagamento, FormataN(base, 0, 2), FormataN(irrf, 0, 2));
+    };
+    if (partes.ComSalario)
+        parte(QStringLiteral("salário de %1/%2").arg(NomeMes(mes).toLower()).arg(ano), partes.Salario.BaseIRRF,
+              partes.Salario.IRRF);
+    QVariantList valores{matricula};
+    valores << ValoresFeriasPagasNoMes(ano, mes);
+    TConsultaBanco q = dm.Executa(QStringLiteral("select Dt_Pagamento, Dt_Ini_Ferias, coalesce(Base_IRRF, 0), "
+                                                 "coalesce(Imposto_Renda, 0) from Ferias where Matricula = ? and") +
+                                      CondicaoFeriasPagasNoMes() + QStringLiteral(" order by Dt_Pagamento, Dt_Ini_Ferias"),
+                                  valores);
+    while (q.next()) {
+        const QDate pagamento = DataDeValor(q.value(0));
+        parte(pagamento.isValid() ? QStringLiteral("férias pagas em ") + DataTexto(pagamento)
+                                  : QStringLiteral("férias de ") + DataTexto(DataDeValor(q.value(1))),
+              NumeroDeValor(q.value(2)), NumeroDeValor(q.value(3)));
+    }
+    if (texto.size() < 2)
+        return QString();
+    return QStringLiteral("O IRRF do mês soma o retido em cada pagamento, cada um sobre a sua base: ") +
+           texto.join(QStringLiteral("; ")) + QLatin1Char('.');
 }
 
 // The close of the month's DAE mirrors: the household employer pays one DAE
@@ -547,6 +580,8 @@ QString TfdmRave::eSocial_DAE_Salario(const QString &AMatricula, const QString &
                                     "depois do salário. Processe novamente o salário de %1 antes de pagar.")
                          .arg(competencia);
     const QString arquivo = EspelhoDAE(*this, matricula, ano, mes, id, dae, mensagem, QString(), AArquivo, "Salario");
+    if (dae.Reprocessar.isEmpty())
+        SetParam(QStringLiteral("pIRRFPartes"), PartesIRRF(dm, matricula, ano, mes, partes));
     TotalDoEmpregador(*this, dm, matricula, ano, mes, atualizado);
     return PrintPreview(AGerarPDF, AGerarHTML, AVisualizar, AImprimir, QStringLiteral("Espelho DAE - Salários"), arquivo,
                         ACopias);
@@ -741,12 +776,16 @@ QList<TLinhaResumoESocial> LinhasResumoFolhaESocial(TfdmKelvaran &dm, int codigo
 
         // b. the salary month
         std::optional<bool> salarioComFerias; // the month's salary, processed with its vacation
+        double remuneracaoSalario = 0;        // its pay, as its FGTS base holds it
         {
             TConsultaBanco q = dm.Executa(
-                QStringLiteral(" select Inclui_Ferias from Pagm_Sal where Matricula = ? and Ano = ? and Mes = ? "),
+                QStringLiteral(" select Inclui_Ferias, Base_FGTS from Pagm_Sal where Matricula = ? and Ano = ? "
+                               "and Mes = ? "),
                 {matricula, ano, mes});
-            if (q.next())
+            if (q.next()) {
                 salarioComFerias = TextoDeValor(q.value(0)).trimmed() == QLatin1String("1");
+                remuneracaoSalario = NumeroDeValor(q.value(1));
+            }
         }
         // the month's DAE row: the salary with the month's vacation income
         // tax and the FGTS of the 13th salary the month collects (it may
@@ -775,13 +814,25 @@ QList<TLinhaResumoESocial> LinhasResumoFolhaESocial(TfdmKelvaran &dm, int codigo
                                         2);
             mensal = ferias;
         }
-        mensal += s.BaseINSS + maternidade;
+        // the month's remuneration is the pay, not its contribution base cut
+        // at the INSS ceiling: the salary's FGTS base (its vacation days and
+        // the maternity pay in it); a month without one (before the FGTS of
+        // household employees) by its INSS base
+        if (remuneracaoSalario > 0)
+            mensal = remuneracaoSalario;
+        else
+            mensal += s.BaseINSS + maternidade;
 
-        // c. a termination in the month
+        // c. a termination in the month: its month's pay and notice are
+        // monthly remuneration, its 13th salary (item 34) the 13th's
         std::optional<TItemSimples> rescisao;
+        double decimoRescisao = 0;
         if (MesDaRescisao(dm, matricula, ano, mes)) {
             rescisao = SomaItens(dm, matricula, ano, mes, "31,32,33,34");
-            mensal += rescisao->BaseINSS;
+            const TItemSimples doMes = SomaItens(dm, matricula, ano, mes, "31,32,33");
+            const TItemSimples doDecimo = SomaItens(dm, matricula, ano, mes, "34");
+            mensal += doMes.BaseFGTS > 0 ? doMes.BaseFGTS : doMes.BaseINSS;
+            decimoRescisao = doDecimo.BaseINSS != 0 ? doDecimo.BaseINSS : doDecimo.BaseFGTS;
         }
 
         // d. the 13th salary
@@ -805,6 +856,7 @@ QList<TLinhaResumoESocial> LinhasResumoFolhaESocial(TfdmKelvaran &dm, int codigo
             decimo = primeiraParcela;
         else
             primeiraParcela = 0;
+        decimo += decimoRescisao;
 
         TLinhaResumoESocial l = ValoresResumo(s, rescisao, FGTSRescisaoNoDAEMensal(codigoMotivo), d);
         // a month whose salary or termination used a record deleted since
@@ -1044,6 +1096,42 @@ QString TfdmRave::eSocial_ResumoFolha(const QString &CoEmpregador, const QString
     SetParam(QStringLiteral("pEmpregador"), NoEmpregador);
     SetParam(QStringLiteral("pAno"), AnoRef);
     SetParam(QStringLiteral("pMes"), MesRef);
+    // "A Recolher" adds what two DAEs collect when the 13th salary's INSS,
+    // GILRAT and income tax fall in the month: the 13th salary's own DAE and
+    // the month's; the note says how much each and when it is due (the
+    // salary mirrors say the same)
+    {
+        double decimo = 0, total = 0;
+        QDate vencimentoDecimo, vencimentoMes;
+        bool desatualizado = false;
+        for (const TLinhaResumoESocial &l : linhas) {
+            decimo += l.Decimo;
+            total += l.ARecolher;
+            desatualizado = desatualizado || !l.Reprocessar.isEmpty();
+            if (l.Decimo != 0 && !vencimentoDecimo.isValid())
+                for (int referencia : {22, 21})
+                    if (const TItemSimples d = LeItem(dm, l.Matricula, ano, mes, referencia);
+                        d.Existe && d.VencimentoINSS.isValid() && !vencimentoDecimo.isValid())
+                        vencimentoDecimo = d.VencimentoINSS;
+            if (!vencimentoMes.isValid())
+                if (const TItemSimples s = LeItem(dm, l.Matricula, ano, mes, 10); s.Existe)
+                    vencimentoMes = s.VencimentoINSS;
+        }
+        decimo = ValorImpresso(decimo);
+        QString nota;
+        if (decimo != 0 && !desatualizado) {
+            auto vence = [](const QDate &d) {
+                return d.isValid() ? QStringLiteral(", vencimento ") + DataTexto(d) : QString();
+            };
+            nota = QStringLiteral("O total \"A Recolher\" (R$ %1) inclui R$ %2 do Décimo Terceiro (INSS, GILRAT e "
+                                  "IRRF), cobrados no DAE do Décimo%3; os outros R$ %4 vão no DAE da competência "
+                                  "%5/%6%7.")
+                       .arg(FormataN(total, 0, 2), FormataN(decimo, 0, 2), vence(vencimentoDecimo),
+                            FormataN(ValorImpresso(total - decimo), 0, 2), NomeMes(mes).toLower(), anoTexto,
+                            vence(vencimentoMes));
+        }
+        SetParam(QStringLiteral("pNotaDecimo"), nota);
+    }
     const QString arquivo = Arquivo.trimmed().isEmpty()
                                 ? IncluiBarra(glbPastaDocumentos) + anoTexto + QLatin1Char('_') +
                                       ZerosEsquerda(mes, 2) + QStringLiteral("_Resumo_Folha_eSocial_") +
