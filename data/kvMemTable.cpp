@@ -190,6 +190,9 @@ void DefineCamposContracheque(TMemTable &t)
     t.AdicionaCampo(QStringLiteral("QtDiasSalario"), T::Short);
     // the day a vacation is paid (the vacation payslip only)
     t.AdicionaCampo(QStringLiteral("DtPagamento"), T::Date);
+    // where the FGTS the payslip shows is collected, when not whole by the
+    // DAE of its own month (vacation and 13th-salary payslips)
+    t.AdicionaCampo(QStringLiteral("ObsFGTS"), T::Alpha, 200);
     t.AdicionaIndice(QStringLiteral("ix_matricula_item"), QStringLiteral("Matricula;Item"));
     t.CreateDataSet();
     t.SetIndexName(QStringLiteral("ix_matricula_item"));

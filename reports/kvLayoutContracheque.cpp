@@ -29,6 +29,8 @@ struct TParte
     QString TotalCreditos, TotalDebitos, Liquido;
     // bases; an empty one is not shown
     QString SalarioBase, BaseINSS, BaseFGTS, FGTSMes, BaseIRRF, ValeTransporte, RotuloValeTransporte;
+    // where the FGTS shown is collected, when not whole by the month's DAE
+    QString ObsFGTS;
     QString Mensagem, Conta;
     std::vector<QStringList> Linhas; // description, credit, debit
 };
@@ -131,12 +133,16 @@ void Bases(TComposicao &c, const TParte &p)
     base(QStringLiteral("Salário Base"), p.SalarioBase);
     base(QStringLiteral("Sal. Contribuição INSS"), p.BaseINSS);
     base(QStringLiteral("Base Cálculo FGTS"), p.BaseFGTS);
-    base(QStringLiteral("FGTS do Mês"), p.FGTSMes);
+    // a vacation's FGTS goes with the salaries of the months of its days:
+    // it is not the month's (the vacation payslip is the one paid on a day)
+    base(p.Pagamento.isEmpty() ? QStringLiteral("FGTS do Mês") : QStringLiteral("FGTS das Férias"), p.FGTSMes);
     base(QStringLiteral("Base Cálculo IRRF"), p.BaseIRRF);
     base(p.RotuloValeTransporte.isEmpty() ? QStringLiteral("Vale-transporte") : p.RotuloValeTransporte,
          p.ValeTransporte);
     if (!campos.empty())
         c.Campos(campos, 8, F_VALOR);
+    if (!p.ObsFGTS.isEmpty() && !p.FGTSMes.isEmpty())
+        c.Paragrafo(p.ObsFGTS, TFonte{7, false, true});
 }
 
 // Height of the receipt part, so it moves whole to the next page.
@@ -261,6 +267,7 @@ void LayoutGeral(TfdmRave &m, TDocumento &documento)
         p.BaseFGTS = Valor(t.AsFloat(QStringLiteral("BaseFGTS")));
         p.FGTSMes = Valor(t.AsFloat(QStringLiteral("FGTSMes")));
         p.BaseIRRF = Valor(t.AsFloat(QStringLiteral("BaseIRRF")));
+        p.ObsFGTS = t.AsString(QStringLiteral("ObsFGTS")).trimmed();
         const int qtVale = t.AsInteger(QStringLiteral("QtValeTransporte"));
         if (qtVale != 0 || t.AsFloat(QStringLiteral("VrValeTransporte")) != 0) {
             p.ValeTransporte = Valor(t.AsFloat(QStringLiteral("VrValeTransporte")));
@@ -281,6 +288,7 @@ void LayoutGeral(TfdmRave &m, TDocumento &documento)
     cc.Recb.BaseFGTS.clear();
     cc.Recb.FGTSMes.clear();
     cc.Recb.BaseIRRF.clear();
+    cc.Recb.ObsFGTS.clear();
     cc.Recb.Titulo = m.Param(QStringLiteral("pRecbTitulo"));
     cc.Recb.Mensagem = m.Param(QStringLiteral("pRecbMensagem"));
     cc.Recb.Conta = m.Param(QStringLiteral("pRecbConta"));
@@ -315,6 +323,7 @@ void LayoutRecibo(TfdmRave &m, TDocumento &documento)
         p.BaseFGTS = v("BaseCalculoFGTS");
         p.FGTSMes = v("FGTSMes");
         p.BaseIRRF = v("BaseCalculoIRRF");
+        p.ObsFGTS = v("ObsFGTS");
         p.ValeTransporte = v("ValeTransporte");
         p.RotuloValeTransporte = v("QtValeTransporte");
         p.Mensagem = v("Mensagem");

@@ -434,7 +434,8 @@ QString TfdmRave::Contracheque(TTipoContracheque tipo, bool recibo, const QStrin
             "pRecbTotalDebitos", "pDemoTotalLiquido", "pRecbTotalLiquido", "pDemoSalarioBase",
             "pDemoSalarioContribuicaoINSS", "pDemoBaseCalculoFGTS", "pDemoFGTSMes", "pDemoBaseCalculoIRRF",
             "pDemoDependentesIR", "pDemoValeTransporte", "pDemoMensagem", "pDemoConta", "pRecbTitulo",
-            "pRecbQtValeTransporte", "pRecbValeTransporte", "pDemoDataPagamento", "pRecbDataPagamento"};
+            "pRecbQtValeTransporte", "pRecbValeTransporte", "pDemoDataPagamento", "pRecbDataPagamento",
+            "pDemoObsFGTS"};
         for (const char *p : cabecalho)
             SetParam(QLatin1String(p), QString());
         for (int n = 1; n <= 20; ++n)
@@ -472,6 +473,7 @@ QString TfdmRave::Contracheque(TTipoContracheque tipo, bool recibo, const QStrin
                 SetParam(QStringLiteral("pDemoSalarioContribuicaoINSS"), Valor(t.AsFloat(QStringLiteral("BaseINSS"))));
                 SetParam(QStringLiteral("pDemoBaseCalculoFGTS"), Valor(t.AsFloat(QStringLiteral("BaseFGTS"))));
                 SetParam(QStringLiteral("pDemoFGTSMes"), Valor(t.AsFloat(QStringLiteral("FGTSMes"))));
+                SetParam(QStringLiteral("pDemoObsFGTS"), t.AsString(QStringLiteral("ObsFGTS")).trimmed());
                 SetParam(QStringLiteral("pDemoBaseCalculoIRRF"), Valor(t.AsFloat(QStringLiteral("BaseIRRF"))));
                 SetParam(QStringLiteral("pDemoDependentesIR"), QString::number(t.AsInteger(QStringLiteral("DependentesIR"))));
                 if (salario) {

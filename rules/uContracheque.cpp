@@ -10,9 +10,9 @@
 #include "rules/uRegrasConsultas.h"
 #include "rules/uRegrasEmpregado.h"
 #include "rules/uRegrasFerias.h"
+#include "rules/uRegrasGuias.h"
 #include "rules/uRegrasHoraExtra.h"
 #include "rules/uRegrasINSS.h"
-#include "rules/uRegrasRecolhimento.h"
 #include "rules/uRubricas.h"
 
 #include <QLocale>
@@ -195,8 +195,8 @@ TContrachequeMontado MontaSalario(TfdmKelvaran &dm, const QString &AMatricula, c
             m.QtDiasSalario = int(std::llround(Numero(q, "Qt_Dias_Salario")));
             if (SemFGTS(dtFGTS, fim))
                 m.BaseFGTS = 0;
-            // the FGTS base of the 13th salary the month's DAE collects
-            m.BaseFGTS += ComposicaoRecolhimentoMes(dm, matricula, ano, mes).BaseFGTSDecimo;
+            // the salary's own FGTS: the 13th salary's that the month's DAE
+            // also collects is on the 13th salary's payslip
             m.FGTSMes = Arredonda(m.BaseFGTS * 8 / 100, 2);
             // the bases printed are the stored ones, also where no tax fell due
 
@@ -395,6 +395,13 @@ TContrachequeMontado MontaDecimo(TfdmKelvaran &dm, const QString &AMatricula, co
             if (SemFGTS(dtFGTS, fimMes))
                 m.BaseFGTS = 0;
             m.FGTSMes = Arredonda(m.BaseFGTS * 8 / 100, 2);
+            // collected with the salary DAE of a month: the first
+            // instalment's of its own, the second's of December
+            const int mesDAE = AParcela == 1 ? InteiroRef(AMes) : 12;
+            if (m.FGTSMes != 0 && DAECobreCompetencia({ano, mesDAE}))
+                m.ObsFGTS = QStringLiteral("FGTS recolhido no DAE da competência %1/%2.")
+                                .arg(NomeMes(mesDAE).toLower())
+                                .arg(ano);
         };
 
         if (AParcela == 1 && !desdobraPrimeira) {
@@ -503,6 +510,25 @@ TContrachequeMontado MontaFerias(TfdmKelvaran &dm, const QString &AMatricula, co
         if (!dtFGTS.isValid() || !fimFerias.isValid() || dtFGTS > fimFerias)
             m.BaseFGTS = 0;
         m.FGTSMes = Arredonda(m.BaseFGTS * 8 / 100, 2);
+        // the vacation's FGTS is collected with the salary of each month of
+        // its days, on the pay of those days (the salary payslip's vacation
+        // of the month): the payslip gives each month's and their sum
+        if (m.BaseFGTS != 0 && iniFerias.isValid() && fimFerias >= iniFerias) {
+            QStringList meses;
+            double soma = 0;
+            for (QDate mes(iniFerias.year(), iniFerias.month(), 1); mes <= fimFerias; mes = mes.addMonths(1)) {
+                const QString a = QString::number(mes.year()), n = QString::number(mes.month());
+                const double parte = Arredonda((RecuperaSalarioFeriasMes(dm, AMatricula, a, n) +
+                                                RecuperaAdicionalFeriasMes(dm, AMatricula, a, n)) *
+                                                   8 / 100,
+                                               2);
+                soma += parte;
+                meses << mes.toString(QStringLiteral("MM/yyyy")) + QStringLiteral(": R$ ") + FormataN(parte, 0, 2);
+            }
+            m.FGTSMes = Arredonda(soma, 2);
+            m.ObsFGTS = QStringLiteral("FGTS recolhido no DAE de cada mês das férias, com o salário: ") +
+                        meses.join(QStringLiteral("; ")) + QLatin1Char('.');
+        }
 
         // the third of the sold days is taxable income from 05/2022 on, as
         // the vacation run taxes it; the sold days never are
@@ -604,6 +630,7 @@ void TContrachequeMontado::Escreve(TMemTable &t) const
             t.SetFieldValue(QStringLiteral("QtDiasSalario"), QtDiasSalario);
         if (DtPagamento.isValid())
             t.SetFieldValue(QStringLiteral("DtPagamento"), DtPagamento);
+        t.SetFieldValue(QStringLiteral("ObsFGTS"), ObsFGTS);
         t.SetFieldValue(QStringLiteral("Descricao"), l.Descricao);
         t.SetFieldValue(QStringLiteral("Credito"), l.Credito);
         t.SetFieldValue(QStringLiteral("Debito"), l.Debito);

@@ -156,7 +156,9 @@ TEST_P(Contracheque, SalarioComMovimentoDeSalarioForaDaLinhaDoSalario)
     Insere(dm(), "Val_Tran", {{"Matricula", 7}, {"Data", QDate(2024, 4, 1)}, {"Valor", 44.0}, {"Quantidade", 10}});
     Insere(dm(), "Val_Tran", {{"Matricula", 7}, {"Data", QDate(2024, 4, 30)}, {"Valor", 22.0}, {"Quantidade", 5}});
     Insere(dm(), "Val_Tran", {{"Matricula", 7}, {"Data", QDate(2024, 3, 31)}, {"Valor", 11.0}, {"Quantidade", 1}});
-    // FGTS base of the first 13th instalment paid with March
+    // FGTS base of the first 13th instalment paid with March: the month's
+    // DAE collects it, the 13th salary's payslip prints it (the salary's
+    // printed it again)
     Insere(dm(), "Simples", {{"Matricula", 7}, {"Ano", 2024}, {"Mes", 3}, {"Id_Referencia", 21}, {"Vr_Base_FGTS", 750.0}});
     Insere(dm(), "Simples", {{"Matricula", 7}, {"Ano", 2024}, {"Mes", 3}, {"Id_Referencia", 22}, {"Vr_Base_FGTS", 999.0}});
 
@@ -184,7 +186,7 @@ TEST_P(Contracheque, SalarioComMovimentoDeSalarioForaDaLinhaDoSalario)
     EXPECT_EQ(Cabecalho(dm(), "QtDiasSalario").toInt(), 30);
     const std::pair<const char *, double> valores[] = {
         // the income-tax base printed is the stored one, also with no tax due
-        {"SalarioBase", 1500},     {"BaseINSS", 1500},  {"BaseFGTS", 2250},  {"FGTSMes", 180},
+        {"SalarioBase", 1500},     {"BaseINSS", 1500},  {"BaseFGTS", 1500},  {"FGTSMes", 120},
         {"BaseIRRF", 1387.5},      {"VrValeTransporte", 66}, {"VrCreditos", 1540}, {"VrDebitos", 267.5},
         {"VrLiquido", 1272.5}};
     for (const auto &[campo, valor] : valores)
@@ -286,14 +288,15 @@ TEST_P(Contracheque, SalarioComFeriasNoMes)
     EXPECT_DOUBLE_EQ(Dinheiro(dm(), "VrLiquido"), 990);
 }
 
-TEST_P(Contracheque, SalarioDezembroSomaSegundaParcelaEDiferencasDeMedias)
+TEST_P(Contracheque, SalarioDezembroComDiferencasDeMediasSemOFGTSDoDecimo)
 {
     dm().ComandoExec("update Empregad set Dt_FGTS = ? where Matricula = 7", {QDate(2024, 12, 31)});
     for (int mes = 1; mes <= 12; ++mes)
         HoraExtra(QDate(2024, mes, 10), "D", 50, 0, 10, 100, 20);
     Decimo(2024, {{"Vlr_Parcela_1", 750.0}, {"Vlr_Parcela_2", 750.0}});
     PagamentoSalario(2024, 12, {{"Salario", 1500.0}, {"Qt_Dias_Salario", 30}, {"Base_FGTS", 1500.0}});
-    // the second instalment's FGTS base, whatever its month
+    // the second instalment's FGTS base, whatever its month: December's DAE
+    // collects it, the 13th salary's payslip prints it
     Insere(dm(), "Simples", {{"Matricula", 7}, {"Ano", 2024}, {"Mes", 11}, {"Id_Referencia", 22}, {"Vr_Base_FGTS", 500.0}});
 
     const TMediasVariaveis medias = CalculaMediasVariaveis(dm(), "7", "12", "2024", "12");
@@ -314,8 +317,8 @@ TEST_P(Contracheque, SalarioDezembroSomaSegundaParcelaEDiferencasDeMedias)
                       .arg(QString::fromUtf8("Diferença Média DSR sobre Horas Extras Diurnas"))
                       .arg(medias[2], 0, 'f', 2),
               }));
-    EXPECT_DOUBLE_EQ(Dinheiro(dm(), "BaseFGTS"), 2000);
-    EXPECT_DOUBLE_EQ(Dinheiro(dm(), "FGTSMes"), 160);
+    EXPECT_DOUBLE_EQ(Dinheiro(dm(), "BaseFGTS"), 1500);
+    EXPECT_DOUBLE_EQ(Dinheiro(dm(), "FGTSMes"), 120);
 
     // the earlier builder has no December differences
     EXPECT_TRUE(CarregaCdsSalario(dm(), "7", "2024", "12", "2024", "12"));
