@@ -322,6 +322,15 @@ void TCalculoFerias::CalculaFerias()
     const double tetoBase = RecuperaValorMaximoINSS(prvDm, anoIni, mesIni);
     if (tetoBase > 0 && r.BaseINSS > tetoBase)
         r.BaseINSS = tetoBase;
+    // the rates shown and stored are those of the bracket the vacation's
+    // whole base reaches, beside its whole contribution (a vacation split
+    // over two months gave the second month's, its few days' bracket)
+    if (dividida) {
+        r.AliqINSSEmpregado =
+            CalculaContribuicaoINSSEmpregado(prvDm, r.BaseINSS, anoIni, mesIni, false, true, uf).Aliquota;
+        r.AliqINSSEmpregador =
+            CalculaContribuicaoINSSEmpregador(prvDm, r.BaseINSS, anoIni, mesIni, false, true, uf).Aliquota;
+    }
     // the part of the months after the start month: the share of their days,
     // as each month's salary offsets it (ParteINSSFeriasMes)
     r.ContribINSSEmpregadoMesSeguinte =
