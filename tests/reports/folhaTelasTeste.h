@@ -2,9 +2,12 @@
 // Base of the tests that type a household's months through the payroll
 // screens ("Registrar Faltas", "Pagamento de Salários", "Pagamento de
 // Férias", "Pagamento de Décimo Terceiro Salário", "Processar Rescisão") on
-// the official tables, and read back the documents the runs write.
+// the official tables, and read back the documents the runs write and the
+// FGTS files and worksheet their screens make.
 #include "tests/reports/documentosTeste.h"
 #include "tests/rules/regrasFixtures.h"
+#include "tests/testsupport.h"
+#include "tests/xlsxLido.h"
 
 #include "components/qxDBEdit.h"
 #include "components/qxEdit.h"
@@ -15,6 +18,9 @@
 #include "payroll/uProcessarFerias.h"
 #include "payroll/uProcessarSalario.h"
 #include "registry/uFaltasServicoRegistrar.h"
+#include "taxes/uGerarGRRF2.h"
+#include "taxes/uGerarSEFIP2.h"
+#include "taxes/uRecolhimentosFGTS.h"
 #include "termination/uProcessarRescisao.h"
 
 #include <QCheckBox>
@@ -28,6 +34,7 @@
 #include <QTest>
 #include <QTextEdit>
 #include <QToolButton>
+#include <type_traits>
 
 namespace kvtest {
 
@@ -138,7 +145,8 @@ protected:
         return pdf;
     }
     // "Pagamento de Décimo Terceiro Salário": year, month, the instalment and
-    // the employee, "Processar". The DAE mirror the run printed.
+    // the employee, PDF, "Processar". The DAE mirror the run printed; all its
+    // documents in `documentosDecimo`.
     QString Decimo(int matricula, int ano, int mes, bool primeira)
     {
         TfProcessarDecimo tela;
@@ -147,9 +155,11 @@ protected:
         Digita(tela.edMes, QString::number(mes), tela.edMatricula);
         QTest::mouseClick(primeira ? tela.chkPrimeiraParcela : tela.chkSegundaParcela, Qt::LeftButton);
         Digita(tela.edMatricula, QString::number(matricula), tela.edDtEmissao);
+        tela.chkPDF->SetChecked(true);
         QTest::mouseClick(tela.btnProcessar, Qt::LeftButton);
         log = tela.memProcessamento->toPlainText();
         EXPECT_TRUE(log.endsWith(QStringLiteral("Processados: 1"))) << log.toStdString();
+        documentosDecimo = Documentos(tela.listDocumentos);
         const QString pdf = Documento(tela.listDocumentos, QStringLiteral("_Espelho_DAE_Decimo_"));
         EXPECT_FALSE(pdf.isEmpty()) << log.toStdString();
         return pdf;
@@ -160,6 +170,30 @@ protected:
     QStringList Rescisao(int matricula, const char *codigo, const char *tipo, const QString &data)
     {
         TfProcessarRescisao tela;
+        EscolheRescisao(tela, matricula, codigo);
+        tela.edTipo->setFocus(Qt::TabFocusReason);
+        tela.edTipo->setCurrentText(QString::fromLatin1(tipo));
+        Digita(tela.edDtRescisao, data, tela.edMatricula);
+        QTest::mouseClick(tela.btnProcessar, Qt::LeftButton);
+        return Documentos(tela.listDocumentos);
+    }
+    // The same with the notice worked (the type the motive proposes): the
+    // notice's start typed, the termination date following from it
+    // (`rescisao` receives it).
+    QStringList RescisaoComAvisoTrabalhado(int matricula, const char *codigo, const QString &aviso,
+                                           QDate &rescisao)
+    {
+        TfProcessarRescisao tela;
+        EscolheRescisao(tela, matricula, codigo);
+        EXPECT_EQ(tela.edTipo->currentText(), QStringLiteral("Trabalhado"));
+        Digita(tela.edDtAviso, aviso, tela.edMatricula);
+        rescisao = LeData(tela.edDtRescisao->text());
+        QTest::mouseClick(tela.btnProcessar, Qt::LeftButton);
+        return Documentos(tela.listDocumentos);
+    }
+    // "Processar Rescisão" open, the employee and the motive by its code typed.
+    void EscolheRescisao(TfProcessarRescisao &tela, int matricula, const char *codigo)
+    {
         Abre(tela);
         tela.edMatricula->setFocus(Qt::TabFocusReason);
         QTest::keyClicks(tela.edMatricula, QString::number(matricula));
@@ -168,17 +202,69 @@ protected:
         QTest::keyClicks(tela.edMotivo, QString::fromLatin1(codigo));
         EXPECT_TRUE(tela.edMotivo->currentText().startsWith(QString::fromLatin1(codigo)))
             << tela.edMotivo->currentText().toStdString();
-        tela.edTipo->setFocus(Qt::TabFocusReason);
-        tela.edTipo->setCurrentText(QString::fromLatin1(tipo));
-        Digita(tela.edDtRescisao, data, tela.edMatricula);
-        QTest::mouseClick(tela.btnProcessar, Qt::LeftButton);
-        return Documentos(tela.listDocumentos);
     }
+
+    // "Gerar Arquivo SEFIP" (or "Gerar Arquivo GRRF" with the expected
+    // payment date): the employer, month and year typed, the supplier's CPF
+    // saved, "Montar arquivo", "Gerar arquivos personalizados", "Gravar
+    // arquivo". The bytes of the file written.
+    template <class T> QByteArray Arquivo(int ano, int mes, const QString &recolhimento = QString())
+    {
+        T tela(nullptr, &dm());
+        Abre(tela);
+        Digita(tela.edCodigo, QStringLiteral("1"));
+        Digita(tela.edMes, QString::number(mes));
+        Digita(tela.edAno, QString::number(ano));
+        Digita(tela.edCPFFornecedor, QString::fromLatin1(CPF_FORNECEDOR));
+        QTest::mouseClick(tela.btnSalvarDados, Qt::LeftButton);
+        if constexpr (std::is_same_v<T, TfGerarGRRF2>)
+            Digita(tela.edDtRecolhimento, recolhimento);
+        mensagens.clear();
+        QTest::mouseClick(tela.btnMontarArquivo, Qt::LeftButton);
+        EXPECT_TRUE(mensagens.isEmpty()) << mensagens.join('|').toStdString();
+        QTest::mouseClick(tela.chkPersonalizarArquivo, Qt::LeftButton);
+        QTest::mouseClick(tela.btnGravarArquivo, Qt::LeftButton);
+        const QString nome = glbPastaDocumentos + (std::is_same_v<T, TfGerarGRRF2> ? "GRRF" : "SEFIP") +
+                             QStringLiteral("_1_%1_%2.RE").arg(ano).arg(mes, 2, 10, QLatin1Char('0'));
+        EXPECT_EQ(tela.NomeArquivo(), nome);
+        return kvtest::leArquivo(nome);
+    }
+
+    // "FGTS (GFIP)": the employer, year and month typed, the worksheet not
+    // shown, "Planilha". The worksheet read back.
+    kvtest::TPlanilhaLida Planilha(int ano, int mes)
+    {
+        TfRecolhimentosFGTS tela(nullptr, &dm());
+        Abre(tela);
+        Digita(tela.edCodigo, QStringLiteral("1"));
+        Digita(tela.edAno, QString::number(ano));
+        Digita(tela.edMes, QString::number(mes));
+        tela.chkExcel->setFocus(Qt::TabFocusReason);
+        QTest::keyClick(tela.chkExcel, Qt::Key_Space);
+        EXPECT_FALSE(tela.chkExcel->isChecked());
+        mensagens.clear();
+        QTest::mouseClick(tela.btnPlanilhaFGTS, Qt::LeftButton);
+        EXPECT_TRUE(mensagens.isEmpty()) << mensagens.join('|').toStdString();
+        return kvtest::LePlanilha(tela.UltimaPlanilha());
+    }
+
+    // The employee's block on the worksheet: its row (nothing else on it).
+    static int LinhaDoBloco(const kvtest::TPlanilhaLida &p, const char *pis)
+    {
+        for (int linha = 27; linha < 60; ++linha)
+            if (p.Celula(linha, 2) == QLatin1String(pis))
+                return linha;
+        ADD_FAILURE() << "sem o bloco de " << pis;
+        return 0;
+    }
+
+    // the supplier's CPF the files are saved with
+    static constexpr const char *CPF_FORNECEDOR = "31415926590";
 
     // the log of the last salary or 13th-salary run
     QString log;
-    // the documents of the last vacation run
-    QStringList documentosFerias;
+    // the documents of the last vacation run and of the last 13th-salary run
+    QStringList documentosFerias, documentosDecimo;
 };
 
 } // namespace kvtest

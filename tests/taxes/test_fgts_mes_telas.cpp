@@ -11,13 +11,9 @@
 // summary.
 #include "tests/reports/folhaTelasTeste.h"
 #include "tests/taxes/registrosTeste.h"
-#include "tests/xlsxLido.h"
 
 #include "foundation/kvNumeros.h"
 #include "reports/kvResumoESocial.h"
-#include "taxes/uGerarGRRF2.h"
-#include "taxes/uGerarSEFIP2.h"
-#include "taxes/uRecolhimentosFGTS.h"
 
 #include <QLabel>
 
@@ -35,7 +31,6 @@ std::string V(double valor)
 }
 
 const std::string CEI = "00123456789012";
-const char *const CPF_FORNECEDOR = "31415926590";
 
 enum
 {
@@ -75,60 +70,6 @@ protected:
         // at 50 %, R$ 204,55 and their rest days R$ 51,14
         kvtest::HoraExtraValores(dm(), COZINHEIRO, QDate(2026, 4, 15), QStringLiteral("D"), 10, 50, 0, 204.55,
                                  51.14);
-    }
-
-    // "Gerar Arquivo SEFIP" (or "Gerar Arquivo GRRF" with the expected
-    // payment date): the employer, month and year typed, the supplier's CPF
-    // saved, "Montar arquivo", "Gerar arquivos personalizados", "Gravar
-    // arquivo". The bytes of the file written.
-    template <class T> QByteArray Arquivo(int ano, int mes, const QString &recolhimento = QString())
-    {
-        T tela(nullptr, &dm());
-        Abre(tela);
-        Digita(tela.edCodigo, QStringLiteral("1"));
-        Digita(tela.edMes, QString::number(mes));
-        Digita(tela.edAno, QString::number(ano));
-        Digita(tela.edCPFFornecedor, QString::fromLatin1(CPF_FORNECEDOR));
-        QTest::mouseClick(tela.btnSalvarDados, Qt::LeftButton);
-        if constexpr (std::is_same_v<T, TfGerarGRRF2>)
-            Digita(tela.edDtRecolhimento, recolhimento);
-        mensagens.clear();
-        QTest::mouseClick(tela.btnMontarArquivo, Qt::LeftButton);
-        EXPECT_TRUE(mensagens.isEmpty()) << mensagens.join('|').toStdString();
-        QTest::mouseClick(tela.chkPersonalizarArquivo, Qt::LeftButton);
-        QTest::mouseClick(tela.btnGravarArquivo, Qt::LeftButton);
-        const QString nome = glbPastaDocumentos + (std::is_same_v<T, TfGerarGRRF2> ? "GRRF" : "SEFIP") +
-                             QStringLiteral("_1_%1_%2.RE").arg(ano).arg(mes, 2, 10, QLatin1Char('0'));
-        EXPECT_EQ(tela.NomeArquivo(), nome);
-        return kvtest::leArquivo(nome);
-    }
-
-    // "FGTS (GFIP)": the employer, year and month typed, the worksheet not
-    // shown, "Planilha". The worksheet read back.
-    kvtest::TPlanilhaLida Planilha(int ano, int mes)
-    {
-        TfRecolhimentosFGTS tela(nullptr, &dm());
-        Abre(tela);
-        Digita(tela.edCodigo, QStringLiteral("1"));
-        Digita(tela.edAno, QString::number(ano));
-        Digita(tela.edMes, QString::number(mes));
-        tela.chkExcel->setFocus(Qt::TabFocusReason);
-        QTest::keyClick(tela.chkExcel, Qt::Key_Space);
-        EXPECT_FALSE(tela.chkExcel->isChecked());
-        mensagens.clear();
-        QTest::mouseClick(tela.btnPlanilhaFGTS, Qt::LeftButton);
-        EXPECT_TRUE(mensagens.isEmpty()) << mensagens.join('|').toStdString();
-        return kvtest::LePlanilha(tela.UltimaPlanilha());
-    }
-
-    // The employee's block on the worksheet: its row (nothing else on it).
-    static int LinhaDoBloco(const kvtest::TPlanilhaLida &p, const char *pis)
-    {
-        for (int linha = 27; linha < 60; ++linha)
-            if (p.Celula(linha, 2) == QLatin1String(pis))
-                return linha;
-        ADD_FAILURE() << "sem o bloco de " << pis;
-        return 0;
     }
 
     // A record 30 of the month written by hand: the employee's fields, the
