@@ -764,13 +764,16 @@ QList<TLinhaResumoESocial> LinhasResumoFolhaESocial(TfdmKelvaran &dm, int codigo
 
         // a. the termination motive, older wordings by the initiative
         QString codigoMotivo;
+        double adiantamentoDecimoRescisao = 0; // the 13th salary's advance the termination took back
         {
-            TConsultaBanco r = dm.Executa(QStringLiteral(" select Motivo, Deb_Indeniz from Rescisao where Matricula = ? "),
-                                     {matricula});
+            TConsultaBanco r = dm.Executa(
+                QStringLiteral(" select Motivo, Deb_Indeniz, Vlr_Ad_13Sal from Rescisao where Matricula = ? "),
+                {matricula});
             if (r.next()) {
                 const QString motivo = TextoDeValor(r.value(0));
                 codigoMotivo =
                     CodigoMotivo(MotivoESocial(motivo, IniciativaRescisao(motivo, NumeroDeValor(r.value(1)))));
+                adiantamentoDecimoRescisao = NumeroDeValor(r.value(2));
             }
         }
 
@@ -832,7 +835,8 @@ QList<TLinhaResumoESocial> LinhasResumoFolhaESocial(TfdmKelvaran &dm, int codigo
             const TItemSimples doMes = SomaItens(dm, matricula, ano, mes, "31,32,33");
             const TItemSimples doDecimo = SomaItens(dm, matricula, ano, mes, "34");
             mensal += doMes.BaseFGTS > 0 ? doMes.BaseFGTS : doMes.BaseINSS;
-            decimoRescisao = doDecimo.BaseINSS != 0 ? doDecimo.BaseINSS : doDecimo.BaseFGTS;
+            // its whole 13th salary: the FGTS base with the advance it took back
+            decimoRescisao = doDecimo.BaseFGTS > 0 ? doDecimo.BaseFGTS + adiantamentoDecimoRescisao : doDecimo.BaseINSS;
         }
 
         // d. the 13th salary
@@ -848,8 +852,19 @@ QList<TLinhaResumoESocial> LinhasResumoFolhaESocial(TfdmKelvaran &dm, int codigo
                 mesParcela1 = int(qRound64(NumeroDeValor(p.value(1))));
             }
         }
+        // the 13th salary's remuneration, not its base cut at the INSS
+        // ceiling: the FGTS base of the instalments the month collects, the
+        // second with the first instalment it completes (the whole 13th
+        // salary); a row without an FGTS base (before the FGTS of household
+        // employees) by its INSS base
         const TItemSimples d = SomaItens(dm, matricula, ano, mes, "21,22");
-        decimo += d.BaseINSS != 0 ? d.BaseINSS : d.BaseFGTS;
+        if (d.BaseFGTS > 0) {
+            decimo += d.BaseFGTS;
+            if (SomaItens(dm, matricula, ano, mes, "22").BaseFGTS > 0 && !(temParcela1 && mesParcela1 == mes))
+                decimo += primeiraParcela;
+        } else {
+            decimo += d.BaseINSS;
+        }
         // the first instalment is what was paid in its own month, whatever
         // was stored of the second since
         if (temParcela1 && mesParcela1 == mes)

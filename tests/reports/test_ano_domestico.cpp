@@ -238,7 +238,7 @@ TEST_P(AnoDomestico, DocumentosDoAnoConferem)
                                         "Adicional Noturno",
                                         "Salário-Família",
                                         "Reposição INSS",
-                                        "Rendimentos Isentos",
+                                        "Isentos",
                                         "INSS",
                                         "IRRF",
                                         "Faltas",
@@ -283,7 +283,7 @@ TEST_P(AnoDomestico, DocumentosDoAnoConferem)
                 if (l.value("Mês") != QStringLiteral("%1/2026").arg(mes, 2, 10, QLatin1Char('0')))
                     continue;
                 for (const char *c : {"Salário", "Bonificações", "Horas Extras", "Adicional Noturno",
-                                      "Salário-Família", "Reposição INSS", "Rendimentos Isentos"})
+                                      "Salário-Família", "Reposição INSS", "Isentos"})
                     creditos += l.value(c).isEmpty() ? 0 : Centavos(l.value(c));
                 for (const char *c : {"INSS", "IRRF", "Faltas", "Outros Descontos"})
                     debitos += l.value(c).isEmpty() ? 0 : Centavos(l.value(c));
@@ -471,6 +471,13 @@ TEST_P(AnoDomestico, DocumentosDoAnoConferem)
             // ceiling too; the SEFIP file and the worksheet declare it, and
             // the 13th salary's base the month collects
             EXPECT_EQ(linha.value(0), Reais(salario.BaseFGTS));
+            // and the 13th salary's is the whole 13th salary, above the ceiling too
+            if (mes == 12)
+                EXPECT_EQ(linha.value(1), Valor(dm().ComandoSelectDbl(
+                                              "select Vlr_Parcela_2 + coalesce(Hora_Extra_Diurna, 0) + "
+                                              "coalesce(DSR_Hora_Extra_Diurna, 0) from Pg_13Sal where "
+                                              "Matricula = ? and Ano = 2026",
+                                              {m})));
             const QStringList declarado = sefipDe(m);
             EXPECT_EQ(declarado, QStringList({Reais(salario.BaseFGTS), Reais(baseAnotada.value({m, mes}))}));
             const int bloco = LinhaDoBloco(planilha, Pis(m).toLatin1().constData());
