@@ -387,19 +387,19 @@ void LayoutExtratoAnual(TfdmRave &m, TDocumento &documento)
     // the exempt pay (sold vacation days, the notice, vacations and
     // indemnities of a termination) in a column of its own, apart from the
     // taxable pay
-    TTabela t = TabelaPadrao({{QStringLiteral("Mês"), 0.07, Qt::AlignHCenter},
-                              {QStringLiteral("Origem"), 0.056, Qt::AlignHCenter},
-                              {QStringLiteral("Salário"), 0.0834, Qt::AlignRight},
-                              {QStringLiteral("Bonificações"), 0.0792, Qt::AlignRight},
-                              {QStringLiteral("Horas Extras"), 0.0792, Qt::AlignRight},
-                              {QStringLiteral("Adicional Noturno"), 0.0792, Qt::AlignRight},
-                              {QStringLiteral("Salário-Família"), 0.0792, Qt::AlignRight},
-                              {QStringLiteral("Reposição INSS"), 0.0792, Qt::AlignRight},
-                              {QStringLiteral("Rendimentos Isentos"), 0.0834, Qt::AlignRight},
-                              {QStringLiteral("INSS"), 0.0792, Qt::AlignRight},
-                              {QStringLiteral("IRRF"), 0.0792, Qt::AlignRight},
-                              {QStringLiteral("Faltas"), 0.0726, Qt::AlignRight},
-                              {QStringLiteral("Outros Descontos"), 0.0822, Qt::AlignRight}});
+    TTabela t = TabelaPadrao({{QStringLiteral("Mês"), 0.065, Qt::AlignHCenter},
+                              {QStringLiteral("Origem"), 0.05, Qt::AlignHCenter},
+                              {QStringLiteral("Salário"), 0.09, Qt::AlignRight},
+                              {QStringLiteral("Bonificações"), 0.086, Qt::AlignRight},
+                              {QStringLiteral("Horas Extras"), 0.077, Qt::AlignRight},
+                              {QStringLiteral("Adicional Noturno"), 0.077, Qt::AlignRight},
+                              {QStringLiteral("Salário-Família"), 0.077, Qt::AlignRight},
+                              {QStringLiteral("Reposição INSS"), 0.077, Qt::AlignRight},
+                              {QStringLiteral("Isentos"), 0.083, Qt::AlignRight},
+                              {QStringLiteral("INSS"), 0.083, Qt::AlignRight},
+                              {QStringLiteral("IRRF"), 0.077, Qt::AlignRight},
+                              {QStringLiteral("Faltas"), 0.07, Qt::AlignRight},
+                              {QStringLiteral("Outros Descontos"), 0.088, Qt::AlignRight}});
     t.Fonte = TFonte{6.5};
     t.FonteCabecalho = TFonte{6, true};
     t.PreenchimentoH = 0.9;

@@ -530,7 +530,7 @@ TEST_P(Guias, ExtratoAnualComPagamentos)
         // termination) is the sum of the printed lines of its kind
         const QStringList creditos = {"Salário",           "Bonificações",   "Horas Extras",
                                       "Adicional Noturno", "Salário-Família", "Reposição INSS",
-                                      "Rendimentos Isentos"};
+                                      "Isentos"};
         const QStringList debitos = {"INSS", "IRRF", "Faltas", "Outros Descontos"};
         QMap<QString, QStringList> colunaCreditos, colunaDebitos;
         int lidas = 0;
