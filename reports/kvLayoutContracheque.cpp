@@ -135,7 +135,8 @@ void Bases(TComposicao &c, const TParte &p)
     base(QStringLiteral("Base Cálculo FGTS"), p.BaseFGTS);
     // a vacation's FGTS goes with the salaries of the months of its days:
     // it is not the month's (the vacation payslip is the one paid on a day)
-    base(p.Pagamento.isEmpty() ? QStringLiteral("FGTS do Mês") : QStringLiteral("FGTS das Férias"), p.FGTSMes);
+    base(p.Pagamento.isEmpty() ? QStringLiteral("FGTS do Mês") : QStringLiteral("FGTS das Férias"),
+         p.FGTSMes);
     base(QStringLiteral("Base Cálculo IRRF"), p.BaseIRRF);
     base(p.RotuloValeTransporte.isEmpty() ? QStringLiteral("Vale-transporte") : p.RotuloValeTransporte,
          p.ValeTransporte);

@@ -372,17 +372,19 @@ QString PartesIRRF(TfdmKelvaran &dm, int matricula, int ano, int mes, const TRec
 {
     QStringList texto;
     auto parte = [&](const QString &pagamento, double base, double irrf) {
-        texto << QStringLiteral("%1: base R$ %2, IRRF R$ %3").arg(pagamento, FormataN(base, 0, 2), FormataN(irrf, 0, 2));
+        texto << QStringLiteral("%1: base R$ %2, IRRF R$ %3")
+                     .arg(pagamento, FormataN(base, 0, 2), FormataN(irrf, 0, 2));
     };
     if (partes.ComSalario)
-        parte(QStringLiteral("salário de %1/%2").arg(NomeMes(mes).toLower()).arg(ano), partes.Salario.BaseIRRF,
-              partes.Salario.IRRF);
+        parte(QStringLiteral("salário de %1/%2").arg(NomeMes(mes).toLower()).arg(ano),
+              partes.Salario.BaseIRRF, partes.Salario.IRRF);
     QVariantList valores{matricula};
     valores << ValoresFeriasPagasNoMes(ano, mes);
-    TConsultaBanco q = dm.Executa(QStringLiteral("select Dt_Pagamento, Dt_Ini_Ferias, coalesce(Base_IRRF, 0), "
-                                                 "coalesce(Imposto_Renda, 0) from Ferias where Matricula = ? and") +
-                                      CondicaoFeriasPagasNoMes() + QStringLiteral(" order by Dt_Pagamento, Dt_Ini_Ferias"),
-                                  valores);
+    TConsultaBanco q =
+        dm.Executa(QStringLiteral("select Dt_Pagamento, Dt_Ini_Ferias, coalesce(Base_IRRF, 0), "
+                                  "coalesce(Imposto_Renda, 0) from Ferias where Matricula = ? and") +
+                       CondicaoFeriasPagasNoMes() + QStringLiteral(" order by Dt_Pagamento, Dt_Ini_Ferias"),
+                   valores);
     while (q.next()) {
         const QDate pagamento = DataDeValor(q.value(0));
         parte(pagamento.isValid() ? QStringLiteral("férias pagas em ") + DataTexto(pagamento)
@@ -767,7 +769,8 @@ QList<TLinhaResumoESocial> LinhasResumoFolhaESocial(TfdmKelvaran &dm, int codigo
         double adiantamentoDecimoRescisao = 0; // the 13th salary's advance the termination took back
         {
             TConsultaBanco r = dm.Executa(
-                QStringLiteral(" select Motivo, Deb_Indeniz, Vlr_Ad_13Sal from Rescisao where Matricula = ? "),
+                QStringLiteral(
+                    " select Motivo, Deb_Indeniz, Vlr_Ad_13Sal from Rescisao where Matricula = ? "),
                 {matricula});
             if (r.next()) {
                 const QString motivo = TextoDeValor(r.value(0));
@@ -782,8 +785,9 @@ QList<TLinhaResumoESocial> LinhasResumoFolhaESocial(TfdmKelvaran &dm, int codigo
         double remuneracaoSalario = 0;        // its pay, as its FGTS base holds it
         {
             TConsultaBanco q = dm.Executa(
-                QStringLiteral(" select Inclui_Ferias, Base_FGTS from Pagm_Sal where Matricula = ? and Ano = ? "
-                               "and Mes = ? "),
+                QStringLiteral(
+                    " select Inclui_Ferias, Base_FGTS from Pagm_Sal where Matricula = ? and Ano = ? "
+                    "and Mes = ? "),
                 {matricula, ano, mes});
             if (q.next()) {
                 salarioComFerias = TextoDeValor(q.value(0)).trimmed() == QLatin1String("1");
@@ -836,7 +840,8 @@ QList<TLinhaResumoESocial> LinhasResumoFolhaESocial(TfdmKelvaran &dm, int codigo
             const TItemSimples doDecimo = SomaItens(dm, matricula, ano, mes, "34");
             mensal += doMes.BaseFGTS > 0 ? doMes.BaseFGTS : doMes.BaseINSS;
             // its whole 13th salary: the FGTS base with the advance it took back
-            decimoRescisao = doDecimo.BaseFGTS > 0 ? doDecimo.BaseFGTS + adiantamentoDecimoRescisao : doDecimo.BaseINSS;
+            decimoRescisao =
+                doDecimo.BaseFGTS > 0 ? doDecimo.BaseFGTS + adiantamentoDecimoRescisao : doDecimo.BaseINSS;
         }
 
         // d. the 13th salary
@@ -1138,9 +1143,10 @@ QString TfdmRave::eSocial_ResumoFolha(const QString &CoEmpregador, const QString
             auto vence = [](const QDate &d) {
                 return d.isValid() ? QStringLiteral(", vencimento ") + DataTexto(d) : QString();
             };
-            nota = QStringLiteral("O total \"A Recolher\" (R$ %1) inclui R$ %2 do Décimo Terceiro (INSS, GILRAT e "
-                                  "IRRF), cobrados no DAE do Décimo%3; os outros R$ %4 vão no DAE da competência "
-                                  "%5/%6%7.")
+            nota = QStringLiteral(
+                       "O total \"A Recolher\" (R$ %1) inclui R$ %2 do Décimo Terceiro (INSS, GILRAT e "
+                       "IRRF), cobrados no DAE do Décimo%3; os outros R$ %4 vão no DAE da competência "
+                       "%5/%6%7.")
                        .arg(FormataN(total, 0, 2), FormataN(decimo, 0, 2), vence(vencimentoDecimo),
                             FormataN(ValorImpresso(total - decimo), 0, 2), NomeMes(mes).toLower(), anoTexto,
                             vence(vencimentoMes));

@@ -81,10 +81,11 @@ void ParametrosFGTS(TfdmRave &m, TfdmKelvaran &dm, const QSqlRecord &r)
     double itens[5] = {}; // by reference 31 to 34 (index 1 to 4)
     bool comItens = false;
     if (data.isValid()) {
-        TConsultaBanco q = dm.Executa(QStringLiteral("select Id_Referencia, coalesce(Vr_FGTS, 0) from Simples "
-                                                     "where Matricula = ? and Ano = ? and Mes = ? "
-                                                     "and Id_Referencia between 31 and 34"),
-                                      {Inteiro(r, "Matricula"), data.year(), data.month()});
+        TConsultaBanco q =
+            dm.Executa(QStringLiteral("select Id_Referencia, coalesce(Vr_FGTS, 0) from Simples "
+                                      "where Matricula = ? and Ano = ? and Mes = ? "
+                                      "and Id_Referencia between 31 and 34"),
+                       {Inteiro(r, "Matricula"), data.year(), data.month()});
         while (q.next()) {
             comItens = true;
             itens[q.value(0).toInt() - 30] += ValorImpresso(NumeroDeValor(q.value(1)));
@@ -100,13 +101,15 @@ void ParametrosFGTS(TfdmRave &m, TfdmKelvaran &dm, const QSqlRecord &r)
     m.SetParam(QStringLiteral("pFGTSMesAnterior"), N10(itens[1]));
     m.SetParam(QStringLiteral("pFGTSMesRescisao"), N10(mes));
     QStringList partes;
-    const std::pair<double, const char *> doMes[] = {
-        {itens[2], "do saldo de salário"}, {itens[3], "do aviso prévio indenizado"}, {itens[4], "do 13º salário"}};
+    const std::pair<double, const char *> doMes[] = {{itens[2], "do saldo de salário"},
+                                                     {itens[3], "do aviso prévio indenizado"},
+                                                     {itens[4], "do 13º salário"}};
     for (const auto &[valor, parte] : doMes)
         if (valor != 0)
             partes << QStringLiteral("R$ %1 %2").arg(N10(valor).trimmed(), QString::fromUtf8(parte));
     const QString motivo = Texto(r, "Motivo");
-    const QString codigo = CodigoMotivo(MotivoESocial(motivo, IniciativaRescisao(motivo, Numero(r, "Deb_Indeniz"))));
+    const QString codigo =
+        CodigoMotivo(MotivoESocial(motivo, IniciativaRescisao(motivo, Numero(r, "Deb_Indeniz"))));
     const QString onde = FGTSRescisaoNoDAEMensal(codigo)
                              ? QStringLiteral("no DAE da competência %1/%2 (Rescisão)")
                                    .arg(NomeMes(data.month()).toLower())

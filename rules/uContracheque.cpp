@@ -516,14 +516,16 @@ TContrachequeMontado MontaFerias(TfdmKelvaran &dm, const QString &AMatricula, co
         if (m.BaseFGTS != 0 && iniFerias.isValid() && fimFerias >= iniFerias) {
             QStringList meses;
             double soma = 0;
-            for (QDate mes(iniFerias.year(), iniFerias.month(), 1); mes <= fimFerias; mes = mes.addMonths(1)) {
+            for (QDate mes(iniFerias.year(), iniFerias.month(), 1); mes <= fimFerias;
+                 mes = mes.addMonths(1)) {
                 const QString a = QString::number(mes.year()), n = QString::number(mes.month());
                 const double parte = Arredonda((RecuperaSalarioFeriasMes(dm, AMatricula, a, n) +
                                                 RecuperaAdicionalFeriasMes(dm, AMatricula, a, n)) *
                                                    8 / 100,
                                                2);
                 soma += parte;
-                meses << mes.toString(QStringLiteral("MM/yyyy")) + QStringLiteral(": R$ ") + FormataN(parte, 0, 2);
+                meses << mes.toString(QStringLiteral("MM/yyyy")) + QStringLiteral(": R$ ") +
+                             FormataN(parte, 0, 2);
             }
             m.FGTSMes = Arredonda(soma, 2);
             m.ObsFGTS = QStringLiteral("FGTS recolhido no DAE de cada mês das férias, com o salário: ") +

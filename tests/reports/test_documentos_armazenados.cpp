@@ -118,9 +118,8 @@ TEST_P(DocumentosArmazenados, ExtratoAnualComFeriasEmDobro)
     ASSERT_GT(gravado("Imposto_Renda"), 0);
 
     const QString pdf = rave.ExtratoAnual("7", "2026", "", QString(), false, true, false, false, 0);
-    const QStringList creditos = {"Salário",           "Bonificações",    "Horas Extras",
-                                  "Adicional Noturno", "Salário-Família", "Reposição INSS",
-                                  "Isentos"};
+    const QStringList creditos = {"Salário",         "Bonificações",   "Horas Extras", "Adicional Noturno",
+                                  "Salário-Família", "Reposição INSS", "Isentos"};
     const QStringList debitos = {"INSS", "IRRF", "Faltas", "Outros Descontos"};
     const QList<QMap<QString, QString>> linhas =
         kvtest::LinhasTabelaPDF(kvtest::PalavrasPDF(pdf), QStringList{"Mês", "Origem"} + creditos + debitos,

@@ -528,9 +528,9 @@ TEST_P(Guias, ExtratoAnualComPagamentos)
 
         // each printed total (salaries and vacations, the 13th salary, the
         // termination) is the sum of the printed lines of its kind
-        const QStringList creditos = {"Salário",           "Bonificações",   "Horas Extras",
-                                      "Adicional Noturno", "Salário-Família", "Reposição INSS",
-                                      "Isentos"};
+        const QStringList creditos = {
+            "Salário",         "Bonificações",   "Horas Extras", "Adicional Noturno",
+            "Salário-Família", "Reposição INSS", "Isentos"};
         const QStringList debitos = {"INSS", "IRRF", "Faltas", "Outros Descontos"};
         QMap<QString, QStringList> colunaCreditos, colunaDebitos;
         int lidas = 0;
