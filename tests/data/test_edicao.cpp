@@ -296,9 +296,10 @@ TEST(Contracheque, CamposEOrdemDoIndice)
 {
     TMemTable c("cdsContracheque");
     DefineCamposContracheque(c);
-    ASSERT_EQ(c.Campos().size(), 24u);
+    ASSERT_EQ(c.Campos().size(), 25u);
     EXPECT_EQ(c.Campos().front().nome, "Matricula");
-    EXPECT_EQ(c.Campos().back().nome, "DtPagamento");
+    // the last: where a vacation's or 13th salary's FGTS is collected
+    EXPECT_EQ(c.Campos().back().nome, "ObsFGTS");
     EXPECT_EQ(c.IndexName(), "ix_matricula_item");
     for (int item : {100, 2, 1, 101}) {
         c.Append();
