@@ -11,9 +11,11 @@
 //
 // What each month paid, as the payslips and the termination's receipt
 // print it, is what "Resumo da Folha" and the "Extrato Anual" say; what the
-// stored collection rows hold is what the DAE mirrors and the eSocial
-// summary print; and over the year the income tax, INSS and FGTS the
-// payments withheld or deposit are what the DAEs collect.
+// stored collection rows hold is what the DAE mirrors, the eSocial summary,
+// the SEFIP and GRRF files and the FGTS worksheet give; the FGTS each
+// payslip shows is on the DAE it names; and over the year the income tax
+// and INSS the payments withheld are what the DAEs collect. SQLite only:
+// the runs and documents are tested on both engines on their own.
 #include "tests/reports/folhaTelasTeste.h"
 #include "tests/reports/palavrasPDF.h"
 #include "tests/reports/textoDocumento.h"
@@ -430,6 +432,14 @@ TEST_P(AnoDomestico, DocumentosDoAnoConferem)
                 // the files declare the bases of the termination's deposits
                 const QStringList declarado = sefipDe(m);
                 EXPECT_EQ(declarado.value(0), base("Vr_Base_FGTS", "31,32"));
+                // the GRRF file: the month before, and the month with its 13th salary
+                const QList<QByteArray> grrf =
+                    Arquivo<TfGerarGRRF2>(2026, mes, QStringLiteral("30/11/2026")).split('\n');
+                ASSERT_GE(grrf.size(), 3);
+                const QByteArray r40 = grrf.at(2);
+                ASSERT_TRUE(r40.startsWith("40")) << r40.toStdString();
+                EXPECT_EQ(Reais(r40.mid(208, 15).toLongLong()), base("Vr_Base_FGTS", "31"));
+                EXPECT_EQ(Reais(r40.mid(223, 15).toLongLong()), base("Vr_Base_FGTS", "32,34"));
                 const int bloco = LinhaDoBloco(planilha, Pis(m).toLatin1().constData());
                 EXPECT_EQ(planilha.Celula(bloco, 46), declarado.value(0));
                 EXPECT_EQ(planilha.Celula(bloco, 63), declarado.value(1));
