@@ -228,6 +228,9 @@ bool IniciaKelvaran()
     // before anything reads or writes the settings
     if (!ConfereConfiguracoes())
         return false;
+    // a folder the settings name that another user made a link is not used
+    if (const QString aviso = AvisoPastasDeOutroUsuario(); !aviso.isEmpty())
+        ExibeMensagem(TTipoMensagem::mtWarning, aviso);
     // before the database is opened (and perhaps made)
     const TInstalacaoAnterior anterior = InstalacaoAnterior();
 

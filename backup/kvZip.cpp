@@ -1,5 +1,6 @@
 #include "kvZip.h"
 #include "foundation/kvExcecao.h"
+#include "foundation/kvLigacao.h"
 
 #include <QDir>
 #include <QFile>
@@ -221,8 +222,10 @@ void GravaZip(const QString &zip, const QStringList &arquivos, const QHash<QStri
         throw EKelvaran(repetidos);
     int erro = 0;
     // libzip writes a temporary file and renames it at the close: an
-    // existing ZIP stays until the new one is complete
-    zip_t *z = zip_open(QFile::encodeName(zip).constData(), ZIP_CREATE | ZIP_TRUNCATE, &erro);
+    // existing ZIP stays until the new one is complete. (A link this user
+    // made: the file it points to, as every writer does; libzip's rename
+    // would replace the link.)
+    zip_t *z = zip_open(QFile::encodeName(DestinoDaGravacao(zip)).constData(), ZIP_CREATE | ZIP_TRUNCATE, &erro);
     if (!z)
         throw EKelvaran(QStringLiteral("Não foi possível criar o arquivo ZIP %1: %2").arg(zip, textoErro(erro)));
     TFechaZip fecha{z};

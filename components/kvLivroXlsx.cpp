@@ -2,6 +2,7 @@
 
 #include "foundation/kvArquivos.h"
 #include "foundation/kvExcecao.h"
+#include "foundation/kvLigacao.h"
 
 #include <QDir>
 #include <QFile>
@@ -48,7 +49,9 @@ void ConfereLxw(const QString &falha, lxw_error erro)
 void GravaLivroXlsx(const QString &arquivo, const QString &falha,
                     const std::function<void(lxw_workbook *livro)> &escreve)
 {
-    const QFileInfo destino(arquivo);
+    // (a link this user made to a workbook: the workbook it points to, whose
+    // folder the temporary file goes to, as every writer does)
+    const QFileInfo destino(DestinoDaGravacao(arquivo));
     if (!QDir(destino.absolutePath()).exists())
         throw EKelvaran(QStringLiteral("Pasta inexistente: \"%1\"!").arg(destino.absolutePath()));
     QString temporario;

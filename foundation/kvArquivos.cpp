@@ -59,7 +59,9 @@ QString canonica(const QString &caminho)
 
 bool dentro(const QString &alvo, const QString &pasta)
 {
-    if (pasta.trimmed().isEmpty())
+    // a folder of the program another user replaced by a link leads to a
+    // folder of someone's (this user's own, perhaps): none of the program's
+    if (pasta.trimmed().isEmpty() || LigacaoDeOutroUsuario(pasta))
         return false;
     const QString p = QFileInfo(pasta).canonicalFilePath();
     if (p.isEmpty() || alvo.isEmpty())
@@ -72,19 +74,48 @@ bool temMascara(const QString &nome)
     return nome.contains('*') || nome.contains('?');
 }
 
-// The files a name or a mask stands for (plain files only, no descent).
-QStringList arquivosDe(const QString &nome)
+// Deletes from the folder `pasta` the files `nome` names (one name as it
+// stands, or the names the mask `nome` matches when `mascara`; hidden files
+// are left), when the folder is one of the program's and no link another
+// user made. Only regular files this user owns, directly inside the real
+// folder, go: each is judged and deleted in the folder opened once, so a
+// name never leads elsewhere (a link is no regular file, and is left with
+// what it points to). False when the folder is refused or a file matched
+// could not be deleted, or is no such file.
+bool apagaDaPasta(const QString &pasta, const QString &nome, bool mascara)
 {
-    const QFileInfo fi(nome);
-    if (!temMascara(fi.fileName()))
-        return fi.exists() ? QStringList{fi.absoluteFilePath()} : QStringList{};
-    QStringList r;
-    QDir d(fi.absolutePath());
-    const QString m = fi.fileName() == "*.*" ? QStringLiteral("*") : fi.fileName();
-    const auto lista = d.entryInfoList({m}, QDir::Files | QDir::NoDotAndDotDot, QDir::Name);
-    for (const QFileInfo &f : lista)
-        r << f.absoluteFilePath();
-    return r;
+    if (LigacaoDeOutroUsuario(pasta) || !DentroPastasPrograma(IncluiBarra(pasta) + QLatin1Char('x')))
+        return false;
+    // a link this user made to a folder: the folder it points to
+    const QFileInfo fi(RemoveBarra(pasta));
+    const QString real = fi.isSymLink() ? fi.canonicalFilePath() : fi.absoluteFilePath();
+    if (real.isEmpty())
+        return false;
+    const int dir = ::open(QFile::encodeName(real).constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC | O_NOFOLLOW);
+    if (dir < 0)
+        return false;
+    QStringList nomes;
+    if (!mascara) {
+        nomes << nome;
+    } else {
+        const QString m = nome == QLatin1String("*.*") ? QStringLiteral("*") : nome;
+        nomes = QDir(real).entryList({m}, QDir::Files | QDir::System | QDir::NoDotAndDotDot);
+    }
+    bool ok = true;
+    for (const QString &n : std::as_const(nomes)) {
+        const QByteArray b = QFile::encodeName(n);
+        struct stat st {};
+        if (::fstatat(dir, b.constData(), &st, AT_SYMLINK_NOFOLLOW) != 0) {
+            // a single name that is not there is deleted already
+            if (errno != ENOENT)
+                ok = false;
+            continue;
+        }
+        if (!S_ISREG(st.st_mode) || st.st_uid != ::geteuid() || ::unlinkat(dir, b.constData(), 0) != 0)
+            ok = false;
+    }
+    ::close(dir);
+    return ok;
 }
 
 } // namespace
@@ -101,14 +132,12 @@ bool DentroPastasPrograma(const QString &caminho)
 
 bool ApagaArquivo(const QString &nome)
 {
-    if (nome.trimmed().isEmpty() || QFileInfo(nome).fileName().isEmpty())
+    const QFileInfo fi(nome);
+    if (nome.trimmed().isEmpty() || fi.fileName().isEmpty())
         return false;
-    bool ok = true;
-    for (const QString &f : arquivosDe(nome)) {
-        if (!DentroPastasPrograma(f) || !QFile::remove(f))
-            ok = false;
-    }
-    return ok;
+    // (the folder as written: a name with ".." leads to no other folder
+    // than the one it names)
+    return apagaDaPasta(QDir::cleanPath(fi.absolutePath()), fi.fileName(), temMascara(fi.fileName()));
 }
 
 namespace {
@@ -157,17 +186,7 @@ bool ApagaArquivosPasta(const QString &pasta, const QString &mascara)
     const QString p = pasta.trimmed();
     if (p.length() < 4 || mascara.trimmed().isEmpty() || !QFileInfo(p).isDir())
         return false;
-    if (!DentroPastasPrograma(IncluiBarra(p) + "x"))
-        return false;
-    bool ok = true;
-    QDir d(p);
-    const QString m = mascara.trimmed() == "*.*" ? QStringLiteral("*") : mascara.trimmed();
-    const auto lista = d.entryInfoList({m}, QDir::Files | QDir::NoDotAndDotDot);
-    // each listed file exactly: a "*" in a file's own name is no mask
-    for (const QFileInfo &f : lista)
-        if (!DentroPastasPrograma(f.absoluteFilePath()) || !QFile::remove(f.absoluteFilePath()))
-            ok = false;
-    return ok;
+    return apagaDaPasta(p, mascara.trimmed(), true);
 }
 
 qint64 TamanhoArquivo(const QString &nome, bool emBytes, bool limite)
@@ -240,10 +259,11 @@ QString PastaTemporaria()
 
 bool ColocaNoLugar(const QString &temporario, const QString &destino)
 {
-    const QByteArray de = QFile::encodeName(temporario), para = QFile::encodeName(destino);
+    // (a link this user made: the file it points to, as every writer does)
+    const QByteArray de = QFile::encodeName(temporario), para = QFile::encodeName(DestinoDaGravacao(destino));
     mode_t modo = 0;
     struct stat antigo {};
-    if (::stat(para.constData(), &antigo) == 0) {
+    if (::lstat(para.constData(), &antigo) == 0 && S_ISREG(antigo.st_mode)) {
         modo = antigo.st_mode & 07777;
     } else {
         const mode_t mascara = ::umask(0);
@@ -311,9 +331,7 @@ QString GravaArquivoInteiro(const QString &arquivo, const QByteArray &dados)
     // points to is written. One another user put in a folder they share
     // (a link to a file of this user's) is replaced by the file, and what it
     // points to is never touched.
-    QString alvo = arquivo;
-    if (QFileInfo(arquivo).isSymLink() && !LigacaoDeOutroUsuario(arquivo))
-        alvo = QFileInfo(arquivo).symLinkTarget();
+    const QString alvo = DestinoDaGravacao(arquivo);
     const QFileInfo fi(alvo);
     const QByteArray destino = QFile::encodeName(alvo);
     // the permissions of the file replaced; a new file is made with 0666,

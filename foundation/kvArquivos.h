@@ -15,8 +15,10 @@ void LeIni(const QString &arquivo, const QString &secao, const QString &chave, c
 bool GravaIni(const QString &arquivo, const QString &secao, const QString &chave, const QString &valor);
 
 // Deletes a file, or the files a mask ("*.tmp") matches in its folder, inside
-// the program's own folders only. False when anything could not be deleted
-// or the target lies elsewhere.
+// the program's own folders only: regular files of this user's directly in
+// the real folder, never through a folder another user made a link (see
+// ApagaArquivosPasta). False when anything could not be deleted or the
+// target lies elsewhere.
 bool ApagaArquivo(const QString &nome);
 // Moves exactly the file `nome` to the desktop's trash: its name is taken as
 // it stands, "*" and "?" included. When the file is missing, the desktop's
@@ -24,7 +26,12 @@ bool ApagaArquivo(const QString &nome);
 // $XDG_DATA_HOME) or the move fails, the file stays where it was, false is
 // returned and `motivo` (when given) gets a Portuguese text for the user.
 bool EnviaLixeira(const QString &nome, QString *motivo = nullptr);
-// Deletes the files of one folder matching a mask (not in sub-folders).
+// Deletes the files of one folder matching a mask (not in sub-folders,
+// hidden files left), when the folder is one of the program's. A folder
+// another user made a link (in a folder the users share, to a folder of
+// this user's) is refused whole; one this user made a link is the folder it
+// points to. Only regular files this user owns go: a link, a folder or
+// another user's file is left (and the answer is false).
 bool ApagaArquivosPasta(const QString &pasta, const QString &mascara);
 // Size in bytes, or in KiB rounded up; -1 when the file does not exist.
 qint64 TamanhoArquivo(const QString &nome, bool emBytes, bool limite);
@@ -45,7 +52,9 @@ QString NomeArquivoSeguro(const QString &texto);
 QString PastaTemporaria();
 
 // Puts the complete file `temporario` (written by a library that writes by
-// name, as the workbooks are) in `destino`'s place in one step. It
+// name, as the workbooks are) in `destino`'s place in one step (for a link
+// this user made, in the place of the file it points to: DestinoDaGravacao;
+// `temporario` must be in that file's folder). It
 // gets the permissions of a file written by QSaveFile (as the PDFs are):
 // those of the file it replaces, or for a new file 0666 less the umask,
 // since a temporary file is made readable by its owner only. On failure the
@@ -79,7 +88,8 @@ QString EspacoLivre(const QString &pasta);
 QString PastaWindows();
 bool UnidadePronta(const QString &unidade);
 
-// True when `caminho` (resolved) lies inside one of the program's folders.
+// True when `caminho` (resolved) lies inside one of the program's folders
+// (a folder another user made a link counts as none of them).
 bool DentroPastasPrograma(const QString &caminho);
 
 // Folder picker.

@@ -1,19 +1,43 @@
 #include "foundation/kvLigacao.h"
 
 #include <QFile>
+#include <QFileInfo>
 
 #include <sys/stat.h>
 #include <unistd.h>
 
+namespace {
+
+// The name without the trailing "/" (which would make lstat() follow a
+// link to a folder).
+QByteArray semBarra(const QString &nome)
+{
+    QByteArray n = QFile::encodeName(nome);
+    while (n.size() > 1 && n.endsWith('/'))
+        n.chop(1);
+    return n;
+}
+
+} // namespace
+
 bool LigacaoDeOutroUsuario(const QString &arquivo)
 {
     struct stat ligacao {};
-    return ::lstat(QFile::encodeName(arquivo).constData(), &ligacao) == 0 && S_ISLNK(ligacao.st_mode) &&
+    return ::lstat(semBarra(arquivo).constData(), &ligacao) == 0 && S_ISLNK(ligacao.st_mode) &&
            ligacao.st_uid != ::geteuid();
 }
 
 void RetiraLigacaoDeOutroUsuario(const QString &arquivo)
 {
     if (LigacaoDeOutroUsuario(arquivo))
-        ::unlink(QFile::encodeName(arquivo).constData());
+        ::unlink(semBarra(arquivo).constData());
+}
+
+QString DestinoDaGravacao(const QString &arquivo)
+{
+    QString alvo = arquivo;
+    // (a loop of links ends as the system ends it)
+    for (int i = 0; i < 40 && QFileInfo(alvo).isSymLink() && !LigacaoDeOutroUsuario(alvo); ++i)
+        alvo = QFileInfo(alvo).symLinkTarget();
+    return alvo;
 }

@@ -2,14 +2,24 @@
 // Links another user put under a name the program writes. In a folder the
 // users of the payroll share (the program folder, a documents or backup
 // folder), one may have made a document's or a backup's name a symbolic
-// link to a file of this user's (his keys, his login script); a writer that
-// follows links would then replace that file. The program writes no file
-// but its own: such a link is replaced, never followed.
+// link to a file of this user's (his keys, his login script), or one of the
+// program's folders a link to a folder of this user's; a writer that
+// follows links would then replace that file, and a deletion in the folder
+// would take this user's files. The program writes and deletes no file but
+// its own: such a link is replaced, or its folder not used, never followed.
+// A link this user made himself is followed by every writer alike.
 #include <QString>
 
-// Whether `arquivo` is a symbolic link another user made.
+// Whether `arquivo` (a file or a folder; a trailing "/" is no part of the
+// name) is a symbolic link another user made.
 bool LigacaoDeOutroUsuario(const QString &arquivo);
 // Removes such a link, so that a writer that follows links (QSaveFile)
 // makes a file of its own under the name instead of writing the file the
 // link points to.
 void RetiraLigacaoDeOutroUsuario(const QString &arquivo);
+// The name a writer puts the file written under, for the name `arquivo`:
+// through the links this user made, the file they point to (as QSaveFile
+// follows them); the first link another user made, or a name that is no
+// link, as it stands, so that the file written replaces that link and what
+// it points to is never touched.
+QString DestinoDaGravacao(const QString &arquivo);

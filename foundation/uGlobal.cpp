@@ -1,6 +1,7 @@
 #include "uGlobal.h"
 #include "kvArquivos.h"
 #include "kvIni.h"
+#include "kvLigacao.h"
 
 #include <QApplication>
 #include <QCoreApplication>
@@ -63,26 +64,90 @@ QString PastaInstalacao()
     return exe.isEmpty() ? QString() : IncluiBarra(exe);
 }
 
+namespace {
+
+// access() with the effective user's rights, as the files will be opened
+bool gravavel(const QString &caminho)
+{
+    return ::faccessat(AT_FDCWD, QFile::encodeName(caminho).constData(), W_OK, AT_EACCESS) == 0;
+}
+
+// The folders a settings file names, each with its key, its section and the
+// sub-folder of the program folder that stands for it: the documents and
+// backup folders, and, for a database on this machine, the database folder.
+struct TPastaConfigurada
+{
+    const char *Secao, *Chave, *Subpasta;
+    bool Banco;
+};
+constexpr TPastaConfigurada PASTAS_CONFIGURADAS[] = {
+    {"Preferences", "PastaDocumentos", "Work/", false},
+    {"Preferences", "PastaBackup", "Backup/", false},
+    {"CurrentVersion", "ServerName", "Database/", true},
+};
+
+// The value of `p` in the settings `ini`; empty when it names none (the
+// server's database is no folder here).
+QString pastaConfigurada(TIniFile &ini, const TPastaConfigurada &p)
+{
+    if (p.Banco && ini.ReadString("CurrentVersion", "AliasType", QString()).trimmed() == QLatin1String("INTRBASE"))
+        return QString();
+    return ini.ReadString(QLatin1String(p.Secao), QLatin1String(p.Chave), QString()).trimmed();
+}
+
+} // namespace
+
 QString SemGravacaoNaPasta(const QString &pasta)
 {
-    // access() with the effective user's rights, as the files will be opened
-    const auto gravavel = [](const QString &caminho) {
-        return ::faccessat(AT_FDCWD, QFile::encodeName(caminho).constData(), W_OK, AT_EACCESS) == 0;
-    };
     const QString raiz = RemoveBarra(pasta);
     if (!gravavel(raiz))
         return raiz;
     // the folders the program writes into, and its settings files, as
-    // another user of a shared installation may have made them (0755, 0644)
-    for (const char *sub : {"Work", "Temp", "Perfis", "Reports", "Backup"}) {
+    // another user of a shared installation may have made them (0755, 0644);
+    // and its folders another user replaced by a link (to a folder of this
+    // user's, whose files the program would write and delete)
+    for (const char *sub : {"Work", "Temp", "Perfis", "Reports", "Backup", "Database"}) {
         const QString caminho = IncluiBarra(pasta) + QLatin1String(sub);
-        if (QFileInfo(caminho).isDir() && !gravavel(caminho))
+        if (LigacaoDeOutroUsuario(caminho))
             return caminho;
+        if (qstrcmp(sub, "Database") != 0 && QFileInfo(caminho).isDir() && !gravavel(caminho))
+            return caminho;
+    }
+    // the folders its settings name, as well
+    if (const QString ini = IncluiBarra(pasta) + QStringLiteral("Kelvaran.ini"); QFileInfo(ini).isFile()) {
+        TIniFile configuracoes(ini);
+        for (const TPastaConfigurada &p : PASTAS_CONFIGURADAS)
+            if (const QString caminho = RemoveBarra(pastaConfigurada(configuracoes, p));
+                !caminho.isEmpty() && LigacaoDeOutroUsuario(caminho))
+                return caminho;
     }
     for (const QFileInfo &ini : QDir(raiz).entryInfoList({QStringLiteral("*.ini")}, QDir::Files | QDir::Hidden))
         if (!gravavel(ini.filePath()))
             return ini.filePath();
     return QString();
+}
+
+QList<TPastaTrocada> ApontaPastasProprias(const QString &arquivo, const QString &programa, bool semGravacao)
+{
+    QList<TPastaTrocada> r;
+    if (!QFileInfo(arquivo).isFile())
+        return r;
+    TIniFile ini(arquivo);
+    for (const TPastaConfigurada &p : PASTAS_CONFIGURADAS) {
+        const QString pasta = pastaConfigurada(ini, p);
+        if (pasta.isEmpty())
+            continue;
+        // (a database folder the users share stays theirs: only another
+        // user's link is refused there)
+        if (!LigacaoDeOutroUsuario(pasta) && (!semGravacao || p.Banco || gravavel(RemoveBarra(pasta))))
+            continue;
+        const QString propria = IncluiBarra(programa) + QLatin1String(p.Subpasta);
+        ini.WriteString(QLatin1String(p.Secao), QLatin1String(p.Chave), propria);
+        r.append({RemoveBarra(pasta), RemoveBarra(propria)});
+    }
+    if (!r.isEmpty())
+        ini.UpdateFile();
+    return r;
 }
 
 QString PastaPrograma()
@@ -103,6 +168,19 @@ constexpr const char *CHAVES_VERSAO_ATUAL[] = {"AppVersion", "ServerName", "Alia
                                                 "IPServer",   "NetFileDir", "MappedLetter", "CommonDir"};
 } // namespace
 
+namespace {
+
+// "X (agora Y)", for each folder replaced.
+QString trocas(const QList<TPastaTrocada> &trocadas)
+{
+    QStringList r;
+    for (const TPastaTrocada &t : trocadas)
+        r << QStringLiteral("%1 (agora %2)").arg(QDir::toNativeSeparators(t.Antes), QDir::toNativeSeparators(t.Agora));
+    return r.join(QStringLiteral(", "));
+}
+
+} // namespace
+
 QString AdotaConfiguracoesInstalacao()
 {
     const QString programa = PastaPrograma(), instalacao = PastaInstalacao();
@@ -113,9 +191,16 @@ QString AdotaConfiguracoesInstalacao()
     const bool copiou = QFileInfo(daInstalacao).isFile() && QFile::copy(daInstalacao, proprio);
     if (copiou)
         QFile::setPermissions(proprio, QFileDevice::ReadOwner | QFileDevice::WriteOwner);
-    // the installation's database, where its settings name none
+    // the folders the copy names that this user may not write, or that are
+    // another user's links, are this user's own: his documents and backups
+    // go where the notice says
+    const QList<TPastaTrocada> trocadas =
+        copiou && ConfiguracoesLegiveis(proprio) ? ApontaPastasProprias(proprio, programa, true) : QList<TPastaTrocada>();
+    // the installation's database, where its settings name none (and its
+    // folder is no other user's link)
     const QString banco = instalacao + "Database/";
-    if (QFileInfo(banco + "Kelvaran.db").isFile() && (!copiou || ConfiguracoesLegiveis(proprio))) {
+    if (QFileInfo(banco + "Kelvaran.db").isFile() && !LigacaoDeOutroUsuario(banco) &&
+        (!copiou || ConfiguracoesLegiveis(proprio))) {
         TIniFile ini(proprio);
         if (ini.ReadString("CurrentVersion", "ServerName", QString()).trimmed().isEmpty()) {
             ini.WriteString("CurrentVersion", "ServerName", banco);
@@ -123,20 +208,44 @@ QString AdotaConfiguracoesInstalacao()
         }
     }
     const QString item = SemGravacaoNaPasta(instalacao);
-    const QString onde = item.isEmpty() || item == RemoveBarra(instalacao)
-                             ? QStringLiteral("A pasta do programa %1 não permite gravação por este usuário.")
-                                   .arg(QDir::toNativeSeparators(RemoveBarra(instalacao)))
-                             : QStringLiteral("Este usuário não tem permissão de gravação em %1, dentro da pasta "
-                                              "do programa %2.")
-                                   .arg(QDir::toNativeSeparators(item),
-                                        QDir::toNativeSeparators(RemoveBarra(instalacao)));
+    const QString pastaInstalacao = QDir::toNativeSeparators(RemoveBarra(instalacao));
+    QString onde;
+    if (item.isEmpty() || item == RemoveBarra(instalacao))
+        onde = QStringLiteral("A pasta do programa %1 não permite gravação por este usuário.").arg(pastaInstalacao);
+    else if (LigacaoDeOutroUsuario(item))
+        onde = QStringLiteral("A pasta %1, %2, é um atalho (link simbólico) criado por outro usuário para %3: este "
+                              "usuário não grava nem apaga arquivos através dele.")
+                   .arg(QDir::toNativeSeparators(item),
+                        item.startsWith(instalacao)
+                            ? QStringLiteral("dentro da pasta do programa %1").arg(pastaInstalacao)
+                            : QStringLiteral("indicada nas configurações da instalação (%1)")
+                                  .arg(QDir::toNativeSeparators(daInstalacao)),
+                        QDir::toNativeSeparators(QFileInfo(item).symLinkTarget()));
+    else
+        onde = QStringLiteral("Este usuário não tem permissão de gravação em %1, dentro da pasta do programa %2.")
+                   .arg(QDir::toNativeSeparators(item), pastaInstalacao);
     QString aviso = onde + QStringLiteral(" As configurações, os documentos e as cópias de segurança deste usuário "
                                           "ficam em %1.")
                                .arg(QDir::toNativeSeparators(RemoveBarra(programa)));
     if (copiou)
         aviso += QStringLiteral(" As configurações da instalação (%1) foram copiadas para lá.")
                      .arg(QDir::toNativeSeparators(daInstalacao));
+    if (!trocadas.isEmpty())
+        aviso += QStringLiteral(" Nelas, as pastas que este usuário não pode usar passam a ser as suas: %1.")
+                     .arg(trocas(trocadas));
     return aviso;
+}
+
+QString AvisoPastasDeOutroUsuario()
+{
+    DefineArquivoIni();
+    const QList<TPastaTrocada> trocadas = ApontaPastasProprias(glbArquivoIni, glbPastaAplicacao, false);
+    if (trocadas.isEmpty())
+        return QString();
+    return QStringLiteral("O arquivo de configurações %1 indica pastas que são atalhos (links simbólicos) criados por "
+                          "outro usuário, e este usuário não grava nem apaga arquivos através deles. Passam a ser "
+                          "usadas as pastas deste usuário: %2.")
+        .arg(QDir::toNativeSeparators(glbArquivoIni), trocas(trocadas));
 }
 
 void DefineArquivoIni()

@@ -2,6 +2,7 @@
 // Process-wide folders, settings values and version values of the program,
 // read from and written to "Kelvaran.ini". Every value is text, as stored.
 #include <QColor>
+#include <QList>
 #include <QString>
 
 struct TInformacaoVersao
@@ -88,15 +89,35 @@ QString PastaInstalacao();
 QString PastaPrograma();
 // The first of a program folder, its folders Work, Temp, Perfis, Reports and
 // Backup and its ".ini" files that this user may not write (another user of
-// the same installation made them); empty when this user may write them all.
+// the same installation made them), or of its folders (those and Database,
+// and the documents, backup and database folders its settings name) that
+// another user made a link; empty when this user may write them all.
 QString SemGravacaoNaPasta(const QString &pasta);
+// A folder a settings file named, and the one it names now.
+struct TPastaTrocada
+{
+    QString Antes, Agora;
+};
+// Points the documents, backup and database folders the settings file
+// `arquivo` names at this user's own in the program folder `programa`
+// ("Work", "Backup", "Database") when another user made them a link, and,
+// with `semGravacao`, the documents and backup folders this user may not
+// write (a database folder the users share stays theirs). What it changed.
+QList<TPastaTrocada> ApontaPastasProprias(const QString &arquivo, const QString &programa, bool semGravacao);
 void DefinePastaPrograma(const QString &pasta);
 // When the program folder is not the installation folder and holds no
 // settings yet, makes its settings from the installation's: a copy of its
 // settings file, naming its database folder when the copy names none and
-// that folder holds a database. Gives the notice the user reads once (where
-// the program writes, and why); empty when nothing was done.
+// that folder holds a database (and is no other user's link), and pointing
+// the folders the copy names that this user may not write, or that another
+// user made a link, at his own (ApontaPastasProprias). Gives the notice the
+// user reads once (where the program writes, and why); empty when nothing
+// was done.
 QString AdotaConfiguracoesInstalacao();
+// At each start, the folders this user's settings name that another user
+// made a link are his own instead (ApontaPastasProprias): the notice that
+// says which; empty when there is none.
+QString AvisoPastasDeOutroUsuario();
 // The window colour of an active custom style; the theme code sets it
 // (invalid = no custom style).
 void DefineCorEstiloAtivo(const QColor &cor);

@@ -327,6 +327,7 @@ TEST(InicioFilho, DISABLED_Inicia)
     ASSERT_FALSE(pasta.isEmpty());
     const TInicio r = inicia(pasta, mrNo);
     std::printf("JANELA=%d\n", r.janela ? 1 : 0);
+    std::printf("DOCUMENTOS=%s\n", glbPastaDocumentos.toUtf8().constData());
     for (const QString &m : r.mensagens)
         std::printf("MENSAGEM=%s\n", QString(m).replace('\n', "\\n").toUtf8().constData());
     std::fflush(stdout);
@@ -334,7 +335,8 @@ TEST(InicioFilho, DISABLED_Inicia)
 
 // Runs the child on the installation as the user `uid` (none: as this one),
 // whose home folder is `casa` (none: the program folder).
-TInicio iniciaEmOutroProcesso(const QString &programa, int uid, const QString &casa = QString())
+TInicio iniciaEmOutroProcesso(const QString &programa, int uid, const QString &casa = QString(),
+                              QString *documentos = nullptr)
 {
     QProcess p;
     QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
@@ -362,6 +364,8 @@ TInicio iniciaEmOutroProcesso(const QString &programa, int uid, const QString &c
             r.janela = true;
         if (l.startsWith("MENSAGEM="))
             r.mensagens << l.mid(9).replace("\\n", "\n");
+        if (documentos && l.startsWith("DOCUMENTOS="))
+            *documentos = l.mid(11);
     }
     return r;
 }
@@ -441,6 +445,60 @@ TEST_F(InicioDanificado, PastaDoProgramaSomenteLeituraLeAsConfiguracoesDaInstala
     TfdmKelvaran dm;
     dm.Conecta("PARADOX", compartilhada());
     EXPECT_EQ(dm.ComandoSelect("select count(*) from Empregdr"), "3");
+}
+
+// Two users of one program folder their group shares: the second replaces
+// one of its folders with a link to a folder of the first's (his saved grid
+// layouts, a folder of his home) and deletes "AppVersion" from the shared
+// settings. The first user's next start deleted every "*.ini" of his folder
+// through the link (the version change's deletion of the grid layouts), or
+// put his documents into his home while naming "<program>/Work": now it
+// says which folder is another user's link and works in his own data
+// folder, and nothing of his folder is touched.
+TEST_F(InicioDanificado, PastaQueOutroUsuarioLigouNaoEUsada)
+{
+    const int uid = ::geteuid() == 0 ? 65534 : -1;
+    if (uid < 0)
+        GTEST_SKIP() << "sem outro usuário (o teste não roda como root)";
+    const QString casa = raiz + "/casa/";
+    const QString meus = casa + "meus/";
+    for (const char *ligada : {"Perfis", "Work"}) {
+        SCOPED_TRACE(ligada);
+        QDir(casa).removeRecursively();
+        for (const char *m : {"Empregados.ini", "Grade.ini"})
+            kvtest::gravaArquivo(meus + m, "[Grade]\nLargura=10\n");
+        // the first user's installation (he made it all)
+        QDirIterator it(raiz, QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot, QDirIterator::Subdirectories);
+        ASSERT_EQ(::chown(QFile::encodeName(raiz).constData(), uid_t(uid), gid_t(uid)), 0);
+        while (it.hasNext())
+            ASSERT_EQ(::lchown(QFile::encodeName(it.next()).constData(), uid_t(uid), gid_t(uid)), 0);
+        // the other user's doing
+        const QString pasta = programa() + ligada;
+        QDir(pasta).removeRecursively();
+        QFile::remove(pasta);
+        ASSERT_EQ(::symlink(QFile::encodeName(RemoveBarra(meus)).constData(), QFile::encodeName(pasta).constData()), 0);
+        TIniFile ini(programa() + "Kelvaran.ini");
+        ini.DeleteKey("CurrentVersion", "AppVersion");
+        ASSERT_TRUE(ini.UpdateFile());
+        const TSomas antes = somas(meus);
+
+        QString documentos;
+        const TInicio r = iniciaEmOutroProcesso(programa(), uid, casa, &documentos);
+        EXPECT_TRUE(r.janela);
+        ASSERT_EQ(r.mensagens.size(), 1) << r.mensagens.join('|').toStdString();
+        const QString proprio = casa + ".local/share/";
+        EXPECT_TRUE(r.mensagens[0].startsWith("A pasta " + pasta + ", dentro da pasta do programa " +
+                                              RemoveBarra(programa()) + ", é um atalho (link simbólico) criado por "
+                                                                        "outro usuário para " + RemoveBarra(meus) +
+                                              ": este usuário não grava nem apaga arquivos através dele. As "
+                                              "configurações, os documentos e as cópias de segurança deste usuário "
+                                              "ficam em " + proprio))
+            << r.mensagens[0].toStdString();
+        EXPECT_TRUE(documentos.startsWith(proprio)) << documentos.toStdString();
+        EXPECT_EQ(mudancas(antes, somas(meus)), QStringList());
+        QFile::remove(pasta);
+        ASSERT_TRUE(QDir().mkpath(pasta));
+    }
 }
 
 // A full disk at start: the user reads which folder's disk is full and what

@@ -4,6 +4,7 @@
 // folders and settings files another user made.
 #include "foundation/kvArquivos.h"
 #include "foundation/kvIni.h"
+#include "foundation/kvLigacao.h"
 #include "foundation/uGlobal.h"
 #include "tests/discoPequenoTeste.h"
 #include "tests/testsupport.h"
@@ -13,6 +14,7 @@
 #include <QFileInfo>
 #include <QTemporaryDir>
 #include <cstdio>
+#include <tuple>
 #include <gtest/gtest.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -154,11 +156,13 @@ TEST(GravacaoArquivosOutroUsuario, DISABLED_Grava)
     imprime("PROGRAMA", PastaPrograma());
     imprime("AVISO", AdotaConfiguracoesInstalacao());
     CriaPastas();
+    LeConfiguracoes();
     QString falha;
     imprime("CONFIGURACOES", GravaConfiguracoes(&falha) ? "gravadas em " + glbArquivoIni : falha);
-    imprime("DOCUMENTOS", GravaArquivoInteiro(glbPastaDocumentos + "doc.pdf", "%PDF-1.4").isEmpty()
-                              ? "gravados em " + glbPastaDocumentos
-                              : QStringLiteral("falha"));
+    for (const auto &[nome, pasta, arquivo] : {std::tuple{"DOCUMENTOS", glbPastaDocumentos, "doc.pdf"},
+                                               std::tuple{"COPIAS", glbPastaBackup, "copia.zip"}})
+        imprime(nome, GravaArquivoInteiro(pasta + arquivo, "%PDF-1.4").isEmpty() ? "gravados em " + pasta
+                                                                                 : "falha em " + pasta);
     DefinePastaPrograma(QString());
 }
 
@@ -167,7 +171,10 @@ TEST(GravacaoArquivosOutroUsuario, DISABLED_Grava)
 // settings files the first user made (0755, 0644) is, for the second, one
 // it may not write: its settings, documents and backups go to its own data
 // folder, and the start says why; one it may write all of is its program
-// folder.
+// folder. The settings copied for him name the first user's documents and
+// backup folders (as the first user's close wrote them): those he may not
+// write become his own, so his documents and backups go where the start
+// said (they failed in the first user's "Work" and "Backup").
 TEST(GravacaoArquivos, PastasDeOutroUsuario)
 {
     const int uid = OutroUsuario();
@@ -182,7 +189,9 @@ TEST(GravacaoArquivos, PastasDeOutroUsuario)
     const QStringList subpastas = {"Work", "Temp", "Perfis", "Reports", "Backup"};
     for (const QString &s : subpastas)
         ASSERT_TRUE(QDir().mkpath(instalacao + "/" + s));
-    gravaArquivo(instalacao + "/Kelvaran.ini", "[Preferences]\nTheme=Windows\n");
+    gravaArquivo(instalacao + "/Kelvaran.ini", ("[Preferences]\nTheme=Windows\nPastaDocumentos=" + instalacao +
+                                               "/Work/\nPastaBackup=" + instalacao + "/Backup/\n")
+                                                  .toUtf8());
     gravaArquivo(instalacao + "/KelvaranFormState.ini", "[FormPadraoState]\nWindowState=wsNormal\n");
     // every user may write the installation folder itself, as a folder
     // shared by a group is
@@ -199,11 +208,13 @@ TEST(GravacaoArquivos, PastasDeOutroUsuario)
         const char *nome;
         int pastas, configuracoes;
         QString sem; // empty: the installation is the program folder
+        bool proprias; // the copied settings name his own documents and backup folders
     };
     const Caso casos[] = {
-        {"subpastas 0755 do primeiro usuário", 0x7755, 0x6666, instalacao + "/Work"},
-        {"arquivo de configurações 0644 do primeiro usuário", 0x7777, 0x6644, instalacao + "/KelvaranFormState.ini"},
-        {"tudo gravável", 0x7777, 0x6666, QString()},
+        {"subpastas 0755 do primeiro usuário", 0x7755, 0x6666, instalacao + "/Work", true},
+        {"arquivo de configurações 0644 do primeiro usuário", 0x7777, 0x6644, instalacao + "/KelvaranFormState.ini",
+         false},
+        {"tudo gravável", 0x7777, 0x6666, QString(), false},
     };
     for (const Caso &c : casos) {
         SCOPED_TRACE(c.nome);
@@ -221,15 +232,178 @@ TEST(GravacaoArquivos, PastasDeOutroUsuario)
             EXPECT_EQ(valor(saida, "AVISO"), QString());
         } else {
             EXPECT_TRUE(programa.contains("/.local/share/")) << programa.toStdString();
-            EXPECT_EQ(valor(saida, "AVISO"), "Este usuário não tem permissão de gravação em " + c.sem +
-                                                 ", dentro da pasta do programa " + instalacao + "." + depois +
-                                                 RemoveBarra(programa) +
-                                                 ". As configurações da instalação (" + instalacao +
-                                                 "/Kelvaran.ini) foram copiadas para lá.");
+            const QString proprio = RemoveBarra(programa);
+            EXPECT_EQ(valor(saida, "AVISO"),
+                      "Este usuário não tem permissão de gravação em " + c.sem + ", dentro da pasta do programa " +
+                          instalacao + "." + depois + proprio + ". As configurações da instalação (" + instalacao +
+                          "/Kelvaran.ini) foram copiadas para lá." +
+                          (c.proprias ? " Nelas, as pastas que este usuário não pode usar passam a ser as suas: " +
+                                            instalacao + "/Work (agora " + proprio + "/Work), " + instalacao +
+                                            "/Backup (agora " + proprio + "/Backup)."
+                                      : QString()));
         }
         EXPECT_EQ(valor(saida, "CONFIGURACOES"), "gravadas em " + programa + "Kelvaran.ini");
-        EXPECT_EQ(valor(saida, "DOCUMENTOS"), "gravados em " + programa + "Work/");
+        // where the start said, or the installation's folders he may write
+        const QString pastas = c.proprias ? programa : instalacao + "/";
+        EXPECT_EQ(valor(saida, "DOCUMENTOS"), "gravados em " + pastas + "Work/");
+        EXPECT_EQ(valor(saida, "COPIAS"), "gravados em " + pastas + "Backup/");
     }
+}
+
+
+// A link another user made, owned by `uid`, at `nome`, to `alvo`.
+void ligacaoDe(int uid, const QString &alvo, const QString &nome)
+{
+    ASSERT_EQ(::symlink(QFile::encodeName(alvo).constData(), QFile::encodeName(nome).constData()), 0);
+    if (uid >= 0)
+        ASSERT_EQ(::lchown(QFile::encodeName(nome).constData(), uid_t(uid), gid_t(-1)), 0);
+}
+
+// A folder of the program, or one its settings name, that another user of a
+// shared program folder replaced by a link to a folder of this user's (his
+// saved grid layouts, his documents): the program folder is none this user
+// works in. The start says which folder and why, and his settings,
+// documents and backups go to his own data folder, as for a folder he may
+// not write; nothing is deleted through the link (the version change's
+// deletion of "*.ini" took every file of his folder), and the link's folder
+// counts as none of the program's.
+TEST(GravacaoArquivos, PastaQueOutroUsuarioLigouNaoEUsada)
+{
+    const int uid = OutroUsuario();
+    if (uid < 0)
+        GTEST_SKIP() << "sem outro usuário (o teste não roda como root)";
+    struct Caso
+    {
+        const char *ligada;      // the folder made a link
+        const char *configurado; // the settings key that names it, when it is one they name
+    };
+    const Caso casos[] = {
+        {"Perfis", nullptr}, {"Work", nullptr},     {"Temp", nullptr},
+        {"Reports", nullptr}, {"Backup", nullptr},  {"Database", nullptr},
+        {"documentos", "PastaDocumentos"}, {"copias", "PastaBackup"},
+    };
+    for (const Caso &c : casos) {
+        SCOPED_TRACE(c.ligada);
+        QTemporaryDir instalacao, casa, dados, compartilhada;
+        PastaDadosUsuario pastaDados(dados.path());
+        // his own files, where the link leads
+        const QStringList meus = {"Empregados.ini", "Grade.ini"};
+        for (const QString &m : meus)
+            gravaArquivo(casa.filePath(m), "[Grade]\nLargura=10\n");
+        for (const char *sub : {"Work", "Temp", "Perfis", "Reports", "Backup", "Database"})
+            if (qstrcmp(sub, c.ligada) != 0)
+                ASSERT_TRUE(QDir(instalacao.path()).mkdir(sub));
+        // (a folder the settings name lies elsewhere, in a folder the users share)
+        const QString ligada = (c.configurado ? compartilhada : instalacao).filePath(c.ligada);
+        ligacaoDe(uid, casa.path(), ligada);
+        QByteArray ini = "[Internet]\nVerificarVersao=0\n";
+        if (c.configurado)
+            ini += "[Preferences]\n" + QByteArray(c.configurado) + "=" + QFile::encodeName(ligada) + "/\n";
+        gravaArquivo(instalacao.filePath("Kelvaran.ini"), ini);
+
+        DefinePastaPrograma(instalacao.path());
+        EXPECT_EQ(SemGravacaoNaPasta(instalacao.path() + "/"), ligada);
+        const QString programa = PastaPrograma();
+        EXPECT_TRUE(programa.startsWith(dados.path() + "/")) << programa.toStdString();
+        const QString onde = c.configurado ? "indicada nas configurações da instalação (" + instalacao.path() +
+                                                 "/Kelvaran.ini)"
+                                           : "dentro da pasta do programa " + instalacao.path();
+        EXPECT_EQ(AdotaConfiguracoesInstalacao(),
+                  "A pasta " + ligada + ", " + onde + ", é um atalho (link simbólico) criado por outro usuário para " +
+                      casa.path() + ": este usuário não grava nem apaga arquivos através dele. As configurações, os "
+                                    "documentos e as cópias de segurança deste usuário ficam em " +
+                      RemoveBarra(programa) + ". As configurações da instalação (" + instalacao.path() +
+                      "/Kelvaran.ini) foram copiadas para lá." +
+                      (c.configurado ? " Nelas, as pastas que este usuário não pode usar passam a ser as suas: " +
+                                           ligada + " (agora " + programa + (c.ligada == QByteArray("documentos")
+                                                                                 ? "Work)."
+                                                                                 : "Backup).")
+                                     : QString()));
+        CriaPastas();
+        LeConfiguracoes();
+        for (const QString &pasta : {glbPastaBaseDados, glbPastaBackup, glbPastaPerfis, glbPastaRelatorios,
+                                     glbPastaTemp, glbPastaDocumentos})
+            EXPECT_TRUE(pasta.startsWith(programa)) << pasta.toStdString();
+        // the version change's deletion, in his own folder; none through the link
+        EXPECT_TRUE(ApagaArquivosPasta(glbPastaPerfis, "*.ini"));
+        EXPECT_FALSE(ApagaArquivosPasta(ligada, "*.ini"));
+        EXPECT_FALSE(ApagaArquivosPasta(ligada + "/", "*.*"));
+        EXPECT_FALSE(ApagaArquivo(ligada + "/Grade.ini"));
+        EXPECT_FALSE(DentroPastasPrograma(casa.filePath("Grade.ini")));
+        EXPECT_EQ(QDir(casa.path()).entryList(QDir::Files, QDir::Name), meus);
+        DefinePastaPrograma(QString());
+    }
+}
+
+// Settings of this user's own (in his data folder, the installation being
+// one he does not work in) that name folders another user made links: at
+// each start they become his own, and the start says which; a folder he made
+// a link himself stays as it is.
+TEST(GravacaoArquivos, ConfiguracoesQueNomeiamLigacoesDeOutroUsuario)
+{
+    const int uid = OutroUsuario();
+    if (uid < 0)
+        GTEST_SKIP() << "sem outro usuário (o teste não roda como root)";
+    QTemporaryDir instalacao, dados, compartilhada, casa;
+    PastaDadosUsuario pastaDados(dados.path());
+    ligacaoDe(uid, casa.path(), instalacao.filePath("Perfis"));
+    DefinePastaPrograma(instalacao.path());
+    const QString programa = PastaPrograma();
+    ASSERT_TRUE(programa.startsWith(dados.path() + "/")) << programa.toStdString();
+    const QString documentos = compartilhada.filePath("documentos"), copias = compartilhada.filePath("copias"),
+                  banco = compartilhada.filePath("banco");
+    ligacaoDe(uid, casa.path(), documentos);
+    ligacaoDe(uid, casa.path(), banco);
+    ligacaoDe(-1, casa.path(), copias);
+    gravaArquivo(programa + "Kelvaran.ini", ("[CurrentVersion]\nServerName=" + banco +
+                                             "/\n[Preferences]\nPastaDocumentos=" + documentos +
+                                             "/\nPastaBackup=" + copias + "/\n")
+                                                .toUtf8());
+    EXPECT_EQ(AdotaConfiguracoesInstalacao(), QString());
+    EXPECT_EQ(AvisoPastasDeOutroUsuario(),
+              "O arquivo de configurações " + programa +
+                  "Kelvaran.ini indica pastas que são atalhos (links simbólicos) criados por outro usuário, e este "
+                  "usuário não grava nem apaga arquivos através deles. Passam a ser usadas as pastas deste usuário: " +
+                  documentos + " (agora " + programa + "Work), " + banco + " (agora " + programa + "Database).");
+    CriaPastas();
+    LeConfiguracoes();
+    EXPECT_EQ(glbPastaDocumentos, programa + "Work/");
+    EXPECT_EQ(glbPastaBaseDados, programa + "Database/");
+    EXPECT_EQ(glbPastaBackup, copias + "/");
+    // said once
+    EXPECT_EQ(AvisoPastasDeOutroUsuario(), QString());
+    DefinePastaPrograma(QString());
+}
+
+// The deletion of a folder's files takes only regular files this user owns,
+// directly in the real folder: not another user's file, not a link (nor
+// what it points to), not a folder. A folder this user made a link himself
+// is the folder it points to.
+TEST(GravacaoArquivos, ApagaSoArquivosRegularesDoUsuario)
+{
+    const int uid = OutroUsuario();
+    if (uid < 0)
+        GTEST_SKIP() << "sem outro usuário (o teste não roda como root)";
+    PastaProgramaTemporaria pasta;
+    QTemporaryDir fora, propria;
+    CriaPastas();
+    gravaArquivo(fora.filePath("chaves.ini"), "k");
+    gravaArquivo(glbPastaTemp + "meu.ini", "1");
+    gravaArquivo(glbPastaTemp + "dele.ini", "2");
+    ASSERT_EQ(::chown(QFile::encodeName(glbPastaTemp + "dele.ini").constData(), uid_t(uid), gid_t(-1)), 0);
+    ligacaoDe(-1, fora.filePath("chaves.ini"), glbPastaTemp + "ligacao.ini");
+    ASSERT_TRUE(QDir(glbPastaTemp).mkdir("pasta.ini"));
+    EXPECT_FALSE(ApagaArquivosPasta(glbPastaTemp, "*.ini"));
+    EXPECT_EQ(QDir(glbPastaTemp).entryList(QDir::AllEntries | QDir::System | QDir::NoDotAndDotDot, QDir::Name),
+              QStringList({"dele.ini", "ligacao.ini", "pasta.ini"}));
+    EXPECT_EQ(leArquivo(fora.filePath("chaves.ini")), "k");
+
+    // his own link: the folder it leads to
+    gravaArquivo(propria.filePath("grade.ini"), "g");
+    ASSERT_TRUE(QDir(glbPastaPerfis).removeRecursively());
+    ligacaoDe(-1, propria.path(), RemoveBarra(glbPastaPerfis));
+    EXPECT_TRUE(ApagaArquivosPasta(glbPastaPerfis, "*.ini"));
+    EXPECT_EQ(QDir(propria.path()).entryList(QDir::Files), QStringList());
 }
 
 } // namespace
