@@ -618,14 +618,14 @@ void TCalculoSalario::CalculaSalario()
     R.INSSEmpregador = maxPat <= 0 ? 0 : std::min(R.INSSEmpregador, maxPat);
     R.ValorGPS = R.INSSEmpregado + R.INSSEmpregador;
 
-    // the taxable income is the pay less absences and lateness; the
-    // simplified form's base keeps them (the vacation of the month was taxed
-    // when it was paid)
-    const double bruto =
-        R.Salario + R.MovimentoSalario + R.CreditosComIRRF + R.VrHorasExtras + R.VrAdicionalNoturno + D;
+    // the taxable income is what the month pays: the pay less absences and
+    // lateness, for both forms and the reduction alike (the vacation of the
+    // month was taxed when it was paid)
+    const double tributavel = R.Salario + R.MovimentoSalario + R.CreditosComIRRF + R.VrHorasExtras +
+                              R.VrAdicionalNoturno + D - R.Faltas - R.Atrasos;
     const TImpostoRendaPagamento ir =
-        CalculaImpostoRendaPagamento(prvDm, bruto - R.Faltas - R.Atrasos, R.INSSEmpregado - R.INSSFeriasEmp,
-                                     Entrada.QtDependentes, bruto, prvAno, prvMes);
+        CalculaImpostoRendaPagamento(prvDm, tributavel, R.INSSEmpregado - R.INSSFeriasEmp,
+                                     Entrada.QtDependentes, tributavel, prvAno, prvMes);
     R.BaseIRRF = ir.Base;
     R.ImpostoRenda = ir.Imposto;
     if (!(R.ImpostoRenda > Configuracoes().ValorMinimoIR))

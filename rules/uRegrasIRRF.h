@@ -34,12 +34,14 @@ struct TImpostoRendaPagamento
     double Imposto = 0; // the lower of the two forms, before the minimum amount
 };
 // `VlrTributavel` is the payment's taxable income: what it taxes, before the
-// employee's INSS `VlrINSS` is taken off. The tax with dependants is that of
-// `VlrTributavel` - `VlrINSS`; from 05/2023 on the tax with the simplified
-// discount on `VlrBaseSimplificada` (each payment's own sum, with no INSS
-// taken off) replaces it when it is 0 or lower, and its base replaces the
-// base when its tax is lower. From 01/2026 on both forms are reduced on
-// `VlrTributavel`, so the reduction always follows the income the base taxes.
+// employee's INSS `VlrINSS` is taken off (a salary's and a termination's
+// month: the pay less absences and lateness). The tax with dependants is that
+// of `VlrTributavel` - `VlrINSS`; from 05/2023 on the tax with the simplified
+// discount on `VlrBaseSimplificada` (with no INSS taken off: the salary and
+// the termination pass the same taxable income, a vacation its whole gross)
+// replaces it when it is 0 or lower, and its base replaces the base when its
+// tax is lower. From 01/2026 on both forms are reduced on `VlrTributavel`, so
+// the reduction always follows the income the base taxes.
 TImpostoRendaPagamento CalculaImpostoRendaPagamento(TfdmKelvaran &dm, double VlrTributavel, double VlrINSS,
                                                     int QtdDependentes, double VlrBaseSimplificada,
                                                     const QString &AnoRef, const QString &MesRef);

@@ -949,14 +949,14 @@ void TCalculoRescisao::CalculaRescisao()
     const double minimoIR = ValorMinimoIR();
     // 17
     // the month's pay alone is taxable income: notice, vacation and
-    // indemnities are not; absences and lateness come off it, and the
-    // simplified form's base keeps them
-    const double brutoMes = R.VrSalarioMesAnterior + R.VrSalarioMesRescisao + R.VrHorasExtrasRescisao +
-                            R.VrAdicionalNoturnoRescisao + R.VlrFinCredRescisaoComIRRF + R.VlrFinCredSalario +
-                            R.VlrFinCredComIRRF + banco;
-    const TImpostoRendaPagamento irMes = CalculaImpostoRendaPagamento(
-        prvDm, brutoMes - R.VrFaltas - R.VrAtrasos, R.VrINSSEmpSalario - R.INSSEmpregadoFerias,
-        Entrada.QtDependentes, brutoMes, ano, mes);
+    // indemnities are not; absences and lateness come off it, for both forms
+    // and the reduction alike
+    const double tributavelMes = R.VrSalarioMesAnterior + R.VrSalarioMesRescisao + R.VrHorasExtrasRescisao +
+                                 R.VrAdicionalNoturnoRescisao + R.VlrFinCredRescisaoComIRRF +
+                                 R.VlrFinCredSalario + R.VlrFinCredComIRRF + banco - R.VrFaltas - R.VrAtrasos;
+    const TImpostoRendaPagamento irMes =
+        CalculaImpostoRendaPagamento(prvDm, tributavelMes, R.VrINSSEmpSalario - R.INSSEmpregadoFerias,
+                                     Entrada.QtDependentes, tributavelMes, ano, mes);
     R.BaseCalculoIRRFRescisao = irMes.Base;
     R.ImpostoRenda = irMes.Imposto;
     if (!(R.ImpostoRenda > minimoIR))

@@ -521,6 +521,10 @@ ManualExemplos::TResultados ManualExemplos::calcula(const TExemplo &ex)
     TResultados r;
     if (ex.Regra == "salario") {
         const int m = empregado(e);
+        // the days of absence the example names
+        static const QRegularExpression dia(QStringLiteral("\\d\\d/\\d\\d/\\d{4}"));
+        for (auto it = dia.globalMatch(e.value("faltas")); it.hasNext();)
+            kvtest::Falta(dm(), m, data(it.next().captured()));
         const auto [ano, mes] = mesAno(e["mes"]);
         TCalculoSalario c(dm(), ano, mes);
         c.Entrada = TCalculoSalario::CarregaEmpregado(dm(), QString::number(m), ano, mes);

@@ -1,15 +1,18 @@
 // The days of a month as a user meets them, on both engines and the official
-// tables: "Alteração de Salário", "Pagamento de Férias", "Pagamento de
-// Salários" and "Rescisão de Contrato" typed through and processed, then the
-// rows stored and the documents written (read back with pdftotext) compared
-// with each other and with the law. A month is 30 days: a whole month worked
-// is the monthly salary, the days of salary beside a vacation, an admission or
-// a termination are the month's 30 less the others, and each day is priced at
-// the salary in force on it, whichever was typed first.
+// tables: "Alteração de Salário", "Registrar Faltas e Atrasos", "Pagamento de
+// Férias", "Pagamento de Salários" and "Rescisão de Contrato" typed through
+// and processed, then the rows stored and the documents written (read back
+// with pdftotext) compared with each other and with the law. A month is 30
+// days: a whole month worked is the monthly salary, the days of salary beside
+// a vacation, an admission or a termination are the month's 30 less the
+// others, each day is priced at the salary in force on it, whichever was
+// typed first, and the income tax is withheld on what the days paid,
+// absences taken off.
 #include "tests/reports/documentosTeste.h"
 #include "tests/reports/textoDocumento.h"
 #include "tests/rules/regrasFixtures.h"
 
+#include "components/qxDBEdit.h"
 #include "components/qxEdit.h"
 #include "data/kvSql.h"
 #include "foundation/kvDatas.h"
@@ -18,6 +21,7 @@
 #include "payroll/uProcessarFerias.h"
 #include "payroll/uProcessarSalario.h"
 #include "registry/uAlteracaoSalario.h"
+#include "registry/uFaltasServicoRegistrar.h"
 #include "termination/uCalculoRescisao.h"
 #include "termination/uProcessarRescisao.h"
 
@@ -32,6 +36,7 @@
 #include <QTest>
 #include <QTextEdit>
 #include <QToolButton>
+#include <QTreeWidget>
 
 namespace
 {
@@ -105,9 +110,36 @@ protected:
                                        << mensagens.join('\n').toStdString();
         PDF(recibo);
     }
+    // The lines of a screen's preview list: "item | credit | debit".
+    static QStringList Previa(const QTreeWidget *lista)
+    {
+        QStringList linhas;
+        for (int i = 0; i < lista->topLevelItemCount(); ++i) {
+            const QTreeWidgetItem *it = lista->topLevelItem(i);
+            linhas << it->text(0) + QStringLiteral(" | ") + it->text(1).trimmed() + QStringLiteral(" | ") +
+                          it->text(2).trimmed();
+        }
+        return linhas;
+    }
+    // "Registrar Faltas e Atrasos": "Incluir", the employee and the day of
+    // an unjustified absence typed, "Salvar" (the screen adds the paid rest
+    // the absence loses).
+    void Falta(int matricula, const QString &data)
+    {
+        TfFaltasServicoRegistrar tela(nullptr, &dm());
+        Abre(tela);
+        QTest::mouseClick(tela.btnInclude, Qt::LeftButton);
+        Digita(tela.edtMatricula, QString::number(matricula));
+        Digita(tela.edtData, data);
+        QTest::mouseClick(tela.btnSave, Qt::LeftButton);
+        ASSERT_EQ(dm().ComandoSelectDbl("select count(*) from Reg_Falt where Matricula = ? and Data = ?",
+                                        {matricula, LeData(data)}),
+                  1)
+            << mensagens.join('\n').toStdString();
+    }
     // "Pagamento de Salários": year, month and employee typed, "Processar".
-    // The payslip read.
-    void Salario(int matricula, int ano, int mes)
+    // The payslip read; the preview's lines shown before "Processar".
+    QStringList Salario(int matricula, int ano, int mes)
     {
         TfProcessarSalario tela(nullptr, &dm());
         Abre(tela);
@@ -117,12 +149,15 @@ protected:
         Digita(tela.edMatricula, QString::number(matricula), tela.edAno);
         Digita(tela.edAno, QString::number(ano), tela.edMes);
         Digita(tela.edMes, QString::number(mes), tela.edDtEmissao);
+        const QStringList previa = Previa(tela.listContracheque);
         QTest::mouseClick(tela.btnProcessar, Qt::LeftButton);
-        ASSERT_TRUE(tela.memProcessamento->toPlainText().endsWith(QStringLiteral("Processados: 1")))
+        EXPECT_TRUE(tela.memProcessamento->toPlainText().endsWith(QStringLiteral("Processados: 1")))
             << tela.memProcessamento->toPlainText().toStdString() << mensagens.join('\n').toStdString();
         const QString contracheque = Documento(tela.listDocumentos, QStringLiteral("Contracheque"));
-        ASSERT_FALSE(contracheque.isEmpty()) << tela.memProcessamento->toPlainText().toStdString();
-        PDF(contracheque);
+        EXPECT_FALSE(contracheque.isEmpty()) << tela.memProcessamento->toPlainText().toStdString();
+        if (!contracheque.isEmpty())
+            PDF(contracheque);
+        return previa;
     }
     // "Rescisão de Contrato": the employee, the motive by its code, the
     // notice "Indenizado" and the date typed, "Processar Rescisão". The
@@ -141,11 +176,15 @@ protected:
         QTest::keyClick(tela.edTipo, Qt::Key_Down);
         ASSERT_EQ(tela.edTipo->currentText(), QStringLiteral("Indenizado"));
         Digita(tela.edDtRescisao, data, tela.edMatricula);
+        QTest::mouseClick(tela.btnCalcular, Qt::LeftButton);
+        previaRescisao = Previa(tela.listContracheque);
         QTest::mouseClick(tela.btnProcessar, Qt::LeftButton);
         const QString termo = Documento(tela.listDocumentos, QStringLiteral("Termo_Rescisao"));
         ASSERT_FALSE(termo.isEmpty()) << mensagens.join('\n').toStdString();
         PDF(termo);
     }
+    // The termination's preview ("Calcular") before it was processed.
+    QStringList previaRescisao;
 
 };
 
@@ -307,6 +346,75 @@ TEST_P(DiasDoMesTelas, RescisaoNoUltimoDiaDoMes)
     }
     glbMesComercial = QStringLiteral("1");
     GravaConfiguracoes();
+}
+
+// The income tax of a month with an absence is withheld on what the month
+// pays (Lei 7.713/1988 art. 7): the pay less absences and lateness is the
+// one taxable income of the legal deductions, of the simplified discount
+// (Lei 14.663/2023) and of the 2026 reduction (Lei 15.270/2025), on the
+// salary's preview, payslip and row and on the termination's. R$ 5.460,00
+// from 01/11/2026, absent on Tuesday 24/11 (the screen adds the rest lost on
+// Sunday 29/11): "Faltas no mês 364,00", taxable 5.096,00, INSS 514,94; the
+// reduction 978,62 − 0,133145 × 5.096,00 = 300,11; with deductions 355,24 −
+// 300,11 = 55,13; simplified (5.096,00 − 607,20) × 22,5 % − 675,49 = 334,49
+// − 300,11 = 34,38, the lower, on the base 4.488,80. Before, the simplified
+// form was measured on 5.460,00 (125,68 after the reduction): 55,13 withheld.
+// Without an absence the same salary keeps the legal deductions.
+TEST_P(DiasDoMesTelas, ImpostoDoMesComFaltas)
+{
+    const struct
+    {
+        const char *caso;
+        int matricula;
+        bool falta, rescisao;
+        const char *faltas, *inss, *irrf, *baseIRRF;
+    } casos[] = {
+        {"salário com falta", 1, true, false, "364,00", "514,94", "34,38", "4.488,80"},
+        // 5.460,00 − 565,90 = 4.894,10: 437,15 − 251,65 = 185,50; simplified
+        // 4.852,80: 425,79 − 251,65 = 174,14, the lower (before as now)
+        {"salário sem falta", 2, false, false, "", "565,90", "174,14", "4.852,80"},
+        {"rescisão com falta", 3, true, true, "364,00", "514,94", "34,38", "4.488,80"},
+    };
+    for (const auto &c : casos) {
+        SCOPED_TRACE(c.caso);
+        Empregado(c.matricula, QDate(2026, 11, 1), 5460);
+        if (c.falta)
+            Falta(c.matricula, QStringLiteral("24/11/2026"));
+        QStringList previa;
+        QSqlRecord r;
+        if (c.rescisao) {
+            Rescisao(c.matricula, "02", QStringLiteral("30/11/2026"));
+            previa = previaRescisao;
+            // the base the month's tax was computed on goes with the month's
+            // DAE row of the termination
+            r = Registro("select r.Imposto_Renda, r.Vr_Faltas as Faltas, r.INSS_Emp_Inden as Vlr_INSS_Emp, "
+                         "s.Vr_Base_IRRF as Base_IRRF from Rescisao r join Simples s on s.Matricula = r.Matricula "
+                         "and s.Id_Referencia = 32 where r.Matricula = ?",
+                         {c.matricula});
+            EXPECT_EQ(Linha(QStringLiteral("Imposto de Renda na Fonte sobre Salários")), QLatin1String(c.irrf))
+                << Texto().toStdString();
+            EXPECT_TRUE(previa.contains(QStringLiteral("Imposto de Renda na Fonte sobre Salários | 0,00 | ") +
+                                        QLatin1String(c.irrf)))
+                << previa.join('\n').toStdString();
+        } else {
+            previa = Salario(c.matricula, 2026, 11);
+            r = Registro("select * from Pagm_Sal where Matricula = ? and Ano = 2026 and Mes = 11", {c.matricula});
+            EXPECT_TRUE(pdf.contains(QStringLiteral("Imposto de Renda na Fonte ") + QLatin1String(c.irrf)))
+                << Texto().toStdString();
+            EXPECT_TRUE(previa.contains(QStringLiteral("Imposto de Renda na Fonte | 0,00 | ") + QLatin1String(c.irrf)))
+                << previa.join('\n').toStdString();
+            if (*c.faltas) {
+                EXPECT_TRUE(pdf.contains(QStringLiteral("Faltas no mês ") + QLatin1String(c.faltas)))
+                    << Texto().toStdString();
+            }
+        }
+        EXPECT_EQ(Coluna(r, "Imposto_Renda"), QLatin1String(c.irrf));
+        EXPECT_EQ(Coluna(r, "Base_IRRF"), QLatin1String(c.baseIRRF));
+        EXPECT_EQ(Coluna(r, "Vlr_INSS_Emp"), QLatin1String(c.inss));
+        if (*c.faltas) {
+            EXPECT_EQ(Coluna(r, "Faltas"), QLatin1String(c.faltas));
+        }
+    }
 }
 
 KV_INSTANCIA_DOIS_MOTORES(DiasDoMesTelas);

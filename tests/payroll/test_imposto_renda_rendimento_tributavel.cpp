@@ -1,8 +1,8 @@
 // The income tax of the salary, vacation and 13th-salary runs from 2026 on,
 // with the official tables and on both engines: the monthly reduction is
 // measured on the taxable income of the run (never on the sold vacation days
-// it pays beside it, never on pay lost to absences), and the tax stored is
-// the one computed.
+// it pays beside it, never on pay lost to absences, which the simplified
+// discount does not tax either), and the tax stored is the one computed.
 #include "tests/data/tabelasOficiaisTeste.h"
 #include "tests/rules/regrasFixtures.h"
 
@@ -130,8 +130,12 @@ TEST_P(ImpostoRendaDasFolhas, ReducaoMedidaNoRendimentoTributavel)
         {"férias de 6.000,00 com 10 dias vendidos", ferias(6000), {5451.84, 410.77, 7041.07, 410.77}},
         // 5.200,00 less one day (173,33, 1/30 of the salary; it was 167,74
         // over March's 31 days, tax 34,31): taxable 5.026,67, INSS 505,23;
-        // 341,83 by the table less 978,62 - 669,28 = 309,34
-        {"salário de 5.200,00 com uma falta", salario(5200, 1), {4521.44, 32.49, 4488.95, 32.49}},
+        // the reduction 978,62 - 669,28 = 309,34; with deductions 341,83 -
+        // 309,34 = 32,49; simplified on the same taxable income, base
+        // 4.419,47, 318,89 - 309,34 = 9,55, the lower, and not above the
+        // minimum: nothing withheld (before, the simplified form measured on
+        // 5.200,00 kept 32,49)
+        {"salário de 5.200,00 com uma falta", salario(5200, 1), {4419.47, 0, 4521.44, 0}},
         // 6.000,00, INSS 641,50: 564,85 less 179,75
         {"salário de 6.000,00", salario(6000, 0), {5358.50, 385.10, 4973.40, 385.10}},
         {"13º salário de 6.000,00", decimo(6000), {5358.50, 385.10, 4973.40, 385.10}},

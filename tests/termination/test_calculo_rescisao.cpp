@@ -498,9 +498,12 @@ TEST_P(CalculoRescisao, ReducaoIR2026MedidaNoSaldoDeSalario)
         // the simplified discount (607,20) above the INSS: 464,29 by the
         // table less 978,62 - 0,133145 x 5.600,00 = 233,01
         {0, 585.50, 4992.80, 231.28},
-        // one absence (280,00): taxable 5.320,00; 404,03 less 270,29 (it was
-        // 300,00 and 274,21 over 28 days)
-        {1, 546.30, 4773.70, 133.74},
+        // one absence (280,00): taxable 5.320,00, the reduction 270,29 (it
+        // was 300,00 and 274,21 over 28 days); with deductions 404,03 less
+        // it, 133,74; simplified on the same 5.320,00, base 4.712,80, 387,29
+        // less it, 117,00, the lower (before, the simplified form measured
+        // on 5.600,00 gave 194,00 and 133,74 was withheld)
+        {1, 546.30, 4712.80, 117.00},
     };
     int matricula = 0;
     for (const auto &c : casos) {
