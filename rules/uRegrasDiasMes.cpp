@@ -83,6 +83,10 @@ TDiasSalarioMes DiasSalarioMes(const TMesSalario &mes, const TTrechoDias &contra
     if (c.De > c.Ate)
         return r;
     int dias = mes.Dias(c);
+    // a contract that starts on the 31st worked that day: it is paid as the
+    // month's one day (the 30 days of a whole month are not touched)
+    if (dias == 0 && c.De.day() == 31)
+        dias = 1;
     auto dentro = [&](const TTrechoDias &t) {
         return TTrechoDias{std::max(t.De, c.De), std::min(t.Ate, c.Ate)};
     };

@@ -66,7 +66,9 @@ struct TDiasSalarioMes
 // The days of salary of the month: the days of the contract in it
 // (`contrato`, the admission and the termination cut in), less the days of
 // vacation (every day of it, as the vacation pays them) and of leave (as the
-// month counts them), never below 0 nor above the month's divisor. Where a
+// month counts them), never below 0 nor above the month's divisor. A
+// contract that starts on the 31st has that day, priced as one day (CLT art.
+// 459), though a month of 30 days does not count the 31st. Where a
 // vacation holds a day the month does not count (a 31st), a day less is left
 // to the salary, so that the month adds up to its divisor; where the month
 // counts days past the last calendar day (February), they are priced as

@@ -5,9 +5,9 @@
 // with pdftotext) compared with each other and with the law. A month is 30
 // days: a whole month worked is the monthly salary, the days of salary beside
 // a vacation, an admission or a termination are the month's 30 less the
-// others, each day is priced at the salary in force on it, whichever was
-// typed first, and the income tax is withheld on what the days paid,
-// absences taken off.
+// others, a day worked is paid (an admission on the 31st too), each day is
+// priced at the salary in force on it, whichever was typed first, and the
+// income tax is withheld on what the days paid, absences taken off.
 #include "tests/reports/documentosTeste.h"
 #include "tests/reports/textoDocumento.h"
 #include "tests/rules/regrasFixtures.h"
@@ -227,6 +227,9 @@ TEST_P(DiasDoMesTelas, SalarioDoMesNaTela)
                          {QDate(2026, 7, d + 1)});
     }
 
+    // admitted on Monday 31/08/2026 at 2.430,00
+    Empregado(6, QDate(2026, 8, 31), 2430);
+
     const struct
     {
         const char *caso;
@@ -234,6 +237,7 @@ TEST_P(DiasDoMesTelas, SalarioDoMesNaTela)
         int dias;
         const char *salario;
         QStringList linhas; // printed on the payslip
+        const char *inss = "", *fgts = ""; // the month's INSS and its DAE's FGTS ("": not checked)
     } casos[] = {
         // was "Salário (11 dias) 1.170,97": 3.370,97 in the month with the vacation
         {"férias de 01 a 20/07", 1, 2026, 7, 10, "1.100,00", {QStringLiteral("Salário (10 dias) 1.100,00")}},
@@ -270,6 +274,24 @@ TEST_P(DiasDoMesTelas, SalarioDoMesNaTela)
          "3.210,00",
          {QStringLiteral("Salário (30 dias) 3.210,00"), QStringLiteral("Faltas no mês 210,00"),
           QStringLiteral("Atrasos no mês 57,28")}},
+        // the day worked, 2.430,00 / 30, with its INSS (7,5 %) and FGTS
+        // (8 %); it was "Salário (0 dias) 0,00" and nothing stored for August
+        {"admissão em 31/08",
+         6,
+         2026,
+         8,
+         1,
+         "81,00",
+         {QStringLiteral("Salário (1 dias) 81,00"), QStringLiteral("Contribuição para o INSS 6,07")},
+         "6,07",
+         "6,48"},
+        {"o mês depois da admissão em 31/08",
+         6,
+         2026,
+         9,
+         30,
+         "2.430,00",
+         {QStringLiteral("Salário (30 dias) 2.430,00")}},
     };
     for (const auto &c : casos) {
         SCOPED_TRACE(c.caso);
@@ -280,6 +302,14 @@ TEST_P(DiasDoMesTelas, SalarioDoMesNaTela)
             Registro("select * from Pagm_Sal where Matricula = ? and Ano = ? and Mes = ?", {c.matricula, c.ano, c.mes});
         EXPECT_EQ(s.value("Qt_Dias_Salario").toInt(), c.dias);
         EXPECT_EQ(Coluna(s, "Salario"), QString::fromUtf8(c.salario));
+        if (*c.inss) {
+            EXPECT_EQ(Coluna(s, "Vlr_INSS_Emp"), QLatin1String(c.inss));
+            EXPECT_EQ(Coluna(s, "Base_FGTS"), QString::fromUtf8(c.salario));
+            const QSqlRecord dae = Registro("select Vr_FGTS from Simples where Matricula = ? and Ano = ? and "
+                                            "Mes = ? and Id_Referencia = 10",
+                                            {c.matricula, c.ano, c.mes});
+            EXPECT_EQ(Coluna(dae, "Vr_FGTS"), QLatin1String(c.fgts));
+        }
     }
     // the adjustment credits stored are the printed ones
     EXPECT_EQ(Valor(dm().ComandoSelectDbl("select sum(Valor) from Reg_Finc where Matricula = 2 and Descricao like ?",

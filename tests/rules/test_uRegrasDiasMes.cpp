@@ -19,8 +19,9 @@ QDate D(int dia, int mes, int ano = 2026)
 
 // A month of 30 days adds up to 30 whatever its length: the 31st is not
 // counted, the last day of February ends on day 30, a vacation takes every
-// one of its days (as it pays them) and a leave the days the month counts.
-// The calendar month counts every day.
+// one of its days (as it pays them) and a leave the days the month counts;
+// a contract that starts on the 31st has that one day. The calendar month
+// counts every day.
 TEST(DiasMes, DiasDeSalarioDoMes)
 {
     const struct
@@ -38,7 +39,9 @@ TEST(DiasMes, DiasDeSalarioDoMes)
         {"férias de 12 a 31/07", true, D(1, 7), D(31, 7), {{D(12, 7), D(31, 7)}}, {}, 10, D(1, 7), D(10, 7), 30},
         {"férias de 02/07 a 17/07", true, D(1, 7), D(31, 7), {{D(2, 7), D(17, 7)}}, {}, 14, D(1, 7), D(30, 7), 30},
         {"admissão em 15/07", true, D(15, 7), D(31, 7), {}, {}, 16, D(15, 7), D(30, 7), 30},
-        {"admissão em 31/07", true, D(31, 7), D(31, 7), {}, {}, 0, {}, {}, 30},
+        // the day worked is paid (it was 0 days, and no pay for the month)
+        {"admissão em 31/07", true, D(31, 7), D(31, 7), {}, {}, 1, D(31, 7), D(31, 7), 30},
+        {"admissão em 31/07 no calendário", false, D(31, 7), D(31, 7), {}, {}, 1, D(31, 7), D(31, 7), 31},
         {"rescisão em 31/08", true, D(1, 8), D(31, 8), {}, {}, 30, D(1, 8), D(30, 8), 30},
         {"rescisão em 30/07", true, D(1, 7), D(30, 7), {}, {}, 30, D(1, 7), D(30, 7), 30},
         {"rescisão em 28/02", true, D(1, 2), D(28, 2), {}, {}, 30, D(1, 2), D(28, 2), 30},
