@@ -85,16 +85,14 @@ QString HorarioJornada(TfdmKelvaran &dm, const QString &Matricula, const QString
 
 // The night hours an employee's schedule holds on each day. A weekly
 // schedule: the night hours of the day's weekday. A 12x36 schedule (one row):
-// the night hours of its shift (HorasNoturnasPeriodo) on the days of a
-// shift, a shift every other day, holidays included, from the month's first
-// shift: the first day of the month's stored time records that is not a rest
-// day ("Folga"), as the 12x36 reckoning takes it, or else the 1st, where the
-// reckoning starts a month of its own.
+// the night hours of its shift (HorasNoturnasPeriodo) on its shift days
+// (TTurnosEscala1236).
 class TNoturnasJornada
 {
 public:
     TNoturnasJornada(TfdmKelvaran &dm, const QString &Matricula)
-        : prvDm(dm), prvMatricula(Matricula), prvEscala1236(VerificaJornada1236(dm, Matricula))
+        : prvDm(dm), prvMatricula(Matricula), prvEscala1236(VerificaJornada1236(dm, Matricula)),
+          prvTurnos(dm, Matricula)
     {
         if (prvEscala1236) {
             const QString horario = HorarioJornada(dm, Matricula, QStringLiteral("Domingo"));
@@ -120,7 +118,7 @@ public:
     {
         if (!prvEscala1236)
             return DiaSemanal(DiaSemana(d));
-        return prvTurno != 0 && PrimeiroTurno(d).daysTo(d) % 2 == 0 ? prvTurno : 0;
+        return prvTurno != 0 && prvTurnos.Turno(d) ? prvTurno : 0;
     }
 
 private:
@@ -131,28 +129,13 @@ private:
             return *i;
         return prvSemana[nome] = HorasNoturnasDiaJornada(prvDm, prvMatricula, nome);
     }
-    QDate PrimeiroTurno(const QDate &d)
-    {
-        const int chave = d.year() * 12 + d.month();
-        const auto i = prvPrimeiroTurno.constFind(chave);
-        if (i != prvPrimeiroTurno.cend())
-            return *i;
-        const QDate ini = PrimeiroDiaMes(d), fim = UltimoDiaMes(d);
-        TConsultaBanco q = prvDm.Executa(QStringLiteral("select min(Data) from PONTO where Matricula = ? and Data >= ? "
-                                                        "and Data <= ? and coalesce(Ocorrencia, '') <> 'Folga'"),
-                                         {InteiroRef(prvMatricula), ini, fim});
-        QDate primeiro = q.next() && !q.value(0).isNull() ? DataDeValor(q.value(0)) : QDate();
-        if (!primeiro.isValid())
-            primeiro = ini;
-        return prvPrimeiroTurno[chave] = primeiro;
-    }
 
     TfdmKelvaran &prvDm;
     QString prvMatricula;
     bool prvEscala1236 = false;
+    TTurnosEscala1236 prvTurnos;
     double prvTurno = 0;
     QHash<QString, double> prvSemana;
-    QHash<int, QDate> prvPrimeiroTurno;
 };
 
 double NoturnasDias(TNoturnasJornada &j, const QDate &ini, const QDate &fim)
@@ -260,6 +243,70 @@ QString Adicional(const THorasNoturnasJornada &h, double salarioHora)
 }
 
 } // namespace
+
+TTurnosEscala1236::TTurnosEscala1236(TfdmKelvaran &dm, const QString &Matricula) : prvDm(dm), prvMatricula(Matricula)
+{
+}
+
+const TTurnosEscala1236::TMes &TTurnosEscala1236::Mes(const QDate &dia)
+{
+    const int chave = dia.year() * 12 + dia.month();
+    const auto i = prvMeses.constFind(chave);
+    if (i != prvMeses.cend())
+        return *i;
+    TMes m;
+    const int matricula = InteiroRef(prvMatricula);
+    const QDate ini = PrimeiroDiaMes(dia), fim = UltimoDiaMes(dia);
+    {
+        TConsultaBanco q = prvDm.Executa(QStringLiteral("select Data, Ocorrencia from PONTO where Matricula = ? "
+                                                        "and Data >= ? and Data <= ?"),
+                                         {matricula, ini, fim});
+        while (q.next()) {
+            const QDate d = DataDeValor(q.value(0));
+            if (d.isValid())
+                m.Gravados.insert(d.day(), TextoDeValor(q.value(1)).trimmed() != QLatin1String("Folga"));
+        }
+    }
+    // the alternation of the month's other days: the last ordinary working
+    // day stored before it, or the admission when it is later (or alone)
+    {
+        TConsultaBanco q = prvDm.Executa(QStringLiteral("select max(Data) from PONTO where Matricula = ? and Data < ? "
+                                                        "and coalesce(Ocorrencia, '') = ''"),
+                                         {matricula, ini});
+        if (q.next() && !q.value(0).isNull())
+            m.Ancora = DataDeValor(q.value(0));
+    }
+    {
+        TConsultaBanco q =
+            prvDm.Executa(QStringLiteral(" select Dt_Admissao from Empregad where Matricula = ? "), {matricula});
+        const QDate admissao = q.next() ? DataDeValor(q.value(0)) : QDate();
+        if (admissao.isValid() && (!m.Ancora.isValid() || admissao > m.Ancora))
+            m.Ancora = admissao;
+    }
+    if (!m.Ancora.isValid())
+        m.Ancora = ini;
+    return prvMeses[chave] = m;
+}
+
+bool TTurnosEscala1236::Turno(const QDate &dia)
+{
+    if (!dia.isValid())
+        return false;
+    const TMes &m = Mes(dia);
+    const auto gravado = m.Gravados.constFind(dia.day());
+    if (gravado != m.Gravados.cend())
+        return *gravado;
+    return m.Ancora.daysTo(dia) % 2 == 0;
+}
+
+QDate TTurnosEscala1236::PrimeiroTurnoMes(const QDate &dia)
+{
+    const QDate ini = PrimeiroDiaMes(dia);
+    for (QDate d = ini; d.month() == ini.month(); d = d.addDays(1))
+        if (Turno(d))
+            return d;
+    return ini;
+}
 
 double HorasEntreHorarios(const QString &Inicio, const QString &Fim)
 {

@@ -8,6 +8,7 @@
 // part that is not a whole number, or an hour above 23 or minutes above 59,
 // raise EKelvaran. Night hours run from 22:00 to 05:00.
 #include <QDate>
+#include <QHash>
 #include <QString>
 
 class TfdmKelvaran;
@@ -61,12 +62,42 @@ double HorasNoturnasPeriodo(const QString &Entrada, const QString &Saida);
 // "Sábado"): those of its two periods.
 double HorasNoturnasDiaJornada(TfdmKelvaran &dm, const QString &Matricula, const QString &DiaSemana);
 
-// The routines below read either schedule. A weekly schedule by the weekday
-// of each date; a 12x36 schedule (VerificaJornada1236) by its shifts, one
-// every other day, holidays included, from the month's first shift: the first
-// day of the month's stored time records that is not a rest day ("Folga"),
-// as the 12x36 reckoning takes it, or else the 1st, where the reckoning
-// starts a month of its own.
+// The shift days of an employee's 12x36 schedule (VerificaJornada1236), one
+// answer for the automatic night premium, the night-premium register and the
+// overtime reckoning: a shift every other day, holidays included, the day
+// after a shift a rest day, running on from one month to the next as the
+// employee works them (LC 150/2015 art. 10). A month whose time records are
+// stored (Ponto) has its days as stored: a rest day ("Folga") rests, any
+// other day is a shift day, so the first working day typed there holds.
+// Another month carries on the alternation of the last ordinary working day
+// stored before it, or else of the admission, the first shift; without
+// either, the month starts on its 1st. The months read are kept.
+class TTurnosEscala1236
+{
+public:
+    TTurnosEscala1236(TfdmKelvaran &dm, const QString &Matricula);
+
+    bool Turno(const QDate &dia);
+    // The first shift day of the month of `dia`.
+    QDate PrimeiroTurnoMes(const QDate &dia);
+
+private:
+    // A month: its stored days (day -> shift day) and the shift the
+    // alternation of its other days runs from.
+    struct TMes
+    {
+        QHash<int, bool> Gravados;
+        QDate Ancora;
+    };
+    const TMes &Mes(const QDate &dia);
+
+    TfdmKelvaran &prvDm;
+    QString prvMatricula;
+    QHash<int, TMes> prvMeses;
+};
+
+// The routines below read either schedule: a weekly one by the weekday of
+// each date, a 12x36 one by its shift days (TTurnosEscala1236).
 
 // Monthly night hours of the schedule: the week's night hours x 5; a 12x36
 // shift's x 15 (a month of 30 days). Rounded to cents.

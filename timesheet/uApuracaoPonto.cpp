@@ -183,8 +183,10 @@ QString TApuracaoPonto::AbreMes(const QString &mes, const QString &ano, TCampoMe
     }
     CarregaApuracao();
     if (cdsData.empty()) {
+        // a 12x36 month starts on the schedule's first shift in it, carrying
+        // on the alternation of the months before
         if (prvEscala == TEscala::Escala1236)
-            DefinePrimeiroDiaTrabalho(PrimeiroDia());
+            DefinePrimeiroDiaTrabalho(TTurnosEscala1236(dm(), Matricula).PrimeiroTurnoMes(PrimeiroDia()));
         else
             MontaGradeMes();
     }
@@ -242,18 +244,11 @@ QString TApuracaoPonto::Ocorrencia(const QDate &data, bool alternancia)
             const QString horario = RecuperaHorarioDia(data);
             if (horario.isEmpty() || horario.startsWith(QLatin1Char(';')))
                 r = QStringLiteral("Repouso");
-        } else if (alternancia) {
-            // the work/rest alternation: it runs through holidays (a shift on
-            // one is an ordinary shift); vacation and leave do not move it
-            if (!PrimeiraFolga) {
-                PrimeiraFolga = true;
-                Folga = true;
-            } else if (Folga) {
-                r = QStringLiteral("Folga");
-                Folga = false;
-            } else {
-                Folga = true;
-            }
+        } else if (alternancia && PrimeiroDiaTrabalho.isValid() && PrimeiroDiaTrabalho.daysTo(data) % 2 != 0) {
+            // the work/rest alternation from the first working day, before it
+            // and after it, by the calendar: it runs through holidays (a
+            // shift on one is an ordinary shift), vacation and leave
+            r = QStringLiteral("Folga");
         }
     }
     if (VerificaDiasFaltas(dm(), Matricula, data, data) > 0)
@@ -283,19 +278,9 @@ void TApuracaoPonto::LimpaDiaAfastado(TDiaPonto &d)
     d.HeDiurnas = d.HeNoturnas = d.HeDiurnasDobradas = d.HeNoturnasDobradas = 0;
 }
 
-void TApuracaoPonto::MarcaPrimeiroDiaTrabalho(const QDate &data)
-{
-    if (data == PrimeiroDiaTrabalho) {
-        PrimeiraFolga = false;
-        Folga = false;
-    }
-}
-
 void TApuracaoPonto::DefinePrimeiroDiaTrabalho(const QDate &data)
 {
     PrimeiroDiaTrabalho = data;
-    PrimeiraFolga = true;
-    Folga = true;
     MontaGradeMes();
     CalculaSalarioHoraMes();
 }
@@ -310,8 +295,6 @@ void TApuracaoPonto::MontaGradeMes()
     const TPercentuais pc = PercentuaisNovaLinha();
     const int matricula = Matricula.toInt();
     for (QDate dia = ini; dia <= fim; dia = dia.addDays(1)) {
-        if (prvEscala == TEscala::Escala1236)
-            MarcaPrimeiroDiaTrabalho(dia);
         TDiaPonto d;
         d.Ocorrencia = OcorrenciaDia(dia);
         const QString situacao = RecuperaSituacaoBancoHoras(dm(), Matricula, DataTexto(dia));

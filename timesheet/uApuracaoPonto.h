@@ -91,12 +91,11 @@ public:
     // Normal schedule: "Diurno" or "Noturno", the period of the last typed entry.
     QString Periodo;
     // 12x36 schedule: the shift ("HH:MM" entry and exit), the first working
-    // day of the month, whether it came from a saved month (then fixed), and
-    // the work/rest alternation.
+    // day of the month the work/rest alternation runs from, and whether it
+    // came from a saved month (then fixed).
     QString EntPrevista, SaiPrevista;
     QDate PrimeiroDiaTrabalho;
     bool PrimeiroDiaFixado = false;
-    bool PrimeiraFolga = false, Folga = false;
     bool JornadaRegistrada = true;
 
     // True when the grid holds typing (or a time-bank choice) not yet saved.
@@ -117,9 +116,10 @@ public:
     QString VerificaMes(const QString &mes, const QString &ano, TCampoMes &campo) const;
     // Closes the month open before (LimpaApuracao), checks, then opens the
     // month: loads it from Ponto or, when nothing is saved, builds it from
-    // the schedule (12x36: from its first day, which becomes the first working
-    // day). Then the hourly wage. Returns the message of a refused month (""
-    // when opened); no month is open then.
+    // the schedule (12x36: from the schedule's first shift in the month,
+    // TTurnosEscala1236, which becomes the first working day). Then the
+    // hourly wage. Returns the message of a refused month ("" when opened);
+    // no month is open then.
     QString AbreMes(const QString &mes, const QString &ano, TCampoMes &campo);
     // The first and last days of the open month.
     QDate PrimeiroDia() const;
@@ -130,9 +130,9 @@ public:
     // The schedule text of the weekday of the date (12x36: of its only row).
     QString RecuperaHorarioDia(const QDate &data) const;
     QString OcorrenciaDia(const QDate &data);
-    void MarcaPrimeiroDiaTrabalho(const QDate &data);
-    // 12x36: restarts the alternation from the given first working day and
-    // builds the month again from the schedule.
+    // 12x36: the alternation runs from the given first working day (a rest
+    // day "Folga" every other day from it, before it and after it) and the
+    // month is built again from the schedule.
     void DefinePrimeiroDiaTrabalho(const QDate &data);
 
     void MontaGradeMes();
@@ -197,8 +197,9 @@ protected:
     bool prvAlterada = false;
 
 private:
-    // The occurrence of the day; `alternancia`: a 12x36 free day advances
-    // the work/rest alternation (building the month), or stays a working day.
+    // The occurrence of the day; `alternancia`: a 12x36 free day is a rest
+    // day by the work/rest alternation (building the month), or stays a
+    // working day.
     QString Ocorrencia(const QDate &data, bool alternancia);
     void ApuraPeriodoNormal(int periodo, const QDate &data, const QString &entrada, const QString &saida);
     void ApuraPeriodo1236(const QDate &data, const QString &entrada, const QString &saida);

@@ -316,10 +316,11 @@ TEST_P(JornadaNoturna, SemHorasNoturnasNaoLeFaltas)
 
 // The night premium of a 12x36 schedule through the routines that the salary
 // run and the night-premium register share. R$ 2.800,00 for 36 hours a week
-// (180 a month): 15,56 an hour. A shift every other day from the month's
-// first shift, the 1st unless the month's stored time records start the
-// alternation on another day; holidays are shifts like any other (November
-// 2026: 02, 15 and 20/11). 19:00-07:00 holds 7 night hours (22:00-05:00).
+// (180 a month): 15,56 an hour. A shift every other day, from the admission
+// on 02/01/2024 through every month (November 2026 from the 1st, October
+// and February from the 2nd), unless the month's stored time records lay its
+// days out otherwise; holidays are shifts like any other (November 2026: 02,
+// 15 and 20/11). 19:00-07:00 holds 7 night hours (22:00-05:00).
 TEST_P(JornadaNoturna, Escala1236)
 {
     kvtest::Empregado(dm(), 9, 1, QDate(2024, 1, 2), 2800);
@@ -337,8 +338,11 @@ TEST_P(JornadaNoturna, Escala1236)
          "120;373,44"},
         {"os feriados 02 e 20/11 caem na folga quando o mês começa no dia 2", "19:00", "07:00", 2026, 11, 2, {}, 105,
          105, 0, "120;373,44"},
-        {"outubro: 16 turnos a partir do dia 1", "19:00", "07:00", 2026, 10, 0, {}, 105, 112, 0, "128;398,34"},
-        {"outubro a partir do dia 2: 15 turnos", "19:00", "07:00", 2026, 10, 2, {}, 105, 105, 0, "120;373,44"},
+        // the alternation of the months before: 15 shifts, 02 to 30 (it
+        // restarted on the 1st: 16 shifts, "128;398,34")
+        {"outubro: 15 turnos a partir do dia 2", "19:00", "07:00", 2026, 10, 0, {}, 105, 105, 0, "120;373,44"},
+        {"outubro gravado a partir do dia 1: 16 turnos", "19:00", "07:00", 2026, 10, 1, {}, 105, 112, 0,
+         "128;398,34"},
         {"fevereiro: 14 turnos", "19:00", "07:00", 2026, 2, 0, {}, 105, 98, 0, "112;348,54"},
         {"uma falta num turno e outra na folga", "19:00", "07:00", 2026, 11, 0, {3, 4}, 105, 105, 7, "112;348,54"},
         {"17:00 às 05:00", "17:00", "05:00", 2026, 11, 0, {}, 105, 105, 0, "120;373,44"},
@@ -374,6 +378,51 @@ TEST_P(JornadaNoturna, Escala1236)
     EXPECT_DOUBLE_EQ(CalculaHorasNoturnasJornadaPeriodo(dm(), "9", QDate(2026, 11, 1), QDate(2026, 11, 16)), 56);
     EXPECT_EQ(CalculaAdicionalNoturnoJornadaPeriodo(dm(), "9", QDate(2026, 11, 1), QDate(2026, 11, 16)),
               "64;199,17");
+}
+
+// A 12x36 schedule alternates across months: its shift days run on from the
+// first shift, the admission on Friday 02/01/2026, as the employee works them
+// (the day after a shift rests), not from the 1st of each month. The
+// shifts of 2026 and each month's first: May and December have 15 (they
+// started on the 1st: 16), August's first is the 2nd. A month's stored time
+// records hold where the user laid them out (June typed from the 2nd), and
+// the next month carries on from them (July: 02 to 30, 15, not 16).
+TEST_P(JornadaNoturna, Escala1236DeUmMesParaOOutro)
+{
+    kvtest::Empregado(dm(), 9, 1, QDate(2026, 1, 2), 2700);
+    dm().ComandoExec("update Empregad set Carga_Horaria_Semanal = 36 where Matricula = 9");
+    Dia(9, "Domingo", "19:00;07:00;00:00;00:00");
+    const struct
+    {
+        int mes, turnos, primeiro;
+    } meses[] = {{1, 15, 2},  {2, 14, 1},  {3, 16, 1},  {4, 15, 2},  {5, 15, 2},  {6, 15, 1},
+                 {7, 16, 1},  {8, 15, 2},  {9, 15, 1},  {10, 16, 1}, {11, 15, 2}, {12, 15, 2}};
+    TTurnosEscala1236 turnos(dm(), "9");
+    for (const auto &m : meses) {
+        SCOPED_TRACE(m.mes);
+        const QString mes = QString::number(m.mes);
+        EXPECT_EQ(turnos.PrimeiroTurnoMes(QDate(2026, m.mes, 1)), QDate(2026, m.mes, m.primeiro));
+        EXPECT_DOUBLE_EQ(CalculaHorasNoturnasJornadaMes(dm(), "9", "2026", mes), 7.0 * m.turnos);
+    }
+    // 15 shifts: 105 hours, 120 reduced ones at 15,00 x 20 %
+    EXPECT_EQ(CalculaAdicionalNoturnoJornadaMes(dm(), "9", "2026", "5"), "120;360");
+    EXPECT_EQ(CalculaAdicionalNoturnoJornadaMes(dm(), "9", "2026", "12"), "120;360");
+
+    // June laid out from the 2nd on the time records
+    for (QDate d(2026, 6, 1); d.month() == 6; d = d.addDays(1))
+        dm().ComandoExec("insert into Ponto (Matricula, Data, Ocorrencia) values (9, ?, ?)",
+                         {d, d.day() % 2 ? QVariant("Folga") : QVariant()});
+    const struct
+    {
+        int mes;
+        double horas;
+        QDate primeiro;
+    } depois[] = {{6, 105, QDate(2026, 6, 2)}, {7, 105, QDate(2026, 7, 2)}, {5, 105, QDate(2026, 5, 2)}};
+    for (const auto &m : depois) {
+        SCOPED_TRACE(m.mes);
+        EXPECT_DOUBLE_EQ(CalculaHorasNoturnasJornadaMes(dm(), "9", "2026", QString::number(m.mes)), m.horas);
+        EXPECT_EQ(TTurnosEscala1236(dm(), "9").PrimeiroTurnoMes(QDate(2026, m.mes, 1)), m.primeiro);
+    }
 }
 
 // The automatic premium counts the nights of the days the employee works:
@@ -430,9 +479,11 @@ TEST_P(JornadaNoturna, DiasSemTrabalhoNaoTemAdicional)
         // the salary pays a paid leave's days, as days of work
         {"licença remunerada de 01 a 10/11", [&](int m) { kvtest::Licenca(dm(), m, "16", dia(1), dia(10)); },
          "142,86;285,72", "120;373,44"},
+        // the admission is the first shift: 16 to 30/11, eight (the month's
+        // alternation from the 1st left 7, 17 to 29, "56;174,27")
         {"admissão em 16/11",
          [&](int m) { dm().ComandoExec("update Empregad set Dt_Admissao = ? where Matricula = ?", {dia(16), m}); },
-         "74,29;148,58", "56;174,27"},
+         "74,29;148,58", "64;199,17"},
         {"rescisão em 15/11", [&](int m) { kvtest::RescisaoLinha(dm(), m, dia(15), 0, 0, 0, 0); }, "68,57;137,14",
          "64;199,17"},
     };

@@ -11,6 +11,7 @@
 #include "payroll/uProcessarFerias.h"
 #include "registry/uJornadaTrabalho.h"
 #include "termination/uProcessarRescisao.h"
+#include "timesheet/uApurarHoraExtra1236.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -115,9 +116,10 @@ TEST_P(AdicionalNoturnoMeses, JornadaSemanalDas22As6)
 // priced as the month paid it, 8/7 of an hour at 50 % and 20 % compounded:
 // 32,01 and its DSR (7/23 in November 2026) 9,74 (before: 1 + (50 + 20) /
 // 100 over the clock hour, 26,45 and 8,05). Then
-// November's salary with the automatic premium: the shifts 03 to 21 fall in
-// the vacation, which pays them; the premium is that of the 5 shifts 01 and
-// 23 to 29, 35 hours, 40 reduced ones, 124,48 (before: the whole month's 15
+// November's salary with the automatic premium: her shifts run every other
+// day from the admission, 02 to 30/11; those of 04 to 22 fall in the
+// vacation, which pays them; the premium is that of the 5 shifts 02 and 24
+// to 30, 35 hours, 40 reduced ones, 124,48 (before: the whole month's 15
 // shifts, 120 hours, 373,44, the vacation days paid twice).
 TEST_P(AdicionalNoturnoMeses, FeriasNoMesDaEscala1236)
 {
@@ -207,6 +209,65 @@ TEST_P(AdicionalNoturnoMeses, RescisaoContaOTurnoDoUltimoDia)
     ASSERT_FALSE(termo.isEmpty()) << mensagens.join('|').toStdString();
     PDF(termo);
     EXPECT_EQ(Apos("Adicional Noturno Rescisão (64,00 horas)"), QStringList{"199,17"});
+}
+
+// A 12x36 schedule alternates across months, as the caregiver works it: on
+// the shift 19:00-07:00 ("Exemplo 9") at R$ 2.700,00 (36 hours a week:
+// 15,00 an hour), admitted and first on shift on Friday 02/01/2026, she works
+// every other day from then on, whatever month it is. "Apurar Hora Extra
+// (Escala 12x36)" opens May, August and December on the 2nd and July on the
+// 1st, the day before each a rest day ("Folga"); "Pagamento de Salários"
+// with the automatic premium pays May and December 15 shifts, 105 night
+// hours, 120 reduced ones, 360,00, on the preview, the stored month and the
+// printed payslip. Before, every month started on its 1st: May, August and
+// December had a shift on the 1st, May and December 16 (128 h, 384,00). June
+// typed from the 2nd on the time records and saved holds, and July carries
+// on from it: 02 to 30, 15 shifts (from the admission, 16: 128 h, 384,00).
+TEST_P(AdicionalNoturnoMeses, Escala1236AlternaDeUmMesParaOOutro)
+{
+    CadastraEscala(3, QStringLiteral("Cuidadora"), QDate(2026, 1, 2), 2700, 9);
+    TfApurarHoraExtra1236 t(nullptr, &dm());
+    ativa(t);
+    for (const auto &[mes, primeiro] : {std::pair{5, 2}, std::pair{8, 2}, std::pair{12, 2}, std::pair{7, 1}}) {
+        SCOPED_TRACE(mes);
+        abreMes(t, 3, QDate(2026, mes, 1));
+        EXPECT_EQ(t.edPrimeiroDiaTrabalho->text(), QDate(2026, mes, primeiro).toString("dd/MM/yyyy"));
+        EXPECT_TRUE(t.edPrimeiroDiaTrabalho->isEnabled());
+        QStringList ocorrencias, esperadas;
+        for (int dia = 1; dia <= 4; ++dia) {
+            ocorrencias << celula(t, dia, 2);
+            esperadas << ((dia - primeiro) % 2 ? "Folga" : "");
+        }
+        EXPECT_EQ(ocorrencias, esperadas);
+    }
+    // each month's premium through the salary screen
+    const auto premio = [&](int mes) {
+        SCOPED_TRACE(mes);
+        mensagens.clear();
+        const QStringList linhas = Salario(3, mes, 2026, "Cuidadora");
+        EXPECT_TRUE(linhas.contains("Adicional Noturno (120,00 horas) | 360,00 | 0,00"))
+            << linhas.join('\n').toStdString();
+        const QSqlRecord sal = Pagamento(3, mes, 2026);
+        EXPECT_EQ(coluna(sal, "Qt_Hora_Ad_Noturno"), "120,00");
+        EXPECT_EQ(coluna(sal, "Vr_Ad_Noturno"), "360,00");
+        EXPECT_EQ(Apos("Adicional Noturno (120,00 horas)"), QStringList{"360,00"});
+    };
+    premio(5);
+    premio(12);
+
+    // June: the schedule proposes the 1st; the user types the 2nd and saves
+    ativa(t);
+    abreMes(t, 3, QDate(2026, 6, 1));
+    EXPECT_EQ(t.edPrimeiroDiaTrabalho->text(), "01/06/2026");
+    digita(t.edPrimeiroDiaTrabalho, "02/06/2026");
+    EXPECT_EQ(celula(t, 1, 2), "Folga");
+    EXPECT_EQ(celula(t, 2, 2), "");
+    EXPECT_EQ(celula(t, 30, 2), "");
+    QTest::mouseClick(t.btnGravarApuracao, Qt::LeftButton);
+    EXPECT_EQ(dm().ComandoSelect("select Ocorrencia from Ponto where Matricula = 3 and Data = ?", {QDate(2026, 6, 1)}),
+              "Folga");
+    premio(6);
+    premio(7);
 }
 
 KV_INSTANCIA_DOIS_MOTORES(AdicionalNoturnoMeses);
