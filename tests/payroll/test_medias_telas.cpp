@@ -136,23 +136,25 @@ protected:
 // all.
 //
 // The caregiver of "Registrar Jornada 12x36" 19:00-07:00 (36 hours a week:
-// R$ 2.700,00 is 15,00 an hour), admitted 02/01/2026. Every month from
-// January to December processed with the automatic premium (01/2026:
-// "Adicional Noturno (120,00 horas) 360,00"; 856 reduced hours January to
-// July, 1.224 January to November, 1.352 the year).
+// R$ 2.700,00 is 15,00 an hour), admitted 02/01/2026, on shift every other
+// day from then on. Every month from January to December processed with
+// the automatic premium (01/2026: "Adicional Noturno (120,00 horas)
+// 360,00"; 848 reduced hours January to July, 1.216 January to November,
+// the vacation's days left out, 1.336 the year).
 // - "Pagamento de Férias" from 03/08/2026, 30 days: the acquisition period's
-//   twelve months, 856 / 12 = 71,33 hours a month, 214,00 and its third
+//   twelve months, 848 / 12 = 70,67 hours a month, 212,00 and its third
 //   (before: no average).
-// - The 13th salary's second instalment in December: 1.224 / 11 = 111,27
-//   hours, 333,82 (before: 2.700,00 alone).
-// - December's salary: the year's average, 1.352 / 12 = 112,67 hours,
-//   338,00, less what the 13th paid: 1,40 hours, 4,18.
+// - The 13th salary's second instalment in December: 1.216 / 11 = 110,55
+//   hours, 331,64 (before: 2.700,00 alone).
+// - December's salary: 15 shifts, 120 hours, 360,00; the year's average,
+//   1.336 / 12 = 111,33 hours, 334,00, less what the 13th paid: 0,78 hours,
+//   2,36.
 // - "Rescisão de Contrato" on 15/01/2027, motive 02, notice "Indenizado":
 //   the notice averages February 2026 to January 2027, twelve months: the
-//   1.232 hours stored and the 64 of the eight shifts of January 2027 that
-//   the termination pays itself, 108 hours, 324,00 a month, 356,40 for 33
-//   days; the 13th salary of a January termination averages the previous
-//   year, 338,00 a month, one twelfth 28,17 (before: neither had any
+//   1.216 hours stored and the 64 of the eight shifts of January 2027 that
+//   the termination pays itself, 106,67 hours, 320,00 a month, 352,00 for
+//   33 days; the 13th salary of a January termination averages the previous
+//   year, 334,00 a month, one twelfth 27,83 (before: neither had any
 //   average).
 TEST_P(MediasTelas, CuidadoraNoturnaDeUmAno)
 {
@@ -164,7 +166,7 @@ TEST_P(MediasTelas, CuidadoraNoturnaDeUmAno)
             EXPECT_TRUE(linhas.contains("Adicional Noturno (120,00 horas) | 360,00 | 0,00"))
                 << linhas.join('\n').toStdString();
     }
-    EXPECT_DOUBLE_EQ(HorasPagas(2026, 1, 7), 856);
+    EXPECT_DOUBLE_EQ(HorasPagas(2026, 1, 7), 848);
 
     {
         TfProcessarFerias f;
@@ -191,7 +193,7 @@ TEST_P(MediasTelas, CuidadoraNoturnaDeUmAno)
 
     for (int mes = 8; mes <= 11; ++mes)
         Salario(mes, 2026);
-    EXPECT_DOUBLE_EQ(HorasPagas(2026, 1, 11), 1224);
+    EXPECT_DOUBLE_EQ(HorasPagas(2026, 1, 11), 1216);
 
     {
         TfProcessarDecimo d;
@@ -216,29 +218,29 @@ TEST_P(MediasTelas, CuidadoraNoturnaDeUmAno)
 
     documentos["prévia de dezembro"] = Salario(12, 2026, true);
     documentos["dezembro"] = pdf;
-    EXPECT_DOUBLE_EQ(HorasPagas(2026, 1, 12), 1352);
+    EXPECT_DOUBLE_EQ(HorasPagas(2026, 1, 12), 1336);
 
     Rescinde(1, "15/01/2027", documentos["prévia da rescisão"], documentos["termo de rescisão"]);
 
     // printed: each document and preview, its line
     const TLinhaImpressa impressos[] = {
         {"férias", "Salário Férias 2.700,00"},
-        {"férias", "Adicional Noturno (71,33 horas) 214,00"},
-        {"férias", "Terço Constitucional Férias 971,33"},  // (2.700,00 + 214,00) / 3
+        {"férias", "Adicional Noturno (70,67 horas) 212,00"},
+        {"férias", "Terço Constitucional Férias 970,67"},  // (2.700,00 + 212,00) / 3
         {"prévia do 13º", "Segunda Parcela | 2.700,00 | 0,00"},
-        {"prévia do 13º", "Média Adicional Noturno (111,27 horas) | 333,82 | 0,00"},
+        {"prévia do 13º", "Média Adicional Noturno (110,55 horas) | 331,64 | 0,00"},
         {"13º", "Segunda Parcela 2.700,00"},
-        {"13º", "Média Adicional Noturno (111,27 horas) 333,82"},
-        {"prévia de dezembro", "Adicional Noturno (128,00 horas) | 384,00 | 0,00"},
-        {"prévia de dezembro", "Diferença Média Adicional Noturno (1,40 horas) | 4,18 | 0,00"},
-        {"dezembro", "Diferença Média Adicional Noturno 4,18"},
+        {"13º", "Média Adicional Noturno (110,55 horas) 331,64"},
+        {"prévia de dezembro", "Adicional Noturno (120,00 horas) | 360,00 | 0,00"},
+        {"prévia de dezembro", "Diferença Média Adicional Noturno (0,78 horas) | 2,36 | 0,00"},
+        {"dezembro", "Diferença Média Adicional Noturno 2,36"},
         {"prévia da rescisão", "Aviso Prévio (33 dias) | 2.970,00"},
-        {"prévia da rescisão", "Média Adicional Noturno Aviso (108,00 horas) | 356,40"},
-        {"prévia da rescisão", "Média Adicional Noturno Décimo (112,67 horas) | 28,17"},
+        {"prévia da rescisão", "Média Adicional Noturno Aviso (106,67 horas) | 352,00"},
+        {"prévia da rescisão", "Média Adicional Noturno Décimo (111,33 horas) | 27,83"},
         {"prévia da rescisão", "Adicional Noturno Rescisão (64,00 horas) | 192,00"},
         {"termo de rescisão", "Aviso Prévio (33 dias) 2.970,00"},
-        {"termo de rescisão", "Média Adicional Noturno Aviso (108,00 horas) 356,40"},
-        {"termo de rescisão", "Média Adicional Noturno Décimo (112,67 horas) 28,17"},
+        {"termo de rescisão", "Média Adicional Noturno Aviso (106,67 horas) 352,00"},
+        {"termo de rescisão", "Média Adicional Noturno Décimo (111,33 horas) 27,83"},
         {"termo de rescisão", "Adicional Noturno Rescisão (64,00 horas) 192,00"},
     };
     ConfereLinhas(documentos, impressos);
@@ -248,15 +250,15 @@ TEST_P(MediasTelas, CuidadoraNoturnaDeUmAno)
     {
         const char *tabela, *coluna, *valor;
     } gravados[] = {
-        {"Ferias", "Qt_Hora_Ad_Noturno", "71,33"},
-        {"Ferias", "Vr_Ad_Noturno", "214,00"},
-        {"Ferias", "Adicional", "971,33"},
-        {"Pg_13Sal", "Qt_Hora_Ad_Noturno", "111,27"},
-        {"Pg_13Sal", "Vr_Ad_Noturno", "333,82"},
-        {"Rescisao", "Qt_Hora_Ad_Noturno_Aviso", "108,00"},
-        {"Rescisao", "Vr_Ad_Noturno_Aviso", "356,40"},
-        {"Rescisao", "Qt_Hora_Ad_Noturno_Decimo", "112,67"},
-        {"Rescisao", "Vr_Ad_Noturno_Decimo", "28,17"},
+        {"Ferias", "Qt_Hora_Ad_Noturno", "70,67"},
+        {"Ferias", "Vr_Ad_Noturno", "212,00"},
+        {"Ferias", "Adicional", "970,67"},
+        {"Pg_13Sal", "Qt_Hora_Ad_Noturno", "110,55"},
+        {"Pg_13Sal", "Vr_Ad_Noturno", "331,64"},
+        {"Rescisao", "Qt_Hora_Ad_Noturno_Aviso", "106,67"},
+        {"Rescisao", "Vr_Ad_Noturno_Aviso", "352,00"},
+        {"Rescisao", "Qt_Hora_Ad_Noturno_Decimo", "111,33"},
+        {"Rescisao", "Vr_Ad_Noturno_Decimo", "27,83"},
     };
     for (const auto &c : gravados) {
         const QSqlRecord r = linha(QStringLiteral("select * from %1 where Matricula = 1").arg(c.tabela));
