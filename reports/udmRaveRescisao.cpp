@@ -20,6 +20,7 @@
 #include "rules/uRegrasEmpregado.h"
 #include "rules/uRegrasINSS.h"
 #include "rules/uRegrasPrazos.h"
+#include "rules/uRegrasRecolhimento.h"
 #include "rules/uRegrasRescisao.h"
 
 #include <QSqlField>
@@ -78,32 +79,22 @@ void ParametrosAcerto(TfdmRave &m, const TAcertoRescisao &a)
 void ParametrosFGTS(TfdmRave &m, TfdmKelvaran &dm, const QSqlRecord &r)
 {
     const QDate data = Data(r, "Dt_Rescisao");
-    double itens[5] = {}; // by reference 31 to 34 (index 1 to 4)
-    bool comItens = false;
-    if (data.isValid()) {
-        TConsultaBanco q =
-            dm.Executa(QStringLiteral("select Id_Referencia, coalesce(Vr_FGTS, 0) from Simples "
-                                      "where Matricula = ? and Ano = ? and Mes = ? "
-                                      "and Id_Referencia between 31 and 34"),
-                       {Inteiro(r, "Matricula"), data.year(), data.month()});
-        while (q.next()) {
-            comItens = true;
-            itens[q.value(0).toInt() - 30] += ValorImpresso(NumeroDeValor(q.value(1)));
-        }
-    }
-    if (!comItens) {
+    const TFGTSRescisao f = data.isValid()
+                                ? FGTSRescisaoMes(dm, Inteiro(r, "Matricula"), data.year(), data.month())
+                                : TFGTSRescisao();
+    if (!f.Gravada) {
         m.SetParam(QStringLiteral("pFGTSMesAnterior"), N10(Numero(r, "FGTS_MesAnt")));
         m.SetParam(QStringLiteral("pFGTSMesRescisao"), N10(Numero(r, "FGTS_MesResc")));
         m.SetParam(QStringLiteral("pFGTSRecolhimento"), QString());
         return;
     }
-    const double mes = SomaImpressa({itens[2], itens[3], itens[4]});
-    m.SetParam(QStringLiteral("pFGTSMesAnterior"), N10(itens[1]));
+    const double mes = SomaImpressa({f.FGTSMes, f.FGTSAviso, f.FGTSDecimo});
+    m.SetParam(QStringLiteral("pFGTSMesAnterior"), N10(f.FGTSMesAnterior));
     m.SetParam(QStringLiteral("pFGTSMesRescisao"), N10(mes));
     QStringList partes;
-    const std::pair<double, const char *> doMes[] = {{itens[2], "do saldo de salário"},
-                                                     {itens[3], "do aviso prévio indenizado"},
-                                                     {itens[4], "do 13º salário"}};
+    const std::pair<double, const char *> doMes[] = {{f.FGTSMes, "do saldo de salário"},
+                                                     {f.FGTSAviso, "do aviso prévio indenizado"},
+                                                     {f.FGTSDecimo, "do 13º salário"}};
     for (const auto &[valor, parte] : doMes)
         if (valor != 0)
             partes << QStringLiteral("R$ %1 %2").arg(N10(valor).trimmed(), QString::fromUtf8(parte));
@@ -119,7 +110,7 @@ void ParametrosFGTS(TfdmRave &m, TfdmKelvaran &dm, const QSqlRecord &r)
     if (!partes.isEmpty())
         texto = QStringLiteral("FGTS do mês da rescisão: ") + partes.join(QStringLiteral(", ")) +
                 QStringLiteral("; recolhido ") + onde + QLatin1Char('.');
-    if (itens[1] != 0)
+    if (f.FGTSMesAnterior != 0)
         texto += (texto.isEmpty() ? QString() : QStringLiteral(" ")) +
                  QStringLiteral("FGTS do mês anterior recolhido ") + onde + QLatin1Char('.');
     m.SetParam(QStringLiteral("pFGTSRecolhimento"), texto);

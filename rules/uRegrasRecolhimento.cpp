@@ -16,6 +16,7 @@
 #include <QVariant>
 #include <QStringList>
 
+#include <algorithm>
 #include <optional>
 
 using namespace kvregras;
@@ -597,8 +598,22 @@ TFGTSRescisao FGTSRescisaoMes(TfdmKelvaran &dm, int matricula, int ano, int mes)
         }
         *base = Arredonda(*base + Centavos(q.value(1)), 2);
         *fgts = Arredonda(*fgts + Centavos(q.value(2)), 2);
+        r.Gravada = true;
     }
     return r;
+}
+
+TDeclaracaoRescisao DeclaracaoRescisao(const TFGTSRescisao &f, double decimoAviso)
+{
+    const double decimoNoAviso = std::clamp(decimoAviso, 0.0, std::max(0.0, f.BaseDecimo));
+    TDeclaracaoRescisao d;
+    d.MesAnterior = f.BaseMesAnterior;
+    d.MesRescisao = Arredonda(f.BaseMes + f.BaseDecimo - decimoNoAviso, 2);
+    d.AvisoIndenizado = Arredonda(f.BaseAviso + decimoNoAviso, 2);
+    d.FGTSMesAnterior = f.FGTSMesAnterior;
+    d.FGTSMesRescisao = Arredonda(f.FGTSMes + f.FGTSDecimo, 2);
+    d.FGTSAviso = f.FGTSAviso;
+    return d;
 }
 
 TFGTSMes FGTSDoMes(TfdmKelvaran &dm, int matricula, int ano, int mes)

@@ -129,8 +129,25 @@ struct TFGTSRescisao
 {
     double BaseMesAnterior = 0, BaseMes = 0, BaseAviso = 0, BaseDecimo = 0;
     double FGTSMesAnterior = 0, FGTSMes = 0, FGTSAviso = 0, FGTSDecimo = 0;
+    bool Gravada = false; // some of those rows is stored
 };
 TFGTSRescisao FGTSRescisaoMes(TfdmKelvaran &dm, int matricula, int ano, int mes);
+
+// What a termination declares to the FGTS in the GRRF file and on the FGTS
+// (GRFC) form, from the bases its deposits were computed on: the
+// remuneration of the month before; that of the termination month with the
+// 13th salary and its averages; the indemnified notice with its averages and
+// the 13th salary of the notice's projection (`decimoAviso`, the stored
+// `Vlr_13SalInd`, which the 13th salary's base holds), which leaves the
+// month's. Beside them the deposits as the termination's rows hold them and
+// its guide collects them: the month before; the termination month's pay and
+// 13th salary; the notice.
+struct TDeclaracaoRescisao
+{
+    double MesAnterior = 0, MesRescisao = 0, AvisoIndenizado = 0;
+    double FGTSMesAnterior = 0, FGTSMesRescisao = 0, FGTSAviso = 0;
+};
+TDeclaracaoRescisao DeclaracaoRescisao(const TFGTSRescisao &f, double decimoAviso);
 
 // What an employee's month declares to the FGTS, as stored: the
 // remuneration its deposit was computed on apart from the 13th salary (the

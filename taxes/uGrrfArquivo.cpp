@@ -9,7 +9,6 @@
 #include "rules/uRegrasEmpregado.h"
 #include "rules/uRegrasRecolhimento.h"
 
-#include <algorithm>
 #include <cmath>
 
 using namespace sefip;
@@ -179,14 +178,13 @@ std::optional<TRescisaoGRRF> TArquivoGRRF::CarregaRescisao(int matricula)
     const double decimoAviso = NumeroDeValor(q.value(5));
     r.VrSaldoFinsRescisorios = NumeroDeValor(q.value(6));
     // the remunerations are the bases the termination's deposits were
-    // computed on; the 13th salary of the notice's projection goes with the
-    // notice, the rest of the 13th salary (its averages too) with the month
+    // computed on, as the FGTS (GRFC) form declares them
     if (r.DtRescisao.isValid()) {
-        const TFGTSRescisao f = FGTSRescisaoMes(prvDm, matricula, r.DtRescisao.year(), r.DtRescisao.month());
-        const double decimoNoAviso = std::clamp(decimoAviso, 0.0, f.BaseDecimo);
-        r.VrRemMesAnterior = f.BaseMesAnterior;
-        r.VrRemMesRescisao = Arredonda(f.BaseMes + f.BaseDecimo - decimoNoAviso, 2);
-        r.VrAvisoIndenizado = Arredonda(f.BaseAviso + decimoNoAviso, 2);
+        const TDeclaracaoRescisao d = DeclaracaoRescisao(
+            FGTSRescisaoMes(prvDm, matricula, r.DtRescisao.year(), r.DtRescisao.month()), decimoAviso);
+        r.VrRemMesAnterior = d.MesAnterior;
+        r.VrRemMesRescisao = d.MesRescisao;
+        r.VrAvisoIndenizado = d.AvisoIndenizado;
     }
     return r;
 }

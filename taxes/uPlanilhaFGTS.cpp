@@ -437,9 +437,7 @@ TSituacaoGRFC ApuraPlanilhaGRFC(TfdmKelvaran &dm, int matricula, TPlanilhaGRFC &
         RelancaComo(QStringLiteral("Erro ao recuperar dados empregador/empregado!"));
     }
     TConsultaBanco q = dm.Executa(
-        QStringLiteral("select Dt_Rescisao, Motivo, Dt_Aviso, Vr_Salario_Ant, Vr_Fin_FGTS_Ant, Vlr_Salario, "
-                       "Vr_Fin_FGTS_Resc, Vlr_13Sal, Vlr_Aviso, Vlr_13SalInd, FGTS_MesAnt, FGTS_MesResc, "
-                       "FGTS_Verbas, FGTS_Saldo, FGTS_Multa from Rescisao "
+        QStringLiteral("select Dt_Rescisao, Motivo, Dt_Aviso, Vlr_13SalInd, FGTS_Saldo, FGTS_Multa from Rescisao "
                        "where Matricula = ? and Dt_Rescisao is not null order by Dt_Rescisao desc"),
         {matricula});
     if (!q.next() || !DataDeValor(q.value(0)).isValid())
@@ -447,16 +445,21 @@ TSituacaoGRFC ApuraPlanilhaGRFC(TfdmKelvaran &dm, int matricula, TPlanilhaGRFC &
     p.DtRescisao = DataDeValor(q.value(0));
     p.Motivo = texto(q, 1);
     p.Aviso = DataDeValor(q.value(2)).isValid() ? QStringLiteral("1") : QStringLiteral("2");
-    p.MesAnterior = numero(q, 3) + numero(q, 4);
-    p.MesRescisao = numero(q, 5) + numero(q, 6);
-    p.Decimo = numero(q, 7);
-    p.AvisoPrevio = numero(q, 8);
-    p.DecimoIndenizado = numero(q, 9);
-    p.FGTSMesAnterior = numero(q, 10);
-    p.FGTSMesRescisao = numero(q, 11);
-    p.FGTSVerbas = numero(q, 12);
-    p.FGTSSaldo = numero(q, 13);
-    p.FGTSMulta = numero(q, 14);
+    const double decimoAviso = numero(q, 3);
+    p.FGTSSaldo = numero(q, 4);
+    p.FGTSMulta = numero(q, 5);
+    q.finish();
+    // the bases the termination's deposits were computed on (absences and
+    // lateness off, the 13th salary with its averages) and the deposits,
+    // as its collection rows hold them
+    const TDeclaracaoRescisao d = DeclaracaoRescisao(
+        FGTSRescisaoMes(dm, matricula, p.DtRescisao.year(), p.DtRescisao.month()), decimoAviso);
+    p.MesAnterior = d.MesAnterior;
+    p.MesRescisao = d.MesRescisao;
+    p.AvisoPrevio = d.AvisoIndenizado;
+    p.FGTSMesAnterior = d.FGTSMesAnterior;
+    p.FGTSMesRescisao = d.FGTSMesRescisao;
+    p.FGTSVerbas = d.FGTSAviso;
     if (const auto codigo = CodigoMovimentoGRFC(p.Motivo)) {
         p.Movimentacao = *codigo;
     } else {
@@ -479,8 +482,8 @@ void GravaPlanilhaGRFC(const QString &arquivo, const TPlanilhaGRFC &p)
             ExigeFinito(p.MesAnterior, QStringLiteral("mês anterior"));
             return FloatTexto(Arredonda(p.MesAnterior, 2), 2);
         }();
-        const double mesRescisao = Arredonda(p.MesRescisao + p.Decimo, 2);
-        const double aviso = Arredonda(p.AvisoPrevio + p.DecimoIndenizado, 2);
+        const double mesRescisao = Arredonda(p.MesRescisao, 2);
+        const double aviso = Arredonda(p.AvisoPrevio, 2);
         const double saldo = Arredonda(p.FGTSSaldo, 2);
         const QString base[] = {
             valor(mesRescisao, QStringLiteral("mês da rescisão")),

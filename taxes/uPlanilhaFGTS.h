@@ -79,9 +79,14 @@ struct TPlanilhaGRFC {
     QString Motivo;       // as stored
     QString Movimentacao; // its code, empty when it has none
     QString Aviso;        // "1" with a notice date, else "2"
-    // the amounts of the termination
-    double MesAnterior = 0, MesRescisao = 0, Decimo = 0, AvisoPrevio = 0, DecimoIndenizado = 0;
-    double FGTSMesAnterior = 0, FGTSMesRescisao = 0, FGTSVerbas = 0, FGTSSaldo = 0, FGTSMulta = 0;
+    // the remunerations the termination declares, as the GRRF file does
+    // (DeclaracaoRescisao): the month before, the termination month with
+    // the 13th salary, the indemnified notice with the 13th salary of its
+    // projection; and the FGTS balance for the fine
+    double MesAnterior = 0, MesRescisao = 0, AvisoPrevio = 0, FGTSSaldo = 0;
+    // the deposits its rows hold and its guide collects: the month before,
+    // the termination month's pay and 13th salary, the notice; the fine
+    double FGTSMesAnterior = 0, FGTSMesRescisao = 0, FGTSVerbas = 0, FGTSMulta = 0;
     // lines for the screen's message (a motive without a movement code)
     QStringList Avisos;
 };

@@ -519,17 +519,23 @@ TEST_P(PlanilhasFGTS, GRFCValoresNasCelulas)
         {"B48", "20/10/1985"},
         {"R48", "7654321;00034;SP"},
         {"AP48", "01/06/2022"},
-        // 105 plain; 701,50 + 350; 1412 + 117,67; the balance; the sum of the four
+        // the bases of the stored rows, not the termination's columns: the
+        // month before; the month 701,50 with the 13th salary 487,67 (its
+        // averages in) but the notice's projection 117,67; the notice 1412
+        // with that projection; the balance; the sum of the four
         {"B57", "105,00"},
-        {"Q57", "1.051,50"},
+        {"Q57", "1.071,50"},
         {"AF57", "1.529,67"},
         {"AU57", "3.456,78"},
-        {"BJ57", "6.142,95"},
+        {"BJ57", "6.162,95"},
+        // the deposits as the rows hold them and the guide collects them:
+        // the month's 56,12 with the 13th salary's 39,01; the notice's
+        // 112,96 (the stored 150,00 of the termination is not collected)
         {"B68", "8,40"},
-        {"Q68", "56,12"},
-        {"AF68", "150,00"},
+        {"Q68", "95,13"},
+        {"AF68", "112,96"},
         {"AU68", "1.382,71"},
-        {"BJ68", "1.597,23"},
+        {"BJ68", "1.599,20"},
     };
     for (auto it = esperadas.cbegin(); it != esperadas.cend(); ++it)
         EXPECT_EQ(c.Valores.value(it.key()), it.value()) << it.key().toStdString();
