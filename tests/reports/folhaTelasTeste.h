@@ -21,6 +21,7 @@
 #include "taxes/uGerarGRRF2.h"
 #include "taxes/uGerarSEFIP2.h"
 #include "taxes/uRecolhimentosFGTS.h"
+#include "taxes/uRecolhimentosFGTS2.h"
 #include "termination/uProcessarRescisao.h"
 
 #include <QCheckBox>
@@ -245,6 +246,24 @@ protected:
         mensagens.clear();
         QTest::mouseClick(tela.btnPlanilhaFGTS, Qt::LeftButton);
         EXPECT_TRUE(mensagens.isEmpty()) << mensagens.join('|').toStdString();
+        return kvtest::LePlanilha(tela.UltimaPlanilha());
+    }
+
+    // "FGTS (GRFC)": the terminated employee typed, the worksheet not shown,
+    // "Planilha". The worksheet read back.
+    kvtest::TPlanilhaLida PlanilhaRescisao(int matricula)
+    {
+        TfRecolhimentosFGTS2 tela(nullptr, &dm());
+        Abre(tela);
+        Digita(tela.edMatricula, QString::number(matricula));
+        tela.chkExcel->setFocus(Qt::TabFocusReason);
+        QTest::keyClick(tela.chkExcel, Qt::Key_Space);
+        EXPECT_FALSE(tela.chkExcel->isChecked());
+        mensagens.clear();
+        QTest::mouseClick(tela.btnPlanilhaFGTS, Qt::LeftButton);
+        EXPECT_EQ(mensagens.size(), 1);
+        EXPECT_TRUE(mensagens.value(0).startsWith(QStringLiteral("Planilha concluída!")))
+            << mensagens.join('|').toStdString();
         return kvtest::LePlanilha(tela.UltimaPlanilha());
     }
 

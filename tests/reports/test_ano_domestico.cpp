@@ -12,10 +12,11 @@
 // What each month paid, as the payslips and the termination's receipt
 // print it, is what "Resumo da Folha" and the "Extrato Anual" say; what the
 // stored collection rows hold is what the DAE mirrors, the eSocial summary,
-// the SEFIP and GRRF files and the FGTS worksheet give; the FGTS each
-// payslip shows is on the DAE it names; and over the year the income tax
-// and INSS the payments withheld are what the DAEs collect. SQLite only:
-// the runs and documents are tested on both engines on their own.
+// the SEFIP and GRRF files and the FGTS worksheets (the month's and the
+// termination's) give; the FGTS each payslip shows is on the DAE it names;
+// and over the year the income tax and INSS the payments withheld are what
+// the DAEs collect. SQLite only: the runs and documents are tested on both
+// engines on their own.
 #include "tests/reports/folhaTelasTeste.h"
 #include "tests/reports/palavrasPDF.h"
 #include "tests/reports/textoDocumento.h"
@@ -440,6 +441,24 @@ TEST_P(AnoDomestico, DocumentosDoAnoConferem)
                 ASSERT_TRUE(r40.startsWith("40")) << r40.toStdString();
                 EXPECT_EQ(Reais(r40.mid(208, 15).toLongLong()), base("Vr_Base_FGTS", "31"));
                 EXPECT_EQ(Reais(r40.mid(223, 15).toLongLong()), base("Vr_Base_FGTS", "32,34"));
+                // the FGTS (GRFC) worksheet: the remunerations the GRRF file
+                // declares, the deposits the rows hold and the guide collects
+                const kvtest::TPlanilhaLida grfc = PlanilhaRescisao(m);
+                ASSERT_TRUE(grfc.Aberta);
+                const struct {
+                    const char *celula;
+                    QString valor;
+                } celulas[] = {{"B57", Reais(r40.mid(208, 15).toLongLong())},
+                               {"Q57", Reais(r40.mid(223, 15).toLongLong())},
+                               {"AF57", Reais(r40.mid(238, 15).toLongLong())},
+                               {"B68", base("Vr_FGTS", "31")},
+                               {"Q68", base("Vr_FGTS", "32,34")},
+                               {"AF68", base("Vr_FGTS", "33")}};
+                for (const auto &c : celulas)
+                    EXPECT_EQ(grfc.Valores.value(QLatin1String(c.celula)), c.valor) << c.celula;
+                EXPECT_EQ(Reais(Centavos(grfc.Valores.value("B68")) + Centavos(grfc.Valores.value("Q68")) +
+                                Centavos(grfc.Valores.value("AF68"))),
+                          fgtsTermo);
                 const int bloco = LinhaDoBloco(planilha, Pis(m).toLatin1().constData());
                 EXPECT_EQ(planilha.Celula(bloco, 46), declarado.value(0));
                 EXPECT_EQ(planilha.Celula(bloco, 63), declarado.value(1));
