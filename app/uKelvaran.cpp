@@ -15,6 +15,7 @@
 #include "data/uCorrecoes.h"
 #include "data/uImportaReferencia.h"
 #include "data/uTabelasOficiais.h"
+#include "reports/kvDocumentosExecucao.h"
 #include "reports/uPreviewRave.h"
 #include "reports/udmRave.h"
 #include "rules/uRegrasRescisao.h"
@@ -24,6 +25,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QLabel>
+#include <QProgressDialog>
 #include <exception>
 #include <memory>
 
@@ -66,6 +68,33 @@ void DefinePassosInicioBanco(const QString &avisoBancoNovo)
     passos.ExecucoesInterrompidas = [] {
         if (const QString aviso = AvisoExecucoesInterrompidas(*fdmKelvaran); !aviso.isEmpty())
             ExibeMensagem(TTipoMensagem::mtWarning, aviso);
+        // the documents of employees stored by a run that did not make them:
+        // named, and made now when the user says so (else told again)
+        const QList<TDocumentosPendentes> pendentes = DocumentosPendentes(*fdmKelvaran);
+        if (pendentes.isEmpty() || !fdmRave)
+            return;
+        // (the documents folder of the settings, which the start reads again
+        // only later)
+        LeConfiguracoes();
+        if (ExibeMensagem(TTipoMensagem::mtConfirmation,
+                          PerguntaDocumentosPendentes(pendentes, RemoveBarra(glbPastaDocumentos)),
+                          mrYes) != mrYes)
+            return;
+        QProgressDialog progresso(QStringLiteral("Gerando os documentos..."), QStringLiteral("Cancelar"), 0,
+                                  int(pendentes.size()));
+        progresso.setWindowTitle(QStringLiteral("Documentos não gerados"));
+        // (wide enough for its title)
+        progresso.setMinimumWidth(progresso.fontMetrics().horizontalAdvance(progresso.windowTitle()) * 2 + 120);
+        progresso.setWindowModality(Qt::ApplicationModal);
+        progresso.setMinimumDuration(500);
+        const QString feito =
+            FazDocumentosPendentes(*fdmKelvaran, *fdmRave, pendentes, [&progresso](int feitos, int) {
+                progresso.setValue(feitos);
+                QApplication::processEvents();
+                return !progresso.wasCanceled() && !EncerramentoPedido();
+            });
+        progresso.reset();
+        ExibeMensagem(TTipoMensagem::mtInformation, feito);
     };
     // a rate table created at start imports the file waiting for it
     LigaImportacaoReferencia(*fdmKelvaran);

@@ -8,39 +8,43 @@
 #include <QStringList>
 #include <QVariantList>
 
+#include <QMap>
 #include <optional>
+#include <tuple>
 #include <utility>
 
 namespace {
 
 const QString TABELA = QStringLiteral("KV_EXECUCAO_PENDENTE");
+const QString DOCUMENTOS = QStringLiteral("KV_DOCUMENTO_PENDENTE");
 const QString FORMATO_INICIO = QStringLiteral("yyyy-MM-dd hh:mm:ss");
 
-// The table once, outside any transaction; another workstation that makes
-// it at the same moment makes it for both.
-void CriaTabela(TfdmKelvaran &dm)
+// A table once, outside any transaction; another workstation that makes it
+// at the same moment makes it for both.
+void CriaTabela(TfdmKelvaran &dm, const QString &tabela, const QString &colunas)
 {
-    if (dm.TabelaExiste(TABELA))
+    if (dm.TabelaExiste(tabela))
         return;
     try {
-        dm.Executa(QStringLiteral("CREATE TABLE ") + TABELA +
-                   QStringLiteral(" (TIPO INTEGER NOT NULL, ANO INTEGER NOT NULL, MES INTEGER NOT NULL, "
-                                  "DIA INTEGER NOT NULL, MATRICULA INTEGER NOT NULL, SITUACAO INTEGER NOT NULL, "
-                                  "INICIO VARCHAR(19), DESCRICAO VARCHAR(250), "
-                                  "PRIMARY KEY (TIPO, ANO, MES, DIA, MATRICULA))"));
+        dm.Executa(QStringLiteral("CREATE TABLE ") + tabela + QStringLiteral(" (") + colunas + QLatin1Char(')'));
     } catch (const EKelvaran &) {
-        if (!dm.TabelaExiste(TABELA))
+        if (!dm.TabelaExiste(tabela))
             throw;
     }
 }
 
-// "dos salários de 03/2025", "da rescisão de …": the run after "de".
-QString De(const QString &descricao)
+void CriaTabelas(TfdmKelvaran &dm)
 {
-    for (const char *artigo : {"os ", "as ", "o ", "a "})
-        if (descricao.startsWith(QLatin1String(artigo)))
-            return QLatin1Char('d') + descricao;
-    return QStringLiteral("de ") + descricao;
+    CriaTabela(dm, TABELA,
+               QStringLiteral("TIPO INTEGER NOT NULL, ANO INTEGER NOT NULL, MES INTEGER NOT NULL, "
+                              "DIA INTEGER NOT NULL, MATRICULA INTEGER NOT NULL, SITUACAO INTEGER NOT NULL, "
+                              "INICIO VARCHAR(19), DESCRICAO VARCHAR(250), "
+                              "PRIMARY KEY (TIPO, ANO, MES, DIA, MATRICULA)"));
+    // (a payslip's message goes in the request: a few lines)
+    CriaTabela(dm, DOCUMENTOS,
+               QStringLiteral("TIPO INTEGER NOT NULL, ANO INTEGER NOT NULL, MES INTEGER NOT NULL, "
+                              "MATRICULA INTEGER NOT NULL, PEDIDO VARCHAR(8000), "
+                              "PRIMARY KEY (TIPO, ANO, MES, MATRICULA)"));
 }
 
 // The screen that runs it again.
@@ -75,7 +79,7 @@ TMarcaExecucao::TMarcaExecucao(TExecucaoMes &execucao, int matricula, const QDat
 
 void TMarcaExecucao::Inicia()
 {
-    CriaTabela(prvDm);
+    CriaTabelas(prvDm);
     prvDm.EmTransacao([&] {
         prvDm.ComandoExec(QStringLiteral("delete from ") + TABELA +
                               QStringLiteral(" where TIPO = ? and ANO = ? and MES = ? and DIA = ? and MATRICULA = ?"),
@@ -122,7 +126,15 @@ void TMarcaExecucao::Encerra(TFimExecucao fim)
 QString TMarcaExecucao::LinhaIncompleta() const
 {
     return QStringLiteral("O processamento %1 não chegou ao fim: processe novamente %2 para completá-lo.")
-        .arg(De(prvDescricao), prvDescricao);
+        .arg(DescricaoComDe(prvDescricao), prvDescricao);
+}
+
+QString DescricaoComDe(const QString &descricao)
+{
+    for (const char *artigo : {"os ", "as ", "o ", "a "})
+        if (descricao.startsWith(QLatin1String(artigo)))
+            return QLatin1Char('d') + descricao;
+    return QStringLiteral("de ") + descricao;
 }
 
 QString DescricaoDeEmpregado(TfdmKelvaran &dm, const QString &execucao, int matricula)
@@ -226,7 +238,7 @@ QString MensagemExecucaoInterrompida(const TExecucaoInterrompida &e)
                                     : QStringLiteral("O processamento pode não ter sido gravado, ou os seus "
                                                      "documentos podem não ter sido gerados.");
     return QStringLiteral("O processamento %1%2 não chegou ao fim: %3. %4 Processe novamente %5 em \"%6\".")
-        .arg(De(e.Descricao), quando, como, estado, e.Descricao, Tela(e.Tipo));
+        .arg(DescricaoComDe(e.Descricao), quando, como, estado, e.Descricao, Tela(e.Tipo));
 }
 
 QString AvisoExecucoesInterrompidas(TfdmKelvaran &dm, int tipo, int ano, int mes)
@@ -235,4 +247,106 @@ QString AvisoExecucoesInterrompidas(TfdmKelvaran &dm, int tipo, int ano, int mes
     for (const TExecucaoInterrompida &e : ExecucoesInterrompidas(dm, tipo, ano, mes))
         r << MensagemExecucaoInterrompida(e);
     return r.join(QStringLiteral("\n\n"));
+}
+
+void AnotaDocumentos(TfdmKelvaran &dm, const TExecucaoMes &execucao, int matricula, const QString &pedido)
+{
+    const QVariantList chave = {int(execucao.Tipo()), execucao.Ano(), execucao.Mes(), matricula};
+    dm.ComandoExec(QStringLiteral("delete from ") + DOCUMENTOS +
+                       QStringLiteral(" where TIPO = ? and ANO = ? and MES = ? and MATRICULA = ?"),
+                   chave);
+    if (!pedido.isEmpty())
+        dm.ComandoExec(QStringLiteral("insert into ") + DOCUMENTOS +
+                           QStringLiteral(" (TIPO, ANO, MES, MATRICULA, PEDIDO) values (?, ?, ?, ?, ?)"),
+                       chave + QVariantList{pedido});
+}
+
+namespace {
+
+void feitos(TfdmKelvaran &dm, int tipo, int ano, int mes, const QList<int> &matriculas)
+{
+    if (matriculas.isEmpty() || !dm.TabelaExiste(DOCUMENTOS))
+        return;
+    dm.EmTransacao([&] {
+        // (a server takes a list of some hundred values at most)
+        for (qsizetype i = 0; i < matriculas.size(); i += 200) {
+            const QList<int> parte = matriculas.mid(i, 200);
+            QVariantList valores = {tipo, ano, mes};
+            for (const int m : parte)
+                valores << m;
+            dm.ComandoExec(QStringLiteral("delete from ") + DOCUMENTOS +
+                               QStringLiteral(" where TIPO = ? and ANO = ? and MES = ? and MATRICULA in (") +
+                               QStringList(parte.size(), QStringLiteral("?")).join(QStringLiteral(", ")) +
+                               QLatin1Char(')'),
+                           valores);
+        }
+    });
+}
+
+} // namespace
+
+void DocumentosFeitos(TfdmKelvaran &dm, const TExecucaoMes &execucao, const QList<int> &matriculas)
+{
+    feitos(dm, int(execucao.Tipo()), execucao.Ano(), execucao.Mes(), matriculas);
+}
+
+void DocumentosFeitos(TfdmKelvaran &dm, const QList<TDocumentosPendentes> &documentos)
+{
+    QMap<std::tuple<int, int, int>, QList<int>> porExecucao;
+    for (const TDocumentosPendentes &d : documentos)
+        porExecucao[{int(d.Tipo), d.Ano, d.Mes}] << d.Matricula;
+    for (auto it = porExecucao.cbegin(); it != porExecucao.cend(); ++it)
+        feitos(dm, std::get<0>(it.key()), std::get<1>(it.key()), std::get<2>(it.key()), it.value());
+}
+
+QList<TDocumentosPendentes> DocumentosPendentes(TfdmKelvaran &dm)
+{
+    QList<TDocumentosPendentes> r;
+    if (!dm.Conectado() || !dm.TabelaExiste(DOCUMENTOS))
+        return r;
+    {
+        TConsultaBanco q = dm.Executa(QStringLiteral("select d.TIPO, d.ANO, d.MES, d.MATRICULA, d.PEDIDO, e.Nome "
+                                                     "from ") +
+                                      DOCUMENTOS +
+                                      QStringLiteral(" d left join Empregad e on e.Matricula = d.MATRICULA "
+                                                     "order by d.TIPO, d.ANO, d.MES, d.MATRICULA"));
+        while (q.next()) {
+            const int t = q.value(0).toInt();
+            if (t < TExecucaoMes::Salarios || t > TExecucaoMes::Rescisao)
+                continue;
+            TDocumentosPendentes d;
+            d.Tipo = TExecucaoMes::TTipo(t);
+            d.Ano = q.value(1).toInt();
+            d.Mes = q.value(2).toInt();
+            d.Matricula = q.value(3).toInt();
+            d.Pedido = q.value(4).toString();
+            const QString nome = q.value(5).toString().trimmed();
+            d.Nome = nome.isEmpty() ? QStringLiteral("empregado de matrícula %1").arg(d.Matricula)
+                                    : QStringLiteral("%1 (matrícula %2)").arg(nome).arg(d.Matricula);
+            r << d;
+        }
+    }
+    // a run some copy holds now goes on, and makes them
+    QList<TDocumentosPendentes> livres;
+    std::optional<std::tuple<int, int, int>> vista;
+    bool livre = true;
+    QString descricao;
+    for (TDocumentosPendentes &d : r) {
+        const std::tuple<int, int, int> execucao{int(d.Tipo), d.Ano, d.Mes};
+        if (vista != execucao) {
+            vista = execucao;
+            TExecucaoMes e(dm, d.Tipo, d.Ano, d.Mes);
+            descricao = e.Descricao();
+            try {
+                livre = e.Obtem();
+            } catch (const EKelvaran &) {
+                livre = true;
+            }
+        }
+        if (!livre)
+            continue;
+        d.Descricao = descricao;
+        livres << d;
+    }
+    return livres;
 }

@@ -13,6 +13,15 @@
 //
 // The marks are rows of the table KV_EXECUCAO_PENDENTE, made by the first
 // run that marks (none of the program's tables: ListaTabelas leaves it out).
+//
+// A collective run makes an employee's documents once the batch that
+// stores him has committed, so a run cut short leaves employees stored
+// without their documents (the program killed before it wrote them, or
+// ended by a logout, which makes none after the write under way). So each
+// employee a run stores puts down, in the batch's own transaction, the
+// documents he waits for (AnotaDocumentos), and they go once written
+// (DocumentosFeitos): the start names those left and offers to make them.
+// They are rows of KV_DOCUMENTO_PENDENTE, made with the marks' table.
 #include "data/kvExecucaoMes.h"
 
 #include <QDate>
@@ -70,6 +79,8 @@ private:
     bool prvIniciada = false;
 };
 
+// A run's name after "de": "dos salários de 03/2025", "da rescisão de …".
+QString DescricaoComDe(const QString &descricao);
 // A run of one employee as the messages name it: `execucao` ("o salário de
 // 03/2025") and " de Ana (matrícula 7)", the name read from the employee's
 // record (the number alone when there is none).
@@ -97,3 +108,29 @@ QString MensagemExecucaoInterrompida(const TExecucaoInterrompida &execucao);
 // The message of all of them (ExecucoesInterrompidas with the same
 // filter), empty when there is none.
 QString AvisoExecucoesInterrompidas(TfdmKelvaran &dm, int tipo = 0, int ano = 0, int mes = 0);
+
+// The documents one employee of a run waits for.
+struct TDocumentosPendentes
+{
+    TExecucaoMes::TTipo Tipo = TExecucaoMes::Salarios;
+    int Ano = 0, Mes = 0, Matricula = 0;
+    QString Nome;      // the employee's, as the messages name him
+    QString Descricao; // the run's ("os salários de 03/2025")
+    QString Pedido;    // what makes them, as the run wrote it
+};
+
+// Inside the transaction that stores the employee `matricula` for the run
+// `execucao`: the documents he now waits for (`pedido`), in the place of any
+// an earlier run of the same month left; an empty `pedido` only takes those
+// away (the employee stored again asked for none). Raises EBancoDados (the
+// transaction, and the employee with it, is undone).
+void AnotaDocumentos(TfdmKelvaran &dm, const TExecucaoMes &execucao, int matricula, const QString &pedido);
+// The documents of those employees of the run were written: they wait no
+// more. In a transaction of its own; a failure is the caller's to tell.
+void DocumentosFeitos(TfdmKelvaran &dm, const TExecucaoMes &execucao, const QList<int> &matriculas);
+// The documents the employees of runs no copy of the program runs now
+// wait for, run by run, each run's employees in order. Raises EBancoDados
+// when they cannot be read.
+QList<TDocumentosPendentes> DocumentosPendentes(TfdmKelvaran &dm);
+// After they were made: the documents of `feitos` wait no more.
+void DocumentosFeitos(TfdmKelvaran &dm, const QList<TDocumentosPendentes> &feitos);

@@ -765,6 +765,8 @@ int ProcessaDecimo(TfdmKelvaran &dm, const TParametrosProcessamentoDecimo &param
                     if (CarregaEmpregadoDecimo(dm, QString::number(matriculas[i]), dataReferencia, e)) {
                         f.motivo = f.calculo.MotivoNaoCalculado();
                         f.processado = f.motivo.isEmpty() && f.calculo.ProcessaEmpregado();
+                        if (f.processado && retorno.Gravado)
+                            retorno.Gravado(f.calculo);
                     }
                 } catch (...) {
                     RelancaComPrefixo(PrefixoEmpregado(QString::number(matriculas[i]), e.Nome));

@@ -215,6 +215,9 @@ struct TRetornoProcessamentoDecimo {
     // Between the employees of a batch, inside its transaction (long on a
     // slow server): the screen keeps its window painting here.
     std::function<void()> EmLote;
+    // For each employee processed, inside the batch's transaction after his
+    // rows: what is to be stored with him (the documents he waits for).
+    std::function<void(const TCalculoDecimo &calculo)> Gravado;
 };
 
 // The salary reference date of a run: 31 December of the year for the

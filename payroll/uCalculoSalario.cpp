@@ -910,7 +910,8 @@ QStringList EmpregadosDaFolha(TfdmKelvaran &dm, const QString &Ano, const QStrin
 int ProcessaSalarios(TfdmKelvaran &dm, const QString &Ano, const QString &Mes, const TOpcoesSalario &Opcoes,
                      const QStringList &Matriculas,
                      const std::function<bool(const TCalculoSalario &calculo, bool processado)> &aoTerminar,
-                     const std::function<bool()> &andamento)
+                     const std::function<bool()> &andamento,
+                     const std::function<void(const TCalculoSalario &calculo)> &gravado)
 {
     struct TFeito
     {
@@ -933,6 +934,8 @@ int ProcessaSalarios(TfdmKelvaran &dm, const QString &Ano, const QString &Mes, c
             try {
                 f.calculo.Entrada = TCalculoSalario::CarregaEmpregado(dm, Matriculas[i], Ano, Mes);
                 f.processado = f.calculo.Processa();
+                if (f.processado && gravado)
+                    gravado(f.calculo);
             } catch (...) {
                 RelancaComPrefixo(PrefixoEmpregado(Matriculas[i], f.calculo.Entrada.Nome));
             }

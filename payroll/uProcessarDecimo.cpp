@@ -14,9 +14,11 @@
 #include "foundation/kvArquivos.h"
 #include "foundation/kvDatas.h"
 #include "foundation/kvDialogos.h"
+#include "foundation/kvEncerramento.h"
 #include "foundation/kvExcecao.h"
 #include "foundation/kvNumeros.h"
 #include "foundation/uGlobal.h"
+#include "reports/kvDocumentosExecucao.h"
 #include "reports/udmRave.h"
 #include "rules/uRegrasComum.h"
 #include "rules/uRegrasConsultas.h"
@@ -857,8 +859,19 @@ void TfProcessarDecimo::ProcessarClick()
         prvCalculo = std::make_unique<TCalculoDecimo>(calculo);
         if (!DataValida(edDtEmissao->text(), true))
             edDtEmissao->setText(DataTexto(Hoje()));
-        // a document reads several rows: on a server, in one transaction
-        Banco().EmLeituras([&] { EmiteDocumentos(calculo); });
+        // a document reads several rows: on a server, in one transaction. A
+        // program asked to end makes none: the employee's stay waiting, and
+        // the next start tells them
+        if (!EncerramentoPedido())
+            Banco().EmLeituras([&] {
+                prvDocumentos->PedeDoEmpregado(calculo.Entrada.Matricula.trimmed().toInt(),
+                                               [&] { return EmiteDocumentos(calculo); });
+            });
+    };
+    // the documents each employee stored waits for, stored with him
+    retorno.Gravado = [this](const TCalculoDecimo &calculo) {
+        AnotaDocumentos(Banco(), *prvExecucao, calculo.Entrada.Matricula.trimmed().toInt(),
+                        TextoPedidos(PedidosDocumentos(calculo)));
     };
     TqxAndamento andamento(memProcessamento);
     retorno.Progresso = [this, &andamento](int feitos, int total) {
@@ -868,6 +881,7 @@ void TfProcessarDecimo::ProcessarClick()
         // serves its events
         Banco().EncerraLeituras();
         ListaDocumentos(false);
+        GravaDocumentosFeitos();
         pbProcessamento->setMaximum(qMax(total, 1));
         pbProcessamento->setValue(feitos);
         QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
@@ -886,10 +900,14 @@ void TfProcessarDecimo::ProcessarClick()
     TDocumentosDaExecucao documentos;
     struct TEmAndamento {
         TfProcessarDecimo *t;
-        TEmAndamento(TfProcessarDecimo *tela, TqxAndamento &andamento, TDocumentosDaExecucao &documentos) : t(tela)
+        TEmAndamento(TfProcessarDecimo *tela, TqxAndamento &andamento, TDocumentosDaExecucao &documentos,
+                     TExecucaoMes &execucao)
+            : t(tela)
         {
             t->prvAndamento = &andamento;
             t->prvDocumentos = &documentos;
+            t->prvExecucao = &execucao;
+            t->prvDocumentosFeitos.clear();
             t->prvProcessando = true;
             t->HabilitaComandos(false);
             t->pbProcessamento->setValue(0);
@@ -899,11 +917,12 @@ void TfProcessarDecimo::ProcessarClick()
         {
             t->prvAndamento = nullptr;
             t->prvDocumentos = nullptr;
+            t->prvExecucao = nullptr;
             t->prvProcessando = false;
             t->HabilitaComandos(true);
             t->pbProcessamento->setVisible(false);
         }
-    } emAndamento(this, andamento, documentos);
+    } emAndamento(this, andamento, documentos, execucao);
     QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
 
     // marked before it writes, unmarked once it reached its end: a run cut
@@ -918,6 +937,7 @@ void TfProcessarDecimo::ProcessarClick()
     } catch (...) {
         // the documents of the employees stored before the failure
         ListaDocumentos(true);
+        GravaDocumentosFeitos();
         marca.Encerra(TFimExecucao::Falhou);
         if (const QString n = LinhaDocumentosNaoGerados(documentos.Falhas()); !n.isEmpty())
             Log(n);
@@ -926,6 +946,7 @@ void TfProcessarDecimo::ProcessarClick()
         throw;
     }
     ListaDocumentos(true);
+    GravaDocumentosFeitos();
     marca.Conclui();
     if (const QString n = LinhaDocumentosNaoGerados(documentos.Falhas()); !n.isEmpty())
         Log(n);
@@ -935,12 +956,12 @@ void TfProcessarDecimo::ProcessarClick()
     GravaOpcoes();
 }
 
-void TfProcessarDecimo::Documento(const std::function<QString()> &emite)
+bool TfProcessarDecimo::Documento(const std::function<QString()> &emite)
 {
     try {
         const QString arquivos = emite();
         if (arquivos == QLatin1String("nil") || prvDocumentos)
-            return;
+            return true;
         for (int i = 1; i <= 2; ++i) {
             const QString arquivo = PegaCampo(arquivos, i, QChar(';')).trimmed();
             if (!arquivo.isEmpty())
@@ -948,9 +969,12 @@ void TfProcessarDecimo::Documento(const std::function<QString()> &emite)
         }
     } catch (const EKelvaran &e) {
         Log(e.Mensagem());
+        return false;
     } catch (const std::exception &e) {
         Log(QString::fromUtf8(e.what()));
+        return false;
     }
+    return true;
 }
 
 void TfProcessarDecimo::ListaDocumentos(bool espera)
@@ -959,84 +983,74 @@ void TfProcessarDecimo::ListaDocumentos(bool espera)
         return;
     prvDocumentos->Entrega(
         espera, [this](const QString &arquivo) { listDocumentos->addItem(arquivo); },
-        [this](const QString &mensagem) { Log(mensagem); });
+        [this](const QString &mensagem) { Log(mensagem); },
+        [this](int matricula) { prvDocumentosFeitos << matricula; });
 }
 
-void TfProcessarDecimo::EmiteDocumentos(const TCalculoDecimo &calculo)
+void TfProcessarDecimo::GravaDocumentosFeitos()
 {
-    if (!fdmRave)
+    if (!prvExecucao || prvDocumentosFeitos.isEmpty() || Banco().TransacaoAberta())
         return;
+    try {
+        DocumentosFeitos(Banco(), *prvExecucao, prvDocumentosFeitos);
+    } catch (const EKelvaran &e) {
+        // they are told again at the next start, as documents not made
+        Log(e.Mensagem());
+    }
+    prvDocumentosFeitos.clear();
+}
+
+QList<TPedidoDocumento> TfProcessarDecimo::PedidosDocumentos(const TCalculoDecimo &calculo)
+{
+    QList<TPedidoDocumento> r;
+    if (!fdmRave)
+        return r;
     const bool segunda = calculo.Entrada.Parcela == TParcelaDecimo::Segunda;
+    const TResultadoDecimo &resultado = calculo.Resultado();
     kvregras::TPedidoGuias pedido;
     pedido.GerarGPS = chkGPS->isChecked();
     pedido.GerarDARF = chkDARF->isChecked();
-    pedido.ImpostoRenda = calculo.Resultado().ImpostoRenda;
+    pedido.ImpostoRenda = resultado.ImpostoRenda;
     const kvregras::TGuias guias = kvregras::GuiasDaRotina(
         segunda ? kvregras::TRotinaGuias::DecimoSegundaParcela : kvregras::TRotinaGuias::DecimoPrimeiraParcela,
         {calculo.Ano(), 13}, pedido);
-    if (chkContrachequeGeral->isChecked())
-        EmiteContrachequeGeral(calculo);
-    if (chkContrachequeRecibo->isChecked())
-        EmiteContrachequeRecibo(calculo);
-    if (guias.GPS)
-        EmiteGPS(calculo);
-    if (guias.DARF)
-        EmiteDARF(calculo);
+    const QString &mat = calculo.Entrada.Matricula;
+    const QString ano = edAno->text().trimmed(), mes = edMes->text().trimmed();
+    const QString pdf = ArgumentoPedido(chkPDF->Checked()), html = ArgumentoPedido(chkHTML->Checked());
+    const QString nao = ArgumentoPedido(false), zero = QStringLiteral("0");
+    const QString parcela = segunda ? QStringLiteral("2") : QStringLiteral("1");
+    for (const auto &[caixa, metodo] : {std::pair{chkContrachequeGeral, "ContrachequeGeralDecimo"},
+                                        std::pair{chkContrachequeRecibo, "ContrachequeReciboDecimo"}})
+        if (caixa->isChecked())
+            r.append({QString::fromLatin1(metodo),
+                      {mat, ano, mes, QString(), prvMensagem, pdf, html, nao, nao, parcela, zero,
+                       ArgumentoPedido(chkSemPolegar->isChecked())}});
+    if (guias.GPS) {
+        const QString vencimento = CalculaPrazos(Banco(), QDate(calculo.Ano(), 12, 20), QStringLiteral("-"), true);
+        r.append({QStringLiteral("EmitirGPS"),
+                  {mat, ano, QStringLiteral("13"), vencimento, QString(), QString(),
+                   ArgumentoPedido(resultado.INSSEmpregado + resultado.INSSEmpregador), ArgumentoPedido(0.0),
+                   ArgumentoPedido(0.0), pdf, html, nao, nao, zero}});
+    }
+    if (guias.DARF) {
+        const QString ir = ArgumentoPedido(resultado.ImpostoRenda);
+        r.append({QStringLiteral("EmitirDARF"),
+                  {mat, ano, mes, QString(), ir, ArgumentoPedido(0.0), ArgumentoPedido(0.0), ir, pdf, html, nao, nao,
+                   zero}});
+    }
     if (guias.DAE)
-        EmiteDAE(calculo);
+        r.append({QStringLiteral("eSocial_DAE_Decimo"),
+                  {mat, parcela, ano, mes, QString(), ArgumentoPedido(true), html, nao, nao, zero}});
+    return r;
 }
 
-void TfProcessarDecimo::EmiteContrachequeGeral(const TCalculoDecimo &calculo)
+bool TfProcessarDecimo::EmiteDocumentos(const TCalculoDecimo &calculo)
 {
-    const int parcela = calculo.Entrada.Parcela == TParcelaDecimo::Segunda ? 2 : 1;
-    Documento([&] {
-        return fdmRave->ContrachequeGeralDecimo(
-            calculo.Entrada.Matricula, edAno->text().trimmed(), edMes->text().trimmed(), QString(),
-            prvMensagem, chkPDF->Checked(), chkHTML->Checked(), false, false, parcela, 0, chkSemPolegar->isChecked());
-    });
-}
-
-void TfProcessarDecimo::EmiteContrachequeRecibo(const TCalculoDecimo &calculo)
-{
-    const int parcela = calculo.Entrada.Parcela == TParcelaDecimo::Segunda ? 2 : 1;
-    Documento([&] {
-        return fdmRave->ContrachequeReciboDecimo(
-            calculo.Entrada.Matricula, edAno->text().trimmed(), edMes->text().trimmed(), QString(),
-            prvMensagem, chkPDF->Checked(), chkHTML->Checked(), false, false, parcela, 0, chkSemPolegar->isChecked());
-    });
-}
-
-void TfProcessarDecimo::EmiteGPS(const TCalculoDecimo &calculo)
-{
-    Documento([&] {
-        const QString vencimento =
-            CalculaPrazos(Banco(), QDate(calculo.Ano(), 12, 20), QStringLiteral("-"), true);
-        const TResultadoDecimo &r = calculo.Resultado();
-        return fdmRave->EmitirGPS(calculo.Entrada.Matricula, edAno->text().trimmed(), QStringLiteral("13"),
-                                  vencimento, QString(), QString(), r.INSSEmpregado + r.INSSEmpregador, 0, 0,
-                                  chkPDF->Checked(), chkHTML->Checked(), false, false, 0);
-    });
-}
-
-void TfProcessarDecimo::EmiteDARF(const TCalculoDecimo &calculo)
-{
-    Documento([&] {
-        const double ir = calculo.Resultado().ImpostoRenda;
-        return fdmRave->EmitirDARF(calculo.Entrada.Matricula, edAno->text().trimmed(),
-                                   edMes->text().trimmed(), QString(), ir, 0, 0, ir, chkPDF->Checked(),
-                                   chkHTML->Checked(), false, false, 0);
-    });
-}
-
-void TfProcessarDecimo::EmiteDAE(const TCalculoDecimo &calculo)
-{
-    const QString parcela =
-        calculo.Entrada.Parcela == TParcelaDecimo::Segunda ? QStringLiteral("2") : QStringLiteral("1");
-    Documento([&] {
-        return fdmRave->eSocial_DAE_Decimo(calculo.Entrada.Matricula, parcela, edAno->text().trimmed(),
-                                           edMes->text().trimmed(), QString(), true, chkHTML->Checked(),
-                                           false, false, 0);
-    });
+    bool feitos = true;
+    for (const TPedidoDocumento &p : PedidosDocumentos(calculo))
+        if (!Documento([&] { return FazPedido(*fdmRave, p); }))
+            feitos = false;
+    return feitos;
 }
 
 void TfProcessarDecimo::listDocumentosDblClick()

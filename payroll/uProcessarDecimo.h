@@ -25,6 +25,8 @@ class QProgressBar;
 class QPushButton;
 class QTabWidget;
 class TDocumentosDaExecucao;
+class TExecucaoMes;
+struct TPedidoDocumento;
 class TqxAndamento;
 class QToolBar;
 class QToolButton;
@@ -123,20 +125,23 @@ private:
     void MontaPrevia();
     void HabilitaComandos(bool habilita);
     void Log(const QString &linha);
-    void EmiteDocumentos(const TCalculoDecimo &calculo);
-    void EmiteContrachequeGeral(const TCalculoDecimo &calculo);
-    void EmiteContrachequeRecibo(const TCalculoDecimo &calculo);
-    void EmiteGPS(const TCalculoDecimo &calculo);
-    void EmiteDARF(const TCalculoDecimo &calculo);
-    void EmiteDAE(const TCalculoDecimo &calculo);
+    // The documents the options ask for an employee processed (none
+    // without the report module).
+    QList<TPedidoDocumento> PedidosDocumentos(const TCalculoDecimo &calculo);
+    // Makes them; false when one could not be made (its failure logged).
+    bool EmiteDocumentos(const TCalculoDecimo &calculo);
     // Runs a document and lists its first two file names; a failure is
-    // written to the log and the run goes on. During a run its files are
-    // written on other threads and listed by ListaDocumentos.
-    void Documento(const std::function<QString()> &emite);
+    // written to the log, the run goes on and the answer is false. During a
+    // run its files are written on other threads and listed by
+    // ListaDocumentos.
+    bool Documento(const std::function<QString()> &emite);
     // The documents of the run written so far, in the order asked for: each
     // file into the list once whole on disk, each failure into the log;
-    // with `espera`, all of them, waiting for the last.
+    // with `espera`, all of them, waiting for the last. The employees whose
+    // documents are all written wait for them no more (outside a batch's
+    // transaction: GravaDocumentosFeitos).
     void ListaDocumentos(bool espera);
+    void GravaDocumentosFeitos();
     void MostraPagina(QWidget *pagina);
 
     std::unique_ptr<TCalculoDecimo> prvCalculo;
@@ -146,6 +151,8 @@ private:
     // documents being written
     TqxAndamento *prvAndamento = nullptr;
     TDocumentosDaExecucao *prvDocumentos = nullptr;
+    TExecucaoMes *prvExecucao = nullptr;
+    QList<int> prvDocumentosFeitos;
     QString prvMensagem;
     int prvContador = 0;
     // The chosen employee, kept apart from the working entry.

@@ -12,10 +12,12 @@
 #include "foundation/kvArquivos.h"
 #include "foundation/kvDatas.h"
 #include "foundation/kvDialogos.h"
+#include "foundation/kvEncerramento.h"
 #include "foundation/kvExcecao.h"
 #include "foundation/kvNumeros.h"
 #include "foundation/uGlobal.h"
 #include "screens/uEmpregadoPesquisar.h"
+#include "reports/kvDocumentosExecucao.h"
 #include "reports/kvResumoESocial.h"
 #include "reports/udmRave.h"
 #include "rules/uRegrasComum.h"
@@ -798,37 +800,39 @@ void TfProcessarSalario::ListaDocumentos(bool espera)
         return;
     prvDocumentos->Entrega(
         espera, [this](const QString &arquivo) { listDocumentos->addItem(arquivo); },
-        [this](const QString &mensagem) { Registra(QStringLiteral("   ") + mensagem); });
+        [this](const QString &mensagem) { Registra(QStringLiteral("   ") + mensagem); },
+        [this](int matricula) { prvDocumentosFeitos << matricula; });
 }
 
-void TfProcessarSalario::EmiteDocumentos(const TCalculoSalario &c)
+void TfProcessarSalario::GravaDocumentosFeitos()
 {
-    if (!fdmRave)
+    if (!prvExecucao || prvDocumentosFeitos.isEmpty() || dm().TransacaoAberta())
         return;
+    try {
+        DocumentosFeitos(dm(), *prvExecucao, prvDocumentosFeitos);
+    } catch (const EKelvaran &e) {
+        // they are told again at the next start, as documents not made
+        Registra(QStringLiteral("   ") + e.Mensagem());
+    }
+    prvDocumentosFeitos.clear();
+}
+
+QList<TPedidoDocumento> TfProcessarSalario::PedidosDocumentos(const TCalculoSalario &c)
+{
+    QList<TPedidoDocumento> r;
+    if (!fdmRave)
+        return r;
     const QString ano = edAno->text().trimmed(), mes = edMes->text().trimmed();
     const QString &mat = c.Entrada.Matricula;
-    const bool pdf = chkPDF->isChecked(), html = chkHTML->isChecked();
-    // a document that cannot be produced is logged; the run goes on (its
-    // files are written on other threads and listed once written:
-    // ListaDocumentos)
-    auto documento = [&](const std::function<QString()> &gera) {
-        try {
-            gera();
-        } catch (const EKelvaran &e) {
-            Registra(QStringLiteral("   ") + e.Mensagem());
-        }
-    };
-    const bool semPolegar = chkSemPolegar->isChecked();
-    if (chkContrachequeGeral->isChecked())
-        documento([&] {
-            return fdmRave->ContrachequeGeralSalario(mat, ano, mes, ano, mes, edDtEmissao->text(), QString(),
-                                                     prvMensagem, pdf, html, false, false, 0, semPolegar);
-        });
-    if (chkContrachequeRecibo->isChecked())
-        documento([&] {
-            return fdmRave->ContrachequeReciboSalario(mat, ano, mes, ano, mes, edDtEmissao->text(), QString(),
-                                                      prvMensagem, pdf, html, false, false, 0, semPolegar);
-        });
+    const QString pdf = ArgumentoPedido(chkPDF->isChecked()), html = ArgumentoPedido(chkHTML->isChecked());
+    const QString nao = ArgumentoPedido(false), zero = QStringLiteral("0");
+    const QString semPolegar = ArgumentoPedido(chkSemPolegar->isChecked());
+    for (const auto &[caixa, metodo] : {std::pair{chkContrachequeGeral, "ContrachequeGeralSalario"},
+                                        std::pair{chkContrachequeRecibo, "ContrachequeReciboSalario"}})
+        if (caixa->isChecked())
+            r.append({QString::fromLatin1(metodo),
+                      {mat, ano, mes, ano, mes, edDtEmissao->text(), QString(), prvMensagem, pdf, html, nao, nao, zero,
+                       semPolegar}});
     kvregras::TPedidoGuias pedido;
     pedido.GerarGPS = chkGPS->isChecked();
     pedido.GerarDARF = chkDARF->isChecked();
@@ -836,23 +840,43 @@ void TfProcessarSalario::EmiteDocumentos(const TCalculoSalario &c)
     pedido.ImpostoRenda = c.R.ImpostoRenda;
     const kvregras::TGuias guias = kvregras::GuiasDaRotina(
         kvregras::TRotinaGuias::Salario, {c.PrimeiroDia().year(), c.PrimeiroDia().month()}, pedido);
-    if (guias.GPS)
-        documento([&] {
-            const QString vencimento =
-                CalculaPrazos(dm(), QDate(c.PrimeiroDia().year(), c.PrimeiroDia().month(), 7).addMonths(1),
-                              QStringLiteral("-"), true);
-            const QString codigo =
-                c.R.DiasLicMat > 0 && c.R.INSSEmpregado == 0 ? QStringLiteral("1619") : QStringLiteral("1600");
-            return fdmRave->EmitirGPS(mat, ano, mes, vencimento, codigo, QString(), c.R.ValorGPS, c.R.VrSalarioFamilia,
-                                      0, pdf, html, false, false, 0);
-        });
-    if (guias.DARF)
-        documento([&] {
-            return fdmRave->EmitirDARF(mat, ano, mes, QString(), c.R.ImpostoRenda, 0, 0, c.R.ImpostoRenda, pdf, html,
-                                       false, false, 0);
-        });
+    if (guias.GPS) {
+        const QString vencimento =
+            CalculaPrazos(dm(), QDate(c.PrimeiroDia().year(), c.PrimeiroDia().month(), 7).addMonths(1),
+                          QStringLiteral("-"), true);
+        const QString codigo =
+            c.R.DiasLicMat > 0 && c.R.INSSEmpregado == 0 ? QStringLiteral("1619") : QStringLiteral("1600");
+        r.append({QStringLiteral("EmitirGPS"),
+                  {mat, ano, mes, vencimento, codigo, QString(), ArgumentoPedido(c.R.ValorGPS),
+                   ArgumentoPedido(c.R.VrSalarioFamilia), ArgumentoPedido(0.0), pdf, html, nao, nao, zero}});
+    }
+    if (guias.DARF) {
+        const QString ir = ArgumentoPedido(c.R.ImpostoRenda);
+        r.append({QStringLiteral("EmitirDARF"),
+                  {mat, ano, mes, QString(), ir, ArgumentoPedido(0.0), ArgumentoPedido(0.0), ir, pdf, html, nao, nao,
+                   zero}});
+    }
     if (guias.DAE)
-        documento([&] { return fdmRave->eSocial_DAE_Salario(mat, ano, mes, QString(), true, html, false, false, 0); });
+        r.append({QStringLiteral("eSocial_DAE_Salario"),
+                  {mat, ano, mes, QString(), ArgumentoPedido(true), html, nao, nao, zero}});
+    return r;
+}
+
+bool TfProcessarSalario::EmiteDocumentos(const TCalculoSalario &c)
+{
+    // a document that cannot be produced is logged; the run goes on (its
+    // files are written on other threads and listed once written:
+    // ListaDocumentos)
+    bool feitos = true;
+    for (const TPedidoDocumento &p : PedidosDocumentos(c)) {
+        try {
+            FazPedido(*fdmRave, p);
+        } catch (const EKelvaran &e) {
+            Registra(QStringLiteral("   ") + e.Mensagem());
+            feitos = false;
+        }
+    }
+    return feitos;
 }
 
 void TfProcessarSalario::HabilitaComandos(bool sim)
@@ -941,6 +965,8 @@ void TfProcessarSalario::Processar()
     TDocumentosDaExecucao documentos;
     prvAndamento = &andamento;
     prvDocumentos = &documentos;
+    prvExecucao = &execucao;
+    prvDocumentosFeitos.clear();
     prvOcupado = true;
     HabilitaComandos(false);
     struct TFim
@@ -950,6 +976,7 @@ void TfProcessarSalario::Processar()
         {
             t->prvAndamento = nullptr;
             t->prvDocumentos = nullptr;
+            t->prvExecucao = nullptr;
             t->prvOcupado = false;
             t->HabilitaComandos(true);
         }
@@ -981,8 +1008,14 @@ void TfProcessarSalario::Processar()
                 empregadores.insert(c.Entrada.CoEmpregador.trimmed().toInt());
                 for (const QString &a : c.R.Avisos)
                     Registra(QStringLiteral("   ") + a);
-                // a document reads several rows: on a server, in one transaction
-                dm().EmLeituras([&] { EmiteDocumentos(c); });
+                // a document reads several rows: on a server, in one
+                // transaction. A program asked to end makes none: the
+                // employee's stay waiting, and the next start tells them
+                if (!EncerramentoPedido())
+                    dm().EmLeituras([&] {
+                        documentos.PedeDoEmpregado(c.Entrada.Matricula.trimmed().toInt(),
+                                                   [&] { return EmiteDocumentos(c); });
+                    });
             } else {
                 ++deixados;
             }
@@ -992,6 +1025,7 @@ void TfProcessarSalario::Processar()
                 // window serves its events
                 dm().EncerraLeituras();
                 ListaDocumentos(false);
+                GravaDocumentosFeitos();
                 progresso.setValue(feitos);
                 atende();
             }
@@ -1007,8 +1041,13 @@ void TfProcessarSalario::Processar()
                 atende();
             }
             return !cancelado;
+        },
+        // the documents each employee stored waits for, stored with him
+        [&](const TCalculoSalario &c) {
+            AnotaDocumentos(dm(), execucao, c.Entrada.Matricula.trimmed().toInt(), TextoPedidos(PedidosDocumentos(c)));
         });
     } catch (const std::exception &e) {
+        GravaDocumentosFeitos();
         marca.Encerra(TFimExecucao::Falhou);
         QStringList fim;
         if (const QString n = LinhaDocumentosNaoGerados(documentos.Falhas()); !n.isEmpty())
@@ -1018,6 +1057,7 @@ void TfProcessarSalario::Processar()
         throw falha(e, fim);
     }
     ListaDocumentos(true);
+    GravaDocumentosFeitos();
     // a "Cancelar" after the last employee stopped nothing
     const bool completo = feitos >= matriculas.size();
     if (completo)

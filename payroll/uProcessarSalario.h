@@ -20,7 +20,9 @@ class QToolBar;
 class QToolButton;
 class QTreeWidget;
 class TDocumentosDaExecucao;
+class TExecucaoMes;
 class TfdmKelvaran;
+struct TPedidoDocumento;
 class TqxAndamento;
 class TqxEdit;
 class TqxEditButton;
@@ -85,11 +87,18 @@ private:
     void MontaPrevia();
     void MostraPeriodos();
     QString ObtemMensagem();
-    void EmiteDocumentos(const TCalculoSalario &c);
+    // The documents the options ask for an employee processed (none
+    // without the report module).
+    QList<TPedidoDocumento> PedidosDocumentos(const TCalculoSalario &c);
+    // Makes them; false when one could not be made (its failure logged).
+    bool EmiteDocumentos(const TCalculoSalario &c);
     // The documents of the run written so far, in the order asked for:
     // each file into the list once whole on disk, each failure into the
-    // log; with `espera`, all of them, waiting for the last.
+    // log; with `espera`, all of them, waiting for the last. The employees
+    // whose documents are all written wait for them no more (outside a
+    // batch's transaction: GravaDocumentosFeitos).
     void ListaDocumentos(bool espera);
+    void GravaDocumentosFeitos();
     void Registra(const QString &linha);
     void HabilitaComandos(bool sim);
     bool NumeroEmpregado(int &numero) const;
@@ -105,6 +114,8 @@ private:
     // documents being written
     TqxAndamento *prvAndamento = nullptr;
     TDocumentosDaExecucao *prvDocumentos = nullptr;
+    TExecucaoMes *prvExecucao = nullptr;
+    QList<int> prvDocumentosFeitos;
 };
 
 extern TfProcessarSalario *fProcessarSalario;

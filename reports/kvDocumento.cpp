@@ -1,6 +1,7 @@
 #include "reports/kvDocumento.h"
 
 #include "foundation/kvArquivos.h"
+#include "foundation/kvEncerramento.h"
 #include "foundation/kvExcecao.h"
 #include "reports/kvPdf.h"
 
@@ -914,6 +915,18 @@ struct TGravacaoParalela::TTarefa
     QString Arquivo;
     std::promise<QString> Promessa;
     std::future<QString> Falha;
+    // (set before the promise: read once the future is ready)
+    bool Abandonada = false;
+    // Whether the program is ending before the file's turn: then it is given
+    // up.
+    bool Abandona()
+    {
+        if (!EncerramentoPedido())
+            return false;
+        Abandonada = true;
+        Promessa.set_value(QString());
+        return true;
+    }
 };
 
 TGravacaoParalela::TGravacaoParalela(int simultaneos)
@@ -950,9 +963,12 @@ void TGravacaoParalela::Grava(std::shared_ptr<const TDocumento> documento, const
     tarefa->Arquivo = arquivo;
     tarefa->Falha = tarefa->Promessa.get_future();
     prvTarefas << tarefa;
+    ++prvPedidos;
     QThreadPool *disco = prvDisco.get();
     const QString falhou = QStringLiteral("Não foi possível gravar o arquivo ") + arquivo + QStringLiteral("!");
     prvFila->start([tarefa, documento, formato, disco, falhou] {
+        if (tarefa->Abandona())
+            return;
         QByteArray dados;
         try {
             dados = formato == TFormato::PDF ? PDF(*documento, tarefa->Arquivo) : HTML(*documento);
@@ -964,6 +980,8 @@ void TGravacaoParalela::Grava(std::shared_ptr<const TDocumento> documento, const
             return;
         }
         disco->start([tarefa, dados, falhou] {
+            if (tarefa->Abandona())
+                return;
             try {
                 GravaArquivo(tarefa->Arquivo, dados);
                 tarefa->Promessa.set_value(QString());
@@ -984,7 +1002,8 @@ QList<TGravacaoParalela::TResultado> TGravacaoParalela::Concluidos(bool espera)
         TTarefa &t = *prvTarefas[n];
         if (!espera && t.Falha.wait_for(std::chrono::seconds(0)) != std::future_status::ready)
             break;
-        r << TResultado{t.Arquivo, t.Falha.get()};
+        const QString falha = t.Falha.get();
+        r << TResultado{t.Arquivo, falha, t.Abandonada};
     }
     prvTarefas.remove(0, n);
     return r;

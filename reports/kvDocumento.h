@@ -207,7 +207,9 @@ QByteArray HTML(const TDocumento &documento);
 // overlap and no processor waits on them. Each is written as GravaPDF and
 // GravaHTML write it (whole, under a temporary name, synced, then put in
 // place). A file is known written only once its result says so; the
-// results come back in the order the files were given.
+// results come back in the order the files were given. Once the program is
+// asked to end (a logout, kvEncerramento.h), a file whose turn had not come
+// is not written: only those being written then are finished.
 class TGravacaoParalela
 {
 public:
@@ -216,6 +218,7 @@ public:
     {
         QString Arquivo;
         QString Falha; // the message when the file could not be written
+        bool Abandonado = false; // not written: the program was ending before its turn
     };
     // `simultaneos`: files written at once (0: one a processor).
     explicit TGravacaoParalela(int simultaneos = 0);
@@ -230,10 +233,13 @@ public:
     // The results not yet taken, in the order given, up to the first file
     // still being written; with `espera`, all of them, once written.
     QList<TResultado> Concluidos(bool espera = false);
+    // How many files were given so far.
+    qsizetype Pedidos() const { return prvPedidos; }
 
 private:
     struct TTarefa;
     QList<std::shared_ptr<TTarefa>> prvTarefas;
+    qsizetype prvPedidos = 0;
     std::unique_ptr<QThreadPool> prvFila, prvDisco;
 };
 

@@ -249,10 +249,26 @@ QList<kvrel::TGravacaoParalela::TResultado> TDocumentosDaExecucao::Concluidos(bo
     return prvGravacao ? prvGravacao->Concluidos(espera) : QList<kvrel::TGravacaoParalela::TResultado>();
 }
 
+void TDocumentosDaExecucao::PedeDoEmpregado(int matricula, const std::function<bool()> &pede)
+{
+    const qsizetype inicio = prvGravacao ? prvGravacao->Pedidos() : 0;
+    const bool pediu = pede();
+    prvEmpregados.append({matricula, inicio, prvGravacao ? prvGravacao->Pedidos() : 0, !pediu});
+}
+
 void TDocumentosDaExecucao::Entrega(bool espera, const std::function<void(const QString &)> &escrito,
-                                    const std::function<void(const QString &)> &falha)
+                                    const std::function<void(const QString &)> &falha,
+                                    const std::function<void(int)> &inteiro)
 {
     for (const kvrel::TGravacaoParalela::TResultado &r : Concluidos(espera)) {
+        const qsizetype indice = prvEntregues++;
+        const bool escrita = r.Falha.isEmpty() && !r.Abandonado;
+        if (!escrita)
+            for (TEmpregado &e : prvEmpregados)
+                if (indice >= e.Inicio && indice < e.Fim)
+                    e.Falhou = true;
+        if (r.Abandonado)
+            continue;
         if (r.Falha.isEmpty()) {
             escrito(r.Arquivo);
         } else {
@@ -260,6 +276,12 @@ void TDocumentosDaExecucao::Entrega(bool espera, const std::function<void(const 
             falha(r.Falha);
         }
     }
+    // the employees whose files all came back
+    qsizetype n = 0;
+    for (; n < prvEmpregados.size() && prvEmpregados[n].Fim <= prvEntregues; ++n)
+        if (!prvEmpregados[n].Falhou && inteiro)
+            inteiro(prvEmpregados[n].Matricula);
+    prvEmpregados.remove(0, n);
 }
 
 QString LinhaDocumentosNaoGerados(int falhas)

@@ -381,7 +381,9 @@ extern TfdmRave *fdmRave;
 // program's report module (when there is one) writes its files on other
 // threads, several at once, and the run goes on meanwhile. The screen takes
 // the files written (and the failures) in the order the documents were
-// asked for; at the end it waits for the last ones.
+// asked for; at the end it waits for the last ones. The documents are asked
+// for employee by employee, so the screen also learns which employees have
+// all theirs written (the documents they no longer wait for).
 class TDocumentosDaExecucao
 {
 public:
@@ -393,16 +395,31 @@ public:
     TDocumentosDaExecucao &operator=(const TDocumentosDaExecucao &) = delete;
     // See kvrel::TGravacaoParalela::Concluidos.
     QList<kvrel::TGravacaoParalela::TResultado> Concluidos(bool espera = false);
+    // Asks for the documents of the employee `matricula` (`pede`, false
+    // when one of them could not be asked for: its failure was told).
+    void PedeDoEmpregado(int matricula, const std::function<bool()> &pede);
     // The files written whole since the last call to `escrito`, and each
     // one that could not be written (its message) to `falha`, in the order
-    // they were asked for; with `espera`, every file asked for.
+    // they were asked for; with `espera`, every file asked for. Then to
+    // `inteiro` each employee all of whose files are written whole (one a
+    // file failed or was given up for, when the program was ending, is not).
     void Entrega(bool espera, const std::function<void(const QString &arquivo)> &escrito,
-                 const std::function<void(const QString &mensagem)> &falha);
+                 const std::function<void(const QString &mensagem)> &falha,
+                 const std::function<void(int matricula)> &inteiro = {});
     // The files handed to `falha` so far.
     int Falhas() const { return prvFalhas; }
 
 private:
+    // One employee's files: those from `Inicio` to `Fim` of the files asked for.
+    struct TEmpregado
+    {
+        int Matricula;
+        qsizetype Inicio, Fim;
+        bool Falhou;
+    };
     int prvFalhas = 0;
+    qsizetype prvEntregues = 0;
+    QList<TEmpregado> prvEmpregados;
     TfdmRave *prvModulo;
     kvrel::TGravacaoParalela *prvAnterior = nullptr;
     std::unique_ptr<kvrel::TGravacaoParalela> prvGravacao;

@@ -9,8 +9,10 @@
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QProcess>
 #include <QStringList>
+#include <algorithm>
 #include <csignal>
 #include <gtest/gtest.h>
 
@@ -67,6 +69,30 @@ public:
     {
         QStringList r = Executa(QStringLiteral("conteudo")).split(QLatin1Char('\n'), Qt::SkipEmptyParts);
         r.removeIf([](const QString &l) { return !l.contains(QLatin1Char('\t')) && !l.startsWith("INTEGRIDADE"); });
+        return r;
+    }
+
+    // The employees whose documents a run left to make.
+    QList<int> Pendentes() const
+    {
+        QList<int> r;
+        for (const QString &l : Executa(QStringLiteral("conteudo")).split(QLatin1Char('\n')))
+            if (l.startsWith(QLatin1String("PENDENTE ")))
+                r << l.mid(9).toInt();
+        return r;
+    }
+    // The employees whose general payslip `tipo` ("Salario", "Decimo") is in
+    // the documents folder.
+    QList<int> ComContracheque(const QString &tipo) const
+    {
+        QList<int> r;
+        const QString marca = QStringLiteral("_ContrachequeGeral_") + tipo + QStringLiteral("_Empregado");
+        // (PDF or HTML, as the screen's options say)
+        const QDir pasta(prvPasta + QStringLiteral("/Work"));
+        for (const QFileInfo &a : pasta.entryInfoList({QStringLiteral("*.pdf"), QStringLiteral("*.html")}))
+            if (a.fileName().contains(marca))
+                r << a.completeBaseName().section(marca, 1).toInt();
+        std::sort(r.begin(), r.end());
         return r;
     }
 

@@ -77,10 +77,14 @@ protected:
     }
 };
 
-// A run under way, its salaries (or 13th salaries) of many employees: it
-// stops as by "Cancelar". Every employee its log reported is stored, every
-// employee stored has the rows of an uninterrupted run, and the others have
-// none; the run stored fewer than all.
+// A run under way, its salaries (or 13th salaries) of many employees, each
+// with his payslip: it stops as by "Cancelar". Every employee its log
+// reported is stored, every employee stored has the rows of an
+// uninterrupted run, and the others have none; the run stored fewer than
+// all. Once asked to end, it makes no more documents (it made the stored
+// batch's first, for seconds): each employee stored has his payslip, or
+// waits for it, and the next start tells him; the run that reached its end
+// left no one waiting.
 TEST_P(EncerramentoExecucao, ParaComoCancelar)
 {
     // (the helper runs batches of 20 employees: the signal comes after the
@@ -95,6 +99,9 @@ TEST_P(EncerramentoExecucao, ParaComoCancelar)
         EncerrouBem(fimInteira);
         ASSERT_TRUE(fimInteira.saida.contains("FIM\n")) << fimInteira.saida.toStdString();
         const QMap<int, QStringList> esperado = porEmpregado(inteira.Conteudo());
+        const QString contracheque = estado == "salario" ? "Salario" : "Decimo";
+        EXPECT_EQ(inteira.Pendentes(), QList<int>());
+        EXPECT_EQ(inteira.ComContracheque(contracheque).size(), empregados);
 
         TPrograma interrompida(GetParam(), Pasta(estado + "-interrompida"));
         interrompida.Prepara(empregados);
@@ -121,6 +128,13 @@ TEST_P(EncerramentoExecucao, ParaComoCancelar)
         }
         EXPECT_GT(inteiros, 0);
         EXPECT_LT(inteiros, empregados) << "a execução não parou";
+        // each stored employee has his payslip or waits for it; no one else waits
+        const QList<int> pendentes = interrompida.Pendentes();
+        const QList<int> comContracheque = interrompida.ComContracheque(contracheque);
+        for (int m = 1; m <= empregados; ++m) {
+            const bool armazenado = !gravado.value(m).filter(daExecucao).isEmpty();
+            EXPECT_EQ(armazenado, comContracheque.contains(m) || pendentes.contains(m)) << "empregado " << m;
+        }
         // what the log reported is stored
         const QRegularExpression relatado(estado == "salario" ? "^LOG Matricula n\\. (\\d+)$"
                                                               : "^LOG Matr\\D*(\\d+)",

@@ -2,12 +2,16 @@
 // its first batch was stored), on both engines: the next start of the
 // program and the salary screen opening on that month tell it, naming the
 // month and what to do; processed again, the month is complete and nothing
-// more is told.
+// more is told. Each employee stored has his payslip, or waits for it: the
+// next start names those documents not made (it said the employees stored
+// were complete, while most of their payslips were missing) and, answered
+// "Sim", makes them.
 #include "tests/app/inicioTeste.h"
 #include "tests/data/kvBancoTeste.h"
 #include "tests/data/tabelasOficiaisTeste.h"
 #include "tests/testsupport.h"
 
+#include "data/kvConsulta.h"
 #include "data/kvExecucaoPendente.h"
 #include "data/kvFirebird.h"
 #include "foundation/kvDatas.h"
@@ -18,8 +22,11 @@
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
+#include <QFileInfo>
 #include <QPlainTextEdit>
 #include <QProcess>
+#include <QRegularExpression>
+#include <QSet>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QThread>
@@ -117,6 +124,31 @@ TEST_P(SalariosInterrompidos, DitosNoInicioENaTelaAteProcessarDeNovo)
         else
             dm.Conecta("PARADOX", programa + "Database/");
     };
+    // the employees stored, those with their payslip, those waiting for it
+    const auto empregados = [&](TfdmKelvaran &dm, const QString &sql) {
+        QSet<int> r;
+        TConsultaBanco q = dm.Executa(sql);
+        while (q.next())
+            r.insert(q.value(0).toInt());
+        return r;
+    };
+    const auto comContracheque = [&] {
+        QSet<int> r;
+        const QString marca = "_ContrachequeGeral_Salario_Empregado";
+        // (PDF or HTML, as the screen's options say)
+        for (const QFileInfo &a : QDir(programa + "Work").entryInfoList({"*.pdf", "*.html"}))
+            if (a.fileName().contains(marca))
+                r.insert(a.completeBaseName().section(marca, 1).toInt());
+        return r;
+    };
+    const auto pendentes = [&](TfdmKelvaran &dm) {
+        QSet<int> r;
+        for (const TDocumentosPendentes &d : DocumentosPendentes(dm))
+            r.insert(d.Matricula);
+        return r;
+    };
+    const QString gravadosSql = "select Matricula from Pagm_Sal where Ano = 2025 and Mes = 3";
+    QSet<int> esperando;
     {
         TPastaPrograma pasta(programa);
         TfdmKelvaran dm;
@@ -124,6 +156,8 @@ TEST_P(SalariosInterrompidos, DitosNoInicioENaTelaAteProcessarDeNovo)
         const int gravados = dm.ComandoSelect("select count(*) from Pagm_Sal where Ano = 2025 and Mes = 3").toInt();
         EXPECT_GE(gravados, 1);
         EXPECT_LT(gravados, EMPREGADOS);
+        esperando = pendentes(dm);
+        EXPECT_EQ(comContracheque() + esperando, empregados(dm, gravadosSql));
         // the server lets the killed copy's hold go once it notices the
         // connection gone (a moment; on a busy machine a while)
         QElapsedTimer espera;
@@ -135,12 +169,19 @@ TEST_P(SalariosInterrompidos, DitosNoInicioENaTelaAteProcessarDeNovo)
     const QString aviso = "não chegou ao fim: o programa foi fechado ou o computador desligou antes do fim. Os "
                           "empregados já gravados estão completos, mas os demais não foram processados. Processe "
                           "novamente os salários de 03/2025 em \"Pagamento de Salários\".";
-    const auto avisos = [&](const QStringList &mensagens) {
+    // the messages that begin so
+    const auto comecamCom = [](const QStringList &mensagens, const QString &inicio) {
         QStringList r;
         for (const QString &m : mensagens)
-            if (m.startsWith("O processamento dos salários de 03/2025, iniciado em "))
+            if (m.startsWith(inicio))
                 r << m;
         return r;
+    };
+    const auto avisos = [&](const QStringList &mensagens) {
+        return comecamCom(mensagens, "O processamento dos salários de 03/2025, iniciado em ");
+    };
+    const auto documentosNaoGerados = [&](const QStringList &mensagens) {
+        return comecamCom(mensagens, "O processamento dos salários de 03/2025 gravou ");
     };
     {
         SCOPED_TRACE("o início seguinte");
@@ -149,6 +190,36 @@ TEST_P(SalariosInterrompidos, DitosNoInicioENaTelaAteProcessarDeNovo)
         const QStringList ditos = avisos(inicio.mensagens);
         ASSERT_EQ(ditos.size(), 1) << inicio.mensagens.join("\n---\n").toStdString();
         EXPECT_TRUE(ditos[0].endsWith(aviso)) << ditos[0].toStdString();
+        // the documents not made, named, and the question ("Não": they wait)
+        const QStringList documentos = documentosNaoGerados(inicio.mensagens);
+        if (esperando.isEmpty()) {
+            EXPECT_EQ(documentos, QStringList());
+        } else {
+            ASSERT_EQ(documentos.size(), 1) << inicio.mensagens.join("\n---\n").toStdString();
+            const int n = int(esperando.size());
+            EXPECT_TRUE(documentos[0].startsWith(
+                QStringLiteral("O processamento dos salários de 03/2025 gravou %1 cujos documentos não foram gerados "
+                               "(o programa foi fechado antes, ou a gravação falhou): ")
+                    .arg(n == 1 ? QStringLiteral("1 empregado") : QStringLiteral("%1 empregados").arg(n))))
+                << documentos[0].toStdString();
+            EXPECT_TRUE(documentos[0].contains(" documentos (Contracheque Geral")) << documentos[0].toStdString();
+            EXPECT_TRUE(documentos[0].endsWith("\n\nGerar esses documentos agora, na pasta " + programa + "Work?"))
+                << documentos[0].toStdString();
+        }
+    }
+    if (!esperando.isEmpty()) {
+        SCOPED_TRACE("o início seguinte, com \"Sim\" aos documentos");
+        const kvtest::TInicio inicio = kvtest::inicia(programa, mrYes);
+        EXPECT_EQ(documentosNaoGerados(inicio.mensagens).size(), 1);
+        const QStringList gerados = inicio.mensagens.filter(QRegularExpression("^Documentos gerados: \\d+, na pasta " +
+                                                                                QRegularExpression::escape(programa) +
+                                                                                "Work\\.$"));
+        EXPECT_EQ(gerados.size(), 1) << inicio.mensagens.join("\n---\n").toStdString();
+        TPastaPrograma pasta(programa);
+        TfdmKelvaran dm;
+        conecta(dm);
+        EXPECT_EQ(comContracheque(), empregados(dm, gravadosSql));
+        EXPECT_EQ(pendentes(dm), QSet<int>());
     }
 
     // the screen opens on the month before today's: 03/2025

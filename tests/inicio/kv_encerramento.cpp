@@ -24,11 +24,14 @@
 //     name one that is not there), and tells any message after it;
 //   kv_encerramento conteudo PASTA [SERVIDOR:CAMINHO SENHA]
 //     the rows the runs and the termination write, one line each led by the
-//     employee number and a tab, then the outcome of the integrity check.
+//     employee number and a tab, then the outcome of the integrity check,
+//     and "PENDENTE n" for each employee whose documents a run left to make.
+// The runs make every employee's general payslip.
 #include "data/kvLotes.h"
 #include "tests/inicio/ajudanteBanco.h"
 #include "app/uKelvaran.h"
 #include "app/uMain.h"
+#include "data/kvExecucaoPendente.h"
 #include "data/kvFirebird.h"
 #include "data/kvSql.h"
 #include "data/uTabelasOficiais.h"
@@ -106,6 +109,9 @@ void conteudo(TfdmKelvaran &dm)
                                      {"Rescisao", "1 = 1"},
                                      {"Reg_Finc", "1 = 1"},
                                      {"Empregad", "Dt_Demissao is not null"}});
+    // the employees whose documents a run left to make
+    for (const TDocumentosPendentes &d : DocumentosPendentes(dm))
+        std::printf("PENDENTE %d\n", d.Matricula);
 }
 
 // ---- the driver: it acts on the program as a user, one step at a time ----
@@ -215,6 +221,7 @@ void salario(bool completo)
     tela->edAno->setText(QStringLiteral("2025"));
     tela->edMes->setText(QStringLiteral("3"));
     tela->chkEmpregadoCorrente->setChecked(false);
+    tela->chkContrachequeGeral->setChecked(true);
     acompanhaLog(tela->memProcessamento, QStringLiteral("Matricula n. "));
     clicaDepois(tela->btnProcessar, completo ? std::function<void()>(fecha) : std::function<void()>());
 }
@@ -227,6 +234,7 @@ void decimo(bool completo)
     tela->edMes->setText(QStringLiteral("12"));
     tela->chkSegundaParcela->SetChecked(true);
     tela->cbEmpregadoCorrente->setChecked(false);
+    tela->chkContrachequeGeral->setChecked(true);
     acompanhaLog(tela->memProcessamento, QStringLiteral("Matr"));
     clicaDepois(tela->btnProcessar, completo ? std::function<void()>(fecha) : std::function<void()>());
 }

@@ -4,7 +4,8 @@
 //     employers (movements, absences), in PASTA/Database or on the server;
 //   kv_salario_interrompido executa PASTA [SERVIDOR:CAMINHO SENHA]
 //     the collective salary run of March 2025 on the salary screen
-//     (offscreen), printing each line of its log as the screen writes it;
+//     (offscreen), with each employee's general payslip, printing each line
+//     of its log as the screen writes it;
 //   kv_salario_interrompido conteudo PASTA [SERVIDOR:CAMINHO SENHA]
 //     the month's rows of every employee, one line each, led by the employee
 //     number and a tab, then the outcome of the engine's integrity check.
@@ -14,7 +15,9 @@
 #include "data/udmKelvaran.h"
 #include "foundation/kvDialogos.h"
 #include "foundation/uGlobal.h"
+#include "data/kvMemTable.h"
 #include "payroll/uProcessarSalario.h"
+#include "reports/udmRave.h"
 #include "tests/inicio/ajudanteBanco.h"
 
 #include <QApplication>
@@ -59,11 +62,18 @@ int executa(TfdmKelvaran &dm)
         std::fflush(stdout);
         return padrao;
     });
+    // the program's report module, which makes the documents
+    TfdmRave rave(nullptr);
+    rave.SetDataModule(&dm);
+    fdmRave = &rave;
+    if (dm.cdsContracheque->Campos().empty())
+        DefineCamposContracheque(*dm.cdsContracheque);
     TfProcessarSalario tela(nullptr, &dm);
     tela.show();
     tela.edAno->setText(QStringLiteral("2025"));
     tela.edMes->setText(QStringLiteral("3"));
     tela.chkEmpregadoCorrente->setChecked(false);
+    tela.chkContrachequeGeral->setChecked(true);
     // every line of the log as soon as the screen writes it
     int impressas = 0;
     QObject::connect(tela.memProcessamento, &QPlainTextEdit::textChanged, [&] {
@@ -73,6 +83,7 @@ int executa(TfdmKelvaran &dm)
         std::fflush(stdout);
     });
     tela.Processar();
+    fdmRave = nullptr;
     std::printf("FIM\n");
     return 0;
 }

@@ -4,6 +4,7 @@
 #include "desenhoTeste.h"
 #include "relatoriosTeste.h"
 
+#include "foundation/kvEncerramento.h"
 #include "foundation/kvExcecao.h"
 #include "reports/kvDocumento.h"
 
@@ -703,6 +704,36 @@ TEST(Documento, GravacaoParalelaNaOrdemDadaComAsFalhas)
             EXPECT_EQ(TextoPDF(arquivo), TextoPDF(direto));
         }
     }
+}
+
+// A logout while the files of a run wait for their turn: those not begun
+// are given up (none of them on disk, none a failure), so the program ends
+// having finished only the files it was writing.
+TEST(Documento, GravacaoParalelaNaoComecaOutroArquivoDepoisDoPedidoDeEncerramento)
+{
+    QTemporaryDir dir;
+    constexpr int ARQUIVOS = 24;
+    QList<TGravacaoParalela::TResultado> resultados;
+    {
+        TGravacaoParalela gravacao(1);
+        const auto documento = std::make_shared<const TDocumento>(Extrato(400));
+        for (int i = 0; i < ARQUIVOS; ++i)
+            gravacao.Grava(documento, dir.filePath(QStringLiteral("%1.pdf").arg(i)), TGravacaoParalela::TFormato::PDF);
+        EXPECT_EQ(gravacao.Pedidos(), ARQUIVOS);
+        PedeEncerramento();
+        resultados = gravacao.Concluidos(true);
+        EsquecePedidoEncerramento();
+    }
+    ASSERT_EQ(resultados.size(), ARQUIVOS);
+    int abandonados = 0;
+    for (const TGravacaoParalela::TResultado &r : resultados) {
+        SCOPED_TRACE(r.Arquivo.toStdString());
+        EXPECT_EQ(r.Falha, QString());
+        EXPECT_EQ(QFile::exists(r.Arquivo), !r.Abandonado);
+        abandonados += r.Abandonado ? 1 : 0;
+    }
+    // (one thread: a few were begun before the request)
+    EXPECT_GE(abandonados, ARQUIVOS / 2);
 }
 
 TEST(Documento, PaginasDaImpressao)

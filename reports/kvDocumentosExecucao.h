@@ -1,0 +1,51 @@
+#pragma once
+// The documents a collective run makes for each employee it stores, as
+// requests kept in the database until they are written
+// (data/kvExecucaoPendente.h): the run makes its employees' documents from
+// them, and the documents a run cut short did not make are made later from
+// the same requests, as the run would have made them.
+#include <QList>
+#include <QString>
+#include <QStringList>
+#include <functional>
+
+class TfdmKelvaran;
+class TfdmRave;
+struct TDocumentosPendentes;
+
+// One document: the report module's method that makes it
+// ("ContrachequeGeralSalario", "ContrachequeReciboSalario", "EmitirGPS",
+// "EmitirDARF", "eSocial_DAE_Salario", "ContrachequeGeralDecimo",
+// "ContrachequeReciboDecimo", "eSocial_DAE_Decimo") and its arguments in
+// their order, as texts (a flag "1" or "0", a number as QString::number
+// writes it).
+struct TPedidoDocumento
+{
+    QString Metodo;
+    QStringList Argumentos;
+};
+
+// A flag and an amount as a request's arguments.
+QString ArgumentoPedido(bool sim);
+QString ArgumentoPedido(double valor);
+// The requests of an employee as one text, and back (nothing from a text
+// that does not read as requests).
+QString TextoPedidos(const QList<TPedidoDocumento> &pedidos);
+QList<TPedidoDocumento> PedidosDeTexto(const QString &texto);
+// The document as the user names it: "Contracheque Geral", "GPS"...
+QString NomeDocumento(const TPedidoDocumento &pedido);
+// Makes it through the report module, as the method does (its files, or
+// EKelvaran); a request the module does not know raises EKelvaran.
+QString FazPedido(TfdmRave &modulo, const TPedidoDocumento &pedido);
+
+// What the start tells of the documents runs cut short did not make: each
+// run, its documents and the first of its employees, and the question
+// whether to make them now in the documents folder `pasta`. Empty when there
+// are none.
+QString PerguntaDocumentosPendentes(const QList<TDocumentosPendentes> &pendentes, const QString &pasta);
+// Makes them (several files at once), as their runs would have; each
+// employee whose documents were all written waits no more. `andamento`
+// hears each employee done of how many; false stops there. What the user
+// reads of it: how many were made, and each failure.
+QString FazDocumentosPendentes(TfdmKelvaran &dm, TfdmRave &modulo, const QList<TDocumentosPendentes> &pendentes,
+                               const std::function<bool(int feitos, int total)> &andamento = {});
