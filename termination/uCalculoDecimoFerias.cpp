@@ -53,6 +53,13 @@ QString numeroCurto(double valor)
     return QString::number(valor, 'g', 15).replace(QLatin1Char('.'), QLatin1Char(','));
 }
 
+// An average x avos / 12 when `avos` is given, a line of its own in cents:
+// the bases and totals that add the averages add the lines as printed.
+double pesaMedia(double valor, const double *avos, const QString &item)
+{
+    return avos ? Arredonda(DivideCalculo(valor * *avos, 12, item), 2) : valor;
+}
+
 void limpaHorasExtras(TMediasRescisao &m)
 {
     m.VrMediaHorasExtras = m.QtMediaHEDiurnas = m.VrMediaHEDiurnas = m.VrMediaDSRHEDiurnas = 0;
@@ -69,7 +76,7 @@ void limpaAdicionalNoturno(TMediasRescisao &m)
 void guardaHorasExtras(TMediasRescisao &m, const TMediasHorasExtras &h, const double *avos)
 {
     const QString item = QStringLiteral("médias de horas extras");
-    const auto pesa = [&](double v) { return avos ? DivideCalculo(v * *avos, 12, item) : v; };
+    const auto pesa = [&](double v) { return pesaMedia(v, avos, item); };
     m.QtMediaHEDiurnas = h[0];
     m.VrMediaHEDiurnas = pesa(h[1]);
     m.VrMediaDSRHEDiurnas = pesa(h[2]);
@@ -82,7 +89,7 @@ void guardaHorasExtras(TMediasRescisao &m, const TMediasHorasExtras &h, const do
 void guardaAdicionalNoturno(TMediasRescisao &m, const TMediasAdicionalNoturno &a, const double *avos)
 {
     const QString item = QStringLiteral("médias de adicional noturno");
-    const auto pesa = [&](double v) { return avos ? DivideCalculo(v * *avos, 12, item) : v; };
+    const auto pesa = [&](double v) { return pesaMedia(v, avos, item); };
     m.QtMediaHRAdNoturno = a[0];
     m.VrMediaAdNoturno = pesa(a[1]);
     m.VrMediaDSRAdNoturno = pesa(a[2]);

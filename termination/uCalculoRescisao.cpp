@@ -482,13 +482,16 @@ void TCalculoRescisao::AjustaMotivoContratoPrazo()
 
 // ---- notice and fixed-term indemnity ----------------------------------------------------
 
+// Each scaled average is a line the notice pays, in cents: the sums below
+// and every base and total that adds them (the notice's FGTS base among
+// them) are the sums of the lines as the documents print them.
 void TCalculoRescisao::EscalaMediasAviso(double n)
 {
     TMediasRescisao &m = R.MediaAviso;
     const QString item = QStringLiteral("médias do aviso prévio");
     for (double *v : {&m.VrMediaHEDiurnas, &m.VrMediaDSRHEDiurnas, &m.VrMediaHENoturnas, &m.VrMediaDSRHENoturnas,
                       &m.VrMediaAdNoturno, &m.VrMediaDSRAdNoturno})
-        *v = DivideCalculo(*v, 30, item) * n;
+        *v = Arredonda(DivideCalculo(*v, 30, item) * n, 2);
     m.VrMediaHorasExtras = m.VrMediaHEDiurnas + m.VrMediaDSRHEDiurnas + m.VrMediaHENoturnas + m.VrMediaDSRHENoturnas;
     m.VrMediaAdicionalNoturno = m.VrMediaAdNoturno + m.VrMediaDSRAdNoturno;
 }
@@ -514,14 +517,15 @@ void TCalculoRescisao::CalculaAvisoPrevio()
         semAviso();
         return;
     }
+    // the notice paid, in cents like its averages
     if (c == QLatin1String("02") && indenizado) {
-        R.VrAvisoEmpregador = dia * P;
+        R.VrAvisoEmpregador = Arredonda(dia * P, 2);
         EscalaMediasAviso(P);
     } else if (c == QLatin1String("02") && trabalhado && D > 0) {
-        R.VrAvisoEmpregador = dia * D;
+        R.VrAvisoEmpregador = Arredonda(dia * D, 2);
         EscalaMediasAviso(D);
     } else if (CodigoEm(c, {"14", "49", "17"})) {
-        R.VrAvisoEmpregador = dia * P;
+        R.VrAvisoEmpregador = Arredonda(dia * P, 2);
         EscalaMediasAviso(P);
     } else if (CodigoEm(c, {"05", "27"})) {
         R.VrAvisoEmpregador = Arredonda(dia * P / 2, 2);
@@ -535,10 +539,10 @@ void TCalculoRescisao::CalculaAvisoPrevio()
         R.VrAvisoEmpregador = Arredonda(dia * D / 2, 2);
         EscalaMediasAviso(D);
     } else if (c == QLatin1String("07") && indenizado) {
-        R.VrAvisoEmpregado = dia * P;
+        R.VrAvisoEmpregado = Arredonda(dia * P, 2);
         EscalaMediasAviso(P);
     } else if (c == QLatin1String("07") && trabalhado && D > 0) {
-        R.VrAvisoEmpregado = dia * D;
+        R.VrAvisoEmpregado = Arredonda(dia * D, 2);
         EscalaMediasAviso(D);
     } else {
         semAviso();
