@@ -5,6 +5,7 @@
 // the official tables, and read back the documents the runs write and the
 // FGTS files and worksheet their screens make.
 #include "tests/reports/documentosTeste.h"
+#include "tests/reports/textoDocumento.h"
 #include "tests/rules/regrasFixtures.h"
 #include "tests/testsupport.h"
 #include "tests/xlsxLido.h"
@@ -31,6 +32,7 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QRegularExpression>
 #include <QSpinBox>
 #include <QTest>
 #include <QTextEdit>
@@ -203,6 +205,46 @@ protected:
         QTest::keyClicks(tela.edMotivo, QString::fromLatin1(codigo));
         EXPECT_TRUE(tela.edMotivo->currentText().startsWith(QString::fromLatin1(codigo)))
             << tela.edMotivo->currentText().toStdString();
+    }
+
+    // The lines a termination's term prints for the indemnified notice (the
+    // notice and its averages) and for the 13th salary (proportional,
+    // indemnified and their averages) add up, as printed, to the bases its
+    // guide prints and its rows (33 and 34) store for them.
+    void AvisoEDecimoComoNoTermo(int matricula, int ano, int mes, const QString &termo, const QString &guia)
+    {
+        static const QRegularExpression linha(QStringLiteral("^(.+) (\\d{1,3}(\\.\\d{3})*,\\d{2})$"));
+        QStringList aviso, decimo;
+        for (const QString &l : PDF(termo)) {
+            const QRegularExpressionMatch m = linha.match(l);
+            if (!m.hasMatch())
+                continue;
+            const QString rotulo = m.captured(1);
+            const bool media = rotulo.startsWith(QStringLiteral("Média ")) || rotulo.startsWith(QStringLiteral("DSR "));
+            if (rotulo.startsWith(QStringLiteral("Aviso Prévio")) || (media && rotulo.contains(QStringLiteral(" Aviso"))))
+                aviso << m.captured(2);
+            else if (rotulo.startsWith(QStringLiteral("Décimo Terceiro")) ||
+                     (media && rotulo.contains(QStringLiteral(" Décimo"))))
+                decimo << m.captured(2);
+        }
+        const QString impresso = Texto();
+        PDF(guia);
+        const struct {
+            const char *rotulo;
+            int referencia;
+            const QStringList &linhas;
+        } partes[] = {{"Aviso prévio indenizado", 33, aviso}, {"13º salário", 34, decimo}};
+        for (const auto &p : partes) {
+            SCOPED_TRACE(p.rotulo);
+            const QString base = Apos(QString::fromUtf8(p.rotulo)).value(0);
+            EXPECT_TRUE(kvtest::TotalEhSomaDasLinhas(p.linhas.isEmpty() ? QStringList{QStringLiteral("0,00")} : p.linhas,
+                                                     base))
+                << impresso.toStdString();
+            EXPECT_EQ(base, Valor(dm().ComandoSelectDbl(
+                                "select coalesce(sum(Vr_Base_FGTS), 0) from Simples where Matricula = ? and Ano = ? "
+                                "and Mes = ? and Id_Referencia = ?",
+                                {matricula, ano, mes, p.referencia})));
+        }
     }
 
     // "Gerar Arquivo SEFIP" (or "Gerar Arquivo GRRF" with the expected

@@ -459,6 +459,9 @@ TEST_P(AnoDomestico, DocumentosDoAnoConferem)
                 EXPECT_EQ(Reais(Centavos(grfc.Valores.value("B68")) + Centavos(grfc.Valores.value("Q68")) +
                                 Centavos(grfc.Valores.value("AF68"))),
                           fgtsTermo);
+                // the term's notice and 13th salary lines are the guide's bases
+                AvisoEDecimoComoNoTermo(m, 2026, mes, Documento(m, mes, QStringLiteral("Termo_Rescisao_")),
+                                        Documento(m, mes, QStringLiteral("_Espelho_DAE_GuiaRescisoria_")));
                 const int bloco = LinhaDoBloco(planilha, Pis(m).toLatin1().constData());
                 EXPECT_EQ(planilha.Celula(bloco, 46), declarado.value(0));
                 EXPECT_EQ(planilha.Celula(bloco, 63), declarado.value(1));

@@ -633,6 +633,42 @@ TEST_P(RecolhimentoDoMes, FGTSDaRescisaoComoGravadoEExtratoAnual)
     }
 }
 
+// A dismissal with the notice indemnified after overtime: the notice's and
+// the 13th salary's FGTS bases the termination stores and its guide prints
+// are the sums of the lines its term prints, the notice and each average a
+// line in cents. The notice's base was rounded as a whole, a cent apart from
+// its lines (the guide 3.324,46 against 3.324,47 on the term and the
+// severance mirror).
+TEST_P(RecolhimentoDoMes, AvisoEDecimoDaRescisaoSaoAsLinhasDoTermo)
+{
+    const struct {
+        int matricula;
+        QDate admissao;
+        double salario;
+        double horas[2], dsr[2]; // the overtime of April and of June
+        const char *data;
+    } casos[] = {
+        {1, QDate(2024, 3, 6), 3000, {204.55, 136.36}, {51.20, 34.09}, "20/11/2026"},
+        {2, QDate(2025, 5, 12), 2318.70, {97.13, 41.27}, {19.43, 8.26}, "17/11/2026"},
+        {3, QDate(2023, 8, 1), 1987.45, {133.33, 66.67}, {26.67, 13.33}, "23/10/2026"},
+    };
+    resposta = mrYes;
+    for (const auto &c : casos) {
+        SCOPED_TRACE(c.matricula);
+        Empregado(c.matricula, c.admissao, c.salario, c.admissao);
+        kvtest::HoraExtraValores(dm(), c.matricula, QDate(2026, 4, 15), "D", 15, 50, 0, c.horas[0], c.dsr[0]);
+        kvtest::HoraExtraValores(dm(), c.matricula, QDate(2026, 6, 17), "D", 10, 50, 0, c.horas[1], c.dsr[1]);
+        const QDate data = LeData(QString::fromLatin1(c.data));
+        const QStringList documentos = Rescisao(c.matricula, "02", "Indenizado", QString::fromLatin1(c.data));
+        const QString termo = Documento(documentos, QStringLiteral("Termo_Rescisao_"));
+        ASSERT_FALSE(termo.isEmpty()) << documentos.join('\n').toStdString();
+        AvisoEDecimoComoNoTermo(c.matricula, data.year(), data.month(), termo,
+                                Documento(documentos, QStringLiteral("_Espelho_DAE_GuiaRescisoria_")));
+        // the notice was paid with its averages
+        EXPECT_GT(dm().ComandoSelectDbl("select HE_Diurna_Aviso from Rescisao where Matricula = ?", {c.matricula}), 0);
+    }
+}
+
 // The termination's DAE is the month's one DAE (LC 150/2015 art. 34): with
 // the salary deleted by the termination it also collects what the month's
 // own row keeps, the income tax withheld on a vacation starting in the month
