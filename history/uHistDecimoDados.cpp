@@ -2,12 +2,14 @@
 
 #include "data/kvSql.h"
 #include "data/udmKelvaran.h"
+#include "foundation/kvDatas.h"
 #include "foundation/kvExcecao.h"
 #include "foundation/kvNumeros.h"
 #include "rules/uRegrasComum.h"
 #include "rules/uRegrasRecolhimento.h"
 #include "rules/uRubricas.h"
 
+#include <algorithm>
 
 using namespace kvregras;
 
@@ -103,8 +105,10 @@ QStringList ExcluiHistDecimo(TfdmKelvaran &dm, const QString &Matricula, const Q
 {
     const int matricula = InteiroRef(Matricula), ano = InteiroRef(Ano);
     QList<TMesReprocessar> reprocessar;
+    QStringList espelhos;
     try {
         dm.EmTransacao([&] {
+            espelhos.clear();
             // December's salary pays the year's averages less those the 13th
             // salary paid: only averages it paid make that salary out of date
             const bool comMedias =
@@ -136,6 +140,13 @@ QStringList ExcluiHistDecimo(TfdmKelvaran &dm, const QString &Matricula, const Q
                 while (q.next())
                     meses << q.value(0).toInt();
             }
+            std::sort(meses.begin(), meses.end());
+            meses.erase(std::unique(meses.begin(), meses.end()), meses.end());
+            QList<double> fgtsAntes;
+            for (int m : meses) {
+                const TRecolhimentoMes r = ComposicaoRecolhimentoMes(dm, matricula, ano, m);
+                fgtsAntes << Arredonda(r.FGTSDecimo + r.IcFGTSDecimo, 2);
+            }
             dm.ComandoExec(QStringLiteral(" delete from Simples   where Matricula      = ?    and Ano            = ?"
                                           "    and Id_Referencia in (21,22) "),
                            {matricula, ano});
@@ -146,11 +157,24 @@ QStringList ExcluiHistDecimo(TfdmKelvaran &dm, const QString &Matricula, const Q
             reprocessar = MarcaReprocessamento(dm, matricula,
                                                {comMedias ? dezembro : QDate(), comMedias ? dezembro : QDate(),
                                                 QDate(ano, 1, 1), QDate(ano, 12, 31)});
+            // a mirror of a month printed before holds the FGTS taken out (a
+            // month that waits for a run is told so above)
+            for (int i = 0; i < meses.size(); ++i)
+                if (fgtsAntes[i] > 0 &&
+                    ReprocessarMes(dm, matricula, ano, meses[i]) == TReprocessar::Nenhum) {
+                    const QString competencia =
+                        NomeMes(meses[i]).toLower() + QLatin1Char('/') + QString::number(ano);
+                    espelhos << QStringLiteral(
+                                    "FGTS do 13º (R$ %1) retirado do DAE da competência %2 (Salários).")
+                                    .arg(FormataN(fgtsAntes[i], 0, 2), competencia);
+                    if (const QString e = AvisoEspelhoDAE(dm, matricula, ano, meses[i]); !e.isEmpty())
+                        espelhos.last() += QLatin1Char(' ') + e;
+                }
         });
     } catch (const std::exception &) {
         RelancaComo(QStringLiteral("Erro ao excluir o registro!\nNenhum registro foi excluído."));
     }
-    return AvisosReprocessamento(reprocessar);
+    return espelhos + AvisosReprocessamento(reprocessar);
 }
 
 QStringList CabecalhosHistDecimo()

@@ -357,14 +357,14 @@ void TfHistRescisao::btnExcluirRescisaoClick()
         return;
     const bool aviso = ConfirmaSimNao(QStringLiteral("Excluir o registro de aviso prévio, se houver?"),
                                       QStringLiteral("Yes"));
-    ExcluiHistRescisao(dm(), CampoTexto(QStringLiteral("Matricula")), aviso);
+    const QStringList avisos = ExcluiHistRescisao(dm(), CampoTexto(QStringLiteral("Matricula")), aviso);
     AtualizaDados = true;
     FormActivate();
     CarregaContracheque();
+    MostraAvisosExclusao(avisos);
 }
 
 QStringList TfHistRescisao::ExcluiRegistro()
 {
-    ExcluiHistRescisao(dm(), CampoTexto(QStringLiteral("Matricula")), false);
-    return {};
+    return ExcluiHistRescisao(dm(), CampoTexto(QStringLiteral("Matricula")), false);
 }

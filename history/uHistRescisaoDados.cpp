@@ -262,13 +262,14 @@ TCompetenciaRescisao CompetenciaHistRescisao(TfdmKelvaran &dm, const QDate &dtRe
     return c;
 }
 
-void ExcluiHistRescisao(TfdmKelvaran &dm, const QString &Matricula, bool excluiAviso)
+QStringList ExcluiHistRescisao(TfdmKelvaran &dm, const QString &Matricula, bool excluiAviso)
 {
     const int matricula = InteiroRef(Matricula);
+    QDate data;
     try {
         dm.EmTransacao([&] {
-            const QDate data = DataDeValor(
-                dm.ComandoSelect(QStringLiteral(" select Dt_Rescisao from Rescisao where Matricula = ?"), {matricula}));
+            data = DataDeValor(dm.ComandoSelect(
+                QStringLiteral(" select Dt_Rescisao from Rescisao where Matricula = ?"), {matricula}));
             dm.ComandoExec(QStringLiteral(" update Empregad     set Dt_Demissao = null   where Matricula   = ?"),
                            {matricula});
             dm.ComandoExec(QStringLiteral(" delete from Rescisao   where Matricula = ?"), {matricula});
@@ -278,10 +279,17 @@ void ExcluiHistRescisao(TfdmKelvaran &dm, const QString &Matricula, bool excluiA
                            {matricula});
             if (excluiAviso)
                 dm.ComandoExec(QStringLiteral(" delete from A_Previo   where Matricula = ?"), {matricula});
-            if (data.isValid() && ReprocessarMes(dm, matricula, data.year(), data.month()) == TReprocessar::Rescisao)
-                RecompoeRecolhimentoMes(dm, matricula, data.year(), data.month(), nullptr, TReprocessar::Rescisao);
+            // the month waits no more for the termination, but for its
+            // salary, which the termination paid
+            if (data.isValid())
+                MarcaSalarioMes(dm, matricula, data.year(), data.month());
         });
     } catch (const std::exception &) {
         RelancaComo(QStringLiteral("Erro ao excluir o registro!\nNenhum registro foi excluído."));
     }
+    if (!data.isValid())
+        return {};
+    return {QStringLiteral("A rescisão excluída pagava o salário de %1: processe-o em Pagamento de Salários.")
+                .arg(NomeMes(data.month()).toLower() + QLatin1Char('/') + QString::number(data.year())) +
+            TextoMesDesatualizado(data.year(), data.month())};
 }

@@ -52,7 +52,9 @@ TCompetenciaRescisao CompetenciaHistRescisao(TfdmKelvaran &dm, const QDate &dtRe
 
 // Deletes the termination: the employee active again, the Rescisao row, the
 // GPS rows of reference 5, the Simples rows 31 to 35 and, when asked, the
-// notice; its month waits no more for it; in one transaction. No run stored
-// after a termination reads it, so no month waits for a run after its
-// deletion. A failure changes nothing and raises EKelvaran.
-void ExcluiHistRescisao(TfdmKelvaran &dm, const QString &Matricula, bool excluiAviso);
+// notice; its month waits no more for it but for the month's salary run (the
+// termination paid the month's salary and took its salary row away,
+// MarcaSalarioMes); in one transaction. No run stored after a termination
+// reads it. Gives what to tell: the salary to process. A failure changes
+// nothing and raises EKelvaran.
+QStringList ExcluiHistRescisao(TfdmKelvaran &dm, const QString &Matricula, bool excluiAviso);

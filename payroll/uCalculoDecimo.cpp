@@ -500,9 +500,8 @@ void TCalculoDecimo::GravaSimples()
         const QString competencia = NomeMes(mesDAE).toLower() + QLatin1Char('/') + QString::number(ano);
         prvAvisosDAE << QStringLiteral("FGTS do 13º (R$ %1) incluído no DAE da competência %2 (Salários).")
                             .arg(FormataValorDecimo(fgts).trimmed(), competencia);
-        if (ChecaPagamentoSalario(prvDm, Entrada.Matricula, QString::number(ano), QString::number(mesDAE)) !=
-            SEM_PAGAMENTO_SALARIO)
-            prvAvisosDAE << QStringLiteral("Emita de novo o espelho do DAE de %1.").arg(competencia);
+        if (const QString espelho = AvisoEspelhoDAE(prvDm, matricula, ano, mesDAE); !espelho.isEmpty())
+            prvAvisosDAE << espelho;
     }
 }
 

@@ -531,10 +531,15 @@ QStringList AvisosRecolhimentoFerias(TfdmKelvaran &dm, int matricula, const QDat
     const QDate pago = pagamento.isValid() ? pagamento : inicio;
     if (pagamento.isValid())
         avisos << QStringLiteral("Data de pagamento das férias: %1.").arg(DataTexto(pagamento));
-    if (impostoRenda > 0 && kvregras::DAECobreCompetencia({pago.year(), pago.month()}))
+    if (impostoRenda > 0 && kvregras::DAECobreCompetencia({pago.year(), pago.month()})) {
         avisos << QStringLiteral("IRRF das férias (R$ %1) incluído no DAE da competência %2/%3.")
                       .arg(FormataN(impostoRenda, 0, 2), NomeMes(pago.month()).toLower())
                       .arg(pago.year());
+        // a mirror of that month printed before this run lacks it
+        if (const QString espelho = AvisoEspelhoDAE(dm, matricula, pago.year(), pago.month());
+            !espelho.isEmpty())
+            avisos << espelho;
+    }
     if (!fim.isValid())
         return avisos;
     for (QDate m(inicio.year(), inicio.month(), 1); m <= fim; m = m.addMonths(1))

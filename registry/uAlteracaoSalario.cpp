@@ -226,8 +226,13 @@ void TfAlteracaoSalario::GravaAlteracaoSalario()
     a.NovoSalario = valorDe(edNovoSalario->text());
     a.Percentual = valorDe(edPercentual->text());
     a.Todos = ckPercentual->isChecked();
-    // the history's own message is shown, then the change's
-    ::GravaAlteracaoSalario(dm(), a, [](const QString &m) { ExibeMensagem(TTipoMensagem::mtError, m); });
+    // the history's own message is shown, then the change's, with the
+    // processed months it leaves out of date
+    QStringList reprocessar;
+    ::GravaAlteracaoSalario(
+        dm(), a, [](const QString &m) { ExibeMensagem(TTipoMensagem::mtError, m); }, &reprocessar);
     ShowMessage(QStringLiteral("Alterações concluídas!"));
+    if (!reprocessar.isEmpty())
+        ExibeMensagem(TTipoMensagem::mtWarning, reprocessar.join(QStringLiteral("\n\n")));
     edNuEmpregadoExit();
 }

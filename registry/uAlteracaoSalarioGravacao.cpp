@@ -65,17 +65,40 @@ bool SalarioUltimoHistorico(TfdmKelvaran &dm, int matricula, double &salario)
     return true;
 }
 
+// The processed salary months and the termination that priced days with the
+// salary in force from `data` (to the next change, or on) wait for their runs
+// again, marked inside the caller's transaction.
+QList<TMesReprocessar> MarcaMesesDoSalario(TfdmKelvaran &dm, int matricula, const QDate &data)
+{
+    QDate ate(9999, 12, 31);
+    for (const QDate &d : DatasHistoricoSalario(dm, QString::number(matricula)))
+        if (d > data) {
+            ate = d.addDays(-1);
+            break;
+        }
+    return MarcaReprocessamento(dm, matricula, {data, ate, data, ate});
+}
+
+QString CausaAlteracao(const QDate &data)
+{
+    return QStringLiteral("antes da alteração de salário de %1").arg(DataTexto(data));
+}
+
 } // namespace
 
-int GravaAlteracaoSalario(TfdmKelvaran &dm, const TAlteracaoSalario &a, const std::function<void(const QString &)> &aviso)
+int GravaAlteracaoSalario(TfdmKelvaran &dm, const TAlteracaoSalario &a,
+                          const std::function<void(const QString &)> &aviso, QStringList *avisos)
 {
     if (!a.Data.isValid())
         throw EKelvaran(QStringLiteral("A data deve ser preenchida!"));
     AvisoDaAlteracao guarda(aviso);
     int alterados = 0;
+    const QString causa = CausaAlteracao(a.Data);
+    QStringList reprocessar;
     try {
         dm.EmTransacao([&] {
             alterados = 0;
+            reprocessar.clear();
             if (a.NovoSalario > 0) {
                 GravaHistorico(dm, a.Matricula, a.Data, a.NovoSalario);
                 // the current salary is that of the latest history row, which
@@ -83,6 +106,7 @@ int GravaAlteracaoSalario(TfdmKelvaran &dm, const TAlteracaoSalario &a, const st
                 double salario = 0;
                 if (SalarioUltimoHistorico(dm, a.Matricula, salario))
                     GravaSalarioAtual(dm, a.Matricula, salario);
+                reprocessar = AvisosReprocessamento(MarcaMesesDoSalario(dm, a.Matricula, a.Data), causa);
                 alterados = 1;
                 return;
             }
@@ -103,12 +127,18 @@ int GravaAlteracaoSalario(TfdmKelvaran &dm, const TAlteracaoSalario &a, const st
                 const double novo = Arredonda((a.Percentual / 100 + 1) * atual, 2);
                 GravaHistorico(dm, matricula, a.Data, novo);
                 GravaSalarioAtual(dm, matricula, novo);
+                // several employees: each told by number
+                for (const QString &t :
+                     AvisosReprocessamento(MarcaMesesDoSalario(dm, matricula, a.Data), causa))
+                    reprocessar << (a.Todos ? QStringLiteral("Matrícula %1: %2").arg(matricula).arg(t) : t);
                 ++alterados;
             }
         });
     } catch (const std::exception &) {
         RelancaComo(QStringLiteral("Erro ao realizar as alterações!"));
     }
+    if (avisos)
+        *avisos = reprocessar;
     return alterados;
 }
 
@@ -123,22 +153,13 @@ void AtualizaSalarioEmpregado(TfdmKelvaran &dm, int matricula)
     }
 }
 
-QStringList MarcaSalarioExcluido(TfdmKelvaran &dm, int matricula, const QDate &data)
+QStringList MarcaSalarioAlterado(TfdmKelvaran &dm, int matricula, const QDate &data, bool excluido)
 {
     if (!data.isValid())
         return {};
     QList<TMesReprocessar> meses;
-    dm.EmTransacao([&] {
-        // the deleted salary was in force up to the day before the next change
-        QDate ate(9999, 12, 31);
-        for (const QDate &d : DatasHistoricoSalario(dm, QString::number(matricula)))
-            if (d > data) {
-                ate = d.addDays(-1);
-                break;
-            }
-        meses = MarcaReprocessamento(dm, matricula, {data, ate, data, ate});
-    });
-    return AvisosReprocessamento(meses);
+    dm.EmTransacao([&] { meses = MarcaMesesDoSalario(dm, matricula, data); });
+    return excluido ? AvisosReprocessamento(meses) : AvisosReprocessamento(meses, CausaAlteracao(data));
 }
 
 QString ArquivoAlteracoesSalariais(const QString &pasta)

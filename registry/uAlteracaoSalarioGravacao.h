@@ -29,22 +29,28 @@ struct TAlteracaoSalario
 };
 
 // Writes the change: every history row and current salary it covers, in one
-// transaction. `aviso` receives the history's own failure message. Any
-// failure rolls everything back and raises EKelvaran
-// "Erro ao realizar as alterações!". Gives the number of employees changed.
+// transaction, with the processed months and the termination that priced days
+// at the salary it replaces marked to wait for their runs (as
+// MarcaSalarioAlterado); `avisos`, when given, receives what to process
+// again (one employee by number when `Todos`). `aviso` receives the
+// history's own failure message. Any failure rolls everything back and
+// raises EKelvaran "Erro ao realizar as alterações!". Gives the number of
+// employees changed.
 int GravaAlteracaoSalario(TfdmKelvaran &dm, const TAlteracaoSalario &alteracao,
-                          const std::function<void(const QString &)> &aviso = {});
+                          const std::function<void(const QString &)> &aviso = {},
+                          QStringList *avisos = nullptr);
 
 // Sets the employee's current salary to the salary of the latest history
 // row (nothing changes without history rows). A failure raises EKelvaran
 // "Erro ao atualizar registro do empregado!".
 void AtualizaSalarioEmpregado(TfdmKelvaran &dm, int matricula);
 
-// After the history row of the salary in force from `data` was deleted: the
-// processed salary months and the termination that priced days with it
-// (from `data` to the next change, or on) wait for their runs again, marked
-// in one transaction. Gives what to tell of each (none when no run read it).
-QStringList MarcaSalarioExcluido(TfdmKelvaran &dm, int matricula, const QDate &data);
+// After the history row of the salary in force from `data` was deleted
+// (`excluido`), or saved with another salary: the processed salary months
+// and the termination that priced days with the salary of that day (from
+// `data` to the next change, or on) wait for their runs again, marked in one
+// transaction. Gives what to tell of each (none when no run read it).
+QStringList MarcaSalarioAlterado(TfdmKelvaran &dm, int matricula, const QDate &data, bool excluido);
 
 // One row of the salary-history list as the worksheet shows it.
 struct TLinhaAlteracaoSalarial

@@ -160,11 +160,17 @@ bool TfAlteracoesSalariais::btnExcludeClick()
     if (!TfPadraoCadastro::btnExcludeClick())
         return false;
     AtualizaSalarioEmpregado(matricula);
-    // the months paid with the deleted salary are told to be processed again
-    if (DBObject)
-        if (const QStringList avisos = MarcaSalarioExcluido(*DBObject, matricula, data); !avisos.isEmpty())
-            ExibeMensagem(TTipoMensagem::mtWarning, avisos.join(QStringLiteral("\n\n")));
+    MarcaMeses(matricula, data, true);
     return true;
+}
+
+void TfAlteracoesSalariais::MarcaMeses(int matricula, const QDate &data, bool excluido)
+{
+    // the months paid with the salary of that day are told to be processed again
+    if (DBObject)
+        if (const QStringList avisos = MarcaSalarioAlterado(*DBObject, matricula, data, excluido);
+            !avisos.isEmpty())
+            ExibeMensagem(TTipoMensagem::mtWarning, avisos.join(QStringLiteral("\n\n")));
 }
 
 bool TfAlteracoesSalariais::btnSaveClick()
@@ -175,19 +181,22 @@ bool TfAlteracoesSalariais::btnSaveClick()
     if (!kvcadastro::CaixasConferidas(*this))
         return false;
     const int matricula = ds->AsInteger(QStringLiteral("Matricula"));
-    if (Editando(ds)) {
+    const bool editando = Editando(ds);
+    if (editando) {
         if (!kvcadastro::EmpregadoDaFicha(DBObject, *ds, edMatricula, ds->AsString(QStringLiteral("Matricula")), true))
             return false;
-        const QDate data = ds->AsDate(QStringLiteral("Dt_Atualizacao"));
-        if (data.isValid()) {
-            ds->SetFieldValue(QStringLiteral("Ano"), data.year());
-            ds->SetFieldValue(QStringLiteral("Mes"), data.month());
+        if (const QDate d = ds->AsDate(QStringLiteral("Dt_Atualizacao")); d.isValid()) {
+            ds->SetFieldValue(QStringLiteral("Ano"), d.year());
+            ds->SetFieldValue(QStringLiteral("Mes"), d.month());
         }
     }
+    const QDate data = ds->AsDate(QStringLiteral("Dt_Atualizacao"));
     const bool gravou = TfPadraoCadastro::btnSaveClick();
     if (gravou) {
         HabilitaChave(false);
         AtualizaSalarioEmpregado(matricula);
+        if (editando)
+            MarcaMeses(matricula, data, false);
     }
     return gravou;
 }

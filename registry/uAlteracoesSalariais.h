@@ -5,6 +5,7 @@
 #include "screens/uPadraoCadastro.h"
 
 class QCheckBox;
+class QDate;
 class TqxDBEdit;
 class TqxDBEditButton;
 
@@ -39,6 +40,8 @@ public:
 private:
     void HabilitaChave(bool habilita);
     void AtualizaSalarioEmpregado(int matricula);
+    // Marks and tells the runs that read the salary in force from `data`.
+    void MarcaMeses(int matricula, const QDate &data, bool excluido);
     void ExportaAlteracoesExcel();
 };
 

@@ -151,11 +151,12 @@ void LayoutDAE(TfdmRave &m, TDocumento &documento)
                  9, TFonte{9, true});
     if (desatualizado) {
         c.Espaco(1.5);
-        c.Paragrafo(QStringLiteral("Mês desatualizado: um registro usado no processamento deste mês foi excluído, "
-                                   "ou férias do mês foram processadas, depois dele. Processe novamente %1 antes "
-                                   "de pagar; até lá este espelho não traz valores nem total.")
-                        .arg(reprocessar),
-                    TFonte{9, true});
+        c.Paragrafo(
+            QStringLiteral("Mês desatualizado: um registro usado no processamento deste mês foi alterado "
+                           "ou excluído, ou férias do mês foram processadas, depois dele. Processe "
+                           "novamente %1 antes de pagar; até lá este espelho não traz valores nem total.")
+                .arg(reprocessar),
+            TFonte{9, true});
     }
     c.Espaco(2);
 
@@ -509,11 +510,12 @@ void LayoutResumoFolha(TfdmRave &m, TDocumento &documento)
     c.Tabela(tab);
     if (!desatualizados.isEmpty()) {
         c.Espaco(2);
-        c.Paragrafo(QStringLiteral("Mês desatualizado: um registro usado no processamento foi excluído, ou férias "
-                                   "foram processadas, depois dele; até que seja processado novamente, a linha do "
-                                   "empregado e os totais ficam sem valores. ") +
-                        desatualizados.join(QStringLiteral("; ")) + QLatin1Char('.'),
-                    TFonte{8, true});
+        c.Paragrafo(
+            QStringLiteral("Mês desatualizado: um registro usado no processamento foi alterado ou "
+                           "excluído, ou férias foram processadas, depois dele; até que seja "
+                           "processado novamente, a linha do empregado e os totais ficam sem valores. ") +
+                desatualizados.join(QStringLiteral("; ")) + QLatin1Char('.'),
+            TFonte{8, true});
     }
     const QString notaDecimo = m.Param(QStringLiteral("pNotaDecimo")).trimmed();
     if (!notaDecimo.isEmpty()) {

@@ -185,9 +185,10 @@ void LayoutResumoFolha(TfdmRave &m, TDocumento &documento)
              ALTURA_CAMPO, TFonte{9, true});
     if (!comTotal)
         Nota(c,
-             QStringLiteral("Mês desatualizado: um registro usado no processamento foi excluído, ou férias foram "
-                            "processadas, depois dele; até que seja processado novamente, a linha do empregado e "
-                            "os totais ficam sem valores. ") +
+             QStringLiteral(
+                 "Mês desatualizado: um registro usado no processamento foi alterado ou excluído, ou "
+                 "férias foram processadas, depois dele; até que seja processado novamente, a linha "
+                 "do empregado e os totais ficam sem valores. ") +
                  desatualizados.join(QStringLiteral("; ")) + QLatin1Char('.'),
              TFonte{8, true});
     Nota(c,

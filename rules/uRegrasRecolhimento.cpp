@@ -537,26 +537,48 @@ QList<TMesReprocessar> MarcaReprocessamento(TfdmKelvaran &dm, int matricula, con
     return meses;
 }
 
-QStringList AvisosReprocessamento(const QList<TMesReprocessar> &meses)
+QString TextoMesDesatualizado(int ano, int mes)
+{
+    return QStringLiteral(
+               " Até lá, o espelho do DAE e o Resumo da Folha de %1 dizem que o mês está desatualizado, "
+               "sem total.")
+        .arg(NomeMes(mes).toLower() + QLatin1Char('/') + QString::number(ano));
+}
+
+QStringList AvisosReprocessamento(const QList<TMesReprocessar> &meses, const QString &causa)
 {
     QStringList avisos;
     for (const TMesReprocessar &m : meses) {
         const QString competencia = NomeMes(m.Mes).toLower() + QLatin1Char('/') + QString::number(m.Ano);
-        const QString ate = QStringLiteral(" Até lá, o espelho do DAE e o Resumo da Folha de %1 dizem que o mês "
-                                           "está desatualizado, sem total.")
-                                .arg(competencia);
         if (m.Rotina == TReprocessar::Salario)
-            avisos << QStringLiteral("O salário de %1 foi processado com o registro excluído: processe-o novamente "
-                                     "em Pagamento de Salários.")
-                              .arg(competencia) +
-                          ate;
+            avisos << QStringLiteral(
+                          "O salário de %1 foi processado %2: processe-o novamente em Pagamento de "
+                          "Salários.")
+                              .arg(competencia, causa) +
+                          TextoMesDesatualizado(m.Ano, m.Mes);
         else if (m.Rotina == TReprocessar::Rescisao)
-            avisos << QStringLiteral("A rescisão de %1 foi processada com o registro excluído: processe-a novamente "
-                                     "em Rescisão de Contrato.")
-                              .arg(competencia) +
-                          ate;
+            avisos << QStringLiteral(
+                          "A rescisão de %1 foi processada %2: processe-a novamente em Rescisão de "
+                          "Contrato.")
+                              .arg(competencia, causa) +
+                          TextoMesDesatualizado(m.Ano, m.Mes);
     }
     return avisos;
+}
+
+void MarcaSalarioMes(TfdmKelvaran &dm, int matricula, int ano, int mes)
+{
+    Recompoe(dm, matricula, ano, mes, nullptr, TReprocessar::Nenhum, TReprocessar::Salario);
+}
+
+QString AvisoEspelhoDAE(TfdmKelvaran &dm, int matricula, int ano, int mes)
+{
+    if (ReprocessarMes(dm, matricula, ano, mes) != TReprocessar::Nenhum ||
+        ChecaPagamentoSalario(dm, QString::number(matricula), QString::number(ano), QString::number(mes)) ==
+            SEM_PAGAMENTO_SALARIO)
+        return QString();
+    return QStringLiteral("Emita de novo o espelho do DAE de %1.")
+        .arg(NomeMes(mes).toLower() + QLatin1Char('/') + QString::number(ano));
 }
 
 bool RecolhimentoMesAtualizado(TfdmKelvaran &dm, int matricula, int ano, int mes)

@@ -109,9 +109,25 @@ struct TMesReprocessar
 // with its Pagm_Sal row, the employee's termination), inside the caller's
 // transaction, and gives those runs in month order.
 QList<TMesReprocessar> MarcaReprocessamento(TfdmKelvaran &dm, int matricula, const TUsoRegistro &uso);
-// What a deletion tells of each run marked: which run to process again, and
-// that the month's DAE mirror and payroll summary show no total until then.
-QStringList AvisosReprocessamento(const QList<TMesReprocessar> &meses);
+// What a change tells of each run marked: which run to process again, read
+// `causa` ("com o registro excluído", "antes da alteração de salário de
+// 01/03/2026"), and that the month's DAE mirror and payroll summary show no
+// total until then (TextoMesDesatualizado).
+QStringList AvisosReprocessamento(const QList<TMesReprocessar> &meses,
+                                  const QString &causa = QStringLiteral("com o registro excluído"));
+// " Até lá, o espelho do DAE e o Resumo da Folha de abril/2024 dizem que o
+// mês está desatualizado, sem total."
+QString TextoMesDesatualizado(int ano, int mes);
+// Marks the month's DAE row to wait for the month's salary run, whether or
+// not a salary of it is stored (a deleted termination leaves unpaid the
+// month it paid), inside the caller's transaction.
+void MarcaSalarioMes(TfdmKelvaran &dm, int matricula, int ano, int mes);
+// The line that tells a change of the month's DAE row after the month's
+// salary was processed, when its mirror may have been printed with the old
+// total: "Emita de novo o espelho do DAE de dezembro/2026."; "" without a
+// processed salary, or while the month waits for a run (its mirror prints
+// no total until then).
+QString AvisoEspelhoDAE(TfdmKelvaran &dm, int matricula, int ano, int mes);
 
 // Whether the stored DAE row of the month holds its parts as they stand
 // (its FGTS, 3,2 % and income tax; no row when nothing is to be collected).

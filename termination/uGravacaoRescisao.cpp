@@ -363,8 +363,11 @@ void TGravacaoRescisao::EliminaSalarioMesRescisao()
     // salary put in it: the termination's rows collect the month's pay, and
     // the termination's DAE collects the rest. Rebuilt even without a salary
     // row, so a row an earlier version left holding the deleted salary is
-    // brought up to date. The month waits no more for its termination.
+    // brought up to date. The month waits no more for its termination, nor
+    // for the salary a deleted termination left unpaid (this one pays it).
     RecompoeRecolhimentoMes(prvDm, mat.toInt(), t.year(), t.month(), nullptr, TReprocessar::Rescisao);
+    if (ReprocessarMes(prvDm, mat.toInt(), t.year(), t.month()) == TReprocessar::Salario)
+        RecompoeRecolhimentoMes(prvDm, mat.toInt(), t.year(), t.month(), nullptr, TReprocessar::Salario);
 }
 
 // ---- preview lines ----------------------------------------------------------------------------

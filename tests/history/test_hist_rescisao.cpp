@@ -14,6 +14,7 @@
 #include "history/uHistAlteracoesSalariais.h"
 #include "history/uHistRescisao.h"
 #include "reports/udmRave.h"
+#include "rules/uRegrasRecolhimento.h"
 #include "tests/data/kvBancoTeste.h"
 #include "tests/registry/falhasProvocadas.h"
 #include "tests/reports/textoDocumento.h"
@@ -328,11 +329,17 @@ TEST_P(HistRescisao, ExclusaoComLinhasDependentesNumaTransacao)
     QTest::mouseClick(t->btnExcluirRescisao, Qt::LeftButton);
     EXPECT_EQ(linhas(1), antes);
 
-    // "No" at the notice question: the notice stays; references 5 and 31-35 go, 4 and 10 stay
+    // "No" at the notice question: the notice stays; references 5 and 31-35 go, 4 and 10 stay (10 waiting
+    // for the month's salary, which the termination paid)
     mensagens.clear();
     respostas = {mrYes, mrNo};
     QTest::mouseClick(t->btnExcluirRescisao, Qt::LeftButton);
-    EXPECT_EQ(mensagens, QStringList({"Excluir o registro corrente?", "Excluir o registro de aviso prévio, se houver?"}));
+    EXPECT_EQ(mensagens,
+              QStringList({"Excluir o registro corrente?", "Excluir o registro de aviso prévio, se houver?",
+                           "Registro excluído.\n\nA rescisão excluída pagava o salário de agosto/2024: processe-o "
+                           "em Pagamento de Salários. Até lá, o espelho do DAE e o Resumo da Folha de agosto/2024 "
+                           "dizem que o mês está desatualizado, sem total."}));
+    EXPECT_EQ(ReprocessarMes(dm(), 1, 2024, 8), TReprocessar::Salario);
     EXPECT_EQ(linhas(1), QStringList({"0", "1", "1", "1", "1"}));
     EXPECT_EQ(dm().ComandoSelect("select Referencia from GPS where Matricula = 1").toInt(), 4);
     EXPECT_EQ(dm().ComandoSelect("select Id_Referencia from Simples where Matricula = 1").toInt(), 10);

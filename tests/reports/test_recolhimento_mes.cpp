@@ -32,6 +32,7 @@
 #include "history/uHistFeriasDados.h"
 #include "history/uHistRescisao.h"
 #include "history/uHistSalariosDados.h"
+#include "registry/uAlteracaoSalario.h"
 #include "payroll/uProcessarDecimo.h"
 #include "payroll/uProcessarFerias.h"
 #include "payroll/uProcessarSalario.h"
@@ -73,8 +74,9 @@ class RecolhimentoDoMes : public kvtest::TesteFolhaTelas
 {
 protected:
     // A payment history: the employee's row chosen in the list, its detail
-    // opened as a double click opens it, "Excluir" and the question
-    // answered as `resposta` says. Every message the screen showed.
+    // opened as a double click opens it, "Excluir" (the termination's own
+    // in the termination's history) and the questions answered as `resposta`
+    // says. Every message the screen showed.
     template <class T> QStringList Exclui(int matricula)
     {
         mensagens.clear();
@@ -86,7 +88,10 @@ protected:
         EXPECT_FALSE(q->Eof());
         tela.DBGridDblClick();
         EXPECT_EQ(tela.Paginas->currentWidget(), tela.tabDetail);
-        QTest::mouseClick(tela.btnExcluir, Qt::LeftButton);
+        if constexpr (std::is_same_v<T, TfHistRescisao>)
+            QTest::mouseClick(tela.btnExcluirRescisao, Qt::LeftButton);
+        else
+            QTest::mouseClick(tela.btnExcluir, Qt::LeftButton);
         return mensagens;
     }
 
@@ -1002,16 +1007,21 @@ TEST_P(RecolhimentoDoMes, IRRFDasFeriasNoDAEDoMesDoPagamento)
     ConfereDAE(1, 2026, 6, Apos(QStringLiteral("Total a recolher")).value(0));
 }
 
-// A deletion that leaves a processed month out of date says which run to
-// process again, and until it runs the month's DAE mirror and payroll
-// summary show no amount or total; the mark survives a restart, and the run
-// clears it. R$ 8.950,00 from 04/03/2024: the vacation from 05/01/2026 and
+// A deletion or a change that leaves a processed month out of date says
+// which run to process again, and until it runs the month's DAE mirror and
+// payroll summary show no amount or total; the mark survives a restart, and
+// the run clears it. R$ 8.950,00 from 04/03/2024: the vacation from 05/01/2026 and
 // January's salary, the vacation deleted from its history (before: FGTS
 // base 11.894,84, the summary's 3.066,13 where January owes 4.017,11, and
 // no word). R$ 2.960,00 from 06/03/2024: the 13th salary's first instalment
 // in November and a dismissal on 20/11/2026, the 13th salary deleted: the
 // termination deducted the instalment as paid (before, no word of it).
-TEST_P(RecolhimentoDoMes, ExclusaoDeixaOMesDesatualizadoAteONovoProcessamento)
+// R$ 3.000,00 from 02/01/2026, March and April processed, then "Alteração de
+// Salário" to 3.300,00 from 01/03/2026 (before: nothing marked, March's DAE
+// kept FGTS 240,00). R$ 2.960,00 from 06/03/2024 dismissed on 20/11/2026,
+// the termination deleted: November's salary, which the termination paid,
+// waits for its run (before: the month said nothing and had no salary).
+TEST_P(RecolhimentoDoMes, MudancaDeixaOMesDesatualizadoAteONovoProcessamento)
 {
     resposta = mrYes;
     const QString data = QStringLiteral("20/11/2026");
@@ -1020,12 +1030,16 @@ TEST_P(RecolhimentoDoMes, ExclusaoDeixaOMesDesatualizadoAteONovoProcessamento)
         const char *caso;
         int matricula, ano, mes;
         std::function<void()> processa;      // the runs, in their order
-        std::function<QStringList()> exclui; // the deletion through its history
+        TReprocessar rotina;
+        std::function<QStringList()> exclui; // the change through its screen: what it showed
         std::function<QString(TfdmRave &)> espelho;
         std::function<QString()> reprocessa; // the run told, its mirror
         QString aviso, total;
         const char *fgts; // FGTS and 3,2 % the run's mirror prints ("": not checked)
         const char *compensatorio;
+        // the salaries' summary has the employee's line (none while no
+        // salary of the month is stored)
+        bool resumoSalarios = true;
     } casos[] = {
         {"férias excluídas depois do salário", 1, 2026, 1,
          [&] {
@@ -1033,12 +1047,16 @@ TEST_P(RecolhimentoDoMes, ExclusaoDeixaOMesDesatualizadoAteONovoProcessamento)
              Ferias(1, QStringLiteral("05/01/2026"));
              Salario(1, 2026, 1);
          },
-         [&] { return Exclui<TfHistFerias>(1); },
-         [](TfdmRave &r) { return r.eSocial_DAE_Salario("1", "2026", "1", QString(), true, false, false, false, 0); },
+         TReprocessar::Salario, [&] { return Exclui<TfHistFerias>(1); },
+         [](TfdmRave &r) {
+             return r.eSocial_DAE_Salario("1", "2026", "1", QString(), true, false, false, false, 0);
+         },
          [&] { return Salario(1, 2026, 1); },
-         QStringLiteral("O salário de janeiro/2026 foi processado com o registro excluído: processe-o novamente em "
-                        "Pagamento de Salários. Até lá, o espelho do DAE e o Resumo da Folha de janeiro/2026 dizem "
-                        "que o mês está desatualizado, sem total."),
+         QStringLiteral(
+             "Registro excluído.\n\nO salário de janeiro/2026 foi processado com o registro excluído: "
+             "processe-o novamente em "
+             "Pagamento de Salários. Até lá, o espelho do DAE e o Resumo da Folha de janeiro/2026 dizem "
+             "que o mês está desatualizado, sem total."),
          QStringLiteral("4.017,11"), "716,00", "286,40"},
         {"13º excluído depois da rescisão", 2, 2026, 11,
          [&] {
@@ -1046,27 +1064,78 @@ TEST_P(RecolhimentoDoMes, ExclusaoDeixaOMesDesatualizadoAteONovoProcessamento)
              Decimo(2, 2026, 11, true);
              Rescisao(2, "02", "Indenizado", data);
          },
-         [&] { return Exclui<TfHistDecimo>(2); },
-         [&](TfdmRave &r) { return r.eSocial_DAE_Rescisao("2", data, QString(), true, false, false, false, 0); },
+         TReprocessar::Rescisao, [&] { return Exclui<TfHistDecimo>(2); },
+         [&](TfdmRave &r) {
+             return r.eSocial_DAE_Rescisao("2", data, QString(), true, false, false, false, 0);
+         },
          [&] {
              return Documento(Rescisao(2, "02", "Indenizado", data), QStringLiteral("_Espelho_DAE_Rescisao_"));
          },
-         QStringLiteral("A rescisão de novembro/2026 foi processada com o registro excluído: processe-a novamente "
-                        "em Rescisão de Contrato. Até lá, o espelho do DAE e o Resumo da Folha de novembro/2026 "
-                        "dizem que o mês está desatualizado, sem total."),
+         QStringLiteral(
+             "Registro excluído.\n\nA rescisão de novembro/2026 foi processada com o registro "
+             "excluído: processe-a novamente em Rescisão de Contrato. Até lá, o espelho do DAE e o Resumo "
+             "da Folha de novembro/2026 dizem que o mês está desatualizado, sem total."),
          QStringLiteral("831,19"), "", ""},
+        {"salário alterado desde março, digitado em maio", 3, 2026, 3,
+         [&] {
+             Empregado(3, QDate(2026, 1, 2), 3000, QDate(2026, 1, 2));
+             Salario(3, 2026, 3);
+             Salario(3, 2026, 4);
+         },
+         TReprocessar::Salario,
+         [&] {
+             mensagens.clear();
+             TfAlteracaoSalario tela(nullptr, &dm());
+             Abre(tela);
+             Digita(tela.edNuEmpregado, QStringLiteral("3"), tela.edDtAlteracao);
+             EXPECT_EQ(tela.edNoEmpregado->text(), QStringLiteral("Empregado 3"));
+             Digita(tela.edDtAlteracao, QStringLiteral("01/03/2026"), tela.edNovoSalario);
+             QTest::keyClicks(tela.edNovoSalario, QStringLiteral("3300,00"));
+             QTest::mouseClick(tela.btnSalvar, Qt::LeftButton);
+             // April waits for its run too
+             EXPECT_EQ(ReprocessarMes(dm(), 3, 2026, 4), TReprocessar::Salario);
+             EXPECT_EQ(ReprocessarMes(dm(), 3, 2026, 2), TReprocessar::Nenhum);
+             return mensagens;
+         },
+         [](TfdmRave &r) {
+             return r.eSocial_DAE_Salario("3", "2026", "3", QString(), true, false, false, false, 0);
+         },
+         [&] { return Salario(3, 2026, 3); },
+         QStringLiteral(
+             "O salário de março/2026 foi processado antes da alteração de salário de 01/03/2026: "
+             "processe-o novamente em Pagamento de Salários. Até lá, o espelho do DAE e o Resumo da Folha "
+             "de março/2026 dizem que o mês está desatualizado, sem total.\n\nO salário de abril/2026 foi "
+             "processado antes da alteração de salário de 01/03/2026: processe-o novamente em Pagamento de "
+             "Salários. Até lá, o espelho do DAE e o Resumo da Folha de abril/2026 dizem que o mês está "
+             "desatualizado, sem total."),
+         QStringLiteral("944,58"), "264,00", "105,60"},
+        {"rescisão excluída", 4, 2026, 11,
+         [&] {
+             Empregado(4, QDate(2024, 3, 6), 2960, QDate(2024, 3, 6));
+             Rescisao(4, "02", "Indenizado", data);
+         },
+         TReprocessar::Salario, [&] { return Exclui<TfHistRescisao>(4); },
+         [](TfdmRave &r) {
+             return r.eSocial_DAE_Salario("4", "2026", "11", QString(), true, false, false, false, 0);
+         },
+         [&] { return Salario(4, 2026, 11); },
+         QStringLiteral(
+             "Registro excluído.\n\nA rescisão excluída pagava o salário de novembro/2026: processe-o em "
+             "Pagamento de Salários. Até lá, o espelho do DAE e o Resumo da Folha de novembro/2026 dizem "
+             "que o mês está desatualizado, sem total."),
+         QStringLiteral("835,78"), "236,80", "94,72", false},
     };
     for (const auto &c : casos) {
         SCOPED_TRACE(c.caso);
         c.processa();
         const QStringList ditas = c.exclui();
         ASSERT_FALSE(ditas.isEmpty());
-        EXPECT_EQ(ditas.last(), QStringLiteral("Registro excluído.\n\n") + c.aviso) << ditas.join('|').toStdString();
+        EXPECT_EQ(ditas.last(), c.aviso) << ditas.join('|').toStdString();
 
         // the mirror and the summary: no amount, no total, the run named;
         // the same after a restart (another connection, another report module)
-        const QString quando = TextoReprocessar(
-            c.mes == 1 ? TReprocessar::Salario : TReprocessar::Rescisao, c.ano, c.mes);
+        EXPECT_EQ(ReprocessarMes(dm(), c.matricula, c.ano, c.mes), c.rotina);
+        const QString quando = TextoReprocessar(c.rotina, c.ano, c.mes);
         TfdmKelvaran outro;
         banco->Conecta(outro);
         TfdmRave outroRave;
@@ -1074,8 +1143,9 @@ TEST_P(RecolhimentoDoMes, ExclusaoDeixaOMesDesatualizadoAteONovoProcessamento)
         for (TfdmRave *r : {&rave, &outroRave}) {
             PDF(c.espelho(*r));
             EXPECT_TRUE(NoPDF(QStringLiteral("Valor Total do Documento"))) << Texto().toStdString();
-            EXPECT_TRUE(Texto().simplified().contains(
-                QStringLiteral("Mês desatualizado: um registro usado no processamento deste mês foi excluído")))
+            EXPECT_TRUE(Texto().simplified().contains(QStringLiteral(
+                "Mês desatualizado: um registro usado no processamento deste mês foi alterado ou "
+                "excluído")))
                 << Texto().toStdString();
             EXPECT_TRUE(Texto().simplified().contains(
                 QStringLiteral("Processe novamente %1 antes de pagar; até lá este espelho não traz valores nem total.")
@@ -1090,7 +1160,8 @@ TEST_P(RecolhimentoDoMes, ExclusaoDeixaOMesDesatualizadoAteONovoProcessamento)
             ASSERT_NE(titulo, pdf.cend()) << Texto().toStdString();
             EXPECT_EQ(*(titulo + 1), QStringLiteral("desatualizado"));
             EXPECT_TRUE(Texto().simplified().contains(
-                QStringLiteral("Mês desatualizado por uma exclusão; processe novamente Empregado %1: %2.")
+                QStringLiteral(
+                    "Mês desatualizado por uma alteração ou exclusão; processe novamente Empregado %1: %2.")
                     .arg(c.matricula)
                     .arg(quando)))
                 << Texto().toStdString();
@@ -1101,7 +1172,7 @@ TEST_P(RecolhimentoDoMes, ExclusaoDeixaOMesDesatualizadoAteONovoProcessamento)
                                  .arg(c.matricula)
                                  .arg(quando);
         EXPECT_TRUE(resumo.join(' ').contains(nota)) << resumo.join('\n').toStdString();
-        if (c.mes == 1) {
+        if (c.rotina == TReprocessar::Salario && c.resumoSalarios) {
             // the salaries' summary of the month: the salary out of date
             EXPECT_EQ(ResumoImpresso<TfResumoFolha>(c.matricula, c.ano, c.mes), QStringList(6, QStringLiteral("—")))
                 << resumo.join('\n').toStdString();
@@ -1117,6 +1188,73 @@ TEST_P(RecolhimentoDoMes, ExclusaoDeixaOMesDesatualizadoAteONovoProcessamento)
             EXPECT_EQ(ValorDAE(COMPENSATORIO), QLatin1String(c.compensatorio));
         }
         EXPECT_EQ(Resumo(c.matricula, c.ano, c.mes).value(11), c.total);
+    }
+}
+
+// A run or a deletion that changes the DAE row of a month whose salary was
+// processed (and its mirror printed) says so and tells to print the mirror
+// again; the mirror printed again holds the row as stored, its total moved
+// by what the change moved. December 2026's
+// salary processed, then: the 13th salary paid in December (R$ 2.790,00:
+// FGTS 223,20 and 3,2 % 89,28); the same 13th salary deleted from its
+// history (before: nothing said, the mirror printed before 312,48 too
+// high); a vacation from 04/01/2027, paid on 31/12/2026 (before: the IRRF
+// named, not the mirror to print again).
+TEST_P(RecolhimentoDoMes, MudancaNoMesImpressoPedeNovoEspelho)
+{
+    resposta = mrYes;
+    const struct {
+        const char *caso;
+        int matricula;
+        double salario;
+        std::function<void()> processa; // December's runs, before its mirror is printed
+        std::function<QString()> muda;  // what the run's log or the deletion's message says
+        QString dito;
+        const char *diferenca; // the mirror's total after less before
+    } casos[] = {
+        {"13º pago depois do salário", 1, 2790, [&] { Salario(1, 2026, 12); },
+         [&] {
+             Decimo(1, 2026, 12, false);
+             return log;
+         },
+         QStringLiteral("FGTS do 13º (R$ 312,48) incluído no DAE da competência dezembro/2026 (Salários).\n"
+                        "Emita de novo o espelho do DAE de dezembro/2026."),
+         "312,48"},
+        {"13º excluído depois do salário", 2, 2790,
+         [&] {
+             Salario(2, 2026, 12);
+             Decimo(2, 2026, 12, false);
+         },
+         [&] { return Exclui<TfHistDecimo>(2).join('|'); },
+         QStringLiteral(
+             "Registro excluído.\n\nFGTS do 13º (R$ 312,48) retirado do DAE da competência dezembro/2026 "
+             "(Salários). Emita de novo o espelho do DAE de dezembro/2026."),
+         "-312,48"},
+        {"férias de janeiro pagas em dezembro", 3, 8950, [&] { Salario(3, 2026, 12); },
+         [&] { return Ferias(3, QStringLiteral("04/01/2027")); },
+         QStringLiteral("incluído no DAE da competência dezembro/2026.\nEmita de novo o espelho do DAE de "
+                        "dezembro/2026."),
+         "2.101,21"},
+    };
+    for (const auto &c : casos) {
+        SCOPED_TRACE(c.caso);
+        Empregado(c.matricula, QDate(2025, 3, 4), c.salario, QDate(2025, 3, 4));
+        c.processa();
+        const QString matricula = QString::number(c.matricula);
+        PDF(rave.eSocial_DAE_Salario(matricula, "2026", "12", QString(), true, false, false, false, 0));
+        const QString impresso = Apos(QStringLiteral("Total a recolher")).value(0);
+        const QString dito = c.muda();
+        EXPECT_TRUE(dito.contains(c.dito)) << dito.toStdString();
+        EXPECT_EQ(ReprocessarMes(dm(), c.matricula, 2026, 12), TReprocessar::Nenhum);
+        // the mirror printed again: the row as it now stands, another total
+        PDF(rave.eSocial_DAE_Salario(matricula, "2026", "12", QString(), true, false, false, false, 0));
+        const QString total = Apos(QStringLiteral("Total a recolher")).value(0);
+        EXPECT_TRUE(kvtest::TotalEhSomaDasLinhas({impresso, QLatin1String(c.diferenca)}, total))
+            << impresso.toStdString() << " " << total.toStdString();
+        const QSqlRecord r = Linha(c.matricula, 2026, 12);
+        for (const auto &[rotulo, coluna] :
+             {std::pair{FGTS, "Vr_FGTS"}, std::pair{COMPENSATORIO, "Vr_Ic_FGTS"}, std::pair{IRRF, "Vr_IRRF"}})
+            EXPECT_EQ(ValorDAE(rotulo), Coluna(r, coluna)) << rotulo;
     }
 }
 
