@@ -357,10 +357,28 @@ TEST_P(AlteracaoSalario, TelaDoHistorico)
     EXPECT_TRUE(tela->btnSaveClick());
     EXPECT_DOUBLE_EQ(salarioAtual(1), 1500.56);
 
-    // deleting the latest row: the row before; February 2024 was paid at
-    // 1.400,00 and stays, April at the deleted 1.500,56 waits for its run
+    // the salary of the latest row changed and saved: February 2024 was
+    // paid at 1.400,00 and stays, April at 1.500,56 waits for its run
     for (const char *mes : {"2", "4"})
         ASSERT_EQ(ProcessaSalarios(dm(), "2024", mes, TOpcoesSalario(), {"1"}), 1);
+    ASSERT_TRUE(ds->Locate("Dt_Atualizacao", QDate(2024, 3, 1)));
+    QTest::mouseClick(tela->btnChange, Qt::LeftButton);
+    ASSERT_TRUE(tela->edSalario->hasFocus());
+    digita(tela->edSalario, "1550", tela->edMatricula);
+    mensagens.clear();
+    QTest::mouseClick(tela->btnSave, Qt::LeftButton);
+    EXPECT_EQ(mensagens, QStringList{"O salário de abril/2024 foi processado antes da alteração de salário de "
+                                     "01/03/2024: processe-o novamente em Pagamento de Salários. Até lá, o espelho "
+                                     "do DAE e o Resumo da Folha de abril/2024 dizem que o mês está desatualizado, "
+                                     "sem total."});
+    EXPECT_EQ(ReprocessarMes(dm(), 1, 2024, 4), TReprocessar::Salario);
+    EXPECT_EQ(ReprocessarMes(dm(), 1, 2024, 2), TReprocessar::Nenhum);
+    EXPECT_DOUBLE_EQ(salarioAtual(1), 1550);
+    ASSERT_EQ(ProcessaSalarios(dm(), "2024", "4", TOpcoesSalario(), {"1"}), 1);
+    EXPECT_EQ(ReprocessarMes(dm(), 1, 2024, 4), TReprocessar::Nenhum);
+
+    // deleting the latest row: the row before; February stays, April at the
+    // deleted 1.550,00 waits for its run
     ASSERT_TRUE(ds->Locate("Dt_Atualizacao", QDate(2024, 3, 1)));
     mensagens.clear();
     QTest::mouseClick(tela->btnExclude, Qt::LeftButton);
