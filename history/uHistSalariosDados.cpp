@@ -103,13 +103,7 @@ TDiferencasHistSalario CalculaDiferencasMediasSalario(TfdmKelvaran &dm, const QS
     TDiferencasHistSalario r;
     if (InteiroRef(Mes) != 12)
         return r;
-    const TMediasVariaveis m = CalculaMediasVariaveis(dm, Matricula, QStringLiteral("12"), Ano, QStringLiteral("12"));
-    r.VrHorasExtrasDiurnas = m[1];
-    r.VrDSRHorasExtrasDiurnas = m[2];
-    r.VrHorasExtrasNoturnas = m[4];
-    r.VrDSRHorasExtrasNoturnas = m[5];
-    r.VrAdNoturno = m[7];
-    r.VrDSRAdNoturno = m[8];
+    r.Medias = CalculaMediasVariaveis(dm, Matricula, QStringLiteral("12"), Ano, QStringLiteral("12"));
     return r;
 }
 
@@ -183,16 +177,8 @@ QList<TLinhaHistorico> ContrachequeHistSalario(TfdmKelvaran &dm, const QString &
         if (v("DSR_Ad_Noturno") != 0)
             m.Credito(t(109), v("DSR_Ad_Noturno"), QStringLiteral("eSocial1211"));
     });
-    const QString difMedia = QStringLiteral("Diferença Média ");
-    const std::pair<int, double> diferencas[] = {{104, dif.VrHorasExtrasDiurnas}, {105, dif.VrDSRHorasExtrasDiurnas},
-                                                 {106, dif.VrHorasExtrasNoturnas}, {107, dif.VrDSRHorasExtrasNoturnas},
-                                                 {108, dif.VrAdNoturno}, {109, dif.VrDSRAdNoturno}};
-    const char *codigos[] = {"eSocial1100", "eSocial1210", "eSocial1101", "eSocial1210", "eSocial1130", "eSocial1211"};
-    for (int k = 0; k < 6; ++k)
-        if (diferencas[k].second > 0)
-            linha([&] {
-                m.Credito(difMedia + t(diferencas[k].first), diferencas[k].second, QString::fromLatin1(codigos[k]));
-            });
+    for (const TLinhaDiferencaMedia &l : LinhasDiferencasMedias(dif.Medias))
+        linha([&] { m.Credito(l.Descricao, l.Valor, l.Codigo); });
     linha([&] {
         if (v("Vr_Salario_Familia") != 0)
             m.Credito(t(110) + TMontaLinhasHistorico::Sufixo(Quantidade(v("Cotas_SF")), v("Cotas_SF"),

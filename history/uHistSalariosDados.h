@@ -9,6 +9,7 @@
 // Employee numbers, years and months are decimal texts; one that is not a
 // number raises EKelvaran.
 #include "history/uLinhasHistorico.h"
+#include "rules/uRegrasHoraExtra.h"
 
 #include <QList>
 #include <QString>
@@ -30,13 +31,13 @@ struct TMovimentosHistSalario
 TMovimentosHistSalario CarregaCreditosDebitosSalario(TfdmKelvaran &dm, const QString &Matricula,
                                                      const QString &Ano, const QString &Mes);
 
-// December differences of the averages (CalculaDiferencasMedias): day
-// overtime, its DSR, night overtime, its DSR, night premium, its DSR; all 0
-// in other months.
+// December differences of the averages (CalculaDiferencasMedias), as
+// CalculaMediasVariaveis gives them: day overtime hours, value and DSR, the
+// same of night overtime, night-premium hours, value and DSR; all 0 in
+// other months.
 struct TDiferencasHistSalario
 {
-    double VrHorasExtrasDiurnas = 0, VrDSRHorasExtrasDiurnas = 0, VrHorasExtrasNoturnas = 0,
-           VrDSRHorasExtrasNoturnas = 0, VrAdNoturno = 0, VrDSRAdNoturno = 0;
+    TMediasVariaveis Medias{};
 };
 TDiferencasHistSalario CalculaDiferencasMediasSalario(TfdmKelvaran &dm, const QString &Matricula,
                                                       const QString &Ano, const QString &Mes);

@@ -1036,28 +1036,11 @@ QList<TLinhaPrevia> TCalculoSalario::MontaPrevia() const
         credito(texto(109), R.VrDSRAdNoturno, QStringLiteral("eSocial1211"));
 
     const TDiferencasMedias &d = R.DifMedias;
-    const QString dif = QStringLiteral("Diferença Média ");
-    auto sufixoQt = [&](double q) {
-        return QStringLiteral(" (") + qt(q) + QLatin1Char(' ') + horas(q) + QLatin1Char(')');
-    };
-    if (d.QtHorasExtrasDiurnas > 0) {
-        credito(dif + texto(104) + sufixoQt(d.QtHorasExtrasDiurnas), d.VrHorasExtrasDiurnas,
-                QStringLiteral("eSocial1100"));
-        if (d.VrDSRHorasExtrasDiurnas != 0)
-            credito(dif + texto(105) + sufixoQt(d.QtHorasExtrasDiurnas), d.VrDSRHorasExtrasDiurnas,
-                    QStringLiteral("eSocial1210"));
-    }
-    if (d.QtHorasExtrasNoturnas > 0) {
-        credito(dif + texto(106) + sufixoQt(d.QtHorasExtrasNoturnas), d.VrHorasExtrasNoturnas,
-                QStringLiteral("eSocial1101"));
-        if (d.VrDSRHorasExtrasNoturnas != 0)
-            credito(dif + texto(107) + sufixoQt(d.QtHorasExtrasNoturnas), d.VrDSRHorasExtrasNoturnas,
-                    QStringLiteral("eSocial1210"));
-    }
-    if (d.VrAdNoturno > 0)
-        credito(dif + texto(108) + sufixoQt(d.QtHorasAdNoturno), d.VrAdNoturno, QStringLiteral("eSocial1130"));
-    if (d.VrDSRAdNoturno > 0)
-        credito(dif + texto(109), d.VrDSRAdNoturno, QStringLiteral("eSocial1211"));
+    for (const TLinhaDiferencaMedia &l : LinhasDiferencasMedias(
+             {d.QtHorasExtrasDiurnas, d.VrHorasExtrasDiurnas, d.VrDSRHorasExtrasDiurnas, d.QtHorasExtrasNoturnas,
+              d.VrHorasExtrasNoturnas, d.VrDSRHorasExtrasNoturnas, d.QtHorasAdNoturno, d.VrAdNoturno,
+              d.VrDSRAdNoturno}))
+        credito(l.Descricao, l.Valor, l.Codigo);
 
     if (R.VrSalarioFamilia > 0)
         credito(texto(110) + QStringLiteral(" (") + qt(R.CotasSF) + QLatin1Char(' ') +

@@ -242,15 +242,10 @@ TContrachequeMontado MontaSalario(TfdmKelvaran &dm, const QString &AMatricula, c
             TMediasVariaveis diferencas{};
             if (versao2 && mes == 12)
                 diferencas = CalculaMediasVariaveis(dm, AMatricula, AMes, AAno, QStringLiteral("12"));
-            const QString difMedia = QStringLiteral("Diferença Média ");
-            if (diferencas[1] > 0)
-                linhaCredito(difMedia + t(104), diferencas[1], P::HorasExtras);
-            if (diferencas[4] > 0)
-                linhaCredito(difMedia + t(106), diferencas[4], P::HorasExtras);
-            if (diferencas[2] > 0)
-                linhaCredito(difMedia + t(105), diferencas[2], P::HorasExtras);
-            if (diferencas[5] > 0)
-                linhaCredito(difMedia + t(107), diferencas[5], P::HorasExtras);
+            const QList<TLinhaDiferencaMedia> linhasDiferencas = LinhasDiferencasMedias(diferencas);
+            for (const TLinhaDiferencaMedia &l : linhasDiferencas)
+                if (!l.AdicionalNoturno)
+                    linhaCredito(l.Descricao, l.Valor, P::HorasExtras);
 
             if (Numero(q, "Vr_Ad_Noturno") > 0)
                 linhaCredito(t(108) + QStringLiteral(" (") + TextoHoras(Numero(q, "Qt_Hora_Ad_Noturno")) +
@@ -258,10 +253,9 @@ TContrachequeMontado MontaSalario(TfdmKelvaran &dm, const QString &AMatricula, c
                              Numero(q, "Vr_Ad_Noturno"), P::AdNoturno);
             if (Numero(q, "DSR_Ad_Noturno") > 0)
                 linhaCredito(t(109), Numero(q, "DSR_Ad_Noturno"), P::AdNoturno);
-            if (diferencas[7] > 0)
-                linhaCredito(difMedia + t(108), diferencas[7], P::AdNoturno);
-            if (diferencas[8] > 0)
-                linhaCredito(difMedia + t(109), diferencas[8], P::AdNoturno);
+            for (const TLinhaDiferencaMedia &l : linhasDiferencas)
+                if (l.AdicionalNoturno)
+                    linhaCredito(l.Descricao, l.Valor, P::AdNoturno);
             if (Numero(q, "Vr_Salario_Familia") > 0)
                 linhaCredito(t(110), Numero(q, "Vr_Salario_Familia"), P::SalarioFamilia, false);
 

@@ -12,6 +12,7 @@
 #include "rules/uRegrasFerias.h"
 #include "rules/uRegrasHorarios.h"
 #include "rules/uRegrasMovimentos.h"
+#include "rules/uRubricas.h"
 
 #include <QList>
 #include <QLocale>
@@ -523,6 +524,37 @@ double MetadeDaMedia(double valor, bool Segunda, const char *item)
 }
 
 } // namespace
+
+QList<TLinhaDiferencaMedia> LinhasDiferencasMedias(const TMediasVariaveis &d)
+{
+    const QString secao = QString::fromUtf8(SECAO_CONTRACHEQUE_SALARIO);
+    const auto horas = [](double q) {
+        return QStringLiteral(" (") + FormataN(q, 5, 2).trimmed() + QLatin1Char(' ') +
+               (Arredonda(q, 2) == 1 ? QStringLiteral("hora") : QStringLiteral("horas")) + QLatin1Char(')');
+    };
+    // value, hours (-1: none shown), item text, eSocial code
+    const struct
+    {
+        int valor, horas, item;
+        const char *codigo;
+    } linhas[] = {
+        {1, 0, 104, "eSocial1100"}, {2, 0, 105, "eSocial1210"}, {4, 3, 106, "eSocial1101"},
+        {5, 3, 107, "eSocial1210"}, {7, 6, 108, "eSocial1130"}, {8, -1, 109, "eSocial1211"},
+    };
+    QList<TLinhaDiferencaMedia> r;
+    for (const auto &l : linhas) {
+        if (!(d[l.valor] > 0))
+            continue;
+        TLinhaDiferencaMedia linha;
+        linha.Descricao = QStringLiteral("Diferença Média ") + RecuperaDescricaoRubrica(secao, l.item) +
+                          (l.horas >= 0 ? horas(d[l.horas]) : QString());
+        linha.Valor = d[l.valor];
+        linha.Codigo = QString::fromLatin1(l.codigo);
+        linha.AdicionalNoturno = l.item >= 108;
+        r << linha;
+    }
+    return r;
+}
 
 TMediasHorasExtras CalculaMediasHorasExtrasDecimo(TfdmKelvaran &dm, const QString &Matricula,
                                                   const QDate &DtAdmissao, int Ano, int Mes, bool Segunda)

@@ -9,6 +9,7 @@
 // Employee numbers, years and months arrive as decimal text; dates as
 // "dd/MM/yyyy" text. A text that is not a number or a date raises EKelvaran.
 #include <QDate>
+#include <QList>
 #include <QString>
 #include <array>
 
@@ -155,6 +156,22 @@ TMediasVariaveis CalculaMediasVariaveis(TfdmKelvaran &dm, const QString &Matricu
                                         const QString &Ano, const QString &Divisor, double SalarioHora = 0,
                                         const QString &DataRef = QString(),
                                         const TAdNoturnoMesPago &MesPago = {});
+
+// A line of the December salary payslip paying what the year's averages add
+// to the 13th salary.
+struct TLinhaDiferencaMedia
+{
+    QString Descricao;              // "Diferença Média Adicional Noturno (1,40 horas)"
+    double Valor = 0;
+    QString Codigo;                 // the item's eSocial code ("eSocial1130")
+    bool AdicionalNoturno = false;  // a night-premium line; otherwise overtime
+};
+// The lines of the differences `d` (CalculaMediasVariaveis), the same on
+// the salary screen's preview, the printed payslip and the salary history:
+// one for each value above 0, day overtime and its DSR, night overtime and
+// its DSR, then the night premium and its DSR; the overtime lines and the
+// night premium's own with the hours, as the month's lines show them.
+QList<TLinhaDiferencaMedia> LinhasDiferencasMedias(const TMediasVariaveis &d);
 
 // The 13th salary's averages as an instalment pays them: from 1 January of
 // Ano (from the first day of the admission month when admitted later in the

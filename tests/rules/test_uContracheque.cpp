@@ -311,10 +311,10 @@ TEST_P(Contracheque, SalarioDezembroComDiferencasDeMediasSemOFGTSDoDecimo)
     EXPECT_EQ(linhas.mid(3),
               (QStringList{
                   QStringLiteral("4|%1|%2|0.00")
-                      .arg(QString::fromUtf8("Diferença Média Horas Extras Diurnas"))
+                      .arg(QString::fromUtf8("Diferença Média Horas Extras Diurnas (10,00 horas)"))
                       .arg(medias[1], 0, 'f', 2),
                   QStringLiteral("5|%1|%2|0.00")
-                      .arg(QString::fromUtf8("Diferença Média DSR sobre Horas Extras Diurnas"))
+                      .arg(QString::fromUtf8("Diferença Média DSR sobre Horas Extras Diurnas (10,00 horas)"))
                       .arg(medias[2], 0, 'f', 2),
               }));
     EXPECT_DOUBLE_EQ(Dinheiro(dm(), "BaseFGTS"), 1500);
