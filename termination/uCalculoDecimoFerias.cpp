@@ -64,17 +64,23 @@ void limpaHorasExtras(TMediasRescisao &m)
 {
     m.VrMediaHorasExtras = m.QtMediaHEDiurnas = m.VrMediaHEDiurnas = m.VrMediaDSRHEDiurnas = 0;
     m.QtMediaHENoturnas = m.VrMediaHENoturnas = m.VrMediaDSRHENoturnas = 0;
+    m.VrMensalHorasExtras = 0;
 }
 
 void limpaAdicionalNoturno(TMediasRescisao &m)
 {
     m.VrMediaAdicionalNoturno = m.QtMediaHRAdNoturno = m.VrMediaAdNoturno = m.VrMediaDSRAdNoturno = 0;
+    m.VrMensalAdicionalNoturno = 0;
 }
 
-// The service's overtime results into the group, each value and reflection
-// x avos / 12 when `avos` is given (hours as they are).
+// The service's overtime results into the group: the month's average, and
+// the lines with each value and reflection x avos / 12 when `avos` is given
+// (hours as they are); no lines for 0 twelfths.
 void guardaHorasExtras(TMediasRescisao &m, const TMediasHorasExtras &h, const double *avos)
 {
+    m.VrMensalHorasExtras = h[1] + h[2] + h[4] + h[5];
+    if (avos && *avos == 0)
+        return;
     const QString item = QStringLiteral("médias de horas extras");
     const auto pesa = [&](double v) { return pesaMedia(v, avos, item); };
     m.QtMediaHEDiurnas = h[0];
@@ -88,6 +94,9 @@ void guardaHorasExtras(TMediasRescisao &m, const TMediasHorasExtras &h, const do
 
 void guardaAdicionalNoturno(TMediasRescisao &m, const TMediasAdicionalNoturno &a, const double *avos)
 {
+    m.VrMensalAdicionalNoturno = a[1] + a[2];
+    if (avos && *avos == 0)
+        return;
     const QString item = QStringLiteral("médias de adicional noturno");
     const auto pesa = [&](double v) { return pesaMedia(v, avos, item); };
     m.QtMediaHRAdNoturno = a[0];
@@ -268,13 +277,20 @@ void periodoMediasDecimo(const QDate &T, const QDate &admissao, QDate &primeiro,
         primeiro = PrimeiroDiaMes(admissao);
 }
 
+// The averages of a 13th salary or a proportional vacation are owed for the
+// twelfths of the termination and for those its notice adds.
+bool AvosComMedias(double avos, double avosAviso)
+{
+    return avos != 0 || avosAviso > avos;
+}
+
 } // namespace
 
 void TCalculoRescisao::CalculaMediaHorasExtrasDecimo()
 {
     TMediasRescisao &m = R.DF.MediaDecimo;
     limpaHorasExtras(m);
-    if (Codigo() == QLatin1String("01") || R.DF.AvosDecimoProporcional == 0)
+    if (Codigo() == QLatin1String("01") || !AvosComMedias(R.DF.AvosDecimoProporcional, R.DF.AvosDecimoAvisoIndenizado))
         return;
     QDate primeiro, ultimo;
     periodoMediasDecimo(Entrada.DtRescisao, Entrada.DtAdmissao, primeiro, ultimo);
@@ -285,7 +301,7 @@ void TCalculoRescisao::CalculaMediaAdicionalNoturnoDecimo()
 {
     TMediasRescisao &m = R.DF.MediaDecimo;
     limpaAdicionalNoturno(m);
-    if (Codigo() == QLatin1String("01") || R.DF.AvosDecimoProporcional == 0)
+    if (Codigo() == QLatin1String("01") || !AvosComMedias(R.DF.AvosDecimoProporcional, R.DF.AvosDecimoAvisoIndenizado))
         return;
     QDate primeiro, ultimo;
     periodoMediasDecimo(Entrada.DtRescisao, Entrada.DtAdmissao, primeiro, ultimo);
@@ -307,7 +323,9 @@ void TCalculoRescisao::CalculaMediaHorasExtrasFeriasProporcionais(const QDate &i
 {
     TMediasRescisao &m = R.DF.MediaFeriasPro;
     limpaHorasExtras(m);
-    if (Codigo() == QLatin1String("01") || R.DF.AvosFeriasProporcionais == 0 || !DiasFeriasPorFaltas(inicio, fim))
+    if (Codigo() == QLatin1String("01") ||
+        !AvosComMedias(R.DF.AvosFeriasProporcionais, R.DF.AvosFeriasAvisoIndenizado) ||
+        !DiasFeriasPorFaltas(inicio, fim))
         return;
     const QDate T = Entrada.DtRescisao;
     const QDate primeiro = PrimeiroDiaMes(inicio), ultimo = UltimoDiaMes(fim);
@@ -322,7 +340,9 @@ void TCalculoRescisao::CalculaMediaAdicionalNoturnoFeriasProporcionais(const QDa
 {
     TMediasRescisao &m = R.DF.MediaFeriasPro;
     limpaAdicionalNoturno(m);
-    if (Codigo() == QLatin1String("01") || R.DF.AvosFeriasProporcionais == 0 || !DiasFeriasPorFaltas(inicio, fim))
+    if (Codigo() == QLatin1String("01") ||
+        !AvosComMedias(R.DF.AvosFeriasProporcionais, R.DF.AvosFeriasAvisoIndenizado) ||
+        !DiasFeriasPorFaltas(inicio, fim))
         return;
     const QDate T = Entrada.DtRescisao;
     const QDate primeiro = PrimeiroDiaMes(inicio), ultimo = UltimoDiaMes(fim);
@@ -432,13 +452,17 @@ void TCalculoRescisao::CalculaDecimoRescisao()
     df.VrDecimoProporcional = Arredonda(DivideCalculo(S * df.AvosDecimoProporcional, 12, item), 2);
     const TMediasRescisao &m13 = df.MediaDecimo;
     const double avosAviso = df.AvosDecimoAvisoIndenizado;
-    // the twelfths the notice adds, valued and rounded as the proportional
-    // 13th salary is, so that a notice adding no twelfth adds nothing; never
-    // a negative credit
+    // The twelfths the notice adds: the salary's, valued and rounded as the
+    // proportional 13th salary is, so that a notice adding no twelfth adds
+    // nothing, and for each one twelfth of the month's average of overtime
+    // and night premium (the proportional lines already carry the average
+    // of the termination's own twelfths); never a negative credit.
     const auto projecao = [&] {
-        const double A = Arredonda(
-            DivideCalculo(m13.VrMediaHorasExtras + m13.VrMediaAdicionalNoturno, 12, item) * avosAviso, 2);
-        return std::max(0.0, Arredonda(DivideCalculo((S + A) * avosAviso, 12, item), 2) - df.VrDecimoProporcional);
+        const double avosProjecao = std::max(0.0, avosAviso - df.AvosDecimoProporcional);
+        const double medias = Arredonda(
+            DivideCalculo((m13.VrMensalHorasExtras + m13.VrMensalAdicionalNoturno) * avosProjecao, 12, item), 2);
+        return std::max(0.0,
+                        Arredonda(DivideCalculo(S * avosAviso, 12, item), 2) - df.VrDecimoProporcional + medias);
     };
     const bool projetada = Entrada.DtProjetada.isValid();
     if (!Entrada.DtAviso.isValid() && c == QLatin1String("02") && projetada) {
@@ -662,22 +686,28 @@ void TCalculoRescisao::CalculaFeriasRescisao()
     df.AvosFeriasProporcionais *= fator;
     CalculaMediaHorasExtrasFeriasProporcionais(ini, T);
     CalculaMediaAdicionalNoturnoFeriasProporcionais(ini, T);
-    double M = mFP.VrMediaHorasExtras + mFP.VrMediaAdicionalNoturno;
+    const double M = mFP.VrMediaHorasExtras + mFP.VrMediaAdicionalNoturno;
     df.VlrFerPro = Arredonda(DivideCalculo(S, 30, item) * dias, 2);
     df.VlrAdFerPro = Arredonda(DivideCalculo(df.VlrFerPro + M, 3, item), 2);
-    M = DivideCalculo(M, 12, item) * df.AvosFeriasProporcionais;
 
-    // 9
+    // 9: the vacation of the twelfths the notice adds, each with one twelfth
+    // of the month's average of overtime and night premium besides the
+    // salary (the proportional lines already carry the average of their own
+    // twelfths). Full time: the salary of the twelfths to the projected end
+    // less the proportional vacation; part time: the days of the twelfths
+    // added.
     const auto projecao = [&](double &valor, double &terco) {
-        if (integral)
-            valor = Arredonda(DivideCalculo(df.AvosFeriasAvisoIndenizado * (S + M), 12, item), 2) - df.VlrFerPro;
-        else
-            valor = Arredonda(DivideCalculo(S, 30, item) *
-                                  CalculaDiasFeriasProporcionais2(prvDm, mat,
-                                                                  df.AvosFeriasAvisoIndenizado -
-                                                                      df.AvosFeriasProporcionais,
-                                                                  ini, T, Entrada.CargaHoraria),
-                              2);
+        const double mensal = mFP.VrMensalHorasExtras + mFP.VrMensalAdicionalNoturno;
+        const double avosProjecao = std::max(0.0, df.AvosFeriasAvisoIndenizado - df.AvosFeriasProporcionais);
+        if (integral) {
+            valor = Arredonda(DivideCalculo(df.AvosFeriasAvisoIndenizado * S, 12, item), 2) - df.VlrFerPro +
+                    Arredonda(DivideCalculo(avosProjecao * mensal, 12, item), 2);
+        } else {
+            const double diasProjecao = CalculaDiasFeriasProporcionais2(
+                prvDm, mat, df.AvosFeriasAvisoIndenizado - df.AvosFeriasProporcionais, ini, T, Entrada.CargaHoraria);
+            valor = Arredonda(DivideCalculo(S, 30, item) * diasProjecao, 2) +
+                    Arredonda(DivideCalculo(mensal, 30, item) * diasProjecao, 2);
+        }
         // a notice adding no twelfth adds no vacation, and never a negative credit
         valor = std::max(0.0, valor);
         terco = Arredonda(valor / 3, 2);

@@ -99,6 +99,12 @@ struct TMediasRescisao
     double VrMediaHorasExtras = 0, QtMediaHEDiurnas = 0, VrMediaHEDiurnas = 0, VrMediaDSRHEDiurnas = 0;
     double QtMediaHENoturnas = 0, VrMediaHENoturnas = 0, VrMediaDSRHENoturnas = 0;
     double VrMediaAdicionalNoturno = 0, QtMediaHRAdNoturno = 0, VrMediaAdNoturno = 0, VrMediaDSRAdNoturno = 0;
+    // The 13th salary's and the proportional vacation's groups: the month's
+    // average of the overtime and of the night premium (value + reflection)
+    // before the lines above take their twelfths of it; a twelfth the notice
+    // adds carries it besides the salary. Kept also when the termination
+    // itself earns no twelfth.
+    double VrMensalHorasExtras = 0, VrMensalAdicionalNoturno = 0;
 };
 
 // The 13th salary, vacation and averages of the termination.

@@ -2,8 +2,11 @@
 // on both engines, read back from the printed documents and the stored rows:
 // the night premium a night caregiver's months paid reaches the vacation,
 // the 13th salary (its December differences too) and the termination (CLT
-// art. 142 §5, Decreto 57.155/1965 art. 2, CLT art. 487 §3), and the
-// termination's averages divide by the calendar months of their period.
+// art. 142 §5, Decreto 57.155/1965 art. 2, CLT art. 487 §3), the
+// termination's averages divide by the calendar months of their period, and
+// each twelfth of 13th salary and of vacation the indemnified notice adds
+// carries one twelfth of the salary and of the month's average (CLT art.
+// 487 §1), on the term, the eSocial mirrors and the collection rows alike.
 #include "tests/timesheet/escala1236Teste.h"
 
 #include "foundation/kvDialogos.h"
@@ -81,8 +84,10 @@ protected:
     // "Rescisão de Contrato" of an employee on a date, motive 02, notice
     // "Indenizado", the automatic night premium ticked as it opens, the term
     // in PDF: "Calcular", then "Processar". The preview's lines ("item |
-    // amount") and the printed term's.
-    void Rescinde(int matricula, const QString &data, QStringList &previaRescisao, QStringList &termo)
+    // amount") under "prévia", and the lines of each document the processing
+    // printed under its name: "termo", "DAE", "verbas" (the eSocial mirror
+    // of the termination's pay) and "guia" (the FGTS guide).
+    void Rescinde(int matricula, const QString &data, QMap<QString, QStringList> &documentos)
     {
         resposta = mrYes;
         TfProcessarRescisao r;
@@ -100,11 +105,22 @@ protected:
         r.chkGerarTermoRescisao->setChecked(true);
         mensagens.clear();
         QTest::mouseClick(r.btnCalcular, Qt::LeftButton);
-        previaRescisao = Linhas(r.listContracheque, 2);
+        documentos["prévia"] = Linhas(r.listContracheque, 2);
         QTest::mouseClick(r.btnProcessar, Qt::LeftButton);
-        const QString arquivo = DocumentoCom(r.listDocumentos, "Termo_Rescisao_");
-        ASSERT_FALSE(arquivo.isEmpty()) << mensagens.join('|').toStdString();
-        termo = PDF(arquivo);
+        const std::pair<const char *, const char *> impressos[] = {{"termo", "Termo_Rescisao_"},
+                                                                    {"DAE", "Espelho_DAE_Rescisao_"},
+                                                                    {"verbas", "Espelho_Verbas_Rescisorias_"},
+                                                                    {"guia", "Espelho_DAE_GuiaRescisoria_"}};
+        for (const auto &[nome, arquivo] : impressos) {
+            const QString pdfDoc = DocumentoCom(r.listDocumentos, QString::fromLatin1(arquivo));
+            ASSERT_FALSE(pdfDoc.isEmpty()) << arquivo << ": " << mensagens.join('|').toStdString();
+            documentos[QString::fromUtf8(nome)] = PDF(pdfDoc);
+        }
+    }
+    // The collection row of the termination's 13th salary (item 34).
+    QSqlRecord LinhaDecimoRescisao(int matricula)
+    {
+        return linha(QStringLiteral("select * from Simples where Matricula = %1 and Id_Referencia = 34").arg(matricula));
     }
     // Each line expected in its document.
     struct TLinhaImpressa
@@ -156,6 +172,14 @@ protected:
 //   33 days; the 13th salary of a January termination averages the previous
 //   year, 334,00 a month, one twelfth 27,83 (before: neither had any
 //   average).
+// - The notice's 33 days reach 17/02/2027: one more twelfth of 13th salary,
+//   2.700,00 / 12 + 334,00 / 12 = 252,83 (before: 225,77, the average
+//   weighted twice); and two twelfths of the vacation of the period that
+//   began on 02/01/2027, whose own twelfths are none: the salary and the
+//   period's average, January 2027's 64 hours, 192,00 a month: 2.892,00 x
+//   2 / 12 = 482,00 and its third 160,67 (before: 450,00 and 150,00, no
+//   average). The 13th salary's INSS, GILRAT and FGTS fall on 225,00 +
+//   27,83 + 252,83 = 505,66.
 TEST_P(MediasTelas, CuidadoraNoturnaDeUmAno)
 {
     CadastraEscala(1, QStringLiteral("Cuidadora"), QDate(2026, 1, 2), 2700, 9);
@@ -220,7 +244,10 @@ TEST_P(MediasTelas, CuidadoraNoturnaDeUmAno)
     documentos["dezembro"] = pdf;
     EXPECT_DOUBLE_EQ(HorasPagas(2026, 1, 12), 1336);
 
-    Rescinde(1, "15/01/2027", documentos["prévia da rescisão"], documentos["termo de rescisão"]);
+    QMap<QString, QStringList> rescisao;
+    Rescinde(1, "15/01/2027", rescisao);
+    for (auto d = rescisao.cbegin(); d != rescisao.cend(); ++d)
+        documentos[d.key() + QStringLiteral(" da rescisão")] = d.value();
 
     // printed: each document and preview, its line
     const TLinhaImpressa impressos[] = {
@@ -233,15 +260,31 @@ TEST_P(MediasTelas, CuidadoraNoturnaDeUmAno)
         {"13º", "Média Adicional Noturno (110,55 horas) 331,64"},
         {"prévia de dezembro", "Adicional Noturno (120,00 horas) | 360,00 | 0,00"},
         {"prévia de dezembro", "Diferença Média Adicional Noturno (0,78 horas) | 2,36 | 0,00"},
-        {"dezembro", "Diferença Média Adicional Noturno 2,36"},
+        // the printed payslip says what the preview says (before: no hours)
+        {"dezembro", "Diferença Média Adicional Noturno (0,78 horas) 2,36"},
         {"prévia da rescisão", "Aviso Prévio (33 dias) | 2.970,00"},
         {"prévia da rescisão", "Média Adicional Noturno Aviso (106,67 horas) | 352,00"},
         {"prévia da rescisão", "Média Adicional Noturno Décimo (111,33 horas) | 27,83"},
+        {"prévia da rescisão", "Décimo Terceiro Indenizado | 252,83"},
+        {"prévia da rescisão", "Férias do Aviso Indenizado | 482,00"},
+        {"prévia da rescisão", "Terço Constitucional sobre Férias do Aviso Indenizado | 160,67"},
         {"prévia da rescisão", "Adicional Noturno Rescisão (64,00 horas) | 192,00"},
-        {"termo de rescisão", "Aviso Prévio (33 dias) 2.970,00"},
-        {"termo de rescisão", "Média Adicional Noturno Aviso (106,67 horas) 352,00"},
-        {"termo de rescisão", "Média Adicional Noturno Décimo (111,33 horas) 27,83"},
-        {"termo de rescisão", "Adicional Noturno Rescisão (64,00 horas) 192,00"},
+        {"prévia da rescisão", "Total Créditos | 6.012,33"},
+        {"termo da rescisão", "Aviso Prévio (33 dias) 2.970,00"},
+        {"termo da rescisão", "Média Adicional Noturno Aviso (106,67 horas) 352,00"},
+        {"termo da rescisão", "Média Adicional Noturno Décimo (111,33 horas) 27,83"},
+        {"termo da rescisão", "Décimo Terceiro Indenizado 252,83"},
+        {"termo da rescisão", "Férias do Aviso Indenizado 482,00"},
+        {"termo da rescisão", "Terço Constitucional sobre Férias do Aviso Indenizado 160,67"},
+        {"termo da rescisão", "Adicional Noturno Rescisão (64,00 horas) 192,00"},
+        {"termo da rescisão", "Contribuição para o INSS sobre Décimo Terceiro 37,92"},
+        {"termo da rescisão", "6.012,33 153,57 5.858,76"},  // gross, deductions, net
+        {"verbas da rescisão", "eSocial3010 252,83"},
+        {"verbas da rescisão", "eSocial3065 Férias sobre aviso prévio indenizado 482,00"},
+        {"verbas da rescisão", "eSocial3070 Terço constitucional de férias 160,67"},
+        {"verbas da rescisão", "6.012,33 153,57 5.858,76"},
+        {"DAE da rescisão", "Contribuição previdenciária do empregado (INSS) 1.542,00 505,66 05/02/2027 153,57"},
+        {"guia da rescisão", "13º salário 505,66 40,45 16,18 56,63"},
     };
     ConfereLinhas(documentos, impressos);
 
@@ -259,9 +302,17 @@ TEST_P(MediasTelas, CuidadoraNoturnaDeUmAno)
         {"Rescisao", "Vr_Ad_Noturno_Aviso", "352,00"},
         {"Rescisao", "Qt_Hora_Ad_Noturno_Decimo", "111,33"},
         {"Rescisao", "Vr_Ad_Noturno_Decimo", "27,83"},
+        {"Rescisao", "Vlr_13SalInd", "252,83"},
+        {"Rescisao", "Vr_Ferias_Pro_Ind", "482,00"},
+        {"Rescisao", "Vr_Ad_Ferias_Pro_Ind", "160,67"},
+        {"Simples", "Vr_Base_INSS", "505,66"},
+        {"Simples", "Vr_Base_FGTS", "505,66"},
+        {"Simples", "Vr_INSS_Empregado", "37,92"},
     };
     for (const auto &c : gravados) {
-        const QSqlRecord r = linha(QStringLiteral("select * from %1 where Matricula = 1").arg(c.tabela));
+        const QSqlRecord r = QLatin1String(c.tabela) == QLatin1String("Simples")
+                                 ? LinhaDecimoRescisao(1)
+                                 : linha(QStringLiteral("select * from %1 where Matricula = 1").arg(c.tabela));
         EXPECT_EQ(coluna(r, c.coluna), QString::fromUtf8(c.valor)) << c.tabela << "." << c.coluna;
     }
 }
@@ -277,6 +328,12 @@ TEST_P(MediasTelas, CuidadoraNoturnaDeUmAno)
 // Before, 274 days / 30,4375 + 1 made 10 months: 3,00 hours, 45,00 and
 // 13,70 a month (33,75 and 10,27 in the 13th, 30,00 and 9,13 in the
 // vacation).
+// The notice's 30 days reach 20/12/2026: one more twelfth of each, the
+// salary's and the month's average: (2.200,00 + 65,22) / 12 = 188,77 of
+// 13th salary and of vacation, with its third 62,92 (before: 217,30 and
+// 205,07 with 68,36, the averages weighted by the twelfths twice). The 13th
+// salary's contributions fall on 1.650,00 + 37,50 + 11,42 + 188,77 =
+// 1.887,69.
 TEST_P(MediasTelas, RescisaoDivideMediasPelosMesesDoCalendario)
 {
     Insere(dm(), "Empregad",
@@ -290,7 +347,7 @@ TEST_P(MediasTelas, RescisaoDivideMediasPelosMesesDoCalendario)
     HoraExtraValores(dm(), 2, QDate(2026, 9, 16), "D", 10, 50, 0, 150, 25, "1");
 
     QMap<QString, QStringList> documentos;
-    Rescinde(2, "20/11/2026", documentos["prévia"], documentos["termo"]);
+    Rescinde(2, "20/11/2026", documentos);
     const TLinhaImpressa impressos[] = {
         {"prévia", "Média Horas Extras Diurnas Aviso (3,33 horas) | 50,00"},
         {"prévia", "DSR Média Horas Extras Diurnas Aviso | 15,22"},
@@ -304,11 +361,34 @@ TEST_P(MediasTelas, RescisaoDivideMediasPelosMesesDoCalendario)
         {"termo", "DSR sobre Média Horas Extras Diurnas Décimo 11,42"},
         {"termo", "Média Horas Extras Diurnas Férias Pro (3,33 horas) 33,33"},
         {"termo", "DSR Média Horas Extras Diurnas Férias Pro 10,15"},
+        {"prévia", "Décimo Terceiro Indenizado | 188,77"},
+        {"prévia", "Férias do Aviso Indenizado | 188,77"},
+        {"prévia", "Terço Constitucional sobre Férias do Aviso Indenizado | 62,92"},
+        {"prévia", "Total Créditos | 7.884,80"},
+        {"termo", "Décimo Terceiro Indenizado 188,77"},
+        {"termo", "Férias do Aviso Indenizado 188,77"},
+        {"termo", "Terço Constitucional sobre Férias do Aviso Indenizado 62,92"},
+        {"termo", "Contribuição para o INSS sobre Décimo Terceiro 145,57"},
+        {"termo", "7.884,80 255,57 7.629,23"},  // gross, deductions, net
+        {"verbas", "eSocial3010 188,77"},
+        {"verbas", "eSocial3065 Férias sobre aviso prévio indenizado 188,77"},
+        {"verbas", "eSocial3070 Terço constitucional de férias 566,30"},  // 503,38 + 62,92
+        {"verbas", "7.884,80 255,57 7.629,23"},
+        {"DAE", "Contribuição previdenciária do empregado (INSS) 1.466,67 1.887,69 07/12/2026 255,57"},
+        // the 13th salary's deposits are what the termination's total leaves after the other two
+        {"guia", "13º salário 1.887,69 151,02 60,41 211,43"},
     };
     ConfereLinhas(documentos, impressos);
     const QSqlRecord r = linha("select * from Rescisao where Matricula = 2");
     EXPECT_EQ(coluna(r, "Qt_HE_Diurna_Decimo"), "3,33");
     EXPECT_EQ(coluna(r, "HE_Diurna_Decimo"), "37,50");
+    EXPECT_EQ(coluna(r, "Vlr_13SalInd"), "188,77");
+    EXPECT_EQ(coluna(r, "Vr_Ferias_Pro_Ind"), "188,77");
+    EXPECT_EQ(coluna(r, "Vr_Ad_Ferias_Pro_Ind"), "62,92");
+    const QSqlRecord r34 = LinhaDecimoRescisao(2);
+    EXPECT_EQ(coluna(r34, "Vr_Base_INSS"), "1.887,69");
+    EXPECT_EQ(coluna(r34, "Vr_Base_FGTS"), "1.887,69");
+    EXPECT_EQ(coluna(r34, "Vr_INSS_Empregado"), "145,57");
 }
 
 KV_INSTANCIA_DOIS_MOTORES(MediasTelas);
