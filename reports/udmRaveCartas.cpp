@@ -623,6 +623,29 @@ QString TfdmRave::SolicitacaoDesistenciaValeTransporte(const QString &Origem, co
                         Copias);
 }
 
+namespace {
+
+// The reference letter's paragraph, saying only what the register knows: no
+// work booklet leaves out "portador(a) da CTPS", an employee still employed
+// "trabalha ... desde" the admission, no function "das suas funções".
+QString ParagrafoReferencia(const TEmpregadoCarta &e)
+{
+    QString t = QStringLiteral("Declaro que ") + e.Nome.toUpper();
+    if (!e.CTPS.trimmed().isEmpty())
+        t += QStringLiteral(", portador(a) da CTPS ") + e.CTPS.trimmed();
+    if (!e.Demissao.isEmpty())
+        t += QStringLiteral(", trabalhou em minha residência no período de ") + e.Admissao + QStringLiteral(" a ") +
+             e.Demissao;
+    else
+        t += QStringLiteral(", trabalha em minha residência desde ") + e.Admissao;
+    t += QStringLiteral(", tendo revelado, durante esse período, bons hábitos e boas maneiras no desempenho ");
+    t += e.Funcao.trimmed().isEmpty() ? QStringLiteral("das suas funções.")
+                                      : QStringLiteral("das funções de ") + e.Funcao.trimmed() + QLatin1Char('.');
+    return t;
+}
+
+} // namespace
+
 QString TfdmRave::CartaReferencia(const QString &Matricula, const QString &Destinatario, const QString &LocalData,
                                   const QString &Arquivo, bool GerarPDF, bool Visualizar, bool Imprimir, int Copias)
 {
@@ -632,13 +655,7 @@ QString TfdmRave::CartaReferencia(const QString &Matricula, const QString &Desti
         return QString();
     SetParam(QStringLiteral("pLocalData"), LocalData);
     SetParam(QStringLiteral("pDestinatario"), Destinatario);
-    SetParam(QStringLiteral("pParagrafo"),
-             QStringLiteral("Declaro que ") + e->Nome.toUpper() + QStringLiteral(", portador(a) da CTPS ") + e->CTPS +
-                 QStringLiteral(", trabalhou em minha residência no período de ") + e->Admissao +
-                 QStringLiteral(" a ") + e->Demissao +
-                 QStringLiteral(", tendo revelado, durante esse período, bons hábitos e boas maneiras no desempenho "
-                                "das funções de ") +
-                 e->Funcao + QStringLiteral("."));
+    SetParam(QStringLiteral("pParagrafo"), ParagrafoReferencia(*e));
     SetParam(QStringLiteral("pEmpregador"), e->NomeEmpregador);
     SetParam(QStringLiteral("pCPF"), ParamCPF(e->CPFEmpregador));
     return PrintPreview(GerarPDF, false, Visualizar, Imprimir, QStringLiteral("Carta de Referência"),

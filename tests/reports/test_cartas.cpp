@@ -6,12 +6,17 @@
 
 #include "tests/rules/regrasFixtures.h"
 
+#include "components/qxEdit.h"
+#include "data/udmKelvaran.h"
 #include "foundation/kvExcecao.h"
 #include "foundation/uGlobal.h"
+#include "reports/uPedidosDocumento.h"
 #include "reports/udmRave.h"
 
 #include <QDir>
 #include <QFile>
+#include <QPushButton>
+#include <QTest>
 #include <functional>
 
 using kvtest::Insere;
@@ -456,6 +461,67 @@ TEST_P(Cartas, CartaParaEmpregadaEOutroSexo)
     dm().ComandoExec("update Empregad set Sexo = null where Matricula = 7");
     rave->CartaRetornoTrabalho("7", LOCAL, QString(), false, false, false, 1);
     EXPECT_EQ(P("pVocativo"), "Senhor(a) José dos Santos,");
+}
+
+// The reference letter says only what the register knows: an employee
+// without a work booklet, one still employed, one without a function.
+TEST_P(Cartas, CartaReferenciaDeixaDeForaOQueNaoSeSabe)
+{
+    const QString inicio = QStringLiteral("Declaro que JOSÉ DOS SANTOS");
+    const QString conduta =
+        QStringLiteral(", tendo revelado, durante esse período, bons hábitos e boas maneiras no desempenho ");
+    struct Caso
+    {
+        QVariant ctps, demissao, funcao;
+        const char *paragrafo;
+    } casos[] = {
+        {QStringLiteral("123;45;SP"), QDate(2024, 10, 31), QStringLiteral("Cozinheiro"),
+         ", portador(a) da CTPS 123;45;SP, trabalhou em minha residência no período de 01/03/2024 a 31/10/2024"
+         "{conduta}das funções de Cozinheiro."},
+        {QVariant(), QDate(2024, 10, 31), QStringLiteral("Cozinheiro"),
+         ", trabalhou em minha residência no período de 01/03/2024 a 31/10/2024{conduta}das funções de Cozinheiro."},
+        {QStringLiteral("   "), QVariant(), QStringLiteral("Cozinheiro"),
+         ", trabalha em minha residência desde 01/03/2024{conduta}das funções de Cozinheiro."},
+        {QStringLiteral("123;45;SP"), QVariant(), QVariant(),
+         ", portador(a) da CTPS 123;45;SP, trabalha em minha residência desde 01/03/2024{conduta}das suas funções."},
+    };
+    for (const Caso &c : casos) {
+        SCOPED_TRACE(c.paragrafo);
+        dm().ComandoExec("update Empregad set CTPS = ?, Dt_Demissao = ?, Funcao = ? where Matricula = 7",
+                         {c.ctps, c.demissao, c.funcao});
+        rave->CartaReferencia("7", "A quem possa interessar", LOCAL, QString(), false, false, false, 1);
+        EXPECT_EQ(P("pParagrafo"),
+                  inicio + QString::fromUtf8(c.paragrafo).replace(QStringLiteral("{conduta}"), conduta));
+    }
+
+    // typed on its screen and previewed: the letter of an employee still
+    // employed, without a work booklet
+    dm().ComandoExec("update Empregad set CTPS = null, Dt_Demissao = null, Funcao = ? where Matricula = 7",
+                     {QStringLiteral("Cozinheiro")});
+    TfdmKelvaran *banco = fdmKelvaran;
+    TfdmRave *relatorios = fdmRave;
+    fdmKelvaran = &dm();
+    fdmRave = rave.get();
+    {
+        TfPedidoDocumento tela(DefinicaoPedido(QStringLiteral("TfCartaReferencia")), nullptr, &dm());
+        tela.show();
+        tela.edNumero->setFocus(Qt::TabFocusReason);
+        QTest::keyClicks(tela.edNumero, QStringLiteral("7"));
+        QTest::keyClick(tela.edNumero, Qt::Key_Tab);
+        QWidget *destinatario = tela.Campo(QStringLiteral("edDestinatario"));
+        ASSERT_TRUE(destinatario);
+        QTest::keyClicks(destinatario, QStringLiteral("A quem possa interessar"));
+        QTest::keyClick(destinatario, Qt::Key_Tab);
+        QTest::mouseClick(tela.btnVisualizar, Qt::LeftButton);
+    }
+    fdmKelvaran = banco;
+    fdmRave = relatorios;
+    ASSERT_EQ(previstos.size(), 1);
+    const QString texto = kvtest::LinhasSimples(previstos.first()).join(' ');
+    EXPECT_TRUE(texto.contains(QStringLiteral("Declaro que JOSÉ DOS SANTOS, trabalha em minha residência desde "
+                                              "01/03/2024, tendo revelado")))
+        << texto.toStdString();
+    EXPECT_FALSE(texto.contains(QStringLiteral("CTPS"))) << texto.toStdString();
 }
 
 // ---- vacation notice and receipts ------------------------------------------------------------
