@@ -176,15 +176,15 @@ bool importaTaxas(TfdmKelvaran &dm, const TDefinicao &d, const QByteArray &bytes
     }
 
     escreve(log, QString::fromUtf8(d.Fim));
-    escreve(log, QStringLiteral("Registros importados: ") + QString::number(linhas.size()));
+    escreve(log, QStringLiteral("Registros lidos: ") + QString::number(linhas.size()));
     if (!salarioMinimo) {
-        escreve(log, QStringLiteral("Registros atualizados: ") + QString::number(inseridos));
+        escreve(log, QStringLiteral("Registros importados: ") + QString::number(inseridos));
         escreve(log, QStringLiteral("Última data processada: ")
                          + (linhas.isEmpty() ? QString() : textoData(linhas.last()[posData])));
         return true;
     }
-    escreve(log, (uf.isEmpty() ? QStringLiteral("Registros atualizados: ")
-                               : QStringLiteral("Registros atualizados (") + uf + QStringLiteral("): "))
+    escreve(log, (uf.isEmpty() ? QStringLiteral("Registros importados: ")
+                               : QStringLiteral("Registros importados (") + uf + QStringLiteral("): "))
                      + QString::number(inseridos));
     escreve(log, QString());
     // one line per run of consecutive lines of a state, with the run's last date
@@ -264,8 +264,8 @@ bool importaLista(TfdmKelvaran &dm, const TDefinicao &d, const QByteArray &bytes
         AtualizaMunicipioEmpregado(dm);
     }
     escreve(log, QString::fromUtf8(d.Fim));
-    escreve(log, QStringLiteral("Registros importados: ") + QString::number(insercoes.size()));
-    escreve(log, QStringLiteral("Registros atualizados: ") + QString::number(inseridos));
+    escreve(log, QStringLiteral("Registros lidos: ") + QString::number(insercoes.size()));
+    escreve(log, QStringLiteral("Registros importados: ") + QString::number(inseridos));
     return true;
 }
 

@@ -150,19 +150,19 @@ TEST_P(ImportarAliquotas, MesmasLinhasDaImportacaoDeInicioEContagens)
         const auto &t = tabelas[i];
         const QString n = QString::number(doInicio[i].size());
         const QStringList log = importa(t.arquivo);
+        EXPECT_TRUE(log.contains("Registros lidos: " + n)) << log.join('\n').toStdString();
         EXPECT_TRUE(log.contains("Registros importados: " + n)) << log.join('\n').toStdString();
-        EXPECT_TRUE(log.contains("Registros atualizados: " + n)) << log.join('\n').toStdString();
         EXPECT_EQ(conteudo(dm(), t.tabela, t.ordem), doInicio[i]) << t.tabela;
         EXPECT_FALSE(existeTemp(NomeArquivoImportacao(t.arquivo)));
         EXPECT_EQ(enderecos.last(), "https://www.exemplo.com.br/download/" + NomeArquivoImportacao(t.arquivo));
     }
     const QStringList log = importa(TArquivoImportacao::IRRF, {false, {}});
-    const int ultima = int(log.indexOf(QRegularExpression("^Registros importados: .*")));
+    const int ultima = int(log.indexOf(QRegularExpression("^Registros lidos: .*")));
     ASSERT_GE(ultima, 0);
     EXPECT_EQ(log.mid(0, 4), QStringList({"Tentando estabelecer conexão com o servidor...", "",
                                           "Importação de alíquotas IRRF iniciada... Aguarde (pode demorar um pouco).",
                                           "Importação de alíquotas IRRF concluída!"}));
-    EXPECT_EQ(log.at(ultima + 1), "Registros atualizados: 0");
+    EXPECT_EQ(log.at(ultima + 1), "Registros importados: 0");
     EXPECT_EQ(log.at(ultima + 2), "Última data processada: 01/05/2025");
     EXPECT_EQ(conteudo(dm(), "IR_Faixas", "Data, Faixa"), doInicio[0]);
 }
@@ -277,7 +277,7 @@ TEST_P(ImportarAliquotas, SalarioMinimoPorEstadoEFaixasINSS)
     QStringList log = importa(TArquivoImportacao::SalarioMinimo, {true, "sp"});
     const int i = int(log.indexOf("Importação de valores de Salário Mínimo concluída!"));
     ASSERT_GE(i, 0) << log.join('\n').toStdString();
-    EXPECT_EQ(log.mid(i + 1), QStringList({"Registros importados: 2", "Registros atualizados (SP): 2", "",
+    EXPECT_EQ(log.mid(i + 1), QStringList({"Registros lidos: 2", "Registros importados (SP): 2", "",
                                            "Última data processada - SP: 01/07/2025"}));
     // SP replaced, RJ kept, no other state taken
     EXPECT_EQ(conteudo(dm(), "Sal_Reg", "UF, Data"),
@@ -287,7 +287,7 @@ TEST_P(ImportarAliquotas, SalarioMinimoPorEstadoEFaixasINSS)
     log = importa(TArquivoImportacao::SalarioMinimo, {false, {}});
     const int j = int(log.indexOf("Importação de valores de Salário Mínimo concluída!"));
     ASSERT_GE(j, 0);
-    EXPECT_EQ(log.mid(j + 1), QStringList({"Registros importados: 5", "Registros atualizados: 3", "",
+    EXPECT_EQ(log.mid(j + 1), QStringList({"Registros lidos: 5", "Registros importados: 3", "",
                                            "Última data processada - BR: 01/01/2025",
                                            "Última data processada - SP: 01/07/2025",
                                            "Última data processada - PR: 01/05/2025"}));
@@ -309,21 +309,21 @@ TEST_P(ImportarAliquotas, ListasComContagens)
                                             "insert into Pais (Id_Pais, Nome) values (249, 'ESTADOS UNIDOS')",
                                             "##tab_paises"});
     QStringList log = importa(TArquivoImportacao::Paises);
-    EXPECT_EQ(log.mid(log.size() - 3), QStringList({"Importação de Países concluída!", "Registros importados: 2",
-                                                    "Registros atualizados: 1"}));
+    EXPECT_EQ(log.mid(log.size() - 3), QStringList({"Importação de Países concluída!", "Registros lidos: 2",
+                                                    "Registros importados: 1"}));
     publicados["tab_municipios.txt"] = arquivo(
         {"@@tab_municipios", "insert into Municipio (Id_Municipio, Nome, UF) values (2611606, 'RECIFE', 'PE')",
          "##tab_municipios"});
     log = importa(TArquivoImportacao::Municipios);
     EXPECT_TRUE(log.contains("Ajustando municípios de empregados!")) << log.join('\n').toStdString();
-    EXPECT_EQ(log.last(), "Registros atualizados: 1");
+    EXPECT_EQ(log.last(), "Registros importados: 1");
     publicados["tab_feriados_fixos.txt"] = arquivo(
         {"@@tab_feriados_fixos",
          "insert into Feriado (Id_Municipio, Ano, Mes, Dia, Tipo, Nome) values (2611606, 0, 3, 12, 'M', 'Aniversario')",
          "insert into Feriado (Id_Municipio, Ano, Mes, Dia, Tipo, Nome) values (9999999, 0, 1, 20, 'M', 'Sem municipio')",
          "##tab_feriados_fixos"});
     log = importa(TArquivoImportacao::Feriados);
-    EXPECT_EQ(log.mid(log.size() - 2), QStringList({"Registros importados: 2", "Registros atualizados: 1"}));
+    EXPECT_EQ(log.mid(log.size() - 2), QStringList({"Registros lidos: 2", "Registros importados: 1"}));
     // a line that is another statement refuses the file
     publicados["tab_paises.txt"] =
         arquivo({"@@tab_paises", "insert into Pais (Id_Pais, Nome) values (300, 'X')", "delete from Pais", "##tab_paises"});
@@ -350,12 +350,20 @@ TEST_P(ImportarAliquotas, MunicipiosQueAcompanhamOPrograma)
     tela.PageControl1->setCurrentWidget(tela.tabMunicipios);
     QTest::mouseClick(tela.btnImportarMunicipiosPrograma, Qt::LeftButton);
     const QString log = tela.RichEdit->toPlainText();
-    EXPECT_TRUE(log.contains("Importação de Municípios concluída!\nRegistros importados: 2\nRegistros atualizados: 2"))
+    EXPECT_TRUE(log.contains("Importação de Municípios concluída!\nRegistros lidos: 2\nRegistros importados: 2"))
         << log.toStdString();
     EXPECT_TRUE(mensagens.isEmpty()) << mensagens.join('|').toStdString();
     EXPECT_TRUE(enderecos.isEmpty());
     EXPECT_EQ(dm().ComandoSelectDbl("select count(*) from Municipio"), 2);
     EXPECT_FALSE(existeTemp("tab_municipios.txt"));
+
+    // the same list again, a name corrected by hand: nothing enters, the log
+    // says so, and the corrected name stays
+    dm().ComandoExec("update Municipio set Nome = 'Recife (capital)' where Id_Municipio = 2611606");
+    QTest::mouseClick(tela.btnImportarMunicipiosPrograma, Qt::LeftButton);
+    EXPECT_TRUE(tela.RichEdit->toPlainText().endsWith("Registros lidos: 2\nRegistros importados: 0"))
+        << tela.RichEdit->toPlainText().toStdString();
+    EXPECT_EQ(dm().GetTableValue("Municipio", "Id_Municipio", {2611606}, "Nome"), "Recife (capital)");
 
     tela.PastaListas = IncluiBarra(programa.path()) + "nenhuma/";
     QTest::mouseClick(tela.btnImportarMunicipiosPrograma, Qt::LeftButton);
@@ -470,6 +478,7 @@ TEST_P(ImportarAliquotasHttps, BaixaPorHttpsEImporta)
     const QString log = tela.RichEdit->toPlainText();
     const int linhas = int(irrf.count('\n')) - 3; // the first, header and end lines
     EXPECT_TRUE(log.contains("Importação de alíquotas IRRF concluída!")) << log.toStdString();
+    EXPECT_TRUE(log.contains("Registros lidos: " + QString::number(linhas))) << log.toStdString();
     EXPECT_TRUE(log.contains("Registros importados: " + QString::number(linhas))) << log.toStdString();
     EXPECT_EQ(dm().ComandoSelectDbl("select count(*) from IR_Faixas"), linhas);
     EXPECT_FALSE(QFile::exists(IncluiBarra(glbPastaTemp) + "irrf_aliquotas.txt"));
@@ -481,13 +490,13 @@ TEST_P(ImportarAliquotasHttps, BaixaPorHttpsEImporta)
     const double corrigidas = dm().ComandoSelectDbl(corrigida);
     ASSERT_GT(corrigidas, 0);
     QTest::mouseClick(tela.btnImportarIRRF, Qt::LeftButton);
-    EXPECT_TRUE(tela.RichEdit->toPlainText().contains("Registros atualizados: 0")) << tela.RichEdit->toPlainText().toStdString();
+    EXPECT_TRUE(tela.RichEdit->toPlainText().contains("Registros importados: 0")) << tela.RichEdit->toPlainText().toStdString();
     EXPECT_EQ(dm().ComandoSelectDbl(corrigida), corrigidas);
     QTest::mouseClick(tela.chkAtualizarTodosIRRF, Qt::LeftButton, {},
                       QPoint(8, tela.chkAtualizarTodosIRRF->height() / 2));
     ASSERT_TRUE(tela.chkAtualizarTodosIRRF->isChecked());
     QTest::mouseClick(tela.btnImportarIRRF, Qt::LeftButton);
-    EXPECT_TRUE(tela.RichEdit->toPlainText().contains("Registros atualizados: " + QString::number(linhas)))
+    EXPECT_TRUE(tela.RichEdit->toPlainText().contains("Registros importados: " + QString::number(linhas)))
         << tela.RichEdit->toPlainText().toStdString();
     EXPECT_EQ(dm().ComandoSelectDbl(corrigida), 0);
     EXPECT_EQ(dm().ComandoSelectDbl("select count(*) from IR_Faixas"), linhas);
