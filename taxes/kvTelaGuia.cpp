@@ -74,6 +74,18 @@ QHBoxLayout *BotoesPlanilha(QWidget *tela, QPushButton *&planilha, QPushButton *
     return botoes;
 }
 
+void PlanilhaGravada(QWidget *tela, QCheckBox *exibir, const QString &arquivo, const QStringList &avisos)
+{
+    QStringList mensagem;
+    if (exibir->isChecked())
+        ExibePlanilha(tela, arquivo);
+    else
+        mensagem << QStringLiteral("Planilha concluída!");
+    mensagem << avisos;
+    if (!mensagem.isEmpty())
+        ShowMessage(mensagem.join(QLatin1Char('\n')));
+}
+
 std::optional<std::pair<int, int>> Referencia(TqxEdit *edAno, TqxEdit *edMes)
 {
     const std::optional<int> ano = kvguias::Inteiro(edAno->text());

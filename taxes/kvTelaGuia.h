@@ -5,6 +5,7 @@
 // of the reference typed. What differs (names, spans, the boxes the user may
 // type in) is given by the screen.
 #include <QString>
+#include <QStringList>
 
 #include <optional>
 #include <utility>
@@ -40,6 +41,11 @@ TCaixasPlanilha CaixasPlanilha(QWidget *pai, QGridLayout *g, int &r, int colunas
 
 // The row of "Planilha" and "Sair" at the foot of the FGTS screens.
 QHBoxLayout *BotoesPlanilha(QWidget *tela, QPushButton *&planilha, QPushButton *&sair);
+
+// The FGTS worksheet written to `arquivo`: opened when "Exibir a planilha ao
+// finalizar" is ticked, otherwise "Planilha concluída!" says it is done; the
+// worksheet's warnings follow in the same box.
+void PlanilhaGravada(QWidget *tela, QCheckBox *exibir, const QString &arquivo, const QStringList &avisos = {});
 
 // The year and month typed, or nullopt after "Mês/ano de referência
 // inválido!" with the focus on the box that is wrong (the year first).

@@ -177,7 +177,6 @@ void TfRecolhimentosFGTS::GeraPlanilha()
     GravaPlanilhaGFIP(arquivo, *planilha);
     prvUltimaPlanilha = arquivo;
     edNomePlanilha->setText(nome);
-    if (chkExcel->isChecked())
-        ExibePlanilha(this, arquivo);
+    kvguia::PlanilhaGravada(this, chkExcel, arquivo);
     edCodigo->setFocus();
 }

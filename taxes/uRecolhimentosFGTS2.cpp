@@ -148,13 +148,6 @@ void TfRecolhimentosFGTS2::btnPlanilhaFGTSClick()
     const QString arquivo = QDir(pasta).filePath(*nome);
     GravaPlanilhaGRFC(arquivo, planilha);
     prvUltimaPlanilha = arquivo;
-    QStringList mensagem;
-    if (chkExcel->isChecked())
-        ExibePlanilha(this, arquivo);
-    else
-        mensagem << QStringLiteral("Planilha concluída!");
-    mensagem << planilha.Avisos;
-    if (!mensagem.isEmpty())
-        ShowMessage(mensagem.join(QLatin1Char('\n')));
+    kvguia::PlanilhaGravada(this, chkExcel, arquivo, planilha.Avisos);
     edMatricula->setFocus();
 }

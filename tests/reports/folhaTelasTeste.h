@@ -274,7 +274,7 @@ protected:
     }
 
     // "FGTS (GFIP)": the employer, year and month typed, the worksheet not
-    // shown, "Planilha". The worksheet read back.
+    // shown, "Planilha" ("Planilha concluída!"). The worksheet read back.
     kvtest::TPlanilhaLida Planilha(int ano, int mes)
     {
         TfRecolhimentosFGTS tela(nullptr, &dm());
@@ -287,7 +287,7 @@ protected:
         EXPECT_FALSE(tela.chkExcel->isChecked());
         mensagens.clear();
         QTest::mouseClick(tela.btnPlanilhaFGTS, Qt::LeftButton);
-        EXPECT_TRUE(mensagens.isEmpty()) << mensagens.join('|').toStdString();
+        EXPECT_EQ(mensagens, QStringList{"Planilha concluída!"});
         return kvtest::LePlanilha(tela.UltimaPlanilha());
     }
 

@@ -25,6 +25,7 @@
 #include <QLabel>
 #include <QPushButton>
 #include <QTemporaryDir>
+#include <QTest>
 #include <cmath>
 #include <functional>
 #include <limits>
@@ -638,6 +639,19 @@ TEST_P(PlanilhasFGTS, TelaGFIP)
     const QString arquivo = pasta.filePath("gfip_2024_03_CasaFamiliaSouza.xlsx");
     EXPECT_EQ(tela.UltimaPlanilha(), arquivo);
     EXPECT_EQ(abertos, QStringList{arquivo});
+    EXPECT_EQ(kvtest::LePlanilha(arquivo).Celula(62, 114), "263,53");
+
+    // "Exibir a planilha ao finalizar" cleared with the space bar: the
+    // worksheet is written, not opened, and "Planilha concluída!" says so
+    QFile::remove(arquivo);
+    abertos.clear();
+    tela.chkExcel->setFocus(Qt::TabFocusReason);
+    QTest::keyClick(tela.chkExcel, Qt::Key_Space);
+    ASSERT_FALSE(tela.chkExcel->isChecked());
+    mensagens.clear();
+    QTest::mouseClick(tela.btnPlanilhaFGTS, Qt::LeftButton);
+    EXPECT_EQ(mensagens, QStringList{"Planilha concluída!"});
+    EXPECT_TRUE(abertos.isEmpty());
     EXPECT_EQ(kvtest::LePlanilha(arquivo).Celula(62, 114), "263,53");
 
     // a read that fails midway leaves no file
