@@ -145,6 +145,13 @@ struct TEmpregadoCarta
     QString Nome, CPF, CTPS, Admissao, Demissao, Funcao, Sexo, NomeEmpregador, CPFEmpregador;
 };
 
+// "CTPS " and the work booklet as a sentence of a letter names it: number,
+// series and UF apart ("CTPS 1234567 - 00012 - SP").
+QString CarteiraNoTexto(const QString &ctps)
+{
+    return QStringLiteral("CTPS ") + QString(ctps).trimmed().replace(QLatin1Char(';'), QStringLiteral(" - "));
+}
+
 std::optional<TEmpregadoCarta> LeEmpregadoCarta(TfdmKelvaran &dm, const QString &Matricula)
 {
     const std::optional<int> matricula = Inteiro(Matricula);
@@ -522,7 +529,7 @@ QString TfdmRave::EntregaRestituicaoCTPS(const QString &Origem, const QString &M
     const std::optional<TEmpregadoCarta> e = LeEmpregadoCarta(*DataModule(), Matricula);
     if (!e)
         return QString();
-    const QString carteira = QStringLiteral("CTPS ") + QString(e->CTPS).replace(QLatin1Char(';'), QStringLiteral(" - "));
+    const QString carteira = CarteiraNoTexto(e->CTPS);
     const bool entrega = Origem == QLatin1String("Entrega");
     QString titulo;
     if (entrega) {
@@ -627,12 +634,13 @@ namespace {
 
 // The reference letter's paragraph, saying only what the register knows: no
 // work booklet leaves out "portador(a) da CTPS", an employee still employed
-// "trabalha ... desde" the admission, no function "das suas funções".
+// "trabalha ... desde" the admission, no function "das suas funções". The
+// booklet is named as the CTPS receipts name it.
 QString ParagrafoReferencia(const TEmpregadoCarta &e)
 {
     QString t = QStringLiteral("Declaro que ") + e.Nome.toUpper();
     if (!e.CTPS.trimmed().isEmpty())
-        t += QStringLiteral(", portador(a) da CTPS ") + e.CTPS.trimmed();
+        t += QStringLiteral(", portador(a) da ") + CarteiraNoTexto(e.CTPS);
     if (!e.Demissao.isEmpty())
         t += QStringLiteral(", trabalhou em minha residência no período de ") + e.Admissao + QStringLiteral(" a ") +
              e.Demissao;

@@ -72,6 +72,9 @@ TfDataEntry::TfDataEntry(QWidget *parent) : TfFormPadrao(parent)
     botoes->addWidget(btnRetornar);
     botoes->addWidget(btnCancelar);
     l->addLayout(botoes);
+    // as wide as its title beside the frame's icon and buttons: narrower, the
+    // window manager cuts the title ("Entra... Dados")
+    setMinimumWidth(fontMetrics().horizontalAdvance(windowTitle()) + 160);
     connect(btnRetornar, &QPushButton::clicked, this, &TfDataEntry::btnRetornarClick);
     connect(btnCancelar, &QPushButton::clicked, this, [this] { done(QDialog::Rejected); });
 }

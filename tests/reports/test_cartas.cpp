@@ -346,7 +346,7 @@ std::vector<TCasoCarta> CasosCartas()
          },
          "Carta_Referencia_JoseSantos",
          {{"pDestinatario", "A quem possa interessar"},
-          {"pParagrafo", "Declaro que JOSÉ DOS SANTOS, portador(a) da CTPS 123;45;SP, trabalhou em minha residência no "
+          {"pParagrafo", "Declaro que JOSÉ DOS SANTOS, portador(a) da CTPS 123 - 45 - SP, trabalhou em minha residência no "
                          "período de 01/03/2024 a 31/10/2024, tendo revelado, durante esse período, bons hábitos e "
                          "boas maneiras no desempenho das funções de Cozinheiro."},
           {"pEmpregador", "Maria da Conceição"},
@@ -476,14 +476,14 @@ TEST_P(Cartas, CartaReferenciaDeixaDeForaOQueNaoSeSabe)
         const char *paragrafo;
     } casos[] = {
         {QStringLiteral("123;45;SP"), QDate(2024, 10, 31), QStringLiteral("Cozinheiro"),
-         ", portador(a) da CTPS 123;45;SP, trabalhou em minha residência no período de 01/03/2024 a 31/10/2024"
+         ", portador(a) da CTPS 123 - 45 - SP, trabalhou em minha residência no período de 01/03/2024 a 31/10/2024"
          "{conduta}das funções de Cozinheiro."},
         {QVariant(), QDate(2024, 10, 31), QStringLiteral("Cozinheiro"),
          ", trabalhou em minha residência no período de 01/03/2024 a 31/10/2024{conduta}das funções de Cozinheiro."},
         {QStringLiteral("   "), QVariant(), QStringLiteral("Cozinheiro"),
          ", trabalha em minha residência desde 01/03/2024{conduta}das funções de Cozinheiro."},
         {QStringLiteral("123;45;SP"), QVariant(), QVariant(),
-         ", portador(a) da CTPS 123;45;SP, trabalha em minha residência desde 01/03/2024{conduta}das suas funções."},
+         ", portador(a) da CTPS 123 - 45 - SP, trabalha em minha residência desde 01/03/2024{conduta}das suas funções."},
     };
     for (const Caso &c : casos) {
         SCOPED_TRACE(c.paragrafo);
