@@ -112,12 +112,7 @@ void TfAtualizarVersao::btnVerificarClick()
         return;
     LeConfiguracoesInternet();
     if (glbDesabilitarAcesso == QLatin1String("S")) {
-        ExibeMensagem(TTipoMensagem::mtWarning,
-                      QStringList{QStringLiteral("Acesso à Internet desabilitado!"),
-                                  QStringLiteral("Entre na opção \"Ferramentas | Preferências\"."),
-                                  QStringLiteral("Na aba \"Documentos\", procure pelo grupo de opções \"Internet\"."),
-                                  QStringLiteral("Altere o valor da opção \"Desabilitar Acesso\" para N.")}
-                          .join(QLatin1Char('\n')));
+        ExibeMensagem(TTipoMensagem::mtWarning, TextoAcessoInternetDesabilitado());
         return;
     }
 

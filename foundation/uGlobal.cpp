@@ -472,6 +472,13 @@ bool GravaConfiguracoes(QString *falha)
     return gravou;
 }
 
+QString TextoAcessoInternetDesabilitado()
+{
+    return QStringLiteral("Acesso à Internet desabilitado!\r\nEntre na opção “Ferramentas | Preferências”.\r\n"
+                          "Na aba “Documentos”, procure pelo grupo de opções  “Internet”.\r\n"
+                          "Altere o valor da opção “Desabilitar Acesso” para N.");
+}
+
 void LeConfiguracoesInternet()
 {
     DefineArquivoIni();

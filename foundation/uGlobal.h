@@ -76,6 +76,9 @@ QString NomeConfiguracoesDanificadas(const QString &arquivo);
 bool GravaConfiguracoes(QString *falha = nullptr);
 // Re-reads the web site address and the web-access flag, normalised, and writes them back.
 void LeConfiguracoesInternet();
+// What a command that needs the internet says while "Desabilitar Acesso" is
+// "S": where the preferences keep that setting and the value to give it.
+QString TextoAcessoInternetDesabilitado();
 // Asks every window but the main window to close.
 bool FechaFormularios();
 

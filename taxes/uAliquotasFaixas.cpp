@@ -37,10 +37,6 @@ QString formata(double valor)
     return FormataN(valor, 10, 2);
 }
 
-const QString MENSAGEM_INTERNET = QStringLiteral(
-    "Acesso à Internet desabilitado!\r\nEntre na opção “Ferramentas | Preferências”.\r\n"
-    "Na aba “Operacional”, procure pelo grupo de opções  “Internet”.\r\nDesmarque a opção “Desabilitar Acesso”");
-
 } // namespace
 
 TfAliquotasFaixas::TfAliquotasFaixas(TTipoTabelaFaixas tipo, QWidget *parent, TfdmKelvaran *dm)
@@ -640,7 +636,7 @@ void TfAliquotasFaixas::linkClick()
     if (glbDesabilitarAcesso != QLatin1String("S"))
         ExecutaArquivo(this, link->Link());
     else
-        ShowMessage(MENSAGEM_INTERNET);
+        ShowMessage(TextoAcessoInternetDesabilitado());
 }
 
 // ---- the three editors ---------------------------------------------------------------

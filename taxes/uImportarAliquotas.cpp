@@ -23,13 +23,6 @@
 
 TfImportarAliquotas *fImportarAliquotas = nullptr;
 
-namespace {
-const QString MENSAGEM_INTERNET = QStringLiteral(
-    "Acesso à Internet desabilitado!\r\nEntre na opção “Ferramentas | Preferências”.\r\n"
-    "Na aba “Documentos”, procure pelo grupo de opções  “Internet”.\r\n"
-    "Altere o valor da opção “Desabilitar Acesso” para N.");
-} // namespace
-
 TfImportarAliquotas::TfImportarAliquotas(QWidget *parent, TfdmKelvaran *dm)
     : TfFormPadrao(parent), PastaListas(PastaTabelasOficiais()), prvDm(dm)
 {
@@ -169,7 +162,7 @@ bool TfImportarAliquotas::BaixaArquivo(TArquivoImportacao arquivo)
           desabilitar);
     glbDesabilitarAcesso = desabilitar.trimmed().toUpper();
     if (glbDesabilitarAcesso == QLatin1String("S")) {
-        ShowMessage(MENSAGEM_INTERNET);
+        ShowMessage(TextoAcessoInternetDesabilitado());
         return false;
     }
     RichEdit->clear();

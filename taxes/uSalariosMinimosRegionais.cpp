@@ -21,13 +21,6 @@
 
 TfSalariosMinimosRegionais *fSalariosMinimosRegionais = nullptr;
 
-namespace
-{
-const QString MENSAGEM_INTERNET = QStringLiteral(
-    "Acesso à Internet desabilitado!\r\nEntre na opção “Ferramentas | Preferências”.\r\n"
-    "Na aba “Operacional”, procure pelo grupo de opções  “Internet”.\r\nDesmarque a opção “Desabilitar Acesso”");
-} // namespace
-
 TfSalariosMinimosRegionais::TfSalariosMinimosRegionais(QWidget *parent, TfdmKelvaran *dm)
     : TfPadraoCadastro(parent), prvDm(dm)
 {
@@ -119,8 +112,6 @@ void TfSalariosMinimosRegionais::FormShow()
     TfPadraoCadastro::FormShow();
     LeConfiguracoes();
     linkSM->SetLink(glbSiteSM);
-    if (Lista->pnlGrade)
-        Lista->pnlGrade->setVisible(false);
     NoActivate = false;
     FormActivate();
 }
@@ -205,5 +196,5 @@ void TfSalariosMinimosRegionais::linkSMClick()
     if (glbDesabilitarAcesso != QLatin1String("S"))
         ExecutaArquivo(this, linkSM->Link());
     else
-        ShowMessage(MENSAGEM_INTERNET);
+        ShowMessage(TextoAcessoInternetDesabilitado());
 }

@@ -225,10 +225,10 @@ TEST_F(Atualizacao, DisabledWebAccessMakesNoRequestAtAll)
     tela.show();
     QTest::mouseClick(tela.btnVerificar, Qt::LeftButton);
     ASSERT_EQ(mensagens.size(), 1u);
-    EXPECT_EQ(mensagens[0].texto, "Acesso à Internet desabilitado!\n"
-                                  "Entre na opção \"Ferramentas | Preferências\".\n"
-                                  "Na aba \"Documentos\", procure pelo grupo de opções \"Internet\".\n"
-                                  "Altere o valor da opção \"Desabilitar Acesso\" para N.");
+    EXPECT_EQ(mensagens[0].texto, "Acesso à Internet desabilitado!\r\n"
+                                  "Entre na opção “Ferramentas | Preferências”.\r\n"
+                                  "Na aba “Documentos”, procure pelo grupo de opções  “Internet”.\r\n"
+                                  "Altere o valor da opção “Desabilitar Acesso” para N.");
     EXPECT_TRUE(servidor->pedidos(500).isEmpty());
 
     // the same steps with access allowed do reach the server

@@ -15,12 +15,14 @@
 #include <QComboBox>
 #include <QDate>
 #include <QFile>
+#include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPointer>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QTabWidget>
 #include <QTest>
 #include <gtest/gtest.h>
 
@@ -294,6 +296,33 @@ TEST(Preferencias, PayslipTextsAreStoredUnderTheirSectionAndItem)
     tela.EditRubrica("ContrachequeSalario", 100)->clear();
     clica(tela, "btnAplicar");
     EXPECT_EQ(RecuperaDescricaoRubrica("ContrachequeSalario", 100), QStringLiteral("Salário"));
+}
+
+// The message of a command refused while web access is disabled sends the
+// user to the tab and group that hold "Desabilitar Acesso" and names a value
+// the box offers (the rate editors named a tab "Operacional" and an option to
+// untick, neither of them there).
+TEST(Preferencias, InternetDisabledMessageNamesWhereTheSettingIs)
+{
+    Ambiente amb;
+    TfPreferencias tela;
+    tela.show();
+    auto *caixa = filho<QComboBox>(tela, "edDesabilitarAcesso");
+    ASSERT_TRUE(caixa);
+    QWidget *aba = nullptr;
+    for (int i = 0; i < tela.pgPreferencias->count(); ++i)
+        if (tela.pgPreferencias->widget(i)->isAncestorOf(caixa))
+            aba = tela.pgPreferencias->widget(i);
+    ASSERT_TRUE(aba);
+    auto *grupo = qobject_cast<QGroupBox *>(caixa->parentWidget());
+    ASSERT_TRUE(grupo);
+    const QString texto = TextoAcessoInternetDesabilitado();
+    EXPECT_TRUE(texto.contains(QStringLiteral("Na aba “") + tela.pgPreferencias->tabText(tela.pgPreferencias->indexOf(aba)) +
+                               QStringLiteral("”")))
+        << texto.toStdString();
+    EXPECT_TRUE(texto.contains(QStringLiteral("“") + grupo->title().trimmed() + QStringLiteral("”"))) << texto.toStdString();
+    EXPECT_TRUE(texto.endsWith(QStringLiteral("“Desabilitar Acesso” para N.")));
+    EXPECT_GE(caixa->findText(QStringLiteral("N")), 0);
 }
 
 TEST(ConfigEditor, ValuesHoldingEqualsAreShownAndSavedWhole)

@@ -3,15 +3,21 @@
 // for the same state and month refused, the state of a stored record kept.
 #include "tests/data/kvBancoTeste.h"
 #include "tests/data/tabelasAtuaisTeste.h"
+#include "tests/testsupport.h"
 
 #include "components/qxDBEdit.h"
 #include "data/kvEditBuffer.h"
 #include "data/kvSql.h"
+#include "components/qxShellLink.h"
+#include "foundation/kvArquivos.h"
 #include "foundation/kvDialogos.h"
+#include "foundation/uGlobal.h"
 #include "taxes/uSalariosMinimosRegionais.h"
 
 #include <QApplication>
+#include <QLabel>
 #include <QSqlQuery>
+#include <QTest>
 #include <memory>
 
 using kvtest::TesteDoisMotores;
@@ -113,6 +119,30 @@ TEST_P(SalariosMinimos, IncluiRecusaDuplicadoAlteraEExclui)
     resposta = mrYes;
     tela->btnExcludeClick();
     EXPECT_EQ(linhas(), QStringList({"BR 01/01/2025 2025 1 1518.00"}));
+}
+
+// Below the list, the note that points to the import and the link to the
+// official values (the list's panel below the grid was hidden, and both
+// with it); the link with internet access disabled says how to allow it.
+TEST_P(SalariosMinimos, ListaMostraANotaEOLinkDosValores)
+{
+    kvtest::PastaProgramaTemporaria pasta;
+    GravaIni(glbArquivoIni, "Internet", "Desabilitar Acesso", "S");
+    tela->close();
+    tela = std::make_unique<TfSalariosMinimosRegionais>(nullptr, &dm());
+    tela->show();
+    QApplication::processEvents();
+    auto *nota = tela->findChild<QLabel *>(QStringLiteral("lbNota"));
+    ASSERT_TRUE(nota);
+    EXPECT_TRUE(nota->isVisible());
+    EXPECT_EQ(nota->text(), QString::fromUtf8("Obs.: Veja a opção \"Sistema > Importar Alíquotas e Valores\"."));
+    ASSERT_TRUE(tela->linkSM->isVisible());
+    EXPECT_EQ(tela->linkSM->text(), QString::fromUtf8("Site para obtenção dos valores"));
+    mensagens.clear();
+    QTest::mouseClick(tela->linkSM, Qt::LeftButton);
+    ASSERT_EQ(mensagens.size(), 1);
+    EXPECT_TRUE(mensagens.first().startsWith(QString::fromUtf8("Acesso à Internet desabilitado!")))
+        << mensagens.first().toStdString();
 }
 
 KV_INSTANCIA_DOIS_MOTORES(SalariosMinimos);
