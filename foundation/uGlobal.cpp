@@ -138,10 +138,14 @@ QList<TPastaTrocada> ApontaPastasProprias(const QString &arquivo, const QString 
         if (pasta.isEmpty())
             continue;
         // (a database folder the users share stays theirs: only another
-        // user's link is refused there)
-        if (!LigacaoDeOutroUsuario(pasta) && (!semGravacao || p.Banco || gravavel(RemoveBarra(pasta))))
+        // user's link is refused there; a folder not there yet is made
+        // where it is named)
+        if (!LigacaoDeOutroUsuario(pasta) &&
+            (!semGravacao || p.Banco || !QFileInfo(pasta).isDir() || gravavel(RemoveBarra(pasta))))
             continue;
         const QString propria = IncluiBarra(programa) + QLatin1String(p.Subpasta);
+        if (RemoveBarra(pasta) == RemoveBarra(propria))
+            continue;
         ini.WriteString(QLatin1String(p.Secao), QLatin1String(p.Chave), propria);
         r.append({RemoveBarra(pasta), RemoveBarra(propria)});
     }
@@ -239,13 +243,24 @@ QString AdotaConfiguracoesInstalacao()
 QString AvisoPastasDeOutroUsuario()
 {
     DefineArquivoIni();
-    const QList<TPastaTrocada> trocadas = ApontaPastasProprias(glbArquivoIni, glbPastaAplicacao, false);
-    if (trocadas.isEmpty())
-        return QString();
-    return QStringLiteral("O arquivo de configurações %1 indica pastas que são atalhos (links simbólicos) criados por "
-                          "outro usuário, e este usuário não grava nem apaga arquivos através deles. Passam a ser "
-                          "usadas as pastas deste usuário: %2.")
-        .arg(QDir::toNativeSeparators(glbArquivoIni), trocas(trocadas));
+    const QString arquivo = QDir::toNativeSeparators(glbArquivoIni);
+    QStringList r;
+    if (const QList<TPastaTrocada> ligacoes = ApontaPastasProprias(glbArquivoIni, glbPastaAplicacao, false);
+        !ligacoes.isEmpty())
+        r << QStringLiteral("O arquivo de configurações %1 indica pastas que são atalhos (links simbólicos) criados "
+                            "por outro usuário, e este usuário não grava nem apaga arquivos através deles. Passam a "
+                            "ser usadas as pastas deste usuário: %2.")
+                 .arg(arquivo, trocas(ligacoes));
+    // settings copied from the installation's before the copy did this
+    // itself (AdotaConfiguracoesInstalacao) name the documents and backup
+    // folders of the user who made the installation
+    if (RemoveBarra(glbPastaAplicacao) != RemoveBarra(PastaInstalacao()))
+        if (const QList<TPastaTrocada> semGravacao = ApontaPastasProprias(glbArquivoIni, glbPastaAplicacao, true);
+            !semGravacao.isEmpty())
+            r << QStringLiteral("O arquivo de configurações %1 indica pastas em que este usuário não tem permissão de "
+                                "gravação. Passam a ser usadas as pastas deste usuário: %2.")
+                     .arg(arquivo, trocas(semGravacao));
+    return r.join(QLatin1Char(' '));
 }
 
 void DefineArquivoIni()

@@ -118,8 +118,10 @@ void DefinePastaPrograma(const QString &pasta);
 // was done.
 QString AdotaConfiguracoesInstalacao();
 // At each start, the folders this user's settings name that another user
-// made a link are his own instead (ApontaPastasProprias): the notice that
-// says which; empty when there is none.
+// made a link are his own instead (ApontaPastasProprias), and, when his
+// program folder is not the installation's, the documents and backup
+// folders he may not write as well: the notice that says which; empty when
+// there is none.
 QString AvisoPastasDeOutroUsuario();
 // The window colour of an active custom style; the theme code sets it
 // (invalid = no custom style).

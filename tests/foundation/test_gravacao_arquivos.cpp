@@ -154,7 +154,11 @@ TEST(GravacaoArquivosOutroUsuario, DISABLED_Grava)
     DefinePastaPrograma(instalacao);
     imprime("SEM", SemGravacaoNaPasta(instalacao));
     imprime("PROGRAMA", PastaPrograma());
+    // (settings an earlier version copied, as they were)
+    if (qEnvironmentVariableIsSet("KV_COPIA_ANTERIOR") && QDir().mkpath(PastaPrograma()))
+        QFile::copy(instalacao + "/Kelvaran.ini", PastaPrograma() + "Kelvaran.ini");
     imprime("AVISO", AdotaConfiguracoesInstalacao());
+    imprime("INICIO", AvisoPastasDeOutroUsuario());
     CriaPastas();
     LeConfiguracoes();
     QString falha;
@@ -174,7 +178,8 @@ TEST(GravacaoArquivosOutroUsuario, DISABLED_Grava)
 // folder. The settings copied for him name the first user's documents and
 // backup folders (as the first user's close wrote them): those he may not
 // write become his own, so his documents and backups go where the start
-// said (they failed in the first user's "Work" and "Backup").
+// said (they failed in the first user's "Work" and "Backup"); in settings an
+// earlier version copied, they become his own at the start, which says so.
 TEST(GravacaoArquivos, PastasDeOutroUsuario)
 {
     const int uid = OutroUsuario();
@@ -209,28 +214,44 @@ TEST(GravacaoArquivos, PastasDeOutroUsuario)
         int pastas, configuracoes;
         QString sem; // empty: the installation is the program folder
         bool proprias; // the copied settings name his own documents and backup folders
+        bool anterior = false; // his settings copied by an earlier version
     };
     const Caso casos[] = {
         {"subpastas 0755 do primeiro usuário", 0x7755, 0x6666, instalacao + "/Work", true},
         {"arquivo de configurações 0644 do primeiro usuário", 0x7777, 0x6644, instalacao + "/KelvaranFormState.ini",
          false},
         {"tudo gravável", 0x7777, 0x6666, QString(), false},
+        {"configurações copiadas por uma versão anterior", 0x7755, 0x6666, instalacao + "/Work", true, true},
     };
     for (const Caso &c : casos) {
         SCOPED_TRACE(c.nome);
         modos(c.pastas, c.configuracoes);
-        const QString saida = ExecutaTesteComo(uid, "GravacaoArquivosOutroUsuario.DISABLED_Grava",
-                                               {"KV_PASTA=" + pasta, "KV_INSTALACAO=" + instalacao});
+        QStringList ambiente = {"KV_PASTA=" + pasta, "KV_INSTALACAO=" + instalacao};
+        if (c.anterior)
+            ambiente << "KV_COPIA_ANTERIOR=1";
+        const QString saida = ExecutaTesteComo(uid, "GravacaoArquivosOutroUsuario.DISABLED_Grava", ambiente);
         EXPECT_EQ(valor(saida, "FALHA"), "este usuário não tem permissão de gravação na pasta " + pasta +
                                              ". Peça a quem administra o computador permissão de gravação nessa "
                                              "pasta e tente novamente.");
         EXPECT_EQ(arquivos(pasta), QStringList());
         EXPECT_EQ(valor(saida, "SEM"), c.sem);
         const QString programa = valor(saida, "PROGRAMA");
+        const QString trocadas = instalacao + "/Work (agora " + programa + "Work), " + instalacao +
+                                 "/Backup (agora " + programa + "Backup).";
+        if (c.anterior) {
+            EXPECT_TRUE(programa.contains("/.local/share/")) << programa.toStdString();
+            EXPECT_EQ(valor(saida, "AVISO"), QString());
+            EXPECT_EQ(valor(saida, "INICIO"), "O arquivo de configurações " + programa +
+                                                  "Kelvaran.ini indica pastas em que este usuário não tem permissão "
+                                                  "de gravação. Passam a ser usadas as pastas deste usuário: " +
+                                                  trocadas);
+        } else {
+            EXPECT_EQ(valor(saida, "INICIO"), QString());
+        }
         if (c.sem.isEmpty()) {
             EXPECT_EQ(programa, instalacao + "/");
             EXPECT_EQ(valor(saida, "AVISO"), QString());
-        } else {
+        } else if (!c.anterior) {
             EXPECT_TRUE(programa.contains("/.local/share/")) << programa.toStdString();
             const QString proprio = RemoveBarra(programa);
             EXPECT_EQ(valor(saida, "AVISO"),
@@ -238,8 +259,7 @@ TEST(GravacaoArquivos, PastasDeOutroUsuario)
                           instalacao + "." + depois + proprio + ". As configurações da instalação (" + instalacao +
                           "/Kelvaran.ini) foram copiadas para lá." +
                           (c.proprias ? " Nelas, as pastas que este usuário não pode usar passam a ser as suas: " +
-                                            instalacao + "/Work (agora " + proprio + "/Work), " + instalacao +
-                                            "/Backup (agora " + proprio + "/Backup)."
+                                            trocadas
                                       : QString()));
         }
         EXPECT_EQ(valor(saida, "CONFIGURACOES"), "gravadas em " + programa + "Kelvaran.ini");
