@@ -27,14 +27,6 @@ QDate DataEmpregado(TfdmKelvaran &dm, const QString &matricula, const QString &c
     return d;
 }
 
-QDate DataPeriodo(const QString &texto)
-{
-    const QDate d = LeData(texto);
-    if (!d.isValid())
-        throw EKelvaran(QStringLiteral("'%1' não é uma data válida.").arg(texto));
-    return d;
-}
-
 } // namespace
 
 QString NumeroExportacao(double valor)
@@ -137,7 +129,7 @@ QString CalculaComplementoSalario(TfdmKelvaran &dm, const QString &Matricula, co
 QString CalculaComplementoFerias(TfdmKelvaran &dm, const QString &Matricula, const QString &DtIniAquisic,
                                  const QString &DtFimAquisic)
 {
-    const int faltas = VerificaDiasFaltas(dm, Matricula, DataPeriodo(DtIniAquisic), DataPeriodo(DtFimAquisic));
+    const int faltas = VerificaDiasFaltas(dm, Matricula, LeDataObrigatoria(DtIniAquisic), LeDataObrigatoria(DtFimAquisic));
     const int diasDoenca = RecuperaDiasAuxilioDoenca(dm, Matricula, DtIniAquisic, DtFimAquisic);
     return QStringList{QString::number(faltas), QString::number(diasDoenca),
                        QString::number(DependentesIR(dm, Matricula))}

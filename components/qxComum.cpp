@@ -9,6 +9,7 @@
 #include <QComboBox>
 #include <QFocusEvent>
 #include <QLineEdit>
+#include <QKeyEvent>
 #include <QListWidget>
 #include <QMessageBox>
 #include <QMouseEvent>
@@ -627,9 +628,36 @@ private:
 
 } // namespace
 
+namespace {
+// Enter, the keypad's Enter and Space open the documents chosen, as the
+// double click does (the screen's dialog took Enter for itself).
+class TListaDocumentos : public QListWidget
+{
+public:
+    using QListWidget::QListWidget;
+
+protected:
+    void keyPressEvent(QKeyEvent *e) override
+    {
+        const int tecla = e->key();
+        if ((tecla == Qt::Key_Return || tecla == Qt::Key_Enter || tecla == Qt::Key_Space) &&
+            !(e->modifiers() & ~Qt::KeypadModifier)) {
+            e->accept();
+            if (QListWidgetItem *atual = currentItem()) {
+                if (selectedItems().isEmpty())
+                    atual->setSelected(true);
+                emit itemDoubleClicked(atual);
+            }
+            return;
+        }
+        QListWidget::keyPressEvent(e);
+    }
+};
+} // namespace
+
 QListWidget *qxListaDocumentos(QWidget *pai)
 {
-    auto *l = new QListWidget(pai);
+    auto *l = new TListaDocumentos(pai);
     l->setObjectName(QStringLiteral("listDocumentos"));
     l->setSelectionMode(QAbstractItemView::ExtendedSelection);
     l->setUniformItemSizes(true);

@@ -79,10 +79,12 @@ void qxSelecionaAoEntrarNasCaixas(QWidget *tela);
 // a command that took what was typed): the cursor and the selection stay
 // as they were, so the typing goes on where it stood.
 void qxDevolveFoco(QWidget *caixa);
-// The list of the files a collective run wrote ("listDocumentos"), several
+// The list of the files a run wrote ("listDocumentos"), several
 // selectable. It takes thousands of lines while the window paints, so all
 // its lines are one height: a list that measured every line again on each
-// painting cost more than writing the documents.
+// painting cost more than writing the documents. Enter, the keypad's Enter
+// and Space on it raise itemDoubleClicked for its current line, as the
+// double click that opens the documents chosen.
 QListWidget *qxListaDocumentos(QWidget *pai);
 // Marks, while it lives, that a box's exit handlers are running.
 class TqxSaidaEmCurso

@@ -5,6 +5,7 @@
 #include "components/qxCalendar.h"
 #include "components/qxComum.h"
 #include "foundation/kvControles.h"
+#include "foundation/kvDatas.h"
 #include "foundation/kvExcecao.h"
 #include "foundation/kvListas.h"
 #include "foundation/kvNumeros.h"
@@ -79,13 +80,13 @@ static QVariant ValorDoTexto(TqxTipoCampo tipo, const QString &texto)
     case TqxTipoCampo::DataHora: {
         QDate d;
         if (!LeData(texto, &d))
-            throw EKelvaran(QStringLiteral("'%1' não é uma data válida").arg(texto));
+            throw EKelvaran(MensagemDataInvalida(texto));
         return tipo == TqxTipoCampo::Data ? QVariant(d) : QVariant(QDateTime(d, QTime(0, 0)));
     }
     case TqxTipoCampo::Hora: {
         QTime t;
         if (!LeHora(texto, &t))
-            throw EKelvaran(QStringLiteral("'%1' não é uma hora válida").arg(texto));
+            throw EKelvaran(MensagemHoraInvalida(texto));
         return t;
     }
     default: return texto;
@@ -357,6 +358,8 @@ void TqxDBEdit::keyPressEvent(QKeyEvent *e)
         // a date is at most "dd/MM/yyyy"
         if (tipo == TqxTipoCampo::Data && (DigitoSobreData(this, e) || RecomecaSemEspaco(this, e, 10)))
             return;
+        if (!FMascara.isEmpty() && RecomecaNaMascara(this, e))
+            return;
     }
     QLineEdit::keyPressEvent(e);
 }
@@ -593,6 +596,8 @@ void TqxDBComboBox::keyPressEvent(QKeyEvent *e)
         e->accept();
         return;
     }
+    if (!FListaAberta)
+        EscolhePelaLetra(this, e);
     QComboBox::keyPressEvent(e);
     if (!FListaAberta)
         CompletaPeloNome(this, e);

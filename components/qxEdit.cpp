@@ -4,6 +4,7 @@
 #include "components/qxCalculator.h"
 #include "components/qxCalendar.h"
 #include "components/qxComum.h"
+#include "foundation/kvDatas.h"
 #include "foundation/kvExcecao.h"
 
 #include <QAbstractButton>
@@ -269,6 +270,15 @@ void TqxEdit::TrackValue()
 {
     // A text that does not read yet (a lone '-', "5-", ",") changes no value
     // while typing; the exit checks it.
+    if (text().trimmed().isEmpty() && (FEditType == etFloat || FEditType == etInteger)) {
+        // emptied by the user, a number box stays empty: its value is 0, and
+        // no "0" takes the place of what he deleted
+        FValueDecimal = DecimalText(QString(), FEditPrecision);
+        FValueFloatStr = PointDecimalText(QString(), FEditPrecision);
+        FValueFloat = 0;
+        FValueInteger = 0;
+        return;
+    }
     try {
         if (FEditType == etFloat) {
             const QString dec = DecimalText(text(), FEditPrecision);
@@ -328,9 +338,9 @@ bool TqxEdit::ValidateDate()
     FValueDate = QDate();
     FValueFloat = 0;
     FValueInteger = 0;
+    FMensagem = MensagemDataInvalida(completa);
     if (!FAdiaMensagem)
-        qxMostraMensagem(QStringLiteral("\"%1\" não é uma data válida!").arg(completa));
-    FMensagem = QStringLiteral("\"%1\" não é uma data válida!").arg(completa);
+        qxMostraMensagem(FMensagem);
     return false;
 }
 
@@ -348,9 +358,9 @@ bool TqxEdit::ValidateTime()
     }
     FValueTime = QTime();
     FValueFloat = 0;
+    FMensagem = MensagemHoraInvalida(completa);
     if (!FAdiaMensagem)
-        qxMostraMensagem(QStringLiteral("\"%1\" não é uma hora válida!").arg(completa));
-    FMensagem = QStringLiteral("\"%1\" não é uma hora válida!").arg(completa);
+        qxMostraMensagem(FMensagem);
     return false;
 }
 
@@ -668,6 +678,7 @@ void TqxComboBox::keyPressEvent(QKeyEvent *e)
         e->accept();
         return;
     }
+    qxEditInterno::EscolhePelaLetra(this, e);
     QComboBox::keyPressEvent(e);
     qxEditInterno::CompletaPeloNome(this, e);
 }

@@ -3,6 +3,7 @@
 #include "components/qxCalculator.h"
 #include "components/qxCalendar.h"
 #include "components/qxComum.h"
+#include "foundation/kvListas.h"
 
 #include <QApplication>
 #include <QComboBox>
@@ -102,13 +103,13 @@ std::optional<QString> DialogoDoBotao(QLineEdit *caixa, TControlTypes tipo, TCon
     return std::nullopt;
 }
 
-bool RecomecaSemEspaco(QLineEdit *caixa, QKeyEvent *e, int limite)
+namespace
 {
-    const QString t = e->text();
-    if (limite <= 0 || t.isEmpty() || !t.at(0).isPrint() || (e->modifiers() & (Qt::ControlModifier | Qt::MetaModifier)))
-        return false;
-    if (caixa->text().size() - caixa->selectedText().size() + t.size() <= limite)
-        return false;
+// A character with no room left in the box: over a text that is not the
+// user's typing it starts the value over; over his own it is refused with a
+// beep. The key is taken either way.
+bool semEspaco(QLineEdit *caixa, QKeyEvent *e, const QString &digitado)
+{
     e->accept();
     if (caixa->isModified()) {
         QApplication::beep();
@@ -117,8 +118,19 @@ bool RecomecaSemEspaco(QLineEdit *caixa, QKeyEvent *e, int limite)
     // typed over the whole text, as over a selection: the box knows it was
     // typed, and Ctrl+Z brings the text back
     caixa->selectAll();
-    caixa->insert(t.left(limite));
+    caixa->insert(digitado);
     return true;
+}
+} // namespace
+
+bool RecomecaSemEspaco(QLineEdit *caixa, QKeyEvent *e, int limite)
+{
+    const QString t = e->text();
+    if (limite <= 0 || t.isEmpty() || !t.at(0).isPrint() || (e->modifiers() & (Qt::ControlModifier | Qt::MetaModifier)))
+        return false;
+    if (caixa->text().size() - caixa->selectedText().size() + t.size() <= limite)
+        return false;
+    return semEspaco(caixa, e, t.left(limite));
 }
 
 bool DigitoSobreData(QLineEdit *caixa, QKeyEvent *e)
@@ -144,18 +156,69 @@ bool DigitoSobreData(QLineEdit *caixa, QKeyEvent *e)
     return true;
 }
 
+bool RecomecaNaMascara(QLineEdit *caixa, QKeyEvent *e)
+{
+    const QString t = e->text();
+    if (caixa->inputMask().isEmpty() || t.isEmpty() || !t.at(0).isPrint() || caixa->hasSelectedText() ||
+        (e->modifiers() & (Qt::ControlModifier | Qt::MetaModifier)))
+        return false;
+    // the mask's positions for typing show its blank in an empty box: one at
+    // or after the cursor takes the character
+    const QString mascara = caixa->inputMask();
+    const qsizetype separador = mascara.lastIndexOf(QLatin1Char(';'));
+    const QChar branco = separador >= 0 && separador + 1 < mascara.size() ? mascara.at(separador + 1) : QLatin1Char(' ');
+    QLineEdit vazia;
+    vazia.setInputMask(mascara);
+    const QString posicoes = vazia.displayText();
+    for (int i = caixa->cursorPosition(); i < posicoes.size(); ++i)
+        if (posicoes.at(i) == branco)
+            return false;
+    return semEspaco(caixa, e, t);
+}
+
 void PreparaCombo(QComboBox *c)
 {
     c->setEditable(true);
     c->setInsertPolicy(QComboBox::NoInsert);
 }
 
+namespace
+{
+// A number, or a short code before " - ", then the name.
+const QRegularExpression &itemComCodigo()
+{
+    static const QRegularExpression r(QStringLiteral("^\\s*(\\d+)\\s+(?:-\\s+)?(\\S.*)$|^\\s*(\\S{1,5})\\s+-\\s+(\\S.*)$"));
+    return r;
+}
+
+// Texts compared as the user types them: in any case, and with or without
+// the accents ("indigena" is "Indígena").
+QString comparavel(const QString &texto)
+{
+    return RemoveAcentos(texto).toCaseFolded();
+}
+
+bool comeca(const QString &texto, const QString &inicio)
+{
+    return comparavel(texto).startsWith(comparavel(inicio));
+}
+
+bool igual(const QString &a, const QString &b)
+{
+    return comparavel(a) == comparavel(b);
+}
+} // namespace
+
 QString NomeDoItem(const QString &item)
 {
-    // a number, or a short code before " - ", then the name
-    static const QRegularExpression codigo(QStringLiteral("^\\s*(?:\\d+\\s+(?:-\\s+)?|\\S{1,5}\\s+-\\s+)(\\S.*)$"));
-    const auto m = codigo.match(item);
-    return m.hasMatch() ? m.captured(1) : QString();
+    const auto m = itemComCodigo().match(item);
+    return !m.hasMatch() ? QString() : m.captured(2).isEmpty() ? m.captured(4) : m.captured(2);
+}
+
+QString CodigoDoItem(const QString &item)
+{
+    const auto m = itemComCodigo().match(item);
+    return !m.hasMatch() ? QString() : m.captured(1).isEmpty() ? m.captured(3) : m.captured(1);
 }
 
 int ItemDoTexto(const QComboBox *c, const QString &texto)
@@ -165,10 +228,63 @@ int ItemDoTexto(const QComboBox *c, const QString &texto)
         return -1;
     if (const int i = c->findText(t, Qt::MatchFixedString); i >= 0)
         return i;
+    // the code of an item, then the item or its name without its accents
     for (int i = 0; i < c->count(); ++i)
-        if (NomeDoItem(c->itemText(i)).compare(t, Qt::CaseInsensitive) == 0)
+        if (CodigoDoItem(c->itemText(i)).compare(t, Qt::CaseInsensitive) == 0)
+            return i;
+    for (int i = 0; i < c->count(); ++i)
+        if (igual(c->itemText(i), t))
+            return i;
+    for (int i = 0; i < c->count(); ++i)
+        if (const QString nome = NomeDoItem(c->itemText(i)); !nome.isEmpty() && igual(nome, t))
             return i;
     return -1;
+}
+
+namespace
+{
+// The combo box shows `item` with what follows the typing selected, as the
+// toolkit's completion shows an item that starts with the typing; the next
+// characters go on from there.
+void mostraItem(QLineEdit *l, const QString &item, int digitados)
+{
+    l->setText(item);
+    l->setSelection(int(item.size()), digitados - int(item.size()));
+}
+} // namespace
+
+void EscolhePelaLetra(QComboBox *c, const QKeyEvent *e)
+{
+    QLineEdit *l = c->lineEdit();
+    const QString t = e->text();
+    if (!l || t.size() != 1 || !t.at(0).isPrint() || t.at(0).isSpace() ||
+        (e->modifiers() & (Qt::ControlModifier | Qt::MetaModifier | Qt::AltModifier)) || c->count() == 0)
+        return;
+    // only after an item shown whole, the cursor at its end ("Trabalhado"):
+    // what the user types into a text of his own goes on as typed
+    const QString antes = l->hasSelectedText() ? l->text().remove(l->selectionStart(), l->selectedText().size())
+                                               : l->text();
+    const int fim = l->hasSelectedText() ? l->selectionStart() : l->cursorPosition();
+    if (fim != antes.size() || c->findText(antes, Qt::MatchFixedString) < 0)
+        return;
+    // the text the key makes still leads to an item, by its start or its
+    // name's: the key goes on as typed
+    const QString depois = antes + t;
+    for (int i = 0; i < c->count(); ++i) {
+        const QString item = c->itemText(i);
+        const QString nome = NomeDoItem(item);
+        if (item.startsWith(depois, Qt::CaseInsensitive) || (!nome.isEmpty() && comeca(nome, depois)))
+            return;
+    }
+    // the character chooses by itself, as in a list that is only chosen from
+    for (int i = 0; i < c->count(); ++i) {
+        const QString item = c->itemText(i);
+        if (item.startsWith(t, Qt::CaseInsensitive) || comeca(NomeDoItem(item), t) ||
+            CodigoDoItem(item).compare(t, Qt::CaseInsensitive) == 0) {
+            l->selectAll();
+            return;
+        }
+    }
 }
 
 void CompletaPeloNome(QComboBox *c, const QKeyEvent *e)
@@ -182,11 +298,19 @@ void CompletaPeloNome(QComboBox *c, const QKeyEvent *e)
     const QString digitado = l->hasSelectedText() ? texto.left(l->selectionStart()) : texto;
     if (!noFim || digitado.trimmed().isEmpty())
         return;
+    // the code of an item typed whole chooses it ("R" is "R - Rua", not
+    // "REC - Recanto", the first item that starts with "R")
+    for (int i = 0; i < c->count(); ++i)
+        if (const QString item = c->itemText(i); CodigoDoItem(item).compare(digitado, Qt::CaseInsensitive) == 0) {
+            mostraItem(l, item, int(digitado.size()));
+            return;
+        }
     for (int i = 0; i < c->count(); ++i)
         if (c->itemText(i).startsWith(digitado, Qt::CaseInsensitive))
             return; // the toolkit's completion shows it
     // the typing, or its part after the code of the item shown for its
-    // first letters ("2 - Nã" once "N" showed "2 - Negra")
+    // first letters ("2 - Nã" once "N" showed "2 - Negra"), by the start of
+    // an item's name, with or without the accents ("Indi" for "5 - Indígena")
     QStringList inicios{digitado};
     if (const QString semCodigo = NomeDoItem(digitado); !semCodigo.isEmpty())
         inicios << semCodigo;
@@ -194,11 +318,9 @@ void CompletaPeloNome(QComboBox *c, const QKeyEvent *e)
         for (int i = 0; i < c->count(); ++i) {
             const QString item = c->itemText(i);
             const QString nome = NomeDoItem(item);
-            if (nome.isEmpty() || !nome.startsWith(inicio, Qt::CaseInsensitive))
+            if (nome.isEmpty() || !comeca(nome, inicio))
                 continue;
-            const int digitados = int(item.size() - nome.size() + inicio.size());
-            l->setText(item);
-            l->setSelection(int(item.size()), digitados - int(item.size()));
+            mostraItem(l, item, int(item.size() - nome.size() + inicio.size()));
             return;
         }
 }

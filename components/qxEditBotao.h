@@ -52,18 +52,37 @@ bool RecomecaSemEspaco(QLineEdit *caixa, QKeyEvent *e, int limite);
 // 02/01/0920). True when the key was dealt with.
 bool DigitoSobreData(QLineEdit *caixa, QKeyEvent *e);
 
+// A character typed into a box with an edit mask (a CPF, a CEP) whose cursor
+// stands past the mask's last position for typing, nothing selected: the
+// mask would drop it and keep the text as it was. When the text is not the
+// user's typing (the record's), what is typed starts the value over from
+// the mask's first position; the text the user typed himself is kept, and
+// the character refused with a beep. True when the key was dealt with.
+bool RecomecaNaMascara(QLineEdit *caixa, QKeyEvent *e);
+
 // An editable combo box that inserts nothing and follows its state's colours.
 void PreparaCombo(QComboBox *c);
 // The name of a list item after its code: "3 - Parda" -> "Parda", "R - Rua"
 // -> "Rua", "07 Ensino Médio completo" -> "Ensino Médio completo"; empty for
 // an item without a code ("SP", "Casada").
 QString NomeDoItem(const QString &item);
-// The item a text stands for: the item itself in any case, or the item whose
-// name it is ("parda"); -1 for none.
+// The code of such an item: "3", "R", "07"; empty for an item without one.
+QString CodigoDoItem(const QString &item);
+// The item a text stands for: the item itself in any case, the item whose
+// code it is ("r" for "R - Rua"), or the item or name it is with or without
+// the accents ("indigena" for "5 - Indígena"); -1 for none.
 int ItemDoTexto(const QComboBox *c, const QString &texto);
-// After a character typed at the end of an editable combo box's text: when
-// no item starts with the text but the name of one does ("P" for "3 -
-// Parda"), the box shows that item with the rest of it selected, as the
+// Before a character is typed into a list that is chosen from, at the end of
+// an item shown whole: when the text it would make leads to no item (by the
+// item's start or its name's) but the character alone does, the whole text
+// is selected, so the character chooses anew instead of being added
+// ("Trabalhado" and "i" give "Indenizado", not "Trabalhadoi").
+void EscolhePelaLetra(QComboBox *c, const QKeyEvent *e);
+// After a character typed at the end of an editable combo box's text: the
+// item whose code the text is ("R" for "R - Rua", though "REC - Recanto"
+// starts with "R" too); else, when no item starts with the text but the
+// name of one does, with or without its accents ("P" for "3 - Parda", "Indi"
+// for "5 - Indígena"), that item, with the rest of it selected, as the
 // toolkit's completion shows an item that starts with the typing; the next
 // characters go on from there.
 void CompletaPeloNome(QComboBox *c, const QKeyEvent *e);

@@ -138,6 +138,24 @@ QString DataTexto(const QDate &data)
     return data.isValid() ? data.toString(QStringLiteral("dd/MM/yyyy")) : QString();
 }
 
+QString MensagemDataInvalida(const QString &texto)
+{
+    return QStringLiteral("\"%1\" não é uma data válida!").arg(texto.trimmed());
+}
+
+QString MensagemHoraInvalida(const QString &texto)
+{
+    return QStringLiteral("\"%1\" não é uma hora válida!").arg(texto.trimmed());
+}
+
+QDate LeDataObrigatoria(const QString &texto)
+{
+    const QDate d = LeData(texto);
+    if (!d.isValid())
+        throw EKelvaran(MensagemDataInvalida(texto));
+    return d;
+}
+
 // ---- parts of dates ------------------------------------------------------------------
 
 int AnoData(const QDate &data)
@@ -327,9 +345,7 @@ QString FormataData(const QString &padrao, const QString &data)
     if (data.trimmed().isEmpty()) {
         d = Agora().date();
     } else {
-        d = LeData(data);
-        if (!d.isValid())
-            throw EKelvaran(QStringLiteral("'%1' não é uma data válida").arg(data));
+        d = LeDataObrigatoria(data);
     }
     return preenchePadrao(padrao, {QStringLiteral("DD"), QStringLiteral("MM"), QStringLiteral("AAAA"), QStringLiteral("_")},
                           {doisDigitos(d.day()), doisDigitos(d.month()),

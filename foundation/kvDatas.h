@@ -28,6 +28,13 @@ QDate LeData(const QString &texto);
 QDateTime LeDataHora(const QString &texto);
 // "dd/MM/yyyy"; empty for an invalid date.
 QString DataTexto(const QDate &data);
+// What a date (or time) text refused is told with, the same on every screen
+// and in every rule: "\"31/02/2024\" não é uma data válida!".
+QString MensagemDataInvalida(const QString &texto);
+QString MensagemHoraInvalida(const QString &texto);
+// LeData of a text that must hold a date: one that does not read raises
+// EKelvaran with MensagemDataInvalida.
+QDate LeDataObrigatoria(const QString &texto);
 
 // ---- parts of dates ---------------------------------------------------------
 int AnoData(const QDate &data);

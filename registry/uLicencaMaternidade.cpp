@@ -148,7 +148,7 @@ bool TfLicencaMaternidade::btnSaveClick()
     if (!confereEmpregada())
         return false;
     if (!ds->AsDate(QStringLiteral("Dt_Fim")).isValid())
-        throw EKelvaran(QStringLiteral("'%1' não é uma data válida").arg(edtDtFim->text().trimmed()));
+        throw EKelvaran(MensagemDataInvalida(edtDtFim->text()));
     anosMeses(ds);
     return GravaRegistro();
 }

@@ -212,7 +212,7 @@ void TfRelatorioFerias::ApuraPeriodosAquisitivos(int codigo, int matricula, cons
         if (!fim.isValid())
             fim = LeData(ultimoFim);
         if (!fim.isValid())
-            throw EKelvaran(QStringLiteral("\"%1\" não é uma data válida!").arg(ultimoFim));
+            throw EKelvaran(MensagemDataInvalida(ultimoFim));
         if (fim > hoje)
             limite = fim.addDays(1);
     }

@@ -53,15 +53,6 @@ QString Polegar(bool SemPolegar)
     return SemPolegar ? QStringLiteral(" ") : TfdmRave::GetMascaraPolegar();
 }
 
-// The date of a text the caller typed; raises EKelvaran when it is none.
-QDate DataDigitada(const QString &texto)
-{
-    const QDate d = LeData(texto);
-    if (!d.isValid())
-        throw EKelvaran(QStringLiteral("'%1' não é uma data válida").arg(texto.trimmed()));
-    return d;
-}
-
 // The file-name token of a person's name.
 QString Token(const QString &nome)
 {
@@ -771,7 +762,7 @@ QString TfdmRave::ReciboPadrao(double Valor, const QString &Mensagem, const QStr
     SetParam(QStringLiteral("pExtenso"), QStringLiteral("(") + NomeProprio(ValorPorExtenso(Valor)) + QStringLiteral(")."));
     SetParam(QStringLiteral("pParagrafo"), Mensagem);
     SetParam(QStringLiteral("pDtEmissao"), Emissao(DtEmissao));
-    SetParam(QStringLiteral("pLocalData"), Local + QStringLiteral(", ") + DataExtenso(DataDigitada(Data)));
+    SetParam(QStringLiteral("pLocalData"), Local + QStringLiteral(", ") + DataExtenso(LeDataObrigatoria(Data)));
     SetParam(QStringLiteral("pEmitente"), Emitente);
     SetParam(QStringLiteral("pDocumento1"), Documento1);
     SetParam(QStringLiteral("pDocumento2"), Documento2);
@@ -792,7 +783,7 @@ QString TfdmRave::ReciboGenerico(const QString &ADe, const QString &APara, const
                                                 valor + QStringLiteral(" (") + ValorPorExtenso(AValor) +
                                                 QStringLiteral(") referente a: ") + CRLF + CRLF +
                                                 QuebrasCRLF(AReferenteA));
-    SetParam(QStringLiteral("pLocalData"), ALocal + QStringLiteral(", ") + DataExtenso(DataDigitada(AData)));
+    SetParam(QStringLiteral("pLocalData"), ALocal + QStringLiteral(", ") + DataExtenso(LeDataObrigatoria(AData)));
     SetParam(QStringLiteral("pDe"), ADe);
     return PrintPreview(GerarPDF, GerarHTML, Visualizar, Imprimir, QStringLiteral("Recibo Genérico"), arquivo, Copias);
 }

@@ -15,14 +15,6 @@ using namespace kvregras;
 
 namespace {
 
-QDate DataTextoObrigatoria(const QString &texto)
-{
-    const QDate d = LeData(texto);
-    if (!d.isValid())
-        throw EKelvaran(QStringLiteral("'%1' não é uma data válida").arg(texto));
-    return d;
-}
-
 // The unjustified whole-day absences of the window: `campos` of their rows.
 QString SqlFaltas(const QString &campos, bool semDSR)
 {
@@ -111,8 +103,8 @@ int ContaLicencas(TfdmKelvaran &dm, const QString &sql, const QVariantList &para
 int DiasNoPeriodo(TfdmKelvaran &dm, const QString &tabela, const QString &pMatricula, const QString &pDtIni,
                   const QString &pDtFim)
 {
-    const QDate ini = DataTextoObrigatoria(pDtIni);
-    const QDate fim = DataTextoObrigatoria(pDtFim);
+    const QDate ini = LeDataObrigatoria(pDtIni);
+    const QDate fim = LeDataObrigatoria(pDtFim);
     // every row overlapping the period, also one that ended in an earlier
     // year than the period's end (periods of service span years); the
     // select names no date, so a run reads the rows of all its employees
@@ -283,7 +275,7 @@ QString RecuperaDtFimLicMaternidade(TfdmKelvaran &dm, const QString &AMatricula,
 
 QString RecuperaDtFimEstabilidade(TfdmKelvaran &dm, const QString &AMatricula, const QString &AData)
 {
-    const QDate data = DataTextoObrigatoria(AData);
+    const QDate data = LeDataObrigatoria(AData);
     TConsultaBanco q = dm.Executa(QStringLiteral(" select Dt_Fim_Estabilidade    from Lic_Mat   where Matricula = ? "
                                             " order by Dt_Fim_Estabilidade desc "),
                              {InteiroRef(AMatricula)});

@@ -112,9 +112,7 @@ TRegBancoHoras CalculaHorasPendentesBancoHoras(TfdmKelvaran &dm, const QString &
 {
     TRegBancoHoras r;
     const int matricula = kvregras::InteiroRef(Matricula);
-    const QDate ref = LeData(DataRef.trimmed());
-    if (!ref.isValid())
-        throw EKelvaran(QStringLiteral("'%1' não é uma data válida").arg(DataRef));
+    const QDate ref = LeDataObrigatoria(DataRef);
     const TDiasMes dias = ContaDomingosFeriados(dm, MunicipioEmpregador(dm, matricula), ref.year(), ref.month());
     const int domingos = dias.Domingos;
     const int feriados = dias.Feriados;

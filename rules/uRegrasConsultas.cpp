@@ -20,14 +20,6 @@ using namespace kvregras;
 
 namespace {
 
-QDate DataObrigatoria(const QString &texto)
-{
-    const QDate d = LeData(texto.trimmed());
-    if (!d.isValid())
-        throw EKelvaran(QStringLiteral("'%1' não é uma data válida").arg(texto));
-    return d;
-}
-
 QString Numero(double valor)
 {
     return TextoDeValor(QVariant(valor));
@@ -313,7 +305,7 @@ QString ProrrogaDataAuxilioDoenca(TfdmKelvaran &dm, const QString &Matricula, co
 
 int CalculaDiasEstabilidadeAcidente(TfdmKelvaran &dm, const QString &Matricula, const QString &Data)
 {
-    const QDate data = DataObrigatoria(Data);
+    const QDate data = LeDataObrigatoria(Data);
     const QDate fimLicenca = DataDeValor(QVariant(
         dm.ComandoSelect(QStringLiteral(" select max(DT_FIM) as DT_FIM    from LICENCA   where MATRICULA = ? "
                                         "   and TIPO      = '01' "),

@@ -33,14 +33,6 @@ QString ColunaDaLinha(TfdmKelvaran &dm, const QString &tabela, const QString &ch
     return TextoDeValor(ValorDoBanco(q.value(0), c->Tipo));
 }
 
-QDate DataRef(const QString &texto)
-{
-    const QDate d = LeData(texto);
-    if (!d.isValid())
-        throw EKelvaran(QStringLiteral("'%1' não é uma data válida").arg(texto));
-    return d;
-}
-
 } // namespace
 
 QString RecuperaEmpregado(TfdmKelvaran &dm, const QString &pMatricula, const QString &pDado)
@@ -160,14 +152,14 @@ QList<QDate> DatasHistoricoSalario(TfdmKelvaran &dm, const QString &AMatricula)
 double RecuperaSalarioAnterior(TfdmKelvaran &dm, const QString &AMatricula, const QString &ADataRef)
 {
     InteiroRef(AMatricula);
-    const QDate data = DataRef(ADataRef);
+    const QDate data = LeDataObrigatoria(ADataRef);
     return THistoricoSalario(dm, AMatricula, 0).SalarioAte(data);
 }
 
 double RecuperaSalario(TfdmKelvaran &dm, const QString &AMatricula, const QString &ADataRef)
 {
     InteiroRef(AMatricula); // a number that is no number is told before the date
-    const QDate data = DataRef(ADataRef);
+    const QDate data = LeDataObrigatoria(ADataRef);
     const double salario = THistoricoSalario(dm, AMatricula, 0).SalarioEm(data);
     return salario != 0 ? salario : RecuperaSalarioAtual(dm, AMatricula);
 }
@@ -230,7 +222,7 @@ void DefineAvisoHistoricoSalario(TAvisoHistoricoSalario aviso)
 bool CriaHistoricoSalario(TfdmKelvaran &dm, const QString &Matricula, const QString &Data, const QString &Operacao,
                           double Salario)
 {
-    const QDate data = DataRef(Data);
+    const QDate data = LeDataObrigatoria(Data);
     const int matricula = InteiroRef(Matricula);
     TConsultaBanco q = dm.Executa(QStringLiteral(" select Matricula    from Historico   where Matricula      = ? "
                                             "   and Dt_Atualizacao = ? "),

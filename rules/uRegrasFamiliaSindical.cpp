@@ -41,9 +41,7 @@ double CalculaContribuicaoSindicalX(TfdmKelvaran &dm, const QString &AMatricula,
     const QString textoAdmissao = RecuperaEmpregado(dm, AMatricula, QStringLiteral("Dt_Admissao"));
     if (textoAdmissao.isEmpty())
         return 0;
-    const QDate admissao = LeData(textoAdmissao);
-    if (!admissao.isValid())
-        throw EKelvaran(QStringLiteral("'%1' não é uma data válida").arg(textoAdmissao));
+    const QDate admissao = LeDataObrigatoria(textoAdmissao);
     const QDate inicioMes = PrimeiroDiaRef(AAnoRef, AMesRef);
     const double diaria =
         Arredonda(RecuperaSalario(dm, AMatricula, DataTexto(UltimoDiaMes(inicioMes))) / 30, 2);

@@ -17,14 +17,6 @@ using namespace kvregras;
 
 namespace {
 
-QDate DataObrigatoria(const QString &texto)
-{
-    const QDate d = LeData(texto);
-    if (!d.isValid())
-        throw EKelvaran(QStringLiteral("'%1' não é uma data válida").arg(texto));
-    return d;
-}
-
 // A period start on a day and month in a year; 29 February of a year that is
 // not a leap year becomes 28 February.
 QDate InicioPeriodo(int ano, int mes, int dia)
@@ -250,7 +242,7 @@ QString RecuperaPeriodoAquisitivo(TfdmKelvaran &dm, const QString &AMatricula, c
     const QDate adm = DataDeValor(q.value(0));
     if (!adm.isValid())
         return QString();
-    const QDate ferias = DataObrigatoria(ADataFerias);
+    const QDate ferias = LeDataObrigatoria(ADataFerias);
     const int ano = adm.year() < ferias.year() ? ferias.year() - 1 : adm.year();
     return TextoPeriodo(InicioPeriodo(ano, adm.month(), adm.day()));
 }
@@ -289,7 +281,7 @@ QString RecuperaUltimoPeriodoAquisitivo(TfdmKelvaran &dm, const QString &pMatric
 
 bool VerificaMudancaPeriodo(TfdmKelvaran &dm, const QString &AMatricula, const QString &ADtIniPerAquis)
 {
-    const QDate data = DataObrigatoria(ADtIniPerAquis);
+    const QDate data = LeDataObrigatoria(ADtIniPerAquis);
     TConsultaBanco q = dm.Executa(QStringLiteral(" select DT_INICIO    from PE_AQUIS   where MATRICULA = ?  order by DT_INICIO "),
                              {InteiroRef(AMatricula)});
     while (q.next()) {
@@ -310,7 +302,7 @@ bool VerificaRegistroFerias(TfdmKelvaran &dm, const QString &pMatricula)
 bool EliminaFerias(TfdmKelvaran &dm, const QString &AMatricula, const QString &ADtIniAquis)
 {
     dm.ComandoExec(QStringLiteral(" delete from Ferias   where Matricula      = ?    and Dt_Ini_Aquisic = ? "),
-                   {InteiroRef(AMatricula), DataObrigatoria(ADtIniAquis)});
+                   {InteiroRef(AMatricula), LeDataObrigatoria(ADtIniAquis)});
     return true;
 }
 
@@ -372,7 +364,7 @@ QList<TTrechoDias> TrechosFerias(TfdmKelvaran &dm, const QString &pMatricula, co
 
 QString ChecaDiaFerias(TfdmKelvaran &dm, const QString &AMatricula, const QString &ADia)
 {
-    const QDate dia = DataObrigatoria(ADia);
+    const QDate dia = LeDataObrigatoria(ADia);
     const int matricula = InteiroRef(AMatricula);
     auto procura = [&](const QDate &mes) -> QString {
         TConsultaBanco q = dm.Executa(QStringLiteral(" select Matricula, Dt_Ini_Ferias    from Ferias "

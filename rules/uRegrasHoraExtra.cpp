@@ -27,14 +27,6 @@ using namespace kvregras;
 
 namespace {
 
-QDate DataObrigatoria(const QString &texto)
-{
-    const QDate d = LeData(texto.trimmed());
-    if (!d.isValid())
-        throw EKelvaran(QStringLiteral("'%1' não é uma data válida").arg(texto));
-    return d;
-}
-
 // The divisor of an average: a number with a decimal comma.
 double LeDivisor(const QString &texto)
 {
@@ -83,7 +75,7 @@ TBaseMedia BaseMedia(TfdmKelvaran &dm, const QString &Matricula, const QDate &dt
     QDate ref;
     if (SalarioHora != 0) {
         b.salarioHora = SalarioHora;
-        ref = DataObrigatoria(DataRef);
+        ref = LeDataObrigatoria(DataRef);
     } else {
         ref = PrimeiroDiaMes(dtFim);
         b.salarioHora = CalculaSalarioHora(dm, Matricula, DataTexto(ref));
@@ -253,8 +245,8 @@ TRegAdNoturno RecuperaRegAdNoturno2(TfdmKelvaran &dm, const QString &AMatricula,
 {
     TRegAdNoturno r;
     const int matricula = InteiroRef(AMatricula);
-    const QDate fim = UltimoDiaMes(DataObrigatoria(ADtFimRef));
-    for (QDate mes = PrimeiroDiaMes(DataObrigatoria(ADtIniRef)); mes <= fim; mes = mes.addMonths(1)) {
+    const QDate fim = UltimoDiaMes(LeDataObrigatoria(ADtFimRef));
+    for (QDate mes = PrimeiroDiaMes(LeDataObrigatoria(ADtIniRef)); mes <= fim; mes = mes.addMonths(1)) {
         TConsultaBanco q = dm.Executa(SELECT_AD_NOTURNO + QStringLiteral("    and MES       = ? "),
                                  {matricula, mes.year(), mes.month()});
         SomaAdNoturno(q, r);
@@ -371,7 +363,7 @@ TMediasHorasExtras CalculaHorasExtrasPeriodo(TfdmKelvaran &dm, const QString &Ma
 {
     TMediasHorasExtras r{};
     const int matricula = InteiroRef(Matricula);
-    const QDate ini = DataObrigatoria(DtIni), fim = DataObrigatoria(DtFim);
+    const QDate ini = LeDataObrigatoria(DtIni), fim = LeDataObrigatoria(DtFim);
     const double divisor = LeDivisor(Divisor);
     const TBaseMedia b = BaseMedia(dm, Matricula, fim, SalarioHora, DataRef);
     MediasPeriodo(dm, matricula, QStringLiteral("D"), ini, fim, divisor, b, r, 0);
@@ -389,7 +381,7 @@ TMediasAdicionalNoturno CalculaAdicionalNoturnoPeriodo(TfdmKelvaran &dm, const Q
 {
     TMediasAdicionalNoturno r{};
     const int matricula = InteiroRef(Matricula);
-    const QDate ini = DataObrigatoria(DtIni), fim = DataObrigatoria(DtFim);
+    const QDate ini = LeDataObrigatoria(DtIni), fim = LeDataObrigatoria(DtFim);
     const double divisor = LeDivisor(Divisor);
     const TBaseMedia b = BaseMedia(dm, Matricula, fim, SalarioHora, DataRef);
 

@@ -22,9 +22,7 @@ QString TextoPrazo(const QDate &data, bool soData)
 int CalculaPrazoAvisoPrevio(TfdmKelvaran &, double ATempoServico, const QString &AOrigem, const QString &ADtAviso)
 {
     if (!ADtAviso.trimmed().isEmpty()) {
-        const QDate aviso = LeData(ADtAviso);
-        if (!aviso.isValid())
-            throw EKelvaran(QStringLiteral("'%1' não é uma data válida").arg(ADtAviso));
+        const QDate aviso = LeDataObrigatoria(ADtAviso);
         if (aviso < QDate(2011, 10, 13))
             return 30;
     }

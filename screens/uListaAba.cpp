@@ -8,6 +8,7 @@
 #include "data/udmKelvaran.h"
 #include "foundation/kvDialogos.h"
 #include "foundation/kvArquivos.h"
+#include "foundation/kvDatas.h"
 #include "foundation/kvExcecao.h"
 #include "foundation/kvListas.h"
 #include "foundation/uGlobal.h"
@@ -547,7 +548,7 @@ bool TListaAba::CheckSearchText()
         case TTipoColuna::Date: {
             const QDate d = QDate::fromString(valor, QStringLiteral("dd/MM/yyyy"));
             if (!d.isValid())
-                throw EKelvaran(QStringLiteral("'%1' não é uma data válida").arg(valor));
+                throw EKelvaran(MensagemDataInvalida(valor));
             condicao = QStringLiteral("%1 %2 ?").arg(expr, op.isEmpty() ? QStringLiteral("=") : op);
             parametro = d;
             break;
