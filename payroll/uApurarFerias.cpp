@@ -165,9 +165,8 @@ void TfApurarFerias::edMatriculaExit()
 
 void TfApurarFerias::edMatriculaBtnClick()
 {
-    const auto escolha = TfEmpregadoPesquisar::Escolhe(this);
-    edMatricula->setText(escolha ? escolha->Chave : QString());
-    edMatricula->setFocus();
+    if (PoeEscolhaNaCaixa(edMatricula, TfEmpregadoPesquisar::Escolhe(this)))
+        edMatricula->setFocus();
 }
 
 void TfApurarFerias::ApuraPeriodos()

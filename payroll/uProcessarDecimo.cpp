@@ -570,23 +570,10 @@ void TfProcessarDecimo::LimpaEmpregadoEscolhido()
     prvQtAnt = 0;
 }
 
-std::optional<QString> TfProcessarDecimo::MostraListaEmpregados()
-{
-    const auto escolha = TfEmpregadoPesquisar::Escolhe(this);
-    return escolha ? escolha->Chave : QString();
-}
-
 void TfProcessarDecimo::PesquisaEmpregado()
 {
-    struct TSaida {
-        TfProcessarDecimo *tela;
-        ~TSaida()
-        {
-            ExecutaProtegido([this] { tela->edMatriculaExit(); });
-        }
-    } saida{this};
-    if (const std::optional<QString> escolhido = MostraListaEmpregados())
-        edMatricula->setText(*escolhido);
+    if (PoeEscolhaNaCaixa(edMatricula, TfEmpregadoPesquisar::Escolhe(this)))
+        edMatriculaExit();
 }
 
 void TfProcessarDecimo::SelecionarEmpregadoClick()
@@ -598,8 +585,15 @@ void TfProcessarDecimo::edMatriculaExit()
 {
     bool ok = false;
     const int matricula = edMatricula->text().trimmed().toInt(&ok);
-    if (!ok || matricula == 0)
+    if (!ok || matricula == 0) {
+        // the number emptied: no employee is chosen, and nothing of the last
+        // one stays on the screen
+        if (kvparametros::CodigoInformado(edMatricula->text()).isEmpty()) {
+            LimparTelaClick();
+            listContracheque->clear();
+        }
         return;
+    }
     TfdmKelvaran &dm = Banco();
     TConsultaBanco q =
         dm.Executa(QStringLiteral("select Nome, Salario, Dt_Admissao, Dt_Demissao, Codigo from Empregad "
@@ -726,9 +720,8 @@ void TfProcessarDecimo::ObterPreviaClick()
         if (edMatricula->text().trimmed().toInt(&ok) == 0 || !ok || prvMatAnt.isEmpty())
             return;
     }
+    // the log and the documents of the last run stay until the next run
     listContracheque->clear();
-    memProcessamento->clear();
-    listDocumentos->clear();
     lbAtencao->clear();
 
     TEntradaDecimo &e = prvCalculo->Entrada;

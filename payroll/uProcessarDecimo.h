@@ -110,11 +110,9 @@ protected:
 private:
     TfdmKelvaran &Banco() const;
     TParcelaDecimo Parcela() const;
-    // The employee pick list: the chosen number, "" when the list was left
-    // with Esc. The list is not part of this build yet: nothing is opened
-    // and no answer given.
-    std::optional<QString> MostraListaEmpregados();
-    // Runs the pick list and then the choice of the employee it leaves.
+    // The employee pick list; a row chosen goes into "Matrícula" and the
+    // employee it names is loaded, as after typing the number. Left without
+    // a choice, the screen stays as it was.
     void PesquisaEmpregado();
     // The first activation: year, month and issue date of today.
     void PrimeiraAtivacao();

@@ -443,10 +443,12 @@ void TfProcessarFerias::AbreTela(const QString &classe)
     AbreTelaRegistro(classe, QString());
 }
 
-QString TfProcessarFerias::EscolheEmpregado()
+bool TfProcessarFerias::EscolheEmpregado()
 {
-    const auto escolha = TfEmpregadoPesquisar::Escolhe(this);
-    return escolha ? escolha->Chave : QString();
+    if (!PoeEscolhaNaCaixa(edMatricula, TfEmpregadoPesquisar::Escolhe(this)))
+        return false;
+    edMatriculaExit();
+    return true;
 }
 
 // ---- options -----------------------------------------------------------------------
@@ -634,8 +636,7 @@ void TfProcessarFerias::mnuSelecionarClick()
 
 void TfProcessarFerias::edMatriculaBtnClick()
 {
-    edMatricula->setText(EscolheEmpregado());
-    edMatriculaExit();
+    EscolheEmpregado();
 }
 
 void TfProcessarFerias::edMatriculaChange()
@@ -841,9 +842,7 @@ void TfProcessarFerias::mnuCalcularPreviaClick()
     PageControl1->setCurrentWidget(tabPrevia);
     if (prvMatricula.isEmpty()) {
         ShowMessage(QStringLiteral("Selecione um empregado para calcular a prévia!"));
-        edMatricula->setText(EscolheEmpregado());
-        edMatriculaExit();
-        if (prvMatricula.isEmpty())
+        if (!EscolheEmpregado() || prvMatricula.isEmpty())
             return;
     }
     // the preview never shows a vacation the processing would refuse
@@ -877,8 +876,7 @@ void TfProcessarFerias::mnuProcessarClick()
     }
     if (prvMatricula.isEmpty()) {
         ShowMessage(QStringLiteral("Selecione um empregado para o processamento!"));
-        edMatricula->setText(EscolheEmpregado());
-        edMatriculaExit();
+        EscolheEmpregado();
         return;
     }
     const QDate ini = LeData(edDtIniFerias->text());

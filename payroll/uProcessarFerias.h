@@ -115,9 +115,10 @@ private:
     void MostraAviso(const QString &texto);
     void RegistraLog();
     void AdicionaDocumentos(const QString &arquivos);
-    // The employee chosen in the pick list ("" when none). The pick list is
-    // not part of this unit yet: nothing is opened.
-    QString EscolheEmpregado();
+    // The employee pick list; a row chosen goes into "Matrícula" and the
+    // employee it names is loaded, as after typing the number (true). Left
+    // without a choice, the screen stays as it was (false).
+    bool EscolheEmpregado();
     // Opens another screen of the program by its class name.
     void AbreTela(const QString &classe);
 

@@ -602,8 +602,15 @@ bool TfProcessarSalario::NumeroEmpregado(int &numero) const
 void TfProcessarSalario::EscolheEmpregado()
 {
     int numero = 0;
-    if (!NumeroEmpregado(numero) || numero == 0)
+    if (!NumeroEmpregado(numero) || numero == 0) {
+        // the number emptied: no employee is chosen, and nothing of the last
+        // one stays on the screen (leaving "Mês" previews nobody)
+        if (kvparametros::CodigoInformado(edMatricula->text()).isEmpty()) {
+            LimparTela();
+            listContracheque->clear();
+        }
         return;
+    }
     TConsultaBanco q = dm().Executa(QStringLiteral(" select Nome, Salario, Dt_Admissao, Dt_Demissao from Empregad "
                                               "  where Matricula = ? "),
                                {numero});
@@ -640,9 +647,8 @@ void TfProcessarSalario::EscolheEmpregado()
 
 void TfProcessarSalario::SelecionarEmpregado()
 {
-    const auto escolha = TfEmpregadoPesquisar::Escolhe(this);
-    edMatricula->setText(escolha ? escolha->Chave : QString());
-    EscolheEmpregado();
+    if (PoeEscolhaNaCaixa(edMatricula, TfEmpregadoPesquisar::Escolhe(this)))
+        EscolheEmpregado();
 }
 
 void TfProcessarSalario::CarregaEmpregadoAba()
@@ -744,9 +750,8 @@ void TfProcessarSalario::Previa()
     CarregaEmpregadoAba();
     if (!prvCalculo)
         return;
+    // the log and the documents of the last run stay until the next run
     listContracheque->clear();
-    memProcessamento->clear();
-    listDocumentos->clear();
     lbAtencao->clear();
 
     TCalculoSalario &c = *prvCalculo;

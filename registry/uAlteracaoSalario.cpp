@@ -181,13 +181,8 @@ void TfAlteracaoSalario::edNuEmpregadoExit()
 
 void TfAlteracaoSalario::edNuEmpregadoBtnClick()
 {
-    struct Depois
-    {
-        TfAlteracaoSalario *t;
-        ~Depois() { ExecutaProtegido([this] { t->edNuEmpregadoExit(); }); }
-    } depois{this};
-    const auto escolha = TfEmpregadoPesquisar::Escolhe(this);
-    edNuEmpregado->setText(escolha ? escolha->Chave : QString());
+    if (PoeEscolhaNaCaixa(edNuEmpregado, TfEmpregadoPesquisar::Escolhe(this)))
+        edNuEmpregadoExit();
 }
 
 void TfAlteracaoSalario::btnSalvarClick()

@@ -183,9 +183,8 @@ void TfMovimentoDobra::edNuEmpregadoExit()
 
 void TfMovimentoDobra::edNuEmpregadoBtnClick()
 {
-    const auto escolha = TfEmpregadoPesquisar::Escolhe(this);
-    edNuEmpregado->setText(escolha ? escolha->Chave : QString());
-    edNuEmpregadoExit();
+    if (PoeEscolhaNaCaixa(edNuEmpregado, TfEmpregadoPesquisar::Escolhe(this)))
+        edNuEmpregadoExit();
 }
 
 void TfMovimentoDobra::edDataExit()

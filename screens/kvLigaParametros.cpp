@@ -6,19 +6,15 @@
 namespace kvligaparametros
 {
 
-void EscolheEmpregador(QWidget *tela, TqxEdit *edCodigo)
+bool EscolheEmpregador(QWidget *tela, TqxEdit *edCodigo)
 {
-    const auto escolha = TfEmpregadorPesquisar::Escolhe(tela);
-    edCodigo->setText(escolha ? escolha->Chave : QString());
+    return PoeEscolhaNaCaixa(edCodigo, TfEmpregadorPesquisar::Escolhe(tela));
 }
 
-void EscolheEmpregado(QWidget *tela, TqxEdit *edCodigo, TqxEdit *edMatricula)
+bool EscolheEmpregado(QWidget *tela, TqxEdit *edCodigo, TqxEdit *edMatricula)
 {
-    bool ok = false;
-    const int codigo = edCodigo->text().trimmed().toInt(&ok);
-    const auto escolha =
-        TfEmpregadoPesquisar::Escolhe(tela, ok && codigo != 0 ? std::optional<int>(codigo) : std::nullopt);
-    edMatricula->setText(escolha ? escolha->Chave : QString());
+    return PoeEscolhaNaCaixa(edMatricula, TfEmpregadoPesquisar::Escolhe(
+                                              tela, TfEmpregadoPesquisar::CodigoEmpregador(edCodigo->text())));
 }
 
 std::optional<kvselecao::TEmpregador> EmpregadorDaCaixa(TfdmKelvaran &dm, int codigo, TqxEdit *edCodigo,

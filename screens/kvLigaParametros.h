@@ -43,13 +43,13 @@ template <class Tela> void LigaBotoes(Tela *t)
     QObject::connect(t->btnSair, &QPushButton::clicked, t, [t] { t->Fechar(); });
 }
 
-// The employer pick list: its choice goes into edCodigo, which is emptied
-// when the list is left with Esc.
-void EscolheEmpregador(QWidget *tela, TqxEdit *edCodigo);
+// The employer pick list: its choice goes into edCodigo (true); left
+// without a choice, the box stays as it was (false).
+bool EscolheEmpregador(QWidget *tela, TqxEdit *edCodigo);
 // The employee pick list, narrowed to the employer whose code is typed in
-// edCodigo (none, or 0: every employee): its choice goes into edMatricula,
-// which is emptied when the list is left with Esc.
-void EscolheEmpregado(QWidget *tela, TqxEdit *edCodigo, TqxEdit *edMatricula);
+// edCodigo (none, or 0: every employee): its choice goes into edMatricula
+// (true); left without a choice, the box stays as it was (false).
+bool EscolheEmpregado(QWidget *tela, TqxEdit *edCodigo, TqxEdit *edMatricula);
 
 // The employer of the code `codigo` typed in edCodigo; an unknown code
 // empties the name and CPF boxes, says "Empregador não registrado!" and

@@ -10,6 +10,7 @@
 #include <QHash>
 #include <QKeyEvent>
 #include <QLabel>
+#include <QLineEdit>
 #include <QMouseEvent>
 
 namespace {
@@ -42,6 +43,14 @@ std::optional<int> TEscolhaPesquisa::Numero() const
     bool ok = false;
     const int n = Chave.trimmed().toInt(&ok);
     return ok ? std::optional<int>(n) : std::nullopt;
+}
+
+bool PoeEscolhaNaCaixa(QLineEdit *caixa, const std::optional<TEscolhaPesquisa> &escolha)
+{
+    if (!escolha || escolha->Chave.trimmed().isEmpty())
+        return false;
+    caixa->setText(escolha->Chave.trimmed());
+    return true;
 }
 
 TfPesquisaLista::TfPesquisaLista(const TDefinicaoPesquisa &definicao, QWidget *parent, TfdmKelvaran *dm)

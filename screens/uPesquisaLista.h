@@ -6,21 +6,23 @@
 // close box choose nothing (LastKey 27).
 //
 // A screen opens one through the static Escolhe of its class, which creates
-// the list, shows it modally, reads the choice and frees it:
+// the list, shows it modally, reads the choice and frees it, and puts the
+// chosen key into its box with PoeEscolhaNaCaixa:
 //
 //     #include "screens/uEmpregadoPesquisar.h"
 //
 //     void TfResumoFolha::btnMatriculaClick()
 //     {
 //         // only the employees of the employer typed on this screen, if any
-//         const auto escolha = TfEmpregadoPesquisar::Escolhe(
-//             this, TfEmpregadoPesquisar::CodigoEmpregador(edCodigo->text()));
-//         edMatricula->setText(escolha ? escolha->Chave : QString());
-//         edMatriculaExit(); // looks the number up, as after typing it
+//         if (PoeEscolhaNaCaixa(edMatricula, TfEmpregadoPesquisar::Escolhe(
+//                 this, TfEmpregadoPesquisar::CodigoEmpregador(edCodigo->text()))))
+//             edMatriculaExit(); // looks the number up, as after typing it
 //     }
 //
-// An editing screen writes escolha->Chave and escolha->Nome into its record
-// only when escolha holds a value, and leaves the record as it was on Esc.
+// A list closed without a choice changes nothing on the screen: the box keeps
+// its number and the screen what it showed for it. An editing screen writes
+// escolha->Chave and escolha->Nome into its record only when escolha holds a
+// value, and leaves the record as it was on Esc.
 #include "screens/uPadraoPesquisa.h"
 
 #include <QList>
@@ -30,6 +32,7 @@
 #include <memory>
 #include <optional>
 
+class QLineEdit;
 class TfdmKelvaran;
 
 // The row chosen in a pick list: its key and its name as text, both empty
@@ -41,6 +44,12 @@ struct TEscolhaPesquisa
     // The key as a number; nullopt when it is empty.
     std::optional<int> Numero() const;
 };
+
+// The key of the row chosen in a pick list put into `caixa`, as if the user
+// had typed it there: true. A list closed without a choice (Esc, "Sair", its
+// close box, Enter on a list without rows) leaves the box, and all the screen
+// shows from it, as it was: false, and the caller runs nothing.
+bool PoeEscolhaNaCaixa(QLineEdit *caixa, const std::optional<TEscolhaPesquisa> &escolha);
 
 // What distinguishes one pick list from another.
 struct TDefinicaoPesquisa

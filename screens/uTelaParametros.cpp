@@ -186,15 +186,8 @@ std::optional<QString> NomePlanilha(TqxEdit *caixa, const QString &padrao)
 void Escolhe(TqxEdit *caixa, const std::function<std::optional<TEscolhaPesquisa>()> &lista,
              const std::function<void()> &aoSair)
 {
-    std::optional<TEscolhaPesquisa> escolha;
-    try {
-        escolha = lista();
-    } catch (...) {
+    if (PoeEscolhaNaCaixa(caixa, lista()))
         aoSair();
-        throw;
-    }
-    caixa->setText(escolha ? escolha->Chave : QString());
-    aoSair();
 }
 
 } // namespace kvparametros

@@ -53,8 +53,9 @@ bool MostraEmpregado(TfdmKelvaran &dm, TqxEdit *numero, QLineEdit *nome);
 // that is empty or starts with "." (a hidden file, which the document list
 // would not show) is refused with a message and the focus: nullopt.
 std::optional<QString> NomePlanilha(TqxEdit *caixa, const QString &padrao = QString());
-// Puts the pick list's choice in `caixa` (empties it when the list is
-// closed with Esc), then runs `aoSair`, which also runs when the list fails.
+// Puts the pick list's choice in `caixa` and runs `aoSair`, as after typing
+// the key and leaving the box; a list closed without a choice leaves the box
+// and the screen as they were (PoeEscolhaNaCaixa).
 void Escolhe(TqxEdit *caixa, const std::function<std::optional<TEscolhaPesquisa>()> &lista,
              const std::function<void()> &aoSair);
 

@@ -146,9 +146,8 @@ void TfAdministrarGPS::FormClose()
 
 void TfAdministrarGPS::edMatriculaBtnClick()
 {
-    const auto escolha = TfEmpregadoPesquisar::Escolhe(this);
-    edMatricula->setText(escolha ? escolha->Chave : QString());
-    edMatriculaExit();
+    if (PoeEscolhaNaCaixa(edMatricula, TfEmpregadoPesquisar::Escolhe(this)))
+        edMatriculaExit();
 }
 
 void TfAdministrarGPS::edMatriculaExit()

@@ -146,9 +146,8 @@ TOrigemDarf TfDarf::Origem() const
 
 void TfDarf::edNuEmpregadoBtnClick()
 {
-    const auto escolha = TfEmpregadoPesquisar::Escolhe(this);
-    edNuEmpregado->setText(escolha ? escolha->Chave : QString());
-    edNuEmpregadoExit();
+    if (PoeEscolhaNaCaixa(edNuEmpregado, TfEmpregadoPesquisar::Escolhe(this)))
+        edNuEmpregadoExit();
 }
 
 void TfDarf::edNuEmpregadoExit()

@@ -132,10 +132,8 @@ void TfESModelos::FormClose()
         fESModelos = nullptr;
 }
 
-void TfESModelos::Escolhido(TqxEditButton *campo, const QString &chave, void (TfESModelos::*saida)())
+void TfESModelos::Escolhido(TqxEditButton *campo, void (TfESModelos::*saida)())
 {
-    if (!chave.isEmpty())
-        campo->setText(chave);
     if (campo->hasFocus()) {
         focusNextChild();
         return;
@@ -145,8 +143,8 @@ void TfESModelos::Escolhido(TqxEditButton *campo, const QString &chave, void (Tf
 
 void TfESModelos::edCodigoBtnClick()
 {
-    const auto escolha = TfEmpregadorPesquisar::Escolhe(this);
-    Escolhido(edCodigo, escolha ? escolha->Chave : QString(), &TfESModelos::edCodigoExit);
+    if (PoeEscolhaNaCaixa(edCodigo, TfEmpregadorPesquisar::Escolhe(this)))
+        Escolhido(edCodigo, &TfESModelos::edCodigoExit);
 }
 
 void TfESModelos::edCodigoExit()
@@ -175,7 +173,8 @@ void TfESModelos::edMatriculaBtnClick()
     const int codigo = kvguias::Inteiro(edCodigo->text()).value_or(0);
     const auto escolha =
         TfEmpregadoPesquisar::Escolhe(this, codigo != 0 ? std::optional<int>(codigo) : std::nullopt);
-    Escolhido(edMatricula, escolha ? escolha->Chave : QString(), &TfESModelos::edMatriculaExit);
+    if (PoeEscolhaNaCaixa(edMatricula, escolha))
+        Escolhido(edMatricula, &TfESModelos::edMatriculaExit);
 }
 
 void TfESModelos::edMatriculaExit()

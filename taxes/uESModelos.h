@@ -40,9 +40,9 @@ private:
     // The control passes the base check and, for a number or a date, reads
     // as one; otherwise the base message names it and the focus goes there.
     bool CampoValido(TqxEdit *campo);
-    // A chosen code goes into the field and the focus moves on, which runs
-    // the field's exit check.
-    void Escolhido(TqxEditButton *campo, const QString &chave, void (TfESModelos::*saida)());
+    // With a chosen code in the field, the focus moves on, which runs the
+    // field's exit check.
+    void Escolhido(TqxEditButton *campo, void (TfESModelos::*saida)());
 
     TfdmKelvaran *prvDm;
 };

@@ -96,8 +96,8 @@ void TfESResumoFolha::FormClose()
 
 void TfESResumoFolha::edCodigoBtnClick()
 {
-    kvligaparametros::EscolheEmpregador(this, edCodigo);
-    edCodigoExit();
+    if (kvligaparametros::EscolheEmpregador(this, edCodigo))
+        edCodigoExit();
 }
 
 void TfESResumoFolha::edCodigoExit()
@@ -118,8 +118,8 @@ void TfESResumoFolha::edCodigoExit()
 
 void TfESResumoFolha::edMatriculaBtnClick()
 {
-    kvligaparametros::EscolheEmpregado(this, edCodigo, edMatricula);
-    edMatriculaExit();
+    if (kvligaparametros::EscolheEmpregado(this, edCodigo, edMatricula))
+        edMatriculaExit();
 }
 
 void TfESResumoFolha::edMatriculaExit()

@@ -283,9 +283,8 @@ std::optional<std::pair<int, int>> TfGerarArquivoFGTS::Competencia() const
 
 void TfGerarArquivoFGTS::edCodigoBtnClick()
 {
-    const auto escolha = TfEmpregadorPesquisar::Escolhe(this);
-    edCodigo->setText(escolha ? escolha->Chave : QString());
-    edCodigoExit();
+    if (PoeEscolhaNaCaixa(edCodigo, TfEmpregadorPesquisar::Escolhe(this)))
+        edCodigoExit();
 }
 
 void TfGerarArquivoFGTS::edCodigoExit()

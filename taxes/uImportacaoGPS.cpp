@@ -104,9 +104,8 @@ void TfImportacaoGPS::FormShow()
 
 void TfImportacaoGPS::edMatriculaBtnClick()
 {
-    const auto escolha = TfEmpregadoPesquisar::Escolhe(this);
-    edMatricula->setText(escolha ? escolha->Chave : QString());
-    focusNextChild();
+    if (PoeEscolhaNaCaixa(edMatricula, TfEmpregadoPesquisar::Escolhe(this)))
+        focusNextChild();
 }
 
 void TfImportacaoGPS::edMatriculaExit()

@@ -117,8 +117,8 @@ void TfRecolhimentosFGTS::FormClose()
 
 void TfRecolhimentosFGTS::edCodigoBtnClick()
 {
-    kvligaparametros::EscolheEmpregador(this, edCodigo);
-    edCodigoExit();
+    if (kvligaparametros::EscolheEmpregador(this, edCodigo))
+        edCodigoExit();
 }
 
 void TfRecolhimentosFGTS::edCodigoExit()

@@ -93,9 +93,8 @@ void TfRecolhimentosFGTS2::FormClose()
 
 void TfRecolhimentosFGTS2::edMatriculaBtnClick()
 {
-    const auto escolha = TfEmpregadoPesquisar::Escolhe(this);
-    edMatricula->setText(escolha ? escolha->Chave : QString());
-    edMatriculaExit();
+    if (PoeEscolhaNaCaixa(edMatricula, TfEmpregadoPesquisar::Escolhe(this)))
+        edMatriculaExit();
 }
 
 void TfRecolhimentosFGTS2::edMatriculaExit()

@@ -286,16 +286,20 @@ void TfRecolhimentosINSS::FormClose()
 
 void TfRecolhimentosINSS::mnuSelecionarClick()
 {
-    const auto escolha = TfEmpregadoPesquisar::Escolhe(this);
-    edMatricula->setText(escolha ? escolha->Chave : QString());
-    edMatriculaExit();
+    if (PoeEscolhaNaCaixa(edMatricula, TfEmpregadoPesquisar::Escolhe(this)))
+        edMatriculaExit();
 }
 
 void TfRecolhimentosINSS::edMatriculaExit()
 {
     const std::optional<int> numero = kvguias::Inteiro(edMatricula->text());
-    if (!numero || *numero == 0)
+    if (!numero || *numero == 0) {
+        // the number emptied: no employee is chosen, and nothing of the last
+        // one stays on the screen
+        if (kvparametros::CodigoInformado(edMatricula->text()).isEmpty())
+            mnuClearClick();
         return;
+    }
     TConsultaBanco q = dm().Executa(QStringLiteral("select Matricula, Nome, Salario, Dt_Admissao, Dt_Demissao from Empregad "
                                               "where Matricula = ?"),
                                {*numero});

@@ -81,9 +81,8 @@ void TfRelacaoDependentes::FormDestroy()
 
 void TfRelacaoDependentes::edNuEmpregadoBtnClick()
 {
-    const auto escolha = TfEmpregadoPesquisar::Escolhe(this);
-    if (escolha)
-        edNuEmpregado->setText(escolha->Chave);
+    if (!PoeEscolhaNaCaixa(edNuEmpregado, TfEmpregadoPesquisar::Escolhe(this)))
+        return;
     if (edNuEmpregado->hasFocus())
         focusNextChild();
     else

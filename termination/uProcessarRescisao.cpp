@@ -16,6 +16,7 @@
 #include "foundation/uGlobal.h"
 #include "reports/udmRave.h"
 #include "screens/uListaContracheque.h"
+#include "screens/uTelaParametros.h"
 
 #include <QAction>
 #include <QCheckBox>
@@ -70,10 +71,8 @@ QCheckBox *caixa(QWidget *pai, QLayout *l, const char *nome, const QString &text
 
 QComboBox *combo(QWidget *pai, const char *nome, const QStringList &itens, const QString &texto)
 {
-    auto *c = new QComboBox(pai);
+    auto *c = new TqxComboBox(pai);
     c->setObjectName(QLatin1String(nome));
-    c->setEditable(true);
-    c->setInsertPolicy(QComboBox::NoInsert);
     c->addItems(itens);
     c->setCurrentText(texto);
     return c;
@@ -405,8 +404,7 @@ TfProcessarRescisao::TfProcessarRescisao(QWidget *parent) : TfFormPadrao(parent)
     auto *panel4 = new QLabel(QStringLiteral("Documentos gerados (duplo clique para visualizar)"), tabDocumentos);
     panel4->setObjectName(QStringLiteral("Panel4"));
     ldoc->addWidget(panel4);
-    listDocumentos = new QListWidget(tabDocumentos);
-    listDocumentos->setObjectName(QStringLiteral("listDocumentos"));
+    listDocumentos = qxListaDocumentos(tabDocumentos);
     ldoc->addWidget(listDocumentos, 1);
     PageControl->addTab(tabDocumentos, QStringLiteral("Documentos"));
 
@@ -707,12 +705,8 @@ void TfProcessarRescisao::HabilitaEntradas(bool habilita)
 
 void TfProcessarRescisao::mnuSelecionarClick()
 {
-    struct TSaida {
-        TfProcessarRescisao *tela;
-        ~TSaida() { ExecutaProtegido([this] { tela->edMatriculaExit(); }); }
-    } saida{this};
-    const auto escolha = TfEmpregadoPesquisar::Escolhe(this);
-    edMatricula->setText(escolha ? escolha->Chave : QString());
+    if (PoeEscolhaNaCaixa(edMatricula, TfEmpregadoPesquisar::Escolhe(this)))
+        edMatriculaExit();
 }
 
 void TfProcessarRescisao::edMatriculaExit()
@@ -729,8 +723,19 @@ void TfProcessarRescisao::edMatriculaExit()
     // the number typed is read as a number and bound, never pasted into SQL
     bool ok = false;
     const int matricula = edMatricula->text().trimmed().toInt(&ok);
-    if (!ok || matricula == 0)
+    if (!ok || matricula == 0) {
+        // the number emptied: no employee is chosen, and nothing worked out
+        // for the last one stays on the screen
+        if (kvparametros::CodigoInformado(edMatricula->text()).isEmpty()) {
+            LimpaEmpregado();
+            lbAtencao->clear();
+            listContracheque->clear();
+            memoDetalhes->clear();
+            LimpaValores();
+            MostraValoresGPS();
+        }
         return;
+    }
     if (!prvCalculo)
         prvCalculo = std::make_unique<TCalculoRescisao>(Banco());
     TfdmKelvaran &dm = Banco();
@@ -1035,10 +1040,8 @@ void TfProcessarRescisao::mnuProcessarClick()
     GravaOpcoes();
 }
 
-void TfProcessarRescisao::mnuClearClick()
+void TfProcessarRescisao::LimpaEmpregado()
 {
-    if (prvExecutando)
-        return;
     if (prvCalculo) {
         prvCalculo->Entrada.Matricula.clear();
         prvCalculo->Entrada.Nome.clear();
@@ -1048,6 +1051,13 @@ void TfProcessarRescisao::mnuClearClick()
     lblDatas->setText(QStringLiteral("Admissão:"));
     lblDtFimContrato->setText(QStringLiteral("Dt Fim Experiência:"));
     lblSalario->setText(QStringLiteral("Salário:"));
+}
+
+void TfProcessarRescisao::mnuClearClick()
+{
+    if (prvExecutando)
+        return;
+    LimpaEmpregado();
     edMatricula->clear();
     // every box as on a new screen, nothing of the last employee left: the
     // initiative and the notice type as they open, that initiative's

@@ -81,6 +81,9 @@ public:
     void mnuCalcularClick();
     void mnuProcessarClick();
     void mnuClearClick();
+    // No employee chosen: the header back to its captions and the employee's
+    // number and name forgotten.
+    void LimpaEmpregado();
     void mnuHistoricoClick();
     void mnuAliquotasIRClick();
     void mnuAliquotasINSSClick();

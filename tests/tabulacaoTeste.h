@@ -365,7 +365,7 @@ inline QStringList DigitaEmOrdem(QWidget *primeiro, const QMap<QString, QString>
 
 // As a user empties a code box: clicks it, types `codigo`, leaves with Tab,
 // clicks it again, erases the code with Backspace (a whole-number box then
-// reads "0") and leaves with Tab. Gives the text the box showed once erased.
+// stays empty) and leaves with Tab. Gives the text the box showed once erased.
 inline QString DigitaEEsvazia(QLineEdit *caixa, const QString &codigo)
 {
     QWidget *janela = caixa->window();

@@ -208,9 +208,8 @@ void TfCompensarDias::FormCreate()
 
 void TfCompensarDias::edMatriculaBtnClick()
 {
-    const auto escolha = TfEmpregadoPesquisar::Escolhe(this);
-    edMatricula->setText(escolha ? escolha->Chave : QString());
-    edMatriculaExit();
+    if (PoeEscolhaNaCaixa(edMatricula, TfEmpregadoPesquisar::Escolhe(this)))
+        edMatriculaExit();
 }
 
 void TfCompensarDias::edMatriculaExit()

@@ -367,9 +367,8 @@ bool TfApurarPadrao::ConfirmaDescarte()
 
 void TfApurarPadrao::edMatriculaBtnClick()
 {
-    const auto escolha = TfEmpregadoPesquisar::Escolhe(this);
-    edMatricula->setText(escolha ? escolha->Chave : QString());
-    edMatriculaExit();
+    if (PoeEscolhaNaCaixa(edMatricula, TfEmpregadoPesquisar::Escolhe(this)))
+        edMatriculaExit();
 }
 
 void TfApurarPadrao::EscolheEmpregado(const QString &matricula)

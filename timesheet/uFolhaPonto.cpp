@@ -157,9 +157,8 @@ void TfFolhaPonto::FormShow()
 
 void TfFolhaPonto::edCodigoBtnClick()
 {
-    const auto escolha = TfEmpregadorPesquisar::Escolhe(this);
-    edCodigo->setText(escolha ? escolha->Chave : QString());
-    edCodigoExit();
+    if (PoeEscolhaNaCaixa(edCodigo, TfEmpregadorPesquisar::Escolhe(this)))
+        edCodigoExit();
 }
 
 void TfFolhaPonto::edCodigoExit()
@@ -183,8 +182,8 @@ void TfFolhaPonto::edNuEmpregadoBtnClick()
     const int codigo = edCodigo->text().trimmed().toInt();
     const auto escolha =
         TfEmpregadoPesquisar::Escolhe(this, codigo != 0 ? std::optional<int>(codigo) : std::nullopt);
-    edNuEmpregado->setText(escolha ? escolha->Chave : QString());
-    edNuEmpregadoExit();
+    if (PoeEscolhaNaCaixa(edNuEmpregado, escolha))
+        edNuEmpregadoExit();
 }
 
 void TfFolhaPonto::edNuEmpregadoExit()

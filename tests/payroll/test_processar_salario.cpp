@@ -365,6 +365,39 @@ TEST_F(TelaProcessarSalario, DocumentosDoProcessamento)
                                      "2024_03_Espelho_DAE_Salario_Empregada1.html"}));
 }
 
+// Leaving "Mês" after a run previews the month again and keeps the run's log
+// and its list of documents, until the next run (the preview emptied both).
+TEST_F(TelaProcessarSalario, PreviaDepoisDaExecucaoGuardaOLogEOsDocumentos)
+{
+    TfdmRave rave;
+    const auto restaura = usaRave(rave);
+    auto t = abre();
+    t->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(t.get()));
+    escolhe(*t, 1);
+    t->chkContrachequeGeral->setChecked(true);
+    t->Processar();
+    const QString log = t->memProcessamento->toPlainText();
+    const int documentos = t->listDocumentos->count();
+    ASSERT_TRUE(log.endsWith("Processados: 1")) << log.toStdString();
+    ASSERT_GT(documentos, 0);
+
+    t->PageControl->setCurrentWidget(t->tabPrevia);
+    QTest::mouseClick(t->edMes, Qt::LeftButton);
+    QTest::keyClick(t->edMes, Qt::Key_Tab);
+    EXPECT_GT(t->listContracheque->topLevelItemCount(), 0) << "a prévia do mês";
+    EXPECT_EQ(t->memProcessamento->toPlainText(), log);
+    EXPECT_EQ(t->listDocumentos->count(), documentos);
+
+    // the next run begins its own log and list
+    escolhe(*t, 2);
+    t->Processar();
+    EXPECT_FALSE(t->memProcessamento->toPlainText().contains("Matricula n. 1"));
+    EXPECT_TRUE(t->memProcessamento->toPlainText().contains("Matricula n. 2"));
+    for (int i = 0; i < t->listDocumentos->count(); ++i)
+        EXPECT_TRUE(t->listDocumentos->item(i)->text().contains("Empregada2")) << t->listDocumentos->item(i)->text().toStdString();
+}
+
 // A collective run's documents are written while the run goes on: each file
 // comes into the list once it is whole on disk, in the employees' order; a
 // file that cannot be written (its folder is gone) goes to the log instead,

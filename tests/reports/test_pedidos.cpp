@@ -279,7 +279,7 @@ TEST_P(Pedidos, ChecksStopTheClickWithTheirMessage)
 TEST_P(Pedidos, ErasedNumberIsNoNumber)
 {
     auto extrato = tela("TfExtratoSalarios");
-    EXPECT_EQ(kvtest::DigitaEEsvazia(extrato->edNumero, "1"), "0");
+    EXPECT_EQ(kvtest::DigitaEEsvazia(extrato->edNumero, "1"), "");
     EXPECT_EQ(extrato->edNoEmpregado->text(), "");
     QTest::mouseClick(extrato->btnVisualizar, Qt::LeftButton);
     EXPECT_EQ(mensagens, QStringList{"Forneça o número do empregado!"});
@@ -299,7 +299,7 @@ TEST_P(Pedidos, ErasedNumberIsNoNumber)
         mensagens.clear();
         auto t = tela(c.classe);
         TqxEdit *caixa = t->edNumero ? t->edNumero : t->edCodigo;
-        EXPECT_EQ(kvtest::DigitaEEsvazia(caixa, "1"), "0");
+        EXPECT_EQ(kvtest::DigitaEEsvazia(caixa, "1"), "");
         // the absence list keeps the employer the employee's lookup put in
         if (t->edNumero && t->edCodigo) {
             EXPECT_EQ(t->edCodigo->text(), "1");
@@ -345,13 +345,14 @@ TEST_P(Pedidos, LookupsOfTheTypedNumbers)
     EXPECT_EQ(carta->edCPF->text(), "");
     EXPECT_EQ(carta->edLocalData->text(), local);
 
-    // the pick list closed with Esc empties the number and the name
+    // the pick list closed with Esc leaves the number and the name as they
+    // were (it emptied both)
     carta->edNumero->setText("1");
     carta->edNumeroExit();
     escolha.reset();
     carta->edNumeroBtnClick();
-    EXPECT_EQ(carta->edNumero->GetValueInteger(), 0);
-    EXPECT_EQ(carta->edNoEmpregado->text(), "");
+    EXPECT_EQ(carta->edNumero->GetValueInteger(), 1);
+    EXPECT_EQ(carta->edNoEmpregado->text(), "Empregado 1");
     escolha = TEscolhaPesquisa{QStringLiteral("4"), QStringLiteral("Empregado 4")};
     carta->edNumeroBtnClick();
     EXPECT_EQ(carta->edNoEmpregado->text(), "Empregado 4");

@@ -383,7 +383,7 @@ TEST_P(TelasListas, EmptiedCodeBoxIsNoCode)
     {
         TfListaEmpregados tela(nullptr, &dm());
         tela.show();
-        EXPECT_EQ(kvtest::DigitaEEsvazia(tela.edCodigo, "1"), "0");
+        EXPECT_EQ(kvtest::DigitaEEsvazia(tela.edCodigo, "1"), "");
         EXPECT_EQ(tela.edNoEmpregador->text(), "");
         EXPECT_EQ(tela.edNomePlanilha->text(), "Lista_Empregados_Empregador_Todos.xlsx");
         QTest::mouseClick(tela.btnExcel, Qt::LeftButton);
@@ -406,8 +406,8 @@ TEST_P(TelasListas, EmptiedCodeBoxIsNoCode)
     {
         TfRecibosSalario tela(nullptr, &dm());
         tela.show();
-        EXPECT_EQ(kvtest::DigitaEEsvazia(tela.edCodigo, "3"), "0");
-        EXPECT_EQ(kvtest::DigitaEEsvazia(tela.edNuEmpregado, "4"), "0");
+        EXPECT_EQ(kvtest::DigitaEEsvazia(tela.edCodigo, "3"), "");
+        EXPECT_EQ(kvtest::DigitaEEsvazia(tela.edNuEmpregado, "4"), "");
         EXPECT_EQ(tela.edNoEmpregado->text(), "");
         QTest::mouseClick(tela.btnImprimir, Qt::LeftButton);
         EXPECT_EQ(mensagens, QStringList());

@@ -1,6 +1,7 @@
-// An emptied whole-number box reads "0": no employer or employee has that
-// code, so the screens take it as none typed, and a required code box
-// emptied that way is refused like an empty one.
+// A code box reads "0" or nothing as no code: no employer or employee has the
+// code 0, so the screens take it as none typed, and a required code box
+// emptied (it stays empty, no "0" takes the place of what was erased) is
+// refused like one never typed in.
 #include "tests/tabulacaoTeste.h"
 #include "tests/testsupport.h"
 
@@ -38,7 +39,7 @@ TEST(CodigoInformado, CodigoObrigatorioEsvaziadoEhRecusado)
     l->addWidget(outro);
     DefineHint(codigo, QStringLiteral("Empregador;Obrigatório"));
     tela.show();
-    EXPECT_EQ(kvtest::DigitaEEsvazia(codigo, QStringLiteral("12")), "0");
+    EXPECT_EQ(kvtest::DigitaEEsvazia(codigo, QStringLiteral("12")), "");
     EXPECT_FALSE(tela.ValidateRequiredControl(codigo));
     EXPECT_EQ(mensagens, QStringList{"O campo \"Empregador\" não contém valor válido!"});
     EXPECT_EQ(QApplication::focusWidget(), codigo);
