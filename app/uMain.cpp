@@ -274,6 +274,8 @@ TfMain::TfMain(QWidget *parent) : QMainWindow(parent)
     connect(MainArea, &QMdiArea::subWindowActivated, this, [this](QMdiSubWindow *sw) {
         AtualizaJanelas();
         MesclaMenuCadastro(sw);
+        if (!sw)
+            QTimer::singleShot(0, this, [this] { SemTelaAberta(); });
     });
     // F1 works in every window of the program (modal tools too), and only there
     qApp->installEventFilter(new TTeclaAjuda(this));
@@ -678,6 +680,12 @@ void TfMain::AbreTela(const QString &classe, const QString &titulo, int imagem, 
         glbContextoAjuda = t && t->HelpContext != 0 ? t->HelpContext : tela->ContextoAjuda;
     }
     ferramenta->exec();
+    // F1 opens the help of the screen the user is back in, or the main
+    // window's with none
+    const auto *ativa = MainArea->currentSubWindow() ? qobject_cast<TfFormPadrao *>(MainArea->currentSubWindow()->widget())
+                                                     : nullptr;
+    glbContextoAjuda = ativa && ativa->HelpContext != 0 ? ativa->HelpContext : 10;
+    SemTelaAberta();
     if (resultado && valor && ferramenta)
         *valor = ferramenta->property(resultado);
     if (classe == QLatin1String("TfAddTools"))
@@ -743,6 +751,7 @@ void TfMain::MostraTela(TfFormPadrao *tela, int imagem)
             QTimer::singleShot(0, this, [this] {
                 AtualizaJanelas();
                 MesclaMenuCadastro(MainArea->currentSubWindow());
+                SemTelaAberta();
             });
         });
     }
@@ -786,6 +795,16 @@ void TfMain::MainPageControlClose(int indice)
 void TfMain::FechaTelas()
 {
     MainArea->closeAllSubWindows();
+}
+
+void TfMain::SemTelaAberta()
+{
+    if (!MainArea->subWindowList().isEmpty())
+        return;
+    // nothing open: F1 opens the main window's page, and the title names no
+    // screen (a screen closed while maximised may leave its name in it)
+    glbContextoAjuda = 10;
+    setWindowTitle(QStringLiteral("Lartavo"));
 }
 
 void TfMain::AtualizaJanelas()

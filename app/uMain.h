@@ -119,6 +119,9 @@ private:
     void AbreManual(const QString &arquivo);
     void SuporteOnline();
     void AtualizaJanelas();
+    // With no screen open: the help context and the title of the main window
+    // alone.
+    void SemTelaAberta();
     void MesclaMenuCadastro(QMdiSubWindow *ativa);
     QHash<QString, QAction *> prvAcoes;
     QPointer<QMenu> prvMenuMesclado;

@@ -804,13 +804,43 @@ void TfFormPadrao::keyPressEvent(QKeyEvent *e)
     QDialog::keyPressEvent(e);
 }
 
+void TfFormPadrao::DefineSaidaDaDigitacao(QWidget *area, QWidget *salvar)
+{
+    prvAreaDigitacao = area;
+    prvSalvar = salvar;
+}
+
 bool TfFormPadrao::focusNextPrevChild(bool next)
 {
+    QWidget *foco = QApplication::focusWidget();
+    if (next && prvAreaDigitacao && prvSalvar && foco && prvAreaDigitacao->isAncestorOf(foco) &&
+        prvSalvar->isVisible() && prvSalvar->isEnabled()) {
+        QWidget *seguinte = ParadaSeguinte(true);
+        if (seguinte && !prvAreaDigitacao->isAncestorOf(seguinte)) {
+            prvSalvar->setFocus(Qt::TabFocusReason);
+            return true;
+        }
+    }
     if (QWidget *w = ParadaSeguinte(next)) {
         w->setFocus(next ? Qt::TabFocusReason : Qt::BacktabFocusReason);
         return true;
     }
-    return QDialog::focusNextPrevChild(next);
+    if (isWindow())
+        return QDialog::focusNextPrevChild(next);
+    // a screen in the main window: Tab from a control outside its own order
+    // (one made after the screen was laid out) goes round the screen's own
+    // controls and never on into another screen, which it would bring to
+    // the front; Ctrl+Tab changes screens
+    if (!foco || !isAncestorOf(foco))
+        return true;
+    for (QWidget *w = next ? foco->nextInFocusChain() : foco->previousInFocusChain(); w && w != foco;
+         w = next ? w->nextInFocusChain() : w->previousInFocusChain())
+        if (isAncestorOf(w) && w->isVisible() && w->isEnabled() && (w->focusPolicy() & Qt::TabFocus) &&
+            !w->focusProxy()) {
+            w->setFocus(next ? Qt::TabFocusReason : Qt::BacktabFocusReason);
+            return true;
+        }
+    return true;
 }
 
 QWidget *TfFormPadrao::ParadaSeguinte(bool next) const
@@ -919,6 +949,27 @@ void TfFormPadrao::OrdenaTabulacao()
     for (QWidget *w : semFoco)
         w->setFocusPolicy(Qt::NoFocus);
     prvVisiveis = ControlesVisiveis();
+}
+
+void TfFormPadrao::AcompanhaDigitacao(QWidget *area)
+{
+    const auto digitou = [this] { prvDigitado = true; };
+    for (QWidget *w : area->findChildren<QWidget *>()) {
+        if (w->property("kvDigitacaoAcompanhada").toBool())
+            continue;
+        w->setProperty("kvDigitacaoAcompanhada", true);
+        if (auto *e = qobject_cast<QLineEdit *>(w))
+            connect(e, &QLineEdit::textEdited, this, digitou);
+        else if (auto *c = qobject_cast<QComboBox *>(w))
+            connect(c, &QComboBox::activated, this, digitou);
+        else if (auto *b = qobject_cast<QAbstractButton *>(w))
+            connect(b, &QAbstractButton::clicked, this, digitou);
+    }
+}
+
+bool TfFormPadrao::DescartaDigitacao()
+{
+    return !prvDigitado || ConfirmaSimNao(QStringLiteral("Descartar as alterações?"), QStringLiteral("No"));
 }
 
 void TfFormPadrao::DeclaraOrdemTabulacao(const QList<QWidget *> &ordem)

@@ -80,6 +80,20 @@ public:
     // The screen has a list, a grid, a text or a scrolling panel that takes
     // the room a larger window gives, and a size that may change.
     bool CresceComAJanela() const;
+    // Tab forward out of `area` (the boxes of a record or of a table being
+    // typed) goes to `salvar` while that button is shown and enabled,
+    // whatever stands between them: the typing ends on the button that
+    // stores it.
+    void DefineSaidaDaDigitacao(QWidget *area, QWidget *salvar);
+    // From now on marks whether the user typed into the controls of `area`:
+    // his own edits, choices and clicks, not what the program puts in
+    // (defaults, names looked up). Digitou says so until MarcaDigitado(false).
+    void AcompanhaDigitacao(QWidget *area);
+    bool Digitou() const { return prvDigitado; }
+    void MarcaDigitado(bool digitado) { prvDigitado = digitado; }
+    // Before typing is thrown away (a "Cancelar"): when something was typed,
+    // "Descartar as alterações?", Não by default; true when it may go.
+    bool DescartaDigitacao();
     // Where the screen may lie: the MDI area's viewport, or the screen's
     // available area for a window of its own.
     QRect AreaDeTrabalho() const;
@@ -128,6 +142,8 @@ private:
     bool prvFechando = false;
     bool prvAtivadaAoMostrar = false; // the activation step ran during the show step
     bool prvAjustePendente = false;   // a change of the content waits to be followed
+    bool prvDigitado = false;         // typed into since MarcaDigitado(false)
+    QPointer<QWidget> prvAreaDigitacao, prvSalvar; // DefineSaidaDaDigitacao
     QList<QWidget *> prvVisiveis;     // the controls shown when Tab was last ordered
     QList<QPointer<QWidget>> prvOrdemTab; // the screen's controls in Tab order
     QList<QList<QPointer<QWidget>>> prvOrdensDeclaradas;

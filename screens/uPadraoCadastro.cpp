@@ -84,6 +84,9 @@ TfPadraoCadastro::TfPadraoCadastro(QWidget *parent) : TfFormPadrao(parent)
     Paginas->addTab(tabList, QStringLiteral("Lista"));
     tabCadastre = new QWidget(Paginas);
     tabCadastre->setObjectName(QStringLiteral("tabCadastre"));
+    // while a record is edited (its "Salvar" enabled), Tab from the last box
+    // of its page goes to "Salvar"
+    DefineSaidaDaDigitacao(tabCadastre, btnSave);
     auto *lc = new QVBoxLayout(tabCadastre);
     StatusBar = new QLabel(tabCadastre);
     StatusBar->setObjectName(QStringLiteral("StatusBar"));
@@ -244,47 +247,13 @@ void TfPadraoCadastro::EditionMode()
         prvQueryBookmark = DataSet()->RecNo();
     habilitaComandos(false);
     Paginas->setTabVisible(Paginas->indexOf(tabList), false);
-    acompanhaDigitacao();
-    prvDigitado = false;
-}
-
-void TfPadraoCadastro::acompanhaDigitacao()
-{
-    // what the program puts in (defaults, names looked up) is no typing: only
-    // the user's own edits, choices and clicks count
-    const auto digitou = [this] { prvDigitado = true; };
-    for (QWidget *w : tabCadastre->findChildren<QWidget *>()) {
-        if (w->property("kvDigitacaoAcompanhada").toBool())
-            continue;
-        w->setProperty("kvDigitacaoAcompanhada", true);
-        if (auto *e = qobject_cast<QLineEdit *>(w))
-            connect(e, &QLineEdit::textEdited, this, digitou);
-        else if (auto *c = qobject_cast<QComboBox *>(w))
-            connect(c, &QComboBox::activated, this, digitou);
-        else if (auto *b = qobject_cast<QAbstractButton *>(w))
-            connect(b, &QAbstractButton::clicked, this, digitou);
-    }
+    AcompanhaDigitacao(tabCadastre);
+    MarcaDigitado(false);
 }
 
 bool TfPadraoCadastro::DescartaAlteracoes()
 {
-    if (!emEdicao() || !prvDigitado)
-        return true;
-    return ConfirmaSimNao(QStringLiteral("Descartar as alterações?"), QStringLiteral("No"));
-}
-
-bool TfPadraoCadastro::focusNextPrevChild(bool next)
-{
-    QWidget *foco = QApplication::focusWidget();
-    if (next && emEdicao() && foco && tabCadastre->isAncestorOf(foco) && btnSave->isVisible() &&
-        btnSave->isEnabled()) {
-        QWidget *seguinte = ParadaSeguinte(true);
-        if (seguinte && !tabCadastre->isAncestorOf(seguinte)) {
-            btnSave->setFocus(Qt::TabFocusReason);
-            return true;
-        }
-    }
-    return TfFormPadrao::focusNextPrevChild(next);
+    return !emEdicao() || DescartaDigitacao();
 }
 
 void TfPadraoCadastro::ReturnToBookmark()

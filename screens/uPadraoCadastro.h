@@ -91,9 +91,6 @@ protected:
     void keyPressEvent(QKeyEvent *e) override;
     void closeEvent(QCloseEvent *e) override;
     bool event(QEvent *e) override;
-    // While a record is edited, Tab from the last box of its page goes to
-    // "Salvar", whatever stands between them.
-    bool focusNextPrevChild(bool next) override;
     // True while the record is being included or changed.
     bool emEdicao() const;
     // Binds the record page's data-aware boxes to the dataset, once, as
@@ -102,10 +99,7 @@ protected:
 
 private:
     void habilitaComandos(bool navegando);
-    // The record page's controls tell when the user types or chooses in them.
-    void acompanhaDigitacao();
     bool prvCamposLigados = false;
-    bool prvDigitado = false; // typed or chosen in since the record opened for editing
     int prvQueryBookmark = -1;
     bool prvFechouAplicando = false;
 };

@@ -217,6 +217,17 @@ TfAliquotasFaixas::TfAliquotasFaixas(TTipoTabelaFaixas tipo, QWidget *parent, Tf
         connect(e, &TqxEdit::OnExit, this, [this, e] { ExecutaProtegido([this, e] { edValorExit(e); }); });
     for (int k = 0; k < 3; ++k)
         connect(edFimFaixa[k], &TqxEdit::OnChange, this, [this, k] { edFimFaixaChange(k + 1); });
+    // a table is typed as it is read, band by band, across each line (its
+    // start, end, rate and deduction), then the values of the whole table;
+    // while it is typed Tab ends on the save button
+    QList<QWidget *> ordem{edMes, edAno};
+    for (TqxEdit *e : camposValor())
+        if (e != edTabela1 && e != edTabela2)
+            ordem << e;
+    if (edTabela1)
+        ordem << (ir ? edTabela1 : edTabela2) << (ir ? edTabela2 : edTabela1);
+    DeclaraOrdemTabulacao(ordem);
+    DefineSaidaDaDigitacao(grpFaixas, btnGravar);
     HabilitaCampos(false);
     ModoEdicao(false);
 }
@@ -294,6 +305,14 @@ void TfAliquotasFaixas::FormClose()
 void TfAliquotasFaixas::ModoEdicao(bool editando)
 {
     prvEditando = editando;
+    // what the user types from here on is asked about before a "Cancelar"
+    // throws it away
+    if (editando) {
+        for (const char *grupo : {"grpReferencia", "grpFaixas"})
+            if (auto *g = findChild<QWidget *>(QLatin1String(grupo)))
+                AcompanhaDigitacao(g);
+        MarcaDigitado(false);
+    }
     // the menu items follow the tool buttons, so the menu cannot save while viewing
     for (QToolButton *b : {btnGravar, btnCancelar})
         b->setEnabled(editando);
@@ -389,12 +408,17 @@ void TfAliquotasFaixas::mnuInserirClick()
     LimpaCampos();
     HabilitaCampos(true);
     {
+        // a new table proposes the current month, typed over or kept
         const QSignalBlocker b1(edMes), b2(edAno);
-        edMes->clear();
-        edAno->clear();
+        const QDate hoje = Hoje();
+        edMes->setText(QString::number(hoje.month()));
+        edAno->setText(QString::number(hoje.year()));
     }
     MostraFaixas();
     ModoEdicao(true);
+    // the new table begins at its month: the year box it may leave runs no
+    // step of its own (the income-tax editor's would go on to band 1)
+    const QSignalBlocker b1(edMes), b2(edAno);
     edMes->setFocus();
 }
 
@@ -524,6 +548,8 @@ void TfAliquotasFaixas::mnuGravarClick()
 
 void TfAliquotasFaixas::btnCancelarClick()
 {
+    if (prvEditando && !DescartaDigitacao())
+        return;
     {
         const QSignalBlocker b1(edMes), b2(edAno);
         edMes->setText(QString::number(mmBase));

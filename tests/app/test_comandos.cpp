@@ -450,6 +450,57 @@ TEST_F(ComandosMain, WindowArrangementFollowsTheOpenScreens)
         EXPECT_FALSE(a->isEnabled());
 }
 
+// F1 opens the help of the screen the user is in; with none open, the main
+// window's page (10), and the title names no screen. After a tool that
+// closes the screens ("Verificar Base de Dados", page 568) and after a
+// maximised register closed, F1 opened page 568 or the register's, and the
+// title kept "[Cadastrar Empregado]"; after a tool over a screen, the
+// screen's page again.
+TEST_F(ComandosMain, SemTelaAbertaAjudaETituloDaJanelaPrincipal)
+{
+    TRespondeModais modais(janela);
+    auto comando = [](const char *alvo) {
+        for (const TComando &c : ::Comandos())
+            if (c.Tipo == TTipoComando::Tela && c.Alvo == QLatin1String(alvo))
+                return c;
+        return TComando();
+    };
+    const QString titulo = janela->windowTitle();
+    ASSERT_EQ(titulo, QStringLiteral("Lartavo"));
+    auto maximizaRegistro = [&] {
+        janela->ExecutaComando(comando("TfEmpregadoRegistrar"));
+        QTest::qWait(5);
+        ASSERT_EQ(janela->MainArea->subWindowList().size(), 1);
+        janela->MainArea->subWindowList().first()->showMaximized();
+        QTest::qWait(5);
+        ASSERT_EQ(glbContextoAjuda, 130);
+    };
+
+    maximizaRegistro();
+    janela->ExecutaComando(comando("TfVerificarBaseDados"));
+    QTest::qWait(5);
+    EXPECT_TRUE(janela->MainArea->subWindowList().isEmpty());
+    EXPECT_EQ(glbContextoAjuda, 10);
+    EXPECT_EQ(janela->windowTitle(), titulo);
+
+    maximizaRegistro();
+    emit janela->MainPageControl->tabCloseRequested(0);
+    QTest::qWait(5);
+    EXPECT_TRUE(janela->MainArea->subWindowList().isEmpty());
+    EXPECT_EQ(glbContextoAjuda, 10);
+    EXPECT_EQ(janela->windowTitle(), titulo);
+
+    // a tool over an open screen gives the help back to the screen
+    janela->ExecutaComando(comando("TfProcessarSalario"));
+    QTest::qWait(5);
+    ASSERT_EQ(glbContextoAjuda, 200);
+    janela->ExecutaComando(comando("TfSobre"));
+    QTest::qWait(5);
+    ASSERT_FALSE(modais.vistos.isEmpty());
+    EXPECT_EQ(modais.vistos.last().contexto, 640);
+    EXPECT_EQ(glbContextoAjuda, 200);
+}
+
 namespace {
 class TfCadastroMenu : public TfPadraoCadastro
 {

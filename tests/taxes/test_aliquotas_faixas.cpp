@@ -2,11 +2,12 @@
 // table in force, insert, change and delete by start month, band chaining,
 // the replacement of a stored table in one transaction and only after a
 // question, and the screen's modes (typed values kept, no save while viewing,
-// every stored band shown).
+// every stored band shown); a new table typed by keyboard, band by band.
 #include "tests/data/kvBancoTeste.h"
 #include "tests/data/tabelasAtuaisTeste.h"
 #include "tests/data/tabelasOficiaisTeste.h"
 #include "tests/registry/falhasProvocadas.h"
+#include "tests/tabulacaoTeste.h"
 
 #include "components/qxEdit.h"
 #include "data/kvSql.h"
@@ -435,6 +436,92 @@ TEST_P(TabelasFaixas, EditoresAbertosNaAreaDeTelasMostramATabelaEmVigor)
     EXPECT_EQ(inss->edFimFaixa[3]->text(), "  8.475,55");
     EXPECT_EQ(inss->edTabela2->text(), "  1.621,00");
     area->closeAllSubWindows();
+    DefineHojeTeste(QDate());
+}
+
+// The three editors as a user types a new table, keyboard only: "Inserir"
+// proposes the current month and year (it left both empty, which became
+// 01/1995); Tab goes across each band, then the table's own values, and
+// ends on "Gravar" (it went down each column and on to "Inserir");
+// "Cancelar" after typing asks "Descartar as alterações?", Não keeping the
+// typing and the table open, Sim throwing it away with nothing stored.
+TEST_P(TabelasFaixas, EditoresDigitadosPeloTeclado)
+{
+    DefineHojeTeste(QDate(2026, 12, 10));
+    const QString faixas3 = QStringLiteral(
+        "edIniFaixa2 edFimFaixa2 %1Faixa2 edIniFaixa3 edFimFaixa3 %1Faixa3 edIniFaixa4 edFimFaixa4 %1Faixa4");
+    const struct
+    {
+        const char *nome;
+        std::function<TfAliquotasFaixas *()> cria;
+        QString ordem; // from "Mês" to "Gravar"
+        const char *tabela;
+    } casos[] = {
+        {"IR", [this] { return new TfAliquotasIR(nullptr, &dm()); },
+         QStringLiteral("edMes edAno edIniFaixa1 edFimFaixa1 edAliqFaixa1 edDedFaixa1 edIniFaixa2 edFimFaixa2 "
+                        "edAliqFaixa2 edDedFaixa2 edIniFaixa3 edFimFaixa3 edAliqFaixa3 edDedFaixa3 edIniFaixa4 "
+                        "edFimFaixa4 edAliqFaixa4 edDedFaixa4 edDescDependente edDeducaoSimples btnGravar"),
+         "IR_Faixas"},
+        {"INSS", [this] { return new TfAliquotasINSS(nullptr, &dm()); },
+         QStringLiteral("edMes edAno edFimFaixa1 edAliqFaixa1 ") + faixas3.arg("edAliq") +
+             QStringLiteral(" edSalarioMinimo edAliqPatronal btnGravar"),
+         "INSS_Faixas"},
+        {"salário-família", [this] { return new TfSalarioFamilia(nullptr, &dm()); },
+         QStringLiteral("edMes edAno edFimFaixa1 edSFFaixa1 ") + faixas3.arg("edSF") + QStringLiteral(" btnGravar"),
+         "SF_Faixas"},
+    };
+    for (const auto &c : casos) {
+        SCOPED_TRACE(c.nome);
+        QMainWindow janela;
+        auto *area = new QMdiArea(&janela);
+        janela.setCentralWidget(area);
+        janela.resize(1000, 700);
+        TfAliquotasFaixas *tela = c.cria();
+        QMdiSubWindow *sw = area->addSubWindow(tela);
+        sw->show();
+        janela.show();
+        janela.activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(&janela));
+        area->setActiveSubWindow(sw);
+        QTest::mouseClick(tela->btnInserir, Qt::LeftButton);
+        ASSERT_TRUE(tela->Editando());
+        EXPECT_EQ(tela->edMes->text(), "12");
+        EXPECT_EQ(tela->edAno->text(), "2026");
+        ASSERT_EQ(QApplication::focusWidget() ? kvtest::NomeControle(QApplication::focusWidget()) : QString(),
+                  QStringLiteral("edMes"));
+        QStringList caminho{kvtest::NomeControle(tela->edMes)};
+        for (int i = 0; i < 30 && QApplication::focusWidget() != tela->btnGravar; ++i) {
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+            caminho << (QApplication::focusWidget() ? kvtest::NomeControle(QApplication::focusWidget())
+                                                     : QStringLiteral("nada"));
+        }
+        EXPECT_EQ(caminho.join(' '), c.ordem);
+
+        // nothing typed: "Cancelar" asks nothing
+        mensagens.clear();
+        QTest::mouseClick(tela->btnCancelar, Qt::LeftButton);
+        EXPECT_TRUE(mensagens.isEmpty()) << mensagens.join('|').toStdString();
+        EXPECT_FALSE(tela->Editando());
+
+        // a rate typed, then "Cancelar": Não keeps it, Sim throws it away
+        QTest::mouseClick(tela->btnInserir, Qt::LeftButton);
+        TqxEdit *valor = tela->edValorFaixa[0];
+        QTest::mouseClick(valor, Qt::LeftButton);
+        valor->selectAll();
+        QTest::keyClicks(valor, "7,5");
+        respostas = {mrNo};
+        QTest::mouseClick(tela->btnCancelar, Qt::LeftButton);
+        EXPECT_EQ(mensagens, QStringList{QStringLiteral("Descartar as alterações?")});
+        EXPECT_TRUE(tela->Editando());
+        EXPECT_EQ(valor->text().trimmed(), "7,50");
+        mensagens.clear();
+        respostas = {mrYes};
+        QTest::mouseClick(tela->btnCancelar, Qt::LeftButton);
+        EXPECT_EQ(mensagens, QStringList{QStringLiteral("Descartar as alterações?")});
+        EXPECT_FALSE(tela->Editando());
+        EXPECT_EQ(dm().ComandoSelectDbl(QStringLiteral("select count(*) from ") + QLatin1String(c.tabela)), 0);
+        area->closeAllSubWindows();
+    }
     DefineHojeTeste(QDate());
 }
 
