@@ -286,8 +286,12 @@ void TfHistRescisao::EmiteDocumentoRescisao(QPushButton *botao)
         QString emissao = HojeTexto();
         if (glbReportDate == QLatin1String("1"))
             emissao.clear();
-        else if (glbReportDate == QLatin1String("3") && PerguntaDataEmissao)
-            emissao = PerguntaDataEmissao(emissao);
+        else if (glbReportDate == QLatin1String("3") && PerguntaDataEmissao) {
+            const std::optional<QString> data = PerguntaDataEmissao(emissao);
+            if (!data)
+                return;
+            emissao = *data;
+        }
         DtEmissao = emissao;
         Rave().ReciboRescisao(matricula, QString(), emissao, chkSemPolegar->isChecked(), false, false, s.Visualizar,
                               s.Imprimir, s.Copias);

@@ -145,16 +145,7 @@ TfHistoricoPadrao::TfHistoricoPadrao(QWidget *parent, TfdmKelvaran *dm, const QS
                 listContracheque->clear();
         });
 
-    PerguntaDataEmissao = [this](const QString &padrao) {
-        struct TLibera
-        {
-            ~TLibera() { delete fReportDate.data(); }
-        } libera;
-        fReportDate = new TfReportDate(this);
-        fReportDate->edDtEmissao->setText(padrao);
-        fReportDate->exec();
-        return fReportDate->edDtEmissao->text();
-    };
+    PerguntaDataEmissao = [this](const QString &padrao) { return DataEmissaoRelatorio(this, padrao); };
     PerguntaMensagem = [this](const QString &destino) {
         TfMensagemRecibo dialogo(this);
         dialogo.DestinoMensagem = destino;
@@ -375,8 +366,12 @@ void TfHistoricoPadrao::btnImprimirClick(bool imprimir)
         DtEmissao = padrao.toString(QStringLiteral("dd/MM/yyyy"));
         if (glbReportDate == QLatin1String("1"))
             DtEmissao.clear();
-        else if (glbReportDate == QLatin1String("3") && PerguntaDataEmissao)
-            DtEmissao = PerguntaDataEmissao(DtEmissao);
+        else if (glbReportDate == QLatin1String("3") && PerguntaDataEmissao) {
+            const std::optional<QString> data = PerguntaDataEmissao(DtEmissao);
+            if (!data)
+                return;
+            DtEmissao = *data;
+        }
     }
     Mensagem.clear();
     const QString titulo = TituloContrachequeEscolhido();

@@ -14,6 +14,7 @@
 
 #include <QHash>
 #include <functional>
+#include <optional>
 #include <memory>
 
 class QCheckBox;
@@ -82,8 +83,9 @@ public:
     QString ArquivoPlanilha() const;
 
     // Dialogs the tests answer: the issue date (given the default, returns
-    // the date chosen) and the payslip message (given the document's title).
-    std::function<QString(const QString &padrao)> PerguntaDataEmissao;
+    // the date chosen; nullopt when the dialog was cancelled, and no document
+    // is made) and the payslip message (given the document's title).
+    std::function<std::optional<QString>(const QString &padrao)> PerguntaDataEmissao;
     std::function<QStringList(const QString &destino)> PerguntaMensagem;
 
 protected:

@@ -1053,10 +1053,12 @@ void TfEmpregadoRegistrar::btnReportClick()
     if (mat.isEmpty())
         return;
     NoActivate = true;
-    const QString emissao = DataEmissaoRelatorio(); // by the setting "ReportDate"
+    const std::optional<QString> emissao = DataEmissaoRelatorio(this); // by the setting "ReportDate"
+    if (!emissao)
+        return;
     if (!fdmRave)
         throw EKelvaran(QStringLiteral("Módulo de relatórios indisponível!"));
-    fdmRave->FichaEmpregado(mat, emissao, QString(), false, true, false, 0);
+    fdmRave->FichaEmpregado(mat, *emissao, QString(), false, true, false, 0);
 }
 
 void TfEmpregadoRegistrar::btnImprimirClick(bool imprimir)

@@ -248,7 +248,10 @@ void TfEmpregadorRegistrar::btnReportClick()
     if (!ds || !ds->Active() || ds->IsEmpty())
         return;
     NoActivate = true;
-    const QString emissao = DataEmissaoRelatorio();
+    const std::optional<QString> dataEmissao = DataEmissaoRelatorio(this);
+    if (!dataEmissao)
+        return;
+    const QString emissao = *dataEmissao;
     if (!fdmRave)
         throw EKelvaran(QStringLiteral("Módulo de relatórios indisponível!"));
     fdmRave->FichaEmpregador(ds->AsString(QStringLiteral("Codigo")), emissao, QString(), false, true, false, 0);

@@ -522,7 +522,10 @@ void TfMovFinanceiroRegistrar::btnImprimirClick(bool visualizar)
         return;
     }
     NoActivate = true;
-    const QString emissao = DataEmissaoRelatorio();
+    const std::optional<QString> dataEmissao = DataEmissaoRelatorio(this);
+    if (!dataEmissao)
+        return;
+    const QString emissao = *dataEmissao;
     if (!fdmRave)
         throw EKelvaran(QStringLiteral("Módulo de relatórios indisponível!"));
     fdmRave->ReciboAdiantamentoDesconto(ds->AsString(QStringLiteral("Matricula")),

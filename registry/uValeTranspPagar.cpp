@@ -262,14 +262,13 @@ void TfValeTranspPagar::FormClose()
 
 void TfValeTranspPagar::SelecionarEmpregado()
 {
-    std::optional<int> escolha;
-    if (EscolheEmpregado) {
-        escolha = EscolheEmpregado();
-    } else if (const auto e = TfEmpregadoPesquisar::Escolhe(this)) {
-        escolha = e->Numero();
-    }
-    edMatricula->setText(escolha ? QString::number(*escolha) : QString());
-    edMatriculaExit();
+    std::optional<TEscolhaPesquisa> escolha;
+    if (!EscolheEmpregado)
+        escolha = TfEmpregadoPesquisar::Escolhe(this);
+    else if (const std::optional<int> numero = EscolheEmpregado())
+        escolha = TEscolhaPesquisa{QString::number(*numero), QString()};
+    if (PoeEscolhaNaCaixa(edMatricula, escolha))
+        edMatriculaExit();
 }
 
 void TfValeTranspPagar::edMatriculaExit()
@@ -340,7 +339,10 @@ void TfValeTranspPagar::Imprimir(bool visualizar)
         ShowMessage(QStringLiteral("Não há dados disponíveis para imprimir!"));
         return;
     }
-    const QString emissao = DataEmissaoRelatorio();
+    const std::optional<QString> dataEmissao = DataEmissaoRelatorio(this);
+    if (!dataEmissao)
+        return;
+    const QString emissao = *dataEmissao;
     int quantidade = inteiro(edQuantidade->text());
     // the report reads -1 as "no quantity typed"
     if (quantidade == 0)

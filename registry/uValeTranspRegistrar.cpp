@@ -156,7 +156,10 @@ void TfValeTranspRegistrar::btnImprimirClick(bool visualizar)
         return;
     }
     NoActivate = true;
-    const QString emissao = DataEmissaoRelatorio();
+    const std::optional<QString> dataEmissao = DataEmissaoRelatorio(this);
+    if (!dataEmissao)
+        return;
+    const QString emissao = *dataEmissao;
     const QString matricula = QString::number(ds->AsInteger(QStringLiteral("Matricula")));
     const QString codigo = RecuperaEmpregado(dm(), matricula, QStringLiteral("Codigo")).trimmed();
     auto empregador = [&](const char *coluna) {

@@ -155,7 +155,10 @@ void TfListaEmpregados::edCodigoBtnClick()
 
 void TfListaEmpregados::btnImprimirClick(bool imprimir)
 {
-    const QString dtEmissao = kvpedidos::DataEmissao();
+    const std::optional<QString> emissao = kvpedidos::DataEmissao();
+    if (!emissao)
+        return;
+    const QString dtEmissao = *emissao;
     QString sql = QStringLiteral("select Codigo from Empregdr where Codigo is not null ");
     QVariantList parametros;
     if (!kvparametros::CodigoInformado(edCodigo->text()).isEmpty()) {

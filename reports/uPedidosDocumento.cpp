@@ -69,7 +69,7 @@ TfdmRave &Modulo()
     return kvguias::Relatorios();
 }
 
-QString DataEmissao()
+std::optional<QString> DataEmissao()
 {
     return DataEmissaoRelatorio();
 }
@@ -903,8 +903,12 @@ void TfPedidoDocumento::btnImprimirClick(bool imprimir)
     s.Imprimir = imprimir;
     s.Visualizar = !imprimir;
     s.Copias = imprimir ? (edNuCopias ? edNuCopias->value() : 1) : 0;
-    if (prvDef.UsaDtEmissao)
-        s.DtEmissao = kvpedidos::DataEmissao();
+    if (prvDef.UsaDtEmissao) {
+        const std::optional<QString> emissao = kvpedidos::DataEmissao();
+        if (!emissao)
+            return;
+        s.DtEmissao = *emissao;
+    }
     QString resultado;
     {
         const TAndamentoPedido andamento(this, windowTitle());

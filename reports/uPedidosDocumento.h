@@ -53,8 +53,9 @@ QString Chama(const char *metodo, QString (TfdmRave::*m)(P...), A &&...argumento
     return (Modulo().*m)(std::forward<A>(argumentos)...);
 }
 
-// The issue date under the setting ReportDate (see reports/uReportDate.h).
-QString DataEmissao();
+// The issue date under the setting ReportDate (see reports/uReportDate.h);
+// nullopt when the issue-date dialog was cancelled: no document is made.
+std::optional<QString> DataEmissao();
 
 // A whole number typed in a month, year or copies box: nullopt, after a
 // message naming the box and with the focus on it, when the text is not one

@@ -213,7 +213,10 @@ bool TfRecibosSalario::Prepara(QString &mensagem)
         !kvpedidos::NumeroCampo(edMesVale, QStringLiteral("Mês do vale-transporte"), 1, 12) ||
         !kvpedidos::NumeroCampo(edAnoVale, QStringLiteral("Ano do vale-transporte"), 1, 9999))
         return false;
-    DtEmissao = kvpedidos::DataEmissao();
+    const std::optional<QString> emissao = kvpedidos::DataEmissao();
+    if (!emissao)
+        return false;
+    DtEmissao = *emissao;
     mensagem = edMensagem1->text() + QStringLiteral("\r\n") + edMensagem2->text() + QStringLiteral("\r\n") +
                edMensagem3->text();
     return true;

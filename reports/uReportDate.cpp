@@ -1,5 +1,6 @@
 #include "reports/uReportDate.h"
 
+#include "components/qxComum.h"
 #include "components/qxEdit.h"
 #include "foundation/kvDialogos.h"
 #include "foundation/uGlobal.h"
@@ -66,11 +67,16 @@ TfReportDate::TfReportDate(QWidget *parent) : TfFormPadrao(parent)
 
     auto *lb = new QHBoxLayout;
     lb->addStretch(1);
-    btnSair = new QPushButton(QStringLiteral("Sair"), this);
-    btnSair->setObjectName(QStringLiteral("btnSair"));
-    lb->addWidget(btnSair);
+    btnOK = new QPushButton(QStringLiteral("OK"), this);
+    btnOK->setObjectName(QStringLiteral("btnOK"));
+    btnOK->setDefault(true);
+    btnCancelar = new QPushButton(QStringLiteral("Cancelar"), this);
+    btnCancelar->setObjectName(QStringLiteral("btnCancelar"));
+    lb->addWidget(btnOK);
+    lb->addWidget(btnCancelar);
     raiz->addLayout(lb);
-    connect(btnSair, &QPushButton::clicked, this, [this] { Sair(); });
+    connect(btnOK, &QPushButton::clicked, this, [this] { OK(); });
+    connect(btnCancelar, &QPushButton::clicked, this, [this] { reject(); });
 
     edDtEmissao->setText(QDate::currentDate().toString(QStringLiteral("dd/MM/yyyy")));
 }
@@ -83,8 +89,10 @@ void TfReportDate::FormShow()
     CentralizaNaJanelaPrincipal(this);
 }
 
-void TfReportDate::Sair()
+void TfReportDate::OK()
 {
+    if (!qxConcluiEdicao(this))
+        return;
     if (rbSemData->isChecked())
         glbReportDate = QStringLiteral("1");
     else if (rbDataAplicativo->isChecked())
@@ -95,20 +103,20 @@ void TfReportDate::Sair()
     accept();
 }
 
-QString DataEmissaoRelatorio()
+std::optional<QString> DataEmissaoRelatorio(QWidget *pai, const QString &padrao)
 {
-    QString data = QDate::currentDate().toString(QStringLiteral("dd/MM/yyyy"));
+    const QString data = padrao.isEmpty() ? QDate::currentDate().toString(QStringLiteral("dd/MM/yyyy")) : padrao;
     if (glbReportDate == QLatin1String("1"))
         return QString();
-    if (glbReportDate == QLatin1String("3")) {
-        struct TLibera
-        {
-            ~TLibera() { delete fReportDate.data(); }
-        } libera;
-        fReportDate = new TfReportDate(nullptr);
-        fReportDate->edDtEmissao->setText(data);
-        fReportDate->exec();
-        data = fReportDate->edDtEmissao->text();
-    }
-    return data;
+    if (glbReportDate != QLatin1String("3"))
+        return data;
+    struct TLibera
+    {
+        ~TLibera() { delete fReportDate.data(); }
+    } libera;
+    fReportDate = new TfReportDate(pai);
+    fReportDate->edDtEmissao->setText(data);
+    if (fReportDate->exec() != QDialog::Accepted)
+        return std::nullopt;
+    return fReportDate->edDtEmissao->text();
 }

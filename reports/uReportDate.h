@@ -5,6 +5,8 @@
 
 #include <QPointer>
 
+#include <optional>
+
 class QRadioButton;
 class QPlainTextEdit;
 class QPushButton;
@@ -21,11 +23,14 @@ public:
     QRadioButton *rbDataAplicativo = nullptr; // "Utilizar data de emissão definida pelo aplicativo"
     QRadioButton *rbSolicitarData = nullptr;  // "Forçar a solicitação da data de emissão"
     QRadioButton *rbSemData = nullptr;        // "Não utilizar data de emissão"
-    QPushButton *btnSair = nullptr;
+    QPushButton *btnOK = nullptr;
+    QPushButton *btnCancelar = nullptr;
 
-    // Stores the chosen rule (none chosen: unchanged), writes the settings
-    // and closes.
-    void Sair();
+    // "OK": the date typed is taken once its box accepts it (a date that does
+    // not read, or of a year the program cannot mean, keeps the dialog open
+    // with the box's message); the chosen rule is stored (none chosen:
+    // unchanged) and the dialog closes accepted.
+    void OK();
 
 protected:
     void FormShow() override;
@@ -34,6 +39,8 @@ protected:
 extern QPointer<TfReportDate> fReportDate;
 
 // The issue date of a document under the setting ReportDate: "1" none,
-// "3" the date typed in the issue-date dialog, anything else today's date
-// ("dd/MM/yyyy").
-QString DataEmissaoRelatorio();
+// "3" the date typed in the issue-date dialog (opened with `padrao`, today's
+// date when empty), anything else `padrao` or today's date ("dd/MM/yyyy").
+// nullopt when the dialog was left with "Cancelar", Esc or its close box: the
+// caller makes no document.
+std::optional<QString> DataEmissaoRelatorio(QWidget *pai = nullptr, const QString &padrao = QString());

@@ -180,7 +180,10 @@ void TfResumoFolha::btnImprimirClick(bool imprimir)
     if (!kvpedidos::NumeroCampo(edMes, QStringLiteral("Mês"), 1, 12) ||
         !kvpedidos::NumeroCampo(edAno, QStringLiteral("Ano"), 1, 9999))
         return;
-    const QString dtEmissao = kvpedidos::DataEmissao();
+    const std::optional<QString> emissao = kvpedidos::DataEmissao();
+    if (!emissao)
+        return;
+    const QString dtEmissao = *emissao;
     const bool salarios = chkSalarios->isChecked();
     const int copias = imprimir ? edNuCopias->value() : 0;
     const QString resultado =

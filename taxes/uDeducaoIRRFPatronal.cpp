@@ -97,8 +97,8 @@ void TfDeducaoIRRFPatronal::FormClose()
 
 void TfDeducaoIRRFPatronal::edCodigoBtnClick()
 {
-    kvligaparametros::EscolheEmpregador(this, edCodigo);
-    edCodigoExit();
+    if (kvligaparametros::EscolheEmpregador(this, edCodigo))
+        edCodigoExit();
 }
 
 void TfDeducaoIRRFPatronal::edCodigoExit()
@@ -119,8 +119,8 @@ void TfDeducaoIRRFPatronal::edCodigoExit()
 
 void TfDeducaoIRRFPatronal::edMatriculaBtnClick()
 {
-    kvligaparametros::EscolheEmpregado(this, edCodigo, edMatricula);
-    edMatriculaExit();
+    if (kvligaparametros::EscolheEmpregado(this, edCodigo, edMatricula))
+        edMatriculaExit();
 }
 
 void TfDeducaoIRRFPatronal::edMatriculaExit()
@@ -196,7 +196,10 @@ void TfDeducaoIRRFPatronal::btnImprimirClick(bool imprimir)
     }
     const QString incluirRescisao =
         chkIncluirRescisao->isChecked() ? QStringLiteral("S") : QStringLiteral("N");
-    const QString emissao = DataEmissaoRelatorio();
+    const std::optional<QString> dataEmissao = DataEmissaoRelatorio(this);
+    if (!dataEmissao)
+        return;
+    const QString emissao = *dataEmissao;
     const int copias = imprimir ? edNuCopias->value() : 0;
     TfdmRave &rave = kvguias::Relatorios();
     bool algum = false;

@@ -96,8 +96,8 @@ void TfResumoPagamentoGPS::FormClose()
 
 void TfResumoPagamentoGPS::edCodigoBtnClick()
 {
-    kvligaparametros::EscolheEmpregador(this, edCodigo);
-    edCodigoExit();
+    if (kvligaparametros::EscolheEmpregador(this, edCodigo))
+        edCodigoExit();
 }
 
 void TfResumoPagamentoGPS::edCodigoExit()
@@ -120,8 +120,8 @@ void TfResumoPagamentoGPS::edCodigoExit()
 
 void TfResumoPagamentoGPS::edMatriculaBtnClick()
 {
-    kvligaparametros::EscolheEmpregado(this, edCodigo, edMatricula);
-    edMatriculaExit();
+    if (kvligaparametros::EscolheEmpregado(this, edCodigo, edMatricula))
+        edMatriculaExit();
 }
 
 void TfResumoPagamentoGPS::edMatriculaExit()
@@ -169,7 +169,10 @@ void TfResumoPagamentoGPS::btnImprimirClick(bool imprimir)
         edAno->setFocus();
         return;
     }
-    const QString emissao = DataEmissaoRelatorio();
+    const std::optional<QString> dataEmissao = DataEmissaoRelatorio(this);
+    if (!dataEmissao)
+        return;
+    const QString emissao = *dataEmissao;
     const int copias = std::clamp(kvguias::Inteiro(edNuCopias->text()).value_or(1), 1, 10);
     TfdmKelvaran &dm = kvguias::Banco(prvDm);
     QList<std::pair<int, QString>> empregados;

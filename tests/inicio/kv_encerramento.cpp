@@ -252,7 +252,7 @@ void impressao(const QString &ate)
                    diz(QStringLiteral("PRONTO"));
                    return;
                }
-               clicaDepois(fReportDate->btnSair);
+               clicaDepois(fReportDate->btnOK);
            });
     quando([] { return fPrinterRave && fPrinterRave->isVisible() && fPreviewRave; },
            [ate] {

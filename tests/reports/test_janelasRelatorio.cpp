@@ -232,7 +232,7 @@ TEST_F(Janelas, DialogosCentradosNaJanelaPrincipal)
         centroData = fReportDate->frameGeometry().center();
         fReportDate->close();
     });
-    DataEmissaoRelatorio();
+    EXPECT_FALSE(DataEmissaoRelatorio());
     EXPECT_LE((centroData - centro).manhattanLength(), 2);
 }
 
@@ -336,44 +336,57 @@ TEST_F(Janelas, DataEmissaoSemDialogo)
     }
 }
 
+// The dialog ends by "OK", which takes the date and stores the rule chosen,
+// or by "Cancelar", Esc or its close box, which make no document and change
+// no setting. (Its only button was "Sair", and every way out made the
+// document.)
 TEST_F(Janelas, DataEmissaoPeloDialogo)
 {
     const QString hoje = QDate::currentDate().toString("dd/MM/yyyy");
+    enum TSaida { OK, Cancelar, Esc, Fechar };
     struct
     {
         const char *opcao; // "" none
-        bool sair;         // false: the window's close button
+        TSaida saida;
         const char *depois;
         bool gravado;
     } const casos[] = {
-        {"rbSemData", true, "1", true},
-        {"rbDataAplicativo", true, "2", true},
-        {"rbSolicitarData", true, "3", true},
-        {"", true, "3", true},
-        {"rbSemData", false, "3", false},
+        {"rbSemData", OK, "1", true},      {"rbDataAplicativo", OK, "2", true}, {"rbSolicitarData", OK, "3", true},
+        {"", OK, "3", true},               {"rbSemData", Cancelar, "3", false}, {"rbSemData", Esc, "3", false},
+        {"rbSemData", Fechar, "3", false},
     };
     for (const auto &c : casos) {
+        SCOPED_TRACE(std::string(c.opcao) + " " + std::to_string(int(c.saida)));
         glbReportDate = QStringLiteral("3");
         QFile::remove(glbArquivoIni);
         QString nota;
         QTimer::singleShot(0, [&] {
-            ASSERT_TRUE(fReportDate);
+            ASSERT_TRUE(fReportDate && QTest::qWaitForWindowActive(fReportDate.data()));
             EXPECT_EQ(fReportDate->windowTitle(), QStringLiteral("Data de Emissão do Documento"));
             EXPECT_EQ(fReportDate->edDtEmissao->text(), hoje);
             EXPECT_FALSE(fReportDate->rbSemData->isChecked() || fReportDate->rbDataAplicativo->isChecked() ||
                          fReportDate->rbSolicitarData->isChecked());
+            EXPECT_EQ(fReportDate->btnOK->text(), QStringLiteral("OK"));
+            EXPECT_EQ(fReportDate->btnCancelar->text(), QStringLiteral("Cancelar"));
             nota = fReportDate->mmAtencao->toPlainText();
-            fReportDate->edDtEmissao->setText(QStringLiteral("05/06/2024"));
-            if (*c.opcao)
-                fReportDate->findChild<QRadioButton *>(QLatin1String(c.opcao))->setChecked(true);
-            if (c.sair)
-                QTest::mouseClick(fReportDate->btnSair, Qt::LeftButton);
-            else
-                fReportDate->close();
+            QTest::mouseClick(fReportDate->edDtEmissao, Qt::LeftButton);
+            fReportDate->edDtEmissao->selectAll();
+            QTest::keyClicks(fReportDate->edDtEmissao, QStringLiteral("05062024"));
+            if (*c.opcao) {
+                auto *opcao = fReportDate->findChild<QRadioButton *>(QLatin1String(c.opcao));
+                QTest::mouseClick(opcao, Qt::LeftButton, {}, QPoint(8, opcao->height() / 2));
+            }
+            switch (c.saida) {
+            case OK: QTest::mouseClick(fReportDate->btnOK, Qt::LeftButton); break;
+            case Cancelar: QTest::mouseClick(fReportDate->btnCancelar, Qt::LeftButton); break;
+            case Esc: QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape); break;
+            case Fechar: fReportDate->close(); break;
+            }
         });
-        EXPECT_EQ(DataEmissaoRelatorio(), QStringLiteral("05/06/2024")) << c.opcao;
-        EXPECT_EQ(glbReportDate, QLatin1String(c.depois)) << c.opcao;
-        EXPECT_EQ(QFile::exists(glbArquivoIni), c.gravado) << c.opcao;
+        const std::optional<QString> data = DataEmissaoRelatorio();
+        EXPECT_EQ(data, c.saida == OK ? std::optional<QString>(QStringLiteral("05/06/2024")) : std::nullopt);
+        EXPECT_EQ(glbReportDate, QLatin1String(c.depois));
+        EXPECT_EQ(QFile::exists(glbArquivoIni), c.gravado);
         if (c.gravado) {
             QString gravado;
             LeIni(glbArquivoIni, "Preferences", "ReportDate", "", gravado);
@@ -383,7 +396,37 @@ TEST_F(Janelas, DataEmissaoPeloDialogo)
         EXPECT_TRUE(nota.startsWith(QStringLiteral("ATENÇÃO!\nPara evitar essa janela")));
         EXPECT_TRUE(nota.contains(QStringLiteral("defina sua  preferência na seção \n\"Relatórios (documentos)\"")));
     }
+    EXPECT_TRUE(mensagens.isEmpty()) << mensagens.join('|').toStdString();
     glbReportDate = QStringLiteral("3");
+}
+
+// A date of a year the program cannot mean ("01/01/1899") is refused by "OK"
+// with the message every date box gives, and the dialog stays for the
+// correction; nothing was made with it. (It went on to print.)
+TEST_F(Janelas, DataEmissaoRecusadaFicaNoDialogo)
+{
+    glbReportDate = QStringLiteral("3");
+    QStringList vistas;
+    QTimer::singleShot(0, [&] {
+        if (!fReportDate || !QTest::qWaitForWindowActive(fReportDate.data())) {
+            ADD_FAILURE() << "sem a janela da data";
+            if (fReportDate)
+                fReportDate->close();
+            return;
+        }
+        QTest::mouseClick(fReportDate->edDtEmissao, Qt::LeftButton);
+        fReportDate->edDtEmissao->selectAll();
+        QTest::keyClicks(fReportDate->edDtEmissao, QStringLiteral("01011899"));
+        QTest::mouseClick(fReportDate->btnOK, Qt::LeftButton);
+        vistas = mensagens;
+        EXPECT_TRUE(fReportDate->isVisible());
+        EXPECT_TRUE(fReportDate->edDtEmissao->hasFocus());
+        fReportDate->edDtEmissao->selectAll();
+        QTest::keyClicks(fReportDate->edDtEmissao, QStringLiteral("02012025"));
+        QTest::mouseClick(fReportDate->btnOK, Qt::LeftButton);
+    });
+    EXPECT_EQ(DataEmissaoRelatorio(), std::optional<QString>(QStringLiteral("02/01/2025")));
+    EXPECT_EQ(vistas, QStringList{QStringLiteral("\"01/01/1899\" não é uma data válida!")});
 }
 
 } // namespace
