@@ -4,6 +4,7 @@
 #include "components/qxDBEdit.h"
 #include "data/kvEditBuffer.h"
 #include "data/udmKelvaran.h"
+#include "foundation/kvControles.h"
 #include "foundation/kvDatas.h"
 #include "foundation/kvDialogos.h"
 #include "foundation/kvExcecao.h"
@@ -44,6 +45,9 @@ TfCadastrarDependente::TfCadastrarDependente(QWidget *parent, TfdmKelvaran *dm)
     Obrigatorio(edIcSF, QStringLiteral("Dep. Salário-família?"));
     edCPF = CriaEdit("edCPF", QStringLiteral("Cpf"));
     edCPF->setMaximumWidth(140);
+    // checked on saving as every CPF is (its length and check digits); an
+    // income-tax dependant's is also required (btnSaveClick)
+    DefineTag(edCPF, -92);
     edIdadeLimiteIR = CriaEdit("edIdadeLimiteIR", QStringLiteral("Idade_Limite_IR"), true);
     edIdadeLimiteSF = CriaEdit("edIdadeLimiteSF", QStringLiteral("Idade_Limite_SF"), true);
     edDtLimiteIR = CriaEdit("edDtLimiteIR", QStringLiteral("Dt_Limite_IR"), true);

@@ -8,6 +8,7 @@
 #include "foundation/kvControles.h"
 #include "foundation/kvDialogos.h"
 #include "foundation/kvExcecao.h"
+#include "screens/uSelecaoRelatorios.h"
 
 #include <QApplication>
 #include <QGridLayout>
@@ -20,6 +21,10 @@
 #include <QVBoxLayout>
 
 namespace {
+// The years a movable holiday is typed for.
+constexpr int ANO_MINIMO_FERIADO = 2000;
+constexpr int ANO_MAXIMO_FERIADO = 9999;
+
 int inteiroDe(const QString &texto)
 {
     bool ok = false;
@@ -303,7 +308,15 @@ void TfRegistrarFeriado::btnGravarClick()
         if (!ValidateRequiredControl(c))
             return;
     // without a type chosen the year box is used and the type stored is the
-    // one last chosen (empty before any choice)
+    // one last chosen (empty before any choice); a movable holiday's year is
+    // one of 2000 to 9999, the range of the year box ("920" is a slip of the
+    // keys, not a year)
+    if (!rbFixoRegistro->isChecked() &&
+        !kvselecao::Referencia(edAnoRegistro->text(), ANO_MINIMO_FERIADO, ANO_MAXIMO_FERIADO)) {
+        ShowFormattedMessage(QStringLiteral("O campo \"%s\" não contém valor válido!"), {QStringLiteral("Ano")});
+        edAnoRegistro->setFocus();
+        return;
+    }
     const int ano = rbFixoRegistro->isChecked() ? ANO_FERIADO_FIXO : inteiroDe(edAnoRegistro->text());
     GravaFeriado(dm(), municipio(), prvTipo, ano, inteiroDe(edMesRegistro->text()), inteiroDe(edDiaRegistro->text()),
                  edNome->text().trimmed());

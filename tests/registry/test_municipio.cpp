@@ -211,6 +211,49 @@ TEST_P(Municipios, FeriadoSemTipoGravadoComTipoVazio)
     EXPECT_TRUE(mensagens.isEmpty()) << mensagens.join("|").toStdString();
 }
 
+// A movable holiday's year is one of the year box's range, 2000 to 9999,
+// typed as the user types it: "920" and "1999" are refused on "Gravar" with
+// the box named and the focus on it, nothing stored (920 was stored).
+TEST_P(Municipios, FeriadoMovelSoNosAnosDaCaixa)
+{
+    TfRegistrarFeriado d(nullptr, &dm());
+    d.Cabecalho({"1", "São Paulo", "SP", "01000000", "3550308"});
+    d.show();
+    d.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&d));
+    d.PageControl1->setCurrentWidget(d.tabRegistro);
+    const struct
+    {
+        const char *ano;
+        bool aceito;
+    } casos[] = {{"920", false}, {"1999", false}, {"2000", true}, {"9999", true}};
+    for (const auto &c : casos) {
+        SCOPED_TRACE(c.ano);
+        mensagens.clear();
+        QTest::mouseClick(d.rbMovelRegistro, Qt::LeftButton, {}, QPoint(6, d.rbMovelRegistro->height() / 2));
+        ASSERT_TRUE(d.edDiaRegistro->hasFocus());
+        for (const auto &[caixa, texto] : {std::pair{d.edDiaRegistro, "7"}, std::pair{d.edMesRegistro, "9"},
+                                           std::pair{d.edAnoRegistro, c.ano}}) {
+            ASSERT_EQ(QApplication::focusWidget(), caixa);
+            caixa->selectAll();
+            QTest::keyClicks(caixa, QString::fromLatin1(texto));
+            QTest::keyClick(caixa, Qt::Key_Tab);
+        }
+        QTest::keyClicks(d.edNome, "Feriado");
+        QTest::mouseClick(d.btnGravar, Qt::LeftButton);
+        const QString gravados = dm().ComandoSelect("select count(*) from Feriado where Ano = ?", {QString::fromLatin1(c.ano).toInt()});
+        if (c.aceito) {
+            EXPECT_TRUE(mensagens.isEmpty()) << mensagens.join("|").toStdString();
+            EXPECT_EQ(gravados, "1");
+            continue;
+        }
+        EXPECT_EQ(mensagens, QStringList{"O campo \"Ano\" não contém valor válido!"});
+        EXPECT_EQ(QApplication::focusWidget(), d.edAnoRegistro);
+        EXPECT_EQ(gravados, "0");
+    }
+    EXPECT_EQ(dm().ComandoSelect("select count(*) from Feriado"), "2");
+}
+
 TEST_P(Municipios, ExclusaoLevaOsFeriados)
 {
     fdmKelvaran = &dm();

@@ -1,6 +1,7 @@
 // The monthly-occurrence registers run offscreen on both engines: what the
 // user types, what each screen works out and what is stored (overtime, night
-// premium, maternity and sick leave, transport vouchers and dependants).
+// premium, maternity and sick leave, transport vouchers and dependants, their
+// CPF checked as every CPF is).
 #include "tests/data/kvBancoTeste.h"
 #include "tests/rules/regrasFixtures.h"
 
@@ -446,6 +447,60 @@ TEST_P(Ocorrencias, DependentesLimitesENumeracao)
     t->Lista->btnRefreshClick();
     inclui("Pai", "01/01/1950", 9, "N", "N", "");
     EXPECT_EQ(numero("select Id_Dependente from Dependente where Nome = 'Pai'"), 4);
+}
+
+// The dependant's CPF is checked as the employee's and the employer's are,
+// by its length and check digits, whether income tax asks for it or not:
+// "1114447" and "111.444.777-36" are refused, nothing stored, the focus on
+// the box (both were saved). A number typed with the cursor past the end of
+// the one stored starts it over (every digit was dropped and the old number
+// kept).
+TEST_P(Ocorrencias, DependenteCPFConferidoComoOsOutros)
+{
+    auto t = abre<TfCadastrarDependente>();
+    const struct
+    {
+        const char *cpf, *ir;
+        bool aceito;
+    } casos[] = {{"1114447", "N", false},
+                 {"11144477736", "N", false},
+                 {"11144477736", "S", false},
+                 {"11144477735", "S", true}};
+    for (const auto &c : casos) {
+        SCOPED_TRACE(std::string(c.cpf) + " IR " + c.ir);
+        mensagens.clear();
+        t->btnInclude->click();
+        digita(t->edMatricula, "1", t->edNome);
+        digita(t->edNome, "Filha", t->edDtNascimento);
+        digita(t->edDtNascimento, "15/03/2010", t->edIcIR);
+        escolhe(t->edIcIR, c.ir, t->edIcSF);
+        escolhe(t->edIcSF, "N", t->edCPF);
+        digita(t->edCPF, c.cpf, t->edNome);
+        escolhe(t->edTipo, TiposDependente()[2], t->edNome);
+        t->btnSave->click();
+        if (c.aceito) {
+            EXPECT_TRUE(mensagens.isEmpty()) << mensagens.join('|').toStdString();
+            EXPECT_EQ(texto("select Cpf from Dependente where Nome = 'Filha'"), QString::fromLatin1(c.cpf));
+            continue;
+        }
+        EXPECT_EQ(mensagens, QStringList{"O campo \"CPF\" não contém valor válido!"});
+        EXPECT_EQ(QApplication::focusWidget(), t->edCPF);
+        EXPECT_DOUBLE_EQ(numero("select count(*) from Dependente"), 0);
+        t->btnCancel->click();
+    }
+
+    // the number stored, typed over from past its end: the new one whole
+    mensagens.clear();
+    t->Lista->btnRefreshClick();
+    t->btnChange->click();
+    t->edCPF->setFocus(Qt::MouseFocusReason);
+    QTest::keyClick(t->edCPF, Qt::Key_End);
+    QTest::keyClicks(t->edCPF, "52998224725");
+    EXPECT_EQ(t->edCPF->displayText(), "529.982.247-25");
+    t->edNome->setFocus(Qt::TabFocusReason);
+    t->btnSave->click();
+    EXPECT_TRUE(mensagens.isEmpty()) << mensagens.join('|').toStdString();
+    EXPECT_EQ(texto("select Cpf from Dependente where Nome = 'Filha'"), "52998224725");
 }
 
 TEST_P(Ocorrencias, ValeTransporteRegistroEPagamento)
