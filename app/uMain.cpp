@@ -29,6 +29,7 @@
 #include <QMenuBar>
 #include <QPointer>
 #include <QProgressDialog>
+#include <QScopeGuard>
 #include <QStatusBar>
 #include <QStyle>
 #include <QTimer>
@@ -679,7 +680,13 @@ void TfMain::AbreTela(const QString &classe, const QString &titulo, int imagem, 
         auto *t = qobject_cast<TfFormPadrao *>(ferramenta.data());
         glbContextoAjuda = t && t->HelpContext != 0 ? t->HelpContext : tela->ContextoAjuda;
     }
-    ferramenta->exec();
+    {
+        // the tool's help holds while it is open, also when the screens it
+        // closed first leave the main window with none
+        ++prvFerramentasAbertas;
+        const auto fechou = qScopeGuard([this] { --prvFerramentasAbertas; });
+        ferramenta->exec();
+    }
     // F1 opens the help of the screen the user is back in, or the main
     // window's with none
     const auto *ativa = MainArea->currentSubWindow() ? qobject_cast<TfFormPadrao *>(MainArea->currentSubWindow()->widget())
@@ -803,7 +810,8 @@ void TfMain::SemTelaAberta()
         return;
     // nothing open: F1 opens the main window's page, and the title names no
     // screen (a screen closed while maximised may leave its name in it)
-    glbContextoAjuda = 10;
+    if (prvFerramentasAbertas == 0)
+        glbContextoAjuda = 10;
     setWindowTitle(QStringLiteral("Lartavo"));
 }
 

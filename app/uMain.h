@@ -122,6 +122,7 @@ private:
     // With no screen open: the help context and the title of the main window
     // alone.
     void SemTelaAberta();
+    int prvFerramentasAbertas = 0; // modal tools shown by AbreTela, still open
     void MesclaMenuCadastro(QMdiSubWindow *ativa);
     QHash<QString, QAction *> prvAcoes;
     QPointer<QMenu> prvMenuMesclado;
