@@ -9,8 +9,10 @@
 #include <QString>
 #include <QStringList>
 #include <QVariantList>
+#include <QMap>
 #include <algorithm>
 #include <functional>
+#include <optional>
 
 namespace {
 
@@ -89,6 +91,88 @@ QList<TTabelaConferida> tabelas(TfdmKelvaran &dm)
     return r;
 }
 
+// The condition that chooses one employee's rows of a table of `dono`
+// (its value bound once, the employee's number); empty for a constant table.
+QString doEmpregado(TDono dono)
+{
+    switch (dono) {
+    case TDono::Empregado:
+        return QStringLiteral("Matricula = ? and ");
+    case TDono::Empregador:
+        return QStringLiteral("Codigo in (select Codigo from Empregad where Matricula = ?) and ");
+    case TDono::Todos:
+        break;
+    }
+    return QString();
+}
+
+// What the checks keep of a data module while its tables keep their shape
+// (TfdmKelvaran::GeracaoEstrutura): the tables, and the statements that
+// find, in one read, the tables holding a suspect row.
+struct TConferencia
+{
+    quint64 Geracao = 0;
+    bool Feita = false;
+    QList<TTabelaConferida> Tabelas;
+    // Of one employee's rows (the number bound once per table of an
+    // employee or of the employer), and of every row of those tables; with
+    // the constant tables or without them. Each row: the table's place in
+    // Tabelas, and its key.
+    QString UmEmpregado[2], Todos[2];
+    int ParametrosUmEmpregado = 0;
+    // The constant tables were read whole and found sound at this count of
+    // the module's writes (TfdmKelvaran::Escritas); none read yet when not.
+    std::optional<quint64> ConstantesAte;
+};
+
+QHash<const TfdmKelvaran *, TConferencia> &conferencias()
+{
+    static QHash<const TfdmKelvaran *, TConferencia> c;
+    return c;
+}
+
+TConferencia &conferencia(TfdmKelvaran &dm)
+{
+    TConferencia &c = conferencias()[&dm];
+    if (c.Feita && c.Geracao == dm.GeracaoEstrutura())
+        return c;
+    c = TConferencia();
+    c.Geracao = dm.GeracaoEstrutura();
+    c.Tabelas = tabelas(dm);
+    for (const bool constantes : {false, true}) {
+        QStringList um, todos;
+        for (qsizetype i = 0; i < c.Tabelas.size(); ++i) {
+            const TTabelaConferida &t = c.Tabelas[i];
+            if (t.Dono == TDono::Todos && !constantes)
+                continue;
+            const QString chave = t.Dono == TDono::Todos ? QStringLiteral("null") : t.Colunas[t.Chave];
+            const QString inicio = QStringLiteral("select %1, %2 from %3 where ").arg(i).arg(chave, t.Tabela);
+            um << inicio + doEmpregado(t.Dono) + t.Suspeitos;
+            todos << inicio + t.Suspeitos;
+        }
+        c.UmEmpregado[constantes] = um.join(QStringLiteral(" union all "));
+        c.Todos[constantes] = todos.join(QStringLiteral(" union all "));
+    }
+    for (const TTabelaConferida &t : std::as_const(c.Tabelas))
+        if (t.Dono != TDono::Todos)
+            ++c.ParametrosUmEmpregado;
+    c.Feita = true;
+    return c;
+}
+
+// Whether the constant tables are to be read: not yet since the tables
+// took their shape, or this module wrote to one of them since (an import,
+// a register, a restore).
+bool constantesAConferir(TfdmKelvaran &dm, const TConferencia &c)
+{
+    if (!c.ConstantesAte)
+        return true;
+    for (const TTabelaConferida &t : c.Tabelas)
+        if (t.Dono == TDono::Todos && dm.UltimaEscrita(t.Tabela) > *c.ConstantesAte)
+            return true;
+    return false;
+}
+
 // Reads every value of the rows of `t` that `onde` chooses among the
 // suspect ones (those `daVez` takes, all without it): the strict read
 // raises on the first that is not of its column's type, or not in the form
@@ -115,54 +199,100 @@ void le(TfdmKelvaran &dm, const TTabelaConferida &t, const QString &onde, const 
     }
 }
 
-// One employee's rows, through the keys (few employees).
-void confereEmpregado(TfdmKelvaran &dm, const QList<TTabelaConferida> &ts, int matricula, bool constantes)
+// The tables that hold a suspect row, by their place, each with the keys of
+// those rows, in one read (`sql`, of `c`). When that read fails, every
+// table it covers is given, with no keys: each is then read on its own,
+// and the one that fails is named.
+QMap<int, QSet<int>> marcadas(TfdmKelvaran &dm, const TConferencia &c, const QString &sql,
+                              const QVariantList &parametros, bool constantes)
 {
-    for (const TTabelaConferida &t : ts) {
-        switch (t.Dono) {
-        case TDono::Empregado:
-            le(dm, t, QStringLiteral("Matricula = ? and "), {matricula});
-            break;
-        case TDono::Empregador:
-            le(dm, t, QStringLiteral("Codigo in (select Codigo from Empregad where Matricula = ?) and "), {matricula});
-            break;
-        case TDono::Todos:
-            if (constantes)
-                le(dm, t, QString(), {});
-            break;
+    QMap<int, QSet<int>> r;
+    try {
+        TConsultaBanco q = dm.Executa(sql, parametros);
+        while (q.next()) {
+            QSet<int> &chaves = r[q.value(0).toInt()];
+            if (!q.isNull(1))
+                chaves.insert(qRound(NumeroDeValor(q.value(1))));
         }
+    } catch (const EBancoDados &) {
+        r.clear();
+        for (qsizetype i = 0; i < c.Tabelas.size(); ++i)
+            if (constantes || c.Tabelas[i].Dono != TDono::Todos)
+                r[int(i)];
+    }
+    return r;
+}
+
+// One employee's rows, through the keys: one read finds the tables with a
+// suspect row, and only those are read.
+void confereEmpregado(TfdmKelvaran &dm, const TConferencia &c, int matricula, bool constantes)
+{
+    QVariantList parametros;
+    for (int i = 0; i < c.ParametrosUmEmpregado; ++i)
+        parametros << matricula;
+    const QMap<int, QSet<int>> m = marcadas(dm, c, c.UmEmpregado[constantes], parametros, constantes);
+    for (auto it = m.cbegin(); it != m.cend(); ++it) {
+        const TTabelaConferida &t = c.Tabelas[it.key()];
+        le(dm, t, doEmpregado(t.Dono), t.Dono == TDono::Todos ? QVariantList() : QVariantList{matricula});
     }
 }
 
-// The rows of many employees: each table read once, the suspect rows of
-// the others passed over.
-void confereConjunto(TfdmKelvaran &dm, const QList<TTabelaConferida> &ts, const QSet<int> &matriculas,
-                     bool constantes)
+// The rows of many employees: one read finds the tables with a suspect row
+// of theirs (or of their employers', or of a constant table), and only those
+// are read, the suspect rows of others passed over.
+void confereConjunto(TfdmKelvaran &dm, const TConferencia &c, const QSet<int> &matriculas, bool constantes)
 {
-    QSet<int> empregadores;
-    {
-        TConsultaBanco q = dm.Executa(QStringLiteral("select Matricula, Codigo from Empregad"));
-        while (q.next())
-            if (matriculas.contains(q.value(0).toInt()) && !q.isNull(1))
-                empregadores.insert(q.value(1).toInt());
-    }
-    for (const TTabelaConferida &t : ts) {
-        const QSet<int> *donos = t.Dono == TDono::Empregado     ? &matriculas
-                                 : t.Dono == TDono::Empregador ? &empregadores
-                                                               : nullptr;
-        if (!donos) {
-            if (constantes)
-                le(dm, t, QString(), {});
+    const QMap<int, QSet<int>> m = marcadas(dm, c, c.Todos[constantes], {}, constantes);
+    std::optional<QSet<int>> empregadores;
+    for (auto it = m.cbegin(); it != m.cend(); ++it) {
+        const TTabelaConferida &t = c.Tabelas[it.key()];
+        if (t.Dono == TDono::Todos) {
+            le(dm, t, QString(), {});
             continue;
         }
+        if (t.Dono == TDono::Empregador && !empregadores) {
+            empregadores.emplace();
+            TConsultaBanco q = dm.Executa(QStringLiteral("select Matricula, Codigo from Empregad"));
+            while (q.next())
+                if (matriculas.contains(q.value(0).toInt()) && !q.isNull(1))
+                    empregadores->insert(q.value(1).toInt());
+        }
+        const QSet<int> &donos = t.Dono == TDono::Empregado ? matriculas : *empregadores;
+        // (a failed read gave no keys: the table is read whole)
+        if (!it.value().isEmpty() && !it.value().intersects(donos))
+            continue;
         // (the key read first: a key that is no number is itself named)
-        le(dm, t, QString(), {}, [&](const TConsultaBanco &q) { return donos->contains(q.value(t.Chave).toInt()); });
+        le(dm, t, QString(), {},
+           [&](const TConsultaBanco &q) { return donos.contains(q.value(t.Chave).toInt()); });
     }
 }
 
 // Past this many employees a run reads each table once instead of each
 // employee's rows by their key.
 constexpr qsizetype EMPREGADOS_PELA_CHAVE = 8;
+
+// Checks the rows of `matriculas`, and the constant tables when they are
+// to be read again; the constant tables found sound are not read again
+// until the module writes to one of them.
+void confere(TfdmKelvaran &dm, const QSet<int> &matriculas)
+{
+    TConferencia &c = conferencia(dm);
+    const bool constantes = constantesAConferir(dm, c);
+    const quint64 escritas = dm.Escritas();
+    if (matriculas.size() <= EMPREGADOS_PELA_CHAVE) {
+        bool comConstantes = constantes;
+        for (const int m : matriculas) {
+            confereEmpregado(dm, c, m, comConstantes);
+            comConstantes = false;
+        }
+        if (comConstantes)
+            confereConjunto(dm, c, {}, true);
+    } else {
+        confereConjunto(dm, c, matriculas, constantes);
+    }
+    if (constantes)
+        c.ConstantesAte = escritas;
+}
 
 } // namespace
 
@@ -172,7 +302,7 @@ void ConfereValoresEmpregado(TfdmKelvaran &dm, int matricula)
         return;
     if (const TValoresConferidos *v = vivos().value(&dm); v && v->Cobre(matricula))
         return;
-    confereEmpregado(dm, tabelas(dm), matricula, true);
+    confere(dm, {matricula});
 }
 
 void ConfereValoresEmpregador(TfdmKelvaran &dm, int codigoEmpregador, int matricula)
@@ -207,19 +337,8 @@ TValoresConferidos::TValoresConferidos(TfdmKelvaran &dm, const QList<int> &matri
     for (const int m : std::as_const(prvMatriculas))
         if (!prvAnterior || !prvAnterior->Cobre(m))
             aConferir.insert(m);
-    if (dm.Motor() == TMotor::SQLite && !aConferir.isEmpty()) {
-        const QList<TTabelaConferida> ts = tabelas(dm);
-        if (aConferir.size() <= EMPREGADOS_PELA_CHAVE) {
-            // the constant tables once: by a live check already
-            bool constantes = !prvAnterior;
-            for (const int m : std::as_const(aConferir)) {
-                confereEmpregado(dm, ts, m, constantes);
-                constantes = false;
-            }
-        } else {
-            confereConjunto(dm, ts, aConferir, !prvAnterior);
-        }
-    }
+    if (dm.Motor() == TMotor::SQLite && !aConferir.isEmpty())
+        confere(dm, aConferir);
     vivos().insert(&dm, this);
 }
 

@@ -14,7 +14,10 @@
 // (`Matricula`), the employer's row, and the constant tables (rate tables,
 // holidays, places). The first value that fails raises the strict read's own
 // failure, naming the value, its column, its table and its employee (or its
-// row's key), and nothing is computed.
+// row's key), and nothing is computed. One read finds the tables that hold
+// a suspect row, and only their suspect rows are read. The constant tables, the
+// same for every employee, are read once per connection, and again after
+// this station writes to one of them (an import, a register).
 //
 // On SQLite only: a server keeps each column's type, and a value of another
 // type never gets in.

@@ -18,6 +18,7 @@
 #include "foundation/uGlobal.h"
 
 #include <QAtomicInt>
+#include <atomic>
 #include <QCoreApplication>
 #include <QEventLoop>
 #include <QCollator>
@@ -776,7 +777,7 @@ void TfdmKelvaran::Desconecta()
         prvUso.reset();
     if (prvComandos)
         prvComandos->Limpa();
-    prvColunasResultado.clear();
+    EstruturaMudou();
     if (!QSqlDatabase::contains(prvNomeConexao))
         return;
     {
@@ -921,7 +922,49 @@ bool mudaEstrutura(const QString &sql)
     return false;
 }
 
+// The table a statement writes to ("insert into X", "insert or replace
+// into X", "replace into X", "update X", "update or insert into X", "delete
+// from X"); empty for any other statement.
+QStringView tabelaEscrita(QStringView sql)
+{
+    qsizetype i = 0;
+    const auto palavra = [&] {
+        while (i < sql.size() && sql[i].isSpace())
+            ++i;
+        const qsizetype inicio = i;
+        while (i < sql.size() && !sql[i].isSpace() && sql[i] != u'(')
+            ++i;
+        return sql.mid(inicio, i - inicio);
+    };
+    const auto eh = [](QStringView p, const char *w) {
+        return p.compare(QLatin1String(w), Qt::CaseInsensitive) == 0;
+    };
+    const QStringView verbo = palavra();
+    if (eh(verbo, "delete"))
+        return eh(palavra(), "from") ? palavra() : QStringView();
+    if (!eh(verbo, "insert") && !eh(verbo, "update") && !eh(verbo, "replace"))
+        return {};
+    QStringView p = palavra();
+    if (eh(p, "or")) {
+        palavra();
+        p = palavra();
+    }
+    return eh(p, "into") ? palavra() : p;
+}
+
 } // namespace
+
+void TfdmKelvaran::RegistraEscrita(const QString &sql)
+{
+    const QStringView tabela = tabelaEscrita(sql);
+    if (!tabela.isEmpty())
+        prvUltimaEscrita.insert(tabela.toString().toLower(), ++prvEscritas);
+}
+
+quint64 TfdmKelvaran::UltimaEscrita(const QString &tabela) const
+{
+    return prvUltimaEscrita.value(tabela.toLower());
+}
 
 std::shared_ptr<const TConsultaBanco::TColunas> TfdmKelvaran::ColunasResultado(const QString &sql,
                                                                                const QSqlQuery &q) const
@@ -1002,8 +1045,9 @@ QSqlQuery TfdmKelvaran::ExecutaNoBanco(const QString &ASQL, const QVariantList &
     // the statements held so far go first, when this one reads or writes
     // their tables or must follow them
     ConfereInsercoes();
-    if (!prvColunasResultado.isEmpty() && mudaEstrutura(ASQL))
-        prvColunasResultado.clear();
+    if (mudaEstrutura(ASQL))
+        EstruturaMudou();
+    RegistraEscrita(ASQL);
     if (prvAdiadas && !prvAdiadas->Vazia())
         if (const QSet<QString> tabelas = prvAdiadas->Precedem(ASQL); !tabelas.isEmpty())
             EnviaInsercoes(tabelas);
@@ -1165,6 +1209,7 @@ void TfdmKelvaran::ExecutaOuAdia(const QString &ASQL, const QVariantList &AParam
         for (const QVariant &p : AParametros)
             valores << ValorParaBanco(prvMotor, p);
         if (prvAdiadas->Adia(ASQL, valores)) {
+            RegistraEscrita(ASQL);
             if (prvContexto)
                 prvContexto->Executou(ASQL, AParametros);
             return;
@@ -1844,11 +1889,24 @@ QStringList TfdmKelvaran::ListaTabelas()
     return r;
 }
 
+void TfdmKelvaran::EstruturaMudou()
+{
+    // one count for every module: a number never comes back
+    static std::atomic<quint64> geracoes{0};
+    prvGeracaoEstrutura = ++geracoes;
+    prvColunasResultado.clear();
+    prvColunasTabela.clear();
+    prvUltimaEscrita.clear();
+}
+
 QStringList TfdmKelvaran::ColunasTabela(const QString &ATabela)
 {
     const QString t = SemExtensao(ATabela);
     if (!EhIdentificador(t))
         return {};
+    const QString chave = t.toLower();
+    if (const auto it = prvColunasTabela.constFind(chave); it != prvColunasTabela.constEnd())
+        return *it;
     TConsultaBanco q = prvMotor == TMotor::SQLite
         ? Executa(QStringLiteral("PRAGMA table_info(") + t + ')')
         : Executa(QStringLiteral("select RDB$FIELD_POSITION, trim(RDB$FIELD_NAME) from RDB$RELATION_FIELDS "
@@ -1861,6 +1919,9 @@ QStringList TfdmKelvaran::ColunasTabela(const QString &ATabela)
         const TColunaEsquema *c = esquema ? esquema->coluna(nome) : nullptr;
         r << (c ? c->nome() : nome);
     }
+    // (a table not there yet is asked again: it may be created)
+    if (!r.isEmpty())
+        prvColunasTabela.insert(chave, r);
     return r;
 }
 

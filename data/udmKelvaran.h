@@ -319,8 +319,19 @@ public:
     // ---- dialect and catalogue ---------------------------------------------
     bool TabelaExiste(const QString &ATabela);
     QStringList ListaTabelas();
-    // Column names of a table as the catalogue has them (registry case when known).
+    // Column names of a table as the catalogue has them (registry case when
+    // known), read once per connection (again after a statement that changes
+    // the tables' shape).
     QStringList ColunasTabela(const QString &ATabela);
+    // Changes when the connection does or a statement changes the tables'
+    // shape (never the same number for two connections or two modules):
+    // what is kept about the tables is kept with it.
+    quint64 GeracaoEstrutura() const { return prvGeracaoEstrutura; }
+    // The writes this module has sent or held, counted; and the count at
+    // its last write to `tabela` since it connected (0: none). What was read
+    // of a table at a count past it is still what this module left there.
+    quint64 Escritas() const { return prvEscritas; }
+    quint64 UltimaEscrita(const QString &tabela) const;
     // The registry knows the column in the table and this database's table
     // lacks it (a table older than the column).
     bool ColunaAusente(const QString &ATabela, const QString &AColuna);
@@ -462,6 +473,14 @@ private:
     // the statement's text until a statement changes the tables' shape.
     std::shared_ptr<const TConsultaBanco::TColunas> ColunasResultado(const QString &sql, const QSqlQuery &q) const;
     mutable QHash<QString, std::shared_ptr<const TConsultaBanco::TColunas>> prvColunasResultado;
+    // ColunasTabela's answers, by the table's name in lower case
+    QHash<QString, QStringList> prvColunasTabela;
+    quint64 prvGeracaoEstrutura = 0;
+    quint64 prvEscritas = 0;
+    QHash<QString, quint64> prvUltimaEscrita; // by the table's name in lower case
+    void RegistraEscrita(const QString &sql);
+    // What is kept about the tables' shape is forgotten.
+    void EstruturaMudou();
     TContextoExecucao *prvContexto = nullptr;
     std::unique_ptr<TInsercoesAdiadas> prvAdiadas;
     bool prvAdiando = false;

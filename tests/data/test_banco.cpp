@@ -113,6 +113,29 @@ TEST_P(Estrutura, CriaAs33TabelasDepoisMantemENaoRecriaUmaPerdida)
     EXPECT_EQ(dm().ComandoSelect("select Nome from Empregad where Matricula = 1"), "Ana");
 }
 
+// A table's columns come from the catalogue once per connection (a value
+// check asked for them at every employee), again after a statement that
+// changes a table's shape and after connecting again.
+TEST_P(Estrutura, ColunasLidasUmaVezPorConexao)
+{
+    dm().EstruturaBaseDados();
+    const QStringList colunas = dm().ColunasTabela("Empregad");
+    ASSERT_FALSE(colunas.isEmpty());
+    const qint64 antes = dm().ComandosExecutados();
+    EXPECT_EQ(dm().ColunasTabela("empregad.db"), colunas);
+    EXPECT_EQ(dm().ComandosExecutados(), antes);
+
+    dm().ComandoExec("alter table Empregad add Kv_Nova integer");
+    const QStringList depois = dm().ColunasTabela("Empregad");
+    EXPECT_EQ(depois.size(), colunas.size() + 1);
+    EXPECT_TRUE(depois.contains("Kv_Nova", Qt::CaseInsensitive));
+
+    banco->Conecta(dm());
+    const qint64 conectado = dm().ComandosExecutados();
+    EXPECT_EQ(dm().ColunasTabela("Empregad"), depois);
+    EXPECT_GT(dm().ComandosExecutados(), conectado);
+}
+
 TEST_P(Estrutura, TabelasObsoletasRemovidas)
 {
     dm().ComandoExec("create table Usuario (Nome varchar(10))");
