@@ -23,6 +23,7 @@
 #include "data/kvVezEscrita.h"
 #include "data/udmKelvaran.h"
 #include "foundation/kvEncerramento.h"
+#include "foundation/kvIni.h"
 
 #include <QElapsedTimer>
 #include <algorithm>
@@ -101,6 +102,8 @@ qsizetype ProcessaEmLotes(TfdmKelvaran &dm, qsizetype total,
         limites.Itens = TLimitesLote().Itens;
     if (limites.Linhas <= 0)
         limites.Linhas = TLimitesLote().Linhas;
+    // the settings read once for the whole run (and its documents)
+    const TLeituraUnicaIni leitura;
     qsizetype indice = 0;
     // the batch runs again with savepoints after an item failed in it
     bool pontos = false;

@@ -1,6 +1,7 @@
 #include "kvDialogos.h"
 #include "kvEncerramento.h"
 #include "kvExcecao.h"
+#include "kvIni.h"
 #include "kvJpeg.h"
 
 #include <QAbstractButton>
@@ -392,6 +393,8 @@ std::function<void()> Protegido(std::function<void()> comando)
 
 void ExecutaProtegido(const std::function<void()> &comando)
 {
+    // a command reads the settings once (and again after it writes them)
+    const TLeituraUnicaIni leitura;
     try {
         comando();
     } catch (const EKelvaran &e) {

@@ -4,17 +4,107 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QDir>
+#include <QHash>
+
+#include <atomic>
+
+#include <sys/stat.h>
 
 namespace {
 bool mesmo(const QString &a, const QString &b)
 {
     return a.compare(b, Qt::CaseInsensitive) == 0;
 }
+
+// Settings files this program wrote: every reading kept before is stale.
+std::atomic<quint64> gravacoes{0};
+
+// What tells a file's content changed: its identity, size and time of change
+// (all zero when it is not there).
+struct TEstadoArquivo
+{
+    dev_t Dispositivo = 0;
+    ino_t Inode = 0;
+    off_t Tamanho = 0;
+    timespec Mudanca{};
+    bool operator==(const TEstadoArquivo &o) const
+    {
+        return Dispositivo == o.Dispositivo && Inode == o.Inode && Tamanho == o.Tamanho &&
+               Mudanca.tv_sec == o.Mudanca.tv_sec && Mudanca.tv_nsec == o.Mudanca.tv_nsec;
+    }
+};
+TEstadoArquivo estado(const QString &arquivo)
+{
+    struct stat st{};
+    if (::stat(QFile::encodeName(arquivo).constData(), &st) != 0)
+        return {};
+    return {st.st_dev, st.st_ino, st.st_size, st.st_mtim};
+}
+
+// A file as read: its state then, the program's writes counted then, its lines.
+struct TArquivoLido
+{
+    TEstadoArquivo Estado;
+    quint64 Gravacoes = 0;
+    TIniFile Ini{QString()};
+};
+
+// The readings on this thread: how many scopes live, the number of the
+// outermost one, and the files read in it.
+struct TLeituraUnica
+{
+    int Escopos = 0;
+    quint64 Numero = 0;
+    QHash<QString, TArquivoLido> Arquivos;
+};
+thread_local TLeituraUnica leitura;
+std::atomic<quint64> leituras{0};
 } // namespace
+
+TLeituraUnicaIni::TLeituraUnicaIni()
+{
+    if (leitura.Escopos++ == 0)
+        leitura.Numero = ++leituras;
+}
+
+TLeituraUnicaIni::~TLeituraUnicaIni()
+{
+    if (--leitura.Escopos == 0) {
+        leitura.Numero = 0;
+        leitura.Arquivos.clear();
+    }
+}
+
+TMarcaLeituraIni MarcaLeituraIni()
+{
+    return {leitura.Numero, gravacoes.load()};
+}
 
 TIniFile::TIniFile(const QString &fileName) : prvFileName(fileName)
 {
-    QFile f(fileName);
+    if (leitura.Escopos == 0) {
+        le();
+        return;
+    }
+    // the lines read before, while the file is as it was then (one the
+    // program or another wrote since is read again: a write here never
+    // puts back what was read before another's)
+    const quint64 escritas = gravacoes.load();
+    const TEstadoArquivo agora = estado(fileName);
+    const auto it = leitura.Arquivos.constFind(fileName);
+    if (it != leitura.Arquivos.constEnd() && it->Gravacoes == escritas && it->Estado == agora) {
+        prvCabecalho = it->Ini.prvCabecalho;
+        prvSecoes = it->Ini.prvSecoes;
+        prvLoaded = it->Ini.prvLoaded;
+        return;
+    }
+    le();
+    leitura.Arquivos.insert(fileName, {agora, escritas, *this});
+}
+
+void TIniFile::le()
+{
+    QFile f(prvFileName);
     if (!f.exists())
         return;
     if (!f.open(QIODevice::ReadOnly)) {
@@ -230,6 +320,8 @@ bool TIniFile::UpdateFile()
         return false;
     }
     prvFalha.clear();
+    // what was read of any settings file is read again
+    ++gravacoes;
     const QFileInfo fi(prvFileName);
     QDir().mkpath(fi.absolutePath()); // a folder that cannot be made is told by the writing
     prvFalha = GravaArquivoInteiro(prvFileName, Text().toUtf8());

@@ -4,13 +4,39 @@
 // comment lines kept when the file is written back. The whole file is read
 // when the object is made; writes change the copy in memory and UpdateFile
 // writes it back through a temporary file, so a failure never leaves half a
-// file behind.
+// file behind. Inside a TLeituraUnicaIni the file is read from disk once.
 #include <QString>
 #include <QStringList>
 #include <vector>
 
 // Longest value a setting may hold (a path, an address, a list).
 inline constexpr int TAMANHO_MAXIMO_VALOR_INI = 32768;
+
+// While one lives on a thread (a command of a screen, a run), the settings
+// files read there are read from disk once: a later TIniFile of the same
+// file takes the lines read first while the file is unchanged on disk and
+// this program wrote no settings file (UpdateFile). What depends on the
+// settings alone (LeConfiguracoes, the program folder's test) is worked out
+// once, and again after this program writes a settings file
+// (MarcaLeituraIni). Scopes nest; the outermost one ends the reading.
+class TLeituraUnicaIni
+{
+public:
+    TLeituraUnicaIni();
+    ~TLeituraUnicaIni();
+    TLeituraUnicaIni(const TLeituraUnicaIni &) = delete;
+    TLeituraUnicaIni &operator=(const TLeituraUnicaIni &) = delete;
+};
+// The reading a TLeituraUnicaIni opened on this thread and the settings
+// files written so far: what was worked out under an equal mark still
+// holds. Without a scope on the thread the mark is not valid.
+struct TMarcaLeituraIni
+{
+    quint64 Escopo = 0, Gravacoes = 0;
+    bool Valida() const { return Escopo != 0; }
+    bool operator==(const TMarcaLeituraIni &) const = default;
+};
+TMarcaLeituraIni MarcaLeituraIni();
 
 class TIniFile
 {
@@ -62,6 +88,7 @@ private:
     };
     Secao *acha(const QString &section);
     const Secao *acha(const QString &section) const;
+    void le();
     void parse(const QString &text);
 
     QString prvFileName;

@@ -46,9 +46,15 @@ QString prvPastaProgramaForcada;
 QColor prvCorEstilo;
 } // namespace
 
+// The program folder as PastaPrograma found it, under a reading of the
+// settings (TLeituraUnicaIni) on this thread.
+static thread_local TMarcaLeituraIni prvMarcaPasta;
+static thread_local QString prvPastaLida;
+
 void DefinePastaPrograma(const QString &pasta)
 {
     prvPastaProgramaForcada = pasta;
+    prvMarcaPasta = {};
 }
 
 void DefineCorEstiloAtivo(const QColor &cor)
@@ -156,14 +162,26 @@ QList<TPastaTrocada> ApontaPastasProprias(const QString &arquivo, const QString 
 
 QString PastaPrograma()
 {
+    // the folders and files tested once in a command or a run
+    const TMarcaLeituraIni marca = MarcaLeituraIni();
+    if (marca.Valida() && marca == prvMarcaPasta)
+        return prvPastaLida;
     const QString instalacao = PastaInstalacao();
-    if (!instalacao.isEmpty() && SemGravacaoNaPasta(instalacao).isEmpty())
-        return instalacao;
-    QString dados = QStandardPaths::writableLocation(QStandardPaths::AppDataLocation);
-    if (dados.isEmpty())
-        dados = QDir::homePath() + "/.kelvaran";
-    QDir().mkpath(dados);
-    return IncluiBarra(QDir(dados).absolutePath());
+    QString pasta;
+    if (!instalacao.isEmpty() && SemGravacaoNaPasta(instalacao).isEmpty()) {
+        pasta = instalacao;
+    } else {
+        QString dados = QStandardPaths::writableLocation(QStandardPaths::AppDataLocation);
+        if (dados.isEmpty())
+            dados = QDir::homePath() + "/.kelvaran";
+        QDir().mkpath(dados);
+        pasta = IncluiBarra(QDir(dados).absolutePath());
+    }
+    if (marca.Valida()) {
+        prvMarcaPasta = marca;
+        prvPastaLida = pasta;
+    }
+    return pasta;
 }
 
 namespace {
@@ -288,6 +306,10 @@ void CriaPastas()
 
 void LeConfiguracoes()
 {
+    // read once in a command or a run, and again after a settings file was written
+    thread_local TMarcaLeituraIni lidas;
+    if (const TMarcaLeituraIni marca = MarcaLeituraIni(); marca.Valida() && marca == lidas)
+        return;
     DefineArquivoIni();
     const bool estiloAtivo = prvCorEstilo.isValid();
 
@@ -373,6 +395,7 @@ void LeConfiguracoes()
         glbCorPrincipal = QColor(46, 89, 122);
     else
         glbCorPrincipal = QColor(105, 105, 105);
+    lidas = MarcaLeituraIni();
 }
 
 bool ConfiguracoesLegiveis(const QString &arquivo)

@@ -155,6 +155,39 @@ TEST(Settings, FirstRunDefaultsPurgeAndRoundTrip)
     EXPECT_EQ(gravado.ReadString("Internet", "Desabilitar Acesso", ""), "S");
 }
 
+// A command or a run reads the settings once: inside a TLeituraUnicaIni the
+// settings changed by another copy of the program are not read again; those
+// the program writes itself are, at once, and its write keeps what the
+// other wrote; outside, every read reads the file.
+TEST(Settings, LidasUmaVezPorComando)
+{
+    PastaProgramaTemporaria pasta;
+    const QString arquivo = pasta.arquivo("Kelvaran.ini");
+    kvtest::gravaArquivo(arquivo, "[Preferences]\nValorGPS=10,00\n");
+    CriaPastas();
+    {
+        const TLeituraUnicaIni leitura;
+        LeConfiguracoes();
+        EXPECT_EQ(glbValorGPS, "10,00");
+        kvtest::gravaArquivo(arquivo, "[Preferences]\nValorGPS=200,00\n");
+        {
+            const TLeituraUnicaIni dentro; // (nested: the same reading)
+            LeConfiguracoes();
+            EXPECT_EQ(glbValorGPS, "10,00");
+        }
+        ASSERT_TRUE(GravaIni(arquivo, "Preferences", "GPS Cores", "S"));
+        LeConfiguracoes();
+        EXPECT_EQ(glbValorGPS, "200,00");
+        EXPECT_EQ(glbGPSCores, "S");
+    }
+    kvtest::gravaArquivo(arquivo, "[Preferences]\nValorGPS=30,00\n");
+    LeConfiguracoes();
+    EXPECT_EQ(glbValorGPS, "30,00");
+    QString lido;
+    LeIni(arquivo, "Preferences", "ValorGPS", "?", lido);
+    EXPECT_EQ(lido, "30,00");
+}
+
 TEST(Settings, MainColorDefault)
 {
     PastaProgramaTemporaria pasta;
