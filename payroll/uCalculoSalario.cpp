@@ -911,7 +911,8 @@ int ProcessaSalarios(TfdmKelvaran &dm, const QString &Ano, const QString &Mes, c
                      const QStringList &Matriculas,
                      const std::function<bool(const TCalculoSalario &calculo, bool processado)> &aoTerminar,
                      const std::function<bool()> &andamento,
-                     const std::function<void(const TCalculoSalario &calculo)> &gravado)
+                     const std::function<void(const TCalculoSalario &calculo)> &gravado,
+                     const std::function<void()> &aoGravarLote)
 {
     struct TFeito
     {
@@ -951,6 +952,8 @@ int ProcessaSalarios(TfdmKelvaran &dm, const QString &Ano, const QString &Mes, c
                 if (aoTerminar && !aoTerminar(f.calculo, f.processado))
                     continua = false;
             }
+            if (aoGravarLote)
+                aoGravarLote();
             return continua;
         },
         [&](qsizetype primeiro, qsizetype fim) {

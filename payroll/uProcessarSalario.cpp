@@ -52,6 +52,7 @@
 #include <QVBoxLayout>
 
 #include <algorithm>
+#include <optional>
 
 TfProcessarSalario *fProcessarSalario = nullptr;
 
@@ -121,46 +122,28 @@ QLabel *valor(QWidget *pai, const char *nome)
 // The lines that close the run's log: one DAE a month collects the month
 // of every employee of an employer, and its total is the eSocial payroll
 // summary's (reports/kvResumoESocial.h), named here for each employer of the
-// employees processed.
-QStringList TotaisEmpregadores(TfdmKelvaran &dm, const QSet<int> &empregadores, int ano, int mes)
+// employees processed: the total the run computed once for it (the ones a
+// run cut short left are computed now).
+QStringList TotaisEmpregadores(TTotaisDaExecucao &totais, const QSet<int> &empregadores, int ano, int mes)
 {
     QStringList r;
-    if (!kvregras::DAECobreCompetencia({ano, mes}))
-        return r;
     QList<int> codigos(empregadores.cbegin(), empregadores.cend());
     std::sort(codigos.begin(), codigos.end());
     const QString competencia = NomeMes(mes).toLower() + QLatin1Char('/') + QString::number(ano);
-    // every employer's total read at once, their employees' values checked
-    // first in one read of each table; a damaged value leaves each employer
-    // to its own total, whose check names it
-    QMap<int, TTotalEmpregadorESocial> totais;
-    bool todos = false;
-    try {
-        QList<int> matriculas;
-        TConsultaBanco q = dm.Executa(QStringLiteral(
-            "select Matricula, Codigo from Empregad where Matricula is not null and Codigo is not null"));
-        while (q.next())
-            if (empregadores.contains(q.value(1).toInt()))
-                matriculas << q.value(0).toInt();
-        const TValoresConferidos conferidos(dm, matriculas);
-        totais = TotaisEmpregadoresESocial(dm, empregadores, ano, mes);
-        todos = true;
-    } catch (const EKelvaran &) {
-    }
+    totais.Calcula(empregadores);
     for (int codigo : codigos) {
         r << QString();
-        TTotalEmpregadorESocial t = totais.value(codigo);
-        if (!todos) {
-            try {
-                t = TotalEmpregadorESocial(dm, codigo, ano, mes);
-            } catch (const EKelvaran &e) {
-                // (a damaged value of another employee: the run itself is stored)
-                r << QStringLiteral("DAE de %1 do empregador %2 (todos os empregados): não calculado.")
-                         .arg(competencia)
-                         .arg(codigo);
-                r << QStringLiteral("   ") + e.Mensagem();
-                continue;
-            }
+        TTotalEmpregadorESocial t;
+        try {
+            if (const TTotalEmpregadorESocial *total = totais.Total(codigo))
+                t = *total;
+        } catch (const EKelvaran &e) {
+            // (a damaged value of another employee: the run itself is stored)
+            r << QStringLiteral("DAE de %1 do empregador %2 (todos os empregados): não calculado.")
+                     .arg(competencia)
+                     .arg(codigo);
+            r << QStringLiteral("   ") + e.Mensagem();
+            continue;
         }
         r << QStringLiteral("DAE de %1 de %2 (todos os empregados): ").arg(competencia, t.Empregador) +
                  (t.Desatualizados.isEmpty() ? QStringLiteral("R$ ") + FormataN(t.ARecolher, 0, 2)
@@ -867,13 +850,13 @@ QList<TPedidoDocumento> TfProcessarSalario::PedidosDocumentos(const TCalculoSala
     return r;
 }
 
-bool TfProcessarSalario::EmiteDocumentos(const TCalculoSalario &c)
+bool TfProcessarSalario::EmiteDocumentos(const QList<TPedidoDocumento> &pedidos)
 {
     // a document that cannot be produced is logged; the run goes on (its
     // files are written on other threads and listed once written:
     // ListaDocumentos)
     bool feitos = true;
-    for (const TPedidoDocumento &p : PedidosDocumentos(c)) {
+    for (const TPedidoDocumento &p : pedidos) {
         try {
             FazPedido(*fdmRave, p);
         } catch (const EKelvaran &e) {
@@ -990,6 +973,73 @@ void TfProcessarSalario::Processar()
     int feitos = 0, deixados = 0;
     bool cancelado = false;
     QSet<int> empregadores; // of the employees processed
+    // the month's total of each employer, computed once when the run is
+    // done with its employees (after the batch that stored the last of
+    // them, or at the run's end); its employees' DAE mirrors wait for it
+    const int anoRun = ano.toInt(), mesRun = mes.toInt();
+    const bool comTotais = kvregras::DAECobreCompetencia({anoRun, mesRun});
+    QHash<int, int> empregadorDe;        // of the run's employees
+    QHash<int, int> restantes;           // by employer: its employees the run has yet to report
+    QSet<int> prontos;                   // the employers the run is done with, since the last batch
+    // the employees stored whose documents wait, in the run's order: each
+    // employee's documents go out once its employer's total is computed (the
+    // DAE mirror prints it), and none before an earlier employee's
+    QList<TDocumentosEmpregado> aEmitir;
+    std::optional<TTotaisDaExecucao> totais;
+    if (comTotais) {
+        try {
+            const QSet<int> daExecucao = [&] {
+                QSet<int> r;
+                for (const QString &m : matriculas)
+                    r.insert(m.toInt());
+                return r;
+            }();
+            TConsultaBanco q = dm().Executa(QStringLiteral(
+                "select Matricula, Codigo from Empregad where Matricula is not null and Codigo is not null"));
+            while (q.next()) {
+                int m = 0, codigo = 0;
+                try {
+                    m = q.value(0).toInt();
+                    if (!daExecucao.contains(m))
+                        continue;
+                    codigo = q.value(1).toInt();
+                } catch (const EBancoDados &f) {
+                    // a number that is none: the run's check names it when
+                    // the employee is the run's; another's is not the run's
+                    if (f.Tipo() != EBancoDados::TTipo::ValorInvalido)
+                        throw;
+                    continue;
+                }
+                empregadorDe.insert(m, codigo);
+                ++restantes[codigo];
+            }
+        } catch (const std::exception &e) {
+            throw falha(e);
+        }
+        totais.emplace(dm(), anoRun, mesRun, empregadorDe);
+    }
+    // the totals of the employers done with (`codigos`; all of them when
+    // the run ends: `fim`), and the documents that waited for them
+    const auto emite = [&](const QSet<int> &codigos, bool fim) {
+        dm().EmLeituras([&] {
+            if (totais) {
+                QSet<int> calcular = codigos;
+                if (fim)
+                    for (const TDocumentosEmpregado &d : std::as_const(aEmitir))
+                        if (d.Empregador != 0)
+                            calcular.insert(d.Empregador);
+                totais->Calcula(calcular);
+            }
+            while (!aEmitir.isEmpty() &&
+                   (fim || aEmitir.first().Empregador == 0 || restantes.value(aEmitir.first().Empregador) == 0)) {
+                const TDocumentosEmpregado d = aEmitir.takeFirst();
+                // a program asked to end makes none: the employee's stay
+                // waiting, and the next start tells them
+                if (!EncerramentoPedido())
+                    documentos.PedeDoEmpregado(d.Matricula, [&] { return EmiteDocumentos(d.Pedidos); });
+            }
+        });
+    };
     QElapsedTimer pintura;
     pintura.start();
     // the window paints while the run goes on; the user's input waits for
@@ -1004,26 +1054,30 @@ void TfProcessarSalario::Processar()
     try {
         marca.Inicia();
         ProcessaSalarios(dm(), ano, mes, Opcoes(), matriculas, [&](const TCalculoSalario &c, bool processado) {
+            const QString &matricula = matriculas[feitos];
             ++feitos;
             // a processed employee, or one the month leaves out, with the reason
             for (const QString &l : c.LinhasLog())
                 Registra(l);
+            const auto empregador = empregadorDe.constFind(matricula.toInt());
             if (processado) {
                 ++prvContador;
                 empregadores.insert(c.Entrada.CoEmpregador.trimmed().toInt());
                 for (const QString &a : c.R.Avisos)
                     Registra(QStringLiteral("   ") + a);
-                // a document reads several rows: on a server, in one
-                // transaction. A program asked to end makes none: the
-                // employee's stay waiting, and the next start tells them
-                if (!EncerramentoPedido())
-                    dm().EmLeituras([&] {
-                        documentos.PedeDoEmpregado(c.Entrada.Matricula.trimmed().toInt(),
-                                                   [&] { return EmiteDocumentos(c); });
-                    });
+                // its documents, once its employer's total is computed (the
+                // DAE mirror prints it)
+                TDocumentosEmpregado d;
+                d.Matricula = c.Entrada.Matricula.trimmed().toInt();
+                d.Pedidos = PedidosDocumentos(c);
+                if (totais && empregador != empregadorDe.constEnd())
+                    d.Empregador = *empregador;
+                aEmitir << d;
             } else {
                 ++deixados;
             }
+            if (empregador != empregadorDe.constEnd() && --restantes[*empregador] == 0)
+                prontos.insert(*empregador);
             // the window is brought up to date (and a "Cancelar" seen) at the run's pace
             if (andamento.Vez()) {
                 // the documents' reads left open are committed before the
@@ -1050,8 +1104,19 @@ void TfProcessarSalario::Processar()
         // the documents each employee stored waits for, stored with him
         [&](const TCalculoSalario &c) {
             AnotaDocumentos(dm(), execucao, c.Entrada.Matricula.trimmed().toInt(), TextoPedidos(PedidosDocumentos(c)));
+        },
+        [&] {
+            emite(prontos, false);
+            prontos.clear();
         });
     } catch (const std::exception &e) {
+        // the documents of the employees stored, with their employers'
+        // totals as they stand
+        try {
+            emite({}, true);
+        } catch (const std::exception &) {
+            // (the run's own failure is the one told)
+        }
         GravaDocumentosFeitos();
         marca.Encerra(TFimExecucao::Falhou);
         QStringList fim;
@@ -1061,6 +1126,8 @@ void TfProcessarSalario::Processar()
             fim << marca.LinhaIncompleta();
         throw falha(e, fim);
     }
+    // a run cut short: the employers it left, with their documents
+    emite({}, true);
     ListaDocumentos(true);
     GravaDocumentosFeitos();
     // a "Cancelar" after the last employee stopped nothing
@@ -1071,8 +1138,11 @@ void TfProcessarSalario::Processar()
         marca.Encerra(TFimExecucao::Cancelada);
     progresso.setValue(int(matriculas.size()));
     // the month's DAE of each employer whose employees were processed
-    for (const QString &l : TotaisEmpregadores(dm(), empregadores, ano.toInt(), mes.toInt()))
-        Registra(l);
+    if (totais)
+        dm().EmLeituras([&] {
+            for (const QString &l : TotaisEmpregadores(*totais, empregadores, anoRun, mesRun))
+                Registra(l);
+        });
     Registra(QString());
     Registra(cancelado ? QStringLiteral("Processamento cancelado!") : QStringLiteral("Processamento concluído!"));
     Registra(QStringLiteral("Processados: ") + QString::number(prvContador));

@@ -91,7 +91,14 @@ private:
     // without the report module).
     QList<TPedidoDocumento> PedidosDocumentos(const TCalculoSalario &c);
     // Makes them; false when one could not be made (its failure logged).
-    bool EmiteDocumentos(const TCalculoSalario &c);
+    bool EmiteDocumentos(const QList<TPedidoDocumento> &pedidos);
+    // A stored employee's documents waiting for his employer's month total.
+    struct TDocumentosEmpregado
+    {
+        int Matricula = 0;
+        QList<TPedidoDocumento> Pedidos;
+        int Empregador = 0; // its month's total awaited (0: none)
+    };
     // The documents of the run written so far, in the order asked for:
     // each file into the list once whole on disk, each failure into the
     // log; with `espera`, all of them, waiting for the last. The employees

@@ -4,11 +4,14 @@
 // that the DAE mirrors and the salary run name. The household employer pays
 // one DAE a month for all its employees: its total is the sum of the
 // summary's "A Recolher". No widget here.
+#include <QHash>
 #include <QList>
 #include <QMap>
 #include <QSet>
 #include <QString>
 #include <QStringList>
+
+#include <exception>
 
 class TfdmKelvaran;
 
@@ -48,9 +51,42 @@ struct TTotalEmpregadorESocial
     // deletion; while there is one, the total is not to be paid
     QStringList Desatualizados;
 };
+// The values of its employees the sums would pass over are checked first
+// (kvConfereValores.h): a damaged one is named, and no total given.
 TTotalEmpregadorESocial TotalEmpregadorESocial(TfdmKelvaran &dm, int codigoEmpregador, int ano, int mes);
-// The same for several employers, each statement read once for all of them
-// (the close of a run of many); their values are not checked here: the
-// caller checks them first (kvConfereValores.h).
+// The same for several employers, each statement read once for all of them.
 QMap<int, TTotalEmpregadorESocial> TotaisEmpregadoresESocial(TfdmKelvaran &dm, const QSet<int> &codigos, int ano,
                                                              int mes);
+
+// The employers' totals of a run of the month: each employer's computed
+// once, after the run's last write for it (Calcula, for the employers the
+// run is done with), and printed by every DAE mirror of its employees the
+// run makes while it lives on the data module, which compute none. An
+// employer whose employees' values hold a damaged one keeps the failure
+// that names it, and the others their totals.
+class TTotaisDaExecucao
+{
+public:
+    // The month and the employer of each employee of the run.
+    TTotaisDaExecucao(TfdmKelvaran &dm, int ano, int mes, const QHash<int, int> &empregadorDe);
+    ~TTotaisDaExecucao();
+    TTotaisDaExecucao(const TTotaisDaExecucao &) = delete;
+    TTotaisDaExecucao &operator=(const TTotaisDaExecucao &) = delete;
+
+    // Computes the totals of the employers not computed yet, together.
+    void Calcula(const QSet<int> &codigos);
+    // The employer's total computed, or nullptr; raises the failure that kept it.
+    const TTotalEmpregadorESocial *Total(int codigo) const;
+    // The run's total of the employer of `matricula` for the month, when a
+    // run on `dm` computed it (nullptr otherwise); raises the failure that
+    // kept it.
+    static const TTotalEmpregadorESocial *DaExecucao(TfdmKelvaran &dm, int matricula, int ano, int mes);
+
+private:
+    TfdmKelvaran &prvDm;
+    int prvAno, prvMes;
+    QHash<int, int> prvEmpregadorDe;
+    QHash<int, TTotalEmpregadorESocial> prvTotais;
+    QHash<int, std::exception_ptr> prvFalhas;
+    TTotaisDaExecucao *prvAnterior = nullptr;
+};

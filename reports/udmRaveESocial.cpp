@@ -12,6 +12,7 @@
 #include "reports/kvResumoESocial.h"
 
 #include "data/kvConsulta.h"
+#include "data/kvContextoExecucao.h"
 #include "data/kvSql.h"
 #include "data/udmKelvaran.h"
 #include "foundation/kvArquivos.h"
@@ -407,11 +408,18 @@ void TotalDoEmpregador(TfdmRave &m, TfdmKelvaran &dm, int matricula, int ano, in
 {
     if (!kvregras::DAECobreCompetencia({ano, mes}))
         return;
-    const QString codigo =
-        dm.ComandoSelect(QStringLiteral(" select Codigo from Empregad where Matricula = ? "), {matricula}).trimmed();
-    if (codigo.isEmpty())
-        return;
-    const TTotalEmpregadorESocial t = TotalEmpregadorESocial(dm, codigo.toInt(), ano, mes);
+    // the total a run computed once for the employer, or the employer's now
+    TTotalEmpregadorESocial t;
+    if (const TTotalEmpregadorESocial *daExecucao = TTotaisDaExecucao::DaExecucao(dm, matricula, ano, mes)) {
+        t = *daExecucao;
+    } else {
+        const QString codigo =
+            dm.ComandoSelect(QStringLiteral(" select Codigo from Empregad where Matricula = ? "), {matricula})
+                .trimmed();
+        if (codigo.isEmpty())
+            return;
+        t = TotalEmpregadorESocial(dm, codigo.toInt(), ano, mes);
+    }
     const QString competencia = NomeMes(mes).toLower() + QLatin1Char('/') + QString::number(ano);
     auto nomes = [](const QStringList &l) { return l.join(QStringLiteral(", ")); };
     m.SetParam(QStringLiteral("pTotalEmpregadorTitulo"),
@@ -548,17 +556,18 @@ QString TfdmRave::eSocial_DAE_Salario(const QString &AMatricula, const QString &
     // the vacations paid in the month and the FGTS of the 13th salary paid
     // in it (in December, of the second instalment, whose income tax goes
     // with the 13th salary's own DAE); the 13th salary's FGTS base is shown
-    // apart
-    const TItemSimples s = LeItem(dm, matricula, ano, mes, 10);
-    const TRecolhimentoMes partes = ComposicaoRecolhimentoMes(dm, matricula, ano, mes);
-    const bool atualizado = RecolhimentoMesAtualizado(dm, matricula, ano, mes);
+    // apart (the month's row read once for all of it)
+    const std::optional<TLinhaMes> linha = LinhaMes(dm, matricula, ano, mes);
+    const TLinhaMes s = linha.value_or(TLinhaMes());
+    const TRecolhimentoMes partes = ComposicaoRecolhimentoMes(dm, matricula, ano, mes, linha);
+    const bool atualizado = RecolhimentoMesAtualizado(partes, linha);
     TDAE dae;
     dae.Origem = QStringLiteral("Salários");
     dae.INSSEmpregado = s.INSSEmpregado;
     dae.INSSEmpregador = s.INSSEmpregador;
     dae.SAT = s.SAT;
     dae.FGTS = s.FGTS;
-    dae.ICFGTS = s.ICFGTS;
+    dae.ICFGTS = s.IcFGTS;
     dae.IRRF = s.IRRF;
     // the family allowance is deducted up to the month's INSS
     dae.SalarioFamilia = std::min(s.SalarioFamilia, Arredonda(s.INSSEmpregado + s.INSSEmpregador, 2));
@@ -569,9 +578,9 @@ QString TfdmRave::eSocial_DAE_Salario(const QString &AMatricula, const QString &
     dae.BaseIRRF = s.BaseIRRF;
     // one DAE, one due date: the month's
     dae.Vencimento = dae.VencimentoINSS = dae.VencimentoSAT = dae.VencimentoFGTS = dae.VencimentoIRRF =
-        s.VencimentoINSS;
+        s.Vencimento[0];
     // a month whose salary used a record deleted since waits for its run
-    dae.Reprocessar = TextoReprocessar(ReprocessarMes(dm, matricula, ano, mes), ano, mes);
+    dae.Reprocessar = TextoReprocessar(s.Reprocessar, ano, mes);
     // a row that does not hold what was stored since (a vacation or 13th
     // salary processed by an earlier version) is told, with the run that
     // brings it up to date
@@ -894,10 +903,58 @@ QList<TLinhaResumoESocial> LinhasResumoFolhaESocial(TfdmKelvaran &dm, int codigo
     return linhas;
 }
 
+namespace {
+
+// A condition on a number column and its values.
+struct TFiltroNumeros
+{
+    bool Faixa = false; // between the two values, else one of them
+    QVariantList Valores;
+    QString Condicao(const QString &coluna) const
+    {
+        return Faixa ? QStringLiteral(" and %1 between ? and ? ").arg(coluna)
+                     : QStringLiteral(" and %1 in (%2) ").arg(coluna, kvreldados::Marcadores(Valores.size()));
+    }
+};
+
+// The conditions that choose the rows whose column holds one of `numeros`:
+// on SQLite one list, as many values as a power of two (the last repeated:
+// lists of about as many share their text, so a statement is prepared a
+// few times); on Firebird, where a long list is slow to prepare,
+// the range of the numbers when they lie close together (spanning at most
+// twice their count), else lists of a few tens. A range brings rows of
+// numbers in between: the caller leaves them aside.
+QList<TFiltroNumeros> filtros(TMotor motor, QList<int> numeros)
+{
+    std::sort(numeros.begin(), numeros.end());
+    numeros.erase(std::unique(numeros.begin(), numeros.end()), numeros.end());
+    QList<TFiltroNumeros> r;
+    if (numeros.isEmpty())
+        return r;
+    if (motor == TMotor::Firebird && numeros.size() > 1 &&
+        qint64(numeros.last()) - numeros.first() < 2 * qint64(numeros.size())) {
+        r << TFiltroNumeros{true, {numeros.first(), numeros.last()}};
+        return r;
+    }
+    const qsizetype porLista = TContextoExecucao::ValoresPorLista(motor);
+    for (qsizetype i = 0; i < numeros.size(); i += porLista) {
+        TFiltroNumeros f;
+        for (qsizetype k = i; k < std::min(numeros.size(), i + porLista); ++k)
+            f.Valores << numeros[k];
+        qsizetype n = 1;
+        while (n < f.Valores.size())
+            n *= 2;
+        while (f.Valores.size() < n)
+            f.Valores << f.Valores.last();
+        r << f;
+    }
+    return r;
+}
+
+} // namespace
+
 TTotalEmpregadorESocial TotalEmpregadorESocial(TfdmKelvaran &dm, int codigoEmpregador, int ano, int mes)
 {
-    // a value the sums below would pass over is named first
-    ConfereValoresEmpregador(dm, codigoEmpregador);
     return TotaisEmpregadoresESocial(dm, {codigoEmpregador}, ano, mes).value(codigoEmpregador);
 }
 
@@ -909,18 +966,15 @@ QMap<int, TTotalEmpregadorESocial> TotaisEmpregadoresESocial(TfdmKelvaran &dm, c
         return totais;
     const QDate primeiro(ano, mes, 1);
     const QDate ultimo = UltimoDiaMes(primeiro);
-    // one employer by its code and its employees by their numbers; several
-    // read with every employer's rows of the month and chosen here (a list
-    // of codes would be as long as the office's clients), each statement
-    // once for all of them
-    const bool um = codigos.size() == 1;
-    const QString doEmpregador = um ? QStringLiteral(" and e.Codigo = ? ") : QString();
-    const QVariantList codigo = um ? QVariantList{*codigos.cbegin()} : QVariantList();
-    {
+    // the employers by their codes, their employees by their numbers, each
+    // statement once for all of them
+    const QList<TFiltroNumeros> dosCodigos =
+        filtros(dm.Motor(), QList<int>(codigos.cbegin(), codigos.cend()));
+    for (const TFiltroNumeros &f : dosCodigos) {
         TConsultaBanco q = dm.Executa(
             QStringLiteral(" select e.Codigo, e.Nome from Empregdr e where e.Codigo is not null ") +
-                doEmpregador,
-            codigo);
+                f.Condicao(QStringLiteral("e.Codigo")),
+            f.Valores);
         while (q.next())
             if (const int c = int(qRound64(NumeroDeValor(q.value(0)))); codigos.contains(c))
                 totais[c].Empregador = TextoDeValor(q.value(1)).trimmed();
@@ -936,13 +990,13 @@ QMap<int, TTotalEmpregadorESocial> TotaisEmpregadoresESocial(TfdmKelvaran &dm, c
         bool RescisaoNoMes = false, FGTSRescisaoNoMes = false;
     };
     QMap<int, TEmpregado> empregados;
-    {
+    for (const TFiltroNumeros &f : dosCodigos) {
         TConsultaBanco q = dm.Executa(
             QStringLiteral(
                 " select e.Matricula, e.Codigo, e.Nome, e.Dt_Admissao, e.Dt_Demissao from Empregad e "
                 "  where e.Matricula is not null ") +
-                doEmpregador,
-            codigo);
+                f.Condicao(QStringLiteral("e.Codigo")),
+            f.Valores);
         while (q.next()) {
             if (q.isNull(1))
                 continue;
@@ -958,27 +1012,13 @@ QMap<int, TTotalEmpregadorESocial> TotaisEmpregadoresESocial(TfdmKelvaran &dm, c
     }
     if (empregados.isEmpty())
         return totais;
-    QVariantList numeros;
-    QString marcadores;
-    if (um) {
-        for (auto it = empregados.cbegin(); it != empregados.cend(); ++it)
-            numeros << it.key();
-        // (as many numbers as a power of two, the last one repeated: the
-        // statements' text is the same for employers of about as many
-        // employees, so a server prepares each of them a few times)
-        qsizetype n = 1;
-        while (n < numeros.size())
-            n *= 2;
-        while (numeros.size() < n)
-            numeros << numeros.last();
-        marcadores = kvreldados::Marcadores(numeros.size());
+    // a value the sums below would pass over is named first (the employees
+    // a run's check covers were read at its start)
+    const QList<int> numeros = empregados.keys();
+    {
+        const TValoresConferidos conferidos(dm, numeros);
     }
-    // " and X.Matricula in (...)" of the table of alias X, for one employer
-    const auto deNumeros = [&](char alias) {
-        return marcadores.isEmpty()
-                   ? QString()
-                   : QStringLiteral(" and %1.Matricula in (%2) ").arg(QLatin1Char(alias)).arg(marcadores);
-    };
+    const QList<TFiltroNumeros> dosEmpregados = filtros(dm.Motor(), numeros);
     // the rows of the month of the chosen employees only
     const auto deles = [&](const QVariant &matricula) -> TEmpregado * {
         const auto it = empregados.find(int(qRound64(NumeroDeValor(matricula))));
@@ -992,38 +1032,41 @@ QMap<int, TTotalEmpregadorESocial> TotaisEmpregadoresESocial(TfdmKelvaran &dm, c
             somas << QStringLiteral("coalesce(sum(s.%1), 0)").arg(c);
         const QString tipo = QStringLiteral(" case when s.Id_Referencia = 10 then 0 "
                                             "      when s.Id_Referencia in (21, 22) then 1 else 2 end ");
-        TConsultaBanco q =
-            dm.Executa(QStringLiteral(" select s.Matricula, ") + tipo + QStringLiteral(", ") +
-                           somas.join(QStringLiteral(", ")) +
-                           QStringLiteral(", max(case when s.Id_Referencia = 10 then s.Ic_Reprocessar end) "
-                                          "  from Simples s "
-                                          " where s.Ano = ? and s.Mes = ? "
-                                          "   and s.Id_Referencia in (10, 21, 22, 31, 32, 33, 34) ") +
-                           deNumeros('s') + QStringLiteral(" group by s.Matricula, ") + tipo,
-                       QVariantList{ano, mes} + numeros);
-        while (q.next()) {
-            TEmpregado *e = deles(q.value(0));
-            if (!e)
-                continue;
-            TItemSimples i;
-            double *const v[] = {&i.BaseINSS,      &i.BaseSAT,        &i.BaseFGTS,      &i.BaseIRRF,
-                                 &i.INSSEmpregado, &i.INSSEmpregador, &i.SAT,           &i.FGTS,
-                                 &i.ICFGTS,        &i.IRRF,           &i.SalarioFamilia};
-            for (int n = 0; n < 11; ++n)
-                *v[n] = NumeroDeValor(q.value(n + 2));
-            const int qual = int(qRound64(NumeroDeValor(q.value(1))));
-            (qual == 0 ? e->Mes : qual == 1 ? e->Decimo : e->Rescisao.emplace()) = i;
-            if (qual == 0 && !q.isNull(13))
-                e->Reprocessar = ReprocessarDoCodigo(TextoDeValor(q.value(13)));
+        for (const TFiltroNumeros &f : dosEmpregados) {
+            TConsultaBanco q = dm.Executa(
+                QStringLiteral(" select s.Matricula, ") + tipo + QStringLiteral(", ") +
+                    somas.join(QStringLiteral(", ")) +
+                    QStringLiteral(", max(case when s.Id_Referencia = 10 then s.Ic_Reprocessar end) "
+                                   "  from Simples s "
+                                   " where s.Ano = ? and s.Mes = ? "
+                                   "   and s.Id_Referencia in (10, 21, 22, 31, 32, 33, 34) ") +
+                    f.Condicao(QStringLiteral("s.Matricula")) + QStringLiteral(" group by s.Matricula, ") +
+                    tipo,
+                QVariantList{ano, mes} + f.Valores);
+            while (q.next()) {
+                TEmpregado *e = deles(q.value(0));
+                if (!e)
+                    continue;
+                TItemSimples i;
+                double *const v[] = {&i.BaseINSS,      &i.BaseSAT,        &i.BaseFGTS,      &i.BaseIRRF,
+                                     &i.INSSEmpregado, &i.INSSEmpregador, &i.SAT,           &i.FGTS,
+                                     &i.ICFGTS,        &i.IRRF,           &i.SalarioFamilia};
+                for (int n = 0; n < 11; ++n)
+                    *v[n] = NumeroDeValor(q.value(n + 2));
+                const int qual = int(qRound64(NumeroDeValor(q.value(1))));
+                (qual == 0 ? e->Mes : qual == 1 ? e->Decimo : e->Rescisao.emplace()) = i;
+                if (qual == 0 && !q.isNull(13))
+                    e->Reprocessar = ReprocessarDoCodigo(TextoDeValor(q.value(13)));
+            }
         }
     }
     // a termination's items count in the month it ends (MesDaRescisao)
-    {
+    for (const TFiltroNumeros &f : dosEmpregados) {
         TConsultaBanco q =
             dm.Executa(QStringLiteral(" select r.Matricula, r.Motivo, r.Deb_Indeniz from Rescisao r "
                                       " where r.Dt_Rescisao >= ? and r.Dt_Rescisao <= ? ") +
-                           deNumeros('r'),
-                       QVariantList{primeiro, ultimo} + numeros);
+                           f.Condicao(QStringLiteral("r.Matricula")),
+                       QVariantList{primeiro, ultimo} + f.Valores);
         while (q.next()) {
             TEmpregado *e = deles(q.value(0));
             if (!e)
@@ -1034,11 +1077,11 @@ QMap<int, TTotalEmpregadorESocial> TotaisEmpregadoresESocial(TfdmKelvaran &dm, c
                 CodigoMotivo(MotivoESocial(motivo, IniciativaRescisao(motivo, NumeroDeValor(q.value(2))))));
         }
     }
-    {
+    for (const TFiltroNumeros &f : dosEmpregados) {
         TConsultaBanco q =
             dm.Executa(QStringLiteral(" select p.Matricula from Pagm_Sal p where p.Ano = ? and p.Mes = ? ") +
-                           deNumeros('p'),
-                       QVariantList{ano, mes} + numeros);
+                           f.Condicao(QStringLiteral("p.Matricula")),
+                       QVariantList{ano, mes} + f.Valores);
         while (q.next())
             if (TEmpregado *e = deles(q.value(0)))
                 e->Salario = true;
@@ -1065,6 +1108,80 @@ QMap<int, TTotalEmpregadorESocial> TotaisEmpregadoresESocial(TfdmKelvaran &dm, c
         it->Desatualizados.sort(Qt::CaseInsensitive);
     }
     return totais;
+}
+
+namespace {
+
+// The runs' totals alive on each data module: the innermost one.
+QHash<const TfdmKelvaran *, TTotaisDaExecucao *> &totaisVivos()
+{
+    static QHash<const TfdmKelvaran *, TTotaisDaExecucao *> v;
+    return v;
+}
+
+} // namespace
+
+TTotaisDaExecucao::TTotaisDaExecucao(TfdmKelvaran &dm, int ano, int mes, const QHash<int, int> &empregadorDe)
+    : prvDm(dm), prvAno(ano), prvMes(mes), prvEmpregadorDe(empregadorDe),
+      prvAnterior(totaisVivos().value(&dm))
+{
+    totaisVivos().insert(&dm, this);
+}
+
+TTotaisDaExecucao::~TTotaisDaExecucao()
+{
+    if (prvAnterior)
+        totaisVivos().insert(&prvDm, prvAnterior);
+    else
+        totaisVivos().remove(&prvDm);
+}
+
+void TTotaisDaExecucao::Calcula(const QSet<int> &codigos)
+{
+    QSet<int> novos;
+    for (const int c : codigos)
+        if (!prvTotais.contains(c) && !prvFalhas.contains(c))
+            novos.insert(c);
+    if (novos.isEmpty())
+        return;
+    try {
+        const QMap<int, TTotalEmpregadorESocial> t = TotaisEmpregadoresESocial(prvDm, novos, prvAno, prvMes);
+        for (const int c : std::as_const(novos))
+            prvTotais.insert(c, t.value(c));
+        return;
+    } catch (const EKelvaran &) {
+        if (novos.size() == 1) {
+            prvFalhas.insert(*novos.cbegin(), std::current_exception());
+            return;
+        }
+    }
+    // a failure among several: each employer alone, so a damaged value
+    // keeps only its own employer's total
+    for (const int c : std::as_const(novos)) {
+        try {
+            prvTotais.insert(c, TotaisEmpregadoresESocial(prvDm, {c}, prvAno, prvMes).value(c));
+        } catch (const EKelvaran &) {
+            prvFalhas.insert(c, std::current_exception());
+        }
+    }
+}
+
+const TTotalEmpregadorESocial *TTotaisDaExecucao::Total(int codigo) const
+{
+    if (const auto f = prvFalhas.constFind(codigo); f != prvFalhas.constEnd())
+        std::rethrow_exception(*f);
+    const auto t = prvTotais.constFind(codigo);
+    return t == prvTotais.constEnd() ? nullptr : &*t;
+}
+
+const TTotalEmpregadorESocial *TTotaisDaExecucao::DaExecucao(TfdmKelvaran &dm, int matricula, int ano,
+                                                             int mes)
+{
+    const TTotaisDaExecucao *t = totaisVivos().value(&dm);
+    if (!t || t->prvAno != ano || t->prvMes != mes)
+        return nullptr;
+    const auto c = t->prvEmpregadorDe.constFind(matricula);
+    return c == t->prvEmpregadorDe.constEnd() ? nullptr : t->Total(*c);
 }
 
 QString TfdmRave::eSocial_ResumoFolha(const QString &CoEmpregador, const QString &NoEmpregador,

@@ -17,6 +17,7 @@
 #include <QStringList>
 
 #include <algorithm>
+#include <functional>
 #include <optional>
 
 using namespace kvregras;
@@ -283,15 +284,6 @@ const QString COLUNAS_LINHA_MES = QStringLiteral(
     "Vr_FGTS, Vr_Ic_FGTS, Vr_IRRF, Vr_Salario_Familia, Dt_Vencimento_INSS, Dt_Vencimento_SAT, "
     "Dt_Vencimento_FGTS, Dt_Vencimento_IRRF, Ic_Reprocessar");
 
-// The month's stored DAE row; nullopt without one.
-struct TLinhaMes
-{
-    double BaseINSS = 0, BaseSAT = 0, BaseFGTS = 0, BaseIRRF = 0;
-    double INSSEmpregado = 0, INSSEmpregador = 0, SAT = 0, FGTS = 0, IcFGTS = 0, IRRF = 0, SalarioFamilia = 0;
-    QDate Vencimento[4];
-    TReprocessar Reprocessar = TReprocessar::Nenhum;
-};
-
 // The mark as the row keeps it: "S" the salary, "R" the termination.
 QString CodigoReprocessar(TReprocessar rotina)
 {
@@ -304,26 +296,6 @@ QString CodigoReprocessar(TReprocessar rotina)
         break;
     }
     return QString();
-}
-
-std::optional<TLinhaMes> LinhaMes(TfdmKelvaran &dm, int matricula, int ano, int mes)
-{
-    TConsultaBanco q = dm.Executa(QStringLiteral(" select ") + COLUNAS_LINHA_MES +
-                                 QStringLiteral(" from Simples where Matricula = ? and Ano = ? and Mes = ? "
-                                                "    and Id_Referencia = 10 "),
-                             {matricula, ano, mes});
-    if (!q.next())
-        return std::nullopt;
-    TLinhaMes l;
-    double *const v[] = {&l.BaseINSS,       &l.BaseSAT, &l.BaseFGTS, &l.BaseIRRF, &l.INSSEmpregado,
-                         &l.INSSEmpregador, &l.SAT,     &l.FGTS,     &l.IcFGTS,   &l.IRRF,
-                         &l.SalarioFamilia};
-    for (int i = 0; i < 11; ++i)
-        *v[i] = NumeroDeValor(q.value(i));
-    for (int i = 0; i < 4; ++i)
-        l.Vencimento[i] = DataDeValor(q.value(11 + i));
-    l.Reprocessar = ReprocessarDoCodigo(TextoDeValor(q.value(15)));
-    return l;
 }
 
 // The salary's FGTS and income tax as its Pagm_Sal row stores them; false
@@ -382,12 +354,37 @@ bool Igual(double a, double b)
 
 } // namespace
 
-TRecolhimentoMes ComposicaoRecolhimentoMes(TfdmKelvaran &dm, int matricula, int ano, int mes)
+std::optional<TLinhaMes> LinhaMes(TfdmKelvaran &dm, int matricula, int ano, int mes)
+{
+    TConsultaBanco q = dm.Executa(QStringLiteral(" select ") + COLUNAS_LINHA_MES +
+                                 QStringLiteral(" from Simples where Matricula = ? and Ano = ? and Mes = ? "
+                                                "    and Id_Referencia = 10 "),
+                             {matricula, ano, mes});
+    if (!q.next())
+        return std::nullopt;
+    TLinhaMes l;
+    double *const v[] = {&l.BaseINSS,       &l.BaseSAT, &l.BaseFGTS, &l.BaseIRRF, &l.INSSEmpregado,
+                         &l.INSSEmpregador, &l.SAT,     &l.FGTS,     &l.IcFGTS,   &l.IRRF,
+                         &l.SalarioFamilia};
+    for (int i = 0; i < 11; ++i)
+        *v[i] = NumeroDeValor(q.value(i));
+    for (int i = 0; i < 4; ++i)
+        l.Vencimento[i] = DataDeValor(q.value(11 + i));
+    l.Reprocessar = ReprocessarDoCodigo(TextoDeValor(q.value(15)));
+    return l;
+}
+
+namespace {
+
+// ComposicaoRecolhimentoMes, the month's row read by `linha` (only when the
+// salary is stored).
+TRecolhimentoMes composicao(TfdmKelvaran &dm, int matricula, int ano, int mes,
+                            const std::function<std::optional<TLinhaMes>()> &linha)
 {
     TRecolhimentoMes r;
     r.ComSalario = SalarioGravado(dm, matricula, ano, mes, r.Salario);
     if (r.ComSalario) {
-        if (const std::optional<TLinhaMes> l = LinhaMes(dm, matricula, ano, mes)) {
+        if (const std::optional<TLinhaMes> l = linha()) {
             r.Salario.BaseINSS = l->BaseINSS;
             r.Salario.BaseSAT = l->BaseSAT;
             r.Salario.INSSEmpregado = l->INSSEmpregado;
@@ -399,6 +396,19 @@ TRecolhimentoMes ComposicaoRecolhimentoMes(TfdmKelvaran &dm, int matricula, int 
     }
     OutrasParcelas(dm, matricula, ano, mes, r);
     return r;
+}
+
+} // namespace
+
+TRecolhimentoMes ComposicaoRecolhimentoMes(TfdmKelvaran &dm, int matricula, int ano, int mes)
+{
+    return composicao(dm, matricula, ano, mes, [&] { return LinhaMes(dm, matricula, ano, mes); });
+}
+
+TRecolhimentoMes ComposicaoRecolhimentoMes(TfdmKelvaran &dm, int matricula, int ano, int mes,
+                                           const std::optional<TLinhaMes> &linha)
+{
+    return composicao(dm, matricula, ano, mes, [&] { return linha; });
 }
 
 namespace {
@@ -583,8 +593,12 @@ QString AvisoEspelhoDAE(TfdmKelvaran &dm, int matricula, int ano, int mes)
 
 bool RecolhimentoMesAtualizado(TfdmKelvaran &dm, int matricula, int ano, int mes)
 {
-    const TRecolhimentoMes r = ComposicaoRecolhimentoMes(dm, matricula, ano, mes);
     const std::optional<TLinhaMes> l = LinhaMes(dm, matricula, ano, mes);
+    return RecolhimentoMesAtualizado(ComposicaoRecolhimentoMes(dm, matricula, ano, mes, l), l);
+}
+
+bool RecolhimentoMesAtualizado(const TRecolhimentoMes &r, const std::optional<TLinhaMes> &l)
+{
     if (!l)
         return !r.ACobrar();
     return Igual(l->FGTS, r.FGTS()) && Igual(l->IcFGTS, r.IcFGTS()) && Igual(l->IRRF, r.IRRF()) &&

@@ -20,6 +20,7 @@
 // run processes the month again.
 #include <QDate>
 #include <QList>
+#include <optional>
 #include <QString>
 #include <QStringList>
 
@@ -63,13 +64,28 @@ struct TRecolhimentoMes
     bool ACobrar() const;
 };
 
+// The run of a month a DAE row may wait for.
+enum class TReprocessar { Nenhum, Salario, Rescisao };
+
+// The month's stored DAE row: its amounts, its due dates (INSS, GILRAT,
+// FGTS, income tax) and the run it waits for.
+struct TLinhaMes
+{
+    double BaseINSS = 0, BaseSAT = 0, BaseFGTS = 0, BaseIRRF = 0;
+    double INSSEmpregado = 0, INSSEmpregador = 0, SAT = 0, FGTS = 0, IcFGTS = 0, IRRF = 0, SalarioFamilia = 0;
+    QDate Vencimento[4];
+    TReprocessar Reprocessar = TReprocessar::Nenhum;
+};
+// The row; nullopt without one.
+std::optional<TLinhaMes> LinhaMes(TfdmKelvaran &dm, int matricula, int ano, int mes);
+
 // The parts of the month as stored: the salary's from its Pagm_Sal row (its
 // FGTS on its FGTS base, its income tax) and from the INSS, GILRAT and family
 // allowance the salary run wrote on the row; none without a Pagm_Sal row.
 TRecolhimentoMes ComposicaoRecolhimentoMes(TfdmKelvaran &dm, int matricula, int ano, int mes);
-
-// The run of a month a DAE row may wait for.
-enum class TReprocessar { Nenhum, Salario, Rescisao };
+// The same, with the month's row as `linha` holds it (LinhaMes, read by the caller).
+TRecolhimentoMes ComposicaoRecolhimentoMes(TfdmKelvaran &dm, int matricula, int ano, int mes,
+                                           const std::optional<TLinhaMes> &linha);
 
 // Writes the month's DAE row from its parts: the salary's as given (the
 // salary run), else as stored; deleted when nothing is to be collected and
@@ -132,6 +148,8 @@ QString AvisoEspelhoDAE(TfdmKelvaran &dm, int matricula, int ano, int mes);
 // Whether the stored DAE row of the month holds its parts as they stand
 // (its FGTS, 3,2 % and income tax; no row when nothing is to be collected).
 bool RecolhimentoMesAtualizado(TfdmKelvaran &dm, int matricula, int ano, int mes);
+// The same of parts and a row read already.
+bool RecolhimentoMesAtualizado(const TRecolhimentoMes &partes, const std::optional<TLinhaMes> &linha);
 
 // The FGTS bases a termination stored in its collection rows (Simples 31 to
 // 34 of the termination's month), each the one its deposit was computed on:

@@ -20,6 +20,7 @@
 #include "components/qxEdit.h"
 #include "components/qxRadio.h"
 #include "data/kvEditBuffer.h"
+#include "data/kvLotes.h"
 #include "data/kvMemTable.h"
 #include "data/kvSql.h"
 #include "foundation/kvDatas.h"
@@ -373,6 +374,69 @@ TEST_P(RecolhimentoDoMes, TotaisDeVariosEmpregadoresNoRegistro)
         EXPECT_TRUE(log.contains(QStringLiteral("DAE de março/2026 de Empregador %1 (todos os empregados): ")
                                      .arg(c.empregador) +
                                  doEspelho + QStringLiteral("\n   Veja eSocial › Resumo da Folha")))
+            << log.toStdString();
+    }
+}
+
+// A run whose batches part an employer's employees: each employer's total is
+// computed once, when the run is done with all of them, and every mirror the
+// run prints carries it whole, the log's; before, the first employee's
+// mirror, printed after its own batch, named the second as not processed
+// and left it out of the total, and each mirror read the month's sums again.
+TEST_P(RecolhimentoDoMes, TotalNosEspelhosDaExecucaoQuandoOsLotesSeparamOEmpregador)
+{
+    kvtest::Empregador(dm(), 2, "SP");
+    Empregado(1, QDate(2024, 3, 6), 2960, QDate(2024, 3, 6));
+    Empregado(2, QDate(2025, 1, 6), 1800, QDate(2025, 1, 6));
+    Empregado(3, QDate(2025, 1, 6), 2500, QDate(2025, 1, 6));
+    dm().ComandoExec("update Empregad set Codigo = 2 where Matricula = 3");
+    const int itens = ItensMaximosLote();
+    ItensMaximosLote() = 1;
+    int somas = 0;
+    dm().DefineAntesDoComando([&](const QString &sql) {
+        if (sql.contains(QStringLiteral("from Simples s")))
+            ++somas;
+    });
+    TfProcessarSalario tela(nullptr, &dm());
+    Abre(tela);
+    Digita(tela.edAno, QStringLiteral("2026"), tela.edMes);
+    Digita(tela.edMes, QStringLiteral("3"), tela.edMatricula);
+    tela.chkEmpregadoCorrente->setChecked(false);
+    QTest::mouseClick(tela.btnProcessar, Qt::LeftButton);
+    dm().DefineAntesDoComando({});
+    ItensMaximosLote() = itens;
+    log = tela.memProcessamento->toPlainText();
+    ASSERT_TRUE(log.contains(QStringLiteral("Processados: 3"))) << log.toStdString();
+    // one read of the month's sums for each employer
+    EXPECT_EQ(somas, 2);
+
+    const struct
+    {
+        int empregador;
+        QList<int> empregados;
+    } casos[] = {{1, {1, 2}}, {2, {3}}};
+    for (const auto &c : casos) {
+        SCOPED_TRACE(c.empregador);
+        QStringList linhas, totais;
+        for (int m : c.empregados) {
+            const QString espelho =
+                Documento(tela.listDocumentos, QStringLiteral("_Espelho_DAE_Salario_Empregado%1.").arg(m));
+            ASSERT_FALSE(espelho.isEmpty()) << m;
+            PDF(espelho);
+            linhas << Apos(QStringLiteral("Total a recolher")).value(0);
+            const int i =
+                int(pdf.indexOf(QStringLiteral("Total do empregador em março/2026 (todos os empregados)")));
+            ASSERT_GE(i, 0) << Texto().toStdString();
+            totais << pdf.value(i + 1);
+            EXPECT_FALSE(Texto().contains(QStringLiteral("Ainda sem"))) << Texto().toStdString();
+        }
+        totais.removeDuplicates();
+        ASSERT_EQ(totais.size(), 1) << totais.join(" | ").toStdString();
+        ASSERT_TRUE(totais[0].startsWith(QStringLiteral("R$ "))) << totais[0].toStdString();
+        EXPECT_TRUE(kvtest::TotalEhSomaDasLinhas(linhas, totais[0].mid(3)));
+        EXPECT_TRUE(log.contains(QStringLiteral("DAE de março/2026 de Empregador %1 (todos os empregados): ")
+                                     .arg(c.empregador) +
+                                 totais[0]))
             << log.toStdString();
     }
 }
