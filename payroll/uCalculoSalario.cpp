@@ -30,6 +30,7 @@
 #include <algorithm>
 #include <map>
 #include <tuple>
+#include <utility>
 
 namespace {
 
@@ -158,6 +159,7 @@ void TCalculoSalario::LimpaDiferencasMedias()
 void TCalculoSalario::LimpaDiferencasFerias()
 {
     R.DifFerias = TDiferencasFeriasSalario();
+    prvMovimentosMes.reset();
 }
 
 // ---- days of the month ----------------------------------------------------------------
@@ -296,6 +298,18 @@ void TCalculoSalario::CalculaDiferencasFerias()
         return;
     NoPasso(QStringLiteral("Erro ao gravar acerto de férias!"), [&] {
         prvDm.EmTransacao([&] {
+            // the month's movements read before the rows are rewritten (in a
+            // run, from its batch's rows) and kept as the deletes and inserts
+            // below leave the table: the month's salary reads them no more
+            // (on a server, a read of the table would first send the inserts
+            // held back, and go to the server itself)
+            QList<TMovimentoMes> movimentos = LeMovimentosMes();
+            const auto apagaDoMes = [&](const QDate &data, const QString &inicio) {
+                movimentos.removeIf([&](const TMovimentoMes &m) {
+                    return m.Data == data && m.CategoriaGravada == QLatin1String("C") &&
+                           !m.Descricao.isNull() && m.Descricao.toString().startsWith(inicio);
+                });
+            };
             // an employee with no adjustment of any month written has none
             // to delete (one question, the same for every employee of a run)
             if (prvDm.ComandoSelectDbl(QStringLiteral(" select count(*) from Reg_Finc where Matricula = ? "
@@ -304,6 +318,9 @@ void TCalculoSalario::CalculaDiferencasFerias()
                 prvDm.ComandoExec(apaga, {d.DtIniFerias, matricula, prefixoAntigo + QLatin1Char('%')});
                 prvDm.ComandoExec(apaga, {d.DtIniFerias, matricula, prefixo + QLatin1Char('%')});
                 prvDm.ComandoExec(apaga, {d.DtFimFerias, matricula, prefixo + QLatin1Char('%')});
+                apagaDoMes(d.DtIniFerias, prefixoAntigo);
+                apagaDoMes(d.DtIniFerias, prefixo);
+                apagaDoMes(d.DtFimFerias, prefixo);
             }
 
             const QString irrfTercoAbono =
@@ -329,19 +346,36 @@ void TCalculoSalario::CalculaDiferencasFerias()
                     ++quantidade;
                 }
             }
-            if (quantidade == 0)
-                return;
-            int numero = prvDm.ReservaProximoNumero(
-                QStringLiteral(" select max(Numero) from Reg_Finc where Data = ? "), {d.DtFimFerias}, quantidade);
-            for (const auto &l : linhas) {
-                if (!(l.valor > 0))
-                    continue;
-                prvDm.ComandoExec(QStringLiteral(" insert into Reg_Finc (Data, Numero, Matricula, Valor, Categoria, "
-                                                 " Descricao, Ic_INSS, Ic_IRRF, Ic_FGTS) "
-                                                 " values (?, ?, ?, ?, 'C', ?, ?, ?, ?) "),
-                                  {d.DtFimFerias, numero++, matricula, Arredonda(l.valor, 2),
-                                   prefixo + QString::fromUtf8(l.sufixo), l.inss, l.irrf, l.fgts});
+            if (quantidade > 0) {
+                int numero = prvDm.ReservaProximoNumero(
+                    QStringLiteral(" select max(Numero) from Reg_Finc where Data = ? "), {d.DtFimFerias},
+                    quantidade);
+                for (const auto &l : linhas) {
+                    if (!(l.valor > 0))
+                        continue;
+                    TMovimentoMes m;
+                    m.Data = d.DtFimFerias;
+                    m.Numero = numero++;
+                    m.Categoria = m.CategoriaGravada = QStringLiteral("C");
+                    m.Descricao = prefixo + QString::fromUtf8(l.sufixo);
+                    m.IcINSS = l.inss;
+                    m.IcIRRF = l.irrf;
+                    m.IcFGTS = l.fgts;
+                    m.Valor = Arredonda(l.valor, 2);
+                    prvDm.ComandoExec(QStringLiteral(" insert into Reg_Finc (Data, Numero, Matricula, Valor, "
+                                                     " Categoria, Descricao, Ic_INSS, Ic_IRRF, Ic_FGTS) "
+                                                     " values (?, ?, ?, ?, 'C', ?, ?, ?, ?) "),
+                                      {m.Data, m.Numero, matricula, m.Valor, m.Descricao, m.IcINSS, m.IcIRRF,
+                                       m.IcFGTS});
+                    if (m.Data >= prvPrimeiroDia && m.Data <= prvUltimoDia)
+                        movimentos << m;
+                }
             }
+            std::stable_sort(movimentos.begin(), movimentos.end(),
+                             [](const TMovimentoMes &a, const TMovimentoMes &b) {
+                                 return a.Data < b.Data || (a.Data == b.Data && a.Numero < b.Numero);
+                             });
+            prvMovimentosMes = std::move(movimentos);
         }, true);
     });
 }
@@ -368,32 +402,53 @@ void TCalculoSalario::CalculaAuxilioAcidentario()
     R.AuxilioAcidentario = PagamentoDiasAfastamento(R.DiasAuxilioAcidentario, QStringLiteral("auxílio acidentário"));
 }
 
+QList<TCalculoSalario::TMovimentoMes> TCalculoSalario::LeMovimentosMes() const
+{
+    TConsultaBanco q = prvDm.Executa(
+        QStringLiteral(
+            " select UPPER(Categoria), Numero, Descricao, Ic_INSS, Ic_IRRF, Ic_FGTS, Valor, Categoria, Data "
+            "   from Reg_Finc where Matricula = ? and Data >= ? and Data <= ? "
+            "    and UPPER(Categoria) in ('C', 'D') "
+            "  order by Data, Numero "),
+        {Entrada.Matricula.toInt(), prvPrimeiroDia, prvUltimoDia});
+    QList<TMovimentoMes> r;
+    while (q.next()) {
+        TMovimentoMes m;
+        m.Categoria = q.value(0).toString();
+        m.Numero = q.value(1).toInt();
+        m.Descricao = q.value(2);
+        m.IcINSS = q.value(3).toString();
+        m.IcIRRF = q.value(4).toString();
+        m.IcFGTS = q.value(5).toString();
+        m.Valor = NumeroDeValor(q.value(6));
+        m.CategoriaGravada = q.value(7).toString();
+        m.Data = DataDeValor(q.value(8));
+        r << m;
+    }
+    return r;
+}
+
 void TCalculoSalario::CalculaMovimentos()
 {
     try {
-        // The month's movements in one read. Credits are summed by number,
-        // description and flags (one line each, in that order): salary
-        // movements, termination movements (left to the termination) and
-        // bonuses, told apart by the upper-cased description. Debits are
-        // listed one by one in the order they were entered, the salary
-        // advance left out.
-        TConsultaBanco q = prvDm.Executa(
-            QStringLiteral(" select UPPER(Categoria), Numero, Descricao, Ic_INSS, Ic_IRRF, Ic_FGTS, Valor "
-                           "   from Reg_Finc where Matricula = ? and Data >= ? and Data <= ? "
-                           "    and UPPER(Categoria) in ('C', 'D') "
-                           "  order by Data, Numero "),
-            {Entrada.Matricula.toInt(), prvPrimeiroDia, prvUltimoDia});
+        // The month's movements in one read (or as the vacation's
+        // adjustments left them). Credits are summed by number, description
+        // and flags (one line each, in that order): salary movements,
+        // termination movements (left to the termination) and bonuses, told
+        // apart by the upper-cased description. Debits are listed one by one
+        // in the order they were entered, the salary advance left out.
+        const QList<TMovimentoMes> movimentos =
+            prvMovimentosMes ? *std::exchange(prvMovimentosMes, std::nullopt) : LeMovimentosMes();
         using TChaveCredito = std::tuple<int, QString, QString, QString, QString>;
         std::map<TChaveCredito, double> creditos;
-        while (q.next()) {
-            const double valor = NumeroDeValor(q.value(6));
-            if (q.value(0).toString().trimmed() == QLatin1String("C")) {
-                if (!q.value(2).isNull())
-                    creditos[{q.value(1).toInt(), q.value(2).toString(), q.value(3).toString(), q.value(4).toString(),
-                              q.value(5).toString()}] += valor;
+        for (const TMovimentoMes &m : movimentos) {
+            const double valor = m.Valor;
+            if (m.Categoria.trimmed() == QLatin1String("C")) {
+                if (!m.Descricao.isNull())
+                    creditos[{m.Numero, m.Descricao.toString(), m.IcINSS, m.IcIRRF, m.IcFGTS}] += valor;
                 continue;
             }
-            const QString descricao = q.value(2).toString();
+            const QString descricao = m.Descricao.toString();
             if (descricao.toUpper() == QLatin1String("(ADIANTAMENTO SALARIAL)"))
                 continue;
             R.Descontos += valor;

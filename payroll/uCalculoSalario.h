@@ -10,9 +10,11 @@
 #include <QDate>
 #include <QList>
 #include <QString>
+#include <QVariant>
 #include <QStringList>
 #include <functional>
 #include <memory>
+#include <optional>
 
 class TContextoExecucao;
 class THistoricoSalario;
@@ -238,6 +240,24 @@ private:
     QString prvAno, prvMes;
     int prvAnoNum = 0, prvMesNum = 0;
     QDate prvPrimeiroDia, prvUltimoDia;
+
+    // One of the month's financial movements, as CalculaMovimentos reads it.
+    struct TMovimentoMes
+    {
+        QDate Data;
+        int Numero = 0;
+        QString Categoria, CategoriaGravada; // upper-cased, and as stored
+        QVariant Descricao;
+        QString IcINSS, IcIRRF, IcFGTS;
+        double Valor = 0;
+    };
+    // The month's movements from the database, in date and number order.
+    QList<TMovimentoMes> LeMovimentosMes() const;
+    // The month's movements read before CalculaDiferencasFerias rewrote the
+    // vacation's adjustment rows, brought up to date in memory with what it
+    // deleted and wrote (taken once by CalculaMovimentos, which reads them
+    // otherwise).
+    std::optional<QList<TMovimentoMes>> prvMovimentosMes;
 };
 
 // The employees of a salary run of the month: the one `Matricula` names
