@@ -1,4 +1,5 @@
 #include "payroll/uProcessarFerias.h"
+#include "data/kvConfereValores.h"
 #include "data/kvConsulta.h"
 #include "data/kvExecucaoMes.h"
 #include "data/kvExecucaoPendente.h"
@@ -838,6 +839,10 @@ void TfProcessarFerias::mnuCalcularPreviaClick()
         edDtIniFerias->setFocus();
         return;
     }
+    // the employee's values checked once for the whole preview
+    std::optional<TValoresConferidos> conferidos;
+    if (!prvMatricula.isEmpty() && fdmKelvaran)
+        conferidos.emplace(*fdmKelvaran, QList<int>{prvMatricula.toInt()});
     edDtIniFeriasExit();
     PageControl1->setCurrentWidget(tabPrevia);
     if (prvMatricula.isEmpty()) {
@@ -866,6 +871,11 @@ void TfProcessarFerias::mnuProcessarClick()
 {
     if (!fdmKelvaran)
         return;
+    // the employee's values checked once for the whole processing and its
+    // documents (kvConfereValores.h)
+    std::optional<TValoresConferidos> conferidos;
+    if (!prvMatricula.isEmpty())
+        conferidos.emplace(*fdmKelvaran, QList<int>{prvMatricula.toInt()});
     prvRes.Avisos.clear();
     if (!prvMatricula.isEmpty() && LeData(edDtIniAquisic->text()).isValid()) {
         ApuraSaldoFerias();
