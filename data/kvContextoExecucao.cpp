@@ -112,8 +112,11 @@ TContextoExecucao::TAnalise TContextoExecucao::Analisa(const QString &sql)
     a.Parametros = int(q.size());
     const QString &primeira = p[0].texto;
     auto palavra = [&](int i) { return i < p.size() ? p[i].texto : QString(); };
+    // (a read of the catalogue, as a value check's of a table's columns,
+    // changes no row either)
     if (primeira == QLatin1String("savepoint") || primeira == QLatin1String("release") ||
-        (primeira == QLatin1String("rollback") && palavra(1) == QLatin1String("to"))) {
+        (primeira == QLatin1String("rollback") && palavra(1) == QLatin1String("to")) ||
+        (primeira == QLatin1String("pragma") && palavra(1) == QLatin1String("table_info"))) {
         a.Tipo = TAnalise::TTipo::Neutro;
         return a;
     }

@@ -2,6 +2,7 @@
 // the rate tables read once and each batch's rows read at once, gives what
 // the same run gives reading every row one employee at a time, to the last
 // bit, on both engines; and the statements it batches or leaves alone.
+#include "data/kvConfereValores.h"
 #include "data/kvContextoExecucao.h"
 #include "data/kvLotes.h"
 #include "data/kvSql.h"
@@ -329,6 +330,27 @@ TEST_P(ContextoLoteGrande, CadaEmpregadoLeSuasLinhasDoLote)
     }
 }
 
+// A value check inside a batch (each vacation or 13th salary of a run checks
+// its employee), the first of its connection, which reads the tables'
+// columns from the catalogue, leaves the batch's rows served: before, that
+// read ended the context's batch, and every later read of the batch went to
+// the database.
+TEST_P(ContextoLoteGrande, ConferenciaDeValoresNoLoteNaoOEncerra)
+{
+    banco->Conecta(dm());
+    TContextoExecucao contexto(dm(), {});
+    dm().EmTransacao([&] {
+        contexto.IniciaLote({1, 2, 3, 4, 5, 6, 7, 8, 9, 10});
+        const QString sql = QStringLiteral("select Mes, Salario from Pagm_Sal where Matricula = ? and Ano = ?");
+        dm().Executa(sql, {1, 2024});
+        ConfereValoresEmpregado(dm(), 2);
+        const qint64 antes = dm().ComandosExecutados();
+        for (int m = 2; m <= 10; ++m)
+            dm().Executa(sql, {m, 2024});
+        EXPECT_EQ(dm().ComandosExecutados() - antes, 0);
+    });
+}
+
 KV_INSTANCIA_DOIS_MOTORES(ContextoLoteGrande);
 
 // A constant table's select of one key asked with many keys (each
@@ -434,6 +456,7 @@ TEST(ContextoExecucaoAnalise, LeituraDoLoteOuNada)
          "select Nome, Matricula as KV_MATRICULA_LOTE from Empregad where  Nome = 'Matricula = ?' and Matricula in "
          "(#) "},
         {"SAVEPOINT KV_PS1", A::TTipo::Neutro, -1, ""},
+        {"PRAGMA table_info(Pagm_Sal)", A::TTipo::Neutro, -1, ""},
         {"create index x on GPS (Matricula)", A::TTipo::Outro, -1, ""},
     };
     for (const Caso &c : casos) {
