@@ -62,6 +62,7 @@
 #include "data/udmKelvaran.h"
 #include "foundation/kvDatas.h"
 #include "foundation/kvExcecao.h"
+#include "foundation/kvIni.h"
 #include "foundation/kvNumeros.h"
 #include "foundation/uGlobal.h"
 #include "payroll/uCalculoDecimo.h"
@@ -74,6 +75,7 @@
 #include "rules/uRegrasIRRF.h"
 
 #include <QDate>
+#include <QElapsedTimer>
 #include <QList>
 #include <QMap>
 #include <QSet>
@@ -113,6 +115,16 @@ public:
     }
 
     int Empregados() const { return prvN; }
+
+    // What the vacations of the last Povoa took, one after another: how
+    // many, the seconds and the statements.
+    struct TFase
+    {
+        int Itens = 0;
+        double Segundos = 0;
+        qint64 Comandos = 0;
+    };
+    const TFase &FeriasPagas() const { return prvFeriasPagas; }
     QDate InicioMes() const { return prvInicio; }
     QDate FimMes() const { return prvFim; }
 
@@ -310,8 +322,12 @@ public:
         std::stable_sort(ferias.begin(), ferias.end(),
                          [](const TFerias &a, const TFerias &b) { return a.Inicio < b.Inicio; });
         LeConfiguracoes();
+        QElapsedTimer relogio;
+        relogio.start();
+        const qint64 antes = dm.ComandosExecutados();
         emLotes<TFerias>(dm, ferias, [&](const TFerias &f) { return f.Matricula; },
                          [&](const TFerias &f) { pagaFerias(dm, f); });
+        prvFeriasPagas = {int(ferias.size()), relogio.nsecsElapsed() / 1e9, dm.ComandosExecutados() - antes};
 
         // the raises of the month, entered after the vacations, and the
         // month's movements
@@ -643,11 +659,13 @@ private:
 
     // `trabalho` for each item, in transactions of up to 100 items, each
     // with the rows of its employees read together, as the collective runs
-    // do (kvContextoExecucao.h).
+    // do (kvContextoExecucao.h), and the settings read once, as each of the
+    // screen's commands does.
     template <class T>
     static void emLotes(TfdmKelvaran &dm, const QList<T> &itens, const std::function<int(const T &)> &matricula,
                         const std::function<void(const T &)> &trabalho)
     {
+        const TLeituraUnicaIni leitura;
         TContextoExecucao contexto(dm, TContextoExecucao::TabelasDeReferencia());
         for (qsizetype i = 0; i < itens.size(); i += 100) {
             const qsizetype fim = std::min(itens.size(), i + 100);
@@ -665,6 +683,7 @@ private:
 
     int prvN;
     QDate prvFim, prvInicio;
+    mutable TFase prvFeriasPagas;
 };
 
 } // namespace kvbench
