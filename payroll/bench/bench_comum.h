@@ -21,6 +21,7 @@
 #include <QDir>
 #include <QElapsedTimer>
 
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 #include <functional>
@@ -179,6 +180,8 @@ struct TResultado {
     double Tela = -1, TelaDocumentos = -1;
     int Documentos = 0;
     qint64 Comandos = 0;
+    // the statements of the screen's runs
+    qint64 ComandosTela = 0, ComandosTelaDocumentos = 0;
     // The rows the run wrote, counted after it: the same on both engines.
     QString Gravadas;
 };
@@ -186,9 +189,11 @@ struct TResultado {
 // The seconds the run of `tela` takes on a database seeded afresh, with the
 // screen's default documents written (the program's report module in place)
 // or none (no report module); `documentos` receives how many files the run
-// wrote in the documents folder.
+// wrote in the documents folder and `comandos`, when given, the statements
+// the screen sent.
 inline double MedeTela(TMotor motor, const TArgumentos &args, const TPovoaVariado &escritorio,
-                       const std::function<double(TBanco &b)> &tela, bool comDocumentos, int &documentos)
+                       const std::function<double(TBanco &b)> &tela, bool comDocumentos, int &documentos,
+                       qint64 *comandos = nullptr)
 {
     TBanco b(motor, args);
     b.Povoa(escritorio);
@@ -197,6 +202,7 @@ inline double MedeTela(TMotor motor, const TArgumentos &args, const TPovoaVariad
     TfdmRave *const anterior = fdmRave;
     fdmRave = comDocumentos ? &rave : nullptr;
     double s = -1;
+    const qint64 antes = b.dm.ComandosExecutados();
     try {
         s = tela(b);
     } catch (...) {
@@ -204,6 +210,8 @@ inline double MedeTela(TMotor motor, const TArgumentos &args, const TPovoaVariad
         throw;
     }
     fdmRave = anterior;
+    if (comandos)
+        *comandos = b.dm.ComandosExecutados() - antes;
     documentos = int(QDir(glbPastaDocumentos).entryList(QDir::Files).size());
     return s;
 }
@@ -230,9 +238,10 @@ inline int ComparaMotores(const TArgumentos &args, const TPovoaVariado &escritor
             }
             if (tela) {
                 int nenhum = 0;
-                r[int(motor)].Tela = MedeTela(motor, args, escritorio, tela, false, nenhum);
-                r[int(motor)].TelaDocumentos =
-                    MedeTela(motor, args, escritorio, tela, true, r[int(motor)].Documentos);
+                TResultado &x = r[int(motor)];
+                x.Tela = MedeTela(motor, args, escritorio, tela, false, nenhum, &x.ComandosTela);
+                x.TelaDocumentos =
+                    MedeTela(motor, args, escritorio, tela, true, x.Documentos, &x.ComandosTelaDocumentos);
             }
         }
     } catch (const EKelvaran &e) {
@@ -264,11 +273,16 @@ inline int ComparaMotores(const TArgumentos &args, const TPovoaVariado &escritor
                     "(povoamento %.1f s)\n",
                     NomeMotor(motor), x.Execucao * 1000 / args.Empregados,
                     double(x.Comandos) / args.Empregados, x.Execucao / x.Insercoes, x.Povoamento);
-        if (tela)
+        if (tela) {
             std::printf("%s: tela/execução %.2f; tela com documentos/execução %.2f (%d documentos, %.2f ms "
                         "por documento além da tela)\n",
                         NomeMotor(motor), x.Tela / x.Execucao, x.TelaDocumentos / x.Execucao, x.Documentos,
                         x.Documentos > 0 ? (x.TelaDocumentos - x.Tela) * 1000 / x.Documentos : 0.0);
+            const int processados = std::max(1, escritorio.AdmitidosAte(escritorio.FimMes()));
+            std::printf("%s: comandos por empregado processado: tela %.2f, tela com documentos %.2f\n",
+                        NomeMotor(motor), double(x.ComandosTela) / processados,
+                        double(x.ComandosTelaDocumentos) / processados);
+        }
     }
     for (const TMotor motor : args.Motores)
         std::printf("%s, gravadas: %s\n", NomeMotor(motor), r[int(motor)].Gravadas.toUtf8().constData());
