@@ -985,6 +985,7 @@ void TfProcessarSalario::Processar()
     // employee's documents go out once its employer's total is computed (the
     // DAE mirror prints it), and none before an earlier employee's
     QList<TDocumentosEmpregado> aEmitir;
+    QHash<int, QList<TPedidoDocumento>> pedidosDe; // of the employees stored, noted with them
     std::optional<TTotaisDaExecucao> totais;
     if (comTotais) {
         try {
@@ -1069,7 +1070,7 @@ void TfProcessarSalario::Processar()
                 // DAE mirror prints it)
                 TDocumentosEmpregado d;
                 d.Matricula = c.Entrada.Matricula.trimmed().toInt();
-                d.Pedidos = PedidosDocumentos(c);
+                d.Pedidos = pedidosDe.take(d.Matricula);
                 if (totais && empregador != empregadorDe.constEnd())
                     d.Empregador = *empregador;
                 aEmitir << d;
@@ -1103,7 +1104,10 @@ void TfProcessarSalario::Processar()
         },
         // the documents each employee stored waits for, stored with him
         [&](const TCalculoSalario &c) {
-            AnotaDocumentos(dm(), execucao, c.Entrada.Matricula.trimmed().toInt(), TextoPedidos(PedidosDocumentos(c)));
+            const int matricula = c.Entrada.Matricula.trimmed().toInt();
+            const QList<TPedidoDocumento> pedidos = PedidosDocumentos(c);
+            AnotaDocumentos(dm(), execucao, matricula, TextoPedidos(pedidos));
+            pedidosDe.insert(matricula, pedidos);
         },
         [&] {
             emite(prontos, false);
