@@ -2,6 +2,7 @@
 #include "data/kvConsulta.h"
 #include "data/kvSql.h"
 #include "data/udmKelvaran.h"
+#include "foundation/kvNumeros.h"
 
 #include <QRegularExpression>
 #include <QSqlRecord>
@@ -343,6 +344,31 @@ void TEditBuffer::Refresh()
     }
 }
 
+bool TEditBuffer::ReleAtual()
+{
+    if (!prvAtivo || prvAtual < 0 || prvEstado != TDataSetState::dsBrowse)
+        return true;
+    TLinha &l = prvLinhas[size_t(prvAtual)];
+    if (l.situacao != TSituacao::Inalterado)
+        return true;
+    const std::optional<std::vector<QVariant>> gravado = lidoNaTabela(l.originais, false);
+    if (!gravado)
+        return false;
+    bool mudou = false;
+    for (const QString &c : camposGravados()) {
+        const size_t i = size_t(indice(c));
+        if (l.originais[i] != (*gravado)[i]) {
+            l.originais[i] = l.valores[i] = (*gravado)[i];
+            mudou = true;
+        }
+    }
+    if (mudou) {
+        emit RegistroRelido(prvAtual);
+        sincroniza();
+    }
+    return true;
+}
+
 void TEditBuffer::Fecha()
 {
     prvAtivo = false;
@@ -594,32 +620,139 @@ QStringList TEditBuffer::camposGravados() const
     return r;
 }
 
-void TEditBuffer::aplica()
+QString TEditBuffer::condicaoChave() const
 {
-    const QStringList gravados = camposGravados();
     QStringList condicao;
     for (const QString &k : prvChave)
         condicao << k + QStringLiteral(" = ?");
-    const QString where = QStringLiteral(" where ") + condicao.join(QStringLiteral(" and "));
-    auto chaveDe = [this](const std::vector<QVariant> &valores) {
-        QVariantList r;
-        for (const QString &k : prvChave)
-            r << valores[size_t(indiceOuErro(k))];
-        return r;
-    };
+    return QStringLiteral(" where ") + condicao.join(QStringLiteral(" and "));
+}
+
+QVariantList TEditBuffer::chaveDe(const std::vector<QVariant> &valores) const
+{
+    QVariantList r;
+    for (const QString &k : prvChave)
+        r << valores[size_t(indiceOuErro(k))];
+    return r;
+}
+
+// The stored values of the columns this buffer writes, in the positions of
+// its fields, for the row whose key `originais` hold (read as Abre reads,
+// so they compare with what it read); none when no row has that key. With
+// `trava` (inside the saving transaction), no other workstation writes the
+// row until the transaction ends.
+std::optional<std::vector<QVariant>> TEditBuffer::lidoNaTabela(const std::vector<QVariant> &originais,
+                                                               bool trava) const
+{
+    const QStringList gravados = camposGravados();
+    TConsultaBanco q = prvDm->Executa(QStringLiteral("select ") + gravados.join(QStringLiteral(", "))
+                                          + QStringLiteral(" from ") + prvTabela + condicaoChave()
+                                          + (trava ? prvDm->TravaLinhas() : QString()),
+                                      chaveDe(originais));
+    if (!q.next())
+        return std::nullopt;
+    std::vector<QVariant> r(size_t(prvCampos.size()));
+    for (int i = 0; i < gravados.size(); ++i)
+        r[size_t(indice(gravados[i]))] = converte(gravados[i], q.value(i));
+    return r;
+}
+
+std::vector<TEditBuffer::TConflito> TEditBuffer::conflitos() const
+{
+    std::vector<TConflito> r;
+    const QStringList gravados = camposGravados();
+    for (size_t n = 0; n < prvLinhas.size(); ++n) {
+        const TLinha &l = prvLinhas[n];
+        if (l.situacao != TSituacao::Alterado)
+            continue;
+        TConflito c{n, lidoNaTabela(l.originais, true), {}};
+        if (c.gravado)
+            for (const QString &campo : gravados) {
+                const size_t i = size_t(indice(campo));
+                const QVariant &g = (*c.gravado)[i];
+                // a column stored with the value this save writes (this
+                // screen's own write in the same transaction) loses nothing
+                if (g != l.originais[i] && g != l.valores[i])
+                    c.campos << campo;
+            }
+        if (!c.gravado || !c.campos.isEmpty())
+            r.push_back(std::move(c));
+    }
+    return r;
+}
+
+EBancoDados TEditBuffer::erroConflito(const std::vector<TConflito> &conflitos) const
+{
+    QStringList mudados;
+    bool excluido = false;
+    for (const TConflito &c : conflitos) {
+        excluido = excluido || !c.gravado;
+        for (const QString &campo : c.campos) {
+            const QVariant &v = (*c.gravado)[size_t(indice(campo))];
+            const QString texto = v.isNull()                           ? QStringLiteral("em branco")
+                                  : TipoCampo(campo) == TTipoColuna::Money ? FormataN(v.toDouble(), 0, 2).trimmed()
+                                                                           : TextoDeValor(v);
+            const QString item = DisplayLabel(campo) + QStringLiteral(" (agora ") + texto + ')';
+            if (!mudados.contains(item))
+                mudados << item;
+        }
+    }
+    QString mensagem;
+    if (excluido)
+        mensagem = QStringLiteral("O registro foi excluído em outra tela ou estação depois de aberto: nada foi gravado.");
+    else
+        mensagem = QStringLiteral("O registro foi alterado em outra tela ou estação depois de aberto: ")
+                   + mudados.join(QStringLiteral(", "))
+                   + QStringLiteral(". Nada foi gravado. O registro mostra agora o que está gravado, com o que foi "
+                                    "digitado: salve de novo para gravar o que foi digitado.");
+    return EBancoDados(EBancoDados::TTipo::Alterado, QString(), QString(), QString(), mensagem);
+}
+
+// After a refused save: each changed row takes the stored values in the
+// columns the user did not change and keeps his own in the others; it is
+// then the stored row with his changes on it.
+void TEditBuffer::tomaGravados(const std::vector<TConflito> &conflitos)
+{
+    const QStringList gravados = camposGravados();
+    for (const TConflito &c : conflitos) {
+        if (!c.gravado)
+            continue; // a deleted row keeps what was typed, refused again
+        TLinha &l = prvLinhas[c.linha];
+        for (const QString &campo : gravados) {
+            const size_t i = size_t(indice(campo));
+            if (l.valores[i] == l.originais[i])
+                l.valores[i] = (*c.gravado)[i];
+            l.originais[i] = (*c.gravado)[i];
+        }
+        l.situacao = l.valores == l.originais ? TSituacao::Inalterado : TSituacao::Alterado;
+    }
+}
+
+void TEditBuffer::aplica()
+{
+    const QStringList gravados = camposGravados();
+    const QString where = condicaoChave();
 
     for (const TLinha &l : prvExcluidas)
         prvDm->Executa(QStringLiteral("delete from ") + prvTabela + where, chaveDe(l.originais));
 
-    QStringList sets;
-    for (const QString &c : gravados)
-        sets << c + QStringLiteral(" = ?");
+    // only the columns changed: what another writer stored in the others
+    // since (a column this buffer does not show, a value the check let
+    // pass) stays
     for (const TLinha &l : prvLinhas) {
         if (l.situacao != TSituacao::Alterado)
             continue;
+        QStringList sets;
         QVariantList p;
-        for (const QString &c : gravados)
-            p << l.valores[size_t(indice(c))];
+        for (const QString &c : gravados) {
+            const size_t i = size_t(indice(c));
+            if (l.valores[i] == l.originais[i])
+                continue;
+            sets << c + QStringLiteral(" = ?");
+            p << l.valores[i];
+        }
+        if (sets.isEmpty())
+            continue;
         p << chaveDe(l.originais);
         prvDm->Executa(QStringLiteral("update ") + prvTabela + QStringLiteral(" set ") + sets.join(QStringLiteral(", ")) + where, p);
     }
@@ -656,13 +789,26 @@ void TEditBuffer::ApplyUpdates()
     Post();
     if (!UpdatesPending())
         return;
-    prvDm->EmTransacao(
-        [this] {
-            aplica();
-            if (AoAplicar)
-                AoAplicar();
-        },
-        !prvCampoNumerado.isEmpty());
+    std::vector<TConflito> recusados;
+    try {
+        prvDm->EmTransacao(
+            [this, &recusados] {
+                // every changed row is checked before anything is written
+                recusados = conflitos();
+                if (!recusados.empty())
+                    throw erroConflito(recusados);
+                aplica();
+                if (AoAplicar)
+                    AoAplicar();
+            },
+            !prvCampoNumerado.isEmpty());
+    } catch (...) {
+        if (!recusados.empty()) {
+            tomaGravados(recusados);
+            sincroniza();
+        }
+        throw;
+    }
     prvExcluidas.clear();
     for (TLinha &l : prvLinhas) {
         l.situacao = TSituacao::Inalterado;

@@ -2,7 +2,10 @@
 // An editing dataset of the data module: the rows of a select held in memory,
 // edited record by record (Append/Edit/Post/Delete) and saved together: the
 // pending inserts, updates (found by the old key values) and deletes are
-// applied in one transaction by ApplyUpdates ("Salvar"). Several buffers may
+// applied in one transaction by ApplyUpdates ("Salvar"). An update writes
+// over the row it read, only the columns that were changed, and only while
+// the row stored still holds what was read: another screen or workstation
+// that changed it since is never written over. Several buffers may
 // lie over one table. Field settings for the list screens live here too: the
 // Tag (the table prefix of a column in search conditions), display labels,
 // formats and masks, and the columns hidden in grids.
@@ -14,8 +17,10 @@
 #include <QStringList>
 #include <QVariantList>
 #include <functional>
+#include <optional>
 #include <vector>
 
+class EBancoDados;
 class TfdmKelvaran;
 
 class TEditBuffer : public TqxDataSource
@@ -44,6 +49,12 @@ public:
     void AbreFiltro(const QString &condicao, const QVariantList &parametros = {}, const QString &ordem = QString());
     // Opens the select again, keeping the current row by its key when it is still there.
     void Refresh();
+    // Reads the current record again from its table, by its key: the
+    // columns this buffer writes take what is stored now (the names joined
+    // to them stay as read). Not while the record is being edited or holds
+    // changes not yet saved. False when no row of the table has its key any
+    // more (the record stays in the rows as it was read).
+    bool ReleAtual();
     void Fecha();
     bool Active() const { return prvAtivo; }
 
@@ -122,6 +133,14 @@ public:
     bool UpdatesPending() const;
     // Applies every pending change in one transaction; on failure nothing is
     // written, the changes stay pending and EBancoDados goes on.
+    // A changed row is written by its key, the changed columns only, once
+    // its stored row is found holding what was read in each column this
+    // buffer writes (or, in a column, the very value this save writes
+    // there). Otherwise nothing is written and EBancoDados of kind Alterado
+    // says which columns another screen or workstation changed (or that it
+    // deleted the row); the row then holds the stored values in the columns
+    // the user did not change and his own in those he changed, so saving
+    // again writes his changes over the row as it is now.
     void ApplyUpdates();
     void Salvar() { ApplyUpdates(); }
     // Runs inside the transaction of ApplyUpdates after the pending rows were
@@ -134,6 +153,9 @@ Q_SIGNALS:
     // The pending changes were written: the rows now hold what the saving
     // gave them (a new row its number).
     void UpdatesApplied();
+    // Row `linha` was read again from its table (ReleAtual) and took values
+    // another screen or workstation stored.
+    void RegistroRelido(int linha);
 
 private:
     enum class TSituacao { Inalterado, Incluido, Alterado };
@@ -158,8 +180,23 @@ private:
     int indiceOuErro(const QString &campo) const;
     const TConfig *config(const QString &campo) const;
     TConfig &configEdit(const QString &campo);
+    // A changed row whose stored row is not the one it read: `gravado` holds
+    // the stored values (none when the row was deleted), `campos` the
+    // fields another writer changed.
+    struct TConflito
+    {
+        size_t linha;
+        std::optional<std::vector<QVariant>> gravado;
+        QStringList campos;
+    };
     bool colunaDaTabela(const QString &campo) const;
     QStringList camposGravados() const;
+    QString condicaoChave() const;
+    QVariantList chaveDe(const std::vector<QVariant> &valores) const;
+    std::optional<std::vector<QVariant>> lidoNaTabela(const std::vector<QVariant> &originais, bool trava) const;
+    std::vector<TConflito> conflitos() const;
+    EBancoDados erroConflito(const std::vector<TConflito> &conflitos) const;
+    void tomaGravados(const std::vector<TConflito> &conflitos);
     QVariant converte(const QString &campo, const QVariant &valor) const;
     void aplica();
     void exigeAtivo() const;

@@ -44,6 +44,8 @@ QString MensagemErroBanco(EBancoDados::TTipo tipo, const QString &codigo)
     case EBancoDados::TTipo::EntradaSaida:
         return QStringLiteral("O disco da base de dados (ou a rede que leva a ele) falhou ao ler ou gravar o arquivo, "
                               "e a operação parou sem ser concluída.");
+    case EBancoDados::TTipo::Alterado:
+        return QStringLiteral("O registro foi alterado em outra tela ou estação depois de aberto.");
     case EBancoDados::TTipo::Outro:
         break;
     }
@@ -95,6 +97,7 @@ QString EBancoDados::Causa() const
     case TTipo::ValorInvalido:
     case TTipo::Ausente:
     case TTipo::EntradaSaida:
+    case TTipo::Alterado:
         return Mensagem();
     case TTipo::Recusado:
         return verbo == QLatin1String("delete") ? QStringLiteral("%1 recusou a exclusão.").arg(aTabela)
@@ -173,6 +176,10 @@ QString EBancoDados::Detalhes() const
     case TTipo::EntradaSaida:
         frase = QStringLiteral("O disco do banco de dados%1 falhou ao ler ou gravar o arquivo (erro de entrada e "
                                "saída).");
+        break;
+    case TTipo::Alterado:
+        frase = QStringLiteral("O registro lido do banco de dados%1 foi alterado por outra tela ou estação antes de "
+                               "ser gravado: nada foi gravado.");
         break;
     case TTipo::Outro:
         frase = QStringLiteral("O banco de dados%1 recusou o comando (erro %2).").arg(QStringLiteral("%1"), prvCodigo);
@@ -572,6 +579,11 @@ QString MesDe(TMotor motor, const QString &data)
 QString PrimeirasLinhas(TMotor motor, int n)
 {
     return motor == TMotor::Firebird ? QStringLiteral(" ROWS %1").arg(n) : QStringLiteral(" LIMIT %1").arg(n);
+}
+
+QString TravaLinhas(TMotor motor)
+{
+    return motor == TMotor::Firebird ? QStringLiteral(" WITH LOCK") : QString();
 }
 
 QString InsereOuAtualiza(TMotor motor, const QString &tabela, const QStringList &colunas, const QStringList &chave)

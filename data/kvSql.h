@@ -29,9 +29,10 @@ class EBancoDados : public EKelvaran
 {
 public:
     // EntradaSaida: the disk (or the network) failed to read or write the
-    // database's file.
+    // database's file. Alterado: the row a save was to write over was
+    // changed or deleted, by another screen or workstation, after it was read.
     enum class TTipo { Duplicado, Integridade, Ocupado, SemPermissao, Recusado, SemEspaco, Danificado, ValorInvalido,
-                       Ausente, EntradaSaida, Outro };
+                       Ausente, EntradaSaida, Alterado, Outro };
     EBancoDados(TTipo tipo, const QString &codigo, const QString &textoMotor, const QString &comando);
     EBancoDados(TTipo tipo, const QString &codigo, const QString &textoMotor, const QString &comando,
                 const QString &mensagem);
@@ -130,6 +131,11 @@ QString AnoDe(TMotor motor, const QString &data);
 QString MesDe(TMotor motor, const QString &data);
 // Clause appended at the end of a select to keep its first n rows.
 QString PrimeirasLinhas(TMotor motor, int n);
+// Clause appended at the end of a select of one table, inside a writing
+// transaction: the rows it reads stay as read, no other workstation writes
+// them, until the transaction ends (on SQLite the writing transaction holds
+// the whole file already).
+QString TravaLinhas(TMotor motor);
 // A statement that inserts a row or, when its key exists, updates it; the
 // values are bound in the order of `colunas` ("?" placeholders).
 QString InsereOuAtualiza(TMotor motor, const QString &tabela, const QStringList &colunas, const QStringList &chave);

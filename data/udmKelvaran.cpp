@@ -1006,8 +1006,9 @@ std::shared_ptr<const TConsultaBanco::TColunas> TfdmKelvaran::ColunasResultado(c
 namespace
 {
 // A statement that may wait for another workstation's rows (one that is
-// no read) is watched by the turns of a server while it runs; outside a
-// transaction it is the whole work a mark belongs to.
+// no read, or a read that locks its rows) is watched by the turns of a
+// server while it runs; outside a transaction it is the whole work a mark
+// belongs to.
 class TComandoVigiado
 {
 public:
@@ -1032,8 +1033,9 @@ private:
     static bool EhLeitura(const QString &sql)
     {
         const QStringView t = QStringView(sql).trimmed();
-        return t.startsWith(QLatin1String("select"), Qt::CaseInsensitive) ||
-               t.startsWith(QLatin1String("with"), Qt::CaseInsensitive);
+        return (t.startsWith(QLatin1String("select"), Qt::CaseInsensitive) ||
+                t.startsWith(QLatin1String("with"), Qt::CaseInsensitive)) &&
+               !t.endsWith(QLatin1String(" with lock"), Qt::CaseInsensitive);
     }
     TVezServidor *prvVez;
     bool prvFora;
@@ -1968,6 +1970,11 @@ QString TfdmKelvaran::MesDe(const QString &data) const
 QString TfdmKelvaran::PrimeirasLinhas(int n) const
 {
     return kvsql::PrimeirasLinhas(prvMotor, n);
+}
+
+QString TfdmKelvaran::TravaLinhas() const
+{
+    return kvsql::TravaLinhas(prvMotor);
 }
 
 void TfdmKelvaran::InsereOuAtualiza(const QString &ATabela, const QStringList &AColunas, const QVariantList &AValores,

@@ -342,6 +342,7 @@ public:
     QString AnoDe(const QString &data) const;
     QString MesDe(const QString &data) const;
     QString PrimeirasLinhas(int n) const;
+    QString TravaLinhas() const;
     // Inserts a row or updates the one with the same key; values by column.
     void InsereOuAtualiza(const QString &ATabela, const QStringList &AColunas, const QVariantList &AValores,
                           const QStringList &AChave);

@@ -655,6 +655,44 @@ void TfProcessarFerias::edMatriculaChange()
     MontaPrevia();
 }
 
+std::optional<TConsultaBanco> TfProcessarFerias::MostraEmpregado(int matricula)
+{
+    TConsultaBanco q = fdmKelvaran->Executa(QStringLiteral(" select Nome, Salario, Dt_Admissao, Dt_Demissao, "
+                                                      "Dia_Repouso_Remunerado, Carga_Horaria_Semanal, Codigo "
+                                                      "from Empregad where Matricula = ?"),
+                                       {matricula});
+    if (!q.next())
+        return std::nullopt;
+    const QDate admissao = DataDeValor(q.value(2)), demissao = DataDeValor(q.value(3));
+    lblNome->setText(QStringLiteral("Nome: ") + q.value(0).toString());
+    lblSalario->setText(QStringLiteral("Salário: ") + FormataM(NumeroDeValor(q.value(1))));
+    lblDatas->setText(QStringLiteral("Admissão: ") + DataTexto(admissao) + QStringLiteral("   Rescisão: ") +
+                      DataTexto(demissao));
+    prvRescindido = demissao.isValid();
+    prvNome = q.value(0).toString();
+    prvDtAdmissao = admissao;
+    prvCodigoEmpregador = q.value(6).toString();
+    return q;
+}
+
+// Brought to the front, the screen shows the loaded employee as he is
+// stored now: another screen may have changed his salary or dates while
+// this one was behind (what the boxes hold stays as typed). Not during a
+// run's transaction, nor while another number is being typed. A read that
+// fails leaves what was shown: this comes from the event loop, where a
+// message would bring the screen to the front again, and the preview and
+// the processing read the salary anew.
+void TfProcessarFerias::TrazidaParaFrente()
+{
+    if (prvMatricula.isEmpty() || edMatricula->text().trimmed() != prvMatricula || !fdmKelvaran ||
+        fdmKelvaran->TransacaoAberta())
+        return;
+    try {
+        MostraEmpregado(prvMatricula.toInt());
+    } catch (const EKelvaran &) {
+    }
+}
+
 void TfProcessarFerias::edMatriculaExit()
 {
     const QString numero = edMatricula->text().trimmed();
@@ -670,11 +708,8 @@ void TfProcessarFerias::edMatriculaExit()
     edDtIniAquisic->setReadOnly(false);
     bool ok = false;
     const int matricula = numero.toInt(&ok);
-    TConsultaBanco q = fdmKelvaran->Executa(QStringLiteral(" select Nome, Salario, Dt_Admissao, Dt_Demissao, "
-                                                      "Dia_Repouso_Remunerado, Carga_Horaria_Semanal, Codigo "
-                                                      "from Empregad where Matricula = ?"),
-                                       {ok ? matricula : -1});
-    if (!ok || !q.next()) {
+    std::optional<TConsultaBanco> linha = MostraEmpregado(ok ? matricula : -1);
+    if (!linha) {
         ShowMessage(QStringLiteral("Empregado não registrado!"));
         // no trap: emptied as the program empties it (the value first, so the
         // box shows no "0" and no typing of the user), the next click does
@@ -684,20 +719,12 @@ void TfProcessarFerias::edMatriculaExit()
         edMatricula->setFocus();
         return;
     }
-    const QDate admissao = DataDeValor(q.value(2)), demissao = DataDeValor(q.value(3));
-    lblNome->setText(QStringLiteral("Nome: ") + q.value(0).toString());
-    lblSalario->setText(QStringLiteral("Salário: ") + FormataM(NumeroDeValor(q.value(1))));
-    lblDatas->setText(QStringLiteral("Admissão: ") + DataTexto(admissao) + QStringLiteral("   Rescisão: ") +
-                      DataTexto(demissao));
-    prvRescindido = demissao.isValid();
+    TConsultaBanco &q = *linha;
     MostraAviso(QString());
     prvMatricula = QString::number(matricula);
     prvQtDependentes.reset();
-    prvNome = q.value(0).toString();
     prvSalario = NumeroDeValor(q.value(1));
-    prvDtAdmissao = admissao;
     prvDiaRepouso = q.value(4).toString().trimmed();
-    prvCodigoEmpregador = q.value(6).toString();
     edDiaRepousoRemunerado->setText(prvDiaRepouso);
     prvCargaHoraria = NumeroDeValor(q.value(5));
     if (prvCargaHoraria == 0 || chkCargaHorariaPadrao->isChecked())

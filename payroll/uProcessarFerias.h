@@ -11,6 +11,7 @@
 #include <optional>
 
 class QAction;
+class TConsultaBanco;
 class QCheckBox;
 class QGroupBox;
 class QLabel;
@@ -62,6 +63,7 @@ public:
     void FormCreate() override;
     void FormShow() override;
     void FormActivate() override;
+    void TrazidaParaFrente() override;
     void FormClose() override;
     void mnuSelecionarClick();
     void edMatriculaBtnClick();
@@ -83,6 +85,11 @@ public:
     int FracaoMes() const { return prvRes.FracaoMes; }
 
 private:
+    // Reads the employee's row and shows it (name, salary, dates) with what
+    // the steps read of it (admission, termination, employer); the row
+    // stays for the caller's other columns. None when no employee has the
+    // number (nothing shown changes).
+    std::optional<TConsultaBanco> MostraEmpregado(int matricula);
     TEntradaFerias Entrada() const;
     // Entrada with what only the computation needs: the dependants and the
     // minimum tax. Either read failing stops the computation.

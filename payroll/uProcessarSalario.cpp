@@ -482,6 +482,24 @@ void TfProcessarSalario::FormActivate()
     PropoeMes();
 }
 
+// Brought to the front, the screen shows the chosen employee as he is
+// stored now: another screen may have changed his salary while this one
+// was behind. Not during a run, nor while another number is being typed. A
+// read that fails leaves what was shown: this comes from the event loop,
+// where a message would bring the screen to the front again, and the
+// preview and the run read the employee anew.
+void TfProcessarSalario::TrazidaParaFrente()
+{
+    if (prvMatricula.isEmpty() || prvOcupado || edMatricula->text().trimmed() != prvMatricula ||
+        !(prvDm || fdmKelvaran) || dm().TransacaoAberta())
+        return;
+    try {
+        if (MostraEmpregado(prvMatricula.toInt()))
+            AtualizaSalarioMes();
+    } catch (const EKelvaran &) {
+    }
+}
+
 // The first time the screen comes up it proposes the previous month and today.
 void TfProcessarSalario::PropoeMes()
 {
@@ -594,10 +612,8 @@ void TfProcessarSalario::EscolheEmpregado()
         }
         return;
     }
-    TConsultaBanco q = dm().Executa(QStringLiteral(" select Nome, Salario, Dt_Admissao, Dt_Demissao from Empregad "
-                                              "  where Matricula = ? "),
-                               {numero});
-    if (!q.next()) {
+    const std::optional<TEmpregadoMostrado> empregado = MostraEmpregado(numero);
+    if (!empregado) {
         // no trap: emptied as the program empties it (the value first, so the
         // box shows no "0" and no typing of the user), the next click does
         // not meet the message again
@@ -606,18 +622,13 @@ void TfProcessarSalario::EscolheEmpregado()
         edMatricula->setFocus();
         throw EKelvaran(QStringLiteral("Empregado não registrado!"));
     }
-    const QDate admissao = DataDeValor(q.value(2));
-    const QDate demissao = DataDeValor(q.value(3));
     edMatricula->setText(QString::number(numero));
-    lblNome->setText(QStringLiteral("Nome: ") + q.value(0).toString());
-    lblSalarioAtual->setText(QStringLiteral("Salário atual : ") + moeda(NumeroDeValor(q.value(1))));
-    lblDatas->setText(QStringLiteral("Admissão: ") + DataTexto(admissao) + QStringLiteral("   Rescisão: ") +
-                      (demissao.isValid() ? DataTexto(demissao) : QString()));
-    lbAtencao->setText(demissao.isValid() ? QStringLiteral("ATENÇÃO! Empregado com contrato rescindido!") : QString());
+    lbAtencao->setText(empregado->Demissao.isValid() ? QStringLiteral("ATENÇÃO! Empregado com contrato rescindido!")
+                                                     : QString());
 
     // the current salary until a preview reloads the one of the month
     TEntradaSalario e = TCalculoSalario::CarregaEmpregado(dm(), QString::number(numero), edAno->text(), edMes->text());
-    e.Salario = NumeroDeValor(q.value(1));
+    e.Salario = empregado->Salario;
     prvCalculo = std::make_unique<TCalculoSalario>(dm(), edAno->text(), edMes->text());
     prvCalculo->Entrada = e;
     prvMatricula = e.Matricula;
@@ -626,6 +637,21 @@ void TfProcessarSalario::EscolheEmpregado()
     chkEmpregadoCorrente->setChecked(true);
     PageControl->setCurrentWidget(tabPrevia);
     edAno->setFocus();
+}
+
+std::optional<TfProcessarSalario::TEmpregadoMostrado> TfProcessarSalario::MostraEmpregado(int numero)
+{
+    TConsultaBanco q = dm().Executa(QStringLiteral(" select Nome, Salario, Dt_Admissao, Dt_Demissao from Empregad "
+                                              "  where Matricula = ? "),
+                               {numero});
+    if (!q.next())
+        return std::nullopt;
+    const TEmpregadoMostrado r{NumeroDeValor(q.value(1)), DataDeValor(q.value(3))};
+    lblNome->setText(QStringLiteral("Nome: ") + q.value(0).toString());
+    lblSalarioAtual->setText(QStringLiteral("Salário atual : ") + moeda(r.Salario));
+    lblDatas->setText(QStringLiteral("Admissão: ") + DataTexto(DataDeValor(q.value(2))) + QStringLiteral("   Rescisão: ") +
+                      (r.Demissao.isValid() ? DataTexto(r.Demissao) : QString()));
+    return r;
 }
 
 void TfProcessarSalario::SelecionarEmpregado()

@@ -5,7 +5,9 @@
 #include "payroll/uCalculoSalario.h"
 #include "screens/uFormPadrao.h"
 
+#include <QDate>
 #include <memory>
+#include <optional>
 
 class QCheckBox;
 class QGroupBox;
@@ -67,6 +69,7 @@ public:
     void FormCreate() override;
     void FormShow() override;
     void FormActivate() override;
+    void TrazidaParaFrente() override;
 
     // The computation of the chosen employee (or of the last one processed).
     const TCalculoSalario &Calculo() const { return *prvCalculo; }
@@ -81,6 +84,14 @@ private:
     void GravaOpcoes();
     TOpcoesSalario Opcoes() const;
     void EscolheEmpregado();
+    // The employee's name, current salary and dates, read now and shown;
+    // none when no employee has the number.
+    struct TEmpregadoMostrado
+    {
+        double Salario;
+        QDate Demissao;
+    };
+    std::optional<TEmpregadoMostrado> MostraEmpregado(int numero);
     void CarregaEmpregadoAba();
     void AtualizaSalarioMes();
     void MostraInformacoes();

@@ -156,15 +156,14 @@ void TfAlteracaoSalario::FormClose()
 
 void TfAlteracaoSalario::edNuEmpregadoExit()
 {
+    prvMostrado = 0;
     if (kvparametros::CodigoInformado(edNuEmpregado->text()).isEmpty()) {
         edNoEmpregado->clear();
         edCPF->clear();
         edSalario->clear();
         return;
     }
-    TConsultaBanco q = dm().Executa(QStringLiteral(" select Nome, CPF, Salario    from Empregad where Matricula = ? "),
-                               {numeroDe(edNuEmpregado->text())});
-    if (!q.next()) {
+    if (!MostraEmpregado(numeroDe(edNuEmpregado->text()))) {
         ShowMessage(QStringLiteral("Empregado não registrado!"));
         edNoEmpregado->clear();
         edCPF->clear();
@@ -172,11 +171,38 @@ void TfAlteracaoSalario::edNuEmpregadoExit()
         edNuEmpregado->setFocus();
         return;
     }
+    edNovoSalario->clear();
+    edPercentual->clear();
+}
+
+bool TfAlteracaoSalario::MostraEmpregado(int matricula)
+{
+    TConsultaBanco q = dm().Executa(QStringLiteral(" select Nome, CPF, Salario    from Empregad where Matricula = ? "),
+                               {matricula});
+    if (!q.next())
+        return false;
     edNoEmpregado->setText(TextoDeValor(q.value(0)));
     edCPF->setText(TextoDeValor(q.value(1)));
     edSalario->setText(FormataN(NumeroDeValor(q.value(2)), 10, 2));
-    edNovoSalario->clear();
-    edPercentual->clear();
+    prvMostrado = matricula;
+    return true;
+}
+
+void TfAlteracaoSalario::TrazidaParaFrente()
+{
+    // the employee as he is stored now: another screen may have changed his
+    // salary while this one was behind (the new salary or percentage typed
+    // stays). Not while another number is being typed. A read that fails
+    // leaves what was shown: this comes from the event loop, where a
+    // message would bring the screen to the front again, and the saving
+    // reads the salary anew.
+    if (prvMostrado == 0 || numeroDe(edNuEmpregado->text()) != prvMostrado || !(prvDm || fdmKelvaran) ||
+        dm().TransacaoAberta())
+        return;
+    try {
+        MostraEmpregado(prvMostrado);
+    } catch (const EKelvaran &) {
+    }
 }
 
 void TfAlteracaoSalario::edNuEmpregadoBtnClick()

@@ -28,6 +28,7 @@ public:
 
     void FormCreate() override;
     void FormShow() override;
+    void TrazidaParaFrente() override;
     void FormClose() override;
     void edNuEmpregadoExit();
     void edNuEmpregadoBtnClick();
@@ -36,7 +37,11 @@ public:
 private:
     TfdmKelvaran &dm() const;
     void GravaAlteracaoSalario();
+    // Reads the employee and shows his name, CPF and current salary; false
+    // when no employee has the number (nothing shown changes).
+    bool MostraEmpregado(int matricula);
     TfdmKelvaran *prvDm;
+    int prvMostrado = 0; // the employee whose salary is shown
 };
 
 extern TfAlteracaoSalario *fAlteracaoSalario;

@@ -645,8 +645,10 @@ bool TfFormPadrao::event(QEvent *e)
 void TfFormPadrao::changeEvent(QEvent *e)
 {
     QDialog::changeEvent(e);
-    if (e->type() == QEvent::ActivationChange && isActiveWindow() && isVisible())
+    if (e->type() == QEvent::ActivationChange && isActiveWindow() && isVisible()) {
         FormActivate();
+        TrazidaParaFrente();
+    }
 }
 
 namespace {
@@ -697,6 +699,11 @@ void TfFormPadrao::showEvent(QShowEvent *e)
     if (QMdiSubWindow *sw = SubWindow(); sw && sw != prvJanelaObservada) {
         sw->installEventFilter(this);
         prvJanelaObservada = sw;
+        // another screen's window was the active one until now
+        connect(sw, &QMdiSubWindow::aboutToActivate, this, [this] {
+            if (isVisible())
+                TrazidaParaFrente();
+        });
     }
     if (QWidget *area = SubWindow() && SubWindow()->mdiArea() ? SubWindow()->mdiArea()->viewport() : nullptr;
         area && area != prvAreaObservada) {

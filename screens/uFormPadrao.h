@@ -50,6 +50,12 @@ public:
     virtual void FormActivate();
     virtual void FormClose();
     virtual void FormResize();
+    // The screen came to the front: its MDI window became the active one,
+    // or the program's window (the screen's own, for a screen outside the
+    // main window) became the active window. A screen that shows a record
+    // read from the database reads it again here, to show it as another
+    // screen or workstation may have stored it meanwhile. Nothing by default.
+    virtual void TrazidaParaFrente() {}
 
     // Colours the edit boxes by whether they are required.
     void ColoreCampos();

@@ -64,6 +64,8 @@ void TModeloBuffer::SetDataSet(TEditBuffer *ds)
         });
         // a saved row shows what the saving gave it (a new employee's number)
         connect(ds, &TEditBuffer::UpdatesApplied, this, &TModeloBuffer::Recarrega);
+        // a row read again shows what is stored now
+        connect(ds, &TEditBuffer::RegistroRelido, this, &TModeloBuffer::RecarregaLinha);
     }
     Recarrega();
 }
@@ -97,6 +99,18 @@ void TModeloBuffer::Recarrega()
         prvDs->blockSignals(bloqueado);
     }
     endResetModel();
+}
+
+void TModeloBuffer::RecarregaLinha(int linha)
+{
+    if (!prvDs || linha < 0 || linha >= int(prvLinhas.size()) || prvDs->RecNo() != linha)
+        return;
+    QVariantList valores;
+    for (const QString &c : prvCampos)
+        valores << prvDs->FieldValue(c);
+    prvLinhas[size_t(linha)] = valores;
+    if (!prvCampos.isEmpty())
+        emit dataChanged(index(linha, 0), index(linha, int(prvCampos.size()) - 1));
 }
 
 int TModeloBuffer::rowCount(const QModelIndex &p) const

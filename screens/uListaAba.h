@@ -38,6 +38,8 @@ public:
     void SetDataSet(TEditBuffer *ds);
     TEditBuffer *DataSet() const { return prvDs; }
     void Recarrega();
+    // Row `linha`, the dataset's current one, as the dataset holds it now.
+    void RecarregaLinha(int linha);
 
     int rowCount(const QModelIndex &p = {}) const override;
     int columnCount(const QModelIndex &p = {}) const override;

@@ -18,6 +18,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
+#include <QPointer>
 #include <QRegularExpression>
 #include <QShortcut>
 #include <QTabWidget>
@@ -301,6 +302,25 @@ void TfPadraoCadastro::FormActivate()
     NavigationMode();
 }
 
+void TfPadraoCadastro::TrazidaParaFrente()
+{
+    // the record shown is read again as it is stored now: another screen or
+    // workstation may have changed it while this one was behind (a record
+    // being edited keeps what is typed: its save checks the stored row).
+    // Not in the middle of a run's transaction (a document's preview shown
+    // from it). A read that fails leaves the record as it was read: this
+    // comes from the event loop, where its message would bring the screen
+    // to the front again, and the save checks the stored row anyway.
+    TEditBuffer *ds = DataSet();
+    if (!ds || !ds->Active() || !ds->DataModule() || !ds->DataModule()->Conectado() ||
+        ds->DataModule()->TransacaoAberta())
+        return;
+    try {
+        ds->ReleAtual();
+    } catch (const EBancoDados &) {
+    }
+}
+
 void TfPadraoCadastro::FormDeactivate()
 {
     NoActivate = true;
@@ -392,6 +412,9 @@ void TfPadraoCadastro::btnChangeClick()
 {
     if (Lista->ListaVazia())
         return;
+    // the record is changed as it is stored now, not as the list read it
+    if (!DataSet()->ReleAtual())
+        throw EKelvaran(QStringLiteral("O registro foi excluído em outra tela ou estação depois de aberto."));
     Paginas->setCurrentWidget(tabCadastre);
     SetSystemMessage(QStringLiteral("Alteração em andamento..."));
     EditionMode();
@@ -471,8 +494,10 @@ void TfPadraoCadastro::ShowDatabaseError(const std::exception &e)
         case EBancoDados::TTipo::ValorInvalido:
         case EBancoDados::TTipo::Ausente:
         case EBancoDados::TTipo::EntradaSaida:
+        case EBancoDados::TTipo::Alterado:
             // another workstation keeps the database busy; the folder it may
-            // not write; the disk, the damage, the value or the table
+            // not write; the disk, the damage, the value or the table; the
+            // row another screen or workstation changed
             texto = b->Mensagem();
             break;
         default:
@@ -493,12 +518,14 @@ bool TfPadraoCadastro::DataValidateControl(QWidget *AControl, QWidget *ATab)
     // the focus leaves its box, so a pending edit reaches its field; a box
     // that refuses its text keeps the focus and has said why: the check
     // stops there (a box that refused as the save began is not asked again)
-    if (QWidget *f = QApplication::focusWidget()) {
-        if (!textoRecusado(f))
-            f->clearFocus();
-        if (textoRecusado(f))
+    QPointer<QWidget> caixa = QApplication::focusWidget();
+    if (caixa) {
+        if (!textoRecusado(caixa))
+            caixa->clearFocus();
+        if (textoRecusado(caixa))
             return true;
     }
+
     static const QStringList estadosCivis = {
         QStringLiteral("SOLTEIRO"),   QStringLiteral("SOLTEIRA"),   QStringLiteral("CASADO"),
         QStringLiteral("CASADA"),     QStringLiteral("SEPARADO"),   QStringLiteral("SEPARADA"),
@@ -571,5 +598,10 @@ bool TfPadraoCadastro::DataValidateControl(QWidget *AControl, QWidget *ATab)
             return true;
         }
     }
+    // every box passed: the focus is back where the user was, so a save the
+    // database then refuses leaves him there with F5 at hand (a save that
+    // succeeds takes it to the tool bar)
+    if (caixa && !QApplication::focusWidget() && caixa->isVisible() && caixa->isEnabled())
+        caixa->setFocus(Qt::OtherFocusReason);
     return false;
 }

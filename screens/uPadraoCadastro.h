@@ -3,7 +3,10 @@
 // table, the "Cadastro" tab with the record's controls, the tool bar and menu
 // of the editing commands, saving of the pending changes in one transaction
 // with database errors shown in Portuguese, and the Tag-driven check of the
-// record's controls.
+// record's controls. The record shown is read again from its table when the
+// screen comes to the front and when "Alterar" begins, and a save writes
+// over it only while it is stored as read (kvEditBuffer.h): what another
+// screen or workstation stored is shown, never silently written over.
 #include "screens/uFormPadrao.h"
 #include "screens/uListaAba.h"
 
@@ -60,11 +63,14 @@ public:
     void FormShow() override;
     void FormActivate() override;
     void FormClose() override;
+    void TrazidaParaFrente() override;
     void FormDeactivate();
     void DBGridDblClick();
     // The editing commands; a register with rules of its own overrides them
     // (the tool bar and the menu call the override).
     virtual void btnIncludeClick();
+    // Reads the record again first; one no longer stored is not edited
+    // (EKelvaran says so).
     virtual void btnChangeClick();
     // Gives false when the record could not be deleted (the error was shown).
     virtual bool btnExcludeClick();

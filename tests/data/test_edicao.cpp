@@ -223,6 +223,133 @@ TEST_P(Edicao, ValoresConvertidosECortados)
     EXPECT_THROW(e.SetFieldValue("Nome", QString("x")), EKelvaran); // not in edit
 }
 
+// A changed record is written over the row it read, and only over it: when
+// another workstation changed or deleted the row after it was read, the save
+// writes nothing and says what changed; the record then holds the stored
+// row with the user's own changes on it, and saving again writes them.
+TEST_P(Edicao, SalvaSoSobreORegistroLido)
+{
+    const QDate admissao(2024, 3, 1), outraAdmissao(2024, 4, 1);
+    const QString alterado = "O registro foi alterado em outra tela ou estação depois de aberto: ";
+    const QString depois = ". Nada foi gravado. O registro mostra agora o que está gravado, com o que foi digitado: "
+                           "salve de novo para gravar o que foi digitado.";
+    struct TCaso
+    {
+        const char *descricao;
+        const char *daOutra; // what the other workstation writes after the record was read ("" nothing)
+        QVariantList valoresOutra;
+        double salarioDigitado; // 0: only the admission is changed here
+        QString recusa; // the refusal ("" saved at once)
+        double salarioGravado; // after the refusal, or after the save
+        double salarioFinal; // after the second save
+    };
+    const TCaso casos[] = {
+        {"ninguém mudou o registro", "", {}, 0, "", 1621, 1621},
+        {"outra estação mudou o salário", "update Empregad set Salario = 1700 where Matricula = 1", {}, 0,
+         alterado + "Salário (agora 1.700,00)" + depois, 1700, 1700},
+        {"as duas mudaram o salário", "update Empregad set Salario = 1700 where Matricula = 1", {}, 1750,
+         alterado + "Salário (agora 1.700,00)" + depois, 1700, 1750},
+        {"as duas gravaram o mesmo salário", "update Empregad set Salario = 1700 where Matricula = 1", {}, 1700, "",
+         1700, 1700},
+        {"outra estação mudou o salário e a admissão",
+         "update Empregad set Salario = 1700, Dt_Admissao = ? where Matricula = 1", {QDate(2024, 5, 2)}, 0,
+         alterado + "Data Admissão (agora 02/05/2024), Salário (agora 1.700,00)" + depois, 1700, 1700},
+        {"outra estação excluiu o registro", "delete from Empregad where Matricula = 1", {}, 0,
+         "O registro foi excluído em outra tela ou estação depois de aberto: nada foi gravado.", 0, 0},
+    };
+    TfdmKelvaran outra;
+    banco->Conecta(outra);
+    TEditBuffer &e = *dm().qryEmpregado;
+    for (const TCaso &c : casos) {
+        SCOPED_TRACE(c.descricao);
+        dm().ComandoExec("delete from Empregad where Matricula = 1");
+        dm().ComandoExec("insert into Empregad (Matricula, Codigo, Nome, Salario, Dt_Admissao) values (1, 1, ?, ?, ?)",
+                         {QString("Empregado 1"), 1621.0, admissao});
+        e.AbreFiltro("A.Matricula = ?", {1});
+        ASSERT_EQ(e.RecordCount(), 1);
+        e.Edit();
+        e.SetFieldValue("Dt_Admissao", outraAdmissao);
+        if (c.salarioDigitado != 0)
+            e.SetFieldValue("Salario", c.salarioDigitado);
+        e.Post();
+        if (*c.daOutra)
+            outra.ComandoExec(c.daOutra, c.valoresOutra);
+        const auto admissaoGravada = [&] {
+            return dm().ComandoSelect("select Dt_Admissao from Empregad where Matricula = 1");
+        };
+        const auto salarioGravado = [&] {
+            return dm().ComandoSelectDbl("select Salario from Empregad where Matricula = 1");
+        };
+        if (c.recusa.isEmpty()) {
+            ASSERT_NO_THROW(e.ApplyUpdates());
+            EXPECT_EQ(admissaoGravada(), "01/04/2024");
+            EXPECT_EQ(salarioGravado(), c.salarioFinal);
+            continue;
+        }
+        try {
+            e.ApplyUpdates();
+            FAIL() << "gravou";
+        } catch (const EBancoDados &x) {
+            EXPECT_EQ(x.Tipo(), EBancoDados::TTipo::Alterado);
+            EXPECT_EQ(x.Mensagem(), c.recusa);
+        }
+        EXPECT_TRUE(e.UpdatesPending());
+        if (c.salarioGravado == 0) { // deleted: nothing comes back, a second save is refused again
+            EXPECT_EQ(dm().ComandoSelectDbl("select count(*) from Empregad where Matricula = 1"), 0.0);
+            EXPECT_THROW(e.ApplyUpdates(), EBancoDados);
+            EXPECT_EQ(dm().ComandoSelectDbl("select count(*) from Empregad where Matricula = 1"), 0.0);
+            e.CancelUpdates();
+            continue;
+        }
+        // nothing written; the record shows the stored row with what was typed
+        EXPECT_EQ(salarioGravado(), c.salarioGravado);
+        EXPECT_NE(admissaoGravada(), "01/04/2024");
+        EXPECT_EQ(e.AsFloat("Salario"), c.salarioDigitado != 0 ? c.salarioDigitado : c.salarioGravado);
+        EXPECT_EQ(e.AsDate("Dt_Admissao"), outraAdmissao);
+        // saved again, what was typed goes over the row as it is now
+        ASSERT_NO_THROW(e.ApplyUpdates());
+        EXPECT_FALSE(e.UpdatesPending());
+        EXPECT_EQ(salarioGravado(), c.salarioFinal);
+        EXPECT_EQ(admissaoGravada(), "01/04/2024");
+    }
+}
+
+// The current record read again shows what another workstation stored
+// since the list was read, and the list's row with it; a record being
+// edited keeps what is typed; one deleted meanwhile is told.
+TEST_P(Edicao, RegistroRelidoComoEstaGravado)
+{
+    TfdmKelvaran outra;
+    banco->Conecta(outra);
+    TEditBuffer &e = *dm().qryEmpregado;
+    e.AbreFiltro("A.Matricula = ?", {1});
+    ASSERT_EQ(e.RecordCount(), 1);
+    QSignalSpy relido(&e, &TEditBuffer::RegistroRelido), registro(&e, &TqxDataSource::RecordChanged);
+    EXPECT_TRUE(e.ReleAtual());
+    EXPECT_EQ(relido.count(), 0) << "nada mudou";
+
+    outra.ComandoExec("update Empregad set Salario = 1700, Nome = 'Ana' where Matricula = 1");
+    EXPECT_TRUE(e.ReleAtual());
+    EXPECT_EQ(e.AsFloat("Salario"), 1700.0);
+    EXPECT_EQ(e.AsString("Nome"), "Ana");
+    ASSERT_EQ(relido.count(), 1);
+    EXPECT_EQ(relido.first().first().toInt(), 0);
+    EXPECT_GE(registro.count(), 1);
+    EXPECT_FALSE(e.UpdatesPending());
+
+    e.Edit();
+    e.SetFieldValue("Nome", QString("Bia"));
+    outra.ComandoExec("update Empregad set Salario = 1800 where Matricula = 1");
+    EXPECT_TRUE(e.ReleAtual());
+    EXPECT_EQ(e.AsString("Nome"), "Bia");
+    EXPECT_EQ(e.AsFloat("Salario"), 1700.0);
+    e.Cancel();
+
+    outra.ComandoExec("delete from Empregad where Matricula = 1");
+    EXPECT_FALSE(e.ReleAtual());
+    EXPECT_EQ(e.RecordCount(), 1);
+}
+
 TEST_P(Edicao, ConfiguracaoDosCamposParaAsListas)
 {
     TEditBuffer &e = *dm().qryEmpregado;

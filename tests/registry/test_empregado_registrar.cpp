@@ -11,6 +11,7 @@
 #include "data/kvSql.h"
 #include "foundation/kvDialogos.h"
 #include "foundation/uGlobal.h"
+#include "components/qzDBGrid.h"
 #include "registry/uEmpregadoRegistrar.h"
 #include "tests/reports/relatoriosTeste.h"
 
@@ -403,6 +404,78 @@ TEST_P(CadastroEmpregado, FichaVisualizada)
                              QStringLiteral("Segunda:  08:00 às 12:00  13:00 às 17:00"),
                              "Emissão: " + QDate::currentDate().toString("dd/MM/yyyy")})
         EXPECT_TRUE(todos.contains(e)) << e.toStdString() << "\n" << todos.toStdString();
+}
+
+// Two workstations on one database change the same employee, each on its
+// own connection and register, typed through the boxes: the one that read
+// him before the other's save is refused on F5, told what the other stored,
+// and writes nothing; its record then shows the stored salary with its own
+// typing, and F5 again writes that over the row as it is now. The other,
+// brought to the front, shows the record so stored and edits it with F3.
+TEST_P(CadastroEmpregado, DuasEstacoesAlteramOMesmoEmpregado)
+{
+    kvtest::EmpregadoCadastrado(dm(), 1, QDate(2024, 3, 1), 1621);
+    TfdmKelvaran outra;
+    banco->Conecta(outra);
+    TfEmpregadoRegistrar &a = abre();
+    TfEmpregadoRegistrar b(nullptr, &outra);
+    b.show();
+    const auto naFrente = [](TfEmpregadoRegistrar &t) {
+        t.activateWindow();
+        return QTest::qWaitForWindowActive(&t);
+    };
+    const auto digita = [](QLineEdit *caixa, const char *texto) {
+        QTest::mouseClick(caixa, Qt::LeftButton);
+        caixa->selectAll();
+        QTest::keyClick(caixa, Qt::Key_Delete);
+        QTest::keyClicks(caixa, QString::fromLatin1(texto));
+        QTest::keyClick(caixa, Qt::Key_Tab);
+    };
+    const auto gravado = [this](const char *coluna) {
+        return dm().ComandoSelect(QStringLiteral("select %1 from Empregad where Matricula = 1").arg(coluna));
+    };
+    ASSERT_EQ(a.edSalario->text(), "1.621,00");
+
+    ASSERT_TRUE(naFrente(a));
+    QTest::keyClick(a.Lista->DBGrid, Qt::Key_F3);
+    digita(a.edTelefone, "1133334444");
+    ASSERT_TRUE(naFrente(b));
+    QTest::keyClick(b.Lista->DBGrid, Qt::Key_F3);
+    digita(b.edSalario, "1700,00");
+    mensagens.clear();
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_F5);
+    ASSERT_TRUE(mensagens.isEmpty()) << mensagens.join('|').toStdString();
+    ASSERT_EQ(gravado("Salario"), "1700");
+
+    ASSERT_TRUE(naFrente(a));
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_F5);
+    EXPECT_EQ(mensagens, QStringList{QStringLiteral(
+                             "O registro foi alterado em outra tela ou estação depois de aberto: Salário (agora "
+                             "1.700,00). Nada foi gravado. O registro mostra agora o que está gravado, com o que foi "
+                             "digitado: salve de novo para gravar o que foi digitado.")});
+    EXPECT_EQ(gravado("Salario"), "1700");
+    EXPECT_EQ(gravado("Telefone"), "");
+    EXPECT_TRUE(a.btnSave->isEnabled()) << "a ficha continua em edição";
+    EXPECT_EQ(a.edSalario->text(), "1700,00");
+    EXPECT_EQ(a.edTelefone->text(), "1133334444");
+    mensagens.clear();
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_F5);
+    EXPECT_TRUE(mensagens.isEmpty()) << mensagens.join('|').toStdString();
+    EXPECT_FALSE(a.btnSave->isEnabled());
+    EXPECT_EQ(gravado("Salario"), "1700");
+    EXPECT_EQ(gravado("Telefone"), "1133334444");
+
+    // the other workstation's register at the front shows the phone stored,
+    // and its F3 and F5 go through without a word
+    ASSERT_TRUE(naFrente(b));
+    EXPECT_EQ(b.edTelefone->text(), "1133334444");
+    QTest::keyClick(b.Lista->DBGrid, Qt::Key_F3);
+    EXPECT_EQ(b.edTelefone->text(), "1133334444");
+    digita(b.edSalario, "1750,00");
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_F5);
+    EXPECT_TRUE(mensagens.isEmpty()) << mensagens.join('|').toStdString();
+    EXPECT_EQ(gravado("Salario"), "1750");
+    EXPECT_EQ(gravado("Telefone"), "1133334444");
 }
 
 INSTANTIATE_TEST_SUITE_P(Motores, CadastroEmpregado, ::testing::Values(TMotor::SQLite, TMotor::Firebird),

@@ -123,6 +123,19 @@ inline void EmpregadoMensal(TfdmKelvaran &dm, int matricula, const QDate &admiss
     HistoricoSalario(dm, matricula, admissao, salario);
 }
 
+// EmpregadoMensal with every box the employee register requires filled
+// (country of birth and nationality 105, municipality 7, which the caller
+// stores): a record the register saves as it stands.
+inline void EmpregadoCadastrado(TfdmKelvaran &dm, int matricula, const QDate &admissao, double salario)
+{
+    EmpregadoMensal(dm, matricula, admissao, salario,
+                    {{"Nome", QStringLiteral("Ana Souza")}, {"CPF", "52998224725"}, {"Dt_Nascimento", QDate(1980, 5, 20)},
+                     {"Sexo", "Feminino"}, {"Est_Civil", "Casada"}, {"Tp_Logradouro", "R - Rua"}, {"Raca", "3 - Parda"},
+                     {"Ic_Primeiro_Emprego", "N"}, {"Grau_Instrucao", QString::fromUtf8("00 Não informado")},
+                     {"Funcao", QString::fromUtf8("Trabalhador Doméstico")}, {"Ic_Aposentadoria", "N"},
+                     {"Id_Pais_Nascimento", 105}, {"Id_Pais_Nacionalidade", 105}, {"Id_Municipio", 7}});
+}
+
 } // namespace kvtest
 
 namespace kvtest {
