@@ -2,7 +2,10 @@
 // The main window as a user meets it at 1366x768, for the tests that open
 // screens through it.
 #include "app/uMain.h"
+#include "app/uTelas.h"
+#include "screens/uFormPadrao.h"
 
+#include <QTest>
 #include <memory>
 
 namespace kvtest {
@@ -17,6 +20,16 @@ inline std::unique_ptr<TfMain> AbreJanelaPrincipal()
     janela->setWindowState(Qt::WindowNoState);
     janela->setGeometry(0, 0, 1366, 768);
     return janela;
+}
+
+// Opens the screen of that class as its command does (in its tab, or
+// brought to the front when open) and gives it once the opening's events
+// have run.
+inline TfFormPadrao *AbreTelaDaClasse(TfMain &janela, const QString &classe)
+{
+    janela.AbreTela(classe, classe, 0);
+    QTest::qWait(1);
+    return qobject_cast<TfFormPadrao *>(VariavelTela(classe).data());
 }
 
 // Closes the screens the test opened, then the main window.

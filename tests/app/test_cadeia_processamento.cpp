@@ -77,12 +77,7 @@ protected:
         DefineRespondedorMensagem({});
         banco.reset();
     }
-    TfFormPadrao *abre(const QString &classe)
-    {
-        janela->AbreTela(classe, classe, 0);
-        QTest::qWait(1);
-        return qobject_cast<TfFormPadrao *>(VariavelTela(classe).data());
-    }
+    TfFormPadrao *abre(const QString &classe) { return kvtest::AbreTelaDaClasse(*janela, classe); }
     // A screen of the table opened beside the employee register (the
     // register alone for itself); `prepara`: made ready for typing, a
     // register's record begun, the others with employee (or employer) 1 in

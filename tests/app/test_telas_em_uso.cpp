@@ -623,9 +623,7 @@ TEST_F(TelasEmUso, TelaPequenaAbreNoSeuTamanhoComAsOutrasMaximizadas)
     QHash<QString, QSize> tamanho;
     QHash<QString, QString> secao;
     for (const QString &classe : pequenas) {
-        janela->AbreTela(classe, classe, 0);
-        QTest::qWait(1);
-        auto *tela = qobject_cast<TfFormPadrao *>(VariavelTela(classe).data());
+        auto *tela = kvtest::AbreTelaDaClasse(*janela, classe);
         ASSERT_NE(tela, nullptr) << classe.toStdString();
         tamanho[classe] = tela->size();
         secao[classe] = tela->SecaoPlacement();
@@ -647,9 +645,7 @@ TEST_F(TelasEmUso, TelaPequenaAbreNoSeuTamanhoComAsOutrasMaximizadas)
     const QRect area = janela->MainArea->viewport()->rect();
     for (const QString &classe : pequenas) {
         SCOPED_TRACE(classe.toStdString());
-        janela->AbreTela(classe, classe, 0);
-        QTest::qWait(1);
-        auto *tela = qobject_cast<TfFormPadrao *>(VariavelTela(classe).data());
+        auto *tela = kvtest::AbreTelaDaClasse(*janela, classe);
         ASSERT_NE(tela, nullptr);
         QMdiSubWindow *sw = tela->SubWindow();
         EXPECT_FALSE(sw->isMaximized());

@@ -8,7 +8,6 @@
 // stored then.
 #include "app/uMain.h"
 #include "tests/app/janelaPrincipalTeste.h"
-#include "app/uTelas.h"
 #include "foundation/kvDialogos.h"
 #include "screens/uFormPadrao.h"
 #include "screens/uPageControl.h"
@@ -60,12 +59,7 @@ protected:
         DefineRespondedorMensagem({});
         TesteDoisMotores::TearDown();
     }
-    TfFormPadrao *abre(const char *classe)
-    {
-        janela->AbreTela(QString::fromLatin1(classe), QString::fromLatin1(classe), 0);
-        QTest::qWait(1);
-        return qobject_cast<TfFormPadrao *>(VariavelTela(QString::fromLatin1(classe)).data());
-    }
+    TfFormPadrao *abre(const char *classe) { return kvtest::AbreTelaDaClasse(*janela, QString::fromLatin1(classe)); }
     // The screen's tab clicked in the main window: its window comes to the front.
     void traz(TfFormPadrao *tela)
     {
