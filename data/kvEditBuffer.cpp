@@ -736,9 +736,7 @@ void TEditBuffer::aplica()
     for (const TLinha &l : prvExcluidas)
         prvDm->Executa(QStringLiteral("delete from ") + prvTabela + where, chaveDe(l.originais));
 
-    // only the columns changed: what another writer stored in the others
-    // since (a column this buffer does not show, a value the check let
-    // pass) stays
+    // only the columns changed are written: the others stay as stored
     for (const TLinha &l : prvLinhas) {
         if (l.situacao != TSituacao::Alterado)
             continue;
