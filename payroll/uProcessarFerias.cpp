@@ -685,7 +685,7 @@ std::optional<TConsultaBanco> TfProcessarFerias::MostraEmpregado(int matricula)
 void TfProcessarFerias::TrazidaParaFrente()
 {
     if (prvMatricula.isEmpty() || edMatricula->text().trimmed() != prvMatricula || !fdmKelvaran ||
-        fdmKelvaran->TransacaoAberta())
+        !fdmKelvaran->Conectado() || fdmKelvaran->TransacaoAberta())
         return;
     try {
         MostraEmpregado(prvMatricula.toInt());

@@ -491,7 +491,7 @@ void TfProcessarSalario::FormActivate()
 void TfProcessarSalario::TrazidaParaFrente()
 {
     if (prvMatricula.isEmpty() || prvOcupado || edMatricula->text().trimmed() != prvMatricula ||
-        !(prvDm || fdmKelvaran) || dm().TransacaoAberta())
+        !(prvDm || fdmKelvaran) || !dm().Conectado() || dm().TransacaoAberta())
         return;
     try {
         if (MostraEmpregado(prvMatricula.toInt()))

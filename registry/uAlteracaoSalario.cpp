@@ -197,7 +197,7 @@ void TfAlteracaoSalario::TrazidaParaFrente()
     // message would bring the screen to the front again, and the saving
     // reads the salary anew.
     if (prvMostrado == 0 || numeroDe(edNuEmpregado->text()) != prvMostrado || !(prvDm || fdmKelvaran) ||
-        dm().TransacaoAberta())
+        !dm().Conectado() || dm().TransacaoAberta())
         return;
     try {
         MostraEmpregado(prvMostrado);
