@@ -56,7 +56,9 @@ public:
     // (the server takes at most 64 KB of text).
     static constexpr int MaxComandos = 32;
     // The lengths of the blocks, longest first (and 1: a statement alone).
-    static constexpr int TamanhosBloco[] = {16, 4, 2};
+    // Eight: a row of some forty values (a month's payment) fits no
+    // sixteen to a block, and four a block sent it twice as often.
+    static constexpr int TamanhosBloco[] = {16, 8, 4, 2};
     static constexpr int MaxParametros = 480;
     static constexpr int MaxTexto = 32000;
 

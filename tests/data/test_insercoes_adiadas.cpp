@@ -86,9 +86,9 @@ TEST(InsercoesAdiadas, BlocosPorTextoNaOrdemDeCadaTabela)
     EXPECT_FALSE(a.Adia(QStringLiteral("delete from Curta where Matricula = ?"), {1}));
     const QList<TInsercoesAdiadas::TBloco> blocos = a.Retira();
     EXPECT_TRUE(a.Vazia());
-    // 100 parameters a wide row: four a block, then two; ten short rows:
-    // blocks of four, then two
-    ASSERT_EQ(blocos.size(), 6);
+    // 100 parameters a wide row: four a block, then two; ten short rows: a
+    // block of eight, then two
+    ASSERT_EQ(blocos.size(), 5);
     QVariantList valores;
     for (const TInsercoesAdiadas::TBloco &b : blocos) {
         EXPECT_LE(b.Valores.size(), TInsercoesAdiadas::MaxParametros);
@@ -102,12 +102,28 @@ TEST(InsercoesAdiadas, BlocosPorTextoNaOrdemDeCadaTabela)
     EXPECT_FALSE(blocos[2].Unico);
     EXPECT_EQ(blocos[2].Valores.size(), 200);
     EXPECT_TRUE(blocos[2].Sql.startsWith(QLatin1String("EXECUTE BLOCK (P0 TYPE OF COLUMN Larga.C0 = ?, ")));
-    EXPECT_EQ(blocos[3].Sql, blocos[4].Sql);
-    EXPECT_TRUE(blocos[3].Sql.endsWith(QStringLiteral("INSERT INTO Curta (Matricula, Ano) VALUES (:P3, 2025); END")))
+    EXPECT_TRUE(blocos[3].Sql.endsWith(QStringLiteral("INSERT INTO Curta (Matricula, Ano) VALUES (:P7, 2025); END")))
         << blocos[3].Sql.right(80).toStdString();
-    EXPECT_TRUE(blocos[5].Sql.endsWith(QStringLiteral("INSERT INTO Curta (Matricula, Ano) VALUES (:P1, 2025); END")))
-        << blocos[5].Sql.right(80).toStdString();
-    EXPECT_EQ(blocos[5].Valores, (QVariantList{8, 9}));
+    EXPECT_TRUE(blocos[4].Sql.endsWith(QStringLiteral("INSERT INTO Curta (Matricula, Ano) VALUES (:P1, 2025); END")))
+        << blocos[4].Sql.right(80).toStdString();
+    EXPECT_EQ(blocos[4].Valores, (QVariantList{8, 9}));
+
+    // a row of some forty values, as a month's payment, goes eight a block
+    // (four a block sent twice the statements a run's payments need)
+    const QString media = QStringLiteral("insert into Media (%1) values (%2)")
+                              .arg(colunas.mid(0, 39).join(", "), marcas.mid(0, 39).join(", "));
+    QVariantList medias;
+    for (int e = 0; e < 8; ++e) {
+        QVariantList v;
+        for (int i = 0; i < 39; ++i)
+            v << e * 100 + i;
+        ASSERT_TRUE(a.Adia(media, v));
+        medias << v;
+    }
+    const QList<TInsercoesAdiadas::TBloco> oito = a.Retira();
+    ASSERT_EQ(oito.size(), 1);
+    EXPECT_EQ(oito[0].Valores, medias);
+    EXPECT_LE(oito[0].Sql.size(), TInsercoesAdiadas::MaxTexto);
 
     // two statements of one table in turn keep their order, and only the
     // tables asked for go
