@@ -122,41 +122,46 @@ QString Periodo(const QString &APeriodo)
     return APeriodo.left(1).toUpper() == QLatin1String("D") ? QStringLiteral("D") : QStringLiteral("N");
 }
 
-// The overtime averages of one period into results base .. base + 2: every
-// row of the period, the rows that paid a DSR reflection apart from those
-// that did not (only they reflect on the rest days of the average).
-void MediasPeriodo(TfdmKelvaran &dm, int matricula, const QString &periodo, const QDate &ini, const QDate &fim,
-                   double divisor, const TBaseMedia &b, TMediasHorasExtras &r, int base)
+// The overtime averages of the day period into results 0 .. 2 and of the
+// night period into 3 .. 5: every row of the period, the rows that paid a
+// DSR reflection apart from those that did not (only they reflect on the
+// rest days of the average). One read gives both periods and both kinds,
+// each period's rows with the reflection first, each kind in the order of
+// its groups.
+void MediasPeriodos(TfdmKelvaran &dm, int matricula, const QDate &ini, const QDate &fim, double divisor,
+                    const TBaseMedia &b, TMediasHorasExtras &r)
 {
-    for (const bool comDSR : {true, false}) {
-        TConsultaBanco q = dm.Executa(
-            QStringLiteral(
-                " select sum(QT_HORAS) AS QT_HORAS       , PC_ADICIONAL       , PC_NOTURNO       , ANO"
-                "       , MES       , OJ394    from HORA_EXTRA   where MATRICULA      = ? "
-                "   and PERIODO        = ?    and DATA          >= ?    and DATA          <= ? ") +
-                (comDSR ? QStringLiteral("   and VR_REFLEXO_DSR > 0 ")
-                        : QStringLiteral("   and coalesce(VR_REFLEXO_DSR, 0) <= 0 ")) +
-                QStringLiteral("  group by PC_ADICIONAL, PC_NOTURNO, ANO, MES, OJ394 "
-                               "  order by PC_ADICIONAL, PC_NOTURNO, ANO, MES, OJ394 "),
-            {matricula, periodo, ini, fim});
-        while (q.next()) {
-            const double qt = NumeroDeValor(q.value(0));
-            if (!(qt > 0))
-                continue;
-            const QString flag = FlagOJ394(q.value(5), q.value(3).toInt(), q.value(4).toInt());
-            // an hour priced as the month paid it: a night hour reduced (8/7) at
-            // the overtime and night percentages compounded
-            const double fator = 1 + PercentualHoraExtraAplicado(periodo, NumeroDeValor(q.value(1)),
-                                                                 NumeroDeValor(q.value(2))) /
-                                         100;
-            const double horas = Divide(qt, divisor);
-            const double reduzidas = periodo == QLatin1String("N") ? horas * FATOR_HORA_NOTURNA : horas;
-            const double valor = b.salarioHora * reduzidas * fator;
-            r[base] += horas;
-            r[base + 1] += valor;
-            if (comDSR && flag == QLatin1String("0"))
-                r[base + 2] += b.DSR(valor);
-        }
+    TConsultaBanco q = dm.Executa(
+        QStringLiteral(
+            " select sum(QT_HORAS) AS QT_HORAS       , PC_ADICIONAL       , PC_NOTURNO       , ANO"
+            "       , MES       , OJ394       , PERIODO"
+            "       , case when VR_REFLEXO_DSR > 0 then 1 else 0 end as COM_DSR"
+            "    from HORA_EXTRA   where MATRICULA      = ? "
+            "   and PERIODO in ('D', 'N')    and DATA          >= ?    and DATA          <= ? "
+            "  group by PERIODO, PC_ADICIONAL, PC_NOTURNO, ANO, MES, OJ394, "
+            "           case when VR_REFLEXO_DSR > 0 then 1 else 0 end "
+            "  order by 7, 8 desc, PC_ADICIONAL, PC_NOTURNO, ANO, MES, OJ394 "),
+        {matricula, ini, fim});
+    while (q.next()) {
+        const QString periodo = Periodo(TextoDeValor(q.value(6)).trimmed());
+        const int base = periodo == QLatin1String("D") ? 0 : 3;
+        const bool comDSR = q.value(7).toInt() == 1;
+        const double qt = NumeroDeValor(q.value(0));
+        if (!(qt > 0))
+            continue;
+        const QString flag = FlagOJ394(q.value(5), q.value(3).toInt(), q.value(4).toInt());
+        // an hour priced as the month paid it: a night hour reduced (8/7) at
+        // the overtime and night percentages compounded
+        const double fator = 1 + PercentualHoraExtraAplicado(periodo, NumeroDeValor(q.value(1)),
+                                                             NumeroDeValor(q.value(2))) /
+                                     100;
+        const double horas = Divide(qt, divisor);
+        const double reduzidas = periodo == QLatin1String("N") ? horas * FATOR_HORA_NOTURNA : horas;
+        const double valor = b.salarioHora * reduzidas * fator;
+        r[base] += horas;
+        r[base + 1] += valor;
+        if (comDSR && flag == QLatin1String("0"))
+            r[base + 2] += b.DSR(valor);
     }
 }
 
@@ -366,8 +371,7 @@ TMediasHorasExtras CalculaHorasExtrasPeriodo(TfdmKelvaran &dm, const QString &Ma
     const QDate ini = LeDataObrigatoria(DtIni), fim = LeDataObrigatoria(DtFim);
     const double divisor = LeDivisor(Divisor);
     const TBaseMedia b = BaseMedia(dm, Matricula, fim, SalarioHora, DataRef);
-    MediasPeriodo(dm, matricula, QStringLiteral("D"), ini, fim, divisor, b, r, 0);
-    MediasPeriodo(dm, matricula, QStringLiteral("N"), ini, fim, divisor, b, r, 3);
+    MediasPeriodos(dm, matricula, ini, fim, divisor, b, r);
     for (double &v : r)
         v = Arredonda(v, 2);
     return r;
