@@ -58,6 +58,7 @@
 //   children (IR and allowance)  bracket 0-2, m % 3 == 0 1 or 2 under 14; one over 14: m % 9 == 0
 //   spouse (IR)                  bracket 3-6, m % 4 == 1 and a student: m % 8 == 1
 //   dependants by number only    m % 17 == 0             Dep_IR 1 or 2
+#include "data/kvConfereValores.h"
 #include "data/kvContextoExecucao.h"
 #include "data/udmKelvaran.h"
 #include "foundation/kvDatas.h"
@@ -660,12 +661,19 @@ private:
     // `trabalho` for each item, in transactions of up to 100 items, each
     // with the rows of its employees read together, as the collective runs
     // do (kvContextoExecucao.h), and the settings read once, as each of the
-    // screen's commands does.
+    // screen's commands does. The values of all the items' employees are
+    // checked once, before the first item, as a collective run checks its
+    // employees at its start (kvConfereValores.h): each screen's command
+    // checks its one employee, and a check per item took most of the time.
     template <class T>
     static void emLotes(TfdmKelvaran &dm, const QList<T> &itens, const std::function<int(const T &)> &matricula,
                         const std::function<void(const T &)> &trabalho)
     {
         const TLeituraUnicaIni leitura;
+        QSet<int> matriculas;
+        for (const T &item : itens)
+            matriculas.insert(matricula(item));
+        const TValoresConferidos conferidos(dm, matriculas.values());
         TContextoExecucao contexto(dm, TContextoExecucao::TabelasDeReferencia());
         for (qsizetype i = 0; i < itens.size(); i += 100) {
             const qsizetype fim = std::min(itens.size(), i + 100);
