@@ -12,6 +12,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 
 using namespace kvregras;
 
@@ -192,12 +193,16 @@ double CalculaDiasFeriasProporcionais2(TfdmKelvaran &dm, const QString &pMatricu
     return pAvos / 12 * 18 * CalculaFatorFeriasProporcionais2(dm, pMatricula, pDtInicio, pDtFim, pCargaHoraria);
 }
 
-int CalculaAvosDecimo(TfdmKelvaran &dm, const QString &pMatricula, const QDate &pDtIniRef, const QDate &pDtFimRef)
+namespace {
+// The 13th-salary twelfths of the period, counted up to `bastam`: a caller
+// that only asks whether there is one stops at the first month that earns it.
+int avosDecimo(TfdmKelvaran &dm, const QString &pMatricula, const QDate &pDtIniRef, const QDate &pDtFimRef,
+               int bastam)
 {
     int avos = 0;
     // whole days: a window starts on the first day of its month, so an
     // absence or leave on that day counts in it
-    for (QDate ini = pDtIniRef; ini.isValid() && ini <= pDtFimRef;) {
+    for (QDate ini = pDtIniRef; ini.isValid() && ini <= pDtFimRef && avos < bastam;) {
         QDate fim = UltimoDiaMes(ini);
         if (fim >= pDtFimRef)
             fim = pDtFimRef;
@@ -211,6 +216,17 @@ int CalculaAvosDecimo(TfdmKelvaran &dm, const QString &pMatricula, const QDate &
         ini = fim.addDays(1);
     }
     return avos;
+}
+} // namespace
+
+int CalculaAvosDecimo(TfdmKelvaran &dm, const QString &pMatricula, const QDate &pDtIniRef, const QDate &pDtFimRef)
+{
+    return avosDecimo(dm, pMatricula, pDtIniRef, pDtFimRef, std::numeric_limits<int>::max());
+}
+
+bool TemAvosDecimo(TfdmKelvaran &dm, const QString &pMatricula, const QDate &pDtIniRef, const QDate &pDtFimRef)
+{
+    return avosDecimo(dm, pMatricula, pDtIniRef, pDtFimRef, 1) > 0;
 }
 
 int CalculaAvosFerias(TfdmKelvaran &dm, const QString &pMatricula, const QDate &pDtIniRef, const QDate &pDtFimRef)

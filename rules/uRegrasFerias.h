@@ -45,6 +45,9 @@ double ParteFeriasEmDobro(const QDate &ADtFimAquisic, const QDate &ADtIniFerias,
 // 13th-salary twelfths: one per calendar-month piece of the period keeping
 // 15 or more days after absences and maternity, sick, accident and unpaid leave.
 int CalculaAvosDecimo(TfdmKelvaran &dm, const QString &pMatricula, const QDate &pDtIniRef, const QDate &pDtFimRef);
+// Whether the period earns at least one of those twelfths (it reads the
+// months only up to the first that does).
+bool TemAvosDecimo(TfdmKelvaran &dm, const QString &pMatricula, const QDate &pDtIniRef, const QDate &pDtFimRef);
 // Vacation twelfths: one per one-month window keeping 15 days after paid
 // leave; 0 with more than 180 days of accident or sick leave or more than 30 of paid leave.
 int CalculaAvosFerias(TfdmKelvaran &dm, const QString &pMatricula, const QDate &pDtIniRef, const QDate &pDtFimRef);

@@ -431,7 +431,7 @@ TMediasVariaveis CalculaMediasVariaveis(TfdmKelvaran &dm, const QString &Matricu
     if (admissao.isValid() && admissao > ini)
         ini = admissao;
     const QDate fim = UltimoDiaAno(ano);
-    if (CalculaAvosDecimo(dm, Matricula, ini, fim) == 0)
+    if (!TemAvosDecimo(dm, Matricula, ini, fim))
         return r;
 
     const TMediasHorasExtras he = CalculaHorasExtrasPeriodo(dm, Matricula, DataTexto(ini), DataTexto(fim), Divisor,
@@ -503,7 +503,7 @@ bool PeriodoMediasDecimo(TfdmKelvaran &dm, const QString &Matricula, const QDate
 {
     const QDate primeiroDia = PrimeiroDiaAno(Ano);
     const bool admitidoNoAno = DtAdmissao.isValid() && DtAdmissao > primeiroDia;
-    if (CalculaAvosDecimo(dm, Matricula, admitidoNoAno ? DtAdmissao : primeiroDia, UltimoDiaAno(Ano)) == 0)
+    if (!TemAvosDecimo(dm, Matricula, admitidoNoAno ? DtAdmissao : primeiroDia, UltimoDiaAno(Ano)))
         return false;
     inicio = admitidoNoAno ? PrimeiroDiaMes(DtAdmissao) : primeiroDia;
     if (Segunda)

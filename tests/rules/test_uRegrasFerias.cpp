@@ -1,6 +1,7 @@
 // Vacation days, twelfths, acquisition periods and the vacation of a month.
 #include "regrasFixtures.h"
 
+#include "foundation/kvDatas.h"
 #include "foundation/kvExcecao.h"
 #include "foundation/uGlobal.h"
 #include "rules/uRegrasFerias.h"
@@ -91,6 +92,34 @@ TEST_P(Ferias, AvosDecimo)
     // a period ending mid-month: the last piece ends there
     EXPECT_EQ(CalculaAvosDecimo(dm(), "1", QDate(2024, 1, 1), QDate(2024, 4, 14)), 3);
     EXPECT_EQ(CalculaAvosDecimo(dm(), "1", QDate(2024, 1, 1), QDate(2024, 4, 15)), 4);
+}
+
+// Whether a period earns any twelfth, as the 13th salary's averages ask it:
+// the answer of the whole count, also when only the last month earns one.
+TEST_P(Ferias, TemAvosDecimo)
+{
+    kvtest::AuxilioDoenca(dm(), 5, QDate(2024, 1, 1), QDate(2024, 12, 16));
+    kvtest::AuxilioDoenca(dm(), 6, QDate(2024, 1, 1), QDate(2024, 12, 17));
+    kvtest::Licenca(dm(), 7, "21", QDate(2024, 1, 10), QDate(2024, 2, 29));
+    struct
+    {
+        const char *matricula;
+        QDate ini, fim;
+        int avos;
+    } casos[] = {
+        {"1", QDate(2024, 1, 1), QDate(2024, 12, 31), 12},
+        {"1", QDate(2024, 1, 1), QDate(2024, 1, 14), 0},
+        {"1", QDate(2024, 1, 1), QDate(2024, 1, 15), 1},
+        {"5", QDate(2024, 1, 1), QDate(2024, 12, 31), 1},
+        {"6", QDate(2024, 1, 1), QDate(2024, 12, 31), 0},
+        {"7", QDate(2024, 1, 1), QDate(2024, 2, 29), 0},
+        {"7", QDate(2024, 1, 1), QDate(2024, 3, 31), 1},
+    };
+    for (const auto &c : casos) {
+        SCOPED_TRACE(QStringLiteral("%1 %2 %3").arg(c.matricula, DataTexto(c.ini), DataTexto(c.fim)).toStdString());
+        EXPECT_EQ(CalculaAvosDecimo(dm(), c.matricula, c.ini, c.fim), c.avos);
+        EXPECT_EQ(TemAvosDecimo(dm(), c.matricula, c.ini, c.fim), c.avos > 0);
+    }
 }
 
 TEST_P(Ferias, AvosFerias)
