@@ -325,6 +325,39 @@ QString DescreveFalhaGravacao(const QString &arquivo, int erro)
     }
 }
 
+namespace {
+
+// The bytes, the permissions and the sync of a file being written: 0 or the
+// errno of the first failure. The disk may take the bytes and fail to keep
+// them (a server's disk): the sync says so (a file system that has no sync
+// to give is no failure).
+int EscreveTudo(int fd, const QByteArray &dados, const struct stat *substituido)
+{
+    for (qsizetype feito = 0; feito < dados.size();) {
+        const ssize_t n = ::write(fd, dados.constData() + feito, size_t(dados.size() - feito));
+        if (n > 0)
+            feito += n;
+        else if (n == 0)
+            return ENOSPC;
+        else if (errno != EINTR)
+            return errno;
+    }
+    if (substituido && ::fchmod(fd, substituido->st_mode & 07777) != 0)
+        return errno;
+    if (::fdatasync(fd) != 0 && errno != EINVAL && errno != ENOSYS)
+        return errno;
+    return 0;
+}
+
+// A name in the folder of `destino` no file has: ".<name>.<random>".
+QByteArray NomeTemporario(const QFileInfo &destino)
+{
+    return QFile::encodeName(destino.absolutePath() + QLatin1String("/.") + destino.fileName() + QLatin1Char('.') +
+                             QString::number(QRandomGenerator::global()->generate(), 36));
+}
+
+} // namespace
+
 QString GravaArquivoInteiro(const QString &arquivo, const QByteArray &dados)
 {
     // a link this user made is followed, as QSaveFile does: the file it
@@ -339,42 +372,65 @@ QString GravaArquivoInteiro(const QString &arquivo, const QByteArray &dados)
     // would change it for a moment under the other threads)
     struct stat antigo {};
     const bool substitui = ::lstat(destino.constData(), &antigo) == 0 && S_ISREG(antigo.st_mode);
+
+    // The bytes go first into a file of the folder that has no name yet:
+    // made, written and synced without holding the folder, so files written
+    // at once by several threads wait for the folder only to be named (a
+    // named file is made with the folder held, and the disk may take long to
+    // find a free entry for it). A file system that cannot make one gets a
+    // hidden named file instead.
+    int fd = ::open(QFile::encodeName(fi.absolutePath()).constData(), O_WRONLY | O_TMPFILE | O_CLOEXEC, 0666);
+    const bool semNome = fd >= 0;
     QByteArray temporario;
-    int fd = -1;
-    for (int tentativa = 0; fd < 0 && tentativa < 16; ++tentativa) {
-        temporario = QFile::encodeName(fi.absolutePath() + QLatin1String("/.") + fi.fileName() + QLatin1Char('.') +
-                                       QString::number(QRandomGenerator::global()->generate(), 36));
-        fd = ::open(temporario.constData(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC | O_NOFOLLOW, 0666);
-        if (fd < 0 && errno != EEXIST)
+    if (!semNome) {
+        if (errno != EOPNOTSUPP && errno != EISDIR && errno != EINVAL)
             return DescreveFalhaGravacao(alvo, errno);
+        for (int tentativa = 0; fd < 0 && tentativa < 16; ++tentativa) {
+            temporario = NomeTemporario(fi);
+            fd = ::open(temporario.constData(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC | O_NOFOLLOW, 0666);
+            if (fd < 0 && errno != EEXIST)
+                return DescreveFalhaGravacao(alvo, errno);
+        }
+        if (fd < 0)
+            return DescreveFalhaGravacao(alvo, EEXIST);
     }
-    if (fd < 0)
-        return DescreveFalhaGravacao(alvo, EEXIST);
-    int erro = 0;
-    for (qsizetype feito = 0; erro == 0 && feito < dados.size();) {
-        const ssize_t n = ::write(fd, dados.constData() + feito, size_t(dados.size() - feito));
-        if (n > 0)
-            feito += n;
-        else if (n == 0)
-            erro = ENOSPC;
-        else if (errno != EINTR)
+    int erro = EscreveTudo(fd, dados, substitui ? &antigo : nullptr);
+    bool nomeado = false;
+    if (erro == 0 && semNome) {
+        // a new file is given its name in one step; one that replaces
+        // another is named beside it first and renamed over it below
+        const QByteArray proprio = "/proc/self/fd/" + QByteArray::number(fd);
+        const auto nomeia = [&](const QByteArray &nome) {
+            return ::linkat(AT_FDCWD, proprio.constData(), AT_FDCWD, nome.constData(), AT_SYMLINK_FOLLOW) == 0;
+        };
+        if (!substitui && nomeia(destino))
+            nomeado = true;
+        else if (!substitui && errno != EEXIST)
             erro = errno;
+        else {
+            bool ligado = false;
+            for (int tentativa = 0; !ligado && erro == 0 && tentativa < 16; ++tentativa) {
+                temporario = NomeTemporario(fi);
+                ligado = nomeia(temporario);
+                if (!ligado) {
+                    if (errno != EEXIST)
+                        erro = errno;
+                    temporario.clear();
+                }
+            }
+            if (!ligado && erro == 0)
+                erro = EEXIST;
+        }
     }
-    if (erro == 0 && substitui && ::fchmod(fd, antigo.st_mode & 07777) != 0)
-        erro = errno;
-    // the disk may take the bytes and fail to keep them (a server's disk):
-    // the sync and the close say so
-    // (a file system that has no sync to give is no failure)
-    if (erro == 0 && ::fsync(fd) != 0 && errno != EINVAL && errno != ENOSYS)
-        erro = errno;
     if (::close(fd) != 0 && erro == 0)
         erro = errno;
     // rename() replaces an older file in one step, so it is never left half
     // written or missing
-    if (erro == 0 && std::rename(temporario.constData(), destino.constData()) != 0)
+    if (erro == 0 && !nomeado && std::rename(temporario.constData(), destino.constData()) != 0)
         erro = errno;
     if (erro != 0) {
-        ::unlink(temporario.constData());
+        if (!temporario.isEmpty())
+            ::unlink(temporario.constData());
         return DescreveFalhaGravacao(alvo, erro);
     }
     return QString();

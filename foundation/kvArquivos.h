@@ -65,7 +65,7 @@ bool ColocaNoLugar(const QString &temporario, const QString &destino);
 // Writes `dados` as the whole file `arquivo` (a link of this user's: the
 // file it points to; a link of another user's is replaced, what it points
 // to never touched): into a new file of the same folder, synced, then
-// renamed over it in one step, every write, the sync and the close checked,
+// named or renamed over it in one step, every write, the sync and the close checked,
 // so a failure never leaves a short or empty file under the name (QSaveFile
 // commits one when the bytes it buffered find the disk full). The file gets
 // the permissions of the one it replaces, or for a new file 0666 less the

@@ -110,6 +110,34 @@ TEST(GravacaoArquivos, DiscoCheioNaoDeixaArquivoCurtoNemVazio)
     EXPECT_EQ(leArquivo(ini), "[Preferences]\nTheme=Cinza\n");
 }
 
+// A new file gets the permissions of a new file under the umask, one that
+// replaces another keeps the older file's; a reader that opened the older
+// file still reads it whole; nothing but the file is left in the folder.
+TEST(GravacaoArquivos, NovoOuSubstitutoNumPassoSemSobras)
+{
+    QTemporaryDir pasta;
+    const QString arquivo = pasta.filePath("2026_11_ContrachequeGeral_Salario_Empregada1.pdf");
+    for (const mode_t mascara : {mode_t(022), mode_t(077)}) {
+        SCOPED_TRACE(mascara);
+        QFile::remove(arquivo);
+        const mode_t antes = ::umask(mascara);
+        EXPECT_EQ(GravaArquivoInteiro(arquivo, "%PDF novo"), QString());
+        ::umask(antes);
+        struct stat st {};
+        ASSERT_EQ(::stat(QFile::encodeName(arquivo).constData(), &st), 0);
+        EXPECT_EQ(st.st_mode & 0777, 0666 & ~mascara);
+        EXPECT_EQ(leArquivo(arquivo), "%PDF novo");
+    }
+    ASSERT_EQ(::chmod(QFile::encodeName(arquivo).constData(), 0640), 0);
+    QFile aberto(arquivo);
+    ASSERT_TRUE(aberto.open(QIODevice::ReadOnly));
+    EXPECT_EQ(GravaArquivoInteiro(arquivo, "%PDF substituto"), QString());
+    EXPECT_EQ(aberto.readAll(), "%PDF novo");
+    EXPECT_EQ(leArquivo(arquivo), "%PDF substituto");
+    EXPECT_EQ(QFileInfo(arquivo).permissions() & 0x0FFF, QFileDevice::Permissions(0x0640));
+    EXPECT_EQ(arquivos(pasta.path()), QStringList({QFileInfo(arquivo).fileName()}));
+}
+
 // A document's name in a folder the users share, turned by another user
 // into a link to a file of this user's (his keys, his login script): the
 // document replaces the link, and the file it pointed to keeps its content
