@@ -202,11 +202,13 @@ void le(TfdmKelvaran &dm, const TTabelaConferida &t, const QString &onde, const 
 // The tables that hold a suspect row, by their place, each with the keys of
 // those rows, in one read (`sql`, of `c`). When that read fails, every
 // table it covers is given, with no keys: each is then read on its own,
-// and the one that fails is named.
+// and the one that fails is named (and `lida`, when given, is false).
 QMap<int, QSet<int>> marcadas(TfdmKelvaran &dm, const TConferencia &c, const QString &sql,
-                              const QVariantList &parametros, bool constantes)
+                              const QVariantList &parametros, bool constantes, bool *lida = nullptr)
 {
     QMap<int, QSet<int>> r;
+    if (lida)
+        *lida = true;
     try {
         TConsultaBanco q = dm.Executa(sql, parametros);
         while (q.next()) {
@@ -215,6 +217,8 @@ QMap<int, QSet<int>> marcadas(TfdmKelvaran &dm, const TConferencia &c, const QSt
                 chaves.insert(qRound(NumeroDeValor(q.value(1))));
         }
     } catch (const EBancoDados &) {
+        if (lida)
+            *lida = false;
         r.clear();
         for (qsizetype i = 0; i < c.Tabelas.size(); ++i)
             if (constantes || c.Tabelas[i].Dono != TDono::Todos)
@@ -239,10 +243,31 @@ void confereEmpregado(TfdmKelvaran &dm, const TConferencia &c, int matricula, bo
 
 // The rows of many employees: one read finds the tables with a suspect row
 // of theirs (or of their employers', or of a constant table), and only those
-// are read, the suspect rows of others passed over.
-void confereConjunto(TfdmKelvaran &dm, const TConferencia &c, const QSet<int> &matriculas, bool constantes)
+// are read, the suspect rows of others passed over. That read also tells
+// the other employees whose rows and employer's row hold no suspect value:
+// added to `semSuspeitos` when given (a check of theirs would read nothing).
+void confereConjunto(TfdmKelvaran &dm, const TConferencia &c, const QSet<int> &matriculas, bool constantes,
+                     QSet<int> *semSuspeitos = nullptr)
 {
-    const QMap<int, QSet<int>> m = marcadas(dm, c, c.Todos[constantes], {}, constantes);
+    bool lida = false;
+    const QMap<int, QSet<int>> m = marcadas(dm, c, c.Todos[constantes], {}, constantes, &lida);
+    if (semSuspeitos && lida) {
+        QSet<int> suspeitos;
+        bool doEmpregador = false;
+        for (auto it = m.cbegin(); it != m.cend(); ++it) {
+            if (c.Tabelas[it.key()].Dono == TDono::Empregador)
+                doEmpregador = true;
+            else if (c.Tabelas[it.key()].Dono == TDono::Empregado)
+                suspeitos.unite(it.value());
+        }
+        // (an employer's suspect row leaves his employees to their own check)
+        if (!doEmpregador) {
+            TConsultaBanco q = dm.Executa(QStringLiteral("select Matricula from Empregad where Matricula is not null"));
+            while (q.next())
+                if (const int e = q.value(0).toInt(); !suspeitos.contains(e))
+                    semSuspeitos->insert(e);
+        }
+    }
     std::optional<QSet<int>> empregadores;
     for (auto it = m.cbegin(); it != m.cend(); ++it) {
         const TTabelaConferida &t = c.Tabelas[it.key()];
@@ -273,8 +298,9 @@ constexpr qsizetype EMPREGADOS_PELA_CHAVE = 8;
 
 // Checks the rows of `matriculas`, and the constant tables when they are
 // to be read again; the constant tables found sound are not read again
-// until the module writes to one of them.
-void confere(TfdmKelvaran &dm, const QSet<int> &matriculas)
+// until the module writes to one of them. A check of many employees adds to
+// `semSuspeitos` (when given) the others it found with nothing to read.
+void confere(TfdmKelvaran &dm, const QSet<int> &matriculas, QSet<int> *semSuspeitos = nullptr)
 {
     TConferencia &c = conferencia(dm);
     const bool constantes = constantesAConferir(dm, c);
@@ -288,7 +314,7 @@ void confere(TfdmKelvaran &dm, const QSet<int> &matriculas)
         if (comConstantes)
             confereConjunto(dm, c, {}, true);
     } else {
-        confereConjunto(dm, c, matriculas, constantes);
+        confereConjunto(dm, c, matriculas, constantes, semSuspeitos);
     }
     if (constantes)
         c.ConstantesAte = escritas;
@@ -337,8 +363,14 @@ TValoresConferidos::TValoresConferidos(TfdmKelvaran &dm, const QList<int> &matri
     for (const int m : std::as_const(prvMatriculas))
         if (!prvAnterior || !prvAnterior->Cobre(m))
             aConferir.insert(m);
-    if (dm.Motor() == TMotor::SQLite && !aConferir.isEmpty())
-        confere(dm, aConferir);
+    // the employees its one read of every table found with no suspect value
+    // are covered too: a run's employer totals add the month of employees
+    // the run did not process, and their check would read nothing
+    if (dm.Motor() == TMotor::SQLite && !aConferir.isEmpty()) {
+        QSet<int> semSuspeitos;
+        confere(dm, aConferir, &semSuspeitos);
+        prvMatriculas.unite(semSuspeitos);
+    }
     vivos().insert(&dm, this);
 }
 

@@ -38,7 +38,9 @@ void ConfereValoresEmpregador(TfdmKelvaran &dm, int codigoEmpregador, int matric
 // A run's check: the rows of all its employees at its start (the whole
 // tables read once, the rows of other employees passed over); while it
 // lives, a check of any of them on `dm` passes at once, so the run's own
-// documents do not read again what it checked.
+// documents do not read again what it checked. Of many employees, the one
+// read of the whole tables also clears the other employees it finds with
+// no suspect value (their employer's total adds their month too).
 class TValoresConferidos
 {
 public:

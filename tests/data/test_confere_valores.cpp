@@ -181,6 +181,31 @@ TEST_F(ConfereValores, AExecucaoConfereUmaVez)
     EXPECT_THROW(ConfereValoresEmpregado(dm(), 7), EBancoDados);
 }
 
+// A run of many employees reads every table once: the employees it did not
+// process whose rows hold no suspect value (a colleague whose month the
+// employer's total adds) are read no more while it lives; one with a
+// damaged value is still named, and so are all when an employer's row is
+// suspect.
+TEST_F(ConfereValores, AExecucaoDeMuitosLiberaOsSemSuspeitos)
+{
+    Empregado(dm(), 11, 2, QDate(2024, 3, 4), 1500);
+    GuardaTexto(dm(), "Reg_Finc", "Valor", "Matricula = 7", "1.500,00");
+    const QList<int> execucao{1, 2, 3, 4, 5, 6, 8, 9, 10};
+    {
+        const TValoresConferidos conferidos(dm(), execucao);
+        const qint64 antes = dm().ComandosExecutados();
+        ConfereValoresEmpregado(dm(), 11);
+        EXPECT_EQ(dm().ComandosExecutados(), antes);
+        EXPECT_EQ(falhaDe([&] { ConfereValoresEmpregado(dm(), 7); }).Tipo(), EBancoDados::TTipo::ValorInvalido);
+    }
+    Empregado(dm(), 12, 1, QDate(2024, 3, 4), 1500);
+    GuardaTexto(dm(), "Empregdr", "Id_Municipio", "Codigo = 2", "dez");
+    {
+        const TValoresConferidos conferidos(dm(), {1, 2, 3, 4, 5, 6, 9, 10, 12});
+        EXPECT_EQ(falhaDe([&] { ConfereValoresEmpregado(dm(), 11); }).Tipo(), EBancoDados::TTipo::ValorInvalido);
+    }
+}
+
 // On a server every value is of its column's type: there is nothing to read.
 TEST(ConfereValoresServidor, NadaALer)
 {
