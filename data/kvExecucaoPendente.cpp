@@ -77,20 +77,33 @@ TMarcaExecucao::TMarcaExecucao(TExecucaoMes &execucao, int matricula, const QDat
     }
 }
 
+void TMarcaExecucao::Poe()
+{
+    prvDm.ComandoExec(QStringLiteral("delete from ") + TABELA +
+                          QStringLiteral(" where TIPO = ? and ANO = ? and MES = ? and DIA = ? and MATRICULA = ?"),
+                      {int(prvTipo), prvAno, prvMes, prvDia, prvMatricula});
+    prvDm.ComandoExec(QStringLiteral("insert into ") + TABELA +
+                          QStringLiteral(" (TIPO, ANO, MES, DIA, MATRICULA, SITUACAO, INICIO, DESCRICAO) "
+                                         "values (?, ?, ?, ?, ?, ?, ?, ?)"),
+                      {int(prvTipo), prvAno, prvMes, prvDia, prvMatricula, int(TFimExecucao::Interrompida),
+                       QDateTime::currentDateTime().toString(FORMATO_INICIO), prvDescricao.left(250)});
+}
+
 void TMarcaExecucao::Inicia()
 {
     CriaTabelas(prvDm);
-    prvDm.EmTransacao([&] {
-        prvDm.ComandoExec(QStringLiteral("delete from ") + TABELA +
-                              QStringLiteral(" where TIPO = ? and ANO = ? and MES = ? and DIA = ? and MATRICULA = ?"),
-                          {int(prvTipo), prvAno, prvMes, prvDia, prvMatricula});
-        prvDm.ComandoExec(QStringLiteral("insert into ") + TABELA +
-                              QStringLiteral(" (TIPO, ANO, MES, DIA, MATRICULA, SITUACAO, INICIO, DESCRICAO) "
-                                             "values (?, ?, ?, ?, ?, ?, ?, ?)"),
-                          {int(prvTipo), prvAno, prvMes, prvDia, prvMatricula, int(TFimExecucao::Interrompida),
-                           QDateTime::currentDateTime().toString(FORMATO_INICIO), prvDescricao.left(250)});
-    });
+    prvDm.EmTransacao([&] { Poe(); });
     prvIniciada = true;
+}
+
+std::function<void()> TMarcaExecucao::NaTransacao()
+{
+    CriaTabelas(prvDm);
+    return [this] {
+        Poe();
+        // (a transaction rolled back after this leaves no row to change)
+        prvIniciada = true;
+    };
 }
 
 void TMarcaExecucao::Conclui()

@@ -29,6 +29,8 @@
 #include <QList>
 #include <QString>
 
+#include <functional>
+
 class TfdmKelvaran;
 
 // How a marked run ended, as far as the mark tells.
@@ -59,6 +61,12 @@ public:
     // is replaced. Outside a transaction; raises EKelvaran (the run does
     // not go ahead).
     void Inicia();
+    // For a run that stores its one employee in one transaction, in the
+    // place of Inicia: the work that puts the mark down inside that
+    // transaction, so it is committed with what the run stores (one commit
+    // fewer; a run that stored nothing leaves none). The mark's table is
+    // made now, outside it.
+    std::function<void()> NaTransacao();
     bool Iniciada() const { return prvIniciada; }
     // The run reached its end: its mark goes, and, for a run of every
     // employee, the marks of the runs of one employee of the same month.
@@ -77,6 +85,8 @@ private:
     int prvAno, prvMes, prvDia, prvMatricula;
     QString prvDescricao;
     bool prvIniciada = false;
+    // the mark's row, written in the transaction open
+    void Poe();
 };
 
 // A run's name after "de": "dos salários de 03/2025", "da rescisão de …".

@@ -384,7 +384,7 @@ void TCalculoFerias::LimpaValores()
     r.Calculado = false;
 }
 
-void TCalculoFerias::GravaFerias()
+void TCalculoFerias::GravaFerias(const std::function<void()> &tambem)
 {
     const TResultadoFerias &r = prvRes;
     const TEntradaFerias &e = prvEntrada;
@@ -453,6 +453,8 @@ void TCalculoFerias::GravaFerias()
                 recusa = RecusaFerias(prvDm, e, r.DtFimFerias);
                 if (!recusa.isEmpty())
                     throw EKelvaran(recusa);
+                if (tambem)
+                    tambem();
                 // the months whose DAE rows change: the month it starts in and
                 // the month it is paid in, now and as the row stood before
                 QList<std::pair<int, int>> meses;

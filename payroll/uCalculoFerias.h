@@ -140,8 +140,9 @@ public:
     // (which holds the income tax withheld) and of the month it starts in
     // are rebuilt in the same transaction, and the salary months of its days
     // processed before it wait for their run. Raises EKelvaran "Erro ao
-    // processar férias!" on failure.
-    void GravaFerias();
+    // processar férias!" on failure. `tambem`, when given, writes in the
+    // same transaction too (the run's mark).
+    void GravaFerias(const std::function<void()> &tambem = {});
     // Zeroes the day counts, the third, the abono, the averages, INSS, tax,
     // bases and totals (the vacation salary, double pay, the absence and
     // leave counters and the month split keep their values).

@@ -975,8 +975,9 @@ void TfProcessarFerias::mnuProcessarClick()
         prvRes.TotalCreditos = prvRes.TotalDebitos = prvRes.ValorLiquido = 0;
     } else {
         // one workstation at a time processes an employee's vacation, marked
-        // before it writes and unmarked once its documents are made: one cut
-        // short is told the next time (kvExecucaoPendente.h)
+        // as it is stored (in its transaction) and unmarked once its
+        // documents are made: one cut short is told the next time
+        // (kvExecucaoPendente.h)
         TExecucaoMes execucao(*fdmKelvaran, TExecucaoMes::Ferias, prvMatricula.toInt(), prvNome);
         if (!execucao.Obtem()) {
             ExibeMensagem(TTipoMensagem::mtInformation, execucao.MensagemOcupada());
@@ -984,11 +985,10 @@ void TfProcessarFerias::mnuProcessarClick()
         }
         TMarcaExecucao marca(execucao, 0, ini,
                              execucao.Descricao() + QStringLiteral(" com início em ") + DataTexto(ini));
-        marca.Inicia();
         TCalculoFerias c(*fdmKelvaran, Entrada());
         c.Valores() = prvRes;
         try {
-            c.GravaFerias();
+            c.GravaFerias(marca.NaTransacao());
         } catch (...) {
             marca.Encerra(TFimExecucao::Falhou);
             throw;

@@ -7,6 +7,7 @@
 
 #include "data/kvExecucaoMes.h"
 #include "data/kvExecucaoPendente.h"
+#include "foundation/kvExcecao.h"
 
 #include <QDateTime>
 #include <functional>
@@ -163,6 +164,41 @@ TEST_P(ExecucaoPendente, FeriasERescisaoPresasPeloEmpregado)
     EXPECT_EQ(TExecucaoMes(dm(), TExecucaoMes::Ferias, 3, QStringLiteral("Carla")).MensagemOcupada(),
               "Outra estação de trabalho está processando as férias de Carla (matrícula 3) neste momento. Aguarde o "
               "fim desse processamento e processe novamente.");
+}
+
+// A vacation's mark goes in with the vacation's own rows: a store rolled
+// back leaves no mark; one committed leaves it (its copy killed before the
+// documents: told) until the run reaches its end.
+TEST_P(ExecucaoPendente, MarcaGravadaComOQueAExecucaoGrava)
+{
+    TfdmKelvaran outra;
+    banco->Conecta(outra);
+    const auto ferias = [](TfdmKelvaran &estacao, const std::function<void(TMarcaExecucao &)> &grava) {
+        TExecucaoMes execucao(estacao, TExecucaoMes::Ferias, 3, QStringLiteral("Carla"));
+        ASSERT_TRUE(execucao.Obtem());
+        TMarcaExecucao marca(execucao, 0, QDate(2025, 5, 5),
+                             QStringLiteral("as férias de Carla (matrícula 3) com início em 05/05/2025"));
+        grava(marca);
+    };
+    ferias(outra, [&](TMarcaExecucao &marca) {
+        const std::function<void()> poe = marca.NaTransacao();
+        EXPECT_THROW(outra.EmTransacao([&] {
+            poe();
+            throw EKelvaran(QStringLiteral("falha ao gravar"));
+        }),
+                     EKelvaran);
+    });
+    EXPECT_TRUE(ExecucoesInterrompidas(dm()).isEmpty());
+    ferias(outra, [&](TMarcaExecucao &marca) { outra.EmTransacao(marca.NaTransacao()); });
+    const QList<TExecucaoInterrompida> r = ExecucoesInterrompidas(dm());
+    ASSERT_EQ(r.size(), 1);
+    EXPECT_EQ(r[0].Tipo, TExecucaoMes::Ferias);
+    EXPECT_EQ(r[0].Matricula, 3);
+    ferias(dm(), [&](TMarcaExecucao &marca) {
+        dm().EmTransacao(marca.NaTransacao());
+        marca.Conclui();
+    });
+    EXPECT_TRUE(ExecucoesInterrompidas(dm()).isEmpty());
 }
 
 KV_INSTANCIA_DOIS_MOTORES(ExecucaoPendente);
