@@ -379,11 +379,14 @@ QString GravaArquivoInteiro(const QString &arquivo, const QByteArray &dados)
     // named file is made with the folder held, and the disk may take long to
     // find a free entry for it). A file system that cannot make one gets a
     // hidden named file instead.
-    int fd = ::open(QFile::encodeName(fi.absolutePath()).constData(), O_WRONLY | O_TMPFILE | O_CLOEXEC, 0666);
+    // (it is named through /proc, which a confined system may lack)
+    static const bool nomeavel = ::access("/proc/self/fd", X_OK) == 0;
+    int fd = nomeavel ? ::open(QFile::encodeName(fi.absolutePath()).constData(), O_WRONLY | O_TMPFILE | O_CLOEXEC, 0666)
+                      : -1;
     const bool semNome = fd >= 0;
     QByteArray temporario;
     if (!semNome) {
-        if (errno != EOPNOTSUPP && errno != EISDIR && errno != EINVAL)
+        if (nomeavel && errno != EOPNOTSUPP && errno != EISDIR && errno != EINVAL)
             return DescreveFalhaGravacao(alvo, errno);
         for (int tentativa = 0; fd < 0 && tentativa < 16; ++tentativa) {
             temporario = NomeTemporario(fi);
