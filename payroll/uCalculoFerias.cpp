@@ -158,21 +158,35 @@ double TCalculoFerias::ValorDiasFerias(const std::function<double(const QDate &)
            Arredonda(ValorDias(valorDia, DiasDoTrecho({fimMes.addDays(1), fim}), fim.daysInMonth(), item), 2);
 }
 
+std::optional<TCalculoFerias::TJanelaMedias> TCalculoFerias::JanelaMedias()
+{
+    const TEntradaFerias &e = prvEntrada;
+    if (CalculaAvosFerias(prvDm, e.Matricula, e.DtIniAquisic, e.DtFimAquisic) <= 0)
+        return std::nullopt;
+    TJanelaMedias j;
+    j.Ini = PrimeiroDiaMes(e.DtIniAquisic);
+    j.Fim = UltimoDiaMes(j.Ini.addMonths(11));
+    j.Meses = MesesDoPeriodo(j.Ini, j.Fim);
+    j.SalarioHora = CalculaSalarioHora(prvDm, e.Matricula, DataTexto(e.DtIniFerias));
+    return j;
+}
+
 void TCalculoFerias::CalculaMediaHorasExtras()
+{
+    CalculaMediaHorasExtras(JanelaMedias());
+}
+
+void TCalculoFerias::CalculaMediaHorasExtras(const std::optional<TJanelaMedias> &j)
 {
     TResultadoFerias &r = prvRes;
     const TEntradaFerias &e = prvEntrada;
     r.QtMediaHorasExtrasDiurnas = r.VrMediaHorasExtrasDiurnas = r.VrMediaDSRHorasExtrasDiurnas = 0;
     r.QtMediaHorasExtrasNoturnas = r.VrMediaHorasExtrasNoturnas = r.VrMediaDSRHorasExtrasNoturnas = 0;
     r.VrMediaHorasExtras = 0;
-    if (CalculaAvosFerias(prvDm, e.Matricula, e.DtIniAquisic, e.DtFimAquisic) <= 0)
+    if (!j)
         return;
-    const QDate ini = PrimeiroDiaMes(e.DtIniAquisic);
-    const QDate fim = UltimoDiaMes(ini.addMonths(11));
-    const int meses = MesesDoPeriodo(ini, fim);
-    const double salarioHora = CalculaSalarioHora(prvDm, e.Matricula, DataTexto(e.DtIniFerias));
-    const TMediasHorasExtras m = CalculaHorasExtrasPeriodo(prvDm, e.Matricula, DataTexto(ini), DataTexto(fim),
-                                                           Num(meses), salarioHora, DataTexto(e.DtIniFerias));
+    const TMediasHorasExtras m = CalculaHorasExtrasPeriodo(prvDm, e.Matricula, DataTexto(j->Ini), DataTexto(j->Fim),
+                                                           Num(j->Meses), j->SalarioHora, DataTexto(e.DtIniFerias));
     r.QtMediaHorasExtrasDiurnas = m[0];
     r.VrMediaHorasExtrasDiurnas = m[1];
     r.VrMediaDSRHorasExtrasDiurnas = m[2];
@@ -184,18 +198,20 @@ void TCalculoFerias::CalculaMediaHorasExtras()
 
 void TCalculoFerias::CalculaMediaAdicionalNoturno()
 {
+    CalculaMediaAdicionalNoturno(JanelaMedias());
+}
+
+void TCalculoFerias::CalculaMediaAdicionalNoturno(const std::optional<TJanelaMedias> &j)
+{
     TResultadoFerias &r = prvRes;
     const TEntradaFerias &e = prvEntrada;
     r.QtMediaHorasAdNoturno = r.VrMediaAdNoturno = r.VrMediaDSRAdNoturno = 0;
     r.VrMediaAdicionalNoturno = 0;
-    if (CalculaAvosFerias(prvDm, e.Matricula, e.DtIniAquisic, e.DtFimAquisic) <= 0)
+    if (!j)
         return;
-    const QDate ini = PrimeiroDiaMes(e.DtIniAquisic);
-    const QDate fim = UltimoDiaMes(ini.addMonths(11));
-    const int meses = MesesDoPeriodo(ini, fim);
-    const double salarioHora = CalculaSalarioHora(prvDm, e.Matricula, DataTexto(e.DtIniFerias));
-    const TMediasAdicionalNoturno m = CalculaAdicionalNoturnoPeriodo(
-        prvDm, e.Matricula, DataTexto(ini), DataTexto(fim), Num(meses), salarioHora, DataTexto(e.DtIniFerias));
+    const TMediasAdicionalNoturno m =
+        CalculaAdicionalNoturnoPeriodo(prvDm, e.Matricula, DataTexto(j->Ini), DataTexto(j->Fim), Num(j->Meses),
+                                       j->SalarioHora, DataTexto(e.DtIniFerias));
     r.QtMediaHorasAdNoturno = m[0];
     r.VrMediaAdNoturno = m[1];
     r.VrMediaDSRAdNoturno = m[2];
@@ -249,8 +265,10 @@ void TCalculoFerias::CalculaFerias()
         return;
     }
     CalculaSalarioFerias();
-    CalculaMediaHorasExtras();
-    CalculaMediaAdicionalNoturno();
+    // both averages over the same window, read once
+    const std::optional<TJanelaMedias> janela = JanelaMedias();
+    CalculaMediaHorasExtras(janela);
+    CalculaMediaAdicionalNoturno(janela);
     CalculaTercoFerias();
     CalculaAbonoPecuniario();
 

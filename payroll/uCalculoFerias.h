@@ -13,6 +13,7 @@
 #include <QString>
 #include <QStringList>
 #include <functional>
+#include <optional>
 
 class TfdmKelvaran;
 
@@ -149,6 +150,18 @@ public:
     void LimpaValores();
 
 private:
+    // The window of the averages (the twelve months from the acquisition
+    // period's first) and the hour's pay on the vacation's start; none when
+    // the period earns no twelfth, and then no average.
+    struct TJanelaMedias
+    {
+        QDate Ini, Fim;
+        int Meses = 0;
+        double SalarioHora = 0;
+    };
+    std::optional<TJanelaMedias> JanelaMedias();
+    void CalculaMediaHorasExtras(const std::optional<TJanelaMedias> &janela);
+    void CalculaMediaAdicionalNoturno(const std::optional<TJanelaMedias> &janela);
     int DiasLicencaPeriodo(const QString &tipo);
     // The pay of the days of [ini, fim], `valorDia` giving each day's
     // monthly amount (the salary in force on it), rounded to cents.
