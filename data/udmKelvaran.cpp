@@ -39,6 +39,8 @@
 #include <QSqlRecord>
 #include <sqlite3.h>
 
+#include <malloc.h>
+
 
 TfdmKelvaran *fdmKelvaran = nullptr;
 
@@ -94,6 +96,22 @@ int comparaPortugues(void *, int bytesA, const void *a, int bytesB, const void *
 
 // The longest a copy that has just committed lets a waiting one go first.
 constexpr int CESSAO_VEZ_MS = 500;
+
+// The database engine takes and frees large pieces of memory as it reads;
+// the C library gives a freed top of its heap back to the system once it
+// passes a trim mark that follows the largest piece freed so far: after a
+// check of many employees (a collective run), every statement of a screen
+// took its memory from the system again, page by page (a vacation paid
+// through the screen took 2,5 times as long). The mark is fixed for the
+// process, high enough for that memory.
+void MantemMemoriaLiberada()
+{
+    static const bool feito = [] {
+        mallopt(M_TRIM_THRESHOLD, 64 * 1024 * 1024);
+        return true;
+    }();
+    (void)feito;
+}
 
 sqlite3 *handleSqlite(const QSqlDatabase &db)
 {
@@ -719,6 +737,7 @@ void TfdmKelvaran::Conecta(const QString &aliasType, const QString &serverName, 
             }
         }
         if (erro.isEmpty() && prvMotor == TMotor::SQLite) {
+            MantemMemoriaLiberada();
             if (sqlite3 *banco = handleSqlite(db)) {
                 sqlite3_extended_result_codes(banco, 1);
                 sqlite3_create_function_v2(banco, "upper", 1, SQLITE_UTF16 | SQLITE_DETERMINISTIC, nullptr,
