@@ -55,9 +55,11 @@ TGravacaoRescisao::TGravacaoRescisao(TfdmKelvaran &dm, const TCalculoRescisao &c
 
 // ---- the whole storage ----------------------------------------------------------------------
 
-void TGravacaoRescisao::Processa()
+void TGravacaoRescisao::Processa(const std::function<void()> &tambem)
 {
     prvDm.EmTransacao([&] {
+        if (tambem)
+            tambem();
         prvRescisaoAnterior = LeRescisaoAnterior();
         GravaRescisao();
         prvCalculo.AtualizaReposicaoFerias();

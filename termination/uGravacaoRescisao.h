@@ -12,6 +12,7 @@
 #include <QList>
 #include <QString>
 
+#include <functional>
 
 class TfdmKelvaran;
 
@@ -32,8 +33,9 @@ public:
     // dismissal date are written, the vacation repayment movement the
     // computation worked out replaces the stored one, then the GPS items, the
     // Simples rows and the removal of the month's salary row. Any failure
-    // rolls everything back and raises its message.
-    void Processa();
+    // rolls everything back and raises its message. `tambem`, when given,
+    // writes in the same transaction first (the run's mark).
+    void Processa(const std::function<void()> &tambem = {});
 
     // The steps, each for use inside Processa's transaction.
     // The Rescisao row (inserted or replaced) and Empregad.Dt_Demissao;

@@ -1004,8 +1004,8 @@ void TfProcessarRescisao::mnuProcessarClick()
     }
 
     // One workstation at a time processes an employee's termination, marked
-    // before it writes and unmarked once its documents are made: one cut
-    // short is told the next time (kvExecucaoPendente.h).
+    // as it is stored (in its transaction) and unmarked once its documents
+    // are made: one cut short is told the next time (kvExecucaoPendente.h).
     TExecucaoMes execucao(Banco(), TExecucaoMes::Rescisao, prvCalculo->Entrada.Matricula.toInt(),
                           prvCalculo->Entrada.Nome);
     if (!execucao.Obtem()) {
@@ -1013,7 +1013,6 @@ void TfProcessarRescisao::mnuProcessarClick()
         return;
     }
     TMarcaExecucao marca(execucao);
-    marca.Inicia();
 
     // The record, the dismissal date, the collection rows and the removal of
     // the month's salary row: all stored or, on a failure, none.
@@ -1022,7 +1021,7 @@ void TfProcessarRescisao::mnuProcessarClick()
     dados.Municipio = prvMunicipio;
     TGravacaoRescisao gravacao(Banco(), *prvCalculo, dados);
     try {
-        gravacao.Processa();
+        gravacao.Processa(marca.NaTransacao());
     } catch (...) {
         marca.Encerra(TFimExecucao::Falhou);
         throw;
