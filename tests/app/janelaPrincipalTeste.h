@@ -3,8 +3,10 @@
 // screens through it.
 #include "app/uMain.h"
 #include "app/uTelas.h"
+#include "foundation/kvDialogos.h"
 #include "screens/uFormPadrao.h"
 
+#include <QStringList>
 #include <QTest>
 #include <memory>
 
@@ -30,6 +32,17 @@ inline TfFormPadrao *AbreTelaDaClasse(TfMain &janela, const QString &classe)
     janela.AbreTela(classe, classe, 0);
     QTest::qWait(1);
     return qobject_cast<TfFormPadrao *>(VariavelTela(classe).data());
+}
+
+// The program's messages answered as a user at the main window answers
+// them: each text kept in `mensagens`, a record begun given up when a
+// screen asks, any other question answered with its default.
+inline void RespondeComoUsuario(QStringList &mensagens)
+{
+    DefineRespondedorMensagem([&mensagens](TTipoMensagem, const QString &, const QString &t, int padrao) {
+        mensagens << t;
+        return t == QStringLiteral("Descartar as alterações?") ? int(mrYes) : padrao;
+    });
 }
 
 // Closes the screens the test opened, then the main window.

@@ -61,11 +61,7 @@ protected:
                         {"Dt_Admissao", QDate(2023, 1, 2)}, {"Dt_FGTS", QDate(2023, 1, 2)}, {"Salario", 1800.0}});
         kvtest::FaixaINSS(dm, QDate(2024, 1, 1), 1, 0, 9000, 7.5, 8, 1412);
         TfPesquisaLista::DefineRespondedorPesquisa([](const QString &) { return std::nullopt; });
-        // a record begun is given up when the screen asks
-        DefineRespondedorMensagem([this](TTipoMensagem, const QString &, const QString &t, int padrao) {
-            mensagens << t;
-            return t == QStringLiteral("Descartar as alterações?") ? int(mrYes) : padrao;
-        });
+        kvtest::RespondeComoUsuario(mensagens);
         janela = kvtest::AbreJanelaPrincipal();
         ASSERT_TRUE(QTest::qWaitForWindowExposed(janela.get()));
     }

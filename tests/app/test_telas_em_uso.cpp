@@ -65,11 +65,7 @@ protected:
         banco->dm().EstruturaBaseDados();
         anterior = fdmKelvaran;
         fdmKelvaran = &banco->dm();
-        // a record begun is given up when the screen asks
-        DefineRespondedorMensagem([this](TTipoMensagem, const QString &, const QString &t, int padrao) {
-            mensagens << t;
-            return t == QStringLiteral("Descartar as alterações?") ? int(mrYes) : padrao;
-        });
+        kvtest::RespondeComoUsuario(mensagens);
         janela = kvtest::AbreJanelaPrincipal();
         ASSERT_TRUE(QTest::qWaitForWindowExposed(janela.get()));
     }
@@ -80,12 +76,7 @@ protected:
         DefineRespondedorMensagem({});
         banco.reset();
     }
-    TfFormPadrao *abre(const TTela &t)
-    {
-        janela->AbreTela(t.Classe, t.Classe, 0);
-        QTest::qWait(1);
-        return qobject_cast<TfFormPadrao *>(VariavelTela(t.Classe).data());
-    }
+    TfFormPadrao *abre(const TTela &t) { return kvtest::AbreTelaDaClasse(*janela, t.Classe); }
 
     std::unique_ptr<kvtest::BancoTeste> banco;
     TfdmKelvaran *anterior = nullptr;

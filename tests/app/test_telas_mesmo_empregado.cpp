@@ -42,10 +42,7 @@ protected:
         dm().ComandoExec("insert into Municipio (Id_Municipio, Nome, UF) values (7, 'Campinas', 'SP')");
         kvtest::EmpregadoCadastrado(dm(), 1, QDate(2024, 3, 1), 1621);
         TfPesquisaLista::DefineRespondedorPesquisa([](const QString &) { return std::nullopt; });
-        DefineRespondedorMensagem([this](TTipoMensagem, const QString &, const QString &t, int padrao) {
-            mensagens << t;
-            return t == QStringLiteral("Descartar as alterações?") ? int(mrYes) : padrao;
-        });
+        kvtest::RespondeComoUsuario(mensagens);
         janela = kvtest::AbreJanelaPrincipal();
         ASSERT_TRUE(QTest::qWaitForWindowExposed(janela.get()));
         janela->activateWindow();
