@@ -518,16 +518,7 @@ void TCalculoSalario::CalculaHorasExtras()
 
 TRegAdNoturno TCalculoSalario::AdicionalNoturnoDoMes() const
 {
-    const QString jornada = Opcoes.CalcularAdicionalNoturno
-                                ? CalculaAdicionalNoturnoJornadaMes(prvDm, Entrada.Matricula, prvAno, prvMes)
-                                : QString();
-    if (Opcoes.CalcularAdicionalNoturno && jornada != QLatin1String("0;0")) {
-        TRegAdNoturno a;
-        a.QtHorasNoturnas = TextoFloat(PegaCampo(jornada, 1, QLatin1Char(';')));
-        a.VrAdicional = TextoFloat(PegaCampo(jornada, 2, QLatin1Char(';')));
-        return a;
-    }
-    return RecuperaRegAdNoturno(prvDm, Entrada.Matricula, prvAno, prvMes);
+    return AdicionalNoturnoMes(prvDm, Entrada.Matricula, prvAno, prvMes, Opcoes.CalcularAdicionalNoturno);
 }
 
 void TCalculoSalario::CalculaAdicionalNoturno()

@@ -225,8 +225,9 @@ private:
     void CalculaFaltas(const THistoricoSalario &historico);
     void CalculaHorasExtras();
     void CalculaAdicionalNoturno();
-    // The month's night premium: the schedule's when the automatic premium
-    // is asked for and the schedule has night hours, else the register's.
+    // The month's night premium (AdicionalNoturnoMes): the schedule's when
+    // the automatic premium is asked for and the schedule has night hours,
+    // a register row beside it refused; else the register's.
     TRegAdNoturno AdicionalNoturnoDoMes() const;
     void CalculaSalarioFamilia();
     void VerificaTabelas();

@@ -16,8 +16,11 @@
 #include <QHash>
 
 #include <algorithm>
+#include <functional>
 #include <cmath>
 #include <set>
+#include <utility>
+#include <vector>
 
 using namespace kvregras;
 
@@ -419,8 +422,8 @@ QString PeriodoDoHorario(const QString &Horario)
 double HorasNoturnasDiaJornada(TfdmKelvaran &dm, const QString &Matricula, const QString &DiaSemana)
 {
     const QString horario = HorarioJornada(dm, Matricula, DiaSemana);
-    return HorasNoturnasPeriodo(PegaCampo(horario, 1, QChar(';')), PegaCampo(horario, 2, QChar(';'))) +
-           HorasNoturnasPeriodo(PegaCampo(horario, 3, QChar(';')), PegaCampo(horario, 4, QChar(';')));
+    return HorasNoturnasDia(PegaCampo(horario, 1, QChar(';')), PegaCampo(horario, 2, QChar(';')),
+                            PegaCampo(horario, 3, QChar(';')), PegaCampo(horario, 4, QChar(';')));
 }
 
 double HorasNoturnasPeriodo(const QString &Entrada, const QString &Saida)
@@ -437,6 +440,49 @@ double HorasNoturnasPeriodo(const QString &Entrada, const QString &Saida)
     int minutos = 0;
     for (int dia = -24 * 60; dia <= 24 * 60; dia += 24 * 60)
         minutos += std::max(0, std::min(fim, dia + 29 * 60) - std::max(ini, dia + 22 * 60));
+    return minutos / 60.0;
+}
+
+double HorasNoturnasDia(const QString &e1, const QString &s1, const QString &e2, const QString &s2)
+{
+    // the periods in minutes from the first entry's midnight, each one after
+    // the exit before it
+    struct TTrecho
+    {
+        int ini, fim;
+    };
+    std::vector<TTrecho> trechos;
+    for (const auto &[entrada, saida] : {std::pair{e1, s1}, std::pair{e2, s2}}) {
+        if (entrada.trimmed().isEmpty() || saida.trimmed().isEmpty())
+            continue;
+        int ini = LeHora(entrada).minutos();
+        int fim = LeHora(saida).minutos();
+        if (fim == ini)
+            continue;
+        if (!trechos.empty())
+            while (ini < trechos.back().fim)
+                ini += 24 * 60;
+        while (fim < ini)
+            fim += 24 * 60;
+        trechos.push_back({ini, fim});
+    }
+    if (trechos.empty())
+        return 0;
+    const auto trabalhados = [&](int de, int ate) {
+        int m = 0;
+        for (const TTrecho &t : trechos)
+            m += std::max(0, std::min(t.fim, ate) - std::max(t.ini, de));
+        return m;
+    };
+    const int inicio = trechos.front().ini, fim = trechos.back().fim;
+    int minutos = 0;
+    // the nights from 22:00 of the day before the first entry on
+    for (int noite = -2 * 60; noite < fim; noite += 24 * 60) {
+        minutos += trabalhados(noite, noite + 7 * 60);
+        // a night worked in full: the work after its 05:00 is night work
+        if (inicio <= noite && fim >= noite + 7 * 60)
+            minutos += trabalhados(noite + 7 * 60, noite + 24 * 60);
+    }
     return minutos / 60.0;
 }
 
@@ -514,4 +560,50 @@ QString CalculaAdicionalNoturnoJornadaPeriodo(TfdmKelvaran &dm, const QString &M
         return QStringLiteral("0;0");
     return Adicional(Horas(dm, j, Matricula, H, DtIni, DtFim, false),
                      CalculaSalarioHora(dm, Matricula, DataTexto(DtIni)));
+}
+
+namespace {
+
+// The premium of the schedule ("hours;value") when the schedule has night
+// hours, the month's register rows refused beside it; otherwise the rows.
+TRegAdNoturno AdicionalNoturnoPago(TfdmKelvaran &dm, const QString &Matricula, const QDate &mes, bool Automatico,
+                                   const std::function<QString()> &daJornada)
+{
+    const QString ano = QString::number(mes.year()), numeroMes = QString::number(mes.month());
+    const TRegAdNoturno registro = RecuperaRegAdNoturno(dm, Matricula, ano, numeroMes);
+    if (!Automatico || CalculaHorasNoturnasJornada(dm, Matricula) == 0)
+        return registro;
+    if (registro.QtHoras != 0 || registro.QtHorasNoturnas != 0 || registro.VrAdicional != 0 ||
+        registro.VrReflexoDSR != 0)
+        throw EKelvaran(
+            QStringLiteral("O adicional noturno de %1/%2 está lançado em Registros › Adicional Noturno, e "
+                           "\"Calcular adicional noturno automaticamente\" calcula o adicional noturno automático da "
+                           "jornada do mesmo mês: as mesmas horas seriam pagas duas vezes.\n"
+                           "Exclua o lançamento do mês ou desmarque a opção.")
+                .arg(mes.month(), 2, 10, QLatin1Char('0'))
+                .arg(mes.year()));
+    const QString jornada = daJornada();
+    TRegAdNoturno a;
+    a.QtHorasNoturnas = TextoFloat(PegaCampo(jornada, 1, QLatin1Char(';')));
+    a.VrAdicional = TextoFloat(PegaCampo(jornada, 2, QLatin1Char(';')));
+    return a;
+}
+
+} // namespace
+
+TRegAdNoturno AdicionalNoturnoMes(TfdmKelvaran &dm, const QString &Matricula, const QString &Ano, const QString &Mes,
+                                  bool Automatico)
+{
+    return AdicionalNoturnoPago(dm, Matricula, PrimeiroDiaRef(Ano, Mes), Automatico,
+                                [&] { return CalculaAdicionalNoturnoJornadaMes(dm, Matricula, Ano, Mes); });
+}
+
+TRegAdNoturno AdicionalNoturnoRescisao(TfdmKelvaran &dm, const QString &Matricula, const QDate &DtRescisao,
+                                       bool Automatico)
+{
+    const QDate primeiro = PrimeiroDiaMes(DtRescisao);
+    // the month's days up to the termination day, the last day worked
+    return AdicionalNoturnoPago(dm, Matricula, primeiro, Automatico, [&] {
+        return CalculaAdicionalNoturnoJornadaPeriodo(dm, Matricula, primeiro, DtRescisao.addDays(1));
+    });
 }

@@ -7,6 +7,8 @@
 // A time is hour and minutes split at ':'; an empty text means no time. A
 // part that is not a whole number, or an hour above 23 or minutes above 59,
 // raise EKelvaran. Night hours run from 22:00 to 05:00.
+#include "rules/uRegrasHoraExtra.h"
+
 #include <QDate>
 #include <QHash>
 #include <QString>
@@ -48,18 +50,23 @@ void DivideHorasDiurnasNoturnas1236B(const QString &Inicio, const QString &Fim, 
 // for an empty text.
 QString PeriodoDoHorario(const QString &Horario);
 
-// Night hours of one period of a schedule, a weekly schedule's or a 12x36
-// shift: its hours from 22:00 to 05:00 (LC 150/2015 art. 14), minutes
-// included, whatever hour it begins at (22:00-06:00 holds 7, 13:30-23:00
-// holds 1). An exit before the entry is on the next day; the same time is
-// no period. The hours after 05:00 of a night that runs on are not counted:
-// in a 12x36 schedule the monthly pay compensates them, and the holidays
-// (art. 10 §1), not the premium of the night hours themselves; for a weekly
-// schedule they are typed in the night-premium register. 0 when either text
-// is empty.
+// Night hours of one period of a schedule: its hours from 22:00 to 05:00
+// (LC 150/2015 art. 14), minutes included, whatever hour it begins at
+// (22:00-06:00 holds 7, 13:30-23:00 holds 1). An exit before the entry is on
+// the next day; the same time is no period. 0 when either text is empty.
+// A 12x36 shift's night hours are these alone: its monthly pay compensates
+// the extension of the night past 05:00 (LC 150/2015 art. 10 §1).
 double HorasNoturnasPeriodo(const QString &Entrada, const QString &Saida);
+// Night hours of one day of a weekly schedule, its two periods (the second
+// one after the first's exit): their hours from 22:00 to 05:00 and, when the
+// day's work covers a night in full (from 22:00 or earlier to 05:00 or
+// later, a break inside it included), every hour it works after that 05:00
+// as well (CLT art. 73 §5, applied by LC 150/2015 art. 19; TST Súmula 60
+// II): 22:00-06:00 holds 8, 19:00-07:00 holds 9, while 22:30-06:00, a night
+// not worked in full, holds 6,5.
+double HorasNoturnasDia(const QString &e1, const QString &s1, const QString &e2, const QString &s2);
 // Night hours of one day of the employee's weekly schedule ("Domingo" …
-// "Sábado"): those of its two periods.
+// "Sábado"): HorasNoturnasDia of its two periods.
 double HorasNoturnasDiaJornada(TfdmKelvaran &dm, const QString &Matricula, const QString &DiaSemana);
 
 // The shift days of an employee's 12x36 schedule (VerificaJornada1236), one
@@ -151,3 +158,17 @@ double CalculaHorasNoturnasFaltasPeriodo(TfdmKelvaran &dm, const QString &Matric
 // too.
 QString CalculaAdicionalNoturnoJornadaPeriodo(TfdmKelvaran &dm, const QString &Matricula, const QDate &DtIni,
                                               const QDate &DtFim);
+
+// The night premium a month pays, one answer for the salary run (the whole
+// month) and the termination (its month up to the termination day). With
+// `Automatico` ("Calcular adicional noturno automaticamente") and a schedule
+// with night hours, the schedule's premium (CalculaAdicionalNoturnoJornadaMes,
+// or ...Periodo up to the termination day), without a DSR reflection; a
+// night-premium register row (Ad_Noturno) of the same month is then refused
+// with EKelvaran naming the automatic premium: the register proposes the
+// schedule's own hours, and the month would pay them twice. Otherwise the
+// register's rows of the month.
+TRegAdNoturno AdicionalNoturnoMes(TfdmKelvaran &dm, const QString &Matricula, const QString &Ano, const QString &Mes,
+                                  bool Automatico);
+TRegAdNoturno AdicionalNoturnoRescisao(TfdmKelvaran &dm, const QString &Matricula, const QDate &DtRescisao,
+                                       bool Automatico);

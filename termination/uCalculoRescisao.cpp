@@ -747,26 +747,11 @@ void TCalculoRescisao::CalculaHorasExtrasMesRescisao()
 void TCalculoRescisao::CalculaAdicionalNoturnoMesRescisao()
 {
     R.QtHRAdNoturnoResc = R.VrAdNoturnoResc = R.VrDSRAdNoturnoResc = R.VrAdicionalNoturnoRescisao = 0;
-    const QDate primeiro = PrimeiroDiaMes(Entrada.DtRescisao);
-    bool daJornada = false;
-    if (Opcoes.CalcularAdicionalNoturno) {
-        // the month's days up to the termination day, the last day worked
-        const QString j =
-            CalculaAdicionalNoturnoJornadaPeriodo(prvDm, Entrada.Matricula, primeiro, Entrada.DtRescisao.addDays(1));
-        const double horas = campoNumero(j, 1), valor = campoNumero(j, 2);
-        if (horas != 0 || valor != 0) {
-            R.QtHRAdNoturnoResc = horas;
-            R.VrAdNoturnoResc = valor;
-            daJornada = true;
-        }
-    }
-    if (!daJornada) {
-        const TRegAdNoturno a = RecuperaRegAdNoturno2(prvDm, Entrada.Matricula, DataTexto(primeiro),
-                                                      DataTexto(Entrada.DtRescisao));
-        R.QtHRAdNoturnoResc = a.QtHorasNoturnas;
-        R.VrAdNoturnoResc = a.VrAdicional;
-        R.VrDSRAdNoturnoResc = a.VrReflexoDSR;
-    }
+    const TRegAdNoturno a =
+        AdicionalNoturnoRescisao(prvDm, Entrada.Matricula, Entrada.DtRescisao, Opcoes.CalcularAdicionalNoturno);
+    R.QtHRAdNoturnoResc = a.QtHorasNoturnas;
+    R.VrAdNoturnoResc = a.VrAdicional;
+    R.VrDSRAdNoturnoResc = a.VrReflexoDSR;
     R.VrAdicionalNoturnoRescisao = R.VrAdNoturnoResc + R.VrDSRAdNoturnoResc;
 }
 

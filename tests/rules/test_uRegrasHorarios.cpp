@@ -109,10 +109,12 @@ TEST(DivideHorasDiurnasNoturnas, Variantes)
     }
 }
 
-// The night hours of one period, a weekly schedule's or a 12x36 shift: its
-// hours from 22:00 to 05:00, whatever hour it begins at. The twelve shifts of
-// the 12x36 schedule screen's examples, some with minutes, and weekly
-// periods. A night that runs past 05:00 earns no premium after it.
+// The night hours of one period: its hours from 22:00 to 05:00, whatever
+// hour it begins at. The twelve shifts of the 12x36 schedule screen's
+// examples, some with minutes (a 12x36 shift that runs past 05:00 earns no
+// premium after it: its pay compensates the extension), and weekly periods
+// (a weekly day adds the extension of a night worked in full:
+// HorasNoturnasDia).
 TEST(HorasNoturnasPeriodo, HorasDas22As5)
 {
     struct Caso { const char *entrada, *saida; double noturnas; };
@@ -145,6 +147,48 @@ TEST(HorasNoturnasPeriodo, HorasDas22As5)
     for (const Caso &c : casos)
         EXPECT_NEAR(HorasNoturnasPeriodo(c.entrada, c.saida), c.noturnas, 1e-9) << c.entrada << "-" << c.saida;
     EXPECT_THROW(HorasNoturnasPeriodo("25:00", "07:00"), EKelvaran);
+}
+
+// The night hours of a weekly schedule's day: each period's hours from 22:00
+// to 05:00 and, when the day's work covers a night in full (from 22:00 or
+// earlier to 05:00 or later, its break inside), the hours it works after
+// that 05:00 (CLT art. 73 §5, TST Súmula 60 II). "antes": what the day held
+// when every period stopped at 05:00.
+TEST(HorasNoturnasDia, NoiteCumpridaPorInteiro)
+{
+    struct Caso { const char *e1, *s1, *e2, *s2; double noturnas, antes; };
+    const Caso casos[] = {
+        {"22:00", "06:00", "", "", 8, 7},
+        {"19:00", "07:00", "", "", 9, 7},
+        {"21:45", "06:15", "", "", 8.25, 7},
+        {"22:00", "02:00", "03:00", "06:00", 7, 6},  // a break inside the night
+        {"20:00", "23:00", "23:30", "07:30", 9, 6.5},
+        {"22:00", "05:00", "", "", 7, 7},            // nothing after 05:00
+        {"20:00", "05:00", "", "", 7, 7},
+        {"16:00", "04:00", "", "", 6, 6},            // the night not reached to its end
+        // the night not begun by 22:00: not worked in full
+        {"22:30", "06:00", "", "", 6.5, 6.5},
+        {"23:00", "07:00", "", "", 6, 6},
+        {"00:00", "03:00", "04:00", "07:00", 4, 4},
+        {"03:00", "08:00", "", "", 2, 2},
+        {"23:45", "00:15", "", "", 0.5, 0.5},
+        // days in the day or the evening
+        {"08:00", "12:00", "13:00", "17:00", 0, 0},
+        {"06:00", "12:00", "18:00", "23:00", 1, 1},
+        {"14:00", "18:00", "19:00", "23:30", 1.5, 1.5},
+        {"18:30", "22:10", "", "", 1.0 / 6, 1.0 / 6},
+        {"08:00", "08:00", "", "", 0, 0},            // no period
+        {"", "", "22:00", "06:00", 8, 7},            // the second period alone
+        {"07:00", "", "", "", 0, 0},
+        {"", "", "", "", 0, 0},
+    };
+    for (const Caso &c : casos) {
+        const QString dia = QStringList{c.e1, c.s1, c.e2, c.s2}.join(';');
+        EXPECT_NEAR(HorasNoturnasDia(c.e1, c.s1, c.e2, c.s2), c.noturnas, 1e-9) << dia.toStdString();
+        EXPECT_NEAR(HorasNoturnasPeriodo(c.e1, c.s1) + HorasNoturnasPeriodo(c.e2, c.s2), c.antes, 1e-9)
+            << dia.toStdString();
+    }
+    EXPECT_THROW(HorasNoturnasDia("22:00", "06:00", "07:00", "25:00"), EKelvaran);
 }
 
 // The clock hours a premium is due on, from the schedule's monthly hours,
@@ -226,14 +270,16 @@ protected:
 TEST_P(JornadaNoturna, HorasNoturnasDoDia)
 {
     struct Caso { const char *horario; double noturnas; };
-    // each period's hours from 22:00 to 05:00 (HorasNoturnasPeriodo)
+    // each period's hours from 22:00 to 05:00, and the hours after 05:00 of
+    // a night worked in full (HorasNoturnasDia)
     const Caso casos[] = {
         {"08:00;12:00;13:00;17:00", 0},
         {"18:00;23:00;;", 1},
         {"18:30;23:00;;", 1},     // before: 0,5, counted from 22:30
         {"23:00;04:00;;", 5},
-        {"23:00;07:00;;", 6},     // nothing after 05:00
-        {"22:00;06:00;;", 7},     // before: 0
+        {"23:00;07:00;;", 6},     // begun after 22:00: nothing after 05:00
+        {"22:00;06:00;;", 8},     // before: 7, then 0
+        {"19:00;07:00;;", 9},     // before: 7
         {"20:00;05:00;;", 7},     // before: 0
         {"00:00;03:00;04:00;07:00", 4},
         {"14:00;18:00;19:00;23:30", 1.5},
@@ -544,6 +590,83 @@ TEST_P(JornadaNoturna, PeriodoAteODiaDaRescisao)
             << mat.toStdString() << " " << c.fim << " com rescisão gravada em 10/11";
         dm().ComandoExec("delete from Reg_Falt");
         dm().ComandoExec("delete from Rescisao");
+    }
+}
+
+// The night premium a month pays, one answer for the salary run and the
+// termination: the schedule's with the automatic premium asked for, the
+// register's otherwise, and a register row of the month beside the
+// schedule's premium refused, naming it. November 2026; a weekly night
+// 22:00-06:00 Monday to Friday at R$ 2.870,00 for 40 hours (14,35 an hour:
+// 40 night hours a week, 200 a month, 228,57 reduced ones; before, 22:00 to
+// 05:00 alone: 175, "200;574"), a 12x36 shift 19:00-07:00 at R$ 2.800,00
+// for 36 hours (15 shifts of 7 night hours: its pay compensates the hours
+// after 05:00), and a day schedule without night hours.
+TEST_P(JornadaNoturna, AdicionalDoMesDaJornadaOuDoRegistro)
+{
+    kvtest::Empregado(dm(), 2, 1, QDate(2020, 1, 1), 2870);
+    dm().ComandoExec("update Empregad set Carga_Horaria_Semanal = 40 where Matricula = 2");
+    for (int d = 2; d <= 6; ++d) {
+        QString nome;
+        NomeDiaSemana(d, nome);
+        Dia(2, nome, "22:00;06:00;;");
+    }
+    Dia(2, "Domingo", ";;;");
+    Dia(2, QStringLiteral("Sábado"), ";;;");
+    kvtest::Empregado(dm(), 9, 1, QDate(2024, 1, 2), 2800);
+    dm().ComandoExec("update Empregad set Carga_Horaria_Semanal = 36 where Matricula = 9");
+    Dia(9, "Domingo", "19:00;07:00;00:00;00:00");
+    kvtest::Empregado(dm(), 1, 1, QDate(2020, 1, 1), 2200);
+    Semana(1, "08:00;12:00;13:00;17:00");
+
+    const QDate rescisao(2026, 11, 13);  // a Friday
+    struct Caso
+    {
+        const char *caso;
+        int matricula;
+        bool automatico, registro, rescisao;
+        double horas, valor, dsr;  // when not refused
+        bool recusado;
+    } casos[] = {
+        {"semanal, automático", 2, true, false, false, 228.57, 656.00, 0, false},
+        {"semanal, sem o automático nem registro", 2, false, false, false, 0, 0, 0, false},
+        {"semanal, o registro sem o automático", 2, false, true, false, 1.14, 3.27, 0.97, false},
+        {"semanal, o registro com o automático", 2, true, true, false, 0, 0, 0, true},
+        {"12x36, automático", 9, true, false, false, 120, 373.44, 0, false},
+        {"12x36, o registro com o automático", 9, true, true, false, 0, 0, 0, true},
+        {"jornada diurna, o registro com o automático", 1, true, true, false, 1.14, 3.27, 0.97, false},
+        // 1 to 13/11: 200 x 13 / 30 = 86,67 hours, 99,05 reduced ones
+        {"rescisão, semanal, automático", 2, true, false, true, 99.05, 284.27, 0, false},
+        {"rescisão, semanal, o registro sem o automático", 2, false, true, true, 1.14, 3.27, 0.97, false},
+        {"rescisão, semanal, o registro com o automático", 2, true, true, true, 0, 0, 0, true},
+    };
+    for (const Caso &c : casos) {
+        SCOPED_TRACE(c.caso);
+        dm().ComandoExec("delete from Ad_Noturno");
+        if (c.registro)
+            kvtest::AdNoturnoLinha(dm(), c.matricula, 2026, 11, 1, 1.14, 20, 3.27, 0.97);
+        const QString mat = QString::number(c.matricula);
+        const auto calcula = [&] {
+            return c.rescisao ? AdicionalNoturnoRescisao(dm(), mat, rescisao, c.automatico)
+                              : AdicionalNoturnoMes(dm(), mat, "2026", "11", c.automatico);
+        };
+        if (c.recusado) {
+            try {
+                calcula();
+                ADD_FAILURE() << "sem recusa";
+            } catch (const EKelvaran &e) {
+                EXPECT_TRUE(e.Mensagem().startsWith(
+                    QStringLiteral("O adicional noturno de 11/2026 está lançado em Registros › Adicional Noturno")))
+                    << e.Mensagem().toStdString();
+                EXPECT_TRUE(e.Mensagem().contains(QStringLiteral("\"Calcular adicional noturno automaticamente\"")))
+                    << e.Mensagem().toStdString();
+            }
+            continue;
+        }
+        const TRegAdNoturno a = calcula();
+        EXPECT_DOUBLE_EQ(a.QtHorasNoturnas, c.horas);
+        EXPECT_DOUBLE_EQ(a.VrAdicional, c.valor);
+        EXPECT_DOUBLE_EQ(a.VrReflexoDSR, c.dsr);
     }
 }
 
