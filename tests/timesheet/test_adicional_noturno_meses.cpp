@@ -1,18 +1,25 @@
 // The automatic night premium of a schedule in the months a user meets it,
 // typed through the screens on both engines and read back from the
-// documents: a weekly night from 22:00 to 06:00, a 12x36 night watchman's
-// November with a vacation (and the vacation's average of night overtime),
-// and a termination on a shift's day. Each night hour from 22:00 to 05:00
-// (LC 150/2015 art. 14) of the days worked, once.
+// documents: weekly nights worked in full or not, with a night-premium
+// register row beside them, a 12x36 night watchman's November with a
+// vacation (and the vacation's average of night overtime), and a
+// termination on a shift's day. Each night hour from 22:00 to 05:00 (LC
+// 150/2015 art. 14) of the days worked, once, and on a weekly night worked
+// in full the hours after 05:00 too (CLT art. 73 §5, TST Súmula 60 II); a
+// 12x36 shift's pay compensates those (LC 150/2015 art. 10 §1).
 #include "escala1236Teste.h"
 
+#include "components/qxDBEdit.h"
 #include "foundation/kvDatas.h"
 #include "foundation/kvDialogos.h"
+#include "foundation/kvNumeros.h"
 #include "payroll/uProcessarFerias.h"
 #include "registry/uJornadaTrabalho.h"
+#include "registry/uRegistrarAdicionalNoturno.h"
 #include "termination/uProcessarRescisao.h"
 #include "timesheet/uApurarHoraExtra1236.h"
 
+#include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QSpinBox>
@@ -37,18 +44,19 @@ protected:
         return QString();
     }
     // "Pagamento de Salários" of one employee and month, "Calcular adicional
-    // noturno automaticamente" ticked, the general payslip in PDF:
-    // "Processar". The preview's lines before it; the payslip read.
-    QStringList Salario(int matricula, int mes, int ano, const QString &nome)
+    // noturno automaticamente" ticked (unticked when not `automatico`), the
+    // general payslip in PDF: "Processar". The preview's lines before it;
+    // the payslip read.
+    QStringList Salario(int matricula, int mes, int ano, const QString &nome, bool automatico = true)
     {
         TfProcessarSalario s(nullptr, &dm());
         ativa(s);
         digita(s.edMatricula, QString::number(matricula));
         digita(s.edMes, QString::number(mes));
         digita(s.edAno, QString::number(ano));
-        if (!s.chkCalcularAdicionalNoturno->isChecked())
+        if (s.chkCalcularAdicionalNoturno->isChecked() != automatico)
             QTest::mouseClick(s.chkCalcularAdicionalNoturno, Qt::LeftButton);
-        EXPECT_TRUE(s.chkCalcularAdicionalNoturno->isChecked());
+        EXPECT_EQ(s.chkCalcularAdicionalNoturno->isChecked(), automatico);
         const QStringList linhas = previa(s.listContracheque);
         QTest::mouseClick(s.chkPDF, Qt::LeftButton);
         s.chkContrachequeGeral->setChecked(true);
@@ -70,42 +78,162 @@ protected:
     }
 };
 
-// "Registrar Jornada de Trabalho": 22:00 to 06:00 typed from Monday to
-// Friday (40 hours a week; R$ 2.000,00 is 10,00 an hour). Each night holds 7
-// hours from 22:00 to 05:00: 35 a week, 175 a month, 200 reduced ones, a
-// premium of 400,00 in November 2026, on the preview, the stored month and
-// the printed payslip. Before, a period that begins in the evening and ends
-// at 05:00 or later counted no night hour: no premium at all.
-TEST_P(AdicionalNoturnoMeses, JornadaSemanalDas22As6)
+// "Registrar Jornada de Trabalho": a night typed from Monday to Friday, 8
+// hours a day (40 a week: R$ 2.870,00 is 14,35 an hour), and "Pagamento de
+// Salários" of November 2026 with "Calcular adicional noturno
+// automaticamente": the premium on the preview, the stored month and the
+// printed payslip. A night worked in full from 22:00 counts its hours after
+// 05:00 as night hours, reduced as the others; one begun after 22:00 stops
+// at 05:00. Before, every night stopped at 05:00 ("antes"); earlier still,
+// a period that began in the evening and ended at 05:00 or later counted
+// nothing.
+// With a row typed on "Registrar Adicional Noturno" for the month (its
+// proposal: the schedule's hours), the automatic premium refuses it, on the
+// preview and on "Processar", and stores nothing: the same hours would be
+// paid twice (before: the row was passed over in silence). Unticked, the
+// month pays the row, the same figure. The termination's box does the same.
+TEST_P(AdicionalNoturnoMeses, JornadaSemanalNoiteCumpridaPorInteiro)
 {
-    Insere(dm(), "Empregad",
-           {{"Matricula", 2}, {"Codigo", 1}, {"Nome", "Porteiro"}, {"Dt_Admissao", QDate(2024, 3, 4)},
-            {"Dt_FGTS", QDate(2024, 3, 4)}, {"Salario", 2000}, {"Prazo_Contrato", 0}});
-    HistoricoSalario(dm(), 2, QDate(2024, 3, 4), 2000);
+    struct Caso
     {
-        TfJornadaTrabalho j(nullptr, &dm());
-        j.edMatricula->setText("2");
-        j.edNome->setText("Porteiro");
-        ativa(j);
-        for (int dia = 0; dia < 5; ++dia) {
-            digita(j.edHorarios[dia][0], "22:00");
-            digita(j.edHorarios[dia][1], "06:00");
+        const char *caso;
+        int matricula;
+        QStringList horario;  // entry, exit, entry, exit
+        bool registro;        // a register row typed for the month
+        const char *horas, *valor;
+        const char *antesHoras, *antesValor;  // the premium before
+    } casos[] = {
+        {"22:00 às 06:00", 2, {"22:00", "06:00", "", ""}, false, "228,57", "656,00", "200,00", "574,00"},
+        {"21:00 às 01:00 e 02:00 às 06:00", 3, {"21:00", "01:00", "02:00", "06:00"}, false, "200,00", "574,00",
+         "171,43", "492,00"},
+        {"22:30 às 06:30, a noite não cumprida por inteiro", 4, {"22:30", "06:30", "", ""}, false, "185,71",
+         "532,99", "185,71", "532,99"},
+        // before: the row passed over, the schedule's premium paid
+        {"22:00 às 06:00 com registro de adicional noturno", 5, {"22:00", "06:00", "", ""}, true, "228,57",
+         "656,00", "200,00", "574,00"},
+    };
+    for (const Caso &c : casos) {
+        SCOPED_TRACE(c.caso);
+        const QString nome = QStringLiteral("Porteiro%1").arg(c.matricula);
+        Insere(dm(), "Empregad",
+               {{"Matricula", c.matricula}, {"Codigo", 1}, {"Nome", nome}, {"Dt_Admissao", QDate(2024, 3, 4)},
+                {"Dt_FGTS", QDate(2024, 3, 4)}, {"Salario", 2870}, {"Prazo_Contrato", 0}});
+        HistoricoSalario(dm(), c.matricula, QDate(2024, 3, 4), 2870);
+        {
+            TfJornadaTrabalho j(nullptr, &dm());
+            j.edMatricula->setText(QString::number(c.matricula));
+            j.edNome->setText(nome);
+            ativa(j);
+            for (int dia = 0; dia < 5; ++dia)
+                for (int k = 0; k < 4; ++k)
+                    if (!c.horario[k].isEmpty())
+                        digita(j.edHorarios[dia][k], c.horario[k]);
+            QTest::mouseClick(j.btnGravar, Qt::LeftButton);
+            ASSERT_EQ(mensagens, QStringList{"Operação concluída!"});
+            EXPECT_EQ(j.edCargaHorariaSemanal->text(), "40");
+            mensagens.clear();
         }
-        QTest::mouseClick(j.btnGravar, Qt::LeftButton);
-        ASSERT_EQ(mensagens, QStringList{"Operação concluída!"});
-        EXPECT_EQ(j.edCargaHorariaSemanal->text(), "40");
-        mensagens.clear();
-    }
-    EXPECT_EQ(dm().ComandoSelect("select Horario from Jornada where Matricula = 2 and Dia_Semana = 'Segunda'"),
-              "22:00;06:00;;");
+        const QString linhaPrevia = QStringLiteral("Adicional Noturno (%1 horas) | %2 | 0,00").arg(c.horas, c.valor);
+        const QString rotulo = QStringLiteral("Adicional Noturno (%1 horas)").arg(c.horas);
+        bool automatico = true;
+        if (c.registro) {
+            DefineHojeTeste(QDate(2026, 12, 1));
+            TfRegistrarAdicionalNoturno t(nullptr, &dm());
+            ativa(t);
+            t.btnInclude->click();
+            t.edMatricula->setFocus(Qt::TabFocusReason);
+            QTest::keyClicks(t.edMatricula, QString::number(c.matricula));
+            QTest::keyClick(t.edMatricula, Qt::Key_Tab);
+            ASSERT_TRUE(t.edMes->hasFocus());
+            QTest::keyClicks(QApplication::focusWidget(), "11");
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+            t.edAno->selectAll();
+            QTest::keyClicks(t.edAno, "2026");
+            QTest::keyClick(t.edAno, Qt::Key_Tab);
+            ASSERT_TRUE(t.edQtHoras->hasFocus());
+            QTest::keyClick(t.edQtHoras, Qt::Key_Tab);
+            EXPECT_EQ(t.edQtHorasNoturnas->text(), c.horas);
+            EXPECT_EQ(t.edVrAdicional->text(), c.valor);
+            EXPECT_EQ(t.edVrReflexoDSR->text(), "0,00");
+            t.btnSave->click();
+            EXPECT_TRUE(mensagens.isEmpty()) << mensagens.join('|').toStdString();
+            DefineHojeTeste(QDate());
 
-    const QStringList linhas = Salario(2, 11, 2026, "Porteiro");
-    EXPECT_TRUE(linhas.contains("Adicional Noturno (200,00 horas) | 400,00 | 0,00")) << linhas.join('\n').toStdString();
-    const QSqlRecord sal = Pagamento(2, 11, 2026);
-    EXPECT_EQ(coluna(sal, "Qt_Hora_Ad_Noturno"), "200,00");
-    EXPECT_EQ(coluna(sal, "Vr_Ad_Noturno"), "400,00");
-    EXPECT_EQ(coluna(sal, "Base_INSS"), "2.400,00");
-    EXPECT_EQ(Apos("Adicional Noturno (200,00 horas)"), QStringList{"400,00"});
+            // ticked, the preview refuses the row; "Processar" stores nothing
+            TfProcessarSalario s(nullptr, &dm());
+            ativa(s);
+            digita(s.edMatricula, QString::number(c.matricula));
+            digita(s.edMes, "11");
+            digita(s.edAno, "2026");
+            if (!s.chkCalcularAdicionalNoturno->isChecked()) {
+                mensagens.clear();
+                QTest::mouseClick(s.chkCalcularAdicionalNoturno, Qt::LeftButton);
+            }
+            ASSERT_EQ(mensagens.size(), 1) << mensagens.join('|').toStdString();
+            EXPECT_TRUE(mensagens.first().startsWith(
+                "O adicional noturno de 11/2026 está lançado em Registros › Adicional Noturno, e \"Calcular "
+                "adicional noturno automaticamente\" calcula o adicional noturno automático da jornada do mesmo "
+                "mês"))
+                << mensagens.first().toStdString();
+            EXPECT_FALSE(previa(s.listContracheque).contains(linhaPrevia));
+            mensagens.clear();
+            s.btnProcessar->click();
+            ASSERT_EQ(mensagens.size(), 1);
+            EXPECT_TRUE(mensagens.first().startsWith(QStringLiteral("Erro ao processar salários!\n\nEmpregado %1 "
+                                                                    "(%2): O adicional noturno de 11/2026")
+                                                         .arg(c.matricula)
+                                                         .arg(nome)))
+                << mensagens.first().toStdString();
+            EXPECT_EQ(dm().ComandoSelect("select count(*) from Pagm_Sal where Matricula = ?", {c.matricula}), "0");
+            mensagens.clear();
+            automatico = false;
+        }
+
+        const QStringList linhas = Salario(c.matricula, 11, 2026, nome, automatico);
+        EXPECT_TRUE(linhas.contains(linhaPrevia)) << linhas.join('\n').toStdString();
+        const QSqlRecord sal = Pagamento(c.matricula, 11, 2026);
+        EXPECT_EQ(coluna(sal, "Qt_Hora_Ad_Noturno"), c.horas);
+        EXPECT_EQ(coluna(sal, "Vr_Ad_Noturno"), c.valor);
+        EXPECT_EQ(coluna(sal, "DSR_Ad_Noturno"), "0,00");
+        EXPECT_EQ(coluna(sal, "Base_INSS"), Valor(2870 + TextoFloat(QString::fromUtf8(c.valor))));
+        EXPECT_EQ(Apos(rotulo), QStringList{c.valor});
+        if (QLatin1String(c.antesHoras) != QLatin1String(c.horas)) {
+            EXPECT_FALSE(NoPDF(QStringLiteral("Adicional Noturno (%1 horas)").arg(c.antesHoras)));
+            EXPECT_FALSE(NoPDF(c.antesValor));
+        }
+
+        if (c.registro) {
+            // "Rescisão de Contrato" on 20/11/2026: the box ticked as the
+            // screen opens refuses the row; unticked, the row is paid
+            resposta = mrYes;
+            TfProcessarRescisao r;
+            ativa(r);
+            digita(r.edMatricula, QString::number(c.matricula));
+            r.edMotivo->setFocus(Qt::TabFocusReason);
+            QTest::keyClicks(r.edMotivo, "02");
+            r.edTipo->setFocus(Qt::TabFocusReason);
+            r.edTipo->setCurrentText("Indenizado");
+            r.edDtRescisao->setFocus(Qt::TabFocusReason);
+            digita(r.edDtRescisao, "20/11/2026");
+            EXPECT_TRUE(r.chkCalcularAdicionalNoturno->isChecked());
+            mensagens.clear();
+            QTest::mouseClick(r.btnCalcular, Qt::LeftButton);
+            EXPECT_TRUE(mensagens.filter("O adicional noturno de 11/2026 está lançado em Registros").size() == 1)
+                << mensagens.join('|').toStdString();
+            QTest::mouseClick(r.chkCalcularAdicionalNoturno, Qt::LeftButton);
+            mensagens.clear();
+            QTest::mouseClick(r.btnCalcular, Qt::LeftButton);
+            QStringList rescisao;
+            for (int i = 0; i < r.listContracheque->topLevelItemCount(); ++i)
+                rescisao << r.listContracheque->topLevelItem(i)->text(0) + " | " +
+                                r.listContracheque->topLevelItem(i)->text(1).trimmed();
+            EXPECT_TRUE(rescisao.contains(QStringLiteral("Adicional Noturno Rescisão (%1 horas) | %2")
+                                              .arg(c.horas, c.valor)))
+                << rescisao.join('\n').toStdString() << "\n"
+                << mensagens.join('|').toStdString();
+            resposta = 0;
+        }
+    }
 }
 
 // A night watchman on the shift 19:00-07:00 at R$ 2.800,00 (15,56 an hour),
