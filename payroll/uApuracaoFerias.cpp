@@ -134,8 +134,7 @@ int ApuraDiasPeriodo(TfdmKelvaran &dm, int matricula, const QDate &inicio, const
         carga = 44;
     const int faltas = VerificaDiasFaltas(dm, mat, inicio, fim);
     const int licenca = DiasLicenca(dm, matricula, QStringLiteral("21"), inicio, fim);
-    int dias = carga > 25 ? ApuraDiasFerias(dm, faltas + licenca)
-                          : ApuraDiasFeriasTrabalhoParcial(dm, faltas + licenca, carga);
+    int dias = DiasFeriasDoPeriodo(faltas + licenca, carga, fim);
     if (RecuperaDiasAuxilioDoenca(dm, mat, DataTexto(inicio), DataTexto(fim)) > 180 ||
         DiasLicenca(dm, matricula, QStringLiteral("16"), inicio, fim) > 30)
         dias = 0;

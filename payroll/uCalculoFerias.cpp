@@ -88,12 +88,12 @@ void TCalculoFerias::ApuraSaldoFerias()
     r.DiasLegaisFerias = ::ApuraDiasLegaisFerias(prvDm, e.CargaHoraria);
     r.QtFaltas = VerificaDiasFaltasSemDSR(prvDm, e.Matricula, e.DtIniAquisic, e.DtFimAquisic);
     r.QtDiasLicencaNRem = DiasLicencaPeriodo(QStringLiteral("21"));
-    if (e.CargaHoraria > 25) {
-        r.QtDiasFerias = ::ApuraDiasFerias(prvDm, r.QtFaltas + r.QtDiasLicencaNRem);
-    } else if (e.DtIniFerias.isValid()) {
-        if (e.DtIniFerias >= QDate(2017, 11, 11))
+    if (e.CargaHoraria > 25 || e.DtIniFerias.isValid()) {
+        // a part-timer's days follow her weekly hours alone since 11/11/2017
+        // (DiasFeriasDoPeriodo): her absences are not counted from then on
+        if (e.CargaHoraria <= 25 && e.DtIniFerias >= QDate(2017, 11, 11))
             r.QtFaltas = 0;
-        r.QtDiasFerias = ::ApuraDiasFeriasTrabalhoParcial(prvDm, r.QtFaltas + r.QtDiasLicencaNRem, e.CargaHoraria);
+        r.QtDiasFerias = DiasFeriasDoPeriodo(r.QtFaltas + r.QtDiasLicencaNRem, e.CargaHoraria, e.DtIniFerias);
     }
     r.QtDiasAuxDoenca = RecuperaDiasAuxilioDoenca(prvDm, e.Matricula, DataTexto(e.DtIniAquisic),
                                                   DataTexto(e.DtFimAquisic));

@@ -270,7 +270,7 @@ bool TfRelatorioFerias::PeriodoIncompleto(int matricula, const QDate &inicio, co
     if (!ok || carga == 0)
         carga = 44;
     const int faltas = VerificaDiasFaltas(dm, numero, inicio, fim);
-    int devidos = carga > 25 ? ApuraDiasFerias(dm, faltas) : ApuraDiasFeriasTrabalhoParcial(dm, faltas, carga);
+    int devidos = DiasFeriasDoPeriodo(faltas, carga, fim);
     if (RecuperaDiasAuxilioDoenca(dm, numero, dataCurta(inicio), dataCurta(fim)) > 180)
         devidos = 0;
     const int concedidos = int(dm.ComandoSelectDbl(

@@ -59,19 +59,6 @@ int DiasParciais(double h)
     return 8;
 }
 
-double FatorPorFaltas(int faltas)
-{
-    if (faltas <= 5)
-        return 1;
-    if (faltas <= 14)
-        return 0.8;
-    if (faltas <= 23)
-        return 0.6;
-    if (faltas <= 32)
-        return 0.4;
-    return 0;
-}
-
 // The latest acquisition period's rows: start, absences, due, granted, sold.
 struct TUltimoPeriodo
 {
@@ -139,17 +126,32 @@ double ParteFeriasEmDobro(const QDate &ADtFimAquisic, const QDate &ADtIniFerias,
     return dias == total ? 1.0 : double(dias) / total;
 }
 
-int ApuraDiasFerias(TfdmKelvaran &, int AFaltas)
+namespace {
+
+int DiasPorFaltas(double faltas)
 {
-    if (AFaltas <= 5)
+    if (faltas <= 5)
         return 30;
-    if (AFaltas <= 14)
+    if (faltas <= 14)
         return 24;
-    if (AFaltas <= 23)
+    if (faltas <= 23)
         return 18;
-    if (AFaltas <= 32)
+    if (faltas <= 32)
         return 12;
     return 0;
+}
+
+int DiasParciaisPorFaltas(double faltas, double horas)
+{
+    const int dias = DiasParciais(horas);
+    return faltas > 7 ? dias / 2 : dias;
+}
+
+} // namespace
+
+int ApuraDiasFerias(TfdmKelvaran &, int AFaltas)
+{
+    return DiasPorFaltas(AFaltas);
 }
 
 int ApuraDiasLegaisFerias(TfdmKelvaran &, double ACargaHoraria)
@@ -159,26 +161,31 @@ int ApuraDiasLegaisFerias(TfdmKelvaran &, double ACargaHoraria)
 
 int ApuraDiasFeriasTrabalhoParcial(TfdmKelvaran &, double AFaltas, double ACargaHoraria)
 {
-    int dias = DiasParciais(ACargaHoraria);
-    if (AFaltas > 7)
-        dias = dias / 2;
-    return dias;
+    return DiasParciaisPorFaltas(AFaltas, ACargaHoraria);
+}
+
+int DiasFeriasDoPeriodo(int AFaltas, double ACargaHoraria, const QDate &AReferencia)
+{
+    if (ACargaHoraria > 25)
+        return DiasPorFaltas(AFaltas);
+    // CLT art. 130-A, with its halving, was revoked on 11/11/2017; LC 150
+    // gives the part-timer her days by the weekly hours alone
+    if (AReferencia.isValid() && AReferencia < QDate(2017, 11, 11))
+        return DiasParciaisPorFaltas(AFaltas, ACargaHoraria);
+    return DiasParciais(ACargaHoraria);
 }
 
 double CalculaFatorFeriasProporcionais(TfdmKelvaran &dm, const QString &pMatricula, const QDate &pDtInicio,
                                        const QDate &pDtFim)
 {
-    return FatorPorFaltas(VerificaDiasFaltasSemDSR(dm, pMatricula, pDtInicio, pDtFim));
+    return CalculaFatorFeriasProporcionais2(dm, pMatricula, pDtInicio, pDtFim, 44);
 }
 
 double CalculaFatorFeriasProporcionais2(TfdmKelvaran &dm, const QString &pMatricula, const QDate &pDtInicio,
                                         const QDate &pDtFim, double pCargaHoraria)
 {
     const int faltas = VerificaDiasFaltasSemDSR(dm, pMatricula, pDtInicio, pDtFim);
-    int dias = DiasParciais(pCargaHoraria);
-    if (faltas >= 8)
-        dias = dias / 2;
-    return dias / 18.0;
+    return DiasFeriasDoPeriodo(faltas, pCargaHoraria, pDtFim) / 30.0;
 }
 
 double CalculaDiasFeriasProporcionais(TfdmKelvaran &dm, const QString &pMatricula, double pAvos,
@@ -190,7 +197,7 @@ double CalculaDiasFeriasProporcionais(TfdmKelvaran &dm, const QString &pMatricul
 double CalculaDiasFeriasProporcionais2(TfdmKelvaran &dm, const QString &pMatricula, double pAvos,
                                        const QDate &pDtInicio, const QDate &pDtFim, double pCargaHoraria)
 {
-    return pAvos / 12 * 18 * CalculaFatorFeriasProporcionais2(dm, pMatricula, pDtInicio, pDtFim, pCargaHoraria);
+    return pAvos / 12 * 30 * CalculaFatorFeriasProporcionais2(dm, pMatricula, pDtInicio, pDtFim, pCargaHoraria);
 }
 
 namespace {

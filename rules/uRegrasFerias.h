@@ -18,16 +18,29 @@ int ApuraDiasLegaisFerias(TfdmKelvaran &dm, double ACargaHoraria);
 // Part-time vacation days by weekly hours, halved (whole days) above 7 absences.
 int ApuraDiasFeriasTrabalhoParcial(TfdmKelvaran &dm, double AFaltas, double ACargaHoraria);
 
-// Factor (1, 0.8, 0.6, 0.4, 0) by the absences of the period.
+// The vacation days a year of acquisition gives, one rule for the vacation
+// screen, the acquisition-period review and the termination's due,
+// proportional and notice vacation. Full time (more than 25 weekly hours):
+// 30, 24, 18, 12 or none by the unjustified absences (CLT art. 130). Part
+// time: the days of the weekly hours (LC 150/2015 art. 3 §3), which the
+// absences do not reduce; only while CLT art. 130-A was in force, for a
+// reference date before 11/11/2017, more than 7 absences halve them.
+int DiasFeriasDoPeriodo(int AFaltas, double ACargaHoraria, const QDate &AReferencia);
+
+// The share of a whole (30-day) vacation each twelfth of [pDtInicio, pDtFim]
+// earns: DiasFeriasDoPeriodo by the period's unjustified absences, over 30
+// (1, 0.8, 0.6, 0.4, 0 for full time; 14/30 for 20 weekly hours). The
+// twelfths times it are twelfths of a 30-day vacation, so the salary and the
+// averages of the vacation are valued alike for full and part time.
 double CalculaFatorFeriasProporcionais(TfdmKelvaran &dm, const QString &pMatricula, const QDate &pDtInicio,
                                        const QDate &pDtFim);
-// Part-time factor: the part-time days (halved from 8 absences) over 18.
+// The same for `pCargaHoraria` weekly hours.
 double CalculaFatorFeriasProporcionais2(TfdmKelvaran &dm, const QString &pMatricula, const QDate &pDtInicio,
                                         const QDate &pDtFim, double pCargaHoraria);
-// pAvos / 12 x 30 x factor.
+// The days pAvos twelfths earn: pAvos / 12 x 30 x factor.
 double CalculaDiasFeriasProporcionais(TfdmKelvaran &dm, const QString &pMatricula, double pAvos,
                                       const QDate &pDtInicio, const QDate &pDtFim);
-// pAvos / 12 x 18 x part-time factor.
+// The same for `pCargaHoraria` weekly hours.
 double CalculaDiasFeriasProporcionais2(TfdmKelvaran &dm, const QString &pMatricula, double pAvos,
                                        const QDate &pDtInicio, const QDate &pDtFim, double pCargaHoraria);
 

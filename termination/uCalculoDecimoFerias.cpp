@@ -313,10 +313,7 @@ void TCalculoRescisao::CalculaMediaAdicionalNoturnoDecimo()
 bool TCalculoRescisao::DiasFeriasPorFaltas(const QDate &inicio, const QDate &fim)
 {
     const int faltas = VerificaDiasFaltasSemDSR(prvDm, Entrada.Matricula, inicio, fim);
-    if (Entrada.CargaHoraria > 25)
-        return ApuraDiasFerias(prvDm, faltas) != 0;
-    return DivideCalculo(ApuraDiasFeriasTrabalhoParcial(prvDm, faltas, Entrada.CargaHoraria), 18,
-                         QStringLiteral("dias de férias")) != 0;
+    return DiasFeriasDoPeriodo(faltas, Entrada.CargaHoraria, fim) != 0;
 }
 
 void TCalculoRescisao::CalculaMediaHorasExtrasFeriasProporcionais(const QDate &inicio, const QDate &fim)
@@ -621,8 +618,9 @@ void TCalculoRescisao::CalculaFeriasRescisao()
         }
     }
 
-    // 4: the doubled balance days count as their share of a period (30
-    // days, 18 for part time)
+    // 4: the doubled balance days count as their share of a period (its
+    // legal days: 30, or a part-timer's by her weekly hours)
+    const int diasLegais = ApuraDiasLegaisFerias(prvDm, Entrada.CargaHoraria);
     double periodosEmDobro = 0;
     df.QtPeriodosSemFerias = df.QtPeriodosSemFeriasEmDobro = 0;
     if (Opcoes.CalcularFeriasVencidas) {
@@ -630,7 +628,7 @@ void TCalculoRescisao::CalculaFeriasRescisao()
         df.QtPeriodosSemFeriasEmDobro = dobras;
         df.QtFeriasVencidas = vencidos;
         periodosEmDobro = dobras;
-        df.QtDobrasFerias = dobras + Arredonda(double(saldoEmDobro) / (integral ? 30 : 18), 2);
+        df.QtDobrasFerias = dobras + Arredonda(DivideCalculo(saldoEmDobro, diasLegais, item), 2);
     } else {
         Opcoes.CalcularDobrasFerias = false;
         df.QtFeriasVencidas = Entrada.QtFeriasVencidas;
@@ -644,9 +642,10 @@ void TCalculoRescisao::CalculaFeriasRescisao()
                << QStringLiteral("  => Dobras de Férias: ") + numeroCurto(df.QtDobrasFerias)
                << QStringLiteral("  => Férias antecipadas: ") + numeroCurto(antecipadas) << QString();
 
-    // 5
+    // 5: whole periods, each of its legal days
     const auto pagamento = [&](double quantidade) {
-        return integral ? Arredonda(quantidade * S, 2) : Arredonda(DivideCalculo(quantidade * S, 30, item) * 18, 2);
+        return integral ? Arredonda(quantidade * S, 2)
+                        : Arredonda(DivideCalculo(quantidade * S, 30, item) * diasLegais, 2);
     };
     if (df.QtFeriasVencidas > 0) {
         df.VlrFerVen = pagamento(df.QtFeriasVencidas);
@@ -693,21 +692,15 @@ void TCalculoRescisao::CalculaFeriasRescisao()
     // 9: the vacation of the twelfths the notice adds, each with one twelfth
     // of the month's average of overtime and night premium besides the
     // salary (the proportional lines already carry the average of their own
-    // twelfths). Full time: the salary of the twelfths to the projected end
-    // less the proportional vacation; part time: the days of the twelfths
-    // added.
+    // twelfths): the salary of the twelfths to the projected end less the
+    // proportional vacation. The notice's twelfths are those of the days the
+    // period gives, as the proportional ones are (step 8).
     const auto projecao = [&](double &valor, double &terco) {
         const double mensal = mFP.VrMensalHorasExtras + mFP.VrMensalAdicionalNoturno;
-        const double avosProjecao = std::max(0.0, df.AvosFeriasAvisoIndenizado - df.AvosFeriasProporcionais);
-        if (integral) {
-            valor = Arredonda(DivideCalculo(df.AvosFeriasAvisoIndenizado * S, 12, item), 2) - df.VlrFerPro +
-                    Arredonda(DivideCalculo(avosProjecao * mensal, 12, item), 2);
-        } else {
-            const double diasProjecao = CalculaDiasFeriasProporcionais2(
-                prvDm, mat, df.AvosFeriasAvisoIndenizado - df.AvosFeriasProporcionais, ini, T, Entrada.CargaHoraria);
-            valor = Arredonda(DivideCalculo(S, 30, item) * diasProjecao, 2) +
-                    Arredonda(DivideCalculo(mensal, 30, item) * diasProjecao, 2);
-        }
+        const double avosAviso = df.AvosFeriasAvisoIndenizado * fator;
+        const double avosProjecao = std::max(0.0, avosAviso - df.AvosFeriasProporcionais);
+        valor = Arredonda(DivideCalculo(avosAviso * S, 12, item), 2) - df.VlrFerPro +
+                Arredonda(DivideCalculo(avosProjecao * mensal, 12, item), 2);
         // a notice adding no twelfth adds no vacation, and never a negative credit
         valor = std::max(0.0, valor);
         terco = Arredonda(valor / 3, 2);

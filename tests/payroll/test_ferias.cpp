@@ -209,7 +209,8 @@ TEST_P(FeriasCalculo, DireitoPorFaltasLicencasEJornada)
         {"33 faltas", 44, 33, 0, 0, 0, 0, 33},
         {"licença não remunerada soma às faltas", 44, 3, 3, 0, 0, 24, 3},
         {"tempo parcial: faltas ignoradas", 24, 10, 0, 0, 0, 18, 0},
-        {"tempo parcial: 8 dias de licença não remunerada", 24, 0, 8, 0, 0, 9, 0},
+        // since 11/11/2017 the days of 24 weekly hours, whatever the count
+        {"tempo parcial: 8 dias de licença não remunerada", 24, 0, 8, 0, 0, 18, 0},
         {"180 dias de auxílio-doença", 44, 0, 0, 0, 180, 30, 0},
         {"181 dias de auxílio-doença", 44, 0, 0, 0, 181, 0, 0},
         {"30 dias de licença remunerada", 44, 0, 0, 30, 0, 30, 0},

@@ -39,6 +39,28 @@ TEST_F(FeriasTabelas, DiasPorFaltasEHoras)
         SCOPED_TRACE(std::to_string(c.faltas) + " " + std::to_string(c.horas));
         EXPECT_EQ(ApuraDiasFeriasTrabalhoParcial(dm(), c.faltas, c.horas), c.dias);
     }
+    // The one rule of a year's days: full time by the absences (CLT art.
+    // 130), part time by the weekly hours (LC 150/2015 art. 3 §3), her
+    // absences halving them only before 11/11/2017 (CLT art. 130-A).
+    const QDate depois(2025, 6, 20), antes(2017, 11, 10);
+    struct
+    {
+        int faltas;
+        double horas;
+        QDate referencia;
+        int dias;
+    } periodo[] = {
+        {5, 44, depois, 30},  {6, 44, depois, 24},   {8, 44, antes, 24},    {33, 44, depois, 0},
+        {0, 25, depois, 18},  {0, 22.5, depois, 18}, {0, 22, depois, 16},   {0, 20, depois, 14},
+        {0, 15, depois, 12},  {0, 10, depois, 10},   {0, 5, depois, 8},     {8, 20, depois, 14},
+        {40, 20, depois, 14}, {8, 20, antes, 7},     {7, 20, antes, 14},    {8, 20, QDate(2017, 11, 11), 14},
+        {8, 20, QDate(), 14},
+    };
+    for (const auto &c : periodo) {
+        SCOPED_TRACE(std::to_string(c.faltas) + " faltas, " + std::to_string(c.horas) + " h, " +
+                     c.referencia.toString(Qt::ISODate).toStdString());
+        EXPECT_EQ(DiasFeriasDoPeriodo(c.faltas, c.horas, c.referencia), c.dias);
+    }
 }
 
 class Ferias : public TesteDoisMotores
@@ -67,12 +89,23 @@ TEST_P(Ferias, FeriasProporcionais)
     EXPECT_DOUBLE_EQ(CalculaFatorFeriasProporcionais(dm(), "1", ini, fim), 0.8);
     EXPECT_DOUBLE_EQ(CalculaDiasFeriasProporcionais(dm(), "1", 6, ini, fim), 6.0 / 12 * 30 * 0.8);
     EXPECT_DOUBLE_EQ(CalculaFatorFeriasProporcionais(dm(), "2", ini, fim), 1);
-    // part time, 20 hours: 14 days, 7 from 8 absences
-    EXPECT_DOUBLE_EQ(CalculaFatorFeriasProporcionais2(dm(), "1", ini, fim, 20), 14.0 / 18);
+    // part time, 20 hours: each twelfth earns 14/30 of a whole vacation, 8
+    // absences too (no halving since 11/11/2017)
+    EXPECT_DOUBLE_EQ(CalculaFatorFeriasProporcionais2(dm(), "1", ini, fim, 20), 14.0 / 30);
     kvtest::Falta(dm(), 1, QDate(2024, 3, 7));
     kvtest::Falta(dm(), 1, QDate(2024, 3, 8));
-    EXPECT_DOUBLE_EQ(CalculaFatorFeriasProporcionais2(dm(), "1", ini, fim, 20), 7.0 / 18);
-    EXPECT_DOUBLE_EQ(CalculaDiasFeriasProporcionais2(dm(), "1", 12, ini, fim, 20), 7.0);
+    EXPECT_DOUBLE_EQ(CalculaFatorFeriasProporcionais2(dm(), "1", ini, fim, 20), 14.0 / 30);
+    EXPECT_DOUBLE_EQ(CalculaDiasFeriasProporcionais2(dm(), "1", 12, ini, fim, 20), 14.0);
+    EXPECT_DOUBLE_EQ(CalculaDiasFeriasProporcionais2(dm(), "1", 7, ini, fim, 20), 7.0 / 12 * 14);
+    // full time with 8 absences: 24 days
+    EXPECT_DOUBLE_EQ(CalculaDiasFeriasProporcionais2(dm(), "1", 12, ini, fim, 44), 24.0);
+    // a part-timer's 8 absences before the 2017 reform halve her days
+    for (int d = 1; d <= 8; ++d)
+        kvtest::Falta(dm(), 2, QDate(2017, 3, d));
+    EXPECT_DOUBLE_EQ(CalculaDiasFeriasProporcionais2(dm(), "2", 12, QDate(2016, 11, 10), QDate(2017, 11, 9), 20),
+                     7.0);
+    EXPECT_DOUBLE_EQ(CalculaDiasFeriasProporcionais2(dm(), "2", 12, QDate(2016, 11, 12), QDate(2017, 11, 11), 20),
+                     14.0);
 }
 
 TEST_P(Ferias, AvosDecimo)

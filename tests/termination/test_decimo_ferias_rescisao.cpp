@@ -154,7 +154,8 @@ TEST_P(DecimoFeriasRescisao, PeriodosVencidosDobrasSaldosEDetalhes)
         {"three due, two doubled", 1, true, 0, 0, 3, 2, 5400, 1800, 3600, 1200, periodos + resumo(1, 3, "3", "2")},
         {"balance of the third period", 2, true, 0, 0, 1, 1, 3000, 1000, 1800, 600,
          saldos + resumo(2, 3, "1", "1")},
-        {"part time, 18 days", 3, true, 0, 0, 1, 0, 540, 180, 0, 0, parcial + resumo(3, 1, "1", "0")},
+        // 20 weekly hours earn 14 days a period (LC 150/2015 art. 3 §3)
+        {"part time, 14 days", 3, true, 0, 0, 1, 0, 420, 140, 0, 0, parcial + resumo(3, 1, "1", "0")},
         {"counts typed by the user", 4, false, 2, 1, 2, 1, 3600, 1200, 1800, 600, resumo(4, 0, "2", "1")},
     };
     for (const auto &c : casos) {
