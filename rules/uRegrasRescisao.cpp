@@ -62,6 +62,11 @@ bool MotivoSemAvisoPrevio(const QString &codigoMotivo)
     return CodigoEm(codigoMotivo, {"01", "03", "04", "06", "09", "10"});
 }
 
+QString IniciativaAvisoPrevio(const QString &codigoMotivo, const QString &iniciativa)
+{
+    return codigoMotivo == QLatin1String("17") ? QStringLiteral("Empregador") : iniciativa;
+}
+
 QString RecuperaCausaAfastamento(const QString &ACodAfastamento)
 {
     for (const auto &[codigo, causa] : CAUSAS)

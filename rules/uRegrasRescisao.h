@@ -57,6 +57,12 @@ QString IniciativaRescisao(const QString &motivo, double debitoIndenizacao);
 QString MotivoESocial(const QString &motivo, const QString &iniciativa);
 // The code of a motive in the eSocial wording ("02").
 QString CodigoMotivo(const QString &motivoESocial);
+// The initiative a termination's notice is counted by (its days by the years
+// of service, CalculaPrazoAvisoPrevio, and its averages). In an indirect
+// termination (17) the employee ends the contract for the employer's fault
+// (CLT art. 483) and the employer owes the notice as on a dismissal without
+// cause (art. 487 §4): "Empregador". Any other motive keeps `iniciativa`.
+QString IniciativaAvisoPrevio(const QString &codigoMotivo, const QString &iniciativa);
 // The motives that owe no notice to either side (just cause, the end or the
 // early end of a fixed-term contract, an employer's death at the employee's
 // option, the employee's death): no notice amounts and no projected end.

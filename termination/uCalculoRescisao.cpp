@@ -299,6 +299,11 @@ TEfeitosEntrada TCalculoRescisao::edIniciativaExit(int release)
     return e;
 }
 
+QString TCalculoRescisao::IniciativaAviso() const
+{
+    return IniciativaAvisoPrevio(Codigo(), Entrada.Iniciativa);
+}
+
 TEfeitosEntrada TCalculoRescisao::edMotivoExit()
 {
     TEfeitosEntrada e;
@@ -363,7 +368,7 @@ TEfeitosEntrada TCalculoRescisao::edDtAvisoExit()
         } else {
             Entrada.TempoServico =
                 CalculaTempoServicoX(prvDm, Entrada.Matricula, Entrada.DtAviso, Entrada.DtAdmissao);
-            dias = CalculaPrazoAvisoPrevio(prvDm, Entrada.TempoServico, Entrada.Iniciativa,
+            dias = CalculaPrazoAvisoPrevio(prvDm, Entrada.TempoServico, IniciativaAviso(),
                                            DataTexto(Entrada.DtAviso));
         }
         if (Entrada.QtDiasAjustados < Entrada.QtDiasAviso)
@@ -414,11 +419,11 @@ TEfeitosEntrada TCalculoRescisao::edDtRescisaoExit()
             dias = Entrada.QtDiasAviso;
             if (Entrada.Iniciativa.toUpper() == QLatin1String("EMPREGADO") &&
                 Entrada.Tipo.toUpper() == QLatin1String("INDENIZADO"))
-                dias = CalculaPrazoAvisoPrevio(prvDm, Entrada.TempoServico, Entrada.Iniciativa, dataAviso);
+                dias = CalculaPrazoAvisoPrevio(prvDm, Entrada.TempoServico, IniciativaAviso(), dataAviso);
         } else {
             Entrada.TempoServico =
                 CalculaTempoServicoX(prvDm, Entrada.Matricula, Entrada.DtRescisao, Entrada.DtAdmissao);
-            dias = CalculaPrazoAvisoPrevio(prvDm, Entrada.TempoServico, Entrada.Iniciativa, dataAviso);
+            dias = CalculaPrazoAvisoPrevio(prvDm, Entrada.TempoServico, IniciativaAviso(), dataAviso);
         }
         if (Entrada.QtDiasAjustados < Entrada.QtDiasAviso)
             dias = Entrada.QtDiasAjustados;
@@ -831,7 +836,7 @@ void TCalculoRescisao::CalculaRescisao()
     // the month's night premium (step 8) before the averages, which count it
     CalculaAdicionalNoturnoMesRescisao();
     // 5
-    if (Entrada.Iniciativa.toUpper() == QLatin1String("EMPREGADOR")) {
+    if (IniciativaAviso().toUpper() == QLatin1String("EMPREGADOR")) {
         const QString tipo = Entrada.Tipo.toUpper();
         if (tipo == QLatin1String("INDENIZADO") ||
             (tipo == QLatin1String("TRABALHADO") && codigo == QLatin1String("02") &&

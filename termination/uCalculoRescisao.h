@@ -290,6 +290,9 @@ public:
 
     // The motive code of the current motive.
     QString Codigo() const { return CodigoMotivoRescisao(Entrada.Motivo); }
+    // The initiative the notice's days and averages are counted by
+    // (IniciativaAvisoPrevio): the employer's in an indirect termination.
+    QString IniciativaAviso() const;
 
     // ---- the vacation repayment movement (writes) ----
     // These write to Reg_Finc and open no transaction of their own: they run
