@@ -104,7 +104,8 @@ void TCalculoFerias::ApuraSaldoFerias()
     r.SaldoFerias = r.DiasLegaisFerias - r.DiasConcedidosPeriodo;
     // the days chosen, up to the balance; the days of the stored row of this
     // same vacation count as open again, since its row is rewritten
-    r.LimiteDias = std::min(std::max(0, r.SaldoFerias + DiasMesmaFerias()), 30);
+    r.DiasMesmaFerias = DiasMesmaFerias();
+    r.LimiteDias = std::min(std::max(0, r.SaldoFerias + r.DiasMesmaFerias), 30);
     r.QtDiasFracionados = std::clamp(e.DiasSolicitados, 0, r.LimiteDias);
     if (r.SaldoFerias <= 0 && r.QtDiasFracionados <= 0)
         r.Mensagem = QString::fromUtf8(MSG_SEM_SALDO_FERIAS);
@@ -583,6 +584,22 @@ QDate DataPagamentoFerias(TfdmKelvaran &dm, int matricula, const QDate &inicio)
     while (dia.dayOfWeek() >= Qt::Saturday || EhFeriadoEmpregador(dm, municipio, dia))
         dia = dia.addDays(-1);
     return dia;
+}
+
+QString PerguntaDiasAlemDaLei(const TResultadoFerias &r)
+{
+    const int pagos = r.DiasConcedidosPeriodo - r.DiasMesmaFerias + r.QtDiasFracionados;
+    if (r.QtDiasFerias <= 0 || r.QtDiasFracionados <= 0 || pagos <= r.QtDiasFerias)
+        return QString();
+    const int faltas = r.QtFaltas + r.QtDiasLicencaNRem;
+    const QString motivo = r.QtDiasLicencaNRem > 0
+                               ? QStringLiteral("Pelas faltas e licenças não remuneradas do período aquisitivo (%1 dias)")
+                               : QStringLiteral("Pelas faltas não justificadas do período aquisitivo (%1)");
+    return QStringLiteral("ATENÇÃO! ") + motivo.arg(faltas) +
+           QStringLiteral(", o empregado tem direito a %1 dias de férias; com estas férias, o período terá %2 dias "
+                          "pagos.\nDeseja processar as férias assim mesmo?")
+               .arg(r.QtDiasFerias)
+               .arg(pagos);
 }
 
 QString RecusaFerias(TfdmKelvaran &dm, const TEntradaFerias &e, const QDate &fim)

@@ -58,6 +58,8 @@ struct TResultadoFerias
     int QtDiasAuxDoenca = 0;
     int QtDiasFerias = 0;    // "Dias de férias apurados"
     int DiasConcedidosPeriodo = 0;
+    // of those, the days of the stored row of this same vacation (a reprocessing)
+    int DiasMesmaFerias = 0;
     int SaldoFerias = 0;     // legal days less the days already granted in the period
     // The most days this vacation may grant: the balance, plus the days of
     // its own stored row when it is processed again (at most 30).
@@ -193,6 +195,12 @@ QDate DataPagamentoFerias(TfdmKelvaran &dm, int matricula, const QDate &inicio);
 // "Permitir férias antes de 1 ano" is not ticked. One rest for one period,
 // granted once the period is complete (CLT arts. 130 and 134).
 QString RecusaFerias(TfdmKelvaran &dm, const TEntradaFerias &e, const QDate &fim);
+
+// The question asked before the vacation of `r` (its balance worked out) is
+// paid when the days its acquisition period will then have paid exceed the
+// days the period's absences leave (DiasFeriasDoPeriodo, CLT art. 130): the
+// days may be granted, but not without a word. "" when they do not.
+QString PerguntaDiasAlemDaLei(const TResultadoFerias &r);
 
 // ---- rules of the vacation screen that need no computation --------------------
 

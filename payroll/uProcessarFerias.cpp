@@ -959,6 +959,16 @@ void TfProcessarFerias::mnuProcessarClick()
         edDtIniFerias->setFocus();
         return;
     }
+    // more days than the period's absences leave: paid only when the user says so
+    {
+        TCalculoFerias c(*fdmKelvaran, Entrada());
+        c.ApuraSaldoFerias();
+        if (const QString pergunta = PerguntaDiasAlemDaLei(c.Resultado());
+            !pergunta.isEmpty() && !ConfirmaSimNao(pergunta, QStringLiteral("YES"))) {
+            edDiasFracionados->setFocus();
+            return;
+        }
+    }
     ObtemMensagem();
     // the salary in force at the start is read now: a preview made earlier
     // (perhaps for another start date) or the employee's current salary
