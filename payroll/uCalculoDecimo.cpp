@@ -106,16 +106,9 @@ QString TCalculoDecimo::MotivoNaoCalculado() const
         .arg(Ano());
 }
 
-QDate TCalculoDecimo::InicioAvos() const
-{
-    const QDate primeiroDia = PrimeiroDiaAno(Ano());
-    return Entrada.DtAdmissao.isValid() && Entrada.DtAdmissao > primeiroDia ? Entrada.DtAdmissao
-                                                                            : primeiroDia;
-}
-
 int TCalculoDecimo::Avos() const
 {
-    return CalculaAvosDecimo(prvDm, Entrada.Matricula, InicioAvos(), UltimoDiaAno(Ano()));
+    return AvosDecimoAno(prvDm, Entrada.Matricula, Entrada.DtAdmissao, Ano());
 }
 
 void TCalculoDecimo::CalculaPrimeiraParcela()
@@ -128,8 +121,8 @@ void TCalculoDecimo::CalculaPrimeiraParcela()
         DivideCalculo(DivideCalculo(Entrada.Salario * avos, 12, QStringLiteral("avos da primeira parcela")),
                       2, QStringLiteral("primeira parcela")),
         2);
-    CalculaMediaHorasExtras();
-    CalculaMediaAdicionalNoturno();
+    CalculaMedias(true, avos);
+    CalculaMedias(false, avos);
     r.PrimeiraParcela = r.PrimeiraParcela + r.VrMediaHorasExtras + r.VrMediaAdicionalNoturno;
 }
 
@@ -139,27 +132,28 @@ void TCalculoDecimo::CalculaSegundaParcela()
     const int avos = Avos();
     r.SegundaParcela =
         Arredonda(DivideCalculo(Entrada.Salario * avos, 12, QStringLiteral("avos da segunda parcela")), 2);
-    CalculaMediaHorasExtras();
-    CalculaMediaAdicionalNoturno();
+    CalculaMedias(true, avos);
+    CalculaMedias(false, avos);
 }
 
 void TCalculoDecimo::CalculaMediaHorasExtras()
 {
-    CalculaMedias(true);
+    CalculaMedias(true, Avos());
 }
 
 void TCalculoDecimo::CalculaMediaAdicionalNoturno()
 {
-    CalculaMedias(false);
+    CalculaMedias(false, Avos());
 }
 
-void TCalculoDecimo::CalculaMedias(bool horasExtras)
+// The averages weighted by the year's twelfths, as the salary part is paid.
+void TCalculoDecimo::CalculaMedias(bool horasExtras, int avos)
 {
     TResultadoDecimo &r = prvResultado;
     const bool segunda = EhSegunda(Entrada);
     if (horasExtras) {
         const TMediasHorasExtras m = CalculaMediasHorasExtrasDecimo(
-            prvDm, Entrada.Matricula, Entrada.DtAdmissao, Ano(), Mes(), segunda);
+            prvDm, Entrada.Matricula, Entrada.DtAdmissao, Ano(), Mes(), segunda, avos);
         r.QtMediaHorasExtrasDiurnas = m[0];
         r.VrMediaHorasExtrasDiurnas = m[1];
         r.VrMediaDSRHorasExtrasDiurnas = m[2];
@@ -170,7 +164,7 @@ void TCalculoDecimo::CalculaMedias(bool horasExtras)
                                r.VrMediaHorasExtrasNoturnas + r.VrMediaDSRHorasExtrasNoturnas;
     } else {
         const TMediasAdicionalNoturno m = CalculaMediasAdicionalNoturnoDecimo(
-            prvDm, Entrada.Matricula, Entrada.DtAdmissao, Ano(), Mes(), segunda);
+            prvDm, Entrada.Matricula, Entrada.DtAdmissao, Ano(), Mes(), segunda, avos);
         r.QtMediaHorasAdNoturno = m[0];
         r.VrMediaAdNoturno = m[1];
         r.VrMediaDSRAdNoturno = m[2];

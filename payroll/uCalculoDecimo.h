@@ -180,8 +180,7 @@ public:
     QDate FimMes() const;
 
 private:
-    void CalculaMedias(bool horasExtras);
-    QDate InicioAvos() const;
+    void CalculaMedias(bool horasExtras, int avos);
     int Avos() const;
 
     TfdmKelvaran &prvDm;

@@ -165,8 +165,9 @@ std::optional<TCalculoFerias::TJanelaMedias> TCalculoFerias::JanelaMedias()
     if (CalculaAvosFerias(prvDm, e.Matricula, e.DtIniAquisic, e.DtFimAquisic) <= 0)
         return std::nullopt;
     TJanelaMedias j;
-    j.Ini = PrimeiroDiaMes(e.DtIniAquisic);
-    j.Fim = UltimoDiaMes(j.Ini.addMonths(11));
+    // a vacation taken before its period ends: the months before it
+    if (!JanelaMediasFerias(e.DtIniAquisic, PrimeiroDiaMes(e.DtIniFerias).addDays(-1), j.Ini, j.Fim))
+        return std::nullopt;
     j.Meses = MesesDoPeriodo(j.Ini, j.Fim);
     j.SalarioHora = CalculaSalarioHora(prvDm, e.Matricula, DataTexto(e.DtIniFerias));
     return j;

@@ -152,9 +152,11 @@ public:
     void LimpaValores();
 
 private:
-    // The window of the averages (the twelve months from the acquisition
-    // period's first) and the hour's pay on the vacation's start; none when
-    // the period earns no twelfth, and then no average.
+    // The window of the averages (JanelaMediasFerias: the twelve months from
+    // the acquisition period's first, those before the vacation when it is
+    // taken before the period ends) and the hour's pay on the vacation's
+    // start; none when the period earns no twelfth or no month precedes the
+    // vacation, and then no average.
     struct TJanelaMedias
     {
         QDate Ini, Fim;

@@ -15,6 +15,7 @@
 
 #include <QVariant>
 #include <algorithm>
+#include <optional>
 
 namespace {
 
@@ -23,17 +24,19 @@ double porDia(double valor, int dias, const QString &item)
     return DivideCalculo(valor, dias, item);
 }
 
-// The same twelve-month window the vacation engine averages over.
+// The window the vacation engine averages over (JanelaMediasFerias); none
+// when no month precedes the vacation.
 struct TJanelaMedias
 {
     QString Inicio, Fim, Divisor;
 };
 
-TJanelaMedias janelaMedias(const QDate &IniAquisitivo)
+std::optional<TJanelaMedias> janelaMedias(const QDate &IniAquisitivo, const QDate &IniFerias)
 {
-    const QDate p1 = PrimeiroDiaMes(IniAquisitivo);
-    const QDate p2 = UltimoDiaMes(p1.addMonths(11));
-    return {DataTexto(p1), DataTexto(p2), QString::number(MesesDoPeriodo(p1, p2))};
+    QDate p1, p2;
+    if (!JanelaMediasFerias(IniAquisitivo, PrimeiroDiaMes(IniFerias).addDays(-1), p1, p2))
+        return std::nullopt;
+    return TJanelaMedias{DataTexto(p1), DataTexto(p2), QString::number(MesesDoPeriodo(p1, p2))};
 }
 
 } // namespace
@@ -69,10 +72,12 @@ double CalculaMediaHorasExtrasFerias(TfdmKelvaran &dm, const QString &Matricula,
 {
     if (CalculaAvosFerias(dm, Matricula, IniAquisitivo, FimAquisitivo) <= 0)
         return 0;
-    const TJanelaMedias j = janelaMedias(IniAquisitivo);
+    const std::optional<TJanelaMedias> j = janelaMedias(IniAquisitivo, IniFerias);
+    if (!j)
+        return 0;
     const double salarioHora = CalculaSalarioHora(dm, Matricula, DataTexto(IniFerias));
     const TMediasHorasExtras m =
-        CalculaHorasExtrasPeriodo(dm, Matricula, j.Inicio, j.Fim, j.Divisor, salarioHora, DataTexto(IniFerias));
+        CalculaHorasExtrasPeriodo(dm, Matricula, j->Inicio, j->Fim, j->Divisor, salarioHora, DataTexto(IniFerias));
     return m[1] + m[2] + m[4] + m[5];
 }
 
@@ -81,9 +86,11 @@ double CalculaMediaAdicionalNoturnoFerias(TfdmKelvaran &dm, const QString &Matri
 {
     if (CalculaAvosFerias(dm, Matricula, IniAquisitivo, FimAquisitivo) <= 0)
         return 0;
-    const TJanelaMedias j = janelaMedias(IniAquisitivo);
+    const std::optional<TJanelaMedias> j = janelaMedias(IniAquisitivo, IniFerias);
+    if (!j)
+        return 0;
     const double salarioHora = CalculaSalarioHora(dm, Matricula, DataTexto(IniFerias));
-    const TMediasAdicionalNoturno m = CalculaAdicionalNoturnoPeriodo(dm, Matricula, j.Inicio, j.Fim, j.Divisor,
+    const TMediasAdicionalNoturno m = CalculaAdicionalNoturnoPeriodo(dm, Matricula, j->Inicio, j->Fim, j->Divisor,
                                                                       salarioHora, DataTexto(IniFerias));
     return m[1] + m[2];
 }

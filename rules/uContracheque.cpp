@@ -340,8 +340,9 @@ TMediasPrimeiraParcela MediasPrimeiraParcela(TfdmKelvaran &dm, const TConsultaBa
     }
     const int mesPrimeira = int(std::llround(Numero(q, "Mes_Parcela_1")));
     const int mes = mesPrimeira >= 1 && mesPrimeira <= 12 ? mesPrimeira : mesPagamento;
-    r.HorasExtras = CalculaMediasHorasExtrasDecimo(dm, AMatricula, admissao, ano, mes, false);
-    r.AdNoturno = CalculaMediasAdicionalNoturnoDecimo(dm, AMatricula, admissao, ano, mes, false);
+    const int avos = AvosDecimoAno(dm, AMatricula, admissao, ano);
+    r.HorasExtras = CalculaMediasHorasExtrasDecimo(dm, AMatricula, admissao, ano, mes, false, avos);
+    r.AdNoturno = CalculaMediasAdicionalNoturnoDecimo(dm, AMatricula, admissao, ano, mes, false, avos);
     return r;
 }
 

@@ -231,6 +231,13 @@ int CalculaAvosDecimo(TfdmKelvaran &dm, const QString &pMatricula, const QDate &
     return avosDecimo(dm, pMatricula, pDtIniRef, pDtFimRef, std::numeric_limits<int>::max());
 }
 
+int AvosDecimoAno(TfdmKelvaran &dm, const QString &pMatricula, const QDate &pDtAdmissao, int Ano)
+{
+    const QDate primeiroDia = PrimeiroDiaAno(Ano);
+    const QDate inicio = pDtAdmissao.isValid() && pDtAdmissao > primeiroDia ? pDtAdmissao : primeiroDia;
+    return CalculaAvosDecimo(dm, pMatricula, inicio, UltimoDiaAno(Ano));
+}
+
 bool TemAvosDecimo(TfdmKelvaran &dm, const QString &pMatricula, const QDate &pDtIniRef, const QDate &pDtFimRef)
 {
     return avosDecimo(dm, pMatricula, pDtIniRef, pDtFimRef, 1) > 0;

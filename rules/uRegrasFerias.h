@@ -58,6 +58,9 @@ double ParteFeriasEmDobro(const QDate &ADtFimAquisic, const QDate &ADtIniFerias,
 // 13th-salary twelfths: one per calendar-month piece of the period keeping
 // 15 or more days after absences and maternity, sick, accident and unpaid leave.
 int CalculaAvosDecimo(TfdmKelvaran &dm, const QString &pMatricula, const QDate &pDtIniRef, const QDate &pDtFimRef);
+// The 13th-salary twelfths of year `Ano`: from 1 January, or from the
+// admission when later, to 31 December.
+int AvosDecimoAno(TfdmKelvaran &dm, const QString &pMatricula, const QDate &pDtAdmissao, int Ano);
 // Whether the period earns at least one of those twelfths (it reads the
 // months only up to the first that does).
 bool TemAvosDecimo(TfdmKelvaran &dm, const QString &pMatricula, const QDate &pDtIniRef, const QDate &pDtFimRef);

@@ -491,32 +491,53 @@ int MesesDoPeriodo(const QDate &primeiro, const QDate &ultimo)
     return std::max(meses, 1);
 }
 
+bool JanelaMediasFerias(const QDate &IniAquisic, const QDate &Ate, QDate &Primeiro, QDate &Ultimo)
+{
+    if (!IniAquisic.isValid() || !Ate.isValid())
+        return false;
+    const QDate primeiro = PrimeiroDiaMes(IniAquisic);
+    const QDate ultimo = UltimoDiaMes(std::min(primeiro.addMonths(11), PrimeiroDiaMes(Ate)));
+    if (ultimo < primeiro)
+        return false;
+    Primeiro = primeiro;
+    Ultimo = ultimo;
+    return true;
+}
+
+double MediaDosAvos(double Valor, double Avos)
+{
+    return Arredonda(Valor * Avos / 12, 2);
+}
+
 // ---- averages of the 13th salary -------------------------------------------------------
 
 namespace
 {
 
-// The period and divisor of the 13th salary's averages; false when the
-// employee earns no twelfth of the year.
-bool PeriodoMediasDecimo(TfdmKelvaran &dm, const QString &Matricula, const QDate &DtAdmissao, int Ano,
-                         int Mes, bool Segunda, QDate &inicio, QDate &fim, QString &divisor)
+// The period and divisor of the 13th salary's averages.
+void PeriodoMediasDecimo(const QDate &DtAdmissao, int Ano, int Mes, bool Segunda, QDate &inicio, QDate &fim,
+                         QString &divisor)
 {
     const QDate primeiroDia = PrimeiroDiaAno(Ano);
     const bool admitidoNoAno = DtAdmissao.isValid() && DtAdmissao > primeiroDia;
-    if (!TemAvosDecimo(dm, Matricula, admitidoNoAno ? DtAdmissao : primeiroDia, UltimoDiaAno(Ano)))
-        return false;
     inicio = admitidoNoAno ? PrimeiroDiaMes(DtAdmissao) : primeiroDia;
     if (Segunda)
         fim = QDate(Ano, 11, 30);
     else
         fim = Mes == 1 ? UltimoDiaMes(QDate(Ano, 1, 1)) : UltimoDiaMes(QDate(Ano, Mes - 1, 1));
     divisor = QString::number(MesesDoPeriodo(inicio, fim));
-    return true;
 }
 
 double MetadeDaMedia(double valor, bool Segunda, const char *item)
 {
     return Segunda ? valor : Arredonda(DivideCalculo(valor, 2, QString::fromUtf8(item)), 2);
+}
+
+// A value or DSR of the 13th salary's averages: its twelfths, then the
+// instalment's half.
+double ParteDaMedia(double valor, int Avos, bool Segunda, const char *item)
+{
+    return MetadeDaMedia(MediaDosAvos(valor, Avos), Segunda, item);
 }
 
 } // namespace
@@ -553,37 +574,40 @@ QList<TLinhaDiferencaMedia> LinhasDiferencasMedias(const TMediasVariaveis &d)
 }
 
 TMediasHorasExtras CalculaMediasHorasExtrasDecimo(TfdmKelvaran &dm, const QString &Matricula,
-                                                  const QDate &DtAdmissao, int Ano, int Mes, bool Segunda)
+                                                  const QDate &DtAdmissao, int Ano, int Mes, bool Segunda,
+                                                  int Avos)
 {
     TMediasHorasExtras r{};
+    if (Avos <= 0)
+        return r;
     QDate inicio, fim;
     QString divisor;
-    if (!PeriodoMediasDecimo(dm, Matricula, DtAdmissao, Ano, Mes, Segunda, inicio, fim, divisor))
-        return r;
+    PeriodoMediasDecimo(DtAdmissao, Ano, Mes, Segunda, inicio, fim, divisor);
     const TMediasHorasExtras m =
         CalculaHorasExtrasPeriodo(dm, Matricula, DataTexto(inicio), DataTexto(fim), divisor, 0, QString());
     r[0] = MetadeDaMedia(m[0], Segunda, "média de horas extras diurnas");
-    r[1] = MetadeDaMedia(m[1], Segunda, "média de horas extras diurnas");
-    r[2] = MetadeDaMedia(m[2], Segunda, "DSR sobre média de horas extras diurnas");
+    r[1] = ParteDaMedia(m[1], Avos, Segunda, "média de horas extras diurnas");
+    r[2] = ParteDaMedia(m[2], Avos, Segunda, "DSR sobre média de horas extras diurnas");
     r[3] = MetadeDaMedia(m[3], Segunda, "média de horas extras noturnas");
-    r[4] = MetadeDaMedia(m[4], Segunda, "média de horas extras noturnas");
-    r[5] = MetadeDaMedia(m[5], Segunda, "DSR sobre média de horas extras noturnas");
+    r[4] = ParteDaMedia(m[4], Avos, Segunda, "média de horas extras noturnas");
+    r[5] = ParteDaMedia(m[5], Avos, Segunda, "DSR sobre média de horas extras noturnas");
     return r;
 }
 
 TMediasAdicionalNoturno CalculaMediasAdicionalNoturnoDecimo(TfdmKelvaran &dm, const QString &Matricula,
                                                             const QDate &DtAdmissao, int Ano, int Mes,
-                                                            bool Segunda)
+                                                            bool Segunda, int Avos)
 {
     TMediasAdicionalNoturno r{};
+    if (Avos <= 0)
+        return r;
     QDate inicio, fim;
     QString divisor;
-    if (!PeriodoMediasDecimo(dm, Matricula, DtAdmissao, Ano, Mes, Segunda, inicio, fim, divisor))
-        return r;
+    PeriodoMediasDecimo(DtAdmissao, Ano, Mes, Segunda, inicio, fim, divisor);
     const TMediasAdicionalNoturno m = CalculaAdicionalNoturnoPeriodo(dm, Matricula, DataTexto(inicio),
                                                                      DataTexto(fim), divisor, 0, QString());
     r[0] = MetadeDaMedia(m[0], Segunda, "média de adicional noturno");
-    r[1] = MetadeDaMedia(m[1], Segunda, "média de adicional noturno");
-    r[2] = MetadeDaMedia(m[2], Segunda, "DSR sobre média de adicional noturno");
+    r[1] = ParteDaMedia(m[1], Avos, Segunda, "média de adicional noturno");
+    r[2] = ParteDaMedia(m[2], Avos, Segunda, "DSR sobre média de adicional noturno");
     return r;
 }

@@ -108,6 +108,21 @@ using TMediasVariaveis = std::array<double, 9>;
 // divide by it.
 int MesesDoPeriodo(const QDate &primeiro, const QDate &ultimo);
 
+// The months a vacation's averages cover (CLT art. 142 §6: the average of
+// what its acquisition period paid): from the month the period starts
+// (`IniAquisic`) to its twelfth month, or to the month of `Ate` when that
+// comes first. A vacation taken before its period ends averages the months
+// up to the one before it starts; a termination, those up to its own month.
+// False, and no window, when no month is left.
+bool JanelaMediasFerias(const QDate &IniAquisic, const QDate &Ate, QDate &Primeiro, QDate &Ultimo);
+
+// The part of a monthly average that `Avos` twelfths earn, in cents: Valor x
+// Avos / 12 (a whole year: the average itself). The 13th salary, at a
+// termination too, and the proportional vacation pay their averages so: the
+// 13th salary's variable part is the monthly average of the months worked
+// for each twelfth (Decreto 57.155/1965 art. 2).
+double MediaDosAvos(double Valor, double Avos);
+
 // Overtime averages of every row dated in [DtIni, DtFim] (the month pays
 // each one), grouped by percentages, month, OJ394 flag and whether the row
 // paid a DSR reflection: hours = sum / Divisor (a decimal-comma number),
@@ -177,13 +192,15 @@ QList<TLinhaDiferencaMedia> LinhasDiferencasMedias(const TMediasVariaveis &d);
 // Ano (from the first day of the admission month when admitted later in the
 // year) to 30 November for the second instalment, or to the end of the month
 // before the payment month Mes for the first (to the end of January when Mes
-// is 1), divided by the calendar months of that period. The first
-// instalment pays half of every value, hours included, rounded to cents.
-// All zero when the employee earns no twelfth of the year (counted from the
-// later of admission and 1 January). The 13th-salary run and the payslip of
-// its first instalment both take the averages from here.
+// is 1), divided by the calendar months of that period; each value and DSR
+// then weighted by the year's twelfths `Avos` (MediaDosAvos), the hours left
+// as the month's average. The first instalment pays half of every value,
+// hours included, rounded to cents. All zero when `Avos` is 0. The
+// 13th-salary run and the payslip of its first instalment both take the
+// averages from here, with the twelfths AvosDecimoAno counts.
 TMediasHorasExtras CalculaMediasHorasExtrasDecimo(TfdmKelvaran &dm, const QString &Matricula,
-                                                  const QDate &DtAdmissao, int Ano, int Mes, bool Segunda);
+                                                  const QDate &DtAdmissao, int Ano, int Mes, bool Segunda,
+                                                  int Avos);
 TMediasAdicionalNoturno CalculaMediasAdicionalNoturnoDecimo(TfdmKelvaran &dm, const QString &Matricula,
                                                             const QDate &DtAdmissao, int Ano, int Mes,
-                                                            bool Segunda);
+                                                            bool Segunda, int Avos);

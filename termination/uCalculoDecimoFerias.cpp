@@ -53,11 +53,12 @@ QString numeroCurto(double valor)
     return QString::number(valor, 'g', 15).replace(QLatin1Char('.'), QLatin1Char(','));
 }
 
-// An average x avos / 12 when `avos` is given, a line of its own in cents:
-// the bases and totals that add the averages add the lines as printed.
-double pesaMedia(double valor, const double *avos, const QString &item)
+// An average x avos / 12 when `avos` is given (MediaDosAvos), a line of its
+// own in cents: the bases and totals that add the averages add the lines as
+// printed.
+double pesaMedia(double valor, const double *avos)
 {
-    return avos ? Arredonda(DivideCalculo(valor * *avos, 12, item), 2) : valor;
+    return avos ? MediaDosAvos(valor, *avos) : valor;
 }
 
 void limpaHorasExtras(TMediasRescisao &m)
@@ -81,8 +82,7 @@ void guardaHorasExtras(TMediasRescisao &m, const TMediasHorasExtras &h, const do
     m.VrMensalHorasExtras = h[1] + h[2] + h[4] + h[5];
     if (avos && *avos == 0)
         return;
-    const QString item = QStringLiteral("médias de horas extras");
-    const auto pesa = [&](double v) { return pesaMedia(v, avos, item); };
+    const auto pesa = [&](double v) { return pesaMedia(v, avos); };
     m.QtMediaHEDiurnas = h[0];
     m.VrMediaHEDiurnas = pesa(h[1]);
     m.VrMediaDSRHEDiurnas = pesa(h[2]);
@@ -97,8 +97,7 @@ void guardaAdicionalNoturno(TMediasRescisao &m, const TMediasAdicionalNoturno &a
     m.VrMensalAdicionalNoturno = a[1] + a[2];
     if (avos && *avos == 0)
         return;
-    const QString item = QStringLiteral("médias de adicional noturno");
-    const auto pesa = [&](double v) { return pesaMedia(v, avos, item); };
+    const auto pesa = [&](double v) { return pesaMedia(v, avos); };
     m.QtMediaHRAdNoturno = a[0];
     m.VrMediaAdNoturno = pesa(a[1]);
     m.VrMediaDSRAdNoturno = pesa(a[2]);
@@ -325,7 +324,9 @@ void TCalculoRescisao::CalculaMediaHorasExtrasFeriasProporcionais(const QDate &i
         !DiasFeriasPorFaltas(inicio, fim))
         return;
     const QDate T = Entrada.DtRescisao;
-    const QDate primeiro = PrimeiroDiaMes(inicio), ultimo = UltimoDiaMes(fim);
+    QDate primeiro, ultimo;
+    if (!JanelaMediasFerias(inicio, fim, primeiro, ultimo))
+        return;
     guardaHorasExtras(m,
                       MediasHorasExtras(primeiro, ultimo,
                                         CalculaSalarioHora(prvDm, Entrada.Matricula, DataTexto(T)),
@@ -342,7 +343,9 @@ void TCalculoRescisao::CalculaMediaAdicionalNoturnoFeriasProporcionais(const QDa
         !DiasFeriasPorFaltas(inicio, fim))
         return;
     const QDate T = Entrada.DtRescisao;
-    const QDate primeiro = PrimeiroDiaMes(inicio), ultimo = UltimoDiaMes(fim);
+    QDate primeiro, ultimo;
+    if (!JanelaMediasFerias(inicio, fim, primeiro, ultimo))
+        return;
     guardaAdicionalNoturno(m,
                            MediasAdicionalNoturno(primeiro, ultimo,
                                                   CalculaSalarioHora(prvDm, Entrada.Matricula, DataTexto(T)),
@@ -361,9 +364,9 @@ bool TCalculoRescisao::MediasFeriasVencidasDevidas(const QDate &inicio, const QD
 void TCalculoRescisao::CalculaMediaHorasExtrasFeriasVencidas(const QDate &inicio, const QDate &fim,
                                                              const QDate &rescisao)
 {
-    if (!MediasFeriasVencidasDevidas(inicio, fim))
+    QDate primeiro, ultimo;
+    if (!MediasFeriasVencidasDevidas(inicio, fim) || !JanelaMediasFerias(inicio, rescisao, primeiro, ultimo))
         return;
-    const QDate primeiro = PrimeiroDiaMes(inicio), ultimo = UltimoDiaMes(primeiro.addMonths(11));
     const TMediasHorasExtras h =
         MediasHorasExtras(primeiro, ultimo, CalculaSalarioHora(prvDm, Entrada.Matricula, DataTexto(rescisao)),
                           DataTexto(rescisao));
@@ -382,9 +385,9 @@ void TCalculoRescisao::CalculaMediaHorasExtrasFeriasVencidas(const QDate &inicio
 void TCalculoRescisao::CalculaMediaAdicionalNoturnoFeriasVencidas(const QDate &inicio, const QDate &fim,
                                                                   const QDate &rescisao)
 {
-    if (!MediasFeriasVencidasDevidas(inicio, fim))
+    QDate primeiro, ultimo;
+    if (!MediasFeriasVencidasDevidas(inicio, fim) || !JanelaMediasFerias(inicio, rescisao, primeiro, ultimo))
         return;
-    const QDate primeiro = PrimeiroDiaMes(inicio), ultimo = UltimoDiaMes(primeiro.addMonths(11));
     const TMediasAdicionalNoturno a = MediasAdicionalNoturno(
         primeiro, ultimo, CalculaSalarioHora(prvDm, Entrada.Matricula, DataTexto(rescisao)),
         DataTexto(rescisao));

@@ -335,7 +335,9 @@ TEST_P(Decimo, SegundaParcelaDepoisDaPrimeira)
 
 // The averages cover January (or the admission month) to November for the
 // second instalment, to the month before the payment for the first (January
-// alone when paid in January), divided by the months of the period; the
+// alone when paid in January), divided by the months of the period; each
+// value and DSR is then weighted by the year's twelfths, as the salary part
+// is (a whole year unchanged), the hours left as the month's average; the
 // first instalment takes half of each, rounded.
 TEST_P(Decimo, DivisorDasMedias)
 {
@@ -345,20 +347,22 @@ TEST_P(Decimo, DivisorDasMedias)
         TParcelaDecimo parcela;
         const char *mes;
         const char *inicio, *fim, *divisor;
+        int avos;
         double parte; // the instalment's salary part
     } casos[] = {
         {"segunda parcela: janeiro a novembro", QDate(2020, 3, 2), TParcelaDecimo::Segunda, "12",
-         "01/01/2024", "30/11/2024", "11", 2200},
+         "01/01/2024", "30/11/2024", "11", 12, 2200},
         {"primeira parcela em junho", QDate(2020, 3, 2), TParcelaDecimo::Primeira, "6", "01/01/2024",
-         "31/05/2024", "5", 1100},
+         "31/05/2024", "5", 12, 1100},
         {"primeira parcela em janeiro", QDate(2020, 3, 2), TParcelaDecimo::Primeira, "1", "01/01/2024",
-         "31/01/2024", "1", 1100},
+         "31/01/2024", "1", 12, 1100},
         // March to November are 9 months (274 days are a little over nine
-        // periods of 30.4375 days, which would count 10)
+        // periods of 30.4375 days, which would count 10); March to December
+        // are 10 twelfths
         {"admitido em 10/03: de março", QDate(2024, 3, 10), TParcelaDecimo::Segunda, "12", "01/03/2024",
-         "30/11/2024", "9", 1833.33},
+         "30/11/2024", "9", 10, 1833.33},
         {"admitido em 02/03, primeira parcela em novembro", QDate(2024, 3, 2), TParcelaDecimo::Primeira, "11",
-         "01/03/2024", "31/10/2024", "8", 916.67},
+         "01/03/2024", "31/10/2024", "8", 10, 916.67},
     };
     int matricula = 0;
     for (const auto &c : casos) {
@@ -373,7 +377,8 @@ TEST_P(Decimo, DivisorDasMedias)
         kvtest::AdNoturnoLinha(dm(), matricula, 2024, 5, 20, 20, 20, 40, 8);
 
         const bool metade = c.parcela == TParcelaDecimo::Primeira;
-        auto esperado = [&](double v) { return metade ? Arredonda(v / 2, 2) : v; };
+        auto parte = [&](double v) { return metade ? Arredonda(v / 2, 2) : v; };
+        auto esperado = [&](double v) { return parte(Arredonda(v * c.avos / 12, 2)); };
         const TMediasHorasExtras he = CalculaHorasExtrasPeriodo(dm(), QString::number(matricula), c.inicio,
                                                                 c.fim, c.divisor, 0, QString());
         const TMediasAdicionalNoturno an = CalculaAdicionalNoturnoPeriodo(
@@ -384,13 +389,13 @@ TEST_P(Decimo, DivisorDasMedias)
         TCalculoDecimo calculo = Calculo(matricula, "2024", c.mes, c.parcela);
         calculo.CalculaDecimo();
         const TResultadoDecimo &r = calculo.Resultado();
-        EXPECT_DOUBLE_EQ(r.QtMediaHorasExtrasDiurnas, esperado(he[0]));
+        EXPECT_DOUBLE_EQ(r.QtMediaHorasExtrasDiurnas, parte(he[0]));
         EXPECT_DOUBLE_EQ(r.VrMediaHorasExtrasDiurnas, esperado(he[1]));
         EXPECT_DOUBLE_EQ(r.VrMediaDSRHorasExtrasDiurnas, esperado(he[2]));
-        EXPECT_DOUBLE_EQ(r.QtMediaHorasExtrasNoturnas, esperado(he[3]));
+        EXPECT_DOUBLE_EQ(r.QtMediaHorasExtrasNoturnas, parte(he[3]));
         EXPECT_DOUBLE_EQ(r.VrMediaHorasExtrasNoturnas, esperado(he[4]));
         EXPECT_DOUBLE_EQ(r.VrMediaDSRHorasExtrasNoturnas, esperado(he[5]));
-        EXPECT_DOUBLE_EQ(r.QtMediaHorasAdNoturno, esperado(an[0]));
+        EXPECT_DOUBLE_EQ(r.QtMediaHorasAdNoturno, parte(an[0]));
         EXPECT_DOUBLE_EQ(r.VrMediaAdNoturno, esperado(an[1]));
         EXPECT_DOUBLE_EQ(r.VrMediaDSRAdNoturno, esperado(an[2]));
         EXPECT_DOUBLE_EQ(r.VrMediaHorasExtras, r.VrMediaHorasExtrasDiurnas + r.VrMediaDSRHorasExtrasDiurnas +

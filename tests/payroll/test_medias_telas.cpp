@@ -157,9 +157,11 @@ protected:
 // the automatic premium (01/2026: "Adicional Noturno (120,00 horas)
 // 360,00"; 848 reduced hours January to July, 1.216 January to November,
 // the vacation's days left out, 1.336 the year).
-// - "Pagamento de Férias" from 03/08/2026, 30 days: the acquisition period's
-//   twelve months, 848 / 12 = 70,67 hours a month, 212,00 and its third
-//   (before: no average).
+// - "Pagamento de Férias" from 03/08/2026, 30 days, before the period ends:
+//   the months from its start to the one before the vacation, January to
+//   July, 848 / 7 = 121,14 hours a month, 363,43 and its third (before: no
+//   average; then 848 / 12 = 70,67 hours, 212,00, the months still to come
+//   counted as months without premium).
 // - The 13th salary's second instalment in December: 1.216 / 11 = 110,55
 //   hours, 331,64 (before: 2.700,00 alone).
 // - December's salary: 15 shifts, 120 hours, 360,00; the year's average,
@@ -252,8 +254,8 @@ TEST_P(MediasTelas, CuidadoraNoturnaDeUmAno)
     // printed: each document and preview, its line
     const TLinhaImpressa impressos[] = {
         {"férias", "Salário Férias 2.700,00"},
-        {"férias", "Adicional Noturno (70,67 horas) 212,00"},
-        {"férias", "Terço Constitucional Férias 970,67"},  // (2.700,00 + 212,00) / 3
+        {"férias", "Adicional Noturno (121,14 horas) 363,43"},
+        {"férias", "Terço Constitucional Férias 1.021,14"},  // (2.700,00 + 363,43) / 3
         {"prévia do 13º", "Segunda Parcela | 2.700,00 | 0,00"},
         {"prévia do 13º", "Média Adicional Noturno (110,55 horas) | 331,64 | 0,00"},
         {"13º", "Segunda Parcela 2.700,00"},
@@ -293,9 +295,9 @@ TEST_P(MediasTelas, CuidadoraNoturnaDeUmAno)
     {
         const char *tabela, *coluna, *valor;
     } gravados[] = {
-        {"Ferias", "Qt_Hora_Ad_Noturno", "70,67"},
-        {"Ferias", "Vr_Ad_Noturno", "212,00"},
-        {"Ferias", "Adicional", "970,67"},
+        {"Ferias", "Qt_Hora_Ad_Noturno", "121,14"},
+        {"Ferias", "Vr_Ad_Noturno", "363,43"},
+        {"Ferias", "Adicional", "1.021,14"},
         {"Pg_13Sal", "Qt_Hora_Ad_Noturno", "110,55"},
         {"Pg_13Sal", "Vr_Ad_Noturno", "331,64"},
         {"Rescisao", "Qt_Hora_Ad_Noturno_Aviso", "106,67"},
