@@ -393,6 +393,110 @@ TEST_P(MediasTelas, RescisaoDivideMediasPelosMesesDoCalendario)
     EXPECT_EQ(coluna(r34, "Vr_INSS_Empregado"), "145,57");
 }
 
+// The 13th salary's variable part is the month's average of overtime times
+// its twelfths over twelve, as its salary part and as the termination's
+// (Decreto 57.155/1965 art. 2: 1/11 of the variable pay of the months worked
+// to November, for each twelfth). At 2.200,00 (10,00 an hour), 8 habitual
+// overtime hours at 50 % on 10/03/2026, through "Pagamento de 13º Salário":
+// - admitted 28/02/2026 (10 twelfths, March to December), the second
+//   instalment in December: February to November, 0,80 hours a month, 12,00
+//   and its DSR in November 2026 (5 Sundays, 02/11 and 20/11 on weekdays:
+//   7 / 23) 3,65 a month; the 13th pays 10 / 12 of them, 10,00 and 3,04
+//   (before: 12,00 and 3,65, the whole month's average);
+// - the same employee's first instalment in November: February to
+//   October, 0,89 hours (0,45 the half), 13,33 and its October DSR (5 / 26)
+//   2,56 a month, 10 / 12 of each and half of that: 5,56 and 1,07 (before:
+//   6,67 and 1,28);
+// - admitted before the year (12 twelfths), the second instalment: January
+//   to November, 0,73 hours, 10,91 and 3,32, the whole average, as before.
+TEST_P(MediasTelas, DecimoPesaAMediaPelosAvos)
+{
+    const struct
+    {
+        const char *caso;
+        QDate admissao;
+        bool segunda;
+        const char *mes;
+        // the preview's lines ("item | credit | debit") and the stored hours,
+        // value and DSR of the average
+        QStringList linhas;
+        const char *qt, *valor, *dsr;
+    } casos[] = {
+        {"admitida em 28/02, segunda parcela: 10 avos",
+         QDate(2026, 2, 28),
+         true,
+         "12",
+         {"Segunda Parcela | 1.833,33 | 0,00", "Média Horas Extras Diurnas (0,80 horas) | 10,00 | 0,00",
+          "DSR sobre Média Horas Extras Diurnas | 3,04 | 0,00"},
+         "0,80",
+         "10,00",
+         "3,04"},
+        {"admitida em 28/02, primeira parcela em novembro: 10 avos, metade",
+         QDate(2026, 2, 28),
+         false,
+         "11",
+         {"Primeira Parcela | 916,67 | 0,00", "Média Horas Extras Diurnas (0,45 horas) | 5,56 | 0,00",
+          "DSR sobre Média Horas Extras Diurnas | 1,07 | 0,00"},
+         "0,45",
+         "5,56",
+         "1,07"},
+        {"admitida antes do ano: 12 avos, a média inteira",
+         QDate(2025, 6, 2),
+         true,
+         "12",
+         {"Segunda Parcela | 2.200,00 | 0,00", "Média Horas Extras Diurnas (0,73 horas) | 10,91 | 0,00",
+          "DSR sobre Média Horas Extras Diurnas | 3,32 | 0,00"},
+         "0,73",
+         "10,91",
+         "3,32"},
+    };
+    int matricula = 10;
+    for (const auto &c : casos) {
+        SCOPED_TRACE(c.caso);
+        ++matricula;
+        Insere(dm(), "Empregad",
+               {{"Matricula", matricula}, {"Codigo", 1}, {"Nome", QStringLiteral("Empregada %1").arg(matricula)},
+                {"Dt_Admissao", c.admissao}, {"Dt_FGTS", c.admissao}, {"Salario", 2200}, {"Prazo_Contrato", 0},
+                {"Carga_Horaria_Semanal", 44}});
+        HistoricoSalario(dm(), matricula, c.admissao, 2200);
+        // as "Registrar Hora Extra" stores habitual day overtime
+        HoraExtraValores(dm(), matricula, QDate(2026, 3, 10), "D", 8, 50, 0, 120, 24, "1");
+
+        TfProcessarDecimo d;
+        d.setAttribute(Qt::WA_DeleteOnClose, false);
+        ativa(d);
+        digita(d.edAno, "2026");
+        digita(d.edMes, QString::fromLatin1(c.mes));
+        if (c.segunda)
+            QTest::mouseClick(d.chkSegundaParcela, Qt::LeftButton);
+        digita(d.edMatricula, QString::number(matricula));
+        QTest::mouseClick(d.btnPrevia, Qt::LeftButton);
+        const QStringList previa = Linhas(d.listContracheque, 3);
+        for (const QString &l : c.linhas)
+            EXPECT_TRUE(previa.contains(l)) << l.toStdString() << "\n" << previa.join('\n').toStdString();
+        QTest::mouseClick(d.chkPDF, Qt::LeftButton);
+        d.chkContrachequeGeral->setChecked(true);
+        d.chkContrachequeRecibo->setChecked(false);
+        d.chkGPS->setChecked(false);
+        mensagens.clear();
+        QTest::mouseClick(d.btnProcessar, Qt::LeftButton);
+        const QString recibo = DocumentoCom(d.listDocumentos, "ContrachequeGeral");
+        ASSERT_FALSE(recibo.isEmpty()) << mensagens.join('|').toStdString();
+        const QStringList impresso = PDF(recibo);
+        // printed as the preview shows it
+        for (QString l : c.linhas) {
+            l.replace(QStringLiteral(" | 0,00"), QString()).replace(QStringLiteral(" | "), QStringLiteral(" "));
+            EXPECT_TRUE(impresso.contains(l)) << l.toStdString() << "\n" << impresso.join('\n').toStdString();
+        }
+        // stored as printed
+        const QSqlRecord r =
+            linha(QStringLiteral("select * from Pg_13Sal where Matricula = %1 and Ano = 2026").arg(matricula));
+        EXPECT_EQ(coluna(r, "Qt_Hora_Extra_Diurna"), QString::fromUtf8(c.qt));
+        EXPECT_EQ(coluna(r, "Hora_Extra_Diurna"), QString::fromUtf8(c.valor));
+        EXPECT_EQ(coluna(r, "DSR_Hora_Extra_Diurna"), QString::fromUtf8(c.dsr));
+    }
+}
+
 KV_INSTANCIA_DOIS_MOTORES(MediasTelas);
 
 } // namespace
