@@ -9,6 +9,7 @@
 #include "foundation/kvDatas.h"
 #include "foundation/kvExcecao.h"
 #include "foundation/kvLigacao.h"
+#include "foundation/kvNumeros.h"
 #include "rules/uRegrasEmpregado.h"
 #include "rules/uRegrasMovimentos.h"
 
@@ -29,6 +30,9 @@ namespace {
 //   =CTPS, =Grau_Instrucao, =Carga_Horaria_Semanal, =Dia_Repouso_Remunerado
 //       the employee's columns normalised;
 //   =DepositoFGTS, =AliquotaFGTS, =DependentesIR, =SalarioRescisao;
+//   =DebitosFinanceiros  a termination's other debits: its movements and
+//       the vacation paid in advance it took back, which the layout has no
+//       field of its own for;
 //   =SalN, =FerN  value N of the salary or vacation complement.
 struct TSecao
 {
@@ -109,7 +113,7 @@ const std::vector<TSecao> &Secoes()
         {"[RESCISAO]", "Rescisao", "Matricula", true, "ExportaRescisao", "Exportando RESCISÃO...",
          {"Matricula", "Motivo", "Dt_Aviso", "Dt_Rescisao", "Vlr_Aviso", "Vlr_13Sal", "Vlr_Fer_Ven", "Vlr_Ad_Fer_Ven",
           "Vlr_Fer_Pro", "Vlr_Ad_Fer_Pro", "Vlr_Salario", "Vlr_Ad_13Sal", "Vlr_Pg_Aviso", "INSS_Emp_13Sal",
-          "INSS_Emp_Inden", "INSS_Pat_13Sal", "INSS_Pat_Inden", "Imposto_Renda", "Vlr_Fin_Cred", "Vlr_Fin_Deb",
+          "INSS_Emp_Inden", "INSS_Pat_13Sal", "INSS_Pat_Inden", "Imposto_Renda", "Vlr_Fin_Cred", "=DebitosFinanceiros",
           "Vlr_13SalInd", "IR_13Sal", "IR_Ferias", "FGTS_MesResc", "FGTS_MesAnt", "FGTS_Multa", "Sal_Maternid",
           "Dias_Maternid", "Vr_Salario_Ant", "FGTS_Verbas", "FGTS_Saldo", "Avos_13Sal", "Avos_Ferias", "Dias_Aviso",
           "Dias_Rescisao", "Co_Afastamento", "Cred_Indeniz", "Deb_Indeniz", "=SalarioRescisao", "Reposicao_Vaga",
@@ -417,6 +421,12 @@ private:
             return QString::fromLatin1(ALIQUOTA_FGTS_EXPORTACAO);
         if (nome == QLatin1String("DependentesIR"))
             return QString::number(DependentesIR(prvDm, Matricula()));
+        if (nome == QLatin1String("DebitosFinanceiros")) {
+            const auto numero = [this](const char *coluna) {
+                return NumeroDeValor(prvQ.value(Indice(QString::fromLatin1(coluna)).first));
+            };
+            return NumeroExportacao(Arredonda(numero("Vlr_Fin_Deb") + numero("Vr_Ferias_Antecipadas"), 2));
+        }
         if (nome == QLatin1String("SalarioRescisao"))
             return NumeroExportacao(RecuperaSalario(prvDm, Matricula(), Coluna(QStringLiteral("Dt_Rescisao"))));
         if (nome.startsWith(QLatin1String("Sal"))) {

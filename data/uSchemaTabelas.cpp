@@ -315,6 +315,10 @@ const TColunaEsquema col_Rescisao[] = {
     {"Vr_Faltas", T::Money, 0, T::Money, 0, false, ""},
     {"Vr_Vale_Transporte", T::Money, 0, T::Money, 0, false, ""},
     {"Iniciativa", T::Alpha, 10, T::Alpha, 10, false, ""},
+    // the vacation paid in advance beyond the days earned, taken back: its
+    // amount (not in Vlr_Fin_Deb) and its days (empty in rows stored before)
+    {"Vr_Ferias_Antecipadas", T::Money, 0, T::Money, 0, false, ""},
+    {"Qt_Ferias_Antecipadas", T::Number, 0, T::Number, 0, false, ""},
 };
 const TColunaEsquema col_Afastamento[] = {
     {"Matricula", T::Long, 0, T::Long, 0, false, "Matrícula"},

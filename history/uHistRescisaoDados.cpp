@@ -12,6 +12,7 @@
 #include "rules/uRegrasINSS.h"
 #include "rules/uRegrasPrazos.h"
 #include "rules/uRegrasRecolhimento.h"
+#include "rules/uRegrasRescisao.h"
 #include "rules/uRubricas.h"
 
 #include "data/kvConfereValores.h"
@@ -245,6 +246,8 @@ QList<TLinhaHistorico> ContrachequeHistRescisao(TfdmKelvaran &dm, const TCampoHi
     if (diasFerias > 0)
         debito(212, [&] { return salarioFerias + adicionalFerias; }, Dias(diasFerias));
     debito(204, [&] { return v("Vlr_Fin_Deb"); });
+    debito(213, [&] { return v("Vr_Ferias_Antecipadas"); },
+           TextoComDias(QString(), v("Qt_Ferias_Antecipadas")));
     m.Totais();
     return m.Linhas();
 }

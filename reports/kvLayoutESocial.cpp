@@ -15,6 +15,7 @@
 #include "data/kvMemTable.h"
 #include "foundation/kvDatas.h"
 #include "foundation/kvNumeros.h"
+#include "rules/uRegrasRescisao.h"
 
 #include <QLocale>
 
@@ -302,6 +303,7 @@ struct TRubrica
     const char *Codigo; // the dataset's field
     const char *Rotulo;
     const char *CodigoImpresso = nullptr; // printed instead of the field's name
+    const char *Dias = nullptr;           // the field of its days, printed after the label
     QString Impresso() const { return QLatin1String(CodigoImpresso ? CodigoImpresso : Codigo); }
 };
 
@@ -349,6 +351,8 @@ const TRubrica DESCONTOS[] = {
     {"eSocial5192", "Imposto de renda sobre o 13º salário"},
     {"eSocial5191", "Imposto de renda sobre férias"},
     {"eSocialXXXX", "Outros descontos", ""},
+    // no item code of its own either
+    {"FeriasAntecipadas", "Férias pagas antecipadamente", "", "QtFeriasAntecipadas"},
     {"eSocial5030", "Férias do mês já pagas"},
 };
 
@@ -406,9 +410,11 @@ void LayoutVerbas(TfdmRave &m, TDocumento &documento)
     for (size_t i = 0; i < n; ++i) {
         QStringList l;
         for (const auto *lado : {&proventos, &descontos}) {
-            if (i < lado->size())
-                l << (*lado)[i]->Impresso() << QString::fromUtf8((*lado)[i]->Rotulo)
-                  << Valor(v((*lado)[i]->Codigo));
+            if (i < lado->size()) {
+                const TRubrica &x = *(*lado)[i];
+                const QString rotulo = QString::fromUtf8(x.Rotulo);
+                l << x.Impresso() << (x.Dias ? TextoComDias(rotulo, v(x.Dias)) : rotulo) << Valor(v(x.Codigo));
+            }
             else
                 l << QString() << QString() << QString();
         }

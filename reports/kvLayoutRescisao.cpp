@@ -65,16 +65,7 @@ QString Quantidade(double v)
 QString Dias(const QString &texto, double dias)
 {
     // whole days as whole numbers; half a notice (19,5 dias) as it is paid
-    const double d = Arredonda(dias, 2);
-    if (d == std::round(d)) {
-        const long n = std::lround(d);
-        return n == 0 ? texto
-                      : texto + QStringLiteral(" (%1 %2)")
-                                    .arg(n)
-                                    .arg(n == 1 ? QStringLiteral("dia") : QStringLiteral("dias"));
-    }
-    return texto + QStringLiteral(" (") + QString::number(d, 'g', 15).replace(QLatin1Char('.'), QLatin1Char(',')) +
-           QStringLiteral(" dias)");
+    return TextoComDias(texto, dias);
 }
 
 QString Horas(const QString &texto, double horas)
@@ -164,6 +155,7 @@ const TVerba DEBITOS[] = {
     {209, "IR_Ferias"},
     {203, "Deb_Indeniz"},
     {204, "Vlr_Fin_Deb"},
+    {213, "Vr_Ferias_Antecipadas", TQuantidade::Dias, "Qt_Ferias_Antecipadas"},
 };
 
 QString Descricao(const TVerba &verba, const QSqlRecord &r)

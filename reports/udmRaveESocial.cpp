@@ -112,7 +112,7 @@ const char *const VERBAS[] = {
     "eSocial1130", "eSocial1211", "eSocial3040", "eSocial1350", "ProventosSemFGTS", "eSocial1910",
     "eSocial1920", "eSocial5183", "eSocial1930", "eSocial1940", "eSocial1840", "eSocial5060", "eSocial5098",
     "eSocial5000", "eSocial5010", "eSocial5040", "eSocial5090", "eSocial5110", "eSocial5180", "eSocial5181",
-    "eSocial5190", "eSocial5192", "eSocial5191", "eSocialXXXX", "eSocial5030"};
+    "eSocial5190", "eSocial5192", "eSocial5191", "eSocialXXXX", "FeriasAntecipadas", "eSocial5030"};
 
 void CamposVerbas(TMemTable &t)
 {
@@ -128,6 +128,8 @@ void CamposVerbas(TMemTable &t)
         t.AdicionaCampo(QLatin1String(c), T::Date);
     for (const char *c : VERBAS)
         t.AdicionaCampo(QLatin1String(c), T::Money, 0, MOEDA);
+    // the days of the vacation paid in advance taken back
+    t.AdicionaCampo(QStringLiteral("QtFeriasAntecipadas"), T::Number);
     for (const char *c : {"TotVerbas", "TotDescontos", "VlrLiquido", "BaseFGTS", "FGTSVerbas", "FGTSCompensatorio",
                           "FGTSRecolher"})
         t.AdicionaCampo(QLatin1String(c), T::Money, 0, MOEDA);
@@ -1514,6 +1516,8 @@ QString TfdmRave::eSocial_Verbas_Rescisorias(const QString &AMatricula, const QS
     item("eSocial5192", {"IR_13Sal"});
     item("eSocial5191", {"IR_Ferias"});
     item("eSocialXXXX", {"Vlr_Fin_Deb"});
+    item("FeriasAntecipadas", {"Vr_Ferias_Antecipadas"});
+    v[QStringLiteral("QtFeriasAntecipadas")] = r.Numero("Qt_Ferias_Antecipadas");
     auto val = [&](const char *codigo) { return v.value(QLatin1String(codigo)).toDouble(); };
     // the totals add the items as the mirror prints them
     auto somaImpressa = [&](std::initializer_list<const char *> codigos) {
@@ -1528,7 +1532,7 @@ QString TfdmRave::eSocial_Verbas_Rescisorias(const QString &AMatricula, const QS
                                     "eSocial1211", "eSocial3040"});
     double debitos = somaImpressa({"eSocial5060", "eSocial5090", "eSocial5098", "eSocial5040", "eSocial5000",
                                    "eSocial5010", "eSocial5110", "eSocial5180", "eSocial5181", "eSocial5190",
-                                   "eSocial5192", "eSocial5191", "eSocialXXXX"});
+                                   "eSocial5192", "eSocial5191", "eSocialXXXX", "FeriasAntecipadas"});
 
     // vacation enjoyed in the termination month: paid before, so its pay
     // and third are credited and taken back, and only its INSS changes the net

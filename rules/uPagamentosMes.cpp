@@ -90,6 +90,7 @@ const TColuna COLUNAS[] = {
     {"Vr_Faltas", P::Faltas, false, false},
     {"Vlr_Pg_Aviso", P::Desconto, false, false},
     {"Vlr_Fin_Deb", P::Desconto, false, false},
+    {"Vr_Ferias_Antecipadas", P::Desconto, false, false},
     {"Deb_Indeniz", P::Desconto, false, false},
     {"Adiantamento_Salarial", P::Desconto, false, false},
     {"Vr_Vale_Transporte", P::Desconto, false, false},

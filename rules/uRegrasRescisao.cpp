@@ -9,6 +9,7 @@
 #include "rules/uRegrasComum.h"
 #include "rules/uRegrasFerias.h"
 
+#include <cmath>
 #include <utility>
 
 using namespace kvregras;
@@ -176,6 +177,21 @@ double DiasAvisoPrevioPagos(const QString &ACodigo, double ADias)
     if (codigo == QLatin1String("05") || codigo == QLatin1String("27") || codigo == QLatin1String("33"))
         return Arredonda(ADias / 2, 2);
     return ADias;
+}
+
+QString TextoComDias(const QString &texto, double dias)
+{
+    // whole days as whole numbers
+    const double d = Arredonda(dias, 2);
+    if (d == std::round(d)) {
+        const long n = std::lround(d);
+        return n == 0 ? texto
+                      : texto + QStringLiteral(" (%1 %2)")
+                                    .arg(n)
+                                    .arg(n == 1 ? QStringLiteral("dia") : QStringLiteral("dias"));
+    }
+    return texto + QStringLiteral(" (") + QString::number(d, 'g', 15).replace(QLatin1Char('.'), QLatin1Char(',')) +
+           QStringLiteral(" dias)");
 }
 
 namespace {

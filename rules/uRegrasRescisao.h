@@ -83,6 +83,10 @@ void LigaRegrasRescisao();
 // (33, CLT art. 484-A I a), all of them otherwise. The termination's preview
 // and its term print the line with these days.
 double DiasAvisoPrevioPagos(const QString &ACodigo, double ADias);
+// An item of a termination with its days, as the preview, the term and the
+// receipt print it: "Férias pagas antecipadamente (5 dias)", "(1 dia)", a
+// fraction as it is counted ("(2,5 dias)"); the text alone for no days.
+QString TextoComDias(const QString &texto, double dias);
 
 // The amounts an indemnified notice of value AVrAviso adds for the given
 // twelfths: vacation = twelfths / 12 x value and a third of it, 13th salary

@@ -160,6 +160,7 @@ constexpr TTextoRubrica TEXTOS_RESCISAO[] = {
     {210, "Faltas"},
     {211, "Vale-Transporte"},
     {212, "Desconto de Adiantamento de Férias e Adicional 1/3 no Mês"},
+    {213, "Férias pagas antecipadamente"},
     {901, "Total Créditos"},
     {902, "Total Débitos"},
     {903, "Valor Líquido"},

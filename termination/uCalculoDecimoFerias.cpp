@@ -66,12 +66,14 @@ void limpaHorasExtras(TMediasRescisao &m)
     m.VrMediaHorasExtras = m.QtMediaHEDiurnas = m.VrMediaHEDiurnas = m.VrMediaDSRHEDiurnas = 0;
     m.QtMediaHENoturnas = m.VrMediaHENoturnas = m.VrMediaDSRHENoturnas = 0;
     m.VrMensalHorasExtras = 0;
+    m.MensalHorasExtras = {};
 }
 
 void limpaAdicionalNoturno(TMediasRescisao &m)
 {
     m.VrMediaAdicionalNoturno = m.QtMediaHRAdNoturno = m.VrMediaAdNoturno = m.VrMediaDSRAdNoturno = 0;
     m.VrMensalAdicionalNoturno = 0;
+    m.MensalAdicionalNoturno = {};
 }
 
 // The service's overtime results into the group: the month's average, and
@@ -80,6 +82,7 @@ void limpaAdicionalNoturno(TMediasRescisao &m)
 void guardaHorasExtras(TMediasRescisao &m, const TMediasHorasExtras &h, const double *avos)
 {
     m.VrMensalHorasExtras = h[1] + h[2] + h[4] + h[5];
+    m.MensalHorasExtras = h;
     if (avos && *avos == 0)
         return;
     const auto pesa = [&](double v) { return pesaMedia(v, avos); };
@@ -95,6 +98,7 @@ void guardaHorasExtras(TMediasRescisao &m, const TMediasHorasExtras &h, const do
 void guardaAdicionalNoturno(TMediasRescisao &m, const TMediasAdicionalNoturno &a, const double *avos)
 {
     m.VrMensalAdicionalNoturno = a[1] + a[2];
+    m.MensalAdicionalNoturno = a;
     if (avos && *avos == 0)
         return;
     const auto pesa = [&](double v) { return pesaMedia(v, avos); };
@@ -535,8 +539,6 @@ void TCalculoRescisao::CalculaFeriasRescisao()
     // balance days whose concession period ended before the termination:
     // owed in double like a whole period
     int saldoEmDobro = 0;
-    double antecipadas = 0;
-    QList<QDate> antecipadasLidas;  // periods whose advanced vacation is already counted
 
     // One acquisition period of the walk.
     const auto periodo = [&](const QDate &ini, const QDate &fim, bool soProcessadas, bool memo) {
@@ -550,7 +552,10 @@ void TCalculoRescisao::CalculaFeriasRescisao()
                 QStringLiteral(" group by Dt_Ini_Aquisic, Dt_Fim_Aquisic"),
             {matricula, ini});
         if (f.next()) {
-            const QDate iniFerias = DataDeValor(f.value(0)), fimFerias = DataDeValor(f.value(1));
+            // a period with vacation rows: its balance when it is complete at
+            // the termination; the rows of one that is not are vacation paid
+            // in advance, counted against the open period's days (step 9b)
+            const QDate fimFerias = DataDeValor(f.value(1));
             if (fimFerias < T) {
                 const int s = int(NumeroDeValor(f.value(2)));
                 if (Opcoes.CalcularSaldosFerias && s > 0) {
@@ -562,9 +567,6 @@ void TCalculoRescisao::CalculaFeriasRescisao()
                                           QStringLiteral(" a ") + DataTexto(fim) + QStringLiteral(" => ") +
                                           QString::number(saldo) + QStringLiteral(" dias.");
                 }
-            } else if (Opcoes.CalcularFeriasAntecipadas && !antecipadasLidas.contains(iniFerias)) {
-                antecipadasLidas << iniFerias;
-                antecipadas += RecuperaFeriasAntecipadas(prvDm, mat, iniFerias, fimFerias);
             }
             return;
         }
@@ -603,22 +605,6 @@ void TCalculoRescisao::CalculaFeriasRescisao()
         for (const QDate &u2 : inicios)
             for (int k = 1; fimPeriodo(u2, k) < T; ++k)
                 periodo(inicioPeriodo(u2, k), fimPeriodo(u2, k), true, false);
-        // Vacation taken in advance for the open period: the walk stops at the
-        // last complete period, so the open one is looked up on its own.
-        if (Opcoes.CalcularFeriasAntecipadas && df.DtIniPeriodo.isValid() &&
-            !antecipadasLidas.contains(df.DtIniPeriodo)) {
-            TConsultaBanco f = prvDm.Executa(QStringLiteral("select Dt_Ini_Aquisic, Dt_Fim_Aquisic from Ferias "
-                                                       "where Matricula = ? and Dt_Ini_Aquisic = ? "
-                                                       "group by Dt_Ini_Aquisic, Dt_Fim_Aquisic"),
-                                        {matricula, df.DtIniPeriodo});
-            if (f.next()) {
-                const QDate fimFerias = DataDeValor(f.value(1));
-                if (!(fimFerias < T)) {
-                    antecipadasLidas << df.DtIniPeriodo;
-                    antecipadas += RecuperaFeriasAntecipadas(prvDm, mat, df.DtIniPeriodo, fimFerias);
-                }
-            }
-        }
     }
 
     // 4: the doubled balance days count as their share of a period (its
@@ -643,7 +629,9 @@ void TCalculoRescisao::CalculaFeriasRescisao()
                << QStringLiteral("  => Número de períodos apurados: ") + QString::number(examinados)
                << QStringLiteral("  => Férias vencidas: ") + numeroCurto(df.QtFeriasVencidas)
                << QStringLiteral("  => Dobras de Férias: ") + numeroCurto(df.QtDobrasFerias)
-               << QStringLiteral("  => Férias antecipadas: ") + numeroCurto(antecipadas) << QString();
+               << QStringLiteral("  => Férias antecipadas: ") << QString();
+    // the amount taken back, known at step 9b
+    const qsizetype linhaAntecipadas = R.Detalhes.size() - 2;
 
     // 5: whole periods, each of its legal days
     const auto pagamento = [&](double quantidade) {
@@ -669,8 +657,8 @@ void TCalculoRescisao::CalculaFeriasRescisao()
         df.VrDobrasFerias += Arredonda(DivideCalculo(S, 30, item) * saldoEmDobro, 2);
     if (df.VrDobrasFerias > 0)
         df.VrTercoDobrasFerias = Arredonda(df.VrDobrasFerias / 3, 2);
-    // 7: kept for the processing to write; the computation writes nothing
-    df.VrFeriasAntecipadas = antecipadas > 0 ? antecipadas : 0;
+    // 7: the repayment (step 9b) is kept for the processing to write; the
+    // computation writes nothing
 
     // 8
     const QDate ini = df.DtIniPeriodo;
@@ -728,6 +716,13 @@ void TCalculoRescisao::CalculaFeriasRescisao()
         projecao(vProj, tProj);
     }
 
+    // 9b
+    if (Opcoes.CalcularFeriasAntecipadas)
+        AbateFeriasAntecipadas(dias);
+    else
+        df.QtDiasFeriasAntecipadas = df.VrFeriasAntecipadas = 0;
+    R.Detalhes[linhaAntecipadas] += numeroCurto(df.VrFeriasAntecipadas);
+
     // 10
     if (saldo > 0) {
         df.VlrFerVen += Arredonda(DivideCalculo(S, 30, item) * saldo, 2);
@@ -765,6 +760,67 @@ void TCalculoRescisao::CalculaFeriasRescisao()
     for (double v : {df.VlrFerVen, df.VlrAdFerVen, df.VlrFerPro, df.VlrAdFerPro, df.VrDobrasFerias,
                      df.VrTercoDobrasFerias, vProj, tProj, df.VrFeriasAntecipadas})
         ExigeFinito(v, item);
+}
+
+// The vacation already paid for the open period, enjoyed and sold, against
+// the days it earned (CLT arts. 130 and 146): its days cover first those of
+// the termination, then those the notice adds; only the days not covered are
+// paid, and what was paid for the days beyond the earned ones is taken back.
+void TCalculoRescisao::AbateFeriasAntecipadas(double dias)
+{
+    TDecimoFeriasRescisao &df = R.DF;
+    df.QtDiasFeriasAntecipadas = df.VrFeriasAntecipadas = 0;
+    const TFeriasAntecipadas pagas = RecuperaFeriasAntecipadas(prvDm, Entrada.Matricula, Entrada.DtRescisao);
+    if (!(pagas.Dias > 0))
+        return;
+    const QString item = QStringLiteral("férias pagas antecipadamente");
+    const QString &mat = Entrada.Matricula;
+    const QDate ini = df.DtIniPeriodo, T = Entrada.DtRescisao;
+    double resto = pagas.Dias;
+
+    // the proportional vacation: its lines for the days not covered, the
+    // averages by the twelfths those days are
+    if (dias > 0) {
+        const double cobertos = std::min(resto, dias);
+        resto -= cobertos;
+        const double saldo = dias - cobertos;
+        TMediasRescisao &mFP = df.MediaFeriasPro;
+        if (saldo > 0) {
+            const double avos = DivideCalculo(df.AvosFeriasProporcionais * saldo, dias, item);
+            guardaHorasExtras(mFP, mFP.MensalHorasExtras, &avos);
+            guardaAdicionalNoturno(mFP, mFP.MensalAdicionalNoturno, &avos);
+        } else {
+            limpaHorasExtras(mFP);
+            limpaAdicionalNoturno(mFP);
+        }
+        df.VlrFerPro = Arredonda(DivideCalculo(Entrada.Salario, 30, item) * saldo, 2);
+        df.VlrAdFerPro =
+            Arredonda(DivideCalculo(df.VlrFerPro + mFP.VrMediaHorasExtras + mFP.VrMediaAdicionalNoturno, 3, item), 2);
+    }
+
+    // the vacation the notice adds: its share of the days not covered
+    double &vProj = df.VrFeriasIndenizadasProjecao;
+    double &tProj = df.VrAdicionalFeriasIndenizadasProjecao;
+    if (resto > 0 && vProj > 0 && ini.isValid()) {
+        const double ate = Entrada.CargaHoraria > 25
+                               ? CalculaDiasFeriasProporcionais(prvDm, mat, df.AvosFeriasAvisoIndenizado, ini, T)
+                               : CalculaDiasFeriasProporcionais2(prvDm, mat, df.AvosFeriasAvisoIndenizado, ini, T,
+                                                                 Entrada.CargaHoraria);
+        const double diasAviso = ate - dias;
+        if (diasAviso > 0) {
+            const double cobertos = std::min(resto, diasAviso);
+            resto -= cobertos;
+            const double parte = DivideCalculo(diasAviso - cobertos, diasAviso, item);
+            vProj = Arredonda(vProj * parte, 2);
+            tProj = Arredonda(tProj * parte, 2);
+        }
+    }
+
+    // the days paid beyond those earned, at what was paid for them
+    if (resto > 0) {
+        df.QtDiasFeriasAntecipadas = Arredonda(resto, 2);
+        df.VrFeriasAntecipadas = Arredonda(DivideCalculo(pagas.Valor * resto, pagas.Dias, item), 2);
+    }
 }
 
 QString AvisoPeriodosSemFerias(const TDecimoFeriasRescisao &df)

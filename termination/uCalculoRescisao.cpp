@@ -161,19 +161,28 @@ QString NormalizaIniciativaTipo(const QString &texto)
     return t;
 }
 
-double RecuperaFeriasAntecipadas(TfdmKelvaran &dm, const QString &matricula, const QDate &inicio, const QDate &fim)
+TFeriasAntecipadas RecuperaFeriasAntecipadas(TfdmKelvaran &dm, const QString &matricula, const QDate &data)
 {
     bool ok = false;
     const int mat = matricula.trimmed().toInt(&ok);
     if (!ok)
         throw EKelvaran(QStringLiteral("Matrícula inválida: %1").arg(TrechoConfiguracao(matricula)));
-    TConsultaBanco q = dm.Executa(QStringLiteral(" select distinct ano, mes, salario_ferias, adicional from Ferias "
-                                            "  where matricula = ? and dt_ini_aquisic = ? and dt_fim_aquisic = ? "),
-                             {mat, inicio, fim});
-    double soma = 0;
-    while (q.next())
-        soma += NumeroDeValor(q.value(2)) + NumeroDeValor(q.value(3));
-    return soma;
+    TConsultaBanco q = dm.Executa(
+        QStringLiteral(" select coalesce(sum(Qt_Concedida), 0), "
+                       "        coalesce(sum(coalesce(Salario_Ferias, 0) + coalesce(Adicional, 0) "
+                       "                   + coalesce(Hora_Extra_Diurna, 0) + coalesce(DSR_Hora_Extra_Diurna, 0) "
+                       "                   + coalesce(Hora_Extra_Noturna, 0) + coalesce(DSR_Hora_Extra_Noturna, 0) "
+                       "                   + coalesce(Vr_Ad_Noturno, 0) + coalesce(DSR_Ad_Noturno, 0) "
+                       "                   + coalesce(Abono_Pec, 0) + coalesce(Vr_Adicional_Abono, 0)), 0) "
+                       "   from Ferias "
+                       "  where Matricula = ? and Dt_Ini_Aquisic <= ? and Dt_Fim_Aquisic >= ? "),
+        {mat, data, data});
+    TFeriasAntecipadas r;
+    if (q.next()) {
+        r.Dias = NumeroDeValor(q.value(0));
+        r.Valor = NumeroDeValor(q.value(1));
+    }
+    return r;
 }
 
 bool CarregaEmpregadoRescisao(TfdmKelvaran &dm, int matricula, bool cargaHorariaPadrao, TEntradaRescisao &entrada,
@@ -967,10 +976,11 @@ void TCalculoRescisao::CalculaRescisao()
     if (!(R.IR13Sal > minimoIR))
         R.IR13Sal = 0;
     R.IRFerias = 0;
-    // 19: the vacation repayment counts as worked out now; a repayment row
-    // stored by an earlier processing is left out, so the preview and the
-    // processing give the same debits
-    R.VlrFinDeb += DebitosDoMes(primeiro, T) + df.VrFeriasAntecipadas;
+    // 19: a repayment row of vacation paid in advance stored by an earlier
+    // processing is left out: the repayment is a debit of its own as worked
+    // out now (step 21), so the preview and the processing give the same
+    // debits
+    R.VlrFinDeb += DebitosDoMes(primeiro, T);
     R.VlrAdiantamentoSalarial = RecuperaAdiantamentoSalarial(prvDm, mat, dtPrimeiro, dtRescisao);
     R.VlrFinDeb -= R.VlrAdiantamentoSalarial;
     // 20
@@ -979,7 +989,8 @@ void TCalculoRescisao::CalculaRescisao()
     // 21
     R.TotalDebitos = df.VrAdiantamentoDecimo + R.VrAvisoEmpregado + R.VrINSSEmpDecimo + R.VrINSSEmpSalario +
                      R.ImpostoRenda + R.IR13Sal + R.IRFerias + R.VlrAdiantamentoSalarial + R.VlrFinDeb +
-                     R.IndenizacaoEmpregado + R.VrFaltas + R.VrAtrasos + R.ValeTransporte + R.SaldoFeriasParaINSS;
+                     R.IndenizacaoEmpregado + R.VrFaltas + R.VrAtrasos + R.ValeTransporte + R.SaldoFeriasParaINSS +
+                     df.VrFeriasAntecipadas;
     R.ValorLiquido = R.TotalCreditos - R.TotalDebitos;
     // 22
     R.CodAfastamento = RecuperaCodAfastamentoY(Entrada.Motivo);

@@ -105,6 +105,10 @@ struct TMediasRescisao
     // adds carries it besides the salary. Kept also when the termination
     // itself earns no twelfth.
     double VrMensalHorasExtras = 0, VrMensalAdicionalNoturno = 0;
+    // The month's averages themselves, line by line, for weighting them
+    // again by other twelfths.
+    TMediasHorasExtras MensalHorasExtras{};
+    TMediasAdicionalNoturno MensalAdicionalNoturno{};
 };
 
 // The 13th salary, vacation and averages of the termination.
@@ -123,10 +127,14 @@ struct TDecimoFeriasRescisao
     double VrFeriasIndenizadasProjecao = 0, VrAdicionalFeriasIndenizadasProjecao = 0;
     double QtFeriasVencidas = 0, QtDobrasFerias = 0, VrDobrasFerias = 0, VrTercoDobrasFerias = 0;
     double VrMediaHEFeriasVencidasDobra = 0, VrMediaAdNoturnoFeriasVencidasDobra = 0;
-    // Vacation paid in advance for periods not complete at the termination:
-    // kept here and counted in the month's debits; only the processing
-    // writes it as the employee's repayment movement (AtualizaReposicaoFerias).
-    double VrFeriasAntecipadas = 0;
+    // Vacation paid in advance, for periods not complete at the termination:
+    // its days (enjoyed and sold) cover the days the open period earned,
+    // those the notice adds too, so only the balance is paid; the days paid
+    // beyond them are taken back at what was paid for them ("Férias pagas
+    // antecipadamente (N dias)"). Kept here and counted in the debits; only
+    // the processing writes the amount as the employee's repayment movement
+    // (AtualizaReposicaoFerias).
+    double QtDiasFeriasAntecipadas = 0, VrFeriasAntecipadas = 0;
     // averages of the 13th salary and of proportional and due vacation
     TMediasRescisao MediaDecimo, MediaFeriasPro, MediaFeriasVen;
 };
@@ -311,6 +319,10 @@ public:
 
 private:
     bool DiasFeriasPorFaltas(const QDate &inicio, const QDate &fim);
+    // The vacation paid in advance against the `dias` the open period
+    // earned to the termination and those the notice adds (step 9b of the
+    // vacation).
+    void AbateFeriasAntecipadas(double dias);
     bool MediasFeriasVencidasDevidas(const QDate &inicio, const QDate &fim);
     double DebitosDoMes(const QDate &primeiro, const QDate &ultimo);
     void EscalaMediasAviso(double n);
@@ -366,7 +378,13 @@ void EliminaReposicaoFerias(TfdmKelvaran &dm, const QString &matricula);
 // calcular reposição de férias!" on failure).
 void GravaReposicaoFerias(TfdmKelvaran &dm, const QString &matricula, const QDate &data, double valor);
 
-// Vacation pay plus its one third already paid for the acquisition period
-// [inicio, fim]; identical rows of one month count once.
-double RecuperaFeriasAntecipadas(TfdmKelvaran &dm, const QString &matricula, const QDate &inicio,
-                                 const QDate &fim);
+// The vacation already paid for acquisition periods not complete on `data`
+// (the open one): the days granted, sold days included, and all that was
+// paid for them (the vacation pay, its averages and one third, the sold
+// days and their third).
+struct TFeriasAntecipadas
+{
+    double Dias = 0;
+    double Valor = 0;
+};
+TFeriasAntecipadas RecuperaFeriasAntecipadas(TfdmKelvaran &dm, const QString &matricula, const QDate &data);

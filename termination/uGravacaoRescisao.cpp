@@ -191,6 +191,8 @@ void TGravacaoRescisao::GravaRescisao()
         {"Vr_Faltas", Valor2(r.VrFaltas + r.VrAtrasos, "Vr_Faltas")},
         {"Vr_Vale_Transporte", Valor2(r.ValeTransporte, "Vr_Vale_Transporte")},
         {"Iniciativa", Texto("Iniciativa", e.Iniciativa)},
+        {"Vr_Ferias_Antecipadas", Valor2(df.VrFeriasAntecipadas, "Vr_Ferias_Antecipadas")},
+        {"Qt_Ferias_Antecipadas", Valor2(df.QtDiasFeriasAntecipadas, "Qt_Ferias_Antecipadas")},
     };
     QStringList nomes;
     QVariantList valores;
@@ -615,6 +617,8 @@ QList<TLinhaContrachequeRescisao> LinhasContrachequeRescisao(const TCalculoResci
         debito(texto(212), r.SaldoFeriasParaINSS);
     if (r.VlrFinDeb != 0)
         debito(texto(204), r.VlrFinDeb);
+    if (df.VrFeriasAntecipadas != 0)
+        debito(TextoComDias(texto(213), df.QtDiasFeriasAntecipadas), df.VrFeriasAntecipadas);
 
     // totals: a value of the other sign goes into the other column
     auto total = [&](int item, double valor, bool naCredito) {

@@ -140,7 +140,8 @@ protected:
         kvtest::DecimoTerceiroLinha(dm(), 1, 2024, 11, 12, 706.25, 706.25, 0, 0);
         Insere(dm(), "Rescisao", {{"Matricula", 2}, {"Motivo", "02 - Dispensa sem justa causa"},
                                   {"Dt_Aviso", QDate(2024, 2, 19)}, {"Dt_Rescisao", QDate(2024, 3, 20)},
-                                  {"Vlr_Salario", 913.6}, {"Reposicao_Vaga", "N"}});
+                                  {"Vlr_Salario", 913.6}, {"Reposicao_Vaga", "N"}, {"Vlr_Fin_Deb", 10},
+                                  {"Vr_Ferias_Antecipadas", 437.92}, {"Qt_Ferias_Antecipadas", 5}});
         kvtest::HoraExtraLinha(dm(), 9, QDate(2024, 1, 20), "D");
         kvtest::HoraExtraLinha(dm(), 1, QDate(2024, 1, 20), "D");
         // stored out of the key's order: the file has them in key order
@@ -216,7 +217,8 @@ TEST_P(ExportacaoDados, SeededDatabaseByteForByte)
                      {11, "0"}, {22, "8"}, {23, "2"}})}},
         {"[RESCISAO]",
          {Linha(102, {{1, "2"}, {2, "02 - Dispensa sem justa causa"}, {3, "19/02/2024"}, {4, "20/03/2024"},
-                      {11, "913,6"}, {39, "1412"}, {40, "N"}, {79, "8"}})}},
+                      // the other debits: the movements and the vacation paid in advance taken back
+                      {11, "913,6"}, {20, "447,92"}, {39, "1412"}, {40, "N"}, {79, "8"}})}},
         {"[HORA_EXTRA]", {Linha(18, {{1, "1"}, {2, "20/01/2024"}, {3, "D"}, {6, "2024"}, {7, "1"}})}},
         {"[JORNADA]", {"1|Domingo|", "1|Segunda|08:00;12:00;13:00;17:00", "1|Ter\xe7" "a|08:00;12:00"}},
     });

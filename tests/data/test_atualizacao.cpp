@@ -117,7 +117,9 @@ TEST_P(Atualizacao, LayoutsAntigosChegamAoAtualSemPerderValorEDepoisNadaMuda)
     // numbers of the new columns start at 0 where the upgrade normalises them
     const QStringList normalizadas = {"select count(*) from Pagm_Sal where Base_INSS is null or Cotas_SF is null",
                                       "select count(*) from Pagm_Fer where Base_INSS is null or Qt_Concedida is null",
-                                      "select count(*) from Rescisao where Vr_Faltas is null or Cotas_SF is null"};
+                                      "select count(*) from Rescisao where Vr_Faltas is null or Cotas_SF is null",
+                                      "select count(*) from Rescisao where Vr_Ferias_Antecipadas is null "
+                                      "or Qt_Ferias_Antecipadas is null"};
     for (const QString &sql : normalizadas)
         EXPECT_EQ(dm().ComandoSelectDbl(sql), 0.0) << sql.toStdString();
     EXPECT_EQ(dm().ComandoSelect("select Vr_Deducao_Simples from IR_Faixas where Faixa = 201"), "0");
@@ -191,7 +193,7 @@ TEST_P(Atualizacao, ColunaRetipadaNoCaminhoCurto)
 {
     using T = TTipoColuna;
     const TLayoutAntigo empregad = kvtest::layoutAntigo("Empregad", 45, {{"Carga_Horaria_Semanal", "Carga_Horaria_Semanal", T::Long, 0}});
-    const TLayoutAntigo rescisao = kvtest::layoutAntigo("Rescisao", 100);
+    const TLayoutAntigo rescisao = kvtest::layoutAntigo("Rescisao", 102);
     kvtest::criaLayout(dm(), empregad);
     kvtest::criaLayout(dm(), rescisao); // Avos_13Sal and Avos_Ferias as created: integers
     QString st;
@@ -210,9 +212,26 @@ TEST_P(Atualizacao, ColunaRetipadaNoCaminhoCurto)
 
 // ---- the termination table ----------------------------------------------------------
 
+// The layout before the vacation paid in advance had columns of its own:
+// the two are added at the end, 0 in the stored terminations (their
+// repayment is in Vlr_Fin_Deb, as they were stored), and nothing else moves.
+TEST_P(Atualizacao, RescisaoDoLayoutAnteriorGanhaAsFeriasAntecipadas)
+{
+    const TLayoutAntigo l = kvtest::layoutAntigo("Rescisao", 100);
+    kvtest::criaLayout(dm(), l);
+    QString st;
+    AjustaTabela_Rescisao(dm(), QString(), st);
+    EXPECT_EQ(st, "Tabela Rescisao.db ajustada!");
+    EXPECT_EQ(layout(dm(), "Rescisao"), layoutAtual(motor(), "Rescisao"));
+    confereValores(dm(), l);
+    EXPECT_EQ(dm().ComandoSelectDbl("select count(*) from Rescisao where Vr_Ferias_Antecipadas = 0 "
+                                    "and Qt_Ferias_Antecipadas = 0"),
+              2.0);
+}
+
 TEST_P(Atualizacao, RescisaoDeOrdemAntigaReconstruidaSemPerderValores)
 {
-    // 100 columns: the 18 first, the later current ones in another order
+    // 102 columns: the 18 first, the later current ones in another order
     // without Vlr_13SalInd, and one old column the current layout lacks
     const TTabelaEsquema &e = *TabelaEsquema("Rescisao");
     TLayoutAntigo l{"Rescisao", {}, e.chave()};
@@ -225,7 +244,7 @@ TEST_P(Atualizacao, RescisaoDeOrdemAntigaReconstruidaSemPerderValores)
             l.Colunas << TColunaAntiga{c.nome(), c.TipoCriacao, c.TamanhoCriacao, c.nome()};
     }
     l.Colunas << TColunaAntiga{"Vlr_13Sal_Indenizado", TTipoColuna::Money, 0, ""};
-    ASSERT_EQ(l.Colunas.size(), 100);
+    ASSERT_EQ(l.Colunas.size(), 102);
     kvtest::criaLayout(dm(), l);
 
     QStringList s = registrar(dm());
@@ -258,7 +277,7 @@ TEST_P(Atualizacao, Vlr13SalIndEmOutraCaixaContaComoPresente)
     QString st = "x";
     ReconstroiTabela_Rescisao(dm(), QString(), st);
     EXPECT_EQ(st, "");
-    EXPECT_EQ(layout(dm(), "Rescisao").size(), 100);
+    EXPECT_EQ(layout(dm(), "Rescisao").size(), 102);
     EXPECT_FALSE(dm().TabelaExiste(TABELA_RESCISAO_ANTERIOR));
     confereValores(dm(), l);
 }

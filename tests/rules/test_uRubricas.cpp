@@ -82,7 +82,7 @@ TEST_F(Rubricas, ItensDeCadaTipo)
     } casos[] = {{"ContrachequeSalario", 30},
                  {"ContrachequeFerias", 22},
                  {"ContrachequeDecimo", 17},
-                 {"ContrachequeRescisao", 69},
+                 {"ContrachequeRescisao", 70},
                  {"Outra", 0}};
     for (const auto &c : casos) {
         SCOPED_TRACE(c.secao);

@@ -567,16 +567,30 @@ TEST_P(CalculoRescisao, MovimentosDoMesEFeriasAntecipadas)
     EXPECT_DOUBLE_EQ(r.R.VlrAdiantamentoSalarial, 300);
     EXPECT_DOUBLE_EQ(r.R.VlrFinDeb, 80);
 
-    // vacation paid in advance: identical rows of one month count once
+    // vacation paid in advance: every row of the periods not complete on the
+    // day, each fraction once, with all it paid (the sold days and their
+    // third, the averages); a complete period or one not begun is not
     for (int i = 0; i < 2; ++i)
         Insere(dm(), "Ferias",
-               {{"Matricula", 1}, {"Ano", 2024}, {"Mes", 1}, {"Fracao", i + 1}, {"Dt_Ini_Aquisic", QDate(2023, 1, 5)},
-                {"Dt_Fim_Aquisic", QDate(2024, 1, 4)}, {"Salario_Ferias", 1000}, {"Adicional", 333.33}});
+               {{"Matricula", 1}, {"Ano", 2023}, {"Mes", 8}, {"Fracao", i + 1}, {"Dt_Ini_Aquisic", QDate(2023, 1, 5)},
+                {"Dt_Fim_Aquisic", QDate(2024, 1, 4)}, {"Qt_Concedida", 10}, {"Salario_Ferias", 1000},
+                {"Adicional", 333.33}});
     Insere(dm(), "Ferias",
-           {{"Matricula", 1}, {"Ano", 2024}, {"Mes", 2}, {"Fracao", 3}, {"Dt_Ini_Aquisic", QDate(2023, 1, 5)},
-            {"Dt_Fim_Aquisic", QDate(2024, 1, 4)}, {"Salario_Ferias", 500}, {"Adicional", 166.67}});
-    EXPECT_DOUBLE_EQ(RecuperaFeriasAntecipadas(dm(), "1", QDate(2023, 1, 5), QDate(2024, 1, 4)), 2000);
-    EXPECT_EQ(RecuperaFeriasAntecipadas(dm(), "1", QDate(2024, 1, 5), QDate(2025, 1, 4)), 0);
+           {{"Matricula", 1}, {"Ano", 2023}, {"Mes", 9}, {"Fracao", 1}, {"Dt_Ini_Aquisic", QDate(2023, 1, 5)},
+            {"Dt_Fim_Aquisic", QDate(2024, 1, 4)}, {"Qt_Concedida", 10}, {"Qt_Convertida", 3}, {"Salario_Ferias", 500},
+            {"Adicional", 166.67}, {"Hora_Extra_Diurna", 20}, {"DSR_Hora_Extra_Diurna", 4}, {"Vr_Ad_Noturno", 30},
+            {"DSR_Ad_Noturno", 6}, {"Abono_Pec", 300}, {"Vr_Adicional_Abono", 100}});
+    const struct
+    {
+        QDate dia;
+        double dias, valor;
+    } casos[] = {{QDate(2023, 12, 20), 30, 3793.33}, {QDate(2024, 1, 4), 30, 3793.33}, {QDate(2024, 1, 5), 0, 0},
+                 {QDate(2023, 1, 4), 0, 0}};
+    for (const auto &c : casos) {
+        const TFeriasAntecipadas f = RecuperaFeriasAntecipadas(dm(), "1", c.dia);
+        EXPECT_DOUBLE_EQ(f.Dias, c.dias) << c.dia.toString(Qt::ISODate).toStdString();
+        EXPECT_NEAR(f.Valor, c.valor, 1e-6) << c.dia.toString(Qt::ISODate).toStdString();
+    }
 }
 
 // The employer's municipality moves the guides' due dates by its holidays:

@@ -410,14 +410,20 @@ TEST_P(DecimoFeriasRescisao, ReposicaoDeFeriasSoNoProcessamento)
     movimento(2, T, 1, 555, "D", QString::fromUtf8(DESCRICAO_REPOSICAO_FERIAS));
     const QStringList antes = movimentos();
 
-    // the preview: the repayment counts in the debits, the stored ones do not,
-    // and nothing is written
+    // the preview: the 30 days paid cover the 7,5 the open period earned (3
+    // twelfths), nothing more is paid for it, and the 22,5 days beyond them
+    // are taken back at what was paid for them (2.400,00 / 30 x 22,5); the
+    // repayment is a debit of its own, the stored ones are not counted, and
+    // nothing is written
     TCalculoRescisao previa = rescisao(1, "02", T);
     previa.CalculaRescisao();
-    EXPECT_DOUBLE_EQ(previa.R.DF.VrFeriasAntecipadas, 2400);
-    EXPECT_DOUBLE_EQ(previa.R.VlrFinDeb, 80 + 2400);
+    EXPECT_DOUBLE_EQ(previa.R.DF.QtDiasFeriasAntecipadas, 22.5);
+    EXPECT_DOUBLE_EQ(previa.R.DF.VrFeriasAntecipadas, 1800);
+    EXPECT_EQ(previa.R.DF.VlrFerPro, 0);
+    EXPECT_EQ(previa.R.DF.VlrAdFerPro, 0);
+    EXPECT_DOUBLE_EQ(previa.R.VlrFinDeb, 80);
     EXPECT_EQ(movimentos(), antes);
-    EXPECT_TRUE(previa.R.Detalhes.contains(QStringLiteral("  => Férias antecipadas: 2400")));
+    EXPECT_TRUE(previa.R.Detalhes.contains(QStringLiteral("  => Férias antecipadas: 1800")));
 
     // writing outside a transaction is refused and writes nothing
     EXPECT_THROW(previa.AtualizaReposicaoFerias(), EKelvaran);
@@ -435,7 +441,7 @@ TEST_P(DecimoFeriasRescisao, ReposicaoDeFeriasSoNoProcessamento)
     // the day's next number; on a server a number once given (to the first
     // processing's row) is not given again
     const int numero = motor() == TMotor::Firebird ? 3 : 2;
-    const QString reposicao = QStringLiteral("20/06/2023|%1|1|2400|D|").arg(numero) +
+    const QString reposicao = QStringLiteral("20/06/2023|%1|1|1800|D|").arg(numero) +
                               QString::fromUtf8(DESCRICAO_REPOSICAO_FERIAS) + QStringLiteral("|N|N|N");
     EXPECT_EQ(movimentos(), (QStringList{"05/06/2023|1|1|80|D|Desconto|N|N|N",
                                          "20/06/2023|1|7|50|C|Outro empregado|N|N|N", reposicao}))
@@ -455,7 +461,10 @@ TEST_P(DecimoFeriasRescisao, ReposicaoDeFeriasSoNoProcessamento)
     TCalculoRescisao sem = rescisao(1, "02", T);
     sem.CalculaRescisao();
     EXPECT_EQ(sem.R.DF.VrFeriasAntecipadas, 0);
+    EXPECT_EQ(sem.R.DF.QtDiasFeriasAntecipadas, 0);
+    EXPECT_DOUBLE_EQ(sem.R.DF.VlrFerPro, 450);
     EXPECT_DOUBLE_EQ(sem.R.VlrFinDeb, 80);
+    EXPECT_DOUBLE_EQ(sem.R.TotalDebitos, previa.R.TotalDebitos - 1800);
     dm().EmTransacao([&] { sem.AtualizaReposicaoFerias(); }, true);
     EXPECT_EQ(movimentos(), (QStringList{"05/06/2023|1|1|80|D|Desconto|N|N|N",
                                          "20/06/2023|1|7|50|C|Outro empregado|N|N|N"}));

@@ -223,7 +223,9 @@ protected:
 
 TEST_P(GravacaoRescisao, ProcessamentoGravaRegistroLinhasDeRecolhimentoEEliminaSalarioDoMes)
 {
-    const TCalculoRescisao c = Calculo(dm(), QDate(2024, 11, 29));
+    TCalculoRescisao c = Calculo(dm(), QDate(2024, 11, 29));
+    c.R.DF.VrFeriasAntecipadas = 100.456;
+    c.R.DF.QtDiasFeriasAntecipadas = 101.456;
     Processa(c);
 
     // ---- the record: every column, amounts with two decimals ----
@@ -262,7 +264,7 @@ TEST_P(GravacaoRescisao, ProcessamentoGravaRegistroLinhasDeRecolhimentoEEliminaS
         {"DSR_HE_Noturna_Ferias_Pro", v(91)}, {"Qt_Hora_Ad_Noturno_Aviso", v(92)}, {"Vr_Ad_Noturno_Aviso", v(93)},
         {"DSR_Ad_Noturno_Aviso", v(94)}, {"Qt_Ho_Ad_Noturno_Fer_Pro", v(95)}, {"Vr_Ad_Noturno_Fer_Pro", v(96)},
         {"DSR_Ad_Noturno_Fer_Pro", v(97)}, {"Vr_Faltas", v(98)}, {"Vr_Vale_Transporte", v(99)},
-        {"Iniciativa", "Empregador"},
+        {"Iniciativa", "Empregador"}, {"Vr_Ferias_Antecipadas", v(100)}, {"Qt_Ferias_Antecipadas", v(101)},
     };
     // the table above names every column of the table
     QSet<QString> colunas, nomeadas;
@@ -339,9 +341,15 @@ TEST_P(GravacaoRescisao, FalhaDepoisDoRegistroNaoDeixaNadaDaRescisao)
         std::function<void(TCalculoRescisao &)> prepara;
         QString mensagem;
     } casos[] = {
-        {"the vacation repayment right after the record is not a number",
+        {"the vacation repayment is not a number",
          [](TCalculoRescisao &c) { c.R.DF.VrFeriasAntecipadas = std::numeric_limits<double>::quiet_NaN(); },
          QString()},
+        {"the database refuses the vacation repayment written right after the record",
+         [this](TCalculoRescisao &c) {
+             c.R.DF.VrFeriasAntecipadas = 150;
+             RecusaInsercao(dm(), "Reg_Finc", "Valor", "150");
+         },
+         QStringLiteral("Erro ao calcular reposição de férias! A tabela Reg_Finc recusou um dos valores.")},
         {"an amount of the Simples rows is not a number",
          [](TCalculoRescisao &c) { c.R.BaseFGTSAvisoIndenizado = std::numeric_limits<double>::quiet_NaN(); },
          QString()},

@@ -91,10 +91,12 @@ TEST_P(TelaRescisaoFerias, PreviaMostraOsPeriodosENaoGravaNada)
         const char *vencidas, *dobras;
         const char *resumoVencidas, *resumoDobras;
         bool dobrasDepois;
-        double antecipadas;  // found by the period walk only
+        // the 17,5 days paid beyond the 7,5 the open period earned and the 5
+        // its notice's projection to 29/07/2023 adds, walked or not
+        double antecipadas;
     } casos[] = {
-        {"periods walked", true, "0", "0", "  => Férias vencidas: 3", "  => Dobras de Férias: 2", true, 2400},
-        {"counts typed", false, "2", "1", "  => Férias vencidas: 2", "  => Dobras de Férias: 1", false, 0},
+        {"periods walked", true, "0", "0", "  => Férias vencidas: 3", "  => Dobras de Férias: 2", true, 1400},
+        {"counts typed", false, "2", "1", "  => Férias vencidas: 2", "  => Dobras de Férias: 1", false, 1400},
     };
     for (const auto &c : casos) {
         SCOPED_TRACE(c.caso);
@@ -117,9 +119,9 @@ TEST_P(TelaRescisaoFerias, PreviaMostraOsPeriodosENaoGravaNada)
         if (c.calcularVencidas) {
             EXPECT_EQ(tela->edQtFeriasVencidas->text(), QStringLiteral("3"));
         }
-        // the repayment counts in the debits; nothing is stored
+        // the repayment is a debit of its own; nothing is stored
         EXPECT_DOUBLE_EQ(tela->Calculo().R.DF.VrFeriasAntecipadas, c.antecipadas);
-        EXPECT_DOUBLE_EQ(tela->Calculo().R.VlrFinDeb, c.antecipadas);
+        EXPECT_EQ(tela->Calculo().R.VlrFinDeb, 0);
         EXPECT_EQ(movimentos(), 0);
     }
 }
