@@ -7,10 +7,10 @@
 // "Férias pagas antecipadamente (N dias)", the same on the preview, the term,
 // the eSocial mirror, the receipt and the stored row.
 //
-// Every case is the employee of the issue: admitted 05/01/2026 at
+// Every case is one employee: admitted 05/01/2026 at
 // 1.900,00 (44 hours a week), 24 overtime hours at 50 % from March to July,
 // "Pagamento de Férias" from 10/08/2026 with "Permitir férias antes de 1
-// ano" (averages of January to July: 24 / 7 = 3,43 hours a month, 53,22 with
+// ano" (averages of January to July: 24 / 7 = 3,43 hours a month, 52,98 with
 // their rest-day share), terminated on 30/10/2026, when the period
 // 05/01/2026-04/01/2027 has earned 10 twelfths, 25 days.
 #include "tests/timesheet/escala1236Teste.h"
@@ -117,7 +117,7 @@ TEST_P(FeriasAntecipadasTelas, DiasPagosCobremOsAdquiridos)
         QStringList ausentes;
         const char *qtAntecipadas, *vrAntecipadas, *ferPro;
     } casos[] = {
-        // the issue's case: 20 days and 10 sold, 30 paid (2.627,52 with the
+        // 20 days and 10 sold, 30 paid (2.627,52 with the
         // averages of January to July), 25 earned, 5 taken back: 2.627,52 x
         // 5 / 30 (before: the period paid again, 1.583,33 + 30,90 + 538,08,
         // and 1.699,19 taken back as "Movimento Financeiro", the 20 days'
