@@ -44,3 +44,26 @@ struct TArquivoTrava
 // changed. `leituraBasta`: a file this user may not write is opened for
 // reading (enough for the shared locks). The caller closes Descritor.
 TArquivoTrava AbreArquivoTrava(const QString &nome, bool leituraBasta);
+
+// The SQLite file itself and the files its engine keeps beside it while it
+// writes ("-journal", "-wal", "-shm"). The database opened is the file the
+// settings name: a regular file, or a link this user made himself (followed
+// to the file it leads to, where the engine keeps those files). A link
+// another user put under the name would make this user's payroll be read
+// from and written to a file of someone else's choosing (a private database
+// of this user's, whose pages would then go into the shared folders as
+// documents and backups); the engine never follows a link at its own files,
+// so one there stops every write. What stands under those names when the
+// program may not use it, and what the user does, ending with `depois`
+// ("abra o programa novamente"); empty when the database may be opened (or
+// made: a name under which nothing stands).
+QString RecusaArquivosBanco(const QString &arquivo, const QString &depois);
+// The file the engine opens for the database `arquivo`: through the links
+// this user made, the file they lead to (the name itself when there is none).
+QString ArquivoRealBanco(const QString &arquivo);
+// Makes the missing database file `arquivo` empty, with the permissions of
+// any new file of this user's (0666 less the umask), so that every user of a
+// shared folder may write it when the umask lets the group write (the
+// engine makes it 0644, whatever the umask). Nothing is done when a name
+// stands there. False when it could not be made (the engine then says why).
+bool CriaArquivoBanco(const QString &arquivo);

@@ -1,4 +1,5 @@
 #include "udmKelvaran.h"
+#include "data/kvArquivoTrava.h"
 #include "data/kvComandosPreparados.h"
 #include "data/kvContextoExecucao.h"
 #include "data/kvCriacaoServidor.h"
@@ -213,6 +214,76 @@ QString falhaAbertura(const QSqlError &erro, const QString &arquivo)
                               "termine o que a outra estação está fazendo) e abra o programa novamente.")
             .arg(QDir::toNativeSeparators(arquivo));
     return DescreveFalhaConexao(TMotor::SQLite, textoMotor, QString(), arquivo);
+}
+
+// The file the engine opened, when it is not the one checked before the
+// opening (RecusaArquivosBanco): what stands under the name now, and that
+// the database was not used; empty when it is the file checked.
+QString trocadoNaAbertura(const QSqlDatabase &db)
+{
+    sqlite3 *banco = handleSqlite(db);
+    const char *aberto = banco ? sqlite3_db_filename(banco, "main") : nullptr;
+    if (!aberto || !*aberto)
+        return QString();
+    const QString arquivo = db.databaseName();
+    const QString esperado = QFileInfo(ArquivoRealBanco(arquivo)).canonicalFilePath();
+    if (!esperado.isEmpty() && QFileInfo(QFile::decodeName(aberto)).canonicalFilePath() == esperado)
+        return QString();
+    const QString recusa = RecusaArquivosBanco(arquivo, QStringLiteral("abra o programa novamente"));
+    return QStringLiteral("A base de dados %1 não foi aberta: %2")
+        .arg(QDir::toNativeSeparators(arquivo),
+             recusa.isEmpty() ? QStringLiteral("o arquivo foi trocado enquanto o programa o abria. Abra o programa "
+                                               "novamente.")
+                              : recusa);
+}
+
+// "Ocorreu o erro N" of a SQLite file, told in words: the file, what the
+// engine's code means and what the user does about it.
+QString DescreveErroSqlite(const QString &codigo, const QString &arquivo)
+{
+    const QString nativo = QDir::toNativeSeparators(arquivo);
+    QString oQue, fazer;
+    switch (codigo.toInt() & 0xff) {
+    case SQLITE_CANTOPEN:
+        oQue = QStringLiteral("o arquivo da base de dados, ou o registro das gravações em andamento que o programa faz "
+                              "ao lado dele (%1-journal), não pôde ser aberto")
+                   .arg(nativo);
+        fazer = QStringLiteral("Verifique se a pasta %1 está acessível (uma pasta de rede conectada) e se este usuário "
+                               "pode gravar nela, feche o programa e abra-o novamente.")
+                    .arg(QDir::toNativeSeparators(QFileInfo(arquivo).absolutePath()));
+        break;
+    case SQLITE_PERM:
+    case SQLITE_AUTH:
+        oQue = QStringLiteral("o sistema negou a este usuário o acesso ao arquivo");
+        fazer = QStringLiteral("Peça a quem administra o computador permissão de leitura e gravação nesse arquivo e na "
+                               "sua pasta.");
+        break;
+    case SQLITE_READONLY:
+        oQue = QStringLiteral("o arquivo só pode ser lido (ele foi trocado ou movido enquanto o programa estava "
+                              "aberto)");
+        fazer = QStringLiteral("Feche o programa e abra-o novamente.");
+        break;
+    case SQLITE_NOMEM:
+        oQue = QStringLiteral("faltou memória ao computador");
+        fazer = QStringLiteral("Feche outros programas e tente novamente.");
+        break;
+    case SQLITE_NOLFS:
+        oQue = QStringLiteral("o disco (ou a pasta de rede) do arquivo não aceita arquivos desse tamanho");
+        fazer = QStringLiteral("Mova a base de dados para outro disco.");
+        break;
+    case SQLITE_PROTOCOL:
+    case SQLITE_ABORT:
+    case SQLITE_INTERRUPT:
+        oQue = QStringLiteral("a operação foi interrompida antes de terminar, e nada dela foi gravado");
+        fazer = QStringLiteral("Tente novamente.");
+        break;
+    default:
+        oQue = QStringLiteral("o comando foi recusado pela base de dados, e nada dele foi gravado");
+        fazer = QStringLiteral("Tente novamente; se o erro continuar, anote esta mensagem e os detalhes e informe o "
+                               "suporte.");
+        break;
+    }
+    return QStringLiteral("Ocorreu o erro %1 na base de dados %2: %3. %4").arg(codigo, nativo, oQue, fazer);
 }
 
 // Reference-data file of each rate table.
@@ -711,9 +782,16 @@ void TfdmKelvaran::Conecta(const QString &aliasType, const QString &serverName, 
             } else {
                 QDir().mkpath(pasta);
                 const QString arquivo = IncluiBarra(pasta) + QString::fromLatin1(NOME_BANCO_SQLITE);
+                // the file the settings name, or one this user linked it
+                // to: never another user's link, nor one at the engine's files
+                if (const QString recusa = RecusaArquivosBanco(arquivo, QStringLiteral("abra o programa novamente"));
+                    !recusa.isEmpty())
+                    erro = QStringLiteral("A base de dados %1 não foi aberta: %2")
+                               .arg(QDir::toNativeSeparators(arquivo), recusa);
                 // a restore that replaces the file now is waited for: the
                 // file is opened only once it is in place
-                if (!prvUso || prvUso->ArquivoBanco() != arquivo) {
+                if (!erro.isEmpty()) {
+                } else if (!prvUso || prvUso->ArquivoBanco() != arquivo) {
                     prvUso = std::make_unique<TUsoBanco>(arquivo);
                     if (!prvUso->Recusa().isEmpty())
                         erro = QStringLiteral("A base de dados %1 não foi aberta: %2")
@@ -724,10 +802,16 @@ void TfdmKelvaran::Conecta(const QString &aliasType, const QString &serverName, 
                                               "novamente.")
                                    .arg(QDir::toNativeSeparators(arquivo));
                 }
-                const QFileInfo fi(arquivo);
+                const QString real = ArquivoRealBanco(arquivo);
+                const QFileInfo fi(real);
                 prvBancoNovo = !fi.exists() || fi.size() == 0;
                 prvBancoEstavaVazio = fi.exists() && fi.size() == 0;
                 if (erro.isEmpty()) {
+                    // a new file is made as any other of this user's (the
+                    // engine makes it writable by its maker alone, whatever
+                    // the umask, and a second user of a shared folder could
+                    // save nothing)
+                    CriaArquivoBanco(real);
                     db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), prvNomeConexao);
                     db.setDatabaseName(arquivo);
                     db.setConnectOptions(QStringLiteral("QSQLITE_BUSY_TIMEOUT=%1").arg(EsperaBancoOcupado()));
@@ -753,6 +837,8 @@ void TfdmKelvaran::Conecta(const QString &aliasType, const QString &serverName, 
             // a file that is no database fails here, not at the first use
             if (!q.exec(QStringLiteral("select count(*) from sqlite_master"))) {
                 erro = falhaAbertura(q.lastError(), db.databaseName());
+            } else if (const QString recusa = trocadoNaAbertura(db); !recusa.isEmpty()) {
+                erro = recusa;
             } else {
                 prvVez = std::make_unique<TVezEscrita>(db.databaseName());
                 if (const QString recusa = prvVez->Recusa(); !recusa.isEmpty())
@@ -855,16 +941,26 @@ EBancoDados TfdmKelvaran::ErroDoBanco(const QSqlError &erro, const QString &coma
             return e.ComMensagem(falha);
     if (prvMotor != TMotor::SQLite || e.Tipo() != EBancoDados::TTipo::Outro)
         return e;
-    // the file or its folder read-only (the journal is made beside the file);
-    // not a file replaced or deleted under the connection
+    if (ArquivoBancoDados().isEmpty())
+        return e;
     bool ok = false;
     const int codigo = e.Codigo().toInt(&ok);
-    if (!ok || ((codigo & 0xff) != SQLITE_READONLY && (codigo & 0xff) != SQLITE_CANTOPEN) ||
-        codigo == SQLITE_READONLY_DBMOVED)
-        return e;
-    const QString mensagem = SemPermissaoEscrita();
+    // a link or a folder put where the engine keeps its files beside the
+    // database: it cannot open them, and says only that
+    if (ok && (codigo & 0xff) == SQLITE_CANTOPEN)
+        if (const QString recusa = RecusaArquivosBanco(ArquivoBancoDados(), QStringLiteral("tente novamente"));
+            !recusa.isEmpty())
+            return e.ComMensagem(QStringLiteral("A base de dados %1 não pôde ser gravada: %2")
+                                     .arg(QDir::toNativeSeparators(ArquivoBancoDados()), recusa));
+    // the file or its folder read-only (the journal is made beside the file);
+    // not a file replaced or deleted under the connection
+    const QString mensagem =
+        !ok || ((codigo & 0xff) != SQLITE_READONLY && (codigo & 0xff) != SQLITE_CANTOPEN) ||
+                codigo == SQLITE_READONLY_DBMOVED
+            ? QString()
+            : SemPermissaoEscrita();
     if (mensagem.isEmpty())
-        return e;
+        return e.ComMensagem(DescreveErroSqlite(e.Codigo(), ArquivoBancoDados()));
     EBancoDados r(EBancoDados::TTipo::SemPermissao, e.Codigo(), e.TextoMotor(), comando, mensagem);
     r.DefineLocal(LocalBanco());
     return r;

@@ -501,7 +501,9 @@ void TfPadraoCadastro::ShowDatabaseError(const std::exception &e)
             texto = b->Mensagem();
             break;
         default:
-            texto = QStringLiteral("Ocorreu o erro ") + b->Codigo();
+            // "Ocorreu o erro" and the code, with the file and what to do
+            // when the data module could tell them
+            texto = b->Mensagem();
         }
         ExibeMensagem(TTipoMensagem::mtError, texto);
     } else if (auto *k = dynamic_cast<const EKelvaran *>(&e)) {

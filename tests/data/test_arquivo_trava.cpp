@@ -14,6 +14,7 @@
 #include "data/kvExecucaoMes.h"
 #include "data/kvVezEscrita.h"
 #include "foundation/kvArquivos.h"
+#include "data/kvSql.h"
 #include "foundation/kvExcecao.h"
 #include "foundation/uGlobal.h"
 
@@ -122,13 +123,26 @@ TEST_F(ArquivoTravaOutroUsuario, NomePlantadoParaEDizOQueFazer)
     const QString uso = ArquivoUsoBanco(banco()), espera = banco() + QStringLiteral("-espera");
     const QString execucao = TExecucaoMes::ArquivoTrava(banco());
     const QString nativoBanco = QDir::toNativeSeparators(banco());
-    const auto atalho = [](const QString &arquivo, const QString &depois) {
-        return QStringLiteral("o arquivo de controle %1 é um atalho (link simbólico) para outro arquivo. Por "
-                              "segurança, o programa não segue atalhos na pasta da base de dados, onde outros "
-                              "usuários também gravam. Remova esse atalho, ou peça ao administrador do "
-                              "computador que o remova, e %2.")
-            .arg(QDir::toNativeSeparators(arquivo), depois);
+    const auto atalho = [](const QString &arquivo, const QString &alvo, const QString &depois) {
+        return QStringLiteral("o arquivo de controle %1 é um atalho (link simbólico) criado por outro usuário para "
+                              "%2. Por segurança, o programa não segue atalhos na pasta da base de dados, onde "
+                              "outros usuários também gravam. Remova esse atalho, ou peça ao administrador do "
+                              "computador que o remova, e %3.")
+            .arg(QDir::toNativeSeparators(arquivo), QDir::toNativeSeparators(alvo), depois);
     };
+    // the engine's own files beside the database
+    const QString diario = banco() + QStringLiteral("-journal"), wal = banco() + QStringLiteral("-wal");
+    const auto atalhoMotor = [&](const QString &arquivo, const QString &alvo) {
+        return QStringLiteral("o arquivo %1, o registro das gravações em andamento da base de dados %2, é um atalho "
+                              "(link simbólico) criado por outro usuário para %3. O programa não segue atalhos "
+                              "nesse lugar (a base de dados seria gravada através dele), nem os apaga. Remova esse "
+                              "atalho, ou peça ao administrador do computador que o remova, e abra o programa "
+                              "novamente.")
+            .arg(QDir::toNativeSeparators(arquivo), nativoBanco, QDir::toNativeSeparators(alvo));
+    };
+    // A's private database, which B can neither read nor write
+    const QString particular = prvCasa.filePath(QStringLiteral("particular.db"));
+    const QString escritorio = banco() + QStringLiteral(".escritorio");
     const auto fisico = [](const QString &arquivo, const QString &depois) {
         return QStringLiteral("o arquivo de controle %1 tem mais de um nome no disco (um link físico para outro "
                               "arquivo). Por segurança, o programa não o usa. Remova esse nome da pasta da base de "
@@ -155,16 +169,41 @@ TEST_F(ArquivoTravaOutroUsuario, NomePlantadoParaEDizOQueFazer)
     const TCaso casos[] = {
         {"-uso: atalho para as configurações de A", uso,
          [&] { ASSERT_EQ(comandoDeB("ln -s " + q(prvIni) + " " + q(uso)), 0); }, false,
-         naoAbriu + atalho(uso, inicio)},
+         naoAbriu + atalho(uso, prvIni, inicio)},
         {"-espera: atalho para as configurações de A", espera,
          [&] { ASSERT_EQ(comandoDeB("ln -s " + q(prvIni) + " " + q(espera)), 0); }, false,
-         naoAbriu + atalho(espera, inicio)},
+         naoAbriu + atalho(espera, prvIni, inicio)},
         {"-execucao: atalho para um arquivo de A que não existe", execucao,
          [&] { ASSERT_EQ(comandoDeB("ln -s " + q(prvLogin) + " " + q(execucao)), 0); }, true,
-         naoVerificou + atalho(execucao, "processe novamente") + nadaProcessado},
+         naoVerificou + atalho(execucao, prvLogin, "processe novamente") + nadaProcessado},
         {"-execucao: atalho para as configurações de A", execucao,
          [&] { ASSERT_EQ(comandoDeB("ln -s " + q(prvIni) + " " + q(execucao)), 0); }, true,
-         naoVerificou + atalho(execucao, "processe novamente") + nadaProcessado},
+         naoVerificou + atalho(execucao, prvIni, "processe novamente") + nadaProcessado},
+        // the database itself, swapped for a link to A's private one: his
+        // payroll would be read from it and written to it
+        {"Kelvaran.db: atalho para a base particular de A", banco(),
+         [&] { ASSERT_EQ(comandoDeB("mv " + q(banco()) + " " + q(escritorio) + " && ln -s " + q(particular) + " " +
+                                    q(banco())),
+                         0); },
+         false,
+         naoAbriu + QStringLiteral("o arquivo %1 é um atalho (link simbólico) criado por outro usuário para %2. Por "
+                                   "segurança, o programa não abre uma base de dados através de um atalho criado por "
+                                   "outro usuário: ela pode ser a de outra pessoa, e o que for processado seria lido "
+                                   "dela e gravado nela. Remova esse atalho (ou peça ao administrador do computador "
+                                   "que o remova), coloque nessa pasta o arquivo da base de dados e abra o programa "
+                                   "novamente.")
+                        .arg(nativoBanco, QDir::toNativeSeparators(particular))},
+        // the engine's journal: it would stop every write with a bare number
+        {"-journal: atalho para as configurações de A", diario,
+         [&] { ASSERT_EQ(comandoDeB("ln -s " + q(prvIni) + " " + q(diario)), 0); }, false,
+         naoAbriu + atalhoMotor(diario, prvIni)},
+        {"-wal: atalho para um arquivo de A que não existe", wal,
+         [&] { ASSERT_EQ(comandoDeB("ln -s " + q(prvLogin) + " " + q(wal)), 0); }, false,
+         naoAbriu + atalhoMotor(wal, prvLogin)},
+        {"-journal: pasta de B", diario, [&] { ASSERT_EQ(comandoDeB("mkdir " + q(diario)), 0); }, false,
+         naoAbriu + QStringLiteral("há uma pasta com o nome %1, onde deveria estar um arquivo. Remova-a ou renomeie-a "
+                                   "e abra o programa novamente.")
+                        .arg(QDir::toNativeSeparators(diario))},
         // (B makes them where the system does not guard hard links,
         // fs.protected_hardlinks = 0; here A's test makes them for him)
         {"-uso: link físico das configurações de A", uso, [&] { ligaFisico(prvIni, uso); }, false,
@@ -177,10 +216,20 @@ TEST_F(ArquivoTravaOutroUsuario, NomePlantadoParaEDizOQueFazer)
                                    "administrador do computador que o remova, e abra o programa novamente.")
                         .arg(QDir::toNativeSeparators(espera))},
     };
+    kvtest::gravaArquivo(particular, "SEGREDO PARTICULAR DE A");
+    ASSERT_EQ(::chmod(QFile::encodeName(particular).constData(), 0600), 0);
+    const auto limpa = [&] {
+        for (const QString &f : {uso, espera, execucao, diario, wal})
+            if (!QFile::remove(f))
+                QDir().rmdir(f);
+        if (QFileInfo::exists(escritorio)) {
+            QFile::remove(banco());
+            QFile::rename(escritorio, banco());
+        }
+    };
     for (const TCaso &c : casos) {
         SCOPED_TRACE(c.nome);
-        for (const QString &f : {uso, espera, execucao})
-            QFile::remove(f);
+        limpa();
         c.planta();
         const auto antes = retrato(prvCasa.path());
         prvDetalhe.clear();
@@ -208,8 +257,7 @@ TEST_F(ArquivoTravaOutroUsuario, NomePlantadoParaEDizOQueFazer)
 
     // the names cleared: A starts and runs, and the files made are open to
     // the group, for B's workstation
-    for (const QString &f : {uso, espera, execucao})
-        QFile::remove(f);
+    limpa();
     TfdmKelvaran a;
     a.DataModuleCreate();
     ASSERT_TRUE(a.Conectado()) << prvDetalhe.toStdString();
@@ -219,7 +267,37 @@ TEST_F(ArquivoTravaOutroUsuario, NomePlantadoParaEDizOQueFazer)
         EXPECT_EQ(modo(f), 0666u) << f.toStdString();
         EXPECT_EQ(QFileInfo(f).groupId(), NOGROUP) << f.toStdString(); // the setgid folder's group
     }
-    EXPECT_EQ(retrato(prvCasa.path()).size(), 1);
+    EXPECT_EQ(retrato(prvCasa.path()).size(), 2);
+}
+
+// A link B puts at the engine's journal while A's program is open: A's next
+// write is refused in words, naming the file, where it leads and what to
+// do (it stopped every run with "Ocorreu o erro 14"); nothing of A's changes.
+TEST_F(ArquivoTravaOutroUsuario, JournalTrocadoComOProgramaAbertoEhDitoEmPalavras)
+{
+    const QString diario = banco() + QStringLiteral("-journal");
+    TfdmKelvaran a;
+    a.DataModuleCreate();
+    ASSERT_TRUE(a.Conectado()) << prvDetalhe.toStdString();
+    ASSERT_EQ(comandoDeB("ln -s " + q(prvIni) + " " + q(diario)), 0);
+    const auto antes = retrato(prvCasa.path());
+    try {
+        a.EmTransacao([&] { a.ComandoExec("insert into Empregdr (Codigo, Nome, Estado) values (7, 'X', 'SP')"); });
+        ADD_FAILURE() << "gravou através do atalho";
+    } catch (const EBancoDados &e) {
+        EXPECT_EQ(e.Mensagem(),
+                  QStringLiteral("A base de dados %1 não pôde ser gravada: o arquivo %2, o registro das gravações em "
+                                 "andamento da base de dados %1, é um atalho (link simbólico) criado por outro usuário "
+                                 "para %3. O programa não segue atalhos nesse lugar (a base de dados seria gravada "
+                                 "através dele), nem os apaga. Remova esse atalho, ou peça ao administrador do "
+                                 "computador que o remova, e tente novamente.")
+                      .arg(QDir::toNativeSeparators(banco()), QDir::toNativeSeparators(diario),
+                           QDir::toNativeSeparators(prvIni)));
+    }
+    EXPECT_EQ(retrato(prvCasa.path()), antes);
+    QFile::remove(diario);
+    a.EmTransacao([&] { a.ComandoExec("insert into Empregdr (Codigo, Nome, Estado) values (7, 'X', 'SP')"); });
+    EXPECT_EQ(a.ComandoSelect("select Nome from Empregdr where Codigo = 7"), "X");
 }
 
 // The routine itself, on what may stand under a name: a file it makes gets
@@ -286,3 +364,37 @@ TEST_F(ArquivoTravaOutroUsuario, SoOArquivoFeitoAquiGanhaModo)
 }
 
 } // namespace
+
+// A database folder (the program's Database, or the one the settings name)
+// that B made a link to a folder of A's private payroll: A's start does not
+// open the database there, and says which folder, where it leads and what
+// to do; nothing of A's changes.
+TEST_F(ArquivoTravaOutroUsuario, PastaDaBaseLigadaPorOutroUsuarioNaoEAberta)
+{
+    const QString privada = prvCasa.filePath(QStringLiteral("privada"));
+    {
+        TfdmKelvaran a;
+        a.Conecta(QStringLiteral("PARADOX"), privada);
+        ASSERT_TRUE(a.Conectado());
+        a.EstruturaBaseDados();
+    }
+    QTemporaryDir compartilhada;
+    QFile::setPermissions(compartilhada.path(), QFileDevice::Permissions(0x7777));
+    const QString ligada = compartilhada.filePath(QStringLiteral("Database"));
+    ASSERT_EQ(comandoDeB("ln -s " + q(privada) + " " + q(ligada)), 0);
+    const auto antes = retrato(prvCasa.path());
+    // (the folder the settings name)
+    kvtest::gravaArquivo(glbArquivoIni, ("[CurrentVersion]\nServerName=" + ligada + "/\n").toUtf8());
+    TfdmKelvaran a;
+    a.DataModuleCreate();
+    EXPECT_FALSE(a.Conectado());
+    EXPECT_EQ(prvDetalhe,
+              QStringLiteral("A base de dados %1/Kelvaran.db não foi aberta: a pasta da base de dados %1 é um atalho "
+                             "(link simbólico) criado por outro usuário para %2. Por segurança, o programa não abre "
+                             "uma base de dados através de um atalho criado por outro usuário: ela pode ser a de "
+                             "outra pessoa, e o que for processado seria lido dela e gravado nela. Remova esse "
+                             "atalho (ou peça ao administrador do computador que o remova), coloque no lugar dele a "
+                             "pasta da base de dados e abra o programa novamente.")
+                  .arg(QDir::toNativeSeparators(ligada), QDir::toNativeSeparators(privada)));
+    EXPECT_EQ(retrato(prvCasa.path()), antes);
+}

@@ -264,7 +264,7 @@ TEST(Conexao, ServidorQueNaoCriaOBancoDizOQueFazer)
 }
 
 // The details of a database error name the file, then the engine's text;
-// the message itself stays "Ocorreu o erro " + code.
+// the message itself begins "Ocorreu o erro " + code.
 TEST(Conexao, DetalhesDoErroDoBancoDizemOndeFoi)
 {
     kvtest::BancoTeste banco(TMotor::SQLite);
@@ -272,7 +272,8 @@ TEST(Conexao, DetalhesDoErroDoBancoDizemOndeFoi)
         banco.dm().ComandoExec("selec * from Empregdr");
         ADD_FAILURE() << "sem erro";
     } catch (const EBancoDados &e) {
-        EXPECT_EQ(e.Mensagem(), "Ocorreu o erro " + e.Codigo());
+        EXPECT_TRUE(e.Mensagem().startsWith("Ocorreu o erro " + e.Codigo() + " na base de dados "))
+            << e.Mensagem().toStdString();
         EXPECT_TRUE(e.Detalhes().startsWith("O banco de dados no arquivo \"" + banco.dm().ArquivoBancoDados()
                                             + "\" recusou o comando"))
             << e.Detalhes().toStdString();
@@ -373,5 +374,65 @@ TEST(Conexao, ArquivosDeVezEUsoGravaveisPorTodos)
         ::umask(antes);
         EXPECT_EQ(modo(espera), somenteLeitura ? 0444u : 0666u);
         EXPECT_EQ(modo(uso), somenteLeitura ? 0444u : 0666u);
+    }
+}
+
+// The database file a copy makes (its first start in a folder the office
+// shares) follows that user's umask, as every other file of the program
+// folder: with 002 the group writes it, and a second user's start can save
+// (the engine made it 0644 whatever the umask); the engine's journal takes
+// the file's mode. A file that is there keeps its mode.
+TEST(Conexao, BancoNovoSegueAMascaraDoUsuario)
+{
+    auto modo = [](const QString &arquivo) {
+        struct stat st = {};
+        return ::stat(QFile::encodeName(arquivo).constData(), &st) == 0 ? st.st_mode & 0777 : 0u;
+    };
+    for (const auto &[mascara, esperado] : {std::pair{mode_t(002), 0664u}, std::pair{mode_t(022), 0644u},
+                                            std::pair{mode_t(077), 0600u}}) {
+        SCOPED_TRACE(mascara);
+        kvtest::PastaProgramaTemporaria pasta;
+        CriaPastas();
+        const QString arquivo = glbPastaBaseDados + "Kelvaran.db";
+        const mode_t antes = ::umask(mascara);
+        {
+            TfdmKelvaran dm;
+            dm.Conecta("PARADOX", glbPastaBaseDados);
+            EXPECT_TRUE(dm.BancoNovo());
+            EXPECT_FALSE(dm.BancoEstavaVazio());
+            EXPECT_EQ(modo(arquivo), esperado);
+            // (a write in progress: the journal beside the file)
+            dm.EmTransacao([&] {
+                dm.ComandoExec("create table t (x integer)");
+                EXPECT_EQ(modo(arquivo + "-journal"), esperado);
+            });
+        }
+        ::umask(antes);
+        // made once: the mode it has stays
+        ASSERT_TRUE(QFile::setPermissions(arquivo, QFileDevice::ReadOwner | QFileDevice::WriteOwner |
+                                                       QFileDevice::ReadGroup));
+        TfdmKelvaran dm;
+        dm.Conecta("PARADOX", glbPastaBaseDados);
+        EXPECT_FALSE(dm.BancoNovo());
+        EXPECT_EQ(modo(arquivo), 0640u);
+    }
+}
+
+// A failure of the SQLite engine that has no name of its own is told in
+// words: "Ocorreu o erro" and its code, the file, what it means and what to
+// do; never the bare number.
+TEST(Conexao, ErroDoMotorDitoEmPalavras)
+{
+    kvtest::BancoTeste banco(TMotor::SQLite);
+    ASSERT_TRUE(banco.Disponivel());
+    try {
+        banco.dm().ComandoExec("selec * from Empregdr");
+        ADD_FAILURE() << "sem erro";
+    } catch (const EBancoDados &e) {
+        EXPECT_EQ(e.Mensagem(), "Ocorreu o erro " + e.Codigo() + " na base de dados " +
+                                    QDir::toNativeSeparators(banco.dm().ArquivoBancoDados()) +
+                                    ": o comando foi recusado pela base de dados, e nada dele foi gravado. Tente "
+                                    "novamente; se o erro continuar, anote esta mensagem e os detalhes e informe o "
+                                    "suporte.");
     }
 }

@@ -292,9 +292,10 @@ TEST(ExecucaoMesArquivo, TravaQueNaoSePodeUsarEDita)
         {"uma ligação para uma pasta que não existe",
          [&] { ASSERT_TRUE(QFile::link(glbPastaBaseDados + "nenhuma/arquivo", arquivo)); },
          inicio + "o arquivo de controle " + nativo +
-             " é um atalho (link simbólico) para outro arquivo. Por segurança, o programa não segue atalhos na "
-             "pasta da base de dados, onde outros usuários também gravam. Remova esse atalho, ou peça ao "
-             "administrador do computador que o remova, e processe novamente." +
+             " é um atalho (link simbólico) para " + QDir::toNativeSeparators(glbPastaBaseDados + "nenhuma/arquivo") +
+             ". Por segurança, o programa não segue atalhos na pasta da base de dados, onde outros usuários também "
+             "gravam. Remova esse atalho, ou peça ao administrador do computador que o remova, e processe "
+             "novamente." +
              fim},
         {"um FIFO", [&] { ASSERT_EQ(::mkfifo(QFile::encodeName(arquivo).constData(), 0666), 0); },
          inicio + "o arquivo de controle " + nativo +
