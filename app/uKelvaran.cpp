@@ -6,6 +6,7 @@
 #include "foundation/kvDialogos.h"
 #include "foundation/kvEncerramento.h"
 #include "foundation/kvExcecao.h"
+#include "foundation/kvLigacao.h"
 #include "foundation/uGlobal.h"
 #include "foundation/uTranslateVCL.h"
 #include "data/kvConsulta.h"
@@ -193,6 +194,16 @@ QString ConfiguracoesInacessiveis(const QString &arquivo)
 {
     const QFileInfo fi(arquivo);
     const QString nativo = QDir::toNativeSeparators(arquivo);
+    // settings another user put under the name would choose this user's
+    // database and folders
+    if (LigacaoDeOutroUsuario(arquivo))
+        return QStringLiteral("O arquivo de configurações %1 é um atalho (link simbólico) criado por outro usuário "
+                              "para %2. Por segurança, o programa não lê nem grava configurações através dele: elas "
+                              "escolheriam a base de dados que este usuário abre e as pastas onde ele grava. Remova "
+                              "esse atalho, ou peça ao administrador do computador que o remova (as configurações "
+                              "do programa podem voltar a esse nome como um arquivo comum), e abra o programa "
+                              "novamente. O programa será encerrado sem alterar nenhum arquivo.")
+            .arg(nativo, QDir::toNativeSeparators(fi.symLinkTarget()));
     if (fi.isSymLink() && !fi.exists())
         return QStringLiteral("O arquivo de configurações %1 não pode ser lido: ele é um atalho (link simbólico) "
                               "para %2, que não foi encontrado (uma pasta de rede não conectada, por exemplo). "
@@ -250,15 +261,23 @@ bool ConfereConfiguracoes()
 
 bool IniciaKelvaran()
 {
+    // the installation's settings made another user's link: read by no one,
+    // nor copied
+    if (const QString instalacao = PastaInstalacao() + QStringLiteral("Kelvaran.ini");
+        !PastaInstalacao().isEmpty() && LigacaoDeOutroUsuario(instalacao)) {
+        ExibeMensagem(TTipoMensagem::mtError, ConfiguracoesInacessiveis(instalacao));
+        return false;
+    }
     // a program folder this user may not write: the settings come from the
-    // installation's, and the user reads once where the program writes
-    if (const QString aviso = AdotaConfiguracoesInstalacao(); !aviso.isEmpty())
-        ExibeMensagem(TTipoMensagem::mtInformation, aviso);
+    // installation's
+    const bool copiou = AdotaConfiguracoesInstalacao();
     // before anything reads or writes the settings
     if (!ConfereConfiguracoes())
         return false;
-    // a folder the settings name that another user made a link is not used
-    if (const QString aviso = AvisoPastasDeOutroUsuario(); !aviso.isEmpty())
+    // a start that works outside the program folder says so each time:
+    // where its settings are, each folder whose work goes to the user's own,
+    // and the database it opens
+    if (const QString aviso = AvisoInicioForaDaPasta(copiou); !aviso.isEmpty())
         ExibeMensagem(TTipoMensagem::mtWarning, aviso);
     // before the database is opened (and perhaps made)
     const TInstalacaoAnterior anterior = InstalacaoAnterior();

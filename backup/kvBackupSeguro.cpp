@@ -2,7 +2,9 @@
 #include "backup/qxArquivoBase.h"
 #include "data/kvVezEscrita.h"
 #include "data/udmKelvaran.h"
+#include "foundation/kvArquivos.h"
 #include "foundation/kvExcecao.h"
+#include "foundation/uGlobal.h"
 
 #include <QDir>
 #include <QFile>
@@ -186,6 +188,18 @@ TBancoAberto BancoDoPrograma()
     b.ObtemExclusivo = [dm] { return dm->ObtemUsoExclusivo(); };
     b.LiberaExclusivo = [dm] { dm->LiberaUsoExclusivo(); };
     return b;
+}
+
+QString PastaBancoAberto()
+{
+    const QString arquivo = BancoDoPrograma().Arquivo;
+    return arquivo.isEmpty() ? glbPastaBaseDados : IncluiBarra(QFileInfo(arquivo).absolutePath());
+}
+
+QString TextoBancoCopiado(const QString &arquivo)
+{
+    return QStringLiteral("Base de dados copiada: %1, a que está aberta neste programa.")
+        .arg(QDir::toNativeSeparators(arquivo));
 }
 
 TCopiaBanco::TCopiaBanco(const QString &arquivoBanco, TZArquivoBase *arquivo)

@@ -60,6 +60,14 @@ QString MensagemBancoEmUso();
 // a server).
 TBancoAberto BancoDoPrograma();
 
+// The folder of the database this copy of the program has open (a SQLite
+// file): the one a backup copies and a restore replaces, whatever the
+// settings name now; the database folder of the settings on a server.
+QString PastaBancoAberto();
+// "Base de dados copiada: …, a que está aberta neste programa.", what a
+// backup says of the open database it archived.
+QString TextoBancoCopiado(const QString &arquivo);
+
 // A copy of a database in use, for the time of one backup. Given an archive
 // component, the component reads the copy in the database's place (same
 // name and date in the archive) until the copy goes.

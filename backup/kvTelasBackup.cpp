@@ -1,5 +1,6 @@
 #include "backup/kvTelasBackup.h"
 
+#include "backup/kvBackupSeguro.h"
 #include "backup/qx2Backup.h"
 #include "backup/qxAutoExtrator.h"
 #include "backup/qxBackup.h"
@@ -103,14 +104,15 @@ bool PodeGravarBackup(const QString &arquivo)
                           QStringLiteral("NO"));
 }
 
-QString MensagemBackup(bool ok, Tqx2Backup &qxk, const QString &erroCopia)
+QString MensagemBackup(bool ok, Tqx2Backup &qxk, const QString &erroCopia, const QString &bancoCopiado)
 {
     if (ok)
         return QStringLiteral("Backup concluído!\r\n\r\nTotal de arquivos previsto: %1\r\n"
                               "Total de arquivos copiados: %2\r\nNível de compressão: %3 %")
-            .arg(qxk.FileCount())
-            .arg(qxk.FilesWorked())
-            .arg(qxk.GetCompressionRate());
+                   .arg(qxk.FileCount())
+                   .arg(qxk.FilesWorked())
+                   .arg(qxk.GetCompressionRate()) +
+               (bancoCopiado.isEmpty() ? QString() : QStringLiteral("\r\n\r\n") + TextoBancoCopiado(bancoCopiado));
     QString mensagem = QStringLiteral("O backup não foi concluído e nenhum arquivo de backup foi gravado.");
     if (qxk.FaltouEspaco())
         mensagem += QStringLiteral("\r\n\r\n") +

@@ -48,6 +48,8 @@ bool PodeGravarBackup(const QString &arquivo);
 // `qxk`, or that no backup file was written, with the reason under it: the
 // full disk of the destination folder, or `erroCopia` (the reason the
 // database could not be copied) when there is one.
-QString MensagemBackup(bool ok, Tqx2Backup &qxk, const QString &erroCopia);
+// `bancoCopiado`: the open database the backup archived a copy of, named
+// after a backup that went well.
+QString MensagemBackup(bool ok, Tqx2Backup &qxk, const QString &erroCopia, const QString &bancoCopiado = QString());
 
 } // namespace kvtelasbackup

@@ -220,6 +220,8 @@ void GravaZip(const QString &zip, const QStringList &arquivos, const QHash<QStri
     const QString repetidos = NomesRepetidos(arquivos);
     if (!repetidos.isEmpty())
         throw EKelvaran(repetidos);
+    if (const QString pasta = PastaDeOutroUsuario(DestinoDaGravacao(zip)); !pasta.isEmpty())
+        throw EKelvaran(QStringLiteral("Não foi possível criar o arquivo ZIP %1: %2").arg(zip, pasta));
     int erro = 0;
     // libzip writes a temporary file and renames it at the close: an
     // existing ZIP stays until the new one is complete. (A link this user

@@ -372,7 +372,12 @@ struct TZArquivoBase::Escrita
     }
     bool Cria(const QString &nome)
     {
-        // (a link another user put under the name is not followed)
+        // (a link another user put under the name is not followed, nor
+        // one he made of the folder)
+        if (!PastaDeOutroUsuario(nome).isEmpty()) {
+            dev = nullptr;
+            return false;
+        }
         RetiraLigacaoDeOutroUsuario(nome);
         arquivo = std::make_unique<QSaveFile>(nome);
         if (!arquivo->open(QIODevice::WriteOnly)) {

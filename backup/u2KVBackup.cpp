@@ -47,7 +47,7 @@ Tf2KVBackup::Tf2KVBackup(QWidget *parent) : Tf2KVPadraoBackup(parent)
     setObjectName(QStringLiteral("f2KVBackup"));
     setWindowTitle(QStringLiteral("Backup/Restore Avançada"));
     SetDirBase(glbPastaAplicacao);
-    SetDirDatabase(glbPastaBaseDados);
+    SetDirDatabase(PastaBancoAberto());
     SetNomeBackup(QStringLiteral("Backup.qxk"));
     SetPastaDestino(glbPastaBackup);
     pubBSalvarFonte = false;
@@ -137,7 +137,7 @@ void Tf2KVBackup::btnDefaultListClick()
     Tf2KVPadraoBackup::btnDefaultListClick();
     SetNomeBackup(TituloDinamicoBackup(QStringLiteral(".qxk")));
     SetDirBase(glbPastaAplicacao);
-    SetDirDatabase(glbPastaBaseDados);
+    SetDirDatabase(PastaBancoAberto());
     SetDirBackup(glbPastaBackup);
     SetPastaDestino(DirBackup());
     edtPastaBackup->setText(DirBackup());

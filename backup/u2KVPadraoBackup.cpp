@@ -579,8 +579,9 @@ void Tf2KVPadraoBackup::btnIniciarBackupClick()
         qx2Backup.SetFileEntry(Tqx2Backup::fe2Create);
         UltimoBackupOk = qx2Backup.StartBackup(itens, QString());
     }
+    const QString copiado = prvCopia ? prvCopia->Original() : QString();
     prvCopia.reset();
-    UltimaMensagem = kvtelasbackup::MensagemBackup(UltimoBackupOk, qx2Backup, prvErroCopia);
+    UltimaMensagem = kvtelasbackup::MensagemBackup(UltimoBackupOk, qx2Backup, prvErroCopia, copiado);
     ExibeMensagem(UltimoBackupOk ? TTipoMensagem::mtInformation : TTipoMensagem::mtError, UltimaMensagem);
     // the restore list shows the folder the backup just went to
     if (UltimoBackupOk)

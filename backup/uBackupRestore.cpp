@@ -1,4 +1,5 @@
 #include "uBackupRestore.h"
+#include "backup/kvBackupSeguro.h"
 #include "backup/kvTelasBackup.h"
 #include "backup/qxAutoExtrator.h"
 #include "backup/u2KVBackup.h"
@@ -192,12 +193,13 @@ void TfBackupRestore::FormShow()
 {
     TfFormPadrao::FormShow();
     PastaBackup = glbPastaBackup;
-    edBackupOrigem->setText(glbPastaBaseDados);
+    // (the open database's, whatever the settings name now)
+    edBackupOrigem->setText(PastaBancoAberto());
     prvTituloProposto = TituloDinamicoBackup(QStringLiteral(".qxk"));
     edBackupTitulo->setText(prvTituloProposto);
     edBackupDestino->setText(PastaBackup);
     edRestoreTitulo->clear();
-    edRestoreDestino->setText(glbPastaBaseDados);
+    edRestoreDestino->setText(PastaBancoAberto());
     PreencheListaRestore();
     edBackupTitulo->setFocus();
 }
@@ -283,10 +285,11 @@ void TfBackupRestore::btnIniciarBackupClick()
         qx2Backup.SetArchivePath(destino);
         ok = qx2Backup.StartBackup(itens, QString());
     }
+    const QString copiado = prvCopia ? prvCopia->Original() : QString();
     prvCopia.reset();
     if (ok)
         BackupRealizado = true;
-    UltimaMensagem = kvtelasbackup::MensagemBackup(ok, qx2Backup, prvErroCopia);
+    UltimaMensagem = kvtelasbackup::MensagemBackup(ok, qx2Backup, prvErroCopia, copiado);
     ExibeMensagem(ok ? TTipoMensagem::mtInformation : TTipoMensagem::mtError, UltimaMensagem);
     if (ok) {
         const QString proximo = ProximoBackup(glbDiasBackup, glbProximoBackup, QDate::currentDate());

@@ -1,4 +1,5 @@
 #include "uBackupRestoreZip.h"
+#include "backup/kvBackupSeguro.h"
 #include "backup/uMensagemAlerta.h"
 #include "foundation/uGlobal.h"
 
@@ -14,7 +15,8 @@ TfBackupRestoreZip::TfBackupRestoreZip(QWidget *parent) : TfZipPadrao(parent)
 void TfBackupRestoreZip::ListaPadrao()
 {
     SetDirBase(glbPastaAplicacao);
-    SetDirDatabase(glbPastaBaseDados);
+    // (the open database's, whatever the settings name now)
+    SetDirDatabase(PastaBancoAberto());
     SetDirBackup(glbPastaBackup);
     TfZipPadrao::ListaPadrao();
 }

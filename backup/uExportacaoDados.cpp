@@ -467,6 +467,8 @@ void TExportacaoDados::Abre(const QString &arquivo)
     prvLinhas = 0;
     prvInterrompida = false;
     prvRelogio.invalidate();
+    if (const QString pasta = PastaDeOutroUsuario(arquivo); !pasta.isEmpty())
+        throw EKelvaran(QStringLiteral("Não foi possível criar o arquivo \"%1\": %2").arg(arquivo, pasta));
     RetiraLigacaoDeOutroUsuario(arquivo);
     prvArquivo = std::make_unique<QSaveFile>(arquivo);
     if (!prvArquivo->open(QIODevice::WriteOnly)) {

@@ -370,8 +370,10 @@ void TfZipPadrao::btnIniciarBackupClick()
         QDir().mkpath(QFileInfo(nome).absolutePath());
         const auto copia = PreparaBackupBanco(arquivos, BancoDoPrograma().Arquivo);
         QHash<QString, QString> fontes;
-        if (copia)
+        if (copia) {
             fontes.insert(QDir::cleanPath(copia->Original()), copia->Copia());
+            Log(TextoBancoCopiado(copia->Original()));
+        }
         // the bytes that will be read: the database's copy stands for it
         for (const QString &a : std::as_const(arquivos))
             total += QFileInfo(fontes.value(QDir::cleanPath(QFileInfo(a).absoluteFilePath()), a)).size();

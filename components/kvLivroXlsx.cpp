@@ -52,6 +52,8 @@ void GravaLivroXlsx(const QString &arquivo, const QString &falha,
     // (a link this user made to a workbook: the workbook it points to, whose
     // folder the temporary file goes to, as every writer does)
     const QFileInfo destino(DestinoDaGravacao(arquivo));
+    if (const QString pasta = PastaDeOutroUsuario(destino.absoluteFilePath()); !pasta.isEmpty())
+        throw EKelvaran(QStringLiteral("Não foi possível gravar o arquivo %1: %2").arg(arquivo, pasta));
     if (!QDir(destino.absolutePath()).exists())
         throw EKelvaran(QStringLiteral("Pasta inexistente: \"%1\"!").arg(destino.absolutePath()));
     QString temporario;

@@ -360,6 +360,9 @@ QByteArray NomeTemporario(const QFileInfo &destino)
 
 QString GravaArquivoInteiro(const QString &arquivo, const QByteArray &dados)
 {
+    // a folder another user made a link is written through by no one
+    if (const QString pasta = PastaDeOutroUsuario(arquivo); !pasta.isEmpty())
+        return pasta;
     // a link this user made is followed, as QSaveFile does: the file it
     // points to is written. One another user put in a folder they share
     // (a link to a file of this user's) is replaced by the file, and what it

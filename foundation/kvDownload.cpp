@@ -120,6 +120,10 @@ TResultadoDownload BaixaArquivo(const QString &endereco, const QString &arquivo,
     TResultadoDownload r;
     iniciaCurl();
     QDir().mkpath(QFileInfo(arquivo).absolutePath());
+    if (const QString pasta = PastaDeOutroUsuario(arquivo); !pasta.isEmpty()) {
+        r.Erro = QStringLiteral("Não foi possível criar o arquivo %1: %2").arg(arquivo, pasta);
+        return r;
+    }
     RetiraLigacaoDeOutroUsuario(arquivo);
     QSaveFile destino(arquivo);
     if (!destino.open(QIODevice::WriteOnly)) {

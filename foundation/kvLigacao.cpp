@@ -1,5 +1,6 @@
 #include "foundation/kvLigacao.h"
 
+#include <QDir>
 #include <QFile>
 #include <QFileInfo>
 
@@ -40,4 +41,16 @@ QString DestinoDaGravacao(const QString &arquivo)
     for (int i = 0; i < 40 && QFileInfo(alvo).isSymLink() && !LigacaoDeOutroUsuario(alvo); ++i)
         alvo = QFileInfo(alvo).symLinkTarget();
     return alvo;
+}
+
+QString PastaDeOutroUsuario(const QString &arquivo)
+{
+    const QString pasta = QFileInfo(arquivo).absolutePath();
+    if (!LigacaoDeOutroUsuario(pasta))
+        return QString();
+    return QStringLiteral("a pasta %1 é um atalho (link simbólico) criado por outro usuário para %2 (ela foi trocada "
+                          "por esse atalho depois que o programa foi aberto, ou foi indicada assim): este usuário não "
+                          "grava arquivos através dele, e nada foi gravado. Feche o programa e abra-o novamente; ao "
+                          "iniciar, ele diz onde passa a gravar.")
+        .arg(QDir::toNativeSeparators(pasta), QDir::toNativeSeparators(QFileInfo(pasta).symLinkTarget()));
 }

@@ -23,3 +23,9 @@ void RetiraLigacaoDeOutroUsuario(const QString &arquivo);
 // link, as it stands, so that the file written replaces that link and what
 // it points to is never touched.
 QString DestinoDaGravacao(const QString &arquivo);
+// Why nothing is written into the folder of the file `arquivo` when that
+// folder is a link another user made (one of the folders the users share,
+// replaced by such a link while the program was open), as the user reads
+// it after "Não foi possível gravar o arquivo …: "; empty otherwise. Every
+// writer asks it first: the file is not written anywhere else instead.
+QString PastaDeOutroUsuario(const QString &arquivo);

@@ -9,6 +9,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QMainWindow>
+#include <QMutex>
 #include <QStandardPaths>
 #include <QStringDecoder>
 #include <QWidget>
@@ -44,17 +45,34 @@ const char *const SITE_SM = "https://www.contabeis.com.br/blog/tabela-historica-
 namespace {
 QString prvPastaProgramaForcada;
 QColor prvCorEstilo;
-} // namespace
 
-// The program folder as PastaPrograma found it, under a reading of the
-// settings (TLeituraUnicaIni) on this thread.
-static thread_local TMarcaLeituraIni prvMarcaPasta;
-static thread_local QString prvPastaLida;
+// The program folder of this run, decided at its first use; and the work
+// folders this user could not use where they are, each with the folder of
+// his data folder that takes its work (by the folder as named, with its "/").
+struct TMovidas
+{
+    QMutex trava;
+    QString programa;
+    QList<TPastaMovida> movidas;
+    // the start told where it works: a folder found unusable later is named
+    // by the writers, never silently replaced
+    bool avisado = false;
+};
+TMovidas &movidas()
+{
+    static TMovidas m;
+    return m;
+}
+} // namespace
 
 void DefinePastaPrograma(const QString &pasta)
 {
     prvPastaProgramaForcada = pasta;
-    prvMarcaPasta = {};
+    TMovidas &m = movidas();
+    QMutexLocker l(&m.trava);
+    m.programa.clear();
+    m.movidas.clear();
+    m.avisado = false;
 }
 
 void DefineCorEstiloAtivo(const QColor &cor)
@@ -78,27 +96,82 @@ bool gravavel(const QString &caminho)
     return ::faccessat(AT_FDCWD, QFile::encodeName(caminho).constData(), W_OK, AT_EACCESS) == 0;
 }
 
-// The folders a settings file names, each with its key, its section and the
-// sub-folder of the program folder that stands for it: the documents and
-// backup folders, and, for a database on this machine, the database folder.
-struct TPastaConfigurada
+QString nativo(const QString &caminho)
 {
-    const char *Secao, *Chave, *Subpasta;
-    bool Banco;
-};
-constexpr TPastaConfigurada PASTAS_CONFIGURADAS[] = {
-    {"Preferences", "PastaDocumentos", "Work/", false},
-    {"Preferences", "PastaBackup", "Backup/", false},
-    {"CurrentVersion", "ServerName", "Database/", true},
-};
+    return QDir::toNativeSeparators(RemoveBarra(caminho));
+}
 
-// The value of `p` in the settings `ini`; empty when it names none (the
-// server's database is no folder here).
-QString pastaConfigurada(TIniFile &ini, const TPastaConfigurada &p)
+// "A pasta X é um atalho …" or "Este usuário não tem permissão de gravação na
+// pasta X.", for a folder this user may not use where it is; empty when he may.
+QString motivoPasta(const QString &pasta)
 {
-    if (p.Banco && ini.ReadString("CurrentVersion", "AliasType", QString()).trimmed() == QLatin1String("INTRBASE"))
+    const QString p = RemoveBarra(pasta);
+    if (p.isEmpty())
         return QString();
-    return ini.ReadString(QLatin1String(p.Secao), QLatin1String(p.Chave), QString()).trimmed();
+    if (LigacaoDeOutroUsuario(p))
+        return QStringLiteral("A pasta %1 é um atalho (link simbólico) criado por outro usuário para %2: este usuário "
+                              "não grava nem apaga arquivos através dele.")
+            .arg(nativo(p), nativo(QFileInfo(p).symLinkTarget()));
+    if (QFileInfo(p).isDir() && !gravavel(p))
+        return QStringLiteral("Este usuário não tem permissão de gravação na pasta %1.").arg(nativo(p));
+    return QString();
+}
+
+QString dadosUsuario()
+{
+    QString dados = QStandardPaths::writableLocation(QStandardPaths::AppDataLocation);
+    if (dados.isEmpty())
+        dados = QDir::homePath() + "/.kelvaran";
+    QDir().mkpath(dados);
+    return IncluiBarra(QDir(dados).absolutePath());
+}
+
+// What each work folder holds, as the notice names it.
+struct TPastaTrabalho
+{
+    const char *Subpasta, *Conteudo;
+};
+constexpr TPastaTrabalho TEMP{"Temp", "os arquivos temporários e os que esperam importação"},
+    PERFIS{"Perfis", "as colunas escolhidas nas listas das telas"}, RELATORIOS{"Reports", "os relatórios"},
+    DOCUMENTOS{"Work", "os documentos (contracheques, recibos, guias, planilhas e arquivos)"},
+    COPIAS{"Backup", "as cópias de segurança"};
+
+// The folder a work folder's files go to in this run: `pasta` when this
+// user may use it; otherwise (decided once, until the start's notice) the
+// same folder of his data folder.
+QString pastaDeTrabalho(const QString &pasta, const TPastaTrabalho &t)
+{
+    const QString nome = IncluiBarra(pasta);
+    if (nome.isEmpty())
+        return nome;
+    TMovidas &m = movidas();
+    QMutexLocker l(&m.trava);
+    for (const TPastaMovida &v : std::as_const(m.movidas))
+        if (v.Antes == RemoveBarra(nome))
+            return IncluiBarra(v.Agora);
+    if (m.avisado)
+        return nome;
+    const QString motivo = motivoPasta(nome);
+    if (motivo.isEmpty())
+        return nome;
+    const QString propria = dadosUsuario() + QLatin1String(t.Subpasta) + QLatin1Char('/');
+    if (RemoveBarra(propria) == RemoveBarra(nome))
+        return nome;
+    QDir().mkpath(propria);
+    m.movidas.append({RemoveBarra(nome), RemoveBarra(propria), motivo, QString::fromUtf8(t.Conteudo)});
+    return propria;
+}
+
+// The folder as the settings name it, for a folder of this run: the one it
+// took the work of when it is one of the user's own that took it.
+QString pastaConfigurada(const QString &pasta)
+{
+    TMovidas &m = movidas();
+    QMutexLocker l(&m.trava);
+    for (const TPastaMovida &v : std::as_const(m.movidas))
+        if (v.Agora == RemoveBarra(pasta))
+            return IncluiBarra(v.Antes);
+    return pasta;
 }
 
 } // namespace
@@ -108,80 +181,45 @@ QString SemGravacaoNaPasta(const QString &pasta)
     const QString raiz = RemoveBarra(pasta);
     if (!gravavel(raiz))
         return raiz;
-    // the folders the program writes into, and its settings files, as
-    // another user of a shared installation may have made them (0755, 0644);
-    // and its folders another user replaced by a link (to a folder of this
-    // user's, whose files the program would write and delete)
-    for (const char *sub : {"Work", "Temp", "Perfis", "Reports", "Backup", "Database"}) {
-        const QString caminho = IncluiBarra(pasta) + QLatin1String(sub);
-        if (LigacaoDeOutroUsuario(caminho))
-            return caminho;
-        if (qstrcmp(sub, "Database") != 0 && QFileInfo(caminho).isDir() && !gravavel(caminho))
-            return caminho;
-    }
-    // the folders its settings name, as well
-    if (const QString ini = IncluiBarra(pasta) + QStringLiteral("Kelvaran.ini"); QFileInfo(ini).isFile()) {
-        TIniFile configuracoes(ini);
-        for (const TPastaConfigurada &p : PASTAS_CONFIGURADAS)
-            if (const QString caminho = RemoveBarra(pastaConfigurada(configuracoes, p));
-                !caminho.isEmpty() && LigacaoDeOutroUsuario(caminho))
-                return caminho;
-    }
-    for (const QFileInfo &ini : QDir(raiz).entryInfoList({QStringLiteral("*.ini")}, QDir::Files | QDir::Hidden))
-        if (!gravavel(ini.filePath()))
+    // its settings files, as another user of a shared installation may have
+    // made them (0644), or replaced by a link
+    for (const QFileInfo &ini :
+         QDir(raiz).entryInfoList({QStringLiteral("*.ini")}, QDir::Files | QDir::Hidden | QDir::System))
+        // (a link of this user's to nothing is said where the settings are read)
+        if (LigacaoDeOutroUsuario(ini.filePath()) || (ini.exists() && !gravavel(ini.filePath())))
             return ini.filePath();
     return QString();
 }
 
-QList<TPastaTrocada> ApontaPastasProprias(const QString &arquivo, const QString &programa, bool semGravacao)
-{
-    QList<TPastaTrocada> r;
-    if (!QFileInfo(arquivo).isFile())
-        return r;
-    TIniFile ini(arquivo);
-    for (const TPastaConfigurada &p : PASTAS_CONFIGURADAS) {
-        const QString pasta = pastaConfigurada(ini, p);
-        if (pasta.isEmpty())
-            continue;
-        // (a database folder the users share stays theirs: only another
-        // user's link is refused there; a folder not there yet is made
-        // where it is named)
-        if (!LigacaoDeOutroUsuario(pasta) &&
-            (!semGravacao || p.Banco || !QFileInfo(pasta).isDir() || gravavel(RemoveBarra(pasta))))
-            continue;
-        const QString propria = IncluiBarra(programa) + QLatin1String(p.Subpasta);
-        if (RemoveBarra(pasta) == RemoveBarra(propria))
-            continue;
-        ini.WriteString(QLatin1String(p.Secao), QLatin1String(p.Chave), propria);
-        r.append({RemoveBarra(pasta), RemoveBarra(propria)});
-    }
-    if (!r.isEmpty())
-        ini.UpdateFile();
-    return r;
-}
-
 QString PastaPrograma()
 {
-    // the folders and files tested once in a command or a run
-    const TMarcaLeituraIni marca = MarcaLeituraIni();
-    if (marca.Valida() && marca == prvMarcaPasta)
-        return prvPastaLida;
+    TMovidas &m = movidas();
+    {
+        QMutexLocker l(&m.trava);
+        if (!m.programa.isEmpty())
+            return m.programa;
+    }
+    // decided once for the run: a folder changed while the program is open
+    // never takes it elsewhere (with other settings and another database)
     const QString instalacao = PastaInstalacao();
-    QString pasta;
-    if (!instalacao.isEmpty() && SemGravacaoNaPasta(instalacao).isEmpty()) {
-        pasta = instalacao;
-    } else {
-        QString dados = QStandardPaths::writableLocation(QStandardPaths::AppDataLocation);
-        if (dados.isEmpty())
-            dados = QDir::homePath() + "/.kelvaran";
-        QDir().mkpath(dados);
-        pasta = IncluiBarra(QDir(dados).absolutePath());
-    }
-    if (marca.Valida()) {
-        prvMarcaPasta = marca;
-        prvPastaLida = pasta;
-    }
-    return pasta;
+    const QString pasta =
+        !instalacao.isEmpty() && SemGravacaoNaPasta(instalacao).isEmpty() ? instalacao : dadosUsuario();
+    QMutexLocker l(&m.trava);
+    if (m.programa.isEmpty())
+        m.programa = pasta;
+    return m.programa;
+}
+
+QString PastaDocumentosPadrao()
+{
+    return pastaDeTrabalho(PastaPrograma() + QStringLiteral("Work/"), DOCUMENTOS);
+}
+
+QList<TPastaMovida> PastasMovidas()
+{
+    TMovidas &m = movidas();
+    QMutexLocker l(&m.trava);
+    return m.movidas;
 }
 
 namespace {
@@ -190,36 +228,18 @@ constexpr const char *CHAVES_VERSAO_ATUAL[] = {"AppVersion", "ServerName", "Alia
                                                 "IPServer",   "NetFileDir", "MappedLetter", "CommonDir"};
 } // namespace
 
-namespace {
-
-// "X (agora Y)", for each folder replaced.
-QString trocas(const QList<TPastaTrocada> &trocadas)
-{
-    QStringList r;
-    for (const TPastaTrocada &t : trocadas)
-        r << QStringLiteral("%1 (agora %2)").arg(QDir::toNativeSeparators(t.Antes), QDir::toNativeSeparators(t.Agora));
-    return r.join(QStringLiteral(", "));
-}
-
-} // namespace
-
-QString AdotaConfiguracoesInstalacao()
+bool AdotaConfiguracoesInstalacao()
 {
     const QString programa = PastaPrograma(), instalacao = PastaInstalacao();
     const QString proprio = programa + "Kelvaran.ini";
     if (instalacao.isEmpty() || programa == instalacao || QFileInfo::exists(proprio) || QFileInfo(proprio).isSymLink())
-        return QString();
+        return false;
     const QString daInstalacao = instalacao + "Kelvaran.ini";
-    const bool copiou = QFileInfo(daInstalacao).isFile() && QFile::copy(daInstalacao, proprio);
+    const bool copiou = QFileInfo(daInstalacao).isFile() && !LigacaoDeOutroUsuario(daInstalacao) &&
+                        QFile::copy(daInstalacao, proprio);
     if (copiou)
         QFile::setPermissions(proprio, QFileDevice::ReadOwner | QFileDevice::WriteOwner);
-    // the folders the copy names that this user may not write, or that are
-    // another user's links, are this user's own: his documents and backups
-    // go where the notice says
-    const QList<TPastaTrocada> trocadas =
-        copiou && ConfiguracoesLegiveis(proprio) ? ApontaPastasProprias(proprio, programa, true) : QList<TPastaTrocada>();
-    // the installation's database, where its settings name none (and its
-    // folder is no other user's link)
+    // the installation's database, where its settings name none
     const QString banco = instalacao + "Database/";
     if (QFileInfo(banco + "Kelvaran.db").isFile() && !LigacaoDeOutroUsuario(banco) &&
         (!copiou || ConfiguracoesLegiveis(proprio))) {
@@ -229,56 +249,65 @@ QString AdotaConfiguracoesInstalacao()
             ini.UpdateFile();
         }
     }
-    const QString item = SemGravacaoNaPasta(instalacao);
-    const QString pastaInstalacao = QDir::toNativeSeparators(RemoveBarra(instalacao));
-    QString onde;
-    if (item.isEmpty() || item == RemoveBarra(instalacao))
-        onde = QStringLiteral("A pasta do programa %1 não permite gravação por este usuário.").arg(pastaInstalacao);
-    else if (LigacaoDeOutroUsuario(item))
-        onde = QStringLiteral("A pasta %1, %2, é um atalho (link simbólico) criado por outro usuário para %3: este "
-                              "usuário não grava nem apaga arquivos através dele.")
-                   .arg(QDir::toNativeSeparators(item),
-                        item.startsWith(instalacao)
-                            ? QStringLiteral("dentro da pasta do programa %1").arg(pastaInstalacao)
-                            : QStringLiteral("indicada nas configurações da instalação (%1)")
-                                  .arg(QDir::toNativeSeparators(daInstalacao)),
-                        QDir::toNativeSeparators(QFileInfo(item).symLinkTarget()));
-    else
-        onde = QStringLiteral("Este usuário não tem permissão de gravação em %1, dentro da pasta do programa %2.")
-                   .arg(QDir::toNativeSeparators(item), pastaInstalacao);
-    QString aviso = onde + QStringLiteral(" As configurações, os documentos e as cópias de segurança deste usuário "
-                                          "ficam em %1.")
-                               .arg(QDir::toNativeSeparators(RemoveBarra(programa)));
-    if (copiou)
-        aviso += QStringLiteral(" As configurações da instalação (%1) foram copiadas para lá.")
-                     .arg(QDir::toNativeSeparators(daInstalacao));
-    if (!trocadas.isEmpty())
-        aviso += QStringLiteral(" Nelas, as pastas que este usuário não pode usar passam a ser as suas: %1.")
-                     .arg(trocas(trocadas));
-    return aviso;
+    return copiou;
 }
 
-QString AvisoPastasDeOutroUsuario()
+QString AvisoInicioForaDaPasta(bool copiouConfiguracoes)
 {
-    DefineArquivoIni();
-    const QString arquivo = QDir::toNativeSeparators(glbArquivoIni);
+    // the folders as this run uses them, decided now for the whole run
+    CriaPastas();
+    LeConfiguracoes();
+    {
+        TMovidas &m = movidas();
+        QMutexLocker l(&m.trava);
+        m.avisado = true;
+    }
+    const QString instalacao = PastaInstalacao();
+    const bool fora = !instalacao.isEmpty() && RemoveBarra(glbPastaAplicacao) != RemoveBarra(instalacao);
+    const QList<TPastaMovida> movidas = PastasMovidas();
+    if (!fora && movidas.isEmpty())
+        return QString();
     QStringList r;
-    if (const QList<TPastaTrocada> ligacoes = ApontaPastasProprias(glbArquivoIni, glbPastaAplicacao, false);
-        !ligacoes.isEmpty())
-        r << QStringLiteral("O arquivo de configurações %1 indica pastas que são atalhos (links simbólicos) criados "
-                            "por outro usuário, e este usuário não grava nem apaga arquivos através deles. Passam a "
-                            "ser usadas as pastas deste usuário: %2.")
-                 .arg(arquivo, trocas(ligacoes));
-    // settings copied from the installation's before the copy did this
-    // itself (AdotaConfiguracoesInstalacao) name the documents and backup
-    // folders of the user who made the installation
-    if (RemoveBarra(glbPastaAplicacao) != RemoveBarra(PastaInstalacao()))
-        if (const QList<TPastaTrocada> semGravacao = ApontaPastasProprias(glbArquivoIni, glbPastaAplicacao, true);
-            !semGravacao.isEmpty())
-            r << QStringLiteral("O arquivo de configurações %1 indica pastas em que este usuário não tem permissão de "
-                                "gravação. Passam a ser usadas as pastas deste usuário: %2.")
-                     .arg(arquivo, trocas(semGravacao));
-    return r.join(QLatin1Char(' '));
+    if (fora) {
+        const QString item = SemGravacaoNaPasta(instalacao);
+        QString motivo;
+        if (item.isEmpty() || item == RemoveBarra(instalacao))
+            motivo = QStringLiteral("Este usuário não tem permissão de gravação na pasta do programa %1.")
+                         .arg(nativo(instalacao));
+        else if (LigacaoDeOutroUsuario(item))
+            motivo = QStringLiteral("O arquivo %1, dentro da pasta do programa %2, é um atalho (link simbólico) criado "
+                                    "por outro usuário para %3: este usuário não grava nem apaga arquivos através "
+                                    "dele.")
+                         .arg(nativo(item), nativo(instalacao), nativo(QFileInfo(item).symLinkTarget()));
+        else
+            motivo = QStringLiteral("Este usuário não tem permissão de gravação no arquivo %1, dentro da pasta do "
+                                    "programa %2.")
+                         .arg(nativo(item), nativo(instalacao));
+        r << motivo + QStringLiteral(" As configurações deste usuário ficam em %1%2.")
+                          .arg(nativo(glbArquivoIni),
+                               copiouConfiguracoes
+                                   ? QStringLiteral(" (uma cópia das configurações da instalação, feita agora)")
+                                   : QString());
+    }
+    for (const TPastaMovida &v : movidas)
+        r << QStringLiteral("%1 Neste uso do programa, %2 vão para %3.").arg(v.Motivo, v.Conteudo, nativo(v.Agora));
+    if (fora)
+        r << QStringLiteral("Os documentos vão para %1, as cópias de segurança para %2 e os arquivos temporários para "
+                            "%3.")
+                 .arg(nativo(glbPastaDocumentos), nativo(glbPastaBackup), nativo(glbPastaTemp));
+    // the database the settings name, which the start opens
+    TIniFile ini(glbArquivoIni);
+    const bool nomeada = !ini.ReadString("CurrentVersion", "ServerName", QString()).trimmed().isEmpty();
+    if (glbAliasType == QLatin1String("INTRBASE"))
+        r << QStringLiteral("A base de dados é \"%1\" do servidor \"%2\", indicada no arquivo de configurações %3.")
+                 .arg(glbServerName, glbIPServer, nativo(glbArquivoIni));
+    else
+        r << QStringLiteral("A base de dados é %1, %2.")
+                 .arg(QDir::toNativeSeparators(glbPastaBaseDados + QStringLiteral("Kelvaran.db")),
+                      nomeada ? QStringLiteral("indicada em \"ServerName\" no arquivo de configurações %1")
+                                    .arg(nativo(glbArquivoIni))
+                              : QStringLiteral("na pasta Database de %1").arg(nativo(glbPastaAplicacao)));
+    return r.join(QStringLiteral("\n\n"));
 }
 
 void DefineArquivoIni()
@@ -291,13 +320,14 @@ void CriaPastas()
 {
     DefineArquivoIni();
     glbPastaBaseDados = glbPastaAplicacao + "Database/";
-    glbPastaBackup = glbPastaAplicacao + "Backup/";
+    // (a folder this user may not use there: the same one of his data folder)
+    glbPastaBackup = pastaDeTrabalho(glbPastaAplicacao + "Backup/", COPIAS);
     // the manual ships with the installation
     glbPastaAjuda = (PastaInstalacao().isEmpty() ? glbPastaAplicacao : PastaInstalacao()) + "Help/";
-    glbPastaPerfis = glbPastaAplicacao + "Perfis/";
-    glbPastaRelatorios = glbPastaAplicacao + "Reports/";
-    glbPastaTemp = glbPastaAplicacao + "Temp/";
-    glbPastaDocumentos = glbPastaAplicacao + "Work/";
+    glbPastaPerfis = pastaDeTrabalho(glbPastaAplicacao + "Perfis/", PERFIS);
+    glbPastaRelatorios = pastaDeTrabalho(glbPastaAplicacao + "Reports/", RELATORIOS);
+    glbPastaTemp = pastaDeTrabalho(glbPastaAplicacao + "Temp/", TEMP);
+    glbPastaDocumentos = pastaDeTrabalho(glbPastaAplicacao + "Work/", DOCUMENTOS);
     for (const QString &p : {glbPastaBaseDados, glbPastaBackup, glbPastaAjuda, glbPastaPerfis, glbPastaRelatorios,
                              glbPastaTemp, glbPastaDocumentos})
         QDir().mkpath(p); // failures are not reported: the users of each folder report them
@@ -360,7 +390,8 @@ void LeConfiguracoes()
     glbWindowColor = nome(pr, "WindowColor", "Default");
     glbTheme = nome(pr, "Theme", "Windows");
     glbFormPosition = nome(pr, "FormPosition", "LeftTop");
-    glbPastaDocumentos = IncluiBarra(ini.ReadString(pr, "PastaDocumentos", glbPastaDocumentos));
+    glbPastaDocumentos =
+        pastaDeTrabalho(ini.ReadString(pr, "PastaDocumentos", pastaConfigurada(glbPastaDocumentos)), DOCUMENTOS);
     glbReportDate = nome(pr, "ReportDate", "3");
     glbProcessingBar = nome(pr, "ProcessingBar", "1");
     glbUtilsBar = nome(pr, "UtilsBar", "1");
@@ -372,7 +403,7 @@ void LeConfiguracoes()
     glbValorMinimoIR = nome(pr, "ValorMinimoIR", "10,00");
     glbGPSCores = nome(pr, "GPS Cores", "N");
     glbDARFCores = nome(pr, "DARF Cores", "N");
-    glbPastaBackup = IncluiBarra(ini.ReadString(pr, "PastaBackup", glbPastaBackup));
+    glbPastaBackup = pastaDeTrabalho(ini.ReadString(pr, "PastaBackup", pastaConfigurada(glbPastaBackup)), COPIAS);
     glbDiasBackup = nome(pr, "DiasBackup", "0");
     glbProximoBackup = nome(pr, "ProximoBackup", "0");
     glbFracionarFerias = nome(pr, "FracionarFerias", "1");
@@ -469,11 +500,14 @@ bool GravaConfiguracoes(QString *falha)
     ini.WriteString(in, "Desabilitar Acesso", glbDesabilitarAcesso);
     ini.WriteString(in, "VerificarVersao", glbVerificarVersao);
     const QString pr = "Preferences";
+    // the folders as the settings name them, not those of this user's own
+    // that take their work in this run
+    const QString documentos = pastaConfigurada(glbPastaDocumentos), copias = pastaConfigurada(glbPastaBackup);
     const std::pair<const char *, const QString *> prefs[] = {
         {"MainColor", &glbMainColor},
         {"WindowColor", &glbWindowColor},
         {"FormPosition", &glbFormPosition},
-        {"PastaDocumentos", &glbPastaDocumentos},
+        {"PastaDocumentos", &documentos},
         {"ReportDate", &glbReportDate},
         {"ProcessingBar", &glbProcessingBar},
         {"UtilsBar", &glbUtilsBar},
@@ -486,7 +520,7 @@ bool GravaConfiguracoes(QString *falha)
         {"ValorMinimoIR", &glbValorMinimoIR},
         {"GPS Cores", &glbGPSCores},
         {"DARF Cores", &glbDARFCores},
-        {"PastaBackup", &glbPastaBackup},
+        {"PastaBackup", &copias},
         {"DiasBackup", &glbDiasBackup},
         {"ProximoBackup", &glbProximoBackup},
         {"FracionarFerias", &glbFracionarFerias},

@@ -85,44 +85,49 @@ bool FechaFormularios();
 // The installation folder: the executable's, or the one a test sets
 // (DefinePastaPrograma). The files the program ships are read there.
 QString PastaInstalacao();
-// The program folder, where the program writes: the installation folder when
-// this user may write it, the folders the program writes into there and its
-// settings files (SemGravacaoNaPasta), otherwise the user's application data
-// folder.
+// The program folder, where the program keeps its settings: the
+// installation folder when this user may write it and its settings files
+// (SemGravacaoNaPasta), otherwise the user's application data folder.
+// Decided at its first use and kept for the whole run, so a folder changed
+// while the program is open never takes it to other settings (and another
+// database).
 QString PastaPrograma();
-// The first of a program folder, its folders Work, Temp, Perfis, Reports and
-// Backup and its ".ini" files that this user may not write (another user of
-// the same installation made them), or of its folders (those and Database,
-// and the documents, backup and database folders its settings name) that
-// another user made a link; empty when this user may write them all.
+// The program folder itself, or the first of its ".ini" files, when this
+// user may not write it, or when another user made that file a link;
+// empty when he may write them all.
 QString SemGravacaoNaPasta(const QString &pasta);
-// A folder a settings file named, and the one it names now.
-struct TPastaTrocada
+// A work folder (temporary files, grid layouts, reports, documents,
+// backups; the program folder's own or the one its settings name) that
+// this user may not use where it is, because another user made it a link
+// or he may not write it: only its work goes to the folder of the same name
+// in his data folder, for this run. Decided at the start (CriaPastas,
+// LeConfiguracoes); a folder found unusable after the start's notice is
+// left as it is, and the writers name it (PastaDeOutroUsuario).
+struct TPastaMovida
 {
-    QString Antes, Agora;
+    QString Antes, Agora; // the folder named, his own that takes its work (no "/" at the end)
+    QString Motivo;       // why the folder named is not used ("A pasta … é um atalho …")
+    QString Conteudo;     // what goes there ("os documentos (…)")
 };
-// Points the documents, backup and database folders the settings file
-// `arquivo` names at this user's own in the program folder `programa`
-// ("Work", "Backup", "Database") when another user made them a link, and,
-// with `semGravacao`, the documents and backup folders this user may not
-// write (a database folder the users share stays theirs). What it changed.
-QList<TPastaTrocada> ApontaPastasProprias(const QString &arquivo, const QString &programa, bool semGravacao);
+QList<TPastaMovida> PastasMovidas();
+// The program folder's "Work/", or the folder of the user's own that takes
+// its work in this run: the documents folder when the settings leave it empty.
+QString PastaDocumentosPadrao();
 void DefinePastaPrograma(const QString &pasta);
 // When the program folder is not the installation folder and holds no
 // settings yet, makes its settings from the installation's: a copy of its
-// settings file, naming its database folder when the copy names none and
-// that folder holds a database (and is no other user's link), and pointing
-// the folders the copy names that this user may not write, or that another
-// user made a link, at his own (ApontaPastasProprias). Gives the notice the
-// user reads once (where the program writes, and why); empty when nothing
-// was done.
-QString AdotaConfiguracoesInstalacao();
-// At each start, the folders this user's settings name that another user
-// made a link are his own instead (ApontaPastasProprias), and, when his
-// program folder is not the installation's, the documents and backup
-// folders he may not write as well: the notice that says which; empty when
-// there is none.
-QString AvisoPastasDeOutroUsuario();
+// settings file (never through another user's link), naming its database
+// folder when the copy names none and that folder holds a database (and is
+// no other user's link). True when the installation's settings were copied.
+bool AdotaConfiguracoesInstalacao();
+// The notice of a start that works outside the program folder: why its
+// settings are not the installation's (with `copiouConfiguracoes`, that
+// they were copied from it now), each work folder moved and why, where the
+// documents, backups and temporary files go, and the database the start
+// opens; empty when it works in the installation folder alone. Reads the
+// settings (CriaPastas, LeConfiguracoes) and decides the folders of the
+// whole run: none is moved after it.
+QString AvisoInicioForaDaPasta(bool copiouConfiguracoes);
 // The window colour of an active custom style; the theme code sets it
 // (invalid = no custom style).
 void DefineCorEstiloAtivo(const QColor &cor);

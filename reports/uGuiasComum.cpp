@@ -41,7 +41,7 @@ std::optional<int> Inteiro(const QString &texto)
 QString PastaDocumentos()
 {
     if (glbPastaDocumentos.trimmed().isEmpty())
-        glbPastaDocumentos = QDir(glbPastaAplicacao).filePath(QStringLiteral("Work")) + QLatin1Char('/');
+        glbPastaDocumentos = PastaDocumentosPadrao();
     return glbPastaDocumentos;
 }
 

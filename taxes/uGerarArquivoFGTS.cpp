@@ -260,7 +260,7 @@ void TfGerarArquivoFGTS::FormShow()
     edMes->setText(QString::number(hoje.month()));
     edAno->setText(QString::number(hoje.year()));
     if (glbPastaDocumentos.trimmed().isEmpty())
-        glbPastaDocumentos = PastaPrograma() + QStringLiteral("Work/");
+        glbPastaDocumentos = PastaDocumentosPadrao();
     edCPFFornecedor->setText(sefip::LeCPFFornecedor(glbArquivoIni));
     pgcArquivo->setCurrentWidget(tabEmpregados);
 }
@@ -479,7 +479,7 @@ QString TfGerarArquivoFGTS::NomeArquivo() const
 {
     QString pasta = glbPastaDocumentos.trimmed();
     if (pasta.isEmpty())
-        pasta = PastaPrograma() + QStringLiteral("Work/");
+        pasta = PastaDocumentosPadrao();
     if (!pasta.endsWith(QLatin1Char('/')))
         pasta += QLatin1Char('/');
     if (!chkPersonalizarArquivo->isChecked())

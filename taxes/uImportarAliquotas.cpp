@@ -134,7 +134,7 @@ void TfImportarAliquotas::FormShow()
 {
     TfFormPadrao::FormShow();
     if (glbPastaDocumentos.trimmed().isEmpty())
-        glbPastaDocumentos = IncluiBarra(IncluiBarra(glbPastaAplicacao) + QStringLiteral("Work"));
+        glbPastaDocumentos = PastaDocumentosPadrao();
     PageControl1->setCurrentWidget(tabIRRF);
 }
 

@@ -404,7 +404,8 @@ TEST_F(InicioDanificado, PastaDaBaseSomenteLeituraENomeada)
 
 // A program folder this user may not write (the program started by another
 // user): the installation's settings are read, so its shared database opens;
-// what the program writes goes to the user's data folder, said once.
+// what the program writes goes to the user's data folder, and every start
+// says so, naming the database it opens.
 TEST_F(InicioDanificado, PastaDoProgramaSomenteLeituraLeAsConfiguracoesDaInstalacao)
 {
     const int uid = ::geteuid() == 0 ? 65534 : -1;
@@ -424,18 +425,23 @@ TEST_F(InicioDanificado, PastaDoProgramaSomenteLeituraLeAsConfiguracoesDaInstala
     const TInicio segundo = iniciaEmOutroProcesso(programa(), uid, casa);
     QFile::setPermissions(programa(), somenteLeitura | QFileDevice::WriteOwner);
 
-    EXPECT_TRUE(primeiro.janela);
-    ASSERT_EQ(primeiro.mensagens.size(), 1) << primeiro.mensagens.join('|').toStdString();
-    const QString aviso = primeiro.mensagens.first();
-    EXPECT_TRUE(aviso.startsWith("A pasta do programa " + QDir::toNativeSeparators(RemoveBarra(programa())) +
-                                 " não permite gravação por este usuário."))
-        << aviso.toStdString();
-    EXPECT_TRUE(aviso.contains(QDir::toNativeSeparators(casa))) << aviso.toStdString();
-    EXPECT_TRUE(aviso.contains("As configurações da instalação (" +
-                               QDir::toNativeSeparators(programa() + "Kelvaran.ini") + ") foram copiadas"));
-    // said once
-    EXPECT_TRUE(segundo.janela);
-    EXPECT_EQ(segundo.mensagens, QStringList());
+    const QString motivo = "Este usuário não tem permissão de gravação na pasta do programa " +
+                           QDir::toNativeSeparators(RemoveBarra(programa())) + ". As configurações deste usuário "
+                                                                                "ficam em " + casa;
+    const QString banco = "A base de dados é " + QDir::toNativeSeparators(compartilhada() + "Kelvaran.db") +
+                          ", indicada em \"ServerName\" no arquivo de configurações " + casa;
+    for (const TInicio *r : {&primeiro, &segundo}) {
+        EXPECT_TRUE(r->janela);
+        ASSERT_EQ(r->mensagens.size(), 1) << r->mensagens.join('|').toStdString();
+        const QString aviso = r->mensagens.first();
+        EXPECT_TRUE(aviso.startsWith(motivo)) << aviso.toStdString();
+        EXPECT_TRUE(aviso.contains("\n\nOs documentos vão para " + casa)) << aviso.toStdString();
+        EXPECT_TRUE(aviso.contains("\n\n" + banco)) << aviso.toStdString();
+        // the copy made at the first start
+        EXPECT_EQ(aviso.contains("Kelvaran.ini (uma cópia das configurações da instalação, feita agora)."),
+                  r == &primeiro)
+            << aviso.toStdString();
+    }
 
     // nothing written in the installation, no second database made
     for (const QString &m : semTravas(mudancas(antes, somas(raiz)))) {
@@ -453,8 +459,9 @@ TEST_F(InicioDanificado, PastaDoProgramaSomenteLeituraLeAsConfiguracoesDaInstala
 // settings. The first user's next start deleted every "*.ini" of his folder
 // through the link (the version change's deletion of the grid layouts), or
 // put his documents into his home while naming "<program>/Work": now it
-// says which folder is another user's link and works in his own data
-// folder, and nothing of his folder is touched.
+// says which folder is another user's link and where that folder's work goes
+// (his own data folder), and opens the installation's settings and
+// database; nothing of his folder is touched.
 TEST_F(InicioDanificado, PastaQueOutroUsuarioLigouNaoEUsada)
 {
     const int uid = ::geteuid() == 0 ? 65534 : -1;
@@ -462,8 +469,13 @@ TEST_F(InicioDanificado, PastaQueOutroUsuarioLigouNaoEUsada)
         GTEST_SKIP() << "sem outro usuário (o teste não roda como root)";
     const QString casa = raiz + "/casa/";
     const QString meus = casa + "meus/";
-    for (const char *ligada : {"Perfis", "Work"}) {
-        SCOPED_TRACE(ligada);
+    struct Caso
+    {
+        const char *ligada, *conteudo;
+    };
+    for (const Caso &c : {Caso{"Perfis", "as colunas escolhidas nas listas das telas"},
+                          Caso{"Work", "os documentos (contracheques, recibos, guias, planilhas e arquivos)"}}) {
+        SCOPED_TRACE(c.ligada);
         QDir(casa).removeRecursively();
         for (const char *m : {"Empregados.ini", "Grade.ini"})
             kvtest::gravaArquivo(meus + m, "[Grade]\nLargura=10\n");
@@ -473,13 +485,15 @@ TEST_F(InicioDanificado, PastaQueOutroUsuarioLigouNaoEUsada)
         while (it.hasNext())
             ASSERT_EQ(::lchown(QFile::encodeName(it.next()).constData(), uid_t(uid), gid_t(uid)), 0);
         // the other user's doing
-        const QString pasta = programa() + ligada;
+        const QString pasta = programa() + c.ligada;
         QDir(pasta).removeRecursively();
         QFile::remove(pasta);
         ASSERT_EQ(::symlink(QFile::encodeName(RemoveBarra(meus)).constData(), QFile::encodeName(pasta).constData()), 0);
         TIniFile ini(programa() + "Kelvaran.ini");
         ini.DeleteKey("CurrentVersion", "AppVersion");
         ASSERT_TRUE(ini.UpdateFile());
+        // (the settings file stays the first user's, writable by him)
+        ASSERT_EQ(::chown(QFile::encodeName(programa() + "Kelvaran.ini").constData(), uid_t(uid), gid_t(uid)), 0);
         const TSomas antes = somas(meus);
 
         QString documentos;
@@ -487,14 +501,19 @@ TEST_F(InicioDanificado, PastaQueOutroUsuarioLigouNaoEUsada)
         EXPECT_TRUE(r.janela);
         ASSERT_EQ(r.mensagens.size(), 1) << r.mensagens.join('|').toStdString();
         const QString proprio = casa + ".local/share/";
-        EXPECT_TRUE(r.mensagens[0].startsWith("A pasta " + pasta + ", dentro da pasta do programa " +
-                                              RemoveBarra(programa()) + ", é um atalho (link simbólico) criado por "
-                                                                        "outro usuário para " + RemoveBarra(meus) +
-                                              ": este usuário não grava nem apaga arquivos através dele. As "
-                                              "configurações, os documentos e as cópias de segurança deste usuário "
-                                              "ficam em " + proprio))
+        const QString aviso = "A pasta " + pasta + " é um atalho (link simbólico) criado por outro usuário para " +
+                              RemoveBarra(meus) + ": este usuário não grava nem apaga arquivos através dele. Neste "
+                                                  "uso do programa, " + c.conteudo + " vão para " + proprio;
+        EXPECT_TRUE(r.mensagens[0].startsWith(aviso)) << r.mensagens[0].toStdString();
+        EXPECT_TRUE(r.mensagens[0].endsWith("/" + QString(c.ligada) + ".\n\nA base de dados é " +
+                                            compartilhada() + "Kelvaran.db, indicada em \"ServerName\" no arquivo "
+                                                              "de configurações " + programa() + "Kelvaran.ini."))
             << r.mensagens[0].toStdString();
-        EXPECT_TRUE(documentos.startsWith(proprio)) << documentos.toStdString();
+        // only the folder linked goes elsewhere
+        if (qstrcmp(c.ligada, "Work") == 0)
+            EXPECT_TRUE(documentos.startsWith(proprio)) << documentos.toStdString();
+        else
+            EXPECT_EQ(documentos, programa() + "Work/");
         EXPECT_EQ(mudancas(antes, somas(meus)), QStringList());
         QFile::remove(pasta);
         ASSERT_TRUE(QDir().mkpath(pasta));
@@ -690,6 +709,50 @@ TEST_F(InicioDanificado, ConfiguracoesOuBaseForaDeAlcanceSaoDitas)
         EXPECT_TRUE(QFileInfo(arquivoIni).isSymLink());
         QFile::remove(arquivoIni);
         kvtest::gravaArquivo(arquivoIni, iniBom);
+    }
+
+    // another user's links, in a program folder the users share: the
+    // settings to a file of his, the database to a private one of this
+    // user's; the start reads and opens neither, names the link and where
+    // it leads, and changes no file
+    const auto ligacaoDeOutro = [](const QString &alvo, const QString &nome) {
+        ASSERT_EQ(::symlink(QFile::encodeName(alvo).constData(), QFile::encodeName(nome).constData()), 0);
+        ASSERT_EQ(::lchown(QFile::encodeName(nome).constData(), 65534, gid_t(-1)), 0);
+    };
+    if (::geteuid() == 0) {
+        SCOPED_TRACE("Kelvaran.ini é um atalho de outro usuário");
+        const QString dele = raiz + "/dele.ini";
+        kvtest::gravaArquivo(dele, "[CurrentVersion]\nServerName=" + QFile::encodeName(raiz) + "/outra/\n");
+        QFile::remove(arquivoIni);
+        ligacaoDeOutro(dele, arquivoIni);
+        const TSomas antes = somas(raiz);
+        const TInicio r = inicia(programa(), mrYes);
+        EXPECT_FALSE(r.janela);
+        ASSERT_EQ(r.mensagens.size(), 1) << r.mensagens.join('|').toStdString();
+        EXPECT_TRUE(r.mensagens.first().startsWith("O arquivo de configurações " +
+                                                   QDir::toNativeSeparators(arquivoIni) +
+                                                   " é um atalho (link simbólico) criado por outro usuário para " +
+                                                   dele + "."))
+            << r.mensagens.first().toStdString();
+        EXPECT_EQ(mudancas(antes, somas(raiz)), QStringList());
+        QFile::remove(arquivoIni);
+        kvtest::gravaArquivo(arquivoIni, iniBom);
+    }
+    if (::geteuid() == 0) {
+        SCOPED_TRACE("Kelvaran.db é um atalho de outro usuário");
+        const QString particular = raiz + "/particular.db";
+        ASSERT_TRUE(QFile::rename(banco, particular));
+        ligacaoDeOutro(particular, banco);
+        const TSomas antes = somas(raiz);
+        const TInicio r = inicia(programa(), mrYes);
+        EXPECT_FALSE(r.janela);
+        const QString todas = r.mensagens.join("\n|");
+        EXPECT_TRUE(todas.contains("o arquivo " + QDir::toNativeSeparators(banco) +
+                                   " é um atalho (link simbólico) criado por outro usuário para " + particular))
+            << todas.toStdString();
+        EXPECT_EQ(semTravas(mudancas(antes, somas(raiz))), QStringList());
+        QFile::remove(banco);
+        ASSERT_TRUE(QFile::rename(particular, banco));
     }
 
     {

@@ -32,10 +32,10 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QRegularExpression>
-#include <QSqlQuery>
-#include <QTabWidget>
 #include <QTemporaryDir>
 #include <QTextEdit>
+#include <QSqlQuery>
+#include <QTabWidget>
 #include <QTest>
 #include <atomic>
 #include <cstdio>
@@ -747,3 +747,64 @@ TEST_F(TelasBackup, BackupEmDiscoCheioDizAPastaEOQueFazer)
 }
 
 } // namespace
+
+namespace {
+
+// The settings name another database folder than the one the program has
+// open (a folder changed while it is open, another user's copy of the
+// settings): a stale database of its own, with none of the rows.
+class TelasBackupOutraPasta : public TelasBackup
+{
+protected:
+    void SetUp() override
+    {
+        TelasBackup::SetUp();
+        aberta = glbPastaBaseDados;
+        glbPastaBaseDados = outra.path() + QStringLiteral("/");
+        kvtest::gravaArquivo(glbPastaBaseDados + QStringLiteral("Kelvaran.db"), QByteArray("velha"));
+    }
+    void TearDown() override
+    {
+        glbPastaBaseDados = aberta;
+        TelasBackup::TearDown();
+    }
+    QTemporaryDir outra;
+    QString aberta;
+};
+
+} // namespace
+
+// Each backup screen copies the database that is open, whatever folder the
+// settings name now, and says which it copied (the ZIP copied a stale,
+// empty database of the user's data folder while the open payroll had its
+// rows, without a word).
+TEST_F(TelasBackupOutraPasta, BackupCopiaABaseAbertaEDizQual)
+{
+    const QString dito = "Base de dados copiada: " + QDir::toNativeSeparators(arquivoBanco) +
+                         ", a que está aberta neste programa.";
+    {
+        SCOPED_TRACE("ZIP");
+        TfBackupRestoreZip t;
+        t.ListaPadrao();
+        QStringList listados;
+        for (int i = 0; i < t.ListBackup->count(); ++i)
+            listados << t.ListBackup->item(i)->text();
+        EXPECT_TRUE(listados.contains(arquivoBanco)) << listados.join('|').toStdString();
+        EXPECT_FALSE(listados.contains(glbPastaBaseDados + "Kelvaran.db")) << listados.join('|').toStdString();
+        t.edTituloBackup->setText("aberta");
+        t.btnIniciarBackupClick();
+        ASSERT_TRUE(t.UltimoBackupOk);
+        EXPECT_TRUE(t.MemoLog->toPlainText().contains(dito)) << t.MemoLog->toPlainText().toStdString();
+        QProcess l;
+        l.start("unzip", {"-p", t.edPastaBackup->text() + "/aberta.zip", "Kelvaran.db"});
+        l.waitForFinished();
+        EXPECT_TRUE(l.readAllStandardOutput().startsWith("SQLite format 3"));
+    }
+    {
+        SCOPED_TRACE("Avançada");
+        Tf2KVBackup t;
+        fazBackup(t, "aberta");
+        ASSERT_TRUE(t.UltimoBackupOk) << t.UltimaMensagem.toStdString();
+        EXPECT_TRUE(t.UltimaMensagem.endsWith("\r\n\r\n" + dito)) << t.UltimaMensagem.toStdString();
+    }
+}

@@ -12,6 +12,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QStandardPaths>
 #include <QTemporaryDir>
 #include <cstdio>
 #include <tuple>
@@ -171,8 +172,8 @@ TEST(GravacaoArquivos, LigacaoDeOutroUsuarioNaoEhSeguida)
 
 // Run as another user (GravacaoArquivos.PastasDeOutroUsuario): a file
 // written into KV_PASTA, then the program folder chosen for the
-// installation KV_INSTALACAO, the notice of the start and the settings
-// written there.
+// installation KV_INSTALACAO, the notice of the start, the settings written
+// and where the documents and backups go.
 TEST(GravacaoArquivosOutroUsuario, DISABLED_Grava)
 {
     if (qEnvironmentVariable("KV_PASTA").isEmpty() || qEnvironmentVariable("KV_INSTALACAO").isEmpty())
@@ -182,15 +183,14 @@ TEST(GravacaoArquivosOutroUsuario, DISABLED_Grava)
     DefinePastaPrograma(instalacao);
     imprime("SEM", SemGravacaoNaPasta(instalacao));
     imprime("PROGRAMA", PastaPrograma());
+    imprime("DADOS", QStandardPaths::writableLocation(QStandardPaths::AppDataLocation) + "/");
     // (settings an earlier version copied, as they were)
     if (qEnvironmentVariableIsSet("KV_COPIA_ANTERIOR") && QDir().mkpath(PastaPrograma()))
         QFile::copy(instalacao + "/Kelvaran.ini", PastaPrograma() + "Kelvaran.ini");
-    imprime("AVISO", AdotaConfiguracoesInstalacao());
-    imprime("INICIO", AvisoPastasDeOutroUsuario());
-    CriaPastas();
-    LeConfiguracoes();
+    imprime("AVISO", AvisoInicioForaDaPasta(AdotaConfiguracoesInstalacao()));
     QString falha;
     imprime("CONFIGURACOES", GravaConfiguracoes(&falha) ? "gravadas em " + glbArquivoIni : falha);
+    imprime("CONFIGURADA", TIniFile(glbArquivoIni).ReadString("Preferences", "PastaDocumentos", QString()));
     for (const auto &[nome, pasta, arquivo] : {std::tuple{"DOCUMENTOS", glbPastaDocumentos, "doc.pdf"},
                                                std::tuple{"COPIAS", glbPastaBackup, "copia.zip"}})
         imprime(nome, GravaArquivoInteiro(pasta + arquivo, "%PDF-1.4").isEmpty() ? "gravados em " + pasta
@@ -199,15 +199,17 @@ TEST(GravacaoArquivosOutroUsuario, DISABLED_Grava)
 }
 
 // Another user of the machine: a folder it may not write is named with what
-// to do, and nothing is left in it. An installation whose folders or
-// settings files the first user made (0755, 0644) is, for the second, one
-// it may not write: its settings, documents and backups go to its own data
-// folder, and the start says why; one it may write all of is its program
-// folder. The settings copied for him name the first user's documents and
-// backup folders (as the first user's close wrote them): those he may not
-// write become his own, so his documents and backups go where the start
-// said (they failed in the first user's "Work" and "Backup"); in settings an
-// earlier version copied, they become his own at the start, which says so.
+// to do, and nothing is left in it. In an installation whose folders the
+// first user made (0755), only the work of those folders goes to the
+// second's own data folder: his settings and his database stay the
+// installation's, the start says which folders and where their work goes,
+// and the settings written keep naming the installation's folders. One
+// whose settings files (0644) or whose folder itself he may not write has
+// his settings in his data folder (a copy of the installation's, made then),
+// and the start says so at every start, with where the documents and
+// backups go; a folder the settings name that he may not write is his own's
+// there too. One he may write all of is his program folder, and the start
+// says nothing.
 TEST(GravacaoArquivos, PastasDeOutroUsuario)
 {
     const int uid = OutroUsuario();
@@ -226,34 +228,30 @@ TEST(GravacaoArquivos, PastasDeOutroUsuario)
                                                "/Work/\nPastaBackup=" + instalacao + "/Backup/\n")
                                                   .toUtf8());
     gravaArquivo(instalacao + "/KelvaranFormState.ini", "[FormPadraoState]\nWindowState=wsNormal\n");
-    // every user may write the installation folder itself, as a folder
-    // shared by a group is
-    QFile::setPermissions(instalacao, QFileDevice::Permissions(0x7777));
-    const auto modos = [&](int pastas, int configuracoes) {
+    const auto modos = [&](int programa, int pastas, int configuracoes) {
+        QFile::setPermissions(instalacao, QFileDevice::Permissions(programa));
         for (const QString &s : subpastas)
             QFile::setPermissions(instalacao + "/" + s, QFileDevice::Permissions(pastas));
         QFile::setPermissions(instalacao + "/Kelvaran.ini", QFileDevice::Permissions(0x6666));
         QFile::setPermissions(instalacao + "/KelvaranFormState.ini", QFileDevice::Permissions(configuracoes));
     };
-    const QString depois = " As configurações, os documentos e as cópias de segurança deste usuário ficam em ";
+    const QString documentos = "os documentos (contracheques, recibos, guias, planilhas e arquivos)";
+    const QString copias = "as cópias de segurança";
     struct Caso
     {
         const char *nome;
-        int pastas, configuracoes;
-        QString sem; // empty: the installation is the program folder
-        bool proprias; // the copied settings name his own documents and backup folders
-        bool anterior = false; // his settings copied by an earlier version
+        int programa, pastas, configuracoes;
+        bool anterior; // his settings copied by an earlier version
     };
     const Caso casos[] = {
-        {"subpastas 0755 do primeiro usuário", 0x7755, 0x6666, instalacao + "/Work", true},
-        {"arquivo de configurações 0644 do primeiro usuário", 0x7777, 0x6644, instalacao + "/KelvaranFormState.ini",
-         false},
-        {"tudo gravável", 0x7777, 0x6666, QString(), false},
-        {"configurações copiadas por uma versão anterior", 0x7755, 0x6666, instalacao + "/Work", true, true},
+        {"subpastas 0755 do primeiro usuário", 0x7777, 0x7755, 0x6666, false},
+        {"arquivo de configurações 0644 do primeiro usuário", 0x7777, 0x7777, 0x6644, false},
+        {"tudo gravável", 0x7777, 0x7777, 0x6666, false},
+        {"pasta do programa 0755, configurações copiadas por uma versão anterior", 0x7755, 0x7755, 0x6666, true},
     };
     for (const Caso &c : casos) {
         SCOPED_TRACE(c.nome);
-        modos(c.pastas, c.configuracoes);
+        modos(c.programa, c.pastas, c.configuracoes);
         QStringList ambiente = {"KV_PASTA=" + pasta, "KV_INSTALACAO=" + instalacao};
         if (c.anterior)
             ambiente << "KV_COPIA_ANTERIOR=1";
@@ -262,39 +260,64 @@ TEST(GravacaoArquivos, PastasDeOutroUsuario)
                                              ". Peça a quem administra o computador permissão de gravação nessa "
                                              "pasta e tente novamente.");
         EXPECT_EQ(arquivos(pasta), QStringList());
-        EXPECT_EQ(valor(saida, "SEM"), c.sem);
-        const QString programa = valor(saida, "PROGRAMA");
-        const QString trocadas = instalacao + "/Work (agora " + programa + "Work), " + instalacao +
-                                 "/Backup (agora " + programa + "Backup).";
-        if (c.anterior) {
-            EXPECT_TRUE(programa.contains("/.local/share/")) << programa.toStdString();
-            EXPECT_EQ(valor(saida, "AVISO"), QString());
-            EXPECT_EQ(valor(saida, "INICIO"), "O arquivo de configurações " + programa +
-                                                  "Kelvaran.ini indica pastas em que este usuário não tem permissão "
-                                                  "de gravação. Passam a ser usadas as pastas deste usuário: " +
-                                                  trocadas);
-        } else {
-            EXPECT_EQ(valor(saida, "INICIO"), QString());
-        }
-        if (c.sem.isEmpty()) {
-            EXPECT_EQ(programa, instalacao + "/");
-            EXPECT_EQ(valor(saida, "AVISO"), QString());
-        } else if (!c.anterior) {
-            EXPECT_TRUE(programa.contains("/.local/share/")) << programa.toStdString();
-            const QString proprio = RemoveBarra(programa);
+        const QString programa = valor(saida, "PROGRAMA"), dados = valor(saida, "DADOS");
+        const QString i = instalacao + "/";
+        const auto semPermissao = [](const QString &p) {
+            return "Este usuário não tem permissão de gravação na pasta " + p + ".";
+        };
+        const auto movida = [&](const QString &sub, const QString &conteudo) {
+            return semPermissao(i + sub) + " Neste uso do programa, " + conteudo + " vão para " + dados + sub + ".";
+        };
+        // the folders the documents and backups went to
+        QString pastaDocumentos = i, pastaCopias = i;
+        if (qstrcmp(c.nome, "subpastas 0755 do primeiro usuário") == 0) {
+            EXPECT_EQ(valor(saida, "SEM"), QString());
+            EXPECT_EQ(programa, i);
             EXPECT_EQ(valor(saida, "AVISO"),
-                      "Este usuário não tem permissão de gravação em " + c.sem + ", dentro da pasta do programa " +
-                          instalacao + "." + depois + proprio + ". As configurações da instalação (" + instalacao +
-                          "/Kelvaran.ini) foram copiadas para lá." +
-                          (c.proprias ? " Nelas, as pastas que este usuário não pode usar passam a ser as suas: " +
-                                            trocadas
-                                      : QString()));
+                      QStringList({movida("Backup", copias),
+                                   movida("Perfis", "as colunas escolhidas nas listas das telas"),
+                                   movida("Reports", "os relatórios"),
+                                   movida("Temp", "os arquivos temporários e os que esperam importação"),
+                                   movida("Work", documentos),
+                                   "A base de dados é " + i + "Database/Kelvaran.db, na pasta Database de " +
+                                       instalacao + "."})
+                          .join("\n\n"));
+            pastaDocumentos = pastaCopias = dados;
+        } else if (qstrcmp(c.nome, "arquivo de configurações 0644 do primeiro usuário") == 0) {
+            EXPECT_EQ(valor(saida, "SEM"), i + "KelvaranFormState.ini");
+            EXPECT_EQ(programa, dados);
+            EXPECT_EQ(valor(saida, "AVISO"),
+                      "Este usuário não tem permissão de gravação no arquivo " + i +
+                          "KelvaranFormState.ini, dentro da pasta do programa " + instalacao +
+                          ". As configurações deste usuário ficam em " + dados +
+                          "Kelvaran.ini (uma cópia das configurações da instalação, feita agora).\n\nOs documentos "
+                          "vão para " + i + "Work, as cópias de segurança para " + i +
+                          "Backup e os arquivos temporários para " + dados + "Temp.\n\nA base de dados é " + dados +
+                          "Database/Kelvaran.db, na pasta Database de " + RemoveBarra(dados) + ".");
+        } else if (qstrcmp(c.nome, "tudo gravável") == 0) {
+            EXPECT_EQ(valor(saida, "SEM"), QString());
+            EXPECT_EQ(programa, i);
+            EXPECT_EQ(valor(saida, "AVISO"), QString());
+        } else {
+            EXPECT_EQ(valor(saida, "SEM"), instalacao);
+            EXPECT_EQ(programa, dados);
+            EXPECT_EQ(valor(saida, "AVISO"),
+                      QStringList({"Este usuário não tem permissão de gravação na pasta do programa " + instalacao +
+                                       ". As configurações deste usuário ficam em " + dados + "Kelvaran.ini.",
+                                   movida("Work", documentos), movida("Backup", copias),
+                                   "Os documentos vão para " + dados + "Work, as cópias de segurança para " + dados +
+                                       "Backup e os arquivos temporários para " + dados + "Temp.",
+                                   "A base de dados é " + dados + "Database/Kelvaran.db, na pasta Database de " +
+                                       RemoveBarra(dados) + "."})
+                          .join("\n\n"));
+            pastaDocumentos = pastaCopias = dados;
         }
         EXPECT_EQ(valor(saida, "CONFIGURACOES"), "gravadas em " + programa + "Kelvaran.ini");
-        // where the start said, or the installation's folders he may write
-        const QString pastas = c.proprias ? programa : instalacao + "/";
-        EXPECT_EQ(valor(saida, "DOCUMENTOS"), "gravados em " + pastas + "Work/");
-        EXPECT_EQ(valor(saida, "COPIAS"), "gravados em " + pastas + "Backup/");
+        // the settings keep the folder they named, for the users who may write it
+        EXPECT_EQ(valor(saida, "CONFIGURADA"), i + "Work/");
+        // where the start said
+        EXPECT_EQ(valor(saida, "DOCUMENTOS"), "gravados em " + pastaDocumentos + "Work/");
+        EXPECT_EQ(valor(saida, "COPIAS"), "gravados em " + pastaCopias + "Backup/");
     }
 }
 
@@ -309,12 +332,13 @@ void ligacaoDe(int uid, const QString &alvo, const QString &nome)
 
 // A folder of the program, or one its settings name, that another user of a
 // shared program folder replaced by a link to a folder of this user's (his
-// saved grid layouts, his documents): the program folder is none this user
-// works in. The start says which folder and why, and his settings,
-// documents and backups go to his own data folder, as for a folder he may
-// not write; nothing is deleted through the link (the version change's
-// deletion of "*.ini" took every file of his folder), and the link's folder
-// counts as none of the program's.
+// saved grid layouts, his documents): only that folder's work goes to his
+// own data folder, and the start says which folder, why and where its work
+// goes; his settings and his database stay the installation's. A database
+// folder made such a link is no folder any work goes to instead: the start
+// names it (the database is not opened). Nothing is deleted through the link
+// (the version change's deletion of "*.ini" took every file of his folder),
+// and the link's folder counts as none of the program's.
 TEST(GravacaoArquivos, PastaQueOutroUsuarioLigouNaoEUsada)
 {
     const int uid = OutroUsuario();
@@ -324,11 +348,19 @@ TEST(GravacaoArquivos, PastaQueOutroUsuarioLigouNaoEUsada)
     {
         const char *ligada;      // the folder made a link
         const char *configurado; // the settings key that names it, when it is one they name
+        const char *propria;     // the folder of his data folder that takes its work
+        const char *conteudo;
     };
     const Caso casos[] = {
-        {"Perfis", nullptr}, {"Work", nullptr},     {"Temp", nullptr},
-        {"Reports", nullptr}, {"Backup", nullptr},  {"Database", nullptr},
-        {"documentos", "PastaDocumentos"}, {"copias", "PastaBackup"},
+        {"Perfis", nullptr, "Perfis", "as colunas escolhidas nas listas das telas"},
+        {"Work", nullptr, "Work", "os documentos (contracheques, recibos, guias, planilhas e arquivos)"},
+        {"Temp", nullptr, "Temp", "os arquivos temporários e os que esperam importação"},
+        {"Reports", nullptr, "Reports", "os relatórios"},
+        {"Backup", nullptr, "Backup", "as cópias de segurança"},
+        {"Database", nullptr, nullptr, nullptr},
+        {"documentos", "PastaDocumentos", "Work",
+         "os documentos (contracheques, recibos, guias, planilhas e arquivos)"},
+        {"copias", "PastaBackup", "Backup", "as cópias de segurança"},
     };
     for (const Caso &c : casos) {
         SCOPED_TRACE(c.ligada);
@@ -350,28 +382,32 @@ TEST(GravacaoArquivos, PastaQueOutroUsuarioLigouNaoEUsada)
         gravaArquivo(instalacao.filePath("Kelvaran.ini"), ini);
 
         DefinePastaPrograma(instalacao.path());
-        EXPECT_EQ(SemGravacaoNaPasta(instalacao.path() + "/"), ligada);
-        const QString programa = PastaPrograma();
-        EXPECT_TRUE(programa.startsWith(dados.path() + "/")) << programa.toStdString();
-        const QString onde = c.configurado ? "indicada nas configurações da instalação (" + instalacao.path() +
-                                                 "/Kelvaran.ini)"
-                                           : "dentro da pasta do programa " + instalacao.path();
-        EXPECT_EQ(AdotaConfiguracoesInstalacao(),
-                  "A pasta " + ligada + ", " + onde + ", é um atalho (link simbólico) criado por outro usuário para " +
-                      casa.path() + ": este usuário não grava nem apaga arquivos através dele. As configurações, os "
-                                    "documentos e as cópias de segurança deste usuário ficam em " +
-                      RemoveBarra(programa) + ". As configurações da instalação (" + instalacao.path() +
-                      "/Kelvaran.ini) foram copiadas para lá." +
-                      (c.configurado ? " Nelas, as pastas que este usuário não pode usar passam a ser as suas: " +
-                                           ligada + " (agora " + programa + (c.ligada == QByteArray("documentos")
-                                                                                 ? "Work)."
-                                                                                 : "Backup).")
-                                     : QString()));
-        CriaPastas();
-        LeConfiguracoes();
-        for (const QString &pasta : {glbPastaBaseDados, glbPastaBackup, glbPastaPerfis, glbPastaRelatorios,
-                                     glbPastaTemp, glbPastaDocumentos})
-            EXPECT_TRUE(pasta.startsWith(programa)) << pasta.toStdString();
+        const QString i = instalacao.path() + "/";
+        EXPECT_EQ(SemGravacaoNaPasta(i), QString());
+        EXPECT_EQ(PastaPrograma(), i);
+        const QString aviso = AvisoInicioForaDaPasta(AdotaConfiguracoesInstalacao());
+        const QString banco = "A base de dados é " + i + "Database/Kelvaran.db, na pasta Database de " +
+                              instalacao.path() + ".";
+        const QString propria = QStandardPaths::writableLocation(QStandardPaths::AppDataLocation) + "/" + c.propria;
+        if (c.propria)
+            EXPECT_EQ(aviso, "A pasta " + ligada + " é um atalho (link simbólico) criado por outro usuário para " +
+                                 casa.path() + ": este usuário não grava nem apaga arquivos através dele. Neste uso "
+                                               "do programa, " + c.conteudo + " vão para " + propria + ".\n\n" +
+                                 banco);
+        else
+            EXPECT_EQ(aviso, QString());
+        EXPECT_FALSE(QFileInfo::exists(QStandardPaths::writableLocation(QStandardPaths::AppDataLocation) +
+                                       "/Kelvaran.ini"));
+        // his settings and his database stay where they were
+        EXPECT_EQ(glbArquivoIni, i + "Kelvaran.ini");
+        EXPECT_EQ(glbPastaBaseDados, i + "Database/");
+        for (const QString &pasta : {glbPastaBackup, glbPastaPerfis, glbPastaRelatorios, glbPastaTemp,
+                                     glbPastaDocumentos})
+            EXPECT_FALSE(pasta.startsWith(ligada)) << pasta.toStdString();
+        // the settings written name the folder they named
+        ASSERT_TRUE(GravaConfiguracoes());
+        if (c.configurado)
+            EXPECT_EQ(TIniFile(glbArquivoIni).ReadString("Preferences", c.configurado, QString()), ligada + "/");
         // the version change's deletion, in his own folder; none through the link
         EXPECT_TRUE(ApagaArquivosPasta(glbPastaPerfis, "*.ini"));
         EXPECT_FALSE(ApagaArquivosPasta(ligada, "*.ini"));
@@ -383,10 +419,42 @@ TEST(GravacaoArquivos, PastaQueOutroUsuarioLigouNaoEUsada)
     }
 }
 
+// A work folder another user replaces by a link while the program is open:
+// its work does not go elsewhere without a word; every writer names the
+// folder and writes nothing there, nor anywhere else.
+TEST(GravacaoArquivos, PastaTrocadaComOProgramaAberto)
+{
+    const int uid = OutroUsuario();
+    if (uid < 0)
+        GTEST_SKIP() << "sem outro usuário (o teste não roda como root)";
+    QTemporaryDir instalacao, casa, dados;
+    PastaDadosUsuario pastaDados(dados.path());
+    for (const char *sub : {"Work", "Temp", "Perfis", "Reports", "Backup", "Database"})
+        ASSERT_TRUE(QDir(instalacao.path()).mkdir(sub));
+    DefinePastaPrograma(instalacao.path());
+    EXPECT_EQ(AvisoInicioForaDaPasta(AdotaConfiguracoesInstalacao()), QString());
+    const QString work = instalacao.filePath("Work");
+    ASSERT_TRUE(QDir(work).removeRecursively());
+    ligacaoDe(uid, casa.path(), work);
+    // the next command reads the settings again: the folder stays as named
+    LeConfiguracoes();
+    EXPECT_EQ(glbPastaDocumentos, work + "/");
+    EXPECT_EQ(glbArquivoIni, instalacao.filePath("Kelvaran.ini"));
+    EXPECT_EQ(GravaArquivoInteiro(glbPastaDocumentos + "doc.pdf", "%PDF-1.4"),
+              "a pasta " + work + " é um atalho (link simbólico) criado por outro usuário para " + casa.path() +
+                  " (ela foi trocada por esse atalho depois que o programa foi aberto, ou foi indicada assim): este "
+                  "usuário não grava arquivos através dele, e nada foi gravado. Feche o programa e abra-o novamente; "
+                  "ao iniciar, ele diz onde passa a gravar.");
+    EXPECT_EQ(QDir(casa.path()).entryList(QDir::Files | QDir::Hidden), QStringList());
+    EXPECT_EQ(QDir(dados.path()).entryList(QDir::Files | QDir::Hidden), QStringList());
+    DefinePastaPrograma(QString());
+}
+
 // Settings of this user's own (in his data folder, the installation being
 // one he does not work in) that name folders another user made links: at
-// each start they become his own, and the start says which; a folder he made
-// a link himself stays as it is.
+// each start their work goes to his own folders, and the start says which;
+// a folder he made a link himself stays as it is; the database folder the
+// settings name stays named (its link is refused where it is opened).
 TEST(GravacaoArquivos, ConfiguracoesQueNomeiamLigacoesDeOutroUsuario)
 {
     const int uid = OutroUsuario();
@@ -394,7 +462,9 @@ TEST(GravacaoArquivos, ConfiguracoesQueNomeiamLigacoesDeOutroUsuario)
         GTEST_SKIP() << "sem outro usuário (o teste não roda como root)";
     QTemporaryDir instalacao, dados, compartilhada, casa;
     PastaDadosUsuario pastaDados(dados.path());
-    ligacaoDe(uid, casa.path(), instalacao.filePath("Perfis"));
+    const QString estado = instalacao.filePath("KelvaranFormState.ini");
+    gravaArquivo(casa.filePath("estado.ini"), "[FormPadraoState]\n");
+    ligacaoDe(uid, casa.filePath("estado.ini"), estado);
     DefinePastaPrograma(instalacao.path());
     const QString programa = PastaPrograma();
     ASSERT_TRUE(programa.startsWith(dados.path() + "/")) << programa.toStdString();
@@ -407,19 +477,24 @@ TEST(GravacaoArquivos, ConfiguracoesQueNomeiamLigacoesDeOutroUsuario)
                                              "/\n[Preferences]\nPastaDocumentos=" + documentos +
                                              "/\nPastaBackup=" + copias + "/\n")
                                                 .toUtf8());
-    EXPECT_EQ(AdotaConfiguracoesInstalacao(), QString());
-    EXPECT_EQ(AvisoPastasDeOutroUsuario(),
-              "O arquivo de configurações " + programa +
-                  "Kelvaran.ini indica pastas que são atalhos (links simbólicos) criados por outro usuário, e este "
-                  "usuário não grava nem apaga arquivos através deles. Passam a ser usadas as pastas deste usuário: " +
-                  documentos + " (agora " + programa + "Work), " + banco + " (agora " + programa + "Database).");
-    CriaPastas();
-    LeConfiguracoes();
+    EXPECT_FALSE(AdotaConfiguracoesInstalacao());
+    const QString esperado =
+        "O arquivo " + estado + ", dentro da pasta do programa " + instalacao.path() +
+        ", é um atalho (link simbólico) criado por outro usuário para " + casa.filePath("estado.ini") +
+        ": este usuário não grava nem apaga arquivos através dele. As configurações deste usuário ficam em " +
+        programa + "Kelvaran.ini.\n\nA pasta " + documentos + " é um atalho (link simbólico) criado por outro "
+        "usuário para " + casa.path() + ": este usuário não grava nem apaga arquivos através dele. Neste uso do "
+        "programa, os documentos (contracheques, recibos, guias, planilhas e arquivos) vão para " + programa +
+        "Work.\n\nOs documentos vão para " + programa + "Work, as cópias de segurança para " + copias +
+        " e os arquivos temporários para " + programa + "Temp.\n\nA base de dados é " + banco +
+        "/Kelvaran.db, indicada em \"ServerName\" no arquivo de configurações " + programa + "Kelvaran.ini.";
+    EXPECT_EQ(AvisoInicioForaDaPasta(false), esperado);
     EXPECT_EQ(glbPastaDocumentos, programa + "Work/");
-    EXPECT_EQ(glbPastaBaseDados, programa + "Database/");
+    EXPECT_EQ(glbPastaBaseDados, banco + "/");
     EXPECT_EQ(glbPastaBackup, copias + "/");
-    // said once
-    EXPECT_EQ(AvisoPastasDeOutroUsuario(), QString());
+    // said at every start
+    DefinePastaPrograma(instalacao.path());
+    EXPECT_EQ(AvisoInicioForaDaPasta(false), esperado);
     DefinePastaPrograma(QString());
 }
 
