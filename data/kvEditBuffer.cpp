@@ -657,10 +657,30 @@ std::optional<std::vector<QVariant>> TEditBuffer::lidoNaTabela(const std::vector
     return r;
 }
 
+void TEditBuffer::DefineNomeLinha(const QString &campo, const QString &modelo)
+{
+    prvCampoNomeLinha = campo;
+    prvModeloNomeLinha = modelo;
+}
+
 std::vector<TEditBuffer::TConflito> TEditBuffer::conflitos() const
 {
     std::vector<TConflito> r;
     const QStringList gravados = camposGravados();
+    // a row deleted here that another writer changed since it was read
+    for (size_t n = 0; n < prvExcluidas.size(); ++n) {
+        const TLinha &l = prvExcluidas[n];
+        TConflito c{n, lidoNaTabela(l.originais, true), {}, true};
+        if (!c.gravado)
+            continue; // deleted already: nothing of anyone's is lost
+        for (const QString &campo : gravados) {
+            const size_t i = size_t(indice(campo));
+            if ((*c.gravado)[i] != l.originais[i])
+                c.campos << campo;
+        }
+        if (!c.campos.isEmpty())
+            r.push_back(std::move(c));
+    }
     for (size_t n = 0; n < prvLinhas.size(); ++n) {
         const TLinha &l = prvLinhas[n];
         if (l.situacao != TSituacao::Alterado)
@@ -687,12 +707,18 @@ EBancoDados TEditBuffer::erroConflito(const std::vector<TConflito> &conflitos) c
     bool excluido = false;
     for (const TConflito &c : conflitos) {
         excluido = excluido || !c.gravado;
+        // (the row named, where the buffer names its rows)
+        const int chave = prvCampoNomeLinha.isEmpty() ? -1 : indice(prvCampoNomeLinha);
+        const QString linha = chave < 0 || !c.gravado
+                                  ? QString()
+                                  : prvModeloNomeLinha.arg(TextoDeValor((*c.gravado)[size_t(chave)])) +
+                                        QStringLiteral(": ");
         for (const QString &campo : c.campos) {
             const QVariant &v = (*c.gravado)[size_t(indice(campo))];
             const QString texto = v.isNull()                           ? QStringLiteral("em branco")
                                   : TipoCampo(campo) == TTipoColuna::Money ? FormataN(v.toDouble(), 0, 2).trimmed()
                                                                            : TextoDeValor(v);
-            const QString item = DisplayLabel(campo) + QStringLiteral(" (agora ") + texto + ')';
+            const QString item = linha + DisplayLabel(campo) + QStringLiteral(" (agora ") + texto + ')';
             if (!mudados.contains(item))
                 mudados << item;
         }
@@ -717,6 +743,11 @@ void TEditBuffer::tomaGravados(const std::vector<TConflito> &conflitos)
     for (const TConflito &c : conflitos) {
         if (!c.gravado)
             continue; // a deleted row keeps what was typed, refused again
+        if (c.excluida) {
+            // deleted as it is now, when saved again
+            prvExcluidas[c.linha].originais = prvExcluidas[c.linha].valores = *c.gravado;
+            continue;
+        }
         TLinha &l = prvLinhas[c.linha];
         for (const QString &campo : gravados) {
             const size_t i = size_t(indice(campo));

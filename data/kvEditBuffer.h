@@ -96,6 +96,10 @@ public:
     // takes it: on a server, workstations saving at once never get the same
     // one nor wait on each other for it.
     void DefineNumeracao(const QString &campo, const QString &selectMax);
+    // The name of a row in what a refused save says, when the buffer holds
+    // several rows a user edits together ("Faixa 4"): `modelo` with "%1"
+    // taken by the row's value of `campo`.
+    void DefineNomeLinha(const QString &campo, const QString &modelo);
 
     // ---- navigation --------------------------------------------------------
     int RecordCount() const { return int(prvLinhas.size()); }
@@ -136,11 +140,13 @@ public:
     // A changed row is written by its key, the changed columns only, once
     // its stored row is found holding what was read in each column this
     // buffer writes (or, in a column, the very value this save writes
-    // there). Otherwise nothing is written and EBancoDados of kind Alterado
-    // says which columns another screen or workstation changed (or that it
-    // deleted the row); the row then holds the stored values in the columns
-    // the user did not change and his own in those he changed, so saving
-    // again writes his changes over the row as it is now.
+    // there); a deleted row is deleted once its stored row holds what was
+    // read (one deleted already loses nothing). Otherwise nothing is written
+    // and EBancoDados of kind Alterado says which columns another screen or
+    // workstation changed (or that it deleted the row); the row then holds
+    // the stored values in the columns the user did not change and his own
+    // in those he changed, so saving again writes his changes over the row
+    // as it is now (and deletes the row as it is now).
     void ApplyUpdates();
     void Salvar() { ApplyUpdates(); }
     // Runs inside the transaction of ApplyUpdates after the pending rows were
@@ -188,6 +194,7 @@ private:
         size_t linha;
         std::optional<std::vector<QVariant>> gravado;
         QStringList campos;
+        bool excluida = false; // `linha` is one of the rows deleted here
     };
     bool colunaDaTabela(const QString &campo) const;
     QStringList camposGravados() const;
@@ -212,6 +219,7 @@ private:
     QHash<QString, TConfig> prvConfig; // lower-case name
     QStringList prvCalculados;
     QString prvCampoNumerado, prvSelectNumeracao;
+    QString prvCampoNomeLinha, prvModeloNomeLinha;
     int prvTagProprio = 0;
     QString prvMascaraDatas;
     QStringList prvSomenteVisiveis;

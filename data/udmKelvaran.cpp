@@ -2473,7 +2473,7 @@ void TfdmKelvaran::CriaDatasets()
                                        "FROM AD_NOTURNO A INNER JOIN EMPREGAD B ON A.MATRICULA = B.MATRICULA")
                             .arg(colunasDe(QStringLiteral("A"), QStringLiteral("Ad_Noturno"))),
                         {QStringLiteral("Matricula"), QStringLiteral("Ano"), QStringLiteral("Mes")},
-                        {QStringLiteral("VR_TOTAL"), QStringLiteral("NO_EMPREGADO"), QStringLiteral("OJ394")}, 65,
+                        {QStringLiteral("VR_TOTAL"), QStringLiteral("NO_EMPREGADO")}, 65,
                         {{"VR_TOTAL", 0}, {"NO_EMPREGADO", 66}, {"OJ394", 0}});
     qryAdNoturno->SetTipoCampo(QStringLiteral("VR_TOTAL"), TTipoColuna::Money);
     qryAdNoturno->SetDisplayLabel(QStringLiteral("VR_TOTAL"), QStringLiteral("Valor Total"));

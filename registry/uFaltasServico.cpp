@@ -76,11 +76,6 @@ void RegistraDiasSubsequentes(TfdmKelvaran &dm, const TFalta &falta, int dias, c
     }
 }
 
-void JustificaFalta(TfdmKelvaran &dm, int matricula, const QDate &data, const QString &justificada)
-{
-    justifica(dm, matricula, data, justificada);
-}
-
 void JustificaDiasSubsequentes(TfdmKelvaran &dm, int matricula, const QDate &data, int dias,
                                const QString &justificada)
 {

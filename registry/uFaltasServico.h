@@ -36,8 +36,6 @@ QDate ProximoDiaRepouso(const QDate &data, const QString &diaRepouso);
 // lost-rest row of each of those days' weeks.
 void RegistraDiasSubsequentes(TfdmKelvaran &dm, const TFalta &falta, int dias, const QString &diaRepouso);
 
-// The justification of the employee's row of that day.
-void JustificaFalta(TfdmKelvaran &dm, int matricula, const QDate &data, const QString &justificada);
 
 // The justification of the employee's rows of the `dias` days after `data`
 // (rows that do not exist are not created).

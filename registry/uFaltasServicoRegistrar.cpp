@@ -238,13 +238,19 @@ void TfFaltasServicoRegistrar::edtMatriculaBtnClick()
     mostraDiaRepouso();
 }
 
-void TfFaltasServicoRegistrar::edtDataExit()
+bool TfFaltasServicoRegistrar::dataNoRepouso()
 {
     const QDate d = LeData(edtData->text());
-    if (d.isValid() && !edDiaRepouso->text().isEmpty() && DiaSemana(d) == edDiaRepouso->text()) {
-        ShowMessage(QStringLiteral("Não se pode registrar falta no dia de repouso remunerado!"));
-        edtData->setFocus();
-    }
+    if (!d.isValid() || edDiaRepouso->text().isEmpty() || DiaSemana(d) != edDiaRepouso->text())
+        return false;
+    ShowMessage(QStringLiteral("Não se pode registrar falta no dia de repouso remunerado!"));
+    edtData->setFocus();
+    return true;
+}
+
+void TfFaltasServicoRegistrar::edtDataExit()
+{
+    dataNoRepouso();
 }
 
 void TfFaltasServicoRegistrar::edQtMinutosExit()
@@ -263,6 +269,11 @@ bool TfFaltasServicoRegistrar::btnSaveClick()
     TEditBuffer *ds = DataSet();
     if (!ds || !emEdicao())
         return false;
+    // a day the date box refused is never saved by F5 (the box of a new
+    // absence only: a change keeps its day)
+    const bool inclusao = SystemMessage().contains(QStringLiteral("Inclusão"));
+    if (inclusao && dataNoRepouso())
+        return false;
     if (!kvcadastro::CaixasConferidas(*this))
         return false;
     if (!ds->AsString(QStringLiteral("Justificada")).trimmed().isEmpty())
@@ -280,14 +291,21 @@ bool TfFaltasServicoRegistrar::btnSaveClick()
     falta.IcDSR = edIcDSR->currentText().trimmed();
     const QString diaRepouso = DiaRepousoEmpregado(dm(), falta.Matricula);
     edDiaRepouso->setText(diaRepouso);
-    const bool inclusao = SystemMessage().contains(QStringLiteral("Inclusão"));
+    // (the rest day as stored now, whatever the box showed)
+    if (inclusao && falta.Data.isValid() && DiaSemana(falta.Data) == diaRepouso) {
+        ShowMessage(QStringLiteral("Não se pode registrar falta no dia de repouso remunerado!"));
+        edtData->setFocus();
+        return false;
+    }
     const int dias = edDiasSubsequentes->text().trimmed().toInt();
     try {
         ds->Post();
-        // The typed row and every row it brings are written together, or
-        // none. The typed row is applied last, so a failure leaves it
-        // pending in the screen as it was typed.
-        dm().EmTransacao([&] {
+        // The typed row is written first, over the row it read (only what
+        // changed, refused with what another screen or station changed
+        // since); the rows it brings are written after it, in its
+        // transaction, reading it as saved. A failure leaves it pending in
+        // the screen as it was typed.
+        ds->AoAplicar = [&] {
             const bool perde = falta.IcDSR == QLatin1String("S");
             if (inclusao) {
                 if (dias != 0 && falta.QtMinutos == 0)
@@ -296,8 +314,7 @@ bool TfFaltasServicoRegistrar::btnSaveClick()
                 if (perde && ProximoDiaRepouso(falta.Data, diaRepouso) != falta.Data)
                     GeraPerdaRepouso(dm(), falta.Matricula, falta.Data, diaRepouso, falta.IcDSR);
             } else {
-                // the week's lost rest reads the typed row's new justification
-                JustificaFalta(dm(), falta.Matricula, falta.Data, falta.Justificada);
+                // the week's lost rest reads the typed row's justification as saved
                 if (dias != 0)
                     JustificaDiasSubsequentes(dm(), falta.Matricula, falta.Data, dias, falta.Justificada);
                 if (perde)
@@ -307,8 +324,13 @@ bool TfFaltasServicoRegistrar::btnSaveClick()
                 else
                     AtualizaJustificativaRepouso(dm(), falta.Matricula, falta.Data, diaRepouso);
             }
-            ds->ApplyUpdates();
-        });
+        };
+        struct TLimpa
+        {
+            TEditBuffer *ds;
+            ~TLimpa() { ds->AoAplicar = nullptr; }
+        } limpa{ds};
+        ds->ApplyUpdates();
     } catch (const EBancoDados &e) {
         ShowDatabaseError(e);
         ds->Edit();

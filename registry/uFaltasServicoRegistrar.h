@@ -43,6 +43,8 @@ public:
 private:
     TfdmKelvaran &dm() const;
     void mostraDiaRepouso();
+    // The date typed falls on the rest day shown: said, the focus on the date.
+    bool dataNoRepouso();
     TfdmKelvaran *prvDm;
 };
 

@@ -206,19 +206,10 @@ bool TfRegistrarAdicionalNoturno::btnSaveClick()
         ExibeMensagem(TTipoMensagem::mtError, MSG_SEM_DIAS_UTEIS);
         return false;
     }
-    const int matricula = ds->AsInteger(QStringLiteral("MATRICULA"));
-    const int ano = ds->AsInteger(QStringLiteral("ANO")), mes = ds->AsInteger(QStringLiteral("MES"));
-    const QString oj394 = ds->AsString(QStringLiteral("OJ394")).trimmed();
     try {
         ds->Post();
-        // the dataset writes every column but OJ394: the screen writes that
-        // one in the same transaction
-        dm().EmTransacao([&] {
-            ds->ApplyUpdates();
-            dm().ComandoExec(QStringLiteral("update AD_NOTURNO set OJ394 = ? "
-                                            "where MATRICULA = ? and ANO = ? and MES = ?"),
-                             {oj394, matricula, ano, mes});
-        });
+        // OJ394 with the other columns: only what changed, over the row read
+        ds->ApplyUpdates();
     } catch (const EBancoDados &e) {
         ShowDatabaseError(e);
         ds->Edit();

@@ -1,4 +1,5 @@
 #include "taxes/uAliquotasFaixas.h"
+#include "data/kvSql.h"
 
 #include "components/qxEdit.h"
 #include "components/qxShellLink.h"
@@ -360,10 +361,21 @@ void TfAliquotasFaixas::mnuRecuperarClick()
     aaBase = 0;
     LimpaCampos();
     prvDataMostrada = QDate();
+    prvLida.reset();
     std::optional<TTabelaFaixas> t;
     const QDate ref = Referencia();
     if (ref.isValid())
         t = RecuperaTabelaFaixas(dm(), prvTipo, ref);
+    // the rows shown are the rows a change is saved over
+    if (t) {
+        prvLida = std::make_unique<TTabelaFaixasLida>(dm(), prvTipo, t->Data);
+        t = prvLida->Tabela();
+    }
+    mostraTabela(t);
+}
+
+void TfAliquotasFaixas::mostraTabela(const std::optional<TTabelaFaixas> &t)
+{
     if (t) {
         prvDataMostrada = t->Data;
         mmBase = t->Data.month();
@@ -433,9 +445,17 @@ void TfAliquotasFaixas::ReferenciaDaLinha()
 void TfAliquotasFaixas::mnuAlterarClick()
 {
     operacao = QStringLiteral("A");
-    mmBase = edMes->GetValueInteger();
-    aaBase = edAno->GetValueInteger();
+    const int mes = edMes->GetValueInteger(), ano = edAno->GetValueInteger();
     ReferenciaDaLinha();
+    // the table as stored now: what another screen or workstation saved
+    // since it was shown is what the user changes
+    if (prvDataMostrada.isValid()) {
+        prvLida = std::make_unique<TTabelaFaixasLida>(dm(), prvTipo, prvDataMostrada);
+        LimpaCampos();
+        mostraTabela(prvLida->Tabela());
+    }
+    mmBase = mes;
+    aaBase = ano;
     prvDataAlterada = prvDataMostrada;
     MostraFaixas();
     HabilitaCampos(true);
@@ -534,7 +554,21 @@ void TfAliquotasFaixas::mnuGravarClick()
         edMes->setFocus();
         return;
     }
-    GravaTabelaFaixas(dm(), prvTipo, *tabela);
+    if (propria && prvLida && prvLida->Data() == d) {
+        // only what was changed, over the rows read
+        try {
+            prvLida->Grava(*tabela);
+        } catch (const EBancoDados &e) {
+            // the table as stored now, with what was typed on it
+            if (e.Tipo() == EBancoDados::TTipo::Alterado) {
+                LimpaCampos();
+                mostraTabela(prvLida->Tabela());
+            }
+            throw;
+        }
+    } else {
+        GravaTabelaFaixas(dm(), prvTipo, *tabela);
+    }
     if (operacao == QLatin1String("A")) {
         const QSignalBlocker b1(edMes), b2(edAno);
         edMes->setText(QString::number(mmBase));

@@ -90,6 +90,10 @@ private:
     bool prvEditando = false;
     QDate prvDataMostrada; // start of the table shown (invalid: none)
     QDate prvDataAlterada; // start of the table being changed
+    // the rows of the table shown, as read: a change is saved over them
+    std::unique_ptr<TTabelaFaixasLida> prvLida;
+    // Fills the boxes and the reference with a table (none: as they are).
+    void mostraTabela(const std::optional<TTabelaFaixas> &t);
     int prvAnoMinimo = 1995;
 };
 

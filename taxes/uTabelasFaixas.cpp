@@ -1,6 +1,7 @@
 #include "taxes/uTabelasFaixas.h"
 
 #include "data/kvConsulta.h"
+#include "data/kvEditBuffer.h"
 #include "data/kvSql.h"
 #include "data/uConfereFaixas.h"
 #include "data/udmKelvaran.h"
@@ -217,4 +218,125 @@ int ExcluiTabelaFaixas(TfdmKelvaran &dm, TTipoTabelaFaixas tipo, const QDate &da
                 .numRowsAffected();
     });
     return n;
+}
+
+namespace {
+
+// The columns of a table's rows an editor reads and writes, by the names of
+// its boxes.
+QStringList colunasLidas(const TColunasFaixas &c)
+{
+    QStringList r = {QStringLiteral("Data"), QStringLiteral("Faixa"), QStringLiteral("Ano"), QStringLiteral("Mes"),
+                     QStringLiteral("Vr_Inicial"), QStringLiteral("Vr_Final"), QString::fromLatin1(c.Valor)};
+    for (const char *extra : {c.Deducao, c.Tabela1, c.Tabela2})
+        if (*extra)
+            r << QString::fromLatin1(extra);
+    return r;
+}
+
+} // namespace
+
+TTabelaFaixasLida::TTabelaFaixasLida(TfdmKelvaran &dm, TTipoTabelaFaixas tipo, const QDate &data)
+    : prvDm(dm), prvTipo(tipo), prvData(data.isValid() ? QDate(data.year(), data.month(), 1) : QDate())
+{
+    const TColunasFaixas &c = colunas(tipo);
+    const QString nome = TabelaFaixas(tipo);
+    prvLinhas = std::make_unique<TEditBuffer>(
+        &dm, QStringLiteral("FaixasLidas"), nome,
+        QStringLiteral("select ") + colunasLidas(c).join(QStringLiteral(", ")) + QStringLiteral(" from ") + nome,
+        QStringList{QStringLiteral("Data"), QStringLiteral("Faixa")});
+    // (what a refused save names: the band, the box)
+    const bool sf = tipo == TTipoTabelaFaixas::SalarioFamilia, ir = tipo == TTipoTabelaFaixas::IRRF;
+    prvLinhas->DefineNomeLinha(QStringLiteral("Faixa"), QStringLiteral("Faixa %1"));
+    const std::pair<const char *, QString> rotulos[] = {
+        {"Vr_Inicial", QStringLiteral("Valor Inicial")},
+        {"Vr_Final", QStringLiteral("Valor Final")},
+        {c.Valor, sf ? QStringLiteral("Valor Salário-Família") : QStringLiteral("Alíquota (%)")},
+        {c.Deducao, QStringLiteral("A deduzir")},
+        {c.Tabela1, ir ? QStringLiteral("Abatimento por dependente") : QStringLiteral("Alíq. Empregador (%)")},
+        {c.Tabela2, ir ? QStringLiteral("Dedução Simplificada") : QStringLiteral("Salário Mínimo Nacional")},
+    };
+    prvLinhas->AbreFiltro(QStringLiteral("Data = ?"), {prvData}, QStringLiteral("Faixa"));
+    for (const auto &[coluna, rotulo] : rotulos)
+        if (*coluna)
+            prvLinhas->SetDisplayLabel(QString::fromLatin1(coluna), rotulo);
+}
+
+TTabelaFaixasLida::~TTabelaFaixasLida() = default;
+
+TTabelaFaixas TTabelaFaixasLida::Tabela() const
+{
+    const TColunasFaixas &c = colunas(prvTipo);
+    TTabelaFaixas t;
+    t.Data = prvData;
+    TEditBuffer &l = *prvLinhas;
+    for (int i = 0; i < l.RecordCount(); ++i) {
+        l.SetRecNo(i);
+        if (i == 0) {
+            t.ValorTabela1 = *c.Tabela1 ? l.AsFloat(QString::fromLatin1(c.Tabela1)) : 0.0;
+            t.ValorTabela2 = *c.Tabela2 ? l.AsFloat(QString::fromLatin1(c.Tabela2)) : 0.0;
+        }
+        const int k = l.AsInteger(QStringLiteral("Faixa"));
+        if (k < 1 || k > 4)
+            continue;
+        TFaixaTabela &b = t.Faixas[size_t(k - 1)];
+        b.Armazenada = true;
+        b.Inicial = l.AsFloat(QStringLiteral("Vr_Inicial"));
+        b.Final = l.AsFloat(QStringLiteral("Vr_Final"));
+        b.Valor = l.AsFloat(QString::fromLatin1(c.Valor));
+        b.Deducao = *c.Deducao ? l.AsFloat(QString::fromLatin1(c.Deducao)) : 0.0;
+    }
+    return t;
+}
+
+void TTabelaFaixasLida::Grava(const TTabelaFaixas &tabela)
+{
+    if (const auto falha = ConfereTabelaFaixas(prvTipo, tabela))
+        throw EKelvaran(falha->Mensagem);
+    const TColunasFaixas &c = colunas(prvTipo);
+    const double t1 = centavos(tabela.ValorTabela1, QStringLiteral("valor da tabela"));
+    const double t2 = centavos(tabela.ValorTabela2, QStringLiteral("valor da tabela"));
+    TEditBuffer &l = *prvLinhas;
+    for (int k = 1; k <= 4; ++k) {
+        const TFaixaTabela &b = tabela.Faixas[size_t(k - 1)];
+        const QString item = QStringLiteral("faixa %1").arg(k);
+        const double valor = centavos(b.Valor, item);
+        const bool lida = l.Locate(QStringLiteral("Faixa"), k);
+        if (valor == 0) {
+            if (lida)
+                l.Delete();
+            continue;
+        }
+        if (lida) {
+            l.Edit();
+        } else {
+            l.Append();
+            l.SetFieldValue(QStringLiteral("Data"), prvData);
+            l.SetFieldValue(QStringLiteral("Faixa"), k);
+            l.SetFieldValue(QStringLiteral("Ano"), prvData.year());
+            l.SetFieldValue(QStringLiteral("Mes"), prvData.month());
+        }
+        // (a value set as it was read is no change, and is not written)
+        l.SetFieldValue(QStringLiteral("Vr_Inicial"), centavos(b.Inicial, item));
+        l.SetFieldValue(QStringLiteral("Vr_Final"), centavos(b.Final, item));
+        l.SetFieldValue(QString::fromLatin1(c.Valor), valor);
+        if (*c.Deducao)
+            l.SetFieldValue(QString::fromLatin1(c.Deducao), centavos(b.Deducao, item));
+        if (*c.Tabela1)
+            l.SetFieldValue(QString::fromLatin1(c.Tabela1), t1);
+        if (*c.Tabela2)
+            l.SetFieldValue(QString::fromLatin1(c.Tabela2), t2);
+        l.Post();
+    }
+    try {
+        l.ApplyUpdates();
+    } catch (const EBancoDados &e) {
+        if (e.Tipo() == EBancoDados::TTipo::Alterado)
+            throw;
+        // a band another screen or workstation stored since the table was read
+        if (e.Tipo() == EBancoDados::TTipo::Duplicado)
+            throw e.ComMensagem(QStringLiteral("Uma faixa desta tabela foi incluída em outra tela ou estação depois "
+                                               "de aberta: nada foi gravado. Recupere a tabela e altere-a de novo."));
+        RelancaComo(QStringLiteral("Erro ao gravar dados!"));
+    }
 }

@@ -6,8 +6,10 @@
 #include <QDate>
 #include <QString>
 #include <array>
+#include <memory>
 #include <optional>
 
+class TEditBuffer;
 class TfdmKelvaran;
 
 enum class TTipoTabelaFaixas { IRRF, INSS, SalarioFamilia };
@@ -74,3 +76,38 @@ void GravaTabelaFaixas(TfdmKelvaran &dm, TTipoTabelaFaixas tipo, const TTabelaFa
 
 // Deletes the table that starts at `data`; gives the rows deleted.
 int ExcluiTabelaFaixas(TfdmKelvaran &dm, TTipoTabelaFaixas tipo, const QDate &data);
+
+// The rows of the table that starts at one date, as an editor read them to
+// change that table: saved over, they take only the values the user
+// changed, and only while another screen or workstation did not change them
+// since (the editors deleted the table and inserted it again, undoing the
+// other's change without a word).
+class TTabelaFaixasLida
+{
+public:
+    // Reads the table that starts at `data` (none stored: no bands).
+    TTabelaFaixasLida(TfdmKelvaran &dm, TTipoTabelaFaixas tipo, const QDate &data);
+    ~TTabelaFaixasLida();
+    TTabelaFaixasLida(const TTabelaFaixasLida &) = delete;
+    TTabelaFaixasLida &operator=(const TTabelaFaixasLida &) = delete;
+
+    const QDate &Data() const { return prvData; }
+    // The table as read; after a refused save, as stored now with the values
+    // the user changed on it.
+    TTabelaFaixas Tabela() const;
+    // Writes `tabela` (its bands at this table's date) over the rows read,
+    // in one transaction: the values changed, a band now stored inserted, a
+    // band whose rate (or quota) became zero deleted, values rounded to
+    // cents; the rest stays as stored. When another screen or workstation
+    // changed a band written here since it was read, nothing is written and
+    // EBancoDados of kind Alterado names the band, the value and what it
+    // holds now (Tabela() then holds it, with the user's changes); saving
+    // again writes them. The check of the table raises its message first.
+    void Grava(const TTabelaFaixas &tabela);
+
+private:
+    TfdmKelvaran &prvDm;
+    TTipoTabelaFaixas prvTipo;
+    QDate prvData;
+    std::unique_ptr<TEditBuffer> prvLinhas;
+};

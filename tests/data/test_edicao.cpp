@@ -386,7 +386,8 @@ TEST_P(Edicao, ConfiguracaoDosCamposParaAsListas)
     EXPECT_FALSE(dm().qryRegFaltas->Visivel("Ic_DSR"));
     EXPECT_FALSE(dm().qryAviso->Visivel("LOCALDATA"));
     EXPECT_EQ(dm().qryHoraExtra->DisplayFormat("VR_TOTAL"), "#,##0.00");
-    EXPECT_TRUE(dm().qryAdNoturno->SomenteLeitura("OJ394"));
+    // (written with the other columns: a save over the row read, never after it)
+    EXPECT_FALSE(dm().qryAdNoturno->SomenteLeitura("OJ394"));
 }
 
 TEST_P(Edicao, TodosOsDatasetsAbremSobreOEsquema)
@@ -415,6 +416,66 @@ TEST_P(Edicao, AvisaOsControlesLigados)
     EXPECT_GE(registro.count(), 2);
     m.ApplyUpdates();
     EXPECT_EQ(dm().ComandoSelect("select Nome from Municipio"), "Campinas");
+}
+
+// A row deleted here goes only as it was read: when another workstation
+// changed it since, nothing is deleted, the change is named, and deleting
+// again takes the row as it is now; one it deleted already loses nothing.
+// Several rows a user edits together are named each by its own ("Faixa 4").
+TEST_P(Edicao, ExcluiSoORegistroLido)
+{
+    TfdmKelvaran outra;
+    banco->Conecta(outra);
+    TEditBuffer &f = *dm().qryRegFaltas;
+    for (int d : {5, 6})
+        dm().ComandoExec("insert into Reg_Falt (Matricula, Data, Motivo) values (1, ?, 'Consulta')",
+                         {QDate(2024, 2, d)});
+    f.AbreFiltro("F.Matricula = 1", {}, "F.Data");
+    ASSERT_EQ(f.RecordCount(), 2);
+    f.DefineNomeLinha("Data", "Falta de %1");
+    f.First();
+    f.Delete();
+    f.Delete();
+    outra.ComandoExec("update Reg_Falt set Motivo = 'Exame' where Matricula = 1 and Data = ?", {QDate(2024, 2, 6)});
+    outra.ComandoExec("delete from Reg_Falt where Matricula = 1 and Data = ?", {QDate(2024, 2, 5)});
+    try {
+        f.ApplyUpdates();
+        FAIL() << "excluiu";
+    } catch (const EBancoDados &x) {
+        EXPECT_EQ(x.Tipo(), EBancoDados::TTipo::Alterado);
+        EXPECT_EQ(x.Mensagem(), "O registro foi alterado em outra tela ou estação depois de aberto: Falta de "
+                                "06/02/2024: Motivo (agora Exame). Nada foi gravado. O registro mostra agora o que "
+                                "está gravado, com o que foi digitado: salve de novo para gravar o que foi digitado.");
+    }
+    EXPECT_EQ(dm().ComandoSelect("select Motivo from Reg_Falt where Matricula = 1 and Data = ?", {QDate(2024, 2, 6)}),
+              "Exame");
+    ASSERT_TRUE(f.UpdatesPending());
+    f.ApplyUpdates();
+    EXPECT_EQ(dm().ComandoSelectDbl("select count(*) from Reg_Falt where Matricula = 1"), 0.0);
+}
+
+// The night-premium record writes its "OJ 394" flag with the other columns,
+// over the row it read: another workstation's flag is neither written over
+// nor lost when this one changed only the hours (it was written again after
+// the save, from the record as read).
+TEST_P(Edicao, AdicionalNoturnoGravaOJ394SoSeMudou)
+{
+    TfdmKelvaran outra;
+    banco->Conecta(outra);
+    dm().ComandoExec("insert into Ad_Noturno (Matricula, Ano, Mes, Pc_Noturno, Qt_Horas, Qt_Horas_Noturnas, "
+                     "Vr_Adicional, Vr_Reflexo_DSR, OJ394) values (1, 2026, 11, 20, 10, 10, 50, 10, '1')");
+    TEditBuffer &a = *dm().qryAdNoturno;
+    a.AbreFiltro("A.Matricula = 1");
+    ASSERT_EQ(a.RecordCount(), 1);
+    a.Edit();
+    a.SetFieldValue("Qt_Horas", 12.0);
+    a.Post();
+    outra.ComandoExec("update Ad_Noturno set OJ394 = '0' where Matricula = 1");
+    EXPECT_THROW(a.ApplyUpdates(), EBancoDados);
+    EXPECT_EQ(a.AsString("OJ394"), "0");
+    a.ApplyUpdates();
+    EXPECT_EQ(dm().ComandoSelect("select OJ394 from Ad_Noturno where Matricula = 1"), "0");
+    EXPECT_EQ(dm().ComandoSelectDbl("select Qt_Horas from Ad_Noturno where Matricula = 1"), 12.0);
 }
 
 KV_INSTANCIA_DOIS_MOTORES(Edicao);

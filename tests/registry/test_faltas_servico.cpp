@@ -9,14 +9,20 @@
 
 #include "components/qxDBEdit.h"
 #include "components/qxEdit.h"
+#include "components/qzDBGrid.h"
+#include "screens/uListaAba.h"
 #include "data/kvEditBuffer.h"
 #include "data/kvSql.h"
 #include "foundation/kvDialogos.h"
 #include "registry/uFaltasServico.h"
 #include "registry/uFaltasServicoRegistrar.h"
 
+#include <QApplication>
 #include <QComboBox>
+#include <QLineEdit>
+#include <QTest>
 #include <QSqlQuery>
+#include <QToolButton>
 
 using kvtest::TesteDoisMotores;
 
@@ -293,3 +299,108 @@ TEST(ProximoDiaRepouso, DentroDeSeteDias)
 }
 
 KV_INSTANCIA_DOIS_MOTORES(FaltasServico);
+
+namespace {
+
+// A screen of the absences register brought to the front.
+bool naFrente(QWidget &tela)
+{
+    tela.activateWindow();
+    return QTest::qWaitForWindowActive(&tela);
+}
+
+// Types `texto` over what a box holds, as a user does, and leaves it by Tab.
+void digita(QLineEdit *caixa, const QString &texto)
+{
+    QTest::mouseClick(caixa, Qt::LeftButton);
+    caixa->selectAll();
+    QTest::keyClick(caixa, Qt::Key_Delete);
+    QTest::keyClicks(caixa, texto);
+    QTest::keyClick(caixa, Qt::Key_Tab);
+}
+
+} // namespace
+
+// Two workstations with the same absence open (each its connection and
+// register), typed through the boxes: A justifies it ("X") and saves; B,
+// which pressed "Alterar" before, changes only "Motivo" and saves. B's save
+// is refused, naming the justification A stored, and writes nothing; the
+// absence and its week's lost rest stay justified (B's screen wrote its own
+// stale "Justificada" before the check, so both were unjustified again and
+// discounted). F5 again saves B's reason over the row as it is now.
+TEST_P(FaltasServico, DuasEstacoesNaoDesfazemAJustificativa)
+{
+    const QDate quarta(2026, 11, 11), domingo(2026, 11, 15);
+    inclui(1, quarta, 0);
+    ASSERT_TRUE(tela->btnSaveClick()) << mensagens.join('|').toStdString();
+    ASSERT_EQ(justificada(1, domingo), "");
+    TfdmKelvaran outra;
+    banco->Conecta(outra);
+    TfFaltasServicoRegistrar &a = *tela;
+    TfFaltasServicoRegistrar b(nullptr, &outra);
+    b.show();
+    for (TfFaltasServicoRegistrar *t : {&a, &b}) {
+        ASSERT_TRUE(naFrente(*t));
+        t->Lista->btnRefreshClick();
+        TEditBuffer *d = t->DataSet();
+        ASSERT_TRUE(d->Locate("Data", quarta));
+        QTest::keyClick(t->Lista->DBGrid, Qt::Key_F3);
+        ASSERT_TRUE(t->btnSave->isEnabled());
+    }
+    ASSERT_TRUE(naFrente(a));
+    digita(a.edtJustificada, "X");
+    mensagens.clear();
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_F5);
+    ASSERT_TRUE(mensagens.isEmpty()) << mensagens.join('|').toStdString();
+    ASSERT_EQ(justificada(1, quarta), "X");
+    ASSERT_EQ(justificada(1, domingo), "X");
+
+    ASSERT_TRUE(naFrente(b));
+    digita(b.edMotivo, "Consulta no dentista");
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_F5);
+    EXPECT_EQ(mensagens, QStringList{QStringLiteral(
+                             "O registro foi alterado em outra tela ou estação depois de aberto: Justificada (agora "
+                             "X). Nada foi gravado. O registro mostra agora o que está gravado, com o que foi "
+                             "digitado: salve de novo para gravar o que foi digitado.")});
+    EXPECT_EQ(justificada(1, quarta), "X");
+    EXPECT_EQ(justificada(1, domingo), "X");
+    EXPECT_EQ(dm().ComandoSelect("select Motivo from Reg_Falt where Matricula = 1 and Data = ?", {quarta}), "");
+    EXPECT_EQ(b.edtJustificada->text(), "X");
+    EXPECT_EQ(b.edMotivo->text(), "Consulta no dentista");
+    mensagens.clear();
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_F5);
+    EXPECT_TRUE(mensagens.isEmpty()) << mensagens.join('|').toStdString();
+    EXPECT_EQ(justificada(1, quarta), "X");
+    EXPECT_EQ(justificada(1, domingo), "X");
+    EXPECT_EQ(dm().ComandoSelect("select Motivo from Reg_Falt where Matricula = 1 and Data = ?", {quarta}),
+              "Consulta no dentista");
+}
+
+// An absence typed on the employee's rest day: Tab out of the date says so
+// and keeps the focus there, and F5 says it again and saves nothing (it
+// saved the absence, and December's run discounted a paid rest day).
+TEST_P(FaltasServico, FaltaNoDiaDeRepousoNuncaEGravada)
+{
+    ASSERT_TRUE(naFrente(*tela));
+    QTest::keyClick(tela->Lista->DBGrid, Qt::Key_F2);
+    ASSERT_TRUE(tela->btnSave->isEnabled());
+    digita(tela->edtMatricula, "1");
+    mensagens.clear();
+    // Sunday, the rest day of an employee who registered none
+    digita(tela->edtData, "13122026");
+    mensagens.removeDuplicates();
+    EXPECT_EQ(mensagens, QStringList{"Não se pode registrar falta no dia de repouso remunerado!"});
+    EXPECT_EQ(QApplication::focusWidget(), tela->edtData);
+    mensagens.clear();
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_F5);
+    EXPECT_EQ(mensagens, QStringList{"Não se pode registrar falta no dia de repouso remunerado!"});
+    EXPECT_TRUE(tela->btnSave->isEnabled()) << "a ficha continua em edição";
+    EXPECT_EQ(linhas(1).size(), 0);
+    // another day typed over it is saved
+    mensagens.clear();
+    digita(tela->edtData, "14122026");
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_F5);
+    EXPECT_TRUE(mensagens.isEmpty()) << mensagens.join('|').toStdString();
+    ASSERT_FALSE(linhas(1).isEmpty());
+    EXPECT_EQ(linhas(1).first().data, QDate(2026, 12, 14));
+}

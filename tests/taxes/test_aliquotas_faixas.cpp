@@ -561,3 +561,121 @@ TEST_P(TabelasFaixas, EditorIRMostraATabelaDe052025)
 }
 
 KV_INSTANCIA_DOIS_MOTORES(TabelasFaixas);
+
+namespace {
+
+// Types `texto` over what a box of the editors holds, as a user does.
+void digita(TqxEdit *caixa, const QString &texto)
+{
+    QTest::mouseClick(caixa, Qt::LeftButton);
+    caixa->selectAll();
+    QTest::keyClicks(caixa, texto);
+}
+
+} // namespace
+
+// Two workstations with the same INSS table open (two connections, each its
+// editor): a save writes only the values its user changed, over the rows it
+// read. When the other station changed one of those rows since, the save
+// writes nothing, names the band, the box and what it holds now, and shows
+// the table as stored with what was typed on it; saved again, both changes
+// stand. (The last station to save put band 4's 8.475,55 back over the
+// other's 8.475,99 without a word: the table was deleted and inserted
+// again.) "Alterar" takes the table as stored then. The income-tax and
+// family-allowance editors share this code.
+TEST_P(TabelasFaixas, DuasEstacoesGravamSoOQueMudaram)
+{
+    const QDate jan(2025, 1, 1);
+    const auto gravaInicial = [&] {
+        TTabelaFaixas t;
+        t.Data = jan;
+        t.Faixas[0] = {true, 0, 1518, 7.5, 0};
+        t.Faixas[1] = {true, 1518.01, 2793.88, 9, 0};
+        t.Faixas[2] = {true, 2793.89, 4190.83, 12, 0};
+        t.Faixas[3] = {true, 4190.84, 8475.55, 14, 0};
+        t.ValorTabela1 = 8;
+        t.ValorTabela2 = 1518;
+        GravaTabelaFaixas(dm(), TTipoTabelaFaixas::INSS, t);
+    };
+    const QString colunas = "Vr_Inicial, Vr_Final, Aliquota, Aliq_Patronal, Salario_Minimo";
+    TfdmKelvaran outra;
+    banco->Conecta(outra);
+    struct Caso
+    {
+        const char *nome;
+        std::function<void(TfAliquotasFaixas &)> digitaA; // what station A changes
+        QString recusa;                                     // A's first save ("" saved at once)
+        QStringList gravadas;                               // the rows after A's last save
+        const char *final4 = "8.475,99";                    // band 4's end shown after the refusal
+    };
+    const QString alterado = "O registro foi alterado em outra tela ou estação depois de aberto: ";
+    const QString depois = ". Nada foi gravado. O registro mostra agora o que está gravado, com o que foi digitado: "
+                           "salve de novo para gravar o que foi digitado.";
+    const Caso casos[] = {
+        {"A muda o salário mínimo (em todas as faixas), B a faixa 4",
+         [](TfAliquotasFaixas &t) { digita(t.findChild<TqxEdit *>("edSalarioMinimo"), "1.520,00"); },
+         alterado + "Faixa 4: Valor Final (agora 8.475,99)" + depois,
+         {"01/01/2025 1 0.00 1518.00 7.50 8.00 1520.00", "01/01/2025 2 1518.01 2793.88 9.00 8.00 1520.00",
+          "01/01/2025 3 2793.89 4190.83 12.00 8.00 1520.00", "01/01/2025 4 4190.84 8475.99 14.00 8.00 1520.00"}},
+        {"A muda a alíquota da faixa 1, B a faixa 4",
+         [](TfAliquotasFaixas &t) { digita(t.edValorFaixa[0], "7,6"); }, QString(),
+         {"01/01/2025 1 0.00 1518.00 7.60 8.00 1518.00", "01/01/2025 2 1518.01 2793.88 9.00 8.00 1518.00",
+          "01/01/2025 3 2793.89 4190.83 12.00 8.00 1518.00", "01/01/2025 4 4190.84 8475.99 14.00 8.00 1518.00"}},
+        {"A tira a faixa 4 que B mudou",
+         [](TfAliquotasFaixas &t) { digita(t.edValorFaixa[3], "0"); },
+         alterado + "Faixa 4: Valor Final (agora 8.475,99)" + depois,
+         {"01/01/2025 1 0.00 1518.00 7.50 8.00 1518.00", "01/01/2025 2 1518.01 2793.88 9.00 8.00 1518.00",
+          "01/01/2025 3 2793.89 4190.83 12.00 8.00 1518.00"},
+         "0,00"},
+    };
+    for (const Caso &c : casos) {
+        SCOPED_TRACE(c.nome);
+        ExcluiTabelaFaixas(dm(), TTipoTabelaFaixas::INSS, jan);
+        gravaInicial();
+        TfAliquotasINSS telaA(nullptr, &dm()), telaB(nullptr, &outra);
+        for (TfAliquotasFaixas *t : {static_cast<TfAliquotasFaixas *>(&telaA), static_cast<TfAliquotasFaixas *>(&telaB)}) {
+            t->show();
+            digita(t->edMes, "1");
+            digita(t->edAno, "2025");
+            QTest::mouseClick(t->btnRecuperar, Qt::LeftButton);
+            ASSERT_EQ(t->edFimFaixa[3]->text().trimmed(), "8.475,55")
+                << t->edMes->text().toStdString() << "/" << t->edAno->text().toStdString() << " "
+                << t->lbReferencia->text().toStdString() << mensagens.join('|').toStdString();
+        }
+        // both open the table for a change; B saves first
+        QTest::mouseClick(telaA.btnAlterar, Qt::LeftButton);
+        QTest::mouseClick(telaB.btnAlterar, Qt::LeftButton);
+        digita(telaB.edFimFaixa[3], "8.475,99");
+        QTest::mouseClick(telaB.btnGravar, Qt::LeftButton);
+        ASSERT_FALSE(telaB.Editando()) << mensagens.join('|').toStdString();
+        c.digitaA(telaA);
+        mensagens.clear();
+        QTest::mouseClick(telaA.btnGravar, Qt::LeftButton);
+        if (!c.recusa.isEmpty()) {
+            EXPECT_EQ(mensagens, QStringList{c.recusa});
+            EXPECT_TRUE(telaA.Editando());
+            // what is stored now, with A's typing on it
+            EXPECT_EQ(telaA.edFimFaixa[3]->text().trimmed(), c.final4);
+            EXPECT_EQ(linhas(dm(), "INSS_Faixas", colunas)[3], "01/01/2025 4 4190.84 8475.99 14.00 8.00 1518.00");
+            mensagens.clear();
+            QTest::mouseClick(telaA.btnGravar, Qt::LeftButton);
+        }
+        EXPECT_EQ(mensagens, QStringList());
+        EXPECT_FALSE(telaA.Editando());
+        EXPECT_EQ(linhas(dm(), "INSS_Faixas", colunas), c.gravadas);
+    }
+
+    // "Alterar" on a table shown before the other station saved takes the
+    // table as stored now
+    ExcluiTabelaFaixas(dm(), TTipoTabelaFaixas::INSS, jan);
+    gravaInicial();
+    TfAliquotasINSS tela(nullptr, &dm());
+    tela.show();
+    digita(tela.edMes, "1");
+    digita(tela.edAno, "2025");
+    QTest::mouseClick(tela.btnRecuperar, Qt::LeftButton);
+    outra.ComandoExec("update INSS_Faixas set Vr_Final = 8475.99 where Faixa = 4");
+    QTest::mouseClick(tela.btnAlterar, Qt::LeftButton);
+    EXPECT_EQ(tela.edFimFaixa[3]->text().trimmed(), "8.475,99");
+    EXPECT_EQ(tela.edMes->text(), "01");
+}
