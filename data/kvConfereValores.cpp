@@ -5,6 +5,7 @@
 #include "data/uSchema.h"
 #include "data/udmKelvaran.h"
 
+#include <QDate>
 #include <QHash>
 #include <QString>
 #include <QStringList>
@@ -42,7 +43,70 @@ QString suspeito(const TColunaEsquema &c)
         return QStringLiteral("(%1 is not null and not coalesce(typeof(%1) = 'text' and %1 >= '0001' and "
                               "length(%1) = 10 and date(%1, '+0 days') = %1, 0))")
             .arg(n);
-    return QStringLiteral("typeof(%1) not in ('integer', 'real', 'null')").arg(n);
+    // (an infinite number is a real to the database, and adds to infinity)
+    return QStringLiteral("(typeof(%1) not in ('integer', 'real', 'null') or %1 > 1.7976931348623157e308 or "
+                          "%1 < -1.7976931348623157e308)")
+        .arg(n);
+}
+
+// The code and flag columns the runs choose rows by, each with the values
+// it may hold. The queries compare them as stored ("Categoria = 'C'",
+// "upper(Categoria) = 'C'", "Justificada = ''", "trim(Justificada) = ''"):
+// a value outside them (a lower-case "c", a justification of blanks) would
+// be read one way by one run and another way by another, so it is named
+// before any of them computes.
+struct TCodigoColuna
+{
+    const char *Tabela, *Coluna;
+    // SQL: the value is none of the column's codes (%1 the column)
+    const char *Fora;
+    // the codes, as the message names them, and the screen that keeps them
+    const char *Codigos, *Tela;
+    bool (*Valido)(const QString &valor, bool nulo);
+};
+const TCodigoColuna CODIGOS[] = {
+    // (a server compares a text without its trailing blanks: there a
+    // justification of blanks is none to every query)
+    {"Reg_Falt", "Justificada", "(%1 is not null and %1 <> '' and trim(%1) = '')",
+     "\"X\" para uma falta justificada, nada para uma não justificada", "Registrar Faltas e Atrasos",
+     [](const QString &v, bool nulo) { return nulo || v.isEmpty() || !v.trimmed().isEmpty(); }},
+    // (read in every query as upper(Categoria): "c" is a credit)
+    {"Reg_Finc", "Categoria", "(%1 is null or upper(%1) not in ('C', 'D'))", "\"C\" para crédito ou \"D\" para débito",
+     "Movimento Financeiro",
+     [](const QString &v, bool nulo) {
+         return !nulo && (v.toUpper() == QLatin1String("C") || v.toUpper() == QLatin1String("D"));
+     }},
+};
+
+const TCodigoColuna *codigoDe(const QString &tabela, const QString &coluna)
+{
+    for (const TCodigoColuna &c : CODIGOS)
+        if (tabela.compare(QLatin1String(c.Tabela), Qt::CaseInsensitive) == 0 &&
+            coluna.compare(QLatin1String(c.Coluna), Qt::CaseInsensitive) == 0)
+            return &c;
+    return nullptr;
+}
+
+// The message of a value outside its column's codes, naming the value, the
+// column, the table, the employee and the day of the row.
+[[noreturn]] void foraDosCodigos(const TCodigoColuna &c, const QVariant &valor, const QVariant &matricula,
+                                 const QVariant &data, const TfdmKelvaran &dm)
+{
+    const QString texto = valor.isNull() ? QStringLiteral("(nenhum)") : QStringLiteral("\"%1\"").arg(valor.toString());
+    const QDate dia = DataDeValor(data);
+    const QString mensagem =
+        QStringLiteral("O valor %1 da coluna %2 da tabela %3, do empregado %4%5, não é um dos valores dessa coluna "
+                       "(%6): os cálculos o leriam de formas diferentes, e nada foi calculado nem gravado com esse "
+                       "valor. Corrija esse registro na tela \"%7\" ou restaure uma cópia de segurança em "
+                       "Ferramentas › Backup/Restore (Avançada, Simplificada ou ZIP).")
+            .arg(texto, QLatin1String(c.Coluna), QLatin1String(c.Tabela), TextoDeValor(matricula),
+                 dia.isValid() ? QStringLiteral(" de ") + dia.toString(QStringLiteral("dd/MM/yyyy")) : QString(),
+                 QString::fromUtf8(c.Codigos), QString::fromUtf8(c.Tela));
+    EBancoDados e(EBancoDados::TTipo::ValorInvalido, QStringLiteral("0"),
+                  QStringLiteral("%1.%2 = '%3'").arg(QLatin1String(c.Tabela), QLatin1String(c.Coluna), valor.toString()),
+                  QString(), mensagem);
+    e.DefineLocal(dm.LocalBanco());
+    throw e;
 }
 
 // Whose rows a table holds.
@@ -52,9 +116,14 @@ struct TTabelaConferida
 {
     QString Tabela;
     TDono Dono = TDono::Todos;
-    QStringList Colunas;  // the date and number columns the table has
+    QStringList Colunas;  // the date and number columns the table has, and its code columns
+    // of each column: its codes (TCodigoColuna), or none (a date or a
+    // number); and whether its type is checked (a date or a number on SQLite)
+    QList<const TCodigoColuna *> Codigos;
+    QList<bool> Tipo;
     QString Suspeitos;    // their conditions, joined by "or"
     int Chave = -1;       // the place of Matricula (Codigo of the employer) among them
+    int Data = -1;        // the place of the row's day, when the table has one read
 };
 
 // The tables with a date or number column, the employees' first, then the
@@ -62,8 +131,15 @@ struct TTabelaConferida
 // the reads that need it (they name it).
 QList<TTabelaConferida> tabelas(TfdmKelvaran &dm)
 {
+    // (a server keeps each column's type: only the codes are checked there)
+    const bool tipos = dm.Motor() == TMotor::SQLite;
     QList<TTabelaConferida> r;
     for (const TTabelaEsquema &t : TabelasEsquema()) {
+        // (on a server, only the tables with code columns are read)
+        if (!tipos && std::none_of(std::begin(CODIGOS), std::end(CODIGOS), [&t](const TCodigoColuna &c) {
+                return t.nome().compare(QLatin1String(c.Tabela), Qt::CaseInsensitive) == 0;
+            }))
+            continue;
         const QStringList existentes = dm.ColunasTabela(t.nome());
         TTabelaConferida c;
         c.Tabela = t.nome();
@@ -71,15 +147,34 @@ QList<TTabelaConferida> tabelas(TfdmKelvaran &dm)
         const bool empregador = c.Tabela == QLatin1String("Empregdr");
         c.Dono = empregado ? TDono::Empregado : empregador ? TDono::Empregador : TDono::Todos;
         const QString chave = empregado ? QStringLiteral("Matricula") : QStringLiteral("Codigo");
+        bool temCodigo = false;
+        for (const TColunaEsquema &col : t.Colunas)
+            temCodigo = temCodigo || (codigoDe(c.Tabela, col.nome()) &&
+                                      existentes.contains(col.nome(), Qt::CaseInsensitive));
         QStringList suspeitos;
         for (const TColunaEsquema &col : t.Colunas) {
-            if (col.Tipo == TTipoColuna::Alpha || !existentes.contains(col.nome(), Qt::CaseInsensitive))
+            if (!existentes.contains(col.nome(), Qt::CaseInsensitive))
+                continue;
+            const TCodigoColuna *codigo = codigoDe(c.Tabela, col.nome());
+            const bool tipado = tipos && col.Tipo != TTipoColuna::Alpha;
+            // (the key and the day of a row with codes are read to name it)
+            const bool nomeia = temCodigo && (col.nome() == chave || col.nome() == QLatin1String("Data"));
+            if (!codigo && !tipado && !nomeia)
                 continue;
             if (c.Dono != TDono::Todos && col.nome() == chave)
                 c.Chave = int(c.Colunas.size());
+            if (col.nome() == QLatin1String("Data"))
+                c.Data = int(c.Colunas.size());
             c.Colunas << col.nome();
-            suspeitos << suspeito(col);
+            c.Codigos << codigo;
+            c.Tipo << tipado;
+            if (codigo)
+                suspeitos << QString::fromLatin1(codigo->Fora).arg(col.nome());
+            else if (tipado)
+                suspeitos << suspeito(col);
         }
+        if (suspeitos.isEmpty())
+            continue;
         if (c.Colunas.isEmpty() || (c.Dono != TDono::Todos && c.Chave < 0))
             continue;
         c.Suspeitos = QLatin1Char('(') + suspeitos.join(QStringLiteral(" or ")) + QLatin1Char(')');
@@ -189,8 +284,15 @@ void le(TfdmKelvaran &dm, const TTabelaConferida &t, const QString &onde, const 
         while (q.next()) {
             if (daVez && !daVez(q))
                 continue;
-            for (int i = 0; i < t.Colunas.size(); ++i)
-                q.valorComparavel(i);
+            for (int i = 0; i < t.Colunas.size(); ++i) {
+                if (const TCodigoColuna *codigo = t.Codigos[i]) {
+                    if (!codigo->Valido(q.value(i).toString(), q.isNull(i)))
+                        foraDosCodigos(*codigo, q.value(i), t.Chave >= 0 ? q.value(t.Chave) : QVariant(),
+                                       t.Data >= 0 ? q.value(t.Data) : QVariant(), dm);
+                } else if (t.Tipo[i]) {
+                    q.valorComparavel(i);
+                }
+            }
         }
     } catch (const EBancoDados &e) {
         if (e.Tipo() == EBancoDados::TTipo::ValorInvalido)
@@ -324,8 +426,6 @@ void confere(TfdmKelvaran &dm, const QSet<int> &matriculas, QSet<int> *semSuspei
 
 void ConfereValoresEmpregado(TfdmKelvaran &dm, int matricula)
 {
-    if (dm.Motor() != TMotor::SQLite)
-        return;
     if (const TValoresConferidos *v = vivos().value(&dm); v && v->Cobre(matricula))
         return;
     confere(dm, {matricula});
@@ -333,8 +433,6 @@ void ConfereValoresEmpregado(TfdmKelvaran &dm, int matricula)
 
 void ConfereValoresEmpregador(TfdmKelvaran &dm, int codigoEmpregador, int matricula)
 {
-    if (dm.Motor() != TMotor::SQLite)
-        return;
     if (matricula != 0) {
         ConfereValoresEmpregado(dm, matricula);
         return;
@@ -366,7 +464,7 @@ TValoresConferidos::TValoresConferidos(TfdmKelvaran &dm, const QList<int> &matri
     // the employees its one read of every table found with no suspect value
     // are covered too: a run's employer totals add the month of employees
     // the run did not process, and their check would read nothing
-    if (dm.Motor() == TMotor::SQLite && !aConferir.isEmpty()) {
+    if (!aConferir.isEmpty()) {
         QSet<int> semSuspeitos;
         confere(dm, aConferir, &semSuspeitos);
         prvMatriculas.unite(semSuspeitos);

@@ -19,8 +19,15 @@
 // same for every employee, are read once per connection, and again after
 // this station writes to one of them (an import, a register).
 //
-// On SQLite only: a server keeps each column's type, and a value of another
-// type never gets in.
+// The code and flag columns the runs choose rows by (a movement's
+// category, an absence's justification) are checked as well, on both
+// engines: a value outside their codes, which one query reads one way and
+// another query another way ("c" for "C", a justification of blanks), is
+// named the same way, with what the column may hold and where to correct
+// it. A number that is not finite is named as a value that is no number.
+//
+// The types are checked on SQLite only: a server keeps each column's type,
+// and a value of another type never gets in.
 #include <QList>
 #include <QSet>
 

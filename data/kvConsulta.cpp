@@ -1,5 +1,7 @@
 #include "data/kvConsulta.h"
 
+#include <cmath>
+
 #include "data/kvSql.h"
 #include "data/udmKelvaran.h"
 
@@ -63,6 +65,9 @@ bool ValorDoTipo(const QVariant &valor, TTipoColuna tipo)
         switch (id) {
         case QMetaType::Double:
         case QMetaType::Float:
+            // (an infinite number, as a damaged file may hold, adds to
+            // infinity and divides to nothing)
+            return std::isfinite(valor.toDouble());
         case QMetaType::Int:
         case QMetaType::UInt:
         case QMetaType::LongLong:

@@ -93,14 +93,16 @@ int RecuperaQtValeTransporte(TfdmKelvaran &dm, const QString &pMatricula, const 
 double RecuperaMovimentoFinanceiro(TfdmKelvaran &dm, const QString &Matricula, const QString &DtInicial,
                                    const QString &DtFinal, const QString &Categoria)
 {
-    return SomaMovimento(dm, Matricula, DtInicial, DtFinal, QStringLiteral(" and Categoria = ?"), {Categoria});
+    // (a category is read upper-cased, as every run reads it: "c" is a credit)
+    return SomaMovimento(dm, Matricula, DtInicial, DtFinal, QStringLiteral(" and upper(Categoria) = ?"),
+                         {Categoria.toUpper()});
 }
 
 double RecuperaMovimentoFinanceiroComEncargo(TfdmKelvaran &dm, const QString &Matricula, const QString &DtInicial,
                                              const QString &DtFinal, const QString &Encargo)
 {
     return SomaMovimento(dm, Matricula, DtInicial, DtFinal,
-                         QStringLiteral(" and Categoria = 'C'"
+                         QStringLiteral(" and upper(Categoria) = 'C'"
                                         " and upper(Descricao) not like 'SALÁRIO%'"
                                         " and upper(Descricao) not like 'SALARIO%'"
                                         " and upper(Descricao) not like 'RESCISÃO%'"
@@ -112,7 +114,7 @@ double RecuperaMovimentoFinanceiroRescisao(TfdmKelvaran &dm, const QString &Matr
                                            const QString &DtFinal, const QString &Categoria)
 {
     Q_UNUSED(Categoria);
-    return SomaMovimento(dm, Matricula, DtInicial, DtFinal, QStringLiteral(" and Categoria = 'C'") + CONDICAO_RESCISAO);
+    return SomaMovimento(dm, Matricula, DtInicial, DtFinal, QStringLiteral(" and upper(Categoria) = 'C'") + CONDICAO_RESCISAO);
 }
 
 double RecuperaMovimentoFinanceiroRescisaoComEncargo(TfdmKelvaran &dm, const QString &Matricula,
@@ -120,23 +122,23 @@ double RecuperaMovimentoFinanceiroRescisaoComEncargo(TfdmKelvaran &dm, const QSt
                                                      const QString &Encargo)
 {
     return SomaMovimento(dm, Matricula, DtInicial, DtFinal,
-                         QStringLiteral(" and Categoria = 'C'") + CONDICAO_RESCISAO + CondicaoEncargo(Encargo));
+                         QStringLiteral(" and upper(Categoria) = 'C'") + CONDICAO_RESCISAO + CondicaoEncargo(Encargo));
 }
 
 double RecuperaMovimentoFinanceiroSalario(TfdmKelvaran &dm, const QString &Matricula, const QString &DtInicial,
                                           const QString &DtFinal, const QString &Categoria)
 {
     return SomaMovimento(dm, Matricula, DtInicial, DtFinal,
-                         QStringLiteral(" and Categoria = ?"
+                         QStringLiteral(" and upper(Categoria) = ?"
                                         " and (upper(Descricao) like 'SALÁRIO%' or upper(Descricao) like 'SALARIO%')"),
-                         {Categoria});
+                         {Categoria.toUpper()});
 }
 
 double RecuperaAdiantamentoSalarial(TfdmKelvaran &dm, const QString &Matricula, const QString &DtInicial,
                                     const QString &DtFinal)
 {
     return SomaMovimento(dm, Matricula, DtInicial, DtFinal,
-                         QStringLiteral(" and Categoria = 'D' and upper(Descricao) = '(ADIANTAMENTO SALARIAL)'"));
+                         QStringLiteral(" and upper(Categoria) = 'D' and upper(Descricao) = '(ADIANTAMENTO SALARIAL)'"));
 }
 
 double CalculaSalarioHora(TfdmKelvaran &dm, const QString &AMatricula, const QString &ADataRef)

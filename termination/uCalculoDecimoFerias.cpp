@@ -203,7 +203,7 @@ double TCalculoRescisao::DebitosDoMes(const QDate &primeiro, const QDate &ultimo
     if (!ok)
         return 0;
     TConsultaBanco q = prvDm.Executa(QStringLiteral("select sum(Valor) from Reg_Finc where Matricula = ? "
-                                               "and Data >= ? and Data <= ? and Categoria = 'D' "
+                                               "and Data >= ? and Data <= ? and upper(Categoria) = 'D' "
                                                "and (Descricao is null or (Descricao not like ? "
                                                "and Descricao not like ?))"),
                                 {mat, primeiro, ultimo, padraoInicio(DESCRICAO_REPOSICAO_FERIAS_ANTIGA),

@@ -804,9 +804,9 @@ QList<TMovimentoCredito> TCalculoRescisao::CarregaMovimentoFinanceiro(const QDat
                                                "where Matricula = ? "
                                                "and Data       >= ? "
                                                "and Data       <= ? "
-                                               "and Categoria   = ? "
+                                               "and upper(Categoria) = ? "
                                                "group by Matricula, Descricao, Ic_INSS, Ic_IRRF, Ic_FGTS"),
-                                {mat, primeiro, ultimo, categoria});
+                                {mat, primeiro, ultimo, categoria.toUpper()});
     int id = 0;
     while (q.next()) {
         TMovimentoCredito m;

@@ -206,8 +206,10 @@ TEST_F(ConfereValores, AExecucaoDeMuitosLiberaOsSemSuspeitos)
     }
 }
 
-// On a server every value is of its column's type: there is nothing to read.
-TEST(ConfereValoresServidor, NadaALer)
+// On a server every value is of its column's type: only the code columns
+// are read, in one statement for an employee, and none again inside a run
+// that checked him.
+TEST(ConfereValoresServidor, SoOsCodigosALer)
 {
     BancoTeste banco(TMotor::Firebird);
     if (!banco.Disponivel()) {
@@ -218,9 +220,14 @@ TEST(ConfereValoresServidor, NadaALer)
     banco.dm().EstruturaBaseDados();
     Empregador(banco.dm(), 1, "SP");
     Empregado(banco.dm(), 7, 1, QDate(2024, 3, 4), 1500);
-    const qint64 antes = banco.dm().ComandosExecutados();
+    // (the first reads the code tables' columns from the catalogue)
     ConfereValoresEmpregado(banco.dm(), 7);
+    qint64 antes = banco.dm().ComandosExecutados();
+    ConfereValoresEmpregado(banco.dm(), 7);
+    EXPECT_EQ(banco.dm().ComandosExecutados(), antes + 1);
     const TValoresConferidos execucao(banco.dm(), {7});
+    antes = banco.dm().ComandosExecutados();
+    ConfereValoresEmpregado(banco.dm(), 7);
     EXPECT_EQ(banco.dm().ComandosExecutados(), antes);
 }
 

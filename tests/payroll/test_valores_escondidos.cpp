@@ -269,3 +269,121 @@ TEST_P(ValoresEscondidos, FormaQueABaseNaoComparaENomeada)
 INSTANTIATE_TEST_SUITE_P(Motores, ValoresEscondidos, ::testing::Values(TMotor::SQLite), kvtest::nomeParametroMotor);
 
 } // namespace
+
+namespace {
+
+// The same employees on both engines: a server keeps any text in a code
+// column too.
+class CodigosForaDosValores : public ValoresEscondidos
+{
+};
+
+// A code or flag that the runs read each their own way: a credit of 150,00
+// of category "c" (the salary run, which reads "upper(Categoria)", paid it;
+// the termination of the same month, which read "Categoria = 'C'",
+// dropped it), an absence justified by a blank (the register showed it
+// unjustified, the salary run and the vacation counted it justified). A
+// category is read upper-cased by every run now: "c" is a credit to the
+// salary run and to the termination alike. A value outside the codes as
+// they are read ("x", a justification of blanks) is named by every run,
+// with its column, table, employee and day, and nothing is stored; with the
+// code as the register writes it, the runs compute.
+TEST_P(CodigosForaDosValores, CodigoLidoDeUmSoJeitoOuNomeado)
+{
+    kvtest::Insere(dm(), "Reg_Finc", {{"Data", QDate(2026, 11, 10)}, {"Numero", 2}, {"Matricula", 2},
+                                      {"Valor", 150.0}, {"Categoria", "C"}, {"Descricao", "Gratificação"},
+                                      {"Ic_INSS", "S"}, {"Ic_IRRF", "S"}, {"Ic_FGTS", "S"}});
+    kvtest::Falta(dm(), 2, QDate(2026, 11, 11));
+    const auto salario = [&] {
+        ProcessaSalarios(dm(), "2026", "11", TOpcoesSalario(), EmpregadosDaFolha(dm(), "2026", "11"));
+        return Valor(dm().ComandoSelectDbl("select Base_FGTS from Pagm_Sal where Matricula = 2 and Mes = 11"));
+    };
+    const auto rescisao = [&] {
+        TCalculoRescisao c(dm());
+        c.Entrada.Matricula = "2";
+        c.Entrada.DtAdmissao = QDate(2024, 3, 4);
+        c.Entrada.Salario = 1500;
+        c.Entrada.Motivo = "02";
+        c.Entrada.Tipo = "Indenizado";
+        c.Entrada.DtRescisao = QDate(2026, 11, 30);
+        c.CalculaRescisao();
+        return Valor(c.R.VlrFinCred);
+    };
+    // "c", as the salary run always took it: a credit to both runs
+    dm().ComandoExec("update Reg_Finc set Categoria = 'c' where Numero = 2");
+    EXPECT_EQ(rescisao(), "150,00");
+    const QString comCredito = salario();
+    dm().ComandoExec("update Reg_Finc set Categoria = 'C' where Numero = 2");
+    EXPECT_EQ(salario(), comCredito);
+    EXPECT_EQ(rescisao(), "150,00");
+
+    const struct
+    {
+        const char *tabela, *coluna, *condicao, *plantado, *certo, *dia, *valores;
+    } casos[] = {
+        {"Reg_Finc", "Categoria", "Numero = 2", "x", "C", "10/11/2026",
+         "\"C\" para crédito ou \"D\" para débito"},
+        {"Reg_Falt", "Justificada", "Matricula = 2", " ", "", "11/11/2026",
+         "\"X\" para uma falta justificada, nada para uma não justificada"},
+    };
+    for (const auto &c : casos) {
+        SCOPED_TRACE(std::string(c.tabela) + "." + c.coluna + " = '" + c.plantado + "'");
+        dm().ComandoExec(QStringLiteral("update %1 set %2 = ? where %3").arg(c.tabela, c.coluna, c.condicao),
+                         {QString::fromUtf8(c.plantado)});
+        // (a server compares a text without its trailing blanks: there a
+        // justification of blanks is no justification to any query)
+        if (motor() == TMotor::Firebird && c.coluna == QByteArray("Justificada")) {
+            EXPECT_NO_THROW(salario());
+            EXPECT_NO_THROW(rescisao());
+            continue;
+        }
+        const QStringList gravado = Gravado();
+        const QString mensagem =
+            QStringLiteral("O valor \"%1\" da coluna %2 da tabela %3, do empregado 2 de %4, não é um dos valores "
+                           "dessa coluna (%5): os cálculos o leriam de formas diferentes, e nada foi calculado nem "
+                           "gravado com esse valor. Corrija esse registro na tela \"%6\" ou restaure uma cópia de "
+                           "segurança em Ferramentas › Backup/Restore (Avançada, Simplificada ou ZIP).")
+                .arg(QString::fromUtf8(c.plantado), c.coluna, c.tabela, c.dia, QString::fromUtf8(c.valores),
+                     c.tabela == QByteArray("Reg_Finc") ? QStringLiteral("Movimento Financeiro")
+                                                        : QStringLiteral("Registrar Faltas e Atrasos"));
+        for (const auto &[oque, executa] :
+             {std::pair<const char *, std::function<QString()>>{"salários", salario},
+              std::pair<const char *, std::function<QString()>>{"rescisão", rescisao}}) {
+            SCOPED_TRACE(oque);
+            try {
+                const QString figura = executa();
+                ADD_FAILURE() << "nada foi dito: " << figura.toStdString();
+            } catch (const EKelvaran &f) {
+                EXPECT_TRUE(f.Mensagem().endsWith(mensagem)) << f.Mensagem().toStdString();
+            }
+            EXPECT_EQ(Gravado(), gravado);
+        }
+        dm().ComandoExec(QStringLiteral("update %1 set %2 = ? where %3").arg(c.tabela, c.coluna, c.condicao),
+                         {QString::fromUtf8(c.certo).isEmpty() ? QVariant() : QVariant(QString::fromUtf8(c.certo))});
+        EXPECT_NO_THROW(salario());
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Motores, CodigosForaDosValores, ::testing::Values(TMotor::SQLite, TMotor::Firebird),
+                         kvtest::nomeParametroMotor);
+
+// A number that is not finite (a credit of infinity, as a damaged file may
+// hold it): "Erro de cálculo: divisão por zero em recolhimento do mês!"
+// named no row; now the value, its column, table and employee are named
+// before the run computes, and nothing is stored.
+TEST_P(ValoresEscondidos, NumeroNaoFinitoENomeado)
+{
+    dm().ComandoExec("update Reg_Finc set Valor = 9e999 where Matricula = 1");
+    const QStringList gravado = Gravado();
+    try {
+        ProcessaSalarios(dm(), "2026", "5", TOpcoesSalario(), EmpregadosDaFolha(dm(), "2026", "5"));
+        ADD_FAILURE() << "nada foi dito";
+    } catch (const EKelvaran &f) {
+        EXPECT_TRUE(f.Mensagem().contains("O valor \"inf\" da coluna Valor da tabela Reg_Finc, do empregado 1, não "
+                                          "é um número"))
+            << f.Mensagem().toStdString();
+    }
+    EXPECT_EQ(Gravado(), gravado);
+}
+
+} // namespace
