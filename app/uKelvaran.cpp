@@ -27,6 +27,7 @@
 #include <QFileInfo>
 #include <QLabel>
 #include <QProgressDialog>
+#include <QTimer>
 #include <exception>
 #include <memory>
 
@@ -67,35 +68,11 @@ void DefinePassosInicioBanco(const QString &avisoBancoNovo)
     };
     passos.AtualizaBaseDados = [escreve] { escreve([] { AtualizaBaseDados(*fdmKelvaran); }); };
     passos.ExecucoesInterrompidas = [] {
+        // a run cut short that left nothing missing is told no more
+        ConcluiExecucoesCompletas(*fdmKelvaran);
         if (const QString aviso = AvisoExecucoesInterrompidas(*fdmKelvaran); !aviso.isEmpty())
             ExibeMensagem(TTipoMensagem::mtWarning, aviso);
-        // the documents of employees stored by a run that did not make them:
-        // named, and made now when the user says so (else told again)
-        const QList<TDocumentosPendentes> pendentes = DocumentosPendentes(*fdmKelvaran);
-        if (pendentes.isEmpty() || !fdmRave)
-            return;
-        // (the documents folder of the settings, which the start reads again
-        // only later)
-        LeConfiguracoes();
-        if (ExibeMensagem(TTipoMensagem::mtConfirmation,
-                          PerguntaDocumentosPendentes(pendentes, RemoveBarra(glbPastaDocumentos)),
-                          mrYes) != mrYes)
-            return;
-        QProgressDialog progresso(QStringLiteral("Gerando os documentos..."), QStringLiteral("Cancelar"), 0,
-                                  int(pendentes.size()));
-        progresso.setWindowTitle(QStringLiteral("Documentos não gerados"));
-        // (wide enough for its title)
-        progresso.setMinimumWidth(progresso.fontMetrics().horizontalAdvance(progresso.windowTitle()) * 2 + 120);
-        progresso.setWindowModality(Qt::ApplicationModal);
-        progresso.setMinimumDuration(500);
-        const QString feito =
-            FazDocumentosPendentes(*fdmKelvaran, *fdmRave, pendentes, [&progresso](int feitos, int) {
-                progresso.setValue(feitos);
-                QApplication::processEvents();
-                return !progresso.wasCanceled() && !EncerramentoPedido();
-            });
-        progresso.reset();
-        ExibeMensagem(TTipoMensagem::mtInformation, feito);
+        // (the documents they did not make: in the open program, ConcluiInicioNaJanela)
     };
     // a rate table created at start imports the file waiting for it
     LigaImportacaoReferencia(*fdmKelvaran);
@@ -125,6 +102,71 @@ template <typename F> void cria(F &&f)
     }
 }
 } // namespace
+
+namespace {
+// A progress window of the open program, over the main window, with
+// "Cancelar" (and stopped by a logout).
+struct TProgressoNaJanela
+{
+    QProgressDialog dialogo;
+    TProgressoNaJanela(const QString &texto, int total)
+        : dialogo(texto, QStringLiteral("Cancelar"), 0, total, fMain)
+    {
+        dialogo.setWindowTitle(QStringLiteral("Documentos não gerados"));
+        // (wide enough for its title)
+        dialogo.setMinimumWidth(dialogo.fontMetrics().horizontalAdvance(dialogo.windowTitle()) * 2 + 120);
+        dialogo.setWindowModality(Qt::ApplicationModal);
+        dialogo.setMinimumDuration(500);
+    }
+    bool operator()(int feitos, int)
+    {
+        dialogo.setValue(feitos);
+        QApplication::processEvents();
+        return !dialogo.wasCanceled() && !EncerramentoPedido();
+    }
+};
+} // namespace
+
+void ConcluiInicioNaJanela()
+{
+    // the documents of employees stored by a run that did not make them:
+    // those not on disk counted and named, and made now when the user says
+    // so (else told again at the next start)
+    if (!fdmKelvaran || !fdmKelvaran->Conectado() || !fdmRave || EncerramentoPedido())
+        return;
+    try {
+        const QList<TDocumentosPendentes> pendentes = DocumentosPendentes(*fdmKelvaran);
+        if (pendentes.isEmpty())
+            return;
+        QList<TDocumentosPendentes> faltando;
+        {
+            TProgressoNaJanela progresso(QStringLiteral("Verificando os documentos não gerados..."),
+                                         int(pendentes.size()));
+            bool parou = false;
+            faltando = DocumentosFaltando(*fdmKelvaran, *fdmRave, pendentes, [&](int feitos, int total) {
+                return !(parou = !progresso(feitos, total));
+            });
+            if (parou)
+                return;
+        }
+        // the runs whose documents were all there are whole
+        ConcluiExecucoesCompletas(*fdmKelvaran);
+        if (faltando.isEmpty())
+            return;
+        if (ExibeMensagem(TTipoMensagem::mtConfirmation,
+                          PerguntaDocumentosPendentes(faltando, RemoveBarra(glbPastaDocumentos)), mrYes) != mrYes)
+            return;
+        QString feito;
+        {
+            TProgressoNaJanela progresso(QStringLiteral("Gerando os documentos..."), int(faltando.size()));
+            feito = FazDocumentosPendentes(*fdmKelvaran, *fdmRave, faltando, std::ref(progresso));
+        }
+        ConcluiExecucoesCompletas(*fdmKelvaran);
+        ExibeMensagem(TTipoMensagem::mtInformation, feito);
+    } catch (const EKelvaran &e) {
+        ExibeMensagem(TTipoMensagem::mtError, e.Mensagem());
+    }
+}
 
 QString PerguntaConfiguracoesDanificadas(const QString &arquivo, const QString &novoNome)
 {
@@ -343,6 +385,8 @@ int ExecutaKelvaran(int argc, char **argv)
     int r = 0;
     if (!EncerramentoPedido()) {
         fMain->show();
+        // what the start leaves to the open program
+        QTimer::singleShot(0, fMain, [] { ConcluiInicioNaJanela(); });
         r = QApplication::exec();
     }
     if (EncerramentoPedido()) {

@@ -10,6 +10,10 @@ int ExecutaKelvaran(int argc, char **argv);
 // end (the user was told why); the objects made so far stay for the caller
 // to free.
 bool IniciaKelvaran();
+// What the start leaves to the open program, once its main window shows:
+// the documents runs cut short did not make, checked on disk (with progress
+// and "Cancelar"), those missing named and made when the user says so.
+void ConcluiInicioNaJanela();
 
 // The question asked when the settings file cannot be read as settings.
 QString PerguntaConfiguracoesDanificadas(const QString &arquivo, const QString &novoNome);

@@ -33,13 +33,29 @@ void CriaTabela(TfdmKelvaran &dm, const QString &tabela, const QString &colunas)
     }
 }
 
+// Whether the marks' table has the number of employees a run is to store
+// (a table an earlier version made has not).
+bool temEmpregados(TfdmKelvaran &dm)
+{
+    return dm.ColunasTabela(TABELA).contains(QStringLiteral("EMPREGADOS"), Qt::CaseInsensitive);
+}
+
 void CriaTabelas(TfdmKelvaran &dm)
 {
     CriaTabela(dm, TABELA,
                QStringLiteral("TIPO INTEGER NOT NULL, ANO INTEGER NOT NULL, MES INTEGER NOT NULL, "
                               "DIA INTEGER NOT NULL, MATRICULA INTEGER NOT NULL, SITUACAO INTEGER NOT NULL, "
-                              "INICIO VARCHAR(19), DESCRICAO VARCHAR(250), "
+                              "INICIO VARCHAR(19), DESCRICAO VARCHAR(250), EMPREGADOS INTEGER, "
                               "PRIMARY KEY (TIPO, ANO, MES, DIA, MATRICULA)"));
+    if (!temEmpregados(dm)) {
+        try {
+            dm.Executa(QStringLiteral("ALTER TABLE ") + TABELA + QStringLiteral(" ADD EMPREGADOS INTEGER"));
+        } catch (const EKelvaran &) {
+            // (another workstation added it at the same moment)
+            if (!temEmpregados(dm))
+                throw;
+        }
+    }
     // (a payslip's message goes in the request: a few lines)
     CriaTabela(dm, DOCUMENTOS,
                QStringLiteral("TIPO INTEGER NOT NULL, ANO INTEGER NOT NULL, MES INTEGER NOT NULL, "
@@ -64,10 +80,11 @@ QString Tela(TExecucaoMes::TTipo tipo)
 
 } // namespace
 
-TMarcaExecucao::TMarcaExecucao(TExecucaoMes &execucao, int matricula, const QDate &dia, const QString &descricao)
+TMarcaExecucao::TMarcaExecucao(TExecucaoMes &execucao, int matricula, const QDate &dia, const QString &descricao,
+                               int empregados)
     : prvDm(execucao.Banco()), prvTipo(execucao.Tipo()), prvAno(execucao.Ano()), prvMes(execucao.Mes()), prvDia(0),
       prvMatricula(execucao.PorEmpregado() ? execucao.Matricula() : qMax(0, matricula)),
-      prvDescricao(descricao.isEmpty() ? execucao.Descricao() : descricao)
+      prvDescricao(descricao.isEmpty() ? execucao.Descricao() : descricao), prvEmpregados(qMax(0, empregados))
 {
     // a vacation is marked by its first day
     if (dia.isValid()) {
@@ -83,10 +100,19 @@ void TMarcaExecucao::Poe()
                           QStringLiteral(" where TIPO = ? and ANO = ? and MES = ? and DIA = ? and MATRICULA = ?"),
                       {int(prvTipo), prvAno, prvMes, prvDia, prvMatricula});
     prvDm.ComandoExec(QStringLiteral("insert into ") + TABELA +
-                          QStringLiteral(" (TIPO, ANO, MES, DIA, MATRICULA, SITUACAO, INICIO, DESCRICAO) "
-                                         "values (?, ?, ?, ?, ?, ?, ?, ?)"),
+                          QStringLiteral(" (TIPO, ANO, MES, DIA, MATRICULA, SITUACAO, INICIO, DESCRICAO, EMPREGADOS) "
+                                         "values (?, ?, ?, ?, ?, ?, ?, ?, ?)"),
                       {int(prvTipo), prvAno, prvMes, prvDia, prvMatricula, int(TFimExecucao::Interrompida),
-                       QDateTime::currentDateTime().toString(FORMATO_INICIO), prvDescricao.left(250)});
+                       QDateTime::currentDateTime().toString(FORMATO_INICIO), prvDescricao.left(250),
+                       prvEmpregados > 0 ? QVariant(prvEmpregados) : QVariant()});
+    // the employees an earlier run of the month stored count for this one
+    // no more (it stores them again, with their documents)
+    if (prvDia == 0)
+        prvDm.ComandoExec(QStringLiteral("delete from ") + DOCUMENTOS +
+                              QStringLiteral(" where TIPO = ? and ANO = ? and MES = ?") +
+                              (prvMatricula != 0 ? QStringLiteral(" and MATRICULA = ?") : QString()),
+                          prvMatricula != 0 ? QVariantList{int(prvTipo), prvAno, prvMes, prvMatricula}
+                                            : QVariantList{int(prvTipo), prvAno, prvMes});
 }
 
 void TMarcaExecucao::Inicia()
@@ -108,13 +134,20 @@ std::function<void()> TMarcaExecucao::NaTransacao()
 
 void TMarcaExecucao::Conclui()
 {
-    QString onde = QStringLiteral(" where TIPO = ? and ANO = ? and MES = ? and DIA = ?");
-    QVariantList valores = {int(prvTipo), prvAno, prvMes, prvDia};
+    QString onde = QStringLiteral(" where TIPO = ? and ANO = ? and MES = ?");
+    QVariantList valores = {int(prvTipo), prvAno, prvMes};
     if (prvMatricula != 0) {
         onde += QStringLiteral(" and MATRICULA = ?");
         valores << prvMatricula;
     }
-    prvDm.EmTransacao([&] { prvDm.ComandoExec(QStringLiteral("delete from ") + TABELA + onde, valores); });
+    prvDm.EmTransacao([&] {
+        prvDm.ComandoExec(QStringLiteral("delete from ") + TABELA + onde + QStringLiteral(" and DIA = ?"),
+                          valores + QVariantList{prvDia});
+        // its employees stored with nothing waiting: the run is whole
+        if (prvDia == 0 && prvDm.TabelaExiste(DOCUMENTOS))
+            prvDm.ComandoExec(QStringLiteral("delete from ") + DOCUMENTOS + onde + QStringLiteral(" and PEDIDO is null"),
+                              valores);
+    });
 }
 
 void TMarcaExecucao::Encerra(TFimExecucao fim)
@@ -175,9 +208,12 @@ QList<TExecucaoInterrompida> ExecucoesInterrompidas(TfdmKelvaran &dm, int tipo, 
         }
     QList<TExecucaoInterrompida> marcas;
     {
+        const bool empregados = temEmpregados(dm);
         TConsultaBanco q = dm.Executa(QStringLiteral("select TIPO, ANO, MES, DIA, MATRICULA, SITUACAO, INICIO, "
-                                                     "DESCRICAO from ") +
-                                          TABELA + onde + QStringLiteral(" order by INICIO, TIPO, ANO, MES"),
+                                                     "DESCRICAO, ") +
+                                          (empregados ? QStringLiteral("EMPREGADOS") : QStringLiteral("0")) +
+                                          QStringLiteral(" from ") + TABELA + onde +
+                                          QStringLiteral(" order by INICIO, TIPO, ANO, MES"),
                                       valores);
         while (q.next()) {
             TExecucaoInterrompida e;
@@ -196,6 +232,7 @@ QList<TExecucaoInterrompida> ExecucoesInterrompidas(TfdmKelvaran &dm, int tipo, 
                                                       : TFimExecucao::Interrompida;
             e.Inicio = QDateTime::fromString(q.value(6).toString(), FORMATO_INICIO);
             e.Descricao = q.value(7).toString();
+            e.Empregados = q.isNull(8) ? 0 : q.value(8).toInt();
             marcas << e;
         }
     }
@@ -221,7 +258,47 @@ QList<TExecucaoInterrompida> ExecucoesInterrompidas(TfdmKelvaran &dm, int tipo, 
                                 {int(e.Tipo), e.Ano, e.Mes, e.Dia, e.Matricula}) > 0)
             r << e;
     }
+    // what the runs of employees stored, by their employees' rows
+    for (TExecucaoInterrompida &e : r)
+        if (e.Empregados > 0 && e.Dia == 0 && dm.TabelaExiste(DOCUMENTOS))
+            e.Gravados = int(dm.ComandoSelectDbl(QStringLiteral("select count(*) from ") + DOCUMENTOS +
+                                                     QStringLiteral(" where TIPO = ? and ANO = ? and MES = ?") +
+                                                     (e.Matricula != 0 ? QStringLiteral(" and MATRICULA = ?")
+                                                                       : QString()),
+                                                 e.Matricula != 0 ? QVariantList{int(e.Tipo), e.Ano, e.Mes, e.Matricula}
+                                                                  : QVariantList{int(e.Tipo), e.Ano, e.Mes}));
     return r;
+}
+
+namespace {
+
+// Documents a run's employees still wait for.
+int documentosEsperando(TfdmKelvaran &dm, const TExecucaoInterrompida &e)
+{
+    if (!dm.TabelaExiste(DOCUMENTOS))
+        return 0;
+    return int(dm.ComandoSelectDbl(QStringLiteral("select count(*) from ") + DOCUMENTOS +
+                                       QStringLiteral(" where TIPO = ? and ANO = ? and MES = ? and PEDIDO is not null") +
+                                       (e.Matricula != 0 ? QStringLiteral(" and MATRICULA = ?") : QString()),
+                                   e.Matricula != 0 ? QVariantList{int(e.Tipo), e.Ano, e.Mes, e.Matricula}
+                                                    : QVariantList{int(e.Tipo), e.Ano, e.Mes}));
+}
+
+bool completa(TfdmKelvaran &dm, const TExecucaoInterrompida &e)
+{
+    return e.Empregados > 0 && e.Gravados >= e.Empregados && documentosEsperando(dm, e) == 0;
+}
+
+} // namespace
+
+void ConcluiExecucoesCompletas(TfdmKelvaran &dm)
+{
+    for (const TExecucaoInterrompida &e : ExecucoesInterrompidas(dm)) {
+        if (!completa(dm, e))
+            continue;
+        TExecucaoMes execucao(dm, e.Tipo, e.Ano, e.Mes);
+        TMarcaExecucao(execucao, e.Matricula).Conclui();
+    }
 }
 
 QString MensagemExecucaoInterrompida(const TExecucaoInterrompida &e)
@@ -246,10 +323,29 @@ QString MensagemExecucaoInterrompida(const TExecucaoInterrompida &e)
     }
     const bool coletivo = (e.Tipo == TExecucaoMes::Salarios || e.Tipo == TExecucaoMes::DecimoTerceiro) &&
                           e.Matricula == 0;
-    const QString estado = coletivo ? QStringLiteral("Os empregados já gravados estão completos, mas os demais não "
-                                                     "foram processados.")
-                                    : QStringLiteral("O processamento pode não ter sido gravado, ou os seus "
-                                                     "documentos podem não ter sido gerados.");
+    const QLocale numeros(QLocale::Portuguese, QLocale::Brazil);
+    const auto empregados = [&numeros](int n) {
+        return n == 1 ? QStringLiteral("1 empregado") : QStringLiteral("%1 empregados").arg(numeros.toString(n));
+    };
+    // what the run stored, counted, when its mark tells how many it was to store
+    if (e.Empregados > 0 && e.Gravados >= e.Empregados)
+        return QStringLiteral("O processamento %1%2 não chegou ao fim: %3. %4 que ele devia gravar foram gravados e "
+                              "estão completos; faltam só documentos, que o programa oferece gerar.")
+            .arg(DescricaoComDe(e.Descricao), quando, como,
+                 e.Empregados == 1 ? QStringLiteral("O empregado") : QStringLiteral("Os ") + empregados(e.Empregados));
+    QString estado;
+    if (e.Empregados > 0)
+        estado = QStringLiteral("Foram gravados %1 de %2, que estão completos; %3.")
+                     .arg(numeros.toString(e.Gravados), empregados(e.Empregados),
+                          e.Empregados - e.Gravados == 1
+                              ? QStringLiteral("1 empregado não foi processado")
+                              : QStringLiteral("os outros %1 não foram processados")
+                                    .arg(numeros.toString(e.Empregados - e.Gravados)));
+    else
+        estado = coletivo ? QStringLiteral("Os empregados já gravados estão completos, mas os demais não foram "
+                                           "processados.")
+                          : QStringLiteral("O processamento pode não ter sido gravado, ou os seus documentos podem "
+                                           "não ter sido gerados.");
     return QStringLiteral("O processamento %1%2 não chegou ao fim: %3. %4 Processe novamente %5 em \"%6\".")
         .arg(DescricaoComDe(e.Descricao), quando, como, estado, e.Descricao, Tela(e.Tipo));
 }
@@ -268,10 +364,10 @@ void AnotaDocumentos(TfdmKelvaran &dm, const TExecucaoMes &execucao, int matricu
     dm.ComandoExec(QStringLiteral("delete from ") + DOCUMENTOS +
                        QStringLiteral(" where TIPO = ? and ANO = ? and MES = ? and MATRICULA = ?"),
                    chave);
-    if (!pedido.isEmpty())
-        dm.ComandoExec(QStringLiteral("insert into ") + DOCUMENTOS +
-                           QStringLiteral(" (TIPO, ANO, MES, MATRICULA, PEDIDO) values (?, ?, ?, ?, ?)"),
-                       chave + QVariantList{pedido});
+    // (stored, and what he waits for: nothing is no document)
+    dm.ComandoExec(QStringLiteral("insert into ") + DOCUMENTOS +
+                       QStringLiteral(" (TIPO, ANO, MES, MATRICULA, PEDIDO) values (?, ?, ?, ?, ?)"),
+                   chave + QVariantList{pedido.isEmpty() ? QVariant() : QVariant(pedido)});
 }
 
 namespace {
@@ -287,8 +383,10 @@ void feitos(TfdmKelvaran &dm, int tipo, int ano, int mes, const QList<int> &matr
             QVariantList valores = {tipo, ano, mes};
             for (const int m : parte)
                 valores << m;
-            dm.ComandoExec(QStringLiteral("delete from ") + DOCUMENTOS +
-                               QStringLiteral(" where TIPO = ? and ANO = ? and MES = ? and MATRICULA in (") +
+            // (the employee's row stays: the run stored him)
+            dm.ComandoExec(QStringLiteral("update ") + DOCUMENTOS +
+                               QStringLiteral(" set PEDIDO = null where TIPO = ? and ANO = ? and MES = ? and "
+                                              "MATRICULA in (") +
                                QStringList(parte.size(), QStringLiteral("?")).join(QStringLiteral(", ")) +
                                QLatin1Char(')'),
                            valores);
@@ -322,6 +420,7 @@ QList<TDocumentosPendentes> DocumentosPendentes(TfdmKelvaran &dm)
                                                      "from ") +
                                       DOCUMENTOS +
                                       QStringLiteral(" d left join Empregad e on e.Matricula = d.MATRICULA "
+                                                     "where d.PEDIDO is not null "
                                                      "order by d.TIPO, d.ANO, d.MES, d.MATRICULA"));
         while (q.next()) {
             const int t = q.value(0).toInt();
@@ -338,6 +437,20 @@ QList<TDocumentosPendentes> DocumentosPendentes(TfdmKelvaran &dm)
                                     : QStringLiteral("%1 (matrícula %2)").arg(nome).arg(d.Matricula);
             r << d;
         }
+    }
+    // when each run began, by its mark (of every employee, or of one)
+    QMap<std::tuple<int, int, int, int>, QDateTime> inicios;
+    if (!r.isEmpty() && dm.TabelaExiste(TABELA)) {
+        TConsultaBanco q = dm.Executa(QStringLiteral("select TIPO, ANO, MES, MATRICULA, INICIO from ") + TABELA +
+                                      QStringLiteral(" where DIA = 0"));
+        while (q.next())
+            inicios.insert({q.value(0).toInt(), q.value(1).toInt(), q.value(2).toInt(), q.value(3).toInt()},
+                           QDateTime::fromString(q.value(4).toString(), FORMATO_INICIO));
+    }
+    for (TDocumentosPendentes &d : r) {
+        d.Desde = inicios.value({int(d.Tipo), d.Ano, d.Mes, d.Matricula});
+        if (!d.Desde.isValid())
+            d.Desde = inicios.value({int(d.Tipo), d.Ano, d.Mes, 0});
     }
     // a run some copy holds now goes on, and makes them
     QList<TDocumentosPendentes> livres;

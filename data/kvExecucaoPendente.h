@@ -18,10 +18,15 @@
 // stores him has committed, so a run cut short leaves employees stored
 // without their documents (the program killed before it wrote them, or
 // ended by a logout, which makes none after the write under way). So each
-// employee a run stores puts down, in the batch's own transaction, the
-// documents he waits for (AnotaDocumentos), and they go once written
-// (DocumentosFeitos): the start names those left and offers to make them.
-// They are rows of KV_DOCUMENTO_PENDENTE, made with the marks' table.
+// employee a run stores puts down, in the batch's own transaction, that he
+// is stored and the documents he waits for (AnotaDocumentos); the documents
+// stop waiting once written (DocumentosFeitos), the employee's row stays
+// until the run reaches its end: the start counts the employees a run cut
+// short stored against those it was to store (the mark keeps their number),
+// and names the documents left and offers to make them. They are rows of
+// KV_DOCUMENTO_PENDENTE, made with the marks' table. A run cut short that
+// left nothing missing (every employee stored, every document made) is told
+// no more.
 #include "data/kvExecucaoMes.h"
 
 #include <QDate>
@@ -49,11 +54,12 @@ class TMarcaExecucao
 public:
     // The run `execucao` holds (Obtem), for every employee (`matricula` 0)
     // or for one; `dia`: the first day of the vacation of a vacation run.
+    // `empregados`: how many employees the run is to store (none told: 0).
     // `descricao` names the run in the messages ("os salários de 03/2025",
     // "as férias de Ana (matrícula 3) com início em 05/04/2025"); empty,
     // as the run's own (TExecucaoMes::Descricao).
     explicit TMarcaExecucao(TExecucaoMes &execucao, int matricula = 0, const QDate &dia = QDate(),
-                            const QString &descricao = QString());
+                            const QString &descricao = QString(), int empregados = 0);
     TMarcaExecucao(const TMarcaExecucao &) = delete;
     TMarcaExecucao &operator=(const TMarcaExecucao &) = delete;
 
@@ -84,6 +90,7 @@ private:
     TExecucaoMes::TTipo prvTipo;
     int prvAno, prvMes, prvDia, prvMatricula;
     QString prvDescricao;
+    int prvEmpregados = 0;
     bool prvIniciada = false;
     // the mark's row, written in the transaction open
     void Poe();
@@ -104,6 +111,9 @@ struct TExecucaoInterrompida
     QString Descricao;
     QDateTime Inicio;
     TFimExecucao Fim = TFimExecucao::Interrompida;
+    // A run of employees that stores each with his documents: how many it
+    // was to store (0: not told) and how many it stored.
+    int Empregados = 0, Gravados = 0;
 };
 
 // The runs that did not reach their end and that no copy of the program
@@ -118,6 +128,10 @@ QString MensagemExecucaoInterrompida(const TExecucaoInterrompida &execucao);
 // The message of all of them (ExecucoesInterrompidas with the same
 // filter), empty when there is none.
 QString AvisoExecucoesInterrompidas(TfdmKelvaran &dm, int tipo = 0, int ano = 0, int mes = 0);
+// The runs cut short that left nothing missing (every employee they were to
+// store stored, no document waiting) reached their end all the same: their
+// marks go, and they are told no more. Raises EBancoDados.
+void ConcluiExecucoesCompletas(TfdmKelvaran &dm);
 
 // The documents one employee of a run waits for.
 struct TDocumentosPendentes
@@ -127,13 +141,16 @@ struct TDocumentosPendentes
     QString Nome;      // the employee's, as the messages name him
     QString Descricao; // the run's ("os salários de 03/2025")
     QString Pedido;    // what makes them, as the run wrote it
+    // When the run that stored him began (invalid when its mark is gone): a
+    // document written since is one the run made.
+    QDateTime Desde;
 };
 
 // Inside the transaction that stores the employee `matricula` for the run
-// `execucao`: the documents he now waits for (`pedido`), in the place of any
-// an earlier run of the same month left; an empty `pedido` only takes those
-// away (the employee stored again asked for none). Raises EBancoDados (the
-// transaction, and the employee with it, is undone).
+// `execucao`: that he is stored, and the documents he now waits for
+// (`pedido`, empty: none), in the place of any an earlier run of the same
+// month left. Raises EBancoDados (the transaction, and the employee with it,
+// is undone).
 void AnotaDocumentos(TfdmKelvaran &dm, const TExecucaoMes &execucao, int matricula, const QString &pedido);
 // The documents of those employees of the run were written: they wait no
 // more. In a transaction of its own; a failure is the caller's to tell.

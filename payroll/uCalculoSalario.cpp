@@ -957,7 +957,7 @@ int ProcessaSalarios(TfdmKelvaran &dm, const QString &Ano, const QString &Mes, c
                      const QStringList &Matriculas,
                      const std::function<bool(const TCalculoSalario &calculo, bool processado)> &aoTerminar,
                      const std::function<bool()> &andamento,
-                     const std::function<void(const TCalculoSalario &calculo)> &gravado,
+                     const std::function<void(const TCalculoSalario &calculo, bool processado)> &gravado,
                      const std::function<void()> &aoGravarLote)
 {
     struct TFeito
@@ -981,8 +981,8 @@ int ProcessaSalarios(TfdmKelvaran &dm, const QString &Ano, const QString &Mes, c
             try {
                 f.calculo.Entrada = TCalculoSalario::CarregaEmpregado(dm, Matriculas[i], Ano, Mes);
                 f.processado = f.calculo.Processa();
-                if (f.processado && gravado)
-                    gravado(f.calculo);
+                if (gravado)
+                    gravado(f.calculo, f.processado);
             } catch (...) {
                 RelancaComPrefixo(PrefixoEmpregado(Matriculas[i], f.calculo.Entrada.Nome));
             }

@@ -281,14 +281,15 @@ QStringList EmpregadosDaFolha(TfdmKelvaran &dm, const QString &Ano, const QStrin
 // month: LinhasLog says why); returning false stops the run after that batch.
 // `andamento` is called between the employees of a batch (the screen keeps
 // its window painting there); returning false ends the batch there and
-// stops the run. `gravado` is called for each employee processed inside the
-// batch's transaction, after his rows: what is to be stored with him (the
-// documents he waits for). `aoGravarLote` is called after each committed
+// stops the run. `gravado` is called for each employee inside the batch's
+// transaction, after his rows (`processado` false: one the month leaves
+// out, who has none): what is to be stored with him (the documents he waits
+// for, that the run is done with him). `aoGravarLote` is called after each committed
 // batch, once its employees were given to `aoTerminar`. Returns how many
 // employees were processed.
 int ProcessaSalarios(TfdmKelvaran &dm, const QString &Ano, const QString &Mes, const TOpcoesSalario &Opcoes,
                      const QStringList &Matriculas,
                      const std::function<bool(const TCalculoSalario &calculo, bool processado)> &aoTerminar = {},
                      const std::function<bool()> &andamento = {},
-                     const std::function<void(const TCalculoSalario &calculo)> &gravado = {},
+                     const std::function<void(const TCalculoSalario &calculo, bool processado)> &gravado = {},
                      const std::function<void()> &aoGravarLote = {});

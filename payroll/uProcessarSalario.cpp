@@ -959,13 +959,16 @@ void TfProcessarSalario::Processar()
     // marked before it writes, unmarked once it reached its end: a run cut
     // short is told the next time (kvExecucaoPendente.h)
     const int sozinho = individual ? prvMatricula.toInt() : 0;
+    // (with the number of employees it is to store: a run cut short is told
+    // with those it stored)
     TMarcaExecucao marca(execucao, sozinho, QDate(),
                          sozinho == 0 ? QString()
                                          : DescricaoDeEmpregado(
                                                dm(), QStringLiteral("o salário de %1/%2")
                                                          .arg(mes.toInt(), 2, 10, QLatin1Char('0'))
                                                          .arg(ano.toInt()),
-                                               sozinho));
+                                               sozinho),
+                         int(matriculas.size()));
 
     // the run keeps the window painting; only its own progress window takes input
     QProgressDialog progresso(QStringLiteral("Processando salários..."), QStringLiteral("Cancelar"), 0,
@@ -1128,12 +1131,14 @@ void TfProcessarSalario::Processar()
             }
             return !cancelado;
         },
-        // the documents each employee stored waits for, stored with him
-        [&](const TCalculoSalario &c) {
+        // the documents each employee stored waits for, stored with him; an
+        // employee the month leaves out is done with too, with none
+        [&](const TCalculoSalario &c, bool processado) {
             const int matricula = c.Entrada.Matricula.trimmed().toInt();
-            const QList<TPedidoDocumento> pedidos = PedidosDocumentos(c);
+            const QList<TPedidoDocumento> pedidos = processado ? PedidosDocumentos(c) : QList<TPedidoDocumento>();
             AnotaDocumentos(dm(), execucao, matricula, TextoPedidos(pedidos));
-            pedidosDe.insert(matricula, pedidos);
+            if (processado)
+                pedidosDe.insert(matricula, pedidos);
         },
         [&] {
             emite(prontos, false);

@@ -8,6 +8,7 @@
 #include "reports/udmRave.h"
 
 #include <QDir>
+#include <QFileInfo>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
@@ -133,6 +134,61 @@ QString FazPedido(TfdmRave &modulo, const TPedidoDocumento &p)
         return modulo.ContrachequeReciboDecimo(a[0], a[1], a[2], a[3], a[4], b(5), b(6), b(7), b(8), n(9), n(10),
                                                b(11));
     return modulo.eSocial_DAE_Decimo(a[0], a[1], a[2], a[3], a[4], b(5), b(6), b(7), b(8), n(9));
+}
+
+QList<TDocumentosPendentes> DocumentosFaltando(TfdmKelvaran &dm, TfdmRave &modulo,
+                                               const QList<TDocumentosPendentes> &pendentes,
+                                               const std::function<bool(int, int)> &andamento)
+{
+    QList<TDocumentosPendentes> faltando, prontos;
+    QStringList nomes;
+    modulo.DefineSoNomes(&nomes);
+    struct TFim
+    {
+        TfdmRave &modulo;
+        ~TFim() { modulo.DefineSoNomes(nullptr); }
+    } fim{modulo};
+    for (qsizetype i = 0; i < pendentes.size(); ++i) {
+        const TDocumentosPendentes &d = pendentes[i];
+        const QList<TPedidoDocumento> pedidos = PedidosDeTexto(d.Pedido);
+        QList<TPedidoDocumento> faltam;
+        dm.EmLeituras([&] {
+            for (const TPedidoDocumento &p : pedidos) {
+                nomes.clear();
+                bool feito = true;
+                try {
+                    FazPedido(modulo, p);
+                } catch (const EKelvaran &) {
+                    // (its names cannot be told: it is made, and its failure told then)
+                    feito = false;
+                }
+                feito = feito && !nomes.isEmpty();
+                for (const QString &n : std::as_const(nomes)) {
+                    const QFileInfo fi(n);
+                    feito = feito && fi.isFile() && (!d.Desde.isValid() || fi.lastModified() >= d.Desde);
+                }
+                if (!feito)
+                    faltam << p;
+            }
+        });
+        // (requests that cannot be read are made, and named then)
+        if (pedidos.isEmpty() || !faltam.isEmpty()) {
+            TDocumentosPendentes f = d;
+            if (!pedidos.isEmpty())
+                f.Pedido = TextoPedidos(faltam);
+            faltando << f;
+        } else {
+            prontos << d;
+        }
+        if (andamento) {
+            dm.EncerraLeituras();
+            if (!andamento(int(i + 1), int(pendentes.size())))
+                break;
+        }
+    }
+    dm.EncerraLeituras();
+    DocumentosFeitos(dm, prontos);
+    return faltando;
 }
 
 QString PerguntaDocumentosPendentes(const QList<TDocumentosPendentes> &pendentes, const QString &pasta)

@@ -38,6 +38,16 @@ QString NomeDocumento(const TPedidoDocumento &pedido);
 // EKelvaran); a request the module does not know raises EKelvaran.
 QString FazPedido(TfdmRave &modulo, const TPedidoDocumento &pedido);
 
+// Of the documents runs cut short left waiting, those whose files are not
+// on disk (a file written since the run began is one it made before it was
+// cut short, and is not made again): each employee with only those of his
+// documents. An employee whose every document is there waits no more
+// (DocumentosFeitos). Nothing is laid out nor written: the report module
+// only names the files. `andamento` hears each employee looked at, of how
+// many; false stops there, and the employees not looked at are left out.
+QList<TDocumentosPendentes> DocumentosFaltando(TfdmKelvaran &dm, TfdmRave &modulo,
+                                               const QList<TDocumentosPendentes> &pendentes,
+                                               const std::function<bool(int feitos, int total)> &andamento = {});
 // What the start tells of the documents runs cut short did not make: each
 // run, its documents and the first of its employees, and the question
 // whether to make them now in the documents folder `pasta`. Empty when there

@@ -187,6 +187,13 @@ std::shared_ptr<kvrel::TDocumento> TfdmRave::Executa(const QString &titulo)
 QString TfdmRave::Saida(bool GerarPDF, bool GerarHTML, bool Visualizar, bool Imprimir, const QString &Titulo,
                         const QString &Arquivo, int Copias, bool tituloNaJanela, bool sempreImpressoraPadrao)
 {
+    if (prvSoNomes) {
+        if (GerarPDF)
+            *prvSoNomes << Arquivo + QStringLiteral(".pdf");
+        if (GerarHTML)
+            *prvSoNomes << Arquivo + QStringLiteral(".html");
+        return QStringLiteral("OK");
+    }
     // the report is laid out once; every output renders the same pages
     std::shared_ptr<kvrel::TDocumento> documento;
     auto relatorio = [&] {
@@ -306,7 +313,10 @@ QString TfdmRave::PrintPreview2(bool GerarPDF, bool GerarHTML, bool Visualizar, 
 QString TfdmRave::PrintPreview3(const QString &Arquivo)
 {
     const QString arquivo = Arquivo + QStringLiteral(".pdf");
-    kvrel::GravaPDF(*Executa(Arquivo), arquivo);
+    if (prvSoNomes)
+        *prvSoNomes << arquivo;
+    else
+        kvrel::GravaPDF(*Executa(Arquivo), arquivo);
     return arquivo;
 }
 

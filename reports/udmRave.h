@@ -94,6 +94,9 @@ public:
     // files given to it, which are written once its results say so.
     void DefineGravacaoParalela(kvrel::TGravacaoParalela *gravacao) { prvGravacao = gravacao; }
     kvrel::TGravacaoParalela *GravacaoParalela() const { return prvGravacao; }
+    // While set, a document is neither laid out nor written: the names of
+    // the files it would write go to `nomes` (what is there already).
+    void DefineSoNomes(QStringList *nomes) { prvSoNomes = nomes; }
 
     // ---- report selection and parameters -------------------------------------
     void RegistraRelatorio(const QString &nome, TLayoutRelatorio layout);
@@ -367,6 +370,7 @@ private:
 
     TfdmKelvaran *prvDm = nullptr;
     kvrel::TGravacaoParalela *prvGravacao = nullptr;
+    QStringList *prvSoNomes = nullptr;
     QHash<QString, TLayoutRelatorio> prvLayouts;
     QString prvRelatorio;
     // this thread's processor seconds and the clock's when the report was

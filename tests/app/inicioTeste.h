@@ -24,7 +24,7 @@ struct TInicio
 
 // One start of the program on the program folder `pasta`, in this process,
 // the questions answered with `resposta`; everything it made is freed.
-inline TInicio inicia(const QString &pasta, int resposta)
+inline TInicio inicia(const QString &pasta, int resposta, bool janelaAberta = false)
 {
     TInicio r;
     DefinePastaPrograma(pasta);
@@ -36,6 +36,12 @@ inline TInicio inicia(const QString &pasta, int resposta)
     TfPadraoDataModule::DefineAvisoFalhaConexao(
         [&r](const QString &mensagem, const QString &detalhe) { r.mensagens << mensagem + "\n" + detalhe; });
     r.janela = IniciaKelvaran();
+    // (with `janelaAberta`: the main window shown, and what the start leaves
+    // to the open program)
+    if (r.janela && janelaAberta) {
+        fMain->show();
+        ConcluiInicioNaJanela();
+    }
     delete fMain;
     fMain = nullptr;
     delete fdmRave;

@@ -21,6 +21,8 @@
 #include <QCoreApplication>
 #include <QDir>
 #include <QElapsedTimer>
+#include <QHash>
+#include <QLocale>
 #include <QFile>
 #include <QFileInfo>
 #include <QPlainTextEdit>
@@ -149,11 +151,12 @@ TEST_P(SalariosInterrompidos, DitosNoInicioENaTelaAteProcessarDeNovo)
     };
     const QString gravadosSql = "select Matricula from Pagm_Sal where Ano = 2025 and Mes = 3";
     QSet<int> esperando;
+    int gravados = 0;
     {
         TPastaPrograma pasta(programa);
         TfdmKelvaran dm;
         conecta(dm);
-        const int gravados = dm.ComandoSelect("select count(*) from Pagm_Sal where Ano = 2025 and Mes = 3").toInt();
+        gravados = dm.ComandoSelect("select count(*) from Pagm_Sal where Ano = 2025 and Mes = 3").toInt();
         EXPECT_GE(gravados, 1);
         EXPECT_LT(gravados, EMPREGADOS);
         esperando = pendentes(dm);
@@ -166,9 +169,21 @@ TEST_P(SalariosInterrompidos, DitosNoInicioENaTelaAteProcessarDeNovo)
             QThread::msleep(200);
     }
 
-    const QString aviso = "não chegou ao fim: o programa foi fechado ou o computador desligou antes do fim. Os "
-                          "empregados já gravados estão completos, mas os demais não foram processados. Processe "
-                          "novamente os salários de 03/2025 em \"Pagamento de Salários\".";
+    // the employees stored counted against those the run was to store
+    const QLocale br(QLocale::Portuguese, QLocale::Brazil);
+    const QString aviso = QStringLiteral("não chegou ao fim: o programa foi fechado ou o computador desligou antes do "
+                                         "fim. Foram gravados %1 de %2 empregados, que estão completos; os outros %3 "
+                                         "não foram processados. Processe novamente os salários de 03/2025 em "
+                                         "\"Pagamento de Salários\".")
+                              .arg(br.toString(gravados), br.toString(EMPREGADOS), br.toString(EMPREGADOS - gravados));
+    // the documents on disk before the start, and when each was written
+    const auto escritos = [&] {
+        QHash<QString, QDateTime> r;
+        for (const QFileInfo &a : QDir(programa + "Work").entryInfoList(QDir::Files))
+            r.insert(a.fileName(), a.lastModified());
+        return r;
+    };
+    const QHash<QString, QDateTime> antes = escritos();
     // the messages that begin so
     const auto comecamCom = [](const QStringList &mensagens, const QString &inicio) {
         QStringList r;
@@ -185,7 +200,7 @@ TEST_P(SalariosInterrompidos, DitosNoInicioENaTelaAteProcessarDeNovo)
     };
     {
         SCOPED_TRACE("o início seguinte");
-        const kvtest::TInicio inicio = kvtest::inicia(programa, mrNo);
+        const kvtest::TInicio inicio = kvtest::inicia(programa, mrNo, true);
         EXPECT_TRUE(inicio.janela) << inicio.mensagens.join("\n---\n").toStdString();
         const QStringList ditos = avisos(inicio.mensagens);
         ASSERT_EQ(ditos.size(), 1) << inicio.mensagens.join("\n---\n").toStdString();
@@ -195,13 +210,16 @@ TEST_P(SalariosInterrompidos, DitosNoInicioENaTelaAteProcessarDeNovo)
         if (esperando.isEmpty()) {
             EXPECT_EQ(documentos, QStringList());
         } else {
+            // (those whose files the run wrote before it was killed are no
+            // more waiting: only the others are counted)
             ASSERT_EQ(documentos.size(), 1) << inicio.mensagens.join("\n---\n").toStdString();
-            const int n = int(esperando.size());
-            EXPECT_TRUE(documentos[0].startsWith(
-                QStringLiteral("O processamento dos salários de 03/2025 gravou %1 cujos documentos não foram gerados "
-                               "(o programa foi fechado antes, ou a gravação falhou): ")
-                    .arg(n == 1 ? QStringLiteral("1 empregado") : QStringLiteral("%1 empregados").arg(n))))
-                << documentos[0].toStdString();
+            const QRegularExpression contagem("^O processamento dos salários de 03/2025 gravou (\\d+) empregados? "
+                                              "cujos documentos não foram gerados \\(o programa foi fechado antes, "
+                                              "ou a gravação falhou\\): ");
+            const QRegularExpressionMatch m = contagem.match(documentos[0]);
+            ASSERT_TRUE(m.hasMatch()) << documentos[0].toStdString();
+            EXPECT_LE(m.captured(1).toInt(), int(esperando.size()));
+            EXPECT_GE(m.captured(1).toInt(), 1);
             EXPECT_TRUE(documentos[0].contains(" documentos (Contracheque Geral")) << documentos[0].toStdString();
             EXPECT_TRUE(documentos[0].endsWith("\n\nGerar esses documentos agora, na pasta " + programa + "Work?"))
                 << documentos[0].toStdString();
@@ -209,7 +227,7 @@ TEST_P(SalariosInterrompidos, DitosNoInicioENaTelaAteProcessarDeNovo)
     }
     if (!esperando.isEmpty()) {
         SCOPED_TRACE("o início seguinte, com \"Sim\" aos documentos");
-        const kvtest::TInicio inicio = kvtest::inicia(programa, mrYes);
+        const kvtest::TInicio inicio = kvtest::inicia(programa, mrYes, true);
         EXPECT_EQ(documentosNaoGerados(inicio.mensagens).size(), 1);
         const QStringList gerados = inicio.mensagens.filter(QRegularExpression("^Documentos gerados: \\d+, na pasta " +
                                                                                 QRegularExpression::escape(programa) +
@@ -220,6 +238,10 @@ TEST_P(SalariosInterrompidos, DitosNoInicioENaTelaAteProcessarDeNovo)
         conecta(dm);
         EXPECT_EQ(comContracheque(), empregados(dm, gravadosSql));
         EXPECT_EQ(pendentes(dm), QSet<int>());
+        // a document the run wrote before it was killed is not made again
+        const QHash<QString, QDateTime> depois = escritos();
+        for (auto it = antes.cbegin(); it != antes.cend(); ++it)
+            EXPECT_EQ(depois.value(it.key()), it.value()) << it.key().toStdString();
     }
 
     // the screen opens on the month before today's: 03/2025

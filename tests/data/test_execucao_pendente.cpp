@@ -201,6 +201,60 @@ TEST_P(ExecucaoPendente, MarcaGravadaComOQueAExecucaoGrava)
     EXPECT_TRUE(ExecucoesInterrompidas(dm()).isEmpty());
 }
 
+// A run of 3 employees cut short is told by what it left: the employees
+// it stored against those it was to store, then, once all are stored, only
+// the documents that wait ("os demais não foram processados" while all
+// were); once nothing waits it is told no more (the same notice came at
+// every start until the month was processed again). An earlier version's
+// table of marks, without the number of employees, gains it.
+TEST_P(ExecucaoPendente, ContaOQueFaltaEDeixaDeSerDitaQuandoNadaFalta)
+{
+    dm().EstruturaBaseDados();
+    // (the table as an earlier version made it)
+    dm().ComandoExec("CREATE TABLE KV_EXECUCAO_PENDENTE (TIPO INTEGER NOT NULL, ANO INTEGER NOT NULL, MES INTEGER "
+                     "NOT NULL, DIA INTEGER NOT NULL, MATRICULA INTEGER NOT NULL, SITUACAO INTEGER NOT NULL, INICIO "
+                     "VARCHAR(19), DESCRICAO VARCHAR(250), PRIMARY KEY (TIPO, ANO, MES, DIA, MATRICULA))");
+    TfdmKelvaran outra;
+    banco->Conecta(outra);
+    {
+        TExecucaoMes execucao(outra, TExecucaoMes::Salarios, 2025, 3);
+        ASSERT_TRUE(execucao.Obtem());
+        TMarcaExecucao(execucao, 0, QDate(), QString(), 3).Inicia();
+        // two employees stored, one of them waiting for his payslip
+        outra.EmTransacao([&] {
+            AnotaDocumentos(outra, execucao, 1, QString());
+            AnotaDocumentos(outra, execucao, 2, QStringLiteral("pedido"));
+        });
+    }
+    const auto aviso = [&] {
+        const QList<TExecucaoInterrompida> r = ExecucoesInterrompidas(dm());
+        return r.isEmpty() ? QString() : AvisoExecucoesInterrompidas(dm()).section(": ", 1);
+    };
+    const QString inicio = "o programa foi fechado ou o computador desligou antes do fim. ";
+    EXPECT_EQ(aviso(), inicio + "Foram gravados 2 de 3 empregados, que estão completos; 1 empregado não foi "
+                                "processado. Processe novamente os salários de 03/2025 em \"Pagamento de Salários\".");
+    ConcluiExecucoesCompletas(dm());
+    EXPECT_FALSE(aviso().isEmpty());
+    // the third stored (as a run of one employee of the month would not
+    // count: this one is the same run's)
+    {
+        TExecucaoMes execucao(outra, TExecucaoMes::Salarios, 2025, 3);
+        outra.EmTransacao([&] { AnotaDocumentos(outra, execucao, 3, QString()); });
+    }
+    EXPECT_EQ(aviso(), inicio + "Os 3 empregados que ele devia gravar foram gravados e estão completos; faltam só "
+                                "documentos, que o programa oferece gerar.");
+    ConcluiExecucoesCompletas(dm());
+    ASSERT_EQ(DocumentosPendentes(dm()).size(), 1);
+    EXPECT_FALSE(aviso().isEmpty()) << "a payslip waits";
+    // its payslip made: nothing is missing, and nothing is told
+    DocumentosFeitos(dm(), DocumentosPendentes(dm()));
+    EXPECT_TRUE(DocumentosPendentes(dm()).isEmpty());
+    EXPECT_FALSE(aviso().isEmpty());
+    ConcluiExecucoesCompletas(dm());
+    EXPECT_EQ(aviso(), QString());
+    EXPECT_EQ(dm().ComandoSelectDbl("select count(*) from KV_DOCUMENTO_PENDENTE"), 0.0);
+}
+
 KV_INSTANCIA_DOIS_MOTORES(ExecucaoPendente);
 
 } // namespace

@@ -734,9 +734,13 @@ TEST_F(TelaProcessarSalario, CancelarDuranteUmLoteParaAExecucao)
     t = abre();
     ASSERT_EQ(mensagens.size(), 1) << mensagens.join('|').toStdString();
     EXPECT_TRUE(mensagens[0].startsWith("O processamento dos salários de 03/2024, iniciado em "));
-    EXPECT_TRUE(mensagens[0].endsWith(" não chegou ao fim: foi cancelado. Os empregados já gravados estão completos, "
-                                      "mas os demais não foram processados. Processe novamente os salários de 03/2024 "
-                                      "em \"Pagamento de Salários\"."))
+    // (the employees stored, counted against the 60 it was to store)
+    EXPECT_TRUE(mensagens[0].endsWith(QStringLiteral(" não chegou ao fim: foi cancelado. Foram gravados %1 de 60 "
+                                                     "empregados, que estão completos; os outros %2 não foram "
+                                                     "processados. Processe novamente os salários de 03/2024 em "
+                                                     "\"Pagamento de Salários\".")
+                                          .arg(gravados)
+                                          .arg(60 - gravados)))
         << mensagens[0].toStdString();
     mensagens.clear();
     escolhe(*t, 1);
