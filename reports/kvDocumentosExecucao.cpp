@@ -8,7 +8,9 @@
 #include "reports/udmRave.h"
 
 #include <QDir>
+#include <QDateTime>
 #include <QFileInfo>
+#include <QSet>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
@@ -141,6 +143,23 @@ QList<TDocumentosPendentes> DocumentosFaltando(TfdmKelvaran &dm, TfdmRave &modul
                                                const std::function<bool(int, int)> &andamento)
 {
     QList<TDocumentosPendentes> faltando, prontos;
+    // The files of the documents folder written since the earliest of the
+    // runs began: only those can be a run's documents made. Once each is
+    // found among the documents named, the others are all missing, and are
+    // named no more (naming a document reads what it prints: as long as
+    // making it).
+    QDateTime desde;
+    bool todosDatados = true;
+    for (const TDocumentosPendentes &d : pendentes) {
+        todosDatados = todosDatados && d.Desde.isValid();
+        if (d.Desde.isValid() && (!desde.isValid() || d.Desde < desde))
+            desde = d.Desde;
+    }
+    QSet<QString> novos;
+    if (todosDatados && desde.isValid())
+        for (const QFileInfo &a : QDir(glbPastaDocumentos).entryInfoList(QDir::Files))
+            if (a.lastModified() >= desde)
+                novos.insert(QDir::cleanPath(a.absoluteFilePath()));
     QStringList nomes;
     modulo.DefineSoNomes(&nomes);
     struct TFim
@@ -152,25 +171,31 @@ QList<TDocumentosPendentes> DocumentosFaltando(TfdmKelvaran &dm, TfdmRave &modul
         const TDocumentosPendentes &d = pendentes[i];
         const QList<TPedidoDocumento> pedidos = PedidosDeTexto(d.Pedido);
         QList<TPedidoDocumento> faltam;
-        dm.EmLeituras([&] {
-            for (const TPedidoDocumento &p : pedidos) {
-                nomes.clear();
-                bool feito = true;
-                try {
-                    FazPedido(modulo, p);
-                } catch (const EKelvaran &) {
-                    // (its names cannot be told: it is made, and its failure told then)
-                    feito = false;
+        // (every file written since is one found already: his are all missing)
+        if (todosDatados && novos.isEmpty()) {
+            faltam = pedidos;
+        } else {
+            dm.EmLeituras([&] {
+                for (const TPedidoDocumento &p : pedidos) {
+                    nomes.clear();
+                    bool feito = true;
+                    try {
+                        FazPedido(modulo, p);
+                    } catch (const EKelvaran &) {
+                        // (its names cannot be told: it is made, and its failure told then)
+                        feito = false;
+                    }
+                    feito = feito && !nomes.isEmpty();
+                    for (const QString &n : std::as_const(nomes)) {
+                        const QFileInfo fi(n);
+                        feito = feito && fi.isFile() && (!d.Desde.isValid() || fi.lastModified() >= d.Desde);
+                        novos.remove(QDir::cleanPath(fi.absoluteFilePath()));
+                    }
+                    if (!feito)
+                        faltam << p;
                 }
-                feito = feito && !nomes.isEmpty();
-                for (const QString &n : std::as_const(nomes)) {
-                    const QFileInfo fi(n);
-                    feito = feito && fi.isFile() && (!d.Desde.isValid() || fi.lastModified() >= d.Desde);
-                }
-                if (!feito)
-                    faltam << p;
-            }
-        });
+            });
+        }
         // (requests that cannot be read are made, and named then)
         if (pedidos.isEmpty() || !faltam.isEmpty()) {
             TDocumentosPendentes f = d;
