@@ -561,8 +561,12 @@ void TfAliquotasFaixas::mnuGravarClick()
         } catch (const EBancoDados &e) {
             // the table as stored now, with what was typed on it
             if (e.Tipo() == EBancoDados::TTipo::Alterado) {
+                // (the month the user looked for stays the one restored after the save)
+                const int mes = mmBase, ano = aaBase;
                 LimpaCampos();
                 mostraTabela(prvLida->Tabela());
+                mmBase = mes;
+                aaBase = ano;
             }
             throw;
         }
