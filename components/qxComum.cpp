@@ -505,6 +505,31 @@ bool TqxSaidaEmCurso::Ativa()
 }
 
 namespace {
+int motivoSaida = -1; // none: no box is being left
+}
+
+TqxMotivoSaida::TqxMotivoSaida(Qt::FocusReason motivo) : prvAnterior(motivoSaida)
+{
+    motivoSaida = int(motivo);
+}
+
+TqxMotivoSaida::~TqxMotivoSaida()
+{
+    motivoSaida = prvAnterior;
+}
+
+bool TqxMotivoSaida::PorClique()
+{
+    return motivoSaida == int(Qt::MouseFocusReason);
+}
+
+void qxFocoSegue(QWidget *destino)
+{
+    if (destino && !TqxMotivoSaida::PorClique())
+        destino->setFocus();
+}
+
+namespace {
 // Where the cursor and the selection of a line box stand, to be put back
 // once the focus comes back to it.
 struct TPosicaoCursor

@@ -96,6 +96,26 @@ public:
     TqxSaidaEmCurso &operator=(const TqxSaidaEmCurso &) = delete;
     static bool Ativa();
 };
+// Marks, while it lives, how the box losing the focus lost it; the own
+// boxes set it first thing, so the toolkit's signals of leaving a box
+// (editingFinished) see it as well as the exit handlers.
+class TqxMotivoSaida
+{
+public:
+    explicit TqxMotivoSaida(Qt::FocusReason motivo);
+    ~TqxMotivoSaida();
+    TqxMotivoSaida(const TqxMotivoSaida &) = delete;
+    TqxMotivoSaida &operator=(const TqxMotivoSaida &) = delete;
+    // The box being left was left by a click on another control.
+    static bool PorClique();
+
+private:
+    int prvAnterior;
+};
+// The focus an exit rule sends on to the box to be filled next. A box the
+// user left by clicking another control keeps the click: the focus stays
+// where he clicked, and what he types next goes there.
+void qxFocoSegue(QWidget *destino);
 
 // Today as the components see it; a test fixes it with qxDefineHojeTeste
 // (an invalid date returns to the clock).

@@ -287,6 +287,7 @@ bool TqxDBEdit::ExitField()
 
 void TqxDBEdit::focusOutEvent(QFocusEvent *e)
 {
+    const TqxMotivoSaida motivo(e->reason());
     QLineEdit::focusOutEvent(e);
     if (!FInside || !MudancaDeControle(e, this))
         return;
@@ -548,6 +549,7 @@ bool TqxDBComboBox::ConfereLista()
 
 void TqxDBComboBox::focusOutEvent(QFocusEvent *e)
 {
+    const TqxMotivoSaida motivo(e->reason());
     QComboBox::focusOutEvent(e);
     if (!FInside || !MudancaDeControle(e, this))
         return;

@@ -79,10 +79,13 @@ bool MudancaDeControle(QFocusEvent *e, const QWidget *caixa)
             break;
         }
     }
-    // nor does the button that leaves it: "Sair" closes whatever was typed
-    if (const auto *b = qobject_cast<const QAbstractButton *>(QApplication::focusWidget()))
-        if (QString(b->text()).remove(QLatin1Char('&')).trimmed() == QLatin1String("Sair"))
+    // nor does the button that leaves it: "Sair" closes whatever was typed,
+    // "Cancelar" gives it up
+    if (const auto *b = qobject_cast<const QAbstractButton *>(QApplication::focusWidget())) {
+        const QString texto = QString(b->text()).remove(QLatin1Char('&')).trimmed();
+        if (texto == QLatin1String("Sair") || texto == QLatin1String("Cancelar"))
             return false;
+    }
     return true;
 }
 QColor CorDe(const QWidget *w)
@@ -413,6 +416,9 @@ bool TqxEdit::DoExit()
         if (!ok)
             return recusa(FMensagem);
     }
+    if (FConfereSaida)
+        if (const QString mensagem = FConfereSaida(text()); !mensagem.isEmpty())
+            return recusa(mensagem);
     TqxSaidaEmCurso saida;
     emit OnExit();
     SetColor(FColorOnExit);
@@ -433,6 +439,7 @@ void TqxEdit::focusInEvent(QFocusEvent *e)
 
 void TqxEdit::focusOutEvent(QFocusEvent *e)
 {
+    const TqxMotivoSaida motivo(e->reason());
     QLineEdit::focusOutEvent(e);
     if (FInside && MudancaDeControle(e, this))
         DoExit();
@@ -650,6 +657,7 @@ void TqxComboBox::focusInEvent(QFocusEvent *e)
 
 void TqxComboBox::focusOutEvent(QFocusEvent *e)
 {
+    const TqxMotivoSaida motivo(e->reason());
     QComboBox::focusOutEvent(e);
     if (!FInside || !MudancaDeControle(e, this))
         return;

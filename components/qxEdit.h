@@ -6,6 +6,7 @@
 #include <QComboBox>
 #include <QDate>
 #include <QLineEdit>
+#include <functional>
 #include <QTime>
 
 class QToolButton;
@@ -81,6 +82,10 @@ public:
     bool ValidateDate();
     bool ValidateTime();
     void CommitValue();
+    // A check of the text as the box is left, before OnExit: a message
+    // refuses the text as a date that does not read is refused (the focus
+    // kept, the message shown, OnExit not fired); an empty one accepts it.
+    void SetConfereSaida(std::function<QString(const QString &)> confere) { FConfereSaida = std::move(confere); }
 
 Q_SIGNALS:
     void OnEnter();
@@ -134,6 +139,7 @@ private:
     int FMaxLength = 0;        // typing limit, 0 = none
     bool FAdiaMensagem = false; // the exit shows the message itself
     QString FMensagem;
+    std::function<QString(const QString &)> FConfereSaida;
 };
 
 class TqxEditButton : public TqxEdit
@@ -229,7 +235,7 @@ void qxAcompanhaEstado(QWidget *caixa);
 namespace qxEditInterno {
 // Whether a focus change is a move between controls of `caixa`'s screen:
 // not the window being deactivated, a pop-up opening, the screen closing,
-// or its "Sair" button pressed.
+// or its "Sair" or "Cancelar" button pressed.
 bool MudancaDeControle(QFocusEvent *e, const QWidget *caixa);
 // Colour of the edit's background.
 QColor CorDe(const QWidget *w);

@@ -648,7 +648,7 @@ void TfProcessarDecimo::edMatriculaExit()
     }
     cbEmpregadoCorrente->setChecked(true);
     MostraPagina(tabPrevia);
-    edAno->setFocus();
+    qxFocoSegue(edAno);
 }
 
 void TfProcessarDecimo::PageControlChange()

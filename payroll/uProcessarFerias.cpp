@@ -737,7 +737,7 @@ void TfProcessarFerias::edMatriculaExit()
             edDtIniAquisic->setReadOnly(false);
             edDtIniAquisic->setText(periodo.section(';', 0, 0));
             edDtFimAquisic->setText(periodo.section(';', 1, 1));
-            edDtIniAquisic->setFocus();
+            qxFocoSegue(edDtIniAquisic);
             edDtIniAquisicExit();
         }
     } catch (const EBancoDados &) {

@@ -1,4 +1,5 @@
 #include "uMovFinanceiroRegistrar.h"
+#include "components/qxComum.h"
 #include "screens/kvCadastroComum.h"
 #include "screens/uEmpregadoPesquisar.h"
 #include "uMovimentosFinanceiros.h"
@@ -352,10 +353,10 @@ void TfMovFinanceiroRegistrar::edtCategoriaExit()
         for (QWidget *w : {static_cast<QWidget *>(edIcINSS), static_cast<QWidget *>(edIcIRRF),
                            static_cast<QWidget *>(edIcFGTS)})
             w->setEnabled(false);
-        edtDescricao->setFocus();
+        qxFocoSegue(edtDescricao);
     } else if (c == QLatin1String("C")) {
         marca(QStringLiteral("S"));
-        edtDescricao->setFocus();
+        qxFocoSegue(edtDescricao);
     }
 }
 
@@ -374,9 +375,9 @@ void TfMovFinanceiroRegistrar::edtDescricaoExit()
             DataSet()->SetFieldValue(QLatin1String(f), QStringLiteral("S"));
         for (QWidget *w : caixas)
             w->setEnabled(false);
-        edtNuMeses->setFocus();
+        qxFocoSegue(edtNuMeses);
     } else {
-        edIcINSS->setFocus();
+        qxFocoSegue(edIcINSS);
     }
 }
 

@@ -1,4 +1,5 @@
 #include "registry/uRegistrarAdicionalNoturno.h"
+#include "components/qxComum.h"
 #include "registry/uOcorrenciasCalculo.h"
 
 #include "components/qxDBEdit.h"
@@ -141,7 +142,7 @@ bool TfRegistrarAdicionalNoturno::edMatriculaExit()
     chkNaoCalcularDSR->setChecked(prvHoNoturnasContratuais > 0);
     if (prvHoNoturnasContratuais > 0)
         DataSet()->SetFieldValue(QStringLiteral("QT_HORAS"), prvHoNoturnasContratuais);
-    edMes->setFocus();
+    qxFocoSegue(edMes);
     return true;
 }
 

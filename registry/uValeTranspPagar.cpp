@@ -1,4 +1,5 @@
 #include "registry/uValeTranspPagar.h"
+#include "components/qxComum.h"
 #include "data/kvConsulta.h"
 #include "screens/kvCadastroComum.h"
 #include "screens/uEmpregadoPesquisar.h"
@@ -292,7 +293,7 @@ void TfValeTranspPagar::edMatriculaExit()
     lblDatas->setText(QStringLiteral("Admissão: ") + DataTexto(DataDeValor(q.value(2))) + QStringLiteral("   Demissão: ") +
                       DataTexto(DataDeValor(q.value(3))));
     Matricula = QString::number(numero);
-    edtAno->setFocus();
+    qxFocoSegue(edtAno);
 }
 
 void TfValeTranspPagar::btnCalcularClick()

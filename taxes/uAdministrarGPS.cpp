@@ -1,4 +1,5 @@
 #include "taxes/uAdministrarGPS.h"
+#include "components/qxComum.h"
 
 #include "components/qxEdit.h"
 #include "data/udmKelvaran.h"
@@ -168,7 +169,7 @@ void TfAdministrarGPS::edMatriculaExit()
         return;
     }
     edNoEmpregado->setText(nome);
-    edAno->setFocus();
+    qxFocoSegue(edAno);
 }
 
 void TfAdministrarGPS::btnAtualizarClick()

@@ -1,5 +1,6 @@
 #include "taxes/uAliquotasFaixas.h"
 #include "data/kvSql.h"
+#include "components/qxComum.h"
 
 #include "components/qxEdit.h"
 #include "components/qxShellLink.h"
@@ -214,6 +215,7 @@ TfAliquotasFaixas::TfAliquotasFaixas(TTipoTabelaFaixas tipo, QWidget *parent, Tf
     connect(btnExit, &QToolButton::clicked, this, [this] { Fechar(); });
     connect(edMes, &TqxEdit::OnExit, this, Protegido([this] { edMesExit(); }));
     connect(edAno, &TqxEdit::OnExit, this, Protegido([this] { edAnoExit(); }));
+    edAno->SetConfereSaida([this](const QString &texto) { return AnoForaDasTabelas(texto); });
     for (TqxEdit *e : camposValor())
         connect(e, &TqxEdit::OnExit, this, [this, e] { ExecutaProtegido([this, e] { edValorExit(e); }); });
     for (int k = 0; k < 3; ++k)
@@ -432,6 +434,8 @@ void TfAliquotasFaixas::mnuInserirClick()
     // step of its own (the income-tax editor's would go on to band 1)
     const QSignalBlocker b1(edMes), b2(edAno);
     edMes->setFocus();
+    // the month proposed is typed over, even in a box that had the focus
+    edMes->selectAll();
 }
 
 void TfAliquotasFaixas::ReferenciaDaLinha()
@@ -534,6 +538,13 @@ void TfAliquotasFaixas::mnuGravarClick()
 {
     if (!prvEditando)
         return;
+    // a year typed and not left yet
+    if (const QString recusa = AnoForaDasTabelas(edAno->text()); !recusa.isEmpty()) {
+        ShowMessage(recusa);
+        edAno->setFocus();
+        edAno->selectAll();
+        return;
+    }
     const QDate d = Referencia();
     if (edMes->GetValueInteger() == 0 || edAno->GetValueInteger() == 0 || !d.isValid()) {
         ShowMessage(QStringLiteral("Referência (mês ou ano) inválida!"));
@@ -626,19 +637,33 @@ void TfAliquotasFaixas::CorrigeReferencia()
     const QSignalBlocker b1(edMes), b2(edAno);
     if (edMes->GetValueInteger() < 1)
         edMes->setText(QStringLiteral("1"));
-    if (edAno->GetValueInteger() < prvAnoMinimo)
+    if (edAno->text().trimmed().isEmpty())
         edAno->setText(QString::number(prvAnoMinimo));
+}
+
+QString TfAliquotasFaixas::AnoForaDasTabelas(const QString &texto) const
+{
+    // a table is never stored under another year than the one typed
+    bool ok = false;
+    const int ano = texto.trimmed().toInt(&ok);
+    if (!ok || ano >= prvAnoMinimo)
+        return QString();
+    const int mes = edMes->GetValueInteger();
+    return MensagemDataInvalida(QStringLiteral("01/") + ZerosEsquerda(mes >= 1 && mes <= 12 ? mes : 1, 2) +
+                                QLatin1Char('/') + ZerosEsquerda(ano, 4));
 }
 
 void TfAliquotasFaixas::edMesExit()
 {
     CorrigeReferencia();
     if (!prvEditando) {
-        if (edMes->GetValueInteger() > 12)
+        if (edMes->GetValueInteger() > 12) {
             ShowMessage(QStringLiteral("Referência (mês ou ano) inválida!"));
-        else
+            edAno->setFocus();
+        } else {
             mnuRecuperarClick();
-        edAno->setFocus();
+            qxFocoSegue(edAno);
+        }
     }
     // while a table is typed the focus goes where Tab or the save's check
     // sends it (a refused band's box), not back to the year
@@ -654,7 +679,7 @@ void TfAliquotasFaixas::edAnoExit()
             mnuRecuperarClick();
     } else if (prvTipo == TTipoTabelaFaixas::IRRF) {
         // the income-tax editor goes on to the first band's start
-        edIniFaixa[0]->setFocus();
+        qxFocoSegue(edIniFaixa[0]);
     }
 }
 

@@ -75,7 +75,12 @@ private:
     void LimpaCampos();
     void MostraFaixas();
     void ModoEdicao(bool editando);
+    // A month below 1 becomes 1, a year left empty the first year of the
+    // tables (a year typed before it the year box refuses).
     void CorrigeReferencia();
+    // The message that refuses a year typed before the first year of the
+    // tables, as the date boxes refuse a year; empty for any other text.
+    QString AnoForaDasTabelas(const QString &texto) const;
     // The table typed on the screen, for the reference date; nullopt (with
     // the message shown and the focus on the box) when a box does not read
     // as a number or the table's check refuses it.

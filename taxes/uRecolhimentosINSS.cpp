@@ -317,7 +317,7 @@ void TfRecolhimentosINSS::edMatriculaExit()
     lblSalario->setText(QStringLiteral("Salário: R$ ") + FormataN(NumeroDeValor(q.value(2)), 10, 2).trimmed());
     lblDatas->setText(QStringLiteral("Admissão: ") + DataTexto(DataDeValor(q.value(3))) +
                       QStringLiteral("   Demissão: ") + DataTexto(DataDeValor(q.value(4))));
-    edtAno->setFocus();
+    qxFocoSegue(edtAno);
 }
 
 void TfRecolhimentosINSS::edtMesExit()

@@ -245,6 +245,8 @@ bool CarregaEmpregadoRescisao(TfdmKelvaran &dm, int matricula, bool cargaHoraria
     e.QtDiasAviso = e.QtDiasAjustados = e.TempoServicoAviso = 0;
     e.DtRescisaoEfetivaAviso = QDate();
     e.DtAviso = e.DtRescisao = e.DtProjetada = QDate();
+    e.TempoServico = 0;
+    e.PrazoAvisoPrevio = 0;
     entrada = e;
     dados = d;
     return true;
@@ -343,11 +345,30 @@ TEfeitosEntrada TCalculoRescisao::edTipoExit()
             e.Foco = QStringLiteral("edDtAviso");
     }
     if (Entrada.Tipo.toUpper() == QLatin1String("INDENIZADO")) {
-        Entrada.DtAviso = Entrada.DtRescisao = Entrada.DtProjetada = QDate();
+        // the dates typed stay: a notice paid instead of worked ends the
+        // contract on the day it is given, and the rest is worked out again
+        if (Entrada.DtAviso.isValid()) {
+            Entrada.DtRescisao = Entrada.DtAviso;
+            Entrada.DtAviso = QDate();
+        }
+        Entrada.DtProjetada = QDate();
         e.AlteraDtRescisaoHabilitada = true;
         e.DtRescisaoHabilitada = true;
         e.Foco = QStringLiteral("edDtRescisao");
     }
+    const TEfeitosEntrada datas = Entrada.DtAviso.isValid()      ? edDtAvisoExit()
+                                  : Entrada.DtRescisao.isValid() ? edDtRescisaoExit()
+                                                                 : TEfeitosEntrada();
+    if (!datas.Mensagem.isEmpty())
+        e.Mensagem = datas.Mensagem;
+    if (!datas.Foco.isEmpty())
+        e.Foco = datas.Foco;
+    if (datas.AlteraDtRescisaoHabilitada) {
+        e.AlteraDtRescisaoHabilitada = true;
+        e.DtRescisaoHabilitada = datas.DtRescisaoHabilitada;
+    }
+    e.MostraServico = e.MostraServico || datas.MostraServico;
+    e.DesmarcaDispensarAviso = e.DesmarcaDispensarAviso || datas.DesmarcaDispensarAviso;
     return e;
 }
 

@@ -335,7 +335,7 @@ void TfProcessarAviso::edIniciativaChange()
         DataSet()->SetFieldValue(QStringLiteral("TIPO"), QStringLiteral("Trabalhado"));
     CarregaMotivosAviso(iniciativa);
     if (!prvIncluindo)
-        edMotivo->setFocus();
+        qxFocoSegue(edMotivo);
 }
 
 void TfProcessarAviso::edTipoChange()

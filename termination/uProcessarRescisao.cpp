@@ -649,9 +649,15 @@ void TfProcessarRescisao::AplicaEfeitos(const TEfeitosEntrada &e)
         chkDispensarAvisoPrevio->setChecked(false);
     if (!e.Mensagem.isEmpty())
         ExibeMensagem(TTipoMensagem::mtWarning, e.Mensagem);
+    // a date refused takes the focus back; the next box a rule asks for
+    // takes it only when the user did not click elsewhere
     if (!e.Foco.isEmpty())
-        if (auto *w = findChild<QWidget *>(e.Foco))
-            w->setFocus();
+        if (auto *w = findChild<QWidget *>(e.Foco)) {
+            if (e.Mensagem.isEmpty())
+                qxFocoSegue(w);
+            else
+                w->setFocus();
+        }
 }
 
 void TfProcessarRescisao::edIniciativaExit()
@@ -716,6 +722,7 @@ void TfProcessarRescisao::edMatriculaExit()
     edDtRescisao->clear();
     edDtProjetada->clear();
     edTempoServico->clear();
+    edPrazoAviso->clear();
     edQtFeriasVencidas->setText(QStringLiteral("0"));
     edQtDobrasFerias->setText(QStringLiteral("0"));
     pnlFoto->setPixmap(QPixmap());
@@ -784,7 +791,7 @@ void TfProcessarRescisao::edMatriculaExit()
         HabilitaEntradas(false);
     } else {
         HabilitaEntradas(true);
-        edIniciativa->setFocus();
+        qxFocoSegue(edIniciativa);
     }
 }
 

@@ -289,7 +289,8 @@ TEST_P(TabelasFaixas, EditorIRInsereAlteraEExclui)
 }
 
 // The INSS and family-allowance editors: their fields, the first start not
-// typed, the family allowance's year floor of 2013, a zero quota not stored.
+// typed, the family allowance's year floor of 2013 (a year before it
+// refused), a zero quota not stored.
 TEST_P(TabelasFaixas, EditoresINSSESalarioFamilia)
 {
     {
@@ -317,9 +318,23 @@ TEST_P(TabelasFaixas, EditoresINSSESalarioFamilia)
     QApplication::processEvents();
     EXPECT_EQ(tela.windowTitle(), QString::fromUtf8("Registrar Salário-Família"));
     ASSERT_NE(tela.findChild<TqxEdit *>("edSFFaixa1"), nullptr);
-    tela.edAno->setText("2010");
-    tela.edAnoExit();
-    EXPECT_EQ(tela.edAno->text(), "2013");
+    // a year before the tables' first is refused as typed, as a date box
+    // refuses a year (it became 2013 without a word)
+    tela.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&tela));
+    tela.edMes->setText("3");
+    tela.edAno->setFocus();
+    tela.edAno->selectAll();
+    mensagens.clear();
+    QTest::keyClicks(tela.edAno, "2010");
+    QTest::keyClick(tela.edAno, Qt::Key_Tab);
+    EXPECT_EQ(tela.edAno->text(), "2010");
+    EXPECT_TRUE(tela.edAno->hasFocus());
+    EXPECT_EQ(mensagens, QStringList{"\"01/03/2010\" não é uma data válida!"});
+    tela.edAno->selectAll();
+    QTest::keyClicks(tela.edAno, "2013");
+    QTest::keyClick(tela.edAno, Qt::Key_Tab);
+    EXPECT_EQ(mensagens.size(), 1);
     tela.mnuInserirClick();
     tela.edMes->setText("1");
     tela.edAno->setText("2025");

@@ -1,0 +1,295 @@
+// What a user types on a screen opened from the main window, at 1366x768,
+// on both engines, is what the screen keeps: a click puts the focus where
+// it was clicked, a date typed survives what is chosen after it, the boxes
+// of an employee follow the employee shown, a window's buttons do what they
+// say. One table of screens: each case is the keys and clicks of a user on
+// the screen as it opens and what he then sees.
+#include "app/uMain.h"
+#include "tests/app/janelaPrincipalTeste.h"
+#include "foundation/kvDialogos.h"
+#include "foundation/uGlobal.h"
+#include "screens/uFormPadrao.h"
+#include "screens/uPesquisaLista.h"
+#include "tests/data/kvBancoTeste.h"
+#include "tests/rules/regrasFixtures.h"
+
+#include <QAbstractButton>
+#include <QApplication>
+#include <QComboBox>
+#include <QDialog>
+#include <QLabel>
+#include <QLineEdit>
+#include <QTest>
+#include <QTimer>
+#include <gtest/gtest.h>
+
+namespace {
+
+// One step of a user, or one thing he then sees.
+struct TPasso
+{
+    enum TAcao {
+        Clica,     // a click on the control named
+        Teclas,    // the text typed where the focus is
+        Tecla,     // one key pressed where the focus is
+        Mostra,    // the control named shows the text
+        Foco,      // the focus is on the control named
+        Mensagem,  // the program said the text
+        Calado,    // the program said nothing since the last step of this kind
+        Janela     // the steps of `dentro` made in the window the next click opens
+    } acao = Calado;
+    const char *objeto = "";
+    QString texto;
+    Qt::Key tecla = Qt::Key_unknown;
+    std::vector<TPasso> dentro;
+};
+
+TPasso passo(TPasso::TAcao acao, const char *objeto = "", const QString &texto = {}, Qt::Key k = Qt::Key_unknown)
+{
+    TPasso p;
+    p.acao = acao;
+    p.objeto = objeto;
+    p.texto = texto;
+    p.tecla = k;
+    return p;
+}
+TPasso clica(const char *objeto) { return passo(TPasso::Clica, objeto); }
+TPasso teclas(const QString &texto) { return passo(TPasso::Teclas, "", texto); }
+TPasso tecla(Qt::Key k) { return passo(TPasso::Tecla, "", {}, k); }
+TPasso mostra(const char *objeto, const QString &texto) { return passo(TPasso::Mostra, objeto, texto); }
+TPasso foco(const char *objeto) { return passo(TPasso::Foco, objeto); }
+TPasso mensagem(const QString &texto) { return passo(TPasso::Mensagem, "", texto); }
+TPasso calado() { return passo(TPasso::Calado); }
+// The steps made in the window the next click opens.
+TPasso naJanela(std::vector<TPasso> passos)
+{
+    TPasso p = passo(TPasso::Janela);
+    p.dentro = std::move(passos);
+    return p;
+}
+
+struct TCaso
+{
+    const char *descricao;
+    const char *classe; // the screen, opened through its command
+    std::vector<TPasso> passos;
+};
+
+class TelasDigitacao : public kvtest::TesteDoisMotores
+{
+protected:
+    void SetUp() override
+    {
+        TesteDoisMotores::SetUp();
+        if (IsSkipped() || HasFailure())
+            return;
+        dm().EstruturaBaseDados();
+        anterior = fdmKelvaran;
+        fdmKelvaran = &dm();
+        kvtest::Empregador(dm(), 1, "SP");
+        dm().ComandoExec("insert into Pais (Id_Pais, Nome) values (105, 'Brasil')");
+        dm().ComandoExec("insert into Municipio (Id_Municipio, Nome, UF) values (7, 'Campinas', 'SP')");
+        // Ana Souza, admitted 01/03/2024: 36 days of notice in January 2027
+        kvtest::EmpregadoCadastrado(dm(), 1, QDate(2024, 3, 1), 1621);
+        kvtest::EmpregadoMensal(dm(), 2, QDate(2026, 2, 2), 1800, {{"Nome", QStringLiteral("Bia Lima")}});
+        TfPesquisaLista::DefineRespondedorPesquisa([](const QString &) { return std::nullopt; });
+        kvtest::RespondeComoUsuario(mensagens);
+        janela = kvtest::AbreJanelaPrincipal();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(janela.get()));
+        janela->activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(janela.get()));
+    }
+    void TearDown() override
+    {
+        kvtest::FechaJanelaPrincipal(janela);
+        fdmKelvaran = anterior;
+        TfPesquisaLista::DefineRespondedorPesquisa({});
+        DefineRespondedorMensagem({});
+        TesteDoisMotores::TearDown();
+    }
+
+    QWidget *controle(QWidget *tela, const char *nome)
+    {
+        auto *w = tela->findChild<QWidget *>(QLatin1String(nome));
+        EXPECT_NE(w, nullptr) << nome;
+        return w;
+    }
+    static QString texto(QWidget *w)
+    {
+        if (auto *l = qobject_cast<QLineEdit *>(w))
+            return l->text();
+        if (auto *c = qobject_cast<QComboBox *>(w))
+            return c->currentText();
+        if (auto *r = qobject_cast<QLabel *>(w))
+            return r->text();
+        if (auto *b = qobject_cast<QAbstractButton *>(w))
+            return b->text();
+        return w->windowTitle();
+    }
+    QWidget *ondeDigita(QWidget *tela)
+    {
+        QWidget *f = QApplication::focusWidget();
+        return f ? f : tela;
+    }
+
+    void executa(const TCaso &caso)
+    {
+        SCOPED_TRACE(caso.descricao);
+        // the main window in front, as the user comes back to it
+        janela->activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(janela.get()));
+        TfFormPadrao *tela = kvtest::AbreTelaDaClasse(*janela, QString::fromLatin1(caso.classe));
+        ASSERT_NE(tela, nullptr) << caso.classe;
+        mensagens.clear();
+        ditas = 0;
+        passos(tela, caso.passos);
+    }
+    // The steps made on `raiz`, a screen or a window it opened.
+    void passos(QWidget *raiz, const std::vector<TPasso> &lista)
+    {
+        const std::vector<TPasso> *abre = nullptr;
+        int n = 0;
+        for (const TPasso &p : lista) {
+            SCOPED_TRACE(++n);
+            switch (p.acao) {
+            case TPasso::Clica:
+                if (QWidget *w = controle(raiz, p.objeto)) {
+                    if (abre)
+                        nasJanelas(*abre, [w] { QTest::mouseClick(w, Qt::LeftButton, {}, w->rect().center()); });
+                    else
+                        QTest::mouseClick(w, Qt::LeftButton, {}, w->rect().center());
+                }
+                abre = nullptr;
+                break;
+            case TPasso::Janela:
+                abre = &p.dentro;
+                break;
+            case TPasso::Teclas:
+                QTest::keyClicks(ondeDigita(raiz), p.texto);
+                break;
+            case TPasso::Tecla:
+                QTest::keyClick(ondeDigita(raiz), p.tecla);
+                break;
+            case TPasso::Mostra:
+                if (QWidget *w = controle(raiz, p.objeto)) {
+                    EXPECT_EQ(texto(w), p.texto) << p.objeto;
+                }
+                break;
+            case TPasso::Foco: {
+                QWidget *w = controle(raiz, p.objeto);
+                QWidget *f = QApplication::focusWidget();
+                EXPECT_TRUE(w && f && (f == w || w->isAncestorOf(f)))
+                    << p.objeto << " / " << (f ? f->objectName().toStdString() : "nenhum");
+                break;
+            }
+            case TPasso::Mensagem:
+                EXPECT_TRUE(mensagens.mid(ditas).contains(p.texto)) << mensagens.join('|').toStdString();
+                ditas = mensagens.size();
+                break;
+            case TPasso::Calado:
+                EXPECT_EQ(mensagens.mid(ditas), QStringList());
+                ditas = mensagens.size();
+                break;
+            }
+            QTest::qWait(1);
+        }
+    }
+    // `clique` opens a modal window: the steps are made in it as soon as it
+    // shows; a window the steps leave open is closed, as a fault.
+    void nasJanelas(const std::vector<TPasso> &lista, const std::function<void()> &clique)
+    {
+        bool feitos = false;
+        QTimer espera;
+        espera.setInterval(10);
+        QObject::connect(&espera, &QTimer::timeout, [&] {
+            QWidget *modal = QApplication::activeModalWidget();
+            if (!modal || !modal->isVisible() || feitos)
+                return;
+            espera.stop();
+            feitos = true;
+            passos(modal, lista);
+            if (QApplication::activeModalWidget() == modal) {
+                ADD_FAILURE() << "a janela ficou aberta: " << modal->windowTitle().toStdString();
+                modal->close();
+                if (auto *d = qobject_cast<QDialog *>(modal))
+                    d->reject();
+            }
+        });
+        espera.start();
+        clique();
+        espera.stop();
+        EXPECT_TRUE(feitos) << "nenhuma janela abriu";
+    }
+
+    TfdmKelvaran *anterior = nullptr;
+    std::unique_ptr<TfMain> janela;
+    QStringList mensagens;
+    qsizetype ditas = 0;
+};
+
+} // namespace
+
+// Typing is never lost: a click lands where it was made, a date typed
+// survives a change of the notice type, the header follows the employee.
+TEST_P(TelasDigitacao, DigitacaoNuncaSePerde)
+{
+    const TCaso casos[] = {
+        {"Aviso Prévio: o clique em \"Data Início Aviso\" leva a digitação para ela",
+         "TfProcessarAviso",
+         {tecla(Qt::Key_F2), teclas("1"), tecla(Qt::Key_Tab), foco("edIniciativa"), clica("edDtInicio"),
+          foco("edDtInicio"), teclas("05122026"), tecla(Qt::Key_Tab), mostra("edDtInicio", "05/12/2026"),
+          mostra("edMotivo", "Sem justa causa"), mostra("edQtDiasAviso", "36"), calado(), tecla(Qt::Key_F6)}},
+        {"Rescisão: a data digitada fica quando \"Tipo Aviso\" muda, e o clique em \"Matrícula\" fica nela",
+         "TfProcessarRescisao",
+         {clica("edMatricula"), teclas("1"), tecla(Qt::Key_Tab), mostra("lblNome", "Nome: Ana Souza"),
+          clica("edDtRescisao"), teclas("15012027"), tecla(Qt::Key_Tab), mostra("edDtProjetada", "20/02/2027"),
+          mostra("edPrazoAviso", "36"), clica("edTipo"), tecla(Qt::Key_Down), mostra("edTipo", "Indenizado"),
+          clica("edMatricula"), foco("edMatricula"), mostra("edDtRescisao", "15/01/2027"),
+          mostra("edDtProjetada", "20/02/2027"), mostra("edPrazoAviso", "36"), calado()}},
+        {"Rescisão: um aviso trabalhado que passa a indenizado termina o contrato na data do aviso",
+         "TfProcessarRescisao",
+         {clica("edMatricula"), teclas("1"), tecla(Qt::Key_Tab), clica("edDtAviso"), teclas("04012027"),
+          tecla(Qt::Key_Tab), mostra("edDtRescisao", "08/02/2027"), clica("edTipo"), tecla(Qt::Key_Down),
+          clica("edMatricula"), mostra("edDtAviso", ""), mostra("edDtRescisao", "04/01/2027"),
+          mostra("edDtProjetada", "09/02/2027"), foco("edMatricula")}},
+        {"Rescisão: outra matrícula digitada depois de uma prévia limpa o prazo do aviso da anterior",
+         "TfProcessarRescisao",
+         {clica("edMatricula"), teclas("1"), tecla(Qt::Key_Tab), clica("edDtRescisao"), teclas("15012027"),
+          tecla(Qt::Key_Tab), clica("btnCalcular"), mostra("edPrazoAviso", "36"), clica("edMatricula"),
+          teclas("2"), tecla(Qt::Key_Tab), mostra("lblNome", "Nome: Bia Lima"), mostra("edPrazoAviso", ""),
+          mostra("edTempoServico", ""), mostra("edDtRescisao", ""), mostra("edDtProjetada", "")}},
+    };
+    for (const TCaso &c : casos) {
+        executa(c);
+        janela->FechaTelas();
+    }
+}
+
+
+// A window's buttons do what they say; a value out of range is refused as
+// typed; the boxes of an employee follow the number typed.
+TEST_P(TelasDigitacao, BotoesFazemOQueDizem)
+{
+    const QString dataEmissao = glbReportDate;
+    glbReportDate = QStringLiteral("3");
+    const TCaso casos[] = {
+        {"\"Data de Emissão do Documento\": \"Cancelar\" com uma data recusada digitada cancela",
+         "TfEmpregadoRegistrar",
+         {naJanela({clica("edDtEmissao"), tecla(Qt::Key_End), tecla(Qt::Key_Backspace), tecla(Qt::Key_Backspace),
+                  tecla(Qt::Key_Backspace), tecla(Qt::Key_Backspace), teclas("1899"), clica("btnCancelar")}),
+          clica("btnReport"), calado()}},
+        {"\"Registrar Alíquotas INSS › Inserir\": um ano antes de 1995 é recusado como digitado",
+         "TfAliquotasINSS",
+         {clica("btnInserir"), teclas("5"), tecla(Qt::Key_Tab), teclas("1"), tecla(Qt::Key_Tab),
+          mensagem("\"01/05/0001\" não é uma data válida!"), foco("edAno"), mostra("edAno", "1"),
+          clica("btnGravar"), mensagem("\"01/05/0001\" não é uma data válida!"), mostra("edAno", "1")}},
+    };
+    for (const TCaso &c : casos) {
+        executa(c);
+        janela->FechaTelas();
+    }
+    glbReportDate = dataEmissao;
+    EXPECT_EQ(dm().ComandoSelect("select count(*) from INSS_Faixas where Data < ?", {QDate(1995, 1, 1)}), "0");
+}
+
+KV_INSTANCIA_DOIS_MOTORES(TelasDigitacao);
