@@ -222,6 +222,47 @@ struct TTravaPintura
 };
 } // namespace
 
+// The main window's title changes reach this first: the toolkit's own
+// answer to them (a maximised screen appends its name to any title, even
+// behind another screen) never runs, and a title other than the one naming
+// the screen in front is put right once the events that set it ran. Placed
+// again in front of the windows' own filters whenever one opens or changes
+// its state.
+class TTituloJanela : public QObject
+{
+public:
+    explicit TTituloJanela(TfMain *janela, std::function<void()> atualiza)
+        : QObject(janela), prvJanela(janela), prvAtualiza(std::move(atualiza))
+    {
+        prvJanela->installEventFilter(this);
+    }
+    void PoeNaFrente()
+    {
+        prvJanela->removeEventFilter(this);
+        prvJanela->installEventFilter(this);
+    }
+
+protected:
+    bool eventFilter(QObject *obj, QEvent *ev) override
+    {
+        if (obj != prvJanela || ev->type() != QEvent::WindowTitleChange)
+            return QObject::eventFilter(obj, ev);
+        if (!prvPendente) {
+            prvPendente = true;
+            QTimer::singleShot(0, this, [this] {
+                prvPendente = false;
+                prvAtualiza();
+            });
+        }
+        return true;
+    }
+
+private:
+    TfMain *prvJanela;
+    std::function<void()> prvAtualiza;
+    bool prvPendente = false;
+};
+
 void DefinePassosInicio(const TPassosInicio &passos)
 {
     prvPassos = passos;
@@ -272,8 +313,11 @@ TfMain::TfMain(QWidget *parent) : QMainWindow(parent)
     connect(MainPageControl, &QTabBar::currentChanged, this, &TfMain::MainPageControlChange);
     connect(MainPageControl, &QTabBar::tabBarClicked, this, &TfMain::MainPageControlChange);
     connect(MainPageControl, &QTabBar::tabCloseRequested, this, &TfMain::MainPageControlClose);
+    prvTitulo = new TTituloJanela(this, [this] { AtualizaTitulo(); });
     connect(MainArea, &QMdiArea::subWindowActivated, this, [this](QMdiSubWindow *sw) {
         AtualizaJanelas();
+        prvTitulo->PoeNaFrente();
+        AtualizaTitulo();
         MesclaMenuCadastro(sw);
         if (!sw)
             QTimer::singleShot(0, this, [this] { SemTelaAberta(); });
@@ -519,6 +563,17 @@ void TfMain::changeEvent(QEvent *event)
         FormActivate();
 }
 
+void TfMain::AtualizaTitulo()
+{
+    // the window current even while a dialog of the program is in front
+    const QMdiSubWindow *sw = MainArea->currentSubWindow();
+    const QString titulo = sw && !sw->windowTitle().isEmpty()
+                               ? QStringLiteral("Lartavo - [") + sw->windowTitle() + QLatin1Char(']')
+                               : QStringLiteral("Lartavo");
+    if (windowTitle() != titulo)
+        setWindowTitle(titulo);
+}
+
 void TfMain::FormActivate()
 {
     // both bars count, shown or not
@@ -754,6 +809,11 @@ void TfMain::MostraTela(TfFormPadrao *tela, int imagem)
         sw->setAttribute(Qt::WA_DeleteOnClose);
         sw->setWindowTitle(tela->windowTitle());
         sw->setWindowIcon(ImagemComando(imagem));
+        connect(sw, &QWidget::windowTitleChanged, this, [this] { AtualizaTitulo(); });
+        connect(sw, &QMdiSubWindow::windowStateChanged, this, [this] {
+            prvTitulo->PoeNaFrente();
+            AtualizaTitulo();
+        });
         connect(sw, &QObject::destroyed, this, [this] {
             QTimer::singleShot(0, this, [this] {
                 AtualizaJanelas();
@@ -812,7 +872,7 @@ void TfMain::SemTelaAberta()
     // screen (a screen closed while maximised may leave its name in it)
     if (prvFerramentasAbertas == 0)
         glbContextoAjuda = 10;
-    setWindowTitle(QStringLiteral("Lartavo"));
+    AtualizaTitulo();
 }
 
 void TfMain::AtualizaJanelas()

@@ -21,6 +21,7 @@ class TqxStatusBar;
 struct TComando;
 struct TFerramenta;
 
+class TTituloJanela;
 class TfMain : public QMainWindow
 {
     Q_OBJECT
@@ -122,6 +123,11 @@ private:
     // With no screen open: the help context and the title of the main window
     // alone.
     void SemTelaAberta();
+    // The title names the screen in front: "Lartavo - [" its caption "]", or
+    // "Lartavo" alone with none. Whatever else set it (the toolkit names a
+    // maximised screen even behind another one) is put right once its events ran.
+    void AtualizaTitulo();
+    TTituloJanela *prvTitulo = nullptr;
     int prvFerramentasAbertas = 0; // modal tools shown by AbreTela, still open
     void MesclaMenuCadastro(QMdiSubWindow *ativa);
     QHash<QString, QAction *> prvAcoes;

@@ -696,10 +696,10 @@ void TfProcessarFerias::TrazidaParaFrente()
 void TfProcessarFerias::edMatriculaExit()
 {
     const QString numero = edMatricula->text().trimmed();
-    if (numero.isEmpty()) {
-        prvMatricula.clear();
-        edDtIniFerias->setReadOnly(true);
-        edDtIniAquisic->setReadOnly(true);
+    if (kvparametros::CodigoInformado(numero).isEmpty()) {
+        // the number emptied: no employee is chosen, and nothing of the last
+        // one stays on the screen
+        LimpaEmpregado();
         return;
     }
     if (!fdmKelvaran)
@@ -1035,11 +1035,22 @@ void TfProcessarFerias::mnuProcessarClick()
 
 void TfProcessarFerias::mnuClearClick()
 {
+    LimpaEmpregado();
+    edMatricula->setFocus();
+}
+
+void TfProcessarFerias::LimpaEmpregado()
+{
     prvCarregando = true;
     prvMatricula.clear();
     prvQtDependentes.reset();
     prvRescindido = false;
     prvSalario = 0;
+    prvNome.clear();
+    prvDtAdmissao = QDate();
+    prvCodigoEmpregador.clear();
+    prvDiaRepouso.clear();
+    edDiaRepousoRemunerado->clear();
     prvRes = TResultadoFerias();
     lblNome->setText(QStringLiteral("Nome:"));
     lblDatas->setText(QStringLiteral("Admissão:"));
@@ -1060,7 +1071,6 @@ void TfProcessarFerias::mnuClearClick()
     edDtIniFerias->setReadOnly(true);
     edDtIniAquisic->setReadOnly(true);
     MostraAviso(QString());
-    edMatricula->setFocus();
 }
 
 void TfProcessarFerias::listDocumentosDblClick()

@@ -77,6 +77,9 @@ public:
     void mnuCalcularPreviaClick();
     void mnuProcessarClick();
     void mnuClearClick();
+    // No employee chosen: the header, the periods, the days and the preview
+    // of the last one emptied (the number box and the focus left as they are).
+    void LimpaEmpregado();
     void listDocumentosDblClick();
     void btnOpcoesPadraoClick();
 

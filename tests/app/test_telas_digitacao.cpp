@@ -14,11 +14,13 @@
 #include "tests/rules/regrasFixtures.h"
 
 #include <QAbstractButton>
+#include <QAbstractSpinBox>
 #include <QApplication>
 #include <QComboBox>
 #include <QDialog>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMdiSubWindow>
 #include <QTest>
 #include <QTimer>
 #include <gtest/gtest.h>
@@ -124,6 +126,8 @@ protected:
             return r->text();
         if (auto *b = qobject_cast<QAbstractButton *>(w))
             return b->text();
+        if (auto *n = qobject_cast<QAbstractSpinBox *>(w))
+            return n->text();
         return w->windowTitle();
     }
     QWidget *ondeDigita(QWidget *tela)
@@ -283,6 +287,18 @@ TEST_P(TelasDigitacao, BotoesFazemOQueDizem)
          {clica("btnInserir"), teclas("5"), tecla(Qt::Key_Tab), teclas("1"), tecla(Qt::Key_Tab),
           mensagem("\"01/05/0001\" não é uma data válida!"), foco("edAno"), mostra("edAno", "1"),
           clica("btnGravar"), mensagem("\"01/05/0001\" não é uma data válida!"), mostra("edAno", "1")}},
+        {"\"Pagamento de Férias\": a matrícula apagada limpa tudo o que era do empregado",
+         "TfProcessarFerias",
+         {clica("edMatricula"), teclas("1"), tecla(Qt::Key_Tab), mostra("lblNome", "Nome: Ana Souza"),
+          mostra("edDiasFracionados", "30"), clica("edMatricula"), tecla(Qt::Key_Backspace), tecla(Qt::Key_Tab),
+          mostra("lblNome", "Nome:"), mostra("lblSalario", "Salário:"), mostra("lblDatas", "Admissão:"),
+          mostra("edDiaRepousoRemunerado", ""), mostra("edDiasFracionados", "0"), mostra("edDtIniAquisic", ""),
+          mostra("edDtFimAquisic", ""), calado()}},
+        {"\"Alteração de Salário\": a matrícula apagada limpa nome, CPF e salário",
+         "TfAlteracaoSalario",
+         {clica("edNuEmpregado"), teclas("1"), tecla(Qt::Key_Tab), mostra("edNoEmpregado", "Ana Souza"),
+          mostra("edSalario", "  1.621,00"), clica("edNuEmpregado"), tecla(Qt::Key_Backspace), tecla(Qt::Key_Tab),
+          mostra("edNoEmpregado", ""), mostra("edCPF", ""), mostra("edSalario", ""), calado()}},
     };
     for (const TCaso &c : casos) {
         executa(c);
@@ -290,6 +306,41 @@ TEST_P(TelasDigitacao, BotoesFazemOQueDizem)
     }
     glbReportDate = dataEmissao;
     EXPECT_EQ(dm().ComandoSelect("select count(*) from INSS_Faixas where Data < ?", {QDate(1995, 1, 1)}), "0");
+}
+
+// The main window's title names the screen in front, a maximised one
+// behind it or not: "Lartavo - [Cadastrar Dependente]" in front of a
+// maximised employee register (it kept "[Cadastrar Empregado]"), the 12x36
+// lateness screen in front of the normal one; "Lartavo" alone once every
+// screen is closed.
+TEST_P(TelasDigitacao, TituloNomeiaATelaDaFrente)
+{
+    const struct
+    {
+        const char *classe;
+        bool maximiza;
+        const char *titulo;
+    } passos[] = {
+        {"TfEmpregadoRegistrar", true, "Lartavo - [Cadastrar Empregado]"},
+        {"TfCadastrarDependente", false, "Lartavo - [Cadastrar Dependente]"},
+        {"TfApurarHorasAtrasoNormal", true, "Lartavo - [Apurar Horas de Atraso (Escala Normal)]"},
+        {"TfApurarHorasAtraso1236", false, "Lartavo - [Apurar Horas de Atraso (Escala 12x36)]"},
+        {"TfEmpregadoRegistrar", false, "Lartavo - [Cadastrar Empregado]"},
+        {"TfCadastrarDependente", false, "Lartavo - [Cadastrar Dependente]"},
+    };
+    for (const auto &p : passos) {
+        SCOPED_TRACE(p.classe);
+        TfFormPadrao *tela = kvtest::AbreTelaDaClasse(*janela, QString::fromLatin1(p.classe));
+        ASSERT_NE(tela, nullptr);
+        if (p.maximiza)
+            tela->SubWindow()->showMaximized();
+        const QString titulo = QString::fromUtf8(p.titulo);
+        QTest::qWaitFor([&] { return janela->windowTitle() == titulo; }, 1000);
+        EXPECT_EQ(janela->windowTitle(), titulo);
+    }
+    janela->FechaTelas();
+    QTest::qWaitFor([&] { return janela->windowTitle() == QStringLiteral("Lartavo"); }, 1000);
+    EXPECT_EQ(janela->windowTitle(), QStringLiteral("Lartavo"));
 }
 
 KV_INSTANCIA_DOIS_MOTORES(TelasDigitacao);
