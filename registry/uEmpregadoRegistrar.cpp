@@ -581,6 +581,7 @@ void TfEmpregadoRegistrar::btnIncludeClick()
     if (!editando())
         return;
     habilitaContrato(false);
+    prvAdmissaoLida = QDate();
     edMatricula->setEnabled(true);
     edDtDemissao->setReadOnly(true);
     edDtDemissao->setFocusPolicy(Qt::ClickFocus);
@@ -614,6 +615,7 @@ void TfEmpregadoRegistrar::btnChangeClick()
     habilitaContrato(false);
     edMatricula->setEnabled(false);
     DataDemissao = DataSet()->AsString(QStringLiteral("Dt_Demissao"));
+    prvAdmissaoLida = DataSet()->AsDate(QStringLiteral("Dt_Admissao"));
     const bool demitido = DataSet()->AsDate(QStringLiteral("Dt_Demissao")).isValid();
     edDtDemissao->setReadOnly(demitido);
     edDtDemissao->setFocusPolicy(demitido ? Qt::ClickFocus : Qt::StrongFocus);
@@ -688,6 +690,15 @@ bool TfEmpregadoRegistrar::btnSaveClick()
         ds->SetFieldValue(QStringLiteral("Dt_Fim_Contr"), QVariant());
     const QDate corte(2015, 10, 1);
     const QDate admissao = ds->AsDate(QStringLiteral("Dt_Admissao"));
+    // an admission still to come is more often a slip of the keys than a
+    // hiring planned: asked, "Não" chosen first, nothing saved on "Não"
+    if (admissao.isValid() && admissao > Hoje() && admissao != prvAdmissaoLida &&
+        !ConfirmaSimNao(QStringLiteral("Data Admissão ") + DataTexto(admissao) +
+                            QStringLiteral(" posterior à data de hoje. Salvar assim mesmo?"),
+                        QStringLiteral("No"))) {
+        edDtAdmissao->setFocus();
+        return false;
+    }
     if (admissao >= corte) {
         // another date typed is replaced, and said so (LC 150/2015, art. 21)
         const QDate digitada = ds->AsDate(QStringLiteral("Dt_FGTS"));

@@ -7,6 +7,7 @@
 // working hours) and the "Contrato" tab.
 #include "screens/uPadraoCadastro.h"
 
+#include <QDate>
 #include <memory>
 
 class QCheckBox;
@@ -54,6 +55,9 @@ public:
 
     bool SomenteAtivos = false;
     QString DataDemissao;
+    // The admission date of the record being edited as it was read (none
+    // for a new employee): a date after today is asked about when typed.
+    QDate prvAdmissaoLida;
     QString editor; // "Word", "Texto" or empty: the adjustable contract open
 
     void FormCreate() override;

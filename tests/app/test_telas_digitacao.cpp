@@ -6,6 +6,7 @@
 // the screen as it opens and what he then sees.
 #include "app/uMain.h"
 #include "tests/app/janelaPrincipalTeste.h"
+#include "foundation/kvDatas.h"
 #include "foundation/kvDialogos.h"
 #include "foundation/uGlobal.h"
 #include "screens/uFormPadrao.h"
@@ -34,6 +35,7 @@ struct TPasso
         Clica,     // a click on the control named
         Teclas,    // the text typed where the focus is
         Tecla,     // one key pressed where the focus is
+        Apaga,     // the text of the box with the focus selected and deleted
         Mostra,    // the control named shows the text
         Foco,      // the focus is on the control named
         Mensagem,  // the program said the text
@@ -58,6 +60,7 @@ TPasso passo(TPasso::TAcao acao, const char *objeto = "", const QString &texto =
 TPasso clica(const char *objeto) { return passo(TPasso::Clica, objeto); }
 TPasso teclas(const QString &texto) { return passo(TPasso::Teclas, "", texto); }
 TPasso tecla(Qt::Key k) { return passo(TPasso::Tecla, "", {}, k); }
+TPasso apaga() { return passo(TPasso::Apaga); }
 TPasso mostra(const char *objeto, const QString &texto) { return passo(TPasso::Mostra, objeto, texto); }
 TPasso foco(const char *objeto) { return passo(TPasso::Foco, objeto); }
 TPasso mensagem(const QString &texto) { return passo(TPasso::Mensagem, "", texto); }
@@ -174,6 +177,12 @@ protected:
             case TPasso::Tecla:
                 QTest::keyClick(ondeDigita(raiz), p.tecla);
                 break;
+            case TPasso::Apaga:
+                if (auto *l = qobject_cast<QLineEdit *>(QApplication::focusWidget())) {
+                    l->selectAll();
+                    QTest::keyClick(l, Qt::Key_Delete);
+                }
+                break;
             case TPasso::Mostra:
                 if (QWidget *w = controle(raiz, p.objeto)) {
                     EXPECT_EQ(texto(w), p.texto) << p.objeto;
@@ -276,6 +285,7 @@ TEST_P(TelasDigitacao, BotoesFazemOQueDizem)
 {
     const QString dataEmissao = glbReportDate;
     glbReportDate = QStringLiteral("3");
+    DefineHojeTeste(QDate(2026, 12, 18));
     const TCaso casos[] = {
         {"\"Data de Emissão do Documento\": \"Cancelar\" com uma data recusada digitada cancela",
          "TfEmpregadoRegistrar",
@@ -299,12 +309,19 @@ TEST_P(TelasDigitacao, BotoesFazemOQueDizem)
          {clica("edNuEmpregado"), teclas("1"), tecla(Qt::Key_Tab), mostra("edNoEmpregado", "Ana Souza"),
           mostra("edSalario", "  1.621,00"), clica("edNuEmpregado"), tecla(Qt::Key_Backspace), tecla(Qt::Key_Tab),
           mostra("edNoEmpregado", ""), mostra("edCPF", ""), mostra("edSalario", ""), calado()}},
+        {"\"Cadastrar Empregado\": uma admissão depois de hoje é perguntada antes de salvar",
+         "TfEmpregadoRegistrar",
+         {tecla(Qt::Key_F3), clica("edDtAdmissao"), apaga(), teclas("29022028"), tecla(Qt::Key_F5),
+          mensagem("Data Admissão 29/02/2028 posterior à data de hoje. Salvar assim mesmo?"),
+          foco("edDtAdmissao"), tecla(Qt::Key_F6)}},
     };
     for (const TCaso &c : casos) {
         executa(c);
         janela->FechaTelas();
     }
     glbReportDate = dataEmissao;
+    DefineHojeTeste(QDate());
+    EXPECT_EQ(dm().ComandoSelect("select Dt_Admissao from Empregad where Matricula = 1"), "01/03/2024");
     EXPECT_EQ(dm().ComandoSelect("select count(*) from INSS_Faixas where Data < ?", {QDate(1995, 1, 1)}), "0");
 }
 
