@@ -431,12 +431,14 @@ void LayoutPrevia(TfdmRave &m, TDocumento &documento)
               {QStringLiteral("Empregado"), p("pNoEmpregado"), 0.6},
               {QStringLiteral("Salário Base (R$)"), p("pSalarioBase"), 0.25, Qt::AlignRight}},
              8.5, F_VALOR);
-    c.Campos({{QStringLiteral("Admissão"), p("pDtAdmissao"), 1, Qt::AlignHCenter},
-              {QStringLiteral("Fim Experiência"), p("pDtFimExperiencia"), 1, Qt::AlignHCenter},
-              {QStringLiteral("Rescisão"), p("pDtRescisao"), 1, Qt::AlignHCenter},
-              {QStringLiteral("Data Projetada"), p("pDtProjetada"), 1, Qt::AlignHCenter},
-              {QStringLiteral("Tempo de Serviço"), p("pTempoServico"), 1, Qt::AlignHCenter}},
-             8.5, F_VALOR);
+    // the end of the trial period only for a contract that has one
+    std::vector<TComposicao::TCampo> datas{{QStringLiteral("Admissão"), p("pDtAdmissao"), 1, Qt::AlignHCenter}};
+    if (!p("pDtFimExperiencia").isEmpty())
+        datas.push_back({QStringLiteral("Fim Experiência"), p("pDtFimExperiencia"), 1, Qt::AlignHCenter});
+    datas.push_back({QStringLiteral("Rescisão"), p("pDtRescisao"), 1, Qt::AlignHCenter});
+    datas.push_back({QStringLiteral("Data Projetada"), p("pDtProjetada"), 1, Qt::AlignHCenter});
+    datas.push_back({QStringLiteral("Tempo de Serviço"), p("pTempoServico"), 1, Qt::AlignHCenter});
+    c.Campos(datas, 8.5, F_VALOR);
     c.Campos({{QStringLiteral("Iniciativa do Aviso"), p("pIniciativaAviso"), 0.2},
               {QStringLiteral("Tipo de Aviso"), p("pTipoAviso"), 0.2},
               {QStringLiteral("Motivo"), p("pMotivoAviso"), 0.6}},

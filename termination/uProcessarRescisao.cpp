@@ -767,6 +767,7 @@ void TfProcessarRescisao::edMatriculaExit()
                                   ? QStringLiteral("Dt Fim Experiência: ") + DataTexto(prvCalculo->Entrada.DtFimContrato)
                                   : QStringLiteral("Dt Fim Experiência: não há."));
     prvContratoRescindido = d.ContratoRescindido;
+    prvContratoPrazo = d.ContratoPrazo;
     prvMunicipio = d.Municipio;
     edDepositosFGTS->setEnabled(false);
     edDepositosFGTS->setText(QStringLiteral("0"));

@@ -149,6 +149,7 @@ private:
     std::unique_ptr<TCalculoRescisao> prvCalculo;
     bool prvExecutando = false;
     bool prvContratoRescindido = false;
+    bool prvContratoPrazo = false; // the employee loaded has a trial (fixed-term) contract
     QString prvMunicipio = QStringLiteral("0");
 };
 

@@ -233,7 +233,8 @@ void TfProcessarRescisao::btnGerarRelatorioClick()
     auto data = [](const QDate &d) { return d.isValid() ? d.toString(QStringLiteral("dd/MM/yyyy")) : QString(); };
     try {
         kvguias::Relatorios().VisaoPreviaRescisao(
-            linhas, e.Matricula, e.Nome, data(e.DtAdmissao), data(e.DtFimContrato), edDtRescisao->text(),
+            linhas, e.Matricula, e.Nome, data(e.DtAdmissao), prvContratoPrazo ? data(e.DtFimContrato) : QString(),
+            edDtRescisao->text(),
             edDtProjetada->text(), QString::number(e.TempoServico, 'g', 15), FormataN(e.Salario, 18, 2),
             edIniciativa->currentText(), edTipo->currentText(), edMotivo->currentText(), QString(), true, true,
             false, 0);

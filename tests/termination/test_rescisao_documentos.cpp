@@ -262,6 +262,17 @@ TEST_P(DocumentosRescisao, RelatorioDaVisaoPrevia)
         EXPECT_TRUE(texto.contains(QString::fromUtf8(p))) << p << "\n" << texto.toStdString();
     // nothing is listed among the documents of the termination
     EXPECT_EQ(tela->listDocumentos->count(), 0);
+    // a contract without a trial period prints no trial end (it printed the
+    // admission under "Fim Experiência"); one with it prints its end
+    EXPECT_FALSE(texto.contains(QString::fromUtf8("Fim Experiência"))) << texto.toStdString();
+    dm().ComandoExec("update Empregad set Prazo_Contrato = 45 where Matricula = 1");
+    tela->edMatriculaExit();
+    tela->edDtRescisao->setText(QStringLiteral("30/09/2015"));
+    new QTreeWidgetItem(tela->listContracheque, {QString::fromUtf8("Total Créditos"), "1.000,00", "0,00", "-", "-", "-"});
+    tela->btnGerarRelatorio->click();
+    const QString comPrazo = kvtest::LinhasSimples(kvtest::TextoPDF(pdf)).join('\n');
+    EXPECT_TRUE(comPrazo.contains(QString::fromUtf8("Fim Experiência"))) << comPrazo.toStdString();
+    EXPECT_TRUE(comPrazo.contains(QStringLiteral("14/04/2012"))) << comPrazo.toStdString();
 }
 
 TEST_P(DocumentosRescisao, CaixasDeFeriasVencidasEDobras)
