@@ -313,6 +313,18 @@ bool ExibePlanilha(QWidget *, const QString &arquivo)
     return false;
 }
 
+bool ConcluiPlanilha(QWidget *dono, const QString &arquivo, bool exibir, const QStringList &avisos)
+{
+    QStringList mensagem;
+    const bool abriu = exibir && ExibePlanilha(dono, arquivo);
+    if (!exibir)
+        mensagem << QStringLiteral("Planilha gravada em \"%1\".").arg(QDir::toNativeSeparators(arquivo));
+    mensagem << avisos;
+    if (!mensagem.isEmpty())
+        ShowMessage(mensagem.join(QLatin1Char('\n')));
+    return abriu;
+}
+
 bool LimpaCacheInternet(const QString &)
 {
     return true;

@@ -63,6 +63,12 @@ bool ExecutaArquivo(QWidget *dono, const QString &arquivo, const QString &mensag
 // Opens a worksheet just written; when no program opens it, says where it
 // was written and that it could not be shown. Returns whether it opened.
 bool ExibePlanilha(QWidget *dono, const QString &arquivo);
+// A worksheet just written, as the screen's "Exibir a planilha ao
+// finalizar" says: opened (ExibePlanilha), or not opened and said where it
+// was written ("Planilha gravada em "…"."): every file the program writes
+// is named with its folder. The screen's warnings, when given, follow in
+// the same message. Returns whether it opened.
+bool ConcluiPlanilha(QWidget *dono, const QString &arquivo, bool exibir, const QStringList &avisos = {});
 // Tests put their own opener in place so nothing is launched.
 void DefineAbridorArquivos(std::function<bool(const QString &)> abridor);
 // Nothing to clear: downloads keep no cache here.

@@ -433,8 +433,7 @@ void TfHistoricoPadrao::ExportaExcel()
     GravaPlanilhaHistorico(arquivo, p);
     if (ds && ds->Active() && !ds->IsEmpty())
         ds->Last();
-    if (chkExcel->isChecked())
-        ExibePlanilha(this, arquivo);
+    ConcluiPlanilha(this, arquivo, chkExcel->isChecked());
 }
 
 void TfHistoricoPadrao::SemSomenteAtivosNemPlanilha()

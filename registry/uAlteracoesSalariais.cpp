@@ -259,6 +259,5 @@ void TfAlteracoesSalariais::ExportaAlteracoesExcel()
     const QString arquivo = ArquivoAlteracoesSalariais(glbPastaDocumentos);
     ::ExportaAlteracoesExcel(arquivo, linhas);
     UltimoArquivoExcel = arquivo;
-    if (chkExcel->isChecked())
-        ExibePlanilha(this, arquivo);
+    ConcluiPlanilha(this, arquivo, chkExcel->isChecked());
 }

@@ -187,8 +187,8 @@ void TfListaEmpregados::btnExcelClick()
 {
     qxConcluiEdicao(this);
     const QString arquivo = GeraPlanilha();
-    if (!arquivo.isEmpty() && chkExcel->isChecked())
-        ExibePlanilha(this, arquivo);
+    if (!arquivo.isEmpty())
+        ConcluiPlanilha(this, arquivo, chkExcel->isChecked());
 }
 
 QString TfListaEmpregados::GeraPlanilha()

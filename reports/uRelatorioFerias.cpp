@@ -286,8 +286,7 @@ void TfRelatorioFerias::btnExportarExcelClick()
         return;
     }
     const QString arquivo = GeraPlanilha();
-    if (chkExcel->isChecked())
-        ExibePlanilha(this, arquivo);
+    ConcluiPlanilha(this, arquivo, chkExcel->isChecked());
 }
 
 QString TfRelatorioFerias::GeraPlanilha()

@@ -688,7 +688,7 @@ QString TfdmRave::FolhaPonto(const QString &Matricula, const QString &NomeEmpreg
         }
     }
     const QString arquivo = NomeDocumento(
-        Arquivo, Ano.trimmed() + QLatin1Char('_') + mm + QStringLiteral("_Folha_de_Ponto") + TituloArquivo(NomeEmpregado));
+        Arquivo, Ano.trimmed() + QLatin1Char('_') + mm + QStringLiteral("_Folha_de_Ponto_") + TituloArquivo(NomeEmpregado));
     return PrintPreview(GerarPDF, false, Visualizar, Imprimir, QStringLiteral("Folha de Ponto"), arquivo, Copias);
 }
 

@@ -76,14 +76,7 @@ QHBoxLayout *BotoesPlanilha(QWidget *tela, QPushButton *&planilha, QPushButton *
 
 void PlanilhaGravada(QWidget *tela, QCheckBox *exibir, const QString &arquivo, const QStringList &avisos)
 {
-    QStringList mensagem;
-    if (exibir->isChecked())
-        ExibePlanilha(tela, arquivo);
-    else
-        mensagem << QStringLiteral("Planilha concluída!");
-    mensagem << avisos;
-    if (!mensagem.isEmpty())
-        ShowMessage(mensagem.join(QLatin1Char('\n')));
+    ConcluiPlanilha(tela, arquivo, exibir->isChecked(), avisos);
 }
 
 std::optional<std::pair<int, int>> Referencia(TqxEdit *edAno, TqxEdit *edMes)

@@ -252,7 +252,6 @@ void TfDarf::GeraPlanilha()
     const QString arquivo = QDir(edPastaPlanilha->text().trimmed()).filePath(*nome);
     GravaPlanilhaDarf(arquivo, dados);
     prvUltimaPlanilha = arquivo;
-    if (chkExcel->isChecked())
-        ExibePlanilha(this, arquivo);
+    ConcluiPlanilha(this, arquivo, chkExcel->isChecked());
     edNuEmpregado->setFocus();
 }

@@ -419,11 +419,11 @@ TEST_P(HistFeriasDecimo, PlanilhaSemProgramaParaExibirDizOnde)
     EXPECT_EQ(mensagens, QStringList({QStringLiteral("A planilha foi gravada em \"%1\", mas não pôde ser exibida: "
                                                      "não há programa neste computador para abrir esse tipo de arquivo.")
                                           .arg(QDir::toNativeSeparators(arquivo))}));
-    // not asked to show it: nothing to say
+    // not asked to show it: where it was written, with its folder (it said nothing)
     t->chkExcel->setChecked(false);
     mensagens.clear();
     QTest::mouseClick(t->btnExcel, Qt::LeftButton);
-    EXPECT_TRUE(mensagens.isEmpty());
+    EXPECT_EQ(mensagens, QStringList{QStringLiteral("Planilha gravada em \"%1\".").arg(QDir::toNativeSeparators(arquivo))});
 }
 
 KV_INSTANCIA_DOIS_MOTORES(HistFeriasDecimo);

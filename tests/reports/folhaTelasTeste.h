@@ -274,7 +274,7 @@ protected:
     }
 
     // "FGTS (GFIP)": the employer, year and month typed, the worksheet not
-    // shown, "Planilha" ("Planilha concluída!"). The worksheet read back.
+    // shown, "Planilha" ("Planilha gravada em" its file). The worksheet read back.
     kvtest::TPlanilhaLida Planilha(int ano, int mes)
     {
         TfRecolhimentosFGTS tela(nullptr, &dm());
@@ -287,7 +287,7 @@ protected:
         EXPECT_FALSE(tela.chkExcel->isChecked());
         mensagens.clear();
         QTest::mouseClick(tela.btnPlanilhaFGTS, Qt::LeftButton);
-        EXPECT_EQ(mensagens, QStringList{"Planilha concluída!"});
+        EXPECT_EQ(mensagens, QStringList{"Planilha gravada em \"" + tela.UltimaPlanilha() + "\"."});
         return kvtest::LePlanilha(tela.UltimaPlanilha());
     }
 
@@ -304,7 +304,7 @@ protected:
         mensagens.clear();
         QTest::mouseClick(tela.btnPlanilhaFGTS, Qt::LeftButton);
         EXPECT_EQ(mensagens.size(), 1);
-        EXPECT_TRUE(mensagens.value(0).startsWith(QStringLiteral("Planilha concluída!")))
+        EXPECT_TRUE(mensagens.value(0).startsWith("Planilha gravada em \"" + tela.UltimaPlanilha() + "\"."))
             << mensagens.join('|').toStdString();
         return kvtest::LePlanilha(tela.UltimaPlanilha());
     }

@@ -112,7 +112,7 @@ TEST_P(Listas, FolhaPontoDeFevereiroDe2024)
 
     const QString r = rave->FolhaPonto("7", "JOSÉ DOS SANTOS", "Cozinheiro", "123;45;SP", "0", "MARIA DA CONCEIÇÃO",
                                        "12345678909", "2024", "2", "", true, false, false, 1, true);
-    const QString pdf = Doc("2024_02_Folha_de_PontoJoseSantos.pdf");
+    const QString pdf = Doc("2024_02_Folha_de_Ponto_JoseSantos.pdf");
     EXPECT_EQ(r, pdf);
 
     auto p = [&](const QString &nome) { return rave->Param(nome); };
@@ -165,7 +165,7 @@ TEST_P(Listas, FolhaPontoDeFevereiroDe2024)
 TEST_P(Listas, FolhaPontoSemOMunicipioDoEmpregadorNaoSai)
 {
     kvtest::Feriado(dm(), 3550308, QDate(2024, 2, 13));
-    const QString pdf = Doc("2024_02_Folha_de_PontoJoseSantos.pdf");
+    const QString pdf = Doc("2024_02_Folha_de_Ponto_JoseSantos.pdf");
     auto folha = [&] {
         return rave->FolhaPonto("7", "JOSÉ DOS SANTOS", "Cozinheiro", "123;45;SP", "0", "MARIA DA CONCEIÇÃO",
                                 "12345678909", "2024", "2", "", true, false, false, 1, false);

@@ -128,9 +128,13 @@ TEST_P(TelasListas, EmployeeListPrintsPerEmployerAndWritesTheWorksheet)
     }
     EXPECT_EQ(codigos, (QStringList{"1", "2", "3"}));
 
+    mensagens.clear();
     tela.btnExcel->click();
     const QString todos = pasta.filePath("Lista_Empregados_Empregador_Todos.xlsx");
     EXPECT_TRUE(abertos.isEmpty());
+    // not shown: said where it was written
+    EXPECT_EQ(mensagens, QStringList{"Planilha gravada em \"" + todos + "\"."});
+    mensagens.clear();
     const kvtest::TPlanilhaLida p = kvtest::LePlanilha(todos);
     ASSERT_TRUE(p.Aberta);
     EXPECT_EQ(p.Celula(1, 1), "LARTAVO");
@@ -387,7 +391,9 @@ TEST_P(TelasListas, EmptiedCodeBoxIsNoCode)
         EXPECT_EQ(tela.edNoEmpregador->text(), "");
         EXPECT_EQ(tela.edNomePlanilha->text(), "Lista_Empregados_Empregador_Todos.xlsx");
         QTest::mouseClick(tela.btnExcel, Qt::LeftButton);
-        EXPECT_EQ(mensagens, QStringList());
+        EXPECT_EQ(mensagens, QStringList{"Planilha gravada em \"" +
+                                         pasta.filePath("Lista_Empregados_Empregador_Todos.xlsx") + "\"."});
+        mensagens.clear();
         const kvtest::TPlanilhaLida p = kvtest::LePlanilha(pasta.filePath("Lista_Empregados_Empregador_Todos.xlsx"));
         ASSERT_TRUE(p.Aberta);
         EXPECT_EQ(p.Celula(6, 1), "Empregador: Empregador 1");
@@ -472,7 +478,8 @@ TEST_P(TelasListas, TypedWorksheetNameStaysInItsFolder)
             EXPECT_EQ(mensagens, QStringList{recusa}) << c.digitado;
             EXPECT_EQ(QApplication::focusWidget(), tela.edNomePlanilha) << c.digitado;
         } else {
-            EXPECT_EQ(mensagens, QStringList()) << c.digitado;
+            EXPECT_EQ(mensagens, QStringList{"Planilha gravada em \"" + docs + "/" + QString::fromUtf8(c.gravado) + "\"."})
+                << c.digitado;
             EXPECT_EQ(tela.edNomePlanilha->text(), QString::fromUtf8(c.gravado));
             EXPECT_TRUE(QFileInfo::exists(docs + "/" + QString::fromUtf8(c.gravado))) << c.digitado;
         }
@@ -585,8 +592,11 @@ TEST_P(TelasListas, VacationAccrualLogAndWorksheet)
     tela.edCodigo->clear();
     tela.btnMontarRelatorio->click();
     tela.chkExcel->setChecked(false);
+    mensagens.clear();
     tela.btnExportarExcel->click();
     EXPECT_TRUE(QFile::exists(pasta.filePath("Apuracao_Ferias_Todos.xlsx")));
+    EXPECT_EQ(mensagens, QStringList{"Planilha gravada em \"" + pasta.filePath("Apuracao_Ferias_Todos.xlsx") + "\"."});
+    mensagens.clear();
     tela.edCodigo->setText("3");
     tela.btnExportarExcel->click();
     EXPECT_EQ(mensagens, QStringList{"Não existem dados para exportar!"});

@@ -642,7 +642,8 @@ TEST_P(PlanilhasFGTS, TelaGFIP)
     EXPECT_EQ(kvtest::LePlanilha(arquivo).Celula(62, 114), "263,53");
 
     // "Exibir a planilha ao finalizar" cleared with the space bar: the
-    // worksheet is written, not opened, and "Planilha concluída!" says so
+    // worksheet is written, not opened, and the message says where (it said
+    // "Planilha concluída!", naming no file)
     QFile::remove(arquivo);
     abertos.clear();
     tela.chkExcel->setFocus(Qt::TabFocusReason);
@@ -650,7 +651,7 @@ TEST_P(PlanilhasFGTS, TelaGFIP)
     ASSERT_FALSE(tela.chkExcel->isChecked());
     mensagens.clear();
     QTest::mouseClick(tela.btnPlanilhaFGTS, Qt::LeftButton);
-    EXPECT_EQ(mensagens, QStringList{"Planilha concluída!"});
+    EXPECT_EQ(mensagens, QStringList{"Planilha gravada em \"" + arquivo + "\"."});
     EXPECT_TRUE(abertos.isEmpty());
     EXPECT_EQ(kvtest::LePlanilha(arquivo).Celula(62, 114), "263,53");
 
@@ -713,7 +714,8 @@ TEST_P(PlanilhasFGTS, TelaGRFC)
     mensagens.clear();
     tela.btnPlanilhaFGTS->click();
     ASSERT_EQ(mensagens.size(), 1);
-    EXPECT_TRUE(mensagens.first().startsWith("Planilha concluída!\n")) << mensagens.first().toStdString();
+    EXPECT_TRUE(mensagens.first().startsWith("Planilha gravada em \"" + arquivo + "\".\n"))
+        << mensagens.first().toStdString();
     EXPECT_TRUE(mensagens.first().contains("17 Rescisão Indireta"));
     EXPECT_TRUE(abertos.isEmpty());
     EXPECT_EQ(kvtest::LePlanilha(arquivo).Valores.value("AQ43"), "");
