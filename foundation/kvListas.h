@@ -49,6 +49,12 @@ bool MascaraGuardaLiterais(const QString &mascara);
 QString ValorComMascara(const QString &mascara, const QString &valor);
 // The digits padded with zeros to 11 and grouped as 999.999.999-99.
 QString FormataCPF(const QString &texto);
+// A CPF as every screen and document shows it, through the mask
+// "000.000.000-00;0"; an empty one stays empty.
+inline QString TextoCPF(const QString &cpf)
+{
+    return cpf.trimmed().isEmpty() ? QString() : FormataCPF(cpf);
+}
 // The same routine under the name the PIS callers use.
 inline QString FormataPIS(const QString &texto)
 {

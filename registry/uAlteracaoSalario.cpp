@@ -1,4 +1,5 @@
 #include "registry/uAlteracaoSalario.h"
+#include "foundation/kvListas.h"
 #include "data/kvConsulta.h"
 #include "screens/kvCadastroComum.h"
 #include "registry/uAlteracaoSalarioGravacao.h"
@@ -182,7 +183,7 @@ bool TfAlteracaoSalario::MostraEmpregado(int matricula)
     if (!q.next())
         return false;
     edNoEmpregado->setText(TextoDeValor(q.value(0)));
-    edCPF->setText(TextoDeValor(q.value(1)));
+    edCPF->setText(TextoCPF(TextoDeValor(q.value(1))));
     edSalario->setText(FormataN(NumeroDeValor(q.value(2)), 10, 2));
     prvMostrado = matricula;
     return true;

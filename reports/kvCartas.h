@@ -20,12 +20,6 @@ inline std::optional<int> Inteiro(const QString &texto)
     return ok ? std::optional<int>(n) : std::nullopt;
 }
 
-// A CPF through the mask "000.000.000-00;0"; an empty one stays empty.
-inline QString MascaraCPF(const QString &cpf)
-{
-    return cpf.trimmed().isEmpty() ? QString() : FormataCPF(cpf);
-}
-
 // The rows a layout shows are handed to it as parameters named after the
 // data connection and the field: "RvContratoTrabalho.Nome".
 inline QString Campo(const QString &conexao, const QString &campo)

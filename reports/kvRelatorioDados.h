@@ -78,11 +78,8 @@ inline QString N10(double v)
     return FormataN(v, 10, 2);
 }
 
-// A CPF through the mask "000.000.000-00;0"; an empty one stays empty.
-inline QString TextoCPF(const QString &cpf)
-{
-    return cpf.trimmed().isEmpty() ? QString() : FormataCPF(cpf);
-}
+// A CPF through the mask (the program's one routine, foundation/kvListas.h).
+using ::TextoCPF;
 
 // The issue-date parameter: "Emissão: " and the date, or nothing.
 inline QString Emissao(const QString &dtEmissao)

@@ -1,4 +1,5 @@
 #include "reports/uPedidosDocumento.h"
+#include "foundation/kvListas.h"
 
 #include "components/qxComum.h"
 #include "components/qxEdit.h"
@@ -752,7 +753,7 @@ void TfPedidoDocumento::edNumeroExit()
     }
     edNoEmpregado->setText(q.value(0).toString());
     if (documentos && edCPF) {
-        edCPF->setText(q.value(1).toString());
+        edCPF->setText(TextoCPF(q.value(1).toString()));
         edCTPS->setText(q.value(2).toString());
     }
     if (!edLocalData)

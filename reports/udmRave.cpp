@@ -389,12 +389,6 @@ QString TextoCTPS(const QString &ctps, bool ferias)
     return n + QStringLiteral(" - ") + s + QStringLiteral(" - ") + uf;
 }
 
-// The employer's CPF through the mask "000.000.000-00;0" (empty stays empty).
-QString TextoCPF(const QString &cpf)
-{
-    return cpf.trimmed().isEmpty() ? QString() : FormataCPF(cpf);
-}
-
 } // namespace
 
 QString TfdmRave::Contracheque(TTipoContracheque tipo, bool recibo, const QString &Matricula, const QString &Ano,

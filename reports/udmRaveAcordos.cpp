@@ -126,7 +126,7 @@ QString Acordo(TfdmRave &m, const TAcordo &acordo, QStringList paragrafos, const
     const QString cpfEmpregador = codigo.isEmpty() ? QString() : RecuperaEmpregador(dm, codigo, QStringLiteral("CPF"));
 
     m.SetParam(QStringLiteral("pNoEmpregador"), noEmpregador);
-    m.SetParam(QStringLiteral("pCpfEmpregador"), QStringLiteral("CPF: ") + MascaraCPF(cpfEmpregador));
+    m.SetParam(QStringLiteral("pCpfEmpregador"), QStringLiteral("CPF: ") + TextoCPF(cpfEmpregador));
     m.SetParam(QStringLiteral("pNoEmpregado"), nome);
     m.SetParam(QStringLiteral("pMatricula"), AMatricula);
     m.SetParam(QStringLiteral("pNIS"), !nit.isEmpty()   ? FormataMascara(nit, QStringLiteral("NIT"))

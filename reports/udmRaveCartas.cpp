@@ -94,7 +94,7 @@ void ExpoeCampos(TfdmRave &m, const QString &conexao, const TConsultaBanco &q, s
             t = DataTexto(DataDeValor(v));
             break;
         case TExibe::CPF:
-            t = MascaraCPF(v.toString());
+            t = TextoCPF(v.toString());
             break;
         case TExibe::CEP: {
             const QString cep = v.toString().trimmed();
@@ -166,7 +166,7 @@ std::optional<TEmpregadoCarta> LeEmpregadoCarta(TfdmKelvaran &dm, const QString 
 
 QString ParamCPF(const QString &cpf)
 {
-    return QStringLiteral("CPF: ") + MascaraCPF(cpf);
+    return QStringLiteral("CPF: ") + TextoCPF(cpf);
 }
 
 // The default name when `Arquivo` is blank.
@@ -318,7 +318,7 @@ QString TfdmRave::ReciboValeTransporte(const QString &Matricula, const QString &
     if (k == -1)
         k = 0;
     SetParam(QStringLiteral("pEmpregador"), empregador);
-    SetParam(QStringLiteral("pCPF"), MascaraCPF(cpfEmpregador));
+    SetParam(QStringLiteral("pCPF"), TextoCPF(cpfEmpregador));
     SetParam(QStringLiteral("pCTPS"), ctps);
     SetParam(QStringLiteral("pAno"), Ano);
     SetParam(QStringLiteral("pMes"), NomeMes(d1.month()));

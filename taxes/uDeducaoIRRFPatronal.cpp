@@ -1,4 +1,5 @@
 #include "taxes/uDeducaoIRRFPatronal.h"
+#include "foundation/kvListas.h"
 
 #include "components/qxComum.h"
 #include "components/qxEdit.h"
@@ -114,7 +115,7 @@ void TfDeducaoIRRFPatronal::edCodigoExit()
     if (!empregador)
         return;
     edNoEmpregador->setText(empregador->Nome);
-    edCpfEmpregador->setText(empregador->CPF);
+    edCpfEmpregador->setText(TextoCPF(empregador->CPF));
 }
 
 void TfDeducaoIRRFPatronal::edMatriculaBtnClick()
@@ -145,7 +146,7 @@ void TfDeducaoIRRFPatronal::edMatriculaExit()
     edCodigo->setText(QString::number(empregado->Codigo));
     const auto empregador = kvselecao::LeEmpregador(dm, empregado->Codigo);
     edNoEmpregador->setText(empregador ? empregador->Nome : QString());
-    edCpfEmpregador->setText(empregador ? empregador->CPF : QString());
+    edCpfEmpregador->setText(empregador ? TextoCPF(empregador->CPF) : QString());
 }
 
 void TfDeducaoIRRFPatronal::btnImprimirClick(bool imprimir)

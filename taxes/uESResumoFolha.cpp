@@ -113,7 +113,7 @@ void TfESResumoFolha::edCodigoExit()
     if (!empregador)
         return;
     edNoEmpregador->setText(empregador->Nome);
-    edCpfEmpregador->setText(FormataMascara(empregador->CPF, QStringLiteral("CPF")));
+    edCpfEmpregador->setText(TextoCPF(empregador->CPF));
 }
 
 void TfESResumoFolha::edMatriculaBtnClick()

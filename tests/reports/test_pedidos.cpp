@@ -319,7 +319,7 @@ TEST_P(Pedidos, LookupsOfTheTypedNumbers)
     carta->edNumero->setText("1");
     carta->edNumeroExit();
     EXPECT_EQ(carta->edNoEmpregado->text(), "Empregado 1");
-    EXPECT_EQ(carta->edCPF->text(), "12345678909");
+    EXPECT_EQ(carta->edCPF->text(), "123.456.789-09"); // masked as everywhere
     EXPECT_EQ(carta->edCTPS->text(), "1234/001");
     const QString local = carta->edLocalData->text();
     EXPECT_TRUE(local.startsWith("Brasília/DF, 5 de ")) << local.toStdString();
