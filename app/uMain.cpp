@@ -656,7 +656,7 @@ void TfMain::AbreManual(const QString &arquivo)
         ShowMessage("Arquivo não encontrado!");
         return;
     }
-    ExecutaArquivo(this, caminho, QStringLiteral("Erro ao abrir o arquivo!"));
+    ExecutaArquivo(this, caminho);
 }
 
 // ---------------------------------------------------------------------------

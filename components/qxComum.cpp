@@ -2,7 +2,9 @@
 #include "foundation/kvDatas.h"
 #include "foundation/kvDialogos.h"
 
+#include "foundation/kvControles.h"
 #include "foundation/kvExcecao.h"
+#include "foundation/kvNumeros.h"
 
 #include <QApplication>
 #include <QBitmap>
@@ -10,6 +12,10 @@
 #include <QFocusEvent>
 #include <QLineEdit>
 #include <QKeyEvent>
+#include <QBoxLayout>
+#include <QGridLayout>
+#include <QFormLayout>
+#include <QLabel>
 #include <QListWidget>
 #include <QMessageBox>
 #include <QMouseEvent>
@@ -521,6 +527,155 @@ TqxMotivoSaida::~TqxMotivoSaida()
 bool TqxMotivoSaida::PorClique()
 {
     return motivoSaida == int(Qt::MouseFocusReason);
+}
+
+namespace {
+// The layout, `raiz` or one nested in it, that holds `w` itself.
+QLayout *layoutQueTem(QLayout *raiz, const QWidget *w)
+{
+    if (!raiz)
+        return nullptr;
+    for (int i = 0; i < raiz->count(); ++i) {
+        QLayoutItem *item = raiz->itemAt(i);
+        if (item->widget() == w)
+            return raiz;
+        if (QLayout *dentro = item->layout())
+            if (QLayout *l = layoutQueTem(dentro, w))
+                return l;
+    }
+    return nullptr;
+}
+
+// A caption worth naming a box by: its first letter a capital ("UF",
+// "Data Fim"); "de", "a", "até" between two boxes name neither.
+bool legendaDeCaixa(const QLabel *l)
+{
+    if (!l)
+        return false;
+    for (const QChar c : l->text())
+        if (c.isLetter())
+            return c.isUpper();
+    return false;
+}
+
+// The label laid out just before the item `indice` of `dono`: the label of
+// its row in a form, the caption of its row in a grid ("Período [ ] a [ ]"
+// names both dates), the item before it in a row of boxes.
+const QLabel *rotuloAntes(QLayout *dono, int indice)
+{
+    if (indice < 0)
+        return nullptr;
+    if (auto *f = qobject_cast<QFormLayout *>(dono)) {
+        int linha = -1;
+        QFormLayout::ItemRole papel;
+        f->getItemPosition(indice, &linha, &papel);
+        if (linha < 0 || papel == QFormLayout::LabelRole)
+            return nullptr;
+        QLayoutItem *it = f->itemAt(linha, QFormLayout::LabelRole);
+        auto *l = it ? qobject_cast<const QLabel *>(it->widget()) : nullptr;
+        return legendaDeCaixa(l) ? l : nullptr;
+    }
+    if (auto *g = qobject_cast<QGridLayout *>(dono)) {
+        int linha = 0, coluna = 0, linhas = 0, colunas = 0;
+        g->getItemPosition(indice, &linha, &coluna, &linhas, &colunas);
+        for (int c = coluna - 1; c >= 0; --c)
+            if (QLayoutItem *it = g->itemAtPosition(linha, c); it && it->widget()) {
+                auto *l = qobject_cast<const QLabel *>(it->widget());
+                if (legendaDeCaixa(l))
+                    return l;
+            }
+        return nullptr;
+    }
+    if (auto *b = qobject_cast<QBoxLayout *>(dono)) {
+        for (int i = indice - 1; i >= 0; --i) {
+            QLayoutItem *it = b->itemAt(i);
+            if (it->layout())
+                return nullptr;
+            if (QWidget *anterior = it->widget()) {
+                auto *l = qobject_cast<const QLabel *>(anterior);
+                if (!l)
+                    return nullptr;
+                if (legendaDeCaixa(l))
+                    return l;
+            }
+        }
+    }
+    return nullptr;
+}
+
+bool linhaDeCaixas(const QLayout *l)
+{
+    auto *b = qobject_cast<const QBoxLayout *>(l);
+    return b && (b->direction() == QBoxLayout::LeftToRight || b->direction() == QBoxLayout::RightToLeft);
+}
+} // namespace
+
+QString qxLegendaDaCaixa(const QWidget *caixa)
+{
+    if (!caixa)
+        return QString();
+    const auto limpa = [](QString t) {
+        static const QRegularExpression marcas(QStringLiteral("<[^>]*>"));
+        t.remove(marcas);
+        t.replace(QLatin1String("&&"), QString(QChar(0xE000)));
+        t.remove(QLatin1Char('&'));
+        t.replace(QChar(0xE000), QLatin1Char('&'));
+        t = t.simplified();
+        while (t.endsWith(QLatin1Char(':')))
+            t.chop(1);
+        return t.trimmed();
+    };
+    for (const QLabel *l : caixa->window()->findChildren<QLabel *>())
+        if (const QWidget *b = l->buddy(); b && (b == caixa || b->isAncestorOf(caixa)))
+            return limpa(l->text());
+    // the caption laid out before the box; for a box in a line of boxes side
+    // by side (a number and its name), the caption before the line
+    const QWidget *w = caixa;
+    if (!w->parentWidget())
+        return QString();
+    QLayout *dono = layoutQueTem(w->parentWidget()->layout(), w);
+    QLayoutItem *item = nullptr;
+    while (dono) {
+        const int indice = item ? dono->indexOf(item) : dono->indexOf(const_cast<QWidget *>(w));
+        if (const QLabel *l = rotuloAntes(dono, indice))
+            return limpa(l->text());
+        // a form, a grid or a column gives a caption on the box's own row only
+        if (!linhaDeCaixas(dono))
+            break;
+        if (auto *acima = qobject_cast<QLayout *>(dono->parent())) {
+            item = dono;
+            dono = acima;
+            continue;
+        }
+        // the line is the whole layout of a widget: the caption is before that widget
+        w = dono->parentWidget();
+        item = nullptr;
+        if (!w || w->isWindow() || !w->parentWidget())
+            break;
+        dono = layoutQueTem(w->parentWidget()->layout(), w);
+    }
+    return QString();
+}
+
+QString qxNomeDaCaixa(const QWidget *caixa)
+{
+    if (!caixa)
+        return QString();
+    const QString legenda = qxLegendaDaCaixa(caixa);
+    return legenda.isEmpty() ? PegaCampo(Hint(caixa), 1, QStringLiteral(";")).trimmed() : legenda;
+}
+
+int qxInteiroDaCaixa(const QWidget *caixa, const QString &texto)
+{
+    bool ok = false;
+    const int v = texto.trimmed().toInt(&ok);
+    if (!ok) {
+        QString nome = qxNomeDaCaixa(caixa);
+        if (nome.isEmpty() && caixa)
+            nome = caixa->objectName();
+        throw EKelvaran(QStringLiteral("O campo \"%1\" não contém valor válido!").arg(nome));
+    }
+    return v;
 }
 
 void qxFocoSegue(QWidget *destino)

@@ -112,6 +112,18 @@ public:
 private:
     int prvAnterior;
 };
+// The caption that names a box on its screen, as the user reads it: the
+// label whose buddy is the box (or holds it), otherwise the label laid out
+// just before it (or before the line of boxes that holds it); empty when no
+// label names it. Messages about a box name it by this caption.
+QString qxLegendaDaCaixa(const QWidget *caixa);
+// The name a message gives a box: its caption on the screen, else the name
+// its hint gives ("Empregado;Obrigatório"); empty for neither.
+QString qxNomeDaCaixa(const QWidget *caixa);
+// The whole number typed in a box (its text given); a text that is not one
+// raises EKelvaran with the message every box gives a value it refuses,
+// naming the box by its caption: 'O campo "Ano" não contém valor válido!'.
+int qxInteiroDaCaixa(const QWidget *caixa, const QString &texto);
 // The focus an exit rule sends on to the box to be filled next. A box the
 // user left by clicking another control keeps the click: the focus stays
 // where he clicked, and what he types next goes there.

@@ -93,6 +93,14 @@ static QVariant ValorDoTexto(TqxTipoCampo tipo, const QString &texto)
     }
 }
 
+// The name a message gives a box: the caption the screen shows beside it,
+// else the name its hint gives, else its object's.
+static QString LegendaDe(const QWidget *caixa)
+{
+    const QString nome = qxNomeDaCaixa(caixa);
+    return nome.isEmpty() ? caixa->objectName() : nome;
+}
+
 static bool EstadoEditando(const TqxDataSource *fonte)
 {
     return fonte && (fonte->State() == TDataSetState::dsEdit || fonte->State() == TDataSetState::dsInsert);
@@ -278,7 +286,11 @@ bool TqxDBEdit::ExitField()
         if (isVisible() && isEnabled())
             setFocus(Qt::OtherFocusReason);
         selectAll();
-        qxMostraMensagem(e.Mensagem());
+        // a number that does not read is said as every box says a value it
+        // refuses, by the box's caption
+        qxMostraMensagem(tipo == TqxTipoCampo::Inteiro || tipo == TqxTipoCampo::Float
+                             ? QStringLiteral("O campo \"%1\" não contém valor válido!").arg(LegendaDe(this))
+                             : e.Mensagem());
         return false;
     }
     Recusa(false);
@@ -524,14 +536,7 @@ void TqxDBComboBox::focusInEvent(QFocusEvent *e)
 
 QString TqxDBComboBox::Legenda() const
 {
-    const QString hint = PegaCampo(Hint(this), 1, QStringLiteral(";")).trimmed();
-    if (!hint.isEmpty())
-        return hint;
-    if (window())
-        for (const QLabel *l : window()->findChildren<QLabel *>())
-            if (l->buddy() == this)
-                return l->text().remove(QLatin1Char('&')).trimmed();
-    return objectName();
+    return LegendaDe(this);
 }
 
 bool TqxDBComboBox::ConfereLista()

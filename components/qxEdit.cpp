@@ -141,6 +141,14 @@ void qxAcompanhaEstado(QWidget *caixa)
     caixa->installEventFilter(TAcompanhaEstado::Instancia());
     if (auto *c = qobject_cast<QComboBox *>(caixa); c && c->lineEdit())
         c->lineEdit()->installEventFilter(TAcompanhaEstado::Instancia());
+    // a text the program puts in a read-only box (a name looked up) shows
+    // from its start: one longer than the box is cut at its end, not at its
+    // first letters
+    if (auto *l = qobject_cast<QLineEdit *>(caixa))
+        QObject::connect(l, &QLineEdit::textChanged, l, [l] {
+            if (l->isReadOnly() && !l->hasFocus())
+                l->setCursorPosition(0);
+        });
     AplicaEstado(caixa);
 }
 
@@ -407,7 +415,12 @@ bool TqxEdit::DoExit()
     try {
         CommitValue();
     } catch (const EKelvaran &e) {
-        return recusa(e.Mensagem());
+        // a number that does not read is said as every box says a value it
+        // refuses, by the box's caption (when the screen shows one)
+        const QString legenda = qxNomeDaCaixa(this);
+        return recusa((FEditType == etInteger || FEditType == etFloat) && !legenda.isEmpty()
+                          ? QStringLiteral("O campo \"%1\" não contém valor válido!").arg(legenda)
+                          : e.Mensagem());
     }
     if (FEditType == etDate || FEditType == etTime) {
         FAdiaMensagem = true;

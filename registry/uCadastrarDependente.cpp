@@ -1,4 +1,5 @@
 #include "registry/uCadastrarDependente.h"
+#include "components/qxComum.h"
 #include "registry/uOcorrenciasCalculo.h"
 
 #include "components/qxDBEdit.h"
@@ -148,7 +149,9 @@ bool TfCadastrarDependente::btnSaveClick()
     // the taxpayer number of an income-tax dependant is required
     if (ds->AsString(QStringLiteral("Ic_IR")).trimmed().toUpper() == QLatin1String("S") &&
         ds->AsString(QStringLiteral("Cpf")).trimmed().isEmpty()) {
-        MensagemFormatada(QStringLiteral("O campo \"%s\" deve conter valor!"), {ds->DisplayLabel(QStringLiteral("Cpf"))});
+        const QString legenda = qxLegendaDaCaixa(edCPF);
+        MensagemFormatada(QStringLiteral("O campo \"%s\" deve conter valor!"),
+                          {legenda.isEmpty() ? ds->DisplayLabel(QStringLiteral("Cpf")) : legenda});
         edCPF->setFocus();
         return false;
     }

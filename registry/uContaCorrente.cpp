@@ -40,6 +40,8 @@ TfContaCorrente::TfContaCorrente(QWidget *parent, TfdmKelvaran *dm) : TfFormPadr
     edMatricula = caixa("edMatricula", true, 0, QString());
     edMatricula->setMaximumWidth(80);
     edNome = caixa("edNome", true, 0, QString());
+    // the employee's whole name shows
+    edNome->setMinimumWidth(edNome->fontMetrics().averageCharWidth() * 40);
     auto *linha = new QHBoxLayout;
     linha->addWidget(edMatricula);
     linha->addWidget(edNome, 1);

@@ -991,6 +991,11 @@ template <class T> void TfEmpregadoRegistrar::abreDialogo(T &dialogo)
     const QString mat = matriculaAtual();
     dialogo.edMatricula->setText(mat);
     dialogo.edNome->setText(DataSet()->AsString(QStringLiteral("Nome")));
+    // the whole name shows: the box widens to it, and shows it from its start
+    const int largura = dialogo.edNome->fontMetrics().horizontalAdvance(dialogo.edNome->text()) + 16;
+    if (dialogo.edNome->width() < largura)
+        dialogo.edNome->setMinimumWidth(largura);
+    dialogo.edNome->setCursorPosition(0);
     NoActivate = true;
     dialogo.exec();
     // F1 is this screen's again once the dialog, with a page of its own, closes

@@ -18,18 +18,7 @@
 
 TfRegistrarAdicionalNoturno *fRegistrarAdicionalNoturno = nullptr;
 
-namespace {
-// "Ano" and "Mês" as typed; a text that is not a whole number is refused
-// before anything is computed.
-int inteiroDigitado(const QString &texto)
-{
-    bool ok = false;
-    const int v = texto.trimmed().toInt(&ok);
-    if (!ok)
-        throw EKelvaran(QStringLiteral("'%1' não é um valor inteiro válido").arg(texto.trimmed()));
-    return v;
-}
-} // namespace
+
 
 TfRegistrarAdicionalNoturno::TfRegistrarAdicionalNoturno(QWidget *parent, TfdmKelvaran *dm)
     : TfRegistroOcorrencia({"fRegistrarAdicionalNoturno", QStringLiteral("Registrar Adicional Noturno"), 174,
@@ -150,8 +139,10 @@ void TfRegistrarAdicionalNoturno::CalculaMesAdicional()
 {
     if (!emEdicao())
         return;
-    const int ano = inteiroDigitado(edAno->text());
-    const int mes = inteiroDigitado(edMes->currentText());
+    // "Ano" and "Mês" as typed; a text that is not a whole number is refused
+    // before anything is computed
+    const int ano = qxInteiroDaCaixa(edAno, edAno->text());
+    const int mes = qxInteiroDaCaixa(edMes, edMes->currentText());
     const QDate primeiro(ano, mes, 1);
     const int m = MatriculaDigitada();
     if (!primeiro.isValid() || m <= 0)

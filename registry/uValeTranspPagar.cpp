@@ -48,14 +48,11 @@ QToolButton *botao(QToolBar *barra, const char *nome, const QString &texto, cons
     return b;
 }
 
-// The text of a box as a whole number; a text that is not one is refused.
-int inteiro(const QString &texto)
+// The text of a box as a whole number; a text that is not one is refused
+// naming the box.
+int inteiro(const QLineEdit *caixa)
 {
-    bool ok = false;
-    const int v = texto.trimmed().toInt(&ok);
-    if (!ok)
-        throw EKelvaran(QStringLiteral("'%1' não é um valor inteiro válido").arg(texto.trimmed()));
-    return v;
+    return qxInteiroDaCaixa(caixa, caixa->text());
 }
 } // namespace
 
@@ -309,7 +306,7 @@ void TfValeTranspPagar::btnCalcularClick()
 
 void TfValeTranspPagar::CalculaPrevia()
 {
-    const int ano = inteiro(edtAno->text()), mes = inteiro(edtMes->text());
+    const int ano = inteiro(edtAno), mes = inteiro(edtMes);
     QtdValeTransporte = 0;
     VlrValeTransporte = 0;
     memValeTransp->clear();
@@ -335,7 +332,7 @@ void TfValeTranspPagar::Imprimir(bool visualizar)
         ShowMessage(QStringLiteral("Selecione um empregado!"));
         return;
     }
-    const int ano = inteiro(edtAno->text()), mes = inteiro(edtMes->text());
+    const int ano = inteiro(edtAno), mes = inteiro(edtMes);
     if (!ExisteValeTransporteMes(dm(), Matricula.toInt(), ano, mes)) {
         ShowMessage(QStringLiteral("Não há dados disponíveis para imprimir!"));
         return;
@@ -344,7 +341,7 @@ void TfValeTranspPagar::Imprimir(bool visualizar)
     if (!dataEmissao)
         return;
     const QString emissao = *dataEmissao;
-    int quantidade = inteiro(edQuantidade->text());
+    int quantidade = inteiro(edQuantidade);
     // the report reads -1 as "no quantity typed"
     if (quantidade == 0)
         quantidade = -1;

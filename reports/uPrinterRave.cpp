@@ -1,4 +1,6 @@
 #include "reports/uPrinterRave.h"
+#include "foundation/kvControles.h"
+#include "components/qxComum.h"
 
 #include "foundation/kvDialogos.h"
 #include "foundation/kvExcecao.h"
@@ -45,14 +47,10 @@ QString NomeImpressora()
     return nome.isEmpty() ? QStringLiteral("Não há impressora instalada!") : nome;
 }
 
-// A page box as a whole number; the conversion message otherwise.
+// A page box as a whole number; the message naming the box otherwise.
 int Inteiro(const QLineEdit *edicao)
 {
-    bool ok = false;
-    const int v = edicao->text().trimmed().toInt(&ok);
-    if (!ok)
-        throw EKelvaran(QStringLiteral("'") + edicao->text() + QStringLiteral("' não é um valor inteiro válido"));
-    return v;
+    return qxInteiroDaCaixa(edicao, edicao->text());
 }
 
 } // namespace
@@ -90,6 +88,9 @@ TfPrinterRave::TfPrinterRave(QWidget *AOwner) : QDialog(AOwner)
     edAte = new QLineEdit(QStringLiteral("9999"), grpPaginas);
     edAte->setObjectName(QStringLiteral("edAte"));
     edAte->setMaxLength(4);
+    // the two page boxes are named by their line's option in a message
+    DefineHint(edDe, QStringLiteral("Páginas"));
+    DefineHint(edAte, QStringLiteral("Páginas"));
     lp->addWidget(rbTodas, 0, 0);
     lp->addWidget(rbSelecao, 1, 0);
     lp->addWidget(edSelecao, 1, 1, 1, 3);

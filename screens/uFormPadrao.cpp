@@ -7,6 +7,7 @@
 #include "foundation/uGlobal.h"
 #include "screens/uPageControl.h"
 #include "components/qxComum.h"
+#include "components/qxDBEdit.h"
 #include "components/qxEdit.h"
 #include "components/qxRadio.h"
 #include "screens/uTelaParametros.h"
@@ -93,6 +94,12 @@ void pintaFundo(QWidget *w, const QColor &cor)
         c->SetColor(cor);
         return;
     }
+    // a data-aware box keeps its colour once left (it took the window's), and
+    // its own colour while typed in
+    if (auto *d = dynamic_cast<TqxDBEdit *>(w))
+        d->SetColorOnExit(cor);
+    if (auto *d = dynamic_cast<TqxDBComboBox *>(w))
+        d->SetColorOnExit(cor);
     qxEditInterno::DefineCor(w, cor);
 }
 
@@ -1096,16 +1103,18 @@ void TfFormPadrao::ColoreCampos()
             !qobject_cast<QComboBox *>(w->parentWidget()) && !qobject_cast<QAbstractSpinBox *>(w->parentWidget()))
             qxAcompanhaEstado(w);
     for (QWidget *w : filhos) {
-        if (!ehCaixaDeEdicao(w) || somenteLeitura(w))
+        if (!ehCaixaDeEdicao(w))
             continue;
         // the line edit inside an editable combo box is the combo's own
         if (qobject_cast<QComboBox *>(w->parentWidget()))
             continue;
         const int tag = Tag(w);
         const QString marca = PegaCampo(Hint(w), 2, QStringLiteral(";")).toUpper();
+        // a required box is marked also when it is read-only now (a record's
+        // box while the list is browsed): it shows its mark once typed in
         if ((tag >= -6 && tag <= -1) || marca == QStringLiteral("OBRIGATÓRIO"))
             pintaFundo(w, clInfoBk());
-        else if (tag == 0)
+        else if (tag == 0 && !somenteLeitura(w))
             pintaFundo(w, QApplication::palette().color(QPalette::Base));
     }
 }
@@ -1115,7 +1124,10 @@ bool TfFormPadrao::ValidateRequiredControl(QWidget *controle)
     if (!controle)
         return true;
     const QString hint = Hint(controle);
-    const QString titulo = PegaCampo(hint, 1, QStringLiteral(";"));
+    // the box by the caption the screen shows beside it
+    QString titulo = qxLegendaDaCaixa(controle);
+    if (titulo.isEmpty())
+        titulo = PegaCampo(hint, 1, QStringLiteral(";"));
     const bool obrigatorio = PegaCampo(hint, 2, QStringLiteral(";")).toUpper() == QStringLiteral("OBRIGATÓRIO");
     bool falha = false;
     if (auto *c = qobject_cast<QComboBox *>(controle)) {

@@ -1,4 +1,5 @@
 #include "uPadraoCadastro.h"
+#include "components/qxComum.h"
 #include "components/qxDBEdit.h"
 #include "components/qxEdit.h"
 #include "components/qzDBGrid.h"
@@ -589,9 +590,10 @@ bool TfPadraoCadastro::DataValidateControl(QWidget *AControl, QWidget *ATab)
             break;
         }
         if (vazio || invalido) {
-            QString nome = rotuloDoCampo(w);
-            if (db && db->DataSource())
-                nome = db->DataSource()->DisplayLabel(db->DataField());
+            // the box by the caption the screen shows beside it
+            QString nome = qxLegendaDaCaixa(w);
+            if (nome.isEmpty())
+                nome = db && db->DataSource() ? db->DataSource()->DisplayLabel(db->DataField()) : rotuloDoCampo(w);
             ShowFormattedMessage(vazio ? QStringLiteral("O campo \"%s\" deve conter valor!")
                                        : QStringLiteral("O campo \"%s\" não contém valor válido!"),
                                  {nome});

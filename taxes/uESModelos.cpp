@@ -1,4 +1,5 @@
 #include "taxes/uESModelos.h"
+#include "foundation/kvListas.h"
 
 #include "components/qxComum.h"
 #include "components/qxEdit.h"
@@ -49,7 +50,7 @@ TfESModelos::TfESModelos(QWidget *parent, TfdmKelvaran *dm) : TfFormPadrao(paren
     DefineHint(edLocalData, QStringLiteral("Local e Data;Obrigatório"));
     DefineHint(edDtInicial, QStringLiteral("Data Inicial;Obrigatório"));
     DefineHint(edDtFinal, QStringLiteral("Data Final;Obrigatório"));
-    DefineHint(edLocalDestino, QStringLiteral("Local e Data;Obrigatório"));
+    DefineHint(edLocalDestino, QStringLiteral("Local de Destino;Obrigatório"));
     edCodigo->setFixedWidth(90);
     edMatricula->setFixedWidth(90);
     edCpfEmpregador->setFixedWidth(120);
@@ -69,7 +70,8 @@ TfESModelos::TfESModelos(QWidget *parent, TfdmKelvaran *dm) : TfFormPadrao(paren
     g->addWidget(edDtInicial, 3, 1);
     g->addWidget(new QLabel(QStringLiteral("a"), grupo), 3, 2, Qt::AlignCenter);
     g->addWidget(edDtFinal, 3, 3);
-    g->addWidget(new QLabel(QStringLiteral("Local e Data"), grupo), 4, 0);
+    // the travel's destination, named as such (it had the caption of the box above)
+    g->addWidget(new QLabel(QStringLiteral("Local de Destino"), grupo), 4, 0);
     g->addWidget(edLocalDestino, 4, 1, 1, 5);
     g->addWidget(new QLabel(QStringLiteral("Cópias"), grupo), 5, 0);
     g->addWidget(edNuCopias, 5, 1);
@@ -164,7 +166,7 @@ void TfESModelos::edCodigoExit()
         return;
     }
     edNoEmpregador->setText(empregador->Nome);
-    edCpfEmpregador->setText(empregador->CPF);
+    edCpfEmpregador->setText(TextoCPF(empregador->CPF));
     edLocalData->setText(kvselecao::LocalData(empregador->Cidade, empregador->Estado, Hoje()));
 }
 
@@ -227,7 +229,7 @@ bool TfESModelos::CampoValido(TqxEdit *campo)
     if (valido)
         return true;
     ShowFormattedMessage(QStringLiteral("O campo \"%s\" não contém valor válido!"),
-                         {Hint(campo).section(';', 0, 0)});
+                         {qxNomeDaCaixa(campo)});
     campo->setFocus();
     return false;
 }

@@ -368,7 +368,8 @@ TEST_F(ComandosMain, ManualsHelpMailAndAppletCommands)
     abridorResponde = false;
     janela->Acao("mnuAjudaManualCHM")->trigger();
     ASSERT_EQ(mensagens.size(), 1);
-    EXPECT_TRUE(mensagens[0].startsWith(QString::fromUtf8("Erro ao abrir o arquivo!\n\nArquivo: \"") + glbPastaAjuda))
+    // in the one form of a file that does not open (it said "Erro ao abrir o arquivo!")
+    EXPECT_TRUE(mensagens[0].startsWith(QString::fromUtf8("Não foi possível abrir o arquivo!\n\nArquivo: \"") + glbPastaAjuda))
         << mensagens[0].toStdString();
     EXPECT_TRUE(mensagens[0].endsWith(QString::fromUtf8("Motivo: não há programa neste computador para abrir esse tipo "
                                                         "de arquivo.")));

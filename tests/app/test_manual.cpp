@@ -189,7 +189,7 @@ QStringList legendasCitadas(const QString &html)
         }
     };
     static const QRegularExpression bloco(
-        QStringLiteral(R"re(<(p|ul|table) class="caixas">(.*?)</\1>)re"),
+        QStringLiteral(R"re(<(p|ul|ol|table) class="caixas">(.*?)</\1>)re"),
         QRegularExpression::DotMatchesEverythingOption);
     static const QRegularExpression primeiraCelula(QStringLiteral(R"re(<tr>\s*<td>(.*?)</td>)re"),
                                                    QRegularExpression::DotMatchesEverythingOption);

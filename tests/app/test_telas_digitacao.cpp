@@ -9,6 +9,7 @@
 #include "foundation/kvDatas.h"
 #include "foundation/kvDialogos.h"
 #include "foundation/uGlobal.h"
+#include "components/qxComum.h"
 #include "screens/uFormPadrao.h"
 #include "screens/uPesquisaLista.h"
 #include "tests/data/kvBancoTeste.h"
@@ -40,6 +41,9 @@ struct TPasso
         Foco,      // the focus is on the control named
         Mensagem,  // the program said the text
         Calado,    // the program said nothing since the last step of this kind
+        Marcada,   // the box named shows the mark of a required box
+        Inteiro,   // the box named shows its whole text, from its start
+        DoInicio,  // the box named shows its text from its start
         Janela     // the steps of `dentro` made in the window the next click opens
     } acao = Calado;
     const char *objeto = "";
@@ -65,6 +69,9 @@ TPasso mostra(const char *objeto, const QString &texto) { return passo(TPasso::M
 TPasso foco(const char *objeto) { return passo(TPasso::Foco, objeto); }
 TPasso mensagem(const QString &texto) { return passo(TPasso::Mensagem, "", texto); }
 TPasso calado() { return passo(TPasso::Calado); }
+TPasso marcada(const char *objeto) { return passo(TPasso::Marcada, objeto); }
+TPasso inteiro(const char *objeto) { return passo(TPasso::Inteiro, objeto); }
+TPasso doInicio(const char *objeto) { return passo(TPasso::DoInicio, objeto); }
 // The steps made in the window the next click opens.
 TPasso naJanela(std::vector<TPasso> passos)
 {
@@ -92,6 +99,7 @@ protected:
         anterior = fdmKelvaran;
         fdmKelvaran = &dm();
         kvtest::Empregador(dm(), 1, "SP");
+        dm().ComandoExec("update Empregdr set CPF = '12345678909' where Codigo = 1");
         dm().ComandoExec("insert into Pais (Id_Pais, Nome) values (105, 'Brasil')");
         dm().ComandoExec("insert into Municipio (Id_Municipio, Nome, UF) values (7, 'Campinas', 'SP')");
         // Ana Souza, admitted 01/03/2024: 36 days of notice in January 2027
@@ -202,6 +210,25 @@ protected:
             case TPasso::Calado:
                 EXPECT_EQ(mensagens.mid(ditas), QStringList());
                 ditas = mensagens.size();
+                break;
+            case TPasso::Inteiro:
+                if (auto *l = qobject_cast<QLineEdit *>(controle(raiz, p.objeto))) {
+                    // the frame and the text margins take a few pixels of the width
+                    EXPECT_LE(l->fontMetrics().horizontalAdvance(l->text()), l->width() - 12)
+                        << p.objeto << ": " << l->text().toStdString() << " em " << l->width();
+                    EXPECT_EQ(l->cursorPosition(), 0) << p.objeto;
+                }
+                break;
+            case TPasso::DoInicio:
+                if (auto *l = qobject_cast<QLineEdit *>(controle(raiz, p.objeto))) {
+                    EXPECT_EQ(l->cursorPosition(), 0) << p.objeto << ": " << l->text().toStdString();
+                }
+                break;
+            case TPasso::Marcada:
+                if (QWidget *w = controle(raiz, p.objeto)) {
+                    EXPECT_EQ(w->palette().color(QPalette::Active, QPalette::Base).name(), qxCores::clInfoBk().name())
+                        << p.objeto;
+                }
                 break;
             }
             QTest::qWait(1);
@@ -323,6 +350,67 @@ TEST_P(TelasDigitacao, BotoesFazemOQueDizem)
     DefineHojeTeste(QDate());
     EXPECT_EQ(dm().ComandoSelect("select Dt_Admissao from Empregad where Matricula = 1"), "01/03/2024");
     EXPECT_EQ(dm().ComandoSelect("select count(*) from INSS_Faixas where Data < ?", {QDate(1995, 1, 1)}), "0");
+}
+
+// A message names a box by the caption the screen shows beside it, in one
+// form; every required box carries the same mark, also once typed through;
+// a CPF shows through its mask on every screen.
+TEST_P(TelasDigitacao, RotulosMarcasEMascaras)
+{
+    const auto licenca = [](const char *descricao, const char *classe) {
+        return TCaso{descricao, classe,
+                     {clica("btnInclude"), marcada("edMatricula"), marcada("edDtInicio"), marcada("edDtFim"),
+                      teclas("1"), tecla(Qt::Key_Tab), teclas("01042024"), tecla(Qt::Key_Tab), tecla(Qt::Key_Tab),
+                      marcada("edDtInicio"), marcada("edDtFim"), tecla(Qt::Key_F5),
+                      mensagem("O campo \"Data Fim\" deve conter valor!"), foco("edDtFim"), marcada("edDtFim"),
+                      tecla(Qt::Key_F6)}};
+    };
+    const TCaso casos[] = {
+        licenca("\"Licença Remunerada\": \"Data Fim\" marcada e nomeada como na tela", "TfLicencaRemunerada"),
+        licenca("\"Auxílio-doença (acidentário)\": \"Data Fim\" marcada e nomeada como na tela",
+                "TfAcidenteTrabalho"),
+        {"\"Cadastrar Dependente\": a mensagem nomeia \"Dep. Salário-família?\"",
+         "TfCadastrarDependente",
+         {clica("btnInclude"), teclas("1"), tecla(Qt::Key_Tab), teclas("Julia"), tecla(Qt::Key_Tab),
+          teclas("01012020"), tecla(Qt::Key_Tab), tecla(Qt::Key_Tab), teclas("N"), tecla(Qt::Key_Tab),
+          tecla(Qt::Key_F5), mensagem("O campo \"Dep. Salário-família?\" deve conter valor!"), tecla(Qt::Key_F6)}},
+        {"\"Alteração de Salário\": o CPF com a máscara",
+         "TfAlteracaoSalario",
+         {clica("edNuEmpregado"), teclas("1"), tecla(Qt::Key_Tab), mostra("edCPF", "529.982.247-25"), calado()}},
+        {"\"Carta de Referência\": o CPF com a máscara",
+         "TfCartaReferencia",
+         {clica("edNuEmpregado"), teclas("1"), tecla(Qt::Key_Tab), mostra("edCPF", "529.982.247-25"), calado()}},
+        {"\"Modelos\": o CPF do empregador com a máscara",
+         "TfESModelos",
+         {clica("edCodigo"), teclas("1"), tecla(Qt::Key_Tab), mostra("edCpfEmpregador", "123.456.789-09"),
+          calado()}},
+    };
+    for (const TCaso &c : casos) {
+        executa(c);
+        janela->FechaTelas();
+    }
+}
+
+// A name looked up shows from its first letter: "Registrar Conta Bancária"
+// shows the whole of it (it showed "na Domestica Souza"), "Alteração de
+// Salário" its start where the box is narrower than the name.
+TEST_P(TelasDigitacao, NomesLidosAparecemDoInicio)
+{
+    dm().ComandoExec("update Empregad set Nome = ? where Matricula = 1",
+                     {QStringLiteral("Joana Aparecida Domestica de Souza Lima")});
+    const TCaso casos[] = {
+        {"\"Registrar Conta Bancária\": o nome inteiro", "TfEmpregadoRegistrar",
+         {naJanela({mostra("edNome", "Joana Aparecida Domestica de Souza Lima"), inteiro("edNome"),
+                    clica("btnSair")}),
+          clica("btnRegistrarConta"), calado()}},
+        {"\"Alteração de Salário\": o nome desde a primeira letra", "TfAlteracaoSalario",
+         {clica("edNuEmpregado"), teclas("1"), tecla(Qt::Key_Tab),
+          mostra("edNoEmpregado", "Joana Aparecida Domestica de Souza Lima"), doInicio("edNoEmpregado"), calado()}},
+    };
+    for (const TCaso &c : casos) {
+        executa(c);
+        janela->FechaTelas();
+    }
 }
 
 // The main window's title names the screen in front, a maximised one

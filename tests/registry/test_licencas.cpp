@@ -235,7 +235,8 @@ TEST_P(Licencas, AlteracaoExclusaoEEmpregadoDesconhecido)
     digita(tela->edMatricula, "1", tela->edDtInicio);
     digita(tela->edDtInicio, "01/04/2024", tela->edObservacao);
     tela->btnSave->click();
-    EXPECT_EQ(mensagens, QStringList{"O campo \"Dt. Fim\" deve conter valor!"});
+    // named by the box's caption on the screen (it said "Dt. Fim", the column's label)
+    EXPECT_EQ(mensagens, QStringList{"O campo \"Data Fim\" deve conter valor!"});
     EXPECT_EQ(dm().ComandoSelectDbl("select count(*) from Licenca"), 1);
     tela->btnCancel->click();
 

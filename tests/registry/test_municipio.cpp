@@ -121,7 +121,8 @@ TEST_P(Municipios, DialogoDeFeriados)
     EXPECT_THROW(d.btnGravarClick(), EKelvaran);
     d.edNome->clear();
     d.btnGravarClick();
-    EXPECT_EQ(mensagens, QStringList{"O campo \"Nome\" não contém valor válido!"});
+    // named by the box's caption on the screen
+    EXPECT_EQ(mensagens, QStringList{"O campo \"Nome do Feriado\" não contém valor válido!"});
     EXPECT_EQ(feriados().size(), 2);
 
     // the lists, and "Excluir" on each

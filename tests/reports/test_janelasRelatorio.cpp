@@ -281,7 +281,7 @@ TEST_F(Janelas, DialogoDeImpressao)
     d->rbPaginas->setChecked(true);
     d->edDe->setText(QStringLiteral("x"));
     EXPECT_TRUE(imprime().isEmpty());
-    EXPECT_EQ(mensagens, QStringList{QStringLiteral("'x' não é um valor inteiro válido")});
+    EXPECT_EQ(mensagens, QStringList{QStringLiteral("O campo \"Páginas\" não contém valor válido!")});
     delete fPrinterRave.data();
 }
 

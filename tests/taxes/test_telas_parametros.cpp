@@ -244,7 +244,7 @@ TEST_P(TelasParametros, ModelosDeAcordo)
     tela.edCodigo->setText("1");
     tela.edCodigoExit();
     EXPECT_EQ(tela.edNoEmpregador->text(), "Empregador 1");
-    EXPECT_EQ(tela.edCpfEmpregador->text(), "12345678909");
+    EXPECT_EQ(tela.edCpfEmpregador->text(), "123.456.789-09"); // masked as everywhere
     const QString localData = QStringLiteral("Brasília/DF, 5 de Março de 2024");
     EXPECT_EQ(tela.edLocalData->text(), localData);
 
@@ -316,9 +316,11 @@ TEST_P(TelasParametros, ModelosDeAcordo)
     tela.btnImprimir->click();
     tela.edDtFinal->setText("10/04/2024");
     tela.btnImprimir->click();
-    EXPECT_EQ(mensagens, QStringList({"O campo \"Data Inicial\" não contém valor válido!",
-                                      "O campo \"Data Final\" não contém valor válido!",
-                                      "O campo \"Local e Data\" não contém valor válido!"}));
+    // each box named by the caption the screen shows on its row (the
+    // destination had the caption of the place and date above it)
+    EXPECT_EQ(mensagens, QStringList({"O campo \"Período\" não contém valor válido!",
+                                      "O campo \"Período\" não contém valor válido!",
+                                      "O campo \"Local de Destino\" não contém valor válido!"}));
     EXPECT_TRUE(impressos.isEmpty());
     tela.edLocalDestino->setText("Rio de Janeiro/RJ");
     tela.btnImprimir->click();
@@ -445,7 +447,7 @@ TEST_P(TelasParametros, DeducaoIRRFPatronal)
     EXPECT_EQ(tela.edNoEmpregado->text(), "Empregado 2");
     EXPECT_EQ(tela.edCodigo->text(), "1");
     EXPECT_EQ(tela.edNoEmpregador->text(), "Empregador 1");
-    EXPECT_EQ(tela.edCpfEmpregador->text(), "12345678909");
+    EXPECT_EQ(tela.edCpfEmpregador->text(), "123.456.789-09"); // masked as everywhere
 
     const TCasoRecusa casos[] = {
         {"", "", "", "2024", "Forneça a matrícula do empregado!"},
