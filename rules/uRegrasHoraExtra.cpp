@@ -509,6 +509,27 @@ double MediaDosAvos(double Valor, double Avos)
     return Arredonda(Valor * Avos / 12, 2);
 }
 
+double MediaDosDias(double Valor, double Dias)
+{
+    return Arredonda(Valor * Dias / 30, 2);
+}
+
+TMediasHorasExtras MediasDosDias(const TMediasHorasExtras &Medias, double Dias)
+{
+    TMediasHorasExtras m = Medias;
+    for (int i : {1, 2, 4, 5})
+        m[i] = MediaDosDias(Medias[i], Dias);
+    return m;
+}
+
+TMediasAdicionalNoturno MediasDosDias(const TMediasAdicionalNoturno &Medias, double Dias)
+{
+    TMediasAdicionalNoturno m = Medias;
+    for (int i : {1, 2})
+        m[i] = MediaDosDias(Medias[i], Dias);
+    return m;
+}
+
 // ---- averages of the 13th salary -------------------------------------------------------
 
 namespace

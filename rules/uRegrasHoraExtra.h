@@ -123,6 +123,15 @@ bool JanelaMediasFerias(const QDate &IniAquisic, const QDate &Ate, QDate &Primei
 // for each twelfth (Decreto 57.155/1965 art. 2).
 double MediaDosAvos(double Valor, double Avos);
 
+// The part of a monthly average that `Dias` days of vacation earn, in cents:
+// Valor x Dias / 30 (CLT arts. 142 and 143: a vacation day, enjoyed or sold,
+// pays one thirtieth of the month's remuneration, its average included; 30
+// days: the average itself). MediasDosDias weighs each value and reflection
+// of a group so, the hours left as the month's average.
+double MediaDosDias(double Valor, double Dias);
+TMediasHorasExtras MediasDosDias(const TMediasHorasExtras &Medias, double Dias);
+TMediasAdicionalNoturno MediasDosDias(const TMediasAdicionalNoturno &Medias, double Dias);
+
 // Overtime averages of every row dated in [DtIni, DtFim] (the month pays
 // each one), grouped by percentages, month, OJ394 flag and whether the row
 // paid a DSR reflection: hours = sum / Divisor (a decimal-comma number),

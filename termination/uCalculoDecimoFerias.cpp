@@ -366,14 +366,15 @@ bool TCalculoRescisao::MediasFeriasVencidasDevidas(const QDate &inicio, const QD
 }
 
 void TCalculoRescisao::CalculaMediaHorasExtrasFeriasVencidas(const QDate &inicio, const QDate &fim,
-                                                             const QDate &rescisao)
+                                                             const QDate &rescisao, int dias)
 {
     QDate primeiro, ultimo;
     if (!MediasFeriasVencidasDevidas(inicio, fim) || !JanelaMediasFerias(inicio, rescisao, primeiro, ultimo))
         return;
-    const TMediasHorasExtras h =
+    const TMediasHorasExtras h = MediasDosDias(
         MediasHorasExtras(primeiro, ultimo, CalculaSalarioHora(prvDm, Entrada.Matricula, DataTexto(rescisao)),
-                          DataTexto(rescisao));
+                          DataTexto(rescisao)),
+        dias);
     TMediasRescisao &m = R.DF.MediaFeriasVen;
     m.QtMediaHEDiurnas += h[0];
     m.VrMediaHEDiurnas += h[1];
@@ -387,14 +388,16 @@ void TCalculoRescisao::CalculaMediaHorasExtrasFeriasVencidas(const QDate &inicio
 }
 
 void TCalculoRescisao::CalculaMediaAdicionalNoturnoFeriasVencidas(const QDate &inicio, const QDate &fim,
-                                                                  const QDate &rescisao)
+                                                                  const QDate &rescisao, int dias)
 {
     QDate primeiro, ultimo;
     if (!MediasFeriasVencidasDevidas(inicio, fim) || !JanelaMediasFerias(inicio, rescisao, primeiro, ultimo))
         return;
-    const TMediasAdicionalNoturno a = MediasAdicionalNoturno(
-        primeiro, ultimo, CalculaSalarioHora(prvDm, Entrada.Matricula, DataTexto(rescisao)),
-        DataTexto(rescisao));
+    const TMediasAdicionalNoturno a =
+        MediasDosDias(MediasAdicionalNoturno(primeiro, ultimo,
+                                             CalculaSalarioHora(prvDm, Entrada.Matricula, DataTexto(rescisao)),
+                                             DataTexto(rescisao)),
+                      dias);
     TMediasRescisao &m = R.DF.MediaFeriasVen;
     m.QtMediaHRAdNoturno += a[0];
     m.VrMediaAdNoturno += a[1];
@@ -529,6 +532,7 @@ void TCalculoRescisao::CalculaFeriasRescisao()
     const QString &mat = Entrada.Matricula;
     const int matricula = matriculaDe(mat);
     const QString item = QStringLiteral("férias");
+    const int diasLegais = ApuraDiasLegaisFerias(prvDm, Entrada.CargaHoraria);
 
     // 1
     mFV = TMediasRescisao();
@@ -536,6 +540,12 @@ void TCalculoRescisao::CalculaFeriasRescisao()
     df.QtFeriasVencidas = 0;
     R.Detalhes.clear();
     int examinados = 0, vencidos = 0, dobras = 0, saldo = 0;
+    // the days of the due periods, and of those owed in double: each period
+    // the days its unjustified absences leave (CLT art. 130)
+    int diasVencidos = 0, diasDobras = 0;
+    const auto diasDoPeriodo = [&](const QDate &ini, const QDate &fim) {
+        return DiasFeriasDoPeriodo(VerificaDiasFaltasSemDSR(prvDm, mat, ini, fim), Entrada.CargaHoraria, T);
+    };
     // balance days whose concession period ended before the termination:
     // owed in double like a whole period
     int saldoEmDobro = 0;
@@ -546,8 +556,8 @@ void TCalculoRescisao::CalculaFeriasRescisao()
         if (memo)
             R.Detalhes << QStringLiteral("  => ") + DataTexto(ini) + QStringLiteral(" a ") + DataTexto(fim);
         TConsultaBanco f = prvDm.Executa(
-            QStringLiteral("select Dt_Ini_Aquisic, Dt_Fim_Aquisic, max(Qt_Prevista) - sum(Qt_Concedida) "
-                           "as SALDO_FERIAS from Ferias where Matricula = ? and Dt_Ini_Aquisic = ?") +
+            QStringLiteral("select Dt_Ini_Aquisic, Dt_Fim_Aquisic, max(Qt_Prevista), sum(Qt_Concedida) "
+                           "from Ferias where Matricula = ? and Dt_Ini_Aquisic = ?") +
                 (soProcessadas ? QStringLiteral(" and Ic_Processamento = 1") : QString()) +
                 QStringLiteral(" group by Dt_Ini_Aquisic, Dt_Fim_Aquisic"),
             {matricula, ini});
@@ -557,7 +567,10 @@ void TCalculoRescisao::CalculaFeriasRescisao()
             // in advance, counted against the open period's days (step 9b)
             const QDate fimFerias = DataDeValor(f.value(1));
             if (fimFerias < T) {
-                const int s = int(NumeroDeValor(f.value(2)));
+                // the days the period's absences leave, never more than the
+                // vacation screen found, less those already granted
+                const int s = std::min(int(NumeroDeValor(f.value(2))), diasDoPeriodo(ini, fim)) -
+                              int(NumeroDeValor(f.value(3)));
                 if (Opcoes.CalcularSaldosFerias && s > 0) {
                     saldo += s;
                     if (Opcoes.CalcularDobrasFerias && FimPeriodoConcessivo(fim) < T)
@@ -570,14 +583,23 @@ void TCalculoRescisao::CalculaFeriasRescisao()
             }
             return;
         }
-        ++vencidos;
+        const int dias = diasDoPeriodo(ini, fim);
         if (memo)
             R.Detalhes << QStringLiteral("    Férias vencidas:    ") + DataTexto(ini) + QStringLiteral(" a ") +
-                              DataTexto(fim) + QStringLiteral(".");
-        if (Opcoes.CalcularDobrasFerias && FimPeriodoConcessivo(fim) < T)
+                              DataTexto(fim) +
+                              (dias == diasLegais ? QString() : QStringLiteral(" (%1 dias)").arg(dias)) +
+                              QStringLiteral(".");
+        // a period whose absences leave no day owes nothing
+        if (dias == 0)
+            return;
+        ++vencidos;
+        diasVencidos += dias;
+        if (Opcoes.CalcularDobrasFerias && FimPeriodoConcessivo(fim) < T) {
             ++dobras;
-        CalculaMediaHorasExtrasFeriasVencidas(ini, fim, T);
-        CalculaMediaAdicionalNoturnoFeriasVencidas(ini, fim, T);
+            diasDobras += dias;
+        }
+        CalculaMediaHorasExtrasFeriasVencidas(ini, fim, T, dias);
+        CalculaMediaAdicionalNoturnoFeriasVencidas(ini, fim, T, dias);
     };
     // The k-th period counted from u.
     const auto inicioPeriodo = [](const QDate &u, int k) { return u.addMonths(12 * (k - 1)); };
@@ -609,7 +631,6 @@ void TCalculoRescisao::CalculaFeriasRescisao()
 
     // 4: the doubled balance days count as their share of a period (its
     // legal days: 30, or a part-timer's by her weekly hours)
-    const int diasLegais = ApuraDiasLegaisFerias(prvDm, Entrada.CargaHoraria);
     double periodosEmDobro = 0;
     df.QtPeriodosSemFerias = df.QtPeriodosSemFeriasEmDobro = 0;
     if (Opcoes.CalcularFeriasVencidas) {
@@ -633,13 +654,16 @@ void TCalculoRescisao::CalculaFeriasRescisao()
     // the amount taken back, known at step 9b
     const qsizetype linhaAntecipadas = R.Detalhes.size() - 2;
 
-    // 5: whole periods, each of its legal days
+    // 5: the due periods found, each of the days its absences leave; a
+    // typed quantity, whole periods of her legal days
     const auto pagamento = [&](double quantidade) {
         return integral ? Arredonda(quantidade * S, 2)
                         : Arredonda(DivideCalculo(quantidade * S, 30, item) * diasLegais, 2);
     };
+    const bool apurados = Opcoes.CalcularFeriasVencidas;
+    const auto pagamentoDias = [&](int dias) { return Arredonda(DivideCalculo(S, 30, item) * dias, 2); };
     if (df.QtFeriasVencidas > 0) {
-        df.VlrFerVen = pagamento(df.QtFeriasVencidas);
+        df.VlrFerVen = apurados ? pagamentoDias(diasVencidos) : pagamento(df.QtFeriasVencidas);
         df.VlrAdFerVen = Arredonda(df.VlrFerVen / 3, 2);
         df.VlrAdFerVen = Arredonda(mFV.VrMediaHorasExtras / 3, 2) + df.VlrAdFerVen +
                          Arredonda(mFV.VrMediaAdicionalNoturno / 3, 2);
@@ -650,7 +674,8 @@ void TCalculoRescisao::CalculaFeriasRescisao()
     // 6
     df.VrDobrasFerias = df.VrTercoDobrasFerias = 0;
     if (periodosEmDobro > 0)
-        df.VrDobrasFerias = pagamento(periodosEmDobro) + df.VrMediaHEFeriasVencidasDobra +
+        df.VrDobrasFerias = (apurados ? pagamentoDias(diasDobras) : pagamento(periodosEmDobro)) +
+                            df.VrMediaHEFeriasVencidasDobra +
                             df.VrMediaAdNoturnoFeriasVencidasDobra;
     // the balance days in double, valued as the balance itself (step 10)
     if (saldoEmDobro > 0)

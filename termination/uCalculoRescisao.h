@@ -278,12 +278,14 @@ public:
     void CalculaAdicionalNoturnoMesRescisao();
     void CalculaSalarioFamiliaRescisao();
     // The averages of proportional vacation over the open period, and of one
-    // due period (added to the due group; the doubled part also to the
-    // double-pay averages).
+    // due period for the days it pays (MediasDosDias; added to the due group,
+    // the doubled part also to the double-pay averages).
     void CalculaMediaHorasExtrasFeriasProporcionais(const QDate &inicio, const QDate &fim);
     void CalculaMediaAdicionalNoturnoFeriasProporcionais(const QDate &inicio, const QDate &fim);
-    void CalculaMediaHorasExtrasFeriasVencidas(const QDate &inicio, const QDate &fim, const QDate &rescisao);
-    void CalculaMediaAdicionalNoturnoFeriasVencidas(const QDate &inicio, const QDate &fim, const QDate &rescisao);
+    void CalculaMediaHorasExtrasFeriasVencidas(const QDate &inicio, const QDate &fim, const QDate &rescisao,
+                                               int dias);
+    void CalculaMediaAdicionalNoturnoFeriasVencidas(const QDate &inicio, const QDate &fim, const QDate &rescisao,
+                                                    int dias);
     // The averages of a range for the members above (the hourly wage 0 and
     // no date: those of the range's last month).
     TMediasHorasExtras MediasHorasExtras(const QDate &primeiro, const QDate &ultimo, double salarioHora,

@@ -4,7 +4,9 @@
 // its averages and its FGTS; the proportional vacation and the notice's
 // twelfth of an employee whose unjustified absences leave 24 days (CLT art.
 // 130); a part-timer's due, proportional and notice vacation by her weekly
-// hours (LC 150/2015 art. 3 §3), with and without absences. The preview, the
+// hours (LC 150/2015 art. 3 §3), with and without absences; a due period,
+// whole or enjoyed in part, of the days its absences leave (CLT art. 130).
+// The preview, the
 // stored row, the termination term, the receipt and the severance mirror
 // carry the same figures.
 #include "tests/reports/folhaTelasTeste.h"
@@ -67,6 +69,10 @@ TEST_P(RescisaoDiasDaLei, AvisoEFeriasPelosDiasDaLei)
         std::initializer_list<std::pair<const char *, double>> gravado;
         // the notice's FGTS: base, 8 % and 3,2 %, as stored and printed
         double avisoFGTS[3];
+        // the periods taken start with this one (0: the first); the one
+        // before it, when `diasGozadosAntes` is given, has a row of so many
+        // days enjoyed of 30 found
+        int primeiroGozado = 0, diasGozadosAntes = 0;
     } casos[] = {
         // 01/06/2021 to 16/03/2026: four whole years, 30 + 12 days, to 27/04/2026
         {"rescisão indireta", 1, QDate(2021, 6, 1), 5000, 44, 4, 30, QDate(), 0, 0, 340.91, 1, "17", "16/03/2026", "42",
@@ -106,6 +112,26 @@ TEST_P(RescisaoDiasDaLei, AvisoEFeriasPelosDiasDaLei)
           "eSocial3065 Férias sobre aviso prévio indenizado 38,89"},
          {{"Vlr_Fer_Ven", 466.67}, {"Vlr_Fer_Pro", 272.22}, {"Vr_Ferias_Pro_Ind", 38.89}},
          {1200, 96, 38.4}},
+        // the first period not taken, 8 absences in it: 24 days (it paid 30,
+        // 3.000,00 + 1.000,00); the second taken, 5/12 of the open one and
+        // the notice's sixth twelfth in full
+        {"período vencido com faltas", 5, QDate(2023, 2, 1), 3000, 44, 1, 30, QDate(2023, 4, 10), 8, 8, 0, 0, "02",
+         "20/06/2025", "36", "26/07/2025",
+         {"Férias Vencidas|2.400,00", "Terço Constitucional sobre Férias Vencidas|800,00",
+          "Férias Proporcionais|1.250,00", "Férias do Aviso Indenizado|250,00"},
+         {"eSocial3060 Férias vencidas 2.400,00"},
+         {{"Vlr_Fer_Ven", 2400}, {"Vlr_Ad_Fer_Ven", 800}, {"Vlr_Fer_Pro", 1250}, {"Vr_Ferias_Pro_Ind", 250}},
+         {3600, 288, 115.2},
+         1},
+        // the same period enjoyed for 10 days (registered with 30 found): its
+        // balance is 24 - 10 = 14 days (it paid 20, 2.000,00 + 666,67)
+        {"saldo de período com faltas", 6, QDate(2023, 2, 1), 3000, 44, 1, 30, QDate(2023, 4, 10), 8, 8, 0, 0, "02",
+         "20/06/2025", "36", "26/07/2025",
+         {"Férias Vencidas|1.400,00", "Terço Constitucional sobre Férias Vencidas|466,67"},
+         {"eSocial3060 Férias vencidas 1.400,00"},
+         {{"Vlr_Fer_Ven", 1400}, {"Vlr_Ad_Fer_Ven", 466.67}},
+         {3600, 288, 115.2},
+         1, 10},
     };
     resposta = mrYes;
     for (const auto &c : casos) {
@@ -114,8 +140,11 @@ TEST_P(RescisaoDiasDaLei, AvisoEFeriasPelosDiasDaLei)
         Empregado(c.matricula, c.admissao, c.salario, c.admissao);
         dm().ComandoExec("update Empregad set Carga_Horaria_Semanal = ? where Matricula = ?", {c.horas, c.matricula});
         for (int p = 0; p < c.periodosGozados; ++p)
-            kvtest::FeriasPeriodo(dm(), c.matricula, 1, c.admissao.addYears(p), 0, c.diasPorPeriodo,
-                                  c.diasPorPeriodo, 0);
+            kvtest::FeriasPeriodo(dm(), c.matricula, 1, c.admissao.addYears(c.primeiroGozado + p), 0,
+                                  c.diasPorPeriodo, c.diasPorPeriodo, 0);
+        if (c.diasGozadosAntes > 0)
+            kvtest::FeriasPeriodo(dm(), c.matricula, 1, c.admissao.addYears(c.primeiroGozado - 1), 0, 30,
+                                  c.diasGozadosAntes, 0);
         if (c.faltas.isValid()) {
             Faltas(c.matricula, c.faltas, c.seguintes);
             ASSERT_EQ(VerificaDiasFaltasSemDSR(dm(), QString::number(c.matricula), c.faltas.addDays(-7), rescisao),
