@@ -185,10 +185,13 @@ void TCalculoFerias::CalculaMediaHorasExtras(const std::optional<TJanelaMedias> 
     r.QtMediaHorasExtrasDiurnas = r.VrMediaHorasExtrasDiurnas = r.VrMediaDSRHorasExtrasDiurnas = 0;
     r.QtMediaHorasExtrasNoturnas = r.VrMediaHorasExtrasNoturnas = r.VrMediaDSRHorasExtrasNoturnas = 0;
     r.VrMediaHorasExtras = 0;
+    r.MensalHorasExtras = {};
     if (!j)
         return;
-    const TMediasHorasExtras m = CalculaHorasExtrasPeriodo(prvDm, e.Matricula, DataTexto(j->Ini), DataTexto(j->Fim),
-                                                           Num(j->Meses), j->SalarioHora, DataTexto(e.DtIniFerias));
+    r.MensalHorasExtras = CalculaHorasExtrasPeriodo(prvDm, e.Matricula, DataTexto(j->Ini), DataTexto(j->Fim),
+                                                    Num(j->Meses), j->SalarioHora, DataTexto(e.DtIniFerias));
+    // the days enjoyed pay their part of the month's average
+    const TMediasHorasExtras m = MediasDosDias(r.MensalHorasExtras, DiasGozados());
     r.QtMediaHorasExtrasDiurnas = m[0];
     r.VrMediaHorasExtrasDiurnas = m[1];
     r.VrMediaDSRHorasExtrasDiurnas = m[2];
@@ -209,15 +212,22 @@ void TCalculoFerias::CalculaMediaAdicionalNoturno(const std::optional<TJanelaMed
     const TEntradaFerias &e = prvEntrada;
     r.QtMediaHorasAdNoturno = r.VrMediaAdNoturno = r.VrMediaDSRAdNoturno = 0;
     r.VrMediaAdicionalNoturno = 0;
+    r.MensalAdicionalNoturno = {};
     if (!j)
         return;
-    const TMediasAdicionalNoturno m =
+    r.MensalAdicionalNoturno =
         CalculaAdicionalNoturnoPeriodo(prvDm, e.Matricula, DataTexto(j->Ini), DataTexto(j->Fim), Num(j->Meses),
                                        j->SalarioHora, DataTexto(e.DtIniFerias));
+    const TMediasAdicionalNoturno m = MediasDosDias(r.MensalAdicionalNoturno, DiasGozados());
     r.QtMediaHorasAdNoturno = m[0];
     r.VrMediaAdNoturno = m[1];
     r.VrMediaDSRAdNoturno = m[2];
     r.VrMediaAdicionalNoturno = m[1] + m[2];
+}
+
+int TCalculoFerias::DiasGozados() const
+{
+    return std::max(0, prvRes.QtDiasFracionados - prvRes.QtDiasAbono);
 }
 
 void TCalculoFerias::CalculaTercoFerias()
@@ -239,16 +249,21 @@ void TCalculoFerias::CalculaAbonoPecuniario()
     const QString item = QStringLiteral("abono pecuniário");
     const QDate fimAbono = r.DtFimFerias.addDays(r.QtDiasAbono);
     ApuraDiasMeses(e.DtIniFerias, fimAbono);
-    const double base = e.Salario + r.VrMediaHorasExtras + r.VrMediaAdicionalNoturno;
+    const int dias = r.DiasInicio + r.DiasFim;
+    // the salary of a third of the days granted; the averages, the part of
+    // the month's the days sold earn (MediasDosDias), as the days enjoyed
+    // earn theirs
+    const double base = e.Salario;
     double p = Arredonda(DivideCalculo(base, e.DtIniFerias.daysInMonth(), item) * r.DiasInicio, 2) +
                Arredonda(DivideCalculo(base, fimAbono.daysInMonth(), item) * r.DiasFim, 2);
     if (RegraESocial(e)) {
-        p = Arredonda(DivideCalculo(base, 30, item) * (r.DiasInicio + r.DiasFim), 2);
+        p = Arredonda(DivideCalculo(base, 30, item) * dias, 2);
         ApuraDiasMeses(e.DtIniFerias, r.DtFimFerias);
     }
-    r.AbonoPecuniario = Arredonda(DivideCalculo(p, 3, item), 2);
+    const double medias = SomaMediasDosDias(r.MensalHorasExtras, r.MensalAdicionalNoturno, r.QtDiasAbono);
+    r.AbonoPecuniario = Arredonda(DivideCalculo(p, 3, item), 2) + medias;
     r.AdicionalAbonoPecuniario = Arredonda(DivideCalculo(r.AbonoPecuniario, 3, item), 2);
-    r.SalarioBaseAbono = p;
+    r.SalarioBaseAbono = p + SomaMediasDosDias(r.MensalHorasExtras, r.MensalAdicionalNoturno, dias);
 }
 
 void TCalculoFerias::CalculaFerias()
@@ -390,6 +405,8 @@ void TCalculoFerias::LimpaValores()
     TResultadoFerias &r = prvRes;
     r.QtDiasFerias = r.QtDiasFracionados = r.QtDiasAbono = 0;
     r.AdicionalFerias = r.AbonoPecuniario = r.AdicionalAbonoPecuniario = r.SalarioBaseAbono = 0;
+    r.MensalHorasExtras = {};
+    r.MensalAdicionalNoturno = {};
     r.QtMediaHorasExtrasDiurnas = r.VrMediaHorasExtrasDiurnas = r.VrMediaDSRHorasExtrasDiurnas = 0;
     r.QtMediaHorasExtrasNoturnas = r.VrMediaHorasExtrasNoturnas = r.VrMediaDSRHorasExtrasNoturnas = 0;
     r.VrMediaHorasExtras = 0;

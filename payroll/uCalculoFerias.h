@@ -15,6 +15,8 @@
 #include <functional>
 #include <optional>
 
+#include "rules/uRegrasHoraExtra.h"
+
 class TfdmKelvaran;
 
 // What the computation takes, as the screen gathered it.
@@ -78,6 +80,11 @@ struct TResultadoFerias
     double VrMediaHorasExtras = 0;
     double QtMediaHorasAdNoturno = 0, VrMediaAdNoturno = 0, VrMediaDSRAdNoturno = 0;
     double VrMediaAdicionalNoturno = 0;
+    // The averages above are the part of the month's (MediasDosDias) the
+    // days enjoyed earn, the hours the month's; the month's averages, whose
+    // part for the days sold the abono pays.
+    TMediasHorasExtras MensalHorasExtras = {};
+    TMediasAdicionalNoturno MensalAdicionalNoturno = {};
     double AdicionalFerias = 0;
     double AbonoPecuniario = 0, AdicionalAbonoPecuniario = 0;
     double SalarioBaseAbono = 0; // the base P of the sold days
@@ -167,6 +174,8 @@ private:
     void CalculaMediaHorasExtras(const std::optional<TJanelaMedias> &janela);
     void CalculaMediaAdicionalNoturno(const std::optional<TJanelaMedias> &janela);
     int DiasLicencaPeriodo(const QString &tipo);
+    // The days of rest: those granted less those sold.
+    int DiasGozados() const;
     // The pay of the days of [ini, fim], `valorDia` giving each day's
     // monthly amount (the salary in force on it), rounded to cents.
     double ValorDiasFerias(const std::function<double(const QDate &)> &valorDia, const QDate &ini, const QDate &fim,

@@ -39,6 +39,35 @@ std::optional<TJanelaMedias> janelaMedias(const QDate &IniAquisitivo, const QDat
     return TJanelaMedias{DataTexto(p1), DataTexto(p2), QString::number(MesesDoPeriodo(p1, p2))};
 }
 
+// The month's averages of overtime and night premium the vacation engine
+// pays from (all 0 when the period earns no twelfth or no month precedes
+// the vacation).
+struct TMediasMensais
+{
+    TMediasHorasExtras HorasExtras = {};
+    TMediasAdicionalNoturno AdicionalNoturno = {};
+};
+
+TMediasMensais mediasMensais(TfdmKelvaran &dm, const QString &Matricula, const QDate &IniAquisitivo,
+                             const QDate &FimAquisitivo, const QDate &IniFerias, bool horasExtras = true,
+                             bool adicionalNoturno = true)
+{
+    TMediasMensais m;
+    if (CalculaAvosFerias(dm, Matricula, IniAquisitivo, FimAquisitivo) <= 0)
+        return m;
+    const std::optional<TJanelaMedias> j = janelaMedias(IniAquisitivo, IniFerias);
+    if (!j)
+        return m;
+    const double salarioHora = CalculaSalarioHora(dm, Matricula, DataTexto(IniFerias));
+    if (horasExtras)
+        m.HorasExtras = CalculaHorasExtrasPeriodo(dm, Matricula, j->Inicio, j->Fim, j->Divisor, salarioHora,
+                                                  DataTexto(IniFerias));
+    if (adicionalNoturno)
+        m.AdicionalNoturno = CalculaAdicionalNoturnoPeriodo(dm, Matricula, j->Inicio, j->Fim, j->Divisor,
+                                                            salarioHora, DataTexto(IniFerias));
+    return m;
+}
+
 } // namespace
 
 void DivideDiasMes(int &D1, int &D2, const QDate &Inicio, const QDate &Fim)
@@ -68,31 +97,17 @@ double CalculaSalarioFeriasDias(const QString &Flag, double Salario, const QDate
 }
 
 double CalculaMediaHorasExtrasFerias(TfdmKelvaran &dm, const QString &Matricula, const QDate &IniAquisitivo,
-                                     const QDate &FimAquisitivo, const QDate &IniFerias)
+                                     const QDate &FimAquisitivo, const QDate &IniFerias, double Dias)
 {
-    if (CalculaAvosFerias(dm, Matricula, IniAquisitivo, FimAquisitivo) <= 0)
-        return 0;
-    const std::optional<TJanelaMedias> j = janelaMedias(IniAquisitivo, IniFerias);
-    if (!j)
-        return 0;
-    const double salarioHora = CalculaSalarioHora(dm, Matricula, DataTexto(IniFerias));
-    const TMediasHorasExtras m =
-        CalculaHorasExtrasPeriodo(dm, Matricula, j->Inicio, j->Fim, j->Divisor, salarioHora, DataTexto(IniFerias));
-    return m[1] + m[2] + m[4] + m[5];
+    const TMediasMensais m = mediasMensais(dm, Matricula, IniAquisitivo, FimAquisitivo, IniFerias, true, false);
+    return SomaMediasDosDias(m.HorasExtras, {}, Dias);
 }
 
 double CalculaMediaAdicionalNoturnoFerias(TfdmKelvaran &dm, const QString &Matricula, const QDate &IniAquisitivo,
-                                          const QDate &FimAquisitivo, const QDate &IniFerias)
+                                          const QDate &FimAquisitivo, const QDate &IniFerias, double Dias)
 {
-    if (CalculaAvosFerias(dm, Matricula, IniAquisitivo, FimAquisitivo) <= 0)
-        return 0;
-    const std::optional<TJanelaMedias> j = janelaMedias(IniAquisitivo, IniFerias);
-    if (!j)
-        return 0;
-    const double salarioHora = CalculaSalarioHora(dm, Matricula, DataTexto(IniFerias));
-    const TMediasAdicionalNoturno m = CalculaAdicionalNoturnoPeriodo(dm, Matricula, j->Inicio, j->Fim, j->Divisor,
-                                                                      salarioHora, DataTexto(IniFerias));
-    return m[1] + m[2];
+    const TMediasMensais m = mediasMensais(dm, Matricula, IniAquisitivo, FimAquisitivo, IniFerias, false, true);
+    return SomaMediasDosDias({}, m.AdicionalNoturno, Dias);
 }
 
 double CalculaTerco(double x)
@@ -206,12 +221,17 @@ void CalculaDiferencasFeriasMes(TfdmKelvaran &dm, const QString &Matricula, cons
     double abonoInteiro = 0, dobraPagamento = 0, dobraTerco = 0, dobraAbono = 0;
     for (const TLinha &l : linhas) {
         const double salario = salarioEm(l.fim);
-        const double h = CalculaMediaHorasExtrasFerias(dm, Matricula, l.iniAquisic, l.fimAquisic, l.ini);
-        const double a = CalculaMediaAdicionalNoturnoFerias(dm, Matricula, l.iniAquisic, l.fimAquisic, l.ini);
+        // the averages as the vacation paid them: the part of the month's
+        // its days of rest earn, and the part its sold days earn
+        const TMediasMensais medias = mediasMensais(dm, Matricula, l.iniAquisic, l.fimAquisic, l.ini);
+        const double h = SomaMediasDosDias(medias.HorasExtras, {}, double(l.ini.daysTo(l.fim) + 1));
+        const double a = SomaMediasDosDias({}, medias.AdicionalNoturno, double(l.ini.daysTo(l.fim) + 1));
         const double parteDobro = ParteFeriasEmDobro(l.fimAquisic, l.ini, l.fim);
-        const double abonoLinha = cargaHoraria > 25
-                                      ? CalculaAbonoPecuniario(l.convertida, modo, salario + h + a, l.ini, l.fim)
-                                      : 0.0;
+        const double abonoLinha =
+            cargaHoraria > 25 && l.convertida != 0 && modo != QLatin1String("NUL")
+                ? CalculaAbonoPecuniario(l.convertida, modo, salario, l.ini, l.fim) +
+                      SomaMediasDosDias(medias.HorasExtras, medias.AdicionalNoturno, l.convertida)
+                : 0.0;
         QDate reajuste;
         for (const QDate &d : alteracoes)
             if (d > l.ini && d <= l.fim) {

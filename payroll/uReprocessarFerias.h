@@ -27,11 +27,14 @@ void CalculaDiferencasFeriasMes(TfdmKelvaran &dm, const QString &Matricula, cons
 // after that month up to Fim.
 void DivideDiasMes(int &D1, int &D2, const QDate &Inicio, const QDate &Fim);
 double CalculaSalarioFeriasDias(const QString &Flag, double Salario, const QDate &Inicio, const QDate &Fim);
+// The part of the month's average of overtime, or of night premium, that
+// `Dias` vacation days earn (MediasDosDias; 30: the month's average).
 double CalculaMediaHorasExtrasFerias(TfdmKelvaran &dm, const QString &Matricula, const QDate &IniAquisitivo,
-                                     const QDate &FimAquisitivo, const QDate &IniFerias);
+                                     const QDate &FimAquisitivo, const QDate &IniFerias, double Dias = 30);
 double CalculaMediaAdicionalNoturnoFerias(TfdmKelvaran &dm, const QString &Matricula, const QDate &IniAquisitivo,
-                                          const QDate &FimAquisitivo, const QDate &IniFerias);
+                                          const QDate &FimAquisitivo, const QDate &IniFerias, double Dias = 30);
 double CalculaTerco(double x);
-// The cash allowance of `QtConvertida` sold days (Modo "ES", "DE" or "NUL").
+// The cash allowance of `QtConvertida` sold days (Modo "ES", "DE" or "NUL"):
+// a third of what `Remuneracao` pays for the days granted.
 double CalculaAbonoPecuniario(int QtConvertida, const QString &Modo, double Remuneracao, const QDate &Inicio,
                               const QDate &Fim);

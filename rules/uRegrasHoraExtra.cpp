@@ -530,6 +530,14 @@ TMediasAdicionalNoturno MediasDosDias(const TMediasAdicionalNoturno &Medias, dou
     return m;
 }
 
+double SomaMediasDosDias(const TMediasHorasExtras &HorasExtras, const TMediasAdicionalNoturno &AdicionalNoturno,
+                         double Dias)
+{
+    const TMediasHorasExtras h = MediasDosDias(HorasExtras, Dias);
+    const TMediasAdicionalNoturno a = MediasDosDias(AdicionalNoturno, Dias);
+    return h[1] + h[2] + h[4] + h[5] + a[1] + a[2];
+}
+
 // ---- averages of the 13th salary -------------------------------------------------------
 
 namespace

@@ -131,6 +131,10 @@ double MediaDosAvos(double Valor, double Avos);
 double MediaDosDias(double Valor, double Dias);
 TMediasHorasExtras MediasDosDias(const TMediasHorasExtras &Medias, double Dias);
 TMediasAdicionalNoturno MediasDosDias(const TMediasAdicionalNoturno &Medias, double Dias);
+// The values and reflections of both groups for `Dias` days, each line in
+// cents, added.
+double SomaMediasDosDias(const TMediasHorasExtras &HorasExtras, const TMediasAdicionalNoturno &AdicionalNoturno,
+                         double Dias);
 
 // Overtime averages of every row dated in [DtIni, DtFim] (the month pays
 // each one), grouped by percentages, month, OJ394 flag and whether the row

@@ -166,10 +166,13 @@ TEST_P(FeriasCalculo, AbonoPecuniarioETerco)
     EXPECT_DOUBLE_EQ(c.Resultado().AdicionalAbonoPecuniario, 333.33);
     // the sold days stay out of the INSS base
     EXPECT_DOUBLE_EQ(c.Resultado().BaseINSS, 2000.00 + 666.67);
-    c.Valores().VrMediaHorasExtras = 300.00;
+    // a month's average of 300,00 (250,00 + DSR 50,00): the 20 days of rest
+    // pay 20/30 of it, the 10 sold days 10/30 (CLT arts. 142 and 143)
+    c.Valores().MensalHorasExtras = {10, 250.00, 50.00, 0, 0, 0};
+    c.Valores().VrMediaHorasExtras = 200.00;
     c.CalculaTercoFerias();
     c.CalculaAbonoPecuniario();
-    EXPECT_DOUBLE_EQ(c.Resultado().AdicionalFerias, 766.67); // (2000 + 300) / 3
+    EXPECT_DOUBLE_EQ(c.Resultado().AdicionalFerias, 733.33); // (2000 + 200) / 3
     EXPECT_DOUBLE_EQ(c.Resultado().SalarioBaseAbono, 3300.00);
     EXPECT_DOUBLE_EQ(c.Resultado().AbonoPecuniario, 1100.00);
     EXPECT_DOUBLE_EQ(c.Resultado().AdicionalAbonoPecuniario, 366.67);

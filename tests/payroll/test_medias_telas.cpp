@@ -497,6 +497,117 @@ TEST_P(MediasTelas, DecimoPesaAMediaPelosAvos)
     }
 }
 
+// A vacation pays, for each day, one thirtieth of the salary and of the
+// month's average of overtime (CLT art. 142), the days sold likewise (art.
+// 143): the days of rest take their part of the average, the sold days
+// theirs. At 2.200,00 (10,00 an hour), admitted 01/01/2025, 240 habitual
+// overtime hours at 50 % in the period 2025 (March and September): 20,00
+// hours, 300,00 a month, and its DSR in June 2026; "Pagamento de Férias"
+// from 01/06/2026:
+// - 30 days: the month's average, 300,00 and 46,15, as before;
+// - 20 days and 10 sold: 20/30 of it with the salary of the 20 days, 200,00
+//   and 30,77, the third (1.466,67 + 200,00 + 30,77) / 3 = 565,81; the abono
+//   a third of the 30 days' salary and 10/30 of the average, 733,33 + 100,00
+//   + 15,38 = 848,71, its third 282,90 (before: the whole average with the
+//   20 days, 300,00 and 46,15, third 604,27);
+// - 10 days: 100,00 and 15,38, the third (733,33 + 100,00 + 15,38) / 3 =
+//   282,90 (before: 300,00 and 46,15, third 359,83).
+// The preview, the general payslip, the receipt and the stored row carry
+// the same lines.
+TEST_P(MediasTelas, FeriasPagamAMediaDosDias)
+{
+    const struct
+    {
+        const char *caso;
+        int dias;
+        bool abono;
+        // the preview's lines ("item | credit | debit")
+        QStringList linhas;
+        // stored columns, as printed
+        std::initializer_list<std::pair<const char *, const char *>> gravado;
+    } casos[] = {
+        {"30 dias",
+         30,
+         false,
+         {"Salário Férias | 2.200,00 | 0,00", "Horas Extras Diurnas (20,00 horas) | 300,00 | 0,00",
+          "DSR sobre Horas Extras Diurnas | 46,15 | 0,00", "Terço Constitucional Férias | 848,72 | 0,00"},
+         {{"Qt_Hora_Extra_Diurna", "20,00"}, {"Hora_Extra_Diurna", "300,00"}, {"DSR_Hora_Extra_Diurna", "46,15"},
+          {"Adicional", "848,72"}, {"Abono_Pec", "0,00"}}},
+        {"20 dias e 10 vendidos",
+         30,
+         true,
+         {"Salário Férias | 1.466,67 | 0,00", "Horas Extras Diurnas (20,00 horas) | 200,00 | 0,00",
+          "DSR sobre Horas Extras Diurnas | 30,77 | 0,00", "Terço Constitucional Férias | 565,81 | 0,00",
+          "Abono Pecuniário | 848,71 | 0,00", "Terço Constitucional Abono | 282,90 | 0,00"},
+         {{"Qt_Hora_Extra_Diurna", "20,00"}, {"Hora_Extra_Diurna", "200,00"}, {"DSR_Hora_Extra_Diurna", "30,77"},
+          {"Adicional", "565,81"}, {"Abono_Pec", "848,71"}, {"Vr_Adicional_Abono", "282,90"},
+          {"Qt_Concedida", "30,00"}, {"Qt_Convertida", "10,00"}}},
+        {"10 dias",
+         10,
+         false,
+         {"Salário Férias | 733,33 | 0,00", "Horas Extras Diurnas (20,00 horas) | 100,00 | 0,00",
+          "DSR sobre Horas Extras Diurnas | 15,38 | 0,00", "Terço Constitucional Férias | 282,90 | 0,00"},
+         {{"Hora_Extra_Diurna", "100,00"}, {"DSR_Hora_Extra_Diurna", "15,38"}, {"Adicional", "282,90"}}},
+    };
+    int matricula = 20;
+    for (const auto &c : casos) {
+        SCOPED_TRACE(c.caso);
+        ++matricula;
+        const QDate admissao(2025, 1, 1);
+        Insere(dm(), "Empregad",
+               {{"Matricula", matricula}, {"Codigo", 1}, {"Nome", QStringLiteral("Empregada %1").arg(matricula)},
+                {"Dt_Admissao", admissao}, {"Dt_FGTS", admissao}, {"Salario", 2200}, {"Prazo_Contrato", 0},
+                {"Carga_Horaria_Semanal", 44}});
+        HistoricoSalario(dm(), matricula, admissao, 2200);
+        // as "Registrar Hora Extra" stores habitual day overtime
+        HoraExtraValores(dm(), matricula, QDate(2025, 3, 12), "D", 120, 50, 0, 1800, 360, "1");
+        HoraExtraValores(dm(), matricula, QDate(2025, 9, 10), "D", 120, 50, 0, 1800, 360, "1");
+
+        TfProcessarFerias f;
+        f.setAttribute(Qt::WA_DeleteOnClose, false);
+        ativa(f);
+        digita(f.edMatricula, QString::number(matricula));
+        EXPECT_EQ(f.edDtIniAquisic->text(), "01/01/2025");
+        f.edDtIniFerias->setFocus(Qt::TabFocusReason);
+        digita(f.edDtIniFerias, "01/06/2026");
+        ASSERT_TRUE(f.edDiasFracionados->isEnabled());
+        f.edDiasFracionados->setFocus(Qt::TabFocusReason);
+        f.edDiasFracionados->selectAll();
+        QTest::keyClicks(f.edDiasFracionados, QString::number(c.dias));
+        QTest::keyClick(f.edDiasFracionados, Qt::Key_Tab);
+        if (c.abono)
+            QTest::mouseClick(f.chkAbonoPecuniario, Qt::LeftButton);
+        EXPECT_EQ(f.chkAbonoPecuniario->isChecked(), c.abono);
+        EXPECT_EQ(f.edDtFimFerias->text(), QDate(2026, 6, c.abono ? 20 : c.dias).toString("dd/MM/yyyy"));
+        mensagens.clear();
+        QTest::mouseClick(f.btnCalcularPrevia, Qt::LeftButton);
+        const QStringList previa = Linhas(f.listContracheque, 3);
+        for (const QString &l : c.linhas)
+            EXPECT_TRUE(previa.contains(l)) << l.toStdString() << "\n" << previa.join('\n').toStdString();
+
+        QTest::mouseClick(f.chkPDF, Qt::LeftButton);
+        f.chkContrachequeGeral->setChecked(true);
+        f.chkContrachequeRecibo->setChecked(true);
+        QTest::mouseClick(f.btnProcessar, Qt::LeftButton);
+        // printed as the preview shows it, on the payslip and the receipt
+        for (const char *documento : {"ContrachequeGeral_Ferias", "Contracheque_Recibo_Ferias"}) {
+            SCOPED_TRACE(documento);
+            const QString arquivo = DocumentoCom(f.listDocumentos, QString::fromLatin1(documento));
+            ASSERT_FALSE(arquivo.isEmpty()) << mensagens.join('|').toStdString() << "\n"
+                                            << f.memProcessamento->toPlainText().toStdString();
+            const QStringList impresso = PDF(arquivo);
+            for (QString l : c.linhas) {
+                l.replace(QStringLiteral(" | 0,00"), QString()).replace(QStringLiteral(" | "), QStringLiteral(" "));
+                EXPECT_TRUE(impresso.contains(l)) << l.toStdString() << "\n" << impresso.join('\n').toStdString();
+            }
+        }
+        // stored as printed
+        const QSqlRecord r = linha(QStringLiteral("select * from Ferias where Matricula = %1").arg(matricula));
+        for (const auto &[campo, valor] : c.gravado)
+            EXPECT_EQ(coluna(r, campo), QString::fromUtf8(valor)) << campo;
+    }
+}
+
 KV_INSTANCIA_DOIS_MOTORES(MediasTelas);
 
 } // namespace

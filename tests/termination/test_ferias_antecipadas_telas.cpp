@@ -117,24 +117,25 @@ TEST_P(FeriasAntecipadasTelas, DiasPagosCobremOsAdquiridos)
         QStringList ausentes;
         const char *qtAntecipadas, *vrAntecipadas, *ferPro;
     } casos[] = {
-        // 20 days and 10 sold, 30 paid (2.627,52 with the
-        // averages of January to July), 25 earned, 5 taken back: 2.627,52 x
-        // 5 / 30 (before: the period paid again, 1.583,33 + 30,90 + 538,08,
+        // 20 days and 10 sold, 30 paid (2.603,98 with the averages of
+        // January to July, 20/30 of them with the days of rest, 29,62 +
+        // 5,70, 10/30 with the sold ones), 25 earned, 5 taken back: 2.603,98
+        // x 5 / 30 (before: the period paid again, 1.583,33 + 30,90 + 538,08,
         // and 1.699,19 taken back as "Movimento Financeiro", the 20 days'
         // pay and third alone)
         {"20 dias e 10 vendidos; pedido de demissão",
          30,
          true,
          false,
-         {"Salário Férias 1.266,67", "Horas Extras Diurnas (3,43 horas) 44,43", "Abono Pecuniário 650,99",
-          "2.627,52 134,03"},
-         {{"prévia", {{"Férias pagas antecipadamente (5 dias) | 0,00 | 437,92"}, {"Total Débitos | 0,00 | 705,66"}}},
-          {"termo", {{"Férias pagas antecipadamente (5 dias) 437,92"}, {"3.514,23 705,66 2.808,57"}}},
-          {"verbas", {{"Férias pagas antecipadamente (5", "437,92", "dias)"}, {"3.514,23 705,66 2.808,57"}}},
-          {"recibo", {{"Férias pagas antecipadamente (5 dias)", "437,92"}}}},
+         {"Salário Férias 1.266,67", "Horas Extras Diurnas (3,43 horas) 29,62", "DSR sobre Horas Extras Diurnas 5,70",
+          "Terço Constitucional Férias 434,00", "Abono Pecuniário 650,99", "2.603,98 131,91"},
+         {{"prévia", {{"Férias pagas antecipadamente (5 dias) | 0,00 | 434,00"}, {"Total Débitos | 0,00 | 701,74"}}},
+          {"termo", {{"Férias pagas antecipadamente (5 dias) 434,00"}, {"3.514,23 701,74 2.812,49"}}},
+          {"verbas", {{"Férias pagas antecipadamente (5", "434,00", "dias)"}, {"3.514,23 701,74 2.812,49"}}},
+          {"recibo", {{"Férias pagas antecipadamente (5 dias)", "434,00"}}}},
          {"Férias Proporcionais", "Terço Constitucional sobre Férias", "Movimento Financeiro", "Outros descontos"},
          "5,00",
-         "437,92",
+         "434,00",
          "0,00"},
         // 10 days paid of the 25 earned: 15 days paid, with 6 of the 10
         // twelfths of the averages (2,40 hours a month, January to October,
@@ -156,21 +157,21 @@ TEST_P(FeriasAntecipadasTelas, DiasPagosCobremOsAdquiridos)
          "0,00",
          "0,00",
          "950,00"},
-        // the notice's 2,5 days covered too: 2,5 days taken back, 2.627,52 x
+        // the notice's 2,5 days covered too: 2,5 days taken back, 2.603,98 x
         // 2,5 / 30, and no vacation of the notice
         {"20 dias e 10 vendidos; dispensa com aviso indenizado",
          30,
          true,
          true,
          {"Salário Férias 1.266,67"},
-         {{"prévia", {{"Férias pagas antecipadamente (2,5 dias) | 0,00 | 218,96"}}},
-          {"termo", {{"Férias pagas antecipadamente (2,5 dias) 218,96"}, {"5.612,74 501,12 5.111,62"}}},
+         {{"prévia", {{"Férias pagas antecipadamente (2,5 dias) | 0,00 | 217,00"}}},
+          {"termo", {{"Férias pagas antecipadamente (2,5 dias) 217,00"}, {"5.612,74 499,16 5.113,58"}}},
           {"verbas",
-           {{"Férias pagas antecipadamente (2,5", "eSocial3030 Aviso prévio indenizado 1.937,08 218,96", "dias)"}}},
-          {"recibo", {{"Férias pagas antecipadamente (2,5 dias)", "218,96"}}}},
+           {{"Férias pagas antecipadamente (2,5", "eSocial3030 Aviso prévio indenizado 1.937,08 217,00", "dias)"}}},
+          {"recibo", {{"Férias pagas antecipadamente (2,5 dias)", "217,00"}}}},
          {"Férias Proporcionais", "Férias do Aviso Indenizado", "Movimento Financeiro", "Outros descontos"},
          "2,50",
-         "218,96",
+         "217,00",
          "0,00"},
     };
     for (const auto &c : casos) {
