@@ -497,6 +497,38 @@ TEST_P(CalculoSalario, DiferencasDeFeriasSoDosDiasDoReajuste)
     }
 }
 
+// The averages a vacation paid are its days' part of the month's average
+// (20 days of rest: 20/30, 10 sold: 10/30); priced again after a raise,
+// they are the same part, so the raise adds only the days' salary. At
+// 2.200,00 (10,00 an hour), 240 overtime hours in the period 2025: 300,00 +
+// 46,15 a month; 20 days from 01/06/2026 and 10 sold, paid 1.466,67 +
+// 200,00 + 30,77 and an abono of 848,71; a raise to 2.500,00 on 11/06: the
+// 10 days from it, 100,00 and its third, and the sold days by the same
+// share, 50,00 (before, the whole month's average priced again gave
+// 215,38: the average paid twice over).
+TEST_P(CalculoSalario, DiferencasDeFeriasComAsMediasDosDias)
+{
+    Empregador(dm(), 1, "SP");
+    empregado(1, QDate(2025, 1, 1), 2500);
+    HistoricoSalario(dm(), 1, QDate(2025, 1, 1), 2200);
+    HistoricoSalario(dm(), 1, QDate(2026, 6, 11), 2500);
+    HoraExtraValores(dm(), 1, QDate(2025, 3, 12), "D", 120, 50, 0, 1800, 360, "1");
+    HoraExtraValores(dm(), 1, QDate(2025, 9, 10), "D", 120, 50, 0, 1800, 360, "1");
+    Insere(dm(), "Ferias", {{"Matricula", 1}, {"Ano", 2026}, {"Mes", 6}, {"Fracao", 1},
+                            {"Dt_Ini_Ferias", QDate(2026, 6, 1)}, {"Dt_Fim_Ferias", QDate(2026, 6, 20)},
+                            {"Dt_Ini_Aquisic", QDate(2025, 1, 1)}, {"Dt_Fim_Aquisic", QDate(2025, 12, 31)},
+                            {"Salario_Ferias", 1466.67}, {"Hora_Extra_Diurna", 200.0},
+                            {"DSR_Hora_Extra_Diurna", 30.77}, {"Adicional", 565.81}, {"Repouso", 0.0},
+                            {"Abono_Pec", 848.71}, {"Vr_Adicional_Abono", 282.90}, {"Qt_Convertida", 10},
+                            {"Qt_Concedida", 30}, {"Ic_Processamento", 1}});
+    TRegDiferencasFerias d;
+    CalculaDiferencasFeriasMes(dm(), "1", "2026", "6", d, "S");
+    EXPECT_DOUBLE_EQ(d.VrSalario, 100);
+    EXPECT_DOUBLE_EQ(d.VrTerco, 33.33);
+    EXPECT_DOUBLE_EQ(d.VrAbono, 50);
+    EXPECT_DOUBLE_EQ(d.VrTercoAbono, 16.67);
+}
+
 TEST_P(CalculoSalario, MovimentosDoMes)
 {
     Empregador(dm(), 1, "SP");
