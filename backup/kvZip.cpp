@@ -284,9 +284,14 @@ QList<TEntradaZip> ListaZip(const QString &zip)
 
 QString NomeSeguroEntrada(const QString &nome)
 {
-    const int i = qMax(nome.lastIndexOf('/'), nome.lastIndexOf('\\'));
-    const QString base = nome.mid(i + 1).trimmed();
-    if (base.isEmpty() || base == QLatin1String(".") || base == QLatin1String("..") || base.contains(QChar(0)))
+    // a name that climbs out of its folder or starts at a disk's root is
+    // none this program writes: refused, as the own archive refuses it
+    const QString barras = QString(nome).replace(QLatin1Char('\\'), QLatin1Char('/'));
+    const bool unidade = barras.size() >= 2 && barras.at(0).isLetter() && barras.at(1) == QLatin1Char(':');
+    if (barras.startsWith(QLatin1Char('/')) || unidade || barras.split(QLatin1Char('/')).contains(QStringLiteral("..")))
+        return QString();
+    const QString base = barras.mid(barras.lastIndexOf(QLatin1Char('/')) + 1).trimmed();
+    if (base.isEmpty() || base == QLatin1String(".") || base.contains(QChar(0)))
         return QString();
     return base;
 }

@@ -52,5 +52,6 @@ void ExtraiZip(const QString &zip, const QString &pastaPreparo,
                const std::function<void(qint64 lidos)> &lendo = {});
 
 // The base name an entry may be restored under: its name without folders;
-// "" when nothing usable is left ("..", empty).
+// "" when nothing usable is left ("..", empty) and for a name that leaves
+// its folder ("../x", "a/../../x") or starts at a root ("/etc/x", "c:\\x").
 QString NomeSeguroEntrada(const QString &nome);

@@ -338,6 +338,19 @@ void TfZipPadrao::btnIniciarBackupClick()
     QString titulo = edTituloBackup->text().trimmed();
     if (titulo.isEmpty())
         titulo = FNomeBackup;
+    // the name is a file's name: the folder is the one the screen shows
+    if (titulo.contains(QLatin1Char('/')) || titulo.contains(QLatin1Char('\\')) || titulo == QLatin1String(".") ||
+        titulo == QLatin1String("..")) {
+        ExibeMensagem(TTipoMensagem::mtWarning,
+                      QStringLiteral("\"Nome do arquivo de backup\" é só o nome do arquivo, sem pastas: \"%1\" não "
+                                     "serve. O backup é gravado na pasta de \"Pasta de destino do backup\" (%2).")
+                          .arg(titulo, QDir::toNativeSeparators(IncluiBarra(edPastaBackup->text().trimmed().isEmpty()
+                                                                                 ? FDirBackup
+                                                                                 : edPastaBackup->text().trimmed()))));
+        edTituloBackup->setFocus();
+        edTituloBackup->selectAll();
+        return;
+    }
     if (QFileInfo(titulo).suffix().trimmed().isEmpty())
         titulo += QStringLiteral(".zip");
     edTituloBackup->setText(titulo);
@@ -530,7 +543,8 @@ void TfZipPadrao::btnIniciarRestoreClick()
     ProgressBar->setValue(0);
     const auto andamento = [](qint64 feitos, qint64 total) { return qMin(99, percentual(feitos, total)); };
     int contador = 0;
-    QStringList recusados;
+    // names that leave the folder, and the database's own lock and journal files
+    QStringList recusados, deixados;
     QString falha;
     bool desistiu = false;
     DefineOcupado(true);
@@ -554,8 +568,10 @@ void TfZipPadrao::btnIniciarRestoreClick()
         ExtraiZip(zip, restauro.PastaPreparo(), [&](const TEntradaZip &e, const QString &preparado) {
             prvFilesBytes += quint32(e.Tamanho);
             const QString destino = DestinoEntrada(e.Nome, e.Comentario);
-            if (destino.isEmpty() || CompanheiroSqlite(destino))
+            if (destino.isEmpty())
                 recusados << e.Nome;
+            else if (CompanheiroSqlite(destino))
+                deixados << e.Nome;
             else
                 restauro.Registra(preparado, destino);
             if (percentual(prvFilesBytes, prvTotalBytes) < 100)
@@ -575,10 +591,15 @@ void TfZipPadrao::btnIniciarRestoreClick()
     DefineOcupado(false);
     Log(QString());
     Log(QStringLiteral("Arquivos descompactados: %1").arg(contador));
-    for (const QString &r : std::as_const(recusados))
+    for (const QString &r : recusados + deixados)
         Log(QStringLiteral("Não restaurado: ") + r);
     if (UltimaRestauracaoOk) {
         Log(QStringLiteral("Restore ") + zip + QStringLiteral(" finalizado"));
+        // told as the own archive tells it, before the check's own message
+        if (!recusados.isEmpty())
+            ExibeMensagem(TTipoMensagem::mtWarning,
+                          QStringLiteral("Restore concluído. Não restaurados (fora das pastas do programa):\n") +
+                              recusados.join(QLatin1Char('\n')));
     } else if (desistiu) {
         Log(QStringLiteral("Restore ") + zip + QStringLiteral(" cancelado: nenhum arquivo foi substituído."));
         return;

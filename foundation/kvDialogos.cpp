@@ -56,18 +56,59 @@ void DefineRespondedorMensagem(TRespondedorMensagem respondedor)
     prvRespondedor = std::move(respondedor);
 }
 
+QString MensagemNaTela(const QString &texto)
+{
+    // the lines a box shows, a long line counted by the lines it wraps into
+    const auto altura = [](const QString &linha) { return qMax<qsizetype>(1, (linha.size() + 89) / 90); };
+    QStringList linhas = texto.split(QLatin1Char('\n'));
+    for (QString &l : linhas)
+        if (l.endsWith(QLatin1Char('\r')))
+            l.chop(1);
+    qsizetype total = 0;
+    for (const QString &l : std::as_const(linhas))
+        total += altura(l);
+    if (total <= LINHAS_MENSAGEM)
+        return texto;
+    // the last line stays (a question asked at the end), the first ones
+    // take the room left, and one line says how many were left out
+    while (linhas.size() > 1 && linhas.last().trimmed().isEmpty())
+        linhas.removeLast();
+    const QString ultima = linhas.takeLast();
+    qsizetype livre = LINHAS_MENSAGEM - altura(ultima) - 2;
+    QStringList mostradas;
+    qsizetype i = 0;
+    for (; i < linhas.size() && altura(linhas[i]) <= livre; ++i) {
+        livre -= altura(linhas[i]);
+        mostradas << linhas[i];
+    }
+    qsizetype restantes = 0;
+    for (qsizetype j = i; j < linhas.size(); ++j)
+        if (!linhas[j].trimmed().isEmpty())
+            ++restantes;
+    if (restantes == 0) // only blank lines left out
+        return mostradas.join(QLatin1Char('\n')) + QLatin1Char('\n') + ultima;
+    while (!mostradas.isEmpty() && mostradas.last().trimmed().isEmpty())
+        mostradas.removeLast();
+    mostradas << (restantes == 1 ? QStringLiteral("(… e mais 1 linha)")
+                                 : QStringLiteral("(… e mais %1 linhas)").arg(restantes))
+              << QString() << ultima;
+    return mostradas.join(QLatin1Char('\n'));
+}
+
 int ExibeMensagem(TTipoMensagem tipo, const QString &texto, int padrao, const QString &titulo)
 {
     // a program asked to end (a logout) asks and shows nothing more
     if (EncerramentoPedido())
         return tipo == TTipoMensagem::mtConfirmation ? mrNo : mrOk;
     const QString t = titulo.isEmpty() ? tituloDe(tipo) : titulo;
+    // the box is never taller than the screen, its buttons out of sight
+    const QString mostrado = MensagemNaTela(texto);
     if (prvRespondedor)
-        return prvRespondedor(tipo, t, texto, padrao);
+        return prvRespondedor(tipo, t, mostrado, padrao);
 
     QMessageBox box(QApplication::activeWindow());
     box.setWindowTitle(t);
-    box.setText(texto);
+    box.setText(mostrado);
     // a short text gives a box narrower than its title bar, which then cuts
     // the title: the box is at least as wide as the title and the bar's buttons
     if (auto *grade = qobject_cast<QGridLayout *>(box.layout())) {

@@ -19,7 +19,15 @@ enum : int { mrNone = 0, mrOk = 1, mrCancel = 2, mrYes = 6, mrNo = 7 };
 using TRespondedorMensagem =
     std::function<int(TTipoMensagem tipo, const QString &titulo, const QString &texto, int padrao)>;
 void DefineRespondedorMensagem(TRespondedorMensagem respondedor);
-// Shows a message box (buttons OK, or Yes/No for a confirmation) and gives the result code.
+// The text a message box shows: a text of more than LINHAS_MENSAGEM lines
+// (a long line counted by the lines it wraps into) shows its first lines,
+// how many more there are, and its last line (the question of a
+// confirmation), so the box fits any screen with its buttons.
+inline constexpr int LINHAS_MENSAGEM = 30;
+QString MensagemNaTela(const QString &texto);
+// Shows a message box (buttons OK, or Yes/No for a confirmation) and gives
+// the result code; the text as MensagemNaTela gives it (also to a test's
+// answerer).
 // Once the program is asked to end (kvEncerramento.h) it shows nothing and
 // answers at once: mrNo to a confirmation, mrOk to the others.
 int ExibeMensagem(TTipoMensagem tipo, const QString &texto, int padrao = mrOk, const QString &titulo = QString());

@@ -385,8 +385,43 @@ QString TituloArquivo(const QString &titulo)
         else
             r += t.at(i).toLower();
     }
-    r.remove(QLatin1Char(' '));
-    return r;
+    // a name may hold any character: the file name keeps letters, digits
+    // and "-" alone, so it never names a folder or a character the disk or
+    // another system refuses
+    return ParteNomeArquivo(r).remove(QLatin1Char('_'));
+}
+
+QString ParteNomeArquivo(const QString &texto)
+{
+    QString r;
+    for (const QChar c : RemoveAcentos(texto))
+        if ((c >= QLatin1Char('0') && c <= QLatin1Char('9')) || (c >= QLatin1Char('A') && c <= QLatin1Char('Z')) ||
+            (c >= QLatin1Char('a') && c <= QLatin1Char('z')) || c == QLatin1Char('-') || c == QLatin1Char('_'))
+            r += c;
+    // the joins are the caller's: no part begins or ends with one
+    qsizetype i = 0, f = r.size();
+    while (i < f && (r.at(i) == QLatin1Char('-') || r.at(i) == QLatin1Char('_')))
+        ++i;
+    while (f > i && (r.at(f - 1) == QLatin1Char('-') || r.at(f - 1) == QLatin1Char('_')))
+        --f;
+    return r.mid(i, f - i);
+}
+
+QString NomeArquivoDados(const QStringList &partes)
+{
+    QStringList r;
+    for (const QString &p : partes)
+        if (const QString limpa = ParteNomeArquivo(p); !limpa.isEmpty())
+            r << limpa;
+    QString nome = r.join(QLatin1Char('_')).left(LIMITE_NOME_DADOS);
+    while (nome.endsWith(QLatin1Char('_')) || nome.endsWith(QLatin1Char('-')))
+        nome.chop(1);
+    return nome;
+}
+
+QString TituloArquivoPessoa(const QString &codigo, const QString &nome)
+{
+    return NomeArquivoDados({codigo, TituloArquivo(nome)});
 }
 
 QString AbreviaNome(const QString &nome, int largura)

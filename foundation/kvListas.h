@@ -76,8 +76,26 @@ QString LimpaTexto(const QString &texto);
 // Comércio S/A".
 QString NomeProprio(const QString &nome);
 // A file-name part from a title: "Recibo de Pagamento de Salário" ->
-// "ReciboPagamentoSalario".
+// "ReciboPagamentoSalario"; only letters A-Z and a-z, digits and "-" are
+// kept ("a/../x" -> "Ax", "Zoë 🙂" -> "Zo").
 QString TituloArquivo(const QString &titulo);
+
+// Every file name the program makes from data (a year, a name, a date, a
+// title) is made here, so none leaves its folder or holds a character a disk
+// refuses. ParteNomeArquivo: accents folded, then only letters A-Z and a-z,
+// digits, "-" and "_" kept, without "-" or "_" at either end.
+QString ParteNomeArquivo(const QString &texto);
+// The name (no folder, no extension) of a file made from data: the parts,
+// each through ParteNomeArquivo, joined by "_", the empty ones left out;
+// at most LIMITE_NOME_DADOS characters. Never empty when a part has a
+// letter or a digit.
+inline constexpr int LIMITE_NOME_DADOS = 100;
+QString NomeArquivoDados(const QStringList &partes);
+// The part that names an employee (or an employer) in the file of a
+// document of his own: his matrícula (the employer's code), then his name
+// ("12_MariaSilva"), so two of one name never share a file and a document
+// made again replaces only his.
+QString TituloArquivoPessoa(const QString &codigo, const QString &nome);
 // The name unchanged when it fits the width, otherwise without particles and
 // with the middle words as initials: "CASA DAS TINTAS DA PRAIA NOVA", 20 ->
 // "CASA T. P. NOVA " (the result is not checked against the width).

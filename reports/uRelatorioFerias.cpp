@@ -296,7 +296,7 @@ QString TfRelatorioFerias::GeraPlanilha()
     const int codigo = edCodigo->GetValueInteger();
     const QString arquivo = QDir(kvguias::PastaDocumentos())
                                 .filePath(QStringLiteral("Apuracao_Ferias_") +
-                                          (codigo != 0 ? edCodigo->text().trimmed() : QStringLiteral("Todos")) +
+                                          (codigo != 0 ? QString::number(codigo) : QStringLiteral("Todos")) +
                                           QStringLiteral(".xlsx"));
     auto estilo = [](int tema, double tint) {
         TEstilo e;

@@ -550,8 +550,8 @@ QString TfdmRave::Contracheque(TTipoContracheque tipo, bool recibo, const QStrin
     const TNomes &n = nomes[recibo ? 1 : 0][int(tipo)];
     QString arquivo = Arquivo;
     if (arquivo.trimmed().isEmpty())
-        arquivo = glbPastaDocumentos + Ano.trimmed() + QLatin1Char('_') + ZerosEsquerda(mes, 2) +
-                  QString::fromLatin1(n.fixo) + TituloArquivo(nome);
+        arquivo = glbPastaDocumentos + NomeArquivoDados({Ano, ZerosEsquerda(mes, 2), QString::fromLatin1(n.fixo),
+                                                         TituloArquivoPessoa(Matricula, nome)});
     const QString resultado =
         PrintPreview(GerarPDF, GerarHTML, Visualizar, Imprimir, QString::fromUtf8(n.titulo), arquivo, Copias);
     t.EmptyDataSet();

@@ -140,9 +140,10 @@ QString Acordo(TfdmRave &m, const TAcordo &acordo, QStringList paragrafos, const
     if (ALocalDestino)
         m.SetParam(QStringLiteral("pLocalDestino"), *ALocalDestino);
 
-    // the name as stored, made safe for a file name
     const QString arquivo =
-        AArquivo.isEmpty() ? glbPastaDocumentos + QLatin1String(acordo.Prefixo) + NomeArquivoSeguro(nome) : AArquivo;
+        AArquivo.isEmpty()
+            ? glbPastaDocumentos + NomeArquivoDados({QLatin1String(acordo.Prefixo), TituloArquivoPessoa(AMatricula, nome)})
+            : AArquivo;
     return m.PrintPreview(AGerarPDF, false, AVisualizar, AImprimir, QString::fromUtf8(acordo.Titulo), arquivo,
                           ACopias);
 }

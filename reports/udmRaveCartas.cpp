@@ -53,10 +53,10 @@ QString Polegar(bool SemPolegar)
     return SemPolegar ? QStringLiteral(" ") : TfdmRave::GetMascaraPolegar();
 }
 
-// The file-name token of a person's name.
-QString Token(const QString &nome)
+// The file-name token of an employee: his matrícula and his name.
+QString Token(const QString &matricula, const QString &nome)
 {
-    return NomeArquivoSeguro(TituloArquivo(nome));
+    return TituloArquivoPessoa(matricula, nome);
 }
 
 QString Texto(const TConsultaBanco &q, const QString &coluna)
@@ -169,10 +169,10 @@ QString ParamCPF(const QString &cpf)
     return QStringLiteral("CPF: ") + TextoCPF(cpf);
 }
 
-// The default name when `Arquivo` is blank.
-QString ArquivoOuPadrao(const QString &Arquivo, const QString &padrao)
+// The default name, made of these parts, when `Arquivo` is blank.
+QString ArquivoOuPadrao(const QString &Arquivo, const QStringList &partes)
 {
-    return Arquivo.trimmed().isEmpty() ? glbPastaDocumentos + padrao : Arquivo;
+    return Arquivo.trimmed().isEmpty() ? glbPastaDocumentos + NomeArquivoDados(partes) : Arquivo;
 }
 
 // Line breaks of a text typed in a box as CR LF.
@@ -265,7 +265,7 @@ QString TfdmRave::ContratoTrabalho(const QString &Matricula, const QString &Arqu
                                   : QStringLiteral("CONTRATO DE TRABALHO A TÍTULO DE EXPERIÊNCIA"));
     SetParam(QStringLiteral("pPolegar"), Polegar(SemPolegar));
 
-    const QString arquivo = ArquivoOuPadrao(Arquivo, QStringLiteral("Contrato_Trabalho_") + Token(d.Empregado.Nome));
+    const QString arquivo = ArquivoOuPadrao(Arquivo, {QStringLiteral("Contrato_Trabalho"), Token(Matricula, d.Empregado.Nome)});
     // a PDF is only written: no preview and no printing
     if (GerarPDF)
         return PrintPreview3(arquivo);
@@ -344,8 +344,8 @@ QString TfdmRave::ReciboValeTransporte(const QString &Matricula, const QString &
     SetParam(QStringLiteral("pPolegar"), Polegar(SemPolegar));
 
     const QString arquivo =
-        ArquivoOuPadrao(Arquivo, QString::number(d1.year()) + QLatin1Char('_') + ZerosEsquerda(d1.month(), 2) +
-                                     QStringLiteral("_Vale_Transporte_") + Token(nome));
+        ArquivoOuPadrao(Arquivo, {QString::number(d1.year()), ZerosEsquerda(d1.month(), 2),
+                                  QStringLiteral("Vale_Transporte"), Token(Matricula, nome)});
     return PrintPreview(GerarPDF, GerarHTML, Visualizar, Imprimir, QStringLiteral("Recibo de Vale-transporte"), arquivo,
                         Copias);
 }
@@ -393,10 +393,10 @@ QString TfdmRave::ReciboAdiantamentoDesconto(const QString &Matricula, const QSt
              QStringLiteral("***") + Extenso(NumeroDeValor(q.value(QStringLiteral("Valor")))) + QStringLiteral("***"));
     SetParam(QStringLiteral("pPolegar"), Polegar(SemPolegar));
 
-    // the date as typed ("05/03/2024") holds separators: made safe for the name
+    // the date as read (the text typed holds separators)
     const QString arquivo =
-        ArquivoOuPadrao(Arquivo, NomeArquivoSeguro(Data) + QLatin1Char('_') + QString::number(*numero) +
-                                     QStringLiteral("_Adiantamento_Desconto_") + Token(Texto(q, QStringLiteral("Nome"))));
+        ArquivoOuPadrao(Arquivo, {data.toString(QStringLiteral("dd_MM_yyyy")), QString::number(*numero),
+                                  QStringLiteral("Adiantamento_Desconto"), Token(Matricula, Texto(q, QStringLiteral("Nome")))});
     return PrintPreview(GerarPDF, false, Visualizar, Imprimir, titulo, arquivo, Copias);
 }
 
@@ -433,9 +433,9 @@ QString TfdmRave::NotificacaoFerias(const QString &Matricula, const QString &Ano
              QStringLiteral("Informo que V.Sa. deverá retornar ao trabalho no dia ") +
                  DataTexto(DataDeValor(q.value(QStringLiteral("Dt_Fim_Ferias"))).addDays(1)) + QStringLiteral("."));
 
-    const QString arquivo = ArquivoOuPadrao(Arquivo, QString::number(*ano) + QLatin1Char('_') +
-                                                         ZerosEsquerda(*mes, 2) + QStringLiteral("_Notificacao_Ferias_") +
-                                                         Token(Texto(q, QStringLiteral("Nome"))));
+    const QString arquivo = ArquivoOuPadrao(Arquivo, {QString::number(*ano), ZerosEsquerda(*mes, 2),
+                                                      QStringLiteral("Notificacao_Ferias"),
+                                                      Token(Matricula, Texto(q, QStringLiteral("Nome")))});
     return PrintPreview(GerarPDF, GerarHTML, Visualizar, Imprimir, QStringLiteral("Notificação de Férias"), arquivo,
                         Copias);
 }
@@ -460,7 +460,7 @@ QString TfdmRave::SolicitacaoAbonoPecuniario(const QString &Matricula, const QSt
     SetParam(QStringLiteral("pCTPS"), QStringLiteral("CTPS: ") + e->CTPS);
     SetParam(QStringLiteral("pPolegar"), Polegar(SemPolegar));
     return PrintPreview(GerarPDF, false, Visualizar, Imprimir, QStringLiteral("Solicitação de Abono Pecuniário"),
-                        ArquivoOuPadrao(Arquivo, QStringLiteral("Solicitacao_Abono_Pecuniario_") + Token(e->Nome)),
+                        ArquivoOuPadrao(Arquivo, {QStringLiteral("Solicitacao_Abono_Pecuniario"), Token(Matricula, e->Nome)}),
                         Copias);
 }
 
@@ -487,7 +487,7 @@ QString TfdmRave::PedidoDemissao(const QString &Matricula, const QString &DtDemi
     SetParam(QStringLiteral("pCPF"), ParamCPF(e->CPFEmpregador));
     SetParam(QStringLiteral("pPolegar"), Polegar(SemPolegar));
     return PrintPreview(GerarPDF, false, Visualizar, Imprimir, QStringLiteral("Pedido de Demissão"),
-                        ArquivoOuPadrao(Arquivo, QStringLiteral("Pedido_Demissao_") + Token(e->Nome)), Copias);
+                        ArquivoOuPadrao(Arquivo, {QStringLiteral("Pedido_Demissao"), Token(Matricula, e->Nome)}), Copias);
 }
 
 QString TfdmRave::DeclaracaoQuitacao(const QString &Matricula, const QString &LocalData, const QString &Arquivo,
@@ -509,7 +509,7 @@ QString TfdmRave::DeclaracaoQuitacao(const QString &Matricula, const QString &Lo
     SetParam(QStringLiteral("pCTPS"), QStringLiteral("CTPS: ") + e->CTPS);
     SetParam(QStringLiteral("pPolegar"), Polegar(SemPolegar));
     return PrintPreview(GerarPDF, false, Visualizar, Imprimir, QStringLiteral("Declaração de Quitação"),
-                        ArquivoOuPadrao(Arquivo, QStringLiteral("Declaracao_Quitacao_") + Token(e->Nome)), Copias);
+                        ArquivoOuPadrao(Arquivo, {QStringLiteral("Declaracao_Quitacao"), Token(Matricula, e->Nome)}), Copias);
 }
 
 QString TfdmRave::EntregaRestituicaoCTPS(const QString &Origem, const QString &Matricula, const QString &LocalData,
@@ -547,9 +547,9 @@ QString TfdmRave::EntregaRestituicaoCTPS(const QString &Origem, const QString &M
     if (Origem == QStringLiteral("Restituição"))
         SetParam(QStringLiteral("pPolegar"), Polegar(SemPolegar));
     return PrintPreview(GerarPDF, false, Visualizar, Imprimir, titulo,
-                        ArquivoOuPadrao(Arquivo, (entrega ? QStringLiteral("Entrega_CTPS_")
-                                                          : QStringLiteral("Restituicao_CTPS_")) +
-                                                     Token(e->Nome)),
+                        ArquivoOuPadrao(Arquivo, {entrega ? QStringLiteral("Entrega_CTPS")
+                                                          : QStringLiteral("Restituicao_CTPS"),
+                                                  Token(Matricula, e->Nome)}),
                         Copias);
 }
 
@@ -615,9 +615,9 @@ QString TfdmRave::SolicitacaoDesistenciaValeTransporte(const QString &Origem, co
     SetParam(QStringLiteral("pCTPS"), QStringLiteral("CTPS: ") + e->CTPS);
     SetParam(QStringLiteral("pPolegar"), Polegar(SemPolegar));
     return PrintPreview(GerarPDF, false, Visualizar, Imprimir, titulo,
-                        ArquivoOuPadrao(Arquivo, (solicitacao ? QStringLiteral("Solicitacao_ValeTransporte_")
-                                                              : QStringLiteral("Desistencia_ValeTransporte_")) +
-                                                     Token(e->Nome)),
+                        ArquivoOuPadrao(Arquivo, {solicitacao ? QStringLiteral("Solicitacao_ValeTransporte")
+                                                              : QStringLiteral("Desistencia_ValeTransporte"),
+                                                  Token(Matricula, e->Nome)}),
                         Copias);
 }
 
@@ -658,7 +658,7 @@ QString TfdmRave::CartaReferencia(const QString &Matricula, const QString &Desti
     SetParam(QStringLiteral("pEmpregador"), e->NomeEmpregador);
     SetParam(QStringLiteral("pCPF"), ParamCPF(e->CPFEmpregador));
     return PrintPreview(GerarPDF, false, Visualizar, Imprimir, QStringLiteral("Carta de Referência"),
-                        ArquivoOuPadrao(Arquivo, QStringLiteral("Carta_Referencia_") + Token(e->Nome)), Copias);
+                        ArquivoOuPadrao(Arquivo, {QStringLiteral("Carta_Referencia"), Token(Matricula, e->Nome)}), Copias);
 }
 
 namespace {
@@ -717,9 +717,9 @@ QString TfdmRave::CartaAdvertenciaSuspensao(const QString &Origem, const QString
     SetParam(QStringLiteral("pCTPS"), QStringLiteral("CTPS: ") + e->CTPS);
     SetParam(QStringLiteral("pPolegar"), Polegar(SemPolegar));
     return PrintPreview(GerarPDF, false, Visualizar, Imprimir, titulo,
-                        ArquivoOuPadrao(Arquivo, (advertencia ? QStringLiteral("Carta_Advertencia_")
-                                                              : QStringLiteral("Carta_Suspensao_Disciplinar_")) +
-                                                     Token(e->Nome)),
+                        ArquivoOuPadrao(Arquivo, {advertencia ? QStringLiteral("Carta_Advertencia")
+                                                              : QStringLiteral("Carta_Suspensao_Disciplinar"),
+                                                  Token(Matricula, e->Nome)}),
                         Copias);
 }
 
@@ -746,7 +746,7 @@ QString TfdmRave::CartaRetornoTrabalho(const QString &Matricula, const QString &
     SetParam(QStringLiteral("pEmpregador"), e->NomeEmpregador);
     SetParam(QStringLiteral("pCPF"), ParamCPF(e->CPFEmpregador));
     return PrintPreview(GerarPDF, false, Visualizar, Imprimir, QStringLiteral("Carta Convite de Retorno ao Trabalho"),
-                        ArquivoOuPadrao(Arquivo, QStringLiteral("Carta_Convite_Retorno_Trabalho_") + Token(e->Nome)),
+                        ArquivoOuPadrao(Arquivo, {QStringLiteral("Carta_Convite_Retorno_Trabalho"), Token(Matricula, e->Nome)}),
                         Copias);
 }
 
@@ -775,8 +775,7 @@ QString TfdmRave::ReciboGenerico(const QString &ADe, const QString &APara, const
                                  bool GerarHTML, bool Visualizar, bool Imprimir, int Copias)
 {
     SelecionaRelatorio(QStringLiteral("ReciboGenerico"));
-    // the name as typed, made safe for a file name
-    const QString arquivo = ArquivoOuPadrao(Arquivo, QStringLiteral("Recibo_") + NomeArquivoSeguro(APara));
+    const QString arquivo = ArquivoOuPadrao(Arquivo, {QStringLiteral("Recibo"), TituloArquivo(APara)});
     const QString valor = Moeda(AValor).trimmed();
     SetParam(QStringLiteral("pValor"), valor);
     SetParam(QStringLiteral("pReferenteA"), QStringLiteral("Recebi de ") + APara + QStringLiteral(" a importância de ") +

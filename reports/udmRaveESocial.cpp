@@ -361,10 +361,9 @@ QString EspelhoDAE(TfdmRave &m, int matricula, int ano, int mes, const TIdentifi
     m.SetParam(QStringLiteral("pReprocessar"), dae.Reprocessar);
     m.SetParam(QStringLiteral("pVencimento"), dae.Vencimento.isValid() ? DataTexto(dae.Vencimento) : QString());
     m.SetParam(QStringLiteral("pIRRFPartes"), QString());
-    return Arquivo(
-        arquivo,
-        QStringLiteral("%1_%2_Espelho_DAE_%3_").arg(ano).arg(ZerosEsquerda(mes, 2), QLatin1String(tipo)) +
-            TituloArquivo(id.Empregado));
+    return Arquivo(arquivo, NomeArquivoDados({QString::number(ano), ZerosEsquerda(mes, 2), QStringLiteral("Espelho_DAE"),
+                                              QLatin1String(tipo),
+                                              TituloArquivoPessoa(QString::number(matricula), id.Empregado)}));
 }
 
 // The income tax of a month withheld by more than one payment (the
@@ -1273,9 +1272,12 @@ QString TfdmRave::eSocial_ResumoFolha(const QString &CoEmpregador, const QString
         SetParam(QStringLiteral("pNotaDecimo"), nota);
     }
     const QString arquivo = Arquivo.trimmed().isEmpty()
-                                ? IncluiBarra(glbPastaDocumentos) + anoTexto + QLatin1Char('_') +
-                                      ZerosEsquerda(mes, 2) + QStringLiteral("_Resumo_Folha_eSocial_") +
-                                      TituloArquivo(NoEmpregador)
+                                ? IncluiBarra(glbPastaDocumentos) +
+                                      NomeArquivoDados({anoTexto, ZerosEsquerda(mes, 2),
+                                                        QStringLiteral("Resumo_Folha_eSocial"),
+                                                        TituloArquivoPessoa(CoEmpregador, NoEmpregador),
+                                                        // one employee's summary is his own
+                                                        matricula ? QString::number(matricula) : QString()})
                                 : Arquivo;
     return PrintPreview(GerarPDF, false, Visualizar, Imprimir, QStringLiteral("Resumo Folha (eSocial)"), arquivo,
                         Copias);
@@ -1454,9 +1456,10 @@ QString TfdmRave::eSocial_DAE_GuiaRescisoria(const QString &AMatricula, const QS
     Grava(cdsDAEGuiaRescisoria, v);
     SetParam(QStringLiteral("pSubtitulo"), QStringLiteral("Guia Rescisória"));
     SetParam(QStringLiteral("pMsgFGTS"), QString());
-    const QString arquivo = Arquivo(
-        AArquivo, QStringLiteral("%1_%2_Espelho_DAE_GuiaRescisoria_").arg(ano).arg(ZerosEsquerda(mes, 2)) +
-                      TituloArquivo(id.Empregado));
+    const QString arquivo =
+        Arquivo(AArquivo, NomeArquivoDados({QString::number(ano), ZerosEsquerda(mes, 2),
+                                            QStringLiteral("Espelho_DAE_GuiaRescisoria"),
+                                            TituloArquivoPessoa(QString::number(matricula), id.Empregado)}));
     return PrintPreview2(AGerarPDF, AGerarHTML, AVisualizar, AImprimir,
                          QStringLiteral("Espelho DAE - Guia Rescisória"), arquivo, ACopias);
 }
@@ -1619,7 +1622,9 @@ QString TfdmRave::eSocial_Verbas_Rescisorias(const QString &AMatricula, const QS
     v.insert(QStringLiteral("FGTSRecolher"), SomaImpressa({fgtsVerbas, fgtsCompensatorio}));
     Grava(cdsVerbas, v);
 
-    const QString arquivo = Arquivo(AArquivo, QStringLiteral("Espelho_Verbas_Rescisorias_") + TituloArquivo(id.Empregado));
+    const QString arquivo =
+        Arquivo(AArquivo, NomeArquivoDados({QStringLiteral("Espelho_Verbas_Rescisorias"),
+                                            TituloArquivoPessoa(QString::number(matricula), id.Empregado)}));
     return PrintPreview2(AGerarPDF, AGerarHTML, AVisualizar, AImprimir, QStringLiteral("Espelho das Verbas Rescisórias"),
                          arquivo, ACopias);
 }

@@ -71,8 +71,9 @@ QString TfdmRave::EmitirGPS(const QString &Matricula, const QString &Ano, const 
             if (liquido > 0)
                 total = N10(ValorImpresso(liquido) + (Multa > 0 ? ValorImpresso(Multa) : 0));
             if (arquivo.isEmpty())
-                arquivo = glbPastaDocumentos + Ano + QLatin1Char('_') + ZerosEsquerda(InteiroRef(Mes), 2) +
-                          QStringLiteral("_GPS_") + TituloArquivo(nome);
+                arquivo = glbPastaDocumentos + NomeArquivoDados({Ano, ZerosEsquerda(InteiroRef(Mes), 2),
+                                                                 QStringLiteral("GPS"),
+                                                                 TituloArquivoPessoa(Matricula, nome)});
         }
     }
     SetParam(QStringLiteral("pNome"), nome);
@@ -122,8 +123,9 @@ QString TfdmRave::EmitirDARF(const QString &Matricula, const QString &Ano, const
     SetParam(QStringLiteral("pValorTotal"), N10(Total));
     QString arquivo = Arquivo;
     if (arquivo.trimmed().isEmpty())
-        arquivo = glbPastaDocumentos + Ano + QLatin1Char('_') + ZerosEsquerda(InteiroRef(Mes), 2) +
-                  QStringLiteral("_DARF_") + TituloArquivo(Texto(r, "Nome_Empregado"));
+        arquivo = glbPastaDocumentos +
+                  NomeArquivoDados({Ano, ZerosEsquerda(InteiroRef(Mes), 2), QStringLiteral("DARF"),
+                                    TituloArquivoPessoa(Matricula, Texto(r, "Nome_Empregado"))});
     return PrintPreview(GerarPDF, GerarHTML, Visualizar, Imprimir, QStringLiteral("DARF"), arquivo, Copias);
 }
 
@@ -162,8 +164,8 @@ QString TfdmRave::ResumoPagamentoGPS(const QString &Matricula, const QString &No
     SetParam(QStringLiteral("pDtEmissao"), Emissao(DtEmissao));
     QString arquivo = Arquivo;
     if (arquivo.trimmed().isEmpty())
-        arquivo =
-            glbPastaDocumentos + Ano + QStringLiteral("_Resumo_Pagamento_GPS_") + TituloArquivo(NoEmpregado);
+        arquivo = glbPastaDocumentos + NomeArquivoDados({Ano, QStringLiteral("Resumo_Pagamento_GPS"),
+                                                         TituloArquivoPessoa(Matricula, NoEmpregado)});
     return PrintPreview(GerarPDF, false, Visualizar, Imprimir, QStringLiteral("Resumo Pagamento GPS"),
                         arquivo, Copias);
 }
@@ -384,8 +386,9 @@ QString Deducao(TfdmRave &m, const TOrigemDeducao &origem, const QString &matric
     // a year's statement may all be items of the year before paid in
     // January, and their year would put it over that year's statement
     const QString documento = arquivo.trimmed().isEmpty()
-                                  ? glbPastaDocumentos + QString::number(ano) + QLatin1String(origem.Arquivo) +
-                                        TituloArquivo(nomeArquivo)
+                                  ? glbPastaDocumentos +
+                                        NomeArquivoDados({QString::number(ano), QLatin1String(origem.Arquivo),
+                                                          TituloArquivoPessoa(matricula, nomeArquivo)})
                                   : arquivo;
     const QString resultado = m.PrintPreview(GerarPDF, false, Visualizar, Imprimir,
                                              QStringLiteral("Dedução IRRF Patronal"), documento, Copias);
@@ -590,8 +593,8 @@ QString TfdmRave::ExtratoAnual(const QString &Matricula, const QString &Ano, con
     SetParam(QStringLiteral("pDtEmissao"), Emissao(DtEmissao));
     QString arquivo = Arquivo;
     if (arquivo.trimmed().isEmpty())
-        arquivo = glbPastaDocumentos + Ano + QLatin1Char('_') + QStringLiteral("_Extrato_Anual_") +
-                  TituloArquivo(empregado);
+        arquivo = glbPastaDocumentos + NomeArquivoDados({Ano, QStringLiteral("Extrato_Anual"),
+                                                         TituloArquivoPessoa(Matricula, empregado)});
     const QString resultado =
         PrintPreview(GerarPDF, false, Visualizar, Imprimir, QStringLiteral("Extrato Anual"), arquivo, Copias);
     t.EmptyDataSet();

@@ -335,8 +335,8 @@ QString TfdmRave::ResumoFolha(const QString &Codigo, const QString &Nome, const 
     SetParam(QStringLiteral("pMes"), Mes);
     SetParam(QStringLiteral("pDtEmissao"), Emissao(DtEmissao));
     const QString arquivo = NomeDocumento(
-        Arquivo, Ano.trimmed() + QLatin1Char('_') + MesDoisDigitos(Mes) + QStringLiteral("_Resumo_Folha_") +
-                     TituloArquivo(Nome));
+        Arquivo, NomeArquivoDados({Ano, MesDoisDigitos(Mes), QStringLiteral("Resumo_Folha"),
+                                   TituloArquivoPessoa(Codigo, Nome), Matricula}));
     return PrintPreview(GerarPDF, false, Visualizar, Imprimir, QStringLiteral("Resumo Folha"), arquivo, Copias);
 }
 
@@ -367,8 +367,8 @@ QString TfdmRave::ResumoVale(const QString &Codigo, const QString &Nome, const Q
     SetParam(QStringLiteral("pMes"), Mes);
     SetParam(QStringLiteral("pDtEmissao"), Emissao(DtEmissao));
     const QString arquivo = NomeDocumento(
-        Arquivo, Ano.trimmed() + QLatin1Char('_') + MesDoisDigitos(Mes) + QStringLiteral("_Resumo_Vale_") +
-                     TituloArquivo(Nome));
+        Arquivo, NomeArquivoDados({Ano, MesDoisDigitos(Mes), QStringLiteral("Resumo_Vale"),
+                                   TituloArquivoPessoa(Codigo, Nome), Matricula}));
     return PrintPreview(GerarPDF, false, Visualizar, Imprimir, QStringLiteral("Resumo Vale-transporte"), arquivo,
                         Copias);
 }
@@ -422,9 +422,9 @@ QString TfdmRave::MovimentoFinanceiro(const QString &Matricula, const QString &A
     SetParam(QStringLiteral("pTotalCreditos"), FormataN(creditos, 10, 2));
     SetParam(QStringLiteral("pTotalDebitos"), FormataN(debitos, 10, 2));
     const QString arquivo =
-        NomeDocumento(Arquivo, Ano.trimmed() + QLatin1Char('_') + MesDoisDigitos(Mes) +
-                                   QStringLiteral("_Movimento_Financeiro_") +
-                                   TituloArquivo(t.AsString(QStringLiteral("No_Empregado"))));
+        NomeDocumento(Arquivo, NomeArquivoDados({Ano, MesDoisDigitos(Mes), QStringLiteral("Movimento_Financeiro"),
+                                                 TituloArquivoPessoa(Matricula,
+                                                                     t.AsString(QStringLiteral("No_Empregado")))}));
     return PrintPreview(GerarPDF, false, Visualizar, Imprimir, QStringLiteral("Movimento Financeiro"), arquivo,
                         Copias);
 }
@@ -464,7 +464,8 @@ QString TfdmRave::FichaEmpregador(const QString &Codigo, const QString &DtEmissa
     // every employer's sheet in one document, named after the first
     SetParam(QStringLiteral("pDtEmissao"), Emissao(DtEmissao));
     const QString arquivo =
-        NomeDocumento(Arquivo, QStringLiteral("Ficha_Empregador_") + TituloArquivo(t.AsString(QStringLiteral("Nome"))));
+        NomeDocumento(Arquivo, NomeArquivoDados({QStringLiteral("Ficha_Empregador"),
+                                                 TituloArquivoPessoa(Codigo, t.AsString(QStringLiteral("Nome")))}));
     return PrintPreview(GerarPDF, false, Visualizar, Imprimir, QStringLiteral("Ficha do Empregador"), arquivo, Copias);
 }
 
@@ -529,7 +530,8 @@ QString TfdmRave::FichaEmpregado(const QString &Matricula, const QString &DtEmis
         t.First();
         // every employee's sheet in one document, named after the first
         const QString arquivo = NomeDocumento(
-            Arquivo, QStringLiteral("Ficha_Empregado_") + TituloArquivo(t.AsString(QStringLiteral("Nome_Empregado"))));
+            Arquivo, NomeArquivoDados({QStringLiteral("Ficha_Empregado"),
+                                       TituloArquivoPessoa(Matricula, t.AsString(QStringLiteral("Nome_Empregado")))}));
         resultado =
             PrintPreview(GerarPDF, false, Visualizar, Imprimir, QStringLiteral("Ficha do Empregado"), arquivo, Copias);
     } catch (const TDocumentoInterrompido &) {
@@ -569,7 +571,8 @@ QString TfdmRave::ListaEmpregados(const QString &Codigo, const QString &DtEmissa
         return QString();
     SetParam(QStringLiteral("pDtEmissao"), Emissao(DtEmissao));
     const QString arquivo = NomeDocumento(
-        Arquivo, QStringLiteral("Lista_Empregados_") + TituloArquivo(t.AsString(QStringLiteral("Nome_Empregador"))));
+        Arquivo, NomeArquivoDados({QStringLiteral("Lista_Empregados"),
+                                   TituloArquivoPessoa(Codigo, t.AsString(QStringLiteral("Nome_Empregador")))}));
     return PrintPreview(GerarPDF, false, Visualizar, Imprimir, QStringLiteral("Lista de Empregados"), arquivo, Copias);
 }
 
@@ -612,7 +615,8 @@ QString TfdmRave::RelacaoDependentes(const QString &Matricula, const QString &Ar
              : !pis.isEmpty() ? FormataMascara(pis, QStringLiteral("PIS"))
                               : QString());
     const QString arquivo = NomeDocumento(
-        Arquivo, QStringLiteral("Relacao_Dependentes_") + TituloArquivo(t.AsString(QStringLiteral("NOME"))));
+        Arquivo, NomeArquivoDados({QStringLiteral("Relacao_Dependentes"),
+                                   TituloArquivoPessoa(Matricula, t.AsString(QStringLiteral("NOME")))}));
     return PrintPreview(GerarPDF, false, Visualizar, Imprimir, QStringLiteral("Relação de Dependentes"), arquivo,
                         Copias);
 }
@@ -688,7 +692,7 @@ QString TfdmRave::FolhaPonto(const QString &Matricula, const QString &NomeEmpreg
         }
     }
     const QString arquivo = NomeDocumento(
-        Arquivo, Ano.trimmed() + QLatin1Char('_') + mm + QStringLiteral("_Folha_de_Ponto_") + TituloArquivo(NomeEmpregado));
+        Arquivo, NomeArquivoDados({Ano, mm, QStringLiteral("Folha_de_Ponto"), TituloArquivoPessoa(Matricula, NomeEmpregado)}));
     return PrintPreview(GerarPDF, false, Visualizar, Imprimir, QStringLiteral("Folha de Ponto"), arquivo, Copias);
 }
 
@@ -744,7 +748,7 @@ QString TfdmRave::HistoricoFaltas(const QString &Matricula, const QString &NoEmp
     SetParam(QStringLiteral("pAno"), Ano);
     SetParam(QStringLiteral("pDtEmissao"), Emissao(DtEmissao));
     const QString arquivo = NomeDocumento(
-        Arquivo, Ano.trimmed() + QStringLiteral("_Historico_Faltas_") + TituloArquivo(NoEmpregado));
+        Arquivo, NomeArquivoDados({Ano, QStringLiteral("Historico_Faltas"), TituloArquivoPessoa(Matricula, NoEmpregado)}));
     const QString resultado =
         PrintPreview(GerarPDF, false, Visualizar, Imprimir, QStringLiteral("Histórico de Faltas"), arquivo, Copias);
     t.EmptyDataSet();

@@ -335,8 +335,8 @@ QString TfdmRave::ReciboRescisao(const QString &Matricula, const QString &Arquiv
     SetParam(QStringLiteral("pPolegar"), Polegar(SemPolegar));
     QString arquivo = Arquivo;
     if (arquivo.trimmed().isEmpty())
-        arquivo =
-            glbPastaDocumentos + QStringLiteral("Recibo_Rescisao_") + TituloArquivo(Texto(r, "NoEmpregado"));
+        arquivo = glbPastaDocumentos + NomeArquivoDados({QStringLiteral("Recibo_Rescisao"),
+                                                         TituloArquivoPessoa(Matricula, Texto(r, "NoEmpregado"))});
     return PrintPreview(GerarPDF, GerarHTML, Visualizar, Imprimir, QStringLiteral("Recibo de Rescisão"),
                         arquivo, Copias);
 }
@@ -385,8 +385,8 @@ QString TfdmRave::TermoRescisao(const QString &Matricula, const QString &TempoSe
     SetParam(QStringLiteral("pEntidadeSindical"), AEntidadeSindical);
     QString arquivo = Arquivo;
     if (arquivo.trimmed().isEmpty())
-        arquivo =
-            glbPastaDocumentos + QStringLiteral("Termo_Rescisao_") + TituloArquivo(Texto(r, "NoEmpregado"));
+        arquivo = glbPastaDocumentos + NomeArquivoDados({QStringLiteral("Termo_Rescisao"),
+                                                         TituloArquivoPessoa(Matricula, Texto(r, "NoEmpregado"))});
     return PrintPreview(GerarPDF, GerarHTML, Visualizar, Imprimir, QStringLiteral("Termo de Rescisão"),
                         arquivo, Copias);
 }
@@ -443,7 +443,8 @@ QString TfdmRave::VisaoPreviaRescisao(const QList<QStringList> &AList, const QSt
     if (!t.IsEmpty()) {
         const QString arquivo =
             AArquivo.trimmed().isEmpty()
-                ? glbPastaDocumentos + QStringLiteral("Visao_Previa_Rescisao_") + TituloArquivo(ANome)
+                ? glbPastaDocumentos + NomeArquivoDados({QStringLiteral("Visao_Previa_Rescisao"),
+                                                         TituloArquivoPessoa(AMatricula, ANome)})
                 : AArquivo;
         resultado = PrintPreview(GerarPDF, false, Visualizar, Imprimir,
                                  QStringLiteral("Visão Prévia - Rescisão"), arquivo, Copias);
@@ -489,7 +490,8 @@ QString TfdmRave::AvisoPrevioNovo(const QString &Matricula, const QString &Arqui
                     SemPolegar);
     QString arquivo = Arquivo;
     if (arquivo.trimmed().isEmpty())
-        arquivo = glbPastaDocumentos + QStringLiteral("Aviso_Previo_") + TituloArquivo(d.Empregado);
+        arquivo = glbPastaDocumentos + NomeArquivoDados({QStringLiteral("Aviso_Previo"),
+                                                         TituloArquivoPessoa(Matricula, d.Empregado)});
     return PrintPreview(GerarPDF, false, Visualizar, Imprimir, carta.Titulo, arquivo, Copias);
 }
 
@@ -547,7 +549,7 @@ QString TfdmRave::AvisoPrevio(const QString &TipoAviso, const QString &Matricula
                     SemPolegar);
     QString arquivo = Arquivo;
     if (arquivo.trimmed().isEmpty())
-        arquivo =
-            glbPastaDocumentos + QStringLiteral("Aviso_Previo_") + TituloArquivo(Texto(a, "Nome_Empregado"));
+        arquivo = glbPastaDocumentos + NomeArquivoDados({QStringLiteral("Aviso_Previo"),
+                                                         TituloArquivoPessoa(Matricula, Texto(a, "Nome_Empregado"))});
     return PrintPreview(GerarPDF, false, Visualizar, Imprimir, carta.Titulo, arquivo, Copias);
 }

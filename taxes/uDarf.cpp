@@ -189,7 +189,7 @@ void TfDarf::rdSalarioClick()
         edNomePlanilha->clear();
         return;
     }
-    edNomePlanilha->setText(NomePlanilhaDarf(Origem(), edAno->text(), edMes->text(), edNoEmpregado->text()));
+    edNomePlanilha->setText(NomePlanilhaDarf(Origem(), edAno->text(), edMes->text(), edNuEmpregado->text(), edNoEmpregado->text()));
 }
 
 std::optional<double> TfDarf::Imposto()
@@ -246,7 +246,7 @@ void TfDarf::GeraPlanilha()
     dados.Periodo = UltimoDiaMes(QDate(ano, mes, 1));
     dados.Imposto = *imposto;
     const std::optional<QString> nome = kvparametros::NomePlanilha(
-        edNomePlanilha, NomePlanilhaDarf(Origem(), edAno->text(), edMes->text(), edNoEmpregado->text()));
+        edNomePlanilha, NomePlanilhaDarf(Origem(), edAno->text(), edMes->text(), edNuEmpregado->text(), edNoEmpregado->text()));
     if (!nome)
         return;
     const QString arquivo = QDir(edPastaPlanilha->text().trimmed()).filePath(*nome);

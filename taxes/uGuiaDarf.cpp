@@ -67,10 +67,12 @@ QString PrefixoPlanilhaDarf(TOrigemDarf origem)
     return QStringLiteral("Darf_Rescisao_");
 }
 
-QString NomePlanilhaDarf(TOrigemDarf origem, const QString &ano, const QString &mes, const QString &nome)
+QString NomePlanilhaDarf(TOrigemDarf origem, const QString &ano, const QString &mes, const QString &matricula,
+                         const QString &nome)
 {
-    return PrefixoPlanilhaDarf(origem) + ano.trimmed() + QLatin1Char('_') + ZerosNumeros(mes.trimmed(), 2) +
-           QLatin1Char('_') + TituloArquivo(nome) + QStringLiteral(".xlsx");
+    return NomeArquivoDados({PrefixoPlanilhaDarf(origem), ano, ZerosNumeros(mes.trimmed(), 2),
+                             TituloArquivoPessoa(matricula, nome)}) +
+           QStringLiteral(".xlsx");
 }
 
 namespace {

@@ -19,8 +19,9 @@ double ImpostoDarf(TfdmKelvaran &dm, TOrigemDarf origem, int matricula, int ano,
 // "Darf_Salario_", "Darf_Ferias_", "Darf_Decimo_" or "Darf_Rescisao_".
 QString PrefixoPlanilhaDarf(TOrigemDarf origem);
 // Worksheet name: the prefix, the year, "_", the month in two digits, "_",
-// the employee's name as a file-name token and ".xlsx".
-QString NomePlanilhaDarf(TOrigemDarf origem, const QString &ano, const QString &mes, const QString &nome);
+// the employee's matrícula and name as a file-name token and ".xlsx".
+QString NomePlanilhaDarf(TOrigemDarf origem, const QString &ano, const QString &mes, const QString &matricula,
+                         const QString &nome);
 
 struct TDadosDarf
 {

@@ -136,10 +136,11 @@ namespace
 const int LINHA_TOTAIS_GFIP = 62;
 } // namespace
 
-QString NomePlanilhaGFIP(const QString &ano, const QString &mes, const QString &empregador)
+QString NomePlanilhaGFIP(const QString &ano, const QString &mes, const QString &codigo, const QString &empregador)
 {
-    return QStringLiteral("gfip_") + ano.trimmed() + QLatin1Char('_') + ZerosNumeros(mes.trimmed(), 2) +
-           QLatin1Char('_') + TituloArquivo(empregador) + QStringLiteral(".xlsx");
+    return NomeArquivoDados({QStringLiteral("gfip"), ano, ZerosNumeros(mes.trimmed(), 2),
+                             TituloArquivoPessoa(codigo, empregador)}) +
+           QStringLiteral(".xlsx");
 }
 
 namespace
@@ -470,9 +471,10 @@ TSituacaoGRFC ApuraPlanilhaGRFC(TfdmKelvaran &dm, int matricula, TPlanilhaGRFC &
     return TSituacaoGRFC::Pronta;
 }
 
-QString NomePlanilhaGRFC(const QString &empregado)
+QString NomePlanilhaGRFC(const QString &matricula, const QString &empregado)
 {
-    return QStringLiteral("grfc_") + TituloArquivo(empregado) + QStringLiteral(".xlsx");
+    return NomeArquivoDados({QStringLiteral("grfc"), TituloArquivoPessoa(matricula, empregado)}) +
+           QStringLiteral(".xlsx");
 }
 
 void GravaPlanilhaGRFC(const QString &arquivo, const TPlanilhaGRFC &p)

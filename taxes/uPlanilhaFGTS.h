@@ -43,8 +43,8 @@ struct TPlanilhaGFIP {
 };
 
 // Worksheet name: "gfip_", the year, "_", the month in two digits, "_", the
-// employer's name as a file-name token and ".xlsx".
-QString NomePlanilhaGFIP(const QString &ano, const QString &mes, const QString &empregador);
+// employer's code and name as a file-name token and ".xlsx".
+QString NomePlanilhaGFIP(const QString &ano, const QString &mes, const QString &codigo, const QString &empregador);
 
 // The employer's FGTS-opted employees of the month with their amounts and
 // movements. nullopt when the employer has no FGTS-opted employee (the
@@ -100,8 +100,9 @@ enum class TSituacaoGRFC { Pronta, SemFGTS, SemRescisao };
 // raises "Erro ao recuperar dados empregador/empregado!".
 TSituacaoGRFC ApuraPlanilhaGRFC(TfdmKelvaran &dm, int matricula, TPlanilhaGRFC &planilha);
 
-// Worksheet name: "grfc_", the employee's name as a file-name token and ".xlsx".
-QString NomePlanilhaGRFC(const QString &empregado);
+// Worksheet name: "grfc_", the employee's matrícula and name as a file-name
+// token and ".xlsx".
+QString NomePlanilhaGRFC(const QString &matricula, const QString &empregado);
 
 // Draws the GRFC form and writes it to `arquivo` (replacing an older file
 // only on success). Any failure raises "Erro ao montar planilha!" with the

@@ -145,7 +145,7 @@ void TfRecolhimentosFGTS::edAnoExit()
 {
     if (edNoEmpregador->text().isEmpty())
         return;
-    edNomePlanilha->setText(NomePlanilhaGFIP(edAno->text(), edMes->text(), edNoEmpregador->text()));
+    edNomePlanilha->setText(NomePlanilhaGFIP(edAno->text(), edMes->text(), edCodigo->text(), edNoEmpregador->text()));
 }
 
 void TfRecolhimentosFGTS::btnPlanilhaFGTSClick()
@@ -172,7 +172,7 @@ void TfRecolhimentosFGTS::GeraPlanilha()
         ShowMessage(QStringLiteral("Não há empregados optantes do FGTS!"));
         return;
     }
-    const QString nome = NomePlanilhaGFIP(QString::number(ano), QString::number(mes), planilha->Nome);
+    const QString nome = NomePlanilhaGFIP(QString::number(ano), QString::number(mes), QString::number(codigo), planilha->Nome);
     const QString arquivo = QDir(glbPastaDocumentos).filePath(nome);
     GravaPlanilhaGFIP(arquivo, *planilha);
     prvUltimaPlanilha = arquivo;

@@ -114,7 +114,7 @@ void TfRecolhimentosFGTS2::edMatriculaExit()
         return;
     }
     edNoEmpregado->setText(q.value(0).toString());
-    edNomePlanilha->setText(NomePlanilhaGRFC(edNoEmpregado->text()));
+    edNomePlanilha->setText(NomePlanilhaGRFC(edMatricula->text(), edNoEmpregado->text()));
 }
 
 void TfRecolhimentosFGTS2::btnPlanilhaFGTSClick()
@@ -141,7 +141,7 @@ void TfRecolhimentosFGTS2::btnPlanilhaFGTSClick()
     }
     const QString pasta =
         edPastaPlanilha->text().trimmed().isEmpty() ? glbPastaDocumentos : edPastaPlanilha->text().trimmed();
-    const std::optional<QString> nome = kvparametros::NomePlanilha(edNomePlanilha, NomePlanilhaGRFC(planilha.Nome));
+    const std::optional<QString> nome = kvparametros::NomePlanilha(edNomePlanilha, NomePlanilhaGRFC(QString::number(planilha.Matricula), planilha.Nome));
     if (!nome)
         return;
     const QString arquivo = QDir(pasta).filePath(*nome);

@@ -150,10 +150,10 @@ void TfProcessarRescisao::GeraGPSRescisao()
             prvValorGPSPat = q.value(1).toDouble() + q.value(3).toDouble();
             salarioFamilia = q.value(4).toDouble();
         }
-        const QString base = glbPastaDocumentos + ano + QLatin1Char('_') + ZerosEsquerda(dt.month(), 2);
-        const QString nome = TituloArquivo(prvCalculo ? prvCalculo->Entrada.Nome : QString());
+        const QString nome = TituloArquivoPessoa(edMatricula->text(), prvCalculo ? prvCalculo->Entrada.Nome : QString());
         return kvguias::Relatorios().EmitirGPS(edMatricula->text(), ano, mes, vencimento, QStringLiteral("1600"),
-                                               base + QStringLiteral("_GPS_Rescisao_") + nome,
+                                               glbPastaDocumentos + NomeArquivoDados({ano, ZerosEsquerda(dt.month(), 2),
+                                                                                      QStringLiteral("GPS_Rescisao"), nome}),
                                                prvValorGPSEmp + prvValorGPSPat, salarioFamilia, 0,
                                                chkPDF->isChecked(), chkHTML->isChecked(), false, false, 0);
     });
@@ -165,9 +165,10 @@ void TfProcessarRescisao::GeraGPSRescisao()
         const QDate seguinte = dt.addMonths(1);
         const QString vencimento =
             CalculaPrazos(Banco(), QDate(seguinte.year(), seguinte.month(), 7), QStringLiteral("-"), true);
-        const QString arquivo = glbPastaDocumentos + QString::number(dt.year()) + QLatin1Char('_') +
-                                ZerosEsquerda(dt.month(), 2) + QStringLiteral("_GPS_Residual_") +
-                                TituloArquivo(prvCalculo->Entrada.Nome);
+        const QString arquivo =
+            glbPastaDocumentos + NomeArquivoDados({QString::number(dt.year()), ZerosEsquerda(dt.month(), 2),
+                                                   QStringLiteral("GPS_Residual"),
+                                                   TituloArquivoPessoa(edMatricula->text(), prvCalculo->Entrada.Nome)});
         return kvguias::Relatorios().EmitirGPS(edMatricula->text(), QString::number(dt.year()),
                                                QString::number(dt.month()), vencimento, QStringLiteral("1600"),
                                                arquivo, prvCalculo->R.INSSARecolher, prvCalculo->R.SFFerias, 0,

@@ -17,14 +17,16 @@ QString HorasPlanilha(double horas)
 
 namespace planilhaponto {
 
-QString NomePlanilha(const QString &pasta, const QString &prefixo, int ano, int mes, const QString &nome,
-                     const QString &extensao)
+QString NomePlanilha(const QString &pasta, const QString &prefixo, int ano, int mes, const QString &matricula,
+                     const QString &nome, const QString &extensao)
 {
     QString p = pasta;
     if (!p.isEmpty() && !p.endsWith(QLatin1Char('/')))
         p += QLatin1Char('/');
-    return p + prefixo + QString::number(ano) + QLatin1Char('_') + ZerosNumeros(QString::number(mes), 2)
-           + QLatin1Char('_') + TituloArquivo(nome) + extensao;
+    return p +
+           NomeArquivoDados({prefixo, QString::number(ano), ZerosNumeros(QString::number(mes), 2),
+                             TituloArquivoPessoa(matricula, nome)}) +
+           extensao;
 }
 
 QString MesAno(int mes, int ano)

@@ -15,9 +15,9 @@ QString HorasPlanilha(double horas);
 namespace planilhaponto {
 
 // The file: `pasta` + `prefixo` + year + "_" + two-digit month + "_" + the
-// employee's name as a file-name part + `extensao`.
-QString NomePlanilha(const QString &pasta, const QString &prefixo, int ano, int mes, const QString &nome,
-                     const QString &extensao);
+// employee's matrícula and name as a file-name part + `extensao`.
+QString NomePlanilha(const QString &pasta, const QString &prefixo, int ano, int mes, const QString &matricula,
+                     const QString &nome, const QString &extensao);
 
 // The month as the titles write it: "03/2024".
 QString MesAno(int mes, int ano);

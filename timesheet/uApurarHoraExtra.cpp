@@ -454,7 +454,8 @@ void TfApurarHoraExtra::btnExcluirHorasExtrasClick()
 QString TfApurarHoraExtra::GravaPlanilha(const QString &pasta)
 {
     const QString arquivo =
-        NomePlanilhaHoraExtra(pasta, prvApuracao->Ano, prvApuracao->Mes, edNoEmpregado->text(), ExtensaoExcel());
+        NomePlanilhaHoraExtra(pasta, prvApuracao->Ano, prvApuracao->Mes, prvApuracao->Matricula,
+                              edNoEmpregado->text(), ExtensaoExcel());
     GravaPlanilhaHoraExtra(arquivo, Escala(), prvApuracao->Ano, prvApuracao->Mes, edNoEmpregado->text(),
                            prvApuracao->cdsData);
     return arquivo;

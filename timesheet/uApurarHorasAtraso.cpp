@@ -171,7 +171,8 @@ void TfApurarHorasAtraso::btnExcluirHorasAtrasoClick()
 QString TfApurarHorasAtraso::GravaPlanilha(const QString &pasta)
 {
     const QString arquivo =
-        NomePlanilhaHorasAtraso(pasta, prvApuracao->Ano, prvApuracao->Mes, edNoEmpregado->text(), ExtensaoExcel());
+        NomePlanilhaHorasAtraso(pasta, prvApuracao->Ano, prvApuracao->Mes, prvApuracao->Matricula,
+                                edNoEmpregado->text(), ExtensaoExcel());
     GravaPlanilhaHorasAtraso(arquivo, Escala(), prvApuracao->Ano, prvApuracao->Mes, edNoEmpregado->text(),
                              edSaldoHoras->text(), edSaldoHoras2->text(), prvApuracao->cdsData);
     return arquivo;

@@ -2,9 +2,10 @@
 
 using namespace planilhaponto;
 
-QString NomePlanilhaHorasAtraso(const QString &pasta, int ano, int mes, const QString &nome, const QString &extensao)
+QString NomePlanilhaHorasAtraso(const QString &pasta, int ano, int mes, const QString &matricula, const QString &nome,
+                       const QString &extensao)
 {
-    return NomePlanilha(pasta, QStringLiteral("Apuracao_Horas_Atraso_"), ano, mes, nome, extensao);
+    return NomePlanilha(pasta, QStringLiteral("Apuracao_Horas_Atraso_"), ano, mes, matricula, nome, extensao);
 }
 
 void GravaPlanilhaHorasAtraso(const QString &arquivo, TEscala escala, int ano, int mes, const QString &nome,

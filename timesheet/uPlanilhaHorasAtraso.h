@@ -8,7 +8,8 @@
 
 // The file: `pasta` + "Apuracao_Horas_Atraso_" + year + "_" + two-digit
 // month + "_" + the employee's name as a file-name part + `extensao`.
-QString NomePlanilhaHorasAtraso(const QString &pasta, int ano, int mes, const QString &nome, const QString &extensao);
+QString NomePlanilhaHorasAtraso(const QString &pasta, int ano, int mes, const QString &matricula, const QString &nome,
+                       const QString &extensao);
 
 // Writes the worksheet of the grid (18 columns for the weekly schedule, 11
 // for the 12x36) through a temporary file, replacing any file of that name.

@@ -86,12 +86,15 @@ public:
     QList<int> ComContracheque(const QString &tipo) const
     {
         QList<int> r;
-        const QString marca = QStringLiteral("_ContrachequeGeral_") + tipo + QStringLiteral("_Empregado");
+        // (its matrícula and the name "Empregado N" follow the document's name)
+        const QString marca = QStringLiteral("_ContrachequeGeral_") + tipo + QLatin1Char('_');
         // (PDF or HTML, as the screen's options say)
         const QDir pasta(prvPasta + QStringLiteral("/Work"));
-        for (const QFileInfo &a : pasta.entryInfoList({QStringLiteral("*.pdf"), QStringLiteral("*.html")}))
-            if (a.fileName().contains(marca))
-                r << a.completeBaseName().section(marca, 1).toInt();
+        for (const QFileInfo &a : pasta.entryInfoList({QStringLiteral("*.pdf"), QStringLiteral("*.html")})) {
+            const QString empregado = a.completeBaseName().section(marca, 1);
+            if (a.fileName().contains(marca) && empregado.section(QLatin1Char('_'), 1).startsWith(QLatin1String("Empregado")))
+                r << empregado.section(QLatin1Char('_'), 0, 0).toInt();
+        }
         std::sort(r.begin(), r.end());
         return r;
     }

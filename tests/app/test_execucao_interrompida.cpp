@@ -136,11 +136,14 @@ TEST_P(SalariosInterrompidos, DitosNoInicioENaTelaAteProcessarDeNovo)
     };
     const auto comContracheque = [&] {
         QSet<int> r;
-        const QString marca = "_ContrachequeGeral_Salario_Empregado";
+        // (its matrícula and the name "Empregado N" follow the document's name)
+        const QString marca = "_ContrachequeGeral_Salario_";
         // (PDF or HTML, as the screen's options say)
-        for (const QFileInfo &a : QDir(programa + "Work").entryInfoList({"*.pdf", "*.html"}))
-            if (a.fileName().contains(marca))
-                r.insert(a.completeBaseName().section(marca, 1).toInt());
+        for (const QFileInfo &a : QDir(programa + "Work").entryInfoList({"*.pdf", "*.html"})) {
+            const QString empregado = a.completeBaseName().section(marca, 1);
+            if (a.fileName().contains(marca) && empregado.section('_', 1).startsWith("Empregado"))
+                r.insert(empregado.section('_', 0, 0).toInt());
+        }
         return r;
     };
     const auto pendentes = [&](TfdmKelvaran &dm) {

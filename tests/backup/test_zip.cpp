@@ -97,6 +97,10 @@ TEST_F(TelaZip, ZipGravadoEhListadoETestadoPeloUnzip)
     EXPECT_FALSE(QFileInfo::exists(glbPastaBackup + "dois.zip"));
 }
 
+// Entries named to leave their folder ("../../x1.txt", "sub/../x3.txt") or
+// from a root ("/abs/x4.txt") are not restored and are told, as the own
+// archive tells them; a bare name whose recorded folder is outside the
+// program goes into the chosen folder (the database folder when none).
 TEST_F(TelaZip, EntradasHostisFicamNaPastaEscolhida)
 {
     QTemporaryDir d, fora;
@@ -110,7 +114,8 @@ TEST_F(TelaZip, EntradasHostisFicamNaPastaEscolhida)
     };
     const QByteArray foraPasta = QFile::encodeName(fora.path()) + "/";
     for (const Entrada &e : {Entrada{"../../x1.txt", ""}, Entrada{"x2.txt", foraPasta},
-                             Entrada{"sub/../x3.txt", "/etc/"}}) {
+                             Entrada{"sub/../x3.txt", "/etc/"}, Entrada{"/abs/x4.txt", ""},
+                             Entrada{"sub/x5.txt", ""}}) {
         static const char dados[] = "conteudo";
         zip_source_t *s = zip_source_buffer(z, dados, 8, 0);
         const zip_int64_t i = zip_file_add(z, e.nome.constData(), s, 0);
@@ -125,14 +130,66 @@ TEST_F(TelaZip, EntradasHostisFicamNaPastaEscolhida)
         SCOPED_TRACE(pasta.toStdString());
         t.edTituloArquivo->setText(zip);
         t.edPastaRestore->setText(pasta);
+        mensagens.clear();
         t.btnIniciarRestoreClick();
         EXPECT_TRUE(t.UltimaRestauracaoOk) << mensagens.join('|').toStdString();
         const QString destino = pasta.isEmpty() ? glbPastaBaseDados : pasta;
-        for (const char *n : {"x1.txt", "x2.txt", "x3.txt"})
+        for (const char *n : {"x2.txt", "x5.txt"})
             EXPECT_EQ(kvtest::leArquivo(destino + n), QByteArray("conteudo")) << n;
+        for (const char *n : {"x1.txt", "x3.txt", "x4.txt"})
+            EXPECT_FALSE(QFileInfo::exists(destino + n)) << n;
+        ASSERT_FALSE(mensagens.isEmpty());
+        EXPECT_EQ(mensagens.first(), "Restore concluído. Não restaurados (fora das pastas do programa):\n"
+                                     "../../x1.txt\nsub/../x3.txt\n/abs/x4.txt");
+        const QString log = t.MemoLog->toPlainText();
+        for (const char *n : {"../../x1.txt", "sub/../x3.txt", "/abs/x4.txt"})
+            EXPECT_TRUE(log.contains(QStringLiteral("Não restaurado: ") + n)) << log.toStdString();
     }
     EXPECT_TRUE(QDir(fora.path()).isEmpty());
     EXPECT_FALSE(QFileInfo::exists(QDir(d.path()).absoluteFilePath("../x1.txt")));
+}
+
+// "Nome do arquivo de backup" is a file's name: one typed with folders
+// ("../../x.zip") is refused with the folder the backup goes to, and no
+// file is written anywhere; a plain name goes into "Pasta de destino".
+TEST_F(TelaZip, NomeDoBackupComPastasERecusado)
+{
+    TfBackupRestoreZip t;
+    t.show();
+    t.ListaPadrao();
+    const QString acima = QDir::cleanPath(glbPastaBackup + "../..") + "/x.zip";
+    const struct
+    {
+        const char *digitado;
+        bool aceito;
+    } casos[] = {{"../../x.zip", false}, {"sub/x.zip", false}, {"..\\x.zip", false}, {"..", false},
+                 {"meu backup.zip", true}};
+    for (const auto &c : casos) {
+        SCOPED_TRACE(c.digitado);
+        mensagens.clear();
+        t.edTituloBackup->setFocus();
+        t.edTituloBackup->selectAll();
+        QTest::keyClicks(t.edTituloBackup, QString::fromUtf8(c.digitado));
+        QTest::mouseClick(t.btnIniciarBackup, Qt::LeftButton);
+        EXPECT_EQ(t.UltimoBackupOk, c.aceito);
+        if (c.aceito) {
+            EXPECT_TRUE(QFileInfo::exists(glbPastaBackup + QString::fromUtf8(c.digitado)));
+            continue;
+        }
+        ASSERT_EQ(mensagens.size(), 1);
+        EXPECT_EQ(mensagens.first(),
+                  QStringLiteral("\"Nome do arquivo de backup\" é só o nome do arquivo, sem pastas: \"%1\" não serve. "
+                                 "O backup é gravado na pasta de \"Pasta de destino do backup\" (%2).")
+                      .arg(QString::fromUtf8(c.digitado), glbPastaBackup));
+        EXPECT_EQ(t.edTituloBackup->text(), QString::fromUtf8(c.digitado)) << "o que foi digitado fica";
+        EXPECT_FALSE(QFileInfo::exists(acima));
+        EXPECT_FALSE(QFileInfo::exists(glbPastaBackup + "sub"));
+    }
+    QDirIterator it(QDir::cleanPath(glbPastaBackup + ".."), {"*.zip"}, QDir::Files, QDirIterator::Subdirectories);
+    QStringList zips;
+    while (it.hasNext())
+        zips << it.next();
+    EXPECT_EQ(zips, QStringList{glbPastaBackup + "meu backup.zip"});
 }
 
 // Payroll-like text that deflate packs about as a database does.

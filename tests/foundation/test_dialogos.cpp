@@ -230,3 +230,64 @@ TEST(Dialogos, DialogoDeArquivoMostraNomeEDataInteiros)
     if (area.width() >= 1366)
         EXPECT_GE(cabecalho->sectionSize(0), fm.horizontalAdvance(nome) + lista->iconSize().width() + 8);
 }
+
+// A message of many lines (the failures of a run's documents, the question
+// of the documents still to make) is never taller than the screen: it
+// shows its first lines, how many more there are and its last line (the
+// question), and the box's buttons stay on a 768-line screen.
+TEST(Dialogos, MensagemLongaMostraAsPrimeirasLinhasEQuantasFaltam)
+{
+    QStringList falhas;
+    for (int i = 1; i <= 80; ++i)
+        falhas << QStringLiteral("Não foi possível gravar o arquivo /home/u/Kelvaran/Work/2026_03_ContrachequeGeral_"
+                                 "Salario_%1.pdf: a pasta não existe.")
+                      .arg(i);
+    const QString longa = "Documentos não gerados: 80\n" + falhas.join('\n') + "\n\nGerar esses documentos agora?";
+    QString paragrafo;
+    for (int i = 0; i < 60; ++i)
+        paragrafo += "O processamento gravou empregados cujos documentos não foram gerados. ";
+    const struct
+    {
+        const char *caso;
+        QString texto;
+        bool cortada;
+        QString ultima;
+    } casos[] = {
+        {"curta", "Alterações concluídas!", false, "Alterações concluídas!"},
+        {"trinta linhas", QStringList(30, "x").join('\n'), false, "x"},
+        {"muitas linhas", longa, true, "Gerar esses documentos agora?"},
+        {"um parágrafo que dobra em muitas linhas", paragrafo + "\n\nGerar agora?", true, "Gerar agora?"},
+    };
+    for (const auto &c : casos) {
+        SCOPED_TRACE(c.caso);
+        const QString mostrado = MensagemNaTela(c.texto);
+        EXPECT_EQ(mostrado == c.texto, !c.cortada);
+        EXPECT_EQ(mostrado.split('\n').last(), c.ultima);
+        qsizetype linhas = 0;
+        for (const QString &l : mostrado.split('\n'))
+            linhas += qMax<qsizetype>(1, (l.size() + 89) / 90);
+        EXPECT_LE(linhas, LINHAS_MENSAGEM);
+    }
+    const QString mostrado = MensagemNaTela(longa);
+    EXPECT_TRUE(mostrado.startsWith("Documentos não gerados: 80\nNão foi possível gravar o arquivo"));
+    // 80 failures and the blank line before the question: those not shown are counted
+    const qsizetype vistas = mostrado.count("Não foi possível gravar");
+    EXPECT_TRUE(mostrado.contains(QStringLiteral("(… e mais %1 linhas)").arg(80 - vistas))) << mostrado.toStdString();
+
+    // the box itself, as the user meets it: its OK button inside the screen
+    InstalaTraducaoDialogos();
+    int altura = 0, fundoOK = 0;
+    QTimer::singleShot(0, [&] {
+        auto *box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget());
+        ASSERT_NE(box, nullptr);
+        altura = box->height();
+        QAbstractButton *ok = box->buttons().value(0);
+        ASSERT_NE(ok, nullptr);
+        fundoOK = ok->mapTo(box, QPoint(0, ok->height())).y();
+        ok->click();
+    });
+    ExibeMensagem(TTipoMensagem::mtWarning, longa);
+    EXPECT_GT(altura, 0);
+    EXPECT_LT(altura, 700);
+    EXPECT_LE(fundoOK, altura);
+}

@@ -175,9 +175,56 @@ TEST(TextosDeNomes, TituloArquivo)
         {"a", "A"},
         {"", ""},
         {"   ", ""},
+        // a name holds any character; the part keeps letters, digits and "-"
+        {"-Ana/Maria", "anamaria"},
+        {"a/../../../../../../tmp/escape/pwn", "Atmpescapepwn"},
+        {"..", ""},
+        {"Zoë \\ \" * ? : <> | 🙂", "Zoe"},
+        {"Maria\tda\nSilva", "Mariadasilva"}, // one word: only a blank parts words
+        {"Ana-Maria D'Ávila", "Ana-mariaDavila"},
+        {"João Ümit Ørsted", "JoaoUmitrsted"},
     };
     for (const auto &c : casos)
         EXPECT_EQ(TituloArquivo(QString::fromUtf8(c.entrada)), c.esperado) << c.entrada;
+}
+
+// Every file name made from data: letters, digits, "-" and "_" alone, never
+// a folder, never empty while a part has a letter; an employee's documents
+// carry his matrícula before his name, so two of one name (or of names that
+// fold to one) never share a file.
+TEST(TextosDeNomes, NomeArquivoDados)
+{
+    const struct
+    {
+        QStringList partes;
+        const char *esperado;
+    } casos[] = {
+        {{"2026", "04", "_Contracheque_Recibo_Salario_", TituloArquivoPessoa("7", "Maria da Silva")},
+         "2026_04_Contracheque_Recibo_Salario_7_MariaSilva"},
+        {{"2026", "04", "Contracheque_Recibo_Salario", TituloArquivoPessoa("9", "Maria Silva")},
+         "2026_04_Contracheque_Recibo_Salario_9_MariaSilva"},
+        {{"2026", "03", "ContrachequeGeral_Salario", TituloArquivoPessoa("3", "-Ana/Maria")},
+         "2026_03_ContrachequeGeral_Salario_3_anamaria"},
+        {{"Recibo_Rescisao", TituloArquivoPessoa("4", "a/../../../../../../tmp/escape/pwn")},
+         "Recibo_Rescisao_4_Atmpescapepwn"},
+        // a name that leaves nothing: the matrícula alone tells the file
+        {{"Aviso_Previo", TituloArquivoPessoa("5", "🙂 / \\ ..")}, "Aviso_Previo_5"},
+        // a date as typed and a year with blanks
+        {{"05/03/2024", " 2024 ", "../x"}, "05032024_2024_x"},
+        {{"", "  ", "..", "/"}, ""},
+    };
+    for (const auto &c : casos) {
+        const QString nome = NomeArquivoDados(c.partes);
+        EXPECT_EQ(nome, QString::fromUtf8(c.esperado)) << c.partes.join('|').toStdString();
+        for (const QChar ch : nome)
+            EXPECT_TRUE((ch >= 'a' && ch <= 'z') || (ch >= 'A' && ch <= 'Z') || (ch >= '0' && ch <= '9') ||
+                        ch == '-' || ch == '_')
+                << nome.toStdString();
+    }
+    // a long name is cut, the matrícula before it kept
+    const QString longo = NomeArquivoDados({"Contracheque", TituloArquivoPessoa("123", QString(300, 'x'))});
+    EXPECT_EQ(longo.size(), LIMITE_NOME_DADOS);
+    EXPECT_TRUE(longo.startsWith("Contracheque_123_Xxx"));
 }
 
 TEST(TextosDeNomes, AbreviaNome)

@@ -174,7 +174,7 @@ TEST_P(TelaDecimo, PreviaEProcessamentoDeUmEmpregado)
     ASSERT_EQ(tela->listDocumentos->count(), 2) << log.join(QLatin1Char('\n')).toStdString();
     EXPECT_TRUE(tela->listDocumentos->item(0)->text().endsWith(QStringLiteral(".pdf")));
     EXPECT_EQ(QFileInfo(tela->listDocumentos->item(1)->text()).fileName(),
-              QStringLiteral("2024_12_Espelho_DAE_Decimo_Empregado1.pdf"));
+              QStringLiteral("2024_12_Espelho_DAE_Decimo_1_Empregado1.pdf"));
     for (int i = 0; i < 2; ++i)
         EXPECT_TRUE(QFileInfo::exists(tela->listDocumentos->item(i)->text()));
     EXPECT_TRUE(tela->ToolBar->isEnabled());
@@ -275,14 +275,14 @@ TEST_P(TelaDecimo, GuiasPorParcelaECompetencia)
         QStringList arquivos;
     } casos[] = {
         {2, 2014, 11, false, {}},
-        {2, 2014, 12, true, {"2014_13_GPS_Empregado2.pdf", "2014_12_DARF_Empregado2.pdf"}},
+        {2, 2014, 12, true, {"2014_13_GPS_2_Empregado2.pdf", "2014_12_DARF_2_Empregado2.pdf"}},
         // no income tax: the GPS alone
-        {3, 2014, 12, true, {"2014_13_GPS_Empregado3.pdf"}},
-        {2, 2015, 11, false, {"2015_11_Espelho_DAE_Decimo_Empregado2.pdf"}},
-        {2, 2015, 12, true, {"2015_12_Espelho_DAE_Decimo_Empregado2.pdf"}},
-        {2, 2026, 11, false, {"2026_11_Espelho_DAE_Decimo_Empregado2.pdf"}},
-        {2, 2026, 12, true, {"2026_12_Espelho_DAE_Decimo_Empregado2.pdf"}},
-        {1, 2026, 12, true, {"2026_12_Espelho_DAE_Decimo_Empregado1.pdf"}},
+        {3, 2014, 12, true, {"2014_13_GPS_3_Empregado3.pdf"}},
+        {2, 2015, 11, false, {"2015_11_Espelho_DAE_Decimo_2_Empregado2.pdf"}},
+        {2, 2015, 12, true, {"2015_12_Espelho_DAE_Decimo_2_Empregado2.pdf"}},
+        {2, 2026, 11, false, {"2026_11_Espelho_DAE_Decimo_2_Empregado2.pdf"}},
+        {2, 2026, 12, true, {"2026_12_Espelho_DAE_Decimo_2_Empregado2.pdf"}},
+        {1, 2026, 12, true, {"2026_12_Espelho_DAE_Decimo_1_Empregado1.pdf"}},
     };
     for (const auto &c : casos) {
         SCOPED_TRACE(std::to_string(c.matricula) + (c.segunda ? " 2ª " : " 1ª ") + std::to_string(c.mes) + "/" +

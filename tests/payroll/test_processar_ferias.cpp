@@ -247,7 +247,7 @@ TEST_P(ProcessarFerias, PreviaEProcessamento)
     for (int i = 0; i < tela->listDocumentos->count(); ++i)
         EXPECT_TRUE(QFileInfo::exists(tela->listDocumentos->item(i)->text()))
             << tela->listDocumentos->item(i)->text().toStdString();
-    EXPECT_EQ(tela->listDocumentos->findItems(glbPastaDocumentos + "2023_01_Notificacao_Ferias_Empregado1.html",
+    EXPECT_EQ(tela->listDocumentos->findItems(glbPastaDocumentos + "2023_01_Notificacao_Ferias_1_Empregado1.html",
                                               Qt::MatchExactly)
                   .size(),
               1);
@@ -310,9 +310,9 @@ TEST_P(ProcessarFerias, DARFSoAntesDoDAEEComImposto)
         const char *inicio;
         const char *darf; // the guide listed, or "" for none
     } casos[] = {
-        {QDate(2013, 1, 1), 9000, "20/01/2014", "2014_01_DARF_Empregado1"},
+        {QDate(2013, 1, 1), 9000, "20/01/2014", "2014_01_DARF_1_Empregado1"},
         {QDate(2013, 1, 1), 1000, "20/01/2014", ""},
-        {QDate(2014, 9, 1), 9000, "14/09/2015", "2015_09_DARF_Empregado1"},
+        {QDate(2014, 9, 1), 9000, "14/09/2015", "2015_09_DARF_1_Empregado1"},
         {QDate(2014, 10, 1), 9000, "05/10/2015", ""},
         {QDate(2022, 1, 1), 9000, "19/01/2023", ""},
     };

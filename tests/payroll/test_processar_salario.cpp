@@ -23,6 +23,7 @@
 #include <QFileInfo>
 #include <QGroupBox>
 #include <QListWidget>
+#include <QMap>
 #include <QLabel>
 #include <QPlainTextEdit>
 #include <QProgressDialog>
@@ -360,9 +361,9 @@ TEST_F(TelaProcessarSalario, DocumentosDoProcessamento)
         listados << QFileInfo(t->listDocumentos->item(i)->text()).fileName();
         EXPECT_TRUE(QFileInfo::exists(t->listDocumentos->item(i)->text())) << listados.last().toStdString();
     }
-    EXPECT_EQ(listados, QStringList({"2024_03_ContrachequeGeral_Salario_Empregada1.html",
-                                     "2024_03_Espelho_DAE_Salario_Empregada1.pdf",
-                                     "2024_03_Espelho_DAE_Salario_Empregada1.html"}));
+    EXPECT_EQ(listados, QStringList({"2024_03_ContrachequeGeral_Salario_1_Empregada1.html",
+                                     "2024_03_Espelho_DAE_Salario_1_Empregada1.pdf",
+                                     "2024_03_Espelho_DAE_Salario_1_Empregada1.html"}));
 }
 
 // Leaving "Mês" after a run previews the month again and keeps the run's log
@@ -424,9 +425,9 @@ TEST_F(TelaProcessarSalario, DocumentosDoColetivoNaOrdemEFalhasNoLog)
         t->Processar();
         QStringList esperados;
         for (int m = 1; m <= 3; ++m)
-            esperados << glbPastaDocumentos + QStringLiteral("2024_03_ContrachequeGeral_Salario_Empregada%1.html").arg(m)
-                      << glbPastaDocumentos + QStringLiteral("2024_03_Espelho_DAE_Salario_Empregada%1.pdf").arg(m)
-                      << glbPastaDocumentos + QStringLiteral("2024_03_Espelho_DAE_Salario_Empregada%1.html").arg(m);
+            esperados << glbPastaDocumentos + QStringLiteral("2024_03_ContrachequeGeral_Salario_%1_Empregada%1.html").arg(m)
+                      << glbPastaDocumentos + QStringLiteral("2024_03_Espelho_DAE_Salario_%1_Empregada%1.pdf").arg(m)
+                      << glbPastaDocumentos + QStringLiteral("2024_03_Espelho_DAE_Salario_%1_Empregada%1.html").arg(m);
         QStringList listados;
         for (int i = 0; i < t->listDocumentos->count(); ++i)
             listados << t->listDocumentos->item(i)->text();
@@ -552,7 +553,7 @@ TEST_F(TelaProcessarSalario, SemPolegarDaTelaChegaAoContracheque)
         QTest::mouseClick(t->btnProcessar, Qt::LeftButton);
         QString contracheque;
         for (int i = 0; i < t->listDocumentos->count(); ++i)
-            if (t->listDocumentos->item(i)->text().endsWith("_ContrachequeGeral_Salario_Empregada1.html"))
+            if (t->listDocumentos->item(i)->text().endsWith("_ContrachequeGeral_Salario_1_Empregada1.html"))
                 contracheque = t->listDocumentos->item(i)->text();
         ASSERT_FALSE(contracheque.isEmpty()) << mensagens.join('|').toStdString();
         QFile f(contracheque);
@@ -576,10 +577,10 @@ TEST_F(TelaProcessarSalario, GuiasPorCompetencia)
         int matricula, mes;
         QStringList arquivos;
     } casos[] = {
-        {1, 9, {"2015_09_GPS_Empregada1.pdf"}},
-        {3, 9, {"2015_09_GPS_Empregada3.pdf", "2015_09_DARF_Empregada3.pdf"}},
-        {1, 10, {"2015_10_Espelho_DAE_Salario_Empregada1.pdf"}},
-        {3, 10, {"2015_10_Espelho_DAE_Salario_Empregada3.pdf"}},
+        {1, 9, {"2015_09_GPS_1_Empregada1.pdf"}},
+        {3, 9, {"2015_09_GPS_3_Empregada3.pdf", "2015_09_DARF_3_Empregada3.pdf"}},
+        {1, 10, {"2015_10_Espelho_DAE_Salario_1_Empregada1.pdf"}},
+        {3, 10, {"2015_10_Espelho_DAE_Salario_3_Empregada3.pdf"}},
     };
     auto t = abre();
     t->chkHTML->setChecked(false);
@@ -598,6 +599,98 @@ TEST_F(TelaProcessarSalario, GuiasPorCompetencia)
         for (int i = 0; i < t->listDocumentos->count(); ++i)
             listados << QFileInfo(t->listDocumentos->item(i)->text()).fileName();
         EXPECT_EQ(listados, c.arquivos) << t->memProcessamento->toPlainText().toStdString();
+    }
+}
+
+// Each document of a run has a file of its own inside the documents
+// folder, whatever the employees are named: two of one name, names that
+// fold to one, names made of separators and a name that spells a path to
+// a folder that exists. The names are read from the disk after a run of
+// the screen, clicked as the user runs it, and again after the same run
+// made again, which replaces each employee's own files and adds none.
+TEST_F(TelaProcessarSalario, CadaDocumentoTemSeuArquivoNaPastaDosDocumentos)
+{
+    QTemporaryDir fora;
+    ASSERT_TRUE(QDir(fora.path()).mkpath("escape"));
+    const QString caminho = "a/../../../../../.." + QDir(fora.path()).absolutePath() + "/escape/pwn";
+    const struct
+    {
+        int matricula;
+        QString nome, cpf;
+        double salario;
+        const char *arquivo; // the name part of its files; empty: only its form is checked
+    } empregados[] = {
+        {11, "Maria da Silva", "52998224725", 1600, "11_MariaSilva"},
+        {12, "Maria da Silva", "11144477735", 2600, "12_MariaSilva"},
+        {13, "Maria Silva", "", 1700, "13_MariaSilva"},
+        {14, "-Ana/Maria", "", 1800, "14_anamaria"},
+        {15, caminho, "", 1900, ""},
+        {16, QString::fromUtf8("Zoë \\ \" * ? : <> | 🙂"), "", 2000, "16_Zoe"},
+    };
+    dm().ComandoExec("delete from Empregad");
+    for (const auto &e : empregados)
+        Insere(dm(), "Empregad", {{"Matricula", e.matricula}, {"Codigo", 1}, {"Nome", e.nome}, {"CPF", e.cpf},
+                                  {"Dt_Admissao", QDate(2023, 1, 2)}, {"Dt_FGTS", QDate(2023, 1, 2)},
+                                  {"Salario", e.salario}});
+    TfdmRave rave;
+    const auto restaura = usaRave(rave);
+    auto t = abre();
+    const auto marca = [](QAbstractButton *c, bool sim) {
+        if (c->isChecked() != sim)
+            QTest::mouseClick(c, Qt::LeftButton, {}, QPoint(4, c->height() / 2));
+        ASSERT_EQ(c->isChecked(), sim) << c->objectName().toStdString();
+    };
+    marca(t->chkEmpregadoCorrente, false);
+    marca(t->chkContrachequeRecibo, true);
+    marca(t->chkContrachequeGeral, false);
+    marca(t->chkPDF, true);
+    const QDir work(glbPastaDocumentos);
+    QStringList esperados;
+    for (const auto &e : empregados)
+        if (*e.arquivo)
+            esperados << QStringLiteral("2024_03_Contracheque_Recibo_Salario_%1.pdf").arg(e.arquivo)
+                      << QStringLiteral("2024_03_Espelho_DAE_Salario_%1.pdf").arg(e.arquivo);
+    esperados.sort();
+    QMap<QString, QDateTime> antes;
+    for (int vez = 1; vez <= 2; ++vez) {
+        SCOPED_TRACE(vez == 1 ? "primeira execução" : "a mesma execução de novo");
+        mensagens.clear();
+        QTest::mouseClick(t->btnProcessar, Qt::LeftButton);
+        const QString log = t->memProcessamento->toPlainText();
+        ASSERT_TRUE(log.endsWith("Processamento concluído!\nProcessados: 6")) << log.toStdString();
+        EXPECT_FALSE(log.contains("Não foi possível gravar")) << log.toStdString();
+        const QStringList noDisco = work.entryList({"*.pdf"}, QDir::Files, QDir::Name);
+        // two documents of each of the six employees, each file its own
+        EXPECT_EQ(noDisco.size(), 12) << noDisco.join('\n').toStdString();
+        QStringList conhecidos;
+        for (const QString &n : noDisco) {
+            EXPECT_TRUE(QRegularExpression("^[A-Za-z0-9_-]+\\.pdf$").match(n).hasMatch()) << n.toStdString();
+            if (!n.contains("_15_"))
+                conhecidos << n;
+        }
+        EXPECT_EQ(conhecidos, esperados);
+        EXPECT_EQ(noDisco.filter("_15_").size(), 2) << "a name that spells a path names its own files";
+        // the list of the documents the run made: the files on the disk, once each
+        QStringList listados;
+        for (int i = 0; i < t->listDocumentos->count(); ++i)
+            listados << t->listDocumentos->item(i)->text();
+        for (const QString &l : listados)
+            EXPECT_EQ(QFileInfo(l).absolutePath() + '/', QFileInfo(glbPastaDocumentos).absoluteFilePath())
+                << l.toStdString();
+        QStringList nomes;
+        for (const QString &l : listados)
+            nomes << QFileInfo(l).fileName();
+        nomes.sort();
+        EXPECT_EQ(nomes, noDisco);
+        // nothing left the documents folder
+        EXPECT_TRUE(QDir(fora.path() + "/escape").isEmpty());
+        // made again: each employee's own files replaced, no other touched
+        for (const QString &n : noDisco) {
+            const QDateTime hora = QFileInfo(work.filePath(n)).lastModified();
+            if (vez == 2)
+                EXPECT_GE(hora, antes.value(n)) << n.toStdString();
+            antes[n] = hora;
+        }
     }
 }
 

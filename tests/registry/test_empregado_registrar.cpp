@@ -398,7 +398,7 @@ TEST_P(CadastroEmpregado, FichaVisualizada)
     ExecutaProtegido([&] { tela->btnReportClick(); });
     glbReportDate = dataRelatorio;
     EXPECT_TRUE(mensagens.isEmpty()) << mensagens.join('|').toStdString();
-    EXPECT_EQ(titulo, glbPastaDocumentos + "Ficha_Empregado_MariaSilva");
+    EXPECT_EQ(titulo, glbPastaDocumentos + "Ficha_Empregado_1_MariaSilva");
     const QString todos = textos.join('|');
     for (const QString &e : {QStringLiteral("FICHA DO EMPREGADO"), QStringLiteral("Maria da Silva"),
                              QStringLiteral("Segunda:  08:00 às 12:00  13:00 às 17:00"),

@@ -227,7 +227,7 @@ TEST_P(EmpregadorRegistrar, FichaVisualizada)
     ExecutaProtegido([&] { tela->btnReportClick(); });
     EXPECT_TRUE(mensagens.isEmpty()) << mensagens.join('|').toStdString();
     // the current employer's sheet, previewed under its default name, without an issue date
-    EXPECT_EQ(titulo, glbPastaDocumentos + "Ficha_Empregador_Ana");
+    EXPECT_EQ(titulo, glbPastaDocumentos + "Ficha_Empregador_1_Ana");
     EXPECT_TRUE(textos.contains("FICHA DO EMPREGADOR"));
     EXPECT_TRUE(textos.contains("Ana"));
     EXPECT_FALSE(textos.contains("Bia"));

@@ -162,7 +162,7 @@ TEST_P(Cartas, ContratoSoPDFOuVisualizacaoENadaSemEmpregado)
 {
     dm().ComandoExec("update Empregad set Prazo_Contrato = 45, Prazo_Prorrogacao = 45 where Matricula = 7");
     // a PDF asked for: only the PDF, no preview
-    const QString nome = Documentos() + QStringLiteral("Contrato_Trabalho_JoseSantos.pdf");
+    const QString nome = Documentos() + QStringLiteral("Contrato_Trabalho_7_JoseSantos.pdf");
     EXPECT_EQ(rave->ContratoTrabalho("7", QString(), false, false, true, true, false, 0), nome);
     EXPECT_TRUE(previstos.isEmpty());
     const QString texto = Texto(nome);
@@ -205,7 +205,7 @@ std::vector<TCasoCarta> CasosCartas()
          [](TfdmRave &r, const QString &m, bool pdf) {
              return r.SolicitacaoAbonoPecuniario(m, LOCAL, QString(), false, pdf, false, false, 1);
          },
-         "Solicitacao_Abono_Pecuniario_JoseSantos",
+         "Solicitacao_Abono_Pecuniario_7_JoseSantos",
          {{"pParagrafo", "Solicito, nos termos do Art. 143 da CLT, a conversão de 1/3 do meu período aquisitivo de "
                          "férias \r\nem abono pecuniário."},
           {"pEmpregado", "José dos Santos"},
@@ -216,7 +216,7 @@ std::vector<TCasoCarta> CasosCartas()
          [](TfdmRave &r, const QString &m, bool pdf) {
              return r.PedidoDemissao(m, "15/10/2024", LOCAL, QString(), true, false, pdf, false, false, 1);
          },
-         "Pedido_Demissao_JoseSantos",
+         "Pedido_Demissao_7_JoseSantos",
          {{"pVocativo", "Senhor(a) MARIA DA CONCEIÇÃO:"},
           {"pParagrafo", "Comunico a V.Sa. que, a partir do dia 15/10/2024, fica rescindido o contrato de trabalho "
                          "firmado em \r\n01/03/2024.\r\n\r\nEstou ciente de que V.Sa. poderá descontar o valor do "
@@ -230,7 +230,7 @@ std::vector<TCasoCarta> CasosCartas()
          [](TfdmRave &r, const QString &m, bool pdf) {
              return r.PedidoDemissao(m, "15/10/2024", LOCAL, QString(), false, true, pdf, false, false, 1);
          },
-         "Pedido_Demissao_JoseSantos",
+         "Pedido_Demissao_7_JoseSantos",
          {{"pParagrafo", "Comunico a V.Sa. que, a partir do dia 15/10/2024, fica rescindido o contrato de trabalho "
                          "firmado em \r\n01/03/2024.\r\n\r\nSolicito que V.Sa. me dispense do pagamento do Aviso "
                          "Prévio."}},
@@ -239,7 +239,7 @@ std::vector<TCasoCarta> CasosCartas()
          [](TfdmRave &r, const QString &m, bool pdf) {
              return r.DeclaracaoQuitacao(m, LOCAL, QString(), false, pdf, false, false, 1);
          },
-         "Declaracao_Quitacao_JoseSantos",
+         "Declaracao_Quitacao_7_JoseSantos",
          {{"pParagrafo", "Declaro, para os devidos fins, que, durante o período de 01/03/2024 a 31/10/2024,\r\nem que "
                          "trabalhei na residência do empregador MARIA DA CONCEIÇÃO, gozei de todos\r\nos repousos "
                          "semanais remunerados.\r\n\r\nOutrossim, declaro que, recebi todos os valores previstos em "
@@ -252,7 +252,7 @@ std::vector<TCasoCarta> CasosCartas()
          [](TfdmRave &r, const QString &m, bool pdf) {
              return r.EntregaRestituicaoCTPS("Restituição", m, LOCAL, QString(), false, pdf, false, false, 1);
          },
-         "Restituicao_CTPS_JoseSantos",
+         "Restituicao_CTPS_7_JoseSantos",
          {{"pTitulo", "COMPROVANTE DE RESTITUIÇÃO DE CTPS"},
           {"pParagrafo", "Recebi de MARIA DA CONCEIÇÃO, a CTPS 123 - 45 - SP, com as\r\ndevidas anotações legais."},
           {"pAutor", "José dos Santos"},
@@ -264,7 +264,7 @@ std::vector<TCasoCarta> CasosCartas()
          [](TfdmRave &r, const QString &m, bool pdf) {
              return r.EntregaRestituicaoCTPS("Entrega", m, LOCAL, QString(), false, pdf, false, false, 1);
          },
-         "Entrega_CTPS_JoseSantos",
+         "Entrega_CTPS_7_JoseSantos",
          {{"pTitulo", "COMPROVANTE DE ENTREGA DE CTPS"},
           {"pParagrafo", "Declaro haver recebido de JOSÉ DOS SANTOS, a CTPS 123 - 45 - SP,\r\npara fazer as anotações "
                          "determinadas pela legislação em vigor."},
@@ -278,7 +278,7 @@ std::vector<TCasoCarta> CasosCartas()
              return r.SolicitacaoDesistenciaValeTransporte("Solicitação", "4", QString(), m, LOCAL, QString(), false,
                                                            pdf, false, false, 1);
          },
-         "Solicitacao_ValeTransporte_JoseSantos",
+         "Solicitacao_ValeTransporte_7_JoseSantos",
          {{"pTitulo", "SOLICITAÇÃO DE VALE-TRANSPORTE"},
           {"pParagrafo",
            "Eu, José dos Santos, tendo interesse em receber Vale-transporte, e estando ciente do percentual máximo de "
@@ -298,7 +298,7 @@ std::vector<TCasoCarta> CasosCartas()
              return r.SolicitacaoDesistenciaValeTransporte("Desistência", QString(), "Transporte", m, LOCAL, QString(),
                                                            false, pdf, false, false, 1);
          },
-         "Desistencia_ValeTransporte_JoseSantos",
+         "Desistencia_ValeTransporte_7_JoseSantos",
          {{"pTitulo", "DESISTÊNCIA DE VALE-TRANSPORTE"},
           {"pParagrafo",
            "Pelo presente instrumento valho-me da opção de renunciar ao sistema de Vale-transporte em virtude de ter "
@@ -312,7 +312,7 @@ std::vector<TCasoCarta> CasosCartas()
              return r.SolicitacaoDesistenciaValeTransporte("Desistência", QString(), "Dorme", m, LOCAL, QString(),
                                                            false, pdf, false, false, 1);
          },
-         "Desistencia_ValeTransporte_JoseSantos",
+         "Desistencia_ValeTransporte_7_JoseSantos",
          {{"pParagrafo",
            "Pelo presente instrumento valho-me da opção de renunciar ao sistema de Vale-transporte, já que durmo no "
            "meu local de trabalho, não afetando, desta forma, o meu salário básico.\r\n\r\nEsta decisão é válida "
@@ -324,7 +324,7 @@ std::vector<TCasoCarta> CasosCartas()
              return r.SolicitacaoDesistenciaValeTransporte("Desistência", QString(), "Proximidade", m, LOCAL,
                                                            QString(), false, pdf, false, false, 1);
          },
-         "Desistencia_ValeTransporte_JoseSantos",
+         "Desistencia_ValeTransporte_7_JoseSantos",
          {{"pParagrafo",
            "Pelo presente instrumento valho-me da opção de renunciar ao sistema de Vale-transporte tendo em vista a "
            "proximidade da minha residência e o meu local de trabalho, não afetando, desta forma, o meu salário "
@@ -337,14 +337,14 @@ std::vector<TCasoCarta> CasosCartas()
              return r.SolicitacaoDesistenciaValeTransporte("Desistência", QString(), "Outro", m, LOCAL, QString(),
                                                            false, pdf, false, false, 1);
          },
-         "Desistencia_ValeTransporte_JoseSantos",
+         "Desistencia_ValeTransporte_7_JoseSantos",
          {{"pTitulo", "DESISTÊNCIA DE VALE-TRANSPORTE"}, {"pParagrafo", ""}},
          true},
         {"referência",
          [](TfdmRave &r, const QString &m, bool pdf) {
              return r.CartaReferencia(m, "A quem possa interessar", LOCAL, QString(), pdf, false, false, 1);
          },
-         "Carta_Referencia_JoseSantos",
+         "Carta_Referencia_7_JoseSantos",
          {{"pDestinatario", "A quem possa interessar"},
           {"pParagrafo", "Declaro que JOSÉ DOS SANTOS, portador(a) da CTPS 123 - 45 - SP, trabalhou em minha residência no "
                          "período de 01/03/2024 a 31/10/2024, tendo revelado, durante esse período, bons hábitos e "
@@ -357,7 +357,7 @@ std::vector<TCasoCarta> CasosCartas()
              return r.CartaAdvertenciaSuspensao("Advertência", "Atrasos repetidos.", "2", "10/04/2024", m, LOCAL,
                                                 QString(), false, pdf, false, false, 1);
          },
-         "Carta_Advertencia_JoseSantos",
+         "Carta_Advertencia_7_JoseSantos",
          {{"pTitulo", "CARTA DE ADVERTÊNCIA"},
           {"pParagrafo", "Senhor JOSÉ DOS SANTOS,\r\n\r\n\r\nVimos, pela presente, fazer a advertência descrita "
                          "abaixo:\r\n\r\nAtrasos repetidos.\r\n\r\nEsclarecemos que, caso a falta se repita, "
@@ -372,7 +372,7 @@ std::vector<TCasoCarta> CasosCartas()
              return r.CartaAdvertenciaSuspensao("Suspensão", "Atrasos repetidos.", "2", "10/04/2024", m, LOCAL,
                                                 QString(), false, pdf, false, false, 1);
          },
-         "Carta_Suspensao_Disciplinar_JoseSantos",
+         "Carta_Suspensao_Disciplinar_7_JoseSantos",
          {{"pTitulo", "CARTA DE SUSPENSÃO DISCIPLINAR"},
           {"pParagrafo", "Senhor JOSÉ DOS SANTOS,\r\n\r\n\r\nVimos, pela presente, aplicar pena de suspensão "
                          "disciplinar decorrente da falta abaixo descrita:\r\n\r\nAtrasos repetidos.\r\n\r\nInformamos "
@@ -384,7 +384,7 @@ std::vector<TCasoCarta> CasosCartas()
          [](TfdmRave &r, const QString &m, bool pdf) {
              return r.CartaRetornoTrabalho(m, LOCAL, QString(), pdf, false, false, 1);
          },
-         "Carta_Convite_Retorno_Trabalho_JoseSantos",
+         "Carta_Convite_Retorno_Trabalho_7_JoseSantos",
          {{"pVocativo", "Senhor José dos Santos,"},
           {"pParagrafo",
            "Em virtude de sua ausência injustificada e continuada ao serviço e considerando que a sua função é de "
@@ -433,7 +433,7 @@ TEST_P(Cartas, CartaSemEmpregadorDizOQueHouve)
                      [](TfdmRave &r, const QString &m, bool pdf) {
                          return r.ContratoTrabalho(m, QString(), false, false, pdf, false, false, 1);
                      },
-                     "Contrato_Trabalho_JoseSantos",
+                     "Contrato_Trabalho_7_JoseSantos",
                      {},
                      false});
     for (const TCasoCarta &c : casos) {
@@ -532,7 +532,7 @@ TEST_P(Cartas, NotificacaoFerias)
            {{"Matricula", 7}, {"Ano", 2025}, {"Mes", 7}, {"Fracao", 1}, {"Dt_Ini_Ferias", QDate(2025, 7, 1)},
             {"Dt_Fim_Ferias", QDate(2025, 7, 30)}, {"Dt_Ini_Aquisic", QDate(2024, 3, 1)},
             {"Dt_Fim_Aquisic", QDate(2025, 2, 28)}, {"Qt_Concedida", 30}});
-    const QString nome = Documentos() + QStringLiteral("2025_07_Notificacao_Ferias_JoseSantos");
+    const QString nome = Documentos() + QStringLiteral("2025_07_Notificacao_Ferias_7_JoseSantos");
     EXPECT_EQ(rave->NotificacaoFerias("7", "2025", "7", "1", "20/06/2025", QString(), true, true, false, false, 0),
               nome + QStringLiteral(".pdf;") + nome + QStringLiteral(".html"));
     EXPECT_EQ(P("pPeriodoAquisitivo"), "01/03/2024 a 28/02/2025.");
@@ -589,7 +589,7 @@ TEST_P(Cartas, ReciboValeTransporte)
         EXPECT_EQ(P("pValorExtenso"), c.valorExtenso);
         EXPECT_EQ(P("pMensagem"), QString::fromUtf8(c.mensagemImpressa));
     }
-    const QString nome = Documentos() + QStringLiteral("2024_03_Vale_Transporte_JoseSantos.pdf");
+    const QString nome = Documentos() + QStringLiteral("2024_03_Vale_Transporte_7_JoseSantos.pdf");
     EXPECT_EQ(rave->ReciboValeTransporte("7", "2024", "3", "01/04/2024", QString(), QString(), false, false, true,
                                          false, false, false, 0, 1),
               nome);
@@ -626,7 +626,7 @@ TEST_P(Cartas, ReciboAdiantamentoDesconto)
            {{"Data", QDate(2024, 3, 5)}, {"Numero", 2}, {"Matricula", 7}, {"Categoria", "D"},
             {"Descricao", QStringLiteral("Quebra de louça")}, {"Valor", 40.0}});
     // the typed date's separators do not make folders
-    const QString credito = Documentos() + QStringLiteral("05_03_2024_1_Adiantamento_Desconto_JoseSantos.pdf");
+    const QString credito = Documentos() + QStringLiteral("05_03_2024_1_Adiantamento_Desconto_7_JoseSantos.pdf");
     EXPECT_EQ(rave->ReciboAdiantamentoDesconto("7", "05/03/2024", "1", "C", "06/03/2024", QString(), false, true,
                                                false, false, 1),
               credito);
@@ -675,9 +675,10 @@ TEST_P(Cartas, RecibosDigitados)
     EXPECT_THROW(rave->ReciboPadrao(1, "", "", "31/02/2024", "", "", "", "", "", true, false, false, false, 1),
                  EKelvaran);
 
-    // the name as typed holds separators: the file stays in the documents folder
+    // the name as typed holds separators: the file stays in the documents
+    // folder, its name of letters and digits alone
     const QString referente = QStringLiteral("Conserto da cerca\nPintura do portão");
-    const QString nome = Documentos() + QStringLiteral("Recibo_._._tmp_João.pdf");
+    const QString nome = Documentos() + QStringLiteral("Recibo_tmpjoao.pdf");
     EXPECT_EQ(rave->ReciboGenerico("Pedro Alves", "../../tmp/João", "Brasília/DF", "05/03/2024", QString(), referente,
                                    1234.56, true, false, false, false, 1),
               nome);
@@ -780,7 +781,7 @@ TEST_P(Cartas, AcordosTextosENomesDeArquivo)
                      {QStringLiteral("ANA/../MARIA SOUZA"), QStringLiteral("12345678901")});
     for (const TCasoAcordo &c : CasosAcordos()) {
         SCOPED_TRACE(c.prefixo);
-        const QString nome = Documentos() + QLatin1String(c.prefixo) + QStringLiteral("ANA_._MARIA SOUZA.pdf");
+        const QString nome = Documentos() + QLatin1String(c.prefixo) + QStringLiteral("7_AnamariaSouza.pdf");
         EXPECT_EQ(c.emite(*rave, "7", QString(), true), nome);
         EXPECT_EQ(P("pTexto"), c.texto);
         EXPECT_EQ(P("pNoEmpregador"), "Maria da Conceição");

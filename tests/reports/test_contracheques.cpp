@@ -70,7 +70,7 @@ TEST_P(Contracheques, SalarioGeralEmPDFEHTML)
     Salario();
     const QString r = rave->ContrachequeGeralSalario("7", "2024", "3", "2024", "3", "01/04/2024", QString(),
                                                      QStringLiteral("Bom trabalho!"), true, true, false, false, 1);
-    const QString nome = Documentos() + QStringLiteral("2024_03_ContrachequeGeral_Salario_JoseSantos");
+    const QString nome = Documentos() + QStringLiteral("2024_03_ContrachequeGeral_Salario_7_JoseSantos");
     EXPECT_EQ(r, nome + QStringLiteral(".pdf;") + nome + QStringLiteral(".html"));
     const QStringList linhas = kvtest::LinhasSimples(kvtest::TextoPDF(nome + QStringLiteral(".pdf")));
     const QString todo = linhas.join(QLatin1Char('\n'));
@@ -181,17 +181,17 @@ TEST_P(Contracheques, NomesPadraoDosSeisDocumentos)
         QString titulo;
     } const casos[] = {
         {[&] { return rave->ContrachequeGeralSalario("7", "2024", "3", "2024", "3", "", "", "", true, false, false, false, 1); },
-         "2024_03_ContrachequeGeral_Salario_JoseSantos", "DEMONSTRATIVO DE PAGAMENTO DE SALÁRIO"},
+         "2024_03_ContrachequeGeral_Salario_7_JoseSantos", "DEMONSTRATIVO DE PAGAMENTO DE SALÁRIO"},
         {[&] { return rave->ContrachequeReciboSalario("7", "2024", "3", "2024", "3", "", " ", "", true, false, false, false, 1); },
-         "2024_03_Contracheque_Recibo_Salario_JoseSantos", "RECIBO DE PAGAMENTO DE SALÁRIO"},
+         "2024_03_Contracheque_Recibo_Salario_7_JoseSantos", "RECIBO DE PAGAMENTO DE SALÁRIO"},
         {[&] { return rave->ContrachequeGeralFerias("7", "2024", "7", "1", "", "", true, false, false, false, 1, false); },
-         "2024_07_ContrachequeGeral_Ferias_JoseSantos", "DEMONSTRATIVO DE PAGAMENTO DE FÉRIAS"},
+         "2024_07_ContrachequeGeral_Ferias_7_JoseSantos", "DEMONSTRATIVO DE PAGAMENTO DE FÉRIAS"},
         {[&] { return rave->ContrachequeReciboFerias("7", "2024", "7", "1", "", "", true, false, false, false, 1, false); },
-         "2024_07_Contracheque_Recibo_Ferias_JoseSantos", "RECIBO DE PAGAMENTO DE FÉRIAS"},
+         "2024_07_Contracheque_Recibo_Ferias_7_JoseSantos", "RECIBO DE PAGAMENTO DE FÉRIAS"},
         {[&] { return rave->ContrachequeGeralDecimo("7", "2024", "12", "", "", true, false, false, false, 2, 1); },
-         "2024_12_ContrachequeGeral_Decimo_JoseSantos", "DEMONSTRATIVO DE PAGAMENTO DE DÉCIMO TERCEIRO SALÁRIO"},
+         "2024_12_ContrachequeGeral_Decimo_7_JoseSantos", "DEMONSTRATIVO DE PAGAMENTO DE DÉCIMO TERCEIRO SALÁRIO"},
         {[&] { return rave->ContrachequeReciboDecimo("7", "2024", "12", "", "", true, false, false, false, 2, 1); },
-         "2024_12_Contracheque_Recibo_DecimoTerceiro_JoseSantos", "RECIBO DE PAGAMENTO DE DÉCIMO TERCEIRO SALÁRIO"},
+         "2024_12_Contracheque_Recibo_DecimoTerceiro_7_JoseSantos", "RECIBO DE PAGAMENTO DE DÉCIMO TERCEIRO SALÁRIO"},
     };
     for (const auto &c : casos) {
         const QString arquivo = d + c.nome + QStringLiteral(".pdf");
@@ -355,7 +355,7 @@ TEST_P(Contracheques, FeriasTodaZeradaNaoDefineCabecalho)
     Insere(dm(), "Reg_Finc", {{"Data", QDate(2024, 7, 5)}, {"Numero", 1}, {"Matricula", 7}, {"Categoria", "D"},
                               {"Descricao", QStringLiteral("Zerado")}, {"Valor", 0.0}});
     const QString r = rave->ContrachequeReciboFerias("7", "2024", "7", "1", "", "", true, false, false, false, 1, false);
-    EXPECT_EQ(r, Documentos() + QStringLiteral("2024_07_Contracheque_Recibo_Ferias_.pdf"));
+    EXPECT_EQ(r, Documentos() + QStringLiteral("2024_07_Contracheque_Recibo_Ferias_7.pdf"));
     EXPECT_EQ(rave->Param("pDemoDescricao1"), QString());
     EXPECT_EQ(rave->Param("pDemoNomeEmpregado"), QString());
     EXPECT_EQ(rave->Param("pRecbTitulo"), QString());

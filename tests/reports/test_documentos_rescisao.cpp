@@ -102,7 +102,7 @@ TEST_P(DocumentosRescisao, SaldoDevedorNoReciboENoTermo)
             recibo ? rave->ReciboRescisao("1", QString(), "20/03/2024", true, true, false, true, false, 0)
                    : rave->TermoRescisao("1", "1504", QString(), QString(), QString(), false, true, false,
                                          true, false, 0);
-        EXPECT_EQ(r, Documento(recibo ? "Recibo_Rescisao_JoseSantos.pdf" : "Termo_Rescisao_JoseSantos.pdf"));
+        EXPECT_EQ(r, Documento(recibo ? "Recibo_Rescisao_1_JoseSantos.pdf" : "Termo_Rescisao_1_JoseSantos.pdf"));
         const QStringList &t = doc.Textos;
         EXPECT_EQ(Apos(t, "TOTAL BRUTO"), "  1.200,00");
         EXPECT_EQ(Apos(t, "TOTAL DE DEDUÇÕES"), "  1.200,00");
@@ -328,7 +328,7 @@ TEST_P(DocumentosRescisao, AvisoPrevioNovoPelaIniciativa)
         Aviso(QString::fromUtf8(c.iniciativa), QString::fromUtf8(c.tipo));
         CapturaDocumento doc;
         const QString r = rave->AvisoPrevioNovo("1", QString(), true, true, true, false, 0);
-        EXPECT_EQ(r, Documento("Aviso_Previo_JoseSantos.pdf"));
+        EXPECT_EQ(r, Documento("Aviso_Previo_1_JoseSantos.pdf"));
         EXPECT_EQ(rave->Param("pParagrafo"), c.paragrafo);
         const QStringList &t = doc.Textos;
         EXPECT_EQ(t.value(0), QString::fromUtf8(c.titulo));
@@ -389,7 +389,7 @@ TEST_P(DocumentosRescisao, AvisoPrevioPelaRescisao)
         const QString r =
             rave->AvisoPrevio("Trabalhado", "1", "05/05/2024", "06/06/2024", "05/04/2024",
                               "São Paulo, 1 de março de 2024", QString(), true, true, true, false, 0);
-        EXPECT_EQ(r, Documento("Aviso_Previo_JoseSantos.pdf"));
+        EXPECT_EQ(r, Documento("Aviso_Previo_1_JoseSantos.pdf"));
         EXPECT_EQ(rave->Param("pTitulo"), QString::fromUtf8(c.titulo));
         EXPECT_EQ(doc.Textos.value(0), QString::fromUtf8(c.titulo));
         if (*c.vocativo)
@@ -433,7 +433,7 @@ TEST_P(DocumentosRescisao, VisaoPreviaDaRescisao)
         rave->VisaoPreviaRescisao(linhas, "1", QString::fromUtf8("José dos Santos"), "01/02/2020", "",
                                   "15/03/2024", "14/04/2024", "1504", "      1.000,00", "Empregador",
                                   "Indenizado", "Sem justa causa", QString(), true, true, false, 0);
-    EXPECT_EQ(r, Documento("Visao_Previa_Rescisao_JoseSantos.pdf"));
+    EXPECT_EQ(r, Documento("Visao_Previa_Rescisao_1_JoseSantos.pdf"));
     EXPECT_EQ(rave->RelatorioSelecionado(), "PreviaRescisao");
     EXPECT_EQ(doc.TituloDocumento, QString::fromUtf8("Visão Prévia - Rescisão"));
     const QString texto = doc.Textos.join('|');

@@ -105,7 +105,7 @@ TEST_P(DocumentosESocial, DAESalarioDeduzSalarioFamiliaAteOINSS)
           {"Vr_Ic_FGTS", 32.0}, {"Vr_IRRF", 0.0}, {"Vr_Salario_Familia", 200.0},
           {"Dt_Vencimento_INSS", QDate(2024, 2, 20)}, {"Dt_Vencimento_FGTS", QDate(2024, 2, 20)}});
     const QString r = rave->eSocial_DAE_Salario("7", "2024", "2", QString(), true, false, true, false, 0);
-    const QString nome = Documentos() + QStringLiteral("2024_02_Espelho_DAE_Salario_JoseSantos");
+    const QString nome = Documentos() + QStringLiteral("2024_02_Espelho_DAE_Salario_7_JoseSantos");
     EXPECT_EQ(r, nome + QStringLiteral(".pdf"));
     EXPECT_EQ(tituloPreview, nome); // the document name titles the preview
 
@@ -218,7 +218,7 @@ TEST_P(DocumentosESocial, DAEDecimoDeduzSalarioFamiliaSemLimite)
           {"Dt_Vencimento_IRRF", QDate(2024, 12, 18)}, {"Dt_Vencimento_FGTS", QDate(2025, 1, 7)}});
     Recompoe(2024, 12);
     const QString r = rave->eSocial_DAE_Decimo("7", "2", "2024", "12", QString(), true, false, true, false, 0);
-    EXPECT_EQ(r, Documentos() + QStringLiteral("2024_12_Espelho_DAE_Decimo_JoseSantos.pdf"));
+    EXPECT_EQ(r, Documentos() + QStringLiteral("2024_12_Espelho_DAE_Decimo_7_JoseSantos.pdf"));
     // the FGTS goes with the December salary DAE, out of this total
     EXPECT_EQ(Apos(QStringLiteral("Subtotal"), 1), QStringList{"180,00"});
     EXPECT_EQ(Apos(QStringLiteral("(-) Dedução do salário-família"), 1), QStringList{"150,00"});
@@ -373,7 +373,7 @@ TEST_P(DocumentosESocial, DAERescisaoSemFGTSComVencimentoDoItem32)
     Item(2024, 3, 33, {{"Vr_INSS_Empregado", 10.0}, {"Vr_Salario_Familia", 40.0}});
     Item(2024, 3, 34, {{"Vr_Base_INSS", 375.0}, {"Vr_INSS_Empregado", 28.13}, {"Vr_INSS_Empregador", 30.0}});
     const QString r = rave->eSocial_DAE_Rescisao("7", "20/03/2024", QString(), true, false, true, false, 0);
-    EXPECT_EQ(r, Documentos() + QStringLiteral("2024_03_Espelho_DAE_Rescisao_JoseSantos.pdf"));
+    EXPECT_EQ(r, Documentos() + QStringLiteral("2024_03_Espelho_DAE_Rescisao_7_JoseSantos.pdf"));
     EXPECT_EQ(textos.count(QStringLiteral(" 05/04/2024 ")), 6);
     EXPECT_EQ(Apos(QStringLiteral("Contribuição previdenciária do empregado (INSS)"), 4),
               QStringList({"2.500,00", "375,00", " 05/04/2024 ", "225,63"}));
@@ -434,7 +434,7 @@ TEST_P(DocumentosESocial, GuiaRescisoriaPeloMotivo)
         SCOPED_TRACE(c.motivo);
         Rescisao(QDate(2024, 3, 20), QString::fromUtf8(c.motivo), {{"Deb_Indeniz", c.debitoIndenizacao}});
         const QString r = rave->eSocial_DAE_GuiaRescisoria("7", "20/03/2024", QString(), true, false, true, false, 0);
-        EXPECT_EQ(r, Documentos() + QStringLiteral("2024_03_Espelho_DAE_GuiaRescisoria_JoseSantos.pdf"));
+        EXPECT_EQ(r, Documentos() + QStringLiteral("2024_03_Espelho_DAE_GuiaRescisoria_7_JoseSantos.pdf"));
         EXPECT_EQ(tituloPreview, QStringLiteral("Espelho DAE - Guia Rescisória"));
         EXPECT_EQ(Apos(QStringLiteral("Mês da rescisão e mês anterior"), 4), c.rescisao);
         EXPECT_EQ(Apos(QStringLiteral("Aviso prévio indenizado"), 4), c.verbas);
@@ -459,7 +459,7 @@ TEST_P(DocumentosESocial, VerbasRescisoriasAPartirDe08032016)
               {"INSS_Emp_Inden", 112.5}, {"Imposto_Renda", 7.0}});
     Item(2016, 3, 31, {{"Vr_Base_FGTS", 500.0}, {"Vr_FGTS", 40.0}, {"Vr_Ic_FGTS", 16.0}});
     Item(2016, 3, 32, {{"Vr_Base_FGTS", 1000.0}, {"Vr_FGTS", 80.0}, {"Vr_Ic_FGTS", 32.0}});
-    const QString nome = Documentos() + QStringLiteral("Espelho_Verbas_Rescisorias_JoseSantos");
+    const QString nome = Documentos() + QStringLiteral("Espelho_Verbas_Rescisorias_7_JoseSantos");
     EXPECT_EQ(rave->eSocial_Verbas_Rescisorias("7", QString(), true, true, true, false, 0),
               nome + QStringLiteral(".pdf;") + nome + QStringLiteral(".html"));
     EXPECT_TRUE(QFile::exists(nome + QStringLiteral(".html")));
@@ -602,7 +602,7 @@ TEST_P(DocumentosESocial, ResumoFolhaComFeriasETerminoNoMes)
     Recompoe(2024, 7);
     rave->eSocial_ResumoFolha("1", "MARIA DA CONCEIÇÃO", "2024", "7", "12345678901", QString(), QString(), false,
                               true, false, 0);
-    EXPECT_EQ(tituloPreview, glbPastaDocumentos + QStringLiteral("2024_07_Resumo_Folha_eSocial_MariaConceicao"));
+    EXPECT_EQ(tituloPreview, glbPastaDocumentos + QStringLiteral("2024_07_Resumo_Folha_eSocial_1_MariaConceicao"));
     // number, name, then the thirteen amounts
     EXPECT_EQ(Apos(QStringLiteral("JOSÉ DOS SANTOS"), 13),
               QStringList({"2.050,00", "0,00", "0,00", "160,00", "164,00", "0,00", "164,00", "65,60", "15,00",
@@ -661,7 +661,7 @@ TEST_P(DocumentosESocial, ResumoFolhaPrimeiraParcelaDoDecimo)
     Recompoe(2024, 6);
     const QString r = rave->eSocial_ResumoFolha("1", "MARIA DA CONCEIÇÃO", "2024", "6", "123.456.789-01",
                                                 QString(), QString(), true, true, false, 0);
-    EXPECT_EQ(r, glbPastaDocumentos + QStringLiteral("2024_06_Resumo_Folha_eSocial_MariaConceicao.pdf"));
+    EXPECT_EQ(r, glbPastaDocumentos + QStringLiteral("2024_06_Resumo_Folha_eSocial_1_MariaConceicao.pdf"));
     EXPECT_EQ(Apos(QStringLiteral("JOSÉ DOS SANTOS"), 13).mid(0, 7),
               QStringList({"0,00", "750,00", "750,00", "0,00", "0,00", "0,00", "60,00"}));
     EXPECT_EQ(kvtest::PaginasPDF(r), 1);

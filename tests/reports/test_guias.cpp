@@ -75,7 +75,7 @@ TEST_P(Guias, GPSCaixasDoFormulario)
         CapturaDocumento doc;
         const QString r = rave->EmitirGPS("7", "2024", "3", "15/04/2024", "1600", QString(), c.valor,
                                           c.salarioFamilia, c.multa, true, true, true, false, 0);
-        const QString base = Documento("2024_03_GPS_JoseSantos");
+        const QString base = Documento("2024_03_GPS_7_JoseSantos");
         EXPECT_EQ(r, base + ".pdf;" + base + ".html");
         EXPECT_EQ(rave->RelatorioSelecionado(), "GPS");
         ASSERT_EQ(doc.Paginas, 1);
@@ -163,7 +163,7 @@ TEST_P(Guias, GuiasNaPreviaComoNoPDF)
 TEST_P(Guias, DARFComCodigoPeriodoEValores)
 {
     CapturaDocumento doc;
-    const QString base = Documento("2024_02_DARF_JoseSantos");
+    const QString base = Documento("2024_02_DARF_7_JoseSantos");
     EXPECT_EQ(
         rave->EmitirDARF("7", "2024", "2", QString(), 123.45, 2.5, 1.2, 127.15, true, false, true, false, 0),
         base + ".pdf");
@@ -184,7 +184,7 @@ TEST_P(Guias, DARFComCodigoPeriodoEValores)
     GravaIni(glbArquivoIni, "Preferences", "DARF", "empregador");
     GravaIni(glbArquivoIni, "Preferences", "DARF Cores", "S");
     EXPECT_EQ(rave->EmitirDARF("7", "2024", "12", QString(), 10, 0, 0, 10, true, false, true, false, 0),
-              Documento("2024_12_DARF_JoseSantos.pdf"));
+              Documento("2024_12_DARF_7_JoseSantos.pdf"));
     EXPECT_EQ(rave->RelatorioSelecionado(), "DARF_cores");
     EXPECT_EQ(Apos(doc.Textos, "01 - NOME / TELEFONE"), "MARIA DA CONCEIÇÃO");
     EXPECT_EQ(Apos(doc.Textos, "03 - NÚMERO DO CPF OU CNPJ"), "123.456.789-09");
@@ -231,7 +231,7 @@ TEST_P(Guias, ResumoPagamentoGPSDoAno)
     CapturaDocumento doc;
     const QString r = rave->ResumoPagamentoGPS("7", "José dos Santos", "Maria da Conceição", "2015",
                                                "05/01/2016", QString(), true, true, false, 0);
-    EXPECT_EQ(r, Documento("2015_Resumo_Pagamento_GPS_JoseSantos.pdf"));
+    EXPECT_EQ(r, Documento("2015_Resumo_Pagamento_GPS_7_JoseSantos.pdf"));
     const QString texto = doc.Textos.join('|');
     for (const char *linha :
          {"12/2014|Salários|07/01/2015|07/01/2015|90,00|108,00|0,00|198,00",
@@ -279,7 +279,7 @@ TEST_P(Guias, DeducaoIRRFPatronalPelasGPS)
         CapturaDocumento doc;
         const QString r = rave->DeducaoIRRFPatronalGPS("7", "MARIA DA CONCEIÇÃO", "12345678909", "2015",
                                                        c.incluir, "", QString(), true, true, false, 0);
-        EXPECT_EQ(r, Documento("2015_Deducao_IRRF_Patronal_GPS_JoseSantos.pdf"));
+        EXPECT_EQ(r, Documento("2015_Deducao_IRRF_Patronal_GPS_7_JoseSantos.pdf"));
         const QString texto = doc.Textos.join('|');
         EXPECT_TRUE(texto.contains("08/2015|4|Salários|07/09/2015|100,00|")) << texto.toStdString();
         EXPECT_TRUE(texto.contains("09/2015|4|Salários|07/10/2015|110,00|")) << texto.toStdString();
@@ -319,7 +319,7 @@ TEST_P(Guias, DeducaoIRRFPatronalPeloSimples)
     // no row in the year: the statement still goes out, under the year and the employee
     CapturaDocumento doc;
     EXPECT_EQ(rave->DeducaoIRRFPatronalSimples("7", "", "", "2019", "N", "", QString(), true, true, false, 0),
-              Documento("2019_Deducao_IRRF_Patronal_JoseSantos.pdf"));
+              Documento("2019_Deducao_IRRF_Patronal_7_JoseSantos.pdf"));
     EXPECT_EQ(doc.Vezes, 1);
 }
 
@@ -348,7 +348,7 @@ TEST_P(Guias, DeducaoIRRFPatronalTotalIgualASomaDasLinhas)
     CapturaDocumento doc;
     const QString r = rave->DeducaoIRRFPatronalSimples("7", "MARIA DA CONCEIÇÃO", "12345678909", "2024", "N",
                                                        "", QString(), true, true, false, 0);
-    EXPECT_EQ(r, Documento("2024_Deducao_IRRF_Patronal_JoseSantos.pdf"));
+    EXPECT_EQ(r, Documento("2024_Deducao_IRRF_Patronal_7_JoseSantos.pdf"));
     const QString texto = doc.Textos.join('|');
     EXPECT_EQ(texto.count("|127,08|124,26"), 12) << texto.toStdString();
     EXPECT_TRUE(texto.contains("|Totais|1.524,96|1.491,12")) << texto.toStdString();
@@ -395,8 +395,8 @@ TEST_P(Guias, DeducaoIRRFPatronalUmArquivoPorAno)
     const QStringList textos2024 = doc.Textos;
     const QString r2025 = rave->DeducaoIRRFPatronalSimples("7", "MARIA DA CONCEIÇÃO", "12345678909", "2025",
                                                            "N", "", QString(), true, true, false, 0);
-    EXPECT_EQ(r2024, Documento("2024_Deducao_IRRF_Patronal_JoseSantos.pdf"));
-    EXPECT_EQ(r2025, Documento("2025_Deducao_IRRF_Patronal_JoseSantos.pdf"));
+    EXPECT_EQ(r2024, Documento("2024_Deducao_IRRF_Patronal_7_JoseSantos.pdf"));
+    EXPECT_EQ(r2025, Documento("2025_Deducao_IRRF_Patronal_7_JoseSantos.pdf"));
     EXPECT_TRUE(QFileInfo(r2024).size() > 0);
     EXPECT_TRUE(QFileInfo(r2025).size() > 0);
     EXPECT_TRUE(textos2024.join('|').contains("11/2024|10|Salários|07/12/2024|110,00|110,00"));
@@ -414,7 +414,7 @@ TEST_P(Guias, ExtratoAnualSemPagamentos)
 {
     CapturaDocumento doc;
     const QString r = rave->ExtratoAnual("7", "2024", "", QString(), false, true, true, false, 0);
-    EXPECT_EQ(r, Documento("2024__Extrato_Anual_JoseSantos.pdf"));
+    EXPECT_EQ(r, Documento("2024_Extrato_Anual_7_JoseSantos.pdf"));
     EXPECT_TRUE(QFileInfo(r).size() > 0);
     EXPECT_EQ(doc.Textos.count("      0,00"), 12);
     EXPECT_EQ(Apos(doc.Textos, "Empregador"), "MARIA DA CONCEIÇÃO");
@@ -424,7 +424,7 @@ TEST_P(Guias, ExtratoAnualSemPagamentos)
 
     // an employee number without an employee: empty header, the statement all the same
     EXPECT_EQ(rave->ExtratoAnual("99", "2024", "", QString(), false, true, true, false, 0),
-              Documento("2024__Extrato_Anual_.pdf"));
+              Documento("2024_Extrato_Anual_99.pdf"));
     EXPECT_EQ(Apos(doc.Textos, "Empregado"), "");
 }
 

@@ -112,7 +112,7 @@ TEST_P(Listas, FolhaPontoDeFevereiroDe2024)
 
     const QString r = rave->FolhaPonto("7", "JOSÉ DOS SANTOS", "Cozinheiro", "123;45;SP", "0", "MARIA DA CONCEIÇÃO",
                                        "12345678909", "2024", "2", "", true, false, false, 1, true);
-    const QString pdf = Doc("2024_02_Folha_de_Ponto_JoseSantos.pdf");
+    const QString pdf = Doc("2024_02_Folha_de_Ponto_7_JoseSantos.pdf");
     EXPECT_EQ(r, pdf);
 
     auto p = [&](const QString &nome) { return rave->Param(nome); };
@@ -165,7 +165,7 @@ TEST_P(Listas, FolhaPontoDeFevereiroDe2024)
 TEST_P(Listas, FolhaPontoSemOMunicipioDoEmpregadorNaoSai)
 {
     kvtest::Feriado(dm(), 3550308, QDate(2024, 2, 13));
-    const QString pdf = Doc("2024_02_Folha_de_Ponto_JoseSantos.pdf");
+    const QString pdf = Doc("2024_02_Folha_de_Ponto_7_JoseSantos.pdf");
     auto folha = [&] {
         return rave->FolhaPonto("7", "JOSÉ DOS SANTOS", "Cozinheiro", "123;45;SP", "0", "MARIA DA CONCEIÇÃO",
                                 "12345678909", "2024", "2", "", true, false, false, 1, false);
@@ -209,7 +209,7 @@ TEST_P(Listas, FichaEmpregadoJornadaEFotoDeCadaLinha)
     EXPECT_EQ(rave->Param("pDtEmissao"), "");
 
     const QString r = rave->FichaEmpregado("7", "05/03/2024", "", true, false, false, 0);
-    EXPECT_EQ(r, Doc("Ficha_Empregado_JoseSantos.pdf"));
+    EXPECT_EQ(r, Doc("Ficha_Empregado_7_JoseSantos.pdf"));
     Contem(Texto(r), {"FICHA DO EMPREGADO", "MARIA DA CONCEIÇÃO 123.456.789-09", "7 JOSÉ DOS SANTOS",
                       "529.982.247-25", "123 - 45 - SP", "Cozinheiro 1.500,00 06/01/2020",
                       "Quarta: 08:00 às 12:00 13:00 às 17:00", "Sábado: 08:00 às 12:00", "Emissão: 05/03/2024"});
@@ -491,7 +491,7 @@ TEST_P(Listas, ResumoFolhaTotaisPorEmpregado)
     // Ana:  termination 1000 less 75
     const QString r = rave->ResumoFolha("1", "MARIA DA CONCEIÇÃO", "2024", "11", "", "05/12/2024", "", true, false,
                                         false, 1);
-    EXPECT_EQ(r, Doc("2024_11_Resumo_Folha_MariaConceicao.pdf"));
+    EXPECT_EQ(r, Doc("2024_11_Resumo_Folha_1_MariaConceicao.pdf"));
     const QString texto = Texto(r);
     Contem(texto, {"RESUMO DA FOLHA DE PAGAMENTO", "MARIA DA CONCEIÇÃO Novembro/2024",
                    "8 ANA LIMA 600,00 45,00 10,00 1.000,00 75,00 925,00",
@@ -510,7 +510,7 @@ TEST_P(Listas, ResumoFolhaTotaisPorEmpregado)
 
     // a month without payments: the summary is produced, empty
     const QString vazio = rave->ResumoFolha("1", "MARIA DA CONCEIÇÃO", "2024", "10", "", "", "", true, false, false, 1);
-    EXPECT_EQ(vazio, Doc("2024_10_Resumo_Folha_MariaConceicao.pdf"));
+    EXPECT_EQ(vazio, Doc("2024_10_Resumo_Folha_1_MariaConceicao.pdf"));
     Contem(Texto(vazio), {"RESUMO DA FOLHA DE PAGAMENTO", "Outubro/2024", "Nenhum pagamento no mês."});
 }
 
@@ -526,7 +526,7 @@ TEST_P(Listas, ResumoValeEMovimentoFinanceiro)
     for (const auto &v : vales)
         Insere(dm(), "Val_Tran", {{"Matricula", v.matricula}, {"Data", v.data}, {"Valor", v.valor}, {"Quantidade", 5}});
     const QString r = rave->ResumoVale("1", "MARIA DA CONCEIÇÃO", "2024", "3", "", "", "", true, false, false, 1);
-    EXPECT_EQ(r, Doc("2024_03_Resumo_Vale_MariaConceicao.pdf"));
+    EXPECT_EQ(r, Doc("2024_03_Resumo_Vale_1_MariaConceicao.pdf"));
     Contem(Texto(r), {"RESUMO DE VALE-TRANSPORTE", "Março/2024", "8 ANA LIMA 22,00", "7 JOSÉ DOS SANTOS 110,50",
                       "2 132,50"});
     EXPECT_EQ(rave->ResumoVale("1", "MARIA", "2024", "5", "", "", "", true, false, false, 1), "");
@@ -549,7 +549,7 @@ TEST_P(Listas, ResumoValeEMovimentoFinanceiro)
     Insere(dm(), "Reg_Finc", {{"Data", QDate(2024, 4, 1)}, {"Numero", 1}, {"Matricula", 7}, {"Categoria", "C"},
                               {"Descricao", "Abril"}, {"Valor", 1.0}});
     const QString m = rave->MovimentoFinanceiro("7", "2024", "3", "01/04/2024", "", true, false, false, 1);
-    EXPECT_EQ(m, Doc("2024_03_Movimento_Financeiro_JoseSantos.pdf"));
+    EXPECT_EQ(m, Doc("2024_03_Movimento_Financeiro_7_JoseSantos.pdf"));
     // the totals as "%10.2n": the other category counts in neither
     EXPECT_EQ(rave->Param("pTotalCreditos"), "  1.234,56");
     EXPECT_EQ(rave->Param("pTotalDebitos"), "    345,10");
@@ -574,7 +574,7 @@ TEST_P(Listas, ListaEmpregadosDeUmOuDeTodosOsEmpregadores)
 {
     dm().ComandoExec("update Empregad set Dt_Demissao = ? where Matricula = 8", {QDate(2023, 8, 31)});
     const QString um = rave->ListaEmpregados("1", "05/03/2024", "", true, false, false, 1);
-    EXPECT_EQ(um, Doc("Lista_Empregados_MariaConceicao.pdf"));
+    EXPECT_EQ(um, Doc("Lista_Empregados_1_MariaConceicao.pdf"));
     const QString texto = Texto(um);
     Contem(texto, {"LISTA DE EMPREGADOS", "MARIA DA CONCEIÇÃO", "8 ANA LIMA 01/03/2021 31/08/2023 1.200,00",
                    "7 JOSÉ DOS SANTOS 123 - 45 - SP 529.982.247-25 06/01/2020 1.500,00", "2 empregados"});
@@ -631,7 +631,7 @@ TEST_P(Listas, RelacaoDependentes)
 
     // only a PIS/PASEP number: in its layout, without the "NIS: " label
     const QString r = rave->RelacaoDependentes("7", "", true, false, false, 1);
-    EXPECT_EQ(r, Doc("Relacao_Dependentes_JoseSantos.pdf"));
+    EXPECT_EQ(r, Doc("Relacao_Dependentes_7_JoseSantos.pdf"));
     EXPECT_EQ(rave->Param("pCPFEmpregador"), "CPF: 123.456.789-09");
     EXPECT_EQ(rave->Param("pNISEmpregado"), "123.45678.90-1");
     Contem(Texto(r), {"RELAÇÃO DE DEPENDENTES", "MARIA DA CONCEIÇÃO CPF: 123.456.789-09", "JOSÉ DOS SANTOS 123.45678.90-1",
@@ -670,7 +670,7 @@ TEST_P(Listas, HistoricoFaltasDoAno)
 
     // one employee; the default name
     const QString um = rave->HistoricoFaltas("8", "ANA LIMA", "1", "MARIA", "2024", "", "", true, false, false, 1);
-    EXPECT_EQ(um, Doc("2024_Historico_Faltas_AnaLima.pdf"));
+    EXPECT_EQ(um, Doc("2024_Historico_Faltas_8_AnaLima.pdf"));
     EXPECT_FALSE(Texto(um).contains("JOSÉ"));
     // a year without absences: nothing
     EXPECT_EQ(rave->HistoricoFaltas("", "", "1", "MARIA", "2022", "", "", true, false, false, 1), "");

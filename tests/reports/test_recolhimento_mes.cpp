@@ -420,7 +420,7 @@ TEST_P(RecolhimentoDoMes, TotalNosEspelhosDaExecucaoQuandoOsLotesSeparamOEmprega
         QStringList linhas, totais;
         for (int m : c.empregados) {
             const QString espelho =
-                Documento(tela.listDocumentos, QStringLiteral("_Espelho_DAE_Salario_Empregado%1.").arg(m));
+                Documento(tela.listDocumentos, QStringLiteral("_Espelho_DAE_Salario_%1_Empregado%1.").arg(m));
             ASSERT_FALSE(espelho.isEmpty()) << m;
             PDF(espelho);
             linhas << Apos(QStringLiteral("Total a recolher")).value(0);

@@ -30,7 +30,7 @@ QMap<QString, QString> Celulas(const QString &arquivo)
 TEST(PlanilhaDarf, ValoresNasCelulasDoFormulario)
 {
     QTemporaryDir pasta;
-    const QString arquivo = pasta.filePath(NomePlanilhaDarf(TOrigemDarf::Salario, "2024", "3", "Maria da Silva"));
+    const QString arquivo = pasta.filePath(NomePlanilhaDarf(TOrigemDarf::Salario, "2024", "3", "5", "Maria da Silva"));
     EXPECT_TRUE(QFileInfo(arquivo).fileName().startsWith("Darf_Salario_2024_03_")) << arquivo.toStdString();
     EXPECT_TRUE(arquivo.endsWith(".xlsx"));
     TDadosDarf dados{"Maria da Silva", "(61) 3333-4444", "123.456.789-09", QDate(2024, 3, 31), 1234.5};
@@ -63,7 +63,7 @@ TEST(PlanilhaDarf, ValoresNasCelulasDoFormulario)
                  {TOrigemDarf::Decimo, "Darf_Decimo_"},
                  {TOrigemDarf::Rescisao, "Darf_Rescisao_"}};
     for (const auto &n : nomes)
-        EXPECT_EQ(NomePlanilhaDarf(n.origem, "2024", "11", "Ana"), QString(n.prefixo) + "2024_11_Ana.xlsx");
+        EXPECT_EQ(NomePlanilhaDarf(n.origem, "2024", "11", "12", "Ana"), QString(n.prefixo) + "2024_11_12_Ana.xlsx");
 }
 
 class ImpostoDarfTeste : public TesteDoisMotores

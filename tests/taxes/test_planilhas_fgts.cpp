@@ -229,8 +229,8 @@ TEST_P(PlanilhasFGTS, GFIPBlocosMovimentosETotais)
 {
     const std::optional<TPlanilhaGFIP> p = ApuraPlanilhaGFIP(dm(), 7, 2024, 3);
     ASSERT_TRUE(p);
-    const QString arquivo = pasta.filePath(NomePlanilhaGFIP("2024", "3", p->Nome));
-    EXPECT_EQ(QFileInfo(arquivo).fileName(), "gfip_2024_03_CasaFamiliaSouza.xlsx");
+    const QString arquivo = pasta.filePath(NomePlanilhaGFIP("2024", "3", "7", p->Nome));
+    EXPECT_EQ(QFileInfo(arquivo).fileName(), "gfip_2024_03_7_CasaFamiliaSouza.xlsx");
     GravaPlanilhaGFIP(arquivo, *p);
     const kvtest::TPlanilhaLida c = kvtest::LePlanilha(arquivo);
     ASSERT_TRUE(c.Aberta);
@@ -493,8 +493,8 @@ TEST_P(PlanilhasFGTS, GRFCValoresNasCelulas)
     TPlanilhaGRFC p;
     ASSERT_EQ(ApuraPlanilhaGRFC(dm(), 2, p), TSituacaoGRFC::Pronta);
     EXPECT_TRUE(p.Avisos.isEmpty());
-    const QString arquivo = pasta.filePath(NomePlanilhaGRFC(p.Nome));
-    EXPECT_EQ(QFileInfo(arquivo).fileName(), "grfc_JoseAraujo.xlsx");
+    const QString arquivo = pasta.filePath(NomePlanilhaGRFC(QString::number(p.Matricula), p.Nome));
+    EXPECT_EQ(QFileInfo(arquivo).fileName(), "grfc_2_JoseAraujo.xlsx");
     GravaPlanilhaGRFC(arquivo, p);
     const kvtest::TPlanilhaLida c = kvtest::LePlanilha(arquivo);
     const QMap<QString, QString> esperadas = {
@@ -617,7 +617,7 @@ TEST_P(PlanilhasFGTS, TelaGFIP)
     tela.edCodigo->setText("7");
     emit tela.edCodigo->OnSaidaComMudanca();
     EXPECT_EQ(tela.edNoEmpregador->text(), "Casa da Família Souza");
-    EXPECT_EQ(tela.edNomePlanilha->text(), "gfip_2024_03_CasaFamiliaSouza.xlsx");
+    EXPECT_EQ(tela.edNomePlanilha->text(), "gfip_2024_03_7_CasaFamiliaSouza.xlsx");
     // a month or year that is not a number: the message and no file
     const struct {
         const char *ano, *mes;
@@ -636,7 +636,7 @@ TEST_P(PlanilhasFGTS, TelaGFIP)
     mensagens.clear();
     tela.btnPlanilhaFGTS->click();
     EXPECT_TRUE(mensagens.isEmpty()) << mensagens.join('|').toStdString();
-    const QString arquivo = pasta.filePath("gfip_2024_03_CasaFamiliaSouza.xlsx");
+    const QString arquivo = pasta.filePath("gfip_2024_03_7_CasaFamiliaSouza.xlsx");
     EXPECT_EQ(tela.UltimaPlanilha(), arquivo);
     EXPECT_EQ(abertos, QStringList{arquivo});
     EXPECT_EQ(kvtest::LePlanilha(arquivo).Celula(62, 114), "263,53");
@@ -693,12 +693,12 @@ TEST_P(PlanilhasFGTS, TelaGRFC)
     tela.edMatricula->setText("2");
     emit tela.edMatricula->OnSaidaComMudanca();
     EXPECT_EQ(tela.edNoEmpregado->text(), "José Araújo");
-    EXPECT_EQ(tela.edNomePlanilha->text(), "grfc_JoseAraujo.xlsx");
+    EXPECT_EQ(tela.edNomePlanilha->text(), "grfc_2_JoseAraujo.xlsx");
 
     // shown: opened with the desktop's program and no completion message
     mensagens.clear();
     tela.btnPlanilhaFGTS->click();
-    const QString arquivo = pasta.filePath("grfc_JoseAraujo.xlsx");
+    const QString arquivo = pasta.filePath("grfc_2_JoseAraujo.xlsx");
     EXPECT_TRUE(mensagens.isEmpty()) << mensagens.join('|').toStdString();
     EXPECT_EQ(abertos, QStringList{arquivo});
     EXPECT_EQ(kvtest::LePlanilha(arquivo).Valores.value("AQ43"), "I4");
@@ -727,7 +727,7 @@ TEST_P(PlanilhasFGTS, TelaGRFC)
     tela.btnPlanilhaFGTS->click();
     ASSERT_EQ(mensagens.size(), 1);
     EXPECT_TRUE(mensagens.first().startsWith("Erro ao montar planilha!")) << mensagens.first().toStdString();
-    EXPECT_EQ(Arquivos(pasta.path()), QStringList{"grfc_JoseAraujo.xlsx"});
+    EXPECT_EQ(Arquivos(pasta.path()), QStringList{"grfc_2_JoseAraujo.xlsx"});
 }
 
 KV_INSTANCIA_DOIS_MOTORES(PlanilhasFGTS);

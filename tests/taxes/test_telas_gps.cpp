@@ -289,11 +289,11 @@ TEST_P(TelasGPS, DarfPlanilhaEGuia)
     digita(tela.edMes, "2");
     digita(tela.edNuEmpregado, "1");
     EXPECT_EQ(tela.edCPF->text(), "12345678909");
-    EXPECT_EQ(tela.edNomePlanilha->text(), "Darf_Salario_2024_02_Empregado1.xlsx");
+    EXPECT_EQ(tela.edNomePlanilha->text(), "Darf_Salario_2024_02_1_Empregado1.xlsx");
     digita(tela.edMes, "3");
-    EXPECT_EQ(tela.edNomePlanilha->text(), "Darf_Salario_2024_03_Empregado1.xlsx");
+    EXPECT_EQ(tela.edNomePlanilha->text(), "Darf_Salario_2024_03_1_Empregado1.xlsx");
     tela.btnPlanilhaClick();
-    EXPECT_TRUE(QFileInfo::exists(pasta.filePath("Darf_Salario_2024_03_Empregado1.xlsx")));
+    EXPECT_TRUE(QFileInfo::exists(pasta.filePath("Darf_Salario_2024_03_1_Empregado1.xlsx")));
 
     mensagens.clear();
     {

@@ -180,7 +180,7 @@ TEST_P(TelasParametros, ResumoFolha)
     mensagens.clear();
     tela.btnVisualizar->click();
     EXPECT_TRUE(mensagens.isEmpty()) << mensagens.join('|').toStdString();
-    EXPECT_EQ(tituloPrevia, glbPastaDocumentos + "2024_03_Resumo_Folha_eSocial_Empregador1");
+    EXPECT_EQ(tituloPrevia, glbPastaDocumentos + "2024_03_Resumo_Folha_eSocial_1_Empregador1");
     EXPECT_TRUE(previa.contains("Empregador Doméstico: Empregador 1 - CPF 123.456.789-09"));
     EXPECT_TRUE(previa.contains("Empregado 1"));
     EXPECT_TRUE(previa.contains("Empregado 2"));
@@ -303,7 +303,7 @@ TEST_P(TelasParametros, ModelosDeAcordo)
         tela.btnVisualizar->click();
         ASSERT_EQ(previstos.size(), 1) << prefixo;
         EXPECT_TRUE(previstos[0].contains("Empregado 2")) << previstos[0].toStdString();
-        EXPECT_TRUE(QFile::exists(glbPastaDocumentos + QLatin1String(prefixo) + "Empregado 2.pdf")) << prefixo;
+        EXPECT_TRUE(QFile::exists(glbPastaDocumentos + QLatin1String(prefixo) + "2_Empregado2.pdf")) << prefixo;
     }
     EXPECT_TRUE(mensagens.isEmpty()) << mensagens.join('|').toStdString();
 
@@ -505,7 +505,7 @@ TEST_P(TelasParametros, DeducaoIRRFPatronal)
         EXPECT_TRUE(doc.Textos.contains("Emissão: " + QDate::currentDate().toString("dd/MM/yyyy")));
     }
     EXPECT_TRUE(mensagens.isEmpty()) << mensagens.join('|').toStdString();
-    for (const char *arquivo : {"2015_Deducao_IRRF_Patronal_GPS_Empregado2.pdf", "2016_Deducao_IRRF_Patronal_Empregado2.pdf"})
+    for (const char *arquivo : {"2015_Deducao_IRRF_Patronal_GPS_2_Empregado2.pdf", "2016_Deducao_IRRF_Patronal_2_Empregado2.pdf"})
         EXPECT_TRUE(QFileInfo::exists(glbPastaDocumentos + arquivo)) << arquivo;
 
     // printing: the copies typed; the employer alone gives one statement for each of its employees
@@ -522,8 +522,8 @@ TEST_P(TelasParametros, DeducaoIRRFPatronal)
     tela.edMatriculaExit();
     tela.edAno->setText("2017");
     tela.btnImprimir->click();
-    for (const char *arquivo : {"2017_Deducao_IRRF_Patronal_Empregado1.pdf", "2017_Deducao_IRRF_Patronal_Empregado2.pdf",
-                                "2017_Deducao_IRRF_Patronal_Empregado3.pdf"})
+    for (const char *arquivo : {"2017_Deducao_IRRF_Patronal_1_Empregado1.pdf", "2017_Deducao_IRRF_Patronal_2_Empregado2.pdf",
+                                "2017_Deducao_IRRF_Patronal_3_Empregado3.pdf"})
         EXPECT_TRUE(QFileInfo::exists(glbPastaDocumentos + arquivo)) << arquivo;
     EXPECT_TRUE(mensagens.isEmpty()) << mensagens.join('|').toStdString();
 }

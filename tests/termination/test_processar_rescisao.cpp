@@ -464,10 +464,10 @@ TEST_P(TelaRescisao, ComandosDesabilitadosDuranteUmaExecucao)
     QStringList listados;
     for (int i = 0; i < tela->listDocumentos->count(); ++i)
         listados << QFileInfo(tela->listDocumentos->item(i)->text()).fileName();
-    EXPECT_EQ(listados, QStringList({"Termo_Rescisao_JosePereira.pdf",
-                                     "2024_03_Espelho_DAE_Rescisao_JosePereira.pdf",
-                                     "Espelho_Verbas_Rescisorias_JosePereira.pdf",
-                                     "2024_03_Espelho_DAE_GuiaRescisoria_JosePereira.pdf"}));
+    EXPECT_EQ(listados, QStringList({"Termo_Rescisao_2_JosePereira.pdf",
+                                     "2024_03_Espelho_DAE_Rescisao_2_JosePereira.pdf",
+                                     "Espelho_Verbas_Rescisorias_2_JosePereira.pdf",
+                                     "2024_03_Espelho_DAE_GuiaRescisoria_2_JosePereira.pdf"}));
     EXPECT_EQ(dm().ComandoSelect("select count(*) from Rescisao where Matricula = 2"), "1");
     TConsultaBanco q = dm().Executa("select r.Dt_Rescisao, e.Dt_Demissao, r.Reposicao_Vaga from Rescisao r "
                                "join Empregad e on e.Matricula = r.Matricula where r.Matricula = 2");

@@ -100,7 +100,7 @@ TEST_P(DocumentosRescisao, DocumentosPelaDataDaRescisao)
     tela->edTempoServico->setText(QStringLiteral("500"));
     for (QCheckBox *c : {tela->chkGerarTermoRescisao, tela->chkGerarRecibo, tela->chkGPS, tela->chkDARF})
         c->setChecked(true);
-    const QString nome = QStringLiteral("Empregado1");
+    const QString nome = QStringLiteral("1_Empregado1");
     struct TCaso
     {
         const char *data;
@@ -253,7 +253,7 @@ TEST_P(DocumentosRescisao, RelatorioDaVisaoPrevia)
         new QTreeWidgetItem(tela->listContracheque, l);
     tela->btnGerarRelatorio->click();
     EXPECT_TRUE(mensagens.isEmpty()) << mensagens.join('|').toStdString();
-    const QString pdf = arquivo("Visao_Previa_Rescisao_Empregado1.pdf");
+    const QString pdf = arquivo("Visao_Previa_Rescisao_1_Empregado1.pdf");
     ASSERT_TRUE(QFileInfo::exists(pdf));
     const QString texto = kvtest::LinhasSimples(kvtest::TextoPDF(pdf)).join('\n');
     for (const char *p : {"VISÃO PRÉVIA - RESCISÃO DO CONTRATO DE TRABALHO", "Empregado 1", "01/03/2012",

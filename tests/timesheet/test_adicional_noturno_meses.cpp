@@ -63,7 +63,7 @@ protected:
         s.chkContrachequeRecibo->setChecked(false);
         s.btnProcessar->click();
         const QString contracheque = Documento(
-            s, QStringLiteral("%1_%2_ContrachequeGeral_Salario_%3.pdf").arg(ano).arg(mes, 2, 10, QChar('0')).arg(nome));
+            s, QStringLiteral("%1_%2_ContrachequeGeral_Salario_%3_%4.pdf").arg(ano).arg(mes, 2, 10, QChar('0')).arg(matricula).arg(nome));
         EXPECT_FALSE(contracheque.isEmpty()) << mensagens.join('|').toStdString();
         if (!contracheque.isEmpty())
             PDF(contracheque);

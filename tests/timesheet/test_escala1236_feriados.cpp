@@ -116,8 +116,8 @@ TEST_P(Escala1236Feriados, AbrilDaGradeAoContrachequeEAoDAE)
     s.chkContrachequeRecibo->setChecked(false);
     mensagens.clear();
     s.btnProcessar->click();
-    const QString contracheque = Documento(s, "2026_04_ContrachequeGeral_Salario_Cuidadora.pdf");
-    const QString espelho = Documento(s, "2026_04_Espelho_DAE_Salario_Cuidadora.pdf");
+    const QString contracheque = Documento(s, "2026_04_ContrachequeGeral_Salario_1_Cuidadora.pdf");
+    const QString espelho = Documento(s, "2026_04_Espelho_DAE_Salario_1_Cuidadora.pdf");
     ASSERT_FALSE(contracheque.isEmpty()) << mensagens.join('|').toStdString();
     ASSERT_FALSE(espelho.isEmpty());
 

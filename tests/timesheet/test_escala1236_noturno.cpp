@@ -97,7 +97,7 @@ TEST_P(Escala1236Noturno, NovembroComAdicionalAutomaticoNoContracheque)
     s.chkContrachequeRecibo->setChecked(false);
     mensagens.clear();
     s.btnProcessar->click();
-    const QString contracheque = Documento(s, "2026_11_ContrachequeGeral_Salario_Vigia.pdf");
+    const QString contracheque = Documento(s, "2026_11_ContrachequeGeral_Salario_1_Vigia.pdf");
     ASSERT_FALSE(contracheque.isEmpty()) << mensagens.join('|').toStdString();
 
     const QSqlRecord sal = linha("select * from Pagm_Sal where Matricula = 1 and Ano = 2026 and Mes = 11");

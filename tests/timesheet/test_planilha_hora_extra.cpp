@@ -40,8 +40,8 @@ std::vector<TDiaPonto> Mes(int dias)
 
 TEST(PlanilhaHoraExtra, NomeDoArquivo)
 {
-    EXPECT_EQ(NomePlanilhaHoraExtra("/tmp/docs", 2024, 3, "Maria da Silva", ".xlsx"),
-              "/tmp/docs/Apuracao_HoraExtra_2024_03_" + TituloArquivo("Maria da Silva") + ".xlsx");
+    EXPECT_EQ(NomePlanilhaHoraExtra("/tmp/docs", 2024, 3, "4", "Maria da Silva", ".xlsx"),
+              "/tmp/docs/Apuracao_HoraExtra_2024_03_4_MariaSilva.xlsx");
 }
 
 TEST(PlanilhaHoraExtra, HorasComDuasCasas)
@@ -141,8 +141,8 @@ TEST(PlanilhaHoraExtra, FalhaNaoDeixaArquivo)
 // headings in row 6, the days from row 7, totals with two decimals.
 TEST(PlanilhaHorasAtraso, ColunasValoresETotais)
 {
-    EXPECT_EQ(NomePlanilhaHorasAtraso("/tmp/docs", 2024, 3, "Maria da Silva", ".xlsx"),
-              "/tmp/docs/Apuracao_Horas_Atraso_2024_03_" + TituloArquivo("Maria da Silva") + ".xlsx");
+    EXPECT_EQ(NomePlanilhaHorasAtraso("/tmp/docs", 2024, 3, "4", "Maria da Silva", ".xlsx"),
+              "/tmp/docs/Apuracao_Horas_Atraso_2024_03_4_MariaSilva.xlsx");
     QTemporaryDir pasta;
     const QString arquivo = pasta.filePath("Atraso.xlsx");
     const struct

@@ -133,7 +133,7 @@ TEST_F(TelaApurarHoraExtra, DiaDigitadoQuadroGravacaoELancamento)
     QTest::mouseClick(t->btnPlanilha, Qt::LeftButton);
     EXPECT_TRUE(mensagens.isEmpty()) << mensagens.join('|').toStdString();
     ASSERT_EQ(abertos.size(), 1);
-    EXPECT_TRUE(abertos[0].endsWith("Apuracao_HoraExtra_2024_03_Empregado7.xlsx")) << abertos[0].toStdString();
+    EXPECT_TRUE(abertos[0].endsWith("Apuracao_HoraExtra_2024_03_7_Empregado7.xlsx")) << abertos[0].toStdString();
     EXPECT_TRUE(QFile::exists(abertos[0]));
 
     t->PageControl->setCurrentWidget(t->tabRegistro);
