@@ -904,3 +904,52 @@ void qxSelecionaAoEntrarNasCaixas(QWidget *tela)
         caixa->installEventFilter(new TEntradaCaixa(caixa));
     }
 }
+
+// ---------------------------------------------------------------- one line, captions, ranges
+
+void qxUmaLinha(QLineEdit *caixa)
+{
+    if (!caixa || caixa->property("qxUmaLinha").toBool())
+        return;
+    caixa->setProperty("qxUmaLinha", true);
+    QObject::connect(caixa, &QLineEdit::textChanged, caixa, [caixa](const QString &texto) {
+        bool controle = false;
+        for (const QChar c : texto)
+            if (c.category() == QChar::Other_Control) {
+                controle = true;
+                break;
+            }
+        if (!controle)
+            return;
+        QString linha = texto;
+        linha.replace(QStringLiteral("\r\n"), QStringLiteral(" "));
+        for (QChar &c : linha)
+            if (c.category() == QChar::Other_Control)
+                c = QLatin1Char(' ');
+        const int cursor = qMin(caixa->cursorPosition() - int(texto.size() - linha.size()), int(linha.size()));
+        const bool digitado = caixa->isModified();
+        caixa->setText(linha);
+        caixa->setCursorPosition(qMax(0, cursor));
+        caixa->setModified(digitado);
+    });
+}
+
+QString qxLegenda(const QWidget *caixa, const QString &padrao)
+{
+    if (!caixa)
+        return padrao;
+    if (const QString nome = qxNomeDaCaixa(caixa); !nome.isEmpty())
+        return nome;
+    return padrao.isEmpty() ? caixa->objectName() : padrao;
+}
+
+std::optional<double> qxValorNaFaixa(const TFaixaValor &faixa, const QString &campo, const QString &texto,
+                                     bool perguntar)
+{
+    const double valor = LeValorNaFaixa(faixa, campo, texto);
+    if (perguntar)
+        if (const QString pergunta = PerguntaFaixa(faixa, campo, valor); !pergunta.isEmpty())
+            if (ExibeMensagem(TTipoMensagem::mtConfirmation, pergunta, mrNo) != mrYes)
+                return std::nullopt;
+    return valor;
+}

@@ -9,6 +9,9 @@
 #include <QString>
 #include <QTime>
 #include <functional>
+#include <optional>
+
+#include "foundation/kvFaixas.h"
 
 class QLineEdit;
 class QListWidget;
@@ -86,6 +89,17 @@ void qxDevolveFoco(QWidget *caixa);
 // and Space on it raise itemDoubleClicked for its current line, as the
 // double click that opens the documents chosen.
 QListWidget *qxListaDocumentos(QWidget *pai);
+// A one-line box keeps one line: a tab, a line break or another control
+// character pasted, dropped or put into it becomes a blank, where it stood.
+void qxUmaLinha(QLineEdit *caixa);
+// The caption of a box in messages: the one the screen shows beside it
+// (qxNomeDaCaixa), else `padrao`, else the box's object name.
+QString qxLegenda(const QWidget *caixa, const QString &padrao = QString());
+// The value a box with a range takes from its text (LeValorNaFaixa: a
+// refusal raises EKelvaran naming the field). Above the plausible value,
+// with `perguntar`, the user is asked (No focused): nothing when he says no.
+std::optional<double> qxValorNaFaixa(const TFaixaValor &faixa, const QString &campo, const QString &texto,
+                                     bool perguntar);
 // Marks, while it lives, that a box's exit handlers are running.
 class TqxSaidaEmCurso
 {

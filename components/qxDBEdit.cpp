@@ -93,14 +93,6 @@ static QVariant ValorDoTexto(TqxTipoCampo tipo, const QString &texto)
     }
 }
 
-// The name a message gives a box: the caption the screen shows beside it,
-// else the name its hint gives, else its object's.
-static QString LegendaDe(const QWidget *caixa)
-{
-    const QString nome = qxNomeDaCaixa(caixa);
-    return nome.isEmpty() ? caixa->objectName() : nome;
-}
-
 static bool EstadoEditando(const TqxDataSource *fonte)
 {
     return fonte && (fonte->State() == TDataSetState::dsEdit || fonte->State() == TDataSetState::dsInsert);
@@ -114,6 +106,7 @@ TqxDBEdit::TqxDBEdit(QWidget *parent) : QLineEdit(parent)
     FColorOnFocus = qxCores::clInfoBk();
     FColorOnExit = qxCores::clWindow();
     qxAcompanhaEstado(this);
+    qxUmaLinha(this);
     connect(this, &QLineEdit::textChanged, this, [this] { emit OnChange(); });
     // the text the user changes is asked again when the box is left
     connect(this, &QLineEdit::textEdited, this, [this] { Recusa(false); });
@@ -254,13 +247,44 @@ void TqxDBEdit::focusInEvent(QFocusEvent *e)
     qxSelecionaAoEntrar(this, e->reason());
 }
 
-void TqxDBEdit::WriteText(const QString &texto)
+QString TqxDBEdit::Legenda() const
+{
+    return qxLegenda(this, Bound() ? FDataSource->DisplayLabel(FDataField) : QString());
+}
+
+bool TqxDBEdit::WriteText(const QString &texto)
 {
     // a read-only box shows money with two decimals: it never writes that
     // back over the value stored
     if (!Bound() || !Editing() || isReadOnly())
-        return;
-    FDataSource->SetFieldValue(FDataField, ValorDoTexto(TipoDoCampo(FDataSource, FDataField), texto));
+        return true;
+    const TqxTipoCampo tipo = TipoDoCampo(FDataSource, FDataField);
+    const TFaixaValor faixa = FDataSource->FieldRange(FDataField);
+    if (tipo != TqxTipoCampo::Float || !faixa.Definida() || texto.trimmed().isEmpty()) {
+        QVariant valor;
+        try {
+            valor = ValorDoTexto(tipo, texto);
+        } catch (const EKelvaran &) {
+            // a number that does not read is said as every box says a value
+            // it refuses, by the box's caption
+            if (tipo != TqxTipoCampo::Inteiro && tipo != TqxTipoCampo::Float)
+                throw;
+            throw EKelvaran(QStringLiteral("O campo \"%1\" não contém valor válido!").arg(Legenda()));
+        }
+        FDataSource->SetFieldValue(FDataField, valor);
+        return true;
+    }
+    // asked once: the value the field holds already was answered for
+    const QVariant antes = FDataSource->FieldValue(FDataField);
+    const double lido = LeValorNaFaixa(faixa, Legenda(), texto);
+    const bool mudou = antes.isNull() || antes.toDouble() != lido;
+    if (!qxValorNaFaixa(faixa, Legenda(), texto, mudou))
+        return false;
+    FDataSource->SetFieldValue(FDataField, lido);
+    // hours typed as "2:30" show as the field holds them
+    if (text() != texto && !mudou)
+        LoadField();
+    return true;
 }
 
 bool TqxDBEdit::ExitField()
@@ -278,20 +302,22 @@ bool TqxDBEdit::ExitField()
             setText(CompletaData(text(), FDateFormat));
         }
     }
-    try {
-        WriteText(Text());
-    } catch (const EKelvaran &e) {
-        // The field refused the text: it stays selected and keeps the focus.
+    // The field refused the text (or the user said it was not meant): it
+    // stays selected and keeps the focus.
+    const auto recusa = [this](const QString &mensagem) {
         Recusa(true);
         if (isVisible() && isEnabled())
             setFocus(Qt::OtherFocusReason);
         selectAll();
-        // a number that does not read is said as every box says a value it
-        // refuses, by the box's caption
-        qxMostraMensagem(tipo == TqxTipoCampo::Inteiro || tipo == TqxTipoCampo::Float
-                             ? QStringLiteral("O campo \"%1\" não contém valor válido!").arg(LegendaDe(this))
-                             : e.Mensagem());
+        if (!mensagem.isEmpty())
+            qxMostraMensagem(mensagem);
         return false;
+    };
+    try {
+        if (!WriteText(Text()))
+            return recusa(QString());
+    } catch (const EKelvaran &e) {
+        return recusa(e.Mensagem());
     }
     Recusa(false);
     return true;
@@ -361,7 +387,9 @@ void TqxDBEdit::keyPressEvent(QKeyEvent *e)
         if (tipo == TqxTipoCampo::Inteiro)
             permitidos = QStringLiteral("0123456789+-");
         else if (tipo == TqxTipoCampo::Float)
-            permitidos = QStringLiteral("0123456789+-,Ee");
+            permitidos = FDataSource->FieldRange(FDataField).Tipo == TTipoFaixa::HorasDia
+                             ? QStringLiteral("0123456789+-,Ee:")
+                             : QStringLiteral("0123456789+-,Ee");
         if (!permitidos.isEmpty())
             for (QChar c : t)
                 if (!permitidos.contains(c)) {
@@ -536,7 +564,7 @@ void TqxDBComboBox::focusInEvent(QFocusEvent *e)
 
 QString TqxDBComboBox::Legenda() const
 {
-    return LegendaDe(this);
+    return qxLegenda(this);
 }
 
 bool TqxDBComboBox::ConfereLista()

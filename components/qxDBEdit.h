@@ -74,7 +74,14 @@ protected:
     // The exit notification while editing: completes a date, writes the
     // field; false when the field refused the text (the focus stays).
     virtual bool ExitField();
-    void WriteText(const QString &texto);
+    // Writes the text into the field. A number of a field with a range
+    // (TqxDataSource::FieldRange) is read through it: a value outside it
+    // raises EKelvaran with the box's caption, and one above the plausible
+    // value is asked about once (false, nothing written, when the user says
+    // it is not meant).
+    bool WriteText(const QString &texto);
+    // The box's caption in messages.
+    QString Legenda() const;
 
 private:
     // A refusal holds for the text refused (qxMarcaRecusa marks the box).

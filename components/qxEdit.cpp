@@ -160,6 +160,7 @@ TqxEdit::TqxEdit(QWidget *parent) : QLineEdit(parent)
     FColorOnFocus = qxCores::clInfoBk();
     FColorOnExit = qxCores::clWindow();
     qxAcompanhaEstado(this);
+    qxUmaLinha(this);
     connect(this, &QLineEdit::textChanged, this, [this] {
         if (FChanging > 8) // setters converge in one or two rounds
             return;
@@ -297,7 +298,12 @@ void TqxEdit::TrackValue()
             const double v = FloatOfText(dec);
             FValueDecimal = dec;
             FValueFloatStr = pto;
-            SetValueFloat(v);
+            // a box with a range keeps the text as typed until it is left,
+            // where a third decimal is refused rather than rounded away
+            if (FFaixa.Definida())
+                FValueFloat = v;
+            else
+                SetValueFloat(v);
         } else if (FEditType == etInteger) {
             SetValueInteger(IntegerOfText(text()));
         }
@@ -408,10 +414,24 @@ bool TqxEdit::DoExit()
         FInside = true;
         qxMarcaRecusa(this, true);
         qxDevolveFoco(this);
-        qxMostraMensagem(mensagem);
+        if (!mensagem.isEmpty())
+            qxMostraMensagem(mensagem);
         SetColor(FColorOnFocus);
         return false;
     };
+    // the text as typed is checked against the range before the number
+    // kind rounds it to its decimals
+    if (FFaixa.Definida() && !text().trimmed().isEmpty()) {
+        try {
+            const std::optional<double> valor = qxValorNaFaixa(FFaixa, qxLegenda(this), text(), mudou);
+            if (!valor)
+                return recusa(QString()); // not meant: the user stays in the box
+            if (FFaixa.Tipo == TTipoFaixa::HorasDia && text().contains(QLatin1Char(':')))
+                setText(TextoGeral(*valor));
+        } catch (const EKelvaran &e) {
+            return recusa(e.Mensagem());
+        }
+    }
     try {
         CommitValue();
     } catch (const EKelvaran &e) {
@@ -466,7 +486,9 @@ bool TqxEdit::FilterKey(QKeyEvent *e) const
     QString permitidos;
     switch (FEditType) {
     case etInteger: permitidos = QStringLiteral("-"); break;
-    case etFloat: permitidos = QStringLiteral(",-."); break;
+    case etFloat:
+        permitidos = FFaixa.Tipo == TTipoFaixa::HorasDia ? QStringLiteral(",-.:") : QStringLiteral(",-.");
+        break;
     default: break;
     }
     for (QChar c : t) {

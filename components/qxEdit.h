@@ -9,6 +9,8 @@
 #include <functional>
 #include <QTime>
 
+#include "foundation/kvFaixas.h"
+
 class QToolButton;
 
 enum TEditTypes { etString, etInteger, etFloat, etDate, etTime };
@@ -45,6 +47,11 @@ public:
     void SetForcesDateTime(bool v) { FForcesDateTime = v; }
     bool UseTextAsDecimal() const { return FUseTextAsDecimal; }
     void SetUseTextAsDecimal(bool v) { FUseTextAsDecimal = v; }
+    // What a number typed into the box may be (kvFaixas.h): leaving the box
+    // refuses a value outside it with the box's caption, and asks about one
+    // above the plausible value. An hours box takes "h:mm" too.
+    const TFaixaValor &Faixa() const { return FFaixa; }
+    void SetFaixa(const TFaixaValor &faixa) { FFaixa = faixa; }
 
     // Stored values (follow the text of integer and float edits on every change).
     int ValueInteger() const { return FValueInteger; }
@@ -130,6 +137,7 @@ private:
     QString FValueDecimal = QStringLiteral("0,00");
     QString FValueFloatStr = QStringLiteral("0");
     bool FUseTextAsDecimal = true;
+    TFaixaValor FFaixa;
 
     QColor ColorNoFocus;
     QString TextAtEnter;

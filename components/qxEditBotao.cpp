@@ -180,6 +180,7 @@ void PreparaCombo(QComboBox *c)
 {
     c->setEditable(true);
     c->setInsertPolicy(QComboBox::NoInsert);
+    qxUmaLinha(c->lineEdit());
 }
 
 namespace

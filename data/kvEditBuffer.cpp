@@ -151,6 +151,21 @@ QMetaType TEditBuffer::FieldType(const QString &campo) const
     }
 }
 
+TFaixaValor TEditBuffer::FieldRange(const QString &campo) const
+{
+    if (const TConfig *c = config(campo); c && c->faixa.Definida())
+        return c->faixa;
+    TTipoColuna t;
+    if (!SomenteLeitura(campo) && tipoConhecido(campo, t) && t == TTipoColuna::Money)
+        return FaixaDinheiro();
+    return {};
+}
+
+void TEditBuffer::SetFaixa(const QString &campo, const TFaixaValor &faixa)
+{
+    configEdit(campo).faixa = faixa;
+}
+
 QString TEditBuffer::DisplayFormat(const QString &campo) const
 {
     const QString m = EditMask(campo);

@@ -77,6 +77,10 @@ public:
     void SetDisplayLabel(const QString &campo, const QString &rotulo);
     QString EditMask(const QString &campo) const override;
     QMetaType FieldType(const QString &campo) const override;
+    // The range of a number typed into a box of the field: the one set, else
+    // for a Money column the buffer writes an amount (FaixaDinheiro).
+    TFaixaValor FieldRange(const QString &campo) const override;
+    void SetFaixa(const QString &campo, const TFaixaValor &faixa);
     void SetFormato(const QString &campo, const QString &formato);
     void SetEditMask(const QString &campo, const QString &mascara);
     // Edit mask of every Date field.
@@ -178,6 +182,7 @@ private:
         bool visivel = true;
         bool temTipo = false;
         TTipoColuna tipo = TTipoColuna::Alpha;
+        TFaixaValor faixa;
         std::function<QVariant(const TEditBuffer &)> calculo;
     };
 

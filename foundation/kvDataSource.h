@@ -6,6 +6,8 @@
 #include <QString>
 #include <QVariant>
 
+#include "foundation/kvFaixas.h"
+
 enum class TDataSetState { dsInactive, dsBrowse, dsEdit, dsInsert };
 
 class TqxDataSource : public QObject
@@ -34,6 +36,9 @@ public:
     // The kind of value a field holds, known even while its value is null
     // (an invalid type when the source does not know it).
     virtual QMetaType FieldType(const QString &field) const { return QMetaType(); }
+    // What a number typed into a box of the field may be (an amount, the
+    // hours of a day); none by default.
+    virtual TFaixaValor FieldRange(const QString &field) const { return {}; }
 
 Q_SIGNALS:
     void StateChanged();

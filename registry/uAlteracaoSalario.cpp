@@ -83,6 +83,7 @@ TfAlteracaoSalario::TfAlteracaoSalario(QWidget *parent, TfdmKelvaran *dm) : TfFo
     edNovoSalario->setObjectName(QStringLiteral("edNovoSalario"));
     edNovoSalario->SetEditType(etFloat);
     edNovoSalario->SetEditPrecision(2);
+    edNovoSalario->SetFaixa(FaixaSalario());
     edNovoSalario->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     edPercentual = new TqxEdit(grupo);
     edPercentual->setObjectName(QStringLiteral("edPercentual"));
@@ -101,7 +102,9 @@ TfAlteracaoSalario::TfAlteracaoSalario(QWidget *parent, TfdmKelvaran *dm) : TfFo
     g->addWidget(edSalario, r++, 3);
     g->addWidget(new QLabel(QStringLiteral("Data da Alteração"), grupo), r, 0);
     g->addWidget(edDtAlteracao, r++, 1);
-    g->addWidget(new QLabel(QStringLiteral("Novo Salário"), grupo), r, 0);
+    auto *lbNovoSalario = new QLabel(QStringLiteral("Novo Salário"), grupo);
+    lbNovoSalario->setBuddy(edNovoSalario); // the box's name in its messages
+    g->addWidget(lbNovoSalario, r, 0);
     g->addWidget(edNovoSalario, r, 1);
     g->addWidget(new QLabel(QStringLiteral("Percentual"), grupo), r, 2);
     g->addWidget(edPercentual, r++, 3);
@@ -251,8 +254,15 @@ void TfAlteracaoSalario::GravaAlteracaoSalario()
     // the history's own message is shown, then the change's, with the
     // processed months it leaves out of date
     QStringList reprocessar;
-    ::GravaAlteracaoSalario(
+    const int alterados = ::GravaAlteracaoSalario(
         dm(), a, [](const QString &m) { ExibeMensagem(TTipoMensagem::mtError, m); }, &reprocessar);
+    // a change that changed no salary is not told as done
+    if (alterados == 0) {
+        ExibeMensagem(TTipoMensagem::mtWarning,
+                      QStringLiteral("Nenhum salário foi alterado: o percentual vale só para empregados sem data de "
+                                     "demissão."));
+        return;
+    }
     ShowMessage(QStringLiteral("Alterações concluídas!"));
     if (!reprocessar.isEmpty())
         ExibeMensagem(TTipoMensagem::mtWarning, reprocessar.join(QStringLiteral("\n\n")));

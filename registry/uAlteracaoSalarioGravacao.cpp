@@ -91,6 +91,9 @@ int GravaAlteracaoSalario(TfdmKelvaran &dm, const TAlteracaoSalario &a,
 {
     if (!a.Data.isValid())
         throw EKelvaran(QStringLiteral("A data deve ser preenchida!"));
+    // a new salary below zero is no change of salary (nor a percentage of 0)
+    if (a.NovoSalario < 0)
+        throw EKelvaran(QStringLiteral("O campo \"Novo Salário\" não aceita valor negativo."));
     AvisoDaAlteracao guarda(aviso);
     int alterados = 0;
     const QString causa = CausaAlteracao(a.Data);

@@ -109,6 +109,7 @@ void TfAlteracoesSalariais::FormActivate()
     consulta->SetDisplayLabel(QStringLiteral("Mes"), QStringLiteral("Mês"));
     consulta->SetDisplayLabel(QStringLiteral("Salario"), QStringLiteral("Salário"));
     consulta->SetFormato(QStringLiteral("Salario"), QStringLiteral("#,##0.00"));
+    consulta->SetFaixa(QStringLiteral("Salario"), FaixaSalario());
     chkSomenteAtivos->setChecked(SomenteAtivos);
     kvcadastro::AtivaLista(*this, consulta, [this] {
         SelectText() = QStringLiteral(" select h.*, e.Nome from Historico h, Empregad e ");

@@ -137,6 +137,7 @@ TfEmpregadoRegistrar::TfEmpregadoRegistrar(QWidget *parent, TfdmKelvaran *dm)
     for (const auto &r : rotulos)
         ds->SetDisplayLabel(QString::fromUtf8(r.first), QString::fromUtf8(r.second));
     ds->SetFormato(QStringLiteral("Salario"), QStringLiteral("#,##0.00"));
+    ds->SetFaixa(QStringLiteral("Salario"), FaixaSalario());
     ds->MostraSomente({QStringLiteral("Matricula"), QStringLiteral("Nome"), QStringLiteral("CPF"),
                        QStringLiteral("Codigo"), QStringLiteral("No_Empregador")});
 

@@ -48,6 +48,9 @@ TfRegistrarHoraExtra::TfRegistrarHoraExtra(QWidget *parent, TfdmKelvaran *dm)
     Obrigatorio(edPcNoturno, QStringLiteral("% Adicional Hora Noturna"));
     edQtHoras = CriaBotao("edQtHoras", QStringLiteral("QT_HORAS"), ctCalculator);
     Obrigatorio(edQtHoras, QStringLiteral("Qt Horas"));
+    // hours of one day, "2:30" or "2,5"; above the law's two a day, asked
+    if (DataSet())
+        DataSet()->SetFaixa(QStringLiteral("QT_HORAS"), FaixaHorasExtrasDia());
     chkHoraExtraHabitual =
         new QCheckBox(QStringLiteral("Hora extra habitual (desmarque no caso de hora extra eventual)"), pnlCadastre);
     chkHoraExtraHabitual->setObjectName(QStringLiteral("chkHoraExtraHabitual"));

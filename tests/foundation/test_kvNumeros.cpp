@@ -1,4 +1,5 @@
 #include "foundation/kvExcecao.h"
+#include "foundation/kvFaixas.h"
 #include "foundation/kvNumeros.h"
 
 #include <QDate>
@@ -354,4 +355,68 @@ TEST(CamposFixos, DireitaEApagaFinal)
     EXPECT_EQ(ApagaFinal("ab", 5, false), "  ");
     EXPECT_EQ(ApagaFinal("", 2, true), "");
     EXPECT_EQ(ApagaFinal(" ab ", 0, true), "ab");
+}
+
+// What a box of an amount or of the hours of a day takes from the text
+// typed: the value, or the refusal naming the field and the text; above the
+// plausible value, the question.
+TEST(Faixas, ValorDigitadoNaFaixa)
+{
+    const struct
+    {
+        const char *caso;
+        TFaixaValor faixa;
+        const char *campo, *digitado;
+        double valor;       // when taken
+        const char *recusa; // the message, when refused
+        bool pergunta;
+    } casos[] = {
+        {"salário", FaixaSalario(), "Salário", "1500,00", 1500, nullptr, false},
+        {"milhares marcados", FaixaSalario(), "Salário", "1.500,5", 1500.5, nullptr, false},
+        {"negativo", FaixaSalario(), "Salário", "-1500,00", 0,
+         "O campo \"Salário\" não aceita valor negativo (\"-1500,00\" foi digitado).", false},
+        {"expoente enorme", FaixaSalario(), "Salário", "1e308", 0,
+         "O campo \"Salário\" aceita no máximo R$ 999.999,99 (\"1e308\" foi digitado).", false},
+        {"infinito", FaixaDinheiro(), "Valor", "1e999", 0,
+         "O campo \"Valor\" aceita no máximo R$ 9.999.999,99 (\"1e999\" foi digitado).", false},
+        {"bilhão", FaixaSalario(), "Salário", "1.000.000.000,00", 0,
+         "O campo \"Salário\" aceita no máximo R$ 999.999,99 (\"1.000.000.000,00\" foi digitado).", false},
+        {"três decimais", FaixaSalario(), "Salário", "1500,555", 0,
+         "O campo \"Salário\" aceita no máximo duas casas decimais (\"1500,555\" foi digitado).", false},
+        {"acima do provável", FaixaSalario(), "Salário", "60000", 60000, nullptr, true},
+        {"no limite do provável", FaixaSalario(), "Salário", "50000,00", 50000, nullptr, false},
+        {"texto", FaixaDinheiro(), "Valor", "abc", 0,
+         "O campo \"Valor\" não aceita \"abc\": digite um valor como 1.500,00.", false},
+        {"horas e minutos", FaixaHorasExtrasDia(), "Qt Horas", "1:30", 1.5, nullptr, false},
+        {"horas decimais", FaixaHorasExtrasDia(), "Qt Horas", "0,51", 0.51, nullptr, false},
+        {"minutos 61", FaixaHorasExtrasDia(), "Qt Horas", "25:61", 0,
+         "O campo \"Qt Horas\" não aceita \"25:61\": os minutos vão até 59.", false},
+        {"mais que um dia", FaixaHorasExtrasDia(), "Qt Horas", "25:00", 0,
+         "O campo \"Qt Horas\" aceita no máximo 24:00 horas num dia (\"25:00\" foi digitado).", false},
+        {"2561 horas", FaixaHorasExtrasDia(), "Qt Horas", "2561", 0,
+         "O campo \"Qt Horas\" aceita no máximo 24:00 horas num dia (\"2561\" foi digitado).", false},
+        {"acima das 2 horas extras", FaixaHorasExtrasDia(), "Qt Horas", "2:20", 2.33, nullptr, true},
+        {"horas do dia sem pergunta", FaixaHorasDia(), "Qt Horas", "8:00", 8, nullptr, false},
+    };
+    for (const auto &c : casos) {
+        SCOPED_TRACE(c.caso);
+        if (c.recusa) {
+            try {
+                LeValorNaFaixa(c.faixa, c.campo, c.digitado);
+                ADD_FAILURE() << "aceito";
+            } catch (const EKelvaran &e) {
+                EXPECT_EQ(e.Mensagem(), QString::fromUtf8(c.recusa));
+            }
+            continue;
+        }
+        const double v = LeValorNaFaixa(c.faixa, c.campo, c.digitado);
+        EXPECT_DOUBLE_EQ(v, c.valor);
+        EXPECT_EQ(!PerguntaFaixa(c.faixa, c.campo, v).isEmpty(), c.pergunta);
+    }
+    EXPECT_EQ(PerguntaFaixa(FaixaSalario(), "Salário", 60000),
+              "\"Salário\": R$ 60.000,00 passa de R$ 50.000,00, um salário pouco provável para um empregado "
+              "doméstico. O valor está correto?");
+    EXPECT_EQ(PerguntaFaixa(FaixaHorasExtrasDia(), "Qt Horas", 3),
+              "\"Qt Horas\": 3:00 horas num dia, e a lei (LC 150/2015, art. 2º) permite no máximo 2 horas extras "
+              "por dia. O valor está correto?");
 }

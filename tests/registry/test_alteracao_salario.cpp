@@ -218,6 +218,69 @@ TEST_P(AlteracaoSalario, TelaDeAlteracao)
     EXPECT_EQ(historico(1).size(), 1);
 }
 
+// "Novo Salário" typed as the user types it: a negative salary, one past
+// the ceiling or with three decimals is refused on leaving the box with the
+// field's name, and "Salvar" then stores nothing and never says the change
+// was made; a salary above the plausible one is asked about. The percentage
+// may still lower the salaries (its box is no amount of money). A
+// percentage that reaches no employee without a termination date changes
+// nothing and does not say it did.
+TEST_P(AlteracaoSalario, NovoSalarioForaDaFaixaNaoEConcluido)
+{
+    TfAlteracaoSalario tela(nullptr, &dm());
+    tela.show();
+    tela.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&tela));
+    const auto digita = [](QLineEdit *caixa, const QString &texto) {
+        caixa->setFocus(Qt::TabFocusReason);
+        caixa->selectAll();
+        QTest::keyClicks(caixa, texto);
+        QTest::keyClick(caixa, Qt::Key_Tab);
+    };
+    digita(tela.edNuEmpregado, "1");
+    digita(tela.edDtAlteracao, "01012024");
+    const struct
+    {
+        const char *digitado;
+        const char *mensagem;
+    } casos[] = {
+        {"-100,00", "O campo \"Novo Salário\" não aceita valor negativo (\"-100,00\" foi digitado)."},
+        {"1000000000,00", "O campo \"Novo Salário\" aceita no máximo R$ 999.999,99 (\"1000000000,00\" foi digitado)."},
+        {"1500,555", "O campo \"Novo Salário\" aceita no máximo duas casas decimais (\"1500,555\" foi digitado)."},
+    };
+    for (const auto &c : casos) {
+        SCOPED_TRACE(c.digitado);
+        mensagens.clear();
+        digita(tela.edNovoSalario, QString::fromUtf8(c.digitado));
+        EXPECT_EQ(mensagens, QStringList{QString::fromUtf8(c.mensagem)});
+        EXPECT_TRUE(tela.edNovoSalario->hasFocus());
+        mensagens.clear();
+        QTest::mouseClick(tela.btnSalvar, Qt::LeftButton);
+        EXPECT_FALSE(mensagens.contains("Alterações concluídas!")) << mensagens.join('|').toStdString();
+        EXPECT_TRUE(historico(1).isEmpty());
+        EXPECT_DOUBLE_EQ(salarioAtual(1), 1412);
+    }
+    // above the plausible salary: asked, and "Sim" stores it
+    mensagens.clear();
+    digita(tela.edNovoSalario, "60000");
+    ASSERT_EQ(mensagens.size(), 1);
+    EXPECT_TRUE(mensagens[0].startsWith("\"Novo Salário\": R$ 60.000,00 passa de R$ 50.000,00")) << mensagens[0].toStdString();
+    mensagens.clear();
+    QTest::mouseClick(tela.btnSalvar, Qt::LeftButton);
+    EXPECT_EQ(mensagens, QStringList{"Alterações concluídas!"});
+    EXPECT_DOUBLE_EQ(salarioAtual(1), 60000);
+
+    // a percentage for employee 3, who has a termination date: nothing changes, nothing is told as done
+    digita(tela.edNuEmpregado, "3");
+    digita(tela.edDtAlteracao, "01022024");
+    digita(tela.edPercentual, "-10");
+    mensagens.clear();
+    QTest::mouseClick(tela.btnSalvar, Qt::LeftButton);
+    EXPECT_EQ(mensagens, QStringList{"Nenhum salário foi alterado: o percentual vale só para empregados sem data de "
+                                     "demissão."});
+    EXPECT_DOUBLE_EQ(salarioAtual(3), 3000);
+}
+
 // "Data da Alteração" typed as a user types it on the screen as it opens:
 // a click into the box (today's date shown), Home, the digits. The raise is
 // stored from the date typed (it was stored from the month's first day that
@@ -322,7 +385,13 @@ TEST_P(AlteracaoSalario, TelaDoHistorico)
     digita(tela->edMatricula, "1", tela->edDtAtualizacao);
     EXPECT_EQ(ds->AsString("Nome"), "Empregado 1");
     digita(tela->edDtAtualizacao, "01/03/2024", tela->edSalario);
+    // a third decimal is refused with the field's name, never rounded away
+    mensagens.clear();
     digita(tela->edSalario, "1500,555", tela->edMatricula);
+    EXPECT_EQ(mensagens,
+              QStringList{"O campo \"Salário\" aceita no máximo duas casas decimais (\"1500,555\" foi digitado)."});
+    EXPECT_EQ(QApplication::focusWidget(), tela->edSalario);
+    digita(tela->edSalario, "1500,56", tela->edMatricula);
     EXPECT_TRUE(tela->btnSaveClick());
     EXPECT_EQ(historico(1), (QStringList{"01/01/2023 2023/1 1320.00", "01/03/2024 2024/3 1500.56"}));
     EXPECT_DOUBLE_EQ(salarioAtual(1), 1500.56);

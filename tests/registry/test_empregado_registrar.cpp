@@ -15,7 +15,10 @@
 #include "registry/uEmpregadoRegistrar.h"
 #include "tests/reports/relatoriosTeste.h"
 
+#include <QApplication>
+#include <QClipboard>
 #include <QHeaderView>
+#include <QTest>
 #include <QSqlQuery>
 #include <QTableView>
 #include <QTabWidget>
@@ -373,6 +376,79 @@ TEST_P(CadastroEmpregado, DigitadoPeloTecladoNaOrdemDaTela)
     ASSERT_EQ(grade->model()->rowCount(), 1);
     EXPECT_EQ(grade->model()->index(0, 0).data().toString(), "1");
     EXPECT_EQ(grade->model()->index(0, 2).data().toString(), "529.982.247-25");
+}
+
+// "Salário" typed as a careless or hostile user types it: what the field
+// forbids is refused on leaving the box, with the field's name, the box
+// keeps the focus and the salary stays; a salary above the plausible one is
+// asked about, stored only on "Sim". A name pasted into a one-line box
+// with tabs and line breaks is stored as one line.
+TEST_P(CadastroEmpregado, SalarioForaDaFaixaRecusadoENomeDeUmaLinha)
+{
+    abre();
+    tela->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(tela.get()));
+    novoEmpregado();
+    QWidget *depois = tela->edDepIR;
+    const struct
+    {
+        const char *digitado;
+        int resposta;
+        const char *mensagem; // the refusal or the question
+        double salario;       // the field's value afterwards
+        bool saiu;
+    } casos[] = {
+        {"-1500,00", mrYes, "O campo \"Salário\" não aceita valor negativo (\"-1500,00\" foi digitado).", 1518, false},
+        {"1e308", mrYes, "O campo \"Salário\" aceita no máximo R$ 999.999,99 (\"1e308\" foi digitado).", 1518, false},
+        {"1.000.000.000,00", mrYes,
+         "O campo \"Salário\" aceita no máximo R$ 999.999,99 (\"1000000000,00\" foi digitado).", 1518, false},
+        {"1500,555", mrYes, "O campo \"Salário\" aceita no máximo duas casas decimais (\"1500,555\" foi digitado).",
+         1518, false},
+        {"60000", mrNo,
+         "\"Salário\": R$ 60.000,00 passa de R$ 50.000,00, um salário pouco provável para um empregado doméstico. "
+         "O valor está correto?",
+         1518, false},
+        {"60000", mrYes,
+         "\"Salário\": R$ 60.000,00 passa de R$ 50.000,00, um salário pouco provável para um empregado doméstico. "
+         "O valor está correto?",
+         60000, true},
+        {"1650,50", mrYes, nullptr, 1650.5, true},
+    };
+    for (const auto &c : casos) {
+        SCOPED_TRACE(std::string(c.digitado) + (c.resposta == mrYes ? " / Sim" : " / Não"));
+        mensagens.clear();
+        resposta = c.resposta;
+        tela->edSalario->setFocus(Qt::TabFocusReason);
+        tela->edSalario->selectAll();
+        QTest::keyClicks(tela->edSalario, QString::fromUtf8(c.digitado));
+        QTest::keyClick(tela->edSalario, Qt::Key_Tab);
+        EXPECT_EQ(mensagens, c.mensagem ? QStringList{QString::fromUtf8(c.mensagem)} : QStringList());
+        EXPECT_DOUBLE_EQ(tela->DataSet()->AsFloat("Salario"), c.salario);
+        EXPECT_EQ(!tela->edSalario->hasFocus(), c.saiu);
+    }
+    // asked once: leaving the box again with the same value asks nothing
+    mensagens.clear();
+    tela->edSalario->setFocus(Qt::TabFocusReason);
+    tela->edSalario->selectAll();
+    QTest::keyClicks(tela->edSalario, "60000");
+    depois->setFocus(Qt::TabFocusReason);
+    tela->edSalario->setFocus(Qt::TabFocusReason);
+    depois->setFocus(Qt::TabFocusReason);
+    EXPECT_EQ(mensagens.size(), 1) << mensagens.join('|').toStdString();
+
+    // "Nome Mãe" pasted with a tab and line breaks
+    QApplication::clipboard()->setText("Ana\tMaria\nda Silva\r\nSouza");
+    tela->edNomeMae->setFocus(Qt::TabFocusReason);
+    tela->edNomeMae->selectAll();
+    QTest::keySequence(tela->edNomeMae, QKeySequence::Paste);
+    EXPECT_EQ(tela->edNomeMae->text(), "Ana Maria da Silva Souza");
+    QTest::keyClick(tela->edNomeMae, Qt::Key_Tab);
+    mensagens.clear();
+    ASSERT_TRUE(tela->btnSaveClick()) << mensagens.join('|').toStdString();
+    TConsultaBanco q = dm().Executa("select Salario, Nome_Mae from Empregad");
+    ASSERT_TRUE(q.next());
+    EXPECT_DOUBLE_EQ(q.value(0).toDouble(), 60000);
+    EXPECT_EQ(q.value(1).toString(), "Ana Maria da Silva Souza");
 }
 
 // "Ficha": the current employee's sheet, previewed under its default name

@@ -201,6 +201,51 @@ TEST_P(Ocorrencias, HoraExtraDiurnaNoturnaEDataDaPEC)
     EXPECT_TRUE(t->chkHoraExtraHabitual->isChecked());
 }
 
+// "Qt Horas" of one day, typed as hours and minutes or as hours: minutes of
+// 60 or more, more hours than a day holds and a negative count are refused
+// with the field's name, nothing computed; more than the law's two extra
+// hours a day is asked about; "1:30" is an hour and a half.
+TEST_P(Ocorrencias, HorasDeUmDiaComMinutosENoLimiteDaLei)
+{
+    auto t = abre<TfRegistrarHoraExtra>();
+    t->btnInclude->click();
+    digita(t->edMatricula, "1", t->edData);
+    digita(t->edData, "10/10/2024", t->edPeriodo);
+    const QString pergunta = "\"Qt Horas\": 3:00 horas num dia, e a lei (LC 150/2015, art. 2º) permite no máximo 2 "
+                             "horas extras por dia. O valor está correto?";
+    const struct
+    {
+        const char *digitado;
+        int resposta;
+        QString mensagem;
+        double horas, valor; // QT_HORAS and VR_HORAS afterwards
+    } casos[] = {
+        {"25:61", mrYes, "O campo \"Qt Horas\" não aceita \"25:61\": os minutos vão até 59.", 0, 0},
+        {"1:60", mrYes, "O campo \"Qt Horas\" não aceita \"1:60\": os minutos vão até 59.", 0, 0},
+        {"25", mrYes, "O campo \"Qt Horas\" aceita no máximo 24:00 horas num dia (\"25\" foi digitado).", 0, 0},
+        {"-1", mrYes, "O campo \"Qt Horas\" não aceita valor negativo (\"-1\" foi digitado).", 0, 0},
+        {"3:00", mrNo, pergunta, 0, 0},
+        {"3:00", mrYes, pergunta, 3, 45},
+        {"1:30", mrYes, QString(), 1.5, 22.5},
+    };
+    for (const auto &c : casos) {
+        SCOPED_TRACE(std::string(c.digitado) + (c.resposta == mrYes ? " / Sim" : " / Não"));
+        mensagens.clear();
+        resposta = c.resposta;
+        digita(t->edQtHoras, QString::fromUtf8(c.digitado), t->chkHoraExtraHabitual);
+        EXPECT_EQ(mensagens, c.mensagem.isEmpty() ? QStringList() : QStringList{c.mensagem});
+        EXPECT_DOUBLE_EQ(t->DataSet()->AsFloat("QT_HORAS"), c.horas);
+        EXPECT_DOUBLE_EQ(t->DataSet()->AsFloat("VR_HORAS"), c.valor);
+        EXPECT_EQ(QApplication::focusWidget() == t->edQtHoras, c.horas == 0) << "a refusal keeps the focus";
+    }
+    EXPECT_EQ(t->edQtHoras->text(), "1,5");
+    mensagens.clear();
+    t->btnSave->click();
+    EXPECT_TRUE(mensagens.isEmpty()) << mensagens.join('|').toStdString();
+    EXPECT_DOUBLE_EQ(numero("select Qt_Horas from Hora_Extra where Matricula = 1"), 1.5);
+    EXPECT_DOUBLE_EQ(numero("select Vr_Horas from Hora_Extra where Matricula = 1"), 22.5);
+}
+
 // 12/10/2024, a national holiday: proposed as a holiday at 100 % for an
 // employee without a 12x36 schedule; for one on a 12x36 shift, whose pay
 // covers the holidays, as an ordinary day at 50 %.
