@@ -76,9 +76,10 @@ TArquivoTrava AbreArquivoTrava(const QString &nome, bool leituraBasta)
     for (int tentativa = 0; fd < 0 && tentativa < 5; ++tentativa) {
         fd = ::open(caminho.constData(), O_RDWR | O_CREAT | O_EXCL | ABERTURA, 0666);
         if (fd >= 0) {
-            // made here: writable by every user of the folder, whatever the umask
+            // made here, with the mode the umask gives every file of the
+            // program: the users who share the database (its group, a
+            // umask of 002) share it as they share the database
             r.Criado = r.Gravavel = true;
-            ::fchmod(fd, 0666);
             break;
         }
         if (errno != EEXIST) {

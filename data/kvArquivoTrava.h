@@ -24,7 +24,7 @@ struct TArquivoTrava
     // Open for writing; a file this user may not write is open for reading
     // only when the caller allowed it (Erro then says why).
     bool Gravavel = false;
-    // Made by this open, and given mode 0666.
+    // Made by this open (0666 less the umask, as every file of the program).
     bool Criado = false;
     // errno of the open that failed (Falha), or that refused writing.
     int Erro = 0;
@@ -38,10 +38,11 @@ struct TArquivoTrava
     QString Recusa(const QString &nome, const QString &depois) const;
 };
 
-// Opens the lock file `nome`, making it when missing (mode 0666 whatever
-// the umask, so a workstation of any user of the database folder can lock
-// in it). A file that is there is opened as it is: its mode is never
-// changed. `leituraBasta`: a file this user may not write is opened for
+// Opens the lock file `nome`, making it when missing with the mode the
+// umask gives (0666 less the umask), as the database beside it: a
+// workstation of a user who may write the database may lock in it, and one
+// who may not is told so. A file that is there is opened as it is: its mode
+// is never changed. `leituraBasta`: a file this user may not write is opened for
 // reading (enough for the shared locks). The caller closes Descritor.
 TArquivoTrava AbreArquivoTrava(const QString &nome, bool leituraBasta);
 

@@ -13,8 +13,8 @@ class TfdmKelvaran;
 // month pays them.
 //
 // On SQLite: a lock on the byte that stands for the run in a small file
-// beside the database ("Kelvaran.db-execucao"), made writable by every user
-// of the database folder. On a server: the run's row of KV_EXECUCAO, written
+// beside the database ("Kelvaran.db-execucao"), made with the mode the
+// umask gives, as the database. On a server: the run's row of KV_EXECUCAO, written
 // and held uncommitted by an attachment of the run's own. Either belongs to
 // the copy that holds it, so a copy that ends or is killed holds nothing.
 //

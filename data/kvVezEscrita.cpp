@@ -53,8 +53,8 @@ TVezEscrita::~TVezEscrita()
 
 bool TVezEscrita::Abre()
 {
-    // (made writable by every user of the database folder, whatever the
-    // umask; the shared lock and the look for one need reading only)
+    // (made with the umask's mode; the shared lock and the look for one
+    // need reading only)
     if (prvArquivo < 0)
         prvArquivo = AbreArquivoTrava(prvNome, true).Descritor;
     return prvArquivo >= 0;
@@ -113,9 +113,8 @@ QString ArquivoUsoBanco(const QString &arquivoBanco)
 
 TUsoBanco::TUsoBanco(const QString &arquivoBanco) : prvBanco(arquivoBanco), prvNome(ArquivoUsoBanco(arquivoBanco))
 {
-    // (made writable by every user of the database folder, whatever the
-    // umask; a file another user made, readable only, is enough for the
-    // shared lock)
+    // (made with the umask's mode; a file another user made, readable
+    // only, is enough for the shared lock)
     const TArquivoTrava trava = AbreArquivoTrava(prvNome, true);
     prvArquivo = trava.Descritor;
     prvGravavel = trava.Gravavel;

@@ -255,17 +255,25 @@ TEST_F(ArquivoTravaOutroUsuario, NomePlantadoParaEDizOQueFazer)
         EXPECT_FALSE(QFileInfo::exists(prvLogin));
     }
 
-    // the names cleared: A starts and runs, and the files made are open to
-    // the group, for B's workstation
-    limpa();
-    TfdmKelvaran a;
-    a.DataModuleCreate();
-    ASSERT_TRUE(a.Conectado()) << prvDetalhe.toStdString();
-    TExecucaoMes mes(a, TExecucaoMes::Salarios, 2025, 3);
-    EXPECT_TRUE(mes.Obtem());
-    for (const QString &f : {uso, execucao}) {
-        EXPECT_EQ(modo(f), 0666u) << f.toStdString();
-        EXPECT_EQ(QFileInfo(f).groupId(), NOGROUP) << f.toStdString(); // the setgid folder's group
+    // the names cleared: A starts and runs, and the files made have the
+    // mode A's umask gives: open to the group, for B's workstation, under
+    // the umask of a shared payroll (002); A's alone under 022
+    for (const auto &[umask, esperado] : {std::pair<mode_t, mode_t>{002, 0664}, {022, 0644}}) {
+        SCOPED_TRACE(umask);
+        limpa();
+        const mode_t antes = ::umask(umask);
+        {
+            TfdmKelvaran a;
+            a.DataModuleCreate();
+            ASSERT_TRUE(a.Conectado()) << prvDetalhe.toStdString();
+            TExecucaoMes mes(a, TExecucaoMes::Salarios, 2025, 3);
+            EXPECT_TRUE(mes.Obtem());
+        }
+        ::umask(antes);
+        for (const QString &f : {uso, execucao}) {
+            EXPECT_EQ(modo(f), esperado) << f.toStdString();
+            EXPECT_EQ(QFileInfo(f).groupId(), NOGROUP) << f.toStdString(); // the setgid folder's group
+        }
     }
     EXPECT_EQ(retrato(prvCasa.path()).size(), 2);
 }
@@ -301,7 +309,7 @@ TEST_F(ArquivoTravaOutroUsuario, JournalTrocadoComOProgramaAbertoEhDitoEmPalavra
 }
 
 // The routine itself, on what may stand under a name: a file it makes gets
-// mode 0666 whatever the umask; a file that is there keeps its mode, whoever
+// the mode the umask gives; a file that is there keeps its mode, whoever
 // owns it; a link (to a file or to nothing), a file of several names, a
 // folder or a FIFO is refused and left as it is.
 TEST_F(ArquivoTravaOutroUsuario, SoOArquivoFeitoAquiGanhaModo)
@@ -317,7 +325,7 @@ TEST_F(ArquivoTravaOutroUsuario, SoOArquivoFeitoAquiGanhaModo)
         mode_t modoDepois;
     };
     const TCaso casos[] = {
-        {"nenhum arquivo", [] {}, TArquivoTrava::Aberto, true, true, 0666},
+        {"nenhum arquivo", [] {}, TArquivoTrava::Aberto, true, true, 0600}, // under the umask 077 below
         {"arquivo de A somente para leitura",
          [&] {
              kvtest::gravaArquivo(nome, {});
@@ -337,7 +345,7 @@ TEST_F(ArquivoTravaOutroUsuario, SoOArquivoFeitoAquiGanhaModo)
         {"FIFO de B", [&] { ASSERT_EQ(comandoDeB("mkfifo " + q(nome)), 0); }, TArquivoTrava::NaoArquivo, false, false,
          0644},
     };
-    // (whatever the umask of the workstation that makes it)
+    // (the umask of the workstation that makes it)
     const mode_t mascara = ::umask(077);
     for (const TCaso &c : casos) {
         SCOPED_TRACE(c.nome);

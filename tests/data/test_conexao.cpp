@@ -335,12 +335,12 @@ TEST(Conexao, UsoExclusivoDaRestauracao)
     TfPadraoDataModule::DefineAvisoFalhaConexao({});
 }
 
-// The files of the turns and of the use beside a SQLite database, made by a
-// copy under a umask that leaves the others reading only: writable by every
-// user all the same (a copy of another user could neither mark that it waits
-// nor take the shared use). A file that is there keeps its mode: one left
-// read-only still serves the turns and the use.
-TEST(Conexao, ArquivosDeVezEUsoGravaveisPorTodos)
+// The files of the turns and of the use beside a SQLite database take the
+// mode the copy's umask gives, as the database beside them: the group writes
+// them under 002 (a copy of another user of the group marks that it waits and
+// takes the shared use), only their owner under 022. A file that is there
+// keeps its mode: one left read-only still serves the turns and the use.
+TEST(Conexao, ArquivosDeVezEUsoSeguemAMascara)
 {
     kvtest::BancoTeste banco(TMotor::SQLite);
     ASSERT_TRUE(banco.Disponivel());
@@ -350,16 +350,26 @@ TEST(Conexao, ArquivosDeVezEUsoGravaveisPorTodos)
         struct stat st = {};
         return ::stat(QFile::encodeName(arquivo).constData(), &st) == 0 ? st.st_mode & 0777 : 0u;
     };
-    for (const bool somenteLeitura : {false, true}) {
-        SCOPED_TRACE(somenteLeitura ? "arquivos somente para leitura" : "arquivos novos");
-        if (somenteLeitura)
+    const struct
+    {
+        const char *caso;
+        bool somenteLeitura;
+        mode_t mascara, esperado;
+    } casos[] = {
+        {"arquivos novos, máscara 022", false, 022, 0644},
+        {"arquivos novos, máscara 002", false, 002, 0664},
+        {"arquivos somente para leitura", true, 002, 0444},
+    };
+    for (const auto &c : casos) {
+        SCOPED_TRACE(c.caso);
+        if (c.somenteLeitura)
             for (const QString &a : {espera, uso})
                 ASSERT_TRUE(QFile::setPermissions(a, QFileDevice::ReadOwner | QFileDevice::ReadGroup |
                                                          QFileDevice::ReadOther));
         else
             for (const QString &a : {espera, uso})
                 QFile::remove(a);
-        const mode_t antes = ::umask(022);
+        const mode_t antes = ::umask(c.mascara);
         {
             TVezEscrita vez(base);
             vez.Espera();
@@ -372,8 +382,8 @@ TEST(Conexao, ArquivosDeVezEUsoGravaveisPorTodos)
             EXPECT_FALSE(usoBanco.Exclusivo());
         }
         ::umask(antes);
-        EXPECT_EQ(modo(espera), somenteLeitura ? 0444u : 0666u);
-        EXPECT_EQ(modo(uso), somenteLeitura ? 0444u : 0666u);
+        EXPECT_EQ(modo(espera), c.esperado);
+        EXPECT_EQ(modo(uso), c.esperado);
     }
 }
 

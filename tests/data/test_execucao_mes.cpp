@@ -236,11 +236,11 @@ TEST_P(ExecucaoMes, OutroProcessoSeguraAteTerminar)
 
 KV_INSTANCIA_DOIS_MOTORES(ExecucaoMes);
 
-// The lock file beside a SQLite database, made under a umask that leaves
-// the others reading only: writable by every user all the same, so a
-// workstation of another user is refused the month held here (it ran
-// unchecked when it could not write the file), and holds it once free.
-TEST(ExecucaoMesArquivo, GravavelPorTodosOsUsuarios)
+// The lock file beside a SQLite database is made with the mode the umask
+// gives, as every file of the program (0644 under 022, not 0666); once the
+// folder and its files are opened to the other users, a workstation of
+// another user is refused the month held here, and holds it once free.
+TEST(ExecucaoMesArquivo, FeitoComAMascaraDoUsuario)
 {
     const mode_t antes = ::umask(022);
     kvtest::BancoTeste banco(TMotor::SQLite);
@@ -251,7 +251,10 @@ TEST(ExecucaoMesArquivo, GravavelPorTodosOsUsuarios)
     ::umask(antes);
     struct stat st = {};
     ASSERT_EQ(::stat(QFile::encodeName(arquivo).constData(), &st), 0);
-    EXPECT_EQ(st.st_mode & 0777, 0666u);
+    EXPECT_EQ(st.st_mode & 0777, 0644u);
+    const QString uso = banco.dm().ArquivoBancoDados() + QStringLiteral("-uso");
+    ASSERT_EQ(::stat(QFile::encodeName(uso).constData(), &st), 0);
+    EXPECT_EQ(st.st_mode & 0777, 0644u);
 
     const int uid = outroUsuario();
     if (uid < 0)
