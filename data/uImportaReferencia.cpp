@@ -104,19 +104,17 @@ void apagaArquivo(const QString &caminho)
 }
 
 // Sets a file that cannot be read aside under its name + ".rejeitado" (so
-// no later start reads it again) and raises the file's message naming it,
-// its folder and the reason.
+// no later start reads it again; a copy refused before keeps its own name)
+// and raises the file's message naming it, its folder and the reason.
 [[noreturn]] void rejeitaArquivo(const QString &caminho, const QString &mensagem, const QString &motivo)
 {
     const QFileInfo info(caminho);
     const QString pasta = QDir::toNativeSeparators(IncluiBarra(info.absolutePath()));
-    const QString rejeitado = caminho + QStringLiteral(".rejeitado");
-    QFile::remove(rejeitado);
-    const bool separado = QFile::rename(caminho, rejeitado);
+    const QString rejeitado = SeparaRejeitado(caminho);
     QString texto = mensagem + QStringLiteral("\nO arquivo \"") + info.fileName() + QStringLiteral("\" da pasta \"")
         + pasta + QStringLiteral("\" não está no formato esperado (") + motivo + QStringLiteral(")");
-    if (separado)
-        texto += QStringLiteral(" e foi renomeado para \"") + info.fileName() + QStringLiteral(".rejeitado\".");
+    if (!rejeitado.isEmpty())
+        texto += QStringLiteral(" e foi renomeado para \"") + rejeitado + QStringLiteral("\".");
     else
         texto += QStringLiteral(" e não pôde ser renomeado: remova-o da pasta.");
     throw EKelvaran(texto);

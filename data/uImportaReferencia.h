@@ -11,7 +11,8 @@
 // changed. A file is imported whole, in one transaction, and deleted after.
 // A file that cannot be read (first lines or end line wrong, a row or value
 // that does not parse strictly, past its size bound) imports nothing, is
-// renamed to its name + ".rejeitado" so no later start reads it again, and
+// renamed to its name + ".rejeitado" (".rejeitado-2" and on beside a copy
+// refused before, which stays) so no later start reads it again, and
 // raises the file's message followed by its name, folder and the reason. A
 // file that was read but met a database failure imports nothing and stays
 // for the next start. Bytes that are valid UTF-8 are read as UTF-8, any

@@ -252,6 +252,21 @@ QString RemoveBarra(const QString &caminho)
     return c;
 }
 
+QString SeparaRejeitado(const QString &caminho)
+{
+    const QFileInfo info(caminho);
+    for (int n = 1; n <= 999; ++n) {
+        const QString nome =
+            info.fileName() + QStringLiteral(".rejeitado") + (n == 1 ? QString() : QStringLiteral("-%1").arg(n));
+        const QString destino = info.dir().filePath(nome);
+        // (a name taken, even by a dangling link, is passed over: never replaced)
+        if (QFileInfo::exists(destino) || QFileInfo(destino).isSymLink())
+            continue;
+        return QFile::rename(caminho, destino) ? nome : QString();
+    }
+    return QString();
+}
+
 QString PastaTemporaria()
 {
     return IncluiBarra(QDir::tempPath()).left(255);

@@ -50,6 +50,11 @@ constexpr int LIMITE_NOME_ARQUIVO = 100;
 // LIMITE_NOME_ARQUIVO characters are kept; so the name never leaves its folder.
 QString NomeArquivoSeguro(const QString &texto);
 QString PastaTemporaria();
+// Sets a file the program refused aside in its folder, under its name +
+// ".rejeitado", or ".rejeitado-2", "-3"... when that name is taken: every
+// copy refused stays for the user to see. Gives the name it took (no
+// folder), empty when the file could not be renamed.
+QString SeparaRejeitado(const QString &caminho);
 
 // Puts the complete file `temporario` (written by a library that writes by
 // name, as the workbooks are) in `destino`'s place in one step (for a link

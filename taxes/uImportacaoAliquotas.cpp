@@ -365,11 +365,8 @@ bool ImportaArquivoAliquotas(TfdmKelvaran &dm, TArquivoImportacao arquivo, const
         throw EKelvaran(QStringLiteral("Não foi possível ler o arquivo %1!").arg(caminho));
     const QByteArray bytes = f.read(16 * 1024 * 1024);
     f.close();
-    auto separa = [&] {
-        const QString rejeitado = caminho + QStringLiteral(".rejeitado");
-        QFile::remove(rejeitado);
-        QFile::rename(caminho, rejeitado);
-    };
+    // a copy refused before keeps its own name
+    auto separa = [&] { SeparaRejeitado(caminho); };
     bool ok = false;
     try {
         ok = ImportaBytesAliquotas(dm, arquivo, bytes, opcoes, log);

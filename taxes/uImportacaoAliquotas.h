@@ -67,7 +67,8 @@ bool ImportaBytesAliquotas(TfdmKelvaran &dm, TArquivoImportacao arquivo, const Q
 // One whole import of the screen: the file in the Temp folder (downloaded
 // before by BaixaArquivoImportacao) read and imported, then deleted. A file
 // that was refused is set aside as its name + ".rejeitado" (so the start-up
-// import does not meet it); after a database failure it stays.
+// import does not meet it; a copy refused before keeps its name, the later
+// one takes ".rejeitado-2" and on); after a database failure it stays.
 // "Arquivo não encontrado!" when it is missing.
 bool ImportaArquivoAliquotas(TfdmKelvaran &dm, TArquivoImportacao arquivo, const TOpcoesImportacao &opcoes,
                              const TLogImportacao &log);

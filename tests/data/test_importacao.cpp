@@ -92,7 +92,8 @@ void esperaRejeitado(const EKelvaran &e, const QString &mensagem, const QString 
     EXPECT_TRUE(e.Mensagem().contains("\"" + nome + "\"")) << e.Mensagem().toStdString();
     EXPECT_TRUE(e.Mensagem().contains(QDir::toNativeSeparators(IncluiBarra(glbPastaTemp))))
         << e.Mensagem().toStdString();
-    EXPECT_TRUE(e.Mensagem().contains("\"" + nome + ".rejeitado\"")) << e.Mensagem().toStdString();
+    // (".rejeitado-2" and on when a copy refused before has the name)
+    EXPECT_TRUE(e.Mensagem().contains("\"" + nome + ".rejeitado")) << e.Mensagem().toStdString();
     EXPECT_LT(e.Mensagem().size(), 400);
 }
 
@@ -109,7 +110,8 @@ void importaRejeitado(const std::function<void()> &importa, const QString &mensa
 
 // A file that cannot be read: at creation time it stays for the start-up
 // import, which sets it aside under ".rejeitado" with a message naming it
-// and its folder; nothing of it is imported.
+// and its folder; nothing of it is imported. Each file refused keeps its
+// copy: a later one is set aside beside the earlier ones, never over them.
 TEST_P(Importacao, ArquivoIlegivelSeparadoComMensagem)
 {
     struct Caso
@@ -122,16 +124,23 @@ TEST_P(Importacao, ArquivoIlegivelSeparadoComMensagem)
         {"cabeçalho errado", {IRRF[0], "Faixa;Data", IRRF[2], IRRF[5]}},
         {"vazio", {}},
     };
-    const QString rejeitado = IncluiBarra(glbPastaTemp) + "irrf_aliquotas.txt.rejeitado";
+    QStringList rejeitados;
     for (const Caso &c : casos) {
         SCOPED_TRACE(c.nome);
+        const QString rejeitado = QStringLiteral("irrf_aliquotas.txt.rejeitado") +
+                                  (rejeitados.isEmpty() ? QString() : QStringLiteral("-%1").arg(rejeitados.size() + 1));
+        rejeitados << rejeitado;
         gravaTemp("irrf_aliquotas.txt", c.linhas);
         EXPECT_FALSE(ImportaAliquotasIRRF(dm(), "irrf_aliquotas.txt"));
         EXPECT_TRUE(existeTemp("irrf_aliquotas.txt"));
         importaRejeitado([&] { AtualizaAliquotasIRRF(dm(), "irrf_aliquotas.txt"); },
                          QString::fromUtf8("Erro ao importar alíquotas IRRF!"), "irrf_aliquotas.txt");
         EXPECT_FALSE(existeTemp("irrf_aliquotas.txt"));
-        EXPECT_TRUE(QFile::exists(rejeitado));
+        for (const QString &r : std::as_const(rejeitados))
+            EXPECT_TRUE(existeTemp(r)) << r.toStdString();
+        EXPECT_EQ(kvtest::leArquivo(IncluiBarra(glbPastaTemp) + rejeitado),
+                  c.linhas.isEmpty() ? QByteArray() : c.linhas.join("\r\n").toLatin1() + "\r\n")
+            << "the copy of this file";
         EXPECT_DOUBLE_EQ(numero("select count(*) from IR_Faixas"), 0);
         // the next start finds nothing to import
         EXPECT_FALSE(AtualizaAliquotasIRRF(dm(), "irrf_aliquotas.txt"));
