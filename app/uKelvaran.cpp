@@ -6,6 +6,7 @@
 #include "foundation/kvDialogos.h"
 #include "foundation/kvEncerramento.h"
 #include "foundation/kvExcecao.h"
+#include "foundation/kvIni.h"
 #include "foundation/kvLigacao.h"
 #include "foundation/uGlobal.h"
 #include "foundation/uTranslateVCL.h"
@@ -316,6 +317,9 @@ bool IniciaKelvaran()
     // before anything reads or writes the settings
     if (!ConfereConfiguracoes())
         return false;
+    // a section written twice is read as one: the values not read are told
+    if (const QString aviso = AvisoSecoesRepetidas(glbArquivoIni); !aviso.isEmpty())
+        ExibeMensagem(TTipoMensagem::mtWarning, aviso);
     // a start that works outside the program folder says so each time:
     // where its settings are, each folder whose work goes to the user's own,
     // and the database it opens

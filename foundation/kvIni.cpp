@@ -131,6 +131,8 @@ void TIniFile::parse(const QString &text)
             if (!atual) {
                 prvSecoes.push_back({nome, {}});
                 atual = &prvSecoes.back();
+            } else if (!prvSecoesRepetidas.contains(atual->nome, Qt::CaseInsensitive)) {
+                prvSecoesRepetidas << atual->nome;
             }
             continue;
         }
@@ -143,14 +145,15 @@ void TIniFile::parse(const QString &text)
             linha.bruta = l;
         }
         if (atual) {
-            // a repeated key keeps its first value, as Windows reads it
+            // a repeated key keeps its first value, as Windows reads it;
+            // the later line is kept as written (read as no key)
             if (!linha.chave.isEmpty()) {
-                bool repetida = false;
                 for (const auto &x : atual->linhas)
-                    if (!x.chave.isEmpty() && mesmo(x.chave, linha.chave))
-                        repetida = true;
-                if (repetida)
-                    continue;
+                    if (!x.chave.isEmpty() && mesmo(x.chave, linha.chave)) {
+                        prvChavesRepetidas.push_back({atual->nome, x.chave, x.valor, linha.valor});
+                        linha = Linha{QString(), QString(), l};
+                        break;
+                    }
             }
             atual->linhas.push_back(linha);
         } else {
@@ -329,4 +332,27 @@ bool TIniFile::UpdateFile()
         return false;
     prvModified = false;
     return true;
+}
+
+QString AvisoSecoesRepetidas(const QString &arquivo)
+{
+    const TIniFile ini(arquivo);
+    if (ini.SecoesRepetidas().isEmpty())
+        return QString();
+    QStringList secoes, ignorados;
+    for (const QString &s : ini.SecoesRepetidas())
+        secoes << QLatin1Char('[') + s + QLatin1Char(']');
+    for (const TIniFile::TRepeticao &r : ini.ChavesRepetidas())
+        ignorados << QStringLiteral("[%1] %2=%3 (não %2=%4)").arg(r.Secao, r.Chave, r.Valor, r.Ignorado);
+    QString texto = QStringLiteral("O arquivo de configurações %1 tem %2 mais de uma vez. O programa lê as chaves de "
+                                   "todas as repetições como uma seção só.")
+                        .arg(QDir::toNativeSeparators(arquivo),
+                             secoes.size() == 1 ? QStringLiteral("a seção ") + secoes.first()
+                                                : QStringLiteral("as seções ") + secoes.join(QStringLiteral(", ")));
+    if (!ignorados.isEmpty())
+        texto += QStringLiteral(" De uma chave escrita mais de uma vez vale o primeiro valor:\n") +
+                 ignorados.join(QLatin1Char('\n')) +
+                 QStringLiteral("\nAs linhas repetidas ficam no arquivo como estão; corrija-o se o valor que vale "
+                                "não é o desejado.");
+    return texto;
 }

@@ -74,6 +74,18 @@ public:
     // The file's text as it would be written.
     QString Text() const;
 
+    // A section written more than once is read as one (its keys gathered in
+    // the first); of a key given twice the first value is the one read, as
+    // Windows reads it, and the later line stays in the file as it was
+    // written, never dropped when the file is written back. The sections
+    // read more than once, and each later value not read ("DiasBackup=7").
+    struct TRepeticao
+    {
+        QString Secao, Chave, Valor, Ignorado;
+    };
+    const QStringList &SecoesRepetidas() const { return prvSecoesRepetidas; }
+    const std::vector<TRepeticao> &ChavesRepetidas() const { return prvChavesRepetidas; }
+
 private:
     struct Linha
     {
@@ -97,4 +109,11 @@ private:
     bool prvLoaded = true;
     bool prvModified = false;
     QString prvFalha;
+    QStringList prvSecoesRepetidas;
+    std::vector<TRepeticao> prvChavesRepetidas;
 };
+
+// What the start tells of a settings file with a section written more than
+// once (empty when it has none): the sections, and the values of keys given
+// twice that are not the ones read.
+QString AvisoSecoesRepetidas(const QString &arquivo);

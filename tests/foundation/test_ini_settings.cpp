@@ -36,6 +36,53 @@ TEST(TIniFile, WindowsSemantics)
     EXPECT_EQ(texto, "; comment\n[Sites]\nSiteSF=z\nOutra=1\nNova=10,00\n\n[Vazia]\n");
 }
 
+// A section written twice is read as one, the first value of a key given
+// twice is the one read, the later line stays in the file when the program
+// writes it back, and the start tells which values are not read.
+TEST(TIniFile, SecaoRepetidaReunidaEDita)
+{
+    PastaProgramaTemporaria pasta;
+    const QString arq = pasta.arquivo("Kelvaran.ini");
+    const struct
+    {
+        const char *caso, *texto;
+        const char *diasBackup, *pasta; // as read
+        QString aviso;
+    } casos[] = {
+        {"sem repetição", "[Preferences]\nDiasBackup=7\n", "7", "", QString()},
+        {"seção repetida com chaves novas", "[Preferences]\nTheme=Windows\n[Sites]\nA=1\n[preferences]\nDiasBackup=7\n",
+         "7", "",
+         QStringLiteral("O arquivo de configurações %1 tem a seção [Preferences] mais de uma vez. O programa lê as "
+                        "chaves de todas as repetições como uma seção só.")
+             .arg(arq)},
+        {"chave repetida", "[Preferences]\nDiasBackup=0\n[Preferences]\nDiasBackup=7\nPastaDocumentos=/docs/\n", "0",
+         "/docs/",
+         QStringLiteral("O arquivo de configurações %1 tem a seção [Preferences] mais de uma vez. O programa lê as "
+                        "chaves de todas as repetições como uma seção só. De uma chave escrita mais de uma vez vale "
+                        "o primeiro valor:\n[Preferences] DiasBackup=0 (não DiasBackup=7)\nAs linhas repetidas ficam "
+                        "no arquivo como estão; corrija-o se o valor que vale não é o desejado.")
+             .arg(arq)},
+    };
+    for (const auto &c : casos) {
+        SCOPED_TRACE(c.caso);
+        kvtest::gravaArquivo(arq, c.texto);
+        EXPECT_EQ(AvisoSecoesRepetidas(arq), c.aviso);
+        TIniFile ini(arq);
+        EXPECT_EQ(ini.ReadString("Preferences", "DiasBackup", "?"), c.diasBackup);
+        EXPECT_EQ(ini.ReadString("Preferences", "PastaDocumentos", ""), c.pasta);
+        // the program writes its settings back (at close): no line is dropped
+        ini.WriteString("Preferences", "Ativos", "1");
+        ASSERT_TRUE(ini.UpdateFile());
+        const QString escrito = QString::fromUtf8(kvtest::leArquivo(arq));
+        for (const QString &linha : QString::fromUtf8(c.texto).split('\n', Qt::SkipEmptyParts))
+            if (!linha.startsWith('['))
+                EXPECT_TRUE(escrito.contains(linha + '\n')) << linha.toStdString() << "\n" << escrito.toStdString();
+        TIniFile relido(arq);
+        EXPECT_EQ(relido.ReadString("Preferences", "DiasBackup", "?"), c.diasBackup);
+        EXPECT_EQ(relido.ReadString("Preferences", "Ativos", ""), "1");
+    }
+}
+
 TEST(IniRoutines, LeIniGravaIni)
 {
     PastaProgramaTemporaria pasta;
