@@ -26,6 +26,8 @@
 #include <QRegularExpression>
 #include <QVBoxLayout>
 
+#include <cmath>
+
 namespace {
 const QLocale &ptBR()
 {
@@ -44,6 +46,9 @@ bool ehOperador(const QString &op)
     static const QStringList validos = {"=", "<", ">", "<=", ">=", "<>"};
     return validos.contains(op);
 }
+
+// The condition of a text searched in a column of numbers: no row holds it.
+const QString NENHUMA_LINHA = QStringLiteral("1 = 0");
 } // namespace
 
 // ---- TModeloBuffer -----------------------------------------------------------
@@ -342,7 +347,9 @@ void ajustaColunas(TqzDBGrid *DBGrid)
 
 void TListaAba::executaUmaVez()
 {
-    const bool vazia = ListaVazia();
+    // the first run chooses the search column; a run after a search that
+    // found nothing keeps the one the user chose
+    const bool vazia = ColumnsTitles.isEmpty();
     QString sql = SelectText;
     if (!WhereText.trimmed().isEmpty())
         sql += QLatin1Char('\n') + WhereText;
@@ -427,6 +434,18 @@ void TListaAba::habilitaNavegacao(bool on)
             b->setEnabled(on);
 }
 
+void TListaAba::TomaInicio()
+{
+    if (!prvWhereComPesquisa.isEmpty() && WhereText == prvWhereComPesquisa && WhereParams == prvParamsComPesquisa) {
+        StartWhereText = prvWhereSemPesquisa;
+        StartWhereParams = prvParamsSemPesquisa;
+        return;
+    }
+    prvWhereComPesquisa.clear();
+    StartWhereText = WhereText;
+    StartWhereParams = WhereParams;
+}
+
 void TListaAba::voltaInicio()
 {
     if (EmptyWhereText.trimmed().isEmpty()) {
@@ -482,6 +501,7 @@ bool TListaAba::CheckSearchText()
         return false;
     const QString texto = edSearch->text().trimmed();
     edSearch->setText(texto);
+    prvTextoEmNumeros = false;
 
     QString op;
     for (const QChar ch : texto.left(2)) {
@@ -530,8 +550,13 @@ bool TListaAba::CheckSearchText()
         switch (prvDataSet->TipoCampo(FieldName)) {
         case TTipoColuna::Alpha:
             if (op.isEmpty()) {
-                condicao = QStringLiteral("upper(%1) like ?").arg(expr);
-                parametro = QStringLiteral("%") + valor.toUpper() + QStringLiteral("%");
+                // "%" and "_" typed are searched as themselves
+                condicao = QStringLiteral("upper(%1) like ? escape '\\'").arg(expr);
+                QString padrao = valor.toUpper();
+                padrao.replace(QLatin1Char('\\'), QStringLiteral("\\\\"))
+                    .replace(QLatin1Char('%'), QStringLiteral("\\%"))
+                    .replace(QLatin1Char('_'), QStringLiteral("\\_"));
+                parametro = QStringLiteral("%") + padrao + QStringLiteral("%");
             } else {
                 condicao = QStringLiteral("upper(%1) %2 ?").arg(expr, op);
                 parametro = valor.toUpper();
@@ -541,8 +566,11 @@ bool TListaAba::CheckSearchText()
         case TTipoColuna::Short: {
             bool ok = false;
             const qlonglong n = valor.toLongLong(&ok);
-            if (!ok)
-                throw EKelvaran(QStringLiteral("'%1' não é um valor inteiro válido").arg(valor));
+            if (!ok) {
+                condicao = NENHUMA_LINHA;
+                prvTextoEmNumeros = true;
+                break;
+            }
             condicao = QStringLiteral("%1 %2 ?").arg(expr, op.isEmpty() ? QStringLiteral("=") : op);
             parametro = n;
             break;
@@ -553,8 +581,11 @@ bool TListaAba::CheckSearchText()
             double x = QString(valor).replace(QLatin1Char(','), QLatin1Char('.')).toDouble(&ok);
             if (!ok)
                 x = ptBR().toDouble(valor, &ok);
-            if (!ok)
-                throw EKelvaran(QStringLiteral("'%1' não é um valor de ponto flutuante válido").arg(valor));
+            if (!ok || !std::isfinite(x)) {
+                condicao = NENHUMA_LINHA;
+                prvTextoEmNumeros = true;
+                break;
+            }
             condicao = QStringLiteral("%1 %2 ?").arg(expr, op.isEmpty() ? QStringLiteral("=") : op);
             parametro = x;
             break;
@@ -570,22 +601,32 @@ bool TListaAba::CheckSearchText()
         }
         if (!condicao.isEmpty()) {
             // the same condition with the same value is added once
+            const int valores = int(condicao.count(QLatin1Char('?')));
             bool repetida = false;
             int marca = 0;
             const QStringList partes = WhereText.split(QStringLiteral(" and "));
             for (const QString &parte : partes) {
                 const int n = int(parte.count(QLatin1Char('?')));
-                if (parte.trimmed().endsWith(condicao) && n == 1 && marca < WhereParams.size() &&
-                    WhereParams.at(marca) == parametro)
+                if (parte.trimmed().endsWith(condicao) && n == valores &&
+                    (n == 0 || (marca < WhereParams.size() && WhereParams.at(marca) == parametro)))
                     repetida = true;
                 marca += n;
             }
             if (!repetida) {
+                // the where part before the first of the searches in force
+                if (prvWhereComPesquisa.isEmpty() || WhereText != prvWhereComPesquisa ||
+                    WhereParams != prvParamsComPesquisa) {
+                    prvWhereSemPesquisa = WhereText;
+                    prvParamsSemPesquisa = WhereParams;
+                }
                 if (WhereText.trimmed().isEmpty())
                     WhereText = QStringLiteral(" where ") + condicao;
                 else
                     WhereText += QStringLiteral(" and ") + condicao;
-                WhereParams << parametro;
+                if (valores > 0)
+                    WhereParams << parametro;
+                prvWhereComPesquisa = WhereText;
+                prvParamsComPesquisa = WhereParams;
             }
         }
     }
@@ -603,8 +644,18 @@ void TListaAba::edSearchEnter()
         WhereText = StartWhereText;
         WhereParams = StartWhereParams;
     }
-    if (CheckSearchText())
-        ExecuteQuery();
+    if (!CheckSearchText())
+        return;
+    ExecuteQuery();
+    // a search that finds nothing says so (a text in a column of numbers,
+    // why), and how every row comes back
+    const QString texto = edSearch->text().trimmed();
+    if (!texto.isEmpty() && ListaVazia())
+        ExibeMensagem(TTipoMensagem::mtInformation,
+                      QStringLiteral("Nenhum registro encontrado com \"%1\" em \"%2\"%3. Apague o texto da pesquisa e "
+                                     "tecle Enter para ver todos os registros.")
+                          .arg(texto, TituloColuna(FieldIndex),
+                               prvTextoEmNumeros ? QStringLiteral(", uma coluna só de números") : QString()));
 }
 
 const char *TListaAba::MimeArraste = "application/x-kelvaran-lista";

@@ -87,6 +87,12 @@ public:
     std::function<void()> AntesNavegar;
 
     void ExecuteQuery();
+    // The where part to return to becomes the one in force, as each
+    // activation of the screen takes it, without the conditions the user's
+    // searches added to it: a refresh or an emptied search box brings back
+    // every row of the screen's own where part, whatever message box came
+    // and went in between.
+    void TomaInicio();
     // The order part as the query runs it: one text column sorted with the
     // data module's Portuguese collation.
     QString OrdemComColacao(const QString &ordem) const;
@@ -147,6 +153,13 @@ private:
 
     bool prvCadastro;
     QPointer<TEditBuffer> prvDataSet;
+    // The where part (and its values) before the user's searches narrowed
+    // it, and the one they left: while WhereText is still that one, the
+    // searches are in force.
+    QString prvWhereSemPesquisa, prvWhereComPesquisa;
+    QVariantList prvParamsSemPesquisa, prvParamsComPesquisa;
+    // The last search was a text in a column of numbers (none of its rows).
+    bool prvTextoEmNumeros = false;
     bool prvSincronizando = false;
     bool prvSincronizandoAntesRecarga = false;
     QPointer<QWidget> prvArrastando;

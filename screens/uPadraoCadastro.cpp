@@ -298,8 +298,7 @@ void TfPadraoCadastro::FormActivate()
     TfFormPadrao::FormActivate();
     if (emEdicao())
         return; // activation never leaves a record being edited
-    Lista->StartWhereText = Lista->WhereText;
-    Lista->StartWhereParams = Lista->WhereParams;
+    Lista->TomaInicio();
     NavigationMode();
 }
 

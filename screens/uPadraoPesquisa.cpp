@@ -128,8 +128,7 @@ void TfPadraoPesquisa::FormShow()
 void TfPadraoPesquisa::FormActivate()
 {
     TfFormPadrao::FormActivate();
-    Lista->StartWhereText = Lista->WhereText;
-    Lista->StartWhereParams = Lista->WhereParams;
+    Lista->TomaInicio();
 }
 
 void TfPadraoPesquisa::FormClose()

@@ -340,7 +340,15 @@ TEST_P(PesquisaLista, FiltroDoEmpregadorResisteAPesquisaEAtualizacao)
         t.btnExit->click();
     });
     EXPECT_EQ(tela.LastKey, 27);
-    EXPECT_TRUE(mensagens.isEmpty()) << mensagens.join('\n').toStdString();
+    // each search that found nothing said so, and nothing else was said
+    QStringList nada;
+    for (const auto &[texto, coluna] : std::initializer_list<std::pair<const char *, const char *>>{
+             {"daniel", "Empregado"}, {"1", "Código Empregador"}, {"x' or '1'='1", "Empregado"}, {"''", "Empregado"},
+             {"a'); drop table Empregad; --", "Empregado"}, {"\"Ana\"", "Empregado"}})
+        nada << QStringLiteral("Nenhum registro encontrado com \"%1\" em \"%2\". Apague o texto da pesquisa e tecle "
+                               "Enter para ver todos os registros.")
+                    .arg(QString::fromUtf8(texto), QString::fromUtf8(coluna));
+    EXPECT_EQ(mensagens, nada);
     EXPECT_EQ(dm().ComandoSelect("select count(*) from Empregad"), "4");
     EXPECT_EQ(ativos(), "0");
     // text that is not a whole number is no filter

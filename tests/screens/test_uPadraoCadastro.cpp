@@ -134,6 +134,11 @@ TEST_P(TelaCadastro, TextoDigitadoNuncaEntraNoSql)
         pesquisaNaColuna(*tela, "Nome", texto);
         EXPECT_EQ(municipio->RecordCount(), 0) << texto.toStdString();
         EXPECT_EQ(tela->Lista->edSearch->text(), texto.trimmed()) << "the search ran, it did not fail";
+        // and said it found nothing, naming what it looked for
+        ASSERT_FALSE(mensagens.isEmpty());
+        EXPECT_EQ(mensagens.takeLast(), QStringLiteral("Nenhum registro encontrado com \"%1\" em \"Nome\". Apague o "
+                                                       "texto da pesquisa e tecle Enter para ver todos os registros.")
+                                            .arg(texto.trimmed()));
     }
     EXPECT_TRUE(mensagens.isEmpty()) << mensagens.join('|').toStdString();
     // the table is intact and an ordinary search still works
@@ -157,20 +162,27 @@ TEST_P(TelaCadastro, CondicoesPorTipoDeColunaComValoresLigados)
         QVariant valor;
         int linhas;
     } casos[] = {
-        {"Nome", "an", "upper(Nome) like ?", "%AN%", 1},
+        {"Nome", "an", "upper(Nome) like ? escape '\\'", "%AN%", 1},
+        // the wildcards typed are characters to look for
+        {"Nome", "a%_", "upper(Nome) like ? escape '\\'", "%A\\%\\_%", 0},
         {"Nome", "= bruno", "upper(Nome) = ?", "BRUNO", 1},
         {"Valor", ">=1,6", "Valor >= ?", 1.6, 1},
         {"Id", "2", "Id = ?", qlonglong(2), 1},
         {"Data", "25/12/2024", "Data = ?", QDate(2024, 12, 25), 1},
         {"Data", ">= 01/01/2025", "Data >= ?", QDate(2025, 1, 1), 1},
+        // a text in a column of numbers: no row holds it
+        {"Id", "bruno", "1 = 0", QVariant(), 0},
+        {"Valor", "> 1e999", "1 = 0", QVariant(), 0},
     };
     for (const Caso &c : casos) {
         SCOPED_TRACE(c.texto);
         tela.Lista->btnRefreshClick();
         pesquisaNaColuna(tela, c.campo, c.texto);
         EXPECT_EQ(tela.WhereText().toLower(), (QStringLiteral(" where ") + c.condicao).toLower());
-        ASSERT_EQ(tela.Lista->WhereParams.size(), 1);
-        EXPECT_EQ(tela.Lista->WhereParams.at(0), c.valor);
+        ASSERT_EQ(tela.Lista->WhereParams.size(), c.valor.isValid() ? 1 : 0);
+        if (c.valor.isValid()) {
+            EXPECT_EQ(tela.Lista->WhereParams.at(0), c.valor);
+        }
         EXPECT_EQ(lista->RecordCount(), c.linhas);
     }
     // two columns narrow the list; the same search twice adds its condition once
@@ -178,9 +190,10 @@ TEST_P(TelaCadastro, CondicoesPorTipoDeColunaComValoresLigados)
     pesquisaNaColuna(tela, "Valor", ">1");
     pesquisaNaColuna(tela, "Valor", ">1");
     pesquisaNaColuna(tela, "Nome", "n");
-    EXPECT_EQ(tela.WhereText().toLower(), " where valor > ? and upper(nome) like ?");
+    EXPECT_EQ(tela.WhereText().toLower(), " where valor > ? and upper(nome) like ? escape '\\'");
     EXPECT_EQ(lista->RecordCount(), 2);
     // a text that is not a date is refused with a message and changes nothing
+    mensagens.clear();
     tela.Lista->btnRefreshClick();
     pesquisaNaColuna(tela, "Data", "31/02/2024");
     EXPECT_EQ(tela.WhereText(), "");
@@ -198,7 +211,7 @@ TEST_P(TelaCadastro, MinimoDeCaracteresEPrefixoPelaTag)
     EXPECT_EQ(mensagens, QStringList{"Digite no mínimo 3 caracteres!"});
     EXPECT_EQ(lista->RecordCount(), 2);
     pesquisaNaColuna(tela, "Nome", "bru");
-    EXPECT_EQ(tela.WhereText().toLower(), " where upper(e.nome) like ?");
+    EXPECT_EQ(tela.WhereText().toLower(), " where upper(e.nome) like ? escape '\\'");
     EXPECT_EQ(lista->RecordCount(), 1);
 }
 
