@@ -79,9 +79,11 @@ bool MudancaDeControle(QFocusEvent *e, const QWidget *caixa)
             break;
         }
     }
-    // nor does the button that leaves it: "Sair" closes whatever was typed,
-    // "Cancelar" gives it up
-    if (const auto *b = qobject_cast<const QAbstractButton *>(QApplication::focusWidget())) {
+    // nor does the button that leaves it, pressed (clicked or by its key):
+    // "Sair" closes whatever was typed, "Cancelar" gives it up. Tab onto
+    // either is a move like any other, and the box is left as usual.
+    const bool pressionado = e->reason() == Qt::MouseFocusReason || e->reason() == Qt::ShortcutFocusReason;
+    if (const auto *b = qobject_cast<const QAbstractButton *>(QApplication::focusWidget()); b && pressionado) {
         const QString texto = QString(b->text()).remove(QLatin1Char('&')).trimmed();
         if (texto == QLatin1String("Sair") || texto == QLatin1String("Cancelar"))
             return false;

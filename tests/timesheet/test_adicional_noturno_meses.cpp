@@ -242,8 +242,9 @@ TEST_P(AdicionalNoturnoMeses, JornadaSemanalNoiteCumpridaPorInteiro)
 // days, to the 22nd: the
 // vacation pays the average night overtime of the period, 1 hour a month,
 // priced as the month paid it, 8/7 of an hour at 50 % and 20 % compounded:
-// 32,01 and its DSR (7/23 in November 2026) 9,74 (before: 1 + (50 + 20) /
-// 100 over the clock hour, 26,45 and 8,05). Then
+// 32,01 and its DSR (7/23 in November 2026) 9,74 a month, of which the 20
+// days of rest take 20/30: 21,34 and 6,49 (before: 1 + (50 + 20) / 100 over
+// the clock hour, 26,45 and 8,05, for the whole month). Then
 // November's salary with the automatic premium: her shifts run every other
 // day from the admission, 02 to 30/11; those of 04 to 22 fall in the
 // vacation, which pays them; the premium is that of the 5 shifts 02 and 24
@@ -278,14 +279,14 @@ TEST_P(AdicionalNoturnoMeses, FeriasNoMesDaEscala1236)
         ASSERT_FALSE(recibo.isEmpty()) << mensagens.join('|').toStdString() << "\n"
                                        << f.memProcessamento->toPlainText().toStdString();
         PDF(recibo);
-        EXPECT_EQ(Apos("Horas Extras Noturnas (1,00 horas)"), QStringList{"32,01"});
-        EXPECT_EQ(Apos("DSR sobre Horas Extras Noturnas"), QStringList{"9,74"});
+        EXPECT_EQ(Apos("Horas Extras Noturnas (1,00 horas)"), QStringList{"21,34"});
+        EXPECT_EQ(Apos("DSR sobre Horas Extras Noturnas"), QStringList{"6,49"});
     }
     const QSqlRecord ferias = linha("select * from Ferias where Matricula = 2");
     EXPECT_EQ(DataDeValor(ferias.value("Dt_Ini_Ferias")), QDate(2026, 11, 3));
     EXPECT_EQ(DataDeValor(ferias.value("Dt_Fim_Ferias")), QDate(2026, 11, 22));
-    EXPECT_EQ(coluna(ferias, "Hora_Extra_Noturna"), "32,01");
-    EXPECT_EQ(coluna(ferias, "DSR_Hora_Extra_Noturna"), "9,74");
+    EXPECT_EQ(coluna(ferias, "Hora_Extra_Noturna"), "21,34");
+    EXPECT_EQ(coluna(ferias, "DSR_Hora_Extra_Noturna"), "6,49");
 
     mensagens.clear();
     const QStringList linhas = Salario(2, 11, 2026, "Vigia");
