@@ -16,6 +16,7 @@
 #include "data/udmKelvaran.h"
 #include "data/uCorrecoes.h"
 #include "data/uImportaReferencia.h"
+#include "data/uPadraoDataModule.h"
 #include "data/uTabelasOficiais.h"
 #include "reports/kvDocumentosExecucao.h"
 #include "reports/uPreviewRave.h"
@@ -29,6 +30,7 @@
 #include <QLabel>
 #include <QProgressDialog>
 #include <QTimer>
+#include <cstdio>
 #include <exception>
 #include <memory>
 
@@ -383,9 +385,28 @@ int ExecutaKelvaran(int argc, char **argv)
     // stops as by its "Cancelar", and the screens and the database are
     // closed here, once the command that was running has returned
     InstalaEncerramentoPorSinal(PedeEncerramentoPorSinal);
+    // With nobody at the screen (KV_SEM_OPERADOR set: a script or a test
+    // runs the program), an error, the database's connection error among
+    // them, is written on the error output and ends the program with code 1
+    // as a logout ends it, instead of waiting in a box for a click.
+    static bool erroSemOperador = false;
+    if (qEnvironmentVariableIsSet("KV_SEM_OPERADOR")) {
+        const auto encerra = [](const QString &texto) {
+            std::fprintf(stderr, "%s\n", qPrintable(texto));
+            std::fflush(stderr);
+            erroSemOperador = true;
+            PedeEncerramentoPorSinal();
+        };
+        DefineErroSemOperador(encerra);
+        TfPadraoDataModule::DefineAvisoFalhaConexao(
+            [encerra](const QString &mensagem, const QString &detalhe) { encerra(mensagem + '\n' + detalhe); });
+    }
     // (a "Não" to the creation of the database on the server is no error)
     if (!IniciaKelvaran())
-        return EncerramentoPedido() || (fdmKelvaran && fdmKelvaran->CriacaoRecusada()) ? 0 : 1;
+        return !erroSemOperador &&
+                       (EncerramentoPedido() || (fdmKelvaran && fdmKelvaran->CriacaoRecusada()))
+                   ? 0
+                   : 1;
     int r = 0;
     if (!EncerramentoPedido()) {
         fMain->show();
@@ -395,7 +416,7 @@ int ExecutaKelvaran(int argc, char **argv)
     }
     if (EncerramentoPedido()) {
         fMain->EncerraSemPerguntar();
-        r = 0;
+        r = erroSemOperador ? 1 : 0;
     }
     delete fMain;
     fMain = nullptr;

@@ -31,6 +31,7 @@
 
 namespace {
 TRespondedorMensagem prvRespondedor;
+std::function<void(const QString &)> prvErroSemOperador;
 std::function<bool(const QString &)> prvAbridor;
 
 QString tituloDe(TTipoMensagem tipo)
@@ -95,6 +96,11 @@ QString MensagemNaTela(const QString &texto)
     return mostradas.join(QLatin1Char('\n'));
 }
 
+void DefineErroSemOperador(std::function<void(const QString &)> aoErro)
+{
+    prvErroSemOperador = std::move(aoErro);
+}
+
 int ExibeMensagem(TTipoMensagem tipo, const QString &texto, int padrao, const QString &titulo)
 {
     // a program asked to end (a logout) asks and shows nothing more
@@ -105,6 +111,10 @@ int ExibeMensagem(TTipoMensagem tipo, const QString &texto, int padrao, const QS
     const QString mostrado = MensagemNaTela(texto);
     if (prvRespondedor)
         return prvRespondedor(tipo, t, mostrado, padrao);
+    if (tipo == TTipoMensagem::mtError && prvErroSemOperador) {
+        prvErroSemOperador(texto);
+        return mrOk;
+    }
 
     QMessageBox box(QApplication::activeWindow());
     box.setWindowTitle(t);

@@ -19,6 +19,10 @@ enum : int { mrNone = 0, mrOk = 1, mrCancel = 2, mrYes = 6, mrNo = 7 };
 using TRespondedorMensagem =
     std::function<int(TTipoMensagem tipo, const QString &titulo, const QString &texto, int padrao)>;
 void DefineRespondedorMensagem(TRespondedorMensagem respondedor);
+// With nobody at the screen (the program run by a script or a test), an
+// error box would wait for a click that never comes: once `aoErro` is set,
+// an error message is handed to it and no box is shown. Empty: boxes again.
+void DefineErroSemOperador(std::function<void(const QString &texto)> aoErro);
 // The text a message box shows: a text of more than LINHAS_MENSAGEM lines
 // (a long line counted by the lines it wraps into) shows its first lines,
 // how many more there are, and its last line (the question of a

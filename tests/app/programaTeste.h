@@ -11,6 +11,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QProcess>
+#include <QProcessEnvironment>
 #include <QStringList>
 #include <algorithm>
 #include <csignal>
@@ -106,12 +107,17 @@ public:
         QString saida;
     };
     // The program driven to `estado`; once there, `sinal`. 0: it ends by
-    // itself (a "-completo" state).
-    TFim Encerra(const QString &estado, int sinal) const
+    // itself (a "-completo" state). Nobody is at its screen: an error it
+    // meets ends it, with code 1 and the message on its output. A program
+    // still running after `limite` ms is killed.
+    TFim Encerra(const QString &estado, int sinal, int limite = 600000) const
     {
         TFim r;
         QProcess p;
         p.setProcessChannelMode(QProcess::MergedChannels);
+        QProcessEnvironment ambiente = QProcessEnvironment::systemEnvironment();
+        ambiente.insert(QStringLiteral("KV_SEM_OPERADOR"), QStringLiteral("1"));
+        p.setProcessEnvironment(ambiente);
         p.start(ajudantePrograma(), {QStringLiteral("executa"), prvPasta, estado});
         if (!p.waitForStarted(60000))
             return r;
@@ -128,7 +134,8 @@ public:
             }
             ::kill(pid_t(p.processId()), sinal);
         }
-        if (!p.waitForFinished(600000)) {
+        if (!p.waitForFinished(limite)) {
+            ADD_FAILURE() << estado.toStdString() << ": o programa não terminou em " << limite / 1000 << " s";
             p.kill();
             p.waitForFinished(60000);
         }

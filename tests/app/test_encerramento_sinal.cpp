@@ -11,6 +11,7 @@
 #include "tests/data/kvBancoTeste.h"
 
 #include "data/kvFirebird.h"
+#include "data/uPadraoDataModule.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -69,11 +70,8 @@ protected:
     void SetUp() override
     {
         Encerramento::SetUp();
-        if (GetParam() == TMotor::Firebird && (!ServidorFirebirdAtivo() || kvtest::senhaFirebird().isEmpty())) {
-            if (qEnvironmentVariableIsSet("CI"))
-                FAIL() << "servidor Firebird local inacessível";
-            GTEST_SKIP() << "servidor Firebird local inacessível";
-        }
+        if (GetParam() == TMotor::Firebird)
+            KV_EXIGE_FIREBIRD();
     }
 };
 
@@ -182,6 +180,44 @@ TEST_F(Encerramento, CadaEstadoTerminaComCodigoZero)
             EXPECT_TRUE(pdf.trimmed().endsWith("%%EOF")) << "o documento foi impresso pela metade";
             EXPECT_FALSE(QFileInfo::exists(programa.Pasta() + "/lista.pdf.tmp"));
         }
+    }
+}
+
+// Nobody at the screen (a script or a test runs the program): an error at
+// its start, the database's connection error among them, ends it at once
+// with code 1 and the message on its output, instead of a box waiting for
+// a click that never comes.
+TEST_F(Encerramento, ErroSemOperadorTerminaComCodigoUm)
+{
+    const QString senha = kvtest::senhaFirebird() + QStringLiteral("x");
+    struct TCaso
+    {
+        const char *nome;
+        QByteArray configuracoes; // empty: the settings file is a folder
+        QStringList mensagem;
+    };
+    const TCaso casos[] = {
+        {"configurações que são uma pasta", {}, {"é uma pasta, não um arquivo"}},
+        {"servidor que recusa a senha",
+         "[CurrentVersion]\nAliasType=INTRBASE\nIPServer=localhost\nServerName=" + Pasta("servidor").toUtf8() +
+             "/kelvaran.fdb\nPassword=" + senha.toUtf8() + "\n[Internet]\nVerificarVersao=0\n",
+         ServidorFirebirdAtivo() ? QStringList{MensagemErroConexao(), "recusou o usuário ou a senha"}
+                                 : QStringList{MensagemErroConexao()}},
+    };
+    for (const TCaso &c : casos) {
+        SCOPED_TRACE(c.nome);
+        TPrograma programa(TMotor::SQLite, Pasta(QString::fromLatin1(c.nome)));
+        if (c.configuracoes.isEmpty())
+            QDir().mkpath(programa.Pasta() + "/Kelvaran.ini");
+        else
+            kvtest::gravaArquivo(programa.Pasta() + "/Kelvaran.ini", c.configuracoes);
+        const TPrograma::TFim fim = programa.Encerra("ocioso", 0, 120000);
+        EXPECT_EQ(fim.status, QProcess::NormalExit) << fim.saida.toStdString();
+        EXPECT_EQ(fim.codigo, 1) << fim.saida.toStdString();
+        for (const QString &m : c.mensagem)
+            EXPECT_TRUE(fim.saida.contains(m)) << fim.saida.toStdString();
+        EXPECT_FALSE(fim.saida.contains("JANELA")) << fim.saida.toStdString();
+        EXPECT_FALSE(fim.saida.contains(senha)) << "a senha nunca aparece";
     }
 }
 

@@ -150,12 +150,8 @@ class EstacoesCriacao : public ::testing::Test
 protected:
     void SetUp() override
     {
+        KV_EXIGE_FIREBIRD();
         prvSenha = kvtest::senhaFirebird();
-        if (!ServidorFirebirdAtivo() || prvSenha.isEmpty()) {
-            if (qEnvironmentVariableIsSet("CI"))
-                FAIL() << "servidor Firebird local inacessível";
-            GTEST_SKIP() << "servidor Firebird local inacessível";
-        }
         ASSERT_TRUE(kvtest::tabelasOficiaisPresentes());
         // the server runs as its own user: the folder must be one it can write
         QFile::setPermissions(prvPastaServidor.path(), QFileDevice::Permissions(0x7777));

@@ -61,12 +61,9 @@ struct TPastaPrograma
 TEST_P(SalariosInterrompidos, DitosNoInicioENaTelaAteProcessarDeNovo)
 {
     const TMotor motor = GetParam();
+    if (motor == TMotor::Firebird)
+        KV_EXIGE_FIREBIRD();
     const QString senha = kvtest::senhaFirebird();
-    if (motor == TMotor::Firebird && (!ServidorFirebirdAtivo() || senha.isEmpty())) {
-        if (qEnvironmentVariableIsSet("CI"))
-            FAIL() << "servidor Firebird local inacessível";
-        GTEST_SKIP() << "servidor Firebird local inacessível";
-    }
     // the server runs as its own user: the folder must be one it can write
     QTemporaryDir raiz;
     QFile::setPermissions(raiz.path(), QFileDevice::Permissions(0x7777));

@@ -21,12 +21,8 @@ namespace
 
 TEST(InicioServidor, PrimeiraEstacaoCriaOBancoOuDizOQueFazer)
 {
+    KV_EXIGE_FIREBIRD();
     const QString senha = kvtest::senhaFirebird();
-    if (!ServidorFirebirdAtivo() || senha.isEmpty()) {
-        if (qEnvironmentVariableIsSet("CI"))
-            FAIL() << "servidor Firebird local inacessível";
-        GTEST_SKIP() << "servidor Firebird local inacessível";
-    }
     // the server runs as its own user: the folder must be one it can write
     QTemporaryDir pastaServidor;
     QFile::setPermissions(pastaServidor.path(), QFileDevice::Permissions(0x7777));

@@ -30,6 +30,42 @@ inline QString senhaFirebird()
     return QString();
 }
 
+// Whether the tests can use the local Firebird server.
+struct TServidorTestes
+{
+    // why they cannot, naming the cause; empty when they can
+    QString motivo;
+    // no server to use on this machine (its port closed, or no password at
+    // hand), as on a machine where it is not installed; otherwise a server
+    // that is there and refuses
+    bool ausente = false;
+};
+
+// Asks the server each time: it may stop, or its password change, while the
+// tests run. Its port must answer, and the server accept SYSDBA with the
+// password the tests have (KV_FB_PASSWORD, else the package's file).
+inline TServidorTestes ServidorTestes()
+{
+    if (!ServidorFirebirdAtivo())
+        return {QStringLiteral("servidor Firebird local inacessível: a porta 3050 de 127.0.0.1 não responde"), true};
+    const QString senha = senhaFirebird();
+    if (senha.isEmpty())
+        return {QStringLiteral("senha do SYSDBA ausente: KV_FB_PASSWORD vazia e /etc/firebird/3.0/SYSDBA.password "
+                               "ilegível (rode os testes depois de \"source scripts/firebird.sh\")"),
+                true};
+    // a database that is not there, in a folder of this test: a server that
+    // accepts the login says it is not there, one that refuses says why
+    QTemporaryDir vazia;
+    try {
+        ApagaBancoFirebird(QStringLiteral("localhost"), vazia.path() + QStringLiteral("/nenhum.fdb"),
+                           QStringLiteral("SYSDBA"), senha);
+    } catch (const std::exception &e) {
+        return {QStringLiteral("o servidor Firebird local recusou o SYSDBA com a senha de KV_FB_PASSWORD (%1)")
+                    .arg(QString::fromUtf8(e.what()))};
+    }
+    return {};
+}
+
 inline const char *nomeMotor(TMotor m)
 {
     return m == TMotor::SQLite ? "SQLite" : "Firebird";
@@ -46,6 +82,7 @@ public:
             prvSenha = senhaFirebird();
             if (!ServidorFirebirdAtivo() || prvSenha.isEmpty()) {
                 prvMotivo = QStringLiteral("servidor Firebird local inacessível (porta 3050) ou senha ausente");
+                prvAusente = true;
                 return;
             }
             // the server runs as its own user: it needs a folder it can write
@@ -75,6 +112,9 @@ public:
     }
     bool Disponivel() const { return prvDm != nullptr; }
     const QString &Motivo() const { return prvMotivo; }
+    // Not available for want of a server on this machine (rather than a
+    // server that refused).
+    bool Ausente() const { return prvAusente; }
     TMotor Motor() const { return prvMotor; }
     TfdmKelvaran &dm() { return *prvDm; }
     const QString &CaminhoFirebird() const { return prvCaminho; }
@@ -93,6 +133,7 @@ private:
     QTemporaryDir prvPastaFb;
     TMotor prvMotor;
     QString prvSenha, prvCaminho, prvMotivo;
+    bool prvAusente = false;
     std::unique_ptr<TfdmKelvaran> prvDm;
 };
 
@@ -106,7 +147,8 @@ inline void RetiraColuna(TfdmKelvaran &dm, const QString &tabela, const QString 
 }
 
 // Base of the tests that run on both engines: a test needing the server fails
-// when it is unreachable in CI, and is skipped with a message elsewhere.
+// when the server is there and refuses, or is unreachable in CI; it is
+// skipped with a message on a machine with no server.
 class TesteDoisMotores : public ::testing::TestWithParam<TMotor>
 {
 protected:
@@ -114,9 +156,9 @@ protected:
     {
         banco = std::make_unique<BancoTeste>(GetParam());
         if (!banco->Disponivel()) {
-            if (qEnvironmentVariableIsSet("CI"))
-                FAIL() << "Firebird: " << banco->Motivo().toStdString();
-            GTEST_SKIP() << "Firebird: " << banco->Motivo().toStdString();
+            if (banco->Ausente() && !qEnvironmentVariableIsSet("CI"))
+                GTEST_SKIP() << "Firebird: " << banco->Motivo().toStdString();
+            FAIL() << "Firebird: " << banco->Motivo().toStdString();
         }
     }
     void TearDown() override { banco.reset(); }
@@ -131,6 +173,18 @@ inline std::string nomeParametroMotor(const ::testing::TestParamInfo<TMotor> &in
 }
 
 } // namespace kvtest
+
+// Ends a test that needs the server when the server cannot be used, naming
+// the cause, before the test starts anything: it fails when the server is
+// there and refuses, or in CI; it is skipped on a machine with no server.
+#define KV_EXIGE_FIREBIRD()                                                                                            \
+    do {                                                                                                               \
+        if (const kvtest::TServidorTestes servidor_ = kvtest::ServidorTestes(); !servidor_.motivo.isEmpty()) {         \
+            if (servidor_.ausente && !qEnvironmentVariableIsSet("CI"))                                                 \
+                GTEST_SKIP() << servidor_.motivo.toStdString();                                                        \
+            FAIL() << servidor_.motivo.toStdString();                                                                  \
+        }                                                                                                              \
+    } while (false)
 
 #define KV_INSTANCIA_DOIS_MOTORES(suite)                                                                              \
     INSTANTIATE_TEST_SUITE_P(Motores, suite, ::testing::Values(TMotor::SQLite, TMotor::Firebird),                  \
