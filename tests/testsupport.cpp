@@ -1,4 +1,5 @@
 #include "testsupport.h"
+#include "foundation/kvEncerramento.h"
 #include "foundation/uGlobal.h"
 #include "tests/impressaoQt.h"
 
@@ -9,6 +10,7 @@
 #include <QProcess>
 #include <QProcessEnvironment>
 
+#include <csignal>
 #include <grp.h>
 #include <ostream>
 #include <time.h>
@@ -85,6 +87,20 @@ qint64 TempoProcessador()
     timespec ts{};
     clock_gettime(CLOCK_THREAD_CPUTIME_ID, &ts);
     return qint64(ts.tv_sec) * 1000000000 + ts.tv_nsec;
+}
+
+namespace {
+void terminaComSinal(int sinal)
+{
+    ::signal(sinal, SIG_DFL);
+    ::raise(sinal);
+}
+} // namespace
+
+void EncerraTesteComSinais()
+{
+    // (the data module puts this one back after each Firebird connection)
+    InstalaTratadorEncerramento(terminaComSinal);
 }
 
 int OutroUsuario()

@@ -45,6 +45,15 @@ private:
     QByteArray prvAntes;
 };
 
+// A test program ends on SIGTERM, SIGHUP and SIGINT as a program with no
+// handler of its own does, so that ctest, a CI runner or a user stopping it
+// stops it: neither the Firebird client library's handler (which it puts in
+// place at its first connection, and which only closes the connections)
+// nor the program's (which a test of a logout puts in place, and which
+// makes every later message vanish unseen) keeps it running. Put in place
+// at the start, and again by a test that put the program's in place.
+void EncerraTesteComSinais();
+
 // A clock in milliseconds read from `agora` (nanoseconds).
 class Relogio
 {

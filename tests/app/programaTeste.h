@@ -132,7 +132,10 @@ public:
                 ADD_FAILURE() << estado.toStdString() << " não chegou ao estado:\n" << r.saida.toStdString();
                 return r;
             }
-            ::kill(pid_t(p.processId()), sinal);
+            // (a program that ended meanwhile has no process left: pid 0
+            // would signal the whole group, this test program among them)
+            if (const qint64 processo = p.processId(); processo > 0)
+                ::kill(pid_t(processo), sinal);
         }
         if (!p.waitForFinished(limite)) {
             ADD_FAILURE() << estado.toStdString() << ": o programa não terminou em " << limite / 1000 << " s";

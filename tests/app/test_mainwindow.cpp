@@ -10,9 +10,12 @@
 #include "foundation/uGlobal.h"
 #include "screens/uMensagemRecibo.h"
 #include "screens/uPageControl.h"
+#include "tests/data/kvBancoTeste.h"
 #include "tests/testsupport.h"
 
 #include <QApplication>
+#include <QCoreApplication>
+#include <QProcess>
 #include <QMenu>
 #include <QLineEdit>
 #include <QMdiArea>
@@ -26,6 +29,7 @@
 #include <QVBoxLayout>
 #include <gtest/gtest.h>
 #include <csignal>
+#include <cstdio>
 
 namespace {
 // A small screen of the kind every register screen is.
@@ -369,6 +373,9 @@ TEST(MainWindowClose, SigtermEndsWithoutAsking)
         EXPECT_FALSE(janela.isVisible());
     }
     InstalaEncerramentoPorSinal([] {});
+    // (a later signal ends the test program again, instead of marking it as
+    // ending: every message of the tests after this one would vanish)
+    kvtest::EncerraTesteComSinais();
     // (the signal's handler itself marked the program as ending)
     EXPECT_TRUE(EncerramentoPedido());
     EsquecePedidoEncerramento();
@@ -378,6 +385,60 @@ TEST(MainWindowClose, SigtermEndsWithoutAsking)
     EXPECT_TRUE(ini.ValueExists("Preferences", "ValorGPS")); // the settings were written
     DefineRespondedorMensagem(nullptr);
     DefineHojeTeste(QDate());
+}
+
+// Helpers of the next test, each run in a test program of its own: the
+// signal of a logout raised after the test of a logout, or after a
+// connection to the Firebird server.
+TEST(MainWindowClose, DISABLED_SinalDepois)
+{
+    ::raise(SIGTERM);
+    std::printf("CONTINUOU %d\n", EncerramentoPedido() ? 1 : 0);
+}
+
+TEST(MainWindowClose, DISABLED_SinalDepoisDoServidor)
+{
+    kvtest::BancoTeste banco(TMotor::Firebird);
+    ASSERT_TRUE(banco.Disponivel()) << banco.Motivo().toStdString();
+    ::raise(SIGTERM);
+    std::printf("CONTINUOU %d\n", EncerramentoPedido() ? 1 : 0);
+}
+
+// SIGTERM still ends the test program after the test of a logout put the
+// program's handler in place, and after a connection to the server put its
+// client library's: a user, a CI runner or ctest that stops the tests stops
+// it, and the tests after it do not go on with every message vanishing
+// unseen (as if the program had been asked to end).
+TEST(MainWindowClose, SigtermAindaEncerraOProgramaDeTeste)
+{
+    struct TCaso
+    {
+        const char *nome, *testes;
+        bool servidor;
+    };
+    const TCaso casos[] = {
+        {"depois do teste do encerramento", "MainWindowClose.SigtermEndsWithoutAsking:MainWindowClose.DISABLED_SinalDepois",
+         false},
+        {"depois de uma conexão ao servidor", "MainWindowClose.DISABLED_SinalDepoisDoServidor", true},
+    };
+    for (const TCaso &c : casos) {
+        SCOPED_TRACE(c.nome);
+        if (const kvtest::TServidorTestes servidor = c.servidor ? kvtest::ServidorTestes() : kvtest::TServidorTestes();
+            !servidor.motivo.isEmpty()) {
+            if (!servidor.ausente || qEnvironmentVariableIsSet("CI"))
+                ADD_FAILURE() << servidor.motivo.toStdString();
+            continue;
+        }
+        QProcess p;
+        p.setProcessChannelMode(QProcess::MergedChannels);
+        p.start(QCoreApplication::applicationFilePath(), {QStringLiteral("--gtest_filter=") + c.testes,
+                                                          QStringLiteral("--gtest_also_run_disabled_tests")});
+        ASSERT_TRUE(p.waitForFinished(120000));
+        const QString saida = QString::fromUtf8(p.readAll());
+        EXPECT_EQ(p.exitStatus(), QProcess::CrashExit) << saida.toStdString();
+        EXPECT_FALSE(saida.contains("CONTINUOU")) << saida.toStdString();
+        EXPECT_TRUE(saida.contains("RUN      ] MainWindowClose.DISABLED_SinalDepois")) << saida.toStdString();
+    }
 }
 
 TEST(MainWindow, LeaveAlertsFollowTheDates)
