@@ -9,6 +9,7 @@
 #include <QFileInfo>
 #include <QProcess>
 #include <QProcessEnvironment>
+#include <QTest>
 
 #include <csignal>
 #include <grp.h>
@@ -101,6 +102,18 @@ void EncerraTesteComSinais()
 {
     // (the data module puts this one back after each Firebird connection)
     InstalaTratadorEncerramento(terminaComSinal);
+}
+
+void ExecutaEventosPostados()
+{
+    // a mark posted behind them is reached once they ran; each round runs
+    // the ones the previous round posted
+    for (int rodada = 0; rodada < 4; ++rodada) {
+        bool alcancada = false;
+        QMetaObject::invokeMethod(
+            QCoreApplication::instance(), [&alcancada] { alcancada = true; }, Qt::QueuedConnection);
+        QTest::qWaitFor([&alcancada] { return alcancada; }, 60000);
+    }
 }
 
 int OutroUsuario()

@@ -54,6 +54,12 @@ private:
 // at the start, and again by a test that put the program's in place.
 void EncerraTesteComSinais();
 
+// Runs the events posted so far, and the ones those post in turn, however
+// long a loaded machine takes to reach them: what a screen does once its
+// command has returned (a layout followed, a box selected, a window
+// activated). A wait of a fixed time may end before they ran.
+void ExecutaEventosPostados();
+
 // A clock in milliseconds read from `agora` (nanoseconds).
 class Relogio
 {

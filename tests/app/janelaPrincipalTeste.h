@@ -4,10 +4,14 @@
 #include "app/uMain.h"
 #include "app/uTelas.h"
 #include "foundation/kvDialogos.h"
+#include "foundation/kvEncerramento.h"
 #include "screens/uFormPadrao.h"
+#include "tests/testsupport.h"
 
+#include <QMdiArea>
 #include <QStringList>
 #include <QTest>
+#include <gtest/gtest.h>
 #include <memory>
 
 namespace kvtest {
@@ -26,12 +30,16 @@ inline std::unique_ptr<TfMain> AbreJanelaPrincipal()
 
 // Opens the screen of that class as its command does (in its tab, or
 // brought to the front when open) and gives it once the opening's events
-// have run.
+// have run and it is shown in front of the others.
 inline TfFormPadrao *AbreTelaDaClasse(TfMain &janela, const QString &classe)
 {
     janela.AbreTela(classe, classe, 0);
-    QTest::qWait(1);
-    return qobject_cast<TfFormPadrao *>(VariavelTela(classe).data());
+    ExecutaEventosPostados();
+    auto *tela = qobject_cast<TfFormPadrao *>(VariavelTela(classe).data());
+    EXPECT_TRUE(tela && QTest::qWaitFor([&janela, tela] {
+                    return tela->isVisible() && janela.MainArea->currentSubWindow() == tela->SubWindow();
+                })) << classe.toStdString() << " não veio para a frente";
+    return tela;
 }
 
 // The program's messages answered as a user at the main window answers
@@ -39,6 +47,8 @@ inline TfFormPadrao *AbreTelaDaClasse(TfMain &janela, const QString &classe)
 // screen asks, any other question answered with its default.
 inline void RespondeComoUsuario(QStringList &mensagens)
 {
+    // (a program asked to end shows no message at all)
+    EXPECT_FALSE(EncerramentoPedido()) << "o programa de teste foi marcado como encerrando: nenhuma mensagem aparece";
     DefineRespondedorMensagem([&mensagens](TTipoMensagem, const QString &, const QString &t, int padrao) {
         mensagens << t;
         return t == QStringLiteral("Descartar as alterações?") ? int(mrYes) : padrao;

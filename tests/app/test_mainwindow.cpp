@@ -109,8 +109,7 @@ TEST(BaseScreen, OneTabPerScreenEscClosesAndLayoutsSurvive)
     // Esc inside a control closes the screen and its tab
     tela->edLivre->setFocus();
     QTest::keyClick(tela->edLivre, Qt::Key_Escape);
-    QTest::qWait(20);
-    EXPECT_TRUE(janela.MainArea->subWindowList().isEmpty());
+    EXPECT_TRUE(QTest::qWaitFor([&janela] { return janela.MainArea->subWindowList().isEmpty(); }));
     EXPECT_EQ(janela.MainPageControl->count(), 0);
 
     TIniFile layout(pasta.caminho() + "Perfis/fTeste.ini");
@@ -131,8 +130,7 @@ TEST(BaseScreen, OneTabPerScreenEscClosesAndLayoutsSurvive)
 
     // closing through the tab's close button removes both
     emit janela.MainPageControl->tabCloseRequested(0);
-    QTest::qWait(20);
-    EXPECT_TRUE(janela.MainArea->subWindowList().isEmpty());
+    EXPECT_TRUE(QTest::qWaitFor([&janela] { return janela.MainArea->subWindowList().isEmpty(); }));
     EXPECT_EQ(janela.MainPageControl->count(), 0);
     DefineRespondedorMensagem(nullptr);
 }
@@ -149,11 +147,12 @@ TEST(BaseScreen, MaximisedScreenRestoresAndMovesWithItsTab)
     janela.MostraTela(tela, 0);
     QMdiSubWindow *sw = tela->SubWindow();
     ASSERT_NE(sw, nullptr);
-    QTest::qWait(20);
+    kvtest::ExecutaEventosPostados();
     const QRect normal = sw->geometry();
 
     sw->showMaximized();
-    QTest::qWait(20);
+    EXPECT_TRUE(QTest::qWaitFor([sw] { return sw->isMaximized(); }));
+    kvtest::ExecutaEventosPostados();
     const QRect area = janela.MainArea->viewport()->rect();
     EXPECT_TRUE(sw->isMaximized());
     EXPECT_EQ(sw->geometry(), area);
@@ -161,8 +160,8 @@ TEST(BaseScreen, MaximisedScreenRestoresAndMovesWithItsTab)
     EXPECT_EQ(janela.MainPageControl->tabText(janela.MainPageControl->currentIndex()), "Tela de Teste");
 
     sw->showNormal();
-    QTest::qWait(20);
-    EXPECT_FALSE(sw->isMaximized());
+    EXPECT_TRUE(QTest::qWaitFor([sw] { return !sw->isMaximized(); }));
+    kvtest::ExecutaEventosPostados();
     EXPECT_EQ(sw->geometry().size(), normal.size());
     // a restored screen moves and sizes again
     sw->move(40, 30);
@@ -173,14 +172,15 @@ TEST(BaseScreen, MaximisedScreenRestoresAndMovesWithItsTab)
     const QPoint titulo(sw->width() / 2, sw->style()->pixelMetric(QStyle::PM_TitleBarHeight, nullptr, sw) / 2);
     QTest::mouseMove(sw, titulo);
     QTest::mouseDClick(sw, Qt::LeftButton, {}, titulo);
-    QTest::qWait(20);
-    EXPECT_TRUE(sw->isMaximized());
+    EXPECT_TRUE(QTest::qWaitFor([sw] { return sw->isMaximized(); }));
+    kvtest::ExecutaEventosPostados();
     EXPECT_EQ(sw->geometry(), area);
     sw->showNormal();
-    QTest::qWait(20);
+    EXPECT_TRUE(QTest::qWaitFor([sw] { return !sw->isMaximized(); }));
+    kvtest::ExecutaEventosPostados();
     EXPECT_EQ(sw->geometry(), QRect(40, 30, 360, 250));
     tela->Fechar();
-    QTest::qWait(20);
+    kvtest::ExecutaEventosPostados();
     DefineRespondedorMensagem(nullptr);
 }
 
@@ -210,7 +210,7 @@ TEST(BaseScreen, ScreensOpenInsideTheWorkAreaAndDoNotCoverEachOther)
     // never exactly on top of the one already open
     EXPECT_NE(outra->SubWindow()->geometry().topLeft(), alta->SubWindow()->geometry().topLeft());
     janela.FechaTelas();
-    QTest::qWait(20);
+    kvtest::ExecutaEventosPostados();
     DefineRespondedorMensagem(nullptr);
 }
 
@@ -223,7 +223,7 @@ TEST(BaseScreen, DialogOpensCentredOnTheMainWindow)
     // the main window opens maximised: a smaller one shows the centring
     janela.showNormal();
     janela.setGeometry(60, 50, 700, 500);
-    QTest::qWait(20);
+    kvtest::ExecutaEventosPostados();
     QPointer<TfTeste> tela = new TfTeste;
     janela.MostraTela(tela, 0);
     // whatever the placement of the screens, and also when the dialog was
@@ -233,7 +233,8 @@ TEST(BaseScreen, DialogOpensCentredOnTheMainWindow)
         GravaIni(glbArquivoIni, "Preferences", "FormPosition", posicao);
         TfMensagemRecibo dialogo(tela);
         dialogo.show();
-        QTest::qWait(20);
+        EXPECT_TRUE(QTest::qWaitForWindowExposed(&dialogo));
+        kvtest::ExecutaEventosPostados();
         const QPoint distancia = dialogo.geometry().center() - janela.frameGeometry().center();
         EXPECT_LE(distancia.manhattanLength(), 30)
             << distancia.x() << "," << distancia.y() << " diálogo " << dialogo.frameGeometry().width() << "x"
@@ -243,7 +244,7 @@ TEST(BaseScreen, DialogOpensCentredOnTheMainWindow)
         dialogo.close();
     }
     janela.FechaTelas();
-    QTest::qWait(20);
+    kvtest::ExecutaEventosPostados();
     DefineRespondedorMensagem(nullptr);
 }
 
@@ -263,24 +264,22 @@ TEST(MainWindow, F10AndAltOpenTheMenuBar)
     };
 
     QTest::keyClick(janela.MainArea, Qt::Key_F10);
-    QTest::qWait(20);
-    ASSERT_NE(menuAberto(), nullptr);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return menuAberto() != nullptr; }));
     EXPECT_EQ(menuAberto()->objectName(), "mnuPrincipalCadastro");
     menuAberto()->close();
-    QTest::qWait(20);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return menuAberto() == nullptr; }));
 
     // Alt pressed and released alone
     QTest::keyPress(janela.MainArea, Qt::Key_Alt, Qt::AltModifier);
     QTest::keyRelease(janela.MainArea, Qt::Key_Alt, Qt::NoModifier);
-    QTest::qWait(20);
-    ASSERT_NE(menuAberto(), nullptr);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return menuAberto() != nullptr; }));
     menuAberto()->close();
-    QTest::qWait(20);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return menuAberto() == nullptr; }));
     // Alt with another key is a shortcut, not the menu bar
     QTest::keyPress(janela.MainArea, Qt::Key_Alt, Qt::AltModifier);
     QTest::keyClick(janela.MainArea, Qt::Key_X, Qt::AltModifier);
     QTest::keyRelease(janela.MainArea, Qt::Key_Alt, Qt::NoModifier);
-    QTest::qWait(20);
+    kvtest::ExecutaEventosPostados();
     EXPECT_EQ(menuAberto(), nullptr);
 
     // the items the menus caption with "&" keep their accelerators
@@ -367,8 +366,8 @@ TEST(MainWindowClose, SigtermEndsWithoutAsking)
             janela.EncerraSemPerguntar();
         });
         ::raise(SIGTERM);
-        for (int i = 0; i < 50 && encerramentos == 0; ++i)
-            QTest::qWait(10);
+        EXPECT_TRUE(QTest::qWaitFor([&encerramentos] { return encerramentos > 0; }));
+        kvtest::ExecutaEventosPostados();
         EXPECT_EQ(encerramentos, 1);
         EXPECT_FALSE(janela.isVisible());
     }

@@ -64,8 +64,10 @@ protected:
         ASSERT_GE(aba, 0) << tela->objectName().toStdString();
         QTest::mouseClick(janela->MainPageControl, Qt::LeftButton, {},
                           janela->MainPageControl->tabRect(aba).center());
-        QTest::qWait(1);
-        ASSERT_EQ(janela->MainArea->activeSubWindow(), tela->SubWindow());
+        ASSERT_TRUE(QTest::qWaitFor([this, tela] { return janela->MainArea->activeSubWindow() == tela->SubWindow(); }))
+            << tela->objectName().toStdString() << " não veio para a frente";
+        // (what the screen does once in front: it reads the record again)
+        kvtest::ExecutaEventosPostados();
     }
     template <class T = QLineEdit> T *caixa(TfFormPadrao *tela, const char *nome)
     {
@@ -98,8 +100,13 @@ protected:
         digita(tela, "edNuEmpregado", "1");
         digita(tela, "edDtAlteracao", data);
         digita(tela, "edNovoSalario", salario);
-        QTest::mouseClick(caixa<QAbstractButton>(tela, "btnSalvar"), Qt::LeftButton);
-        ASSERT_TRUE(mensagens.contains(QStringLiteral("Alterações concluídas!"))) << mensagens.join('|').toStdString();
+        // the employee shown and the button there to click
+        ASSERT_FALSE(caixa(tela, "edNoEmpregado")->text().isEmpty()) << mensagens.join('|').toStdString();
+        QAbstractButton *salvar = caixa<QAbstractButton>(tela, "btnSalvar");
+        ASSERT_TRUE(QTest::qWaitFor([salvar] { return salvar->isVisible() && salvar->isEnabled(); }));
+        QTest::mouseClick(salvar, Qt::LeftButton);
+        ASSERT_TRUE(QTest::qWaitFor([this] { return mensagens.contains(QStringLiteral("Alterações concluídas!")); }))
+            << mensagens.join('|').toStdString();
     }
     double gravado(const char *coluna)
     {
