@@ -9,6 +9,7 @@
 #include "tests/testsupport.h"
 
 #include <QMdiArea>
+#include <QPointer>
 #include <QStringList>
 #include <QTest>
 #include <gtest/gtest.h>
@@ -28,18 +29,37 @@ inline std::unique_ptr<TfMain> AbreJanelaPrincipal()
     return janela;
 }
 
-// Opens the screen of that class as its command does (in its tab, or
-// brought to the front when open) and gives it once the opening's events
-// have run and it is shown in front of the others.
-inline TfFormPadrao *AbreTelaDaClasse(TfMain &janela, const QString &classe)
+// The screen of that class once the events its opening posted have run and
+// it is shown in front of the others: what a user sees after choosing its
+// command, however long a loaded machine takes to get there.
+inline TfFormPadrao *TelaNaFrente(TfMain &janela, const QString &classe)
 {
-    janela.AbreTela(classe, classe, 0);
     ExecutaEventosPostados();
     auto *tela = qobject_cast<TfFormPadrao *>(VariavelTela(classe).data());
     EXPECT_TRUE(tela && QTest::qWaitFor([&janela, tela] {
                     return tela->isVisible() && janela.MainArea->currentSubWindow() == tela->SubWindow();
                 })) << classe.toStdString() << " não veio para a frente";
     return tela;
+}
+
+// Opens the screen of that class as its command does (in its tab, or
+// brought to the front when open) and gives it once it is in front.
+inline TfFormPadrao *AbreTelaDaClasse(TfMain &janela, const QString &classe)
+{
+    janela.AbreTela(classe, classe, 0);
+    return TelaNaFrente(janela, classe);
+}
+
+// Closes the screen as its tab's close button does, and returns once it is
+// gone and the main window has followed (its tab, the menus, the screen
+// in front).
+inline void FechaTela(TfFormPadrao *tela)
+{
+    QPointer<TfFormPadrao> aberta(tela);
+    const QString nome = tela->objectName();
+    tela->Fechar();
+    EXPECT_TRUE(QTest::qWaitFor([&aberta] { return aberta.isNull(); })) << nome.toStdString() << " não fechou";
+    ExecutaEventosPostados();
 }
 
 // The program's messages answered as a user at the main window answers

@@ -82,7 +82,7 @@ protected:
     void fechaTodas()
     {
         janela->FechaTelas();
-        QTest::qWait(1);
+        kvtest::ExecutaEventosPostados();
     }
 
     std::unique_ptr<kvtest::BancoTeste> banco;
@@ -202,7 +202,7 @@ TEST_F(CadeiaProcessamento, PrimeiraTeclaDaTelaVaiParaAMatricula)
             }
         }
         janela->FechaTelas();
-        QTest::qWait(1);
+        kvtest::ExecutaEventosPostados();
         ASSERT_TRUE(janela->MainArea->subWindowList().isEmpty());
     }
 }
@@ -253,7 +253,7 @@ TEST_F(CadeiaProcessamento, NumeroDesconhecidoNaoPrendeACarta)
     for (const auto &c : casos) {
         SCOPED_TRACE(c.saida);
         janela->AbreTela(classe, QStringLiteral("Carta de Advertência"), 32, QStringLiteral("Advertência"));
-        QTest::qWait(1);
+        kvtest::TelaNaFrente(*janela, classe);
         QPointer<TfFormPadrao> tela = qobject_cast<TfFormPadrao *>(VariavelTela(classe).data());
         ASSERT_NE(tela, nullptr);
         QPointer<QMdiSubWindow> sw = tela->SubWindow();
@@ -269,8 +269,9 @@ TEST_F(CadeiaProcessamento, NumeroDesconhecidoNaoPrendeACarta)
         ASSERT_EQ(QApplication::focusWidget(), numero);
 
         c.sai(tela);
-        QTest::qWait(20);
-        EXPECT_TRUE(sw.isNull() || !sw->isVisible()) << "a tela ficou aberta";
+        EXPECT_TRUE(QTest::qWaitFor([&sw] { return sw.isNull() || !sw->isVisible(); })) << "a tela ficou aberta";
+        // (a message the closing would show has had its chance)
+        kvtest::ExecutaEventosPostados();
         EXPECT_EQ(mensagens, QStringList{QString::fromUtf8("Empregado não registrado!")});
     }
 }

@@ -121,7 +121,8 @@ TEST_F(ComandosMain, EveryScreenCommandOpensItsScreen)
 
         const int modaisAntes = int(modais.vistos.size());
         janela->MainArea->closeAllSubWindows();
-        QTest::qWait(1);
+        ASSERT_TRUE(QTest::qWaitFor([this] { return janela->MainArea->subWindowList().isEmpty(); }));
+        kvtest::ExecutaEventosPostados();
         if (c.Desabilitado) {
             // built but out of the user's reach; its screen still opens
             EXPECT_FALSE(a->isEnabled());
@@ -146,8 +147,8 @@ TEST_F(ComandosMain, EveryScreenCommandOpensItsScreen)
             EXPECT_EQ(glbContextoAjuda, esperado);
             // closed through its tab: screen, tab and global variable go
             emit janela->MainPageControl->tabCloseRequested(aba);
-            QTest::qWait(1);
-            EXPECT_FALSE(VariavelTela(c.Alvo));
+            EXPECT_TRUE(QTest::qWaitFor([&c] { return !VariavelTela(c.Alvo); }));
+            kvtest::ExecutaEventosPostados();
             EXPECT_LT(janela->MainPageControl->IndexOfPage(t->Nome), 0);
         } else {
             ASSERT_EQ(modais.vistos.size(), modaisAntes + 1);
@@ -275,7 +276,7 @@ TEST_F(ComandosMain, MaintenanceToolsCloseTheScreensFirst)
         janela->Acao(c.item)->trigger();
         ASSERT_FALSE(modais.vistos.isEmpty());
         EXPECT_EQ(modais.vistos.last().telasAbertas, c.fecha ? 0 : 3);
-        QTest::qWait(1);
+        kvtest::ExecutaEventosPostados();
         EXPECT_EQ(janela->MainArea->subWindowList().size(), c.fecha ? 0 : 3);
         EXPECT_EQ(janela->MainPageControl->count(), c.fecha ? 0 : 3);
         janela->FechaTelas();
@@ -446,7 +447,7 @@ TEST_F(ComandosMain, WindowArrangementFollowsTheOpenScreens)
     EXPECT_EQ(janelas[1]->geometry(), QRect(0, area.height() / 2, area.width(), area.height() / 2));
 
     janela->FechaTelas();
-    QTest::qWait(5);
+    kvtest::ExecutaEventosPostados();
     for (QAction *a : acoes)
         EXPECT_FALSE(a->isEnabled());
 }
@@ -470,33 +471,35 @@ TEST_F(ComandosMain, SemTelaAbertaAjudaETituloDaJanelaPrincipal)
     ASSERT_EQ(titulo, QStringLiteral("Lartavo"));
     auto maximizaRegistro = [&] {
         janela->ExecutaComando(comando("TfEmpregadoRegistrar"));
-        QTest::qWait(5);
+        kvtest::ExecutaEventosPostados();
         ASSERT_EQ(janela->MainArea->subWindowList().size(), 1);
-        janela->MainArea->subWindowList().first()->showMaximized();
-        QTest::qWait(5);
+        QMdiSubWindow *sw = janela->MainArea->subWindowList().first();
+        sw->showMaximized();
+        ASSERT_TRUE(QTest::qWaitFor([sw] { return sw->isMaximized(); }));
+        kvtest::ExecutaEventosPostados();
         ASSERT_EQ(glbContextoAjuda, 130);
     };
 
     maximizaRegistro();
     janela->ExecutaComando(comando("TfVerificarBaseDados"));
-    QTest::qWait(5);
+    kvtest::ExecutaEventosPostados();
     EXPECT_TRUE(janela->MainArea->subWindowList().isEmpty());
     EXPECT_EQ(glbContextoAjuda, 10);
     EXPECT_EQ(janela->windowTitle(), titulo);
 
     maximizaRegistro();
     emit janela->MainPageControl->tabCloseRequested(0);
-    QTest::qWait(5);
+    kvtest::ExecutaEventosPostados();
     EXPECT_TRUE(janela->MainArea->subWindowList().isEmpty());
     EXPECT_EQ(glbContextoAjuda, 10);
     EXPECT_EQ(janela->windowTitle(), titulo);
 
     // a tool over an open screen gives the help back to the screen
     janela->ExecutaComando(comando("TfProcessarSalario"));
-    QTest::qWait(5);
+    kvtest::ExecutaEventosPostados();
     ASSERT_EQ(glbContextoAjuda, 200);
     janela->ExecutaComando(comando("TfSobre"));
-    QTest::qWait(5);
+    kvtest::ExecutaEventosPostados();
     ASSERT_FALSE(modais.vistos.isEmpty());
     EXPECT_EQ(modais.vistos.last().contexto, 640);
     EXPECT_EQ(glbContextoAjuda, 200);
@@ -540,13 +543,13 @@ TEST_F(ComandosMain, RegisterMenuMergedWhileItsScreenIsActive)
     EXPECT_TRUE(temMenu(janela, menu));
 
     cadastro->Fechar();
-    QTest::qWait(5);
+    kvtest::ExecutaEventosPostados();
     EXPECT_FALSE(VariavelTela("TfEmpregadorRegistrar"));
     EXPECT_FALSE(temMenu(janela, menu));
     // the dependants register, active now, takes its own menu along when it closes
     if (auto *outra = qobject_cast<TfFormPadrao *>(VariavelTela("TfCadastrarDependente").data()))
         outra->Fechar();
-    QTest::qWait(5);
+    kvtest::ExecutaEventosPostados();
     EXPECT_EQ(janela->menuBar()->actions().size(), MenusPrincipais().size());
     DefineCriadorTela("TfEmpregadorRegistrar", nullptr);
 }

@@ -46,6 +46,7 @@
 #include <QLabel>
 #include <QLocale>
 #include <QMdiArea>
+#include <QMdiSubWindow>
 #include <QProcess>
 #include <QRegularExpression>
 #include <QMap>
@@ -163,7 +164,7 @@ QStringList legendasDaTela(QWidget *tela)
             if (!p->isTabVisible(i))
                 continue;
             p->setCurrentIndex(i);
-            QTest::qWait(1);
+            kvtest::ExecutaEventosPostados();
             for (const QString &t : legendasVisiveis(tela))
                 if (!r.contains(t))
                     r << t;
@@ -282,15 +283,13 @@ QList<ManualTelas::TVista> ManualTelas::vistas()
             const QString nome = t.Classe + (c->Variante.isEmpty() ? QString() : " " + c->Variante);
             if (t.Abertura == TAbertura::Aba) {
                 janela->ExecutaComando(*c);
-                QTest::qWait(1);
-                auto *tela = qobject_cast<TfFormPadrao *>(VariavelTela(t.Classe).data());
+                auto *tela = kvtest::TelaNaFrente(*janela, t.Classe);
                 if (!tela) {
                     ADD_FAILURE() << "não abriu: " << nome.toStdString();
                     continue;
                 }
                 r.append({nome, contextoAtual(), legendasDaTela(tela), legendasVisiveis(tela, true)});
-                tela->Fechar();
-                QTest::qWait(1);
+                kvtest::FechaTela(tela);
             } else {
                 bool visto = false;
                 QTimer relogio;
@@ -321,7 +320,8 @@ QList<ManualTelas::TVista> ManualTelas::vistas()
     for (const auto &[nome, cria] : dialogos) {
         std::unique_ptr<QDialog> d(cria());
         d->show();
-        QTest::qWait(1);
+        EXPECT_TRUE(QTest::qWaitForWindowExposed(d.get())) << nome;
+        kvtest::ExecutaEventosPostados();
         r.append({QString::fromLatin1(nome), contextoAtual(), legendasDaTela(d.get()), legendasVisiveis(d.get(), true)});
         d->hide();
     }
@@ -771,13 +771,17 @@ TEST_F(ManualTelas, F1EOMenuAjudaAbremAPaginaCerta)
     QStringList esperado = {glbPastaAjuda + "10.html"};
     for (const auto &c : casos) {
         janela->Acao(c.item)->trigger();
-        QTest::qWait(1);
+        kvtest::ExecutaEventosPostados();
         f1();
         esperado << glbPastaAjuda + c.pagina;
     }
     // back on an open screen through its tab; the tool button does what F1 does
     janela->MainPageControl->setCurrentIndex(janela->MainPageControl->IndexOfPage("fProcessarSalario"));
-    QTest::qWait(1);
+    ASSERT_TRUE(QTest::qWaitFor([this] {
+        QMdiSubWindow *sw = janela->MainArea->activeSubWindow();
+        return sw && sw->widget() && sw->widget()->objectName() == QLatin1String("fProcessarSalario");
+    }));
+    kvtest::ExecutaEventosPostados();
     janela->Acao("btnManualCHM")->trigger();
     esperado << glbPastaAjuda + "200.html";
     // inside a modal tool with a page of its own, and one without
@@ -812,7 +816,7 @@ TEST_F(ManualTelas, F1EOMenuAjudaAbremAPaginaCerta)
     janela->activateWindow();
     ASSERT_TRUE(QTest::qWaitForWindowActive(janela.get()));
     janela->Acao("mnuPagSalarios")->trigger();
-    QTest::qWait(1);
+    kvtest::ExecutaEventosPostados();
     f1();
     EXPECT_EQ(abertos, QStringList{glbPastaAjuda + "index.html"});
 }

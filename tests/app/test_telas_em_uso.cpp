@@ -160,7 +160,7 @@ template <typename F> void emCadaPagina(QWidget *tela, F verifica)
             if (!p->isTabVisible(i) || !p->isTabEnabled(i) || !p->isVisible())
                 continue;
             p->setCurrentIndex(i);
-            QTest::qWait(1);
+            kvtest::ExecutaEventosPostados();
             verifica(kvtest::NomeControle(p) + "/" + p->tabText(i));
         }
         p->setCurrentIndex(atual);
@@ -211,8 +211,7 @@ TEST_F(TelasEmUso, CadaTelaInteiraComTabNaOrdemDaTelaBotoesETitulos)
             const QStringList cortados = titulosCortados(tela);
             EXPECT_TRUE(cortados.isEmpty()) << pagina.toStdString() << ": " << cortados.join(" | ").toStdString();
         });
-        tela->Fechar();
-        QTest::qWait(1);
+        kvtest::FechaTela(tela);
     }
     EXPECT_GT(telas, 40);
 }
@@ -232,7 +231,7 @@ TEST_F(TelasEmUso, CaixaDesabilitadaPareceDesabilitadaEmCadaTema)
         auto *tela = qobject_cast<TfFaltasServicoRegistrar *>(VariavelTela(QStringLiteral("TfFaltasServicoRegistrar")));
         ASSERT_NE(tela, nullptr);
         tela->btnIncludeClick();
-        QTest::qWait(1);
+        kvtest::ExecutaEventosPostados();
         QLineEdit *justificada = tela->findChild<QLineEdit *>(QStringLiteral("edtJustificada"));
         QLineEdit *data = tela->findChild<QLineEdit *>(QStringLiteral("edtData"));
         ASSERT_TRUE(justificada && data);
@@ -248,8 +247,7 @@ TEST_F(TelasEmUso, CaixaDesabilitadaPareceDesabilitadaEmCadaTema)
                               qAbs(desabilitada.hue() - editavel.hue()) / 4;
         EXPECT_GE(diferenca, 12) << desabilitada.name().toStdString() << " / " << editavel.name().toStdString();
         tela->btnCancelClick();
-        tela->Fechar();
-        QTest::qWait(1);
+        kvtest::FechaTela(tela);
     }
     AplicaEstilo(temaAnterior);
 }
@@ -297,7 +295,7 @@ TEST_F(TelasEmUso, BotaoDesabilitadoDaBarraPareceDesabilitadoEmCadaTema)
         ASSERT_NE(tela, nullptr);
         auto botao = [&](const char *nome) { return tela->findChild<QToolButton *>(QLatin1String(nome)); };
         QTest::mouseClick(botao("btnInclude"), Qt::LeftButton);
-        QTest::qWait(1);
+        kvtest::ExecutaEventosPostados();
         ASSERT_FALSE(botao("btnInclude")->isEnabled());
         ASSERT_TRUE(botao("btnSave")->isEnabled());
         const double habilitado = std::min(contrasteTexto(botao("btnSave")), contrasteTexto(botao("btnCancel")));
@@ -312,8 +310,7 @@ TEST_F(TelasEmUso, BotaoDesabilitadoDaBarraPareceDesabilitadoEmCadaTema)
             }
         }
         QTest::mouseClick(botao("btnCancel"), Qt::LeftButton);
-        tela->Fechar();
-        QTest::qWait(1);
+        kvtest::FechaTela(tela);
     }
     AplicaEstilo(temaAnterior);
 }
@@ -326,7 +323,7 @@ TEST_F(TelasEmUso, CartaReaproveitadaRefazTabEAltura)
 {
     janela->AbreTela(QStringLiteral("TfAdvertencia"), QStringLiteral("Carta de Advertência"), 32,
                      QStringLiteral("Advertência"));
-    QTest::qWait(1);
+    kvtest::TelaNaFrente(*janela, QStringLiteral("TfAdvertencia"));
     auto *tela = qobject_cast<TfFormPadrao *>(VariavelTela(QStringLiteral("TfAdvertencia")).data());
     ASSERT_NE(tela, nullptr);
     auto *data = tela->findChild<QLineEdit *>(QStringLiteral("edDtSuspensao"));
@@ -337,7 +334,7 @@ TEST_F(TelasEmUso, CartaReaproveitadaRefazTabEAltura)
 
     janela->AbreTela(QStringLiteral("TfAdvertencia"), QStringLiteral("Carta de Suspensão Disciplinar"), 32,
                      QStringLiteral("Suspensão"));
-    QTest::qWait(20);
+    kvtest::TelaNaFrente(*janela, QStringLiteral("TfAdvertencia"));
     ASSERT_EQ(VariavelTela(QStringLiteral("TfAdvertencia")).data(), tela);
     ASSERT_TRUE(data->isVisible());
     EXPECT_GT(tela->height(), antes);
@@ -368,17 +365,16 @@ TEST_F(TelasEmUso, CadastroDepoisDeLadoALadoAbreComABarraInteira)
 {
     janela->AbreTela(QStringLiteral("TfEmpregadorRegistrar"), QStringLiteral("Empregador"), 1);
     janela->AbreTela(QStringLiteral("TfFaltasServicoRegistrar"), QStringLiteral("Registrar Faltas e Atrasos"), 3);
-    QTest::qWait(1);
+    kvtest::TelaNaFrente(*janela, QStringLiteral("TfFaltasServicoRegistrar"));
     janela->WindowTileVertical1->trigger();
-    QTest::qWait(1);
+    kvtest::ExecutaEventosPostados();
     auto *tela = qobject_cast<TfFormPadrao *>(VariavelTela(QStringLiteral("TfEmpregadorRegistrar")).data());
     ASSERT_NE(tela, nullptr);
     EXPECT_LE(tela->SubWindow()->width(), 700);
-    tela->Fechar();
-    QTest::qWait(1);
+    kvtest::FechaTela(tela);
 
     janela->AbreTela(QStringLiteral("TfEmpregadorRegistrar"), QStringLiteral("Empregador"), 1);
-    QTest::qWait(20);
+    kvtest::TelaNaFrente(*janela, QStringLiteral("TfEmpregadorRegistrar"));
     tela = qobject_cast<TfFormPadrao *>(VariavelTela(QStringLiteral("TfEmpregadorRegistrar")).data());
     ASSERT_NE(tela, nullptr);
     auto *barra = tela->findChild<QToolBar *>(QStringLiteral("ToolBar"));
@@ -398,7 +394,7 @@ TEST_F(TelasEmUso, CaixaComFocoNaFichaDoEmpregadoAparece)
 {
     kvtest::EmpregadoApuracao(banco->dm(), 7);
     janela->AbreTela(QStringLiteral("TfEmpregadoRegistrar"), QStringLiteral("Empregado"), 2);
-    QTest::qWait(1);
+    kvtest::TelaNaFrente(*janela, QStringLiteral("TfEmpregadoRegistrar"));
     auto *tela = qobject_cast<TfPadraoCadastro *>(VariavelTela(QStringLiteral("TfEmpregadoRegistrar")).data());
     ASSERT_NE(tela, nullptr);
     auto *rolagem = tela->findChild<QScrollArea *>(QStringLiteral("sbCadastre"));
@@ -408,14 +404,14 @@ TEST_F(TelasEmUso, CaixaComFocoNaFichaDoEmpregadoAparece)
     sw->showNormal();
     sw->resize(sw->width(), 420);
     tela->Paginas->setCurrentWidget(tela->tabCadastre);
-    QTest::qWait(1);
+    kvtest::ExecutaEventosPostados();
     ASSERT_GT(rolagem->verticalScrollBar()->maximum(), 0);
     rolagem->verticalScrollBar()->setValue(rolagem->verticalScrollBar()->maximum());
     tela->Paginas->setCurrentWidget(tela->tabList);
-    QTest::qWait(1);
+    kvtest::ExecutaEventosPostados();
 
     QTest::mouseClick(tela->btnChange, Qt::LeftButton);
-    QTest::qWait(20);
+    kvtest::ExecutaEventosPostados();
     QWidget *foco = QApplication::focusWidget();
     ASSERT_TRUE(foco && tela->pnlCadastre->isAncestorOf(foco)) << kvtest::NomeControle(foco).toStdString();
     // the box (the focus may sit inside it) and the caption naming it
@@ -469,13 +465,12 @@ TEST_F(TelasEmUso, CaminhosDeMenuCitadosExistem)
             caminhos += int(l->text().count(caminho));
             EXPECT_EQ(errados(l->text()), QStringList()) << kvtest::NomeControle(l).toStdString();
         }
-        tela->Fechar();
-        QTest::qWait(1);
+        kvtest::FechaTela(tela);
     }
     EXPECT_GE(caminhos, 3);
 
     janela->AbreTela(QStringLiteral("TfCadastrarMunicipio"), QStringLiteral("Municípios"), 0);
-    QTest::qWait(1);
+    kvtest::TelaNaFrente(*janela, QStringLiteral("TfCadastrarMunicipio"));
     auto *municipios = qobject_cast<TfPadraoCadastro *>(VariavelTela(QStringLiteral("TfCadastrarMunicipio")).data());
     ASSERT_NE(municipios, nullptr);
     mensagens.clear();
@@ -497,7 +492,7 @@ TEST_F(TelasEmUso, CaixaFocadaPeloProgramaTemOTextoSelecionado)
     for (const char *classe : {"TfAliquotasIR", "TfAliquotasINSS", "TfSalarioFamilia"}) {
         SCOPED_TRACE(classe);
         janela->AbreTela(QLatin1String(classe), QLatin1String(classe), 10);
-        QTest::qWait(1);
+        kvtest::TelaNaFrente(*janela, QLatin1String(classe));
         auto *tela = qobject_cast<TfAliquotasFaixas *>(VariavelTela(QLatin1String(classe)).data());
         ASSERT_NE(tela, nullptr);
         telas << tela;
@@ -517,7 +512,9 @@ TEST_F(TelasEmUso, CaixaFocadaPeloProgramaTemOTextoSelecionado)
         const int i = abas->IndexOfPage(tela->objectName());
         ASSERT_GE(i, 0);
         QTest::mouseClick(abas, Qt::LeftButton, {}, abas->tabRect(i).center());
-        QTest::qWait(1);
+        ASSERT_TRUE(QTest::qWaitFor([&] { return janela->MainArea->activeSubWindow() == tela->SubWindow(); }));
+        // (what the screen does once in front: the focus given back)
+        kvtest::ExecutaEventosPostados();
     };
     clicaAba(telas.first());
     EXPECT_TRUE(telas.first()->isAncestorOf(QApplication::focusWidget()));
@@ -547,7 +544,7 @@ TEST_F(TelasEmUso, CadastroRestauradoCabeNaAreaECaixaComFocoAparece)
     for (const auto &[chave, valor] : salvo)
         GravaIni(estado, QStringLiteral("fEmpregadoRegistrarFormState"), chave, valor);
     janela->AbreTela(QStringLiteral("TfEmpregadoRegistrar"), QStringLiteral("Empregado"), 2);
-    QTest::qWait(20);
+    kvtest::TelaNaFrente(*janela, QStringLiteral("TfEmpregadoRegistrar"));
     auto *tela =
         qobject_cast<TfEmpregadoRegistrar *>(VariavelTela(QStringLiteral("TfEmpregadoRegistrar")).data());
     ASSERT_NE(tela, nullptr);
@@ -570,13 +567,14 @@ TEST_F(TelasEmUso, CadastroRestauradoCabeNaAreaECaixaComFocoAparece)
         // Incluir by its key, then Tab from "Código Empregador" to the last box
         tela->activateWindow();
         QTest::keyClick(tela->Lista->DBGrid, Qt::Key_F2);
-        QTest::qWait(1);
-        ASSERT_EQ(QApplication::focusWidget(), tela->edCodigo);
+        kvtest::ExecutaEventosPostados();
+        ASSERT_TRUE(QTest::qWaitFor([&] { return QApplication::focusWidget() == tela->edCodigo; }))
+            << kvtest::NomeControle(QApplication::focusWidget()).toStdString();
         QTest::keyClicks(tela->edCodigo, QStringLiteral("1"));
         QStringList foraDeVista;
         for (int i = 0; i < 60 && QApplication::focusWidget() != tela->edFotoTxt; ++i) {
             QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
-            QTest::qWait(1); // the panel scrolls once the box has its focus
+            kvtest::ExecutaEventosPostados(); // the panel scrolls once the box has its focus
             QWidget *foco = QApplication::focusWidget();
             ASSERT_TRUE(foco && tela->pnlCadastre->isAncestorOf(foco));
             const QRect r(foco->mapTo(rolagem->viewport(), QPoint(0, 0)), foco->size());
@@ -586,7 +584,7 @@ TEST_F(TelasEmUso, CadastroRestauradoCabeNaAreaECaixaComFocoAparece)
         EXPECT_EQ(QApplication::focusWidget(), tela->edFotoTxt);
         EXPECT_TRUE(foraDeVista.isEmpty()) << foraDeVista.join(' ').toStdString();
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_F6);
-        QTest::qWait(1);
+        kvtest::ExecutaEventosPostados();
         tela->Paginas->setCurrentWidget(tela->tabList);
 
         if (!sw->isMaximized())
@@ -595,8 +593,8 @@ TEST_F(TelasEmUso, CadastroRestauradoCabeNaAreaECaixaComFocoAparece)
         QAction *restaurar = sw->systemMenu()->actions().value(0);
         ASSERT_TRUE(restaurar && restaurar->isEnabled());
         restaurar->trigger();
-        QTest::qWait(20);
-        ASSERT_FALSE(sw->isMaximized());
+        ASSERT_TRUE(QTest::qWaitFor([sw] { return !sw->isMaximized(); }));
+        kvtest::ExecutaEventosPostados();
     }
 }
 
@@ -618,8 +616,7 @@ TEST_F(TelasEmUso, TelaPequenaAbreNoSeuTamanhoComAsOutrasMaximizadas)
         ASSERT_NE(tela, nullptr) << classe.toStdString();
         tamanho[classe] = tela->size();
         secao[classe] = tela->SecaoPlacement();
-        tela->Fechar();
-        QTest::qWait(1);
+        kvtest::FechaTela(tela);
     }
     const QString estado = glbPastaAplicacao + QStringLiteral("KelvaranFormState.ini");
     for (const QString &classe : pequenas)
@@ -628,7 +625,7 @@ TEST_F(TelasEmUso, TelaPequenaAbreNoSeuTamanhoComAsOutrasMaximizadas)
              QStringLiteral("wsMaximized"));
 
     janela->AbreTela(QStringLiteral("TfEmpregadorRegistrar"), QStringLiteral("Empregador"), 1);
-    QTest::qWait(1);
+    kvtest::TelaNaFrente(*janela, QStringLiteral("TfEmpregadorRegistrar"));
     auto *cadastro =
         qobject_cast<TfFormPadrao *>(VariavelTela(QStringLiteral("TfEmpregadorRegistrar")).data());
     ASSERT_NE(cadastro, nullptr);
@@ -644,8 +641,7 @@ TEST_F(TelasEmUso, TelaPequenaAbreNoSeuTamanhoComAsOutrasMaximizadas)
         EXPECT_TRUE(area.contains(sw->geometry()));
         EXPECT_EQ(janela->MainArea->activeSubWindow(), sw);
         EXPECT_TRUE(cadastro->SubWindow()->isMaximized());
-        tela->Fechar();
-        QTest::qWait(1);
+        kvtest::FechaTela(tela);
         EXPECT_EQ(EstadoGlobalJanelas(), QStringLiteral("wsMaximized"));
     }
 }

@@ -261,7 +261,7 @@ TEST_P(EmpregadorRegistrar, DigitadoPeloTecladoNaOrdemDaTela)
 
     // the list, empty when the screen opened, shows the saved row's values
     // whole at once, not only after a refresh ("529.9", "Carlos P")
-    QTest::qWait(1);
+    kvtest::ExecutaEventosPostados();
     QAbstractItemView *lista = tela->Lista->DBGrid;
     ASSERT_EQ(lista->model()->rowCount(), 1);
     for (int c = 0; c < lista->model()->columnCount(); ++c) {

@@ -348,8 +348,9 @@ TEST_P(Ocorrencias, AdicionalNoturnoMesDigitadoAposClique)
     QTest::mouseClick(t->edAno, Qt::LeftButton);
     ASSERT_TRUE(t->edAno->hasFocus());
     QTest::mouseClick(t->edMes->lineEdit(), Qt::LeftButton, {}, QPoint(4, t->edMes->lineEdit()->height() / 2));
-    QTest::qWait(20);
-    ASSERT_TRUE(t->edMes->hasFocus());
+    ASSERT_TRUE(QTest::qWaitFor([&t] { return t->edMes->hasFocus(); }));
+    // (the text selected once the box has its focus)
+    kvtest::ExecutaEventosPostados();
     QTest::keyClicks(QApplication::focusWidget(), "8");
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
     EXPECT_EQ(t->edMes->currentText(), "8");

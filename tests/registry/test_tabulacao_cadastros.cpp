@@ -214,7 +214,7 @@ TEST_F(TabulacaoCadastros, DigitadoNaOrdemDeLeituraCadaValorNaSuaCaixa)
         tela->activateWindow();
         ASSERT_TRUE(QTest::qWaitForWindowActive(tela.get()));
         tela->btnIncludeClick();
-        QTest::qWait(1);
+        kvtest::ExecutaEventosPostados();
         ASSERT_TRUE(QApplication::focusWidget());
         ASSERT_EQ(kvtest::NomeControle(controleDoFoco(QApplication::focusWidget())), c.caixas.first().caixa);
 

@@ -229,7 +229,7 @@ TEST(TelaBase, CaixaMostradaDepoisTemSuaVezEAAlturaSegue)
 
     tela.rotulo->show();
     tela.oculta->show();
-    QTest::qWait(20);
+    kvtest::ExecutaEventosPostados();
     EXPECT_EQ(nomes(kvtest::CadeiaTabulacao(&tela)), QStringList({"ed0", "ed1", "ed2", "ed3"}));
     // every line at its height, none squeezed
     EXPECT_GT(tela.height(), antes);
@@ -239,7 +239,7 @@ TEST(TelaBase, CaixaMostradaDepoisTemSuaVezEAAlturaSegue)
     // hidden again, the screen gives the room back
     tela.rotulo->hide();
     tela.oculta->hide();
-    QTest::qWait(20);
+    kvtest::ExecutaEventosPostados();
     EXPECT_EQ(tela.height(), antes);
 }
 
@@ -300,14 +300,13 @@ TEST(TelaBase, EscNumaListaAbertaFechaSoALista)
         QWidget *lista = QApplication::activePopupWidget();
         ASSERT_NE(lista, nullptr);
         QTest::keyClick(lista->focusWidget() ? lista->focusWidget() : lista, Qt::Key_Escape);
-        QTest::qWait(1);
-        EXPECT_EQ(QApplication::activePopupWidget(), nullptr);
+        EXPECT_TRUE(QTest::qWaitFor([] { return QApplication::activePopupWidget() == nullptr; }));
+        kvtest::ExecutaEventosPostados();
         EXPECT_TRUE(tela.isVisible());
         EXPECT_EQ(nome->text(), QStringLiteral("Maria"));
     }
     QTest::keyClick(fechada, Qt::Key_Escape);
-    QTest::qWait(1);
-    EXPECT_FALSE(tela.isVisible());
+    EXPECT_TRUE(QTest::qWaitFor([&tela] { return !tela.isVisible(); }));
 }
 
 TEST(TelaBase, EnterPassaAoProximoDeCadaCaixaDeUmaLinha)
@@ -369,7 +368,7 @@ TEST(TelaBase, TitulosDasListasInteiros)
     grade->setColumnCount(4);
     grade->setHorizontalHeaderLabels({QStringLiteral("Matrícula"), QStringLiteral("Mês Referência Ajustado"),
                                       QStringLiteral("INSS Empregador"), QStringLiteral("Valor a ser recolhido")});
-    QTest::qWait(20);
+    kvtest::ExecutaEventosPostados();
     for (int c = 0; c < 4; ++c)
         EXPECT_GE(h->sectionSize(c), h->sectionSizeHint(c)) << c;
 }
@@ -394,7 +393,7 @@ TEST(TelaBase, CaixaComFocoAparecePainelRolando)
     ASSERT_TRUE(QTest::qWaitForWindowActive(&tela));
     // a command puts the focus on a box far below
     caixas[25]->setFocus();
-    QTest::qWait(20);
+    kvtest::ExecutaEventosPostados();
     const QRect visivel = rolagem->viewport()->rect();
     const QRect caixa(caixas[25]->mapTo(rolagem->viewport(), QPoint(0, 0)), caixas[25]->size());
     EXPECT_TRUE(visivel.contains(caixa)) << caixa.y() << " em " << visivel.height();

@@ -500,7 +500,8 @@ TEST_P(TelaRescisao, EscNaListaELimparDepoisDoProcessamento)
     };
     const auto reativa = [this] {
         tela->activateWindow();
-        QTest::qWait(20);
+        EXPECT_TRUE(QTest::qWaitForWindowActive(tela->window()));
+        kvtest::ExecutaEventosPostados();
     };
     QWidget *lista = abreLista(tela->edIniciativa);
     ASSERT_NE(lista, nullptr);
@@ -514,8 +515,8 @@ TEST_P(TelaRescisao, EscNaListaELimparDepoisDoProcessamento)
     lista = abreLista(tela->edMotivo);
     ASSERT_NE(lista, nullptr);
     QTest::keyClick(lista, Qt::Key_Escape);
-    QTest::qWait(1);
-    EXPECT_EQ(QApplication::activePopupWidget(), nullptr);
+    EXPECT_TRUE(QTest::qWaitFor([] { return QApplication::activePopupWidget() == nullptr; }));
+    kvtest::ExecutaEventosPostados();
     ASSERT_TRUE(tela && tela->isVisible()) << "Esc na lista fechou a tela";
     EXPECT_EQ(tela->edIniciativa->currentText(), QStringLiteral("Empregado"));
     EXPECT_EQ(tela->edMotivo->currentText(), LinhaMotivoRescisao("07"));

@@ -75,7 +75,7 @@ protected:
 TEST_F(ApuracaoNaJanela, ListaDaApuracaoMostraCincoLinhasInteiras)
 {
     janela->AbreTela(QStringLiteral("TfApurarHoraExtraNormal"), QStringLiteral("Apurar Hora Extra (Normal)"), 72);
-    QTest::qWait(20);
+    kvtest::TelaNaFrente(*janela, QStringLiteral("TfApurarHoraExtraNormal"));
     auto *t = qobject_cast<TfApurarHoraExtra *>(VariavelTela(QStringLiteral("TfApurarHoraExtraNormal")).data());
     ASSERT_NE(t, nullptr);
     QMdiSubWindow *sw = t->SubWindow();
@@ -98,8 +98,9 @@ TEST_F(ApuracaoNaJanela, ListaDaApuracaoMostraCincoLinhasInteiras)
     }
     QTabBar *abas = t->PageControl->tabBar();
     QTest::mouseClick(abas, Qt::LeftButton, {}, abas->tabRect(t->PageControl->indexOf(t->tabApuracao)).center());
-    QTest::qWait(20);
-    ASSERT_EQ(t->PageControl->currentWidget(), t->tabApuracao);
+    ASSERT_TRUE(QTest::qWaitFor([t] { return t->PageControl->currentWidget() == t->tabApuracao; }));
+    // (the page fills its list once shown)
+    kvtest::ExecutaEventosPostados();
     ASSERT_EQ(t->grdData2->model()->rowCount(), 5);
     EXPECT_EQ(t->edHEDiurnas->text(), "5,00");
 
