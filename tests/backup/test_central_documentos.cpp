@@ -445,7 +445,9 @@ TEST_F(CentralDocumentos, PainelDeDocumentosMetadeDaAbaACadaTamanho)
     TfCentralDocumentos2 tela;
     tela.resize(900, 560);
     tela.show();
-    QTest::qWait(50); // placed as the base screen places it
+    // placed as the base screen places it
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&tela));
+    kvtest::ExecutaEventosPostados();
     for (const int largura : {1100, 960, 1300, 1000, 1200}) {
         tela.resize(largura, 560);
         // the tab widget lays its page out in a pass of its own

@@ -239,9 +239,9 @@ TEST_F(TelaZip, BackupLongoSobeAosPoucosEAtendeAJanela)
         // the window drawn once before the clock starts
         ASSERT_TRUE(QTest::qWaitForWindowExposed(&t));
         t.RzPageControl->setCurrentWidget(t.TabLog);
-        QTest::qWait(50);
+        kvtest::ExecutaEventosPostados();
         t.RzPageControl->setCurrentWidget(t.TabBackup);
-        QTest::qWait(50);
+        kvtest::ExecutaEventosPostados();
 
         QList<int> valores;
         QObject::connect(t.ProgressBar, &QProgressBar::valueChanged, [&](int v) { valores << v; });
