@@ -22,6 +22,7 @@
 #include "reports/uPreviewRave.h"
 #include "reports/udmRave.h"
 #include "rules/uRegrasRescisao.h"
+#include "screens/uFormPadrao.h"
 
 #include <QApplication>
 #include <QDir>
@@ -334,6 +335,7 @@ bool IniciaKelvaran()
     splash->MostraPintado();
 
     LigaRegrasRescisao();
+    LigaAvisosRegistros();
     // a workstation that starts while another one creates the database on
     // the server says on the splash that it waits
     TfdmKelvaran::DefineAvisoEsperaCriacao(

@@ -778,9 +778,26 @@ void TEditBuffer::aplica()
 {
     const QStringList gravados = camposGravados();
     const QString where = condicaoChave();
+    // every row written is told to the data module, which has the runs that
+    // read it marked with the save
+    auto registra = [&](TRegistroGravado::TOperacao operacao, const std::vector<QVariant> &valores,
+                        const std::vector<QVariant> *anteriores) {
+        TRegistroGravado r;
+        r.Tabela = prvTabela;
+        r.Operacao = operacao;
+        for (const QString &c : gravados) {
+            const size_t i = size_t(indice(c));
+            r.Valores.insert(c, valores[i]);
+            if (anteriores)
+                r.Anteriores.insert(c, (*anteriores)[i]);
+        }
+        prvDm->RegistroGravado(std::move(r));
+    };
 
-    for (const TLinha &l : prvExcluidas)
+    for (const TLinha &l : prvExcluidas) {
         prvDm->Executa(QStringLiteral("delete from ") + prvTabela + where, chaveDe(l.originais));
+        registra(TRegistroGravado::TOperacao::Exclusao, l.originais, nullptr);
+    }
 
     // only the columns changed are written: the others stay as stored
     for (const TLinha &l : prvLinhas) {
@@ -799,6 +816,7 @@ void TEditBuffer::aplica()
             continue;
         p << chaveDe(l.originais);
         prvDm->Executa(QStringLiteral("update ") + prvTabela + QStringLiteral(" set ") + sets.join(QStringLiteral(", ")) + where, p);
+        registra(TRegistroGravado::TOperacao::Alteracao, l.valores, &l.originais);
     }
 
     QStringList marcas;
@@ -824,6 +842,7 @@ void TEditBuffer::aplica()
         for (const QString &c : gravados)
             p << l.valores[size_t(indice(c))];
         prvDm->Executa(insert, p);
+        registra(TRegistroGravado::TOperacao::Inclusao, l.valores, nullptr);
     }
 }
 

@@ -482,6 +482,29 @@ void DefineCalculoDiasIndenizados(TCalculoCampo calculo)
     calculoDiasIndenizados() = std::move(calculo);
 }
 
+namespace {
+TMarcaRegistros &marcaRegistros()
+{
+    static TMarcaRegistros m;
+    return m;
+}
+std::function<void(const QStringList &)> &avisoRegistros()
+{
+    static std::function<void(const QStringList &)> a;
+    return a;
+}
+} // namespace
+
+void DefineMarcaRegistros(TMarcaRegistros marca)
+{
+    marcaRegistros() = std::move(marca);
+}
+
+void DefineAvisoRegistros(std::function<void(const QStringList &)> aviso)
+{
+    avisoRegistros() = std::move(aviso);
+}
+
 // ---------------------------------------------------------------------------
 
 TfdmKelvaran::TfdmKelvaran(QObject *parent) : TfPadraoDataModule(parent)
@@ -1868,10 +1891,16 @@ void TfdmKelvaran::EmTransacao(const std::function<void()> &trabalho, bool repet
         }
     } fimTrabalho{prvVezServidor.get()};
     for (int tentativa = 1;; ++tentativa) {
+        prvRegistros.clear();
         Inicia();
+        QStringList avisos;
         try {
             trabalho();
+            // the runs that read what the registers wrote are marked with it
+            if (!prvRegistros.isEmpty() && marcaRegistros())
+                avisos = marcaRegistros()(*this, prvRegistros);
         } catch (const EBancoDados &e) {
+            prvRegistros.clear();
             Termina(false);
             // a next key another workstation took first, or (Firebird) a
             // row another workstation holds: the work runs again
@@ -1885,12 +1914,45 @@ void TfdmKelvaran::EmTransacao(const std::function<void()> &trabalho, bool repet
             }
             throw;
         } catch (...) {
+            prvRegistros.clear();
             Termina(false);
             throw;
         }
+        const bool comRegistros = !prvRegistros.isEmpty();
+        prvRegistros.clear();
         Termina(true);
+        if (comRegistros) {
+            prvAvisosRegistros = avisos;
+            if (!avisos.isEmpty() && avisoRegistros())
+                avisoRegistros()(avisos);
+        }
         return;
     }
+}
+
+void TfdmKelvaran::RegistroGravado(const QString &tabela, TRegistroGravado::TOperacao operacao, int matricula,
+                                   const QDate &data)
+{
+    RegistroGravado({tabela, operacao, {{QStringLiteral("matricula"), matricula}, {QStringLiteral("data"), data}}, {}});
+}
+
+void TfdmKelvaran::RegistroGravado(TRegistroGravado registro)
+{
+    // a write that committed by itself: its runs are marked in a
+    // transaction of their own
+    if (prvProfundidade == 0) {
+        EmTransacao([&] { RegistroGravado(std::move(registro)); });
+        return;
+    }
+    auto minusculas = [](QVariantMap &m) {
+        QVariantMap r;
+        for (auto it = m.cbegin(); it != m.cend(); ++it)
+            r.insert(it.key().toLower(), it.value());
+        m = std::move(r);
+    };
+    minusculas(registro.Valores);
+    minusculas(registro.Anteriores);
+    prvRegistros << std::move(registro);
 }
 
 void TfdmKelvaran::EmLeituras(const std::function<void()> &leituras)

@@ -15,6 +15,7 @@
 #include <QStringList>
 #include <QVariant>
 #include <QVariantList>
+#include <QVariantMap>
 #include <QList>
 #include <QSet>
 #include <exception>
@@ -59,6 +60,27 @@ inline constexpr const char *SENHA_SERVIDOR_PADRAO = "plumtrove";
 // its calculation down once at start-up. Until then the field stays empty.
 using TCalculoCampo = std::function<QVariant(const TEditBuffer &)>;
 void DefineCalculoDiasIndenizados(TCalculoCampo calculo);
+
+// A dated record of an employee that a register wrote: a row typed, changed
+// or deleted, or a row the typing brought with it (the days after an
+// absence, the copies of a movement, what a time sheet launched). Runs
+// stored before it may have read what it replaced.
+struct TRegistroGravado
+{
+    enum class TOperacao { Inclusao, Alteracao, Exclusao };
+    QString Tabela;
+    TOperacao Operacao = TOperacao::Inclusao;
+    // the row's columns by name in lower case: as written, or as it was
+    // when deleted; of a change, `Anteriores` as it was read
+    QVariantMap Valores, Anteriores;
+};
+// What the rules do with a transaction's records, handed down once at
+// start-up: inside the transaction, before its commit, they mark the runs
+// that read the records and give what to tell of them.
+using TMarcaRegistros = std::function<QStringList(TfdmKelvaran &, const QList<TRegistroGravado> &)>;
+void DefineMarcaRegistros(TMarcaRegistros marca);
+// How that is told, after the commit (the screens show it in a message box).
+void DefineAvisoRegistros(std::function<void(const QStringList &)> aviso);
 
 // The details of a failed connection: a Portuguese sentence saying what
 // failed and where (the SQLite file; on a server: the server did not answer,
@@ -233,6 +255,20 @@ public:
     // are taken afresh.
     void EmTransacao(const std::function<void()> &trabalho, bool repeteChaveDuplicada = false);
     bool TransacaoAberta() const { return prvProfundidade > 0; }
+    // Inside a writing transaction: a dated record a register wrote (keys
+    // of the values in any case). When the outermost transaction ends, the
+    // rules mark the runs that read the transaction's records before the
+    // commit, and what they tell is told after it (DefineMarcaRegistros);
+    // a rollback forgets the records. Outside a transaction (a write that
+    // committed by itself), the runs are marked in a transaction of their
+    // own.
+    void RegistroGravado(TRegistroGravado registro);
+    // A row of one day of an employee (the columns Matricula and Data).
+    void RegistroGravado(const QString &tabela, TRegistroGravado::TOperacao operacao, int matricula,
+                         const QDate &data);
+    // What the last committed transaction told of its records (kept until
+    // the next one with records commits).
+    const QStringList &AvisosRegistros() const { return prvAvisosRegistros; }
     // Runs `leituras` (statements that only read, as a document's) in one
     // transaction on a server, where each statement outside a transaction
     // is a transaction of its own, begun and committed around it; on SQLite
@@ -487,6 +523,10 @@ private:
     bool prvAdiando = false;
     // the failure of a sending of held inserts, until the transaction ends
     std::exception_ptr prvFalhaInsercoes;
+    // the dated records the open transaction wrote, and what the last
+    // commit with records told
+    QList<TRegistroGravado> prvRegistros;
+    QStringList prvAvisosRegistros;
     qint64 prvComandosExecutados = 0;
     std::function<void(const QString &)> prvAntesDoComando;
     qint64 prvEscritasTransacao = 0;

@@ -25,6 +25,7 @@
 #include "rules/uRegrasEmpregado.h"
 #include "rules/uRegrasGuias.h"
 #include "rules/uRegrasPrazos.h"
+#include "rules/uRegrasReprocessamento.h"
 #include "screens/uListaContracheque.h"
 #include "screens/uMensagemRecibo.h"
 #include "screens/uTelaParametros.h"
@@ -828,6 +829,20 @@ void TfProcessarDecimo::ProcessarClick()
     if (!execucao.Obtem()) {
         ExibeMensagem(TTipoMensagem::mtInformation, execucao.MensagemOcupada());
         return;
+    }
+    // averages that would read a month whose salary has not paid what its
+    // records now hold: those months are processed first
+    {
+        const int ano = edAno->text().trimmed().toInt(), mes = edMes->text().trimmed().toInt();
+        if (ano > 0 && mes >= 1 && mes <= 12)
+            if (const QString aviso = AvisoMediasDesatualizadas(
+                    MesesDesatualizados(Banco(), cbEmpregadoCorrente->isChecked() ? prvMatAnt.toInt() : 0,
+                                        QDate(ano, 1, 1), QDate(ano, mes, 1)),
+                    QStringLiteral("o décimo terceiro"));
+                !aviso.isEmpty()) {
+                ExibeMensagem(TTipoMensagem::mtWarning, aviso);
+                return;
+            }
     }
     CopiaEmpregadoEscolhido();
     prvContador = 0;

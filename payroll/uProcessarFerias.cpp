@@ -22,6 +22,7 @@
 #include "rules/uRegrasFerias.h"
 #include "rules/uRegrasGuias.h"
 #include "rules/uRegrasIRRF.h"
+#include "rules/uRegrasReprocessamento.h"
 #include "rules/uRubricas.h"
 #include "screens/uListaContracheque.h"
 #include "screens/uMensagemRecibo.h"
@@ -958,6 +959,23 @@ void TfProcessarFerias::mnuProcessarClick()
         ShowMessage(recusa);
         edDtIniFerias->setFocus();
         return;
+    }
+    // averages that would read a month whose salary has not paid what its
+    // records now hold: that month is processed first (the period's months,
+    // to the month before the start when taken before the period ends)
+    {
+        const QDate aquisicao = LeData(edDtIniAquisic->text());
+        const QDate inicio = LeData(edDtIniFerias->text());
+        QDate ultimo = aquisicao.addMonths(11);
+        if (inicio.isValid() && inicio.addMonths(-1) < ultimo)
+            ultimo = inicio.addMonths(-1);
+        if (const QString aviso = AvisoMediasDesatualizadas(
+                MesesDesatualizados(*fdmKelvaran, prvMatricula.toInt(), aquisicao, ultimo),
+                QStringLiteral("as férias"));
+            !aviso.isEmpty()) {
+            ExibeMensagem(TTipoMensagem::mtWarning, aviso);
+            return;
+        }
     }
     // more days than the period's absences leave: paid only when the user says so
     {

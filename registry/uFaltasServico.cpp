@@ -25,6 +25,12 @@ template <typename F> void escreve(const QDate &dia, const QString &oque, F f)
     }
 }
 
+// The row the typing brought, told to the data module with the typed one.
+void registra(TfdmKelvaran &dm, TRegistroGravado::TOperacao operacao, int matricula, const QDate &data)
+{
+    dm.RegistroGravado(QStringLiteral("Reg_Falt"), operacao, matricula, data);
+}
+
 bool existeLinha(TfdmKelvaran &dm, int matricula, const QDate &data)
 {
     return dm.ComandoSelectDbl(QStringLiteral("select count(*) from Reg_Falt where Matricula = ? and Data = ?"),
@@ -35,8 +41,10 @@ bool existeLinha(TfdmKelvaran &dm, int matricula, const QDate &data)
 void justifica(TfdmKelvaran &dm, int matricula, const QDate &data, const QString &justificada)
 {
     escreve(data, QStringLiteral("justificar a falta"), [&] {
-        dm.ComandoExec(QStringLiteral("update Reg_Falt set Justificada = ? where Matricula = ? and Data = ?"),
-                       {textoOuNulo(justificada), matricula, data});
+        if (dm.Executa(QStringLiteral("update Reg_Falt set Justificada = ? where Matricula = ? and Data = ?"),
+                       {textoOuNulo(justificada), matricula, data})
+                .numRowsAffected() > 0)
+            registra(dm, TRegistroGravado::TOperacao::Alteracao, matricula, data);
     });
 }
 } // namespace
@@ -70,6 +78,7 @@ void RegistraDiasSubsequentes(TfdmKelvaran &dm, const TFalta &falta, int dias, c
                                {falta.Matricula, d, textoOuNulo(falta.Justificada), textoOuNulo(falta.Motivo),
                                 QStringLiteral("N"), d, Arredonda(falta.QtMinutos, 2), Arredonda(falta.QtHoras, 2),
                                 textoOuNulo(falta.IcDSR)});
+                registra(dm, TRegistroGravado::TOperacao::Inclusao, falta.Matricula, d);
             });
         if (falta.IcDSR == QLatin1String("S"))
             GeraPerdaRepouso(dm, falta.Matricula, d, diaRepouso, falta.IcDSR);
@@ -96,6 +105,7 @@ void GeraPerdaRepouso(TfdmKelvaran &dm, int matricula, const QDate &data, const 
                                       "Dt_Repouso, Qt_Minutos, Qt_Horas, Ic_DSR) values (?, ?, ?, ?, ?, ?, ?, ?, ?)"),
                        {matricula, r, QVariant(), QString::fromUtf8(MOTIVO_PERDA_REPOUSO), QStringLiteral("S"), r,
                         0.0, 0.0, textoOuNulo(icDSR)});
+        registra(dm, TRegistroGravado::TOperacao::Inclusao, matricula, r);
     });
 }
 

@@ -43,6 +43,14 @@ QString RecusaDebitoFerias(TfdmKelvaran &dm, int matricula, const QString &categ
     return QString();
 }
 
+namespace {
+// A movement written beside the register's own row, told to the data module.
+void registra(TfdmKelvaran &dm, TRegistroGravado::TOperacao operacao, int matricula, const QDate &data)
+{
+    dm.RegistroGravado(QStringLiteral("Reg_Finc"), operacao, matricula, data);
+}
+} // namespace
+
 int InsereMovimento(TfdmKelvaran &dm, const TMovimento &m)
 {
     ExigeFinito(m.Valor, QStringLiteral("Valor"));
@@ -51,6 +59,7 @@ int InsereMovimento(TfdmKelvaran &dm, const TMovimento &m)
                                   "Ic_INSS, Ic_IRRF, Ic_FGTS) values (?, ?, ?, ?, ?, ?, ?, ?, ?) "),
                    {m.Data, numero, m.Matricula, Arredonda(m.Valor, 2), textoOuNulo(m.Categoria),
                     textoOuNulo(m.Descricao), textoOuNulo(m.IcINSS), textoOuNulo(m.IcIRRF), textoOuNulo(m.IcFGTS)});
+    registra(dm, TRegistroGravado::TOperacao::Inclusao, m.Matricula, m.Data);
     return numero;
 }
 
@@ -114,6 +123,8 @@ TMovimento TransfereMovimento(TfdmKelvaran &dm, const QDate &data, int numero, c
                                {novaData, n, m.Matricula, Arredonda(m.Valor, 2), textoOuNulo(m.Categoria),
                                 textoOuNulo(m.Descricao), textoOuNulo(m.IcINSS), textoOuNulo(m.IcIRRF),
                                 textoOuNulo(m.IcFGTS)});
+                registra(dm, TRegistroGravado::TOperacao::Exclusao, m.Matricula, data);
+                registra(dm, TRegistroGravado::TOperacao::Inclusao, m.Matricula, novaData);
                 m.Numero = n;
             },
             true);
@@ -175,8 +186,10 @@ int ExcluiMovimentoDobra(TfdmKelvaran &dm, int matricula, const QDate &data, con
             const QString onde = QStringLiteral(" from Reg_Finc   where Data      = ?    and Matricula = ?  "
                                                 "  and Descricao = ? ");
             linhas = int(dm.ComandoSelectDbl(QStringLiteral(" select count(*)") + onde, {data, matricula, descricao}));
-            if (linhas > 0)
+            if (linhas > 0) {
                 dm.ComandoExec(QStringLiteral(" delete") + onde, {data, matricula, descricao});
+                registra(dm, TRegistroGravado::TOperacao::Exclusao, matricula, data);
+            }
         });
     } catch (const std::exception &) {
         RelancaComo(QStringLiteral("Erro ao excluir o registro!"));

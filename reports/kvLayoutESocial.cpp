@@ -153,7 +153,7 @@ void LayoutDAE(TfdmRave &m, TDocumento &documento)
     if (desatualizado) {
         c.Espaco(1.5);
         c.Paragrafo(
-            QStringLiteral("Mês desatualizado: um registro usado no processamento deste mês foi alterado "
+            QStringLiteral("Mês desatualizado: um registro usado no processamento deste mês foi incluído, alterado "
                            "ou excluído, ou férias do mês foram processadas, depois dele. Processe "
                            "novamente %1 antes de pagar; até lá este espelho não traz valores nem total.")
                 .arg(reprocessar),
@@ -517,8 +517,8 @@ void LayoutResumoFolha(TfdmRave &m, TDocumento &documento)
     if (!desatualizados.isEmpty()) {
         c.Espaco(2);
         c.Paragrafo(
-            QStringLiteral("Mês desatualizado: um registro usado no processamento foi alterado ou "
-                           "excluído, ou férias foram processadas, depois dele; até que seja "
+            QStringLiteral("Mês desatualizado: um registro usado no processamento foi incluído, alterado "
+                           "ou excluído, ou férias foram processadas, depois dele; até que seja "
                            "processado novamente, a linha do empregado e os totais ficam sem valores. ") +
                 desatualizados.join(QStringLiteral("; ")) + QLatin1Char('.'),
             TFonte{8, true});

@@ -186,8 +186,8 @@ void LayoutResumoFolha(TfdmRave &m, TDocumento &documento)
     if (!comTotal)
         Nota(c,
              QStringLiteral(
-                 "Mês desatualizado: um registro usado no processamento foi alterado ou excluído, ou "
-                 "férias foram processadas, depois dele; até que seja processado novamente, a linha "
+                 "Mês desatualizado: um registro usado no processamento foi incluído, alterado ou excluído, "
+                 "ou férias foram processadas, depois dele; até que seja processado novamente, a linha "
                  "do empregado e os totais ficam sem valores. ") +
                  desatualizados.join(QStringLiteral("; ")) + QLatin1Char('.'),
              TFonte{8, true});

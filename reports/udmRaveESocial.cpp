@@ -431,7 +431,7 @@ void TotalDoEmpregador(TfdmRave &m, TfdmKelvaran &dm, int matricula, int ano, in
         if (!atualizado)
             nota << QStringLiteral("O recolhimento deste empregado não confere com os pagamentos gravados (veja acima).");
         if (!t.Desatualizados.isEmpty())
-            nota << QStringLiteral("Mês desatualizado por uma alteração ou exclusão; processe novamente %1.")
+            nota << QStringLiteral("Mês desatualizado por uma inclusão, alteração ou exclusão; processe novamente %1.")
                         .arg(t.Desatualizados.join(QStringLiteral("; ")));
     } else {
         m.SetParam(QStringLiteral("pTotalEmpregador"), QStringLiteral("R$ ") + FormataN(t.ARecolher, 0, 2));

@@ -70,6 +70,8 @@ bool GravaBancoHoras(TfdmKelvaran &dm, TMemTable &cdsData2)
                                           "DT_REFERENCIA) values (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, "
                                           "'Pendente', null)"),
                            valores);
+                dm.RegistroGravado(QStringLiteral("Bco_Horas"), TRegistroGravado::TOperacao::Inclusao, matricula,
+                                   dia);
             } catch (const EBancoDados &e) {
                 // the day keeps its compensated or launched row
                 if (e.Tipo() == EBancoDados::TTipo::Duplicado)

@@ -10,6 +10,8 @@
 #include "components/qxDBEdit.h"
 #include "components/qxEdit.h"
 #include "components/qxRadio.h"
+#include "data/udmKelvaran.h"
+#include "rules/uRegrasReprocessamento.h"
 #include "screens/uTelaParametros.h"
 
 #include <QAbstractButton>
@@ -1541,6 +1543,14 @@ static TAbreTela &abreTela()
 {
     static TAbreTela abre;
     return abre;
+}
+
+void LigaAvisosRegistros()
+{
+    LigaRegrasReprocessamento();
+    DefineAvisoRegistros([](const QStringList &avisos) {
+        ExibeMensagem(TTipoMensagem::mtWarning, avisos.join(QStringLiteral("\n\n")));
+    });
 }
 
 void DefineAbreTela(TAbreTela abre)

@@ -191,3 +191,9 @@ QString EstadoGlobalJanelas();
 using TAbreTela = std::function<void(const QString &classe, const QString &titulo)>;
 void DefineAbreTela(TAbreTela abre);
 void AbreTelaRegistro(const QString &classe, const QString &titulo);
+
+// What a save of the registers tells once it is stored (the runs it left
+// out of date, uRegrasReprocessamento.h), shown as a warning whatever
+// screen saved: the rules and that display handed down to the data module
+// once, at start.
+void LigaAvisosRegistros();

@@ -15,6 +15,7 @@
 #include "foundation/kvNumeros.h"
 #include "foundation/uGlobal.h"
 #include "reports/udmRave.h"
+#include "rules/uRegrasReprocessamento.h"
 #include "screens/uListaContracheque.h"
 #include "screens/uTelaParametros.h"
 
@@ -983,6 +984,20 @@ void TfProcessarRescisao::mnuProcessarClick()
         ExibeMensagem(TTipoMensagem::mtWarning, QStringLiteral("Preencha a data da rescisão!"));
         edDtRescisao->setFocus();
         return;
+    }
+    // averages that would read a month before the termination whose salary
+    // has not paid what its records now hold: that month is processed first
+    {
+        const QDate rescisao = LeData(edDtRescisao->text());
+        const QDate mesAnterior = QDate(rescisao.year(), rescisao.month(), 1).addMonths(-1);
+        if (const QString aviso = AvisoMediasDesatualizadas(
+                MesesDesatualizados(Banco(), prvCalculo->Entrada.Matricula.toInt(), mesAnterior.addMonths(-11),
+                                    mesAnterior),
+                QStringLiteral("a rescisão"));
+            !aviso.isEmpty()) {
+            ExibeMensagem(TTipoMensagem::mtWarning, aviso);
+            return;
+        }
     }
     prvExecutando = true;
     HabilitaComandos(false);

@@ -1,6 +1,7 @@
 // Entry of every test program: a QApplication (offscreen) around GoogleTest,
 // since the screen tests need one and the engine tests do not mind it.
 #include "rules/uRegrasRescisao.h"
+#include "screens/uFormPadrao.h"
 #include "tests/testsupport.h"
 
 #include <QApplication>
@@ -12,7 +13,9 @@ int main(int argc, char **argv)
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
-    LigaRegrasRescisao(); // as the program does at start
+    // as the program does at start
+    LigaRegrasRescisao();
+    LigaAvisosRegistros();
     kvtest::EncerraTesteComSinais();
     // a copy a test starts to play another workstation or program runs the
     // one helper test it names, whatever share of the tests its parent ran

@@ -245,9 +245,12 @@ void TApuracaoHoraExtra::ExcluiHorasExtrasLista()
             if (!(l.*(t.horas) > 0))
                 continue;
             try {
-                dm().Executa(
-                    QStringLiteral("delete from HORA_EXTRA where MATRICULA = ? and DATA = ? and PERIODO = ?"),
-                    {matricula, l.Data, QLatin1String(t.periodo)});
+                if (dm().Executa(
+                            QStringLiteral("delete from HORA_EXTRA where MATRICULA = ? and DATA = ? and PERIODO = ?"),
+                            {matricula, l.Data, QLatin1String(t.periodo)})
+                        .numRowsAffected() > 0)
+                    dm().RegistroGravado(QStringLiteral("Hora_Extra"), TRegistroGravado::TOperacao::Exclusao,
+                                         matricula, l.Data);
             } catch (const std::exception &) {
                 RelancaComo(QStringLiteral("Erro ao eliminar registro (%1)!").arg(Turno(t.periodo)));
             }
@@ -299,9 +302,12 @@ int TApuracaoHoraExtra::LancaHorasExtras()
                     continue;
                 const bool noturna = *t.periodo == 'N';
                 try {
-                    dm().Executa(
-                        QStringLiteral("delete from HORA_EXTRA where MATRICULA = ? and DATA = ? and PERIODO = ?"),
-                        {matricula, l.Data, QLatin1String(t.periodo)});
+                    if (dm().Executa(QStringLiteral("delete from HORA_EXTRA where MATRICULA = ? and DATA = ? "
+                                                    "and PERIODO = ?"),
+                                     {matricula, l.Data, QLatin1String(t.periodo)})
+                            .numRowsAffected() > 0)
+                        dm().RegistroGravado(QStringLiteral("Hora_Extra"), TRegistroGravado::TOperacao::Exclusao,
+                                             matricula, l.Data);
                 } catch (const std::exception &) {
                     RelancaComo(QStringLiteral("Erro ao eliminar registro (%1)!").arg(Turno(t.periodo)));
                 }
@@ -325,6 +331,8 @@ int TApuracaoHoraExtra::LancaHorasExtras()
                         {matricula, l.Data, QLatin1String(t.periodo), feriado, l.DiaSemana, Ano, Mes, QtDomingos,
                          QtFeriados, QtDiasUteis, salario, Arredonda(pcAdicional, 2), Arredonda(pcNoturno, 2),
                          Arredonda(horas, 2), reduzidas, valor, dsr, oj});
+                    dm().RegistroGravado(QStringLiteral("Hora_Extra"), TRegistroGravado::TOperacao::Inclusao,
+                                         matricula, l.Data);
                 } catch (const std::exception &) {
                     RelancaComo(QStringLiteral("Erro ao inserir registro (%1)!").arg(Turno(t.periodo)));
                 }
@@ -337,6 +345,8 @@ int TApuracaoHoraExtra::LancaHorasExtras()
                                    "Dt_Repouso, Qt_Minutos, Qt_Horas, Ic_DSR) values (?, ?, null, "
                                    "'Sem justificativa', 'N', ?, ?, ?, 'N')"),
                     {matricula, UltimoDia(), UltimoDia(), Arredonda(atraso * 60, 2), atraso});
+                dm().RegistroGravado(QStringLiteral("Reg_Falt"), TRegistroGravado::TOperacao::Inclusao, matricula,
+                                     UltimoDia());
             } catch (const std::exception &) {
                 RelancaComo(QStringLiteral("Erro ao lançar horas de atraso!"));
             }

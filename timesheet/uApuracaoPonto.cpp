@@ -650,6 +650,8 @@ void TApuracaoPonto::GravaApuracao()
                                    "values (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, "
                                    "?, ?, ?, ?, ?)"),
                     valores);
+                dm().RegistroGravado(QStringLiteral("Ponto"), TRegistroGravado::TOperacao::Alteracao, matricula,
+                                     d.Data);
             } catch (const std::exception &) {
                 RelancaComo(QStringLiteral("Erro ao gravar a apuração!"));
             }
@@ -666,6 +668,9 @@ void TApuracaoPonto::ExcluiApuracao()
     dm().EmTransacao([&] {
         dm().Executa(QStringLiteral("delete from PONTO where Matricula = ? and Data >= ? and Data <= ?"),
                       {Matricula.toInt(), PrimeiroDia(), UltimoDia()});
+        for (const TDiaPonto &d : cdsData)
+            dm().RegistroGravado(QStringLiteral("Ponto"), TRegistroGravado::TOperacao::Exclusao, Matricula.toInt(),
+                                 d.Data);
         // compensated and paid days keep their rows: only what is pending goes
         if (ExcluiBancoHorasComMes())
             EliminaPendenciasBancoHoras(dm(), Matricula, DataTexto(PrimeiroDia()), DataTexto(UltimoDia()));
@@ -681,9 +686,12 @@ void TApuracaoPonto::ExcluiHorasAtraso()
     if (Ano <= 0 || Mes <= 0 || Matricula.isEmpty())
         return;
     try {
-        dm().Executa(QStringLiteral("delete from Reg_Falt where Matricula = ? and Data = ? and Qt_Minutos > 0 "
-                                     "and Motivo = 'Sem justificativa' and COALESCE(TRIM(Justificada),'') = ''"),
-                      {Matricula.toInt(), UltimoDia()});
+        if (dm().Executa(QStringLiteral("delete from Reg_Falt where Matricula = ? and Data = ? and Qt_Minutos > 0 "
+                                        "and Motivo = 'Sem justificativa' and COALESCE(TRIM(Justificada),'') = ''"),
+                         {Matricula.toInt(), UltimoDia()})
+                .numRowsAffected() > 0)
+            dm().RegistroGravado(QStringLiteral("Reg_Falt"), TRegistroGravado::TOperacao::Exclusao,
+                                 Matricula.toInt(), UltimoDia());
     } catch (const std::exception &) {
         RelancaComo(QStringLiteral("Erro ao excluir horas de atraso!"));
     }

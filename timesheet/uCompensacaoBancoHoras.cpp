@@ -64,8 +64,11 @@ int CompensaDias(TfdmKelvaran &dm, int matricula, const std::vector<TLinhaBancoH
                                                         "and COALESCE(Situacao, '') <> ?"),
                                          {situacao, referencia, matricula, l.Data, LANCADO})
                                   .numRowsAffected();
-                if (n > 0)
+                if (n > 0) {
                     alteradas += n;
+                    dm.RegistroGravado(QStringLiteral("Bco_Horas"), TRegistroGravado::TOperacao::Alteracao,
+                                       matricula, l.Data);
+                }
             }
         });
     } catch (const std::exception &) {

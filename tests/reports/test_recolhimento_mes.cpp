@@ -34,6 +34,10 @@
 #include "history/uHistRescisao.h"
 #include "history/uHistSalariosDados.h"
 #include "registry/uAlteracaoSalario.h"
+#include "registry/uLicencaNaoRemunerada.h"
+#include "registry/uMovFinanceiroRegistrar.h"
+#include "registry/uRegistrarAdicionalNoturno.h"
+#include "registry/uRegistrarHoraExtra.h"
 #include "payroll/uProcessarDecimo.h"
 #include "payroll/uProcessarFerias.h"
 #include "payroll/uProcessarSalario.h"
@@ -1208,7 +1212,7 @@ TEST_P(RecolhimentoDoMes, MudancaDeixaOMesDesatualizadoAteONovoProcessamento)
             PDF(c.espelho(*r));
             EXPECT_TRUE(NoPDF(QStringLiteral("Valor Total do Documento"))) << Texto().toStdString();
             EXPECT_TRUE(Texto().simplified().contains(QStringLiteral(
-                "Mês desatualizado: um registro usado no processamento deste mês foi alterado ou "
+                "Mês desatualizado: um registro usado no processamento deste mês foi incluído, alterado ou "
                 "excluído")))
                 << Texto().toStdString();
             EXPECT_TRUE(Texto().simplified().contains(
@@ -1225,7 +1229,7 @@ TEST_P(RecolhimentoDoMes, MudancaDeixaOMesDesatualizadoAteONovoProcessamento)
             EXPECT_EQ(*(titulo + 1), QStringLiteral("desatualizado"));
             EXPECT_TRUE(Texto().simplified().contains(
                 QStringLiteral(
-                    "Mês desatualizado por uma alteração ou exclusão; processe novamente Empregado %1: %2.")
+                    "Mês desatualizado por uma inclusão, alteração ou exclusão; processe novamente Empregado %1: %2.")
                     .arg(c.matricula)
                     .arg(quando)))
                 << Texto().toStdString();
@@ -1319,6 +1323,234 @@ TEST_P(RecolhimentoDoMes, MudancaNoMesImpressoPedeNovoEspelho)
         for (const auto &[rotulo, coluna] :
              {std::pair{FGTS, "Vr_FGTS"}, std::pair{COMPENSATORIO, "Vr_Ic_FGTS"}, std::pair{IRRF, "Vr_IRRF"}})
             EXPECT_EQ(ValorDAE(rotulo), Coluna(r, coluna)) << rotulo;
+    }
+}
+
+// A row typed into a month whose salary was processed, from any register,
+// marks the month with the save and says so as the salary change does; the
+// month's mirror prints "Mês desatualizado" until the month is processed
+// again, which brings the row into the DAE. Before, each register saved
+// silently: overtime of 15/04/2026 (8 h, 109,68 + DSR 27,42) into a paid
+// April left its mirror at the old total, without a word.
+TEST_P(RecolhimentoDoMes, RegistroNoMesPagoMarcaOMes)
+{
+    resposta = mrYes;
+    auto horaExtra = [&](int matricula, const QString &dia) {
+        TfRegistrarHoraExtra tela(nullptr, &dm());
+        Abre(tela);
+        QTest::mouseClick(tela.btnInclude, Qt::LeftButton);
+        Digita(tela.edMatricula, QString::number(matricula), tela.edData);
+        Digita(tela.edData, dia, tela.edPeriodo);
+        Digita(tela.edQtHoras, QStringLiteral("8"), tela.chkHoraExtraHabitual);
+        QTest::mouseClick(tela.btnSave, Qt::LeftButton);
+    };
+    const struct
+    {
+        const char *caso;
+        int matricula;
+        QDate admissao;
+        double salario;
+        int mes;
+        std::function<void()> antes;  // typed before the month is processed
+        std::function<void()> digita; // typed after it, through the register's screen
+        QString aviso;
+        const char *fgts, *compensatorio; // the mirror of the month processed again
+    } casos[] = {
+        {"hora extra", 1, QDate(2026, 2, 28), 2010, 4, [] {},
+         [&] {
+             horaExtra(1, QStringLiteral("15/04/2026"));
+             EXPECT_EQ(Valor(dm().ComandoSelectDbl("select Vr_Horas from Hora_Extra where Matricula = 1")),
+                       QStringLiteral("109,68"));
+             EXPECT_EQ(Valor(dm().ComandoSelectDbl("select Vr_Reflexo_DSR from Hora_Extra where Matricula = 1")),
+                       QStringLiteral("27,42"));
+         },
+         QStringLiteral("O salário de abril/2026 foi processado antes da inclusão da hora extra de 15/04/2026: "
+                        "processe-o novamente em Pagamento de Salários. Até lá, o espelho do DAE e o Resumo da "
+                        "Folha de abril/2026 dizem que o mês está desatualizado, sem total."),
+         "171,77", "68,71"},
+        {"adicional noturno", 2, QDate(2026, 2, 28), 2010, 7, [] {},
+         [&] {
+             TfRegistrarAdicionalNoturno tela(nullptr, &dm());
+             Abre(tela);
+             QTest::mouseClick(tela.btnInclude, Qt::LeftButton);
+             Digita(tela.edMatricula, QStringLiteral("2"), tela.edOJ394);
+             tela.edMes->setFocus(Qt::TabFocusReason);
+             tela.edMes->setCurrentText(QStringLiteral("7"));
+             tela.edAno->setFocus(Qt::TabFocusReason);
+             Digita(tela.edAno, QStringLiteral("2026"), tela.edPcNoturno);
+             Digita(tela.edQtHoras, QStringLiteral("6"), tela.edPcNoturno);
+             QTest::mouseClick(tela.btnSave, Qt::LeftButton);
+             EXPECT_GT(dm().ComandoSelectDbl("select Vr_Adicional from Ad_Noturno where Matricula = 2"), 0);
+         },
+         QStringLiteral("O salário de julho/2026 foi processado antes da inclusão do adicional noturno de "
+                        "julho/2026: processe-o novamente em Pagamento de Salários. Até lá, o espelho do DAE e o "
+                        "Resumo da Folha de julho/2026 dizem que o mês está desatualizado, sem total."),
+         "", ""},
+        {"falta com a perda do repouso", 3, QDate(2026, 2, 28), 2010, 4, [] {},
+         [&] { Faltas(3, QDate(2026, 4, 14), 0); },
+         QStringLiteral("O salário de abril/2026 foi processado antes da inclusão das faltas de 14/04/2026 a "
+                        "19/04/2026: processe-o novamente em Pagamento de Salários. Até lá, o espelho do DAE e o "
+                        "Resumo da Folha de abril/2026 dizem que o mês está desatualizado, sem total."),
+         "", ""},
+        {"movimento financeiro", 4, QDate(2026, 2, 28), 2010, 4, [] {},
+         [&] {
+             TfMovFinanceiroRegistrar tela(nullptr, &dm());
+             Abre(tela);
+             QTest::mouseClick(tela.btnInclude, Qt::LeftButton);
+             Digita(tela.edtData, QStringLiteral("20/04/2026"));
+             Digita(tela.edtMatricula, QStringLiteral("4"));
+             Digita(tela.edtValor, QStringLiteral("300,00"));
+             Digita(tela.edtCategoria, QStringLiteral("C"));
+             Digita(tela.edtDescricao, QStringLiteral("Abono"));
+             QTest::mouseClick(tela.btnSave, Qt::LeftButton);
+             EXPECT_EQ(dm().ComandoSelectDbl("select count(*) from Reg_Finc where Matricula = 4"), 1.0);
+         },
+         QStringLiteral("O salário de abril/2026 foi processado antes da inclusão do movimento financeiro de "
+                        "20/04/2026: processe-o novamente em Pagamento de Salários. Até lá, o espelho do DAE e o "
+                        "Resumo da Folha de abril/2026 dizem que o mês está desatualizado, sem total."),
+         "184,80", "73,92"},
+        {"licença não remunerada", 5, QDate(2026, 2, 28), 2010, 4, [] {},
+         [&] {
+             TfLicencaNaoRemunerada tela;
+             Abre(tela);
+             QTest::mouseClick(tela.btnInclude, Qt::LeftButton);
+             Digita(tela.edMatricula, QStringLiteral("5"), tela.edDtInicio);
+             Digita(tela.edDtInicio, QStringLiteral("13/04/2026"), tela.edDtFim);
+             Digita(tela.edDtFim, QStringLiteral("17/04/2026"), tela.edObservacao);
+             QTest::mouseClick(tela.btnSave, Qt::LeftButton);
+             EXPECT_EQ(dm().ComandoSelectDbl("select count(*) from Licenca where Matricula = 5"), 1.0);
+         },
+         QStringLiteral("O salário de abril/2026 foi processado antes da inclusão da licença não remunerada de "
+                        "13/04/2026 a 17/04/2026: processe-o novamente em Pagamento de Salários. Até lá, o "
+                        "espelho do DAE e o Resumo da Folha de abril/2026 dizem que o mês está desatualizado, sem "
+                        "total."),
+         "", ""},
+        {"hora extra excluída", 6, QDate(2026, 2, 28), 2010, 4,
+         [&] {
+             horaExtra(6, QStringLiteral("15/04/2026"));
+             // a month not processed yet: nothing to tell
+             EXPECT_TRUE(mensagens.isEmpty()) << mensagens.join('|').toStdString();
+         },
+         [&] {
+             TfRegistrarHoraExtra tela(nullptr, &dm());
+             Abre(tela);
+             TEditBuffer *q = tela.DataSet();
+             for (q->First(); !q->Eof() && q->AsInteger(QStringLiteral("MATRICULA")) != 6; q->Next()) {
+             }
+             ASSERT_FALSE(q->Eof());
+             QTest::mouseClick(tela.btnExclude, Qt::LeftButton);
+             EXPECT_EQ(dm().ComandoSelectDbl("select count(*) from Hora_Extra where Matricula = 6"), 0.0);
+         },
+         QStringLiteral("O salário de abril/2026 foi processado antes da exclusão da hora extra de 15/04/2026: "
+                        "processe-o novamente em Pagamento de Salários. Até lá, o espelho do DAE e o Resumo da "
+                        "Folha de abril/2026 dizem que o mês está desatualizado, sem total."),
+         "160,80", "64,32"},
+    };
+    for (const auto &c : casos) {
+        SCOPED_TRACE(c.caso);
+        Empregado(c.matricula, c.admissao, c.salario, c.admissao);
+        mensagens.clear();
+        c.antes();
+        Salario(c.matricula, 2026, c.mes);
+        const QString matricula = QString::number(c.matricula), mes = QString::number(c.mes);
+        PDF(rave.eSocial_DAE_Salario(matricula, "2026", mes, QString(), true, false, false, false, 0));
+        const QString impresso = Apos(QStringLiteral("Total a recolher")).value(0);
+        ASSERT_FALSE(impresso.isEmpty()) << Texto().toStdString();
+
+        mensagens.clear();
+        c.digita();
+        EXPECT_TRUE(mensagens.contains(c.aviso)) << mensagens.join('|').toStdString();
+        EXPECT_EQ(ReprocessarMes(dm(), c.matricula, 2026, c.mes), TReprocessar::Salario);
+        // the month's mirror and summary: no total until the month is processed again
+        PDF(rave.eSocial_DAE_Salario(matricula, "2026", mes, QString(), true, false, false, false, 0));
+        EXPECT_EQ(Apos(QStringLiteral("Total a recolher")), QStringList{QStringLiteral("—")}) << Texto().toStdString();
+        EXPECT_TRUE(NoPDF(QStringLiteral("Mês desatualizado"))) << Texto().toStdString();
+        EXPECT_EQ(Resumo(c.matricula, 2026, c.mes), QStringList(13, QStringLiteral("—")));
+
+        // processed again: the row in the DAE, the mark gone
+        PDF(Salario(c.matricula, 2026, c.mes));
+        EXPECT_FALSE(NoPDF(QStringLiteral("desatualizado"))) << Texto().toStdString();
+        EXPECT_EQ(ReprocessarMes(dm(), c.matricula, 2026, c.mes), TReprocessar::Nenhum);
+        const QString total = Apos(QStringLiteral("Total a recolher")).value(0);
+        EXPECT_NE(total, impresso);
+        if (*c.fgts) {
+            EXPECT_EQ(ValorDAE(FGTS), QLatin1String(c.fgts));
+            EXPECT_EQ(ValorDAE(COMPENSATORIO), QLatin1String(c.compensatorio));
+        }
+        ConfereDAE(c.matricula, 2026, c.mes, total);
+    }
+}
+
+// A vacation, a 13th salary or a termination whose averages would read a
+// month marked by a register's change says which month to process first
+// and pays nothing; processed, the month lets it pay. Before, each paid
+// averages that held overtime the month's salary never paid.
+TEST_P(RecolhimentoDoMes, MediasDeMesDesatualizadoEsperamOMes)
+{
+    resposta = mrYes;
+    auto horaExtra = [&](int matricula, const QString &dia) {
+        TfRegistrarHoraExtra tela(nullptr, &dm());
+        Abre(tela);
+        QTest::mouseClick(tela.btnInclude, Qt::LeftButton);
+        Digita(tela.edMatricula, QString::number(matricula), tela.edData);
+        Digita(tela.edData, dia, tela.edPeriodo);
+        Digita(tela.edQtHoras, QStringLiteral("8"), tela.chkHoraExtraHabitual);
+        QTest::mouseClick(tela.btnSave, Qt::LeftButton);
+    };
+    auto decimo = [&](int matricula) {
+        TfProcessarDecimo tela;
+        Abre(tela);
+        Digita(tela.edAno, QStringLiteral("2026"), tela.edMes);
+        Digita(tela.edMes, QStringLiteral("11"), tela.edMatricula);
+        QTest::mouseClick(tela.chkPrimeiraParcela, Qt::LeftButton);
+        Digita(tela.edMatricula, QString::number(matricula), tela.edDtEmissao);
+        tela.chkPDF->SetChecked(true);
+        QTest::mouseClick(tela.btnProcessar, Qt::LeftButton);
+    };
+    const struct
+    {
+        const char *caso;
+        int matricula;
+        QDate admissao;
+        int ano, mes;                 // the month paid, then changed
+        QString dia;                  // the overtime typed into it
+        std::function<void()> paga;   // the payment, through its screen
+        const char *pago;             // what counts its stored rows
+        QString aviso;
+    } casos[] = {
+        {"férias", 1, QDate(2025, 1, 2), 2025, 3, QStringLiteral("10/03/2025"),
+         [&] { Ferias(1, QStringLiteral("05/01/2026")); }, "select count(*) from Ferias where Matricula = 1",
+         QStringLiteral("Processe novamente o salário de março/2025 em Pagamento de Salários antes de pagar as "
+                        "férias: um registro lido pelas médias foi incluído, alterado ou excluído depois do "
+                        "processamento, e o mês ainda não o pagou.")},
+        {"13º salário", 2, QDate(2026, 1, 2), 2026, 3, QStringLiteral("10/03/2026"), [&] { decimo(2); },
+         "select count(*) from Pg_13Sal where Matricula = 2",
+         QStringLiteral("Processe novamente o salário de março/2026 em Pagamento de Salários antes de pagar o "
+                        "décimo terceiro: um registro lido pelas médias foi incluído, alterado ou excluído depois "
+                        "do processamento, e o mês ainda não o pagou.")},
+        {"rescisão", 3, QDate(2025, 1, 2), 2026, 10, QStringLiteral("14/10/2026"),
+         [&] { Rescisao(3, "02", "Indenizado", QStringLiteral("20/11/2026")); },
+         "select count(*) from Rescisao where Matricula = 3",
+         QStringLiteral("Processe novamente o salário de outubro/2026 em Pagamento de Salários antes de pagar a "
+                        "rescisão: um registro lido pelas médias foi incluído, alterado ou excluído depois do "
+                        "processamento, e o mês ainda não o pagou.")},
+    };
+    for (const auto &c : casos) {
+        SCOPED_TRACE(c.caso);
+        Empregado(c.matricula, c.admissao, 2010, c.admissao);
+        Salario(c.matricula, c.ano, c.mes);
+        horaExtra(c.matricula, c.dia);
+        ASSERT_EQ(ReprocessarMes(dm(), c.matricula, c.ano, c.mes), TReprocessar::Salario);
+        mensagens.clear();
+        c.paga();
+        EXPECT_TRUE(mensagens.contains(c.aviso)) << mensagens.join('|').toStdString();
+        EXPECT_EQ(dm().ComandoSelectDbl(QString::fromLatin1(c.pago)), 0.0);
+        // the month processed again: the payment goes on
+        Salario(c.matricula, c.ano, c.mes);
+        mensagens.clear();
+        c.paga();
+        EXPECT_FALSE(mensagens.contains(c.aviso)) << mensagens.join('|').toStdString();
+        EXPECT_EQ(dm().ComandoSelectDbl(QString::fromLatin1(c.pago)), 1.0) << mensagens.join('|').toStdString();
     }
 }
 

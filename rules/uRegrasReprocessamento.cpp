@@ -1,0 +1,282 @@
+#include "rules/uRegrasReprocessamento.h"
+
+#include "data/kvConsulta.h"
+#include "data/kvSql.h"
+#include "data/udmKelvaran.h"
+#include "foundation/kvDatas.h"
+#include "rules/uRegrasRecolhimento.h"
+
+#include <QMap>
+#include <QSet>
+#include <algorithm>
+#include <map>
+#include <tuple>
+#include <utility>
+#include <vector>
+
+namespace {
+
+const QDate SEM_FIM(9999, 12, 31);
+
+QDate Data(const QVariantMap &v, const char *coluna)
+{
+    return DataDeValor(v.value(QLatin1String(coluna)));
+}
+
+int Inteiro(const QVariantMap &v, const char *coluna)
+{
+    return int(NumeroDeValor(v.value(QLatin1String(coluna))));
+}
+
+QDate PrimeiroDia(const QDate &d)
+{
+    return QDate(d.year(), d.month(), 1);
+}
+
+QString Competencia(const QDate &d)
+{
+    return NomeMes(d.month()).toLower() + QLatin1Char('/') + QString::number(d.year());
+}
+
+// A record of the days from `de` to `ate` (an invalid end: open), read by
+// the salary months it covers.
+TPeriodoRegistro Dias(int matricula, const QDate &de, const QDate &ate, const char *singular, const char *plural)
+{
+    TPeriodoRegistro p;
+    p.Matricula = matricula;
+    p.De = de;
+    p.Ate = ate.isValid() ? std::max(ate, de) : SEM_FIM;
+    p.MesDe = PrimeiroDia(p.De);
+    p.MesAte = PrimeiroDia(p.Ate);
+    p.Singular = QString::fromUtf8(singular);
+    p.Plural = QString::fromUtf8(plural);
+    return p;
+}
+
+} // namespace
+
+std::optional<TPeriodoRegistro> PeriodoRegistro(const QString &tabela, const QVariantMap &v)
+{
+    const QString t = tabela.trimmed().toLower();
+    const int matricula = Inteiro(v, "matricula");
+    if (matricula <= 0)
+        return std::nullopt;
+    std::optional<TPeriodoRegistro> p;
+    if (t == QLatin1String("hora_extra")) {
+        const QDate dia = Data(v, "data");
+        if (!dia.isValid())
+            return std::nullopt;
+        p = Dias(matricula, dia, dia, "da hora extra", "das horas extras");
+        // the salary reads it by the month the register gave it
+        const int ano = Inteiro(v, "ano"), mes = Inteiro(v, "mes");
+        if (ano > 0 && mes >= 1 && mes <= 12)
+            p->MesDe = p->MesAte = QDate(ano, mes, 1);
+    } else if (t == QLatin1String("ad_noturno")) {
+        const int ano = Inteiro(v, "ano"), mes = Inteiro(v, "mes");
+        if (ano <= 0 || mes < 1 || mes > 12)
+            return std::nullopt;
+        p = Dias(matricula, QDate(ano, mes, 1), UltimoDiaMes(QDate(ano, mes, 1)), "do adicional noturno",
+                 "dos adicionais noturnos");
+        p->Mensal = true;
+    } else if (t == QLatin1String("reg_falt")) {
+        const QDate dia = Data(v, "data");
+        if (!dia.isValid())
+            return std::nullopt;
+        if (NumeroDeValor(v.value(QStringLiteral("qt_minutos"))) > 0)
+            p = Dias(matricula, dia, dia, "do atraso", "dos atrasos");
+        else
+            p = Dias(matricula, dia, dia, "da falta", "das faltas");
+    } else if (t == QLatin1String("reg_finc")) {
+        const QDate dia = Data(v, "data");
+        if (!dia.isValid())
+            return std::nullopt;
+        p = Dias(matricula, dia, dia, "do movimento financeiro", "dos movimentos financeiros");
+    } else if (t == QLatin1String("val_tran")) {
+        const QDate dia = Data(v, "data");
+        if (!dia.isValid())
+            return std::nullopt;
+        p = Dias(matricula, dia, dia, "do vale-transporte", "dos vales-transporte");
+    } else if (t == QLatin1String("ponto")) {
+        const QDate dia = Data(v, "data");
+        if (!dia.isValid())
+            return std::nullopt;
+        p = Dias(matricula, dia, dia, "do registro de ponto", "dos registros de ponto");
+    } else if (t == QLatin1String("bco_horas")) {
+        const QDate dia = Data(v, "data");
+        if (!dia.isValid())
+            return std::nullopt;
+        // the salary reads no day of the time bank: what is pending there
+        // the termination pays
+        p = Dias(matricula, dia, dia, "do banco de horas", "dos dias do banco de horas");
+        p->MesDe = p->MesAte = QDate();
+    } else if (t == QLatin1String("lic_mat") || t == QLatin1String("a_doenca") || t == QLatin1String("licenca")) {
+        const QDate inicio = Data(v, "dt_inicio");
+        if (!inicio.isValid())
+            return std::nullopt;
+        const char *singular = "da licença-maternidade", *plural = "das licenças-maternidade";
+        if (t == QLatin1String("a_doenca")) {
+            singular = "do auxílio-doença";
+            plural = "dos auxílios-doença";
+        } else if (t == QLatin1String("licenca")) {
+            const QString tipo = v.value(QStringLiteral("tipo")).toString().trimmed();
+            if (tipo == QLatin1String("21")) {
+                singular = "da licença não remunerada";
+                plural = "das licenças não remuneradas";
+            } else if (tipo == QLatin1String("16")) {
+                singular = "da licença remunerada";
+                plural = "das licenças remuneradas";
+            } else if (tipo == QLatin1String("01")) {
+                singular = "do auxílio-doença acidentário";
+                plural = "dos auxílios-doença acidentários";
+            } else {
+                return std::nullopt;
+            }
+        }
+        const QDate fim = Data(v, "dt_fim");
+        p = Dias(matricula, inicio, fim.isValid() ? fim : QDate(), singular, plural);
+    }
+    return p;
+}
+
+QStringList MarcaRegistrosGravados(TfdmKelvaran &dm, const QList<TRegistroGravado> &registros)
+{
+    // one group of records per employee and kind: the messages name it
+    // once, by its first and last days, and by what was done to it (several
+    // things: "alteração")
+    struct TGrupo
+    {
+        TPeriodoRegistro Periodo; // its days span every record's
+        int Registros = 0;
+        QSet<int> Operacoes;
+    };
+    using TChave = std::pair<int, QString>;
+    std::map<TChave, TGrupo> grupos;
+    std::vector<TChave> ordem;
+    auto menor = [](const QDate &a, const QDate &b) { return !a.isValid() ? b : !b.isValid() ? a : std::min(a, b); };
+    auto maior = [](const QDate &a, const QDate &b) { return !a.isValid() ? b : !b.isValid() ? a : std::max(a, b); };
+    auto junta = [&](const TPeriodoRegistro &p, TRegistroGravado::TOperacao operacao) {
+        const TChave chave{p.Matricula, p.Singular};
+        auto it = grupos.find(chave);
+        if (it == grupos.end()) {
+            grupos.emplace(chave, TGrupo{p, 1, {int(operacao)}});
+            ordem.push_back(chave);
+            return;
+        }
+        TPeriodoRegistro &g = it->second.Periodo;
+        g.De = std::min(g.De, p.De);
+        g.Ate = std::max(g.Ate, p.Ate);
+        g.MesDe = menor(g.MesDe, p.MesDe);
+        g.MesAte = maior(g.MesAte, p.MesAte);
+        ++it->second.Registros;
+        it->second.Operacoes.insert(int(operacao));
+    };
+    for (const TRegistroGravado &r : registros) {
+        const std::optional<TPeriodoRegistro> novo = PeriodoRegistro(r.Tabela, r.Valores);
+        if (novo)
+            junta(*novo, r.Operacao);
+        // a change that moved the record: the runs that read it where it was
+        if (r.Operacao == TRegistroGravado::TOperacao::Alteracao)
+            if (const std::optional<TPeriodoRegistro> antes = PeriodoRegistro(r.Tabela, r.Anteriores);
+                antes && (!novo || antes->Matricula != novo->Matricula || antes->De != novo->De ||
+                          antes->Ate != novo->Ate || antes->MesDe != novo->MesDe))
+                junta(*antes, r.Operacao);
+    }
+
+    // the runs marked, in month order, each with what its records were
+    using TRun = std::tuple<int, int, int, int>; // employee, year, month, routine
+    std::map<TRun, QStringList> causas;
+    for (const TChave &chave : ordem) {
+        const TGrupo &g = grupos.at(chave);
+        const TPeriodoRegistro &p = g.Periodo;
+        QString nome;
+        if (p.Mensal)
+            nome = p.Singular + QStringLiteral(" de ") + Competencia(p.MesDe) +
+                   (p.MesAte != p.MesDe ? QStringLiteral(" a ") + Competencia(p.MesAte) : QString());
+        else if (p.Ate == SEM_FIM)
+            nome = (g.Registros > 1 ? p.Plural : p.Singular) + QStringLiteral(" a partir de ") + DataTexto(p.De);
+        else
+            nome = (g.Registros > 1 ? p.Plural : p.Singular) + QStringLiteral(" de ") + DataTexto(p.De) +
+                   (p.Ate != p.De ? QStringLiteral(" a ") + DataTexto(p.Ate) : QString());
+        const int unica = g.Operacoes.size() == 1 ? *g.Operacoes.cbegin() : -1;
+        const char *operacao = unica == int(TRegistroGravado::TOperacao::Inclusao)   ? "inclusão"
+                               : unica == int(TRegistroGravado::TOperacao::Exclusao) ? "exclusão"
+                                                                                     : "alteração";
+        const QString causa = QStringLiteral("antes da %1 %2").arg(QString::fromUtf8(operacao), nome);
+        const QList<TMesReprocessar> meses =
+            MarcaReprocessamento(dm, p.Matricula, {p.MesDe, p.MesAte, p.De, QDate()});
+        for (const TMesReprocessar &m : meses) {
+            QStringList &c = causas[TRun{p.Matricula, m.Ano, m.Mes, int(m.Rotina)}];
+            if (!c.contains(causa))
+                c << causa;
+        }
+    }
+    QStringList avisos;
+    QSet<int> matriculas;
+    for (const auto &[run, c] : causas)
+        matriculas.insert(std::get<0>(run));
+    for (const auto &[run, c] : causas) {
+        const auto &[matricula, ano, mes, rotina] = run;
+        for (const QString &t : AvisosReprocessamento({{TReprocessar(rotina), ano, mes}}, c.join(QStringLiteral(" e "))))
+            avisos << (matriculas.size() > 1 ? QStringLiteral("Matrícula %1: %2").arg(matricula).arg(t) : t);
+    }
+    return avisos;
+}
+
+QList<TMesDesatualizado> MesesDesatualizados(TfdmKelvaran &dm, int matricula, const QDate &de, const QDate &ate)
+{
+    QList<TMesDesatualizado> r;
+    if (!de.isValid() || !ate.isValid())
+        return r;
+    QString sql = QStringLiteral(" select s.Matricula, s.Ano, s.Mes, s.Ic_Reprocessar from Simples s "
+                                 "  where s.Id_Referencia = 10 "
+                                 "    and s.Ano * 100 + s.Mes >= ? and s.Ano * 100 + s.Mes <= ? ");
+    QVariantList parametros{de.year() * 100 + de.month(), ate.year() * 100 + ate.month()};
+    if (matricula > 0) {
+        sql += QStringLiteral(" and s.Matricula = ? ");
+        parametros << matricula;
+    } else {
+        sql += QStringLiteral(" and exists (select 1 from Empregad e where e.Matricula = s.Matricula "
+                              "                and e.Dt_Demissao is null) ");
+    }
+    sql += QStringLiteral(" order by s.Matricula, s.Ano, s.Mes ");
+    TConsultaBanco q = dm.Executa(sql, parametros);
+    while (q.next())
+        if (ReprocessarDoCodigo(TextoDeValor(q.value(3))) == TReprocessar::Salario)
+            r.append({q.value(0).toInt(), q.value(1).toInt(), q.value(2).toInt()});
+    return r;
+}
+
+QString AvisoMediasDesatualizadas(const QList<TMesDesatualizado> &meses, const QString &pagamento)
+{
+    if (meses.isEmpty())
+        return QString();
+    // the months of each employee, in order
+    QList<int> matriculas;
+    QMap<int, QStringList> nomes;
+    for (const TMesDesatualizado &m : meses) {
+        if (!nomes.contains(m.Matricula))
+            matriculas << m.Matricula;
+        nomes[m.Matricula] << Competencia(QDate(m.Ano, m.Mes, 1));
+    }
+    auto lista = [](const QStringList &n) {
+        return n.size() == 1 ? QStringLiteral("o salário de ") + n.first()
+                             : QStringLiteral("os salários de ") + QStringList(n.mid(0, n.size() - 1)).join(", ") +
+                                   QStringLiteral(" e ") + n.last();
+    };
+    const QString porque = QStringLiteral(": um registro lido pelas médias foi incluído, alterado ou excluído "
+                                          "depois do processamento, e o mês ainda não o pagou.");
+    if (matriculas.size() == 1)
+        return QStringLiteral("Processe novamente %1 em Pagamento de Salários antes de pagar %2")
+                   .arg(lista(nomes.first()), pagamento) +
+               porque;
+    QStringList linhas{QStringLiteral("Processe novamente em Pagamento de Salários, antes de pagar %1") .arg(pagamento) +
+                       porque};
+    for (int m : matriculas)
+        linhas << QStringLiteral("Matrícula %1: %2.").arg(m).arg(lista(nomes.value(m)));
+    return linhas.join(QLatin1Char('\n'));
+}
+
+void LigaRegrasReprocessamento()
+{
+    DefineMarcaRegistros(&MarcaRegistrosGravados);
+}
