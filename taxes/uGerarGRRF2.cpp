@@ -70,4 +70,8 @@ void TfGerarGRRF2::btnMontarArquivoClick()
     MostraLinhas({});
     TArquivoGRRF arquivo(dm(), *prvEmpregador, Responsavel(), recolhimento);
     MostraLinhas(arquivo.MontaArquivo(prvEmpregados));
+    // nothing to collect is said, with the reason
+    if (const auto c = Competencia())
+        if (const QString motivo = arquivo.MotivoSemArquivo(c->first, c->second); !motivo.isEmpty())
+            Avisa(motivo, nullptr);
 }

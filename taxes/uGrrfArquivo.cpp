@@ -192,14 +192,22 @@ std::optional<TRescisaoGRRF> TArquivoGRRF::CarregaRescisao(int matricula)
 QStringList TArquivoGRRF::MontaArquivo(const QList<TEmpregadoArquivo> &empregados)
 {
     prvRegistro00 = prvRegistro10 = bRegistro40 = prvRegistro90 = false;
+    prvSemGRRF.clear();
     QStringList linhas;
     for (const TEmpregadoArquivo &e : empregados) {
         const auto r = CarregaRescisao(e.Matricula);
         if (!r)
             continue;
         if (r->CoRescisao != QLatin1String("I2") && r->CoRescisao != QLatin1String("I3")
-            && r->CoRescisao != QLatin1String("I4"))
+            && r->CoRescisao != QLatin1String("I4")) {
+            prvSemGRRF << QStringLiteral("%1 (matrícula %2), rescisão de %3 com o código %4")
+                              .arg(e.Nome.trimmed())
+                              .arg(e.Matricula)
+                              .arg(DataTexto(r->DtRescisao),
+                                   r->CoRescisao.trimmed().isEmpty() ? QStringLiteral("em branco")
+                                                                     : r->CoRescisao.trimmed());
             continue;
+        }
         if (!prvRegistro00) {
             linhas << grrf::MontaRegistro00(prvResponsavel, prvDtRecolhimento);
             prvRegistro00 = true;
@@ -218,4 +226,19 @@ QStringList TArquivoGRRF::MontaArquivo(const QList<TEmpregadoArquivo> &empregado
     if (!prvRegistro90)
         linhas.clear();
     return linhas;
+}
+
+QString TArquivoGRRF::MotivoSemArquivo(int ano, int mes) const
+{
+    if (prvRegistro90)
+        return QString();
+    const QString competencia = QStringLiteral("%1/%2").arg(mes, 2, 10, QLatin1Char('0')).arg(ano);
+    if (prvSemGRRF.isEmpty())
+        return QStringLiteral("Nenhuma rescisão com GRRF devida na competência %1: nenhum empregado optante do FGTS "
+                              "deste empregador tem rescisão no mês. Nenhum arquivo foi montado.")
+            .arg(competencia);
+    return QStringLiteral("Nenhuma rescisão com GRRF devida na competência %1: %2. A GRRF recolhe o FGTS só das "
+                          "rescisões de código I2, I3 ou I4; o FGTS das outras rescisões vai no DAE do mês. Nenhum "
+                          "arquivo foi montado.")
+        .arg(competencia, prvSemGRRF.join(QStringLiteral("; ")));
 }

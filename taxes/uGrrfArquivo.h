@@ -64,6 +64,11 @@ public:
     // 00 and 10 at the first termination coded "I2", "I3" or "I4", a 40 for
     // each such, then 90; empty when there is none.
     QStringList MontaArquivo(const QList<TEmpregadoArquivo> &empregados);
+    // Why the last MontaArquivo wrote nothing: "Nenhuma rescisão com GRRF
+    // devida na competência 06/2026: ...", naming each termination of the
+    // month and its code, or saying that none of the employer's employees
+    // was dismissed in the month; "" when it wrote the file.
+    QString MotivoSemArquivo(int ano, int mes) const;
 
 private:
     TfdmKelvaran &prvDm;
@@ -71,4 +76,6 @@ private:
     TResponsavelConectividade prvResponsavel;
     QDate prvDtRecolhimento;
     bool prvRegistro00 = false, prvRegistro10 = false, bRegistro40 = false, prvRegistro90 = false;
+    // the terminations of the month that owe no GRRF, as the reason names them
+    QStringList prvSemGRRF;
 };

@@ -161,6 +161,8 @@ void CalculaValores(TfdmKelvaran &dm, TPlanilhaGFIP &p, TEmpregadoGFIP &e, const
     if (resumo) {
         p.Empregador += resumo->INSSEmpregador;
         p.Empregado += resumo->INSSEmpregado;
+        p.SAT += resumo->SAT;
+        p.IndenizacaoFGTS += resumo->IndenizacaoFGTS;
     }
 }
 
@@ -276,14 +278,19 @@ void GravaPlanilhaGFIP(const QString &arquivo, const TPlanilhaGFIP &p)
     // their sum
     const QString empregador = valor(p.Empregador, QStringLiteral("contribuições do empregador"));
     const QString empregado = valor(p.Empregado, QStringLiteral("contribuições dos empregados"));
-    const QString somaPrevidencia = valor(Arredonda(p.Empregador, 2) + Arredonda(p.Empregado, 2),
-                                          QStringLiteral("total das contribuições"));
+    const QString gilrat = valor(p.SAT, QStringLiteral("GILRAT"));
+    const QString somaPrevidencia =
+        valor(Arredonda(p.Empregador, 2) + Arredonda(p.Empregado, 2) + Arredonda(p.SAT, 2),
+              QStringLiteral("total das contribuições"));
     const QString totalRemuneracao = valor(remuneracao, QStringLiteral("remuneração total"));
     const QString totalDecimo = valor(decimo, QStringLiteral("13º salário total"));
     const QString totalBase = valor(base, QStringLiteral("base do FGTS"));
     // the deposits as the DAE and the termination guide collect them, each
     // employee's rounded on its own
     const QString deposito = valor(Arredonda(depositos, 2), QStringLiteral("depósito do FGTS"));
+    const QString indenizacao = valor(p.IndenizacaoFGTS, QStringLiteral("indenização compensatória do FGTS"));
+    const QString totalFGTS = valor(Arredonda(depositos, 2) + Arredonda(p.IndenizacaoFGTS, 2),
+                                    QStringLiteral("total do FGTS"));
     QList<QPair<QString, QString>> valores;
     for (const TEmpregadoGFIP &e : p.Empregados)
         valores << qMakePair(valor(e.RemuneracaoFGTS, QStringLiteral("remuneração de ") + e.Nome),
@@ -309,6 +316,7 @@ void GravaPlanilhaGFIP(const QString &arquivo, const TPlanilhaGFIP &p)
         f.Secao("B20", QStringLiteral("PREVIDÊNCIA SOCIAL"));
         f.Rotulo("B21", QStringLiteral("CONTRIBUIÇÃO DO EMPREGADOR"));
         f.Rotulo("S21", QStringLiteral("CONTRIBUIÇÃO DOS SEGURADOS"));
+        f.Rotulo("AK21", QStringLiteral("GILRAT"));
         f.Rotulo("CR21", QStringLiteral("TOTAL"));
         f.Secao("B25", QStringLiteral("RELAÇÃO DE TRABALHADORES"));
         f.Rotulo("B26", QStringLiteral("PIS/PASEP/NIT"));
@@ -364,6 +372,7 @@ void GravaPlanilhaGFIP(const QString &arquivo, const TPlanilhaGFIP &p)
         // right below the last block, so no block is ever written over
         f.Valor(22, 2, empregador);
         f.Valor(22, 19, empregado);
+        f.Valor(22, 37, gilrat);
         f.Valor(22, 96, somaPrevidencia);
         const int totais = std::max(LINHA_TOTAIS_GFIP, r + 1);
         f.Secao(totais - 1, 2, QStringLiteral("TOTAIS"));
@@ -375,6 +384,11 @@ void GravaPlanilhaGFIP(const QString &arquivo, const TPlanilhaGFIP &p)
         f.Valor(totais, 63, totalDecimo);
         f.Valor(totais, 87, totalBase);
         f.Valor(totais, 114, deposito);
+        // the compensatory deposit the DAE collects with the FGTS
+        f.Rotulo(totais + 1, 87, QStringLiteral("INDENIZAÇÃO COMPENSATÓRIA (3,2%)"));
+        f.Rotulo(totais + 1, 114, QStringLiteral("TOTAL DO FGTS (8% + 3,2%)"));
+        f.Valor(totais + 2, 87, indenizacao);
+        f.Valor(totais + 2, 114, totalFGTS);
     });
 }
 

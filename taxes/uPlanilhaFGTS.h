@@ -37,9 +37,12 @@ struct TPlanilhaGFIP {
     QString Nome, DDD, Telefone, CEI, Logradouro, Bairro, CEP, Cidade, Estado; // the employer
     QList<TEmpregadoGFIP> Empregados; // the included ones, by PIS/PASEP
     // running totals: the employer's and the employees' social-security
-    // contributions (the eSocial summary's), FGTS remuneration, 13th-salary
-    // remuneration and the FGTS deposited on them
-    double Empregador = 0, Empregado = 0, RemuneracaoTotal = 0, DecimoTotal = 0, DepositoTotal = 0;
+    // contributions and the GILRAT (the eSocial summary's, as the DAE
+    // collects them), FGTS remuneration, 13th-salary remuneration, the FGTS
+    // deposited on them and the compensatory deposit (3,2 %) the DAE
+    // collects beside it
+    double Empregador = 0, Empregado = 0, SAT = 0, RemuneracaoTotal = 0, DecimoTotal = 0, DepositoTotal = 0;
+    double IndenizacaoFGTS = 0;
 };
 
 // Worksheet name: "gfip_", the year, "_", the month in two digits, "_", the
@@ -54,10 +57,14 @@ QString NomePlanilhaGFIP(const QString &ano, const QString &mes, const QString &
 std::optional<TPlanilhaGFIP> ApuraPlanilhaGFIP(TfdmKelvaran &dm, int codigo, int ano, int mes);
 
 // Draws the GFIP form and writes it to `arquivo` (any older file of that
-// name is replaced only on success). The blocks start at row 27 and take as
-// many rows as the employees need; the totals' headings stand on row 61 and
-// their values on row 62, or, when the blocks reach row 61, on the two rows
-// where the next block would start. Raises EKelvaran naming the file.
+// name is replaced only on success). The social-security section holds the
+// employer's and the employees' contributions, the GILRAT and their total
+// (what the month's DAEs collect for the social security). The blocks start
+// at row 27 and take as many rows as the employees need; the totals'
+// headings stand on row 61 and their values on row 62, or, when the blocks
+// reach row 61, on the two rows where the next block would start; below
+// them the compensatory deposit (3,2 %) and the FGTS total with it. Raises
+// EKelvaran naming the file.
 void GravaPlanilhaGFIP(const QString &arquivo, const TPlanilhaGFIP &planilha);
 
 // ---- GRFC ------------------------------------------------------------------------

@@ -172,7 +172,20 @@ TEST_P(FGTSDoMesPelasTelas, JulhoComFaltasFeriasEAdiantamento)
     EXPECT_EQ(p.Celula(21, 2), "CONTRIBUIÇÃO DO EMPREGADOR");
     const double empregador = SomaResumo(2026, 7, &TLinhaResumoESocial::INSSEmpregador);
     EXPECT_EQ(p.Celula(22, 2), Valor(empregador));
-    EXPECT_EQ(p.Celula(22, 96), Valor(Arredonda(empregador + 1389.43, 2)));
+    // the GILRAT the DAEs collect with them, in the total (before, the
+    // worksheet's total left it out)
+    const double gilrat = SomaResumo(2026, 7, &TLinhaResumoESocial::SAT);
+    EXPECT_GT(gilrat, 0);
+    EXPECT_EQ(p.Celula(21, 37), QStringLiteral("GILRAT"));
+    EXPECT_EQ(p.Celula(22, 37), Valor(gilrat));
+    EXPECT_EQ(p.Celula(22, 96), Valor(Arredonda(empregador + 1389.43 + gilrat, 2)));
+    // the compensatory deposit the DAEs collect beside the FGTS (3,2 % of
+    // R$ 20.000,00), and the FGTS with it
+    EXPECT_EQ(p.Celula(63, 87), QStringLiteral("INDENIZAÇÃO COMPENSATÓRIA (3,2%)"));
+    EXPECT_EQ(p.Celula(64, 87), "640,00");
+    EXPECT_EQ(p.Celula(64, 87), Valor(SomaResumo(2026, 7, &TLinhaResumoESocial::IndenizacaoFGTS)));
+    EXPECT_EQ(p.Celula(63, 114), QStringLiteral("TOTAL DO FGTS (8% + 3,2%)"));
+    EXPECT_EQ(p.Celula(64, 114), "2.240,00");
 }
 
 // November: the cook's termination. Its 13th salary's averages of overtime
@@ -245,7 +258,10 @@ TEST_P(FGTSDoMesPelasTelas, NovembroComARescisao)
     EXPECT_GT(segurados, 0);
     EXPECT_EQ(p.Celula(22, 2), Valor(empregador));
     EXPECT_EQ(p.Celula(22, 19), Valor(segurados));
-    EXPECT_EQ(p.Celula(22, 96), Valor(Arredonda(empregador + segurados, 2)));
+    const double gilrat = SomaResumo(2026, 11, &TLinhaResumoESocial::SAT);
+    EXPECT_EQ(p.Celula(22, 37), Valor(gilrat));
+    EXPECT_EQ(p.Celula(22, 96), Valor(Arredonda(empregador + segurados + gilrat, 2)));
+    EXPECT_EQ(p.Celula(64, 87), Valor(SomaResumo(2026, 11, &TLinhaResumoESocial::IndenizacaoFGTS)));
     // the deposit: the month's DAE and the termination guide, the notice's
     // apart (the guide's own line)
     const double fgtsRescisao = dm().ComandoSelectDbl(

@@ -343,4 +343,35 @@ TEST_F(TelasArquivosFGTS, MontaEGravaOGRRF)
     EXPECT_EQ(leArquivo(glbPastaDocumentos + "GRRF_7_2024_03.RE").size(), 4 * 362);
 }
 
+// A GRRF with nothing to collect says so and why, on "Montar arquivo":
+// before, the button wrote nothing and said nothing, and "Gravar arquivo"
+// then asked to click it.
+TEST_F(TelasArquivosFGTS, GRRFSemRescisaoDevidaDizPorque)
+{
+    dm().ComandoExec("update Rescisao set Motivo = '07 - Pedido de demissão' where Matricula = 2");
+    const struct
+    {
+        const char *mes;
+        QString dito;
+    } casos[] = {
+        {"3", QStringLiteral("Nenhuma rescisão com GRRF devida na competência 03/2024: José Araújo (matrícula 2), "
+                             "rescisão de 15/03/2024 com o código J. A GRRF recolhe o FGTS só das rescisões de "
+                             "código I2, I3 ou I4; o FGTS das outras rescisões vai no DAE do mês. Nenhum arquivo "
+                             "foi montado.")},
+        {"2", QStringLiteral("Nenhuma rescisão com GRRF devida na competência 02/2024: nenhum empregado optante do "
+                             "FGTS deste empregador tem rescisão no mês. Nenhum arquivo foi montado.")},
+    };
+    for (const auto &c : casos) {
+        SCOPED_TRACE(c.mes);
+        auto t = abre<TfGerarGRRF2>();
+        t->edMes->setText(c.mes);
+        escolhe(*t, 7);
+        t->edDtRecolhimento->setText("10/04/2024");
+        mensagens.clear();
+        t->btnMontarArquivo->click();
+        EXPECT_EQ(mensagens, QStringList{c.dito});
+        EXPECT_TRUE(t->Linhas().isEmpty());
+    }
+}
+
 } // namespace
